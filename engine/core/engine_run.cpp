@@ -1,0 +1,69 @@
+#include "engine/core/engine_run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/cp932.h"
+#include "platform/file_lookup.h"
+#include "platform/numtext.h"
+#include "platform/text_file.h"
+
+namespace eng {
+namespace {
+
+ConsoleUi console_ui;
+EngineUi* current_ui = nullptr;
+ExitHook exit_hook = nullptr;
+
+}  // namespace
+
+void ConsoleUi::paint_text(int x, int y, const std::string& cp932) {
+  std::fprintf(stderr, "[%d,%d] %s\n", x, y, plat::sj_to_utf8_lossy(cp932).c_str());
+}
+
+Answer ConsoleUi::message(const std::string& text, const std::string& caption, Buttons buttons) {
+  std::fprintf(stderr, "<%s> %s\n", caption.c_str(), text.c_str());
+  if (buttons == Buttons::Ok) return Answer::Ok;
+  const char* env = std::getenv("QLV_ENGINE_ANSWER");
+  std::string a = env ? env : "";
+  Answer ans;
+  if (a == "yes")
+    ans = buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+  else if (a == "no" && buttons != Buttons::OkCancel)
+    ans = Answer::No;
+  else if (a == "cancel" && buttons != Buttons::YesNo)
+    ans = Answer::Cancel;
+  else  // unset or unusable: the answer that stops the run
+    ans = buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+  static const char* names[] = {"OK", "Cancel", "Yes", "No"};
+  std::fprintf(stderr, "  -> %s\n", names[static_cast<int>(ans)]);
+  return ans;
+}
+
+void set_engine_ui(EngineUi* ui) { current_ui = ui; }
+
+EngineUi& engine_ui() { return current_ui ? *current_ui : console_ui; }
+
+Answer message_box(const std::string& text, const std::string& caption, Buttons buttons) {
+  return engine_ui().message(text, caption, buttons);
+}
+
+void exit_with_mode_flg(int code) {
+  plat::write_file_bytes(plat::here("mode.flg"), plat::fmt("%d\r\n", code));
+  int exit_code = code == 0 ? 0 : 1;
+  if (exit_hook) exit_hook(exit_code);
+  std::fflush(nullptr);
+  std::exit(exit_code);
+}
+
+void fatal(const std::string& text, const std::string& caption) {
+  message_box(text, caption, Buttons::Ok);
+  exit_with_mode_flg(-1);
+}
+
+void set_exit_hook(ExitHook hook) { exit_hook = hook; }
+
+void throw_engine_exit(int exit_code) { throw EngineExit{exit_code}; }
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+// How the engine talks to the user and how it ends: its window and message boxes sit behind a
+// small interface, and every end of a run goes through exit_with_mode_flg.
+#pragma once
+
+#include <string>
+
+namespace eng {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+// The engine's progress window and message boxes. The program installs a Qt one when a display
+// is there and the console one otherwise; tests install a recorder.
+class EngineUi {
+ public:
+  virtual ~EngineUi() = default;
+  // Paints one text (CP932 bytes) at client position (x, y) of the progress window.
+  virtual void paint_text(int x, int y, const std::string& cp932) = 0;
+  // A message box without owner window; texts are UTF-8.
+  virtual Answer message(const std::string& text, const std::string& caption, Buttons buttons) = 0;
+};
+
+// Writes progress lines and messages to standard error; questions take the answer named by the
+// environment variable QLV_ENGINE_ANSWER (yes, no, cancel), else the one that stops the run.
+class ConsoleUi : public EngineUi {
+ public:
+  void paint_text(int x, int y, const std::string& cp932) override;
+  Answer message(const std::string& text, const std::string& caption, Buttons buttons) override;
+};
+
+void set_engine_ui(EngineUi* ui);  // nullptr restores the console one
+EngineUi& engine_ui();
+
+Answer message_box(const std::string& text, const std::string& caption,
+                   Buttons buttons = Buttons::Ok);
+
+// Writes "mode.flg" (code as "%d" and CR LF) in the current folder and ends the process with
+// exit code 0 for code 0 and 1 otherwise. A failure to write the file changes nothing else.
+[[noreturn]] void exit_with_mode_flg(int code);
+
+// A fatal error: the message box, then exit_with_mode_flg(-1).
+[[noreturn]] void fatal(const std::string& text, const std::string& caption = "error");
+
+// Test seam: called by exit_with_mode_flg in place of the process exit, after "mode.flg" is
+// written. A hook used by tests throws EngineExit; it must not return.
+struct EngineExit {
+  int exit_code;
+};
+using ExitHook = void (*)(int exit_code);
+void set_exit_hook(ExitHook hook);  // nullptr restores the process exit
+void throw_engine_exit(int exit_code);  // a ready hook that throws EngineExit
+
+}  // namespace eng

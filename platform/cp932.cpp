@@ -1,0 +1,156 @@
+#include "platform/cp932.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace plat {
+namespace {
+
+// One conversion with a fresh descriptor; strict: any invalid or unconvertible input fails.
+std::optional<std::string> convert(const char* to, const char* from, std::string_view in) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string out;
+  out.resize(in.size() * 4 + 16);
+  char* src = const_cast<char*>(in.data());
+  size_t src_left = in.size();
+  char* dst = out.data();
+  size_t dst_left = out.size();
+  bool ok = true;
+  while (src_left > 0) {
+    size_t r = iconv(cd, &src, &src_left, &dst, &dst_left);
+    if (r == static_cast<size_t>(-1)) {
+      if (errno == E2BIG) {
+        size_t used = out.size() - dst_left;
+        out.resize(out.size() * 2);
+        dst = out.data() + used;
+        dst_left = out.size() - used;
+        continue;
+      }
+      ok = false;
+      break;
+    }
+    // glibc counts irreversible conversions in r; CP932 round trips must be exact.
+    if (r != 0) {
+      ok = false;
+      break;
+    }
+  }
+  if (ok && iconv(cd, nullptr, nullptr, &dst, &dst_left) == static_cast<size_t>(-1)) ok = false;
+  iconv_close(cd);
+  if (!ok) return std::nullopt;
+  out.resize(out.size() - dst_left);
+  return out;
+}
+
+bool is_ascii(std::string_view s) {
+  for (unsigned char c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> utf8_to_cp932(std::string_view utf8) {
+  if (is_ascii(utf8)) return std::string(utf8);
+  return convert("CP932", "UTF-8", utf8);
+}
+
+std::optional<std::string> cp932_to_utf8(std::string_view cp932) {
+  if (is_ascii(cp932)) return std::string(cp932);
+  return convert("UTF-8", "CP932", cp932);
+}
+
+std::string sj(std::string_view utf8) {
+  auto r = utf8_to_cp932(utf8);
+  if (!r) {
+    std::fprintf(stderr, "internal error: text without CP932 form: %.*s\n",
+                 static_cast<int>(utf8.size()), utf8.data());
+    std::abort();
+  }
+  return *r;
+}
+
+std::string sj_to_utf8_lossy(std::string_view cp932) {
+  if (auto r = cp932_to_utf8(cp932)) return *r;
+  std::string out;
+  size_t i = 0;
+  while (i < cp932.size()) {
+    size_t n = (sjis_lead(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size()) ? 2 : 1;
+    auto part = cp932_to_utf8(cp932.substr(i, n));
+    out += part ? *part : "\xEF\xBF\xBD";
+    i += n;
+  }
+  return out;
+}
+
+bool has_cp932_form(std::string_view utf8) { return utf8_to_cp932(utf8).has_value(); }
+
+int byte_len_cp932(std::string_view utf8) {
+  int n = 0;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    if (len > utf8.size() - i) len = utf8.size() - i;
+    unsigned cp = c;
+    if (len == 3) {
+      cp = ((c & 0x0F) << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3F) << 6) |
+           (static_cast<unsigned char>(utf8[i + 2]) & 0x3F);
+    }
+    bool half_kana = len == 3 && cp >= 0xFF61 && cp <= 0xFF9F;
+    n += (len == 1 || half_kana) ? 1 : 2;
+    i += len;
+  }
+  return n;
+}
+
+int sjis_lead(unsigned char c) { return ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ? 1 : 0; }
+
+void sjis_cut(std::string& text, int width) {
+  if (width < 0) width = 0;
+  if (static_cast<int>(text.size()) <= width) return;
+  int n = 0;
+  int j = 0;
+  while (j < width) {
+    if (sjis_lead(static_cast<unsigned char>(text[j]))) {
+      n += 2;
+      if (n > width) {
+        text.resize(j);
+        return;
+      }
+      ++j;
+    } else {
+      n += 1;
+    }
+    if (n == width) {
+      text.resize(j + 1);
+      return;
+    }
+    ++j;
+  }
+  text.resize(width);
+}
+
+int sjis_cut(char* buf, int size, int width) {
+  if (size <= 0) return 0;
+  buf[size - 1] = '\0';
+  std::string s(buf);
+  sjis_cut(s, width);
+  std::memcpy(buf, s.c_str(), s.size() + 1);
+  return 0;
+}
+
+int chop_line(char* buf, int len) {
+  if (len <= 0) return 0;
+  for (int i = 0; i < len; ++i)
+    if (buf[i] == '\n') buf[i] = '\0';
+  buf[len - 1] = '\0';
+  return 0;
+}
+
+}  // namespace plat

@@ -1,0 +1,41 @@
+// CP932 (Shift-JIS with the Windows extensions) text, converted through glibc iconv.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// UTF-8 to CP932 bytes; nullopt when the text is not valid UTF-8 or a character has no CP932 form.
+std::optional<std::string> utf8_to_cp932(std::string_view utf8);
+
+// CP932 bytes to UTF-8; nullopt when the bytes are not valid CP932.
+std::optional<std::string> cp932_to_utf8(std::string_view cp932);
+
+// CP932 form of a text the program itself holds (a literal or a checked text); a character
+// without CP932 form is a programming error and stops the process with a diagnostic.
+std::string sj(std::string_view utf8);
+
+// UTF-8 form of CP932 bytes for display; bytes that are not valid CP932 become U+FFFD.
+std::string sj_to_utf8_lossy(std::string_view cp932);
+
+// True when every character of the UTF-8 text has a CP932 form.
+bool has_cp932_form(std::string_view utf8);
+
+// Width of a UTF-8 text in CP932 bytes: ASCII and half-width katakana 1, every other character 2.
+int byte_len_cp932(std::string_view utf8);
+
+// Shift-JIS lead byte: 0x81-0x9F or 0xE0-0xFC.
+int sjis_lead(unsigned char c);
+
+// Cuts CP932 bytes in place to at most width bytes without splitting a double-byte character.
+void sjis_cut(std::string& text, int width);
+
+// The engine's buffer form: forces buf[size-1] to NUL, then cuts the text to width bytes. Returns 0.
+int sjis_cut(char* buf, int size, int width);
+
+// Every newline byte in the first len bytes becomes NUL and buf[len-1] is forced to NUL. Returns 0.
+int chop_line(char* buf, int len);
+
+}  // namespace plat

@@ -1,0 +1,45 @@
+#include "platform/file_lookup.h"
+
+#include <system_error>
+
+namespace plat {
+namespace {
+
+bool equal_nocase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::filesystem::path find_nocase(const std::filesystem::path& dir, std::string_view name) {
+  std::filesystem::path exact = dir / std::string(name);
+  std::error_code ec;
+  if (std::filesystem::exists(exact, ec)) return exact;
+  for (std::filesystem::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::string n = it->path().filename().string();
+    if (equal_nocase(n, name)) return dir / n;
+  }
+  return exact;
+}
+
+std::filesystem::path here(std::string_view name) { return find_nocase(".", name); }
+
+bool exists_nocase(const std::filesystem::path& dir, std::string_view name) {
+  std::error_code ec;
+  return std::filesystem::exists(find_nocase(dir, name), ec);
+}
+
+void remove_nocase(const std::filesystem::path& dir, std::string_view name) {
+  std::error_code ec;
+  std::filesystem::remove(find_nocase(dir, name), ec);
+}
+
+}  // namespace plat

@@ -1,0 +1,21 @@
+// File names of the program folder are matched without regard to case.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace plat {
+
+// The entry of dir whose name equals name ignoring ASCII case (an exact match first);
+// dir / name when there is none, so the result also serves for creating the file.
+std::filesystem::path find_nocase(const std::filesystem::path& dir, std::string_view name);
+
+// find_nocase in the current folder.
+std::filesystem::path here(std::string_view name);
+
+bool exists_nocase(const std::filesystem::path& dir, std::string_view name);
+
+// Removes the file of that name (any case); a missing file is no error.
+void remove_nocase(const std::filesystem::path& dir, std::string_view name);
+
+}  // namespace plat

@@ -1,0 +1,141 @@
+#include "platform/numtext.h"
+
+#include <locale.h>
+
+#include <charconv>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+namespace plat {
+namespace {
+
+locale_t c_locale() {
+  static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return loc;
+}
+
+size_t skip_blanks(std::string_view t) {
+  size_t i = 0;
+  while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\r' || t[i] == '\n' ||
+                          t[i] == '\v' || t[i] == '\f'))
+    ++i;
+  return i;
+}
+
+}  // namespace
+
+std::string fmt(const char* format, ...) {
+  locale_t old = uselocale(c_locale());
+  va_list ap;
+  va_start(ap, format);
+  va_list ap2;
+  va_copy(ap2, ap);
+  char small[256];
+  int n = std::vsnprintf(small, sizeof small, format, ap);
+  va_end(ap);
+  std::string out;
+  if (n < 0) {
+    out.clear();
+  } else if (n < static_cast<int>(sizeof small)) {
+    out.assign(small, n);
+  } else {
+    out.resize(n + 1);
+    std::vsnprintf(out.data(), n + 1, format, ap2);
+    out.resize(n);
+  }
+  va_end(ap2);
+  uselocale(old);
+  return out;
+}
+
+bool scan_int(std::string_view text, long& out, size_t* used) {
+  size_t i = skip_blanks(text);
+  size_t start = i;
+  bool neg = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    neg = text[i] == '-';
+    ++i;
+  }
+  size_t digits = i;
+  long v = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+    if (v < 100000000000000000L) v = v * 10 + (text[i] - '0');
+    ++i;
+  }
+  if (i == digits) return false;
+  (void)start;
+  out = neg ? -v : v;
+  if (used) *used = i;
+  return true;
+}
+
+bool scan_double(std::string_view text, double& out, size_t* used) {
+  size_t i = skip_blanks(text);
+  if (i < text.size() && text[i] == '+') {
+    // from_chars takes no plus sign; a sign after the plus is not a number
+    if (i + 1 < text.size() && text[i + 1] == '-') return false;
+    ++i;
+  }
+  double v = 0;
+  auto r = std::from_chars(text.data() + i, text.data() + text.size(), v,
+                           std::chars_format::general);
+  if (r.ec == std::errc::invalid_argument) return false;
+  if (r.ec == std::errc::result_out_of_range) {
+    // scanf gives ±HUGE_VAL or a tiny value; keep the parse position and use strtod_l's value
+    std::string tmp(text.substr(i, r.ptr - (text.data() + i)));
+    v = strtod_l(tmp.c_str(), nullptr, c_locale());
+  }
+  out = v;
+  if (used) *used = static_cast<size_t>(r.ptr - text.data());
+  return true;
+}
+
+long to_int(std::string_view text) {
+  long v = 0;
+  return scan_int(text, v) ? v : 0;
+}
+
+double to_double(std::string_view text) {
+  double v = 0;
+  return scan_double(text, v) ? v : 0.0;
+}
+
+int scan_doubles_csv(std::string_view line, double* out, int max) {
+  int n = 0;
+  size_t pos = 0;
+  while (n < max) {
+    size_t used = 0;
+    if (!scan_double(line.substr(pos), out[n], &used)) break;
+    ++n;
+    pos += used;
+    // sscanf's literal "," after skipping nothing: the next byte must be the comma
+    if (pos >= line.size() || line[pos] != ',') break;
+    ++pos;
+  }
+  return n;
+}
+
+int scan_ints_csv(std::string_view line, long* out, int max) {
+  int n = 0;
+  size_t pos = 0;
+  while (n < max) {
+    size_t used = 0;
+    if (!scan_int(line.substr(pos), out[n], &used)) break;
+    ++n;
+    pos += used;
+    if (pos >= line.size() || line[pos] != ',') break;
+    ++pos;
+  }
+  return n;
+}
+
+std::string shortest_double(double v) {
+  if (v == 0.0) return "0";
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  std::string s(buf, r.ptr);
+  return s;
+}
+
+}  // namespace plat

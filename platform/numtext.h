@@ -1,0 +1,31 @@
+// Numbers as text, independent of the process locale (the Qt programs set it).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// printf into a string with the "C" locale: "%8.3f" always writes a decimal point.
+std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// scanf-like reading of one number at the start of text: leading blanks and tabs, an optional
+// sign, digits; stops at the first character that does not belong. used (when given) receives
+// the bytes consumed. False when no number starts there (out is left unchanged).
+bool scan_int(std::string_view text, long& out, size_t* used = nullptr);
+bool scan_double(std::string_view text, double& out, size_t* used = nullptr);
+
+// The int / double at the start of a text, 0 when none (atoi / atof).
+long to_int(std::string_view text);
+double to_double(std::string_view text);
+
+// Reads up to max comma-separated doubles from a line in the manner of
+// sscanf("%lf,%lf,..."): stops at the first item that does not read. Returns the count read.
+int scan_doubles_csv(std::string_view line, double* out, int max);
+int scan_ints_csv(std::string_view line, long* out, int max);
+
+// Shortest text that reads back to the same double, "." as decimal point, -0 written "0".
+std::string shortest_double(double v);
+
+}  // namespace plat

@@ -1,0 +1,96 @@
+#include "platform/text_file.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "platform/cp932.h"
+
+namespace plat {
+
+std::optional<std::string> read_file_bytes(const std::filesystem::path& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::string out;
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  bool bad = std::ferror(f) != 0;
+  std::fclose(f);
+  if (bad) return std::nullopt;
+  return out;
+}
+
+std::vector<std::string> split_lines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t nl = bytes.find('\n', start);
+    size_t end = nl == std::string_view::npos ? bytes.size() : nl;
+    size_t len = end - start;
+    if (nl != std::string_view::npos && len > 0 && bytes[end - 1] == '\r') --len;
+    lines.emplace_back(bytes.substr(start, len));
+    if (nl == std::string_view::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+
+std::optional<std::vector<std::string>> read_lines(const std::filesystem::path& path) {
+  auto bytes = read_file_bytes(path);
+  if (!bytes) return std::nullopt;
+  return split_lines(*bytes);
+}
+
+std::optional<std::vector<std::string>> read_lines_utf8(const std::filesystem::path& path) {
+  auto lines = read_lines(path);
+  if (!lines) return std::nullopt;
+  for (auto& l : *lines) {
+    auto u = cp932_to_utf8(l);
+    if (!u) return std::nullopt;
+    l = std::move(*u);
+  }
+  return lines;
+}
+
+bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = (std::fclose(f) == 0) && ok;
+  return ok;
+}
+
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes) {
+  std::filesystem::path tmp = path;
+  tmp += ".tmp~";
+  if (!write_file_bytes(tmp, bytes)) {
+    std::error_code ec;
+    std::filesystem::remove(tmp, ec);
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, path, ec);
+  if (ec) {
+    std::filesystem::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+void LineWriter::raw(std::string_view cp932_line) {
+  buf_.append(cp932_line);
+  buf_.append("\r\n");
+}
+
+void LineWriter::raw_no_eol(std::string_view cp932) { buf_.append(cp932); }
+
+void LineWriter::utf8(std::string_view line) { raw(sj(line)); }
+
+bool LineWriter::utf8_checked(std::string_view line) {
+  auto s = utf8_to_cp932(line);
+  if (!s) return false;
+  raw(*s);
+  return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,49 @@
+// Text files of the system: CP932 contents with CR LF line ends, read and written in binary.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// Whole file as bytes; nullopt when it cannot be opened or read.
+std::optional<std::string> read_file_bytes(const std::filesystem::path& path);
+
+// Splits bytes into lines at LF (a CR before the LF is dropped); a last line without a line
+// end counts; lines are never split by length.
+std::vector<std::string> split_lines(std::string_view bytes);
+
+// Lines of a file as raw CP932 bytes.
+std::optional<std::vector<std::string>> read_lines(const std::filesystem::path& path);
+
+// Lines of a file converted to UTF-8; nullopt when unreadable or not valid CP932.
+std::optional<std::vector<std::string>> read_lines_utf8(const std::filesystem::path& path);
+
+// Writes a file in one go; true when every byte reached the file.
+bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes);
+
+// Writes to a temporary file beside the target and renames it over the target, so a failed
+// write never leaves a half-written file.
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
+
+// Collects CP932 lines with CR LF ends in memory and writes them on close().
+class LineWriter {
+ public:
+  void raw(std::string_view cp932_line);  // one line of CP932 bytes
+  void utf8(std::string_view line);       // one line given as UTF-8 (must have a CP932 form)
+  bool utf8_checked(std::string_view line);  // false (nothing added) without CP932 form
+  void raw_no_eol(std::string_view cp932);
+  const std::string& bytes() const { return buf_; }
+  bool close(const std::filesystem::path& path) const { return write_file_bytes(path, buf_); }
+  bool close_atomic(const std::filesystem::path& path) const {
+    return write_file_atomic(path, buf_);
+  }
+
+ private:
+  std::string buf_;
+};
+
+}  // namespace plat

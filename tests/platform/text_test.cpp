@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "platform/cp932.h"
+#include "platform/file_lookup.h"
+#include "platform/numtext.h"
+#include "platform/text_file.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+TEST(Cp932, RoundTripOfCp932OnlyCharactersAndHalfWidthKana) {
+  for (const char* s : {"～∑⊿－≦", "ｱｲｳｴｵﾟ", "壁体重量の算定", "ABC 123"}) {
+    auto sj = plat::utf8_to_cp932(s);
+    ASSERT_TRUE(sj.has_value()) << s;
+    auto back = plat::cp932_to_utf8(*sj);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, s);
+  }
+  EXPECT_EQ(plat::sj("ｱ").size(), 1u);
+  EXPECT_EQ(plat::sj("～").size(), 2u);
+}
+
+TEST(Cp932, CharacterWithoutCp932FormIsAnError) {
+  EXPECT_FALSE(plat::utf8_to_cp932("emoji \xF0\x9F\x98\x80").has_value());
+  EXPECT_FALSE(plat::has_cp932_form("\xE2\x82\xAC"));  // euro sign
+  EXPECT_FALSE(plat::utf8_to_cp932("\xFF\xFE").has_value());  // not UTF-8
+}
+
+TEST(Cp932, ByteLength) {
+  EXPECT_EQ(plat::byte_len_cp932("abc"), 3);
+  EXPECT_EQ(plat::byte_len_cp932("土圧式"), 6);
+  EXPECT_EQ(plat::byte_len_cp932("ｱｲ"), 2);
+  EXPECT_EQ(plat::byte_len_cp932("a土"), 3);
+}
+
+TEST(Cp932, SjisLead) {
+  EXPECT_EQ(plat::sjis_lead(0x81), 1);
+  EXPECT_EQ(plat::sjis_lead(0x9F), 1);
+  EXPECT_EQ(plat::sjis_lead(0xE0), 1);
+  EXPECT_EQ(plat::sjis_lead(0xFC), 1);
+  EXPECT_EQ(plat::sjis_lead(0xA1), 0);  // half-width katakana
+  EXPECT_EQ(plat::sjis_lead(0x80), 0);
+  EXPECT_EQ(plat::sjis_lead(0xFD), 0);
+  EXPECT_EQ(plat::sjis_lead('A'), 0);
+}
+
+TEST(Cp932, SjisCutNeverSplitsACharacter) {
+  struct Case {
+    const char* name;
+    std::string text;
+    size_t expect;
+  };
+  std::string a60(60, 'a'), a61(61, 'a'), a59(59, 'a');
+  std::string kanji = plat::sj("土");
+  std::vector<Case> cases = {
+      {"exactly 60 stays", a60, 60},
+      {"61 single bytes cut to 60", a61, 60},
+      {"shorter unchanged", std::string(10, 'b'), 10},
+      {"double byte straddling 60 dropped", a59 + kanji + "x", 59},
+      {"double byte ending at 60 kept", std::string(58, 'a') + kanji + "x", 60},
+      {"half-width kana is one byte", std::string(70, '\xB1'), 60},
+  };
+  for (auto& c : cases) {
+    std::string t = c.text;
+    plat::sjis_cut(t, 60);
+    EXPECT_EQ(t.size(), c.expect) << c.name;
+    char buf[256] = {};
+    std::copy(c.text.begin(), c.text.end(), buf);
+    plat::sjis_cut(buf, 256, 60);
+    EXPECT_EQ(std::string(buf).size(), c.expect) << c.name;
+  }
+}
+
+TEST(Cp932, ChopLine) {
+  char buf[8] = {'a', 'b', '\n', 'c', 'd', 'e', 'f', 'g'};
+  plat::chop_line(buf, 8);
+  EXPECT_STREQ(buf, "ab");
+  EXPECT_EQ(buf[7], '\0');
+}
+
+TEST(TextFile, LongLineIsOneLineAndEndsAreHandled) {
+  std::string long_line(300, 'x');
+  auto lines = plat::split_lines(long_line + "\r\nsecond\r\n\r\nlast");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].size(), 300u);
+  EXPECT_EQ(lines[1], "second");
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(lines[3], "last");
+  EXPECT_EQ(plat::split_lines("a\r\n").size(), 1u);
+  EXPECT_TRUE(plat::split_lines("").empty());
+}
+
+TEST(TextFile, WriterWritesCp932WithCrLf) {
+  qlv_test::TempDir dir;
+  plat::LineWriter w;
+  w.utf8("処理");
+  w.raw("abc");
+  EXPECT_FALSE(w.utf8_checked("\xF0\x9F\x98\x80"));
+  ASSERT_TRUE(w.close(dir.path() / "out.txt"));
+  EXPECT_EQ(qlv_test::read_text(dir.path() / "out.txt"), plat::sj("処理") + "\r\nabc\r\n");
+  auto back = plat::read_lines_utf8(dir.path() / "out.txt");
+  ASSERT_TRUE(back);
+  EXPECT_EQ((*back)[0], "処理");
+}
+
+TEST(TextFile, AtomicWriteLeavesOldFileWhenItCannotWrite) {
+  qlv_test::TempDir dir;
+  auto p = dir.path() / "sub" / "x.txt";
+  EXPECT_FALSE(plat::write_file_atomic(p, "data"));
+  auto q = dir.path() / "y.txt";
+  ASSERT_TRUE(plat::write_file_atomic(q, "one"));
+  ASSERT_TRUE(plat::write_file_atomic(q, "two"));
+  EXPECT_EQ(qlv_test::read_text(q), "two");
+}
+
+TEST(FileLookup, NameMatchesWithoutCase) {
+  qlv_test::TempDir dir;
+  qlv_test::write_text(dir.path() / "VNQJKN.CAL", "x");
+  EXPECT_EQ(plat::find_nocase(dir.path(), "vnqjkn.cal").filename(), "VNQJKN.CAL");
+  EXPECT_TRUE(plat::exists_nocase(dir.path(), "Vnqjkn.Cal"));
+  EXPECT_EQ(plat::find_nocase(dir.path(), "none.dat").filename(), "none.dat");
+  plat::remove_nocase(dir.path(), "vnqJKN.cal");
+  EXPECT_FALSE(plat::exists_nocase(dir.path(), "VNQJKN.CAL"));
+}
+
+class NumText : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { had_locale_ = std::setlocale(LC_ALL, GetParam()) != nullptr; }
+  void TearDown() override { std::setlocale(LC_ALL, "C"); }
+  bool had_locale_ = false;
+};
+
+TEST_P(NumText, FormatAndParseIgnoreTheLocale) {
+  if (!had_locale_) GTEST_SKIP() << "locale not installed: " << GetParam();
+  EXPECT_EQ(plat::fmt("%8.3f", 1.5), "   1.500");
+  EXPECT_EQ(plat::fmt("%+7.3f", 12.3456), "+12.346");
+  EXPECT_EQ(plat::fmt("%4d|%1.4f", 7, 0.25), "   7|0.2500");
+  double d = 0;
+  size_t used = 0;
+  ASSERT_TRUE(plat::scan_double("  -1.25xyz", d, &used));
+  EXPECT_EQ(d, -1.25);
+  EXPECT_EQ(used, 7u);
+  ASSERT_TRUE(plat::scan_double("+3.5", d));
+  EXPECT_EQ(d, 3.5);
+  EXPECT_FALSE(plat::scan_double("x1", d));
+  EXPECT_EQ(plat::to_double("1,5"), 1.0);
+  long i = 0;
+  ASSERT_TRUE(plat::scan_int(" -12ab", i, &used));
+  EXPECT_EQ(i, -12);
+  EXPECT_EQ(plat::to_int("abc"), 0);
+  double v[4] = {};
+  EXPECT_EQ(plat::scan_doubles_csv("1.5,2,-3e2,x", v, 4), 3);
+  EXPECT_EQ(v[2], -300.0);
+  EXPECT_EQ(plat::shortest_double(0.1), "0.1");
+  EXPECT_EQ(plat::shortest_double(-0.0), "0");
+  EXPECT_EQ(plat::to_double(plat::shortest_double(1.0 / 3)), 1.0 / 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, NumText, ::testing::Values("C", "de_DE.UTF-8"));
+
+}  // namespace

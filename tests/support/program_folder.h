@@ -1,0 +1,52 @@
+// A fresh temporary copy of the program folder for a test, removed afterwards.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qlv_test {
+
+// An empty temporary folder, removed when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A temporary copy of build/bin (programs and shipped data).
+class ProgramFolder : public TempDir {
+ public:
+  ProgramFolder();
+};
+
+// Makes dir the current folder for the life of the object.
+class ScopedCwd {
+ public:
+  explicit ScopedCwd(const std::filesystem::path& dir);
+  ~ScopedCwd();
+
+ private:
+  std::filesystem::path old_;
+};
+
+struct RunResult {
+  int exit_code = -1;
+  std::string err;  // standard error
+};
+
+// Runs a program of the program folder in that folder, without a shell.
+RunResult run_program(const std::filesystem::path& folder, const std::string& program,
+                      const std::vector<std::string>& args = {},
+                      const std::vector<std::string>& env = {});
+
+std::string read_text(const std::filesystem::path& p);
+void write_text(const std::filesystem::path& p, const std::string& bytes);
+
+}  // namespace qlv_test
