@@ -1,7 +1,9 @@
 // QLVCAL, the calculation engine: shows its progress window, runs the driver once and ends with
 // its completion code. The command line is not looked at.
 #include <QApplication>
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "engine/app/engine_window.h"
 #include "engine/core/engine_run.h"
@@ -19,6 +21,14 @@ int main() {
     ui = std::make_unique<eng_app::QtEngineUi>();
     eng::set_engine_ui(ui.get());
   } // else the console UI on standard error
-  eng::run_calc();
+  // The main program waits for exit code 0 or 1 only: an unforeseen failure must still end
+  // through the completion code instead of aborting.
+  try {
+    eng::run_calc();
+  } catch (const std::exception& e) {
+    eng::fatal(std::string("処理中にエラーが発生したため処理を中止します。\n") + e.what());
+  } catch (...) {
+    eng::fatal("処理中にエラーが発生したため処理を中止します。");
+  }
   eng::exit_with_mode_flg(0);
 }

@@ -3,33 +3,32 @@
 #include <cstring>
 
 namespace eng {
+namespace {
+
+// The saved block names its fields as the tables do, so one copy serves both directions.
+template <class To, class From> void copy_case_block(To& to, const From& from) {
+  std::memcpy(to.case_sw, from.case_sw, sizeof to.case_sw);
+  std::memcpy(to.case_flags, from.case_flags, sizeof to.case_flags);
+  to.case_hwl = from.case_hwl;
+  to.case_lwl = from.case_lwl;
+  std::memcpy(to.case_tide, from.case_tide, sizeof to.case_tide);
+  std::memcpy(to.case_rwl, from.case_rwl, sizeof to.case_rwl);
+  std::memcpy(to.case_tide_nm, from.case_tide_nm, sizeof to.case_tide_nm);
+  to.case_kh = from.case_kh;
+  std::memcpy(to.case_ds, from.case_ds, sizeof to.case_ds);
+  to.ankar_sw = from.ankar_sw;
+}
+
+} // namespace
 
 CaseBlock save_case_block() {
   CaseBlock s;
-  std::memcpy(s.case_sw, g.case_sw, sizeof s.case_sw);
-  std::memcpy(s.case_flags, g.case_flags, sizeof s.case_flags);
-  s.case_hwl = g.case_hwl;
-  s.case_lwl = g.case_lwl;
-  std::memcpy(s.case_tide, g.case_tide, sizeof s.case_tide);
-  std::memcpy(s.case_rwl, g.case_rwl, sizeof s.case_rwl);
-  std::memcpy(s.case_tide_nm, g.case_tide_nm, sizeof s.case_tide_nm);
-  s.case_kh = g.case_kh;
-  std::memcpy(s.case_ds, g.case_ds, sizeof s.case_ds);
-  s.ankar_sw = g.ankar_sw;
+  copy_case_block(s, g);
   return s;
 }
 
 void restore_case_block(const CaseBlock& s) {
-  std::memcpy(g.case_sw, s.case_sw, sizeof s.case_sw);
-  std::memcpy(g.case_flags, s.case_flags, sizeof s.case_flags);
-  g.case_hwl = s.case_hwl;
-  g.case_lwl = s.case_lwl;
-  std::memcpy(g.case_tide, s.case_tide, sizeof s.case_tide);
-  std::memcpy(g.case_rwl, s.case_rwl, sizeof s.case_rwl);
-  std::memcpy(g.case_tide_nm, s.case_tide_nm, sizeof s.case_tide_nm);
-  g.case_kh = s.case_kh;
-  std::memcpy(g.case_ds, s.case_ds, sizeof s.case_ds);
-  g.ankar_sw = s.ankar_sw;
+  copy_case_block(g, s);
 }
 
 void run_tide_trial() {
