@@ -2,8 +2,10 @@
 // alike, and a guard that runs a test under another process locale.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <clocale>
-#include <string>
+#include <cmath>
 
 namespace qlv_test {
 
@@ -70,6 +72,16 @@ inline constexpr RoundingCase kRoundingCases[] = {
   {"a zero unit leaves the value alone",        1, 0, 1.23456,  0,     0, 1.23456},
 };
 // clang-format on
+
+// Runs every case through round(rule_sw, unit_sw, value, unit, mode); the sign bit must match
+// too, so that a negative value rounded to nothing stays -0.0.
+template <class Round> void check_rounding_cases(Round round) {
+  for (const auto& c : kRoundingCases) {
+    double got = round(c.rule_sw, c.unit_sw, c.value, c.unit, c.mode);
+    EXPECT_DOUBLE_EQ(got, c.expected) << c.name;
+    EXPECT_EQ(std::signbit(got), std::signbit(c.expected)) << c.name;
+  }
+}
 
 // Sets the process locale for the life of the object and restores "C" afterwards.
 class ScopedLocale {

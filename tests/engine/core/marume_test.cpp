@@ -19,13 +19,7 @@ protected:
     return eng::marume(value, unit, mode);
   }
 
-  static void check_rule_table() {
-    for (const auto& c : qlv_test::kRoundingCases) {
-      double got = run(c.rule_sw, c.unit_sw, c.value, c.unit, c.mode);
-      EXPECT_DOUBLE_EQ(got, c.expected) << c.name;
-      EXPECT_EQ(std::signbit(got), std::signbit(c.expected)) << c.name;
-    }
-  }
+  static void check_rule_table() { qlv_test::check_rounding_cases(run); }
 };
 
 TEST_F(Marume, FollowsTheRoundingRule) {

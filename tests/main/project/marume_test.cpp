@@ -9,11 +9,9 @@
 namespace {
 
 void check_rule_table() {
-  for (const auto& c : qlv_test::kRoundingCases) {
-    double got = qlv::RoundValue(c.value, c.unit, c.mode, c.rule_sw, c.unit_sw);
-    EXPECT_DOUBLE_EQ(got, c.expected) << c.name;
-    EXPECT_EQ(std::signbit(got), std::signbit(c.expected)) << c.name;
-  }
+  qlv_test::check_rounding_cases([](int rule_sw, int unit_sw, double value, double unit, int mode) {
+    return qlv::RoundValue(value, unit, mode, rule_sw, unit_sw);
+  });
 }
 
 TEST(RoundValue, FollowsTheRoundingRule) {
