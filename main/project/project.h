@@ -384,10 +384,6 @@ struct ProcessState {
   Arr<KsnSlitRec, 5> KsnSlitBuf{};
 };
 
-// The partial-factor group: the partial-factor dialog saves it whole when it opens and puts it
-// back whole when it is cancelled. 13-value rows are indexed by the factor case
-// p = 1 + 4·s + k (k: 0 sliding, 1 overturning, 2 bias of the mean value, 3 bearing), p = 0 the
-// characteristic value.
 namespace psf_defaults {
 // A row of 1.0 with the given exceptions.
 struct At {
@@ -403,6 +399,10 @@ constexpr Arr<double, N> Row(std::initializer_list<At> set = {}) {
 }
 } // namespace psf_defaults
 
+// The partial-factor group: the partial-factor dialog saves it whole when it opens and puts it
+// back whole when it is cancelled. 13-value rows are indexed by the factor case
+// p = 1 + 4·s + k (k: 0 sliding, 1 overturning, 2 bias of the mean value, 3 bearing), p = 0 the
+// characteristic value.
 struct PsfGroup {
   int PsfMethod = 0; // 0 safety-factor method, 1 partial-factor method
   Arr<double, kPsfCases> PsfMu = psf_defaults::Row({{1, 0.6}});

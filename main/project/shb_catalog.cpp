@@ -146,6 +146,24 @@ private:
   size_t col_ = 0; // position inside the current line for Item()
 };
 
+using Values = std::vector<std::optional<double>>;
+
+// A count line, then that many lines of `fields` numbers handed to store(first + i, values).
+// The count is kept as read; a count below 1 gives no lines, one beyond max is an error.
+template <class Store>
+bool ReadTable(ShapeFileReader& in, int& count, int first, int max, size_t fields, Store store) {
+  auto n = in.Count();
+  if (!n)
+    return false;
+  count = *n;
+  Values v;
+  for (int i = 0; i < count; ++i) {
+    if (i >= max || !in.Fields(fields, v) || !store(first + i, v))
+      return false;
+  }
+  return true;
+}
+
 bool ReadShape(ShbRec& rec, ShapeFileReader& in) {
   std::string_view line;
   if (!in.NextLine(line))
@@ -167,7 +185,7 @@ bool ReadShape(ShbRec& rec, ShapeFileReader& in) {
     *text = std::move(*utf8);
   }
 
-  std::vector<std::optional<double>> v;
+  Values v;
   if (!in.Fields(6, v))
     return false;
   // the file's order is B, H, L, V, Gx, Gy
@@ -178,40 +196,22 @@ bool ReadShape(ShbRec& rec, ShapeFileReader& in) {
   rec.Gx = *v[4];
   rec.Gy = *v[5];
 
-  auto pt_cnt = in.Count();
-  if (!pt_cnt)
-    return false;
-  rec.PtCnt = *pt_cnt;
-  for (int k = 0; k < rec.PtCnt; ++k) {
-    if (k >= kShbPtMax || !in.Fields(3, v))
-      return false;
-    rec.PtA[k] = *v[0];
-    rec.PtB[k] = *v[1];
-    rec.PtC[k] = *v[2];
-  }
-
-  auto ol_cnt = in.Count();
-  if (!ol_cnt)
-    return false;
-  rec.OlCnt = *ol_cnt;
-  for (int n = 1; n <= rec.OlCnt; ++n) {
-    if (n > kShbOlMax || !in.Fields(2, v))
-      return false;
-    rec.OlX[n] = *v[0];
-    rec.OlY[n] = *v[1];
-  }
-
-  auto seg_cnt = in.Count();
-  if (!seg_cnt)
-    return false;
-  rec.SegCnt = *seg_cnt;
-  const size_t seg_fields = f > 1 ? 3 : 2;
-  for (int m = 1; m <= rec.SegCnt; ++m) {
-    if (m > kShbSegMax || !in.Fields(seg_fields, v))
-      return false;
-    auto from = ToInteger(v[0]);
-    auto to = ToInteger(v[1]);
-    auto dash = f > 1 ? ToInteger(v[2]) : std::optional<int>(0);
+  // the three tables: point lines from element 0, outline points and segments from element 1
+  auto point_line = [&](int k, const Values& x) {
+    rec.PtA[k] = *x[0];
+    rec.PtB[k] = *x[1];
+    rec.PtC[k] = *x[2];
+    return true;
+  };
+  auto outline_point = [&](int n, const Values& x) {
+    rec.OlX[n] = *x[0];
+    rec.OlY[n] = *x[1];
+    return true;
+  };
+  auto segment = [&](int m, const Values& x) {
+    auto from = ToInteger(x[0]);
+    auto to = ToInteger(x[1]);
+    auto dash = f > 1 ? ToInteger(x[2]) : std::optional<int>(0);
     if (!from || !to || !dash)
       return false;
     // every user of the segments indexes the outline points by these numbers
@@ -220,7 +220,12 @@ bool ReadShape(ShbRec& rec, ShapeFileReader& in) {
     rec.SegFrom[m] = *from;
     rec.SegTo[m] = *to;
     rec.SegLine[m] = *dash;
-  }
+    return true;
+  };
+  if (!ReadTable(in, rec.PtCnt, 0, kShbPtMax, 3, point_line) ||
+      !ReadTable(in, rec.OlCnt, 1, kShbOlMax, 2, outline_point) ||
+      !ReadTable(in, rec.SegCnt, 1, kShbSegMax, f > 1 ? 3 : 2, segment))
+    return false;
 
   if (f > 0) {
     auto appendix = ToInteger(in.Item());

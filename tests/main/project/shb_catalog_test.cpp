@@ -237,50 +237,55 @@ TEST(ClearShbRecord, EmptiesEveryField) {
   EXPECT_EQ(r.SegLine[100], 0);
 }
 
-TEST(ShbFolder, RoundTripThroughTheFolderFile) {
-  qlv_test::TempDir work;
-  auto prj = std::make_unique<qlv::Project>();
-  prj->WorkDir = work.path().string();
+class ShbFolder : public ::testing::Test {
+protected:
+  // A project whose program folder is a fresh temporary folder.
+  std::unique_ptr<qlv::Project> Fresh() {
+    auto prj = std::make_unique<qlv::Project>();
+    prj->WorkDir = work_.path().string();
+    return prj;
+  }
+  std::string ProgramFolder() const { return work_.path().string() + "/"; }
+
+  qlv_test::TempDir work_;
+};
+
+TEST_F(ShbFolder, RoundTripThroughTheFolderFile) {
+  auto prj = Fresh();
   prj->ShbFolder = "/data/消波ブロック/";
   ASSERT_TRUE(qlv::SaveShbFolder(*prj));
-  EXPECT_EQ(qlv_test::read_text(work.path() / "SHDTPATH"),
+  EXPECT_EQ(qlv_test::read_text(work_.path() / "SHDTPATH"),
             plat::sj("/data/消波ブロック/") + "\r\n");
 
-  auto next = std::make_unique<qlv::Project>();
-  next->WorkDir = work.path().string();
+  auto next = Fresh();
   qlv::LoadShbFolder(*next);
   EXPECT_EQ(next->ShbFolder, "/data/消波ブロック/");
 }
 
-TEST(ShbFolder, MissingOrEmptyFileMeansTheProgramFolder) {
-  qlv_test::TempDir work;
-  auto prj = std::make_unique<qlv::Project>();
-  prj->WorkDir = work.path().string();
+TEST_F(ShbFolder, MissingOrEmptyFileMeansTheProgramFolder) {
+  auto prj = Fresh();
   prj->ShbFolder = "/elsewhere/";
   qlv::LoadShbFolder(*prj);
-  EXPECT_EQ(prj->ShbFolder, work.path().string() + "/");
+  EXPECT_EQ(prj->ShbFolder, ProgramFolder());
 
-  qlv_test::write_text(work.path() / "SHDTPATH", "");
+  qlv_test::write_text(work_.path() / "SHDTPATH", "");
   prj->ShbFolder = "/elsewhere/";
   qlv::LoadShbFolder(*prj);
-  EXPECT_EQ(prj->ShbFolder, work.path().string() + "/");
+  EXPECT_EQ(prj->ShbFolder, ProgramFolder());
 }
 
-TEST(ShbFolder, FileFoundWithoutCaseAndLineTakenUnchanged) {
-  qlv_test::TempDir work;
-  qlv_test::write_text(work.path() / "shdtpath", " /cat \r\nsecond line\r\n");
-  auto prj = std::make_unique<qlv::Project>();
-  prj->WorkDir = work.path().string();
+TEST_F(ShbFolder, FileFoundWithoutCaseAndLineTakenUnchanged) {
+  qlv_test::write_text(work_.path() / "shdtpath", " /cat \r\nsecond line\r\n");
+  auto prj = Fresh();
   qlv::LoadShbFolder(*prj);
   EXPECT_EQ(prj->ShbFolder, " /cat ");
 }
 
-TEST(ShbFolder, FolderWithoutCp932FormIsNotWritten) {
-  qlv_test::TempDir work;
-  auto prj = std::make_unique<qlv::Project>();
-  prj->WorkDir = work.path().string();
+TEST_F(ShbFolder, FolderWithoutCp932FormIsNotWritten) {
+  auto prj = Fresh();
   prj->ShbFolder = "/data/\xF0\x9F\x98\x80/";
   EXPECT_FALSE(qlv::SaveShbFolder(*prj));
+  EXPECT_FALSE(std::filesystem::exists(work_.path() / "SHDTPATH"));
 }
 
 } // namespace
