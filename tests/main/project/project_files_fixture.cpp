@@ -330,7 +330,6 @@ void FillBlocks(Project& p) {
   ksn.KsnHachiOn = 1;
   ksn.KsnHachiDrop = 1;
   g.Fill(ksn.KsnHachi);
-  ksn.KsnHachi[5] = ksn.KsnHachi[6] = 0;
   ksn.KsnPitchCnt = 3;
   BlkRec& cell = p.BlkDat[3];
   cell.KsnSideOpt = 2;
