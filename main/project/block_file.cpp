@@ -121,16 +121,23 @@ private:
     io_.Line(Range(b.KsnDrawCnt, 0, kKsnVtxWritten, "KsnDrawCnt"));
   }
 
+  // The lines that follow the head of both wave-absorbing kinds: weight, size, the four outline
+  // vertices and the slope.
+  void WaveBlockBody(double& w, double& b, double& h, double& l, Arr<double, 5>& vx,
+                     Arr<double, 5>& vy, double& slope) {
+    io_.Line(D(w));
+    io_.Line(D(b));
+    io_.Line(D(h));
+    io_.Line(D(l));
+    io_.Line(Ds(vx, 0, 4));
+    io_.Line(Ds(vy, 0, 4));
+    io_.Line(D(slope));
+  }
+
   void Sho(BlkRec& b) {
     Common(Zeros(1)[0], b.ShoPsf, b.ShoName, b.ShoX, b.ShoY, b.ShoV, b.ShoGamma, b.ShoLabelX,
            b.ShoLabelY, b.ShoGX, b.ShoGY);
-    io_.Line(D(b.ShoW));
-    io_.Line(D(b.ShoB));
-    io_.Line(D(b.ShoH));
-    io_.Line(D(b.ShoL));
-    io_.Line(Ds(b.ShoVtxX, 0, 4));
-    io_.Line(Ds(b.ShoVtxY, 0, 4));
-    io_.Line(D(b.ShoSlope));
+    WaveBlockBody(b.ShoW, b.ShoB, b.ShoH, b.ShoL, b.ShoVtxX, b.ShoVtxY, b.ShoSlope);
     io_.Cut(Zeros(kFillerZeros), 10);
     io_.Line(Zeros(3));
     io_.Line(Zeros(5));
@@ -179,13 +186,7 @@ private:
   void Shb(BlkRec& b) {
     Common(Zeros(1)[0], b.ShbPsf, b.ShbName, b.ShbX, b.ShbY, b.ShbV, b.ShbGamma, b.ShbLabelX,
            b.ShbLabelY, b.ShbGX, b.ShbGY);
-    io_.Line(D(b.ShbW));
-    io_.Line(D(b.ShbB));
-    io_.Line(D(b.ShbH));
-    io_.Line(D(b.ShbL));
-    io_.Line(Ds(b.ShbVtxX, 0, 4));
-    io_.Line(Ds(b.ShbVtxY, 0, 4));
-    io_.Line(D(b.ShbSlope));
+    WaveBlockBody(b.ShbW, b.ShbB, b.ShbH, b.ShbL, b.ShbVtxX, b.ShbVtxY, b.ShbSlope);
     io_.Line(I(b.ShbIdx));
     io_.Line(I(b.ShbMirror));
     io_.Cut(Zeros(kFillerZeros), 10);
@@ -329,18 +330,16 @@ private:
 } // namespace
 
 bool WriteBlkFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
-  RecordWriter w;
-  LayoutIo io(w);
-  BlkLayout(prj, io).Run();
-  return FinishWrite(w, out, issue);
+  return WritePass(out, issue, [&](LayoutIo& io) { BlkLayout(prj, io).Run(); });
 }
 
 bool ReadBlkFile(Project& prj, const std::vector<std::string>& lines, int DatVersion,
                  std::string_view file_name, UserMessages& msg) {
-  RecordReader r(lines);
-  LayoutIo io(r, DatVersion);
-  BlkLayout(prj, io).Run();
-  return FinishRead(r, "BLK", file_name, msg);
+  FileIssue issue;
+  if (ReadPass(lines, DatVersion, issue, [&](LayoutIo& io) { BlkLayout(prj, io).Run(); }))
+    return true;
+  ShowReadError(issue, "BLK", file_name, msg);
+  return false;
 }
 
 } // namespace qlv

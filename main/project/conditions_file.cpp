@@ -407,20 +407,20 @@ private:
 } // namespace
 
 bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
-  RecordWriter w;
-  LayoutIo io(w);
-  JknLayout(prj, io, nullptr).Run();
-  return FinishWrite(w, out, issue);
+  return WritePass(out, issue, [&](LayoutIo& io) { JknLayout(prj, io, nullptr).Run(); });
 }
 
 bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVersion,
                  std::string_view file_name, UserMessages& msg) {
-  RecordReader r(lines);
-  LayoutIo io(r, DatVersion);
-  JknLayout(prj, io, &msg).Run();
-  DatVersion = io.version();
+  FileIssue issue;
+  bool ok = ReadPass(lines, DatVersion, issue, [&](LayoutIo& io) {
+    JknLayout(prj, io, &msg).Run();
+    DatVersion = io.version();
+  });
   prj.LoadedPre2200 = DatVersion < 2200 ? 1 : 0;
-  return FinishRead(r, "INF", file_name, msg);
+  if (!ok)
+    ShowReadError(issue, "INF", file_name, msg);
+  return ok;
 }
 
 } // namespace qlv

@@ -116,20 +116,15 @@ int MapOldEarthPressureCase(int old_case) {
 }
 
 bool WriteDapFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
-  RecordWriter w;
-  LayoutIo io(w);
-  DapLayout(prj, io).Run();
-  return FinishWrite(w, out, issue);
+  return WritePass(out, issue, [&](LayoutIo& io) { DapLayout(prj, io).Run(); });
 }
 
 bool ReadDapFile(Project& prj, const std::vector<std::string>& lines, int DatVersion,
                  std::string_view file_name, UserMessages& msg) {
-  RecordReader r(lines);
-  LayoutIo io(r, DatVersion);
-  DapLayout(prj, io).Run();
-  if (r.ok())
+  FileIssue issue;
+  if (ReadPass(lines, DatVersion, issue, [&](LayoutIo& io) { DapLayout(prj, io).Run(); }))
     return true;
-  msg.Warning("土圧強度ファイル[" + std::string(file_name) + "]\r\n" + r.issue().Text(),
+  msg.Warning("土圧強度ファイル[" + std::string(file_name) + "]\r\n" + issue.Text(),
               "読み込みエラー ");
   return false;
 }

@@ -115,23 +115,9 @@ void LayoutIo::Text(std::string& s, TextForm form) {
   }
 }
 
-bool FinishWrite(const RecordWriter& w, plat::LineWriter& out, FileIssue* issue) {
-  if (!w.ok()) {
-    if (issue)
-      *issue = w.issue();
-    return false;
-  }
-  out.raw_no_eol(w.bytes());
-  return true;
-}
-
-bool FinishRead(const RecordReader& r, const char* caption, std::string_view file_name,
-                UserMessages& msg) {
-  if (r.ok())
-    return true;
-  msg.Warning("FILE READ ERROR\r\n[" + std::string(file_name) + "]\r\n" + r.issue().Text(),
-              caption);
-  return false;
+void ShowReadError(const FileIssue& issue, const char* caption, std::string_view file_name,
+                   UserMessages& msg) {
+  msg.Warning("FILE READ ERROR\r\n[" + std::string(file_name) + "]\r\n" + issue.Text(), caption);
 }
 
 } // namespace qlv

@@ -142,13 +142,35 @@ private:
   int version_ = kDatVersion;
 };
 
-// Ends a writing pass: appends the file to out when it was written whole; otherwise leaves out
-// alone and hands the reason to *issue.
-bool FinishWrite(const RecordWriter& w, plat::LineWriter& out, FileIssue* issue);
+// A writing pass of a layout: run(io) walks the layout; the file is appended to out when it was
+// written whole, otherwise out is left alone and the reason handed to *issue.
+template <class Run> bool WritePass(plat::LineWriter& out, FileIssue* issue, Run run) {
+  RecordWriter w;
+  LayoutIo io(w);
+  run(io);
+  if (!w.ok()) {
+    if (issue)
+      *issue = w.issue();
+    return false;
+  }
+  out.raw_no_eol(w.bytes());
+  return true;
+}
 
-// Ends a reading pass: after a failure shows "FILE READ ERROR", the file name in brackets and the
-// reason, with the exclamation icon and the file's caption. True when the file was read.
-bool FinishRead(const RecordReader& r, const char* caption, std::string_view file_name,
-                UserMessages& msg);
+// A reading pass of a layout over the lines of a file of data version `version`; the failure,
+// if any, lands in issue.
+template <class Run>
+bool ReadPass(const std::vector<std::string>& lines, int version, FileIssue& issue, Run run) {
+  RecordReader r(lines);
+  LayoutIo io(r, version);
+  run(io);
+  issue = r.issue();
+  return r.ok();
+}
+
+// After a failed reading pass: shows "FILE READ ERROR", the file name in brackets and the reason,
+// with the exclamation icon and the file's caption.
+void ShowReadError(const FileIssue& issue, const char* caption, std::string_view file_name,
+                   UserMessages& msg);
 
 } // namespace qlv

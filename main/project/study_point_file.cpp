@@ -71,18 +71,16 @@ private:
 } // namespace
 
 bool WriteKntFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
-  RecordWriter w;
-  LayoutIo io(w);
-  KntLayout(prj, io).Run();
-  return FinishWrite(w, out, issue);
+  return WritePass(out, issue, [&](LayoutIo& io) { KntLayout(prj, io).Run(); });
 }
 
 bool ReadKntFile(Project& prj, const std::vector<std::string>& lines, int DatVersion,
                  std::string_view file_name, UserMessages& msg) {
-  RecordReader r(lines);
-  LayoutIo io(r, DatVersion);
-  KntLayout(prj, io).Run();
-  return FinishRead(r, "KNT", file_name, msg);
+  FileIssue issue;
+  if (ReadPass(lines, DatVersion, issue, [&](LayoutIo& io) { KntLayout(prj, io).Run(); }))
+    return true;
+  ShowReadError(issue, "KNT", file_name, msg);
+  return false;
 }
 
 } // namespace qlv

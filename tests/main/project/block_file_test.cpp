@@ -16,10 +16,7 @@ using qlv::Project;
 using qlv_test::NewProject;
 
 std::vector<std::string> Write(Project& p) {
-  plat::LineWriter out;
-  qlv::FileIssue issue;
-  EXPECT_TRUE(qlv::WriteBlkFile(p, out, &issue)) << issue.Text();
-  return qlv_test::LinesOf(out);
+  return qlv_test::WriteLines(qlv::WriteBlkFile, p);
 }
 
 bool Read(Project& p, const std::vector<std::string>& lines, int version, MessageRecorder& msg) {

@@ -1,5 +1,7 @@
 #include "tests/main/project/project_files_fixture.h"
 
+#include <gtest/gtest.h>
+
 namespace qlv_test {
 
 using namespace qlv;
@@ -7,6 +9,13 @@ using namespace qlv;
 std::vector<int>& OutlineCalls() {
   static std::vector<int> calls;
   return calls;
+}
+
+std::vector<std::string> WriteLines(FileWriter write, Project& p) {
+  plat::LineWriter out;
+  qlv::FileIssue issue;
+  EXPECT_TRUE(write(p, out, &issue)) << issue.Text();
+  return LinesOf(out);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "main/project/messages.h"
 #include "main/project/project.h"
 #include "main/project/project_defaults.h"
+#include "main/project/record_io.h"
 #include "platform/text_file.h"
 
 namespace qlv_test {
@@ -28,6 +29,10 @@ inline std::unique_ptr<Project> NewProject() {
 inline std::vector<std::string> LinesOf(const plat::LineWriter& out) {
   return plat::split_lines(out.bytes());
 }
+
+// The lines one of the four file writers gives for p; a refusal fails the test.
+using FileWriter = bool (*)(Project&, plat::LineWriter&, qlv::FileIssue*);
+std::vector<std::string> WriteLines(FileWriter write, Project& p);
 
 // Rejoins lines as a file's bytes.
 inline std::string Join(const std::vector<std::string>& lines) {

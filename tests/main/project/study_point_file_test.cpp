@@ -14,10 +14,7 @@ using qlv::Project;
 using qlv_test::NewProject;
 
 std::vector<std::string> Write(Project& p) {
-  plat::LineWriter out;
-  qlv::FileIssue issue;
-  EXPECT_TRUE(qlv::WriteKntFile(p, out, &issue)) << issue.Text();
-  return qlv_test::LinesOf(out);
+  return qlv_test::WriteLines(qlv::WriteKntFile, p);
 }
 
 bool Read(Project& p, const std::vector<std::string>& lines, int version, MessageRecorder& msg) {
