@@ -15,6 +15,9 @@ public:
     if (io_.reading()) {
       for (int t = 0; t < kDapTables; ++t)
         p_.DapDat[t].Case = -1;
+      // Projects older than 2200 have no such file.
+      if (io_.version() < 2200)
+        return;
       if (io_.version() < 3015)
         return KeywordLayout();
     }

@@ -150,12 +150,17 @@ TEST(EarthPressureFile, KeywordLayoutMapsOldTableNumbersBelowVersion3005) {
   }
 }
 
-TEST(EarthPressureFile, UnknownKeywordReadsNothingMore) {
-  auto q = NewProject();
-  q->DapForm = 1;
-  MessageRecorder msg;
-  ASSERT_TRUE(Read(*q, {"OTHER", "x"}, 3000, msg));
-  EXPECT_EQ(q->DapForm, 1);
+TEST(EarthPressureFile, UnknownKeywordOrAnOlderProjectReadsNothing) {
+  for (int version : {3000, 2100}) {
+    SCOPED_TRACE(version);
+    auto q = NewProject();
+    q->DapForm = 1;
+    q->DapDat[2].Case = 2;
+    MessageRecorder msg;
+    ASSERT_TRUE(Read(*q, {version < 2200 ? "D_KYODO" : "OTHER", "x"}, version, msg));
+    EXPECT_EQ(q->DapForm, 1);
+    EXPECT_EQ(q->DapDat[2].Case, -1);
+  }
 }
 
 TEST(EarthPressureFile, OldCaseNumbersMapToLoadCases) {
