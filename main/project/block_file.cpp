@@ -10,6 +10,8 @@ bool CalcBlkOutline(Project& prj, int slot);
 
 namespace {
 
+using namespace layout;
+
 constexpr TextForm kBlkName{TextForm::Trimmed, 16};
 constexpr TextForm kLyrName{TextForm::Trimmed, 24};
 constexpr TextForm kAsStored{TextForm::AsStored};
@@ -330,15 +332,16 @@ private:
 } // namespace
 
 bool WriteBlkFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
-  return WritePass(out, issue, [&](LayoutIo& io) { BlkLayout(prj, io).Run(); });
+  return layout::WritePass(out, issue, [&](layout::LayoutIo& io) { BlkLayout(prj, io).Run(); });
 }
 
 bool ReadBlkFile(Project& prj, const std::vector<std::string>& lines, int DatVersion,
                  std::string_view file_name, UserMessages& msg) {
   FileIssue issue;
-  if (ReadPass(lines, DatVersion, issue, [&](LayoutIo& io) { BlkLayout(prj, io).Run(); }))
+  if (layout::ReadPass(lines, DatVersion, issue,
+                       [&](layout::LayoutIo& io) { BlkLayout(prj, io).Run(); }))
     return true;
-  ShowReadError(issue, "BLK", file_name, msg);
+  layout::ShowReadError(issue, "BLK", file_name, msg);
   return false;
 }
 

@@ -6,6 +6,8 @@
 namespace qlv {
 namespace {
 
+using namespace layout;
+
 constexpr TextForm kTitle{TextForm::Title};
 constexpr TextForm kJobName{TextForm::Trimmed, 64};
 constexpr TextForm kGaiName{TextForm::Trimmed, 22};
@@ -407,19 +409,20 @@ private:
 } // namespace
 
 bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
-  return WritePass(out, issue, [&](LayoutIo& io) { JknLayout(prj, io, nullptr).Run(); });
+  return layout::WritePass(out, issue,
+                           [&](layout::LayoutIo& io) { JknLayout(prj, io, nullptr).Run(); });
 }
 
 bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVersion,
                  std::string_view file_name, UserMessages& msg) {
   FileIssue issue;
-  bool ok = ReadPass(lines, DatVersion, issue, [&](LayoutIo& io) {
+  bool ok = layout::ReadPass(lines, DatVersion, issue, [&](layout::LayoutIo& io) {
     JknLayout(prj, io, &msg).Run();
     DatVersion = io.version();
   });
   prj.LoadedPre2200 = DatVersion < 2200 ? 1 : 0;
   if (!ok)
-    ShowReadError(issue, "INF", file_name, msg);
+    layout::ShowReadError(issue, "INF", file_name, msg);
   return ok;
 }
 

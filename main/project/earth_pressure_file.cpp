@@ -5,6 +5,8 @@
 namespace qlv {
 namespace {
 
+using namespace layout;
+
 constexpr int kDapTables = kCaseCnt; // tables 0..8 are written; the tenth never is
 
 class DapLayout {
@@ -119,13 +121,14 @@ int MapOldEarthPressureCase(int old_case) {
 }
 
 bool WriteDapFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
-  return WritePass(out, issue, [&](LayoutIo& io) { DapLayout(prj, io).Run(); });
+  return layout::WritePass(out, issue, [&](layout::LayoutIo& io) { DapLayout(prj, io).Run(); });
 }
 
 bool ReadDapFile(Project& prj, const std::vector<std::string>& lines, int DatVersion,
                  std::string_view file_name, UserMessages& msg) {
   FileIssue issue;
-  if (ReadPass(lines, DatVersion, issue, [&](LayoutIo& io) { DapLayout(prj, io).Run(); }))
+  if (layout::ReadPass(lines, DatVersion, issue,
+                       [&](layout::LayoutIo& io) { DapLayout(prj, io).Run(); }))
     return true;
   msg.Warning("土圧強度ファイル[" + std::string(file_name) + "]\r\n" + issue.Text(),
               "読み込みエラー ");

@@ -2,7 +2,7 @@
 
 #include "platform/numtext.h"
 
-namespace qlv {
+namespace qlv::layout {
 
 std::string TrimName(std::string_view s) {
   while (!s.empty() && s.front() == ' ')
@@ -120,4 +120,4 @@ void ShowReadError(const FileIssue& issue, const char* caption, std::string_view
   msg.Warning("FILE READ ERROR\r\n[" + std::string(file_name) + "]\r\n" + issue.Text(), caption);
 }
 
-} // namespace qlv
+} // namespace qlv::layout

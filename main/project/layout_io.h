@@ -19,10 +19,7 @@
 #include "main/project/record_io.h"
 #include "platform/text_file.h"
 
-namespace qlv {
-
-// The data version that every writer writes.
-inline constexpr int kDatVersion = 3044;
+namespace qlv::layout {
 
 // One item of an item line.
 struct Item {
@@ -173,4 +170,4 @@ bool ReadPass(const std::vector<std::string>& lines, int version, FileIssue& iss
 void ShowReadError(const FileIssue& issue, const char* caption, std::string_view file_name,
                    UserMessages& msg);
 
-} // namespace qlv
+} // namespace qlv::layout

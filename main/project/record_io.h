@@ -16,6 +16,9 @@
 
 namespace qlv {
 
+// The data version that every writer of the project files writes.
+inline constexpr int kDatVersion = 3044;
+
 // The engine reads every line into a 256-byte buffer: 254 bytes before the line end fit.
 inline constexpr int kMaxLineBytes = 254;
 

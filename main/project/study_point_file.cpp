@@ -5,6 +5,8 @@
 namespace qlv {
 namespace {
 
+using namespace layout;
+
 class KntLayout {
 public:
   KntLayout(Project& p, LayoutIo& io) : p_(p), io_(io) {}
@@ -71,15 +73,16 @@ private:
 } // namespace
 
 bool WriteKntFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
-  return WritePass(out, issue, [&](LayoutIo& io) { KntLayout(prj, io).Run(); });
+  return layout::WritePass(out, issue, [&](layout::LayoutIo& io) { KntLayout(prj, io).Run(); });
 }
 
 bool ReadKntFile(Project& prj, const std::vector<std::string>& lines, int DatVersion,
                  std::string_view file_name, UserMessages& msg) {
   FileIssue issue;
-  if (ReadPass(lines, DatVersion, issue, [&](LayoutIo& io) { KntLayout(prj, io).Run(); }))
+  if (layout::ReadPass(lines, DatVersion, issue,
+                       [&](layout::LayoutIo& io) { KntLayout(prj, io).Run(); }))
     return true;
-  ShowReadError(issue, "KNT", file_name, msg);
+  layout::ShowReadError(issue, "KNT", file_name, msg);
   return false;
 }
 
