@@ -53,55 +53,27 @@ TEST(KsnOutline, CaissonWithHorizontalFootings) {
   BlkRec blk = Caisson(1, 2);
   ASSERT_TRUE(qlv::CalcKsnOutline(blk));
   EXPECT_EQ(blk.KsnVtxCnt, 12);
+  // clang-format off
   ExpectPoints(blk.KsnVtxX, blk.KsnVtxY, 0,
-               {{0, 0},
-                {0, 0.5},
-                {0.7, 0.5},
-                {1, 0.8},
-                {1, 10},
-                {9, 10},
-                {9, 0.8},
-                {9.3, 0.5},
-                {10, 0.5},
-                {10, 0},
-                {9, 0},
-                {1, 0}});
+      {{0, 0}, {0, 0.5}, {0.7, 0.5}, {1, 0.8}, {1, 10}, {9, 10}, {9, 0.8}, {9.3, 0.5}, {10, 0.5},
+       {10, 0}, {9, 0}, {1, 0}});
+  // clang-format on
 }
 
 TEST(KsnOutline, CaissonChambersWithTopBand) {
   BlkRec blk = Caisson(1, 2);
   ASSERT_TRUE(qlv::CalcKsnOutline(blk));
   EXPECT_EQ(blk.KsnDrawCnt, 40);
+  // clang-format off
   ExpectPoints(blk.KsnVtxX, blk.KsnVtxY, 12,
-               {{1.4, 10},
-                {1.4, 9.8},
-                {1.55, 9.8},
-                {1.55, 9.3},
-                {1.4, 9.2},
-                {1.4, 1.1},
-                {1.7, 0.8},
-                {4.55, 0.8},
-                {4.85, 1.1},
-                {4.85, 9.2},
-                {4.75, 9.3},
-                {4.75, 9.8},
-                {4.85, 9.8},
-                {4.85, 10}});
+      {{1.4, 10}, {1.4, 9.8}, {1.55, 9.8}, {1.55, 9.3}, {1.4, 9.2}, {1.4, 1.1}, {1.7, 0.8},
+       {4.55, 0.8}, {4.85, 1.1}, {4.85, 9.2}, {4.75, 9.3}, {4.75, 9.8}, {4.85, 9.8}, {4.85, 10}});
+  // clang-format on
+  // clang-format off
   ExpectPoints(blk.KsnVtxX, blk.KsnVtxY, 26,
-               {{5.15, 10},
-                {5.15, 9.8},
-                {5.25, 9.8},
-                {5.25, 9.3},
-                {5.15, 9.2},
-                {5.15, 1.1},
-                {5.45, 0.8},
-                {8.3, 0.8},
-                {8.6, 1.1},
-                {8.6, 9.2},
-                {8.45, 9.3},
-                {8.45, 9.8},
-                {8.6, 9.8},
-                {8.6, 10}});
+      {{5.15, 10}, {5.15, 9.8}, {5.25, 9.8}, {5.25, 9.3}, {5.15, 9.2}, {5.15, 1.1}, {5.45, 0.8},
+       {8.3, 0.8}, {8.6, 1.1}, {8.6, 9.2}, {8.45, 9.3}, {8.45, 9.8}, {8.6, 9.8}, {8.6, 10}});
+  // clang-format on
 }
 
 TEST(KsnOutline, OneChamberUsesTheSideWallBandOnBothFaces) {
@@ -110,21 +82,11 @@ TEST(KsnOutline, OneChamberUsesTheSideWallBandOnBothFaces) {
   EXPECT_EQ(blk.KsnVtxCnt, 4);
   EXPECT_EQ(blk.KsnDrawCnt, 18);
   ExpectPoints(blk.KsnVtxX, blk.KsnVtxY, 0, {{0, 0}, {0, 10}, {8, 10}, {8, 0}});
+  // clang-format off
   ExpectPoints(blk.KsnVtxX, blk.KsnVtxY, 4,
-               {{0.4, 10},
-                {0.4, 9.8},
-                {0.55, 9.8},
-                {0.55, 9.3},
-                {0.4, 9.2},
-                {0.4, 1.1},
-                {0.7, 0.8},
-                {7.3, 0.8},
-                {7.6, 1.1},
-                {7.6, 9.2},
-                {7.45, 9.3},
-                {7.45, 9.8},
-                {7.6, 9.8},
-                {7.6, 10}});
+      {{0.4, 10}, {0.4, 9.8}, {0.55, 9.8}, {0.55, 9.3}, {0.4, 9.2}, {0.4, 1.1}, {0.7, 0.8},
+       {7.3, 0.8}, {7.6, 1.1}, {7.6, 9.2}, {7.45, 9.3}, {7.45, 9.8}, {7.6, 9.8}, {7.6, 10}});
+  // clang-format on
   // Without a footing its stored dimensions go to 0.
   EXPECT_EQ(blk.KsnFootL, 0);
   EXPECT_EQ(blk.KsnFootH, 0);
@@ -206,18 +168,6 @@ TEST(KsnOutline, CellularWithoutSeaSideWall) {
   EXPECT_EQ(both.KsnVtxY, sea.KsnVtxY);
 }
 
-TEST(KsnOutline, ZeroChambersChangeNothing) {
-  BlkRec blk = Caisson(5, 0);
-  blk.KsnVtxX[0] = 42;
-  blk.KsnVtxCnt = 3;
-  blk.KsnDrawCnt = 9;
-  EXPECT_TRUE(qlv::CalcKsnOutline(blk));
-  EXPECT_EQ(blk.KsnVtxX[0], 42);
-  EXPECT_EQ(blk.KsnVtxCnt, 3);
-  EXPECT_EQ(blk.KsnDrawCnt, 9);
-  EXPECT_EQ(blk.KsnFootL, 1); // not even the footing of type 5
-}
-
 TEST(KsnOutline, ShorterListLeavesTheEntriesBehind) {
   BlkRec blk = Caisson(1, 2);
   ASSERT_TRUE(qlv::CalcKsnOutline(blk));
@@ -230,14 +180,21 @@ TEST(KsnOutline, ShorterListLeavesTheEntriesBehind) {
     EXPECT_EQ(blk.KsnVtxX[k], before[k]) << k;
 }
 
-TEST(KsnOutline, CountsAndTypesOutsideTheRecordAreRefused) {
+// Zero chambers (a block not yet laid out) is accepted and changes nothing, not even the footing
+// of type 5; counts and types outside the record are refused alike.
+TEST(KsnOutline, ZeroChambersAndDamagedCountsChangeNothing) {
   struct Case {
     const char* name;
     int chambers, footing;
+    bool ok;
   } cases[] = {
-      {"nine chambers", 9, 1},      {"chambers from a damaged file", 32767, 1},
-      {"negative chambers", -1, 1}, {"footing type 0", 2, 0},
-      {"footing type 8", 2, 8},     {"negative footing type", 2, -3},
+      {"zero chambers", 0, 5, true},
+      {"nine chambers", 9, 1, false},
+      {"chambers from a damaged file", 32767, 1, false},
+      {"negative chambers", -1, 1, false},
+      {"footing type 0", 2, 0, false},
+      {"footing type 8", 2, 8, false},
+      {"negative footing type", 2, -3, false},
   };
   for (int kind : {qlv::kKindCaisson, qlv::kKindCellular}) {
     for (const Case& c : cases) {
@@ -249,7 +206,7 @@ TEST(KsnOutline, CountsAndTypesOutsideTheRecordAreRefused) {
       blk.KsnVtxX[0] = 42;
       blk.KsnVtxCnt = 3;
       blk.KsnDrawCnt = 5;
-      EXPECT_FALSE(qlv::CalcKsnOutline(blk));
+      EXPECT_EQ(qlv::CalcKsnOutline(blk), c.ok);
       EXPECT_EQ(blk.KsnVtxX[0], 42);
       EXPECT_EQ(blk.KsnVtxCnt, 3);
       EXPECT_EQ(blk.KsnDrawCnt, 5);

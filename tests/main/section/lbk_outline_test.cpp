@@ -60,28 +60,20 @@ bool AllFinite(const BlkRec& blk) {
   return true;
 }
 
+// Outline V0..V10 and inner-line points V11..V14 of the level-footing example.
+// clang-format off
+const std::vector<qlv_test::P> kShape1Points = {
+    {0, 0}, {0, 0.5}, {0.8, 0.5}, {1, 0.7}, {1, 5}, {1.6, 5}, {2, 5}, {5, 3}, {5, 1}, {5, 0},
+    {1, 0}, {1.6, 5}, {1.6, 1.3}, {1.9, 1}, {5, 1}};
+// clang-format on
+
 TEST(LbkOutline, LevelFootingOutlineAndInnerLines) {
   BlkRec blk = FootingBlock(1);
   blk.LbkLineCnt = 7;
   ASSERT_TRUE(qlv::CalcLbkOutline(blk, 1, 0));
   EXPECT_EQ(blk.LbkVtxCnt, 11);
   EXPECT_EQ(blk.LbkLineCnt, 0);
-  ExpectPoints(blk.LbkVtxX, blk.LbkVtxY, 0,
-               {{0, 0},
-                {0, 0.5},
-                {0.8, 0.5},
-                {1, 0.7},
-                {1, 5},
-                {1.6, 5},
-                {2, 5},
-                {5, 3},
-                {5, 1},
-                {5, 0},
-                {1, 0},
-                {1.6, 5},
-                {1.6, 1.3},
-                {1.9, 1},
-                {5, 1}});
+  ExpectPoints(blk.LbkVtxX, blk.LbkVtxY, 0, kShape1Points);
   EXPECT_EQ(RangeEnd(blk), 15);
 }
 
@@ -109,24 +101,14 @@ TEST(LbkOutline, LayerWithoutAllUnitWeightsIsSkippedAndAddsNoThickness) {
 }
 
 TEST(LbkOutline, SlopingFootingAndNoFootingHaveOnePointFewer) {
+  // The sloping footing top drops the haunch corner V2 of the level footing; every later point
+  // moves down by one index.
+  std::vector<qlv_test::P> want = kShape1Points;
+  want.erase(want.begin() + 2);
   BlkRec blk = FootingBlock(2);
   ASSERT_TRUE(qlv::CalcLbkOutline(blk, 1, 0));
   EXPECT_EQ(blk.LbkVtxCnt, 10);
-  ExpectPoints(blk.LbkVtxX, blk.LbkVtxY, 0,
-               {{0, 0},
-                {0, 0.5},
-                {1, 0.7},
-                {1, 5},
-                {1.6, 5},
-                {2, 5},
-                {5, 3},
-                {5, 1},
-                {5, 0},
-                {1, 0},
-                {1.6, 5},
-                {1.6, 1.3},
-                {1.9, 1},
-                {5, 1}});
+  ExpectPoints(blk.LbkVtxX, blk.LbkVtxY, 0, want);
   EXPECT_EQ(RangeEnd(blk), 14);
 
   // Shape 4 keeps its coincident points; any shape other than 1 and 3 builds this way.
@@ -161,25 +143,12 @@ TEST(LbkOutline, InclinedFrontWall) {
   ASSERT_TRUE(qlv::CalcLbkOutline(blk, 1, 0));
   EXPECT_EQ(blk.LbkVtxCnt, 9);
   EXPECT_EQ(blk.LbkLineCnt, 4); // shape 3 draws no layer lines and keeps the count
+  // clang-format off
   ExpectPoints(blk.LbkVtxX, blk.LbkVtxY, 0,
-               {{0, 0},
-                {0, 1},
-                {3, 5},
-                {3.8, 4.4},
-                {4.2, 4.1},
-                {8, 4.1},
-                {8, 1.5},
-                {8, 1},
-                {8, 0},
-                {1.625, 1.5},
-                {1.875, 1},
-                {1.25, 1},
-                {2.25, 1.5},
-                {2.55, 4.4},
-                {3.575, 4.1},
-                {7.5, 4.1},
-                {8, 3.7}},
-               1e-12);
+      {{0, 0}, {0, 1}, {3, 5}, {3.8, 4.4}, {4.2, 4.1}, {8, 4.1}, {8, 1.5}, {8, 1}, {8, 0},
+       {1.625, 1.5}, {1.875, 1}, {1.25, 1}, {2.25, 1.5}, {2.55, 4.4}, {3.575, 4.1}, {7.5, 4.1},
+       {8, 3.7}}, 1e-12);
+  // clang-format on
   EXPECT_EQ(RangeEnd(blk), 9);
 }
 

@@ -49,35 +49,30 @@ TEST(IntersectSegments, ParallelOrDegenerateLeavesOutputs) {
   }
 }
 
-TEST(ExtendSegment, PointAtDistanceBeyondTheEnd) {
-  double x = 0, y = 0;
-  EXPECT_EQ(ExtendSegment(0, 0, 3, 4, 1, x, y), 0);
-  EXPECT_NEAR(x, 3.6, 1e-12);
-  EXPECT_NEAR(y, 4.8, 1e-12);
-  EXPECT_EQ(ExtendSegment(0, 0, 3, 4, -5, x, y), 0);
-  EXPECT_NEAR(x, 0, 1e-12);
-  EXPECT_NEAR(y, 0, 1e-12);
-  x = 5, y = 6;
-  EXPECT_EQ(ExtendSegment(2, 2, 2, 2, 1, x, y), -1);
-  EXPECT_EQ(x, 5);
-  EXPECT_EQ(y, 6);
-}
-
-TEST(PerpendicularPoint, TurnsLeftAtTheEnd) {
-  double x = 0, y = 0;
-  EXPECT_EQ(PerpendicularPoint(0, 0, 2, 0, 1, x, y), 0);
-  EXPECT_NEAR(x, 2, 1e-12);
-  EXPECT_NEAR(y, 1, 1e-12);
-  EXPECT_EQ(PerpendicularPoint(0, 0, 2, 0, -1, x, y), 0);
-  EXPECT_NEAR(x, 2, 1e-12);
-  EXPECT_NEAR(y, -1, 1e-12);
-  EXPECT_EQ(PerpendicularPoint(0, 0, 0, 2, 1, x, y), 0); // travelling up, left is -x
-  EXPECT_NEAR(x, -1, 1e-12);
-  EXPECT_NEAR(y, 2, 1e-12);
-  x = 5, y = 6;
-  EXPECT_EQ(PerpendicularPoint(1, 1, 1, 1, 1, x, y), -1);
-  EXPECT_EQ(x, 5);
-  EXPECT_EQ(y, 6);
+TEST(ExtendSegmentAndPerpendicularPoint, OffsetPoints) {
+  using Routine = int (*)(double, double, double, double, double, double&, double&);
+  struct Case {
+    const char* name;
+    Routine fn;
+    double x1, y1, x2, y2, d;
+    int code;
+    double x, y; // expected; for code -1 the outputs keep their start values (5, 6)
+  } cases[] = {
+      {"extend beyond the end", ExtendSegment, 0, 0, 3, 4, 1, 0, 3.6, 4.8},
+      {"extend back to the start", ExtendSegment, 0, 0, 3, 4, -5, 0, 0, 0},
+      {"extend a point", ExtendSegment, 2, 2, 2, 2, 1, -1, 5, 6},
+      {"perpendicular to the left", PerpendicularPoint, 0, 0, 2, 0, 1, 0, 2, 1},
+      {"perpendicular to the right", PerpendicularPoint, 0, 0, 2, 0, -1, 0, 2, -1},
+      {"perpendicular travelling up", PerpendicularPoint, 0, 0, 0, 2, 1, 0, -1, 2},
+      {"perpendicular to a point", PerpendicularPoint, 1, 1, 1, 1, 1, -1, 5, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double x = 5, y = 6;
+    EXPECT_EQ(c.fn(c.x1, c.y1, c.x2, c.y2, c.d, x, y), c.code);
+    EXPECT_NEAR(x, c.x, 1e-12);
+    EXPECT_NEAR(y, c.y, 1e-12);
+  }
 }
 
 TEST(funAtn2, FullCircleAngle) {
