@@ -108,6 +108,7 @@ protected:
   };
 
   template <typename F> std::optional<Stop> stop_of(F&& f) {
+    ui_ = RecordingUi();
     try {
       f();
     } catch (const eng::EngineExit& e) {
@@ -121,6 +122,16 @@ protected:
 
   std::optional<Stop> stop_of_division(const Outline& o, int direction) {
     return stop_of([&] { divide(o, direction); });
+  }
+
+  // Every stop of the division ends with completion code -1 and exit code 1.
+  static void expect_stop(const std::optional<Stop>& stop, const std::string& text,
+                          const std::string& caption) {
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->text, text);
+    EXPECT_EQ(stop->caption, caption);
+    EXPECT_EQ(stop->mode_flg, "-1\r\n");
+    EXPECT_EQ(stop->exit_code, 1);
   }
 
   qlv_test::TempDir dir_;
@@ -388,13 +399,9 @@ TEST_F(BlkDv, CounterClockwiseOutlinesCannotBeDivided) {
   const Outline ccw_triangle(kTriangleLeftPoint.rbegin(), kTriangleLeftPoint.rend());
   for (const Outline* o : {&ccw_rect, &ccw_l, &ccw_u, &ccw_triangle}) {
     for (int direction : {0, 1}) {
-      ui_.texts.clear();
       auto stop = stop_of_division(*o, direction);
-      ASSERT_TRUE(stop) << o->size() << " vertices, direction " << direction;
-      EXPECT_EQ(stop->text, " ERROR:ブロック分割 ");
-      EXPECT_EQ(stop->caption, "error");
-      EXPECT_EQ(stop->mode_flg, "-1\r\n");
-      EXPECT_EQ(stop->exit_code, 1);
+      SCOPED_TRACE(::testing::Message() << o->size() << " vertices, direction " << direction);
+      expect_stop(stop, " ERROR:ブロック分割 ", "error");
     }
   }
 }
@@ -408,16 +415,11 @@ TEST_F(BlkDv, The101stPieceStopsTheRun) {
   }
   saw.push_back({60, 0});
   auto stop = stop_of_division(saw, 0);
-  ASSERT_TRUE(stop);
-  EXPECT_EQ(stop->text, "分割数オーバー");
-  EXPECT_EQ(stop->caption, "error blk_dv");
-  EXPECT_EQ(stop->mode_flg, "-1\r\n");
-  EXPECT_EQ(stop->exit_code, 1);
+  expect_stop(stop, "分割数オーバー", "error blk_dv");
 
   // Fifty teeth stay within the limit: exactly 100 pieces.
   saw.resize(2 + 2 * 50);
   saw.push_back({50, 0});
-  ui_.texts.clear();
   EXPECT_FALSE(stop_of([&] { EXPECT_EQ(divide(saw, 0).pieces.size(), 100u); }));
 }
 
@@ -426,22 +428,14 @@ TEST_F(BlkDv, PieceAndLineLimits) {
   EXPECT_FALSE(stop_of([] { eng::check_dv_lines(eng::kBlkDvMaxLines); }));
 
   auto stop = stop_of([] { eng::check_dv_lines(eng::kBlkDvMaxLines + 1); });
-  ASSERT_TRUE(stop);
-  EXPECT_EQ(stop->text, "分割線数オーバー");
-  EXPECT_EQ(stop->caption, "error blk_dv");
-  EXPECT_EQ(stop->mode_flg, "-1\r\n");
-  EXPECT_EQ(stop->exit_code, 1);
+  expect_stop(stop, "分割線数オーバー", "error blk_dv");
 }
 
 TEST_F(BlkDv, AnOutlineTooNarrowToDivideStopsInsteadOfLooping) {
   // Half a micrometre wide: wider than a degenerate vertex, narrower than a cut.
   const Outline sliver = {{0, 0}, {0, 1}, {0.0000005, 0}};
   auto stop = stop_of_division(sliver, 0);
-  ASSERT_TRUE(stop);
-  EXPECT_EQ(stop->text, "ブロック分割ができません。");
-  EXPECT_EQ(stop->caption, "error blk_dv");
-  EXPECT_EQ(stop->mode_flg, "-1\r\n");
-  EXPECT_EQ(stop->exit_code, 1);
+  expect_stop(stop, "ブロック分割ができません。", "error blk_dv");
 }
 
 TEST_F(BlkDv, MoreVerticesThanTheWorkAreaHolds) {
@@ -449,10 +443,7 @@ TEST_F(BlkDv, MoreVerticesThanTheWorkAreaHolds) {
   for (int i = 0; i <= eng::kBlkDvMaxVertices; ++i)
     many.push_back({std::cos(-i * 0.03), std::sin(-i * 0.03)});
   auto stop = stop_of_division(many, 0);
-  ASSERT_TRUE(stop);
-  EXPECT_EQ(stop->text, "分割頂点数オーバー");
-  EXPECT_EQ(stop->caption, "error blk_dv");
-  EXPECT_EQ(stop->mode_flg, "-1\r\n");
+  expect_stop(stop, "分割頂点数オーバー", "error blk_dv");
 }
 
 } // namespace
