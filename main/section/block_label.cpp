@@ -18,7 +18,7 @@ void PolygonLabel(BlkRec& blk) {
     sx += blk.NinVtxX[i] + blk.NinX;
     sy += blk.NinVtxY[i] + blk.NinY;
   }
-  // An unset vertex still counts in the divisor, as it always has.
+  // An unset vertex still counts in the divisor, so the labels of stored projects stay put.
   blk.NinLabelX = sx / cnt;
   blk.NinLabelY = sy / cnt;
 }
