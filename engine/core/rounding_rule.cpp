@@ -1,0 +1,110 @@
+#include "engine/core/rounding_rule.h"
+
+#include <cmath>
+
+namespace eng {
+namespace {
+
+// Lifts a quotient whose floating-point form lies a hair below a half over it: a relative bias
+// of about 1e-14 (1e-15 for the decimal-count form).
+double bias_of(double a, int exponent_offset, RoundingForm form) {
+  if (a == 0.0)
+    return form == RoundingForm::engine ? 0.0 : std::pow(10.0, -exponent_offset);
+  double lg = std::log10(a);
+  double k = form == RoundingForm::engine ? std::trunc(lg) : std::floor(lg);
+  return std::pow(10.0, k - exponent_offset);
+}
+
+// Whole numbers stay in doubles throughout: quotients above 2^31 keep their parity.
+bool is_even(double n) {
+  return std::fmod(n, 2.0) == 0.0;
+}
+
+double rule_b(double a, double bias) {
+  return std::floor(a + 0.5 + bias);
+}
+
+// A fraction within 0.0001 of a half counts as a half and goes to the even neighbour.
+double rule_a(double a, double i, double bias) {
+  double f = a - i;
+  if (f > 0.4999 && f < 0.5001)
+    return is_even(i) ? i : i + 1.0;
+  return rule_b(a, bias);
+}
+
+double ordinary(double a, int rule_sw, RoundingForm form) {
+  double bias = bias_of(a, 14, form);
+  if (rule_sw != 0)
+    return rule_b(a, bias);
+  double i = form == RoundingForm::engine ? std::floor(a + bias) : std::trunc(a);
+  return rule_a(a, i, bias);
+}
+
+// Modes 3 and 4 decide on the first dropped digit; mode 3 rounds half up when further digits
+// follow it.
+double first_dropped_digit(double a, bool look_further) {
+  double j = std::floor(a + 0.001);
+  double ten = 10.0 * a + 0.001;
+  double t = std::floor(ten);
+  if (look_further && ten - t > 0.001)
+    return std::floor(a + 0.501);
+  double d = std::fmod(t, 10.0);
+  if (d == 5.0)
+    return is_even(j) ? j : j + 1.0;
+  return d > 5.0 ? j + 1.0 : j;
+}
+
+} // namespace
+
+double round_by_rule(double value, double unit, int mode, int rule_sw, int unit_sw,
+                     RoundingForm form) {
+  if (mode == 9)
+    return value;
+  // A zero or non-finite unit has no multiples to round to; the value passes unchanged rather
+  // than turning into NaN.
+  if (unit == 0.0 || !std::isfinite(unit))
+    return value;
+  if (unit_sw == 1 && std::fabs(unit - 0.001) < 0.0001)
+    unit = 0.01;
+
+  double q = value / unit;
+  double s = q >= 0.0 ? 1.0 : -1.0;
+  double a = std::fabs(q);
+  double n;
+  switch (mode) {
+  case 0:
+    n = ordinary(a, rule_sw, form);
+    break;
+  case 1:
+    n = std::floor(a + 0.001);
+    break;
+  case 2:
+    n = std::floor(a - 0.001) + 1.0;
+    break;
+  case 3:
+    n = first_dropped_digit(a, true);
+    break;
+  case 4:
+    n = first_dropped_digit(a, false);
+    break;
+  default:
+    if (form == RoundingForm::main_program)
+      return 0.0;
+    n = first_dropped_digit(a, false);
+    break;
+  }
+  // n × s × unit keeps the sign on a magnitude that rounds to zero (-0.0004 gives -0.0).
+  return n * s * unit;
+}
+
+double round_decimals_rule_a(double x, int digits) {
+  if (x == 0.0)
+    return 0.0;
+  double scale = std::pow(10.0, digits);
+  double v = std::fabs(x) * scale;
+  double bias = bias_of(v, 15, RoundingForm::engine);
+  double n = rule_a(v, std::floor(v + bias), bias) / scale;
+  return x < 0.0 ? -n : n;
+}
+
+} // namespace eng
