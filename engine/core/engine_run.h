@@ -38,7 +38,9 @@ Answer message_box(const std::string& text, const std::string& caption,
 // exit code 0 for code 0 and 1 otherwise. A failure to write the file changes nothing else.
 [[noreturn]] void exit_with_mode_flg(int code);
 
-// A fatal error: the message box, then exit_with_mode_flg(-1).
+// A fatal error: the message box, then exit_with_mode_flg(-1). The stops that once ended the
+// process without a completion code (polygon division overflow, the earth-pressure stops, the
+// fill pull-out iteration limit) end here too, so "mode.flg" never keeps an earlier run's code.
 [[noreturn]] void fatal(const std::string& text, const std::string& caption = "error");
 
 // Test seam: called by exit_with_mode_flg in place of the process exit, after "mode.flg" is

@@ -1,9 +1,21 @@
 #include "engine/core/tables.h"
 
+#include <new>
+
 namespace eng {
 
 EngineData g;
 
-void reset_engine_data() { g = EngineData{}; }
+void reset_engine_data() {
+  // The record is several hundred KB: rebuild it in place instead of assigning a temporary.
+  // Value-initialisation zero-fills every table before the vector is constructed.
+  g.~EngineData();
+  ::new (static_cast<void*>(&g)) EngineData();
+}
 
-}  // namespace eng
+void clear_shb_tables() {
+  for (shb_rec& s : g.shb_tbl)
+    s = shb_rec{};
+}
+
+} // namespace eng

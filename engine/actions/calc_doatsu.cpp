@@ -1,0 +1,10 @@
+#include "engine/actions/calc_doatsu.h"
+
+namespace eng {
+
+int calc_doatsu() {
+  // Still empty: will compute the earth pressure per case and study point.
+  return 0;
+}
+
+} // namespace eng

@@ -1,0 +1,121 @@
+#include "engine/app/engine_window.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/cp932.h"
+
+namespace eng_app {
+
+// Keeps every painted text so that an uncovered window shows the same lines again.
+class ProgressWindow : public QWidget {
+public:
+  ProgressWindow() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle("Harvolt2007");
+    setFixedSize(600, 480);
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    // 640, not the width: the window sits 20 pixels left of centre.
+    QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move((screen.width() - 640) / 2, (screen.height() - 480) / 2);
+  }
+
+  void add(int x, int y, const std::string& cp932) {
+    Item item{x, y, static_cast<int>(cp932.size()),
+              QString::fromUtf8(plat::sj_to_utf8_lossy(cp932))};
+    // A text painted over an older one at the same place hides it whole when it is as long.
+    std::erase_if(items_,
+                  [&](const Item& o) { return o.x == x && o.y == y && o.bytes <= item.bytes; });
+    items_.push_back(item);
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QFontMetrics fm(font());
+    int cell = fm.horizontalAdvance(QLatin1Char('0'));
+    for (const Item& it : items_) {
+      // Texts are painted on an opaque white background, one byte one cell wide.
+      int w = std::max(it.bytes * cell, fm.horizontalAdvance(it.text));
+      p.fillRect(it.x, it.y, w, fm.height(), Qt::white);
+      p.setPen(Qt::black);
+      p.drawText(it.x, it.y + fm.ascent(), it.text);
+    }
+  }
+
+private:
+  struct Item {
+    int x, y, bytes;
+    QString text;
+  };
+  std::vector<Item> items_;
+};
+
+bool display_available() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && std::string(platform) == "offscreen")
+    return false;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+QtEngineUi::QtEngineUi() : window_(std::make_unique<ProgressWindow>()) {
+  window_->show();
+  QCoreApplication::processEvents();
+}
+
+QtEngineUi::~QtEngineUi() = default;
+
+void QtEngineUi::paint_text(int x, int y, const std::string& cp932) {
+  window_->add(x, y, cp932);
+  window_->repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+eng::Answer QtEngineUi::message(const std::string& text, const std::string& caption,
+                                eng::Buttons buttons) {
+  QMessageBox::StandardButtons qb = QMessageBox::Ok;
+  switch (buttons) {
+  case eng::Buttons::Ok:
+    qb = QMessageBox::Ok;
+    break;
+  case eng::Buttons::OkCancel:
+    qb = QMessageBox::Ok | QMessageBox::Cancel;
+    break;
+  case eng::Buttons::YesNo:
+    qb = QMessageBox::Yes | QMessageBox::No;
+    break;
+  case eng::Buttons::YesNoCancel:
+    qb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    break;
+  }
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
+                  QString::fromStdString(text), qb, nullptr);
+  switch (box.exec()) {
+  case QMessageBox::Cancel:
+    return eng::Answer::Cancel;
+  case QMessageBox::Yes:
+    return eng::Answer::Yes;
+  case QMessageBox::No:
+    return eng::Answer::No;
+  default:
+    return eng::Answer::Ok;
+  }
+}
+
+} // namespace eng_app

@@ -1,0 +1,30 @@
+// The engine's caption-only progress window and its message boxes, in Qt.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/engine_run.h"
+
+namespace eng_app {
+
+class ProgressWindow;
+
+// True when a window can be shown: a display is there and Qt is not told to stay off screen.
+bool display_available();
+
+// Shows the progress window on construction; paints the texts the engine sends and shows
+// message boxes without owner window.
+class QtEngineUi : public eng::EngineUi {
+public:
+  QtEngineUi();
+  ~QtEngineUi() override;
+  void paint_text(int x, int y, const std::string& cp932) override;
+  eng::Answer message(const std::string& text, const std::string& caption,
+                      eng::Buttons buttons) override;
+
+private:
+  std::unique_ptr<ProgressWindow> window_;
+};
+
+} // namespace eng_app

@@ -1,0 +1,12 @@
+// Check dumps of the self weight and buoyancy.
+#pragma once
+
+namespace eng {
+
+// Writes "壁体重量.CSV" and "壁体浮力.CSV".
+void write_blk_jijyu_csv();
+
+// Writes the four per-study-point weight and buoyancy CSV files.
+void write_knt_jijyu_csv();
+
+} // namespace eng

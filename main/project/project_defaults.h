@@ -1,0 +1,19 @@
+// Defaults of a new project and of an empty wall-block slot.
+#pragma once
+
+#include "main/project/project.h"
+
+namespace qlv {
+
+// Turns the project into an empty new project: every design condition, record and table gets
+// its default. The process state (folders, paths, titles, caption, data version, marker
+// switches, report numbers, rounding switch, trial cancel flag, catalogue folder, slit work
+// area) is left alone, and so are the few carried array elements that have no default of their
+// own (legacy receding-wave items beyond those named, KntRec::Spare).
+void ResetProjectData(Project& prj);
+
+// Empties block slot `slot` (0..19; any other value does nothing): Kind -1 and every field of
+// every area at its default. BlkNo and BlkCnt are the caller's business.
+void ResetBlk(Project& prj, int slot);
+
+} // namespace qlv

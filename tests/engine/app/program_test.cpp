@@ -1,0 +1,47 @@
+// QLVCAL as a program: started in a program folder without a display, it runs its driver and
+// ends with its completion code.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/program_folder.h"
+
+namespace {
+
+struct ProgramCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::vector<std::string> env;
+};
+
+TEST(QlvcalProgram, EndsNormallyWhateverTheCommandLine) {
+  const ProgramCase cases[] = {
+      {"no arguments", {}, {}},
+      {"arguments change nothing", {"/PDTOPEN", "-platform", "xcb", "--help"}, {}},
+      {"offscreen wins over a display", {}, {"DISPLAY=:99"}},
+  };
+  for (const ProgramCase& c : cases) {
+    qlv_test::ProgramFolder folder;
+    qlv_test::write_text(folder.path() / "mode.flg", "-1\r\n"); // left by an earlier run
+    qlv_test::RunResult r = qlv_test::run_program(folder.path(), "QLVCAL", c.args, c.env);
+    EXPECT_EQ(r.exit_code, 0) << c.name << "\n" << r.err;
+    EXPECT_NE(r.err.find("<END> 常時／地震時 正常終了しました。"), std::string::npos)
+        << c.name << "\n"
+        << r.err;
+    EXPECT_EQ(qlv_test::read_text(folder.path() / "mode.flg"), "0\r\n") << c.name;
+  }
+}
+
+TEST(QlvcalProgram, PaintsTheProgressLinesOnStandardError) {
+  qlv_test::ProgramFolder folder;
+  qlv_test::RunResult r = qlv_test::run_program(folder.path(), "QLVCAL");
+  size_t first = r.err.find("[50,100] 壁体重量の算定");
+  size_t last = r.err.find("[50,350] 帳票作成");
+  ASSERT_NE(first, std::string::npos) << r.err;
+  ASSERT_NE(last, std::string::npos) << r.err;
+  EXPECT_LT(first, last);
+  EXPECT_LT(last, r.err.find("<END>"));
+}
+
+} // namespace

@@ -1,0 +1,291 @@
+#include "main/project/shb_catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/cp932.h"
+#include "tests/main/project/shape_fixture.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+using qlv_test::Lines;
+using qlv_test::ShapeFile;
+
+class ShbCatalog : public ::testing::Test {
+protected:
+  // Writes the file and reads it back; the result of the reader.
+  int Read(const ShapeFile& f, const std::string& base = "SHAPE") {
+    f.Write(dir_.path(), base);
+    return qlv::ReadShbCatalog(rec_, dir_.path().string() + "/", base);
+  }
+
+  qlv_test::TempDir dir_;
+  qlv::ShbRec rec_;
+};
+
+TEST_F(ShbCatalog, Format2FillsEveryField) {
+  ASSERT_EQ(Read(ShapeFile{}), -1);
+  EXPECT_EQ(rec_.Name, "テトラ2t");
+  EXPECT_EQ(rec_.Text, "消波ブロック");
+  // the file's order B, H, L, V, Gx, Gy
+  EXPECT_DOUBLE_EQ(rec_.B, 2.0);
+  EXPECT_DOUBLE_EQ(rec_.H, 1.5);
+  EXPECT_DOUBLE_EQ(rec_.L, 3.25);
+  EXPECT_DOUBLE_EQ(rec_.V, 4.0);
+  EXPECT_DOUBLE_EQ(rec_.Gx, 1.0);
+  EXPECT_DOUBLE_EQ(rec_.Gy, 0.5);
+  EXPECT_EQ(rec_.PtCnt, 2);
+  EXPECT_DOUBLE_EQ(rec_.PtA[1], 1.5);
+  EXPECT_DOUBLE_EQ(rec_.PtB[1], 3.0);
+  EXPECT_DOUBLE_EQ(rec_.PtC[1], 4.0);
+  EXPECT_EQ(rec_.OlCnt, 4);
+  EXPECT_DOUBLE_EQ(rec_.OlX[0], 0.0);
+  EXPECT_DOUBLE_EQ(rec_.OlX[2], 2.0);
+  EXPECT_DOUBLE_EQ(rec_.OlY[3], 1.5);
+  EXPECT_EQ(rec_.SegCnt, 4);
+  EXPECT_EQ(rec_.SegFrom[3], 3);
+  EXPECT_EQ(rec_.SegTo[4], 1);
+  EXPECT_EQ(rec_.SegLine[3], 1);
+  EXPECT_EQ(rec_.SegLine[2], 0);
+  EXPECT_EQ(rec_.Appendix, 1);
+  EXPECT_DOUBLE_EQ(rec_.PtD[0], 0.9);
+  EXPECT_DOUBLE_EQ(rec_.PtD[1], 1.1);
+}
+
+TEST_F(ShbCatalog, FormatNumberDecidesSegmentMarksAndTrailingItems) {
+  struct Case {
+    const char* name;
+    std::string header;
+    std::vector<std::string> segs;
+    int mark3;    // SegLine(3) expected
+    int appendix; // Appendix expected
+    double ptd1;  // PtD(1) expected
+  };
+  const std::vector<Case> cases = {
+      {"bare signature is format 0", "#直立消波ブロック", {"1,2", "2,3", "3,4", "4,1"}, 0, 0, 0},
+      {"format 0 ignores a third item",
+       "#直立消波ブロック",
+       {"1,2,1", "2,3,1", "3,4,1", "4,1,1"},
+       0,
+       0,
+       0},
+      {"comma stops the number: format 0",
+       "#直立消波ブロック,2",
+       {"1,2", "2,3", "3,4", "4,1"},
+       0,
+       0,
+       0},
+      {"blank and 1 is format 1", "#直立消波ブロック 1", {"1,2", "2,3", "3,4", "4,1"}, 0, 1, 1.1},
+      {"digit 2 is format 2",
+       "#直立消波ブロック2",
+       {"1,2,0", "2,3,0", "3,4,5", "4,1,0"},
+       5,
+       1,
+       1.1},
+  };
+  for (const auto& c : cases) {
+    ShapeFile f;
+    f.header = c.header;
+    f.segs = c.segs;
+    ASSERT_EQ(Read(f), -1) << c.name;
+    EXPECT_EQ(rec_.SegFrom[3], 3) << c.name;
+    EXPECT_EQ(rec_.SegTo[3], 4) << c.name;
+    EXPECT_EQ(rec_.SegLine[3], c.mark3) << c.name;
+    EXPECT_EQ(rec_.Appendix, c.appendix) << c.name;
+    EXPECT_DOUBLE_EQ(rec_.PtD[1], c.ptd1) << c.name;
+  }
+}
+
+TEST_F(ShbCatalog, ItemsReadAsTheCatalogueAlwaysWas) {
+  ShapeFile f;
+  f.name = "\"型A\",旧名";          // split at commas only; quotes stay
+  f.text = "";                      // empty kind line
+  f.dims = "2 .5,1.5,3,4,1,0.5,99"; // blanks ignored; seventh field behind Gy ignored
+  f.layer_count = "2,xyz";          // number before the comma
+  f.segs = {"1.5,2,0", "2.5,3,0", "3,4,0", "4,1,0"}; // integers rounded half to even
+  f.tail = {"1 0.7", "", "0.8 trailing"};            // free-form items over lines and blanks
+  ASSERT_EQ(Read(f), -1);
+  EXPECT_EQ(rec_.Name, "\"型A\"");
+  EXPECT_EQ(rec_.Text, "");
+  EXPECT_DOUBLE_EQ(rec_.B, 2.5);
+  EXPECT_DOUBLE_EQ(rec_.Gy, 0.5);
+  EXPECT_EQ(rec_.PtCnt, 2);
+  EXPECT_EQ(rec_.SegFrom[1], 2);
+  EXPECT_EQ(rec_.SegFrom[2], 2);
+  EXPECT_DOUBLE_EQ(rec_.PtD[0], 0.7);
+  EXPECT_DOUBLE_EQ(rec_.PtD[1], 0.8);
+
+  ShapeFile blanks;
+  blanks.layers = {};
+  blanks.layer_count = "   "; // blanks alone read 0
+  blanks.tail = {"0"};
+  ASSERT_EQ(Read(blanks), -1);
+  EXPECT_EQ(rec_.PtCnt, 0);
+}
+
+TEST_F(ShbCatalog, NameIsMatchedWithoutCase) {
+  ShapeFile{}.Write(dir_.path(), "block_a");
+  EXPECT_EQ(qlv::ReadShbCatalog(rec_, dir_.path().string() + "/", "BLOCK_A"), -1);
+  // a folder without its trailing separator still names the folder
+  EXPECT_EQ(qlv::ReadShbCatalog(rec_, dir_.path().string(), "block_a"), -1);
+}
+
+TEST_F(ShbCatalog, LargestTablesAreRead) {
+  ShapeFile f;
+  f.layers = Lines(51, [](int i) { return std::to_string(i) + ",1,1"; });
+  f.points = Lines(100, [](int i) { return std::to_string(i) + ",0"; });
+  f.segs = Lines(
+      100, [](int i) { return std::to_string(i + 1) + "," + std::to_string(100 - i) + ",0"; });
+  f.tail = {"0", "0"};
+  f.tail.insert(f.tail.end(), 50, "0");
+  ASSERT_EQ(Read(f), -1);
+  EXPECT_EQ(rec_.PtCnt, 51);
+  EXPECT_DOUBLE_EQ(rec_.PtA[50], 50.0);
+  EXPECT_EQ(rec_.OlCnt, 100);
+  EXPECT_DOUBLE_EQ(rec_.OlX[100], 99.0);
+  EXPECT_EQ(rec_.SegCnt, 100);
+  EXPECT_EQ(rec_.SegTo[100], 1);
+}
+
+TEST_F(ShbCatalog, DamagedFilesGiveZero) {
+  struct Case {
+    const char* name;
+    std::function<void(ShapeFile&)> spoil;
+  };
+  const std::vector<Case> cases = {
+      {"other signature", [](ShapeFile& f) { f.header = "#消波ブロック2"; }},
+      {"52 point lines",
+       [](ShapeFile& f) { f.layers = Lines(52, [](int) { return std::string("1,1,1"); }); }},
+      {"101 outline points",
+       [](ShapeFile& f) { f.points = Lines(101, [](int) { return std::string("0,0"); }); }},
+      {"101 segments",
+       [](ShapeFile& f) { f.segs = Lines(101, [](int) { return std::string("1,2,0"); }); }},
+      {"format 2 segment with two items", [](ShapeFile& f) { f.segs[2] = "3,4"; }},
+      {"format 1 trailing items end early",
+       [](ShapeFile& f) {
+         f.header = "#直立消波ブロック1";
+         f.segs = {"1,2", "2,3", "3,4", "4,1"};
+         f.tail = {"1", "0.9"};
+       }},
+      {"empty count line", [](ShapeFile& f) { f.point_count = ""; }},
+      {"empty dimension line", [](ShapeFile& f) { f.dims = ""; }},
+      {"five dimensions", [](ShapeFile& f) { f.dims = "2,1.5,3,4,1"; }},
+      {"layer line with two items", [](ShapeFile& f) { f.layers[1] = "1.5,3"; }},
+      {"file ends inside the points",
+       [](ShapeFile& f) {
+         f.point_count = "6";
+         f.segs = {};
+         f.seg_count = "";
+         f.tail = {};
+       }},
+      {"count beyond the integer range", [](ShapeFile& f) { f.seg_count = "40000"; }},
+      {"segment point number 0", [](ShapeFile& f) { f.segs[0] = "0,2,0"; }},
+      {"segment point number beyond the points", [](ShapeFile& f) { f.segs[3] = "4,5,0"; }},
+      {"name that is no CP932 text", [](ShapeFile&) {}}, // written raw below
+  };
+  for (const auto& c : cases) {
+    ShapeFile f;
+    c.spoil(f);
+    std::string bytes = f.Bytes();
+    if (std::string(c.name) == "name that is no CP932 text") {
+      bytes.replace(bytes.find("\r\n") + 2, 0, "A\x82,"); // a lead byte without its trail
+    }
+    qlv_test::write_text(dir_.path() / "BAD.CSV", bytes);
+    EXPECT_EQ(qlv::ReadShbCatalog(rec_, dir_.path().string() + "/", "BAD"), 0) << c.name;
+  }
+  EXPECT_EQ(qlv::ReadShbCatalog(rec_, dir_.path().string() + "/", "MISSING"), 0);
+}
+
+TEST_F(ShbCatalog, ReadingEmptiesTheRecordFirst) {
+  ASSERT_EQ(Read(ShapeFile{}), -1);
+  ShapeFile small;
+  small.header = "#直立消波ブロック";
+  small.layers = {"1,1,1"};
+  small.points = {"0,0", "1,0"};
+  small.segs = {"1,2"};
+  small.tail = {};
+  ASSERT_EQ(Read(small), -1);
+  EXPECT_DOUBLE_EQ(rec_.PtA[1], 0.0);
+  EXPECT_DOUBLE_EQ(rec_.PtD[0], 0.0);
+  EXPECT_DOUBLE_EQ(rec_.OlY[3], 0.0);
+  EXPECT_EQ(rec_.SegFrom[3], 0);
+  EXPECT_EQ(rec_.SegLine[3], 0);
+  EXPECT_EQ(rec_.Appendix, 0);
+}
+
+TEST(ClearShbRecord, EmptiesEveryField) {
+  qlv::ShbRec r;
+  r.Name = "A";
+  r.Text = "B";
+  r.B = r.L = r.H = r.Gx = r.Gy = r.V = 1.0;
+  r.Appendix = r.PtCnt = r.OlCnt = r.SegCnt = 3;
+  r.PtD[50] = 1.0;
+  r.OlX[100] = 1.0;
+  r.SegLine[100] = 1;
+  qlv::ClearShbRecord(r);
+  EXPECT_EQ(r.Name, "");
+  EXPECT_EQ(r.Text, "");
+  EXPECT_DOUBLE_EQ(r.B + r.L + r.H + r.Gx + r.Gy + r.V, 0.0);
+  EXPECT_EQ(r.Appendix + r.PtCnt + r.OlCnt + r.SegCnt, 0);
+  EXPECT_DOUBLE_EQ(r.PtD[50], 0.0);
+  EXPECT_DOUBLE_EQ(r.OlX[100], 0.0);
+  EXPECT_EQ(r.SegLine[100], 0);
+}
+
+class ShbFolder : public ::testing::Test {
+protected:
+  // A project whose program folder is a fresh temporary folder.
+  std::unique_ptr<qlv::Project> Fresh() {
+    auto prj = std::make_unique<qlv::Project>();
+    prj->WorkDir = work_.path().string();
+    return prj;
+  }
+  std::string ProgramFolder() const { return work_.path().string() + "/"; }
+
+  qlv_test::TempDir work_;
+};
+
+TEST_F(ShbFolder, RoundTripThroughTheFolderFile) {
+  auto prj = Fresh();
+  prj->ShbFolder = "/data/消波ブロック/";
+  ASSERT_TRUE(qlv::SaveShbFolder(*prj));
+  EXPECT_EQ(qlv_test::read_text(work_.path() / "SHDTPATH"),
+            plat::sj("/data/消波ブロック/") + "\r\n");
+
+  auto next = Fresh();
+  qlv::LoadShbFolder(*next);
+  EXPECT_EQ(next->ShbFolder, "/data/消波ブロック/");
+}
+
+TEST_F(ShbFolder, MissingOrEmptyFileMeansTheProgramFolder) {
+  auto prj = Fresh();
+  prj->ShbFolder = "/elsewhere/";
+  qlv::LoadShbFolder(*prj);
+  EXPECT_EQ(prj->ShbFolder, ProgramFolder());
+
+  qlv_test::write_text(work_.path() / "SHDTPATH", "");
+  prj->ShbFolder = "/elsewhere/";
+  qlv::LoadShbFolder(*prj);
+  EXPECT_EQ(prj->ShbFolder, ProgramFolder());
+}
+
+TEST_F(ShbFolder, FileFoundWithoutCaseAndLineTakenUnchanged) {
+  qlv_test::write_text(work_.path() / "shdtpath", " /cat \r\nsecond line\r\n");
+  auto prj = Fresh();
+  qlv::LoadShbFolder(*prj);
+  EXPECT_EQ(prj->ShbFolder, " /cat ");
+}
+
+TEST_F(ShbFolder, FolderWithoutCp932FormIsNotWritten) {
+  auto prj = Fresh();
+  prj->ShbFolder = "/data/\xF0\x9F\x98\x80/";
+  EXPECT_FALSE(qlv::SaveShbFolder(*prj));
+  EXPECT_FALSE(std::filesystem::exists(work_.path() / "SHDTPATH"));
+}
+
+} // namespace
