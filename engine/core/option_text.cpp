@@ -48,13 +48,12 @@ double option_line_double(const std::vector<std::string>& lines, size_t k) {
   return option_double(line_or_empty(lines, k));
 }
 
-void parse_pdt_no(const std::optional<std::vector<std::string>>& lines,
-                  int (&pdt_no)[kPdtNoEntries]) {
-  for (int i = 0; i < kPdtNoEntries; ++i)
+void parse_pdt_no(const std::optional<std::vector<std::string>>& lines, int (&pdt_no)[kPdtNoMax]) {
+  for (int i = 0; i < kPdtNoMax; ++i)
     pdt_no[i] = lines ? 0 : i;
   if (!lines)
     return;
-  for (size_t k = 0; k < lines->size() && k < static_cast<size_t>(kPdtNoEntries); ++k)
+  for (size_t k = 0; k < lines->size() && k < static_cast<size_t>(kPdtNoMax); ++k)
     pdt_no[k] = option_int((*lines)[k], 8);
 }
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace eng {
+#include "engine/core/tables.h"
 
-inline constexpr int kPdtNoEntries = 64;
+namespace eng {
 
 // Whole lines of an option file found without case in the current folder; nullopt when missing.
 std::optional<std::vector<std::string>> read_option_lines(std::string_view name);
@@ -29,8 +29,7 @@ double option_line_double(const std::vector<std::string>& lines, size_t k);
 // The report-number table from "PDT_NO.DAT": entry i = i without the file; with it, every entry
 // 0 and then line k gives entry k (first 8 bytes; no number leaves 0). Lines after the 64th
 // are ignored; a last line without line end counts.
-void parse_pdt_no(const std::optional<std::vector<std::string>>& lines,
-                  int (&pdt_no)[kPdtNoEntries]);
+void parse_pdt_no(const std::optional<std::vector<std::string>>& lines, int (&pdt_no)[kPdtNoMax]);
 
 // The clock of the run date; tests install a fixed one (nullptr restores the system clock).
 using RunClock = std::tm (*)();

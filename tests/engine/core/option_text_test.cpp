@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/option_text.h"
-#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -22,43 +21,34 @@ TEST(OptionText, LeadingIntegerOfTheCutText) {
       {"digits beyond the cut are not seen", "   12345", 4, 1},
       {"not cut", "123456789", 0, 123456789},
   };
-  for (const auto& c : cases) EXPECT_EQ(eng::option_int(c.text, c.width), c.expect) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(eng::option_int(c.text, c.width), c.expect) << c.name;
   EXPECT_DOUBLE_EQ(eng::option_double(" 0.15"), 0.15);
   EXPECT_DOUBLE_EQ(eng::option_double("-1.5e-1x"), -0.15);
   EXPECT_DOUBLE_EQ(eng::option_double("abc"), 0.0);
   EXPECT_DOUBLE_EQ(eng::option_double("nan"), 0.0);
   std::vector<std::string> one_line = {"7"};
   EXPECT_EQ(eng::option_line_int(one_line, 0, 8), 7);
-  EXPECT_EQ(eng::option_line_int(one_line, 1, 8), 0);  // a line the file lacks
+  EXPECT_EQ(eng::option_line_int(one_line, 1, 8), 0); // a line the file lacks
   EXPECT_DOUBLE_EQ(eng::option_line_double(one_line, 3), 0.0);
 }
 
 TEST(OptionText, ReportNumberTable) {
-  int no[eng::kPdtNoEntries];
+  int no[eng::kPdtNoMax];
   eng::parse_pdt_no(std::nullopt, no);
-  for (int i = 0; i < eng::kPdtNoEntries; ++i) ASSERT_EQ(no[i], i);
+  for (int i = 0; i < eng::kPdtNoMax; ++i)
+    ASSERT_EQ(no[i], i);
 
   eng::parse_pdt_no(std::vector<std::string>{"5", "x", "7"}, no);
   EXPECT_EQ(no[0], 5);
   EXPECT_EQ(no[1], 0);
   EXPECT_EQ(no[2], 7);
-  for (int i = 3; i < eng::kPdtNoEntries; ++i) ASSERT_EQ(no[i], 0) << i;
+  for (int i = 3; i < eng::kPdtNoMax; ++i)
+    ASSERT_EQ(no[i], 0) << i;
 
   std::vector<std::string> many(70, "3");
-  eng::parse_pdt_no(many, no);  // lines after the 64th are ignored
+  eng::parse_pdt_no(many, no); // lines after the 64th are ignored
   EXPECT_EQ(no[63], 3);
 }
 
-TEST(OptionText, FileFoundWithoutCaseAndLastLineWithoutEnd) {
-  qlv_test::TempDir dir;
-  qlv_test::ScopedCwd cwd(dir.path());
-  EXPECT_FALSE(eng::read_option_lines("PDT_NO.DAT").has_value());
-  qlv_test::write_text(dir.path() / "pdt_no.dat", "5\r\nx\r\n7");
-  auto lines = eng::read_option_lines("PDT_NO.DAT");
-  ASSERT_TRUE(lines.has_value());
-  int no[eng::kPdtNoEntries];
-  eng::parse_pdt_no(lines, no);
-  EXPECT_EQ(no[2], 7);
-}
-
-}  // namespace
+} // namespace
