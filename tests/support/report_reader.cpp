@@ -11,13 +11,6 @@ namespace {
 
 using Kind = PdtRecord::Kind;
 
-std::vector<std::string> utf8_lines(std::string_view bytes) {
-  std::vector<std::string> lines = plat::split_lines(bytes);
-  for (auto& l : lines)
-    l = plat::sj_to_utf8_lossy(l);
-  return lines;
-}
-
 bool ends_with_nocase(std::string_view s, std::string_view tail) {
   if (s.size() < tail.size())
     return false;
@@ -170,7 +163,23 @@ PzaFile parse_figures(std::string_view bytes, bool standalone) {
   return out;
 }
 
+template <class Parse>
+auto read_with(const std::filesystem::path& path, Parse parse)
+    -> std::optional<decltype(parse(std::string_view{}))> {
+  auto bytes = plat::read_file_bytes(path);
+  if (!bytes)
+    return std::nullopt;
+  return parse(*bytes);
+}
+
 } // namespace
+
+std::vector<std::string> utf8_lines(std::string_view bytes) {
+  std::vector<std::string> lines = plat::split_lines(bytes);
+  for (auto& l : lines)
+    l = plat::sj_to_utf8_lossy(l);
+  return lines;
+}
 
 std::vector<std::string> split_blanks(std::string_view line) {
   std::vector<std::string> parts;
@@ -250,10 +259,7 @@ PdtFile parse_pdt(std::string_view bytes) {
 }
 
 std::optional<PdtFile> read_pdt(const std::filesystem::path& path) {
-  auto bytes = plat::read_file_bytes(path);
-  if (!bytes)
-    return std::nullopt;
-  return parse_pdt(*bytes);
+  return read_with(path, parse_pdt);
 }
 
 PzaFile parse_pza(std::string_view bytes) {
@@ -261,10 +267,7 @@ PzaFile parse_pza(std::string_view bytes) {
 }
 
 std::optional<PzaFile> read_pza(const std::filesystem::path& path) {
-  auto bytes = plat::read_file_bytes(path);
-  if (!bytes)
-    return std::nullopt;
-  return parse_pza(*bytes);
+  return read_with(path, parse_pza);
 }
 
 PzaFile parse_pzk(std::string_view bytes) {
@@ -272,10 +275,7 @@ PzaFile parse_pzk(std::string_view bytes) {
 }
 
 std::optional<PzaFile> read_pzk(const std::filesystem::path& path) {
-  auto bytes = plat::read_file_bytes(path);
-  if (!bytes)
-    return std::nullopt;
-  return parse_pzk(*bytes);
+  return read_with(path, parse_pzk);
 }
 
 std::vector<const PzkRecord*> Figure::of_code(char code) const {

@@ -81,6 +81,9 @@ std::optional<PzaFile> read_pza(const std::filesystem::path& path);
 PzaFile parse_pzk(std::string_view bytes);
 std::optional<PzaFile> read_pzk(const std::filesystem::path& path);
 
+// The lines of CP932 bytes as UTF-8 texts (line ends removed).
+std::vector<std::string> utf8_lines(std::string_view bytes);
+
 // True when every line of the bytes ends with CR LF (the last one included).
 bool all_lines_crlf(std::string_view bytes);
 

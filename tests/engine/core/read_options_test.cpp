@@ -36,49 +36,56 @@ protected:
   qlv_test::ScopedCwd cwd{dir.path()};
 };
 
-TEST_F(ReadOptions, DefaultsWhenTheFilesAreMissing) {
+// The six switches in the order keson, arayoko, zansui, zansui_rwl_method, marume, ankth.
+std::vector<int> switches() {
+  const auto& g = eng::g;
+  return {g.keson_sw, g.arayoko_sw, g.zansui_sw, g.zansui_rwl_method, g.marume_sw, g.ankth_sw};
+}
+
+TEST_F(ReadOptions, Switches) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, std::string>> files;
+    std::vector<int> expect;
+  };
+  const Case cases[] = {
+      {"missing files give the defaults", {}, {1, 0, 0, 0, 0, 0}},
+      {"values, names found without case",
+       {{"keson", "0\r\n"},
+        {"SETZANSU.DAT", "1\r\n2\r\n"},
+        {"MARUME.DAT", "1\r\n0\r\n"}, // line 1 is skipped
+        {"setankth.dat", "3\r\n"}},
+       {0, 0, 1, 2, 0, 3}},
+      {"cut after the fourth and the eighth byte",
+       {{"ARAYOKO.DAT", "123456\r\n"}, {"SETANKTH.DAT", "123456789\r\n"}},
+       {1, 1234, 0, 0, 0, 12345678}},
+      {"short files count a missing line as empty",
+       {{"KESON", ""},
+        {"ARAYOKO.DAT", "\r\n"},
+        {"SETZANSU.DAT", "1"}, // one line, without line end
+        {"MARUME.DAT", "0\r\n"}},
+       {0, 0, 1, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      std::filesystem::remove(entry.path());
+    for (const auto& [name, bytes] : c.files)
+      put(name, bytes);
+    eng::reset_engine_data();
+    read_all();
+    EXPECT_EQ(switches(), c.expect) << c.name;
+  }
+}
+
+TEST_F(ReadOptions, MissingTablesGiveIdentityNumbersAndNoTrial) {
   eng::g.kh_trial_sw = 7; // whatever was there before
   read_all();
-  EXPECT_EQ(eng::g.keson_sw, 1);
-  EXPECT_EQ(eng::g.arayoko_sw, 0);
-  EXPECT_EQ(eng::g.zansui_sw, 0);
-  EXPECT_EQ(eng::g.zansui_rwl_method, 0);
-  EXPECT_EQ(eng::g.marume_sw, 0);
-  EXPECT_EQ(eng::g.ankth_sw, 0);
   EXPECT_EQ(eng::g.kh_trial_sw, 0);
   EXPECT_EQ(eng::g.kh_trial_step, 0.0);
   for (int i = 0; i < eng::kPdtNoMax; ++i)
     ASSERT_EQ(eng::g.pdt_no[i], i);
   EXPECT_EQ(eng::pdt_file_name(eng::kPdtJijyu, "JIJYU"), "08JIJYU.PDT");
   EXPECT_EQ(eng::pdt_file_name(eng::kPdtTrialg, "TRIALG"), "24TRIALG.PDT");
-}
-
-TEST_F(ReadOptions, ValuesFromTheFiles) {
-  put("keson", "0\r\n"); // found without case
-  put("ARAYOKO.DAT", "123456\r\n");
-  put("SETZANSU.DAT", "1\r\n2\r\n");
-  put("MARUME.DAT", "1\r\n0\r\n");
-  put("SETANKTH.DAT", "123456789\r\n");
-  read_all();
-  EXPECT_EQ(eng::g.keson_sw, 0);
-  EXPECT_EQ(eng::g.arayoko_sw, 1234); // cut after the fourth byte
-  EXPECT_EQ(eng::g.zansui_sw, 1);
-  EXPECT_EQ(eng::g.zansui_rwl_method, 2);
-  EXPECT_EQ(eng::g.marume_sw, 0);       // line 1 is skipped
-  EXPECT_EQ(eng::g.ankth_sw, 12345678); // cut after the eighth byte
-}
-
-TEST_F(ReadOptions, ShortFilesCountTheMissingLineAsEmpty) {
-  put("KESON", "");
-  put("ARAYOKO.DAT", "\r\n");
-  put("SETZANSU.DAT", "1"); // one line, without line end
-  put("MARUME.DAT", "0\r\n");
-  read_all();
-  EXPECT_EQ(eng::g.keson_sw, 0);
-  EXPECT_EQ(eng::g.arayoko_sw, 0);
-  EXPECT_EQ(eng::g.zansui_sw, 1);
-  EXPECT_EQ(eng::g.zansui_rwl_method, 0);
-  EXPECT_EQ(eng::g.marume_sw, 0);
 }
 
 TEST_F(ReadOptions, ReportNumbers) {

@@ -7,10 +7,7 @@
 namespace {
 
 std::vector<std::string> lines_of(const plat::LineWriter& w) {
-  std::vector<std::string> out;
-  for (auto& l : plat::split_lines(w.bytes()))
-    out.push_back(plat::sj_to_utf8_lossy(l));
-  return out;
+  return qlv_test::utf8_lines(w.bytes());
 }
 
 TEST(PzkTool, RecordLayouts) {
