@@ -72,9 +72,6 @@ CalLines::CalLines(std::string_view file_name, std::string label) : label_(std::
   lines_ = std::move(*lines);
 }
 
-CalLines::CalLines(std::vector<std::string> lines, std::string label)
-    : lines_(std::move(lines)), label_(std::move(label)) {}
-
 std::string_view CalLines::next() {
   if (ended())
     fail(plat::fmt("ファイルが %d 行目で終わっています。", line_no()));

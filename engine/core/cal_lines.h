@@ -41,8 +41,6 @@ public:
   // Reads the file of that name in the current folder (matched without case); a missing file
   // is the fatal error "<label> が見つかりません。" with the installation hint.
   CalLines(std::string_view file_name, std::string label);
-  // Lines already in memory (for tests of the line rules).
-  CalLines(std::vector<std::string> lines, std::string label);
 
   bool ended() const { return next_ >= lines_.size(); }   // no line left
   int line_no() const { return static_cast<int>(next_); } // number of the line last taken
