@@ -29,6 +29,24 @@ double required_sf(int check, int c);
 int stab_variants(int c, int j);
 int reaction_rows(int c);
 
+// One bearing surface of a ground section as the result files and summaries show it: its level,
+// the allowable bearing capacity and the reaction b', P1', P2' that the layer's routine stored.
+struct BearingLayer {
+  double lv, qa, p1, p2, b;
+};
+
+// A ground section in one surcharge variant: the upper surface (sandy ground, clay alone,
+// improved ground alone or rock), the lower one of the two-layer types 2 and 4, and the form of
+// the reaction: 0 b', P1', P2'; otherwise the finite-upper-layer values L1, L2 and qG.
+struct BearingSection {
+  int type; // ground type 1 to 6 (anything else: no layer)
+  int form;
+  bool has_upper, has_lower;
+  BearingLayer upper, lower;
+  double l1, l2, qg;
+};
+BearingSection bearing_section(int c, int s, int i);
+
 // The text of a zero-ended CP932 field (up to its end or the field's size).
 std::string field_text(const char* field, std::size_t size);
 template <std::size_t N> std::string field_text(const char (&field)[N]) {

@@ -52,52 +52,42 @@ void write_stability(plat::LineWriter& w, int c, int j) {
     w.raw(plat::fmt("%8.3f,%8.3f,%8.3f,%8.3f", k.fs[1][s], 1.0, k.fo[2][s], 1.0));
 }
 
-// C10: one line of a ground section in one surcharge variant.
-std::string bearing_line(int c, int s, int i) {
-  const shiji_rec& r = shiji_tbl[c];
-  const jib_head_rec& head = r.jib_head[s][i];
-  const suna_rec& sand = r.suna[s][i];
-  const nendo_rec& clay = r.nendo[s][i];
-  const kairyo_rec& scp = r.kairyo[s][i];
-  const ganban_rec& rock = r.ganban[s][i];
-  const int form = head.spread;
+std::string group5(const BearingLayer& l) {
+  return group5(l.lv, l.qa, l.p1, l.p2, l.b);
+}
 
+// C10: one line of a ground section in one surcharge variant: the sandy (or rock), the clay and
+// the improved group, then the reaction form.
+std::string bearing_line(int c, int s, int i) {
+  const BearingSection b = bearing_section(c, s, i);
   // With the finite-upper-layer form the sandy group carries L1 and that form's load q.
-  std::string sand_upper = form == 0
-                               ? group5(head.y_mb, sand.qa, sand.q1, sand.q2, sand.width)
-                               : group5(head.y_mb, sand.qa, sand.q1, 0.0, r.yugen[s][i].l1_len);
-  std::string line;
-  switch (g.jib_tbl[i].type) {
+  const std::string sand =
+      b.form == 0 ? group5(b.upper) : group5(b.upper.lv, b.upper.qa, b.qg, 0.0, b.l1);
+  std::string groups;
+  switch (b.type) {
   case 1:
-    line = "0," + sand_upper + "," + kNoGroup + "," + kNoGroup;
+  case 6:
+    groups = (b.type == 1 ? sand : group5(b.upper)) + "," + kNoGroup + "," + kNoGroup;
     break;
   case 2:
-    line = "1," + sand_upper + "," + group5(head.y_lb, clay.qa, clay.q1, clay.q2, clay.width) +
-           "," + kNoGroup;
+    groups = sand + "," + group5(b.lower) + "," + kNoGroup;
     break;
   case 3:
-    line = std::string("2,") + kNoGroup + "," +
-           group5(head.y_mb, clay.qa, clay.q1, clay.q2, clay.width) + "," + kNoGroup;
+    groups = std::string(kNoGroup) + "," + group5(b.upper) + "," + kNoGroup;
     break;
   case 4:
-    line = "3," + sand_upper + "," + kNoGroup + "," +
-           group5(head.y_lb, scp.qa, scp.q1, scp.q2, scp.width);
+    groups = sand + "," + kNoGroup + "," + group5(b.lower);
     break;
   case 5:
-    line = std::string("4,") + kNoGroup + "," + kNoGroup + "," +
-           group5(head.y_mb, scp.qa, scp.q1, scp.q2, scp.width);
-    break;
-  case 6:
-    line = "5," + group5(head.y_mb, rock.qa, rock.q1, rock.q2, rock.width) + "," + kNoGroup + "," +
-           kNoGroup;
+    groups = std::string(kNoGroup) + "," + kNoGroup + "," + group5(b.upper);
     break;
   default:
-    // A ground type the conditions never allow: an empty line of the same shape keeps every
-    // later item in its place.
-    line = plat::fmt("%d,", g.jib_tbl[i].type - 1) + kNoGroup + "," + kNoGroup + "," + kNoGroup;
+    // A ground type the conditions never allow: a line of the same shape keeps every later
+    // item in its place.
+    groups = std::string(kNoGroup) + "," + kNoGroup + "," + kNoGroup;
     break;
   }
-  return line + plat::fmt(",%8d", form);
+  return plat::fmt("%d,", b.type - 1) + groups + plat::fmt(",%8d", b.form);
 }
 
 void write_case_block(plat::LineWriter& w, int c) {

@@ -223,14 +223,14 @@ TEST_F(ResultFiles, FixtureBlocksHaveTheirLineCounts) {
   EXPECT_EQ(l[1 + b1 + 3].substr(17), ",   1");
   EXPECT_EQ(l[1 + b1 + 4].substr(17), ",   2");
   EXPECT_EQ(l[1 + b1 + 1 + 1 + 3 + 12 + 1 + 6], "   2");
-  // C10 of case 8: sandy over clay, then rock; the sandy group with L1 and q, 0 for P2'.
+  // C10 of case 8: sandy over clay, then rock; the sandy group with L1 and qG, 0 for P2'..
   const std::vector<std::string> sec = {l[l.size() - 4], l[l.size() - 2]};
   EXPECT_EQ(sec[0].substr(0, 2), "1,");
   EXPECT_EQ(sec[1].substr(0, 2), "5,");
   const eng::shiji_rec& sj = shiji_tbl[8];
   EXPECT_EQ(sec[0].substr(2, 44),
             plat::fmt("%8.3f,%8.3f,%8.3f,   0.000,%8.3f", sj.jib_head[0][0].y_mb, sj.suna[0][0].qa,
-                      sj.suna[0][0].q1, sj.yugen[0][0].l1_len));
+                      sj.yugen[0][0].q_eq, sj.yugen[0][0].l1_len));
   EXPECT_EQ(sec[0].substr(sec[0].size() - 9), ",       1");
 }
 

@@ -120,9 +120,9 @@ TEST_F(ResDatReader, ReadsBackEverythingTheEngineWrote) {
       EXPECT_EQ(a.FormSw, ha.spread);
       const eng::suna_rec& sand = sj.suna[v][0];
       const std::array<double, 5> sand_group =
-          ha.spread == 0
-              ? std::array<double, 5>{ha.y_mb, sand.qa, sand.q1, sand.q2, sand.width}
-              : std::array<double, 5>{ha.y_mb, sand.qa, sand.q1, 0.0, sj.yugen[v][0].l1_len};
+          ha.spread == 0 ? std::array<double, 5>{ha.y_mb, sand.qa, sand.q1, sand.q2, sand.width}
+                         : std::array<double, 5>{ha.y_mb, sand.qa, sj.yugen[v][0].q_eq, 0.0,
+                                                 sj.yugen[v][0].l1_len};
       EXPECT_EQ(a.Group[qlv::kResGroupSand], sand_group);
       const eng::nendo_rec& clay = sj.nendo[v][0];
       EXPECT_EQ(a.Group[qlv::kResGroupClay],
