@@ -105,6 +105,10 @@ void CalInput::reject(long value, std::string_view what) {
        std::to_string(value) + " は読み込めません。");
 }
 
+void CalInput::fail_with(std::string_view detail) {
+  fail(label_ + " (" + file_ + ") " + std::string(detail));
+}
+
 void CalInput::copy_name(std::string_view text, char* field, std::size_t size, int width) {
   std::string s(text.substr(0, text.find('\0')));
   plat::sjis_cut(s, std::min(width, static_cast<int>(size) - 1));

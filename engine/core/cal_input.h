@@ -83,6 +83,8 @@ public:
   bool count_ok(long value, long lo, long hi, std::string_view what);
   // Fails the reading with a message that names a value the reader has no layout for.
   void reject(long value, std::string_view what);
+  // Fails the reading with a message of its own after the name of the file.
+  void fail_with(std::string_view detail);
 
 private:
   static void copy_name(std::string_view text, char* field, std::size_t size, int width);

@@ -1,5 +1,7 @@
 #include "engine/core/read_blk.h"
 
+#include <string>
+
 #include "engine/core/cal_input.h"
 #include "engine/core/tables.h"
 
@@ -219,9 +221,15 @@ void read_shapes(CalInput& in) {
 
 // A layered wave-absorbing block takes its shape from the table.
 void check_shape_refs(CalInput& in) {
-  for (const blk_rec& b : g.blk_tbl)
-    if (b.kind == 8 && !in.count_ok(b.shb_idx, 0, g.shb_cnt - 1, "ブロック形状番号"))
+  for (int i = 0; i < kBlkMax; ++i) {
+    const blk_rec& b = g.blk_tbl[i];
+    if (b.kind == 8 && (b.shb_idx < 0 || b.shb_idx >= g.shb_cnt)) {
+      in.fail_with("のブロック " + std::string(1, static_cast<char>('A' + i)) + " の形状番号 " +
+                   std::to_string(b.shb_idx) + " は形状表 (" + std::to_string(g.shb_cnt) +
+                   " 形状) にありません。");
       return;
+    }
+  }
 }
 
 void read_fill_classes(CalInput& in) {
