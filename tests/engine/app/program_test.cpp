@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "tests/engine/support/cal_fixtures.h"
+#include "tests/support/jkn_fixture.h"
 #include "tests/support/program_folder.h"
 
 namespace {
 
-// The smallest input the engine runs on: every block slot empty, no study point in use.
+// The smallest input the engine runs on: the defaults of a new project, every block slot
+// empty, no study point in use.
 void write_inputs(const std::filesystem::path& folder) {
+  qlv_test::JknFixture().write(folder);
   qlv_test::BlkFixture().write(folder);
   qlv_test::KntFixture().write(folder);
 }
@@ -54,8 +57,21 @@ TEST(QlvcalProgram, PaintsTheProgressLinesOnStandardError) {
   EXPECT_LT(last, r.err.find("<END>"));
 }
 
-TEST(QlvcalProgram, AMissingBlockFileEndsWithoutResult) {
+TEST(QlvcalProgram, MissingConditionsFileEndsTheRunWithItsMessage) {
   qlv_test::ProgramFolder folder;
+  qlv_test::RunResult r = qlv_test::run_program(folder.path(), "QLVCAL");
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  EXPECT_NE(r.err.find("<error> 条件設定ファイル (VNQJKN.CAL) が見つかりません。\n"
+                       "インストールが正常に行われていない可能性があります。"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("<END>"), std::string::npos) << r.err;
+  EXPECT_EQ(qlv_test::read_text(folder.path() / "mode.flg"), "-1\r\n");
+}
+
+TEST(QlvcalProgram, MissingBlockFileEndsTheRunWithItsMessage) {
+  qlv_test::ProgramFolder folder;
+  qlv_test::JknFixture().write(folder.path());
   qlv_test::KntFixture().write(folder.path());
   qlv_test::RunResult r = qlv_test::run_program(folder.path(), "QLVCAL");
   EXPECT_EQ(r.exit_code, 1) << r.err;

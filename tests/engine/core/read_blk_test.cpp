@@ -338,7 +338,7 @@ TEST_F(ReadBlk, EveryKindKeepsEachItemInItsOwnField) {
 
 TEST_F(ReadBlk, FixtureRecordsHaveTheirLayoutLengths) {
   BlkFixture f = every_kind();
-  qlv_test::CalLines lines = f.lines();
+  qlv_test::CalText lines = f.lines();
   // Each record starts with its kind line where the one before ends.
   for (int b = 0; b < eng::kBlkMax; ++b)
     EXPECT_EQ(lines[qlv_test::blk_record_line(f, b)], std::to_string(f.slots[b].kind));
@@ -358,7 +358,7 @@ TEST_F(ReadBlk, CaissonVerticesKeepSinglePrecision) {
   f.slots[0] = ksn_block(s, 2);
   f.slots[0].ksn_vtx_cnt = 3;
   f.slots[1] = nin_block(s, 0);
-  qlv_test::CalLines lines = f.lines();
+  qlv_test::CalText lines = f.lines();
   int ksn = qlv_test::blk_record_line(f, 0);
   lines[ksn + 32] = "100.001,3.2,12.345678"; // the first line of the caisson's x
   lines[ksn + 47] = "-2.5";                  // and of its y
@@ -391,7 +391,7 @@ TEST_F(ReadBlk, NamesAreCutToTheirFieldWidths) {
   BlkFixture f;
   f.slots[0] = lbk_block(s);
   f.shapes.push_back(shape(s, "x", 0, 0, 0));
-  qlv_test::CalLines lines = f.lines();
+  qlv_test::CalText lines = f.lines();
   int lbk = qlv_test::blk_record_line(f, 0);
   lines[lbk + 3] = std::string(30, 'N');                   // block name
   lines[lbk + 19] = std::string(22, 'a') + plat::sj("層"); // layer name: 24 bytes
@@ -430,7 +430,7 @@ TEST_F(ReadBlk, CountsBeyondTheTablesEndTheRun) {
       {"pitches", [](BlkFixture& f) { f.slots[17].ksn_pitch_cnt = 9; }, "ケーソンの施工ピッチ数 9"},
       {"unknown kind", [](BlkFixture& f) { f.slots[9].kind = 6; }, "ブロック種別 6"},
       {"shape index", [](BlkFixture& f) { f.slots[8].shb_idx = 2; },
-       "のブロック I の形状番号 2 は形状表 (2 形状) にありません。"},
+       "ブロック I の形状番号 2 は形状表 (2 形状) にありません。"},
       {"negative shape index", [](BlkFixture& f) { f.slots[8].shb_idx = -1; }, "の形状番号 -1 は"},
       {"shapes", [](BlkFixture& f) { f.shapes.resize(21, f.shapes[0]); }, "ブロック形状数 21"},
       {"shape points", [](BlkFixture& f) { f.shapes[1].pts.resize(51); }, "ブロック形状の点数 51"},
@@ -449,23 +449,25 @@ TEST_F(ReadBlk, CountsBeyondTheTablesEndTheRun) {
 
 TEST_F(ReadBlk, NegativeShapeCountEndsTheRun) {
   BlkFixture f;
-  qlv_test::CalLines lines = f.lines();
+  qlv_test::CalText lines = f.lines();
   lines[qlv_test::blk_record_line(f, eng::kBlkMax) + 1] = "-1";
   qlv_test::write_cal(dir.path(), "VNQBLK.CAL", lines);
-  expect_fatal(eng::read_blk, {"(VNQBLK.CAL) 744 行目のブロック形状数 -1 が範囲 0～20"},
+  expect_fatal(eng::read_blk,
+               {"初期条件設定ファイル (VNQBLK.CAL) の読み込みに失敗しました。\n"
+                "744 行目のブロック形状数 -1 が範囲 (0～20) を外れています。"},
                "shape count -1");
 }
 
 TEST_F(ReadBlk, AFileThatEndsEarlyEndsTheRun) {
-  qlv_test::CalLines full = every_kind().lines();
+  qlv_test::CalText full = every_kind().lines();
   const std::size_t keep[] = {0, 1, 2, 100, 784 - 40, full.size() - 1};
   for (std::size_t n : keep) {
     eng::reset_engine_data();
-    qlv_test::CalLines lines(full.begin(), full.begin() + n);
+    qlv_test::CalText lines(full.begin(), full.begin() + n);
     qlv_test::write_cal(dir.path(), "VNQBLK.CAL", lines);
     expect_fatal(eng::read_blk,
-                 {"初期条件設定ファイル (VNQBLK.CAL) が途中で終わっています。\n" +
-                  std::to_string(n + 1) + " 行目がありません。"},
+                 {"初期条件設定ファイル (VNQBLK.CAL) の読み込みに失敗しました。\nファイルが " +
+                  std::to_string(n) + " 行目で終わっています。"},
                  "lines kept: " + std::to_string(n));
   }
 }

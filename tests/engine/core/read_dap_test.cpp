@@ -30,8 +30,8 @@ class ReadDap : public qlv_test::ReaderTest {};
 
 TEST_F(ReadDap, ForcesGoToTheResultantsInTheirOwnOrder) {
   DapFixture f = two_tables(2);
-  EXPECT_EQ(f.lines(), (qlv_test::CalLines{"2", "0", "2", "10,20,30,40", "11,21,31,41", "3", "1",
-                                           "-1,-2,-3,-4"}));
+  EXPECT_EQ(f.lines(), (qlv_test::CalText{"2", "0", "2", "10,20,30,40", "11,21,31,41", "3", "1",
+                                          "-1,-2,-3,-4"}));
   f.write(dir.path());
   g.doatsu_input = 2;
   g.dap_in_tbl[0][2].res[0] = 99; // a previous run's value is cleared
@@ -74,7 +74,7 @@ TEST_F(ReadDap, APointWithoutIntervalsReadsNoIntervalLine) {
   DapFixture f;
   f.doatsu_input = 1;
   f.tables = {{8, {{}, {{{1, 0, 2, 3}}}}}};
-  EXPECT_EQ(f.lines(), (qlv_test::CalLines{"1", "8", "2", "1", "2", "1,0,2,3"}));
+  EXPECT_EQ(f.lines(), (qlv_test::CalText{"1", "8", "2", "1", "2", "1,0,2,3"}));
   f.write(dir.path());
   g.doatsu_input = 1;
   ASSERT_TRUE(run(eng::read_dap));
@@ -87,24 +87,26 @@ TEST_F(ReadDap, CountsBeyondTheTablesEndTheRun) {
   struct Case {
     const char* name;
     int form;
-    std::function<void(qlv_test::CalLines&)> change;
+    std::function<void(qlv_test::CalText&)> change;
     const char* what;
   };
   const Case cases[] = {
-      {"tables", 2, [](qlv_test::CalLines& l) { l[0] = "10"; }, "1 行目の土圧の表の数 10"},
-      {"case number", 2, [](qlv_test::CalLines& l) { l[5] = "9"; }, "6 行目のケース番号 9"},
-      {"negative case", 1, [](qlv_test::CalLines& l) { l[1] = "-1"; }, "2 行目のケース番号 -1"},
-      {"study points", 2, [](qlv_test::CalLines& l) { l[2] = "17"; }, "3 行目の検討点数 17"},
-      {"intervals", 1, [](qlv_test::CalLines& l) { l[3] = "18"; }, "4 行目の土圧強度の区間数 17"},
-      {"count line 0", 1, [](qlv_test::CalLines& l) { l[6] = "0"; }, "7 行目の土圧強度の区間数 -1"},
+      {"tables", 2, [](qlv_test::CalText& l) { l[0] = "10"; }, "1 行目の土圧の表の数 10"},
+      {"case number", 2, [](qlv_test::CalText& l) { l[5] = "9"; }, "6 行目のケース番号 9"},
+      {"negative case", 1, [](qlv_test::CalText& l) { l[1] = "-1"; }, "2 行目のケース番号 -1"},
+      {"study points", 2, [](qlv_test::CalText& l) { l[2] = "17"; }, "3 行目の検討点数 17"},
+      {"intervals", 1, [](qlv_test::CalText& l) { l[3] = "18"; }, "4 行目の土圧強度の区間数 17"},
+      {"count line 0", 1, [](qlv_test::CalText& l) { l[6] = "0"; }, "7 行目の土圧強度の区間数 -1"},
   };
   for (const Case& c : cases) {
     eng::reset_engine_data();
-    qlv_test::CalLines lines = two_tables(c.form).lines();
+    qlv_test::CalText lines = two_tables(c.form).lines();
     c.change(lines);
     qlv_test::write_cal(dir.path(), "VNQDAP.CAL", lines);
     g.doatsu_input = c.form;
-    expect_fatal(eng::read_dap, {"初期条件設定ファイル (VNQDAP.CAL) ", c.what}, c.name);
+    expect_fatal(eng::read_dap,
+                 {"初期条件設定ファイル (VNQDAP.CAL) の読み込みに失敗しました。\n", c.what},
+                 c.name);
   }
 }
 
@@ -122,13 +124,15 @@ TEST_F(ReadDap, SixteenPointsOfSixteenIntervalsFit) {
 
 TEST_F(ReadDap, AFileThatEndsEarlyEndsTheRun) {
   for (int form : {1, 2}) {
-    qlv_test::CalLines full = two_tables(form).lines();
+    qlv_test::CalText full = two_tables(form).lines();
     for (std::size_t n = 0; n < full.size(); n += 3) {
       eng::reset_engine_data();
       qlv_test::write_cal(dir.path(), "VNQDAP.CAL",
-                          qlv_test::CalLines(full.begin(), full.begin() + n));
+                          qlv_test::CalText(full.begin(), full.begin() + n));
       g.doatsu_input = form;
-      expect_fatal(eng::read_dap, {"初期条件設定ファイル (VNQDAP.CAL) が途中で終わっています。"},
+      expect_fatal(eng::read_dap,
+                   {"初期条件設定ファイル (VNQDAP.CAL) の読み込みに失敗しました。\nファイルが " +
+                    std::to_string(n) + " 行目で終わっています。"},
                    "form " + std::to_string(form) + ", lines kept: " + std::to_string(n));
     }
   }

@@ -115,7 +115,8 @@ TEST_F(ReadKnt, ActionPointCountsBeyondTheTableEndTheRun) {
     f.write(dir.path());
     // Point 14's count stands on line 23 * 14 + 8.
     expect_fatal(eng::read_knt,
-                 {"初期条件設定ファイル (VNQKNT.CAL) 330 行目の土圧作用点数 " + std::to_string(n)},
+                 {"初期条件設定ファイル (VNQKNT.CAL) の読み込みに失敗しました。\n",
+                  "330 行目の土圧作用点数 " + std::to_string(n) + " が範囲 (0～16)"},
                  "count " + std::to_string(n));
   }
 }
@@ -123,14 +124,14 @@ TEST_F(ReadKnt, ActionPointCountsBeyondTheTableEndTheRun) {
 // The main program writes every line; a shorter file (even one that ends after the saturated
 // unit weights, as older project files may) is damaged.
 TEST_F(ReadKnt, AFileThatEndsEarlyEndsTheRun) {
-  qlv_test::CalLines full = distinct_points().lines();
+  qlv_test::CalText full = distinct_points().lines();
   for (std::size_t n : {0u, 22u, 345u, 375u, 437u}) {
     eng::reset_engine_data();
     qlv_test::write_cal(dir.path(), "VNQKNT.CAL",
-                        qlv_test::CalLines(full.begin(), full.begin() + n));
+                        qlv_test::CalText(full.begin(), full.begin() + n));
     expect_fatal(eng::read_knt,
-                 {"初期条件設定ファイル (VNQKNT.CAL) が途中で終わっています。\n" +
-                  std::to_string(n + 1) + " 行目がありません。"},
+                 {"初期条件設定ファイル (VNQKNT.CAL) の読み込みに失敗しました。\nファイルが " +
+                  std::to_string(n) + " 行目で終わっています。"},
                  "lines kept: " + std::to_string(n));
   }
 }

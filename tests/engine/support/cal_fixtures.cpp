@@ -76,7 +76,7 @@ public:
       lines.push_back(l.str());
     }
   }
-  CalLines lines;
+  CalText lines;
 };
 
 constexpr int kBlkBlanks = 16;
@@ -235,7 +235,7 @@ void write_slit(Out& o, const eng::ksn_slit_rec& s) {
 
 } // namespace
 
-void write_cal(const std::filesystem::path& dir, const std::string& name, const CalLines& lines) {
+void write_cal(const std::filesystem::path& dir, const std::string& name, const CalText& lines) {
   std::string bytes;
   for (const std::string& l : lines)
     bytes += l + "\r\n";
@@ -274,7 +274,7 @@ int blk_record_line(const BlkFixture& f, int slot) {
   return line;
 }
 
-CalLines BlkFixture::lines() const {
+CalText BlkFixture::lines() const {
   Out o;
   o.items(head[0]);
   o.items(head[1]);
@@ -364,7 +364,7 @@ KntPointFixture::KntPointFixture() {
   }
 }
 
-CalLines KntFixture::lines() const {
+CalText KntFixture::lines() const {
   Out o;
   // Per-layer values of one row over two lines of eight.
   auto layer_rows = [&o](auto value) {
@@ -415,7 +415,7 @@ CalLines KntFixture::lines() const {
   return o.lines;
 }
 
-CalLines DapFixture::lines() const {
+CalText DapFixture::lines() const {
   Out o;
   if (doatsu_input == 0) {
     o.items(0);

@@ -12,10 +12,10 @@
 
 namespace qlv_test {
 
-using CalLines = std::vector<std::string>;
+using CalText = std::vector<std::string>;
 
 // Writes the lines with CR LF ends as dir / name.
-void write_cal(const std::filesystem::path& dir, const std::string& name, const CalLines& lines);
+void write_cal(const std::filesystem::path& dir, const std::string& name, const CalText& lines);
 
 // ---- VNQBLK.CAL
 
@@ -49,7 +49,7 @@ struct BlkFixture {
   std::int32_t blk_no[eng::kBlkMax];
   std::vector<ShapeFixture> shapes;
 
-  CalLines lines() const;
+  CalText lines() const;
   void write(const std::filesystem::path& dir) const { write_cal(dir, "VNQBLK.CAL", lines()); }
 };
 
@@ -92,7 +92,7 @@ struct KntFixture {
   KntPointFixture points[eng::kKntMax];
   int pp_mode = 0, pp_shiji_sw = 0, pp_fp_conv = 0;
 
-  CalLines lines() const; // always 438 lines
+  CalText lines() const; // always 438 lines
   void write(const std::filesystem::path& dir) const { write_cal(dir, "VNQKNT.CAL", lines()); }
 };
 
@@ -114,7 +114,7 @@ struct DapFixture {
   int doatsu_input = 0; // 0 the single line 0, 1 strengths, 2 forces
   std::vector<DapTableFixture> tables;
 
-  CalLines lines() const;
+  CalText lines() const;
   void write(const std::filesystem::path& dir) const { write_cal(dir, "VNQDAP.CAL", lines()); }
 };
 
