@@ -42,17 +42,21 @@ LineItems& LineItems::operator()(int& v) {
   return *this;
 }
 
-LineItems& LineItems::operator()(double& v) {
+template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan) {
   if (!at_item())
     return *this;
   size_t used = 0;
-  if (!plat::scan_double(rest_, v, &used)) {
+  if (!scan(rest_, v, &used)) {
     stopped_ = true;
     return *this;
   }
   rest_.remove_prefix(used);
   ++converted_;
   return *this;
+}
+
+LineItems& LineItems::operator()(double& v) {
+  return real(v, plat::scan_double);
 }
 
 LineItems& LineItems::operator()(std::int16_t& v) {
@@ -65,16 +69,7 @@ LineItems& LineItems::operator()(std::int16_t& v) {
 }
 
 LineItems& LineItems::operator()(float& v) {
-  if (!at_item())
-    return *this;
-  size_t used = 0;
-  if (!plat::scan_float(rest_, v, &used)) {
-    stopped_ = true;
-    return *this;
-  }
-  rest_.remove_prefix(used);
-  ++converted_;
-  return *this;
+  return real(v, plat::scan_float);
 }
 
 LineItems& LineItems::pass_int() {

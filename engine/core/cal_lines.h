@@ -35,6 +35,7 @@ public:
 
 private:
   bool at_item(); // past the comma before every item but the first
+  template <class T, class Scan> LineItems& real(T& v, Scan scan);
   std::string_view rest_;
   int converted_ = 0;
   bool stopped_ = false;
