@@ -1,0 +1,61 @@
+// Division of a polygon block's outline into rectangles and triangles (with vertical or
+// horizontal cut lines), so that the self-weight stage can sum simple pieces.
+#pragma once
+
+#include <array>
+#include <span>
+
+namespace eng {
+
+inline constexpr int kBlkDvMaxVertices = 200; // outline vertices
+inline constexpr int kBlkDvMaxPieces = 100;   // rectangles and triangles
+inline constexpr int kBlkDvMaxLines = 300;    // division lines
+
+inline constexpr int kBlkDvTriangle = 3;  // piece kind: area w * h / 2
+inline constexpr int kBlkDvRectangle = 4; // piece kind: area w * h
+
+// Messages of the division's fatal stops (UTF-8).
+inline constexpr const char* kBlkDvFailText = " ERROR:ブロック分割 "; // caption "error"
+inline constexpr const char* kBlkDvCaption = "error blk_dv";
+inline constexpr const char* kBlkDvPiecesOverText = "分割数オーバー";
+inline constexpr const char* kBlkDvLinesOverText = "分割線数オーバー";
+inline constexpr const char* kBlkDvVerticesOverText = "分割頂点数オーバー";
+inline constexpr const char* kBlkDvStuckText = "ブロック分割ができません。";
+
+template <typename T, int N> using BlkDvArray = std::span<T, static_cast<size_t>(N)>;
+
+// Divides the outline x[0..n-1], y[0..n-1] (metres, y upward, clockwise: walking along it the
+// block lies on the right) with vertical cut lines (direction 0) or horizontal ones (direction
+// 1; any other value counts as 0). Piece i has centre (cx, cy) (a triangle's centroid), width w,
+// height h and kind 3 or 4; division line j runs from (lx1, ly1) to (lx2, ly2). Pieces come
+// strip by strip, left to right (direction 0) or top to bottom (direction 1). Returns 0.
+//
+// Ends the process through the engine's fatal stop when the outline cannot be divided (" ERROR:
+// ブロック分割 ", caption "error"; every counter-clockwise outline ends here), when it gives
+// more than kBlkDvMaxPieces pieces or kBlkDvMaxLines lines, when n exceeds kBlkDvMaxVertices or
+// the arrays, or when it is too narrow to divide (caption "error blk_dv"). The input arrays are
+// left unchanged.
+int blk_dv(std::span<const double> x, std::span<const double> y, int n,
+           BlkDvArray<double, kBlkDvMaxPieces> cx, BlkDvArray<double, kBlkDvMaxPieces> cy,
+           BlkDvArray<double, kBlkDvMaxPieces> w, BlkDvArray<double, kBlkDvMaxPieces> h,
+           BlkDvArray<double, kBlkDvMaxLines> lx1, BlkDvArray<double, kBlkDvMaxLines> ly1,
+           BlkDvArray<double, kBlkDvMaxLines> lx2, BlkDvArray<double, kBlkDvMaxLines> ly2,
+           BlkDvArray<int, kBlkDvMaxPieces> kind, int& piece_count, int& line_count, int direction);
+
+// The same results gathered in one record.
+struct BlkDvResult {
+  std::array<double, kBlkDvMaxPieces> cx{}, cy{}, w{}, h{};
+  std::array<int, kBlkDvMaxPieces> kind{};
+  std::array<double, kBlkDvMaxLines> lx1{}, ly1{}, lx2{}, ly2{};
+  int piece_count = 0;
+  int line_count = 0;
+};
+int blk_dv(std::span<const double> x, std::span<const double> y, int n, BlkDvResult& out,
+           int direction);
+
+// Overflow stops: count is the number of pieces (lines) including the one about to be stored;
+// beyond the capacity the run ends with "分割数オーバー" ("分割線数オーバー").
+void check_dv_pieces(int count);
+void check_dv_lines(int count);
+
+} // namespace eng

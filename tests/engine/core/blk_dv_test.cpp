@@ -1,0 +1,449 @@
+#include "engine/core/blk_dv.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine_run.h"
+#include "engine/core/geometry.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+struct Piece {
+  double cx, cy, w, h;
+  int kind;
+};
+struct Line {
+  double x1, y1, x2, y2;
+};
+using Outline = std::vector<std::pair<double, double>>;
+
+struct Division {
+  std::vector<Piece> pieces;
+  std::vector<Line> lines;
+};
+
+Division divide(const Outline& outline, int direction) {
+  std::vector<double> x, y;
+  for (auto [px, py] : outline) {
+    x.push_back(px);
+    y.push_back(py);
+  }
+  eng::BlkDvResult r;
+  EXPECT_EQ(eng::blk_dv(x, y, static_cast<int>(x.size()), r, direction), 0);
+  Division d;
+  for (int i = 0; i < r.piece_count; ++i)
+    d.pieces.push_back({r.cx[i], r.cy[i], r.w[i], r.h[i], r.kind[i]});
+  for (int i = 0; i < r.line_count; ++i)
+    d.lines.push_back({r.lx1[i], r.ly1[i], r.lx2[i], r.ly2[i]});
+  return d;
+}
+
+double pieces_area(const Division& d) {
+  double a = 0;
+  for (const Piece& p : d.pieces)
+    a += p.kind == eng::kBlkDvRectangle ? p.w * p.h : p.w * p.h / 2;
+  return a;
+}
+
+double shoelace_area(const Outline& outline) {
+  std::vector<double> x, y;
+  for (auto [px, py] : outline) {
+    x.push_back(px);
+    y.push_back(py);
+  }
+  double cx, cy, twice;
+  return eng::polygon_area(x, y, static_cast<int>(x.size()), cx, cy, {}, twice);
+}
+
+// Outline with y upward, clockwise; walking along it the block lies on the right.
+const Outline kRectangle = {{0, 0}, {0, 3}, {2, 3}, {2, 0}};
+const Outline kTrapezoid = {{0, 0}, {0, 3}, {2, 3}, {3, 0}};
+const Outline kTriangleLeftPoint = {{0, 1}, {3, 2}, {3, 0}};
+const Outline kTriangleApexUp = {{0, 0}, {1, 2}, {2, 0}};
+const Outline kLShape = {{0, 0}, {0, 3}, {1, 3}, {1, 1}, {3, 1}, {3, 0}};
+const Outline kUShape = {{0, 0}, {0, 3}, {1, 3}, {1, 1}, {2, 1}, {2, 3}, {3, 3}, {3, 0}};
+const Outline kGable = {{0, 0}, {0, 2}, {1, 2}, {2, 3}, {3, 2}, {3, 0}};
+
+constexpr int kT = eng::kBlkDvTriangle;
+constexpr int kR = eng::kBlkDvRectangle;
+
+class RecordingUi : public eng::EngineUi {
+public:
+  void paint_text(int, int, const std::string&) override {}
+  eng::Answer message(const std::string& text, const std::string& caption,
+                      eng::Buttons buttons) override {
+    texts.push_back(text);
+    captions.push_back(caption);
+    buttons_seen.push_back(buttons);
+    return eng::Answer::Ok;
+  }
+  std::vector<std::string> texts, captions;
+  std::vector<eng::Buttons> buttons_seen;
+};
+
+// Every division runs in a temporary current folder with the process exit turned into an
+// exception and the message boxes recorded, so a stop is seen and "mode.flg" lands there.
+class BlkDv : public ::testing::Test {
+protected:
+  void SetUp() override {
+    eng::set_engine_ui(&ui_);
+    eng::set_exit_hook(eng::throw_engine_exit);
+  }
+  void TearDown() override {
+    eng::set_exit_hook(nullptr);
+    eng::set_engine_ui(nullptr);
+  }
+
+  struct Stop {
+    int exit_code;
+    std::string text, caption, mode_flg;
+  };
+
+  template <typename F> std::optional<Stop> stop_of(F&& f) {
+    ui_ = RecordingUi();
+    try {
+      f();
+    } catch (const eng::EngineExit& e) {
+      EXPECT_EQ(ui_.texts.size(), 1u);
+      EXPECT_EQ(ui_.buttons_seen.back(), eng::Buttons::Ok);
+      return Stop{e.exit_code, ui_.texts.back(), ui_.captions.back(),
+                  qlv_test::read_text(dir_.path() / "mode.flg")};
+    }
+    return std::nullopt;
+  }
+
+  std::optional<Stop> stop_of_division(const Outline& o, int direction) {
+    return stop_of([&] { divide(o, direction); });
+  }
+
+  // Every stop of the division ends with completion code -1 and exit code 1.
+  static void expect_stop(const std::optional<Stop>& stop, const std::string& text,
+                          const std::string& caption) {
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->text, text);
+    EXPECT_EQ(stop->caption, caption);
+    EXPECT_EQ(stop->mode_flg, "-1\r\n");
+    EXPECT_EQ(stop->exit_code, 1);
+  }
+
+  qlv_test::TempDir dir_;
+  qlv_test::ScopedCwd cwd_{dir_.path()};
+  RecordingUi ui_;
+};
+
+TEST_F(BlkDv, DividesTheTypicalBlockOutlines) {
+  struct Case {
+    const char* name;
+    const Outline& outline;
+    int direction;
+    std::vector<Piece> pieces;
+    std::vector<Line> lines;
+  };
+  const Case cases[] = {
+      {"rectangle, vertical cuts",
+       kRectangle,
+       0,
+       {{1, 1.5, 2, 3, kR}},
+       {{0, 3, 2, 3}, {2, 3, 2, 0}, {2, 0, 0, 0}}},
+      // Horizontal cuts work on the transposed outline: the rectangle's lines there are its
+      // top, right and bottom, which are the block's right, top and left sides.
+      {"rectangle, horizontal cuts",
+       kRectangle,
+       1,
+       {{1, 1.5, 2, 3, kR}},
+       {{2, 0, 2, 3}, {2, 3, 0, 3}, {0, 3, 0, 0}}},
+      {"trapezoid, vertical cuts",
+       kTrapezoid,
+       0,
+       {{1, 1.5, 2, 3, kR}, {7.0 / 3, 1, 1, 3, kT}},
+       {{0, 3, 2, 3}, {2, 3, 2, 0}, {2, 0, 0, 0}}},
+      {"triangle with a vertical side: w is that side",
+       kTriangleLeftPoint,
+       0,
+       {{2, 1, 2, 3, kT}},
+       {{3, 2, 3, 0}}},
+      {"triangle apex up, vertical cuts: two right triangles",
+       kTriangleApexUp,
+       0,
+       {{2.0 / 3, 2.0 / 3, 1, 2, kT}, {4.0 / 3, 2.0 / 3, 1, 2, kT}},
+       {{1, 2, 1, 0}}},
+      {"triangle apex up, horizontal cuts: one piece",
+       kTriangleApexUp,
+       1,
+       {{1, 2.0 / 3, 2, 2, kT}},
+       {}},
+      {"L shape, vertical cuts",
+       kLShape,
+       0,
+       {{0.5, 1.5, 1, 3, kR}, {2, 0.5, 2, 1, kR}},
+       // The left end's cut would pass through the inner corner (1, 1): the foot goes first.
+       {{1, 1, 3, 1}, {3, 1, 3, 0}, {3, 0, 1, 0}, {0, 3, 1, 3}, {1, 3, 1, 0}, {1, 0, 0, 0}}},
+      {"L shape, horizontal cuts",
+       kLShape,
+       1,
+       {{0.5, 2, 1, 2, kR}, {1.5, 0.5, 3, 1, kR}},
+       {{1, 1, 1, 3}, {1, 3, 0, 3}, {0, 3, 0, 1}, {3, 0, 3, 1}, {3, 1, 0, 1}, {0, 1, 0, 0}}},
+      {"U shape, vertical cuts",
+       kUShape,
+       0,
+       {{0.5, 1.5, 1, 3, kR}, {1.5, 0.5, 1, 1, kR}, {2.5, 1.5, 1, 3, kR}},
+       {{2, 3, 3, 3},
+        {3, 3, 3, 0},
+        {3, 0, 2, 0},
+        {1, 1, 2, 1},
+        {2, 1, 2, 0},
+        {2, 0, 1, 0},
+        {0, 3, 1, 3},
+        {1, 3, 1, 0},
+        {1, 0, 0, 0}}},
+      {"U shape, horizontal cuts",
+       kUShape,
+       1,
+       {{0.5, 2, 1, 2, kR}, {2.5, 2, 1, 2, kR}, {1.5, 0.5, 3, 1, kR}},
+       {{3, 1, 3, 3},
+        {3, 3, 2, 3},
+        {2, 3, 2, 1},
+        {1, 1, 1, 3},
+        {1, 3, 0, 3},
+        {0, 3, 0, 1},
+        {3, 0, 3, 1},
+        {3, 1, 0, 1},
+        {0, 1, 0, 0}}},
+      {"gable, vertical cuts: within a strip the top triangle comes first",
+       kGable,
+       0,
+       {{0.5, 1, 1, 2, kR},
+        {5.0 / 3, 7.0 / 3, 1, 1, kT},
+        {1.5, 1, 1, 2, kR},
+        {7.0 / 3, 7.0 / 3, 1, 1, kT},
+        {2.5, 1, 1, 2, kR}},
+       {{0, 2, 1, 2},
+        {1, 2, 1, 0},
+        {1, 0, 0, 0},
+        {2, 3, 2, 2},
+        {1, 2, 2, 2},
+        {2, 2, 2, 0},
+        {2, 0, 1, 0},
+        {2, 2, 3, 2},
+        {3, 2, 3, 0},
+        {3, 0, 2, 0}}},
+      {"gable, horizontal cuts: top strip first",
+       kGable,
+       1,
+       {{2, 7.0 / 3, 2, 1, kT}, {1.5, 1, 3, 2, kR}},
+       {{3, 0, 3, 2}, {3, 2, 0, 2}, {0, 2, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Division d = divide(c.outline, c.direction);
+    ASSERT_EQ(d.pieces.size(), c.pieces.size());
+    for (size_t i = 0; i < c.pieces.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(d.pieces[i].cx, c.pieces[i].cx, 1e-12);
+      EXPECT_NEAR(d.pieces[i].cy, c.pieces[i].cy, 1e-12);
+      EXPECT_NEAR(d.pieces[i].w, c.pieces[i].w, 1e-12);
+      EXPECT_NEAR(d.pieces[i].h, c.pieces[i].h, 1e-12);
+      EXPECT_EQ(d.pieces[i].kind, c.pieces[i].kind);
+    }
+    ASSERT_EQ(d.lines.size(), c.lines.size());
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(d.lines[i].x1, c.lines[i].x1, 1e-12);
+      EXPECT_NEAR(d.lines[i].y1, c.lines[i].y1, 1e-12);
+      EXPECT_NEAR(d.lines[i].x2, c.lines[i].x2, 1e-12);
+      EXPECT_NEAR(d.lines[i].y2, c.lines[i].y2, 1e-12);
+    }
+  }
+}
+
+TEST_F(BlkDv, DegenerateOutlinesGiveNoPieces) {
+  const Outline cases[] = {
+      {},
+      {{0, 0}, {1, 1}},
+      {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, // all on one sloping line
+      {{0, 0}, {0, 1}, {0, 5}},         // one vertical line
+      {{0, 2}, {4, 2}, {1, 2}},         // one level
+  };
+  for (const Outline& o : cases) {
+    for (int direction : {0, 1}) {
+      Division d = divide(o, direction);
+      EXPECT_TRUE(d.pieces.empty()) << o.size() << " vertices, direction " << direction;
+      EXPECT_TRUE(d.lines.empty());
+    }
+  }
+}
+
+TEST_F(BlkDv, RedundantVerticesChangeNothing) {
+  // The rectangle with points on its sides and a repeated corner.
+  const Outline padded = {{0, 0}, {0, 1.5}, {0, 3}, {1, 3}, {2, 3}, {2, 3}, {2, 1}, {2, 0}, {1, 0}};
+  // A point half a micrometre above the top: too close to the level for a horizontal offset,
+  // so it counts as on it. (Cut horizontally, the same point lies off a vertical side.)
+  const Outline bumped = {{0, 0}, {0, 3}, {1, 3.0000005}, {2, 3}, {2, 0}};
+  struct Case {
+    const Outline& outline;
+    int direction;
+  };
+  for (Case c : {Case{padded, 0}, Case{padded, 1}, Case{bumped, 0}}) {
+    Division plain = divide(kRectangle, c.direction), d = divide(c.outline, c.direction);
+    ASSERT_EQ(d.pieces.size(), 1u) << c.outline.size() << " vertices, direction " << c.direction;
+    EXPECT_EQ(d.pieces[0].cx, plain.pieces[0].cx);
+    EXPECT_EQ(d.pieces[0].cy, plain.pieces[0].cy);
+    EXPECT_EQ(d.pieces[0].w, plain.pieces[0].w);
+    EXPECT_EQ(d.pieces[0].h, plain.pieces[0].h);
+    EXPECT_EQ(d.lines.size(), plain.lines.size());
+  }
+}
+
+TEST_F(BlkDv, LeavesTheInputOutlineAlone) {
+  std::vector<double> x{0, 0, 1, 1, 3, 3}, y{0, 3, 3, 1, 1, 0};
+  const auto x0 = x, y0 = y;
+  eng::BlkDvResult r;
+  eng::blk_dv(x, y, 6, r, 1);
+  EXPECT_EQ(x, x0);
+  EXPECT_EQ(y, y0);
+}
+
+// A random outline around (ox, oy), walked clockwise: one vertex per sector of the full turn,
+// so the centre stays inside and the outline is star-shaped. With a grid the vertices snap to
+// it, which gives vertical faces, level tops and collinear runs as real blocks have.
+Outline random_star(std::mt19937& rng, int n, double grid) {
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const double ox = unit(rng) * 20 - 10, oy = unit(rng) * 20 - 10;
+  Outline o;
+  for (int i = 0; i < n; ++i) {
+    double a = -2 * std::numbers::pi * (i + 0.5 * unit(rng)) / n;
+    double r = 0.5 + unit(rng) * 5;
+    double x = ox + r * std::cos(a), y = oy + r * std::sin(a);
+    if (grid > 0) {
+      x = std::round(x / grid) * grid;
+      y = std::round(y / grid) * grid;
+    }
+    o.push_back({x, y});
+  }
+  return o;
+}
+
+// Snapping can fold an outline onto itself; only simple clockwise outlines are divisible.
+bool is_simple_clockwise(const Outline& o) {
+  const int n = static_cast<int>(o.size());
+  auto side = [](std::pair<double, double> p, std::pair<double, double> q,
+                 std::pair<double, double> r) {
+    double c =
+        (q.first - p.first) * (r.second - p.second) - (q.second - p.second) * (r.first - p.first);
+    return (c > 0) - (c < 0);
+  };
+  auto on_segment = [](std::pair<double, double> p, std::pair<double, double> q,
+                       std::pair<double, double> r) { // r collinear with p q
+    return std::min(p.first, q.first) <= r.first && r.first <= std::max(p.first, q.first) &&
+           std::min(p.second, q.second) <= r.second && r.second <= std::max(p.second, q.second);
+  };
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      if (o[i] == o[j])
+        return false;
+      if (j == i + 1 || (i == 0 && j == n - 1))
+        continue;
+      auto p1 = o[i], p2 = o[(i + 1) % n], p3 = o[j], p4 = o[(j + 1) % n];
+      int d1 = side(p3, p4, p1), d2 = side(p3, p4, p2), d3 = side(p1, p2, p3),
+          d4 = side(p1, p2, p4);
+      if (d1 * d2 < 0 && d3 * d4 < 0)
+        return false;
+      if ((d1 == 0 && on_segment(p3, p4, p1)) || (d2 == 0 && on_segment(p3, p4, p2)) ||
+          (d3 == 0 && on_segment(p1, p2, p3)) || (d4 == 0 && on_segment(p1, p2, p4)))
+        return false;
+    }
+  }
+  double twice = 0;
+  for (int i = 0; i < n; ++i) {
+    auto p = o[i], q = o[(i + 1) % n];
+    twice += p.first * q.second - q.first * p.second;
+  }
+  return twice < 0;
+}
+
+// The pieces tile the outline: their areas add up to the outline's area.
+TEST_F(BlkDv, PiecesTileRandomOutlines) {
+  std::mt19937 rng(20240611);
+  std::uniform_int_distribution<int> count(3, 24);
+  int divided = 0;
+  for (double grid : {0.0, 0.5}) {
+    for (int trial = 0; trial < 300; ++trial) {
+      Outline o = random_star(rng, count(rng), grid);
+      if (!is_simple_clockwise(o))
+        continue;
+      for (int direction : {0, 1}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "grid " << grid << " trial " << trial << " direction " << direction);
+        Division d = divide(o, direction);
+        EXPECT_NEAR(pieces_area(d), shoelace_area(o), 1e-9);
+        ++divided;
+      }
+    }
+  }
+  EXPECT_GT(divided, 800); // the snapping must not have thrown most outlines away
+}
+
+TEST_F(BlkDv, CounterClockwiseOutlinesCannotBeDivided) {
+  const Outline ccw_rect(kRectangle.rbegin(), kRectangle.rend());
+  const Outline ccw_l(kLShape.rbegin(), kLShape.rend());
+  const Outline ccw_u(kUShape.rbegin(), kUShape.rend());
+  // Its vertical side made the cap search take it, as a piece of negative width.
+  const Outline ccw_triangle(kTriangleLeftPoint.rbegin(), kTriangleLeftPoint.rend());
+  for (const Outline* o : {&ccw_rect, &ccw_l, &ccw_u, &ccw_triangle}) {
+    for (int direction : {0, 1}) {
+      auto stop = stop_of_division(*o, direction);
+      SCOPED_TRACE(::testing::Message() << o->size() << " vertices, direction " << direction);
+      expect_stop(stop, " ERROR:ブロック分割 ", "error");
+    }
+  }
+}
+
+// A saw-tooth top with 60 teeth gives two pieces per tooth.
+TEST_F(BlkDv, The101stPieceStopsTheRun) {
+  Outline saw = {{0, 0}, {0, 1}};
+  for (int t = 1; t <= 60; ++t) {
+    saw.push_back({t, 2});
+    saw.push_back({t, 1});
+  }
+  saw.push_back({60, 0});
+  auto stop = stop_of_division(saw, 0);
+  expect_stop(stop, "分割数オーバー", "error blk_dv");
+
+  // Fifty teeth stay within the limit: exactly 100 pieces.
+  saw.resize(2 + 2 * 50);
+  saw.push_back({50, 0});
+  EXPECT_FALSE(stop_of([&] { EXPECT_EQ(divide(saw, 0).pieces.size(), 100u); }));
+}
+
+TEST_F(BlkDv, PieceAndLineLimits) {
+  EXPECT_FALSE(stop_of([] { eng::check_dv_pieces(eng::kBlkDvMaxPieces); }));
+  EXPECT_FALSE(stop_of([] { eng::check_dv_lines(eng::kBlkDvMaxLines); }));
+
+  auto stop = stop_of([] { eng::check_dv_lines(eng::kBlkDvMaxLines + 1); });
+  expect_stop(stop, "分割線数オーバー", "error blk_dv");
+}
+
+TEST_F(BlkDv, AnOutlineTooNarrowToDivideStopsInsteadOfLooping) {
+  // Half a micrometre wide: wider than a degenerate vertex, narrower than a cut.
+  const Outline sliver = {{0, 0}, {0, 1}, {0.0000005, 0}};
+  auto stop = stop_of_division(sliver, 0);
+  expect_stop(stop, "ブロック分割ができません。", "error blk_dv");
+}
+
+TEST_F(BlkDv, MoreVerticesThanTheWorkAreaHolds) {
+  Outline many;
+  for (int i = 0; i <= eng::kBlkDvMaxVertices; ++i)
+    many.push_back({std::cos(-i * 0.03), std::sin(-i * 0.03)});
+  auto stop = stop_of_division(many, 0);
+  expect_stop(stop, "分割頂点数オーバー", "error blk_dv");
+}
+
+} // namespace
