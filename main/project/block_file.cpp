@@ -1,13 +1,9 @@
 #include "main/project/block_file.h"
 
 #include "main/project/layout_io.h"
+#include "main/section/block_outline.h"
 
 namespace qlv {
-
-// The outline routine of the cross-section view (main/section/block_outline.h): recomputes the
-// derived vertex fields of the block in `slot`.
-bool CalcBlkOutline(Project& prj, int slot);
-
 namespace {
 
 using namespace layout;

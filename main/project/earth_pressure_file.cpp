@@ -1,6 +1,7 @@
 #include "main/project/earth_pressure_file.h"
 
 #include "main/project/layout_io.h"
+#include "main/project/upgrades.h"
 
 namespace qlv {
 namespace {
@@ -100,25 +101,6 @@ private:
 };
 
 } // namespace
-
-int MapOldEarthPressureCase(int old_case) {
-  switch (old_case) {
-  case 1:
-    return 1;
-  case 2:
-    return 3;
-  case 3:
-    return 4;
-  case 4:
-    return 2;
-  case 5:
-    return 5;
-  case 6:
-    return 8;
-  default:
-    return 0;
-  }
-}
 
 bool WriteDapFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
   return layout::WritePass(out, issue, [&](layout::LayoutIo& io) { DapLayout(prj, io).Run(); });

@@ -35,8 +35,4 @@ bool WriteDapFile(Project& prj, plat::LineWriter& out, FileIssue* issue = nullpt
 bool ReadDapFile(Project& prj, const std::vector<std::string>& lines, int DatVersion,
                  std::string_view file_name, UserMessages& msg);
 
-// The load case of an old earth-pressure table number: 1, 2, 3, 4, 5, 6 become 1, 3, 4, 2, 5, 8;
-// any other number 0.
-int MapOldEarthPressureCase(int old_case);
-
 } // namespace qlv

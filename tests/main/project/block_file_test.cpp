@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "main/section/block_outline.h"
 #include "platform/cp932.h"
 #include "tests/main/project/project_files_fixture.h"
 
@@ -260,12 +261,23 @@ TEST(BlockFile, Version2100ReadsShortVertexArraysAndDerivesTheLaterParts) {
   qlv_test::FillBlocks(*p);
   p->BlkDat[7] = BlkRec{}; // no layered block before shapes were saved
   p->ShbCnt = 0;
+  // An L-shaped block whose stored outline is out of date: files before 3000 get it rebuilt.
+  BlkRec& lbk = p->BlkDat[5];
+  lbk.LbkShape = 1;
+  lbk.LbkDimH = {5, 1, 2, 0.5};
+  lbk.LbkDimL = {4, 0.6, 0.4, 1};
+  lbk.LbkDimS = {0.3, 0.2};
+  lbk.LbkVtxCnt = 3;
+  lbk.LbkVtxX.fill(0);
+  auto rebuilt = NewProject();
+  rebuilt->BlkDat[5] = lbk;
+  ASSERT_TRUE(qlv::CalcBlkOutline(*rebuilt, 5));
+  ASSERT_NE(rebuilt->BlkDat[5].LbkVtxCnt, 3);
   auto current = Write(*p);
   auto old = OlderFile(*p, current, 74, 0);
   auto q = NewProject();
   q->BlkDat[0].NinWLen = q->BlkDat[1].NinMLen = 7;
   q->BlkDat[2].KsnLyrPerCell = 1;
-  qlv_test::OutlineCalls().clear();
   MessageRecorder msg;
   ASSERT_TRUE(Read(*q, old, 2100, msg)) << msg.entries.at(0).text;
   const BlkRec& k = q->BlkDat[2];
@@ -282,7 +294,9 @@ TEST(BlockFile, Version2100ReadsShortVertexArraysAndDerivesTheLaterParts) {
   EXPECT_EQ(q->BlkDat[0].NinWLen, 1.0);
   EXPECT_EQ(q->BlkDat[1].NinMLen, 1.0);
   EXPECT_EQ(q->BlkCnt, 6);
-  EXPECT_EQ(qlv_test::OutlineCalls(), std::vector<int>{5}); // the L-shaped block
+  EXPECT_EQ(q->BlkDat[5].LbkVtxCnt, rebuilt->BlkDat[5].LbkVtxCnt);
+  EXPECT_EQ(q->BlkDat[5].LbkVtxX, rebuilt->BlkDat[5].LbkVtxX);
+  EXPECT_EQ(q->BlkDat[5].LbkLineCnt, rebuilt->BlkDat[5].LbkLineCnt);
 }
 
 TEST(BlockFile, LShapedBlockWithInclinedFrontGetsTheFootPointsItLacks) {
@@ -296,9 +310,9 @@ TEST(BlockFile, LShapedBlockWithInclinedFrontGetsTheFootPointsItLacks) {
   b.LbkDimH[3] = 0.5;
   b.LbkVtxX[15] = b.LbkVtxY[15] = b.LbkVtxY[16] = qlv::kUnset;
   b.LbkVtxX[16] = 3;
+  b.LbkVtxCnt = 3;
   auto lines = Write(*p);
   auto q = NewProject();
-  qlv_test::OutlineCalls().clear();
   MessageRecorder msg;
   ASSERT_TRUE(Read(*q, lines, 3044, msg));
   const BlkRec& r = q->BlkDat[0];
@@ -306,7 +320,7 @@ TEST(BlockFile, LShapedBlockWithInclinedFrontGetsTheFootPointsItLacks) {
   EXPECT_EQ(r.LbkVtxY[15], 4);
   EXPECT_EQ(r.LbkVtxX[16], 3); // set already
   EXPECT_EQ(r.LbkVtxY[16], 3.5);
-  EXPECT_TRUE(qlv_test::OutlineCalls().empty()); // current files keep their outline
+  EXPECT_EQ(r.LbkVtxCnt, 3); // current files keep their outline
 }
 
 TEST(BlockFile, SubmergedWeightOfLayeredBlocksIsDerivedUpToVersion3031) {

@@ -163,13 +163,6 @@ TEST(EarthPressureFile, UnknownKeywordOrAnOlderProjectReadsNothing) {
   }
 }
 
-TEST(EarthPressureFile, OldCaseNumbersMapToLoadCases) {
-  const int expect[] = {0, 1, 3, 4, 2, 5, 8, 0, 0};
-  for (int old = 0; old <= 8; ++old)
-    EXPECT_EQ(qlv::MapOldEarthPressureCase(old), expect[old]) << old;
-  EXPECT_EQ(qlv::MapOldEarthPressureCase(-1), 0);
-}
-
 TEST(EarthPressureFile, ReaderStopsAtCasesAndCountsBeyondTheTables) {
   struct Case {
     const char* name;

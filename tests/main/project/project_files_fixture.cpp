@@ -6,11 +6,6 @@ namespace qlv_test {
 
 using namespace qlv;
 
-std::vector<int>& OutlineCalls() {
-  static std::vector<int> calls;
-  return calls;
-}
-
 std::vector<std::string> WriteLines(FileWriter write, Project& p) {
   plat::LineWriter out;
   qlv::FileIssue issue;

@@ -16,9 +16,6 @@ namespace qlv_test {
 
 using qlv::Project;
 
-// The block slots the outline routine was asked for, in order (the test stub records them).
-std::vector<int>& OutlineCalls();
-
 inline std::unique_ptr<Project> NewProject() {
   auto p = std::make_unique<Project>();
   qlv::ResetProjectData(*p);
