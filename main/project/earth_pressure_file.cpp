@@ -1,5 +1,7 @@
 #include "main/project/earth_pressure_file.h"
 
+#include <algorithm>
+
 #include "main/project/layout_io.h"
 #include "main/project/upgrades.h"
 
@@ -86,8 +88,8 @@ private:
         io_.Line(D(d.V[i]), D(d.H[i]), D(d.MV[i]), D(d.MH[i]));
         continue;
       }
-      // The count line holds the intervals plus one.
-      int lines = d.LevelCnt[i] + 1;
+      // The count line holds the intervals plus one (a stray count stays out of range).
+      int lines = std::clamp(d.LevelCnt[i], -1, kDapLevelMax + 1) + 1;
       io_.Line(Range(lines, 1, kDapLevelMax + 1, "区間数+1"));
       if (io_.reading())
         d.LevelCnt[i] = Upto(lines - 1, kDapLevelMax);

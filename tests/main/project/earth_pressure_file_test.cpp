@@ -205,6 +205,7 @@ TEST(EarthPressureFile, WriterRefusesTablesBeyondTheEngineTable) {
       {"17 study points", [](Project& p) { p.DapDat[3].PointCnt = 17; }},
       {"17 intervals", [](Project& p) { p.DapDat[0].LevelCnt[1] = 17; }},
       {"negative intervals", [](Project& p) { p.DapDat[0].LevelCnt[1] = -1; }},
+      {"no count at all", [](Project& p) { p.DapDat[0].LevelCnt[0] = 2147483647; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
