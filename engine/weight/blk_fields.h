@@ -8,8 +8,14 @@
 namespace eng {
 
 // Polygon and rectangular blocks (kinds 0 and 1).
-inline double nin_gamma_wet(const blk_rec& r) { return r.nin_gamma[0]; }
-inline double nin_gamma_sub(const blk_rec& r) { return r.nin_gamma[1]; }
-inline double nin_gamma_sat(const blk_rec& r) { return r.nin_gamma[2]; }
+inline double nin_gamma_wet(const blk_rec& r) {
+  return r.nin_gamma[0];
+}
+inline double nin_gamma_sub(const blk_rec& r) {
+  return r.nin_gamma[1];
+}
+inline double nin_gamma_sat(const blk_rec& r) {
+  return r.nin_gamma[2];
+}
 
 } // namespace eng

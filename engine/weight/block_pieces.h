@@ -36,12 +36,11 @@ Outline clip_outline(const Outline& outline, double x1, double y1, double x2, do
 int is_div_line_inner(double x1, double y1, double x2, double y2, const Outline& outline);
 
 // Kind 2, caisson: the concrete piece and one piece per fill layer.
-int div_ksn_blk(int blk, const blk_rec& rec, blk_pc_set& set, double level, int buoyancy,
-                int tide);
+int div_ksn_blk(int blk, const blk_rec& rec, blk_pc_set& set, double level, int buoyancy, int tide);
 // Kind 3, cellular block: the body piece and the fill pieces above and below the level. The
 // self-weight stage passes case -1.
-int div_cel_blk(int blk, const blk_rec& rec, blk_pc_set& set, double level, int buoyancy,
-                int tide, int psf_case);
+int div_cel_blk(int blk, const blk_rec& rec, blk_pc_set& set, double level, int buoyancy, int tide,
+                int psf_case);
 // Kind 4, upright wave-absorbing block.
 void div_shb_blk(int blk, blk_pc_set& set, double level, int buoyancy);
 // Kind 8, layered wave-absorbing block.

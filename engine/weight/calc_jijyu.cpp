@@ -25,11 +25,17 @@ namespace {
 constexpr double kSame = 0.0001;
 constexpr double kCutHalfWidth = 1000.0; // the level's cut line runs from -1000 to +1000 in x
 
-int knt_in_use() { return std::clamp(g.knt_cnt, 0, kKntMax); }
+int knt_in_use() {
+  return std::clamp(g.knt_cnt, 0, kKntMax);
+}
 
-bool is_used_related(int b) { return g.blk_tbl[b].kind >= 0 && is_related_block(b); }
+bool is_used_related(int b) {
+  return g.blk_tbl[b].kind >= 0 && is_related_block(b);
+}
 
-bool equal_factor(double a, double b) { return std::fabs(a - b) < kSame; }
+bool equal_factor(double a, double b) {
+  return std::fabs(a - b) < kSame;
+}
 
 // Whether a set weighs any piece of the class "other" (the factor row the flags would otherwise
 // not look at).
@@ -42,7 +48,9 @@ bool has_other_class(const blk_pc_set& set) {
 }
 
 // Weight classes whose factors decide whether case c gives characteristic values.
-int flag_classes(const blk_pc_set& set) { return has_other_class(set) ? kPsfClassMax : 3; }
+int flag_classes(const blk_pc_set& set) {
+  return has_other_class(set) ? kPsfClassMax : 3;
+}
 
 bool weight_factors_one(int c, int classes) {
   for (int m = 0; m < classes; ++m)
@@ -106,7 +114,8 @@ int check_kanren_blk() {
     // Always lettered here, whatever naming the design conditions choose.
     std::string line = plat::fmt("%c", 'a' + k) + plat::sj("点,");
     for (int b = 0; b < kBlkMax; ++b)
-      line += kanren_blk_tbl[k][b] == -1 ? std::string(",") : plat::fmt("%d,", kanren_blk_tbl[k][b]);
+      line +=
+          kanren_blk_tbl[k][b] == -1 ? std::string(",") : plat::fmt("%d,", kanren_blk_tbl[k][b]);
     out.raw(line);
   }
   out.utf8(ok == 1 ? "ブロックチェック  ＯＫ" : "ブロックチェック  ＯＵＴ");

@@ -165,9 +165,8 @@ void div_nin_blk(int blk, blk_pc_set& set, double x1, double y1, double x2, doub
   copy_cp932_field(pc.name, kPcNameLen, r.nin_name, kBlkNameLen);
   pc.calc_mode = kPcModeDims;
   pc.len = r.nin_m_len;
-  pc.len_sw = (std::fabs(r.nin_m_len - 1.0) >= kSame || std::fabs(r.nin_w_len - 1.0) >= kSame)
-                  ? 1
-                  : 0;
+  pc.len_sw =
+      (std::fabs(r.nin_m_len - 1.0) >= kSame || std::fabs(r.nin_w_len - 1.0) >= kSame) ? 1 : 0;
 }
 
 } // namespace eng

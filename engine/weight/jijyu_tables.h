@@ -55,8 +55,7 @@ struct blk_pc_rec {
   double len; // per-metre conversion length (1.0 when cleared)
   double w;   // weight per metre of wall
   int div_line_cnt;
-  double div_x1[kPcDivLineMax], div_y1[kPcDivLineMax], div_x2[kPcDivLineMax],
-      div_y2[kPcDivLineMax];
+  double div_x1[kPcDivLineMax], div_y1[kPcDivLineMax], div_x2[kPcDivLineMax], div_y2[kPcDivLineMax];
 };
 
 // The pieces of all blocks for one water level.

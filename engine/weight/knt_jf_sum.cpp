@@ -14,9 +14,13 @@ namespace {
 
 constexpr double kWeightTiny = 0.0001; // a piece weighing less gets no row
 
-double r3(double v) { return marume(v, 0.001, 0); }
+double r3(double v) {
+  return marume(v, 0.001, 0);
+}
 
-char blk_letter(int b) { return static_cast<char>('A' + g.blk_no[b]); }
+char blk_letter(int b) {
+  return static_cast<char>('A' + g.blk_no[b]);
+}
 
 // The factor of a piece's weight class in case c. A block whose class was never chosen has no
 // factor row: the partial-factor method cannot go on without it, the safety-factor method

@@ -24,6 +24,7 @@ void sum_knt_jf_incr(const blk_pc_set& set, knt_jf_recs& recs, const kanren_tbl&
 void sum_knt_jijyu();
 
 // Text of the stop for a block without a weight class under the partial-factor method.
-inline constexpr const char* kNoPsfClassText = "ブロック%cの部分係数（重量区分）が選択されていません。";
+inline constexpr const char* kNoPsfClassText =
+    "ブロック%cの部分係数（重量区分）が選択されていません。";
 
 } // namespace eng
