@@ -1,42 +1,66 @@
 #include "engine/core/read_options.h"
 
+#include <ctime>
+
+#include "engine/core/option_text.h"
 #include "engine/core/tables.h"
 
 namespace eng {
+namespace {
+
+// Line k of the option file cut after width bytes; missing_value when there is no such file.
+int option_setting(std::string_view file, size_t k, size_t width, int missing_value) {
+  auto lines = read_option_lines(file);
+  return lines ? option_line_int(*lines, k, width) : missing_value;
+}
+
+} // namespace
 
 void read_keson() {
-  // Still empty: will read keson_sw.
+  g.keson_sw = option_setting("KESON", 0, 4, 1);
 }
 
 void read_arayoko() {
-  // Still empty: will read arayoko_sw.
+  g.arayoko_sw = option_setting("ARAYOKO.DAT", 0, 4, 0);
 }
 
 void read_setzansu() {
-  // Still empty: will read zansui_sw and zansui_rwl_method.
+  auto lines = read_option_lines("SETZANSU.DAT");
+  g.zansui_sw = lines ? option_line_int(*lines, 0, 8) : 0;
+  g.zansui_rwl_method = lines ? option_line_int(*lines, 1, 8) : 0;
 }
 
 void read_marume() {
-  // Still empty: will read marume_sw.
+  g.marume_sw = option_setting("MARUME.DAT", 1, 8, 0);
 }
 
 void read_setankth() {
-  // Still empty: will read ankth_sw.
+  g.ankth_sw = option_setting("SETANKTH.DAT", 0, 8, 0);
 }
 
 void read_kh_trial() {
-  // Still empty: will read the four seismic-trial settings.
+  // Written by the main program's trial dialog; absent for an ordinary calculation.
+  auto lines = read_option_lines("KH_TRIAL.CAL");
+  std::vector<std::string> none;
+  const std::vector<std::string>& l = lines ? *lines : none;
+  g.kh_trial_sw = option_line_int(l, 0);
+  g.kh_trial_from = option_line_double(l, 1);
+  g.kh_trial_to = option_line_double(l, 2);
+  g.kh_trial_step = option_line_double(l, 3);
 }
 
 void read_pdt_no() {
-  // Still empty: will read one report number a line; for now every run takes the missing-file
-  // table.
-  for (int i = 0; i < kPdtNoMax; ++i)
-    g.pdt_no[i] = i;
+  parse_pdt_no(read_option_lines("PDT_NO.DAT"), g.pdt_no);
 }
 
 void get_run_date_time() {
-  // Still empty: will take the date and time from the system clock.
+  std::tm t = run_clock_now();
+  g.run_ymd[0] = t.tm_year % 100;
+  g.run_ymd[1] = t.tm_mon + 1;
+  g.run_ymd[2] = t.tm_mday;
+  g.run_hms[0] = t.tm_hour;
+  g.run_hms[1] = t.tm_min;
+  g.run_hms[2] = t.tm_sec;
 }
 
 } // namespace eng

@@ -1,0 +1,57 @@
+// Records of the report text files (.PDT) that the outside viewer lays out with its templates.
+// Every report writer of the system goes through these, so the blanks of each record form are
+// typed once. Texts are CP932 bytes; the main program passes plat::sj() of its UTF-8 texts.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/text_file.h"
+
+namespace eng {
+
+// Placement codes of template and figure records.
+inline constexpr int kPlaceNormal = 0;   // the ordinary placement
+inline constexpr int kPlaceFirst = 1;    // after a level-0 heading; first of a later section
+inline constexpr int kPlaceContinue = 2; // further lines of a note or formula
+
+// "$M<level> <text>": a heading; level 0 repeats the report title.
+void pdt_heading(plat::LineWriter& w, int level, std::string_view text);
+// "$N<level> <text>": the title heading of the lists and graph reports.
+void pdt_title_heading(plat::LineWriter& w, int level, std::string_view text);
+// "$<code>  <template>": one instance of a form template; field lines follow.
+void pdt_template(plat::LineWriter& w, int code, std::string_view templ);
+// "$<code>  <template>    <figure>": a template with the figure that goes with it.
+void pdt_template_figure(plat::LineWriter& w, int code, std::string_view templ,
+                         std::string_view figure);
+// "$<code>  <template> /F": a row that closes its table (last row or total row).
+void pdt_template_close(plat::LineWriter& w, int code, std::string_view templ);
+// "$<code>" + 18 blanks + figure: a figure on its own.
+void pdt_figure(plat::LineWriter& w, int code, std::string_view figure);
+// "$H  <template>": head template of the table whose rows follow.
+void pdt_table_head(plat::LineWriter& w, std::string_view templ);
+// "$H  ": after the last row of such a table.
+void pdt_table_head_end(plat::LineWriter& w);
+// "$R  <n>": the following block takes n lines.
+void pdt_reserve(plat::LineWriter& w, int lines);
+// "$E": the last line of every report file (and the end of each figure of a figure set).
+void pdt_end(plat::LineWriter& w);
+// "<nn>  <text>": field nn (00 to 93) of the template placed last.
+void pdt_field(plat::LineWriter& w, int field_no, std::string_view text);
+
+// The line templates "1行.PFM" to "9行.PFM" (n text lines), in CP932.
+std::string line_template(int lines);
+// "$<code>  <n>行.PFM" with one field line 00.. per text; an empty text is left out, which the
+// template shows as a blank line.
+void pdt_lines(plat::LineWriter& w, int code, std::initializer_list<std::string_view> texts);
+
+// Inline markup of heading and field texts: a lowered and a raised run ("γ$SRWL$Z", "kN/m$U2$Z").
+std::string pdt_sub(std::string_view text);
+std::string pdt_sup(std::string_view text);
+
+// Line 2 of every report: year (two digits), month, day, hour, minute, second right-aligned in
+// four columns each, 8 blanks, then the processing-file name.
+std::string pdt_header_line(const int ymd[3], const int hms[3], std::string_view name);
+
+} // namespace eng
