@@ -98,6 +98,7 @@ protected:
   }
 
   const std::filesystem::path& folder() const { return dir_.path(); }
+  RecordingUi& ui() { return seams_.ui; }
 
 private:
   eng::blk_rec& block(int slot, int kind, double wet, double sat, int cls) {
