@@ -20,4 +20,8 @@ void get_blk_vertex(int block, int k, double& x, double& y);
 // Sets wall_base_lv to the lowest vertex of the used related blocks (999.999 when none).
 void find_wall_base_level();
 
+// Sets kl2_heel_lv to the highest vertex of a used related block other than an L-shaped one
+// that lies at the rear-most x of the related L-shaped blocks (-9999.999 when none).
+void find_lbk_heel_top();
+
 } // namespace eng
