@@ -391,6 +391,43 @@ void reserve(plat::LineWriter& f, int rows) {
   f.raw(plat::fmt("$R  %d", rows));
 }
 
+// The rows of a per-point table: per point its listed pieces, its total line, and below it a
+// separator (independent sums) or the transfer to the next point (incremental sums).
+struct PointForm {
+  const char* row_tpl;
+  void (*row)(plat::LineWriter&, const knt_jf_rec&, int j);
+  const char* total_tpl;
+  void (*total)(plat::LineWriter&, const knt_jf_rec&);
+  const char* separator_tpl;
+  bool separator_after_last;
+  void (*transfer)(plat::LineWriter&, const knt_jf_rec&); // in the row template; null for none
+  bool transfer_always;                                   // else only when there is one
+};
+
+void write_points(plat::LineWriter& f, const knt_jf_recs& recs, const PointForm& form) {
+  const int n = points_in_use();
+  for (int i = 0; i < n; ++i) {
+    const knt_jf_rec& r = recs[i];
+    for (int j = 0; j < rows_of(r); ++j) {
+      put(f, form.row_tpl);
+      row_names(f, r, j);
+      form.row(f, r, j);
+    }
+    put(f, form.total_tpl);
+    point_label_line(f, i);
+    form.total(f, r);
+    const bool last = i + 1 >= n;
+    if (!incremental()) {
+      if (!last || form.separator_after_last)
+        put(f, form.separator_tpl);
+    } else if (!last && form.transfer && (form.transfer_always || has_transfer(r))) {
+      put(f, form.row_tpl);
+      form.transfer(f, r);
+    }
+  }
+  put(f, "$0  1行.PFM");
+}
+
 } // namespace
 
 void write_blk_pc_pdt(plat::LineWriter& f, const blk_pc_set& set, int mode) {
@@ -494,30 +531,24 @@ void write_knt_jf_pdt(const knt_jf_recs& recs, int mode, int heading, plat::Line
   put(f, plat::fmt("01  %s", sym));
   put(f, plat::fmt("02  %s・x", sym));
 
-  for (int i = 0; i < n; ++i) {
-    const knt_jf_rec& r = recs[i];
-    for (int j = 0; j < rows_of(r); ++j) {
-      put(f, "$0  VXT_BV02.PFM");
-      row_names(f, r, j);
-      put(f, plat::fmt("04  %10.3f", r.wd[j]));
-      put(f, plat::fmt("05  %7.3f", r.bx[j]));
-      put(f, plat::fmt("06  %10.3f", r.mw_b[j]));
-    }
-    put(f, "$0  VXT_BV03.PFM");
-    point_label_line(f, i);
-    put(f, plat::fmt("04  %10.3f", r.sum_wd));
-    put(f, plat::fmt("06  %10.3f", r.sum_mw_b));
-    if (i + 1 >= n)
-      continue;
-    if (!incremental()) {
-      put(f, "$0  VXT_BV04.PFM");
-    } else if (has_transfer(r)) {
-      put(f, "$0  VXT_BV02.PFM");
-      put(f, plat::fmt("05  %8.3f", r.dx_b));
-      put(f, plat::fmt("06  %10.3f", r.tr_mw_b));
-    }
-  }
-  put(f, "$0  1行.PFM");
+  write_points(f, recs,
+               {"$0  VXT_BV02.PFM",
+                [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
+                  put(f, plat::fmt("04  %10.3f", r.wd[j]));
+                  put(f, plat::fmt("05  %7.3f", r.bx[j]));
+                  put(f, plat::fmt("06  %10.3f", r.mw_b[j]));
+                },
+                "$0  VXT_BV03.PFM",
+                [](plat::LineWriter& f, const knt_jf_rec& r) {
+                  put(f, plat::fmt("04  %10.3f", r.sum_wd));
+                  put(f, plat::fmt("06  %10.3f", r.sum_mw_b));
+                },
+                "$0  VXT_BV04.PFM", false,
+                [](plat::LineWriter& f, const knt_jf_rec& r) {
+                  put(f, plat::fmt("05  %8.3f", r.dx_b));
+                  put(f, plat::fmt("06  %10.3f", r.tr_mw_b));
+                },
+                false});
 }
 
 void write_jf_katsudo_pdt(const knt_jf_recs& recs, int level, int state, plat::LineWriter& f) {
@@ -530,22 +561,18 @@ void write_jf_katsudo_pdt(const knt_jf_recs& recs, int level, int state, plat::L
   put(f, "$0  1行.PFM");
   put(f, "00  ［滑動］");
   put(f, "$0  VXT_BV09.PFM");
-  for (int i = 0; i < n; ++i) {
-    const knt_jf_rec& r = recs[i];
-    for (int j = 0; j < rows_of(r); ++j) {
-      put(f, "$0  VXT_BV10.PFM");
-      row_names(f, r, j);
-      put(f, plat::fmt("03  %10.3f", r.wm[j]));
-      put(f, plat::fmt("04  %4.2f", r.psf[j]));
-      put(f, plat::fmt("05  %10.3f", r.wd[j]));
-    }
-    put(f, "$0  VXT_BV11.PFM");
-    point_label_line(f, i);
-    put(f, plat::fmt("05\t%10.3f", r.sum_wd));
-    if (!incremental())
-      put(f, "$0  VXT_BV12.PFM");
-  }
-  put(f, "$0  1行.PFM");
+  write_points(f, recs,
+               {"$0  VXT_BV10.PFM",
+                [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
+                  put(f, plat::fmt("03  %10.3f", r.wm[j]));
+                  put(f, plat::fmt("04  %4.2f", r.psf[j]));
+                  put(f, plat::fmt("05  %10.3f", r.wd[j]));
+                },
+                "$0  VXT_BV11.PFM",
+                [](plat::LineWriter& f, const knt_jf_rec& r) {
+                  put(f, plat::fmt("05\t%10.3f", r.sum_wd)); // a tab, not two blanks
+                },
+                "$0  VXT_BV12.PFM", true, nullptr, false});
 }
 
 void write_jf_tento_pdt(const knt_jf_recs& recs, int check, plat::LineWriter& f) {
@@ -558,32 +585,26 @@ void write_jf_tento_pdt(const knt_jf_recs& recs, int check, plat::LineWriter& f)
   put(f, "$0  1行.PFM");
   put(f, check == 1 ? "00  ［転倒］" : "00  ［支持力:平均値］");
   put(f, check == 1 ? "$0  VXT_BV13.PFM" : "$0  VXT_BV17.PFM");
-  for (int i = 0; i < n; ++i) {
-    const knt_jf_rec& r = recs[i];
-    for (int j = 0; j < rows_of(r); ++j) {
-      put(f, "$0  VXT_BV14.PFM");
-      row_names(f, r, j);
-      put(f, plat::fmt("03  %10.3f", r.wm[j]));
-      put(f, plat::fmt("04  %4.2f", r.psf[j]));
-      put(f, plat::fmt("05  %10.3f", r.wd[j]));
-      put(f, plat::fmt("06  %7.3f", r.bx[j]));
-      put(f, plat::fmt("07  %10.3f", r.mw_b[j]));
-    }
-    put(f, "$0  VXT_BV15.PFM");
-    point_label_line(f, i);
-    put(f, plat::fmt("05  %10.3f", r.sum_wd));
-    put(f, plat::fmt("07  %10.3f", r.sum_mw_b));
-    if (i + 1 >= n)
-      continue;
-    if (!incremental()) {
-      put(f, "$0  VXT_BV16.PFM");
-    } else if (has_transfer(r)) {
-      put(f, "$0  VXT_BV14.PFM");
-      put(f, plat::fmt("06  %7.3f", r.dx_b));
-      put(f, plat::fmt("07  %10.3f", r.tr_mw_b));
-    }
-  }
-  put(f, "$0  1行.PFM");
+  write_points(f, recs,
+               {"$0  VXT_BV14.PFM",
+                [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
+                  put(f, plat::fmt("03  %10.3f", r.wm[j]));
+                  put(f, plat::fmt("04  %4.2f", r.psf[j]));
+                  put(f, plat::fmt("05  %10.3f", r.wd[j]));
+                  put(f, plat::fmt("06  %7.3f", r.bx[j]));
+                  put(f, plat::fmt("07  %10.3f", r.mw_b[j]));
+                },
+                "$0  VXT_BV15.PFM",
+                [](plat::LineWriter& f, const knt_jf_rec& r) {
+                  put(f, plat::fmt("05  %10.3f", r.sum_wd));
+                  put(f, plat::fmt("07  %10.3f", r.sum_mw_b));
+                },
+                "$0  VXT_BV16.PFM", false,
+                [](plat::LineWriter& f, const knt_jf_rec& r) {
+                  put(f, plat::fmt("06  %7.3f", r.dx_b));
+                  put(f, plat::fmt("07  %10.3f", r.tr_mw_b));
+                },
+                false});
 }
 
 void write_kansei_pdt(const knt_jf_recs& recs, int level, int kind, plat::LineWriter& f) {
@@ -619,32 +640,27 @@ void write_kansei_pdt(const knt_jf_recs& recs, int level, int kind, plat::LineWr
     put(f, "02  P$SFd$Z");
     put(f, "03  P$SFd$Z・y");
   }
-  for (int i = 0; i < n; ++i) {
-    const knt_jf_rec& r = recs[i];
-    for (int j = 0; j < rows_of(r); ++j) {
-      put(f, "$0  VXT_BH02.PFM");
-      row_names(f, r, j);
-      put(f, plat::fmt("03  %10.3f", r.wd[j]));
-      put(f, plat::fmt("04  %5.3f", r.kh_d));
-      put(f, plat::fmt("05  %10.3f", r.hk[j]));
-      put(f, plat::fmt("06  %8.3f", r.by[j]));
-      put(f, plat::fmt("07  %10.3f", r.mh_b[j]));
-    }
-    put(f, "$0  VXT_BH03.PFM");
-    point_label_line(f, i);
-    put(f, plat::fmt("05  %10.3f", r.sum_hk));
-    put(f, plat::fmt("07  %10.3f", r.sum_mh_b));
-    if (i + 1 >= n)
-      continue;
-    if (!incremental()) {
-      put(f, "$0  VXT_BH04.PFM");
-    } else {
-      put(f, "$0  VXT_BH02.PFM");
-      put(f, plat::fmt("06  %8.3f", r.dy_b));
-      put(f, plat::fmt("07  %10.3f", r.tr_mh_b));
-    }
-  }
-  put(f, "$0  1行.PFM");
+  // The transfer of the inertia moments is written whatever its value.
+  write_points(f, recs,
+               {"$0  VXT_BH02.PFM",
+                [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
+                  put(f, plat::fmt("03  %10.3f", r.wd[j]));
+                  put(f, plat::fmt("04  %5.3f", r.kh_d));
+                  put(f, plat::fmt("05  %10.3f", r.hk[j]));
+                  put(f, plat::fmt("06  %8.3f", r.by[j]));
+                  put(f, plat::fmt("07  %10.3f", r.mh_b[j]));
+                },
+                "$0  VXT_BH03.PFM",
+                [](plat::LineWriter& f, const knt_jf_rec& r) {
+                  put(f, plat::fmt("05  %10.3f", r.sum_hk));
+                  put(f, plat::fmt("07  %10.3f", r.sum_mh_b));
+                },
+                "$0  VXT_BH04.PFM", false,
+                [](plat::LineWriter& f, const knt_jf_rec& r) {
+                  put(f, plat::fmt("06  %8.3f", r.dy_b));
+                  put(f, plat::fmt("07  %10.3f", r.tr_mh_b));
+                },
+                true});
 }
 
 std::string kansei_unit_text(int sliding, int overturning, int bearing) {

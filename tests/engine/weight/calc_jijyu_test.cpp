@@ -197,19 +197,12 @@ TEST_F(CalcJijyu, CapacityOverflowStopsTheRun) {
   EXPECT_EQ(set.pc_cnt, eng::kPcMax);
 
   // A comb cut at mid height: 60 members above and 60 below, more than a piece holds.
-  eng::blk_rec& r = polygon(1, {}, 20.0, 22.0);
-  int n = 0;
-  auto v = [&](double x, double y) {
-    r.nin_vtx_x[n] = x - r.nin_x;
-    r.nin_vtx_y[n] = y - r.nin_y;
-    ++n;
-  };
-  v(0, 0);
-  for (int i = 0; i <= 30; ++i)
-    v(i, i % 2 == 0 ? 4.0 : 5.0); // zigzag top, left to right
-  for (int i = 30; i >= 0; --i)
-    v(i, i % 2 == 0 ? 1.0 : 0.0); // zigzag bottom, right to left
-  r.nin_vtx_cnt = static_cast<std::int16_t>(n);
+  std::vector<qlv_test::Pt> comb = {{0, 0}};
+  for (auto p : zigzag(30, 4.0, 5.0))
+    comb.push_back(p);
+  for (auto p : zigzag(30, 1.0, 0.0, true))
+    comb.push_back(p);
+  polygon(1, comb, 20.0, 22.0);
   eng::clear_blk_pc_set(set);
   stop = stop_of([&] { eng::div_nin_blk(1, set, -1000, 2.5, 1000, 2.5, 0); });
   ASSERT_TRUE(stop);

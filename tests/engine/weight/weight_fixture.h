@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
@@ -39,7 +40,7 @@ protected:
   }
 
   // A block of kind 0 with its vertices given absolutely (stored relative to a base point).
-  eng::blk_rec& polygon(int slot, std::initializer_list<Pt> vertices, double wet, double sat,
+  eng::blk_rec& polygon(int slot, const std::vector<Pt>& vertices, double wet, double sat,
                         int cls = 0) {
     eng::blk_rec& r = block(slot, 0, wet, sat, cls);
     r.nin_x = 10.0;
@@ -52,6 +53,16 @@ protected:
     }
     r.nin_vtx_cnt = static_cast<std::int16_t>(i);
     return r;
+  }
+
+  // A zigzag between levels lo and hi over x = 0 to teeth, left to right.
+  static std::vector<Pt> zigzag(int teeth, double lo, double hi, bool reverse = false) {
+    std::vector<Pt> v;
+    for (int i = 0; i <= teeth; ++i)
+      v.emplace_back(i, i % 2 == 0 ? lo : hi);
+    if (reverse)
+      std::reverse(v.begin(), v.end());
+    return v;
   }
 
   // A rectangular block (kind 1) with its lower left corner at (x0, y0), corners clockwise.

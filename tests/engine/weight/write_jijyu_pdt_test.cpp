@@ -189,18 +189,11 @@ TEST_F(JijyuPdt, RecedingWaveEqualToPermanentWritesOnlyTheNote) {
 // of many members writes no row reservation once it reaches 50.
 TEST_F(JijyuPdt, PieceTablesSkipWeightlessPiecesAndLongReservations) {
   rectangle(0, 1.0, 3.0, 2.0, 1.0, 0.0, 0.0);
-  eng::blk_rec& r = polygon(1, {}, 20.0, 20.0);
-  int n = 0;
-  auto v = [&](double x, double y) {
-    r.nin_vtx_x[n] = x - r.nin_x;
-    r.nin_vtx_y[n] = y - r.nin_y;
-    ++n;
-  };
-  v(0, 0);
-  for (int i = 0; i <= 30; ++i)
-    v(i, i % 2 == 0 ? 2.0 : 3.0);
-  v(30, 0);
-  r.nin_vtx_cnt = static_cast<std::int16_t>(n);
+  std::vector<qlv_test::Pt> comb = {{0, 0}};
+  for (auto p : zigzag(30, 2.0, 3.0))
+    comb.push_back(p);
+  comb.emplace_back(30, 0);
+  polygon(1, comb, 20.0, 20.0);
   point(0, 0.0, 0.0, {0, 1});
   Lines l = report();
   EXPECT_EQ(find(l, "00  《A:BLKA》 "), -1);
