@@ -134,10 +134,14 @@ void calc_pc_weight(blk_pc_rec& pc) {
   int n = std::clamp(pc.mem_cnt, 0, kPcMemMax);
   for (int i = 0; i < n; ++i) {
     double v = 0.0, w = 0.0;
-    double box = pc.mem_b[i] * pc.mem_h[i] * pc.mem_l[i] * pc.mem_n[i] / pc.mem_div[i];
+    // B x H x L x n / d; a member without a divisor (never set by a routine) counts as a prism.
+    auto box = [&] {
+      int d = pc.mem_div[i] != 0 ? pc.mem_div[i] : 1;
+      return pc.mem_b[i] * pc.mem_h[i] * pc.mem_l[i] * pc.mem_n[i] / d;
+    };
     switch (pc.calc_mode) {
     case kPcModeDimsRound:
-      v = marume(box, 0.001, 0);
+      v = marume(box(), 0.001, 0);
       w = marume(v * pc.mem_gamma[i], 0.001, 0);
       break;
     case kPcModeGivenV:
@@ -145,7 +149,7 @@ void calc_pc_weight(blk_pc_rec& pc) {
       w = marume(v / pc.len * pc.mem_gamma[i], 0.001, 0);
       break;
     default:
-      v = box;
+      v = box();
       w = marume(v * pc.mem_gamma[i], 0.001, 0);
       break;
     }
