@@ -11,3 +11,25 @@ int MapOldEarthPressureCase(int old_case) {
 }
 
 } // namespace qlv
+
+namespace qlv {
+
+// Not filled in yet: older data keep what their files hold and the defaults for the rest.
+void UpgradeTideCases(Project& prj, UserMessages& msg) {
+  (void)prj;
+  (void)msg;
+}
+
+void DeriveBlockWeightClasses(Project& prj) {
+  (void)prj;
+}
+
+void UpgradeEarlyVersions(Project& prj) {
+  (void)prj;
+}
+
+void ConvertToSiUnits(Project& prj) {
+  (void)prj;
+}
+
+} // namespace qlv

@@ -2,6 +2,7 @@
 // value in every group of every file and one block of every kind.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ inline std::vector<std::string> LinesOf(const plat::LineWriter& out) {
 // The lines one of the four file writers gives for p; a refusal fails the test.
 using FileWriter = bool (*)(Project&, plat::LineWriter&, qlv::FileIssue*);
 std::vector<std::string> WriteLines(FileWriter write, Project& p);
+
+// The four files' bytes: conditions, wall blocks, study points, earth pressure; a refusal fails
+// the test.
+std::array<std::string, 4> WriteAll(Project& p);
 
 // Rejoins lines as a file's bytes.
 inline std::string Join(const std::vector<std::string>& lines) {

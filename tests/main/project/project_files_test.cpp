@@ -14,15 +14,7 @@ namespace {
 
 using qlv::Project;
 
-// The four files' bytes: conditions, wall blocks, study points, earth pressure.
-std::array<std::string, 4> WriteAll(Project& p) {
-  std::array<plat::LineWriter, 4> out;
-  EXPECT_TRUE(qlv::WriteJknFile(p, out[0]));
-  EXPECT_TRUE(qlv::WriteBlkFile(p, out[1]));
-  EXPECT_TRUE(qlv::WriteKntFile(p, out[2]));
-  EXPECT_TRUE(qlv::WriteDapFile(p, out[3]));
-  return {out[0].bytes(), out[1].bytes(), out[2].bytes(), out[3].bytes()};
-}
+using qlv_test::WriteAll;
 
 TEST(ProjectFiles, EveryGroupAndEveryBlockKindRoundTripsByteForByte) {
   for (int input : {1, 2}) {
