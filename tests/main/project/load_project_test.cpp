@@ -12,8 +12,7 @@
 #include "main/project/save_project.h"
 #include "main/section/block_outline.h"
 #include "platform/text_file.h"
-#include "tests/main/project/project_files_fixture.h"
-#include "tests/support/program_folder.h"
+#include "tests/main/project/project_folders.h"
 
 namespace {
 
@@ -23,39 +22,12 @@ using qlv::Project;
 using qlv_test::read_text;
 using qlv_test::write_text;
 
-const std::array<std::string, 4> kExt = {".TJ2", ".TB2", ".TK2", ".TD2"};
+using qlv_test::kProjectExts;
+
 // Lines of a conditions file of data version 2150: the groups up to the ground-water switch.
 constexpr int kLines2150 = 179;
 
-struct Folders {
-  qlv_test::TempDir work, data;
-  fs::path base = data.path() / "P";
-
-  std::unique_ptr<Project> New() const {
-    auto p = qlv_test::NewProject();
-    p->WorkDir = work.path().string();
-    return p;
-  }
-  std::unique_ptr<Project> Filled() const {
-    auto p = New();
-    qlv_test::FillConditions(*p);
-    qlv_test::FillBlocks(*p);
-    qlv_test::FillStudyPoints(*p);
-    qlv_test::FillEarthPressure(*p);
-    p->KntCnt = 3;
-    p->BlkCnt = 7;
-    p->DoatsuInput = 2;
-    return p;
-  }
-  fs::path File(const std::string& ext) const {
-    fs::path p = base;
-    p += ext;
-    return p;
-  }
-  void Save(Project& p) const {
-    MessageRecorder msg;
-    ASSERT_TRUE(qlv::SaveProjectFiles(p, base.string(), qlv::kSaveProject, msg));
-  }
+struct Folders : qlv_test::ProjectFolders {
   // The conditions file turned into one of data version 2150.
   void MakeVersion2150() const {
     auto lines = plat::split_lines(read_text(File(".TJ2")));
@@ -68,7 +40,7 @@ struct Folders {
 
 TEST(LoadProjectFiles, ASavedProjectComesBackAndCountsAsUnchanged) {
   Folders f;
-  auto saved = f.Filled();
+  auto saved = f.Filled(2);
   f.Save(*saved);
 
   auto prj = f.New();
@@ -83,12 +55,8 @@ TEST(LoadProjectFiles, ASavedProjectComesBackAndCountsAsUnchanged) {
 
   // What the main window does after a load, and later before asking about changes.
   ASSERT_TRUE(qlv::SaveProjectFiles(*prj, "ORG", qlv::kSaveWorkDir, msg));
-  for (int k = 0; k < 4; ++k) {
-    const char* prefix[] = {"VNQJKN.", "VNQBLK.", "VNQKNT.", "VNQDAP."};
-    EXPECT_EQ(read_text(f.work.path() / (std::string(prefix[k]) + "ORG")),
-              read_text(f.File(kExt[k])))
-        << kExt[k];
-  }
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(read_text(f.Work(k, "ORG")), read_text(f.File(kProjectExts[k]))) << kProjectExts[k];
   ASSERT_TRUE(qlv::SaveProjectFiles(*prj, "EDT", qlv::kSaveWorkDir, msg));
   EXPECT_FALSE(qlv::CompareCalcFiles(*prj, "EDT", "ORG"));
 }
@@ -108,7 +76,7 @@ TEST(LoadProjectFiles, CurrentLayoutInAnyLetterCase) {
     auto saved = f.Filled();
     f.Save(*saved);
     for (int k = 0; k < 4; ++k)
-      fs::rename(f.File(kExt[k]), f.data.path() / c.files[k]);
+      fs::rename(f.File(kProjectExts[k]), f.data.path() / c.files[k]);
     auto prj = f.New();
     MessageRecorder msg;
     ASSERT_TRUE(qlv::LoadProjectFiles(*prj, (f.data.path() / c.files[0]).string(), msg));

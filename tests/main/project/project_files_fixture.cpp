@@ -520,4 +520,16 @@ void FillEarthPressure(Project& p) {
   }
 }
 
+std::unique_ptr<Project> FilledProject(int DoatsuInput) {
+  auto p = NewProject();
+  FillConditions(*p);
+  FillBlocks(*p);
+  FillStudyPoints(*p);
+  FillEarthPressure(*p);
+  p->KntCnt = 3;
+  p->BlkCnt = 7;
+  p->DoatsuInput = DoatsuInput;
+  return p;
+}
+
 } // namespace qlv_test

@@ -61,4 +61,7 @@ void FillStudyPoints(Project& p);
 // table 3 one study point of 3 intervals.
 void FillEarthPressure(Project& p);
 
+// A new project with all four fills and the counts they use, in the given earth-pressure form.
+std::unique_ptr<Project> FilledProject(int DoatsuInput);
+
 } // namespace qlv_test

@@ -19,14 +19,7 @@ using qlv_test::WriteAll;
 TEST(ProjectFiles, EveryGroupAndEveryBlockKindRoundTripsByteForByte) {
   for (int input : {1, 2}) {
     SCOPED_TRACE(input);
-    auto p = qlv_test::NewProject();
-    qlv_test::FillConditions(*p);
-    qlv_test::FillBlocks(*p);
-    qlv_test::FillStudyPoints(*p);
-    qlv_test::FillEarthPressure(*p);
-    p->KntCnt = 3;
-    p->BlkCnt = 7;
-    p->DoatsuInput = input;
+    auto p = qlv_test::FilledProject(input);
     const auto first = WriteAll(*p);
 
     auto q = qlv_test::NewProject();

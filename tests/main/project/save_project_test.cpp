@@ -7,8 +7,7 @@
 #include <string>
 
 #include "platform/text_file.h"
-#include "tests/main/project/project_files_fixture.h"
-#include "tests/support/program_folder.h"
+#include "tests/main/project/project_folders.h"
 
 namespace {
 
@@ -18,51 +17,30 @@ using qlv::Project;
 using qlv_test::read_text;
 using qlv_test::write_text;
 
-const char* const kProjectExt[] = {".TJ2", ".TB2", ".TK2", ".TD2"};
-const char* const kWorkPrefix[] = {"VNQJKN.", "VNQBLK.", "VNQKNT.", "VNQDAP."};
+using qlv_test::kProjectExts;
+using qlv_test::kWorkDirPrefixes;
 
-// A program folder, a data folder and an unrelated current folder.
-struct Folders {
-  qlv_test::TempDir work, data, elsewhere;
+// The folders, a filled project, and an unrelated current folder.
+struct Folders : qlv_test::ProjectFolders {
+  qlv_test::TempDir elsewhere;
   qlv_test::ScopedCwd cwd{elsewhere.path()};
   std::unique_ptr<Project> prj = Filled();
 
-  std::unique_ptr<Project> Filled() {
-    auto p = qlv_test::NewProject();
-    qlv_test::FillConditions(*p);
-    qlv_test::FillBlocks(*p);
-    qlv_test::FillStudyPoints(*p);
-    qlv_test::FillEarthPressure(*p);
-    p->KntCnt = 3;
-    p->BlkCnt = 7;
-    p->DoatsuInput = 1;
-    p->WorkDir = work.path().string();
-    return p;
-  }
-  fs::path Base() const { return data.path() / "岸壁A"; }
-  fs::path Work(int kind, const std::string& ext) const {
-    return work.path() / (kWorkPrefix[kind] + ext);
-  }
-  std::string SaveSet(const std::string& ext) {
-    MessageRecorder msg;
-    EXPECT_TRUE(qlv::SaveProjectFiles(*prj, ext, qlv::kSaveWorkDir, msg));
-    EXPECT_TRUE(msg.entries.empty());
-    return ext;
-  }
+  void SaveSet(const std::string& ext) { ProjectFolders::SaveSet(*prj, ext); }
 };
 
 TEST(SaveProjectFiles, EachModeWritesItsFourFilesWhateverTheCurrentFolder) {
   Folders f;
   MessageRecorder msg;
-  ASSERT_TRUE(qlv::SaveProjectFiles(*f.prj, f.Base().string(), qlv::kSaveProject, msg));
+  ASSERT_TRUE(qlv::SaveProjectFiles(*f.prj, f.base.string(), qlv::kSaveProject, msg));
   for (const char* ext : {"CAL", "ORG", "EDT"})
     ASSERT_TRUE(qlv::SaveProjectFiles(*f.prj, ext, qlv::kSaveWorkDir, msg));
   EXPECT_TRUE(msg.entries.empty());
 
   for (int k = 0; k < 4; ++k) {
-    SCOPED_TRACE(kProjectExt[k]);
-    fs::path project = f.Base();
-    project += kProjectExt[k];
+    SCOPED_TRACE(kProjectExts[k]);
+    fs::path project = f.base;
+    project += kProjectExts[k];
     const std::string bytes = read_text(project);
     EXPECT_FALSE(bytes.empty());
     // One content in every mode.
@@ -145,11 +123,11 @@ void BlockWrite(const fs::path& target) {
 TEST(SaveProjectFiles, AFailedWriteIsReportedAndKeepsTheOldFiles) {
   Folders f;
   MessageRecorder msg;
-  const std::string base = f.Base().string();
+  const std::string base = f.base.string();
   ASSERT_TRUE(qlv::SaveProjectFiles(*f.prj, base, qlv::kSaveProject, msg));
   std::string old[4];
   for (int k = 0; k < 4; ++k)
-    old[k] = read_text(base + kProjectExt[k]);
+    old[k] = read_text(base + kProjectExts[k]);
 
   f.prj->GyomuNm = "変更後";
   BlockWrite(base + ".TB2");
@@ -160,7 +138,7 @@ TEST(SaveProjectFiles, AFailedWriteIsReportedAndKeepsTheOldFiles) {
   EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Warning);
   EXPECT_NE(read_text(base + ".TJ2"), old[0]); // written before the failure
   for (int k = 1; k < 4; ++k)
-    EXPECT_EQ(read_text(base + kProjectExt[k]), old[k]) << kProjectExt[k];
+    EXPECT_EQ(read_text(base + kProjectExts[k]), old[k]) << kProjectExts[k];
 
   // The program-folder wording.
   f.SaveSet("EDT");
@@ -200,7 +178,7 @@ TEST(SaveProjectFiles, ARefusedContentTouchesNoFile) {
             0u)
       << msg.entries[0].text;
   for (int k = 0; k < 4; ++k)
-    EXPECT_EQ(read_text(f.Work(k, "CAL")), old[k]) << kWorkPrefix[k];
+    EXPECT_EQ(read_text(f.Work(k, "CAL")), old[k]) << kWorkDirPrefixes[k];
 }
 
 } // namespace
