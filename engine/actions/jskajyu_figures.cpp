@@ -11,8 +11,8 @@ void jskajyu_fig_scale(double& load_scale) {
   load_scale = 0.0;
 }
 
-void draw_jskajyu_load(int /*knt*/, plat::LineWriter& /*file*/, const jsk_rec& /*jsk*/,
-                       int /*x0*/, int /*y0*/, double /*xmin*/, double /*ymin*/, double /*scale*/,
+void draw_jskajyu_load(int /*knt*/, plat::LineWriter& /*file*/, const jsk_rec& /*jsk*/, int /*x0*/,
+                       int /*y0*/, double /*xmin*/, double /*ymin*/, double /*scale*/,
                        double /*load_scale*/, int /*label_kind*/) {
   // Still empty: will draw the load blocks.
 }

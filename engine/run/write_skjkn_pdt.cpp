@@ -236,9 +236,8 @@ void write_surcharge(plat::LineWriter& w) {
             return j == 0 ? "00    " + state_label(s) : std::string(text::kSurAllLater);
           },
           [&](int j) {
-            return is_open_end(x2[j])
-                       ? sj_fmt(text::kSurAllOpen, x1[j], g.jskajyu_q[j][s])
-                       : sj_fmt(text::kSurAllRange, x1[j], x2[j], g.jskajyu_q[j][s]);
+            return is_open_end(x2[j]) ? sj_fmt(text::kSurAllOpen, x1[j], g.jskajyu_q[j][s])
+                                      : sj_fmt(text::kSurAllRange, x1[j], x2[j], g.jskajyu_q[j][s]);
           });
     }
     return;
@@ -256,14 +255,13 @@ void write_surcharge(plat::LineWriter& w) {
     write_ranges(
         w,
         [&](int j) {
-          return j == 0 ? plat::fmt(text::kSurCaseFirst, tide_name(r).c_str()) +
-                              short_state_label(s)
-                        : std::string(text::kSurCaseLater);
+          return j == 0
+                     ? plat::fmt(text::kSurCaseFirst, tide_name(r).c_str()) + short_state_label(s)
+                     : std::string(text::kSurCaseLater);
         },
         [&](int j) {
-          return is_open_end(x2[j])
-                     ? sj_fmt(text::kSurCaseOpen, x1[j], g.jskajyu_q[j][c])
-                     : sj_fmt(text::kSurCaseRange, x1[j], x2[j], g.jskajyu_q[j][c]);
+          return is_open_end(x2[j]) ? sj_fmt(text::kSurCaseOpen, x1[j], g.jskajyu_q[j][c])
+                                    : sj_fmt(text::kSurCaseRange, x1[j], x2[j], g.jskajyu_q[j][c]);
         });
   }
 }

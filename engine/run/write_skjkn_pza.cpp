@@ -226,10 +226,10 @@ void kento_fig_frame(plat::LineWriter& file, int tide_row, int state) {
   for (const char* line : kFrameLines)
     file.raw(line);
   int r = std::clamp(tide_row, 0, kTideMax - 1);
-  file.raw(plat::sj(kTitleHead) +
-           plat::fmt(kTitleTide, field_text(g.case_tide_nm[r], kTideNmLen).c_str(),
-                     g.case_tide[r]) +
-           plat::sj(kento_state_name(state)));
+  file.raw(
+      plat::sj(kTitleHead) +
+      plat::fmt(kTitleTide, field_text(g.case_tide_nm[r], kTideNmLen).c_str(), g.case_tide[r]) +
+      plat::sj(kento_state_name(state)));
 }
 
 void kento_fig_points(plat::LineWriter& file, int x0, int y0, double scale, double xmin,
@@ -245,9 +245,9 @@ void kento_fig_points(plat::LineWriter& file, int x0, int y0, double scale, doub
       thin_line(file, kTblRight, yi, kTblLeft, yi);
     char letter = static_cast<char>('a' + i);
     table_text(file, kTblTextX, yi - 5,
-               g.knt_name_sw == 0 ? sj_fmt(kPointRowLetter, letter, k.x, k.y)
-                                  : plat::fmt(kPointRowPrefix, sec_prefix().c_str(), i + 1, k.x,
-                                              k.y));
+               g.knt_name_sw == 0
+                   ? sj_fmt(kPointRowLetter, letter, k.x, k.y)
+                   : plat::fmt(kPointRowPrefix, sec_prefix().c_str(), i + 1, k.x, k.y));
     int X = m.X(k.x), Y = m.Y(k.y);
     pzk_circle(file, X, Y, kMarkRadius, kPenThin);
     if (g.knt_name_sw == 0)

@@ -106,9 +106,7 @@ TEST_F(SkjknFigures, OneFigurePerActiveCaseAndAClosingEnd) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    set_cases({});
-    for (int c : row.cases)
-      g.case_sw[c] = 1;
+    set_cases(row.cases);
     auto pza = written();
     std::vector<std::string> names;
     for (const auto& f : pza.figures) {

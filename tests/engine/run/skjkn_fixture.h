@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstring>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/actions/calc_doatsu.h"
 #include "engine/checks/calc_shousa.h"
@@ -68,7 +68,7 @@ protected:
   }
 
   // Switches on exactly the given cases and derives the flags the driver derives.
-  static void set_cases(std::initializer_list<int> cases) {
+  static void set_cases(const std::vector<int>& cases) {
     auto& g = eng::g;
     std::memset(g.case_sw, 0, sizeof g.case_sw);
     std::memset(g.case_flags, 0, sizeof g.case_flags);
