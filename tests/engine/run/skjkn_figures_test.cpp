@@ -28,6 +28,8 @@ int Y(double y) {
   return 2600 - static_cast<int>(150 * (y + 10));
 }
 
+void expect_consistent(const qlv_test::PzaFile& pza);
+
 class SkjknFigures : public qlv_test::SkjknTest {
 protected:
   qlv_test::PzaFile written(const char* name = "01SKJKN.PZA") {
@@ -38,6 +40,19 @@ protected:
       return {};
     EXPECT_TRUE(f->problems.empty()) << f->problems.front();
     return *f;
+  }
+
+  // Writes the set with case c alone; its one figure, checked for consistent records unless the
+  // test draws off the sheet on purpose.
+  Figure figure_of_case(int c, bool on_sheet = true) {
+    set_cases({c});
+    auto pza = written();
+    EXPECT_EQ(pza.figures.size(), 1u);
+    if (pza.figures.empty())
+      return {};
+    if (on_sheet)
+      expect_consistent(pza);
+    return pza.figures[0];
   }
 
   static std::vector<const PzkRecord*> lines_at_y(const Figure& f, long y, long type) {
@@ -138,10 +153,7 @@ TEST_F(SkjknFigures, FrameAndTitleOfTheCase) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.title);
     g.psf_method = row.psf_method;
-    set_cases({row.case_no});
-    auto pza = written();
-    ASSERT_EQ(pza.figures.size(), 1u);
-    const auto& rec = pza.figures[0].records;
+    const auto rec = figure_of_case(row.case_no).records;
     ASSERT_GE(rec.size(), 6u);
     EXPECT_EQ(rec[0].raw, "L  100  100 4100  100 0 3");
     EXPECT_EQ(rec[4].raw, "L  100  300 4100  300 0 3");
@@ -152,10 +164,7 @@ TEST_F(SkjknFigures, FrameAndTitleOfTheCase) {
 
 TEST_F(SkjknFigures, StudyPointTableOfFifteenPointsEndsAt1260) {
   set_points(15);
-  set_cases({4});
-  auto pza = written();
-  ASSERT_EQ(pza.figures.size(), 1u);
-  const Figure& f = pza.figures[0];
+  const Figure f = figure_of_case(4);
   auto has_line = [&](std::vector<long> v) {
     for (const PzkRecord* r : f.of_code('L'))
       if (r->values == v)
@@ -168,15 +177,11 @@ TEST_F(SkjknFigures, StudyPointTableOfFifteenPointsEndsAt1260) {
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->raw, "K 3550 1255   50   50   0  2");
   EXPECT_EQ(f.of_code('A').size(), 15u);
-  expect_consistent(pza);
 }
 
 TEST_F(SkjknFigures, StudyPointsNamedByPrefix) {
   g.knt_name_sw = 1;
-  set_cases({0});
-  auto pza = written();
-  ASSERT_EQ(pza.figures.size(), 1u);
-  const Figure& f = pza.figures[0];
+  const Figure f = figure_of_case(0);
   EXPECT_NE(text(f, "Sec.2(  0.000,  0.400)"), nullptr);
   const PzkRecord* label = text(f, "Sec.2");
   ASSERT_NE(label, nullptr);
@@ -186,11 +191,8 @@ TEST_F(SkjknFigures, StudyPointsNamedByPrefix) {
 }
 
 TEST_F(SkjknFigures, GroundLineAndWaterLevelReachTheRightEnd) {
-  set_cases({1});
   g.case_rwl[0] = 0.5;
-  auto pza = written();
-  ASSERT_EQ(pza.figures.size(), 1u);
-  const Figure& f = pza.figures[0];
+  const Figure f = figure_of_case(1);
   // Ground from the top action point (5, 2) level to XR; R.W.L. from the section's left edge
   // (no related block edge is known to meet it yet) to XR, labelled 400 left of XR.
   EXPECT_EQ(lines_at_y(f, Y(2.0), 0).size() >= 1, true);
@@ -204,7 +206,6 @@ TEST_F(SkjknFigures, GroundLineAndWaterLevelReachTheRightEnd) {
   EXPECT_EQ(rwl->values[1], Y(0.5) - 10);
   EXPECT_NEAR(eng::fig_end_x, 11.0, 1e-9);
   EXPECT_NEAR(eng::fig_end_y, 2.0, 1e-9);
-  expect_consistent(pza);
 }
 
 TEST_F(SkjknFigures, BackfillLabelsKeepOutOfTheWaterLevelBand) {
@@ -244,13 +245,11 @@ TEST_F(SkjknFigures, BackfillLabelsKeepOutOfTheWaterLevelBand) {
     auto& lay = g.knt_tbl[g.knt_cnt - 1].lay;
     lay.phi[0] = 30.0, lay.gamma[0][0] = 18.0, lay.gamma[0][1] = 10.0;
     lay.phi[1] = 35.0, lay.gamma[1][0] = 20.0, lay.gamma[1][1] = 11.0;
-    set_cases({0});
     g.case_rwl[0] = row.rwl;
-    auto pza = written();
-    ASSERT_EQ(pza.figures.size(), 1u);
+    const Figure f = figure_of_case(0);
     std::vector<std::string> texts;
     std::vector<int> ys;
-    for (const PzkRecord* r : pza.figures[0].of_code('K'))
+    for (const PzkRecord* r : f.of_code('K'))
       if (r->text.rfind("     γ=", 0) == 0) {
         texts.push_back(r->text);
         ys.push_back(static_cast<int>(r->values[1]));
@@ -259,8 +258,8 @@ TEST_F(SkjknFigures, BackfillLabelsKeepOutOfTheWaterLevelBand) {
     EXPECT_EQ(texts, row.texts);
     EXPECT_EQ(ys, row.ys);
     // Boundary lines of the other line type: the bottom (and the inner boundary) to XR.
-    EXPECT_EQ(lines_at_y(pza.figures[0], Y(-10.0), 1).size(), 1u);
-    EXPECT_EQ(lines_at_y(pza.figures[0], Y(-4.0), 1).size(), row.haimen_sw == 1 ? 0u : 1u);
+    EXPECT_EQ(lines_at_y(f, Y(-10.0), 1).size(), 1u);
+    EXPECT_EQ(lines_at_y(f, Y(-4.0), 1).size(), row.haimen_sw == 1 ? 0u : 1u);
   }
 }
 
@@ -276,11 +275,8 @@ TEST_F(SkjknFigures, LayersOfEqualValuesFormOneGroup) {
     k.lay.phi[j] = 30.0, k.lay.gamma[j][0] = 18.0, k.lay.gamma[j][1] = 10.0;
   k.lay.phi[1] = 99.0;
   k.lay.phi[3] = 35.0, k.lay.gamma[3][0] = 20.0, k.lay.gamma[3][1] = 11.0;
-  set_cases({0});
   g.case_rwl[0] = 1.9; // far above the labels
-  auto pza = written();
-  ASSERT_EQ(pza.figures.size(), 1u);
-  const Figure& f = pza.figures[0];
+  const Figure f = figure_of_case(0);
   EXPECT_TRUE(lines_at_y(f, Y(0.0), 1).empty());
   EXPECT_EQ(lines_at_y(f, Y(-4.0), 1).size(), 1u);
   EXPECT_EQ(lines_at_y(f, Y(-10.0), 1).size(), 1u);
@@ -299,10 +295,7 @@ TEST_F(SkjknFigures, EmbankmentLayerTopsStartWhereTheShapeMeetsThem) {
   const double top[] = {4.0, 3.0, 1.0};
   for (int l = 0; l < 3; ++l)
     g.moritsuchi_lay[l] = {top[l], 18.0 + l, 10.0 + l};
-  set_cases({0});
-  auto pza = written();
-  ASSERT_EQ(pza.figures.size(), 1u);
-  const Figure& f = pza.figures[0];
+  const Figure f = figure_of_case(0);
   struct Row {
     const char* what;
     double top;
@@ -326,7 +319,6 @@ TEST_F(SkjknFigures, EmbankmentLayerTopsStartWhereTheShapeMeetsThem) {
   EXPECT_EQ(last->values[0], kXR - 450);
   EXPECT_EQ(last->values[1], (Y(1.0) + Y(2.0)) / 2 - 25);
   EXPECT_NE(text(f, "  +3.000"), nullptr);
-  expect_consistent(pza);
 }
 
 TEST_F(SkjknFigures, AnchorLineLabelsAndDataBox) {
@@ -370,23 +362,18 @@ TEST_F(SkjknFigures, AnchorChoiceOutsideTheCatalogueNamesNothing) {
   eng::ankar_sel = 3;  // the catalogue is empty
   g.ankar_alpha = 0.0; // a level anchor never reaches the lowest level: its line stays a point
   g.ankar_x = 5.0;
-  set_cases({0});
-  auto pza = written();
-  ASSERT_EQ(pza.figures.size(), 1u);
-  EXPECT_NE(text(pza.figures[0], "[]"), nullptr);
-  for (const PzkRecord* r : pza.figures[0].of_code('L'))
+  const Figure f = figure_of_case(0);
+  EXPECT_NE(text(f, "[]"), nullptr);
+  for (const PzkRecord* r : f.of_code('L'))
     if (r->values[5] == 4) {
       EXPECT_TRUE(r->values[0] == r->values[2] && r->values[1] == r->values[3]) << r->raw;
     }
-  expect_consistent(pza);
 }
 
 TEST_F(SkjknFigures, WithoutStudyPointsNoBackfill) {
   g.knt_cnt = 0;
-  set_cases({0});
-  auto pza = written();
-  ASSERT_EQ(pza.figures.size(), 1u);
-  EXPECT_EQ(text(pza.figures[0], "R.W.L   +0.500"), nullptr);
+  // Without blocks the section has no extent; the wall levels fall off the sheet.
+  EXPECT_EQ(text(figure_of_case(0, false), "R.W.L   +0.500"), nullptr);
 }
 
 TEST_F(SkjknFigures, UnwritableFileEndsTheRun) {
