@@ -203,7 +203,8 @@ void write_levels(plat::LineWriter& w) {
   }
 }
 
-// The ranges of one state or case; column is the case column of jskajyu_q.
+// The used ranges of one state or case: a block of two lines for the first range, of one line
+// for the others; head(j) gives the label part of the line and range(j) the rest.
 template <class Head, class Range>
 void write_ranges(plat::LineWriter& w, Head&& head, Range&& range) {
   for (int j = 0; j < kSurRangeMax; ++j) {
