@@ -42,17 +42,34 @@ LineItems& LineItems::operator()(int& v) {
   return *this;
 }
 
-LineItems& LineItems::operator()(double& v) {
+template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan) {
   if (!at_item())
     return *this;
   size_t used = 0;
-  if (!plat::scan_double(rest_, v, &used)) {
+  if (!scan(rest_, v, &used)) {
     stopped_ = true;
     return *this;
   }
   rest_.remove_prefix(used);
   ++converted_;
   return *this;
+}
+
+LineItems& LineItems::operator()(double& v) {
+  return real(v, plat::scan_double);
+}
+
+LineItems& LineItems::operator()(std::int16_t& v) {
+  int x = v;
+  int before = converted_;
+  (*this)(x);
+  if (converted_ > before)
+    v = static_cast<std::int16_t>(x);
+  return *this;
+}
+
+LineItems& LineItems::operator()(float& v) {
+  return real(v, plat::scan_float);
 }
 
 LineItems& LineItems::pass_int() {
@@ -92,9 +109,10 @@ void CalLines::text(char* field, int size, int width) {
   field[s.size()] = '\0';
 }
 
-void CalLines::check_count(int value, int max) const {
+void CalLines::check_count(int value, int max, std::string_view what) const {
   if (value < 0 || value > max)
-    fail(plat::fmt("%d 行目の個数 %d が範囲 (0～%d) を外れています。", line_no(), value, max));
+    fail(plat::fmt("%d 行目の%.*s %d が範囲 (0～%d) を外れています。", line_no(),
+                   static_cast<int>(what.size()), what.data(), value, max));
 }
 
 void CalLines::fail(const std::string& detail_utf8) const {

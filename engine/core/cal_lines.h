@@ -2,6 +2,8 @@
 // counts checked against the tables' capacities, and a clear stop on a damaged file.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,11 @@ public:
 
   LineItems& operator()(int& v);
   LineItems& operator()(double& v);
+  LineItems& operator()(std::int16_t& v); // read as an int, kept in its low 16 bits
+  LineItems& operator()(float& v);        // parsed straight into single precision
+  template <class T, std::size_t N> LineItems& operator()(T (&a)[N]) {
+    return each(a, static_cast<int>(N));
+  }
   // An item that is read (so that the following ones are reached) and not kept.
   LineItems& pass_int();
   LineItems& pass_double();
@@ -28,6 +35,7 @@ public:
 
 private:
   bool at_item(); // past the comma before every item but the first
+  template <class T, class Scan> LineItems& real(T& v, Scan scan);
   std::string_view rest_;
   int converted_ = 0;
   bool stopped_ = false;
@@ -49,14 +57,22 @@ public:
   std::string_view next();
   LineItems items() { return LineItems(next()); }
   void pass(int n = 1); // lines read and not kept
+  // n values over consecutive lines of per_line items each, the last line holding the rest.
+  template <class T> void rows(T* v, int n, int per_line) {
+    for (int i = 0; i < n; i += per_line)
+      items().each(v + i, n - i < per_line ? n - i : per_line);
+  }
+  template <class T, std::size_t N> void rows(T (&a)[N], int per_line) {
+    rows(a, static_cast<int>(N), per_line);
+  }
 
   // A name line into a zero-ended field of size bytes, cut to at most width bytes without
   // splitting a double-byte character (width is lowered to size - 1 if larger).
   void text(char* field, int size, int width);
 
   // A count of the line just read: outside 0..max it is a fatal error, since it would lead to
-  // reading or writing beyond a table.
-  void check_count(int value, int max) const;
+  // reading or writing beyond a table. what names the count in the message.
+  void check_count(int value, int max, std::string_view what = "個数") const;
 
   // Stops the run with "<label> の読み込みに失敗しました。" and the detail on a second line.
   [[noreturn]] void fail(const std::string& detail_utf8) const;

@@ -19,12 +19,6 @@ constexpr int kOldPsfRows[] = {0, 1, 2, 15, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 13,
 // The rows of psf_mu that the circular-slip factors fill, in file order.
 constexpr int kSlipRows[] = {1, 5, 6, 7, 8};
 
-// A value line cut into lines of ten or eight, in index order.
-void read_cut(CalLines& in, double* v, int n, int per_line) {
-  for (int i = 0; i < n; i += per_line)
-    in.items().each(v + i, n - i < per_line ? n - i : per_line);
-}
-
 // The five ground sections, one value of the same field each, on one line.
 template <class T> void read_per_section(CalLines& in, T jib_rec::*field) {
   LineItems it = in.items();
@@ -97,7 +91,7 @@ void read_head(CalLines& in) {
 
   haimen_rec& h = g.haimen_dat;
   in.items()(h.beta);
-  read_cut(in, h.phi, kLayMax, 8);
+  in.rows(h.phi, kLayMax, 8);
   for (int e = 0; e < 2; ++e) // delta normal, then seismic
     for (int k0 = 0; k0 < kLayMax; k0 += 8) {
       LineItems it = in.items();
@@ -122,8 +116,8 @@ void read_head(CalLines& in) {
 
   in.items()(g.moritsuchi_cnt);
   in.check_count(g.moritsuchi_cnt, kMoriPtMax);
-  read_cut(in, g.moritsuchi_x, kMoriPtMax, 8);
-  read_cut(in, g.moritsuchi_y, kMoriPtMax, 8);
+  in.rows(g.moritsuchi_x, kMoriPtMax, 8);
+  in.rows(g.moritsuchi_y, kMoriPtMax, 8);
   in.pass(4); // spare embankment values
 
   {
@@ -133,9 +127,9 @@ void read_head(CalLines& in) {
     in.check_count(g.sunpo_cnt[1], kSunpoPtMax);
   }
   for (int k = 0; k < 2; ++k)
-    read_cut(in, g.sunpo_x[k], kSunpoPtMax, 10);
+    in.rows(g.sunpo_x[k], kSunpoPtMax, 10);
   for (int k = 0; k < 2; ++k)
-    read_cut(in, g.sunpo_y[k], kSunpoPtMax, 10);
+    in.rows(g.sunpo_y[k], kSunpoPtMax, 10);
 }
 
 // Lines 124 to 161; a file without them has no receding-wave data.
@@ -229,9 +223,9 @@ void read_tail(CalLines& in) {
     }
   }
   for (int k = 2; k < kSunpoKindMax; ++k)
-    read_cut(in, g.sunpo_x[k], kSunpoPtMax, 10);
+    in.rows(g.sunpo_x[k], kSunpoPtMax, 10);
   for (int k = 2; k < kSunpoKindMax; ++k)
-    read_cut(in, g.sunpo_y[k], kSunpoPtMax, 10);
+    in.rows(g.sunpo_y[k], kSunpoPtMax, 10);
 
   in.items()(g.moritsuchi_sw);
   in.items()(g.moritsuchi_lay_cnt);

@@ -35,14 +35,16 @@ int read_tibulank() {
       in.fail(plat::fmt("%d 行目に数値が %d 個ありません。", in.line_no(), kValueCount));
     g.tibulank.push_back(r);
   }
-  // A divisor of zero or below would give every anchor an unlimited allowable load.
+  // A divisor of zero or below would give every anchor an unlimited allowable load: with the
+  // anchor method on that is a stop; otherwise (older files without the anchor data) the
+  // state's allowable loads are 0, so no type could ever be taken as sufficient.
   for (int s = 0; s < kJotaiMax; ++s)
-    if (!(g.ankar_tas_div[s] > 0.0))
+    if (!(g.ankar_tas_div[s] > 0.0) && g.ankar_sw == 1)
       fatal("アンカーの許容荷重 Tas の安全率に 0 以下の値があります。\n"
             "設計条件のアンカーの安全率を確認してください。");
   for (tibulank_rec& r : g.tibulank)
     for (int s = 0; s < kJotaiMax; ++s)
-      r.tas[s] = marume(r.tus / g.ankar_tas_div[s], 0.1, 0);
+      r.tas[s] = g.ankar_tas_div[s] > 0.0 ? marume(r.tus / g.ankar_tas_div[s], 0.1, 0) : 0.0;
   g.tibulank_cnt = static_cast<int>(g.tibulank.size());
   return 0;
 }

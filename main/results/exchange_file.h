@@ -1,7 +1,12 @@
 // What a reader of an engine exchange file hands back: the data, or why there are none.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <string_view>
+
+#include "platform/file_lookup.h"
+#include "platform/text_file.h"
 
 namespace qlv {
 
@@ -17,5 +22,16 @@ template <class T> struct ExchangeRead {
   std::string Problem; // Damaged: where and what (for logs and tests)
   bool Ok() const { return Status == ExchangeStatus::Ok; }
 };
+
+// Reads the file `name` of the folder (matched without case) and hands its bytes to parse;
+// Missing when the file is not there or cannot be read.
+template <class T>
+ExchangeRead<T> ReadExchangeFile(const std::filesystem::path& folder, std::string_view name,
+                                 ExchangeRead<T> (*parse)(std::string_view)) {
+  auto bytes = plat::read_file_bytes(plat::find_nocase(folder, name));
+  if (!bytes)
+    return {};
+  return parse(*bytes);
+}
 
 } // namespace qlv

@@ -74,51 +74,42 @@ bool ExchangeItems::Next(std::string& item, bool& quoted) {
 }
 
 bool ExchangeItems::Int(int& out) {
-  const std::size_t pos = pos_;
-  const int line = line_;
-  std::string item;
-  bool quoted = false;
-  long v = 0;
-  size_t used = 0;
-  if (Next(item, quoted) && !quoted && plat::scan_int(item, v, &used) && used == item.size() &&
-      v >= INT_MIN && v <= INT_MAX) {
+  return Try([&] {
+    std::string item;
+    bool quoted = false;
+    long v = 0;
+    size_t used = 0;
+    if (!Next(item, quoted) || quoted || !plat::scan_int(item, v, &used) || used != item.size() ||
+        v < INT_MIN || v > INT_MAX)
+      return false;
     out = static_cast<int>(v);
     return true;
-  }
-  pos_ = pos;
-  line_ = line;
-  return false;
+  });
 }
 
 bool ExchangeItems::Double(double& out) {
-  const std::size_t pos = pos_;
-  const int line = line_;
-  std::string item;
-  bool quoted = false;
-  double v = 0;
-  size_t used = 0;
-  if (Next(item, quoted) && !quoted && plat::scan_double(item, v, &used) && used == item.size() &&
-      std::isfinite(v)) {
+  return Try([&] {
+    std::string item;
+    bool quoted = false;
+    double v = 0;
+    size_t used = 0;
+    if (!Next(item, quoted) || quoted || !plat::scan_double(item, v, &used) ||
+        used != item.size() || !std::isfinite(v))
+      return false;
     out = v;
     return true;
-  }
-  pos_ = pos;
-  line_ = line;
-  return false;
+  });
 }
 
 bool ExchangeItems::Text(std::string& out) {
-  const std::size_t pos = pos_;
-  const int line = line_;
-  std::string item;
-  bool quoted = false;
-  if (Next(item, quoted) && quoted) {
+  return Try([&] {
+    std::string item;
+    bool quoted = false;
+    if (!Next(item, quoted) || !quoted)
+      return false;
     out = plat::sj_to_utf8_lossy(item);
     return true;
-  }
-  pos_ = pos;
-  line_ = line;
-  return false;
+  });
 }
 
 } // namespace qlv

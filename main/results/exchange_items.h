@@ -30,6 +30,16 @@ private:
   // The raw text of the next item; quoted tells whether it stood in quotes.
   bool Next(std::string& item, bool& quoted);
   void SkipBlanks();
+  // Runs read; when it fails the reader goes back to where it was.
+  template <class F> bool Try(F read) {
+    const std::size_t pos = pos_;
+    const int line = line_;
+    if (read())
+      return true;
+    pos_ = pos;
+    line_ = line;
+    return false;
+  }
 
   std::string_view text_;
   std::size_t pos_ = 0;

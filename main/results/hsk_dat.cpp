@@ -1,9 +1,7 @@
 #include "main/results/hsk_dat.h"
 
 #include "main/results/item_parser.h"
-#include "platform/file_lookup.h"
 #include "platform/numtext.h"
-#include "platform/text_file.h"
 
 namespace qlv {
 namespace {
@@ -26,10 +24,6 @@ ExchangeRead<HskDat> ParseHskDat(std::string_view cp932_bytes) {
   ExchangeRead<HskDat> out;
   HskDat& d = out.Data;
   ItemParser p(cp932_bytes);
-  // Every line of the file ends with its line end; without one the file was cut short, maybe
-  // inside a number that would still read.
-  if (!cp932_bytes.empty() && cp932_bytes.back() != '\n')
-    p.Fail("the last line has no line end: the file was cut short");
   p.SkipLine("the item names");
   p.Int(d.PsfSw, "the partial-factor switch");
   p.Int(d.DeriveSw, "the derivation switch");
@@ -49,20 +43,12 @@ ExchangeRead<HskDat> ParseHskDat(std::string_view cp932_bytes) {
       break;
     d.Rows.push_back(row);
   }
-  if (p.Failed()) {
-    out.Status = ExchangeStatus::Damaged;
-    out.Problem = p.Problem();
-  } else {
-    out.Status = ExchangeStatus::Ok;
-  }
+  p.Close(out);
   return out;
 }
 
 ExchangeRead<HskDat> ReadHskDat(const std::filesystem::path& folder) {
-  auto bytes = plat::read_file_bytes(plat::find_nocase(folder, kHskDatName));
-  if (!bytes)
-    return {};
-  return ParseHskDat(*bytes);
+  return ReadExchangeFile(folder, kHskDatName, ParseHskDat);
 }
 
 } // namespace qlv

@@ -4,6 +4,11 @@
 
 namespace qlv {
 
+ItemParser::ItemParser(std::string_view cp932_bytes) : items_(cp932_bytes) {
+  if (!cp932_bytes.empty() && cp932_bytes.back() != '\n')
+    Fail("the last line has no line end: the file was cut short");
+}
+
 void ItemParser::Fail(const std::string& problem) {
   if (failed_)
     return;

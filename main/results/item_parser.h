@@ -5,13 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "main/results/exchange_file.h"
 #include "main/results/exchange_items.h"
 
 namespace qlv {
 
 class ItemParser {
 public:
-  explicit ItemParser(std::string_view cp932_bytes) : items_(cp932_bytes) {}
+  // Every line of an exchange file ends with its line end; a file whose last line has none was
+  // cut short, perhaps inside a number that would still read, and fails at once.
+  explicit ItemParser(std::string_view cp932_bytes);
 
   // Each reads the next item into out; after a failure nothing more is read and out is left.
   void Int(int& out, const char* what);
@@ -25,6 +28,12 @@ public:
   bool AtEnd() { return failed_ || items_.AtEnd(); }
   bool Failed() const { return failed_; }
   const std::string& Problem() const { return problem_; }
+
+  // The status of a whole reading: Ok, or Damaged with the problem.
+  template <class T> void Close(ExchangeRead<T>& out) const {
+    out.Status = failed_ ? ExchangeStatus::Damaged : ExchangeStatus::Ok;
+    out.Problem = problem_;
+  }
 
 private:
   void Missing(const char* what, const char* form);

@@ -1,9 +1,7 @@
 #include "main/results/res_dat.h"
 
 #include "main/results/item_parser.h"
-#include "platform/file_lookup.h"
 #include "platform/numtext.h"
-#include "platform/text_file.h"
 
 namespace qlv {
 namespace {
@@ -86,10 +84,6 @@ const ResCaseRec* ResDat::FindCase(int c) const {
 ExchangeRead<ResDat> ParseResDat(std::string_view cp932_bytes) {
   ExchangeRead<ResDat> out;
   ItemParser p(cp932_bytes);
-  // Every line of the file ends with its line end; without one the file was cut short, maybe
-  // inside a number that would still read.
-  if (!cp932_bytes.empty() && cp932_bytes.back() != '\n')
-    p.Fail("the last line has no line end: the file was cut short");
   ReadHeader(p, out.Data);
   while (!p.AtEnd()) {
     int c = 0;
@@ -107,20 +101,12 @@ ExchangeRead<ResDat> ParseResDat(std::string_view cp932_bytes) {
       break;
     out.Data.Cases.push_back(std::move(rec));
   }
-  if (p.Failed()) {
-    out.Status = ExchangeStatus::Damaged;
-    out.Problem = p.Problem();
-  } else {
-    out.Status = ExchangeStatus::Ok;
-  }
+  p.Close(out);
   return out;
 }
 
 ExchangeRead<ResDat> ReadResDat(const std::filesystem::path& folder) {
-  auto bytes = plat::read_file_bytes(plat::find_nocase(folder, kResDatName));
-  if (!bytes)
-    return {};
-  return ParseResDat(*bytes);
+  return ReadExchangeFile(folder, kResDatName, ParseResDat);
 }
 
 } // namespace qlv

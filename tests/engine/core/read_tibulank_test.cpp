@@ -118,7 +118,8 @@ TEST_F(ReadTibulank, MissingFileStopsWithItsMessage) {
                           "インストールが正常に行われていない可能性があります。");
 }
 
-TEST_F(ReadTibulank, DivisorOfZeroOrBelowStopsTheRunWhenThereAreTypes) {
+TEST_F(ReadTibulank, DivisorOfZeroOrBelowStopsTheAnchorMethod) {
+  g.ankar_sw = 1;
   for (double div : {0.0, -2.0}) {
     SCOPED_TRACE(div);
     seams.ui.messages.clear();
@@ -130,6 +131,19 @@ TEST_F(ReadTibulank, DivisorOfZeroOrBelowStopsTheRunWhenThereAreTypes) {
   seams.ui.messages.clear();
   write("0\r\n");
   read();
+}
+
+TEST_F(ReadTibulank, DivisorOfZeroWithoutAnchorMethodGivesNoAllowableLoad) {
+  g.ankar_sw = 0;
+  g.ankar_tas_div[0] = 3.0;
+  g.ankar_tas_div[1] = 0.0;
+  g.ankar_tas_div[2] = 2.0;
+  write("1\r\nA\r\n300,0,0,1,1,1\r\n");
+  read();
+  ASSERT_EQ(g.tibulank_cnt, 1);
+  EXPECT_DOUBLE_EQ(g.tibulank[0].tas[0], 100.0);
+  EXPECT_EQ(g.tibulank[0].tas[1], 0.0);
+  EXPECT_DOUBLE_EQ(g.tibulank[0].tas[2], 150.0);
 }
 
 TEST_F(ReadTibulank, DamagedCataloguesStopTheRun) {

@@ -74,12 +74,7 @@ void fill_small_hwl_case() {
   g.sf_tbl[6][1] = 600;
   g.sf_hensin[0] = 1.0;
   g.sf_hensin[1] = 1.1;
-  g.run_ymd[0] = 26;
-  g.run_ymd[1] = 3;
-  g.run_ymd[2] = 2;
-  g.run_hms[0] = 9;
-  g.run_hms[1] = 5;
-  g.run_hms[2] = 7;
+  qlv_test::set_run_stamp();
   g.knt_tbl[0].x = 0.0;
   g.knt_tbl[0].y = 3.0;
   g.knt_tbl[1].x = 0.5;

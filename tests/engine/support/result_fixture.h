@@ -41,6 +41,15 @@ template <std::size_t N> void set_text(char (&field)[N], const std::string& utf8
 
 inline constexpr int kFixtureCases[] = {1, 3, 8};
 
+// The run date and time of the fixtures: 2026-03-02 9:05:07.
+inline void set_run_stamp() {
+  const int ymd[3] = {26, 3, 2}, hms[3] = {9, 5, 7};
+  for (int i = 0; i < 3; ++i) {
+    eng::g.run_ymd[i] = ymd[i];
+    eng::g.run_hms[i] = hms[i];
+  }
+}
+
 // Fills the stability, pull-out and bearing results of case c.
 inline void fill_case_results(int c, DistinctValues& next) {
   using namespace eng;
@@ -132,12 +141,7 @@ inline void fill_result_fixture() {
   DistinctValues next;
 
   set_text(g.shori_file, "岸壁検討-01");
-  g.run_ymd[0] = 26;
-  g.run_ymd[1] = 3;
-  g.run_ymd[2] = 2;
-  g.run_hms[0] = 9;
-  g.run_hms[1] = 5;
-  g.run_hms[2] = 7;
+  set_run_stamp();
   g.kijun = 1;
   g.psf_method = 1;
   g.jskajyu_bearing_sw = 1;
