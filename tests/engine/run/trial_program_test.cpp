@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/engine/support/cal_fixtures.h"
 #include "tests/support/jkn_fixture.h"
 #include "tests/support/program_folder.h"
 
@@ -23,6 +24,8 @@ qlv_test::RunResult run_with(const qlv_test::ProgramFolder& folder, const TrialR
   f.set(f.at(JknMark::A, 6), t.tide_trial);
   f.set(f.at(JknMark::A, 144), qlv_test::csv({0.0, 1.0, 0.0})); // L.W.L. 0, H.W.L. 1
   f.write(folder.path());
+  qlv_test::BlkFixture().write(folder.path());
+  qlv_test::KntFixture().write(folder.path());
   qlv_test::write_text(folder.path() / "DT_PATH", (folder.path() / "proj").string() + "\r\n");
   if (t.kh_trial)
     qlv_test::write_text(folder.path() / "KH_TRIAL.CAL", t.kh_trial);
