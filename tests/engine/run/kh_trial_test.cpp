@@ -306,32 +306,14 @@ TEST_F(KhTrial, TheTableGoesToTheDataPathAsItIs) {
 }
 
 TEST_F(KhTrial, FilesThatCannotBeWrittenEndTheRun) {
-  struct Case {
-    const char* name;
-    std::function<void()> arrange;
-    std::string message;
-  };
-  const std::string missing_dir = (dir.path() / "no such folder" / "proj").string();
-  const Case cases[] = {
-      {"no DT_PATH", [&] { std::filesystem::remove(dir.path() / "DT_PATH"); },
-       "データパスファイル (DT_PATH) がオープンできません。"},
-      {"the table's folder is missing",
-       [&] { qlv_test::write_text(dir.path() / "DT_PATH", missing_dir + "\r\n"); },
-       "トライアル結果ファイル[" + missing_dir + "_KhTrl.CSV] がオープンできません。\n"},
-      {"the exchange file is a folder",
-       [&] { std::filesystem::create_directory(dir.path() / "VNQKHBSP.DAT"); },
-       "トライアル結果ファイル[VNQKHBSP.DAT] がオープンできません。\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    seams.ui.messages.clear();
-    qlv_test::write_text(dir.path() / "DT_PATH", (dir.path() / "proj").string() + "\r\n");
-    c.arrange();
-    settings(0.1, 0.2, 0.1);
-    EXPECT_EQ(run(), 1);
-    EXPECT_EQ(only_message(), "error|" + c.message);
-    EXPECT_EQ(mode_flg(), "-1\r\n");
-  }
+  std::vector<FailureCase> cases = data_path_failures("_KhTrl.CSV", [](const std::string& path) {
+    return "トライアル結果ファイル[" + path + "] がオープンできません。\n";
+  });
+  cases.push_back({"the exchange file is a folder",
+                   [this] { std::filesystem::create_directory(dir.path() / "VNQKHBSP.DAT"); },
+                   "トライアル結果ファイル[VNQKHBSP.DAT] がオープンできません。\n"});
+  settings(0.1, 0.2, 0.1);
+  expect_stops(cases, {"VNQKHBSP.DAT"}, [this] { return run(); });
 }
 
 TEST_F(KhTrial, NegativeReactionInAStepIsAnnouncedAfterTheTrial) {

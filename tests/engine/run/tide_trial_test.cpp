@@ -379,39 +379,19 @@ TEST_F(TideTrial, BearingColumnsComeFromTheFirstSectionsLayerTables) {
 }
 
 TEST_F(TideTrial, TablesThatCannotBeWrittenEndTheRun) {
-  struct Case {
-    const char* name;
-    std::function<void()> arrange;
-    std::string message;
+  std::vector<FailureCase> cases = data_path_failures("_TRH.CSV", [](const std::string& path) {
+    return "トライアル結果用ファイル (" + path + ") がオープンできません。";
+  });
+  const auto folder_named = [this](const char* name) {
+    return [this, name] { std::filesystem::create_directory(dir.path() / name); };
   };
-  const std::string missing_dir = (dir.path() / "no such folder" / "proj").string();
-  const Case cases[] = {
-      {"no DT_PATH", [&] { std::filesystem::remove(dir.path() / "DT_PATH"); },
-       "データパスファイル (DT_PATH) がオープンできません。"},
-      {"the tables' folder is missing",
-       [&] { qlv_test::write_text(dir.path() / "DT_PATH", missing_dir + "\r\n"); },
-       "トライアル結果用ファイル (" + missing_dir + "_TRH.CSV) がオープンできません。"},
-      {"the viewer's table is a folder",
-       [&] { std::filesystem::create_directory(dir.path() / "TR_RES.CSV"); },
-       "トライアル結果用ファイル (TR_RES.CSV) がオープンできません。"},
-      {"the graph report is a folder",
-       [&] { std::filesystem::create_directory(dir.path() / "24TRIALG.PDT"); },
-       "帳票-連続計算結果グラフ  PDTFile OPEN不可"},
-      {"the graph set is a folder",
-       [&] { std::filesystem::create_directory(dir.path() / "24TRIALG.PZA"); },
-       "帳票-連続計算結果グラフ  PZAFile OPEN不可"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    seams.ui.messages.clear();
-    for (const char* name : {"TR_RES.CSV", "24TRIALG.PDT", "24TRIALG.PZA"})
-      std::filesystem::remove_all(dir.path() / name);
-    qlv_test::write_text(dir.path() / "DT_PATH", (dir.path() / "proj").string() + "\r\n");
-    c.arrange();
-    EXPECT_EQ(run(), 1);
-    EXPECT_EQ(only_message(), "error|" + c.message);
-    EXPECT_EQ(mode_flg(), "-1\r\n");
-  }
+  cases.push_back({"the viewer's table is a folder", folder_named("TR_RES.CSV"),
+                   "トライアル結果用ファイル (TR_RES.CSV) がオープンできません。"});
+  cases.push_back({"the graph report is a folder", folder_named("24TRIALG.PDT"),
+                   "帳票-連続計算結果グラフ  PDTFile OPEN不可"});
+  cases.push_back({"the graph set is a folder", folder_named("24TRIALG.PZA"),
+                   "帳票-連続計算結果グラフ  PZAFile OPEN不可"});
+  expect_stops(cases, {"TR_RES.CSV", "24TRIALG.PDT", "24TRIALG.PZA"}, [this] { return run(); });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // step recorder that leaves the stages out and lets the test write their results instead.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +58,44 @@ protected:
       if (p.x == 30 && p.y == 75)
         out.push_back(plat::sj_to_utf8_lossy(p.cp932));
     return out;
+  }
+
+  // A file failure: the arrangement that makes a file unwritable and the message the run ends
+  // with.
+  struct FailureCase {
+    std::string name;
+    std::function<void()> arrange;
+    std::string message;
+  };
+
+  // The failures of the data path: no "DT_PATH", and a data path whose folder is missing, where
+  // the first table (the data path followed by `suffix`) cannot be created.
+  std::vector<FailureCase>
+  data_path_failures(const std::string& suffix,
+                     const std::function<std::string(const std::string&)>& table_message) {
+    const std::string missing = (dir.path() / "no such folder" / "proj").string();
+    return {{"no DT_PATH", [this] { std::filesystem::remove(dir.path() / "DT_PATH"); },
+             "データパスファイル (DT_PATH) がオープンできません。"},
+            {"the folder of the data path is missing",
+             [this, missing] { write_text(dir.path() / "DT_PATH", missing + "\r\n"); },
+             table_message(missing + suffix)}};
+  }
+
+  // Each case from a fresh folder state (DT_PATH again, the names in `arranged` removed): the
+  // trial ends with the message and completion code -1.
+  void expect_stops(const std::vector<FailureCase>& cases, const std::vector<std::string>& arranged,
+                    const std::function<int()>& run) {
+    for (const FailureCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      seams.ui.messages.clear();
+      for (const std::string& name : arranged)
+        std::filesystem::remove_all(dir.path() / name);
+      write_text(dir.path() / "DT_PATH", (dir.path() / "proj").string() + "\r\n");
+      c.arrange();
+      EXPECT_EQ(run(), 1);
+      EXPECT_EQ(only_message(), "error|" + c.message);
+      EXPECT_EQ(mode_flg(), "-1\r\n");
+    }
   }
 
   std::vector<std::string> steps;
