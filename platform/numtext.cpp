@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 namespace plat {
 namespace {
@@ -70,25 +71,57 @@ bool scan_int(std::string_view text, long& out, size_t* used) {
   return true;
 }
 
-bool scan_double(std::string_view text, double& out, size_t* used) {
+namespace {
+
+// scanf's "%lf" / "%f": the text is parsed straight into the target precision, so a float
+// is the nearest float to the decimal text, not a rounded double.
+template <class T> bool scan_real(std::string_view text, T& out, size_t* used) {
   size_t i = skip_blanks(text);
   if (i < text.size() && text[i] == '+') {
     // from_chars takes no plus sign; a sign after the plus is not a number
     if (i + 1 < text.size() && text[i + 1] == '-') return false;
     ++i;
   }
-  double v = 0;
+  T v = 0;
   auto r = std::from_chars(text.data() + i, text.data() + text.size(), v,
                            std::chars_format::general);
   if (r.ec == std::errc::invalid_argument) return false;
   if (r.ec == std::errc::result_out_of_range) {
-    // scanf gives ±HUGE_VAL or a tiny value; keep the parse position and use strtod_l's value
+    // scanf gives ±HUGE_VAL or a tiny value; keep the parse position and use strto*_l's value
     std::string tmp(text.substr(i, r.ptr - (text.data() + i)));
-    v = strtod_l(tmp.c_str(), nullptr, c_locale());
+    if constexpr (std::is_same_v<T, float>)
+      v = strtof_l(tmp.c_str(), nullptr, c_locale());
+    else
+      v = strtod_l(tmp.c_str(), nullptr, c_locale());
   }
   out = v;
   if (used) *used = static_cast<size_t>(r.ptr - text.data());
   return true;
+}
+
+template <class T> int scan_reals_csv(std::string_view line, T* out, int max) {
+  int n = 0;
+  size_t pos = 0;
+  while (n < max) {
+    size_t used = 0;
+    if (!scan_real(line.substr(pos), out[n], &used)) break;
+    ++n;
+    pos += used;
+    // sscanf's literal "," after skipping nothing: the next byte must be the comma
+    if (pos >= line.size() || line[pos] != ',') break;
+    ++pos;
+  }
+  return n;
+}
+
+}  // namespace
+
+bool scan_double(std::string_view text, double& out, size_t* used) {
+  return scan_real(text, out, used);
+}
+
+bool scan_float(std::string_view text, float& out, size_t* used) {
+  return scan_real(text, out, used);
 }
 
 long to_int(std::string_view text) {
@@ -102,18 +135,11 @@ double to_double(std::string_view text) {
 }
 
 int scan_doubles_csv(std::string_view line, double* out, int max) {
-  int n = 0;
-  size_t pos = 0;
-  while (n < max) {
-    size_t used = 0;
-    if (!scan_double(line.substr(pos), out[n], &used)) break;
-    ++n;
-    pos += used;
-    // sscanf's literal "," after skipping nothing: the next byte must be the comma
-    if (pos >= line.size() || line[pos] != ',') break;
-    ++pos;
-  }
-  return n;
+  return scan_reals_csv(line, out, max);
+}
+
+int scan_floats_csv(std::string_view line, float* out, int max) {
+  return scan_reals_csv(line, out, max);
 }
 
 int scan_ints_csv(std::string_view line, long* out, int max) {

@@ -15,6 +15,8 @@ std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // the bytes consumed. False when no number starts there (out is left unchanged).
 bool scan_int(std::string_view text, long& out, size_t* used = nullptr);
 bool scan_double(std::string_view text, double& out, size_t* used = nullptr);
+// Like scan_double, but parsed straight into single precision (scanf's "%f").
+bool scan_float(std::string_view text, float& out, size_t* used = nullptr);
 
 // The int / double at the start of a text, 0 when none (atoi / atof).
 long to_int(std::string_view text);
@@ -23,6 +25,7 @@ double to_double(std::string_view text);
 // Reads up to max comma-separated doubles from a line in the manner of
 // sscanf("%lf,%lf,..."): stops at the first item that does not read. Returns the count read.
 int scan_doubles_csv(std::string_view line, double* out, int max);
+int scan_floats_csv(std::string_view line, float* out, int max);
 int scan_ints_csv(std::string_view line, long* out, int max);
 
 // Shortest text that reads back to the same double, "." as decimal point, -0 written "0".

@@ -1,9 +1,27 @@
-// Block vertex access and the wall levels derived from the related blocks.
+// Block vertex access and the wall levels derived from the related blocks. The accessors hide
+// the kind-specific layouts of the block record: any block's outline is the vertices first to
+// end - 1 of its range.
 #pragma once
 
 namespace eng {
 
+// True when the block's flag is 1 in at least one study point in use (0 to knt_cnt - 1).
+bool is_related_block(int block);
+
+// The vertex index range of block slot 0 to 19 by its kind; for an empty slot (or any kind
+// without an outline) first and end are left unchanged.
+void get_blk_vertex_range(int block, int& first, int& end);
+
+// Vertex k of the block in section coordinates: a polygon adds its base point; caisson and
+// cellular vertices, kept in single precision, come back rounded to 0.001. An index outside the
+// block's storage leaves x and y unchanged.
+void get_blk_vertex(int block, int k, double& x, double& y);
+
 // Sets wall_base_lv to the lowest vertex of the used related blocks (999.999 when none).
 void find_wall_base_level();
+
+// Sets kl2_heel_lv to the highest vertex of a used related block other than an L-shaped one
+// that lies at the rear-most x of the related L-shaped blocks (-9999.999 when none).
+void find_lbk_heel_top();
 
 } // namespace eng

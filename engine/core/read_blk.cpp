@@ -1,9 +1,315 @@
 #include "engine/core/read_blk.h"
 
+#include <string>
+
+#include "engine/core/cal_lines.h"
+#include "engine/core/tables.h"
+
 namespace eng {
+namespace {
+
+constexpr int kBlkNameCut = 23; // block and fill-layer names keep their first 23 bytes
+constexpr int kShNameCut = kShNameLen - 1;
+
+bool is_ksn(int kind) {
+  return kind == 2 || kind == 3;
+}
+bool is_nin(int kind) {
+  return kind == 0 || kind == 1;
+}
+
+bool known_kind(int kind) {
+  return kind == -1 || is_nin(kind) || is_ksn(kind) || kind == 4 || kind == 5 || kind == 8;
+}
+
+// Kinds -1, 0 and 1: an empty slot is read like a polygon block.
+void read_nin(CalLines& in, blk_rec& b) {
+  b.nin_kind = b.kind;
+  in.items()(b.nin_zero);
+  in.items()(b.nin_psf);
+  in.text(b.nin_name, sizeof b.nin_name, kBlkNameCut);
+  in.items()(b.nin_x);
+  in.items()(b.nin_y);
+  in.items()(b.nin_y2);
+  in.items()(b.nin_gamma);
+  in.items()(b.nin_label_x)(b.nin_label_y);
+  in.items()(b.nin_gx)(b.nin_gy);
+  in.items()(b.nin_vtx_cnt);
+  in.check_count(b.nin_vtx_cnt, kNinVtxMax, "多角形ブロックの頂点数");
+  in.items()(b.nin_vtx_cnt2);
+  in.rows(b.nin_vtx_x, 10);
+  in.rows(b.nin_vtx_y, 10);
+  in.items()(b.nin_tail);
+}
+
+// Kinds 2 and 3; the outline is kept in single precision.
+void read_ksn(CalLines& in, blk_rec& b) {
+  in.items()(b.ksn_footing);
+  in.items()(b.ksn_psf);
+  in.text(b.ksn_name, sizeof b.ksn_name, kBlkNameCut);
+  in.items()(b.ksn_x);
+  in.items()(b.ksn_y);
+  in.items()(b.ksn_y2);
+  in.items()(b.ksn_gamma);
+  in.items()(b.ksn_label_x)(b.ksn_label_y);
+  in.items()(b.ksn_gx)(b.ksn_gy);
+  in.items()(b.ksn_cell_cnt_x);
+  in.check_count(b.ksn_cell_cnt_x, kKsnCellMax, "ケーソンの室数");
+  in.items()(b.ksn_cell_cnt_y);
+  in.check_count(b.ksn_cell_cnt_y, kKsnCellMax, "ケーソンの室数");
+  in.items()(b.ksn_h);
+  in.items()(b.ksn_b);
+  in.items()(b.ksn_l);
+  in.items()(b.ksn_haunch);
+  in.items()(b.ksn_cell_x);
+  in.items()(b.ksn_cell_y);
+  in.items()(b.ksn_lyr_cnt);
+  in.check_count(b.ksn_lyr_cnt, kFillLyrMax, "中詰め層数");
+  for (auto& name : b.ksn_lyr_name)
+    in.text(name, sizeof name, kBlkNameCut);
+  LineItems chamber0 = in.items(); // chamber 0 of every layer
+  for (auto& row : b.ksn_lyr_t)
+    chamber0(row[0]);
+  in.items()(b.ksn_lyr_gamma_sat);
+  in.items()(b.ksn_lyr_gamma_wet);
+  in.items()(b.ksn_lyr_gamma_sub);
+  in.items()(b.ksn_vtx_cnt);
+  in.check_count(b.ksn_vtx_cnt, kKsnVtxMax, "ケーソンの頂点数");
+  in.rows(b.ksn_vtx_x, 10);
+  in.rows(b.ksn_vtx_y, 10);
+  in.items()(b.ksn_vtx_end);
+}
+
+// Kind 4.
+void read_sho(CalLines& in, blk_rec& b) {
+  b.sho_kind = b.kind;
+  in.items()(b.sho_zero);
+  in.items()(b.sho_psf);
+  in.text(b.sho_name, sizeof b.sho_name, kBlkNameCut);
+  in.items()(b.sho_x);
+  in.items()(b.sho_y);
+  in.items()(b.sho_v);
+  in.items()(b.sho_gamma);
+  in.items()(b.sho_label_x)(b.sho_label_y);
+  in.items()(b.sho_gx)(b.sho_gy);
+  in.items()(b.sho_w);
+  in.items()(b.sho_b);
+  in.items()(b.sho_h);
+  in.items()(b.sho_l);
+  in.items()(b.sho_vtx_x);
+  in.items()(b.sho_vtx_y);
+  in.items()(b.sho_vtx_extra);
+  in.rows(b.sho_fill, 10); // written as integer zeros, read as decimals
+  in.items()(b.sho_fill_i);
+}
+
+// Kind 5.
+void read_lbk(CalLines& in, blk_rec& b) {
+  b.lbk_kind = b.kind;
+  in.items()(b.lbk_shape);
+  in.items()(b.lbk_psf);
+  in.text(b.lbk_name, sizeof b.lbk_name, kBlkNameCut);
+  in.items()(b.lbk_x);
+  in.items()(b.lbk_y);
+  in.items()(b.lbk_y2);
+  in.items()(b.lbk_gamma);
+  in.items()(b.lbk_label_x)(b.lbk_label_y);
+  in.items()(b.lbk_gx)(b.lbk_gy);
+  in.items()(b.lbk_i1);
+  in.items()(b.lbk_i2);
+  for (auto& row : b.lbk_dim)
+    in.items()(row);
+  for (auto& row : b.lbk_dim8)
+    in.items()(row);
+  in.items()(b.lbk_lyr_cnt);
+  in.check_count(b.lbk_lyr_cnt, kFillLyrMax, "中詰め層数");
+  for (auto& name : b.lbk_lyr_name)
+    in.text(name, sizeof name, kBlkNameCut);
+  in.items()(b.lbk_lyr_t);
+  in.items()(b.lbk_lyr_gamma_sat);
+  in.items()(b.lbk_lyr_gamma_wet);
+  in.items()(b.lbk_lyr_gamma_sub);
+  in.items()(b.lbk_vtx_cnt);
+  in.check_count(b.lbk_vtx_cnt, kLbkVtxMax, "L型ブロックの頂点数");
+  in.rows(b.lbk_vtx_x, 10);
+  in.rows(b.lbk_vtx_y, 10);
+  in.items()(b.lbk_vtx_end);
+}
+
+// Kind 8.
+void read_shb(CalLines& in, blk_rec& b) {
+  b.shb_kind = b.kind;
+  in.items()(b.shb_zero);
+  in.items()(b.shb_psf);
+  in.text(b.shb_name, sizeof b.shb_name, kBlkNameCut);
+  in.items()(b.shb_x);
+  in.items()(b.shb_y);
+  in.items()(b.shb_y2);
+  in.items()(b.shb_gamma);
+  in.items()(b.shb_label_x)(b.shb_label_y);
+  in.items()(b.shb_gx)(b.shb_gy);
+  for (double& v : b.shb_v)
+    in.items()(v);
+  in.items()(b.shb_vtx_x);
+  in.items()(b.shb_vtx_y);
+  in.items()(b.shb_vtx_extra);
+  in.items()(b.shb_idx);
+  in.items()(b.shb_mirror);
+  in.rows(b.shb_fill, 10);
+  in.items()(b.shb_fill_i);
+}
+
+void read_slots(CalLines& in) {
+  for (blk_rec& b : g.blk_tbl) {
+    in.items()(b.kind);
+    // Any other kind would leave the following lines out of step with their fields.
+    if (!known_kind(b.kind))
+      in.fail(std::to_string(in.line_no()) + " 行目のブロック種別 " + std::to_string(b.kind) +
+              " は読み込めません。");
+    if (is_ksn(b.kind))
+      read_ksn(in, b);
+    else if (b.kind == 4)
+      read_sho(in, b);
+    else if (b.kind == 5)
+      read_lbk(in, b);
+    else if (b.kind == 8)
+      read_shb(in, b);
+    else
+      read_nin(in, b);
+  }
+}
+
+// The shape table; outline points and segments are numbered from 1.
+void read_shapes(CalLines& in) {
+  in.items()(g.shb_cnt);
+  in.check_count(g.shb_cnt, kShbMax, "ブロック形状数");
+  for (int p = 0; p < g.shb_cnt; ++p) {
+    shb_rec& s = g.shb_tbl[p];
+    in.text(s.sh_name, sizeof s.sh_name, kShNameCut);
+    in.text(s.sh_text, sizeof s.sh_text, kShNameCut);
+    in.items()(s.sh_b)(s.sh_h)(s.sh_l)(s.sh_v)(s.sh_gx)(s.sh_gy);
+    in.items()(s.sh_pt_cnt);
+    in.check_count(s.sh_pt_cnt, kShPtMax, "ブロック形状の点数");
+    for (int i = 0; i < s.sh_pt_cnt; ++i)
+      in.items()(s.sh_pt_a[i])(s.sh_pt_b[i])(s.sh_pt_c[i]);
+    in.items()(s.sh_ol_cnt);
+    in.check_count(s.sh_ol_cnt, kShOlMax - 1, "ブロック形状の外形点数");
+    for (int i = 1; i <= s.sh_ol_cnt; ++i)
+      in.items()(s.sh_ol_x[i])(s.sh_ol_y[i]);
+    in.items()(s.sh_seg_cnt);
+    in.check_count(s.sh_seg_cnt, kShSegMax - 1, "ブロック形状の線分数");
+    for (int i = 1; i <= s.sh_seg_cnt; ++i)
+      in.items()(s.sh_seg_a[i])(s.sh_seg_b[i]);
+  }
+}
+
+// A layered wave-absorbing block takes its shape from the table.
+void check_shape_refs(CalLines& in) {
+  for (int i = 0; i < kBlkMax; ++i) {
+    const blk_rec& b = g.blk_tbl[i];
+    if (b.kind == 8 && (b.shb_idx < 0 || b.shb_idx >= g.shb_cnt))
+      in.fail("ブロック " + std::string(1, static_cast<char>('A' + i)) + " の形状番号 " +
+              std::to_string(b.shb_idx) + " は形状表 (" + std::to_string(g.shb_cnt) +
+              " 形状) にありません。");
+  }
+}
+
+void read_fill_classes(CalLines& in) {
+  for (blk_rec& b : g.blk_tbl) {
+    if (is_ksn(b.kind))
+      in.items()(b.ksn_lyr_psf);
+    else if (b.kind == 5)
+      in.items()(b.lbk_lyr_psf);
+    else
+      in.pass();
+  }
+  for (blk_rec& b : g.blk_tbl) {
+    if (b.kind == 3)
+      in.items()(b.ksn_lyr_out);
+    else
+      in.pass();
+  }
+}
+
+void read_chamber_thickness(CalLines& in) {
+  for (blk_rec& b : g.blk_tbl) {
+    if (!is_ksn(b.kind))
+      continue;
+    for (int j = 0; j < b.ksn_lyr_cnt; ++j)
+      in.items()(b.ksn_lyr_t[j]);
+    in.items()(b.ksn_lyr_per_cell);
+  }
+}
+
+void read_lengths(CalLines& in) {
+  for (blk_rec& b : g.blk_tbl)
+    if (is_nin(b.kind))
+      in.items()(b.nin_w_len)(b.nin_m_len);
+}
+
+void read_shape_appendix(CalLines& in) {
+  for (int p = 0; p < g.shb_cnt; ++p) {
+    shb_rec& s = g.shb_tbl[p];
+    in.items()(s.sh_i);
+    for (int i = 0; i < s.sh_pt_cnt; ++i)
+      in.items()(s.sh_pt_d[i]);
+  }
+}
+
+void read_slit(CalLines& in, ksn_slit_rec& s) {
+  in.items()(s.sw)(s.val);
+}
+
+void read_caisson_appendix(CalLines& in) {
+  for (blk_rec& b : g.blk_tbl) {
+    if (b.kind != 3)
+      continue;
+    in.items()(b.ksn_side_opt);
+    for (int k = 0; k < 4; ++k)
+      read_slit(in, b.ksn_slit[k]);
+  }
+  for (blk_rec& b : g.blk_tbl) {
+    if (b.kind != 2)
+      continue;
+    in.items()(b.ksn_hachi_on)(b.ksn_hachi[0])(b.ksn_hachi[2])(b.ksn_hachi[3])(b.ksn_hachi[4]);
+    in.items()(b.ksn_pitch_cnt)(b.ksn_pitch);
+    in.check_count(b.ksn_pitch_cnt, kKsnPitchMax, "ケーソンの施工ピッチ数");
+  }
+  for (blk_rec& b : g.blk_tbl)
+    if (b.kind == 2)
+      in.items()(b.ksn_hachi[1]);
+  for (blk_rec& b : g.blk_tbl)
+    if (b.kind == 2)
+      in.items()(b.ksn_hachi_drop);
+  for (blk_rec& b : g.blk_tbl)
+    if (b.kind == 3)
+      read_slit(in, b.ksn_slit[4]);
+}
+
+void read_segment_lines(CalLines& in) {
+  for (int p = 0; p < g.shb_cnt; ++p) {
+    shb_rec& s = g.shb_tbl[p];
+    for (int i = 1; i <= s.sh_seg_cnt; ++i)
+      in.items()(s.sh_seg_c[i]);
+  }
+}
+
+} // namespace
 
 void read_blk() {
-  // Still empty: will read the 20 block slots, the label numbers and the block shapes.
+  CalLines in("VNQBLK.CAL", "初期条件設定ファイル (VNQBLK.CAL)");
+  in.items()(g.blk_head[0]);
+  in.items()(g.blk_head[1]);
+  read_slots(in);
+  in.items()(g.blk_no);
+  read_shapes(in);
+  check_shape_refs(in);
+  read_fill_classes(in);
+  read_chamber_thickness(in);
+  read_lengths(in);
+  read_shape_appendix(in);
+  read_caisson_appendix(in);
+  read_segment_lines(in);
 }
 
 } // namespace eng

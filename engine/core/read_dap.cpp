@@ -1,9 +1,55 @@
 #include "engine/core/read_dap.h"
 
+#include "engine/core/cal_lines.h"
+#include "engine/core/tables.h"
+
 namespace eng {
+namespace {
+
+// Given intensities: per study point the count of interval lines plus one, then the intervals
+// (levels first, intensities after).
+void read_intensities(CalLines& in, int c, int m) {
+  for (int j = 0; j < m; ++j) {
+    dap_in_rec& r = g.dap_in_tbl[c][j];
+    int q = 0;
+    in.items()(q);
+    in.check_count(q - 1, kLayMax, "土圧強度の区間数");
+    for (int i = 0; i < q - 1; ++i)
+      in.items()(r.lv[i][0])(r.lv[i][1])(r.p[i][0])(r.p[i][1]);
+  }
+}
+
+// Given resultants: the file's V, H, MV, MH go to res as H, V, MH, MV.
+void read_resultants(CalLines& in, int c, int m) {
+  for (int j = 0; j < m; ++j) {
+    dap_in_rec& r = g.dap_in_tbl[c][j];
+    in.items()(r.res[1])(r.res[0])(r.res[3])(r.res[2]);
+  }
+}
+
+} // namespace
 
 void read_dap() {
-  // Still empty: will read the given intensities or resultants per case and study point.
+  for (auto& row : g.dap_in_tbl)
+    for (dap_in_rec& r : row)
+      r = dap_in_rec{};
+  CalLines in("VNQDAP.CAL", "初期条件設定ファイル (VNQDAP.CAL)");
+  if (g.doatsu_input != 1 && g.doatsu_input != 2)
+    return;
+  int n = 0;
+  in.items()(n);
+  in.check_count(n, kCaseMax, "土圧の表の数");
+  for (int t = 0; t < n; ++t) {
+    int c = 0, m = 0;
+    in.items()(c);
+    in.check_count(c, kCaseMax - 1, "ケース番号");
+    in.items()(m);
+    in.check_count(m, kDapKntMax, "検討点数");
+    if (g.doatsu_input == 1)
+      read_intensities(in, c, m);
+    else
+      read_resultants(in, c, m);
+  }
 }
 
 } // namespace eng

@@ -1,9 +1,390 @@
 #include "engine/core/read_jkn.h"
 
+#include "engine/core/cal_lines.h"
+#include "engine/core/tables.h"
+
 namespace eng {
+namespace {
+
+constexpr int kGyomuNmWidth = 60;
+constexpr int kTideNmWidth = 15;
+constexpr int kGaiNameWidth = 20;
+
+// The system's tolerance for "differs from 1.0".
+constexpr double kRedTolerance = 0.0001;
+
+// The partial-factor rows that the older six-column table fills, in file order.
+constexpr int kOldPsfRows[] = {0, 1, 2, 15, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 13, 16, 17};
+
+// The rows of psf_mu that the circular-slip factors fill, in file order.
+constexpr int kSlipRows[] = {1, 5, 6, 7, 8};
+
+// The five ground sections, one value of the same field each, on one line.
+template <class T> void read_per_section(CalLines& in, T jib_rec::*field) {
+  LineItems it = in.items();
+  for (jib_rec& s : g.jib_tbl)
+    it(s.*field);
+}
+
+void read_gai_name(CalLines& in, gai_rec& f, int width) {
+  in.text(f.name, kGaiNameLen, width);
+}
+
+void read_gai_vhxy(CalLines& in, gai_rec& f) {
+  in.items()(f.v)(f.h)(f.x)(f.y);
+}
+
+void read_gai_count(CalLines& in, int& cnt) {
+  in.items()(cnt);
+  in.check_count(cnt, kGaiMax);
+}
+
+void read_jib_section(CalLines& in, jib_rec& s) {
+  in.items()(s.type);
+  in.items().each(s.gamma_a, 2);
+  in.items().each(s.gamma_b, 2);
+  in.items().each(s.ds, 2);
+  in.items().each(s.dn, 2);
+  in.items()(s.beta)(s.nr)(s.nq)(s.phi)(s.n_avg)(s.phi_formula);
+  in.items()(s.clay_k)(s.clay_c);
+  in.items()(s.scp_alpha)(s.scp_phi)(s.scp_gamma)(s.scp_nr)(s.scp_nq)(s.scp_k)(s.scp_c);
+}
+
+// Lines 1 to 123: always present.
+void read_head(CalLines& in) {
+  in.pass(); // data version
+  in.text(g.shori_file, kShoriFileLen, kShoriFileLen - 1);
+  in.items().each(g.run_ymd, 3);
+  in.items().each(g.run_hms, 3);
+  in.text(g.gyomu_nm, kGyomuNmLen, kGyomuNmWidth);
+  in.items()(g.kijun);
+  in.items()(g.jkn_seismic_on);
+  in.pass(2); // older tide levels, a spare item
+  in.items()(g.mikake_kh_sw);
+  in.items()(g.kh_doatsu)(g.kh_mikake)(g.kh_kansei);
+  in.items()(g.haimen_sw);
+  in.pass();
+  in.items()(g.kl2_sur_sw);
+  in.items()(g.gamma_w);
+  in.pass(2);
+  in.items()(g.jib_cnt);
+  in.check_count(g.jib_cnt, kJibMax);
+  in.pass(); // block count: the block file holds every slot
+  in.items()(g.knt_cnt);
+  in.check_count(g.knt_cnt, kKntMax);
+  {
+    LineItems it = in.items();
+    it(g.gai_cnt[0])(g.gai_cnt[1]);
+    in.check_count(g.gai_cnt[0], kGaiMax);
+    in.check_count(g.gai_cnt[1], kGaiMax);
+  }
+  for (int row : {0, 1, 2, 6})
+    in.items().each(g.sf_tbl[row], 2);
+  in.items().each(g.sf_hensin, 2);
+  in.items().each(g.jskajyu_x1, 4);
+  in.items().each(g.jskajyu_x2, 4);
+  for (int c = 0; c < 2; ++c) {
+    LineItems it = in.items();
+    for (int r = 0; r < 4; ++r)
+      it(g.jskajyu_q[r][c]);
+  }
+
+  haimen_rec& h = g.haimen_dat;
+  in.items()(h.beta);
+  in.rows(h.phi, kLayMax, 8);
+  for (int e = 0; e < 2; ++e) // delta normal, then seismic
+    for (int k0 = 0; k0 < kLayMax; k0 += 8) {
+      LineItems it = in.items();
+      for (int k = k0; k < k0 + 8; ++k)
+        it(h.delta[k][e]);
+    }
+  for (int e = 0; e < 2; ++e) // wet, then submerged
+    for (int k0 = 0; k0 < kLayMax; k0 += 8) {
+      LineItems it = in.items();
+      for (int k = k0; k < k0 + 8; ++k)
+        it(h.gamma[k][e]);
+    }
+
+  for (jib_rec& s : g.jib_tbl)
+    read_jib_section(in, s);
+
+  for (int c = 0; c < 2; ++c)
+    for (int r = 0; r < 3; ++r) {
+      read_gai_name(in, g.gai_tbl[r][c], kGaiNameWidth);
+      read_gai_vhxy(in, g.gai_tbl[r][c]);
+    }
+
+  in.items()(g.moritsuchi_cnt);
+  in.check_count(g.moritsuchi_cnt, kMoriPtMax);
+  in.rows(g.moritsuchi_x, kMoriPtMax, 8);
+  in.rows(g.moritsuchi_y, kMoriPtMax, 8);
+  in.pass(4); // spare embankment values
+
+  {
+    LineItems it = in.items();
+    it(g.sunpo_cnt[0])(g.sunpo_cnt[1]);
+    in.check_count(g.sunpo_cnt[0], kSunpoPtMax);
+    in.check_count(g.sunpo_cnt[1], kSunpoPtMax);
+  }
+  for (int k = 0; k < 2; ++k)
+    in.rows(g.sunpo_x[k], kSunpoPtMax, 10);
+  for (int k = 0; k < 2; ++k)
+    in.rows(g.sunpo_y[k], kSunpoPtMax, 10);
+}
+
+// Lines 124 to 161; a file without them has no receding-wave data.
+void read_wave(CalLines& in) {
+  if (in.ended()) {
+    g.wave_sw = 2;
+    g.wave_formula = 0;
+    for (int r = 0; r < kTideMax; ++r) {
+      g.hiki_old_tide_sw[r] = 2;
+      g.wave_len_sw[r] = g.uplift_off[r] = g.zansui_off[r] = 0;
+      g.wave_hd[r] = g.wave_t[r] = g.wave_l[r] = g.wave_za[r] = g.wave_zb[r] = 0.0;
+    }
+    for (neg_uplift_rec& p : g.neg_uplift_pt)
+      p = neg_uplift_rec{};
+    return;
+  }
+  in.items()(g.wave_sw);
+  in.items()(g.wave_formula);
+  in.items().each(g.hiki_old_tide_sw, kTideMax);
+  in.pass(12); // receding-wave items of the older tide scheme
+  in.items().each(g.wave_len_sw, kTideMax);
+  in.items().each(g.uplift_off, kTideMax);
+  in.items().each(g.zansui_off, kTideMax);
+  in.items().each(g.wave_hd, kTideMax);
+  in.items().each(g.wave_t, kTideMax);
+  in.items().each(g.wave_l, kTideMax);
+  in.items().each(g.wave_za, kTideMax);
+  in.items().each(g.wave_zb, kTideMax);
+  for (neg_uplift_rec& p : g.neg_uplift_pt)
+    in.items()(p.x_front)(p.y_front)(p.x_rear)(p.y_rear);
+}
+
+// Lines 162 to 166; without them the overburden weights are those below the mound. False when
+// the file ended before them.
+bool read_gamma_c(CalLines& in) {
+  if (in.ended()) {
+    for (jib_rec& s : g.jib_tbl) {
+      s.gamma_c[0] = s.gamma_b[0];
+      s.gamma_c[1] = s.gamma_b[1];
+    }
+    return false;
+  }
+  for (jib_rec& s : g.jib_tbl)
+    in.items().each(s.gamma_c, 2);
+  return true;
+}
+
+// Lines 167 to 179; absent only when the file already ended before line 162 or line 124.
+void read_middle(CalLines& in) {
+  in.items()(g.dosui_sw);
+  in.items().each(g.sf_tbl[3], 2);
+  in.items().each(g.sf_tbl[4], 2);
+  for (int k0 = 0; k0 < kLayMax; k0 += 8) {
+    LineItems it = in.items();
+    for (int k = k0; k < k0 + 8; ++k)
+      it(g.haimen_dat.gamma[k][2]);
+  }
+  read_gai_count(in, g.gai_cnt[2]);
+  for (int r = 0; r < 3; ++r) {
+    // these names were never cut to the 20 bytes of the others; the field still holds 23
+    read_gai_name(in, g.gai_tbl[r][2], kGaiNameLen - 1);
+    read_gai_vhxy(in, g.gai_tbl[r][2]);
+  }
+  in.items()(g.dosui_ground_sw)(g.dosui_ground_lv);
+}
+
+// A surcharge range in full form: x1, x2 and the intensities of the nine cases.
+void read_surcharge_range(CalLines& in, int r) {
+  in.items()(g.jskajyu_x1[r])(g.jskajyu_x2[r]).each(g.jskajyu_q[r], kCaseMax);
+}
+
+// From line 180 to the end. Later lines write again into fields that earlier ones filled;
+// the last write counts.
+void read_tail(CalLines& in) {
+  // Three lines of ranges 0 to 2 taken for cases 2, 3 and 4 (the full-form lines below write
+  // every case again).
+  for (int c = 2; c <= 4; ++c) {
+    LineItems it = in.items();
+    for (int r = 0; r < 3; ++r)
+      it(g.jskajyu_q[r][c]);
+  }
+  in.pass(); // spare item
+  in.items()(g.jkn_top_lv);
+  read_per_section(in, &jib_rec::clay_c_lv);
+  read_per_section(in, &jib_rec::scp_c_lv);
+  {
+    LineItems it = in.items();
+    for (int k = 2; k < kSunpoKindMax; ++k) {
+      it(g.sunpo_cnt[k]);
+      in.check_count(g.sunpo_cnt[k], kSunpoPtMax);
+    }
+  }
+  for (int k = 2; k < kSunpoKindMax; ++k)
+    in.rows(g.sunpo_x[k], kSunpoPtMax, 10);
+  for (int k = 2; k < kSunpoKindMax; ++k)
+    in.rows(g.sunpo_y[k], kSunpoPtMax, 10);
+
+  in.items()(g.moritsuchi_sw);
+  in.items()(g.moritsuchi_lay_cnt);
+  in.check_count(g.moritsuchi_lay_cnt, kMoriLayMax);
+  for (int k = 0; k < g.moritsuchi_lay_cnt; ++k) {
+    moritsuchi_lay_rec& l = g.moritsuchi_lay[k];
+    in.items()(l.top)(l.gamma)(l.gamma_w);
+  }
+
+  in.items()(g.doatsu_kei_sw)(g.rwl_seis_cont)(g.doatsu_neg_zero)(g.sur_w_rule)(g.zansui_low_sw);
+  in.items()(g.e_neg_rev)(g.e_neg_angle_sw)(g.back_angle_sw)(g.jib2_reaction_sw)
+      .pass_int()
+      .pass_int()(g.pu_rule);
+  in.items().each(g.jkn_ptn_old, 4);
+  in.items()(g.jskajyu_bearing_sw)(g.jskajyu_stab_sw);
+  in.items()(g.doatsu_input);
+  in.items()(g.jkn_top_sw);
+  in.items()(g.tide_trial_sw)(g.tide_trial_pitch);
+  in.items()(g.knt_name_sw);
+
+  {
+    LineItems it = in.items();
+    for (int c = 0; c < 5; ++c) {
+      it(g.gai_cnt[c]);
+      in.check_count(g.gai_cnt[c], kGaiMax);
+    }
+  }
+  for (int c = 0; c < 5; ++c)
+    for (int r = 0; r < kGaiMax; ++r) {
+      read_gai_name(in, g.gai_tbl[r][c], kGaiNameWidth);
+      read_gai_vhxy(in, g.gai_tbl[r][c]);
+    }
+  in.items()(g.moritsuchi_angle_sw);
+  for (jib_rec& s : g.jib_tbl)
+    in.items()(s.fp_bearing_sw)(s.mound_l1)(s.mound_s1)(s.mound_l2)(s.mound_s2);
+  for (jib_rec& s : g.jib_tbl)
+    in.items()(s.exc_tl1)(s.exc_ts1)(s.exc_tl2)(s.exc_ts2)(s.nq_gamma_sw);
+  in.items()(g.marume_rule_sw);
+  in.items()(g.psf_method);
+
+  // The older table: six columns from column 1, then the characteristic column 1.0.
+  for (int row : kOldPsfRows)
+    in.items().each(&g.psf_tbl[row][1], 6);
+  for (auto& row : g.psf_tbl)
+    row[0] = 1.0;
+
+  in.items()(g.base_width_sw)(g.base_width);
+  read_per_section(in, &jib_rec::nr_nq_sw);
+  for (int t = 0; t < kTideUsed; ++t)
+    in.items().each(&g.case_sw[3 * t], kJotaiMax);
+  in.items().each(g.case_tide, kTideUsed);
+  in.items().each(g.case_rwl, kTideUsed);
+  for (int t = 0; t < kTideUsed; ++t)
+    in.text(g.case_tide_nm[t], kTideNmLen, kTideNmWidth);
+  for (int r = 0; r < 3; ++r)
+    read_surcharge_range(in, r);
+  in.items()(g.psf_mu[0][0])(g.psf_mu[0][1]);
+  for (int row : kSlipRows)
+    in.items().each(g.psf_mu[row], 2);
+
+  in.items()(g.snaka_k)(g.snaka_f)(g.snaka_lay_cnt);
+  in.check_count(g.snaka_lay_cnt, kSnakaLayMax);
+  for (int k = 0; k < g.snaka_lay_cnt; ++k)
+    in.items()(g.snaka_top[k])(g.snaka_bot[k])(g.snaka_gamma[k])(g.snaka_gamma_w[k]);
+  in.items()(g.snaka_q);
+  in.items()(g.jskajyu_case_sw);
+
+  for (int si = 0; si < g.jib_cnt; ++si) {
+    jib_rec& s = g.jib_tbl[si];
+    in.items()(s.fai_cnt);
+    in.check_count(s.fai_cnt, kFaiMax);
+    for (int u = 0; u < s.fai_cnt; ++u)
+      in.items()(s.fai_lv[u])(s.fai_n[u])(s.fai_thk[u])(s.fai_gamma[u])(s.fai_pvo[u])(s.fai_phi[u]);
+    in.items()(s.fai_gamma_sw)(s.fai_gamma_all)(s.fai_n_sum)(s.fai_n_avg);
+    in.items()(s.fai_phi_sum)(s.fai_phi_avg)(s.fai_phi_use);
+  }
+
+  in.items()(g.psf_method);
+  for (auto& row : g.psf_tbl)
+    in.items().each(row, kPsfCaseMax);
+  for (int row : kSlipRows)
+    in.items().each(g.psf_mu[row], kJotaiMax);
+
+  {
+    LineItems it = in.items();
+    for (int c = 0; c < kCaseMax; ++c) {
+      it(g.gai_cnt[c]);
+      in.check_count(g.gai_cnt[c], kGaiMax);
+    }
+  }
+  for (int c = 0; c < kCaseMax; ++c)
+    for (int r = 0; r < g.gai_cnt[c]; ++r) {
+      read_gai_name(in, g.gai_tbl[r][c], kGaiNameWidth);
+      read_gai_vhxy(in, g.gai_tbl[r][c]);
+    }
+  in.items()(g.hatsu_low_sw)(g.hatsu_low_lv);
+  in.items().each(g.sf_tbl[5], 2);
+  in.items().each(g.psf_mu[9], kJotaiMax).each(g.psf_mu[10], kJotaiMax);
+  in.items()(g.sf_also);
+  for (int c = 0; c < kCaseMax; ++c)
+    for (int r = 0; r < g.gai_cnt[c]; ++r)
+      in.items().each(g.gai_tbl[r][c].use, kKntMax);
+
+  in.items()(g.snaka_sw);
+  in.items()(g.ankar_sw);
+  in.items()(g.ankar_alpha)(g.ankar_x)(g.ankar_y)(g.ankar_pitch).pass_int();
+  for (int r = 3; r < kSurRangeMax; ++r)
+    read_surcharge_range(in, r);
+  in.items()(g.blk_div_dir);
+  in.items()(g.ankar_tau_a)(g.ankar_tau)
+      .each(g.ankar_sf, kJotaiMax)(g.ankar_len_unit)(g.ankar_len_min);
+  in.items().each(g.ankar_t, kJotaiMax);
+  read_per_section(in, &jib_rec::d3);
+
+  in.items()(g.doatsu_red);
+  // Compared with the band's ends rather than by |red - 1|: 1 - 0.9999 comes out a hair below
+  // 0.0001 in binary, and a factor entered as 0.9999 differs from 1 by the tolerance.
+  g.doatsu_red_sw =
+      (g.doatsu_red <= 1.0 - kRedTolerance || g.doatsu_red >= 1.0 + kRedTolerance) ? 1 : 0;
+
+  for (int c = 0; c < kCaseMax; ++c) {
+    read_gai_count(in, g.gai_cnt[c]);
+    for (int r = 0; r < g.gai_cnt[c]; ++r) {
+      gai_rec& f = g.gai_tbl[r][c];
+      read_gai_name(in, f, kGaiNameWidth);
+      in.items()(f.v)(f.h)(f.x)(f.y).each(f.psf, kPsfVarMax);
+      in.items().each(f.use, kKntMax);
+    }
+  }
+  in.items().each(g.ankar_knt_sw, kKntMax);
+  in.items().each(g.ankar_tas_div, kJotaiMax);
+  for (int c = 0; c < kCaseMax; ++c) {
+    read_gai_count(in, g.gai_cnt[c]);
+    for (int r = 0; r < g.gai_cnt[c]; ++r) {
+      gai_rec& f = g.gai_tbl[r][c];
+      in.items()(f.msw)(f.mv)(f.mh);
+    }
+  }
+  in.items()(g.kh_digits);
+  in.items()(g.tento_d_sw);
+  read_per_section(in, &jib_rec::rock_qa);
+  in.items()(g.dosui_rwl_sw)(g.dosui_rwl_gamma);
+  in.items().each(g.haimen_dat.lay_sw, kLayMax);
+}
+
+} // namespace
 
 int read_jkn() {
-  // Still empty: will read the conditions file line by line into the design-condition tables.
+  CalLines in("VNQJKN.CAL", "条件設定ファイル (VNQJKN.CAL)");
+  read_head(in);
+  // The file may end right before line 124, 162 or 180: what follows then keeps its defaults.
+  // A file that ends anywhere else stops the run in CalLines.
+  read_wave(in);
+  if (!read_gamma_c(in))
+    return 0; // the middle finds no input either
+  read_middle(in);
+  if (in.ended())
+    return 0;
+  read_tail(in);
   return 0;
 }
 

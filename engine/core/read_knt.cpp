@@ -1,9 +1,63 @@
 #include "engine/core/read_knt.h"
 
+#include "engine/core/cal_lines.h"
+#include "engine/core/tables.h"
+
 namespace eng {
+namespace {
+
+// A per-layer value of the 16 layers over two lines of eight.
+template <class F> void read_layers(CalLines& in, F&& field) {
+  for (int first = 0; first < kLayMax; first += 8) {
+    LineItems it = in.items();
+    for (int k = first; k < first + 8; ++k)
+      it(field(k));
+  }
+}
+
+void read_point(CalLines& in, knt_rec& k) {
+  in.items()(k.no);
+  in.items()(k.x_in);
+  in.items()(k.y_in);
+  in.items()(k.mu);
+  in.items()(k.rel_blk_cnt);
+  in.rows(k.blk_sw, 10);
+  in.items()(k.dap_n);
+  in.check_count(k.dap_n, kLayMax, "土圧作用点数");
+  in.rows(k.dap_x, 8);
+  in.rows(k.dap_y, 8);
+  in.items()(k.lay.beta);
+  in.rows(k.lay.phi, 8);
+  read_layers(in, [&](int j) -> double& { return k.lay.delta[j][0]; });
+  read_layers(in, [&](int j) -> double& { return k.lay.delta[j][1]; });
+  read_layers(in, [&](int j) -> double& { return k.lay.gamma[j][0]; });
+  read_layers(in, [&](int j) -> double& { return k.lay.gamma[j][1]; });
+}
+
+} // namespace
 
 void read_knt() {
-  // Still empty: will read the 15 study-point records and the passive-resistance inputs.
+  CalLines in("VNQKNT.CAL", "初期条件設定ファイル (VNQKNT.CAL)");
+  for (knt_rec& k : g.knt_tbl)
+    read_point(in, k);
+  for (knt_rec& k : g.knt_tbl)
+    read_layers(in, [&](int j) -> double& { return k.lay.gamma[j][2]; });
+  for (knt_rec& k : g.knt_tbl)
+    in.items()(k.incl);
+  in.items()(g.uragome_method);
+  in.items()(g.sur_react_sw);
+  in.items()(g.uragome_sub_sw);
+  // Force and moment of each load case alternate on the line of a study point.
+  for (int k = 0; k < kKntMax; ++k) {
+    LineItems it = in.items();
+    for (int c = 0; c < kCaseMax; ++c)
+      it(g.uragome_val1[c][k])(g.uragome_val2[c][k]);
+  }
+  // The file puts k' before the three spare values.
+  for (knt_rec& k : g.knt_tbl)
+    in.items()(k.pp_sw)(k.pp_val)(k.pp_v3)(k.pp_v1)(k.pp_v2)(k.pp_i);
+  for (knt_rec& k : g.knt_tbl)
+    in.items()(k.lay.lay_sw);
 }
 
 } // namespace eng

@@ -1,9 +1,51 @@
 #include "engine/core/read_tibulank.h"
 
+#include "engine/core/cal_lines.h"
+#include "engine/core/engine_run.h"
+#include "engine/core/marume.h"
+#include "engine/core/tables.h"
+#include "platform/numtext.h"
+
 namespace eng {
+namespace {
+
+constexpr int kValueCount = 6; // Tus, two replaced loads, tendon dia., unused, body dia.
+
+} // namespace
 
 int read_tibulank() {
-  // Still empty: will read the anchor types and derive tas from tus and ankar_tas_div.
+  CalLines in("TIBULANK.DAT", "タイブルアンカーファイル (TIBULANK.DAT)");
+  g.tibulank_cnt = 0;
+  g.tibulank.clear();
+  in.pass(2); // free headings
+  long n = 0;
+  plat::scan_int(in.next(), n); // a line without a number leaves the catalogue empty
+  if (n < 0)
+    in.fail(plat::fmt("%d 行目の種類数 %ld が正しくありません。", in.line_no(), n));
+  if (n == 0)
+    return 0;
+  // Records grow with the lines actually there, so a count beyond the file's end stops at
+  // that end instead of allocating for it.
+  for (long k = 0; k < n; ++k) {
+    tibulank_rec r{};
+    in.text(r.name, kTibulankNameLen, kTibulankNameLen - 1);
+    LineItems it = in.items();
+    it(r.tus)(r.tas[0])(r.tas[1])(r.tendon_dia)(r.extra_val)(r.body_dia);
+    if (it.converted() < kValueCount)
+      in.fail(plat::fmt("%d 行目に数値が %d 個ありません。", in.line_no(), kValueCount));
+    g.tibulank.push_back(r);
+  }
+  // A divisor of zero or below would give every anchor an unlimited allowable load: with the
+  // anchor method on that is a stop; otherwise (older files without the anchor data) the
+  // state's allowable loads are 0, so no type could ever be taken as sufficient.
+  for (int s = 0; s < kJotaiMax; ++s)
+    if (!(g.ankar_tas_div[s] > 0.0) && g.ankar_sw == 1)
+      fatal("アンカーの許容荷重 Tas の安全率に 0 以下の値があります。\n"
+            "設計条件のアンカーの安全率を確認してください。");
+  for (tibulank_rec& r : g.tibulank)
+    for (int s = 0; s < kJotaiMax; ++s)
+      r.tas[s] = g.ankar_tas_div[s] > 0.0 ? marume(r.tus / g.ankar_tas_div[s], 0.1, 0) : 0.0;
+  g.tibulank_cnt = static_cast<int>(g.tibulank.size());
   return 0;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/run/run_calc.h"
 
-#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -98,15 +97,6 @@ const char* const kProgressSteps[] = {
 
 void progress(int line) {
   take(kProgressSteps[line], [line] { show_progress(line); });
-}
-
-// A block is related when its flag is 1 in at least one study point in use.
-bool is_related_block(int b) {
-  int n = std::clamp(g.knt_cnt, 0, kKntMax);
-  for (int k = 0; k < n; ++k)
-    if (g.knt_tbl[k].blk_sw[b] == 1)
-      return true;
-  return false;
 }
 
 void set_export_flags() {

@@ -1,9 +1,254 @@
+// Self-weight stage: pieces of every related block, their weights and centroids, the weight of
+// the wall above each study point per tide row and partial-factor case, and the flags that tell
+// the reports whether design values differ from characteristic ones.
 #include "engine/weight/calc_jijyu.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/blk_vertex.h"
+#include "engine/core/engine_run.h"
+#include "engine/core/marume.h"
+#include "engine/core/tables.h"
+#include "engine/weight/blk_fields.h"
+#include "engine/weight/block_pieces.h"
+#include "engine/weight/jijyu_tables.h"
+#include "engine/weight/knt_jf_sum.h"
+#include "platform/cp932.h"
+#include "platform/file_lookup.h"
+#include "platform/numtext.h"
+#include "platform/text_file.h"
+
 namespace eng {
+namespace {
+
+constexpr double kSame = 0.0001;
+constexpr double kCutHalfWidth = 1000.0; // the level's cut line runs from -1000 to +1000 in x
+
+int knt_in_use() {
+  return std::clamp(g.knt_cnt, 0, kKntMax);
+}
+
+bool is_used_related(int b) {
+  return g.blk_tbl[b].kind >= 0 && is_related_block(b);
+}
+
+bool equal_factor(double a, double b) {
+  return std::fabs(a - b) < kSame;
+}
+
+// Whether a set weighs any piece of the class "other" (the factor row the flags would otherwise
+// not look at).
+bool has_other_class(const blk_pc_set& set) {
+  int n = std::clamp(set.pc_cnt, 0, kPcMax);
+  for (int p = 0; p < n; ++p)
+    if (set.pc[p].psf_cls == kPsfClassOther)
+      return true;
+  return false;
+}
+
+// Weight classes whose factors decide whether case c gives characteristic values.
+int flag_classes(const blk_pc_set& set) {
+  return has_other_class(set) ? kPsfClassMax : 3;
+}
+
+bool weight_factors_one(int c, int classes) {
+  for (int m = 0; m < classes; ++m)
+    if (!equal_factor(g.psf_tbl[kPsfRowGamma + m][c], 1.0))
+      return false;
+  return true;
+}
+
+bool weight_factors_equal(int c1, int c2, int classes) {
+  for (int m = 0; m < classes; ++m)
+    if (!equal_factor(g.psf_tbl[kPsfRowGamma + m][c1], g.psf_tbl[kPsfRowGamma + m][c2]))
+      return false;
+  return true;
+}
+
+} // namespace
+
+int decide_jijyu_tide_free() {
+  for (int b = 0; b < kBlkMax; ++b) {
+    if (!is_used_related(b))
+      continue;
+    const blk_rec& r = g.blk_tbl[b];
+    switch (r.kind) {
+    case 0:
+    case 1:
+      if (std::fabs(nin_gamma_wet(r) - nin_gamma_sat(r)) > kSame)
+        return 0;
+      break;
+    case 3:
+    case 5:
+      return 0;
+    default:
+      break;
+    }
+  }
+  return 1;
+}
+
+int check_kanren_blk() {
+  for (int k = 0; k < kKntMax; ++k)
+    for (int b = 0; b < kBlkMax; ++b)
+      kanren_blk_tbl[k][b] = g.knt_tbl[k].blk_sw[b] == 1 ? k : -1;
+  int n = knt_in_use();
+  int ok = 1;
+  for (int k = 1; k < n; ++k) {
+    for (int b = 0; b < kBlkMax; ++b) {
+      if (g.knt_tbl[k - 1].blk_sw[b] != 1)
+        continue;
+      kanren_blk_tbl[k][b] = g.knt_tbl[k].blk_sw[b] == 1 ? k - 1 : -99;
+      if (kanren_blk_tbl[k][b] == -99)
+        ok = 0;
+    }
+  }
+
+  plat::LineWriter out;
+  std::string head;
+  for (int b = 0; b < kBlkMax; ++b)
+    head += plat::fmt(",%c", 'A' + b);
+  out.raw(head);
+  for (int k = 0; k < n; ++k) {
+    // Always lettered here, whatever naming the design conditions choose.
+    std::string line = plat::fmt("%c", 'a' + k) + plat::sj("点,");
+    for (int b = 0; b < kBlkMax; ++b)
+      line +=
+          kanren_blk_tbl[k][b] == -1 ? std::string(",") : plat::fmt("%d,", kanren_blk_tbl[k][b]);
+    out.raw(line);
+  }
+  out.utf8(ok == 1 ? "ブロックチェック  ＯＫ" : "ブロックチェック  ＯＵＴ");
+  out.close(plat::here(kKanrenCheckFile)); // a file that cannot be written is skipped
+  return ok;
+}
+
+void calc_pc_weight(blk_pc_rec& pc) {
+  const bool given_v = pc.calc_mode == kPcModeGivenV;
+  // Every mode divides by the per-metre length, member by member or at the end.
+  if (std::fabs(pc.len) < kSame) {
+    int label = pc.blk >= 0 && pc.blk < kBlkMax ? g.blk_no[pc.blk] : 0;
+    fatal(plat::fmt("ブロック%cのm換算用延長が0です。", 'A' + std::clamp(label, 0, 25)));
+  }
+  pc.sum_v = pc.sum_w = pc.sum_mx = pc.sum_my = 0.0;
+  int n = std::clamp(pc.mem_cnt, 0, kPcMemMax);
+  for (int i = 0; i < n; ++i) {
+    double v = 0.0, w = 0.0;
+    // B x H x L x n / d; a member without a divisor (never set by a routine) counts as a prism.
+    auto box = [&] {
+      int d = pc.mem_div[i] != 0 ? pc.mem_div[i] : 1;
+      return pc.mem_b[i] * pc.mem_h[i] * pc.mem_l[i] * pc.mem_n[i] / d;
+    };
+    switch (pc.calc_mode) {
+    case kPcModeDimsRound:
+      v = marume(box(), 0.001, 0);
+      w = marume(v * pc.mem_gamma[i], 0.001, 0);
+      break;
+    case kPcModeGivenV:
+      v = pc.mem_v[i];
+      w = marume(v / pc.len * pc.mem_gamma[i], 0.001, 0);
+      break;
+    default:
+      v = box();
+      w = marume(v * pc.mem_gamma[i], 0.001, 0);
+      break;
+    }
+    pc.mem_v[i] = v;
+    pc.mem_w[i] = w;
+    pc.mem_mx[i] = marume(w * pc.mem_x[i], 0.001, 0);
+    pc.mem_my[i] = marume(w * pc.mem_y[i], 0.001, 0);
+    pc.sum_v += v;
+    pc.sum_w += w;
+    pc.sum_mx += pc.mem_mx[i];
+    pc.sum_my += pc.mem_my[i];
+  }
+  if (std::fabs(pc.sum_w) < kSame) {
+    pc.xg = pc.yg = 0.0;
+  } else if (n < 2) {
+    pc.xg = pc.mem_x[0];
+    pc.yg = pc.mem_y[0];
+  } else {
+    pc.xg = marume(pc.sum_mx / pc.sum_w, 0.001, 0);
+    pc.yg = marume(pc.sum_my / pc.sum_w, 0.001, 0);
+  }
+  pc.w = given_v ? pc.sum_w : marume(pc.sum_w / pc.len, 0.001, 0);
+}
+
+void set_jijyu_pc(int t) {
+  blk_pc_set& set = jijyu_pc[t];
+  const double lv = g.case_rwl[t];
+  for (int i = 0; i < kBlkMax; ++i) {
+    for (int b = 0; b < kBlkMax; ++b) {
+      if (g.blk_no[b] != i || !is_used_related(b))
+        continue;
+      const blk_rec& r = g.blk_tbl[b];
+      switch (r.kind) {
+      case 0:
+      case 1:
+        div_nin_blk(b, set, -kCutHalfWidth, lv, kCutHalfWidth, lv, kPcSelfWeight);
+        break;
+      case 2:
+        div_ksn_blk(b, r, set, lv, kPcSelfWeight, t);
+        break;
+      case 3:
+        div_cel_blk(b, r, set, lv, kPcSelfWeight, t, -1);
+        break;
+      case 4:
+        div_shb_blk(b, set, lv, kPcSelfWeight);
+        break;
+      case 5:
+        calc_lbk_jijyu(b, set, lv, kPcSelfWeight);
+        break;
+      case 8:
+        div_shs_blk(b, set, lv, kPcSelfWeight);
+        break;
+      default:
+        break;
+      }
+    }
+  }
+}
+
+void calc_pc_weights(blk_pc_set& set) {
+  int n = std::clamp(set.pc_cnt, 0, kPcMax);
+  for (int p = 0; p < n; ++p)
+    calc_pc_weight(set.pc[p]);
+}
+
+void set_jijyu_flags() {
+  for (int t = 0; t < kTideMax; ++t) {
+    knt_jf_set& s = knt_jf_tbl[t];
+    int classes = flag_classes(jijyu_pc[jijyu_tide_free == 1 ? 0 : t]);
+    for (int c = 0; c < kPsfCaseMax; ++c) {
+      s.jijyu_same[c] = weight_factors_one(c, classes) ? 1 : 0;
+      s.kh_same[c] = equal_factor(g.psf_tbl[kPsfRowKh][c], 1.0) ? 1 : 0;
+    }
+    if (g.case_sw[3 * t] == 1)
+      for (int c = 9; c < kPsfCaseMax; ++c)
+        if (weight_factors_equal(c, c - 8, classes))
+          s.jijyu_same[c] = 2;
+  }
+}
 
 int calc_jijyu() {
-  // Still empty: will divide the related blocks and sum their weights per study point.
+  clear_jijyu_results();
+  jijyu_tide_free = decide_jijyu_tide_free();
+  kanren_blk_ok = check_kanren_blk();
+  if (jijyu_tide_free == 1) {
+    jijyu_pc[0].pc_cnt = 0;
+    set_jijyu_pc(0);
+    calc_pc_weights(jijyu_pc[0]);
+  } else {
+    for (int t = 0; t < kTideMax; ++t) {
+      jijyu_pc[t].pc_cnt = 0;
+      if (g.case_sw[12 + t] != 1)
+        continue;
+      set_jijyu_pc(t);
+      calc_pc_weights(jijyu_pc[t]);
+    }
+  }
+  sum_knt_jijyu();
+  set_jijyu_flags();
   return 0;
 }
 

@@ -1,13 +1,256 @@
+// Check dumps of the weight and buoyancy pieces and of the study-point sums, for checking the
+// calculation by hand; nothing reads them back.
 #include "engine/weight/write_jijyu_csv.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "engine/core/tables.h"
+#include "engine/weight/jijyu_tables.h"
+#include "platform/cp932.h"
+#include "platform/file_lookup.h"
+#include "platform/numtext.h"
+#include "platform/text_file.h"
+
 namespace eng {
+namespace {
+
+const char* const kCaseLabels[kPsfCaseMax] = {
+    "特性値",       "滑動(常時)",     "転倒(常時)",     "平均値(常時)",   "支持力(常時)",
+    "滑動(地震時)", "転倒(地震時)",   "平均値(地震時)", "支持力(地震時)", "滑動(引波時)",
+    "転倒(引波時)", "平均値(引波時)", "支持力(引波時)",
+};
+const char* const kTideLabels[kTideMax] = {
+    "L.W.L時  RWL=",
+    "H.W.L時  RWL=",
+    "任意潮位時  RWL=",
+    "その他潮位時  RWL=",
+};
+// The cases of the fill-deducted dumps: characteristic, normal overturning, seismic sliding.
+constexpr int kFillCases[] = {0, 2, 5};
+
+bool row_on(int t) {
+  return g.case_sw[12 + t] == 1;
+}
+
+// A dump collected as CP932 text with "\n" line ends, written with CR LF.
+class Dump {
+public:
+  Dump& raw(std::string_view cp932) {
+    text_ += cp932;
+    return *this;
+  }
+  Dump& u(std::string_view utf8) { return raw(plat::sj(utf8)); }
+  Dump& f(std::string s) { return raw(s); } // a formatted ASCII part
+
+  // A file that cannot be created is skipped; the run goes on.
+  void write(const char* name) const {
+    std::string out;
+    out.reserve(text_.size() + text_.size() / 16);
+    for (char ch : text_) {
+      if (ch == '\n')
+        out += '\r';
+      out += ch;
+    }
+    plat::write_file_bytes(plat::here(name), out);
+  }
+
+private:
+  std::string text_;
+};
+
+std::string point_label(int i) {
+  if (g.knt_name_sw == 0)
+    return plat::fmt("%c", 'a' + i) + plat::sj("点");
+  return std::string(g.sec_prefix, strnlen(g.sec_prefix, kSecPrefixLen)) + plat::fmt("%d", i + 1);
+}
+
+// ",<label> < +1.234m 面 >" of study point i.
+void point_line(Dump& d, int i) {
+  d.raw(",").raw(point_label(i)).f(plat::fmt(" < %+7.3fm ", g.knt_tbl[i].y)).u("面 >");
+}
+
+// "<tide label> <R.W.L.>m " of the weight dumps; the buoyancy dumps leave out the first blank.
+void tide_heading(Dump& d, int t, bool blank = true) {
+  d.u(kTideLabels[t]).f(plat::fmt(blank ? " %+7.3fm " : "%+7.3fm ", g.case_rwl[t]));
+}
+
+void write_blk_pc_csv(const blk_pc_set& set, Dump& d, int mode) {
+  d.u(mode == 0 ? ",【壁体重量】\n" : ",【壁体浮力】\n");
+  int n = std::clamp(set.pc_cnt, 0, kPcMax);
+  for (int p = 0; p < n; ++p) {
+    const blk_pc_rec& pc = set.pc[p];
+    d.u(",,〈").raw(pc.name).u("〉").f(plat::fmt(" caltype=%d  ", pc.calc_mode));
+    d.u("部分係数No").f(plat::fmt("=%d \n", pc.psf_cls));
+    d.u(",,,名称,B,H,L,係数,個数,V,γ,W,x,y,Wx,Wy\n");
+    int m = std::clamp(pc.mem_cnt, 0, kPcMemMax);
+    for (int i = 0; i < m; ++i) {
+      d.raw(",,,").raw(pc.mem_name[i]);
+      d.f(plat::fmt(",%f,%f,%f,%d,%d,%f,%f,%f,%f,%f,%f,%f\n", pc.mem_b[i], pc.mem_h[i], pc.mem_l[i],
+                    pc.mem_div[i], pc.mem_n[i], pc.mem_v[i], pc.mem_gamma[i], pc.mem_w[i],
+                    pc.mem_x[i], pc.mem_y[i], pc.mem_mx[i], pc.mem_my[i]));
+    }
+    d.u(",,,計").f(plat::fmt(",,,,,,%f,,%f,%f,%f,%f,%f\n", pc.sum_v, pc.sum_w, pc.xg, pc.yg,
+                             pc.sum_mx, pc.sum_my));
+    d.u(",,,m換算").f(plat::fmt("(L=%1.3f),,,,,,,,%1.3f,,,,\n", pc.len, pc.w));
+    d.raw("\n");
+  }
+  d.u(",【分割線】\n");
+  for (int p = 0; p < n; ++p) {
+    const blk_pc_rec& pc = set.pc[p];
+    d.raw(",,").raw(pc.name).raw(",,xs,ys,xe,ye\n");
+    int m = std::clamp(pc.div_line_cnt, 0, kPcDivLineMax);
+    for (int i = 0; i < m; ++i)
+      d.f(plat::fmt(",,,,%f,%f,%f,%f\n", pc.div_x1[i], pc.div_y1[i], pc.div_x2[i], pc.div_y2[i]));
+  }
+}
+
+// The third part of a piece line: Wm, factor, Wd, the horizontal and the vertical moments.
+void row_values(Dump& d, const knt_jf_rec& r, int j) {
+  d.f(plat::fmt("%1.3f,%1.3f,", r.wk[j], r.len[j]));
+  d.f(plat::fmt("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n",
+                r.wm[j], r.psf[j], r.wd[j], r.ax[j], r.mw_a[j], r.bx[j], r.mw_b[j], r.hk[j],
+                r.ay[j], r.mh_a[j], r.by[j], r.mh_b[j]));
+}
+
+void row_names(Dump& d, const knt_jf_rec& r, int j) {
+  d.f(plat::fmt("%d,", r.blk[j])).raw(r.blk_chr[j]).raw(",").raw(r.name[j]).raw(",");
+}
+
+constexpr const char* kColumnHeads =
+    "要素No,BLKNo,名称,重量,縦断長さ,ｍ単位重量,γw,Wd,X,W･X,X,W･X,,慣性力,Y,W･Y,Y,W･Y\n";
+
+int points_in_use() {
+  return std::clamp(g.knt_cnt, 0, kKntMax);
+}
+int rows_of(const knt_jf_rec& r) {
+  return std::clamp(r.pc_cnt, 0, kJfRowMax);
+}
+
+void write_knt_jf_csv(const knt_jf_recs& recs, Dump& d) {
+  for (int i = 0; i < points_in_use(); ++i) {
+    const knt_jf_rec& r = recs[i];
+    point_line(d, i);
+    d.raw("\n");
+    d.u(",,,,,,,,,,山と港外,,谷と港内,,,,山と港外,,谷と港内,\n");
+    d.raw(",,").u(kColumnHeads);
+    for (int j = 0; j < rows_of(r); ++j) {
+      d.raw(",,");
+      row_names(d, r, j);
+      row_values(d, r, j);
+    }
+    d.f(plat::fmt(",,,,,,,,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f\n", r.sum_wd, r.sum_mw_a,
+                  r.sum_mw_b, r.sum_hk, r.sum_mh_a, r.sum_mh_b));
+  }
+}
+
+void write_knt_jf_incr_csv(const knt_jf_recs& recs, Dump& d) {
+  d.u(",,,,,,,,,山と港外,,谷と港内,,,").f(plat::fmt("Kh=%1.3f,", recs[0].kh_d));
+  d.u("山と港外,,谷と港内,\n");
+  d.raw(",").u(kColumnHeads);
+  for (int i = 0; i < points_in_use(); ++i) {
+    const knt_jf_rec& r = recs[i];
+    for (int j = 0; j < rows_of(r); ++j) {
+      d.raw(",");
+      row_names(d, r, j);
+      row_values(d, r, j);
+    }
+    point_line(d, i);
+    d.f(plat::fmt(",,,,,,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f\n", r.sum_wd, r.sum_mw_a,
+                  r.sum_mw_b, r.sum_hk, r.sum_mh_a, r.sum_mh_b));
+    d.f(plat::fmt(",,,,,,,,,%1.3f,%1.3f,%1.3f,%1.3f,,,%1.3f,%1.3f,%1.3f,%1.3f\n", r.dx_a, r.tr_mw_a,
+                  r.dx_b, r.tr_mw_b, r.dy_a, r.tr_mh_a, r.dy_b, r.tr_mh_b));
+  }
+}
+
+void write_recs(const knt_jf_recs& recs, Dump& d) {
+  if (kanren_blk_ok == 1)
+    write_knt_jf_incr_csv(recs, d);
+  else
+    write_knt_jf_csv(recs, d);
+}
+
+// The weight records of one case: the tide-free table once, else every active row up to 2.
+void write_jijyu_case(Dump& d, int c, knt_jf_rec (knt_jf_set::*part)[kPsfCaseMax][kKntMax]) {
+  d.u("【").u(kCaseLabels[c]).u("】\n");
+  if (jijyu_tide_free == 1) {
+    d.u("潮位に関係なく自重は一定\n");
+    write_recs((knt_jf_tbl[0].*part)[c], d);
+    d.raw("\n");
+  } else {
+    for (int t = 0; t < kTideUsed; ++t) {
+      if (!row_on(t))
+        continue;
+      tide_heading(d, t);
+      d.raw("\n");
+      write_recs((knt_jf_tbl[t].*part)[c], d);
+      d.raw("\n");
+    }
+  }
+  d.raw("\n");
+}
+
+void write_furyoku_case(Dump& d, int c, knt_jf_rec (knt_jf_set::*part)[kPsfCaseMax][kKntMax]) {
+  for (int t = 0; t < kTideMax; ++t) {
+    if (!row_on(t))
+      continue;
+    d.u("【").u(kCaseLabels[c]).u("】 ");
+    tide_heading(d, t, false);
+    d.raw("\n");
+    write_recs((knt_jf_tbl[t].*part)[c], d);
+    d.raw("\n");
+  }
+}
+
+} // namespace
 
 void write_blk_jijyu_csv() {
-  // Still empty: will write the per-block weight and buoyancy dumps.
+  Dump w;
+  w.raw("\n");
+  for (int t = 0; t < kTideMax; ++t) {
+    // Tide-free weights sit in row 0 and hold for every row, so they are written once.
+    if (jijyu_tide_free == 1 ? t != 0 : !row_on(t))
+      continue;
+    tide_heading(w, t);
+    w.raw("\n");
+    write_blk_pc_csv(jijyu_pc[t], w, 0);
+    w.raw("\n\n");
+  }
+  w.write(kBlkJijyuCsv);
+
+  Dump f;
+  f.raw("\n");
+  for (int c = 0; c < kPsfCaseMax; ++c) {
+    for (int t = 0; t < kTideMax; ++t) {
+      if (!row_on(t))
+        continue;
+      const blk_pc_set& set = furyoku_pc[c][t];
+      f.u("【").u(kCaseLabels[c]).u("】 ").u(kTideLabels[t]);
+      f.f(plat::fmt("%+7.3fm  kntwtl=%1.2f", g.case_rwl[t], set.fur_psf)).u("×");
+      f.f(plat::fmt("%1.3f=%+7.3fm\n", set.fur_rwl, set.fur_rwl_d));
+      write_blk_pc_csv(set, f, 1);
+      f.raw("\n\n");
+    }
+  }
+  f.write(kBlkFuryokuCsv);
 }
 
 void write_knt_jijyu_csv() {
-  // Still empty: will write the per-study-point dumps.
+  Dump jijyu, furyoku, jijyu_fill, furyoku_fill;
+  for (int c = 0; c < kPsfCaseMax; ++c) {
+    write_jijyu_case(jijyu, c, &knt_jf_set::jijyu);
+    write_furyoku_case(furyoku, c, &knt_jf_set::furyoku);
+  }
+  for (int c : kFillCases) {
+    write_jijyu_case(jijyu_fill, c, &knt_jf_set::jijyu_fill);
+    write_furyoku_case(furyoku_fill, c, &knt_jf_set::furyoku_fill);
+  }
+  jijyu.write(kKntJijyuCsv);
+  furyoku.write(kKntFuryokuCsv);
+  jijyu_fill.write(kKntJijyuFillCsv);
+  furyoku_fill.write(kKntFuryokuFillCsv);
 }
 
 } // namespace eng

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstring>
 
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
@@ -156,6 +158,24 @@ TEST_P(NumText, FormatAndParseIgnoreTheLocale) {
   EXPECT_EQ(plat::shortest_double(0.1), "0.1");
   EXPECT_EQ(plat::shortest_double(-0.0), "0");
   EXPECT_EQ(plat::to_double(plat::shortest_double(1.0 / 3)), 1.0 / 3);
+}
+
+// A decimal just above the midpoint between 1 and the next float: through a double it lands on
+// the midpoint and rounds down to 1, parsed straight as a float it rounds up.
+TEST(NumTextFloat, ParsesStraightIntoSinglePrecision) {
+  const char* text = "1.000000059604644775390625001";
+  float f = 0;
+  size_t used = 0;
+  ASSERT_TRUE(plat::scan_float(text, f, &used));
+  EXPECT_EQ(f, std::nextafter(1.0f, 2.0f));
+  EXPECT_EQ(used, std::strlen(text));
+  EXPECT_EQ(static_cast<float>(plat::to_double(text)), 1.0f);
+  float v[3] = {9, 9, 9};
+  EXPECT_EQ(plat::scan_floats_csv("+2.5,-1e-3,x", v, 3), 2);
+  EXPECT_EQ(v[0], 2.5f);
+  EXPECT_EQ(v[1], -1e-3f);
+  EXPECT_EQ(v[2], 9.0f);
+  EXPECT_FALSE(plat::scan_float("+-1", f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NumText, ::testing::Values("C", "de_DE.UTF-8"));

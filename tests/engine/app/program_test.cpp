@@ -2,12 +2,23 @@
 // ends with its completion code.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/engine/support/cal_fixtures.h"
+#include "tests/support/jkn_fixture.h"
 #include "tests/support/program_folder.h"
 
 namespace {
+
+// The smallest input the engine runs on: the defaults of a new project, every block slot
+// empty, no study point in use.
+void write_inputs(const std::filesystem::path& folder) {
+  qlv_test::JknFixture().write(folder);
+  qlv_test::BlkFixture().write(folder);
+  qlv_test::KntFixture().write(folder);
+}
 
 struct ProgramCase {
   const char* name;
@@ -23,6 +34,7 @@ TEST(QlvcalProgram, EndsNormallyWhateverTheCommandLine) {
   };
   for (const ProgramCase& c : cases) {
     qlv_test::ProgramFolder folder;
+    write_inputs(folder.path());
     qlv_test::write_text(folder.path() / "mode.flg", "-1\r\n"); // left by an earlier run
     qlv_test::RunResult r = qlv_test::run_program(folder.path(), "QLVCAL", c.args, c.env);
     EXPECT_EQ(r.exit_code, 0) << c.name << "\n" << r.err;
@@ -35,6 +47,7 @@ TEST(QlvcalProgram, EndsNormallyWhateverTheCommandLine) {
 
 TEST(QlvcalProgram, PaintsTheProgressLinesOnStandardError) {
   qlv_test::ProgramFolder folder;
+  write_inputs(folder.path());
   qlv_test::RunResult r = qlv_test::run_program(folder.path(), "QLVCAL");
   size_t first = r.err.find("[50,100] 壁体重量の算定");
   size_t last = r.err.find("[50,350] 帳票作成");
@@ -42,6 +55,30 @@ TEST(QlvcalProgram, PaintsTheProgressLinesOnStandardError) {
   ASSERT_NE(last, std::string::npos) << r.err;
   EXPECT_LT(first, last);
   EXPECT_LT(last, r.err.find("<END>"));
+}
+
+TEST(QlvcalProgram, MissingConditionsFileEndsTheRunWithItsMessage) {
+  qlv_test::ProgramFolder folder;
+  qlv_test::RunResult r = qlv_test::run_program(folder.path(), "QLVCAL");
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  EXPECT_NE(r.err.find("<error> 条件設定ファイル (VNQJKN.CAL) が見つかりません。\n"
+                       "インストールが正常に行われていない可能性があります。"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("<END>"), std::string::npos) << r.err;
+  EXPECT_EQ(qlv_test::read_text(folder.path() / "mode.flg"), "-1\r\n");
+}
+
+TEST(QlvcalProgram, MissingBlockFileEndsTheRunWithItsMessage) {
+  qlv_test::ProgramFolder folder;
+  qlv_test::JknFixture().write(folder.path());
+  qlv_test::KntFixture().write(folder.path());
+  qlv_test::RunResult r = qlv_test::run_program(folder.path(), "QLVCAL");
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  EXPECT_NE(r.err.find("<error> 初期条件設定ファイル (VNQBLK.CAL) が見つかりません。"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(qlv_test::read_text(folder.path() / "mode.flg"), "-1\r\n");
 }
 
 } // namespace

@@ -1,0 +1,122 @@
+#include "engine/core/cal_lines.h"
+
+#include <climits>
+#include <cstring>
+#include <utility>
+
+#include "engine/core/engine_run.h"
+#include "platform/cp932.h"
+#include "platform/file_lookup.h"
+#include "platform/numtext.h"
+#include "platform/text_file.h"
+
+namespace eng {
+
+bool LineItems::at_item() {
+  if (stopped_)
+    return false;
+  if (converted_ > 0) {
+    // the format's comma matches only a comma right after the previous item
+    if (rest_.empty() || rest_.front() != ',') {
+      stopped_ = true;
+      return false;
+    }
+    rest_.remove_prefix(1);
+  }
+  return true;
+}
+
+LineItems& LineItems::operator()(int& v) {
+  if (!at_item())
+    return *this;
+  long x = 0;
+  size_t used = 0;
+  if (!plat::scan_int(rest_, x, &used)) {
+    stopped_ = true;
+    return *this;
+  }
+  // an out-of-range "%d" has no defined value; the nearest int is the least surprising one
+  v = x > INT_MAX ? INT_MAX : x < INT_MIN ? INT_MIN : static_cast<int>(x);
+  rest_.remove_prefix(used);
+  ++converted_;
+  return *this;
+}
+
+template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan) {
+  if (!at_item())
+    return *this;
+  size_t used = 0;
+  if (!scan(rest_, v, &used)) {
+    stopped_ = true;
+    return *this;
+  }
+  rest_.remove_prefix(used);
+  ++converted_;
+  return *this;
+}
+
+LineItems& LineItems::operator()(double& v) {
+  return real(v, plat::scan_double);
+}
+
+LineItems& LineItems::operator()(std::int16_t& v) {
+  int x = v;
+  int before = converted_;
+  (*this)(x);
+  if (converted_ > before)
+    v = static_cast<std::int16_t>(x);
+  return *this;
+}
+
+LineItems& LineItems::operator()(float& v) {
+  return real(v, plat::scan_float);
+}
+
+LineItems& LineItems::pass_int() {
+  int dummy = 0;
+  return (*this)(dummy);
+}
+
+LineItems& LineItems::pass_double() {
+  double dummy = 0;
+  return (*this)(dummy);
+}
+
+CalLines::CalLines(std::string_view file_name, std::string label) : label_(std::move(label)) {
+  auto lines = plat::read_lines(plat::here(file_name));
+  if (!lines)
+    fatal(label_ + " が見つかりません。\nインストールが正常に行われていない可能性があります。");
+  lines_ = std::move(*lines);
+}
+
+std::string_view CalLines::next() {
+  if (ended())
+    fail(plat::fmt("ファイルが %d 行目で終わっています。", line_no()));
+  return lines_[next_++];
+}
+
+void CalLines::pass(int n) {
+  for (int i = 0; i < n; ++i)
+    next();
+}
+
+void CalLines::text(char* field, int size, int width) {
+  std::string s(next());
+  if (width > size - 1)
+    width = size - 1;
+  plat::sjis_cut(s, width);
+  std::memcpy(field, s.data(), s.size());
+  field[s.size()] = '\0';
+}
+
+void CalLines::check_count(int value, int max, std::string_view what) const {
+  if (value < 0 || value > max)
+    fail(plat::fmt("%d 行目の%.*s %d が範囲 (0～%d) を外れています。", line_no(),
+                   static_cast<int>(what.size()), what.data(), value, max));
+}
+
+void CalLines::fail(const std::string& detail_utf8) const {
+  fatal(label_ + " の読み込みに失敗しました。\n" + detail_utf8);
+}
+
+} // namespace eng

@@ -1,0 +1,86 @@
+// Line-by-line reading of the engine's input files: whole lines, one fixed item format per line,
+// counts checked against the tables' capacities, and a clear stop on a damaged file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// The items of one line, read in the manner of sscanf("%d,%lf,..."): conversion stops at the
+// first item that does not read, and items that were not converted keep their values.
+class LineItems {
+public:
+  explicit LineItems(std::string_view line) : rest_(line) {}
+
+  LineItems& operator()(int& v);
+  LineItems& operator()(double& v);
+  LineItems& operator()(std::int16_t& v); // read as an int, kept in its low 16 bits
+  LineItems& operator()(float& v);        // parsed straight into single precision
+  template <class T, std::size_t N> LineItems& operator()(T (&a)[N]) {
+    return each(a, static_cast<int>(N));
+  }
+  // An item that is read (so that the following ones are reached) and not kept.
+  LineItems& pass_int();
+  LineItems& pass_double();
+  template <class T> LineItems& each(T* v, int n) {
+    for (int i = 0; i < n; ++i)
+      (*this)(v[i]);
+    return *this;
+  }
+  int converted() const { return converted_; }
+
+private:
+  bool at_item(); // past the comma before every item but the first
+  template <class T, class Scan> LineItems& real(T& v, Scan scan);
+  std::string_view rest_;
+  int converted_ = 0;
+  bool stopped_ = false;
+};
+
+// One input file of the program folder, its lines taken in order. Every stop goes through
+// eng::fatal with a message that names the file by its label, e.g.
+// "条件設定ファイル (VNQJKN.CAL)".
+class CalLines {
+public:
+  // Reads the file of that name in the current folder (matched without case); a missing file
+  // is the fatal error "<label> が見つかりません。" with the installation hint.
+  CalLines(std::string_view file_name, std::string label);
+
+  bool ended() const { return next_ >= lines_.size(); }   // no line left
+  int line_no() const { return static_cast<int>(next_); } // number of the line last taken
+
+  // The next line; a file that ends here is a fatal error.
+  std::string_view next();
+  LineItems items() { return LineItems(next()); }
+  void pass(int n = 1); // lines read and not kept
+  // n values over consecutive lines of per_line items each, the last line holding the rest.
+  template <class T> void rows(T* v, int n, int per_line) {
+    for (int i = 0; i < n; i += per_line)
+      items().each(v + i, n - i < per_line ? n - i : per_line);
+  }
+  template <class T, std::size_t N> void rows(T (&a)[N], int per_line) {
+    rows(a, static_cast<int>(N), per_line);
+  }
+
+  // A name line into a zero-ended field of size bytes, cut to at most width bytes without
+  // splitting a double-byte character (width is lowered to size - 1 if larger).
+  void text(char* field, int size, int width);
+
+  // A count of the line just read: outside 0..max it is a fatal error, since it would lead to
+  // reading or writing beyond a table. what names the count in the message.
+  void check_count(int value, int max, std::string_view what = "個数") const;
+
+  // Stops the run with "<label> の読み込みに失敗しました。" and the detail on a second line.
+  [[noreturn]] void fail(const std::string& detail_utf8) const;
+
+private:
+  std::vector<std::string> lines_;
+  std::string label_;
+  size_t next_ = 0;
+};
+
+} // namespace eng

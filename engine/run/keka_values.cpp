@@ -1,0 +1,98 @@
+#include "engine/run/keka_values.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/checks/result_tables.h"
+#include "engine/core/tables.h"
+#include "engine/run/result_cases.h"
+
+namespace eng {
+
+const char* keka_state_name(int presentation, int state) {
+  static const char* const kPf[] = {"永続状態", "変動状態(レベル1地震動)", "変動状態(引波時)"};
+  static const char* const kSf[] = {"常  時", "地震時", "引波時"};
+  const int s = std::clamp(state, 0, 2);
+  return presentation == 1 ? kPf[s] : kSf[s];
+}
+
+KekaComponent keka_component(int col, int state) {
+  static const KekaComponent kCols[kKekaLoadCols] = {
+      {item::ph, item::ph_m},   {item::pv, item::pv_m},   {item::pw, item::pw_m},
+      {item::wv, item::wv_m},   {item::wf, item::wf_m},   {item::wh, item::wh_m},
+      {item::pdw, item::pdw_m}, {item::jkv, item::jkv_m}, {item::jkh, item::jkh_m},
+      {item::tgv, item::tgv_m}, {item::tgh, item::tgh_m},
+  };
+  if (state == 2 && col == 5)
+    return {item::pn, item::pn_m};
+  if (state == 2 && col == 6)
+    return {item::pu, item::pu_m};
+  return kCols[std::clamp(col, 0, kKekaLoadCols - 1)];
+}
+
+KekaSums keka_sums(int c, int j, int s, int presentation) {
+  const shousa_row_rec& r = shousa_tbl[c].row[j];
+  const shousa_chk_rec& k = shousa_tbl[c].chk[j];
+  if (presentation == 1)
+    return {r.sums[sum::v][1][s], r.sums[sum::s][1][s], r.sums[sum::mv][2][s],
+            r.sums[sum::ms][2][s], k.mu_d[1]};
+  return {r.sums[sum::v][0][s], r.sums[sum::h][0][s], r.sums[sum::mv][0][s], r.sums[sum::mh][0][s],
+          k.mu_d[0]};
+}
+
+bool keka_road_river() {
+  return g.kijun == 3;
+}
+
+double keka_slide(int c, int j, int s, int presentation) {
+  return shousa_tbl[c].chk[j].fs[keka_force_var(presentation)][s];
+}
+
+double keka_over(int c, int j, int s, int presentation) {
+  const shousa_chk_rec& k = shousa_tbl[c].chk[j];
+  if (keka_road_river())
+    return g.tento_d_sw == 0 ? k.ecc[s] : k.res_x[s];
+  return k.fo[keka_moment_var(presentation)][s];
+}
+
+const char* keka_allow_label(int c) {
+  if (case_state(c) == 1)
+    return "B/3=";
+  return g.tento_d_sw == 1 ? "B/2=" : "B/6=";
+}
+
+KekaBackfill keka_single_backfill() {
+  const haimen_rec& h = g.haimen_dat;
+  return {0.0, 0.0, h.phi[0], h.gamma[0][2], h.gamma[0][0], h.gamma[0][1]};
+}
+
+std::vector<KekaBackfill> keka_backfill_layers() {
+  std::vector<KekaBackfill> out;
+  const int n = result_knt_cnt();
+  if (n == 0)
+    return out;
+  // The input values of the lowest study point, as the earth-pressure stage leaves them.
+  const knt_rec& k = g.knt_tbl[n - 1];
+  const int points = std::clamp(static_cast<int>(k.dap_n), 0, kLayMax);
+  for (int i = 0; i + 1 < points; ++i) {
+    const double top = k.dap_y[i], bottom = k.dap_y[i + 1];
+    if (std::fabs(top - bottom) < 0.0001)
+      continue;
+    out.push_back(
+        {top, bottom, k.lay.phi[i], k.lay.gamma[i][2], k.lay.gamma[i][0], k.lay.gamma[i][1]});
+  }
+  return out;
+}
+
+bool keka_pull_out_at(int c, int j) {
+  return snaka_tbl[c].done == 1 && snaka_tbl[c].pt[j].done == 1;
+}
+
+KekaPullOut keka_pull_out(int c, int j, int s, int presentation) {
+  const snaka_pt_rec& p = snaka_tbl[c].pt[j];
+  if (presentation == 1)
+    return {p.mf_d, p.mv_d[s], p.s_d[s], p.ratio[s]};
+  return {p.mf_total, p.mv_k[s], p.mh_k[s], p.fs[s]};
+}
+
+} // namespace eng

@@ -1,0 +1,51 @@
+// The piece routines of the self-weight and buoyancy stages, one per block kind. Each appends
+// the pieces of one block to a piece set for a water level (parts below it weigh with the
+// below-water unit weight, or form the buoyancy); the piece weight routine completes them.
+#pragma once
+
+#include <vector>
+
+#include "engine/weight/jijyu_tables.h"
+
+namespace eng {
+
+inline constexpr int kPcSelfWeight = 0; // buoyancy switch: self weight
+inline constexpr int kPcBuoyancy = 1;   // buoyancy switch: buoyancy below the level
+
+// A block outline in section coordinates, in stored (clockwise) order.
+struct Outline {
+  std::vector<double> x, y;
+  int size() const { return static_cast<int>(x.size()); }
+};
+
+// Kinds 0 and 1, polygon and rectangle: appends exactly one piece whose members are the
+// rectangles and triangles of the outline, cut by the line (x1, y1)-(x2, y2) where the wet and
+// saturated unit weights differ (self weight) or where the buoyancy acts.
+void div_nin_blk(int blk, blk_pc_set& set, double x1, double y1, double x2, double y2,
+                 int buoyancy);
+
+// The outline of a block as its vertex accessors give it.
+Outline read_blk_outline(int blk);
+
+// The part of the block outline on one side of the directed cut line: side 0 below (right of
+// the line), side 1 above (left of it). Vertices on the line belong to both sides.
+Outline clip_blk_at_level(int blk, double x1, double y1, double x2, double y2, int side);
+Outline clip_outline(const Outline& outline, double x1, double y1, double x2, double y2, int side);
+
+// 0 when the division line lies on an edge of the outline, 1 otherwise.
+int is_div_line_inner(double x1, double y1, double x2, double y2, const Outline& outline);
+
+// Kind 2, caisson: the concrete piece and one piece per fill layer.
+int div_ksn_blk(int blk, const blk_rec& rec, blk_pc_set& set, double level, int buoyancy, int tide);
+// Kind 3, cellular block: the body piece and the fill pieces above and below the level. The
+// self-weight stage passes case -1.
+int div_cel_blk(int blk, const blk_rec& rec, blk_pc_set& set, double level, int buoyancy, int tide,
+                int psf_case);
+// Kind 4, upright wave-absorbing block.
+void div_shb_blk(int blk, blk_pc_set& set, double level, int buoyancy);
+// Kind 8, layered wave-absorbing block.
+void div_shs_blk(int blk, blk_pc_set& set, double level, int buoyancy);
+// Kind 5, L-shaped block: mode 0 weight, 1 buoyancy.
+int calc_lbk_jijyu(int blk, blk_pc_set& set, double level, int mode);
+
+} // namespace eng

@@ -1,0 +1,10 @@
+#include "engine/weight/block_pieces.h"
+
+namespace eng {
+
+int div_cel_blk(int, const blk_rec&, blk_pc_set&, double, int, int, int) {
+  // Still empty: will append the cellular block's body piece and its fill pieces.
+  return 0;
+}
+
+} // namespace eng

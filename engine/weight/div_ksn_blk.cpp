@@ -1,0 +1,10 @@
+#include "engine/weight/block_pieces.h"
+
+namespace eng {
+
+int div_ksn_blk(int, const blk_rec&, blk_pc_set&, double, int, int) {
+  // Still empty: will append the caisson's concrete piece and its fill-layer pieces.
+  return 0;
+}
+
+} // namespace eng

@@ -1,0 +1,118 @@
+#include "engine/weight/jijyu_tables.h"
+
+#include <cstring>
+#include <string>
+
+#include "engine/core/engine_run.h"
+#include "platform/cp932.h"
+
+namespace eng {
+
+blk_pc_set jijyu_pc[kTideMax];
+blk_pc_set furyoku_pc[kPsfCaseMax][kTideMax];
+knt_jf_set knt_jf_tbl[kTideMax];
+int kanren_blk_tbl[kKntMax][kBlkMax];
+int kanren_blk_ok;
+int jijyu_tide_free;
+
+void reset_jijyu_tables() {
+  std::memset(jijyu_pc, 0, sizeof jijyu_pc);
+  std::memset(furyoku_pc, 0, sizeof furyoku_pc);
+  std::memset(knt_jf_tbl, 0, sizeof knt_jf_tbl);
+  std::memset(kanren_blk_tbl, 0, sizeof kanren_blk_tbl);
+  kanren_blk_ok = 0;
+  jijyu_tide_free = 0;
+}
+
+void clear_blk_pc(blk_pc_rec& pc) {
+  std::memset(&pc, 0, sizeof pc);
+  pc.blk = -1;
+  pc.psf_cls = -1;
+  pc.len = 1.0;
+}
+
+void clear_blk_pc_set(blk_pc_set& set) {
+  set.pc_cnt = 0;
+  for (blk_pc_rec& pc : set.pc)
+    clear_blk_pc(pc);
+  set.fur_psf = 1.0;
+  set.fur_rwl = 0.0;
+  set.fur_rwl_d = 0.0;
+}
+
+void clear_knt_jf_recs(knt_jf_recs& recs) {
+  std::memset(recs, 0, sizeof recs);
+  for (knt_jf_rec& r : recs) {
+    for (int j = 0; j < kJfRowMax; ++j) {
+      r.blk[j] = -1;
+      r.psf_cls[j] = -1;
+      r.psf[j] = 1.0;
+    }
+    r.kh_psf = 1.0;
+  }
+}
+
+void clear_knt_jf_tbl() {
+  for (knt_jf_set& s : knt_jf_tbl) {
+    for (int c = 0; c < kPsfCaseMax; ++c) {
+      clear_knt_jf_recs(s.jijyu[c]);
+      clear_knt_jf_recs(s.furyoku[c]);
+      clear_knt_jf_recs(s.jijyu_fill[c]);
+      clear_knt_jf_recs(s.furyoku_fill[c]);
+      s.jijyu_same[c] = 0;
+      s.kh_same[c] = 0;
+      s.furyoku_diff[c] = 0;
+    }
+    s.furyoku_on = 0;
+  }
+}
+
+void clear_jijyu_results() {
+  for (blk_pc_set& s : jijyu_pc)
+    clear_blk_pc_set(s);
+  for (auto& row : furyoku_pc)
+    for (blk_pc_set& s : row)
+      clear_blk_pc_set(s);
+  clear_knt_jf_tbl();
+}
+
+blk_pc_rec& add_blk_pc(blk_pc_set& set) {
+  if (set.pc_cnt < 0 || set.pc_cnt >= kPcMax)
+    fatal(kPcOverText);
+  blk_pc_rec& pc = set.pc[set.pc_cnt++];
+  clear_blk_pc(pc);
+  return pc;
+}
+
+int add_pc_member(blk_pc_rec& pc) {
+  if (pc.mem_cnt < 0 || pc.mem_cnt >= kPcMemMax)
+    fatal(kPcMemOverText);
+  return pc.mem_cnt++;
+}
+
+void add_pc_div_line(blk_pc_rec& pc, double x1, double y1, double x2, double y2) {
+  if (pc.div_line_cnt < 0 || pc.div_line_cnt >= kPcDivLineMax)
+    fatal(kPcDivLineOverText);
+  int i = pc.div_line_cnt++;
+  pc.div_x1[i] = x1;
+  pc.div_y1[i] = y1;
+  pc.div_x2[i] = x2;
+  pc.div_y2[i] = y2;
+}
+
+int add_knt_jf_row(knt_jf_rec& rec) {
+  if (rec.pc_cnt < 0 || rec.pc_cnt >= kJfRowMax)
+    fatal(kJfRowOverText);
+  return rec.pc_cnt++;
+}
+
+void copy_cp932_field(char* dst, int dst_size, const char* src, int src_size) {
+  if (dst_size <= 0)
+    return;
+  std::string text(src, strnlen(src, static_cast<size_t>(src_size)));
+  plat::sjis_cut(text, dst_size - 1);
+  std::memcpy(dst, text.data(), text.size());
+  dst[text.size()] = '\0';
+}
+
+} // namespace eng

@@ -1,0 +1,154 @@
+// Result tables of the self-weight and buoyancy stages: the division pieces of every related
+// block per water level, and the pieces counted at every study point per tide row and
+// partial-factor case with their design values, inertia forces and moments. Process-wide,
+// zero at start; the self-weight stage clears them all at its start (the buoyancy stage runs
+// right after it and fills its own parts).
+#pragma once
+
+#include "engine/core/tables.h"
+
+namespace eng {
+
+inline constexpr int kPcMax = 40;         // pieces of one piece set
+inline constexpr int kPcMemMax = 100;     // members of one piece
+inline constexpr int kPcDivLineMax = 300; // division lines kept with one piece
+inline constexpr int kJfRowMax = 40;      // rows of one study-point record
+inline constexpr int kPcNameLen = 24;     // piece and member names
+inline constexpr int kJfBlkChrLen = 16;   // block letter of a study-point row
+inline constexpr int kJfNameLen = 64;     // piece name of a study-point row
+
+// Weight classes of the materials; class m takes the factor of psf_tbl row kPsfRowGamma + m.
+inline constexpr int kPsfClassMax = 4; // 0 RC, 1 plain concrete, 2 fill sand, 3 other
+inline constexpr int kPsfClassOther = 3;
+inline constexpr int kPsfRowGamma = 7;
+inline constexpr int kPsfRowKh = 12;
+
+// calc_mode of a piece: how the member volumes and the piece weight are formed.
+inline constexpr int kPcModeDims = 0;      // V from the dimensions, unrounded
+inline constexpr int kPcModeDimsRound = 1; // V from the dimensions, rounded
+inline constexpr int kPcModeGivenV = 2;    // V given; weight per metre member by member
+inline constexpr int kPcModeDims3 = 3;     // as kPcModeDims
+
+// One division piece of one block: a list of members (boxes of B x H x L x n / d) with their
+// unit weight and centroid. For a buoyancy piece gamma and w are the buoyancy ones.
+struct blk_pc_rec {
+  int blk;     // block slot (-1 when cleared)
+  int psf_cls; // weight class of the material (-1 when cleared)
+  int fill;    // pull-out mark of a cellular fill layer; 1 or more leaves the fill-deducted sums
+  char name[kPcNameLen];
+  int cont; // 0 the block's body, 1 a further piece of the same block
+  int mem_cnt;
+  char mem_name[kPcMemMax][kPcNameLen];
+  char mem_note[kPcMemMax][kPcNameLen];
+  int mem_div[kPcMemMax]; // 1 prism, 2 wedge, 3 pyramid; negative = deducted member
+  double mem_b[kPcMemMax], mem_h[kPcMemMax], mem_l[kPcMemMax];
+  int mem_n[kPcMemMax];
+  double mem_v[kPcMemMax];
+  double mem_gamma[kPcMemMax];
+  double mem_w[kPcMemMax];
+  double mem_x[kPcMemMax], mem_y[kPcMemMax];
+  double mem_mx[kPcMemMax], mem_my[kPcMemMax]; // W x and W y
+  double sum_v, sum_w, sum_mx, sum_my;
+  double xg, yg; // piece centroid
+  int calc_mode;
+  int len_sw; // 1 when the piece is converted to one metre by a length other than 1
+  double len; // per-metre conversion length (1.0 when cleared)
+  double w;   // weight per metre of wall
+  int div_line_cnt;
+  double div_x1[kPcDivLineMax], div_y1[kPcDivLineMax], div_x2[kPcDivLineMax], div_y2[kPcDivLineMax];
+};
+
+// The pieces of all blocks for one water level.
+struct blk_pc_set {
+  int pc_cnt;
+  blk_pc_rec pc[kPcMax];
+  double fur_psf;   // residual-water-level factor of a buoyancy set (1.0 otherwise)
+  double fur_rwl;   // characteristic R.W.L. of a buoyancy set
+  double fur_rwl_d; // design R.W.L. at which a buoyancy set was cut
+};
+
+// The pieces counted at one study point for one case, with design values, inertia forces and
+// moments. Family a takes the working position of the point, family b its input position.
+struct knt_jf_rec {
+  int pc_cnt;
+  int blk[kJfRowMax];     // -1 when cleared
+  int psf_cls[kJfRowMax]; // -1 when cleared
+  int fill[kJfRowMax];
+  char blk_chr[kJfRowMax][kJfBlkChrLen];
+  char name[kJfRowMax][kJfNameLen];
+  double wk[kJfRowMax];  // characteristic weight of the piece
+  double len[kJfRowMax]; // 1.0 in every written row
+  double wm[kJfRowMax];  // weight per metre
+  double psf[kJfRowMax]; // factor of the row (1.0 when cleared)
+  double wd[kJfRowMax];  // design weight
+  double kh;             // design seismic coefficient for inertia of the run
+  double kh_psf;         // its partial factor in this case (1.0 when cleared)
+  double kh_d;
+  double hk[kJfRowMax]; // inertia force
+  double sum_wd, sum_hk;
+  double ax[kJfRowMax], bx[kJfRowMax];     // horizontal arms (unrounded)
+  double mw_a[kJfRowMax], mw_b[kJfRowMax]; // moments of the weight
+  double sum_mw_a, sum_mw_b;
+  double dx_a, dx_b, tr_mw_a, tr_mw_b; // carried down to the next point (incremental sums)
+  double ay[kJfRowMax], by[kJfRowMax]; // vertical arms (rounded)
+  double mh_a[kJfRowMax], mh_b[kJfRowMax];
+  double sum_mh_a, sum_mh_b;
+  double dy_a, dy_b, tr_mh_a, tr_mh_b;
+};
+
+using knt_jf_recs = knt_jf_rec[kKntMax];
+
+// All study-point records of one tide row.
+struct knt_jf_set {
+  knt_jf_rec jijyu[kPsfCaseMax][kKntMax];
+  int jijyu_same[kPsfCaseMax]; // 1 weight factors all 1.0; 2 equal to the normal state's
+  int kh_same[kPsfCaseMax];    // 1 seismic-coefficient factor 1.0
+  knt_jf_rec furyoku[kPsfCaseMax][kKntMax];
+  int furyoku_diff[kPsfCaseMax];
+  knt_jf_rec jijyu_fill[kPsfCaseMax][kKntMax]; // without the fill pieces marked for pull-out
+  knt_jf_rec furyoku_fill[kPsfCaseMax][kKntMax];
+  int furyoku_on; // 1 when the row's R.W.L. lies above the wall base
+};
+
+// Self-weight pieces per tide row; with jijyu_tide_free 1 only entry 0, serving every row.
+extern blk_pc_set jijyu_pc[kTideMax];
+// Buoyancy pieces per [partial-factor case][tide row].
+extern blk_pc_set furyoku_pc[kPsfCaseMax][kTideMax];
+// Study-point records per tide row; with jijyu_tide_free 1 the weight parts of entry 0 only.
+extern knt_jf_set knt_jf_tbl[kTideMax];
+// [study point][block slot]: the point at whose record the block's pieces are counted for the
+// point (k, k - 1), -99 when the block is related to k - 1 but not to k, -1 when to neither.
+extern int kanren_blk_tbl[kKntMax][kBlkMax];
+// 1 when the related blocks of every study point include those of the point above it.
+extern int kanren_blk_ok;
+// 1 when no related block's weight depends on the water level.
+extern int jijyu_tide_free;
+
+// Back to the state at process start (everything zero), for tests.
+void reset_jijyu_tables();
+
+// Clears the piece sets, the buoyancy piece sets and every study-point record.
+void clear_jijyu_results();
+void clear_blk_pc_set(blk_pc_set& set);
+void clear_blk_pc(blk_pc_rec& pc);
+void clear_knt_jf_tbl();
+void clear_knt_jf_recs(knt_jf_recs& recs);
+
+// Capacity-checked growth of the tables for the per-kind piece routines: beyond a table's
+// capacity the run ends with the engine's fatal stop instead of writing past it.
+blk_pc_rec& add_blk_pc(blk_pc_set& set); // a cleared piece appended at pc_cnt
+int add_pc_member(blk_pc_rec& pc);       // index of a new member (fields zero)
+void add_pc_div_line(blk_pc_rec& pc, double x1, double y1, double x2, double y2);
+int add_knt_jf_row(knt_jf_rec& rec); // index of a new row
+
+// Copies a CP932 text of a fixed field (zero-ended or filling the field) into dst, cut at a
+// character boundary so that it keeps its terminating NUL.
+void copy_cp932_field(char* dst, int dst_size, const char* src, int src_size);
+
+// Messages of the capacity stops (UTF-8, caption "error").
+inline constexpr const char* kPcOverText = "重量計算の分割ピース数オーバー";
+inline constexpr const char* kPcMemOverText = "重量計算の部材数オーバー";
+inline constexpr const char* kPcDivLineOverText = "重量計算の分割線数オーバー";
+inline constexpr const char* kJfRowOverText = "検討点の重量集計行数オーバー";
+
+} // namespace eng

@@ -1,0 +1,150 @@
+#include "engine/weight/knt_jf_sum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/engine_run.h"
+#include "engine/core/marume.h"
+#include "engine/core/tables.h"
+#include "platform/numtext.h"
+
+namespace eng {
+namespace {
+
+constexpr double kWeightTiny = 0.0001; // a piece weighing less gets no row
+
+double r3(double v) {
+  return marume(v, 0.001, 0);
+}
+
+char blk_letter(int b) {
+  return static_cast<char>('A' + g.blk_no[b]);
+}
+
+// The factor of a piece's weight class in case c. A block whose class was never chosen has no
+// factor row: the partial-factor method cannot go on without it, the safety-factor method
+// takes it at 1.0.
+double class_factor(int cls, int c, int blk) {
+  if (c < 0)
+    return 1.0;
+  if (cls < 0 || cls >= kPsfClassMax) {
+    if (g.psf_method == 1)
+      fatal(plat::fmt(kNoPsfClassText, blk_letter(blk)));
+    return 1.0;
+  }
+  return g.psf_tbl[kPsfRowGamma + cls][c];
+}
+
+void add_row(knt_jf_rec& rec, const blk_pc_rec& p, const knt_rec& pt, int c) {
+  int j = add_knt_jf_row(rec);
+  rec.blk[j] = p.blk;
+  rec.psf_cls[j] = p.psf_cls;
+  rec.fill[j] = p.fill;
+  copy_cp932_field(rec.name[j], kJfNameLen, p.name, kPcNameLen);
+  std::snprintf(rec.blk_chr[j], kJfBlkChrLen, "%c", blk_letter(p.blk));
+  rec.wk[j] = p.w;
+  rec.len[j] = 1.0;
+  rec.wm[j] = p.w;
+  rec.psf[j] = class_factor(p.psf_cls, c, p.blk);
+  rec.wd[j] = r3(rec.psf[j] * rec.wm[j]);
+  rec.sum_wd += rec.wd[j];
+  rec.ax[j] = pt.x - p.xg;
+  rec.mw_a[j] = r3(rec.wd[j] * rec.ax[j]);
+  rec.sum_mw_a += rec.mw_a[j];
+  rec.bx[j] = p.xg - pt.x_in;
+  rec.mw_b[j] = r3(rec.wd[j] * rec.bx[j]);
+  rec.sum_mw_b += rec.mw_b[j];
+  rec.hk[j] = r3(rec.wd[j] * rec.kh_d);
+  rec.sum_hk += rec.hk[j];
+  rec.ay[j] = r3(p.yg - pt.y);
+  rec.mh_a[j] = r3(rec.hk[j] * rec.ay[j]);
+  rec.sum_mh_a += rec.mh_a[j];
+  rec.by[j] = r3(p.yg - pt.y_in);
+  rec.mh_b[j] = r3(rec.hk[j] * rec.by[j]);
+  rec.sum_mh_b += rec.mh_b[j];
+}
+
+// The rows and own sums of every study point; first is null for the independent method.
+void sum_points(const blk_pc_set& set, knt_jf_recs& recs, const kanren_tbl* first, int c,
+                int deduct) {
+  int n = std::clamp(g.knt_cnt, 0, kKntMax);
+  int pc_cnt = std::clamp(set.pc_cnt, 0, kPcMax);
+  for (int k = 0; k < n; ++k) {
+    knt_jf_rec& rec = recs[k];
+    const knt_rec& pt = g.knt_tbl[k];
+    rec.pc_cnt = 0;
+    rec.sum_wd = rec.sum_hk = rec.sum_mw_a = rec.sum_mw_b = rec.sum_mh_a = rec.sum_mh_b = 0.0;
+    rec.kh = g.case_kh;
+    rec.kh_psf = c < 0 ? 1.0 : g.psf_tbl[kPsfRowKh][c];
+    rec.kh_d = r3(rec.kh * rec.kh_psf);
+    // Rows follow the label order of the blocks, and the set order within a block.
+    for (int i = 0; i < kBlkMax; ++i) {
+      for (int q = 0; q < pc_cnt; ++q) {
+        const blk_pc_rec& p = set.pc[q];
+        if (p.blk < 0 || p.blk >= kBlkMax || g.blk_no[p.blk] != i)
+          continue;
+        bool counted = first ? (*first)[k][p.blk] == k : pt.blk_sw[p.blk] != 0;
+        if (!counted || std::fabs(p.sum_w) < kWeightTiny || (deduct != 0 && p.fill >= 1))
+          continue;
+        add_row(rec, p, pt, c);
+      }
+    }
+  }
+}
+
+} // namespace
+
+void sum_knt_jf_indep(const blk_pc_set& set, knt_jf_recs& recs, int c, int deduct) {
+  sum_points(set, recs, nullptr, c, deduct);
+}
+
+void sum_knt_jf_incr(const blk_pc_set& set, knt_jf_recs& recs, const kanren_tbl& first, int c,
+                     int deduct) {
+  sum_points(set, recs, &first, c, deduct);
+  int n = std::clamp(g.knt_cnt, 0, kKntMax);
+  for (int k = 0; k < n; ++k) {
+    knt_jf_rec& rec = recs[k];
+    if (k > 0) {
+      const knt_jf_rec& up = recs[k - 1];
+      rec.sum_wd += up.sum_wd;
+      rec.sum_mw_a += up.sum_mw_a + up.tr_mw_a;
+      rec.sum_mw_b += up.sum_mw_b + up.tr_mw_b;
+      rec.sum_hk += up.sum_hk;
+      rec.sum_mh_a += up.sum_mh_a + up.tr_mh_a;
+      rec.sum_mh_b += up.sum_mh_b + up.tr_mh_b;
+    }
+    rec.dx_a = rec.dx_b = rec.tr_mw_a = rec.tr_mw_b = 0.0;
+    rec.dy_a = rec.dy_b = rec.tr_mh_a = rec.tr_mh_b = 0.0;
+    if (k < n - 1) {
+      const knt_rec& pt = g.knt_tbl[k];
+      const knt_rec& next = g.knt_tbl[k + 1];
+      rec.dx_a = next.x - pt.x;
+      rec.tr_mw_a = r3(rec.sum_wd * rec.dx_a);
+      rec.dx_b = pt.x_in - next.x_in;
+      rec.tr_mw_b = r3(rec.sum_wd * rec.dx_b);
+      rec.dy_a = pt.y - next.y;
+      rec.tr_mh_a = r3(rec.sum_hk * rec.dy_a);
+      rec.dy_b = pt.y_in - next.y_in;
+      rec.tr_mh_b = r3(rec.sum_hk * rec.dy_b);
+    }
+  }
+}
+
+void sum_knt_jijyu() {
+  auto sum = [](const blk_pc_set& set, knt_jf_recs& recs, int c, int deduct) {
+    if (kanren_blk_ok == 1)
+      sum_knt_jf_incr(set, recs, kanren_blk_tbl, c, deduct);
+    else
+      sum_knt_jf_indep(set, recs, c, deduct);
+  };
+  int rows = jijyu_tide_free == 1 ? 1 : kTideMax;
+  for (int t = 0; t < rows; ++t) {
+    for (int c = 0; c < kPsfCaseMax; ++c) {
+      sum(jijyu_pc[t], knt_jf_tbl[t].jijyu[c], c, 0);
+      sum(jijyu_pc[t], knt_jf_tbl[t].jijyu_fill[c], c, 1);
+    }
+  }
+}
+
+} // namespace eng

@@ -1,0 +1,34 @@
+// The wall-block file: the 20 block slots, their letters, the block-shape table and the per-kind
+// appendices. The same bytes serve as the project file ".TB2", the engine's input "VNQBLK.CAL"
+// and the snapshots "VNQBLK.ORG" and "VNQBLK.EDT".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "main/project/messages.h"
+#include "main/project/project.h"
+#include "main/project/record_io.h"
+#include "platform/text_file.h"
+
+namespace qlv {
+
+// Appends the wall-block file of data version 3044 to out. Block and fill-layer names are
+// trimmed and stored back before they are written. Refuses (false, out unchanged, the reason in
+// *issue) a count beyond its table (shapes 20, point lines 50, outline points and segments 99,
+// fill layers and chambers 8, vertices beyond the written elements), a letter outside 0..19, a
+// kind-8 block whose shape index is not in the table, a segment joining points outside the
+// outline, and whatever the record writer refuses (see WriteJknFile).
+bool WriteBlkFile(Project& prj, plat::LineWriter& out, FileIssue* issue = nullptr);
+
+// Reads the wall-block file of data version DatVersion (1000 .. 3044; a newer one is read as
+// 3044) from its raw CP932 lines, with the conversions older versions need; BlkCnt is recounted
+// from the slots. The caller has reset the project and read the conditions file first (GammaW).
+// A file that ends early, an item that does not convert or a count beyond its table shows
+// "FILE READ ERROR" with the file name and the reason (caption "BLK") and returns false; the
+// slots read so far keep their values.
+bool ReadBlkFile(Project& prj, const std::vector<std::string>& lines, int DatVersion,
+                 std::string_view file_name, UserMessages& msg);
+
+} // namespace qlv

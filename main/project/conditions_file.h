@@ -1,0 +1,34 @@
+// The conditions file: every design condition of the project. The same bytes serve as the
+// project file ".TJ2", the engine's input "VNQJKN.CAL" and the snapshots "VNQJKN.ORG" and
+// "VNQJKN.EDT", so equal data always give equal bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "main/project/messages.h"
+#include "main/project/project.h"
+#include "main/project/record_io.h"
+#include "platform/text_file.h"
+
+namespace qlv {
+
+// Appends the conditions file of data version 3044 to out. The job name and the names of the
+// other external forces are trimmed and stored back into prj before they are written. Refuses
+// (false, out unchanged, the reason in *issue when given) a count beyond its table, an integer
+// outside 16 bits, a value that is not finite, a text without CP932 form or with a line break,
+// and a line longer than the engine's 254 bytes.
+bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue = nullptr);
+
+// Reads the conditions file from its lines (raw CP932, as plat::read_lines gives them).
+// DatVersion comes in as 2000 for the current layout (line 1 holds the data version, which is
+// stored into DatVersion) or as 1000 for the legacy layout without line 1 (it may become 1120 or
+// 1130); prj.LoadedPre2200 is set from the result. The caller has reset the project first.
+// A file that ends early, an item that does not convert or a count beyond its table shows
+// "FILE READ ERROR" with the file name and the reason (caption "INF") and returns false; the
+// fields read so far keep their values.
+bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVersion,
+                 std::string_view file_name, UserMessages& msg);
+
+} // namespace qlv

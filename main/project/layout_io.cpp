@@ -1,0 +1,123 @@
+#include "main/project/layout_io.h"
+
+#include "platform/numtext.h"
+
+namespace qlv::layout {
+
+std::string TrimName(std::string_view s) {
+  while (!s.empty() && s.front() == ' ')
+    s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ')
+    s.remove_suffix(1);
+  return std::string(s);
+}
+
+void LayoutIo::Fail(std::string reason) {
+  if (reading())
+    r_->Fail(std::move(reason));
+  else
+    w_->Fail(std::move(reason));
+}
+
+namespace {
+std::string RangeText(const Item& it, int v) {
+  return plat::fmt("%s の値 %d が範囲 %d～%d を外れています。", it.name ? it.name : "件数", v,
+                   it.lo, it.hi);
+}
+} // namespace
+
+void LayoutIo::WriteItem(const Item& it) {
+  switch (it.kind) {
+  case Item::Kind::Int:
+    return w_->Int(*it.i);
+  case Item::Kind::Range:
+    if (*it.i < it.lo || *it.i > it.hi)
+      return w_->Fail(RangeText(it, *it.i));
+    return w_->Int(*it.i);
+  case Item::Kind::Dbl:
+    return w_->Dbl(*it.d);
+  case Item::Kind::Fix3:
+    return w_->Fix3(*it.d);
+  case Item::Kind::Zero:
+    return w_->Int(0);
+  }
+}
+
+void LayoutIo::ReadItem(const Item& it) {
+  switch (it.kind) {
+  case Item::Kind::Int:
+    r_->Int(*it.i);
+    return;
+  case Item::Kind::Range: {
+    int v = 0;
+    if (!r_->Int(v))
+      return;
+    if (v < it.lo || v > it.hi)
+      return r_->FailItem(RangeText(it, v));
+    *it.i = v;
+    return;
+  }
+  case Item::Kind::Dbl:
+  case Item::Kind::Fix3:
+    r_->Dbl(*it.d);
+    return;
+  case Item::Kind::Zero: {
+    double scratch = 0;
+    r_->Dbl(scratch);
+    return;
+  }
+  }
+}
+
+void LayoutIo::Put(const Items& items) {
+  if (reading()) {
+    for (const Item& it : items)
+      ReadItem(it);
+    return;
+  }
+  for (const Item& it : items)
+    WriteItem(it);
+  w_->EndLine();
+}
+
+void LayoutIo::Cut(const Items& items, int per) {
+  for (size_t k = 0; k < items.size(); k += per) {
+    size_t end = std::min(items.size(), k + static_cast<size_t>(per));
+    Put(Items(items.begin() + k, items.begin() + end));
+  }
+}
+
+void LayoutIo::StrLine(std::string& s) {
+  if (reading()) {
+    r_->Str(s);
+    return;
+  }
+  w_->Str(s);
+  w_->EndLine();
+}
+
+void LayoutIo::Text(std::string& s, TextForm form) {
+  if (reading()) {
+    std::string t;
+    if (!r_->Text(t))
+      return;
+    s = form.mode == TextForm::AsStored ? std::move(t) : TrimName(t);
+    return;
+  }
+  switch (form.mode) {
+  case TextForm::AsStored:
+    return w_->Text(s);
+  case TextForm::Title:
+    return w_->Text(s.empty() ? std::string("untitled") : s);
+  case TextForm::Trimmed:
+    s = TrimName(s);
+    return w_->Text(s.empty() ? std::string(form.blanks, ' ') : s);
+  }
+}
+
+void ShowReadError(const FileIssue& issue, const char* caption, std::string_view file_name,
+                   UserMessages& msg) {
+  msg.Warning("FILE READ ERROR\r\n[" + std::string(file_name) + "]\r\n" + issue.Text(), caption);
+}
+
+} // namespace qlv::layout

@@ -1,0 +1,173 @@
+// One description per project file: a layout function walks the file line by line over the
+// project's fields, and the LayoutIo it is given either writes those fields or reads them back.
+// So the writer and the reader of a file cannot drift apart.
+//
+// A count that decides how many lines follow is a Range item: the writer refuses a count beyond
+// its table and the reader stops with a message, and the loops that follow use Upto() so that
+// they never leave the table even after a failure.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "main/project/messages.h"
+#include "main/project/record_io.h"
+#include "platform/text_file.h"
+
+namespace qlv::layout {
+
+// One item of an item line.
+struct Item {
+  enum class Kind {
+    Int,   // 16-bit integer field
+    Range, // integer field that must lie within lo..hi
+    Dbl,   // floating field, shortest form
+    Fix3,  // floating field, "0.000" form
+    Zero,  // the constant 0: written as an integer, read as any number and dropped
+  };
+  Kind kind;
+  int* i = nullptr;
+  double* d = nullptr;
+  int lo = 0, hi = 0;
+  const char* name = nullptr; // for the message of a Range item
+};
+using Items = std::vector<Item>;
+
+inline Item I(int& v) {
+  return {Item::Kind::Int, &v};
+}
+inline Item Range(int& v, int lo, int hi, const char* name) {
+  return {Item::Kind::Range, &v, nullptr, lo, hi, name};
+}
+inline Item D(double& v) {
+  return {Item::Kind::Dbl, nullptr, &v};
+}
+inline Item F3(double& v) {
+  return {Item::Kind::Fix3, nullptr, &v};
+}
+inline Items Zeros(int n) {
+  return Items(static_cast<size_t>(n), Item{Item::Kind::Zero});
+}
+
+// Elements from..from+n-1 of an array.
+template <std::size_t N> Items Is(std::array<int, N>& a, int from, int n) {
+  Items v;
+  for (int k = from; k < from + n; ++k)
+    v.push_back(I(a.at(k)));
+  return v;
+}
+template <std::size_t N> Items Ds(std::array<double, N>& a, int from, int n) {
+  Items v;
+  for (int k = from; k < from + n; ++k)
+    v.push_back(D(a.at(k)));
+  return v;
+}
+// Elements (from..from+n-1, col) of a two-dimensional array a[k][col].
+template <std::size_t R, std::size_t C>
+Items ColDs(std::array<std::array<double, C>, R>& a, int col, int from, int n) {
+  Items v;
+  for (int k = from; k < from + n; ++k)
+    v.push_back(D(a.at(k).at(col)));
+  return v;
+}
+
+// A count limited to 0..max for the loops that follow it.
+inline int Upto(int n, int max) {
+  return std::clamp(n, 0, max);
+}
+
+// How a text line is written and read.
+struct TextForm {
+  enum Mode {
+    AsStored, // written and read unchanged; an empty text is an empty line
+    Title,    // written unchanged, "untitled" when empty; trimmed when read
+    Trimmed,  // trimmed and stored back before writing, `blanks` blanks when empty; trimmed when
+              // read
+  };
+  Mode mode = AsStored;
+  int blanks = 0;
+};
+
+// The text without blanks at either end.
+std::string TrimName(std::string_view s);
+
+class LayoutIo {
+public:
+  // Writing: the layout's current data version is kDatVersion.
+  explicit LayoutIo(RecordWriter& w) : w_(&w) {}
+  // Reading a file of data version `version`.
+  LayoutIo(RecordReader& r, int version) : r_(&r), version_(version) {}
+
+  bool reading() const { return r_ != nullptr; }
+  int version() const { return version_; }
+  void set_version(int v) { version_ = v; }
+  bool ok() const { return reading() ? r_->ok() : w_->ok(); }
+  // Reading: nothing but blanks remains. Writing: never.
+  bool AtEnd() const { return reading() && r_->AtEnd(); }
+  void Fail(std::string reason);
+  FileIssue issue() const { return reading() ? r_->issue() : w_->issue(); }
+
+  // One item line made of the items and item lists given.
+  template <class... P> void Line(P&&... parts) {
+    Items all;
+    (Append(all, std::forward<P>(parts)), ...);
+    Put(all);
+  }
+  // The items cut into lines of `per` values, the last line holding the rest.
+  void Cut(const Items& items, int per);
+  // One text line.
+  void Text(std::string& s, TextForm form);
+  // An item line of one quoted string.
+  void StrLine(std::string& s);
+
+private:
+  static void Append(Items& all, const Item& it) { all.push_back(it); }
+  static void Append(Items& all, const Items& its) {
+    all.insert(all.end(), its.begin(), its.end());
+  }
+  void Put(const Items& items);
+  void WriteItem(const Item& it);
+  void ReadItem(const Item& it);
+
+  RecordWriter* w_ = nullptr;
+  RecordReader* r_ = nullptr;
+  int version_ = kDatVersion;
+};
+
+// A writing pass of a layout: run(io) walks the layout; the file is appended to out when it was
+// written whole, otherwise out is left alone and the reason handed to *issue.
+template <class Run> bool WritePass(plat::LineWriter& out, FileIssue* issue, Run run) {
+  RecordWriter w;
+  LayoutIo io(w);
+  run(io);
+  if (!w.ok()) {
+    if (issue)
+      *issue = w.issue();
+    return false;
+  }
+  out.raw_no_eol(w.bytes());
+  return true;
+}
+
+// A reading pass of a layout over the lines of a file of data version `version`; the failure,
+// if any, lands in issue.
+template <class Run>
+bool ReadPass(const std::vector<std::string>& lines, int version, FileIssue& issue, Run run) {
+  RecordReader r(lines);
+  LayoutIo io(r, version);
+  run(io);
+  issue = r.issue();
+  return r.ok();
+}
+
+// After a failed reading pass: shows "FILE READ ERROR", the file name in brackets and the reason,
+// with the exclamation icon and the file's caption.
+void ShowReadError(const FileIssue& issue, const char* caption, std::string_view file_name,
+                   UserMessages& msg);
+
+} // namespace qlv::layout

@@ -1,0 +1,127 @@
+// The record style of the main program's own files: item lines of comma-separated values
+// (numbers bare, strings in double quotes), one statement per line, and text lines that hold one
+// name as the whole line. Texts are UTF-8 in memory and CP932 in the files.
+//
+// Reading follows the old record input: items are taken in sequence and the end of an item line
+// counts as a comma, so a reader does not depend on how item lines are broken; a text line is
+// taken whole.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qlv {
+
+// The data version that every writer of the project files writes.
+inline constexpr int kDatVersion = 3044;
+
+// The engine reads every line into a 256-byte buffer: 254 bytes before the line end fit.
+inline constexpr int kMaxLineBytes = 254;
+
+// Where and why a file could not be written or read.
+struct FileIssue {
+  int line = 0; // 1-based; 0 when no line is concerned
+  std::string reason;
+  // "<line>行目: <reason>", or the reason alone.
+  std::string Text() const;
+};
+
+// The one text form of a floating value in every project file: the shortest text that reads
+// back to the same double, "." as decimal point, -0 as "0".
+std::string NumberText(double v);
+
+// The form "0.000" of the shape table: three decimals, rounded half away from zero, "0.000"
+// rather than "-0.000".
+std::string Fixed3Text(double v);
+
+// Writes one file in the record style. After the first failure nothing more is added and ok()
+// stays false.
+class RecordWriter {
+public:
+  void Int(long v);                 // fails outside the 16-bit range
+  void Dbl(double v);               // fails when not finite
+  void Fix3(double v);              // the "0.000" form
+  void Str(std::string_view utf8);  // quoted; fails on a quote, a line break or no CP932 form
+  void EndLine();                   // ends the item line (fails when it exceeds kMaxLineBytes)
+  void Text(std::string_view utf8); // one text line, written unchanged
+  void Fail(std::string reason);
+
+  bool ok() const { return issue_.reason.empty(); }
+  const FileIssue& issue() const { return issue_; }
+  int lines() const { return lines_; }
+  // The file so far: CP932 lines ended by CR LF.
+  const std::string& bytes() const { return out_; }
+
+private:
+  void Item(std::string_view cp932);
+  void Put(std::string_view cp932_line);
+
+  std::string out_;
+  std::string cur_;
+  bool has_item_ = false;
+  int lines_ = 0;
+  FileIssue issue_;
+};
+
+// Reads the lines of one file (raw CP932, without line ends) in the record style. After the
+// first failure every call returns false and leaves its argument alone.
+class RecordReader {
+public:
+  explicit RecordReader(const std::vector<std::string>& cp932_lines) : lines_(cp932_lines) {}
+
+  bool Int(int& v);             // a number rounded half to even, within -32768..32767
+  bool Dbl(double& v);          // a finite number
+  bool Str(std::string& utf8);  // a quoted or bare string item
+  bool Text(std::string& utf8); // the rest of the current line, whole
+  // True when nothing but blanks remains.
+  bool AtEnd() const;
+  void Fail(std::string reason);
+  // A failure of the item read last, named by the line it came from.
+  void FailItem(std::string reason);
+
+  bool ok() const { return issue_.reason.empty(); }
+  const FileIssue& issue() const { return issue_; }
+  // 1-based number of the line the next item comes from.
+  int line_no() const { return static_cast<int>(li_) + 1; }
+
+private:
+  bool Field(std::string& field, bool& quoted);
+
+  const std::vector<std::string>& lines_;
+  size_t li_ = 0;
+  size_t col_ = 0;
+  size_t item_li_ = 0;
+  FileIssue issue_;
+};
+
+// Elements 0..n-1 as one item line; n = 0 writes nothing.
+void WriteDoubles1D(std::span<const double> a, int n, RecordWriter& out);
+// One item line per row i = 0..rows-1 with the elements (i, 0)..(i, cols-1).
+template <std::size_t R, std::size_t C>
+void WriteDoubles2D(const std::array<std::array<double, C>, R>& a, int rows, int cols,
+                    RecordWriter& out) {
+  if (rows < 0 || rows > static_cast<int>(R) || cols < 0 || cols > static_cast<int>(C))
+    return out.Fail("配列の大きさを超えています。");
+  for (int i = 0; i < rows; ++i)
+    WriteDoubles1D(a[i], cols, out);
+}
+
+// n values in sequence into elements 0..n-1; false on a read error or n beyond the array.
+bool ReadDoubles1D(std::span<double> a, int n, RecordReader& in);
+template <std::size_t R, std::size_t C>
+bool ReadDoubles2D(std::array<std::array<double, C>, R>& a, int rows, int cols, RecordReader& in) {
+  if (rows < 0 || rows > static_cast<int>(R) || cols < 0 || cols > static_cast<int>(C)) {
+    in.Fail("配列の大きさを超えています。");
+    return false;
+  }
+  for (int i = 0; i < rows; ++i)
+    if (!ReadDoubles1D(a[i], cols, in))
+      return false;
+  return true;
+}
+
+} // namespace qlv

@@ -1,0 +1,54 @@
+// The eccentric-load exchange file "VNQHSK.DAT" as the main program reads it: line 1 (item names,
+// skipped whatever it holds), line 2 with the method, run date and time and the processing-file
+// name, then one record of 23 items per load case and surcharge variant. The engine's layout and
+// the one the eccentric-load windows write back read alike. Texts are UTF-8.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "main/project/project.h"
+#include "main/results/exchange_file.h"
+
+namespace qlv {
+
+inline constexpr const char* kHskDatName = "VNQHSK.DAT";
+// Rows the engine writes at most: every load case with and without the surcharge on the wall.
+inline constexpr int kHskRowMax = 2 * kCaseCnt;
+
+// One record, items 1 to 23 in their order.
+struct HskDatRow {
+  int PtNo = 0;   // load case 0..8
+  int TpJ = 0;    // 0 without, 1 with the surcharge on the wall
+  int JcalSw = 1; // rows of the case, 1 or 2
+  double V = 0, H = 0, B = 0, BDash = 0, X = 0, E = 0, P1 = 0, P2 = 0;
+  double FAllow = 0;   // required safety factor (1.0 in the partial-factor method)
+  double FBishop = 0;  // slip-circle result, filled by the harbour-standard window
+  double N = 0;        // chart factor of the fishing-port check
+  double FFishing = 0; // fishing-port result
+  double Phi = 0;      // friction angle of the fishing-port check
+  double Incl = 0;     // i = H/V
+  double LoadQ = 0, LoadH = 0, LoadW = 0; // slip-circle loads q, H and 2b'
+  int Flag = 0;                           // form code of the loading width
+  double VMean = 0, HMean = 0;            // partial-factor method: V and H from which i is formed
+};
+
+struct HskDat {
+  int PsfSw = 0;         // 1 partial-factor method, 0 safety-factor method
+  int DeriveSw = 0;      // 0 as the engine writes it
+  Arr<int, 3> RunDate{}; // two-digit year, month, day
+  Arr<int, 3> RunTime{}; // hour, minute, second
+  std::string ProcFile;
+  std::vector<HskDatRow> Rows; // in file order
+};
+
+// Reads the file's bytes. Damaged when line 2 or a record is incomplete or not of its form, a
+// case number lies outside 0 to 8, a variant outside 0 to 1, a row count outside 1 to 2, or the
+// file holds more than kHskRowMax records.
+ExchangeRead<HskDat> ParseHskDat(std::string_view cp932_bytes);
+
+// Reads "VNQHSK.DAT" of the folder, its name matched without case.
+ExchangeRead<HskDat> ReadHskDat(const std::filesystem::path& folder);
+
+} // namespace qlv

@@ -1,0 +1,31 @@
+// Outline computation of the wall blocks: turns a block's placement point and dimensions into the
+// vertex lists of its record, which the project files and the calculation-input file carry to
+// the engine and which the canvas draws. Every computed vertex is absolute (placement point
+// added); outlines start at the bottom-left corner and run clockwise with y up, without repeating
+// the first vertex.
+#pragma once
+
+#include "main/project/project.h"
+
+namespace qlv {
+
+// Recomputes the vertex lists of block `slot` (0..19) from its other fields:
+//   kind 1  NinVtxX/Y 10..13 from NinX, NinY and the width and height in element 0
+//   kind 2, 3  KsnVtxX/Y, KsnVtxCnt, KsnDrawCnt (caisson and cellular block)
+//   kind 4  ShoVtxX/Y 0..3
+//   kind 5  LbkVtxX/Y, LbkVtxCnt, LbkLineCnt (L-shaped block)
+//   kind 8  ShbVtxX/Y 0..3 from outline points 1..4 of shape ShbDat[ShbIdx]
+// An empty slot, a polygon and any other kind are left as they are, so callers may run it over
+// all slots. Shows nothing. Returns false, with the record untouched, when the record cannot be
+// built without leaving its arrays or dividing by zero (a slot outside 0..19, a chamber count
+// outside 0..8, a footing type outside 1..7, a shape index outside the shape table, an inclined
+// front wall whose height equals the height of its vertical part); true otherwise.
+bool CalcBlkOutline(Project& prj, int slot);
+
+// The branches of CalcBlkOutline for one record, with the same refusals.
+bool CalcKsnOutline(BlkRec& blk);
+// The rounding rule and unit switch are those of the project (shape 3 rounds its constructed
+// points to 0.001 m, or 0.01 m with MarumeSw 1).
+bool CalcLbkOutline(BlkRec& blk, int MarumeRuleSw, int MarumeSw);
+
+} // namespace qlv

@@ -1,0 +1,490 @@
+// The wall-block reader: where every item of VNQBLK.CAL lands in the block and shape tables,
+// and how damaged files end the run.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "engine/core/blk_vertex.h"
+#include "engine/core/read_blk.h"
+#include "platform/cp932.h"
+#include "tests/engine/core/reader_fixture.h"
+#include "tests/engine/support/cal_fixtures.h"
+
+namespace {
+
+using eng::blk_rec;
+using eng::g;
+using qlv_test::BlkFixture;
+using qlv_test::ShapeFixture;
+
+// Distinct values for every field, each exact in single precision and in its shortest text.
+struct Seq {
+  double next = 0;
+  int next_i = 0;
+  double operator()() { return next += 1.25; }
+  std::int16_t i16() { return static_cast<std::int16_t>(++next_i); }
+  template <std::size_t N> void fill(double (&a)[N]) {
+    for (double& v : a)
+      v = (*this)();
+  }
+  template <std::size_t N> void fill(float (&a)[N]) {
+    for (float& v : a)
+      v = static_cast<float>((*this)());
+  }
+  template <std::size_t N> void fill(std::int16_t (&a)[N]) {
+    for (auto& v : a)
+      v = i16();
+  }
+};
+
+void set_name(char* field, std::size_t size, const std::string& utf8) {
+  std::string s = plat::sj(utf8);
+  ASSERT_LT(s.size(), size);
+  std::memset(field, 0, size);
+  std::memcpy(field, s.data(), s.size());
+}
+#define SET_NAME(field, text) set_name(field, sizeof field, text)
+
+blk_rec nin_block(Seq& s, int kind) {
+  blk_rec b{};
+  b.kind = b.nin_kind = static_cast<std::int16_t>(kind);
+  b.nin_zero = s.i16();
+  b.nin_psf = s.i16();
+  SET_NAME(b.nin_name, "多角形" + std::to_string(kind));
+  b.nin_x = s();
+  b.nin_y = s();
+  b.nin_y2 = s();
+  s.fill(b.nin_gamma);
+  b.nin_label_x = s();
+  b.nin_label_y = s();
+  b.nin_gx = s();
+  b.nin_gy = s();
+  b.nin_vtx_cnt = eng::kNinVtxMax;
+  b.nin_vtx_cnt2 = s.i16();
+  s.fill(b.nin_vtx_x);
+  s.fill(b.nin_vtx_y);
+  s.fill(b.nin_tail);
+  b.nin_w_len = s();
+  b.nin_m_len = s();
+  return b;
+}
+
+blk_rec ksn_block(Seq& s, int kind) {
+  blk_rec b{};
+  b.kind = static_cast<std::int16_t>(kind);
+  b.ksn_footing = s.i16();
+  b.ksn_psf = s.i16();
+  SET_NAME(b.ksn_name, "ケーソン" + std::to_string(kind));
+  b.ksn_x = s();
+  b.ksn_y = s();
+  b.ksn_y2 = s();
+  s.fill(b.ksn_gamma);
+  b.ksn_label_x = s();
+  b.ksn_label_y = s();
+  b.ksn_gx = s();
+  b.ksn_gy = s();
+  b.ksn_cell_cnt_x = 8;
+  b.ksn_cell_cnt_y = 3;
+  s.fill(b.ksn_h);
+  s.fill(b.ksn_b);
+  s.fill(b.ksn_l);
+  s.fill(b.ksn_haunch);
+  s.fill(b.ksn_cell_x);
+  s.fill(b.ksn_cell_y);
+  b.ksn_lyr_cnt = 3;
+  for (int j = 0; j < eng::kFillLyrMax; ++j)
+    SET_NAME(b.ksn_lyr_name[j], "中詰" + std::to_string(j));
+  // Every layer has chamber 0 on its own line; the layers in use add all chambers.
+  for (int j = 0; j < eng::kFillLyrMax; ++j)
+    for (int c = 0; c < (j < b.ksn_lyr_cnt ? eng::kKsnCellMax : 1); ++c)
+      b.ksn_lyr_t[j][c] = s();
+  s.fill(b.ksn_lyr_gamma_sat);
+  s.fill(b.ksn_lyr_gamma_wet);
+  s.fill(b.ksn_lyr_gamma_sub);
+  b.ksn_vtx_cnt = eng::kKsnVtxMax;
+  s.fill(b.ksn_vtx_x);
+  s.fill(b.ksn_vtx_y);
+  b.ksn_vtx_end = s.i16();
+  s.fill(b.ksn_lyr_psf);
+  b.ksn_lyr_per_cell = s.i16();
+  if (kind == 3) {
+    s.fill(b.ksn_lyr_out);
+    b.ksn_side_opt = s.i16();
+    for (auto& slit : b.ksn_slit) {
+      slit.sw = s.i16();
+      s.fill(slit.val);
+    }
+  } else {
+    b.ksn_hachi_on = s.i16();
+    b.ksn_hachi_drop = s.i16();
+    s.fill(b.ksn_hachi);
+    b.ksn_pitch_cnt = eng::kKsnPitchMax;
+    s.fill(b.ksn_pitch);
+  }
+  return b;
+}
+
+blk_rec sho_block(Seq& s) {
+  blk_rec b{};
+  b.kind = b.sho_kind = 4;
+  b.sho_zero = s.i16();
+  b.sho_psf = s.i16();
+  SET_NAME(b.sho_name, "消波");
+  b.sho_x = s();
+  b.sho_y = s();
+  b.sho_v = s();
+  s.fill(b.sho_gamma);
+  b.sho_label_x = s();
+  b.sho_label_y = s();
+  b.sho_gx = s();
+  b.sho_gy = s();
+  b.sho_w = s();
+  b.sho_b = s();
+  b.sho_h = s();
+  b.sho_l = s();
+  s.fill(b.sho_vtx_x);
+  s.fill(b.sho_vtx_y);
+  b.sho_vtx_extra = s();
+  s.fill(b.sho_fill);
+  s.fill(b.sho_fill_i);
+  return b;
+}
+
+blk_rec lbk_block(Seq& s) {
+  blk_rec b{};
+  b.kind = b.lbk_kind = 5;
+  b.lbk_shape = s.i16();
+  b.lbk_psf = s.i16();
+  SET_NAME(b.lbk_name, "L型");
+  b.lbk_x = s();
+  b.lbk_y = s();
+  b.lbk_y2 = s();
+  s.fill(b.lbk_gamma);
+  b.lbk_label_x = s();
+  b.lbk_label_y = s();
+  b.lbk_gx = s();
+  b.lbk_gy = s();
+  b.lbk_i1 = s.i16();
+  b.lbk_i2 = s.i16();
+  for (auto& row : b.lbk_dim)
+    s.fill(row);
+  for (auto& row : b.lbk_dim8)
+    s.fill(row);
+  b.lbk_lyr_cnt = eng::kFillLyrMax;
+  for (int j = 0; j < eng::kFillLyrMax; ++j)
+    SET_NAME(b.lbk_lyr_name[j], "裏込" + std::to_string(j));
+  s.fill(b.lbk_lyr_t);
+  s.fill(b.lbk_lyr_gamma_sat);
+  s.fill(b.lbk_lyr_gamma_wet);
+  s.fill(b.lbk_lyr_gamma_sub);
+  b.lbk_vtx_cnt = eng::kLbkVtxMax;
+  s.fill(b.lbk_vtx_x);
+  s.fill(b.lbk_vtx_y);
+  b.lbk_vtx_end = s.i16();
+  s.fill(b.lbk_lyr_psf);
+  return b;
+}
+
+blk_rec shb_block(Seq& s, int shape) {
+  blk_rec b{};
+  b.kind = b.shb_kind = 8;
+  b.shb_zero = s.i16();
+  b.shb_psf = s.i16();
+  SET_NAME(b.shb_name, "層積み");
+  b.shb_x = s();
+  b.shb_y = s();
+  b.shb_y2 = s();
+  s.fill(b.shb_gamma);
+  b.shb_label_x = s();
+  b.shb_label_y = s();
+  b.shb_gx = s();
+  b.shb_gy = s();
+  s.fill(b.shb_v);
+  s.fill(b.shb_vtx_x);
+  s.fill(b.shb_vtx_y);
+  b.shb_vtx_extra = s();
+  b.shb_idx = static_cast<std::int16_t>(shape);
+  b.shb_mirror = s.i16();
+  s.fill(b.shb_fill);
+  s.fill(b.shb_fill_i);
+  return b;
+}
+
+ShapeFixture shape(Seq& s, const std::string& name, int pts, int outline, int segs) {
+  ShapeFixture f;
+  f.name = plat::sj(name);
+  f.text = plat::sj("種別" + name);
+  f.b = s(), f.h = s(), f.l = s(), f.v = s(), f.gx = s(), f.gy = s();
+  f.appendix = s.i16();
+  for (int i = 0; i < pts; ++i)
+    f.pts.push_back({s(), s(), s(), s()});
+  for (int i = 0; i < outline; ++i)
+    f.outline.push_back({s(), s()});
+  for (int i = 0; i < segs; ++i)
+    f.segs.push_back({s.i16(), s.i16(), s.i16()});
+  return f;
+}
+
+// Every kind once, a second caisson and cellular block for the per-slot appendices, two shapes.
+BlkFixture every_kind() {
+  Seq s;
+  BlkFixture f;
+  f.head[0] = 7;
+  f.head[1] = -3;
+  f.slots[0] = nin_block(s, 0);
+  f.slots[1] = nin_block(s, 1);
+  f.slots[2] = ksn_block(s, 2);
+  f.slots[3] = ksn_block(s, 3);
+  f.slots[5] = sho_block(s);
+  f.slots[6] = lbk_block(s);
+  f.slots[8] = shb_block(s, 1);
+  f.slots[11] = ksn_block(s, 3);
+  f.slots[17] = ksn_block(s, 2);
+  f.slots[19] = nin_block(s, 0);
+  for (int i = 0; i < eng::kBlkMax; ++i)
+    f.blk_no[i] = 19 - i;
+  f.shapes.push_back(shape(s, "テトラ", 2, 3, 2));
+  f.shapes.push_back(shape(s, "ブロック", eng::kShPtMax, eng::kShOlMax - 1, eng::kShSegMax - 1));
+  return f;
+}
+
+// Offset of the first byte where two records differ, -1 when equal.
+long first_difference(const blk_rec& a, const blk_rec& b) {
+  const auto* pa = reinterpret_cast<const unsigned char*>(&a);
+  const auto* pb = reinterpret_cast<const unsigned char*>(&b);
+  for (std::size_t i = 0; i < sizeof a; ++i)
+    if (pa[i] != pb[i])
+      return static_cast<long>(i);
+  return -1;
+}
+
+class ReadBlk : public qlv_test::ReaderTest {};
+
+TEST_F(ReadBlk, AllEmptySlotsReadLikePolygonBlocksWithKindMinusOne) {
+  BlkFixture f;
+  ASSERT_EQ(f.lines().size(), 784u);
+  f.write(dir.path());
+  ASSERT_TRUE(run(eng::read_blk));
+
+  blk_rec expected = qlv_test::empty_blk_slot();
+  expected.nin_kind = -1;
+  std::memset(expected.nin_name, ' ', 16); // the blank run of an empty name is kept
+  for (int b = 0; b < eng::kBlkMax; ++b)
+    EXPECT_EQ(first_difference(g.blk_tbl[b], expected), -1) << "slot " << b;
+  EXPECT_EQ(g.shb_cnt, 0);
+  EXPECT_TRUE(seams.ui.messages.empty());
+}
+
+TEST_F(ReadBlk, EveryKindKeepsEachItemInItsOwnField) {
+  BlkFixture f = every_kind();
+  f.write(dir.path());
+  ASSERT_TRUE(run(eng::read_blk));
+
+  EXPECT_EQ(g.blk_head[0], 7);
+  EXPECT_EQ(g.blk_head[1], -3);
+  for (int b = 0; b < eng::kBlkMax; ++b) {
+    blk_rec expected = f.slots[b];
+    if (expected.kind == -1) {
+      expected.nin_kind = -1;
+      std::memset(expected.nin_name, ' ', 16);
+    }
+    EXPECT_EQ(first_difference(g.blk_tbl[b], expected), -1)
+        << "slot " << b << " kind " << expected.kind;
+    EXPECT_EQ(g.blk_no[b], 19 - b);
+  }
+
+  ASSERT_EQ(g.shb_cnt, 2);
+  for (int p = 0; p < 2; ++p) {
+    const ShapeFixture& want = f.shapes[p];
+    const eng::shb_rec& got = g.shb_tbl[p];
+    EXPECT_EQ(std::string(got.sh_name), want.name);
+    EXPECT_EQ(std::string(got.sh_text), want.text);
+    // The file's order B, H, L, V, Gx, Gy differs from the record's.
+    EXPECT_EQ(got.sh_b, want.b);
+    EXPECT_EQ(got.sh_h, want.h);
+    EXPECT_EQ(got.sh_l, want.l);
+    EXPECT_EQ(got.sh_v, want.v);
+    EXPECT_EQ(got.sh_gx, want.gx);
+    EXPECT_EQ(got.sh_gy, want.gy);
+    EXPECT_EQ(got.sh_i, want.appendix);
+    ASSERT_EQ(got.sh_pt_cnt, static_cast<int>(want.pts.size()));
+    for (int i = 0; i < got.sh_pt_cnt; ++i) {
+      EXPECT_EQ(got.sh_pt_a[i], want.pts[i].a);
+      EXPECT_EQ(got.sh_pt_b[i], want.pts[i].b);
+      EXPECT_EQ(got.sh_pt_c[i], want.pts[i].c);
+      EXPECT_EQ(got.sh_pt_d[i], want.pts[i].d);
+    }
+    // Outline points and segments are numbered from 1; element 0 stays empty.
+    EXPECT_EQ(got.sh_ol_x[0], 0.0);
+    EXPECT_EQ(got.sh_ol_y[0], 0.0);
+    EXPECT_EQ(got.sh_seg_a[0], 0);
+    EXPECT_EQ(got.sh_seg_c[0], 0);
+    ASSERT_EQ(got.sh_ol_cnt, static_cast<int>(want.outline.size()));
+    for (int i = 1; i <= got.sh_ol_cnt; ++i) {
+      EXPECT_EQ(got.sh_ol_x[i], want.outline[i - 1].x);
+      EXPECT_EQ(got.sh_ol_y[i], want.outline[i - 1].y);
+    }
+    ASSERT_EQ(got.sh_seg_cnt, static_cast<int>(want.segs.size()));
+    for (int i = 1; i <= got.sh_seg_cnt; ++i) {
+      EXPECT_EQ(got.sh_seg_a[i], want.segs[i - 1].from);
+      EXPECT_EQ(got.sh_seg_b[i], want.segs[i - 1].to);
+      EXPECT_EQ(got.sh_seg_c[i], want.segs[i - 1].line);
+    }
+  }
+  EXPECT_EQ(g.shb_tbl[1].sh_ol_x[eng::kShOlMax - 1], f.shapes[1].outline.back().x);
+}
+
+TEST_F(ReadBlk, FixtureRecordsHaveTheirLayoutLengths) {
+  BlkFixture f = every_kind();
+  qlv_test::CalText lines = f.lines();
+  // Each record starts with its kind line where the one before ends.
+  for (int b = 0; b < eng::kBlkMax; ++b)
+    EXPECT_EQ(lines[qlv_test::blk_record_line(f, b)], std::to_string(f.slots[b].kind));
+  int slots_end = qlv_test::blk_record_line(f, eng::kBlkMax);
+  EXPECT_EQ(slots_end, 2 + 37 * 13 + 63 * 4 + 41 + 49 + 43);
+  // Trailer: letters, shapes, 40 lines of layer switches, chamber thicknesses (3 layers + 1 per
+  // caisson or cellular block), lengths of the three polygon blocks, shape appendices, cellular
+  // parts (6 each), caisson parts (4 each), segment line styles.
+  int shapes = 1 + (6 + 2 + 3 + 2) + (6 + 50 + 99 + 99);
+  int appendix = 40 + 4 * 4 + 3 + (1 + 2) + (1 + 50) + 2 * 6 + 2 * 4 + (2 + 99);
+  EXPECT_EQ(static_cast<int>(lines.size()), slots_end + 1 + shapes + appendix);
+}
+
+TEST_F(ReadBlk, CaissonVerticesKeepSinglePrecision) {
+  Seq s;
+  BlkFixture f;
+  f.slots[0] = ksn_block(s, 2);
+  f.slots[0].ksn_vtx_cnt = 3;
+  f.slots[1] = nin_block(s, 0);
+  qlv_test::CalText lines = f.lines();
+  int ksn = qlv_test::blk_record_line(f, 0);
+  lines[ksn + 32] = "100.001,3.2,12.345678"; // the first line of the caisson's x
+  lines[ksn + 47] = "-2.5";                  // and of its y
+  int nin = qlv_test::blk_record_line(f, 1);
+  lines[nin + 12] = "100.001"; // the first line of the polygon's x
+  qlv_test::write_cal(dir.path(), "VNQBLK.CAL", lines);
+  ASSERT_TRUE(run(eng::read_blk));
+
+  const blk_rec& c = g.blk_tbl[0];
+  EXPECT_EQ(c.ksn_vtx_x[0], 100.001f);
+  EXPECT_GT(100.001 - c.ksn_vtx_x[0], 0.0);
+  EXPECT_LT(100.001 - c.ksn_vtx_x[0], 0.000001);
+  EXPECT_EQ(c.ksn_vtx_x[2], 12.345678f);
+  EXPECT_EQ(c.ksn_vtx_x[3], 0.0f); // the rest of the line holds no item
+  EXPECT_EQ(c.ksn_vtx_x[10], f.slots[0].ksn_vtx_x[10]);
+  EXPECT_EQ(g.blk_tbl[1].nin_vtx_x[0], 100.001);
+
+  // Through the accessor every caisson vertex comes back at 0.001.
+  g.knt_cnt = 1;
+  double x = 0, y = 0;
+  eng::get_blk_vertex(0, 0, x, y);
+  EXPECT_DOUBLE_EQ(x, 100.001);
+  EXPECT_DOUBLE_EQ(y, -2.5);
+  eng::get_blk_vertex(0, 1, x, y);
+  EXPECT_DOUBLE_EQ(x, 3.2);
+}
+
+TEST_F(ReadBlk, NamesAreCutToTheirFieldWidths) {
+  Seq s;
+  BlkFixture f;
+  f.slots[0] = lbk_block(s);
+  f.shapes.push_back(shape(s, "x", 0, 0, 0));
+  qlv_test::CalText lines = f.lines();
+  int lbk = qlv_test::blk_record_line(f, 0);
+  lines[lbk + 3] = std::string(30, 'N');                   // block name
+  lines[lbk + 19] = std::string(22, 'a') + plat::sj("層"); // layer name: 24 bytes
+  int shape_line = qlv_test::blk_record_line(f, eng::kBlkMax) + 2;
+  lines[shape_line] = std::string(70, 'S');
+  qlv_test::write_cal(dir.path(), "VNQBLK.CAL", lines);
+  ASSERT_TRUE(run(eng::read_blk));
+
+  EXPECT_EQ(std::string(g.blk_tbl[0].lbk_name), std::string(23, 'N'));
+  // A double-byte character across the cut is dropped whole.
+  EXPECT_EQ(std::string(g.blk_tbl[0].lbk_lyr_name[0]), std::string(22, 'a'));
+  EXPECT_EQ(std::string(g.blk_tbl[0].lbk_lyr_name[7]), plat::sj("裏込7"));
+  EXPECT_EQ(std::string(g.shb_tbl[0].sh_name), std::string(63, 'S'));
+}
+
+// A count beyond its table (or a value that would put the lines out of step) ends the run with a
+// message that names the file; nothing is written past a table.
+TEST_F(ReadBlk, CountsBeyondTheTablesEndTheRun) {
+  struct Case {
+    const char* name;
+    std::function<void(BlkFixture&)> change;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"polygon vertices", [](BlkFixture& f) { f.slots[4].nin_vtx_cnt = 119; },
+       "多角形ブロックの頂点数 119"},
+      {"caisson vertices", [](BlkFixture& f) { f.slots[2].ksn_vtx_cnt = 149; },
+       "ケーソンの頂点数 149"},
+      {"L-block vertices", [](BlkFixture& f) { f.slots[6].lbk_vtx_cnt = 75; },
+       "L型ブロックの頂点数 75"},
+      {"caisson fill layers", [](BlkFixture& f) { f.slots[3].ksn_lyr_cnt = 9; }, "中詰め層数 9"},
+      {"negative fill layers", [](BlkFixture& f) { f.slots[17].ksn_lyr_cnt = -1; },
+       "中詰め層数 -1"},
+      {"L-block fill layers", [](BlkFixture& f) { f.slots[6].lbk_lyr_cnt = 9; }, "中詰め層数 9"},
+      {"chambers", [](BlkFixture& f) { f.slots[2].ksn_cell_cnt_y = 9; }, "ケーソンの室数 9"},
+      {"pitches", [](BlkFixture& f) { f.slots[17].ksn_pitch_cnt = 9; }, "ケーソンの施工ピッチ数 9"},
+      {"unknown kind", [](BlkFixture& f) { f.slots[9].kind = 6; }, "ブロック種別 6"},
+      {"shape index", [](BlkFixture& f) { f.slots[8].shb_idx = 2; },
+       "ブロック I の形状番号 2 は形状表 (2 形状) にありません。"},
+      {"negative shape index", [](BlkFixture& f) { f.slots[8].shb_idx = -1; }, "の形状番号 -1 は"},
+      {"shapes", [](BlkFixture& f) { f.shapes.resize(21, f.shapes[0]); }, "ブロック形状数 21"},
+      {"shape points", [](BlkFixture& f) { f.shapes[1].pts.resize(51); }, "ブロック形状の点数 51"},
+      {"outline points", [](BlkFixture& f) { f.shapes[0].outline.resize(100); },
+       "ブロック形状の外形点数 100"},
+      {"segments", [](BlkFixture& f) { f.shapes[1].segs.resize(100); }, "ブロック形状の線分数 100"},
+  };
+  for (const Case& c : cases) {
+    eng::reset_engine_data();
+    BlkFixture f = every_kind();
+    c.change(f);
+    f.write(dir.path());
+    expect_fatal(eng::read_blk, {"初期条件設定ファイル (VNQBLK.CAL)", c.what}, c.name);
+  }
+}
+
+TEST_F(ReadBlk, NegativeShapeCountEndsTheRun) {
+  BlkFixture f;
+  qlv_test::CalText lines = f.lines();
+  lines[qlv_test::blk_record_line(f, eng::kBlkMax) + 1] = "-1";
+  qlv_test::write_cal(dir.path(), "VNQBLK.CAL", lines);
+  expect_fatal(eng::read_blk,
+               {"初期条件設定ファイル (VNQBLK.CAL) の読み込みに失敗しました。\n"
+                "744 行目のブロック形状数 -1 が範囲 (0～20) を外れています。"},
+               "shape count -1");
+}
+
+TEST_F(ReadBlk, AFileThatEndsEarlyEndsTheRun) {
+  qlv_test::CalText full = every_kind().lines();
+  const std::size_t keep[] = {0, 1, 2, 100, 784 - 40, full.size() - 1};
+  for (std::size_t n : keep) {
+    eng::reset_engine_data();
+    qlv_test::CalText lines(full.begin(), full.begin() + n);
+    qlv_test::write_cal(dir.path(), "VNQBLK.CAL", lines);
+    expect_fatal(eng::read_blk,
+                 {"初期条件設定ファイル (VNQBLK.CAL) の読み込みに失敗しました。\nファイルが " +
+                  std::to_string(n) + " 行目で終わっています。"},
+                 "lines kept: " + std::to_string(n));
+  }
+}
+
+TEST_F(ReadBlk, AMissingFileEndsTheRun) {
+  expect_fatal(eng::read_blk,
+               {"初期条件設定ファイル (VNQBLK.CAL) が見つかりません。\n"
+                "インストールが正常に行われていない可能性があります。"},
+               "missing");
+  EXPECT_EQ(seams.ui.messages[0].text, "初期条件設定ファイル (VNQBLK.CAL) が見つかりません。\n"
+                                       "インストールが正常に行われていない可能性があります。");
+}
+
+TEST_F(ReadBlk, FileNameMatchesWithoutCase) {
+  qlv_test::write_cal(dir.path(), "vnqblk.cal", BlkFixture().lines());
+  EXPECT_TRUE(run(eng::read_blk));
+  EXPECT_EQ(g.blk_tbl[0].nin_kind, -1);
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+// The reader of the given earth pressures VNQDAP.CAL.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/read_dap.h"
+#include "tests/engine/core/reader_fixture.h"
+#include "tests/engine/support/cal_fixtures.h"
+
+namespace {
+
+using eng::g;
+using qlv_test::DapFixture;
+
+// Tables 0 and 3: table 0 covers two study points with 2 and 1 intervals (or forces), table 3
+// one point with 3 intervals.
+DapFixture two_tables(int form) {
+  DapFixture f;
+  f.doatsu_input = form;
+  f.tables = {
+      {0,
+       {{{{5, 3, 1.5, 2.5}, {3, 1, 2.5, 4}}, 10, 20, 30, 40}, {{{2, -1, 7, 8}}, 11, 21, 31, 41}}},
+      {3, {{{{9, 8, 1, 2}, {8, 7, 3, 4}, {7, 6, 5, 6}}, -1, -2, -3, -4}}},
+  };
+  return f;
+}
+
+class ReadDap : public qlv_test::ReaderTest {};
+
+TEST_F(ReadDap, ForcesGoToTheResultantsInTheirOwnOrder) {
+  DapFixture f = two_tables(2);
+  EXPECT_EQ(f.lines(), (qlv_test::CalText{"2", "0", "2", "10,20,30,40", "11,21,31,41", "3", "1",
+                                          "-1,-2,-3,-4"}));
+  f.write(dir.path());
+  g.doatsu_input = 2;
+  g.dap_in_tbl[0][2].res[0] = 99; // a previous run's value is cleared
+  ASSERT_TRUE(run(eng::read_dap));
+
+  // The file's V, H, MV, MH become H, V, MH, MV.
+  const eng::dap_in_rec& a = g.dap_in_tbl[0][0];
+  EXPECT_EQ(a.res[0], 20);
+  EXPECT_EQ(a.res[1], 10);
+  EXPECT_EQ(a.res[2], 40);
+  EXPECT_EQ(a.res[3], 30);
+  EXPECT_EQ(g.dap_in_tbl[0][1].res[1], 11);
+  EXPECT_EQ(g.dap_in_tbl[3][0].res[2], -4);
+  EXPECT_EQ(g.dap_in_tbl[0][2].res[0], 0);
+  EXPECT_EQ(g.dap_in_tbl[3][0].lv[0][0], 0); // the force form fills no interval
+}
+
+TEST_F(ReadDap, IntensitiesFillTheIntervalsLevelsFirst) {
+  DapFixture f = two_tables(1);
+  ASSERT_EQ(f.lines().size(), 14u);
+  f.write(dir.path());
+  g.doatsu_input = 1;
+  ASSERT_TRUE(run(eng::read_dap));
+
+  const eng::dap_in_rec& a = g.dap_in_tbl[0][0];
+  EXPECT_EQ(a.lv[0][0], 5);
+  EXPECT_EQ(a.lv[0][1], 3);
+  EXPECT_EQ(a.p[0][0], 1.5);
+  EXPECT_EQ(a.p[0][1], 2.5);
+  EXPECT_EQ(a.lv[1][1], 1);
+  EXPECT_EQ(a.p[1][1], 4);
+  EXPECT_EQ(a.lv[2][0], 0);
+  EXPECT_EQ(g.dap_in_tbl[0][1].p[0][1], 8);
+  EXPECT_EQ(g.dap_in_tbl[3][0].lv[2][1], 6);
+  EXPECT_EQ(g.dap_in_tbl[3][0].p[2][0], 5);
+  EXPECT_EQ(g.dap_in_tbl[3][0].res[0], 0);
+}
+
+TEST_F(ReadDap, APointWithoutIntervalsReadsNoIntervalLine) {
+  DapFixture f;
+  f.doatsu_input = 1;
+  f.tables = {{8, {{}, {{{1, 0, 2, 3}}}}}};
+  EXPECT_EQ(f.lines(), (qlv_test::CalText{"1", "8", "2", "1", "2", "1,0,2,3"}));
+  f.write(dir.path());
+  g.doatsu_input = 1;
+  ASSERT_TRUE(run(eng::read_dap));
+  EXPECT_EQ(g.dap_in_tbl[8][0].lv[0][0], 0);
+  EXPECT_EQ(g.dap_in_tbl[8][1].lv[0][0], 1);
+  EXPECT_EQ(g.dap_in_tbl[8][1].p[0][1], 3);
+}
+
+TEST_F(ReadDap, CountsBeyondTheTablesEndTheRun) {
+  struct Case {
+    const char* name;
+    int form;
+    std::function<void(qlv_test::CalText&)> change;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"tables", 2, [](qlv_test::CalText& l) { l[0] = "10"; }, "1 行目の土圧の表の数 10"},
+      {"case number", 2, [](qlv_test::CalText& l) { l[5] = "9"; }, "6 行目のケース番号 9"},
+      {"negative case", 1, [](qlv_test::CalText& l) { l[1] = "-1"; }, "2 行目のケース番号 -1"},
+      {"study points", 2, [](qlv_test::CalText& l) { l[2] = "17"; }, "3 行目の検討点数 17"},
+      {"intervals", 1, [](qlv_test::CalText& l) { l[3] = "18"; }, "4 行目の土圧強度の区間数 17"},
+      {"count line 0", 1, [](qlv_test::CalText& l) { l[6] = "0"; }, "7 行目の土圧強度の区間数 -1"},
+  };
+  for (const Case& c : cases) {
+    eng::reset_engine_data();
+    qlv_test::CalText lines = two_tables(c.form).lines();
+    c.change(lines);
+    qlv_test::write_cal(dir.path(), "VNQDAP.CAL", lines);
+    g.doatsu_input = c.form;
+    expect_fatal(eng::read_dap,
+                 {"初期条件設定ファイル (VNQDAP.CAL) の読み込みに失敗しました。\n", c.what},
+                 c.name);
+  }
+}
+
+TEST_F(ReadDap, SixteenPointsOfSixteenIntervalsFit) {
+  DapFixture f;
+  f.doatsu_input = 1;
+  f.tables = {{8, std::vector<qlv_test::DapPointFixture>(eng::kDapKntMax)}};
+  for (auto& p : f.tables[0].points)
+    p.intervals.assign(eng::kLayMax, {1, 2, 3, 4});
+  f.write(dir.path());
+  g.doatsu_input = 1;
+  ASSERT_TRUE(run(eng::read_dap));
+  EXPECT_EQ(g.dap_in_tbl[8][15].p[15][1], 4);
+}
+
+TEST_F(ReadDap, AFileThatEndsEarlyEndsTheRun) {
+  for (int form : {1, 2}) {
+    qlv_test::CalText full = two_tables(form).lines();
+    for (std::size_t n = 0; n < full.size(); n += 3) {
+      eng::reset_engine_data();
+      qlv_test::write_cal(dir.path(), "VNQDAP.CAL",
+                          qlv_test::CalText(full.begin(), full.begin() + n));
+      g.doatsu_input = form;
+      expect_fatal(eng::read_dap,
+                   {"初期条件設定ファイル (VNQDAP.CAL) の読み込みに失敗しました。\nファイルが " +
+                    std::to_string(n) + " 行目で終わっています。"},
+                   "form " + std::to_string(form) + ", lines kept: " + std::to_string(n));
+    }
+  }
+}
+
+TEST_F(ReadDap, OtherFormsReadNothing) {
+  qlv_test::write_cal(dir.path(), "VNQDAP.CAL", {"0"});
+  for (int form : {0, 3}) {
+    g.doatsu_input = form;
+    EXPECT_TRUE(run(eng::read_dap)) << form;
+  }
+}
+
+TEST_F(ReadDap, AMissingFileEndsTheRun) {
+  g.doatsu_input = 1;
+  expect_fatal(eng::read_dap, {}, "missing");
+  EXPECT_EQ(seams.ui.messages[0].text, "初期条件設定ファイル (VNQDAP.CAL) が見つかりません。\n"
+                                       "インストールが正常に行われていない可能性があります。");
+}
+
+} // namespace

@@ -1,0 +1,368 @@
+// The result exchange files VNQRES.DAT and VNQHSK.DAT as the engine writes them: exact lines
+// for small cases, the line structure for the full fixture, and the fatal end when a file
+// cannot be written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/checks/result_tables.h"
+#include "engine/core/engine_run.h"
+#include "engine/core/tables.h"
+#include "engine/run/write_hsk_dat.h"
+#include "engine/run/write_res_dat.h"
+#include "platform/cp932.h"
+#include "platform/numtext.h"
+#include "platform/text_file.h"
+#include "tests/engine/support/recording_ui.h"
+#include "tests/engine/support/result_fixture.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+using eng::g;
+using eng::shiji_tbl;
+using eng::shousa_tbl;
+using eng::snaka_tbl;
+
+class ResultFiles : public ::testing::Test {
+protected:
+  void SetUp() override {
+    eng::reset_engine_data();
+    eng::reset_result_tables();
+  }
+  void TearDown() override {
+    eng::reset_engine_data();
+    eng::reset_result_tables();
+  }
+
+  std::string bytes(const char* name) { return qlv_test::read_text(dir.path() / name); }
+  std::vector<std::string> lines(const char* name) { return plat::split_lines(bytes(name)); }
+
+  // Every line ends with CR LF, the last one included.
+  void expect_crlf_only(const std::string& b) {
+    for (size_t i = 0; i < b.size(); ++i) {
+      if (b[i] == '\n') {
+        ASSERT_TRUE(i > 0 && b[i - 1] == '\r') << "bare LF at byte " << i;
+      }
+    }
+    ASSERT_FALSE(b.empty());
+    EXPECT_EQ(b.substr(b.size() - 2), "\r\n");
+  }
+
+  qlv_test::TempDir dir;
+  qlv_test::ScopedCwd cwd{dir.path()};
+  qlv_test::EngineSeams seams;
+};
+
+// A small H.W.L. normal case: two study points, one sandy section, safety-factor method.
+void fill_small_hwl_case() {
+  g.knt_cnt = 2;
+  g.jib_cnt = 1;
+  g.kijun = 1;
+  g.jib_tbl[0].type = 1;
+  g.case_sw[3] = 1;
+  g.case_tide[1] = 1.8;
+  g.case_rwl[1] = 0.6;
+  qlv_test::set_text(g.case_tide_nm[1], "H.W.L.");
+  g.sf_tbl[0][0] = 1.2;
+  g.sf_tbl[0][1] = 1.0;
+  g.sf_tbl[1][0] = 1.2;
+  g.sf_tbl[1][1] = 1.1;
+  g.sf_tbl[6][0] = 500;
+  g.sf_tbl[6][1] = 600;
+  g.sf_hensin[0] = 1.0;
+  g.sf_hensin[1] = 1.1;
+  qlv_test::set_run_stamp();
+  g.knt_tbl[0].x = 0.0;
+  g.knt_tbl[0].y = 3.0;
+  g.knt_tbl[1].x = 0.5;
+  g.knt_tbl[1].y = -2.0;
+  eng::shousa_rec& st = shousa_tbl[3];
+  st.sur_n[0] = st.sur_n[1] = 1;
+  st.chk[0].fs[0][0] = -1.5;
+  st.chk[0].fo[0][0] = 2.25;
+  st.chk[0].fs[1][0] = 1.1;
+  st.chk[0].fo[2][0] = 1.3;
+  shiji_tbl[3].row_cnt = 1;
+  shiji_tbl[3].hanryoku[0].p1 = 123.456;
+  shiji_tbl[3].hanryoku[0].p2 = 7.5;
+  shiji_tbl[3].hanryoku[0].load_b = 4.25;
+  shiji_tbl[3].jib_head[0][0].y_mb = -3.5;
+  shiji_tbl[3].suna[0][0].qa = 300;
+  shiji_tbl[3].suna[0][0].q1 = 150.25;
+  shiji_tbl[3].suna[0][0].q2 = 80;
+  shiji_tbl[3].suna[0][0].width = 6.5;
+  eng::hsk_reaction_rec& r = st.hsk_reaction[0];
+  r.r.v = 250.5;
+  r.r.h = 60.25;
+  r.r.b = 8;
+  r.r.load_b = 6.5;
+  r.r.x = 3.1234;
+  r.r.ecc = 0.8766;
+  r.r.p1 = 40;
+  r.r.p2 = 22.625;
+  r.incl = 0.241;
+  r.q = 31.313;
+  r.b2x = 6.247;
+  r.h = 60.25;
+}
+
+TEST_F(ResultFiles, NoActiveCaseWritesTheHeadLinesAlone) {
+  g.knt_cnt = 4;
+  g.jib_cnt = 2;
+  g.kijun = 3;
+  g.jskajyu_bearing_sw = 1;
+  g.psf_method = 1;
+  g.tento_d_sw = 1;
+  g.run_ymd[0] = 26;
+  g.run_ymd[1] = 12;
+  g.run_ymd[2] = 31;
+  g.run_hms[0] = 23;
+  g.run_hms[1] = 59;
+  g.run_hms[2] = 0;
+  ASSERT_EQ(eng::write_res_dat(), 0);
+  ASSERT_EQ(eng::write_hsk_dat(), 0);
+  EXPECT_EQ(bytes("VNQRES.DAT"), "   4,   2,   2,   1,   0,   1,   1,\"\"\r\n");
+  EXPECT_EQ(bytes("VNQHSK.DAT"),
+            plat::sj("ptno,tpj,jcalsw,V,H,B,b',x,e,p1,p2,許容F,結果F-Bishop,N,結果F漁港,φ,i,"
+                     "q,H,2b'\r\n") +
+                "   1,   0,  26,  12,  31,  23,  59,   0,\"\"\r\n");
+}
+
+TEST_F(ResultFiles, TheTitleIsWrittenUnchangedInQuotes) {
+  qlv_test::set_text(g.shori_file, "岸壁 A-1 断面");
+  ASSERT_EQ(eng::write_res_dat(), 0);
+  ASSERT_EQ(eng::write_hsk_dat(), 0);
+  const std::string quoted = "\"" + plat::sj("岸壁 A-1 断面") + "\"";
+  EXPECT_EQ(lines("VNQRES.DAT").at(0), "   0,   0,  -1,   0,   0,   0,   0," + quoted);
+  EXPECT_EQ(lines("VNQHSK.DAT").at(1), "   0,   0,   0,   0,   0,   0,   0,   0," + quoted);
+}
+
+TEST_F(ResultFiles, OnlyHwlNormalGivesOneBlockLineByLine) {
+  fill_small_hwl_case();
+  ASSERT_EQ(eng::write_res_dat(), 0);
+  const std::string zeros10 = "   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,   0.000,"
+                              "   0.000,   0.000,   0.000,";
+  const std::vector<std::string> expected = {
+      "   2,   1,   0,   0,   0,   0,   0,\"\"",
+      "   3",
+      "   1.800,   0.600,\"H.W.L.\"",
+      "   0.000,   3.000,   1",
+      "   0.500,  -2.000,   1",
+      "  -1.500,   1.200,   2.250,   1.200",
+      "   0.000,   1.200,   0.000,   1.200",
+      "   1.100,   1.000,   1.300,   1.000",
+      "   0.000,   1.000,   0.000,   1.000",
+      "   0.000,   1.200,   0.000,   1.200",
+      "   0.000,   1.200,   0.000,   1.200",
+      "   0.000,   1.000,   0.000,   1.000",
+      "   0.000,   1.000,   0.000,   1.000",
+      "   0",
+      "   0.000,   1.200,   0.000,   1.200,0",
+      "   0.000,   1.200,   0.000,   1.200,0",
+      "   0.000,   1.200,   0.000,   1.200,0",
+      "   0.000,   1.200,   0.000,   1.200,0",
+      "   1",
+      "  -2.000, 123.456,   7.500, 500.000,   4.250",
+      "  -2.000,   0.000,   0.000, 500.000,   0.000",
+      "0,  -3.500, 300.000, 150.250,  80.000,   6.500," + zeros10 + "       0",
+      "0,   0.000,   0.000,   0.000,   0.000,   0.000," + zeros10 + "       0",
+  };
+  EXPECT_EQ(lines("VNQRES.DAT"), expected);
+  expect_crlf_only(bytes("VNQRES.DAT"));
+}
+
+TEST_F(ResultFiles, EccentricLoadRecordOfTheSafetyFactorMethod) {
+  fill_small_hwl_case();
+  ASSERT_EQ(eng::write_hsk_dat(), 0);
+  const std::vector<std::string> l = lines("VNQHSK.DAT");
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[1], "   0,   0,  26,   3,   2,   9,   5,   7,\"\"");
+  EXPECT_EQ(l[2], "3,0,1,250.500,60.250,8.000,6.500,3.1234,0.877,40.000,22.625,1.000,0.000,"
+                  "0.000,0.000,45.000,0.241,31.313,60.250,6.247,0,0.000,0.000");
+  expect_crlf_only(bytes("VNQHSK.DAT"));
+}
+
+// The lines of one case block, with the group of each line (C1 .. C10).
+int block_lines(int n, int gcnt, bool pull_out) {
+  return 1 + 1 + n + 4 * n + 1 + (pull_out ? 2 * n : 0) + 2 * n + 1 + 2 + 2 * gcnt;
+}
+
+TEST_F(ResultFiles, FixtureBlocksHaveTheirLineCounts) {
+  qlv_test::fill_result_fixture();
+  ASSERT_EQ(eng::write_res_dat(), 0);
+  const std::vector<std::string> l = lines("VNQRES.DAT");
+  // Case 1 carries the pull-out check, cases 3 and 8 do not.
+  const int b1 = block_lines(3, 2, true), b3 = block_lines(3, 2, false);
+  ASSERT_EQ(static_cast<int>(l.size()), 1 + b1 + 2 * b3);
+  EXPECT_EQ(l[1], "   1");
+  EXPECT_EQ(l[1 + b1], "   3");
+  EXPECT_EQ(l[1 + b1 + b3], "   8");
+  EXPECT_EQ(l[1 + 2], plat::fmt("%8.3f,%8.3f,%4d", g.knt_tbl[0].x, g.knt_tbl[0].y, 1));
+
+  // C5 and C6 of case 1: points 0 and 1 checked, point 2 not.
+  const int c5 = 1 + 1 + 1 + 3 + 12;
+  EXPECT_EQ(l[c5], "   1");
+  const eng::snaka_pt_rec& p = snaka_tbl[1].pt[0];
+  EXPECT_EQ(l[c5 + 2],
+            plat::fmt("   1,%8.3f,%8.3f,%8.3f,   1.000", p.fs[1], p.fs_req[1], p.ratio[1]));
+  EXPECT_EQ(l[c5 + 5].substr(0, 5), "   0,");
+  // C7 of case 1: the anchor flag of point 1 on both lines of its pair, without width.
+  const int c7 = c5 + 1 + 6;
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(l[c7 + i].back(), i / 2 == 1 ? '1' : '0') << l[c7 + i];
+  // C3 of case 3: the surcharge variants of points 0 and 2; C8 of case 3: two rows.
+  EXPECT_EQ(l[1 + b1 + 2].substr(17), ",   2");
+  EXPECT_EQ(l[1 + b1 + 3].substr(17), ",   1");
+  EXPECT_EQ(l[1 + b1 + 4].substr(17), ",   2");
+  EXPECT_EQ(l[1 + b1 + 1 + 1 + 3 + 12 + 1 + 6], "   2");
+  // C10 of case 8: sandy over clay, then rock; the sandy group with L1 and qG, 0 for P2'..
+  const std::vector<std::string> sec = {l[l.size() - 4], l[l.size() - 2]};
+  EXPECT_EQ(sec[0].substr(0, 2), "1,");
+  EXPECT_EQ(sec[1].substr(0, 2), "5,");
+  const eng::shiji_rec& sj = shiji_tbl[8];
+  EXPECT_EQ(sec[0].substr(2, 44),
+            plat::fmt("%8.3f,%8.3f,%8.3f,   0.000,%8.3f", sj.jib_head[0][0].y_mb, sj.suna[0][0].qa,
+                      sj.yugen[0][0].q_eq, sj.yugen[0][0].l1_len));
+  EXPECT_EQ(sec[0].substr(sec[0].size() - 9), ",       1");
+}
+
+// Lines a and b of the road and river standard: the eccentricity items in places 3 and 4.
+TEST_F(ResultFiles, RoadAndRiverOverturningItems) {
+  struct Row {
+    const char* name;
+    int tento_d_sw;
+    int c;
+    const char* line_a;
+  };
+  const Row rows[] = {
+      {"eccentricity, normal", 0, 3, "   1.500,   1.200,   0.667,   0.250"},
+      {"eccentricity, seismic", 0, 4, "   1.500,   1.100,   0.667,   0.250"},
+      {"distance, normal", 1, 3, "   1.500,   1.200,   1.750,   0.667"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    eng::reset_engine_data();
+    eng::reset_result_tables();
+    g.kijun = 3;
+    g.knt_cnt = 1;
+    g.tento_d_sw = row.tento_d_sw;
+    g.case_sw[row.c] = 1;
+    g.sf_tbl[0][0] = 1.2;
+    g.sf_tbl[0][1] = 1.1;
+    eng::shousa_chk_rec& k = shousa_tbl[row.c].chk[0];
+    k.fs[0][0] = 1.5;
+    k.fo[0][0] = 9.9; // not written under this standard
+    k.ecc_allow[0] = 0.667;
+    k.ecc[0] = -0.25;
+    k.res_x[0] = 1.75;
+    ASSERT_EQ(eng::write_res_dat(), 0);
+    const std::vector<std::string> l = lines("VNQRES.DAT");
+    ASSERT_GE(l.size(), 5u);
+    EXPECT_EQ(l[0].substr(10, 5), "   2,");
+    EXPECT_EQ(l[4], row.line_a);
+  }
+}
+
+TEST_F(ResultFiles, EccentricLoadRecordsOfThePartialFactorMethod) {
+  qlv_test::fill_result_fixture();
+  ASSERT_EQ(eng::write_hsk_dat(), 0);
+  const std::vector<std::string> l = lines("VNQHSK.DAT");
+  // Case 1 and 8 one row each, case 3 two rows.
+  ASSERT_EQ(l.size(), 2u + 4u);
+  EXPECT_EQ(l[2].substr(0, 6), "1,0,1,");
+  EXPECT_EQ(l[3].substr(0, 6), "3,0,2,");
+  EXPECT_EQ(l[4].substr(0, 6), "3,1,2,");
+  EXPECT_EQ(l[5].substr(0, 6), "8,0,1,");
+  const eng::hsk_rec& d = shousa_tbl[3].hsk[1];
+  const eng::hanryoku_rec& r = shousa_tbl[3].hsk_reaction[1].r;
+  EXPECT_EQ(l[4], plat::fmt("3,1,2,%1.3f,%1.3f,%1.3f,%1.3f,%1.4f,%1.3f,%1.3f,%1.3f,1.000,0.000,"
+                            "0.000,0.000,45.000,%1.3f,%1.3f,%1.3f,%1.3f,1,%1.3f,%1.3f",
+                            r.v, r.h, r.b, r.load_b, r.x, r.ecc, r.p1, r.p2, d.incl, d.qd, d.hd,
+                            d.load_b, d.v, d.h));
+  EXPECT_NE(l[4].find(",6.1234,"), std::string::npos); // x with four decimals
+}
+
+// Safety-factor method: the required value by state, the form code from the reversal, and no
+// mean values.
+TEST_F(ResultFiles, EccentricLoadItemsOfTheSafetyFactorMethod) {
+  struct Row {
+    const char* name;
+    int c;
+    int dist_kind;
+    const char* tail; // items 12 to 23 without 17 to 20
+  };
+  const Row rows[] = {
+      {"normal, trapezoid", 3, 0, "1.000|0|"},
+      {"seismic, triangle", 4, 1, "1.100|0|"},
+      {"receding wave, reversed trapezoid", 5, 3, "1.000|1|"},
+      {"normal, reversed triangle", 3, 4, "1.000|1|"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    eng::reset_engine_data();
+    eng::reset_result_tables();
+    fill_small_hwl_case();
+    g.case_sw[3] = 0;
+    g.case_sw[row.c] = 1;
+    shiji_tbl[row.c].row_cnt = 1;
+    shousa_tbl[row.c].hsk_reaction[0].r.dist_kind = row.dist_kind;
+    shousa_tbl[row.c].hsk[0].v = 99; // partial-factor values are not used
+    ASSERT_EQ(eng::write_hsk_dat(), 0);
+    const std::vector<std::string> l = lines("VNQHSK.DAT");
+    ASSERT_EQ(l.size(), 3u);
+    std::vector<std::string> items;
+    size_t start = 0;
+    for (size_t p; (p = l[2].find(',', start)) != std::string::npos; start = p + 1)
+      items.push_back(l[2].substr(start, p - start));
+    items.push_back(l[2].substr(start));
+    ASSERT_EQ(items.size(), 23u);
+    EXPECT_EQ(items[11] + "|" + items[20] + "|", row.tail);
+    EXPECT_EQ(items[12] + items[13] + items[14] + items[15], "0.0000.0000.00045.000");
+    EXPECT_EQ(items[21] + " " + items[22], "0.000 0.000");
+  }
+}
+
+TEST_F(ResultFiles, FileNamesAreFoundWithoutCase) {
+  qlv_test::write_text(dir.path() / "vnqres.dat", "old");
+  qlv_test::write_text(dir.path() / "VnqHsk.Dat", "old");
+  ASSERT_EQ(eng::write_res_dat(), 0);
+  ASSERT_EQ(eng::write_hsk_dat(), 0);
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+    (void)e;
+    ++files;
+  }
+  EXPECT_EQ(files, 2);
+  EXPECT_NE(qlv_test::read_text(dir.path() / "vnqres.dat"), "old");
+  EXPECT_NE(qlv_test::read_text(dir.path() / "VnqHsk.Dat"), "old");
+}
+
+// A file that cannot be written ends the run: message, completion code -1, exit code 1.
+TEST_F(ResultFiles, AnUnwritableExchangeFileEndsTheRun) {
+  struct Row {
+    const char* file;
+    int (*writer)();
+  };
+  for (const Row& row :
+       {Row{"VNQRES.DAT", eng::write_res_dat}, Row{"VNQHSK.DAT", eng::write_hsk_dat}}) {
+    SCOPED_TRACE(row.file);
+    seams.ui.messages.clear();
+    std::filesystem::create_directory(dir.path() / row.file); // blocks the file
+    try {
+      row.writer();
+      FAIL() << "the run went on";
+    } catch (const eng::EngineExit& e) {
+      EXPECT_EQ(e.exit_code, 1);
+    }
+    ASSERT_EQ(seams.ui.messages.size(), 1u);
+    EXPECT_EQ(seams.ui.messages[0].caption, "error");
+    EXPECT_NE(seams.ui.messages[0].text.find(std::string("[") + row.file + "]"), std::string::npos);
+    EXPECT_EQ(bytes("mode.flg"), "-1\r\n");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / row.file));
+  }
+}
+
+} // namespace

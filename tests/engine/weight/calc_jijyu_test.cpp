@@ -1,0 +1,238 @@
+// The self-weight stage: which piece sets and study-point tables it fills, the related-block
+// check file, the design-value flags and the capacity stops.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/tables.h"
+#include "engine/weight/block_pieces.h"
+#include "engine/weight/calc_jijyu.h"
+#include "engine/weight/jijyu_tables.h"
+#include "platform/cp932.h"
+#include "tests/engine/weight/weight_fixture.h"
+
+namespace {
+
+using eng::g;
+using eng::jijyu_pc;
+using eng::knt_jf_tbl;
+
+class CalcJijyu : public qlv_test::WeightTest {};
+
+TEST_F(CalcJijyu, RectanglesOfEqualUnitWeightsAreTideFree) {
+  rectangle(0, 0.0, 0.0, 2.0, 3.0, 22.6, 22.6);
+  rectangle(1, 0.0, -3.0, 3.0, 3.0, 22.6, 22.6);
+  rectangle(2, 5.0, -3.0, 1.0, 1.0, 18.0, 20.0); // different unit weights, but related to none
+  point(0, 0.0, 0.0, {0});
+  point(1, 0.0, -3.0, {0, 1});
+  g.case_sw[0] = g.case_sw[12] = 0; // tide row 0 inactive: entry 0 is filled all the same
+  g.case_sw[3] = g.case_sw[4] = g.case_sw[13] = 1;
+  g.case_rwl[0] = -1.5;
+
+  eng::calc_jijyu();
+
+  EXPECT_EQ(eng::jijyu_tide_free, 1);
+  ASSERT_EQ(jijyu_pc[0].pc_cnt, 2); // the unrelated block gives no piece
+  EXPECT_EQ(jijyu_pc[0].pc[0].blk, 0);
+  EXPECT_EQ(jijyu_pc[0].pc[1].blk, 1);
+  for (int t = 1; t < eng::kTideMax; ++t)
+    EXPECT_EQ(jijyu_pc[t].pc_cnt, 0);
+  for (int c = 0; c < eng::kPsfCaseMax; ++c) {
+    EXPECT_NEAR(knt_jf_tbl[0].jijyu[c][1].sum_wd, 6 * 22.6 + 9 * 22.6, 1e-9);
+    EXPECT_NEAR(knt_jf_tbl[0].jijyu_fill[c][1].sum_wd, 6 * 22.6 + 9 * 22.6, 1e-9);
+    for (int t = 1; t < eng::kTideMax; ++t) {
+      EXPECT_EQ(knt_jf_tbl[t].jijyu[c][1].pc_cnt, 0);
+      EXPECT_EQ(knt_jf_tbl[t].jijyu[c][1].sum_wd, 0.0);
+    }
+  }
+}
+
+TEST_F(CalcJijyu, UnitWeightsDifferingWithTheLevelFillEveryActiveRow) {
+  rectangle(0, 0.0, 0.0, 2.0, 3.0, 20.0, 22.0);
+  point(0, 0.0, 0.0, {0});
+  g.case_sw[6] = g.case_sw[14] = 1; // rows 0 and 2 active, row 1 not
+  g.case_rwl[0] = 1.0;
+  g.case_rwl[2] = 2.0;
+  g.case_kh = 0.15;
+
+  eng::calc_jijyu();
+
+  EXPECT_EQ(eng::jijyu_tide_free, 0);
+  ASSERT_EQ(jijyu_pc[0].pc_cnt, 1);
+  ASSERT_EQ(jijyu_pc[2].pc_cnt, 1);
+  EXPECT_EQ(jijyu_pc[1].pc_cnt, 0);
+  EXPECT_NEAR(jijyu_pc[0].pc[0].w, 2 * 2 * 20.0 + 2 * 1 * 22.0, 1e-9);
+  EXPECT_NEAR(jijyu_pc[2].pc[0].w, 2 * 1 * 20.0 + 2 * 2 * 22.0, 1e-9);
+  EXPECT_NEAR(knt_jf_tbl[2].jijyu[0][0].sum_wd, 128.0, 1e-9);
+  // An inactive row has records without rows, but with its seismic coefficient.
+  EXPECT_EQ(knt_jf_tbl[1].jijyu[0][0].pc_cnt, 0);
+  EXPECT_EQ(knt_jf_tbl[1].jijyu[0][0].sum_wd, 0.0);
+  EXPECT_DOUBLE_EQ(knt_jf_tbl[1].jijyu[0][0].kh_d, 0.15);
+}
+
+TEST_F(CalcJijyu, EveryCallStartsFromClearedTables) {
+  rectangle(0, 0.0, 0.0, 2.0, 3.0, 20.0, 22.0);
+  rectangle(1, 0.0, -3.0, 2.0, 3.0, 20.0, 22.0);
+  point(0, 0.0, -3.0, {0, 1});
+  eng::calc_jijyu();
+  ASSERT_EQ(jijyu_pc[0].pc_cnt, 2);
+  ASSERT_EQ(knt_jf_tbl[0].jijyu[0][0].pc_cnt, 2);
+
+  g.knt_tbl[0].blk_sw[1] = 0;
+  g.blk_tbl[0].nin_gamma[0] = 22.0; // now tide-free; row 0 entries must not keep block B
+  eng::calc_jijyu();
+  EXPECT_EQ(jijyu_pc[0].pc_cnt, 1);
+  EXPECT_EQ(jijyu_pc[0].pc[1].blk, -1);
+  EXPECT_EQ(knt_jf_tbl[0].jijyu[0][0].pc_cnt, 1);
+  EXPECT_EQ(knt_jf_tbl[0].jijyu[0][0].blk[1], -1);
+  EXPECT_NEAR(knt_jf_tbl[0].jijyu[0][0].sum_wd, 6 * 22.0, 1e-9);
+}
+
+// The related-block check file: one line per study point, -99 where a block of the point
+// above is missing.
+TEST_F(CalcJijyu, RelatedBlockCheckFile) {
+  struct Case {
+    const char* name;
+    std::initializer_list<int> a, b;
+    int ok;
+    std::string row_a, row_b;
+    const char* last;
+  };
+  const Case cases[] = {
+      {"b lacks a block of a",
+       {0, 1},
+       {1},
+       0,
+       "a点,0,0,",
+       "b点,-99,0,",
+       "ブロックチェック  ＯＵＴ"},
+      {"b has those of a and one more",
+       {0},
+       {0, 1},
+       1,
+       "a点,0,,",
+       "b点,0,1,",
+       "ブロックチェック  ＯＫ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    rectangle(0, 0.0, 0.0, 1.0, 1.0, 20.0, 20.0);
+    rectangle(1, 0.0, -1.0, 1.0, 1.0, 20.0, 20.0);
+    point(0, 0.0, 0.0, c.a);
+    point(1, 0.0, -1.0, c.b);
+    g.knt_name_sw = 1; // the file names the points by letters all the same
+
+    EXPECT_EQ(eng::check_kanren_blk(), c.ok);
+
+    std::string head;
+    for (char l = 'A'; l <= 'T'; ++l)
+      head += std::string(",") + l;
+    std::string tail(18, ',');
+    std::string expect =
+        head + "\r\n" + c.row_a + tail + "\r\n" + c.row_b + tail + "\r\n" + c.last + "\r\n";
+    EXPECT_EQ(qlv_test::read_text(folder() / eng::kKanrenCheckFile), plat::sj(expect));
+  }
+}
+
+TEST_F(CalcJijyu, CheckOutChoosesTheIndependentSums) {
+  rectangle(0, 0.0, 0.0, 1.0, 1.0, 20.0, 20.0);
+  rectangle(1, 0.0, -1.0, 1.0, 1.0, 20.0, 20.0);
+  point(0, 0.0, 0.0, {0, 1});
+  point(1, 0.0, -1.0, {1});
+  eng::calc_jijyu();
+  EXPECT_EQ(eng::kanren_blk_ok, 0);
+  const eng::knt_jf_rec& b = knt_jf_tbl[0].jijyu[0][1];
+  ASSERT_EQ(b.pc_cnt, 1);
+  EXPECT_EQ(b.blk[0], 1);
+  EXPECT_NEAR(b.sum_wd, 20.0, 1e-9);
+  EXPECT_EQ(b.tr_mw_a, 0.0);
+}
+
+// jijyu_same: 1 when the weight factors are 1.0, 2 for a receding-wave case equal to its
+// normal case; the class "other" counts when such a piece is present.
+TEST_F(CalcJijyu, DesignValueFlags) {
+  rectangle(0, 0.0, 0.0, 1.0, 1.0, 20.0, 20.0, 0);
+  point(0, 0.0, 0.0, {0});
+  g.psf_tbl[7][1] = 1.1;  // RC in the normal sliding case
+  g.psf_tbl[7][9] = 1.1;  // and in the receding-wave sliding case
+  g.psf_tbl[10][2] = 1.2; // "other" in the normal overturning case
+  g.psf_tbl[12][5] = 1.3; // seismic coefficient in case 5
+  eng::calc_jijyu();
+  const eng::knt_jf_set& s = knt_jf_tbl[0];
+  EXPECT_EQ(s.jijyu_same[0], 1);
+  EXPECT_EQ(s.jijyu_same[1], 0);
+  EXPECT_EQ(s.jijyu_same[2], 1); // no piece of class "other"
+  EXPECT_EQ(s.jijyu_same[9], 2);
+  EXPECT_EQ(s.jijyu_same[10], 2); // 1.0 like case 2 in the classes present
+  EXPECT_EQ(s.kh_same[5], 0);
+  EXPECT_EQ(s.kh_same[6], 1);
+
+  g.blk_tbl[0].nin_psf = eng::kPsfClassOther;
+  eng::calc_jijyu();
+  EXPECT_EQ(s.jijyu_same[2], 0);
+  EXPECT_EQ(s.jijyu_same[10], 1); // differs from case 2 in the class "other"
+  EXPECT_NEAR(s.jijyu[2][0].sum_wd, 24.0, 1e-9);
+
+  // Without an active normal state no receding-wave case takes 2.
+  g.case_sw[0] = 0;
+  g.case_sw[2] = 1;
+  eng::calc_jijyu();
+  EXPECT_EQ(s.jijyu_same[9], 0);
+  EXPECT_EQ(s.jijyu_same[11], 1);
+}
+
+// Every capacity is checked: the run ends with the fatal message and "mode.flg" -1.
+TEST_F(CalcJijyu, CapacityOverflowStopsTheRun) {
+  rectangle(0, 0.0, 0.0, 1.0, 1.0, 20.0, 20.0);
+  eng::blk_pc_set& set = jijyu_pc[0];
+  eng::clear_blk_pc_set(set);
+  for (int i = 0; i < eng::kPcMax; ++i)
+    eng::div_nin_blk(0, set, -1000, 0, 1000, 0, 0);
+  auto stop = stop_of([&] { eng::div_nin_blk(0, set, -1000, 0, 1000, 0, 0); });
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->exit_code, 1);
+  EXPECT_EQ(stop->text, eng::kPcOverText);
+  EXPECT_EQ(stop->mode_flg, "-1\r\n");
+  EXPECT_EQ(set.pc_cnt, eng::kPcMax);
+
+  // A comb cut at mid height: 60 members above and 60 below, more than a piece holds.
+  std::vector<qlv_test::Pt> comb = {{0, 0}};
+  for (auto p : zigzag(30, 4.0, 5.0))
+    comb.push_back(p);
+  for (auto p : zigzag(30, 1.0, 0.0, true))
+    comb.push_back(p);
+  polygon(1, comb, 20.0, 22.0);
+  eng::clear_blk_pc_set(set);
+  stop = stop_of([&] { eng::div_nin_blk(1, set, -1000, 2.5, 1000, 2.5, 0); });
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->text, eng::kPcMemOverText);
+  EXPECT_EQ(stop->mode_flg, "-1\r\n");
+  EXPECT_EQ(set.pc[0].mem_cnt, eng::kPcMemMax);
+}
+
+// A block without a per-metre length, or without a weight class under the partial-factor
+// method, stops the run instead of giving an infinite or arbitrary weight.
+TEST_F(CalcJijyu, BlocksThatCannotBeWeighedStopTheRun) {
+  rectangle(0, 0.0, 0.0, 1.0, 1.0, 20.0, 20.0);
+  point(0, 0.0, 0.0, {0});
+  g.blk_tbl[0].nin_m_len = 0.0;
+  auto stop = stop_of([] { eng::calc_jijyu(); });
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->text, "ブロックAのm換算用延長が0です。");
+  EXPECT_EQ(stop->mode_flg, "-1\r\n");
+
+  g.blk_tbl[0].nin_m_len = 1.0;
+  g.blk_tbl[0].nin_psf = -1;
+  stop = stop_of([] { eng::calc_jijyu(); });
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->text, "ブロックAの部分係数（重量区分）が選択されていません。");
+
+  // The safety-factor method has no class factors: the weight is taken as it is.
+  g.psf_method = 0;
+  g.psf_tbl[6][1] = 0.0;
+  EXPECT_FALSE(stop_of([] { eng::calc_jijyu(); }));
+  EXPECT_NEAR(knt_jf_tbl[0].jijyu[1][0].sum_wd, 20.0, 1e-9);
+}
+
+} // namespace

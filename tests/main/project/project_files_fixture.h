@@ -1,0 +1,59 @@
+// Projects for the tests of the four project files: a new project, and one with a non-default
+// value in every group of every file and one block of every kind.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/project/messages.h"
+#include "main/project/project.h"
+#include "main/project/project_defaults.h"
+#include "main/project/record_io.h"
+#include "platform/text_file.h"
+
+namespace qlv_test {
+
+using qlv::Project;
+
+inline std::unique_ptr<Project> NewProject() {
+  auto p = std::make_unique<Project>();
+  qlv::ResetProjectData(*p);
+  return p;
+}
+
+// The lines of written bytes, without their CR LF.
+inline std::vector<std::string> LinesOf(const plat::LineWriter& out) {
+  return plat::split_lines(out.bytes());
+}
+
+// The lines one of the four file writers gives for p; a refusal fails the test.
+using FileWriter = bool (*)(Project&, plat::LineWriter&, qlv::FileIssue*);
+std::vector<std::string> WriteLines(FileWriter write, Project& p);
+
+// Rejoins lines as a file's bytes.
+inline std::string Join(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const auto& l : lines)
+    s += l + "\r\n";
+  return s;
+}
+
+// Fills every group of the conditions file with values other than the defaults: two embankment
+// layers, one pull-out layer, two ground sections in use with φ tables of 3 and 1 rows, and
+// other external forces in cases 0, 4 and 8.
+void FillConditions(Project& p);
+
+// One block of every kind: slot 0 polygon, 1 rectangle, 2 caisson with three fill layers,
+// 3 cellular block, 4 vertical wave-absorbing block, 5 L-shaped block, 7 layered
+// wave-absorbing block on shape 1 of two shapes; slot 6 stays empty.
+void FillBlocks(Project& p);
+
+// Three study points in use with their passive-resistance input; every record non-default.
+void FillStudyPoints(Project& p);
+
+// Tables 0 and 3 active in both forms: table 0 covers two study points of 2 and 1 intervals,
+// table 3 one study point of 3 intervals.
+void FillEarthPressure(Project& p);
+
+} // namespace qlv_test

@@ -1,0 +1,230 @@
+#include "main/project/record_io.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/cp932.h"
+#include "platform/numtext.h"
+#include "platform/text_file.h"
+
+namespace {
+
+using qlv::FileIssue;
+using qlv::RecordReader;
+using qlv::RecordWriter;
+
+struct NumberCase {
+  const char* name;
+  double v;
+  const char* text;
+};
+
+TEST(NumberText, ShortestFormReadsBackToTheSameValue) {
+  const NumberCase cases[] = {
+      {"zero", 0.0, "0"},
+      {"negative zero is written as zero", -0.0, "0"},
+      {"one third", 1.0 / 3.0, "0.3333333333333333"},
+      {"small negative", -1e-5, "-1e-05"},
+      {"large", 1e15, "1e+15"},
+      {"tenth", 0.1, "0.1"},
+      {"whole", 100.0, "100"},
+      {"unit weight", 10.1, "10.1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string t = qlv::NumberText(c.v);
+    EXPECT_EQ(t, c.text);
+    double back = 0;
+    ASSERT_TRUE(plat::scan_double(t, back));
+    EXPECT_EQ(back, c.v);
+  }
+}
+
+TEST(NumberText, FixedFormHasThreeDecimalsRoundedHalfAwayFromZero) {
+  const NumberCase cases[] = {
+      {"whole", 2.0, "2.000"},      {"three decimals", 3.25, "3.250"},
+      {"half up", 2.0005, "2.001"}, {"negative half", -2.0005, "-2.001"},
+      {"negative", -1.5, "-1.500"}, {"tiny negative is zero", -0.0001, "0.000"},
+      {"below one", 0.5, "0.500"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(qlv::Fixed3Text(c.v), c.text);
+  }
+}
+
+std::vector<std::string> Cp932Lines(const std::vector<std::string>& utf8) {
+  std::vector<std::string> out;
+  for (const auto& l : utf8)
+    out.push_back(plat::sj(l));
+  return out;
+}
+
+TEST(RecordReader, TakesItemsAcrossLineBreaksAndTextLinesWhole) {
+  auto lines = Cp932Lines({"1,2", "3", " 4 , -5.5 ", "名前, \"引用\" ", "\"D_KYODO\",7", "8"});
+  RecordReader r(lines);
+  int a = 0, b = 0, c = 0, d = 0, g = 0, h = 0;
+  double e = 0;
+  std::string name, key;
+  EXPECT_TRUE(r.Int(a) && r.Int(b) && r.Int(c) && r.Int(d) && r.Dbl(e));
+  EXPECT_TRUE(r.Text(name));
+  EXPECT_TRUE(r.Str(key) && r.Int(g));
+  EXPECT_FALSE(r.AtEnd());
+  EXPECT_TRUE(r.Int(h));
+  EXPECT_TRUE(r.AtEnd());
+  EXPECT_EQ(std::vector<int>({a, b, c, d, g, h}), std::vector<int>({1, 2, 3, 4, 7, 8}));
+  EXPECT_EQ(e, -5.5);
+  EXPECT_EQ(name, "名前, \"引用\" ");
+  EXPECT_EQ(key, "D_KYODO");
+}
+
+TEST(RecordReader, BlankLinesAtTheEndCountAsTheEnd) {
+  std::vector<std::string> lines = {"1", "", "  "};
+  RecordReader r(lines);
+  int v = 0;
+  EXPECT_TRUE(r.Int(v));
+  EXPECT_TRUE(r.AtEnd());
+}
+
+TEST(RecordReader, IntegersRoundHalfToEvenWithinSixteenBits) {
+  std::vector<std::string> lines = {"2.5,3.5,-32768,32767,1E+2"};
+  RecordReader r(lines);
+  int v[5] = {};
+  for (int& x : v)
+    ASSERT_TRUE(r.Int(x));
+  EXPECT_EQ(v[0], 2);
+  EXPECT_EQ(v[1], 4);
+  EXPECT_EQ(v[2], -32768);
+  EXPECT_EQ(v[3], 32767);
+  EXPECT_EQ(v[4], 100);
+}
+
+struct BadCase {
+  const char* name;
+  std::vector<std::string> lines;
+  int expect_line;
+};
+
+TEST(RecordReader, ReportsTheLineOfAnItemThatDoesNotRead) {
+  const BadCase cases[] = {
+      {"not a number", {"1", "2,x"}, 2}, {"beyond 16 bits", {"1", "40000"}, 2},
+      {"infinity", {"inf"}, 1},          {"not a number text", {"nan"}, 1},
+      {"empty item", {"1,,3"}, 1},       {"quoted number", {"\"1\""}, 1},
+      {"ends early", {"1"}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordReader r(c.lines);
+    int v = 7, sink = 0;
+    while (r.Int(sink)) {
+    }
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.issue().line, c.expect_line);
+    EXPECT_FALSE(r.issue().reason.empty());
+    // after a failure nothing more is read or changed
+    EXPECT_FALSE(r.Int(v));
+    EXPECT_EQ(v, 7);
+  }
+}
+
+TEST(RecordReader, TextThatIsNotCp932FailsInsteadOfTurningIntoReplacementCharacters) {
+  std::vector<std::string> lines = {"\x81"};
+  RecordReader r(lines);
+  std::string s = "keep";
+  EXPECT_FALSE(r.Text(s));
+  EXPECT_EQ(s, "keep");
+}
+
+TEST(RecordWriter, WritesItemLinesAndTextLinesInCp932WithCrLf) {
+  RecordWriter w;
+  w.Int(-3);
+  w.Dbl(0.25);
+  w.Str("ａ");
+  w.EndLine();
+  w.Text("名称, \"x\"");
+  ASSERT_TRUE(w.ok());
+  EXPECT_EQ(w.lines(), 2);
+  EXPECT_EQ(w.bytes(), plat::sj("-3,0.25,\"ａ\"\r\n名称, \"x\"\r\n"));
+}
+
+TEST(RecordWriter, AcceptsLinesUpToTheEnginesLimitAndRefusesLongerOnes) {
+  RecordWriter ok;
+  ok.Text(std::string(qlv::kMaxLineBytes, 'a'));
+  EXPECT_TRUE(ok.ok());
+
+  RecordWriter w;
+  w.Text("first");
+  for (int k = 0; k < 51; ++k)
+    w.Int(1000); // 51 * 5 - 1 = 254 bytes
+  w.EndLine();
+  EXPECT_TRUE(w.ok());
+  for (int k = 0; k < 51; ++k)
+    w.Int(1000);
+  w.Int(1); // 256 bytes
+  w.EndLine();
+  EXPECT_FALSE(w.ok());
+  EXPECT_EQ(w.issue().line, 3);
+  EXPECT_EQ(w.lines(), 2);
+}
+
+TEST(RecordWriter, RefusesWhatCannotBeReadBack) {
+  struct Case {
+    const char* name;
+    void (*write)(RecordWriter&);
+  };
+  const Case cases[] = {
+      {"integer beyond 16 bits", [](RecordWriter& w) { w.Int(40000); }},
+      {"not finite", [](RecordWriter& w) { w.Dbl(std::numeric_limits<double>::quiet_NaN()); }},
+      {"infinite fixed", [](RecordWriter& w) { w.Fix3(HUGE_VAL); }},
+      {"quote in a string", [](RecordWriter& w) { w.Str("a\"b"); }},
+      {"line break in a text", [](RecordWriter& w) { w.Text("a\r\nb"); }},
+      {"no CP932 form", [](RecordWriter& w) { w.Text("\xF0\x9F\x98\x80"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordWriter w;
+    c.write(w);
+    w.EndLine();
+    EXPECT_FALSE(w.ok());
+    EXPECT_EQ(w.bytes(), "");
+  }
+}
+
+TEST(WriteDoubles, TwoDimensionsWriteOneLinePerRowAndReadBack) {
+  std::array<std::array<double, 13>, 4> a{};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 13; ++j)
+      a[i][j] = i + j / 8.0;
+  RecordWriter w;
+  qlv::WriteDoubles2D(a, 4, 13, w);
+  ASSERT_TRUE(w.ok());
+  auto lines = plat::split_lines(w.bytes());
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "1,1.125,1.25,1.375,1.5,1.625,1.75,1.875,2,2.125,2.25,2.375,2.5");
+
+  std::array<std::array<double, 13>, 4> b{};
+  RecordReader r(lines);
+  EXPECT_TRUE(qlv::ReadDoubles2D(b, 4, 13, r));
+  EXPECT_EQ(a, b);
+  EXPECT_TRUE(r.AtEnd());
+}
+
+TEST(WriteDoubles, OneDimensionWritesNothingForNoElementsAndRefusesMoreThanTheArray) {
+  std::array<double, 3> a{1, 2, 3};
+  RecordWriter w;
+  qlv::WriteDoubles1D(a, 0, w);
+  EXPECT_EQ(w.lines(), 0);
+  qlv::WriteDoubles1D(a, 4, w);
+  EXPECT_FALSE(w.ok());
+
+  std::vector<std::string> lines = {"1,2,3,4"};
+  RecordReader r(lines);
+  EXPECT_FALSE(qlv::ReadDoubles1D(a, 4, r));
+  EXPECT_EQ(a, (std::array<double, 3>{1, 2, 3}));
+}
+
+} // namespace

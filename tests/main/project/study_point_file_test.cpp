@@ -1,0 +1,161 @@
+#include "main/project/study_point_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/main/project/project_files_fixture.h"
+
+namespace {
+
+using qlv::MessageRecorder;
+using qlv::Project;
+using qlv_test::NewProject;
+
+std::vector<std::string> Write(Project& p) {
+  return qlv_test::WriteLines(qlv::WriteKntFile, p);
+}
+
+bool Read(Project& p, const std::vector<std::string>& lines, int version, MessageRecorder& msg) {
+  return qlv::ReadKntFile(p, lines, version, "TEST.TK2", msg);
+}
+
+TEST(StudyPointFile, AlwaysWrites438LinesAndUnusedRecordsHoldTheirDefaults) {
+  auto p = NewProject();
+  ASSERT_EQ(p->KntCnt, 0);
+  auto lines = Write(*p);
+  ASSERT_EQ(lines.size(), 438u);
+  for (int k = 0; k < 15; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(lines[23 * k], "-1");
+    EXPECT_EQ(lines[23 * k + 1], "9999");
+    EXPECT_EQ(lines[23 * k + 2], "9999");
+    EXPECT_EQ(lines[23 * k + 3], "0.6");
+    EXPECT_EQ(lines[23 * k + 8], "9999,9999,9999,9999,9999,9999,9999,9999");
+    EXPECT_EQ(lines[23 * k + 19], "18,18,18,18,18,18,18,18");
+  }
+  EXPECT_EQ(lines[345], "20,20,20,20,20,20,20,20");
+  EXPECT_EQ(lines[408], "1,0,0,0,18,10,40,15,0,0,0,0");
+  EXPECT_EQ(lines[437], "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+}
+
+TEST(StudyPointFile, RoundTripsByteForByteWithThePassiveResistancePairsAlternating) {
+  auto p = NewProject();
+  qlv_test::FillStudyPoints(*p);
+  auto first = Write(*p);
+  ASSERT_EQ(first.size(), 438u);
+  EXPECT_EQ(first[393].substr(0, first[393].find(',', first[393].find(',') + 1)),
+            qlv::NumberText(p->PpVal[0][0]) + "," + qlv::NumberText(p->PpValMr[0][0]));
+  auto q = NewProject();
+  MessageRecorder msg;
+  ASSERT_TRUE(Read(*q, first, 3044, msg));
+  EXPECT_EQ(Write(*q), first);
+  EXPECT_EQ(q->PpVal, p->PpVal);
+  EXPECT_EQ(q->PpValMr, p->PpValMr);
+  EXPECT_EQ(q->KntDat[14].LyrLiq, p->KntDat[14].LyrLiq);
+  EXPECT_EQ(q->PpDat[3].Kd, p->PpDat[3].Kd);
+  EXPECT_EQ(q->PpDat[3].Spare3, 5);
+}
+
+TEST(StudyPointFile, LaterPartsMayBeMissingAtTheEnd) {
+  auto p = NewProject();
+  qlv_test::FillStudyPoints(*p);
+  const auto lines = Write(*p);
+  const auto fresh = NewProject();
+  struct Case {
+    const char* name;
+    int version;
+    int keep;
+    bool incl_read, liq_read;
+  };
+  const Case cases[] = {
+      {"3044 ending after the saturated weights", 3044, 375, false, false},
+      {"3043 read up to the passive resistance", 3043, 438, true, false},
+      {"3044 ending after the passive resistance", 3044, 423, true, false},
+      {"3028 has neither", 3028, 438, false, false},
+      {"3044 whole", 3044, 438, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto q = NewProject();
+    MessageRecorder msg;
+    ASSERT_TRUE(
+        Read(*q, std::vector<std::string>(lines.begin(), lines.begin() + c.keep), c.version, msg));
+    EXPECT_EQ(q->KntDat[4].LyrGamma[9][2], p->KntDat[4].LyrGamma[9][2]);
+    EXPECT_EQ(q->PpMode, c.incl_read ? p->PpMode : fresh->PpMode);
+    EXPECT_EQ(q->PpDat[2].TopW, c.incl_read ? p->PpDat[2].TopW : fresh->PpDat[2].TopW);
+    EXPECT_EQ(q->KntDat[1].Incl, c.incl_read ? p->KntDat[1].Incl : 0);
+    EXPECT_EQ(q->KntDat[0].LyrLiq, c.liq_read ? p->KntDat[0].LyrLiq : fresh->KntDat[0].LyrLiq);
+  }
+}
+
+TEST(StudyPointFile, InclinationSignTurnsBelowVersion3033) {
+  auto p = NewProject();
+  p->KntDat[2].Incl = 10;
+  const auto lines = Write(*p);
+  for (int version : {3030, 3033}) {
+    SCOPED_TRACE(version);
+    auto q = NewProject();
+    MessageRecorder msg;
+    ASSERT_TRUE(
+        Read(*q, std::vector<std::string>(lines.begin(), lines.begin() + 423), version, msg));
+    EXPECT_EQ(q->KntDat[2].Incl, version < 3033 ? -10 : 10);
+  }
+}
+
+TEST(StudyPointFile, LegacyFileHoldsTheRecordsOnly) {
+  auto p = NewProject();
+  qlv_test::FillStudyPoints(*p);
+  const auto lines = Write(*p);
+  auto q = NewProject();
+  MessageRecorder msg;
+  ASSERT_TRUE(Read(*q, std::vector<std::string>(lines.begin(), lines.begin() + 345), 1000, msg));
+  EXPECT_EQ(q->KntDat[14].LyrGamma[15][1], p->KntDat[14].LyrGamma[15][1]);
+  EXPECT_EQ(q->KntDat[14].LyrGamma[15][2], 20.0);
+}
+
+TEST(StudyPointFile, ReaderStopsWithItsMessage) {
+  auto p = NewProject();
+  const auto lines = Write(*p);
+  struct Case {
+    const char* name;
+    int version;
+    int keep;
+    int line; // 0-based line to spoil, -1 none
+    const char* text;
+  };
+  const Case cases[] = {
+      {"ends inside the records", 3044, 300, -1, ""},
+      {"ends inside the saturated weights", 2000, 360, -1, ""},
+      {"action points beyond 16", 3044, 438, 23 + 7, "17"},
+      {"negative action points", 3044, 438, 7, "-1"},
+      {"related blocks beyond the slots", 3044, 438, 4, "21"},
+      {"an item that is no number", 3044, 438, 400, "1,x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> spoilt(lines.begin(), lines.begin() + c.keep);
+    if (c.line >= 0)
+      spoilt.at(c.line) = c.text;
+    auto q = NewProject();
+    MessageRecorder msg;
+    EXPECT_FALSE(Read(*q, spoilt, c.version, msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].caption, "KNT");
+    EXPECT_EQ(msg.entries[0].text.rfind("FILE READ ERROR\r\n[TEST.TK2]\r\n", 0), 0u);
+  }
+}
+
+TEST(StudyPointFile, WriterRefusesCountsBeyondTheTables) {
+  for (int ap : {-1, 17}) {
+    auto p = NewProject();
+    p->KntDat[3].ApCnt = ap;
+    plat::LineWriter out;
+    qlv::FileIssue issue;
+    EXPECT_FALSE(qlv::WriteKntFile(*p, out, &issue));
+    EXPECT_EQ(issue.line, 23 * 3 + 8);
+  }
+}
+
+} // namespace

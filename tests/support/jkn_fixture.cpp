@@ -1,0 +1,372 @@
+#include "tests/support/jkn_fixture.h"
+
+#include <stdexcept>
+
+#include "platform/cp932.h"
+#include "platform/numtext.h"
+#include "platform/text_file.h"
+
+namespace qlv_test {
+namespace {
+
+constexpr int kSections = 5;
+constexpr int kCases = 9;
+
+std::string ints(const int* v, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i)
+    s += (i ? "," : "") + plat::fmt("%d", v[i]);
+  return s;
+}
+
+std::string ints_n(int value, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i)
+    s += (i ? "," : "") + plat::fmt("%d", value);
+  return s;
+}
+
+std::string doubles(const std::vector<double>& v, size_t from, size_t n) {
+  std::string s;
+  for (size_t i = from; i < from + n; ++i)
+    s += (i > from ? "," : "") + plat::shortest_double(v[i]);
+  return s;
+}
+
+// A 13-column partial-factor row: 1.0 where nothing else is given.
+std::vector<double> psf_row(std::initializer_list<std::pair<int, double>> set) {
+  std::vector<double> row(13, 1.0);
+  for (auto [col, v] : set)
+    row[col] = v;
+  return row;
+}
+
+const std::string kBlankGaiName(22, ' ');
+
+} // namespace
+
+std::string csv(std::initializer_list<double> values) {
+  return doubles(std::vector<double>(values), 0, values.size());
+}
+
+std::string csv_n(double value, int n) {
+  return doubles(std::vector<double>(n, value), 0, n);
+}
+
+JknFixture::JknFixture(const JknCounts& counts) : counts_(counts) {
+  build();
+}
+
+void JknFixture::build() {
+  const JknCounts& n = counts_;
+  // Cut an array of n equal values into lines of per_line.
+  auto cut = [this](double v, int count, int per_line) {
+    for (int i = 0; i < count; i += per_line)
+      add(csv_n(v, count - i < per_line ? count - i : per_line));
+  };
+  auto gai_head_rows = [this] {
+    for (int r = 0; r < 3; ++r) {
+      add(kBlankGaiName);
+      add(csv_n(0, 4));
+    }
+  };
+
+  add("3044");
+  add("untitled");
+  add("0,0,0");
+  add("0,0,0");
+  add(std::string(64, ' ')); // empty job name
+  add("1");                  // Kijun
+  add("1");                  // JknSeismicOn
+  add(csv_n(0, 8));          // JknTideOld
+  add("2");                  // JknSpare1
+  add("1");                  // MikakeKhSw
+  add(csv({0.1, 0, 0.1, 0, 0, 0, 0, 0}));
+  add("1"); // HaimenSw
+  add("0");
+  add("1"); // Kl2SurSw
+  add("10.1");
+  add("0");
+  add("0");
+  add(plat::fmt("%d", static_cast<int>(n.fai.size())));
+  add("0"); // BlkCnt
+  add("0"); // KntCnt
+  add(ints(n.gai.data(), 2));
+  add(csv({1.2, 1.0}));
+  add(csv({1.2, 1.1}));
+  add(csv({2.5, 2.5}));
+  add(csv({400, 400}));
+  add(csv({1, 1}));
+  for (int i = 0; i < 4; ++i) // JskajyuX1, X2, Q of cases 0 and 1 (short form)
+    add(csv_n(0, 4));
+  add("0");       // HaimenBeta
+  cut(40, 16, 8); // HaimenPhi
+  cut(15, 32, 8); // HaimenDelta normal, seismic
+  cut(18, 16, 8); // HaimenGamma wet
+  cut(10, 16, 8); // HaimenGamma submerged
+  for (int s = 0; s < kSections; ++s) {
+    add("0");
+    add(csv({18, 10}));
+    add(csv({18, 10}));
+    add(csv({0, 0}));
+    add(csv({0, 0}));
+    add("0.5,0,0,0,0,1");
+    add(csv({0, 0}));
+    add(csv({0, 0, 10, 0, 0, 0, 0}));
+  }
+  gai_first_[static_cast<int>(JknGai::Head)][0] = here();
+  gai_head_rows();
+  gai_first_[static_cast<int>(JknGai::Head)][1] = here();
+  gai_head_rows();
+  add("0");      // MoritsuchiCnt
+  cut(0, 16, 8); // MoritsuchiX
+  cut(0, 16, 8); // MoritsuchiY
+  cut(0, 32, 8); // MoritsuchiSpare
+  add("0,0");    // SpCnt 0, 1
+  cut(0, 100, 10);
+  cut(0, 100, 10);
+  if (here() != 124)
+    throw std::logic_error("conditions fixture: head is not 123 lines");
+
+  add("2"); // JknHikiOn
+  add("0"); // WaveFormula
+  add("1,0,0,0");
+  add(csv_n(0, 4));
+  for (const char* nm : {"H.W.L", "L.W.L", "", ""})
+    add(nm);
+  add(csv_n(0, 4));
+  add("0.1");
+  add("0");
+  for (const char* nm : {"H.W.L", "L.W.L", "", ""})
+    add(nm);
+  for (int i = 0; i < 3; ++i)
+    add(ints_n(0, 4));
+  for (int i = 0; i < 5; ++i)
+    add(csv_n(0, 4));
+  for (int k = 0; k < 15; ++k)
+    add(csv_n(9999, 4)); // unset toe points
+  for (int s = 0; s < kSections; ++s)
+    add(csv({18, 10}));
+
+  add("2"); // DosuiSw
+  add(csv({1.5, 1.5}));
+  add(csv({2.5, 2.5}));
+  cut(20, 16, 8); // HaimenGamma saturated
+  add(plat::fmt("%d", n.gai[2]));
+  gai_first_[static_cast<int>(JknGai::Head)][2] = here();
+  gai_head_rows();
+  add("0,0"); // DosuiGroundSw, Lv
+  if (here() != 180)
+    throw std::logic_error("conditions fixture: middle does not end at line 179");
+
+  for (int i = 0; i < 3; ++i)
+    add(csv_n(0, 3));
+  add("2"); // JknSpare2
+  add("0"); // JknTopLv
+  add(csv_n(0, 5));
+  add(csv_n(0, 5));
+  add("0,0,0");    // SpCnt 2..4
+  cut(0, 150, 10); // SpX 2..4
+  cut(0, 150, 10); // SpY 2..4
+  add("0");        // MoritsuchiSw
+  add(plat::fmt("%d", n.moritsuchi_lay));
+  for (int k = 0; k < n.moritsuchi_lay; ++k)
+    add(csv_n(0, 3));
+
+  marks_[static_cast<int>(JknMark::A)] = here();
+  add("1,0,0,2,0");
+  add("0,1,0,1,0,3,0");
+  add("1,1,0,0");
+  add("0,0");
+  add("0");     // DoatsuInput
+  add("0");     // JknTopSw
+  add("0,0.1"); // TideTrialSw, Pitch
+  add("0");     // KntNameSw
+  add(ints(n.gai.data(), 5));
+  for (int c = 0; c < 5; ++c) {
+    gai_first_[static_cast<int>(JknGai::Fixed)][c] = here();
+    for (int r = 0; r < 10; ++r) {
+      add(kBlankGaiName);
+      add(csv_n(0, 4));
+    }
+  }
+  add("0"); // MoritsuchiAngleSw
+  for (int s = 0; s < 2 * kSections; ++s)
+    add(csv_n(0, 5));
+  add("1"); // MarumeRuleSw
+  add("0"); // PsfMethod, first copy
+
+  const std::vector<double> mu = psf_row({{1, 0.6}});
+  const std::vector<double> ph = psf_row({{1, 1.15}, {2, 1.3}, {4, 1.15}});
+  const std::vector<double> pv = psf_row({{1, 1.15}, {2, 1.3}});
+  const std::vector<double> rwl = psf_row({{2, 1.05}});
+  const std::vector<double> gamma[4] = {psf_row({{1, 0.95}, {2, 0.95}, {3, 0.98}}),
+                                        psf_row({{3, 1.02}}), psf_row({{2, 0.95}, {3, 1.02}}),
+                                        psf_row({})};
+  const std::vector<double> strct = psf_row({{6, 1.1}, {9, 1.2}, {10, 1.2}});
+  const std::vector<double> one = psf_row({});
+  // Short form: elements 0..5 of PsfMu, Ph, Pv, Unity, Rwl rows 0..3, Gamma rows 0..2, Struct,
+  // Kh, KhC, KhB, HikiWave, NegUplift.
+  for (const std::vector<double>* row :
+       {&mu, &ph, &pv, &one, &rwl, &rwl, &rwl, &rwl, &gamma[0], &gamma[1], &gamma[2], &strct, &one,
+        &one, &one, &one, &one})
+    add(doubles(*row, 0, 6));
+  add("0,0"); // BaseWidthSw, BaseWidth
+  add(ints_n(0, 5));
+  add("1,1,0"); // CaseSw
+  add("0,0,0");
+  add("0,0,0");
+  add(csv_n(0, 3)); // CaseTide
+  add(csv_n(0, 3)); // CaseRwl
+  add("L.W.L.");
+  add("H.W.L.");
+  add("");
+  for (int r = 0; r < 3; ++r)
+    add(csv_n(0, 11));
+  add("0,0");
+  const double slip[5][3] = {{1, 1, 1}, {1, 1, 1}, {0.7, 1, 1}, {0.9, 1, 1}, {1, 1, 1.2}};
+  for (const auto& s : slip)
+    add(csv({s[0], s[1]}));
+  add(plat::fmt("0.6,0.7,%d", n.snaka_lay));
+  for (int k = 0; k < n.snaka_lay; ++k)
+    add(csv_n(0, 4));
+  marks_[static_cast<int>(JknMark::B)] = here();
+  add("0"); // SnakaQ
+  add("0"); // JskajyuCaseSw
+  for (int f : n.fai) {
+    fai_lines_.push_back(here());
+    add(plat::fmt("%d", f));
+    for (int u = 0; u < f; ++u)
+      add("0,0,0,10,0,0");
+    add("0,10,0,0");
+    add("0,0,0");
+  }
+
+  marks_[static_cast<int>(JknMark::C)] = here();
+  add("0"); // PsfMethod, second copy
+  for (const std::vector<double>* row :
+       {&mu, &ph, &pv, &rwl, &rwl, &rwl, &rwl, &gamma[0], &gamma[1], &gamma[2], &gamma[3], &strct,
+        &one, &one, &one, &one, &one, &one})
+    add(doubles(*row, 0, 13));
+  for (const auto& s : slip)
+    add(csv({s[0], s[1], s[2]}));
+  add(ints(n.gai.data(), kCases));
+  for (int c = 0; c < kCases; ++c) {
+    gai_first_[static_cast<int>(JknGai::InUse)][c] = here();
+    for (int r = 0; r < n.gai[c]; ++r) {
+      add(kBlankGaiName);
+      add(csv_n(0, 4));
+    }
+  }
+
+  marks_[static_cast<int>(JknMark::D)] = here();
+  add("0,0"); // HaatsuLowSw, Lv
+  add(csv({2.5, 2.5}));
+  add(csv({0.4, 0.4, 0.4, 0.66, 0.66, 0.66}));
+  add("0"); // SfAlso
+  for (int c = 0; c < kCases; ++c) {
+    gai_first_[static_cast<int>(JknGai::Use)][c] = here();
+    for (int r = 0; r < n.gai[c]; ++r)
+      add(ints_n(0, 15));
+  }
+
+  marks_[static_cast<int>(JknMark::E)] = here();
+  add("0"); // SnakaSw
+  add("0"); // AnkaOn
+  add("45,0,0,0,0");
+  add(csv_n(0, 11));
+  add(csv_n(0, 11));
+  add("0"); // BlkDivDir
+  add(csv({1.6, 0.1, 2.5, 2, 2.5, 0.5, 3}));
+  add(csv_n(0, 3)); // AnkaT
+  add(csv_n(0, 5)); // D3
+  add("1");         // DoatsuRed
+  for (int c = 0; c < kCases; ++c) {
+    full_count_[c] = here();
+    add(plat::fmt("%d", n.gai[c]));
+    gai_first_[static_cast<int>(JknGai::Full)][c] = here();
+    for (int r = 0; r < n.gai[c]; ++r) {
+      add(kBlankGaiName);
+      add(csv({0, 0, 0, 0, 1, 1, 1, 1, 1}));
+      add(ints_n(0, 15));
+    }
+  }
+
+  marks_[static_cast<int>(JknMark::F)] = here();
+  add(ints_n(0, 15)); // KntAnkaSw
+  add(csv({3.8, 2.5, 3.8}));
+  for (int c = 0; c < kCases; ++c) {
+    moment_count_[c] = here();
+    add(plat::fmt("%d", n.gai[c]));
+    gai_first_[static_cast<int>(JknGai::Moment)][c] = here();
+    for (int r = 0; r < n.gai[c]; ++r)
+      add("0,0,0");
+  }
+
+  marks_[static_cast<int>(JknMark::H)] = here();
+  add("2"); // JknKhDigits
+  add("0"); // TentoDSw
+  add(csv_n(0, 5));
+  add("0,20"); // DosuiRwlSw, Gamma
+  add(ints_n(0, 16));
+}
+
+int JknFixture::at(JknMark mark, int offset) const {
+  return marks_[static_cast<int>(mark)] + offset;
+}
+
+int JknFixture::gai_line(JknGai group, int case_no, int row) const {
+  int first = gai_first_.at(static_cast<int>(group)).at(case_no);
+  switch (group) {
+  case JknGai::Head:
+  case JknGai::Fixed:
+  case JknGai::InUse:
+    return first + 2 * row;
+  case JknGai::Full:
+    return first + 3 * row;
+  case JknGai::Use:
+  case JknGai::Moment:
+    return first + row;
+  }
+  return first;
+}
+
+int JknFixture::gai_count_line(JknGai group, int case_no) const {
+  if (group == JknGai::Full)
+    return full_count_.at(case_no);
+  if (group == JknGai::Moment)
+    return moment_count_.at(case_no);
+  throw std::invalid_argument("conditions fixture: the group has no count line per case");
+}
+
+int JknFixture::fai_line(int section) const {
+  return fai_lines_.at(section);
+}
+
+const std::string& JknFixture::line(int n) const {
+  return lines_.at(n - 1);
+}
+
+JknFixture& JknFixture::set(int n, std::string_view cp932) {
+  lines_.at(n - 1) = std::string(cp932);
+  return *this;
+}
+
+JknFixture& JknFixture::set_utf8(int n, std::string_view utf8) {
+  return set(n, plat::sj(utf8));
+}
+
+std::string JknFixture::bytes(int last_line) const {
+  int end = last_line > 0 ? last_line : line_count();
+  std::string out;
+  for (int i = 0; i < end; ++i)
+    out += lines_.at(i) + "\r\n";
+  return out;
+}
+
+void JknFixture::write(const std::filesystem::path& folder, int last_line) const {
+  if (!plat::write_file_bytes(folder / "VNQJKN.CAL", bytes(last_line)))
+    throw std::runtime_error("conditions fixture: cannot write VNQJKN.CAL");
+}
+
+} // namespace qlv_test
