@@ -15,11 +15,8 @@ using chk_test::u;
 using eng::g;
 using Lines = std::vector<std::string>;
 
-class WallComposition : public ::testing::Test {
+class WallComposition : public chk_test::TablesTest {
 protected:
-  void SetUp() override { chk_test::reset_tables(); }
-  void TearDown() override { eng::reset_engine_data(); }
-
   static Lines forms() {
     plat::LineWriter w;
     eng::chk_blk_forms(w);
@@ -29,6 +26,12 @@ protected:
 
 std::string reserve(int n) {
   return u("$R  %2d", n);
+}
+
+// The reserve line, the section heading and the title of the first block, labelled A.
+Lines opening(int reserve_lines, const char* name) {
+  return {reserve(reserve_lines), "$0  1行.PFM", "00  【壁体構成】", "$0  2行.PFM",
+          u("01     %cブロック 《%s》", 'A', name)};
 }
 
 eng::blk_rec& rectangle(int slot, int label, const char* name) {
@@ -96,9 +99,7 @@ TEST_F(WallComposition, BlocksInLabelOrderWithTheHeadingOnce) {
                            u("01     %cブロック 《%s》", 'B', "P"),
                            u("01     %cブロック 《%s》", 'C', "R3")}));
   EXPECT_EQ(reserves, (Lines{reserve(9), reserve(8), reserve(8)}));
-  EXPECT_EQ(Lines(l.begin(), l.begin() + 5),
-            (Lines{reserve(9), "$0  1行.PFM", "00  【壁体構成】", "$0  2行.PFM",
-                   u("01     %cブロック 《%s》", 'A', "R1")}));
+  EXPECT_EQ(Lines(l.begin(), l.begin() + 5), opening(9, "R1"));
   EXPECT_EQ(std::count(l.begin(), l.end(), "00  【壁体構成】"), 1);
   // The rectangle keeps its size in vertex 0.
   EXPECT_TRUE(chk_test::has_run(l, {"$0  VNQ_IB02.PFM", u("01  %8.3f", 4.0), u("02  %8.3f", 2.5),
@@ -113,41 +114,18 @@ TEST_F(WallComposition, PolygonOfFourVerticesTakesTwoVertexTemplates) {
   polygon(4, 1, 4);
   g.blk_tbl[3].nin_psf = 7; // a class without a name
   Lines l = forms();
-  EXPECT_TRUE(chk_test::has_run(l, {reserve(10),
-                                    "$0  1行.PFM",
-                                    "00  【壁体構成】",
-                                    "$0  2行.PFM",
-                                    u("01     %cブロック 《%s》", 'A', "P"),
-                                    "$0  VNQ_IB00.PFM",
-                                    u("01  %6.3f", 0.0),
-                                    u("02  %6.3f", 0.0),
-                                    u("03  %6.3f", 0.0),
-                                    u("04  %8.3f", 0.0),
-                                    u("05  %8.3f", 0.0),
-                                    u("06  %7.3f", 0.0),
-                                    u("07  %7.3f", 0.0),
-                                    "08  -",
-                                    "$0  VNQ_IB01.PFM",
-                                    u("00  %2d", 1),
-                                    u("01  %8.3f", 1.0),
-                                    u("02  %8.3f", -0.5),
-                                    u("03  %2d", 2),
-                                    u("04  %8.3f", 2.0),
-                                    u("05  %8.3f", -1.0),
-                                    u("06  %2d", 3),
-                                    u("07  %8.3f", 3.0),
-                                    u("08  %8.3f", -1.5),
-                                    "$0  VNQ_IB01.PFM",
-                                    u("00  %2d", 4),
-                                    u("01  %8.3f", 4.0),
-                                    u("02  %8.3f", -2.0),
-                                    "03  -",
-                                    "04  -----",
-                                    "05  -----",
-                                    "06  -",
-                                    "07  -----",
-                                    "08  -----",
-                                    reserve(9)}))
+  EXPECT_TRUE(chk_test::has_run(
+      l, chk_test::cat(
+             {opening(10, "P"), {"$0  VNQ_IB00.PFM",   u("01  %6.3f", 0.0),  u("02  %6.3f", 0.0),
+                                 u("03  %6.3f", 0.0),  u("04  %8.3f", 0.0),  u("05  %8.3f", 0.0),
+                                 u("06  %7.3f", 0.0),  u("07  %7.3f", 0.0),  "08  -",
+                                 "$0  VNQ_IB01.PFM",   u("00  %2d", 1),      u("01  %8.3f", 1.0),
+                                 u("02  %8.3f", -0.5), u("03  %2d", 2),      u("04  %8.3f", 2.0),
+                                 u("05  %8.3f", -1.0), u("06  %2d", 3),      u("07  %8.3f", 3.0),
+                                 u("08  %8.3f", -1.5), "$0  VNQ_IB01.PFM",   u("00  %2d", 4),
+                                 u("01  %8.3f", 4.0),  u("02  %8.3f", -2.0), "03  -",
+                                 "04  -----",          "05  -----",          "06  -",
+                                 "07  -----",          "08  -----",          reserve(9)}})))
       << chk_test::joined(l);
 }
 
@@ -161,58 +139,54 @@ TEST_F(WallComposition, CaissonWithoutFootingDashesItsFootingFields) {
   std::strcpy(b.ksn_lyr_name[1], chk_test::sj("中詰砂").c_str());
   b.ksn_lyr_gamma_sat[1] = 20, b.ksn_lyr_psf[1] = 2, b.ksn_lyr_out[1] = 1;
   Lines l = forms();
-  EXPECT_TRUE(chk_test::has_run(l, {reserve(2 + 13 + 2 + 1),
-                                    "$0  1行.PFM",
-                                    "00  【壁体構成】",
-                                    "$0  2行.PFM",
-                                    u("01     %cブロック 《%s》", 'A', "K"),
-                                    "$0  VNQ_IB05.PFM",
-                                    "02  フーチングなし",
-                                    u("03  %7.3f", 24.0),
-                                    u("04  %7.3f", 13.9),
-                                    u("05  %6.3f", 10.0),
-                                    u("06  %6.3f", 0.4),
-                                    u("07  %6.3f", 0.2),
-                                    u("08  %6.3f", 15.0),
-                                    u("09  %6.3f", 0.4),
-                                    u("10  %6.3f", 0.2),
-                                    u("11  %6.3f", 12.0),
-                                    u("12  %6.3f", 0.5),
-                                    "13  ------",
-                                    "14  ------",
-                                    "15  ------",
-                                    u("16  %3d", 2),
-                                    u("17  %3d", 1),
-                                    u("20  %8.3f", 1.0),
-                                    u("21  %8.3f", -12.0),
-                                    u("22  %6.3f", 0.25),
-                                    "23  γ$SRC$Z",
-                                    u("24  %6.3f", 15.0),
-                                    "$0  VNQ_IB06.PFM",
-                                    u("00  室寸法  %6.3f", 2.0),
-                                    u("01  室寸法  %6.3f", 3.0),
-                                    "$0  VNQ_IB06.PFM",
-                                    u("00          %6.3f", 3.0),
-                                    "01          ------",
-                                    "$0  1行.PFM",
-                                    "00     中詰め材",
-                                    "$0  VNQ_IB09.PFM",
-                                    "$0  VNQ_IB10.PFM",
-                                    u("10  %6.3f", 0.1),
-                                    u("01  %-16s", ""),
-                                    u("02  %6.3f", 0.0),
-                                    u("03  %6.3f", 0.0),
-                                    u("04  %6.3f", 0.0),
-                                    "05  γ$SRC$Z",
-                                    u("06  %1d", 0),
-                                    "$0  VNQ_IB10.PFM",
-                                    u("10  %6.3f", 1.1),
-                                    u("01  %-16s", chk_test::sj("中詰砂").c_str()),
-                                    u("02  %6.3f", 20.0),
-                                    u("03  %6.3f", 0.0),
-                                    u("04  %6.3f", 0.0),
-                                    "05  γ$SSAND$Z",
-                                    u("06  %1d", 1)}))
+  EXPECT_TRUE(chk_test::has_run(l, chk_test::cat({opening(2 + 13 + 2 + 1, "K"),
+                                                  {"$0  VNQ_IB05.PFM",
+                                                   "02  フーチングなし",
+                                                   u("03  %7.3f", 24.0),
+                                                   u("04  %7.3f", 13.9),
+                                                   u("05  %6.3f", 10.0),
+                                                   u("06  %6.3f", 0.4),
+                                                   u("07  %6.3f", 0.2),
+                                                   u("08  %6.3f", 15.0),
+                                                   u("09  %6.3f", 0.4),
+                                                   u("10  %6.3f", 0.2),
+                                                   u("11  %6.3f", 12.0),
+                                                   u("12  %6.3f", 0.5),
+                                                   "13  ------",
+                                                   "14  ------",
+                                                   "15  ------",
+                                                   u("16  %3d", 2),
+                                                   u("17  %3d", 1),
+                                                   u("20  %8.3f", 1.0),
+                                                   u("21  %8.3f", -12.0),
+                                                   u("22  %6.3f", 0.25),
+                                                   "23  γ$SRC$Z",
+                                                   u("24  %6.3f", 15.0),
+                                                   "$0  VNQ_IB06.PFM",
+                                                   u("00  室寸法  %6.3f", 2.0),
+                                                   u("01  室寸法  %6.3f", 3.0),
+                                                   "$0  VNQ_IB06.PFM",
+                                                   u("00          %6.3f", 3.0),
+                                                   "01          ------",
+                                                   "$0  1行.PFM",
+                                                   "00     中詰め材",
+                                                   "$0  VNQ_IB09.PFM",
+                                                   "$0  VNQ_IB10.PFM",
+                                                   u("10  %6.3f", 0.1),
+                                                   u("01  %-16s", ""),
+                                                   u("02  %6.3f", 0.0),
+                                                   u("03  %6.3f", 0.0),
+                                                   u("04  %6.3f", 0.0),
+                                                   "05  γ$SRC$Z",
+                                                   u("06  %1d", 0),
+                                                   "$0  VNQ_IB10.PFM",
+                                                   u("10  %6.3f", 1.1),
+                                                   u("01  %-16s", chk_test::sj("中詰砂").c_str()),
+                                                   u("02  %6.3f", 20.0),
+                                                   u("03  %6.3f", 0.0),
+                                                   u("04  %6.3f", 0.0),
+                                                   "05  γ$SSAND$Z",
+                                                   u("06  %1d", 1)}})))
       << chk_test::joined(l);
   // The last record of a caisson is its fill; only a cellular block adds the pull-out note.
   EXPECT_EQ(l.back(), u("06  %1d", 1));
@@ -302,12 +276,7 @@ TEST_F(WallComposition, LShapedBlockByShape) {
   auto ib08 = [](const char* a, const char* b, const char* c, double va, double vb, double vc) {
     return Lines{"$0  VNQ_IB08.PFM", u(a, va), u(b, vb), u(c, vc)};
   };
-  auto cat = [](std::initializer_list<Lines> parts) {
-    Lines out;
-    for (const auto& p : parts)
-      out.insert(out.end(), p.begin(), p.end());
-    return out;
-  };
+  using chk_test::cat;
   // Dimensions: Lf 1.1, Hf 1.2, Sh 1.3, La 2.1, Ha 2.2, Sa 2.3.
   const Lines butt = ib08("01  扶壁頂長     %6.3f", "02  扶壁背面高    %6.3f",
                           "03  ハンチ幅        %6.3f", 1.1, 1.2, 1.3);
@@ -401,26 +370,13 @@ TEST_F(WallComposition, WaveAbsorbingBlocksAndTheCatalogueShapesTheyUse) {
   s.sh_seg_a[1] = 1, s.sh_seg_b[1] = 2, s.sh_seg_a[2] = 2, s.sh_seg_b[2] = 3;
 
   Lines l = forms();
-  EXPECT_TRUE(chk_test::has_run(l, {reserve(10),
-                                    "$0  1行.PFM",
-                                    "00  【壁体構成】",
-                                    "$0  2行.PFM",
-                                    u("01     %cブロック 《%s》", 'A', ""),
-                                    "$0  VNQ_IB03.PFM",
-                                    u("02  %9.3f", 120.5),
-                                    u("03  %8.3f", 5.25),
-                                    u("04  %8.3f", 2.0),
-                                    u("05  %8.3f", 3.0),
-                                    u("06  %8.3f", 1.5),
-                                    u("07  %4.2f", 0.1),
-                                    u("08  %8.3f", 1.0),
-                                    u("09  %8.3f", 2.0),
-                                    u("10  %8.3f", 23.0),
-                                    u("11  %8.3f", 13.0),
-                                    u("12  %8.3f", 4.0),
-                                    u("13  %8.3f", 5.0),
-                                    "15  γ$SNC$Z",
-                                    reserve(8)}))
+  EXPECT_TRUE(chk_test::has_run(
+      l, chk_test::cat(
+             {opening(10, ""),
+              {"$0  VNQ_IB03.PFM", u("02  %9.3f", 120.5), u("03  %8.3f", 5.25), u("04  %8.3f", 2.0),
+               u("05  %8.3f", 3.0), u("06  %8.3f", 1.5), u("07  %4.2f", 0.1), u("08  %8.3f", 1.0),
+               u("09  %8.3f", 2.0), u("10  %8.3f", 23.0), u("11  %8.3f", 13.0), u("12  %8.3f", 4.0),
+               u("13  %8.3f", 5.0), "15  γ$SNC$Z", reserve(8)}})))
       << chk_test::joined(l);
   // The centroid of a catalogue block from its placement point.
   EXPECT_TRUE(chk_test::has_run(

@@ -15,11 +15,8 @@ using chk_test::u;
 using eng::g;
 using Lines = std::vector<std::string>;
 
-class InputPages : public ::testing::Test {
+class InputPages : public chk_test::TablesTest {
 protected:
-  void SetUp() override { chk_test::reset_tables(); }
-  void TearDown() override { eng::reset_engine_data(); }
-
   // The pages one writer appends.
   static std::vector<Lines> pages(void (*writer)(plat::LineWriter&)) {
     plat::LineWriter w;

@@ -15,11 +15,8 @@ using chk_test::u;
 using eng::g;
 using Lines = std::vector<std::string>;
 
-class DesignPages : public ::testing::Test {
+class DesignPages : public chk_test::TablesTest {
 protected:
-  void SetUp() override { chk_test::reset_tables(); }
-  void TearDown() override { eng::reset_engine_data(); }
-
   std::vector<Lines> pages() {
     plat::LineWriter w;
     eng::chk_jkn_pages(w);

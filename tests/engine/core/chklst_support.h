@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
+#include "tests/engine/support/recording_ui.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/report_reader.h"
 
 namespace chk_test {
@@ -23,6 +27,41 @@ inline void reset_tables() {
     eng::g.pdt_no[i] = i;
   for (eng::blk_rec& b : eng::g.blk_tbl)
     b.kind = -1;
+}
+
+// Tests that work on the engine tables: clean before and after each test.
+class TablesTest : public ::testing::Test {
+protected:
+  void SetUp() override { reset_tables(); }
+  void TearDown() override { eng::reset_engine_data(); }
+};
+
+// Every factor names its cell: psf_tbl row r, column c holds r + c / 100, psf_mu row r,
+// state s holds r + (s + 1) / 10.
+inline void fill_factor_tables() {
+  for (int r = 0; r < eng::kPsfRowMax; ++r)
+    for (int c = 0; c < eng::kPsfCaseMax; ++c)
+      eng::g.psf_tbl[r][c] = r + c / 100.0;
+  for (int r = 0; r < eng::kPsfMuRowMax; ++r)
+    for (int s = 0; s < eng::kJotaiMax; ++s)
+      eng::g.psf_mu[r][s] = r + (s + 1) / 10.0;
+}
+
+// Runs a writer in folder and expects the engine's fatal stop with the message text: caption
+// "error", completion code -1, exit code 1.
+template <class F>
+void expect_fatal_stop(const std::filesystem::path& folder, F&& writer, const std::string& text) {
+  qlv_test::EngineSeams seams;
+  try {
+    writer();
+    ADD_FAILURE() << "no stop";
+  } catch (const eng::EngineExit& e) {
+    EXPECT_EQ(e.exit_code, 1);
+  }
+  ASSERT_EQ(seams.ui.messages.size(), 1u);
+  EXPECT_EQ(seams.ui.messages[0].text, text);
+  EXPECT_EQ(seams.ui.messages[0].caption, "error");
+  EXPECT_EQ(qlv_test::read_text(folder / "mode.flg"), "-1\r\n");
 }
 
 // A line as the list prints it, from a UTF-8 format whose widths count CP932 bytes; %s
@@ -51,6 +90,13 @@ inline std::vector<std::vector<std::string>> pages_of(const std::vector<std::str
       pages.back().push_back(l);
   }
   return pages;
+}
+
+inline std::vector<std::string> cat(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> out;
+  for (const auto& p : parts)
+    out.insert(out.end(), p.begin(), p.end());
+  return out;
 }
 
 inline std::string joined(const std::vector<std::string>& lines) {

@@ -9,7 +9,6 @@
 
 #include "engine/core/write_chklst.h"
 #include "tests/engine/core/chklst_support.h"
-#include "tests/engine/support/recording_ui.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -18,10 +17,10 @@ namespace fs = std::filesystem;
 using eng::g;
 using Lines = std::vector<std::string>;
 
-class CheckList : public ::testing::Test {
+class CheckList : public chk_test::TablesTest {
 protected:
   void SetUp() override {
-    chk_test::reset_tables();
+    TablesTest::SetUp();
     g.run_ymd[0] = 26, g.run_ymd[1] = 3, g.run_ymd[2] = 2;
     g.run_hms[0] = 9, g.run_hms[1] = 5, g.run_hms[2] = 7;
     std::strcpy(g.shori_file, "untitled");
@@ -32,8 +31,6 @@ protected:
     g.blk_tbl[4].kind = 1;
     g.blk_no[4] = 0;
   }
-  void TearDown() override { eng::reset_engine_data(); }
-
   Lines read(const std::string& name) {
     std::string bytes = qlv_test::read_text(dir.path() / name);
     EXPECT_TRUE(qlv_test::all_lines_crlf(bytes)) << name;
@@ -199,19 +196,9 @@ TEST_F(CheckList, FileThatCannotBeWrittenStopsTheRun) {
     SCOPED_TRACE(c.in_the_way);
     qlv_test::TempDir folder;
     qlv_test::ScopedCwd here(folder.path());
-    qlv_test::EngineSeams seams;
     fs::create_directory(folder.path() / c.in_the_way);
-    try {
-      eng::write_chklst();
-      ADD_FAILURE() << "no stop";
-    } catch (const eng::EngineExit& e) {
-      EXPECT_EQ(e.exit_code, 1);
-    }
-    ASSERT_EQ(seams.ui.messages.size(), 1u);
-    EXPECT_EQ(seams.ui.messages[0].text,
-              std::string("帳票-入力チェックリスト  ") + c.named + " OPEN不可");
-    EXPECT_EQ(seams.ui.messages[0].caption, "error");
-    EXPECT_EQ(qlv_test::read_text(folder.path() / "mode.flg"), "-1\r\n");
+    chk_test::expect_fatal_stop(folder.path(), eng::write_chklst,
+                                std::string("帳票-入力チェックリスト  ") + c.named + " OPEN不可");
     // No report that looks complete without all its pages.
     if (std::string(c.named) != "00CHKLST.PDT") {
       EXPECT_FALSE(fs::exists(folder.path() / "00CHKLST.PDT"));

@@ -7,7 +7,6 @@
 
 #include "engine/core/write_psf_csv.h"
 #include "tests/engine/core/chklst_support.h"
-#include "tests/engine/support/recording_ui.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -15,11 +14,8 @@ namespace {
 using eng::g;
 using Lines = std::vector<std::string>;
 
-class PsfCsv : public ::testing::Test {
+class PsfCsv : public chk_test::TablesTest {
 protected:
-  void SetUp() override { chk_test::reset_tables(); }
-  void TearDown() override { eng::reset_engine_data(); }
-
   Lines written() {
     eng::write_psf_csv();
     std::string bytes = qlv_test::read_text(dir.path() / "PSF.CSV");
@@ -51,12 +47,7 @@ std::string row_values(int row) {
 }
 
 TEST_F(PsfCsv, ThirtyFourLinesInTheirOrder) {
-  for (int r = 0; r < eng::kPsfRowMax; ++r)
-    for (int c = 0; c < eng::kPsfCaseMax; ++c)
-      g.psf_tbl[r][c] = r + c / 100.0;
-  for (int r = 0; r < eng::kPsfMuRowMax; ++r)
-    for (int s = 0; s < eng::kJotaiMax; ++s)
-      g.psf_mu[r][s] = r + (s + 1) / 10.0;
+  chk_test::fill_factor_tables();
   Lines l = written();
   ASSERT_EQ(l.size(), 34u);
   EXPECT_EQ(l[0], "");
@@ -101,18 +92,8 @@ TEST_F(PsfCsv, ValuesWithThreeDecimalsAndTheirSign) {
 }
 
 TEST_F(PsfCsv, FileThatCannotBeWrittenStopsTheRun) {
-  qlv_test::EngineSeams seams;
   std::filesystem::create_directory(dir.path() / "psf.csv"); // in the way, in any case
-  try {
-    eng::write_psf_csv();
-    ADD_FAILURE() << "no stop";
-  } catch (const eng::EngineExit& e) {
-    EXPECT_EQ(e.exit_code, 1);
-  }
-  ASSERT_EQ(seams.ui.messages.size(), 1u);
-  EXPECT_EQ(seams.ui.messages[0].text, "部分係数CSV  PSF.CSV OPEN不可");
-  EXPECT_EQ(seams.ui.messages[0].caption, "error");
-  EXPECT_EQ(qlv_test::read_text(dir.path() / "mode.flg"), "-1\r\n");
+  chk_test::expect_fatal_stop(dir.path(), eng::write_psf_csv, "部分係数CSV  PSF.CSV OPEN不可");
 }
 
 } // namespace

@@ -14,19 +14,12 @@ using chk_test::u;
 using eng::g;
 using Lines = std::vector<std::string>;
 
-class PsfList : public ::testing::Test {
+class PsfList : public chk_test::TablesTest {
 protected:
   void SetUp() override {
-    chk_test::reset_tables();
-    // Row r, column c holds r + c / 100, so every printed value names its cell.
-    for (int r = 0; r < eng::kPsfRowMax; ++r)
-      for (int c = 0; c < eng::kPsfCaseMax; ++c)
-        g.psf_tbl[r][c] = r + c / 100.0;
-    for (int r = 0; r < eng::kPsfMuRowMax; ++r)
-      for (int s = 0; s < eng::kJotaiMax; ++s)
-        g.psf_mu[r][s] = r + (s + 1) / 10.0;
+    TablesTest::SetUp();
+    chk_test::fill_factor_tables();
   }
-  void TearDown() override { eng::reset_engine_data(); }
 
   static Lines list(int flag) {
     plat::LineWriter w;
