@@ -18,10 +18,6 @@ namespace T = chk_text;
 // Values below this print their dash form.
 constexpr double kTiny = 0.0001;
 
-int within(int count, int capacity) {
-  return std::clamp(count, 0, capacity);
-}
-
 // One record line from a UTF-8 format ("05  %6.3f" and the like).
 template <class... A> void rec(plat::LineWriter& w, const char* format, A... args) {
   w.raw(sjf(format, args...));

@@ -11,11 +11,6 @@ namespace {
 
 namespace T = chk_text;
 
-// Counts are taken within the capacity of their table, whatever the readers let through.
-int within(int count, int capacity) {
-  return std::clamp(count, 0, capacity);
-}
-
 // Study points are named by letter on these pages, whatever the naming switch says.
 int letter(int point) {
   return 'a' + point;

@@ -21,6 +21,11 @@ template <class... A> std::string sjf(const char* utf8_format, A... args) {
     return plat::fmt(plat::sj(utf8_format).c_str(), args...);
 }
 
+// A count of a table taken within the table's capacity, whatever the readers let through.
+inline int within(int count, int capacity) {
+  return count < 0 ? 0 : count > capacity ? capacity : count;
+}
+
 // A zero-ended text field of a table, never read past its size.
 template <std::size_t N> std::string field_text(const char (&field)[N]) {
   return std::string(field, strnlen(field, N));
