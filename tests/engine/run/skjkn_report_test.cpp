@@ -202,8 +202,8 @@ TEST_F(SkjknReport, SeismicCoefficients) {
     g.kh_doatsu = row.kh_doatsu;
     g.kh_kansei = row.kh_kansei;
     Lines l = report();
-    Lines got =
-        part(l, row.expected.front(), row.psf_method == 0 ? "$M1 安全率" : "$N1 検討条件図");
+    // The next part: the safety factors, or the partial-factor list with its reserve line.
+    Lines got = part(l, row.expected.front(), row.psf_method == 0 ? "$M1 安全率" : "$R  18");
     EXPECT_EQ(got, row.expected);
   }
 }
