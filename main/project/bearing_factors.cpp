@@ -62,9 +62,7 @@ bool GetBearingFactorsFromTable(const Project& prj, double phi, double& nGamma, 
   if (!PhiAccepted(phi))
     return false;
   const std::filesystem::path path = plat::find_nocase(prj.WorkDir, kTableName);
-  std::error_code ec;
-  const auto bytes =
-      std::filesystem::is_regular_file(path, ec) ? plat::read_file_bytes(path) : std::nullopt;
+  const auto bytes = plat::read_file_bytes(path);
   if (!bytes) {
     msg.Warning("支持力係数ファイル[" + path.string() + "] NotFound", "オープンエラー ");
     return false;

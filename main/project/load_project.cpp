@@ -2,8 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
-#include <vector>
 
 #include "main/project/block_file.h"
 #include "main/project/conditions_file.h"
@@ -23,13 +21,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCannotOpen = "ファイルを開けません。";
 
-std::optional<std::vector<std::string>> LinesOf(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec))
-    return std::nullopt;
-  return plat::read_lines(path);
-}
-
 // The file of the project's base name with another extension, in any letter case.
 fs::path Sibling(const fs::path& base, const char* ext) {
   return plat::find_nocase(base.parent_path(), base.filename().string() + ext);
@@ -38,7 +29,7 @@ fs::path Sibling(const fs::path& base, const char* ext) {
 // Reads one of the files that report "FILE READ ERROR" under their caption.
 template <class Read>
 bool ReadFile(const fs::path& path, const char* caption, UserMessages& msg, Read read) {
-  const auto lines = LinesOf(path);
+  const auto lines = plat::read_lines(path);
   if (!lines) {
     layout::ShowReadError(FileIssue{0, kCannotOpen}, caption, path.string(), msg);
     return false;
@@ -61,7 +52,7 @@ bool ReadInto(Project& q, const std::string& path, UserMessages& msg) {
     q.DapDat[c].Case = -1;
   if (version >= 2200) {
     const fs::path dap = Sibling(base, ".TD2");
-    const auto lines = LinesOf(dap);
+    const auto lines = plat::read_lines(dap);
     if (!lines) {
       msg.Warning("土圧強度ファイル[" + dap.string() + "] NotFound", "オープンエラー ");
       return false;

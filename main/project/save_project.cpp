@@ -1,8 +1,6 @@
 #include "main/project/save_project.h"
 
 #include <filesystem>
-#include <optional>
-#include <vector>
 
 #include "main/project/block_file.h"
 #include "main/project/conditions_file.h"
@@ -48,13 +46,6 @@ fs::path ProjectFile(std::string_view base, const FileKind& kind) {
   return plat::find_nocase(p.parent_path(), p.filename().string() + kind.ext);
 }
 
-std::optional<std::vector<std::string>> LinesOf(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec))
-    return std::nullopt;
-  return plat::read_lines(path);
-}
-
 } // namespace
 
 bool SaveProjectFiles(Project& prj, std::string_view text, int mode, UserMessages& msg) {
@@ -84,8 +75,8 @@ bool SaveProjectFiles(Project& prj, std::string_view text, int mode, UserMessage
 
 bool CompareCalcFiles(const Project& prj, std::string_view extA, std::string_view extB) {
   for (const FileKind& kind : kKinds) {
-    const auto a = LinesOf(WorkDirFile(prj, kind, extA));
-    const auto b = LinesOf(WorkDirFile(prj, kind, extB));
+    const auto a = plat::read_lines(WorkDirFile(prj, kind, extA));
+    const auto b = plat::read_lines(WorkDirFile(prj, kind, extB));
     if (!a || !b || *a != *b)
       return true;
   }
