@@ -1,0 +1,125 @@
+// The sample projects under examples/: generated in code, read back unchanged, and readable by
+// the engine once written as calculation inputs.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine_run.h"
+#include "engine/core/read_blk.h"
+#include "engine/core/read_dap.h"
+#include "engine/core/read_jkn.h"
+#include "engine/core/read_knt.h"
+#include "engine/core/tables.h"
+#include "main/project/load_project.h"
+#include "main/project/save_project.h"
+#include "platform/cp932.h"
+#include "tests/e2e/support/sample_run.h"
+#include "tests/support/program_folder.h"
+#include "tools/samples/calc_inputs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qlv::samples::AllSamples;
+using qlv::samples::Sample;
+
+constexpr std::array<const char*, 4> kExts = {".TJ2", ".TB2", ".TK2", ".TD2"};
+
+std::string messages(const qlv::MessageRecorder& msg) {
+  std::string out;
+  for (const auto& e : msg.entries)
+    out += "<" + e.caption + "> " + e.text + "\n";
+  return out;
+}
+
+// A failed comparison names the command that brings examples/ up to date.
+TEST(SampleFiles, AreTheFilesTheGeneratorWrites) {
+  for (const Sample& s : AllSamples()) {
+    qlv_test::TempDir out;
+    qlv::MessageRecorder msg;
+    ASSERT_TRUE(qlv::samples::WriteSample(s, qlv_test::examples_root(), out.path(), msg))
+        << s.id << "\n"
+        << messages(msg);
+    EXPECT_TRUE(msg.entries.empty()) << s.id << "\n" << messages(msg);
+    for (const char* ext : kExts) {
+      const std::string shipped =
+          qlv::samples::SampleBase(qlv_test::examples_root(), s).string() + ext;
+      const std::string made = qlv::samples::SampleBase(out.path(), s).string() + ext;
+      ASSERT_TRUE(fs::exists(shipped)) << shipped;
+      EXPECT_EQ(qlv_test::read_text(made), qlv_test::read_text(shipped))
+          << shipped << " differs from what the generator writes; run "
+          << "build/tools/make_examples write";
+    }
+  }
+}
+
+TEST(SampleFiles, LoadAndSaveBackByteForByte) {
+  for (const Sample& s : AllSamples()) {
+    auto prj = std::make_unique<qlv::Project>();
+    qlv::MessageRecorder msg;
+    ASSERT_TRUE(qlv::LoadProjectFiles(
+        *prj, qlv::samples::SampleConditionsFile(qlv_test::examples_root(), s).string(), msg))
+        << s.id << "\n"
+        << messages(msg);
+    qlv_test::TempDir out;
+    const fs::path base = out.path() / s.title;
+    ASSERT_TRUE(qlv::SaveProjectFiles(*prj, base.string(), qlv::kSaveProject, msg))
+        << s.id << "\n"
+        << messages(msg);
+    EXPECT_TRUE(msg.entries.empty()) << s.id << "\n" << messages(msg);
+    for (const char* ext : kExts)
+      EXPECT_EQ(qlv_test::read_text(base.string() + ext),
+                qlv_test::read_text(
+                    qlv::samples::SampleBase(qlv_test::examples_root(), s).string() + ext))
+          << s.id << ext;
+  }
+}
+
+// The engine's readers stop the run on anything they refuse; here that would throw.
+TEST(SampleFiles, CalculationInputsReadIntoTheEngine) {
+  eng::set_exit_hook(eng::throw_engine_exit);
+  for (const Sample& s : AllSamples()) {
+    qlv_test::TempDir program, data;
+    qlv::MessageRecorder msg;
+    ASSERT_TRUE(qlv::samples::PrepareSampleRun(s, qlv_test::examples_root(), program.path(),
+                                               data.path(), msg))
+        << s.id << "\n"
+        << messages(msg);
+    EXPECT_EQ(qlv_test::read_text(program.path() / "DT_PATH"),
+              (data.path() / s.title).string() + "\r\n");
+
+    auto prj = std::make_unique<qlv::Project>();
+    ASSERT_TRUE(qlv::LoadProjectFiles(*prj, (data.path() / s.title).string() + ".TJ2", msg));
+
+    qlv_test::ScopedCwd cwd(program.path());
+    eng::reset_engine_data();
+    try {
+      eng::read_jkn();
+      eng::read_blk();
+      eng::read_knt();
+      if (eng::g.doatsu_input != 0)
+        eng::read_dap();
+    } catch (const eng::EngineExit& e) {
+      ADD_FAILURE() << s.id << ": the engine refused the inputs (exit code " << e.exit_code << ")";
+      continue;
+    }
+    using eng::g;
+    EXPECT_STREQ(g.gyomu_nm, plat::sj(prj->GyomuNm).c_str()) << s.id;
+    EXPECT_EQ(g.kijun, prj->Kijun) << s.id;
+    EXPECT_EQ(g.psf_method, prj->PsfMethod) << s.id;
+    EXPECT_EQ(g.knt_cnt, prj->KntCnt) << s.id;
+    EXPECT_EQ(g.shb_cnt, prj->ShbCnt) << s.id;
+    for (int b = 0; b < qlv::kBlkMax; ++b)
+      EXPECT_EQ(g.blk_tbl[b].kind, prj->BlkDat[b].Kind) << s.id << " slot " << b;
+    for (int k = 0; k < prj->KntCnt; ++k) {
+      EXPECT_EQ(g.knt_tbl[k].dap_n, prj->KntDat[k].ApCnt) << s.id << " point " << k;
+      for (int b = 0; b < qlv::kBlkMax; ++b)
+        EXPECT_EQ(g.knt_tbl[k].blk_sw[b], prj->KntDat[k].RelBlk[b]) << s.id << " point " << k;
+    }
+  }
+  eng::set_exit_hook(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+// make_examples: regenerates the sample projects under examples/ and writes the calculation
+// inputs of a project for an engine run without the main program.
+//
+//   make_examples write [EXAMPLES_DIR]
+//       builds every sample in code and saves its four project files
+//   make_examples prepare SAMPLE PROGRAM_FOLDER DATA_FOLDER [EXAMPLES_DIR]
+//       copies the sample into DATA_FOLDER and writes DT_PATH and VNQ*.CAL into PROGRAM_FOLDER
+//   make_examples cal PROJECT.TJ2 PROGRAM_FOLDER [DATA_PATH]
+//       writes DT_PATH (default: the project path without extension) and VNQ*.CAL
+//   make_examples list
+//
+// EXAMPLES_DIR defaults to the examples folder of the source tree this tool was built from.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "main/project/messages.h"
+#include "platform/cp932.h"
+#include "tools/samples/calc_inputs.h"
+#include "tools/samples/sample_projects.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qlv::samples;
+
+// Messages go to standard error; questions take their first button.
+class ConsoleMessages : public qlv::MessageRecorder {
+public:
+  void Show(const std::string& text, const std::string& caption, qlv::MsgIcon icon) override {
+    std::fprintf(stderr, "<%s> %s\n", caption.c_str(), text.c_str());
+    MessageRecorder::Show(text, caption, icon);
+  }
+};
+
+int usage() {
+  std::fprintf(stderr, "usage: make_examples write [EXAMPLES_DIR]\n"
+                       "       make_examples prepare SAMPLE PROGRAM_FOLDER DATA_FOLDER "
+                       "[EXAMPLES_DIR]\n"
+                       "       make_examples cal PROJECT.TJ2 PROGRAM_FOLDER [DATA_PATH]\n"
+                       "       make_examples list\n");
+  return 2;
+}
+
+fs::path examples_dir(const std::vector<std::string>& args, size_t at) {
+  return args.size() > at ? fs::path(args[at]) : fs::path(QLV_SOURCE_DIR) / "examples";
+}
+
+int write_all(const fs::path& root) {
+  ConsoleMessages msg;
+  for (const Sample& s : AllSamples()) {
+    if (!WriteSample(s, root, root, msg)) {
+      std::fprintf(stderr, "sample %s not written\n", s.id);
+      return 1;
+    }
+    std::printf("%s\n", SampleConditionsFile(root, s).c_str());
+  }
+  return 0;
+}
+
+int prepare(const std::vector<std::string>& args) {
+  const Sample* s = FindSample(args[1]);
+  if (!s) {
+    std::fprintf(stderr, "no sample %s (make_examples list)\n", args[1].c_str());
+    return 2;
+  }
+  ConsoleMessages msg;
+  const fs::path data = args[3];
+  if (!PrepareSampleRun(*s, examples_dir(args, 4), args[2], data, msg))
+    return 1;
+  std::printf("%s\n", (data / s->title).c_str());
+  return 0;
+}
+
+int cal(const std::vector<std::string>& args) {
+  const fs::path tj2 = args[1];
+  const std::string data_path =
+      args.size() > 3 ? args[3] : (tj2.parent_path() / tj2.stem()).string();
+  ConsoleMessages msg;
+  return WriteCalcInputs(tj2, args[2], data_path, msg) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty())
+    return usage();
+  const std::string& cmd = args[0];
+  if (cmd == "write" && args.size() <= 2)
+    return write_all(examples_dir(args, 1));
+  if (cmd == "prepare" && args.size() >= 4 && args.size() <= 5)
+    return prepare(args);
+  if (cmd == "cal" && args.size() >= 3 && args.size() <= 4)
+    return cal(args);
+  if (cmd == "list" && args.size() == 1) {
+    for (const Sample& s : AllSamples())
+      std::printf("%-12s %s  (%s)\n", s.id, s.title, s.what);
+    return 0;
+  }
+  return usage();
+}

@@ -1,0 +1,48 @@
+#include "tools/samples/calc_inputs.h"
+
+#include <memory>
+
+#include "main/project/load_project.h"
+#include "main/project/save_project.h"
+#include "platform/text_file.h"
+
+namespace qlv::samples {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kProjectExts[] = {".TJ2", ".TB2", ".TK2", ".TD2"};
+
+} // namespace
+
+bool WriteCalcInputs(const fs::path& tj2, const fs::path& program_folder,
+                     const std::string& data_path, UserMessages& msg) {
+  auto prj = std::make_unique<Project>();
+  prj->WorkDir = program_folder.string();
+  if (!LoadProjectFiles(*prj, tj2.string(), msg))
+    return false;
+  if (!plat::write_file_bytes(program_folder / "DT_PATH", data_path + "\r\n")) {
+    msg.Warning("データパスファイル (DT_PATH) に書き込み出来ません。");
+    return false;
+  }
+  return SaveProjectFiles(*prj, "CAL", kSaveWorkDir, msg);
+}
+
+bool PrepareSampleRun(const Sample& s, const fs::path& examples_root,
+                      const fs::path& program_folder, const fs::path& data_folder,
+                      UserMessages& msg) {
+  std::error_code ec;
+  fs::create_directories(data_folder, ec);
+  const fs::path from = SampleBase(examples_root, s);
+  const fs::path to = data_folder / s.title;
+  for (const char* ext : kProjectExts) {
+    fs::copy_file(from.string() + ext, to.string() + ext, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      msg.Warning("サンプルのファイルをコピーできません。\r\n" + from.string() + ext);
+      return false;
+    }
+  }
+  return WriteCalcInputs(to.string() + ".TJ2", program_folder, to.string(), msg);
+}
+
+} // namespace qlv::samples
