@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, build and run of the quay-wall design system.
-#   ./qlv.sh run    install what is missing, build, run the system in a fresh program folder
-#   ./qlv.sh test   install what is missing, build with sanitizers, run every test
+#   ./qlv.sh run [SAMPLE]   install what is missing, build, run the system on a sample project
+#                           (default caisson) in a fresh program folder
+#   ./qlv.sh test           install what is missing, build with sanitizers, run every test
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -11,7 +12,7 @@ case "${1:-}" in
     bash tools/setup.sh
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build -j "$jobs"
-    exec bash tools/run.sh
+    exec bash tools/run.sh "${@:2}"
     ;;
   test)
     bash tools/setup.sh
@@ -20,7 +21,7 @@ case "${1:-}" in
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure -j "$jobs"
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run [SAMPLE] | test" >&2
     exit 2
     ;;
 esac

@@ -1,16 +1,54 @@
 #!/usr/bin/env bash
-# Runs the most complete program there is, in a fresh copy of the program folder.
+# Runs the most complete program there is on a sample project, in a fresh copy of the program
+# folder. Until the main program exists that is the engine QLVCAL, started as the main window
+# starts it: "DT_PATH" and the calculation-input files VNQ*.CAL written from the sample first.
+#   tools/run.sh [SAMPLE]    SAMPLE: caisson (default), block_wall, l_block, coverage
 set -euo pipefail
 cd "$(dirname "$0")/.."
+sample=${1:-caisson}
 work=$(mktemp -d /tmp/qlv-run-XXXXXX)
-cp -r build/bin/. "$work/"
-echo "program folder: $work"
+program="$work/program"
+data="$work/data"
+mkdir -p "$program" "$data"
+cp -r build/bin/. "$program/"
+# The sample is copied into $data, so the engine's exports beside the data stay out of examples/.
+project=$(build/tools/make_examples prepare "$sample" "$program" "$data")
+echo "sample project: $project.TJ2"
+echo "program folder: $program"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then export QT_QPA_PLATFORM=offscreen; fi
-cd "$work"
+
+listing() { (cd "$1" && ls -1A | LC_ALL=C sort); }
+program_before=$(listing "$program")
+data_before=$(listing "$data")
 set +e
-./QLVCAL
+(cd "$program" && ./QLVCAL)
 rc=$?
 set -e
-echo "QLVCAL exit code: $rc, mode.flg: $(tr -d '\r\n' < mode.flg 2>/dev/null || echo missing)"
-echo "files written in $work:"
-ls -1 "$work"
+echo
+echo "QLVCAL exit code: $rc, mode.flg: $(tr -d '\r\n' < "$program/mode.flg" 2>/dev/null || echo missing)"
+
+# Files that were not there before the run, one kind to a line.
+new_files() { LC_ALL=C comm -13 <(printf '%s\n' "$2") <(listing "$1"); }
+show() {
+  local title=$1; shift
+  [ $# -gt 0 ] && printf '  %-22s %s\n' "$title" "$*"
+  return 0
+}
+reports=() figures=() results=() other=()
+while IFS= read -r f; do
+  [ -n "$f" ] || continue
+  case "${f^^}" in
+    *.PDT) reports+=("$f") ;;
+    *.PZA | *.PZK | *.PLT | *.DXF) figures+=("$f") ;;
+    *.DAT | *.CSV | *.PPP) results+=("$f") ;;
+    *) other+=("$f") ;;
+  esac
+done < <(new_files "$program" "$program_before")
+echo "written in the program folder $program:"
+show "reports (.PDT):" "${reports[@]}"
+show "figures:" "${figures[@]}"
+show "results and exports:" "${results[@]}"
+show "other:" "${other[@]}"
+beside=$(new_files "$data" "$data_before" | tr '\n' ' ')
+echo "written beside the data path $data: ${beside:-(nothing)}"
+exit "$rc"

@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "main/project/bearing_factors.h"
@@ -11,7 +12,9 @@
 #include "main/project/project_defaults.h"
 #include "main/project/save_project.h"
 #include "main/project/shape_table.h"
+#include "main/section/block_label.h"
 #include "main/section/block_outline.h"
+#include "main/section/hit_test.h"
 
 namespace qlv::samples {
 namespace {
@@ -82,8 +85,27 @@ void SetSingleBackfill(Project& p, double phi, Gammas g) {
   p.HaimenGamma[0] = {g.wet, g.sub, g.sat};
 }
 
-// The values that the input pages derive from others when they are stored.
+// The highest block vertex: the crown level that the cross-section view keeps while the crown
+// is set automatically.
+double BlockTop(const Project& p) {
+  double top = -9999.9;
+  for (int b = 0; b < kBlkMax; ++b) {
+    int first = 0, end = 0;
+    if (!GetBlkVertexRange(p, b, first, end))
+      continue;
+    for (int k = first; k < end; ++k) {
+      double x = 0, y = 0;
+      if (GetBlkVertex(p, b, k, x, y) && y != kUnset)
+        top = std::max(top, y);
+    }
+  }
+  return top;
+}
+
+// The values that the input pages and the cross-section view derive from others.
 void StorePages(Project& p) {
+  if (p.JknTopSw == 0)
+    p.JknTopLv = BlockTop(p);
   bool seismic = false, wave = false;
   for (int c = 0; c < kCaseCnt; ++c) {
     seismic = seismic || (c % 3 == 1 && p.CaseSw[c] == 1);
@@ -122,10 +144,12 @@ bool Register(Project& p, int slot, int letter, int kind, UserMessages& msg) {
   p.BlkDat[slot].Kind = kind;
   p.BlkNo[slot] = letter;
   ++p.BlkCnt;
-  if (CalcBlkOutline(p, slot))
-    return true;
-  msg.Warning("ブロックの外形を計算できません。");
-  return false;
+  if (!CalcBlkOutline(p, slot)) {
+    msg.Warning("ブロックの外形を計算できません。");
+    return false;
+  }
+  CalcBlkLabelPoint(p, slot);
+  return true;
 }
 
 bool AddRect(Project& p, int slot, int letter, const char* name, Pt at, double b, double h,
@@ -140,8 +164,8 @@ bool AddRect(Project& p, int slot, int letter, const char* name, Pt at, double b
   k.NinGamma[2] = g.sat;
   k.NinVtxX[0] = b;
   k.NinVtxY[0] = h;
-  k.NinLabelX = k.NinGX = at.x + b / 2;
-  k.NinLabelY = k.NinGY = at.y + h / 2;
+  k.NinGX = at.x + b / 2;
+  k.NinGY = at.y + h / 2;
   k.NinWLen = len;
   k.NinMLen = len;
   return Register(p, slot, letter, kKindRect, msg);
@@ -149,7 +173,7 @@ bool AddRect(Project& p, int slot, int letter, const char* name, Pt at, double b
 
 // Vertices relative to the placement point, clockwise from the lower left; the rest unset.
 bool AddPolygon(Project& p, int slot, int letter, const char* name, Pt at,
-                std::initializer_list<Pt> vtx, Pt label, Gammas g, int cls, UserMessages& msg) {
+                std::initializer_list<Pt> vtx, Gammas g, int cls, UserMessages& msg) {
   BlkRec& k = p.BlkDat[slot];
   k.NinName = name;
   k.NinPsf = cls;
@@ -167,8 +191,17 @@ bool AddPolygon(Project& p, int slot, int letter, const char* name, Pt at,
     ++n;
   }
   k.NinVtxCnt = n;
-  k.NinLabelX = k.NinGX = label.x;
-  k.NinLabelY = k.NinGY = label.y;
+  // Area centroid by the shoelace sums.
+  double a2 = 0, sx = 0, sy = 0;
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    const double c = k.NinVtxX[i] * k.NinVtxY[j] - k.NinVtxX[j] * k.NinVtxY[i];
+    a2 += c;
+    sx += (k.NinVtxX[i] + k.NinVtxX[j]) * c;
+    sy += (k.NinVtxY[i] + k.NinVtxY[j]) * c;
+  }
+  k.NinGX = at.x + RoundValue(sx / (3 * a2), 0.001, 0, p.MarumeRuleSw, p.MarumeSw);
+  k.NinGY = at.y + RoundValue(sy / (3 * a2), 0.001, 0, p.MarumeRuleSw, p.MarumeSw);
   return Register(p, slot, letter, kKindPolygon, msg);
 }
 
@@ -283,7 +316,8 @@ bool BuildBlockWall(Project& p, UserMessages& msg) {
   p.PsfMethod = 0;
   SetTides(p, {0.0, 1.5, 0.0}, {0.5, 1.5, 0.0});
   SetCases(p, {0, 1, 3, 4});
-  p.JknKh = {0.10, 0.0, 0.10};
+  // The apparent seismic coefficient below water as entered: k·γsat/(γsat − γw), rounded up.
+  p.JknKh = {0.10, 0.20, 0.10};
   SetSingleBackfill(p, 40.0, kSand);
   SetSurchargeRow(p, 0, 0.0, kToInfinity, {10.0, 5.0, 10.0});
 
@@ -354,8 +388,6 @@ bool BuildCaisson(Project& p, UserMessages& msg) {
   k.KsnPitch[0] = 4.5;
   k.KsnPitch[1] = 4.5;
   k.KsnPitch[2] = 3.5;
-  k.KsnLabelX = 6.0;
-  k.KsnLabelY = -5.25;
   if (!Register(p, 0, 0, kKindCaisson, msg) ||
       !AddRect(p, 1, 1, "上部工", {0.0, 1.0}, 12.0, 2.0, kReinforcedConcrete, kClassRc, 1.0, msg))
     return false;
@@ -390,7 +422,7 @@ bool BuildLBlock(Project& p, UserMessages& msg) {
   p.PsfMethod = 0;
   SetTides(p, {0.0, 1.2, 0.0}, {0.4, 1.2, 0.0});
   SetCases(p, {0, 1, 2, 3, 4});
-  p.JknKh = {0.10, 0.0, 0.10};
+  p.JknKh = {0.10, 0.20, 0.10};
   SetSingleBackfill(p, 35.0, kSand);
   SetSurchargeRow(p, 0, 0.0, kToInfinity, {10.0, 5.0, 10.0});
 
@@ -432,8 +464,6 @@ bool BuildLBlock(Project& p, UserMessages& msg) {
   k.LbkLyrGammaSub[1] = kSand.sub;
   k.LbkLyrGammaSat[1] = kSand.sat;
   k.LbkLyrPsf[1] = kClassSand;
-  k.LbkLabelX = 1.0;
-  k.LbkLabelY = -1.0;
   if (!Register(p, 0, 0, kKindLbk, msg))
     return false;
 
@@ -460,6 +490,7 @@ bool BuildCoverage(Project& p, UserMessages& msg) {
   SetTides(p, {0.0, 1.8, 0.9}, {0.6, 1.8, 1.2}, "M.S.L.");
   SetCases(p, {0, 1, 3, 4, 6});
   p.JknKh = {0.12, 0.0, 0.12};
+  p.MikakeKhSw = 3;
   p.DosuiSw = 1;
 
   // Surcharge on the wall and behind it, both taken into the checks.
@@ -480,6 +511,18 @@ bool BuildCoverage(Project& p, UserMessages& msg) {
   p.MoritsuchiLayTop[0] = 4.0;
   p.MoritsuchiLayGamma[0] = 18.0;
   p.MoritsuchiLayGammaW[0] = 10.0;
+
+  // Construction points of the dimension lines: along the crown and down the back face.
+  const Pt top[] = {{0.0, 2.0}, {2.5, 2.0}, {6.0, 2.0}};
+  const Pt height[] = {{6.0, 2.0}, {6.0, 0.0}, {6.0, -6.0}};
+  for (auto [kind, pts] :
+       {std::pair{0, std::span<const Pt>(top)}, std::pair{4, std::span<const Pt>(height)}}) {
+    for (const Pt& q : pts) {
+      p.SpX[p.SpCnt[kind]][kind] = q.x;
+      p.SpY[p.SpCnt[kind]][kind] = q.y;
+      ++p.SpCnt[kind];
+    }
+  }
 
   // Cellular block without footing and with slits in its sea-side wall.
   BlkRec& k = p.BlkDat[0];
@@ -508,8 +551,6 @@ bool BuildCoverage(Project& p, UserMessages& msg) {
   slit.Height = 2.0;
   slit.Width[0] = 0.5;
   slit.Width[1] = 0.5;
-  k.KsnLabelX = 3.0;
-  k.KsnLabelY = -3.0;
   if (!Register(p, 0, 0, kKindCellular, msg))
     return false;
 
@@ -532,15 +573,13 @@ bool BuildCoverage(Project& p, UserMessages& msg) {
   w.ShbGX = w.ShbX + s.Gx;
   w.ShbGY = w.ShbY + s.Gy;
   w.ShbW = RoundValue(s.V * 22.6, 0.001, 0, p.MarumeRuleSw, p.MarumeSw);
-  w.ShbLabelX = w.ShbX + s.B / 2;
-  w.ShbLabelY = w.ShbY + s.H / 2;
   if (!Register(p, 1, 1, kKindShb, msg))
     return false;
 
   // Reinforced-concrete cap behind it, its back edge chamfered.
   if (!AddPolygon(p, 2, 2, "上部コンクリート", {2.5, 0.0},
-                  {{0.0, 0.0}, {0.0, 2.0}, {3.0, 2.0}, {3.5, 1.5}, {3.5, 0.0}}, {4.25, 1.0},
-                  kReinforcedConcrete, kClassRc, msg))
+                  {{0.0, 0.0}, {0.0, 2.0}, {3.0, 2.0}, {3.5, 1.5}, {3.5, 0.0}}, kReinforcedConcrete,
+                  kClassRc, msg))
     return false;
 
   // Two backfill layers at both study points: fill above +1.0, rubble below.
