@@ -203,17 +203,19 @@ TEST(ConditionsFile, ShortSurchargeLinesHoldCasesThreeFourTwo) {
   auto q = Read(lines, msg);
   EXPECT_EQ(q->JskajyuQ, p->JskajyuQ);
 
-  // A file of 3004 has no full form: the short lines fill the old five-column order, the
-  // first into column 2, the second into 3, the third into 4.
+  // A file of 3004 has no full form: the short lines fill the old five-column order (the
+  // first into column 2, the second into 3, the third into 4), which the tide upgrade then
+  // spreads over the load cases: H.W.L. normal and seismic, and receding wave at every tide.
   const Anchors a = AnchorsOf(*p);
   std::vector<std::string> old(lines.begin(), lines.begin() + a.A + 140);
   old[0] = "3004";
   old[179] = "30.5,31.5,32.5";
   auto o = Read(old, msg);
   for (int r = 0; r < 3; ++r) {
-    EXPECT_EQ(o->JskajyuQ[r][2], 30 + r + 0.5);
-    EXPECT_EQ(o->JskajyuQ[r][3], 40 + r + 0.5);
-    EXPECT_EQ(o->JskajyuQ[r][4], 20 + r + 0.5);
+    EXPECT_EQ(o->JskajyuQ[r][3], 30 + r + 0.5);
+    EXPECT_EQ(o->JskajyuQ[r][4], 40 + r + 0.5);
+    for (int c : {2, 5, 8})
+      EXPECT_EQ(o->JskajyuQ[r][c], 20 + r + 0.5) << c;
   }
 }
 
