@@ -60,18 +60,27 @@ bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes)
   return ok;
 }
 
-bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes) {
+std::filesystem::path atomic_temp_path(const std::filesystem::path& path) {
   std::filesystem::path tmp = path;
   tmp += ".tmp~";
-  if (!write_file_bytes(tmp, bytes)) {
+  return tmp;
+}
+
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes) {
+  const std::filesystem::path tmp = atomic_temp_path(path);
+  // Only our own temporary file is cleaned up, never something else of that name.
+  auto drop_tmp = [&tmp] {
     std::error_code ec;
-    std::filesystem::remove(tmp, ec);
+    if (std::filesystem::is_regular_file(tmp, ec)) std::filesystem::remove(tmp, ec);
+  };
+  if (!write_file_bytes(tmp, bytes)) {
+    drop_tmp();
     return false;
   }
   std::error_code ec;
   std::filesystem::rename(tmp, path, ec);
   if (ec) {
-    std::filesystem::remove(tmp, ec);
+    drop_tmp();
     return false;
   }
   return true;

@@ -29,6 +29,9 @@ bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes)
 // write never leaves a half-written file.
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
 
+// The temporary file that write_file_atomic writes before the rename.
+std::filesystem::path atomic_temp_path(const std::filesystem::path& path);
+
 // Collects CP932 lines with CR LF ends in memory and writes them on close().
 class LineWriter {
  public:

@@ -2,6 +2,9 @@
 
 namespace eng {
 
+int ankar_on = 0;
+int ankar_sel = 0;
+
 int calc_shousa() {
   // Still empty: will check sliding and overturning and apply the anchor method.
   return 0;

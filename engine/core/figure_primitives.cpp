@@ -15,6 +15,7 @@
 namespace eng {
 
 double fig_xmin = 0, fig_xmax = 0, fig_ymin = 0, fig_ymax = 0;
+double fig_end_x = 0, fig_end_y = 0;
 
 namespace {
 
@@ -23,17 +24,6 @@ constexpr double kSameLevel = 0.0001;
 constexpr int kLevelLabelMax = 63;
 constexpr int kSunpoElevation = 4; // dimension-line kind of the elevation levels
 constexpr int kTideRowFlag = 12;   // case_sw[12 + tide row]: the row is in use
-
-// A drawing coordinate from a double, toward zero; kept within int range whatever the input.
-int trunc_int(double v) {
-  if (!(v == v))
-    return 0;
-  if (v > 1e9)
-    return 1000000000;
-  if (v < -1e9)
-    return -1000000000;
-  return static_cast<int>(v);
-}
 
 int clamp_count(int n, int max) {
   return n < 0 ? 0 : (n > max ? max : n);
@@ -314,7 +304,7 @@ void cut_labels(std::vector<LevelEntry>& e) {
 
 // The label row of an entry: its own level unless that lies too close under the row before.
 int label_row(int y, int& prev_row, int s) {
-  int gap = trunc_int(1.6 * s);
+  int gap = fig_trunc(1.6 * s);
   int r = y - prev_row < gap ? prev_row + gap : y;
   prev_row = r;
   return r;
@@ -322,12 +312,22 @@ int label_row(int y, int& prev_row, int s) {
 
 } // namespace
 
+int fig_trunc(double v) {
+  if (!(v == v))
+    return 0;
+  if (v > 1e9)
+    return 1000000000;
+  if (v < -1e9)
+    return -1000000000;
+  return static_cast<int>(v);
+}
+
 int fig_x(double x, int x0, double scale, double xmin) {
-  return x0 + trunc_int(scale * (x - xmin));
+  return x0 + fig_trunc(scale * (x - xmin));
 }
 
 int fig_y(double y, int y0, double scale, double ymin) {
-  return y0 - trunc_int(scale * (y - ymin));
+  return y0 - fig_trunc(scale * (y - ymin));
 }
 
 bool is_drawn_block(int b) {
@@ -516,7 +516,7 @@ void draw_levels_left(plat::LineWriter& file, int x0, int y0, double scale, doub
       pzk_line(file, x0 - s / 2, y, x0 - s, r, kLineSolid, kPenThin);
       pzk_line(file, x0 - s, r, end_x, r, kLineSolid, kPenThin);
     }
-    pzk_text(file, text_x, r - trunc_int(0.2 * s), s, s, 0, kPenThin, text);
+    pzk_text(file, text_x, r - fig_trunc(0.2 * s), s, s, 0, kPenThin, text);
     if (x.kind == kLevelWater)
       draw_water_mark(file, end_x + s / 2 + 60, r, 0.0);
   }
@@ -528,7 +528,7 @@ void draw_water_mark(plat::LineWriter& file, int x, int y, double angle) {
     double X1, Y1, X2, Y2;
     fig_transform(ax, ay, x, y, c, s, 1.0, x, y, X1, Y1);
     fig_transform(bx, by, x, y, c, s, 1.0, x, y, X2, Y2);
-    pzk_line(file, trunc_int(X1), trunc_int(Y1), trunc_int(X2), trunc_int(Y2), kLineSolid,
+    pzk_line(file, fig_trunc(X1), fig_trunc(Y1), fig_trunc(X2), fig_trunc(Y2), kLineSolid,
              kPenThin);
   };
   seg(x, y, x - 20, y - 40);

@@ -13,6 +13,13 @@ namespace eng {
 // Extent of the last calc_fig_extent (model metres).
 extern double fig_xmin, fig_xmax, fig_ymin, fig_ymax;
 
+// Right end of the last ground-surface line drawn (model metres, rounded to 0.001); surcharge
+// ranges to infinity end there.
+extern double fig_end_x, fig_end_y;
+
+// A drawing coordinate from a double, toward zero, kept within int range whatever the input.
+int fig_trunc(double v);
+
 // Mapping from the model (metres, y = level) to the sheet (drawing units, y downward).
 int fig_x(double x, int x0, double scale, double xmin);
 int fig_y(double y, int y0, double scale, double ymin);

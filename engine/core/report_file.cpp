@@ -39,6 +39,11 @@ bool PdtReport::finish() {
   return plat::write_file_bytes(plat::here(name_), w_.bytes());
 }
 
+bool PdtReport::finish_without_end() {
+  done_ = true;
+  return plat::write_file_bytes(plat::here(name_), w_.bytes());
+}
+
 PzaFigures::PzaFigures(int entry, std::string_view word)
     : name_(pdt_file_name(entry, word, "PZA")) {}
 

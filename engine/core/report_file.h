@@ -54,6 +54,8 @@ public:
   const std::string& name() const { return name_; }
   // False when the file could not be written (nothing else is done about it here).
   bool finish();
+  // The same without the closing "$E", for the one report that has none (the input check list).
+  bool finish_without_end();
 
 private:
   std::string name_;

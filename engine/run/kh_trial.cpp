@@ -1,9 +1,226 @@
 #include "engine/run/kh_trial.h"
 
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "engine/core/data_path.h"
+#include "engine/core/engine_run.h"
+#include "engine/core/progress.h"
+#include "engine/run/result_cases.h"
+#include "engine/run/run_calc.h"
+#include "platform/cp932.h"
+#include "platform/file_lookup.h"
+#include "platform/numtext.h"
+#include "platform/text_file.h"
+
 namespace eng {
 
+std::array<std::vector<kh_trial_rec>, kTideUsed> Kh_TRS;
+
+namespace {
+
+constexpr double kTol = 0.0001;
+constexpr const char* kKhbspName = "VNQKHBSP.DAT";
+
+bool seismic_active(int row) {
+  return case_active(3 * row + 1);
+}
+
+// Records of a row that the last trial filled.
+int steps_of(int row) {
+  return std::clamp(g.kh_trial_n, 0, static_cast<int>(Kh_TRS[row].size()));
+}
+
+std::string point_label(int j) {
+  return plat::fmt("%c", 'a' + j) + plat::sj("点");
+}
+
+void write_point_header(plat::LineWriter& w, int n) {
+  std::string s;
+  for (int j = 0; j < n; ++j)
+    s += "," + point_label(j) + ",";
+  s += ",,,,,,,,,,";
+  for (int j = 0; j < n; ++j)
+    s += "," + point_label(j) + ",,,";
+  w.raw(s);
+}
+
+void write_column_header(plat::LineWriter& w, int n) {
+  std::string s = plat::sj("震度");
+  for (int j = 0; j < n; ++j)
+    s += plat::sj(",滑動,転倒");
+  s += ",,p1,p2,b,";
+  s += ",H,q,x,B,";
+  for (int j = 0; j < n; ++j)
+    s += ",V,H,MV,MH";
+  w.raw(s);
+}
+
+void write_step_line(plat::LineWriter& w, const kh_trial_rec& rec, int n, int v) {
+  const bool stab = v == 0 || g.jskajyu_stab_sw != 0;
+  const bool bearing = v == 0 || g.jskajyu_bearing_sw != 0;
+  std::string s = plat::fmt("%1.3f", rec.kh);
+  for (int j = 0; j < n; ++j)
+    s += stab ? plat::fmt(",%1.3f,%1.3f", rec.chk[j][v].slide, rec.chk[j][v].over) : ",,";
+  const ReactionCapture& r = rec.reaction[v];
+  s += bearing ? plat::fmt(",,%1.3f,%1.3f,%1.3f", r.p1, r.p2, r.b) : ",,,,";
+  s += ",";
+  const SlipCircleLoads& b = rec.bishop[v];
+  s += bearing ? plat::fmt(",%1.3f,%1.3f,%1.3f,%1.3f", b.h, b.q, b.width, b.b) : ",,,,";
+  s += ",";
+  for (int j = 0; j < n; ++j) {
+    const CheckCapture& c = rec.chk[j][v];
+    s += plat::fmt(",%1.3f,%1.3f,%1.3f,%1.3f", c.sum_v, c.sum_h, c.sum_mv, c.sum_mh);
+  }
+  w.raw(s);
+}
+
+[[noreturn]] void stop_unwritable(const std::string& path) {
+  fatal("トライアル結果ファイル[" + path + "] がオープンできません。\n");
+}
+
+} // namespace
+
+std::vector<double> kh_trial_steps(double from, double to, double step, std::string* problem) {
+  auto refuse = [problem](std::string text) {
+    if (problem)
+      *problem = std::move(text);
+    return std::vector<double>{};
+  };
+  if (step == 0.0)
+    return refuse("設計震度トライアルの震度の刻みが0に設定されています。値を確認して下さい。");
+  // The step count the areas were made for: trunc((end - start) / step) + 2.
+  const double quotient = (to - from) / step;
+  const double n = std::isfinite(quotient) ? std::trunc(quotient) + 2.0 : -1.0;
+  const char* never = "設計震度トライアルの開始震度・終了震度・刻みでは終了震度まで計算できません。"
+                      "値を確認して下さい。";
+  if (!std::isfinite(from) || !std::isfinite(to) || n < 1.0)
+    return refuse(never);
+  const double limit = std::min(n, static_cast<double>(kTrialStepMax));
+
+  std::vector<double> steps;
+  double kh = from;
+  for (;;) {
+    if (static_cast<double>(steps.size()) >= limit)
+      return refuse(n > kTrialStepMax
+                        ? plat::fmt("設計震度トライアルの計算回数が上限(%d回)を超えます。"
+                                    "値を確認して下さい。",
+                                    kTrialStepMax)
+                        : std::string(never));
+    if (step > kTol) {
+      if (kh > to)
+        kh = to;
+    } else if (kh < to) {
+      kh = to;
+    }
+    steps.push_back(kh);
+    if (std::fabs(kh - to) < kTol)
+      return steps;
+    kh += step;
+  }
+}
+
 void run_kh_trial() {
-  // Still empty: will step the seismic coefficient through the stage chain.
+  std::string problem;
+  const std::vector<double> steps =
+      kh_trial_steps(g.kh_trial_from, g.kh_trial_to, g.kh_trial_step, &problem);
+  if (steps.empty())
+    fatal(problem);
+
+  const double kh_doatsu = g.kh_doatsu;
+  const double kh_kansei = g.kh_kansei;
+  g.neg_reaction = 0;
+  const int n = static_cast<int>(steps.size());
+  g.kh_trial_n = n;
+  try {
+    for (auto& area : Kh_TRS)
+      area.assign(n, kh_trial_rec{});
+  } catch (const std::bad_alloc&) {
+    fatal("Kh_TRS のエリアを確保できません(main)");
+  }
+
+  for (int i = 0; i < n; ++i) {
+    const double kh = steps[i];
+    g.kh_doatsu = kh;
+    g.kh_kansei = kh;
+    g.case_kh = kh;
+    show_progress(-2, kh);
+    run_stage_chain();
+    store_kh_trial_step(i, kh);
+  }
+  g.kh_trial_n = n;
+
+  write_kh_trial_csv();
+
+  g.kh_doatsu = kh_doatsu;
+  g.kh_kansei = kh_kansei;
+  g.case_kh = g.kh_kansei;
+  if (g.neg_reaction == 1)
+    message_box("底面反力値がマイナスとなるケースがありました。", "error");
+}
+
+void store_kh_trial_step(int step, double kh) {
+  const bool design_values = g.psf_method == 1;
+  const int n = result_knt_cnt();
+  for (int r = 0; r < kTideUsed; ++r) {
+    if (!seismic_active(r) || step < 0 || step >= static_cast<int>(Kh_TRS[r].size()))
+      continue;
+    const int c = 3 * r + 1;
+    kh_trial_rec& rec = Kh_TRS[r][step];
+    rec.kh = kh;
+    for (int v = 0; v < kSurVarMax; ++v) {
+      for (int j = 0; j < n; ++j)
+        rec.chk[j][v] = capture_check(c, j, v, design_values);
+      rec.reaction[v] = capture_reaction(c, v);
+      rec.bishop[v] = capture_slip_circle(c, v, design_values);
+    }
+  }
+}
+
+void write_kh_trial_csv() {
+  const std::filesystem::path path = data_path_file(data_path_or_stop(), "_KhTrl.CSV");
+  const int n = result_knt_cnt();
+  const int variants = g.jskajyu_bearing_sw != 0 || g.jskajyu_stab_sw != 0 ? 2 : 1;
+  plat::LineWriter w;
+  for (int r = 0; r < kTideUsed; ++r) {
+    if (!seismic_active(r))
+      continue;
+    w.raw(field_text(g.case_tide_nm[r]) + plat::fmt(" %1.3fm", g.case_tide[r]));
+    for (int v = 0; v < variants; ++v) {
+      w.raw(plat::sj(v == 0 ? "壁体上の上載荷重考慮しない場合" : "壁体上の上載荷重考慮した場合"));
+      if (n > 1)
+        write_point_header(w, n);
+      write_column_header(w, n);
+      for (int i = 0; i < steps_of(r); ++i)
+        write_step_line(w, Kh_TRS[r][i], n, v);
+    }
+    w.raw("");
+  }
+  if (!w.close(path))
+    stop_unwritable(path.string());
+  write_khbsp_dat();
+}
+
+void write_khbsp_dat() {
+  const int variants = g.jskajyu_bearing_sw != 0 ? 2 : 1;
+  plat::LineWriter w;
+  for (int r = 0; r < kTideUsed; ++r) {
+    if (!seismic_active(r))
+      continue;
+    for (int v = 0; v < variants; ++v) {
+      w.raw(plat::fmt("%d,%d,%d", r, v, g.kh_trial_n));
+      for (int i = 0; i < steps_of(r); ++i) {
+        const kh_trial_rec& rec = Kh_TRS[r][i];
+        const SlipCircleLoads& b = rec.bishop[v];
+        w.raw(plat::fmt("%1.3f", rec.kh) +
+              (b.width >= kTol ? plat::fmt(",1,%1.3f,%1.3f,%1.3f,%1.3f", b.h, b.q, b.width, b.b)
+                               : std::string(",0,0.000,0.000,0.000,0.000")));
+      }
+    }
+  }
+  if (!w.close(plat::here(kKhbspName)))
+    stop_unwritable(kKhbspName);
 }
 
 } // namespace eng

@@ -1,11 +1,49 @@
 // Seismic-coefficient trial.
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/checks/result_tables.h"
+#include "engine/checks/trial_capture.h"
+#include "engine/core/tables.h"
+
 namespace eng {
+
+// Most steps a trial may take; settings that need more are refused before the first step.
+inline constexpr int kTrialStepMax = 10000;
+
+// What one step keeps of the seismic case of one tide row.
+struct kh_trial_rec {
+  double kh;
+  CheckCapture chk[kKntMax][kSurVarMax];
+  ReactionCapture reaction[kSurVarMax];
+  SlipCircleLoads bishop[kSurVarMax];
+};
+
+// The trial areas, one array of step records per tide row 0 to 2; they keep the last trial's
+// steps until the process ends.
+extern std::array<std::vector<kh_trial_rec>, kTideUsed> Kh_TRS;
+
+// The seismic coefficients of a trial from kh_trial_from to kh_trial_to by kh_trial_step, in
+// step order, the last one clamped to the end. Empty when the settings cannot make a trial: a
+// step of 0, fewer than one step, an end the steps never reach or more than kTrialStepMax steps;
+// `problem` then holds the message.
+std::vector<double> kh_trial_steps(double from, double to, double step, std::string* problem);
 
 // Runs the stage chain once per seismic coefficient from kh_trial_from to kh_trial_to, writes the
 // trial table and "VNQKHBSP.DAT", restores the design coefficients (only called when kh_trial_sw is
-// 1).
+// 1). Settings that cannot make a trial end the run with a message.
 void run_kh_trial();
+
+// Copies the current seismic-state results into record `step` of every tide row whose seismic
+// case is active.
+void store_kh_trial_step(int step, double kh);
+
+// The table beside the project data (data path of "DT_PATH" + "_KhTrl.CSV"), then
+// write_khbsp_dat. A file that cannot be written ends the run.
+void write_kh_trial_csv();
+void write_khbsp_dat();
 
 } // namespace eng

@@ -216,7 +216,7 @@ void set_step_recorder(StepRecorder recorder) {
 
 void run_stage_chain() {
   for (const Stage& s : kStages)
-    s.run();
+    take(s.name, s.run);
 }
 
 int run_calc() {

@@ -1,9 +1,26 @@
 #include "engine/run/tide_trial.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <new>
+
+#include "engine/core/engine_run.h"
+#include "engine/core/marume.h"
+#include "engine/core/progress.h"
+#include "engine/run/kh_trial.h"
+#include "engine/run/result_cases.h"
+#include "engine/run/run_calc.h"
+#include "engine/run/write_trialg_pdt.h"
+#include "platform/numtext.h"
 
 namespace eng {
+
+std::vector<tide_trial_rec> TRS;
+
 namespace {
+
+constexpr double kTol = 0.0001;
 
 // The saved block names its fields as the tables do, so one copy serves both directions.
 template <class To, class From> void copy_case_block(To& to, const From& from) {
@@ -19,6 +36,25 @@ template <class To, class From> void copy_case_block(To& to, const From& from) {
   to.ankar_sw = from.ankar_sw;
 }
 
+// Only L.W.L. normal and seismic; the anchor flags 7 to 9 keep their values because only the
+// anchor method, which the trial switches off, reads them.
+void set_trial_cases() {
+  g.ankar_sw = 0;
+  for (int e = 0; e < 12; ++e)
+    g.case_sw[e] = e < 2 ? 1 : 0;
+  g.case_sw[12] = 1;
+  g.case_sw[13] = g.case_sw[14] = g.case_sw[15] = 0;
+  g.case_flags[0] = 1;
+  g.case_flags[1] = 1;
+  g.case_flags[2] = g.case_flags[3] = g.case_flags[4] = 0;
+  g.case_flags[5] = 0;
+  g.case_flags[6] = 1;
+}
+
+TrialBearing layer_of(const BearingLayer& l) {
+  return {l.p1, l.p2, l.b, l.qa};
+}
+
 } // namespace
 
 CaseBlock save_case_block() {
@@ -31,8 +67,97 @@ void restore_case_block(const CaseBlock& s) {
   copy_case_block(g, s);
 }
 
+std::vector<double> tide_trial_levels(double lwl, double hwl, double pitch, std::string* problem) {
+  auto refuse = [problem](std::string text) {
+    if (problem)
+      *problem = std::move(text);
+    return std::vector<double>{};
+  };
+  if (!(pitch > kTol))
+    return refuse("L.W.L.からH.W.L.まで検討する際のピッチが0.0に設定されています。"
+                  "値を確認して下さい。");
+  const double quotient = (hwl - lwl) / pitch;
+  if (!std::isfinite(quotient) || !std::isfinite(lwl))
+    return refuse("L.W.L.またはH.W.L.の値が正しくありません。値を確認して下さい。");
+  // The step count the area is made for: trunc((H.W.L. - L.W.L.) / pitch) + 2.
+  const double m = std::trunc(quotient) + 2.0;
+  if (m < 1.0)
+    return {}; // H.W.L. lies too far below L.W.L.: no trial
+  if (m > kTrialStepMax)
+    return refuse(plat::fmt("L.W.L.からH.W.L.までの検討回数が上限(%d回)を超えます。"
+                            "ピッチを確認して下さい。",
+                            kTrialStepMax));
+
+  std::vector<double> levels;
+  double tide = lwl;
+  // With a pitch above 0.0001 the levels reach H.W.L. within m steps.
+  while (static_cast<double>(levels.size()) < m) {
+    if (tide > hwl)
+      tide = hwl;
+    levels.push_back(tide);
+    if (std::fabs(tide - hwl) < kTol)
+      break;
+    tide += pitch;
+  }
+  return levels;
+}
+
 void run_tide_trial() {
-  // Still empty: will step the L.W.L. tide level up to H.W.L. through the stage chain.
+  set_trial_cases();
+  if (g.tide_trial_sw != 1)
+    return;
+  std::string problem;
+  const std::vector<double> levels =
+      tide_trial_levels(g.case_lwl, g.case_hwl, g.tide_trial_pitch, &problem);
+  if (!problem.empty())
+    fatal(problem);
+  if (levels.empty())
+    return;
+
+  const int m = static_cast<int>(levels.size());
+  try {
+    TRS.assign(m, tide_trial_rec{});
+  } catch (const std::bad_alloc&) {
+    fatal("TRS のエリアを確保できません(main)");
+  }
+  for (int i = 0; i < m; ++i) {
+    const double tide = levels[i];
+    g.case_tide[0] = tide;
+    g.case_rwl[0] = marume(tide + (g.case_hwl - tide) * 1 / 3, 0.01, 0);
+    show_progress(-1, tide);
+    run_stage_chain();
+    store_tide_trial_step(i, tide);
+  }
+  g.tide_trial_n = m;
+  write_tide_trial_csv(m);
+  write_trialg_pdt();
+}
+
+void store_tide_trial_step(int step, double tide) {
+  if (step < 0 || step >= static_cast<int>(TRS.size()))
+    return;
+  tide_trial_rec& rec = TRS[step];
+  rec.tide = tide;
+  rec.rwl = g.case_rwl[0];
+  rec.hwl = g.case_hwl;
+  rec.lwl = g.case_lwl;
+  const int n = result_knt_cnt();
+  for (int s = 0; s < kTrialStates; ++s) {
+    const int c = s; // L.W.L.: case 0 normal, case 1 seismic
+    for (int j = 0; j < n; ++j) {
+      for (int v = 0; v < kSurVarMax; ++v)
+        rec.chk[s][j][v] = capture_check(c, j, v, false);
+      rec.load[s][j] = capture_loads(c, j);
+    }
+    for (int v = 0; v < kSurVarMax; ++v) {
+      rec.reaction[s][v] = capture_reaction(c, v);
+      if (result_jib_cnt() == 0)
+        continue;
+      const BearingSection b = bearing_section(c, v, 0);
+      rec.bearing[s][v][0] = b.has_upper ? layer_of(b.upper) : TrialBearing{};
+      rec.bearing[s][v][1] = b.has_lower ? layer_of(b.lower) : TrialBearing{};
+    }
+  }
 }
 
 } // namespace eng

@@ -1,6 +1,11 @@
 // Tide-level trial and the case state that the driver keeps around it.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/checks/result_tables.h"
+#include "engine/checks/trial_capture.h"
 #include "engine/core/tables.h"
 
 namespace eng {
@@ -20,9 +25,46 @@ struct CaseBlock {
 CaseBlock save_case_block();
 void restore_case_block(const CaseBlock& saved);
 
+// States the trial computes: L.W.L. normal (case 0) and L.W.L. seismic (case 1).
+inline constexpr int kTrialStates = 2;
+// Bearing layers of the first ground section that the trial keeps: upper and lower.
+inline constexpr int kTrialLayers = 2;
+
+// Reaction b', P1', P2' and allowable bearing capacity qa of one bearing layer.
+struct TrialBearing {
+  double p1, p2, b, qa;
+};
+
+// What one step keeps of the L.W.L. normal and seismic cases, all characteristic values.
+struct tide_trial_rec {
+  double tide, rwl; // the step's tide level and the residual water level used with it
+  double hwl, lwl;  // copies of case_hwl and case_lwl
+  CheckCapture chk[kTrialStates][kKntMax][kSurVarMax];
+  LoadCapture load[kTrialStates][kKntMax];
+  ReactionCapture reaction[kTrialStates][kSurVarMax];
+  TrialBearing bearing[kTrialStates][kSurVarMax][kTrialLayers]; // first ground section
+};
+
+// The trial area; it keeps the last trial's steps until the process ends (tide_trial_n of them
+// are filled).
+extern std::vector<tide_trial_rec> TRS;
+
+// The tide levels of a trial from L.W.L. to H.W.L. by pitch, the last one clamped to H.W.L.
+// Empty when the trial does not run (H.W.L. more than a pitch below L.W.L.) and when the
+// settings cannot make a trial; `problem` then holds the message (a pitch of 0.0001 or less,
+// more than kTrialStepMax steps).
+std::vector<double> tide_trial_levels(double lwl, double hwl, double pitch, std::string* problem);
+
 // Sets the trial's case switches (L.W.L. normal and seismic only, no anchor method) and, when
 // tide_trial_sw is 1, runs the stage chain once per tide level from L.W.L. to H.W.L. and writes
 // the trial tables and graphs. The driver restores the case block afterwards in every case.
 void run_tide_trial();
+
+// Fills record `step` from the current results of cases 0 and 1.
+void store_tide_trial_step(int step, double tide);
+
+// The tables of records 0 to steps - 1: the data path of "DT_PATH" followed by "_TRH.CSV" and
+// "_TRV.CSV", and "TR_RES.CSV" in the current folder. A file that cannot be written ends the run.
+void write_tide_trial_csv(int steps);
 
 } // namespace eng

@@ -117,6 +117,17 @@ TEST(TextFile, AtomicWriteLeavesOldFileWhenItCannotWrite) {
   EXPECT_EQ(qlv_test::read_text(q), "two");
 }
 
+TEST(TextFile, AtomicWriteBlockedAtItsTemporaryNameKeepsTheOldFileAndWhatBlocksIt) {
+  qlv_test::TempDir dir;
+  auto p = dir.path() / "x.txt";
+  ASSERT_TRUE(plat::write_file_atomic(p, "old"));
+  // A directory is in the way for root too; an empty one is not cleaned away as if it were ours.
+  std::filesystem::create_directory(plat::atomic_temp_path(p));
+  EXPECT_FALSE(plat::write_file_atomic(p, "new"));
+  EXPECT_EQ(qlv_test::read_text(p), "old");
+  EXPECT_TRUE(std::filesystem::is_directory(plat::atomic_temp_path(p)));
+}
+
 TEST(FileLookup, NameMatchesWithoutCase) {
   qlv_test::TempDir dir;
   qlv_test::write_text(dir.path() / "VNQJKN.CAL", "x");

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "main/project/block_file.h"
+#include "main/project/conditions_file.h"
+#include "main/project/earth_pressure_file.h"
+#include "main/project/study_point_file.h"
+
 namespace qlv_test {
 
 using namespace qlv;
@@ -11,6 +16,15 @@ std::vector<std::string> WriteLines(FileWriter write, Project& p) {
   qlv::FileIssue issue;
   EXPECT_TRUE(write(p, out, &issue)) << issue.Text();
   return LinesOf(out);
+}
+
+std::array<std::string, 4> WriteAll(Project& p) {
+  std::array<plat::LineWriter, 4> out;
+  EXPECT_TRUE(qlv::WriteJknFile(p, out[0]));
+  EXPECT_TRUE(qlv::WriteBlkFile(p, out[1]));
+  EXPECT_TRUE(qlv::WriteKntFile(p, out[2]));
+  EXPECT_TRUE(qlv::WriteDapFile(p, out[3]));
+  return {out[0].bytes(), out[1].bytes(), out[2].bytes(), out[3].bytes()};
 }
 
 namespace {
@@ -504,6 +518,18 @@ void FillEarthPressure(Project& p) {
       d.MH[i] = g.Next();
     }
   }
+}
+
+std::unique_ptr<Project> FilledProject(int DoatsuInput) {
+  auto p = NewProject();
+  FillConditions(*p);
+  FillBlocks(*p);
+  FillStudyPoints(*p);
+  FillEarthPressure(*p);
+  p->KntCnt = 3;
+  p->BlkCnt = 7;
+  p->DoatsuInput = DoatsuInput;
+  return p;
 }
 
 } // namespace qlv_test

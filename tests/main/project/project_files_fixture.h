@@ -2,6 +2,7 @@
 // value in every group of every file and one block of every kind.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ inline std::vector<std::string> LinesOf(const plat::LineWriter& out) {
 using FileWriter = bool (*)(Project&, plat::LineWriter&, qlv::FileIssue*);
 std::vector<std::string> WriteLines(FileWriter write, Project& p);
 
+// The four files' bytes: conditions, wall blocks, study points, earth pressure; a refusal fails
+// the test.
+std::array<std::string, 4> WriteAll(Project& p);
+
 // Rejoins lines as a file's bytes.
 inline std::string Join(const std::vector<std::string>& lines) {
   std::string s;
@@ -55,5 +60,8 @@ void FillStudyPoints(Project& p);
 // Tables 0 and 3 active in both forms: table 0 covers two study points of 2 and 1 intervals,
 // table 3 one study point of 3 intervals.
 void FillEarthPressure(Project& p);
+
+// A new project with all four fills and the counts they use, in the given earth-pressure form.
+std::unique_ptr<Project> FilledProject(int DoatsuInput);
 
 } // namespace qlv_test

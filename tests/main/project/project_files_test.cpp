@@ -14,27 +14,12 @@ namespace {
 
 using qlv::Project;
 
-// The four files' bytes: conditions, wall blocks, study points, earth pressure.
-std::array<std::string, 4> WriteAll(Project& p) {
-  std::array<plat::LineWriter, 4> out;
-  EXPECT_TRUE(qlv::WriteJknFile(p, out[0]));
-  EXPECT_TRUE(qlv::WriteBlkFile(p, out[1]));
-  EXPECT_TRUE(qlv::WriteKntFile(p, out[2]));
-  EXPECT_TRUE(qlv::WriteDapFile(p, out[3]));
-  return {out[0].bytes(), out[1].bytes(), out[2].bytes(), out[3].bytes()};
-}
+using qlv_test::WriteAll;
 
 TEST(ProjectFiles, EveryGroupAndEveryBlockKindRoundTripsByteForByte) {
   for (int input : {1, 2}) {
     SCOPED_TRACE(input);
-    auto p = qlv_test::NewProject();
-    qlv_test::FillConditions(*p);
-    qlv_test::FillBlocks(*p);
-    qlv_test::FillStudyPoints(*p);
-    qlv_test::FillEarthPressure(*p);
-    p->KntCnt = 3;
-    p->BlkCnt = 7;
-    p->DoatsuInput = input;
+    auto p = qlv_test::FilledProject(input);
     const auto first = WriteAll(*p);
 
     auto q = qlv_test::NewProject();

@@ -1,0 +1,52 @@
+#include "engine/checks/trial_capture.h"
+
+#include "engine/checks/result_tables.h"
+
+namespace eng {
+namespace {
+
+constexpr int kVarChar = 0;  // characteristic values
+constexpr int kVarSlide = 1; // sliding check
+constexpr int kVarOver = 2;  // overturning check
+
+} // namespace
+
+CheckCapture capture_check(int c, int j, int sur_var, bool design_values) {
+  const shousa_chk_rec& k = shousa_tbl[c].chk[j];
+  const shousa_row_rec& row = shousa_tbl[c].row[j];
+  const int fs_var = design_values ? kVarSlide : kVarChar;
+  const int fo_var = design_values ? kVarOver : kVarChar;
+  CheckCapture r{};
+  r.slide = k.fs[fs_var][sur_var];
+  r.over = k.fo[fo_var][sur_var];
+  r.sum_h = row.sums[sum::h][fs_var][sur_var];
+  r.sum_v = row.sums[sum::v][fs_var][sur_var];
+  r.sum_mh = row.sums[sum::mh][fo_var][sur_var];
+  r.sum_mv = row.sums[sum::mv][fo_var][sur_var];
+  return r;
+}
+
+SlipCircleLoads capture_slip_circle(int c, int sur_var, bool partial_factors) {
+  const shousa_rec& st = shousa_tbl[c];
+  if (partial_factors) {
+    const hsk_rec& h = st.hsk[sur_var];
+    return {h.hd, h.q, h.load_b, h.b};
+  }
+  const hsk_reaction_rec& r = st.hsk_reaction[sur_var];
+  return {r.h, r.q, r.b2x, r.r.b};
+}
+
+ReactionCapture capture_reaction(int c, int sur_var) {
+  const hanryoku_rec& h = shiji_tbl[c].hanryoku[sur_var];
+  return {h.p1, h.p2, h.load_b};
+}
+
+LoadCapture capture_loads(int c, int j) {
+  const auto& it = shousa_tbl[c].row[j].items;
+  auto at = [&](int i) { return it[i][kVarChar]; };
+  return {at(item::ph),   at(item::ph_m), at(item::pv),   at(item::pv_m), at(item::pw),
+          at(item::pw_m), at(item::wv),   at(item::wv_m), at(item::wh),   at(item::wh_m),
+          at(item::wf),   at(item::wf_m), at(item::pdw),  at(item::pdw_m)};
+}
+
+} // namespace eng

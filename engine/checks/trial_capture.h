@@ -1,0 +1,40 @@
+// What the seismic-coefficient and tide-level trials keep of one pass of the calculation chain:
+// views of the stability and base-reaction tables, so the trials store per step exactly the
+// values the checks left for a case.
+#pragma once
+
+namespace eng {
+
+// Sliding and overturning result of a study point and surcharge variant, with the load sums of
+// the check.
+struct CheckCapture {
+  double slide, over;
+  double sum_h, sum_v, sum_mh, sum_mv;
+};
+
+// With design_values (partial-factor method) the sliding result, ΣH and ΣV come from the sliding
+// variant and the overturning result, ΣMH and ΣMV from the overturning variant; otherwise all of
+// them are characteristic values (variant 0).
+CheckCapture capture_check(int c, int j, int sur_var, bool design_values);
+
+// The loads handed to the slip-circle (Bishop) check of case c and surcharge variant: horizontal
+// force H, load intensity q, loading width (2b' of the partial-factor method, 2x' of the
+// safety-factor method) and base width B.
+struct SlipCircleLoads {
+  double h, q, width, b;
+};
+SlipCircleLoads capture_slip_circle(int c, int sur_var, bool partial_factors);
+
+// Base reaction of case c and surcharge variant: toe and heel pressures and the loaded width.
+struct ReactionCapture {
+  double p1, p2, b;
+};
+ReactionCapture capture_reaction(int c, int sur_var);
+
+// Characteristic loads of a study point with their moments about the toe.
+struct LoadCapture {
+  double ph, mph, pv, mpv, pw, mpw, w, mw, wh, mwh, wf, mwf, pdw, mpdw;
+};
+LoadCapture capture_loads(int c, int j);
+
+} // namespace eng

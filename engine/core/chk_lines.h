@@ -1,0 +1,63 @@
+// Line building for the input check list and the other fixed-format lists: formats are kept as
+// UTF-8 in the source and turned into CP932 before printf fills them, so that every width counts
+// CP932 bytes as the printed list does.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "platform/cp932.h"
+#include "platform/numtext.h"
+#include "platform/text_file.h"
+
+namespace eng {
+
+// The CP932 form of a UTF-8 format filled with the arguments; %s arguments are CP932 already.
+template <class... A> std::string sjf(const char* utf8_format, A... args) {
+  if constexpr (sizeof...(A) == 0)
+    return plat::sj(utf8_format);
+  else
+    return plat::fmt(plat::sj(utf8_format).c_str(), args...);
+}
+
+// A count of a table taken within the table's capacity, whatever the readers let through.
+inline int within(int count, int capacity) {
+  return count < 0 ? 0 : count > capacity ? capacity : count;
+}
+
+// A zero-ended text field of a table, never read past its size.
+template <std::size_t N> std::string field_text(const char (&field)[N]) {
+  return std::string(field, strnlen(field, N));
+}
+
+// Appends lines to a text file being built; a line may be put together in several pieces.
+class TextLines {
+public:
+  explicit TextLines(plat::LineWriter& w) : w_(w) {}
+  // Continues the open line.
+  template <class... A> void put(const char* utf8_format, A... args) {
+    cur_ += sjf(utf8_format, args...);
+  }
+  // Continues the open line with n blanks.
+  void blanks(int n) { cur_.append(static_cast<std::size_t>(n), ' '); }
+  // Continues the open line with CP932 bytes as they are.
+  void put_raw(const std::string& cp932) { cur_ += cp932; }
+  // Ends the open line (an empty one when nothing was put).
+  void end() {
+    w_.raw(cur_);
+    cur_.clear();
+  }
+  // One whole line.
+  template <class... A> void line(const char* utf8_format, A... args) {
+    put(utf8_format, args...);
+    end();
+  }
+  void blank() { line(""); }
+
+private:
+  plat::LineWriter& w_;
+  std::string cur_;
+};
+
+} // namespace eng

@@ -1,0 +1,22 @@
+// The data path that the main program leaves in "DT_PATH" for the engine's per-data-set files.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// The first line of "DT_PATH" in the current folder, line end removed, whatever its length:
+// the project data path without extension. It is a file-system path (UTF-8), used as it is.
+// nullopt when the file cannot be read.
+std::optional<std::string> read_data_path();
+
+// The same, or the run ends with "データパスファイル (DT_PATH) がオープンできません。".
+std::string data_path_or_stop();
+
+// The data path followed by a suffix ("_KhTrl.CSV") as a path to create the file at.
+std::filesystem::path data_path_file(const std::string& data_path, std::string_view suffix);
+
+} // namespace eng

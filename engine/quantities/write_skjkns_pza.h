@@ -1,0 +1,20 @@
+// Block shape figures of the caisson, cellular and L-shaped blocks.
+#pragma once
+
+namespace eng {
+
+inline constexpr int kBlkFigMax = 20;     // one figure per block slot at most
+inline constexpr int kBlkFigNameLen = 32; // bytes of a figure name, zero-ended
+
+// Names of the figures written, in the order written.
+struct blk_fig_names {
+  int count;
+  char name[kBlkFigMax][kBlkFigNameLen];
+};
+
+// Writes "%02dSKJKNS.PZA" (report-number entry 1) with one figure "BLKSNP%02d.PZK" per caisson,
+// cellular or L-shaped block in slot order and appends each name to names. Returns -1 without
+// writing anything (names untouched) when there is no such block, else 0.
+int write_skjkns_pza(blk_fig_names& names);
+
+} // namespace eng

@@ -1,0 +1,250 @@
+// The three tables of the tide-level trial.
+#include <algorithm>
+#include <functional>
+#include <span>
+
+#include "engine/core/data_path.h"
+#include "engine/core/engine_run.h"
+#include "engine/run/result_cases.h"
+#include "engine/run/tide_trial.h"
+#include "platform/cp932.h"
+#include "platform/file_lookup.h"
+#include "platform/numtext.h"
+#include "platform/text_file.h"
+
+namespace eng {
+namespace {
+
+using Records = std::span<const tide_trial_rec>;
+
+[[noreturn]] void stop_unwritable(const std::string& path) {
+  fatal("トライアル結果用ファイル (" + path + ") がオープンできません。");
+}
+
+void close_or_stop(const plat::LineWriter& w, const std::filesystem::path& path) {
+  if (!w.close(path))
+    stop_unwritable(path.string());
+}
+
+std::string point_text(std::string_view before, int j, std::string_view after) {
+  return plat::sj(before) + plat::fmt("%c", 'a' + j) + plat::sj(after);
+}
+
+std::string f3(double v) {
+  return plat::fmt(",%1.3f", v);
+}
+
+// One row of the step-per-column table: the label, then one value per step.
+void trh_row(plat::LineWriter& w, const Records& recs, const std::string& label,
+             const std::function<double(const tide_trial_rec&)>& value) {
+  std::string s = label;
+  for (const tide_trial_rec& r : recs)
+    s += f3(value(r));
+  w.raw(s);
+}
+
+void write_trh(const std::filesystem::path& path, const Records& recs) {
+  const int n = result_knt_cnt();
+  plat::LineWriter w;
+  w.raw(plat::fmt("H.W.L.,,,%1.3f", recs.front().hwl));
+  w.raw(plat::fmt("L.W.L.,,,%1.3f", recs.front().lwl));
+  trh_row(w, recs, plat::sj("検討潮位,,"), [](const tide_trial_rec& r) { return r.tide; });
+  trh_row(w, recs, "R.W.L.,,", [](const tide_trial_rec& r) { return r.rwl; });
+  w.raw("");
+
+  for (int s = 0; s < kTrialStates; ++s) {
+    // The state label begins the first row of its block.
+    if (s == 0) {
+      w.raw_no_eol(plat::sj("常  時"));
+    } else {
+      w.raw("");
+      w.raw_no_eol(plat::sj("地震時"));
+    }
+    for (int v = 0; v < kSurVarMax; ++v) {
+      if (v == 0 || g.jskajyu_stab_sw == 1) {
+        for (int j = 0; j < n; ++j) {
+          auto chk = [&](double CheckCapture::*f) {
+            return [=](const tide_trial_rec& r) { return r.chk[s][j][v].*f; };
+          };
+          auto load = [&](double LoadCapture::*f) {
+            return [=](const tide_trial_rec& r) { return r.load[s][j].*f; };
+          };
+          trh_row(w, recs, point_text(",検討点 ", j, ",滑動"), chk(&CheckCapture::slide));
+          trh_row(w, recs, plat::sj(",,転倒"), chk(&CheckCapture::over));
+          trh_row(w, recs, ",,PH", load(&LoadCapture::ph));
+          trh_row(w, recs, ",,MPH", load(&LoadCapture::mph));
+          trh_row(w, recs, ",,PV", load(&LoadCapture::pv));
+          trh_row(w, recs, ",,MPV", load(&LoadCapture::mpv));
+          trh_row(w, recs, ",,Pw", load(&LoadCapture::pw));
+          trh_row(w, recs, ",,MPw", load(&LoadCapture::mpw));
+          trh_row(w, recs, ",,W", load(&LoadCapture::w));
+          trh_row(w, recs, ",,MW", load(&LoadCapture::mw));
+          trh_row(w, recs, ",,Wf", load(&LoadCapture::wf));
+          trh_row(w, recs, ",,MWf", load(&LoadCapture::mwf));
+          if (s == 1) {
+            trh_row(w, recs, ",,WH", load(&LoadCapture::wh));
+            trh_row(w, recs, ",,MWH", load(&LoadCapture::mwh));
+            if (g.dosui_sw == 1) {
+              trh_row(w, recs, ",,Pdw", load(&LoadCapture::pdw));
+              trh_row(w, recs, ",,MPdw", load(&LoadCapture::mpdw));
+            }
+          }
+          trh_row(w, recs, plat::sj(",,∑H"), chk(&CheckCapture::sum_h));
+          trh_row(w, recs, plat::sj(",,∑V"), chk(&CheckCapture::sum_v));
+          trh_row(w, recs, plat::sj(",,∑MH"), chk(&CheckCapture::sum_mh));
+          trh_row(w, recs, plat::sj(",,∑MV"), chk(&CheckCapture::sum_mv));
+        }
+        w.raw("");
+      }
+      // The reaction rows of the surcharge variant also stand without its stability rows.
+      if (v == 0 || g.jskajyu_bearing_sw == 1) {
+        auto reaction = [&](double ReactionCapture::*f) {
+          return [=](const tide_trial_rec& r) { return r.reaction[s][v].*f; };
+        };
+        trh_row(w, recs, ",,P1", reaction(&ReactionCapture::p1));
+        trh_row(w, recs, ",,P2", reaction(&ReactionCapture::p2));
+        trh_row(w, recs, ",,b", reaction(&ReactionCapture::b));
+        w.raw("");
+      }
+    }
+  }
+  close_or_stop(w, path);
+}
+
+// Bearing columns of the first ground section: none without a section, two layers for the
+// sandy-over-clay and sandy-over-improved kinds, one layer otherwise.
+int bearing_layers() {
+  if (result_jib_cnt() == 0)
+    return 0;
+  const int type = g.jib_tbl[0].type;
+  return type == 2 || type == 4 ? 2 : 1;
+}
+
+std::string bearing_head(int layers) {
+  if (layers == 0)
+    return "";
+  return plat::sj(layers == 2 ? ",支持力,,,,,,," : ",支持力,,,");
+}
+
+std::string bearing_labels(int layers) {
+  std::string s;
+  for (int l = 0; l < layers; ++l)
+    s += ",P1',P2',b',qa";
+  return s;
+}
+
+std::string bearing_values(const tide_trial_rec& r, int s, int v, int layers) {
+  std::string out;
+  for (int l = 0; l < layers; ++l) {
+    const TrialBearing& b = r.bearing[s][v][l];
+    out += f3(b.p1) + f3(b.p2) + f3(b.b) + f3(b.qa);
+  }
+  return out;
+}
+
+std::string checks_of(const tide_trial_rec& r, int s, int v, int n) {
+  std::string out;
+  for (int j = 0; j < n; ++j)
+    out += f3(r.chk[s][j][v].slide) + f3(r.chk[s][j][v].over);
+  return out;
+}
+
+std::string reaction_of(const tide_trial_rec& r, int s, int v) {
+  const ReactionCapture& x = r.reaction[s][v];
+  return f3(x.p1) + f3(x.p2) + f3(x.b);
+}
+
+void write_trv(const std::filesystem::path& path, const Records& recs) {
+  const int n = result_knt_cnt();
+  const bool stab = g.jskajyu_stab_sw == 1;
+  const bool bearing = g.jskajyu_bearing_sw == 1;
+  const int layers = bearing_layers();
+  plat::LineWriter w;
+  for (int s = 0; s < kTrialStates; ++s) {
+    w.raw(plat::sj(s == 0 ? "常  時" : "地震時"));
+    if (stab || bearing) {
+      std::string line = plat::sj(",,上載荷重を考慮しない場合,,");
+      for (int j = 1; j < n; ++j)
+        line += ",,";
+      line += ",,,";
+      line += std::string(layers == 2 ? 8 : layers == 1 ? 4 : 0, ',');
+      if (stab)
+        line += plat::sj("上載荷重を考慮する場合");
+      if (bearing)
+        line += plat::sj("上載荷重を考慮する場合");
+      w.raw(line);
+    }
+
+    std::string points;
+    for (int j = 0; j < n; ++j)
+      points += point_text(",検討点 ", j, ",");
+    const std::string reaction_head = plat::sj(",壁体底面反力,,") + bearing_head(layers);
+    std::string line = "," + points + reaction_head;
+    if (stab)
+      line += points;
+    if (bearing)
+      line += reaction_head;
+    w.raw(line);
+
+    std::string checks_head;
+    for (int j = 0; j < n; ++j)
+      checks_head += plat::sj(",滑動,転倒");
+    const std::string reaction_labels = plat::sj(",Ｐ1,Ｐ2,ｂ") + bearing_labels(layers);
+    line = plat::sj("検討潮位,R.W.L.") + checks_head + reaction_labels;
+    if (stab)
+      line += checks_head;
+    if (bearing)
+      line += reaction_labels;
+    w.raw(line);
+
+    for (const tide_trial_rec& r : recs) {
+      line = plat::fmt("%1.3f,%1.3f", r.tide, r.rwl) + checks_of(r, s, 0, n) +
+             reaction_of(r, s, 0) + bearing_values(r, s, 0, layers);
+      if (stab)
+        line += checks_of(r, s, 1, n);
+      if (bearing)
+        line += reaction_of(r, s, 1) + bearing_values(r, s, 1, layers);
+      w.raw(line);
+    }
+    w.raw("");
+  }
+  close_or_stop(w, path);
+}
+
+// The table the main program's trial viewer reads: no labels, T normal then T seismic lines.
+void write_tr_res(const Records& recs) {
+  const int n = result_knt_cnt();
+  const bool stab = g.jskajyu_stab_sw == 1;
+  const bool bearing = g.jskajyu_bearing_sw == 1;
+  plat::LineWriter w;
+  w.raw(plat::fmt("%d", static_cast<int>(recs.size())));
+  w.raw(plat::fmt("%d", n));
+  w.raw(plat::fmt("%d,%d", g.jskajyu_bearing_sw, g.jskajyu_stab_sw));
+  for (int s = 0; s < kTrialStates; ++s)
+    for (const tide_trial_rec& r : recs) {
+      std::string line =
+          plat::fmt("%1.3f,%1.3f", r.tide, r.rwl) + checks_of(r, s, 0, n) + reaction_of(r, s, 0);
+      if (stab)
+        line += checks_of(r, s, 1, n);
+      if (bearing)
+        line += reaction_of(r, s, 1);
+      w.raw(line);
+    }
+  if (!w.close(plat::here("TR_RES.CSV")))
+    stop_unwritable("TR_RES.CSV");
+}
+
+} // namespace
+
+void write_tide_trial_csv(int steps) {
+  const std::string data_path = data_path_or_stop();
+  const int t = std::clamp(steps, 0, static_cast<int>(TRS.size()));
+  if (t == 0)
+    return; // the trial took no step: nothing to tabulate
+  const Records recs(TRS.data(), t);
+  write_trh(data_path_file(data_path, "_TRH.CSV"), recs);
+  write_trv(data_path_file(data_path, "_TRV.CSV"), recs);
+  write_tr_res(recs);
+}
+
+} // namespace eng

@@ -1,0 +1,103 @@
+#include "main/project/load_project.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "main/project/block_file.h"
+#include "main/project/conditions_file.h"
+#include "main/project/earth_pressure_file.h"
+#include "main/project/layout_io.h"
+#include "main/project/project_defaults.h"
+#include "main/project/study_point_file.h"
+#include "main/project/upgrades.h"
+#include "main/section/block_outline.h"
+#include "platform/file_lookup.h"
+#include "platform/text_file.h"
+
+namespace qlv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCannotOpen = "ファイルを開けません。";
+
+// The file of the project's base name with another extension, in any letter case.
+fs::path Sibling(const fs::path& base, const char* ext) {
+  return plat::find_nocase(base.parent_path(), base.filename().string() + ext);
+}
+
+// Reads one of the files that report "FILE READ ERROR" under their caption.
+template <class Read>
+bool ReadFile(const fs::path& path, const char* caption, UserMessages& msg, Read read) {
+  const auto lines = plat::read_lines(path);
+  if (!lines) {
+    layout::ShowReadError(FileIssue{0, kCannotOpen}, caption, path.string(), msg);
+    return false;
+  }
+  return read(*lines, path.string());
+}
+
+bool ReadInto(Project& q, const std::string& path, UserMessages& msg) {
+  const bool current = !path.empty() && path.back() == '2';
+  const fs::path base = fs::path(path).replace_extension();
+  int version = current ? 2000 : 1000;
+
+  if (!ReadFile(path, "INF", msg, [&](const auto& lines, const std::string& name) {
+        return ReadJknFile(q, lines, version, name, msg);
+      }))
+    return false;
+  q.DatVersion = version;
+
+  for (int c = 0; c < kCaseCnt; ++c)
+    q.DapDat[c].Case = -1;
+  if (version >= 2200) {
+    const fs::path dap = Sibling(base, ".TD2");
+    const auto lines = plat::read_lines(dap);
+    if (!lines) {
+      msg.Warning("土圧強度ファイル[" + dap.string() + "] NotFound", "オープンエラー ");
+      return false;
+    }
+    if (!ReadDapFile(q, *lines, version, dap.string(), msg))
+      return false;
+  }
+
+  if (!ReadFile(Sibling(base, current ? ".TB2" : ".TBK"), "BLK", msg,
+                [&](const auto& lines, const std::string& name) {
+                  return ReadBlkFile(q, lines, version, name, msg);
+                }))
+    return false;
+  if (version < 3000)
+    DeriveBlockWeightClasses(q);
+  // Caissons of these versions were stored without the outline the engine reads.
+  if (version < 3027)
+    for (int slot = 0; slot < kBlkMax; ++slot)
+      if (q.BlkDat[slot].Kind == kKindCaisson)
+        CalcBlkOutline(q, slot);
+
+  if (!ReadFile(Sibling(base, current ? ".TK2" : ".TKT"), "KNT", msg,
+                [&](const auto& lines, const std::string& name) {
+                  return ReadKntFile(q, lines, version, name, msg);
+                }))
+    return false;
+
+  UpgradeEarlyVersions(q);
+  if (version < 2000)
+    ConvertToSiUnits(q);
+  q.PrjPath = base.string();
+  return true;
+}
+
+} // namespace
+
+bool LoadProjectFiles(Project& prj, const std::string& path, UserMessages& msg) {
+  // A copy keeps the process state and the few carried items of the open project; the open
+  // project itself is replaced only by a complete load.
+  auto fresh = std::make_unique<Project>(prj);
+  ResetProjectData(*fresh);
+  if (!ReadInto(*fresh, path, msg))
+    return false;
+  prj = std::move(*fresh);
+  return true;
+}
+
+} // namespace qlv

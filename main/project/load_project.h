@@ -1,0 +1,27 @@
+// Loading a project from its four files, of any data version the program has written.
+#pragma once
+
+#include <string>
+
+#include "main/project/messages.h"
+#include "main/project/project.h"
+
+namespace qlv {
+
+// Reads the project whose conditions file is `path` (extension included; UTF-8 file-system
+// path). A path whose last character is "2" (".TJ2" in any letter case) is read in the current
+// layout with ".TD2", ".TB2" and ".TK2" beside it; any other (".TJK") in the legacy layout with
+// ".TBK" and ".TKT" and without an earth-pressure file. The sibling files take the path without
+// its extension as their base and are found in any letter case. The earth-pressure file is read
+// from data version 2200 on. After the files: the upgrades of older data (upgrades.h) and, below
+// version 3027, the outline of every caisson is rebuilt.
+//
+// The files are read into a fresh new project (process state carried over). Only when every file
+// was read does it replace prj: PrjPath becomes the path without extension, DatVersion and
+// LoadedPre2200 those of the files; PrjTitle is the caller's. On a failure the message of the
+// file concerned is shown (see the readers; a file that cannot be opened: "FILE READ ERROR" with
+// the path and caption "INF", "BLK" or "KNT", or "土圧強度ファイル[<path>] NotFound" with caption
+// "オープンエラー "), prj is left exactly as it was and the result is false.
+bool LoadProjectFiles(Project& prj, const std::string& path, UserMessages& msg);
+
+} // namespace qlv

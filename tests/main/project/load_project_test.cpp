@@ -1,0 +1,222 @@
+// Loading a project: file kinds by extension, data versions, and failures that keep the open
+// project.
+#include "main/project/load_project.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "main/project/save_project.h"
+#include "main/section/block_outline.h"
+#include "platform/text_file.h"
+#include "tests/main/project/project_folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qlv::MessageRecorder;
+using qlv::Project;
+using qlv_test::read_text;
+using qlv_test::write_text;
+
+using qlv_test::kProjectExts;
+
+// Lines of a conditions file of data version 2150: the groups up to the ground-water switch.
+constexpr int kLines2150 = 179;
+
+struct Folders : qlv_test::ProjectFolders {
+  // The conditions file turned into one of data version 2150.
+  void MakeVersion2150() const {
+    auto lines = plat::split_lines(read_text(File(".TJ2")));
+    ASSERT_GT(lines.size(), static_cast<size_t>(kLines2150));
+    lines.resize(kLines2150);
+    lines[0] = "2150";
+    write_text(File(".TJ2"), qlv_test::Join(lines));
+  }
+};
+
+TEST(LoadProjectFiles, ASavedProjectComesBackAndCountsAsUnchanged) {
+  Folders f;
+  auto saved = f.Filled(2);
+  f.Save(*saved);
+
+  auto prj = f.New();
+  prj->PrjPath = "/elsewhere/old";
+  MessageRecorder msg;
+  ASSERT_TRUE(qlv::LoadProjectFiles(*prj, f.File(".TJ2").string(), msg));
+  EXPECT_TRUE(msg.entries.empty());
+  EXPECT_EQ(prj->PrjPath, f.base.string());
+  EXPECT_EQ(prj->WorkDir, f.work.path().string());
+  EXPECT_EQ(prj->DatVersion, qlv::kDatVersion);
+  EXPECT_EQ(prj->LoadedPre2200, 0);
+
+  // What the main window does after a load, and later before asking about changes.
+  ASSERT_TRUE(qlv::SaveProjectFiles(*prj, "ORG", qlv::kSaveWorkDir, msg));
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(read_text(f.Work(k, "ORG")), read_text(f.File(kProjectExts[k]))) << kProjectExts[k];
+  ASSERT_TRUE(qlv::SaveProjectFiles(*prj, "EDT", qlv::kSaveWorkDir, msg));
+  EXPECT_FALSE(qlv::CompareCalcFiles(*prj, "EDT", "ORG"));
+}
+
+TEST(LoadProjectFiles, CurrentLayoutInAnyLetterCase) {
+  struct Case {
+    const char* name;
+    std::array<const char*, 4> files; // conditions, blocks, study points, earth pressure
+  };
+  const Case cases[] = {
+      {"lower case", {"P.tj2", "P.tb2", "P.tk2", "P.td2"}},
+      {"mixed case", {"P.Tj2", "P.TB2", "P.tK2", "P.Td2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Folders f;
+    auto saved = f.Filled();
+    f.Save(*saved);
+    for (int k = 0; k < 4; ++k)
+      fs::rename(f.File(kProjectExts[k]), f.data.path() / c.files[k]);
+    auto prj = f.New();
+    MessageRecorder msg;
+    ASSERT_TRUE(qlv::LoadProjectFiles(*prj, (f.data.path() / c.files[0]).string(), msg));
+    EXPECT_EQ(prj->DatVersion, qlv::kDatVersion);
+    EXPECT_EQ(qlv_test::WriteAll(*prj), qlv_test::WriteAll(*saved));
+  }
+}
+
+TEST(LoadProjectFiles, LegacyNameReadsTheLegacyFilesWithoutEarthPressure) {
+  Folders f;
+  auto saved = f.New();
+  saved->GyomuNm = "旧データ";
+  f.Save(*saved);
+  // The legacy conditions file has no version line and, in its first form, ends after 122 lines.
+  auto lines = plat::split_lines(read_text(f.File(".TJ2")));
+  write_text(f.File(".TJK"), qlv_test::Join({lines.begin() + 1, lines.begin() + 123}));
+  fs::rename(f.File(".TB2"), f.File(".TBK"));
+  fs::rename(f.File(".TK2"), f.File(".TKT"));
+  fs::remove(f.File(".TD2"));
+  // Current-layout files beside them are not read.
+  for (const char* ext : {".TJ2", ".TB2", ".TK2"})
+    write_text(f.File(ext), "garbage\r\n");
+
+  auto prj = f.New();
+  MessageRecorder msg;
+  ASSERT_TRUE(qlv::LoadProjectFiles(*prj, f.File(".TJK").string(), msg));
+  EXPECT_TRUE(msg.entries.empty());
+  EXPECT_EQ(prj->DatVersion, 1120);
+  EXPECT_EQ(prj->LoadedPre2200, 1);
+  EXPECT_EQ(prj->GyomuNm, "旧データ");
+  EXPECT_EQ(prj->PrjPath, f.base.string());
+}
+
+TEST(LoadProjectFiles, Version2150NeedsNoEarthPressureFile) {
+  Folders f;
+  auto saved = f.Filled();
+  // Files of 2150 have no block-shape table.
+  for (qlv::BlkRec& b : saved->BlkDat)
+    if (b.Kind == qlv::kKindShb)
+      b = qlv::BlkRec{};
+  f.Save(*saved);
+  f.MakeVersion2150();
+  fs::remove(f.File(".TD2"));
+
+  auto prj = f.Filled(); // active earth-pressure tables that must not survive
+  MessageRecorder msg;
+  ASSERT_TRUE(qlv::LoadProjectFiles(*prj, f.File(".TJ2").string(), msg))
+      << (msg.entries.empty() ? "" : msg.entries[0].text);
+  EXPECT_TRUE(msg.entries.empty());
+  EXPECT_EQ(prj->DatVersion, 2150);
+  EXPECT_EQ(prj->LoadedPre2200, 1);
+  for (int c = 0; c < qlv::kCaseCnt; ++c)
+    EXPECT_EQ(prj->DapDat[c].Case, -1) << c;
+}
+
+TEST(LoadProjectFiles, CaissonOfAnOlderVersionGetsItsOutline) {
+  Folders f;
+  auto saved = f.New();
+  qlv::BlkRec& ksn = saved->BlkDat[0];
+  ksn.Kind = qlv::kKindCaisson;
+  ksn.KsnFooting = 1;
+  ksn.KsnX = 2, ksn.KsnY = -12;
+  ksn.KsnH = 10, ksn.KsnB = 8, ksn.KsnFootL = 1, ksn.KsnFootH = 0.5;
+  ksn.KsnCellCntX = 1, ksn.KsnCellX[0] = 7.2, ksn.KsnSideX = 0.4, ksn.KsnBottom = 0.8;
+  saved->BlkCnt = 1;
+  f.Save(*saved); // stored without an outline
+
+  auto want = f.New();
+  want->BlkDat[0] = ksn;
+  ASSERT_TRUE(qlv::CalcBlkOutline(*want, 0));
+  ASSERT_GT(want->BlkDat[0].KsnVtxCnt, 0);
+
+  MessageRecorder msg;
+  auto current = f.New();
+  ASSERT_TRUE(qlv::LoadProjectFiles(*current, f.File(".TJ2").string(), msg));
+  EXPECT_EQ(current->BlkDat[0].KsnVtxCnt, 0); // the current version keeps what it stored
+
+  f.MakeVersion2150();
+  auto old = f.New();
+  ASSERT_TRUE(qlv::LoadProjectFiles(*old, f.File(".TJ2").string(), msg));
+  EXPECT_TRUE(msg.entries.empty());
+  const qlv::BlkRec& got = old->BlkDat[0];
+  EXPECT_EQ(got.KsnVtxCnt, want->BlkDat[0].KsnVtxCnt);
+  EXPECT_EQ(got.KsnDrawCnt, want->BlkDat[0].KsnDrawCnt);
+  EXPECT_EQ(got.KsnVtxX, want->BlkDat[0].KsnVtxX);
+  EXPECT_EQ(got.KsnVtxY, want->BlkDat[0].KsnVtxY);
+}
+
+TEST(LoadProjectFiles, AFailedLoadShowsItsMessageAndKeepsTheOpenProject) {
+  struct Case {
+    const char* name;
+    const char* ext;     // the file spoilt
+    const char* content; // nullptr: the file is removed
+    std::string text;    // the message's beginning; "<path>" stands for the spoilt file
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"conditions file missing", ".TJ2", nullptr, "FILE READ ERROR\r\n[<path>]", "INF"},
+      {"conditions file cut in its fixed lines", ".TJ2", "", "FILE READ ERROR\r\n[<path>]", "INF"},
+      {"earth pressure missing", ".TD2", nullptr, "土圧強度ファイル[<path>] NotFound",
+       "オープンエラー "},
+      {"earth pressure unreadable", ".TD2", "x\r\n", "土圧強度ファイル[<path>]", "読み込みエラー "},
+      {"wall blocks missing", ".TB2", nullptr, "FILE READ ERROR\r\n[<path>]", "BLK"},
+      {"wall blocks cut", ".TB2", "0\r\n0\r\n2\r\n", "FILE READ ERROR\r\n[<path>]", "BLK"},
+      {"study points missing", ".TK2", nullptr, "FILE READ ERROR\r\n[<path>]", "KNT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Folders f;
+    auto saved = f.Filled();
+    f.Save(*saved);
+    const fs::path spoilt = f.File(c.ext);
+    if (!c.content) {
+      fs::remove(spoilt);
+    } else if (*c.content) {
+      write_text(spoilt, c.content);
+    } else {
+      auto lines = plat::split_lines(read_text(spoilt));
+      lines.resize(100);
+      write_text(spoilt, qlv_test::Join(lines));
+    }
+
+    auto prj = f.New();
+    prj->PrjPath = "/open/project";
+    prj->DatVersion = 3044;
+    prj->GyomuNm = "開いている業務";
+    prj->BlkDat[3].Kind = qlv::kKindRect;
+    const auto before = qlv_test::WriteAll(*prj);
+    MessageRecorder msg;
+    EXPECT_FALSE(qlv::LoadProjectFiles(*prj, f.File(".TJ2").string(), msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    std::string text = c.text;
+    text.replace(text.find("<path>"), 6, spoilt.string());
+    EXPECT_EQ(msg.entries[0].text.rfind(text, 0), 0u) << msg.entries[0].text;
+    EXPECT_EQ(msg.entries[0].caption, c.caption);
+    EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Warning);
+    EXPECT_EQ(prj->PrjPath, "/open/project");
+    EXPECT_EQ(prj->DatVersion, 3044);
+    EXPECT_EQ(qlv_test::WriteAll(*prj), before);
+  }
+}
+
+} // namespace

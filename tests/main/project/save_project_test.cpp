@@ -1,0 +1,184 @@
+// Saving the project in its two modes and comparing snapshot sets.
+#include "main/project/save_project.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/text_file.h"
+#include "tests/main/project/project_folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qlv::MessageRecorder;
+using qlv::Project;
+using qlv_test::read_text;
+using qlv_test::write_text;
+
+using qlv_test::kProjectExts;
+using qlv_test::kWorkDirPrefixes;
+
+// The folders, a filled project, and an unrelated current folder.
+struct Folders : qlv_test::ProjectFolders {
+  qlv_test::TempDir elsewhere;
+  qlv_test::ScopedCwd cwd{elsewhere.path()};
+  std::unique_ptr<Project> prj = Filled();
+
+  void SaveSet(const std::string& ext) { ProjectFolders::SaveSet(*prj, ext); }
+};
+
+TEST(SaveProjectFiles, EachModeWritesItsFourFilesWhateverTheCurrentFolder) {
+  Folders f;
+  MessageRecorder msg;
+  ASSERT_TRUE(qlv::SaveProjectFiles(*f.prj, f.base.string(), qlv::kSaveProject, msg));
+  for (const char* ext : {"CAL", "ORG", "EDT"})
+    ASSERT_TRUE(qlv::SaveProjectFiles(*f.prj, ext, qlv::kSaveWorkDir, msg));
+  EXPECT_TRUE(msg.entries.empty());
+
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(kProjectExts[k]);
+    fs::path project = f.base;
+    project += kProjectExts[k];
+    const std::string bytes = read_text(project);
+    EXPECT_FALSE(bytes.empty());
+    // One content in every mode.
+    for (const char* ext : {"CAL", "ORG", "EDT"})
+      EXPECT_EQ(read_text(f.Work(k, ext)), bytes) << ext;
+  }
+  EXPECT_EQ(fs::current_path(), f.elsewhere.path());
+  EXPECT_TRUE(fs::is_empty(f.elsewhere.path()));
+  EXPECT_EQ(std::distance(fs::directory_iterator(f.data.path()), {}), 4);
+  EXPECT_EQ(std::distance(fs::directory_iterator(f.work.path()), {}), 12);
+}
+
+TEST(SaveProjectFiles, AFileOfTheNameInAnotherCaseIsTheOneReplaced) {
+  Folders f;
+  write_text(f.work.path() / "vnqblk.cal", "old\r\n");
+  f.SaveSet("CAL");
+  EXPECT_FALSE(fs::exists(f.work.path() / "VNQBLK.CAL"));
+  EXPECT_NE(read_text(f.work.path() / "vnqblk.cal"), "old\r\n");
+  EXPECT_FALSE(qlv::CompareCalcFiles(*f.prj, "cal", "CAL"));
+}
+
+TEST(CompareCalcFiles, UnchangedDataCompareEqualAndOneChangedFactorDiffers) {
+  Folders f;
+  f.SaveSet("ORG");
+  const std::string first = read_text(f.Work(1, "ORG"));
+  f.SaveSet("ORG");
+  f.SaveSet("EDT");
+  EXPECT_EQ(read_text(f.Work(1, "ORG")), first);
+  EXPECT_FALSE(qlv::CompareCalcFiles(*f.prj, "EDT", "ORG"));
+
+  f.prj->PsfGamma[2][5] += 0.01;
+  f.SaveSet("EDT");
+  EXPECT_TRUE(qlv::CompareCalcFiles(*f.prj, "EDT", "ORG"));
+  EXPECT_TRUE(qlv::CompareCalcFiles(*f.prj, "ORG", "EDT"));
+}
+
+TEST(CompareCalcFiles, LinesDecideAndAMissingFileDiffers) {
+  struct Case {
+    const char* name;
+    const char* a; // nullptr: the file is missing
+    const char* b;
+    bool differ;
+  };
+  const Case cases[] = {
+      {"same lines", "1,2\r\nname\r\n", "1,2\r\nname\r\n", false},
+      {"extra last line on A", "1,2\r\nx\r\n", "1,2\r\n", true},
+      {"extra last line on B", "1,2\r\n", "1,2\r\nx\r\n", true},
+      {"extra empty last line", "1,2\r\n\r\n", "1,2\r\n", true},
+      {"both empty", "", "", false},
+      {"empty against one empty line", "", "\r\n", true},
+      {"empty against a line", "1\r\n", "", true},
+      {"case counts", "abc\r\n", "ABC\r\n", true},
+      {"blanks count", "abc \r\n", "abc\r\n", true},
+      {"missing on A", nullptr, "1\r\n", true},
+      {"missing on B", "1\r\n", nullptr, true},
+      {"missing on both", nullptr, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Folders f;
+    f.SaveSet("AAA");
+    f.SaveSet("BBB");
+    // The study-point pair is the one that varies.
+    fs::remove(f.Work(2, "AAA"));
+    fs::remove(f.Work(2, "BBB"));
+    if (c.a)
+      write_text(f.Work(2, "AAA"), c.a);
+    if (c.b)
+      write_text(f.Work(2, "BBB"), c.b);
+    EXPECT_EQ(qlv::CompareCalcFiles(*f.prj, "AAA", "BBB"), c.differ);
+  }
+}
+
+// A directory where the temporary file must go makes the write fail, for root as well.
+void BlockWrite(const fs::path& target) {
+  const fs::path tmp = plat::atomic_temp_path(target);
+  fs::create_directories(tmp / "in-use");
+}
+
+TEST(SaveProjectFiles, AFailedWriteIsReportedAndKeepsTheOldFiles) {
+  Folders f;
+  MessageRecorder msg;
+  const std::string base = f.base.string();
+  ASSERT_TRUE(qlv::SaveProjectFiles(*f.prj, base, qlv::kSaveProject, msg));
+  std::string old[4];
+  for (int k = 0; k < 4; ++k)
+    old[k] = read_text(base + kProjectExts[k]);
+
+  f.prj->GyomuNm = "変更後";
+  BlockWrite(base + ".TB2");
+  EXPECT_FALSE(qlv::SaveProjectFiles(*f.prj, base, qlv::kSaveProject, msg));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text, "壁体構成ブロックファイル(.TB2)に書き込み出来ません。");
+  EXPECT_EQ(msg.entries[0].caption, qlv::kAppTitle);
+  EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Warning);
+  EXPECT_NE(read_text(base + ".TJ2"), old[0]); // written before the failure
+  for (int k = 1; k < 4; ++k)
+    EXPECT_EQ(read_text(base + kProjectExts[k]), old[k]) << kProjectExts[k];
+
+  // The program-folder wording.
+  f.SaveSet("EDT");
+  const std::string edt_knt = read_text(f.Work(2, "EDT"));
+  f.prj->GyomuNm = "再変更";
+  BlockWrite(f.Work(2, "EDT"));
+  msg.entries.clear();
+  EXPECT_FALSE(qlv::SaveProjectFiles(*f.prj, "EDT", qlv::kSaveWorkDir, msg));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text, "計算用検討点ファイル(VNQKNT)に書き込み出来ません。");
+  EXPECT_EQ(read_text(f.Work(2, "EDT")), edt_knt);
+}
+
+TEST(SaveProjectFiles, MissingFolderFailsAtTheFirstFile) {
+  Folders f;
+  MessageRecorder msg;
+  const std::string base = (f.data.path() / "no-such-folder" / "P").string();
+  EXPECT_FALSE(qlv::SaveProjectFiles(*f.prj, base, qlv::kSaveProject, msg));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text, "条件ファイル(.TJ2)に書き込み出来ません。");
+  EXPECT_FALSE(fs::exists(f.data.path() / "no-such-folder"));
+}
+
+TEST(SaveProjectFiles, ARefusedContentTouchesNoFile) {
+  Folders f;
+  MessageRecorder msg;
+  f.SaveSet("CAL");
+  std::string old[4];
+  for (int k = 0; k < 4; ++k)
+    old[k] = read_text(f.Work(k, "CAL"));
+  // A study point relating more blocks than there are slots cannot be written.
+  f.prj->GyomuNm = "変更後";
+  f.prj->KntDat[0].RelBlkCnt = qlv::kBlkMax + 1;
+  EXPECT_FALSE(qlv::SaveProjectFiles(*f.prj, "CAL", qlv::kSaveWorkDir, msg));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text.rfind("計算用検討点ファイル(VNQKNT)に書き込み出来ません。\r\n", 0),
+            0u)
+      << msg.entries[0].text;
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(read_text(f.Work(k, "CAL")), old[k]) << kWorkDirPrefixes[k];
+}
+
+} // namespace
