@@ -36,12 +36,32 @@ struct BlkFileRules {
       seg_line;
   bool project_file;
 };
-constexpr BlkFileRules kProjectRules{2200, 3000, 3007, 3010, 3012, 3014,
-                                     3020, 3025, 3027, 3037, 3042, true};
+constexpr BlkFileRules kProjectRules{.letters_shapes = 2200,
+                                     .psf = 3000,
+                                     .lyr_out = 3007,
+                                     .per_cell = 3010,
+                                     .nin_len = 3012,
+                                     .appendix = 3014,
+                                     .slits = 3020,
+                                     .hachi = 3025,
+                                     .hachi_drop = 3027,
+                                     .slit4 = 3037,
+                                     .seg_line = 3042,
+                                     .project_file = true};
 // The breakwater product numbers its versions otherwise, keeps L-shaped blocks in the polygon
 // record and has nothing after the slits that this program takes.
-constexpr BlkFileRules kBreakwaterRules{2200, 3000, 3007,   3009,   3011,   3013,
-                                        3015, kNever, kNever, kNever, kNever, false};
+constexpr BlkFileRules kBreakwaterRules{.letters_shapes = 2200,
+                                        .psf = 3000,
+                                        .lyr_out = 3007,
+                                        .per_cell = 3009,
+                                        .nin_len = 3011,
+                                        .appendix = 3013,
+                                        .slits = 3015,
+                                        .hachi = kNever,
+                                        .hachi_drop = kNever,
+                                        .slit4 = kNever,
+                                        .seg_line = kNever,
+                                        .project_file = false};
 
 class BlkLayout {
 public:
@@ -362,9 +382,8 @@ bool ReadBlkFile(Project& prj, const std::vector<std::string>& lines, int DatVer
 
 bool ReadBreakwaterBlkFile(Project& prj, const std::vector<std::string>& lines, int V,
                            FileIssue& issue) {
-  return layout::ReadPass(lines, V, issue, [&](layout::LayoutIo& io) {
-    BlkLayout(prj, io, kBreakwaterRules).Run();
-  });
+  return layout::ReadPass(
+      lines, V, issue, [&](layout::LayoutIo& io) { BlkLayout(prj, io, kBreakwaterRules).Run(); });
 }
 
 } // namespace qlv

@@ -187,6 +187,17 @@ int ClassifyUnitWeights(double sat, double wet, double sub) {
   return 3;
 }
 
+namespace {
+
+// The classes of the fill layers in use.
+void ClassifyFillLayers(int count, const Arr<double, 9>& sat, const Arr<double, 9>& wet,
+                        const Arr<double, 9>& sub, Arr<int, 9>& psf) {
+  for (int j = 0; j < Layers(count); ++j)
+    psf[j] = ClassifyUnitWeights(sat[j], wet[j], sub[j]);
+}
+
+} // namespace
+
 void DeriveBlockWeightClasses(Project& prj) {
   for (BlkRec& b : prj.BlkDat) {
     switch (b.Kind) {
@@ -197,18 +208,16 @@ void DeriveBlockWeightClasses(Project& prj) {
     case kKindCaisson:
     case kKindCellular:
       b.KsnPsf = ClassifyUnitWeights(b.KsnGamma[0], b.KsnGamma[0], b.KsnGamma[1]);
-      for (int j = 0; j < Layers(b.KsnLyrCnt); ++j)
-        b.KsnLyrPsf[j] =
-            ClassifyUnitWeights(b.KsnLyrGammaSat[j], b.KsnLyrGammaWet[j], b.KsnLyrGammaSub[j]);
+      ClassifyFillLayers(b.KsnLyrCnt, b.KsnLyrGammaSat, b.KsnLyrGammaWet, b.KsnLyrGammaSub,
+                         b.KsnLyrPsf);
       break;
     case kKindSho:
       b.ShoPsf = 1;
       break;
     case kKindLbk:
       b.LbkPsf = ClassifyUnitWeights(b.LbkGamma[0], b.LbkGamma[0], b.LbkGamma[1]);
-      for (int j = 0; j < Layers(b.LbkLyrCnt); ++j)
-        b.LbkLyrPsf[j] =
-            ClassifyUnitWeights(b.LbkLyrGammaSat[j], b.LbkLyrGammaWet[j], b.LbkLyrGammaSub[j]);
+      ClassifyFillLayers(b.LbkLyrCnt, b.LbkLyrGammaSat, b.LbkLyrGammaWet, b.LbkLyrGammaSub,
+                         b.LbkLyrPsf);
       break;
     case kKindShb:
       b.ShbPsf = 1;

@@ -168,7 +168,10 @@ const GroupCase kGroupCases[] = {
        for (const qlv::JbRec& jb : p.JbDat)
          EXPECT_EQ(jb.NrNqSw, 0);
      }},
-    {"2299 resets the mound and excavation inputs", 2299, {}, SpoilGround,
+    {"2299 resets the mound and excavation inputs",
+     2299,
+     {},
+     SpoilGround,
      [](const Project& p) {
        for (const qlv::JbRec& jb : p.JbDat) {
          EXPECT_EQ(jb.FpBearingSw + jb.NqGammaSw, 0);
@@ -176,7 +179,9 @@ const GroupCase kGroupCases[] = {
          EXPECT_EQ(jb.ExcTl1 + jb.ExcTs1 + jb.ExcTl2 + jb.ExcTs2, 0);
        }
      }},
-    {"3007 has no pull-out inputs", 3007, {},
+    {"3007 has no pull-out inputs",
+     3007,
+     {},
      [](Project& p) {
        p.SnakaK = p.SnakaF = p.SnakaQ = 9;
        p.SnakaLayCnt = 2;
@@ -226,13 +231,18 @@ const GroupCase kGroupCases[] = {
          EXPECT_EQ(jb.FaiNSum + jb.FaiNAvg + jb.FaiPhiSum + jb.FaiPhiAvg + jb.FaiPhiUse, 0);
        }
      }},
-    {"3017 takes the SCP clay factors from the SCP sand factors", 3017,
+    {"3017 takes the SCP clay factors from the SCP sand factors",
+     3017,
      [](Project& p) {
        p.SfScpSand = {3.1, 3.2};
        p.SfScpClay = {9, 9};
      },
-     {}, [](const Project& p) { EXPECT_EQ(p.SfScpClay, (qlv::Arr<double, 2>{3.1, 3.2})); }},
-    {"3021 lets every force in use act on every study point in use", 3021,
+     {},
+     [](const Project& p) {
+       EXPECT_EQ(p.SfScpClay, (qlv::Arr<double, 2>{3.1, 3.2}));
+     }},
+    {"3021 lets every force in use act on every study point in use",
+     3021,
      [](Project& p) {
        p.KntCnt = 3;
        p.GaiCnt = {1, 0, 0, 0, 0, 0, 0, 0, 2};
@@ -262,14 +272,17 @@ const GroupCase kGroupCases[] = {
        EXPECT_EQ(p.AnkaX + p.AnkaY + p.AnkaPitch + p.AnkaSpare, 0);
        EXPECT_EQ(p.KntAnkaSw, (qlv::Arr<int, 15>{}));
      }},
-    {"3035 with the anchor on puts it on every study point", 3035,
-     [](Project& p) { p.AnkaOn = 1; }, {},
+    {"3035 with the anchor on puts it on every study point",
+     3035,
+     [](Project& p) { p.AnkaOn = 1; },
+     {},
      [](const Project& p) {
        EXPECT_EQ(p.AnkaOn, 1);
        for (int k : p.KntAnkaSw)
          EXPECT_EQ(k, 1);
      }},
-    {"3043 keeps the default liquefaction switches of the backfill", 3043,
+    {"3043 keeps the default liquefaction switches of the backfill",
+     3043,
      [](Project& p) {
        p.HaimenLaySw.fill(1);
        p.DosuiRwlSw = 1;

@@ -247,18 +247,17 @@ std::vector<std::string> BreakwaterBlkLines(Project& p, int V) {
   for (int s = 0; s < kBlkMax; ++s) {
     if (lbk[s])
       out.at(at) = "5";
-    at += V < 2130 && (copy->BlkDat[s].Kind == kKindCaisson ||
-                       copy->BlkDat[s].Kind == kKindCellular)
-              ? 63 - 14
-              : RecordLines(copy->BlkDat[s].Kind);
+    at +=
+        V < 2130 && (copy->BlkDat[s].Kind == kKindCaisson || copy->BlkDat[s].Kind == kKindCellular)
+            ? 63 - 14
+            : RecordLines(copy->BlkDat[s].Kind);
   }
   return out;
 }
 
 std::vector<std::string> KntLinesOfVersion(Project& p, int version) {
   const auto lines = WriteLines(WriteKntFile, p);
-  return Keep(lines, {{0, 1, 345}, {2000, 346, 375}, {3029, 376, 423}, {3044, 424, 438}},
-              version);
+  return Keep(lines, {{0, 1, 345}, {2000, 346, 375}, {3029, 376, 423}, {3044, 424, 438}}, version);
 }
 
 std::vector<std::string> DapLinesOfVersion(Project& p, int version) {

@@ -148,8 +148,14 @@ TEST(UpgradeTideCases, ArbitraryTideResidualWaterLevelFollowsTheRule) {
   };
   // H.W.L. 2.0, L.W.L. 0.0, arbitrary tide 1.0, old residual water level 0.5.
   const Row rows[] = {
-      {0, 3, 0, 1.333}, {1, 3, 0, 1.667}, {2, 3, 0, 0.333}, {3, 3, 0, 0.667},
-      {7, 3, 0, 0.5},   {0, 1, 0, 1.3},   {0, 3, 1, 1.33}, // unit switch: 0.001 becomes 0.01
+      {0, 3, 0, 1.333},
+      {1, 3, 0, 1.667},
+      {2, 3, 0, 0.333},
+      {3, 3, 0, 0.667},
+      {7, 3, 0, 0.5},
+      {0, 1, 0, 1.3},
+      {0, 3, 1, 1.33},              // unit switch: 0.001 becomes 0.01
+      {0, 400, 0, 1.0 + 1.0 / 3.0}, // no unit to round to: unrounded
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.rule << " " << r.digits << " " << r.marume_sw);
@@ -204,9 +210,10 @@ TEST(ClassifyUnitWeights, ReferenceTriplesWithinATenThousandth) {
     int cls;
   };
   const Row rows[] = {
-      {24, 24, 13.9, 0},          {22.6, 22.6, 12.5, 1}, {20, 18, 10, 2},
-      {24.00009, 23.99991, 13.9, 0}, {22.6, 22.6, 12.5002, 3}, {18, 20, 10, 3},
-      {23.0, 22.6, 12.5, 3},      {0, 0, 0, 3},
+      {24, 24, 13.9, 0},        {22.6, 22.6, 12.5, 1},
+      {20, 18, 10, 2},          {24.00009, 23.99991, 13.9, 0},
+      {22.6, 22.6, 12.5002, 3}, {18, 20, 10, 3},
+      {23.0, 22.6, 12.5, 3},    {0, 0, 0, 3},
   };
   for (const Row& r : rows)
     EXPECT_EQ(qlv::ClassifyUnitWeights(r.sat, r.wet, r.sub), r.cls)
