@@ -27,9 +27,46 @@ bool IsNin(const BlkRec& b) {
   return b.Kind == kKindPolygon || b.Kind == kKindRect;
 }
 
+constexpr int kNever = 1 << 30;
+
+// Which file of the family is read: the data version from which each trailer part is in it, and
+// whether the project's own rules apply (the L-shaped record, the repairs of older files).
+struct BlkFileRules {
+  int letters_shapes, psf, lyr_out, per_cell, nin_len, appendix, slits, hachi, hachi_drop, slit4,
+      seg_line;
+  bool project_file;
+};
+constexpr BlkFileRules kProjectRules{.letters_shapes = 2200,
+                                     .psf = 3000,
+                                     .lyr_out = 3007,
+                                     .per_cell = 3010,
+                                     .nin_len = 3012,
+                                     .appendix = 3014,
+                                     .slits = 3020,
+                                     .hachi = 3025,
+                                     .hachi_drop = 3027,
+                                     .slit4 = 3037,
+                                     .seg_line = 3042,
+                                     .project_file = true};
+// The breakwater product numbers its versions otherwise, keeps L-shaped blocks in the polygon
+// record and has nothing after the slits that this program takes.
+constexpr BlkFileRules kBreakwaterRules{.letters_shapes = 2200,
+                                        .psf = 3000,
+                                        .lyr_out = 3007,
+                                        .per_cell = 3009,
+                                        .nin_len = 3011,
+                                        .appendix = 3013,
+                                        .slits = 3015,
+                                        .hachi = kNever,
+                                        .hachi_drop = kNever,
+                                        .slit4 = kNever,
+                                        .seg_line = kNever,
+                                        .project_file = false};
+
 class BlkLayout {
 public:
-  BlkLayout(Project& p, LayoutIo& io) : p_(p), io_(io) {}
+  BlkLayout(Project& p, LayoutIo& io, const BlkFileRules& rules = kProjectRules)
+      : p_(p), io_(io), rules_(rules) {}
 
   void Run() {
     if (io_.reading())
@@ -40,7 +77,7 @@ public:
       Record(slot);
     Trailer();
     // Older files held the submerged unit weight of these blocks otherwise.
-    if (io_.reading() && io_.ok() && V() <= 3031)
+    if (rules_.project_file && io_.reading() && io_.ok() && V() <= 3031)
       for (BlkRec& b : p_.BlkDat)
         if (b.Kind == kKindShb)
           b.ShbGamma[1] = b.ShbGamma[0] - p_.GammaW;
@@ -61,7 +98,7 @@ private:
     case kKindSho:
       return Sho(b);
     case kKindLbk:
-      return Lbk(slot);
+      return rules_.project_file ? Lbk(slot) : Nin(b);
     case kKindShb:
       return Shb(b);
     default:
@@ -229,7 +266,7 @@ private:
 
   void Trailer() {
     Project& p = p_;
-    if (V() >= 2200) {
+    if (V() >= rules_.letters_shapes) {
       Items letters;
       for (int& no : p.BlkNo)
         letters.push_back(Range(no, 0, kBlkMax - 1, "BlkNo"));
@@ -247,14 +284,15 @@ private:
     if (io_.ok())
       CheckShapeIndexes();
 
-    if (V() >= 3000)
-      for (BlkRec& b : p.BlkDat)
-        PerSlotLine(IsKsn(b) || b.Kind == kKindLbk,
-                    b.Kind == kKindLbk ? Is(b.LbkLyrPsf, 0, 8) : Is(b.KsnLyrPsf, 0, 8));
-    if (V() >= 3007)
+    if (V() >= rules_.psf)
+      for (BlkRec& b : p.BlkDat) {
+        const bool lbk = b.Kind == kKindLbk && rules_.project_file;
+        PerSlotLine(IsKsn(b) || lbk, lbk ? Is(b.LbkLyrPsf, 0, 8) : Is(b.KsnLyrPsf, 0, 8));
+      }
+    if (V() >= rules_.lyr_out)
       for (BlkRec& b : p.BlkDat)
         PerSlotLine(b.Kind == kKindCellular, Is(b.KsnLyrOut, 0, 8));
-    if (V() >= 3010) {
+    if (V() >= rules_.per_cell) {
       for (BlkRec& b : p.BlkDat)
         if (IsKsn(b)) {
           for (int j = 0; j < Upto(b.KsnLyrCnt, kLyrMax); ++j)
@@ -271,7 +309,7 @@ private:
           b.KsnLyrPerCell = 0;
         }
     }
-    if (V() >= 3012) {
+    if (V() >= rules_.nin_len) {
       for (BlkRec& b : p.BlkDat)
         if (IsNin(b))
           io_.Line(D(b.NinWLen), D(b.NinMLen));
@@ -280,28 +318,28 @@ private:
         if (IsNin(b))
           b.NinWLen = b.NinMLen = 1.0;
     }
-    if (V() >= 3014)
+    if (V() >= rules_.appendix)
       for (int k = 0; k < Shapes(); ++k) {
         ShbRec& s = p.ShbDat[k];
         io_.Line(I(s.Appendix));
         for (int i = 0; i < Upto(s.PtCnt, kShbUsePtMax); ++i)
           io_.Line(F3(s.PtD[i]));
       }
-    if (V() >= 3020)
+    if (V() >= rules_.slits)
       for (BlkRec& b : p.BlkDat)
         if (b.Kind == kKindCellular) {
           io_.Line(I(b.KsnSideOpt));
           for (int g = 0; g < 4; ++g)
             SlitLine(b.KsnSlit[g]);
         }
-    if (V() >= 3025)
+    if (V() >= rules_.hachi)
       for (BlkRec& b : p.BlkDat)
         if (b.Kind == kKindCaisson) {
           io_.Line(I(b.KsnHachiOn), D(b.KsnHachi[0]), D(b.KsnHachi[2]), D(b.KsnHachi[3]),
                    D(b.KsnHachi[4]));
           io_.Line(Range(b.KsnPitchCnt, 0, kPitchMax, "KsnPitchCnt"), Ds(b.KsnPitch, 0, 8));
         }
-    if (V() >= 3027) {
+    if (V() >= rules_.hachi_drop) {
       for (BlkRec& b : p.BlkDat)
         if (b.Kind == kKindCaisson)
           io_.Line(D(b.KsnHachi[1]));
@@ -309,11 +347,11 @@ private:
         if (b.Kind == kKindCaisson)
           io_.Line(I(b.KsnHachiDrop));
     }
-    if (V() >= 3037)
+    if (V() >= rules_.slit4)
       for (BlkRec& b : p.BlkDat)
         if (b.Kind == kKindCellular)
           SlitLine(b.KsnSlit[4]);
-    if (V() >= 3042)
+    if (V() >= rules_.seg_line)
       for (int k = 0; k < Shapes(); ++k) {
         ShbRec& s = p.ShbDat[k];
         for (int i = 1; i <= Upto(s.SegCnt, kShbUseSegMax); ++i)
@@ -323,6 +361,7 @@ private:
 
   Project& p_;
   LayoutIo& io_;
+  const BlkFileRules& rules_;
 };
 
 } // namespace
@@ -339,6 +378,12 @@ bool ReadBlkFile(Project& prj, const std::vector<std::string>& lines, int DatVer
     return true;
   layout::ShowReadError(issue, "BLK", file_name, msg);
   return false;
+}
+
+bool ReadBreakwaterBlkFile(Project& prj, const std::vector<std::string>& lines, int V,
+                           FileIssue& issue) {
+  return layout::ReadPass(
+      lines, V, issue, [&](layout::LayoutIo& io) { BlkLayout(prj, io, kBreakwaterRules).Run(); });
 }
 
 } // namespace qlv

@@ -31,4 +31,14 @@ bool WriteBlkFile(Project& prj, plat::LineWriter& out, FileIssue* issue = nullpt
 bool ReadBlkFile(Project& prj, const std::vector<std::string>& lines, int DatVersion,
                  std::string_view file_name, UserMessages& msg);
 
+// Reads the wall-block part of a breakwater block file (".cb2", ".cbk") of that product's data
+// version V: the slot records (L-shaped blocks in the polygon record, keeping their kind), the
+// letters and shape table from 2200, fill-layer classes of caissons and cellular blocks from
+// 3000, pull-out switches from 3007, chamber thicknesses from 3009, polygon lengths from 3011,
+// shape appendices from 3013, cellular slits from 3015, and nothing after them. Outlines, weight
+// classes and unit weights stay as the file gives them. Shows nothing: false with the reason in
+// issue.
+bool ReadBreakwaterBlkFile(Project& prj, const std::vector<std::string>& lines, int V,
+                           FileIssue& issue);
+
 } // namespace qlv

@@ -1,17 +1,154 @@
 #include "main/project/conditions_versions.h"
 
+#include <algorithm>
+
 #include "main/project/upgrades.h"
 
 namespace qlv {
+namespace {
 
-// A group that is not read leaves its fields as they are: with the project reset before a load
-// they keep the defaults of a new project. The rules that older versions need go here, per
-// group.
+// Rows of other external forces in use in load case j, within the table.
+int GaiRowsOf(const Project& prj, int j) {
+  return std::clamp(prj.GaiCnt.at(j), 0, kGaiMax);
+}
+
+// Before 2200 the surcharge table had five columns (L.W.L. normal, L.W.L. seismic, H.W.L.
+// normal, H.W.L. seismic, receding wave), of which the files held the first two.
+void SurchargeFromTwoColumns(Project& prj) {
+  for (int r = 0; r < 3; ++r) {
+    auto& q = prj.JskajyuQ[r];
+    q[2] = q[0];
+    q[4] = q[0];
+    q[3] = q[1];
+  }
+}
+
+// 0 when every tide row carries the same surcharge in every state (rows 0..2), else 1. The
+// values come from the file, so equal means equal.
+int SurchargeDiffersByTide(const Project& prj) {
+  for (int r = 0; r < 3; ++r)
+    for (int t = 0; t < 3; ++t) {
+      const auto& q = prj.JskajyuQ[r];
+      if (q[t] != q[t + 3] || q[t] != q[t + 6])
+        return 1;
+    }
+  return 0;
+}
+
+void ClearGaiRow(GaiRec& g) {
+  g.Name.clear();
+  g.V = g.H = g.X = g.Y = 0.0;
+}
+
+void EmptyFaiTable(JbRec& jb) {
+  jb.FaiCnt = 0;
+  jb.FaiLv.fill(0.0);
+  jb.FaiN.fill(0.0);
+  jb.FaiThk.fill(0.0);
+  jb.FaiPvo.fill(0.0);
+  jb.FaiPhi.fill(0.0);
+  jb.FaiGamma.fill(10.0);
+  jb.FaiGammaSw = 0;
+  jb.FaiGammaAll = 10.0;
+  jb.FaiNSum = jb.FaiNAvg = jb.FaiPhiSum = jb.FaiPhiAvg = jb.FaiPhiUse = 0.0;
+}
+
+} // namespace
+
+// A group that is not read leaves its fields as they are (with the project reset before a load
+// they keep the defaults of a new project) unless the data model changed with it.
 void JknGroupNotRead(Project& prj, JknGroup group, int DatVersion, UserMessages& msg) {
-  (void)DatVersion;
-  // Files without the load-case lines know two tides only; the table is built from them.
-  if (group == JknGroup::Cases)
+  (void)DatVersion; // every rule holds whatever made the group missing
+  switch (group) {
+  case JknGroup::Surcharge2200:
+    prj.LoadedPre2200 = 1;
+    SurchargeFromTwoColumns(prj);
+    prj.JknPtnOld = {1, 1, 0, 0};
+    prj.JskajyuBearingSw = 0;
+    prj.JskajyuStabSw = 0;
+    prj.DoatsuInput = 0;
+    prj.JknTopSw = 0;
+    return;
+  case JknGroup::KntNameSw:
+    prj.KntNameSw = 0;
+    return;
+  case JknGroup::Gai2204:
+    // Older files numbered the cases otherwise; their rows do not carry over.
+    for (int j = 0; j < 5; ++j) {
+      prj.GaiCnt[j] = 0;
+      for (int r = 0; r < kGaiMax; ++r)
+        ClearGaiRow(prj.GaiDat[r][j]);
+    }
+    return;
+  case JknGroup::MoritsuchiAngle:
+    prj.MoritsuchiAngleSw = 0;
+    return;
+  case JknGroup::Mound:
+    for (JbRec& jb : prj.JbDat) {
+      jb.FpBearingSw = 0;
+      jb.MoundL1 = jb.MoundS1 = jb.MoundL2 = jb.MoundS2 = 0.0;
+    }
+    return;
+  case JknGroup::Excavation:
+    for (JbRec& jb : prj.JbDat) {
+      jb.ExcTl1 = jb.ExcTs1 = jb.ExcTl2 = jb.ExcTs2 = 0.0;
+      jb.NqGammaSw = 0;
+    }
+    return;
+  case JknGroup::BaseWidth:
+    prj.BaseWidthSw = 0;
+    prj.BaseWidth = 0.0;
+    for (JbRec& jb : prj.JbDat)
+      jb.NrNqSw = 0;
+    return;
+  case JknGroup::Cases:
     UpgradeTideCases(prj, msg);
+    return;
+  case JknGroup::Snaka:
+    prj.SnakaK = 0.6;
+    prj.SnakaF = 0.7;
+    prj.SnakaQ = 0.0;
+    prj.SnakaLayCnt = 0;
+    for (int k = 0; k < kSnakaLayMax; ++k)
+      prj.SnakaTop[k] = prj.SnakaBot[k] = prj.SnakaGamma[k] = prj.SnakaGammaW[k] = 0.0;
+    return;
+  case JknGroup::JskajyuCaseSw:
+    prj.JskajyuCaseSw = SurchargeDiffersByTide(prj);
+    return;
+  case JknGroup::FaiTables:
+    for (JbRec& jb : prj.JbDat)
+      EmptyFaiTable(jb);
+    return;
+  case JknGroup::SfScpClay:
+    prj.SfScpClay = prj.SfScpSand;
+    return;
+  case JknGroup::GaiUse: {
+    // Forces of files without the switches acted on every study point.
+    const int points = std::clamp(prj.KntCnt, 0, kKntMax);
+    for (int j = 0; j < kCaseCnt; ++j)
+      for (int r = 0; r < GaiRowsOf(prj, j); ++r)
+        for (int k = 0; k < points; ++k)
+          prj.GaiDat[r][j].Use[k] = 1;
+    return;
+  }
+  case JknGroup::SnakaSw:
+    prj.SnakaSw = 1;
+    return;
+  case JknGroup::Anka:
+    prj.AnkaOn = 0;
+    prj.AnkaAlpha = 45.0;
+    prj.AnkaX = prj.AnkaY = prj.AnkaPitch = 0.0;
+    prj.AnkaSpare = 0;
+    return;
+  case JknGroup::KntAnkaSw:
+    if (prj.AnkaOn == 1)
+      prj.KntAnkaSw.fill(1);
+    return;
+  default:
+    // The fields keep their values: the defaults of a new project, or for the early receding-
+    // wave and drainage groups what UpgradeEarlyVersions sets at the end of the load.
+    return;
+  }
 }
 
 } // namespace qlv

@@ -1,4 +1,7 @@
-// Upgrades of older project data after loading.
+// Upgrades of older project data after loading. The loader calls them in this order: the
+// conditions reader runs UpgradeTideCases where a file lacks the load-case lines; after the
+// wall-block file DeriveBlockWeightClasses (data versions before 3000); at the end
+// UpgradeEarlyVersions (every load) and ConvertToSiUnits (versions before 2000).
 #pragma once
 
 #include "main/project/messages.h"
@@ -10,15 +13,29 @@ namespace qlv {
 // 3005): 1, 2, 3, 4, 5, 6 become 1, 3, 4, 2, 5, 8; any other number becomes 0.
 int MapOldEarthPressureCase(int old_case);
 
-// The steps a load applies to older data, in the order of a load (the conditions reader calls
-// UpgradeTideCases where the load-case lines would begin; LoadProjectFiles the others):
-// the load-case table from the two-tide data of files without load-case lines.
+// Builds the nine load cases, the three tide rows and the nine surcharge columns from the two
+// tides, the check-pattern flags and the receding-wave tide list of older data. With the
+// receding-wave state checked (JknHikiOn 1), receding-wave tides at the L.W.L. or the H.W.L.
+// (within 0.0001) switch on cases 2 and 5, the first other one becomes the arbitrary tide
+// (case 8) and every further one is left out with a notice. The legacy receding-wave items and
+// the wave arrays are then rebuilt from empty, keeping WaveFormula.
 void UpgradeTideCases(Project& prj, UserMessages& msg);
-// The weight classes of the blocks of files before 3000.
+
+// Weight class of a unit-weight triple: 0 reinforced concrete (24, 24, 13.9), 1 plain concrete
+// (22.6, 22.6, 12.5), 2 fill sand (20, 18, 10), each value within 0.0001; 3 anything else.
+int ClassifyUnitWeights(double sat, double wet, double sub);
+
+// Sets the weight classes of every block and fill layer from their unit weights (data saved
+// before the classes were).
 void DeriveBlockWeightClasses(Project& prj);
-// What the first versions stored differently; decides by prj.DatVersion, called in every load.
+
+// Repairs what the first data versions stored otherwise; acts by prj.DatVersion (1120: the
+// receding-wave items, toes, ground and fill layers; up to 1130: drainage, clay factors,
+// saturated weights and case 2 of the other forces; up to 2100: the third seismic coefficient).
 void UpgradeEarlyVersions(Project& prj);
-// Gravitational units of files before 2000 to SI units.
+
+// Converts the values of data versions before 2000 from gravitational to SI units, each rounded
+// by the project's rule; GammaW becomes 10.1.
 void ConvertToSiUnits(Project& prj);
 
 } // namespace qlv

@@ -7,6 +7,7 @@
 
 #include "main/section/block_outline.h"
 #include "platform/cp932.h"
+#include "tests/main/project/legacy_writer.h"
 #include "tests/main/project/project_files_fixture.h"
 
 namespace {
@@ -222,40 +223,6 @@ TEST(BlockFile, EveryKindRoundTripsByteForByte) {
   EXPECT_EQ(q->ShbDat[1].PtD, p->ShbDat[1].PtD);
 }
 
-// The lines of a file of an older version: the records with caisson vertex arrays of `vertices`
-// values, without the trailer parts that version lacks. Built from a current file.
-std::vector<std::string> OlderFile(const Project& p, const std::vector<std::string>& current,
-                                   int vertices, int trailer_lines) {
-  std::vector<std::string> out;
-  size_t at = 0;
-  auto copy = [&](int n) {
-    for (int k = 0; k < n; ++k)
-      out.push_back(current.at(at++));
-  };
-  copy(kHead);
-  for (const BlkRec& b : p.BlkDat) {
-    if (b.Kind != qlv::kKindCaisson && b.Kind != qlv::kKindCellular) {
-      const int len = b.Kind == 4 ? 41 : b.Kind == 5 ? 49 : b.Kind == 8 ? 43 : 37;
-      copy(len);
-      continue;
-    }
-    copy(32);
-    for (int arr = 0; arr < 2; ++arr) {
-      std::string joined;
-      for (int k = 0; k < 15; ++k)
-        joined += (k ? "," : "") + current.at(at++);
-      // keep the first `vertices` values
-      size_t pos = 0;
-      for (int k = 0; k < vertices; ++k)
-        pos = joined.find(',', pos) + 1;
-      out.push_back(joined.substr(0, pos - 1));
-    }
-    copy(1);
-  }
-  copy(trailer_lines);
-  return out;
-}
-
 TEST(BlockFile, Version2100ReadsShortVertexArraysAndDerivesTheLaterParts) {
   auto p = NewProject();
   qlv_test::FillBlocks(*p);
@@ -273,8 +240,7 @@ TEST(BlockFile, Version2100ReadsShortVertexArraysAndDerivesTheLaterParts) {
   rebuilt->BlkDat[5] = lbk;
   ASSERT_TRUE(qlv::CalcBlkOutline(*rebuilt, 5));
   ASSERT_NE(rebuilt->BlkDat[5].LbkVtxCnt, 3);
-  auto current = Write(*p);
-  auto old = OlderFile(*p, current, 74, 0);
+  auto old = qlv_test::BlkLinesOfVersion(*p, 2100);
   auto q = NewProject();
   q->BlkDat[0].NinWLen = q->BlkDat[1].NinMLen = 7;
   q->BlkDat[2].KsnLyrPerCell = 1;

@@ -7,6 +7,7 @@
 
 #include "main/project/record_io.h"
 #include "platform/cp932.h"
+#include "tests/main/project/legacy_writer.h"
 #include "tests/main/project/project_files_fixture.h"
 
 namespace {
@@ -40,25 +41,8 @@ template <class A> std::string Join(const A& a, int n) {
 }
 
 // The anchors of the lines that follow groups of variable length.
-struct Anchors {
-  int A, B, C, D, E, F, H;
-};
-Anchors AnchorsOf(const Project& p) {
-  int fai = 0, g = 0;
-  for (int s = 0; s < p.JbCnt; ++s)
-    fai += 3 + p.JbDat[s].FaiCnt;
-  for (int j = 0; j < 9; ++j)
-    g += p.GaiCnt[j];
-  Anchors a{};
-  a.A = 220 + p.MoritsuchiLayCnt;
-  a.B = a.A + 159 + p.SnakaLayCnt;
-  a.C = a.B + 2 + fai;
-  a.D = a.C + 25 + 2 * g;
-  a.E = a.D + 4 + g;
-  a.F = a.E + 19 + 3 * g;
-  a.H = a.F + 11 + g;
-  return a;
-}
+using Anchors = qlv_test::JknAnchors;
+using qlv_test::JknAnchorsOf;
 
 TEST(ConditionsFile, NewProjectWrites444LinesBeginningWithTheDataVersion) {
   auto p = NewProject();
@@ -101,7 +85,7 @@ TEST(ConditionsFile, LineCountFollowsTheCountsOfTheFile) {
 TEST(ConditionsFile, AnchoredLinesStandWhereTheCountsPutThem) {
   auto p = NewProject();
   qlv_test::FillConditions(*p);
-  const Anchors a = AnchorsOf(*p);
+  const Anchors a = JknAnchorsOf(*p);
   auto lines = Write(*p);
   ASSERT_EQ(static_cast<int>(lines.size()), a.H + 4);
   auto at = [&](int line) { return lines.at(line - 1); };
@@ -203,17 +187,19 @@ TEST(ConditionsFile, ShortSurchargeLinesHoldCasesThreeFourTwo) {
   auto q = Read(lines, msg);
   EXPECT_EQ(q->JskajyuQ, p->JskajyuQ);
 
-  // A file of 3004 has no full form: the short lines fill the old five-column order, the
-  // first into column 2, the second into 3, the third into 4.
-  const Anchors a = AnchorsOf(*p);
+  // A file of 3004 has no full form: the short lines fill the old five-column order (the
+  // first into column 2, the second into 3, the third into 4), which the tide upgrade then
+  // spreads over the load cases: H.W.L. normal and seismic, and receding wave at every tide.
+  const Anchors a = JknAnchorsOf(*p);
   std::vector<std::string> old(lines.begin(), lines.begin() + a.A + 140);
   old[0] = "3004";
   old[179] = "30.5,31.5,32.5";
   auto o = Read(old, msg);
   for (int r = 0; r < 3; ++r) {
-    EXPECT_EQ(o->JskajyuQ[r][2], 30 + r + 0.5);
-    EXPECT_EQ(o->JskajyuQ[r][3], 40 + r + 0.5);
-    EXPECT_EQ(o->JskajyuQ[r][4], 20 + r + 0.5);
+    EXPECT_EQ(o->JskajyuQ[r][3], 30 + r + 0.5);
+    EXPECT_EQ(o->JskajyuQ[r][4], 40 + r + 0.5);
+    for (int c : {2, 5, 8})
+      EXPECT_EQ(o->JskajyuQ[r][c], 20 + r + 0.5) << c;
   }
 }
 
@@ -282,7 +268,7 @@ TEST(ConditionsFile, ReaderStopsWithItsMessageAtABadCountOrItem) {
   base->JbCnt = 1;
   base->GaiCnt[0] = 1;
   const auto lines = Write(*base);
-  const Anchors a = AnchorsOf(*base);
+  const Anchors a = JknAnchorsOf(*base);
   struct Case {
     const char* name;
     int line;
@@ -316,7 +302,7 @@ TEST(ConditionsFile, FileEndingEarlyIsAcceptedOnlyBetweenTheLaterGroups) {
   auto p = NewProject();
   qlv_test::FillConditions(*p);
   const auto lines = Write(*p);
-  const Anchors a = AnchorsOf(*p);
+  const Anchors a = JknAnchorsOf(*p);
   struct Case {
     const char* name;
     int keep;
@@ -348,7 +334,7 @@ TEST(ConditionsFile, ReaderNormalisesOldSwitchesAndEmptiesUnusedPullOutRows) {
   p->SnakaLayCnt = 1;
   p->JbDat[2].FpBearingSw = 1;
   auto lines = Write(*p);
-  const Anchors a = AnchorsOf(*p);
+  const Anchors a = JknAnchorsOf(*p);
   lines.at(a.A + 110 + 2 - 1) = "2,0,0,0,0"; // section 2, bearing switch 2
   auto q = NewProject();
   q->SnakaTop = {5, 5, 5, 5};

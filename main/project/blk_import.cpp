@@ -1,0 +1,73 @@
+#include "main/project/blk_import.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "main/project/block_file.h"
+#include "main/project/layout_io.h"
+#include "main/project/project_defaults.h"
+#include "main/project/record_io.h"
+#include "platform/file_lookup.h"
+#include "platform/text_file.h"
+
+namespace qlv {
+namespace {
+
+const char* const kCannotOpen = "ファイルを開けません。";
+
+// The lines of a file; the name is matched without regard to case in its folder.
+std::optional<std::vector<std::string>> LinesOf(const std::string& path) {
+  const std::filesystem::path p(path);
+  const std::filesystem::path dir = p.has_parent_path() ? p.parent_path() : ".";
+  return plat::read_lines(plat::find_nocase(dir, p.filename().string()));
+}
+
+// The breakwater project's data version from its conditions file beside the block file.
+std::optional<int> CompanionVersion(const std::string& path, UserMessages& msg) {
+  const bool current = path.back() == '2';
+  const std::string companion = path.substr(0, path.size() - 4) + (current ? ".CJ2" : ".CJK");
+  auto lines = LinesOf(companion);
+  if (!lines) {
+    layout::ShowReadError({0, kCannotOpen}, "INF", companion, msg);
+    return std::nullopt;
+  }
+  if (!current)
+    return 1000;
+  RecordReader r(*lines);
+  int v = 0;
+  if (!r.Int(v)) {
+    layout::ShowReadError(r.issue(), "INF", companion, msg);
+    return std::nullopt;
+  }
+  return v;
+}
+
+} // namespace
+
+bool ImportBreakwaterBlocks(Project& prj, const std::string& path, UserMessages& msg) {
+  if (path.size() < 4) {
+    layout::ShowReadError({0, kCannotOpen}, "BLK", path, msg);
+    return false;
+  }
+  const std::optional<int> version = CompanionVersion(path, msg);
+  if (!version)
+    return false;
+  auto lines = LinesOf(path);
+  if (!lines) {
+    layout::ShowReadError({0, kCannotOpen}, "BLK", path, msg);
+    return false;
+  }
+  auto work = std::make_unique<Project>(prj);
+  ResetProjectData(*work);
+  FileIssue issue;
+  if (!ReadBreakwaterBlkFile(*work, *lines, *version, issue)) {
+    layout::ShowReadError(issue, "BLK", path, msg);
+    return false;
+  }
+  prj = std::move(*work);
+  return true;
+}
+
+} // namespace qlv

@@ -1,0 +1,21 @@
+// Import of wall blocks from the block files of the breakwater design product, a sibling program
+// whose block file (".cb2", legacy ".cbk") belongs to the same family as the wall-block file.
+#pragma once
+
+#include <string>
+
+#include "main/project/messages.h"
+#include "main/project/project.h"
+
+namespace qlv {
+
+// Takes the wall blocks, their letters and the block-shape table of the block file `path` into
+// the project, which becomes a new project (ResetProjectData) holding them; the process state is
+// kept. The data version comes from the first item of the companion conditions file (path with
+// ".CJ2" in place of its last four characters; ".CJK" and version 1000 when the name does not
+// end in 2). The file is read into a copy: a missing companion or block file, an item that does
+// not convert, a file that ends early or a count beyond its table shows a message, returns false
+// and leaves the project as it was.
+bool ImportBreakwaterBlocks(Project& prj, const std::string& path, UserMessages& msg);
+
+} // namespace qlv

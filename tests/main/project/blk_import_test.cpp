@@ -1,0 +1,231 @@
+#include "main/project/blk_import.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "main/project/block_file.h"
+#include "main/project/conditions_file.h"
+#include "tests/main/project/legacy_writer.h"
+#include "tests/main/project/project_files_fixture.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+using qlv::Arr;
+using qlv::BlkRec;
+using qlv::MessageRecorder;
+using qlv::Project;
+using qlv_test::NewProject;
+namespace fs = std::filesystem;
+
+// The breakwater project: one block of every kind (the L-shaped one held in the polygon record,
+// as that product keeps it) and two shapes.
+std::unique_ptr<Project> Breakwater() {
+  auto p = NewProject();
+  qlv_test::FillBlocks(*p);
+  BlkRec& l = p->BlkDat[5];
+  l.NinName = "L型堤";
+  l.NinVtxCnt = 3;
+  l.NinVtxX[2] = 4.5;
+  l.NinGamma[0] = 23.5;
+  return p;
+}
+
+// Imports `file` into a project holding a job name and a project path, as an open one would.
+struct Imported {
+  std::unique_ptr<Project> p = NewProject();
+  MessageRecorder msg;
+  bool ok = false;
+};
+std::unique_ptr<Imported> Import(const fs::path& file) {
+  auto r = std::make_unique<Imported>();
+  r->p->GyomuNm = "前の業務";
+  r->p->PrjPath = "/data/前";
+  r->p->DatVersion = 3044;
+  r->ok = qlv::ImportBreakwaterBlocks(*r->p, file.string(), r->msg);
+  return r;
+}
+
+TEST(ImportBreakwaterBlocks, LegacyFileFollowsTheFirstVersionsRules) {
+  qlv_test::TempDir dir;
+  auto bw = Breakwater();
+  bw->BlkDat[7] = BlkRec{}; // no shape table before 2200
+  bw->ShbCnt = 0;
+  const fs::path file = dir.path() / "BW.cbk";
+  qlv_test::WriteBreakwaterFiles(*bw, 1000, 0, file);
+  auto r = Import(file);
+  ASSERT_TRUE(r->ok) << r->msg.entries.at(0).text;
+  const Project& p = *r->p;
+  const BlkRec& k = p.BlkDat[2];
+  EXPECT_EQ(k.KsnVtxX[73], bw->BlkDat[2].KsnVtxX[73]);
+  EXPECT_EQ(k.KsnVtxY[73], bw->BlkDat[2].KsnVtxY[73]);
+  EXPECT_EQ(k.KsnVtxX[74], 0);
+  EXPECT_EQ(k.KsnDrawCnt, bw->BlkDat[2].KsnDrawCnt);
+  EXPECT_EQ(p.BlkNo, (Arr<int, 20>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(p.ShbCnt, 0);
+  for (int j = 0; j < 3; ++j)
+    for (int c = 0; c < 8; ++c)
+      EXPECT_EQ(k.KsnLyrT[j][c], c < 3 ? bw->BlkDat[2].KsnLyrT[j][0] : 0) << j << "," << c;
+  EXPECT_EQ(k.KsnLyrPerCell, 0);
+  EXPECT_EQ(p.BlkDat[0].NinWLen, 1.0);
+  EXPECT_EQ(p.BlkDat[0].NinMLen, 1.0);
+  EXPECT_EQ(p.BlkDat[0].NinPsf, bw->BlkDat[0].NinPsf);
+  EXPECT_EQ(p.BlkDat[3].KsnLyrOut, (Arr<int, 9>{}));
+  EXPECT_EQ(p.BlkCnt, 6);
+  EXPECT_EQ(p.BlkFileHead, 7);
+}
+
+TEST(ImportBreakwaterBlocks, LShapedSlotIsAPolygonRecordThatKeepsItsKind) {
+  qlv_test::TempDir dir;
+  auto bw = Breakwater();
+  const fs::path file = dir.path() / "BW.cb2";
+  qlv_test::WriteBreakwaterFiles(*bw, 3044, 3044, file);
+  auto r = Import(file);
+  ASSERT_TRUE(r->ok) << r->msg.entries.at(0).text;
+  const BlkRec& l = r->p->BlkDat[5];
+  EXPECT_EQ(l.Kind, qlv::kKindLbk);
+  EXPECT_EQ(l.NinName, "L型堤");
+  EXPECT_EQ(l.NinVtxCnt, 3);
+  EXPECT_EQ(l.NinVtxX[2], 4.5);
+  EXPECT_EQ(l.NinGamma[0], 23.5);
+  // Nothing of the L-shaped record: no outline, no layer classes, the polygon lengths as reset.
+  const BlkRec empty;
+  EXPECT_EQ(l.LbkVtxCnt, empty.LbkVtxCnt);
+  EXPECT_EQ(l.LbkVtxX, empty.LbkVtxX);
+  EXPECT_EQ(l.LbkLyrPsf, empty.LbkLyrPsf);
+  EXPECT_EQ(l.LbkGamma, empty.LbkGamma);
+  EXPECT_EQ(l.NinWLen, 1.0);
+  // The parts after it stayed in step.
+  EXPECT_EQ(r->p->BlkDat[7].ShbIdx, 1);
+  EXPECT_EQ(r->p->ShbDat[1].PtD, bw->ShbDat[1].PtD);
+}
+
+// The same block file read with companions of neighbouring versions: each part is taken from
+// the breakwater product's own version on.
+TEST(ImportBreakwaterBlocks, TrailerPartsFollowTheBreakwaterVersions) {
+  qlv_test::TempDir dir;
+  auto bw = Breakwater();
+  bw->BlkDat[0].NinWLen = 2.5;
+  const fs::path file = dir.path() / "BW.cb2";
+  struct Row {
+    int companion;
+    bool chambers, lengths, appendix, slits;
+  };
+  const Row rows[] = {
+      {3008, false, false, false, false}, {3009, true, false, false, false},
+      {3011, true, true, false, false},   {3013, true, true, true, false},
+      {3014, true, true, true, false},    {3015, true, true, true, true},
+      {3044, true, true, true, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.companion);
+    // The file holds every part up to its version and T9 stays behind T8 for either companion.
+    qlv_test::WriteBreakwaterFiles(*bw, std::max(row.companion, 3015), row.companion, file);
+    auto r = Import(file);
+    ASSERT_TRUE(r->ok) << r->msg.entries.at(0).text;
+    const Project& p = *r->p;
+    const BlkRec& cell = p.BlkDat[3];
+    EXPECT_EQ(cell.KsnLyrPerCell, row.chambers ? 1 : 0);
+    EXPECT_EQ(cell.KsnLyrT[1][2],
+              row.chambers ? bw->BlkDat[3].KsnLyrT[1][2] : bw->BlkDat[3].KsnLyrT[1][0]);
+    EXPECT_EQ(p.BlkDat[0].NinWLen, row.lengths ? 2.5 : 1.0);
+    EXPECT_EQ(p.ShbDat[1].Appendix, row.appendix ? 2 : 0);
+    EXPECT_EQ(p.ShbDat[1].PtD[2], row.appendix ? bw->ShbDat[1].PtD[2] : 0);
+    EXPECT_EQ(cell.KsnSideOpt, row.slits ? 2 : 0);
+    EXPECT_EQ(cell.KsnSlit[3].Width[7], row.slits ? bw->BlkDat[3].KsnSlit[3].Width[7] : 0);
+    // Never taken: the top band, the fifth slit group, the dotted segments.
+    EXPECT_EQ(p.BlkDat[2].KsnHachiOn, 0);
+    EXPECT_EQ(p.BlkDat[2].KsnPitchCnt, 0);
+    EXPECT_EQ(cell.KsnSlit[4].Dist, 0);
+    EXPECT_EQ(p.ShbDat[1].SegLine[3], 0);
+    // Always taken from 3000 and 3007: the fill-layer classes and pull-out switches.
+    EXPECT_EQ(cell.KsnLyrPsf, bw->BlkDat[3].KsnLyrPsf);
+    EXPECT_EQ(cell.KsnLyrOut, bw->BlkDat[3].KsnLyrOut);
+    EXPECT_EQ(p.BlkNo, bw->BlkNo);
+  }
+}
+
+TEST(ImportBreakwaterBlocks, ProjectBecomesNewWithTheBlocksAndKeepsItsProcessState) {
+  qlv_test::TempDir dir;
+  auto bw = NewProject();
+  bw->BlkDat[4].Kind = qlv::kKindRect;
+  bw->BlkDat[9].Kind = qlv::kKindCaisson;
+  bw->BlkDat[9].KsnCellCntX = 1;
+  bw->BlkNo[4] = 1;
+  bw->BlkNo[9] = 0;
+  const fs::path file = dir.path() / "two.cb2";
+  qlv_test::WriteBreakwaterFiles(*bw, 3044, 3044, file);
+  // The companion's name differs in case only.
+  fs::rename(dir.path() / "two.CJ2", dir.path() / "two.cj2");
+  auto r = Import(file);
+  ASSERT_TRUE(r->ok) << r->msg.entries.at(0).text;
+  EXPECT_TRUE(r->msg.entries.empty());
+  EXPECT_EQ(r->p->BlkCnt, 2);
+  EXPECT_EQ(r->p->BlkNo[9], 0);
+  EXPECT_EQ(r->p->GyomuNm, "");
+  EXPECT_EQ(r->p->PrjPath, "/data/前");
+  EXPECT_EQ(r->p->DatVersion, 3044);
+}
+
+TEST(ImportBreakwaterBlocks, FailedImportShowsAMessageAndLeavesTheProjectAsItWas) {
+  qlv_test::TempDir dir;
+  auto bw = Breakwater();
+  const auto good = qlv_test::BreakwaterBlkLines(*bw, 3044);
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines; // empty: no block file
+    const char* companion;          // nullptr: no companion
+    const char* caption;
+    const char* reason;
+  };
+  auto with = [&](size_t at, const char* text) {
+    auto v = good;
+    v.at(at) = text;
+    return v;
+  };
+  const Case cases[] = {
+      {"missing companion", good, nullptr, "INF", "開けません"},
+      {"companion without a version", good, "ver", "INF", "「ver」"},
+      {"missing block file", {}, "3044", "BLK", "開けません"},
+      {"block file ending inside a record",
+       {good.begin(), good.begin() + 100},
+       "3044",
+       "BLK",
+       "途中で終わって"},
+      {"item that is not a number", with(2 + 37 + 37 + 10, "1,x"), "3044", "BLK", "「x」"},
+      {"fill layers beyond the table", with(2 + 37 + 37 + 18, "9"), "3044", "BLK", "KsnLyrCnt"},
+      // after the head, sixteen polygon records, two caissons and the two wave-absorbing
+      // records, and the letters
+      {"shape count beyond the table", with(2 + 16 * 37 + 2 * 63 + 41 + 43 + 1, "21"), "3044",
+       "BLK", "ShbCnt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = dir.path() / "bad.cb2";
+    fs::remove(file);
+    fs::remove(dir.path() / "bad.CJ2");
+    if (!c.lines.empty())
+      qlv_test::WriteLinesTo(file, c.lines);
+    if (c.companion)
+      qlv_test::WriteLinesTo(dir.path() / "bad.CJ2", {c.companion, "untitled"});
+    auto before = NewProject();
+    qlv_test::FillConditions(*before);
+    before->BlkDat[0].Kind = qlv::kKindRect;
+    before->BlkCnt = 1;
+    MessageRecorder msg;
+    auto p = std::make_unique<Project>(*before);
+    EXPECT_FALSE(qlv::ImportBreakwaterBlocks(*p, file.string(), msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].caption, c.caption);
+    EXPECT_EQ(msg.entries[0].text.rfind("FILE READ ERROR\r\n[", 0), 0u) << msg.entries[0].text;
+    EXPECT_NE(msg.entries[0].text.find(c.reason), std::string::npos) << msg.entries[0].text;
+    EXPECT_EQ(qlv_test::WriteLines(qlv::WriteJknFile, *p),
+              qlv_test::WriteLines(qlv::WriteJknFile, *before));
+    EXPECT_EQ(qlv_test::WriteLines(qlv::WriteBlkFile, *p),
+              qlv_test::WriteLines(qlv::WriteBlkFile, *before));
+  }
+}
+
+} // namespace

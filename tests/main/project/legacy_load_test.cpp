@@ -1,0 +1,203 @@
+// Whole projects of older data versions through the loader: the readers' version rules and the
+// upgrades after them, in the loader's order.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "main/project/load_project.h"
+#include "tests/main/project/legacy_writer.h"
+#include "tests/main/project/project_files_fixture.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+using qlv::Arr;
+using qlv::BlkRec;
+using qlv::MessageRecorder;
+using qlv::Project;
+using qlv_test::NewProject;
+
+// A project as the first versions saved it: gravitational units, fill layers bottom up with a
+// level where the saturated weight now goes.
+std::unique_ptr<Project> EarlyProject() {
+  auto p = NewProject();
+  p->JknFileTitle = "旧岸壁";
+  p->GammaW = 1.03;
+  p->JknTideOld = {2.0, 0.0, 0.5};
+  p->SfToeQa = {40, 60};
+  for (int r = 0; r < 4; ++r) {
+    p->JskajyuQ[r][0] = 1.0;
+    p->JskajyuQ[r][1] = 0.5;
+  }
+  for (auto& g : p->HaimenGamma)
+    g = {1.8, 1.0, 9};
+  p->JbCnt = 1;
+  p->JbDat[0].Type = 1;
+  p->JbDat[0].GammaA = {1.8, 1.0};
+  p->JbDat[0].GammaB = {1.9, 1.0};
+  p->JbDat[0].ClayK = 0.5;
+  p->KntCnt = 1;
+  p->KntDat[0].No = 0;
+  for (auto& g : p->KntDat[0].LyrGamma)
+    g = {1.8, 1.0, 9};
+  p->KntToe[0].X = {3, 4};
+
+  BlkRec& rect = p->BlkDat[0];
+  rect.Kind = qlv::kKindRect;
+  rect.NinGamma = {2.3, 1.3, 0};
+  BlkRec& ksn = p->BlkDat[1];
+  ksn.Kind = qlv::kKindCaisson;
+  ksn.KsnX = 2, ksn.KsnY = -12;
+  ksn.KsnH = 10, ksn.KsnB = 8, ksn.KsnFootL = 1, ksn.KsnFootH = 0.5;
+  ksn.KsnCellCntX = 2, ksn.KsnCellX = {3.6, 3.6}, ksn.KsnSideX = 0.4, ksn.KsnPartX = 0.2;
+  ksn.KsnBottom = 0.8;
+  ksn.KsnGamma = {2.45, 1.42};
+  ksn.KsnLyrCnt = 2;
+  ksn.KsnLyrName = {"下", "上"};
+  ksn.KsnLyrT[0][0] = 1.0;
+  ksn.KsnLyrT[1][0] = 4.0;
+  ksn.KsnLyrGammaSat = {4.0, 10.0};
+  ksn.KsnLyrGammaWet = {1.8, 2.0};
+  ksn.KsnLyrGammaSub = {1.0, 1.1};
+  p->BlkCnt = 2;
+  p->BlkNo = {7, 9}; // not in files before 2200
+  return p;
+}
+
+struct Loaded {
+  std::unique_ptr<Project> p;
+  MessageRecorder msg;
+};
+
+std::unique_ptr<Loaded> Load(Project& written, int version, Project* into = nullptr) {
+  qlv_test::TempDir dir;
+  const auto path = qlv_test::WriteProjectOfVersion(written, version, dir.path() / "旧");
+  auto r = std::make_unique<Loaded>();
+  r->p = into ? std::make_unique<Project>(*into) : NewProject();
+  EXPECT_TRUE(qlv::LoadProjectFiles(*r->p, path.string(), r->msg))
+      << (r->msg.entries.empty() ? "" : r->msg.entries[0].text);
+  return r;
+}
+
+TEST(LegacyLoad, FirstFormIsRepairedAndConvertedToSiUnits) {
+  auto written = EarlyProject();
+  auto r = Load(*written, 1120);
+  const Project& p = *r->p;
+  EXPECT_TRUE(r->msg.entries.empty());
+  EXPECT_EQ(p.DatVersion, 1120);
+  EXPECT_EQ(p.LoadedPre2200, 1);
+  EXPECT_EQ(p.JknFileTitle, "旧岸壁");
+  EXPECT_EQ(p.GammaW, 10.1);
+  EXPECT_EQ(p.SfToeQa, (Arr<double, 2>{392, 392}));
+  EXPECT_EQ(p.CaseSw, (Arr<int, 9>{1, 1, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(p.CaseTide, (Arr<double, 3>{0.0, 2.0, 0.0}));
+  EXPECT_EQ(p.CaseRwl, (Arr<double, 3>{0.5, 2.0, 0.0}));
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 9; ++c)
+      EXPECT_DOUBLE_EQ(p.JskajyuQ[r][c], c % 3 == 1 ? 4.9 : 9.8) << r << "," << c;
+  EXPECT_EQ(p.HaimenGamma[15], (Arr<double, 3>{18, 10, 20}));
+  EXPECT_EQ(p.KntDat[0].LyrGamma[15], (Arr<double, 3>{18, 10, 20}));
+  EXPECT_EQ(p.JbDat[0].GammaC, (Arr<double, 2>{19, 10}));
+  EXPECT_DOUBLE_EQ(p.JbDat[0].ClayK, 4.903);
+  EXPECT_EQ(p.KntToe[0].X, (Arr<double, 2>{9999, 9999}));
+  EXPECT_EQ(p.JknHikiOn, 2);
+  EXPECT_EQ(p.DosuiSw, 2);
+  EXPECT_EQ(p.BlkNo, (Arr<int, 20>{0, 1}));
+
+  const BlkRec& rect = p.BlkDat[0];
+  EXPECT_DOUBLE_EQ(rect.NinGamma[0], 22.6);
+  EXPECT_DOUBLE_EQ(rect.NinGamma[1], 12.8);
+  EXPECT_DOUBLE_EQ(rect.NinGamma[2], 22.6);
+  EXPECT_EQ(rect.NinPsf, 3); // classified before the conversion
+  const BlkRec& ksn = p.BlkDat[1];
+  EXPECT_DOUBLE_EQ(ksn.KsnGamma[0], 24.0);
+  EXPECT_DOUBLE_EQ(ksn.KsnGamma[1], 13.9);
+  EXPECT_GT(ksn.KsnVtxCnt, 0); // outline rebuilt
+  EXPECT_EQ(ksn.KsnLyrName[0], "上");
+  EXPECT_EQ(ksn.KsnLyrGammaSat, (Arr<double, 9>{20, 18}));
+  EXPECT_EQ(ksn.KsnLyrGammaWet, (Arr<double, 9>{20, 18}));
+  EXPECT_EQ(ksn.KsnLyrGammaSub, (Arr<double, 9>{11, 10}));
+  for (int c = 0; c < 2; ++c) { // every chamber holds the repaired thickness
+    EXPECT_EQ(ksn.KsnLyrT[0][c], 6.0) << c;
+    EXPECT_EQ(ksn.KsnLyrT[1][c], 3.0) << c;
+  }
+}
+
+// The second form with receding-wave tides at the L.W.L. and at a level of its own.
+std::unique_ptr<Project> SecondFormProject() {
+  auto p = EarlyProject();
+  p->JknHikiOn = 1;
+  p->HikiOldTideSw = {1, 1, 0, 0};
+  p->HikiOldTideLv = {0.0, 1.0};
+  p->HikiOldTideNm = {"LWL", "任意", "", ""};
+  p->WaveHd = {3.0, 4.0};
+  return p;
+}
+
+TEST(LegacyLoad, SecondFormKeepsItsOwnItemsAndGetsItsRecedingWaveCases) {
+  auto written = SecondFormProject();
+  auto r = Load(*written, 1130);
+  const Project& p = *r->p;
+  EXPECT_TRUE(r->msg.entries.empty());
+  EXPECT_EQ(p.DatVersion, 1130);
+  EXPECT_EQ(p.CaseSw, (Arr<int, 9>{1, 1, 1, 0, 0, 0, 0, 0, 1}));
+  EXPECT_EQ(p.CaseTide[2], 1.0);
+  EXPECT_EQ(p.CaseTideNm[2], "任意");
+  EXPECT_DOUBLE_EQ(p.CaseRwl[2], 1.333);
+  EXPECT_EQ(p.WaveHd, (Arr<double, 4>{3.0, 0, 4.0, 0}));
+  EXPECT_EQ(p.KntToe[0].X, (Arr<double, 2>{3, 4}));
+  EXPECT_EQ(p.BlkDat[1].KsnLyrName[0], "下"); // stored top down already
+  EXPECT_EQ(p.SfToeQa, (Arr<double, 2>{392, 589}));
+  EXPECT_EQ(p.GammaW, 10.1);
+}
+
+TEST(LegacyLoad, SecondOldProjectTakesNothingFromTheFirst) {
+  auto first = SecondFormProject();
+  auto second = EarlyProject();
+  second->JknFileTitle = "二つ目";
+  second->KntDat[0].LyrGamma[0] = {1.7, 0.9, 9};
+  auto a = Load(*first, 1130);
+  auto after_first = Load(*second, 1120, a->p.get());
+  auto alone = Load(*second, 1120);
+  EXPECT_EQ(qlv_test::WriteAll(*after_first->p), qlv_test::WriteAll(*alone->p));
+  EXPECT_EQ(after_first->p->CaseSw, alone->p->CaseSw);
+  EXPECT_EQ(after_first->p->KntDat[0].LyrGamma[0], (Arr<double, 3>{17, 9, 20}));
+}
+
+TEST(LegacyLoad, Version2150SetLoadsWithoutEarthPressureFileAndGetsItsLaterParts) {
+  auto written = NewProject();
+  written->GammaW = 10.3;
+  written->DosuiGroundSw = 1;
+  for (int r = 0; r < 4; ++r) {
+    written->JskajyuQ[r][0] = 10 + r;
+    written->JskajyuQ[r][1] = 5;
+  }
+  written->KntCnt = 1;
+  written->KntDat[0].No = 0;
+  written->KntDat[0].Incl = 5; // not in files before 3029
+  BlkRec& b = written->BlkDat[3];
+  b.Kind = qlv::kKindPolygon;
+  b.NinGamma = {22.6, 12.5, 22.6};
+  b.NinWLen = 3;
+  written->BlkCnt = 1;
+  written->BlkNo[3] = 9;
+  auto r = Load(*written, 2150);
+  const Project& p = *r->p;
+  EXPECT_TRUE(r->msg.entries.empty());
+  EXPECT_EQ(p.DatVersion, 2150);
+  EXPECT_EQ(p.LoadedPre2200, 1);
+  EXPECT_EQ(p.DosuiGroundSw, 1);
+  EXPECT_EQ(p.GammaW, 10.3); // SI already
+  for (int row = 0; row < 3; ++row) {
+    const double n = 10 + row;
+    EXPECT_EQ(p.JskajyuQ[row], (Arr<double, 9>{n, 5, n, n, 5, n, n, 5, n})) << row;
+  }
+  EXPECT_EQ(p.BlkDat[3].NinPsf, 1);
+  EXPECT_EQ(p.BlkDat[3].NinWLen, 1.0);
+  EXPECT_EQ(p.BlkNo[3], 0);
+  EXPECT_EQ(p.KntDat[0].Incl, 0);
+  for (int c = 0; c < qlv::kCaseCnt; ++c)
+    EXPECT_EQ(p.DapDat[c].Case, -1);
+}
+
+} // namespace

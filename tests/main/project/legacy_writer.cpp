@@ -1,0 +1,324 @@
+#include "tests/main/project/legacy_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "main/project/block_file.h"
+#include "main/project/conditions_file.h"
+#include "main/project/earth_pressure_file.h"
+#include "main/project/study_point_file.h"
+#include "platform/numtext.h"
+#include "tests/main/project/project_files_fixture.h"
+
+namespace qlv_test {
+
+using namespace qlv;
+
+namespace {
+
+// A run of lines [first, last] (1-based) that a version has from `since` on.
+struct Span {
+  int since;
+  int first, last;
+};
+
+// Keeps the lines of the spans the version has, in file order.
+std::vector<std::string> Keep(const std::vector<std::string>& lines, const std::vector<Span>& spans,
+                              int version) {
+  std::vector<std::string> out;
+  for (const Span& s : spans)
+    if (version >= s.since)
+      for (int n = s.first; n <= s.last; ++n)
+        out.push_back(lines.at(n - 1));
+  return out;
+}
+
+} // namespace
+
+JknAnchors JknAnchorsOf(const Project& p) {
+  int fai = 0, g = 0;
+  for (int s = 0; s < p.JbCnt; ++s)
+    fai += 3 + p.JbDat[s].FaiCnt;
+  for (int j = 0; j < kCaseCnt; ++j)
+    g += p.GaiCnt[j];
+  JknAnchors a{};
+  a.A = 220 + p.MoritsuchiLayCnt;
+  a.B = a.A + 159 + p.SnakaLayCnt;
+  a.C = a.B + 2 + fai;
+  a.D = a.C + 25 + 2 * g;
+  a.E = a.D + 4 + g;
+  a.F = a.E + 19 + 3 * g;
+  a.H = a.F + 11 + g;
+  return a;
+}
+
+std::vector<std::string> JknLinesOfVersion(Project& p, int version) {
+  auto lines = WriteLines(WriteJknFile, p);
+  const JknAnchors a = JknAnchorsOf(p);
+  if (version < 2000) // the legacy layout: no version line, line 123 or 166 last
+    return Keep(lines, {{0, 2, version >= 1130 ? 166 : 123}}, version);
+  lines.at(0) = plat::fmt("%d", version);
+  const std::vector<Span> spans = {
+      {2000, 1, 166},
+      {2000, 167, 178},
+      {2133, 179, 179},
+      {2200, 180, a.A + 6},
+      {2203, a.A + 7, a.A + 7},
+      {2204, a.A + 8, a.A + 109},
+      {2300, a.A + 110, a.A + 114},
+      {2301, a.A + 115, a.A + 119},
+      {3002, a.A + 120, a.A + 136},
+      {3003, a.A + 137, a.A + 138},
+      {3004, a.A + 139, a.A + 140},
+      {3005, a.A + 141, a.A + 151},
+      {3006, a.A + 152, a.A + 157},
+      {3008, a.A + 158, a.B},
+      {3009, a.B + 1, a.B + 1},
+      {3011, a.B + 2, a.C - 1},
+      {3013, a.C, a.C + 23},
+      {3016, a.C + 24, a.D - 1},
+      {3017, a.D, a.D},
+      {3018, a.D + 1, a.D + 1},
+      {3019, a.D + 2, a.D + 2},
+      {3021, a.D + 3, a.D + 3},
+      {3022, a.D + 4, a.E - 1},
+      {3023, a.E, a.E},
+      {3024, a.E + 1, a.E + 2},
+      {3026, a.E + 3, a.E + 4},
+      {3028, a.E + 5, a.E + 5},
+      {3030, a.E + 6, a.E + 7},
+      {3031, a.E + 8, a.E + 8},
+      {3034, a.E + 9, a.E + 9},
+      {3035, a.E + 10, a.F - 1},
+      {3036, a.F, a.F},
+      {3038, a.F + 1, a.F + 1},
+      {3039, a.F + 2, a.H - 1},
+      {3040, a.H, a.H},
+      {3041, a.H + 1, a.H + 1},
+      {3043, a.H + 2, a.H + 3},
+      {3044, a.H + 4, a.H + 4},
+  };
+  EXPECT_EQ(static_cast<int>(lines.size()), a.H + 4);
+  return Keep(lines, spans, version);
+}
+
+namespace {
+
+// The versions from which the wall-block file's trailer parts are in a file.
+struct TrailerSince {
+  int t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12, t13, t14;
+};
+constexpr TrailerSince kProjectSince{2200, 2200, 2200, 3000, 3007, 3010, 3012,
+                                     3014, 3020, 3025, 3027, 3027, 3037, 3042};
+// The breakwater product: its own numbering up to the slits; the parts after them are written
+// (with the project's versions) but never taken.
+constexpr TrailerSince kBreakwaterSince{2200, 2200, 2200, 3000, 3007, 3009, 3011,
+                                        3013, 3015, 3025, 3027, 3027, 3037, 3042};
+
+int RecordLines(int kind) {
+  switch (kind) {
+  case kKindCaisson:
+  case kKindCellular:
+    return 63;
+  case kKindSho:
+    return 41;
+  case kKindLbk:
+    return 49;
+  case kKindShb:
+    return 43;
+  default:
+    return 37;
+  }
+}
+
+// A vertex array of 148 values on 15 lines cut to its first 74 values, ten per line.
+void ShortVertexArray(const std::vector<std::string>& in, size_t& at,
+                      std::vector<std::string>& out) {
+  std::string joined;
+  for (int k = 0; k < 15; ++k)
+    joined += (k ? "," : "") + in.at(at++);
+  size_t pos = 0;
+  std::string line;
+  for (int n = 0; n < 74; ++n) {
+    size_t end = joined.find(',', pos);
+    line += (n % 10 ? "," : "") + joined.substr(pos, end - pos);
+    pos = end + 1;
+    if (n % 10 == 9 || n == 73) {
+      out.push_back(line);
+      line.clear();
+    }
+  }
+}
+
+// One line run of the trailer: its part (1..14), its slot (-1 for parts per shape or once).
+struct TrailerRun {
+  int part;
+  int since;
+  int slot;
+  int lines;
+};
+
+std::vector<TrailerRun> TrailerRuns(const Project& p, const TrailerSince& v) {
+  std::vector<TrailerRun> runs;
+  int part = 0;
+  auto per_slot = [&](int since, auto lines_of) {
+    ++part;
+    for (int s = 0; s < kBlkMax; ++s)
+      if (int n = lines_of(p.BlkDat[s]); n > 0)
+        runs.push_back({part, since, s, n});
+  };
+  auto per_shape = [&](int since, auto lines_of) {
+    ++part;
+    for (int k = 0; k < p.ShbCnt; ++k)
+      runs.push_back({part, since, -1, lines_of(p.ShbDat[k])});
+  };
+  auto ksn = [](const BlkRec& b) { return b.Kind == kKindCaisson || b.Kind == kKindCellular; };
+  runs.push_back({++part, v.t1, -1, 1});
+  runs.push_back({++part, v.t2, -1, 1});
+  per_shape(v.t3, [](const ShbRec& s) { return 6 + s.PtCnt + s.OlCnt + s.SegCnt; });
+  per_slot(v.t4, [](const BlkRec&) { return 1; });
+  per_slot(v.t5, [](const BlkRec&) { return 1; });
+  per_slot(v.t6, [&](const BlkRec& b) { return ksn(b) ? b.KsnLyrCnt + 1 : 0; });
+  per_slot(v.t7, [](const BlkRec& b) { return b.Kind == kKindPolygon || b.Kind == kKindRect; });
+  per_shape(v.t8, [](const ShbRec& s) { return 1 + s.PtCnt; });
+  per_slot(v.t9, [](const BlkRec& b) { return b.Kind == kKindCellular ? 5 : 0; });
+  per_slot(v.t10, [](const BlkRec& b) { return b.Kind == kKindCaisson ? 2 : 0; });
+  per_slot(v.t11, [](const BlkRec& b) { return b.Kind == kKindCaisson ? 1 : 0; });
+  per_slot(v.t12, [](const BlkRec& b) { return b.Kind == kKindCaisson ? 1 : 0; });
+  per_slot(v.t13, [](const BlkRec& b) { return b.Kind == kKindCellular ? 1 : 0; });
+  per_shape(v.t14, [](const ShbRec& s) { return s.SegCnt; });
+  return runs;
+}
+
+// The block file of `version` from the current one; skip(part, slot) names runs of the trailer
+// left out whatever the version.
+template <class Skip>
+std::vector<std::string> BlkOfVersion(Project& p, int version, const TrailerSince& since,
+                                      Skip skip) {
+  const auto lines = WriteLines(WriteBlkFile, p);
+  std::vector<std::string> out;
+  size_t at = 0;
+  auto copy = [&](int n) {
+    for (int k = 0; k < n; ++k)
+      out.push_back(lines.at(at++));
+  };
+  copy(2);
+  for (const BlkRec& b : p.BlkDat) {
+    if (version >= 2130 || (b.Kind != kKindCaisson && b.Kind != kKindCellular)) {
+      copy(RecordLines(b.Kind));
+      continue;
+    }
+    copy(32);
+    ShortVertexArray(lines, at, out);
+    ShortVertexArray(lines, at, out);
+    copy(1);
+  }
+  for (const TrailerRun& r : TrailerRuns(p, since)) {
+    const bool keep = version >= r.since && !skip(r.part, r.slot);
+    for (int k = 0; k < r.lines; ++k, ++at)
+      if (keep)
+        out.push_back(lines.at(at));
+  }
+  EXPECT_EQ(at, lines.size());
+  return out;
+}
+
+} // namespace
+
+std::vector<std::string> BlkLinesOfVersion(Project& p, int version) {
+  return BlkOfVersion(p, version, kProjectSince, [](int, int) { return false; });
+}
+
+std::vector<std::string> BreakwaterBlkLines(Project& p, int V) {
+  // Written as polygons, then given back their kind.
+  auto copy = std::make_unique<Project>(p);
+  Arr<bool, kBlkMax> lbk{};
+  for (int s = 0; s < kBlkMax; ++s)
+    if (copy->BlkDat[s].Kind == kKindLbk) {
+      lbk[s] = true;
+      copy->BlkDat[s].Kind = kKindPolygon;
+    }
+  // Their polygon lengths (part 7) are not in the file.
+  auto out = BlkOfVersion(*copy, V, kBreakwaterSince,
+                          [&](int part, int s) { return part == 7 && s >= 0 && lbk[s]; });
+  size_t at = 2;
+  for (int s = 0; s < kBlkMax; ++s) {
+    if (lbk[s])
+      out.at(at) = "5";
+    at +=
+        V < 2130 && (copy->BlkDat[s].Kind == kKindCaisson || copy->BlkDat[s].Kind == kKindCellular)
+            ? 63 - 14
+            : RecordLines(copy->BlkDat[s].Kind);
+  }
+  return out;
+}
+
+std::vector<std::string> KntLinesOfVersion(Project& p, int version) {
+  const auto lines = WriteLines(WriteKntFile, p);
+  return Keep(lines, {{0, 1, 345}, {2000, 346, 375}, {3029, 376, 423}, {3044, 424, 438}}, version);
+}
+
+std::vector<std::string> DapLinesOfVersion(Project& p, int version) {
+  if (version < 2200)
+    return {};
+  auto lines = WriteLines(WriteDapFile, p);
+  if (version >= 3015)
+    return lines;
+  // The keyword names the form; the tables follow without their count.
+  const bool strengths = p.DoatsuInput == 1 || (p.DoatsuInput == 0 && p.DapForm == 0);
+  std::vector<std::string> out{strengths ? "\"D_KYODO\"" : "\"DOATSU\""};
+  if (p.DoatsuInput == 0)
+    return out;
+  // Load case -> number of the old scheme; the cases it lacked are written as 0.
+  static constexpr int kOldNumber[kCaseCnt] = {0, 1, 4, 2, 3, 5, 0, 0, 6};
+  size_t at = 1;
+  while (at < lines.size()) {
+    int t = static_cast<int>(plat::to_int(lines.at(at)));
+    out.push_back(version < 3005 ? plat::fmt("%d", kOldNumber[t]) : lines.at(at));
+    ++at;
+    const int points = static_cast<int>(plat::to_int(lines.at(at)));
+    out.push_back(lines.at(at++));
+    for (int i = 0; i < points; ++i) {
+      const int n = strengths ? static_cast<int>(plat::to_int(lines.at(at))) : 1;
+      for (int k = 0; k < n; ++k)
+        out.push_back(lines.at(at++));
+    }
+  }
+  return out;
+}
+
+void WriteLinesTo(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+  ASSERT_TRUE(plat::write_file_bytes(file, Join(lines))) << file;
+}
+
+std::filesystem::path WriteProjectOfVersion(Project& p, int version,
+                                            const std::filesystem::path& base) {
+  const bool legacy = version < 2000;
+  auto name = [&](const char* current, const char* old) {
+    return std::filesystem::path(base.string() + (legacy ? old : current));
+  };
+  const auto jkn = name(".TJ2", ".TJK");
+  WriteLinesTo(jkn, JknLinesOfVersion(p, version));
+  WriteLinesTo(name(".TB2", ".TBK"), BlkLinesOfVersion(p, version));
+  WriteLinesTo(name(".TK2", ".TKT"), KntLinesOfVersion(p, version));
+  if (version >= 2200)
+    WriteLinesTo(name(".TD2", ""), DapLinesOfVersion(p, version));
+  return jkn;
+}
+
+void WriteBreakwaterFiles(Project& p, int V, int companion_version,
+                          const std::filesystem::path& block_file) {
+  const std::string s = block_file.string();
+  const bool current = s.back() == '2';
+  const std::string companion = s.substr(0, s.size() - 4) + (current ? ".CJ2" : ".CJK");
+  // Only the version item of the companion matters; the rest stands for its other lines.
+  std::vector<std::string> cj{"untitled", "0"};
+  if (current)
+    cj.insert(cj.begin(), plat::fmt("%d", companion_version));
+  WriteLinesTo(companion, cj);
+  WriteLinesTo(block_file, BreakwaterBlkLines(p, V));
+}
+
+} // namespace qlv_test
