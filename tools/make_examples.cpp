@@ -62,7 +62,10 @@ int write_all(const fs::path& root) {
 int prepare(const std::vector<std::string>& args) {
   const Sample* s = FindSample(args[1]);
   if (!s) {
-    std::fprintf(stderr, "no sample %s (make_examples list)\n", args[1].c_str());
+    std::fprintf(stderr, "no sample %s; the samples are:", args[1].c_str());
+    for (const Sample& t : AllSamples())
+      std::fprintf(stderr, " %s", t.id);
+    std::fprintf(stderr, "\n");
     return 2;
   }
   ConsoleMessages msg;

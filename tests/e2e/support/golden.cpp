@@ -1,6 +1,7 @@
 #include "tests/e2e/support/golden.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <system_error>
 
@@ -97,18 +98,16 @@ std::string first_difference(const std::string& name, std::string_view golden,
   for (int n = 0;; ++n) {
     auto [gb, ge] = line_range(golden, n);
     auto [ab, ae] = line_range(actual, n);
-    const bool g_in = gb != std::string_view::npos && gb <= golden.size();
-    const bool a_in = ab != std::string_view::npos && ab <= actual.size();
-    std::string_view gl = g_in ? golden.substr(gb, ge - gb) : std::string_view();
-    std::string_view al = a_in ? actual.substr(ab, ae - ab) : std::string_view();
-    if (g_in != a_in || gl != al)
-      return name + ": line " + std::to_string(n + 1) +
-             " differs\n    golden: " + show_line(golden, g_in ? gb : std::string_view::npos, ge) +
-             "\n    output: " + show_line(actual, a_in ? ab : std::string_view::npos, ae);
-    if (!g_in)
+    const bool g_in = gb != std::string_view::npos;
+    const bool a_in = ab != std::string_view::npos;
+    if (!g_in && !a_in)
       break;
+    if (g_in != a_in || golden.substr(gb, ge - gb) != actual.substr(ab, ae - ab))
+      return name + ": line " + std::to_string(n + 1) +
+             " differs\n    golden: " + show_line(golden, gb, ge) +
+             "\n    output: " + show_line(actual, ab, ae);
   }
-  // Same lines: the line ends differ.
+  // Equal lines: only the line ends differ.
   return name + ": line ends differ";
 }
 

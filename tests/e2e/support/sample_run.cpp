@@ -1,5 +1,6 @@
 #include "tests/e2e/support/sample_run.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
 
