@@ -11,7 +11,7 @@
 #include "engine/core/marume.h"
 #include "engine/core/tables.h"
 #include "engine/weight/blk_fields.h"
-#include "engine/weight/block_pieces.h"
+#include "engine/weight/div_blk.h"
 #include "engine/weight/jijyu_tables.h"
 #include "engine/weight/knt_jf_sum.h"
 #include "platform/cp932.h"

@@ -1,4 +1,4 @@
-#include "engine/weight/block_pieces.h"
+#include "engine/weight/div_blk.h"
 
 namespace eng {
 

@@ -7,7 +7,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/marume.h"
 #include "engine/weight/blk_fields.h"
-#include "engine/weight/block_pieces.h"
+#include "engine/weight/div_blk.h"
 
 namespace eng {
 namespace {

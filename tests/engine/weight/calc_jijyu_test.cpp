@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/tables.h"
-#include "engine/weight/block_pieces.h"
+#include "engine/weight/div_blk.h"
 #include "engine/weight/calc_jijyu.h"
 #include "engine/weight/jijyu_tables.h"
 #include "platform/cp932.h"

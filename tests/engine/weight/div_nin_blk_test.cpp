@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/tables.h"
-#include "engine/weight/block_pieces.h"
+#include "engine/weight/div_blk.h"
 #include "engine/weight/calc_jijyu.h"
 #include "engine/weight/jijyu_tables.h"
 #include "tests/engine/weight/weight_fixture.h"
