@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine_run.h"
@@ -51,6 +52,32 @@ double pieces_area(const Division& d) {
   for (const Piece& p : d.pieces)
     a += p.kind == eng::kBlkDvRectangle ? p.w * p.h : p.w * p.h / 2;
   return a;
+}
+
+// Area-weighted sums of the piece centres: the first moments of the pieces about the axes.
+std::pair<double, double> pieces_moments(const Division& d) {
+  double mx = 0, my = 0;
+  for (const Piece& p : d.pieces) {
+    double a = p.kind == eng::kBlkDvRectangle ? p.w * p.h : p.w * p.h / 2;
+    mx += a * p.cx;
+    my += a * p.cy;
+  }
+  return {mx, my};
+}
+
+// First moments of the outline (either orientation), from its edges.
+std::pair<double, double> outline_moments(const Outline& o) {
+  double twice = 0, mx = 0, my = 0;
+  for (size_t i = 0; i < o.size(); ++i) {
+    auto [x1, y1] = o[i];
+    auto [x2, y2] = o[(i + 1) % o.size()];
+    double c = x1 * y2 - x2 * y1;
+    twice += c;
+    mx += (x1 + x2) * c;
+    my += (y1 + y2) * c;
+  }
+  double sign = twice < 0 ? -1.0 : 1.0;
+  return {sign * mx / 6, sign * my / 6};
 }
 
 double shoelace_area(const Outline& outline) {
@@ -369,7 +396,8 @@ bool is_simple_clockwise(const Outline& o) {
   return twice < 0;
 }
 
-// The pieces tile the outline: their areas add up to the outline's area.
+// The pieces tile the outline: their areas add up to the outline's area, and their centres
+// weighted by area to the outline's first moments (the weights' moments depend on them).
 TEST_F(BlkDv, PiecesTileRandomOutlines) {
   std::mt19937 rng(20240611);
   std::uniform_int_distribution<int> count(3, 24);
@@ -384,6 +412,10 @@ TEST_F(BlkDv, PiecesTileRandomOutlines) {
                      << "grid " << grid << " trial " << trial << " direction " << direction);
         Division d = divide(o, direction);
         EXPECT_NEAR(pieces_area(d), shoelace_area(o), 1e-9);
+        auto [mx, my] = pieces_moments(d);
+        auto [ox, oy] = outline_moments(o);
+        EXPECT_NEAR(mx, ox, 1e-8);
+        EXPECT_NEAR(my, oy, 1e-8);
         ++divided;
       }
     }

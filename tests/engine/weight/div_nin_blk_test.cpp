@@ -119,6 +119,70 @@ TEST_F(NinPieces, LevelAHairOffAHorizontalEdgeKeepsTheWeight) {
   }
 }
 
+// Weight and first moments of the outline poly below (or above) the level, with unit weight gamma,
+// by exact clipping: the reference for the divided pieces.
+struct Moments {
+  double w = 0, mx = 0, my = 0;
+};
+Moments part_moments(const std::vector<Pt>& poly, double level, bool below, double gamma) {
+  std::vector<Pt> part;
+  auto inside = [&](Pt p) { return below ? p.second <= level : p.second >= level; };
+  for (size_t i = 0; i < poly.size(); ++i) {
+    Pt a = poly[i], b = poly[(i + 1) % poly.size()];
+    if (inside(a))
+      part.push_back(a);
+    if ((a.second - level) * (b.second - level) < 0) {
+      double t = (level - a.second) / (b.second - a.second);
+      part.emplace_back(a.first + t * (b.first - a.first), level);
+    }
+  }
+  Moments m;
+  double twice = 0;
+  for (size_t i = 0; i < part.size(); ++i) {
+    auto [x1, y1] = part[i];
+    auto [x2, y2] = part[(i + 1) % part.size()];
+    double c = x2 * y1 - x1 * y2; // clockwise outlines give a positive area
+    twice += c;
+    m.mx += (x1 + x2) * c / 6 * gamma;
+    m.my += (y1 + y2) * c / 6 * gamma;
+  }
+  m.w = twice / 2 * gamma;
+  return m;
+}
+
+// Block shapes of quay walls cut at levels through them, in both division directions: the
+// piece weighs the part above the level with the wet and the part below with the saturated
+// unit weight, and its moments are those of the two parts (up to the rounding of the members).
+TEST_F(NinPieces, WeightAndMomentsOfTheCutShapeMatchTheOutline) {
+  const std::vector<Pt> shapes[] = {
+      {{0, 0}, {0, 3}, {1, 3}, {1, 1}, {3, 1}, {3, 0}},                                 // L
+      {{0, 0}, {0, 1}, {-1, 1}, {-1, 3}, {3, 3}, {3, 1}, {2, 1}, {2, 0}},               // wide top
+      {{0, 0}, {0, 4}, {1, 4}, {1, 3}, {2, 3}, {2, 2}, {3, 2}, {3, 1}, {4, 1}, {4, 0}}, // steps
+      {{0, 0}, {0.5, 4}, {2, 4}, {2, 3}, {3, 3}, {3.5, 0}},                 // sloped front
+      {{0, 0}, {0, 2}, {0.5, 2.5}, {2.5, 2.5}, {3, 2}, {3, 0.5}, {2.5, 0}}, // chamfers
+      {{0, 0}, {-0.5, 3}, {0, 3.5}, {2, 3.5}, {2, 2.5}, {3.5, 2.5}, {3.5, 1}, {4, 0}}, // nose
+      {{0, 0}, {0, 3}, {1, 3}, {1, 1}, {2, 1}, {2, 3}, {3, 3}, {3, 0}},                // U
+  };
+  const double wet = 20.0, sat = 22.0;
+  for (const auto& shape : shapes) {
+    for (int dir : {0, 1}) {
+      for (double level : {-0.5, 0.0, 0.6, 1.0, 1.75, 2.5, 3.2, 4.5}) {
+        SCOPED_TRACE(::testing::Message() << "shape " << (&shape - shapes) << " direction " << dir
+                                          << " level " << level);
+        eng::g.blk_div_dir = dir;
+        polygon(0, shape, wet, sat);
+        const eng::blk_pc_rec& pc = piece_at(0, level);
+        Moments up = part_moments(shape, level, false, wet);
+        Moments down = part_moments(shape, level, true, sat);
+        double tol = 0.05 * (pc.mem_cnt + 1);
+        EXPECT_NEAR(pc.sum_w, up.w + down.w, tol);
+        EXPECT_NEAR(pc.sum_mx, up.mx + down.mx, 5 * tol);
+        EXPECT_NEAR(pc.sum_my, up.my + down.my, 5 * tol);
+      }
+    }
+  }
+}
+
 TEST_F(NinPieces, LengthsConvertToOneMetre) {
   rectangle(0, 0.0, 0.0, 2.0, 3.0, 24.0, 24.0);
   double w1 = piece_at(0, 0.0).w;
