@@ -3,10 +3,10 @@
 #include "engine/weight/write_jijyu_csv.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "engine/core/field_text.h"
 #include "engine/core/tables.h"
 #include "engine/weight/jijyu_tables.h"
 #include "platform/cp932.h"
@@ -64,7 +64,7 @@ private:
 std::string point_label(int i) {
   if (g.knt_name_sw == 0)
     return plat::fmt("%c", 'a' + i) + plat::sj("点");
-  return std::string(g.sec_prefix, strnlen(g.sec_prefix, kSecPrefixLen)) + plat::fmt("%d", i + 1);
+  return field_text(g.sec_prefix) + plat::fmt("%d", i + 1);
 }
 
 // ",<label> < +1.234m 面 >" of study point i.
@@ -82,12 +82,12 @@ void write_blk_pc_csv(const blk_pc_set& set, Dump& d, int mode) {
   int n = std::clamp(set.pc_cnt, 0, kPcMax);
   for (int p = 0; p < n; ++p) {
     const blk_pc_rec& pc = set.pc[p];
-    d.u(",,〈").raw(pc.name).u("〉").f(plat::fmt(" caltype=%d  ", pc.calc_mode));
+    d.u(",,〈").raw(field_text(pc.name)).u("〉").f(plat::fmt(" caltype=%d  ", pc.calc_mode));
     d.u("部分係数No").f(plat::fmt("=%d \n", pc.psf_cls));
     d.u(",,,名称,B,H,L,係数,個数,V,γ,W,x,y,Wx,Wy\n");
     int m = std::clamp(pc.mem_cnt, 0, kPcMemMax);
     for (int i = 0; i < m; ++i) {
-      d.raw(",,,").raw(pc.mem_name[i]);
+      d.raw(",,,").raw(field_text(pc.mem_name[i]));
       d.f(plat::fmt(",%f,%f,%f,%d,%d,%f,%f,%f,%f,%f,%f,%f\n", pc.mem_b[i], pc.mem_h[i], pc.mem_l[i],
                     pc.mem_div[i], pc.mem_n[i], pc.mem_v[i], pc.mem_gamma[i], pc.mem_w[i],
                     pc.mem_x[i], pc.mem_y[i], pc.mem_mx[i], pc.mem_my[i]));
@@ -100,7 +100,7 @@ void write_blk_pc_csv(const blk_pc_set& set, Dump& d, int mode) {
   d.u(",【分割線】\n");
   for (int p = 0; p < n; ++p) {
     const blk_pc_rec& pc = set.pc[p];
-    d.raw(",,").raw(pc.name).raw(",,xs,ys,xe,ye\n");
+    d.raw(",,").raw(field_text(pc.name)).raw(",,xs,ys,xe,ye\n");
     int m = std::clamp(pc.div_line_cnt, 0, kPcDivLineMax);
     for (int i = 0; i < m; ++i)
       d.f(plat::fmt(",,,,%f,%f,%f,%f\n", pc.div_x1[i], pc.div_y1[i], pc.div_x2[i], pc.div_y2[i]));
@@ -116,7 +116,11 @@ void row_values(Dump& d, const knt_jf_rec& r, int j) {
 }
 
 void row_names(Dump& d, const knt_jf_rec& r, int j) {
-  d.f(plat::fmt("%d,", r.blk[j])).raw(r.blk_chr[j]).raw(",").raw(r.name[j]).raw(",");
+  d.f(plat::fmt("%d,", r.blk[j]))
+      .raw(field_text(r.blk_chr[j]))
+      .raw(",")
+      .raw(field_text(r.name[j]))
+      .raw(",");
 }
 
 constexpr const char* kColumnHeads =

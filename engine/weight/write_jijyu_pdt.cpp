@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/engine_run.h"
+#include "engine/core/field_text.h"
 #include "engine/core/report_file.h"
 #include "engine/core/tables.h"
 #include "engine/weight/write_jijyu_pza.h"
@@ -43,10 +44,6 @@ void put(plat::LineWriter& f, std::string_view utf8) {
   f.raw(plat::sj(utf8));
 }
 
-std::string text_of(const char* field, int size) {
-  return std::string(field, strnlen(field, size));
-}
-
 char blk_letter(int b) {
   return b >= 0 && b < kBlkMax ? static_cast<char>('A' + g.blk_no[b]) : '?';
 }
@@ -57,7 +54,7 @@ void piece_title(plat::LineWriter& f, const blk_pc_rec& pc, bool blank = true) {
       .u("00  《")
       .raw(std::string(1, blk_letter(pc.blk)))
       .u(":")
-      .raw(text_of(pc.name, kPcNameLen))
+      .raw(field_text(pc.name))
       .u(blank ? "》 " : "》")
       .to(f);
 }
@@ -89,7 +86,7 @@ const char* shape_suffix(int code) {
 }
 
 std::string mem_name_field(const char* fmt_utf8, const char* name) {
-  return plat::fmt(fmt_utf8, text_of(name, kPcNameLen).c_str());
+  return plat::fmt(fmt_utf8, field_text(name, kPcNameLen).c_str());
 }
 
 // ---- piece tables ------------------------------------------------------------------------
@@ -375,13 +372,13 @@ void point_label_line(plat::LineWriter& f, int i) {
   if (g.knt_name_sw == 0) {
     put(f, plat::fmt("01   %c点(%+7.3fm)", 'a' + i, y));
   } else {
-    f.raw(plat::fmt("01   %s%d(%+7.3fm)", text_of(g.sec_prefix, kSecPrefixLen).c_str(), i + 1, y));
+    f.raw(plat::fmt("01   %s%d(%+7.3fm)", field_text(g.sec_prefix).c_str(), i + 1, y));
   }
 }
 
 void row_names(plat::LineWriter& f, const knt_jf_rec& r, int j) {
-  f.raw("01  " + text_of(r.blk_chr[j], kJfBlkChrLen));
-  f.raw("02  " + text_of(r.name[j], kJfNameLen));
+  f.raw("01  " + field_text(r.blk_chr[j]));
+  f.raw("02  " + field_text(r.name[j]));
 }
 
 const char* const kCheckNames[] = {"滑動用", "転倒用", "平均値", "支持力"};
@@ -467,7 +464,7 @@ void write_blk_pc_pdt(plat::LineWriter& f, const blk_pc_set& set, int mode) {
             .u("00  《")
             .raw(std::string(1, blk_letter(pc.blk)))
             .u(":")
-            .raw(text_of(pc.name, kPcNameLen))
+            .raw(field_text(pc.name))
             .u(plat::fmt("》  γ=%7.3f(kN/m$U3$Z)", pc.mem_gamma[0]))
             .to(f);
         form_caisson_band(p);
@@ -790,7 +787,7 @@ int write_jijyu_pdt() {
     if (jijyu_tide_free != 1) {
       Line()
           .u("$M1  ")
-          .raw(text_of(g.case_tide_nm[p.row], kTideNmLen))
+          .raw(field_text(g.case_tide_nm[p.row]))
           .u(plat::fmt("時 %+1.3fm (R.W.L.= %+1.3fm)", g.case_tide[p.row], g.case_rwl[p.row]))
           .to(f);
       put(f, plat::fmt("$%1d  1行.PFM", first_row ? 0 : 1));

@@ -152,4 +152,20 @@ TEST_F(JijyuCsv, FillDeductedDumpsHoldThreeCases) {
   EXPECT_EQ(f[5], "【滑動(地震時)】 任意潮位時  RWL= +0.000m ");
 }
 
+// A member name that fills its whole field (no closing NUL) is printed from that field alone,
+// not run on into the next member's name.
+TEST_F(JijyuCsv, FullWidthMemberNameStaysInItsField) {
+  rectangle(0, 1.0, 0.0, 2.0, 3.0, 24.0, 24.0);
+  point(0, 1.0, 0.0, {0});
+  eng::calc_jijyu();
+  eng::blk_pc_rec& pc = eng::jijyu_pc[0].pc[0];
+  std::fill(std::begin(pc.mem_name[0]), std::end(pc.mem_name[0]), 'N');
+  pc.mem_name[1][0] = 'Z';
+  eng::write_blk_jijyu_csv();
+
+  auto w = lines(eng::kBlkJijyuCsv);
+  ASSERT_GE(w.size(), 6u);
+  EXPECT_EQ(w[5].substr(0, 3 + eng::kPcNameLen + 1), ",,," + std::string(eng::kPcNameLen, 'N') + ",");
+}
+
 } // namespace
