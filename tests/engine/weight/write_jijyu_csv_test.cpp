@@ -165,7 +165,8 @@ TEST_F(JijyuCsv, FullWidthMemberNameStaysInItsField) {
 
   auto w = lines(eng::kBlkJijyuCsv);
   ASSERT_GE(w.size(), 6u);
-  EXPECT_EQ(w[5].substr(0, 3 + eng::kPcNameLen + 1), ",,," + std::string(eng::kPcNameLen, 'N') + ",");
+  EXPECT_EQ(w[5].substr(0, 3 + eng::kPcNameLen + 1),
+            ",,," + std::string(eng::kPcNameLen, 'N') + ",");
 }
 
 } // namespace
