@@ -1,7 +1,6 @@
 #include "engine/run/result_cases.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/checks/result_tables.h"
 #include "engine/core/tables.h"
@@ -72,11 +71,6 @@ BearingSection bearing_section(int c, int s, int i) {
   if (b.type == 4)
     b.lower = {head.y_lb, scp.qa, scp.q1, scp.q2, scp.width};
   return b;
-}
-
-std::string field_text(const char* field, std::size_t size) {
-  const void* end = std::memchr(field, '\0', size);
-  return std::string(field, end ? static_cast<const char*>(end) - field : size);
 }
 
 } // namespace eng

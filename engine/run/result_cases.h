@@ -2,8 +2,7 @@
 // active, the counts they loop over and the required values of the design conditions.
 #pragma once
 
-#include <cstddef>
-#include <string>
+#include "engine/core/chk_lines.h"
 
 namespace eng {
 
@@ -46,11 +45,5 @@ struct BearingSection {
   double l1, l2, qg;
 };
 BearingSection bearing_section(int c, int s, int i);
-
-// The text of a zero-ended CP932 field (up to its end or the field's size).
-std::string field_text(const char* field, std::size_t size);
-template <std::size_t N> std::string field_text(const char (&field)[N]) {
-  return field_text(field, N);
-}
 
 } // namespace eng
