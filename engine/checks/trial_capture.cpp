@@ -29,8 +29,9 @@ CheckCapture capture_check(int c, int j, int sur_var, bool design_values) {
 SlipCircleLoads capture_slip_circle(int c, int sur_var, bool partial_factors) {
   const shousa_rec& st = shousa_tbl[c];
   if (partial_factors) {
+    // The design intensity qd goes with the design force Hd, as in the eccentric-load file.
     const hsk_rec& h = st.hsk[sur_var];
-    return {h.hd, h.q, h.load_b, h.b};
+    return {h.hd, h.qd, h.load_b, h.b};
   }
   const hsk_reaction_rec& r = st.hsk_reaction[sur_var];
   return {r.h, r.q, r.b2x, r.r.b};

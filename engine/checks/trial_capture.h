@@ -19,7 +19,7 @@ CheckCapture capture_check(int c, int j, int sur_var, bool design_values);
 
 // The loads handed to the slip-circle (Bishop) check of case c and surcharge variant: horizontal
 // force H, load intensity q, loading width (2b' of the partial-factor method, 2x' of the
-// safety-factor method) and base width B.
+// safety-factor method) and base width B; design values Hd and qd in the partial-factor method.
 struct SlipCircleLoads {
   double h, q, width, b;
 };

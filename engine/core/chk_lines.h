@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/field_text.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
@@ -24,11 +25,6 @@ template <class... A> std::string sjf(const char* utf8_format, A... args) {
 // A count of a table taken within the table's capacity, whatever the readers let through.
 inline int within(int count, int capacity) {
   return count < 0 ? 0 : count > capacity ? capacity : count;
-}
-
-// A zero-ended text field of a table, never read past its size.
-template <std::size_t N> std::string field_text(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
 }
 
 // Appends lines to a text file being built; a line may be put together in several pieces.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/chk_lines.h"
+#include "engine/core/field_text.h"
 #include "engine/core/figure_file.h"
 #include "engine/core/geometry.h"
 #include "engine/core/marume.h"

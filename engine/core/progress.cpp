@@ -1,9 +1,9 @@
 #include "engine/core/progress.h"
 
-#include <cstring>
 #include <string>
 
 #include "engine/core/engine_run.h"
+#include "engine/core/field_text.h"
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
@@ -29,10 +29,6 @@ const char* const kStageLabels[kStageRows] = {
     "帳票作成",
 };
 
-std::string field_text(const char* field, size_t size) {
-  return std::string(field, strnlen(field, size));
-}
-
 int row_y(int n) {
   return 75 + 25 * n;
 }
@@ -45,10 +41,10 @@ void paint_header() {
   // The formats are built in CP932 so that the widths count bytes as the window shows them.
   paint(30, 25,
         plat::fmt(plat::sj("処理FILE [%-8s]").c_str(),
-                  field_text(g.shori_file, sizeof g.shori_file).c_str()));
+                  field_text(g.shori_file).c_str()));
   paint(30, 50,
         plat::fmt(plat::sj("業務名称 [%-64s]").c_str(),
-                  field_text(g.gyomu_nm, sizeof g.gyomu_nm).c_str()));
+                  field_text(g.gyomu_nm).c_str()));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "engine/core/report_file.h"
 
-#include "engine/core/chk_lines.h"
+#include "engine/core/field_text.h"
 #include "engine/core/figure_file.h"
 #include "engine/core/report_text.h"
 #include "engine/core/tables.h"

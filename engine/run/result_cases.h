@@ -2,7 +2,7 @@
 // active, the counts they loop over and the required values of the design conditions.
 #pragma once
 
-#include "engine/core/chk_lines.h"
+#include "engine/core/field_text.h"
 
 namespace eng {
 

@@ -42,7 +42,8 @@ void fill_seismic_results(int c, int points) {
   for (int sv = 0; sv < eng::kSurVarMax; ++sv) {
     eng::hsk_rec& h = st.hsk[sv];
     h.hd = 5 + sv + k;
-    h.q = 6 + sv;
+    h.q = 6 + sv; // characteristic: never handed to the slip-circle check
+    h.qd = 16 + sv;
     h.load_b = 7 + sv;
     h.b = 8 + sv;
     eng::hsk_reaction_rec& r = st.hsk_reaction[sv];
@@ -200,16 +201,16 @@ TEST_F(KhTrial, PartialFactorsTakeTheDesignValuesOfEachCheck) {
   ASSERT_EQ(run(), -1) << only_message();
   // One study point: no point header line; the sliding result, ΣH and ΣV of the sliding
   // variant, the overturning result, ΣMH and ΣMV of the overturning variant, and the
-  // slip-circle loads of the partial-factor method.
+  // slip-circle loads of the partial-factor method (the design values Hd and qd).
   EXPECT_EQ(table(), crlf({"L.W.L. 0.500m", "壁体上の上載荷重考慮しない場合",
                            "震度,滑動,転倒,,p1,p2,b,,H,q,x,B,,V,H,MV,MH",
-                           "0.100,1.200,2.300,,100.100,200.000,3.000,,5.100,6.000,7.000,8.000,,"
+                           "0.100,1.200,2.300,,100.100,200.000,3.000,,5.100,16.000,7.000,8.000,,"
                            "21.100,11.100,42.100,32.100",
-                           "0.200,1.300,2.400,,100.200,200.000,3.000,,5.200,6.000,7.000,8.000,,"
+                           "0.200,1.300,2.400,,100.200,200.000,3.000,,5.200,16.000,7.000,8.000,,"
                            "21.200,11.200,42.200,32.200",
                            ""}));
   EXPECT_EQ(text_of("VNQKHBSP.DAT"),
-            crlf({"0,0,2", "0.100,1,5.100,6.000,7.000,8.000", "0.200,1,5.200,6.000,7.000,8.000"}));
+            crlf({"0,0,2", "0.100,1,5.100,16.000,7.000,8.000", "0.200,1,5.200,16.000,7.000,8.000"}));
 }
 
 TEST_F(KhTrial, SafetyFactorsTakeCharacteristicValuesPerActiveRow) {
