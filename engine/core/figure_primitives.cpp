@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
+#include "engine/core/field_text.h"
 #include "engine/core/figure_file.h"
 #include "engine/core/geometry.h"
 #include "engine/core/marume.h"
@@ -260,17 +260,10 @@ double point_level(int k, int level_field) {
 }
 
 std::string point_label(int k, const char* tail) {
-  std::string s =
-      g.knt_name_sw != 0
-          ? plat::fmt(" %s%d",
-                      std::string(g.sec_prefix, strnlen(g.sec_prefix, kSecPrefixLen)).c_str(),
-                      k + 1)
-          : " " + std::string(1, static_cast<char>('a' + k)) + plat::sj("点");
+  std::string s = g.knt_name_sw != 0
+                      ? plat::fmt(" %s%d", field_text(g.sec_prefix).c_str(), k + 1)
+                      : " " + std::string(1, static_cast<char>('a' + k)) + plat::sj("点");
   return s + tail;
-}
-
-std::string table_text(const char* field, int size) {
-  return std::string(field, strnlen(field, size));
 }
 
 void add_points(std::vector<LevelEntry>& e, int point, int level_field, bool all_for_other,
@@ -441,7 +434,7 @@ void draw_levels_right(plat::LineWriter& file, int x0, int y0, double scale, dou
   std::vector<LevelEntry> e;
   for (int r = 0; r < kTideMax; ++r)
     if (g.case_sw[kTideRowFlag + r] != 0)
-      e.push_back({g.case_tide[r], table_text(g.case_tide_nm[r], kTideNmLen), kLevelWater});
+      e.push_back({g.case_tide[r], field_text(g.case_tide_nm[r]), kLevelWater});
   if (rwl_sw == 1)
     e.push_back({rwl_level, "R.W.L.", kLevelWater});
   add_points(e, point, level_field, true, " ");
@@ -483,13 +476,13 @@ void draw_levels_left(plat::LineWriter& file, int x0, int y0, double scale, doub
   std::vector<LevelEntry> e;
   e.push_back({g.case_hwl, "H.W.L.", kLevelWater});
   if (tide_row < -2)
-    e.push_back({g.case_tide[2], table_text(g.case_tide_nm[2], kTideNmLen), kLevelWater});
+    e.push_back({g.case_tide[2], field_text(g.case_tide_nm[2]), kLevelWater});
   else
     e.push_back({g.case_lwl, "L.W.L.", kLevelWater});
   if (tide_row >= 0 && tide_row < kTideMax) {
     double t = g.case_tide[tide_row];
     if (std::fabs(t - g.case_hwl) > 0.001 && std::fabs(t - g.case_lwl) > 0.001)
-      e.push_back({t, table_text(g.case_tide_nm[tide_row], kTideNmLen), kLevelWater});
+      e.push_back({t, field_text(g.case_tide_nm[tide_row]), kLevelWater});
     e.push_back({g.case_rwl[tide_row], "R.W.L.", kLevelWater});
   }
   add_points(e, point, level_field, false, "  ");

@@ -1,7 +1,6 @@
 #include "engine/core/report_file.h"
 
-#include <cstring>
-
+#include "engine/core/field_text.h"
 #include "engine/core/figure_file.h"
 #include "engine/core/report_text.h"
 #include "engine/core/tables.h"
@@ -21,8 +20,7 @@ std::string pdt_file_name(int entry, std::string_view word, std::string_view ext
 }
 
 int write_pdt_header(plat::LineWriter& file) {
-  file.raw(pdt_header_line(g.run_ymd, g.run_hms,
-                           std::string_view(g.shori_file, strnlen(g.shori_file, kShoriFileLen))));
+  file.raw(pdt_header_line(g.run_ymd, g.run_hms, field_text(g.shori_file)));
   return 0;
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
+#include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/report_file.h"
 #include "engine/core/report_text.h"
@@ -124,10 +124,6 @@ constexpr int kTideRowFlag = 12;   // case_sw[12 + tide row]: some state of the 
 constexpr int kSfSliding = 0, kSfTento = 1, kSfBearing = 2; // sf_tbl rows; bearing 2 to 4
 constexpr int kKijunRoadRiver = 3;
 
-template <class... A> std::string sj_fmt(const char* utf8_format, A... args) {
-  return plat::fmt(plat::sj(utf8_format).c_str(), args...);
-}
-
 std::string padded(std::string cp932, int len) {
   if (static_cast<int>(cp932.size()) < len)
     cp932.append(len - cp932.size(), ' ');
@@ -135,7 +131,7 @@ std::string padded(std::string cp932, int len) {
 }
 
 std::string tide_name(int r) {
-  return std::string(g.case_tide_nm[r], strnlen(g.case_tide_nm[r], kTideNmLen));
+  return field_text(g.case_tide_nm[r]);
 }
 
 bool case_on(int c) {
@@ -174,9 +170,9 @@ void write_levels(plat::LineWriter& w) {
   line_block(w, 0, 2);
   pdt_heading(w, 1, plat::sj(text::kShape));
   line_block(w, 0, 2);
-  w.raw(sj_fmt(text::kWallTop, g.wall_top_lv));
+  w.raw(sjf(text::kWallTop, g.wall_top_lv));
   line_block(w, 0, 5);
-  w.raw(sj_fmt(text::kWallBase, g.wall_base_lv));
+  w.raw(sjf(text::kWallBase, g.wall_base_lv));
 
   pdt_heading(w, 1, plat::sj(text::kTides));
   line_block(w, 0, 2);
@@ -194,11 +190,11 @@ void write_levels(plat::LineWriter& w) {
   w.raw(plat::fmt(text::kRwl0, g.case_rwl[0]));
   if (g.case_sw[kTideRowFlag + 1] == 1) {
     line_block(w, 2, 2);
-    w.raw(sj_fmt(text::kRwl1, g.case_rwl[1]));
+    w.raw(sjf(text::kRwl1, g.case_rwl[1]));
   }
   if (g.case_sw[kTideRowFlag + 2] == 1) {
     line_block(w, 2, 2);
-    std::string name = sj_fmt(text::kRwl2Name, tide_name(2).c_str());
+    std::string name = sjf(text::kRwl2Name, tide_name(2).c_str());
     w.raw(plat::fmt(text::kRwl2, name.c_str(), g.case_rwl[2]));
   }
 }
@@ -228,7 +224,7 @@ void write_surcharge(plat::LineWriter& w) {
         continue;
       if (single) {
         line_block(w, 0, 2);
-        w.raw("01    " + state_label(s) + sj_fmt(text::kSurAllOne, g.jskajyu_q[0][s]));
+        w.raw("01    " + state_label(s) + sjf(text::kSurAllOne, g.jskajyu_q[0][s]));
         continue;
       }
       write_ranges(
@@ -237,8 +233,8 @@ void write_surcharge(plat::LineWriter& w) {
             return j == 0 ? "00    " + state_label(s) : std::string(text::kSurAllLater);
           },
           [&](int j) {
-            return is_open_end(x2[j]) ? sj_fmt(text::kSurAllOpen, x1[j], g.jskajyu_q[j][s])
-                                      : sj_fmt(text::kSurAllRange, x1[j], x2[j], g.jskajyu_q[j][s]);
+            return is_open_end(x2[j]) ? sjf(text::kSurAllOpen, x1[j], g.jskajyu_q[j][s])
+                                      : sjf(text::kSurAllRange, x1[j], x2[j], g.jskajyu_q[j][s]);
           });
     }
     return;
@@ -250,7 +246,7 @@ void write_surcharge(plat::LineWriter& w) {
     if (single) {
       line_block(w, 0, 2);
       w.raw(plat::fmt(text::kSurCaseName, tide_name(r).c_str()) + state_label(s) +
-            sj_fmt(text::kSurCaseOne, g.jskajyu_q[0][c]));
+            sjf(text::kSurCaseOne, g.jskajyu_q[0][c]));
       continue;
     }
     write_ranges(
@@ -261,8 +257,8 @@ void write_surcharge(plat::LineWriter& w) {
                      : std::string(text::kSurCaseLater);
         },
         [&](int j) {
-          return is_open_end(x2[j]) ? sj_fmt(text::kSurCaseOpen, x1[j], g.jskajyu_q[j][c])
-                                    : sj_fmt(text::kSurCaseRange, x1[j], x2[j], g.jskajyu_q[j][c]);
+          return is_open_end(x2[j]) ? sjf(text::kSurCaseOpen, x1[j], g.jskajyu_q[j][c])
+                                    : sjf(text::kSurCaseRange, x1[j], x2[j], g.jskajyu_q[j][c]);
         });
   }
 }
@@ -278,9 +274,9 @@ void write_seismic(plat::LineWriter& w) {
     return;
   }
   line_block(w, 0, 2);
-  w.raw(sj_fmt(text::kKhDoatsu, g.kh_doatsu));
+  w.raw(sjf(text::kKhDoatsu, g.kh_doatsu));
   line_block(w, 0, 5);
-  w.raw(sj_fmt(text::kKhKansei, g.kh_kansei));
+  w.raw(sjf(text::kKhKansei, g.kh_kansei));
 }
 
 void write_safety_factors(plat::LineWriter& w) {
@@ -299,17 +295,17 @@ void write_safety_factors(plat::LineWriter& w) {
   if ((normal || wave) && seismic) {
     line_block(w, 0, 3);
     w.raw(plat::sj(wave ? text::kTwoHeadWave : text::kTwoHeadNormal));
-    w.raw(sj_fmt(text::kTwoSliding, g.sf_tbl[kSfSliding][0], g.sf_tbl[kSfSliding][1]));
+    w.raw(sjf(text::kTwoSliding, g.sf_tbl[kSfSliding][0], g.sf_tbl[kSfSliding][1]));
     line_block(w, 0, 2);
     if (road_river)
       w.raw(plat::sj(g.tento_d_sw == 0 ? text::kTwoTentoE : text::kTwoTentoD));
     else
-      w.raw(sj_fmt(text::kTwoTento, g.sf_tbl[kSfTento][0], g.sf_tbl[kSfTento][1]));
+      w.raw(sjf(text::kTwoTento, g.sf_tbl[kSfTento][0], g.sf_tbl[kSfTento][1]));
     for (int k = 0; k < 3; ++k) {
       if (!ground[k])
         continue;
       line_block(w, 0, 2);
-      w.raw(sj_fmt(text::kTwoBearing[k], g.sf_tbl[kSfBearing + k][0], g.sf_tbl[kSfBearing + k][1]));
+      w.raw(sjf(text::kTwoBearing[k], g.sf_tbl[kSfBearing + k][0], g.sf_tbl[kSfBearing + k][1]));
     }
     return;
   }
@@ -323,18 +319,18 @@ void write_safety_factors(plat::LineWriter& w) {
     limit = g.tento_d_sw == 0 ? "B/6" : "B/2";
   }
   line_block(w, 0, 3);
-  w.raw(sj_fmt(text::kOneHead, plat::sj(label).c_str()));
-  w.raw(sj_fmt(text::kOneSliding, g.sf_tbl[kSfSliding][col]));
+  w.raw(sjf(text::kOneHead, plat::sj(label).c_str()));
+  w.raw(sjf(text::kOneSliding, g.sf_tbl[kSfSliding][col]));
   line_block(w, 0, 2);
   if (road_river)
-    w.raw(sj_fmt(g.tento_d_sw == 0 ? text::kOneTentoE : text::kOneTentoD, limit));
+    w.raw(sjf(g.tento_d_sw == 0 ? text::kOneTentoE : text::kOneTentoD, limit));
   else
-    w.raw(sj_fmt(text::kOneTento, g.sf_tbl[kSfTento][col]));
+    w.raw(sjf(text::kOneTento, g.sf_tbl[kSfTento][col]));
   for (int k = 0; k < 3; ++k) {
     if (!ground[k])
       continue;
     line_block(w, 0, 2);
-    w.raw(sj_fmt(text::kOneBearing[k], g.sf_tbl[kSfBearing + k][col]));
+    w.raw(sjf(text::kOneBearing[k], g.sf_tbl[kSfBearing + k][col]));
   }
 }
 
@@ -352,7 +348,7 @@ void write_figure_list(plat::LineWriter& w, const blk_fig_names& names) {
     return;
   pdt_title_heading(w, 1, plat::sj(text::kBlockFigures));
   for (int i = 0; i < n; ++i)
-    pdt_figure(w, kPlaceFirst, std::string(names.name[i], strnlen(names.name[i], kBlkFigNameLen)));
+    pdt_figure(w, kPlaceFirst, field_text(names.name[i]));
 }
 
 } // namespace

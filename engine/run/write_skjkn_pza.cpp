@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string_view>
 
 #include "engine/actions/calc_doatsu.h"
 #include "engine/actions/jskajyu_figures.h"
 #include "engine/checks/calc_shousa.h"
+#include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
@@ -70,16 +70,8 @@ constexpr int kTblTextX = 3550;
 // The R.W.L. label and mark take this band around the water line; layer labels keep out of it.
 constexpr int kBandAbove = 80, kBandBelow = 90;
 
-template <class... A> std::string sj_fmt(const char* utf8_format, A... args) {
-  return plat::fmt(plat::sj(utf8_format).c_str(), args...);
-}
-
-std::string field_text(const char* s, int size) {
-  return std::string(s, strnlen(s, size));
-}
-
 std::string sec_prefix() {
-  return field_text(g.sec_prefix, kSecPrefixLen);
+  return field_text(g.sec_prefix);
 }
 
 struct Map {
@@ -151,7 +143,7 @@ int layer_label_y(double top, double bottom, int offset, double rwl, int yw, con
 }
 
 std::string layer_label(double wet, double sub, double phi) {
-  return sj_fmt(kBackfillLabel, wet, sub, phi);
+  return sjf(kBackfillLabel, wet, sub, phi);
 }
 
 // Left end of an embankment layer's top line: the last shape point at that level, else the
@@ -212,7 +204,7 @@ void draw_embankment_layers(plat::LineWriter& w, double yt, int xr, const Map& m
     thin_line(w, embankment_left_X(lay.top, xr, m), yl, xr, yl, kLineOther);
     text50(w, xr - 250, yl - 10, plat::fmt("%+8.3f", lay.top));
     int yn = l + 1 < lays ? m.Y(g.moritsuchi_lay[l + 1].top) : m.Y(yt);
-    text50(w, xr - 450, (yl + yn) / 2 - 25, sj_fmt(kEmbankmentLabel, lay.gamma, lay.gamma_w));
+    text50(w, xr - 450, (yl + yn) / 2 - 25, sjf(kEmbankmentLabel, lay.gamma, lay.gamma_w));
   }
 }
 
@@ -226,10 +218,9 @@ void kento_fig_frame(plat::LineWriter& file, int tide_row, int state) {
   for (const char* line : kFrameLines)
     file.raw(line);
   int r = std::clamp(tide_row, 0, kTideMax - 1);
-  file.raw(
-      plat::sj(kTitleHead) +
-      plat::fmt(kTitleTide, field_text(g.case_tide_nm[r], kTideNmLen).c_str(), g.case_tide[r]) +
-      plat::sj(kento_state_name(state)));
+  file.raw(plat::sj(kTitleHead) +
+           plat::fmt(kTitleTide, field_text(g.case_tide_nm[r]).c_str(), g.case_tide[r]) +
+           plat::sj(kento_state_name(state)));
 }
 
 void kento_fig_points(plat::LineWriter& file, int x0, int y0, double scale, double xmin,
@@ -246,7 +237,7 @@ void kento_fig_points(plat::LineWriter& file, int x0, int y0, double scale, doub
     char letter = static_cast<char>('a' + i);
     table_text(file, kTblTextX, yi - 5,
                g.knt_name_sw == 0
-                   ? sj_fmt(kPointRowLetter, letter, k.x, k.y)
+                   ? sjf(kPointRowLetter, letter, k.x, k.y)
                    : plat::fmt(kPointRowPrefix, sec_prefix().c_str(), i + 1, k.x, k.y));
     int X = m.X(k.x), Y = m.Y(k.y);
     pzk_circle(file, X, Y, kMarkRadius, kPenThin);
@@ -260,9 +251,9 @@ void kento_fig_points(plat::LineWriter& file, int x0, int y0, double scale, doub
   if (ankar_on != 1)
     return;
   table_text(file, kTblTextX, ye + 115, plat::sj(kAnchorBoxHead));
-  table_text(file, kTblTextX, ye + 175, sj_fmt(kAnchorBoxPos, g.ankar_x, g.ankar_y));
-  table_text(file, kTblTextX, ye + 235, sj_fmt(kAnchorBoxAngle, g.ankar_alpha));
-  table_text(file, kTblTextX, ye + 295, sj_fmt(kAnchorBoxPitch, g.ankar_pitch));
+  table_text(file, kTblTextX, ye + 175, sjf(kAnchorBoxPos, g.ankar_x, g.ankar_y));
+  table_text(file, kTblTextX, ye + 235, sjf(kAnchorBoxAngle, g.ankar_alpha));
+  table_text(file, kTblTextX, ye + 295, sjf(kAnchorBoxPitch, g.ankar_pitch));
   thin_line(file, kTblLeft, ye + 60, kTblRight, ye + 60);
   thin_line(file, kTblLeft, ye + 120, kTblRight, ye + 120);
   thin_line(file, kTblLeft, ye, kTblLeft, ye + 300);
@@ -326,7 +317,7 @@ void kento_fig_anchor(plat::LineWriter& file, int x0, int y0, double scale, doub
   // The anchor method sets the choice with the flag; a choice outside the catalogue names none.
   std::string name;
   if (ankar_sel >= 0 && ankar_sel < static_cast<int>(g.tibulank.size()))
-    name = field_text(g.tibulank[ankar_sel].name, kTibulankNameLen);
+    name = field_text(g.tibulank[ankar_sel].name);
   anchor_text(file, xm + fig_trunc(65 * std::cos(th)), ym - fig_trunc(65 * std::sin(th)), angle,
               "[" + name + "]");
 }

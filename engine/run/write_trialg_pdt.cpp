@@ -7,6 +7,7 @@
 
 #include "engine/core/engine_run.h"
 #include "engine/core/figure_file.h"
+#include "engine/core/figure_primitives.h"
 #include "engine/core/report_file.h"
 #include "engine/core/report_text.h"
 #include "engine/run/result_cases.h"
@@ -125,12 +126,14 @@ Scales calc_trialg_scales(Records recs, int j, int v) {
   return sc;
 }
 
+// A result beyond every axis the search tries lies far off the frame; fig_trunc keeps it a
+// coordinate instead of an out-of-range conversion.
 int x_of(const Axis& a, double value) {
-  return static_cast<int>(std::trunc(a.scale * (value - a.lo))) + kLeft;
+  return fig_trunc(a.scale * (value - a.lo)) + kLeft;
 }
 
 int y_of(const Axis& a, double tide) {
-  return kBottom - static_cast<int>(std::trunc((tide - a.lo) * a.scale));
+  return kBottom - fig_trunc((tide - a.lo) * a.scale);
 }
 
 // Record forms of these graphs that the shared writers do not have: a circle with the style in

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -103,6 +104,18 @@ TEST_F(TrialGraphs, AxesFromTheRangeOfResultsAndTides) {
   EXPECT_EQ(text_record(f, "-1.00")->values[0], 450 - (40 * 5 + 50));
   // 1400 units per result unit: the label 1.50 sits 20 units per byte left of its tick at 1150.
   EXPECT_EQ(text_record(f, "1.50")->values[0], 1150 - 80);
+}
+
+// A result far beyond every axis the tick search tries still maps to a drawing coordinate, not
+// to whatever an out-of-range conversion to int leaves.
+TEST_F(TrialGraphs, AnAbsurdResultKeepsEveryCoordinateInRange) {
+  steps_of({0.0, 1.0}, {1.5, 1e25}, {1.2, 1.3}, {2.0, 2.1}, {1.8, 1.9});
+  write();
+  const Figure f = only_figure();
+  for (char code : {'L', 'A', 'K'})
+    for (const PzkRecord* r : f.of_code(code))
+      for (long v : r->values)
+        EXPECT_LE(std::labs(v), 1000000000L + 10000L) << r->raw;
 }
 
 TEST_F(TrialGraphs, ASingleStepGetsATickBelowAndAbove) {
