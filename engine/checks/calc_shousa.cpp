@@ -1,5 +1,7 @@
 #include "engine/checks/calc_shousa.h"
 
+#include "engine/core/engine_run.h"
+
 namespace eng {
 
 int ankar_on = 0;
@@ -7,6 +9,7 @@ int ankar_sel = 0;
 
 int calc_shousa() {
   // Still empty: will check sliding and overturning and apply the anchor method.
+  note_not_computed("滑動・転倒の検討");
   return 0;
 }
 

@@ -1,9 +1,12 @@
 #include "engine/checks/collect_shousa_loads.h"
 
+#include "engine/core/engine_run.h"
+
 namespace eng {
 
 int collect_shousa_loads() {
   // Still empty: will gather the loads per case, study point and factor variant.
+  note_not_computed("安定検討の荷重集計");
   return 0;
 }
 

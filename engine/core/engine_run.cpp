@@ -15,6 +15,7 @@ namespace {
 ConsoleUi console_ui;
 EngineUi* current_ui = nullptr;
 ExitHook exit_hook = nullptr;
+std::vector<std::string> not_computed_list;
 
 }  // namespace
 
@@ -61,6 +62,17 @@ void fatal(const std::string& text, const std::string& caption) {
   message_box(text, caption, Buttons::Ok);
   exit_with_mode_flg(-1);
 }
+
+void note_not_computed(const std::string& what) {
+  for (const std::string& w : not_computed_list)
+    if (w == what)
+      return;
+  not_computed_list.push_back(what);
+}
+
+const std::vector<std::string>& not_computed() { return not_computed_list; }
+
+void clear_not_computed() { not_computed_list.clear(); }
 
 void set_exit_hook(ExitHook hook) { exit_hook = hook; }
 

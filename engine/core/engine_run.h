@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -42,6 +43,12 @@ Answer message_box(const std::string& text, const std::string& caption,
 // process without a completion code (polygon division overflow, the earth-pressure stops, the
 // fill pull-out iteration limit) end here too, so "mode.flg" never keeps an earlier run's code.
 [[noreturn]] void fatal(const std::string& text, const std::string& caption = "error");
+
+// Parts of the calculation this build does not compute yet. A run that reached one of them must
+// not end with the message of a complete calculation, since its results hold zeros in their place.
+void note_not_computed(const std::string& what);  // UTF-8; each text listed once
+const std::vector<std::string>& not_computed();
+void clear_not_computed();
 
 // Test seam: called by exit_with_mode_flg in place of the process exit, after "mode.flg" is
 // written. A hook used by tests throws EngineExit; it must not return.

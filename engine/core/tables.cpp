@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "engine/core/engine_run.h"
+
 namespace eng {
 
 EngineData g;
@@ -11,6 +13,7 @@ void reset_engine_data() {
   // Value-initialisation zero-fills every table before the vector is constructed.
   g.~EngineData();
   ::new (static_cast<void*>(&g)) EngineData();
+  clear_not_computed();
 }
 
 void clear_shb_tables() {

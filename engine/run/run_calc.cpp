@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/actions/calc_doatsu.h"
@@ -142,7 +143,13 @@ void set_case_flags() {
 }
 
 void show_end_message() {
-  if (g.neg_reaction == 1) {
+  if (!not_computed().empty()) {
+    // Results that stand on a calculation this build does not do yet are no normal end.
+    std::string text = "次の計算は未実装のため行われていません。結果は不完全です。";
+    for (const std::string& what : not_computed())
+      text += "\n・" + what;
+    message_box(text, "Warning");
+  } else if (g.neg_reaction == 1) {
     message_box("底面反力値がマイナスとなるケースがありました。    \n"
                 "支持力検討、地盤反力図の帳票作成はキャンセルしています。  ",
                 "error");

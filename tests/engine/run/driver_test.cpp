@@ -436,6 +436,23 @@ TEST_F(Driver, NegativeReactionChangesOnlyTheEndMessage) {
   EXPECT_EQ(seams.ui.messages[0].caption, "error");
 }
 
+TEST_F(Driver, APartNotComputedReplacesTheNormalEndMessage) {
+  std::vector<std::string> steps = run([](const std::string& step) {
+    if (step == "calc_doatsu" || step == "calc_zansui")
+      eng::note_not_computed("土圧の算定");
+    if (step == "calc_shiji")
+      eng::note_not_computed("支持力の検討");
+  });
+  EXPECT_EQ(steps.back(), "end_message");
+  ASSERT_EQ(seams.ui.messages.size(), 1u);
+  EXPECT_EQ(seams.ui.messages[0].text,
+            "次の計算は未実装のため行われていません。結果は不完全です。\n"
+            "・土圧の算定\n・支持力の検討");
+  EXPECT_EQ(seams.ui.messages[0].caption, "Warning");
+  eng::reset_engine_data();
+  EXPECT_TRUE(eng::not_computed().empty());
+}
+
 TEST_F(Driver, FatalErrorInAStageEndsTheRunWithMinusOne) {
   std::vector<std::string> steps;
   eng::set_step_recorder([&](const char* step) {
