@@ -46,8 +46,19 @@ bool ExchangeItems::Next(std::string& item, bool& quoted) {
   quoted = text_[pos_] == '"';
   std::size_t p = pos_;
   if (quoted) {
-    // A double quote never occurs inside a Shift-JIS double-byte character.
+    // A double quote never occurs inside a Shift-JIS double-byte character. The engine writes
+    // names between quotes as they are, so a quote inside a name closes the item only where a
+    // separator follows it.
     std::size_t close = text_.find('"', p + 1);
+    while (close != std::string_view::npos) {
+      std::size_t after = close + 1;
+      while (after < text_.size() && IsBlank(text_[after]))
+        ++after;
+      if (after >= text_.size() || text_[after] == ',' || text_[after] == '\r' ||
+          text_[after] == '\n')
+        break;
+      close = text_.find('"', close + 1);
+    }
     if (close == std::string_view::npos)
       return false;
     item.assign(text_.substr(p + 1, close - p - 1));

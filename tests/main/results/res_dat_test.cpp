@@ -188,6 +188,13 @@ TEST_F(ResDatReader, HeaderAloneHasNoCase) {
   EXPECT_EQ(r.Data.FindCase(0), nullptr);
 }
 
+TEST_F(ResDatReader, QuoteInsideANameStaysInTheName) {
+  auto r = qlv::ParseResDat("   3,   0,   0,   0,   0,   0,   0,\"" + plat::sj("5\"岸壁\"案") +
+                            "\"\r\n");
+  ASSERT_TRUE(r.Ok()) << r.Problem;
+  EXPECT_EQ(r.Data.Title, "5\"岸壁\"案");
+}
+
 // Cut at every line end: only the ends of whole blocks give a complete file.
 TEST_F(ResDatReader, TruncatedFilesAreDamaged) {
   const std::vector<std::string> lines = plat::split_lines(written);
