@@ -9,6 +9,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/marume.h"
 #include "engine/core/tables.h"
+#include "engine/core/knt_name.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
@@ -261,7 +262,7 @@ double point_level(int k, int level_field) {
 
 std::string point_label(int k, const char* tail) {
   std::string s = g.knt_name_sw != 0
-                      ? plat::fmt(" %s%d", field_text(g.sec_prefix).c_str(), k + 1)
+                      ? " " + knt_sec_name(k)
                       : " " + std::string(1, static_cast<char>('a' + k)) + plat::sj("点");
   return s + tail;
 }

@@ -16,6 +16,7 @@
 #include "engine/core/report_file.h"
 #include "engine/core/report_text.h"
 #include "engine/core/tables.h"
+#include "engine/core/knt_name.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
@@ -244,7 +245,7 @@ void kento_fig_points(plat::LineWriter& file, int x0, int y0, double scale, doub
     if (g.knt_name_sw == 0)
       table_text(file, X - 65, Y + 12, std::string(1, letter));
     else
-      table_text(file, X - 140, Y + 12, plat::fmt("%s%d", sec_prefix().c_str(), i + 1));
+      table_text(file, X - 140, Y + 12, knt_sec_name(i));
   }
   int ye = kTblHead + kTblRow * n;
   thin_line(file, kTblLeft, kTblTop, kTblLeft, ye);

@@ -12,6 +12,7 @@
 #include "engine/core/report_text.h"
 #include "engine/run/result_cases.h"
 #include "engine/run/tide_trial.h"
+#include "engine/core/knt_name.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
@@ -162,7 +163,7 @@ std::string graph_title(int j, int v) {
       v == 0 ? "   壁体上の上載荷重を考慮しない場合" : "   壁体上の上載荷重を考慮した場合";
   const double level = g.knt_tbl[j].y;
   if (g.knt_name_sw != 0)
-    return field_text(g.sec_prefix) + plat::fmt("%d (%+7.3fm)", j + 1, level) + plat::sj(variant);
+    return knt_sec_name(j) + plat::fmt(" (%+7.3fm)", level) + plat::sj(variant);
   return plat::sj("検討点 ") + plat::fmt("%c (%+7.3fm)", 'a' + j, level) + plat::sj(variant);
 }
 

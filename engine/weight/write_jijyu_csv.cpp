@@ -9,6 +9,7 @@
 #include "engine/core/field_text.h"
 #include "engine/core/tables.h"
 #include "engine/weight/jijyu_tables.h"
+#include "engine/core/knt_name.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
@@ -64,7 +65,7 @@ private:
 std::string point_label(int i) {
   if (g.knt_name_sw == 0)
     return plat::fmt("%c", 'a' + i) + plat::sj("点");
-  return field_text(g.sec_prefix) + plat::fmt("%d", i + 1);
+  return knt_sec_name(i);
 }
 
 // ",<label> < +1.234m 面 >" of study point i.

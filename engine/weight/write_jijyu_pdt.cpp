@@ -14,6 +14,7 @@
 #include "engine/core/report_file.h"
 #include "engine/core/tables.h"
 #include "engine/weight/write_jijyu_pza.h"
+#include "engine/core/knt_name.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
@@ -372,7 +373,7 @@ void point_label_line(plat::LineWriter& f, int i) {
   if (g.knt_name_sw == 0) {
     put(f, plat::fmt("01   %c点(%+7.3fm)", 'a' + i, y));
   } else {
-    f.raw(plat::fmt("01   %s%d(%+7.3fm)", field_text(g.sec_prefix).c_str(), i + 1, y));
+    f.raw("01   " + knt_sec_name(i) + plat::fmt("(%+7.3fm)", y));
   }
 }
 
