@@ -68,8 +68,8 @@ public:
 private:
   int first_degenerate() const;
   bool take_cap();
-  bool cap_at(int i);
-  bool in_strip(int k, Pt s, Pt u, Pt v, Pt t) const;
+  bool cap_at(int i, bool side_rule);
+  bool in_strip(int k, Pt s, Pt u, Pt v, Pt t, bool side_rule) const;
   void store_strip(Pt s, Pt u, Pt v, Pt t);
   void store_piece(double cx, double cy, double w, double h, int kind, double key);
   void store_line(double x1, double y1, double x2, double y2);
@@ -147,18 +147,24 @@ int Division::first_degenerate() const {
   return -1;
 }
 
+// The first pass keeps the established division (its pieces, order and lines) wherever it finds
+// a cap. Its test counts some vertices on a strip's side as inside although the outline only
+// touches the side there, and then refuses ordinary walls (a crown wall whose lip, crest step and
+// key line up with the cuts); only then is the cap searched again with the sound side rule.
 bool Division::take_cap() {
-  for (int i = 0; i < cur_.n; ++i) {
-    work_ = cur_;
-    if (cap_at(i))
-      return true;
+  for (bool side_rule : {false, true}) {
+    for (int i = 0; i < cur_.n; ++i) {
+      work_ = cur_;
+      if (cap_at(i, side_rule))
+        return true;
+    }
   }
   return false;
 }
 
 // Tries the cap at vertex i: the outline ends there to the left or to the right. On success
 // work_ holds the rest of the outline and the strip's pieces are stored.
-bool Division::cap_at(int i) {
+bool Division::cap_at(int i, bool side_rule) {
   const Outline& c = cur_;
   const int m = c.n;
   const double xi = c.p[i].x, yi = c.p[i].y;
@@ -216,7 +222,7 @@ bool Division::cap_at(int i) {
       continue;
     if (c.p[k].x < sp.x || c.p[k].x > tp.x)
       continue;
-    if (in_strip(k, sp, up, vp, tp))
+    if (in_strip(k, sp, up, vp, tp, side_rule))
       return false;
   }
   store_strip(sp, up, vp, tp);
@@ -224,8 +230,10 @@ bool Division::cap_at(int i) {
 }
 
 // Whether vertex k of the outline lies inside the strip S U V T (winding of the four corners
-// seen from k), apart from vertices on the strip's sides whose edges lead away from it.
-bool Division::in_strip(int k, Pt s, Pt u, Pt v, Pt t) const {
+// seen from k), apart from vertices on the strip's sides whose edges lead away from it. With
+// side_rule, any vertex on a side counts as outside when neither of its edges enters the strip:
+// the outline then only touches the strip there, and the pieces still tile it.
+bool Division::in_strip(int k, Pt s, Pt u, Pt v, Pt t, bool side_rule) const {
   const Pt pk = cur_.p[k];
   const Pt corner[4] = {s, u, v, t};
   double ang[4];
@@ -249,6 +257,14 @@ bool Division::in_strip(int k, Pt s, Pt u, Pt v, Pt t) const {
     return false;
   if (std::abs(pk.x - t.x) < kSame && nx == 3 && pv < 4)
     return false;
+  if (side_rule) {
+    // From the left side an edge enters towards anything right of it, from the right side
+    // towards anything left of it; along the side or away from the strip it does not.
+    if (std::abs(pk.x - s.x) < kSame && nx < 2 && pv < 2)
+      return false;
+    if (std::abs(pk.x - t.x) < kSame && nx > 2 && pv > 2)
+      return false;
+  }
   return true;
 }
 

@@ -30,7 +30,7 @@ template <typename T, int N> using BlkDvArray = std::span<T, static_cast<size_t>
 // height h and kind 3 or 4; division line j runs from (lx1, ly1) to (lx2, ly2). Pieces come
 // strip by strip, left to right (direction 0) or top to bottom (direction 1). Returns 0.
 //
-// Ends the process through the engine's fatal stop when the outline cannot be divided (" ERROR:
+// Ends the process through the engine's fatal stop when no strip can be cut off (" ERROR:
 // ブロック分割 ", caption "error"; every counter-clockwise outline ends here), when it gives
 // more than kBlkDvMaxPieces pieces or kBlkDvMaxLines lines, when n exceeds kBlkDvMaxVertices or
 // the arrays, or when it is too narrow to divide (caption "error blk_dv"). The input arrays are

@@ -423,6 +423,134 @@ TEST_F(BlkDv, PiecesTileRandomOutlines) {
   EXPECT_GT(divided, 800); // the snapping must not have thrown most outlines away
 }
 
+// A crown wall with a seaward lip, a crest step just behind the lip's edge and a key under the
+// front of its base. The key's inner corner (0.3, 0) lies on the key's cut line, one edge running
+// down that line and the other away from the key: the outline only touches the key's strip
+// there, yet the established test counted the corner as inside and found no cap at all.
+const Outline kCrownWall = {{0, -0.8},   {0, 1.45},    {1.2, 1.45},  {1.2, 4.8},   {0.5, 5.7},
+                            {1.15, 5.7}, {1.15, 5.45}, {2.75, 5.45}, {2.75, 1.45}, {6.75, 1.45},
+                            {6.75, 0},   {0.3, 0},     {0.3, -0.8}};
+
+TEST_F(BlkDv, CrownWallWithLipCrestStepAndKeyIsDivided) {
+  // Area and first moments from simple shapes: key, base slab, stem, the lip's triangle
+  // (1.2, 4.8) (0.5, 5.7) (1.2, 5.7), less the notch behind the lip x 1.15..1.2, y 5.45..5.7.
+  struct Shape {
+    double a, cx, cy;
+  };
+  const Shape shapes[] = {
+      {0.3 * 0.8, 0.15, -0.4},                                       // key
+      {6.75 * 1.45, 6.75 / 2, 1.45 / 2},                             // base slab
+      {1.55 * 4.0, (1.2 + 2.75) / 2, (1.45 + 5.45) / 2},             // stem
+      {0.7 * 0.9 / 2, (1.2 + 0.5 + 1.2) / 3, (4.8 + 5.7 + 5.7) / 3}, // lip
+      {-0.05 * 0.25, 1.175, 5.575},                                  // notch
+  };
+  double area = 0, mx = 0, my = 0;
+  for (const Shape& s : shapes) {
+    area += s.a;
+    mx += s.a * s.cx;
+    my += s.a * s.cy;
+  }
+  EXPECT_NEAR(area, 16.53, 1e-12); // 0.24 + 9.7875 + 6.2 + 0.315 - 0.0125
+  // 0.036 + 33.0328125 + 12.245 + 0.3045 - 0.0146875 and -0.096 + 7.0959375 + 21.39 + 1.701
+  // - 0.0696875
+  EXPECT_NEAR(mx, 45.603625, 1e-12);
+  EXPECT_NEAR(my, 30.02125, 1e-12);
+  for (int direction : {0, 1}) {
+    SCOPED_TRACE(::testing::Message() << "direction " << direction);
+    Division d;
+    EXPECT_FALSE(stop_of([&] { d = divide(kCrownWall, direction); }));
+    EXPECT_NEAR(pieces_area(d), area, 1e-10);
+    auto [pmx, pmy] = pieces_moments(d);
+    EXPECT_NEAR(pmx, mx, 1e-10);
+    EXPECT_NEAR(pmy, my, 1e-10);
+  }
+}
+
+// A crown wall on a 0.05 m grid, walked clockwise from the top of its base's front: a stem with
+// an optional seaward lip (a slope out, with or without a vertical face), an optional crest step
+// anywhere from the lip's edge to the rear face, and keys under either end of the base, flush
+// with the end or set in. Small ranges make vertices line up with one another's cuts.
+Outline random_crown_wall(std::mt19937& rng) {
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  // Grid steps; converted to metres at the end.
+  const int base = pick(60, 140), slab = pick(10, 40);
+  const int front = pick(0, 40), rear = std::min(front + pick(10, 50), base);
+  const int top = slab + pick(20, 100);
+  const int lip = pick(0, 2) ? pick(1, 20) : 0;
+  const int lip_face = lip && pick(0, 1) ? pick(1, 8) : 0;
+  const int lip_from = top - lip_face - pick(0, 10); // where the lip leaves the stem
+  const int step_x = pick(front - lip + 1, rear - 1), step = pick(0, 2) ? pick(-8, 8) : 0;
+  const int keys = pick(0, 3); // bit 0 front key, bit 1 rear key
+  const int key_w = pick(1, 15), key_d = pick(1, 20), key_in = pick(0, 1) ? 0 : pick(1, 10);
+
+  std::vector<std::pair<int, int>> p = {{0, slab}};
+  if (front > 0)
+    p.push_back({front, slab});
+  if (lip > 0) {
+    p.push_back({front, lip_from});
+    if (lip_face > 0)
+      p.push_back({front - lip, top - lip_face});
+  }
+  p.push_back({front - lip, top});
+  if (step != 0) {
+    p.push_back({step_x, top});
+    p.push_back({step_x, top + step});
+  }
+  p.push_back({rear, top + step});
+  p.push_back({rear, slab});
+  if (rear < base)
+    p.push_back({base, slab});
+  if (keys & 2) {
+    int x = base - key_in;
+    if (key_in > 0)
+      p.insert(p.end(), {{base, 0}, {x, 0}});
+    p.insert(p.end(), {{x, -key_d}, {x - key_w, -key_d}, {x - key_w, 0}});
+  } else {
+    p.push_back({base, 0});
+  }
+  if (keys & 1) {
+    int x = key_in + key_w;
+    p.insert(p.end(), {{x, 0}, {x, -key_d}, {key_in, -key_d}});
+    if (key_in > 0)
+      p.insert(p.end(), {{key_in, 0}, {0, 0}});
+  } else {
+    p.push_back({0, 0});
+  }
+  Outline o;
+  for (auto [x, y] : p)
+    o.push_back({x / 20.0, y / 20.0});
+  return o;
+}
+
+// Crown walls whose vertices line up with the cuts in every way the grid allows: every one
+// divides, in both directions, into pieces of positive size that tile it.
+TEST_F(BlkDv, CrownWallsAreDividedIntoPiecesThatTileThem) {
+  std::mt19937 rng(62);
+  int walls = 0;
+  for (int trial = 0; trial < 2000; ++trial) {
+    const Outline o = random_crown_wall(rng);
+    if (!is_simple_clockwise(o))
+      continue;
+    ++walls;
+    const double area = shoelace_area(o);
+    const auto [ox, oy] = outline_moments(o);
+    for (int direction : {0, 1}) {
+      SCOPED_TRACE(::testing::Message() << "trial " << trial << " direction " << direction);
+      Division d;
+      ASSERT_FALSE(stop_of([&] { d = divide(o, direction); }));
+      EXPECT_NEAR(pieces_area(d), area, 1e-9 * area);
+      auto [mx, my] = pieces_moments(d);
+      EXPECT_NEAR(mx, ox, 1e-9 * std::abs(ox));
+      EXPECT_NEAR(my, oy, 1e-9 * std::max(std::abs(oy), area)); // oy may be near 0
+      for (const Piece& piece : d.pieces) {
+        EXPECT_GT(piece.w, 0);
+        EXPECT_GT(piece.h, 0);
+      }
+    }
+  }
+  EXPECT_GT(walls, 1800); // the ranges must not have folded most walls onto themselves
+}
+
 TEST_F(BlkDv, CounterClockwiseOutlinesCannotBeDivided) {
   const Outline ccw_rect(kRectangle.rbegin(), kRectangle.rend());
   const Outline ccw_l(kLShape.rbegin(), kLShape.rend());

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/tables.h"
-#include "engine/weight/div_blk.h"
 #include "engine/weight/calc_jijyu.h"
+#include "engine/weight/div_blk.h"
 #include "engine/weight/jijyu_tables.h"
 #include "tests/engine/weight/weight_fixture.h"
 
@@ -154,6 +154,10 @@ Moments part_moments(const std::vector<Pt>& poly, double level, bool below, doub
 // piece weighs the part above the level with the wet and the part below with the saturated
 // unit weight, and its moments are those of the two parts (up to the rounding of the members).
 TEST_F(NinPieces, WeightAndMomentsOfTheCutShapeMatchTheOutline) {
+  // A crown wall with a seaward lip, a crest step and a key under the front of its base.
+  const std::vector<Pt> crown_wall = {
+      {0, -0.8},    {0, 1.45},    {1.2, 1.45},  {1.2, 4.8}, {0.5, 5.7}, {1.15, 5.7}, {1.15, 5.45},
+      {2.75, 5.45}, {2.75, 1.45}, {6.75, 1.45}, {6.75, 0},  {0.3, 0},   {0.3, -0.8}};
   const std::vector<Pt> shapes[] = {
       {{0, 0}, {0, 3}, {1, 3}, {1, 1}, {3, 1}, {3, 0}},                                 // L
       {{0, 0}, {0, 1}, {-1, 1}, {-1, 3}, {3, 3}, {3, 1}, {2, 1}, {2, 0}},               // wide top
@@ -162,11 +166,12 @@ TEST_F(NinPieces, WeightAndMomentsOfTheCutShapeMatchTheOutline) {
       {{0, 0}, {0, 2}, {0.5, 2.5}, {2.5, 2.5}, {3, 2}, {3, 0.5}, {2.5, 0}}, // chamfers
       {{0, 0}, {-0.5, 3}, {0, 3.5}, {2, 3.5}, {2, 2.5}, {3.5, 2.5}, {3.5, 1}, {4, 0}}, // nose
       {{0, 0}, {0, 3}, {1, 3}, {1, 1}, {2, 1}, {2, 3}, {3, 3}, {3, 0}},                // U
+      crown_wall,
   };
   const double wet = 20.0, sat = 22.0;
   for (const auto& shape : shapes) {
     for (int dir : {0, 1}) {
-      for (double level : {-0.5, 0.0, 0.6, 1.0, 1.75, 2.5, 3.2, 4.5}) {
+      for (double level : {-0.5, 0.0, 0.6, 1.0, 1.75, 2.5, 3.2, 4.5, 6.0}) {
         SCOPED_TRACE(::testing::Message() << "shape " << (&shape - shapes) << " direction " << dir
                                           << " level " << level);
         eng::g.blk_div_dir = dir;
