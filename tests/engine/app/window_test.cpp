@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include "engine/app/engine_window.h"
