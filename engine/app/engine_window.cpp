@@ -89,23 +89,34 @@ void QtEngineUi::paint_text(int x, int y, const std::string& cp932) {
 
 eng::Answer QtEngineUi::message(const std::string& text, const std::string& caption,
                                 eng::Buttons buttons) {
-  QMessageBox::StandardButtons qb = QMessageBox::Ok;
+  return styled_message(text, caption, buttons, eng::BoxStyle{});
+}
+
+eng::Answer QtEngineUi::styled_message(const std::string& text, const std::string& caption,
+                                       eng::Buttons buttons, const eng::BoxStyle& style) {
+  std::vector<QMessageBox::StandardButton> order;
   switch (buttons) {
   case eng::Buttons::Ok:
-    qb = QMessageBox::Ok;
+    order = {QMessageBox::Ok};
     break;
   case eng::Buttons::OkCancel:
-    qb = QMessageBox::Ok | QMessageBox::Cancel;
+    order = {QMessageBox::Ok, QMessageBox::Cancel};
     break;
   case eng::Buttons::YesNo:
-    qb = QMessageBox::Yes | QMessageBox::No;
+    order = {QMessageBox::Yes, QMessageBox::No};
     break;
   case eng::Buttons::YesNoCancel:
-    qb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
     break;
   }
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
-                  QString::fromStdString(text), qb, nullptr);
+  QMessageBox::StandardButtons qb;
+  for (QMessageBox::StandardButton b : order)
+    qb |= b;
+  const QMessageBox::Icon icon =
+      style.icon == eng::Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon;
+  QMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text), qb, nullptr);
+  if (style.default_button >= 0 && style.default_button < static_cast<int>(order.size()))
+    box.setDefaultButton(order[static_cast<std::size_t>(style.default_button)]);
   switch (box.exec()) {
   case QMessageBox::Cancel:
     return eng::Answer::Cancel;

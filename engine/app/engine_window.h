@@ -22,6 +22,8 @@ public:
   void paint_text(int x, int y, const std::string& cp932) override;
   eng::Answer message(const std::string& text, const std::string& caption,
                       eng::Buttons buttons) override;
+  eng::Answer styled_message(const std::string& text, const std::string& caption,
+                             eng::Buttons buttons, const eng::BoxStyle& style) override;
 
 private:
   std::unique_ptr<ProgressWindow> window_;

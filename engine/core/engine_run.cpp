@@ -50,6 +50,11 @@ Answer message_box(const std::string& text, const std::string& caption, Buttons 
   return engine_ui().message(text, caption, buttons);
 }
 
+Answer message_box(const std::string& text, const std::string& caption, Buttons buttons,
+                   const BoxStyle& style) {
+  return engine_ui().styled_message(text, caption, buttons, style);
+}
+
 void exit_with_mode_flg(int code) {
   plat::write_file_bytes(plat::here("mode.flg"), plat::fmt("%d\r\n", code));
   int exit_code = code == 0 ? 0 : 1;

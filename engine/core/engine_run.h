@@ -10,6 +10,14 @@ namespace eng {
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 
+// Look of a message box beyond its buttons: the icon and which button (0 the first) is the
+// default one (-1: the platform's choice).
+enum class Icon { None, Warning };
+struct BoxStyle {
+  Icon icon = Icon::None;
+  int default_button = -1;
+};
+
 // The engine's progress window and message boxes. The program installs a Qt one when a display
 // is there and the console one otherwise; tests install a recorder.
 class EngineUi {
@@ -19,6 +27,11 @@ class EngineUi {
   virtual void paint_text(int x, int y, const std::string& cp932) = 0;
   // A message box without owner window; texts are UTF-8.
   virtual Answer message(const std::string& text, const std::string& caption, Buttons buttons) = 0;
+  // The same with an icon and a default button; a UI that cannot show them answers as above.
+  virtual Answer styled_message(const std::string& text, const std::string& caption,
+                                Buttons buttons, const BoxStyle& /*style*/) {
+    return message(text, caption, buttons);
+  }
 };
 
 // Writes progress lines and messages to standard error; questions take the answer named by the
@@ -34,6 +47,8 @@ EngineUi& engine_ui();
 
 Answer message_box(const std::string& text, const std::string& caption,
                    Buttons buttons = Buttons::Ok);
+Answer message_box(const std::string& text, const std::string& caption, Buttons buttons,
+                   const BoxStyle& style);
 
 // Writes "mode.flg" (code as "%d" and CR LF) in the current folder and ends the process with
 // exit code 0 for code 0 and 1 otherwise. A failure to write the file changes nothing else.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/actions/calc_doatsu.h"
 #include "engine/checks/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/run/result_cases.h"
@@ -71,8 +72,8 @@ std::vector<KekaBackfill> keka_backfill_layers() {
   const int n = result_knt_cnt();
   if (n == 0)
     return out;
-  // The input values of the lowest study point, as the earth-pressure stage leaves them.
-  const knt_rec& k = g.knt_tbl[n - 1];
+  // The input values of the lowest study point, as the earth-pressure stage keeps them.
+  const knt_rec& k = knt_sv[n - 1];
   const int points = std::clamp(static_cast<int>(k.dap_n), 0, kLayMax);
   for (int i = 0; i + 1 < points; ++i) {
     const double top = k.dap_y[i], bottom = k.dap_y[i + 1];

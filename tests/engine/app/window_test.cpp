@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include "engine/app/engine_window.h"
@@ -60,6 +63,42 @@ TEST(EngineWindow, KeepsPaintedLinesAndBlanksEraseThem) {
   EXPECT_TRUE(has_dark_pixel(w->grab().toImage(), line)); // painted again when redrawn
   ui.paint_text(50, 100, std::string(25, ' '));
   EXPECT_FALSE(has_dark_pixel(w->grab().toImage(), line));
+}
+
+// The range questions show the warning icon and make the stopping answer the default, so that
+// Enter never goes on with 0.0 by accident.
+TEST(EngineWindow, QuestionBoxIconAndDefaultButton) {
+  app();
+  eng_app::QtEngineUi ui;
+  struct Row {
+    const char* name;
+    eng::Buttons buttons;
+    int default_button;
+    QMessageBox::StandardButton expected;
+    eng::Answer answer;
+  };
+  const Row rows[] = {
+      {"Yes/No, second", eng::Buttons::YesNo, 1, QMessageBox::No, eng::Answer::No},
+      {"Yes/No/Cancel, third", eng::Buttons::YesNoCancel, 2, QMessageBox::Cancel,
+       eng::Answer::Cancel},
+  };
+  for (const Row& r : rows) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButton def = QMessageBox::NoButton;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr)
+        return;
+      icon = box->icon();
+      def = box->standardButton(box->defaultButton());
+      box->defaultButton()->click();
+    });
+    const eng::Answer a = ui.styled_message("text", "Warning", r.buttons,
+                                            eng::BoxStyle{eng::Icon::Warning, r.default_button});
+    EXPECT_EQ(icon, QMessageBox::Warning) << r.name;
+    EXPECT_EQ(def, r.expected) << r.name;
+    EXPECT_EQ(a, r.answer) << r.name;
+  }
 }
 
 } // namespace

@@ -1,0 +1,135 @@
+#include "engine/actions/calc_ka.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/core/engine_run.h"
+#include "platform/numtext.h"
+
+namespace eng {
+
+int ka_incl_answer = 0;
+
+namespace {
+
+constexpr double kRight = std::numbers::pi / 2.0;
+
+double deg(double rad) {
+  return rad * 180.0 / std::numbers::pi;
+}
+
+// The four range conditions, failing ones appended to head in their order; empty when all hold.
+std::string range_failures(const char* head, double beta, double phi, double delta, double psi,
+                           double theta) {
+  std::string t = head;
+  bool failed = false;
+  if (!(phi >= std::fabs(delta))) {
+    t += plat::fmt(" φ≧|δ|    φ=%5.2f , δ=%5.2f \n", deg(phi), deg(delta));
+    failed = true;
+  }
+  if (!(phi > std::fabs(beta + theta))) {
+    t += plat::fmt(" φ＞|β+θ| φ=%5.2f , β=%5.2f , θ=%5.2f \n", deg(phi), deg(beta), deg(theta));
+    failed = true;
+  }
+  if (!(std::fabs(delta + psi + theta) < kRight)) {
+    t +=
+        plat::fmt(" |δ+ψ+θ|＜90°  δ=%5.2f , ψ=%5.2f , θ=%5.2f\n", deg(delta), deg(psi), deg(theta));
+    failed = true;
+  }
+  if (!(std::fabs(psi - beta) < kRight)) {
+    t += plat::fmt(" |ψ-β|＜90°   ψ=%5.2f , β=%5.2f\n", deg(psi), deg(beta));
+    failed = true;
+  }
+  return failed ? t : std::string();
+}
+
+constexpr const char* kNegativeRoot =
+    "\nこの条件では√内が負の値になります。\n"
+    "断面諸元を変更するなどデータを修正し、再計算してください。\n";
+
+constexpr BoxStyle kWarningSecond{Icon::Warning, 1};
+
+// Yes goes on with 0.0; No ends the run, with the completion code of a failed run.
+void ask_zero_or_stop(const std::string& text) {
+  if (message_box(text, "Warning", Buttons::YesNo, kWarningSecond) != Answer::Yes)
+    exit_with_mode_flg(-1);
+}
+
+} // namespace
+
+int calc_ka(double beta, double phi, double delta, double psi, double theta, double& ka) {
+  const std::string failures =
+      range_failures("主働土圧係数計算式の適用範囲を超えました。\n", beta, phi, delta, psi, theta);
+  if (!failures.empty()) {
+    ask_zero_or_stop(failures + kNegativeRoot +
+                     "または、このまま土圧係数を 0.0 として計算を続行しますか？\n"
+                     "\n[はい(Y)]   土圧係数を 0.0 として計算を続行する\n"
+                     "[いいえ(N)] 計算をキャンセルしデータを修正する\n");
+    ka = 0.0;
+    return 1;
+  }
+  if (phi >= psi + theta + kRight) {
+    if (ka_incl_answer == 0) {
+      const Answer a =
+          message_box(plat::fmt("壁面が傾斜しすぎているためψ=%5.2f 土圧係数の計算範囲を超えます。\n"
+                                "処理を選択して下さい。\n\n"
+                                "土圧係数を 0.0 として計算を続行する。[はい(Y)]\n"
+                                "この値で土圧係数の計算を続行する。[いいえ(N)]\n"
+                                "土圧作用点の位置を変更する等データを修正する。[キャンセル] ",
+                                deg(psi)),
+                      "Warning", Buttons::YesNoCancel, BoxStyle{Icon::Warning, 2});
+      if (a == Answer::Yes)
+        ka_incl_answer = 1;
+      else if (a == Answer::No)
+        ka_incl_answer = 2;
+      else {
+        ka_incl_answer = 3;
+        exit_with_mode_flg(-1);
+      }
+    }
+    if (ka_incl_answer == 1) {
+      ka = 0.0;
+      return 1;
+    }
+  }
+  const double x = std::sin(phi + delta) * std::sin(phi - beta - theta) /
+                   (std::cos(delta + psi + theta) * std::cos(psi - beta));
+  const double root = 1.0 + std::sqrt(x);
+  const double c = std::cos(phi - psi - theta);
+  ka = c * c /
+       (std::cos(theta) * std::cos(psi) * std::cos(psi) * std::cos(delta + psi + theta) * root *
+        root);
+  return 0;
+}
+
+int calc_hokai(double beta, double phi, double delta, double psi, double theta, double& zeta) {
+  const std::string failures =
+      range_failures("主働崩壊角計算式の適用範囲を超えました。\n", beta, phi, delta, psi, theta);
+  double x = -1.0;
+  if (failures.empty()) {
+    x = std::sin(phi + delta) * std::cos(delta + psi + theta) /
+        (std::cos(psi - beta) * std::sin(phi - beta - theta));
+  } else {
+    ask_zero_or_stop(failures + kNegativeRoot +
+                     "または、このまま崩壊角を 0.0 として計算を続行しますか？\n"
+                     "\n[はい(Y)]   崩壊角を 0.0 として計算を続行する\n"
+                     "[いいえ(N)] 計算をキャンセルしデータを修正する\n");
+  }
+  const double t = phi + delta + psi - beta;
+  if (std::fabs(t - kRight) < 1e-8) {
+    message_box(plat::fmt("砂質土主働崩壊角計算式のtan項の値(φ+δ+ψ-β)が 90°になりました。\n"
+                          " φ=%5.2f δ=%5.2f ψ=%5.2f β=%5.2f\n\n"
+                          "土圧作用点の位置を変更する等データを修正して下さい。計算を中止します。",
+                          deg(phi), deg(delta), deg(psi), deg(beta)),
+                "Warning", Buttons::Ok, BoxStyle{Icon::Warning, 0});
+    exit_with_mode_flg(-1);
+  }
+  if (x < 0.0)
+    zeta = 0.0;
+  else
+    zeta = beta + std::atan(1.0 / (std::sqrt(x) / std::cos(t) - std::tan(t)));
+  return 0;
+}
+
+} // namespace eng

@@ -1,0 +1,47 @@
+// Surcharge at a level of the back face: a uniform load reaching to infinity acts as it is; other
+// surcharges and an embankment shape are converted through the failure wedge of that level.
+#pragma once
+
+#include "engine/core/tables.h"
+
+namespace eng {
+
+inline constexpr int kWedgePcMax = 4;     // embankment pieces of one wedge
+inline constexpr int kWedgePcVtxMax = 32; // vertices of one piece
+inline constexpr int kWedgeSurMax = 4;    // surcharge ranges loading one wedge
+
+// The embankment wedge of one study point, layer and end: its pieces, their loads and the
+// equivalent surcharge.
+struct doatsu_wedge_rec {
+  int n_pc;
+  int pc_n[kWedgePcMax];
+  double pc_x[kWedgePcMax][kWedgePcVtxMax], pc_y[kWedgePcMax][kWedgePcVtxMax];
+  double pc_term[kWedgePcMax][kWedgePcVtxMax];
+  double pc_area2[kWedgePcMax];
+  double pc_area[kWedgePcMax];
+  double pc_gamma[kWedgePcMax];
+  double pc_wt[kWedgePcMax];
+  double pc_cx[kWedgePcMax], pc_cy[kWedgePcMax];
+  double pc_bx0[kWedgePcMax], pc_by0[kWedgePcMax];
+  double pc_bx1[kWedgePcMax], pc_by1[kWedgePcMax];
+  double wt_sum;
+  double width; // X - x0 at the top level of the back face
+  double w_eq;  // (wt_sum + qb_sum) / width
+  double end_x, end_y;
+  int n_sur;
+  double sur_q[kWedgeSurMax], sur_b[kWedgeSurMax], sur_qb[kWedgeSurMax], sur_x[kWedgeSurMax];
+  double qb_sum;
+};
+
+// The wedges of the case being computed, [study point][layer][end]; the stage copies and clears
+// the entries its study points and layers use.
+extern doatsu_wedge_rec doatsu_wedge_tbl[kKntMax][kLayMax][2];
+
+// Surcharge w and wedge surface x for end (0 top, 1 bottom) of layer of study point, normal and
+// receding-wave state, and seismic state. Return 0.
+int calc_sur_wedge_normal(int point, int layer, int end, double& w, double& wedge_x, int row,
+                          int state);
+int calc_sur_wedge_seismic(int point, int layer, int end, double& w, double& wedge_x, int row,
+                           int state);
+
+} // namespace eng

@@ -1,0 +1,307 @@
+// Coefficient and failure angle against closed forms and an independent trial wedge, and the
+// questions about their range of validity.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+
+#include "engine/actions/calc_ka.h"
+#include "engine/core/engine_run.h"
+#include "engine/core/marume.h"
+#include "tests/engine/support/engine_folder.h"
+
+namespace {
+
+using eng::Answer;
+using std::numbers::pi;
+
+double rad(double deg) {
+  return deg * pi / 180.0;
+}
+double deg(double rad) {
+  return rad * 180.0 / pi;
+}
+
+// Degrees of atan k rounded to 0.01, as the seismic state forms θ.
+double theta_of(double k) {
+  return eng::marume(deg(std::atan(k)), 0.01, 0);
+}
+
+struct Wedge {
+  double ka, zeta_deg;
+};
+
+// Trial wedge of a wall of height 1 and soil of unit weight 1: the face leans ψ from the vertical
+// (its foot at the origin, soil on the +x side), the ground rises at β from the top of the face,
+// the failure plane leaves the foot at ζ. Force polygon of the wedge weight W, the seismic force
+// k·W towards the wall, the soil reaction at φ to the plane's normal and the wall reaction at δ to
+// the face's normal; ka = 2 P / (γ H²) at the largest P over ζ.
+Wedge trial_wedge(double beta, double phi, double delta, double psi, double theta) {
+  const double b = rad(beta), p = rad(phi), dl = rad(delta), s = rad(psi), k = std::tan(rad(theta));
+  const double bx = -std::tan(s), by = 1.0; // top of the face
+  auto force = [&](double z) {
+    const double x = (by - bx * std::tan(b)) / (std::tan(z) - std::tan(b));
+    const double y = x * std::tan(z);
+    const double w = 0.5 * std::fabs(bx * y - by * x);
+    const double gx = -k * w, gy = -w;                         // weight and seismic force
+    const double rx = -std::sin(z - p), ry = std::cos(z - p);  // soil reaction
+    const double px = std::cos(s + dl), py = std::sin(s + dl); // wall reaction
+    return (-gx * ry + gy * rx) / (px * ry - py * rx);
+  };
+  double lo = b + 1e-9, hi = pi / 2 + s - 1e-9;
+  const int steps = 20000;
+  int best = 1;
+  for (int i = 1; i < steps; ++i)
+    if (force(lo + (hi - lo) * i / steps) > force(lo + (hi - lo) * best / steps))
+      best = i;
+  double a = lo + (hi - lo) * (best - 1) / steps, c = lo + (hi - lo) * (best + 1) / steps;
+  for (int it = 0; it < 200; ++it) {
+    const double m1 = a + (c - a) / 3, m2 = c - (c - a) / 3;
+    if (force(m1) < force(m2))
+      a = m1;
+    else
+      c = m2;
+  }
+  const double z = (a + c) / 2;
+  return {2.0 * force(z), deg(z)};
+}
+
+class CalcKa : public qlv_test::EngineFolderTest {
+protected:
+  void SetUp() override {
+    EngineFolderTest::SetUp();
+    eng::ka_incl_answer = 0;
+  }
+  void TearDown() override {
+    eng::ka_incl_answer = 0;
+    EngineFolderTest::TearDown();
+  }
+  // ka and ζ (degrees) of the angles in degrees.
+  Wedge formula(double beta, double phi, double delta, double psi, double theta) {
+    Wedge out{};
+    eng::calc_ka(rad(beta), rad(phi), rad(delta), rad(psi), rad(theta), out.ka);
+    double z = 0.0;
+    eng::calc_hokai(rad(beta), rad(phi), rad(delta), rad(psi), rad(theta), z);
+    out.zeta_deg = deg(z);
+    return out;
+  }
+};
+
+TEST_F(CalcKa, AgreesWithTheTrialWedge) {
+  // Apparent coefficient below the water by the Niken ratio: k = 0.15, surcharge 10, overburden
+  // 18 x 2 + 10 x 1.5 = 51 above the level, water 10.1 x 1.5 from the R.W.L. down to it:
+  // 0.15 x (10 + 51 + 15.15) / (10 + 51) = 0.18725, to 0.01 -> 0.19.
+  const double k_niken = eng::marume(0.15 * (10.0 + 51.0 + 10.1 * 1.5) / (10.0 + 51.0), 0.01, 0);
+  ASSERT_DOUBLE_EQ(k_niken, 0.19);
+  struct Row {
+    const char* name;
+    double beta, phi, delta, psi, theta;
+  };
+  const Row rows[] = {
+      {"Coulomb, vertical face", 0, 30, 15, 0, 0},
+      {"Coulomb, no wall friction", 0, 35, 0, 0, 0},
+      {"sloping ground and a face leaning back", 10, 35, 15, 10, 0},
+      {"face leaning over the wall (negative psi)", 0, 35, 15, -10, 0},
+      {"negative wall friction", 5, 30, -15, 5, 0},
+      {"given apparent coefficient 0.20 below the water", 0, 40, 15, 0, theta_of(0.20)},
+      {"Niken coefficient below the water", 0, 40, 15, 5, theta_of(k_niken)},
+      {"seismic with negative delta and psi", 0, 35, -15, -10, theta_of(0.10)},
+  };
+  for (const Row& r : rows) {
+    const Wedge f = formula(r.beta, r.phi, r.delta, r.psi, r.theta);
+    const Wedge t = trial_wedge(r.beta, r.phi, r.delta, r.psi, r.theta);
+    EXPECT_NEAR(f.ka, t.ka, 1e-6) << r.name;
+    EXPECT_NEAR(f.zeta_deg, t.zeta_deg, 0.01) << r.name;
+  }
+  EXPECT_TRUE(seams.ui.messages.empty());
+}
+
+TEST_F(CalcKa, ClosedForms) {
+  // Coulomb, φ 30°, δ 15°.
+  Wedge c = formula(0, 30, 15, 0, 0);
+  EXPECT_NEAR(c.ka, 0.301417, 1e-6);
+  EXPECT_DOUBLE_EQ(eng::marume(c.ka, 0.0001, 0), 0.3014);
+  EXPECT_NEAR(c.zeta_deg, 56.85982, 1e-5);
+  // Rankine's limit: δ 0 gives (1 - sin φ)/(1 + sin φ) and 45° + φ/2.
+  for (double phi : {25.0, 30.0, 40.0}) {
+    Wedge r = formula(0, phi, 0, 0, 0);
+    EXPECT_NEAR(r.ka, (1 - std::sin(rad(phi))) / (1 + std::sin(rad(phi))), 1e-12) << phi;
+    EXPECT_NEAR(r.zeta_deg, 45.0 + phi / 2, 1e-9) << phi;
+  }
+  // Mononobe-Okabe with k' 0.20: θ = atan 0.20 = 11.31°, φ 40°, δe 15°.
+  EXPECT_DOUBLE_EQ(theta_of(0.20), 11.31);
+  Wedge m = formula(0, 40, 15, 0, 11.31);
+  EXPECT_DOUBLE_EQ(eng::marume(m.ka, 0.0001, 0), 0.3168);
+  EXPECT_NEAR(m.zeta_deg, 53.943, 0.0005);
+}
+
+TEST_F(CalcKa, RangeConditions) {
+  struct Row {
+    const char* name;
+    double beta, phi, delta, psi, theta;
+    const char* line; // the failing condition's line; nullptr when every condition holds
+  };
+  const Row rows[] = {
+      {"phi equal to |delta| holds", 0, 30, -30, 0, 0, nullptr},
+      {"phi equal to |beta + theta| fails", 30, 30, 10, 0, 0,
+       " φ＞|β+θ| φ=30.00 , β=30.00 , θ= 0.00 \n"},
+      {"phi below |delta|", 0, 20, 25, 0, 0, " φ≧|δ|    φ=20.00 , δ=25.00 \n"},
+      {"delta + psi + theta beyond 90", 0, 40, 20, 75, 0,
+       " |δ+ψ+θ|＜90°  δ=20.00 , ψ=75.00 , θ= 0.00\n"},
+      {"psi - beta beyond -90", 10, 40, 0, -85, 0, " |ψ-β|＜90°   ψ=-85.00 , β=10.00\n"},
+  };
+  for (const Row& r : rows) {
+    seams.ui.messages.clear();
+    seams.ui.answers = {Answer::Yes, Answer::Yes};
+    double ka = -1.0, zeta = -1.0;
+    const int ret =
+        eng::calc_ka(rad(r.beta), rad(r.phi), rad(r.delta), rad(r.psi), rad(r.theta), ka);
+    eng::calc_hokai(rad(r.beta), rad(r.phi), rad(r.delta), rad(r.psi), rad(r.theta), zeta);
+    if (r.line == nullptr) {
+      EXPECT_EQ(ret, 0) << r.name;
+      EXPECT_TRUE(seams.ui.messages.empty()) << r.name;
+      continue;
+    }
+    EXPECT_EQ(ret, 1) << r.name;
+    EXPECT_EQ(ka, 0.0) << r.name;
+    EXPECT_EQ(zeta, 0.0) << r.name;
+    ASSERT_EQ(seams.ui.messages.size(), 2u) << r.name;
+    const auto& q = seams.ui.messages[0];
+    EXPECT_EQ(q.text, std::string("主働土圧係数計算式の適用範囲を超えました。\n") + r.line +
+                          "\nこの条件では√内が負の値になります。\n"
+                          "断面諸元を変更するなどデータを修正し、再計算してください。\n"
+                          "または、このまま土圧係数を 0.0 として計算を続行しますか？\n"
+                          "\n[はい(Y)]   土圧係数を 0.0 として計算を続行する\n"
+                          "[いいえ(N)] 計算をキャンセルしデータを修正する\n")
+        << r.name;
+    EXPECT_EQ(q.caption, "Warning");
+    EXPECT_EQ(q.buttons, eng::Buttons::YesNo);
+    EXPECT_EQ(q.style.icon, eng::Icon::Warning);
+    EXPECT_EQ(q.style.default_button, 1);
+    EXPECT_EQ(seams.ui.messages[1].text.rfind("主働崩壊角計算式の適用範囲を超えました。\n", 0), 0u)
+        << r.name;
+  }
+}
+
+TEST_F(CalcKa, AllFailingLinesInTheirOrder) {
+  seams.ui.answers = {Answer::Yes};
+  double ka = 0.0;
+  eng::calc_ka(rad(50), rad(20), rad(25), rad(-80), 0.0, ka);
+  ASSERT_EQ(seams.ui.messages.size(), 1u);
+  const std::string& t = seams.ui.messages[0].text;
+  const auto p1 = t.find(" φ≧|δ|"), p2 = t.find(" φ＞|β+θ|"), p3 = t.find(" |ψ-β|");
+  EXPECT_LT(p1, p2);
+  EXPECT_LT(p2, p3);
+  EXPECT_EQ(t.find(" |δ+ψ+θ|"), std::string::npos);
+}
+
+TEST_F(CalcKa, NoEndsTheRunWithAFailedCompletionCode) {
+  struct Row {
+    const char* name;
+    bool hokai;
+  };
+  for (const Row r : {Row{"coefficient", false}, Row{"failure angle", true}}) {
+    seams.ui.answers = {Answer::No};
+    const int code = exit_code_of([&] {
+      double v = 0.0;
+      if (r.hokai)
+        eng::calc_hokai(0.0, rad(20), rad(25), 0.0, 0.0, v);
+      else
+        eng::calc_ka(0.0, rad(20), rad(25), 0.0, 0.0, v);
+    });
+    EXPECT_EQ(code, 1) << r.name;
+    EXPECT_EQ(mode_flg(), "-1\r\n") << r.name;
+  }
+}
+
+TEST_F(CalcKa, TanTermAtNinetyStopsEvenAfterYes) {
+  struct Row {
+    const char* name;
+    double phi, delta, psi;
+  };
+  const Row rows[] = {
+      {"range holds", 40, 20, 30},
+      {"range fails, answered Yes", 40, 45, 5},
+  };
+  for (const Row& r : rows) {
+    seams.ui.messages.clear();
+    seams.ui.answers = {Answer::Yes};
+    const int code = exit_code_of([&] {
+      double z = 0.0;
+      eng::calc_hokai(0.0, rad(r.phi), rad(r.delta), rad(r.psi), 0.0, z);
+    });
+    EXPECT_EQ(code, 1) << r.name;
+    EXPECT_EQ(mode_flg(), "-1\r\n") << r.name;
+    ASSERT_FALSE(seams.ui.messages.empty()) << r.name;
+    const auto& m = seams.ui.messages.back();
+    EXPECT_EQ(m.text.rfind("砂質土主働崩壊角計算式のtan項の値(φ+δ+ψ-β)が 90°になりました。\n", 0),
+              0u)
+        << r.name;
+    EXPECT_EQ(m.caption, "Warning");
+    EXPECT_EQ(m.buttons, eng::Buttons::Ok);
+    EXPECT_EQ(m.style.icon, eng::Icon::Warning);
+  }
+}
+
+// φ 30°, δ 15°, ψ -65°: φ >= ψ + 90° (the face leans too far), every range condition holds.
+TEST_F(CalcKa, InclinationQuestionComesOncePerCase) {
+  const double beta = 0.0, phi = rad(30), delta = rad(15), psi = rad(-65);
+  double formula_ka = 0.0;
+  {
+    seams.ui.answers = {Answer::No};
+    eng::calc_ka(beta, phi, delta, psi, 0.0, formula_ka);
+    EXPECT_GT(formula_ka, 0.0);
+  }
+  struct Row {
+    const char* name;
+    Answer answer;
+    int ret;
+    bool zero;
+  };
+  const Row rows[] = {{"Yes gives 0.0", Answer::Yes, 1, true},
+                      {"No gives the formula", Answer::No, 0, false}};
+  for (const Row& r : rows) {
+    eng::ka_incl_answer = 0;
+    seams.ui.messages.clear();
+    seams.ui.answers = {r.answer};
+    for (int call = 0; call < 3; ++call) {
+      double ka = -1.0;
+      EXPECT_EQ(eng::calc_ka(beta, phi, delta, psi, 0.0, ka), r.ret) << r.name;
+      EXPECT_DOUBLE_EQ(ka, r.zero ? 0.0 : formula_ka) << r.name;
+    }
+    ASSERT_EQ(seams.ui.messages.size(), 1u) << r.name;
+    const auto& m = seams.ui.messages[0];
+    EXPECT_EQ(m.text, "壁面が傾斜しすぎているためψ=-65.00 土圧係数の計算範囲を超えます。\n"
+                      "処理を選択して下さい。\n\n"
+                      "土圧係数を 0.0 として計算を続行する。[はい(Y)]\n"
+                      "この値で土圧係数の計算を続行する。[いいえ(N)]\n"
+                      "土圧作用点の位置を変更する等データを修正する。[キャンセル] ");
+    EXPECT_EQ(m.buttons, eng::Buttons::YesNoCancel);
+    EXPECT_EQ(m.style.default_button, 2);
+    EXPECT_EQ(m.style.icon, eng::Icon::Warning);
+  }
+  eng::ka_incl_answer = 0;
+  seams.ui.answers = {Answer::Cancel};
+  EXPECT_EQ(exit_code_of([&] {
+              double ka = 0.0;
+              eng::calc_ka(beta, phi, delta, psi, 0.0, ka);
+            }),
+            1);
+  EXPECT_EQ(mode_flg(), "-1\r\n");
+}
+
+// Without a display and without a preset answer the question stops the run.
+TEST_F(CalcKa, UnansweredConsoleQuestionStops) {
+  eng::set_engine_ui(nullptr);
+  unsetenv("QLV_ENGINE_ANSWER");
+  const int code = exit_code_of([] {
+    double ka = 0.0;
+    eng::calc_ka(0.0, rad(20), rad(25), 0.0, 0.0, ka);
+  });
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(mode_flg(), "-1\r\n");
+}
+
+} // namespace
