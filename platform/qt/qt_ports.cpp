@@ -26,7 +26,11 @@ QtInstanceLock::QtInstanceLock(const std::filesystem::path& lock_file)
 }
 
 bool QtInstanceLock::TryLock() {
-  return lock_.tryLock(0);
+  if (lock_.tryLock(0))
+    return true;
+  // Only a lock held by a running copy refuses the start; a folder where no lock file can be
+  // made says nothing about other copies.
+  return lock_.error() != QLockFile::LockFailedError;
 }
 
 QtSettingsStore::QtSettingsStore(const std::string& app_key)

@@ -224,6 +224,22 @@ TEST_F(MainWindowTest, CloseAsksTheSavePromptAndStoresTheSettings) {
   }
 }
 
+TEST_F(MainWindowTest, UpdaterCode3FromTheHelpMenuEndsWithoutWritingSettings) {
+  Put("VerRenew");
+  Open();
+  sh_->prj().JknFileTitle = "changed";
+  msg_.answers = {qlv::MsgAnswer::No};
+  children_.scripts.push_back({true, 1, {plat::ChildState::Exited, 3}});
+  item("mnuHelpUpdate")->trigger();
+  EXPECT_FALSE(w_->isVisible());
+  ASSERT_EQ(children_.calls.size(), 1u);
+  EXPECT_EQ(children_.calls[0].args, std::vector<std::string>{"/update"});
+  // The save prompt came before the updater; after code 3 nothing is asked or written.
+  EXPECT_EQ(msg_.entries.size(), 1u);
+  EXPECT_FALSE(settings_.Get("Settings", "VerCheckFlag").has_value());
+  EXPECT_FALSE(fs::exists(dir_.path() / "SHDTPATH"));
+}
+
 TEST_F(MainWindowTest, VersionBox) {
   qlv_test::qt_app();
   plat::RecordingShell shell;
@@ -248,6 +264,8 @@ TEST_F(MainWindowTest, VersionBox) {
     EXPECT_FALSE(box.isVisible()) << key;
   }
   qlv::frmAbout box("2.1", "https://example.test/page", shell, fixed, nullptr);
+  fs::create_directories(QLV_TEST_OUTPUT);
+  EXPECT_TRUE(box.grab().save(QString(QLV_TEST_OUTPUT) + "/about_box.png"));
   box.Text5Click();
   EXPECT_EQ(shell.opened, std::vector<std::string>{"https://example.test/page?20260302-090507"});
   // Without an address the link is not shown.

@@ -23,6 +23,12 @@ TEST(QtInstanceLock, SecondCopyIsRefusedAndTheFirstKeepsItsLock) {
   EXPECT_TRUE(other.TryLock());
 }
 
+TEST(QtInstanceLock, PlaceWithoutALockFileDoesNotPassForASecondCopy) {
+  qlv_test::TempDir dir;
+  plat::QtInstanceLock lock(dir.path() / "missing" / "QLV_VU07.lock");
+  EXPECT_TRUE(lock.TryLock());
+}
+
 TEST(QtSettingsStore, ValuesSurviveAReopenAndAbsentOnesStayAbsent) {
   qlv_test::TempDir dir;
   const auto ini = dir.path() / "QLV_WIN4.ini";
