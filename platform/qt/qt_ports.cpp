@@ -75,7 +75,7 @@ int QtChildPrograms::Start(const std::filesystem::path& program,
   // The child writes where the program writes; an unread pipe would stop a talkative child.
   p->setProcessChannelMode(QProcess::ForwardedChannels);
   p->setStandardInputFile(QProcess::nullDevice());
-  p->start(QIODevice::NotOpen);
+  p->start();
   if (!p->waitForStarted(-1))
     return -1;
   const int h = next_++;

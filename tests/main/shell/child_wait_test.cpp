@@ -146,6 +146,7 @@ TEST_F(ChildWaitProcess, WindowIsDisabledWhileTheChildRunsAndEnabledAfter) {
     EXPECT_GT(samples, 3);
     EXPECT_EQ(disabled, samples);
     EXPECT_TRUE(window_->isEnabled());
+    EXPECT_TRUE(window_->isActiveWindow());
     EXPECT_TRUE(msg_.entries.empty());
   }
 }
