@@ -185,7 +185,15 @@ TEST_F(StartupLoad, OptionFilesGiveReportNumbersAndRoundingSwitch) {
       {"one-line rounding file", nullptr, "1\r\n", {0, 1, 2}, 63, 0},
       {"fraction read up to the point", nullptr, "x\r\n1.6\r\n", {0, 1, 2}, 63, 1},
   };
-  for (const Case& c : cases) {
+  // 70 lines "100".."169": the table keeps the first 64, the last of them "163".
+  std::string long_pdt_no;
+  for (int k = 0; k < 70; ++k)
+    long_pdt_no += std::to_string(100 + k) + "\r\n";
+  const Case longer = {
+      "more lines than the table holds", long_pdt_no.c_str(), nullptr, {100, 101, 102}, 163, 0};
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.push_back(longer);
+  for (const Case& c : all) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     if (c.pdt_no)
