@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Set-up, build and run of the quay-wall design system.
-#   ./qlv.sh run [SAMPLE]   install what is missing, build, run the system on a sample project
-#                           (default caisson) in a fresh program folder
+#   ./qlv.sh run [SAMPLE]   install what is missing, build, start the main program in a fresh
+#                           program folder with the sample projects (without a display: the
+#                           engine on SAMPLE, default caisson)
+#   ./qlv.sh run engine [SAMPLE]  the same build, then the engine alone on SAMPLE
 #   ./qlv.sh test           install what is missing, build with sanitizers, run every test
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -21,7 +23,7 @@ case "${1:-}" in
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure -j "$jobs"
     ;;
   *)
-    echo "usage: $0 run [SAMPLE] | test" >&2
+    echo "usage: $0 run [engine] [SAMPLE] | test" >&2
     exit 2
     ;;
 esac

@@ -1,16 +1,48 @@
 #!/usr/bin/env bash
-# Runs the most complete program there is on a sample project, in a fresh copy of the program
-# folder. Until the main program exists that is the engine QLVCAL, started as the main window
-# starts it: "DT_PATH" and the calculation-input files VNQ*.CAL written from the sample first.
-#   tools/run.sh [SAMPLE]    SAMPLE: caisson (default), block_wall, l_block, coverage
+# Runs the system in a fresh copy of the program folder (/tmp/qlv-run-XXXXXX/program).
+#   tools/run.sh [SAMPLE]         the main program QLV_VU07, with every sample project in the
+#                                 folder "DATA" of the program folder (where its open dialog
+#                                 starts); without a display the engine on SAMPLE instead
+#   tools/run.sh engine [SAMPLE]  the calculation engine QLVCAL on a sample project, started as
+#                                 the main window starts it: "DT_PATH" and the calculation-input
+#                                 files VNQ*.CAL written from the sample first
+#   SAMPLE: caisson (default), block_wall, l_block, coverage
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mode=main
+if [ "${1:-}" = engine ]; then
+  mode=engine
+  shift
+fi
 sample=${1:-caisson}
+if [ ! -d "examples/$sample" ] || [ "$sample" = catalog ]; then
+  echo "unknown sample: $sample (caisson, block_wall, l_block, coverage)" >&2
+  exit 2
+fi
 work=$(mktemp -d /tmp/qlv-run-XXXXXX)
 program="$work/program"
-data="$work/data"
-mkdir -p "$program" "$data"
+mkdir -p "$program"
 cp -r build/bin/. "$program/"
+
+if [ "$mode" = main ]; then
+  if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    mkdir -p "$program/DATA"
+    for d in examples/*/; do
+      case "$d" in examples/catalog/) continue ;; esac
+      cp "$d"* "$program/DATA/"
+    done
+    # The default catalogue folder is the program folder.
+    cp examples/catalog/* "$program/"
+    echo "program folder: $program (sample projects in $program/DATA)"
+    exec "$program/QLV_VU07"
+  fi
+  echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): the main program QLV_VU07 needs one."
+  echo "Running the calculation engine headless on the sample \"$sample\" instead."
+  echo
+fi
+
+data="$work/data"
+mkdir -p "$data"
 # The sample is copied into $data, so the engine's exports beside the data stay out of examples/.
 project=$(build/tools/make_examples prepare "$sample" "$program" "$data")
 echo "sample project: $project.TJ2"

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,11 @@ public:
   // A message with the OK button alone.
   virtual void Show(const std::string& text, const std::string& caption, MsgIcon icon) = 0;
   // A question; the answer is one of the buttons offered (closing the box counts as Cancel, or
-  // as No when there is no Cancel button).
+  // as No when there is no Cancel button). default_button: the button that Enter presses (the
+  // first one when none is given).
   virtual MsgAnswer Ask(const std::string& text, const std::string& caption, MsgButtons buttons,
-                        MsgIcon icon = MsgIcon::Question) = 0;
+                        MsgIcon icon = MsgIcon::Question,
+                        std::optional<MsgAnswer> default_button = std::nullopt) = 0;
 
   void Info(const std::string& text, const std::string& caption = kAppTitle) {
     Show(text, caption, MsgIcon::Info);
@@ -51,14 +54,16 @@ public:
     MsgIcon icon;
     bool question;
     MsgButtons buttons;
+    std::optional<MsgAnswer> default_button;
   };
 
   void Show(const std::string& text, const std::string& caption, MsgIcon icon) override {
-    entries.push_back({text, caption, icon, false, MsgButtons::Ok});
+    entries.push_back({text, caption, icon, false, MsgButtons::Ok, std::nullopt});
   }
   MsgAnswer Ask(const std::string& text, const std::string& caption, MsgButtons buttons,
-                MsgIcon icon = MsgIcon::Question) override {
-    entries.push_back({text, caption, icon, true, buttons});
+                MsgIcon icon = MsgIcon::Question,
+                std::optional<MsgAnswer> default_button = std::nullopt) override {
+    entries.push_back({text, caption, icon, true, buttons, default_button});
     if (!answers.empty()) {
       MsgAnswer a = answers.front();
       answers.pop_front();

@@ -1,0 +1,29 @@
+// QLV_VU07: the main interactive program. Wires the Qt adapters of the platform ports to the
+// main window; the program folder is the folder of this executable.
+#include <QApplication>
+#include <filesystem>
+
+#include "main/shell/main_shell.h"
+#include "main/shell/shell_texts.h"
+#include "main/shell/ui/main_window.h"
+#include "platform/qt/qt_ports.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const std::filesystem::path work_dir = QCoreApplication::applicationDirPath().toStdString();
+
+  plat::QtMessages msg;
+  plat::QtSettingsStore settings(std::string(qlv::kSettingsKey));
+  plat::QtChildPrograms children;
+  plat::QtDesktopShell shell;
+  plat::QtInstanceLock lock(work_dir / qlv::kLockFileName);
+
+  qlv::MainShell sh(work_dir, {settings, children, shell, msg});
+  if (sh.Main(lock) != qlv::StartDecision::ShowWindow)
+    return 0;
+  qlv::Form1 window(sh);
+  msg.set_owner(&window);
+  window.Load();
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,15 @@
+// State of the main program that is not project data: the installation's version text and the
+// update-check switches.
+#pragma once
+
+#include <string>
+
+namespace qlv {
+
+struct AppState {
+  std::string SysVer;          // first item of "SYSVER.DAT"; empty when missing
+  bool VerCheckFlag = false;   // check for a newer version at start-up
+  bool UpdaterPresent = false; // the updater program lies in the program folder
+};
+
+} // namespace qlv

@@ -1,0 +1,33 @@
+// What the start-up and the commands of the main window need of the window itself. The Qt main
+// window implements it; tests use a recording double.
+#pragma once
+
+#include <string>
+
+#include "main/shell/child_wait.h"
+#include "main/shell/startup_files.h"
+
+namespace qlv {
+
+class MainWindowView : public ChildWaitWindow {
+public:
+  virtual void ShowSplash(const std::string& sys_ver) = 0;
+  virtual void CloseSplash() = 0;
+  // Window size in pixels (the outer size once the frame is known), centred on the screen; the
+  // resize applies the layout rule.
+  virtual void SizeAndCentre(int width_px, int height_px) = 0;
+  // Places the eight page tab controls, hidden and disabled.
+  virtual void PlacePages() = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+  // Shows page tab_gm(page) alone (the canvas only beside pages 4..7).
+  virtual void ShowPage(int page) = 0;
+  // Shows or hides the controls and menu items that the marker files govern.
+  virtual void ApplyMarkers(const MarkerFiles& markers) = 0;
+  virtual void SetNewverChecked(bool on) = 0;
+  // The two update items of the Help menu, hidden without the updater program.
+  virtual void SetUpdaterItemsShown(bool on) = 0;
+  // Repaints the canvas when it is visible.
+  virtual void RepaintCanvas() = 0;
+};
+
+} // namespace qlv

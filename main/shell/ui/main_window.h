@@ -1,0 +1,102 @@
+// The main window Form1: menu bar, toolbar, page buttons, the eight pages, the canvas with its
+// scroll bars and the status bar. It forwards its events to the MainShell and keeps no state of
+// its own beyond its controls.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <ctime>
+#include <functional>
+#include <string>
+
+#include "main/shell/main_shell.h"
+#include "main/shell/main_window_view.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+
+namespace qlv {
+
+class frmSplash;
+
+class Form1 : public QMainWindow, public MainWindowView {
+public:
+  explicit Form1(MainShell& sh);
+  ~Form1() override;
+
+  // Runs the load of the window (before it is shown).
+  void Load();
+
+  // The menu item or toolbar separator of that control name; nullptr when there is none.
+  QAction* Item(const char* name) const;
+  // Toolbar1's button of index 1..12 (the separators 4, 7 and 11 are actions too).
+  QAction* ToolbarButton(int index) const { return toolbar_actions_.at(index - 1); }
+  QWidget* Canvas() const { return pic_gm_; }
+  int CanvasRepaints() const { return canvas_repaints_; }
+  // The clock of the version box's link.
+  void SetClock(std::function<std::tm()> clock) { clock_ = std::move(clock); }
+  // The version box's web address (the product's by default).
+  void SetWebAddress(std::string address) { web_address_ = std::move(address); }
+
+  // MainWindowView
+  void ShowSplash(const std::string& sys_ver) override;
+  void CloseSplash() override;
+  void SizeAndCentre(int width_px, int height_px) override;
+  void PlacePages() override;
+  void SetCaption(const std::string& caption) override;
+  void ShowPage(int page) override;
+  void ApplyMarkers(const MarkerFiles& markers) override;
+  void SetNewverChecked(bool on) override;
+  void SetUpdaterItemsShown(bool on) override;
+  void RepaintCanvas() override;
+  // ChildWaitWindow
+  void SetEnabled(bool on) override;
+  void Focus() override;
+  void SetChildRunning(bool running) override { child_running_ = running; }
+  void ProcessEvents() override;
+  void Pause(int ms) override;
+
+  // Help-menu and File-menu commands.
+  void VerClick();
+  void MnuHelpUpdateClick();
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+private:
+  void BuildMenus();
+  void BuildToolbar();
+  void BuildPages();
+  void ApplyLayout();
+
+  MainShell& sh_;
+  QWidget* central_ = nullptr;
+  QToolBar* toolbar_ = nullptr;
+  std::array<QAction*, 12> toolbar_actions_{};
+  QFrame* frm_menu_ = nullptr;
+  std::array<QPushButton*, 8> opt_menu_{};
+  std::array<QTabWidget*, 8> tab_gm_{};
+  QWidget* pic_gm_ = nullptr;
+  QScrollBar* vsb_gm_ = nullptr;
+  QScrollBar* hsb_gm_ = nullptr;
+  QLabel* panel1_ = nullptr;
+  QLabel* panel2_ = nullptr;
+  frmSplash* splash_ = nullptr;
+  bool child_running_ = false;
+  bool end_now_ = false; // the updater asked to end: close without prompt or settings
+  bool shown_ = false;
+  int canvas_repaints_ = 0;
+  std::function<std::tm()> clock_;
+  std::string web_address_;
+};
+
+} // namespace qlv

@@ -1,0 +1,276 @@
+// The main window under the offscreen platform: its menus, toolbar and pages after the load,
+// the marker items, the close and the version box.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <filesystem>
+
+#include "main/shell/ui/about_box.h"
+#include "main/shell/ui/main_window.h"
+#include "platform/qt/qt_ports.h"
+#include "tests/main/shell/qt_app.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string text_of(const QString& s) {
+  return s.toStdString();
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override { qlv_test::qt_app(); }
+  void Open() {
+    sh_ = std::make_unique<qlv::MainShell>(dir_.path(),
+                                           qlv::ShellPorts{settings_, children_, shell_, msg_});
+    ASSERT_EQ(sh_->Main(lock_), qlv::StartDecision::ShowWindow);
+    w_ = std::make_unique<qlv::Form1>(*sh_);
+    w_->Load();
+    w_->show();
+    QApplication::processEvents();
+  }
+  void Put(const char* name, const std::string& bytes = "") {
+    qlv_test::write_text(dir_.path() / name, bytes);
+  }
+  QAction* item(const char* name) {
+    QAction* a = w_->Item(name);
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+  }
+
+  qlv_test::TempDir dir_;
+  plat::MemorySettings settings_;
+  plat::FakeChildPrograms children_;
+  plat::RecordingShell shell_;
+  qlv::MessageRecorder msg_;
+  plat::FakeInstanceLock lock_;
+  std::unique_ptr<qlv::MainShell> sh_;
+  std::unique_ptr<qlv::Form1> w_;
+};
+
+TEST_F(MainWindowTest, EveryMenuItemWithItsCaption) {
+  Put("SYSVER.DAT", "\"2.1\",x\r\n");
+  Put("VerRenew");
+  Open();
+  EXPECT_EQ(text_of(w_->windowTitle()), "Harvolt2007 Ver.2.1 - 無題");
+  struct Entry {
+    const char* name;
+    const char* caption;
+  };
+  const Entry menus[] = {{"file", "ファイル(&F)"},       {"mnuOpt", "オプション(&O)"},
+                         {"viewer", "表示(&D)"},         {"datain", "データ入力(&I)"},
+                         {"calcultion", "安定計算(&C)"}, {"examination", "検討(&K)"},
+                         {"helpmenu", "ヘルプ(&H)"}};
+  const QList<QAction*> bar = w_->menuBar()->actions();
+  ASSERT_EQ(bar.size(), 7);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(text_of(bar[i]->objectName()), menus[i].name);
+    EXPECT_EQ(text_of(bar[i]->text()), menus[i].caption);
+  }
+  EXPECT_FALSE(item("mnuOpt")->isVisible());
+
+  const Entry items[] = {
+      {"new", "新規作成(&N)"},
+      {"open", "開く(&O)"},
+      {"mnuFileOpenVNBBLK", "Moltraneの壁体構成インポート(&I)"},
+      {"save", "上書き保存(&S)"},
+      {"add_save", "名前を付けて保存(&A)"},
+      {"mnuFileBlkXY", "ブロック構成点の取り出し"},
+      {"printout", "帳票印刷(&P)"},
+      {"mnuFileRecentClear(1)", "最近開いたファイル一覧の消去(&C)"},
+      {"end", "Harvolt2007の終了(&X)"},
+      {"zentai", "全表示"},
+      {"kakudai1", "拡大"},
+      {"syukusyou1", "縮小"},
+      {"inp_menu(0)", "設計条件"},
+      {"inp_menu(1)", "地盤条件"},
+      {"inp_menu(2)", "その他の外力"},
+      {"inp_menu(3)", "引波条件"},
+      {"inp_menu(4)", "壁体構成"},
+      {"inp_menu(5)", "検討点"},
+      {"inp_menu(6)", "寸法線"},
+      {"inp_menu(7)", "盛土形状"},
+      {"mnuDataMov", "沈下によるデータ移動..."},
+      {"mnuDataMovRot", "データの移動・回転..."},
+      {"mnuCalCal", "計算・帳票作成"},
+      {"kekka", "結果表示"},
+      {"mnuDispResultP", "結果表示(受働抵抗考慮)"},
+      {"mnuCalCalKh", "震度トライアル計算"},
+      {"mnuDispResultKh", "結果表示(震度トライアル)"},
+      {"MnuFuyuji", "浮遊時検討"},
+      {"henshin", "偏心傾斜荷重-ビショップ結果入力"},
+      {"henshin_OLD", "偏心傾斜荷重-漁港基準1999年版"},
+      {"mnuSuberi", "直線すべり"},
+      {"matome", "結果のまとめ"},
+      {"mnuLomvex", "試行くさび法による土圧計算"},
+      {"help", "操作説明書(&H)"},
+      {"helpB", "商品概説書(&G)"},
+      {"ver", "ﾊﾞｰｼﾞｮﾝ情報(&A)"},
+      {"mnuHelpRevrec", "更新履歴の確認(&R)"},
+      {"mnuHelpUpdate", "最新バージョンの確認(&U)"},
+      {"mnuHelpNewver", "起動時に最新バージョンをチェック(&V)"},
+  };
+  for (const Entry& e : items) {
+    QAction* a = item(e.name);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(text_of(a->text()), e.caption) << e.name;
+  }
+  for (const char* sep : {"mnuRecentFile(0)", "mnuFileRecentClear(0)", "mnuDispResultKh_Sepa"})
+    EXPECT_TRUE(item(sep)->isSeparator()) << sep;
+  // What this window carries out is enabled; the rest waits for its command.
+  for (const char* on : {"end", "ver", "mnuHelpUpdate", "mnuHelpNewver", "inp_menu(5)"})
+    EXPECT_TRUE(item(on)->isEnabled()) << on;
+  for (const char* off : {"new", "open", "mnuCalCal", "kekka", "zentai", "help", "mnuHelpRevrec"})
+    EXPECT_FALSE(item(off)->isEnabled()) << off;
+
+  // Toolbar: twelve entries, separators at 4, 7, 11, the view buttons checkable.
+  const char* tips[] = {"新規", "開く",   "上書き保存", "",     "計算", "印刷",
+                        "",     "全表示", "拡大",       "縮小", "",     "ヘルプ"};
+  for (int i = 1; i <= 12; ++i) {
+    QAction* b = w_->ToolbarButton(i);
+    EXPECT_EQ(b->isSeparator(), std::string(tips[i - 1]).empty()) << i;
+    if (!b->isSeparator()) {
+      EXPECT_EQ(text_of(b->toolTip()), tips[i - 1]) << i;
+    }
+    EXPECT_EQ(b->isCheckable(), i >= 8 && i <= 10) << i;
+  }
+
+  // Page 0 shown, the canvas hidden behind a full-width page.
+  EXPECT_TRUE(w_->findChild<QTabWidget*>("tab_gm(0)")->isVisible());
+  EXPECT_FALSE(w_->Canvas()->isVisible());
+  EXPECT_TRUE(w_->findChild<QPushButton*>("opt_menu(0)")->isChecked());
+
+  fs::create_directories(QLV_TEST_OUTPUT);
+  w_->findChild<QPushButton*>("opt_menu(4)")->click();
+  EXPECT_TRUE(w_->Canvas()->isVisible());
+  EXPECT_TRUE(w_->grab().save(QString(QLV_TEST_OUTPUT) + "/main_window.png"));
+}
+
+TEST_F(MainWindowTest, MarkerFilesShowOrHideTheirItems) {
+  struct Case {
+    const char* name;
+    bool kh_trial, kntlvrot;
+  };
+  const Case cases[] = {{"no markers", false, false}, {"both markers", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.kh_trial)
+      Put("KH_TRIAL.DAT");
+    if (c.kntlvrot)
+      Put("kntlvrot.dat");
+    Open();
+    for (const char* name : {"mnuCalCalKh", "mnuDispResultKh", "mnuDispResultKh_Sepa"}) {
+      EXPECT_EQ(item(name)->isVisible(), c.kh_trial) << name;
+      // Shown or not, the command comes later.
+      if (!item(name)->isSeparator()) {
+        EXPECT_FALSE(item(name)->isEnabled()) << name;
+      }
+    }
+    EXPECT_EQ(item("mnuDataMovRot")->isVisible(), c.kntlvrot);
+    EXPECT_EQ(item("mnuDispResultP")->isVisible(), c.kntlvrot);
+    // Without an updater program both update items are hidden.
+    EXPECT_FALSE(item("mnuHelpUpdate")->isVisible());
+    EXPECT_FALSE(item("mnuHelpNewver")->isVisible());
+  }
+}
+
+TEST_F(MainWindowTest, LayoutAtTheDefaultSizeAndActivationRepaintsTheCanvas) {
+  Open();
+  // The window's outer size, frame included, is 808 × 615 pixels: 12120 × 9225 twips.
+  EXPECT_EQ(w_->frameGeometry().size(), QSize(808, 615));
+  EXPECT_EQ(sh_->layout.pic_gm.Width, 6855);
+  EXPECT_EQ(sh_->ed.PicW, 6795);
+  EXPECT_EQ(sh_->layout.tab_gm[4].Left, 7470);
+  EXPECT_EQ(w_->Canvas()->geometry(), QRect(20, 84, 457, 429));
+  // Below the rule's limits the window does not go.
+  w_->resize(200, 100);
+  QApplication::processEvents();
+  EXPECT_GE(w_->width(), qlv::kMainWindowMinWidthPx);
+  EXPECT_GT(sh_->ed.PicW, 0);
+
+  w_->findChild<QPushButton*>("opt_menu(4)")->click();
+  const int before = w_->CanvasRepaints();
+  sh_->FormActivate(*w_);
+  EXPECT_EQ(w_->CanvasRepaints(), before + 1);
+}
+
+TEST_F(MainWindowTest, CloseAsksTheSavePromptAndStoresTheSettings) {
+  struct Case {
+    const char* name;
+    qlv::MsgAnswer answer;
+    bool closes;
+  };
+  const Case cases[] = {{"Cancel", qlv::MsgAnswer::Cancel, false},
+                        {"Yes", qlv::MsgAnswer::Yes, true},
+                        {"No", qlv::MsgAnswer::No, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings_.values.clear();
+    fs::remove(dir_.path() / "SHDTPATH");
+    Open();
+    sh_->prj().JknFileTitle = "changed";
+    msg_.answers = {c.answer};
+    EXPECT_EQ(w_->close(), c.closes);
+    EXPECT_EQ(w_->isVisible(), !c.closes);
+    EXPECT_EQ(fs::exists(dir_.path() / "SHDTPATH"), c.closes);
+    EXPECT_EQ(settings_.Get("Settings", "VerCheckFlag").has_value(), c.closes);
+  }
+}
+
+TEST_F(MainWindowTest, UpdaterCode3FromTheHelpMenuEndsWithoutWritingSettings) {
+  Put("VerRenew");
+  Open();
+  sh_->prj().JknFileTitle = "changed";
+  msg_.answers = {qlv::MsgAnswer::No};
+  children_.scripts.push_back({true, 1, {plat::ChildState::Exited, 3}});
+  item("mnuHelpUpdate")->trigger();
+  EXPECT_FALSE(w_->isVisible());
+  ASSERT_EQ(children_.calls.size(), 1u);
+  EXPECT_EQ(children_.calls[0].args, std::vector<std::string>{"/update"});
+  // The save prompt came before the updater; after code 3 nothing is asked or written.
+  EXPECT_EQ(msg_.entries.size(), 1u);
+  EXPECT_FALSE(settings_.Get("Settings", "VerCheckFlag").has_value());
+  EXPECT_FALSE(fs::exists(dir_.path() / "SHDTPATH"));
+}
+
+TEST_F(MainWindowTest, VersionBox) {
+  qlv_test::qt_app();
+  plat::RecordingShell shell;
+  auto fixed = [] {
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 2;
+    t.tm_mday = 2;
+    t.tm_hour = 9;
+    t.tm_min = 5;
+    t.tm_sec = 7;
+    return t;
+  };
+  for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+    qlv::frmAbout box("2.1", "https://example.test/page", shell, fixed, nullptr);
+    EXPECT_EQ(text_of(box.windowTitle()), "Harvolt2007のﾊﾞｰｼﾞｮﾝ情報");
+    EXPECT_EQ(text_of(box.findChild<QLabel*>("lblVersion")->text()), "ﾊﾞｰｼﾞｮﾝ 2.1");
+    box.show();
+    QApplication::processEvents();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&box, &press);
+    EXPECT_FALSE(box.isVisible()) << key;
+  }
+  qlv::frmAbout box("2.1", "https://example.test/page", shell, fixed, nullptr);
+  fs::create_directories(QLV_TEST_OUTPUT);
+  EXPECT_TRUE(box.grab().save(QString(QLV_TEST_OUTPUT) + "/about_box.png"));
+  box.Text5Click();
+  EXPECT_EQ(shell.opened, std::vector<std::string>{"https://example.test/page?20260302-090507"});
+  // Without an address the link is not shown.
+  qlv::frmAbout bare("2.1", "", shell, fixed, nullptr);
+  EXPECT_FALSE(bare.findChild<QLabel*>("Text5")->isVisibleTo(&bare));
+}
+
+} // namespace
