@@ -115,10 +115,6 @@ struct fill_names {
   }
 };
 
-void put_name(char* dst, const std::string& cp932) {
-  copy_cp932_field(dst, kKsnNameLen, cp932.c_str(), static_cast<int>(cp932.size()) + 1);
-}
-
 // The fill members of one layer, chamber by chamber, into the layer's merge list.
 class fill_layer {
 public:
@@ -267,18 +263,7 @@ private:
 
   void add(const std::string& name1, const std::string& name2, int order, int div, int num,
            double w, double l, double h, double zg, double xg, double yg) {
-    ksn_member_rec m{};
-    put_name(m.name1, name1);
-    put_name(m.name2, name2);
-    m.order = order;
-    m.div = div;
-    m.num = num;
-    m.w = w;
-    m.l = l;
-    m.h = h;
-    m.zg = zg;
-    m.xg = xg;
-    m.yg = yg;
+    ksn_member_rec m = ksn_member(name1, name2, order, div, num, w, l, h, zg, xg, yg);
     m.gam = gam_;
     m.cls = cls_;
     merge_ksn_member(list_, m);

@@ -92,23 +92,6 @@ void add_member(bhl_rec& list, const std::string& name1, const std::string& name
   list.tag1[i] = list.tag2[i] = 0;
 }
 
-ksn_member_rec corner_piece(const std::string& name1, const std::string& name2, int order, int div,
-                            double w, double l, double h, double zg, double xg, double yg) {
-  ksn_member_rec m{};
-  put_name(m.name1, name1);
-  put_name(m.name2, name2);
-  m.order = order;
-  m.div = div;
-  m.num = 1;
-  m.w = w;
-  m.l = l;
-  m.h = h;
-  m.zg = zg;
-  m.xg = xg;
-  m.yg = yg;
-  return m;
-}
-
 // The widening and haunch parts at the four corners of every chamber under the band, merged
 // by shape and appended family by family.
 void add_band_corners(bhl_rec& list, const ksn_geom& k) {
@@ -132,7 +115,7 @@ void add_band_corners(bhl_rec& list, const ksn_geom& k) {
                          double vy) {
           double xg = 0.0, yg = 0.0;
           place_ksn_corner(kx[c], ky[c], c, ux, vx, uy, vy, xg, yg);
-          merge_ksn_member(corners, corner_piece(n1, n2, order, div, w, l, h, zg, xg, yg));
+          merge_ksn_member(corners, ksn_member(n1, n2, order, div, 1, w, l, h, zg, xg, yg));
         };
         piece(widen, corner_a, 7, 1, kSqrt2 * a, (p + q) / kSqrt2, k.h_t, z_widen, (a + p) / 2,
               (a + p) / 2, (a + q) / 2, (a + q) / 2);
@@ -376,6 +359,23 @@ void list_ksn_members(int blk, bhl_rec& list, double upper, double lower, double
     return;
   band_faces(kBandHaunch, 2, k.h_th, k.H - k.d_t - k.h_t - k.h_th / 3);
   add_band_corners(list, k);
+}
+
+ksn_member_rec ksn_member(const std::string& name1, const std::string& name2, int order, int div,
+                          int num, double w, double l, double h, double zg, double xg, double yg) {
+  ksn_member_rec m{};
+  put_name(m.name1, name1);
+  put_name(m.name2, name2);
+  m.order = order;
+  m.div = div;
+  m.num = num;
+  m.w = w;
+  m.l = l;
+  m.h = h;
+  m.zg = zg;
+  m.xg = xg;
+  m.yg = yg;
+  return m;
 }
 
 int merge_ksn_member(ksn_merge_list& list, const ksn_member_rec& m) {

@@ -5,6 +5,7 @@
 // collected by shape with merge_ksn_member.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/tables.h"
@@ -89,6 +90,10 @@ void place_ksn_corner(double kx, double ky, int k, double ux, double vx, double 
 // and the eight centres (0 from n_x on). Keeps no state.
 void list_ksn_members(int blk, bhl_rec& list, double upper, double lower, double& x_m, double& x_w,
                       double& x_n, double& x_p, double x_c[kKsnCellMax]);
+
+// A member to merge from its CP932 name lines (cut to the line length), unit weight and class 0.
+ksn_member_rec ksn_member(const std::string& name1, const std::string& name2, int order, int div,
+                          int num, double w, double l, double h, double zg, double xg, double yg);
 
 // Merges member m into the first entry of equal family, w, l, h and zg (count added, centroid
 // summed for the mean) or appends it. Returns 1 and changes nothing for a member lower than
