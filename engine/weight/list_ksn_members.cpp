@@ -379,7 +379,7 @@ ksn_member_rec ksn_member(const std::string& name1, const std::string& name2, in
 }
 
 int merge_ksn_member(ksn_merge_list& list, const ksn_member_rec& m) {
-  if (!(m.h >= kKsnSame))
+  if (m.h < kKsnSame)
     return 1;
   for (ksn_member_rec& e : list.mem) {
     if (e.order == m.order && std::fabs(e.w - m.w) < kKsnSame && std::fabs(e.l - m.l) < kKsnSame &&
@@ -411,7 +411,8 @@ void average_ksn_merged(ksn_merge_list& list) {
 bool ksn_member_counts(double w, double l, double h, int div, int num) {
   if (div == 0)
     return false;
-  return std::fabs(w * l * h / div * num) >= kKsnSame;
+  // A volume that is no number is kept, so that the writer refuses it instead of dropping it.
+  return !(std::fabs(w * l * h / div * num) < kKsnSame);
 }
 
 } // namespace eng

@@ -103,7 +103,7 @@ int merge_ksn_member(ksn_merge_list& list, const ksn_member_rec& m);
 // Every entry's centroid becomes the plain mean of its merged members' centroids.
 void average_ksn_merged(ksn_merge_list& list);
 
-// Whether a member of these dimensions has a volume worth writing (at least 0.0001).
+// Whether a member of these dimensions has a volume worth writing: not below 0.0001.
 bool ksn_member_counts(double w, double l, double h, int div, int num);
 
 // The entries of a merge list family by family (codes 0..12), in list order within a family,

@@ -344,6 +344,17 @@ TEST_F(KsnPieces, LargestInputStopsAtThePieceCapacity) {
   EXPECT_EQ(ui().messages.back().caption, "error");
 }
 
+// A member whose size is no number stops the run instead of being written or dropped.
+TEST_F(KsnPieces, MemberThatIsNoNumberStopsTheRun) {
+  eng::blk_rec& r = qlv_test::sample_caisson(0);
+  qlv_test::add_layer(r, kSand);
+  r.ksn_cell_y[0] = std::nan("");
+  auto stop = stop_of([&] { pieces(); });
+  ASSERT_TRUE(stop.has_value());
+  EXPECT_NE(stop->text.find("寸法または重心が求まりません"), std::string::npos) << stop->text;
+  EXPECT_EQ(stop->mode_flg, "-1\r\n");
+}
+
 // Five caissons of eight layers are 45 pieces: more than a piece set holds.
 TEST_F(KsnPieces, TooManyPiecesStopTheRun) {
   for (int b = 0; b < 5; ++b) {
