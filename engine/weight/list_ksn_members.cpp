@@ -153,9 +153,6 @@ ksn_geom ksn_geometry(int blk, const blk_rec& r) {
     fatal(plat::fmt("ブロック%cのケーソンの室数 %d×%d が範囲 (1～%d) を外れています。",
                     ksn_letter(blk), k.n_x, k.n_y, kKsnCellMax));
   k.ft = r.ksn_footing;
-  if (k.ft < 1 || k.ft > 7)
-    fatal(plat::fmt("ブロック%cのケーソンのフーチング形状 %d が範囲 (1～7) を外れています。",
-                    ksn_letter(blk), k.ft));
   k.H = ksn_h(r);
   k.t_b = ksn_bottom(r);
   k.h_f = ksn_foot_h(r);
@@ -230,6 +227,9 @@ void list_ksn_members(int blk, bhl_rec& list, double upper, double lower, double
   list.cnt = 0;
   const blk_rec& r = g.blk_tbl[blk];
   const ksn_geom k = ksn_geometry(blk, r);
+  if (k.ft < 1 || k.ft > 7)
+    fatal(plat::fmt("ブロック%cのケーソンのフーチング形状 %d が範囲 (1～7) を外れています。",
+                    ksn_letter(blk), k.ft));
   x_m = k.x_m;
   x_w = k.x_w;
   x_n = k.x_n;

@@ -54,12 +54,12 @@ struct ksn_merge_list {
   int cnt() const { return static_cast<int>(mem.size()); }
 };
 
-// The caisson quantities every member routine starts from, in the caisson frame. A caisson
-// whose chamber counts, footing type or chamber widths leave one of them undefined ends the
-// run with a fatal message naming it.
+// The caisson quantities every member routine starts from, in the caisson frame. A block
+// whose chamber counts or chamber widths leave one of them undefined ends the run with a fatal
+// message naming it.
 struct ksn_geom {
   int n_x, n_y; // chambers across and along, 1..8
-  int ft;       // footing type 1..7
+  int ft;       // footing type (1..7 for a caisson)
   double H, t_b, h_f, B, b_f, t_sx, t_px, L, t_sy, t_py, a_v, a_b, a_f;
   double c_x[kKsnCellMax], c_y[kKsnCellMax]; // chamber widths across, lengths along
   double x_0;                                // body offset by a footing on the x = 0 side
@@ -87,7 +87,8 @@ void place_ksn_corner(double kx, double ky, int k, double ux, double vx, double 
 
 // The concrete members of caisson blk between the levels (upper above lower, caisson frame),
 // and the chamber centres besides: mean x_c, width-weighted, net-width-weighted, mean partition
-// and the eight centres (0 from n_x on). Keeps no state.
+// and the eight centres (0 from n_x on). Keeps no state. A footing type outside 1..7 ends the
+// run with a fatal message.
 void list_ksn_members(int blk, bhl_rec& list, double upper, double lower, double& x_m, double& x_w,
                       double& x_n, double& x_p, double x_c[kKsnCellMax]);
 
