@@ -19,7 +19,8 @@ inline constexpr double kKsnSame = 0.0001;
 
 // The concrete members of a caisson between two levels. Coordinates in the caisson frame:
 // x across from the outer edge of the x = 0 side (footing included), y along from one end face,
-// z up from the base. Volume of a member: w x l x h / div x num.
+// z up from the base. Volume of a member: w x l x h / div x num. The block quantities know
+// this list as ksn_mem_list.
 struct bhl_rec {
   int cnt;
   char name1[kKsnMemMax][kKsnNameLen]; // CP932, NUL-ended
