@@ -18,4 +18,74 @@ inline double nin_gamma_sat(const blk_rec& r) {
   return r.nin_gamma[2];
 }
 
+// Caissons and cellular blocks (kinds 2 and 3): the elements of the dimension arrays. The names
+// in brackets are those the block quantities use for the same element.
+inline double ksn_h(const blk_rec& r) { // H
+  return r.ksn_h[0];
+}
+inline double ksn_bottom(const blk_rec& r) { // t_b
+  return r.ksn_h[1];
+}
+inline double ksn_foot_h(const blk_rec& r) { // h_f
+  return r.ksn_h[2];
+}
+inline double ksn_b(const blk_rec& r) { // B
+  return r.ksn_b[0];
+}
+inline double ksn_foot_l(const blk_rec& r) { // b_f
+  return r.ksn_b[1];
+}
+inline double ksn_side_x(const blk_rec& r) { // t_sx
+  return r.ksn_b[2];
+}
+inline double ksn_part_x(const blk_rec& r) { // t_px
+  return r.ksn_b[3];
+}
+inline double ksn_l(const blk_rec& r) { // L
+  return r.ksn_l[0];
+}
+inline double ksn_side_y(const blk_rec& r) { // t_sy
+  return r.ksn_l[1];
+}
+inline double ksn_part_y(const blk_rec& r) { // t_py
+  return r.ksn_l[2];
+}
+inline double ksn_m_len(const blk_rec& r) { // per-metre length, 0 = the length
+  return r.ksn_l[3];
+}
+inline double ksn_haunch(const blk_rec& r) { // a_v, vertical haunches
+  return r.ksn_haunch[0];
+}
+inline double ksn_haunch2(const blk_rec& r) { // a_b, bottom haunches (ksn_haunch_h)
+  return r.ksn_haunch[1];
+}
+inline double ksn_foot_haunch(const blk_rec& r) { // a_f
+  return r.ksn_haunch[2];
+}
+inline double ksn_gamma(const blk_rec& r) { // concrete in air
+  return r.ksn_gamma[0];
+}
+inline double ksn_gamma_w(const blk_rec& r) { // concrete in water
+  return r.ksn_gamma[1];
+}
+// Chamber counts across and along (ksn_cnt_x, ksn_cnt_y): the fields ksn_cell_cnt_x and
+// ksn_cell_cnt_y. Fill layers: ksn_lyr_gamma_sat, _wet (ksn_lyr_gamma_t) and _sub.
+
+// The top band of a caisson (ksn_hachi_on, ksn_hachi_drop and ksn_hachi[0..4]).
+inline double ksn_band_h(const blk_rec& r) { // h_t (ksn_hachi_h)
+  return r.ksn_hachi[0];
+}
+inline double ksn_band_top(const blk_rec& r) { // d_t, caisson top to band top (ksn_hachi_top)
+  return r.ksn_hachi[1];
+}
+inline double ksn_band_haunch(const blk_rec& r) { // h_th (ksn_hachi_haunch)
+  return r.ksn_hachi[2];
+}
+inline double ksn_band_side(const blk_rec& r) { // w_s, widening on side walls (ksn_hachi_side)
+  return r.ksn_hachi[3];
+}
+inline double ksn_band_part(const blk_rec& r) { // w_p, widening on partitions (ksn_hachi_part)
+  return r.ksn_hachi[4];
+}
+
 } // namespace eng
