@@ -164,7 +164,7 @@ TEST(SaveProjectFiles, AReadOnlyTargetStopsTheSaveAndAReplacedFileKeepsItsMode) 
   };
   const fs::perms ro = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   const fs::perms rw_owner = fs::perms::owner_read | fs::perms::owner_write;
-  const fs::perms group_rw = fs::perms::owner_read | fs::perms::group_read | fs::perms::group_write;
+  const fs::perms group_rw = rw_owner | fs::perms::group_read | fs::perms::group_write;
   const Case cases[] = {
       {"read-only .TB2", qlv::kSaveProject, 1, ro,
        "壁体構成ブロックファイル(.TB2)に書き込み出来ません。"},
