@@ -2,6 +2,7 @@
 // upgrades after them, in the loader's order.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -261,6 +262,18 @@ TEST(LegacyLoad, OlderForceRowsBeyondTheOldLinesAreNamed) {
     EXPECT_EQ(p.GaiDat[3][c.case_no].Name, "");
     EXPECT_EQ(p.GaiDat[3][c.case_no].V, 0);
   }
+
+  // A load that fails afterwards replaces nothing and gives only its error, not the notice.
+  auto written = NewProject();
+  written->GaiCnt[0] = 4;
+  qlv_test::TempDir dir;
+  const auto path = qlv_test::WriteProjectOfVersion(*written, 2150, dir.path() / "旧");
+  std::filesystem::remove(dir.path() / "旧.TB2");
+  auto before = NewProject();
+  MessageRecorder msg;
+  EXPECT_FALSE(qlv::LoadProjectFiles(*before, path.string(), msg));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].caption, "BLK");
 }
 
 // The oldest form has none of the legacy receding-wave elements below; they must not come from
