@@ -1,5 +1,8 @@
 #include "platform/text_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <system_error>
 
@@ -66,7 +69,23 @@ std::filesystem::path atomic_temp_path(const std::filesystem::path& path) {
   return tmp;
 }
 
+bool is_write_protected(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    return false;
+  if (::access(path.c_str(), W_OK) != 0)
+    return true;
+  // access() lets root write whatever the bits say; a file nobody may write is read-only for
+  // root as well, as a read-only file is for every user.
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes) {
+  // The rename needs only a writable folder, so the file's own protection is checked first.
+  if (is_write_protected(path))
+    return false;
+  struct stat old {};
+  const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   const std::filesystem::path tmp = atomic_temp_path(path);
   // Only our own temporary file is cleaned up, never something else of that name.
   auto drop_tmp = [&tmp] {
@@ -74,6 +93,11 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
     if (std::filesystem::is_regular_file(tmp, ec)) std::filesystem::remove(tmp, ec);
   };
   if (!write_file_bytes(tmp, bytes)) {
+    drop_tmp();
+    return false;
+  }
+  // The replacement keeps the permissions of the file it replaces.
+  if (replacing && ::chmod(tmp.c_str(), old.st_mode & 0777) != 0) {
     drop_tmp();
     return false;
   }

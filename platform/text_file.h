@@ -25,8 +25,13 @@ std::optional<std::vector<std::string>> read_lines_utf8(const std::filesystem::p
 // Writes a file in one go; true when every byte reached the file.
 bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes);
 
+// True when path is an existing file the user may not write: refused by the system, or with no
+// write permission for anyone (which also holds root back).
+bool is_write_protected(const std::filesystem::path& path);
+
 // Writes to a temporary file beside the target and renames it over the target, so a failed
-// write never leaves a half-written file.
+// write never leaves a half-written file. A write-protected target is a failure and stays as it
+// is; a replaced file keeps its permissions.
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
 
 // The temporary file that write_file_atomic writes before the rename.

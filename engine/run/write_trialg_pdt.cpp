@@ -54,6 +54,20 @@ double result_of(const tide_trial_rec& r, int axis, int s, int j, int v) {
   return std::isfinite(value) ? value : 0.0;
 }
 
+// A quotient value / tick meets binary rounding (0.3 / 0.1 = 2.9999999999999996); one within a
+// few parts in 10^9 of a whole number counts as that number before it is cut to whole ticks, so
+// a value on a tick is not taken for one just below it.
+double whole_ticks(double quotient) {
+  const double n = std::round(quotient);
+  return std::fabs(quotient - n) <= 1e-9 * std::max(1.0, std::fabs(n)) ? n : quotient;
+}
+
+// Tick labels; a value that prints as zero is written without a sign.
+std::string axis_label(double value) {
+  const std::string label = plat::fmt("%1.2f", value);
+  return label == "-0.00" ? "0.00" : label;
+}
+
 // Tries the ticks 0.1, 0.2, 0.25, 0.5, 1, 2, 2.5, 5, 10, ... until the range [bot, top] that
 // `ends` gives for a tick spans at most five ticks; the axis then ends at top with 3 to 5
 // intervals.
@@ -112,16 +126,16 @@ Scales calc_trialg_scales(Records recs, int j, int v) {
     sc.x[axis] = search_axis(
         [hi, lo](double tick) {
           // 0.001, not 0: a lowest value on a tick still gets that tick as the axis start.
-          return std::pair{(std::trunc(hi / tick) + 1) * tick,
-                           (std::trunc(lo / tick) + 0.001) * tick};
+          return std::pair{(std::trunc(whole_ticks(hi / tick)) + 1) * tick,
+                           (std::trunc(whole_ticks(lo / tick)) + 0.001) * tick};
         },
         kFrameWidth);
   }
   const double first = recs.front().tide, last = recs.back().tide;
   sc.y = search_axis(
       [first, last](double tick) {
-        return std::pair{(std::floor(last / tick) + 1) * tick,
-                         (std::ceil(first / tick) - 1) * tick};
+        return std::pair{(std::floor(whole_ticks(last / tick)) + 1) * tick,
+                         (std::ceil(whole_ticks(first / tick)) - 1) * tick};
       },
       kFrameHeight);
   return sc;
@@ -197,7 +211,7 @@ void write_trialg_axes(plat::LineWriter& w, const Scales& sc) {
       const double value = q * a.tick + a.lo;
       const int x = x_of(a, value);
       pzk_line(w, x, y0, x, axis == kAxisSlide ? y0 - 20 : y0 + 20, kLineSolid, kPen);
-      const std::string label = plat::fmt("%1.2f", value);
+      const std::string label = axis_label(value);
       text(w, x - 20 * len(label), axis == kAxisSlide ? y0 + 130 : y0 - 50, 80, 0, label);
     }
   }
@@ -206,7 +220,7 @@ void write_trialg_axes(plat::LineWriter& w, const Scales& sc) {
     const double value = q * a.tick + a.lo;
     const int y = y_of(a, value);
     pzk_line(w, kLeft, y, kLeft + 20, y, kLineSolid, kPen);
-    const std::string label = plat::fmt("%1.2f", value);
+    const std::string label = axis_label(value);
     text(w, kLeft - (40 * len(label) + 50), y + 40, 80, 0, label);
   }
 }

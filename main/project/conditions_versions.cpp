@@ -1,8 +1,10 @@
 #include "main/project/conditions_versions.h"
 
 #include <algorithm>
+#include <string>
 
 #include "main/project/upgrades.h"
+#include "platform/numtext.h"
 
 namespace qlv {
 namespace {
@@ -40,6 +42,32 @@ void ClearGaiRow(GaiRec& g) {
   g.V = g.H = g.X = g.Y = 0.0;
 }
 
+// Before 2204 the other external forces were three rows of the cases 0 and 1 (lines 82-93) and,
+// from 2000, of case 2 (lines 173-178), read into those rows before the group of 2204 is met.
+constexpr int kOldGaiRows = 3;
+constexpr int kOldGaiCases = 3;
+// The cases of the group of 2204, named for the notice.
+constexpr const char* kGai2204CaseNames[5] = {"L.W.L. 常時", "L.W.L. 地震時", "L.W.L. 引波時",
+                                              "H.W.L. 常時", "H.W.L. 地震時"};
+
+// The rows that the older lines hold stay where they put them; a count beyond them has no values
+// in the file, so those rows are dropped and named rather than kept as empty forces.
+void KeepOldGaiRows(Project& prj, UserMessages& msg) {
+  for (int j = 0; j < 5; ++j) {
+    const int held = j < kOldGaiCases ? kOldGaiRows : 0;
+    const int cnt = prj.GaiCnt[j];
+    if (cnt > held) {
+      const std::string rows =
+          cnt == held + 1 ? plat::fmt("%d行目", cnt) : plat::fmt("%d行目から%d行目", held + 1, cnt);
+      msg.Info("その他外力(" + std::string(kGai2204CaseNames[j]) + ")の" + rows +
+               "は読み込まれませんでした。");
+      prj.GaiCnt[j] = held;
+    }
+    for (int r = held; r < kGaiMax; ++r)
+      ClearGaiRow(prj.GaiDat[r][j]);
+  }
+}
+
 void EmptyFaiTable(JbRec& jb) {
   jb.FaiCnt = 0;
   jb.FaiLv.fill(0.0);
@@ -73,12 +101,7 @@ void JknGroupNotRead(Project& prj, JknGroup group, int DatVersion, UserMessages&
     prj.KntNameSw = 0;
     return;
   case JknGroup::Gai2204:
-    // Older files numbered the cases otherwise; their rows do not carry over.
-    for (int j = 0; j < 5; ++j) {
-      prj.GaiCnt[j] = 0;
-      for (int r = 0; r < kGaiMax; ++r)
-        ClearGaiRow(prj.GaiDat[r][j]);
-    }
+    KeepOldGaiRows(prj, msg);
     return;
   case JknGroup::MoritsuchiAngle:
     prj.MoritsuchiAngleSw = 0;

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "main/project/block_file.h"
 #include "main/project/conditions_file.h"
@@ -36,6 +39,31 @@ bool ReadFile(const fs::path& path, const char* caption, UserMessages& msg, Read
   }
   return read(*lines, path.string());
 }
+
+// Notices of what an older file could not carry over are shown once the load has succeeded; a
+// failed load replaces nothing, so they go with it. Warnings and questions pass at once.
+class NoticesAfterLoad : public UserMessages {
+public:
+  explicit NoticesAfterLoad(UserMessages& out) : out_(out) {}
+  void Show(const std::string& text, const std::string& caption, MsgIcon icon) override {
+    if (icon == MsgIcon::Info)
+      held_.push_back({text, caption});
+    else
+      out_.Show(text, caption, icon);
+  }
+  MsgAnswer Ask(const std::string& text, const std::string& caption, MsgButtons buttons,
+                MsgIcon icon) override {
+    return out_.Ask(text, caption, buttons, icon);
+  }
+  void Release() {
+    for (const auto& [text, caption] : held_)
+      out_.Show(text, caption, MsgIcon::Info);
+  }
+
+private:
+  UserMessages& out_;
+  std::vector<std::pair<std::string, std::string>> held_;
+};
 
 bool ReadInto(Project& q, const std::string& path, UserMessages& msg) {
   const bool current = !path.empty() && path.back() == '2';
@@ -94,9 +122,11 @@ bool LoadProjectFiles(Project& prj, const std::string& path, UserMessages& msg) 
   // project itself is replaced only by a complete load.
   auto fresh = std::make_unique<Project>(prj);
   ResetProjectData(*fresh);
-  if (!ReadInto(*fresh, path, msg))
+  NoticesAfterLoad notices(msg);
+  if (!ReadInto(*fresh, path, notices))
     return false;
   prj = std::move(*fresh);
+  notices.Release();
   return true;
 }
 

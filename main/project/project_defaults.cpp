@@ -5,21 +5,10 @@
 namespace qlv {
 
 void ResetProjectData(Project& prj) {
+  // The legacy receding-wave elements without a default are cleared too (0, empty names):
+  // files that lack them must not inherit them from the project open before.
   DesignConditions& jkn = prj;
-  // Elements of the legacy receding-wave arrays that have no default keep their values.
-  const auto old_val = jkn.HikiOldVal;
-  const auto old_name = jkn.HikiOldName;
-  const auto old_tide_sw = jkn.HikiOldTideSw;
-  const auto old_tide_lv = jkn.HikiOldTideLv;
-  const auto old_tide_nm = jkn.HikiOldTideNm;
   jkn = DesignConditions{};
-  for (int k = 2; k < 4; ++k) {
-    jkn.HikiOldVal[k] = old_val[k];
-    jkn.HikiOldName[k] = old_name[k];
-  }
-  jkn.HikiOldTideSw[3] = old_tide_sw[3];
-  jkn.HikiOldTideLv[3] = old_tide_lv[3];
-  jkn.HikiOldTideNm[3] = old_tide_nm[3];
 
   for (KntRec& knt : prj.KntDat) {
     const double spare = knt.Spare; // carried item without a default

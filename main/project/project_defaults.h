@@ -8,8 +8,8 @@ namespace qlv {
 // Turns the project into an empty new project: every design condition, record and table gets
 // its default. The process state (folders, paths, titles, caption, data version, marker
 // switches, report numbers, rounding switch, trial cancel flag, catalogue folder, slit work
-// area) is left alone, and so are the few carried array elements that have no default of their
-// own (legacy receding-wave items beyond those named, KntRec::Spare).
+// area) is left alone, and so is KntRec::Spare, a carried item without a default. The legacy
+// receding-wave elements without a default of their own are cleared (0, empty names).
 void ResetProjectData(Project& prj);
 
 // Empties block slot `slot` (0..19; any other value does nothing): Kind -1 and every field of

@@ -129,6 +129,63 @@ TEST_F(TrialGraphs, ASingleStepGetsATickBelowAndAbove) {
   EXPECT_EQ(labels, (std::vector<std::string>{"0.80", "0.90", "1.00", "1.10"}));
 }
 
+// Levels and results on a tick, where value / tick falls just short of the whole number in binary
+// (0.3 / 0.1 = 2.9999999999999996), and results that are all zero.
+TEST_F(TrialGraphs, ValuesOnATickKeepATickAboveAndZeroHasNoSign) {
+  struct Case {
+    const char* name;
+    std::vector<double> tides;
+    double result; // every result of the graph
+    std::vector<std::string> level_labels, slide_labels;
+  };
+  const Case cases[] = {
+      // Tick 0.1: top (3 + 1) · 0.1, bottom (3 - 1) · 0.1, three intervals down from 0.40.
+      {"one step at 0.30",
+       {0.3},
+       1.0,
+       {"0.10", "0.20", "0.30", "0.40"},
+       {"0.80", "0.90", "1.00", "1.10"}},
+      // Top 0.40, bottom -0.10: five intervals.
+      {"L.W.L. 0 and H.W.L. 0.3",
+       {0.0, 0.3},
+       1.0,
+       {"-0.10", "0.00", "0.10", "0.20", "0.30", "0.40"},
+       {"0.80", "0.90", "1.00", "1.10"}},
+      // Results 0.3: the sliding axis also ends a tick above them.
+      {"results at 0.30",
+       {1.0},
+       0.3,
+       {"0.80", "0.90", "1.00", "1.10"},
+       {"0.10", "0.20", "0.30", "0.40"}},
+      // Top 0.10, three intervals: the third tick is 2 · 0.1 - 0.2 (a hair below zero).
+      {"all zero",
+       {0.0},
+       0.0,
+       {"-0.20", "-0.10", "0.00", "0.10"},
+       {"-0.20", "-0.10", "0.00", "0.10"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<double> r(c.tides.size(), c.result);
+    steps_of(c.tides, r, r, r, r);
+    write();
+    const Figure f = only_figure();
+    std::vector<std::string> level_labels;
+    for (const PzkRecord* r : f.of_code('K'))
+      if (r->values[0] == 450 - (40 * static_cast<long>(r->text.size()) + 50))
+        level_labels.push_back(r->text);
+    EXPECT_EQ(level_labels, c.level_labels);
+    EXPECT_EQ(texts_at_y(f, 2520 + 130), c.slide_labels);
+    // Every step's marker lies inside the data frame, off its top and bottom edges.
+    for (const PzkRecord* a : f.of_code('A')) {
+      if (a->values[0] >= 3250)
+        continue; // the legend
+      EXPECT_GT(a->values[1], 520) << a->raw;
+      EXPECT_LT(a->values[1], 2520) << a->raw;
+    }
+  }
+}
+
 TEST_F(TrialGraphs, CurvesMinimaAndLegend) {
   // The sliding minimum of the normal state occurs twice: its label goes to the lower tide.
   steps_of({0.0, 0.5, 1.0, 1.5, 2.0}, {2.87, 1.23, 1.23, 2.0, 2.5}, {1.8, 1.9, 2.0, 2.1, 2.2},

@@ -151,19 +151,33 @@ TEST(GetBearingFactorsFromTable, HeadingOnlyMissingTableAndRefusedAngles) {
   }
 }
 
-TEST(GetBearingFactorsFromTable, ShippedTableHoldsEveryAngleBelow40) {
+// The unrounded closed form, rounded once to a field's decimals (halves never occur here).
+double RoundedOnce(double v, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::round(v * scale) / scale;
+}
+
+TEST(GetBearingFactorsFromTable, ShippedTableIsTheFormulaRoundedOnce) {
   auto prj = qlv_test::NewProject();
   prj->WorkDir = QLV_BIN_DIR;
   MessageRecorder msg;
+  const double pi = 3.14159265358979;
   for (int phi = 0; phi < 40; ++phi) {
     SCOPED_TRACE(phi);
-    Factors table, formula = ByFormula(phi);
+    const double r = phi * pi / 180;
+    const double nq = (1 + std::sin(r)) / (1 - std::sin(r)) * std::exp(pi * std::tan(r));
+    const double ng = (nq - 1) * std::tan(1.4 * r);
+    Factors table;
     ASSERT_TRUE(qlv::GetBearingFactorsFromTable(*prj, phi + 0.5, table.ng, table.nq, msg));
-    EXPECT_NEAR(table.ng, formula.ng, 0.0051);
-    // Nq of 10 and more keeps one decimal in its field.
-    EXPECT_NEAR(table.nq, formula.nq, formula.nq >= 10 ? 0.051 : 0.0051);
-    EXPECT_GE(table.nq, 1.0);
+    EXPECT_NEAR(table.ng, RoundedOnce(ng, 2), 1e-9);
+    // Nq of 10 and more keeps one decimal in its four characters.
+    EXPECT_NEAR(table.nq, RoundedOnce(nq, nq < 10 ? 2 : 1), 1e-9);
   }
+  // 26 degrees: sin 0.438371, (1 + sin) / (1 - sin) = 2.561071, exp(pi tan) = exp(1.532257)
+  // = 4.628612, Nq = 11.8542, which is 11.9 at one decimal (not 11.85 then 11.8).
+  Factors f;
+  ASSERT_TRUE(qlv::GetBearingFactorsFromTable(*prj, 26, f.ng, f.nq, msg));
+  EXPECT_DOUBLE_EQ(f.nq, 11.9);
   EXPECT_TRUE(msg.entries.empty());
 }
 

@@ -133,7 +133,7 @@ const GroupCase kGroupCases[] = {
        // Row 3 had no old columns beyond the first two.
        EXPECT_EQ(p.JskajyuQ[3], (qlv::Arr<double, 9>{4, 8, 0, 0, 0, 0, 4, 8, 0}));
      }},
-    {"2200 lacks the crown naming, the other forces of cases 0..4 and the embankment angle", 2200,
+    {"2200 lacks the crown naming, the later forces of cases 0..4 and the embankment angle", 2200,
      [](Project& p) {
        p.KntNameSw = 1;
        p.MoritsuchiAngleSw = 1;
@@ -145,12 +145,21 @@ const GroupCase kGroupCases[] = {
      [](const Project& p) {
        EXPECT_EQ(p.KntNameSw, 0);
        EXPECT_EQ(p.MoritsuchiAngleSw, 0);
-       EXPECT_EQ(p.GaiCnt, (qlv::Arr<int, 9>{}));
+       // The rows of the older lines (three of cases 0 to 2) stay; the rest of the group is
+       // cleared.
+       EXPECT_EQ(p.GaiCnt, (qlv::Arr<int, 9>{2, 1, 3}));
        for (int j = 0; j < 5; ++j)
          for (int r = 0; r < 10; ++r) {
            const qlv::GaiRec& g = p.GaiDat[r][j];
+           if ((r == 0 && j == 0) || (r == 2 && j == 2))
+             continue;
            EXPECT_TRUE(g.Name.empty() && g.V == 0 && g.H == 0 && g.X == 0 && g.Y == 0) << r << j;
          }
+       const qlv::GaiRec& first = p.GaiDat[0][0];
+       EXPECT_EQ(first.Name, "旧荷重");
+       EXPECT_EQ(first.V + first.H + first.X + first.Y, 1 + 2 + 3 + 4);
+       EXPECT_EQ(p.GaiDat[2][2].Name, "X");
+       EXPECT_EQ(p.GaiDat[2][2].Y, 8);
      }},
     {"3003 has no base-width inputs", 3003,
      [](Project& p) {

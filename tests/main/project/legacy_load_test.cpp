@@ -2,7 +2,9 @@
 // upgrades after them, in the loader's order.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "main/project/load_project.h"
 #include "tests/main/project/legacy_writer.h"
@@ -162,6 +164,139 @@ TEST(LegacyLoad, SecondOldProjectTakesNothingFromTheFirst) {
   EXPECT_EQ(qlv_test::WriteAll(*after_first->p), qlv_test::WriteAll(*alone->p));
   EXPECT_EQ(after_first->p->CaseSw, alone->p->CaseSw);
   EXPECT_EQ(after_first->p->KntDat[0].LyrGamma[0], (Arr<double, 3>{17, 9, 20}));
+}
+
+// Three rows of other external forces per case, named after case and row.
+void FillOldForces(Project& p, int cases) {
+  for (int j = 0; j < cases; ++j) {
+    p.GaiCnt[j] = 3 - j % 2; // 3, 2, 3
+    for (int r = 0; r < 3; ++r) {
+      qlv::GaiRec& g = p.GaiDat[r][j];
+      g.Name = "外力" + std::to_string(j) + std::to_string(r);
+      g.V = 1.0 + j + 0.1 * r;
+      g.H = 0.5 + 0.25 * r;
+      g.X = 2.0 + r;
+      g.Y = -1.0 - j;
+    }
+  }
+}
+
+// Files before 2204 hold their forces in the older lines; the rows come over with the values
+// as written (SI from 2000 on), in use at every study point.
+TEST(LegacyLoad, OlderForceRowsComeOverIntoTheForceTable) {
+  auto written = NewProject();
+  written->KntCnt = 2;
+  written->KntDat[0].No = 0;
+  written->KntDat[1].No = 1;
+  FillOldForces(*written, 3);
+  auto r = Load(*written, 2150);
+  const Project& p = *r->p;
+  EXPECT_TRUE(r->msg.entries.empty());
+  EXPECT_EQ(p.GaiCnt, (Arr<int, 9>{3, 2, 3, 0, 0, 0, 0, 0, 0}));
+  for (int j = 0; j < 3; ++j)
+    for (int row = 0; row < 3; ++row) {
+      SCOPED_TRACE(std::to_string(j) + "," + std::to_string(row));
+      const qlv::GaiRec& g = p.GaiDat[row][j];
+      EXPECT_EQ(g.Name, written->GaiDat[row][j].Name);
+      EXPECT_EQ(g.V, written->GaiDat[row][j].V);
+      EXPECT_EQ(g.H, written->GaiDat[row][j].H);
+      EXPECT_EQ(g.X, written->GaiDat[row][j].X);
+      EXPECT_EQ(g.Y, written->GaiDat[row][j].Y);
+      const int use = row < p.GaiCnt[j] ? 1 : 0;
+      EXPECT_EQ(g.Use[0], use);
+      EXPECT_EQ(g.Use[1], use);
+      EXPECT_EQ(g.Use[2], 0);
+    }
+}
+
+// Gravitational units before 2000: V and H in tf/m become kN/m (factor 9.80665, to 0.001);
+// positions stay. The legacy forms have cases 0 and 1 only.
+TEST(LegacyLoad, OlderForceRowsOfTheLegacyFormAreConvertedToSiUnits) {
+  auto written = EarlyProject();
+  FillOldForces(*written, 2);
+  auto r = Load(*written, 1130);
+  const Project& p = *r->p;
+  EXPECT_TRUE(r->msg.entries.empty());
+  EXPECT_EQ(p.GaiCnt[0], 3);
+  EXPECT_EQ(p.GaiCnt[1], 2);
+  EXPECT_EQ(p.GaiCnt[2], 0);
+  // 1.0 → 9.80665 → 9.807; 2.2 → 21.57463 → 21.575; 0.5 → 4.903325 → 4.903;
+  // 1.0 → 9.807 for H of row 2.
+  EXPECT_DOUBLE_EQ(p.GaiDat[0][0].V, 9.807);
+  EXPECT_DOUBLE_EQ(p.GaiDat[2][1].V, 21.575);
+  EXPECT_DOUBLE_EQ(p.GaiDat[0][0].H, 4.903);
+  EXPECT_DOUBLE_EQ(p.GaiDat[2][1].H, 9.807);
+  EXPECT_EQ(p.GaiDat[2][1].X, 4.0);
+  EXPECT_EQ(p.GaiDat[2][1].Y, -2.0);
+  EXPECT_EQ(p.GaiDat[1][0].Name, "外力01");
+}
+
+// A count beyond the three rows of the older lines has nothing for its further rows: they are
+// named in a notice and not kept as forces of zero.
+TEST(LegacyLoad, OlderForceRowsBeyondTheOldLinesAreNamed) {
+  struct Case {
+    const char* name;
+    int case_no, count;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {"two rows of L.W.L. normal", 0, 5,
+       "その他外力(L.W.L. 常時)の4行目から5行目は読み込まれませんでした。"},
+      {"one row of the receding wave", 2, 4,
+       "その他外力(L.W.L. 引波時)の4行目は読み込まれませんでした。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto written = NewProject();
+    FillOldForces(*written, 3);
+    written->GaiCnt[c.case_no] = c.count;
+    for (int row = 3; row < c.count; ++row)
+      written->GaiDat[row][c.case_no] = {"不明", 7.0, 1.0, 3.0, -4.0};
+    auto r = Load(*written, 2150);
+    const Project& p = *r->p;
+    ASSERT_EQ(r->msg.entries.size(), 1u);
+    EXPECT_EQ(r->msg.entries[0].text, c.notice);
+    EXPECT_EQ(r->msg.entries[0].icon, qlv::MsgIcon::Info);
+    EXPECT_EQ(p.GaiCnt[c.case_no], 3);
+    EXPECT_EQ(p.GaiDat[2][c.case_no].Name, written->GaiDat[2][c.case_no].Name);
+    EXPECT_EQ(p.GaiDat[3][c.case_no].Name, "");
+    EXPECT_EQ(p.GaiDat[3][c.case_no].V, 0);
+  }
+
+  // A load that fails afterwards replaces nothing and gives only its error, not the notice.
+  auto written = NewProject();
+  written->GaiCnt[0] = 4;
+  qlv_test::TempDir dir;
+  const auto path = qlv_test::WriteProjectOfVersion(*written, 2150, dir.path() / "旧");
+  std::filesystem::remove(dir.path() / "旧.TB2");
+  auto before = NewProject();
+  MessageRecorder msg;
+  EXPECT_FALSE(qlv::LoadProjectFiles(*before, path.string(), msg));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].caption, "BLK");
+}
+
+// The oldest form has none of the legacy receding-wave elements below; they must not come from
+// the project open before and go on into the next save.
+TEST(LegacyLoad, OldestFormTakesNoLegacyRecedingWaveElementOfTheProjectBefore) {
+  auto first = NewProject();
+  first->HikiOldVal = {1, 2, 3, 4};
+  first->HikiOldName = {"a", "b", "c", "d"};
+  first->HikiOldTideSw = {1, 0, 1, 1};
+  first->HikiOldTideLv = {0.5, 0, 1.5, 2.5};
+  first->HikiOldTideNm = {"e", "f", "g", "h"};
+  auto a = Load(*first, 3044);
+  ASSERT_EQ(a->p->HikiOldName[3], "d");
+  auto second = EarlyProject();
+  auto after_first = Load(*second, 1120, a->p.get());
+  auto alone = Load(*second, 1120);
+  EXPECT_EQ(qlv_test::WriteAll(*after_first->p), qlv_test::WriteAll(*alone->p));
+  const Project& p = *after_first->p;
+  EXPECT_EQ(p.HikiOldVal, (Arr<double, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(p.HikiOldName, (Arr<std::string, 4>{"H.W.L", "L.W.L", "", ""}));
+  EXPECT_EQ(p.HikiOldTideSw[3], 0);
+  EXPECT_EQ(p.HikiOldTideLv[3], 0);
+  EXPECT_EQ(p.HikiOldTideNm[3], "");
 }
 
 TEST(LegacyLoad, Version2150SetLoadsWithoutEarthPressureFileAndGetsItsLaterParts) {

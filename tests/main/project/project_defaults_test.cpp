@@ -327,22 +327,27 @@ TEST(ResetProjectData, WholeArraysAndCopiesAfterAPartialFactorProject) {
   EXPECT_EQ(prj->ShbDat[20].SegLine[100], 0);
 }
 
-TEST(ResetProjectData, CarriedElementsWithoutDefaultKeepTheirValues) {
+TEST(ResetProjectData, LegacyRecedingWaveElementsAreClearedAndTheSpareItemKept) {
   auto prj = std::make_unique<Project>();
   prj->HikiOldVal[0] = 5.0;
+  prj->HikiOldVal[2] = 6.0;
   prj->HikiOldVal[3] = 7.0;
   prj->HikiOldName[2] = "M.W.L";
+  prj->HikiOldName[3] = "Y";
   prj->HikiOldTideSw[3] = 1;
+  prj->HikiOldTideLv[3] = 1.5;
   prj->HikiOldTideNm[3] = "X";
   prj->KntDat[4].Spare = 2.5;
 
   qlv::ResetProjectData(*prj);
 
-  EXPECT_DOUBLE_EQ(prj->HikiOldVal[0], 0.0);
-  EXPECT_DOUBLE_EQ(prj->HikiOldVal[3], 7.0);
-  EXPECT_EQ(prj->HikiOldName[2], "M.W.L");
-  EXPECT_EQ(prj->HikiOldTideSw[3], 1);
-  EXPECT_EQ(prj->HikiOldTideNm[3], "X");
+  for (int k : {0, 2, 3})
+    EXPECT_DOUBLE_EQ(prj->HikiOldVal[k], 0.0) << k;
+  EXPECT_EQ(prj->HikiOldName[2], "");
+  EXPECT_EQ(prj->HikiOldName[3], "");
+  EXPECT_EQ(prj->HikiOldTideSw[3], 0);
+  EXPECT_DOUBLE_EQ(prj->HikiOldTideLv[3], 0.0);
+  EXPECT_EQ(prj->HikiOldTideNm[3], "");
   EXPECT_DOUBLE_EQ(prj->KntDat[4].Spare, 2.5);
 }
 

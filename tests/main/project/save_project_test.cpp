@@ -152,6 +152,61 @@ TEST(SaveProjectFiles, AFailedWriteIsReportedAndKeepsTheOldFiles) {
   EXPECT_EQ(read_text(f.Work(2, "EDT")), edt_knt);
 }
 
+// A target without write permission must stop the save for every user: a plain user would be
+// let through by the rename beside it, and root by the system, so the bits alone decide here.
+TEST(SaveProjectFiles, AReadOnlyTargetStopsTheSaveAndAReplacedFileKeepsItsMode) {
+  struct Case {
+    const char* name;
+    int mode;          // kSaveProject or kSaveWorkDir
+    int kind;          // the file whose permissions are set
+    fs::perms perms;   // its permissions before the save
+    const char* error; // nullptr: the save succeeds
+  };
+  const fs::perms ro = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms rw_owner = fs::perms::owner_read | fs::perms::owner_write;
+  const fs::perms group_rw = rw_owner | fs::perms::group_read | fs::perms::group_write;
+  const Case cases[] = {
+      {"read-only .TB2", qlv::kSaveProject, 1, ro,
+       "壁体構成ブロックファイル(.TB2)に書き込み出来ません。"},
+      {".TB2 without any permission", qlv::kSaveProject, 1, fs::perms::none,
+       "壁体構成ブロックファイル(.TB2)に書き込み出来ません。"},
+      {"read-only VNQBLK.CAL", qlv::kSaveWorkDir, 1, ro,
+       "計算用壁体構成ブロックファイル(VNQBLK)に書き込み出来ません。"},
+      {"writable .TB2 for its owner only", qlv::kSaveProject, 1, rw_owner, nullptr},
+      {"VNQKNT.CAL writable by its group", qlv::kSaveWorkDir, 2, group_rw, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Folders f;
+    MessageRecorder msg;
+    const bool project = c.mode == qlv::kSaveProject;
+    const std::string text = project ? f.base.string() : "CAL";
+    auto path = [&](int k) { return project ? f.File(kProjectExts[k]) : f.Work(k, "CAL"); };
+    ASSERT_TRUE(qlv::SaveProjectFiles(*f.prj, text, c.mode, msg));
+    std::string old[4];
+    for (int k = 0; k < 4; ++k)
+      old[k] = read_text(path(k));
+    fs::permissions(path(c.kind), c.perms);
+
+    f.prj->GyomuNm = "変更後";
+    f.prj->KntDat[0].Mu += 0.05; // the study-point file changes too
+    EXPECT_EQ(qlv::SaveProjectFiles(*f.prj, text, c.mode, msg), c.error == nullptr);
+    EXPECT_EQ(fs::status(path(c.kind)).permissions(), c.perms);
+    fs::permissions(path(c.kind), fs::perms::owner_all); // to read it back and clean up
+    EXPECT_NE(read_text(path(0)), old[0]);               // written first in any case
+    if (c.error) {
+      ASSERT_EQ(msg.entries.size(), 1u);
+      EXPECT_EQ(msg.entries[0].text, c.error);
+      for (int k = c.kind; k < 4; ++k)
+        EXPECT_EQ(read_text(path(k)), old[k]) << k;
+    } else {
+      EXPECT_TRUE(msg.entries.empty());
+      EXPECT_NE(read_text(path(2)), old[2]);
+    }
+    EXPECT_FALSE(fs::exists(plat::atomic_temp_path(path(c.kind))));
+  }
+}
+
 TEST(SaveProjectFiles, MissingFolderFailsAtTheFirstFile) {
   Folders f;
   MessageRecorder msg;

@@ -152,6 +152,27 @@ TEST(LbkOutline, InclinedFrontWall) {
   EXPECT_EQ(RangeEnd(blk), 9);
 }
 
+TEST(LbkOutline, InclinedFrontWallPointsAtAHalfRoundByTheRule) {
+  // The back faces run along (0.6, 0.8): V9 = V3 - 2.9 / 0.8 · (0.6, 0.8) = (3.8 - 2.175, 1.5)
+  // and V10 = V4 - 3.1 / 0.8 · (0.6, 0.8) = (4.2 - 2.325, 1), exactly 1.625 and 1.875, a half
+  // at 0.01 m: rule B rounds both up, rule A to the even last digit.
+  struct Case {
+    const char* name;
+    int rule;
+    double x9, x10;
+  };
+  const Case cases[] = {{"rule B", 1, 1.63, 1.88}, {"rule A", 0, 1.62, 1.88}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BlkRec blk = InclinedBlock();
+    ASSERT_TRUE(qlv::CalcLbkOutline(blk, c.rule, 1));
+    EXPECT_DOUBLE_EQ(blk.LbkVtxX[9], c.x9);
+    EXPECT_DOUBLE_EQ(blk.LbkVtxX[10], c.x10);
+    EXPECT_DOUBLE_EQ(blk.LbkVtxY[9], 1.5);
+    EXPECT_DOUBLE_EQ(blk.LbkVtxY[10], 1);
+  }
+}
+
 TEST(LbkOutline, InclinedFrontWallRoundsItsConstructedPoints) {
   // A face of 3 in 4.3 gives irrational points.
   BlkRec blk = InclinedBlock();
