@@ -62,6 +62,14 @@ protected:
     EXPECT_EQ(exit_code_of(eng::read_jkn), 1);
     EXPECT_EQ(mode_flg(), "-1\r\n");
   }
+  // A fresh read that must stop the run; the text of the one message it shows.
+  std::string stop_message(const JknFixture& f) {
+    seams.ui.messages.clear();
+    eng::reset_engine_data();
+    read_fails(f);
+    EXPECT_EQ(seams.ui.messages.size(), 1u);
+    return seams.ui.messages.empty() ? "" : seams.ui.messages[0].text;
+  }
 };
 
 TEST(ConditionsFixture, LineCountFollowsTheCounts) {
@@ -378,13 +386,9 @@ TEST_F(ReadJkn, CountsBeyondTheTablesStopTheRun) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    seams.ui.messages.clear();
-    eng::reset_engine_data();
     JknFixture f(counts);
     f.set(c.line, c.text);
-    read_fails(f);
-    ASSERT_EQ(seams.ui.messages.size(), 1u);
-    const std::string& text = seams.ui.messages[0].text;
+    const std::string text = stop_message(f);
     EXPECT_EQ(text.rfind(kReadFailed + "\n" + std::to_string(c.line) + " 行目の個数 ", 0), 0u)
         << text;
   }
@@ -418,14 +422,10 @@ TEST_F(ReadJkn, CodesOutsideTheirSetStopTheRun) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    seams.ui.messages.clear();
-    eng::reset_engine_data();
     JknFixture f(counts);
     f.set(c.line, c.text);
-    read_fails(f);
-    ASSERT_EQ(seams.ui.messages.size(), 1u);
-    EXPECT_EQ(seams.ui.messages[0].text, kReadFailed + "\n" + std::to_string(c.line) + " 行目の" +
-                                             c.detail + " を外れています。");
+    EXPECT_EQ(stop_message(f), kReadFailed + "\n" + std::to_string(c.line) + " 行目の" + c.detail +
+                                   " を外れています。");
   }
   seams.ui.messages.clear();
   eng::reset_engine_data();

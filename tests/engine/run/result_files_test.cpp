@@ -54,6 +54,23 @@ protected:
     EXPECT_EQ(b.substr(b.size() - 2), "\r\n");
   }
 
+  // Runs a writer that must end the run with one "error" message; the message's text.
+  std::string stop_message(const std::function<void()>& writer) {
+    seams.ui.messages.clear();
+    try {
+      writer();
+      ADD_FAILURE() << "the run went on";
+    } catch (const eng::EngineExit& e) {
+      EXPECT_EQ(e.exit_code, 1);
+    }
+    EXPECT_EQ(bytes("mode.flg"), "-1\r\n");
+    EXPECT_EQ(seams.ui.messages.size(), 1u);
+    if (seams.ui.messages.empty())
+      return "";
+    EXPECT_EQ(seams.ui.messages[0].caption, "error");
+    return seams.ui.messages[0].text;
+  }
+
   qlv_test::TempDir dir;
   qlv_test::ScopedCwd cwd{dir.path()};
   qlv_test::EngineSeams seams;
@@ -352,18 +369,8 @@ TEST_F(ResultFiles, AnUnwritableExchangeFileEndsTheRun) {
   for (const Row& row :
        {Row{"VNQRES.DAT", eng::write_res_dat}, Row{"VNQHSK.DAT", eng::write_hsk_dat}}) {
     SCOPED_TRACE(row.file);
-    seams.ui.messages.clear();
     std::filesystem::create_directory(dir.path() / row.file); // blocks the file
-    try {
-      row.writer();
-      FAIL() << "the run went on";
-    } catch (const eng::EngineExit& e) {
-      EXPECT_EQ(e.exit_code, 1);
-    }
-    ASSERT_EQ(seams.ui.messages.size(), 1u);
-    EXPECT_EQ(seams.ui.messages[0].caption, "error");
-    EXPECT_NE(seams.ui.messages[0].text.find(std::string("[") + row.file + "]"), std::string::npos);
-    EXPECT_EQ(bytes("mode.flg"), "-1\r\n");
+    EXPECT_NE(stop_message(row.writer).find(std::string("[") + row.file + "]"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / row.file));
   }
 }
@@ -402,18 +409,8 @@ TEST_F(ResultFiles, AValueThatIsNotFiniteEndsTheRunNamingIt) {
     eng::reset_result_tables();
     fill_small_hwl_case();
     row.spoil();
-    seams.ui.messages.clear();
-    try {
-      row.writer();
-      FAIL() << "the run went on";
-    } catch (const eng::EngineExit& e) {
-      EXPECT_EQ(e.exit_code, 1);
-    }
-    ASSERT_EQ(seams.ui.messages.size(), 1u);
-    EXPECT_EQ(seams.ui.messages[0].caption, "error");
-    EXPECT_NE(seams.ui.messages[0].text.find(row.quantity), std::string::npos)
-        << seams.ui.messages[0].text;
-    EXPECT_EQ(bytes("mode.flg"), "-1\r\n");
+    const std::string text = stop_message(row.writer);
+    EXPECT_NE(text.find(row.quantity), std::string::npos) << text;
     EXPECT_FALSE(std::filesystem::exists(dir.path() / row.file));
   }
 }
