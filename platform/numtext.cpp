@@ -3,6 +3,7 @@
 #include <locale.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -16,11 +17,13 @@ locale_t c_locale() {
   return loc;
 }
 
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
 size_t skip_blanks(std::string_view t) {
   size_t i = 0;
-  while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\r' || t[i] == '\n' ||
-                          t[i] == '\v' || t[i] == '\f'))
-    ++i;
+  while (i < t.size() && is_blank(t[i])) ++i;
   return i;
 }
 
@@ -75,28 +78,41 @@ namespace {
 
 // scanf's "%lf" / "%f": the text is parsed straight into the target precision, so a float
 // is the nearest float to the decimal text, not a rounded double.
-template <class T> bool scan_real(std::string_view text, T& out, size_t* used) {
+template <class T> RealScan scan_real(std::string_view text, T& out, size_t* used) {
   size_t i = skip_blanks(text);
+  const size_t start = i;
   if (i < text.size() && text[i] == '+') {
     // from_chars takes no plus sign; a sign after the plus is not a number
-    if (i + 1 < text.size() && text[i + 1] == '-') return false;
+    if (i + 1 < text.size() && text[i + 1] == '-') return RealScan::none;
     ++i;
   }
+  auto refuse = [&] {
+    size_t end = start;
+    while (end < text.size() && text[end] != ',' && !is_blank(text[end])) ++end;
+    if (used) *used = end;
+    return RealScan::refused;
+  };
+  // from_chars in general form would stop after the "0" of a hexadecimal number
+  const size_t lead = i < text.size() && text[i] == '-' ? i + 1 : i;
+  if (lead + 1 < text.size() && text[lead] == '0' &&
+      (text[lead + 1] == 'x' || text[lead + 1] == 'X'))
+    return refuse();
   T v = 0;
   auto r = std::from_chars(text.data() + i, text.data() + text.size(), v,
                            std::chars_format::general);
-  if (r.ec == std::errc::invalid_argument) return false;
+  if (r.ec == std::errc::invalid_argument) return RealScan::none;
   if (r.ec == std::errc::result_out_of_range) {
-    // scanf gives ±HUGE_VAL or a tiny value; keep the parse position and use strto*_l's value
+    // beyond the range scanf gives infinity, below it the nearest tiny value: strto*_l tells
     std::string tmp(text.substr(i, r.ptr - (text.data() + i)));
     if constexpr (std::is_same_v<T, float>)
       v = strtof_l(tmp.c_str(), nullptr, c_locale());
     else
       v = strtod_l(tmp.c_str(), nullptr, c_locale());
   }
+  if (!std::isfinite(v)) return refuse();
   out = v;
   if (used) *used = static_cast<size_t>(r.ptr - text.data());
-  return true;
+  return RealScan::number;
 }
 
 template <class T> int scan_reals_csv(std::string_view line, T* out, int max) {
@@ -104,7 +120,7 @@ template <class T> int scan_reals_csv(std::string_view line, T* out, int max) {
   size_t pos = 0;
   while (n < max) {
     size_t used = 0;
-    if (!scan_real(line.substr(pos), out[n], &used)) break;
+    if (scan_real(line.substr(pos), out[n], &used) != RealScan::number) break;
     ++n;
     pos += used;
     // sscanf's literal "," after skipping nothing: the next byte must be the comma
@@ -117,10 +133,24 @@ template <class T> int scan_reals_csv(std::string_view line, T* out, int max) {
 }  // namespace
 
 bool scan_double(std::string_view text, double& out, size_t* used) {
-  return scan_real(text, out, used);
+  size_t n = 0;
+  if (scan_real(text, out, &n) != RealScan::number) return false;
+  if (used) *used = n;
+  return true;
 }
 
 bool scan_float(std::string_view text, float& out, size_t* used) {
+  size_t n = 0;
+  if (scan_real(text, out, &n) != RealScan::number) return false;
+  if (used) *used = n;
+  return true;
+}
+
+RealScan scan_double_checked(std::string_view text, double& out, size_t* used) {
+  return scan_real(text, out, used);
+}
+
+RealScan scan_float_checked(std::string_view text, float& out, size_t* used) {
   return scan_real(text, out, used);
 }
 

@@ -12,11 +12,22 @@ std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // scanf-like reading of one number at the start of text: leading blanks and tabs, an optional
 // sign, digits; stops at the first character that does not belong. used (when given) receives
-// the bytes consumed. False when no number starts there (out is left unchanged).
+// the bytes consumed. False when no number starts there, or for a real number when the text is
+// refused (see RealScan); out is then left unchanged.
 bool scan_int(std::string_view text, long& out, size_t* used = nullptr);
 bool scan_double(std::string_view text, double& out, size_t* used = nullptr);
 // Like scan_double, but parsed straight into single precision (scanf's "%f").
 bool scan_float(std::string_view text, float& out, size_t* used = nullptr);
+
+// What stands where a real number is expected. A C scanner would also take "nan", "inf",
+// "infinity" (any case, any sign), a hexadecimal number and a decimal beyond the type's range
+// (as infinity); no file of the system means such a text as a value, so it is refused rather
+// than read. An underflow ("1e-400") is a value: the nearest one, 0 or subnormal.
+enum class RealScan { number, none, refused };
+// Like scan_double / scan_float, telling a refused text from no number. With refused, used
+// receives the length of the refused text up to the next comma or blank, for the message.
+RealScan scan_double_checked(std::string_view text, double& out, size_t* used = nullptr);
+RealScan scan_float_checked(std::string_view text, float& out, size_t* used = nullptr);
 
 // The int / double at the start of a text, 0 when none (atoi / atof).
 long to_int(std::string_view text);

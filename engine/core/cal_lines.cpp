@@ -46,7 +46,19 @@ template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan) {
   if (!at_item())
     return *this;
   size_t used = 0;
-  if (!scan(rest_, v, &used)) {
+  const plat::RealScan got = scan(rest_, v, &used);
+  if (got == plat::RealScan::refused && file_) {
+    // quoted in full up to a few dozen bytes: a damaged item may run to the end of the line
+    constexpr size_t kQuoteMax = 24;
+    std::string item(rest_.substr(0, used));
+    if (item.size() > kQuoteMax) {
+      plat::sjis_cut(item, kQuoteMax);
+      item += "...";
+    }
+    file_->fail(plat::fmt("%d 行目の %d 番目の項目「%s」は数値として読めません。", file_->line_no(),
+                          converted_ + 1, plat::sj_to_utf8_lossy(item).c_str()));
+  }
+  if (got != plat::RealScan::number) {
     stopped_ = true;
     return *this;
   }
@@ -56,7 +68,7 @@ template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan) {
 }
 
 LineItems& LineItems::operator()(double& v) {
-  return real(v, plat::scan_double);
+  return real(v, plat::scan_double_checked);
 }
 
 LineItems& LineItems::operator()(std::int16_t& v) {
@@ -69,7 +81,7 @@ LineItems& LineItems::operator()(std::int16_t& v) {
 }
 
 LineItems& LineItems::operator()(float& v) {
-  return real(v, plat::scan_float);
+  return real(v, plat::scan_float_checked);
 }
 
 LineItems& LineItems::pass_int() {
@@ -110,9 +122,13 @@ void CalLines::text(char* field, int size, int width) {
 }
 
 void CalLines::check_count(int value, int max, std::string_view what) const {
-  if (value < 0 || value > max)
-    fail(plat::fmt("%d 行目の%.*s %d が範囲 (0～%d) を外れています。", line_no(),
-                   static_cast<int>(what.size()), what.data(), value, max));
+  check_code(value, 0, max, what);
+}
+
+void CalLines::check_code(int value, int lo, int hi, std::string_view what) const {
+  if (value < lo || value > hi)
+    fail(plat::fmt("%d 行目の%.*s %d が範囲 (%d～%d) を外れています。", line_no(),
+                   static_cast<int>(what.size()), what.data(), value, lo, hi));
 }
 
 void CalLines::fail(const std::string& detail_utf8) const {

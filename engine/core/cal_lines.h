@@ -10,11 +10,17 @@
 
 namespace eng {
 
+class CalLines;
+
 // The items of one line, read in the manner of sscanf("%d,%lf,..."): conversion stops at the
-// first item that does not read, and items that were not converted keep their values.
+// first item that does not read, and items that were not converted keep their values. A real
+// item that sscanf would take as nan, infinity or a hexadecimal number is no value: with the
+// file it came from that stops the run naming the line and item; without one it is left
+// unconverted.
 class LineItems {
 public:
-  explicit LineItems(std::string_view line) : rest_(line) {}
+  explicit LineItems(std::string_view line, const CalLines* file = nullptr)
+      : rest_(line), file_(file) {}
 
   LineItems& operator()(int& v);
   LineItems& operator()(double& v);
@@ -37,6 +43,7 @@ private:
   bool at_item(); // past the comma before every item but the first
   template <class T, class Scan> LineItems& real(T& v, Scan scan);
   std::string_view rest_;
+  const CalLines* file_;
   int converted_ = 0;
   bool stopped_ = false;
 };
@@ -55,7 +62,7 @@ public:
 
   // The next line; a file that ends here is a fatal error.
   std::string_view next();
-  LineItems items() { return LineItems(next()); }
+  LineItems items() { return LineItems(next(), this); }
   void pass(int n = 1); // lines read and not kept
   // n values over consecutive lines of per_line items each, the last line holding the rest.
   template <class T> void rows(T* v, int n, int per_line) {
@@ -73,6 +80,9 @@ public:
   // A count of the line just read: outside 0..max it is a fatal error, since it would lead to
   // reading or writing beyond a table. what names the count in the message.
   void check_count(int value, int max, std::string_view what = "個数") const;
+  // A code of the line just read with a fixed set of values lo..hi: outside it is a fatal
+  // error with the same message as a count's.
+  void check_code(int value, int lo, int hi, std::string_view what) const;
 
   // Stops the run with "<label> の読み込みに失敗しました。" and the detail on a second line.
   [[noreturn]] void fail(const std::string& detail_utf8) const;

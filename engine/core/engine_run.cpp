@@ -1,5 +1,7 @@
 #include "engine/core/engine_run.h"
 
+#include <cmath>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,6 +68,13 @@ void exit_with_mode_flg(int code) {
 void fatal(const std::string& text, const std::string& caption) {
   message_box(text, caption, Buttons::Ok);
   exit_with_mode_flg(-1);
+}
+
+double require_finite(double value, std::string_view name) {
+  if (!std::isfinite(value))
+    fatal("「" + std::string(name) +
+          "」の値が有限の数値になりません。\n計算条件を確認してください。");
+  return value;
 }
 
 void note_not_computed(const std::string& what) {

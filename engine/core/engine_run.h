@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -58,6 +59,12 @@ Answer message_box(const std::string& text, const std::string& caption, Buttons 
 // process without a completion code (polygon division overflow, the earth-pressure stops, the
 // fill pull-out iteration limit) end here too, so "mode.flg" never keeps an earlier run's code.
 [[noreturn]] void fatal(const std::string& text, const std::string& caption = "error");
+
+// The one check that no engine file holds "nan" or "inf", text that no reader of the system
+// accepts: writers pass every computed value through it before formatting (calculation stages
+// may too). A value that is not finite is a fatal error naming the quantity (UTF-8), so the run
+// never ends normally with such a file. Returns the value for use inline.
+double require_finite(double value, std::string_view name);
 
 // Parts of the calculation this build does not compute yet. A run that reached one of them must
 // not end with the message of a complete calculation, since its results hold zeros in their place.

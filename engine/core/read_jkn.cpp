@@ -10,6 +10,9 @@ constexpr int kGyomuNmWidth = 60;
 constexpr int kTideNmWidth = 15;
 constexpr int kGaiNameWidth = 20;
 
+// Ground types: 1 sandy, 2 sandy over clay, 3 clay, 4 sandy over SCP, 5 SCP, 6 rock.
+constexpr int kGroundTypeMax = 6;
+
 // The system's tolerance for "differs from 1.0".
 constexpr double kRedTolerance = 0.0001;
 
@@ -39,8 +42,10 @@ void read_gai_count(CalLines& in, int& cnt) {
   in.check_count(cnt, kGaiMax);
 }
 
-void read_jib_section(CalLines& in, jib_rec& s) {
+// A section in use has one of the six ground types; the others may still be unset (0).
+void read_jib_section(CalLines& in, jib_rec& s, bool in_use) {
   in.items()(s.type);
+  in.check_code(s.type, in_use ? 1 : 0, kGroundTypeMax, "地盤の種類");
   in.items().each(s.gamma_a, 2);
   in.items().each(s.gamma_b, 2);
   in.items().each(s.ds, 2);
@@ -58,6 +63,7 @@ void read_head(CalLines& in) {
   in.items().each(g.run_hms, 3);
   in.text(g.gyomu_nm, kGyomuNmLen, kGyomuNmWidth);
   in.items()(g.kijun);
+  in.check_code(g.kijun, 1, 3, "設計基準");
   in.items()(g.jkn_seismic_on);
   in.pass(2); // older tide levels, a spare item
   in.items()(g.mikake_kh_sw);
@@ -105,8 +111,8 @@ void read_head(CalLines& in) {
         it(h.gamma[k][e]);
     }
 
-  for (jib_rec& s : g.jib_tbl)
-    read_jib_section(in, s);
+  for (int si = 0; si < kJibMax; ++si)
+    read_jib_section(in, g.jib_tbl[si], si < g.jib_cnt);
 
   for (int c = 0; c < 2; ++c)
     for (int r = 0; r < 3; ++r) {
@@ -147,7 +153,9 @@ void read_wave(CalLines& in) {
     return;
   }
   in.items()(g.wave_sw);
+  in.check_code(g.wave_sw, 1, 2, "引き波の検討");
   in.items()(g.wave_formula);
+  in.check_code(g.wave_formula, 0, 1, "引き波の算定式");
   in.items().each(g.hiki_old_tide_sw, kTideMax);
   in.pass(12); // receding-wave items of the older tide scheme
   in.items().each(g.wave_len_sw, kTideMax);
@@ -242,6 +250,7 @@ void read_tail(CalLines& in) {
   in.items().each(g.jkn_ptn_old, 4);
   in.items()(g.jskajyu_bearing_sw)(g.jskajyu_stab_sw);
   in.items()(g.doatsu_input);
+  in.check_code(g.doatsu_input, 0, 2, "土圧の入力方法");
   in.items()(g.jkn_top_sw);
   in.items()(g.tide_trial_sw)(g.tide_trial_pitch);
   in.items()(g.knt_name_sw);
@@ -265,6 +274,7 @@ void read_tail(CalLines& in) {
     in.items()(s.exc_tl1)(s.exc_ts1)(s.exc_tl2)(s.exc_ts2)(s.nq_gamma_sw);
   in.items()(g.marume_rule_sw);
   in.items()(g.psf_method);
+  in.check_code(g.psf_method, 0, 1, "検討方法");
 
   // The older table: six columns from column 1, then the characteristic column 1.0.
   for (int row : kOldPsfRows)
@@ -304,6 +314,7 @@ void read_tail(CalLines& in) {
   }
 
   in.items()(g.psf_method);
+  in.check_code(g.psf_method, 0, 1, "検討方法");
   for (auto& row : g.psf_tbl)
     in.items().each(row, kPsfCaseMax);
   for (int row : kSlipRows)
@@ -366,6 +377,7 @@ void read_tail(CalLines& in) {
   }
   in.items()(g.kh_digits);
   in.items()(g.tento_d_sw);
+  in.check_code(g.tento_d_sw, 0, 1, "転倒の照査方法");
   read_per_section(in, &jib_rec::rock_qa);
   in.items()(g.dosui_rwl_sw)(g.dosui_rwl_gamma);
   in.items().each(g.haimen_dat.lay_sw, kLayMax);

@@ -45,6 +45,7 @@ void read_knt() {
   for (knt_rec& k : g.knt_tbl)
     in.items()(k.incl);
   in.items()(g.uragome_method);
+  in.check_code(g.uragome_method, 0, 2, "受働抵抗の扱い");
   in.items()(g.sur_react_sw);
   in.items()(g.uragome_sub_sw);
   // Force and moment of each load case alternate on the line of a study point.

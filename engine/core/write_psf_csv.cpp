@@ -51,6 +51,8 @@ constexpr MuRow kResistanceRows[] = {
 
 void mu_line(TextLines& t, const MuRow& r) {
   const double* v = g.psf_mu[r.row];
+  for (int k = 0; k < 3; ++k)
+    require_finite(v[k], "部分係数");
   t.line(r.format, v[0], v[1], v[2]);
 }
 
@@ -65,7 +67,7 @@ void write_psf_csv() {
   for (const FactorRow& r : kFactorRows) {
     t.put(r.label);
     for (double v : g.psf_tbl[r.row])
-      t.put(",%1.3f", v);
+      t.put(",%1.3f", require_finite(v, "部分係数"));
     t.end();
   }
   t.blank();

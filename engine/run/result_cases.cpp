@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/checks/result_tables.h"
+#include "engine/core/engine_run.h"
 #include "engine/core/tables.h"
 
 namespace eng {
@@ -20,7 +21,7 @@ bool case_active(int c) {
 }
 
 double required_sf(int check, int c) {
-  return g.sf_tbl[check][case_state(c) == 1 ? 1 : 0];
+  return require_finite(g.sf_tbl[check][case_state(c) == 1 ? 1 : 0], "所要安全率");
 }
 
 int stab_variants(int c, int j) {

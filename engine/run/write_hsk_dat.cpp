@@ -1,6 +1,7 @@
 #include "engine/run/write_hsk_dat.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/checks/result_tables.h"
 #include "engine/core/engine_run.h"
@@ -42,6 +43,14 @@ SlipLoads slip_loads(int c, int j) {
 void write_record(plat::LineWriter& w, int c, int j, int m, double f_allow) {
   const hanryoku_rec& r = shousa_tbl[c].hsk_reaction[j].r;
   const SlipLoads s = slip_loads(c, j);
+  // The record's names as the name line gives them.
+  const std::pair<double, const char*> computed[] = {
+      {r.v, "V"},   {r.h, "H"},   {r.b, "B"},       {r.load_b, "b'"},   {r.x, "x"},
+      {r.ecc, "e"}, {r.p1, "p1"}, {r.p2, "p2"},     {f_allow, "許容F"}, {s.incl, "i"},
+      {s.q, "q"},   {s.h, "H"},   {s.width, "2b'"}, {s.v_mean, "V"},    {s.h_mean, "H"},
+  };
+  for (const auto& [v, name] : computed)
+    require_finite(v, std::string("偏心傾斜荷重 ") + name);
   // The three placeholders and the friction angle are filled in by the main program.
   w.raw(plat::fmt("%d,%d,%d,", c, j, m) +
         plat::fmt("%1.3f,%1.3f,%1.3f,%1.3f,%1.4f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,"

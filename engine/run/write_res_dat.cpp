@@ -20,7 +20,9 @@ constexpr const char* kResWriteFail = "計算結果ファイル [VNQRES.DAT] が
 constexpr const char* kNoGroup = "   0.000,   0.000,   0.000,   0.000,   0.000";
 
 std::string group5(double lv, double qa, double p1, double p2, double b) {
-  return plat::fmt("%8.3f,%8.3f,%8.3f,%8.3f,%8.3f", lv, qa, p1, p2, b);
+  return plat::fmt("%8.3f,%8.3f,%8.3f,%8.3f,%8.3f", require_finite(lv, "支持力の照査面"),
+                   require_finite(qa, "許容支持力"), require_finite(p1, "地盤反力 P1'"),
+                   require_finite(p2, "地盤反力 P2'"), require_finite(b, "荷重の分布幅"));
 }
 
 void write_header(plat::LineWriter& w) {
@@ -46,10 +48,13 @@ void write_stability(plat::LineWriter& w, int c, int j) {
         over_req = k.ecc_allow[s];
       }
     }
-    w.raw(plat::fmt("%8.3f,%8.3f,%8.3f,%8.3f", k.fs[0][s], req_slide, over, over_req));
+    w.raw(plat::fmt("%8.3f,%8.3f,%8.3f,%8.3f", require_finite(k.fs[0][s], "滑動の安全率"),
+                    req_slide, require_finite(over, "転倒の安全率"),
+                    require_finite(over_req, "転倒の所要値")));
   }
   for (int s = 0; s < kSurVarMax; ++s)
-    w.raw(plat::fmt("%8.3f,%8.3f,%8.3f,%8.3f", k.fs[1][s], 1.0, k.fo[2][s], 1.0));
+    w.raw(plat::fmt("%8.3f,%8.3f,%8.3f,%8.3f", require_finite(k.fs[1][s], "滑動の照査値"), 1.0,
+                    require_finite(k.fo[2][s], "転倒の照査値"), 1.0));
 }
 
 std::string group5(const BearingLayer& l) {
@@ -87,7 +92,10 @@ std::string bearing_line(int c, int s, int i) {
     groups = std::string(kNoGroup) + "," + kNoGroup + "," + kNoGroup;
     break;
   }
-  return plat::fmt("%d,", b.type - 1) + groups + plat::fmt(",%8d", b.form);
+  // The reader admits types 1 to 6 only; the wide subtraction stays defined whatever the table
+  // holds.
+  return plat::fmt("%lld,", static_cast<long long>(b.type) - 1) + groups +
+         plat::fmt(",%8d", b.form);
 }
 
 void write_case_block(plat::LineWriter& w, int c) {
@@ -111,8 +119,10 @@ void write_case_block(plat::LineWriter& w, int c) {
     for (int j = 0; j < n; ++j) {
       const snaka_pt_rec& p = sn.pt[j];
       for (int s = 0; s < kSurVarMax; ++s)
-        w.raw(plat::fmt("%4d,%8.3f,%8.3f,%8.3f,%8.3f", p.done == 1 ? 1 : 0, p.fs[s], p.fs_req[s],
-                        p.ratio[s], 1.0));
+        w.raw(plat::fmt("%4d,%8.3f,%8.3f,%8.3f,%8.3f", p.done == 1 ? 1 : 0,
+                        require_finite(p.fs[s], "中詰め抜け出しの安全率"),
+                        require_finite(p.fs_req[s], "中詰め抜け出しの所要安全率"),
+                        require_finite(p.ratio[s], "中詰め抜け出しの照査比"), 1.0));
     }
 
   const double req_slide = required_sf(0, c); // C7
@@ -121,8 +131,9 @@ void write_case_block(plat::LineWriter& w, int c) {
     const shousa_chk_rec& k = st.chk[j];
     const int anchor = st.row[j].anc_on[0] == 1 ? 1 : 0;
     for (int s = 0; s < kSurVarMax; ++s)
-      w.raw(plat::fmt("%8.3f,%8.3f,%8.3f,%8.3f,%d", k.fs_plain[0][s], req_slide, k.fo_plain[0][s],
-                      req_over, anchor));
+      w.raw(plat::fmt("%8.3f,%8.3f,%8.3f,%8.3f,%d",
+                      require_finite(k.fs_plain[0][s], "滑動の安全率"), req_slide,
+                      require_finite(k.fo_plain[0][s], "転倒の安全率"), req_over, anchor));
   }
 
   w.raw(plat::fmt("%4d", reaction_rows(c)));               // C8
@@ -130,7 +141,9 @@ void write_case_block(plat::LineWriter& w, int c) {
   const double toe_allow = required_sf(6, c);
   for (int s = 0; s < kSurVarMax; ++s) {
     const hanryoku_rec& h = sj.hanryoku[s];
-    w.raw(plat::fmt("%8.3f,%8.3f,%8.3f,%8.3f,%8.3f", base_lv, h.p1, h.p2, toe_allow, h.load_b));
+    w.raw(plat::fmt("%8.3f,%8.3f,%8.3f,%8.3f,%8.3f", base_lv, require_finite(h.p1, "地盤反力 P1"),
+                    require_finite(h.p2, "地盤反力 P2"), toe_allow,
+                    require_finite(h.load_b, "荷重の分布幅")));
   }
   for (int i = 0; i < result_jib_cnt(); ++i) // C10
     for (int s = 0; s < kSurVarMax; ++s)

@@ -172,6 +172,10 @@ void calc_pc_weight(blk_pc_rec& pc) {
     pc.yg = marume(pc.sum_my / pc.sum_w, 0.001, 0);
   }
   pc.w = given_v ? pc.sum_w : marume(pc.sum_w / pc.len, 0.001, 0);
+  require_finite(pc.sum_v, "ブロックの体積");
+  require_finite(pc.w, "ブロックの重量");
+  require_finite(pc.xg, "ブロックの重心 x");
+  require_finite(pc.yg, "ブロックの重心 y");
 }
 
 void set_jijyu_pc(int t) {

@@ -87,7 +87,7 @@ private:
     io_.Line(Is(p.JknDate, 0, 3));
     io_.Line(Is(p.JknTime, 0, 3));
     io_.Text(p.GyomuNm, kJobName);
-    io_.Line(I(p.Kijun));
+    io_.Line(Range(p.Kijun, 1, 3, "Kijun"));
     io_.Line(I(p.JknSeismicOn));
     io_.Line(Ds(p.JknTideOld, 0, 8));
     io_.Line(I(p.JknSpare1));
@@ -119,7 +119,7 @@ private:
     for (int r = 0; r < 2; ++r)
       io_.Cut(ColDs(p.HaimenGamma, r, 0, 16), 8);
     for (JbRec& jb : p.JbDat) {
-      io_.Line(I(jb.Type));
+      io_.Line(Range(jb.Type, 0, 6, "Type"));
       io_.Line(Ds(jb.GammaA, 0, 2));
       io_.Line(Ds(jb.GammaB, 0, 2));
       io_.Line(Ds(jb.Ds, 0, 2));
@@ -146,8 +146,8 @@ private:
 
   void HikiOld() {
     Project& p = p_;
-    io_.Line(I(p.JknHikiOn));
-    io_.Line(I(p.WaveFormula));
+    io_.Line(Range(p.JknHikiOn, 1, 2, "JknHikiOn"));
+    io_.Line(Range(p.WaveFormula, 0, 1, "WaveFormula"));
     io_.Line(Is(p.HikiOldTideSw, 0, 4));
     io_.Line(Ds(p.HikiOldTideLv, 0, 4));
     for (std::string& nm : p.HikiOldTideNm)
@@ -211,7 +211,7 @@ private:
              I(p.HikiRwlDigits), I(p.PuRule));
     io_.Line(Is(p.JknPtnOld, 0, 4));
     io_.Line(I(p.JskajyuBearingSw), I(p.JskajyuStabSw));
-    io_.Line(I(p.DoatsuInput));
+    io_.Line(Range(p.DoatsuInput, 0, 2, "DoatsuInput"));
     io_.Line(I(p.JknTopSw));
     io_.Line(I(p.TideTrialSw), D(p.TideTrialPitch));
   }
@@ -265,7 +265,7 @@ private:
         io_.Line(D(jb.ExcTl1), D(jb.ExcTs1), D(jb.ExcTl2), D(jb.ExcTs2), I(jb.NqGammaSw));
     if (Group(3002, JknGroup::PsfShort)) {
       io_.Line(I(p.MarumeRuleSw));
-      io_.Line(I(p.PsfMethod));
+      io_.Line(Range(p.PsfMethod, 0, 1, "PsfMethod"));
       PsfRows(6, false);
     }
     if (Group(3003, JknGroup::PsfHikiShort)) {
@@ -299,7 +299,7 @@ private:
       for (int s = 0; s < Upto(p.JbCnt, kJbMax); ++s)
         FaiTable(p.JbDat[s]);
     if (Group(3013, JknGroup::PsfFull)) {
-      io_.Line(I(p.PsfMethod));
+      io_.Line(Range(p.PsfMethod, 0, 1, "PsfMethod"));
       PsfRows(kPsfCases, true);
       for (auto& row : p.PsfSlip)
         io_.Line(Ds(row, 0, 3));
@@ -369,7 +369,7 @@ private:
     if (Group(3040, JknGroup::JknKhDigits))
       io_.Line(I(p.JknKhDigits));
     if (Group(3041, JknGroup::TentoDSw))
-      io_.Line(I(p.TentoDSw));
+      io_.Line(Range(p.TentoDSw, 0, 1, "TentoDSw"));
     if (Group(3043, JknGroup::RockQa)) {
       io_.Line(PerSection([](JbRec& jb) { return D(jb.RockQa); }));
       io_.Line(I(p.DosuiRwlSw), D(p.DosuiRwlGamma));

@@ -16,7 +16,8 @@ namespace {
 // The number at the start of a shape-file field, read the way the catalogue has always been
 // read: blanks anywhere are ignored, an optional sign, digits with one decimal point and an
 // optional exponent; reading stops at the first character that cannot continue the number and a
-// field that does not begin with one reads 0. nullopt for a value beyond the double range.
+// field that does not begin with one reads 0. nullopt for a value beyond the double range and
+// for a hexadecimal number.
 std::optional<double> ReadVal(std::string_view field) {
   std::string s;
   for (char c : field)
@@ -30,9 +31,8 @@ std::optional<double> ReadVal(std::string_view field) {
   if (!digit(i) && !(i < s.size() && s[i] == '.' && digit(i + 1)))
     return 0.0;
   double v = 0;
+  // after a digit only a refused text fails: a value beyond the range or a hexadecimal one
   if (!plat::scan_double(s, v))
-    return 0.0;
-  if (!std::isfinite(v))
     return std::nullopt;
   return v;
 }

@@ -23,7 +23,7 @@ public:
     if (V >= 3029 && !io_.AtEnd()) {
       for (KntRec& k : p.KntDat)
         io_.Line(D(k.Incl));
-      io_.Line(I(p.PpMode));
+      io_.Line(Range(p.PpMode, 0, 2, "PpMode"));
       io_.Line(I(p.PpShijiSw));
       io_.Line(I(p.PpFpConv));
       for (int i = 0; i < kKntMax; ++i) {

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
@@ -187,6 +188,73 @@ TEST(NumTextFloat, ParsesStraightIntoSinglePrecision) {
   EXPECT_EQ(v[1], -1e-3f);
   EXPECT_EQ(v[2], 9.0f);
   EXPECT_FALSE(plat::scan_float("+-1", f));
+}
+
+// Texts a C scanner takes as numbers although no file means them as values. Each row gives the
+// double and the float reading; a refused row names the length of the text the message quotes.
+struct RealCase {
+  const char* name;
+  std::string text;
+  plat::RealScan as_double;
+  double value; // when a number
+  plat::RealScan as_float;
+  size_t used;
+};
+
+TEST(NumTextRefused, NonFiniteAndHexadecimalAreRefusedUnderflowIsZero) {
+  using plat::RealScan;
+  const RealScan num = RealScan::number, ref = RealScan::refused, none = RealScan::none;
+  // 1234567890 five hundred times: about 1.2e4999, far beyond either range.
+  std::string huge;
+  for (int k = 0; k < 500; ++k)
+    huge += "1234567890";
+  // 0.333... with 5,000 digits after the point: the nearest double to 1/3.
+  const std::string third = "0." + std::string(5000, '3');
+  const RealCase cases[] = {
+      {"nan", "nan", ref, 0, ref, 3},
+      {"NaN with payload", "NaN(12),1", ref, 0, ref, 7},
+      {"inf", "inf", ref, 0, ref, 3},
+      {"signed infinity word", " -Infinity", ref, 0, ref, 10},
+      {"plus INF", "+INF", ref, 0, ref, 4},
+      {"overflow", "1e400", ref, 0, ref, 5},
+      {"negative overflow", "-1e400,2", ref, 0, ref, 6},
+      {"beyond float only", "1e39", num, 1e39, ref, 4},
+      {"hexadecimal float", "0x1p3", ref, 0, ref, 5},
+      {"negative hexadecimal", "-0X10", ref, 0, ref, 5},
+      {"5,000-digit overflow", huge, ref, 0, ref, huge.size()},
+      {"5,000 decimals", third, num, 1.0 / 3, num, third.size()},
+      {"underflow is zero", "1e-400", num, 0.0, num, 6},
+      {"ordinary", "-2.5E-1x", num, -0.25, num, 7},
+      {"no number", "x1", none, 0, none, 0},
+      {"empty", "", none, 0, none, 0},
+  };
+  for (const RealCase& c : cases) {
+    double d = 7;
+    size_t used = 99;
+    EXPECT_EQ(plat::scan_double_checked(c.text, d, &used), c.as_double) << c.name;
+    if (c.as_double == num) {
+      EXPECT_EQ(d, c.value) << c.name;
+      EXPECT_EQ(used, c.used) << c.name;
+    } else {
+      EXPECT_EQ(d, 7.0) << c.name << ": the field keeps its value";
+      if (c.as_double == ref) {
+        EXPECT_EQ(used, c.used) << c.name;
+      }
+    }
+    // The plain readers see no number in a refused text.
+    EXPECT_EQ(plat::scan_double(c.text, d), c.as_double == num) << c.name;
+    float f = 7;
+    used = 99;
+    EXPECT_EQ(plat::scan_float_checked(c.text, f, &used), c.as_float) << c.name;
+    if (c.as_float == num)
+      EXPECT_EQ(f, static_cast<float>(c.value)) << c.name;
+    else
+      EXPECT_EQ(f, 7.0f) << c.name;
+  }
+  double v[3] = {};
+  EXPECT_EQ(plat::scan_doubles_csv("1,nan,3", v, 3), 1);
+  EXPECT_EQ(plat::to_double("inf"), 0.0);
+  EXPECT_TRUE(std::signbit(plat::to_double("-1e-400")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NumText, ::testing::Values("C", "de_DE.UTF-8"));

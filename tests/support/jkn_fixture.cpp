@@ -105,7 +105,8 @@ void JknFixture::build() {
   cut(18, 16, 8); // HaimenGamma wet
   cut(10, 16, 8); // HaimenGamma submerged
   for (int s = 0; s < kSections; ++s) {
-    add("0");
+    // A section in use needs a ground type (sandy ground); the others stay unset.
+    add(s < static_cast<int>(n.fai.size()) ? "1" : "0");
     add(csv({18, 10}));
     add(csv({18, 10}));
     add(csv({0, 0}));

@@ -62,6 +62,14 @@ protected:
     EXPECT_EQ(exit_code_of(eng::read_jkn), 1);
     EXPECT_EQ(mode_flg(), "-1\r\n");
   }
+  // A fresh read that must stop the run; the text of the one message it shows.
+  std::string stop_message(const JknFixture& f) {
+    seams.ui.messages.clear();
+    eng::reset_engine_data();
+    read_fails(f);
+    EXPECT_EQ(seams.ui.messages.size(), 1u);
+    return seams.ui.messages.empty() ? "" : seams.ui.messages[0].text;
+  }
 };
 
 TEST(ConditionsFixture, LineCountFollowsTheCounts) {
@@ -320,14 +328,14 @@ TEST_F(ReadJkn, ReductionSwitchIsOnWhenTheFactorDiffersFromOne) {
 
 TEST_F(ReadJkn, ItemsThatDoNotConvertKeepTheirValues) {
   JknFixture f;
-  f.set(6, "x");                       // kijun
+  f.set(7, "x");                       // jkn_seismic_on
   f.set(22, "1.3,abc");                // sliding: normal read, seismic not
   f.set(23, "1.4 ,1.5");               // a blank before the comma ends the line's items
   f.set(24, " .5,1E-05");              // any decimal form a scanner accepts
   f.set(27, "1,2,3,4,5,6");            // items beyond the format are ignored
   f.set(f.at(JknMark::H, 3), "1.5,2"); // "%d,%lf": the int stops at the point
   read(f);
-  EXPECT_EQ(g.kijun, 0);
+  EXPECT_EQ(g.jkn_seismic_on, 0);
   expect_values(g.sf_tbl[0], {1.3, 0});
   expect_values(g.sf_tbl[1], {1.4, 0});
   expect_values(g.sf_tbl[2], {0.5, 1e-05});
@@ -378,16 +386,53 @@ TEST_F(ReadJkn, CountsBeyondTheTablesStopTheRun) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    seams.ui.messages.clear();
-    eng::reset_engine_data();
     JknFixture f(counts);
     f.set(c.line, c.text);
-    read_fails(f);
-    ASSERT_EQ(seams.ui.messages.size(), 1u);
-    const std::string& text = seams.ui.messages[0].text;
+    const std::string text = stop_message(f);
     EXPECT_EQ(text.rfind(kReadFailed + "\n" + std::to_string(c.line) + " 行目の個数 ", 0), 0u)
         << text;
   }
+}
+
+// Codes with a fixed set of values are checked where they are read; a line that does not convert
+// leaves the start value 0, which is checked too. The rounding rule keeps its documented reading
+// of any non-zero value as rule B.
+TEST_F(ReadJkn, CodesOutsideTheirSetStopTheRun) {
+  JknCounts counts;
+  counts.fai = {0}; // section A in use
+  const JknFixture probe(counts);
+  const struct {
+    const char* what;
+    int line;
+    std::string text;
+    std::string detail;
+  } cases[] = {
+      {"design standard 0", 6, "0", "設計基準 0 が範囲 (1～3)"},
+      {"design standard 4", 6, "4", "設計基準 4 が範囲 (1～3)"},
+      {"design standard unreadable", 6, "x", "設計基準 0 が範囲 (1～3)"},
+      {"ground type of a section in use 0", 42, "0", "地盤の種類 0 が範囲 (1～6)"},
+      {"ground type 7", 42, "7", "地盤の種類 7 が範囲 (1～6)"},
+      {"ground type of an unused section", 50, "-1", "地盤の種類 -1 が範囲 (0～6)"},
+      {"receding-wave switch", 124, "0", "引き波の検討 0 が範囲 (1～2)"},
+      {"receding-wave formula", 125, "2", "引き波の算定式 2 が範囲 (0～1)"},
+      {"earth-pressure input", probe.at(JknMark::A, 4), "3", "土圧の入力方法 3 が範囲 (0～2)"},
+      {"method, first copy", probe.at(JknMark::A, 121), "2", "検討方法 2 が範囲 (0～1)"},
+      {"method, second copy", probe.at(JknMark::C), "-1", "検討方法 -1 が範囲 (0～1)"},
+      {"overturning check form", probe.at(JknMark::H, 1), "2", "転倒の照査方法 2 が範囲 (0～1)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JknFixture f(counts);
+    f.set(c.line, c.text);
+    EXPECT_EQ(stop_message(f), kReadFailed + "\n" + std::to_string(c.line) + " 行目の" + c.detail +
+                                   " を外れています。");
+  }
+  seams.ui.messages.clear();
+  eng::reset_engine_data();
+  JknFixture f(counts);
+  f.set(probe.at(JknMark::A, 120), "5");
+  read(f);
+  EXPECT_EQ(g.marume_rule_sw, 5);
 }
 
 // Every group of the file with values other than the defaults, and the engine field each item

@@ -121,6 +121,21 @@ TEST_F(ReadKnt, ActionPointCountsBeyondTheTableEndTheRun) {
   }
 }
 
+// The passive-resistance mode (0 none, 1 by formula, 2 given) stands on line 391.
+TEST_F(ReadKnt, PassiveResistanceModeOutsideItsSetEndsTheRun) {
+  for (int mode : {3, -1}) {
+    eng::reset_engine_data();
+    KntFixture f = distinct_points();
+    f.pp_mode = mode;
+    f.write(dir.path());
+    expect_fatal(
+        eng::read_knt,
+        {"初期条件設定ファイル (VNQKNT.CAL) の読み込みに失敗しました。\n391 行目の受働抵抗の扱い " +
+         std::to_string(mode) + " が範囲 (0～2) を外れています。"},
+        "mode " + std::to_string(mode));
+  }
+}
+
 // The main program writes every line; a shorter file (even one that ends after the saturated
 // unit weights, as older project files may) is damaged.
 TEST_F(ReadKnt, AFileThatEndsEarlyEndsTheRun) {

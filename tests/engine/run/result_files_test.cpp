@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/checks/result_tables.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/tables.h"
+#include "engine/core/write_psf_csv.h"
 #include "engine/run/write_hsk_dat.h"
 #include "engine/run/write_res_dat.h"
 #include "platform/cp932.h"
@@ -49,6 +52,23 @@ protected:
     }
     ASSERT_FALSE(b.empty());
     EXPECT_EQ(b.substr(b.size() - 2), "\r\n");
+  }
+
+  // Runs a writer that must end the run with one "error" message; the message's text.
+  std::string stop_message(const std::function<void()>& writer) {
+    seams.ui.messages.clear();
+    try {
+      writer();
+      ADD_FAILURE() << "the run went on";
+    } catch (const eng::EngineExit& e) {
+      EXPECT_EQ(e.exit_code, 1);
+    }
+    EXPECT_EQ(bytes("mode.flg"), "-1\r\n");
+    EXPECT_EQ(seams.ui.messages.size(), 1u);
+    if (seams.ui.messages.empty())
+      return "";
+    EXPECT_EQ(seams.ui.messages[0].caption, "error");
+    return seams.ui.messages[0].text;
   }
 
   qlv_test::TempDir dir;
@@ -349,19 +369,49 @@ TEST_F(ResultFiles, AnUnwritableExchangeFileEndsTheRun) {
   for (const Row& row :
        {Row{"VNQRES.DAT", eng::write_res_dat}, Row{"VNQHSK.DAT", eng::write_hsk_dat}}) {
     SCOPED_TRACE(row.file);
-    seams.ui.messages.clear();
     std::filesystem::create_directory(dir.path() / row.file); // blocks the file
-    try {
-      row.writer();
-      FAIL() << "the run went on";
-    } catch (const eng::EngineExit& e) {
-      EXPECT_EQ(e.exit_code, 1);
-    }
-    ASSERT_EQ(seams.ui.messages.size(), 1u);
-    EXPECT_EQ(seams.ui.messages[0].caption, "error");
-    EXPECT_NE(seams.ui.messages[0].text.find(std::string("[") + row.file + "]"), std::string::npos);
-    EXPECT_EQ(bytes("mode.flg"), "-1\r\n");
+    EXPECT_NE(stop_message(row.writer).find(std::string("[") + row.file + "]"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / row.file));
+  }
+}
+
+// A computed value that is not finite is no text any reader accepts: the run ends naming the
+// quantity and the file is not written.
+TEST_F(ResultFiles, AValueThatIsNotFiniteEndsTheRunNamingIt) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Row {
+    const char* name;
+    std::function<void()> spoil;
+    std::function<void()> writer;
+    const char* file;
+    const char* quantity;
+  };
+  const auto res = [] { eng::write_res_dat(); };
+  const auto hsk = [] { eng::write_hsk_dat(); };
+  const Row rows[] = {
+      {"sliding safety factor", [&] { shousa_tbl[3].chk[0].fs[0][0] = nan; }, res, "VNQRES.DAT",
+       "「滑動の安全率」"},
+      {"required safety factor", [&] { g.sf_tbl[0][0] = inf; }, res, "VNQRES.DAT",
+       "「所要安全率」"},
+      {"base reaction", [&] { shiji_tbl[3].hanryoku[0].p1 = -inf; }, res, "VNQRES.DAT",
+       "「地盤反力 P1」"},
+      {"allowable bearing capacity", [&] { shiji_tbl[3].suna[0][0].qa = nan; }, res, "VNQRES.DAT",
+       "「許容支持力」"},
+      {"eccentric load", [&] { shousa_tbl[3].hsk_reaction[0].r.v = nan; }, hsk, "VNQHSK.DAT",
+       "「偏心傾斜荷重 V」"},
+      {"partial factor", [&] { g.psf_tbl[2][5] = inf; }, [] { eng::write_psf_csv(); }, "PSF.CSV",
+       "「部分係数」"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    eng::reset_engine_data();
+    eng::reset_result_tables();
+    fill_small_hwl_case();
+    row.spoil();
+    const std::string text = stop_message(row.writer);
+    EXPECT_NE(text.find(row.quantity), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / row.file));
   }
 }
 

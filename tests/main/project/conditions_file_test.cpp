@@ -246,6 +246,7 @@ TEST(ConditionsFile, WriterRefusesWhatTheEngineCouldNotRead) {
        }},
       {"negative embankment layers", [](Project& p) { p.MoritsuchiLayCnt = -1; }},
       {"integer beyond 16 bits", [](Project& p) { p.Kijun = 70000; }},
+      {"ground type outside its set", [](Project& p) { p.JbDat[4].Type = 7; }},
       {"a name with a line break", [](Project& p) { p.GaiDat[0][0].Name = "a\nb"; }},
       {"a tide name without CP932 form", [](Project& p) { p.CaseTideNm[0] = "\xF0\x9F\x98\x80"; }},
   };
@@ -281,6 +282,9 @@ TEST(ConditionsFile, ReaderStopsWithItsMessageAtABadCountOrItem) {
       {"embankment layers", 219, "4"}, {"pull-out layers", a.A + 158, "0.6,0.7,4"},
       {"phi rows", a.B + 2, "53"},     {"other forces of a case", a.C + 24, "1,0,0,0,0,0,0,0,-1"},
       {"not a number", 15, "1O.1"},    {"not an integer", 6, "x"},
+      {"not finite", 15, "nan"},       {"beyond the range", 15, "-1e400"},
+      {"design standard", 6, "4"},     {"ground type", 42, "7"},
+      {"method", a.A + 121, "-1"},     {"earth-pressure input", a.A + 4, "3"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -59,7 +59,7 @@ struct Gen {
 };
 
 void FillJb(JbRec& jb, Gen& g, int fai_rows) {
-  jb.Type = g.Int();
+  jb.Type = g.Int() % 6 + 1; // one of the six ground types
   g.Fill(jb.GammaA);
   g.Fill(jb.GammaB);
   g.Fill(jb.GammaC);

@@ -131,6 +131,46 @@ TEST(RecordReader, ReportsTheLineOfAnItemThatDoesNotRead) {
   }
 }
 
+// The number items of the project files: what a C scanner would take as nan, infinity or a
+// hexadecimal value is the ordinary "does not read" failure with its line; an underflow is 0.
+TEST(RecordReader, NumbersThatAreNotFiniteDoNotRead) {
+  const std::string many = "9" + std::string(4999, '0'); // 5,000 digits: 9e4999
+  const std::string third = "0." + std::string(4998, '3');
+  const struct {
+    const char* name;
+    std::string text;
+    bool reads;
+    double value;
+  } cases[] = {
+      {"nan", "nan", false, 0},
+      {"NaN", "NaN", false, 0},
+      {"inf", "inf", false, 0},
+      {"-Infinity", "-Infinity", false, 0},
+      {"overflow", "1e400", false, 0},
+      {"negative overflow", "-1e400", false, 0},
+      {"5,000-digit overflow", many, false, 0},
+      {"hexadecimal float", "0x1p3", false, 0},
+      {"underflow is zero", "1e-400", true, 0.0},
+      {"5,000 digits of a third", third, true, 1.0 / 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> lines = {"1", "2," + c.text};
+    RecordReader r(lines);
+    double a = 0, b = 0, v = 7;
+    ASSERT_TRUE(r.Dbl(a) && r.Dbl(b));
+    EXPECT_EQ(r.Dbl(v), c.reads);
+    if (c.reads) {
+      EXPECT_EQ(v, c.value);
+    } else {
+      EXPECT_EQ(v, 7.0);
+      EXPECT_EQ(r.issue().line, 2);
+      EXPECT_NE(r.issue().reason.find("数値として読めない項目"), std::string::npos)
+          << r.issue().reason;
+    }
+  }
+}
+
 TEST(RecordReader, TextThatIsNotCp932FailsInsteadOfTurningIntoReplacementCharacters) {
   std::vector<std::string> lines = {"\x81"};
   RecordReader r(lines);

@@ -184,6 +184,8 @@ TEST_F(ShbCatalog, DamagedFilesGiveZero) {
          f.tail = {};
        }},
       {"count beyond the integer range", [](ShapeFile& f) { f.seg_count = "40000"; }},
+      {"dimension beyond the double range", [](ShapeFile& f) { f.dims = "2,1e400,3,4,1,0.5"; }},
+      {"hexadecimal dimension", [](ShapeFile& f) { f.dims = "2,0x1p3,3,4,1,0.5"; }},
       {"segment point number 0", [](ShapeFile& f) { f.segs[0] = "0,2,0"; }},
       {"segment point number beyond the points", [](ShapeFile& f) { f.segs[3] = "4,5,0"; }},
       {"name that is no CP932 text", [](ShapeFile&) {}}, // written raw below
