@@ -29,7 +29,7 @@ void clear_dosui_var(dosui_var_rec& v, int cnt) {
 void clear_dosui() {
   for (int row = 0; row < kTideMax; ++row) {
     dosui_rec& r = dosui_tbl[row];
-    const int cnt = g.case_flags[1 + row] == 1 ? std::clamp(g.knt_cnt, 0, kKntMax) : 0;
+    const int cnt = g.case_flags[1 + row] == 1 ? knt_in_use() : 0;
     r.present = 0;
     for (int k = 0; k < kPsfVarMax; ++k) {
       clear_dosui_var(r.var[k], cnt);
@@ -66,7 +66,7 @@ void calc_dosui_var(dosui_var_rec& v, int row, int k) {
     v.ded_hdw = westergaard_hd(v.ded_y);
     v.ded_dl = v.lv - v.ded_hdw;
   }
-  for (int i = 0; i < g.knt_cnt && i < kKntMax; ++i) {
+  for (int i = 0; i < knt_in_use(); ++i) {
     const double yi = g.knt_tbl[i].y;
     v.y_dw[i] = std::min(v.lv - yi, H);
     v.eval_lv[i] = v.lv - v.y_dw[i];

@@ -13,10 +13,6 @@ gairyoku_rec gairyoku_tbl[kCaseMax];
 
 namespace {
 
-int knt_in_use() {
-  return std::clamp(g.knt_cnt, 0, kKntMax);
-}
-
 void clear_gairyoku_pt(gairyoku_pt_rec& p) {
   std::memset(&p, 0, sizeof p);
   for (int k = 0; k < kGaiEntryMax; ++k)

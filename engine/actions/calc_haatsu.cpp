@@ -21,10 +21,6 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kTol = 0.0001;
 constexpr int kWaveIterMax = 100;
 
-int knt_in_use() {
-  return std::clamp(g.knt_cnt, 0, kKntMax);
-}
-
 // Every header field and piece of all records; the planes only of the rows whose case is on and
 // as far as study points are used.
 void clear_haatsu_tbl() {

@@ -16,10 +16,6 @@ namespace {
 constexpr double kTol = 0.0001;
 constexpr int kPsfRowRwl = 3; // row 3 + tide row: factor of the R.W.L.
 
-int knt_in_use() {
-  return std::clamp(g.knt_cnt, 0, kKntMax);
-}
-
 // Whole rows, factors and flags included, so that a row left out shows nothing of an earlier
 // run; the planes only of the rows in use and as far as study points are used.
 void clear_zansui_tbl() {

@@ -1,5 +1,6 @@
 #include "engine/actions/knt_force.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,6 +8,10 @@
 #include "engine/core/marume.h"
 
 namespace eng {
+
+int knt_in_use() {
+  return std::clamp(g.knt_cnt, 0, kKntMax);
+}
 
 void require_finite(double value, const char* quantity) {
   if (!std::isfinite(value))

@@ -27,6 +27,9 @@ struct knt_force_rec {
   double carry_M;         // sum_P x dy, rounded: carried to the next plane
 };
 
+// The study points in use, within the table.
+int knt_in_use();
+
 // The value rounded to 0.001 (mode 0); a value that is not a finite number ends the run with a
 // message naming the quantity instead of being stored.
 double round_force_value(double value, const char* quantity);
