@@ -59,12 +59,12 @@ void fill_entry(const Entry& e, int slot, const gai_rec& f, double force, double
   copy_name(e.name[slot], f.name);
   e.k[slot] = force;
   e.arm[slot] = round_force_value(arm, "他外力の腕");
-  if (f.msw == 0) {
-    e.m[slot] = round_force_value(force * e.arm[slot], "他外力のモーメント");
-    e.m_given[slot] = 0;
-  } else {
+  if (f.msw == 1) {
     e.m[slot] = given_m;
     e.m_given[slot] = 1;
+  } else {
+    e.m[slot] = round_force_value(force * e.arm[slot], "他外力のモーメント");
+    e.m_given[slot] = 0;
   }
   for (int v = 0; v < kPsfVarMax; ++v) {
     e.f[slot][v] = f.psf[v];
