@@ -13,14 +13,8 @@ int knt_in_use() {
   return std::clamp(g.knt_cnt, 0, kKntMax);
 }
 
-void require_finite(double value, const char* quantity) {
-  if (!std::isfinite(value))
-    fatal(std::string(quantity) + "が数値になりません。");
-}
-
 double round_force_value(double value, const char* quantity) {
-  require_finite(value, quantity);
-  return marume(value, 0.001, 0);
+  return marume(require_finite(value, quantity), 0.001, 0);
 }
 
 namespace {

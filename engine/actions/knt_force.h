@@ -34,9 +34,6 @@ int knt_in_use();
 // message naming the quantity instead of being stored.
 double round_force_value(double value, const char* quantity);
 
-// Ends the run unless the value is a finite number.
-void require_finite(double value, const char* quantity);
-
 // The items of one diagram piece of height h whose lower end lies `above` metres over its plane:
 // a rectangle of intensity p_top when `uniform`, otherwise up to two triangles (top intensity,
 // then bottom intensity), each only when its intensity is 0.0001 or more in magnitude. Item
