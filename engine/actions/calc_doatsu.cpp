@@ -7,8 +7,7 @@ namespace eng {
 doatsu_rec doatsu_tbl[kTideUsed][kJotaiMax];
 
 int calc_doatsu() {
-  // Still empty: will compute the earth pressure per case and study point, clearing and filling
-  // only the cases and study points in use (grow_table.h).
+  // Still empty: will compute the earth pressure per case and study point.
   note_not_computed("土圧の算定");
   return 0;
 }
