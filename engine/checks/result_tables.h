@@ -1,7 +1,8 @@
 // Result tables of the stability and bearing stages: the stability table, the base-reaction and
 // bearing table and the fill pull-out table, one record per load case (3 x tide row + state).
-// The stages clear and refill them on every pass of the calculation chain; the result files,
-// the trials and the summaries read them afterwards, for active cases only.
+// The stages clear and refill them on every pass of the calculation chain, only for the cases,
+// study points and ground sections in use (the rule of engine/core/grow_table.h); the result
+// files, the trials and the summaries read them afterwards, for active cases only.
 #pragma once
 
 #include <cstdint>

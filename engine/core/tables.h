@@ -1,5 +1,7 @@
 // The engine's fixed-capacity tables: one process-wide record, zero at start, filled once per run
-// by the readers and the driver, then read by every stage, report and trial.
+// by the readers and the driver, then read by every stage, report and trial. The capacities are
+// limits checked where data come in; no stage clears or copies a table beyond the blocks, study
+// points and cases in use (engine/core/grow_table.h holds the rule for the result tables).
 #pragma once
 
 #include <cstdint>

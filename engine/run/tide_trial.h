@@ -10,7 +10,9 @@
 
 namespace eng {
 
-// Everything the tide-level trial changes: the case block and the anchor switch.
+// Everything the tide-level trial changes: the case block and the anchor switch. A trial saves
+// and restores only this; a table a trial must keep across its passes is saved for the cases
+// and study points in use only, never whole.
 struct CaseBlock {
   int case_sw[kCaseSwMax];
   int case_flags[kCaseFlagMax];

@@ -7,6 +7,21 @@
 #include "platform/cp932.h"
 
 namespace eng {
+namespace {
+
+void clear_knt_jf_set(knt_jf_set& s) {
+  for (int c = 0; c < kPsfCaseMax; ++c) {
+    s.jijyu[c].clear();
+    s.furyoku[c].clear();
+    s.jijyu_fill[c].clear();
+    s.furyoku_fill[c].clear();
+    s.jijyu_same[c] = 0;
+    s.kh_same[c] = 0;
+    s.furyoku_diff[c] = 0;
+  }
+}
+
+} // namespace
 
 blk_pc_set jijyu_pc[kTideMax];
 blk_pc_set furyoku_pc[kPsfCaseMax][kTideMax];
@@ -16,9 +31,20 @@ int kanren_blk_ok;
 int jijyu_tide_free;
 
 void reset_jijyu_tables() {
-  std::memset(jijyu_pc, 0, sizeof jijyu_pc);
-  std::memset(furyoku_pc, 0, sizeof furyoku_pc);
-  std::memset(knt_jf_tbl, 0, sizeof knt_jf_tbl);
+  auto zero_set = [](blk_pc_set& s) {
+    s.pc_cnt = 0;
+    s.pc.clear();
+    s.fur_psf = s.fur_rwl = s.fur_rwl_d = 0.0;
+  };
+  for (blk_pc_set& s : jijyu_pc)
+    zero_set(s);
+  for (auto& row : furyoku_pc)
+    for (blk_pc_set& s : row)
+      zero_set(s);
+  for (knt_jf_set& s : knt_jf_tbl) {
+    clear_knt_jf_set(s);
+    s.furyoku_on = 0;
+  }
   std::memset(kanren_blk_tbl, 0, sizeof kanren_blk_tbl);
   kanren_blk_ok = 0;
   jijyu_tide_free = 0;
@@ -33,36 +59,29 @@ void clear_blk_pc(blk_pc_rec& pc) {
 
 void clear_blk_pc_set(blk_pc_set& set) {
   set.pc_cnt = 0;
-  for (blk_pc_rec& pc : set.pc)
-    clear_blk_pc(pc);
+  set.pc.clear();
   set.fur_psf = 1.0;
   set.fur_rwl = 0.0;
   set.fur_rwl_d = 0.0;
 }
 
-void clear_knt_jf_recs(knt_jf_recs& recs) {
-  std::memset(recs, 0, sizeof recs);
-  for (knt_jf_rec& r : recs) {
-    for (int j = 0; j < kJfRowMax; ++j) {
-      r.blk[j] = -1;
-      r.psf_cls[j] = -1;
-      r.psf[j] = 1.0;
-    }
-    r.kh_psf = 1.0;
+void clear_knt_jf_rec(knt_jf_rec& r) {
+  std::memset(&r, 0, sizeof r);
+  for (int j = 0; j < kJfRowMax; ++j) {
+    r.blk[j] = -1;
+    r.psf_cls[j] = -1;
+    r.psf[j] = 1.0;
   }
+  r.kh_psf = 1.0;
+}
+
+void clear_knt_jf_recs(knt_jf_recs& recs) {
+  recs.clear();
 }
 
 void clear_knt_jf_tbl() {
   for (knt_jf_set& s : knt_jf_tbl) {
-    for (int c = 0; c < kPsfCaseMax; ++c) {
-      clear_knt_jf_recs(s.jijyu[c]);
-      clear_knt_jf_recs(s.furyoku[c]);
-      clear_knt_jf_recs(s.jijyu_fill[c]);
-      clear_knt_jf_recs(s.furyoku_fill[c]);
-      s.jijyu_same[c] = 0;
-      s.kh_same[c] = 0;
-      s.furyoku_diff[c] = 0;
-    }
+    clear_knt_jf_set(s);
     s.furyoku_on = 0;
   }
 }

@@ -1,10 +1,12 @@
 // Result tables of the self-weight and buoyancy stages: the division pieces of every related
 // block per water level, and the pieces counted at every study point per tide row and
-// partial-factor case with their design values, inertia forces and moments. Process-wide,
-// zero at start; the self-weight stage clears them all at its start (the buoyancy stage runs
-// right after it and fills its own parts).
+// partial-factor case with their design values, inertia forces and moments. Process-wide; the
+// self-weight stage clears them all at its start (the buoyancy stage runs right after it and
+// fills its own parts). The piece sets and study-point records are grow_tables: a clear forgets
+// only what the last pass used, and an entry not written since reads as cleared.
 #pragma once
 
+#include "engine/core/grow_table.h"
 #include "engine/core/tables.h"
 
 namespace eng {
@@ -58,10 +60,13 @@ struct blk_pc_rec {
   double div_x1[kPcDivLineMax], div_y1[kPcDivLineMax], div_x2[kPcDivLineMax], div_y2[kPcDivLineMax];
 };
 
+// A piece as cleared: no block, no weight class, per-metre length 1.0, everything else zero.
+void clear_blk_pc(blk_pc_rec& pc);
+
 // The pieces of all blocks for one water level.
 struct blk_pc_set {
   int pc_cnt;
-  blk_pc_rec pc[kPcMax];
+  grow_table<blk_pc_rec, kPcMax, clear_blk_pc> pc;
   double fur_psf;   // residual-water-level factor of a buoyancy set (1.0 otherwise)
   double fur_rwl;   // characteristic R.W.L. of a buoyancy set
   double fur_rwl_d; // design R.W.L. at which a buoyancy set was cut
@@ -96,17 +101,22 @@ struct knt_jf_rec {
   double dy_a, dy_b, tr_mh_a, tr_mh_b;
 };
 
-using knt_jf_recs = knt_jf_rec[kKntMax];
+// A study-point record as cleared: no rows, every row without block and weight class and with
+// the factor 1.0, the seismic-coefficient factor 1.0.
+void clear_knt_jf_rec(knt_jf_rec& rec);
+
+// The records of the study points 0 to kKntMax - 1 of one case.
+using knt_jf_recs = grow_table<knt_jf_rec, kKntMax, clear_knt_jf_rec>;
 
 // All study-point records of one tide row.
 struct knt_jf_set {
-  knt_jf_rec jijyu[kPsfCaseMax][kKntMax];
+  knt_jf_recs jijyu[kPsfCaseMax];
   int jijyu_same[kPsfCaseMax]; // 1 weight factors all 1.0; 2 equal to the normal state's
   int kh_same[kPsfCaseMax];    // 1 seismic-coefficient factor 1.0
-  knt_jf_rec furyoku[kPsfCaseMax][kKntMax];
+  knt_jf_recs furyoku[kPsfCaseMax];
   int furyoku_diff[kPsfCaseMax];
-  knt_jf_rec jijyu_fill[kPsfCaseMax][kKntMax]; // without the fill pieces marked for pull-out
-  knt_jf_rec furyoku_fill[kPsfCaseMax][kKntMax];
+  knt_jf_recs jijyu_fill[kPsfCaseMax]; // without the fill pieces marked for pull-out
+  knt_jf_recs furyoku_fill[kPsfCaseMax];
   int furyoku_on; // 1 when the row's R.W.L. lies above the wall base
 };
 
@@ -124,13 +134,14 @@ extern int kanren_blk_ok;
 // 1 when no related block's weight depends on the water level.
 extern int jijyu_tide_free;
 
-// Back to the state at process start (everything zero), for tests.
+// Back to the state at process start (counts and flags zero, every table entry cleared), for
+// tests.
 void reset_jijyu_tables();
 
-// Clears the piece sets, the buoyancy piece sets and every study-point record.
+// Clears the piece sets, the buoyancy piece sets and every study-point record; each clear
+// touches only the entries used since the last one.
 void clear_jijyu_results();
 void clear_blk_pc_set(blk_pc_set& set);
-void clear_blk_pc(blk_pc_rec& pc);
 void clear_knt_jf_tbl();
 void clear_knt_jf_recs(knt_jf_recs& recs);
 

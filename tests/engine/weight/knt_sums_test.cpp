@@ -144,7 +144,7 @@ TEST_F(KntSums, IncrementalTransferBetweenPoints) {
 
   eng::calc_jijyu();
   ASSERT_EQ(eng::kanren_blk_ok, 1);
-  const eng::knt_jf_rec* r = knt_jf_tbl[0].jijyu[0];
+  const eng::knt_jf_recs& r = knt_jf_tbl[0].jijyu[0];
 
   EXPECT_EQ(r[0].dx_a, 0.0);
   EXPECT_EQ(r[0].tr_mw_a, 0.0);
