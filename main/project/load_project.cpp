@@ -90,13 +90,14 @@ bool ReadInto(Project& q, const std::string& path, UserMessages& msg) {
 } // namespace
 
 bool LoadProjectFiles(Project& prj, const std::string& path, UserMessages& msg) {
-  // A copy keeps the process state and the few carried items of the open project; the open
-  // project itself is replaced only by a complete load.
-  auto fresh = std::make_unique<Project>(prj);
-  ResetProjectData(*fresh);
-  if (!ReadInto(*fresh, path, msg))
+  // The files are read into a new project that takes only the process state and the few carried
+  // items of the open one (copying and resetting the whole open project cost more than reading
+  // most files); the open project itself is replaced only by a complete load.
+  Project fresh;
+  CarryOverToNewProject(prj, fresh);
+  if (!ReadInto(fresh, path, msg))
     return false;
-  prj = std::move(*fresh);
+  prj = std::move(fresh);
   return true;
 }
 

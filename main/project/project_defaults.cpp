@@ -4,28 +4,50 @@
 
 namespace qlv {
 
-void ResetProjectData(Project& prj) {
-  DesignConditions& jkn = prj;
-  // Elements of the legacy receding-wave arrays that have no default keep their values.
-  const auto old_val = jkn.HikiOldVal;
-  const auto old_name = jkn.HikiOldName;
-  const auto old_tide_sw = jkn.HikiOldTideSw;
-  const auto old_tide_lv = jkn.HikiOldTideLv;
-  const auto old_tide_nm = jkn.HikiOldTideNm;
-  jkn = DesignConditions{};
-  for (int k = 2; k < 4; ++k) {
-    jkn.HikiOldVal[k] = old_val[k];
-    jkn.HikiOldName[k] = old_name[k];
-  }
-  jkn.HikiOldTideSw[3] = old_tide_sw[3];
-  jkn.HikiOldTideLv[3] = old_tide_lv[3];
-  jkn.HikiOldTideNm[3] = old_tide_nm[3];
+namespace {
 
-  for (KntRec& knt : prj.KntDat) {
-    const double spare = knt.Spare; // carried item without a default
-    knt = KntRec{};
-    knt.Spare = spare;
+// Array elements without a default of their own: a reset keeps them.
+struct CarriedItems {
+  Arr<double, 2> HikiOldVal;       // elements 2, 3
+  Arr<std::string, 2> HikiOldName; // elements 2, 3
+  int HikiOldTideSw3;
+  double HikiOldTideLv3;
+  std::string HikiOldTideNm3;
+  Arr<double, kKntMax> KntSpare;
+};
+
+CarriedItems TakeCarried(const Project& prj) {
+  CarriedItems c{{prj.HikiOldVal[2], prj.HikiOldVal[3]},
+                 {prj.HikiOldName[2], prj.HikiOldName[3]},
+                 prj.HikiOldTideSw[3],
+                 prj.HikiOldTideLv[3],
+                 prj.HikiOldTideNm[3],
+                 {}};
+  for (int k = 0; k < kKntMax; ++k)
+    c.KntSpare[k] = prj.KntDat[k].Spare;
+  return c;
+}
+
+void PutCarried(const CarriedItems& c, Project& prj) {
+  for (int k = 2; k < 4; ++k) {
+    prj.HikiOldVal[k] = c.HikiOldVal[k - 2];
+    prj.HikiOldName[k] = c.HikiOldName[k - 2];
   }
+  prj.HikiOldTideSw[3] = c.HikiOldTideSw3;
+  prj.HikiOldTideLv[3] = c.HikiOldTideLv3;
+  prj.HikiOldTideNm[3] = c.HikiOldTideNm3;
+  for (int k = 0; k < kKntMax; ++k)
+    prj.KntDat[k].Spare = c.KntSpare[k];
+}
+
+} // namespace
+
+void ResetProjectData(Project& prj) {
+  const CarriedItems carried = TakeCarried(prj);
+  DesignConditions& jkn = prj;
+  jkn = DesignConditions{};
+  for (KntRec& knt : prj.KntDat)
+    knt = KntRec{};
   prj.KntToe.fill(KntToeRec{});
   for (auto& row : prj.PpVal)
     row.fill(0.0);
@@ -58,6 +80,12 @@ void ResetProjectData(Project& prj) {
   psf.PsfKhB = psf.PsfKh;
   psf.PsfKhC = psf.PsfKh;
   psf.PsfUnity.fill(1.0);
+  PutCarried(carried, prj);
+}
+
+void CarryOverToNewProject(const Project& open, Project& fresh) {
+  static_cast<ProcessState&>(fresh) = open;
+  PutCarried(TakeCarried(open), fresh);
 }
 
 void ResetBlk(Project& prj, int slot) {
