@@ -79,22 +79,22 @@ inline Items Zeros(int n) {
   return {Item{Item::Kind::Zero, nullptr, nullptr, 0, 0, nullptr, n}};
 }
 
-// Elements from..from+n-1 of an array (at() refuses a run beyond it).
-template <std::size_t N> Items Is(std::array<int, N>& a, int from, int n) {
+// Elements from..from+n-1 of an array as one run of the items `one` makes (at() refuses a run
+// beyond the array).
+template <class T, std::size_t N>
+Items RunOf(std::array<T, N>& a, int from, int n, Item (*one)(T&)) {
   if (n <= 0)
     return {};
   (void)a.at(from + n - 1);
-  Item run = I(a.at(from));
+  Item run = one(a.at(from));
   run.count = n;
   return {run};
 }
+template <std::size_t N> Items Is(std::array<int, N>& a, int from, int n) {
+  return RunOf(a, from, n, I);
+}
 template <std::size_t N> Items Ds(std::array<double, N>& a, int from, int n) {
-  if (n <= 0)
-    return {};
-  (void)a.at(from + n - 1);
-  Item run = D(a.at(from));
-  run.count = n;
-  return {run};
+  return RunOf(a, from, n, D);
 }
 // Elements (from..from+n-1, col) of a two-dimensional array a[k][col].
 template <std::size_t R, std::size_t C>

@@ -92,7 +92,8 @@ bool ReadInto(Project& q, const std::string& path, UserMessages& msg) {
 bool LoadProjectFiles(Project& prj, const std::string& path, UserMessages& msg) {
   // The files are read into a new project that takes only the process state and the few carried
   // items of the open one (copying and resetting the whole open project cost more than reading
-  // most files); the open project itself is replaced only by a complete load.
+  // most files); the open project itself is replaced only by a complete load. The new project
+  // lives on the stack: a heap block of half a megabyte would be mapped afresh for every load.
   Project fresh;
   CarryOverToNewProject(prj, fresh);
   if (!ReadInto(fresh, path, msg))

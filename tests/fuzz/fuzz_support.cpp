@@ -54,6 +54,14 @@ const fs::path& ScratchFolder() {
       std::abort();
     return fs::path(templ);
   }();
+  static const bool removed_at_exit = [] {
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(folder, ec);
+    });
+    return true;
+  }();
+  (void)removed_at_exit;
   return folder;
 }
 
