@@ -6,13 +6,43 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace plat {
 namespace {
 
-// One conversion with a fresh descriptor; strict: any invalid or unconvertible input fails.
+// Opening a descriptor loads the converter's tables, which costs more than converting a line:
+// each thread keeps one per direction for its life.
+class Descriptors {
+ public:
+  ~Descriptors() {
+    for (const Open& o : open_) iconv_close(o.cd);
+  }
+  // The descriptor from -> to in its initial shift state; (iconv_t)-1 when there is none.
+  iconv_t get(const char* to, const char* from) {
+    for (const Open& o : open_)
+      if (std::strcmp(o.to, to) == 0 && std::strcmp(o.from, from) == 0) {
+        iconv(o.cd, nullptr, nullptr, nullptr, nullptr);
+        return o.cd;
+      }
+    iconv_t cd = iconv_open(to, from);
+    if (cd != reinterpret_cast<iconv_t>(-1)) open_.push_back({to, from, cd});
+    return cd;
+  }
+
+ private:
+  struct Open {
+    const char* to;
+    const char* from;
+    iconv_t cd;
+  };
+  std::vector<Open> open_;
+};
+
+// One conversion; strict: any invalid or unconvertible input fails.
 std::optional<std::string> convert(const char* to, const char* from, std::string_view in) {
-  iconv_t cd = iconv_open(to, from);
+  thread_local Descriptors descriptors;
+  iconv_t cd = descriptors.get(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
   std::string out;
   out.resize(in.size() * 4 + 16);
@@ -41,7 +71,6 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
     }
   }
   if (ok && iconv(cd, nullptr, nullptr, &dst, &dst_left) == static_cast<size_t>(-1)) ok = false;
-  iconv_close(cd);
   if (!ok) return std::nullopt;
   out.resize(out.size() - dst_left);
   return out;

@@ -2,8 +2,10 @@
 # Installs the Debian packages the build, the tests and the benchmark need; does nothing when
 # all are present.
 set -euo pipefail
+# clang and its runtime libraries (libFuzzer) build the fuzz targets of tests/fuzz; hyperfine and
+# time serve the benchmark.
 pkgs=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev fonts-ipafont-gothic locales
-  hyperfine time)
+  hyperfine time clang libclang-rt-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -259,7 +259,7 @@ private:
     if (own)
       io_.Line(fields);
     else
-      io_.Line(Zeros(static_cast<int>(fields.size())));
+      io_.Line(Zeros(ValueCount(fields)));
   }
 
   void SlitLine(KsnSlitRec& s) { io_.Line(I(s.Sw), D(s.Dist), D(s.Height), Ds(s.Width, 0, 8)); }

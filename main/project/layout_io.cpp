@@ -69,22 +69,29 @@ void LayoutIo::ReadItem(const Item& it) {
   }
 }
 
-void LayoutIo::Put(const Items& items) {
-  if (reading()) {
-    for (const Item& it : items)
-      ReadItem(it);
-    return;
-  }
-  for (const Item& it : items)
-    WriteItem(it);
-  w_->EndLine();
+void LayoutIo::Put(std::span<const Item> items) {
+  for (const Item& run : items)
+    for (int k = 0; k < run.count; ++k)
+      reading() ? ReadItem(run.At(k)) : WriteItem(run.At(k));
+  if (!reading())
+    w_->EndLine();
 }
 
 void LayoutIo::Cut(const Items& items, int per) {
-  for (size_t k = 0; k < items.size(); k += per) {
-    size_t end = std::min(items.size(), k + static_cast<size_t>(per));
-    Put(Items(items.begin() + k, items.begin() + end));
-  }
+  // The reader takes items across line breaks; only the writer needs the cut.
+  if (reading())
+    return Put(items);
+  int on_line = 0;
+  for (const Item& run : items)
+    for (int k = 0; k < run.count; ++k) {
+      WriteItem(run.At(k));
+      if (++on_line == per) {
+        w_->EndLine();
+        on_line = 0;
+      }
+    }
+  if (on_line > 0)
+    w_->EndLine();
 }
 
 void LayoutIo::StrLine(std::string& s) {

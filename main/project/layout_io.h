@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -21,7 +22,9 @@
 
 namespace qlv::layout {
 
-// One item of an item line.
+// One item of an item line, or a run of `count` items of one kind over consecutive array
+// elements (an array is one entry, not one per element: a load then costs what its values
+// cost, not an allocation per value).
 struct Item {
   enum class Kind {
     Int,   // 16-bit integer field
@@ -35,8 +38,28 @@ struct Item {
   double* d = nullptr;
   int lo = 0, hi = 0;
   const char* name = nullptr; // for the message of a Range item
+  int count = 1;
+
+  // Item k (0..count-1) of the run.
+  Item At(int k) const {
+    Item one = *this;
+    one.count = 1;
+    if (i)
+      one.i = i + k;
+    if (d)
+      one.d = d + k;
+    return one;
+  }
 };
 using Items = std::vector<Item>;
+
+// The number of values the items stand for.
+inline int ValueCount(const Items& items) {
+  int n = 0;
+  for (const Item& it : items)
+    n += it.count;
+  return n;
+}
 
 inline Item I(int& v) {
   return {Item::Kind::Int, &v};
@@ -51,26 +74,33 @@ inline Item F3(double& v) {
   return {Item::Kind::Fix3, nullptr, &v};
 }
 inline Items Zeros(int n) {
-  return Items(static_cast<size_t>(n), Item{Item::Kind::Zero});
+  if (n <= 0)
+    return {};
+  return {Item{Item::Kind::Zero, nullptr, nullptr, 0, 0, nullptr, n}};
 }
 
-// Elements from..from+n-1 of an array.
+// Elements from..from+n-1 of an array as one run of the items `one` makes (at() refuses a run
+// beyond the array).
+template <class T, std::size_t N>
+Items RunOf(std::array<T, N>& a, int from, int n, Item (*one)(T&)) {
+  if (n <= 0)
+    return {};
+  (void)a.at(from + n - 1);
+  Item run = one(a.at(from));
+  run.count = n;
+  return {run};
+}
 template <std::size_t N> Items Is(std::array<int, N>& a, int from, int n) {
-  Items v;
-  for (int k = from; k < from + n; ++k)
-    v.push_back(I(a.at(k)));
-  return v;
+  return RunOf(a, from, n, I);
 }
 template <std::size_t N> Items Ds(std::array<double, N>& a, int from, int n) {
-  Items v;
-  for (int k = from; k < from + n; ++k)
-    v.push_back(D(a.at(k)));
-  return v;
+  return RunOf(a, from, n, D);
 }
 // Elements (from..from+n-1, col) of a two-dimensional array a[k][col].
 template <std::size_t R, std::size_t C>
 Items ColDs(std::array<std::array<double, C>, R>& a, int col, int from, int n) {
   Items v;
+  v.reserve(static_cast<std::size_t>(std::max(n, 0)));
   for (int k = from; k < from + n; ++k)
     v.push_back(D(a.at(k).at(col)));
   return v;
@@ -114,9 +144,16 @@ public:
 
   // One item line made of the items and item lists given.
   template <class... P> void Line(P&&... parts) {
-    Items all;
-    (Append(all, std::forward<P>(parts)), ...);
-    Put(all);
+    if constexpr (sizeof...(P) > 0 && (std::is_same_v<std::decay_t<P>, Item> && ...)) {
+      const Item all[] = {parts...}; // no allocation for a line of single items
+      Put(all);
+    } else if constexpr (sizeof...(P) == 1) {
+      Put(parts...);
+    } else {
+      Items all;
+      (Append(all, std::forward<P>(parts)), ...);
+      Put(all);
+    }
   }
   // The items cut into lines of `per` values, the last line holding the rest.
   void Cut(const Items& items, int per);
@@ -130,7 +167,7 @@ private:
   static void Append(Items& all, const Items& its) {
     all.insert(all.end(), its.begin(), its.end());
   }
-  void Put(const Items& items);
+  void Put(std::span<const Item> items);
   void WriteItem(const Item& it);
   void ReadItem(const Item& it);
 

@@ -118,14 +118,16 @@ bool ReadInto(Project& q, const std::string& path, UserMessages& msg) {
 } // namespace
 
 bool LoadProjectFiles(Project& prj, const std::string& path, UserMessages& msg) {
-  // A copy keeps the process state and the few carried items of the open project; the open
-  // project itself is replaced only by a complete load.
-  auto fresh = std::make_unique<Project>(prj);
-  ResetProjectData(*fresh);
+  // The files are read into a new project that takes only the process state and the few carried
+  // items of the open one (copying and resetting the whole open project cost more than reading
+  // most files); the open project itself is replaced only by a complete load. The new project
+  // lives on the stack: a heap block of half a megabyte would be mapped afresh for every load.
+  Project fresh;
+  CarryOverToNewProject(prj, fresh);
   NoticesAfterLoad notices(msg);
-  if (!ReadInto(*fresh, path, notices))
+  if (!ReadInto(fresh, path, notices))
     return false;
-  prj = std::move(*fresh);
+  prj = std::move(fresh);
   notices.Release();
   return true;
 }

@@ -4,17 +4,35 @@
 
 namespace qlv {
 
+namespace {
+
+// The one item without a default of its own: a reset keeps it. The legacy receding-wave elements
+// without a default are cleared (0, empty names): files that lack them must not inherit them from
+// the project open before.
+struct CarriedItems {
+  Arr<double, kKntMax> KntSpare;
+};
+
+CarriedItems TakeCarried(const Project& prj) {
+  CarriedItems c{};
+  for (int k = 0; k < kKntMax; ++k)
+    c.KntSpare[k] = prj.KntDat[k].Spare;
+  return c;
+}
+
+void PutCarried(const CarriedItems& c, Project& prj) {
+  for (int k = 0; k < kKntMax; ++k)
+    prj.KntDat[k].Spare = c.KntSpare[k];
+}
+
+} // namespace
+
 void ResetProjectData(Project& prj) {
-  // The legacy receding-wave elements without a default are cleared too (0, empty names):
-  // files that lack them must not inherit them from the project open before.
+  const CarriedItems carried = TakeCarried(prj);
   DesignConditions& jkn = prj;
   jkn = DesignConditions{};
-
-  for (KntRec& knt : prj.KntDat) {
-    const double spare = knt.Spare; // carried item without a default
+  for (KntRec& knt : prj.KntDat)
     knt = KntRec{};
-    knt.Spare = spare;
-  }
   prj.KntToe.fill(KntToeRec{});
   for (auto& row : prj.PpVal)
     row.fill(0.0);
@@ -47,6 +65,12 @@ void ResetProjectData(Project& prj) {
   psf.PsfKhB = psf.PsfKh;
   psf.PsfKhC = psf.PsfKh;
   psf.PsfUnity.fill(1.0);
+  PutCarried(carried, prj);
+}
+
+void CarryOverToNewProject(const Project& open, Project& fresh) {
+  static_cast<ProcessState&>(fresh) = open;
+  PutCarried(TakeCarried(open), fresh);
 }
 
 void ResetBlk(Project& prj, int slot) {

@@ -12,6 +12,11 @@ namespace qlv {
 // receding-wave elements without a default of their own are cleared (0, empty names).
 void ResetProjectData(Project& prj);
 
+// Gives `fresh`, a project as constructed (every default), what ResetProjectData keeps of `open`:
+// the process state and the carried elements. fresh then equals `open` after ResetProjectData,
+// at the cost of those few items instead of the whole project.
+void CarryOverToNewProject(const Project& open, Project& fresh);
+
 // Empties block slot `slot` (0..19; any other value does nothing): Kind -1 and every field of
 // every area at its default. BlkNo and BlkCnt are the caller's business.
 void ResetBlk(Project& prj, int slot);

@@ -1,6 +1,8 @@
 #include "main/project/record_io.h"
 
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "main/project/marume.h"
 #include "platform/cp932.h"
@@ -34,7 +36,19 @@ std::string FileIssue::Text() const {
 }
 
 std::string NumberText(double v) {
-  return plat::shortest_double(v);
+  // Round to 15 significant digits first: a value computed through RoundValue (61 x 0.1) then
+  // reads "6.1", not "6.1000000000000005". Every decimal of at most 15 digits reads back to the
+  // double nearest to it and prints again as itself, so write, read, write stays unchanged.
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+  double rounded = v;
+  const auto back = std::from_chars(buf, r.ptr, rounded);
+  // Near the largest double the 15-digit text would overflow: 14 digits stay below it.
+  if (back.ec != std::errc{} || !std::isfinite(rounded)) {
+    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 14);
+    std::from_chars(buf, r.ptr, rounded);
+  }
+  return plat::shortest_double(rounded);
 }
 
 std::string Fixed3Text(double v) {

@@ -30,8 +30,10 @@ struct FileIssue {
   std::string Text() const;
 };
 
-// The one text form of a floating value in every project file: the shortest text that reads
-// back to the same double, "." as decimal point, -0 as "0".
+// The one text form of a floating value in every project file: at most 15 significant digits,
+// the shortest text that reads back to the value rounded to 15 significant digits ("6.1" for
+// 6.1000000000000005), "." as decimal point, -0 as "0". Written, read and written again it stays
+// the same text.
 std::string NumberText(double v);
 
 // The form "0.000" of the shape table: three decimals, rounded half away from zero, "0.000"

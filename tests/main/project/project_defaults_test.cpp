@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/main/project/project_files_fixture.h"
+
 namespace {
 
 using qlv::Project;
@@ -349,6 +351,36 @@ TEST(ResetProjectData, LegacyRecedingWaveElementsAreClearedAndTheSpareItemKept) 
   EXPECT_DOUBLE_EQ(prj->HikiOldTideLv[3], 0.0);
   EXPECT_EQ(prj->HikiOldTideNm[3], "");
   EXPECT_DOUBLE_EQ(prj->KntDat[4].Spare, 2.5);
+}
+
+TEST(CarryOverToNewProject, GivesAConstructedProjectWhatAResetOfTheOpenOneKeeps) {
+  // The open project: every file's data set, process state and carried elements changed.
+  auto open = qlv_test::FilledProject(1);
+  open->WorkDir = "/opt/qlv/";
+  open->PrjTitle = "岸壁A";
+  open->PdtNo[3] = 42;
+  open->ShbFolder = "/cat/";
+  open->HikiOldVal[3] = 7.0;
+  open->HikiOldName[2] = "M.W.L";
+  open->HikiOldTideNm[3] = "X";
+  open->KntDat[14].Spare = 2.5;
+
+  auto reset = std::make_unique<Project>(*open);
+  qlv::ResetProjectData(*reset);
+  auto fresh = std::make_unique<Project>();
+  qlv::CarryOverToNewProject(*open, *fresh);
+
+  EXPECT_EQ(qlv_test::WriteAll(*fresh), qlv_test::WriteAll(*reset));
+  EXPECT_EQ(fresh->WorkDir, "/opt/qlv/");
+  EXPECT_EQ(fresh->PrjTitle, "岸壁A");
+  EXPECT_EQ(fresh->PdtNo[3], 42);
+  EXPECT_EQ(fresh->ShbFolder, "/cat/");
+  EXPECT_EQ(fresh->HikiOldVal, reset->HikiOldVal);
+  EXPECT_EQ(fresh->HikiOldName, reset->HikiOldName);
+  EXPECT_EQ(fresh->HikiOldTideNm, reset->HikiOldTideNm);
+  EXPECT_DOUBLE_EQ(fresh->KntDat[14].Spare, 2.5);
+  EXPECT_EQ(fresh->KntCnt, 0);
+  EXPECT_EQ(fresh->BlkDat[0].Kind, qlv::kKindEmpty);
 }
 
 TEST(ResetBlk, EmptySlotHasThePerKindDefaults) {

@@ -1,5 +1,7 @@
 #include "tests/main/project/project_files_fixture.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "main/project/block_file.h"
@@ -29,7 +31,9 @@ std::array<std::string, 4> WriteAll(Project& p) {
 
 namespace {
 
-// Distinct values that are not defaults: fractions, negatives and long decimals in turn.
+// Distinct values that are not defaults: fractions, negatives and long decimals in turn. The
+// thirds are cut to nine decimals: the files keep 15 significant digits, and a value of at most
+// 15 digits reads back to the same double.
 struct Gen {
   int n = 0;
   double Next() {
@@ -40,7 +44,7 @@ struct Gen {
     case 1:
       return -n * 1.5;
     case 2:
-      return n / 3.0;
+      return std::round(n * 1e9 / 3.0) / 1e9;
     default:
       return n + 0.001;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "main/project/marume.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
@@ -23,16 +24,25 @@ struct NumberCase {
   const char* text;
 };
 
-TEST(NumberText, ShortestFormReadsBackToTheSameValue) {
+TEST(NumberText, FifteenDigitsAtMostReadBackAndWriteAgainUnchanged) {
+  // 61 steps of 0.1 land one ulp above 6.1: the double 6.1000000000000005.
+  const double rounded = qlv::RoundValue(6.1, 0.1, 0, 1, 0);
+  ASSERT_NE(rounded, 6.1);
   const NumberCase cases[] = {
-      {"zero", 0.0, "0"},
-      {"negative zero is written as zero", -0.0, "0"},
-      {"one third", 1.0 / 3.0, "0.3333333333333333"},
+      {"value from RoundValue", rounded, "6.1"},
+      {"sum of tenths", 18.4 + 0.0000000000000036, "18.4"},
+      {"one third cut to 15 digits", 1.0 / 3.0, "0.333333333333333"},
+      {"two thirds rounded up in digit 15", 2.0 / 3.0, "0.666666666666667"},
+      {"small in exponent form", 1e-5, "1e-05"},
       {"small negative", -1e-5, "-1e-05"},
+      {"negative zero is written as zero", -0.0, "0"},
+      {"zero", 0.0, "0"},
+      {"twelve digits kept", 123456789.123, "123456789.123"},
+      {"16 digits rounded to 15", 1234567890.123456, "1234567890.12346"},
       {"large", 1e15, "1e+15"},
-      {"tenth", 0.1, "0.1"},
       {"whole", 100.0, "100"},
       {"unit weight", 10.1, "10.1"},
+      {"largest double stays finite", std::numeric_limits<double>::max(), "1.7976931348623e+308"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -40,7 +50,9 @@ TEST(NumberText, ShortestFormReadsBackToTheSameValue) {
     EXPECT_EQ(t, c.text);
     double back = 0;
     ASSERT_TRUE(plat::scan_double(t, back));
-    EXPECT_EQ(back, c.v);
+    EXPECT_EQ(qlv::NumberText(back), t);
+    // what is read back is within half a unit of digit 15 (14 near the largest double)
+    EXPECT_LE(std::fabs(back - c.v), 1e-14 * std::fabs(c.v));
   }
 }
 

@@ -1,0 +1,84 @@
+// Every fuzz target run over its seeds and kept reproducers in the ordinary sanitizer build, so
+// a finding once fixed stays fixed without fuzzing. A target aborts on a broken promise, and the
+// sanitizers stop the program on a fault; passing means every input was read through.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/text_file.h"
+#include "tests/fuzz/seeds.h"
+#include "tests/support/program_folder.h"
+
+extern "C" {
+int qlv_fuzz_project_files(const std::uint8_t* data, std::size_t size);
+int qlv_fuzz_engine_inputs(const std::uint8_t* data, std::size_t size);
+int qlv_fuzz_option_files(const std::uint8_t* data, std::size_t size);
+int qlv_fuzz_result_files(const std::uint8_t* data, std::size_t size);
+int qlv_fuzz_shb_catalog(const std::uint8_t* data, std::size_t size);
+}
+
+namespace {
+
+struct Target {
+  const char* name;
+  int (*entry)(const std::uint8_t*, std::size_t);
+};
+
+class FuzzReplay : public ::testing::TestWithParam<Target> {};
+
+TEST_P(FuzzReplay, ReadsEverySeedAndKeptCase) {
+  const Target& t = GetParam();
+  const auto inputs = qlv_fuzz::SeedInputs(t.name, QLV_SOURCE_DIR);
+  ASSERT_FALSE(inputs.empty()) << "no seeds for " << t.name;
+  for (const auto& in : inputs) {
+    SCOPED_TRACE(in.name);
+    EXPECT_FALSE(in.bytes.empty());
+    EXPECT_EQ(t.entry(reinterpret_cast<const std::uint8_t*>(in.bytes.data()), in.bytes.size()), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
+                         ::testing::Values(Target{"project_files", qlv_fuzz_project_files},
+                                           Target{"engine_inputs", qlv_fuzz_engine_inputs},
+                                           Target{"option_files", qlv_fuzz_option_files},
+                                           Target{"result_files", qlv_fuzz_result_files},
+                                           Target{"shb_catalog", qlv_fuzz_shb_catalog}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A kept engine-input case is a folder of the four files: packed in the readers' order whatever
+// the letter case of the names, and ended at the first file the folder lacks.
+TEST(FuzzSeeds, CaseFoldersArePackedInTheOrderOfTheFiles) {
+  qlv_test::TempDir root;
+  const auto cases = root.path() / "tests/fuzz/cases/engine_inputs";
+  const struct {
+    const char* folder;
+    std::vector<const char*> files; // name, bytes, name, bytes, ...
+    const char* packed;
+  } rows[] = {
+      {"all_four",
+       {"VNQDAP.CAL", "d", "vnqknt.cal", "k", "VNQJKN.CAL", "j\r\n", "VNQBLK.CAL", "b"},
+       "j\r\n\fb\fk\fd\f"},
+      {"no_block_file", {"VNQJKN.CAL", "j", "VNQKNT.CAL", "k"}, "j\f"},
+  };
+  for (const auto& r : rows) {
+    std::filesystem::create_directories(cases / r.folder);
+    for (size_t k = 0; k + 1 < r.files.size(); k += 2)
+      ASSERT_TRUE(plat::write_file_bytes(cases / r.folder / r.files[k], r.files[k + 1]));
+  }
+  const auto inputs = qlv_fuzz::SeedInputs("engine_inputs", root.path().string());
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.folder);
+    const std::string name = (cases / r.folder).string();
+    auto it = std::find_if(inputs.begin(), inputs.end(),
+                           [&](const qlv_fuzz::FuzzInput& in) { return in.name == name; });
+    ASSERT_NE(it, inputs.end());
+    EXPECT_EQ(it->bytes, r.packed);
+  }
+}
+
+} // namespace
