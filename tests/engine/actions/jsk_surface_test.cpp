@@ -189,4 +189,30 @@ TEST_F(JskSurface, FactorFlagsFromThePointCarryingAPiece) {
   EXPECT_EQ(r.differs_q[0], 0);
 }
 
+// A saw-toothed wall top of 140 teeth between the range start and T: the profile would need
+// more than its 128 points, and the stage stops with its message instead of running over.
+TEST_F(JskSurface, ProfileBeyondItsCapacityStops) {
+  only_cases({0});
+  g.blk_tbl[1].kind = -1;
+  eng::blk_rec& b = g.blk_tbl[0];
+  b.kind = 2;
+  int n = 0;
+  auto add = [&](double x, double y) {
+    b.ksn_vtx_x[n] = static_cast<float>(x);
+    b.ksn_vtx_y[n] = static_cast<float>(y);
+    ++n;
+  };
+  add(-10, -10);
+  add(-10, 0);
+  for (int k = 0; k < 140; ++k)
+    add(-10 + 0.07 * (k + 1), k % 2 == 0 ? 0.5 : 0.0);
+  add(0, 0);
+  add(0, -10);
+  b.ksn_vtx_cnt = static_cast<std::int16_t>(n);
+  set_surcharge(0, -9.99, 999, 10);
+  EXPECT_EQ(run_stage(), 1);
+  EXPECT_EQ(only_message(), "error|地表面形状を作成できません。");
+  EXPECT_EQ(mode_flg(), "-1\r\n");
+}
+
 } // namespace
