@@ -1,12 +1,159 @@
 #include "engine/actions/calc_doatsu_seismic.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/actions/calc_doatsu.h"
+#include "engine/actions/calc_ka.h"
+#include "engine/actions/doatsu_normal.h"
+#include "engine/actions/sur_wedge.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/marume.h"
 
 namespace eng {
 
-int calc_doatsu_seismic(int /*row*/, int /*state*/) {
-  // Not built yet: coefficients, angles and surcharges of the case stay 0.
-  note_not_computed("地震時の土圧");
+namespace {
+
+constexpr double kRad = std::numbers::pi / 180.0;
+constexpr int kSurPassMax = 50;
+
+// Failure angle (radians) of layer m of study point i for the seismic angle theta (radians).
+double hokai_of(int i, int m, double theta) {
+  const knt_rec& kn = g.knt_tbl[i];
+  double zeta = 0.0;
+  calc_hokai(kn.lay.beta * kRad, kn.lay.phi[m] * kRad, kn.lay.delta[m][1] * kRad,
+             d[i].psi[m] * kRad, theta, zeta);
+  return doatsu_checked(zeta, "崩壊角");
+}
+
+// The surcharge of layer j converted through its wedge: the failure angles depend on the
+// apparent seismic coefficient, which depends on the surcharge, so both are iterated together.
+void iterate_surcharge(int i, int j, double r, int row, int state) {
+  doatsu_work_rec& w = d[i];
+  double q = 0.0;
+  for (int pass = 0; pass < kSurPassMax; ++pass) {
+    for (int m = 0; m <= j; ++m) {
+      const double kb = calc_kh_mikake(i, m, 1, q, 0, r);
+      const double theta = std::atan(kb);
+      const double zeta = hokai_of(i, m, theta);
+      w.kh[m][0] = w.kh[m][1] = kb;
+      w.theta[m][0] = w.theta[m][1] = theta;
+      w.zeta[m][0] = w.zeta[m][1] = zeta;
+      w.zeta_tbl[j][m] = zeta;
+    }
+    calc_sur_wedge_seismic(i, j, 0, w.w[j][0], w.wedge_x[j], row, state);
+    calc_sur_wedge_seismic(i, j, 1, w.w[j][1], w.wedge_x[j], row, state);
+    doatsu_checked(w.w[j][1], "換算上載荷重");
+    if (std::fabs(q - w.w[j][1]) < 0.0001) {
+      w.w[j][1] = q;
+      return;
+    }
+    q = w.w[j][1];
+  }
+  fatal("上載荷重の換算で崩壊角の変動が大きいため収束できません", "Warning");
+}
+
+void final_pass(int i, int j, double r) {
+  const knt_rec& kn = g.knt_tbl[i];
+  doatsu_work_rec& w = d[i];
+  for (int k = 0; k < 2; ++k) {
+    double kh = calc_kh_mikake(i, j, k, w.w[j][1], 1, r);
+    // The value just above the water level continues below it.
+    if (k == 0 && j > 0 && std::fabs(kn.dap_y[j] - r) < 0.0001 &&
+        (g.mikake_kh_sw == 1 || g.mikake_kh_sw == 3) && g.rwl_seis_cont == 1)
+      kh = w.kh[j - 1][1];
+    w.kh[j][k] = marume(doatsu_checked(kh, "震度"), g.kh_digits == 2 ? 0.01 : 0.001, 0);
+    w.theta[j][k] = marume(std::atan(w.kh[j][k]) / kRad, 0.01, 0);
+    const double theta = w.theta[j][k] * kRad;
+    w.zeta[j][k] = hokai_of(i, j, theta) / kRad;
+    if (g.dosui_rwl_sw == 1 && kn.dap_y[j] < r + 0.0001 && kn.lay.lay_sw[j] == 1) {
+      w.ka[j][k] = 1.0;
+      continue;
+    }
+    double ka = 0.0;
+    calc_ka(kn.lay.beta * kRad, kn.lay.phi[j] * kRad, kn.lay.delta[j][1] * kRad, w.psi[j] * kRad,
+            theta, ka);
+    w.ka[j][k] = marume(doatsu_checked(ka, "土圧係数"), 0.0001, 0);
+  }
+}
+
+} // namespace
+
+double kh_mikake_niken(int point, int layer, int end, double q, double r) {
+  const knt_rec& kn = g.knt_tbl[point];
+  doatsu_work_rec& w = d[point];
+  const double y = kn.dap_y[layer + end], y0 = kn.dap_y[0];
+  double s = 0.0;
+  for (int l = 0; l < layer + end; ++l)
+    s += w.gh_lay[l];
+  // Water standing above the ground surface adds nothing.
+  const double wl = r <= y0 ? r : y0;
+  const double pw = g.gamma_w * (wl - y);
+  if (end == 1)
+    w.pw_lay[layer] = marume(doatsu_checked(pw, "水圧"), 0.001, 0);
+  // No overburden and no surcharge (the top of a submerged first layer): no ratio to take.
+  if (q + s < 0.0001)
+    return g.kh_doatsu;
+  return g.kh_doatsu * (q + s + pw) / (q + s);
+}
+
+double kh_mikake_arayoko(int point, int layer, int /*end*/, double q, int store) {
+  const doatsu_lay_rec& t = g.arayoko_sw == 0 ? ards_last : ardsB[point];
+  const double yt = g.knt_tbl[point].dap_y[layer];
+  const int cnt = std::clamp(ards_last.lay_cnt, 0, kLayMax);
+  int idx = 0;
+  while (idx < cnt && !(t.lv_bot[idx] < yt))
+    ++idx;
+  double u = 0.0, v = 0.0;
+  for (int l = 0; l < idx; ++l) {
+    u += t.gh_sat[l];
+    v += t.gh_sub10[l];
+  }
+  // No merged layer below the layer top: the merged layers above count, its own terms are 0.
+  const double own_sat = idx < cnt ? t.gh_sat[idx] : 0.0;
+  const double own_sub = idx < cnt ? t.gh_sub10[idx] : 0.0;
+  if (store == 1)
+    d[point].ay_idx[layer] = idx;
+  const double den = 2.0 * (v + q) + own_sub;
+  if (den < 0.0001)
+    return g.kh_doatsu;
+  return g.kh_doatsu * (2.0 * (u + q) + own_sat) / den;
+}
+
+double calc_kh_mikake(int point, int layer, int end, double q, int store, double r) {
+  if (g.knt_tbl[point].dap_y[layer + 1] >= r)
+    return g.kh_doatsu;
+  if (g.mikake_kh_sw == 1)
+    return g.kh_mikake;
+  if (g.mikake_kh_sw == 3)
+    return kh_mikake_arayoko(point, layer, end, q, store);
+  return kh_mikake_niken(point, layer, end, q, r);
+}
+
+int calc_doatsu_seismic(int row, int state) {
+  const int ds = doatsu_case_ds(row, state);
+  const double r = g.case_rwl[row];
+  const int n_knt = doatsu_knt_cnt();
+  for (int i = 0; i < n_knt; ++i) {
+    set_sur_at_wall(i, ds);
+    const knt_rec& kn = g.knt_tbl[i];
+    for (int j = 0; j + 1 < doatsu_points(kn); ++j) {
+      if (!doatsu_layer_used(kn, j))
+        continue;
+      if (sur_multi == 0 && g.moritsuchi_sw == 0)
+        d[i].w[j][0] = d[i].w[j][1] = sur_q_wall;
+      else
+        iterate_surcharge(i, j, r, row, state);
+    }
+  }
+  apply_sur_w_rule();
+  for (int i = 0; i < n_knt; ++i) {
+    const knt_rec& kn = g.knt_tbl[i];
+    for (int j = 0; j + 1 < doatsu_points(kn); ++j)
+      if (doatsu_layer_used(kn, j))
+        final_pass(i, j, r);
+  }
   return 0;
 }
 

@@ -85,6 +85,28 @@ void set_sur_at_wall(int i, int ds) {
   d[i].sur_cnt = sur_multi;
 }
 
+void apply_sur_w_rule() {
+  // One surcharge for all layers: the lowest wedge of each point, or of the last point.
+  const int n_knt = doatsu_knt_cnt();
+  if (n_knt == 0 || (g.sur_w_rule != 1 && g.sur_w_rule != 2))
+    return;
+  auto lowest_w = [](int i) {
+    const int last = doatsu_points(g.knt_tbl[i]) - 2;
+    return last >= 0 ? d[i].w[last][1] : 0.0;
+  };
+  const double w_last = lowest_w(n_knt - 1);
+  const int cnt_last = d[n_knt - 1].sur_cnt;
+  for (int i = 0; i < n_knt; ++i) {
+    const double w = g.sur_w_rule == 1 ? lowest_w(i) : w_last;
+    const knt_rec& kn = g.knt_tbl[i];
+    for (int j = 0; j + 1 < doatsu_points(kn); ++j)
+      if (doatsu_layer_used(kn, j))
+        d[i].w[j][0] = d[i].w[j][1] = w;
+    if (g.sur_w_rule == 2)
+      d[i].sur_cnt = cnt_last;
+  }
+}
+
 int calc_doatsu_normal(int row, int state) {
   const int ds = doatsu_case_ds(row, state);
   each_end([&](int i) { set_sur_at_wall(i, ds); },
@@ -101,25 +123,7 @@ int calc_doatsu_normal(int row, int state) {
              calc_sur_wedge_normal(i, j, k, w.w[j][k], w.wedge_x[j], row, state);
            });
 
-  // One surcharge for all layers: the lowest wedge of each point, or of the last point.
-  const int n_knt = doatsu_knt_cnt();
-  if (n_knt == 0 || (g.sur_w_rule != 1 && g.sur_w_rule != 2))
-    return 0;
-  auto lowest_w = [](int i) {
-    const int last = doatsu_points(g.knt_tbl[i]) - 2;
-    return last >= 0 ? d[i].w[last][1] : 0.0;
-  };
-  const double w_last = lowest_w(n_knt - 1);
-  const int cnt_last = d[n_knt - 1].sur_cnt;
-  for (int i = 0; i < n_knt; ++i) {
-    const double w = g.sur_w_rule == 1 ? lowest_w(i) : w_last;
-    const knt_rec& kn = g.knt_tbl[i];
-    for (int j = 0; j + 1 < doatsu_points(kn); ++j)
-      if (doatsu_layer_used(kn, j))
-        d[i].w[j][0] = d[i].w[j][1] = w;
-    if (g.sur_w_rule == 2)
-      d[i].sur_cnt = cnt_last;
-  }
+  apply_sur_w_rule();
   return 0;
 }
 

@@ -10,6 +10,9 @@ namespace eng {
 // point's sur_cnt) for data set ds.
 void set_sur_at_wall(int i, int ds);
 
+// sur_w_rule 1 or 2: every layer takes the lowest surcharge of its point, or of the last point.
+void apply_sur_w_rule();
+
 // Coefficients, failure angles and surcharges of every study point, states 0 and 2.
 int calc_doatsu_normal(int row, int state);
 // Intensities from overburden, surcharge and coefficient.

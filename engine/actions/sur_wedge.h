@@ -2,13 +2,16 @@
 // surcharges and an embankment shape are converted through the failure wedge of that level.
 #pragma once
 
+#include "engine/actions/doatsu_layers.h"
 #include "engine/core/tables.h"
 
 namespace eng {
 
-inline constexpr int kWedgePcMax = 4;     // embankment pieces of one wedge
-inline constexpr int kWedgePcVtxMax = 32; // vertices of one piece
-inline constexpr int kWedgeSurMax = 4;    // surcharge ranges loading one wedge
+// One piece per embankment layer entry; the outline holds the embankment points, the crossing
+// with the failure plane, the wedge foot and the layer boundaries inserted on its edges.
+inline constexpr int kWedgePcMax = kMoriSplitMax; // embankment pieces of one wedge
+inline constexpr int kWedgePcVtxMax = 64;         // vertices of the outline and of one piece
+inline constexpr int kWedgeSurMax = kSurRangeMax; // surcharge ranges loading one wedge
 
 // The embankment wedge of one study point, layer and end: its pieces, their loads and the
 // equivalent surcharge.

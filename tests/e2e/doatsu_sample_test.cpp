@@ -2,9 +2,13 @@
 // calculation inputs as the engine reads them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <optional>
 #include <string>
 
 #include "engine/actions/calc_doatsu.h"
+#include "engine/actions/calc_jskajyu.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/tables.h"
 #include "engine/run/run_calc.h"
@@ -16,18 +20,42 @@
 
 namespace {
 
-// Runs the driver in the program folder up to and including the earth-pressure stage.
-void run_up_to_doatsu() {
+// Runs the driver in the program folder up to and including the step named last.
+void run_up_to(const char* last) {
   bool done = false;
   eng::set_step_recorder([&](const char* step) {
     if (done)
       return eng::StepAction::Skip;
-    done = std::string(step) == "calc_doatsu";
+    done = std::string(step) == last;
     return eng::StepAction::Take;
   });
   eng::run_calc();
   eng::set_step_recorder(nullptr);
 }
+
+void run_up_to_doatsu() {
+  run_up_to("calc_doatsu");
+}
+
+// The sample's calculation inputs in a fresh program folder, read by the engine's driver.
+class SampleStages {
+public:
+  explicit SampleStages(const char* name) {
+    const qlv::samples::Sample* s = qlv::samples::FindSample(name);
+    ok = s != nullptr && qlv::samples::PrepareSampleRun(*s, qlv_test::examples_root(),
+                                                        program.path(), data.path(), msg);
+    cwd.emplace(program.path());
+    eng::reset_engine_data();
+  }
+  bool ok = false;
+
+private:
+  qlv_test::ProgramFolder program;
+  qlv_test::TempDir data;
+  qlv::MessageRecorder msg;
+  std::optional<qlv_test::ScopedCwd> cwd;
+  qlv_test::EngineSeams seams;
+};
 
 // L.W.L. normal case, study point c (0.00, -5.00). φ 40°, δ 15°, γt 18, γ' 10; the R.W.L. +0.50
 // is inserted at x 2.40; surcharge 10 kN/m2 to infinity (count 0); intensity taken as horizontal.
@@ -79,6 +107,91 @@ TEST(DoatsuSample, BlockWallLowNormalCaseByHand) {
   // The stage leaves the study point as read.
   EXPECT_EQ(eng::g.knt_tbl[2].dap_n, 6);
   EXPECT_EQ(eng::knt_sv[2].dap_n, 6);
+}
+
+// Mononobe-Okabe on a vertical face under level ground (degrees in).
+double mo_ka(double phi_deg, double delta_deg, double theta_deg) {
+  const double r = std::numbers::pi / 180.0;
+  const double phi = phi_deg * r, d = delta_deg * r, t = theta_deg * r;
+  const double x = std::sin(phi + d) * std::sin(phi - t) / std::cos(d + t);
+  const double c = std::cos(phi - t);
+  return c * c / (std::cos(t) * std::cos(d + t) * std::pow(1 + std::sqrt(x), 2));
+}
+
+// Caisson, L.W.L. seismic case, study point a, layer +0.670 (the R.W.L.) to -10.700; φ 40°,
+// δe 15°, γt 18, γ' 10, kh 0.15, γw 10.1, surcharge 10 (Niken). Overburden at -10.700:
+// 18 x 2.33 + 10 x 11.37 = 41.94 + 113.7 = 155.64; water 10.1 x 11.37 = 114.837;
+// k' = 0.15 x (10 + 155.64 + 114.837) / (10 + 155.64) = 0.25399 -> 0.25, θ = 14.04°.
+// At +0.670 no water stands above: 0.15, θ = 8.53°.
+// The surcharge on the wall: 20 (normal) and 10 (seismic) from x 0 to the back face at 12; the
+// point lies at (-1.000, -11.500): x 6 + 1 = 7; y 3 + 11.5 = 14.5; Hd 120 x 0.15 = 18.
+TEST(DoatsuSample, CaissonSeismicCaseAndSurchargeOnTheWall) {
+  SampleStages st("caisson");
+  ASSERT_TRUE(st.ok);
+  run_up_to("calc_jskajyu");
+  const eng::doatsu_pt_rec& p = eng::doatsu_tbl[0][1].pt[0];
+  ASSERT_EQ(p.lv_y[1], 0.67);
+  ASSERT_EQ(p.lv_y[2], -10.7);
+  EXPECT_EQ(p.kh[1][0], 0.15);
+  EXPECT_EQ(p.kh[1][1], 0.25);
+  EXPECT_DOUBLE_EQ(p.theta[1][0], 8.53);
+  EXPECT_DOUBLE_EQ(p.theta[1][1], 14.04);
+  EXPECT_NEAR(p.ka[1][0], mo_ka(40, 15, 8.53), 0.00005);
+  EXPECT_NEAR(p.ka[1][1], mo_ka(40, 15, 14.04), 0.00005);
+  EXPECT_DOUBLE_EQ(p.pw_lay[1], 114.837);
+
+  struct Row {
+    int c;
+    double w, vk, vd_x, kh, hd, y, hd_y;
+  };
+  const Row rows[] = {{0, 20, 240, 1680, 0, 0, 0, 0}, {1, 10, 120, 840, 0.15, 18, 14.5, 261}};
+  for (const Row& r : rows) {
+    const eng::jskajyu_pt_rec& a = eng::jskajyu_tbl[r.c].var[0][0];
+    ASSERT_EQ(a.n, 1) << r.c;
+    EXPECT_EQ(a.w[0], r.w) << r.c;
+    EXPECT_EQ(a.b[0], 12.0) << r.c;
+    EXPECT_EQ(a.vk[0], r.vk) << r.c;
+    EXPECT_EQ(a.x[0], 7.0) << r.c;
+    EXPECT_EQ(a.vd_x[0], r.vd_x) << r.c;
+    EXPECT_EQ(a.kh, r.kh) << r.c;
+    EXPECT_EQ(a.hd[0], r.hd) << r.c;
+    EXPECT_EQ(a.y[0], r.y) << r.c;
+    EXPECT_EQ(a.hd_y[0], r.hd_y) << r.c;
+    EXPECT_EQ(a.gamma_pf, 1.0) << r.c;
+  }
+}
+
+// Block wall: every case one segment from the top of the back face along the level ground to
+// the end of the range, 10 in the normal, 5 in the seismic state.
+TEST(DoatsuSample, BlockWallGroundSurface) {
+  SampleStages st("block_wall");
+  ASSERT_TRUE(st.ok);
+  run_up_to("calc_doatsu");
+  for (int c = 0; c < eng::kCaseMax; ++c) {
+    if (eng::g.case_sw[c] != 1)
+      continue;
+    const eng::jsk_rec& j = eng::doatsu_tbl[c / 3][c % 3].jsk;
+    ASSERT_EQ(j.np, 1) << c;
+    EXPECT_EQ(j.sx[0], 0.0) << c;
+    EXPECT_EQ(j.sy[0], 2.5) << c;
+    EXPECT_EQ(j.ex[0], 999.0) << c;
+    EXPECT_EQ(j.ey[0], 2.5) << c;
+    EXPECT_EQ(j.ww[0], c % 3 == 1 ? 5.0 : 10.0) << c;
+  }
+}
+
+// The coverage sample's seismic cases convert the surcharges and the embankment through the
+// wedge with the merged-layer apparent coefficients and settle: the stage runs to its end.
+TEST(DoatsuSample, CoverageSeismicEmbankmentConverges) {
+  SampleStages st("coverage");
+  ASSERT_TRUE(st.ok);
+  run_up_to("calc_doatsu");
+  ASSERT_EQ(eng::g.moritsuchi_sw, 1);
+  ASSERT_EQ(eng::g.mikake_kh_sw, 3);
+  const eng::doatsu_pt_rec& p = eng::doatsu_tbl[0][1].pt[1];
+  EXPECT_GT(p.w[2][1], 0.0);
+  EXPECT_GT(p.wedge_x[2], 0.0);
+  EXPECT_GT(eng::doatsu_tbl[0][1].wedge[1][2][1].n_pc, 0);
 }
 
 } // namespace

@@ -13,11 +13,6 @@ namespace {
 
 using eng::g;
 
-bool listed(const char* what) {
-  const auto& v = eng::not_computed();
-  return std::find(v.begin(), v.end(), what) != v.end();
-}
-
 class CalcDoatsu : public qlv_test::DoatsuStageTest {};
 
 // One dry layer of 4 m on a vertical face, φ 30°, δ 15°, γt 18, surcharge 10 to infinity.
@@ -66,8 +61,7 @@ TEST_F(CalcDoatsu, NormalStateByHand) {
   EXPECT_DOUBLE_EQ(p.pv[0][1], 12.802);
   EXPECT_NEAR(p.pv_sum, 14.363, 1e-9);
   EXPECT_NEAR(p.pvx_sum, 14.363, 1e-9);
-  EXPECT_FALSE(listed("上載荷重・盛土の換算"));
-  EXPECT_TRUE(listed("地表面形状"));
+  EXPECT_TRUE(eng::not_computed().empty());
 }
 
 TEST_F(CalcDoatsu, SurchargeCountAndSurchargeAtTheWall) {
@@ -78,16 +72,17 @@ TEST_F(CalcDoatsu, SurchargeCountAndSurchargeAtTheWall) {
     const char* name;
     std::vector<Range> ranges;
     int count;
-    double w; // at every layer end
-    bool converted;
+    double w_top, w_bot;
   };
-  // Top of the back face at x0 = 1.
+  // Top of the back face at x0 = 1, one layer of 4 m, ζ = 56.8598°: the wedge reaches
+  // X = 1 + 4 / tan ζ = 3.6116. Behind the top: (10 x 2.6116 + 20 x 0.6116) / 2.6116 = 14.684;
+  // a range to 5 covers the whole wedge: 10.
   const Row rows[] = {
-      {"one range over the top to infinity", {{0, 999, 10}}, 0, 10, false},
-      {"a range ending at x0 does not count", {{-5, 1, 30}, {0, 999, 10}}, 0, 10, false},
-      {"a range starting behind the top", {{0, 999, 10}, {3, 999, 20}}, 1, 0, true},
-      {"a finite range over the top", {{0, 5, 10}}, 1, 0, true},
-      {"no surcharge", {}, 0, 0, false},
+      {"one range over the top to infinity", {{0, 999, 10}}, 0, 10, 10},
+      {"a range ending at x0 does not count", {{-5, 1, 30}, {0, 999, 10}}, 0, 10, 10},
+      {"a range starting behind the top", {{0, 999, 10}, {3, 999, 20}}, 1, 10, 14.684},
+      {"a finite range over the top", {{0, 5, 10}}, 1, 10, 10},
+      {"no surcharge", {}, 0, 0, 0},
   };
   for (const Row& r : rows) {
     clear_results();
@@ -101,9 +96,8 @@ TEST_F(CalcDoatsu, SurchargeCountAndSurchargeAtTheWall) {
     ASSERT_EQ(run_stage(), -1) << r.name;
     const eng::doatsu_pt_rec& p = pt(0, 0);
     EXPECT_EQ(p.sur_cnt, r.count) << r.name;
-    EXPECT_EQ(p.w[0][0], r.w) << r.name;
-    EXPECT_EQ(p.w[0][1], r.w) << r.name;
-    EXPECT_EQ(listed("上載荷重・盛土の換算"), r.converted) << r.name;
+    EXPECT_NEAR(p.w[0][0], r.w_top, 0.0005) << r.name;
+    EXPECT_NEAR(p.w[0][1], r.w_bot, 0.0005) << r.name;
   }
 }
 
@@ -147,7 +141,6 @@ TEST_F(CalcDoatsu, InclinedGroundKeepsOnlyTheFirstRange) {
     EXPECT_EQ(pt(c, 0).w[0][0], 10.0) << c;
     EXPECT_EQ(pt(c, 0).beta[0], 5.0) << c;
   }
-  EXPECT_FALSE(listed("上載荷重・盛土の換算"));
 }
 
 TEST_F(CalcDoatsu, EachCaseStartsFromTheInputsAsRead) {
@@ -262,13 +255,20 @@ TEST_F(CalcDoatsu, InclinationQuestionOncePerCase) {
     }
 }
 
-TEST_F(CalcDoatsu, SeismicCaseIsListedAsNotBuilt) {
+// One dry layer of 4 m, kh 0.15: θ = atan 0.15 = 8.53°, Mononobe-Okabe (φ 30°, δe 15°)
+// ka = 0.4073; along the wall friction 0.4073 x cos 15° = 0.3934, pa = 72 x 0.3934 = 28.325.
+TEST_F(CalcDoatsu, SeismicCaseAboveTheWater) {
   only_cases({1});
+  g.kh_doatsu = 0.15;
+  g.kh_digits = 2;
   set_point(0, 0, -4, {{1, 0}, {1, -4}});
   ASSERT_EQ(run_stage(), -1);
-  EXPECT_TRUE(listed("地震時の土圧"));
-  EXPECT_EQ(pt(1, 0).pa[0][1], 0.0);
+  EXPECT_TRUE(eng::not_computed().empty());
   EXPECT_EQ(pt(1, 0).delta[0], 15.0);
+  EXPECT_EQ(pt(1, 0).kh[0][1], 0.15);
+  EXPECT_DOUBLE_EQ(pt(1, 0).theta[0][1], 8.53);
+  EXPECT_DOUBLE_EQ(pt(1, 0).ka[0][1], 0.4073);
+  EXPECT_DOUBLE_EQ(pt(1, 0).pa[0][1], 28.325);
 }
 
 } // namespace
