@@ -284,42 +284,9 @@ void list_ksn_members(int blk, bhl_rec& list, double upper, double lower, double
         k.t_b + (g.keson_sw != 0 ? k.a_b * 3 / 8 : k.a_b / 3), k.x_m, yl);
   }
   if (footing) {
-    const int n = k.ft <= 2 ? 2 : 1;
-    double foot_x = 0, haunch_w = 0, haunch_x = 0;
-    switch (k.ft) {
-    case 1:
-      foot_x = haunch_x = k.x_0 + k.B / 2;
-      haunch_w = k.a_f;
-      break;
-    case 2:
-      foot_x = haunch_x = k.x_0 + k.B / 2;
-      haunch_w = k.b_f;
-      break;
-    case 3:
-      foot_x = k.b_f / 2;
-      haunch_w = k.a_f;
-      haunch_x = k.b_f - k.a_f / 3;
-      break;
-    case 4:
-      foot_x = k.b_f / 2;
-      haunch_w = k.b_f;
-      haunch_x = 2 * k.b_f / 3;
-      break;
-    case 6:
-      foot_x = k.B + k.b_f / 2;
-      haunch_w = k.a_f;
-      haunch_x = k.B + k.a_f / 3;
-      break;
-    case 7:
-      foot_x = k.B + k.b_f / 2;
-      haunch_w = k.b_f;
-      haunch_x = k.B + k.b_f / 3;
-      break;
-    default:
-      break;
-    }
-    add(kFooting, 1, n, k.b_f, k.L, k.h_f, k.h_f / 2, foot_x, yl);
-    add(kFootHaunch, 2, n, haunch_w, k.L, k.a_f, k.h_f + k.a_f / 3, haunch_x, yl);
+    const ksn_footing_parts f = ksn_footing_at(k, 0.0);
+    add(kFooting, 1, f.n, k.b_f, k.L, k.h_f, k.h_f / 2, f.foot_x, yl);
+    add(kFootHaunch, 2, f.n, f.tri_w, k.L, k.a_f, k.h_f + k.a_f / 3, f.tri_x, yl);
   }
   if (band_state == 0)
     return;
@@ -376,6 +343,50 @@ ksn_member_rec ksn_member(const std::string& name1, const std::string& name2, in
   m.xg = xg;
   m.yg = yg;
   return m;
+}
+
+ksn_footing_parts ksn_footing_at(const ksn_geom& k, double e) {
+  ksn_footing_parts f{};
+  const double F = k.b_f, K = k.a_f, B = k.B;
+  // The haunch over the whole footing length is cut in proportion to its slope.
+  const double g = std::fabs(K) >= kKsnSame ? F * e / K : 0.0;
+  switch (k.ft) {
+  case 1:
+  case 2:
+    f.foot_x = f.tri_x = f.rem_x = k.x_0 + B / 2; // the pair's common centroid
+    break;
+  case 3:
+    f.foot_x = F / 2;
+    f.tri_x = F - e - (K - e) / 3;
+    f.rem_x = F - e / 2;
+    break;
+  case 4:
+    f.foot_x = F / 2;
+    f.tri_x = (F - g) * 2 / 3;
+    f.rem_x = F - g / 2;
+    break;
+  case 6:
+    f.foot_x = B + F / 2;
+    f.tri_x = B + e + (K - e) / 3;
+    f.rem_x = B + e / 2;
+    break;
+  case 7:
+    f.foot_x = B + F / 2;
+    f.tri_x = B + g + (F - g) / 3;
+    f.rem_x = B + g / 2;
+    break;
+  default:
+    return f;
+  }
+  f.n = k.ft <= 2 ? 2 : 1;
+  if (k.ft == 1 || k.ft == 3 || k.ft == 6) {
+    f.tri_w = K - e;
+    f.rem_w = e;
+  } else {
+    f.tri_w = F - g;
+    f.rem_w = g;
+  }
+  return f;
 }
 
 int merge_ksn_member(ksn_merge_list& list, const ksn_member_rec& m) {

@@ -86,6 +86,15 @@ char ksn_letter(int blk);
 void place_ksn_corner(double kx, double ky, int k, double ux, double vx, double uy, double vy,
                       double& xg, double& yg);
 
+// The footing and its haunch by footing type, the haunch cut e below its top: the count (0 for
+// a type without footing), the footing's x, and the haunch as a triangle and a remainder
+// rectangle with their widths and x (caisson frame).
+struct ksn_footing_parts {
+  int n;
+  double foot_x, tri_w, tri_x, rem_w, rem_x;
+};
+ksn_footing_parts ksn_footing_at(const ksn_geom& k, double e);
+
 // The concrete members of caisson blk between the levels (upper above lower, caisson frame),
 // and the chamber centres besides: mean x_c, width-weighted, net-width-weighted, mean partition
 // and the eight centres (0 from n_x on). Keeps no state. A footing type outside 1..7 ends the

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "engine/core/field_text.h"
+#include "engine/core/knt_name.h"
 #include "engine/core/tables.h"
 #include "engine/weight/jijyu_tables.h"
-#include "engine/core/knt_name.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"

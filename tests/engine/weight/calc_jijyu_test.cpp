@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/tables.h"
-#include "engine/weight/div_blk.h"
 #include "engine/weight/calc_jijyu.h"
+#include "engine/weight/div_blk.h"
 #include "engine/weight/jijyu_tables.h"
 #include "platform/cp932.h"
 #include "tests/engine/weight/weight_fixture.h"
