@@ -178,7 +178,7 @@ void write_recs(const knt_jf_recs& recs, Dump& d) {
 }
 
 // The weight records of one case: the tide-free table once, else every active row up to 2.
-void write_jijyu_case(Dump& d, int c, knt_jf_rec (knt_jf_set::*part)[kPsfCaseMax][kKntMax]) {
+void write_jijyu_case(Dump& d, int c, knt_jf_recs (knt_jf_set::*part)[kPsfCaseMax]) {
   d.u("【").u(kCaseLabels[c]).u("】\n");
   if (jijyu_tide_free == 1) {
     d.u("潮位に関係なく自重は一定\n");
@@ -197,7 +197,7 @@ void write_jijyu_case(Dump& d, int c, knt_jf_rec (knt_jf_set::*part)[kPsfCaseMax
   d.raw("\n");
 }
 
-void write_furyoku_case(Dump& d, int c, knt_jf_rec (knt_jf_set::*part)[kPsfCaseMax][kKntMax]) {
+void write_furyoku_case(Dump& d, int c, knt_jf_recs (knt_jf_set::*part)[kPsfCaseMax]) {
   for (int t = 0; t < kTideMax; ++t) {
     if (!row_on(t))
       continue;

@@ -11,10 +11,10 @@
 
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
-#include "engine/core/knt_name.h"
 #include "engine/core/report_file.h"
 #include "engine/core/tables.h"
 #include "engine/weight/write_jijyu_pza.h"
+#include "engine/core/knt_name.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
