@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "engine/core/field_text.h"
-#include "engine/core/knt_name.h"
 #include "engine/core/tables.h"
 #include "engine/weight/jijyu_tables.h"
+#include "engine/core/knt_name.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
@@ -178,7 +178,7 @@ void write_recs(const knt_jf_recs& recs, Dump& d) {
 }
 
 // The weight records of one case: the tide-free table once, else every active row up to 2.
-void write_jijyu_case(Dump& d, int c, knt_jf_recs (knt_jf_set::*part)[kPsfCaseMax]) {
+void write_jijyu_case(Dump& d, int c, knt_jf_rec (knt_jf_set::*part)[kPsfCaseMax][kKntMax]) {
   d.u("【").u(kCaseLabels[c]).u("】\n");
   if (jijyu_tide_free == 1) {
     d.u("潮位に関係なく自重は一定\n");
@@ -197,7 +197,7 @@ void write_jijyu_case(Dump& d, int c, knt_jf_recs (knt_jf_set::*part)[kPsfCaseMa
   d.raw("\n");
 }
 
-void write_furyoku_case(Dump& d, int c, knt_jf_recs (knt_jf_set::*part)[kPsfCaseMax]) {
+void write_furyoku_case(Dump& d, int c, knt_jf_rec (knt_jf_set::*part)[kPsfCaseMax][kKntMax]) {
   for (int t = 0; t < kTideMax; ++t) {
     if (!row_on(t))
       continue;

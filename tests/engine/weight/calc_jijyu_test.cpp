@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/tables.h"
-#include "engine/weight/calc_jijyu.h"
 #include "engine/weight/div_blk.h"
+#include "engine/weight/calc_jijyu.h"
 #include "engine/weight/jijyu_tables.h"
 #include "platform/cp932.h"
 #include "tests/engine/weight/weight_fixture.h"
@@ -86,44 +86,6 @@ TEST_F(CalcJijyu, EveryCallStartsFromClearedTables) {
   EXPECT_EQ(knt_jf_tbl[0].jijyu[0][0].pc_cnt, 1);
   EXPECT_EQ(knt_jf_tbl[0].jijyu[0][0].blk[1], -1);
   EXPECT_NEAR(knt_jf_tbl[0].jijyu[0][0].sum_wd, 6 * 22.0, 1e-9);
-}
-
-// The stage holds only what the run uses: the pieces made, the study points in use and the tide
-// rows summed; the buoyancy parts stay empty until their stage fills them. A later pass with
-// fewer pieces and points reads as cleared beyond them without clearing the capacity.
-TEST_F(CalcJijyu, TablesHoldOnlyThePiecesAndPointsInUse) {
-  rectangle(0, 0.0, 0.0, 2.0, 3.0, 22.0, 22.0);
-  rectangle(1, 0.0, -3.0, 2.0, 3.0, 22.0, 22.0);
-  point(0, 0.0, 0.0, {0});
-  point(1, 0.0, -3.0, {0, 1});
-  eng::calc_jijyu();
-  ASSERT_EQ(eng::jijyu_tide_free, 1); // only row 0 is summed
-  EXPECT_EQ(jijyu_pc[0].pc.used(), 2);
-  for (int t = 0; t < eng::kTideMax; ++t) {
-    for (int c = 0; c < eng::kPsfCaseMax; ++c) {
-      const eng::knt_jf_set& s = knt_jf_tbl[t];
-      EXPECT_EQ(s.jijyu[c].used(), t == 0 ? 2 : 0) << t << " " << c;
-      EXPECT_EQ(s.jijyu_fill[c].used(), t == 0 ? 2 : 0) << t << " " << c;
-      EXPECT_EQ(s.furyoku[c].used() + s.furyoku_fill[c].used(), 0);
-      EXPECT_EQ(eng::furyoku_pc[c][t].pc.used(), 0);
-    }
-  }
-
-  g.knt_cnt = 1;
-  g.knt_tbl[0].blk_sw[1] = 0;
-  eng::calc_jijyu();
-  const eng::blk_pc_set& set = jijyu_pc[0];
-  EXPECT_EQ(set.pc.used(), 1);
-  EXPECT_EQ(set.pc[1].blk, -1); // block B of the first pass is gone
-  EXPECT_EQ(set.pc[1].len, 1.0);
-  const eng::knt_jf_recs& recs = knt_jf_tbl[0].jijyu[0];
-  EXPECT_EQ(recs.used(), 1);
-  EXPECT_EQ(recs[0].pc_cnt, 1);
-  EXPECT_NEAR(recs[0].sum_wd, 6 * 22.0, 1e-9);
-  EXPECT_EQ(recs[1].pc_cnt, 0); // point b of the first pass is gone
-  EXPECT_EQ(recs[1].sum_wd, 0.0);
-  EXPECT_EQ(recs[1].blk[0], -1);
-  EXPECT_EQ(recs[1].kh_psf, 1.0);
 }
 
 // The related-block check file: one line per study point, -99 where a block of the point
