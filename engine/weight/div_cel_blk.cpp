@@ -26,17 +26,8 @@ enum slit_group { kSlitSea = 0, kSlitHarbour = 1, kSlitPartAcross = 3, kSlitSide
 
 void set_member(bhl_rec& list, int m, const char* utf8_name, int div, int num, double w, double l,
                 double h, double zg, double xg) {
-  const std::string name = plat::sj(utf8_name);
-  copy_cp932_field(list.name1[m], kKsnNameLen, name.c_str(), static_cast<int>(name.size()));
-  list.name2[m][0] = '\0';
-  list.div[m] = div;
-  list.num[m] = num;
-  list.w[m] = w;
-  list.l[m] = l;
-  list.h[m] = h;
-  list.zg[m] = zg;
-  list.xg[m] = xg;
-  list.yg[m] = 0.0;
+  list.cnt = m; // the members keep their fixed places
+  add_ksn_list_member(list, plat::sj(utf8_name), "", div, num, w, l, h, zg, xg, 0.0);
 }
 
 // The project data store -1 for a group with an opening: any flag but 0 means present.

@@ -102,6 +102,11 @@ ksn_footing_parts ksn_footing_at(const ksn_geom& k, double e);
 void list_ksn_members(int blk, bhl_rec& list, double upper, double lower, double& x_m, double& x_w,
                       double& x_n, double& x_p, double x_c[kKsnCellMax]);
 
+// Appends one member to a member list (CP932 name lines cut at a character boundary, unit
+// weight 0); a full list ends the run with the member-capacity stop.
+void add_ksn_list_member(bhl_rec& list, const std::string& name1, const std::string& name2, int div,
+                         int num, double w, double l, double h, double zg, double xg, double yg);
+
 // A member to merge from its CP932 name lines (cut to the line length), unit weight and class 0.
 ksn_member_rec ksn_member(const std::string& name1, const std::string& name2, int order, int div,
                           int num, double w, double l, double h, double zg, double xg, double yg);
