@@ -88,4 +88,81 @@ inline double ksn_band_part(const blk_rec& r) { // w_p, widening on partitions (
   return r.ksn_hachi[4];
 }
 
+// Upright wave-absorbing blocks (kind 4, part sho): the equivalent unit weights in air and
+// under water, which the weight routine recomputes from the real weight and the box.
+inline double& shb_gamma(blk_rec& r) {
+  return r.sho_gamma[0];
+}
+inline double& shb_gamma_sub(blk_rec& r) {
+  return r.sho_gamma[1];
+}
+
+// Layered wave-absorbing blocks (kind 8, part shb).
+inline double shs_gamma(const blk_rec& r) {
+  return r.shb_gamma[0];
+}
+inline double shs_gamma_sub(const blk_rec& r) {
+  return r.shb_gamma[1];
+}
+inline double shs_l(const blk_rec& r) { // block length, the divisor to one metre
+  return r.shb_v[3];
+}
+
+// The level table of a block shape: height above the bottom (lv_h), volume below it (lv_v,
+// the third column; the second holds the step between rows) and its centroid x (lv_gx).
+inline double lv_h(const shb_rec& s, int i) {
+  return s.sh_pt_a[i];
+}
+inline double lv_v(const shb_rec& s, int i) {
+  return s.sh_pt_c[i];
+}
+inline double lv_gx(const shb_rec& s, int i) {
+  return s.sh_pt_d[i];
+}
+
+// L-shaped blocks (kind 5): the dimension rows (H, Tt, Hf, Ha), (L, Tz, Lf, La), (B, Tf),
+// (Sh, Sa); the counterfort count is lbk_i1.
+inline double lbk_h(const blk_rec& r) { // H, total height
+  return r.lbk_dim[0][0];
+}
+inline double lbk_tt(const blk_rec& r) { // Tt, bottom slab
+  return r.lbk_dim[0][1];
+}
+inline double lbk_hf(const blk_rec& r) { // Hf, vertical back face of the counterfort
+  return r.lbk_dim[0][2];
+}
+inline double lbk_ha(const blk_rec& r) { // Ha, footing height
+  return r.lbk_dim[0][3];
+}
+inline double lbk_l(const blk_rec& r) { // L, total depth
+  return r.lbk_dim[1][0];
+}
+inline double lbk_tz(const blk_rec& r) { // Tz, front wall
+  return r.lbk_dim[1][1];
+}
+inline double lbk_lf(const blk_rec& r) { // Lf, counterfort crest
+  return r.lbk_dim[1][2];
+}
+inline double lbk_la(const blk_rec& r) { // La, footing length
+  return r.lbk_dim[1][3];
+}
+inline double lbk_b(const blk_rec& r) { // B, width along the wall
+  return r.lbk_dim[2][0];
+}
+inline double lbk_tf(const blk_rec& r) { // Tf, counterfort thickness
+  return r.lbk_dim[2][1];
+}
+inline double lbk_sh(const blk_rec& r) { // Sh, haunch size
+  return r.lbk_dim[3][0];
+}
+inline double lbk_sa(const blk_rec& r) { // Sa, footing haunch height
+  return r.lbk_dim[3][1];
+}
+inline double lbk_gamma(const blk_rec& r) { // concrete in air
+  return r.lbk_gamma[0];
+}
+inline double lbk_gamma_w(const blk_rec& r) { // concrete under water
+  return r.lbk_gamma[1];
+}
+
 } // namespace eng

@@ -277,6 +277,8 @@ private:
   ksn_merge_list& list_;
 };
 
+} // namespace
+
 // One member into a piece, its centroid turned into section coordinates. Every number written
 // must be one: a member that is not ends the run instead.
 void put_pc_member(blk_pc_rec& pc, const blk_rec& r, int blk, const char* name1, const char* name2,
@@ -284,8 +286,8 @@ void put_pc_member(blk_pc_rec& pc, const blk_rec& r, int blk, const char* name1,
                    double zg) {
   for (double v : {w, l, h, gam, xg, zg})
     if (!std::isfinite(v))
-      fatal(plat::fmt("ブロック%cのケーソンの部材「%s」の寸法または重心が求まりません。",
-                      ksn_letter(blk), plat::sj_to_utf8_lossy(name1).c_str()));
+      fatal(plat::fmt("ブロック%cの部材「%s」の寸法または重心が求まりません。", ksn_letter(blk),
+                      plat::sj_to_utf8_lossy(name1).c_str()));
   const int i = add_pc_member(pc);
   copy_cp932_field(pc.mem_name[i], kPcNameLen, name1, kKsnNameLen);
   copy_cp932_field(pc.mem_note[i], kPcNameLen, name2, kKsnNameLen);
@@ -310,8 +312,6 @@ blk_pc_rec& add_ksn_piece(blk_pc_set& set, const blk_rec& r, int blk, int psf_cl
   pc.len = std::fabs(ksn_m_len(r)) >= kKsnSame ? ksn_m_len(r) : ksn_l(r);
   return pc;
 }
-
-} // namespace
 
 int div_ksn_blk(int blk, const blk_rec& r, blk_pc_set& set, double, int buoyancy, int) {
   const bool buoy = buoyancy == kPcBuoyancy;

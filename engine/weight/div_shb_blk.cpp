@@ -1,17 +1,135 @@
-#include "engine/weight/div_blk.h"
+// Pieces of the wave-absorbing blocks: one single-member piece per block. The self weight takes
+// the whole block at any level; the buoyancy only the part below the level.
+#include <cmath>
+#include <string>
 
 #include "engine/core/engine_run.h"
+#include "engine/core/marume.h"
+#include "engine/weight/blk_fields.h"
+#include "engine/weight/div_blk.h"
+#include "engine/weight/list_ksn_members.h"
+#include "platform/numtext.h"
 
 namespace eng {
+namespace {
 
-void div_shb_blk(int, blk_pc_set&, double, int) {
-  // Still empty: will append the upright wave-absorbing block's piece.
-  note_not_computed("直立消波ブロックの重量");
+constexpr double kSame = 0.0001;
+
+enum class water { below, cut, above };
+
+// Where the level d stands against a block from y0 to yt: a top at the level is wholly below
+// the water, a bottom at the level wholly above it.
+water water_state(double y0, double yt, double d) {
+  if (std::fabs(yt - d) < kSame || d > yt)
+    return water::below;
+  if (std::fabs(y0 - d) < kSame || d < y0)
+    return water::above;
+  return water::cut;
 }
 
-void div_shs_blk(int, blk_pc_set&, double, int) {
-  // Still empty: will append the layered wave-absorbing block's piece.
-  note_not_computed("積層消波ブロックの重量");
+blk_pc_rec& add_shb_piece(blk_pc_set& set, int blk, int psf_cls, const char* name, int mode,
+                          double len) {
+  blk_pc_rec& pc = add_blk_pc(set);
+  pc.blk = blk;
+  pc.psf_cls = psf_cls;
+  copy_cp932_field(pc.name, kPcNameLen, name, kBlkNameLen);
+  pc.calc_mode = mode;
+  pc.len = len;
+  return pc;
+}
+
+// A value that is no number is never written: the run stops naming it.
+double checked(double v, int blk, const char* what) {
+  if (!std::isfinite(v))
+    fatal(plat::fmt("ブロック%cの%sが求まりません。", ksn_letter(blk), what));
+  return v;
+}
+
+} // namespace
+
+void div_shb_blk(int blk, blk_pc_set& set, double level, int buoyancy) {
+  blk_rec& r = g.blk_tbl[blk];
+  const double vb = r.sho_b * r.sho_h * r.sho_l;
+  // An empty box would give an infinite unit weight.
+  if (!(std::fabs(vb) >= kSame))
+    fatal(plat::fmt("ブロック%cの消波ブロックの外形寸法(幅×高さ×延長)が0です。", ksn_letter(blk)));
+  shb_gamma(r) = checked(marume(r.sho_w / vb, 0.001, 0), blk, "単位体積重量");
+  shb_gamma_sub(r) =
+      checked(marume((r.sho_w - g.gamma_w * r.sho_v) / vb, 0.001, 0), blk, "水中単位体積重量");
+
+  blk_pc_rec& pc = add_shb_piece(set, blk, r.sho_psf, r.sho_name, kPcModeDims, 1.0);
+  double h = r.sho_h;
+  double gamma = shb_gamma(r);
+  if (buoyancy == kPcBuoyancy) {
+    const double y0 = r.sho_y;
+    const water st = water_state(y0, y0 + r.sho_h, level);
+    if (st == water::above)
+      return;
+    if (st == water::cut)
+      h = level - y0;
+    gamma = shb_gamma(r) - shb_gamma_sub(r);
+  }
+  const int i = add_pc_member(pc);
+  pc.mem_b[i] = r.sho_b;
+  pc.mem_h[i] = h;
+  pc.mem_l[i] = 1.0;
+  pc.mem_n[i] = 1;
+  pc.mem_div[i] = 1;
+  pc.mem_gamma[i] = gamma;
+  pc.mem_x[i] = r.sho_gx;
+  pc.mem_y[i] = r.sho_gy;
+}
+
+void div_shs_blk(int blk, blk_pc_set& set, double level, int buoyancy) {
+  const blk_rec& r = g.blk_tbl[blk];
+  if (r.shb_idx < 0 || r.shb_idx >= kShbMax || r.shb_idx >= g.shb_cnt)
+    fatal(plat::fmt("ブロック%cのブロック形状番号 %d は形状表にありません。", ksn_letter(blk),
+                    static_cast<int>(r.shb_idx)));
+  const shb_rec& s = g.shb_tbl[r.shb_idx];
+  double v = s.sh_v;
+  double gx = s.sh_gx;
+  double gamma = shs_gamma(r);
+  if (buoyancy == kPcBuoyancy) {
+    gamma = shs_gamma(r) - shs_gamma_sub(r);
+    const double y0 = r.shb_y;
+    const water st = water_state(y0, y0 + s.sh_h, level);
+    if (st == water::above)
+      v = 0.0;
+    if (st == water::cut) {
+      const double h = level - y0;
+      const bool per_row_gx = s.sh_i == 1;
+      const int rows = s.sh_pt_cnt < 0 ? 0 : s.sh_pt_cnt > kShPtMax ? kShPtMax : s.sh_pt_cnt;
+      // A depth beyond the last tabulated height keeps the whole shape's volume and centroid.
+      double h0 = 0.0, v0 = 0.0, gx0 = rows > 0 ? lv_gx(s, 0) : 0.0;
+      for (int i = 0; i < rows; ++i) {
+        if (std::fabs(h - lv_h(s, i)) < kSame) {
+          v = marume(lv_v(s, i), 0.001, 0);
+          gx = per_row_gx ? lv_gx(s, i) : s.sh_gx;
+          break;
+        }
+        if (h < lv_h(s, i)) {
+          const double t = (h - h0) / (lv_h(s, i) - h0);
+          v = marume(v0 + t * (lv_v(s, i) - v0), 0.001, 0);
+          gx = per_row_gx ? marume(gx0 + t * (lv_gx(s, i) - gx0), 0.001, 0) : s.sh_gx;
+          break;
+        }
+        h0 = lv_h(s, i);
+        v0 = lv_v(s, i);
+        gx0 = lv_gx(s, i);
+      }
+      checked(v, blk, "水中部の体積");
+      checked(gx, blk, "水中部の重心");
+    }
+  }
+  blk_pc_rec& pc = add_shb_piece(set, blk, r.shb_psf, r.shb_name, kPcModeGivenV, shs_l(r));
+  const int i = add_pc_member(pc);
+  pc.mem_v[i] = v;
+  pc.mem_gamma[i] = gamma;
+  pc.mem_l[i] = s.sh_l;
+  pc.mem_n[i] = 1;
+  pc.mem_div[i] = 1;
+  pc.mem_x[i] = r.shb_mirror == 0 ? r.shb_x + gx : r.shb_x + (s.sh_b - gx);
+  pc.mem_y[i] = r.shb_y + s.sh_gy;
 }
 
 } // namespace eng

@@ -71,27 +71,6 @@ void put_name(char* dst, const std::string& cp932) {
   dst[s.size()] = '\0';
 }
 
-// Appends one member; the list cannot fill up (at most 20 fixed members and 16 merged band
-// corner entries), but an index is never trusted blindly.
-void add_member(bhl_rec& list, const std::string& name1, const std::string& name2, int div, int num,
-                double w, double l, double h, double zg, double xg, double yg) {
-  if (list.cnt < 0 || list.cnt >= kKsnMemMax)
-    fatal(kPcMemOverText);
-  int i = list.cnt++;
-  put_name(list.name1[i], name1);
-  put_name(list.name2[i], name2);
-  list.div[i] = div;
-  list.num[i] = num;
-  list.w[i] = w;
-  list.l[i] = l;
-  list.h[i] = h;
-  list.zg[i] = zg;
-  list.xg[i] = xg;
-  list.yg[i] = yg;
-  list.gam[i] = 0.0;
-  list.tag1[i] = list.tag2[i] = 0;
-}
-
 // The widening and haunch parts at the four corners of every chamber under the band, merged
 // by shape and appended family by family.
 void add_band_corners(bhl_rec& list, const ksn_geom& k) {
@@ -134,11 +113,32 @@ void add_band_corners(bhl_rec& list, const ksn_geom& k) {
   }
   average_ksn_merged(corners);
   for_each_ksn_entry(corners, [&](const ksn_member_rec& m) {
-    add_member(list, m.name1, m.name2, m.div, m.num, m.w, m.l, m.h, m.zg, m.xg, m.yg);
+    add_ksn_list_member(list, m.name1, m.name2, m.div, m.num, m.w, m.l, m.h, m.zg, m.xg, m.yg);
   });
 }
 
 } // namespace
+
+// Appends one member; the list cannot fill up (at most 20 fixed members and 16 merged band
+// corner entries), but an index is never trusted blindly.
+void add_ksn_list_member(bhl_rec& list, const std::string& name1, const std::string& name2, int div,
+                         int num, double w, double l, double h, double zg, double xg, double yg) {
+  if (list.cnt < 0 || list.cnt >= kKsnMemMax)
+    fatal(kPcMemOverText);
+  int i = list.cnt++;
+  put_name(list.name1[i], name1);
+  put_name(list.name2[i], name2);
+  list.div[i] = div;
+  list.num[i] = num;
+  list.w[i] = w;
+  list.l[i] = l;
+  list.h[i] = h;
+  list.zg[i] = zg;
+  list.xg[i] = xg;
+  list.yg[i] = yg;
+  list.gam[i] = 0.0;
+  list.tag1[i] = list.tag2[i] = 0;
+}
 
 char ksn_letter(int blk) {
   int label = blk >= 0 && blk < kBlkMax ? g.blk_no[blk] : 0;
@@ -261,8 +261,8 @@ void list_ksn_members(int blk, bhl_rec& list, double upper, double lower, double
 
   auto add = [&](const ksn_name& nm, int div, int num, double w, double l, double h, double zg,
                  double xg, double yg) {
-    add_member(list, plat::sj(k.band ? nm.band1 : nm.plain), k.band ? plat::sj(nm.band2) : "", div,
-               num, w, l, h, zg, xg, yg);
+    add_ksn_list_member(list, plat::sj(k.band ? nm.band1 : nm.plain),
+                        k.band ? plat::sj(nm.band2) : "", div, num, w, l, h, zg, xg, yg);
   };
   if (slab)
     add(kSlab, 1, 1, k.B, k.L, k.t_b, k.t_b / 2, xb, yl);
@@ -284,42 +284,9 @@ void list_ksn_members(int blk, bhl_rec& list, double upper, double lower, double
         k.t_b + (g.keson_sw != 0 ? k.a_b * 3 / 8 : k.a_b / 3), k.x_m, yl);
   }
   if (footing) {
-    const int n = k.ft <= 2 ? 2 : 1;
-    double foot_x = 0, haunch_w = 0, haunch_x = 0;
-    switch (k.ft) {
-    case 1:
-      foot_x = haunch_x = k.x_0 + k.B / 2;
-      haunch_w = k.a_f;
-      break;
-    case 2:
-      foot_x = haunch_x = k.x_0 + k.B / 2;
-      haunch_w = k.b_f;
-      break;
-    case 3:
-      foot_x = k.b_f / 2;
-      haunch_w = k.a_f;
-      haunch_x = k.b_f - k.a_f / 3;
-      break;
-    case 4:
-      foot_x = k.b_f / 2;
-      haunch_w = k.b_f;
-      haunch_x = 2 * k.b_f / 3;
-      break;
-    case 6:
-      foot_x = k.B + k.b_f / 2;
-      haunch_w = k.a_f;
-      haunch_x = k.B + k.a_f / 3;
-      break;
-    case 7:
-      foot_x = k.B + k.b_f / 2;
-      haunch_w = k.b_f;
-      haunch_x = k.B + k.b_f / 3;
-      break;
-    default:
-      break;
-    }
-    add(kFooting, 1, n, k.b_f, k.L, k.h_f, k.h_f / 2, foot_x, yl);
-    add(kFootHaunch, 2, n, haunch_w, k.L, k.a_f, k.h_f + k.a_f / 3, haunch_x, yl);
+    const ksn_footing_parts f = ksn_footing_at(k, 0.0);
+    add(kFooting, 1, f.n, k.b_f, k.L, k.h_f, k.h_f / 2, f.foot_x, yl);
+    add(kFootHaunch, 2, f.n, f.tri_w, k.L, k.a_f, k.h_f + k.a_f / 3, f.tri_x, yl);
   }
   if (band_state == 0)
     return;
@@ -347,12 +314,12 @@ void list_ksn_members(int blk, bhl_rec& list, double upper, double lower, double
 
   auto band_faces = [&](const char* utf8_name1, int div, double h, double zg) {
     const std::string name1 = plat::sj(utf8_name1);
-    add_member(list, name1, plat::sj(kBandFace[0]), div, 2, k.w_s, s_y, h, zg, xb, y_o);
-    add_member(list, name1, plat::sj(kBandFace[1]), div, 2, s_x, k.w_s, h, zg, x_o, yl);
-    add_member(list, name1, plat::sj(kBandFace[2]), div, 2 * n_x - 2, k.w_p, s_y, h, zg, k.x_p,
-               y_o);
-    add_member(list, name1, plat::sj(kBandFace[3]), div, 2 * n_y - 2, s_x, k.w_p, h, zg, x_o,
-               k.y_p);
+    add_ksn_list_member(list, name1, plat::sj(kBandFace[0]), div, 2, k.w_s, s_y, h, zg, xb, y_o);
+    add_ksn_list_member(list, name1, plat::sj(kBandFace[1]), div, 2, s_x, k.w_s, h, zg, x_o, yl);
+    add_ksn_list_member(list, name1, plat::sj(kBandFace[2]), div, 2 * n_x - 2, k.w_p, s_y, h, zg,
+                        k.x_p, y_o);
+    add_ksn_list_member(list, name1, plat::sj(kBandFace[3]), div, 2 * n_y - 2, s_x, k.w_p, h, zg,
+                        x_o, k.y_p);
   };
   band_faces(kBandWiden, 1, h_bw, z_bw);
   if (band_state != 1)
@@ -376,6 +343,50 @@ ksn_member_rec ksn_member(const std::string& name1, const std::string& name2, in
   m.xg = xg;
   m.yg = yg;
   return m;
+}
+
+ksn_footing_parts ksn_footing_at(const ksn_geom& k, double e) {
+  ksn_footing_parts f{};
+  const double F = k.b_f, K = k.a_f, B = k.B;
+  // The haunch over the whole footing length is cut in proportion to its slope.
+  const double g = std::fabs(K) >= kKsnSame ? F * e / K : 0.0;
+  switch (k.ft) {
+  case 1:
+  case 2:
+    f.foot_x = f.tri_x = f.rem_x = k.x_0 + B / 2; // the pair's common centroid
+    break;
+  case 3:
+    f.foot_x = F / 2;
+    f.tri_x = F - e - (K - e) / 3;
+    f.rem_x = F - e / 2;
+    break;
+  case 4:
+    f.foot_x = F / 2;
+    f.tri_x = (F - g) * 2 / 3;
+    f.rem_x = F - g / 2;
+    break;
+  case 6:
+    f.foot_x = B + F / 2;
+    f.tri_x = B + e + (K - e) / 3;
+    f.rem_x = B + e / 2;
+    break;
+  case 7:
+    f.foot_x = B + F / 2;
+    f.tri_x = B + g + (F - g) / 3;
+    f.rem_x = B + g / 2;
+    break;
+  default:
+    return f;
+  }
+  f.n = k.ft <= 2 ? 2 : 1;
+  if (k.ft == 1 || k.ft == 3 || k.ft == 6) {
+    f.tri_w = K - e;
+    f.rem_w = e;
+  } else {
+    f.tri_w = F - g;
+    f.rem_w = g;
+  }
+  return f;
 }
 
 int merge_ksn_member(ksn_merge_list& list, const ksn_member_rec& m) {

@@ -86,12 +86,26 @@ char ksn_letter(int blk);
 void place_ksn_corner(double kx, double ky, int k, double ux, double vx, double uy, double vy,
                       double& xg, double& yg);
 
+// The footing and its haunch by footing type, the haunch cut e below its top: the count (0 for
+// a type without footing), the footing's x, and the haunch as a triangle and a remainder
+// rectangle with their widths and x (caisson frame).
+struct ksn_footing_parts {
+  int n;
+  double foot_x, tri_w, tri_x, rem_w, rem_x;
+};
+ksn_footing_parts ksn_footing_at(const ksn_geom& k, double e);
+
 // The concrete members of caisson blk between the levels (upper above lower, caisson frame),
 // and the chamber centres besides: mean x_c, width-weighted, net-width-weighted, mean partition
 // and the eight centres (0 from n_x on). Keeps no state. A footing type outside 1..7 ends the
 // run with a fatal message.
 void list_ksn_members(int blk, bhl_rec& list, double upper, double lower, double& x_m, double& x_w,
                       double& x_n, double& x_p, double x_c[kKsnCellMax]);
+
+// Appends one member to a member list (CP932 name lines cut at a character boundary, unit
+// weight 0); a full list ends the run with the member-capacity stop.
+void add_ksn_list_member(bhl_rec& list, const std::string& name1, const std::string& name2, int div,
+                         int num, double w, double l, double h, double zg, double xg, double yg);
 
 // A member to merge from its CP932 name lines (cut to the line length), unit weight and class 0.
 ksn_member_rec ksn_member(const std::string& name1, const std::string& name2, int order, int div,
