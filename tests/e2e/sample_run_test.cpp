@@ -2,11 +2,14 @@
 // writes equals its golden copy (run date and time aside).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
+#include "platform/numtext.h"
 #include "tests/e2e/support/golden.h"
 #include "tests/e2e/support/sample_run.h"
+#include "tests/support/report_reader.h"
 
 namespace qlv::samples {
 // Failures name the sample by its id.
@@ -26,6 +29,54 @@ std::string join(const std::vector<std::string>& lines) {
   for (const auto& l : lines)
     out += l + "\n";
   return out;
+}
+
+// The coverage sample's cap, 3.5 m wide and 2 m high with its upper back corner chamfered
+// 0.5 by 0.5 (area 7 - 0.125 = 6.875 m2), weighs 24.0 kN/m3 above the residual water level and
+// 24.5 below it: the weight stage cuts it at each tide row's level.
+TEST(CoverageSample, CapWeighsWetAboveAndSaturatedBelowTheWater) {
+  const Sample* coverage = nullptr;
+  for (const Sample& s : qlv::samples::AllSamples())
+    if (std::string(s.id) == "coverage")
+      coverage = &s;
+  ASSERT_NE(coverage, nullptr);
+  const qlv_test::SampleRun run = qlv_test::run_sample(*coverage);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  ASSERT_TRUE(run.outputs.count("program/壁体重量.CSV"));
+  // Below a level h up to 1.5 the cap is 3.5 h; above 1.5 the chamfer narrows it by (y - 1.5).
+  struct Row {
+    const char* head;
+    double below;
+  };
+  const Row rows[] = {
+      {"L.W.L時  RWL=  +0.600m", 3.5 * 0.6},                             // 2.1
+      {"H.W.L時  RWL=  +1.800m", 3.5 * 1.5 + 3.5 * 0.3 - 0.3 * 0.3 / 2}, // 5.25 + 1.005 = 6.255
+      {"任意潮位時  RWL=  +1.200m", 3.5 * 1.2},                          // 4.2
+  };
+  const std::vector<std::string> lines =
+      qlv_test::utf8_lines(run.outputs.at("program/壁体重量.CSV"));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.head);
+    const double expected = (6.875 - row.below) * 24.0 + row.below * 24.5;
+    // 166.050 at +0.6, 168.128 at +1.8, 167.100 at +1.2
+    auto head = std::find_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.rfind(row.head, 0) == 0; });
+    ASSERT_NE(head, lines.end());
+    auto cap = std::find_if(head, lines.end(), [](const std::string& l) {
+      return l.find("〈上部コンクリート〉") != std::string::npos;
+    });
+    auto per_m = std::find_if(cap, lines.end(),
+                              [](const std::string& l) { return l.rfind(",,,m換算", 0) == 0; });
+    ASSERT_NE(per_m, lines.end());
+    std::vector<std::string> f;
+    std::size_t from = 0;
+    for (std::size_t comma; (comma = per_m->find(',', from)) != std::string::npos; from = comma + 1)
+      f.push_back(per_m->substr(from, comma - from));
+    ASSERT_GT(f.size(), 11u);
+    double w = 0;
+    ASSERT_TRUE(plat::scan_double(f[11], w)) << *per_m;
+    EXPECT_NEAR(w, expected, 0.0005) << *per_m;
+  }
 }
 
 TEST_P(SampleRunTest, EndsNormallyAndMatchesItsGoldenCopies) {
