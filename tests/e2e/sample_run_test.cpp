@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "platform/numtext.h"
@@ -29,6 +30,66 @@ std::string join(const std::vector<std::string>& lines) {
   for (const auto& l : lines)
     out += l + "\n";
   return out;
+}
+
+bool warns_of(const qlv_test::SampleRun& run, const std::string& what) {
+  return run.err.find("・" + what) != std::string::npos;
+}
+
+bool ends_with(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A figure drawn within a sheet frame (its first four records, a rectangle) keeps every line and
+// every text position inside that frame.
+void expect_inside_frames(const std::string& file, const qlv_test::PzaFile& set) {
+  for (const qlv_test::Figure& f : set.figures) {
+    const auto& r = f.records;
+    if (r.size() < 4 || r[0].code != 'L' || r[0].values.size() < 4)
+      continue;
+    const long x0 = r[0].values[0], y0 = r[0].values[1], x1 = r[0].values[2];
+    if (r[1].values.size() < 4 || r[1].code != 'L' || r[1].values[0] != x1)
+      continue;
+    const long y1 = r[1].values[3];
+    auto inside = [&](long x, long y) {
+      return x >= std::min(x0, x1) && x <= std::max(x0, x1) && y >= std::min(y0, y1) &&
+             y <= std::max(y0, y1);
+    };
+    for (const qlv_test::PzkRecord& rec : r) {
+      const auto& v = rec.values;
+      bool ok = true;
+      if (rec.code == 'L' && v.size() >= 4)
+        ok = inside(v[0], v[1]) && inside(v[2], v[3]);
+      else if (rec.code == 'K' && v.size() >= 2)
+        ok = inside(v[0], v[1]);
+      EXPECT_TRUE(ok) << file << " " << f.name << ": " << rec.raw << " outside the frame";
+    }
+  }
+}
+
+// Until a run warns that a drawing is still missing, its figures are complete: every figure
+// lies within its sheet, and every figure a report names is in a figure set.
+TEST_P(SampleRunTest, FiguresAreCompleteUnlessTheRunSaysSo) {
+  const qlv_test::SampleRun run = qlv_test::run_sample(GetParam());
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const bool conditions_unbuilt = warns_of(run, "入力条件図の上載荷重・地表面");
+  const bool weight_figures_unbuilt = warns_of(run, "自重・浮力の図");
+  std::set<std::string> figures;
+  for (const auto& [name, bytes] : run.outputs) {
+    if (!ends_with(name, ".PZA"))
+      continue;
+    const qlv_test::PzaFile set = qlv_test::parse_pza(bytes);
+    for (const qlv_test::Figure& f : set.figures)
+      figures.insert(f.name);
+    if (!(conditions_unbuilt && name == "program/01SKJKN.PZA"))
+      expect_inside_frames(name, set);
+  }
+  if (!weight_figures_unbuilt && run.outputs.count("program/08JIJYU.PDT"))
+    for (const std::string& line : qlv_test::utf8_lines(run.outputs.at("program/08JIJYU.PDT")))
+      if (line.rfind("$", 0) == 0 && ends_with(line, ".PZK")) {
+        const std::string name = line.substr(line.find_last_of(' ') + 1);
+        EXPECT_TRUE(figures.count(name)) << name << " is named but in no figure set";
+      }
 }
 
 // The coverage sample's cap, 3.5 m wide and 2 m high with its upper back corner chamfered
