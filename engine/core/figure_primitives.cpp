@@ -7,9 +7,9 @@
 #include "engine/core/field_text.h"
 #include "engine/core/figure_file.h"
 #include "engine/core/geometry.h"
+#include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
 #include "engine/core/tables.h"
-#include "engine/core/knt_name.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
@@ -163,8 +163,9 @@ void draw_cellular(const Pen& pen, const blk_rec& b) {
     pen.line(ksn_pt(b, p0), ksn_pt(b, p0 + 1));
     pen.line(ksn_pt(b, p0 + 2), ksn_pt(b, p0 + 3));
   }
+  // The project data store a present slit as -1; any non-zero flag is a slit, as for the weights.
   const ksn_slit_rec& holes = b.ksn_slit[3];
-  if (holes.sw == 1) {
+  if (holes.sw != 0) {
     for (int c = 0; c < cells && ksn_has(base + 4 * c + 3); ++c) {
       double w = holes.val[2 + c];
       if (w <= 0.0001)
@@ -181,7 +182,7 @@ void draw_cellular(const Pen& pen, const blk_rec& b) {
   double m = b.ksn_x + (b.ksn_footing < 5 ? b.ksn_b[1] : 0.0);
   double top = b.ksn_y + b.ksn_h[0];
   auto wall_slit = [&](const ksn_slit_rec& s, double from, double to) {
-    if (s.sw != 1)
+    if (s.sw == 0)
       return;
     pen.line({from, top - s.val[0]}, {to, top - s.val[0]}, kLineOther);
     pen.line({from, top - s.val[0] - s.val[1]}, {to, top - s.val[0] - s.val[1]}, kLineOther);

@@ -123,4 +123,34 @@ bool ExchangeItems::Text(std::string& out) {
   });
 }
 
+bool ExchangeItems::LineEndText(std::string& out) {
+  return Try([&] {
+    SkipBlanks();
+    if (pos_ >= text_.size() || text_[pos_] != '"')
+      return false;
+    std::size_t eol = text_.find('\n', pos_);
+    if (eol == std::string_view::npos)
+      eol = text_.size();
+    std::size_t end = eol;
+    if (end > pos_ && text_[end - 1] == '\r')
+      --end;
+    const std::size_t close = text_.rfind('"', end - 1);
+    if (close == pos_)
+      return false; // only the opening quote
+    // After the closing quote only blanks and at most one comma may stand.
+    std::size_t p = close + 1;
+    while (p < end && IsBlank(text_[p]))
+      ++p;
+    if (p < end && text_[p] == ',')
+      ++p;
+    while (p < end && IsBlank(text_[p]))
+      ++p;
+    if (p != end)
+      return false;
+    out = plat::sj_to_utf8_lossy(text_.substr(pos_ + 1, close - pos_ - 1));
+    pos_ = end;
+    return true;
+  });
+}
+
 } // namespace qlv

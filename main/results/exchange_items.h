@@ -22,6 +22,9 @@ public:
   bool Int(int& out);
   bool Double(double& out);
   bool Text(std::string& out);
+  // A name, the last item of its line: the engine writes names unescaped, so they may hold
+  // quotes and commas; the name runs from its opening quote to the last quote of the line.
+  bool LineEndText(std::string& out);
 
   // Line of the reader's position, from 1.
   int Line() const { return line_; }

@@ -31,7 +31,7 @@ ExchangeRead<HskDat> ParseHskDat(std::string_view cp932_bytes) {
     p.Int(v, "the run date");
   for (int& v : d.RunTime)
     p.Int(v, "the run time");
-  p.Text(d.ProcFile, "the processing-file name");
+  p.LineEndText(d.ProcFile, "the processing-file name");
   while (!p.AtEnd()) {
     if (static_cast<int>(d.Rows.size()) >= kHskRowMax) {
       p.Fail(plat::fmt("more than %d records", kHskRowMax));

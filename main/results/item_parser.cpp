@@ -35,6 +35,11 @@ void ItemParser::Text(std::string& out, const char* what) {
     Missing(what, "quoted text");
 }
 
+void ItemParser::LineEndText(std::string& out, const char* what) {
+  if (!failed_ && !items_.LineEndText(out))
+    Missing(what, "quoted text");
+}
+
 void ItemParser::IntIn(int& out, int lo, int hi, const char* what) {
   int v = 0;
   Int(v, what);

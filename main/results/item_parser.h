@@ -20,6 +20,8 @@ public:
   void Int(int& out, const char* what);
   void Double(double& out, const char* what);
   void Text(std::string& out, const char* what);
+  // A name that ends its line (see ExchangeItems::LineEndText).
+  void LineEndText(std::string& out, const char* what);
   // An integer within lo..hi.
   void IntIn(int& out, int lo, int hi, const char* what);
   void SkipLine(const char* what);

@@ -21,14 +21,14 @@ void ReadHeader(ItemParser& p, ResDat& d) {
   p.Int(d.JskajyuStabSw, "the stability surcharge switch");
   p.Int(d.PsfMethod, "the partial-factor switch");
   p.Int(d.TentoDSw, "the overturning distance switch");
-  p.Text(d.Title, "the title");
+  p.LineEndText(d.Title, "the title");
 }
 
 void ReadCaseBlock(ItemParser& p, const ResDat& d, ResCaseRec& c) {
   const int n = d.KntCnt;
   p.Double(c.Tide, "the tide level");
   p.Double(c.Rwl, "the residual water level");
-  p.Text(c.TideNm, "the tide name");
+  p.LineEndText(c.TideNm, "the tide name");
   for (int j = 0; j < n; ++j) {
     ResKntRec& k = c.Knt[j];
     p.Double(k.X, "a study point x");

@@ -576,10 +576,12 @@ bool BuildCoverage(Project& p, UserMessages& msg) {
   if (!Register(p, 1, 1, kKindShb, msg))
     return false;
 
-  // Reinforced-concrete cap behind it, its back edge chamfered.
+  // Reinforced-concrete cap behind it, its back edge chamfered. Saturated heavier than wet, so
+  // the weight stage cuts the cap at each residual water level.
+  constexpr Gammas kCap{24.0, 14.4, 24.5};
   if (!AddPolygon(p, 2, 2, "上部コンクリート", {2.5, 0.0},
-                  {{0.0, 0.0}, {0.0, 2.0}, {3.0, 2.0}, {3.5, 1.5}, {3.5, 0.0}}, kReinforcedConcrete,
-                  kClassRc, msg))
+                  {{0.0, 0.0}, {0.0, 2.0}, {3.0, 2.0}, {3.5, 1.5}, {3.5, 0.0}}, kCap, kClassRc,
+                  msg))
     return false;
 
   // Two backfill layers at both study points: fill above +1.0, rubble below.

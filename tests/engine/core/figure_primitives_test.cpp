@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -195,6 +196,48 @@ TEST_F(FigurePrimitives, CaissonWithDroppedTopBandJoinsItsChambers) {
   EXPECT_EQ(r[15].values, v({300, 300, 300, 200, 0, 3})); // chamber 0 ends at point 12
   EXPECT_EQ(r[16].values, v({300, 200, 400, 200, 0, 3})); // point 12 to point 1 of the next
   EXPECT_EQ(r[17].values, v({400, 200, 400, 300, 0, 3})); // chamber 1 starts at point 1
+}
+
+// A cellular block 6 m wide and 10 m high with one cell between walls at x = 1 and 5; the
+// project data mark a present slit with -1, older data with 1: both draw it.
+TEST_F(FigurePrimitives, CellularSlitsForAnyNonZeroFlag) {
+  auto& b = eng::g.blk_tbl[0];
+  b.kind = 3;
+  b.ksn_footing = 5; // no footing: the walls start at the block's x
+  b.ksn_h[0] = 10.0;
+  b.ksn_b[0] = 6.0, b.ksn_b[2] = 1.0;
+  b.ksn_vtx_cnt = 4;
+  float px[] = {0, 6, 6, 0, 1, 1, 5, 5}, py[] = {0, 0, 10, 10, 9, 1, 1, 9};
+  for (int k = 0; k < 8; ++k)
+    b.ksn_vtx_x[k] = px[k], b.ksn_vtx_y[k] = py[k];
+  b.ksn_cell_cnt_x = 1;
+  b.ksn_cell_x[0] = 4.0;
+  b.ksn_slit[3].val[0] = 2.0, b.ksn_slit[3].val[1] = 3.0, b.ksn_slit[3].val[2] = 1.0;
+  b.ksn_slit[0].val[0] = 1.0, b.ksn_slit[0].val[1] = 2.0;
+  b.ksn_slit[1].val[0] = 1.0, b.ksn_slit[1].val[1] = 2.0;
+  relate(0);
+  auto has = [](const std::vector<PzkRecord>& r, std::vector<long> xy) {
+    for (const PzkRecord& rec : r)
+      if (rec.code == 'L' && std::equal(xy.begin(), xy.end(), rec.values.begin()))
+        return true;
+    return false;
+  };
+  for (int flag : {0, 1, -1}) {
+    SCOPED_TRACE(flag);
+    for (int s : {0, 1, 3})
+      b.ksn_slit[s].sw = flag;
+    w = plat::LineWriter{};
+    eng::draw_wall_section(w, 0, 1000, 100.0, 0.0, 0.0, 0);
+    auto r = records();
+    // outline 4, cell walls 2, the letter; with slits a hole of 4 lines and 2 lines a wall
+    EXPECT_EQ(r.size(), 7u + (flag != 0 ? 8u : 0u));
+    // hole: x = 1 + (4 - 1) / 2 = 2.5 to 3.5, y = 9 - 2 = 7 down to 7 - 3 = 4
+    EXPECT_EQ(has(r, {250, 300, 350, 300}), flag != 0);
+    EXPECT_EQ(has(r, {350, 600, 250, 600}), flag != 0);
+    // front wall x 0..1 and rear wall x 5..6, at y = 10 - 1 = 9 and 9 - 2 = 7
+    EXPECT_EQ(has(r, {0, 100, 100, 100}), flag != 0);
+    EXPECT_EQ(has(r, {500, 300, 600, 300}), flag != 0);
+  }
 }
 
 TEST_F(FigurePrimitives, CombSortGaps) {

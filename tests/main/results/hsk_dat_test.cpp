@@ -123,6 +123,19 @@ TEST_F(HskDatReader, TheWindowsLayoutReadsAlike) {
   EXPECT_EQ(row.HMean, 24.25);
 }
 
+// The processing-file name ends its line and is written unescaped: quotes and commas in it stay.
+TEST_F(HskDatReader, NamesWithQuotesAndCommasRoundTrip) {
+  for (const char* name : {"題名\"", "題名\",B", "L.W.L.\", 1", "末尾,"}) {
+    SCOPED_TRACE(name);
+    qlv_test::set_text(g.shori_file, name);
+    auto r = qlv::ParseHskDat(write());
+    ASSERT_TRUE(r.Ok()) << r.Problem;
+    EXPECT_EQ(r.Data.ProcFile, name);
+    ASSERT_FALSE(r.Data.Rows.empty());
+    EXPECT_EQ(r.Data.Rows[0].PtNo, 1);
+  }
+}
+
 TEST_F(HskDatReader, NoActiveCaseGivesNoRow) {
   for (int& sw : g.case_sw)
     sw = 0;

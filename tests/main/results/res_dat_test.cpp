@@ -195,6 +195,35 @@ TEST_F(ResDatReader, QuoteInsideANameStaysInTheName) {
   EXPECT_EQ(r.Data.Title, "5\"岸壁\"案");
 }
 
+// The engine writes names unescaped; each is the last item of its line, so quotes and commas
+// inside it (even a trailing comma) belong to it, and the items after its line still read.
+TEST_F(ResDatReader, NamesWithQuotesAndCommasRoundTrip) {
+  const char* names[] = {"題名\"", "題名\",B", "L.W.L.\", 1", "末尾,", "\"\"", ""};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    qlv_test::set_text(g.shori_file, name);
+    qlv_test::set_text(g.case_tide_nm[0], name);
+    qlv_test::set_text(g.case_tide_nm[2], std::string(name) + ",");
+    ASSERT_EQ(eng::write_res_dat(), 0);
+    auto r = qlv::ParseResDat(qlv_test::read_text(dir.path() / "VNQRES.DAT"));
+    ASSERT_TRUE(r.Ok()) << r.Problem;
+    EXPECT_EQ(r.Data.Title, name);
+    ASSERT_EQ(r.Data.Cases.size(), 3u);
+    EXPECT_EQ(r.Data.FindCase(1)->TideNm, name);
+    EXPECT_EQ(r.Data.FindCase(3)->TideNm, "H.W.L.");
+    EXPECT_EQ(r.Data.FindCase(8)->TideNm, std::string(name) + ",");
+    EXPECT_EQ(r.Data.FindCase(8)->Knt[2].X, g.knt_tbl[2].x); // the line after the name
+  }
+  // Written by hand: a comma and blanks after the closing quote still end the name.
+  auto r = qlv::ParseResDat("   3,   0,   0,   0,   0,   0,   0,\"" + plat::sj("題名\",B") +
+                            "\" , \r\n");
+  ASSERT_TRUE(r.Ok()) << r.Problem;
+  EXPECT_EQ(r.Data.Title, "題名\",B");
+  // Something after the last quote is not a name.
+  EXPECT_FALSE(qlv::ParseResDat("   3,   0,   0,   0,   0,   0,   0,\"題名\"x\r\n").Ok());
+  EXPECT_FALSE(qlv::ParseResDat("   3,   0,   0,   0,   0,   0,   0,\"\r\n").Ok());
+}
+
 // Cut at every line end: only the ends of whole blocks give a complete file.
 TEST_F(ResDatReader, TruncatedFilesAreDamaged) {
   const std::vector<std::string> lines = plat::split_lines(written);
