@@ -64,6 +64,8 @@ public:
 
   // Help-menu and File-menu commands.
   void VerClick();
+  // View commands: fit all ("全表示"), with the scroll values and the zoom state back to 0.
+  void ZentaiClick();
   void MnuHelpUpdateClick();
 
 protected:
@@ -77,6 +79,8 @@ private:
   void BuildToolbar();
   void BuildPages();
   void ApplyLayout();
+  void ConnectViewCommands();
+  void ShowViewButtons();
 
   MainShell& sh_;
   QWidget* central_ = nullptr;

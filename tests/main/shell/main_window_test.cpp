@@ -125,9 +125,10 @@ TEST_F(MainWindowTest, EveryMenuItemWithItsCaption) {
   for (const char* sep : {"mnuRecentFile(0)", "mnuFileRecentClear(0)", "mnuDispResultKh_Sepa"})
     EXPECT_TRUE(item(sep)->isSeparator()) << sep;
   // What this window carries out is enabled; the rest waits for its command.
-  for (const char* on : {"end", "ver", "mnuHelpUpdate", "mnuHelpNewver", "inp_menu(5)"})
+  for (const char* on :
+       {"end", "ver", "mnuHelpUpdate", "mnuHelpNewver", "inp_menu(5)", "zentai", "kakudai1"})
     EXPECT_TRUE(item(on)->isEnabled()) << on;
-  for (const char* off : {"new", "open", "mnuCalCal", "kekka", "zentai", "help", "mnuHelpRevrec"})
+  for (const char* off : {"new", "open", "mnuCalCal", "kekka", "help", "mnuHelpRevrec"})
     EXPECT_FALSE(item(off)->isEnabled()) << off;
 
   // Toolbar: twelve entries, separators at 4, 7, 11, the view buttons checkable.
