@@ -2,6 +2,7 @@
 // cross, the letter and the vertex dots common to all.
 #include <algorithm>
 
+#include "main/section/draw_common.h"
 #include "main/section/section_draw.h"
 #include "main/section/view_state.h"
 
@@ -9,18 +10,7 @@ namespace qlv {
 
 namespace {
 
-constexpr Rgb kLightRed = kPalette[12];
-constexpr Rgb kLightMagenta = kPalette[13];
-constexpr Rgb kLightYellow = kPalette[14];
-constexpr Rgb kWhite = kPalette[15];
-
-struct Pt {
-  int x, y;
-};
-
-Pt ToCanvas(const EditorState& es, double X, double Y) {
-  return {CanvasX(es, X), CanvasY(es, Y)};
-}
+using namespace draw;
 
 void Segment(Canvas& c, Pt a, Pt b) {
   c.Line(a.x, a.y, b.x, b.y);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "main/section/draw_common.h"
 #include "main/section/plane_geometry.h"
 #include "main/section/section_draw.h"
 #include "main/section/view_state.h"
@@ -12,7 +13,6 @@ namespace qlv {
 
 namespace {
 
-constexpr Rgb kLightRed = kPalette[12];
 constexpr int kCaissonPts = 14; // chamber points of a caisson
 constexpr int kCellPts = 4;     // face points of a cellular block chamber
 
@@ -38,7 +38,7 @@ public:
   void Dots(int n) {
     c_.SetPenWidth(2);
     for (int k = 0; k < n; ++k)
-      c_.Point(CanvasX(es_, b_.KsnVtxX[k]), CanvasY(es_, b_.KsnVtxY[k]), kLightRed);
+      c_.Point(CanvasX(es_, b_.KsnVtxX[k]), CanvasY(es_, b_.KsnVtxY[k]), draw::kLightRed);
     c_.SetPenWidth(1);
   }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "main/project/strtool.h"
+#include "main/section/draw_common.h"
 #include "main/section/section_draw.h"
 #include "main/section/view_state.h"
 #include "platform/numtext.h"
@@ -14,23 +15,7 @@ namespace qlv {
 
 namespace {
 
-constexpr Rgb kGreen = kPalette[2];
-constexpr Rgb kRed = kPalette[4];
-constexpr Rgb kLightBlue = kPalette[9];
-constexpr Rgb kLightGreen = kPalette[10];
-constexpr Rgb kLightCyan = kPalette[11];
-constexpr Rgb kLightRed = kPalette[12];
-constexpr Rgb kLightMagenta = kPalette[13];
-constexpr Rgb kLightYellow = kPalette[14];
-constexpr Rgb kWhite = kPalette[15];
-
-struct Pt {
-  int x, y;
-};
-
-Pt ToCanvas(const EditorState& es, double X, double Y) {
-  return {CanvasX(es, X), CanvasY(es, Y)};
-}
+using namespace draw;
 
 void Square(Canvas& c, Pt p, int h) {
   c.FillRect(p.x - h, p.y - h, p.x + h, p.y + h);

@@ -195,13 +195,12 @@ void Form1::BuildMenus() {
 }
 
 void Form1::ConnectViewCommands() {
-  auto* canvas = static_cast<SectionCanvas*>(pic_gm_);
-  canvas->SetPanel2([this](const std::string& text) { panel2_->setText(plat::to_qstring(text)); });
-  canvas->SetZoomEnded([this] { ShowViewButtons(); });
+  pic_gm_->SetPanel2([this](const std::string& text) { panel2_->setText(plat::to_qstring(text)); });
+  pic_gm_->SetZoomEnded([this] { ShowViewButtons(); });
   auto zentai = [this] { ZentaiClick(); };
   auto zoom = [this](int mode) {
     sh_.ed.bs_mode = mode;
-    static_cast<SectionCanvas*>(pic_gm_)->SetZoomPointer(true);
+    pic_gm_->SetZoomPointer(true);
     ShowViewButtons();
   };
   for (const char* name : {"zentai", "kakudai1", "syukusyou1"})
@@ -230,7 +229,7 @@ void Form1::ZentaiClick() {
   hsb_gm_->setValue(0);
   vsb_gm_->setValue(0);
   FitAll(sh_.ed, sh_.prj());
-  static_cast<SectionCanvas*>(pic_gm_)->SetZoomPointer(false);
+  pic_gm_->SetZoomPointer(false);
   ShowViewButtons();
   RepaintCanvas();
 }
@@ -300,6 +299,9 @@ void Form1::BuildPages() {
     connect(b, &QPushButton::clicked, this, [this, k] {
       sh_.ed.tab_no = k;
       ShowPage(k);
+      // The canvas pages open on the whole section.
+      if (k >= 4)
+        FitView(sh_.ed, sh_.prj());
       RepaintCanvas();
     });
   }

@@ -275,3 +275,31 @@ TEST_F(MainWindowTest, VersionBox) {
 }
 
 } // namespace
+
+namespace {
+
+// The view commands of the View menu and toolbar buttons 8 to 10 on the canvas of page 4.
+TEST_F(MainWindowTest, ViewCommandsZoomStateAndFitAll) {
+  Open();
+  w_->findChild<QPushButton*>("opt_menu(4)")->click();
+  qlv::EditorState& ed = sh_->ed;
+  EXPECT_NEAR(ed.ViewScale, 437.9218, 1e-4); // the empty section's fit
+  item("kakudai1")->trigger();
+  EXPECT_EQ(ed.bs_mode, 1);
+  EXPECT_TRUE(w_->ToolbarButton(9)->isChecked());
+  w_->ToolbarButton(10)->trigger();
+  EXPECT_EQ(ed.bs_mode, 2);
+  EXPECT_FALSE(w_->ToolbarButton(9)->isChecked());
+  EXPECT_TRUE(w_->ToolbarButton(10)->isChecked());
+
+  ed.ViewScale = 5;
+  ed.ScrollX = 7;
+  w_->ToolbarButton(8)->trigger();
+  EXPECT_EQ(ed.bs_mode, 0);
+  EXPECT_EQ(ed.ScrollX, 0);
+  EXPECT_NEAR(ed.ViewScale, 437.9218, 1e-4);
+  for (int b : {8, 9, 10})
+    EXPECT_FALSE(w_->ToolbarButton(b)->isChecked()) << b;
+}
+
+} // namespace
