@@ -17,6 +17,8 @@
 #include <QThread>
 #include <QToolBar>
 
+#include "main/section/ui/section_canvas.h"
+#include "main/section/view_state.h"
 #include "main/shell/layout.h"
 #include "main/shell/shell_texts.h"
 #include "main/shell/ui/about_box.h"
@@ -154,6 +156,7 @@ Form1::Form1(MainShell& sh) : sh_(sh), clock_(LocalTimeNow), web_address_(kProdu
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(panel1_, 1);
   statusBar()->addWidget(panel2_, 1);
+  ConnectViewCommands();
   ApplyLayout();
 }
 
@@ -191,6 +194,54 @@ void Form1::BuildMenus() {
             [this, k] { opt_menu_[k]->click(); });
 }
 
+void Form1::ConnectViewCommands() {
+  pic_gm_->SetPanel2([this](const std::string& text) { panel2_->setText(plat::to_qstring(text)); });
+  pic_gm_->SetZoomEnded([this] { ShowViewButtons(); });
+  auto zentai = [this] { ZentaiClick(); };
+  auto zoom = [this](int mode) {
+    sh_.ed.bs_mode = mode;
+    pic_gm_->SetZoomPointer(true);
+    ShowViewButtons();
+  };
+  for (const char* name : {"zentai", "kakudai1", "syukusyou1"})
+    Item(name)->setEnabled(true);
+  for (int b = 8; b <= 10; ++b)
+    ToolbarButton(b)->setEnabled(true);
+  connect(Item("zentai"), &QAction::triggered, this, zentai);
+  connect(ToolbarButton(8), &QAction::triggered, this, zentai);
+  connect(Item("kakudai1"), &QAction::triggered, this, [zoom] { zoom(1); });
+  connect(ToolbarButton(9), &QAction::triggered, this, [zoom] { zoom(1); });
+  connect(Item("syukusyou1"), &QAction::triggered, this, [zoom] { zoom(2); });
+  connect(ToolbarButton(10), &QAction::triggered, this, [zoom] { zoom(2); });
+  connect(hsb_gm_, &QScrollBar::valueChanged, this, [this](int v) {
+    if (ScrollHorizontal(sh_.ed, v))
+      RepaintCanvas();
+  });
+  connect(vsb_gm_, &QScrollBar::valueChanged, this, [this](int v) {
+    if (ScrollVertical(sh_.ed, v))
+      RepaintCanvas();
+  });
+}
+
+void Form1::ZentaiClick() {
+  // The bars go back to 0 before the view, so their change events see no fit to move yet.
+  const QSignalBlocker hb(hsb_gm_), vb(vsb_gm_);
+  hsb_gm_->setValue(0);
+  vsb_gm_->setValue(0);
+  FitAll(sh_.ed, sh_.prj());
+  pic_gm_->SetZoomPointer(false);
+  ShowViewButtons();
+  RepaintCanvas();
+}
+
+// Toolbar buttons 8 to 10 show which view command is in force: zoom in or out while zooming,
+// none otherwise (fit all acts at once).
+void Form1::ShowViewButtons() {
+  ToolbarButton(8)->setChecked(false);
+  ToolbarButton(9)->setChecked(sh_.ed.bs_mode == 1);
+  ToolbarButton(10)->setChecked(sh_.ed.bs_mode == 2);
+}
+
 void Form1::BuildToolbar() {
   toolbar_ = new QToolBar(central_);
   toolbar_->setObjectName("Toolbar1");
@@ -218,8 +269,7 @@ void Form1::BuildPages() {
   vsb_gm_->setObjectName("vsb_gm");
   hsb_gm_ = new QScrollBar(Qt::Horizontal, central_);
   hsb_gm_->setObjectName("hsb_gm");
-  pic_gm_ = new QWidget(central_);
-  pic_gm_->setObjectName("pic_gm");
+  pic_gm_ = new SectionCanvas(sh_.prj(), sh_.ed, central_);
   pic_gm_->setAutoFillBackground(true);
   QPalette pal = pic_gm_->palette();
   pal.setColor(QPalette::Window, Qt::black);
@@ -249,6 +299,9 @@ void Form1::BuildPages() {
     connect(b, &QPushButton::clicked, this, [this, k] {
       sh_.ed.tab_no = k;
       ShowPage(k);
+      // The canvas pages open on the whole section.
+      if (k >= 4)
+        FitView(sh_.ed, sh_.prj());
       RepaintCanvas();
     });
   }

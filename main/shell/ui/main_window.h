@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "main/section/ui/section_canvas.h"
 #include "main/shell/main_shell.h"
 #include "main/shell/main_window_view.h"
 
@@ -64,6 +65,8 @@ public:
 
   // Help-menu and File-menu commands.
   void VerClick();
+  // View commands: fit all ("全表示"), with the scroll values and the zoom state back to 0.
+  void ZentaiClick();
   void MnuHelpUpdateClick();
 
 protected:
@@ -77,6 +80,8 @@ private:
   void BuildToolbar();
   void BuildPages();
   void ApplyLayout();
+  void ConnectViewCommands();
+  void ShowViewButtons();
 
   MainShell& sh_;
   QWidget* central_ = nullptr;
@@ -85,7 +90,7 @@ private:
   QFrame* frm_menu_ = nullptr;
   std::array<QPushButton*, 8> opt_menu_{};
   std::array<QTabWidget*, 8> tab_gm_{};
-  QWidget* pic_gm_ = nullptr;
+  SectionCanvas* pic_gm_ = nullptr;
   QScrollBar* vsb_gm_ = nullptr;
   QScrollBar* hsb_gm_ = nullptr;
   QLabel* panel1_ = nullptr;

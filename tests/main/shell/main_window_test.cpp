@@ -125,9 +125,10 @@ TEST_F(MainWindowTest, EveryMenuItemWithItsCaption) {
   for (const char* sep : {"mnuRecentFile(0)", "mnuFileRecentClear(0)", "mnuDispResultKh_Sepa"})
     EXPECT_TRUE(item(sep)->isSeparator()) << sep;
   // What this window carries out is enabled; the rest waits for its command.
-  for (const char* on : {"end", "ver", "mnuHelpUpdate", "mnuHelpNewver", "inp_menu(5)"})
+  for (const char* on :
+       {"end", "ver", "mnuHelpUpdate", "mnuHelpNewver", "inp_menu(5)", "zentai", "kakudai1"})
     EXPECT_TRUE(item(on)->isEnabled()) << on;
-  for (const char* off : {"new", "open", "mnuCalCal", "kekka", "zentai", "help", "mnuHelpRevrec"})
+  for (const char* off : {"new", "open", "mnuCalCal", "kekka", "help", "mnuHelpRevrec"})
     EXPECT_FALSE(item(off)->isEnabled()) << off;
 
   // Toolbar: twelve entries, separators at 4, 7, 11, the view buttons checkable.
@@ -271,6 +272,34 @@ TEST_F(MainWindowTest, VersionBox) {
   // Without an address the link is not shown.
   qlv::frmAbout bare("2.1", "", shell, fixed, nullptr);
   EXPECT_FALSE(bare.findChild<QLabel*>("Text5")->isVisibleTo(&bare));
+}
+
+} // namespace
+
+namespace {
+
+// The view commands of the View menu and toolbar buttons 8 to 10 on the canvas of page 4.
+TEST_F(MainWindowTest, ViewCommandsZoomStateAndFitAll) {
+  Open();
+  w_->findChild<QPushButton*>("opt_menu(4)")->click();
+  qlv::EditorState& ed = sh_->ed;
+  EXPECT_NEAR(ed.ViewScale, 437.9218, 1e-4); // the empty section's fit
+  item("kakudai1")->trigger();
+  EXPECT_EQ(ed.bs_mode, 1);
+  EXPECT_TRUE(w_->ToolbarButton(9)->isChecked());
+  w_->ToolbarButton(10)->trigger();
+  EXPECT_EQ(ed.bs_mode, 2);
+  EXPECT_FALSE(w_->ToolbarButton(9)->isChecked());
+  EXPECT_TRUE(w_->ToolbarButton(10)->isChecked());
+
+  ed.ViewScale = 5;
+  ed.ScrollX = 7;
+  w_->ToolbarButton(8)->trigger();
+  EXPECT_EQ(ed.bs_mode, 0);
+  EXPECT_EQ(ed.ScrollX, 0);
+  EXPECT_NEAR(ed.ViewScale, 437.9218, 1e-4);
+  for (int b : {8, 9, 10})
+    EXPECT_FALSE(w_->ToolbarButton(b)->isChecked()) << b;
 }
 
 } // namespace

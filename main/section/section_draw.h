@@ -1,0 +1,38 @@
+// Drawing of the cross-section on a Canvas in twips: the wall blocks, the levels, loads and
+// marks, and the whole repaint in its layer order. The routines read the project and the editor
+// state only; the automatic crest level is stored by ApplyAutoCrest, never by a repaint.
+#pragma once
+
+#include "main/project/project.h"
+#include "main/section/editor_state.h"
+#include "platform/canvas.h"
+
+namespace qlv {
+
+// Block `i` in mode 0 (normal) or 1 (highlighted); nothing for an empty slot.
+void DrawBlk(Canvas& c, const Project& prj, const EditorState& es, int i, int mode);
+void DrawBlkLetter(Canvas& c, const Project& prj, const EditorState& es, int i, int mode);
+// The kind-specific lines of a caisson or cellular block (part of DrawBlk).
+void DrawKsn(Canvas& c, const BlkRec& b, const EditorState& es);
+
+void DrawLevels(Canvas& c, const Project& prj, const EditorState& es);
+void DrawSurcharge(Canvas& c, const Project& prj, const EditorState& es);
+void DrawSnapMark(Canvas& c, const EditorState& es);
+void DrawRelatedBlocks(Canvas& c, const Project& prj, const EditorState& es, int k);
+void DrawStudyPoints(Canvas& c, const Project& prj, const EditorState& es, int k);
+void DrawActionPoints(Canvas& c, const Project& prj, const EditorState& es, int k, bool numbered);
+void DrawToePoints(Canvas& c, const Project& prj, const EditorState& es, int k);
+void DrawLayerSegment(Canvas& c, const Project& prj, const EditorState& es, int k, int j);
+void DrawDimPoints(Canvas& c, const Project& prj, const EditorState& es);
+void DrawAnchor(Canvas& c, const Project& prj, const EditorState& es);
+
+// The whole canvas, layer by layer.
+void PaintCanvas(Canvas& c, const Project& prj, const EditorState& es);
+
+// The crest level shown: the entered one, or with the automatic crest (JknTopSw 0) the top of
+// the blocks when a block exists.
+double CrestLevel(const Project& prj);
+// Stores the automatic crest level in JknTopLv; called before every snapshot, save and run.
+void ApplyAutoCrest(Project& prj);
+
+} // namespace qlv

@@ -1,0 +1,41 @@
+// The cross-section canvas pic_gm: paints the section through PaintCanvas, reports the pointer
+// coordinates and carries out zoom clicks. It keeps no state of its own: the view lives in the
+// EditorState.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "main/project/project.h"
+#include "main/section/editor_state.h"
+
+namespace qlv {
+
+class SectionCanvas : public QWidget {
+public:
+  SectionCanvas(const Project& prj, EditorState& es, QWidget* parent = nullptr);
+
+  // Status panel 2 receives the pointer read-out.
+  void SetPanel2(std::function<void(const std::string&)> show) { panel2_ = std::move(show); }
+  // Called when the right button ends the zoom state.
+  void SetZoomEnded(std::function<void()> ended) { zoom_ended_ = std::move(ended); }
+  // The zoom pointer while zooming, the default one otherwise.
+  void SetZoomPointer(bool on);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+private:
+  const Project& prj_;
+  EditorState& es_;
+  std::function<void(const std::string&)> panel2_;
+  std::function<void()> zoom_ended_;
+};
+
+// The magnifier pointer of the zoom state, drawn in code.
+QCursor ZoomCursor();
+
+} // namespace qlv
