@@ -35,6 +35,16 @@ protected:
       *code = rc;
     return r;
   }
+  // Rock (qa 1000) under a 2.0 m mound of 18 / 10 kN/m3, with the L.W.L. row's R.W.L. at rwl.
+  static void rock_under_mound(double rwl) {
+    g.jib_cnt = 1;
+    g.jib_tbl[0].type = 6;
+    g.jib_tbl[0].ds[0] = 2.0;
+    g.jib_tbl[0].gamma_a[0] = 18.0;
+    g.jib_tbl[0].gamma_a[1] = 10.0;
+    g.jib_tbl[0].rock_qa = 1000.0;
+    g.case_rwl[0] = rwl;
+  }
 };
 
 TEST_F(CalcShiji, TrapezoidWithInclination) {
@@ -126,13 +136,7 @@ TEST_F(CalcShiji, SpreadThroughTheMoundBelowWater) {
   // gamma_a' 10: width = 2 x 2 x tan 30 + 10 = 12.309; q1 = 10 / 12.309 x 160 + 20 = 149.987,
   // q2 = 10 / 12.309 x 40 + 20 = 52.497 (both up).
   loads(0, 0, 1000.0, 4000.0, 0.0, 0.0);
-  g.jib_cnt = 1;
-  g.jib_tbl[0].type = 6;
-  g.jib_tbl[0].ds[0] = 2.0;
-  g.jib_tbl[0].gamma_a[0] = 18.0;
-  g.jib_tbl[0].gamma_a[1] = 10.0;
-  g.jib_tbl[0].rock_qa = 1000.0;
-  g.case_rwl[0] = 0.0;
+  rock_under_mound(0.0);
   eng::calc_shiji();
   const eng::bunsan_rec& b = shiji_tbl[0].bunsan[0][0][0];
   EXPECT_DOUBLE_EQ(b.width, 12.309);
@@ -147,12 +151,7 @@ TEST_F(CalcShiji, WaterInsideTheMoundSplitsItsWeight) {
   // R.W.L. -6 inside a 2 m mound under y0 -5: 1 m at 18 and 1 m at 10 = 28 added.
   // Uniform 100 on b' 10, theta 0: width 12.309, q = 10 / 12.309 x 100 + 28 = 109.242 (up).
   loads(0, 0, 1000.0, 5000.0, 0.0, 0.0);
-  g.jib_cnt = 1;
-  g.jib_tbl[0].type = 6;
-  g.jib_tbl[0].ds[0] = 2.0;
-  g.jib_tbl[0].gamma_a[0] = 18.0;
-  g.jib_tbl[0].gamma_a[1] = 10.0;
-  g.case_rwl[0] = -6.0;
+  rock_under_mound(-6.0);
   eng::calc_shiji();
   const eng::bunsan_rec& b = shiji_tbl[0].bunsan[0][0][0];
   EXPECT_EQ(b.zw, 2);
