@@ -1,13 +1,178 @@
 #include "engine/checks/calc_shiji.h"
 
+#include <cmath>
+#include <cstring>
+
+#include "engine/actions/knt_force.h"
+#include "engine/checks/calc_jib_shiji.h"
+#include "engine/checks/calc_shousa.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/marume.h"
+#include "platform/numtext.h"
 
 namespace eng {
 
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+double rd(double v) {
+  return require_finite(marume(v, 0.001, 0), "底面反力");
+}
+double up(double v) {
+  return require_finite(marume(v, 0.001, 2), "底面反力");
+}
+
+// A resultant at or beyond an edge leaves no loaded width: the variant counts as a negative
+// reaction with zero pressures instead of an infinite one.
+int negative(hanryoku_rec& r) {
+  r.p1 = r.p2 = r.q_eff = 0.0;
+  r.neg = 1;
+  g.neg_reaction = 1;
+  return -1;
+}
+
+} // namespace
+
+int clear_shiji() {
+  for (int c = 0; c < kCaseMax; ++c) {
+    if (g.case_sw[c] != 1)
+      continue;
+    shiji_rec& s = shiji_tbl[c];
+    std::memset(s.hanryoku, 0, sizeof s.hanryoku);
+    for (int k = 0; k < kSurVarMax; ++k)
+      for (int j = 0; j < g.jib_cnt && j < kJibMax; ++j)
+        clear_jib_records(s, k, j);
+  }
+  return 0;
+}
+
+int calc_hanryoku(int /*tide*/, int /*state*/, int mirror, int k, int j, int n, hanryoku_rec& r,
+                  const shousa_row_rec& row, const uragome_rec& ura) {
+  r.v = row.sums[sum::v][n][k] + row.items[item::tv][n];
+  r.h = row.sums[sum::h][n][k] - row.items[item::th][n];
+  r.mv = row.sums[sum::mv][n][k] + row.items[item::tv_m][n];
+  r.mh = row.sums[sum::mh][n][k] - row.items[item::th_m][n];
+  if ((ura.kind == 1 || ura.kind == 5) && g.sur_react_sw == 1)
+    r.mv += ura.mp;
+
+  const double b = g.base_width_sw == 1 ? g.base_width : calc_base_width(j);
+  if (!(b >= 0.0001))
+    fatal(kBaseWidthText);
+  r.b = b;
+
+  const double x = rd(resultant_x(r.mv - r.mh, r.v));
+  const double e = rd(b / 2.0 - x);
+  r.x = x;
+  r.ecc = e;
+
+  int code;
+  if (e > b / 6.0)
+    code = 1;
+  else if (e > 0.0)
+    code = 0;
+  else if (e == 0.0)
+    code = 2;
+  else if (e >= -b / 6.0)
+    code = 3;
+  else
+    code = 4;
+
+  if (g.e_neg_rev == 1 && x > b) {
+    const std::string text = plat::fmt(kHeelQuestion, x, b);
+    if (message_box(text, "Warning", Buttons::YesNo, BoxStyle{Icon::Warning, -1}) != Answer::Yes)
+      exit_with_mode_flg(-1);
+  }
+  if (g.e_neg_rev == 0 && (code == 3 || code == 4))
+    code = 2;
+
+  r.dist_kind = code;
+  r.ecc_spread = e;
+  int work = code;
+  if (mirror == 1) {
+    if (work == 0 || work == 3)
+      work = 3 - work;
+    else if (work == 1 || work == 4)
+      work = 5 - work;
+  }
+  r.dist_form = work;
+
+  double xe;
+  if (work == 0 || work == 3) {
+    const double ratio = 6.0 * std::fabs(e) / b;
+    r.p1 = up((1.0 + ratio) * r.v / b);
+    r.p2 = up((1.0 - ratio) * r.v / b);
+    r.load_b = rd(b);
+    xe = e < 0.0 ? b - x : x;
+    r.x_rev = xe;
+  } else if ((work == 1 || work == 4) && e < 0.0) {
+    xe = b - x;
+    if (!(std::fabs(xe) >= 0.0001))
+      return negative(r);
+    r.p1 = up(r.v / xe * 2.0 / 3.0);
+    r.p2 = 0.0;
+    r.load_b = rd(3.0 * xe);
+    r.x_rev = xe;
+  } else if (work == 1 || work == 4) {
+    xe = x;
+    if (!(std::fabs(xe) >= 0.0001))
+      return negative(r);
+    r.p1 = up(r.v / x * 2.0 / 3.0);
+    r.p2 = 0.0;
+    r.load_b = rd(3.0 * x);
+  } else {
+    r.p1 = up(r.v / b);
+    r.p2 = up(r.p1);
+    r.load_b = rd(b);
+    xe = r.load_b / 2.0;
+    r.ecc_spread = 0.0;
+  }
+  r.x_eff = xe;
+  if (xe < 0.0001)
+    return negative(r);
+  r.q_eff = rd(r.load_b / (4.0 * xe) * (r.p1 + r.p2));
+  r.b_eff = rd(2.0 * xe);
+
+  const double theta = require_finite(marume(std::atan(r.h / r.v) * 180.0 / kPi, 0.1, 0), "傾斜角");
+  r.incl_deg = theta;
+  if (work == 2 && g.e_neg_angle_sw == 1) {
+    r.th1 = r.th2 = r.th1_deg = r.th2_deg = 0.0;
+  } else {
+    r.th1 = r.th2 = theta * kPi / 180.0;
+    r.th1_deg = r.th2_deg = theta;
+  }
+  if (g.back_angle_sw == 1)
+    r.th2 = r.th2_deg = 0.0;
+  r.spread1 = kPi / 6.0 + r.th1;
+  r.spread2 = kPi / 6.0 - r.th2;
+
+  if (r.p1 < 0.0 || r.p2 < 0.0) {
+    r.neg = 1;
+    g.neg_reaction = 1;
+    return -1;
+  }
+  r.neg = 0;
+  return 0;
+}
+
 int calc_shiji() {
-  // Still empty: will compute the base reaction and the bearing capacity, clearing and filling
-  // only the cases and ground sections in use (grow_table.h).
-  note_not_computed("支持力の検討");
+  clear_shiji();
+  const int j = knt_in_use() - 1;
+  if (j < 0)
+    return 0;
+  for (int i = 0; i < kJotaiMax; ++i)
+    for (int r = 0; r < kTideUsed; ++r) {
+      const int c = 3 * r + i;
+      if (g.case_sw[c] != 1)
+        continue;
+      shiji_rec& s = shiji_tbl[c];
+      // The surcharge on the wall marks no point until its own stage fills its table.
+      s.row_cnt = 1;
+      for (int k = 0; k < kSurVarMax; ++k)
+        if (calc_hanryoku(r, i, 1, k, j, 0, s.hanryoku[k], shousa_tbl[c].row[j],
+                          shousa_tbl[c].uragome[j]) == 0)
+          calc_jib_shiji(r, i, 1, k, j, s);
+    }
   return 0;
 }
 

@@ -1,16 +1,228 @@
 #include "engine/checks/calc_shousa.h"
 
+#include <cmath>
+
+#include "engine/actions/knt_force.h"
+#include "engine/checks/calc_shiji.h"
+#include "engine/checks/result_tables.h"
+#include "engine/core/blk_vertex.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/marume.h"
 
 namespace eng {
 
 int ankar_on = 0;
-int ankar_sel = 0;
+int ankar_sel = -1;
+
+namespace {
+
+double rd(double v) {
+  return require_finite(marume(v, 0.001, 0), "安定検討の値");
+}
+double rdd(double v) {
+  return require_finite(marume(v, 0.001, 1), "安定検討の安全率");
+}
+
+// A ratio rounded down, OK when above the required value or within 0.0001 of it.
+void judge(double res, double act, double req, double& ratio, int& code) {
+  if (std::fabs(act) > 0.0001) {
+    ratio = rdd(res / act);
+    code = (std::fabs(ratio - req) < 0.0001 || ratio > req) ? 0 : 1;
+  } else {
+    ratio = 0.0;
+    code = 2;
+  }
+}
+
+void base_and_eccentricity(int c, int j) {
+  shousa_chk_rec& chk = shousa_tbl[c].chk[j];
+  const shousa_row_rec& row = shousa_tbl[c].row[j];
+  for (int l = 0; l < kSurVarMax; ++l) {
+    const double b = calc_base_width(j);
+    // An upper point without a base of its own has no resultant position to report.
+    if (b < 0.0001)
+      continue;
+    chk.base_b[l] = b;
+    const double x = rd(resultant_x(row.sums[sum::mv][0][l] + row.items[item::tv_m][0] -
+                                        (row.sums[sum::mh][0][l] - row.items[item::th_m][0]),
+                                    row.sums[sum::v][0][l] + row.items[item::tv][0]));
+    chk.res_x[l] = x;
+    chk.ecc[l] = rd(b / 2.0 - x);
+    const int n = c % 3 == 1 ? 3 : (g.tento_d_sw != 0 ? 2 : 6);
+    chk.ecc_allow[l] = rd(b / n);
+  }
+}
+
+} // namespace
+
+double resultant_x(double moment, double v) {
+  if (std::fabs(v) < 0.0001)
+    fatal(kZeroVText);
+  return moment / v;
+}
+
+int calc_kassou_tentou(int first) {
+  for (int c = 0; c < kCaseMax; ++c) {
+    if (g.case_sw[c] != 1)
+      continue;
+    for (int j = 0; j < knt_in_use(); ++j) {
+      shousa_row_rec& row = shousa_tbl[c].row[j];
+      shousa_chk_rec& chk = shousa_tbl[c].chk[j];
+      for (int k = 0; k < kPsfVarMax; ++k) {
+        const double th = chk.theta[k], mu = chk.mu_d[k], ga = chk.gamma_a[k];
+        const double tv = row.items[item::tv][k], tv_m = row.items[item::tv_m][k];
+        const double tah = row.items[item::th][k], th_m = row.items[item::th_m][k];
+        for (int l = 0; l < kSurVarMax; ++l) {
+          auto s = [&](int q) -> double& { return row.sums[q][k][l]; };
+          if (first == 1) {
+            s(sum::v_raw) = s(sum::v);
+            s(sum::h_raw) = s(sum::h);
+            s(sum::mv_raw) = s(sum::mv);
+            s(sum::mh_raw) = s(sum::mh);
+            s(sum::vv) = rd(std::cos(th) * s(sum::v_raw));
+            s(sum::vh) = rd(std::sin(th) * s(sum::v_raw));
+            s(sum::hh) = rd(std::cos(th) * s(sum::h_raw));
+            s(sum::hv) = rd(std::sin(th) * s(sum::h_raw));
+            s(sum::v) = s(sum::vv) - s(sum::hv);
+            s(sum::h) = s(sum::hh) + s(sum::vh);
+          }
+          if (g.ankth_sw == 1) {
+            s(sum::r) = rd((s(sum::v) + tv) * mu + tah);
+            s(sum::s) = rd(s(sum::h) * ga);
+            s(sum::mr) = rd(s(sum::mv) + tv_m + th_m);
+            s(sum::ms) = rd(s(sum::mh) * ga);
+          } else {
+            s(sum::r) = rd((s(sum::v) + tv) * mu);
+            s(sum::s) = rd((s(sum::h) - tah) * ga);
+            s(sum::mr) = rd(s(sum::mv) + tv_m);
+            s(sum::ms) = rd((s(sum::mh) - th_m) * ga);
+          }
+          judge(s(sum::r), s(sum::s), chk.sf_slide[k], chk.fs[k][l], chk.fs_judge[k][l]);
+          judge(s(sum::mr), s(sum::ms), chk.sf_over[k], chk.fo[k][l], chk.fo_judge[k][l]);
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+double calc_base_width(int j) {
+  double xmin = 9999.999, xmax = -9999.999;
+  const double yj = g.knt_tbl[j].y;
+  for (int b = 0; b < kBlkMax; ++b) {
+    if (g.knt_tbl[j].blk_sw[b] != 1 || g.blk_tbl[b].kind < 0)
+      continue;
+    int first = 0, end = 0;
+    get_blk_vertex_range(b, first, end);
+    for (int v = first; v < end; ++v) {
+      double x = 0.0, y = 0.0;
+      get_blk_vertex(b, v, x, y);
+      if (std::fabs(y - yj) < 0.0001) {
+        if (x <= xmin)
+          xmin = x;
+        if (x >= xmax)
+          xmax = x;
+      }
+    }
+  }
+  const double width = xmax - xmin;
+  if (g.base_width_sw == 1)
+    return g.base_width;
+  if (width >= 0.0001)
+    return width;
+  if (g.kijun == 3 || j == knt_in_use() - 1)
+    fatal(kBaseWidthText);
+  return 0.0;
+}
+
+int calc_hsk_values() {
+  const int j = knt_in_use() - 1;
+  for (int c = 0; c < kCaseMax; ++c) {
+    if (g.case_sw[c] != 1 || j < 0)
+      continue;
+    const shousa_row_rec& row = shousa_tbl[c].row[j];
+    for (int l = 0; l < kSurVarMax; ++l) {
+      hsk_rec& h = shousa_tbl[c].hsk[l];
+      h.mv = row.sums[sum::mv][3][l] + row.items[item::tv_m][3];
+      h.mh = row.sums[sum::mh][3][l] - row.items[item::th_m][3];
+      h.v = row.sums[sum::v][3][l] + row.items[item::tv][3];
+      h.h = row.sums[sum::h][3][l] - row.items[item::th][3];
+      if (std::fabs(h.v) < 0.0001)
+        fatal(kZeroVText);
+      h.incl = rd(h.h / h.v);
+      h.b2x = rd(2.0 * (h.mv - h.mh) / h.v);
+      const double b = g.base_width_sw == 1 ? g.base_width : calc_base_width(j);
+      if (!(b >= 0.0001))
+        fatal(kBaseWidthText);
+      h.b = b;
+      h.x = rd((h.mv - h.mh) / h.v);
+      if (b * 0.5 > h.x) {
+        h.load_b = h.b2x;
+        h.kind = 0;
+      } else {
+        h.bx = b - h.x;
+        if (g.e_neg_rev == 1) {
+          h.load_b = 2.0 * h.bx;
+          h.kind = 1;
+        } else {
+          h.load_b = b;
+          h.kind = 2;
+        }
+      }
+      // A resultant at or beyond an edge leaves no loaded width: no pressure is formed.
+      if (h.load_b >= 0.0001) {
+        h.q = rd(h.v / h.load_b);
+        h.gamma_q = g.psf_mu[1][c % 3];
+        h.qd = rd(h.gamma_q * h.q);
+      } else {
+        h.gamma_q = g.psf_mu[1][c % 3];
+      }
+      const auto d = [&](int it) { return row.items[it][4]; };
+      h.phd = d(item::ph);
+      h.pwd = d(item::pw);
+      h.pfd = d(item::wh);
+      h.pdwd = d(item::pdw);
+      h.pnd = d(item::pn);
+      h.tgh = d(item::tgh);
+      h.th = d(item::th);
+      h.hj = l == 1 ? d(item::jkh) : 0.0;
+      h.hd = h.phd + h.pwd + h.pfd + h.pdwd + h.pnd + h.tgh - h.th + h.hj;
+    }
+  }
+  return 0;
+}
+
+int calc_hsk_reaction() {
+  const int j = knt_in_use() - 1;
+  for (int c = 0; c < kCaseMax; ++c) {
+    if (g.case_sw[c] != 1 || j < 0)
+      continue;
+    for (int l = 0; l < kSurVarMax; ++l) {
+      hsk_reaction_rec& hr = shousa_tbl[c].hsk_reaction[l];
+      calc_hanryoku(c / 3, c % 3, 1, l, j, 0, hr.r, shousa_tbl[c].row[j], shousa_tbl[c].uragome[j]);
+      hr.incl = rd(hr.r.h / hr.r.v);
+      hr.q = hr.r.x_eff >= 0.0001 ? rd((hr.r.p1 + hr.r.p2) * hr.r.load_b / 4.0 / hr.r.x_eff) : 0.0;
+      hr.b2x = rd(2.0 * hr.r.x_eff);
+      hr.h = hr.r.h;
+    }
+  }
+  return 0;
+}
 
 int calc_shousa() {
-  // Still empty: will check sliding and overturning and apply the anchor method, clearing and
-  // filling only the cases and study points in use (grow_table.h).
-  note_not_computed("滑動・転倒の検討");
+  calc_kassou_tentou(1);
+  if (g.uragome_method != 0)
+    note_not_computed("受働土圧抵抗");
+  ankar_on = 0;
+  ankar_sel = -1;
+  if (g.ankar_sw == 1)
+    note_not_computed("アンカー工法による検討");
+  for (int c = 0; c < kCaseMax; ++c)
+    if (g.case_sw[c] == 1)
+      for (int j = 0; j < knt_in_use(); ++j)
+        base_and_eccentricity(c, j);
+  calc_hsk_values();
+  calc_hsk_reaction();
   return 0;
 }
 

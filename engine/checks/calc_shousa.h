@@ -4,11 +4,32 @@
 namespace eng {
 
 // Set by the anchor method: ankar_on is 1 when a required anchor tension above zero was found in
-// some state; ankar_sel is then the catalogue entry of the anchor chosen.
+// some state; ankar_sel is then the catalogue entry of the anchor chosen (-1 none).
 extern int ankar_on;
 extern int ankar_sel;
 
-// Checks sliding and overturning of every active case. Returns 0.
+// Checks sliding and overturning of every active case, then the base width, the eccentricity
+// and the eccentric-load values of the lowest study point. Returns 0.
 int calc_shousa();
+
+// Resistance, action and ratios of every active case, point and variant; first 1 also turns the
+// sums by the base inclination. Returns 0.
+int calc_kassou_tentou(int first);
+
+// Base width at study point j from the block vertices on its level (or the given width); 0 for
+// an upper point without a vertex on its level. Stops at the lowest point (or under kijun 3).
+double calc_base_width(int j);
+
+// Eccentric-inclined-load values and their base reaction at the lowest study point.
+int calc_hsk_values();
+int calc_hsk_reaction();
+
+// Texts of the stops of the stability and base-reaction checks.
+inline constexpr const char* kBaseWidthText = "底面幅が計算できません。処理を中止します。";
+inline constexpr const char* kZeroVText =
+    "鉛直力が0のため合力位置が計算できません。処理を中止します。";
+
+// The position of the resultant, a / v; a |v| below 0.0001 stops the run with kZeroVText.
+double resultant_x(double moment, double v);
 
 } // namespace eng

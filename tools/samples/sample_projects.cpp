@@ -410,6 +410,7 @@ bool BuildCaisson(Project& p, UserMessages& msg) {
   JbRec& jb = p.JbDat[0];
   jb.Beta = 1.0;
   SetMound(jb, 5.0, 3.0, 2.0, 3.0);
+  jb.Ds = {2.0, 0.0}; // rubble mound 2.0 m thick on the seabed
   if (!SetSandyGround(p, jb, 35.0, 20.0, msg))
     return false;
   StorePages(p);
@@ -476,6 +477,13 @@ bool BuildLBlock(Project& p, UserMessages& msg) {
   p.JbCnt = 1;
   JbRec& jb = p.JbDat[0];
   SetMound(jb, 2.0, 1.0, 1.0, 1.0);
+  // A 1.0 m mound set 0.5 m into an excavation, with the critical shoulder-width check.
+  jb.Ds = {1.0, 0.5};
+  jb.FpBearingSw = 1;
+  jb.ExcTl1 = 1.5;
+  jb.ExcTs1 = 1.0;
+  jb.ExcTl2 = 1.0;
+  jb.ExcTs2 = 1.0;
   if (!SetSandyGround(p, jb, 30.0, 10.0, msg))
     return false;
   StorePages(p);

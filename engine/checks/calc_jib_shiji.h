@@ -1,0 +1,38 @@
+// Ground reaction below the base: the base reaction spread through the rubble mound and the
+// upper ground layer, and the critical shoulder width that decides whether the mound counts as
+// a finite upper layer.
+#pragma once
+
+#include "engine/checks/result_tables.h"
+
+namespace eng {
+
+// Runs every ground section of kind 1 to 6 for one case and surcharge variant whose base
+// reaction is not negative. Returns 0.
+int calc_jib_shiji(int tide, int state, int mirror, int k, int j, shiji_rec& s);
+
+// The bearing records of variant k, section s back to zero.
+void clear_jib_records(shiji_rec& s, int k, int sec);
+
+// Level 0: the base reaction spread down to the bottom of the mound.
+int calc_bunsan_mound(int sec, int tide, int mirror, int j, bunsan_rec& b, const hanryoku_rec& r);
+// Level 1 from level 0, through the upper ground layer.
+int calc_bunsan_layer(int sec, int tide, bunsan_rec& b, const hanryoku_rec& r,
+                      const bunsan_rec& lv0);
+// Level 1 straight from the base reaction, through the mound and the upper layer.
+int calc_bunsan_layer_base(int sec, int tide, int mirror, int j, bunsan_rec& b,
+                           const hanryoku_rec& r);
+
+// Critical shoulder width on sandy and on clay lower ground; return the judgement 1, 2 or 3,
+// also written with the spread switch into the header.
+int calc_genkai_suna(int sec, int tide, int state, int mirror, int j, jib_head_rec& head,
+                     const hanryoku_rec& r, genkai_rec& gk);
+int calc_genkai_nendo(int sec, int tide, int state, int mirror, int j, jib_head_rec& head,
+                      const hanryoku_rec& r, genkai_rec& gk);
+int calc_kata_width(int sec, int mirror, const jib_head_rec& head, genkai_rec& gk);
+
+// Reaction of a finite upper layer spread over the mound shoulders.
+int calc_yugen(int sec, int tide, int state, int mirror, int j, const jib_head_rec& head,
+               const hanryoku_rec& r, yugen_rec& y);
+
+} // namespace eng

@@ -1,0 +1,183 @@
+// Base reaction at the lowest study point and its spreading through the mound and the ground.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/checks/calc_jib_shiji.h"
+#include "engine/checks/calc_shiji.h"
+#include "engine/checks/calc_shousa.h"
+#include "tests/engine/checks/checks_fixture.h"
+
+namespace {
+
+using eng::g;
+using eng::hanryoku_rec;
+using eng::shiji_tbl;
+
+constexpr double kPi = 3.14159265358979323846;
+
+class CalcShiji : public qlv_test::ChecksTest {
+protected:
+  void SetUp() override {
+    ChecksTest::SetUp();
+    point(0, 0.0, -5.0);
+    activate(0, 0);
+    g.base_width_sw = 1;
+    g.base_width = 10.0;
+  }
+  // Base reaction of case 0, variant 0 for V, H and MV - MH on B 10.
+  hanryoku_rec reaction(double v, double h, double m, int* code = nullptr) {
+    loads(0, 0, v, m, h, 0.0);
+    hanryoku_rec r{};
+    const int rc = eng::calc_hanryoku(0, 0, 1, 0, 0, 0, r, eng::shousa_tbl[0].row[0],
+                                      eng::shousa_tbl[0].uragome[0]);
+    if (code)
+      *code = rc;
+    return r;
+  }
+  // Rock (qa 1000) under a 2.0 m mound of 18 / 10 kN/m3, with the L.W.L. row's R.W.L. at rwl.
+  static void rock_under_mound(double rwl) {
+    g.jib_cnt = 1;
+    g.jib_tbl[0].type = 6;
+    g.jib_tbl[0].ds[0] = 2.0;
+    g.jib_tbl[0].gamma_a[0] = 18.0;
+    g.jib_tbl[0].gamma_a[1] = 10.0;
+    g.jib_tbl[0].rock_qa = 1000.0;
+    g.case_rwl[0] = rwl;
+  }
+};
+
+TEST_F(CalcShiji, TrapezoidWithInclination) {
+  // x = 4000 / 1000 = 4.000, e = 5 - 4 = 1.000 <= B/6 = 1.667: trapezoid (kind 0, form 3).
+  // p1 = (1 + 6 x 1 / 10) x 100 = 160.000, p2 = (1 - 0.6) x 100 = 40.000, b' = 10.000,
+  // x' = 4, q = 10 / 16 x 200 = 125.000, 2x' = 8.000.
+  // With H 100: atan(0.1) = 5.71 deg -> 5.7; alpha1 = 35.7 deg, alpha2 = 24.3 deg.
+  const hanryoku_rec r = reaction(1000.0, 100.0, 4000.0);
+  EXPECT_DOUBLE_EQ(r.x, 4.0);
+  EXPECT_DOUBLE_EQ(r.ecc, 1.0);
+  EXPECT_EQ(r.dist_kind, 0);
+  EXPECT_EQ(r.dist_form, 3);
+  EXPECT_DOUBLE_EQ(r.p1, 160.0);
+  EXPECT_DOUBLE_EQ(r.p2, 40.0);
+  EXPECT_DOUBLE_EQ(r.load_b, 10.0);
+  EXPECT_DOUBLE_EQ(r.q_eff, 125.0);
+  EXPECT_DOUBLE_EQ(r.b_eff, 8.0);
+  EXPECT_DOUBLE_EQ(r.incl_deg, 5.7);
+  EXPECT_NEAR(r.spread1 * 180.0 / kPi, 35.7, 1e-9);
+  EXPECT_NEAR(r.spread2 * 180.0 / kPi, 24.3, 1e-9);
+  EXPECT_EQ(r.neg, 0);
+}
+
+TEST_F(CalcShiji, DistributionShapes) {
+  struct Case {
+    const char* name;
+    int e_neg_rev;
+    double m; // MV - MH with V 1000 on B 10
+    int kind, form;
+    double p1, p2, load_b, x_eff;
+  };
+  const Case cases[] = {
+      // x 5, e 0: uniform 100.
+      {"centred: uniform", 1, 5000.0, 2, 2, 100.0, 100.0, 10.0, 5.0},
+      // x 3, e 2 > 1.667: triangle, p1 = 1000 / 3 x 2/3 = 222.222.. up 222.223, b' = 9.
+      {"outside the kern: triangle", 1, 3000.0, 1, 4, 222.223, 0.0, 9.0, 3.0},
+      // x 6, e -1, reversed: x' = 4, p1 = 160 at the heel.
+      {"negative e reversed: trapezoid", 1, 6000.0, 3, 0, 160.0, 40.0, 10.0, 4.0},
+      {"negative e not reversed: uniform", 0, 6000.0, 2, 2, 100.0, 100.0, 10.0, 5.0},
+      // x 8, e -3: reversed triangle on x' = 2: p1 = 1000 / 2 x 2/3 = 333.334 (up), b' = 6.
+      {"negative e reversed: triangle", 1, 8000.0, 4, 1, 333.334, 0.0, 6.0, 2.0},
+  };
+  for (const Case& t : cases) {
+    g.e_neg_rev = t.e_neg_rev;
+    const hanryoku_rec r = reaction(1000.0, 0.0, t.m);
+    EXPECT_EQ(r.dist_kind, t.kind) << t.name;
+    EXPECT_EQ(r.dist_form, t.form) << t.name;
+    EXPECT_DOUBLE_EQ(r.p1, t.p1) << t.name;
+    EXPECT_DOUBLE_EQ(r.p2, t.p2) << t.name;
+    EXPECT_DOUBLE_EQ(r.load_b, t.load_b) << t.name;
+    EXPECT_DOUBLE_EQ(r.x_eff, t.x_eff) << t.name;
+  }
+}
+
+TEST_F(CalcShiji, ResultantAtOrBeyondAnEdgeIsANegativeReaction) {
+  // x = 0: the triangle would have an infinite pressure.
+  int code = 0;
+  const hanryoku_rec r = reaction(1000.0, 0.0, 0.0, &code);
+  EXPECT_EQ(code, -1);
+  EXPECT_EQ(r.neg, 1);
+  EXPECT_EQ(r.p1, 0.0);
+  EXPECT_EQ(g.neg_reaction, 1);
+  EXPECT_TRUE(std::isfinite(r.q_eff));
+}
+
+TEST_F(CalcShiji, ResultantBehindTheHeel) {
+  g.e_neg_rev = 1;
+  // x = 12 > B: No ends the run with code -1.
+  seams_.ui.answers = {eng::Answer::No};
+  EXPECT_FALSE(fatal_text([&] { reaction(1000.0, 0.0, 12000.0); }).empty());
+  ASSERT_FALSE(seams_.ui.messages.empty());
+  EXPECT_EQ(seams_.ui.messages.back().caption, "Warning");
+  EXPECT_EQ(seams_.ui.messages.back().buttons, eng::Buttons::YesNo);
+  // Yes: a reversed triangle on x' = B - x < 0 is a negative reaction.
+  seams_.ui.answers = {eng::Answer::Yes};
+  int code = 0;
+  const hanryoku_rec r = reaction(1000.0, 0.0, 12000.0, &code);
+  EXPECT_EQ(code, -1);
+  EXPECT_EQ(r.neg, 1);
+  EXPECT_EQ(g.neg_reaction, 1);
+}
+
+TEST_F(CalcShiji, ZeroVerticalForceStops) {
+  EXPECT_EQ(fatal_text([&] { reaction(0.0, 10.0, 0.0); }), eng::kZeroVText);
+}
+
+TEST_F(CalcShiji, SpreadThroughTheMoundBelowWater) {
+  // Trapezoid 160 / 40 on b' 10 with theta 0; DS1 2.0 below the water (R.W.L. 0 above y0 -5),
+  // gamma_a' 10: width = 2 x 2 x tan 30 + 10 = 12.309; q1 = 10 / 12.309 x 160 + 20 = 149.987,
+  // q2 = 10 / 12.309 x 40 + 20 = 52.497 (both up).
+  loads(0, 0, 1000.0, 4000.0, 0.0, 0.0);
+  rock_under_mound(0.0);
+  eng::calc_shiji();
+  const eng::bunsan_rec& b = shiji_tbl[0].bunsan[0][0][0];
+  EXPECT_DOUBLE_EQ(b.width, 12.309);
+  EXPECT_DOUBLE_EQ(b.q1l, 149.987);
+  EXPECT_DOUBLE_EQ(b.q2l, 52.497);
+  EXPECT_EQ(b.zw, 1);
+  EXPECT_DOUBLE_EQ(shiji_tbl[0].ganban[0][0].q1, 149.987);
+  EXPECT_EQ(shiji_tbl[0].row_cnt, 1);
+}
+
+TEST_F(CalcShiji, WaterInsideTheMoundSplitsItsWeight) {
+  // R.W.L. -6 inside a 2 m mound under y0 -5: 1 m at 18 and 1 m at 10 = 28 added.
+  // Uniform 100 on b' 10, theta 0: width 12.309, q = 10 / 12.309 x 100 + 28 = 109.242 (up).
+  loads(0, 0, 1000.0, 5000.0, 0.0, 0.0);
+  rock_under_mound(-6.0);
+  eng::calc_shiji();
+  const eng::bunsan_rec& b = shiji_tbl[0].bunsan[0][0][0];
+  EXPECT_EQ(b.zw, 2);
+  EXPECT_DOUBLE_EQ(b.h1, 1.0);
+  EXPECT_DOUBLE_EQ(b.q1l, 109.242);
+}
+
+TEST_F(CalcShiji, SandyCriticalShoulder) {
+  // phi 30 deg: K = exp(pi/2 tan 30) cos 30 / cos 60 = 2.47663 x 1.73205 = 4.28965 -> 4.290.
+  hanryoku_rec r = reaction(1000.0, 0.0, 5000.0);
+  eng::jib_head_rec head{};
+  eng::genkai_rec gk{};
+  g.jib_tbl[0].type = 1;
+  g.jib_tbl[0].phi = 30.0;
+  g.jib_tbl[0].ds[0] = 2.0;
+  g.jib_tbl[0].mound_l1 = 1.0;
+  g.jib_tbl[0].mound_s1 = 4.0;
+  eng::calc_genkai_suna(0, 0, 0, 1, 0, head, r, gk);
+  EXPECT_DOUBLE_EQ(gk.k_spiral, 4.29);
+  // ratio = tan30 x 0.2 + (2 tan30 x 0.2 + 1) x 4.290 = 0.11547 + 1.23094 x 4.290 = 5.39620
+  // -> 5.396, Lc = 53.960; La = l1 + s1/2 = 3.000 < Lc with DS2 0 < DS1: judgement 1, spread.
+  EXPECT_DOUBLE_EQ(gk.ratio, 5.396);
+  EXPECT_DOUBLE_EQ(gk.crit, 53.96);
+  EXPECT_DOUBLE_EQ(gk.actual, 3.0);
+  EXPECT_EQ(head.judge, 1);
+  EXPECT_EQ(head.spread, 1);
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+// Sliding and overturning ratios, the base inclination, the base width and the eccentricity.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/checks/calc_shousa.h"
+#include "tests/engine/checks/checks_fixture.h"
+
+namespace {
+
+using eng::g;
+using eng::shousa_tbl;
+namespace sum = eng::sum;
+
+class CalcShousa : public qlv_test::ChecksTest {
+protected:
+  // One active case c at a single point on a given base width, mu_d and gamma_a for variant 0.
+  static void one_point(int c, double theta_deg, double mu_d, double sf) {
+    point(0, 0.0, -5.0);
+    activate(c / 3, c % 3);
+    g.base_width_sw = 1;
+    g.base_width = 9.0;
+    eng::shousa_chk_rec& chk = shousa_tbl[c].chk[0];
+    for (int k = 0; k < eng::kPsfVarMax; ++k) {
+      chk.theta_deg[k] = theta_deg;
+      chk.theta[k] = theta_deg * 3.14159265358979323846 / 180.0;
+      chk.mu_d[k] = mu_d;
+      chk.gamma_a[k] = 1.0;
+      chk.sf_slide[k] = chk.sf_over[k] = sf;
+    }
+  }
+};
+
+TEST_F(CalcShousa, InclinedBaseTurnsTheLoads) {
+  // theta 5 deg: cos 0.9961947, sin 0.0871557.
+  // vv = 500 cos = 498.097, vh = 500 sin = 43.578, hh = 150 cos = 149.429, hv = 150 sin = 13.073
+  // V = 498.097 - 13.073 = 485.024, H = 149.429 + 43.578 = 193.007
+  // r = 485.024 x 0.60 = 291.014, Fs = 291.014 / 193.007 = 1.50779 -> 1.507 (down).
+  one_point(0, 5.0, 0.60, 1.2);
+  loads(0, 0, 500.0, 2000.0, 150.0, 300.0);
+  eng::calc_kassou_tentou(1);
+  const eng::shousa_row_rec& row = shousa_tbl[0].row[0];
+  EXPECT_DOUBLE_EQ(row.sums[sum::vv][0][0], 498.097);
+  EXPECT_DOUBLE_EQ(row.sums[sum::vh][0][0], 43.578);
+  EXPECT_DOUBLE_EQ(row.sums[sum::hh][0][0], 149.429);
+  EXPECT_DOUBLE_EQ(row.sums[sum::hv][0][0], 13.073);
+  EXPECT_NEAR(row.sums[sum::v][0][0], 485.024, 1e-9);
+  EXPECT_NEAR(row.sums[sum::h][0][0], 193.007, 1e-9);
+  EXPECT_DOUBLE_EQ(row.sums[sum::r][0][0], 291.014);
+  EXPECT_DOUBLE_EQ(shousa_tbl[0].chk[0].fs[0][0], 1.507);
+  EXPECT_EQ(shousa_tbl[0].chk[0].fs_judge[0][0], 0);
+  // Moments are not turned: Fo = 2000 / 300 = 6.666 (down).
+  EXPECT_DOUBLE_EQ(shousa_tbl[0].chk[0].fo[0][0], 6.666);
+}
+
+TEST_F(CalcShousa, RatioJudgement) {
+  struct Case {
+    const char* name;
+    double v, h;
+    double fs;
+    int judge;
+  };
+  // theta 0, mu_d 0.60, required 1.2: r = 0.6 V, s = H.
+  const Case cases[] = {
+      {"exactly the required ratio is OK", 200.0, 100.0, 1.2, 0},
+      {"1.19994 rounds down to 1.199, OUT", 199.99, 100.0, 1.199, 1},
+      {"no horizontal action", 200.0, 0.0, 0.0, 2},
+      {"tiny horizontal action counts as none", 200.0, 0.0001, 0.0, 2},
+  };
+  for (const Case& t : cases) {
+    eng::reset_result_tables();
+    one_point(0, 0.0, 0.60, 1.2);
+    loads(0, 0, t.v, 0.0, t.h, 0.0);
+    eng::calc_kassou_tentou(1);
+    EXPECT_DOUBLE_EQ(shousa_tbl[0].chk[0].fs[0][0], t.fs) << t.name;
+    EXPECT_EQ(shousa_tbl[0].chk[0].fs_judge[0][0], t.judge) << t.name;
+  }
+}
+
+TEST_F(CalcShousa, AllowableEccentricityByState) {
+  // B 9.000 given; V 100, MV 400, MH 0: x = 4.000, e = 4.5 - 4.0 = 0.500.
+  struct Case {
+    int state, tento_d_sw;
+    double allow;
+  };
+  const Case cases[] = {{0, 0, 1.5}, {0, 1, 4.5}, {2, 0, 1.5},
+                        {2, 1, 4.5}, {1, 0, 3.0}, {1, 1, 3.0}};
+  for (const Case& t : cases) {
+    eng::reset_result_tables();
+    g.case_sw[0] = g.case_sw[1] = g.case_sw[2] = 0;
+    g.tento_d_sw = t.tento_d_sw;
+    one_point(t.state, 0.0, 0.6, 1.2);
+    loads(t.state, 0, 100.0, 400.0, 10.0, 0.0);
+    eng::calc_shousa();
+    const eng::shousa_chk_rec& chk = shousa_tbl[t.state].chk[0];
+    EXPECT_DOUBLE_EQ(chk.base_b[0], 9.0);
+    EXPECT_DOUBLE_EQ(chk.res_x[0], 4.0);
+    EXPECT_DOUBLE_EQ(chk.ecc[0], 0.5);
+    EXPECT_DOUBLE_EQ(chk.ecc_allow[0], t.allow) << "state " << t.state << " tento " << t.tento_d_sw;
+  }
+}
+
+TEST_F(CalcShousa, BaseWidthFromBlockVerticesAndUpperPointWithoutBase) {
+  // A rectangle from x 0 to 4 between -5 and 0: the lower point at -5 has B = 4.000, the upper
+  // one at -2.5 has no vertex on its level and so no base width (0, never -19999.998).
+  eng::blk_rec& b = g.blk_tbl[0];
+  b.kind = 0;
+  b.nin_vtx_cnt = 4;
+  const double xs[] = {0.0, 4.0, 4.0, 0.0}, ys[] = {0.0, 0.0, -5.0, -5.0};
+  for (int i = 0; i < 4; ++i) {
+    b.nin_vtx_x[i] = xs[i];
+    b.nin_vtx_y[i] = ys[i];
+  }
+  point(0, 0.0, -2.5);
+  point(1, 0.0, -5.0);
+  g.knt_tbl[0].blk_sw[0] = g.knt_tbl[1].blk_sw[0] = 1;
+  EXPECT_DOUBLE_EQ(eng::calc_base_width(0), 0.0);
+  EXPECT_DOUBLE_EQ(eng::calc_base_width(1), 4.0);
+  // The lowest point without a vertex on its level stops the run.
+  g.knt_tbl[1].y = -6.0;
+  EXPECT_EQ(fatal_text([] { eng::calc_base_width(1); }), eng::kBaseWidthText);
+}
+
+TEST_F(CalcShousa, ZeroVerticalForceStops) {
+  one_point(0, 0.0, 0.6, 1.2);
+  loads(0, 0, 0.00005, 0.0, 10.0, 0.0);
+  EXPECT_EQ(fatal_text([] { eng::calc_shousa(); }), eng::kZeroVText);
+}
+
+TEST_F(CalcShousa, GivenZeroBaseWidthStops) {
+  one_point(0, 0.0, 0.6, 1.2);
+  g.base_width = 0.0;
+  loads(0, 0, 100.0, 400.0, 10.0, 0.0);
+  EXPECT_EQ(fatal_text([] { eng::calc_shousa(); }), eng::kBaseWidthText);
+}
+
+} // namespace

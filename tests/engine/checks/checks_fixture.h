@@ -1,0 +1,38 @@
+// Study points and stability rows built in code for the stability and base-reaction stages,
+// on top of the water-and-wave fixture (its cwd, seams and factor defaults).
+#pragma once
+
+#include "engine/checks/result_tables.h"
+#include "engine/weight/jijyu_tables.h"
+#include "tests/engine/actions/actions_fixture.h"
+
+namespace qlv_test {
+
+class ChecksTest : public ActionsTest {
+protected:
+  void SetUp() override {
+    ActionsTest::SetUp();
+    eng::reset_result_tables();
+    eng::reset_jijyu_tables();
+    eng::g.marume_rule_sw = 1;
+  }
+  void TearDown() override {
+    eng::reset_result_tables();
+    eng::reset_jijyu_tables();
+    ActionsTest::TearDown();
+  }
+
+  // Sets the four sums of case c, point j in every factor and surcharge variant.
+  static void loads(int c, int j, double v, double mv, double h, double mh) {
+    eng::shousa_row_rec& row = eng::shousa_tbl[c].row[j];
+    for (int k = 0; k < eng::kPsfVarMax; ++k)
+      for (int l = 0; l < eng::kSurVarMax; ++l) {
+        row.sums[eng::sum::v][k][l] = v;
+        row.sums[eng::sum::mv][k][l] = mv;
+        row.sums[eng::sum::h][k][l] = h;
+        row.sums[eng::sum::mh][k][l] = mh;
+      }
+  }
+};
+
+} // namespace qlv_test
