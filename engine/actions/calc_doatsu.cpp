@@ -69,17 +69,17 @@ void take_given_intensities(int ds, doatsu_rec& rec) {
   for (int i = 0; i < doatsu_knt_cnt(); ++i)
     for (int j = 0; j < layers_used(i); ++j)
       for (int k = 0; k < 2; ++k)
-        rec.pt[i].pa[j][k] = doatsu_checked(g.dap_in_tbl[ds][i].p[j][k], "土圧強度");
+        rec.pt[i].pa[j][k] = require_finite(g.dap_in_tbl[ds][i].p[j][k], "土圧強度");
 }
 
 void take_given_resultants(int ds, doatsu_rec& rec) {
   for (int i = 0; i < doatsu_knt_cnt(); ++i) {
     const dap_in_rec& in = g.dap_in_tbl[ds][i];
     doatsu_pt_rec& p = rec.pt[i];
-    p.ph_sum = doatsu_checked(in.res[0], "水平土圧合力");
-    p.pv_sum = doatsu_checked(in.res[1], "鉛直土圧合力");
-    p.phy_sum = doatsu_checked(in.res[2], "水平土圧モーメント");
-    p.pvx_sum = doatsu_checked(in.res[3], "鉛直土圧モーメント");
+    p.ph_sum = require_finite(in.res[0], "水平土圧合力");
+    p.pv_sum = require_finite(in.res[1], "鉛直土圧合力");
+    p.phy_sum = require_finite(in.res[2], "水平土圧モーメント");
+    p.pvx_sum = require_finite(in.res[3], "鉛直土圧モーメント");
   }
 }
 
@@ -99,12 +99,6 @@ int doatsu_points(const knt_rec& k) {
 
 bool doatsu_layer_used(const knt_rec& k, int j) {
   return std::fabs(k.dap_y[j] - k.dap_y[j + 1]) >= kDoatsuThin;
-}
-
-double doatsu_checked(double value, const char* what) {
-  if (!std::isfinite(value))
-    fatal(plat::fmt("土圧の計算で%sが数値になりません。", what));
-  return value;
 }
 
 std::string doatsu_knt_name(int i) {

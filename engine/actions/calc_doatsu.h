@@ -123,9 +123,6 @@ int doatsu_knt_cnt();
 // The action point count of a working study point, within the table.
 int doatsu_points(const knt_rec& k);
 
-// value, or the end of the run with a message naming the quantity when it is not a number.
-double doatsu_checked(double value, const char* what);
-
 // "a" or "Sec.3": study point i as the messages name it (UTF-8).
 std::string doatsu_knt_name(int i);
 

@@ -24,7 +24,7 @@ double hokai_of(int i, int m, double theta) {
   double zeta = 0.0;
   calc_hokai(kn.lay.beta * kRad, kn.lay.phi[m] * kRad, kn.lay.delta[m][1] * kRad,
              d[i].psi[m] * kRad, theta, zeta);
-  return doatsu_checked(zeta, "崩壊角");
+  return require_finite(zeta, "崩壊角");
 }
 
 // The surcharge of layer j converted through its wedge: the failure angles depend on the
@@ -44,7 +44,7 @@ void iterate_surcharge(int i, int j, double r, int row, int state) {
     }
     calc_sur_wedge_seismic(i, j, 0, w.w[j][0], w.wedge_x[j], row, state);
     calc_sur_wedge_seismic(i, j, 1, w.w[j][1], w.wedge_x[j], row, state);
-    doatsu_checked(w.w[j][1], "換算上載荷重");
+    require_finite(w.w[j][1], "換算上載荷重");
     if (std::fabs(q - w.w[j][1]) < 0.0001) {
       w.w[j][1] = q;
       return;
@@ -63,7 +63,7 @@ void final_pass(int i, int j, double r) {
     if (k == 0 && j > 0 && std::fabs(kn.dap_y[j] - r) < 0.0001 &&
         (g.mikake_kh_sw == 1 || g.mikake_kh_sw == 3) && g.rwl_seis_cont == 1)
       kh = w.kh[j - 1][1];
-    w.kh[j][k] = marume(doatsu_checked(kh, "震度"), g.kh_digits == 2 ? 0.01 : 0.001, 0);
+    w.kh[j][k] = marume(require_finite(kh, "震度"), g.kh_digits == 2 ? 0.01 : 0.001, 0);
     w.theta[j][k] = marume(std::atan(w.kh[j][k]) / kRad, 0.01, 0);
     const double theta = w.theta[j][k] * kRad;
     w.zeta[j][k] = hokai_of(i, j, theta) / kRad;
@@ -74,7 +74,7 @@ void final_pass(int i, int j, double r) {
     double ka = 0.0;
     calc_ka(kn.lay.beta * kRad, kn.lay.phi[j] * kRad, kn.lay.delta[j][1] * kRad, w.psi[j] * kRad,
             theta, ka);
-    w.ka[j][k] = marume(doatsu_checked(ka, "土圧係数"), 0.0001, 0);
+    w.ka[j][k] = marume(require_finite(ka, "土圧係数"), 0.0001, 0);
   }
 }
 
@@ -91,7 +91,7 @@ double kh_mikake_niken(int point, int layer, int end, double q, double r) {
   const double wl = r <= y0 ? r : y0;
   const double pw = g.gamma_w * (wl - y);
   if (end == 1)
-    w.pw_lay[layer] = marume(doatsu_checked(pw, "水圧"), 0.001, 0);
+    w.pw_lay[layer] = marume(require_finite(pw, "水圧"), 0.001, 0);
   // No overburden and no surcharge (the top of a submerged first layer): no ratio to take.
   if (q + s < 0.0001)
     return g.kh_doatsu;

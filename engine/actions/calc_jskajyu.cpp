@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
 
 namespace eng {
@@ -14,7 +15,7 @@ constexpr int kPsfSurcharge = 15;
 constexpr int kPsfSurchargeInertia = 14;
 
 double m3(double v, const char* what) {
-  return marume(doatsu_checked(v, what), 0.001, 0);
+  return marume(require_finite(v, what), 0.001, 0);
 }
 
 // The record that decides the factor flags of a variant: the first study point carrying a

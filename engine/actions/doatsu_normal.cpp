@@ -6,6 +6,7 @@
 
 #include "engine/actions/calc_ka.h"
 #include "engine/actions/sur_wedge.h"
+#include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
 
 namespace eng {
@@ -33,7 +34,7 @@ template <class F> void each_end(F f) {
 }
 
 double m3(double v, const char* what) {
-  return marume(doatsu_checked(v, what), 0.001, 0);
+  return marume(require_finite(v, what), 0.001, 0);
 }
 
 // Vertical lever arm of the triangle of end k of layer j about the study point: its centroid
@@ -117,9 +118,9 @@ int calc_doatsu_normal(int row, int state) {
                           delta = kn.lay.delta[j][0] * kRad, psi = w.psi[j] * kRad;
              double ka = 0.0, zeta = 0.0;
              calc_ka(beta, phi, delta, psi, 0.0, ka);
-             w.ka[j][k] = marume(doatsu_checked(ka, "土圧係数"), 0.0001, 0);
+             w.ka[j][k] = marume(require_finite(ka, "土圧係数"), 0.0001, 0);
              calc_hokai(beta, phi, delta, psi, 0.0, zeta);
-             w.zeta[j][k] = doatsu_checked(zeta, "崩壊角") / kRad;
+             w.zeta[j][k] = require_finite(zeta, "崩壊角") / kRad;
              calc_sur_wedge_normal(i, j, k, w.w[j][k], w.wedge_x[j], row, state);
            });
 
@@ -150,7 +151,7 @@ int calc_doatsu_kyodo(int /*row*/, int /*state*/, doatsu_rec& rec) {
     p.kac[j][k] =
         g.doatsu_kei_sw == 0
             ? p.ka[j][k]
-            : marume(doatsu_checked(p.ka[j][k] * std::cos(psi + delta), "土圧係数"), 0.0001, 0);
+            : marume(require_finite(p.ka[j][k] * std::cos(psi + delta), "土圧係数"), 0.0001, 0);
     p.pa[j][k] = m3((p.sgh[j][k] + p.wc[j][k]) * p.kac[j][k], "土圧強度");
   });
   return 0;
@@ -192,7 +193,7 @@ int calc_doatsu_pv(int /*row*/, int /*state*/, doatsu_rec& rec) {
     const double a = (p.psi[j] + p.delta[j]) * kRad;
     // The unit of this factor is never switched by the rounding option.
     p.sind[j][k] = marume_fixed_unit(
-        doatsu_checked(g.doatsu_kei_sw == 1 ? std::tan(a) : std::sin(a), "鉛直土圧係数"), 0.001, 0);
+        require_finite(g.doatsu_kei_sw == 1 ? std::tan(a) : std::sin(a), "鉛直土圧係数"), 0.001, 0);
     if (p.sind[j][k] >= 0.0 || g.doatsu_neg_zero == 0) {
       p.pv[j][k] = m3(p.sind[j][k] * p.pg[j][k], "鉛直土圧");
       p.arm_x[j][k] =

@@ -230,7 +230,7 @@ void embankment_end(int i, int layer, int end, double zeta_unit, int ds, double&
   }
   doatsu_wedge_rec& r = doatsu_wedge_tbl[i][layer][1];
   embankment_wedge(i, layer, zeta_unit, ds, r);
-  w = doatsu_checked(r.w_eq, "換算上載荷重");
+  w = require_finite(r.w_eq, "換算上載荷重");
   wedge_x = r.end_x;
 }
 
@@ -257,7 +257,7 @@ int calc_sur_wedge_normal(int point, int layer, int end, double& w, double& wedg
       wedge_x = 0.0;
       return 0;
     }
-    w = x - x0 >= 0.0001 ? doatsu_checked(loaded_sum(x0, x, ds) / (x - x0), "換算上載荷重") : 0.0;
+    w = x - x0 >= 0.0001 ? require_finite(loaded_sum(x0, x, ds) / (x - x0), "換算上載荷重") : 0.0;
     wedge_x = x;
   }
   return 0;
@@ -279,7 +279,7 @@ int calc_sur_wedge_seismic(int point, int layer, int end, double& w, double& wed
     double x = 0.0, y = 0.0;
     wedge_foot(point, layer + 1, 1.0, true, x, y);
     // Also a wedge ending seaward of the wall carries nothing, as in the normal state.
-    w = x - x0 >= 0.0001 ? doatsu_checked(loaded_sum(x0, x, ds) / (x - x0), "換算上載荷重") : 0.0;
+    w = x - x0 >= 0.0001 ? require_finite(loaded_sum(x0, x, ds) / (x - x0), "換算上載荷重") : 0.0;
     wedge_x = x;
   }
   return 0;
