@@ -7,6 +7,7 @@
 #include "engine/actions/calc_dosui.h"
 #include "engine/actions/calc_gairyoku.h"
 #include "engine/actions/calc_haatsu.h"
+#include "engine/actions/calc_jskajyu.h"
 #include "engine/actions/calc_zansui.h"
 #include "engine/actions/knt_force.h"
 #include "engine/checks/result_tables.h"
@@ -74,6 +75,9 @@ void collect_point(int c, int j) {
       const dosui_var_rec& d = dosui_tbl[row_no].var[k];
       put(row, item::pdw, k, d.net_pdw_res[j], d.net_m[j]);
     }
+    const jskajyu_pt_rec& jp = jskajyu_tbl[c].var[k][j];
+    put(row, item::jkv, k, jp.sum_vd, jp.sum_vd_x);
+    put(row, item::jkh, k, jp.sum_hd, jp.sum_hd_y);
     const gairyoku_pt_rec& gp = gairyoku_tbl[c].pt[j];
     put(row, item::tgv, k, gp.v_d_sum[k], gp.v_md_sum[k]);
     put(row, item::tgh, k, gp.h_d_sum[k], gp.h_md_sum[k]);
@@ -100,9 +104,9 @@ void sum_point(int c, int j) {
   shousa_chk_rec& chk = r.chk[j];
   const knt_rec& pt = g.knt_tbl[j];
 
-  // The surcharge on the wall acts on the stability check only through its own stage's table,
-  // which leaves the l = 1 sums equal to l = 0 until it marks a point.
-  r.sur_n[j] = 1;
+  // Both surcharge variants are always summed; the second is reported only where the surcharge
+  // on the wall is switched on as a vertical force and lies above this point.
+  r.sur_n[j] = g.jskajyu_stab_sw == 1 && jskajyu_tbl[c].pt_present[j] == 1 ? 2 : 1;
 
   for (int k = 0; k < kPsfVarMax; ++k) {
     const auto it = [&](int i) { return row.items[i][k]; };

@@ -4,6 +4,7 @@
 
 #include "engine/actions/calc_doatsu.h"
 #include "engine/actions/calc_haatsu.h"
+#include "engine/actions/calc_jskajyu.h"
 #include "engine/checks/collect_shousa_loads.h"
 #include "tests/engine/checks/checks_fixture.h"
 
@@ -89,6 +90,41 @@ TEST_F(CollectShousaLoads, NormalCaseSumsFactorsAndFriction) {
   EXPECT_DOUBLE_EQ(chk.theta_deg[0], 5.0);
   EXPECT_NEAR(chk.theta[0], 5.0 * 3.141592653589793 / 180.0, 1e-12);
   EXPECT_EQ(chk.fs_judge[0][0], 1); // cleared to OUT until the checks run
+}
+
+TEST_F(CollectShousaLoads, SurchargeOnTheWallEntersOnlyTheSecondSurchargeVariant) {
+  // L.W.L. seismic, weight 500 (moment 1000); the surcharge on the wall gives Vd 240 at x 7
+  // (Vd.x 1680) and Hd 18 at y 14.5 (Hd.y 261) in every variant.
+  point(0, 0.0, -5.0);
+  activate(0, 1);
+  for (int col = 0; col < eng::kPsfCaseMax; ++col)
+    weight(0, col, 500.0, 1000.0, 0.0);
+  eng::jskajyu_rec& js = eng::jskajyu_tbl[1];
+  for (auto& var : js.var) {
+    var[0].sum_vd = 240.0;
+    var[0].sum_vd_x = 1680.0;
+    var[0].sum_hd = 18.0;
+    var[0].sum_hd_y = 261.0;
+  }
+  js.pt_present[0] = 1;
+
+  for (int sw : {0, 1}) {
+    g.jskajyu_stab_sw = sw;
+    eng::collect_shousa_loads();
+    const eng::shousa_row_rec& row = shousa_tbl[1].row[0];
+    EXPECT_EQ(shousa_tbl[1].sur_n[0], sw == 1 ? 2 : 1);
+    for (int k = 0; k < eng::kPsfVarMax; ++k) {
+      // l = 0 leaves the surcharge out; l = 1 adds it: V 500 + 240, MV 1000 + 1680, H 0 + 18,
+      // MH 0 + 261.
+      EXPECT_DOUBLE_EQ(row.sums[eng::sum::v][k][0], 500.0);
+      EXPECT_DOUBLE_EQ(row.sums[eng::sum::v][k][1], 740.0);
+      EXPECT_DOUBLE_EQ(row.sums[eng::sum::mv][k][1], 2680.0);
+      EXPECT_DOUBLE_EQ(row.sums[eng::sum::h][k][0], 0.0);
+      EXPECT_DOUBLE_EQ(row.sums[eng::sum::h][k][1], 18.0);
+      EXPECT_DOUBLE_EQ(row.sums[eng::sum::mh][k][1], 261.0);
+    }
+  }
+  js = eng::jskajyu_rec{};
 }
 
 TEST_F(CollectShousaLoads, RecedingWaveTakesNormalSafetyFactorsAndItsWaveItems) {
