@@ -88,4 +88,45 @@ inline double ksn_band_part(const blk_rec& r) { // w_p, widening on partitions (
   return r.ksn_hachi[4];
 }
 
+// L-shaped blocks (kind 5): the dimension rows H, L, B and S of the block file.
+inline double lbk_h(const blk_rec& r) { // H, total height
+  return r.lbk_dim[0][0];
+}
+inline double lbk_tt(const blk_rec& r) { // Tt, base slab
+  return r.lbk_dim[0][1];
+}
+inline double lbk_hf(const blk_rec& r) { // Hf, counterfort back height
+  return r.lbk_dim[0][2];
+}
+inline double lbk_ha(const blk_rec& r) { // Ha, footing height
+  return r.lbk_dim[0][3];
+}
+inline double lbk_l(const blk_rec& r) { // L, wall face to heel
+  return r.lbk_dim[1][0];
+}
+inline double lbk_tz(const blk_rec& r) { // Tz, front wall
+  return r.lbk_dim[1][1];
+}
+inline double lbk_lf(const blk_rec& r) { // Lf, counterfort top length
+  return r.lbk_dim[1][2];
+}
+inline double lbk_la(const blk_rec& r) { // La, footing length
+  return r.lbk_dim[1][3];
+}
+inline double lbk_b(const blk_rec& r) { // B, width along the face
+  return r.lbk_dim[2][0];
+}
+inline double lbk_tf(const blk_rec& r) { // Tf, counterfort thickness
+  return r.lbk_dim[2][1];
+}
+inline double lbk_sh(const blk_rec& r) { // Sh, haunch
+  return r.lbk_dim[3][0];
+}
+inline double lbk_sa(const blk_rec& r) { // Sa, footing haunch
+  return r.lbk_dim[3][1];
+}
+inline int lbk_fuheki_cnt(const blk_rec& r) { // N, counterforts
+  return r.lbk_i1;
+}
+
 } // namespace eng
