@@ -52,8 +52,8 @@ public:
       out_.Show(text, caption, icon);
   }
   MsgAnswer Ask(const std::string& text, const std::string& caption, MsgButtons buttons,
-                MsgIcon icon) override {
-    return out_.Ask(text, caption, buttons, icon);
+                MsgIcon icon, std::optional<MsgAnswer> default_button) override {
+    return out_.Ask(text, caption, buttons, icon, default_button);
   }
   void Release() {
     for (const auto& [text, caption] : held_)
