@@ -204,13 +204,29 @@ std::vector<ConcLine> lift_concrete(int slot, double E, double D, double& sum) {
   return out;
 }
 
-void lift_title(TextLines& pdt, bool several, int k, double h) {
+// Head of one lift's table in both files; volume: the concrete table, else the formwork one.
+void lift_head(TextLines& pdt, TextLines& csv, bool several, int k, double h, bool volume) {
   if (several) {
     pdt.line("$0  2行.PFM");
     pdt.line("01     %d断面 (h =%6.3fm)", k + 1, h);
   } else {
     pdt.line("$0  1行.PFM");
   }
+  const char* unit = volume ? "03   体積 (m$U3$Z)" : "03   面積 (m$U2$Z)";
+  pdt.line("$0  VXT_WK00.PFM");
+  pdt.line(unit);
+  pdt.line("$H  VXT_WK00.PFM");
+  pdt.line(unit);
+  if (several)
+    csv.line(",%d断面 (h =%6.3fm)", k + 1, h);
+  csv.line(volume ? ",名称,算定式,体積(m3)" : ",名称,算定式,面積(m2)");
+}
+
+void lift_foot(TextLines& pdt, TextLines& csv, double sum) {
+  pdt.line("$0  VXT_WK02.PFM");
+  pdt.line("03  %1.3f", sum);
+  pdt.line("$H  ");
+  csv.line(",計,,%1.3f", sum);
 }
 
 // The lift summary of both files; volume: concrete sums, else formwork sums.
@@ -277,14 +293,7 @@ int write_ktwaku_ksn(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
   csv.line(",[コンクリート体積]");
   for (std::size_t k = 0; k < lifts.size(); ++k) {
     const Lift& lift = lifts[k];
-    lift_title(pdt, several, static_cast<int>(k), lift.h);
-    pdt.line("$0  VXT_WK00.PFM");
-    pdt.line("03   体積 (m$U3$Z)");
-    pdt.line("$H  VXT_WK00.PFM");
-    pdt.line("03   体積 (m$U3$Z)");
-    if (several)
-      csv.line(",%d断面 (h =%6.3fm)", static_cast<int>(k) + 1, lift.h);
-    csv.line(",名称,算定式,体積(m3)");
+    lift_head(pdt, csv, several, static_cast<int>(k), lift.h, true);
     for (const ConcLine& c : lift.conc) {
       pdt.line("$0  VXT_WK01.PFM");
       pdt.line("01  %s", c.name.c_str());
@@ -292,10 +301,7 @@ int write_ktwaku_ksn(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
       pdt.line("03  %1.3f", c.v);
       csv.line(",%s,%s,%1.3f", c.name.c_str(), c.formula.c_str(), c.v);
     }
-    pdt.line("$0  VXT_WK02.PFM");
-    pdt.line("03  %1.3f", lift.conc_sum);
-    pdt.line("$H  ");
-    csv.line(",計,,%1.3f", lift.conc_sum);
+    lift_foot(pdt, csv, lift.conc_sum);
   }
   if (several)
     summary(pdt, csv, lifts, true);
@@ -306,14 +312,7 @@ int write_ktwaku_ksn(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
   csv.line(",[型枠面積]");
   for (std::size_t k = 0; k < lifts.size(); ++k) {
     const Lift& lift = lifts[k];
-    lift_title(pdt, several, static_cast<int>(k), lift.h);
-    pdt.line("$0  VXT_WK00.PFM");
-    pdt.line("03   面積 (m$U2$Z)");
-    pdt.line("$H  VXT_WK00.PFM");
-    pdt.line("03   面積 (m$U2$Z)");
-    if (several)
-      csv.line(",%d断面 (h =%6.3fm)", static_cast<int>(k) + 1, lift.h);
-    csv.line(",名称,算定式,面積(m2)");
+    lift_head(pdt, csv, several, static_cast<int>(k), lift.h, false);
     for (const ktwaku_item& it : lift.items) {
       // A negative area (a clear length below zero) is printed, so the lines add up to the sum.
       if (std::fabs(it.area) < kTiny)
@@ -327,10 +326,7 @@ int write_ktwaku_ksn(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
       csv.put_raw(ktwaku_formula_csv(it));
       csv.line(",%1.3f", it.area);
     }
-    pdt.line("$0  VXT_WK02.PFM");
-    pdt.line("03  %1.3f", lift.area_sum);
-    pdt.line("$H  ");
-    csv.line(",計,,%1.3f", lift.area_sum);
+    lift_foot(pdt, csv, lift.area_sum);
   }
   if (several)
     summary(pdt, csv, lifts, false);
