@@ -158,6 +158,9 @@ inline double lbk_sh(const blk_rec& r) { // Sh, haunch size
 inline double lbk_sa(const blk_rec& r) { // Sa, footing haunch height
   return r.lbk_dim[3][1];
 }
+inline int lbk_fuheki_cnt(const blk_rec& r) { // N, counterforts
+  return r.lbk_i1;
+}
 inline double lbk_gamma(const blk_rec& r) { // concrete in air
   return r.lbk_gamma[0];
 }
