@@ -281,6 +281,7 @@ int calc_jib_shiji(int tide, int state, int mirror, int k, int j, shiji_rec& s) 
     const hanryoku_rec& r = s.hanryoku[k];
     bunsan_rec* lv = s.bunsan[k][sec];
     const bool shoulder = g.kijun == 2 && js.fp_bearing_sw == 1;
+    const yugen_rec& yu = s.yugen[k][sec];
     switch (js.type) {
     case 1:
     case 3:
@@ -294,17 +295,27 @@ int calc_jib_shiji(int tide, int state, int mirror, int k, int j, shiji_rec& s) 
         calc_yugen(sec, tide, state, mirror, j, head, r, s.yugen[k][sec]);
       else
         calc_bunsan_mound(sec, tide, mirror, j, lv[0], r);
+      if (js.type == 1)
+        calc_shiji_suna(sec, tide, state, mirror, j, s.suna[k][sec], head, lv[0], yu);
+      else
+        calc_shiji_nendo(sec, tide, state, mirror, j, s.nendo[k][sec], head, lv[0], yu);
       break;
     case 2:
     case 4:
       calc_bunsan_mound(sec, tide, mirror, j, lv[0], r);
+      calc_shiji_suna(sec, tide, state, mirror, j, s.suna[k][sec], head, lv[0], yu);
       if (g.jib2_reaction_sw == 1)
         calc_bunsan_layer_base(sec, tide, mirror, j, lv[1], r);
       else
         calc_bunsan_layer(sec, tide, lv[1], r, lv[0]);
+      if (js.type == 2)
+        calc_shiji_nendo(sec, tide, state, mirror, j, s.nendo[k][sec], head, lv[1], yu);
+      else
+        calc_shiji_kairyo(sec, tide, state, mirror, j, s.kairyo[k][sec], head, lv[1]);
       break;
     case 5:
       calc_bunsan_mound(sec, tide, mirror, j, lv[0], r);
+      calc_shiji_kairyo(sec, tide, state, mirror, j, s.kairyo[k][sec], head, lv[0]);
       break;
     case 6:
       calc_bunsan_mound(sec, tide, mirror, j, lv[0], r);
@@ -314,9 +325,6 @@ int calc_jib_shiji(int tide, int state, int mirror, int k, int j, shiji_rec& s) 
       s.ganban[k][sec].q2 = lv[0].q2l;
       break;
     }
-    // The bearing formulas of the ground types come with their own stage.
-    if (js.type <= 5)
-      note_not_computed("地盤の許容支持力");
   }
   return 0;
 }

@@ -35,4 +35,31 @@ int calc_kata_width(int sec, int mirror, const jib_head_rec& head, genkai_rec& g
 int calc_yugen(int sec, int tide, int state, int mirror, int j, const jib_head_rec& head,
                const hanryoku_rec& r, yugen_rec& y);
 
+// Stop of the port standard's practical clay formula (k B / c above 4.0).
+inline constexpr const char* kClayRangeText = "実用式の範囲外のため処理を中止します";
+
+// An overburden zone [bottom, top] split by the water level w: state 0 all submerged, 1 split,
+// 2 all above water; p = gw h + gs hs.
+struct Zone {
+  int state;
+  double h, hs;
+  double p;
+};
+Zone overburden_zone(double bottom, double top, double w, double gw, double gs);
+
+// Nq and Ngamma of phi (degrees), each rounded to 0.01. Returns 0.
+int calc_nq_ngamma(double phi, double& n_gamma, double& n_q);
+// phi from the average N by formula `form` (sqrt(a N) + b, 0.1); formula 6 gives phi itself.
+double phi_from_n(int form, double n, double phi, int& a, int& b);
+
+// Allowable bearing capacity (design value in the partial-factor method) of sandy ground, clay
+// and ground improved by sand compaction piles, with the reaction compared. Return 0; the clay
+// formulas stop the run outside the port standard's practical range.
+int calc_shiji_suna(int sec, int tide, int state, int mirror, int j, suna_rec& su,
+                    const jib_head_rec& head, const bunsan_rec& b, const yugen_rec& y);
+int calc_shiji_nendo(int sec, int tide, int state, int mirror, int j, nendo_rec& n,
+                     const jib_head_rec& head, const bunsan_rec& b, const yugen_rec& y);
+int calc_shiji_kairyo(int sec, int tide, int state, int mirror, int j, kairyo_rec& kr,
+                      const jib_head_rec& head, const bunsan_rec& b);
+
 } // namespace eng
