@@ -37,6 +37,15 @@ protected:
     b.q2l = 50.0;
     return b;
   }
+  // Section of the given kind under a 2.0 m mound of 18 / 10 kN/m3.
+  static eng::jib_rec& mound(int type) {
+    eng::jib_rec& js = g.jib_tbl[0];
+    js.type = type;
+    js.ds[0] = 2.0;
+    js.gamma_a[0] = 18.0;
+    js.gamma_a[1] = 10.0;
+    return js;
+  }
   // Clay of the port standard with its top at -12 (y0 -5, DN1 7) under 1 m of overburden.
   static eng::jib_rec& clay(double c0, double k, double zc) {
     eng::jib_rec& js = g.jib_tbl[0];
@@ -107,11 +116,7 @@ TEST_F(Bearing, SandyGroundThroughTheDispatcher) {
   // width 12.309, q1 149.987. Z1 = 10 x 2 = 20, DS2 0 gives Z2 0; phi 30 computed.
   // qa = (17.40 x 20 + 0.5 x 10 x 12.309 x 15.67) / 2.5 = (348 + 964.410) / 2.5 = 524.964.
   loads(0, 0, 1000.0, 4000.0, 0.0, 0.0);
-  eng::jib_rec& js = g.jib_tbl[0];
-  js.type = 1;
-  js.ds[0] = 2.0;
-  js.gamma_a[0] = 18.0;
-  js.gamma_a[1] = 10.0;
+  eng::jib_rec& js = mound(1);
   js.gamma_b[1] = 10.0;
   js.phi = 30.0;
   js.nr_nq_sw = 1;
@@ -209,12 +214,8 @@ TEST_F(Bearing, SandCompactionPiles) {
   g.psf_mu[9][0] = g.psf_mu[10][0] = 0.5;
   g.sf_tbl[4][0] = 2.0;
   g.sf_tbl[5][0] = 2.0;
-  eng::jib_rec& js = g.jib_tbl[0];
-  js.type = 5;
-  js.ds[0] = 2.0;
+  eng::jib_rec& js = mound(5);
   js.ds[1] = 1.0;
-  js.gamma_a[0] = 18.0;
-  js.gamma_a[1] = 10.0;
   js.scp_alpha = 0.5;
   js.scp_nq = 10.0;
   js.scp_nr = 8.0;
