@@ -39,19 +39,10 @@ bool ksn_reaches_above(const blk_rec& r, double level) {
   return false;
 }
 
-void put_member(blk_pc_rec& pc, const blk_rec& r, const char* name_utf8, int div, int n, double b,
-                double h, double l, double gam, double dx, double dy) {
-  int i = add_pc_member(pc);
-  std::string name = plat::sj(name_utf8);
-  copy_cp932_field(pc.mem_name[i], kPcNameLen, name.c_str(), static_cast<int>(name.size()) + 1);
-  pc.mem_div[i] = div;
-  pc.mem_n[i] = n;
-  pc.mem_b[i] = b;
-  pc.mem_h[i] = h;
-  pc.mem_l[i] = l;
-  pc.mem_gamma[i] = gam;
-  pc.mem_x[i] = marume(r.ksn_x + dx, 0.001, 0);
-  pc.mem_y[i] = marume(r.ksn_y + dy, 0.001, 0);
+// A member named by its UTF-8 name, offsets from the caisson's base point.
+void put_member(blk_pc_rec& pc, const blk_rec& r, int blk, const char* name_utf8, int div, int n,
+                double b, double h, double l, double gam, double dx, double dy) {
+  put_pc_member(pc, r, blk, plat::sj(name_utf8).c_str(), "", div, n, b, l, h, gam, dx, dy);
 }
 
 } // namespace
@@ -132,16 +123,16 @@ int div_ksn_footing_furyoku(int blk, blk_pc_set& set, double d) {
 
   const double body_h = state == 0 ? ksn_h(r) : d - y0;
   const double body_x = B / 2 + (type >= 1 && type <= 4 ? F : 0.0);
-  put_member(pc, r, "ケーソン  ", 1, 1, B, body_h, L, gam, body_x, body_h / 2);
+  put_member(pc, r, blk, "ケーソン  ", 1, 1, B, body_h, L, gam, body_x, body_h / 2);
   if (n > 0) {
     // The footing's centroid lies at half its height.
     const double foot_h = state == 3 ? d - y0 : hf;
-    put_member(pc, r, "フーチング", 1, n, F, foot_h, L, gam, x_foot, foot_h / 2);
+    put_member(pc, r, blk, "フーチング", 1, n, F, foot_h, L, gam, x_foot, foot_h / 2);
     if (state <= 2)
-      put_member(pc, r, state == 2 ? "フーチングハンチA" : "フーチングハンチ", 2, n, tri_w, hh, L,
-                 gam, x_tri, hf + hh / 3);
+      put_member(pc, r, blk, state == 2 ? "フーチングハンチA" : "フーチングハンチ", 2, n, tri_w, hh,
+                 L, gam, x_tri, hf + hh / 3);
     if (state == 2)
-      put_member(pc, r, "フーチングハンチB", 1, n, rem_w, hh, L, gam, x_rem, hf + hh / 2);
+      put_member(pc, r, blk, "フーチングハンチB", 1, n, rem_w, hh, L, gam, x_rem, hf + hh / 2);
   }
   return 0;
 }
