@@ -4,6 +4,7 @@
 
 #include "engine/actions/knt_force.h"
 #include "engine/checks/calc_shiji.h"
+#include "engine/checks/calc_uragome.h"
 #include "engine/checks/result_tables.h"
 #include "engine/core/blk_vertex.h"
 #include "engine/core/engine_run.h"
@@ -211,8 +212,7 @@ int calc_hsk_reaction() {
 
 int calc_shousa() {
   calc_kassou_tentou(1);
-  if (g.uragome_method != 0)
-    note_not_computed("受働土圧抵抗");
+  calc_uragome();
   ankar_on = 0;
   ankar_sel = -1;
   if (g.ankar_sw == 1)

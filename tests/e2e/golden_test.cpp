@@ -20,8 +20,10 @@ bool mentions(const std::vector<std::string>& diffs, const std::string& name) {
 }
 
 // Byte positions to change: the first, one in the middle past the header lines, the last before
-// the final line end.
+// the final line end; none in an empty file (it has no byte to change).
 std::set<size_t> positions(const std::string& bytes) {
+  if (bytes.empty())
+    return {};
   std::set<size_t> at{0};
   size_t after_header = bytes.find('\n', bytes.find('\n') + 1);
   after_header = after_header == std::string::npos ? 0 : after_header + 1;
