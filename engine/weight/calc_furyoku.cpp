@@ -24,10 +24,6 @@ constexpr double kSame = 0.0001;
 constexpr double kCutHalfWidth = 1000.0;
 constexpr int kPsfRowRwl = 3; // rows 3 to 6: R.W.L. factor of tide rows 0 to 3
 
-bool is_used_related(int b) {
-  return g.blk_tbl[b].kind >= 0 && is_related_block(b);
-}
-
 // Whether a stored vertex of the caisson outline lies 0.0001 or more above the level.
 bool ksn_reaches_above(const blk_rec& r, double level) {
   int n = std::clamp<int>(r.ksn_vtx_cnt, 0, kKsnVtxMax);
@@ -137,40 +133,11 @@ int div_ksn_footing_furyoku(int blk, blk_pc_set& set, double d) {
   return 0;
 }
 
-void set_furyoku_pc(double level, blk_pc_set& set, int t, int c) {
-  for (int i = 0; i < kBlkMax; ++i) {
-    for (int b = 0; b < kBlkMax; ++b) {
-      if (g.blk_no[b] != i || !is_used_related(b))
-        continue;
-      const blk_rec& r = g.blk_tbl[b];
-      switch (r.kind) {
-      case 0:
-      case 1:
-        div_nin_blk(b, set, -kCutHalfWidth, level, kCutHalfWidth, level, kPcBuoyancy);
-        break;
-      case 2:
-        if (ksn_reaches_above(r, level))
-          div_ksn_footing_furyoku(b, set, level);
-        else
-          div_ksn_blk(b, r, set, level, kPcBuoyancy, t);
-        break;
-      case 3:
-        div_cel_blk(b, r, set, level, kPcBuoyancy, t, c);
-        break;
-      case 4:
-        div_shb_blk(b, set, level, kPcBuoyancy);
-        break;
-      case 5:
-        calc_lbk_jijyu(b, set, level, kPcBuoyancy);
-        break;
-      case 8:
-        div_shs_blk(b, set, level, kPcBuoyancy);
-        break;
-      default:
-        break;
-      }
-    }
-  }
+void div_ksn_furyoku(int blk, const blk_rec& r, blk_pc_set& set, double level, int t) {
+  if (ksn_reaches_above(r, level))
+    div_ksn_footing_furyoku(blk, set, level);
+  else
+    div_ksn_blk(blk, r, set, level, kPcBuoyancy, t);
 }
 
 void sum_knt_furyoku() {
@@ -223,7 +190,7 @@ int calc_furyoku() {
       set.fur_psf = gr;
       set.fur_rwl = rwl;
       set.fur_rwl_d = design_rwl(rwl, g.case_tide[t], gr, g.zansui_rwl_method);
-      set_furyoku_pc(set.fur_rwl_d, set, t, c);
+      set_blk_pc(set, set.fur_rwl_d, kPcBuoyancy, t, c);
       calc_pc_weights(set);
     }
   }

@@ -8,8 +8,9 @@ namespace eng {
 // Computes the buoyancy per study point, tide row and factor case. Returns 0.
 int calc_furyoku();
 
-// Appends the buoyancy pieces of all related blocks cut at the level to the set.
-void set_furyoku_pc(double level, blk_pc_set& set, int t, int c);
+// The buoyancy piece of a caisson cut at the level: through its footings while its outline
+// reaches above the level, else as a whole.
+void div_ksn_furyoku(int blk, const blk_rec& r, blk_pc_set& set, double level, int t);
 
 // The buoyancy piece of a caisson reaching above the level d: body, footings and footing
 // haunches below d. -1 (no piece) when d does not lie above the caisson's base.

@@ -11,6 +11,7 @@
 #include "engine/core/marume.h"
 #include "engine/core/tables.h"
 #include "engine/weight/blk_fields.h"
+#include "engine/weight/calc_furyoku.h"
 #include "engine/weight/div_blk.h"
 #include "engine/weight/jijyu_tables.h"
 #include "engine/weight/knt_jf_sum.h"
@@ -178,9 +179,7 @@ void calc_pc_weight(blk_pc_rec& pc) {
   require_finite(pc.yg, "ブロックの重心 y");
 }
 
-void set_jijyu_pc(int t) {
-  blk_pc_set& set = jijyu_pc[t];
-  const double lv = g.case_rwl[t];
+void set_blk_pc(blk_pc_set& set, double level, int mode, int t, int c) {
   for (int i = 0; i < kBlkMax; ++i) {
     for (int b = 0; b < kBlkMax; ++b) {
       if (g.blk_no[b] != i || !is_used_related(b))
@@ -189,28 +188,35 @@ void set_jijyu_pc(int t) {
       switch (r.kind) {
       case 0:
       case 1:
-        div_nin_blk(b, set, -kCutHalfWidth, lv, kCutHalfWidth, lv, kPcSelfWeight);
+        div_nin_blk(b, set, -kCutHalfWidth, level, kCutHalfWidth, level, mode);
         break;
       case 2:
-        div_ksn_blk(b, r, set, lv, kPcSelfWeight, t);
+        if (mode == kPcBuoyancy)
+          div_ksn_furyoku(b, r, set, level, t);
+        else
+          div_ksn_blk(b, r, set, level, mode, t);
         break;
       case 3:
-        div_cel_blk(b, r, set, lv, kPcSelfWeight, t, -1);
+        div_cel_blk(b, r, set, level, mode, t, c);
         break;
       case 4:
-        div_shb_blk(b, set, lv, kPcSelfWeight);
+        div_shb_blk(b, set, level, mode);
         break;
       case 5:
-        calc_lbk_jijyu(b, set, lv, kPcSelfWeight);
+        calc_lbk_jijyu(b, set, level, mode);
         break;
       case 8:
-        div_shs_blk(b, set, lv, kPcSelfWeight);
+        div_shs_blk(b, set, level, mode);
         break;
       default:
         break;
       }
     }
   }
+}
+
+void set_jijyu_pc(int t) {
+  set_blk_pc(jijyu_pc[t], g.case_rwl[t], kPcSelfWeight, t, -1);
 }
 
 void calc_pc_weights(blk_pc_set& set) {

@@ -20,6 +20,10 @@ int decide_jijyu_tide_free();
 // Fills kanren_blk_tbl, writes the check file and returns 1 (OK) or 0 (OUT).
 int check_kanren_blk();
 
+// Appends the pieces of all related blocks, in label order, cut at the level: self weight or
+// buoyancy (mode), for tide row t and factor case c (-1 for the self weight).
+void set_blk_pc(blk_pc_set& set, double level, int mode, int t, int c);
+
 // Fills jijyu_pc[t] with the pieces of all related blocks, in label order, cut at the R.W.L.
 // of tide row t.
 void set_jijyu_pc(int t);
