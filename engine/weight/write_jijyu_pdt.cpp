@@ -11,10 +11,10 @@
 
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
+#include "engine/core/knt_name.h"
 #include "engine/core/report_file.h"
 #include "engine/core/tables.h"
 #include "engine/weight/write_jijyu_pza.h"
-#include "engine/core/knt_name.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
@@ -661,10 +661,8 @@ void write_kansei_pdt(const knt_jf_recs& recs, int level, int kind, plat::LineWr
                 true});
 }
 
-std::string kansei_unit_text(int sliding, int overturning, int bearing) {
+std::string names_of_zero_flags(std::initializer_list<std::pair<int, const char*>> checks) {
   std::string text;
-  const std::pair<int, const char*> checks[] = {
-      {sliding, "滑動"}, {overturning, "転倒"}, {bearing, "支持力"}};
   for (auto [flag, name] : checks) {
     if (flag != 0)
       continue;
@@ -673,6 +671,10 @@ std::string kansei_unit_text(int sliding, int overturning, int bearing) {
     text += name;
   }
   return text;
+}
+
+std::string kansei_unit_text(int sliding, int overturning, int bearing) {
+  return names_of_zero_flags({{sliding, "滑動"}, {overturning, "転倒"}, {bearing, "支持力"}});
 }
 
 namespace {

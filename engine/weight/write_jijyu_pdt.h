@@ -2,7 +2,9 @@
 // the piece tables of a piece set and the per-study-point tables of one case.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/weight/jijyu_tables.h"
 #include "platform/text_file.h"
@@ -33,5 +35,8 @@ void write_kansei_pdt(const knt_jf_recs& recs, int level, int kind, plat::LineWr
 // The names of the checks whose flag is 0, in the order sliding, overturning, bearing, joined
 // by "、" (UTF-8); empty when all three flags are 1.
 std::string kansei_unit_text(int sliding, int overturning, int bearing);
+
+// The names (UTF-8) of the checks whose flag is 0, in the order given, joined by "、".
+std::string names_of_zero_flags(std::initializer_list<std::pair<int, const char*>> checks);
 
 } // namespace eng

@@ -73,7 +73,6 @@ TEST_P(SampleRunTest, FiguresAreCompleteUnlessTheRunSaysSo) {
   const qlv_test::SampleRun run = qlv_test::run_sample(GetParam());
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const bool conditions_unbuilt = warns_of(run, "入力条件図の上載荷重・地表面");
-  const bool weight_figures_unbuilt = warns_of(run, "自重・浮力の図");
   std::set<std::string> figures;
   for (const auto& [name, bytes] : run.outputs) {
     if (!ends_with(name, ".PZA"))
@@ -84,12 +83,14 @@ TEST_P(SampleRunTest, FiguresAreCompleteUnlessTheRunSaysSo) {
     if (!(conditions_unbuilt && name == "program/01SKJKN.PZA"))
       expect_inside_frames(name, set);
   }
-  if (!weight_figures_unbuilt && run.outputs.count("program/08JIJYU.PDT"))
-    for (const std::string& line : qlv_test::utf8_lines(run.outputs.at("program/08JIJYU.PDT")))
+  for (const char* report : {"program/08JIJYU.PDT", "program/09FURYOKU.PDT"}) {
+    ASSERT_TRUE(run.outputs.count(report)) << report;
+    for (const std::string& line : qlv_test::utf8_lines(run.outputs.at(report)))
       if (line.rfind("$", 0) == 0 && ends_with(line, ".PZK")) {
         const std::string name = line.substr(line.find_last_of(' ') + 1);
-        EXPECT_TRUE(figures.count(name)) << name << " is named but in no figure set";
+        EXPECT_TRUE(figures.count(name)) << report << ": " << name << " is in no figure set";
       }
+  }
 }
 
 // The coverage sample's cap, 3.5 m wide and 2 m high with its upper back corner chamfered
