@@ -32,6 +32,13 @@ std::string join(const std::vector<std::string>& lines) {
   return out;
 }
 
+const Sample* find_sample(const std::string& id) {
+  for (const Sample& s : qlv::samples::AllSamples())
+    if (s.id == id)
+      return &s;
+  return nullptr;
+}
+
 bool warns_of(const qlv_test::SampleRun& run, const std::string& what) {
   return run.err.find("・" + what) != std::string::npos;
 }
@@ -97,10 +104,7 @@ TEST_P(SampleRunTest, FiguresAreCompleteUnlessTheRunSaysSo) {
 // 0.5 by 0.5 (area 7 - 0.125 = 6.875 m2), weighs 24.0 kN/m3 above the residual water level and
 // 24.5 below it: the weight stage cuts it at each tide row's level.
 TEST(CoverageSample, CapWeighsWetAboveAndSaturatedBelowTheWater) {
-  const Sample* coverage = nullptr;
-  for (const Sample& s : qlv::samples::AllSamples())
-    if (std::string(s.id) == "coverage")
-      coverage = &s;
+  const Sample* coverage = find_sample("coverage");
   ASSERT_NE(coverage, nullptr);
   const qlv_test::SampleRun run = qlv_test::run_sample(*coverage);
   ASSERT_EQ(run.exit_code, 0) << run.err;
@@ -139,6 +143,27 @@ TEST(CoverageSample, CapWeighsWetAboveAndSaturatedBelowTheWater) {
     ASSERT_TRUE(plat::scan_double(f[11], w)) << *per_m;
     EXPECT_NEAR(w, expected, 0.0005) << *per_m;
   }
+}
+
+// The caisson sample at L.W.L. (R.W.L. +0.670, base -11.500, top +1.000) reaches above the
+// water, so its buoyancy is the body, footings and haunches below +0.670, 10.1 kN/m3 over a
+// length of 15.0: (12.0 x 12.17 + 2 x 1.0 x 0.8 + 2 x 0.2 x 0.2 / 2) x 15.0 x 10.1 = 22373.520 kN,
+// 1491.568 kN/m. The overturning case cuts at 0.670 x 1.05 = 0.7035, rounded +0.704.
+TEST(CaissonSample, BuoyancyReportCutsAtTheResidualWaterLevel) {
+  const Sample* caisson = find_sample("caisson");
+  ASSERT_NE(caisson, nullptr);
+  const qlv_test::SampleRun run = qlv_test::run_sample(*caisson);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  ASSERT_TRUE(run.outputs.count("program/09FURYOKU.PDT"));
+  const std::vector<std::string> l = qlv_test::utf8_lines(run.outputs.at("program/09FURYOKU.PDT"));
+  auto at = [&](const std::string& s) { return std::find(l.begin(), l.end(), s); };
+  const double total = (12.0 * 12.17 + 2 * 1.0 * 0.8 + 2 * 0.2 * 0.2 / 2) * 15.0 * 10.1;
+  auto per_m = at("01  1m当り重量 W(kN/m)  (L=15.000m)");
+  ASSERT_LT(per_m + 1, l.end());
+  EXPECT_EQ(*(per_m + 1), plat::fmt("02  %10.3f", total / 15.0));
+  EXPECT_EQ(*(per_m - 4), plat::fmt("02  %10.3f", total)); // above x, moment and template
+  EXPECT_LT(at("$M1  L.W.L.時 +0.000m (R.W.L.= +0.670m)"), per_m);
+  EXPECT_NE(at("00     γ$SRWL$Z・RWL = 1.05 ×0.670 = +0.704 (m)"), l.end());
 }
 
 TEST_P(SampleRunTest, EndsNormallyAndMatchesItsGoldenCopies) {
