@@ -2,7 +2,11 @@
 // the cases are cleared with the result tables, and a writer's lines come back as UTF-8.
 #pragma once
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +45,42 @@ protected:
 
   static std::vector<std::string> lines_of(const plat::LineWriter& w) {
     return utf8_lines(w.bytes());
+  }
+
+  // Item it of variant k holds (it + 1) x 10 + k / 10 and sum q of variant k and surcharge
+  // variant l 1000 (l + 1) + 100 k + q, so a value taken from the wrong place shows; buoyancy is
+  // stored negated as the stage stores it.
+  static void fill_row(eng::shousa_row_rec& row) {
+    using namespace eng;
+    for (int it = 0; it < kShousaItemMax; ++it)
+      for (int k = 0; k < kPsfVarMax; ++k)
+        row.items[it][k] = (it + 1) * 10 + k / 10.0;
+    for (int k = 0; k < kPsfVarMax; ++k) {
+      row.items[item::wf][k] = -row.items[item::wf][k];
+      row.items[item::wf_m][k] = -row.items[item::wf_m][k];
+      for (int l = 0; l < kSurVarMax; ++l)
+        for (int q = 0; q < kShousaSumMax; ++q)
+          row.sums[q][k][l] = 1000.0 * (l + 1) + 100.0 * k + q;
+    }
+  }
+
+  // Compares a written file with its golden copy in tests/engine/checks/golden/; with
+  // QLV_UPDATE_GOLDEN=1 (tools/update_golden.sh) the copy is written instead.
+  static void expect_golden(const std::string& name, const std::string& bytes) {
+    const std::filesystem::path path =
+        std::filesystem::path(QLV_SOURCE_DIR) / "tests/engine/checks/golden" / name;
+    const char* update = std::getenv("QLV_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+      std::filesystem::create_directories(path.parent_path());
+      std::ofstream(path, std::ios::binary) << bytes;
+      return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "no golden copy " << path;
+    std::stringstream golden;
+    golden << in.rdbuf();
+    EXPECT_EQ(utf8_lines(bytes), utf8_lines(golden.str())) << name;
+    EXPECT_EQ(bytes, golden.str()) << name << ": line ends or bytes differ";
   }
 };
 

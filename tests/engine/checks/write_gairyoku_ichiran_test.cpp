@@ -14,21 +14,6 @@ using namespace eng;
 
 class GairyokuIchiranTest : public CheckReportTest {
 protected:
-  // Item it of variant k holds (it + 1) x 10 + k / 10, so a value taken from the wrong item or
-  // variant shows; buoyancy is stored negated as the stage stores it.
-  static void fill_row(shousa_row_rec& row) {
-    for (int it = 0; it < kShousaItemMax; ++it)
-      for (int k = 0; k < kPsfVarMax; ++k)
-        row.items[it][k] = (it + 1) * 10 + k / 10.0;
-    for (int k = 0; k < kPsfVarMax; ++k) {
-      row.items[item::wf][k] = -row.items[item::wf][k];
-      row.items[item::wf_m][k] = -row.items[item::wf_m][k];
-      for (int l = 0; l < kSurVarMax; ++l)
-        for (int q = 0; q < kShousaSumMax; ++q)
-          row.sums[q][k][l] = 1000.0 * (l + 1) + 100.0 * k + q;
-    }
-  }
-
   std::vector<std::string> table(int f, int m, int row_no, int state, int sur_var) {
     plat::LineWriter w;
     write_gairyoku_ichiran(w, f, m, row_no, state, sur_var, 1,
