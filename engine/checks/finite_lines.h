@@ -1,5 +1,5 @@
-// Lines of the check reports and CSV files: UTF-8 formats filled in CP932 (sjf), every number
-// passed through require_finite first, so no file of the checks ever holds "nan" or "inf".
+// Lines of the check reports and CSV files: the TextLines of the fixed-format lists with every
+// number passed through require_finite first, so no file of the checks ever holds "nan" or "inf".
 #pragma once
 
 #include <string>
@@ -14,7 +14,7 @@ namespace eng {
 class FiniteLines {
 public:
   // what: the name of the quantity in the stop message (UTF-8).
-  FiniteLines(plat::LineWriter& w, std::string what) : w_(w), what_(std::move(what)) {}
+  FiniteLines(plat::LineWriter& w, std::string what) : w_(w), t_(w), what_(std::move(what)) {}
 
   template <class... A> std::string text(const char* utf8_format, A... args) {
     (check(args), ...);
@@ -22,13 +22,10 @@ public:
   }
   // Continues the open line; end() closes it.
   template <class... A> void put(const char* utf8_format, A... args) {
-    cur_ += text(utf8_format, args...);
+    t_.put_raw(text(utf8_format, args...));
   }
-  void put_raw(const std::string& cp932) { cur_ += cp932; }
-  void end() {
-    w_.raw(cur_);
-    cur_.clear();
-  }
+  void put_raw(const std::string& cp932) { t_.put_raw(cp932); }
+  void end() { t_.end(); }
   template <class... A> void line(const char* utf8_format, A... args) {
     put(utf8_format, args...);
     end();
@@ -42,8 +39,8 @@ private:
   }
 
   plat::LineWriter& w_;
+  TextLines t_;
   std::string what_;
-  std::string cur_;
 };
 
 } // namespace eng

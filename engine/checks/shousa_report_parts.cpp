@@ -9,13 +9,13 @@
 
 namespace eng {
 
-bool case_active(int row, int state) {
+bool case_on(int row, int state) {
   return g.case_sw[3 * row + state] == 1;
 }
 
 bool state_has_case(int state) {
   for (int r = 0; r < kTideUsed; ++r)
-    if (case_active(r, state))
+    if (case_on(r, state))
       return true;
   return false;
 }

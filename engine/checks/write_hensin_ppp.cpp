@@ -185,7 +185,7 @@ int write_hensin_ppp() {
     first_state = false;
     bool first_block = true;
     for (int r = 0; r < kTideUsed; ++r) {
-      if (!case_active(r, p))
+      if (!case_on(r, p))
         continue;
       const int c = 3 * r + p;
       const int rows = within(shiji_tbl[c].row_cnt, kSurVarMax);

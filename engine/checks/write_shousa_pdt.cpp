@@ -171,7 +171,7 @@ int write_shousa_pf_body(plat::LineWriter& file) {
       continue;
     bool state_due = true;
     for (int r = 0; r < kTideUsed; ++r) {
-      if (!case_active(r, p))
+      if (!case_on(r, p))
         continue;
       const int c = 3 * r + p;
       const int nsur = stab_sur_count(c);
@@ -296,7 +296,7 @@ int write_shousa_sf_pdt() {
       continue;
     int due = 1;
     for (int r = 0; r < kTideUsed; ++r) {
-      if (!case_active(r, p))
+      if (!case_on(r, p))
         continue;
       const int c = 3 * r + p;
       const int sur_count = stab_sur_count(c);

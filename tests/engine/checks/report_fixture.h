@@ -13,15 +13,28 @@
 #include "engine/actions/calc_gairyoku.h"
 #include "platform/cp932.h"
 #include "tests/engine/checks/checks_fixture.h"
+#include "tests/engine/support/result_fixture.h"
 #include "tests/support/report_reader.h"
 
 namespace qlv_test {
 
 class CheckReportTest : public ChecksTest {
 protected:
+  // Report numbers as their entries, the run stamp of the result fixture, two tide rows
+  // (L.W.L. +0.000, H.W.L. +1.500) and two study points a (+2.500) and b (-4.000).
   void SetUp() override {
     ChecksTest::SetUp();
     std::memset(eng::gairyoku_tbl, 0, sizeof eng::gairyoku_tbl);
+    for (int i = 0; i < eng::kPdtNoMax; ++i)
+      eng::g.pdt_no[i] = i;
+    set_text(eng::g.shori_file, "岸壁検討-01");
+    set_run_stamp();
+    set_text(eng::g.case_tide_nm[0], "L.W.L.");
+    set_text(eng::g.case_tide_nm[1], "H.W.L.");
+    eng::g.case_tide[0] = 0.0;
+    eng::g.case_tide[1] = 1.5;
+    point(0, 0.0, 2.5);
+    point(1, 0.0, -4.0);
   }
   void TearDown() override {
     std::memset(eng::gairyoku_tbl, 0, sizeof eng::gairyoku_tbl);

@@ -11,7 +11,6 @@
 #include "platform/numtext.h"
 #include "platform/text_file.h"
 #include "tests/engine/checks/report_fixture.h"
-#include "tests/engine/support/result_fixture.h"
 
 namespace qlv_test {
 namespace {
@@ -32,14 +31,6 @@ std::vector<std::string> cells(const std::string& line) {
 
 class KekaCsvTest : public CheckReportTest {
 protected:
-  void SetUp() override {
-    CheckReportTest::SetUp();
-    set_text(g.case_tide_nm[0], "L.W.L.");
-    g.case_tide[0] = 0.0;
-    point(0, 0.0, 2.5);
-    point(1, 0.0, -4.0);
-  }
-
   // Case c with both points filled; point a is an upper point without a base width.
   static void fill_case(int state) {
     activate(0, state);

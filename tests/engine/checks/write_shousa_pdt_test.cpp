@@ -11,7 +11,6 @@
 #include "engine/checks/write_shousa_pdt.h"
 #include "platform/text_file.h"
 #include "tests/engine/checks/report_fixture.h"
-#include "tests/engine/support/result_fixture.h"
 
 namespace qlv_test {
 namespace {
@@ -22,17 +21,7 @@ class ShousaReportTest : public CheckReportTest {
 protected:
   void SetUp() override {
     CheckReportTest::SetUp();
-    for (int i = 0; i < kPdtNoMax; ++i)
-      g.pdt_no[i] = i;
-    set_text(g.shori_file, "岸壁検討-01");
-    set_run_stamp();
-    set_text(g.case_tide_nm[0], "L.W.L.");
-    set_text(g.case_tide_nm[1], "H.W.L.");
-    g.case_tide[0] = 0.0;
-    g.case_tide[1] = 1.5;
     g.kijun = 1;
-    point(0, 0.0, 2.5);
-    point(1, 0.0, -4.0);
   }
   void TearDown() override {
     for (auto& r : jskajyu_tbl) {
