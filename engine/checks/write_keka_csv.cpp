@@ -38,6 +38,20 @@ bool close_file(const plat::LineWriter& w, const char* name, const char* failure
   return false;
 }
 
+// The load columns of a force row (m 0) or a moment row (m 1, each item's moment beside it):
+// the horizontal loads, their sum and the action, then the vertical loads and their sum.
+void load_cells(FiniteLines& t, const shousa_row_rec& row, int k, int l, int m) {
+  const auto it = [&](int i) { return row.items[i + m][k]; };
+  const auto s = [&](int q) { return row.sums[q][k][l]; };
+  // Without the surcharge variant the surcharge is no load, whatever the table holds.
+  const double jkh = l == 0 ? 0.0 : it(item::jkh), jkv = l == 0 ? 0.0 : it(item::jkv);
+  t.put(",%f,%f,%f,%f,%f,%f,%f,%f,%f,", it(item::ph), it(item::pw), it(item::wh), it(item::pdw),
+        it(item::pn), jkh, it(item::tgh), s(m == 0 ? sum::h : sum::mh),
+        s(m == 0 ? sum::s : sum::ms));
+  t.put(",%f,%f,%f,%f,%f,%f,%f,", it(item::pv), it(item::wv), it(item::wf), it(item::pu), jkv,
+        it(item::tgv), s(m == 0 ? sum::v : sum::mv));
+}
+
 } // namespace
 
 int write_gairyoku_force_row(plat::LineWriter& file, int /*c*/, int j, int k, int l,
@@ -45,16 +59,10 @@ int write_gairyoku_force_row(plat::LineWriter& file, int /*c*/, int j, int k, in
   if (k == 2)
     return 1;
   FiniteLines t(file, kWhat);
-  const auto it = [&](int i) { return row.items[i][k]; };
-  const auto s = [&](int q) { return row.sums[q][k][l]; };
-  // Without the surcharge variant the surcharge is no load, whatever the table holds.
-  const double jkh = l == 0 ? 0.0 : it(item::jkh), jkv = l == 0 ? 0.0 : it(item::jkv);
   t.put(",,");
   point_label(t, j);
-  t.put(",%f,%f,%f,%f,%f,%f,%f,%f,%f,", it(item::ph), it(item::pw), it(item::wh), it(item::pdw),
-        it(item::pn), jkh, it(item::tgh), s(sum::h), s(sum::s));
-  t.put(",%f,%f,%f,%f,%f,%f,%f,%f,", it(item::pv), it(item::wv), it(item::wf), it(item::pu), jkv,
-        it(item::tgv), s(sum::v), s(sum::r));
+  load_cells(t, row, k, l, 0);
+  t.put("%f,", row.sums[sum::r][k][l]);
   if (k == 3 || k == 4)
     t.line(",---,----");
   else if (chk.fs_judge[k][l] == 2)
@@ -69,16 +77,11 @@ int write_gairyoku_moment_row(plat::LineWriter& file, int /*c*/, int j, int k, i
   if (k == 1)
     return 1;
   FiniteLines t(file, kWhat);
-  const auto it = [&](int i) { return row.items[i][k]; };
-  const auto s = [&](int q) { return row.sums[q][k][l]; };
-  const double jkh = l == 0 ? 0.0 : it(item::jkh_m), jkv = l == 0 ? 0.0 : it(item::jkv_m);
   t.put(",,");
   if (k == 2)
     point_label(t, j);
-  t.put(",%f,%f,%f,%f,%f,%f,%f,%f,%f,", it(item::ph_m), it(item::pw_m), it(item::wh_m),
-        it(item::pdw_m), it(item::pn_m), jkh, it(item::tgh_m), s(sum::mh), s(sum::ms));
-  t.put(",%f,%f,%f,%f,%f,%f,%f,,,", it(item::pv_m), it(item::wv_m), it(item::wf_m), it(item::pu_m),
-        jkv, it(item::tgv_m), s(sum::mv));
+  load_cells(t, row, k, l, 1);
+  t.put(",,");
   if (k == 3 || k == 4 || chk.fo_judge[k][l] == 2)
     t.put(",----,,");
   else
