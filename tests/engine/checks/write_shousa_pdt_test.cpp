@@ -112,6 +112,8 @@ TEST_F(ShousaReportTest, PartialFactorHeadingsJudgementsAndNames) {
   plat::LineWriter w;
   write_shousa_pf_body(w);
   const std::vector<std::string> lines = lines_of(w);
+  // 20 + 2 seismic rows + 2 state heading + 2 case heading, no other forces.
+  EXPECT_EQ(lines[0], "$R  26");
   // The first state heading takes "$0", a later one "$1".
   EXPECT_EQ(lines[1], "$M1 レベル1地震動に関する変動状態");
   EXPECT_EQ(lines[2], "$0  1行.PFM");
