@@ -1,9 +1,23 @@
-// Eccentric-load report part.
+// Eccentric-load report part: the engine's half of the eccentric inclined load report, which the
+// main program completes with the slip-circle results at the marker lines.
 #pragma once
+
+#include <string>
+
+#include "engine/checks/result_tables.h"
+#include "platform/text_file.h"
 
 namespace eng {
 
-// Writes "%02dHENSIN.PPP" (entry 15), completed later by the main program.
-void write_hensin_ppp();
+// Writes "%02dHENSIN.PPP" (entry 15). Returns 0, or 1 when the file could not be written (after
+// a message; the run goes on).
+int write_hensin_ppp();
+
+// The base-reaction section of the safety-factor method from one record. Returns 0.
+int write_hensin_reaction(plat::LineWriter& file, const hsk_reaction_rec& record);
+
+// "## HSK END   %2d%1d": the marker of case c and surcharge variant k. The main program puts the
+// slip-circle result of that case and variant in its place.
+std::string hsk_end_marker(int c, int k);
 
 } // namespace eng

@@ -93,6 +93,8 @@ TEST(GoldenComparison, NormalisesOnlyTheRunDateAndTime) {
        title + "  YY  MM  DD  hh  mm  ss        " + name + "\r\n$E\r\n"},
       {"report file name in any case", "program/08jijyu.pdt",
        "t\r\n  25   1   2   3   4   5  x\r\n", "t\r\n  YY  MM  DD  hh  mm  ss  x\r\n"},
+      {"report part completed by the main program", "program/15HENSIN.PPP",
+       "t\r\n  26  12  13   8  14  21  x\r\n", "t\r\n  YY  MM  DD  hh  mm  ss  x\r\n"},
       {"a line 2 that is no stamp stays", "program/00CHKLST.PDT",
        "t\r\n  26  12  1x   8  14  21\r\n", "t\r\n  26  12  1x   8  14  21\r\n"},
       {"line 3 stays", "program/08JIJYU.PDT", "t\r\nx\r\n  26  12  13   8  14  21\r\n",

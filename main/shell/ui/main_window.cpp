@@ -115,7 +115,7 @@ const std::vector<MenuDef>& MenuTable() {
 // The menu items whose command this window already carries out.
 bool CommandBuilt(const std::string& name) {
   return name == "end" || name == "ver" || name == "mnuHelpUpdate" || name == "mnuHelpNewver" ||
-         name.rfind("inp_menu(", 0) == 0;
+         name == "mnuDispResultP" || name.rfind("inp_menu(", 0) == 0;
 }
 
 constexpr std::array<const char*, 8> kPageCaptions = {"設計条件", "地盤条件", "他外力", "引波条件",
@@ -189,6 +189,7 @@ void Form1::BuildMenus() {
   connect(Item("ver"), &QAction::triggered, this, [this] { VerClick(); });
   connect(Item("mnuHelpNewver"), &QAction::triggered, this, [this] { sh_.MnuHelpNewver(*this); });
   connect(Item("mnuHelpUpdate"), &QAction::triggered, this, [this] { MnuHelpUpdateClick(); });
+  connect(Item("mnuDispResultP"), &QAction::triggered, this, [this] { sh_.MnuDispResultP(); });
   for (int k = 0; k < 8; ++k)
     connect(Item(("inp_menu(" + std::to_string(k) + ")").c_str()), &QAction::triggered, this,
             [this, k] { opt_menu_[k]->click(); });

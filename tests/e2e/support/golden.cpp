@@ -116,7 +116,8 @@ std::string first_difference(const std::string& name, std::string_view golden,
 std::string normalise_output(std::string_view name, std::string_view bytes) {
   std::string out(bytes);
   const std::string_view base = name.substr(name.rfind('/') + 1);
-  if (ends_with_nocase(base, ".PDT"))
+  // A report part (.PPP) carries the report's header line too.
+  if (ends_with_nocase(base, ".PDT") || ends_with_nocase(base, ".PPP"))
     normalise_pdt_header(out);
   else if (ends_with_nocase(base, "VNQHSK.DAT") && base.size() == 10)
     normalise_hsk_header(out);

@@ -241,6 +241,14 @@ TEST_F(MainWindowTest, UpdaterCode3FromTheHelpMenuEndsWithoutWritingSettings) {
   EXPECT_FALSE(fs::exists(dir_.path() / "SHDTPATH"));
 }
 
+TEST_F(MainWindowTest, PassiveResultCommandOpensTheResultTableOfTheProgramFolder) {
+  Put("KNTLVROT.DAT"); // the item is shown with inclined study planes and passive resistance
+  Open();
+  item("mnuDispResultP")->trigger();
+  EXPECT_EQ(shell_.opened, std::vector<std::string>{(dir_.path() / "検討点毎の結果.CSV").string()});
+  EXPECT_TRUE(msg_.entries.empty());
+}
+
 TEST_F(MainWindowTest, VersionBox) {
   qlv_test::qt_app();
   plat::RecordingShell shell;
