@@ -28,8 +28,8 @@ class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override { qlv_test::qt_app(); }
   void Open() {
-    sh_ = std::make_unique<qlv::MainShell>(dir_.path(),
-                                           qlv::ShellPorts{settings_, children_, shell_, msg_});
+    sh_ = std::make_unique<qlv::MainShell>(
+        dir_.path(), qlv::ShellPorts{settings_, children_, shell_, msg_, dialogs_});
     ASSERT_EQ(sh_->Main(lock_), qlv::StartDecision::ShowWindow);
     w_ = std::make_unique<qlv::Form1>(*sh_);
     w_->Load();
@@ -51,6 +51,7 @@ protected:
   plat::RecordingShell shell_;
   qlv::MessageRecorder msg_;
   plat::FakeInstanceLock lock_;
+  plat::FakeFileDialogs dialogs_;
   std::unique_ptr<qlv::MainShell> sh_;
   std::unique_ptr<qlv::Form1> w_;
 };
@@ -125,10 +126,11 @@ TEST_F(MainWindowTest, EveryMenuItemWithItsCaption) {
   for (const char* sep : {"mnuRecentFile(0)", "mnuFileRecentClear(0)", "mnuDispResultKh_Sepa"})
     EXPECT_TRUE(item(sep)->isSeparator()) << sep;
   // What this window carries out is enabled; the rest waits for its command.
-  for (const char* on :
-       {"end", "ver", "mnuHelpUpdate", "mnuHelpNewver", "inp_menu(5)", "zentai", "kakudai1"})
+  for (const char* on : {"end", "ver", "mnuHelpUpdate", "mnuHelpNewver", "inp_menu(5)", "zentai",
+                         "kakudai1", "new", "open", "mnuFileOpenVNBBLK", "save", "add_save"})
     EXPECT_TRUE(item(on)->isEnabled()) << on;
-  for (const char* off : {"new", "open", "mnuCalCal", "kekka", "help", "mnuHelpRevrec"})
+  for (const char* off :
+       {"mnuFileBlkXY", "printout", "mnuCalCal", "kekka", "help", "mnuHelpRevrec"})
     EXPECT_FALSE(item(off)->isEnabled()) << off;
 
   // Toolbar: twelve entries, separators at 4, 7, 11, the view buttons checkable.
@@ -218,6 +220,7 @@ TEST_F(MainWindowTest, CloseAsksTheSavePromptAndStoresTheSettings) {
     Open();
     sh_->prj().JknFileTitle = "changed";
     msg_.answers = {c.answer};
+    dialogs_.answers = {(dir_.path() / "saved.tj2").string()}; // Yes saves the untitled set
     EXPECT_EQ(w_->close(), c.closes);
     EXPECT_EQ(w_->isVisible(), !c.closes);
     EXPECT_EQ(fs::exists(dir_.path() / "SHDTPATH"), c.closes);
