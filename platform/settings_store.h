@@ -16,6 +16,8 @@ public:
                                          const std::string& key) const = 0;
   virtual void Set(const std::string& section, const std::string& key,
                    const std::string& value) = 0;
+  // Deletes every key of the section.
+  virtual void RemoveSection(const std::string& section) = 0;
 };
 
 // Test double kept in memory.
@@ -30,6 +32,9 @@ public:
   }
   void Set(const std::string& section, const std::string& key, const std::string& value) override {
     values[{section, key}] = value;
+  }
+  void RemoveSection(const std::string& section) override {
+    std::erase_if(values, [&](const auto& kv) { return kv.first.first == section; });
   }
   std::map<std::pair<std::string, std::string>, std::string> values;
 };

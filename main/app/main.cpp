@@ -6,6 +6,7 @@
 #include "main/shell/main_shell.h"
 #include "main/shell/shell_texts.h"
 #include "main/shell/ui/main_window.h"
+#include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_ports.h"
 
 int main(int argc, char** argv) {
@@ -16,13 +17,15 @@ int main(int argc, char** argv) {
   plat::QtSettingsStore settings(std::string(qlv::kSettingsKey));
   plat::QtChildPrograms children;
   plat::QtDesktopShell shell;
+  plat::QtFileDialogs dialogs;
   plat::QtInstanceLock lock(work_dir / qlv::kLockFileName);
 
-  qlv::MainShell sh(work_dir, {settings, children, shell, msg});
+  qlv::MainShell sh(work_dir, {settings, children, shell, msg, dialogs});
   if (sh.Main(lock) != qlv::StartDecision::ShowWindow)
     return 0;
   qlv::Form1 window(sh);
   msg.set_owner(&window);
+  dialogs.set_owner(&window);
   window.Load();
   window.show();
   return app.exec();

@@ -18,10 +18,15 @@ bool is_true_text(const std::string& s) {
   return lower == "true";
 }
 
+InputPage no_page;
+CanvasEditors no_editors;
+
 } // namespace
 
 MainShell::MainShell(std::filesystem::path work_dir, ShellPorts ports_in)
-    : ports(ports_in), work_dir_(std::move(work_dir)), prj_(std::make_unique<Project>()) {
+    : ports(ports_in), editors(&no_editors), work_dir_(std::move(work_dir)),
+      prj_(std::make_unique<Project>()) {
+  pages.fill(&no_page);
   prj_->WorkDir = work_dir_.string();
 }
 
@@ -50,7 +55,8 @@ void MainShell::FormLoad(MainWindowView& view) {
   ed.PicH = kPicHInit;
   p.WorkDir = work_dir_.string();
   view.SizeAndCentre(kMainWindowWidthPx, kMainWindowHeightPx);
-  recent_files = GetRecentFiles(ports.settings);
+  GetRecentFiles(recent, ports.settings);
+  view.ShowRecentFiles(recent);
   view.PlacePages();
   p.AppCaption = kAppCaptionPrefix + app.SysVer;
   view.SetCaption(p.AppCaption);
@@ -63,8 +69,8 @@ void MainShell::FormLoad(MainWindowView& view) {
   // its paths stay empty, so no export or trial table of that file passes for this one's.
   p.PrjPath.clear();
   p.SidePath.clear();
-  if (HasRecentFile(recent_files)) {
-    p.LastDlgPath = recent_files[0];
+  if (HasRecentFile(recent)) {
+    p.LastDlgPath = recent.caption[1];
     const size_t sep = p.LastDlgPath.find_last_of("/\\");
     p.PrjDlgDir = sep == std::string::npos ? std::string() : p.LastDlgPath.substr(0, sep + 1);
     dlg1_file_name = kUntitled;
@@ -82,8 +88,8 @@ void MainShell::FormLoad(MainWindowView& view) {
   view.SetUpdaterItemsShown(app.UpdaterPresent);
 }
 
-bool MainShell::QueryUnload() {
-  return ConfirmSaveChanges(*this) != MsgAnswer::Cancel;
+bool MainShell::QueryUnload(MainWindowView& view) {
+  return ConfirmSaveChanges(*this, view) != kCancelled;
 }
 
 void MainShell::FormUnload() {
@@ -102,7 +108,7 @@ void MainShell::MnuHelpNewver(MainWindowView& view) {
 
 bool MainShell::MnuHelpUpdate(MainWindowView& view) {
   // Code 3 ends the program without the save prompt, so the prompt comes first.
-  if (ConfirmSaveChanges(*this) == MsgAnswer::Cancel)
+  if (ConfirmSaveChanges(*this, view) == kCancelled)
     return false;
   const ChildResult r =
       RunChildProgram({kUpdaterCommand, {kUpdaterUpdateArg}}, {ChildEndRule::AnyCode, 0, false},

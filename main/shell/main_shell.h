@@ -3,6 +3,7 @@
 // The application object owns one MainShell; the Qt main window forwards its events to it.
 #pragma once
 
+#include <array>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -15,8 +16,11 @@
 #include "main/shell/app_state.h"
 #include "main/shell/layout.h"
 #include "main/shell/main_window_view.h"
+#include "main/shell/page_switch.h"
+#include "main/shell/recent_files.h"
 #include "platform/child_programs.h"
 #include "platform/desktop_shell.h"
+#include "platform/file_dialogs.h"
 #include "platform/instance_lock.h"
 #include "platform/settings_store.h"
 
@@ -27,6 +31,7 @@ struct ShellPorts {
   plat::ChildPrograms& children;
   plat::DesktopShell& shell;
   UserMessages& msg;
+  plat::FileDialogs& dialogs;
 };
 
 enum class StartDecision {
@@ -46,8 +51,8 @@ public:
   // Load of the main window, in the order of the original start-up.
   void FormLoad(MainWindowView& view);
   void FormActivate(MainWindowView& view) { view.RepaintCanvas(); }
-  // The save prompt: false when the user chose Cancel and the window stays open.
-  bool QueryUnload();
+  // The save prompt: false when the user cancelled and the window stays open.
+  bool QueryUnload(MainWindowView& view);
   // Writes "SHDTPATH" and "VerCheckFlag".
   void FormUnload();
 
@@ -70,10 +75,13 @@ public:
   AppState app;
   EditorState ed;
   MainLayout layout;
-  std::vector<std::string> recent_files; // "RecentFile1".. in order, read at load
-  std::string dlg1_file_name;            // file name the project dialogs start with
-  MarkerFiles markers;                   // marker files of the program folder, tested at load
+  RecentFilesMenu recent;
+  std::string dlg1_file_name; // file name the project dialogs start with
+  MarkerFiles markers;        // marker files of the program folder, tested at load
   ShellPorts ports;
+  // The input pages and the canvas editors; until their controls exist they do nothing.
+  std::array<InputPage*, 8> pages;
+  CanvasEditors* editors;
 
 private:
   std::filesystem::path work_dir_;

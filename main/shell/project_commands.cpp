@@ -1,53 +1,367 @@
 #include "main/shell/project_commands.h"
 
+#include <algorithm>
 #include <system_error>
+#include <vector>
 
+#include "main/project/blk_import.h"
+#include "main/project/load_project.h"
 #include "main/project/project_defaults.h"
 #include "main/project/save_project.h"
+#include "main/project/strtool.h"
+#include "main/section/section_draw.h"
+#include "main/section/view_state.h"
 #include "main/shell/main_shell.h"
+#include "main/shell/page_switch.h"
+#include "main/shell/recent_files.h"
 #include "main/shell/shell_texts.h"
+#include "platform/file_lookup.h"
 
 namespace qlv {
+namespace fs = std::filesystem;
 namespace {
 
-constexpr int kRecentFileCnt = 5;
+// A path of this many CP932 bytes or more cannot be a project path.
+constexpr int kPathByteLimit = 255;
+
+// The four files of the initial-values project, tested in this order.
+constexpr const char* kInitialFiles[] = {"初期値.TJ2", "初期値.TD2", "初期値.TB2", "初期値.TK2"};
+
+// Results and reports of a calculation. Beyond the list of the original program: the earth
+// pressure figure of the back face and the passive-resistance table, which the result command
+// would otherwise show for another data set.
+constexpr const char* kResultPatterns[] = {
+    "*.PDT",         "VNQ*.PDT",     "B*.PFM",       "F*.PFM",
+    "M_*.PFM",       "M_*.PZK",      "CHKLST*.PFM",  "CHKCNT.TMP",
+    "CHKLIST.TMP",   "LOMVEX1.PZK",  "VNQRES.DAT",   "VNQHSK.DAT",
+    "VNQSBL.DAT",    "VNQMTM.DAT",   "TR_RES.CSV",   "ANKT.DAT",
+    "*SKJKN.PZA",    "*SKJKNS.PZA",  "*DOATSU.PZA",  "*JSKAJY.PZA",
+    "*ZANSUI.PZA",   "*HAATSU.PZA",  "*JIJYU.PZA",   "*FURYOKUA.PZA",
+    "*FURYOKUB.PZA", "*DOSUI.PZA",   "*SHIJI.PZA",   "*KEKA.PZA",
+    "*KEKB.PZA",     "*SUBERIL.PZA", "*HSKKJ.PZA",   "*SNAKA.PZA",
+    "*TRIALG.PZA",   "VNQKHBSP.DAT", "*URAGOME.PZA", "検討点毎の結果.CSV"};
+
+constexpr const char* kSavePromptText = "現在開いているデータが保存されていません。保存しますか？";
+constexpr const char* kSavePromptCaption = "保存確認";
+constexpr const char* kTooLongHead =
+    "ファイル名(フォルダ名含む)が255文字を超えます。\r\nフォルダ階層が深いことが原因として考えられ"
+    "ます。\r\n\r\n";
+constexpr const char* kStop = "\r\n処理を中止します";
+
+bool EndsWithNocase(const std::string& s, std::string_view ext) {
+  if (s.size() < ext.size())
+    return false;
+  return std::equal(ext.begin(), ext.end(), s.end() - static_cast<std::ptrdiff_t>(ext.size()),
+                    [](char a, char b) {
+                      auto up = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; };
+                      return up(a) == up(b);
+                    });
+}
+
+// The names a save may change, kept to be put back when the save fails.
+struct Names {
+  std::string PrjPath, SidePath, PrjTitle, SideTitle, LastDlgPath, PrjDlgDir, JknFileTitle;
+};
+
+Names TakeNames(const Project& p) {
+  return {p.PrjPath,     p.SidePath,  p.PrjTitle,    p.SideTitle,
+          p.LastDlgPath, p.PrjDlgDir, p.JknFileTitle};
+}
+
+void PutNames(Project& p, const Names& n) {
+  p.PrjPath = n.PrjPath;
+  p.SidePath = n.SidePath;
+  p.PrjTitle = n.PrjTitle;
+  p.SideTitle = n.SideTitle;
+  p.LastDlgPath = n.LastDlgPath;
+  p.PrjDlgDir = n.PrjDlgDir;
+  p.JknFileTitle = n.JknFileTitle;
+}
+
+bool Untitled(const Project& prj) {
+  return prj.PrjTitle == kUntitled;
+}
+
+// A snapshot always holds the automatic crest level the canvas shows.
+bool WriteSnapshot(MainShell& sh, const char* ext) {
+  ApplyAutoCrest(sh.prj());
+  return SaveProjectFiles(sh.prj(), ext, kSaveWorkDir, sh.ports.msg);
+}
+
+// Saves the four project files, under new_path when it is given (its names taken first), and
+// then the "ORG" snapshot. False when a file could not be written: the names are put back and no
+// snapshot is written, so the data still count as unsaved. new_path becomes the conditions file
+// as written, whose extension the writer spells.
+bool SaveUnder(MainShell& sh, std::string& new_path) {
+  Project& prj = sh.prj();
+  const Names old = TakeNames(prj);
+  if (!new_path.empty()) {
+    SetProjectNames(prj, new_path);
+    prj.JknFileTitle = prj.PrjTitle;
+  }
+  ApplyAutoCrest(prj);
+  if (!SaveProjectFiles(prj, prj.PrjPath, kSaveProject, sh.ports.msg)) {
+    PutNames(prj, old);
+    return false;
+  }
+  if (!new_path.empty()) {
+    const fs::path written(prj.PrjPath + ".TJ2");
+    new_path = plat::find_nocase(written.parent_path(), written.filename().string()).string();
+    prj.LastDlgPath = new_path;
+  }
+  WriteSnapshot(sh, "ORG");
+  return true;
+}
+
+plat::FileDialogRequest OpenRequest(const Project& prj) {
+  plat::FileDialogRequest r;
+  r.initial_dir = prj.PrjDlgDir;
+  r.filters = {{"Harvolt2007 or システム２", {"*.tj2"}}, {"Harvoltシステム", {"*.tjk"}}};
+  r.must_exist = true;
+  return r;
+}
+
+plat::FileDialogRequest SaveAsRequest(const Project& prj) {
+  plat::FileDialogRequest r;
+  r.save = true;
+  r.initial_dir = prj.PrjDlgDir;
+  r.initial_name = prj.PrjTitle;
+  r.filters = {{"Harvolt2007 or システム２", {"*.tj2"}}};
+  r.confirm_overwrite = true;
+  r.default_suffix = "tj2";
+  return r;
+}
+
+plat::FileDialogRequest ImportRequest(const Project& prj) {
+  plat::FileDialogRequest r;
+  r.initial_dir = prj.ImportDlgDir;
+  r.filters = {{"Moltrane2007 or システム２", {"*.cb2"}}, {"Moltraneシステム", {"*.cbk"}}};
+  r.must_exist = true;
+  return r;
+}
+
+// "*" matches any run of characters; letters compare without regard to ASCII case.
+bool MatchNocase(std::string_view pat, std::string_view name) {
+  auto up = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; };
+  size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+  while (n < name.size()) {
+    if (p < pat.size() && pat[p] == '*') {
+      star = p++;
+      mark = n;
+    } else if (p < pat.size() && up(pat[p]) == up(name[n])) {
+      ++p;
+      ++n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pat.size() && pat[p] == '*')
+    ++p;
+  return p == pat.size();
+}
 
 } // namespace
 
-void NewProject(MainShell& sh, MainWindowView& view, int mode) {
-  (void)mode; // only the start-up form (-1) exists so far
-  Project& prj = sh.prj();
-  ResetProjectData(prj);
-  prj.PrjTitle = kUntitled;
-  prj.SideTitle = kUntitled;
-  SaveProjectFiles(prj, "ORG", kSaveWorkDir, sh.ports.msg);
-  view.SetCaption(prj.AppCaption + " - " + kUntitled);
-  sh.ed.tab_no = 0;
-  view.ShowPage(0);
+void RenewCaption(const Project& prj, MainWindowView& view) {
+  view.SetCaption(prj.AppCaption + " - " + prj.PrjTitle);
 }
 
-MsgAnswer ConfirmSaveChanges(MainShell& sh) {
-  Project& prj = sh.prj();
-  SaveProjectFiles(prj, "EDT", kSaveWorkDir, sh.ports.msg);
-  if (!CompareCalcFiles(prj, "EDT", "ORG"))
-    return MsgAnswer::No;
-  return sh.ports.msg.Ask("現在開いているデータが保存されていません。保存しますか？", "保存確認",
-                          MsgButtons::YesNoCancel, MsgIcon::Question);
+std::string DataPathBase(const Project& prj) {
+  return Untitled(prj) ? prj.WorkDir + "/untitled" : prj.PrjPath;
 }
 
-std::vector<std::string> GetRecentFiles(const plat::SettingsStore& settings) {
-  std::vector<std::string> files;
-  for (int k = 1; k <= kRecentFileCnt; ++k) {
-    auto v = settings.Get(kRecentSection, "RecentFile" + std::to_string(k));
-    if (v && !v->empty())
-      files.push_back(*v);
+bool ProjectPathTooLong(const std::string& path) {
+  return ByteLen(path) >= kPathByteLimit;
+}
+
+void SetProjectNames(Project& prj, const std::string& path) {
+  if (path.empty()) {
+    prj.PrjTitle = kUntitled;
+    prj.SideTitle = prj.PrjTitle;
+    prj.PrjPath.clear();
+    prj.SidePath.clear();
+    return;
   }
-  return files;
+  // Only a real project extension goes: a name chosen without one keeps all its characters.
+  const bool ext = EndsWithNocase(path, ".tj2") || EndsWithNocase(path, ".tjk");
+  const std::string base = ext ? path.substr(0, path.size() - 4) : path;
+  prj.LastDlgPath = path;
+  prj.PrjPath = base;
+  prj.SidePath = base;
+  const size_t sep = base.find_last_of("/\\");
+  prj.PrjDlgDir = sep == std::string::npos ? std::string() : path.substr(0, sep + 1);
+  prj.PrjTitle = sep == std::string::npos ? base : base.substr(sep + 1);
+  prj.SideTitle = prj.PrjTitle;
 }
 
-bool HasRecentFile(const std::vector<std::string>& recent_files) {
+std::string ShowSaveAsDialog(MainShell& sh) {
+  std::optional<std::string> chosen = sh.ports.dialogs.Choose(SaveAsRequest(sh.prj()));
+  if (!chosen || chosen->empty())
+    return "";
+  std::string path = *chosen;
+  if (!EndsWithNocase(path, ".tj2"))
+    path += ".tj2";
+  if (ProjectPathTooLong(path)) {
+    sh.ports.msg.Show(std::string(kTooLongHead) + "フォルダ階層、ファイル名を確認して下さい。" +
+                          kStop,
+                      "名前を付けて保存", MsgIcon::None);
+    return "";
+  }
+  return path;
+}
+
+int ConfirmSaveChanges(MainShell& sh, MainWindowView& view) {
+  Project& prj = sh.prj();
+  StorePage(sh, -1);
+  WriteSnapshot(sh, "EDT");
+  if (!CompareCalcFiles(prj, "EDT", "ORG"))
+    return kGoOn;
+  const MsgAnswer a = sh.ports.msg.Ask(kSavePromptText, kSavePromptCaption, MsgButtons::YesNoCancel,
+                                       MsgIcon::Info, MsgAnswer::No);
+  if (a == MsgAnswer::Cancel)
+    return kCancelled;
+  if (a == MsgAnswer::No)
+    return kGoOn;
+  std::string path;
+  if (Untitled(prj)) {
+    path = ShowSaveAsDialog(sh);
+    if (path.empty())
+      return kCancelled;
+  }
+  if (!SaveUnder(sh, path))
+    return kCancelled;
+  if (!path.empty())
+    UpdateFileMenu(sh, view, path);
+  RenewCaption(prj, view);
+  return kGoOn;
+}
+
+OpenResult OpenProject(MainShell& sh, MainWindowView& view, const std::string& path_in,
+                       bool from_recent) {
+  Project& prj = sh.prj();
+  EditorState& es = sh.ed;
+  if (ConfirmSaveChanges(sh, view) == kCancelled)
+    return OpenResult::Cancelled;
+  std::string path = path_in;
+  if (!from_recent) {
+    std::optional<std::string> chosen = sh.ports.dialogs.Choose(OpenRequest(prj));
+    if (!chosen || chosen->empty())
+      return OpenResult::Cancelled;
+    path = *chosen;
+  }
+  if (ProjectPathTooLong(path)) {
+    sh.ports.msg.Show(std::string(kTooLongHead) +
+                          "ファイルをフォルダ階層の浅い場所に移動させ、再度試して下さい。" + kStop,
+                      "開く エラー", MsgIcon::None);
+    return OpenResult::Cancelled;
+  }
+  // The data, names and snapshot stay as they were unless the whole set was read.
+  if (!LoadProjectFiles(prj, path, sh.ports.msg))
+    return OpenResult::Failed;
+  SetProjectNames(prj, path);
+  WriteSnapshot(sh, "ORG");
+  RenewCaption(prj, view);
+
+  FitView(es, prj);
+  // The view values first, so that the scroll handlers see no movement.
+  es.ScrollX = 0;
+  es.ScrollY = 0;
+  view.SetScrollBars(0, 0);
+  es.bs_mode = 0;
+  view.ZoomEnded();
+  if (prj.LoadedPre2200 == 1)
+    prj.JknTopLv = es.DataYmax;
+  ReloadPages(sh, view, 4);
+  UpdateFileMenu(sh, view, path);
+  DeleteResultFiles(sh.WorkDir(), sh.ports.msg);
+  return OpenResult::Opened;
+}
+
+void NewProject(MainShell& sh, MainWindowView& view, int mode) {
+  Project& prj = sh.prj();
+  if (mode == 0 && ConfirmSaveChanges(sh, view) == kCancelled)
+    return;
+  SetProjectNames(prj, "");
+  ResetProjectData(prj);
+  const bool initial =
+      std::all_of(std::begin(kInitialFiles), std::end(kInitialFiles),
+                  [&](const char* n) { return plat::exists_nocase(sh.WorkDir(), n); });
+  if (initial) {
+    // A damaged initial-values set leaves the defaults. The set stays untitled and its path
+    // empty, so nothing of this data set is ever written beside the initial values.
+    LoadProjectFiles(prj, plat::find_nocase(sh.WorkDir(), kInitialFiles[0]).string(), sh.ports.msg);
+    prj.PrjPath.clear();
+  }
+  WriteSnapshot(sh, "ORG");
+  RenewCaption(prj, view);
+  ReloadPages(sh, view, 0);
+  DeleteResultFiles(sh.WorkDir(), sh.ports.msg);
+}
+
+void SaveProject(MainShell& sh, MainWindowView& view, int mode) {
+  Project& prj = sh.prj();
+  StorePage(sh, -1);
+  std::string path;
+  if (Untitled(prj) || mode == -1) {
+    path = ShowSaveAsDialog(sh);
+    if (path.empty())
+      return;
+  }
+  if (!SaveUnder(sh, path))
+    return;
+  RenewCaption(prj, view);
+  if (mode == -1)
+    UpdateFileMenu(sh, view, path);
+}
+
+void ImportBlocks(MainShell& sh, MainWindowView& view) {
+  Project& prj = sh.prj();
+  if (sh.ports.msg.Ask("Moltraneの壁体構成データを読み込みます\r\nこの操作を行うと現在のデータは"
+                       "初期化されます。よろしいですか？",
+                       "確認", MsgButtons::YesNo, MsgIcon::Warning) != MsgAnswer::Yes)
+    return;
+  if (ConfirmSaveChanges(sh, view) == kCancelled)
+    return;
+  std::optional<std::string> chosen = sh.ports.dialogs.Choose(ImportRequest(prj));
+  if (!chosen || chosen->empty())
+    return;
+  // The importer shows its own message and leaves the data as they were when it fails.
+  if (!ImportBreakwaterBlocks(prj, *chosen, sh.ports.msg))
+    return;
+  SetProjectNames(prj, "");
+  WriteSnapshot(sh, "ORG");
+  RenewCaption(prj, view);
+  ReloadPages(sh, view, 0);
+  DeleteResultFiles(sh.WorkDir(), sh.ports.msg);
+}
+
+void DeleteResultFiles(const fs::path& work_dir, UserMessages& msg, const FileRemover& remove) {
   std::error_code ec;
-  return !recent_files.empty() && std::filesystem::is_regular_file(recent_files[0], ec);
+  std::vector<fs::path> files;
+  for (fs::directory_iterator it(work_dir, ec), end; !ec && it != end; it.increment(ec))
+    if (!it->is_directory(ec))
+      files.push_back(it->path());
+  std::vector<std::string> kept;
+  for (const char* pattern : kResultPatterns) {
+    for (const fs::path& f : files) {
+      const std::string name = f.filename().string();
+      if (!MatchNocase(pattern, name) || std::find(kept.begin(), kept.end(), name) != kept.end() ||
+          !fs::exists(f, ec))
+        continue;
+      const bool gone = remove ? remove(f) : fs::remove(f, ec);
+      if (!gone)
+        kept.push_back(name);
+    }
+  }
+  if (kept.empty())
+    return;
+  std::string text = "次のファイルを削除できませんでした。";
+  for (const std::string& name : kept)
+    text += "\r\n " + name;
+  msg.Warning(text);
 }
 
 } // namespace qlv

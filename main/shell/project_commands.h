@@ -1,32 +1,70 @@
-// The project commands that the start-up and the shut-down call. The file commands and the
-// recent-files menu complete them; until then NewProject knows only the start-up form and the
-// save prompt has no save behind its Yes.
+// The File menu's project commands: new, open, save, save as and the block import, the save
+// prompt that guards unsaved input, the names and caption of the data set, and the removal of
+// the previous calculation's results.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "main/project/messages.h"
+#include "main/project/project.h"
 #include "main/shell/main_window_view.h"
-#include "platform/settings_store.h"
 
 namespace qlv {
 
 class MainShell;
 
-// mode -1, the start-up form: a new untitled project without a save question; writes the
-// "ORG" snapshot, sets the caption and shows page 0.
+// Answers of the save prompt.
+inline constexpr int kGoOn = 1;
+inline constexpr int kCancelled = 2;
+
+// How an open ended.
+enum class OpenResult { Opened, Cancelled, Failed };
+
+// Stores every page and writes the "EDT" snapshot; when it differs from "ORG" asks
+// "現在開いているデータが保存されていません。保存しますか？" (Yes, No, Cancel). Yes saves (an
+// untitled set under a name chosen in the save dialog). kCancelled for Cancel, a cancelled
+// dialog or a save that failed; kGoOn otherwise.
+int ConfirmSaveChanges(MainShell& sh, MainWindowView& view);
+
+// The names of the data set from a full project path (extension included); "" makes it
+// untitled and clears PrjPath and SidePath.
+void SetProjectNames(Project& prj, const std::string& path);
+
+// The save-as dialog: the path chosen, always ending in ".tj2", or "" when nothing may be saved
+// (cancelled, or a path of 255 bytes or more, which is refused with a message).
+std::string ShowSaveAsDialog(MainShell& sh);
+
+// Opens a data set: from the open dialog (from_recent false) or the given path. The data in
+// memory change only when the whole set was read.
+OpenResult OpenProject(MainShell& sh, MainWindowView& view, const std::string& path,
+                       bool from_recent);
+
+// mode 0: the menu command (after the save prompt); -1: the start-up (no prompt).
 void NewProject(MainShell& sh, MainWindowView& view, int mode);
 
-// Writes the "EDT" snapshot and, when it differs from "ORG", asks
-// "現在開いているデータが保存されていません。保存しますか？" (Yes, No, Cancel); No when nothing
-// changed.
-MsgAnswer ConfirmSaveChanges(MainShell& sh);
+// mode 0: overwrite (asks a name for an untitled set), -1: save as.
+void SaveProject(MainShell& sh, MainWindowView& view, int mode);
 
-// The recent files of the settings store, newest first, empty entries left out.
-std::vector<std::string> GetRecentFiles(const plat::SettingsStore& settings);
+// mnuFileOpenVNBBLK Click: the wall blocks of a breakwater block file as a new untitled set.
+void ImportBlocks(MainShell& sh, MainWindowView& view);
 
-// True when the first recent file names a file that exists.
-bool HasRecentFile(const std::vector<std::string>& recent_files);
+// Window caption: program caption, " - ", title.
+void RenewCaption(const Project& prj, MainWindowView& view);
+
+// Base of the per-data-set files of a calculation: the project path, or the program folder's
+// "untitled" while the set has no name.
+std::string DataPathBase(const Project& prj);
+
+// True when the path is too long for the project files: 255 bytes or more in CP932.
+bool ProjectPathTooLong(const std::string& path);
+
+// Removes the result and report files of the last calculation from the program folder (names
+// matched without regard to case). A file that cannot be removed is named in a message.
+// `remove` deletes one file and tells whether it is gone (the file system by default).
+using FileRemover = std::function<bool(const std::filesystem::path&)>;
+void DeleteResultFiles(const std::filesystem::path& work_dir, UserMessages& msg,
+                       const FileRemover& remove = {});
 
 } // namespace qlv

@@ -54,6 +54,11 @@ void QtSettingsStore::Set(const std::string& section, const std::string& key,
   settings_->sync();
 }
 
+void QtSettingsStore::RemoveSection(const std::string& section) {
+  settings_->remove(to_qstring(section));
+  settings_->sync();
+}
+
 QtChildPrograms::~QtChildPrograms() {
   // A child still running when the program ends is left to run on its own.
   for (auto& [h, p] : procs_) {

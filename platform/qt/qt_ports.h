@@ -42,6 +42,7 @@ public:
   explicit QtSettingsStore(const std::filesystem::path& ini_file);
   std::optional<std::string> Get(const std::string& section, const std::string& key) const override;
   void Set(const std::string& section, const std::string& key, const std::string& value) override;
+  void RemoveSection(const std::string& section) override;
 
 private:
   std::unique_ptr<QSettings> settings_;

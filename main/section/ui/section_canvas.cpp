@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "main/section/canvas_events.h"
 #include "main/section/section_draw.h"
 #include "main/section/view_state.h"
 #include "platform/qt/qt_canvas.h"
@@ -64,18 +65,23 @@ void SectionCanvas::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void SectionCanvas::mousePressEvent(QMouseEvent* e) {
-  if (es_.bs_mode != 1 && es_.bs_mode != 2)
-    return; // the page editors take the other clicks
-  if (e->button() == Qt::RightButton) {
-    es_.bs_mode = 0;
-    SetZoomPointer(false);
-    if (zoom_ended_)
-      zoom_ended_();
+  int button = 0;
+  switch (e->button()) {
+  case Qt::LeftButton:
+    button = kLeftButton;
+    break;
+  case Qt::RightButton:
+    button = kRightButton;
+    break;
+  case Qt::MiddleButton:
+    button = kMiddleButton;
+    break;
+  default:
     return;
   }
   const QPointF t = Twips(e);
-  if (ZoomClick(es_, prj_, static_cast<float>(t.x()), static_cast<float>(t.y())))
-    update();
+  if (mouse_down_)
+    mouse_down_(button, static_cast<float>(t.x()), static_cast<float>(t.y()));
 }
 
 } // namespace qlv

@@ -1,5 +1,5 @@
 // The cross-section canvas pic_gm: paints the section through PaintCanvas, reports the pointer
-// coordinates and carries out zoom clicks. It keeps no state of its own: the view lives in the
+// coordinates and hands every mouse press on. It keeps no state of its own: the view lives in the
 // EditorState.
 #pragma once
 
@@ -18,8 +18,8 @@ public:
 
   // Status panel 2 receives the pointer read-out.
   void SetPanel2(std::function<void(const std::string&)> show) { panel2_ = std::move(show); }
-  // Called when the right button ends the zoom state.
-  void SetZoomEnded(std::function<void()> ended) { zoom_ended_ = std::move(ended); }
+  // Receives every mouse press: button (1 left, 2 right, 4 middle) and position in twips.
+  void SetMouseDown(std::function<void(int, float, float)> down) { mouse_down_ = std::move(down); }
   // The zoom pointer while zooming, the default one otherwise.
   void SetZoomPointer(bool on);
 
@@ -32,7 +32,7 @@ private:
   const Project& prj_;
   EditorState& es_;
   std::function<void(const std::string&)> panel2_;
-  std::function<void()> zoom_ended_;
+  std::function<void(int, float, float)> mouse_down_;
 };
 
 // The magnifier pointer of the zoom state, drawn in code.

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +21,9 @@
 #include "main/section/ui/section_canvas.h"
 #include "main/section/view_state.h"
 #include "main/shell/layout.h"
+#include "main/shell/page_switch.h"
+#include "main/shell/project_commands.h"
+#include "main/shell/recent_files.h"
 #include "main/shell/shell_texts.h"
 #include "main/shell/ui/about_box.h"
 #include "main/shell/ui/splash.h"
@@ -114,8 +118,14 @@ const std::vector<MenuDef>& MenuTable() {
 
 // The menu items whose command this window already carries out.
 bool CommandBuilt(const std::string& name) {
-  return name == "end" || name == "ver" || name == "mnuHelpUpdate" || name == "mnuHelpNewver" ||
-         name == "mnuDispResultP" || name.rfind("inp_menu(", 0) == 0;
+  static const char* const built[] = {
+      "end",  "ver",      "mnuHelpUpdate", "mnuHelpNewver", "new", "open", "mnuFileOpenVNBBLK",
+      "save", "add_save", "mnuDispResultP"};
+  for (const char* b : built)
+    if (name == b)
+      return true;
+  return name.rfind("inp_menu(", 0) == 0 || name.rfind("mnuRecentFile(", 0) == 0 ||
+         name.rfind("mnuFileRecentClear(", 0) == 0;
 }
 
 constexpr std::array<const char*, 8> kPageCaptions = {"設計条件", "地盤条件", "他外力", "引波条件",
@@ -157,6 +167,7 @@ Form1::Form1(MainShell& sh) : sh_(sh), clock_(LocalTimeNow), web_address_(kProdu
   statusBar()->addWidget(panel1_, 1);
   statusBar()->addWidget(panel2_, 1);
   ConnectViewCommands();
+  ConnectFileCommands();
   ApplyLayout();
 }
 
@@ -183,6 +194,8 @@ void Form1::BuildMenus() {
   // Recent files appear with the recent-files list.
   for (int k = 0; k <= 5; ++k)
     Item(("mnuRecentFile(" + std::to_string(k) + ")").c_str())->setVisible(false);
+  for (int k = 0; k <= 1; ++k)
+    Item(("mnuFileRecentClear(" + std::to_string(k) + ")").c_str())->setVisible(false);
   Item("mnuHelpNewver")->setCheckable(true);
 
   connect(Item("end"), &QAction::triggered, this, [this] { close(); });
@@ -195,15 +208,45 @@ void Form1::BuildMenus() {
             [this, k] { opt_menu_[k]->click(); });
 }
 
+void Form1::ConnectFileCommands() {
+  auto on = [this](QAction* a, auto f) { connect(a, &QAction::triggered, this, f); };
+  auto new_project = [this] { NewProject(sh_, *this, 0); };
+  auto open_project = [this] { OpenProject(sh_, *this, "", false); };
+  auto save = [this] { SaveProject(sh_, *this, 0); };
+  on(Item("new"), new_project);
+  on(Item("open"), open_project);
+  on(Item("mnuFileOpenVNBBLK"), [this] { ImportBlocks(sh_, *this); });
+  on(Item("save"), save);
+  on(Item("add_save"), [this] { SaveProject(sh_, *this, -1); });
+  for (int k = 1; k <= kRecentFileCnt; ++k)
+    on(Item(("mnuRecentFile(" + std::to_string(k) + ")").c_str()),
+       [this, k] { MnuRecentFileClick(sh_, *this, k); });
+  on(Item("mnuFileRecentClear(1)"), [this] { MnuFileRecentClearClick(sh_, *this); });
+  on(ToolbarButton(1), new_project);
+  on(ToolbarButton(2), open_project);
+  on(ToolbarButton(3), save);
+  for (int b = 1; b <= 3; ++b)
+    ToolbarButton(b)->setEnabled(true);
+}
+
+void Form1::StartZoom(int mode) {
+  sh_.ed.bs_mode = mode;
+  pic_gm_->SetZoomPointer(true);
+  ShowViewButtons();
+}
+
+void Form1::ZoomEnded() {
+  pic_gm_->SetZoomPointer(false);
+  ShowViewButtons();
+}
+
 void Form1::ConnectViewCommands() {
   pic_gm_->SetPanel2([this](const std::string& text) { panel2_->setText(plat::to_qstring(text)); });
-  pic_gm_->SetZoomEnded([this] { ShowViewButtons(); });
+  pic_gm_->SetMouseDown([this](int button, float x, float y) {
+    PicGmMouseDown(sh_.prj(), sh_.ed, *this, *sh_.editors, button, x, y);
+  });
   auto zentai = [this] { ZentaiClick(); };
-  auto zoom = [this](int mode) {
-    sh_.ed.bs_mode = mode;
-    pic_gm_->SetZoomPointer(true);
-    ShowViewButtons();
-  };
+  auto zoom = [this](int mode) { StartZoom(mode); };
   for (const char* name : {"zentai", "kakudai1", "syukusyou1"})
     Item(name)->setEnabled(true);
   for (int b = 8; b <= 10; ++b)
@@ -295,16 +338,7 @@ void Form1::BuildPages() {
     b->setGeometry(ToPixels({kPageButtonLeft[k], 0, 855, 555}));
     group->addButton(b, k);
     opt_menu_[k] = b;
-    // The pages store and load their data once they have controls; until then the switch only
-    // shows the page.
-    connect(b, &QPushButton::clicked, this, [this, k] {
-      sh_.ed.tab_no = k;
-      ShowPage(k);
-      // The canvas pages open on the whole section.
-      if (k >= 4)
-        FitView(sh_.ed, sh_.prj());
-      RepaintCanvas();
-    });
+    connect(b, &QPushButton::clicked, this, [this, k] { PageSwitch(sh_, *this, k); });
   }
 }
 
@@ -368,12 +402,78 @@ void Form1::ShowPage(int page) {
     tab_gm_[k]->setVisible(k == page);
     tab_gm_[k]->setEnabled(k == page);
   }
-  const bool canvas = page >= 4;
+  const bool canvas = PageShowsCanvas(page);
   pic_gm_->setVisible(canvas);
   vsb_gm_->setVisible(canvas);
   hsb_gm_->setVisible(canvas);
   if (page >= 0 && page < 8)
     opt_menu_[page]->setChecked(true);
+}
+
+bool Form1::PageVisible(int page) const {
+  return page >= 0 && page < 8 && !tab_gm_[page]->isHidden();
+}
+
+void Form1::SetScrollBars(int horizontal, int vertical) {
+  const QSignalBlocker hb(hsb_gm_), vb(vsb_gm_);
+  hsb_gm_->setValue(horizontal);
+  vsb_gm_->setValue(vertical);
+}
+
+void Form1::ShowRecentFiles(const RecentFilesMenu& menu) {
+  for (int k = 0; k <= kRecentFileCnt; ++k) {
+    QAction* a = Item(("mnuRecentFile(" + std::to_string(k) + ")").c_str());
+    if (k > 0)
+      a->setText(plat::to_qstring(menu.caption[k]).replace("&", "&&"));
+    Show(a, menu.visible[k]);
+  }
+  Show(Item("mnuFileRecentClear(0)"), menu.clear_visible);
+  Show(Item("mnuFileRecentClear(1)"), menu.clear_visible);
+}
+
+void Form1::ShowPanel1(const std::string& text) {
+  panel1_->setText(plat::to_qstring(text));
+}
+
+void Form1::SelectSubTab(int page, int tab) {
+  if (page < 0 || page > 7)
+    return;
+  const int previous = page == 1   ? sh_.ed.jb_tab
+                       : page == 5 ? sh_.ed.kt_page
+                                   : tab_gm_[page]->currentIndex();
+  if (tab < tab_gm_[page]->count()) {
+    const QSignalBlocker block(tab_gm_[page]);
+    tab_gm_[page]->setCurrentIndex(tab);
+  }
+  if (previous != tab)
+    TabGmClick(sh_, *this, page, tab, previous);
+}
+
+int Form1::ShowPopup(const PopupMenu& menu, float x, float y) {
+  QMenu top(this);
+  top.setObjectName(plat::to_qstring(menu.name));
+  std::vector<QMenu*> sub(menu.items.size(), nullptr);
+  for (size_t i = 0; i < menu.items.size(); ++i) {
+    const PopupItem& it = menu.items[i];
+    QMenu* into = it.parent >= 0 && sub[it.parent] ? sub[it.parent] : &top;
+    const bool has_sub = std::any_of(menu.items.begin(), menu.items.end(),
+                                     [&](const PopupItem& c) { return c.parent == int(i); });
+    QAction* a = nullptr;
+    if (it.separator()) {
+      a = into->addSeparator();
+    } else if (has_sub) {
+      sub[i] = into->addMenu(plat::to_qstring(it.caption));
+      a = sub[i]->menuAction();
+    } else {
+      a = into->addAction(plat::to_qstring(it.caption));
+    }
+    a->setObjectName(plat::to_qstring(it.name));
+    a->setEnabled(it.enabled);
+    a->setData(int(i));
+  }
+  const QPoint at(int(x / kTwipsPerPixel), int(y / kTwipsPerPixel));
+  QAction* chosen = top.exec(pic_gm_->mapToGlobal(at));
+  return chosen ? chosen->data().toInt() : -1;
 }
 
 void Form1::ApplyMarkers(const MarkerFiles& markers) {
@@ -443,7 +543,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     return;
   }
   if (!end_now_) {
-    if (!sh_.QueryUnload()) {
+    if (!sh_.QueryUnload(*this)) {
       event->ignore();
       return;
     }

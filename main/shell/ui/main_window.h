@@ -52,10 +52,20 @@ public:
   void PlacePages() override;
   void SetCaption(const std::string& caption) override;
   void ShowPage(int page) override;
+  bool PageVisible(int page) const override;
+  void SetScrollBars(int horizontal, int vertical) override;
+  void ShowRecentFiles(const RecentFilesMenu& menu) override;
   void ApplyMarkers(const MarkerFiles& markers) override;
   void SetNewverChecked(bool on) override;
   void SetUpdaterItemsShown(bool on) override;
+  // CanvasHost
   void RepaintCanvas() override;
+  void ShowPanel1(const std::string& text) override;
+  void ZoomEnded() override;
+  void StartZoom(int mode) override;
+  void FitAllView() override { ZentaiClick(); }
+  void SelectSubTab(int page, int tab) override;
+  int ShowPopup(const PopupMenu& menu, float x, float y) override;
   // ChildWaitWindow
   void SetEnabled(bool on) override;
   void Focus() override;
@@ -79,6 +89,7 @@ private:
   void BuildMenus();
   void BuildToolbar();
   void BuildPages();
+  void ConnectFileCommands();
   void ApplyLayout();
   void ConnectViewCommands();
   void ShowViewButtons();

@@ -108,8 +108,8 @@ protected:
     qlv_test::qt_app();
     fs::copy_file(QLV_CHILD_STUB, dir_.path() / "QLVCAL");
     fs::permissions(dir_.path() / "QLVCAL", fs::perms::owner_all, fs::perm_options::add);
-    sh_ = std::make_unique<qlv::MainShell>(dir_.path(),
-                                           qlv::ShellPorts{settings_, children_, shell_, msg_});
+    sh_ = std::make_unique<qlv::MainShell>(
+        dir_.path(), qlv::ShellPorts{settings_, children_, shell_, msg_, dialogs_});
     window_ = std::make_unique<qlv::Form1>(*sh_);
     window_->show();
   }
@@ -124,6 +124,7 @@ protected:
   plat::QtChildPrograms children_;
   plat::RecordingShell shell_;
   qlv::MessageRecorder msg_;
+  plat::FakeFileDialogs dialogs_;
   std::unique_ptr<qlv::MainShell> sh_;
   std::unique_ptr<qlv::Form1> window_;
 };

@@ -20,7 +20,15 @@ public:
     this->caption = caption;
     log("caption " + caption);
   }
-  void ShowPage(int page) override { log("page " + std::to_string(page)); }
+  void ShowPage(int page) override {
+    shown_page = page;
+    log("page " + std::to_string(page));
+  }
+  bool PageVisible(int page) const override { return page == shown_page; }
+  void SetScrollBars(int h, int v) override {
+    log("bars " + std::to_string(h) + " " + std::to_string(v));
+  }
+  void ShowRecentFiles(const qlv::RecentFilesMenu& menu) override { recent = menu; }
   void ApplyMarkers(const qlv::MarkerFiles& m) override {
     markers = m;
     log("markers");
@@ -28,6 +36,17 @@ public:
   void SetNewverChecked(bool on) override { newver_checked = on; }
   void SetUpdaterItemsShown(bool on) override { updater_items = on; }
   void RepaintCanvas() override { log("repaint"); }
+  void ShowPanel1(const std::string& text) override { panel1 = text; }
+  void ZoomEnded() override { log("zoom ended"); }
+  void StartZoom(int mode) override { log("zoom " + std::to_string(mode)); }
+  void FitAllView() override { log("fit all"); }
+  void SelectSubTab(int page, int tab) override {
+    log("sub-tab " + std::to_string(page) + " " + std::to_string(tab));
+  }
+  int ShowPopup(const qlv::PopupMenu& menu, float, float) override {
+    log("popup " + menu.name);
+    return popup_choice;
+  }
   void SetEnabled(bool on) override { log(on ? "enable" : "disable"); }
   void Focus() override { log("focus"); }
   void SetChildRunning(bool running) override { log(running ? "child on" : "child off"); }
@@ -37,6 +56,10 @@ public:
   void log(const std::string& s) { calls.push_back(s); }
   std::vector<std::string> calls;
   std::string caption;
+  std::string panel1;
+  int shown_page = -1;
+  int popup_choice = -1;
+  qlv::RecentFilesMenu recent;
   qlv::MarkerFiles markers;
   bool newver_checked = false;
   bool updater_items = true;

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <filesystem>
 
 #include "main/shell/ui/about_box.h"
@@ -28,8 +29,8 @@ class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override { qlv_test::qt_app(); }
   void Open() {
-    sh_ = std::make_unique<qlv::MainShell>(dir_.path(),
-                                           qlv::ShellPorts{settings_, children_, shell_, msg_});
+    sh_ = std::make_unique<qlv::MainShell>(
+        dir_.path(), qlv::ShellPorts{settings_, children_, shell_, msg_, dialogs_});
     ASSERT_EQ(sh_->Main(lock_), qlv::StartDecision::ShowWindow);
     w_ = std::make_unique<qlv::Form1>(*sh_);
     w_->Load();
@@ -51,6 +52,7 @@ protected:
   plat::RecordingShell shell_;
   qlv::MessageRecorder msg_;
   plat::FakeInstanceLock lock_;
+  plat::FakeFileDialogs dialogs_;
   std::unique_ptr<qlv::MainShell> sh_;
   std::unique_ptr<qlv::Form1> w_;
 };
@@ -125,10 +127,11 @@ TEST_F(MainWindowTest, EveryMenuItemWithItsCaption) {
   for (const char* sep : {"mnuRecentFile(0)", "mnuFileRecentClear(0)", "mnuDispResultKh_Sepa"})
     EXPECT_TRUE(item(sep)->isSeparator()) << sep;
   // What this window carries out is enabled; the rest waits for its command.
-  for (const char* on :
-       {"end", "ver", "mnuHelpUpdate", "mnuHelpNewver", "inp_menu(5)", "zentai", "kakudai1"})
+  for (const char* on : {"end", "ver", "mnuHelpUpdate", "mnuHelpNewver", "inp_menu(5)", "zentai",
+                         "kakudai1", "new", "open", "mnuFileOpenVNBBLK", "save", "add_save"})
     EXPECT_TRUE(item(on)->isEnabled()) << on;
-  for (const char* off : {"new", "open", "mnuCalCal", "kekka", "help", "mnuHelpRevrec"})
+  for (const char* off :
+       {"mnuFileBlkXY", "printout", "mnuCalCal", "kekka", "help", "mnuHelpRevrec"})
     EXPECT_FALSE(item(off)->isEnabled()) << off;
 
   // Toolbar: twelve entries, separators at 4, 7, 11, the view buttons checkable.
@@ -218,6 +221,7 @@ TEST_F(MainWindowTest, CloseAsksTheSavePromptAndStoresTheSettings) {
     Open();
     sh_->prj().JknFileTitle = "changed";
     msg_.answers = {c.answer};
+    dialogs_.answers = {(dir_.path() / "saved.tj2").string()}; // Yes saves the untitled set
     EXPECT_EQ(w_->close(), c.closes);
     EXPECT_EQ(w_->isVisible(), !c.closes);
     EXPECT_EQ(fs::exists(dir_.path() / "SHDTPATH"), c.closes);
@@ -308,6 +312,99 @@ TEST_F(MainWindowTest, ViewCommandsZoomStateAndFitAll) {
   EXPECT_NEAR(ed.ViewScale, 437.9218, 1e-4);
   for (int b : {8, 9, 10})
     EXPECT_FALSE(w_->ToolbarButton(b)->isChecked()) << b;
+}
+
+} // namespace
+
+namespace {
+
+// The caisson sample opened from the File menu through the dialog: named caption, the wall page
+// with the canvas, and a snapshot that a fresh one equals, so closing asks nothing.
+TEST_F(MainWindowTest, CaissonSampleOpenedFromTheFileMenu) {
+  Put("SYSVER.DAT", "\"2.1\"\r\n");
+  qlv_test::TempDir data;
+  for (const auto& e : fs::directory_iterator(fs::path(QLV_EXAMPLES_DIR) / "caisson"))
+    fs::copy_file(e.path(), data.path() / e.path().filename());
+  Open();
+  const fs::path tj2 = data.path() / "ケーソン岸壁-10m.TJ2";
+  dialogs_.answers = {tj2.string()};
+  item("open")->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(dialogs_.requests.size(), 1u);
+  EXPECT_EQ(text_of(w_->windowTitle()), "Harvolt2007 Ver.2.1 - ケーソン岸壁-10m");
+  EXPECT_TRUE(w_->findChild<QTabWidget*>("tab_gm(4)")->isVisible());
+  EXPECT_TRUE(w_->findChild<QPushButton*>("opt_menu(4)")->isChecked());
+  EXPECT_TRUE(w_->Canvas()->isVisible());
+  EXPECT_EQ(text_of(w_->findChild<QLabel*>("stv_gm(1)")->text()),
+            "登録するブロックタイプを指定して詳細設定ボタンを押してください。");
+  // The recent-files entry shows the path.
+  EXPECT_TRUE(item("mnuRecentFile(1)")->isVisible());
+  EXPECT_EQ(text_of(item("mnuRecentFile(1)")->text()), tj2.string());
+  EXPECT_FALSE(item("mnuRecentFile(2)")->isVisible());
+  EXPECT_TRUE(item("mnuFileRecentClear(1)")->isVisible());
+  fs::create_directories(QLV_TEST_OUTPUT);
+  EXPECT_TRUE(w_->grab().save(QString(QLV_TEST_OUTPUT) + "/main_window_caisson.png"));
+
+  EXPECT_TRUE(msg_.entries.empty());
+  EXPECT_TRUE(w_->close());
+  EXPECT_TRUE(msg_.entries.empty());
+  for (const char* kind : {"VNQJKN", "VNQBLK", "VNQKNT", "VNQDAP"})
+    EXPECT_EQ(qlv_test::read_text(dir_.path() / (std::string(kind) + ".EDT")),
+              qlv_test::read_text(dir_.path() / (std::string(kind) + ".ORG")))
+        << kind;
+}
+
+// Page buttons and the Data-input menu run the page switch; a click on the page shown does not.
+TEST_F(MainWindowTest, PageButtonsAndMenuSwitchPages) {
+  Open();
+  w_->findChild<QPushButton*>("opt_menu(1)")->click();
+  EXPECT_EQ(sh_->ed.tab_no, 1);
+  EXPECT_EQ(text_of(w_->findChild<QLabel*>("stv_gm(1)")->text()),
+            "各検討断面のタイプを指定します。");
+  EXPECT_FALSE(w_->Canvas()->isVisible());
+  item("inp_menu(6)")->trigger();
+  EXPECT_EQ(sh_->ed.tab_no, 6);
+  EXPECT_EQ(sh_->ed.sn_mode, 0);
+  EXPECT_TRUE(w_->Canvas()->isVisible());
+  EXPECT_TRUE(w_->findChild<QTabWidget*>("tab_gm(6)")->isVisible());
+  EXPECT_FALSE(w_->findChild<QTabWidget*>("tab_gm(1)")->isVisible());
+  sh_->ed.sn_mode = 5;
+  w_->findChild<QPushButton*>("opt_menu(6)")->click();
+  EXPECT_EQ(sh_->ed.sn_mode, 5);
+}
+
+} // namespace
+
+namespace {
+
+// A popup model shown as a menu at the pointer: its items, separators, submenu and disabled
+// items as the model has them, and the index of the item taken.
+TEST_F(MainWindowTest, PopupModelShownAsAMenu) {
+  Open();
+  w_->findChild<QPushButton*>("opt_menu(4)")->click();
+  const qlv::PopupMenu model = qlv::PopEditBlk(sh_->prj()); // no block: the edit items disabled
+  std::vector<std::string> seen;
+  int sub_items = 0;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions()) {
+      seen.push_back(a->isSeparator() ? "-" : text_of(a->text()) + (a->isEnabled() ? "" : " off"));
+      if (a->menu())
+        sub_items = static_cast<int>(a->menu()->actions().size());
+    }
+    menu->setActiveAction(menu->findChild<QAction*>("PopEditBlkZen"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(menu, &enter);
+  });
+  const int chosen = w_->ShowPopup(model, 1500, 1500);
+  const std::vector<std::string> want = {
+      "登録", "編集 off", "移動 off", "複写 off", "削除 off", "No位置 off", "天端位置 off",
+      "-",    "拡大",     "縮小",     "全表示",   "-",        "キャンセル"};
+  EXPECT_EQ(seen, want);
+  EXPECT_EQ(sub_items, 7);
+  ASSERT_GE(chosen, 0);
+  EXPECT_EQ(model.items[chosen].name, "PopEditBlkZen");
 }
 
 } // namespace

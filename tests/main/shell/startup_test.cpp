@@ -23,7 +23,8 @@ struct Ports {
   plat::RecordingShell shell;
   qlv::MessageRecorder msg;
   plat::FakeInstanceLock lock;
-  qlv::ShellPorts ports() { return {settings, children, shell, msg}; }
+  plat::FakeFileDialogs dialogs;
+  qlv::ShellPorts ports() { return {settings, children, shell, msg, dialogs}; }
 };
 
 TEST(StartupMain, SecondCopyIsRefusedWithTheLoadErrorMessage) {
@@ -93,7 +94,7 @@ TEST(StartupMain, ToggledCheckIsStoredAtCloseAndRunsTheUpdaterAtTheNextStart) {
     EXPECT_FALSE(view.newver_checked);
     sh.MnuHelpNewver(view);
     EXPECT_TRUE(view.newver_checked);
-    ASSERT_TRUE(sh.QueryUnload());
+    ASSERT_TRUE(sh.QueryUnload(view));
     sh.FormUnload();
   }
   EXPECT_EQ(p.settings.Get("Settings", "VerCheckFlag"), "True");
@@ -236,7 +237,7 @@ TEST_F(StartupLoad, StaleExchangeFilesAreRemovedInAnyCaseAndNothingElse) {
                          "VNQKNT.EDT", "VNQDAP.EDT", "kh_trial.cal"};
   for (const char* name : stale)
     Put(name, "stale\r\n");
-  const char* kept[] = {"VNQRES.DAT", "VNQJKN.TJ2", "KH_TRIAL.DAT", "VNQJKN.CAL.bak", "DT_PATH"};
+  const char* kept[] = {"PDT_NO.DAT", "VNQJKN.TJ2", "KH_TRIAL.DAT", "VNQJKN.CAL.bak", "DT_PATH"};
   for (const char* name : kept)
     Put(name, "keep\r\n");
   Load();
@@ -313,7 +314,8 @@ TEST(StartupClose, SavePromptDecidesAndBothAnswersThatCloseStoreTheSettings) {
     if (c.changed)
       sh.prj().JknFileTitle = "changed";
     p.msg.answers.push_back(c.answer);
-    const bool closes = sh.QueryUnload();
+    p.dialogs.answers.push_back((dir.path() / "saved.tj2").string()); // Yes saves the untitled set
+    const bool closes = sh.QueryUnload(view);
     EXPECT_EQ(closes, c.closes);
     ASSERT_EQ(p.msg.entries.size(), c.asked ? 1u : 0u);
     if (c.asked) {

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_ports.h"
 #include "tests/support/program_folder.h"
 
@@ -42,6 +43,19 @@ TEST(QtSettingsStore, ValuesSurviveAReopenAndAbsentOnesStayAbsent) {
   EXPECT_EQ(again.Get("Settings", "VerCheckFlag"), "True");
   EXPECT_EQ(again.Get("Recent Files", "RecentFile1"), "/data/壁体 1.TJ2");
   EXPECT_FALSE(again.Get("Recent Files", "RecentFile2").has_value());
+  // Clearing a section leaves the others.
+  again.RemoveSection("Recent Files");
+  plat::QtSettingsStore cleared(ini);
+  EXPECT_FALSE(cleared.Get("Recent Files", "RecentFile1").has_value());
+  EXPECT_EQ(cleared.Get("Settings", "VerCheckFlag"), "True");
+}
+
+// The file-type list of a dialog: each pattern also in upper case, for case-sensitive folders.
+TEST(QtFileDialogs, NameFiltersAlsoMatchUpperCaseNames) {
+  plat::FileDialogRequest r;
+  r.filters = {{"Harvolt2007 or システム２", {"*.tj2"}}, {"Harvoltシステム", {"*.tjk", "*.TJK"}}};
+  EXPECT_EQ(plat::from_qstring(plat::qt_name_filters(r)),
+            "Harvolt2007 or システム２ (*.tj2 *.TJ2);;Harvoltシステム (*.tjk *.TJK)");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "main/project/messages.h"
+#include "main/section/canvas_events.h"
 #include "main/section/ui/section_canvas.h"
 #include "main/section/view_state.h"
 #include "tests/main/shell/qt_app.h"
@@ -59,9 +60,31 @@ TEST_F(SectionCanvasTest, CaissonSamplePaintsOnBlack) {
   EXPECT_EQ(prj_->JknTopLv, 3.0); // the sample stores its crest; painting leaves it
 }
 
-TEST_F(SectionCanvasTest, ZoomClicksUntilTheRightButton) {
+// The window's part of the canvas events: the pointer goes back when the zoom state ends.
+struct ZoomHost : qlv::CanvasHost {
+  explicit ZoomHost(qlv::SectionCanvas& w) : w(w) {}
+  void RepaintCanvas() override { w.update(); }
+  void ShowPanel1(const std::string&) override {}
+  void ZoomEnded() override {
+    ++ended;
+    w.SetZoomPointer(false);
+  }
+  void StartZoom(int) override {}
+  void FitAllView() override {}
+  void SelectSubTab(int, int) override {}
+  int ShowPopup(const qlv::PopupMenu&, float, float) override { return -1; }
+  qlv::SectionCanvas& w;
   int ended = 0;
-  w_->SetZoomEnded([&] { ++ended; });
+};
+
+TEST_F(SectionCanvasTest, ZoomClicksUntilTheRightButton) {
+  ZoomHost host(*w_);
+  qlv::CanvasEditors editors;
+  std::vector<int> buttons;
+  w_->SetMouseDown([&](int b, float x, float y) {
+    buttons.push_back(b);
+    qlv::PicGmMouseDown(*prj_, es_, host, editors, b, x, y);
+  });
   const double scale = es_.ViewScale;
   Press(Qt::LeftButton, {100, 100}); // outside the zoom state: the editors' click
   EXPECT_EQ(es_.ViewScale, scale);
@@ -76,8 +99,9 @@ TEST_F(SectionCanvasTest, ZoomClicksUntilTheRightButton) {
   EXPECT_NEAR(es_.ViewY1 - es_.PicH / 2.0 / es_.ViewScale, cy, 1e-9);
   Press(Qt::RightButton, {100, 100});
   EXPECT_EQ(es_.bs_mode, 0);
-  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(host.ended, 1);
   EXPECT_EQ(w_->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(buttons, (std::vector<int>{1, 1, 2}));
 }
 
 TEST_F(SectionCanvasTest, PointerReadoutGoesToPanel2) {
