@@ -595,7 +595,8 @@ bool BuildCoverage(Project& p, UserMessages& msg) {
   // Two backfill layers at both study points: fill above +1.0, rubble below.
   constexpr Gammas kFill{17.0, 9.0, 19.0};
   SetStudyPoint(p, 0, {0.0, 0.0}, 0.6, {1, 2}, {{6.0, 2.0}, {6.0, 1.0}, {6.0, 0.0}});
-  SetStudyPoint(p, 1, {0.0, -6.0}, 0.6, {0, 1, 2}, {{6.0, 2.0}, {6.0, 1.0}, {6.0, -6.0}});
+  // The base on the mound has less friction, so the seismic cases need the anchors there.
+  SetStudyPoint(p, 1, {0.0, -6.0}, 0.5, {0, 1, 2}, {{6.0, 2.0}, {6.0, 1.0}, {6.0, -6.0}});
   p.HaimenSw = 2;
   for (int i = 0; i < 2; ++i) {
     SetPointLayer(p.KntDat[i], 0, 30.0, kFill);
