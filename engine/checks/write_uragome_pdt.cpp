@@ -72,22 +72,17 @@ void write_wedge(plat::LineWriter& w, int k, const uragome_rec& r) {
         theta_deg);
   }
   put(w, r.full == 0 ? "$2  VNB_ZN06.PFM    VNB_ZN06.PZK" : "$2  VNB_ZN07.PFM    VNB_ZN06.PZK");
-  put(w, "00  %5.2f", fin(r.phi));
-  put(w, "01  %5.2f", fin(r.delta));
-  put(w, "02  %6.3f", theta_deg);
-  put(w, "03  %7.3f", fin(r.e_coef));
-  put(w, "04  %6.3f", fin(r.d1));
-  put(w, "05  %6.3f", fin(r.d2));
-  put(w, "06  %6.3f", fin(r.hw));
-  put(w, "07  %5.3f", fin(r.tan_w));
-  put(w, "08  %6.3f", fin(r.xq));
-  put(w, "09  %7.3f", fin(r.kp));
-  put(w, "10  %6.3f", fin(r.gamma_use));
-  put(w, "11  %8.3f", fin(r.pp));
-  put(w, "12  %8.3f", fin(r.rp));
-  put(w, "13  %8.3f", fin(r.ph));
-  put(w, "14  %6.3f", fin(r.yp));
-  put(w, "15  %8.3f", fin(r.mp));
+  // Fields 00 to 15 of the wedge form, in order.
+  const struct {
+    const char* format;
+    double value;
+  } fields[] = {{"%5.2f", r.phi}, {"%5.2f", r.delta}, {"%6.3f", theta_deg},   {"%7.3f", r.e_coef},
+                {"%6.3f", r.d1},  {"%6.3f", r.d2},    {"%6.3f", r.hw},        {"%5.3f", r.tan_w},
+                {"%6.3f", r.xq},  {"%7.3f", r.kp},    {"%6.3f", r.gamma_use}, {"%8.3f", r.pp},
+                {"%8.3f", r.rp},  {"%8.3f", r.ph},    {"%6.3f", r.yp},        {"%8.3f", r.mp}};
+  int no = 0;
+  for (const auto& f : fields)
+    w.raw(plat::fmt("%02d  ", no++) + plat::fmt(f.format, fin(f.value)));
   if (r.delta < 0.0)
     put(w, "17  (%5.1f)", fin(r.delta));
   else

@@ -23,14 +23,6 @@ protected:
     std::strcpy(g.case_tide_nm[0], "L.W.L.");
     g.pdt_no[13] = 13;
   }
-  // Lines of a file as UTF-8; line 2 of a report (run date and time) is left out.
-  static std::vector<std::string> lines(const char* name, bool report) {
-    std::vector<std::string> v =
-        plat::read_lines_utf8(plat::here(name)).value_or(std::vector<std::string>{"(missing)"});
-    if (report && v.size() > 1)
-      v.erase(v.begin() + 1);
-    return v;
-  }
 };
 
 // The table of required tensions, common to both forms of the report.
@@ -124,20 +116,20 @@ TEST_F(WriteAnkar, Report) {
                  "03     したがって、定着長  4.0 (m)",
                  "$E",
              });
-  EXPECT_EQ(lines("13ANKAR.PDT", true), want);
+  EXPECT_EQ(file_lines("13ANKAR.PDT", true), want);
 }
 
 TEST_F(WriteAnkar, CancelledCheck) {
   qlv_test::ChecksTest::loads(0, 0, 500.0, 1000.0, 100.0, 100.0);
   eng::calc_shousa();
   EXPECT_EQ(eng::write_ankar_pdt(), 1);
-  EXPECT_EQ(lines("13ANKAR.PDT", true),
+  EXPECT_EQ(file_lines("13ANKAR.PDT", true),
             joined(kHead, {"01     0.000", "02     0.000", "$0  1行.PFM", "$0  3行.PFM",
                            "01    ※ 壁体自重で安全率を満足するため、アンカー張力を考慮した"
                            "検討をキャンセルします。",
                            "$E"}));
   eng::write_ankar_csv();
-  const std::vector<std::string> csv = lines("必要アンカー張力.CSV", false);
+  const std::vector<std::string> csv = file_lines("必要アンカー張力.CSV", false);
   ASSERT_GT(csv.size(), 16u);
   EXPECT_EQ(csv[10], ",常  時,0.000,0.000,0.000,0.000");
   EXPECT_EQ(csv[15], ",必要張力を満足するアンカーなし");
@@ -175,7 +167,7 @@ TEST_F(WriteAnkar, Csv) {
       ",L.W.L.,常  時,上載なし,a点( -5.000m 面),,150.000,100.000,1000.000,100.000,,0.900,10.000,"
       "0.600,1.200,1.200,,22.401,0.000,,11.201,19.400,22.402,58.200,1.200,24.459",
   };
-  EXPECT_EQ(lines("必要アンカー張力.CSV", false), want);
+  EXPECT_EQ(file_lines("必要アンカー張力.CSV", false), want);
 
   // A run without the anchor method leaves no such file behind.
   eng::remove_ankar_csv();

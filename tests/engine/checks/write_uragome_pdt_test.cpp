@@ -47,13 +47,6 @@ protected:
     g.sf_tbl[0][1] = g.sf_tbl[1][1] = 1.1;
     loads(c, 0, 500.0, 1000.0, 400.0, 800.0);
   }
-  static std::vector<std::string> lines(const char* name, bool report) {
-    std::vector<std::string> v =
-        plat::read_lines_utf8(plat::here(name)).value_or(std::vector<std::string>{"(missing)"});
-    if (report && v.size() > 1)
-      v.erase(v.begin() + 1);
-    return v;
-  }
   static bool has(const std::vector<std::string>& v, const std::string& line) {
     return std::find(v.begin(), v.end(), line) != v.end();
   }
@@ -117,7 +110,7 @@ TEST_F(WriteUragome, ComputedPointReport) {
       "$0                  ZAN000.PZK",
       "$E",
   };
-  EXPECT_EQ(lines("16URAGOME.PDT", true), want);
+  EXPECT_EQ(file_lines("16URAGOME.PDT", true), want);
 }
 
 TEST_F(WriteUragome, Figure) {
@@ -129,7 +122,7 @@ TEST_F(WriteUragome, Figure) {
   fill(0, 0.0);
   eng::calc_uragome();
   eng::write_uragome_pdt();
-  const std::vector<std::string> pza = lines("16URAGOME.PZA", false);
+  const std::vector<std::string> pza = file_lines("16URAGOME.PZA", false);
   ASSERT_GE(pza.size(), 2u);
   EXPECT_EQ(pza[0], "ZAN000.PZK");
   EXPECT_EQ(pza[1], "46  17");
@@ -145,6 +138,15 @@ TEST_F(WriteUragome, Figure) {
            "y = 1.000",
        })
     EXPECT_TRUE(has(pza, rec)) << rec;
+
+  // A fill without width is drawn at the scale of the height alone (1400 / 6, as above).
+  g.knt_tbl[0].pp_val[1] = g.knt_tbl[0].pp_val[2] = 0.0;
+  eng::calc_uragome();
+  eng::write_uragome_pdt();
+  const std::vector<std::string> flat = file_lines("16URAGOME.PZA", false);
+  ASSERT_GE(flat.size(), 2u);
+  EXPECT_EQ(flat[1], "46  17");
+  EXPECT_TRUE(has(flat, "L 1400 1134 1400 1134 0 3"));
 }
 
 TEST_F(WriteUragome, GivenValuesAndNoMethod) {
@@ -154,7 +156,7 @@ TEST_F(WriteUragome, GivenValuesAndNoMethod) {
   g.uragome_val1[1][0] = 120.0;
   eng::calc_uragome();
   eng::write_uragome_pdt();
-  const std::vector<std::string> pdt = lines("16URAGOME.PDT", true);
+  const std::vector<std::string> pdt = file_lines("16URAGOME.PDT", true);
   const std::vector<std::string> head(pdt.begin(), pdt.begin() + std::min<size_t>(pdt.size(), 13));
   EXPECT_EQ(head, (std::vector<std::string>{
                       "裏込抵抗の検討", "$M0 受働土圧を考慮した照査", "$1  1行.PFM", "$M1 地震時",
@@ -163,7 +165,7 @@ TEST_F(WriteUragome, GivenValuesAndNoMethod) {
                       "04     Rm =    0.000 (kN・m/m)", "$0  VNB_ZN02.PFM"}));
   EXPECT_TRUE(has(pdt, "03    1.050"));
   EXPECT_EQ(pdt.back(), "$E");
-  EXPECT_TRUE(lines("16URAGOME.PZA", false).empty());
+  EXPECT_TRUE(file_lines("16URAGOME.PZA", false).empty());
 
   // No method: neither file.
   std::filesystem::remove(plat::here("16URAGOME.PDT"));
