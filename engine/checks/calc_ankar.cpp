@@ -153,7 +153,10 @@ void anchorage_length(const tibulank_rec& a) {
 int ankar_search(int check, double t, double alpha, double mu, double v, double h, double mv,
                  double mh, double dx, double dy, double f_req, double& t_out) {
   const bool resist = g.ankth_sw == 1;
+  const double start = t;
   for (int step = 0; step < kSearchSteps; ++step) {
+    // Each trial from the start, so that a thousand steps add no drift to the tension.
+    t = start + 0.001 * step;
     const double tv = rd(std::sin(alpha) * t), th = rd(std::cos(alpha) * t);
     double res = 0.0, act = 0.0;
     if (check == 0) {
@@ -174,7 +177,6 @@ int ankar_search(int check, double t, double alpha, double mu, double v, double 
       t_out = t;
       return 0;
     }
-    t += 0.001;
   }
   no_tension();
 }

@@ -144,7 +144,7 @@ void write_body(plat::LineWriter& w, int head) {
                           : s == 0 ? "  壁体上の上載荷重を鉛直力として考慮しない場合"
                                    : "  壁体上の上載荷重を鉛直力として考慮する場合";
         w.raw(sjf("$M2 %s時", field_text(g.case_tide_nm[r]).c_str()) +
-              sjf("%+7.3fm%s", fin(g.case_tide[r]), sub));
+              sjf("%+7.3fm%s", fin(g.case_tide[r]), plat::sj(sub).c_str()));
         put(w, first_block ? "$0  1行.PFM" : "$1  1行.PFM");
         first_block = false;
         written = true;

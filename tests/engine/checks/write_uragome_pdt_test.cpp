@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/calc_jskajyu.h"
 #include "engine/checks/calc_uragome.h"
 #include "engine/checks/write_uragome_pdt.h"
 #include "platform/file_lookup.h"
@@ -166,6 +167,17 @@ TEST_F(WriteUragome, GivenValuesAndNoMethod) {
   EXPECT_TRUE(has(pdt, "03    1.050"));
   EXPECT_EQ(pdt.back(), "$E");
   EXPECT_TRUE(file_lines("16URAGOME.PZA", false).empty());
+
+  // With the surcharge variants checked, a case with surcharge on the wall is reported twice.
+  g.jskajyu_stab_sw = 1;
+  eng::jskajyu_tbl[1].present = 1;
+  eng::write_uragome_pdt();
+  eng::jskajyu_tbl[1].present = 0;
+  const std::vector<std::string> two = file_lines("16URAGOME.PDT", true);
+  EXPECT_TRUE(has(two, "$M2 L.W.L.時 -5.000m  壁体上の上載荷重を鉛直力として考慮しない場合"));
+  EXPECT_TRUE(has(two, "$M2 L.W.L.時 -5.000m  壁体上の上載荷重を鉛直力として考慮する場合"));
+  // After the title and before the second block; the first block follows "$0".
+  EXPECT_EQ(std::count(two.begin(), two.end(), "$1  1行.PFM"), 2);
 
   // No method: neither file.
   std::filesystem::remove(plat::here("16URAGOME.PDT"));
