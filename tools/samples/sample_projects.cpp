@@ -612,6 +612,19 @@ bool BuildCoverage(Project& p, UserMessages& msg) {
   p.KntAnkaSw[0] = 1;
   p.KntAnkaSw[1] = 1;
 
+  // Passive resistance of the rubble placed behind the base, computed at the lowest point.
+  p.PpMode = 1;
+  PpRec& pp = p.PpDat[1];
+  pp.Sw = 2;
+  pp.TopLv = -3.0;
+  pp.BaseW = 3.0;
+  pp.TopW = 2.0;
+  pp.Gamma = 18.0;
+  pp.GammaW = 10.0;
+  pp.Phi = 35.0;
+  pp.Delta = 15.0;
+  pp.Kd = 0.2;
+
   // Pull-out of the cellular fill under the cap and the surcharge.
   p.SnakaSw = 1;
   p.SnakaLayCnt = 1;
