@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/actions/knt_force.h"
+#include "engine/checks/calc_ankar.h"
 #include "engine/checks/calc_shiji.h"
 #include "engine/checks/calc_uragome.h"
 #include "engine/checks/result_tables.h"
@@ -51,6 +52,24 @@ void base_and_eccentricity(int c, int j) {
     chk.ecc[l] = rd(b / 2.0 - x);
     const int n = c % 3 == 1 ? 3 : (g.tento_d_sw != 0 ? 2 : 6);
     chk.ecc_allow[l] = rd(b / n);
+  }
+}
+
+// The ratios without anchor forces, kept for the anchor report before the re-check.
+void save_plain_ratios() {
+  for (int c = 0; c < kCaseMax; ++c) {
+    if (g.case_sw[c] != 1)
+      continue;
+    for (int j = 0; j < knt_in_use(); ++j) {
+      shousa_chk_rec& chk = shousa_tbl[c].chk[j];
+      for (int k = 0; k < kPsfVarMax; ++k)
+        for (int l = 0; l < kSurVarMax; ++l) {
+          chk.fs_plain[k][l] = chk.fs[k][l];
+          chk.fs_plain_judge[k][l] = chk.fs_judge[k][l];
+          chk.fo_plain[k][l] = chk.fo[k][l];
+          chk.fo_plain_judge[k][l] = chk.fo_judge[k][l];
+        }
+    }
   }
 }
 
@@ -215,8 +234,11 @@ int calc_shousa() {
   calc_uragome();
   ankar_on = 0;
   ankar_sel = -1;
-  if (g.ankar_sw == 1)
-    note_not_computed("アンカー工法による検討");
+  if (g.ankar_sw == 1) {
+    save_plain_ratios();
+    calc_ankar();
+    calc_kassou_tentou(0);
+  }
   for (int c = 0; c < kCaseMax; ++c)
     if (g.case_sw[c] == 1)
       for (int j = 0; j < knt_in_use(); ++j)

@@ -62,7 +62,7 @@ void passive_wedge(int j, int row, int state, uragome_rec& rec) {
   rec.delta = -std::fabs(k.pp_val[6]);
   const double delta = rec.delta * deg;
   const double theta = state == 1 ? std::atan(k.pp_v3) : 0.0;
-  rec.theta = theta / deg;
+  rec.theta = theta;
 
   const double s_pt = std::sin(phi - theta);
   const double c_dt = std::cos(delta - theta);

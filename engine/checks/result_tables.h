@@ -362,7 +362,23 @@ struct snaka_rec {
   int sur_n[kKntMax];
 };
 
+// Results of the anchor method of the last pass that ran it: required tensions per case, study
+// point, surcharge variant and check (0 sliding, 1 overturning), the design tension per state
+// with its components and the tension per anchor, and the anchorage lengths (mm, then m).
+struct ankar_rec {
+  double ankar_req[kCaseMax][kKntMax][kSurVarMax][2];
+  double ankar_t[kJotaiMax];
+  double ankar_tv[kJotaiMax];
+  double ankar_th[kJotaiMax];
+  double ankar_tt[kJotaiMax];
+  double ankar_la1[kJotaiMax];
+  double ankar_la2[kJotaiMax];
+  double ankar_la_req;
+  double ankar_len;
+};
+
 extern shousa_rec shousa_tbl[kCaseMax];
+extern ankar_rec ankar_tbl;
 extern shiji_rec shiji_tbl[kCaseMax];
 extern snaka_rec snaka_tbl[kCaseMax];
 

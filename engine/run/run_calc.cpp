@@ -191,6 +191,8 @@ void write_reports() {
   if (g.ankar_sw == 1) {
     take("write_ankar_pdt", write_ankar_pdt);
     take("write_ankar_csv", write_ankar_csv);
+  } else {
+    remove_ankar_csv();
   }
   if (g.psf_method == 1)
     take("write_shousa_pf_pdt", write_shousa_pf_pdt);

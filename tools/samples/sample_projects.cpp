@@ -595,7 +595,8 @@ bool BuildCoverage(Project& p, UserMessages& msg) {
   // Two backfill layers at both study points: fill above +1.0, rubble below.
   constexpr Gammas kFill{17.0, 9.0, 19.0};
   SetStudyPoint(p, 0, {0.0, 0.0}, 0.6, {1, 2}, {{6.0, 2.0}, {6.0, 1.0}, {6.0, 0.0}});
-  SetStudyPoint(p, 1, {0.0, -6.0}, 0.6, {0, 1, 2}, {{6.0, 2.0}, {6.0, 1.0}, {6.0, -6.0}});
+  // The base on the mound has less friction, so the seismic cases need the anchors there.
+  SetStudyPoint(p, 1, {0.0, -6.0}, 0.5, {0, 1, 2}, {{6.0, 2.0}, {6.0, 1.0}, {6.0, -6.0}});
   p.HaimenSw = 2;
   for (int i = 0; i < 2; ++i) {
     SetPointLayer(p.KntDat[i], 0, 30.0, kFill);
@@ -610,6 +611,19 @@ bool BuildCoverage(Project& p, UserMessages& msg) {
   p.AnkaPitch = 2.0;
   p.KntAnkaSw[0] = 1;
   p.KntAnkaSw[1] = 1;
+
+  // Passive resistance of the rubble placed behind the base, computed at the lowest point.
+  p.PpMode = 1;
+  PpRec& pp = p.PpDat[1];
+  pp.Sw = 2;
+  pp.TopLv = -3.0;
+  pp.BaseW = 3.0;
+  pp.TopW = 2.0;
+  pp.Gamma = 18.0;
+  pp.GammaW = 10.0;
+  pp.Phi = 35.0;
+  pp.Delta = 15.0;
+  pp.Kd = 0.2;
 
   // Pull-out of the cellular fill under the cap and the surcharge.
   p.SnakaSw = 1;

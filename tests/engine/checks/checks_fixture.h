@@ -2,8 +2,13 @@
 // on top of the water-and-wave fixture (its cwd, seams and factor defaults).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/checks/result_tables.h"
 #include "engine/weight/jijyu_tables.h"
+#include "platform/file_lookup.h"
+#include "platform/text_file.h"
 #include "tests/engine/actions/actions_fixture.h"
 
 namespace qlv_test {
@@ -20,6 +25,16 @@ protected:
     eng::reset_result_tables();
     eng::reset_jijyu_tables();
     ActionsTest::TearDown();
+  }
+
+  // Lines of a file of the current folder as UTF-8; line 2 of a report (its run date and time)
+  // is left out.
+  static std::vector<std::string> file_lines(const char* name, bool report) {
+    std::vector<std::string> v =
+        plat::read_lines_utf8(plat::here(name)).value_or(std::vector<std::string>{"(missing)"});
+    if (report && v.size() > 1)
+      v.erase(v.begin() + 1);
+    return v;
   }
 
   // Sets the four sums of case c, point j in every factor and surcharge variant.

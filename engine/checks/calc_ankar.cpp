@@ -1,0 +1,238 @@
+#include "engine/checks/calc_ankar.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/actions/knt_force.h"
+#include "engine/checks/calc_shousa.h"
+#include "engine/checks/result_tables.h"
+#include "engine/core/engine_run.h"
+#include "engine/core/field_text.h"
+#include "engine/core/marume.h"
+#include "engine/core/tables.h"
+#include "platform/cp932.h"
+#include "platform/numtext.h"
+
+namespace eng {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kSearchSteps = 1000;
+
+double rd(double v) {
+  return require_finite(marume(v, 0.001, 0), "アンカー張力");
+}
+double rdu(double v) {
+  return require_finite(marume(v, 0.001, 2), "アンカー張力");
+}
+
+[[noreturn]] void no_tension() {
+  fatal(kAnkarNoTensionText, kAnkarCaption);
+}
+
+// num / den of a tension formula. Nothing to carry when the numerator is not positive; a
+// positive one over a denominator that the anchor cannot raise has no tension at all.
+double tension(double num, double den) {
+  if (num <= 0.0)
+    return 0.0;
+  if (den <= 0.0001)
+    no_tension();
+  return num / den;
+}
+
+// The formula's tension, floored, rounded up and raised until the ratio is reached.
+double required(int check, double t, double alpha, double mu, double v, double h, double mv,
+                double mh, double dx, double dy, double f_req) {
+  if (t < 0.00001)
+    t = 0.0;
+  t = rdu(t);
+  if (t > 0.001)
+    ankar_search(check, t, alpha, mu, v, h, mv, mh, dx, dy, f_req, t);
+  return t;
+}
+
+// One case, study point and surcharge variant: the two required tensions.
+void required_at(int c, int j, int l, double alpha) {
+  const shousa_row_rec& row = shousa_tbl[c].row[j];
+  const shousa_chk_rec& chk = shousa_tbl[c].chk[j];
+  const double mu = chk.mu_d[0], fs = chk.sf_slide[0], fo = chk.sf_over[0];
+  const double dx = g.ankar_x - g.knt_tbl[j].x, dy = g.ankar_y - g.knt_tbl[j].y;
+  const double v = row.sums[sum::v][0][l], h = row.sums[sum::h][0][l];
+  const double mv = row.sums[sum::mv][0][l], mh = row.sums[sum::mh][0][l];
+  const double sa = std::sin(alpha), ca = std::cos(alpha);
+  const bool resist = g.ankth_sw == 1;
+
+  double t = tension(fs * h - mu * v, resist ? mu * sa + ca : fs * ca + mu * sa);
+  const double ts = required(0, t, alpha, mu, v, h, mv, mh, dx, dy, fs);
+  t = tension(fo * mh - mv, resist ? dx * sa + dy * ca : dx * sa + fo * dy * ca);
+  const double to = required(1, t, alpha, mu, v, h, mv, mh, dx, dy, fo);
+
+  ankar_tbl.ankar_req[c][j][l][0] = ts;
+  ankar_tbl.ankar_req[c][j][l][1] = to;
+  double& tmax = ankar_tbl.ankar_t[c % 3];
+  if (ts > tmax)
+    tmax = ts;
+  if (to > tmax)
+    tmax = to;
+}
+
+// The first catalogue entry whose allowable loads exceed the tension per anchor in every state.
+int choose_anchor() {
+  for (int e = 0; e < static_cast<int>(g.tibulank.size()); ++e) {
+    bool fits = true;
+    for (int p = 0; p < kJotaiMax; ++p)
+      fits = fits && ankar_tbl.ankar_tt[p] < g.tibulank[e].tas[p];
+    if (fits)
+      return e;
+  }
+  return -1;
+}
+
+// The per-state lines of the message boxes; tas is null when no anchor was found.
+std::string state_lines(const tibulank_rec* tas) {
+  static constexpr const char* kNames[] = {"常   時", "地震時", "引波時"};
+  std::string text;
+  for (int p = 0; p < kJotaiMax; ++p) {
+    if (p == 2 && g.case_flags[9] != 1)
+      break;
+    const double tt = ankar_tbl.ankar_tt[p];
+    if (tt < 0.0001)
+      text += plat::fmt("\n   %s    ----- (kN)", kNames[p]);
+    else if (tas == nullptr)
+      text += plat::fmt("\n   %s %8.3f(kN)", kNames[p], tt);
+    else
+      text += plat::fmt("\n   %s %8.3f(kN)      Tas=%6.1f(kN)%s", kNames[p], tt, tas->tas[p],
+                        p < 2 ? "    " : "");
+  }
+  return text;
+}
+
+void store_anchor_forces() {
+  for (int c = 0; c < kCaseMax; ++c) {
+    if (g.case_sw[c] != 1)
+      continue;
+    const int p = c % 3;
+    for (int j = 0; j < knt_in_use(); ++j) {
+      if (g.ankar_knt_sw[j] != 1)
+        continue;
+      shousa_row_rec& row = shousa_tbl[c].row[j];
+      const double dx = g.ankar_x - g.knt_tbl[j].x, dy = g.ankar_y - g.knt_tbl[j].y;
+      row.items[item::tv][0] = ankar_tbl.ankar_tv[p];
+      row.items[item::th][0] = ankar_tbl.ankar_th[p];
+      row.items[item::tv_m][0] = rd(dx * ankar_tbl.ankar_tv[p]);
+      row.items[item::th_m][0] = rd(dy * ankar_tbl.ankar_th[p]);
+      row.anc_on[0] = ankar_tbl.ankar_t[p] > 0.0001 ? 1 : 0;
+    }
+  }
+}
+
+void anchorage_length(const tibulank_rec& a) {
+  ankar_tbl.ankar_la_req = -99.0;
+  for (int p = 0; p < kJotaiMax; ++p) {
+    const double tt = ankar_tbl.ankar_tt[p];
+    const double la1 =
+        g.ankar_tau_a < 0.0001 ? 0.0 : tt * 1000.0 / (kPi * a.tendon_dia * g.ankar_tau_a);
+    const double la2 =
+        g.ankar_tau < 0.0001 ? 0.0 : tt * 1000.0 * g.ankar_sf[p] / (kPi * a.body_dia * g.ankar_tau);
+    ankar_tbl.ankar_la1[p] = require_finite(marume(la1, 0.1, 0), "テンドン付着長");
+    ankar_tbl.ankar_la2[p] = require_finite(marume(la2, 0.1, 0), "アンカー体定着長");
+    if (ankar_tbl.ankar_la1[p] > ankar_tbl.ankar_la_req)
+      ankar_tbl.ankar_la_req = ankar_tbl.ankar_la1[p];
+    if (ankar_tbl.ankar_la2[p] > ankar_tbl.ankar_la_req)
+      ankar_tbl.ankar_la_req = ankar_tbl.ankar_la2[p];
+  }
+  // Millimetres rounded up to the unit, then back to metres.
+  ankar_tbl.ankar_la_req = require_finite(
+      marume(ankar_tbl.ankar_la_req, g.ankar_len_unit * 1000.0, 2) / 1000.0, "定着長");
+  ankar_tbl.ankar_len =
+      ankar_tbl.ankar_la_req > g.ankar_len_min ? ankar_tbl.ankar_la_req : g.ankar_len_min;
+}
+
+} // namespace
+
+int ankar_search(int check, double t, double alpha, double mu, double v, double h, double mv,
+                 double mh, double dx, double dy, double f_req, double& t_out) {
+  const bool resist = g.ankth_sw == 1;
+  const double start = t;
+  for (int step = 0; step < kSearchSteps; ++step) {
+    // Each trial from the start, so that a thousand steps add no drift to the tension.
+    t = start + 0.001 * step;
+    const double tv = rd(std::sin(alpha) * t), th = rd(std::cos(alpha) * t);
+    double res = 0.0, act = 0.0;
+    if (check == 0) {
+      res = resist ? rd((v + tv) * mu + th) : rd((v + tv) * mu);
+      act = resist ? h : h - th;
+    } else {
+      const double m_v = rd(tv * dx), m_h = rd(th * dy);
+      res = resist ? mv + m_v + m_h : mv + m_v;
+      act = resist ? mh : mh - m_h;
+    }
+    // An anchor that takes the whole action away leaves nothing to overturn or slide.
+    if (act <= 0.0001) {
+      t_out = t;
+      return 0;
+    }
+    const double f = marume(res / act, 0.001, 1);
+    if (std::fabs(f - f_req) < 0.0001 || f > f_req) {
+      t_out = t;
+      return 0;
+    }
+  }
+  no_tension();
+}
+
+int calc_ankar() {
+  ankar_on = 0;
+  ankar_sel = -1;
+  const int n = knt_in_use();
+  for (int c = 0; c < kCaseMax; ++c)
+    for (int j = 0; j < n; ++j)
+      for (auto& l : ankar_tbl.ankar_req[c][j])
+        l[0] = l[1] = 0.0;
+  for (int p = 0; p < kJotaiMax; ++p)
+    ankar_tbl.ankar_t[p] = ankar_tbl.ankar_tv[p] = ankar_tbl.ankar_th[p] = ankar_tbl.ankar_tt[p] =
+        0.0;
+
+  const double alpha = g.ankar_alpha * kPi / 180.0;
+  for (int c = 0; c < kCaseMax; ++c) {
+    if (g.case_sw[c] != 1)
+      continue;
+    for (int j = 0; j < n; ++j) {
+      if (g.ankar_knt_sw[j] != 1)
+        continue;
+      for (int l = 0; l < (g.jskajyu_stab_sw == 1 ? 2 : 1); ++l)
+        required_at(c, j, l, alpha);
+    }
+  }
+
+  for (int p = 0; p < kJotaiMax; ++p) {
+    if (g.ankar_t[p] > 0.0001)
+      ankar_tbl.ankar_t[p] = g.ankar_t[p];
+    const double t = ankar_tbl.ankar_t[p];
+    if (t > 0.0001)
+      ankar_on = 1;
+    ankar_tbl.ankar_tv[p] = rd(std::sin(alpha) * t);
+    ankar_tbl.ankar_th[p] = rd(std::cos(alpha) * t);
+    ankar_tbl.ankar_tt[p] = rdu(g.ankar_pitch * t);
+  }
+  if (ankar_on == 0) {
+    message_box(kAnkarCancelText, kAnkarCaption);
+    return 0;
+  }
+
+  ankar_sel = choose_anchor();
+  if (ankar_sel < 0)
+    fatal("必要張力を満足するアンカーが見つかりませんでした。" + state_lines(nullptr) +
+              "\n\nアンカー諸元、壁体構成等を見直して下さい。",
+          kAnkarCaption);
+  const tibulank_rec& a = g.tibulank[ankar_sel];
+  message_box("選択されたアンカー[" + plat::sj_to_utf8_lossy(field_text(a.name)) + "]\n" +
+                  state_lines(&a),
+              kAnkarTypeCaption);
+
+  store_anchor_forces();
+  anchorage_length(a);
+  return 0;
+}
+
+} // namespace eng

@@ -1,0 +1,180 @@
+// Anchor method: required tensions against their closed forms, the catalogue choice, the anchor
+// forces in the re-check and the anchorage length.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "engine/checks/calc_ankar.h"
+#include "engine/checks/calc_shousa.h"
+#include "platform/text_file.h"
+#include "tests/engine/checks/ankar_fixture.h"
+
+namespace {
+
+using eng::ankar_tbl;
+using eng::g;
+using eng::shousa_tbl;
+namespace item = eng::item;
+
+constexpr double kDeg = 3.14159265358979323846 / 180.0;
+using CalcAnkar = qlv_test::AnkarTest;
+
+TEST_F(CalcAnkar, SlidingTensionByHand) {
+  // ankth_sw 0: T = (Fs H - mu V) / (Fs cos a + mu sin a) = (120 - 90) / (1.039230 + 0.3)
+  //   = 30 / 1.339230 = 22.40092, up to 22.401. Check: TV = 11.201 (22.401 x 0.5 = 11.2005,
+  //   half up), TH = 22.401 x 0.866025 = 19.400; R = (150 + 11.201) 0.6 = 96.721,
+  //   S = 100 - 19.400 = 80.600, F = 1.20001 -> 1.200: the search stops at once.
+  // ankth_sw 1: T = 30 / (0.3 + 0.866025) = 25.72847, up to 25.729; TV 12.865, TH 22.282,
+  //   R = 162.865 x 0.6 + 22.282 = 120.001, S = 100, F = 1.200.
+  struct Case {
+    const char* name;
+    int ankth_sw;
+    double t;
+  };
+  const Case cases[] = {{"horizontal part relieves the action", 0, 22.401},
+                        {"horizontal part resists", 1, 25.729}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    g.ankth_sw = k.ankth_sw;
+    eng::calc_ankar();
+    EXPECT_NEAR(ankar_tbl.ankar_req[0][0][0][0], k.t, 1e-9);
+    EXPECT_DOUBLE_EQ(ankar_tbl.ankar_req[0][0][0][1], 0.0); // Fo MH - MV < 0
+    EXPECT_NEAR(ankar_tbl.ankar_t[0], k.t, 1e-9);
+    EXPECT_EQ(eng::ankar_on, 1);
+  }
+
+  // The search from a start one step short: H 80, V 100, mu 0.55; at 31.197 TV 15.599 (half up
+  // of 15.5985), TH 27.017, R = 115.599 x 0.55 = 63.579, S = 52.983, F = 1.19999 -> 1.199;
+  // at 31.198 TV 15.599, TH 27.018, S 52.982, F = 1.20002 -> 1.200.
+  double t = 0.0;
+  g.ankth_sw = 0;
+  eng::ankar_search(0, 31.197, 30.0 * kDeg, 0.55, 100.0, 80.0, 0.0, 0.0, 0.0, 0.0, 1.2, t);
+  EXPECT_NEAR(t, 31.198, 1e-9);
+}
+
+TEST_F(CalcAnkar, AnchorForcesLengthAndRecheck) {
+  // T 22.401: TV 11.201, TH 19.400, per anchor 2 x 22.401 = 44.802 (44.802 does not fit the
+  // entry of exactly 44.802: the first fitting entry is the third).
+  // Moments: TV dx = 11.201 x 2 = 22.402, TH dy = 19.400 x 3 = 58.200.
+  // Tendon: la1 = 44.802 x 1000 / (pi 12.7 x 1.6) = 44802 / 63.8372 = 701.8 mm.
+  // Body: la2 = 44802 x 2.5 / (pi 115 x 0.1) = 112005 / 36.1283 = 3100.2 mm; up to 1 m: 4.0 m,
+  // above the minimum 3.0: length 4.0 m.
+  eng::calc_shousa();
+  EXPECT_EQ(eng::ankar_sel, 2);
+  EXPECT_DOUBLE_EQ(ankar_tbl.ankar_tv[0], 11.201);
+  EXPECT_DOUBLE_EQ(ankar_tbl.ankar_th[0], 19.4);
+  EXPECT_DOUBLE_EQ(ankar_tbl.ankar_tt[0], 44.802);
+  EXPECT_DOUBLE_EQ(ankar_tbl.ankar_la1[0], 701.8);
+  EXPECT_DOUBLE_EQ(ankar_tbl.ankar_la2[0], 3100.2);
+  EXPECT_DOUBLE_EQ(ankar_tbl.ankar_la_req, 4.0);
+  EXPECT_DOUBLE_EQ(ankar_tbl.ankar_len, 4.0);
+
+  const eng::shousa_row_rec& row = shousa_tbl[0].row[0];
+  EXPECT_DOUBLE_EQ(row.items[item::tv][0], 11.201);
+  EXPECT_DOUBLE_EQ(row.items[item::th][0], 19.4);
+  EXPECT_DOUBLE_EQ(row.items[item::tv_m][0], 22.402);
+  EXPECT_DOUBLE_EQ(row.items[item::th_m][0], 58.2);
+  EXPECT_EQ(row.anc_on[0], 1);
+  EXPECT_DOUBLE_EQ(row.items[item::tv][1], 0.0); // variant 0 only
+
+  // The ratios before the anchor (Fs = 90 / 100 = 0.900) are kept; the re-check gives 1.200.
+  // Fo = (1000 + 22.402) / (100 - 58.200) = 24.459.
+  const eng::shousa_chk_rec& chk = shousa_tbl[0].chk[0];
+  EXPECT_DOUBLE_EQ(chk.fs_plain[0][0], 0.9);
+  EXPECT_EQ(chk.fs_plain_judge[0][0], 1);
+  EXPECT_DOUBLE_EQ(chk.fs[0][0], 1.2);
+  EXPECT_EQ(chk.fs_judge[0][0], 0);
+  EXPECT_DOUBLE_EQ(chk.fo[0][0], 24.459);
+
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].caption, eng::kAnkarTypeCaption);
+  EXPECT_EQ(boxes()[0].text, "選択されたアンカー[first fit]\n\n"
+                             "   常   時   44.802(kN)      Tas=  60.0(kN)    \n"
+                             "   地震時    ----- (kN)");
+}
+
+TEST_F(CalcAnkar, GivenTensionAndSurchargeVariants) {
+  // A tension given for the seismic state stands although no seismic case is active; the
+  // surcharge variant 1 (larger H) counts only with jskajyu_stab_sw 1.
+  g.ankar_t[1] = 30.0;
+  shousa_tbl[0].row[0].sums[eng::sum::h][0][1] = 200.0;
+  eng::calc_ankar();
+  EXPECT_DOUBLE_EQ(ankar_tbl.ankar_t[1], 30.0);
+  EXPECT_NEAR(ankar_tbl.ankar_t[0], 22.401, 1e-9);
+  EXPECT_DOUBLE_EQ(ankar_tbl.ankar_req[0][0][1][0], 0.0);
+
+  // Variant 1: T = (240 - 90) / 1.339230 = 112.005, the largest of the normal state.
+  g.jskajyu_stab_sw = 1;
+  g.tibulank.push_back(g.tibulank.back());
+  g.tibulank.back().tas[0] = 1000.0;
+  EXPECT_EQ(fatal_text([] { eng::calc_ankar(); }), "");
+  EXPECT_GT(ankar_tbl.ankar_req[0][0][1][0], 112.0);
+  EXPECT_DOUBLE_EQ(ankar_tbl.ankar_t[0], ankar_tbl.ankar_req[0][0][1][0]);
+}
+
+TEST_F(CalcAnkar, StableWallCancels) {
+  loads(0, 0, 500.0, 1000.0, 100.0, 100.0);
+  eng::calc_shousa();
+  EXPECT_EQ(eng::ankar_on, 0);
+  EXPECT_EQ(eng::ankar_sel, -1);
+  EXPECT_DOUBLE_EQ(shousa_tbl[0].row[0].items[item::th][0], 0.0);
+  EXPECT_EQ(shousa_tbl[0].row[0].anc_on[0], 0);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text, eng::kAnkarCancelText);
+  EXPECT_EQ(boxes()[0].caption, eng::kAnkarCaption);
+}
+
+TEST_F(CalcAnkar, Stops) {
+  const std::string none = "必要張力を満足するアンカーが見つかりませんでした。\n"
+                           "   常   時   44.802(kN)\n"
+                           "   地震時    ----- (kN)\n"
+                           "   引波時    ----- (kN)\n\n"
+                           "アンカー諸元、壁体構成等を見直して下さい。";
+  struct Case {
+    const char* name;
+    void (*setup)();
+    std::string text;
+  };
+  const Case cases[] = {
+      {"no entry carries the tension",
+       [] {
+         g.tibulank.resize(2);
+         g.case_flags[9] = 1;
+       },
+       none},
+      {"empty catalogue",
+       [] {
+         g.tibulank.clear();
+         g.case_flags[9] = 1;
+       },
+       none},
+      // Overturning: Fo MH - MV = 1200 - 1000 > 0 over dx sin a + Fo dy cos a = 0.
+      {"anchor at the study point",
+       [] {
+         g.ankar_x = 0.0;
+         g.ankar_y = -5.0;
+         loads(0, 0, 500.0, 1000.0, 100.0, 1000.0);
+       },
+       eng::kAnkarNoTensionText},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    k.setup();
+    EXPECT_EQ(fatal_text([] { eng::calc_ankar(); }), k.text);
+    EXPECT_EQ(seams_.ui.messages.back().caption, eng::kAnkarCaption);
+    EXPECT_EQ(plat::read_file_bytes("mode.flg"), std::optional<std::string>("-1\r\n"));
+  }
+
+  // A search that does not reach the ratio in its 1000 steps stops instead of returning a
+  // tension that fails the check: from 0.001 up to 1.001 against the 22.401 needed.
+  double t = 0.0;
+  EXPECT_EQ(fatal_text([&] {
+              eng::ankar_search(0, 0.001, 30.0 * kDeg, 0.6, 150.0, 100.0, 0.0, 0.0, 0.0, 0.0, 1.2,
+                                t);
+            }),
+            eng::kAnkarNoTensionText);
+}
+
+} // namespace
