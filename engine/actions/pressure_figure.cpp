@@ -43,9 +43,12 @@ void PressureDiagram::text(int x, int y, int size, int angle, const std::string&
 
 void PressureDiagram::piece(double lt, double pt, double lb, double pb) {
   const int yt = f_.y(lt), yb = f_.y(lb), xt = x(pt), xb = x(pb);
-  pzk_line(w_, wall_, yt, xt, yt, kLineSolid, kDiagramPen);
+  // A zero intensity joins nothing to the wall line.
+  if (xt != wall_)
+    pzk_line(w_, wall_, yt, xt, yt, kLineSolid, kDiagramPen);
   pzk_line(w_, xt, yt, xb, yb, kLineSolid, kDiagramPen);
-  pzk_line(w_, xb, yb, wall_, yb, kLineSolid, kDiagramPen);
+  if (xb != wall_)
+    pzk_line(w_, xb, yb, wall_, yb, kLineSolid, kDiagramPen);
 }
 
 void PressureDiagram::linear_items(double lt, double pt, double lb, double pb, bool diagonal,

@@ -312,6 +312,8 @@ TEST_F(WriteZansui, SwitchedOffLeavesTheNoteAndZeroDump) {
 TEST_F(WriteZansui, CharacteristicAndDesignBlocks) {
   residual_water();
   g.psf_tbl[3][2] = 1.05; // L.W.L. row, overturning in the permanent state
+  g.psf_tbl[3][7] = 1.2;  // the seismic mean case, never printed
+  activate(0, 1);
   eng::calc_zansui();
   eng::write_zansui_csv();
   eng::write_zansui_pdt();
@@ -329,6 +331,9 @@ TEST_F(WriteZansui, CharacteristicAndDesignBlocks) {
   EXPECT_TRUE(has(l, "01  P$SWd$Z"));
   EXPECT_TRUE(has(l, "$0                  ZSU002.PZK"));
   EXPECT_EQ(count(l, "$0  VNQ_ZSU4.PFM"), 2);
+  EXPECT_FALSE(mentions(l, "ZSU007.PZK"));
+  EXPECT_TRUE(has(l, "00        レベル1地震動に関する変動状態  滑動、転倒、支持力"));
+  EXPECT_EQ(qlv_test::parse_pza(bytes("00ZANSUI.PZA")).figures.size(), 3u); // cases 0, 2, 7
   expect_on_sheet("00ZANSUI.PZA");
 }
 
@@ -426,6 +431,7 @@ TEST_F(WriteDosui, DeductionAboveTheCrownAndDesignVariants) {
   EXPECT_TRUE(mentions(csv, ",控除（港外）,1.000000,"));
   EXPECT_TRUE(mentions(csv, ",3.333000,"));
   EXPECT_EQ(count(csv, ",,天端を超えて作用"), 5);
+  EXPECT_TRUE(mentions(csv, "【変動状態－平均値】"));
   const qlv_test::PzaFile set = qlv_test::parse_pza(bytes("00DOSUI.PZA"));
   EXPECT_EQ(set.figures.size(), 5u);
   expect_on_sheet("00DOSUI.PZA");
