@@ -217,6 +217,38 @@ TEST_F(WriteReports, RecedingWaveSwitchesChooseTheSections) {
   }
 }
 
+TEST_F(WriteReports, StandingWaveForms) {
+  struct Row {
+    int len_given, pu_rule;
+    std::vector<std::string> present, absent;
+  };
+  const Row rows[] = {
+      {0,
+       0,
+       {"$M2 波  長", "$0  VXT_HT01.PFM", "$M2 波圧強度  (重複波 h= 8.000m ＞ 2H= 4.000m)",
+        "$0  VXT_HTB23.PFM    VXT_HTB23.PZK", "$0  VXT_HTB24.PFM    VXT_HTB24.PZK",
+        "$0  VXT_HT28.PFM", "03   5.000"},
+       {"$0  VXT_HT02.PFM", "$0  VXT_HT31.PFM"}},
+      {1, 2, {"$0  VXT_HT02.PFM", "00   90.000", "$0  VXT_HT35.PFM"}, {"$0  VXT_HT28.PFM"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.pu_rule);
+    clear_results();
+    g.wave_formula = 1; // d = 8 > 2H = 4: the standing wave
+    g.wave_len_sw[0] = r.len_given;
+    g.wave_l[0] = 90.0;
+    g.pu_rule = r.pu_rule;
+    receding_wave();
+    eng::write_haatsu_pdt();
+    const auto l = lines("00HAATSU.PDT");
+    for (const std::string& s : r.present)
+      EXPECT_TRUE(has(l, s)) << s;
+    for (const std::string& s : r.absent)
+      EXPECT_FALSE(has(l, s)) << s;
+    expect_on_sheet("00HAATSU.PZA");
+  }
+}
+
 TEST_F(WriteReports, FormulaFormsOnlyInTheFirstRowAndNoCarryAboveTheDiagram) {
   receding_wave();
   // A second plane above the tide: nothing acts there, so nothing is carried down from it.
