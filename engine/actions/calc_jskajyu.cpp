@@ -18,17 +18,17 @@ double m3(double v, const char* what) {
   return marume(require_finite(v, what), 0.001, 0);
 }
 
-// The record that decides the factor flags of a variant: the first study point carrying a
-// piece, since a point without one keeps the factors at 1.0 whatever the table says.
-const jskajyu_pt_rec& factor_record(const jskajyu_rec& rec, int k) {
+} // namespace
+
+// The first study point carrying a piece, since a point without one keeps the factors at 1.0
+// whatever the table says.
+const jskajyu_pt_rec& jskajyu_factor_record(const jskajyu_rec& rec, int k) {
   const int n = doatsu_knt_cnt();
   for (int i = 0; i < n; ++i)
     if (rec.var[k][i].n > 0)
       return rec.var[k][i];
   return rec.var[k][0];
 }
-
-} // namespace
 
 void alloc_jskajyu_var(int /*variant*/, const jsk_rec& jsk, jskajyu_pt_rec* var) {
   const std::size_t np = jsk.np > 0 ? static_cast<std::size_t>(jsk.np) : 0;
@@ -86,7 +86,7 @@ int set_jskajyu_factor_flags() {
       continue;
     jskajyu_rec& rec = jskajyu_tbl[c];
     for (int k = 0; k < kJskVarMax; ++k) {
-      const jskajyu_pt_rec& p = factor_record(rec, k);
+      const jskajyu_pt_rec& p = jskajyu_factor_record(rec, k);
       rec.differs_q[k] = std::fabs(p.gamma_q - 1.0) >= 0.0001 ? 1 : 0;
       rec.differs_kh[k] = std::fabs(p.gamma_pf - 1.0) >= 0.0001 ? 1 : 0;
     }

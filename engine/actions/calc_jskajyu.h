@@ -47,6 +47,10 @@ void alloc_jskajyu_var(int variant, const jsk_rec& jsk, jskajyu_pt_rec* var);
 // Fills the record of study point i for state s and variant k. Returns 0.
 int calc_jskajyu_pt(int state, int variant, int point, const jsk_rec& jsk, jskajyu_pt_rec& p);
 
+// The record that carries the factors of variant k of a case: that of the first study point
+// with a piece (of point 0 when none has one).
+const jskajyu_pt_rec& jskajyu_factor_record(const jskajyu_rec& rec, int k);
+
 // Sets differs_q and differs_kh of every active case. Returns 0.
 int set_jskajyu_factor_flags();
 

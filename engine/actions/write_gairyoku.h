@@ -3,10 +3,11 @@
 
 namespace eng {
 
-// Writes "検討点毎の他外力.CSV".
-void write_gairyoku_csv();
+// Writes "検討点毎の他外力.CSV". Returns 0.
+int write_gairyoku_csv();
 
-// Writes "%02dGAIRYOKU.PDT" (report-number entry 12).
-void write_gairyoku_pdt();
+// Writes "%02dGAIRYOKU.PDT" (report-number entry 12). Returns 1, writing nothing, when no case
+// has an entry; else 0.
+int write_gairyoku_pdt();
 
 } // namespace eng

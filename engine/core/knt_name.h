@@ -5,11 +5,25 @@
 
 #include "engine/core/field_text.h"
 #include "engine/core/tables.h"
+#include "platform/cp932.h"
 #include "platform/numtext.h"
 
 namespace eng {
 
 // "Sec.3": the prefix and the number of study point i, used when points are not lettered.
-inline std::string knt_sec_name(int i) { return field_text(g.sec_prefix) + plat::fmt("%d", i + 1); }
+inline std::string knt_sec_name(int i) {
+  return field_text(g.sec_prefix) + plat::fmt("%d", i + 1);
+}
+
+// The label of study point i in CP932 as the switch chooses: "a点" or "Sec.1".
+inline std::string knt_label(int i) {
+  return g.knt_name_sw == 0 ? std::string(1, static_cast<char>('a' + i)) + plat::sj("点")
+                            : knt_sec_name(i);
+}
+
+// The label with the point's level: "a点(-3.000m)".
+inline std::string knt_level_label(int i) {
+  return knt_label(i) + plat::fmt("(%+7.3fm)", g.knt_tbl[i].y);
+}
 
 } // namespace eng

@@ -74,6 +74,32 @@ void expect_inside_frames(const std::string& file, const qlv_test::PzaFile& set)
   }
 }
 
+// The pressure figures have no frame: every coordinate lies on the sheet their size line gives
+// (its height in hundreds of units), right of the left edge.
+bool is_pressure_set(const std::string& name) {
+  for (const char* word : {"HAATSU.PZA", "ZANSUI.PZA", "DOSUI.PZA"})
+    if (ends_with(name, word))
+      return true;
+  return false;
+}
+
+void expect_on_sheet(const std::string& file, const qlv_test::PzaFile& set) {
+  for (const qlv_test::Figure& f : set.figures) {
+    const long height = f.lines * 100L;
+    for (const qlv_test::PzkRecord& rec : f.records) {
+      const std::size_t points = rec.code == 'K'                      ? 1
+                                 : rec.code == 'L' || rec.code == 'Y' ? 2
+                                 : rec.code == 'P'                    ? 3
+                                                                      : 0;
+      for (std::size_t p = 0; p < points && 2 * p + 1 < rec.values.size(); ++p) {
+        const long x = rec.values[2 * p], y = rec.values[2 * p + 1];
+        EXPECT_TRUE(x >= 0 && y >= 0 && y <= height)
+            << file << " " << f.name << ": " << rec.raw << " off the sheet";
+      }
+    }
+  }
+}
+
 // Until a run warns that a drawing is still missing, its figures are complete: every figure
 // lies within its sheet, and every figure a report names is in a figure set.
 TEST_P(SampleRunTest, FiguresAreCompleteUnlessTheRunSaysSo) {
@@ -87,13 +113,21 @@ TEST_P(SampleRunTest, FiguresAreCompleteUnlessTheRunSaysSo) {
     const qlv_test::PzaFile set = qlv_test::parse_pza(bytes);
     for (const qlv_test::Figure& f : set.figures)
       figures.insert(f.name);
-    if (!(conditions_unbuilt && name == "program/01SKJKN.PZA"))
+    if (is_pressure_set(name))
+      expect_on_sheet(name, set);
+    else if (!(conditions_unbuilt && name == "program/01SKJKN.PZA"))
       expect_inside_frames(name, set);
   }
-  for (const char* report : {"program/08JIJYU.PDT", "program/09FURYOKU.PDT"}) {
-    ASSERT_TRUE(run.outputs.count(report)) << report;
-    for (const std::string& line : qlv_test::utf8_lines(run.outputs.at(report)))
-      if (line.rfind("$", 0) == 0 && ends_with(line, ".PZK")) {
+  for (const char* report : {"08JIJYU.PDT", "09FURYOKU.PDT"})
+    ASSERT_TRUE(run.outputs.count(std::string("program/") + report)) << report;
+  for (const std::string& report :
+       {"08JIJYU.PDT", "09FURYOKU.PDT", "05HAATSU.PDT", "04ZANSUI.PDT", "10DOSUI.PDT"}) {
+    if (!run.outputs.count("program/" + report))
+      continue;
+    for (const std::string& line : qlv_test::utf8_lines(run.outputs.at("program/" + report)))
+      // The form figures (VXT_*.PZK) belong to the viewer.
+      if (line.rfind("$", 0) == 0 && ends_with(line, ".PZK") &&
+          line.find("VXT_") == std::string::npos) {
         const std::string name = line.substr(line.find_last_of(' ') + 1);
         EXPECT_TRUE(figures.count(name)) << report << ": " << name << " is in no figure set";
       }
