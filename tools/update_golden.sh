@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Regenerates the golden copies of the engine's outputs (tests/e2e/golden/<sample>/) by running
-# every sample project through the engine; then review the change with `git diff tests/e2e/golden`
-# like code before committing it.
+# every sample project through the engine, and those of the earth-pressure report fixtures
+# (tests/engine/actions/golden/); then review the change with `git diff tests/e2e/golden
+# tests/engine/actions/golden` like code before committing it.
 #   tools/update_golden.sh [BUILD_DIR]    (default build-test, configured with -DQLV_TESTS=ON)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-test}
-cmake --build "$build" --target test_e2e
+cmake --build "$build" --target test_e2e test_engine_actions
 QLV_UPDATE_GOLDEN=1 QT_QPA_PLATFORM=offscreen "$build/test_bin/test_e2e" \
   --gtest_filter='Samples/SampleRunTest.*'
-git status --short -- tests/e2e/golden
+QLV_UPDATE_GOLDEN=1 "$build/test_bin/test_engine_actions" --gtest_filter='DoatsuGolden.*'
+git status --short -- tests/e2e/golden tests/engine/actions/golden

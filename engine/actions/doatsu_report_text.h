@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/actions/calc_doatsu.h"
 #include "engine/core/chk_lines.h"
@@ -33,6 +34,15 @@ inline int doatsu_layers(const doatsu_pt_rec& p) {
 // A layer whose ends lie apart: every report, dump and figure skips the others.
 inline bool doatsu_thick(const doatsu_pt_rec& p, int j) {
   return std::fabs(p.lv_y[j] - p.lv_y[j + 1]) >= kDoatsuThin;
+}
+
+// The thick layers of a study point, top down.
+inline std::vector<int> doatsu_thick_layers(const doatsu_pt_rec& p) {
+  std::vector<int> js;
+  for (int j = 0; j < doatsu_layers(p); ++j)
+    if (doatsu_thick(p, j))
+      js.push_back(j);
+  return js;
 }
 
 // "a点" or the prefix and number of study point i (CP932).

@@ -24,10 +24,6 @@ namespace {
 
 constexpr double kSame = 0.0001;
 
-int point_count() {
-  return within(g.knt_cnt, kKntMax);
-}
-
 bool psf() {
   return g.psf_method == 1;
 }
@@ -46,16 +42,15 @@ int ends_written(const doatsu_pt_rec& p, int j) {
 // Non-zero intensities at the ends of the thick layers: the rows of the force tables.
 int nonzero_ends(const doatsu_pt_rec& p) {
   int n = 0;
-  for (int j = 0; j < doatsu_layers(p); ++j)
-    if (doatsu_thick(p, j))
-      n += (p.pa[j][0] != 0.0 ? 1 : 0) + (p.pa[j][1] != 0.0 ? 1 : 0);
+  for (int j : doatsu_thick_layers(p))
+    n += (p.pa[j][0] != 0.0 ? 1 : 0) + (p.pa[j][1] != 0.0 ? 1 : 0);
   return n;
 }
 
 // ---- coefficients -------------------------------------------------------------------------
 
 void write_mikake_kh(plat::LineWriter& f, int row, const doatsu_rec& rec) {
-  for (int i = 0; i < point_count(); ++i) {
+  for (int i = 0; i < doatsu_knt_cnt(); ++i) {
     const doatsu_pt_rec& p = rec.pt[i];
     for (int j = 0; j < doatsu_layers(p); ++j) {
       if (!doatsu_thick(p, j) || !(p.lv_y[j + 1] < g.case_rwl[row]))
@@ -114,13 +109,11 @@ int write_doatsu_keisu(plat::LineWriter& f, int row, int s, const doatsu_rec& re
     out(f, "$0  VNQ_DKS0.PFM    VNQ_DKS0.PZK");
   }
   int result = 0;
-  const int n = point_count();
+  const int n = doatsu_knt_cnt();
   for (int i = 0; i < n; ++i) {
     const doatsu_pt_rec& p = rec.pt[i];
     int thick = 0, rows = 4 + (i == n - 1 ? 1 : 0);
-    for (int j = 0; j < doatsu_layers(p); ++j) {
-      if (!doatsu_thick(p, j))
-        continue;
+    for (int j : doatsu_thick_layers(p)) {
       ++thick;
       rows += s == 1 && (differs(p.ka[j], 0.00001) || differs(p.theta[j], 0.00001)) ? 2 : 1;
     }
@@ -132,9 +125,7 @@ int write_doatsu_keisu(plat::LineWriter& f, int row, int s, const doatsu_rec& re
     out(f, "$0  1行.PFM");
     f.raw(doatsu_point_heading(i));
     out(f, s == 1 ? "$0  VNQ_DKS4.PFM" : "$0  VNQ_DKS2.PFM");
-    for (int j = 0; j < doatsu_layers(p); ++j) {
-      if (!doatsu_thick(p, j))
-        continue;
+    for (int j : doatsu_thick_layers(p)) {
       if (s != 1) {
         out(f, "$0  VNQ_DKS3.PFM");
         out(f, "01  %7.3f～%7.3f", fv(p.lvp[j][0]), fv(p.lvp[j][1]));
@@ -167,13 +158,6 @@ int write_doatsu_keisu(plat::LineWriter& f, int row, int s, const doatsu_rec& re
 
 // ---- intensities --------------------------------------------------------------------------
 
-int thick_layers(const doatsu_pt_rec& p) {
-  int n = 0;
-  for (int j = 0; j < doatsu_layers(p); ++j)
-    n += doatsu_thick(p, j) ? 1 : 0;
-  return n;
-}
-
 void write_doatsu_kyodo(plat::LineWriter& f, const doatsu_rec& rec, bool first_case) {
   bool heading_due = !first_case;
   if (first_case) {
@@ -182,10 +166,10 @@ void write_doatsu_kyodo(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
     if (g.doatsu_kei_sw == 1)
       out(f, "00  ・cos(δ+ψ)");
   }
-  const int n = point_count();
+  const int n = doatsu_knt_cnt();
   for (int i = 0; i < n; ++i) {
     const doatsu_pt_rec& p = rec.pt[i];
-    const int thick = thick_layers(p);
+    const int thick = static_cast<int>(doatsu_thick_layers(p).size());
     if (thick == 0)
       continue;
     out(f, "$R  %d", 4 + 2 * thick + (heading_due ? 2 : 0));
@@ -203,9 +187,7 @@ void write_doatsu_kyodo(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
       out(f, "00  Kacos(");
       out(f, "01  δ+ψ)");
     }
-    for (int j = 0; j < doatsu_layers(p); ++j) {
-      if (!doatsu_thick(p, j))
-        continue;
+    for (int j : doatsu_thick_layers(p)) {
       out(f, "$0  VNQ_DKK4.PFM");
       for (int k = 0; k < 2; ++k) {
         const int b = 9 * k;
@@ -227,7 +209,7 @@ void write_doatsu_kyodo(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
   bool note_due = true;
   for (int i = 0; i < n; ++i) {
     const doatsu_pt_rec& p = rec.pt[i];
-    const int thick = thick_layers(p);
+    const int thick = static_cast<int>(doatsu_thick_layers(p).size());
     if (thick == 0)
       continue;
     out(f, "$R  %d", 3 + 2 * thick + 1 + (note_due ? 2 : 0));
@@ -239,9 +221,7 @@ void write_doatsu_kyodo(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
     out(f, "$0  1行.PFM");
     f.raw(doatsu_point_heading(i));
     out(f, "$0  VNQ_DKK5.PFM");
-    for (int j = 0; j < doatsu_layers(p); ++j) {
-      if (!doatsu_thick(p, j))
-        continue;
+    for (int j : doatsu_thick_layers(p)) {
       out(f, "$0  VNQ_DKK6.PFM");
       for (int k = 0; k < 2; ++k) {
         const int b = 10 * k;
@@ -271,7 +251,7 @@ void force_labels(plat::LineWriter& f, const char* psf_force, const char* plain_
 void write_doatsu_force(plat::LineWriter& f, const doatsu_rec& rec, bool first_case) {
   const bool kei = g.doatsu_kei_sw == 1;
   bool heading_due = true;
-  const int n = point_count();
+  const int n = doatsu_knt_cnt();
   for (int i = 0; i < n; ++i) {
     const doatsu_pt_rec& p = rec.pt[i];
     const int nz = nonzero_ends(p);
@@ -332,7 +312,7 @@ void write_doatsu_force(plat::LineWriter& f, const doatsu_rec& rec, bool first_c
 void write_doatsu_component(plat::LineWriter& f, const doatsu_rec& rec, bool vertical) {
   const bool kei = g.doatsu_kei_sw == 1;
   bool heading_due = true;
-  const int n = point_count();
+  const int n = doatsu_knt_cnt();
   for (int i = 0; i < n; ++i) {
     const doatsu_pt_rec& p = rec.pt[i];
     const int nz = nonzero_ends(p);
@@ -405,6 +385,14 @@ void write_doatsu_component(plat::LineWriter& f, const doatsu_rec& rec, bool ver
   }
 }
 
+void write_doatsu_ph(plat::LineWriter& f, const doatsu_rec& rec) {
+  write_doatsu_component(f, rec, false);
+}
+
+void write_doatsu_pv(plat::LineWriter& f, const doatsu_rec& rec) {
+  write_doatsu_component(f, rec, true);
+}
+
 void write_doatsu_given(plat::LineWriter& f, const doatsu_rec& rec) {
   out(f, "$M2 土圧及びモーメント");
   out(f, "$0  1行.PFM");
@@ -414,7 +402,7 @@ void write_doatsu_given(plat::LineWriter& f, const doatsu_rec& rec) {
   out(f, "03  P$SH%s$Z・y", k);
   out(f, "04  P$SV%s$Z", k);
   out(f, "05  P$SV%s$Z・x", k);
-  for (int i = 0; i < point_count(); ++i) {
+  for (int i = 0; i < doatsu_knt_cnt(); ++i) {
     const doatsu_pt_rec& p = rec.pt[i];
     out(f, "$0  VNQ_DK01.PFM");
     f.raw(doatsu_point_label(i, "01   %s(%+7.3fm)"));
@@ -451,7 +439,7 @@ const shousa_row_rec& dv_point(int c, int i) {
 }
 
 void write_doatsu_dv_st(plat::LineWriter& f, int c, int s) {
-  const int n = point_count();
+  const int n = doatsu_knt_cnt();
   struct Table {
     const char* title;
     const char* labels[6];
@@ -492,7 +480,7 @@ void write_doatsu_dv_st(plat::LineWriter& f, int c, int s) {
 }
 
 void write_doatsu_dv_mean(plat::LineWriter& f, int c, int s) {
-  const int n = point_count();
+  const int n = doatsu_knt_cnt();
   out(f, "$R  %d", 2 * n + 5);
   out(f, "$0  VNQ_DV06.PFM");
   for (const char* l :
@@ -511,7 +499,7 @@ void write_doatsu_dv_mean(plat::LineWriter& f, int c, int s) {
 }
 
 void write_doatsu_dv_bearing(plat::LineWriter& f, int c, int s) {
-  const int n = point_count();
+  const int n = doatsu_knt_cnt();
   const int col = 4 * s + 4;
   out(f, "$R  %d", n + 3);
   out(f, "$0  VNQ_DV04.PFM");
@@ -539,7 +527,7 @@ int write_doatsu_design(plat::LineWriter& f, int c, int s) {
   const bool m = not_one(1, k + 3) || not_one(2, k + 3);
   const bool b = not_one(1, k + 4);
   if (a)
-    out(f, "$R  %d", point_count() + 5);
+    out(f, "$R  %d", doatsu_knt_cnt() + 5);
   out(f, "$M2 土圧水平力・鉛直力の設計用値");
   if (s == 1) {
     out(f, "$0  1行.PFM");
@@ -622,7 +610,7 @@ template <class F> void for_each_csv_case(F&& body) {
 
 bool write_doatsu_values_csv() {
   plat::LineWriter f;
-  const int n = point_count();
+  const int n = doatsu_knt_cnt();
   for_each_csv_case([&](int row, int s, const doatsu_rec& rec) {
     csv_case_heading(f, row, s);
     for (int i = 0; i < n; ++i) {
@@ -703,7 +691,7 @@ int doatsu_rw_differs(int row, int s, int& factors_differ) {
       return 1;
   const doatsu_rec& rw = doatsu_tbl[row][2];
   const doatsu_rec& nm = doatsu_tbl[row][0];
-  for (int i = 0; i < point_count(); ++i) {
+  for (int i = 0; i < doatsu_knt_cnt(); ++i) {
     const doatsu_pt_rec& a = rw.pt[i];
     const doatsu_pt_rec& b = nm.pt[i];
     if (std::fabs(a.ph_sum - b.ph_sum) > kSame || std::fabs(a.phy_sum - b.phy_sum) > kSame ||
@@ -721,7 +709,7 @@ int write_doatsu_pdt() {
   out(f, "$1  1行.PFM");
   bool first_case = true;
   bool lead_full = true;
-  const int n = point_count();
+  const int n = doatsu_knt_cnt();
   for (int s = 0; s < kJotaiMax; ++s) {
     for (int row = 0; row < kTideUsed; ++row) {
       const int c = 3 * row + s;
@@ -778,8 +766,8 @@ int write_doatsu_pdt() {
           out(f, "$0  1行.PFM");
           write_doatsu_force(f, rec, first_case);
           if (g.doatsu_kei_sw == 0)
-            write_doatsu_component(f, rec, false);
-          write_doatsu_component(f, rec, true);
+            write_doatsu_ph(f, rec);
+          write_doatsu_pv(f, rec);
         } else {
           write_doatsu_given(f, rec);
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/actions/doatsu_report_text.h"
 #include "engine/core/figure_file.h"
@@ -24,14 +25,7 @@ void value_text(plat::LineWriter& f, int x, int y, double pa) {
   pzk_text(f, x, y, kValueText, kValueText, 0, kPenThin, sjf("%7.3f kN/m\\U2", fv(pa)));
 }
 
-int first_thick(const doatsu_pt_rec& p) {
-  for (int j = 0; j < doatsu_layers(p); ++j)
-    if (doatsu_thick(p, j))
-      return j;
-  return -1;
-}
-
-// Longest drawing span for a length: a scale that would put nothing on the sheet is left out.
+// The scale that fits an extent into an area; 0 for an extent without length.
 double fit(double area, double extent) {
   return extent > kSame ? area / extent : 0.0;
 }
@@ -49,9 +43,7 @@ void doatsu_fig_range(double& p_min, double& p_max, double& y_min, double& y_max
       continue;
     for (int i = 0; i < n; ++i) {
       const doatsu_pt_rec& p = doatsu_tbl[c / 3][c % 3].pt[i];
-      for (int j = 0; j < doatsu_layers(p); ++j) {
-        if (!doatsu_thick(p, j))
-          continue;
+      for (int j : doatsu_thick_layers(p)) {
         for (int k = 0; k < 2; ++k) {
           p_max = std::max(p_max, p.pa[j][k]);
           y_min = std::min(y_min, p.lvp[j][k]);
@@ -66,16 +58,13 @@ int draw_doatsu_diagram(plat::LineWriter& f, int i, int x0, int y0, double sp, d
                         double /*p_min*/, double p_max, double y_bot, double /*y_top*/,
                         const doatsu_rec& rec) {
   const doatsu_pt_rec& p = rec.pt[i];
-  const int j0 = first_thick(p);
-  if (j0 < 0)
+  const std::vector<int> js = doatsu_thick_layers(p);
+  if (js.empty())
     return 0;
+  const int j0 = js.front();
   auto Y = [&](double y) { return y0 - fig_trunc((fv(y) - y_bot) * s); };
   auto X = [&](double pa) { return x0 + fig_trunc(fv(pa) * sp); };
   const int nl = doatsu_layers(p);
-  int last_thick = j0;
-  for (int j = j0; j < nl; ++j)
-    if (doatsu_thick(p, j))
-      last_thick = j;
 
   const int xl = x0 + fig_trunc(p_max * sp) + 75;
   line(f, x0, Y(p.lv_y[nl]), x0, Y(p.lv_y[j0]));
@@ -85,9 +74,7 @@ int draw_doatsu_diagram(plat::LineWriter& f, int i, int x0, int y0, double sp, d
   int last = 0;
   int text_ref = 0;
   int prev = -1; // the thick layer above
-  for (int j = j0; j < nl; ++j) {
-    if (!doatsu_thick(p, j))
-      continue;
+  for (int j : js) {
     const int Y0 = Y(p.lvp[j][0]), Y1 = Y(p.lvp[j][1]);
     const int X0 = X(p.pa[j][0]), X1 = X(p.pa[j][1]);
     line(f, x0, Y0, X0, Y0);
@@ -148,7 +135,7 @@ int draw_doatsu_diagram(plat::LineWriter& f, int i, int x0, int y0, double sp, d
     pzk_text(f, xt, yt, kValueText, kValueText, 90, kPenThin, t);
 
     line(f, x0 - 5, Y0, x0 - 115, Y0);
-    if (j == last_thick)
+    if (j == js.back())
       line(f, x0 - 5, Y1, x0 - 210, Y1);
     prev = j;
   }

@@ -96,8 +96,8 @@ struct Point {
 
 // The failure plane from boundary q up through the layers above, with its angles. Returns the
 // top point reached.
-Point draw_failure_plane(plat::LineWriter& f, const Sheet& s, const doatsu_pt_rec& pt, int q,
-                         int state) {
+Point draw_jsk_failure_plane(plat::LineWriter& f, const Sheet& s, const doatsu_pt_rec& pt, int q,
+                             int state) {
   Point b{pt.lv_x[q], pt.lv_y[q]};
   for (int k = q; k >= 1; --k) {
     if (!doatsu_thick(pt, k - 1))
@@ -122,7 +122,7 @@ Point draw_failure_plane(plat::LineWriter& f, const Sheet& s, const doatsu_pt_re
 
 void draw_mrd_failure_plane(plat::LineWriter& f, const Sheet& s, const doatsu_pt_rec& pt, int q,
                             int state, const doatsu_wedge_rec& w) {
-  const Point t = draw_failure_plane(f, s, pt, q, state);
+  const Point t = draw_jsk_failure_plane(f, s, pt, q, state);
   const int tx = s.X(t.x), ty = s.Y(t.y);
   line(f, tx, ty, s.X(w.end_x), s.Y(w.end_y));
   const int ax = s.X(pt.lv_x[0]), ay = s.Y(pt.lv_y[0]);
@@ -228,6 +228,14 @@ void draw_ground(plat::LineWriter& f, const Sheet& s, const doatsu_rec& rec, int
       level_line(f, s, x2 - 300, x2, g.moritsuchi_lay[k].top, kLineOther);
 }
 
+void draw_jsk_ground(plat::LineWriter& f, const Sheet& s, const doatsu_rec& rec, int p, int row) {
+  draw_ground(f, s, rec, p, row, false);
+}
+
+void draw_mrd_ground(plat::LineWriter& f, const Sheet& s, const doatsu_rec& rec, int p, int row) {
+  draw_ground(f, s, rec, p, row, true);
+}
+
 // One width dimension: extension lines from y_ext down to y_ext - ext_len, the line at y_line
 // (plain when the ends are closer than 75) and its text above it at y_text.
 void width_dimension(plat::LineWriter& f, int xs, int xe, int y_ext0, int y_ext1, int y_line,
@@ -287,7 +295,10 @@ void write_blocks(const char* kind, int row, int state, const doatsu_rec& rec, c
     figures.begin_figure(conv_figure_name(kind, row, state, b.p, b.q), kFigKindReport, s.size);
     draw_wall_section(f, kX0, s.y0, s.scale, s.xmin, s.ymin, embankment ? 1 : 0);
     draw_levels_left(f, 800, s.y0, s.scale, s.ymin, b.p, 0, 0.0, 1, row);
-    draw_ground(f, s, rec, b.p, row, embankment);
+    if (embankment)
+      draw_mrd_ground(f, s, rec, b.p, row);
+    else
+      draw_jsk_ground(f, s, rec, b.p, row);
     double load_scale = 0.0;
     jskajyu_fig_scale(load_scale);
     if (load_scale != 0.0)
@@ -307,7 +318,7 @@ int write_jsk_pza(int row, int state, const doatsu_rec& rec, const jsk_rec& jsk,
                   PzaFigures& figures) {
   write_blocks("JSK", row, state, rec, jsk, figures, false,
                [&](plat::LineWriter& f, const Sheet& s, const ConvBlock& b) {
-                 draw_failure_plane(f, s, rec.pt[b.p], b.q, state);
+                 draw_jsk_failure_plane(f, s, rec.pt[b.p], b.q, state);
                  draw_jsk_widths(f, s, rec, jsk, b.p, b.q);
                });
   return 0;

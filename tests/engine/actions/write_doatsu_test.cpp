@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,21 @@ TEST_F(DoatsuReport, NoActiveCaseWritesTheFrameAndEmptyFiles) {
   EXPECT_EQ(qlv_test::read_text(dir.path() / "検討点毎の土圧.CSV"), "\r\n\r\n\r\n");
   EXPECT_EQ(qlv_test::read_text(dir.path() / "地表面形状の座標.CSV"), "");
   EXPECT_EQ(qlv_test::read_text(dir.path() / "03DOATSU.PZA"), "");
+}
+
+// Files that cannot be written (a folder in their place) are reported one by one and left out;
+// the writer returns and the run goes on.
+TEST_F(DoatsuReport, UnwritableFilesAreReportedAndSkipped) {
+  one_layer_case({0});
+  for (const char* name : {"03DOATSU.PDT", "03DOATSU.PZA", "03JSKAJY.PZA"})
+    std::filesystem::create_directory(dir.path() / name);
+  EXPECT_EQ(eng::write_doatsu_pdt(), 0);
+  std::vector<std::string> shown;
+  for (const auto& m : seams.ui.messages)
+    shown.push_back(m.caption + "|" + m.text);
+  EXPECT_EQ(shown, (Lines{"error|帳票-土圧の算定  PZAFile OPEN不可",
+                          "error|帳票-土圧の算定  PDTFile OPEN不可",
+                          "error|帳票-土圧の算定  PZAFile OPEN不可"}));
 }
 
 // The stage's values of NormalStateByHand (calc_doatsu_test): ka 0.3014, intensities 3.014 and
