@@ -11,6 +11,7 @@
 #include "engine/actions/write_doatsu.h"
 #include "engine/actions/write_doatsu_pza.h"
 #include "engine/actions/write_jsk_conv_pdt.h"
+#include "engine/actions/write_jsk_pza.h"
 #include "engine/checks/result_tables.h"
 #include "engine/core/figure_file.h"
 #include "engine/core/report_file.h"
@@ -352,6 +353,40 @@ TEST_F(DoatsuReport, SurchargeConversionSectionByHand) {
     texts.push_back(r->text);
   for (const char* t : {"ζ=56°51′35.34″", "2.0000m", "0.6116m", "2.6116m"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+}
+
+// One finite range over the whole wedge (0 to 5, from x0 = 1 to X = 3.61157): one piece equal to
+// X - xw, so no overall dimension; with the failure angle taken as 0 no plane, arc or angle text.
+TEST_F(DoatsuReport, ConversionFigureSinglePieceAndZeroAngle) {
+  struct Row {
+    const char* name;
+    bool zero_angle;
+    int angle_texts, arcs;
+  };
+  for (const Row& r : {Row{"angle drawn", false, 1, 1}, Row{"zero angle", true, 0, 0}}) {
+    SCOPED_TRACE(r.name);
+    clear_results();
+    only_cases({0});
+    set_point(0, 0, -4, {{1, 0}, {1, -4}});
+    set_surcharge(0, 0.0, 5.0, 10.0);
+    ASSERT_EQ(run_stage(), -1);
+    ASSERT_GT(pt(0, 0).sur_cnt, 0);
+    if (r.zero_angle)
+      eng::doatsu_tbl[0][0].pt[0].zeta[0][1] = 0.0;
+    eng::PzaFigures set(eng::kPdtDoatsu, "JSKAJY");
+    const eng::doatsu_rec& rec = eng::doatsu_tbl[0][0];
+    ASSERT_EQ(eng::write_jsk_pza(0, 0, rec, rec.jsk, set), 0);
+    const qlv_test::PzaFile f = qlv_test::parse_pza(set.out().bytes());
+    ASSERT_EQ(f.figures.size(), 1u);
+    int widths = 0, angles = 0;
+    for (const qlv_test::PzkRecord* k : f.figures[0].of_code('K')) {
+      widths += k->text == "2.6116m" ? 1 : 0;
+      angles += k->text.rfind("ζ=", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(widths, 1);
+    EXPECT_EQ(angles, r.angle_texts);
+    EXPECT_EQ(static_cast<int>(f.figures[0].of_code('P').size()), r.arcs);
+  }
 }
 
 // The diagram of two layers meeting at one intensity: the boundary is labelled once, the value
