@@ -21,6 +21,9 @@ void jskajyu_fig_scale(double& load_scale);
 void draw_jskajyu_load(int knt, plat::LineWriter& file, const jsk_rec& jsk, int x0, int y0,
                        double xmin, double ymin, double scale, double load_scale, int label_kind);
 
+// Arrows every step units under the top line of a load block of height h, from x1 to x2.
+void draw_load_arrows(int x1, int x2, int y1, int y2, int h, int step, plat::LineWriter& file);
+
 // x of the wall back at a level: the largest x where the horizontal line at the level meets an
 // edge of a related block. Returns 0, or 1 with x = 0 when nothing is met.
 int wall_back_x_at_level(double level, double& x);

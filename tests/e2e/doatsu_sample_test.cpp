@@ -2,10 +2,12 @@
 // calculation inputs as the engine reads them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/actions/calc_doatsu.h"
 #include "engine/actions/calc_jskajyu.h"
@@ -16,6 +18,7 @@
 #include "tests/e2e/support/sample_run.h"
 #include "tests/engine/support/recording_ui.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/report_reader.h"
 #include "tools/samples/calc_inputs.h"
 
 namespace {
@@ -192,6 +195,37 @@ TEST(DoatsuSample, CoverageSeismicEmbankmentConverges) {
   EXPECT_GT(p.w[2][1], 0.0);
   EXPECT_GT(p.wedge_x[2], 0.0);
   EXPECT_GT(eng::doatsu_tbl[0][1].wedge[1][2][1].n_pc, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The report and the diagram of the block-wall sample carry the hand values of
+// BlockWallLowNormalCaseByHand: ka 0.2011 for the top layer of point a, and for point c one label
+// per boundary (the equal intensities of a boundary once) from 1.942 down to 19.614.
+TEST(DoatsuSample, BlockWallReportAndDiagramShowTheHandValues) {
+  const qlv::samples::Sample* s = qlv::samples::FindSample("block_wall");
+  ASSERT_NE(s, nullptr);
+  const qlv_test::SampleRun run = qlv_test::run_sample(*s);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const std::vector<std::string> l = qlv_test::utf8_lines(run.outputs.at("program/03DOATSU.PDT"));
+  const auto at = std::find(l.begin(), l.end(), "01    2.500～  0.500");
+  ASSERT_NE(at, l.end());
+  EXPECT_EQ(std::vector<std::string>(at, at + 6),
+            (std::vector<std::string>{"01    2.500～  0.500", "02    0.0", "03   40.0", "04   15.0",
+                                      "05    0.0", "06  0.2011"}));
+  const qlv_test::PzaFile set = qlv_test::parse_pza(run.outputs.at("program/03DOATSU.PZA"));
+  const auto fig = std::find_if(set.figures.begin(), set.figures.end(),
+                                [](const qlv_test::Figure& f) { return f.name == "DZU002.PZK"; });
+  ASSERT_NE(fig, set.figures.end());
+  std::vector<std::string> values;
+  for (const qlv_test::PzkRecord* r : fig->of_code('K'))
+    if (r->text.find("kN/m") != std::string::npos)
+      values.push_back(r->text);
+  EXPECT_EQ(values,
+            (std::vector<std::string>{"  1.942 kN/m\\U2", "  8.933 kN/m\\U2", "  9.904 kN/m\\U2",
+                                      " 14.759 kN/m\\U2", " 19.614 kN/m\\U2"}));
 }
 
 } // namespace

@@ -47,14 +47,17 @@ bool ends_with(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// A figure drawn within a sheet frame (its first four records, a rectangle) keeps every line and
-// every text position inside that frame.
+// A figure drawn within a sheet frame (its first four records, a rectangle whose top edge runs
+// along y 100 to x 4100) keeps every line and every text position inside that frame. Figures
+// that draw their frame later are checked against their sheet below.
 void expect_inside_frames(const std::string& file, const qlv_test::PzaFile& set) {
   for (const qlv_test::Figure& f : set.figures) {
     const auto& r = f.records;
     if (r.size() < 4 || r[0].code != 'L' || r[0].values.size() < 4)
       continue;
     const long x0 = r[0].values[0], y0 = r[0].values[1], x1 = r[0].values[2];
+    if (y0 != 100 || r[0].values[3] != 100 || x1 != 4100)
+      continue;
     if (r[1].values.size() < 4 || r[1].code != 'L' || r[1].values[0] != x1)
       continue;
     const long y1 = r[1].values[3];
@@ -132,6 +135,40 @@ TEST_P(SampleRunTest, FiguresAreCompleteUnlessTheRunSaysSo) {
         EXPECT_TRUE(figures.count(name)) << report << ": " << name << " is in no figure set";
       }
   }
+}
+
+// The earth-pressure diagrams, the conversion figures and the condition figures keep every
+// drawn point on the sheet their size line announces (4100 wide, 100 per report line high).
+TEST_P(SampleRunTest, EarthPressureAndConditionFiguresStayOnTheirSheets) {
+  const qlv_test::SampleRun run = qlv_test::run_sample(GetParam());
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  int checked = 0;
+  for (const auto& [name, bytes] : run.outputs) {
+    if (!ends_with(name, "DOATSU.PZA") && !ends_with(name, "JSKAJY.PZA") &&
+        !ends_with(name, "SKJKN.PZA"))
+      continue;
+    const qlv_test::PzaFile set = qlv_test::parse_pza(bytes);
+    EXPECT_TRUE(set.problems.empty()) << name << ": " << set.problems.front();
+    for (const qlv_test::Figure& f : set.figures) {
+      ++checked;
+      const long height = 100L * f.lines;
+      for (const qlv_test::PzkRecord& rec : f.records) {
+        const auto& v = rec.values;
+        std::size_t points = 0;
+        if (rec.code == 'L' || rec.code == 'Y')
+          points = 2;
+        else if (rec.code == 'P')
+          points = 3;
+        else if (rec.code == 'K')
+          points = 1;
+        for (std::size_t k = 0; k < points && 2 * k + 1 < v.size(); ++k)
+          EXPECT_TRUE(v[2 * k] >= 0 && v[2 * k] <= 4100 && v[2 * k + 1] >= 0 &&
+                      v[2 * k + 1] <= height)
+              << name << " " << f.name << ": " << rec.raw;
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 // The coverage sample's cap, 3.5 m wide and 2 m high with its upper back corner chamfered

@@ -193,8 +193,8 @@ TEST_F(SkjknFigures, StudyPointsNamedByPrefix) {
 TEST_F(SkjknFigures, GroundLineAndWaterLevelReachTheRightEnd) {
   g.case_rwl[0] = 0.5;
   const Figure f = figure_of_case(1);
-  // Ground from the top action point (5, 2) level to XR; R.W.L. from the section's left edge
-  // (no related block edge is known to meet it yet) to XR, labelled 400 left of XR.
+  // Ground from the top action point (5, 2) level to XR; R.W.L. from the wall back (the section's
+  // left edge where no related block meets it) to XR, labelled 400 left of XR.
   EXPECT_EQ(lines_at_y(f, Y(2.0), 0).size() >= 1, true);
   bool ground = false;
   for (const PzkRecord* r : lines_at_y(f, Y(2.0), 0))
@@ -285,6 +285,8 @@ TEST_F(SkjknFigures, LayersOfEqualValuesFormOneGroup) {
   EXPECT_EQ(upper->values[1], Y(-1.0) + 25);
 }
 
+// The embankment points widen the extent to x 10 and level +4: the height of 14 m decides the
+// scale, 1800 / 14, and the drawing runs to XR = 1000 + 2350.
 TEST_F(SkjknFigures, EmbankmentLayerTopsStartWhereTheShapeMeetsThem) {
   g.moritsuchi_sw = 1;
   g.moritsuchi_cnt = 3;
@@ -295,6 +297,10 @@ TEST_F(SkjknFigures, EmbankmentLayerTopsStartWhereTheShapeMeetsThem) {
   const double top[] = {4.0, 3.0, 1.0};
   for (int l = 0; l < 3; ++l)
     g.moritsuchi_lay[l] = {top[l], 18.0 + l, 10.0 + l};
+  const double s = 1800.0 / 14.0;
+  auto X = [&](double x) { return 1000 + static_cast<int>(s * x); };
+  auto Ye = [&](double y) { return 2600 - static_cast<int>(s * (y + 10)); };
+  const int xr = 1000 + 2350;
   const Figure f = figure_of_case(0);
   struct Row {
     const char* what;
@@ -302,22 +308,22 @@ TEST_F(SkjknFigures, EmbankmentLayerTopsStartWhereTheShapeMeetsThem) {
     long left;
   };
   const Row rows[] = {
-      {"a top on shape points: the last of them, x = 10", 4.0, 1000 + 1500},
-      {"a top crossing the first edge at x = 6.5", 3.0, 1000 + 975},
-      {"a top crossing nothing: 300 left of the right end", 1.0, kXR - 300},
+      {"a top on shape points: the last of them, x = 10", 4.0, X(10.0)},
+      {"a top crossing the first edge at x = 6.5", 3.0, X(6.5)},
+      {"a top crossing nothing: 300 left of the right end", 1.0, xr - 300},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    auto at = lines_at_y(f, Y(row.top), 1);
+    auto at = lines_at_y(f, Ye(row.top), 1);
     ASSERT_EQ(at.size(), 1u);
     EXPECT_EQ(at[0]->values[0], row.left);
-    EXPECT_EQ(at[0]->values[2], kXR);
+    EXPECT_EQ(at[0]->values[2], xr);
   }
   // Layer labels halfway to the next top (the last one: to the ground at +2), 25 up.
   const PzkRecord* last = text(f, "γ=20.00,γ'=12.00");
   ASSERT_NE(last, nullptr);
-  EXPECT_EQ(last->values[0], kXR - 450);
-  EXPECT_EQ(last->values[1], (Y(1.0) + Y(2.0)) / 2 - 25);
+  EXPECT_EQ(last->values[0], xr - 450);
+  EXPECT_EQ(last->values[1], (Ye(1.0) + Ye(2.0)) / 2 - 25);
   EXPECT_NE(text(f, "  +3.000"), nullptr);
 }
 
