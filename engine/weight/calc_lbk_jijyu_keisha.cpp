@@ -11,6 +11,8 @@
 #include "engine/weight/blk_fields.h"
 #include "engine/weight/div_blk.h"
 #include "engine/weight/lbk_rows.h"
+#include "engine/weight/list_ksn_members.h"
+#include "platform/numtext.h"
 
 namespace eng {
 namespace {
@@ -342,6 +344,13 @@ void fill_rows(lbk_row_list& rows, const keisha_sec& d, const lbk_fill_pc& pc, d
 int calc_lbk_jijyu_keisha(int blk, blk_pc_set& set, double level, int mode) {
   const blk_rec& r = g.blk_tbl[blk];
   const keisha_sec d = read_section(r);
+  // Dimensions that give no such section (the back face meeting the front face above the slab,
+  // no counterfort above the slab, the heel deduction reaching the back face, a face leaning
+  // down) would weigh as negative members: the run stops instead.
+  if (!(d.c > 0.0) || d.Ha < d.Tt - kLbkSame || d.P[11].x < 0.0 || d.z4 <= d.Tt ||
+      d.P[14].x > d.L - d.Fa)
+    fatal(plat::fmt("ブロック%cのL型ブロック(前壁傾斜)の寸法では断面が成り立ちません。",
+                    ksn_letter(blk)));
   const double zl = level - r.lbk_y;
   const double gam = mode == 0 ? lbk_gamma(r) : lbk_gamma(r) - lbk_gamma_w(r);
   lbk_row_list rows(gam, r.lbk_psf);

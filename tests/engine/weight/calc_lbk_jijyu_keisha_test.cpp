@@ -381,4 +381,27 @@ TEST_F(LbkKeisha, LevelAtTheCounterfortCrest) {
   EXPECT_NEAR(s.pc[0].mem_y[0], -4.0 + 3.252, 1e-9);
 }
 
+// Dimensions that close no section stop the run naming the block instead of weighing negative
+// members.
+TEST_F(LbkKeisha, ImpossibleSectionStops) {
+  struct Case {
+    const char* name;
+    int row, col;
+    double value;
+  } cases[] = {
+      {"back face crossing the front face above the slab", 0, 2, 3.0}, // Ha
+      {"counterfort crest below the slab top", 0, 1, 4.9},             // Tt
+      {"heel deduction reaching the back face", 1, 3, 2.5},            // Fa
+      {"front face leaning down", 0, 2, 5.5},                          // Ha above H
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    block().lbk_dim[c.row][c.col] = c.value;
+    auto stop = stop_of([&] { pieces(10.0, 0); });
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->text, "ブロックAのL型ブロック(前壁傾斜)の寸法では断面が成り立ちません。");
+    EXPECT_EQ(stop->mode_flg, "-1\r\n");
+  }
+}
+
 } // namespace
