@@ -15,6 +15,7 @@
 #include "engine/weight/jijyu_tables.h"
 #include "platform/cp932.h"
 #include "tests/engine/weight/ksn_fixture.h"
+#include "tests/engine/weight/lbk_fixture.h"
 #include "tests/engine/weight/weight_fixture.h"
 
 namespace {
@@ -35,30 +36,33 @@ constexpr double x4 = Lz + (Tz + Sh) * cs, z4 = H - (Tz + Sh) * sn;     // 1.634
 constexpr double x11 = x3 - (z3 - Tt) * tn, x14 = x11 + (z4 - Tt) * tn; // 0.17083, 1.42617
 constexpr double z16 = z4 - Fb, wh = Sh / cs, s3 = Sh * tn, x12 = x4 - (z4 - Tt - Sh) * tn;
 
-// A section for the level sweep: dimensions, the lean (sin, cos) and the points above.
-struct Sec {
+// A section for the level sweep: dimensions and the lean (sin, cos), then the points above.
+struct Dims {
   double H, Tt, Ha, Lz, Tz, L, B, Tf, Sh, Fa, Fb, sn, cs;
-  double tn, x3, z3, x4, z4, x11, z16, wh, s3, x12;
-  Sec derive() const {
-    Sec c = *this;
-    c.tn = sn / cs;
-    c.x3 = Lz + Tz * cs;
-    c.z3 = H - Tz * sn;
-    c.x4 = Lz + (Tz + Sh) * cs;
-    c.z4 = H - (Tz + Sh) * sn;
-    c.x11 = c.x3 - (c.z3 - Tt) * c.tn;
-    c.z16 = c.z4 - Fb;
-    c.wh = Sh / cs;
-    c.s3 = Sh * c.tn;
-    c.x12 = c.x4 - (c.z4 - Tt - Sh) * c.tn;
-    return c;
-  }
 };
-const Sec kSec = Sec{H, Tt, Ha, Lz, Tz, L, B, Tf, Sh, Fa, Fb, sn, cs}.derive();
+struct Sec : Dims {
+  double tn, x3, z3, x4, z4, x11, z16, wh, s3, x12;
+};
+Sec derive(const Dims& d) {
+  Sec c{d, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  c.tn = d.sn / d.cs;
+  c.x3 = d.Lz + d.Tz * d.cs;
+  c.z3 = d.H - d.Tz * d.sn;
+  c.x4 = d.Lz + (d.Tz + d.Sh) * d.cs;
+  c.z4 = d.H - (d.Tz + d.Sh) * d.sn;
+  c.x11 = c.x3 - (c.z3 - d.Tt) * c.tn;
+  c.z16 = c.z4 - d.Fb;
+  c.wh = d.Sh / d.cs;
+  c.s3 = d.Sh * c.tn;
+  c.x12 = c.x4 - (c.z4 - d.Tt - d.Sh) * c.tn;
+  return c;
+}
+const Sec kSec = derive({H, Tt, Ha, Lz, Tz, L, B, Tf, Sh, Fa, Fb, sn, cs});
 // Steeper (tan 0.75) with a larger haunch, so that the bands around the counterfort crest
 // hold volumes well above the rounding of the rows.
-const Sec kSteep = Sec{5.0, 0.5, 1.2, 2.85, 0.5, 4.0, 2.0, 0.5, 0.5, 0.6, 0.8, 0.6, 0.8}.derive();
+const Sec kSteep = derive({5.0, 0.5, 1.2, 2.85, 0.5, 4.0, 2.0, 0.5, 0.5, 0.6, 0.8, 0.6, 0.8});
 
+// Backfill layers: thickness, with 20.0 / 18.0 / 10.0.
 struct Layer {
   const char* name;
   double t;
@@ -74,45 +78,20 @@ double shoelace(const std::vector<std::pair<double, double>>& p) {
   return std::fabs(a) / 2;
 }
 
-// Right boundary of a section between two points at height z.
+// x at height z on the line through (xa, za) and (xb, zb).
 double along(double xa, double za, double xb, double zb, double z) {
   return xa + (xb - xa) * (z - za) / (zb - za);
 }
 
-class LbkKeisha : public qlv_test::WeightTest {
+class LbkKeisha : public qlv_test::LbkTest {
 protected:
   eng::blk_rec& block(std::vector<Layer> layers = {}, const Sec& c = kSec) {
-    eng::blk_rec& r = eng::g.blk_tbl[0];
-    std::memset(&r, 0, sizeof r);
-    r.kind = r.lbk_kind = 5;
-    r.lbk_shape = 3;
-    std::snprintf(r.lbk_name, sizeof r.lbk_name, "LBK3");
-    r.lbk_x = 2.0;
-    r.lbk_y = -4.0;
-    r.lbk_gamma[0] = 24.0;
-    r.lbk_gamma[1] = 14.0;
-    r.lbk_i1 = 1;
     const double dim[4][4] = {
         {c.H, c.Tt, c.Ha, c.Fb}, {c.L, c.Tz, c.Lz, c.Fa}, {c.B, c.Tf, 0, 0}, {c.Sh, 0, 0, 0}};
-    std::memcpy(r.lbk_dim, dim, sizeof dim);
-    for (const Layer& l : layers) {
-      const int j = r.lbk_lyr_cnt++;
-      std::snprintf(r.lbk_lyr_name[j], sizeof r.lbk_lyr_name[j], "%s", plat::sj(l.name).c_str());
-      r.lbk_lyr_t[j] = l.t;
-      r.lbk_lyr_gamma_sat[j] = 20.0;
-      r.lbk_lyr_gamma_wet[j] = 18.0;
-      r.lbk_lyr_gamma_sub[j] = 10.0;
-      r.lbk_lyr_psf[j] = 2;
-    }
-    eng::g.blk_no[0] = 0;
-    return r;
-  }
-
-  const eng::blk_pc_set& pieces(double level, int mode) {
-    eng::clear_blk_pc_set(set_);
-    rc_ = eng::calc_lbk_jijyu(0, set_, level, mode);
-    eng::calc_pc_weights(set_);
-    return set_;
+    std::vector<qlv_test::LbkLayer> with_weights;
+    for (const Layer& l : layers)
+      with_weights.push_back({l.name, l.t, 20.0, 18.0, 10.0});
+    return lbk_block(3, "LBK3", 2.0, -4.0, 1, dim, with_weights);
   }
 
   std::vector<std::string> names(const eng::blk_pc_rec& pc) {
@@ -121,9 +100,6 @@ protected:
       out.push_back(utf8(pc.mem_name[i]));
     return out;
   }
-
-  eng::blk_pc_set set_;
-  int rc_ = 0;
 };
 
 // Haunches by their closed forms: along the back face Sh^2/2 over its slant length hc / cos, the
@@ -272,11 +248,7 @@ TEST_F(LbkKeisha, LayersAndLevels) {
 TEST_F(LbkKeisha, SlabHaunchesDeductedOnce) {
   auto backfill = [&](std::vector<Layer> layers) {
     block(layers);
-    const eng::blk_pc_set& s = pieces(10.0, 0);
-    double v = 0;
-    for (int p = 1; p < s.pc_cnt; ++p)
-      v += s.pc[p].sum_v;
-    return v;
+    return backfill_volume();
   };
   const double whole = backfill({{"A", 4.304}});
   const double split = backfill({{"A", 4.154}, {"B", 0.05}, {"C", 0.05}, {"D", 0.05}});
@@ -322,22 +294,7 @@ double submerged_concrete(const Sec& c, double z_top) {
     }
     return a;
   };
-  std::vector<double> cuts = {0, Tt, Tt + Sh, Ha, z16, z4, z3, H};
-  double v = 0;
-  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
-    const double a = cuts[i], b = std::min(cuts[i + 1], z_top);
-    if (b <= a)
-      continue;
-    // Two-point Gauss on each step: exact for the cubic plan areas, and it never samples the
-    // cuts, where the area jumps.
-    const int m = 50;
-    const double h = (b - a) / m, g = h / (2 * std::sqrt(3.0));
-    for (int k = 0; k < m; ++k) {
-      const double mid = a + (k + 0.5) * h;
-      v += h / 2 * (area(mid - g) + area(mid + g));
-    }
-  }
-  return v;
+  return qlv_test::integrate_heights(area, {0, Tt, Tt + Sh, Ha, z16, z4, z3, H}, z_top);
 }
 
 // Buoyancy of the body x B / (24.0 - 14.0) against the submerged concrete over every band: in
