@@ -239,11 +239,11 @@ void body_rows(lbk_row_list& rows, const keisha_sec& d, double zl) {
                   x_at(P[3], P[2], zl), zl, B, 1);
   }
   const double zf = std::min(ztop, d.Ha), hv = zf - Tt;
-  const int g = hv >= kLbkSame ? 1 : 0;
+  const int foot = hv >= kLbkSame ? 1 : 0;
   const double foot_top = zf >= d.Ha ? d.Tz / d.c : d.back_x(zf);
-  add(rows, {"前  壁  ３      ", 2, P[11].x, hv, B, g, {P[11].x / 3, Tt + hv / 3}});
+  add(rows, {"前  壁  ３      ", 2, P[11].x, hv, B, foot, {P[11].x / 3, Tt + hv / 3}});
   add(rows,
-      {"前  壁  ４      ", 2, foot_top, hv, B, g, {(foot_top + P[11].x) / 3, Tt + 2 * hv / 3}});
+      {"前  壁  ４      ", 2, foot_top, hv, B, foot, {(foot_top + P[11].x) / 3, Tt + 2 * hv / 3}});
   add(rows, {"底  版          ", 1, d.L, Tt, B, 1, {d.L / 2, Tt / 2}});
 
   // Counterfort: below its crest (or the level) a rectangle from the back face to the heel
