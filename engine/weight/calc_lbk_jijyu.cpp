@@ -11,6 +11,7 @@
 #include "engine/core/marume.h"
 #include "engine/weight/blk_fields.h"
 #include "engine/weight/div_blk.h"
+#include "engine/weight/lbk_rows.h"
 #include "engine/weight/list_ksn_members.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
@@ -18,19 +19,7 @@
 namespace eng {
 namespace {
 
-constexpr double kSame = 0.0001;
-constexpr int kLbkRowNameLen = 16; // bytes of text of a row name
-
-struct lbk_row {
-  std::string name; // CP932
-  int div;
-  double b, h, l;
-  int cnt;
-  double gamma;
-  int cls;
-  double x, z;
-  bool end; // closes the group: one piece per group
-};
+constexpr double kSame = kLbkSame;
 
 struct lbk_dims {
   double H, Tt, Hf, Ha, L, Tz, Lf, La, B, Tf, Sh, Sa;
@@ -60,28 +49,7 @@ lbk_dims read_dims(const blk_rec& r) {
   return d;
 }
 
-class row_list {
-public:
-  row_list(double gamma, int cls) : gamma_(gamma), cls_(cls) {}
-  void set(double gamma, int cls) {
-    gamma_ = gamma;
-    cls_ = cls;
-  }
-  void add(const std::string& name, int div, double b, double h, double l, int cnt, double x,
-           double z) {
-    rows.push_back({name, div, b, h, l, cnt, gamma_, cls_, x, z, false});
-  }
-  void add(const char* utf8_name, int div, double b, double h, double l, int cnt, double x,
-           double z) {
-    add(plat::sj(utf8_name), div, b, h, l, cnt, x, z);
-  }
-  void end() { rows.push_back({plat::sj("    小  計"), 0, 0, 0, 0, 0, 0, 0, 0, 0, true}); }
-  std::vector<lbk_row> rows;
-
-private:
-  double gamma_;
-  int cls_;
-};
+using row_list = lbk_row_list;
 
 // The part between heights a and c (from its base, 0 <= a < c <= h) of a haunch whose section
 // is a right triangle of width w at its base and height h, the right angle at the wall: a
@@ -203,42 +171,7 @@ void body_rows(row_list& rows, const blk_rec& r, const lbk_dims& d, double level
   rows.end();
 }
 
-struct fill_pc {
-  std::string name;
-  double t, gamma;
-  int cls;
-  bool use;
-};
-
-std::vector<fill_pc> fill_pieces(const blk_rec& r, const lbk_dims& d, double level, int mode) {
-  std::vector<fill_pc> out;
-  const int layers = std::clamp<int>(r.lbk_lyr_cnt, 0, kFillLyrMax);
-  auto named = [&](int p, const char* suffix) {
-    std::string s(r.lbk_lyr_name[p], strnlen(r.lbk_lyr_name[p], kLyrNameLen));
-    s += plat::sj(suffix);
-    plat::sjis_cut(s, kLbkRowNameLen);
-    return s;
-  };
-  double top = r.lbk_y + d.H;
-  for (int p = 0; p < layers; ++p) {
-    const double t = r.lbk_lyr_t[p], bottom = top - t;
-    const double wet = r.lbk_lyr_gamma_wet[p], sat = r.lbk_lyr_gamma_sat[p];
-    const double below = mode == 0 ? sat : sat - r.lbk_lyr_gamma_sub[p];
-    const int cls = r.lbk_lyr_psf[p];
-    if (level <= top - kSame && bottom <= level - kSame) {
-      out.push_back({named(p, "-水上"), top - level, wet, cls, mode == 0});
-      out.push_back({named(p, "-水中"), level - bottom, below, cls, true});
-    } else if (level <= top - kSame) {
-      out.push_back({named(p, ""), t, wet, cls, mode == 0});
-    } else {
-      out.push_back({named(p, ""), t, below, cls, true});
-    }
-    top = bottom;
-  }
-  return out;
-}
-
-void fill_rows(row_list& rows, const lbk_dims& d, const fill_pc& pc, double zo) {
+void fill_rows(row_list& rows, const lbk_dims& d, const lbk_fill_pc& pc, double zo) {
   const int n = d.n;
   const double t = pc.t, zb = zo - t, x0 = d.La + d.Tz, wb = d.L - d.Tz;
   const double Kt = counterfort_w(d, zo), Kb = counterfort_w(d, zb);
@@ -267,13 +200,52 @@ void fill_rows(row_list& rows, const lbk_dims& d, const fill_pc& pc, double zo) 
   rows.end();
 }
 
-void put_rows(int blk, const blk_rec& r, const std::vector<lbk_row>& rows, blk_pc_set& set) {
+} // namespace
+
+std::vector<lbk_fill_pc> lbk_fill_pieces(const blk_rec& r, double top, double level, bool exact,
+                                         int mode, const double* slab_top) {
+  std::vector<lbk_fill_pc> out;
+  const int layers = std::clamp<int>(r.lbk_lyr_cnt, 0, kFillLyrMax);
+  auto named = [&](int p, const char* suffix) {
+    std::string s(r.lbk_lyr_name[p], strnlen(r.lbk_lyr_name[p], kLyrNameLen));
+    s += plat::sj(suffix);
+    plat::sjis_cut(s, kLbkRowNameLen);
+    return s;
+  };
+  for (int p = 0; p < layers; ++p) {
+    double bottom = top - r.lbk_lyr_t[p];
+    if (slab_top != nullptr) {
+      bottom = p == layers - 1 ? *slab_top : std::max(bottom, *slab_top);
+      if (top - bottom <= 0.0)
+        continue;
+    }
+    const double t = slab_top != nullptr ? top - bottom : r.lbk_lyr_t[p];
+    const double wet = r.lbk_lyr_gamma_wet[p], sat = r.lbk_lyr_gamma_sat[p];
+    const double below = mode == 0 ? sat : sat - r.lbk_lyr_gamma_sub[p];
+    const int cls = r.lbk_lyr_psf[p];
+    const bool under = exact ? level >= top : level > top - kLbkSame;
+    const bool over = !under && (exact ? level <= bottom : bottom > level - kLbkSame);
+    if (!under && !over) {
+      out.push_back({named(p, "-水上"), top - level, wet, cls, mode == 0});
+      out.push_back({named(p, "-水中"), level - bottom, below, cls, true});
+    } else if (over) {
+      out.push_back({named(p, ""), t, wet, cls, mode == 0});
+    } else {
+      out.push_back({named(p, ""), t, below, cls, true});
+    }
+    top = bottom;
+  }
+  return out;
+}
+
+void put_lbk_rows(int blk, const blk_rec& r, const std::vector<lbk_row>& rows, blk_pc_set& set,
+                  bool round_dims) {
   blk_pc_rec* pc = nullptr;
-  bool body = true;
+  int group = 0; // 0 the body
   for (const lbk_row& row : rows) {
     if (row.end) {
       pc = nullptr;
-      body = false;
+      ++group;
       continue;
     }
     if (row.cnt == 0)
@@ -283,6 +255,7 @@ void put_rows(int blk, const blk_rec& r, const std::vector<lbk_row>& rows, blk_p
         fatal(plat::fmt("ブロック%cのL型ブロックの部材「%s」の寸法または重心が求まりません。",
                         ksn_letter(blk), plat::sj_to_utf8_lossy(row.name).c_str()));
     if (pc == nullptr) {
+      const bool body = group == 0;
       pc = &add_blk_pc(set);
       pc->blk = blk;
       pc->cont = body ? 0 : 1;
@@ -294,21 +267,20 @@ void put_rows(int blk, const blk_rec& r, const std::vector<lbk_row>& rows, blk_p
       pc->calc_mode = kPcModeDimsRound;
       pc->len = lbk_b(r);
     }
+    auto dim = [&](double v) { return round_dims ? marume(v, 0.001, 0) : v; };
     const int i = add_pc_member(*pc);
     copy_cp932_field(pc->mem_name[i], kPcNameLen, row.name.c_str(),
                      static_cast<int>(row.name.size()));
     pc->mem_div[i] = row.div;
-    pc->mem_b[i] = row.b;
-    pc->mem_h[i] = row.h;
-    pc->mem_l[i] = row.l;
+    pc->mem_b[i] = dim(row.b);
+    pc->mem_h[i] = dim(row.h);
+    pc->mem_l[i] = dim(row.l);
     pc->mem_n[i] = row.cnt;
     pc->mem_gamma[i] = row.gamma;
     pc->mem_x[i] = marume(r.lbk_x + row.x, 0.001, 0);
     pc->mem_y[i] = marume(r.lbk_y + row.z, 0.001, 0);
   }
 }
-
-} // namespace
 
 int calc_lbk_jijyu(int blk, blk_pc_set& set, double level, int mode) {
   const blk_rec& r = g.blk_tbl[blk];
@@ -320,15 +292,15 @@ int calc_lbk_jijyu(int blk, blk_pc_set& set, double level, int mode) {
   const double gam = mode == 0 ? lbk_gamma(r) : lbk_gamma(r) - lbk_gamma_w(r);
   row_list rows(gam, r.lbk_psf);
   body_rows(rows, r, d, level, mode);
-  const std::vector<fill_pc> pcs = fill_pieces(r, d, level, mode);
+  const std::vector<lbk_fill_pc> pcs = lbk_fill_pieces(r, r.lbk_y + d.H, level, false, mode);
   // The heights run over every piece, listed or not, so a listed piece starts at its own top.
   double zo = d.H;
-  for (const fill_pc& pc : pcs) {
+  for (const lbk_fill_pc& pc : pcs) {
     if (pc.use)
       fill_rows(rows, d, pc, zo);
     zo -= pc.t;
   }
-  put_rows(blk, r, rows.rows, set);
+  put_lbk_rows(blk, r, rows.rows, set, false);
   return 0;
 }
 

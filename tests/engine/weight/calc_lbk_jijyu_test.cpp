@@ -15,62 +15,29 @@
 #include "engine/weight/jijyu_tables.h"
 #include "platform/cp932.h"
 #include "tests/engine/weight/ksn_fixture.h"
+#include "tests/engine/weight/lbk_fixture.h"
 #include "tests/engine/weight/weight_fixture.h"
 
 namespace {
 
 using qlv_test::utf8;
 
-struct Layer {
-  const char* name;
-  double t, sat, wet, sub;
-};
+using Layer = qlv_test::LbkLayer;
 
-class LbkPieces : public qlv_test::WeightTest {
+class LbkPieces : public qlv_test::LbkTest {
 protected:
   void SetUp() override {
-    WeightTest::SetUp();
+    LbkTest::SetUp();
     eng::g.keson_sw = 1;
   }
 
   // The L-block sample: shape 1, H 5.0, Tt 0.5, Hf 1.0, Ha 0.4, L 3.6, Tz 0.4, Lf 0.5, La 0.5,
   // B 4.0, Tf 0.35, Sh 0.2, Sa 0.1, two counterforts, 24.0 / 14.0, base (1.0, -3.0).
   eng::blk_rec& sample(std::vector<Layer> layers = {}) {
-    eng::blk_rec& r = eng::g.blk_tbl[0];
-    std::memset(&r, 0, sizeof r);
-    r.kind = r.lbk_kind = 5;
-    r.lbk_shape = 1;
-    std::snprintf(r.lbk_name, sizeof r.lbk_name, "LBK");
-    r.lbk_x = 1.0;
-    r.lbk_y = -3.0;
-    r.lbk_gamma[0] = 24.0;
-    r.lbk_gamma[1] = 14.0;
-    r.lbk_i1 = 2;
     const double dim[4][4] = {
         {5.0, 0.5, 1.0, 0.4}, {3.6, 0.4, 0.5, 0.5}, {4.0, 0.35, 0, 0}, {0.2, 0.1, 0, 0}};
-    std::memcpy(r.lbk_dim, dim, sizeof dim);
-    for (const Layer& l : layers) {
-      const int j = r.lbk_lyr_cnt++;
-      std::snprintf(r.lbk_lyr_name[j], sizeof r.lbk_lyr_name[j], "%s", plat::sj(l.name).c_str());
-      r.lbk_lyr_t[j] = l.t;
-      r.lbk_lyr_gamma_sat[j] = l.sat;
-      r.lbk_lyr_gamma_wet[j] = l.wet;
-      r.lbk_lyr_gamma_sub[j] = l.sub;
-      r.lbk_lyr_psf[j] = 2;
-    }
-    eng::g.blk_no[0] = 0;
-    return r;
+    return lbk_block(1, "LBK", 1.0, -3.0, 2, dim, layers);
   }
-
-  const eng::blk_pc_set& pieces(double level, int mode) {
-    eng::clear_blk_pc_set(set_);
-    rc_ = eng::calc_lbk_jijyu(0, set_, level, mode);
-    eng::calc_pc_weights(set_);
-    return set_;
-  }
-
-  eng::blk_pc_set set_;
-  int rc_ = 0;
 };
 
 const std::vector<Layer> kSampleLayers = {{"裏埋土", 1.5, 19.0, 17.0, 9.0},
@@ -176,11 +143,7 @@ TEST_F(LbkPieces, SuffixCutToSixteenBytes) {
 TEST_F(LbkPieces, SlabHaunchesDeductedOnce) {
   auto backfill = [&](std::vector<Layer> layers) {
     sample(layers);
-    const eng::blk_pc_set& s = pieces(10.0, 0);
-    double v = 0;
-    for (int p = 1; p < s.pc_cnt; ++p)
-      v += s.pc[p].sum_v;
-    return v;
+    return backfill_volume();
   };
   const double whole = backfill({{"A", 4.5, 20, 18, 10}});
   const double split = backfill({{"A", 4.35, 20, 18, 10},
@@ -196,37 +159,23 @@ double submerged_concrete(double z_top) {
                Tf = 0.35, Sh = 0.2, Sa = 0.1, N = 2.7,
                Hs = 3.5; // N = L - Tz - Lf, Hs = H - Tt - Hf
   const int n = 2;
-  // Simpson between the heights where the plan area has a kink.
-  std::vector<double> cuts = {0, Ha, Ha + Sa, Tt, Tt + Sh, Tt + 1.0, H};
-  double v = 0;
-  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
-    const double a = cuts[i], b = std::min(cuts[i + 1], z_top);
-    if (b <= a)
-      continue;
-    const int m = 200;
-    const double h = (b - a) / m;
-    for (int k = 0; k < m; ++k) {
-      const double z0 = a + k * h;
-      auto f = [&](double z) {
-        double s = 0;
-        if (z < Ha)
-          s += La * B;
-        else if (z < Ha + Sa)
-          s += (Sa - (z - Ha)) * B;
-        if (z < Tt)
-          return s + L * B;
-        const double w = std::min(Lf + N / Hs * (H - z), L - Tz);
-        s += Tz * B + n * Tf * w + 2 * n * Sh * Sh / 2;
-        if (z < Tt + Sh) {
-          const double t = Sh - (z - Tt); // haunch width at z
-          s += 2 * n * (L - Tz - Sh) * t + t * (B - (2 * Sh + Tf) * n) + 2 * n * t * t;
-        }
-        return s;
-      };
-      v += h / 6 * (f(z0) + 4 * f(z0 + h / 2) + f(z0 + h));
+  auto f = [&](double z) {
+    double s = 0;
+    if (z < Ha)
+      s += La * B;
+    else if (z < Ha + Sa)
+      s += (Sa - (z - Ha)) * B;
+    if (z < Tt)
+      return s + L * B;
+    const double w = std::min(Lf + N / Hs * (H - z), L - Tz);
+    s += Tz * B + n * Tf * w + 2 * n * Sh * Sh / 2;
+    if (z < Tt + Sh) {
+      const double t = Sh - (z - Tt); // haunch width at z
+      s += 2 * n * (L - Tz - Sh) * t + t * (B - (2 * Sh + Tf) * n) + 2 * n * t * t;
     }
-  }
-  return v;
+    return s;
+  };
+  return qlv_test::integrate_heights(f, {0, Ha, Ha + Sa, Tt, Tt + Sh, Tt + 1.0, H}, z_top);
 }
 
 // Buoyancy of the body x B / (24.0 - 14.0) against the submerged concrete, over every band of
