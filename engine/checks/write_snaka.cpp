@@ -235,8 +235,7 @@ void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const s
   t.to(w);
 }
 
-void write_snaka_pdt_pt(plat::LineWriter& w, int j, const snaka_pt_rec& p, int sur_n) {
-  (void)j;
+void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
   Text t;
   t.u("$0  1行.PFM\n00   載荷重\n$2  1行.PFM\n");
   if (p.q > kEps && p.omega > kEps)
@@ -400,7 +399,7 @@ int write_snaka_pdt() {
       t.u(first_pt ? "$0  1行.PFM\n" : "$1  1行.PFM\n");
       first_pt = false;
       t.to(w);
-      write_snaka_pdt_pt(w, j, snaka_tbl[c].pt[j], snaka_tbl[c].sur_n[j]);
+      write_snaka_pdt_pt(w, snaka_tbl[c].pt[j], snaka_tbl[c].sur_n[j]);
       t.u("$0" + std::string(18, ' ') + snaka_figure_name(c, j) + "\n");
     }
   }

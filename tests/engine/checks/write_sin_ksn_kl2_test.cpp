@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/calc_doatsu.h"
 #include "engine/checks/write_sin_ksn_kl2.h"
 #include "platform/text_file.h"
 #include "tests/engine/checks/checks_fixture.h"
@@ -113,6 +114,99 @@ TEST_F(WriteSinKsn, KsnReactionBlock) {
   EXPECT_EQ(block[3], "0.0,0.0,0.0,0");
   for (int i = 4; i < 18; ++i)
     EXPECT_EQ(block[i], "0.0,0.0,0.0,0") << i;
+}
+
+} // namespace
+
+namespace {
+
+using eng::g;
+using eng::kl2;
+
+class WriteKl2 : public WriteSinKsn {
+protected:
+  // L-shaped block slot 2 on study point 1 (base -3.000), the L.W.L. row's cases as given.
+  static eng::blk_rec& lblock() {
+    point(0, 0.0, 0.0);
+    point(1, 0.0, -3.0);
+    g.kl2_export = 1;
+    eng::blk_rec& b = g.blk_tbl[2];
+    b.kind = 5;
+    b.lbk_vtx_cnt = 1;
+    b.lbk_vtx_x[0] = 0.5;
+    g.knt_tbl[1].blk_sw[2] = 1;
+    return b;
+  }
+};
+
+TEST_F(WriteKl2, ProfilesOfTheLowWaterRow) {
+  lblock();
+  activate(0, 0);
+  activate(0, 2);
+  // Earth pressure, normal state: a layer of no thickness is left out; the other is reduced by
+  // cos(20 + 40) = 0.5: 10 -> 5, 30 -> 15.
+  eng::doatsu_pt_rec& d = eng::doatsu_tbl[0][0].pt[1];
+  d.n_lv = 3;
+  d.lvp[0][0] = d.lvp[0][1] = 1.0;
+  d.lvp[1][0] = 1.0, d.lvp[1][1] = -3.0;
+  d.delta[1] = 20.0, d.psi[1] = 40.0;
+  d.pa[1][0] = 10.0, d.pa[1][1] = 30.0;
+  eng::doatsu_tbl[0][1].pt[1] = d; // seismic, not active: stays zero
+  // Residual water: the point at the base level is left out.
+  eng::zansui_lv_rec& z = eng::zansui_tbl[0].lst[0];
+  z.n = 3;
+  z.Lv[0] = 0.67, z.p[0] = 0.0;
+  z.Lv[1] = 0.0, z.p[1] = 6.7;
+  z.Lv[2] = -3.0, z.p[2] = 6.7;
+  // Receding wave: two touching pieces and one after a gap.
+  eng::haatsu_rec& h = eng::haatsu_tbl[1];
+  h.n = 3;
+  const double pcs[3][4] = {{0.0, 1.0, 5.0, 0.0}, {5.0, 0.0, 8.0, -1.0}, {7.0, -2.0, 9.0, -3.0}};
+  for (int i = 0; i < 3; ++i) {
+    h.p[i][0] = pcs[i][0], h.Lv[i][0] = pcs[i][1];
+    h.p[i][1] = pcs[i][2], h.Lv[i][1] = pcs[i][3];
+  }
+  h.uplift[1].pu = 4.5;
+  g.neg_uplift_pt[1].x_front = 3.0;
+  eng::prep_kl2();
+
+  EXPECT_EQ(kl2.kl2_blk, 2);
+  ASSERT_EQ(kl2.ep_cnt[0], 2);
+  EXPECT_DOUBLE_EQ(kl2.ep_p[0][0], 5.0);
+  EXPECT_DOUBLE_EQ(kl2.ep_p[0][1], 15.0);
+  EXPECT_EQ(kl2.ep_cnt[1], 0);
+  ASSERT_EQ(kl2.rw_cnt[2], 2);
+  EXPECT_DOUBLE_EQ(kl2.rw_lv[2][1], 0.0);
+  // 1.0, 0.0 (shared), -1.0, then -2.0 and -3.0 across the gap.
+  ASSERT_EQ(kl2.ha_cnt, 5);
+  const double lv[] = {1.0, 0.0, -1.0, -2.0, -3.0};
+  for (int i = 0; i < 5; ++i)
+    EXPECT_DOUBLE_EQ(kl2.ha_lv[i], lv[i]) << i;
+  EXPECT_DOUBLE_EQ(kl2.upl_p, 4.5);
+  EXPECT_DOUBLE_EQ(kl2.upl_dist, 2.5); // |0.5 - 3.0|
+}
+
+TEST_F(WriteKl2, ShapeThreeAndNoSurcharge) {
+  eng::blk_rec& b = lblock();
+  b.lbk_shape = 3;
+  b.lbk_dim[3][0] = 0.3; // Sh
+  b.lbk_dim[1][2] = 0.5; // Lf
+  b.lbk_dim[0][2] = 1.0; // Hf
+  b.lbk_i1 = 2;
+  b.lbk_dim[2][1] = 0.4;  // Tf
+  b.lbk_dim8[1][1] = 1.6; // spacing gap
+  g.kl2_sur_sw = 0;
+  eng::prep_kl2();
+  eng::write_kl2_file();
+  const auto t = lines(".KL2");
+  ASSERT_GE(t.size(), 12u);
+  EXPECT_EQ(t[4], "0.000,0.000,0.000");
+  EXPECT_EQ(t[6], "3");
+  EXPECT_EQ(t[9], "0.000,0.000,0.300");
+  EXPECT_EQ(t[10], "0.000,0.000,0.000");
+  EXPECT_EQ(t[11], "0.500,1.000");
+  EXPECT_EQ(t[t.size() - 2], "2");
+  EXPECT_EQ(t.back(), "2.000"); // 1.6 + 0.4
 }
 
 } // namespace
