@@ -16,10 +16,12 @@ inline constexpr int kShousaItemMax = 30; // load components, force and moment p
 inline constexpr int kShousaSumMax = 16;  // sums and derived quantities of the checks
 inline constexpr int kSurVarMax = 2;      // surcharge variants: 0 without, 1 with
 inline constexpr int kBunsanLvMax = 2;    // spread levels: mound bottom, top of the lower layer
-inline constexpr int kSnakaStackMax = 20; // cellular blocks in one stack, fill column levels
-inline constexpr int kSnakaQMax = 5;      // load pieces on the fill
-inline constexpr int kSnakaPLvMax = 64;   // fill pressure levels
-inline constexpr int kSnakaFaceMax = 10;  // chamber wall faces of one block
+inline constexpr int kSnakaStackMax = kBlkMax; // cellular blocks in one stack
+// Load pieces on the fill: every load row and fill layer of the top block may be split at the
+// water level. Wall faces: two per chamber across a block.
+inline constexpr int kSnakaQMax = 2 * (kSnakaLayMax + kFillLyrMax);
+inline constexpr int kSnakaPLvMax = 64; // fill pressure levels
+inline constexpr int kSnakaFaceMax = 2 * kKsnCellMax;
 
 // Items of shousa_row_rec::items (first index), in pairs of force and moment.
 // clang-format off
@@ -318,7 +320,7 @@ struct snaka_pt_rec {
   double rwl;
   double k, f;
   int lv_cnt;
-  double lv[kSnakaStackMax];
+  double lv[kSnakaStackMax + 1]; // fill top, then the fill bottom of every stack position
   double cell_w[kSnakaStackMax];
   double lv_dh[kSnakaStackMax];
   double gamma_t[kSnakaStackMax], gamma_sub[kSnakaStackMax];

@@ -1,13 +1,414 @@
+// Fill pull-out trace file and report: every number of the check as the engineer recomputes
+// it by hand, point by point.
 #include "engine/checks/write_snaka.h"
 
-namespace eng {
+#include <string>
+#include <string_view>
 
-void write_snaka_txt() {
-  // Still empty: will write the pull-out trace.
+#include "engine/checks/calc_snaka.h"
+#include "engine/checks/result_tables.h"
+#include "engine/core/engine_run.h"
+#include "engine/core/field_text.h"
+#include "engine/core/knt_name.h"
+#include "engine/core/report_file.h"
+#include "engine/core/tables.h"
+#include "platform/cp932.h"
+#include "platform/file_lookup.h"
+#include "platform/numtext.h"
+#include "platform/text_file.h"
+
+namespace eng {
+namespace {
+
+constexpr double kEps = 0.0001;
+constexpr char kTxtName[] = "中詰め抜け出し.TXT";
+
+// Text built from UTF-8 literals, CP932 names and locale-free numbers; "\n" ends a line.
+class Text {
+public:
+  Text& u(std::string_view utf8) {
+    s_ += plat::sj(utf8);
+    return *this;
+  }
+  Text& raw(std::string_view cp932) {
+    s_ += cp932;
+    return *this;
+  }
+  // Writes the finished lines (a CP932 trail byte is never 0x0A).
+  void to(plat::LineWriter& w) {
+    std::size_t from = 0;
+    for (std::size_t at; (at = s_.find('\n', from)) != std::string::npos; from = at + 1)
+      w.raw(std::string_view(s_).substr(from, at - from));
+    s_.erase(0, from);
+  }
+
+private:
+  std::string s_;
+};
+
+// Values of one printed number: every number passes the engine's finite check first.
+double v(double x) {
+  return require_finite(x, "中詰め抜け出しの出力値");
 }
 
-void write_snaka_pdt() {
-  // Still empty: will write the pull-out report.
+std::string f3(double x) {
+  return plat::fmt("%1.3f", v(x));
+}
+
+const char* state_name(int state) {
+  static const char* const names[] = {"常  時", "地震時", "引波時"};
+  return names[state];
+}
+
+const char* state_name_pdt(int state) {
+  static const char* const psf[] = {"永続状態", "変動状態(レベル1地震動)", "変動状態(引波時)"};
+  return g.psf_method == 1 ? psf[state] : state_name(state);
+}
+
+char blk_letter(int b) {
+  return static_cast<char>('A' + g.blk_no[b] % 26);
+}
+
+bool reported(int c, int j) {
+  return snaka_tbl[c].done == 1 && snaka_tbl[c].pt[j].done == 1;
+}
+
+int knt_count() {
+  return g.knt_cnt < 0 ? 0 : (g.knt_cnt > kKntMax ? kKntMax : g.knt_cnt);
+}
+
+// The load terms of q: "  q = " (trace) or "00    q = " (report) already written; breaks go
+// only between terms, after every third one.
+void q_terms(Text& t, const snaka_pt_rec& p, std::string_view brk) {
+  if (p.omega > kEps)
+    t.u(plat::fmt("%1.3f + ", v(p.omega)));
+  for (int i = 0; i < p.q_cnt; ++i) {
+    if (i > 0)
+      t.u(" + ");
+    t.u(plat::fmt("%6.3f × %6.3f", v(p.q_h[i]), v(p.q_gamma[i])));
+    if ((i + 1) % 3 == 0 && i + 1 < p.q_cnt)
+      t.u(brk);
+  }
+}
+
+// "1/2×(p1 + p2) × dh" of the levels owned by stack position e, two to a line.
+void p_terms(Text& t, const snaka_pt_rec& p, int e, std::string_view brk) {
+  int n = 0;
+  for (int i = 1; i < p.p_cnt; ++i) {
+    if (p.p_owner[i] != e)
+      continue;
+    if (n > 0) {
+      if (n % 2 == 0)
+        t.u(brk);
+      t.u(" + ");
+    }
+    t.u(plat::fmt("1/2×(%1.3f + %1.3f) × %1.3f", v(p.p_val[i - 1]), v(p.p_val[i]), v(p.p_dh[i])));
+    ++n;
+  }
+}
+
+std::string arms(const snaka_wall_rec& w) {
+  std::string s;
+  for (int k = 0; k < w.wall_cnt; ++k)
+    s += (k > 0 ? " + " : "") + f3(w.arm[k]);
+  return s;
+}
+
+std::string mf_sums(const snaka_pt_rec& p) {
+  std::string s;
+  for (int e = 0; e < p.blk_cnt; ++e)
+    s += (e > 0 ? " + " : "") + f3(p.wall[e].mf_sum);
+  return s;
+}
+
+const char* fs_verdict(const snaka_pt_rec& p, int l) {
+  return snaka_fs_ok(p, l) ? "  ≧ %1.2f  ... OK\n" : "  ＜ %1.2f  ... OUT\n";
+}
+
+const char* ratio_verdict(const snaka_pt_rec& p, int l) {
+  return snaka_ratio_ok(p, l) ? "  ≧ 1.0  ... OK\n" : "  ＜ 1.0  ... OUT\n";
+}
+
+// The four lines of Wt with their sums (trace file).
+void wt_lines(Text& t, double mv, double wf, double uf, double wt) {
+  t.u(plat::fmt("  Wt = %1.3f - ( %1.3f - %1.3f ) = %1.3f  (kN･m/m)\n", v(mv), v(wf), v(uf),
+                v(wt)));
+  t.u(plat::fmt("    壁体に作用する全鉛直力モーメント : %10.3f (kN･m/m)\n", v(mv)));
+  t.u(plat::fmt("    控除する中詰め材の重量モーメント : %10.3f (kN･m/m)\n", v(wf)));
+  t.u(plat::fmt("    控除する中詰め材の浮力モーメント : %10.3f (kN･m/m)\n", v(uf)));
+}
+
+void write_snaka_txt_pt(plat::LineWriter& w, int tide, int state, int j, const snaka_pt_rec& p,
+                        int sur_n) {
+  Text t;
+  t.u(std::string(90, '=') + "\n");
+  t.raw(field_text(g.case_tide_nm[tide]));
+  t.u(plat::fmt("  %+1.3f(m) [%s]   ", v(g.case_tide[tide]), state_name(state)));
+  if (g.knt_name_sw == 0)
+    t.u(plat::fmt(" %c点 < %+7.3fm 面 >\n", 'a' + j, v(g.knt_tbl[j].y)));
+  else
+    t.u(" ").raw(knt_sec_name(j)).u(plat::fmt(" < %+7.3fm 面 >\n", v(g.knt_tbl[j].y)));
+  t.u(std::string(90, '-') + "\n");
+
+  t.u("載荷重\n");
+  if (p.q > kEps && p.omega > kEps)
+    t.u(plat::fmt("  ω = %1.3f (kN/m2)\n", v(p.omega)));
+  if (p.q <= kEps) {
+    t.u("  q =  0.000 (kN/m2)\n");
+  } else if (p.q_cnt < 2) {
+    if (p.omega > kEps)
+      t.u(plat::fmt("  q =  %1.3f + %1.3f × %1.3f  = %1.3f (kN/m2)\n", v(p.omega), v(p.q_h[0]),
+                    v(p.q_gamma[0]), v(p.q)));
+    else
+      t.u(plat::fmt("  q =  %1.3f × %1.3f  = %1.3f (kN/m2)\n", v(p.q_h[0]), v(p.q_gamma[0]),
+                    v(p.q)));
+  } else {
+    t.u("  q = ");
+    q_terms(t, p, "\n   ");
+    t.u(plat::fmt(" = %6.3f (kN/m2)\n", v(p.q)));
+  }
+
+  t.u("\n中詰め土圧強度\n");
+  if (p.p_val[0] > kEps)
+    t.u(plat::fmt("  DL = %+7.3f(m)    p = %6.3f × %4.2f = %7.3f (kN/m2)\n", v(p.p_lv[0]), v(p.q),
+                  v(p.k), v(p.p_val[0])));
+  else
+    t.u(plat::fmt("  DL = %+7.3f(m)    p = %7.3f (kN/m2)\n", v(p.p_lv[0]), v(p.p_val[0])));
+  for (int i = 1; i < p.p_cnt; ++i) {
+    if (p.p_kind[i] == 3)
+      t.u(plat::fmt("  DL = %+7.3f(m)    p = %6.3f × %6.3f × %4.2f + %7.3f = %7.3f (kN/m2)\n",
+                    v(p.p_lv[i]), v(p.p_dh[i]), v(p.p_gamma[i]), v(p.k), v(p.p_val[i - 1]),
+                    v(p.p_val[i])));
+    else
+      t.u(plat::fmt("  DL = %+7.3f(m)    p = %7.3f (kN/m2)\n", v(p.p_lv[i]), v(p.p_val[i])));
+  }
+  t.u("\n\n");
+
+  for (int e = 0; e < p.blk_cnt; ++e) {
+    const snaka_wall_rec& wl = p.wall[e];
+    if (p.blk_cnt > 1)
+      t.u(plat::fmt("ブロック%c部分\n", blk_letter(p.blk_idx[e])));
+    t.u("中詰め土圧\n  P = ");
+    p_terms(t, p, e, "\n   ");
+    t.u(plat::fmt(" = %1.3f  (kN/m)\n\n", v(wl.p_sum)));
+    t.u("中詰めによる壁面摩擦によって生じる抵抗力\n");
+    t.u(plat::fmt("  F = %1.3f × %1.2f = %1.3f (kN/m)\n\n", v(wl.p_sum), v(p.f), v(wl.f_force)));
+    t.u("中詰めによる壁面摩擦によって生じる抵抗モーメント\n");
+    t.u(plat::fmt("  Mf = %1.3f × (", v(wl.f_force)) + arms(wl) +
+        plat::fmt(") = %1.3f (kN･m/m)\n\n", v(wl.mf_sum)));
+  }
+  if (p.blk_cnt > 1)
+    t.u("\n抵抗モーメントの合計\n  ∑Mf = " + mf_sums(p) +
+        plat::fmt(" = %1.3f (kN･m/m)\n", v(p.mf_total)));
+  if (g.psf_method == 1)
+    t.u(plat::fmt("  Mfd = %1.2f × %1.3f = %1.3f (kN･m/m)\n", v(p.gamma_mf), v(p.mf_total),
+                  v(p.mf_d)));
+
+  for (int l = 0; l < sur_n; ++l) {
+    t.u("\n\n");
+    if (sur_n > 1)
+      t.u(l == 0 ? "《壁体上の上載荷重を鉛直力として考慮しない場合》\n"
+                 : "《壁体上の上載荷重を鉛直力として考慮する場合》\n");
+    t.u("\n中詰重量を除いた全鉛直力モーメント(特性値)\n");
+    wt_lines(t, p.mv_k[l], p.wf_k[l], p.uf_k[l], p.wt_k[l]);
+    t.u("\n全水平力モーメント(特性値)\n");
+    t.u(plat::fmt("  Ph = %1.3f  (kN･m/m)\n\n", v(p.ph_k[l])));
+    t.u("転倒に対する安全率\n");
+    t.u(plat::fmt("       %9.3f +%9.3f  \n", v(p.wt_k[l]), v(p.mf_total)));
+    t.u(plat::fmt("   F = ─────────── = %1.3f", v(p.fs[l])));
+    t.u(plat::fmt(fs_verdict(p, l), v(p.fs_req[l])));
+    t.u(plat::fmt("              %9.3f     \n\n\n", v(p.ph_k[l])));
+    t.u("中詰重量を除いた全鉛直力モーメント(設計用値)\n");
+    wt_lines(t, p.mv_d[l], p.wf_d[l], p.uf_d[l], p.wt_d[l]);
+    t.u("\n全水平力モーメント(設計用値)\n");
+    t.u(plat::fmt("  Ph = %1.3f  (kN･m/m)\n\n", v(p.ph_d[l])));
+    t.u("照査\n");
+    t.u(plat::fmt("  耐力   Wt + Mfd = %8.3f + %8.3f  = %8.3f (kN・m/m)\n", v(p.wt_d[l]), v(p.mf_d),
+                  v(p.r_d[l])));
+    t.u(plat::fmt("  作用力 γa・Ph  = %4.2f × %8.3f     = %8.3f (kN・m/m)\n", v(p.gamma_a[l]),
+                  v(p.act_ph[l]), v(p.s_d[l])));
+    t.u("  耐力作用比\n");
+    t.u(plat::fmt("           %8.3f / %8.3f = %6.3f", v(p.r_d[l]), v(p.s_d[l]), v(p.ratio[l])));
+    t.u(ratio_verdict(p, l));
+  }
+  t.u(std::string(90, '-') + "\n\n\n\n\n");
+  t.to(w);
+}
+
+void write_snaka_pdt_pt(plat::LineWriter& w, const snaka_pt_rec& p, int sur_n) {
+  Text t;
+  t.u("$0  1行.PFM\n00   載荷重\n$2  1行.PFM\n");
+  if (p.q > kEps && p.omega > kEps)
+    t.u(plat::fmt("00   ω = %1.3f (kN/m$U2$Z)\n$2  1行.PFM\n", v(p.omega)));
+  if (p.q <= kEps) {
+    t.u("00    q =  0.000 (kN/m$U2$Z)\n");
+  } else if (p.q_cnt < 2) {
+    if (p.omega > kEps)
+      t.u(plat::fmt("00    q =  %1.3f + %1.3f × %1.3f  = %1.3f (kN/m$U2$Z)\n", v(p.omega),
+                    v(p.q_h[0]), v(p.q_gamma[0]), v(p.q)));
+    else
+      t.u(plat::fmt("00    q =  %1.3f × %1.3f  = %1.3f (kN/m$U2$Z)\n", v(p.q_h[0]), v(p.q_gamma[0]),
+                    v(p.q)));
+  } else {
+    t.u("00    q = ");
+    q_terms(t, p, "\n$2  1行.PFM\n00     ");
+    t.u(plat::fmt(" = %6.3f (kN/m$U2$Z)\n", v(p.q)));
+  }
+  t.u("$2  1行.PFM\n$0  1行.PFM\n");
+  t.u(plat::fmt("00   中詰め土圧強度 (土圧係数 K=%4.2f)\n", v(p.k)));
+  if (p.p_val[0] > kEps)
+    t.u(plat::fmt("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %6.3f × %4.2f = %7.3f (kN/m$U2$Z)\n",
+                  v(p.p_lv[0]), v(p.q), v(p.k), v(p.p_val[0])));
+  else
+    t.u(plat::fmt("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %7.3f (kN/m$U2$Z)\n", v(p.p_lv[0]),
+                  v(p.p_val[0])));
+  for (int i = 1; i < p.p_cnt; ++i) {
+    if (p.p_kind[i] == 3)
+      t.u(plat::fmt("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %6.3f × %6.3f × %4.2f + %7.3f = "
+                    "%7.3f (kN/m$U2$Z)\n",
+                    v(p.p_lv[i]), v(p.p_dh[i]), v(p.p_gamma[i]), v(p.k), v(p.p_val[i - 1]),
+                    v(p.p_val[i])));
+    else
+      t.u(plat::fmt("$2  1行.PFM\n00    DL = %+7.3f (m)    p = %7.3f (kN/m$U2$Z)\n", v(p.p_lv[i]),
+                    v(p.p_val[i])));
+  }
+  t.u("$2  1行.PFM\n");
+
+  const std::string pre = p.blk_cnt > 1 ? " " : "";
+  for (int e = 0; e < p.blk_cnt; ++e) {
+    const snaka_wall_rec& wl = p.wall[e];
+    if (p.blk_cnt > 1)
+      t.u(plat::fmt("$0  1行.PFM\n00   ブロック%c部分\n", blk_letter(p.blk_idx[e])));
+    t.u("$0  1行.PFM\n00   " + pre + "中詰め土圧\n$2  1行.PFM\n00     " + pre + "P = ");
+    p_terms(t, p, e, "\n$2  1行.PFM\n00      " + pre);
+    t.u(plat::fmt(" = %1.3f  (kN/m)\n$2  1行.PFM\n", v(wl.p_sum)));
+    t.u("$0  3行.PFM\n00   " + pre + "中詰めによる壁面摩擦によって生じる抵抗力\n");
+    t.u("01     " + pre +
+        plat::fmt("F = P・f = %1.3f × %1.2f = %1.3f (kN/m)\n", v(wl.p_sum), v(p.f), v(wl.f_force)));
+    t.u("$0  1行.PFM\n00   " + pre + "中詰めによる壁面摩擦によって生じる抵抗モーメント\n");
+    t.u("$2  1行.PFM\n00     " + pre + plat::fmt("Mf = F・l = %1.3f × (", v(wl.f_force)) +
+        arms(wl) + plat::fmt(") = %1.3f (kN・m/m)\n$2  1行.PFM\n", v(wl.mf_sum)));
+  }
+  if (p.blk_cnt > 1)
+    t.u("$0  1行.PFM\n00   抵抗モーメントの合計\n$2  1行.PFM\n00    ∑Mf = " + mf_sums(p) +
+        plat::fmt(" = %1.3f (kN・m/m)\n$2  1行.PFM\n", v(p.mf_total)));
+  if (g.psf_method == 1)
+    t.u("$2  2行.PFM\n00   抵抗モーメントの設計用値(γ$SMf$Z=γ$SWSAND$Z)\n" +
+        plat::fmt("01     Mf$Sd$Z = γ$SMf$Z × Mf = %1.2f × %1.3f = %1.3f (kN・m/m)\n",
+                  v(p.gamma_mf), v(p.mf_total), v(p.mf_d)) +
+        "$2  1行.PFM\n");
+  t.u("$2  1行.PFM\n");
+
+  const bool psf = g.psf_method == 1;
+  std::string vp;
+  for (int l = 0; l < sur_n; ++l) {
+    if (sur_n == 1) {
+      t.u("$0  6行.PFM\n");
+    } else {
+      vp = " ";
+      t.u(l == 0 ? "$0  2行.PFM\n00  〔壁体上の上載荷重を鉛直力として考慮しない場合〕\n"
+                 : "$0  2行.PFM\n00  〔壁体上の上載荷重を鉛直力として考慮した場合〕\n");
+      t.u("$2  6行.PFM\n");
+    }
+    const double mv = psf ? p.mv_d[l] : p.mv_k[l], wf = psf ? p.wf_d[l] : p.wf_k[l];
+    const double uf = psf ? p.uf_d[l] : p.uf_k[l], wt = psf ? p.wt_d[l] : p.wt_k[l];
+    t.u("00   " + vp + "中詰重量を除いた全鉛直力モーメント\n");
+    t.u("01     " + vp +
+        plat::fmt("Wt = %1.3f - ( %1.3f - %1.3f ) = %1.3f  (kN・m/m)\n", v(mv), v(wf), v(uf),
+                  v(wt)));
+    t.u("02       " + vp +
+        plat::fmt("壁体に作用する全鉛直力モーメント : %10.3f (kN・m/m)\n", v(mv)));
+    t.u("03       " + vp +
+        plat::fmt("控除する中詰め材の重量モーメント : %10.3f (kN・m/m)\n", v(wf)));
+    t.u("04       " + vp +
+        plat::fmt("控除する中詰め材の浮力モーメント : %10.3f (kN・m/m)\n", v(uf)));
+    t.u("$0  3行.PFM\n00   " + vp + "全水平力モーメント\n");
+    t.u("01     " + vp + plat::fmt("Ph = %1.3f  (kN・m/m)\n", v(psf ? p.ph_d[l] : p.ph_k[l])));
+    if (!psf) {
+      t.u("$0  6行.PFM\n00   " + vp + "転倒に対する安全率\n");
+      t.u("01   " + vp + plat::fmt("      %9.3f +%9.3f  \n", v(p.wt_k[l]), v(p.mf_total)));
+      t.u("02   " + vp + plat::fmt("  F = ─────────── = %1.3f", v(p.fs[l])) +
+          plat::fmt(fs_verdict(p, l), v(p.fs_req[l])));
+      t.u("03   " + vp + plat::fmt("             %9.3f     \n", v(p.ph_k[l])));
+    } else {
+      t.u("$0  7行.PFM\n00   " + vp + "照査\n");
+      t.u("01   " + vp +
+          plat::fmt(" 耐力   Wt + Mf$Sd$Z = %8.3f + %7.3f  = %8.3f (kN・m/m)\n", v(p.wt_d[l]),
+                    v(p.mf_d), v(p.r_d[l])));
+      t.u("02   " + vp +
+          plat::fmt(" 作用力 γ$Sa$Z・Ph  = %4.2f × %8.3f    = %8.3f (kN・m/m)\n", v(p.gamma_a[l]),
+                    v(p.act_ph[l]), v(p.s_d[l])));
+      t.u("03   " + vp + " 耐力作用比\n");
+      t.u("04   " + vp +
+          plat::fmt("           %8.3f /%8.3f = %6.3f", v(p.r_d[l]), v(p.s_d[l]), v(p.ratio[l])) +
+          ratio_verdict(p, l));
+    }
+  }
+  t.to(w);
+}
+
+} // namespace
+
+std::string snaka_figure_name(int c, int j) {
+  return plat::fmt("SNAKA%02d%1d.PZK", c, j);
+}
+
+int write_snaka_txt() {
+  plat::LineWriter w;
+  const int n = knt_count();
+  for (int c = 0; c < kCaseMax; ++c)
+    for (int j = 0; j < n; ++j)
+      if (reported(c, j))
+        write_snaka_txt_pt(w, c / 3, c % 3, j, snaka_tbl[c].pt[j], snaka_tbl[c].sur_n[j]);
+  if (!w.close(plat::here(kTxtName))) {
+    message_box("中詰め抜け出し チェックファイル OPEN不可", "error");
+    return 1;
+  }
+  return 0;
+}
+
+int write_snaka_pdt() {
+  bool any = false;
+  for (const snaka_rec& s : snaka_tbl)
+    any = any || s.done == 1;
+  if (!any)
+    return 1;
+
+  PdtReport rep(kPdtSnaka, "SNAKA", plat::sj("中詰め抜け出しの検討"));
+  plat::LineWriter& w = rep.out();
+  Text t;
+  t.u("$M0 中詰め抜け出しの検討\n$1  1行.PFM\n");
+  const int n = knt_count();
+  bool first_case = true;
+  for (int c = 0; c < kCaseMax; ++c) {
+    if (snaka_tbl[c].done != 1)
+      continue;
+    const int tide = c / 3;
+    t.u("$M1 ").raw(field_text(g.case_tide_nm[tide]));
+    t.u(plat::fmt("%+7.3fm %s  \n", v(g.case_tide[tide]), state_name_pdt(c % 3)));
+    t.u(first_case ? "$0  1行.PFM\n" : "$1  1行.PFM\n");
+    first_case = false;
+    bool first_pt = true;
+    for (int j = 0; j < n; ++j) {
+      if (!reported(c, j))
+        continue;
+      if (g.knt_name_sw == 0)
+        t.u(plat::fmt("$M2 %c点 < %+7.3fm 面 >\n", 'a' + j, v(g.knt_tbl[j].y)));
+      else
+        t.u("$M2 ").raw(knt_sec_name(j)).u(plat::fmt(" < %+7.3fm 面 >\n", v(g.knt_tbl[j].y)));
+      t.u(first_pt ? "$0  1行.PFM\n" : "$1  1行.PFM\n");
+      first_pt = false;
+      t.to(w);
+      write_snaka_pdt_pt(w, snaka_tbl[c].pt[j], snaka_tbl[c].sur_n[j]);
+      t.u("$0" + std::string(18, ' ') + snaka_figure_name(c, j) + "\n");
+    }
+  }
+  t.to(w);
+  if (!rep.finish()) {
+    message_box("帳票-中詰め抜け出し  PDTFile OPEN不可", "error");
+    return 1;
+  }
+  return write_snaka_pza();
 }
 
 } // namespace eng

@@ -161,6 +161,9 @@ inline double lbk_sa(const blk_rec& r) { // Sa, footing haunch height
 inline int lbk_fuheki_cnt(const blk_rec& r) { // N, counterforts
   return r.lbk_i1;
 }
+inline double lbk_gap(const blk_rec& r, int i) { // counterfort row, element i
+  return r.lbk_dim8[1][i];
+}
 inline double lbk_gamma(const blk_rec& r) { // concrete in air
   return r.lbk_gamma[0];
 }

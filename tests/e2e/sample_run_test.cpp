@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/numtext.h"
 #include "tests/e2e/support/golden.h"
@@ -235,6 +238,49 @@ TEST(CaissonSample, BuoyancyReportCutsAtTheResidualWaterLevel) {
   EXPECT_EQ(*(per_m - 4), plat::fmt("02  %10.3f", total)); // above x, moment and template
   EXPECT_LT(at("$M1  L.W.L.時 +0.000m (R.W.L.= +0.670m)"), per_m);
   EXPECT_NE(at("00     γ$SRWL$Z・RWL = 1.05 ×0.670 = +0.704 (m)"), l.end());
+}
+
+// Coverage sample, L.W.L. normal, Sec.2: the fill moment the pull-out check deducts is the
+// difference of the point's weight moments with and without the fill, and the printed safety
+// factor is (Wt + Mf) / Ph rounded down with the printed Wt and Ph.
+TEST(CoverageSample, PullOutDeductsTheFillMomentOfTheWeightFiles) {
+  const Sample* coverage = find_sample("coverage");
+  ASSERT_NE(coverage, nullptr);
+  const qlv_test::SampleRun run = qlv_test::run_sample(*coverage);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  // The W･X of the point's first row (case 0): column 12 of its CSV line.
+  auto moment = [&](const std::string& file) {
+    const auto lines = qlv_test::utf8_lines(run.outputs.at("program/" + file));
+    for (const std::string& l : lines)
+      if (l.rfind(",Sec.2 <", 0) == 0) {
+        std::vector<std::string> col;
+        std::size_t from = 0;
+        for (std::size_t at; (at = l.find(',', from)) != std::string::npos; from = at + 1)
+          col.push_back(l.substr(from, at - from));
+        col.push_back(l.substr(from));
+        return std::stod(col.at(12));
+      }
+    return 0.0;
+  };
+  const double wf = moment("検討点毎の自重.CSV") - moment("検討点毎の自重(中詰め控除).CSV");
+  const auto t = qlv_test::utf8_lines(run.outputs.at("program/中詰め抜け出し.TXT"));
+  ASSERT_GE(t.size(), 40u);
+  EXPECT_EQ(t[1], "L.W.L.  +0.000(m) [常  時]    Sec.2 <  -6.000m 面 >");
+  auto wt_at = std::find_if(t.begin(), t.end(),
+                            [](const std::string& l) { return l.rfind("  Wt = ", 0) == 0; });
+  ASSERT_NE(wt_at, t.end());
+  double mv = 0, wfk = 0, ufk = 0, wt = 0;
+  ASSERT_EQ(std::sscanf(wt_at->c_str(), "  Wt = %lf - ( %lf - %lf ) = %lf", &mv, &wfk, &ufk, &wt),
+            4);
+  EXPECT_DOUBLE_EQ(wfk, wf);
+  EXPECT_NEAR(wt, mv - (wfk - ufk), 1e-9);
+  auto ph_at =
+      std::find_if(wt_at, t.end(), [](const std::string& l) { return l.rfind("  Ph = ", 0) == 0; });
+  ASSERT_LT(ph_at + 6, t.end());
+  double ph = 0;
+  ASSERT_EQ(std::sscanf(ph_at->c_str(), "  Ph = %lf", &ph), 1);
+  const double fs = std::floor((wt + 2160.288) / ph * 1000.0 + 1e-9) / 1000.0;
+  EXPECT_EQ(*(ph_at + 4), plat::fmt("   F = ─────────── = %1.3f  ≧ 1.20  ... OK", fs));
 }
 
 TEST_P(SampleRunTest, EndsNormallyAndMatchesItsGoldenCopies) {
