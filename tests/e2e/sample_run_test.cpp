@@ -50,18 +50,25 @@ bool ends_with(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// A figure drawn within a sheet frame (its first four records, a rectangle whose top edge runs
-// along y 100 to x 4100) keeps every line and every text position inside that frame. Figures
-// that draw their frame later are checked against their sheet below.
+// A figure drawn within a sheet frame (its first four records, a closed rectangle in the frame
+// pen whose top edge runs along y 100 to x 4100) keeps every line and every text position inside
+// that frame. A figure that begins with an outline in the ordinary pen (the wall of the
+// ground-reaction figures) has no frame; figures that draw their frame later are checked against
+// their sheet below.
 void expect_inside_frames(const std::string& file, const qlv_test::PzaFile& set) {
   for (const qlv_test::Figure& f : set.figures) {
     const auto& r = f.records;
-    if (r.size() < 4 || r[0].code != 'L' || r[0].values.size() < 4)
+    if (r.size() < 4)
+      continue;
+    bool framed = true;
+    for (int i = 0; i < 4; ++i)
+      framed = framed && r[i].code == 'L' && r[i].values.size() >= 6 && r[i].values[5] == 3;
+    if (!framed)
       continue;
     const long x0 = r[0].values[0], y0 = r[0].values[1], x1 = r[0].values[2];
     if (y0 != 100 || r[0].values[3] != 100 || x1 != 4100)
       continue;
-    if (r[1].values.size() < 4 || r[1].code != 'L' || r[1].values[0] != x1)
+    if (r[1].values[0] != x1 || r[3].values[2] != x0 || r[3].values[3] != y0)
       continue;
     const long y1 = r[1].values[3];
     auto inside = [&](long x, long y) {
