@@ -7,6 +7,7 @@
 
 #include "engine/checks/jib_figure.h"
 #include "engine/checks/result_tables.h"
+#include "engine/checks/write_gairyoku_ichiran.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/figure_file.h"
@@ -302,7 +303,6 @@ constexpr const char* kPzaFailure = "帳票-地盤反力図  PZAFile OPEN不可"
 class Pdt {
 public:
   explicit Pdt(plat::LineWriter& w) : w_(w) {}
-  plat::LineWriter& out() { return w_; }
   // "$<code>  <form>" (form UTF-8).
   void form(int code, const char* utf8_form) { pdt_template(w_, code, plat::sj(utf8_form)); }
   void form_fig(int code, const char* utf8_form, const char* figure) {
@@ -361,7 +361,8 @@ int write_shiji_hanryoku(plat::LineWriter& file, int r, int i, int /*mirror*/, i
   if (g.psf_method == 1) {
     p.form(0, "2行.PFM");
     p.field(1, "  外力一覧(特性値)");
-    // The external-force table of the lowest study point goes here.
+    const int low = g.knt_cnt - 1;
+    write_gairyoku_ichiran(file, 0, 0, r, i, k, low, shousa_tbl[3 * r + i].row[low]);
   }
   p.form(0, "VXT_SJ00.PFM");
   p.field(0, "%10.3f", h.mv);
