@@ -65,7 +65,11 @@ void calc_ksn_shape(int b, blk_draw_state& s) {
   const blk_rec& r = g.blk_tbl[b];
   const int nx = ksn_cnt_x(r), ny = ksn_cnt_y(r);
   const double H = ksn_h(r), bot = ksn_bottom(r), a = ksn_haunch(r), ah = ksn_haunch2(r);
-  const double t = ksn_band_top(r), hh = ksn_band_h(r), hq = ksn_band_haunch(r);
+  // Band values left in a block without a band draw nothing.
+  const bool band = r.ksn_hachi_on == 1;
+  const double t = band ? ksn_band_top(r) : 0.0, hh = band ? ksn_band_h(r) : 0.0;
+  const double hq = band ? ksn_band_haunch(r) : 0.0;
+  const double ws = band ? ksn_band_side(r) : 0.0, wp = band ? ksn_band_part(r) : 0.0;
   const double L = ksn_l(r), B = ksn_b(r), F = ksn_foot_l(r), G = ksn_foot_haunch(r);
   s.s_x.clear();
   s.s_y.clear();
@@ -81,8 +85,7 @@ void calc_ksn_shape(int b, blk_draw_state& s) {
   for (int j = 0; j < ny; ++j) {
     const double x = chamber_start(r.ksn_cell_y, j, ksn_side_y(r), ksn_part_y(r));
     const double c = r.ksn_cell_y[j];
-    const double w1 = j == 0 ? ksn_band_side(r) : ksn_band_part(r);
-    const double w2 = j == ny - 1 ? ksn_band_side(r) : ksn_band_part(r);
+    const double w1 = j == 0 ? ws : wp, w2 = j == ny - 1 ? ws : wp;
     const double pts[14][2] = {{x, H},
                                {x, H - t},
                                {x + w1, H - t},
@@ -121,38 +124,20 @@ void calc_ksn_shape(int b, blk_draw_state& s) {
         add(s.h_x, s.h_y, p[0], p[1]);
     }
   }
-  const double sea[4][2] = {{-F, 0}, {-F, L}, {-G, 0}, {-G, L}};
-  const double land[4][2] = {{B + F, 0}, {B + F, L}, {B + G, 0}, {B + G, L}};
-  auto append = [&](const double(*pts)[2], int n) {
-    for (int k = 0; k < n; ++k)
-      add(s.h_x, s.h_y, pts[k][0], pts[k][1]);
+  // Footings: the outer edge of each, then the haunch line of a horizontal one.
+  const int ft = r.ksn_footing;
+  auto edge = [&](double x) {
+    add(s.h_x, s.h_y, x, 0);
+    add(s.h_x, s.h_y, x, L);
   };
-  switch (r.ksn_footing) {
-  case 1:
-    append(sea, 2);
-    append(land, 2);
-    append(sea + 2, 2);
-    append(land + 2, 2);
-    break;
-  case 2:
-    append(sea, 2);
-    append(land, 2);
-    break;
-  case 3:
-    append(sea, 4);
-    break;
-  case 4:
-    append(sea, 2);
-    break;
-  case 6:
-    append(land, 4);
-    break;
-  case 7:
-    append(land, 2);
-    break;
-  default:
-    break;
-  }
+  if (sea_footing(ft))
+    edge(-F);
+  if (land_footing(ft))
+    edge(B + F);
+  if (flat_footing(ft) && sea_footing(ft))
+    edge(-G);
+  if (flat_footing(ft) && land_footing(ft))
+    edge(B + G);
 }
 
 void calc_shape_extent(int b, blk_draw_state& s) {
@@ -261,44 +246,29 @@ void walk_ksn_outline(int b, const blk_draw_state& s, OutlineSink& sink) {
     }
   }
 
-  // Three sides of each footing joined to the outer line, and a horizontal footing's haunch.
   const int q = 8 * nx * ny + 4;
   auto plan = [&](int k1, int k2) {
     sink.line(BlkView::plan, s.h_x[k1], s.h_y[k1], s.h_x[k2], s.h_y[k2], 0);
   };
-  switch (r.ksn_footing) {
-  case 1:
-  case 2:
-    plan(0, q);
-    plan(q + 1, q);
-    plan(q + 1, 3);
-    plan(1, q + 2);
-    plan(q + 3, q + 2);
-    plan(q + 3, 2);
-    if (r.ksn_footing == 1) {
-      plan(q + 4, q + 5);
-      plan(q + 6, q + 7);
-    }
-    break;
-  case 3:
-  case 4:
-    plan(0, q);
-    plan(q + 1, q);
-    plan(q + 1, 3);
-    if (r.ksn_footing == 3)
-      plan(q + 2, q + 3);
-    break;
-  case 6:
-  case 7:
-    plan(1, q);
-    plan(q + 1, q);
-    plan(q + 1, 2);
-    if (r.ksn_footing == 6)
-      plan(q + 2, q + 3);
-    break;
-  default:
-    break;
+  // Three sides of each footing's rectangle joined to the outer line, then the haunch lines.
+  auto side = [&](int p, int from, int to) {
+    plan(from, p);
+    plan(p + 1, p);
+    plan(p + 1, to);
+  };
+  const int ft = r.ksn_footing;
+  int p = q;
+  if (sea_footing(ft)) {
+    side(p, 0, 3);
+    p += 2;
   }
+  if (land_footing(ft)) {
+    side(p, 1, 2);
+    p += 2;
+  }
+  if (flat_footing(ft))
+    for (; p + 1 < s.h_cnt(); p += 2)
+      plan(p, p + 1);
 }
 
 } // namespace eng

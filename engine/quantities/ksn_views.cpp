@@ -146,13 +146,6 @@ void title(const blk_draw_state& s, int x0, double width, int y, const char* tex
   pzk_text(w, x0 + units(s, width) / 2 - 200, y, 80, 80, 0, kPenThin, plat::sj(text));
 }
 
-bool sea_footing(int ft) {
-  return ft >= 1 && ft <= 4;
-}
-bool land_footing(int ft) {
-  return ft == 1 || ft == 2 || ft == 6 || ft == 7;
-}
-
 // Walls, chambers and partitions of one direction seen from above the band: the chain above a
 // view. walls[0], walls[1] the two end walls, cells the chambers, part the partitions.
 std::vector<double> inner_chain(const blk_rec& r, double wall0, double wall1, const double* cells,

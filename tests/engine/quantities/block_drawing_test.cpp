@@ -158,6 +158,59 @@ TEST_F(BlockDrawing, PlanPointsByFootingType) {
   EXPECT_DOUBLE_EQ(shape(0).h_x[4], 0.0);
 }
 
+// Records the outline by group: line count, line kinds and the lines themselves.
+struct OutlineRecord : eng::OutlineSink {
+  struct Seg {
+    double x1, y1, x2, y2;
+    int kind;
+  };
+  std::vector<std::pair<std::string, std::vector<Seg>>> groups;
+  void group(std::string_view name) override { groups.push_back({std::string(name), {}}); }
+  void line(eng::BlkView, double x1, double y1, double x2, double y2, int kind) override {
+    groups.back().second.push_back({x1, y1, x2, y2, kind});
+  }
+  const std::vector<Seg>& of(const std::string& name) const {
+    for (const auto& [n, segs] : groups)
+      if (n == name)
+        return segs;
+    static const std::vector<Seg> none;
+    return none;
+  }
+};
+
+TEST_F(BlockDrawing, TopBandWithLoweredPartitions) {
+  eng::blk_rec& r = drawn_caisson(0);
+  qlv_test::set_chambers(r, 2, 2);
+  qlv_test::set_band(r, 0.5, 0.3, 0.2, 0.4, 0.3, true);
+  eng::blk_draw_state s = shape(0);
+  OutlineRecord rec;
+  eng::walk_ksn_outline(0, s, rec);
+  // Side view: 13 lines per chamber less 12-13 of the first and 0-1 of the second, plus the
+  // lowered partition top from point 12 of chamber 0 to point 1 of chamber 1, both at
+  // H - t = 12.5 - 0.3; chamber 1 starts at 0.4 + 7.0 + 0.2 = 7.6 (chambers (15 - 1.0) / 2).
+  const auto& side = rec.of("側面図-室構成");
+  ASSERT_EQ(side.size(), 13u + 13u - 2u + 1u);
+  const auto& join = side[12];
+  EXPECT_DOUBLE_EQ(join.x1, 7.4);
+  EXPECT_DOUBLE_EQ(join.x2, 7.6);
+  EXPECT_DOUBLE_EQ(join.y1, 12.2);
+  EXPECT_DOUBLE_EQ(join.y2, 12.2);
+  // Plan: chambers drawn with line kind 1 under the band, whose inner octagons follow.
+  for (const auto& l : rec.of("平面図-室構成"))
+    EXPECT_EQ(l.kind, 1);
+  const auto& band = rec.of("平面図-鉢巻き");
+  ASSERT_EQ(band.size(), 4u * 8u + 8u); // then the footing lines, which have no group line
+  // First corner of chamber (0, 0): (0.5 + 0.4 + 0.2, 0.4 + 0.4) with k = the bottom haunch 0.2.
+  EXPECT_DOUBLE_EQ(band[0].x1, 1.1);
+  EXPECT_DOUBLE_EQ(band[0].y1, 0.8);
+
+  // Without the band flag the stored band values draw nothing: chamber tops on the wall line.
+  r.ksn_hachi_on = 0;
+  s = shape(0);
+  EXPECT_DOUBLE_EQ(s.s_y[4 + 1], 12.5);
+  EXPECT_DOUBLE_EQ(s.s_x[4 + 2], s.s_x[4]);
+}
+
 TEST_F(BlockDrawing, SheetLayoutByHand) {
   eng::blk_draw_state s;
   s.danmen_w = 20.0, s.danmen_h = 15.0, s.sokumen_w = 10.0, s.heimen_h = 10.0;
