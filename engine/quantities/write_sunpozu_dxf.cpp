@@ -1,9 +1,131 @@
 #include "engine/quantities/write_sunpozu_dxf.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "engine/core/data_path.h"
+#include "engine/core/engine_run.h"
+#include "engine/core/figure_primitives.h"
+#include "engine/quantities/write_skjkns_pza.h"
+#include "platform/cp932.h"
+#include "platform/file_lookup.h"
+#include "platform/numtext.h"
+#include "platform/run_child.h"
+
 namespace eng {
+namespace {
+
+constexpr const char* kPltName = "寸法図.PLT";
+constexpr const char* kTmpName = "DXF_CONV.TMP";
+constexpr const char* kConverter = "PLTDXF";
+constexpr const char* kNotMade = "寸法図DXFを作成できませんでした。[%s]";
+
+// Writes each outline line as a "DL" record at X = x0 + (x - xmin) 10, Y = y0 + (y - ymin) 10.
+class PltOutline : public OutlineSink {
+public:
+  PltOutline(const blk_draw_state& s, plat::LineWriter& w) : s_(s), w_(w) {}
+  void group(std::string_view name) override { w_.raw("#" + plat::sj(name)); }
+  void line(BlkView v, double x1, double y1, double x2, double y2, int /*kind*/) override {
+    w_.raw(plat::fmt("DL%d,%d,%d,%d,%d,%f,%f,%f,%f", 0, 1, -1, -1, -1, fx(v, x1), fy(v, y1),
+                     fx(v, x2), fy(v, y2)));
+  }
+
+private:
+  double fx(BlkView v, double x) const {
+    const int x0 = v == BlkView::section ? s_.danmen_x0
+                   : v == BlkView::side  ? s_.sokumen_x0
+                                         : s_.heimen_x0;
+    return require_finite(x0 + (x - s_.xmin(v)) * s_.fig_scale, "寸法図の座標");
+  }
+  double fy(BlkView v, double y) const {
+    const int y0 = v == BlkView::section ? s_.danmen_y0
+                   : v == BlkView::side  ? s_.sokumen_y0
+                                         : s_.heimen_y0;
+    return require_finite(y0 + (y - s_.ymin(v)) * s_.fig_scale, "寸法図の座標");
+  }
+  const blk_draw_state& s_;
+  plat::LineWriter& w_;
+};
+
+void not_made(const std::string& dxf) {
+  message_box(plat::fmt(kNotMade, dxf.c_str()), "Warning");
+}
+
+// The converter's parameter file: fixed values, the font, then the two paths as on disk.
+std::string conv_params(const std::string& dxf) {
+  plat::LineWriter w;
+  w.raw("0.000000");
+  w.raw("0.000000");
+  w.raw(plat::sj("ＭＳ ゴシック"));
+  w.raw(kPltName);
+  w.raw_no_eol(dxf);
+  return w.bytes();
+}
+
+// The plot command file of block b.
+plat::LineWriter block_drawing(int b) {
+  plat::LineWriter w;
+  write_plt_header(w);
+  if (g.blk_tbl[b].kind != 5) {
+    blk_draw_state s;
+    calc_ksn_shape(b, s);
+    calc_shape_extent(b, s);
+    layout_plt_sheet(s);
+    draw_ksn_outline_plt(b, s, w);
+  }
+  return w;
+}
+
+} // namespace
+
+void write_plt_header(plat::LineWriter& w) {
+  w.raw(plat::sj("ブロック形状図"));
+  for (const char* line :
+       {"SC100,0,0", "EM0,0,420,297", "SZ420,297", "LT1,1,1,1,DOT10-10", "LT2,2,2,2,HIDDEN20-20",
+        "LT10,1,3,3,CENTER100-10", "LT10,1,4,4,PHANTOM100-10"})
+    w.raw(line);
+  w.raw(plat::sj("LY7,0,25,1,ブロック形状"));
+}
+
+void layout_plt_sheet(blk_draw_state& s) {
+  s.fig_scale = 10.0;
+  s.danmen_x0 = 10;
+  s.danmen_y0 = fig_trunc(s.heimen_h * 10) + 30;
+  s.sokumen_x0 = 10 + fig_trunc(s.danmen_w * 10) + 20;
+  s.sokumen_y0 = s.danmen_y0;
+  s.heimen_x0 = 10;
+  s.heimen_y0 = 10;
+}
+
+void draw_ksn_outline_plt(int b, const blk_draw_state& s, plat::LineWriter& file) {
+  PltOutline sink(s, file);
+  walk_ksn_outline(b, s, sink);
+}
 
 int write_sunpozu_dxf() {
-  // Still empty: will write the drawing command files and run the converter.
+  const auto path = read_data_path();
+  if (!path)
+    fatal("データパスファイル[DT_PATH]がオープンできません。");
+  const std::string& base = *path;
+  const std::filesystem::path here = std::filesystem::current_path();
+  for (int i = 0; i < kBlkMax; ++i) {
+    if (!is_shape_block(g.blk_tbl[i].kind))
+      continue;
+    const std::string dxf = base + plat::fmt("-寸法図%d.DXF", i + 1);
+    if (!block_drawing(i).close(here / kPltName) ||
+        !plat::write_file_bytes(here / kTmpName, conv_params(dxf))) {
+      not_made(dxf);
+      continue;
+    }
+    const std::filesystem::path conv = plat::find_nocase(here, kConverter);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(conv, ec) ||
+        plat::run_and_wait(conv, {kConverter}, here) != 0 ||
+        !std::filesystem::is_regular_file(dxf, ec))
+      not_made(dxf);
+  }
   return 0;
 }
 

@@ -68,6 +68,11 @@ SampleRun run_sample(const qlv::samples::Sample& s) {
   run.err = r.err;
   collect(program.path(), program_before, "program/", run.outputs);
   collect(data.path(), data_before, "data/", run.outputs);
+  // The converter's parameter file names the run's temporary data folder, like a run date.
+  auto tmp = run.outputs.find("program/DXF_CONV.TMP");
+  if (tmp != run.outputs.end())
+    for (std::size_t k; (k = tmp->second.find(data.path().string())) != std::string::npos;)
+      tmp->second.replace(k, data.path().string().size(), "<DATA>");
   return run;
 }
 

@@ -15,7 +15,7 @@
 namespace {
 
 // The smallest input the engine runs on: the defaults of a new project, every block slot
-// empty, no study point in use, and the data path the main program leaves for an untitled set.
+// empty, no study point in use, and the data path the main program always leaves.
 void write_inputs(const std::filesystem::path& folder) {
   qlv_test::write_text(folder / "DT_PATH", (folder / "untitled").string() + "\r\n");
   qlv_test::JknFixture().write(folder);

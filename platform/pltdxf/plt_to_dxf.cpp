@@ -1,0 +1,306 @@
+#include "platform/pltdxf/plt_to_dxf.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "platform/text_file.h"
+
+namespace pltdxf {
+namespace {
+
+std::vector<std::string_view> split(std::string_view s, char sep, std::size_t max_fields) {
+  std::vector<std::string_view> out;
+  while (out.size() + 1 < max_fields) {
+    const std::size_t k = s.find(sep);
+    if (k == std::string_view::npos)
+      break;
+    out.push_back(s.substr(0, k));
+    s.remove_prefix(k + 1);
+  }
+  out.push_back(s);
+  return out;
+}
+
+std::optional<double> number(std::string_view s) {
+  while (!s.empty() && s.front() == ' ')
+    s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ')
+    s.remove_suffix(1);
+  double v = 0.0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
+    return std::nullopt;
+  return v;
+}
+
+std::optional<int> integer(std::string_view s) {
+  auto v = number(s);
+  if (!v || *v != std::floor(*v) || std::fabs(*v) > 1e9)
+    return std::nullopt;
+  return static_cast<int>(*v);
+}
+
+// Numbers of fields [first, first + n) of f into out; false when one is malformed.
+bool numbers(const std::vector<std::string_view>& f, std::size_t first, std::size_t n,
+             double* out) {
+  if (f.size() < first + n)
+    return false;
+  for (std::size_t k = 0; k < n; ++k) {
+    auto v = number(f[first + k]);
+    if (!v)
+      return false;
+    out[k] = *v;
+  }
+  return true;
+}
+
+// Shortest decimal form that reads back the same, whatever the locale.
+std::string num(double v) {
+  if (v == 0.0)
+    v = 0.0; // no "-0"
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  std::string s(buf, ec == std::errc() ? end : buf);
+  if (s.find_first_of(".e") == std::string::npos)
+    s += ".0";
+  return s;
+}
+
+class DxfOut {
+public:
+  void pair(int code, std::string_view value) {
+    s_ += std::to_string(code);
+    s_ += "\r\n";
+    s_ += value;
+    s_ += "\r\n";
+  }
+  void pair(int code, double v) { pair(code, num(v)); }
+  void pair(int code, int v) { pair(code, std::to_string(v)); }
+  void point(int code, double x, double y) {
+    pair(code, x);
+    pair(code + 10, y);
+    pair(code + 20, 0.0);
+  }
+  std::string& str() { return s_; }
+
+private:
+  std::string s_;
+};
+
+std::string layer_name(const Drawing& d, int number) {
+  for (const Layer& l : d.layers)
+    if (l.number == number)
+      return l.name;
+  return "0";
+}
+
+} // namespace
+
+bool parse_plt(std::string_view bytes, Drawing& out, std::string& err) {
+  out = Drawing{};
+  const std::vector<std::string> lines = plat::split_lines(bytes);
+  for (std::size_t n = 1; n < lines.size(); ++n) { // line 1: the drawing title
+    std::string_view l = lines[n];
+    if (!l.empty() && l.back() == '\r')
+      l.remove_suffix(1);
+    const std::string where = "line " + std::to_string(n + 1);
+    if (l.starts_with("DL")) {
+      auto f = split(l.substr(2), ',', 9);
+      double v[4];
+      auto layer = f.size() >= 2 ? integer(f[1]) : std::nullopt;
+      if (!layer || !numbers(f, 5, 4, v)) {
+        err = where + ": malformed DL record";
+        return false;
+      }
+      out.lines.push_back({*layer, v[0], v[1], v[2], v[3]});
+    } else if (l.starts_with("VJ")) {
+      auto f = split(l.substr(2), ',', 12);
+      double v[4];
+      auto layer = f.size() >= 2 ? integer(f[1]) : std::nullopt;
+      if (f.size() < 12 || !layer || !numbers(f, 5, 4, v)) {
+        err = where + ": malformed VJ record";
+        return false;
+      }
+      out.texts.push_back({*layer, v[0], v[1], v[2], v[3], std::string(f[11])});
+    } else if (l.starts_with("EM")) {
+      double v[4];
+      if (!numbers(split(l.substr(2), ',', 4), 0, 4, v)) {
+        err = where + ": malformed EM record";
+        return false;
+      }
+      out.lim_x1 = v[0];
+      out.lim_y1 = v[1];
+      out.lim_x2 = v[2];
+      out.lim_y2 = v[3];
+    } else if (l.starts_with("LT")) {
+      const std::string name(split(l.substr(2), ',', 5).back());
+      if (!name.empty() && name != "CONTINUOUS" &&
+          std::find(out.line_types.begin(), out.line_types.end(), name) == out.line_types.end())
+        out.line_types.push_back(name);
+    } else if (l.starts_with("LY")) {
+      auto f = split(l.substr(2), ',', 5);
+      auto colour = integer(f[0]);
+      auto number = f.size() == 5 ? integer(f[3]) : std::nullopt;
+      if (!colour || !number || f[4].empty()) {
+        err = where + ": malformed LY record";
+        return false;
+      }
+      out.layers.push_back({*number, *colour, std::string(f[4])});
+    }
+    // SC, SZ, group lines ("#") and unknown records draw nothing.
+  }
+  return true;
+}
+
+std::string to_dxf(const Drawing& d, std::string_view font) {
+  double x1 = std::numeric_limits<double>::infinity(), y1 = x1, x2 = -x1, y2 = -x1;
+  auto take = [&](double x, double y) {
+    x1 = std::min(x1, x);
+    y1 = std::min(y1, y);
+    x2 = std::max(x2, x);
+    y2 = std::max(y2, y);
+  };
+  for (const Line& l : d.lines) {
+    take(l.x1, l.y1);
+    take(l.x2, l.y2);
+  }
+  for (const Text& t : d.texts) {
+    take(t.x, t.y);
+    take(t.x, t.y + t.h);
+  }
+  if (d.lines.empty() && d.texts.empty()) {
+    x1 = d.lim_x1;
+    y1 = d.lim_y1;
+    x2 = d.lim_x2;
+    y2 = d.lim_y2;
+  }
+
+  DxfOut o;
+  o.pair(0, "SECTION");
+  o.pair(2, "HEADER");
+  o.pair(9, "$ACADVER");
+  o.pair(1, "AC1009");
+  o.pair(9, "$DWGCODEPAGE");
+  o.pair(3, "ANSI_932");
+  o.pair(9, "$INSUNITS");
+  o.pair(70, 4); // millimetres
+  o.pair(9, "$EXTMIN");
+  o.point(10, x1, y1);
+  o.pair(9, "$EXTMAX");
+  o.point(10, x2, y2);
+  o.pair(9, "$LIMMIN");
+  o.pair(10, d.lim_x1);
+  o.pair(20, d.lim_y1);
+  o.pair(9, "$LIMMAX");
+  o.pair(10, d.lim_x2);
+  o.pair(20, d.lim_y2);
+  o.pair(0, "ENDSEC");
+
+  o.pair(0, "SECTION");
+  o.pair(2, "TABLES");
+  o.pair(0, "TABLE");
+  o.pair(2, "LTYPE");
+  o.pair(70, static_cast<int>(d.line_types.size()) + 1);
+  std::vector<std::string> types{"CONTINUOUS"};
+  types.insert(types.end(), d.line_types.begin(), d.line_types.end());
+  for (const std::string& t : types) {
+    o.pair(0, "LTYPE");
+    o.pair(2, t);
+    o.pair(70, 0);
+    o.pair(3, t == "CONTINUOUS" ? "Solid line" : t);
+    o.pair(72, 65);
+    o.pair(73, 0);
+    o.pair(40, 0.0);
+  }
+  o.pair(0, "ENDTAB");
+  o.pair(0, "TABLE");
+  o.pair(2, "LAYER");
+  o.pair(70, static_cast<int>(d.layers.size()) + 1);
+  auto layer = [&](std::string_view name, int colour) {
+    o.pair(0, "LAYER");
+    o.pair(2, name);
+    o.pair(70, 0);
+    o.pair(62, colour);
+    o.pair(6, "CONTINUOUS");
+  };
+  layer("0", 7);
+  for (const Layer& l : d.layers)
+    if (l.name != "0")
+      layer(l.name, l.colour);
+  o.pair(0, "ENDTAB");
+  o.pair(0, "TABLE");
+  o.pair(2, "STYLE");
+  o.pair(70, 1);
+  o.pair(0, "STYLE");
+  o.pair(2, "STANDARD");
+  o.pair(70, 0);
+  o.pair(40, 0.0);
+  o.pair(41, 1.0);
+  o.pair(50, 0.0);
+  o.pair(71, 0);
+  o.pair(42, 2.5);
+  o.pair(3, font);
+  o.pair(4, "");
+  o.pair(0, "ENDTAB");
+  o.pair(0, "ENDSEC");
+
+  o.pair(0, "SECTION");
+  o.pair(2, "ENTITIES");
+  for (const Line& l : d.lines) {
+    o.pair(0, "LINE");
+    o.pair(8, layer_name(d, l.layer));
+    o.point(10, l.x1, l.y1);
+    o.point(11, l.x2, l.y2);
+  }
+  for (const Text& t : d.texts) {
+    o.pair(0, "TEXT");
+    o.pair(8, layer_name(d, t.layer));
+    o.point(10, t.x, t.y);
+    o.pair(40, t.h);
+    o.pair(1, t.text);
+    if (t.h != 0.0)
+      o.pair(41, t.w / t.h);
+    o.pair(7, "STANDARD");
+  }
+  o.pair(0, "ENDSEC");
+  o.pair(0, "EOF");
+  return std::move(o.str());
+}
+
+bool convert_in(const std::filesystem::path& dir, std::string& err) {
+  auto params = plat::read_file_bytes(dir / "DXF_CONV.TMP");
+  if (!params) {
+    err = "DXF_CONV.TMP cannot be read";
+    return false;
+  }
+  std::vector<std::string> p = plat::split_lines(*params);
+  for (std::string& s : p)
+    if (!s.empty() && s.back() == '\r')
+      s.pop_back();
+  if (p.size() < 5 || p[3].empty() || p[4].empty()) {
+    err = "DXF_CONV.TMP has fewer than five lines";
+    return false;
+  }
+  const std::filesystem::path plt = dir / std::filesystem::path(p[3]);
+  const std::filesystem::path dxf = dir / std::filesystem::path(p[4]);
+  auto bytes = plat::read_file_bytes(plt);
+  if (!bytes) {
+    err = "cannot read " + plt.string();
+    return false;
+  }
+  Drawing d;
+  if (!parse_plt(*bytes, d, err)) {
+    err = plt.string() + ": " + err;
+    return false;
+  }
+  if (!plat::write_file_atomic(dxf, to_dxf(d, p[2]))) {
+    err = "cannot write " + dxf.string();
+    return false;
+  }
+  return true;
+}
+
+} // namespace pltdxf
