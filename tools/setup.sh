@@ -3,9 +3,9 @@
 # all are present.
 set -euo pipefail
 # clang and its runtime libraries (libFuzzer) build the fuzz targets of tests/fuzz; hyperfine and
-# time serve the benchmark.
+# time serve the benchmark; poppler-utils lets the viewer tests read back its PDF pages.
 pkgs=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev fonts-ipafont-gothic locales
-  hyperfine time clang libclang-rt-dev)
+  hyperfine time clang libclang-rt-dev poppler-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
