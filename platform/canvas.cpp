@@ -7,6 +7,15 @@ namespace qlv {
 void RecordingCanvas::Add(CanvasOp::Kind kind, double x1, double y1, double x2, double y2, Rgb c,
                           std::string text) {
   ops.push_back({kind, x1, y1, x2, y2, c, style_, width_, std::move(text)});
+  if (kind == CanvasOp::Text) {
+    ops.back().text_size = text_size_;
+    ops.back().text_angle = text_angle_;
+  }
+}
+
+void RecordingCanvas::FillPolygon(const std::vector<CanvasPoint>& points) {
+  Add(CanvasOp::Polygon, 0, 0, 0, 0, color_);
+  ops.back().points = points;
 }
 
 void RecordingCanvas::Clear() {

@@ -21,7 +21,11 @@ inline constexpr Rgb kPalette[16] = {
     {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255},    {0, 255, 0}, {0, 255, 255},
     {255, 0, 0},   {255, 0, 255},   {255, 255, 0},   {255, 255, 255}};
 
-enum class PenStyle { Solid, Dot };
+enum class PenStyle { Solid, Dot, Dash };
+
+struct CanvasPoint {
+  double x = 0, y = 0;
+};
 
 class Canvas {
 public:
@@ -44,17 +48,42 @@ public:
   virtual void SetCurrentX(double x) = 0; // the text position's y stays
   // Prints at the current position; the position then moves to the start of the next text line.
   virtual void Print(const std::string& text) = 0;
+  // Character height of the following Print calls in user units (0: the surface's own font), and
+  // their angle in degrees counter-clockwise about the text's top-left corner.
+  virtual void SetTextSize(double height) { (void)height; }
+  virtual void SetTextAngle(double degrees) { (void)degrees; }
+  // A closed polygon filled in the pen colour.
+  virtual void FillPolygon(const std::vector<CanvasPoint>& points) {
+    for (size_t i = 0; i < points.size(); ++i) {
+      const CanvasPoint& a = points[i];
+      const CanvasPoint& b = points[(i + 1) % points.size()];
+      Line(a.x, a.y, b.x, b.y);
+    }
+  }
 };
 
 // One call of a RecordingCanvas with the pen it was drawn with. A LineTo carries its start
-// point in (x1, y1); Print carries its position there.
+// point in (x1, y1); Print carries its position there, with the text size and angle.
 struct CanvasOp {
-  enum Kind { Clear, Scale, Line, LineTo, Rect, FillRect, Circle, Point, Text } kind = Clear;
+  enum Kind {
+    Clear,
+    Scale,
+    Line,
+    LineTo,
+    Rect,
+    FillRect,
+    Circle,
+    Point,
+    Text,
+    Polygon
+  } kind = Clear;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Circle: centre and radius in x2
   Rgb color{};
   PenStyle style = PenStyle::Solid;
   int width = 1;
   std::string text;
+  double text_size = 0, text_angle = 0;
+  std::vector<CanvasPoint> points; // Polygon
 };
 
 class RecordingCanvas : public Canvas {
@@ -75,6 +104,9 @@ public:
   void MoveTo(double x, double y) override;
   void SetCurrentX(double x) override { cur_x_ = x; }
   void Print(const std::string& text) override;
+  void SetTextSize(double height) override { text_size_ = height; }
+  void SetTextAngle(double degrees) override { text_angle_ = degrees; }
+  void FillPolygon(const std::vector<CanvasPoint>& points) override;
 
   std::vector<CanvasOp> ops;
 
@@ -88,6 +120,7 @@ private:
   PenStyle style_ = PenStyle::Solid;
   int width_ = 1;
   double cur_x_ = 0, cur_y_ = 0, left_ = 0;
+  double text_size_ = 0, text_angle_ = 0;
 };
 
 } // namespace qlv

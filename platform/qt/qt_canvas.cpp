@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/qt/qt_ports.h"
@@ -58,7 +59,9 @@ void QtCanvas::SetPenColor(qlv::Rgb c) {
 }
 
 void QtCanvas::SetPenStyle(qlv::PenStyle s) {
-  style_ = s == qlv::PenStyle::Dot ? Qt::DotLine : Qt::SolidLine;
+  style_ = s == qlv::PenStyle::Dot    ? Qt::DotLine
+           : s == qlv::PenStyle::Dash ? Qt::DashLine
+                                      : Qt::SolidLine;
   ApplyPen();
 }
 
@@ -116,9 +119,34 @@ void QtCanvas::Print(const std::string& text) {
   const QString s = to_qstring(text);
   const QFontMetricsF fm(p_.font());
   const QPointF at = Map(cur_x_, cur_y_);
-  p_.drawText(QPointF(at.x(), at.y() + fm.ascent()), s);
+  if (angle_ == 0) {
+    p_.drawText(QPointF(at.x(), at.y() + fm.ascent()), s);
+  } else {
+    p_.save();
+    p_.translate(at);
+    p_.rotate(-angle_); // counter-clockwise on a surface whose y runs downwards
+    p_.drawText(QPointF(0, fm.ascent()), s);
+    p_.restore();
+  }
   cur_x_ = left_;
   cur_y_ += fm.height() / fy_;
+}
+
+void QtCanvas::SetTextSize(double height) {
+  if (height <= 0)
+    return;
+  QFont f = p_.font();
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(height * std::fabs(fy_)))));
+  p_.setFont(f);
+}
+
+void QtCanvas::FillPolygon(const std::vector<qlv::CanvasPoint>& points) {
+  QPolygonF poly;
+  for (const auto& pt : points)
+    poly << Map(pt.x, pt.y);
+  p_.setBrush(color_);
+  p_.drawPolygon(poly);
+  p_.setBrush(Qt::NoBrush);
 }
 
 } // namespace plat

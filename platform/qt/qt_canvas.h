@@ -31,6 +31,9 @@ public:
   void MoveTo(double x, double y) override;
   void SetCurrentX(double x) override { cur_x_ = x; }
   void Print(const std::string& text) override;
+  void SetTextSize(double height) override;
+  void SetTextAngle(double degrees) override { angle_ = degrees; }
+  void FillPolygon(const std::vector<qlv::CanvasPoint>& points) override;
 
 private:
   QPointF Map(double x, double y) const;
@@ -45,6 +48,7 @@ private:
   // pixel = (unit - origin) * factor
   double ox_ = 0, oy_ = 0, fx_ = 1 / kCanvasTwipsPerPixel, fy_ = 1 / kCanvasTwipsPerPixel;
   double left_ = 0, cur_x_ = 0, cur_y_ = 0;
+  double angle_ = 0;
 };
 
 } // namespace plat

@@ -2,10 +2,13 @@
 // cosmetic pens keep their pixel width, dotted pens leave gaps.
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/qt/qt_canvas.h"
+#include "tests/main/shell/qt_app.h"
 
 namespace {
 
@@ -53,6 +56,36 @@ TEST(QtCanvas, UserScaleIsAppliedOnce) {
   const int dotted = WhiteInRow(img, 50);
   EXPECT_GT(dotted, 20);
   EXPECT_LT(dotted, 80);
+}
+
+// A filled triangle covers its inside and leaves the rest; text turned by 90 degrees runs
+// upwards from its position, so its ink lies in a tall narrow box above that point.
+TEST(QtCanvas, FilledPolygonAndVerticalText) {
+  qlv_test::qt_app(); // fonts need the application
+  Picture pic;
+  pic.c.SetScale(0, 0, 100, 100);
+  pic.c.FillPolygon({{10, 10}, {50, 10}, {10, 50}});
+  pic.p.setFont(QFont(QStringLiteral("IPAGothic")));
+  pic.c.SetTextSize(10);
+  pic.c.SetTextAngle(90);
+  pic.c.MoveTo(70, 95);
+  pic.c.Print("ABCDEFG");
+  const QImage img = pic.Done();
+  EXPECT_EQ(img.pixelColor(20, 20), QColor(Qt::white));
+  EXPECT_EQ(img.pixelColor(45, 45), QColor(Qt::black));
+  int left = 100, right = 0, top = 100, bottom = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 60; x < 100; ++x)
+      if (img.pixelColor(x, y) != QColor(Qt::black)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  EXPECT_GE(left, 70);
+  EXPECT_LE(right, 81);
+  EXPECT_LE(bottom, 95);
+  EXPECT_LT(top, 70); // seven characters of about 5 units
 }
 
 TEST(RecordingCanvas, TextLinesAndContinuedLines) {

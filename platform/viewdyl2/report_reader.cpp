@@ -1,4 +1,4 @@
-#include "tests/support/report_reader.h"
+#include "platform/viewdyl2/report_reader.h"
 
 #include <cctype>
 
@@ -6,21 +6,10 @@
 #include "platform/numtext.h"
 #include "platform/text_file.h"
 
-namespace qlv_test {
+namespace viewdyl2 {
 namespace {
 
 using Kind = PdtRecord::Kind;
-
-bool ends_with_nocase(std::string_view s, std::string_view tail) {
-  if (s.size() < tail.size())
-    return false;
-  for (size_t i = 0; i < tail.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(s[s.size() - tail.size() + i])) !=
-        std::toupper(static_cast<unsigned char>(tail[i])))
-      return false;
-  }
-  return true;
-}
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
@@ -174,6 +163,18 @@ auto read_with(const std::filesystem::path& path, Parse parse)
 
 } // namespace
 
+std::string ascii_upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool ends_with_nocase(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() &&
+         ascii_upper(s.substr(s.size() - tail.size())) == ascii_upper(tail);
+}
+
 std::vector<std::string> utf8_lines(std::string_view bytes) {
   std::vector<std::string> lines = plat::split_lines(bytes);
   for (auto& l : lines)
@@ -286,4 +287,4 @@ std::vector<const PzkRecord*> Figure::of_code(char code) const {
   return out;
 }
 
-} // namespace qlv_test
+} // namespace viewdyl2

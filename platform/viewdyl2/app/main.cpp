@@ -1,0 +1,22 @@
+// VIEWDYL2: the report viewer that the print command starts in the program folder.
+#include <QApplication>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_ports.h"
+#include "platform/viewdyl2/ui/viewer_window.h"
+#include "platform/viewdyl2/viewer_start.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  plat::QtMessages messages;
+  const std::filesystem::path folder = std::filesystem::current_path();
+  viewdyl2::StartResult start = viewdyl2::start_viewer(args, folder, messages);
+  if (start.exit_code)
+    return *start.exit_code;
+  viewdyl2::ViewerWindow window(folder, std::move(start.reports));
+  window.show();
+  return app.exec() == 0 ? 0 : 1;
+}

@@ -1,0 +1,323 @@
+#include "platform/viewdyl2/page_layout.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/cp932.h"
+#include "platform/file_lookup.h"
+#include "platform/numtext.h"
+#include "platform/text_file.h"
+#include "platform/viewdyl2/report_list.h"
+
+namespace viewdyl2 {
+namespace {
+
+using Kind = PdtRecord::Kind;
+
+size_t utf8_char_len(const std::string& s, size_t i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+  return std::min(n, s.size() - i);
+}
+
+void add_run(std::vector<TextRun>& runs, std::string text, int shift) {
+  if (text.empty())
+    return;
+  if (!runs.empty() && runs.back().shift == shift)
+    runs.back().text += text;
+  else
+    runs.push_back({std::move(text), shift});
+}
+
+// Lines of a line template: "3行.PFM" has 3, "2行Z.PFM" 2; 0 for any other name.
+int line_template_count(const std::string& name) {
+  const std::string u = ascii_upper(name);
+  if (u.size() < 2 || !std::isdigit(static_cast<unsigned char>(u[0])))
+    return 0;
+  const std::string rest = u.substr(1);
+  if (rest == "行.PFM" || rest == "行Z.PFM")
+    return u[0] - '0';
+  return 0;
+}
+
+bool is_generated_page(const std::string& name) {
+  const std::string u = ascii_upper(name);
+  return u.rfind("CHKLST", 0) == 0 && ends_with_nocase(u, ".PFM");
+}
+
+// Cuts runs into rows of at most width columns.
+std::vector<std::vector<TextRun>> wrap_runs(const std::vector<TextRun>& runs, int width) {
+  std::vector<std::vector<TextRun>> rows(1);
+  int used = 0;
+  for (const TextRun& r : runs) {
+    for (size_t i = 0; i < r.text.size();) {
+      const size_t n = utf8_char_len(r.text, i);
+      const std::string ch = r.text.substr(i, n);
+      const int w = std::max(1, text_columns(ch));
+      if (used + w > width && used > 0) {
+        rows.emplace_back();
+        used = 0;
+      }
+      add_run(rows.back(), ch, r.shift);
+      used += w;
+      i += n;
+    }
+  }
+  return rows;
+}
+
+class Builder {
+public:
+  Builder(Layout& out, const std::filesystem::path& folder, FigureLibrary& figures)
+      : out_(out), folder_(folder), figures_(figures) {
+    out_.pages.emplace_back();
+  }
+
+  void run(const std::vector<PdtRecord>& recs) {
+    for (size_t i = 0; i < recs.size(); ++i) {
+      const PdtRecord& r = recs[i];
+      switch (r.kind) {
+      case Kind::End:
+        return;
+      case Kind::Heading:
+      case Kind::TitleHeading:
+        add_text(report_runs(r.text), r.code == 0 ? 100 : kTextSize, true);
+        break;
+      case Kind::Template: {
+        std::map<int, std::string> fields;
+        while (i + 1 < recs.size() && recs[i + 1].kind == Kind::Field) {
+          ++i;
+          fields[recs[i].field_no] = recs[i].text;
+        }
+        if (r.code == 1)
+          start_series_member();
+        place_template(r.templ, fields);
+        if (!r.figure.empty())
+          place_figure(r.figure);
+        break;
+      }
+      case Kind::Figure:
+        if (r.code == 1)
+          start_series_member();
+        place_figure(r.figure);
+        break;
+      case Kind::Reserve:
+        ensure(std::min(std::max(r.count, 0), kBodyLines));
+        break;
+      case Kind::TableHead:
+      case Kind::TableHeadEnd:
+        break;
+      case Kind::Field:
+      case Kind::Other:
+        // A line of no known form, or a field without its template, is shown as it stands.
+        add_text({{r.raw, 0}}, kTextSize, false);
+        break;
+      }
+    }
+  }
+
+  void finish() {
+    while (out_.pages.size() > 1 && out_.pages.back().items.empty())
+      out_.pages.pop_back();
+  }
+
+private:
+  Page& cur() { return out_.pages.back(); }
+
+  void new_page() {
+    out_.pages.emplace_back();
+    line_ = 0;
+    headings_from_ = kNone;
+  }
+
+  // A block of n lines starts on a new page when it does not fit on this one.
+  void ensure(int n) {
+    if (line_ + n > kBodyLines && !cur().items.empty())
+      new_page();
+  }
+
+  void push(PageItem item) {
+    if (!item.heading)
+      headings_from_ = kNone;
+    else if (headings_from_ == kNone)
+      headings_from_ = cur().items.size();
+    item.line = line_;
+    line_ += item.lines;
+    cur().items.push_back(std::move(item));
+  }
+
+  void add_text(const std::vector<TextRun>& runs, int size, bool heading) {
+    const int width = kColumns * kTextSize / size;
+    for (auto& row : wrap_runs(runs, width)) {
+      ensure(1);
+      PageItem it;
+      it.runs = std::move(row);
+      it.size = size;
+      it.heading = heading;
+      push(std::move(it));
+    }
+  }
+
+  // A further member of a series begins a page, taking along the headings written just before
+  // it; a page that holds nothing but those headings is kept.
+  void start_series_member() {
+    auto& items = cur().items;
+    const size_t from = headings_from_ == kNone ? items.size() : headings_from_;
+    if (from == 0)
+      return;
+    std::vector<PageItem> carried(items.begin() + static_cast<long>(from), items.end());
+    items.erase(items.begin() + static_cast<long>(from), items.end());
+    new_page();
+    for (auto& it : carried)
+      push(std::move(it));
+  }
+
+  void place_template(const std::string& name, const std::map<int, std::string>& fields) {
+    if (is_generated_page(name)) {
+      const std::filesystem::path p = plat::find_nocase(folder_, name);
+      if (auto lines = plat::read_file_bytes(p)) {
+        place_generated_page(utf8_lines(*lines));
+        return;
+      }
+    }
+    if (const int n = line_template_count(name)) {
+      ensure(n);
+      for (int k = 0; k < n; ++k) {
+        auto f = fields.find(k);
+        add_text(report_runs(f == fields.end() ? std::string() : f->second), kTextSize, false);
+      }
+      return;
+    }
+    // An installed template that is not here: its field texts in field order on one line.
+    std::string joined;
+    for (const auto& [no, text] : fields) {
+      if (!joined.empty())
+        joined += "  ";
+      joined += text;
+    }
+    if (!joined.empty())
+      add_text(report_runs(joined), kTextSize, false);
+  }
+
+  // A generated page template (own name, line count, lines) is a page of its own, under the
+  // headings that stand just before it.
+  void place_generated_page(const std::vector<std::string>& lines) {
+    start_series_member();
+    long m = lines.size() > 1 ? plat::to_int(lines[1]) : 0;
+    m = std::clamp<long>(m, 0, static_cast<long>(lines.size()) - 2);
+    for (long k = 0; k < m; ++k)
+      add_text(report_runs(lines[static_cast<size_t>(k) + 2]), kTextSize, false);
+    new_page();
+  }
+
+  void place_figure(const std::string& name) {
+    PageItem it;
+    it.figure_name = name;
+    it.figure = figures_.find(name);
+    it.kind = it.figure ? PageItem::Figure : PageItem::MissingFigure;
+    it.lines = it.figure ? std::max(1, it.figure->lines) : kMissingFigureLines;
+    ensure(std::min(it.lines, kBodyLines));
+    push(std::move(it));
+    line_ = std::min(line_, kBodyLines);
+  }
+
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  static constexpr int kMissingFigureLines = 3;
+  Layout& out_;
+  const std::filesystem::path& folder_;
+  FigureLibrary& figures_;
+  int line_ = 0;
+  size_t headings_from_ = kNone; // first of the headings that end the page so far
+};
+
+} // namespace
+
+int text_columns(const std::string& utf8) {
+  return plat::byte_len_cp932(utf8);
+}
+
+std::vector<TextRun> report_runs(const std::string& text) {
+  std::vector<TextRun> runs;
+  std::string part;
+  int shift = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    const int open = next == 'S' ? -1 : next == 'U' ? 1 : 0;
+    if (text[i] == '$' && shift == 0 && open != 0) {
+      add_run(runs, std::move(part), shift);
+      part.clear();
+      shift = open;
+      ++i;
+    } else if (text[i] == '$' && shift != 0 && next == 'Z') {
+      add_run(runs, std::move(part), shift);
+      part.clear();
+      shift = 0;
+      ++i;
+    } else {
+      part += text[i];
+    }
+  }
+  add_run(runs, std::move(part), shift);
+  return runs;
+}
+
+std::vector<TextRun> figure_runs(const std::string& text) {
+  std::vector<TextRun> runs;
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == '\\' && i + 2 < text.size() && (text[i + 1] == 'U' || text[i + 1] == 'D')) {
+      const size_t n = utf8_char_len(text, i + 2);
+      add_run(runs, text.substr(i + 2, n), text[i + 1] == 'U' ? 1 : -1);
+      i += 2 + n;
+    } else {
+      const size_t n = utf8_char_len(text, i);
+      add_run(runs, text.substr(i, n), 0);
+      i += n;
+    }
+  }
+  return runs;
+}
+
+FigureLibrary::FigureLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> sets;
+  for (const auto& e : std::filesystem::directory_iterator(folder_, ec))
+    if (e.is_regular_file(ec) && ends_with_nocase(e.path().filename().string(), ".PZA"))
+      sets.push_back(e.path());
+  std::sort(sets.begin(), sets.end());
+  for (const auto& p : sets) {
+    auto set = read_pza(p);
+    if (!set)
+      continue;
+    // A damaged set still gives every figure it could read.
+    for (auto& f : set->figures)
+      figures_.emplace(ascii_upper(f.name), std::move(f));
+  }
+}
+
+const Figure* FigureLibrary::find(const std::string& name) {
+  const std::string key = ascii_upper(name);
+  if (auto it = figures_.find(key); it != figures_.end())
+    return &it->second;
+  if (!tried_.emplace(key, true).second)
+    return nullptr;
+  if (!ends_with_nocase(key, ".PZK") || name.find('/') != std::string::npos)
+    return nullptr;
+  const std::filesystem::path p = plat::find_nocase(folder_, name);
+  auto one = read_pzk(p);
+  if (!one || one->figures.empty())
+    return nullptr;
+  return &figures_.emplace(key, std::move(one->figures.front())).first->second;
+}
+
+Layout layout_report(const PdtFile& pdt, const std::filesystem::path& folder,
+                     FigureLibrary& figures) {
+  Layout out;
+  out.title = pdt.title;
+  out.stamp_line = format_stamp(pdt.stamp) + "  " + pdt.name;
+  Builder b(out, folder, figures);
+  b.run(pdt.records);
+  b.finish();
+  return out;
+}
+
+} // namespace viewdyl2

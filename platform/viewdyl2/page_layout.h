@@ -1,0 +1,85 @@
+// Lays a report out on A4 pages without a display. Page units are the figures' own drawing
+// units: one report line is 100 units, 70 lines fill the text area between 20 mm margins.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/viewdyl2/report_reader.h"
+
+namespace viewdyl2 {
+
+inline constexpr int kLineUnits = 100;
+inline constexpr int kLinesPerPage = 70;
+inline constexpr double kUnitsPerMm = kLineUnits * kLinesPerPage / 257.0; // 297 - 2 × 20 mm
+inline constexpr double kPageWidth = 210 * kUnitsPerMm;
+inline constexpr double kPageHeight = 297 * kUnitsPerMm;
+inline constexpr double kMargin = 20 * kUnitsPerMm;
+inline constexpr double kTextWidth = kPageWidth - 2 * kMargin;
+inline constexpr double kTextHeight = kLineUnits * kLinesPerPage;
+// Body text: character height, and the width of one half-width column of the fixed-pitch font.
+inline constexpr int kTextSize = 80;
+inline constexpr int kColumns = static_cast<int>(kTextWidth / (kTextSize / 2));
+// The title line and the blank line under it open every page.
+inline constexpr int kHeaderLines = 2;
+
+// A run of text: shift -1 lowered, 0 on the line, +1 raised.
+struct TextRun {
+  std::string text;
+  int shift = 0;
+  friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+// "kN/m$U2$Z" in runs; a "$Z" without an open run and a "$" of no markup stay as text.
+std::vector<TextRun> report_runs(const std::string& text);
+// A figure text: "\U" raises and "\D" lowers the one character that follows.
+std::vector<TextRun> figure_runs(const std::string& text);
+// Width in half-width columns (CP932 bytes).
+int text_columns(const std::string& utf8);
+
+// The figures a report may name: every figure of the folder's figure sets, and standalone
+// figure files read when first named. Names match without regard to case.
+class FigureLibrary {
+public:
+  explicit FigureLibrary(std::filesystem::path folder);
+  const Figure* find(const std::string& name);
+
+private:
+  std::filesystem::path folder_;
+  std::map<std::string, Figure> figures_;
+  std::map<std::string, bool> tried_;
+};
+
+struct PageItem {
+  enum Kind { Text, Figure, MissingFigure } kind = Text;
+  int line = 0;              // first body line on the page (0 = first line under the header)
+  int lines = 1;             // lines taken
+  std::vector<TextRun> runs; // Text
+  int size = kTextSize;      // Text: character height
+  int indent = 0;            // Text: half-width columns
+  bool heading = false;      // Text from "$M"/"$N"
+  const viewdyl2::Figure* figure = nullptr; // Figure
+  std::string figure_name;                  // Figure, MissingFigure
+};
+
+struct Page {
+  std::vector<PageItem> items;
+};
+
+struct Layout {
+  std::string title;
+  std::string stamp_line; // date, time and name of line 2
+  std::vector<Page> pages;
+};
+
+// Body lines of a page.
+inline constexpr int kBodyLines = kLinesPerPage - kHeaderLines;
+
+// The pages of a report; templates and figures are looked up in the folder.
+Layout layout_report(const PdtFile& pdt, const std::filesystem::path& folder,
+                     FigureLibrary& figures);
+
+} // namespace viewdyl2

@@ -1,0 +1,222 @@
+#include "platform/viewdyl2/page_paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace viewdyl2 {
+namespace {
+
+constexpr qlv::Rgb kInk{0, 0, 0};
+
+bool inside(const ClipRect& c, double x, double y) {
+  return x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
+}
+
+// Liang-Barsky: false when nothing of the segment lies in the rectangle.
+bool clip_segment(const ClipRect& c, double& x1, double& y1, double& x2, double& y2) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - c.left, c.right - x1, y1 - c.top, c.bottom - y1};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0)
+        return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  if (t0 > t1)
+    return false;
+  const double ax = x1, ay = y1;
+  x1 = ax + t0 * dx;
+  y1 = ay + t0 * dy;
+  x2 = ax + t1 * dx;
+  y2 = ay + t1 * dy;
+  return true;
+}
+
+// Sutherland-Hodgman against the four edges of the rectangle.
+std::vector<qlv::CanvasPoint> clip_polygon(const ClipRect& c, std::vector<qlv::CanvasPoint> pts) {
+  auto edge = [&](auto keep, auto cut) {
+    std::vector<qlv::CanvasPoint> out;
+    for (size_t i = 0; i < pts.size(); ++i) {
+      const auto a = pts[i], b = pts[(i + 1) % pts.size()];
+      if (keep(b)) {
+        if (!keep(a))
+          out.push_back(cut(a, b));
+        out.push_back(b);
+      } else if (keep(a)) {
+        out.push_back(cut(a, b));
+      }
+    }
+    pts = std::move(out);
+  };
+  auto at_x = [](double x) {
+    return [x](qlv::CanvasPoint a, qlv::CanvasPoint b) {
+      return qlv::CanvasPoint{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
+    };
+  };
+  auto at_y = [](double y) {
+    return [y](qlv::CanvasPoint a, qlv::CanvasPoint b) {
+      return qlv::CanvasPoint{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y};
+    };
+  };
+  edge([&](qlv::CanvasPoint p) { return p.x >= c.left; }, at_x(c.left));
+  edge([&](qlv::CanvasPoint p) { return p.x <= c.right; }, at_x(c.right));
+  edge([&](qlv::CanvasPoint p) { return p.y >= c.top; }, at_y(c.top));
+  edge([&](qlv::CanvasPoint p) { return p.y <= c.bottom; }, at_y(c.bottom));
+  return pts;
+}
+
+void fill_clipped(const ClipRect& c, std::vector<qlv::CanvasPoint> pts, qlv::Canvas& canvas) {
+  pts = clip_polygon(c, std::move(pts));
+  if (pts.size() >= 3)
+    canvas.FillPolygon(pts);
+}
+
+// Runs from (x, y_top) along the angle: 0 to the right, 90 upwards. Raised and lowered runs are
+// smaller and set off by part of the character height.
+void draw_runs(const std::vector<TextRun>& runs, double x, double y_top, double size, int angle,
+               qlv::Canvas& canvas) {
+  canvas.SetTextAngle(angle);
+  double along = 0;
+  for (const TextRun& r : runs) {
+    const double s = r.shift == 0 ? size : size * 0.6;
+    const double off = r.shift > 0 ? -0.15 * size : r.shift < 0 ? 0.55 * size : 0;
+    canvas.SetTextSize(s);
+    if (angle == 90)
+      canvas.MoveTo(x + off, y_top - along);
+    else
+      canvas.MoveTo(x + along, y_top + off);
+    canvas.Print(r.text);
+    along += text_columns(r.text) * s / 2;
+  }
+  canvas.SetTextAngle(0);
+}
+
+long value(const PzkRecord& r, size_t k) {
+  return k < r.values.size() ? r.values[k] : 0;
+}
+
+void set_pen(qlv::Canvas& canvas, long line_type, long pen) {
+  canvas.SetPenColor(kInk);
+  canvas.SetPenStyle(line_type == 1 ? qlv::PenStyle::Dash : qlv::PenStyle::Solid);
+  canvas.SetPenWidth(static_cast<int>(std::clamp<long>(pen, 1, 4)));
+}
+
+void draw_line(const ClipRect& c, double x1, double y1, double x2, double y2, qlv::Canvas& canvas) {
+  if (clip_segment(c, x1, y1, x2, y2))
+    canvas.Line(x1, y1, x2, y2);
+}
+
+} // namespace
+
+void paint_figure(const Figure& fig, double x0, double y0, const ClipRect& clip,
+                  qlv::Canvas& canvas) {
+  for (const PzkRecord& r : fig.records) {
+    const double x1 = x0 + value(r, 0), y1 = y0 + value(r, 1);
+    const double x2 = x0 + value(r, 2), y2 = y0 + value(r, 3);
+    switch (r.code) {
+    case 'L':
+      set_pen(canvas, value(r, 4), value(r, 5));
+      draw_line(clip, x1, y1, x2, y2, canvas);
+      break;
+    case 'K': {
+      // (x, y) is the text's bottom-left corner; a vertical text reads upwards from it.
+      const double h = value(r, 3) > 0 ? value(r, 3) : 40;
+      const int angle = value(r, 4) == 90 ? 90 : 0;
+      if (!inside(clip, x1, y1))
+        break;
+      set_pen(canvas, 0, 1);
+      if (angle == 90)
+        draw_runs(figure_runs(r.text), x1 - h, y1, h, 90, canvas);
+      else
+        draw_runs(figure_runs(r.text), x1, y1 - h, h, 0, canvas);
+      break;
+    }
+    case 'Y': {
+      set_pen(canvas, 0, 2);
+      draw_line(clip, x1, y1, x2, y2, canvas);
+      const double len = std::hypot(x2 - x1, y2 - y1);
+      if (len <= 0)
+        break;
+      // The head at the second point: its length along the shaft, its width across.
+      const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+      const double hl = value(r, 4), hw = value(r, 5) / 2.0;
+      const double bx = x2 - ux * hl, by = y2 - uy * hl;
+      fill_clipped(clip, {{x2, y2}, {bx - uy * hw, by + ux * hw}, {bx + uy * hw, by - ux * hw}},
+                   canvas);
+      break;
+    }
+    case 'P':
+      set_pen(canvas, 0, 1);
+      fill_clipped(clip, {{x1, y1}, {x2, y2}, {x0 + value(r, 4), y0 + value(r, 5)}}, canvas);
+      break;
+    case 'A': {
+      const double rad = value(r, 2);
+      set_pen(canvas, 0, 2);
+      if (x1 - rad >= clip.left && x1 + rad <= clip.right && y1 - rad >= clip.top &&
+          y1 + rad <= clip.bottom)
+        canvas.Circle(x1, y1, rad);
+      break;
+    }
+    default: // '#' comments
+      break;
+    }
+  }
+}
+
+void paint_page(const Layout& layout, int n, qlv::Canvas& canvas) {
+  canvas.SetScale(0, 0, kPageWidth, kPageHeight);
+  canvas.Clear();
+  canvas.SetPenColor(kInk);
+  canvas.SetPenStyle(qlv::PenStyle::Solid);
+  canvas.SetPenWidth(1);
+  if (n < 0 || n >= static_cast<int>(layout.pages.size()))
+    return;
+  const ClipRect text_area{kMargin, kMargin, kMargin + kTextWidth, kMargin + kTextHeight};
+
+  // Header: title on the left, date, time and name on the right; page number at the foot.
+  draw_runs(report_runs(layout.title), kMargin, kMargin, kTextSize, 0, canvas);
+  const double stamp_w = text_columns(layout.stamp_line) * kTextSize / 2.0;
+  draw_runs({{layout.stamp_line, 0}}, std::max(kMargin, kMargin + kTextWidth - stamp_w), kMargin,
+            kTextSize, 0, canvas);
+  canvas.Line(kMargin, kMargin + kLineUnits - 5, kMargin + kTextWidth, kMargin + kLineUnits - 5);
+  char foot[32];
+  std::snprintf(foot, sizeof foot, "- %d / %d -", n + 1, static_cast<int>(layout.pages.size()));
+  draw_runs({{foot, 0}}, kPageWidth / 2 - text_columns(foot) * kTextSize / 4.0,
+            kMargin + kTextHeight + kLineUnits / 2.0, kTextSize, 0, canvas);
+
+  for (const PageItem& it : layout.pages[static_cast<size_t>(n)].items) {
+    const double top = kMargin + (kHeaderLines + it.line) * kLineUnits;
+    if (top >= text_area.bottom)
+      continue;
+    switch (it.kind) {
+    case PageItem::Text:
+      draw_runs(it.runs, kMargin + it.indent * it.size / 2.0, top + (kLineUnits - it.size) / 2.0,
+                it.size, 0, canvas);
+      break;
+    case PageItem::Figure:
+      paint_figure(*it.figure, kMargin, top, text_area, canvas);
+      break;
+    case PageItem::MissingFigure: {
+      // A figure that is not here: a framed box with its name.
+      const double w = std::min(kTextWidth, text_columns(it.figure_name) * kTextSize / 2.0 + 400);
+      const double bottom = std::min(text_area.bottom, top + it.lines * kLineUnits - 20);
+      set_pen(canvas, 0, 1);
+      canvas.Rect(kMargin, top + 20, kMargin + w, bottom);
+      draw_runs({{it.figure_name, 0}}, kMargin + 200, (top + bottom) / 2 - kTextSize / 2.0,
+                kTextSize, 0, canvas);
+      break;
+    }
+    }
+  }
+}
+
+} // namespace viewdyl2

@@ -1,0 +1,50 @@
+#include "platform/viewdyl2/ui/page_output.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_ports.h"
+#include "platform/viewdyl2/page_paint.h"
+
+namespace viewdyl2 {
+
+QFont report_font() {
+  QFont f(QStringLiteral("IPAGothic"));
+  f.setStyleHint(QFont::Monospace);
+  f.setFixedPitch(true);
+  return f;
+}
+
+void paint_page_on(QPainter& painter, QSize size, const Layout& layout, int n) {
+  painter.setFont(report_font());
+  painter.setRenderHint(QPainter::Antialiasing);
+  plat::QtCanvas canvas(painter, size, Qt::white);
+  paint_page(layout, n, canvas);
+}
+
+bool paint_pages(const Layout& layout, QPagedPaintDevice& device) {
+  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+  QPainter painter;
+  if (!painter.begin(&device))
+    return false;
+  const QRect r = device.pageLayout().fullRectPixels(device.logicalDpiX());
+  for (int n = 0; n < static_cast<int>(layout.pages.size()); ++n) {
+    if (n > 0)
+      device.newPage();
+    paint_page_on(painter, r.size(), layout, n);
+  }
+  return painter.end();
+}
+
+bool export_pdf(const Layout& layout, const std::filesystem::path& file) {
+  QPdfWriter pdf(plat::path_to_qstring(file));
+  pdf.setResolution(300);
+  pdf.setTitle(plat::to_qstring(layout.title));
+  return paint_pages(layout, pdf);
+}
+
+} // namespace viewdyl2

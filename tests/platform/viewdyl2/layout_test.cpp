@@ -1,0 +1,230 @@
+// The viewer's page layout and drawing, on small reports built in the test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/cp932.h"
+#include "platform/viewdyl2/page_layout.h"
+#include "platform/viewdyl2/page_paint.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+using viewdyl2::Layout;
+using viewdyl2::PageItem;
+using viewdyl2::TextRun;
+
+// CP932 bytes of UTF-8 lines, each ended by CR LF.
+std::string file_of(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines)
+    out += plat::sj(l) + "\r\n";
+  return out;
+}
+
+std::vector<std::string> report(std::vector<std::string> body) {
+  body.insert(body.begin(), {"試験", "  26   3   2   9   5   7        untitled"});
+  body.push_back("$E");
+  return body;
+}
+
+// The text of a page item's runs.
+std::string text_of(const PageItem& it) {
+  std::string s;
+  for (const auto& r : it.runs)
+    s += r.text;
+  return s;
+}
+
+// Page and line of the first text item that reads exactly `text`; {-1, -1} when none.
+std::pair<int, int> where(const Layout& l, const std::string& text) {
+  for (size_t p = 0; p < l.pages.size(); ++p)
+    for (const auto& it : l.pages[p].items)
+      if (it.kind == PageItem::Text && text_of(it) == text)
+        return {static_cast<int>(p), it.line};
+  return {-1, -1};
+}
+
+std::vector<std::string> repeat(const std::string& line, int n) {
+  return std::vector<std::string>(static_cast<size_t>(n), line);
+}
+
+std::vector<std::string> concat(std::vector<std::vector<std::string>> parts) {
+  std::vector<std::string> out;
+  for (auto& p : parts)
+    out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+struct Drawn {
+  Layout layout;
+  qlv::RecordingCanvas canvas; // every page, one after the other
+};
+
+Drawn lay_out(const std::vector<std::string>& pdt, const std::string& pza = {}) {
+  qlv_test::TempDir dir;
+  if (!pza.empty())
+    qlv_test::write_text(dir.path() / "01TEST.PZA", pza);
+  viewdyl2::FigureLibrary figures(dir.path());
+  Drawn d;
+  d.layout =
+      viewdyl2::layout_report(viewdyl2::parse_pdt(file_of(report(pdt))), dir.path(), figures);
+  for (int n = 0; n < static_cast<int>(d.layout.pages.size()); ++n)
+    viewdyl2::paint_page(d.layout, n, d.canvas);
+  return d;
+}
+
+struct LayoutCase {
+  const char* name;
+  std::vector<std::string> pdt;
+  std::string pza;
+  std::function<void(const Drawn&)> check;
+};
+
+const std::string kVerticalFigure =
+    file_of({"FIG01.PZK", "46  10", "K  200  800   50   50   90 2", "深度", "$E"});
+
+TEST(Layout, Cases) {
+  const LayoutCase cases[] = {
+      {"SeriesMarkRightAfterTheTitleStaysOnItsPage",
+       {"$M0 試験", "$1  1行.PFM", "00  最初"},
+       {},
+       [](const Drawn& d) {
+         EXPECT_EQ(d.layout.pages.size(), 1u);
+         EXPECT_EQ(where(d.layout, "最初"), std::make_pair(0, 1));
+       }},
+      {"SeriesMarkAfterFieldsStartsAPageHeadedByItsSection",
+       {"$M0 試験", "$0  2行.PFM", "00  一行目", "01  二行目", "$M1 第2断面", "$1  1行.PFM",
+        "00  続き"},
+       {},
+       [](const Drawn& d) {
+         ASSERT_EQ(d.layout.pages.size(), 2u);
+         EXPECT_EQ(where(d.layout, "二行目"), std::make_pair(0, 2));
+         EXPECT_EQ(where(d.layout, "第2断面"), std::make_pair(1, 0)); // taken along
+         EXPECT_EQ(where(d.layout, "続き"), std::make_pair(1, 1));
+         EXPECT_EQ(d.layout.pages[0].items.size(), 3u);
+       }},
+      {"ReservedBlockThatDoesNotFitMovesWhole",
+       // 60 of the 68 body lines used: a block of 20 starts on page 2.
+       concat({repeat("本文", 60), {"$R  20", "$0  1行.PFM", "00  表の先頭"}, repeat("表", 19)}),
+       {},
+       [](const Drawn& d) {
+         ASSERT_EQ(d.layout.pages.size(), 2u);
+         EXPECT_EQ(where(d.layout, "表の先頭"), std::make_pair(1, 0));
+       }},
+      {"ReservedBlockThatFitsStays",
+       concat({repeat("本文", 40), {"$R  20", "$0  1行.PFM", "00  表の先頭"}}),
+       {},
+       [](const Drawn& d) { EXPECT_EQ(where(d.layout, "表の先頭"), std::make_pair(0, 40)); }},
+      {"RaisedRunInAFieldText",
+       {"$0  1行.PFM", "00  q=10.0 kN/m$U2$Z"},
+       {},
+       [](const Drawn& d) {
+         const auto& runs = d.layout.pages[0].items[0].runs;
+         EXPECT_EQ(runs, (std::vector<TextRun>{{"q=10.0 kN/m", 0}, {"2", 1}}));
+         // The raised "2" is smaller and higher than the text before it.
+         const auto texts = d.canvas.Of(qlv::CanvasOp::Text);
+         auto two = std::find_if(texts.begin(), texts.end(), [](auto& o) { return o.text == "2"; });
+         ASSERT_NE(two, texts.end());
+         EXPECT_LT(two->text_size, (two - 1)->text_size);
+         EXPECT_LT(two->y1, (two - 1)->y1);
+         // "q=10.0 kN/m" is 11 columns of half the character height.
+         EXPECT_DOUBLE_EQ(two->x1, (two - 1)->x1 + 11 * viewdyl2::kTextSize / 2.0);
+       }},
+      {"VerticalFigureText",
+       {"$0                  FIG01.PZK"},
+       kVerticalFigure,
+       [](const Drawn& d) {
+         const auto texts = d.canvas.Of(qlv::CanvasOp::Text);
+         auto t =
+             std::find_if(texts.begin(), texts.end(), [](auto& o) { return o.text == "深度"; });
+         ASSERT_NE(t, texts.end());
+         EXPECT_EQ(t->text_angle, 90);
+         EXPECT_EQ(t->text_size, 50);
+         // Reads upwards from its bottom-left corner (200, 800) of the figure placed at the
+         // first body line: the turned text's top-left lies one height to the left.
+         EXPECT_DOUBLE_EQ(t->x1, viewdyl2::kMargin + 200 - 50);
+         EXPECT_DOUBLE_EQ(t->y1, viewdyl2::kMargin + 2 * viewdyl2::kLineUnits + 800);
+         EXPECT_EQ(d.layout.pages[0].items[0].lines, 10);
+       }},
+      {"UnknownFigureIsAFramedBoxWithItsName",
+       {"$0  VXT_SJ01.PFM      VXT_SJ01.PZK"},
+       {},
+       [](const Drawn& d) {
+         ASSERT_EQ(d.layout.pages[0].items.size(), 1u);
+         EXPECT_EQ(d.layout.pages[0].items[0].kind, PageItem::MissingFigure);
+         EXPECT_EQ(d.canvas.Of(qlv::CanvasOp::Rect).size(), 1u);
+         const auto texts = d.canvas.Of(qlv::CanvasOp::Text);
+         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                 [](auto& o) { return o.text == "VXT_SJ01.PZK"; }));
+       }},
+      {"InstalledTemplateGivesItsFieldsInOrder",
+       {"$0  VNQ_KE05.PFM", "01  B", "00  A", "02  C"},
+       {},
+       [](const Drawn& d) { EXPECT_EQ(where(d.layout, "A  B  C"), std::make_pair(0, 0)); }},
+      {"LineOfNoKnownFormIsShownAsItStands",
+       {"## HSK END    1 0", "07  孤立した欄"},
+       {},
+       [](const Drawn& d) {
+         EXPECT_EQ(where(d.layout, "## HSK END    1 0"), std::make_pair(0, 0));
+         EXPECT_EQ(where(d.layout, "07  孤立した欄"), std::make_pair(0, 1));
+       }},
+      {"EndStopsTheReport",
+       {"前", "$E", "後"},
+       {},
+       [](const Drawn& d) { EXPECT_EQ(where(d.layout, "後").first, -1); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.check(lay_out(c.pdt, c.pza));
+  }
+}
+
+TEST(Layout, MarkupRuns) {
+  using R = std::vector<TextRun>;
+  EXPECT_EQ(viewdyl2::report_runs("γ$SRWL$Z・RWL"), (R{{"γ", 0}, {"RWL", -1}, {"・RWL", 0}}));
+  EXPECT_EQ(viewdyl2::report_runs("$Z 10$"), (R{{"$Z 10$", 0}})); // no markup: kept as text
+  EXPECT_EQ(viewdyl2::figure_runs("kN/m\\U2"), (R{{"kN/m", 0}, {"2", 1}}));
+  EXPECT_EQ(viewdyl2::figure_runs("p\\D1a"), (R{{"p", 0}, {"1", -1}, {"a", 0}}));
+}
+
+// A line reaching x = 10000 is cut at the right edge of the text area and keeps its slope: the
+// figure is clipped, not shrunk. A triangle across the edge keeps only its inner part.
+TEST(Layout, FigureRecordsAreClippedToTheTextArea) {
+  const std::string pza =
+      file_of({"FIG01.PZK", "46  20", "L  100  200 10000 1200 0 3",
+               "P 4000  100 5000  100 4000  300 2", "A 4600  500  100 1", "$E"});
+  const Drawn d = lay_out({"$0                  FIG01.PZK"}, pza);
+  const double x0 = viewdyl2::kMargin, y0 = viewdyl2::kMargin + 2 * viewdyl2::kLineUnits;
+  const double right = viewdyl2::kMargin + viewdyl2::kTextWidth;
+  const auto lines = d.canvas.Of(qlv::CanvasOp::Line);
+  ASSERT_FALSE(lines.empty());
+  const auto& l = lines.back();
+  EXPECT_DOUBLE_EQ(l.x1, x0 + 100);
+  EXPECT_DOUBLE_EQ(l.y1, y0 + 200);
+  EXPECT_DOUBLE_EQ(l.x2, right);
+  // Slope 1000 / 9900 kept: y at the edge = 200 + (right - x0 - 100) × 1000 / 9900.
+  EXPECT_NEAR(l.y2, y0 + 200 + (right - x0 - 100) * 1000.0 / 9900.0, 1e-6);
+  EXPECT_EQ(l.width, 3);
+  const auto polys = d.canvas.Of(qlv::CanvasOp::Polygon);
+  ASSERT_EQ(polys.size(), 1u);
+  for (const auto& p : polys[0].points)
+    EXPECT_LE(p.x, right + 1e-9);
+  EXPECT_TRUE(d.canvas.Of(qlv::CanvasOp::Circle).empty()); // reaches over the edge
+}
+
+// A figure set damaged half-way still gives the figure before the damage.
+TEST(Layout, DamagedFigureSetDrawsWhatItCouldRead) {
+  const std::string pza = file_of(
+      {"FIG01.PZK", "46  5", "L  0  0  100  0 0 2", "$E", "FIG02.PZK", "46  5", "L  0  0  1"});
+  const Drawn d = lay_out({"$0                  FIG01.PZK", "$0                  FIG02.PZK"}, pza);
+  ASSERT_EQ(d.layout.pages[0].items.size(), 2u);
+  EXPECT_EQ(d.layout.pages[0].items[0].kind, PageItem::Figure);
+  EXPECT_EQ(d.layout.pages[0].items[1].kind, PageItem::Figure);
+}
+
+} // namespace

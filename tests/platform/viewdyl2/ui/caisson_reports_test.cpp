@@ -1,0 +1,221 @@
+// The viewer on the reports of a real engine run: the caisson sample in a copy of the program
+// folder, laid out, drawn, exported as PDF and shown in the window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/canvas.h"
+#include "platform/viewdyl2/page_paint.h"
+#include "platform/viewdyl2/report_list.h"
+#include "platform/viewdyl2/ui/page_output.h"
+#include "platform/viewdyl2/ui/viewer_window.h"
+#include "tests/e2e/support/sample_run.h"
+#include "tests/main/shell/qt_app.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+using viewdyl2::PageItem;
+
+// The program folder after the caisson run, made once for all tests.
+class CaissonReports : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    qlv_test::qt_app(); // fonts for the PDF and the window
+    dir_ = new qlv_test::TempDir;
+    for (const auto& s : qlv::samples::AllSamples()) {
+      if (std::string(s.id) != "caisson")
+        continue;
+      const qlv_test::SampleRun run = qlv_test::run_sample(s);
+      ASSERT_EQ(run.exit_code, 0) << run.err;
+      for (const auto& [name, bytes] : run.outputs)
+        if (name.rfind("program/", 0) == 0)
+          qlv_test::write_text(dir_->path() / name.substr(8), bytes);
+    }
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+  static const std::filesystem::path& folder() { return dir_->path(); }
+
+  static viewdyl2::Layout layout_of(const std::string& file, viewdyl2::FigureLibrary& figs) {
+    auto pdt = viewdyl2::read_pdt(folder() / file);
+    EXPECT_TRUE(pdt) << file;
+    return pdt ? viewdyl2::layout_report(*pdt, folder(), figs) : viewdyl2::Layout{};
+  }
+
+  static qlv_test::TempDir* dir_;
+};
+qlv_test::TempDir* CaissonReports::dir_ = nullptr;
+
+std::vector<const PageItem*> figures_of(const viewdyl2::Layout& l) {
+  std::vector<const PageItem*> out;
+  for (const auto& p : l.pages)
+    for (const auto& it : p.items)
+      if (it.kind != PageItem::Text)
+        out.push_back(&it);
+  return out;
+}
+
+std::string run_pdftotext(const std::filesystem::path& pdf) {
+  const std::filesystem::path txt = pdf.string() + ".txt";
+  const std::string cmd = "pdftotext -layout '" + pdf.string() + "' '" + txt.string() + "'";
+  if (std::system(cmd.c_str()) != 0)
+    return {};
+  std::ifstream in(txt, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST_F(CaissonReports, ListStartsWithTheCheckListAndHasTheRunsReports) {
+  std::vector<std::string> names;
+  for (const auto& r : viewdyl2::list_reports(folder()))
+    names.push_back(r.file_name);
+  for (const char* want : {"00CHKLST.PDT", "01SKJKN.PDT", "08JIJYU.PDT", "25KEKA.PDT", "25KEKB.PDT",
+                           "26KEKA.PDT", "26KEKB.PDT"})
+    EXPECT_NE(std::find(names.begin(), names.end(), want), names.end()) << want;
+  EXPECT_LT(std::find(names.begin(), names.end(), "08JIJYU.PDT"),
+            std::find(names.begin(), names.end(), "25KEKA.PDT"));
+}
+
+// One page per generated template, the first with the 32 lines of CHKLST0.PFM, then the wall
+// composition on a page of its own.
+TEST_F(CaissonReports, CheckListHasAPagePerGeneratedTemplate) {
+  viewdyl2::FigureLibrary figs(folder());
+  const auto l = layout_of("00CHKLST.PDT", figs);
+  int generated = 0;
+  for (const char* f : {"CHKLST0.PFM", "CHKLST1.PFM", "CHKLST2.PFM", "CHKLST3.PFM", "CHKLST4.PFM",
+                        "CHKLST5.PFM", "CHKLST6.PFM", "CHKLST7.PFM", "CHKLST8.PFM", "CHKLST9.PFM"})
+    generated += std::filesystem::exists(folder() / f);
+  EXPECT_EQ(generated, 9);
+  ASSERT_GT(l.pages.size(), 9u);
+  // The "$N0" title heading, then the 32 lines of the first page (two empty lines first).
+  ASSERT_EQ(l.pages[0].items.size(), 1u + 32u);
+  EXPECT_TRUE(l.pages[0].items[0].heading);
+  ASSERT_FALSE(l.pages[0].items[3].runs.empty());
+  EXPECT_NE(l.pages[0].items[3].runs[0].text.find("【設計条件-1】"), std::string::npos);
+  // Pages 2 to 9 hold the other templates, each alone; the wall composition follows.
+  const int counts[] = {29, 10, 9, 30, 18, 24, 21, 13};
+  for (int k = 0; k < 8; ++k)
+    EXPECT_EQ(l.pages[static_cast<size_t>(k) + 1].items.size(), static_cast<size_t>(counts[k]))
+        << "CHKLST" << k + 1;
+  EXPECT_FALSE(l.pages[9].items.empty());
+}
+
+TEST_F(CaissonReports, FiguresAreDrawnOrFramed) {
+  viewdyl2::FigureLibrary figs(folder());
+  for (const char* file : {"01SKJKN.PDT", "25KEKA.PDT"}) {
+    SCOPED_TRACE(file);
+    const auto layout = layout_of(file, figs);
+    const auto items = figures_of(layout);
+    int drawn = 0;
+    for (const auto* it : items)
+      drawn += it->kind == PageItem::Figure;
+    EXPECT_EQ(drawn, 4);
+  }
+  // "BDV00.PZK" named by the self-weight report without its figure set beside it.
+  qlv_test::TempDir alone;
+  std::filesystem::copy_file(folder() / "08JIJYU.PDT", alone.path() / "08JIJYU.PDT");
+  viewdyl2::FigureLibrary none(alone.path());
+  const auto jijyu_layout = viewdyl2::layout_report(
+      *viewdyl2::read_pdt(alone.path() / "08JIJYU.PDT"), alone.path(), none);
+  const auto jijyu = figures_of(jijyu_layout);
+  ASSERT_FALSE(jijyu.empty());
+  EXPECT_EQ(jijyu[0]->figure_name, "BDV00.PZK");
+  EXPECT_EQ(jijyu[0]->kind, PageItem::MissingFigure);
+}
+
+TEST_F(CaissonReports, EveryPrimitiveOfEveryPageLiesInsideThePage) {
+  viewdyl2::FigureLibrary figs(folder());
+  for (const auto& r : viewdyl2::list_reports(folder())) {
+    SCOPED_TRACE(r.file_name);
+    const auto l = layout_of(r.file_name, figs);
+    qlv::RecordingCanvas c;
+    for (int n = 0; n < static_cast<int>(l.pages.size()); ++n)
+      viewdyl2::paint_page(l, n, c);
+    auto in = [](double x, double y) {
+      return x >= 0 && x <= viewdyl2::kPageWidth && y >= 0 && y <= viewdyl2::kPageHeight;
+    };
+    for (const auto& op : c.ops) {
+      switch (op.kind) {
+      case qlv::CanvasOp::Line:
+      case qlv::CanvasOp::Rect:
+        EXPECT_TRUE(in(op.x1, op.y1) && in(op.x2, op.y2)) << op.x1 << "," << op.y1;
+        break;
+      case qlv::CanvasOp::Text:
+        EXPECT_TRUE(in(op.x1, op.y1)) << op.text;
+        break;
+      case qlv::CanvasOp::Circle:
+        EXPECT_TRUE(in(op.x1 - op.x2, op.y1 - op.x2) && in(op.x1 + op.x2, op.y1 + op.x2));
+        break;
+      case qlv::CanvasOp::Polygon:
+        for (const auto& p : op.points)
+          EXPECT_TRUE(in(p.x, p.y));
+        break;
+      default:
+        break;
+      }
+    }
+  }
+}
+
+TEST_F(CaissonReports, PdfOfEveryReportHasItsPagesAndTexts) {
+  if (std::system("pdftotext -v >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "pdftotext is not installed";
+  struct Want {
+    const char* file;
+    std::vector<std::string> texts;
+  };
+  const Want wants[] = {
+      {"00CHKLST.PDT", {"【設計条件-1】", "○○港 -10m岸壁 (ケーソン式) 詳細設計"}},
+      {"01SKJKN.PDT", {}},
+      {"08JIJYU.PDT", {"自重の算定"}},
+      {"25KEKA.PDT", {"結果一覧"}},
+      {"25KEKB.PDT", {}},
+      {"26KEKA.PDT", {}},
+      {"26KEKB.PDT", {}},
+  };
+  viewdyl2::FigureLibrary figs(folder());
+  for (const Want& w : wants) {
+    SCOPED_TRACE(w.file);
+    const auto l = layout_of(w.file, figs);
+    // Kept in the test output folder for a look.
+    std::filesystem::create_directories(QLV_TEST_OUTPUT);
+    const std::filesystem::path pdf =
+        std::filesystem::path(QLV_TEST_OUTPUT) / ("viewdyl2_" + std::string(w.file) + ".pdf");
+    ASSERT_TRUE(viewdyl2::export_pdf(l, pdf));
+    const std::string text = run_pdftotext(pdf);
+    EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\f')), l.pages.size());
+    for (const auto& t : w.texts)
+      EXPECT_NE(text.find(t), std::string::npos) << t;
+  }
+}
+
+// Under the offscreen platform the window opens on the first report, pages forward, and a
+// timer closes it: the program's exit code is 0. The first page of "01SKJKN" is saved for a look.
+TEST_F(CaissonReports, WindowShowsPagesAndClosesWithExitCodeZero) {
+  QApplication& app = qlv_test::qt_app();
+  viewdyl2::ViewerWindow w(folder(), viewdyl2::list_reports(folder()));
+  w.show();
+  ASSERT_GT(w.page_count(), 1);
+  w.show_page(1);
+  EXPECT_EQ(w.current_page(), 1);
+  w.show_page(w.page_count() + 5);
+  EXPECT_EQ(w.current_page(), w.page_count() - 1);
+  w.open_report(1); // 01SKJKN
+  EXPECT_EQ(w.current_page(), 0);
+  std::filesystem::create_directories(QLV_TEST_OUTPUT);
+  const QImage shot = w.page_view()->grab().toImage();
+  EXPECT_TRUE(shot.save(QString::fromStdString(
+      (std::filesystem::path(QLV_TEST_OUTPUT) / "viewdyl2_01SKJKN_page1.png").string())));
+  QTimer::singleShot(200, &w, &QWidget::close);
+  EXPECT_EQ(app.exec(), 0);
+}
+
+} // namespace
