@@ -125,6 +125,13 @@ void GridCells::SetColHint(int col, std::string_view hint) {
   if (col >= 0 && col < cols_)
     columns_[col].hint = std::string(hint);
 }
+long GridCells::ColLayoutCode(int col) const {
+  return col >= 0 && col < cols_ ? columns_[col].layout_code : 0;
+}
+void GridCells::SetColLayoutCode(int col, long code) {
+  if (col >= 0 && col < cols_)
+    columns_[col].layout_code = code;
+}
 long GridCells::RowBackColor(int row) const {
   return row >= 0 && row < RowCount() ? row_colors_[row] : 0;
 }

@@ -64,6 +64,11 @@ public:
   void SetColHint(int col, std::string_view hint);
   long RowBackColor(int row) const;
   void SetRowBackColor(int row, long bgr);
+  // Layout codes of the headings and of a column: 4 centres them.
+  long LayoutCode() const { return layout_code_; }
+  void SetLayoutCode(long code) { layout_code_ = code; }
+  long ColLayoutCode(int col) const;
+  void SetColLayoutCode(int col, long code);
   bool EditEnabled() const { return edit_enabled_; }
   void SetEditEnabled(bool on) { edit_enabled_ = on; }
 
@@ -96,6 +101,7 @@ private:
     std::string list;
     bool visible = true;
     std::string hint;
+    long layout_code = 0;
   };
   struct Lock {
     int target, key;
@@ -114,6 +120,7 @@ private:
   int cols_ = 0;
   int header_rows_ = 1, header_cols_ = 1;
   int default_row_height_ = 255;
+  long layout_code_ = 0;
   bool edit_enabled_ = true;
 };
 

@@ -46,6 +46,8 @@ void LayOut(plat::GridCells& grid, int layout) {
     std::string heading = PerCase(layout) ? kTideHeadings[c / 3] : "";
     grid.SetCellText(0, kFirstQCol + c, heading + kStateHeadings[c % 3]);
   }
+  grid.SetColLayoutCode(0, 4);
+  grid.SetLayoutCode(4);
   grid.SetRowHeight(0, kHeadingHeight);
   for (int r = 1; r <= kJskajyuRows; ++r)
     grid.SetRowHeight(r, kRowHeight);

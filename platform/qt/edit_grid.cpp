@@ -110,9 +110,8 @@ void EditGrid::ShowCell(int row, int col) {
   bool fixed = row < cells_.HeaderRows() || col < cells_.HeaderCols();
   it->setFlags(fixed ? Qt::ItemIsEnabled
                      : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-  bool centred =
-      (row < cells_.HeaderRows() && layout_code_ == kCentred) ||
-      (col < static_cast<int>(col_layout_codes_.size()) && col_layout_codes_[col] == kCentred);
+  bool centred = (row < cells_.HeaderRows() && cells_.LayoutCode() == kCentred) ||
+                 cells_.ColLayoutCode(col) == kCentred;
   Qt::Alignment horizontal = centred                          ? Qt::AlignHCenter
                              : !cells_.ColFormat(col).empty() ? Qt::AlignRight
                                                               : Qt::AlignLeft;
@@ -155,7 +154,6 @@ void EditGrid::SetRedrawEnabled(bool on) {
 
 void EditGrid::ClearAll() {
   cells_.ClearAll();
-  col_layout_codes_.clear();
   fore_colors_.clear();
   Refresh();
 }
@@ -220,12 +218,12 @@ void EditGrid::SetRowBackColor(int row, long bgr) {
   cells_.SetRowBackColor(row, bgr);
   Refresh();
 }
+void EditGrid::SetLayoutCode(long code) {
+  cells_.SetLayoutCode(code);
+  Refresh();
+}
 void EditGrid::SetColLayoutCode(int col, long code) {
-  if (col < 0)
-    return;
-  if (col >= static_cast<int>(col_layout_codes_.size()))
-    col_layout_codes_.resize(col + 1, 0);
-  col_layout_codes_[col] = code;
+  cells_.SetColLayoutCode(col, code);
   Refresh();
 }
 void EditGrid::SetWidthTwips(int twips) {

@@ -69,8 +69,8 @@ public:
   // Ends an edit in progress so that CellText holds it.
   void CommitEdit();
 
-  // Set-up values whose effect nothing relies on: kept, nothing more.
-  void SetLayoutCode(long code) { layout_code_ = code; }
+  // Set-up values: code 4 centres the headings or a column; the others are kept, nothing more.
+  void SetLayoutCode(long code);
   void SetColLayoutCode(int col, long code);
   void PrepareLayout(bool, int) {}
   void SetOptionFlag(bool on) { option_flag_ = on; }
@@ -102,13 +102,11 @@ private:
   void ShowHint(int col);
 
   GridCells cells_;
-  std::vector<long> col_layout_codes_;
   QPointer<QWidget> editor_;
   std::function<void(const std::string&)> hint_panel_;
   std::map<std::pair<int, int>, long> fore_colors_;
   bool redraw_ = true;
   bool show_hints_ = false;
-  long layout_code_ = 0;
   bool option_flag_ = false;
   std::string grid_name_;
 };
