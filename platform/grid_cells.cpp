@@ -186,8 +186,10 @@ bool GridCells::Commit(int row, int col, std::string_view text) {
   auto accepted = Accepted(col, text);
   if (!accepted)
     return false;
-  cells_[row][col] = std::move(*accepted);
-  Changed();
+  if (*accepted != cells_[row][col]) {
+    cells_[row][col] = std::move(*accepted);
+    Changed();
+  }
   return true;
 }
 
@@ -208,7 +210,8 @@ void GridCells::Paste(int row, int col, std::string_view block) {
     for (;;) {
       size_t tab = line.find('\t', p);
       if (CanEdit(r, c)) {
-        if (auto accepted = Accepted(c, line.substr(p, tab - p))) {
+        auto accepted = Accepted(c, line.substr(p, tab - p));
+        if (accepted && *accepted != cells_[r][c]) {
           cells_[r][c] = std::move(*accepted);
           any = true;
         }

@@ -24,7 +24,8 @@ inline constexpr int kTwipsPerPixel = 15;
 
 class GridCells {
 public:
-  // Called after a user's commit, paste or Delete changed a cell; never after a code write.
+  // Called after a user's commit, paste or Delete changed a cell (a commit of the text already
+  // there changes nothing); never after a code write.
   std::function<void()> ContentChanged;
 
   void ClearAll();

@@ -45,7 +45,8 @@ TEST_F(GridCellsTest, CommitFormatsNumbersAndChecksListsAndTexts) {
     int before = changes;
     EXPECT_EQ(g.Commit(1, c.col, c.typed), c.accepted) << c.name;
     EXPECT_EQ(g.CellText(1, c.col), c.shown) << c.name;
-    EXPECT_EQ(changes - before, c.accepted ? 1 : 0) << c.name;
+    // The emptied cell was empty already: accepted, but nothing changed.
+    EXPECT_EQ(changes - before, c.accepted && *c.shown ? 1 : 0) << c.name;
   }
 }
 
