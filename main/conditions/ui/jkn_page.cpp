@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "main/conditions/jskajyu_grid.h"
@@ -35,8 +36,18 @@ QLabel* Label(const char* text) {
 JknPageWidget::JknPageWidget(bool show_digits, QWidget* parent) : QTabWidget(parent) {
   for (size_t k = 0; k < kJknTabCaptions.size(); ++k) {
     QWidget* page = k == 0 ? BuildTab1(show_digits) : k == 1 ? BuildTab2() : new QWidget;
-    addTab(page, QString::fromUtf8(kJknTabCaptions[k]));
+    // A page taller than the window scrolls rather than squeezing its frames.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    addTab(scroll, QString::fromUtf8(kJknTabCaptions[k]));
   }
+}
+
+QWidget* JknPageWidget::Tab(int k) const {
+  auto* scroll = qobject_cast<QScrollArea*>(widget(k));
+  return scroll ? scroll->widget() : nullptr;
 }
 
 plat::TextBox* JknPageWidget::Box(int index) {

@@ -33,7 +33,8 @@ public:
   std::function<void()> CmdAGm, CmdDat;
 
   plat::EditGrid* Dflg_gm2() const { return Dflg_gm2_; }
-  QWidget* Tab(int k) const { return widget(k); }
+  // The contents of tab k (inside its scroll area).
+  QWidget* Tab(int k) const;
 
 private:
   QWidget* BuildTab1(bool show_digits);
