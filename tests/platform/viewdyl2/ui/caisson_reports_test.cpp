@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/canvas.h"
 #include "platform/viewdyl2/page_paint.h"

@@ -1,0 +1,72 @@
+// Input page 0 "設計条件": the controls of the page as a plain record, and the load and store
+// between them and the project. The widget (ui/jkn_page.h) only shows this record.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "main/project/project.h"
+#include "platform/grid_cells.h"
+
+namespace qlv {
+
+// The tabs of tab_gm(0).
+inline constexpr std::array<const char*, 5> kJknTabCaptions = {"設計 - 1", "設計 - 2", "設計 - 3",
+                                                               "設計 - 4", "設計 - 5"};
+
+inline constexpr int kTxtGm1Cnt = 20;
+inline constexpr int kOptGm1Cnt = 29;
+inline constexpr int kOptGm2Cnt = 10;
+
+// The state of every control the page's load and store touch.
+struct JknForm {
+  std::array<std::string, kTxtGm1Cnt> txt_gm1;
+  std::array<bool, kOptGm1Cnt> opt_gm1{};
+  std::array<bool, 2> Opt_KntSw{};
+  std::array<int, kCaseCnt> Chk_KntPtn{};
+  std::array<bool, 2> Opt_AGm{};
+  int Chk_AGm = 0;
+  std::array<bool, 2> Opt_Marume{};
+  std::array<bool, kOptGm2Cnt> opt_gm2{};
+  plat::GridCells Dflg_gm2;
+
+  // The click rule of an option button or check box, run when code changes its state as a
+  // user's click would (name as "opt_gm1", "Chk_KntPtn", ...). Unset: no rule.
+  std::function<void(std::string_view control, int index)> Click;
+};
+
+// The option groups of opt_gm1 that the load and store use (the hidden frames' buttons 5, 6, 9
+// and 10 carry no value and belong to none).
+inline constexpr std::array<std::array<int, 3>, 11> kOptGm1Groups = {{
+    {0, 1, 2},    // design standard
+    {3, 4, -1},   // ground level of the hydrodynamic pressure
+    {7, 8, -1},   // hydrodynamic pressure
+    {11, 12, 13}, // apparent seismic coefficient k'
+    {14, 15, 16}, // earth-pressure source
+    {17, 18, -1}, // crown height
+    {19, 20, -1}, // tide-level sweep
+    {21, 22, -1}, // base width of the reaction
+    {23, 24, -1}, // lower end of the wave pressure
+    {25, 26, -1}, // seismic-coefficient digits
+    {27, 28, -1}, // overturning method
+}};
+
+// Sets opt_gm1(index) on and the rest of its group off; the click rule runs when it was off.
+void SetOptGm1(JknForm& f, int index);
+// The layout options of the surcharge table: opt_gm2(8) grouped, opt_gm2(9) per case. A change
+// lays the table out again, carrying the shown texts over.
+void SetOptGm2(JknForm& f, const Project& prj, int index);
+// Sets a case check box; the click rule runs when its state changes.
+void SetChkKntPtn(JknForm& f, int i, int state);
+
+// Project into the controls, in the page's load order.
+void LoadJknPage(JknForm& f, const Project& prj);
+// Controls into the project; derives JknHikiOn, JknSeismicOn and JknTideOld.
+void StoreJknPage(const JknForm& f, Project& prj);
+
+// The most CP932 bytes a user may type into txt_gm1(index).
+int JknTextLimit(int index);
+
+} // namespace qlv

@@ -1,0 +1,128 @@
+// The cell logic of the editable grid of the input pages, without a window: texts, heading and
+// label cells, number formats, list columns, locks, user commits and the change notice. The Qt
+// grid (platform/qt/edit_grid.h) shows one of these; page cores fill and read one directly.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// A colour as the pages give it: a BGR number (&HD0FFFF is red 255, green 255, blue 208);
+// 0 means no colour of its own.
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+  bool operator==(const Rgb&) const = default;
+};
+std::optional<Rgb> rgb_of_bgr(long bgr);
+
+// Sizes are in twips, 15 to a pixel.
+inline constexpr int kTwipsPerPixel = 15;
+
+class GridCells {
+public:
+  // Called after a user's commit, paste or Delete changed a cell (a commit of the text already
+  // there changes nothing); never after a code write.
+  std::function<void()> ContentChanged;
+
+  void ClearAll();
+  int RowCount() const { return static_cast<int>(cells_.size()); }
+  int ColCount() const { return cols_; }
+  void SetRowCount(int rows);
+  void SetColCount(int cols);
+  int HeaderRows() const { return header_rows_; }
+  int HeaderCols() const { return header_cols_; }
+  void SetHeaderRows(int n) { header_rows_ = n < 0 ? 0 : n; }
+  void SetHeaderCols(int n) { header_cols_ = n < 0 ? 0 : n; }
+
+  // Code access: any cell, no format applied, no change notice. Outside the table reads "" and
+  // a write does nothing.
+  std::string CellText(int row, int col) const;
+  void SetCellText(int row, int col, std::string_view text);
+  // Fills a row from TAB-separated texts, the first in column 0.
+  void RowText(int row, std::string_view tab_separated);
+
+  // Column and row attributes; widths and heights in twips.
+  int ColWidth(int col) const;
+  void SetColWidth(int col, int twips);
+  int RowHeight(int row) const;
+  void SetRowHeight(int row, int twips);
+  int DefaultRowHeight() const { return default_row_height_; }
+  void SetDefaultRowHeight(int twips);
+  std::string ColFormat(int col) const;
+  void SetColFormat(int col, std::string_view pattern);
+  int ColCellKind(int col) const;
+  void SetColCellKind(int col, int kind);
+  // Choices separated by "|".
+  std::vector<std::string> ColListItems(int col) const;
+  void SetColListItems(int col, std::string_view items);
+  bool ColVisible(int col) const;
+  void SetColVisible(int col, bool visible);
+  std::string ColHint(int col) const;
+  void SetColHint(int col, std::string_view hint);
+  long RowBackColor(int row) const;
+  void SetRowBackColor(int row, long bgr);
+  // Layout codes of the headings and of a column: 4 centres them.
+  long LayoutCode() const { return layout_code_; }
+  void SetLayoutCode(long code) { layout_code_ = code; }
+  long ColLayoutCode(int col) const;
+  void SetColLayoutCode(int col, long code);
+  bool EditEnabled() const { return edit_enabled_; }
+  void SetEditEnabled(bool on) { edit_enabled_ = on; }
+
+  // Cells of target_col cannot be edited in rows whose key_col shows key_text.
+  void LockColumnWhen(int target_col, int key_col, std::string_view key_text);
+  // A user may edit the cell: inside the table, not a heading or label cell, editing enabled,
+  // and no lock holds.
+  bool CanEdit(int row, int col) const;
+  // True when the cell's column is a list column.
+  bool IsListCell(int col) const;
+
+  // A user's commit of text into a cell. A number column rewrites the text in its format; a list
+  // cell takes only one of its items; a text cell refuses line breaks and characters without a
+  // CP932 form. Returns false (the cell unchanged) when refused or not editable.
+  bool Commit(int row, int col, std::string_view text);
+  // Pastes TAB and line separated texts from (row, col) on; cells that refuse are skipped.
+  void Paste(int row, int col, std::string_view block);
+  // Empties the editable cells of a rectangle (Delete key).
+  void Delete(int row1, int col1, int row2, int col2);
+
+  // Rows holding data, counted from HeaderRows to the last row with a non-empty cell outside the
+  // label columns.
+  int DataRowCount() const;
+
+private:
+  struct Column {
+    int width = 0;
+    std::string format;
+    int kind = 0;
+    std::string list;
+    bool visible = true;
+    std::string hint;
+    long layout_code = 0;
+  };
+  struct Lock {
+    int target, key;
+    std::string text;
+  };
+  bool Inside(int row, int col) const;
+  // The text a commit would store, or nothing when the cell refuses it.
+  std::optional<std::string> Accepted(int col, std::string_view text) const;
+  void Changed();
+
+  std::vector<std::vector<std::string>> cells_;
+  std::vector<Column> columns_;
+  std::vector<int> row_heights_;
+  std::vector<long> row_colors_;
+  std::vector<Lock> locks_;
+  int cols_ = 0;
+  int header_rows_ = 1, header_cols_ = 1;
+  int default_row_height_ = 255;
+  long layout_code_ = 0;
+  bool edit_enabled_ = true;
+};
+
+} // namespace plat

@@ -1,0 +1,125 @@
+#include "platform/input_numbers.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/numtext.h"
+
+namespace plat {
+namespace {
+
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Length of the longest leading part of s (blanks already gone) that reads as a number; 0 when
+// none does.
+size_t number_length(std::string_view s) {
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+    ++i;
+  size_t digits = 0;
+  while (i < s.size() && is_digit(s[i]))
+    ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && is_digit(s[i]))
+      ++i, ++digits;
+  }
+  if (digits == 0)
+    return 0;
+  // An exponent counts only with at least one digit after it: "2E" reads as 2.
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+    size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+      ++j;
+    size_t k = j;
+    while (k < s.size() && is_digit(s[k]))
+      ++k;
+    if (k > j)
+      i = k;
+  }
+  return i;
+}
+
+double read_number(std::string_view number) {
+  double v = 0.0;
+  // Beyond the double range scan_double_checked refuses the text: that is the 0 of the rule.
+  return scan_double_checked(number, v) == RealScan::number ? v : 0.0;
+}
+
+std::string without_blanks(std::string_view text) {
+  std::string s;
+  s.reserve(text.size());
+  for (char c : text)
+    if (c != ' ')
+      s += c;
+  return s;
+}
+
+// Decimal units as literals, so that 3 decimals divide by the same 0.001 as the project files'
+// "0.000" form.
+constexpr double kUnits[] = {1.0, 0.1, 0.01, 0.001, 0.0001, 0.00001, 0.000001, 0.0000001};
+constexpr int kMaxDecimals = 7;
+
+// Rule B of the main program's ordinary rounding on a magnitude: half away from zero after a
+// relative lift of 1e-14, which carries a quotient stored a hair below a half over it.
+double round_half_up_lifted(double a) {
+  double lift = a == 0.0 ? 1e-14 : std::pow(10.0, std::floor(std::log10(a)) - 14.0);
+  return std::floor(a + 0.5 + lift);
+}
+
+} // namespace
+
+double leading_number(std::string_view text) {
+  std::string s = without_blanks(text);
+  size_t n = number_length(s);
+  return n == 0 ? 0.0 : read_number(std::string_view(s).substr(0, n));
+}
+
+bool reads_as_number(std::string_view text) {
+  size_t b = text.find_first_not_of(' ');
+  if (b == std::string_view::npos)
+    return false;
+  size_t e = text.find_last_not_of(' ');
+  std::string_view s = text.substr(b, e - b + 1);
+  if (number_length(s) != s.size())
+    return false;
+  double v = 0.0;
+  return scan_double_checked(s, v) == RealScan::number;
+}
+
+std::string format_number(double value, std::string_view pattern) {
+  size_t point = pattern.find('.');
+  int decimals = point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+  if (decimals > kMaxDecimals)
+    decimals = kMaxDecimals;
+  bool integer_digit = point != 0;
+  if (!std::isfinite(value))
+    value = 0.0;
+
+  double unit = kUnits[decimals];
+  double n = round_half_up_lifted(std::fabs(value / unit));
+  std::string s = fmt("%.*f", decimals, n * unit);
+  if (!integer_digit && s[0] == '0' && s.size() > 1)
+    s.erase(0, 1);
+  if (n != 0.0 && value < 0.0)
+    s.insert(0, 1, '-');
+  return s;
+}
+
+int16_t to_int16(double value) {
+  if (std::isnan(value))
+    return 0;
+  if (value <= -32768.0)
+    return -32768;
+  if (value >= 32767.0)
+    return 32767;
+  double r = std::floor(value + 0.5);
+  // A half goes to the even neighbour.
+  if (r - value == 0.5 && std::fmod(r, 2.0) != 0.0)
+    r -= 1.0;
+  return static_cast<int16_t>(r);
+}
+
+} // namespace plat

@@ -1,0 +1,36 @@
+// Numbers typed into the input pages and shown there: one reading rule and one display rule for
+// every text box and grid cell, independent of the process locale.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// The leading-number rule: half-width blanks are ignored wherever they stand; then an optional
+// sign, digits with at most one ".", and an optional exponent ("E" or "e", optional sign,
+// digits). The longest leading part that reads so is the value; a text that does not begin with
+// a number (the empty text too) gives 0, and so does a number beyond the range of a double.
+double leading_number(std::string_view text);
+
+// True when the whole text, outer half-width blanks aside, reads as one number by the rule above
+// (the test a box applies before it rewrites its text on leaving).
+bool reads_as_number(std::string_view text);
+
+// value shown by a display pattern of optional "#", one optional "0" and an optional "." with n
+// zeros ("0", "##0.0", "###0.000", ".000"): n fixed decimals rounded half away from zero, at
+// least one integer digit (none before the point for ".000" when the integer part is 0), no
+// grouping, "." as the point, never a minus sign before a shown zero.
+std::string format_number(double value, std::string_view pattern);
+
+// A value stored into a 16-bit integer field: the nearest integer, a half to the even one,
+// clamped to -32768..32767 (the files hold 16 bits); not a number gives 0.
+int16_t to_int16(double value);
+
+// leading_number then to_int16: an integer typed into a box or cell.
+inline int16_t leading_int16(std::string_view text) {
+  return to_int16(leading_number(text));
+}
+
+} // namespace plat

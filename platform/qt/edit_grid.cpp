@@ -1,0 +1,307 @@
+#include "platform/qt/edit_grid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include "platform/qt/qt_ports.h"
+
+namespace plat {
+
+namespace {
+
+constexpr int kCentred = 4; // the layout code that centres a column or the headings
+
+int Pixels(int twips) {
+  return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+QColor ColorOf(long bgr) {
+  auto rgb = rgb_of_bgr(bgr);
+  return rgb ? QColor(rgb->r, rgb->g, rgb->b) : QColor();
+}
+
+// Headings may hold CR LF; a cell shows them as line breaks.
+QString Shown(const std::string& text) {
+  QString s = to_qstring(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return s;
+}
+
+} // namespace
+
+// Opens a line editor, or a fixed list for list cells, and commits through the cell logic.
+class EditGridDelegate : public QStyledItemDelegate {
+public:
+  explicit EditGridDelegate(EditGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                        const QModelIndex& index) const override {
+    QWidget* editor;
+    if (grid_->cells_.IsListCell(index.column())) {
+      auto* box = new QComboBox(parent);
+      for (const auto& item : grid_->cells_.ColListItems(index.column()))
+        box->addItem(to_qstring(item));
+      editor = box;
+    } else {
+      auto* line = new QLineEdit(parent);
+      line->setFrame(false);
+      editor = line;
+    }
+    grid_->editor_ = editor;
+    return editor;
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    QString text = to_qstring(grid_->cells_.CellText(index.row(), index.column()));
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+      box->setCurrentIndex(box->findText(text));
+    else if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->text().isEmpty())
+      line->setText(text);
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+    QString text;
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+      text = box->currentText();
+    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+      text = line->text();
+    // A refused text leaves the cell as it was.
+    if (grid_->cells_.Commit(index.row(), index.column(), from_qstring(text)))
+      grid_->Refresh();
+  }
+
+private:
+  EditGrid* grid_;
+};
+
+EditGrid::EditGrid(QWidget* parent) : QTableWidget(parent) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  setItemDelegate(new EditGridDelegate(this));
+  setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                  QAbstractItemView::EditKeyPressed);
+  setAttribute(Qt::WA_InputMethodEnabled, true);
+  cells_.ContentChanged = [this] {
+    if (ContentChanged)
+      ContentChanged();
+  };
+  auto scrolled = [this] {
+    if (Scrolled)
+      Scrolled(FirstVisibleRow(), FirstVisibleCol());
+  };
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+}
+
+void EditGrid::ShowCell(int row, int col) {
+  QTableWidgetItem* it = item(row, col);
+  if (!it) {
+    it = new QTableWidgetItem;
+    setItem(row, col, it);
+  }
+  it->setText(Shown(cells_.CellText(row, col)));
+  bool fixed = row < cells_.HeaderRows() || col < cells_.HeaderCols();
+  it->setFlags(fixed ? Qt::ItemIsEnabled
+                     : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+  bool centred = (row < cells_.HeaderRows() && cells_.LayoutCode() == kCentred) ||
+                 cells_.ColLayoutCode(col) == kCentred;
+  Qt::Alignment horizontal = centred                          ? Qt::AlignHCenter
+                             : !cells_.ColFormat(col).empty() ? Qt::AlignRight
+                                                              : Qt::AlignLeft;
+  it->setTextAlignment(horizontal | Qt::AlignVCenter);
+  QColor back = fixed ? palette().color(QPalette::Button) : ColorOf(cells_.RowBackColor(row));
+  it->setBackground(back.isValid() ? QBrush(back) : QBrush());
+  auto fore = fore_colors_.find({row, col});
+  it->setForeground(fore != fore_colors_.end() && fore->second != 0 ? QBrush(ColorOf(fore->second))
+                                                                    : QBrush());
+}
+
+void EditGrid::Refresh() {
+  if (!redraw_)
+    return;
+  setRowCount(cells_.RowCount());
+  setColumnCount(cells_.ColCount());
+  for (int c = 0; c < cells_.ColCount(); ++c) {
+    setColumnWidth(c, Pixels(cells_.ColWidth(c)));
+    setColumnHidden(c, !cells_.ColVisible(c));
+  }
+  for (int r = 0; r < cells_.RowCount(); ++r) {
+    setRowHeight(r, Pixels(cells_.RowHeight(r)));
+    for (int c = 0; c < cells_.ColCount(); ++c)
+      ShowCell(r, c);
+  }
+}
+
+void EditGrid::SetCells(const GridCells& cells) {
+  auto notice = std::move(cells_.ContentChanged);
+  cells_ = cells;
+  cells_.ContentChanged = std::move(notice);
+  Refresh();
+}
+
+void EditGrid::SetRedrawEnabled(bool on) {
+  redraw_ = on;
+  setUpdatesEnabled(on);
+  Refresh();
+}
+
+void EditGrid::ClearAll() {
+  cells_.ClearAll();
+  fore_colors_.clear();
+  Refresh();
+}
+
+void EditGrid::SetRowCount(int rows) {
+  cells_.SetRowCount(rows);
+  Refresh();
+}
+void EditGrid::SetColCount(int cols) {
+  cells_.SetColCount(cols);
+  Refresh();
+}
+void EditGrid::SetHeaderRows(int n) {
+  cells_.SetHeaderRows(n);
+  Refresh();
+}
+void EditGrid::SetHeaderCols(int n) {
+  cells_.SetHeaderCols(n);
+  Refresh();
+}
+void EditGrid::SetCellText(int row, int col, std::string_view text) {
+  cells_.SetCellText(row, col, text);
+  Refresh();
+}
+void EditGrid::RowText(int row, std::string_view tab_separated) {
+  cells_.RowText(row, tab_separated);
+  Refresh();
+}
+void EditGrid::SetColWidth(int col, int twips) {
+  cells_.SetColWidth(col, twips);
+  Refresh();
+}
+void EditGrid::SetRowHeight(int row, int twips) {
+  cells_.SetRowHeight(row, twips);
+  Refresh();
+}
+void EditGrid::SetDefaultRowHeight(int twips) {
+  cells_.SetDefaultRowHeight(twips);
+  Refresh();
+}
+void EditGrid::SetColFormat(int col, std::string_view pattern) {
+  cells_.SetColFormat(col, pattern);
+  Refresh();
+}
+void EditGrid::SetColListItems(int col, std::string_view items) {
+  cells_.SetColListItems(col, items);
+}
+void EditGrid::SetColCellKind(int col, int kind) {
+  cells_.SetColCellKind(col, kind);
+}
+void EditGrid::LockColumnWhen(int target_col, int key_col, std::string_view key_text) {
+  cells_.LockColumnWhen(target_col, key_col, key_text);
+}
+void EditGrid::SetEditEnabled(bool on) {
+  cells_.SetEditEnabled(on);
+}
+void EditGrid::SetColVisible(int col, bool visible) {
+  cells_.SetColVisible(col, visible);
+  Refresh();
+}
+void EditGrid::SetRowBackColor(int row, long bgr) {
+  cells_.SetRowBackColor(row, bgr);
+  Refresh();
+}
+void EditGrid::SetLayoutCode(long code) {
+  cells_.SetLayoutCode(code);
+  Refresh();
+}
+void EditGrid::SetColLayoutCode(int col, long code) {
+  cells_.SetColLayoutCode(col, code);
+  Refresh();
+}
+void EditGrid::SetWidthTwips(int twips) {
+  setFixedWidth(Pixels(twips));
+}
+void EditGrid::RangeForeColor(int row1, int col1, int row2, int col2, long bgr) {
+  for (int r = std::min(row1, row2); r <= std::max(row1, row2); ++r)
+    for (int c = std::min(col1, col2); c <= std::max(col1, col2); ++c)
+      fore_colors_[{r, c}] = bgr;
+  Refresh();
+}
+int EditGrid::FirstVisibleRow() const {
+  return std::max(rowAt(0), 0);
+}
+int EditGrid::FirstVisibleCol() const {
+  return std::max(columnAt(0), 0);
+}
+
+void EditGrid::CommitEdit() {
+  if (!editor_)
+    return;
+  QWidget* editor = editor_;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+bool EditGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (!cells_.CanEdit(index.row(), index.column()))
+    return false;
+  return QTableWidget::edit(index, trigger, event);
+}
+
+void EditGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  editor_ = nullptr;
+  QTableWidget::closeEditor(editor, hint);
+  // Enter commits and moves down.
+  if (hint == QAbstractItemDelegate::SubmitModelCache && currentRow() + 1 < rowCount())
+    setCurrentCell(currentRow() + 1, currentColumn());
+}
+
+void EditGrid::keyPressEvent(QKeyEvent* event) {
+  if (state() != EditingState) {
+    if (event->matches(QKeySequence::Paste)) {
+      cells_.Paste(currentRow(), currentColumn(), from_qstring(QApplication::clipboard()->text()));
+      Refresh();
+      return;
+    }
+    if (event->key() == Qt::Key_Delete) {
+      for (const auto& range : selectedRanges())
+        cells_.Delete(range.topRow(), range.leftColumn(), range.bottomRow(), range.rightColumn());
+      Refresh();
+      return;
+    }
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+void EditGrid::inputMethodEvent(QInputMethodEvent* event) {
+  // Composition starts an edit as a typed key does, and goes on in the editor.
+  if (state() != EditingState && currentIndex().isValid())
+    edit(currentIndex(), AnyKeyPressed, event);
+  if (editor_) {
+    QApplication::sendEvent(editor_, event);
+    return;
+  }
+  QTableWidget::inputMethodEvent(event);
+}
+
+void EditGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableWidget::currentChanged(current, previous);
+  if (current.isValid())
+    ShowHint(current.column());
+}
+
+void EditGrid::ShowHint(int col) {
+  std::string hint = cells_.ColHint(col);
+  if (show_hints_ && hint_panel_ && !hint.empty())
+    hint_panel_(hint);
+}
+
+} // namespace plat

@@ -1,0 +1,114 @@
+// The editable grid of the input pages and block dialogs over QTableWidget. Its cells, formats,
+// lists, locks and commits are a plat::GridCells; this widget shows them and turns the user's
+// keys and clicks into commits. Sizes are in twips (15 to a pixel).
+#pragma once
+
+#include <QPointer>
+#include <QTableWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/grid_cells.h"
+
+namespace plat {
+
+class EditGrid : public QTableWidget {
+public:
+  explicit EditGrid(QWidget* parent = nullptr);
+
+  // The cell logic; after changing it directly, call Refresh.
+  GridCells& Cells() { return cells_; }
+  const GridCells& Cells() const { return cells_; }
+  // Shows a copy of cells (a page core's table); the change notice stays this grid's.
+  void SetCells(const GridCells& cells);
+  void Refresh();
+
+  void SetRedrawEnabled(bool on);
+  void ClearAll();
+  int RowCount() const { return cells_.RowCount(); }
+  int ColCount() const { return cells_.ColCount(); }
+  void SetRowCount(int rows);
+  void SetColCount(int cols);
+  int HeaderRows() const { return cells_.HeaderRows(); }
+  int HeaderCols() const { return cells_.HeaderCols(); }
+  void SetHeaderRows(int n);
+  void SetHeaderCols(int n);
+  std::string CellText(int row, int col) const { return cells_.CellText(row, col); }
+  void SetCellText(int row, int col, std::string_view text);
+  void RowText(int row, std::string_view tab_separated);
+  void SetColWidth(int col, int twips);
+  void SetRowHeight(int row, int twips);
+  void SetDefaultRowHeight(int twips);
+  void SetColFormat(int col, std::string_view pattern);
+  void SetColListItems(int col, std::string_view items);
+  void SetColCellKind(int col, int kind);
+  void LockColumnWhen(int target_col, int key_col, std::string_view key_text);
+  void SetEditEnabled(bool on);
+  void SetColVisible(int col, bool visible);
+  void SetRowBackColor(int row, long bgr);
+  void SetColHint(int col, std::string_view hint) { cells_.SetColHint(col, hint); }
+  // Where the hint of the current cell's column goes (a status-bar panel).
+  void SetHintPanel(std::function<void(const std::string&)> panel) {
+    hint_panel_ = std::move(panel);
+  }
+  void SetShowHints(bool on) { show_hints_ = on; }
+  // Width of the control in twips.
+  void SetWidthTwips(int twips);
+  // A range's text colour (BGR, 0 the default).
+  void RangeForeColor(int row1, int col1, int row2, int col2, long bgr);
+  int FirstVisibleRow() const;
+  int FirstVisibleCol() const;
+  int DataRowCount() const { return cells_.DataRowCount(); }
+
+  // An editor is open.
+  bool Editing() const { return state() == EditingState; }
+  // Ends an edit in progress so that CellText holds it.
+  void CommitEdit();
+
+  // Set-up values: code 4 centres the headings or a column; the others are kept, nothing more.
+  void SetLayoutCode(long code);
+  void SetColLayoutCode(int col, long code);
+  void PrepareLayout(bool, int) {}
+  void SetOptionFlag(bool on) { option_flag_ = on; }
+  void SetGridName(std::string_view name) { grid_name_ = std::string(name); }
+  const std::string& GridName() const { return grid_name_; }
+  // Names other tables use for the same members.
+  void HeaderStyle(long code) { SetLayoutCode(code); }
+  void GridAlignment(long code) { SetLayoutCode(code); }
+  void ColStyle(int col, long code) { SetColLayoutCode(col, code); }
+  void ColAlignment(int col, long code) { SetColLayoutCode(col, code); }
+  void SetRowOptions(bool flag, int n) { PrepareLayout(flag, n); }
+  void ExtraStyle(bool on) { SetOptionFlag(on); }
+
+  // After a user's commit, paste or Delete changed a cell; never after a code write.
+  std::function<void()> ContentChanged;
+  // The scroll bars moved: the first visible row and column.
+  std::function<void(int topRow, int leftCol)> Scrolled;
+
+protected:
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+  friend class EditGridDelegate;
+  void ShowCell(int row, int col);
+  void ShowHint(int col);
+
+  GridCells cells_;
+  QPointer<QWidget> editor_;
+  std::function<void(const std::string&)> hint_panel_;
+  std::map<std::pair<int, int>, long> fore_colors_;
+  bool redraw_ = true;
+  bool show_hints_ = false;
+  bool option_flag_ = false;
+  std::string grid_name_;
+};
+
+} // namespace plat

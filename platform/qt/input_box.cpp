@@ -1,0 +1,102 @@
+#include "platform/qt/input_box.h"
+
+#include <QTimer>
+#include <QValidator>
+
+#include "platform/cp932.h"
+#include "platform/input_numbers.h"
+#include "platform/qt/qt_ports.h"
+
+namespace plat {
+
+namespace {
+
+// Refuses an edit that would take the text beyond the limit; code's setText is not validated.
+class ByteLimit : public QValidator {
+public:
+  ByteLimit(int bytes, QObject* parent) : QValidator(parent), bytes_(bytes) {}
+  State validate(QString& input, int&) const override {
+    std::string utf8 = from_qstring(input);
+    if (!has_cp932_form(utf8) || byte_len_cp932(utf8) > bytes_)
+      return Invalid;
+    return Acceptable;
+  }
+
+private:
+  int bytes_;
+};
+
+} // namespace
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+void TextBox::SetByteLimit(int bytes) {
+  setValidator(new ByteLimit(bytes, this));
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  // Selecting after the event loop turns lets the mouse press that entered the box pass first.
+  QTimer::singleShot(0, this, [this] { selectAll(); });
+  if (Entered)
+    Entered();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  std::string text = from_qstring(this->text());
+  if (!pattern_.empty() && reads_as_number(text))
+    setText(to_qstring(format_number(leading_number(text), pattern_)));
+  if (Left)
+    Left();
+}
+
+void OptionGroup::Add(int index, QRadioButton* button) {
+  buttons_[index] = button;
+  // Buttons of one group share no parent frame here, so they are not auto-exclusive by Qt.
+  button->setAutoExclusive(false);
+  QObject::connect(button, &QRadioButton::toggled, button, [this, index, button](bool on) {
+    if (!on) {
+      // A click on the button already on keeps it on, as option buttons do; a button turned off
+      // because another came on leaves that one on.
+      if (Checked() < 0) {
+        button->blockSignals(true);
+        button->setChecked(true);
+        button->blockSignals(false);
+      }
+      return;
+    }
+    for (auto& [i, b] : buttons_)
+      if (i != index && b->isChecked())
+        b->setChecked(false);
+    if (Clicked)
+      Clicked(index);
+  });
+}
+
+QRadioButton* OptionGroup::Button(int index) const {
+  auto it = buttons_.find(index);
+  return it == buttons_.end() ? nullptr : it->second;
+}
+
+void OptionGroup::SetChecked(int index) {
+  if (auto* b = Button(index))
+    b->setChecked(true);
+}
+
+int OptionGroup::Checked() const {
+  for (const auto& [i, b] : buttons_)
+    if (b->isChecked())
+      return i;
+  return -1;
+}
+
+void OptionGroup::ClearAll() {
+  for (auto& [i, b] : buttons_) {
+    b->blockSignals(true);
+    b->setChecked(false);
+    b->blockSignals(false);
+  }
+}
+
+} // namespace plat

@@ -1,0 +1,50 @@
+// The text box and the option group of the input pages.
+#pragma once
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace plat {
+
+// A text box: its whole text is selected on entry (after the mouse press that entered it); a
+// leave pattern ("0.000") rewrites a text that reads as a number when the box is left; a limit in
+// CP932 bytes holds for what the user types, not for texts set by code.
+class TextBox : public QLineEdit {
+public:
+  explicit TextBox(QWidget* parent = nullptr);
+  void SetLeavePattern(std::string pattern) { pattern_ = std::move(pattern); }
+  void SetByteLimit(int bytes);
+  // Tip hooks: entering and leaving the box.
+  std::function<void()> Entered;
+  std::function<void()> Left;
+
+protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+private:
+  std::string pattern_;
+};
+
+// Option buttons of one group by their index. The handler runs whenever the choice changes, by a
+// click or by code; a choice forced inside a handler runs its own handler at once.
+class OptionGroup {
+public:
+  void Add(int index, QRadioButton* button);
+  QRadioButton* Button(int index) const;
+  // Sets the button on; the others of the group go off.
+  void SetChecked(int index);
+  // The index of the button on, or -1.
+  int Checked() const;
+  // Turns every button off (a stored value that names none of them).
+  void ClearAll();
+  std::function<void(int index)> Clicked;
+
+private:
+  std::map<int, QRadioButton*> buttons_;
+};
+
+} // namespace plat

@@ -1,0 +1,78 @@
+// The page widget binds the form: what a load shows comes back unchanged, user clicks reach the
+// core, and pictures of the page for a person to look at.
+#include "main/conditions/ui/jkn_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+#include <filesystem>
+#include <memory>
+
+#include "main/conditions/jskajyu_grid.h"
+#include "main/project/project_defaults.h"
+#include "tests/main/shell/qt_app.h"
+
+namespace {
+
+struct JknPageWidgetTest : ::testing::Test {
+  void SetUp() override {
+    qlv_test::qt_app();
+    qlv::ResetProjectData(prj);
+    prj.GyomuNm = "岸壁設計";
+    prj.Kijun = 2;
+    prj.JskajyuX2[0] = 12;
+    prj.JskajyuQ[0][0] = 10;
+    qlv::LoadJknPage(form, prj);
+  }
+  std::unique_ptr<qlv::Project> owner = std::make_unique<qlv::Project>(); // half a megabyte
+  qlv::Project& prj = *owner;
+  qlv::JknForm form;
+};
+
+TEST_F(JknPageWidgetTest, ShownFormReadsBackUnchanged) {
+  qlv::JknPageWidget w(true);
+  w.ShowForm(form);
+  qlv::JknForm back;
+  w.ReadForm(back);
+  EXPECT_EQ(back.txt_gm1, form.txt_gm1);
+  EXPECT_EQ(back.opt_gm1, form.opt_gm1);
+  EXPECT_EQ(back.Chk_KntPtn, form.Chk_KntPtn);
+  EXPECT_EQ(back.opt_gm2[8], form.opt_gm2[8]);
+  EXPECT_EQ(back.Dflg_gm2.CellText(1, 2), "12.000");
+  EXPECT_EQ(w.Dflg_gm2()->width(), 5100 / 15);
+}
+
+TEST_F(JknPageWidgetTest, UserClicksReachTheCoreButShowingRunsNone) {
+  qlv::JknPageWidget w(true);
+  std::vector<std::string> clicks;
+  w.UserClicked = [&](std::string_view name, int i) {
+    clicks.push_back(std::string(name) + ":" + std::to_string(i));
+  };
+  w.ShowForm(form);
+  EXPECT_TRUE(clicks.empty());
+  QRadioButton* road = nullptr;
+  for (auto* b : w.Tab(0)->findChildren<QRadioButton*>())
+    if (b->text() == "道路、河川基準")
+      road = b;
+  ASSERT_NE(road, nullptr);
+  road->click();
+  EXPECT_EQ(clicks, (std::vector<std::string>{"opt_gm1:2"}));
+}
+
+TEST_F(JknPageWidgetTest, PicturesOfTheFirstTabAndBothSurchargeLayouts) {
+  namespace fs = std::filesystem;
+  fs::create_directories(QLV_TEST_OUTPUT);
+  qlv::JknPageWidget w(true);
+  w.resize(1000, 720);
+  w.ShowForm(form);
+  w.show();
+  EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/jkn_page_tab1.png"));
+  w.setCurrentIndex(1);
+  EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/jkn_page_surcharge_grouped.png"));
+  qlv::SetOptGm2(form, prj, 9);
+  w.ShowForm(form);
+  EXPECT_EQ(w.Dflg_gm2()->width(), 10500 / 15);
+  EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/jkn_page_surcharge_per_case.png"));
+}
+
+} // namespace

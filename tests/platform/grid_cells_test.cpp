@@ -1,0 +1,98 @@
+#include "platform/grid_cells.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A table of three data rows: label column 0, a number column "0.00", a list column and a text
+// column; the number column is locked where the list shows "なし".
+struct GridCellsTest : ::testing::Test {
+  void SetUp() override {
+    g.SetRowCount(4);
+    g.SetColCount(4);
+    g.RowText(0, "No.\t値\t種別\t名称");
+    for (int r = 1; r < 4; ++r)
+      g.SetCellText(r, 0, std::to_string(r));
+    g.SetColFormat(1, "0.00");
+    g.SetColCellKind(2, 1);
+    g.SetColListItems(2, "あり|なし");
+    g.LockColumnWhen(1, 2, "なし");
+    g.ContentChanged = [this] { ++changes; };
+  }
+  plat::GridCells g;
+  int changes = 0;
+};
+
+TEST_F(GridCellsTest, CommitFormatsNumbersAndChecksListsAndTexts) {
+  struct {
+    const char* name;
+    int col;
+    const char* typed;
+    bool accepted;
+    const char* shown;
+  } cases[] = {
+      {"number rewritten in the column format", 1, "5", true, "5.00"},
+      {"leading-number rule in a number cell", 1, "1.239kN", true, "1.24"},
+      {"emptied number cell stays empty", 1, " ", true, ""},
+      {"list item taken", 2, "あり", true, "あり"},
+      {"list refuses other text", 2, "有", false, ""},
+      {"text cell", 3, "岸壁 A", true, "岸壁 A"},
+      {"text cell refuses a line break", 3, "a\r\nb", false, ""},
+      {"text cell refuses a character without a CP932 form", 3, "\xE2\x82\xAC", false, ""},
+  };
+  for (const auto& c : cases) {
+    g.SetCellText(1, c.col, "");
+    int before = changes;
+    EXPECT_EQ(g.Commit(1, c.col, c.typed), c.accepted) << c.name;
+    EXPECT_EQ(g.CellText(1, c.col), c.shown) << c.name;
+    // The emptied cell was empty already: accepted, but nothing changed.
+    EXPECT_EQ(changes - before, c.accepted && *c.shown ? 1 : 0) << c.name;
+  }
+}
+
+TEST_F(GridCellsTest, HeadingsLabelsDisabledTableAndLocksAreNotEditable) {
+  EXPECT_FALSE(g.CanEdit(0, 1)); // heading row
+  EXPECT_FALSE(g.CanEdit(1, 0)); // label column
+  EXPECT_FALSE(g.CanEdit(4, 1)); // outside
+  EXPECT_TRUE(g.CanEdit(2, 1));
+  g.SetCellText(2, 2, "なし");
+  EXPECT_FALSE(g.CanEdit(2, 1));
+  EXPECT_FALSE(g.Commit(2, 1, "3"));
+  g.SetCellText(2, 2, "あり");
+  EXPECT_TRUE(g.CanEdit(2, 1));
+  g.SetEditEnabled(false);
+  EXPECT_FALSE(g.Commit(2, 1, "3"));
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(GridCellsTest, DataRowCountReachesTheLastRowWithDataOverABlankMiddleRow) {
+  EXPECT_EQ(g.DataRowCount(), 0); // labels alone are no data
+  g.SetCellText(1, 3, "x");
+  g.SetCellText(3, 1, "1.00");
+  EXPECT_EQ(g.DataRowCount(), 3);
+  g.Delete(3, 1, 3, 3);
+  EXPECT_EQ(g.DataRowCount(), 1);
+  EXPECT_EQ(changes, 1); // the Delete; code writes tell nothing
+}
+
+TEST_F(GridCellsTest, CodeWritesGiveNoChangeNoticeButPasteDoes) {
+  g.RowText(1, "1\t2.5\tあり\tname");
+  g.SetCellText(2, 1, "7");
+  EXPECT_EQ(g.CellText(1, 1), "2.5"); // code writes are stored as given
+  EXPECT_EQ(changes, 0);
+  g.Paste(2, 1, "1\tなし\tA\r\n2\t有\tB\r\n");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(g.CellText(2, 1), "1.00");
+  EXPECT_EQ(g.CellText(2, 2), "なし");
+  EXPECT_EQ(g.CellText(3, 1), "2.00");
+  EXPECT_EQ(g.CellText(3, 2), ""); // not an item: skipped
+  EXPECT_EQ(g.CellText(3, 3), "B");
+}
+
+TEST(GridColours, BgrNumbersAndNone) {
+  EXPECT_EQ(plat::rgb_of_bgr(0xD0FFFF), (plat::Rgb{255, 255, 208}));
+  EXPECT_EQ(plat::rgb_of_bgr(0x0000FF), (plat::Rgb{255, 0, 0}));
+  EXPECT_FALSE(plat::rgb_of_bgr(0).has_value());
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "platform/input_numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/rounding_cases.h"
+
+namespace {
+
+struct ReadCase {
+  const char* name;
+  const char* text;
+  double value;
+};
+
+// Cases that read the same under any locale; run under "C" and under a decimal-comma one.
+const ReadCase kReadCases[] = {
+    {"unit after the number", "1.5m", 1.5},
+    {"letters only", "abc", 0.0},
+    {"empty", "", 0.0},
+    {"exponent", "2E-1", 0.2},
+    {"unit with letters", "12.5kN", 12.5},
+    {"no integer digit", ".95", 0.95},
+    {"second point ends it", "1.2.3", 1.2},
+    {"blanks anywhere ignored", " - 1 2.5 ", -12.5},
+    {"exponent without digits is not one", "2E", 2.0},
+    {"exponent sign without digits", "3e+x", 3.0},
+    {"sign alone", "-", 0.0},
+    {"point alone", ".", 0.0},
+    {"full-width digits are not digits", "１２", 0.0},
+    {"beyond the double range", "1e400", 0.0},
+    {"no infinity text", "inf", 0.0},
+    {"comma is not a point", "1,5", 1.0},
+};
+
+struct FormatCase {
+  const char* name;
+  double value;
+  const char* pattern;
+  const char* text;
+};
+
+const FormatCase kFormatCases[] = {
+    // printf("%.3f", 1.2345) gives 1.234: the stored double lies below the half.
+    {"half lifted over the stored double", 1.2345, "0.000", "1.235"},
+    {"hashes add nothing", 400.0, "###0.000", "400.000"},
+    {"rounds up into the integer", 25.954, "##0.0", "26.0"},
+    {"no integer digit when zero", 0.5, ".000", ".500"},
+    {"integer digit kept for .000 above one", 12.25, ".000", "12.250"},
+    {"negative below .000", -0.5, ".000", "-.500"},
+    {"no minus before a shown zero", -0.0004, "0.000", "0.000"},
+    {"half away from zero, negative", -2.5, "0", "-3"},
+    {"whole-number pattern", 2.5, "#0", "3"},
+    {"two decimals", 5.0, "##0.00", "5.00"},
+    {"four decimals", 0.12345, "#0.0000", "0.1235"},
+    {"no grouping", 1234567.891, "####0.00", "1234567.89"},
+    {"not a number shows zero", std::nan(""), "0.00", "0.00"},
+};
+
+struct IntCase {
+  const char* name;
+  double value;
+  int expected;
+};
+
+const IntCase kIntCases[] = {
+    {"half to the even below", 2.5, 2},  {"half to the even above", 1.5, 2},
+    {"negative half to even", -2.5, -2}, {"ordinary rounding", 2.6, 3},
+    {"clamped above", 40000.0, 32767},   {"clamped below", -40000.0, -32768},
+    {"not a number", std::nan(""), 0},
+};
+
+void CheckAll() {
+  for (const auto& c : kReadCases)
+    EXPECT_DOUBLE_EQ(plat::leading_number(c.text), c.value) << c.name;
+  for (const auto& c : kFormatCases)
+    EXPECT_EQ(plat::format_number(c.value, c.pattern), c.text) << c.name;
+  for (const auto& c : kIntCases)
+    EXPECT_EQ(plat::to_int16(c.value), c.expected) << c.name;
+}
+
+TEST(InputNumbers, ReadFormatAndIntegerCases) {
+  CheckAll();
+}
+
+TEST(InputNumbers, SameUnderADecimalCommaLocale) {
+  qlv_test::ScopedLocale locale("de_DE.UTF-8");
+  if (!locale.ok())
+    GTEST_SKIP() << "de_DE.UTF-8 not installed";
+  CheckAll();
+}
+
+TEST(InputNumbers, WholeTextReadsAsNumber) {
+  struct {
+    const char* text;
+    bool number;
+  } cases[] = {
+      {" 1.5 ", true}, {"-2e3", true}, {".5", true},     {"1.5m", false}, {"", false},
+      {"  ", false},   {"1 5", false}, {"1e400", false}, {"+", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(plat::reads_as_number(c.text), c.number) << "\"" << c.text << "\"";
+}
+
+TEST(InputNumbers, ShownTextReadsBackToTheRoundedValue) {
+  // Showing and leaving a box rounds a value to its decimals: 0.1234 becomes 0.123.
+  EXPECT_DOUBLE_EQ(plat::leading_number(plat::format_number(0.1234, "0.000")), 0.123);
+  EXPECT_EQ(plat::leading_int16("  7.5 t"), 8);
+}
+
+} // namespace

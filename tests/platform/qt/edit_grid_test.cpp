@@ -1,0 +1,96 @@
+// The grid widget over its cell logic: what only a window shows (the editor, keys, the hint).
+#include "platform/qt/edit_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "tests/main/shell/qt_app.h"
+
+namespace {
+
+struct EditGridTest : ::testing::Test {
+  void SetUp() override {
+    g.SetRedrawEnabled(false);
+    g.SetRowCount(3);
+    g.SetColCount(3);
+    g.RowText(0, "No.\t値\t種別");
+    g.SetColFormat(1, "0.00");
+    g.SetColCellKind(2, 1);
+    g.SetColListItems(2, "あり|なし");
+    g.LockColumnWhen(1, 2, "なし");
+    g.SetColHint(1, "値を入力");
+    g.SetShowHints(true);
+    g.SetHintPanel([this](const std::string& s) { hint = s; });
+    g.ContentChanged = [this] { ++changes; };
+    g.SetRedrawEnabled(true);
+    g.resize(300, 200);
+    g.show();
+  }
+  void Key(int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&g, &press);
+  }
+  QWidget* Editor() { return g.viewport()->findChild<QWidget*>(); }
+
+  QApplication& app = qlv_test::qt_app(); // before any widget
+  plat::EditGrid g;
+  std::string hint;
+  int changes = 0;
+};
+
+TEST_F(EditGridTest, TypedTextReachesTheCellOnlyAfterCommitEdit) {
+  g.setCurrentCell(1, 1);
+  g.setFocus();
+  g.editItem(g.item(1, 1));
+  auto* line = g.viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(line, nullptr);
+  line->setText("5");
+  EXPECT_EQ(g.CellText(1, 1), "");
+  g.CommitEdit();
+  EXPECT_EQ(g.CellText(1, 1), "5.00");
+  EXPECT_EQ(g.item(1, 1)->text(), "5.00");
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(EditGridTest, LockedCellsAndHeadingsOpenNoEditor) {
+  g.SetCellText(1, 2, "なし");
+  g.editItem(g.item(1, 1));
+  EXPECT_FALSE(g.Editing());
+  g.editItem(g.item(0, 1));
+  EXPECT_FALSE(g.Editing());
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(EditGridTest, TheListEditorOffersExactlyItsItems) {
+  g.editItem(g.item(2, 2));
+  auto* box = g.viewport()->findChild<QComboBox*>();
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->count(), 2);
+  EXPECT_EQ(box->itemText(0), "あり");
+  EXPECT_EQ(box->itemText(1), "なし");
+  EXPECT_FALSE(box->isEditable());
+  box->setCurrentIndex(1);
+  g.CommitEdit();
+  EXPECT_EQ(g.CellText(2, 2), "なし");
+}
+
+TEST_F(EditGridTest, TheColumnHintReachesThePanelWhenACellIsCurrent) {
+  g.setCurrentCell(2, 2);
+  EXPECT_EQ(hint, "");
+  g.setCurrentCell(2, 1);
+  EXPECT_EQ(hint, "値を入力");
+}
+
+TEST_F(EditGridTest, DeleteKeyEmptiesTheSelectionAndTellsTheChange) {
+  g.SetCellText(1, 1, "1.00");
+  g.setCurrentCell(1, 1);
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(g.CellText(1, 1), "");
+  EXPECT_EQ(changes, 1);
+}
+
+} // namespace
