@@ -151,6 +151,10 @@ void calc_shape_extent(int b, blk_draw_state& s) {
   list_extent(dx, dy, s.danmen_xmin, s.danmen_xmax, s.danmen_ymin, s.danmen_ymax);
   list_extent(s.s_x, s.s_y, s.sokumen_xmin, s.sokumen_xmax, s.sokumen_ymin, s.sokumen_ymax);
   list_extent(s.h_x, s.h_y, s.heimen_xmin, s.heimen_xmax, s.heimen_ymin, s.heimen_ymax);
+  view_sizes(s);
+}
+
+void view_sizes(blk_draw_state& s) {
   s.danmen_w = require_finite(s.danmen_xmax - s.danmen_xmin, "断面図の幅");
   s.danmen_h = require_finite(s.danmen_ymax - s.danmen_ymin, "断面図の高さ");
   s.sokumen_w = require_finite(s.sokumen_xmax - s.sokumen_xmin, "側面図の幅");

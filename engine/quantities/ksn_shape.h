@@ -54,6 +54,8 @@ void calc_ksn_shape(int b, blk_draw_state& s);
 // Smallest and largest coordinates of a point list (9999.9 and -9999.9 when it is empty).
 void list_extent(const std::vector<double>& xs, const std::vector<double>& ys, double& xmin,
                  double& xmax, double& ymin, double& ymax);
+// Widths and heights of the three views from their extents.
+void view_sizes(blk_draw_state& s);
 // Extents and sizes of the three views of block b (the section over its outline points only).
 void calc_shape_extent(int b, blk_draw_state& s);
 

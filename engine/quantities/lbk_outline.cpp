@@ -29,6 +29,16 @@ blk_draw_state plan_on_side_minima(const blk_draw_state& s) {
   return m;
 }
 
+// Walks the segments into a sink of the given record form, the plan placed with the side view's
+// minima.
+template <class Sink>
+void write_with(int b, const blk_draw_state& s, plat::LineWriter& file,
+                void (*walk)(int, const blk_draw_state&, OutlineSink&)) {
+  const blk_draw_state m = plan_on_side_minima(s);
+  Sink sink(m, file);
+  walk(b, m, sink);
+}
+
 void rectangle(const Segs& seg) {
   seg.chain(0, 3);
   seg(3, 0);
@@ -117,27 +127,19 @@ void walk_lbk3_outline(int b, const blk_draw_state& s, OutlineSink& sink) {
 }
 
 void draw_lbk_outline_pzk(int b, const blk_draw_state& s, plat::LineWriter& file) {
-  const blk_draw_state m = plan_on_side_minima(s);
-  PzkOutline sink(m, file);
-  walk_lbk_outline(b, m, sink);
+  write_with<PzkOutline>(b, s, file, walk_lbk_outline);
 }
 
 void draw_lbk3_outline_pzk(int b, const blk_draw_state& s, plat::LineWriter& file) {
-  const blk_draw_state m = plan_on_side_minima(s);
-  PzkOutline sink(m, file);
-  walk_lbk3_outline(b, m, sink);
+  write_with<PzkOutline>(b, s, file, walk_lbk3_outline);
 }
 
 void draw_lbk_outline_plt(int b, const blk_draw_state& s, plat::LineWriter& file) {
-  const blk_draw_state m = plan_on_side_minima(s);
-  PltOutline sink(m, file);
-  walk_lbk_outline(b, m, sink);
+  write_with<PltOutline>(b, s, file, walk_lbk_outline);
 }
 
 void draw_lbk3_outline_plt(int b, const blk_draw_state& s, plat::LineWriter& file) {
-  const blk_draw_state m = plan_on_side_minima(s);
-  PltOutline sink(m, file);
-  walk_lbk3_outline(b, m, sink);
+  write_with<PltOutline>(b, s, file, walk_lbk3_outline);
 }
 
 } // namespace eng

@@ -35,6 +35,16 @@ double run_to(const double (&gap)[8], int i, double sh) {
   return gap[i] - sh - (i >= 1 ? sh : 0.0);
 }
 
+// The side view's rectangle and the slab top's start, the first five points of every shape.
+void side_frame(Pts& sv, int cnt, double B, double H, double Tt) {
+  sv.reset(cnt);
+  sv.add(0, 0);
+  sv.add(0, H);
+  sv.add(B, H);
+  sv.add(B, 0);
+  sv.add(0, Tt);
+}
+
 } // namespace
 
 int lbk_drawn_fuheki_cnt(const blk_rec& r) {
@@ -78,12 +88,7 @@ void calc_lbk_shape(int b, blk_draw_state& s) {
   d.add(La + L, Tt + Sh);
 
   Pts sv{s.s_x, s.s_y};
-  sv.reset(8 * n + 8);
-  sv.add(0, 0);
-  sv.add(0, H);
-  sv.add(B, H);
-  sv.add(B, 0);
-  sv.add(0, Tt);
+  side_frame(sv, 8 * n + 8, B, H, Tt);
   for (int i = 0; i < n; ++i) {
     sv.add(sv.lx() + run_to(gap, i, Sh), Tt);
     sv.add(sv.lx() + Sh, Tt + Sh);
@@ -147,12 +152,7 @@ void calc_lbk3_shape(int b, blk_draw_state& s) {
   const double x2 = s.d_x[2], x3 = s.d_x[3], x4 = s.d_x[4], y3 = s.d_y[3], y4 = s.d_y[4];
 
   Pts sv{s.s_x, s.s_y};
-  sv.reset(8 * n + 10);
-  sv.add(0, 0);
-  sv.add(0, H);
-  sv.add(B, H);
-  sv.add(B, 0);
-  sv.add(0, Tt);
+  side_frame(sv, 8 * n + 10, B, H, Tt);
   for (int i = 0; i < n; ++i) {
     const int k = 8 * i + 5;
     sv.add(sv.lx() + run_to(gap, i, Sh), Tt);
@@ -204,12 +204,7 @@ void calc_lbk_extent(blk_draw_state& s) {
   list_extent(s.d_x, s.d_y, s.danmen_xmin, s.danmen_xmax, s.danmen_ymin, s.danmen_ymax);
   list_extent(s.s_x, s.s_y, s.sokumen_xmin, s.sokumen_xmax, s.sokumen_ymin, s.sokumen_ymax);
   list_extent(s.h_x, s.h_y, s.heimen_xmin, s.heimen_xmax, s.heimen_ymin, s.heimen_ymax);
-  s.danmen_w = require_finite(s.danmen_xmax - s.danmen_xmin, "断面図の幅");
-  s.danmen_h = require_finite(s.danmen_ymax - s.danmen_ymin, "断面図の高さ");
-  s.sokumen_w = require_finite(s.sokumen_xmax - s.sokumen_xmin, "側面図の幅");
-  s.sokumen_h = require_finite(s.sokumen_ymax - s.sokumen_ymin, "側面図の高さ");
-  s.heimen_w = require_finite(s.heimen_xmax - s.heimen_xmin, "平面図の幅");
-  s.heimen_h = require_finite(s.heimen_ymax - s.heimen_ymin, "平面図の高さ");
+  view_sizes(s);
 }
 
 bool layout_lbk_sheet(blk_draw_state& s) {
