@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,31 @@ TEST_F(LbkDrawingTest, InclinedFrontWall) {
   const auto& z = seg.by_view[0][5];
   EXPECT_EQ(z.x1, z.x2);
   EXPECT_EQ(z.y1, z.y2);
+
+  // Marks normal to the face from the middle of points 1 and 2, (0.4, 3.0), at the angle of the
+  // inclined part: atan2(Lz 0.5, H - Hv = 5.0 - 1.0); the upper row Lz, 1.3 - 0.8, 1.5 - 1.3 and,
+  // without deduction, 4.0 - 1.5 in one.
+  eng::calc_lbk_extent(s_);
+  ASSERT_TRUE(eng::layout_lbk_sheet(s_));
+  plat::LineWriter fig;
+  eng::draw_lbk3_dims_pzk(0, s_, fig);
+  const std::string b = fig.bytes();
+  const double phi = std::atan2(0.5, 5.0 - 1.0), sc = s_.fig_scale;
+  auto fx = [&](double x) { return s_.danmen_x0 + static_cast<int>(x * sc); };
+  auto fy = [&](double y) { return s_.danmen_y0 - static_cast<int>(y * sc); };
+  char arrow[64];
+  std::snprintf(arrow, sizeof arrow, "Y %4d %4d %4d %4d 35 20 2", fx(0.4), fy(3.0),
+                fx(0.4 + 0.4 * std::cos(phi)), fy(3.0 - 0.4 * std::sin(phi)));
+  EXPECT_NE(b.find(arrow), std::string::npos) << arrow;
+  EXPECT_NE(b.find("   0 2\r\n0.500\r\n"), std::string::npos);
+  const std::string angle = std::to_string(360 - static_cast<int>(phi * 180 / M_PI));
+  EXPECT_NE(b.find(" " + angle + " 2\r\n0.40\r\n"), std::string::npos) << angle;
+  std::size_t at = 0;
+  for (const char* t : {"0.500", "0.500", "0.200", "2.500", "0.500", "0.200", "4.000"}) {
+    at = b.find(std::string("\r\n") + t + "\r\n", at);
+    ASSERT_NE(at, std::string::npos) << t;
+    ++at;
+  }
 }
 
 // Segment counts per view: section 14-point outline plus haunch lines; the side view's slab-top
