@@ -44,6 +44,18 @@ void rectangle(const Segs& seg) {
   seg(3, 0);
 }
 
+// The plan's rectangle, front face, the wall's back with the counterforts and their haunch edges
+// from the heel, alike in every shape.
+void plan_front_and_counterforts(const Segs& h, int n) {
+  rectangle(h);
+  h(4, 5);
+  h.chain(6, 6 * n + 7);
+  for (int i = 0; i < n; ++i) {
+    h(6 * n + 8 + 2 * i, 6 * i + 7);
+    h(6 * n + 9 + 2 * i, 6 * i + 12);
+  }
+}
+
 } // namespace
 
 void walk_lbk_outline(int b, const blk_draw_state& s, OutlineSink& sink) {
@@ -70,13 +82,7 @@ void walk_lbk_outline(int b, const blk_draw_state& s, OutlineSink& sink) {
   sv(8 * n + 7, 6 * n + 3);
 
   const Segs h{s.h_x, s.h_y, BlkView::plan, sink};
-  rectangle(h);
-  h(4, 5);
-  h.chain(6, 6 * n + 7);
-  for (int i = 0; i < n; ++i) {
-    h(6 * n + 8 + 2 * i, 6 * i + 7);
-    h(6 * n + 9 + 2 * i, 6 * i + 12);
-  }
+  plan_front_and_counterforts(h, n);
   h(8 * n + 8, 8);
   for (int i = 0; i + 1 < n; ++i)
     h(6 * i + 11, 6 * i + 14);
@@ -117,13 +123,7 @@ void walk_lbk3_outline(int b, const blk_draw_state& s, OutlineSink& sink) {
     sv(8 * i + 11, 8 * i + 14);
 
   const Segs h{s.h_x, s.h_y, BlkView::plan, sink};
-  rectangle(h);
-  h(4, 5);
-  h.chain(6, 6 * n + 7);
-  for (int i = 0; i < n; ++i) {
-    h(6 * n + 8 + 2 * i, 6 * i + 7);
-    h(6 * n + 9 + 2 * i, 6 * i + 12);
-  }
+  plan_front_and_counterforts(h, n);
 }
 
 void draw_lbk_outline_pzk(int b, const blk_draw_state& s, plat::LineWriter& file) {
