@@ -110,14 +110,16 @@ TEST_F(CaissonReports, CheckListHasAPagePerGeneratedTemplate) {
 
 TEST_F(CaissonReports, FiguresAreDrawnOrFramed) {
   viewdyl2::FigureLibrary figs(folder());
-  for (const char* file : {"01SKJKN.PDT", "25KEKA.PDT"}) {
+  // The input conditions: four condition figures and the caisson's shape figure.
+  const std::pair<const char*, int> expected[] = {{"01SKJKN.PDT", 5}, {"25KEKA.PDT", 4}};
+  for (const auto& [file, count] : expected) {
     SCOPED_TRACE(file);
     const auto layout = layout_of(file, figs);
     const auto items = figures_of(layout);
     int drawn = 0;
     for (const auto* it : items)
       drawn += it->kind == PageItem::Figure;
-    EXPECT_EQ(drawn, 4);
+    EXPECT_EQ(drawn, count);
   }
   // "BDV00.PZK" named by the self-weight report without its figure set beside it.
   qlv_test::TempDir alone;
