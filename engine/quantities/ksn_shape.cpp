@@ -47,8 +47,10 @@ double chamber_start(const double* cells, int i, double wall, double part) {
   return x;
 }
 
-void extent(const std::vector<double>& xs, const std::vector<double>& ys, double& xmin,
-            double& xmax, double& ymin, double& ymax) {
+} // namespace
+
+void list_extent(const std::vector<double>& xs, const std::vector<double>& ys, double& xmin,
+                 double& xmax, double& ymin, double& ymax) {
   xmin = ymin = 9999.9;
   xmax = ymax = -9999.9;
   for (std::size_t k = 0; k < xs.size(); ++k) {
@@ -58,8 +60,6 @@ void extent(const std::vector<double>& xs, const std::vector<double>& ys, double
     ymax = std::max(ymax, ys[k]);
   }
 }
-
-} // namespace
 
 void calc_ksn_shape(int b, blk_draw_state& s) {
   const blk_rec& r = g.blk_tbl[b];
@@ -148,9 +148,13 @@ void calc_shape_extent(int b, blk_draw_state& s) {
   dy.reserve(n);
   for (int k = 0; k < n; ++k)
     add(dx, dy, r.ksn_vtx_x[k], r.ksn_vtx_y[k]);
-  extent(dx, dy, s.danmen_xmin, s.danmen_xmax, s.danmen_ymin, s.danmen_ymax);
-  extent(s.s_x, s.s_y, s.sokumen_xmin, s.sokumen_xmax, s.sokumen_ymin, s.sokumen_ymax);
-  extent(s.h_x, s.h_y, s.heimen_xmin, s.heimen_xmax, s.heimen_ymin, s.heimen_ymax);
+  list_extent(dx, dy, s.danmen_xmin, s.danmen_xmax, s.danmen_ymin, s.danmen_ymax);
+  list_extent(s.s_x, s.s_y, s.sokumen_xmin, s.sokumen_xmax, s.sokumen_ymin, s.sokumen_ymax);
+  list_extent(s.h_x, s.h_y, s.heimen_xmin, s.heimen_xmax, s.heimen_ymin, s.heimen_ymax);
+  view_sizes(s);
+}
+
+void view_sizes(blk_draw_state& s) {
   s.danmen_w = require_finite(s.danmen_xmax - s.danmen_xmin, "断面図の幅");
   s.danmen_h = require_finite(s.danmen_ymax - s.danmen_ymin, "断面図の高さ");
   s.sokumen_w = require_finite(s.sokumen_xmax - s.sokumen_xmin, "側面図の幅");

@@ -13,7 +13,8 @@ namespace eng {
 enum class BlkView { section, side, plan };
 
 // The state of the block being drawn, one value per block: dimension pitch, scale, view origins
-// (left and lower edge), extents and the point lists of the side view (s_) and the plan (h_).
+// (left and lower edge), extents and the point lists of the section (d_, L-shaped blocks only),
+// the side view (s_) and the plan (h_).
 struct blk_draw_state {
   int fig_dim_pitch = 50;
   double fig_scale = 0.0;
@@ -22,8 +23,9 @@ struct blk_draw_state {
   double sokumen_xmin = 0, sokumen_xmax = 0, sokumen_ymin = 0, sokumen_ymax = 0;
   double heimen_xmin = 0, heimen_xmax = 0, heimen_ymin = 0, heimen_ymax = 0;
   double danmen_w = 0, danmen_h = 0, sokumen_w = 0, sokumen_h = 0, heimen_w = 0, heimen_h = 0;
-  std::vector<double> s_x, s_y, h_x, h_y;
+  std::vector<double> d_x, d_y, s_x, s_y, h_x, h_y;
 
+  int d_cnt() const { return static_cast<int>(d_x.size()); }
   int s_cnt() const { return static_cast<int>(s_x.size()); }
   int h_cnt() const { return static_cast<int>(h_x.size()); }
   // Smallest coordinates of a view, the origin its points are drawn from.
@@ -49,6 +51,11 @@ inline bool flat_footing(int ft) {
 
 // Fills the side-view and plan point lists of block b.
 void calc_ksn_shape(int b, blk_draw_state& s);
+// Smallest and largest coordinates of a point list (9999.9 and -9999.9 when it is empty).
+void list_extent(const std::vector<double>& xs, const std::vector<double>& ys, double& xmin,
+                 double& xmax, double& ymin, double& ymax);
+// Widths and heights of the three views from their extents.
+void view_sizes(blk_draw_state& s);
 // Extents and sizes of the three views of block b (the section over its outline points only).
 void calc_shape_extent(int b, blk_draw_state& s);
 

@@ -12,29 +12,30 @@
 #include "platform/numtext.h"
 
 namespace eng {
+
+void PzkOutline::group(std::string_view name) {
+  pzk_comment(w_, plat::sj(name));
+}
+
+void PzkOutline::line(BlkView v, double x1, double y1, double x2, double y2, int kind) {
+  pzk_line(w_, fx(v, x1), fy(v, y1), fx(v, x2), fy(v, y2), kind, kPenThin);
+}
+
+int PzkOutline::fx(BlkView v, double x) const {
+  const int x0 = v == BlkView::section ? s_.danmen_x0
+                 : v == BlkView::side  ? s_.sokumen_x0
+                                       : s_.heimen_x0;
+  return x0 + fig_trunc((x - s_.xmin(v)) * s_.fig_scale);
+}
+
+int PzkOutline::fy(BlkView v, double y) const {
+  const int y0 = v == BlkView::section ? s_.danmen_y0
+                 : v == BlkView::side  ? s_.sokumen_y0
+                                       : s_.heimen_y0;
+  return y0 - fig_trunc((y - s_.ymin(v)) * s_.fig_scale);
+}
+
 namespace {
-
-// Writes each outline line in figure units: x0 + trunc((x - xmin) scale), y0 - trunc(...).
-class PzkOutline : public OutlineSink {
-public:
-  PzkOutline(const blk_draw_state& s, plat::LineWriter& w) : s_(s), w_(w) {}
-  void group(std::string_view name) override { pzk_comment(w_, plat::sj(name)); }
-  void line(BlkView v, double x1, double y1, double x2, double y2, int kind) override {
-    pzk_line(w_, fx(v, x1), fy(v, y1), fx(v, x2), fy(v, y2), kind, kPenThin);
-  }
-
-private:
-  int x0(BlkView v) const {
-    return v == BlkView::section ? s_.danmen_x0 : v == BlkView::side ? s_.sokumen_x0 : s_.heimen_x0;
-  }
-  int y0(BlkView v) const {
-    return v == BlkView::section ? s_.danmen_y0 : v == BlkView::side ? s_.sokumen_y0 : s_.heimen_y0;
-  }
-  int fx(BlkView v, double x) const { return x0(v) + fig_trunc((x - s_.xmin(v)) * s_.fig_scale); }
-  int fy(BlkView v, double y) const { return y0(v) - fig_trunc((y - s_.ymin(v)) * s_.fig_scale); }
-  const blk_draw_state& s_;
-  plat::LineWriter& w_;
-};
 
 int units(const blk_draw_state& s, double metres) {
   return fig_trunc(require_finite(metres, "寸法") * s.fig_scale);
@@ -68,10 +69,12 @@ Place place_measure(const blk_draw_state& s, const std::vector<double>& S, int r
   return Place::centred;
 }
 
-// The chain writer of both directions: dir 1 along x, -1 up the sheet.
+// The chain writer of both directions: along x, or up the sheet. `tick` is the half length of the
+// ticks between spans; `arrows` puts arrowheads at both ends of spans of 100 units or more.
 void draw_dim_chain(const blk_draw_state& s, bool vertical, int line, int start,
-                    const std::vector<double>& S, int d, plat::LineWriter& w) {
-  const int p = s.fig_dim_pitch, tick = pitch_part(s, 0.2);
+                    const std::vector<double>& S, int d, int tick, bool arrows,
+                    plat::LineWriter& w) {
+  const int p = s.fig_dim_pitch;
   const int n = static_cast<int>(S.size());
   const int sign = vertical ? -1 : 1;
   int prev = start, side = 1;
@@ -87,6 +90,18 @@ void draw_dim_chain(const blk_draw_state& s, bool vertical, int line, int start,
         pzk_line(w, line - tick, end, line + tick, end, kLineSolid, kPenThin);
       else
         pzk_line(w, end, line - tick, end, line + tick, kLineSolid, kPenThin);
+    }
+    if (arrows && len >= 100) {
+      const int from = end - sign * len;
+      for (int at : {from, end}) {
+        const int back = at == from ? sign * 35 : -sign * 35;
+        for (int off : {-10, 10}) {
+          if (vertical)
+            lbk_arrow(w, line, at, line + off, at + back, kPenThin);
+          else
+            lbk_arrow(w, at, line, at + back, line + off, kPenThin);
+        }
+      }
     }
     const std::string text = plat::fmt("%1.3f", S[r]);
     const int tw = static_cast<int>(text.size()) * p / 2;
@@ -173,12 +188,26 @@ void draw_ksn_outline_pzk(int b, const blk_draw_state& s, plat::LineWriter& file
 
 void draw_dim_h_pzk(const blk_draw_state& s, int x0, int y, const std::vector<double>& spans, int d,
                     plat::LineWriter& file) {
-  draw_dim_chain(s, false, y, x0, spans, d, file);
+  draw_dim_chain(s, false, y, x0, spans, d, pitch_part(s, 0.2), false, file);
 }
 
 void draw_dim_v_pzk(const blk_draw_state& s, int x, int y0, const std::vector<double>& spans, int d,
                     plat::LineWriter& file) {
-  draw_dim_chain(s, true, x, y0, spans, d, file);
+  draw_dim_chain(s, true, x, y0, spans, d, pitch_part(s, 0.2), false, file);
+}
+
+void draw_lbk_dim_h_pzk(const blk_draw_state& s, int x0, int y, const std::vector<double>& kan,
+                        int d, plat::LineWriter& file) {
+  draw_dim_chain(s, false, y, x0, kan, d, pitch_part(s, 0.3), true, file);
+}
+
+void draw_lbk_dim_v_pzk(const blk_draw_state& s, int x, int y0, const std::vector<double>& kan,
+                        int d, plat::LineWriter& file) {
+  draw_dim_chain(s, true, x, y0, kan, d, pitch_part(s, 0.2), true, file);
+}
+
+void lbk_arrow(plat::LineWriter& w, int x1, int y1, int x2, int y2, int pen) {
+  w.raw(plat::fmt("Y %4d %4d %4d %4d 35 20 %d", x1, y1, x2, y2, pen));
 }
 
 void draw_ksn_dims_pzk(int b, const blk_draw_state& s, plat::LineWriter& w) {

@@ -9,6 +9,9 @@
 #include "engine/core/figure_primitives.h"
 #include "engine/core/report_file.h"
 #include "engine/quantities/ksn_views.h"
+#include "engine/quantities/lbk_outline.h"
+#include "engine/quantities/lbk_shape.h"
+#include "engine/quantities/lbk_views.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
@@ -16,7 +19,6 @@ namespace eng {
 namespace {
 
 constexpr const char* kOpenError = "帳票-ブロック形状図  PZAFile OPEN不可";
-constexpr const char* kLbkNotBuilt = "L型ブロックの形状図・寸法図";
 
 void frame_and_title(plat::LineWriter& w, const std::string& name) {
   pzk_line(w, 100, 100, 4000, 100, kLineSolid, kPenBlock);
@@ -69,7 +71,18 @@ int write_skjkns_pza(blk_fig_names& names) {
     set.begin_figure(name, kFigKindReport, 65);
     frame_and_title(w, r.kind == 5 ? field_text(r.lbk_name) : field_text(r.ksn_name));
     if (r.kind == 5) {
-      note_not_computed(kLbkNotBuilt);
+      blk_draw_state s;
+      calc_lbk_any_shape(i, s);
+      calc_lbk_extent(s);
+      if (layout_lbk_sheet(s)) {
+        if (r.lbk_shape == 3) {
+          draw_lbk3_outline_pzk(i, s, w);
+          draw_lbk3_dims_pzk(i, s, w);
+        } else {
+          draw_lbk_outline_pzk(i, s, w);
+          draw_lbk_dims_pzk(i, s, w);
+        }
+      }
     } else {
       blk_draw_state s;
       calc_ksn_shape(i, s);

@@ -8,6 +8,8 @@
 #include "engine/core/data_path.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/figure_primitives.h"
+#include "engine/quantities/lbk_outline.h"
+#include "engine/quantities/lbk_shape.h"
 #include "engine/quantities/write_skjkns_pza.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
@@ -15,39 +17,36 @@
 #include "platform/run_child.h"
 
 namespace eng {
+
+void PltOutline::group(std::string_view name) {
+  w_.raw("#" + plat::sj(name));
+}
+
+void PltOutline::line(BlkView v, double x1, double y1, double x2, double y2, int /*kind*/) {
+  w_.raw(plat::fmt("DL%d,%d,%d,%d,%d,%f,%f,%f,%f", 0, 1, -1, -1, -1, fx(v, x1), fy(v, y1),
+                   fx(v, x2), fy(v, y2)));
+}
+
+double PltOutline::fx(BlkView v, double x) const {
+  const int x0 = v == BlkView::section ? s_.danmen_x0
+                 : v == BlkView::side  ? s_.sokumen_x0
+                                       : s_.heimen_x0;
+  return require_finite(x0 + (x - s_.xmin(v)) * s_.fig_scale, "寸法図の座標");
+}
+
+double PltOutline::fy(BlkView v, double y) const {
+  const int y0 = v == BlkView::section ? s_.danmen_y0
+                 : v == BlkView::side  ? s_.sokumen_y0
+                                       : s_.heimen_y0;
+  return require_finite(y0 + (y - s_.ymin(v)) * s_.fig_scale, "寸法図の座標");
+}
+
 namespace {
 
 constexpr const char* kPltName = "寸法図.PLT";
 constexpr const char* kTmpName = "DXF_CONV.TMP";
 constexpr const char* kConverter = "PLTDXF";
 constexpr const char* kNotMade = "寸法図DXFを作成できませんでした。[%s]";
-
-// Writes each outline line as a "DL" record at X = x0 + (x - xmin) 10, Y = y0 + (y - ymin) 10.
-class PltOutline : public OutlineSink {
-public:
-  PltOutline(const blk_draw_state& s, plat::LineWriter& w) : s_(s), w_(w) {}
-  void group(std::string_view name) override { w_.raw("#" + plat::sj(name)); }
-  void line(BlkView v, double x1, double y1, double x2, double y2, int /*kind*/) override {
-    w_.raw(plat::fmt("DL%d,%d,%d,%d,%d,%f,%f,%f,%f", 0, 1, -1, -1, -1, fx(v, x1), fy(v, y1),
-                     fx(v, x2), fy(v, y2)));
-  }
-
-private:
-  double fx(BlkView v, double x) const {
-    const int x0 = v == BlkView::section ? s_.danmen_x0
-                   : v == BlkView::side  ? s_.sokumen_x0
-                                         : s_.heimen_x0;
-    return require_finite(x0 + (x - s_.xmin(v)) * s_.fig_scale, "寸法図の座標");
-  }
-  double fy(BlkView v, double y) const {
-    const int y0 = v == BlkView::section ? s_.danmen_y0
-                   : v == BlkView::side  ? s_.sokumen_y0
-                                         : s_.heimen_y0;
-    return require_finite(y0 + (y - s_.ymin(v)) * s_.fig_scale, "寸法図の座標");
-  }
-  const blk_draw_state& s_;
-  plat::LineWriter& w_;
-};
 
 void not_made(const std::string& dxf) {
   message_box(plat::fmt(kNotMade, dxf.c_str()), "Warning");
@@ -68,8 +67,16 @@ std::string conv_params(const std::string& dxf) {
 plat::LineWriter block_drawing(int b) {
   plat::LineWriter w;
   write_plt_header(w);
-  if (g.blk_tbl[b].kind != 5) {
-    blk_draw_state s;
+  blk_draw_state s;
+  if (g.blk_tbl[b].kind == 5) {
+    calc_lbk_any_shape(b, s);
+    calc_lbk_extent(s);
+    layout_plt_sheet(s);
+    if (g.blk_tbl[b].lbk_shape == 3)
+      draw_lbk3_outline_plt(b, s, w);
+    else
+      draw_lbk_outline_plt(b, s, w);
+  } else {
     calc_ksn_shape(b, s);
     calc_shape_extent(b, s);
     layout_plt_sheet(s);

@@ -7,6 +7,21 @@
 
 namespace eng {
 
+// Writes each outline line as a "DL" record at X = x0 + (x - xmin) s, Y = y0 + (y - ymin) s, and
+// each group name as a "#" line.
+class PltOutline : public OutlineSink {
+public:
+  PltOutline(const blk_draw_state& s, plat::LineWriter& w) : s_(s), w_(w) {}
+  void group(std::string_view name) override;
+  void line(BlkView v, double x1, double y1, double x2, double y2, int kind) override;
+
+private:
+  double fx(BlkView v, double x) const;
+  double fy(BlkView v, double y) const;
+  const blk_draw_state& s_;
+  plat::LineWriter& w_;
+};
+
 // The title "ブロック形状図", the fixed header and the engine's one layer.
 void write_plt_header(plat::LineWriter& file);
 // Placement of the three views on the 1:100 sheet (millimetres, y upward).

@@ -143,16 +143,32 @@ TEST_F(Pltdxf, FailuresExitOneAndKeepTheOlderDrawing) {
   EXPECT_EQ(run(), 1) << "no parameter file";
 }
 
-// The caisson sample's drawing as the engine run left it beside the data set.
-TEST_F(Pltdxf, CaissonSampleDrawing) {
-  const fs::path dxf =
-      fs::path(QLV_GOLDEN_DIR) / "caisson" / "data" / "ケーソン岸壁-10m-寸法図1.DXF";
-  ASSERT_TRUE(fs::exists(dxf));
-  auto facts = read_back(dxf);
-  if (!facts)
-    GTEST_SKIP() << "/usr/bin/python3 with ezdxf is not installed";
-  EXPECT_EQ(*facts, (Lines{"types LINE=170", "layers used ブロック形状 (in table)",
-                           "box 10 10 320 305", "ext 10 10 320 305"}));
+// The sample drawings as the engine run left them beside the data set: the caisson's, and the
+// L-shaped block's 15 + 24 + 26 outline lines over its section (10..51 x 70..120), side view
+// (71..111) and plan (10..51 x 10..50) on the 1:100 sheet.
+TEST_F(Pltdxf, SampleDrawings) {
+  struct Case {
+    const char* sample;
+    const char* file;
+    Lines facts;
+  } cases[] = {
+      {"caisson",
+       "ケーソン岸壁-10m-寸法図1.DXF",
+       {"types LINE=170", "layers used ブロック形状 (in table)", "box 10 10 320 305",
+        "ext 10 10 320 305"}},
+      {"l_block",
+       "L型ブロック岸壁-寸法図1.DXF",
+       {"types LINE=65", "layers used ブロック形状 (in table)", "box 10 10 111 120",
+        "ext 10 10 111 120"}},
+  };
+  for (const Case& c : cases) {
+    const fs::path dxf = fs::path(QLV_GOLDEN_DIR) / c.sample / "data" / c.file;
+    ASSERT_TRUE(fs::exists(dxf)) << c.sample;
+    auto facts = read_back(dxf);
+    if (!facts)
+      GTEST_SKIP() << "/usr/bin/python3 with ezdxf is not installed";
+    EXPECT_EQ(*facts, c.facts) << c.sample;
+  }
 }
 
 } // namespace
