@@ -30,6 +30,11 @@ MainShell::MainShell(std::filesystem::path work_dir, ShellPorts ports_in)
   prj_->WorkDir = work_dir_.string();
 }
 
+void MainShell::SetPage(int k, InputPage* page) {
+  if (k >= 0 && k < static_cast<int>(pages.size()))
+    pages[k] = page ? page : &no_page;
+}
+
 StartDecision MainShell::Main(plat::InstanceLock& lock) {
   if (!lock.TryLock()) {
     ports.msg.Show(kSecondCopyText, kSecondCopyCaption, MsgIcon::Error);

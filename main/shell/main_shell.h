@@ -82,6 +82,8 @@ public:
   // The input pages and the canvas editors; until their controls exist they do nothing.
   std::array<InputPage*, 8> pages;
   CanvasEditors* editors;
+  // Registers the page object of page k (0..7); nullptr puts back the page that does nothing.
+  void SetPage(int k, InputPage* page);
 
 private:
   std::filesystem::path work_dir_;

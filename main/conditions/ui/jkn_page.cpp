@@ -215,9 +215,9 @@ QWidget* JknPageWidget::BuildTab1(bool show_digits) {
   low->addLayout(lv19);
   grid->addWidget(Frame("波圧作用下端高", low), 6, 2);
   // fra_gm1(15): only with the seismic-trial marker; its buttons exist for load and store.
-  auto* digits = Frame("設計震度桁数", row({opt(25, "2桁"), opt(26, "3桁")}));
-  digits->setVisible(show_digits);
-  grid->addWidget(digits, 7, 0);
+  digits_ = Frame("設計震度桁数", row({opt(25, "2桁"), opt(26, "3桁")}));
+  ShowDigits(show_digits);
+  grid->addWidget(digits_, 7, 0);
   grid->addWidget(Frame("転倒照査方法(道路,河川基準)",
                         column({opt(27, "偏心量ｅ"), opt(28, "合力作用位置d (もたれ式)")})),
                   7, 1);
@@ -242,6 +242,11 @@ QWidget* JknPageWidget::BuildTab2() {
   l->addWidget(Frame("上載荷重", frame));
   l->addStretch();
   return page;
+}
+
+void JknPageWidget::ShowDigits(bool on) {
+  digits_->setVisible(on);
+  digits_->setEnabled(on);
 }
 
 void JknPageWidget::ShowForm(const JknForm& f) {

@@ -22,6 +22,8 @@ public:
   // show_digits: the seismic-trial marker file is present (frame "設計震度桁数").
   explicit JknPageWidget(bool show_digits, QWidget* parent = nullptr);
 
+  // The frame "設計震度桁数" follows the seismic-trial marker file.
+  void ShowDigits(bool on);
   // Form into the controls; runs no handler.
   void ShowForm(const JknForm& f);
   // Controls into the form; ends an edit in progress of the surcharge table first.
@@ -48,6 +50,7 @@ private:
   std::array<QCheckBox*, kCaseCnt> Chk_KntPtn_{};
   QCheckBox* Chk_AGm_ = nullptr;
   plat::EditGrid* Dflg_gm2_ = nullptr;
+  QWidget* digits_ = nullptr;
   bool showing_ = false; // ShowForm runs: the controls change, the user did not click
 };
 

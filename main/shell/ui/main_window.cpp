@@ -18,6 +18,8 @@
 #include <QThread>
 #include <QToolBar>
 
+#include "main/conditions/ui/jkn_input_page.h"
+#include "main/conditions/ui/jkn_page.h"
 #include "main/section/ui/section_canvas.h"
 #include "main/section/view_state.h"
 #include "main/shell/layout.h"
@@ -172,6 +174,7 @@ Form1::Form1(MainShell& sh) : sh_(sh), clock_(LocalTimeNow), web_address_(kProdu
 }
 
 Form1::~Form1() {
+  sh_.SetPage(0, nullptr);
   if (splash_)
     splash_->close();
 }
@@ -319,8 +322,14 @@ void Form1::BuildPages() {
   pal.setColor(QPalette::Window, Qt::black);
   pic_gm_->setPalette(pal);
 
+  jkn_page_ = new JknPageWidget(false, central_);
+  tab_gm_[0] = jkn_page_;
+  jkn_input_ = std::make_unique<JknInputPage>(
+      sh_, *jkn_page_, [this](const std::string& text) { ShowPanel1(text); });
+  sh_.SetPage(0, jkn_input_.get());
   for (int k = 0; k < 8; ++k) {
-    tab_gm_[k] = new QTabWidget(central_);
+    if (!tab_gm_[k])
+      tab_gm_[k] = new QTabWidget(central_);
     tab_gm_[k]->setObjectName(QString("tab_gm(%1)").arg(k));
     tab_gm_[k]->setVisible(false);
     tab_gm_[k]->setEnabled(false);
@@ -482,6 +491,7 @@ void Form1::ApplyMarkers(const MarkerFiles& markers) {
   Show(Item("mnuDispResultKh_Sepa"), markers.kh_trial);
   Show(Item("mnuCalCalKh"), markers.kh_trial);
   Show(Item("mnuDispResultKh"), markers.kh_trial);
+  jkn_page_->ShowDigits(markers.kh_trial);
 }
 
 void Form1::SetNewverChecked(bool on) {

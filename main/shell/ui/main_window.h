@@ -7,6 +7,7 @@
 #include <array>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "main/section/ui/section_canvas.h"
@@ -25,6 +26,8 @@ class QToolButton;
 namespace qlv {
 
 class frmSplash;
+class JknPageWidget;
+class JknInputPage;
 
 class Form1 : public QMainWindow, public MainWindowView {
 public:
@@ -101,6 +104,8 @@ private:
   QFrame* frm_menu_ = nullptr;
   std::array<QPushButton*, 8> opt_menu_{};
   std::array<QTabWidget*, 8> tab_gm_{};
+  JknPageWidget* jkn_page_ = nullptr;
+  std::unique_ptr<JknInputPage> jkn_input_;
   SectionCanvas* pic_gm_ = nullptr;
   QScrollBar* vsb_gm_ = nullptr;
   QScrollBar* hsb_gm_ = nullptr;

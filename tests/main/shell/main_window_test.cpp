@@ -8,10 +8,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <filesystem>
 
+#include "main/conditions/ui/jkn_page.h"
 #include "main/shell/ui/about_box.h"
 #include "main/shell/ui/main_window.h"
 #include "platform/qt/qt_ports.h"
@@ -29,6 +31,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override { qlv_test::qt_app(); }
   void Open() {
+    w_.reset(); // the window holds the shell
     sh_ = std::make_unique<qlv::MainShell>(
         dir_.path(), qlv::ShellPorts{settings_, children_, shell_, msg_, dialogs_});
     ASSERT_EQ(sh_->Main(lock_), qlv::StartDecision::ShowWindow);
@@ -352,6 +355,39 @@ TEST_F(MainWindowTest, CaissonSampleOpenedFromTheFileMenu) {
     EXPECT_EQ(qlv_test::read_text(dir_.path() / (std::string(kind) + ".EDT")),
               qlv_test::read_text(dir_.path() / (std::string(kind) + ".ORG")))
         << kind;
+}
+
+// Page 0 shows the design conditions of the open project, stores what is typed as it is left,
+// and its surcharge table switches layout on the user's click.
+TEST_F(MainWindowTest, DesignConditionPageShowsAndStoresTheProject) {
+  qlv_test::TempDir data;
+  for (const auto& e : fs::directory_iterator(fs::path(QLV_EXAMPLES_DIR) / "caisson"))
+    fs::copy_file(e.path(), data.path() / e.path().filename());
+  Open();
+  dialogs_.answers = {(data.path() / "ケーソン岸壁-10m.TJ2").string()};
+  item("open")->trigger();
+  QApplication::processEvents();
+  const std::string job = sh_->prj().GyomuNm;
+  ASSERT_FALSE(job.empty());
+  w_->findChild<QPushButton*>("opt_menu(0)")->click();
+  auto* page = w_->findChild<qlv::JknPageWidget*>("tab_gm(0)");
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->isVisible());
+  qlv::JknForm f;
+  page->ReadForm(f);
+  EXPECT_EQ(f.txt_gm1[0], job);
+  f.txt_gm1[0] = "岸壁改良";
+  page->ShowForm(f);
+  page->setCurrentIndex(1);
+  QRadioButton* per_case = nullptr;
+  for (auto* b : page->Tab(1)->findChildren<QRadioButton*>())
+    if (text_of(b->text()) == "ケース毎に設定する")
+      per_case = b;
+  ASSERT_NE(per_case, nullptr);
+  per_case->click();
+  EXPECT_EQ(page->Dflg_gm2()->width(), 10500 / 15);
+  w_->findChild<QPushButton*>("opt_menu(4)")->click();
+  EXPECT_EQ(sh_->prj().GyomuNm, "岸壁改良");
 }
 
 // Page buttons and the Data-input menu run the page switch; a click on the page shown does not.
