@@ -1,21 +1,73 @@
 #include "main/results/hsk_dat.h"
 
+#include <iterator>
+
+#include "main/project/record_io.h"
 #include "main/results/item_parser.h"
+#include "platform/cp932.h"
+#include "platform/file_lookup.h"
 #include "platform/numtext.h"
+#include "platform/text_file.h"
 
 namespace qlv {
 namespace {
 
+// The 23 items of a record, read and written in this order.
+struct HskItem {
+  int HskDatRow::*i = nullptr; // an integer item, else
+  double HskDatRow::*d = nullptr;
+  int lo = 0, hi = -1; // an integer's range when lo <= hi
+  const char* what = "a record value";
+};
+
+constexpr HskItem kHskItems[] = {
+    {&HskDatRow::PtNo, nullptr, 0, kCaseCnt - 1, "a case number"},
+    {&HskDatRow::TpJ, nullptr, 0, 1, "a surcharge variant"},
+    {&HskDatRow::JcalSw, nullptr, 1, 2, "a row count"},
+    {nullptr, &HskDatRow::V},
+    {nullptr, &HskDatRow::H},
+    {nullptr, &HskDatRow::B},
+    {nullptr, &HskDatRow::BDash},
+    {nullptr, &HskDatRow::X},
+    {nullptr, &HskDatRow::E},
+    {nullptr, &HskDatRow::P1},
+    {nullptr, &HskDatRow::P2},
+    {nullptr, &HskDatRow::FAllow},
+    {nullptr, &HskDatRow::FBishop},
+    {nullptr, &HskDatRow::N},
+    {nullptr, &HskDatRow::FFishing},
+    {nullptr, &HskDatRow::Phi},
+    {nullptr, &HskDatRow::Incl},
+    {nullptr, &HskDatRow::LoadQ},
+    {nullptr, &HskDatRow::LoadH},
+    {nullptr, &HskDatRow::LoadW},
+    {&HskDatRow::Flag, nullptr, 0, -1, "the loading-width form code"},
+    {nullptr, &HskDatRow::VMean, 0, -1, "the mean V"},
+    {nullptr, &HskDatRow::HMean, 0, -1, "the mean H"},
+};
+static_assert(std::size(kHskItems) == 23);
+
 void ReadRow(ItemParser& p, HskDatRow& r) {
-  p.IntIn(r.PtNo, 0, kCaseCnt - 1, "a case number");
-  p.IntIn(r.TpJ, 0, 1, "a surcharge variant");
-  p.IntIn(r.JcalSw, 1, 2, "a row count");
-  for (double* v : {&r.V, &r.H, &r.B, &r.BDash, &r.X, &r.E, &r.P1, &r.P2, &r.FAllow, &r.FBishop,
-                    &r.N, &r.FFishing, &r.Phi, &r.Incl, &r.LoadQ, &r.LoadH, &r.LoadW})
-    p.Double(*v, "a record value");
-  p.Int(r.Flag, "the loading-width form code");
-  p.Double(r.VMean, "the mean V");
-  p.Double(r.HMean, "the mean H");
+  for (const HskItem& it : kHskItems) {
+    if (it.d)
+      p.Double(r.*it.d, it.what);
+    else if (it.lo <= it.hi)
+      p.IntIn(r.*it.i, it.lo, it.hi, it.what);
+    else
+      p.Int(r.*it.i, it.what);
+  }
+}
+
+// Line 2 as it stands in the file, without its line end.
+std::string SecondLine(std::string_view bytes) {
+  size_t a = bytes.find('\n');
+  if (a == std::string_view::npos)
+    return {};
+  size_t b = bytes.find('\n', a + 1);
+  std::string_view line = bytes.substr(a + 1, b == std::string_view::npos ? b : b - a - 1);
+  if (!line.empty() && line.back() == '\r')
+    line.remove_suffix(1);
+  return std::string(line);
 }
 
 } // namespace
@@ -44,11 +96,57 @@ ExchangeRead<HskDat> ParseHskDat(std::string_view cp932_bytes) {
     d.Rows.push_back(row);
   }
   p.Close(out);
+  if (out.Ok())
+    d.Line2 = SecondLine(cp932_bytes);
   return out;
 }
 
 ExchangeRead<HskDat> ReadHskDat(const std::filesystem::path& folder) {
   return ReadExchangeFile(folder, kHskDatName, ParseHskDat);
+}
+
+std::string HskProcFileBytes(const HskDat& d) {
+  const size_t a = d.Line2.find('"'), b = d.Line2.rfind('"');
+  if (a == std::string::npos || b <= a)
+    return plat::sj(d.ProcFile);
+  return d.Line2.substr(a + 1, b - a - 1);
+}
+
+std::string FormatHskDat(const HskDat& d, HskWriter who) {
+  static constexpr const char* kNames[] = {
+      "PtNo", "TpJ",   "JcalSw",       "V", "H",         "B", "b'", "x", "e", "p1",
+      "p2",   "許容F", "結果F-Bishop", "N", "結果F漁港", "φ", "i",  "q", "H", "2b'"};
+  std::string line;
+  for (const char* n : kNames)
+    line += (line.empty() ? "\"" : ",\"") + plat::sj(n) + "\"";
+  std::string out = line + "\r\n";
+  if (!d.Line2.empty()) {
+    out += d.Line2;
+  } else {
+    out += plat::fmt("%d,%d,%d,%d,%d,%d,%d,%d,\"", d.PsfSw, d.DeriveSw, d.RunDate[0], d.RunDate[1],
+                     d.RunDate[2], d.RunTime[0], d.RunTime[1], d.RunTime[2]);
+    out += plat::sj(d.ProcFile) + "\"";
+  }
+  out += "\r\n";
+  for (const HskDatRow& r : d.Rows) {
+    line.clear();
+    for (const HskItem& it : kHskItems) {
+      if (!line.empty())
+        line += ',';
+      double v = it.d ? r.*it.d : r.*it.i;
+      // Only one method's result stands in the file: the other window's is written as 0.
+      if ((it.d == &HskDatRow::FBishop && who == HskWriter::FishingPort) ||
+          (it.d == &HskDatRow::FFishing && who == HskWriter::Harbour))
+        v = 0;
+      line += it.d ? NumberText(v) : std::to_string(r.*it.i);
+    }
+    out += line + "\r\n";
+  }
+  return out;
+}
+
+bool WriteHskDat(const std::filesystem::path& folder, const HskDat& d, HskWriter who) {
+  return plat::write_file_atomic(plat::find_nocase(folder, kHskDatName), FormatHskDat(d, who));
 }
 
 } // namespace qlv

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,7 +42,11 @@ struct HskDat {
   Arr<int, 3> RunTime{}; // hour, minute, second
   std::string ProcFile;
   std::vector<HskDatRow> Rows; // in file order
+  std::string Line2;           // CP932 bytes of line 2 as read, written back unchanged
 };
+
+// Which window writes the file back: each writes the other method's safety factor as 0.
+enum class HskWriter { FishingPort, Harbour };
 
 // Reads the file's bytes. Damaged when line 2 or a record is incomplete or not of its form, a
 // case number lies outside 0 to 8, a variant outside 0 to 1, a row count outside 1 to 2, or the
@@ -50,5 +55,15 @@ ExchangeRead<HskDat> ParseHskDat(std::string_view cp932_bytes);
 
 // Reads "VNQHSK.DAT" of the folder, its name matched without case.
 ExchangeRead<HskDat> ReadHskDat(const std::filesystem::path& folder);
+
+// The processing-file name as it stands in line 2, byte for byte (the engine writes the name of
+// the data file unconverted); from ProcFile when no line 2 was read.
+std::string HskProcFileBytes(const HskDat& d);
+
+// The file as a window writes it back: the 20 item names quoted, line 2 as read (from the
+// values when none was read), a line per record with the 23 items in their shortest form.
+std::string FormatHskDat(const HskDat& d, HskWriter who);
+// Replaces "VNQHSK.DAT" of the folder whole, or leaves it as it was; false when it could not.
+bool WriteHskDat(const std::filesystem::path& folder, const HskDat& d, HskWriter who);
 
 } // namespace qlv

@@ -136,6 +136,40 @@ TEST_F(HskDatReader, NamesWithQuotesAndCommasRoundTrip) {
   }
 }
 
+// Written back by a window: quoted names, line 2 byte for byte, the 23 items of every record
+// with the same values; each window writes the other method's safety factor as 0.
+TEST_F(HskDatReader, WrittenBackTheItemsStayTheEngines) {
+  qlv_test::set_text(g.shori_file, "ケーソン,\"A\"");
+  const std::string engine = write();
+  auto r = qlv::ParseHskDat(engine);
+  ASSERT_TRUE(r.Ok()) << r.Problem;
+  r.Data.Rows[0].FBishop = 1.25;
+  r.Data.Rows[0].FFishing = 3.5;
+  for (auto who : {qlv::HskWriter::Harbour, qlv::HskWriter::FishingPort}) {
+    const std::string back = qlv::FormatHskDat(r.Data, who);
+    const auto lines = plat::split_lines(back);
+    EXPECT_EQ(lines[0],
+              plat::sj("\"PtNo\",\"TpJ\",\"JcalSw\",\"V\",\"H\",\"B\",\"b'\",\"x\",\"e\","
+                       "\"p1\",\"p2\",\"許容F\",\"結果F-Bishop\",\"N\",\"結果F漁港\",\"φ\","
+                       "\"i\",\"q\",\"H\",\"2b'\""));
+    EXPECT_EQ(lines[1], plat::split_lines(engine)[1]);
+    auto again = qlv::ParseHskDat(back);
+    ASSERT_TRUE(again.Ok()) << again.Problem;
+    ASSERT_EQ(again.Data.Rows.size(), r.Data.Rows.size());
+    // Shortest forms read back to the same values: written again, the file stays the same.
+    EXPECT_EQ(qlv::FormatHskDat(again.Data, who), back);
+    const qlv::HskDatRow& got = again.Data.Rows[0];
+    const qlv::HskDatRow& was = r.Data.Rows[0];
+    EXPECT_EQ(got.X, was.X);
+    EXPECT_EQ(got.HMean, was.HMean);
+    EXPECT_EQ(got.Flag, was.Flag);
+    EXPECT_EQ(got.FBishop, who == qlv::HskWriter::Harbour ? 1.25 : 0);
+    EXPECT_EQ(got.FFishing, who == qlv::HskWriter::Harbour ? 0 : 3.5);
+  }
+  r.Data.Rows.clear();
+  EXPECT_EQ(plat::split_lines(qlv::FormatHskDat(r.Data, qlv::HskWriter::Harbour)).size(), 2u);
+}
+
 TEST_F(HskDatReader, NoActiveCaseGivesNoRow) {
   for (int& sw : g.case_sw)
     sw = 0;
