@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "main/eccload/ecc_load_state.h"
+
 namespace qlv {
 
 struct AppState {
   std::string SysVer;          // first item of "SYSVER.DAT"; empty when missing
   bool VerCheckFlag = false;   // check for a newer version at start-up
   bool UpdaterPresent = false; // the updater program lies in the program folder
+  EccLoadState eccload;        // charts and results of the eccentric-load check, for the run
 };
 
 } // namespace qlv

@@ -20,6 +20,7 @@
 
 #include "main/conditions/ui/jkn_input_page.h"
 #include "main/conditions/ui/jkn_page.h"
+#include "main/eccload/ui/fishing_port_dialog.h"
 #include "main/section/ui/section_canvas.h"
 #include "main/section/view_state.h"
 #include "main/shell/layout.h"
@@ -121,8 +122,8 @@ const std::vector<MenuDef>& MenuTable() {
 // The menu items whose command this window already carries out.
 bool CommandBuilt(const std::string& name) {
   static const char* const built[] = {
-      "end",  "ver",      "mnuHelpUpdate", "mnuHelpNewver", "new", "open", "mnuFileOpenVNBBLK",
-      "save", "add_save", "mnuDispResultP"};
+      "end",  "ver",      "mnuHelpUpdate",  "mnuHelpNewver", "new", "open", "mnuFileOpenVNBBLK",
+      "save", "add_save", "mnuDispResultP", "henshin_OLD"};
   for (const char* b : built)
     if (name == b)
       return true;
@@ -206,6 +207,9 @@ void Form1::BuildMenus() {
   connect(Item("mnuHelpNewver"), &QAction::triggered, this, [this] { sh_.MnuHelpNewver(*this); });
   connect(Item("mnuHelpUpdate"), &QAction::triggered, this, [this] { MnuHelpUpdateClick(); });
   connect(Item("mnuDispResultP"), &QAction::triggered, this, [this] { sh_.MnuDispResultP(); });
+  connect(Item("henshin_OLD"), &QAction::triggered, this, [this] {
+    OpenFishingPortCheck(this, sh_.WorkDir(), sh_.prj(), sh_.app.eccload, sh_.ports.msg);
+  });
   for (int k = 0; k < 8; ++k)
     connect(Item(("inp_menu(" + std::to_string(k) + ")").c_str()), &QAction::triggered, this,
             [this, k] { opt_menu_[k]->click(); });

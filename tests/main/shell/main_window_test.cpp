@@ -390,6 +390,15 @@ TEST_F(MainWindowTest, DesignConditionPageShowsAndStoresTheProject) {
   EXPECT_EQ(sh_->prj().GyomuNm, "岸壁改良");
 }
 
+// The fishing-port check asks for a calculation first when there are no results.
+TEST_F(MainWindowTest, FishingPortCheckWithoutResults) {
+  Open();
+  item("henshin_OLD")->trigger();
+  ASSERT_EQ(msg_.entries.size(), 1u);
+  EXPECT_EQ(msg_.entries[0].text, "計算結果データがありません。\r\n計算を実行してください。");
+  EXPECT_EQ(msg_.entries[0].caption, "偏心傾斜荷重");
+}
+
 // Page buttons and the Data-input menu run the page switch; a click on the page shown does not.
 TEST_F(MainWindowTest, PageButtonsAndMenuSwitchPages) {
   Open();

@@ -1,0 +1,127 @@
+// The fishing-port window and its chart windows offscreen: what the boxes and labels show, the
+// finish and cancel commands' files, and pictures of all three windows.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "main/eccload/ui/fishing_port_dialog.h"
+#include "platform/qt/qt_ports.h"
+#include "tests/main/eccload/chart_fixture.h"
+#include "tests/main/shell/qt_app.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+qlv::HskDatRow Row(int case_no, int tpj, double e) {
+  qlv::HskDatRow r;
+  r.PtNo = case_no;
+  r.TpJ = tpj;
+  r.V = 100;
+  r.H = 20;
+  r.B = 10;
+  r.E = e;
+  r.FAllow = 2.5;
+  r.Phi = 45;
+  r.JcalSw = 2;
+  return r;
+}
+
+std::string Text(QWidget* w) {
+  if (auto* l = qobject_cast<QLabel*>(w))
+    return plat::from_qstring(l->text());
+  return plat::from_qstring(static_cast<QLineEdit*>(w)->text());
+}
+
+class FishingPortWindow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    qlv_test::qt_app();
+    qlv_test::WriteCharts(dir.path());
+    qlv::HskDat d;
+    d.Rows = {Row(3, 0, 1.5), Row(3, 1, 1.0)};
+    plat::write_file_bytes(dir.path() / "VNQHSK.DAT",
+                           qlv::FormatHskDat(d, qlv::HskWriter::Harbour));
+    fs::create_directories(QLV_TEST_OUTPUT);
+  }
+  std::string Hsk() { return qlv_test::read_text(dir.path() / "VNQHSK.DAT"); }
+
+  qlv_test::TempDir dir;
+  qlv::Project prj;
+  qlv::EccLoadState st;
+  qlv::MessageRecorder msg;
+};
+
+TEST_F(FishingPortWindow, RowsBoxesAndCommands) {
+  qlv::FishingPortCheck chk(dir.path(), prj, st, msg);
+  ASSERT_TRUE(chk.Open());
+  const std::string before = Hsk();
+  {
+    qlv::frmFishingPort w(chk, st);
+    EXPECT_EQ(Text(w.txtF(0)), "45.0");
+    EXPECT_EQ(Text(w.txtN(0)), "100.00"); // 45° chart at |ε| 0.3, tanθ 0.2
+    EXPECT_TRUE(w.txtF(1)->isVisibleTo(&w));
+    EXPECT_FALSE(w.txtF(2)->isVisibleTo(&w));
+    w.txtF(1)->Entered();
+    EXPECT_EQ(Text(w.Hint()), "Ｎ値を求めるφを入力してください(通常の値より 5ﾟ大きい値)");
+    w.txtF(1)->setText("33");
+    w.txtF(1)->Left();
+    EXPECT_EQ(Text(w.txtF(1)), "33.0");
+    // |ε| 0.2 lies on the first curve: the 30° chart gives 30, the 35° one 60;
+    // N = 30 + 3/5·30 = 48; F = 10·10·48/2·10/100 = 240.
+    EXPECT_EQ(Text(w.txtN(1)), "48.00");
+    EXPECT_EQ(Text(w.lblF(1)), "240.000");
+    w.txtN(1)->Entered();
+    EXPECT_EQ(Text(w.Hint()), "支持力係数Ｎを入力して下さい");
+    w.resize(w.sizeHint());
+    EXPECT_TRUE(w.grab().save(QLV_TEST_OUTPUT "/fishing_port.png"));
+    w.reject();
+  }
+  EXPECT_EQ(Hsk(), before); // "取消" writes nothing
+  EXPECT_FALSE(fs::exists(dir.path() / "20HSKKJ.PDT"));
+  {
+    qlv::frmFishingPort w(chk, st);
+    w.CloseClick();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+  }
+  EXPECT_NE(Hsk(), before);
+  EXPECT_TRUE(fs::exists(dir.path() / "20HSKKJ.PDT"));
+}
+
+TEST_F(FishingPortWindow, ChartWindows) {
+  qlv::FishingPortCheck chk(dir.path(), prj, st, msg);
+  ASSERT_TRUE(chk.Open());
+  const qlv::CaseNames names = qlv::BuildCaseNames(false, "");
+  ASSERT_EQ(chk.GraphCheck(), qlv::FpGraph::One);
+  {
+    qlv::frmGraph g(false, st, names);
+    EXPECT_EQ(Text(g.findChild<QLabel*>("lblT(0)")), "H.W.L. 常  時");
+    EXPECT_EQ(Text(g.findChild<QLabel*>("lblT(1)")), "上載なし");
+    ASSERT_EQ(g.Values().size(), 4u);
+    EXPECT_EQ(Text(g.Values()[0]), "45.0");
+    EXPECT_EQ(Text(g.Values()[3]), "100.00");
+    EXPECT_TRUE(g.grab().save(QLV_TEST_OUTPUT "/fishing_port_graph1.png"));
+  }
+  chk.EnterPhi(1);
+  chk.LeavePhi(1, "33");
+  ASSERT_EQ(chk.GraphCheck(), qlv::FpGraph::Two);
+  qlv::frmGraph g(true, st, names);
+  EXPECT_EQ(Text(g.findChild<QLabel*>("lblT(1)")), "上載あり");
+  ASSERT_EQ(g.Values().size(), 10u);
+  EXPECT_EQ(Text(g.Values()[0]), "30.0");
+  EXPECT_EQ(Text(g.Values()[4]), "33.0");
+  EXPECT_EQ(Text(g.Values()[6]), "35.0");
+  EXPECT_EQ(Text(g.Values()[9]), "60.00");
+  EXPECT_TRUE(g.grab().save(QLV_TEST_OUTPUT "/fishing_port_graph2.png"));
+}
+
+TEST_F(FishingPortWindow, WithoutResultsOnlyTheMessage) {
+  fs::remove(dir.path() / "VNQHSK.DAT");
+  qlv::OpenFishingPortCheck(nullptr, dir.path(), prj, st, msg);
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text, "計算結果データがありません。\r\n計算を実行してください。");
+  EXPECT_EQ(msg.entries[0].caption, "偏心傾斜荷重");
+}
+
+} // namespace
