@@ -204,6 +204,14 @@ std::string HarbourCheck::LeaveF(int k, const std::string& text) {
   return LeaveFBox(text, dat_.Rows[k]);
 }
 
+bool HarbourCheck::SaveSbb() {
+  if (Untitled(prj_) || WriteSbbFile(prj_, sbr_))
+    return true;
+  msg_.Error("--- ERROR ---\n\nファイル[" + SbbPath(prj_).filename().string() +
+             "]に書き込めません!\n");
+  return false;
+}
+
 bool HarbourCheck::Finish() {
   if (!WriteHskDat(folder_, dat_, HskWriter::Harbour)) {
     msg_.Error("--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]に書き込めません!\n");

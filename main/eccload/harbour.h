@@ -90,8 +90,13 @@ public:
   const CaseNames& Names() const { return names_; }
   std::array<HbTableRow, kHbTableRows> Table() const;
   SbrTexts& Sbr() { return sbr_; }
+  const SbrTexts& Sbr() const { return sbr_; }
 
   std::string LeaveF(int k, const std::string& text);
+
+  // The ground values beside the data set (nothing for an untitled one); false, after a
+  // message, when the side file could not be written.
+  bool SaveSbb();
 
   // "終了": the exchange file rewritten whole, then the report completed; false, after a
   // message, when a file could not be written.

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "main/eccload/chart_view.h"
+#include "main/eccload/ui/row_table.h"
 #include "platform/file_lookup.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_ports.h"
@@ -18,70 +19,10 @@
 namespace qlv {
 namespace {
 
-constexpr int kRowH = 24;
 // Columns: case, surcharge, tanθ, |ε|, φ, N, F.
-constexpr std::array<int, 7> kColW = {128, 72, 64, 64, 64, 72, 72};
-
-int ColX(int c) {
-  int x = 0;
-  for (int i = 0; i < c; ++i)
-    x += kColW[i];
-  return x;
-}
-
-// A φ or N box: switching to another window (or a message box) is no leave.
-class RowBox : public plat::TextBox {
-public:
-  using plat::TextBox::TextBox;
-
-protected:
-  void focusOutEvent(QFocusEvent* e) override {
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) {
-      QLineEdit::focusOutEvent(e);
-      return;
-    }
-    plat::TextBox::focusOutEvent(e);
-  }
-};
-
-QLabel* Cell(QWidget* parent, int col, int row, Qt::Alignment align) {
-  auto* l = new QLabel(parent);
-  l->setGeometry(ColX(col) + 3, row * kRowH, kColW[col] - 6, kRowH);
-  l->setAlignment(align | Qt::AlignVCenter);
-  return l;
-}
+const std::vector<int> kFpColW = {128, 72, 64, 64, 64, 72, 72};
 
 } // namespace
-
-// The table's frame, heading and column lines and the separators under the rows.
-class FpTableWidget : public QWidget {
-public:
-  explicit FpTableWidget(QWidget* parent) : QWidget(parent) {
-    setFixedSize(ColX(7) + 1, (kFpTableRows + 1) * kRowH + 1);
-  }
-  std::array<FpSeparator, kFpTableRows> below{};
-
-protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setPen(QPen(Qt::black, 1));
-    const int w = ColX(7), h = (kFpTableRows + 1) * kRowH;
-    p.drawRect(0, 0, w, h);
-    p.drawLine(0, kRowH, w, kRowH);
-    for (int c = 1; c < 7; ++c)
-      p.drawLine(ColX(c), 0, ColX(c), h);
-    for (int k = 0; k < kFpTableRows - 1; ++k) {
-      const int y = (k + 2) * kRowH;
-      if (below[k] == FpSeparator::None)
-        continue;
-      p.setPen(QPen(Qt::black, 1, Qt::SolidLine));
-      if (below[k] == FpSeparator::Solid)
-        p.drawLine(0, y, ColX(1), y);
-      p.setPen(QPen(Qt::black, 1, below[k] == FpSeparator::Dotted ? Qt::DotLine : Qt::SolidLine));
-      p.drawLine(ColX(1), y, w, y);
-    }
-  }
-};
 
 frmFishingPort::frmFishingPort(FishingPortCheck& chk, EccLoadState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -90,23 +31,23 @@ frmFishingPort::frmFishingPort(FishingPortCheck& chk, EccLoadState& state, QWidg
   setObjectName("frmFishingPort");
   setWindowTitle("偏心傾斜荷重の検討 - 漁港基準1999年版");
   auto* outer = new QVBoxLayout(this);
-  table_ = new FpTableWidget(this);
+  table_ = new RowTable(kFpColW, kFpTableRows, this);
   outer->addWidget(table_);
   const std::array<std::pair<int, const char*>, 6> heads = {
       {{1, "上載荷重"}, {2, "tanθ"}, {3, "|ε|"}, {4, "φ"}, {5, "Ｎ"}, {6, "Ｆ"}}};
   for (auto [col, text] : heads)
-    Cell(table_, col, 0, Qt::AlignHCenter)->setText(QString::fromUtf8(text));
+    table_->Cell(col, 0, Qt::AlignHCenter)->setText(QString::fromUtf8(text));
   for (int k = 0; k < kFpTableRows; ++k) {
     const int row = k + 1;
-    lblJ_[k] = Cell(table_, 0, row, Qt::AlignHCenter);
-    lblD_[k] = Cell(table_, 1, row, Qt::AlignHCenter);
-    lbl1_[k] = Cell(table_, 2, row, Qt::AlignRight);
-    lbl2_[k] = Cell(table_, 3, row, Qt::AlignRight);
-    lblF_[k] = Cell(table_, 6, row, Qt::AlignRight);
+    lblJ_[k] = table_->Cell(0, row, Qt::AlignHCenter);
+    lblD_[k] = table_->Cell(1, row, Qt::AlignHCenter);
+    lbl1_[k] = table_->Cell(2, row, Qt::AlignRight);
+    lbl2_[k] = table_->Cell(3, row, Qt::AlignRight);
+    lblF_[k] = table_->Cell(6, row, Qt::AlignRight);
     for (int c : {4, 5}) {
       auto* box = new RowBox(table_);
       box->setObjectName(QString(c == 4 ? "txtF(%1)" : "txtN(%1)").arg(k));
-      box->setGeometry(ColX(c) + 2, row * kRowH + 2, kColW[c] - 4, kRowH - 4);
+      box->setGeometry(table_->BoxRect(c, row));
       box->setAlignment(Qt::AlignRight);
       (c == 4 ? txtF_ : txtN_)[k] = box;
     }

@@ -12,7 +12,7 @@
 
 namespace qlv {
 
-class FpTableWidget;
+class RowTable;
 
 class frmFishingPort : public QDialog {
 public:
@@ -31,7 +31,7 @@ private:
 
   FishingPortCheck& chk_;
   EccLoadState& st_;
-  FpTableWidget* table_ = nullptr;
+  RowTable* table_ = nullptr;
   std::array<QLabel*, kFpTableRows> lblJ_{}, lblD_{}, lbl1_{}, lbl2_{}, lblF_{};
   std::array<plat::TextBox*, kFpTableRows> txtF_{}, txtN_{};
   QLabel* hint_ = nullptr;

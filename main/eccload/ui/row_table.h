@@ -1,0 +1,47 @@
+// The row grid both eccentric-load windows draw: a frame, the heading line, column lines and
+// the separators under the rows (solid between cases, dotted between the variants of a case);
+// and their entry box, for which switching windows is no leave.
+#pragma once
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "main/eccload/fishing_port.h"
+#include "platform/qt/input_box.h"
+
+namespace qlv {
+
+class RowTable : public QWidget {
+public:
+  static constexpr int kRowH = 24;
+  RowTable(std::vector<int> widths, int rows, QWidget* parent);
+
+  int ColX(int c) const;
+  int ColW(int c) const { return widths_[c]; }
+  // A label in cell (col, row); row 0 is the heading line.
+  QLabel* Cell(int col, int row, Qt::Alignment align);
+  // Where a box of cell (col, row) goes.
+  QRect BoxRect(int col, int row) const;
+
+  std::vector<FpSeparator> below;
+
+protected:
+  void paintEvent(QPaintEvent*) override;
+
+private:
+  std::vector<int> widths_;
+  int rows_;
+};
+
+class RowBox : public plat::TextBox {
+public:
+  using plat::TextBox::TextBox;
+
+protected:
+  void focusOutEvent(QFocusEvent* e) override;
+};
+
+} // namespace qlv

@@ -1,0 +1,94 @@
+// The harbour-standard window offscreen: an F typed and left, "終了", the clipboard, the export
+// buttons through a recording stand-in, and "取消" leaving every file as it was.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+
+#include "main/eccload/ui/harbour_dialog.h"
+#include "platform/qt/qt_ports.h"
+#include "tests/main/shell/qt_app.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HarbourWindow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    qlv_test::qt_app();
+    qlv::HskDat d;
+    d.Line2 = "1,0,26,12,13,17,5,9,\"A\"";
+    qlv::HskDatRow r;
+    r.PtNo = 0;
+    r.V = 500;
+    r.H = 60;
+    r.Incl = 0.12;
+    r.LoadH = 60;
+    r.LoadQ = 80;
+    r.LoadW = 8;
+    r.FAllow = 1;
+    d.Rows = {r, r};
+    d.Rows[1].TpJ = 1;
+    d.Rows[1].Incl = 0.05;
+    plat::write_file_bytes(dir.path() / "VNQHSK.DAT",
+                           qlv::FormatHskDat(d, qlv::HskWriter::Harbour));
+    plat::write_file_bytes(dir.path() / "15HENSIN.PPP", "T\r\n## HSK END    00\r\n$E\r\n");
+    prj.SidePath = (dir.path() / "岸壁").string();
+    prj.SideTitle = "岸壁";
+    fs::create_directories(QLV_TEST_OUTPUT);
+  }
+  std::string Read(const char* name) { return qlv_test::read_text(dir.path() / name); }
+
+  qlv_test::TempDir dir;
+  qlv::Project prj;
+  qlv::MessageRecorder msg;
+};
+
+TEST_F(HarbourWindow, CancelWritesNothing) {
+  const std::string hsk = Read("VNQHSK.DAT");
+  qlv::HarbourCheck chk(dir.path(), prj, msg);
+  ASSERT_TRUE(chk.Open());
+  qlv::frmHarbors w(chk, prj, nullptr);
+  EXPECT_FALSE(w.Command3(0)->isEnabled()); // no export registered
+  w.txtF(0)->setText("1.5");
+  w.txtF(0)->Left();
+  w.reject();
+  EXPECT_EQ(Read("VNQHSK.DAT"), hsk);
+  EXPECT_FALSE(fs::exists(dir.path() / "15HENSIN.PDT"));
+  EXPECT_FALSE(fs::exists(dir.path() / "岸壁.SBB"));
+}
+
+TEST_F(HarbourWindow, EntryFinishCopyAndExport) {
+  qlv::HarbourCheck chk(dir.path(), prj, msg);
+  ASSERT_TRUE(chk.Open());
+  std::vector<std::string> calls;
+  qlv::frmHarbors w(chk, prj, [&](int i, const qlv::HarbourCheck& c) {
+    // The side file is already there when the export runs.
+    calls.push_back(std::to_string(i) + (fs::exists(dir.path() / "岸壁.SBB") ? " sbb" : "") + " " +
+                    c.Sbr()[5]);
+  });
+  EXPECT_EQ(plat::from_qstring(w.txtH(0)->text()), "60.000");
+  EXPECT_TRUE(w.txtF(0)->isEnabled());
+  EXPECT_FALSE(w.txtF(1)->isEnabled());
+  EXPECT_EQ(plat::from_qstring(w.txtF(1)->text()), "検討不要");
+  w.txtF(0)->setText("1.2345");
+  w.txtF(0)->Left();
+  EXPECT_EQ(plat::from_qstring(w.txtF(0)->text()), "1.235");
+  w.TxtSbr(5)->setText("36");
+  w.TxtSbr(5)->Left();
+  EXPECT_EQ(plat::from_qstring(w.TxtSbr(5)->text()), "36.000");
+  w.Command3(0)->click();
+  EXPECT_EQ(calls, (std::vector<std::string>{"0 sbb 36.000"}));
+  w.CopyClick();
+  EXPECT_EQ(plat::from_qstring(QApplication::clipboard()->text()).substr(0, 33),
+            "部分係数法検討パターン");
+  EXPECT_TRUE(w.grab().save(QLV_TEST_OUTPUT "/harbour.png"));
+  w.CloseClick();
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+  const auto lines = plat::split_lines(Read("VNQHSK.DAT"));
+  EXPECT_EQ(lines[2].substr(0, 40), "0,0,1,500,60,0,0,0,0,0,0,1,1.235,0,0,0,0");
+  EXPECT_EQ(plat::split_lines(Read("15HENSIN.PDT")).size(), 7u);
+}
+
+} // namespace
