@@ -21,6 +21,7 @@
 #include "main/conditions/ui/jkn_input_page.h"
 #include "main/conditions/ui/jkn_page.h"
 #include "main/eccload/ui/fishing_port_dialog.h"
+#include "main/eccload/ui/harbour_dialog.h"
 #include "main/section/ui/section_canvas.h"
 #include "main/section/view_state.h"
 #include "main/shell/layout.h"
@@ -123,7 +124,7 @@ const std::vector<MenuDef>& MenuTable() {
 bool CommandBuilt(const std::string& name) {
   static const char* const built[] = {
       "end",  "ver",      "mnuHelpUpdate",  "mnuHelpNewver", "new", "open", "mnuFileOpenVNBBLK",
-      "save", "add_save", "mnuDispResultP", "henshin_OLD"};
+      "save", "add_save", "mnuDispResultP", "henshin_OLD", "henshin"};
   for (const char* b : built)
     if (name == b)
       return true;
@@ -209,6 +210,9 @@ void Form1::BuildMenus() {
   connect(Item("mnuDispResultP"), &QAction::triggered, this, [this] { sh_.MnuDispResultP(); });
   connect(Item("henshin_OLD"), &QAction::triggered, this, [this] {
     OpenFishingPortCheck(this, sh_.WorkDir(), sh_.prj(), sh_.app.eccload, sh_.ports.msg);
+  });
+  connect(Item("henshin"), &QAction::triggered, this, [this] {
+    OpenHarbourCheck(this, sh_.WorkDir(), sh_.prj(), sh_.ports.msg, nullptr);
   });
   for (int k = 0; k < 8; ++k)
     connect(Item(("inp_menu(" + std::to_string(k) + ")").c_str()), &QAction::triggered, this,
