@@ -5,6 +5,7 @@
 #include "main/eccload/harbour.h"
 #include "main/eccload/hensin_report.h"
 #include "platform/cp932.h"
+#include "platform/numtext.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -195,6 +196,43 @@ TEST(HarbourCheck, FinishWritesFAndTheReport) {
   EXPECT_EQ(lines[2], "3,1,1,0,0,0,0,0,0,0,0,1.2,1.5,25,0,0,0.2,0,0,0,0,0,0");
   EXPECT_EQ(plat::split_lines(qlv_test::read_text(dir.path() / "15HENSIN.PDT")).size(), 7u);
   EXPECT_TRUE(msg.entries.empty());
+}
+
+// Files of real engine runs (the stored outputs of two samples, their run stamp filled in):
+// "終了" without entries writes back every item as the engine wrote it, and the report is the
+// part less its markers.
+TEST(HarbourCheck, EngineRunsWrittenBackUnchanged) {
+  for (const char* sample : {"caisson", "block_wall"}) {
+    SCOPED_TRACE(sample);
+    const fs::path from = fs::path(QLV_GOLDEN_DIR) / sample / "program";
+    qlv_test::TempDir dir;
+    std::string hsk = qlv_test::read_text(from / "VNQHSK.DAT");
+    for (const char* stamp : {"YY", "MM", "DD", "hh", "mm", "ss"})
+      hsk.replace(hsk.find(stamp), 2, "10");
+    plat::write_file_bytes(dir.path() / "VNQHSK.DAT", hsk);
+    fs::copy_file(from / "15HENSIN.PPP", dir.path() / "15HENSIN.PPP");
+    qlv::Project prj;
+    qlv::MessageRecorder msg;
+    qlv::HarbourCheck chk(dir.path(), prj, msg);
+    ASSERT_TRUE(chk.Open());
+    EXPECT_EQ(chk.Psf(), std::string(sample) == "caisson");
+    ASSERT_TRUE(chk.Finish());
+    const auto was = plat::split_lines(hsk);
+    const auto now = plat::split_lines(qlv_test::read_text(dir.path() / "VNQHSK.DAT"));
+    ASSERT_EQ(now.size(), was.size());
+    EXPECT_EQ(now[1], was[1]);
+    for (size_t i = 2; i < was.size(); ++i) {
+      std::vector<double> a(23), b(23);
+      ASSERT_EQ(plat::scan_doubles_csv(was[i], a.data(), 23), 23) << was[i];
+      ASSERT_EQ(plat::scan_doubles_csv(now[i], b.data(), 23), 23) << now[i];
+      EXPECT_EQ(a, b) << "record " << i - 1;
+    }
+    std::vector<std::string> part;
+    for (const auto& l : plat::split_lines(qlv_test::read_text(from / "15HENSIN.PPP")))
+      if (l.rfind("## HSK END", 0) != 0)
+        part.push_back(l);
+    EXPECT_EQ(plat::split_lines(qlv_test::read_text(dir.path() / "15HENSIN.PDT")), part);
+  }
 }
 
 } // namespace
