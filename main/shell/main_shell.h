@@ -14,6 +14,7 @@
 #include "main/project/project.h"
 #include "main/section/editor_state.h"
 #include "main/shell/app_state.h"
+#include "main/shell/dialog_launcher.h"
 #include "main/shell/layout.h"
 #include "main/shell/main_window_view.h"
 #include "main/shell/page_switch.h"
@@ -82,6 +83,8 @@ public:
   // The input pages and the canvas editors; until their controls exist they do nothing.
   std::array<InputPage*, 8> pages;
   CanvasEditors* editors;
+  // The windows of other subsystems that the commands open.
+  DialogLauncher launcher;
 
 private:
   std::filesystem::path work_dir_;
