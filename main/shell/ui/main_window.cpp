@@ -18,6 +18,9 @@
 #include <QThread>
 #include <QToolBar>
 
+#include "main/output/ui/custom_dialog.h"
+#include "main/results/ui/result_viewer.h"
+#include "main/results/ui/trial_results.h"
 #include "main/section/ui/section_canvas.h"
 #include "main/section/view_state.h"
 #include "main/shell/calc_run.h"
@@ -209,6 +212,16 @@ void Form1::RegisterDialogs() {
   DialogLauncher& dl = sh_.launcher;
   dl.Register(DialogId::FrmTrialKh, [this] {
     FrmTrialKh d(sh_.prj(), sh_.WorkDir(), sh_.ports.msg, this);
+    d.exec();
+  });
+  dl.Register(DialogId::frmDispResult, [this] {
+    ShowResultViewer(sh_.WorkDir(), sh_.prj().KntNameSw, sh_.ports.msg, this);
+  });
+  dl.Register(DialogId::FrmTrial, [this] {
+    ShowTrialResults(sh_.WorkDir(), sh_.prj().KntNameSw, sh_.ports.msg, this);
+  });
+  dl.Register(DialogId::Custom1, [this] {
+    Custom1 d(sh_.WorkDir(), sh_.ports.msg, this);
     d.exec();
   });
 }

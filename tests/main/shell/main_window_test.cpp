@@ -127,9 +127,10 @@ TEST_F(MainWindowTest, EveryMenuItemWithItsCaption) {
   for (const char* sep : {"mnuRecentFile(0)", "mnuFileRecentClear(0)", "mnuDispResultKh_Sepa"})
     EXPECT_TRUE(item(sep)->isSeparator()) << sep;
   // What this window carries out is enabled; the rest waits for its command.
-  for (const char* on : {"end", "ver", "mnuHelpUpdate", "mnuHelpNewver", "inp_menu(5)", "zentai",
-                         "kakudai1", "new", "open", "mnuFileOpenVNBBLK", "save", "add_save",
-                         "printout", "mnuCalCal", "help", "helpB", "mnuHelpRevrec", "mnuLomvex"})
+  for (const char* on :
+       {"end", "ver", "mnuHelpUpdate", "mnuHelpNewver", "inp_menu(5)", "zentai", "kakudai1", "new",
+        "open", "mnuFileOpenVNBBLK", "save", "add_save", "printout", "mnuCalCal", "kekka", "help",
+        "helpB", "mnuHelpRevrec", "mnuLomvex"})
     EXPECT_TRUE(item(on)->isEnabled()) << on;
   // Windows of other subsystems not registered with the launcher yet.
   for (const char* off :
