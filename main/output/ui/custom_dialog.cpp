@@ -1,8 +1,10 @@
 #include "main/output/ui/custom_dialog.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "main/output/zumen_setting.h"
 #include "platform/qt/qt_ports.h"
@@ -16,6 +18,9 @@ Custom1::Custom1(std::filesystem::path work_dir, UserMessages& msg, QWidget* own
   setObjectName("Custom1");
   setWindowTitle(plat::to_qstring("カスタマイズ"));
   setFixedSize(plat::twips_to_px(9360), plat::twips_to_px(6345));
+  // Centred on the screen, whatever its owner.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
   auto* frame = new QGroupBox(plat::to_qstring("図形式帳票（横方向）の向き"), this);
   frame->setObjectName("fra_f(0)");
   plat::place_twips(frame, 420, 300, 3135, 1095);
