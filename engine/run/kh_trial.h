@@ -7,12 +7,10 @@
 
 #include "engine/checks/result_tables.h"
 #include "engine/checks/trial_capture.h"
+#include "engine/core/kh_trial_steps.h"
 #include "engine/core/tables.h"
 
 namespace eng {
-
-// Most steps a trial may take; settings that need more are refused before the first step.
-inline constexpr int kTrialStepMax = 10000;
 
 // What one step keeps of the seismic case of one tide row.
 struct kh_trial_rec {
@@ -25,12 +23,6 @@ struct kh_trial_rec {
 // The trial areas, one array of step records per tide row 0 to 2; they keep the last trial's
 // steps until the process ends.
 extern std::array<std::vector<kh_trial_rec>, kTideUsed> Kh_TRS;
-
-// The seismic coefficients of a trial from kh_trial_from to kh_trial_to by kh_trial_step, in
-// step order, the last one clamped to the end. Empty when the settings cannot make a trial: a
-// step of 0, fewer than one step, an end the steps never reach or more than kTrialStepMax steps;
-// `problem` then holds the message.
-std::vector<double> kh_trial_steps(double from, double to, double step, std::string* problem);
 
 // Runs the stage chain once per seismic coefficient from kh_trial_from to kh_trial_to, writes the
 // trial table and "VNQKHBSP.DAT", restores the design coefficients (only called when kh_trial_sw is

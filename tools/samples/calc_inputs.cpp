@@ -4,7 +4,7 @@
 
 #include "main/project/load_project.h"
 #include "main/project/save_project.h"
-#include "platform/text_file.h"
+#include "main/shell/calc_run.h"
 
 namespace qlv::samples {
 namespace {
@@ -21,10 +21,8 @@ bool WriteCalcInputs(const fs::path& tj2, const fs::path& program_folder,
   prj->WorkDir = program_folder.string();
   if (!LoadProjectFiles(*prj, tj2.string(), msg))
     return false;
-  if (!plat::write_file_bytes(program_folder / "DT_PATH", data_path + "\r\n")) {
-    msg.Warning("データパスファイル (DT_PATH) に書き込み出来ません。");
+  if (!WriteDtPath(program_folder, data_path, msg))
     return false;
-  }
   return SaveProjectFiles(*prj, "CAL", kSaveWorkDir, msg);
 }
 

@@ -22,8 +22,13 @@
 #include "main/conditions/ui/jkn_page.h"
 #include "main/eccload/ui/fishing_port_dialog.h"
 #include "main/eccload/ui/harbour_dialog.h"
+#include "main/output/ui/custom_dialog.h"
+#include "main/results/ui/result_viewer.h"
+#include "main/results/ui/trial_results.h"
 #include "main/section/ui/section_canvas.h"
 #include "main/section/view_state.h"
+#include "main/shell/calc_run.h"
+#include "main/shell/commands.h"
 #include "main/shell/layout.h"
 #include "main/shell/page_switch.h"
 #include "main/shell/project_commands.h"
@@ -31,6 +36,7 @@
 #include "main/shell/shell_texts.h"
 #include "main/shell/ui/about_box.h"
 #include "main/shell/ui/splash.h"
+#include "main/shell/ui/trial_kh_dialog.h"
 #include "platform/qt/qt_ports.h"
 
 namespace qlv {
@@ -120,14 +126,43 @@ const std::vector<MenuDef>& MenuTable() {
   return menus;
 }
 
+// Menu items that open a window of another subsystem: enabled once it is registered.
+struct DialogItem {
+  const char* name;
+  DialogId id;
+};
+constexpr DialogItem kDialogItems[] = {
+    {"kekka", DialogId::frmDispResult},        {"henshin", DialogId::frmHarbors},
+    {"henshin_OLD", DialogId::frmFishingPort}, {"MnuFuyuji", DialogId::FrmFU},
+    {"mnuSuberi", DialogId::frmSuberi},        {"matome", DialogId::frmMatom},
+    {"mnuDataMov", DialogId::FrmMovXY},        {"mnuDataMovRot", DialogId::FrmMovRot},
+    {"mnuCalCalKh", DialogId::FrmTrialKh},     {"mnuOpt", DialogId::Custom1}};
+
 // The menu items whose command this window already carries out.
-bool CommandBuilt(const std::string& name) {
-  static const char* const built[] = {
-      "end",  "ver",      "mnuHelpUpdate",  "mnuHelpNewver", "new", "open", "mnuFileOpenVNBBLK",
-      "save", "add_save", "mnuDispResultP", "henshin_OLD", "henshin"};
+bool CommandBuilt(const std::string& name, const DialogLauncher& launcher) {
+  static const char* const built[] = {"end",
+                                      "ver",
+                                      "mnuHelpUpdate",
+                                      "mnuHelpNewver",
+                                      "new",
+                                      "open",
+                                      "mnuFileOpenVNBBLK",
+                                      "save",
+                                      "add_save",
+                                      "mnuDispResultP",
+                                      "mnuCalCal",
+                                      "printout",
+                                      "mnuDispResultKh",
+                                      "mnuLomvex",
+                                      "help",
+                                      "helpB",
+                                      "mnuHelpRevrec"};
   for (const char* b : built)
     if (name == b)
       return true;
+  for (const DialogItem& d : kDialogItems)
+    if (name == d.name)
+      return launcher.Registered(d.id);
   return name.rfind("inp_menu(", 0) == 0 || name.rfind("mnuRecentFile(", 0) == 0 ||
          name.rfind("mnuFileRecentClear(", 0) == 0;
 }
@@ -144,11 +179,11 @@ QRect ToPixels(const TwipRect& r) {
           r.Height / kTwipsPerPixel};
 }
 
-void Show(QAction* a, bool on) {
+void Show(QAction* a, bool on, const DialogLauncher& launcher) {
   if (!a)
     return;
   a->setVisible(on);
-  a->setEnabled(on && (a->isSeparator() || CommandBuilt(a->objectName().toStdString())));
+  a->setEnabled(on && (a->isSeparator() || CommandBuilt(a->objectName().toStdString(), launcher)));
 }
 
 } // namespace
@@ -158,6 +193,7 @@ Form1::Form1(MainShell& sh) : sh_(sh), clock_(LocalTimeNow), web_address_(kProdu
   setMinimumSize(kMainWindowMinWidthPx, kMainWindowMinHeightPx);
   central_ = new QWidget(this);
   setCentralWidget(central_);
+  RegisterDialogs();
   BuildMenus();
   BuildToolbar();
   BuildPages();
@@ -172,7 +208,67 @@ Form1::Form1(MainShell& sh) : sh_(sh), clock_(LocalTimeNow), web_address_(kProdu
   statusBar()->addWidget(panel2_, 1);
   ConnectViewCommands();
   ConnectFileCommands();
+  ConnectRunCommands();
   ApplyLayout();
+}
+
+void Form1::RegisterDialogs() {
+  DialogLauncher& dl = sh_.launcher;
+  dl.Register(DialogId::FrmTrialKh, [this] {
+    FrmTrialKh d(sh_.prj(), sh_.WorkDir(), sh_.ports.msg, this);
+    d.exec();
+  });
+  dl.Register(DialogId::frmDispResult, [this] {
+    ShowResultViewer(sh_.WorkDir(), sh_.prj().KntNameSw, sh_.ports.msg, this);
+  });
+  dl.Register(DialogId::FrmTrial, [this] {
+    ShowTrialResults(sh_.WorkDir(), sh_.prj().KntNameSw, sh_.ports.msg, this);
+  });
+  dl.Register(DialogId::frmFishingPort, [this] {
+    OpenFishingPortCheck(this, sh_.WorkDir(), sh_.prj(), sh_.app.eccload, sh_.ports.msg);
+  });
+  dl.Register(DialogId::frmHarbors, [this] {
+    OpenHarbourCheck(this, sh_.WorkDir(), sh_.prj(), sh_.ports.msg, nullptr);
+  });
+  dl.Register(DialogId::Custom1, [this] {
+    Custom1 d(sh_.WorkDir(), sh_.ports.msg, this);
+    d.exec();
+  });
+}
+
+void Form1::ConnectRunCommands() {
+  auto on = [this](QAction* a, auto f) { connect(a, &QAction::triggered, this, f); };
+  auto calc = [this] { MnuCalCal(sh_, *this); };
+  auto print = [this] { Printout(sh_, *this); };
+  auto help = [this] { OpenManual(sh_, kManualOperation); };
+  on(Item("mnuCalCal"), calc);
+  on(Item("mnuCalCalKh"), [this] { MnuCalCalKh(sh_, *this); });
+  on(Item("kekka"), [this] { Kekka(sh_, *this); });
+  on(Item("printout"), print);
+  on(Item("mnuDispResultKh"), [this] { MnuDispResultKh(sh_); });
+  on(Item("henshin"), [this] { Henshin(sh_, DialogId::frmHarbors); });
+  on(Item("henshin_OLD"), [this] {
+    // The fishing-port dialog puts the pointer back when it has loaded.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    Henshin(sh_, DialogId::frmFishingPort);
+    if (QGuiApplication::overrideCursor())
+      QGuiApplication::restoreOverrideCursor();
+  });
+  on(Item("MnuFuyuji"), [this] { MnuFuyuji(sh_); });
+  on(Item("mnuSuberi"), [this] { sh_.launcher.Open(DialogId::frmSuberi, sh_.ports.msg); });
+  on(Item("matome"), [this] { sh_.launcher.Open(DialogId::frmMatom, sh_.ports.msg); });
+  on(Item("mnuLomvex"), [this] { MnuLomvex(sh_, *this); });
+  on(Item("mnuDataMov"), [this] { MoveData(sh_, *this, DialogId::FrmMovXY); });
+  on(Item("mnuDataMovRot"), [this] { MoveData(sh_, *this, DialogId::FrmMovRot); });
+  on(Item("mnuOpt"), [this] { sh_.launcher.Open(DialogId::Custom1, sh_.ports.msg); });
+  on(Item("help"), help);
+  on(Item("helpB"), [this] { OpenManual(sh_, kManualOverview); });
+  on(Item("mnuHelpRevrec"), [this] { MnuHelpRevrec(sh_, clock_()); });
+  on(ToolbarButton(5), calc);
+  on(ToolbarButton(6), print);
+  on(ToolbarButton(12), help);
+  for (int b : {5, 6, 12})
+    ToolbarButton(b)->setEnabled(true);
 }
 
 Form1::~Form1() {
@@ -191,7 +287,7 @@ void Form1::BuildMenus() {
                        ? menu->addSeparator()
                        : menu->addAction(plat::to_qstring(item.caption));
       a->setObjectName(item.name);
-      a->setEnabled(a->isSeparator() || CommandBuilt(item.name));
+      a->setEnabled(a->isSeparator() || CommandBuilt(item.name, sh_.launcher));
     }
   }
   // The options menu has no items and is never shown.
@@ -208,12 +304,6 @@ void Form1::BuildMenus() {
   connect(Item("mnuHelpNewver"), &QAction::triggered, this, [this] { sh_.MnuHelpNewver(*this); });
   connect(Item("mnuHelpUpdate"), &QAction::triggered, this, [this] { MnuHelpUpdateClick(); });
   connect(Item("mnuDispResultP"), &QAction::triggered, this, [this] { sh_.MnuDispResultP(); });
-  connect(Item("henshin_OLD"), &QAction::triggered, this, [this] {
-    OpenFishingPortCheck(this, sh_.WorkDir(), sh_.prj(), sh_.app.eccload, sh_.ports.msg);
-  });
-  connect(Item("henshin"), &QAction::triggered, this, [this] {
-    OpenHarbourCheck(this, sh_.WorkDir(), sh_.prj(), sh_.ports.msg, nullptr);
-  });
   for (int k = 0; k < 8; ++k)
     connect(Item(("inp_menu(" + std::to_string(k) + ")").c_str()), &QAction::triggered, this,
             [this, k] { opt_menu_[k]->click(); });
@@ -442,10 +532,10 @@ void Form1::ShowRecentFiles(const RecentFilesMenu& menu) {
     QAction* a = Item(("mnuRecentFile(" + std::to_string(k) + ")").c_str());
     if (k > 0)
       a->setText(plat::to_qstring(menu.caption[k]).replace("&", "&&"));
-    Show(a, menu.visible[k]);
+    Show(a, menu.visible[k], sh_.launcher);
   }
-  Show(Item("mnuFileRecentClear(0)"), menu.clear_visible);
-  Show(Item("mnuFileRecentClear(1)"), menu.clear_visible);
+  Show(Item("mnuFileRecentClear(0)"), menu.clear_visible, sh_.launcher);
+  Show(Item("mnuFileRecentClear(1)"), menu.clear_visible, sh_.launcher);
 }
 
 void Form1::ShowPanel1(const std::string& text) {
@@ -494,11 +584,11 @@ int Form1::ShowPopup(const PopupMenu& menu, float x, float y) {
 }
 
 void Form1::ApplyMarkers(const MarkerFiles& markers) {
-  Show(Item("mnuDataMovRot"), markers.kntlvrot);
-  Show(Item("mnuDispResultP"), markers.kntlvrot);
-  Show(Item("mnuDispResultKh_Sepa"), markers.kh_trial);
-  Show(Item("mnuCalCalKh"), markers.kh_trial);
-  Show(Item("mnuDispResultKh"), markers.kh_trial);
+  Show(Item("mnuDataMovRot"), markers.kntlvrot, sh_.launcher);
+  Show(Item("mnuDispResultP"), markers.kntlvrot, sh_.launcher);
+  Show(Item("mnuDispResultKh_Sepa"), markers.kh_trial, sh_.launcher);
+  Show(Item("mnuCalCalKh"), markers.kh_trial, sh_.launcher);
+  Show(Item("mnuDispResultKh"), markers.kh_trial, sh_.launcher);
   jkn_page_->ShowDigits(markers.kh_trial);
 }
 
@@ -507,8 +597,8 @@ void Form1::SetNewverChecked(bool on) {
 }
 
 void Form1::SetUpdaterItemsShown(bool on) {
-  Show(Item("mnuHelpUpdate"), on);
-  Show(Item("mnuHelpNewver"), on);
+  Show(Item("mnuHelpUpdate"), on, sh_.launcher);
+  Show(Item("mnuHelpNewver"), on, sh_.launcher);
 }
 
 void Form1::RepaintCanvas() {

@@ -93,6 +93,9 @@ private:
   void BuildToolbar();
   void BuildPages();
   void ConnectFileCommands();
+  // The windows of this subsystem that the commands open through the launcher.
+  void RegisterDialogs();
+  void ConnectRunCommands();
   void ApplyLayout();
   void ConnectViewCommands();
   void ShowViewButtons();

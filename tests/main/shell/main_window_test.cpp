@@ -130,11 +130,14 @@ TEST_F(MainWindowTest, EveryMenuItemWithItsCaption) {
   for (const char* sep : {"mnuRecentFile(0)", "mnuFileRecentClear(0)", "mnuDispResultKh_Sepa"})
     EXPECT_TRUE(item(sep)->isSeparator()) << sep;
   // What this window carries out is enabled; the rest waits for its command.
-  for (const char* on : {"end", "ver", "mnuHelpUpdate", "mnuHelpNewver", "inp_menu(5)", "zentai",
-                         "kakudai1", "new", "open", "mnuFileOpenVNBBLK", "save", "add_save"})
+  for (const char* on :
+       {"end", "ver", "mnuHelpUpdate", "mnuHelpNewver", "inp_menu(5)", "zentai", "kakudai1", "new",
+        "open", "mnuFileOpenVNBBLK", "save", "add_save", "printout", "mnuCalCal", "kekka", "help",
+        "helpB", "mnuHelpRevrec", "mnuLomvex"})
     EXPECT_TRUE(item(on)->isEnabled()) << on;
+  // Windows of other subsystems not registered with the launcher yet.
   for (const char* off :
-       {"mnuFileBlkXY", "printout", "mnuCalCal", "kekka", "help", "mnuHelpRevrec"})
+       {"mnuFileBlkXY", "henshin", "henshin_OLD", "MnuFuyuji", "mnuSuberi", "matome", "mnuDataMov"})
     EXPECT_FALSE(item(off)->isEnabled()) << off;
 
   // Toolbar: twelve entries, separators at 4, 7, 11, the view buttons checkable.
@@ -175,9 +178,8 @@ TEST_F(MainWindowTest, MarkerFilesShowOrHideTheirItems) {
     Open();
     for (const char* name : {"mnuCalCalKh", "mnuDispResultKh", "mnuDispResultKh_Sepa"}) {
       EXPECT_EQ(item(name)->isVisible(), c.kh_trial) << name;
-      // Shown or not, the command comes later.
       if (!item(name)->isSeparator()) {
-        EXPECT_FALSE(item(name)->isEnabled()) << name;
+        EXPECT_EQ(item(name)->isEnabled(), c.kh_trial) << name;
       }
     }
     EXPECT_EQ(item("mnuDataMovRot")->isVisible(), c.kntlvrot);

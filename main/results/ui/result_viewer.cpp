@@ -1,0 +1,119 @@
+#include "main/results/ui/result_viewer.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "platform/qt/display_grid.h"
+#include "platform/qt/qt_ports.h"
+#include "platform/qt/twips.h"
+
+namespace qlv {
+namespace {
+
+// The tab strip takes the top of the tab control; the page's controls sit this much higher.
+constexpr int kStripTwips = 480;
+
+void PlaceOnPage(QWidget* w, int left, int top, int width, int height) {
+  plat::place_twips(w, left, top - kStripTwips, width, height);
+}
+
+} // namespace
+
+frmDispResult::frmDispResult(ResDat dat, int KntNameSw, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), dat_(std::move(dat)),
+      store_(MakeResultStore(dat_)), KntNameSw_(KntNameSw) {
+  setObjectName("frmDispResult");
+  setWindowTitle(plat::to_qstring("計算結果"));
+  setFixedSize(plat::twips_to_px(12990), plat::twips_to_px(7800));
+  tab_ = new QTabWidget(this);
+  tab_->setObjectName("SSTabA");
+  plat::place_twips(tab_, 60, 60, 12795, 7020);
+  const bool psf = dat_.PsfMethod != 0;
+  for (int i = 0; i < kResultTabCnt; ++i) {
+    auto* page = new QWidget;
+    tab_->addTab(page, QString());
+    if (i == 9)
+      break;
+    grd1_[i] = new plat::DisplayGrid(page);
+    grd1_[i]->setObjectName(QString("grd1(%1)").arg(i));
+    PlaceOnPage(grd1_[i], 300, 1080, psf ? 10500 : 8330, 1920);
+    grd3_[i] = new plat::DisplayGrid(page);
+    grd3_[i]->setObjectName(QString("Grd3(%1)").arg(i));
+    grd3_[i]->SetScrollBars(0);
+    PlaceOnPage(grd3_[i], 300, 3240, 5070, 1020);
+    grd2_[i] = new plat::DisplayGrid(page);
+    grd2_[i]->setObjectName(QString("grd2(%1)").arg(i));
+    grd2_[i]->SetScrollBars(store_.RockOn ? 3 : 2);
+    PlaceOnPage(grd2_[i], 300, 4500, 12000, 1920);
+    lblP_[i] = new QLabel(page);
+    lblP_[i]->setObjectName(QString("lblP(%1)").arg(i));
+    QFont f(plat::to_qstring("ＭＳ Ｐゴシック"));
+    f.setPointSizeF(11.25);
+    f.setBold(true);
+    lblP_[i]->setFont(f);
+    PlaceOnPage(lblP_[i], 360, 6540, 7050, 300);
+    chk_[i] = new QCheckBox(plat::to_qstring("セルラー抜け出し結果"), page);
+    chk_[i]->setObjectName(QString("Chk_Snk(%1)").arg(i));
+    PlaceOnPage(chk_[i], 5700, 3450, 3000, 300);
+    ank_[i] = new QLabel(
+        plat::to_qstring("※ 滑動・転倒の( )内の数値は、アンカー張力を考慮する前の値です。"), page);
+    ank_[i]->setObjectName(QString("Lbl_Ank(%1)").arg(i));
+    ank_[i]->setStyleSheet("color: rgb(0, 0, 255);");
+    PlaceOnPage(ank_[i], 5700, 3840, 6900, 300);
+    const ResCaseRec* cs = store_.cases[i];
+    chk_[i]->setEnabled(cs && cs->SnkOn == 1);
+    ank_[i]->setVisible(store_.AnkaOn[i] == 1);
+    connect(chk_[i], &QCheckBox::toggled, this, [this, i] { FillResultTab(i); });
+    if (cs)
+      FillResultTab(i);
+  }
+  const char* legends[] = {"二段表示の計算値は以下の通りです。",
+                           "上段　「壁体上の上載荷重を考慮しない場合」",
+                           "下段　「壁体上の上載荷重を考慮した場合」"};
+  const int legend_at[3][2] = {{360, 7140}, {360, 7440}, {4080, 7440}};
+  for (int k = 0; k < 3; ++k) {
+    label1_[k] = new QLabel(plat::to_qstring(legends[k]), this);
+    label1_[k]->setObjectName(QString("Label1(%1)").arg(k));
+    plat::place_twips(label1_[k], legend_at[k][0], legend_at[k][1], 3600, 300);
+    label1_[k]->setVisible(ResultLegendShown(store_));
+  }
+  close_ = new QPushButton(plat::to_qstring("終  了"), this);
+  close_->setObjectName("cmdClose");
+  close_->setDefault(true);
+  plat::place_twips(close_, 11340, 7140, 1500, 435);
+  connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+
+  const std::array<std::string, 9> captions = ResultTabCaptions(store_);
+  for (int i = 0; i < 9; ++i) {
+    tab_->setTabText(i, plat::to_qstring(captions[i]));
+    tab_->setTabEnabled(i, store_.cases[i] != nullptr);
+  }
+  tab_->setTabVisible(9, false);
+  if (FirstResultTab(store_) >= 0)
+    tab_->setCurrentIndex(FirstResultTab(store_));
+}
+
+void frmDispResult::FillResultTab(int i) {
+  const ResultTab t = BuildResultTab(store_, i, chk_[i]->isChecked(), KntNameSw_);
+  grd1_[i]->SetCells(t.grd1);
+  grd3_[i]->SetCells(t.Grd3);
+  grd2_[i]->SetCells(t.grd2);
+  lblP_[i]->setText(plat::to_qstring(t.caption));
+}
+
+void ShowResultViewer(const std::filesystem::path& work_dir, int KntNameSw, UserMessages& msg,
+                      QWidget* owner) {
+  ExchangeRead<ResDat> r = ReadResDat(work_dir);
+  if (!r.Ok()) {
+    msg.Show(r.Status == ExchangeStatus::Missing ? kResDatOpenError : kResDatDamaged, "Error",
+             MsgIcon::Error);
+    return;
+  }
+  frmDispResult d(std::move(r.Data), KntNameSw, owner);
+  d.exec();
+}
+
+} // namespace qlv

@@ -1,0 +1,34 @@
+// FrmTrial: the tide-level trial table, the smallest safety factors in red.
+#pragma once
+
+#include <QDialog>
+#include <filesystem>
+
+#include "main/project/messages.h"
+#include "main/results/tr_res.h"
+
+class QPushButton;
+
+namespace plat {
+class DisplayGrid;
+}
+
+namespace qlv {
+
+class FrmTrial : public QDialog {
+public:
+  FrmTrial(const TrialTable& table, int KntNameSw, QWidget* owner);
+  plat::DisplayGrid* MFG1() const { return grid_; }
+  QPushButton* Command1() const { return close_; }
+
+private:
+  plat::DisplayGrid* grid_;
+  QPushButton* close_;
+};
+
+// The window of "TR_RES.CSV" in work_dir, modal; a table that cannot be read gives its message
+// and no window.
+void ShowTrialResults(const std::filesystem::path& work_dir, int KntNameSw, UserMessages& msg,
+                      QWidget* owner);
+
+} // namespace qlv

@@ -1,0 +1,468 @@
+#include "main/shell/input_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "main/project/marume.h"
+#include "main/project/record_io.h"
+#include "main/project/strtool.h"
+#include "main/section/hit_test.h"
+#include "main/section/plane_geometry.h"
+#include "main/section/view_state.h"
+#include "platform/input_numbers.h"
+
+namespace qlv {
+namespace {
+
+constexpr double kTol = 0.0001;
+constexpr double kEmptyTol = 0.00001;
+// The rule's own constant, kept so that ψ rounds as it always did.
+constexpr double kPi = 3.14159265358979;
+constexpr const char* kCrLf = "\r\n";
+
+// Messages and captions of the rules.
+constexpr const char* kCapJkn = "設計条件-１";
+constexpr const char* kCapSurcharge = "設計条件：上載荷重";
+constexpr const char* kCapEmbLayer = "盛土形状：土層条件";
+constexpr const char* kContinue = "このまま処理を続けますか？";
+
+std::string Join(std::initializer_list<std::string> pieces) {
+  std::string s;
+  bool first = true;
+  for (const std::string& p : pieces) {
+    if (!first)
+      s += kCrLf;
+    s += p;
+    first = false;
+  }
+  return s;
+}
+
+// Lines each followed by a line break, for a list between other pieces.
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string s;
+  for (size_t i = 0; i < lines.size(); ++i)
+    s += (i ? kCrLf : "") + lines[i];
+  return s;
+}
+
+std::string F3(double v) {
+  return plat::format_number(v, "0.000");
+}
+
+std::string Letter(int code) {
+  return std::string(1, static_cast<char>(code));
+}
+
+// Study point k as the texts name it: "Sec.3", or the letter, with "点" where asked.
+std::string KntName(const Project& prj, int k, bool with_ten) {
+  if (prj.KntNameSw == 1)
+    return "Sec." + std::to_string(k + 1);
+  return Letter('a' + k) + (with_ten ? "点" : "");
+}
+
+std::string PointText(double x, double y) {
+  return "(" + FormatFixed(x, 8, 3, 1, 0) + "," + FormatFixed(y, 8, 3, 1, 0) + ")";
+}
+
+bool RowEmpty(const Project& prj, int r) {
+  return std::fabs(prj.JskajyuX1[r]) <= kEmptyTol && std::fabs(prj.JskajyuX2[r]) <= kEmptyTol;
+}
+
+int KntCount(const Project& prj) {
+  return std::clamp(prj.KntCnt, 0, kKntMax);
+}
+
+int ApCount(const KntRec& k) {
+  return std::clamp(k.ApCnt, 0, kApMax);
+}
+
+bool Registered(const KntRec& k) {
+  return k.No >= 0;
+}
+
+class Checker {
+public:
+  Checker(Project& prj, UserMessages& msg) : prj_(prj), msg_(msg) {}
+
+  int Run() {
+    CheckPattern();
+    CheckBaseWidth();
+    CheckTidePitch();
+    CheckApparentKh();
+    CheckRelatedBlocks();
+    CheckActionPointCount();
+    CheckFriction();
+    CheckRecedingTide();
+    CheckToePoints();
+    CheckSurchargeSwapped();
+    CheckSurchargeOverlap();
+    CheckSurchargeOrder();
+    CheckSurchargeStart();
+    CheckEmbankment();
+    AskWallSlope();
+    CheckMoundShape();
+    AskStudyPointsOffBlocks();
+    AskActionPointsOffBlocks();
+    AskUnrelatedBlocks();
+    AskAnchorTension();
+    return result_;
+  }
+
+private:
+  void Stop(const std::string& text, const char* caption) {
+    msg_.Show(text, caption, MsgIcon::None);
+    result_ = 1;
+  }
+  // Questions 17 to 20: No is the default; No ends the request.
+  void Ask(const std::string& text, const char* caption) {
+    if (msg_.Ask(text, caption, MsgButtons::YesNo, MsgIcon::None, MsgAnswer::No) != MsgAnswer::Yes)
+      result_ = 1;
+  }
+
+  // 1
+  void CheckPattern() {
+    const auto& f = prj_.JknPtnOld;
+    if (std::none_of(f.begin(), f.end(), [](int v) { return v == 1; }))
+      Stop("検討パターンが未設定です。設定を確認して下さい。", kCapJkn);
+  }
+  // 2
+  void CheckBaseWidth() {
+    if (prj_.BaseWidthSw == 1 && !(prj_.BaseWidth > kTol))
+      Stop("反力計算時の底面幅が0.0に設定されています。値を確認して下さい。", kCapJkn);
+  }
+  // 3: the engine's tide-level trial needs a positive pitch to end.
+  void CheckTidePitch() {
+    if (prj_.TideTrialSw == 1 && !(prj_.TideTrialPitch > kTol))
+      Stop("L.W.L.からH.W.L.まで検討する際のピッチが0.0に設定されています。値を確認して下さい。",
+           kCapJkn);
+  }
+  // 4
+  void CheckApparentKh() {
+    if (prj_.JknSeismicOn == 1 && prj_.MikakeKhSw == 1 && prj_.JknKh[1] < kTol)
+      Stop("見かけの震度 k' 入力値が0.0に設定されています。値を確認して下さい。", kCapJkn);
+  }
+  // 5: the count goes with the calculation-input file written right after the check.
+  void CheckRelatedBlocks() {
+    bool fail = false;
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      KntRec& p = prj_.KntDat[k];
+      if (!Registered(p))
+        continue;
+      int cnt = 0;
+      for (int j = 0; j < kBlkMax; ++j)
+        if (p.RelBlk[j] == 1 && prj_.BlkDat[j].Kind >= 0)
+          ++cnt;
+      p.RelBlkCnt = cnt;
+      fail = fail || cnt == 0;
+    }
+    if (fail)
+      Stop(Join({"検討点に対する関連ブロックが未設定です。",
+                 "関連ブロックの設定を行ってください。"}),
+           "検討点：関連ブロック");
+  }
+  // 6
+  void CheckActionPointCount() {
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      if (Registered(p) && p.ApCnt <= 1) {
+        Stop(Join({"各検討点に対する土圧作用点が未設定です。",
+                   "土圧作用点の設定を行ってください。"}),
+             "検討点：土圧作用点");
+        return;
+      }
+    }
+  }
+  // 7
+  void CheckFriction() {
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      if (Registered(p) && !(p.Mu > 0)) {
+        Stop("摩擦係数が未設定です。設定を行ってください。", "検討点：摩擦係数");
+        return;
+      }
+    }
+  }
+  // 8: the wall base is the lowest point of the current data, not of the last fit of the view.
+  void CheckRecedingTide() {
+    if (prj_.JknHikiOn != 1)
+      return;
+    const double base = SectionDataExtent(prj_).Ymin;
+    std::vector<std::string> lines;
+    for (int t = 0; t < kTideCnt; ++t)
+      if (prj_.CaseSw[3 * t + 2] == 1 && prj_.CaseTide[t] < base)
+        lines.push_back("  検討潮位(" + prj_.CaseTideNm[t] + ") = " + F3(prj_.CaseTide[t]) +
+                        " ,   壁体底面高 = " + F3(base));
+    if (!lines.empty())
+      Stop(
+          Join(
+              {"引き波時の検討潮位が壁体設置高より下にあります。", Lines(lines), "",
+               "この検討潮位では引き波波圧が作用しません。引き波時の検討チェックを外して下さい。"}),
+          "引き波時：検討潮位");
+  }
+  // 9
+  void CheckToePoints() {
+    bool uplift = false;
+    for (int t = 0; t < kTideCnt; ++t)
+      uplift = uplift || (prj_.CaseSw[3 * t + 2] == 1 && prj_.UpliftOff[t] == 0);
+    if (!uplift)
+      return;
+    auto unset = [](const KntToeRec& r, int e) { return r.X[e] == kUnset && r.Y[e] == kUnset; };
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntToeRec& toe = prj_.KntToe[k];
+      if (unset(toe, 0) || unset(toe, 1)) {
+        Stop("引波時の揚圧力作用点(前趾または後趾点)が設定されていません。設定を確認して下さい。",
+             "検討点：負の揚圧力");
+        return;
+      }
+    }
+  }
+  // 10
+  void CheckSurchargeSwapped() {
+    for (int r = 0; r < 5; ++r) {
+      const double a = prj_.JskajyuX1[r], b = prj_.JskajyuX2[r];
+      if (std::fabs(a - b) >= kTol && a > b) {
+        Stop(Join({"上載荷重の作用位置(Xmin,Xmax)が逆に設定されています。",
+                   "Xmin<Xmaxとなるように設定して下さい。"}),
+             kCapSurcharge);
+        return;
+      }
+    }
+  }
+  // 11
+  void CheckSurchargeOverlap() {
+    const auto& x1 = prj_.JskajyuX1;
+    const auto& x2 = prj_.JskajyuX2;
+    for (int h = 0; h <= 3; ++h)
+      for (int m = h + 1; m <= 4; ++m)
+        if (!RowEmpty(prj_, m) && x1[h] < x1[m] && x1[m] < x2[h]) {
+          Stop(Join({"上載荷重の作用範囲がオーバーラップして設定されています。",
+                     "オーバーラップしないように設定して下さい。"}),
+               kCapSurcharge);
+          return;
+        }
+  }
+  // 12: one message per pair out of order.
+  void CheckSurchargeOrder() {
+    for (int g = 0; g <= 3; ++g) {
+      if (std::fabs(prj_.JskajyuX1[g + 1]) < kEmptyTol &&
+          std::fabs(prj_.JskajyuX2[g + 1]) < kEmptyTol)
+        return;
+      if (prj_.JskajyuX2[g] > prj_.JskajyuX1[g + 1])
+        Stop(Join({"上載荷重の設定順が逆になっています。", "海側から順番に設定して下さい。"}),
+             kCapSurcharge);
+    }
+  }
+  // 13: only the first three rows take part.
+  void CheckSurchargeStart() {
+    double start = 99999;
+    bool set = false;
+    for (int r = 0; r <= 2; ++r)
+      if (!RowEmpty(prj_, r)) {
+        set = true;
+        start = std::min(start, prj_.JskajyuX1[r]);
+      }
+    if (!set)
+      return;
+    std::vector<std::string> lines;
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const double ax = prj_.KntDat[k].ApX[0];
+      if (ax < start)
+        lines.push_back("上載荷重開始点=" + F3(start) +
+                        (prj_.KntNameSw == 1 ? " , Sec." + std::to_string(k + 1)
+                                             : " , 検討点" + Letter('a' + k)) +
+                        " 土圧作用点X=" + F3(ax));
+    }
+    if (!lines.empty())
+      Stop(Join({"上載荷重開始位置は土圧作用点より海側に設定する必要があります。",
+                 "上載荷重の開始位置をチェックして下さい。", Lines(lines)}),
+           kCapSurcharge);
+  }
+  // 14
+  void CheckEmbankment() {
+    if (prj_.MoritsuchiSw != 1)
+      return;
+    const int n = std::clamp(prj_.MoritsuchiCnt, 0, kMoritsuchiMax);
+    double ymax = -1e300, ymin = 1e300;
+    for (int i = 0; i < n; ++i) {
+      ymax = std::max(ymax, prj_.MoritsuchiY[i]);
+      ymin = std::min(ymin, prj_.MoritsuchiY[i]);
+    }
+    if (n > 0 && ymax - ymin > kTol && prj_.MoritsuchiLayCnt == 0)
+      Stop("盛土部分の土層条件が設定されていません。", kCapEmbLayer);
+    const double top = prj_.MoritsuchiLayTop[0];
+    if (n > 0 && prj_.MoritsuchiLayCnt > 0 && std::fabs(ymax - top) >= kTol && ymax > top)
+      Stop(Join({"盛土部分の指定土層が盛土形状の構成点Ｙｍａｘより下に設定されています。",
+                 "  構成点のＹｍａｘ = " + NumberText(ymax),
+                 "  土層条件の層上限 = " + NumberText(top)}),
+           kCapEmbLayer);
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      bool found = false;
+      for (int i = 0; i < n && !found; ++i)
+        found = std::fabs(prj_.MoritsuchiX[i] - p.ApX[0]) < kTol &&
+                std::fabs(prj_.MoritsuchiY[i] - p.ApY[0]) < kTol;
+      if (!found) {
+        Stop("盛土形状の構成点は、各検討点の開始土圧作用点を含めて設定して下さい。",
+             "盛土形状：構成点");
+        return;
+      }
+    }
+  }
+  // 15: at most one question. A pair of coincident points has had its warning from funAtn2 and
+  // is passed over: its angle means nothing.
+  void AskWallSlope() {
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      for (int j = 0; j + 1 < ApCount(p); ++j) {
+        const double dx = p.ApX[j + 1] - p.ApX[j];
+        const double dy = p.ApY[j + 1] - p.ApY[j];
+        if (!(std::fabs(dy) > kTol))
+          continue;
+        const double a = funAtn2(dx, dy, msg_);
+        if (a == -100)
+          continue;
+        const double psi =
+            RoundValue((a + kPi / 2) * 180 / kPi, 0.1, 0, prj_.MarumeRuleSw, prj_.MarumeSw);
+        const double phi = prj_.HaimenSw == 1 ? prj_.HaimenPhi[0] : p.LyrPhi[j];
+        if (psi + 90 < phi) {
+          const std::string text =
+              Join({"壁面が傾斜しすぎているためψ=" + plat::format_number(psi, "0.0") +
+                        " 土圧係数の計算範囲を超えます。",
+                    "処理を選択して下さい。", "", "計算を続行する。[はい(Y)] ",
+                    "土圧作用点の位置を変更する等データを修正する。[いいえ(N)]"});
+          if (msg_.Ask(text, "検討点：土圧作用点", MsgButtons::YesNo, MsgIcon::Warning,
+                       MsgAnswer::Yes) != MsgAnswer::Yes)
+            result_ = 1;
+          return;
+        }
+      }
+    }
+  }
+  // 16
+  void CheckMoundShape() {
+    if (prj_.Kijun != 2)
+      return;
+    std::vector<std::string> lines;
+    for (int i = 0; i < std::clamp(prj_.JbCnt, 0, kJbMax); ++i) {
+      const JbRec& jb = prj_.JbDat[i];
+      if (jb.FpBearingSw != 1 || (jb.Type != 1 && jb.Type != 3))
+        continue;
+      const double p = jb.Type == 1 ? jb.Ds[0] : jb.Dn[0];
+      const double q = jb.Type == 1 ? jb.Ds[1] : jb.Dn[1];
+      const bool mound = p - q >= kTol;
+      const bool excav = !mound || q != 0.0;
+      const std::string letter = Letter('A' + i);
+      auto any_zero = [](std::initializer_list<double> w) {
+        return std::any_of(w.begin(), w.end(), [](double v) { return v == 0.0; });
+      };
+      if (mound && any_zero({jb.MoundL1, jb.MoundS1, jb.MoundL2, jb.MoundS2}))
+        lines.push_back("  マウンド幅（" + letter + "断面）");
+      if (excav && any_zero({jb.ExcTl1, jb.ExcTs1, jb.ExcTl2, jb.ExcTs2}))
+        lines.push_back("  床掘り幅（" + letter + "断面）");
+    }
+    if (!lines.empty())
+      Stop(Join({"マウンド形状または床掘り形状を設定して下さい。", Lines(lines)}), "地盤条件");
+  }
+  // 17
+  void AskStudyPointsOffBlocks() {
+    std::vector<std::string> lines;
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      if (IsOnBlkVertex(prj_, p.X, p.Y) == 0)
+        lines.push_back("  " + KntName(prj_, k, true) + " " + PointText(p.X, p.Y));
+    }
+    if (!lines.empty())
+      Ask(Join({"以下の検討点がブロック構成点からずれています。", "", Lines(lines), "", kContinue}),
+          "検討点：検討点位置");
+  }
+  // 18: an empty line closes the lines of each study point.
+  void AskActionPointsOffBlocks() {
+    std::vector<std::string> lines;
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      bool any = false;
+      for (int a = 0; a < ApCount(p); ++a)
+        if (IsOnBlkVertex(prj_, p.ApX[a], p.ApY[a]) == 0) {
+          lines.push_back("   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
+                          PointText(p.ApX[a], p.ApY[a]));
+          any = true;
+        }
+      if (any)
+        lines.push_back("");
+    }
+    if (!lines.empty())
+      Ask(Join({"以下の土圧作用点がブロック構成点からずれています。", "", Lines(lines), "",
+                kContinue}),
+          "検討点：土圧作用点位置");
+  }
+  // 19
+  void AskUnrelatedBlocks() {
+    std::vector<std::string> lines;
+    for (int j = 0; j < kBlkMax; ++j) {
+      if (prj_.BlkDat[j].Kind < 0)
+        continue;
+      bool related = false;
+      for (int k = 0; k < KntCount(prj_) && !related; ++k)
+        related = prj_.KntDat[k].RelBlk[j] == 1;
+      if (!related)
+        lines.push_back("   ブロック" + Letter('A' + std::clamp(prj_.BlkNo[j], 0, kBlkMax - 1)));
+    }
+    if (!lines.empty())
+      Ask(Join({"検討点に関連付けられていないブロックがあります。", Lines(lines), "",
+                "これらのブロックは重量計算に考慮されません。", kContinue, "",
+                " ※重量を考慮するには[いいえ]"
+                "をクリックし、検討点の関連ブロック設定を行って下さい。"}),
+          "検討点：関連ブロック設定");
+  }
+  // 20
+  void AskAnchorTension() {
+    if (prj_.AnkaOn != 1)
+      return;
+    std::vector<std::string> lines;
+    for (int k = 0; k < KntCount(prj_); ++k)
+      if (prj_.KntAnkaSw[k] == 0)
+        lines.push_back("    検討点 " + KntName(prj_, k, false));
+    if (!lines.empty())
+      Ask(Join(
+              {"アンカー工法による検討を行う設定（設計-5）ですが、アンカー張力を考慮しない検討点"
+               "があります。",
+               "", Lines(lines), "", " このまま処理を続けますか？", "",
+               "※アンカー張力を考慮するには[いいえ]をクリックし、検討点の「アンカー張力の考慮」設定"
+               "を行って下さい。"}),
+          "検討点：アンカー張力の考慮設定");
+  }
+
+  Project& prj_;
+  UserMessages& msg_;
+  int result_ = 0;
+};
+
+} // namespace
+
+int CheckInputData(Project& prj, UserMessages& msg) {
+  return Checker(prj, msg).Run();
+}
+
+int IsOnBlkVertex(const Project& prj, double x, double y) {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    if (prj.BlkDat[slot].Kind < 0)
+      continue;
+    int first = 0, end = 0;
+    if (!GetBlkVertexRange(prj, slot, first, end))
+      continue;
+    for (int i = first; i < end; ++i) {
+      double vx = kUnset, vy = kUnset;
+      if (!GetBlkVertex(prj, slot, i, vx, vy) || vx == kUnset || vy == kUnset)
+        continue;
+      if (std::fabs(vx - x) < kTol && std::fabs(vy - y) < kTol)
+        return 1;
+    }
+  }
+  return 0;
+}
+
+} // namespace qlv

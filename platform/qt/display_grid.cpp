@@ -1,0 +1,148 @@
+#include "platform/qt/display_grid.h"
+
+#include <QFont>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cctype>
+
+#include "platform/qt/qt_ports.h"
+
+namespace plat {
+namespace {
+
+constexpr int kRowHeightPx = 18;
+constexpr int kDefaultWidthTwips = 960;
+const QColor kFixedBack(192, 192, 192);
+
+QTableWidget* MakeTable(QWidget* parent) {
+  auto* t = new QTableWidget(parent);
+  t->horizontalHeader()->hide();
+  t->verticalHeader()->hide();
+  t->verticalHeader()->setDefaultSectionSize(kRowHeightPx);
+  t->verticalHeader()->setMinimumSectionSize(kRowHeightPx);
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setSelectionMode(QAbstractItemView::NoSelection);
+  t->setFocusPolicy(Qt::NoFocus);
+  t->setWordWrap(false);
+  // The columns are as wide as the form made them; a long number shows whole, not elided.
+  t->setTextElideMode(Qt::ElideNone);
+  QFont f = t->font();
+  f.setPointSizeF(8.25);
+  t->setFont(f);
+  t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  return t;
+}
+
+bool LooksNumeric(const std::string& s) {
+  const auto first = s.find_first_not_of(' ');
+  return first != std::string::npos &&
+         (std::isdigit(static_cast<unsigned char>(s[first])) || s[first] == '-' || s[first] == '.');
+}
+
+Qt::Alignment AlignmentOf(int code, const std::string& text) {
+  if (code == kAlignCentre)
+    return Qt::AlignCenter;
+  if (code == kAlignRight)
+    return Qt::AlignRight | Qt::AlignVCenter;
+  return (LooksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+} // namespace
+
+DisplayGrid::DisplayGrid(QWidget* parent) : QWidget(parent) {
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->setSpacing(0);
+  head_ = MakeTable(this);
+  head_->setObjectName("head");
+  head_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  head_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  body_ = MakeTable(this);
+  body_->setObjectName("body");
+  lay->addWidget(head_);
+  lay->addWidget(body_, 1);
+  connect(body_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+    head_->horizontalScrollBar()->setValue(v);
+    if (Scrolled)
+      Scrolled();
+  });
+  connect(body_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
+    if (Scrolled)
+      Scrolled();
+  });
+  SetScrollBars(2);
+}
+
+void DisplayGrid::SetCells(const DisplayCells& cells) {
+  cells_ = cells;
+  if (redraw_)
+    Render();
+}
+
+void DisplayGrid::SetRedraw(bool on) {
+  redraw_ = on;
+  if (on)
+    Render();
+}
+
+void DisplayGrid::SetScrollBars(int code) {
+  body_->setVerticalScrollBarPolicy(code == 2 || code == 3 ? Qt::ScrollBarAsNeeded
+                                                           : Qt::ScrollBarAlwaysOff);
+  body_->setHorizontalScrollBarPolicy(code == 1 || code == 3 ? Qt::ScrollBarAsNeeded
+                                                             : Qt::ScrollBarAlwaysOff);
+}
+
+int DisplayGrid::LeftCol() const {
+  return std::max(body_->columnAt(0), 0);
+}
+
+void DisplayGrid::Render() {
+  const int fixed = std::min(cells_.FixedRows(), cells_.Rows());
+  const int rows = cells_.Rows(), cols = cells_.Cols();
+  for (QTableWidget* t : {head_, body_}) {
+    t->clearSpans();
+    t->clearContents();
+    t->setColumnCount(cols);
+  }
+  head_->setRowCount(fixed);
+  body_->setRowCount(rows - fixed);
+  for (int c = 0; c < cols; ++c) {
+    const int w = cells_.ColWidth(c) < 0 ? kDefaultWidthTwips : cells_.ColWidth(c);
+    head_->setColumnWidth(c, w / kTwipsPerPixel);
+    body_->setColumnWidth(c, w / kTwipsPerPixel);
+  }
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const std::string& text = cells_.Text(r, c);
+      const bool heading = r < fixed || c < cells_.FixedCols();
+      auto* item = new QTableWidgetItem(to_qstring(text));
+      item->setTextAlignment(
+          AlignmentOf(heading ? cells_.FixedAlignment(c) : cells_.ColAlignment(c), text));
+      if (auto fore = cells_.ForeColor(r, c))
+        item->setForeground(QColor(fore->r, fore->g, fore->b));
+      if (auto back = cells_.BackColor(r, c))
+        item->setBackground(QColor(back->r, back->g, back->b));
+      else if (heading)
+        item->setBackground(kFixedBack);
+      if (r < fixed)
+        head_->setItem(r, c, item);
+      else
+        body_->setItem(r - fixed, c, item);
+    }
+  // A block crossing from the headings into the data is cut in two.
+  for (const CellSpan& s : cells_.Merges()) {
+    const int top = s.row, bottom = s.row + s.rows;
+    if (top < fixed && std::min(bottom, fixed) - top > 0 &&
+        (std::min(bottom, fixed) - top > 1 || s.cols > 1))
+      head_->setSpan(top, s.col, std::min(bottom, fixed) - top, s.cols);
+    const int btop = std::max(top, fixed);
+    if (bottom - btop > 1 || (bottom - btop == 1 && s.cols > 1))
+      body_->setSpan(btop - fixed, s.col, bottom - btop, s.cols);
+  }
+  head_->setFixedHeight(fixed * kRowHeightPx + 2 * head_->frameWidth());
+  head_->setVisible(fixed > 0);
+}
+
+} // namespace plat

@@ -1,0 +1,43 @@
+// The read-only display grid of the result windows over QTableWidget. Its cells are a
+// plat::DisplayCells; the heading rows sit in a table of their own above the data, so they stay
+// in view while the data scroll, and its columns follow the data's horizontal scrolling.
+#pragma once
+
+#include <QTableWidget>
+#include <QWidget>
+#include <functional>
+
+#include "platform/display_cells.h"
+
+namespace plat {
+
+class DisplayGrid : public QWidget {
+public:
+  explicit DisplayGrid(QWidget* parent = nullptr);
+
+  // The cell logic; changes show at the next Redraw(true).
+  DisplayCells& Cells() { return cells_; }
+  const DisplayCells& Cells() const { return cells_; }
+  // Shows a copy of cells at once (unless redrawing is off).
+  void SetCells(const DisplayCells& cells);
+  // Off while filling; on shows the cells as they are now.
+  void SetRedraw(bool on);
+  // 2 vertical, 3 both; 0 none.
+  void SetScrollBars(int code);
+  // First data column in view, and a notice whenever the data scroll.
+  int LeftCol() const;
+  std::function<void()> Scrolled;
+
+  QTableWidget* Head() const { return head_; }
+  QTableWidget* Body() const { return body_; }
+
+private:
+  void Render();
+
+  DisplayCells cells_;
+  QTableWidget* head_;
+  QTableWidget* body_;
+  bool redraw_ = true;
+};
+
+} // namespace plat

@@ -1,0 +1,111 @@
+// The result tables of the samples' real result files (the engine's output kept as golden
+// copies): every cell of every computed tab holds the file's value in its display format.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "main/project/load_project.h"
+#include "main/results/res_dat.h"
+#include "main/results/result_tables.h"
+#include "platform/input_numbers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Sample {
+  const char* name;
+  const char* project;
+};
+
+int KntNameSwOf(const Sample& s) {
+  auto prj = std::make_unique<qlv::Project>();
+  qlv::MessageRecorder msg;
+  const fs::path tj2 = fs::path(QLV_SOURCE_DIR) / "examples" / s.name / s.project;
+  EXPECT_TRUE(qlv::LoadProjectFiles(*prj, tj2.string(), msg)) << tj2;
+  return prj->KntNameSw;
+}
+
+std::string F(double v, const char* pattern) {
+  return plat::format_number(v, pattern);
+}
+
+// Walks the rows of grd1 as the file gives them and compares each value cell.
+void CheckTab(const qlv::ResultStore& st, int i, int sw) {
+  const qlv::ResDat& d = *st.dat;
+  const qlv::ResCaseRec& cs = *st.cases[i];
+  const qlv::ResultTab tab = qlv::BuildResultTab(st, i, false, sw);
+  const bool psf = d.PsfMethod != 0;
+  int row = psf ? 3 : 2;
+  for (int p = 0; p < d.KntCnt; ++p)
+    for (int v = 0; v < cs.Knt[p].RowCnt; ++v, ++row) {
+      const qlv::ResKntRec& k = cs.Knt[p];
+      EXPECT_EQ(tab.grd1.Text(row, 1), F(k.X, "0.000"));
+      EXPECT_EQ(tab.grd1.Text(row, 2), F(k.Y, "0.000"));
+      const qlv::ResStabLine& shown = k.Stab[qlv::ResSlot(v, psf ? 1 : 0)];
+      const std::string slide = F(shown.Slide, "0.000");
+      EXPECT_EQ(tab.grd1.Text(row, 3).substr(0, slide.size()), slide) << "tab " << i;
+      EXPECT_EQ(tab.grd1.Text(row, 4), F(shown.SlideAllow, "0.00"));
+      const bool ok = shown.Slide > shown.SlideAllow - 0.0001;
+      EXPECT_EQ(tab.grd1.Text(row, 5), ok ? "OK" : "OUT");
+    }
+  for (int v = 0; v < cs.HanryokuRowCnt; ++v) {
+    EXPECT_EQ(tab.Grd3.Text(2 + v, 1), F(cs.Hanryoku[v].P1, "0.000"));
+    EXPECT_EQ(tab.Grd3.Text(2 + v, 3), F(cs.Hanryoku[v].B, "0.000"));
+  }
+  for (int s = 0; s < d.JbCnt; ++s) {
+    const qlv::ResShijiRec& sh = cs.Shiji[s][0];
+    const auto& q = sh.Group[0];
+    const int g = sh.GroundCode == 5 ? 3 : 0;
+    if (q[1] >= 0.00001 || q[2] >= 0.00001)
+      EXPECT_EQ(tab.grd2.Text(2 + s * cs.HanryokuRowCnt, 5 * g + 4), F(q[1], "0.000"));
+  }
+}
+
+TEST(ResultTablesOfSamples, CellsHoldTheFileValues) {
+  const Sample samples[] = {{"block_wall", "三段ブロック岸壁.TJ2"},
+                            {"caisson", "ケーソン岸壁-10m.TJ2"},
+                            {"coverage", "総合確認.TJ2"}};
+  for (const Sample& s : samples) {
+    SCOPED_TRACE(s.name);
+    const auto r =
+        qlv::ReadResDat(fs::path(QLV_SOURCE_DIR) / "tests/e2e/golden" / s.name / "program");
+    ASSERT_TRUE(r.Ok()) << r.Problem;
+    const qlv::ResultStore st = qlv::MakeResultStore(r.Data);
+    const int sw = KntNameSwOf(s);
+    for (int i = 0; i < 9; ++i)
+      if (st.cases[i])
+        CheckTab(st, i, sw);
+  }
+}
+
+TEST(ResultTablesOfSamples, WhatEachSampleShows) {
+  auto read = [](const char* name) {
+    return qlv::ReadResDat(fs::path(QLV_SOURCE_DIR) / "tests/e2e/golden" / name / "program");
+  };
+  const auto block = read("block_wall");
+  ASSERT_TRUE(block.Ok());
+  EXPECT_EQ(block.Data.KntCnt, 3);
+  EXPECT_TRUE(qlv::MakeResultStore(block.Data).RockOn);
+
+  const auto caisson = read("caisson");
+  ASSERT_TRUE(caisson.Ok());
+  EXPECT_EQ(caisson.Data.PsfMethod, 1);
+  const qlv::ResultStore cst = qlv::MakeResultStore(caisson.Data);
+  EXPECT_EQ(qlv::BuildResultTab(cst, qlv::FirstResultTab(cst), false, 0).grd1.Cols(), 15);
+
+  const auto cov = read("coverage");
+  ASSERT_TRUE(cov.Ok());
+  const qlv::ResultStore st = qlv::MakeResultStore(cov.Data);
+  EXPECT_TRUE(qlv::ResultLegendShown(st));
+  const auto caps = qlv::ResultTabCaptions(st);
+  EXPECT_EQ(caps[6], "任意(M.S.L.) 常  時");
+  const qlv::ResultTab tab = qlv::BuildResultTab(st, 6, false, 1);
+  EXPECT_EQ(tab.caption, "《 M.S.L.0.900m   R.W.L.=1.200 m 》");
+  EXPECT_EQ(tab.grd1.Text(2, 0), "Sec.1");
+  EXPECT_EQ(tab.grd1.Text(2 + st.cases[6]->Knt[0].RowCnt, 0), "Sec.2");
+}
+
+} // namespace

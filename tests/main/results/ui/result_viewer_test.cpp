@@ -1,0 +1,115 @@
+// The result windows on screen (offscreen): open on real result files, tick, close.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <filesystem>
+
+#include "main/results/ui/result_viewer.h"
+#include "main/results/ui/trial_results.h"
+#include "platform/qt/display_grid.h"
+#include "platform/qt/qt_ports.h"
+#include "tests/main/shell/qt_app.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Golden(const char* sample) {
+  return fs::path(QLV_SOURCE_DIR) / "tests/e2e/golden" / sample / "program";
+}
+
+std::string Text(const QString& s) {
+  return plat::from_qstring(s);
+}
+
+TEST(FrmDispResult, OpensOnEachSampleTicksAndCloses) {
+  qlv_test::qt_app();
+  fs::create_directories(QLV_TEST_OUTPUT);
+  for (const char* sample : {"block_wall", "caisson", "coverage"}) {
+    SCOPED_TRACE(sample);
+    auto r = qlv::ReadResDat(Golden(sample));
+    ASSERT_TRUE(r.Ok());
+    qlv::frmDispResult w(r.Data, 0, nullptr);
+    w.show();
+    QApplication::processEvents();
+    const int i = w.SSTabA()->currentIndex();
+    EXPECT_TRUE(w.SSTabA()->isTabEnabled(i));
+    EXPECT_FALSE(w.SSTabA()->isTabVisible(9));
+    const std::string before = w.grd1(i)->Cells().Text(w.grd1(i)->Cells().FixedRows(), 3);
+    EXPECT_EQ(Text(w.grd1(i)->Body()->item(0, 3)->text()), before);
+    EXPECT_FALSE(Text(w.lblP(i)->text()).empty());
+    if (w.Chk_Snk(i)->isEnabled()) {
+      w.Chk_Snk(i)->setChecked(true);
+      EXPECT_EQ(w.grd1(i)->Cells().Text(w.grd1(i)->Cells().FixedRows(), 3), "---");
+      w.Chk_Snk(i)->setChecked(false);
+      EXPECT_EQ(w.grd1(i)->Cells().Text(w.grd1(i)->Cells().FixedRows(), 3), before);
+    }
+    EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_disp_result_" + sample + ".png"));
+    w.cmdClose()->click();
+    EXPECT_FALSE(w.isVisible());
+  }
+}
+
+TEST(FrmDispResult, HeaderOnlyEnablesNoTabAndHidesTheLegend) {
+  qlv_test::qt_app();
+  qlv::ResDat d;
+  qlv::frmDispResult w(d, 0, nullptr);
+  for (int i = 0; i < 9; ++i)
+    EXPECT_FALSE(w.SSTabA()->isTabEnabled(i)) << i;
+  EXPECT_EQ(Text(w.SSTabA()->tabText(8)), "任意() 引波時");
+  for (int k = 0; k < 3; ++k)
+    EXPECT_FALSE(w.Label1(k)->isVisibleTo(&w)) << k;
+}
+
+TEST(ResultViewer, MissingAndDamagedFilesOpenNoWindow) {
+  qlv_test::qt_app();
+  qlv_test::TempDir dir;
+  qlv::MessageRecorder msg;
+  qlv::ShowResultViewer(dir.path(), 0, msg, nullptr);
+  qlv_test::write_text(dir.path() / "VNQRES.DAT", "   2,   1,\r\n");
+  qlv::ShowResultViewer(dir.path(), 0, msg, nullptr);
+  ASSERT_EQ(msg.entries.size(), 2u);
+  EXPECT_EQ(msg.entries[0].text, "計算結果ファイル [VNQRES.DAT] が開けません!");
+  EXPECT_EQ(msg.entries[1].text, "計算結果ファイル [VNQRES.DAT] の内容が正しくありません。");
+  for (const auto& e : msg.entries) {
+    EXPECT_EQ(e.caption, "Error");
+    EXPECT_EQ(e.icon, qlv::MsgIcon::Error);
+  }
+  msg.entries.clear();
+  qlv_test::write_text(dir.path() / "TR_RES.CSV", "3\r\n1\r\n0,0\r\n");
+  qlv::ShowTrialResults(dir.path(), 0, msg, nullptr);
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text,
+            "潮位トライアル結果ファイル [TR_RES.CSV] の内容が正しくありません。");
+  EXPECT_EQ(msg.entries[0].caption, "潮位トライアル結果表示");
+  EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Info);
+}
+
+TEST(FrmTrial, ShowsTheTableWithItsHeadingsInView) {
+  qlv_test::qt_app();
+  std::string t = "3\r\n2\r\n1,1\r\n";
+  for (int s = 0; s < 2; ++s)
+    for (int i = 0; i < 3; ++i)
+      t += "0.100,0.500,1.2" + std::to_string(i) +
+           "0,1.500,1.300,1.700,50.000,40.000,3.000,"
+           "1.100,1.400,1.200,1.600,55.000,45.000,3.200\r\n";
+  const auto r = qlv::ParseTrialTable(t);
+  ASSERT_TRUE(r.Ok()) << r.Problem;
+  qlv::FrmTrial w(r.Data, 0, nullptr);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.MFG1()->Head()->rowCount(), 3);
+  EXPECT_EQ(w.MFG1()->Body()->rowCount(), 6);
+  EXPECT_EQ(w.MFG1()->Body()->item(0, 3)->foreground().color(), QColor(255, 0, 0));
+  fs::create_directories(QLV_TEST_OUTPUT);
+  EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_trial.png"));
+  w.Command1()->click();
+  EXPECT_FALSE(w.isVisible());
+}
+
+} // namespace

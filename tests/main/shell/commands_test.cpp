@@ -1,0 +1,251 @@
+// The result, print, check and outside-program commands on port doubles.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "main/project/save_project.h"
+#include "main/shell/commands.h"
+#include "main/shell/project_commands.h"
+#include "tests/main/shell/shell_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qlv::DialogId;
+using qlv::MsgIcon;
+using qlv_test::write_text;
+
+class CommandsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (DialogId id : {DialogId::frmDispResult, DialogId::FrmTrial, DialogId::frmHarbors,
+                        DialogId::FrmFU, DialogId::FrmMovXY})
+      sh().launcher.Register(id, [this, id] {
+        opened_.push_back(static_cast<int>(id));
+        f_.log.push_back("dialog");
+      });
+  }
+  qlv::MainShell& sh() { return *f_.sh; }
+  const fs::path& work() { return f_.work.path(); }
+  std::vector<qlv::MessageRecorder::Entry>& entries() { return f_.p.msg.entries; }
+  std::string Texts() {
+    std::string s;
+    for (const auto& e : entries())
+      s += e.caption + ": " + e.text + "\n";
+    return s;
+  }
+  // Results of a calculation of the data as they are now.
+  void Calculated() {
+    ASSERT_TRUE(qlv::SaveProjectFiles(f_.prj(), "CAL", qlv::kSaveWorkDir, f_.p.msg));
+    write_text(work() / "VNQRES.DAT", "");
+  }
+
+  qlv_test::ShellFixture f_;
+  std::vector<int> opened_;
+};
+
+const int kResult = static_cast<int>(DialogId::frmDispResult);
+const int kTrial = static_cast<int>(DialogId::FrmTrial);
+
+TEST_F(CommandsTest, KekkaWithoutResultsOpensNothing) {
+  qlv::Kekka(sh(), f_.view);
+  ASSERT_EQ(entries().size(), 1u);
+  EXPECT_EQ(entries()[0].text, "計算結果データがありません。\r\n計算を実行してください。");
+  EXPECT_EQ(entries()[0].caption, "計算結果表示");
+  EXPECT_EQ(entries()[0].icon, MsgIcon::Info);
+  EXPECT_TRUE(opened_.empty());
+}
+
+TEST_F(CommandsTest, KekkaNotesChangedDataAndTheMissingTideTable) {
+  struct Case {
+    const char* name;
+    bool change, tide_trial, tide_table;
+    std::vector<std::string> captions;
+    std::vector<int> opened;
+  } cases[] = {
+      {"unchanged", false, false, false, {}, {kResult}},
+      {"changed", true, false, false, {"計算結果表示"}, {kResult}},
+      {"tide trial without its table", false, true, false, {"潮位トライアル結果表示"}, {kResult}},
+      {"tide trial with its table", false, true, true, {}, {kTrial, kResult}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    f_.prj().TideTrialSw = c.tide_trial ? 1 : 0;
+    Calculated();
+    fs::remove(work() / "TR_RES.CSV");
+    if (c.tide_table)
+      write_text(work() / "tr_res.csv", "");
+    if (c.change)
+      f_.prj().BaseWidth += 1;
+    entries().clear();
+    opened_.clear();
+    qlv::Kekka(sh(), f_.view);
+    std::vector<std::string> captions;
+    for (const auto& e : entries())
+      captions.push_back(e.caption);
+    EXPECT_EQ(captions, c.captions) << Texts();
+    EXPECT_EQ(opened_, c.opened);
+  }
+  // The texts of the two notes.
+  f_.prj().BaseWidth += 1;
+  f_.prj().TideTrialSw = 1;
+  fs::remove(work() / "tr_res.csv");
+  entries().clear();
+  qlv::Kekka(sh(), f_.view);
+  ASSERT_EQ(entries().size(), 2u);
+  EXPECT_EQ(entries()[0].text,
+            "前回の計算よりデータが更新されています。\r\n前回の計算結果を表示します。");
+  EXPECT_EQ(entries()[1].text, "潮位トライアルの結果データが見つかりません。\r\n計算が正しく実行"
+                               "されていない可能性があります。\r\nデータを確認し、再度計算を行っ"
+                               "て下さい。");
+}
+
+TEST_F(CommandsTest, PrintoutStartsTheViewerWhenThereIsAReport) {
+  struct Case {
+    const char* name;
+    std::function<void()> setup;
+    std::string note; // "" none
+    bool viewer;
+  } cases[] = {
+      {"nothing to print", [] {}, "未計算の為、印刷する帳票はありません。", false},
+      {"the wedge report alone", [this] { write_text(work() / "LOMVEX.PDT", ""); }, "", true},
+      {"a floating-stability report", [this] { f_.prj().FuPdtOn = -1; }, "", true},
+      {"results of the data as they are", [this] { Calculated(); }, "", true},
+      {"results of older data",
+       [this] {
+         Calculated();
+         f_.prj().BaseWidth += 1;
+       },
+       "前回の計算よりデータが更新されています。\r\n前回の計算結果の印刷を行います。", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* n : {"LOMVEX.PDT", "VNQRES.DAT"})
+      fs::remove(work() / n);
+    f_.prj().FuPdtOn = 0;
+    c.setup();
+    entries().clear();
+    f_.p.children.calls.clear();
+    f_.view.calls.clear();
+    qlv::Printout(sh(), f_.view);
+    if (c.note.empty()) {
+      EXPECT_TRUE(entries().empty()) << Texts();
+    } else {
+      ASSERT_EQ(entries().size(), 1u);
+      EXPECT_EQ(entries()[0].text, c.note);
+      EXPECT_EQ(entries()[0].caption, "帳票印刷");
+    }
+    ASSERT_EQ(f_.p.children.calls.size(), c.viewer ? 1u : 0u);
+    if (c.viewer) {
+      const auto& call = f_.p.children.calls[0];
+      EXPECT_EQ(call.program.filename(), "VIEWDYL2");
+      EXPECT_EQ(call.args, std::vector<std::string>{"/PDTOPEN"});
+      EXPECT_EQ(call.work_dir, work());
+      EXPECT_EQ(f_.view.calls.front(), "disable");
+    }
+  }
+}
+
+TEST_F(CommandsTest, ChecksOpenOnlyWithWhatTheyNeed) {
+  qlv::Henshin(sh(), DialogId::frmHarbors);
+  qlv::MnuFuyuji(sh());
+  ASSERT_EQ(entries().size(), 2u);
+  EXPECT_EQ(entries()[0].caption, "偏心傾斜荷重");
+  EXPECT_EQ(entries()[0].text, "計算結果データがありません。\r\n計算を実行してください。");
+  EXPECT_EQ(entries()[1].text, "ケーソンは登録されていません。キャンセルします。");
+  EXPECT_EQ(entries()[1].caption, "浮遊時安定検討");
+  EXPECT_EQ(entries()[1].icon, MsgIcon::Info);
+  EXPECT_TRUE(opened_.empty());
+
+  write_text(work() / "vnqhsk.dat", "");
+  f_.prj().BlkDat[19].Kind = qlv::kKindCaisson; // slot T
+  entries().clear();
+  qlv::Henshin(sh(), DialogId::frmHarbors);
+  qlv::MnuFuyuji(sh());
+  EXPECT_TRUE(entries().empty());
+  EXPECT_EQ(opened_, (std::vector<int>{static_cast<int>(DialogId::frmHarbors),
+                                       static_cast<int>(DialogId::FrmFU)}));
+}
+
+TEST_F(CommandsTest, AWindowNotYetRegisteredGivesANotice) {
+  write_text(work() / "VNQHSK.DAT", "");
+  qlv::Henshin(sh(), DialogId::frmFishingPort);
+  ASSERT_EQ(entries().size(), 1u);
+  EXPECT_EQ(entries()[0].text, "この機能は、まだ組み込まれていません。");
+}
+
+TEST_F(CommandsTest, SeismicTrialTableBesideTheData) {
+  qlv::MnuDispResultKh(sh());
+  ASSERT_EQ(entries().size(), 1u);
+  EXPECT_EQ(entries()[0].text,
+            "震度トライアル計算結果が見つかりません。\r\n計算を実行して下さい。");
+  EXPECT_EQ(entries()[0].caption, "Harvolt2007");
+  EXPECT_EQ(entries()[0].icon, MsgIcon::None);
+
+  const std::string table = qlv::DataPathBase(f_.prj()) + "_KhTrl.CSV";
+  EXPECT_EQ(table, work().string() + "/untitled_KhTrl.CSV");
+  write_text(table, "");
+  qlv::MnuDispResultKh(sh());
+  EXPECT_EQ(f_.p.shell.opened, std::vector<std::string>{table});
+}
+
+TEST_F(CommandsTest, MoveStoresShowsReloadsAndFits) {
+  qlv::MoveData(sh(), f_.view, DialogId::FrmMovXY);
+  const std::vector<std::string> want_log = {"store 0", "store 1", "store 2", "store 3", "store 5",
+                                             "store 7", "dialog",  "load 0",  "load 1",  "load 2",
+                                             "load 3",  "load 5",  "load 7"};
+  ASSERT_GE(f_.log.size(), want_log.size());
+  EXPECT_EQ(std::vector<std::string>(f_.log.begin(), f_.log.begin() + want_log.size()), want_log);
+  EXPECT_EQ(f_.view.shown_page, 4);
+  EXPECT_EQ(f_.view.calls.back(), "fit all");
+}
+
+TEST_F(CommandsTest, ManualsByFullPathInTheProgramFolder) {
+  qlv::OpenManual(sh(), qlv::kManualOperation);
+  ASSERT_EQ(entries().size(), 1u);
+  EXPECT_EQ(entries()[0].text, "指定されたファイルが見つかりません。\r\n [" +
+                                   (work() / "Hvt2007操作説明.pdf").string() + "]");
+  EXPECT_TRUE(f_.p.shell.opened.empty());
+
+  write_text(work() / "Hvt2007商品概説.pdf", "");
+  entries().clear();
+  qlv::OpenManual(sh(), qlv::kManualOverview);
+  EXPECT_EQ(f_.p.shell.opened, std::vector<std::string>{(work() / "Hvt2007商品概説.pdf").string()});
+  EXPECT_TRUE(entries().empty());
+  f_.p.shell.result = false;
+  qlv::OpenManual(sh(), qlv::kManualOverview);
+  ASSERT_EQ(entries().size(), 1u);
+  EXPECT_EQ(entries()[0].text, "pdfファイルに関連づけられたアプリケーションが見つかりません");
+}
+
+TEST_F(CommandsTest, RevisionHistoryOpensOnlyAWebAddressFromLineSeven) {
+  std::tm now{};
+  now.tm_year = 126, now.tm_mon = 11, now.tm_mday = 13, now.tm_hour = 9, now.tm_min = 5;
+  struct Case {
+    const char* name;
+    std::string file; // "" none
+    std::vector<std::string> opened;
+  } cases[] = {
+      {"no file", "", {}},
+      {"six lines", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n", {}},
+      {"https",
+       "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nhttps://example.com/rev\r\n8\r\n",
+       {"https://example.com/rev?20261213-090500"}},
+      {"a program path", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n/bin/sh\r\n", {}},
+      {"another scheme", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nfile:///etc/passwd\r\n", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(work() / "VerRenew.inf");
+    if (!c.file.empty())
+      write_text(work() / "VerRenew.inf", c.file);
+    f_.p.shell.opened.clear();
+    qlv::MnuHelpRevrec(sh(), now);
+    EXPECT_EQ(f_.p.shell.opened, c.opened);
+    EXPECT_TRUE(entries().empty());
+  }
+}
+
+} // namespace

@@ -1,0 +1,363 @@
+// The check before a calculation: which rules speak, in which box, and the answer it gives.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "main/project/load_project.h"
+#include "main/shell/input_check.h"
+
+namespace {
+
+using qlv::MsgAnswer;
+using qlv::MsgIcon;
+using qlv::Project;
+
+// One upright block with the vertices (0, 0), (0, 5), (-2, 4), (4, 0) and one study point at
+// (0, 0) related to it, whose two action points run straight down the face (0, 5) -> (0, 0):
+// every rule passes.
+std::unique_ptr<Project> Valid() {
+  auto p = std::make_unique<Project>();
+  p->JknKh[1] = 0.1;
+  qlv::BlkRec& b = p->BlkDat[0];
+  b.Kind = qlv::kKindSho;
+  const double xs[] = {0, 0, -2, 4}, ys[] = {0, 5, 4, 0};
+  for (int i = 0; i < 4; ++i)
+    b.ShoVtxX[i] = xs[i], b.ShoVtxY[i] = ys[i];
+  p->KntCnt = 1;
+  qlv::KntRec& k = p->KntDat[0];
+  k.No = 0, k.X = 0, k.Y = 0;
+  k.RelBlk[0] = 1, k.RelBlkCnt = 1;
+  k.ApCnt = 2;
+  k.ApX[0] = 0, k.ApY[0] = 5, k.ApX[1] = 0, k.ApY[1] = 0;
+  return p;
+}
+
+void AddBlock(Project& p, int slot) {
+  p.BlkDat[slot] = p.BlkDat[0];
+  p.BlkNo[slot] = slot;
+}
+
+void Surcharge(Project& p, std::vector<std::pair<double, double>> rows, int first = 0) {
+  for (size_t r = 0; r < rows.size(); ++r) {
+    p.JskajyuX1[first + r] = rows[r].first;
+    p.JskajyuX2[first + r] = rows[r].second;
+  }
+}
+
+const char* kRule15Text = "壁面が傾斜しすぎているためψ=-63.4 土圧係数の計算範囲を超えます。\r\n"
+                          "処理を選択して下さい。\r\n\r\n計算を続行する。[はい(Y)] \r\n"
+                          "土圧作用点の位置を変更する等データを修正する。[いいえ(N)]";
+
+struct Case {
+  const char* name;
+  std::function<void(Project&)> change;
+  std::vector<MsgAnswer> answers;
+  int result;
+  std::vector<std::string> captions; // of every box, in order
+  std::string text_part;             // found in the text of the last box
+};
+
+TEST(CheckInputData, RulesSpeakInOrderAndDecide) {
+  const std::vector<Case> cases = {
+      {"valid data", [](Project&) {}, {}, 0, {}, ""},
+      {"a stop stays in force after a later Yes",
+       [](Project& p) {
+         p.BaseWidthSw = 1, p.BaseWidth = 0;
+         AddBlock(p, 1);
+       },
+       {MsgAnswer::Yes},
+       1,
+       {"設計条件-１", "検討点：関連ブロック設定"},
+       "   ブロックB"},
+      {"a lone No",
+       [](Project& p) { AddBlock(p, 1); },
+       {MsgAnswer::No},
+       1,
+       {"検討点：関連ブロック設定"},
+       ""},
+      {"a lone Yes",
+       [](Project& p) { AddBlock(p, 1); },
+       {MsgAnswer::Yes},
+       0,
+       {"検討点：関連ブロック設定"},
+       ""},
+      {"tide pitch 0.0001 refused",
+       [](Project& p) { p.TideTrialSw = 1, p.TideTrialPitch = 0.0001; },
+       {},
+       1,
+       {"設計条件-１"},
+       "ピッチが0.0"},
+      {"tide pitch 0.00011 passes",
+       [](Project& p) { p.TideTrialSw = 1, p.TideTrialPitch = 0.00011; },
+       {},
+       0,
+       {},
+       ""},
+      {"k' 0.0001 passes", [](Project& p) { p.JknKh[1] = 0.0001; }, {}, 0, {}, ""},
+      {"k' 0.00009 fails",
+       [](Project& p) { p.JknKh[1] = 0.00009; },
+       {},
+       1,
+       {"設計条件-１"},
+       "見かけの震度 k' 入力値"},
+      {"all pattern flags off",
+       [](Project& p) {
+         p.JknPtnOld = {0, 0, 0, 0};
+       },
+       {},
+       1,
+       {"設計条件-１"},
+       "検討パターンが未設定"},
+      {"no block, no embankment: the base is 9999.9",
+       [](Project& p) {
+         p.BlkDat[0].Kind = qlv::kKindEmpty;
+         p.KntCnt = 0;
+         p.JknHikiOn = 1, p.CaseSw[2] = 1, p.CaseTide[0] = 0;
+       },
+       {},
+       1,
+       {"引き波時：検討潮位"},
+       "引き波時の検討潮位が壁体設置高より下にあります。\r\n"
+       "  検討潮位(L.W.L.) = 0.000 ,   壁体底面高 = 9999.900\r\n\r\n"
+       "この検討潮位では引き波波圧が作用しません。引き波時の検討チェックを外して下さい。"},
+      {"receding tide above the base of the current blocks",
+       [](Project& p) { p.JknHikiOn = 1, p.CaseSw[2] = 1, p.CaseTide[0] = 0; },
+       {},
+       1,
+       {"検討点：負の揚圧力"},
+       ""},
+      {"no study point: rule 19 alone lists every block",
+       [](Project& p) {
+         p.KntCnt = 0;
+         AddBlock(p, 1);
+       },
+       {},
+       0,
+       {"検討点：関連ブロック設定"},
+       "検討点に関連付けられていないブロックがあります。\r\n   ブロックA\r\n   ブロックB\r\n\r\n"},
+      {"related only to a deleted block",
+       [](Project& p) {
+         p.KntDat[0].RelBlk = {};
+         p.KntDat[0].RelBlk[1] = 1;
+       },
+       {},
+       1,
+       {"検討点：関連ブロック", "検討点：関連ブロック設定"},
+       ""},
+      {"one action point",
+       [](Project& p) { p.KntDat[0].ApCnt = 1; },
+       {},
+       1,
+       {"検討点：土圧作用点"},
+       "各検討点に対する土圧作用点が未設定です。"},
+      {"friction 0", [](Project& p) { p.KntDat[0].Mu = 0; }, {}, 1, {"検討点：摩擦係数"}, ""},
+      {"surcharge start after end",
+       [](Project& p) {
+         Surcharge(p, {{-1, -3}});
+       },
+       {},
+       1,
+       {"設計条件：上載荷重"},
+       "逆に設定されています。"},
+      {"two surcharge rows out of order: two boxes",
+       [](Project& p) {
+         Surcharge(p, {{-1, 10}, {-3, -2}, {-6, -5}});
+       },
+       {},
+       1,
+       {"設計条件：上載荷重", "設計条件：上載荷重"},
+       "上載荷重の設定順が逆になっています。\r\n海側から順番に設定して下さい。"},
+      {"surcharge in rows 3 and 4 only: no start check",
+       [](Project& p) {
+         Surcharge(p, {{1, 2}, {3, 4}}, 3);
+       },
+       {},
+       0,
+       {},
+       ""},
+      {"surcharge landward of the first action point",
+       [](Project& p) {
+         Surcharge(p, {{1, 2}});
+       },
+       {},
+       1,
+       {"設計条件：上載荷重"},
+       "上載荷重開始点=1.000 , 検討点a 土圧作用点X=0.000"},
+      {"wall face too steep, phi 40",
+       [](Project& p) {
+         qlv::KntRec& k = p.KntDat[0];
+         k.ApX[0] = 0, k.ApY[0] = 5, k.ApX[1] = -2, k.ApY[1] = 4;
+       },
+       {},
+       0,
+       {"検討点：土圧作用点"},
+       kRule15Text},
+      {"wall face steep, phi 26.5 below psi + 90",
+       [](Project& p) {
+         qlv::KntRec& k = p.KntDat[0];
+         k.ApX[0] = 0, k.ApY[0] = 5, k.ApX[1] = -2, k.ApY[1] = 4;
+         p.HaimenPhi[0] = 26.5;
+       },
+       {},
+       0,
+       {},
+       ""},
+      {"coincident action points: funAtn2 warns, no question",
+       [](Project& p) {
+         qlv::KntRec& k = p.KntDat[0];
+         k.ApX[1] = 0.0005, k.ApY[1] = 4.9995;
+         k.ApX[2] = 0, k.ApY[2] = 0;
+         k.ApCnt = 3;
+       },
+       {},
+       0,
+       {"Harvolt2007", "検討点：土圧作用点位置"},
+       "   検討 a点   No.2("},
+      {"study point off the blocks, letter names",
+       [](Project& p) { p.KntDat[0].X = 1, p.KntDat[0].Y = 1; },
+       {},
+       0,
+       {"検討点：検討点位置"},
+       "  a点 (  +1.000,  +1.000)\r\n"},
+      {"study point off the blocks, section names",
+       [](Project& p) {
+         p.KntNameSw = 1;
+         p.KntDat[0].X = 1, p.KntDat[0].Y = 1;
+       },
+       {},
+       0,
+       {"検討点：検討点位置"},
+       "  Sec.1 (  +1.000,  +1.000)\r\n"},
+      {"anchor tension off, letter",
+       [](Project& p) { p.AnkaOn = 1; },
+       {},
+       0,
+       {"検討点：アンカー張力の考慮設定"},
+       "\r\n    検討点 a\r\n"},
+      {"anchor tension off, section",
+       [](Project& p) {
+         p.AnkaOn = 1;
+         p.KntNameSw = 1;
+       },
+       {},
+       0,
+       {"検討点：アンカー張力の考慮設定"},
+       "\r\n    検討点 Sec.1\r\n"},
+      {"fishing-port sandy section with p > q lacks both widths",
+       [](Project& p) {
+         p.Kijun = 2, p.JbCnt = 2;
+         p.JbDat[1].Type = 1, p.JbDat[1].FpBearingSw = 1;
+         p.JbDat[1].Ds = {3, 1};
+         p.JbDat[1].MoundL1 = p.JbDat[1].MoundS1 = p.JbDat[1].MoundL2 = 1;
+       },
+       {},
+       1,
+       {"地盤条件"},
+       "マウンド形状または床掘り形状を設定して下さい。\r\n  マウンド幅（B断面）\r\n  "
+       "床掘り幅（B断面）"},
+      {"embankment points above its top layer",
+       [](Project& p) {
+         p.MoritsuchiSw = 1, p.MoritsuchiCnt = 2;
+         p.MoritsuchiX[0] = 0, p.MoritsuchiY[0] = 5, p.MoritsuchiX[1] = 9, p.MoritsuchiY[1] = 6.5;
+         p.MoritsuchiLayCnt = 1, p.MoritsuchiLayTop[0] = 6.25;
+       },
+       {},
+       1,
+       {"盛土形状：土層条件"},
+       "  構成点のＹｍａｘ = 6.5\r\n  土層条件の層上限 = 6.25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto p = Valid();
+    c.change(*p);
+    qlv::MessageRecorder msg;
+    msg.answers.assign(c.answers.begin(), c.answers.end());
+    EXPECT_EQ(qlv::CheckInputData(*p, msg), c.result);
+    std::vector<std::string> captions;
+    for (const auto& e : msg.entries)
+      captions.push_back(e.caption);
+    EXPECT_EQ(captions, c.captions);
+    if (!c.text_part.empty() && !msg.entries.empty())
+      EXPECT_NE(msg.entries.back().text.find(c.text_part), std::string::npos)
+          << msg.entries.back().text;
+  }
+}
+
+TEST(CheckInputData, BoxesOfStopsAndQuestions) {
+  struct BoxCase {
+    const char* name;
+    std::function<void(Project&)> change;
+    bool question;
+    MsgIcon icon;
+    std::optional<MsgAnswer> default_button;
+  } cases[] = {
+      {"stop: OK, no icon", [](Project& p) { p.KntDat[0].Mu = 0; }, false, MsgIcon::None,
+       std::nullopt},
+      {"rules 17 to 20: No first, no icon", [](Project& p) { p.AnkaOn = 1; }, true, MsgIcon::None,
+       MsgAnswer::No},
+      {"rule 15: exclamation, Yes first",
+       [](Project& p) { p.KntDat[0].ApX[1] = -2, p.KntDat[0].ApY[1] = 4; }, true, MsgIcon::Warning,
+       MsgAnswer::Yes},
+  };
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto p = Valid();
+    c.change(*p);
+    qlv::MessageRecorder msg;
+    qlv::CheckInputData(*p, msg);
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].question, c.question);
+    if (c.question)
+      EXPECT_EQ(msg.entries[0].buttons, qlv::MsgButtons::YesNo);
+    EXPECT_EQ(msg.entries[0].icon, c.icon);
+    EXPECT_EQ(msg.entries[0].default_button, c.default_button);
+  }
+}
+
+TEST(CheckInputData, RecountsRelatedBlocksOfRegisteredPointsOnly) {
+  auto p = Valid();
+  p->KntCnt = 2;
+  p->KntDat[0].RelBlk[1] = 1; // slot 1 empty: not counted
+  p->KntDat[0].RelBlkCnt = 5;
+  p->KntDat[1] = p->KntDat[0];
+  p->KntDat[1].No = -1; // deleted: left alone
+  qlv::MessageRecorder msg;
+  qlv::CheckInputData(*p, msg);
+  EXPECT_EQ(p->KntDat[0].RelBlkCnt, 1);
+  EXPECT_EQ(p->KntDat[1].RelBlkCnt, 5);
+}
+
+TEST(IsOnBlkVertex, MatchesWithinTheToleranceOfUsedBlocks) {
+  auto p = Valid();
+  p->BlkDat[0].ShoVtxX[3] = qlv::kUnset; // (9999, 0) never matches
+  struct {
+    double x, y;
+    int want;
+  } cases[] = {{-2, 4, 1}, {-2.00009, 4.00009, 1}, {-2.0001, 4, 0}, {4, 0, 0}, {9999, 0, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(qlv::IsOnBlkVertex(*p, c.x, c.y), c.want) << c.x << "," << c.y;
+  p->BlkDat[0].Kind = qlv::kKindEmpty;
+  EXPECT_EQ(qlv::IsOnBlkVertex(*p, -2, 4), 0);
+}
+
+// The caisson sample as shipped: its second action point lies off the outlines, which rule 18
+// asks about; the answer Yes lets it run.
+TEST(CheckInputData, CaissonSampleAsksRule18Alone) {
+  auto p = std::make_unique<Project>();
+  qlv::MessageRecorder msg;
+  ASSERT_TRUE(qlv::LoadProjectFiles(
+      *p, std::string(QLV_EXAMPLES_DIR) + "/caisson/ケーソン岸壁-10m.TJ2", msg));
+  msg.entries.clear();
+  EXPECT_EQ(qlv::CheckInputData(*p, msg), 0);
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].caption, "検討点：土圧作用点位置");
+  EXPECT_NE(msg.entries[0].text.find("\r\n   検討 a点   No.2( +12.000, -10.700)\r\n"),
+            std::string::npos)
+      << msg.entries[0].text;
+}
+
+} // namespace
