@@ -1,8 +1,10 @@
-// State of the main program that is not project data: the installation's version text and the
-// update-check switches.
+// State of the main program that is not project data: the installation's version text, the
+// update-check switches and the floating-stability check's working data.
 #pragma once
 
 #include <string>
+
+#include "main/floating/fu_records.h"
 
 namespace qlv {
 
@@ -10,6 +12,7 @@ struct AppState {
   std::string SysVer;          // first item of "SYSVER.DAT"; empty when missing
   bool VerCheckFlag = false;   // check for a newer version at start-up
   bool UpdaterPresent = false; // the updater program lies in the program folder
+  FuModule Fu;                 // the floating-stability check's last evaluated state
 };
 
 } // namespace qlv
