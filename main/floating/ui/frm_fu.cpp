@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "main/floating/fu_calc.h"
 #include "platform/qt/qt_ports.h"
 
 namespace qlv {
@@ -257,6 +258,18 @@ void ShowFloatingStabilityDialog(QWidget* owner, Project& prj, FuDrivers& driver
                                  UserMessages& msg) {
   FrmFU dlg(prj, drivers, msg, owner);
   dlg.exec();
+}
+
+void OpenFloatingStability(QWidget* owner, Project& prj, FuModule& fu, UserMessages& msg) {
+  bool any = false;
+  for (const BlkRec& b : prj.BlkDat)
+    any = any || b.Kind == kKindCaisson;
+  if (!any) {
+    msg.Info("ケーソンは登録されていません。キャンセルします。", "浮遊時安定検討");
+    return;
+  }
+  FuCalculations calc(prj, fu, msg);
+  ShowFloatingStabilityDialog(owner, prj, calc, msg);
 }
 
 } // namespace qlv

@@ -56,4 +56,8 @@ private:
 void ShowFloatingStabilityDialog(QWidget* owner, Project& prj, FuDrivers& drivers,
                                  UserMessages& msg);
 
+// The menu command "浮遊時検討": the dialog with the two calculations working on fu, or, when
+// the project has no caisson, the message that says so.
+void OpenFloatingStability(QWidget* owner, Project& prj, FuModule& fu, UserMessages& msg);
+
 } // namespace qlv
