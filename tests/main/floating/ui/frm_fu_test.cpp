@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "main/floating/fu_calc.h"
+#include "main/project/load_project.h"
 #include "main/project/project_defaults.h"
 #include "tests/main/floating/fu_fixture.h"
 #include "tests/main/shell/qt_app.h"
@@ -56,6 +58,30 @@ TEST(FrmFU, CalculateShowsBothRows) {
   EXPECT_TRUE(dlg.ValueLabel(false, 8)->isVisible());
   std::filesystem::create_directories(QLV_TEST_OUTPUT);
   EXPECT_TRUE(dlg.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_fu_results.png"));
+}
+
+TEST(FrmFU, SampleCaissonCalculated) {
+  qlv_test::qt_app();
+  auto owner = std::make_unique<qlv::Project>();
+  qlv::Project& prj = *owner;
+  qlv::ResetProjectData(prj);
+  qlv::MessageRecorder msg;
+  ASSERT_TRUE(qlv::LoadProjectFiles(
+      prj,
+      (std::filesystem::path(QLV_SOURCE_DIR) / "examples/caisson/ケーソン岸壁-10m.TJ2").string(),
+      msg));
+  qlv_test::TempDir dir;
+  prj.WorkDir = dir.path().string();
+  prj.SideTitle = "無題";
+  qlv::FuModule mod;
+  qlv::FuCalculations calc(prj, mod, msg);
+  qlv::FrmFU dlg(prj, calc, msg);
+  dlg.CalcButton()->click();
+  EXPECT_EQ(dlg.ValueLabel(true, qlv::kFuResD)->text().toStdString(), "7.338");
+  EXPECT_EQ(dlg.ValueLabel(false, qlv::kFuResGM)->text().toStdString(), "----");
+  dlg.show();
+  std::filesystem::create_directories(QLV_TEST_OUTPUT);
+  EXPECT_TRUE(dlg.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_fu_sample.png"));
 }
 
 } // namespace
