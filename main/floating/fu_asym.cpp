@@ -13,28 +13,15 @@ namespace {
 constexpr double kTiny = 0.0001;
 constexpr double kDraftLimitStep = 0.01;
 
-double OrDefault(double v, double dflt) {
-  return std::abs(v) < kTiny ? dflt : v;
-}
-
 } // namespace
 
 int CalcFloatingAsym(const FuCalcCtx& c, const FuInputs& in, FuResult& result) {
   FuModule& m = c.mod;
   const BlkRec& b = c.blk();
-  for (FuListRec* l : {&m.FuBody, &m.FuStab1, &m.FuStab2, &m.FuBallast, &m.FuMat})
-    ClearFuList(*l);
   FuFillRec& fill = m.FuFill;
-  InitFuFill(fill);
   double cellMean = 0;
-  FuCellXcArr xc{};
-  BuildBodyList(b, m.FuBody, cellMean, xc);
-  SumFuList(m.FuBody, c.rnd);
-  const double I = CalcWaterplaneInertia(b.KsnB, b.KsnL, c.rnd);
-  BuildMatList(b, m.FuMat, in.FuInput[kFuInMatT], in.FuInput[kFuInMatGamma]);
-  SumFuList(m.FuMat, c.rnd);
-  SetLoadList(m.FuLoad, in.FuInputName[3], in.FuInput[kFuInLoadW], in.FuInput[kFuInLoadX],
-              in.FuInput[kFuInLoadY]);
+  FuCellXcArr xc{}; // the asymmetric check keeps its chamber centres to itself
+  const double I = PrepareFuCalc(c, in, cellMean, xc);
   FuSumRec S0;
   SumFuGroups(m.FuBody, m.FuBallast, m.FuStab1, S0, m.FuMat, m.FuStab2, m.FuLoad, c.rnd);
 
@@ -51,14 +38,7 @@ int CalcFloatingAsym(const FuCalcCtx& c, const FuInputs& in, FuResult& result) {
     fill.Chamber = nX;
     fill.Half = nX == 1 ? 2 : 0;
   }
-  fill.BallastT = in.FuInput[kFuInBallastT];
-  fill.BallastGamma = OrDefault(in.FuInput[kFuInBallastGamma], 22.6);
-  fill.Stab1T = in.FuInput[kFuInStab1T];
-  fill.Stab1Gamma = OrDefault(in.FuInput[kFuInStab1Gamma], 18.0);
-  fill.Stab2T = in.FuInput[kFuInStab2T];
-  fill.Stab2Gamma = OrDefault(in.FuInput[kFuInStab2Gamma], 22.6);
-  fill.GxTol = OrDefault(in.FuInput[kFuInGxTol], 0.005);
-  fill.Pitch = in.FuInput[kFuInPitch] >= kTiny ? in.FuInput[kFuInPitch] : 0.01;
+  SetFuFillInputs(fill, in);
 
   const bool given = in.FuInput[kFuInBallastT] != 0 || in.FuInput[kFuInStab1T] != 0;
   // Without a ballast chamber the ballast could only grow without effect.

@@ -62,19 +62,9 @@ void AppendBandRows(const BlkRec& blk, double qm, FuListRec& list) {
   const double Yb = H - hd - hh / 2;
   const double Yk = H - hd - hh - hk / 3;
 
-  auto add = [&](const char* name, const char* sub, double b, double l, double h, double x,
-                 double y, int num, int div) {
-    FuRow& r = list.At(list.Cnt++);
-    r.Name = name;
-    r.SubName = sub;
-    r.B = b;
-    r.L = l;
-    r.H = h;
-    r.X = x;
-    r.Y = y;
-    r.Num = num;
-    r.Div = div;
-  };
+  auto add = [&](const std::string& name, const std::string& sub, double b, double l, double h,
+                 double x, double y, int num,
+                 int div) { AppendFuRow(list, name, sub, b, l, h, x, y, num, div); };
   const char* band = "鉢巻拡幅部    ";
   const char* haunch = "鉢巻ハンチ    ";
   add(band, "      側壁法平", ts, Ln, hh, x0 + B / 2, Yb, 2, 1);
@@ -136,7 +126,7 @@ void AppendBandRows(const BlkRec& blk, double qm, FuListRec& list) {
     for (const FuCornerGroup& g : groups.Grp) {
       const FuCornerRec& r = g.Rec;
       if (r.Kind == kind && std::abs(r.B * r.L * r.H / r.Div * r.Num) > kSame)
-        add(r.Name.c_str(), r.SubName.c_str(), r.B, r.L, r.H, r.X, r.Y, r.Num, r.Div);
+        add(r.Name, r.SubName, r.B, r.L, r.H, r.X, r.Y, r.Num, r.Div);
     }
   }
 }

@@ -80,16 +80,8 @@ void BuildBodyList(const BlkRec& blk, FuListRec& list, double& cellXcMean, FuCel
   list.Cnt = 0;
   auto add = [&](const BodyName& n, double b, double l, double h, double x, double y, int num,
                  int div) {
-    FuRow& r = list.At(list.Cnt++);
-    r.Name = band ? n.name14 : n.name12;
-    r.SubName = band ? n.sub14 : n.sub12;
-    r.B = b;
-    r.L = l;
-    r.H = h;
-    r.X = x;
-    r.Y = y;
-    r.Num = num;
-    r.Div = div;
+    AppendFuRow(list, band ? n.name14 : n.name12, band ? n.sub14 : n.sub12, b, l, h, x, y, num,
+                div);
   };
   add(kSlab, B, L, t, centre, t / 2, 1, 1);
   add(kSideL, sx, L, hw, centre, t + hw / 2, 2, 1);
@@ -103,50 +95,9 @@ void BuildBodyList(const BlkRec& blk, FuListRec& list, double& cellXcMean, FuCel
   add(kHorC, B - 2 * sx - (nx - 1) * px - 2 * nx * hb, hb, hb, ch, t + hb / 3, 2 * ny, 2);
   add(kCorner, hv, hv, hv, cm, t + 3 * hb / 8, 4 * nx * ny, 3);
 
-  double footX = 0, haunchB = 0, haunchX = 0;
-  int footNum = 0;
-  switch (F) {
-  case 1:
-    footX = fl + B / 2;
-    footNum = 2;
-    haunchB = fk;
-    haunchX = fl + B / 2;
-    break;
-  case 2:
-    footX = fl + B / 2;
-    footNum = 2;
-    haunchB = fl;
-    haunchX = fl + B / 2;
-    break;
-  case 3:
-    footX = fl / 2;
-    footNum = 1;
-    haunchB = fk;
-    haunchX = fl - fk / 3;
-    break;
-  case 4:
-    footX = fl / 2;
-    footNum = 1;
-    haunchB = fl;
-    haunchX = 2 * fl / 3;
-    break;
-  case 6:
-    footX = B + fl / 2;
-    footNum = 1;
-    haunchB = fk;
-    haunchX = B + fk / 3;
-    break;
-  case 7:
-    footX = B + fl / 2;
-    footNum = 1;
-    haunchB = fl;
-    haunchX = B + fl / 3;
-    break;
-  default:
-    break; // no footing: both rows stay, with Num 0
-  }
-  add(kFoot, fl, L, fh, footX, fh / 2, footNum, 1);
-  add(kFootH, haunchB, L, fk, haunchX, fh + fk / 3, footNum, 2);
+  const FuFooting ft = FuFootingOf(blk); // no footing: both rows stay, with Num 0
+  add(kFoot, fl, L, fh, ft.X, fh / 2, ft.Num, 1);
+  add(kFootH, ft.HaunchB, L, fk, ft.HaunchX, fh + fk / 3, ft.Num, 2);
 
   if (blk.KsnHachiOn == 1)
     AppendBandRows(blk, qm, list);

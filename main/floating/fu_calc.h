@@ -48,6 +48,13 @@ bool EvaluateFuState(const FuCalcCtx& c, const FuInputs& in, double I, bool roun
 // The state as the dialog shows it.
 FuResult FuResultOf(const FuState& st, const FuFillRec& fill);
 
+// The start of both checks: the lists emptied, the fill state initialised, the body taken off
+// and summed, the mat and the load built. Returns the waterplane moment of inertia.
+double PrepareFuCalc(const FuCalcCtx& c, const FuInputs& in, double& cellXcMean,
+                     FuCellXcArr& cellXc);
+// The entered thicknesses, unit weights (defaults for those not given), tolerance and pitch.
+void SetFuFillInputs(FuFillRec& fill, const FuInputs& in);
+
 // Symmetric check: status kFuStable, kFuStabilised or kFuNoState.
 int CalcFloatingSym(const FuCalcCtx& c, const FuInputs& in, FuResult& after, FuResult& before);
 // Asymmetric check: status kFuAsymmetric or kFuNoState.

@@ -53,6 +53,44 @@ void ClearFuList(FuListRec& list) {
   list = FuListRec{};
 }
 
+FuRow& AppendFuRow(FuListRec& list, const std::string& name, const std::string& sub, double B,
+                   double L, double H, double X, double Y, int Num, int Div) {
+  FuRow& r = list.At(list.Cnt++);
+  r = FuRow{};
+  r.Name = name;
+  r.SubName = sub;
+  r.B = B;
+  r.L = L;
+  r.H = H;
+  r.X = X;
+  r.Y = Y;
+  r.Num = Num;
+  r.Div = Div;
+  return r;
+}
+
+FuFooting FuFootingOf(const BlkRec& blk) {
+  const double B = blk.KsnB, fl = blk.KsnFootL, fk = blk.KsnFootHaunch;
+  // Horizontal footings carry a small fk haunch in the corner, trapezoidal ones a triangle over
+  // the whole projection; footings on both sides lie symmetric about the centre line.
+  switch (blk.KsnFooting) {
+  case 1:
+    return {fl + B / 2, fk, fl + B / 2, 2};
+  case 2:
+    return {fl + B / 2, fl, fl + B / 2, 2};
+  case 3:
+    return {fl / 2, fk, fl - fk / 3, 1};
+  case 4:
+    return {fl / 2, fl, 2 * fl / 3, 1};
+  case 6:
+    return {B + fl / 2, fk, B + fk / 3, 1};
+  case 7:
+    return {B + fl / 2, fl, B + fl / 3, 1};
+  default:
+    return {};
+  }
+}
+
 void InitFuFill(FuFillRec& fill) {
   fill = FuFillRec{};
   fill.Pitch = 0.01;
@@ -223,34 +261,13 @@ void BuildDisplacementList(const BlkRec& blk, double gammaW, FuListRec& list, do
   FuRow& r0 = list.At(0);
   SetRow(r0, "ケーソン    ", "            ", Bc, Lc, d, d / 2, 1, 1, gammaW);
   r0.X = x0;
-  const bool horizontal = F == 1 || F == 3 || F == 6;
-  const int num = (F == 1 || F == 2) ? 2 : (F == 5 ? 0 : 1);
+  const FuFooting ft = FuFootingOf(blk);
   FuRow& r1 = list.At(1);
-  SetRow(r1, "フーチング  ", "            ", fl, Lc, fh, fh / 2, num, 1, gammaW);
+  SetRow(r1, "フーチング  ", "            ", fl, Lc, fh, fh / 2, ft.Num, 1, gammaW);
+  r1.X = ft.X;
   FuRow& r2 = list.At(2);
-  SetRow(r2, "フーチング  ", "     ハンチ ", horizontal ? fk : fl, Lc, fk, fh + fk / 3, num, 2,
-         gammaW);
-  switch (F) {
-  case 3:
-    r1.X = fl / 2;
-    r2.X = fl - fk / 3;
-    break;
-  case 4:
-    r1.X = fl / 2;
-    r2.X = 2 * fl / 3;
-    break;
-  case 6:
-    r1.X = Bc + fl / 2;
-    r2.X = Bc + fk / 3;
-    break;
-  case 7:
-    r1.X = Bc + fl / 2;
-    r2.X = Bc + fl / 3;
-    break;
-  default:
-    r1.X = r2.X = x0;
-    break;
-  }
+  SetRow(r2, "フーチング  ", "     ハンチ ", ft.HaunchB, Lc, fk, fh + fk / 3, ft.Num, 2, gammaW);
+  r2.X = ft.HaunchX;
   if (F == 5) {
     list.Cnt = 1;
     return;

@@ -23,6 +23,17 @@ struct FuRound {
 inline constexpr double kFuTiny = 0.0001;
 
 void ClearFuList(FuListRec& list);
+// Appends a row at Cnt (Gamma and the computed fields stay as the emptied row has them).
+FuRow& AppendFuRow(FuListRec& list, const std::string& name, const std::string& sub, double B,
+                   double L, double H, double X, double Y, int Num, int Div);
+
+// The footing by its type: x of the footing pieces and of their haunches (from the sea-side
+// edge), the haunch's extent across and the number of pieces (0 without footing).
+struct FuFooting {
+  double X = 0, HaunchB = 0, HaunchX = 0;
+  int Num = 0;
+};
+FuFooting FuFootingOf(const BlkRec& blk);
 void InitFuFill(FuFillRec& fill);
 // V, W, Y, Wy, X, Wx of rows 0..Cnt-1 in that order, X and Y rounded in place; the sums are
 // not rounded again; Gx, Gy rounded (0 when the weights add up to 0).

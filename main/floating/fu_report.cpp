@@ -43,6 +43,18 @@ void RowFields(plat::LineWriter& out, const FuRow& r) {
   Field(out, "10", F(r.Wy, 12, 3));
 }
 
+// Fields 04 and 05 of a check against an allowance, when one is given; false on OUT, which
+// ends the section.
+bool AllowanceMet(plat::LineWriter& out, double value, double allow) {
+  if (!(allow > 0.0001))
+    return true;
+  Field(out, "04", "≧ " + F(allow, 6, 3));
+  const bool ok = value >= allow;
+  Field(out, "05",
+        (ok ? "≧ " : "＜ ") + F(allow, 6, 3) + (ok ? " (m) ･････ OK" : " (m) ･････ OUT"));
+  return ok;
+}
+
 std::string FillTitle(const char* what, const std::string& name, double t, double gamma) {
   return std::string(what) + name + " を " + plat::format_number(t, "0.000") +
          "m 投入する  γ=" + plat::format_number(gamma, "0.00") + kGammaUnit;
@@ -103,15 +115,8 @@ void WriteBody(const FuCalcCtx& c, const FuState& st, const FuInputs& in, bool a
   Field(out, "01", F(b.KsnH, 7, 3));
   Field(out, "02", F(R.D, 6, 3));
   Field(out, "03", F(R.Freeboard, 6, 3));
-  if (R.FreeboardAllow > 0.0001) {
-    Field(out, "04", "≧ " + F(R.FreeboardAllow, 6, 3));
-    if (R.Freeboard >= R.FreeboardAllow) {
-      Field(out, "05", "≧ " + F(R.FreeboardAllow, 6, 3) + " (m) ･････ OK");
-    } else {
-      Field(out, "05", "＜ " + F(R.FreeboardAllow, 6, 3) + " (m) ･････ OUT");
-      return;
-    }
-  }
+  if (!AllowanceMet(out, R.Freeboard, R.FreeboardAllow))
+    return;
   Field(out, "06", F(tm, 6, 3));
 
   if (R.MoundDepth > 0.0001) {
@@ -119,15 +124,8 @@ void WriteBody(const FuCalcCtx& c, const FuState& st, const FuInputs& in, bool a
     Field(out, "01", F(R.MoundDepth, 6, 3));
     Field(out, "02", F(R.D, 6, 3));
     Field(out, "03", F(R.InstMargin, 6, 3));
-    if (R.InstMarginAllow > 0.0001) {
-      Field(out, "04", "≧ " + F(R.InstMarginAllow, 6, 3));
-      if (R.InstMargin >= R.InstMarginAllow) {
-        Field(out, "05", "≧ " + F(R.InstMarginAllow, 6, 3) + " (m) ･････ OK");
-      } else {
-        Field(out, "05", "＜ " + F(R.InstMarginAllow, 6, 3) + " (m) ･････ OUT");
-        return;
-      }
-    }
+    if (!AllowanceMet(out, R.InstMargin, R.InstMarginAllow))
+      return;
   }
 
   WriteFuListTable(out, st.Disp, kFuTblDisp, fill, in, m.FuMat);

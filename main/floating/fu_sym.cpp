@@ -101,20 +101,8 @@ void BuildSymFillList(const BlkRec& blk, FuListRec& list, double t, const std::s
   const bool band = blk.KsnHachiOn != 0;
 
   auto add = [&](const std::string& nm, const char* sub, double B, double L, double H, double X,
-                 double Y, int num, int div) {
-    FuRow& r = list.At(list.Cnt++);
-    r = FuRow{};
-    r.Name = nm;
-    r.SubName = sub;
-    r.B = B;
-    r.L = L;
-    r.H = H;
-    r.X = X;
-    r.Y = Y;
-    r.Num = num;
-    r.Div = div;
-    r.Gamma = gamma;
-  };
+                 double Y, int num,
+                 int div) { AppendFuRow(list, nm, sub, B, L, H, X, Y, num, div).Gamma = gamma; };
   // The clear chamber size at the top of a layer that ends inside the haunch zone.
   const double narrow = (c == 3 || c == 5) ? -2 * h + 2 * (z1 - Hb) : 0.0;
   for (const FuPair& p : pairs)
@@ -192,23 +180,39 @@ FuResult FuResultOf(const FuState& st, const FuFillRec& fill) {
           st.R.Cy, fill.BallastT, fill.Stab1T, fill.Stab2T, st.R.Freeboard, st.R.InstMargin};
 }
 
-int CalcFloatingSym(const FuCalcCtx& c, const FuInputs& in, FuResult& after, FuResult& before) {
+double PrepareFuCalc(const FuCalcCtx& c, const FuInputs& in, double& cellXcMean,
+                     FuCellXcArr& cellXc) {
   FuModule& m = c.mod;
   const BlkRec& b = c.blk();
   for (FuListRec* l : {&m.FuBody, &m.FuStab1, &m.FuStab2, &m.FuBallast, &m.FuMat})
     ClearFuList(*l);
-  FuFillRec& fill = m.FuFill;
-  InitFuFill(fill);
-  fill.GxTol = OrDefault(in.FuInput[kFuInGxTol], 0.005);
-  // A pitch that would not move the search forward takes the default.
-  fill.Pitch = in.FuInput[kFuInPitch] >= kTiny ? in.FuInput[kFuInPitch] : 0.01;
-  BuildBodyList(b, m.FuBody, m.FuCellXcMean, m.FuCellXc);
+  InitFuFill(m.FuFill);
+  BuildBodyList(b, m.FuBody, cellXcMean, cellXc);
   SumFuList(m.FuBody, c.rnd);
-  const double I = CalcWaterplaneInertia(b.KsnB, b.KsnL, c.rnd);
   BuildMatList(b, m.FuMat, in.FuInput[kFuInMatT], in.FuInput[kFuInMatGamma]);
   SumFuList(m.FuMat, c.rnd);
   SetLoadList(m.FuLoad, in.FuInputName[3], in.FuInput[kFuInLoadW], in.FuInput[kFuInLoadX],
               in.FuInput[kFuInLoadY]);
+  return CalcWaterplaneInertia(b.KsnB, b.KsnL, c.rnd);
+}
+
+void SetFuFillInputs(FuFillRec& fill, const FuInputs& in) {
+  fill.BallastT = in.FuInput[kFuInBallastT];
+  fill.BallastGamma = OrDefault(in.FuInput[kFuInBallastGamma], 22.6);
+  fill.Stab1T = in.FuInput[kFuInStab1T];
+  fill.Stab1Gamma = OrDefault(in.FuInput[kFuInStab1Gamma], 18.0);
+  fill.Stab2T = in.FuInput[kFuInStab2T];
+  fill.Stab2Gamma = OrDefault(in.FuInput[kFuInStab2Gamma], 22.6);
+  fill.GxTol = OrDefault(in.FuInput[kFuInGxTol], 0.005);
+  // A pitch that would not move a search forward takes the default.
+  fill.Pitch = in.FuInput[kFuInPitch] >= kTiny ? in.FuInput[kFuInPitch] : 0.01;
+}
+
+int CalcFloatingSym(const FuCalcCtx& c, const FuInputs& in, FuResult& after, FuResult& before) {
+  FuModule& m = c.mod;
+  const BlkRec& b = c.blk();
+  FuFillRec& fill = m.FuFill;
+  const double I = PrepareFuCalc(c, in, m.FuCellXcMean, m.FuCellXc);
 
   FuState st;
   if (!EvaluateFuState(c, in, I, true, st)) {
@@ -220,12 +224,8 @@ int CalcFloatingSym(const FuCalcCtx& c, const FuInputs& in, FuResult& after, FuR
   if (st.R.GM > st.R.GMLim)
     return kFuStable;
 
-  fill.BallastT = in.FuInput[kFuInBallastT];
-  fill.BallastGamma = OrDefault(in.FuInput[kFuInBallastGamma], 22.6);
-  fill.Stab1T = in.FuInput[kFuInStab1T];
-  fill.Stab1Gamma = OrDefault(in.FuInput[kFuInStab1Gamma], 18.0);
-  fill.Stab2T = in.FuInput[kFuInStab2T];
-  fill.Stab2Gamma = OrDefault(in.FuInput[kFuInStab2Gamma], 22.6);
+  // The thicknesses enter only now: the state before has none.
+  SetFuFillInputs(fill, in);
   const bool fixed = in.FuInput[kFuInStab1T] != 0;
   const double room = b.KsnH - b.KsnBottom;
   bool failed = false;

@@ -6,9 +6,12 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 
 #include "main/project/project_defaults.h"
 #include "main/section/block_outline.h"
+#include "platform/input_numbers.h"
+#include "platform/text_file.h"
 #include "tests/main/floating/fu_fixture.h"
 #include "tests/support/program_folder.h"
 
@@ -28,6 +31,15 @@ struct FuCalcTest : ::testing::Test {
   void SetBlock(const qlv::BlkRec& b) {
     prj.BlkDat[0] = b;
     ASSERT_TRUE(qlv::CalcKsnOutline(prj.BlkDat[0]));
+  }
+  std::multiset<std::string> FigureTexts(const char* name) {
+    std::multiset<std::string> t;
+    const auto lines =
+        plat::read_lines_utf8(dir.path() / name).value_or(std::vector<std::string>{});
+    for (size_t i = 2; i + 1 < lines.size(); ++i)
+      if (lines[i].rfind("K", 0) == 0)
+        t.insert(lines[++i]);
+    return t;
   }
   qlv::FuCalcCtx Ctx() { return {prj, 0, mod, report, msg, qlv::FuRound::Of(prj)}; }
   std::unique_ptr<qlv::Project> owner = std::make_unique<qlv::Project>();
@@ -75,6 +87,9 @@ TEST_F(FuCalcTest, BoxSearchesStabiliserUntilGMExceedsTheLimit) {
   EXPECT_NEAR(after[qlv::kFuResGy], s59.KG, 0.0005);
   EXPECT_NEAR(mod.FuStab1.SumW + mod.FuBody.SumW, 7462.548, 1e-9);
   EXPECT_TRUE(msg.entries.empty());
+  // Two sections, each with its figure; the second shows the layer in the chamber.
+  EXPECT_EQ(FigureTexts("M_FU000.PZK").count("0.590m"), 0u);
+  EXPECT_EQ(FigureTexts("M_FU001.PZK").count("0.590m"), 1u);
 }
 
 TEST_F(FuCalcTest, SymmetricCasesOfTheSearch) {
@@ -263,6 +278,9 @@ TEST_F(FuCalcTest, AsymmetricChoosesTheLightSide) {
     ASSERT_EQ(qlv::CalcFloatingAsym(Ctx(), in, r), qlv::kFuAsymmetric);
     EXPECT_EQ(mod.FuFill.Chamber, c.chamber);
     EXPECT_EQ(mod.FuFill.Half, c.half);
+    // The figure of the section (stage 1) labels the ballast where it lies.
+    const auto texts = FigureTexts("M_FU001.PZK");
+    EXPECT_EQ(texts.count(plat::format_number(r[qlv::kFuResBallastT], "0.000") + "m"), 1u);
     EXPECT_DOUBLE_EQ(mod.FuFill.Pitch, 0.01);
     EXPECT_GT(r[qlv::kFuResBallastT], 0);
   }

@@ -330,6 +330,24 @@ TEST_F(FuReportTest, ShortGMDimensionHasArrowsFromOutside) {
   }
 }
 
+TEST_F(FuReportTest, LoweredPartitionsClosedAtTheBand) {
+  st.R = {2160, 1345, 7.338, 3.609, 4.763, 0.451, 0.367, 5.1, 1, 0, 0, 0};
+  auto lines = [&](int drop) {
+    qlv::BlkRec b = qlv_test::SampleCaisson();
+    b.KsnHachiOn = 1;
+    b.KsnHachiDrop = drop;
+    b.KsnHachi = {0.5, 1.0, 0.3, 0.3, 0.2};
+    EXPECT_TRUE(qlv::CalcKsnOutline(b));
+    Section(b, false, 0);
+    int n = 0;
+    for (const std::string& r : ReadFigure(dir.path() / "M_FU000.PZK").all)
+      n += r.rfind("L", 0) == 0;
+    return n;
+  };
+  // The partition between the two chambers loses its two top segments; one line closes it.
+  EXPECT_EQ(lines(1), lines(0) - 1);
+}
+
 TEST_F(FuReportTest, FigureThatCannotBeWrittenIsNamed) {
   qlv::BlkRec b = qlv_test::SampleCaisson();
   ASSERT_TRUE(qlv::CalcKsnOutline(b));
