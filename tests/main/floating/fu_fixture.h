@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "main/floating/fu_records.h"
 #include "main/project/project.h"
 
 namespace qlv_test {
@@ -18,6 +19,22 @@ inline void SetCells(qlv::BlkRec& b, std::initializer_list<double> w,
   i = 0;
   for (double v : l)
     b.KsnCellY[i++] = v;
+}
+
+// One row of a component list.
+inline qlv::FuRow Piece(const char* name, double B, double L, double H, double X, double Y, int Num,
+                        int Div, double gamma) {
+  qlv::FuRow r;
+  r.Name = name;
+  r.B = B;
+  r.L = L;
+  r.H = H;
+  r.X = X;
+  r.Y = Y;
+  r.Num = Num;
+  r.Div = Div;
+  r.Gamma = gamma;
+  return r;
 }
 
 // A plain box: B 10, L 12, H 12, slab 0.6, walls 0.4 both ways, one chamber 9.2 × 11.2, no

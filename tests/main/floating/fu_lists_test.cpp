@@ -14,16 +14,7 @@ using qlv::FuRow;
 const qlv::FuRound kRnd{1, 0};
 
 FuRow Row(double B, double L, double H, double X, double Y, int Num, int Div, double g) {
-  FuRow r;
-  r.B = B;
-  r.L = L;
-  r.H = H;
-  r.X = X;
-  r.Y = Y;
-  r.Num = Num;
-  r.Div = Div;
-  r.Gamma = g;
-  return r;
+  return qlv_test::Piece("", B, L, H, X, Y, Num, Div, g);
 }
 
 FuListRec List(std::initializer_list<FuRow> rows) {

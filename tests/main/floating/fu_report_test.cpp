@@ -32,17 +32,7 @@ bool Has(const Lines& l, const std::string& s) {
 
 qlv::FuRow Row(const char* name, double B, double L, double H, double X, double Y, int Num,
                int Div) {
-  qlv::FuRow r;
-  r.Name = name;
-  r.B = B;
-  r.L = L;
-  r.H = H;
-  r.X = X;
-  r.Y = Y;
-  r.Num = Num;
-  r.Div = Div;
-  r.Gamma = 10;
-  return r;
+  return qlv_test::Piece(name, B, L, H, X, Y, Num, Div, 10);
 }
 
 TEST(WriteFuListTable, RowsGroupsAndTotals) {
