@@ -1,10 +1,11 @@
-// State of the main program that is not project data: the installation's version text and the
-// update-check switches.
+// State of the main program that is not project data: the installation's version text, the
+// update-check switches and the working data of the checks that outlive their windows.
 #pragma once
 
 #include <string>
 
 #include "main/eccload/ecc_load_state.h"
+#include "main/floating/fu_records.h"
 
 namespace qlv {
 
@@ -13,6 +14,7 @@ struct AppState {
   bool VerCheckFlag = false;   // check for a newer version at start-up
   bool UpdaterPresent = false; // the updater program lies in the program folder
   EccLoadState eccload;        // charts and results of the eccentric-load check, for the run
+  FuModule Fu;                 // the floating-stability check's last evaluated state
 };
 
 } // namespace qlv
