@@ -133,11 +133,6 @@ void split_at_water(const WedgeRun& run, Trial& tr) {
   }
 }
 
-WedgeError not_finite(const char* name) {
-  return std::string("「") + name +
-         "」の値が有限の数値になりません。\n計算条件を確認してください。";
-}
-
 } // namespace
 
 WedgeError search_wedge(WedgeRun& run) {
@@ -169,9 +164,9 @@ WedgeError search_wedge(WedgeRun& run) {
                         : w * std::sin((omega - run.wedge_phi) * kRad) / den;
     pa = r3(pa);
     if (!std::isfinite(w))
-      return not_finite("W");
+      return not_finite_error("W");
     if (!std::isfinite(pa))
-      return not_finite("Pa");
+      return not_finite_error("Pa");
     run.pa_by_omega.at(omega) = pa;
     run.omega_tried.at(omega) = true;
     size_t r = static_cast<size_t>(run.row_cnt++);
@@ -214,6 +209,10 @@ WedgeError calc_wedge_doatsu(const std::filesystem::path& dir, WedgeRun& run) {
   if (WedgeError e = write_wedge_keka(dir, run); !e.empty())
     return e;
   return write_wedge_pdt(dir, run);
+}
+
+std::string not_finite_error(const std::string& quantity) {
+  return "「" + quantity + "」の値が有限の数値になりません。\n計算条件を確認してください。";
 }
 
 std::string open_error(const std::string& name) {

@@ -57,4 +57,7 @@ using WedgeError = std::string;
 // "[<name>]がオープンできません。"
 std::string open_error(const std::string& name);
 
+// A computed value that is no finite number: no file may carry "nan" or "inf".
+std::string not_finite_error(const std::string& quantity);
+
 } // namespace wedge

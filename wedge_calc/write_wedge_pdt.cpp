@@ -84,7 +84,7 @@ void write_vertices(plat::LineWriter& w, const double* x, const double* y, int n
   field(w, 2, fmt("%16.7f", std::fabs(sum) * 0.5));
 }
 
-void write_formula(plat::LineWriter& w, const WedgeRun& run) {
+WedgeError write_formula(plat::LineWriter& w, const WedgeRun& run) {
   auto r3 = [](double v) { return eng::marume_keta(v, 3); };
   const double alpha = run.wedge_alpha, delta = run.delta_max, pa = run.pa_max;
   const double w_total = run.w1_max * run.wedge_gamma + run.q_max + run.w2_max * run.wedge_gamma2;
@@ -112,9 +112,13 @@ void write_formula(plat::LineWriter& w, const WedgeRun& run) {
     field(w, 16, fmt("%6.3f", run.wedge_theta));
   field(w, 17, fmt("%6.3f", run.wedge_b));
   const double arm = r3(run.wedge_b - std::tan(alpha * kPi / 180) * h3);
+  const double mv = r3(pa * std::sin(ad)) * arm, mh = r3(pa * std::cos(ad)) * r3(h3);
+  if (!std::isfinite(w_total) || !std::isfinite(mv) || !std::isfinite(mh))
+    return not_finite_error("M");
   field(w, 18, fmt("%6.3f", arm));
-  field(w, 19, fmt("%8.3f", r3(pa * std::sin(ad)) * arm));
-  field(w, 20, fmt("%8.3f", r3(pa * std::cos(ad)) * r3(h3)));
+  field(w, 19, fmt("%8.3f", mv));
+  field(w, 20, fmt("%8.3f", mh));
+  return {};
 }
 
 } // namespace
@@ -158,7 +162,8 @@ WedgeError write_wedge_pdt(const std::filesystem::path& dir, const WedgeRun& run
   }
   form(w, 0, "1行.PFM");
   form(w, 0, run.wedge_kh > 0.0001 ? "LOMVEX06.PFM" : "LOMVEX05.PFM");
-  write_formula(w, run);
+  if (WedgeError e = write_formula(w, run); !e.empty())
+    return e;
   if (!w.close(dir / kPdtName))
     return open_error(kPdtName);
   return {};

@@ -159,6 +159,20 @@ TEST(WedgeSearch, SurchargeOnTheCutSurface) {
   EXPECT_DOUBLE_EQ(r.row_q[77 - 25], 16.69);
 }
 
+TEST(WedgeSearch, EqualPaKeepsTheSmallerAngle) {
+  // H 3, phi 22, delta 1. 55: x = 3 / tan55 = 2.101, area 3.1515 -> 3.152, W = 63.04,
+  // Pa = 63.04 sin33 / cos32 = 63.04 * 0.544639 / 0.848048 = 40.4859 -> 40.486.
+  // 56: x = 2.024, area 3.036, W = 60.72, Pa = 60.72 * 0.559193 / 0.838671 = 40.4856 -> 40.486.
+  Problem p;
+  p.h = 3;
+  p.phi = 22;
+  p.delta = 1;
+  WedgeRun r = searched(p);
+  EXPECT_DOUBLE_EQ(pa_at(r, 55), 40.486);
+  EXPECT_DOUBLE_EQ(pa_at(r, 56), 40.486);
+  EXPECT_EQ(r.omega_max, 55);
+}
+
 TEST(WedgeSearch, AllPaNotPositiveLeavesZeros) {
   Problem p;
   p.phi = 89.5; // sin(omega - phi) < 0 for every angle tried

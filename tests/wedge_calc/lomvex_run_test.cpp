@@ -118,7 +118,10 @@ TEST(LomvexRun, FailuresEndWithTheirMessageAndCodeOne) {
   const std::string good = wedge_test::make_dat(p);
   std::string short_dat = good.substr(0, good.find("0,0,0\r\n", good.find("1020")));
   std::string no_number = good;
-  no_number.replace(no_number.find("30.000000"), 9, "abc");
+  no_number.replace(no_number.find("\r\n30\r\n"), 6, "\r\nabc\r\n");
+  Problem huge;
+  huge.gamma = 1e308; // the wedge's weight is beyond a double
+  const std::string huge_dat = wedge_test::make_dat(huge);
   struct Case {
     const char* name;
     std::string dat;     // empty: no file
@@ -129,6 +132,8 @@ TEST(LomvexRun, FailuresEndWithTheirMessageAndCodeOne) {
       {"missing input", "", "", "LOMVEX.DAT が見つかりません。", 0},
       {"short input", short_dat, "", "LOMVEX.DAT の内容が正しくありません。", 0},
       {"line without its number", no_number, "", "LOMVEX.DAT の内容が正しくありません。", 0},
+      {"value beyond a double", huge_dat, "",
+       "「W」の値が有限の数値になりません。\n計算条件を確認してください。", 0},
       {"answer file", good, "LOMVEX.ANS", "[LOMVEX.ANS]がオープンできません。", 0},
       {"result table", good, "試行くさび結果一覧.CSV",
        "[試行くさび結果一覧.CSV]がオープンできません。", 1},

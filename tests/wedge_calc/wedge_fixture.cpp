@@ -36,10 +36,10 @@ std::string make_dat(const Problem& p) {
   wedge::WedgeRun r = make_run(p);
   std::string s = "\"Ver\",1\r\n";
   for (double v : {p.h, p.b, p.alpha, p.delta})
-    s += plat::fmt("%.6f\r\n", v);
+    s += plat::fmt("%.10g\r\n", v);
   s += plat::fmt("%d\r\n", p.mode);
   for (double v : {p.phi, p.gamma, p.gamma2, p.hw, p.kh})
-    s += plat::fmt("%.6f\r\n", v);
+    s += plat::fmt("%.10g\r\n", v);
   for (size_t i = 0; i < 30; ++i)
     s += plat::fmt("%.10g,%.10g,%.10g\r\n", r.tk_x[i], r.tk_y[i], r.tk_q[i]);
   for (size_t i = 0; i < 20; ++i) {

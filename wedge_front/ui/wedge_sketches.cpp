@@ -128,9 +128,9 @@ QPixmap WedgeSketch(int delta_mode) {
     p.setPen(QPen(Qt::darkMagenta, 1, Qt::DashDotLine));
     p.drawLine(vtop, QPointF(mid, ground_y));
     p.setPen(Qt::black);
-    p.drawText(vtop + QPointF(14, -2), "β'");
+    p.drawText(vtop + QPointF(16, 14), "β'");
     dimension(p, QPointF(heel.x() - 8, top_y), QPointF(heel.x() - 8, vtop.y()), "Ho",
-              QPointF(-20, 4));
+              QPointF(-26, 4));
   }
   return pm;
 }
