@@ -1,0 +1,173 @@
+// LOMVEX run as the front end starts it: in a copy of the program folder on "LOMVEX.DAT".
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/e2e/support/golden.h"
+#include "tests/support/program_folder.h"
+#include "tests/wedge_calc/wedge_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qlv_test::ProgramFolder;
+using qlv_test::read_text;
+using qlv_test::write_text;
+using wedge_test::Problem;
+
+const char* const kOutputs[] = {"LOMVEX.ANS", "試行くさび結果一覧.CSV", "LOMVEX.PDT",
+                                "LOMVEX1.PZK"};
+
+fs::path golden_dir(const std::string& name) {
+  return fs::path(QLV_SOURCE_DIR) / "tests/wedge_calc/golden" / name;
+}
+
+qlv_test::OutputSet outputs_of(const fs::path& dir) {
+  qlv_test::OutputSet set;
+  for (const char* name : kOutputs)
+    if (fs::exists(dir / name))
+      set[name] = read_text(dir / name);
+  return qlv_test::normalise_outputs(set);
+}
+
+Problem default_problem() {
+  Problem p;
+  p.alpha = 11.31;
+  p.delta = 20;
+  p.hw = 3;
+  p.rows = {{3, 2.5, 0}, {20, 0, 10}};
+  return p;
+}
+
+struct GoldenCase {
+  const char* name;
+  Problem problem;
+};
+
+GoldenCase golden_case(const char* name, Problem p) {
+  return {name, p};
+}
+
+TEST(LomvexRun, OutputsEqualTheirGoldenCopies) {
+  Problem coulomb;
+  coulomb.delta = 15;
+  Problem seismic = default_problem();
+  seismic.kh = 0.2;
+  Problem beta = default_problem();
+  beta.mode = 1;
+  Problem overhang;
+  overhang.alpha = -10.7;
+  overhang.hw = 2;
+  overhang.rows = {{2, 0, 5}, {1, 1, 0}, {4, -0.5, 20}, {30, 0, 0}};
+  const GoldenCase cases[] = {
+      golden_case("coulomb", coulomb),
+      golden_case("rankine", Problem{}),
+      golden_case("default_water", default_problem()),
+      golden_case("seismic", seismic),
+      golden_case("beta_mode", beta),
+      golden_case("overhang", overhang),
+  };
+  ProgramFolder pf;
+  for (const GoldenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_text(pf.path() / "LOMVEX.DAT", wedge_test::make_dat(c.problem));
+    qlv_test::RunResult res = qlv_test::run_program(pf.path(), "LOMVEX");
+    ASSERT_EQ(res.exit_code, 0) << res.err;
+    EXPECT_EQ(res.err, "");
+    qlv_test::OutputSet actual = outputs_of(pf.path());
+    if (qlv_test::update_golden_requested()) {
+      qlv_test::write_golden(golden_dir(c.name), actual);
+      continue;
+    }
+    for (const std::string& d :
+         qlv_test::golden_differences(qlv_test::read_golden(golden_dir(c.name)), actual))
+      ADD_FAILURE() << d;
+  }
+}
+
+TEST(LomvexRun, AnswerFileOfTheHandWorkedWedges) {
+  struct Case {
+    const char* name;
+    double delta;
+    const char* ans;
+  } cases[] = {
+      {"Coulomb, delta 15", 15,
+       "57\r\n75.357000\r\n162.360000\r\n3.247038,0.000000\r\n15.000000\r\n"},
+      {"Rankine, delta 0", 0, "60\r\n83.346000\r\n144.360000\r\n2.886751,0.000000\r\n0.000000\r\n"},
+  };
+  ProgramFolder pf;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Problem p;
+    p.delta = c.delta;
+    write_text(pf.path() / "LOMVEX.DAT", wedge_test::make_dat(p));
+    ASSERT_EQ(qlv_test::run_program(pf.path(), "LOMVEX").exit_code, 0);
+    EXPECT_EQ(read_text(pf.path() / "LOMVEX.ANS"), c.ans);
+  }
+  // The table marks the critical row of the last run.
+  std::string csv = read_text(pf.path() / "試行くさび結果一覧.CSV");
+  EXPECT_NE(csv.find("60,83.346000," + std::string("\x81\xa6") +
+                     " Max,144.360000,7.218000,"
+                     "0.000000,0.000000\r\n"),
+            std::string::npos);
+}
+
+TEST(LomvexRun, FailuresEndWithTheirMessageAndCodeOne) {
+  Problem p;
+  const std::string good = wedge_test::make_dat(p);
+  std::string short_dat = good.substr(0, good.find("0,0,0\r\n", good.find("1020")));
+  std::string no_number = good;
+  no_number.replace(no_number.find("\r\n30\r\n"), 6, "\r\nabc\r\n");
+  Problem huge;
+  huge.gamma = 1e308; // the wedge's weight is beyond a double
+  const std::string huge_dat = wedge_test::make_dat(huge);
+  struct Case {
+    const char* name;
+    std::string dat;     // empty: no file
+    const char* blocked; // an output that cannot be written ("" none)
+    const char* message;
+    int written; // outputs written before the failure
+  } cases[] = {
+      {"missing input", "", "", "LOMVEX.DAT が見つかりません。", 0},
+      {"short input", short_dat, "", "LOMVEX.DAT の内容が正しくありません。", 0},
+      {"line without its number", no_number, "", "LOMVEX.DAT の内容が正しくありません。", 0},
+      {"value beyond a double", huge_dat, "",
+       "「W」の値が有限の数値になりません。\n計算条件を確認してください。", 0},
+      {"answer file", good, "LOMVEX.ANS", "[LOMVEX.ANS]がオープンできません。", 0},
+      {"result table", good, "試行くさび結果一覧.CSV",
+       "[試行くさび結果一覧.CSV]がオープンできません。", 1},
+      {"figure", good, "LOMVEX1.PZK", "[LOMVEX1.PZK]がオープンできません。", 2},
+      {"report", good, "LOMVEX.PDT", "[LOMVEX.PDT]がオープンできません。", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramFolder pf;
+    // Outputs of an earlier problem must not survive a failed run.
+    for (const char* name : kOutputs)
+      write_text(pf.path() / name, "stale");
+    if (!c.dat.empty())
+      write_text(pf.path() / "LOMVEX.DAT", c.dat);
+    if (*c.blocked) {
+      fs::remove(pf.path() / c.blocked);
+      fs::create_directories(pf.path() / c.blocked / "keep");
+    }
+    qlv_test::RunResult res = qlv_test::run_program(pf.path(), "LOMVEX");
+    EXPECT_EQ(res.exit_code, 1);
+    EXPECT_EQ(res.err, std::string(c.message) + "\n");
+    // Written in the order answer file, table, figure, report.
+    const char* order[] = {"LOMVEX.ANS", "試行くさび結果一覧.CSV", "LOMVEX1.PZK", "LOMVEX.PDT"};
+    for (int k = 0; k < 4; ++k) {
+      if (order[k] == std::string(c.blocked))
+        continue;
+      fs::path f = pf.path() / order[k];
+      bool present = fs::exists(f) && read_text(f) != "stale";
+      EXPECT_EQ(present, k < c.written) << order[k];
+      if (fs::exists(f)) {
+        EXPECT_NE(read_text(f), "stale") << order[k];
+      }
+    }
+  }
+}
+
+} // namespace

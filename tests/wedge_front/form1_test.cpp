@@ -1,0 +1,165 @@
+// The trial-wedge form offscreen: start-up, the real calculation, the waits and the boxes.
+#include "wedge_front/ui/form1.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/program_folder.h"
+#include "wedge_front/ui/wedge_children.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QApplication& qt_app() {
+  static int argc = 1;
+  static char name[] = "test_wedge_front";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv); // never destroyed, as Qt needs
+  return *app;
+}
+
+std::string text_of(const QLabel* l) {
+  return l->text().toStdString();
+}
+
+// A coulomb problem as the last calculation left it in "LOMVEX.DAT".
+void write_coulomb(const fs::path& dir) {
+  twq::WedgeInputs in = twq::DefaultWedgeInputs();
+  in.jk[twq::kJkAlpha] = "0";
+  in.jk[twq::kJkDelta] = "15";
+  in.jk[twq::kJkHw] = "0";
+  in.tkx.fill("0");
+  in.tky.fill("0");
+  in.tkj.fill("0");
+  in.tkx[0] = "20";
+  twq::GroundProfile p;
+  ASSERT_TRUE(twq::WriteWedgeData(dir / "LOMVEX.DAT", in, p));
+}
+
+void save_png(QWidget& w, const char* name) {
+  fs::create_directories(QLV_TEST_OUTPUT);
+  EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/" + name));
+}
+
+TEST(WedgeForm, SecondCopyIsRefused) {
+  qt_app();
+  qlv_test::TempDir dir;
+  plat::FakeChildPrograms children;
+  qlv::MessageRecorder msg;
+  plat::FakeFileDialogs dialogs;
+  plat::FakeInstanceLock lock;
+  lock.held_elsewhere = true;
+  twq::Form1 form(dir.path(), children, nullptr, msg, dialogs);
+  EXPECT_FALSE(form.Load(lock));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text, "このアプリケーションは既に起動しています。");
+  EXPECT_EQ(msg.entries[0].caption, "ロードエラー");
+  EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Error);
+}
+
+TEST(WedgeForm, CalculatesWithTheRealLomvex) {
+  qt_app();
+  qlv_test::ProgramFolder pf;
+  write_coulomb(pf.path());
+  twq::QtWedgeChildPrograms children;
+  qlv::MessageRecorder msg;
+  plat::FakeFileDialogs dialogs;
+  plat::FakeInstanceLock lock;
+  twq::Form1 form(pf.path(), children, &children, msg, dialogs);
+  ASSERT_TRUE(form.Load(lock));
+  EXPECT_EQ(form.txt_jk[twq::kJkDelta]->text().toStdString(), "15.000");
+  EXPECT_TRUE(form.fra_jkn->isVisibleTo(&form));
+  EXPECT_FALSE(form.fra_ans->isVisibleTo(&form));
+  save_png(form, "wedge_input.png");
+
+  form.CalcClick();
+  EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+  EXPECT_TRUE(form.fra_ans->isVisibleTo(&form));
+  EXPECT_FALSE(form.fra_jkn->isVisibleTo(&form));
+  EXPECT_EQ(text_of(form.lbl_ans[9]), "75.357kN/m");
+  EXPECT_EQ(text_of(form.lbl_ans[8]), "57°  ");
+  EXPECT_EQ(text_of(form.lbl_ans[7]), "162.360kN/m");
+  EXPECT_EQ(text_of(form.lbl_ans[2]), "15.000");
+  form.pic_ans->ShowCursor(QPointF(0, 0)); // the upper-left corner: (-2.1, 2)
+  EXPECT_EQ(text_of(form.pic_ans->lbl_ckx), "X:  -2.10");
+  EXPECT_EQ(text_of(form.pic_ans->lbl_cky), "Y:   2.00");
+  EXPECT_TRUE(form.Cmd_Open->isVisibleTo(&form));
+  save_png(form, "wedge_result.png");
+
+  form.AnsClick();
+  EXPECT_TRUE(form.fra_jkn->isVisibleTo(&form));
+
+  // LOMVEX ends with 1 and its message when it cannot write its answer file.
+  fs::remove(pf.path() / "LOMVEX.ANS");
+  fs::create_directories(pf.path() / "LOMVEX.ANS" / "keep");
+  form.CalcClick();
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text, "[LOMVEX.ANS]がオープンできません。");
+  EXPECT_EQ(msg.entries[0].caption, "error");
+  EXPECT_TRUE(form.fra_jkn->isVisibleTo(&form));
+}
+
+// A child that notes whether the form took commands while it ran.
+struct WatchingChildren : plat::FakeChildPrograms {
+  QWidget* form = nullptr;
+  std::vector<bool> enabled;
+  plat::ChildStatus Poll(int handle) override {
+    enabled.push_back(form->isEnabled() && form->findChild<QPushButton*>() &&
+                      static_cast<twq::Form1*>(form)->cmd_cal->isEnabled());
+    return FakeChildPrograms::Poll(handle);
+  }
+};
+
+TEST(WedgeForm, CommandsWaitForTheChild) {
+  qt_app();
+  qlv_test::TempDir dir;
+  WatchingChildren children;
+  children.scripts.push_back({true, 3, {plat::ChildState::Exited, 1}});
+  qlv::MessageRecorder msg;
+  plat::FakeFileDialogs dialogs;
+  plat::FakeInstanceLock lock;
+  twq::Form1 form(dir.path(), children, nullptr, msg, dialogs);
+  children.form = &form;
+  ASSERT_TRUE(form.Load(lock));
+  form.CalcClick();
+  EXPECT_EQ(children.enabled, std::vector<bool>(4, false));
+  EXPECT_TRUE(form.isEnabled());
+  EXPECT_TRUE(form.fra_jkn->isVisibleTo(&form)); // exit 1: input mode, nothing read
+  EXPECT_TRUE(msg.entries.empty());
+}
+
+TEST(WedgeForm, BoxesAndDeltaOption) {
+  qt_app();
+  qlv_test::TempDir dir;
+  plat::FakeChildPrograms children;
+  qlv::MessageRecorder msg;
+  plat::FakeFileDialogs dialogs;
+  plat::FakeInstanceLock lock;
+  twq::Form1 form(dir.path(), children, nullptr, msg, dialogs);
+  ASSERT_TRUE(form.Load(lock)); // no LOMVEX.DAT: the default texts
+  EXPECT_EQ(form.txt_jk[twq::kJkAlpha]->text().toStdString(), "11.310");
+  EXPECT_EQ(form.txt_tkj[1]->text().toStdString(), "10.000");
+  struct Case {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"1.23456", "1.235"}, {"letters", "0.000"}};
+  for (const Case& c : cases) {
+    form.txt_tky[4]->setText(c.typed);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(form.txt_tky[4], &out);
+    EXPECT_EQ(form.txt_tky[4]->text().toStdString(), c.shown);
+  }
+  form.opt_dlt.Button(1)->click();
+  EXPECT_FALSE(form.txt_jk[twq::kJkAlpha]->isVisibleTo(&form));
+  EXPECT_FALSE(form.txt_jk[twq::kJkDelta]->isVisibleTo(&form));
+  EXPECT_TRUE(form.txt_jk[twq::kJkPhi]->isVisibleTo(&form));
+  save_png(form, "wedge_input_beta.png");
+  form.opt_dlt.Button(0)->click();
+  EXPECT_TRUE(form.txt_jk[twq::kJkAlpha]->isVisibleTo(&form));
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "wedge_front/wedge_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text_file.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+using plat::ChildState;
+using plat::FakeChildPrograms;
+
+struct FakeErrors : twq::ChildErrorText {
+  std::string text;
+  std::string TakeErrorText() override {
+    std::string t;
+    t.swap(text);
+    return t;
+  }
+};
+
+struct Fixture {
+  qlv_test::TempDir dir;
+  FakeChildPrograms children;
+  FakeErrors errors;
+  qlv::MessageRecorder msg;
+  plat::FakeFileDialogs dialogs;
+  twq::WedgeScreen screen;
+  twq::WedgeEnv env() { return {dir.path(), children, &errors, nullptr, msg, dialogs}; }
+};
+
+const char* kAns = "57\r\n75.357000\r\n162.360000\r\n3.247038,0.000000\r\n15.000000\r\n";
+
+TEST(WedgeCalculation, OutcomesOfTheRun) {
+  struct Case {
+    const char* name;
+    FakeChildPrograms::Script child;
+    bool answer_file;
+    std::string stderr_text;
+    bool result;
+    std::string message; // "" none
+    std::string caption;
+  } cases[] = {
+      {"finished", {true, 2, {ChildState::Exited, 0}}, true, "", true, "", ""},
+      {"no result",
+       {true, 0, {ChildState::Exited, 1}},
+       false,
+       "LOMVEX.DAT の内容が正しくありません。\n",
+       false,
+       "LOMVEX.DAT の内容が正しくありません。",
+       "error"},
+      {"other code",
+       {true, 0, {ChildState::Exited, 3}},
+       true,
+       "",
+       false,
+       "LOMVEXが異常終了しました。(終了コード 3)",
+       qlv::kAppTitle},
+      {"crash",
+       {true, 0, {ChildState::Crashed, 11}},
+       true,
+       "",
+       false,
+       "LOMVEXが異常終了しました。(終了コード 11)",
+       qlv::kAppTitle},
+      {"not started", {false, 0, {}}, true, "", false, "LOMVEXを起動できません。", qlv::kAppTitle},
+      {"answer unreadable",
+       {true, 0, {ChildState::Exited, 0}},
+       false,
+       "",
+       false,
+       twq::kAnsUnreadable,
+       "error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    f.children.scripts.push_back(c.child);
+    f.errors.text = c.stderr_text;
+    if (c.answer_file)
+      qlv_test::write_text(f.dir.path() / "lomvex.ans", kAns); // found without case
+    EXPECT_EQ(twq::RunWedgeCalculation(f.screen, f.env()), c.result);
+    EXPECT_EQ(f.screen.result_mode, c.result);
+    ASSERT_EQ(f.children.calls.size(), 1u);
+    EXPECT_EQ(f.children.calls[0].program.filename(), "LOMVEX");
+    EXPECT_TRUE(f.children.calls[0].args.empty());
+    EXPECT_EQ(f.children.calls[0].work_dir, f.dir.path());
+    // The input file is written before the start.
+    EXPECT_EQ(plat::read_lines(f.dir.path() / "LOMVEX.DAT").value().size(), 61u);
+    if (c.message.empty()) {
+      EXPECT_TRUE(f.msg.entries.empty());
+      EXPECT_EQ(f.screen.labels[9], "75.357kN/m");
+      EXPECT_EQ(f.screen.labels[8], "57°  ");
+      continue;
+    }
+    ASSERT_EQ(f.msg.entries.size(), 1u);
+    EXPECT_EQ(f.msg.entries[0].text.substr(0, c.message.size()), c.message);
+    EXPECT_EQ(f.msg.entries[0].caption, c.caption);
+  }
+}
+
+TEST(WedgeCommands, PrintOpenAndSave) {
+  Fixture f;
+  twq::RunWedgePrint(f.env());
+  ASSERT_EQ(f.children.calls.size(), 1u);
+  EXPECT_EQ(f.children.calls[0].program.filename(), "VIEWDYL2");
+  EXPECT_EQ(f.children.calls[0].args, std::vector<std::string>{"/PDTOPEN"});
+
+  // Save under a chosen name, without an extension added; then open it again.
+  f.screen.in.jk[twq::kJkH] = "7.5";
+  const std::string path = (f.dir.path() / "wall").string();
+  f.dialogs.answers = {path, path, std::nullopt};
+  EXPECT_TRUE(twq::SaveWedgeFile(f.screen, f.env()));
+  EXPECT_TRUE(std::filesystem::exists(path));
+  const plat::FileDialogRequest& save = f.dialogs.requests[0];
+  EXPECT_TRUE(save.save);
+  EXPECT_TRUE(save.confirm_overwrite);
+  EXPECT_EQ(save.default_suffix, "");
+  EXPECT_EQ(save.initial_dir, f.dir.path().string());
+  ASSERT_EQ(save.filters.size(), 1u);
+  EXPECT_EQ(save.filters[0].label, "試行くさびファイル (*.twq)");
+  EXPECT_EQ(save.filters[0].patterns, std::vector<std::string>{"*.twq"});
+
+  f.screen.in.jk[twq::kJkH] = "1";
+  f.screen.result_mode = true;
+  EXPECT_TRUE(twq::OpenWedgeFile(f.screen, f.env()));
+  EXPECT_EQ(f.screen.in.jk[twq::kJkH], "7.500");
+  EXPECT_TRUE(f.dialogs.requests[1].must_exist);
+  EXPECT_TRUE(f.screen.result_mode); // opening changes no mode
+  // Cancel: nothing changes, no message.
+  EXPECT_FALSE(twq::OpenWedgeFile(f.screen, f.env()));
+  EXPECT_TRUE(f.msg.entries.empty());
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+// LOMVEX, the trial-wedge calculation: reads "LOMVEX.DAT" in the current folder, searches the
+// critical wedge and writes its answer file, result table, report and figure there. It has no
+// window; a failure message goes to standard error (UTF-8) and the exit code is 1. The command
+// line is not looked at.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "wedge_calc/calc_wedge_doatsu.h"
+
+namespace {
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return 1;
+}
+
+} // namespace
+
+int main() {
+  // The front end waits for 0 or 1 only, so an unforeseen failure still ends with 1.
+  try {
+    wedge::WedgeRun run;
+    wedge::WedgeError e = wedge::calc_wedge_doatsu(std::filesystem::current_path(), run);
+    if (!e.empty())
+      return fail(e);
+  } catch (const std::exception& ex) {
+    return fail(std::string("処理中にエラーが発生したため処理を中止します。\n") + ex.what());
+  }
+  return 0;
+}

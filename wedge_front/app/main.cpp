@@ -1,0 +1,26 @@
+// TWQ_DAT, the trial-wedge front end: wires the Qt adapters to the form. The program folder is
+// the folder of this executable; the current folder is left as it is, since every file is
+// named by its path in the program folder. The command line is not looked at.
+#include <QApplication>
+#include <filesystem>
+
+#include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_ports.h"
+#include "wedge_front/ui/form1.h"
+#include "wedge_front/ui/wedge_children.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const std::filesystem::path dir = QCoreApplication::applicationDirPath().toStdString();
+  plat::QtMessages msg;
+  plat::QtFileDialogs dialogs;
+  twq::QtWedgeChildPrograms children;
+  plat::QtInstanceLock lock(dir / "TWQ_DAT.lock");
+  twq::Form1 form(dir, children, &children, msg, dialogs);
+  if (!form.Load(lock))
+    return 0;
+  msg.set_owner(&form);
+  dialogs.set_owner(&form);
+  form.show();
+  return app.exec();
+}

@@ -1,0 +1,77 @@
+#include "wedge_front/wedge_commands.h"
+
+#include "platform/file_lookup.h"
+
+namespace twq {
+namespace {
+
+plat::FileDialogRequest wedge_dialog(const WedgeEnv& env, bool save) {
+  plat::FileDialogRequest r;
+  r.save = save;
+  r.initial_dir = env.dir.string();
+  r.filters = {{kWedgeFilter, {"*.twq"}}};
+  r.must_exist = !save;
+  r.confirm_overwrite = save;
+  return r; // no extension is added to a name typed without one
+}
+
+} // namespace
+
+void LoadWedgeScreen(WedgeScreen& s, const std::filesystem::path& dir) {
+  s.in = DefaultWedgeInputs();
+  ReadWedgeData(plat::find_nocase(dir, "LOMVEX.DAT"), s.in);
+  s.result_mode = false;
+}
+
+bool RunWedgeCalculation(WedgeScreen& s, const WedgeEnv& env) {
+  BuildGroundProfile(s.in, s.profile);
+  if (!WriteWedgeData(plat::find_nocase(env.dir, "LOMVEX.DAT"), s.in, s.profile)) {
+    env.msg.Error("[LOMVEX.DAT]がオープンできません。", kErrorCaption);
+    return false;
+  }
+  // The form takes no command while LOMVEX runs: a second run would rewrite its input.
+  qlv::ChildResult r =
+      qlv::RunChildProgram({"LOMVEX.EXE", {}}, {}, env.dir, env.children, env.window, env.msg);
+  if (!r.started || r.crashed || r.exit_code != 0) {
+    std::string text = env.errors ? env.errors->TakeErrorText() : std::string();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+      text.pop_back();
+    if (r.started && !r.crashed && r.exit_code == 1 && !text.empty())
+      env.msg.Error(text, kErrorCaption);
+    s.result_mode = false;
+    return false;
+  }
+  std::optional<WedgeResult> res = ReadWedgeResult(env.dir);
+  if (!res) {
+    env.msg.Error(kAnsUnreadable, kErrorCaption);
+    s.result_mode = false;
+    return false;
+  }
+  s.result = *res;
+  s.labels = ResultLabels(s.in, s.result);
+  s.result_mode = true;
+  return true;
+}
+
+void RunWedgePrint(const WedgeEnv& env) {
+  qlv::ChildWaitOptions opt;
+  opt.pause_ms = 10;
+  qlv::RunChildProgram({"VIEWDYL2.EXE", {"/PDTOPEN"}}, opt, env.dir, env.children, env.window,
+                       env.msg);
+}
+
+bool OpenWedgeFile(WedgeScreen& s, const WedgeEnv& env) {
+  std::optional<std::string> path = env.dialogs.Choose(wedge_dialog(env, false));
+  if (!path)
+    return false;
+  return ReadWedgeData(std::filesystem::path(*path), s.in);
+}
+
+bool SaveWedgeFile(const WedgeScreen& s, const WedgeEnv& env) {
+  std::optional<std::string> path = env.dialogs.Choose(wedge_dialog(env, true));
+  if (!path)
+    return false;
+  return WriteWedgeData(std::filesystem::path(*path), s.in, s.profile);
+}
+
+} // namespace twq

@@ -1,0 +1,71 @@
+// The commands of the trial-wedge form, free of widgets: calculate, print, open and save, over
+// the ports of the child programs, the message boxes and the file dialogs.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "main/project/messages.h"
+#include "main/shell/child_wait.h"
+#include "platform/child_programs.h"
+#include "platform/file_dialogs.h"
+#include "wedge_front/wedge_data.h"
+#include "wedge_front/wedge_result.h"
+
+namespace twq {
+
+inline constexpr const char* kFormCaption = "試行くさび";
+inline constexpr const char* kErrorCaption = "error";
+inline constexpr const char* kAlreadyRunning = "このアプリケーションは既に起動しています。";
+inline constexpr const char* kLoadErrorCaption = "ロードエラー";
+inline constexpr const char* kWedgeFilter = "試行くさびファイル (*.twq)";
+inline constexpr const char* kAnsUnreadable = "LOMVEX.ANS が読み込めません。";
+
+// What a child program wrote to its standard error; the calculation's failure message.
+class ChildErrorText {
+public:
+  virtual ~ChildErrorText() = default;
+  // The text of the child that ended last (UTF-8), emptied by the call.
+  virtual std::string TakeErrorText() = 0;
+};
+
+// Everything the form shows.
+struct WedgeScreen {
+  WedgeInputs in = DefaultWedgeInputs();
+  GroundProfile profile;
+  WedgeResult result;
+  std::array<std::string, kAnsLabels> labels;
+  bool result_mode = false;
+};
+
+struct WedgeEnv {
+  std::filesystem::path dir; // the program folder
+  plat::ChildPrograms& children;
+  ChildErrorText* errors;       // may be null
+  qlv::ChildWaitWindow* window; // may be null
+  qlv::UserMessages& msg;
+  plat::FileDialogs& dialogs;
+};
+
+// Start-up: the last problem calculated, from "LOMVEX.DAT" of the folder; the default texts
+// stay where it is missing or ends early.
+void LoadWedgeScreen(WedgeScreen& s, const std::filesystem::path& dir);
+
+// 計算: writes "LOMVEX.DAT", runs LOMVEX and waits for it with the window disabled, then shows
+// the result (true) or stays in input mode (false) after a message.
+bool RunWedgeCalculation(WedgeScreen& s, const WedgeEnv& env);
+
+// 帳票印刷: the report viewer on the program folder's reports.
+void RunWedgePrint(const WedgeEnv& env);
+
+// 開く and 保存 through the file dialog; cancel or a failing file ends quietly (false).
+bool OpenWedgeFile(WedgeScreen& s, const WedgeEnv& env);
+bool SaveWedgeFile(const WedgeScreen& s, const WedgeEnv& env);
+
+// Whether the alpha and delta boxes and the alpha echo are shown in a delta mode.
+inline bool AlphaDeltaVisible(int delta_mode) {
+  return delta_mode == 0;
+}
+
+} // namespace twq
