@@ -35,9 +35,7 @@ bool CheckShape(const KsnForm& f) {
 // Checks one direction's chambers: every one at least 0.0001, then their sum against the net.
 bool CheckCells(const KsnForm& f, UserMessages& msg, int dir) {
   const int first = dir == 0 ? f.cellx_no : f.celly_no;
-  const int outer = dir == 0 ? 0 : 3;
   const int n = f.cbo_KS1[dir == 0 ? 1 : 2] + 1;
-  const int sides = dir == 0 && f.side_mode != 0 ? 1 : 2;
   bool ok = true;
   double sum = 0;
   for (int i = 0; i < n; ++i) {
@@ -50,8 +48,8 @@ bool CheckCells(const KsnForm& f, UserMessages& msg, int dir) {
                          : "入力値に誤りがあります。(縦断室寸法)");
     return false;
   }
-  const double expected = Val(f.txt_KS2[outer]) - sides * Val(f.txt_KS2[outer + 1]) -
-                          (n - 1) * Val(f.txt_KS2[outer + 2]);
+  // The partition box counts even with one chamber, where its factor is 0.
+  const double expected = KsnNetOf(f, dir);
   if (std::fabs(expected - sum) > kTol) {
     const std::string head =
         dir == 0 ? "横断室寸法に誤りがあります。" : "縦断室寸法に誤りがあります。";
