@@ -125,6 +125,13 @@ void GridCells::SetColHint(int col, std::string_view hint) {
   if (col >= 0 && col < cols_)
     columns_[col].hint = std::string(hint);
 }
+int GridCells::ColMaxBytes(int col) const {
+  return col >= 0 && col < cols_ ? columns_[col].max_bytes : 0;
+}
+void GridCells::SetColMaxBytes(int col, int bytes) {
+  if (col >= 0 && col < cols_)
+    columns_[col].max_bytes = bytes;
+}
 long GridCells::ColLayoutCode(int col) const {
   return col >= 0 && col < cols_ ? columns_[col].layout_code : 0;
 }
@@ -171,6 +178,9 @@ std::optional<std::string> GridCells::Accepted(int col, std::string_view text) c
   if (!format.empty())
     return format_number(leading_number(text), format);
   if (text.find_first_of("\r\n") != std::string_view::npos || !has_cp932_form(text))
+    return std::nullopt;
+  const int max_bytes = ColMaxBytes(col);
+  if (max_bytes > 0 && byte_len_cp932(text) > max_bytes)
     return std::nullopt;
   return std::string(text);
 }

@@ -63,6 +63,9 @@ public:
   void SetColVisible(int col, bool visible);
   std::string ColHint(int col) const;
   void SetColHint(int col, std::string_view hint);
+  // The most CP932 bytes a user's commit may put into a text cell of the column (0: no limit).
+  int ColMaxBytes(int col) const;
+  void SetColMaxBytes(int col, int bytes);
   long RowBackColor(int row) const;
   void SetRowBackColor(int row, long bgr);
   // Layout codes of the headings and of a column: 4 centres them.
@@ -103,6 +106,7 @@ private:
     bool visible = true;
     std::string hint;
     long layout_code = 0;
+    int max_bytes = 0;
   };
   struct Lock {
     int target, key;

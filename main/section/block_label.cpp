@@ -28,7 +28,10 @@ void PolygonLabel(BlkRec& blk) {
 void CalcBlkLabelPoint(Project& prj, int slot) {
   if (slot < 0 || slot >= kBlkMax)
     return;
-  BlkRec& blk = prj.BlkDat[slot];
+  CalcBlkLabelPointOf(prj.BlkDat[slot]);
+}
+
+void CalcBlkLabelPointOf(BlkRec& blk) {
   switch (blk.Kind) {
   case kKindPolygon:
     PolygonLabel(blk);

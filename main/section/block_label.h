@@ -12,5 +12,7 @@ namespace qlv {
 // polygon without vertices (or with a count beyond its arrays) and an unknown kind are left as
 // they are.
 void CalcBlkLabelPoint(Project& prj, int slot);
+// The same rule for one record.
+void CalcBlkLabelPointOf(BlkRec& blk);
 
 } // namespace qlv

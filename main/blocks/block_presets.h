@@ -1,0 +1,24 @@
+// The unit-weight presets of the polygon and rectangle dialogs.
+#pragma once
+
+#include <array>
+
+namespace qlv {
+
+struct UnitWeightPreset {
+  const char* sat; // 飽和
+  const char* wet; // 湿潤
+  const char* sub; // 水中
+  int psf;
+};
+
+// Btn_Tn(0) "無筋C", (1) "鉄筋C", (2) "土ブロック".
+inline constexpr std::array<UnitWeightPreset, 3> kUnitWeightPresets = {
+    {{"22.600", "22.600", "12.500", 1},
+     {"24.000", "24.000", "13.900", 0},
+     {"20.000", "18.000", "10.000", 2}}};
+
+// The question before storing a length along the wall with a per-metre length of 1 m.
+inline constexpr const char* kLengthAskCaption = "登録確認";
+
+} // namespace qlv

@@ -1,0 +1,268 @@
+#include "main/blocks/lbk_form.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "main/project/marume.h"
+#include "platform/input_numbers.h"
+
+namespace qlv {
+
+namespace {
+
+using plat::format_number;
+using plat::leading_number;
+
+constexpr double kTol = 0.0001;
+constexpr int kBoxBb = 12;
+
+double Val(const std::string& t) {
+  return leading_number(t);
+}
+
+std::string F3(double v) {
+  return format_number(v, "###0.000");
+}
+
+constexpr const char* kGuideFooting =
+    "扶壁天端長／扶壁背面高の寸法がない場合、ハンチ幅を入力して下さい。";
+constexpr const char* kGuideInclined =
+    "前壁鉛直部高は「底版厚＋ハンチ幅」までの値を入力して下さい。\r\n"
+    "扶壁控除がない場合0.0を入力して下さい。";
+
+// H - Tt; for the inclined front the height less the wall's slope at the top, rounded as the
+// project rounds, less Tt. The inclined front needs H different from Ha.
+double EffectiveThickness(const LbkForm& f) {
+  auto v = [&](int i) { return Val(f.txt_LB2[i]); };
+  const double H = v(1), Tt = v(4);
+  if (f.cbo_LB1 != kLbkShapeInclined)
+    return H - Tt;
+  const double Ha = v(7), Lz = v(6), Tz = v(3), Sh = v(8);
+  const double theta = std::atan(Lz / (H - Ha));
+  return RoundValue(H - Tz * std::sin(theta) - Sh * std::sin(theta), 0.001, 0, f.MarumeRuleSw,
+                    f.MarumeSw) -
+         Tt;
+}
+
+bool CheckDims(const LbkForm& f) {
+  auto v = [&](int i) { return Val(f.txt_LB2[i]); };
+  for (int i = 0; i <= 6; ++i)
+    if (!(v(i) > 0))
+      return false;
+  if (!(v(7) >= 0) || !(v(8) >= 0))
+    return false;
+  if (f.cbo_LB1 <= 1 && (!(v(9) >= 0) || !(v(10) > 0) || !(v(11) >= 0)))
+    return false;
+  return true;
+}
+
+// What the outline and the counterfort placement need: one or two counterforts, an inclined
+// front that is higher than its vertical part, and two counterforts that fit the width.
+bool CheckBuildable(const LbkForm& f) {
+  const int cf = plat::leading_int16(f.txt_LB1[3]);
+  if (cf != 1 && cf != 2)
+    return false;
+  if (f.cbo_LB1 == kLbkShapeInclined && Val(f.txt_LB2[1]) - Val(f.txt_LB2[7]) <= kTol)
+    return false;
+  if (cf == 2) {
+    const double B = Val(f.txt_LB2[2]), Tf = Val(f.txt_LB2[5]), Bb = Val(f.txt_LB2[kBoxBb]);
+    if (Bb < Tf || Bb + Tf > B)
+      return false;
+  }
+  return true;
+}
+
+void Store(const LbkForm& f, Project& prj) {
+  BlkRec& b = prj.BlkDat[f.CurBlk];
+  auto v = [&](int i) { return Val(f.txt_LB2[i]); };
+  b.LbkShape = f.cbo_LB1 + 1;
+  b.LbkName = f.txt_LB1[0];
+  b.LbkGamma[0] = Val(f.txt_LB1[1]);
+  b.LbkGamma[1] = Val(f.txt_LB1[2]);
+  b.LbkButtCnt = plat::leading_int16(f.txt_LB1[3]);
+  b.LbkX = Val(f.txt_LB1[4]);
+  b.LbkY = Val(f.txt_LB1[5]);
+  prj.BlkNo[f.CurBlk] = f.cbo_LBNo;
+  b.LbkPsf = f.Cbo_LB_GmTp;
+  b.LbkDimL[0] = v(0);
+  b.LbkDimH[0] = v(1);
+  b.LbkDimB[0] = v(2);
+  b.LbkDimL[1] = v(3);
+  b.LbkDimH[1] = v(4);
+  b.LbkDimB[1] = v(5);
+  b.LbkDimL[2] = v(6);
+  b.LbkDimH[2] = v(7);
+  b.LbkDimS[0] = v(8);
+  if (b.LbkShape == 4) {
+    b.LbkDimL[3] = b.LbkDimH[3] = b.LbkDimS[1] = 0;
+  } else {
+    b.LbkDimL[3] = v(9);
+    b.LbkDimH[3] = v(10);
+    if (b.LbkShape != 3) // the inclined front keeps its stored footing haunch
+      b.LbkDimS[1] = v(11);
+  }
+  const double B = v(2), Tf = v(5), Bb = v(kBoxBb);
+  if (b.LbkButtCnt == 2) {
+    b.LbkButt[1] = Bb - Tf;
+    b.LbkButt[0] = (B - Bb - Tf) * 0.5;
+  } else {
+    b.LbkButt[0] = (B - Tf) * 0.5;
+  }
+  const int n = static_cast<int>(f.LyrBuf.rows.size());
+  b.LbkLyrCnt = n;
+  for (int j = 0; j < n; ++j) {
+    const KsnLyrRec& l = f.LyrBuf.rows[j];
+    b.LbkLyrName[j] = l.Name;
+    b.LbkLyrT[j] = l.T[0];
+    b.LbkLyrGammaSat[j] = l.GammaSat;
+    b.LbkLyrGammaWet[j] = l.GammaWet;
+    b.LbkLyrGammaSub[j] = l.GammaSub;
+    b.LbkLyrPsf[j] = l.Psf;
+  }
+  b.Kind = kKindLbk;
+  FinishBlockStore(prj, f.CurBlk, f.blk_sw == 0, f.lbl_auto);
+}
+
+} // namespace
+
+void LoadLbkForm(LbkForm& f, const Project& prj, const BlockDialogArgs& args) {
+  f.CurBlk = std::clamp(args.CurBlk, 0, kBlkMax - 1);
+  f.MarumeRuleSw = prj.MarumeRuleSw;
+  f.MarumeSw = prj.MarumeSw;
+  f.fra_no = 0;
+  f.blk_sw = args.Register ? 0 : 1;
+  f.LyrBuf.rows.clear();
+  const BlkRec& b = prj.BlkDat[f.CurBlk];
+  if (f.blk_sw == 0) {
+    f.txt_LB1 = {"", "24.000", "13.900", "1", "0.000", "0.000"};
+    f.txt_LB2.fill("0.000");
+    f.cbo_LBNo = std::clamp(prj.BlkCnt, 0, kBlkMax - 1);
+    f.Cbo_LB_GmTp = 0;
+    // A free slot holds no layers: the table starts empty.
+    BuildLbkLayerGrid(f, BlkRec{});
+    f.lbl_auto = true;
+    SetCboLb1(f, 0);
+    return;
+  }
+  f.txt_LB1 = {b.LbkName,  F3(b.LbkGamma[0]), F3(b.LbkGamma[1]), format_number(b.LbkButtCnt, "0"),
+               F3(b.LbkX), F3(b.LbkY)};
+  f.txt_LB2 = {F3(b.LbkDimL[0]),
+               F3(b.LbkDimH[0]),
+               F3(b.LbkDimB[0]),
+               F3(b.LbkDimL[1]),
+               F3(b.LbkDimH[1]),
+               F3(b.LbkDimB[1]),
+               F3(b.LbkDimL[2]),
+               F3(b.LbkDimH[2]),
+               F3(b.LbkDimS[0]),
+               F3(b.LbkDimL[3]),
+               F3(b.LbkDimH[3]),
+               F3(b.LbkDimS[1]),
+               F3(b.LbkButt[1] + b.LbkDimB[1])};
+  f.cbo_LBNo = std::clamp(prj.BlkNo[f.CurBlk], 0, kBlkMax - 1);
+  f.Cbo_LB_GmTp = std::clamp(b.LbkPsf, 0, 3);
+  BuildLbkLayerGrid(f, b);
+  f.lbl_auto = LabelAtDefault(b);
+  SetCboLb1(f, std::clamp(b.LbkShape, 1, 4) - 1);
+  RefreshLbkSums(f);
+}
+
+void SetCboLb1(LbkForm& f, int k) {
+  f.cbo_LB1 = k;
+  LbkShapeRefresh(f);
+}
+
+void LbkShapeRefresh(LbkForm& f) {
+  const int k = f.cbo_LB1;
+  f.txt_LB1_3_enabled = k != kLbkShapeInclined;
+  if (k == kLbkShapeInclined)
+    f.txt_LB1[3] = "1";
+  const int n = plat::leading_int16(f.txt_LB1[3]);
+  static constexpr int kPic2One[4] = {6, 5, 7, 8};
+  static constexpr int kPic2Two[4] = {10, 9, 7, 11};
+  if (k >= 0 && k < 4) {
+    f.pic_LB2 = n == 1 ? kPic2One[k] : kPic2Two[k];
+    f.pic_LB3 = k + 1;
+  }
+  f.row_visible.fill(true);
+  f.row_visible[kBoxBb] = n == 2 && k != kLbkShapeInclined;
+  if (k < 0)
+    return;
+  f.lbl_LB2 = {" L：全奥行",   " H：全高",      " B：全幅",      "Tz：前壁厚", "Tt：底版厚",
+               "Tf：扶壁厚",   "Lf:扶壁天端長", "Hf:扶壁背面高", "Sh：ﾊﾝﾁ幅",  "La：ﾌｰﾁﾝｸﾞ長",
+               "Ha：ﾌｰﾁﾝｸﾞ高", "Sa：ﾌｰﾁﾝｸﾞﾊﾝﾁ", "Bb：扶壁間隔"};
+  f.Lbl_Msg = kGuideFooting;
+  if (k == kLbkShapeInclined) {
+    f.lbl_LB2[6] = "Lz:前壁水平距離";
+    f.lbl_LB2[7] = "Ha:前壁鉛直部高";
+    f.lbl_LB2[9] = "Fa：扶壁控除長さ";
+    f.lbl_LB2[10] = "Fb：扶壁控除高さ";
+    f.row_visible[11] = false;
+    f.Lbl_Msg = kGuideInclined;
+  } else if (k == 3) {
+    f.lbl_LB2[6] = "Lf:扶壁頂長";
+    f.row_visible[9] = f.row_visible[10] = f.row_visible[11] = false;
+  }
+  double t = 0;
+  if (LbkEffectiveThickness(f, t)) {
+    const std::string text = F3(t);
+    if (text != f.Lbl_LB3[1]) {
+      f.Lbl_LB3[1] = text;
+      RefreshLbkSums(f);
+    }
+  }
+}
+
+bool LbkEffectiveThickness(const LbkForm& f, double& value) {
+  if (f.cbo_LB1 == kLbkShapeInclined &&
+      (Val(f.txt_LB2[7]) == Val(f.txt_LB2[1]) || Val(f.txt_LB2[6]) < 0.001))
+    return false;
+  value = EffectiveThickness(f);
+  return true;
+}
+
+void MoveLbkPage(LbkForm& f, int step) {
+  f.fra_no = ((f.fra_no + step) % 3 + 3) % 3;
+  LbkShapeRefresh(f);
+}
+
+void LeaveLb1(LbkForm& f, int i, UserMessages& msg) {
+  if (i == 3) {
+    const double n = Val(f.txt_LB1[3]);
+    if (n < 1 || n > 2)
+      msg.Warning("扶壁数は、1 or 2 を指定して下さい。", "ERROR");
+    f.txt_LB1[3] = format_number(n, "0");
+  } else if (i >= 1 && i < kLb1Cnt) {
+    f.txt_LB1[i] = F3(Val(f.txt_LB1[i]));
+  }
+}
+
+void LeaveLb2(LbkForm& f, int i) {
+  if (i >= 0 && i < kLb2Cnt)
+    f.txt_LB2[i] = F3(Val(f.txt_LB2[i]));
+}
+
+bool ConfirmLbkForm(LbkForm& f, Project& prj, UserMessages& msg) {
+  if (!CheckDims(f) || !(Val(f.txt_LB1[1]) > 0) || !(Val(f.txt_LB1[2]) > 0) || !CheckBuildable(f)) {
+    msg.Warning("入力に誤りがあります。");
+    return false;
+  }
+  ReadLbkLayerGrid(f);
+  double sum = 0;
+  for (const KsnLyrRec& l : f.LyrBuf.rows) {
+    if (l.Name.empty() || !(l.T[0] > 0)) {
+      msg.Warning("裏込め土層データに誤りがあります。");
+      return false;
+    }
+    sum += l.T[0];
+  }
+  // Defined: an inclined front as high as its vertical part was refused above.
+  if (std::fabs(sum - EffectiveThickness(f)) > kTol) {
+    msg.Warning("層厚指定に誤りがあります。");
+    return false;
+  }
+  Store(f, prj);
+  return true;
+}
+
+} // namespace qlv

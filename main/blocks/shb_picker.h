@@ -1,0 +1,52 @@
+// The catalogue picker "直立消波ブロック - 形状選択": the readable shape files of a folder as
+// fixed-width lines, the chosen file, and the outline preview on a Canvas.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "main/project/messages.h"
+#include "main/project/project.h"
+#include "platform/canvas.h"
+
+namespace qlv {
+
+inline constexpr const char* kShbListHeading =
+    " 名  称               種 別                Ｂ      Ｈ      Ｌ        Ｖ      Gx      Gy";
+
+struct ShbPickerEntry {
+  std::string base; // file name without ".csv"
+  std::string line; // the list line
+};
+
+// The list line of a shape: name (20 bytes) and kind (16) left-aligned, then B, H, L (7 bytes),
+// V (9), Gx and Gy (7) with three decimals; longer texts are not cut.
+std::string ShbListLine(const ShbRec& rec);
+
+// Every "*.csv" of the folder (any case) that reads as a shape, sorted by file name.
+std::vector<ShbPickerEntry> ListShbCatalog(std::string_view folder);
+
+struct ShbPickerForm {
+  std::vector<ShbPickerEntry> list;
+  int selected = -1;
+  ShbRec shb_view;
+  std::string Label3; // "選択ファイル"
+  std::string BlkNm;  // the result: the chosen base name, "" for none
+};
+
+// Lists prj.ShbFolder, or the program folder when that is gone; previews the first entry.
+void LoadShbPicker(ShbPickerForm& f, Project& prj);
+// The user browsed to `folder`: relists it and makes it the catalogue folder. A folder that
+// cannot be read shows "デバイスが準備されていません。" and changes nothing (false).
+bool ChangeShbFolder(ShbPickerForm& f, Project& prj, std::string_view folder, UserMessages& msg);
+// A click on entry j: reads it for the preview; a file gone since listing changes nothing.
+void ClickShbEntry(ShbPickerForm& f, const Project& prj, int j);
+// "選   択" (true) or "取   消" / the close box (false): sets BlkNm.
+void CloseShbPicker(ShbPickerForm& f, bool choose);
+
+// The preview of rec in a picture of width x height units: the block with half a metre around
+// it, scaled to fit, its segments solid or dotted. Nothing for a shape without size.
+void PaintShbPreview(const ShbRec& rec, double width, double height, Canvas& c);
+
+} // namespace qlv

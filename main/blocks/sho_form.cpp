@@ -1,0 +1,122 @@
+#include "main/blocks/sho_form.h"
+
+#include <algorithm>
+
+#include "main/project/marume.h"
+#include "main/project/shape_table.h"
+#include "main/project/shb_catalog.h"
+#include "platform/input_numbers.h"
+
+namespace qlv {
+
+namespace {
+
+using plat::format_number;
+using plat::leading_number;
+
+constexpr double kNominalGamma = 22.6; // the nominal weight of a block is taken at this
+
+std::string F3(double v) {
+  return format_number(v, "###0.000");
+}
+
+double Val(const std::string& t) {
+  return leading_number(t);
+}
+
+} // namespace
+
+void LoadShoForm(ShoForm& f, const Project& prj, const BlockDialogArgs& args) {
+  f.CurBlk = std::clamp(args.CurBlk, 0, kBlkMax - 1);
+  f.shb_nm.clear();
+  f.blk_sw = args.Register ? 0 : 1;
+  if (f.blk_sw == 0) {
+    f.Txt_SHB = {"", "0.000", "0.000", "22.600", "12.500"};
+    f.TLbl_SHB.fill("0.000");
+    f.Opt_SHB = 0;
+    f.cbo_SHB = std::clamp(prj.BlkCnt, 0, kBlkMax - 1);
+    f.cbo_SHB_GmTp = 1;
+    f.lbl_auto = true;
+    f.shb_old = -1;
+    return;
+  }
+  const BlkRec& b = prj.BlkDat[f.CurBlk];
+  f.Txt_SHB = {b.ShbName, F3(b.ShbX), F3(b.ShbY), F3(b.ShbGamma[0]), F3(b.ShbGamma[1])};
+  f.TLbl_SHB = {F3(b.ShbV), F3(b.ShbB),           F3(b.ShbH),
+                F3(b.ShbL), F3(b.ShbGX - b.ShbX), F3(b.ShbGY - b.ShbY)};
+  f.Opt_SHB = b.ShbMirror == 0 ? 0 : 1;
+  f.shb_old = b.ShbIdx;
+  f.cbo_SHB = std::clamp(prj.BlkNo[f.CurBlk], 0, kBlkMax - 1);
+  f.cbo_SHB_GmTp = std::clamp(b.ShbPsf, 0, 3);
+  f.lbl_auto = LabelAtDefault(b);
+}
+
+void TakeShbChoice(ShoForm& f, const Project& prj, const std::string& name) {
+  if (name.empty())
+    return;
+  f.shb_nm = name;
+  ShbRec r;
+  if (ReadShbCatalog(r, prj.ShbFolder, name) == 0)
+    return;
+  f.Txt_SHB[0] = r.Name;
+  const double v[] = {r.V, r.B, r.H, r.L, r.Gx, r.Gy};
+  for (int i = 0; i < 6; ++i)
+    f.TLbl_SHB[i] = format_number(v[i], "0.000");
+}
+
+void LeaveShoBox(ShoForm& f, int i) {
+  if (i >= 1 && i < static_cast<int>(f.Txt_SHB.size()))
+    f.Txt_SHB[i] = F3(Val(f.Txt_SHB[i]));
+}
+
+bool ConfirmShoForm(ShoForm& f, Project& prj, UserMessages& msg) {
+  BlkRec& b = prj.BlkDat[f.CurBlk];
+  const double x = Val(f.Txt_SHB[1]), y = Val(f.Txt_SHB[2]);
+  if (!f.shb_nm.empty()) {
+    ShbRec check;
+    if (ReadShbCatalog(check, prj.ShbFolder, f.shb_nm) == 0) {
+      msg.Warning("形状ファイル[" + f.shb_nm + ".CSV]を読めません。");
+      return false;
+    }
+    // The new shape enters the table first; the block changes only once it has its entry.
+    const int idx = AddShbShape(prj, msg, f.shb_nm);
+    if (idx < 0)
+      return false;
+    const ShbRec& s = prj.ShbDat[idx];
+    b.Kind = kKindShb;
+    b.ShbIdx = idx;
+    b.ShbName = s.Name;
+    b.ShbW = RoundValue(s.V * kNominalGamma, 0.001, 0, prj.MarumeRuleSw, prj.MarumeSw);
+    b.ShbV = s.V;
+    b.ShbB = s.B;
+    b.ShbH = s.H;
+    b.ShbL = s.L;
+    b.ShbSlope = 0;
+    b.ShbGX = x + s.Gx;
+    b.ShbGY = y + s.Gy;
+    b.ShbX = x;
+    b.ShbY = y;
+    // The old shape goes unless another block still uses it (re-chosen, it is this one's).
+    if (f.blk_sw == 1 && f.shb_old >= 0 && f.shb_old != idx)
+      DeleteShbShape(prj, f.shb_old);
+  } else {
+    if (f.blk_sw == 0) {
+      msg.Warning("形状を選択して下さい。");
+      return false;
+    }
+    b.ShbX = x;
+    b.ShbY = y;
+    b.ShbGX = Val(f.TLbl_SHB[4]) + b.ShbX;
+    b.ShbGY = Val(f.TLbl_SHB[5]) + b.ShbY;
+    b.ShbName = f.Txt_SHB[0];
+  }
+  b.ShbMirror = f.Opt_SHB == 0 ? 0 : 1;
+  b.ShbGamma[0] = Val(f.Txt_SHB[3]);
+  b.ShbGamma[1] = Val(f.Txt_SHB[4]);
+  prj.BlkNo[f.CurBlk] = f.cbo_SHB;
+  b.ShbPsf = f.cbo_SHB_GmTp;
+  FinishBlockStore(prj, f.CurBlk, f.blk_sw == 0, f.lbl_auto);
+  return true;
+}
+
+} // namespace qlv

@@ -1,0 +1,344 @@
+#include "main/blocks/ui/shb_dialogs.h"
+
+#include <QFileSystemModel>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QStorageInfo>
+
+#include "platform/qt/qt_ports.h"
+#include "platform/qt/twips_layout.h"
+
+namespace qlv {
+
+namespace {
+
+using plat::CaptionTwips;
+using plat::PlaceTwips;
+using plat::SetTextIfChanged;
+using plat::to_qstring;
+
+constexpr int kPreviewW = 4000, kPreviewH = 2400;
+
+plat::TextBox* NewBox(QWidget* parent, int x, int y, int w, std::string& text,
+                      std::function<void()> leave) {
+  auto* b = new plat::TextBox(parent);
+  PlaceTwips(b, x, y, w, 270);
+  b->setText(to_qstring(text));
+  QObject::connect(b, &QLineEdit::textEdited, b,
+                   [&text](const QString& t) { text = plat::from_qstring(t); });
+  b->Left = std::move(leave);
+  return b;
+}
+
+QFont FixedPitchJapanese() {
+  QFont f("IPAGothic");
+  f.setPointSize(9);
+  f.setStyleHint(QFont::TypeWriter);
+  return f;
+}
+
+} // namespace
+
+// ---- Picker.
+
+FrmBlkShoSel::FrmBlkShoSel(Project& prj, UserMessages& msg, QWidget* parent)
+    : QDialog(parent, plat::kFixedDialogFlags), prj_(prj), msg_(msg) {
+  setWindowTitle(QString::fromUtf8("直立消波ブロック - 形状選択"));
+  setFixedSize(plat::TwipsToPixels(11160), plat::TwipsToPixels(5700));
+  LoadShbPicker(f_, prj_);
+  // Mounted volumes stand in for the drives, a folder tree for the folder list.
+  Drive1_ = new QComboBox(this);
+  PlaceTwips(Drive1_, 120, 120, 3000, 300);
+  for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+    if (v.isValid())
+      Drive1_->addItem(v.rootPath());
+  Dir1_ = new QTreeView(this);
+  PlaceTwips(Dir1_, 120, 480, 3000, 4500);
+  dirs_ = new QFileSystemModel(this);
+  dirs_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+  dirs_->setRootPath("/");
+  Dir1_->setModel(dirs_);
+  for (int c = 1; c < dirs_->columnCount(); ++c)
+    Dir1_->hideColumn(c);
+  Dir1_->setHeaderHidden(true);
+  Dir1_->setCurrentIndex(dirs_->index(plat::to_qstring(prj_.ShbFolder)));
+  QObject::connect(Drive1_, &QComboBox::activated, this, [this](int k) {
+    const QString root = Drive1_->itemText(k);
+    if (ChangeShbFolder(f_, prj_, plat::from_qstring(root), msg_)) {
+      Dir1_->setCurrentIndex(dirs_->index(root));
+      ShowList();
+    }
+  });
+  QObject::connect(Dir1_, &QTreeView::clicked, this,
+                   [this](const QModelIndex& i) { FolderChosen(dirs_->filePath(i)); });
+  auto* head = CaptionTwips(this, kShbListHeading, 3240, 120, 7800);
+  head->setFont(FixedPitchJapanese());
+  List1_ = new QListWidget(this);
+  PlaceTwips(List1_, 3240, 360, 7800, 2400);
+  List1_->setFont(FixedPitchJapanese());
+  QObject::connect(List1_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (showing_ || row < 0)
+      return;
+    ClickShbEntry(f_, prj_, List1_->item(row)->data(Qt::UserRole).toInt());
+    Label3_->setText(to_qstring(f_.Label3));
+    Picture1_->update();
+  });
+  Picture1_ = new plat::PictureBox(kPreviewW, kPreviewH, this);
+  Picture1_->move(plat::TwipsToPixels(3240), plat::TwipsToPixels(2880));
+  Picture1_->PaintRoutine = [this](Canvas& c) {
+    PaintShbPreview(f_.shb_view, kPreviewW, kPreviewH, c);
+  };
+  auto* frame = plat::FrameTwips(this, "選択ファイル", 7440, 2880, 3600, 700);
+  Label3_ = CaptionTwips(frame, "", 150, 300, 3300);
+  Command1_[0] = plat::ButtonTwips(this, "選   択", 7440, 4800, 1500, 435);
+  Command1_[1] = plat::ButtonTwips(this, "取   消", 9120, 4800, 1500, 435);
+  QObject::connect(Command1_[0], &QPushButton::clicked, this, [this] {
+    CloseShbPicker(f_, true);
+    accept();
+  });
+  QObject::connect(Command1_[1], &QPushButton::clicked, this, [this] {
+    CloseShbPicker(f_, false);
+    reject();
+  });
+  ShowList();
+}
+
+void FrmBlkShoSel::FolderChosen(const QString& path) {
+  if (ChangeShbFolder(f_, prj_, plat::from_qstring(path), msg_))
+    ShowList();
+}
+
+void FrmBlkShoSel::ShowList() {
+  showing_ = true;
+  List1_->clear();
+  for (int i = 0; i < static_cast<int>(f_.list.size()); ++i) {
+    auto* item = new QListWidgetItem(to_qstring(f_.list[i].line));
+    item->setData(Qt::UserRole, i);
+    List1_->addItem(item);
+  }
+  if (f_.selected >= 0)
+    List1_->setCurrentRow(f_.selected);
+  showing_ = false;
+  Label3_->setText(to_qstring(f_.Label3));
+  Picture1_->update();
+}
+
+std::string PickShbShape(Project& prj, UserMessages& msg, QWidget* parent) {
+  FrmBlkShoSel d(prj, msg, parent);
+  d.exec();
+  return d.BlkNm();
+}
+
+// ---- Layered wave-absorbing block.
+
+FrmBlkSho::FrmBlkSho(Project& prj, UserMessages& msg, const BlockDialogArgs& args,
+                     std::function<std::string()> picker, QWidget* parent)
+    : QDialog(parent, plat::kFixedDialogFlags), prj_(prj), msg_(msg), picker_(std::move(picker)) {
+  LoadShoForm(f_, prj_, args);
+  setWindowTitle(QString::fromUtf8("直立消波ブロック"));
+  setFixedSize(plat::TwipsToPixels(3720), plat::TwipsToPixels(6500));
+  auto leave = [this](int i) {
+    return [this, i] {
+      LeaveShoBox(f_, i);
+      ShowForm();
+    };
+  };
+  int y = 120;
+  auto row = [&](const char* cap) {
+    CaptionTwips(this, cap, 120, y, 2100);
+    const int at = y;
+    y += 330;
+    return at;
+  };
+  Txt_SHB_[0] = NewBox(this, 1200, row("名     称"), 2300, f_.Txt_SHB[0], leave(0));
+  Txt_SHB_[0]->SetByteLimit(kTypedNameBytes);
+  const char* caps[6] = {"ｺﾝｸﾘｰﾄ体積(m3 )       V",
+                         "B：横断方向",
+                         "H：高さ方向",
+                         "L：縦断方向",
+                         "ﾌﾞﾛｯｸ重心(m)        X",
+                         "                              Y"};
+  auto value = [&](int i) {
+    TLbl_SHB_[i] = CaptionTwips(this, "", 2300, row(caps[i]), 1200);
+    TLbl_SHB_[i]->setFrameShape(QFrame::Box);
+    TLbl_SHB_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  };
+  value(0);
+  CaptionTwips(this, "寸法 (m)", 120, y, 2000);
+  y += 300;
+  for (int i = 1; i <= 3; ++i)
+    value(i);
+  Txt_SHB_[3] = NewBox(this, 2300, row("単位体積重量(kN/m3) γ"), 1200, f_.Txt_SHB[3], leave(3));
+  Txt_SHB_[4] = NewBox(this, 2300, row("γ'"), 1200, f_.Txt_SHB[4], leave(4));
+  value(4);
+  value(5);
+  Txt_SHB_[1] = NewBox(this, 2300, row("ﾌﾞﾛｯｸ配置基準(m)    X"), 1200, f_.Txt_SHB[1], leave(1));
+  Txt_SHB_[2] =
+      NewBox(this, 2300, row("                              Y"), 1200, f_.Txt_SHB[2], leave(2));
+  for (auto* b : Txt_SHB_)
+    b->installEventFilter(this);
+  auto* fr = plat::FrameTwips(this, "向き", 120, y, 3400, 520);
+  const char* sides[] = {"左向き", "右向き"};
+  for (int k = 0; k < 2; ++k) {
+    Opt_SHB_[k] = new QRadioButton(QString::fromUtf8(sides[k]), fr);
+    PlaceTwips(Opt_SHB_[k], 200 + 1500 * k, 230, 1400, 250);
+    QObject::connect(Opt_SHB_[k], &QRadioButton::clicked, this, [this, k] { f_.Opt_SHB = k; });
+  }
+  y += 560;
+  auto* note = CaptionTwips(this, "重心位置はブロック左下（左向き）を原点とした値", 120, y, 3500);
+  note->setStyleSheet("color: rgb(0, 0, 255);");
+  note->setWordWrap(true);
+  note->setFixedHeight(plat::TwipsToPixels(480));
+  y += 540;
+  CaptionTwips(this, "Ｎｏ", 120, y, 500);
+  cbo_SHB_ = new QComboBox(this);
+  PlaceTwips(cbo_SHB_, 600, y, 700, 300);
+  for (const char* l : kBlkLetters)
+    cbo_SHB_->addItem(l);
+  CaptionTwips(this, "部分係数", 1400, y, 900);
+  cbo_SHB_GmTp_ = new QComboBox(this);
+  PlaceTwips(cbo_SHB_GmTp_, 2300, y, 1200, 300);
+  for (const char* p : kPsfNames)
+    cbo_SHB_GmTp_->addItem(QString::fromUtf8(p));
+  QObject::connect(cbo_SHB_, &QComboBox::activated, this, [this](int k) { f_.cbo_SHB = k; });
+  QObject::connect(cbo_SHB_GmTp_, &QComboBox::activated, this,
+                   [this](int k) { f_.cbo_SHB_GmTp = k; });
+  y += 420;
+  Command1_ = plat::ButtonTwips(this, "形状選択", 120, y, 1100, 375);
+  Cmd_SHB_[0] = plat::ButtonTwips(this, "登録", 1350, y, 1000, 375);
+  Cmd_SHB_[1] = plat::ButtonTwips(this, "取消", 2450, y, 1000, 375);
+  QObject::connect(Command1_, &QPushButton::clicked, this, [this] {
+    if (picker_)
+      TakeShbChoice(f_, prj_, picker_());
+    ShowForm();
+  });
+  QObject::connect(Cmd_SHB_[0], &QPushButton::clicked, this, [this] {
+    if (ConfirmShoForm(f_, prj_, msg_)) {
+      stored_ = true;
+      accept();
+    }
+  });
+  QObject::connect(Cmd_SHB_[1], &QPushButton::clicked, this, &QDialog::reject);
+  ShowForm();
+}
+
+bool FrmBlkSho::eventFilter(QObject* watched, QEvent* event) {
+  // EnterToTab: Enter in a box moves on to the next control.
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      focusNextChild();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void FrmBlkSho::ShowForm() {
+  for (int i = 0; i < 5; ++i)
+    SetTextIfChanged(Txt_SHB_[i], f_.Txt_SHB[i]);
+  for (int i = 0; i < 6; ++i)
+    TLbl_SHB_[i]->setText(to_qstring(f_.TLbl_SHB[i]));
+  Opt_SHB_[f_.Opt_SHB]->setChecked(true);
+  cbo_SHB_->setCurrentIndex(f_.cbo_SHB);
+  cbo_SHB_GmTp_->setCurrentIndex(f_.cbo_SHB_GmTp);
+}
+
+bool OpenShoDialog(Project& prj, UserMessages& msg, const BlockDialogArgs& args,
+                   std::function<std::string()> picker, QWidget* parent) {
+  FrmBlkSho d(prj, msg, args, std::move(picker), parent);
+  d.exec();
+  return d.Stored();
+}
+
+// ---- Settlement move.
+
+FrmMovXY::FrmMovXY(Project& prj, QWidget* parent)
+    : QDialog(parent, plat::kFixedDialogFlags), prj_(prj) {
+  setWindowTitle(QString::fromUtf8("沈下によるデータ移動"));
+  CaptionTwips(this, "沈下量  (m)", 300, 300, 1095);
+  for (int i = 0; i < 2; ++i)
+    Text1_[i] = NewBox(this, 1500, i == 1 ? 240 : 1380, 915, f_.Text1[i], [this, i] {
+      f_.Text1[i] = MoveBoxText(f_.Text1[i]);
+      SetTextIfChanged(Text1_[i], f_.Text1[i]);
+    });
+  Command1_[0] = plat::ButtonTwips(this, "OK", 3420, 240, 795, 375);
+  Command1_[1] = plat::ButtonTwips(this, "Cancel", 3420, 780, 795, 375);
+  auto* mark = CaptionTwips(this, "※", 300, 780, 255);
+  auto* note =
+      CaptionTwips(this, "設定した沈下量分、ブロックや検討点の位置を移動します。", 540, 780, 2595);
+  note->setFixedHeight(plat::TwipsToPixels(375));
+  note->setWordWrap(true);
+  for (QLabel* l : {mark, note}) {
+    l->setStyleSheet("color: rgb(0, 0, 255); font-weight: bold;");
+  }
+  CaptionTwips(this, "横移動量 (m)", 300, 1440, 1095);
+  QObject::connect(Command1_[0], &QPushButton::clicked, this, [this] {
+    RunMovXY(f_, prj_);
+    accept();
+  });
+  QObject::connect(Command1_[1], &QPushButton::clicked, this, &QDialog::reject);
+  FitHeight();
+}
+
+void FrmMovXY::FitHeight() {
+  // The shift row lies below the note: the short window cuts it off.
+  setFixedSize(plat::TwipsToPixels(4440), plat::TwipsToPixels(MovXYHeight(f_) - 400));
+}
+
+void FrmMovXY::mouseDoubleClickEvent(QMouseEvent*) {
+  ToggleMovXYRow(f_);
+  FitHeight();
+}
+
+// ---- Move and rotate.
+
+FrmMovRot::FrmMovRot(Project& prj, QWidget* parent)
+    : QDialog(parent, plat::kFixedDialogFlags), prj_(prj) {
+  setWindowTitle(QString::fromUtf8("データの移動・回転"));
+  setFixedSize(plat::TwipsToPixels(4400), plat::TwipsToPixels(2900));
+  struct Box {
+    int index;
+    const char* cap;
+    int lx, ly, lw, x, y, w;
+  };
+  const Box boxes[] = {{3, "基準点X", 360, 240, 675, 1080, 180, 795},
+                       {4, "基準点Y", 360, 600, 675, 1080, 540, 795},
+                       {0, "移動量X", 2280, 240, 675, 3060, 180, 735},
+                       {1, "移動量Y", 2280, 600, 675, 3060, 540, 735},
+                       {2, "傾斜角(度)", 2100, 1020, 855, 3060, 960, 735}};
+  for (const Box& b : boxes) {
+    CaptionTwips(this, b.cap, b.lx, b.ly, b.lw);
+    const int i = b.index;
+    Txt_Rot_[i] = NewBox(this, b.x, b.y, b.w, f_.Txt_Rot[i], [this, i] {
+      f_.Txt_Rot[i] = MoveBoxText(f_.Txt_Rot[i]);
+      SetTextIfChanged(Txt_Rot_[i], f_.Txt_Rot[i]);
+    });
+  }
+  CaptionTwips(this, " (水平方向より反時計回りが＋)", 1500, 1320, 2850);
+  auto* note =
+      CaptionTwips(this, "※任意・矩形ブロックが対象。 矩形ブロックは任意ブロックに変換します。",
+                   240, 1920, 2535);
+  note->setFixedHeight(plat::TwipsToPixels(615));
+  note->setWordWrap(true);
+  note->setStyleSheet("color: rgb(0, 0, 255); font-weight: bold;");
+  Cmd_Rot_ = plat::ButtonTwips(this, "壁体回転", 3060, 1740, 1095, 435);
+  Command1_ = plat::ButtonTwips(this, "Cancel", 3060, 2340, 1095, 435);
+  QObject::connect(Cmd_Rot_, &QPushButton::clicked, this, [this] {
+    RunMovRot(f_, prj_);
+    accept();
+  });
+  QObject::connect(Command1_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void OpenMovXY(Project& prj, QWidget* parent) {
+  FrmMovXY d(prj, parent);
+  d.exec();
+}
+
+void OpenMovRot(Project& prj, QWidget* parent) {
+  FrmMovRot d(prj, parent);
+  d.exec();
+}
+
+} // namespace qlv

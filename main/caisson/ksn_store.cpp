@@ -1,0 +1,206 @@
+// Page moves, the checks of "終了" and the store of the caisson or cellular block into its slot.
+#include <cmath>
+#include <string>
+
+#include "main/caisson/ksn_form.h"
+#include "main/project/record_io.h"
+#include "platform/input_numbers.h"
+
+namespace qlv {
+
+namespace {
+
+using plat::leading_number;
+
+constexpr double kTol = 0.0001;
+constexpr int kLyrTableRows = 5; // layers the store writes or clears; later ones keep theirs
+
+double Val(std::string_view text) {
+  return leading_number(text);
+}
+
+bool CheckShape(const KsnForm& f) {
+  auto pos = [&](int i) { return Val(f.txt_KS2[i]) > 0; };
+  if (!pos(0) || !pos(1) || !pos(3) || !pos(4) || !pos(6))
+    return false;
+  if (f.cbo_KS1[0] != kFootingNoneIdx && (!pos(9) || !pos(10)))
+    return false;
+  if (f.cbo_KS1[1] >= 1 && !pos(2))
+    return false;
+  if (f.cbo_KS1[2] >= 1 && !pos(5))
+    return false;
+  return f.blk_no != 0 || pos(7);
+}
+
+// Checks one direction's chambers: every one at least 0.0001, then their sum against the net.
+bool CheckCells(const KsnForm& f, UserMessages& msg, int dir) {
+  const int first = dir == 0 ? f.cellx_no : f.celly_no;
+  const int n = f.cbo_KS1[dir == 0 ? 1 : 2] + 1;
+  bool ok = true;
+  double sum = 0;
+  for (int i = 0; i < n; ++i) {
+    const double v = Val(f.txt_KS2[first + i]);
+    ok = ok && v >= kTol;
+    sum += v;
+  }
+  if (!ok) {
+    msg.Warning(dir == 0 ? "入力値に誤りがあります。(横断室寸法)"
+                         : "入力値に誤りがあります。(縦断室寸法)");
+    return false;
+  }
+  // The partition box counts even with one chamber, where its factor is 0.
+  const double expected = KsnNetOf(f, dir);
+  if (std::fabs(expected - sum) > kTol) {
+    const std::string head =
+        dir == 0 ? "横断室寸法に誤りがあります。" : "縦断室寸法に誤りがあります。";
+    const std::string label = dir == 0 ? "幅－側壁/隔壁厚=" : "長さ－側壁/隔壁厚=";
+    msg.Warning(head + "\r\n\r\n" + label + NumberText(expected) +
+                "  入力値合計=" + NumberText(sum));
+    return false;
+  }
+  return true;
+}
+
+bool CheckLayers(KsnForm& f) {
+  ReadLayerGrid(f);
+  UpdateFillHeight(f);
+  const int k = f.lyr_mode == 1 ? f.cellx_idx + 1 : 1;
+  for (int i = 0; i < k; ++i) {
+    double s = 0;
+    for (const KsnLyrRec& l : f.LyrBuf.rows)
+      s += l.T[i];
+    if (std::fabs(s - f.fill_h) > kTol)
+      return false;
+  }
+  return true;
+}
+
+void StoreLayers(const KsnForm& f, BlkRec& b) {
+  b.KsnLyrPerCell = f.lyr_mode;
+  const int cnt = static_cast<int>(f.LyrBuf.rows.size());
+  b.KsnLyrCnt = cnt;
+  for (int j = 0; j < kLyrMax; ++j) {
+    if (j < cnt) {
+      const KsnLyrRec& l = f.LyrBuf.rows[j];
+      b.KsnLyrName[j] = l.Name;
+      if (f.lyr_mode == 1) {
+        for (int k = 0; k < kCellMax; ++k)
+          b.KsnLyrT[j][k] = l.T[k];
+      } else {
+        for (int k = 0; k <= f.cellx_idx; ++k)
+          b.KsnLyrT[j][k] = l.T[0];
+      }
+      b.KsnLyrGammaSat[j] = l.GammaSat;
+      b.KsnLyrGammaWet[j] = l.GammaWet;
+      b.KsnLyrGammaSub[j] = l.GammaSub;
+      b.KsnLyrPsf[j] = l.Psf;
+      b.KsnLyrOut[j] = l.Out;
+    } else if (j < kLyrTableRows) {
+      b.KsnLyrName[j].clear();
+      for (int k = 0; k < kCellMax; ++k)
+        b.KsnLyrT[j][k] = 0;
+      b.KsnLyrGammaSat[j] = b.KsnLyrGammaWet[j] = b.KsnLyrGammaSub[j] = 0;
+      b.KsnLyrPsf[j] = 0;
+      b.KsnLyrOut[j] = 0;
+    }
+  }
+}
+
+void StoreHachiAndPitch(const KsnForm& f, BlkRec& b) {
+  if (std::fabs(Val(f.txt_KSH[0])) < kTol) {
+    b.KsnHachiOn = 0;
+    b.KsnHachiDrop = 0;
+    b.KsnHachi.fill(0);
+  } else {
+    b.KsnHachiOn = 1;
+    b.KsnHachi[0] = Val(f.txt_KSH[0]);
+    b.KsnHachi[1] = Val(f.txt_KSH[4]);
+    b.KsnHachi[2] = Val(f.txt_KSH[1]);
+    b.KsnHachi[3] = Val(f.txt_KSH[2]);
+    b.KsnHachi[4] = Val(f.txt_KSH[3]);
+    b.KsnHachiDrop = b.KsnHachi[1] > kTol && f.Option3 != 0 ? 1 : 0;
+  }
+  // Pitches are packed in box order; empty and zero boxes are skipped.
+  b.KsnPitchCnt = 0;
+  for (int j = 0; j < kPitchMax; ++j)
+    b.KsnPitch[j] = 0;
+  for (const std::string& t : f.txt_KSRot) {
+    const double v = Val(t);
+    if (std::fabs(v) > kTol)
+      b.KsnPitch[b.KsnPitchCnt++] = v;
+  }
+}
+
+void Store(const KsnForm& f, Project& prj) {
+  BlkRec& b = prj.BlkDat[f.CurBlk];
+  StoreLayers(f, b);
+  b.KsnName = f.txt_KS1[0];
+  b.KsnFooting = f.cbo_KS1[0] + 1;
+  b.KsnGamma[0] = Val(f.txt_KS1[1]);
+  b.KsnGamma[1] = Val(f.txt_KS1[2]);
+  b.KsnCellCntX = f.cbo_KS1[1] + 1;
+  b.KsnCellCntY = f.cbo_KS1[2] + 1;
+  b.KsnX = Val(f.txt_KS1[3]);
+  b.KsnY = Val(f.txt_KS1[4]);
+  prj.BlkNo[f.CurBlk] = f.cbo_KS1[3];
+  b.KsnPsf = f.cbo_KS1[4];
+  b.KsnMLen = Val(f.txt_KS1[5]);
+  const bool cellular = f.blk_no == 1;
+  b.KsnB = Val(f.txt_KS2[0]);
+  b.KsnSideX = Val(f.txt_KS2[1]);
+  b.KsnPartX = b.KsnCellCntX == 1 ? 0 : Val(f.txt_KS2[2]);
+  b.KsnL = Val(f.txt_KS2[3]);
+  b.KsnSideY = Val(f.txt_KS2[4]);
+  b.KsnPartY = b.KsnCellCntY == 1 ? 0 : Val(f.txt_KS2[5]);
+  b.KsnH = Val(f.txt_KS2[6]);
+  b.KsnBottom = cellular ? 0 : Val(f.txt_KS2[7]);
+  b.KsnHaunch = Val(f.txt_KS2[8]);
+  const bool footing = b.KsnFooting != kFootingNoneIdx + 1;
+  b.KsnFootH = footing ? Val(f.txt_KS2[9]) : 0;
+  b.KsnFootL = footing ? Val(f.txt_KS2[10]) : 0;
+  b.KsnFootHaunch = footing ? Val(f.txt_KS2[11]) : 0;
+  b.KsnInnerH = b.KsnH - b.KsnBottom;
+  b.KsnHaunchB = cellular ? 0 : b.KsnHaunch;
+  for (int j = 0; j < b.KsnCellCntX; ++j)
+    b.KsnCellX[j] = Val(f.txt_KS2[f.cellx_no + j]);
+  for (int j = 0; j < b.KsnCellCntY; ++j)
+    b.KsnCellY[j] = Val(f.txt_KS2[f.celly_no + j]);
+  b.Kind = cellular ? kKindCellular : kKindCaisson;
+  b.KsnSideOpt = f.side_mode;
+  b.KsnSlit = prj.KsnSlitBuf;
+  StoreHachiAndPitch(f, b);
+  FinishBlockStore(prj, f.CurBlk, f.blk_sw == 0, f.lbl_auto == -1);
+}
+
+} // namespace
+
+void MoveKsnPage(KsnForm& f, int step) {
+  f.fra_no = ((f.fra_no + step) % 3 + 3) % 3;
+  UpdateFillHeight(f);
+  ReadLayerGrid(f);
+  BuildLayerGrid(f);
+  f.lin_no = -1;
+}
+
+bool ConfirmKsnForm(KsnForm& f, Project& prj, UserMessages& msg) {
+  if (!(Val(f.txt_KS1[1]) > 0.00001) || !(Val(f.txt_KS1[2]) > 0.00001)) {
+    msg.Warning("入力に誤りがあります。(単位体積重量)");
+    return false;
+  }
+  // The marker file lifts the dimension check for caissons only.
+  const bool lifted = f.blk_no == 0 && f.KsnZrOn == 1;
+  if (!lifted && !CheckShape(f)) {
+    msg.Warning("入力に誤りがあります。(形状寸法)");
+    return false;
+  }
+  if (!CheckCells(f, msg, 0) || !CheckCells(f, msg, 1))
+    return false;
+  if (!CheckLayers(f)) {
+    msg.Warning("層厚指定に誤りがあります。");
+    return false;
+  }
+  Store(f, prj);
+  return true;
+}
+
+} // namespace qlv

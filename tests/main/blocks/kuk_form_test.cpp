@@ -1,0 +1,143 @@
+// The rectangle and vertical wave-absorbing block dialog without a window: checks, the
+// equivalent unit weights, the reference-point move and the outlines.
+#include "main/blocks/kuk_form.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "main/project/project_defaults.h"
+
+namespace {
+
+struct KukFormTest : ::testing::Test {
+  void SetUp() override { qlv::ResetProjectData(prj); }
+  std::unique_ptr<qlv::Project> owner = std::make_unique<qlv::Project>();
+  qlv::Project& prj = *owner;
+  qlv::KukForm f;
+  qlv::MessageRecorder msg;
+};
+
+TEST_F(KukFormTest, ChecksNameTheFirstBadItem) {
+  struct Case {
+    const char* name;
+    int type;
+    std::vector<std::pair<int, const char*>> boxes;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"rectangle without width", 1, {{4, "0"}, {5, "1"}}, "横断方向入力に誤りがあります。"},
+      {"rectangle of height -1", 1, {{4, "2"}, {5, "-1"}}, "高さ方向入力に誤りがあります。"},
+      {"vertical block without centroid x",
+       5,
+       {{1, "30"}, {2, "1"}, {3, "1"}, {4, "1"}, {5, "1"}, {7, "0"}, {8, "1"}},
+       "ﾌﾞﾛｯｸ重心X入力に誤りがあります。"},
+      {"vertical block without weight and width",
+       5,
+       {{1, "0"}, {3, "0"}},
+       "実重量入力に誤りがあります。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    msg.entries.clear();
+    qlv::LoadKukForm(f, prj, {0, true, c.type});
+    for (auto [i, t] : c.boxes) {
+      if (c.type == 1)
+        f.txt_RA[i] = t;
+      else
+        f.txt_RB[i] = t;
+    }
+    EXPECT_FALSE(qlv::StoreKukForm(f, prj, msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text, c.message);
+    EXPECT_EQ(msg.entries[0].caption, qlv::kAppTitle);
+    EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+  }
+}
+
+TEST_F(KukFormTest, RectangleLengthQuestion) {
+  qlv::LoadKukForm(f, prj, {0, true, 1});
+  f.txt_RA[4] = "3";
+  f.txt_RA[5] = "4";
+  f.txt_RA[8] = "5.0";
+  msg.answers.push_back(qlv::MsgAnswer::Cancel);
+  EXPECT_FALSE(qlv::StoreKukForm(f, prj, msg));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].caption, "登録確認");
+  EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+  EXPECT_TRUE(qlv::StoreKukForm(f, prj, msg)); // OK this time
+  EXPECT_DOUBLE_EQ(prj.BlkDat[0].NinWLen, 5);
+}
+
+TEST_F(KukFormTest, EquivalentUnitWeightsAtThreeDecimals) {
+  struct Case {
+    const char *w, *v, *b, *h, *l;
+    double gamma, gamma_sub;
+  };
+  // γw 10.1: 30 / 1.5 = 20, (30 - 12.12) / 1.5 = 11.92; 25 / 3.6 = 6.9444,
+  // (25 - 10.1) / 3.6 = 4.13889.
+  const Case cases[] = {{"30", "1.2", "1", "1.5", "1", 20.0, 11.92},
+                        {"25", "1.0", "1.2", "1.5", "2", 6.944, 4.139}};
+  for (const Case& c : cases) {
+    qlv::LoadKukForm(f, prj, {0, true, 5});
+    f.txt_RB = {"", c.w, c.v, c.b, c.h, c.l, "0", "0.5", "0.5", "0", "0"};
+    ASSERT_TRUE(qlv::StoreKukForm(f, prj, msg));
+    EXPECT_DOUBLE_EQ(prj.BlkDat[0].ShoGamma[0], c.gamma);
+    EXPECT_DOUBLE_EQ(prj.BlkDat[0].ShoGamma[1], c.gamma_sub);
+  }
+}
+
+TEST_F(KukFormTest, OutlinesAgreeWithTheDialog) {
+  qlv::LoadKukForm(f, prj, {0, true, 1});
+  f.txt_RA[4] = "3";
+  f.txt_RA[5] = "4";
+  f.txt_RA[6] = "2";
+  f.txt_RA[7] = "1";
+  ASSERT_TRUE(qlv::StoreKukForm(f, prj, msg));
+  const qlv::BlkRec& r = prj.BlkDat[0];
+  const double rx[] = {2, 2, 5, 5}, ry[] = {1, 5, 5, 1};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_DOUBLE_EQ(r.NinVtxX[10 + k], rx[k]);
+    EXPECT_DOUBLE_EQ(r.NinVtxY[10 + k], ry[k]);
+  }
+  EXPECT_DOUBLE_EQ(r.NinLabelX, 3.5);
+
+  f = {};
+  qlv::LoadKukForm(f, prj, {1, true, 5});
+  f.txt_RB = {"", "30", "1", "1.2", "1.5", "1", "0.1", "0.6", "0.7", "2", "-3"};
+  ASSERT_TRUE(qlv::StoreKukForm(f, prj, msg));
+  const qlv::BlkRec& s = prj.BlkDat[1];
+  // Top edge offset 1.5 * 0.1 = 0.15.
+  const double sx[] = {2, 2.15, 3.35, 3.2}, sy[] = {-3, -1.5, -1.5, -3};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(s.ShoVtxX[k], sx[k], 1e-12);
+    EXPECT_NEAR(s.ShoVtxY[k], sy[k], 1e-12);
+  }
+  EXPECT_DOUBLE_EQ(s.ShoLabelX, 2.6); // at the centroid
+  EXPECT_EQ(prj.BlkCnt, 2);
+}
+
+TEST_F(KukFormTest, MovedReferencePointCarriesCentroidAndLetter) {
+  qlv::BlkRec& b = prj.BlkDat[0];
+  b.Kind = qlv::kKindRect;
+  b.NinVtxX[0] = 3;
+  b.NinVtxY[0] = 4;
+  b.NinX = 2;
+  b.NinY = 1;
+  b.NinGX = 3.4;
+  b.NinGY = 2.9;
+  b.NinLabelX = 6; // moved by the user
+  b.NinLabelY = 7;
+  qlv::LoadKukForm(f, prj, {0, false, 0});
+  EXPECT_FALSE(f.lbl_auto);
+  f.txt_RA[6] = "4";
+  f.txt_RA[7] = "0";
+  ASSERT_TRUE(qlv::StoreKukForm(f, prj, msg));
+  EXPECT_DOUBLE_EQ(b.NinGX, 5.4);
+  EXPECT_DOUBLE_EQ(b.NinGY, 1.9);
+  EXPECT_DOUBLE_EQ(b.NinLabelX, 8);
+  EXPECT_DOUBLE_EQ(b.NinLabelY, 6);
+  EXPECT_EQ(prj.BlkCnt, 0);
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+// The L-shaped block dialog without a window: effective backfill thickness, counterforts,
+// layer checks, what each shape kind stores, and the outline of a stored block.
+#include "main/blocks/lbk_form.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "main/project/project_defaults.h"
+
+namespace {
+
+struct LbkFormTest : ::testing::Test {
+  void SetUp() override { qlv::ResetProjectData(prj); }
+  void Register() { qlv::LoadLbkForm(f, prj, {0, true, 4}); }
+  // Shape 1 of the examples: L 4, H 5, B 10, Tz 0.6, Tt 1, Tf 0.5, Lf 0.4, Hf 2, Sh 0.3, La 1,
+  // Ha 0.5, Sa 0.2; layers 2.5 and 1.5 fill H - Tt = 4.
+  void EnterExample() {
+    f.txt_LB2 = {"4", "5", "10", "0.6", "1", "0.5", "0.4", "2", "0.3", "1", "0.5", "0.2", "0"};
+    Layer(1, "裏込石", "2.5");
+    Layer(2, "埋土", "1.5");
+  }
+  void Layer(int row, const char* name, const char* t) {
+    f.Dflg_LB.Commit(row, 1, name);
+    f.Dflg_LB.Commit(row, 2, t);
+  }
+  std::unique_ptr<qlv::Project> owner = std::make_unique<qlv::Project>();
+  qlv::Project& prj = *owner;
+  qlv::LbkForm f;
+  qlv::MessageRecorder msg;
+};
+
+TEST_F(LbkFormTest, InclinedFrontEffectiveThickness) {
+  Register();
+  f.txt_LB2 = {"4", "10", "10", "0.6", "1.0", "0.5", "0.8", "2", "0.3", "0", "0", "0", "0"};
+  qlv::SetCboLb1(f, 2);
+  // θ = atan(0.8 / 8); 10 - 0.6 sin θ - 0.3 sin θ = 9.91045 -> 9.910; less Tt 1.
+  EXPECT_EQ(f.Lbl_LB3[1], "8.910");
+  EXPECT_EQ(f.txt_LB1[3], "1");
+  EXPECT_FALSE(f.txt_LB1_3_enabled);
+  EXPECT_EQ(f.lbl_LB2[6], "Lz:前壁水平距離");
+  EXPECT_FALSE(f.row_visible[11]);
+  f.txt_LB2[7] = "10"; // vertical part as high as the block: θ undefined
+  qlv::LbkShapeRefresh(f);
+  EXPECT_EQ(f.Lbl_LB3[1], "8.910");
+  EXPECT_FALSE(qlv::ConfirmLbkForm(f, prj, msg));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text, "入力に誤りがあります。");
+}
+
+TEST_F(LbkFormTest, CounterfortsPlacedAcrossTheWidth) {
+  struct Case {
+    const char* count;
+    const char* bb;
+    bool stored;
+    double butt0, butt1;
+  };
+  // B 10, Tf 0.5: two at Bb 4 leave (10 - 4 - 0.5) / 2 = 2.75 outside and 4 - 0.5 = 3.5
+  // between; one stands at (10 - 0.5) / 2 = 4.75 and keeps the stored gap.
+  const Case cases[] = {{"2", "4", true, 2.75, 3.5},
+                        {"1", "4", true, 4.75, 9},
+                        {"3", "4", false, 0, 9},
+                        {"2", "0.4", false, 0, 9},  // Bb < Tf
+                        {"2", "9.6", false, 0, 9}}; // Bb + Tf > B
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.count) + " at " + c.bb);
+    qlv::ResetProjectData(prj);
+    prj.BlkDat[0].LbkButt[1] = 9;
+    msg.entries.clear();
+    f = {};
+    Register();
+    EnterExample();
+    f.txt_LB1[3] = c.count;
+    f.txt_LB2[12] = c.bb;
+    EXPECT_EQ(qlv::ConfirmLbkForm(f, prj, msg), c.stored);
+    if (c.stored) {
+      EXPECT_DOUBLE_EQ(prj.BlkDat[0].LbkButt[0], c.butt0);
+      EXPECT_DOUBLE_EQ(prj.BlkDat[0].LbkButt[1], c.butt1);
+    } else {
+      ASSERT_EQ(msg.entries.size(), 1u);
+      EXPECT_EQ(msg.entries[0].text, "入力に誤りがあります。");
+    }
+  }
+  msg.entries.clear();
+  f.txt_LB1[3] = "3";
+  qlv::LeaveLb1(f, 3, msg);
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text, "扶壁数は、1 or 2 を指定して下さい。");
+  EXPECT_EQ(msg.entries[0].caption, "ERROR");
+  EXPECT_EQ(f.txt_LB1[3], "3");
+}
+
+TEST_F(LbkFormTest, LayerChecks) {
+  struct Case {
+    const char* name;
+    const char* t2;
+    const char* name2;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"sum 0.00005 off", "1.50005", "埋土", nullptr},
+      {"sum 0.0002 off", "1.5002", "埋土", "層厚指定に誤りがあります。"},
+      {"a layer without name", "1.5", "", "裏込め土層データに誤りがあります。"},
+      {"a layer of thickness 0", "0", "埋土", "裏込め土層データに誤りがあります。"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qlv::ResetProjectData(prj);
+    msg.entries.clear();
+    f = {};
+    Register();
+    EnterExample();
+    f.Dflg_LB.Commit(2, 2, c.t2);
+    f.Dflg_LB.Commit(2, 1, c.name2);
+    f.Dflg_LB.Commit(2, 3, "19"); // keeps the row in the table when its name is empty
+    EXPECT_EQ(qlv::ConfirmLbkForm(f, prj, msg), c.message == nullptr);
+    if (c.message) {
+      ASSERT_EQ(msg.entries.size(), 1u);
+      EXPECT_EQ(msg.entries[0].text, c.message);
+    }
+  }
+}
+
+TEST_F(LbkFormTest, ShapeKindsStoreTheirFootings) {
+  for (int k : {3, 2}) {
+    SCOPED_TRACE(k);
+    qlv::ResetProjectData(prj);
+    prj.BlkDat[0].LbkDimS[1] = 0.7; // Sa of an earlier store
+    f = {};
+    Register();
+    EnterExample();
+    qlv::SetCboLb1(f, k);
+    if (k == 2) { // inclined front: H 5, Ha 2, Lz 0.4 -> keep the layers fitting
+      double t = 0;
+      ASSERT_TRUE(qlv::LbkEffectiveThickness(f, t));
+      f.Dflg_LB.Commit(2, 2, std::to_string(t - 2.5));
+    }
+    ASSERT_TRUE(qlv::ConfirmLbkForm(f, prj, msg))
+        << (msg.entries.empty() ? "" : msg.entries[0].text);
+    const qlv::BlkRec& b = prj.BlkDat[0];
+    EXPECT_EQ(b.LbkShape, k + 1);
+    if (k == 3) {
+      EXPECT_DOUBLE_EQ(b.LbkDimL[3], 0);
+      EXPECT_DOUBLE_EQ(b.LbkDimH[3], 0);
+      EXPECT_DOUBLE_EQ(b.LbkDimS[1], 0);
+    } else {
+      EXPECT_DOUBLE_EQ(b.LbkDimL[3], 1);
+      EXPECT_DOUBLE_EQ(b.LbkDimS[1], 0.7);
+    }
+  }
+}
+
+TEST_F(LbkFormTest, StoredOutlineOfShape1) {
+  Register();
+  EnterExample();
+  ASSERT_TRUE(qlv::ConfirmLbkForm(f, prj, msg));
+  const qlv::BlkRec& b = prj.BlkDat[0];
+  EXPECT_EQ(b.Kind, qlv::kKindLbk);
+  EXPECT_EQ(prj.BlkCnt, 1);
+  EXPECT_EQ(b.LbkLyrCnt, 2);
+  EXPECT_EQ(b.LbkLyrName[1], "埋土");
+  const std::vector<std::pair<double, double>> want = {{0, 0}, {0, 0.5}, {0.8, 0.5}, {1, 0.7},
+                                                       {1, 5}, {1.6, 5}, {2, 5},     {5, 3},
+                                                       {5, 1}, {5, 0},   {1, 0}};
+  ASSERT_GE(b.LbkVtxCnt, static_cast<int>(want.size()));
+  for (size_t k = 0; k < want.size(); ++k) {
+    EXPECT_NEAR(b.LbkVtxX[k], want[k].first, 1e-9) << k;
+    EXPECT_NEAR(b.LbkVtxY[k], want[k].second, 1e-9) << k;
+  }
+  // Letter: X + L / 2 + La, Y + H / 2.
+  EXPECT_DOUBLE_EQ(b.LbkLabelX, 3);
+  EXPECT_DOUBLE_EQ(b.LbkLabelY, 2.5);
+}
+
+TEST_F(LbkFormTest, StoredBlockWithSevenLayersGetsARowEach) {
+  qlv::BlkRec& b = prj.BlkDat[2];
+  b.Kind = qlv::kKindLbk;
+  b.LbkLyrCnt = 7;
+  for (int j = 0; j < 7; ++j) {
+    b.LbkLyrName[j] = "層" + std::to_string(j + 1);
+    b.LbkLyrT[j] = 0.5;
+    b.LbkLyrPsf[j] = 2;
+  }
+  qlv::LoadLbkForm(f, prj, {2, false, 0});
+  EXPECT_EQ(f.Dflg_LB.CellText(7, 1), "層7");
+  EXPECT_EQ(f.Dflg_LB.CellText(7, 6), "Ｗsand");
+  EXPECT_EQ(f.Lbl_LB3[3], "3.500");
+  qlv::ReadLbkLayerGrid(f);
+  EXPECT_EQ(f.LyrBuf.rows.size(), 7u);
+}
+
+} // namespace

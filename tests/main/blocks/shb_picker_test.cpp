@@ -1,0 +1,85 @@
+// The catalogue picker without a window: the list of a folder, its lines, the preview and the
+// folder change.
+#include "main/blocks/shb_picker.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "main/project/project_defaults.h"
+#include "main/project/shb_catalog.h"
+#include "tests/main/blocks/shb_fixture.h"
+
+namespace {
+
+TEST(ShbPicker, ListsTheReadableShapesAndPreviewsTheFirst) {
+  qlv_test::ShbFolderFixture cat;
+  auto prj = std::make_unique<qlv::Project>();
+  prj->ShbFolder = cat.Folder();
+  qlv::ShbPickerForm f;
+  qlv::LoadShbPicker(f, *prj);
+  ASSERT_EQ(f.list.size(), 2u); // the wrong header is left out
+  EXPECT_EQ(f.list[0].base, "SHB2000");
+  EXPECT_EQ(f.list[1].base, "trap");
+  EXPECT_EQ(f.Label3, "SHB2000");
+  // A 21-byte name is not cut; the numbers right-aligned in 7 and 9 bytes.
+  EXPECT_EQ(f.list[0].line, "直立消波ブロック2.0型 消波ブロック       2.500   2.000   2.000     "
+                            "7.120   1.351   0.899");
+  qlv::CloseShbPicker(f, true);
+  EXPECT_EQ(f.BlkNm, "SHB2000");
+  qlv::CloseShbPicker(f, false);
+  EXPECT_EQ(f.BlkNm, "");
+}
+
+TEST(ShbPicker, ListLineRoundsToThreeDecimals) {
+  qlv::ShbRec r;
+  r.Name = "A";
+  r.B = 12.3456;
+  const std::string line = qlv::ShbListLine(r);
+  EXPECT_EQ(line.substr(20 + 1 + 16 + 1, 7), " 12.346");
+}
+
+TEST(ShbPicker, PreviewFitsTheBlockWithHalfAMetreAround) {
+  qlv_test::ShbFolderFixture cat;
+  qlv::ShbRec r;
+  ASSERT_NE(qlv::ReadShbCatalog(r, cat.Folder(), "SHB2000"), 0);
+  qlv::RecordingCanvas c;
+  // B 2.5, H 2: box 3.5 x 3; s = min(4000 / 3.5, 2400 / 3) = 800; x0 = 1.25 - 2000 / 800 = -1.25,
+  // y0 = 1 + 1200 / 800 = 2.5. Point 1 (0, 0) -> (1000, 2000); point 3 (2.5, 2) -> (3000, 400).
+  qlv::PaintShbPreview(r, 4000, 2400, c);
+  const auto lines = c.Of(qlv::CanvasOp::Line);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_DOUBLE_EQ(lines[0].x1, 1000); // segment 1-2 starts at point 1
+  EXPECT_DOUBLE_EQ(lines[0].y1, 2000);
+  EXPECT_DOUBLE_EQ(lines[1].x2, 3000); // segment 2-3 ends at point 3
+  EXPECT_DOUBLE_EQ(lines[1].y2, 400);
+  for (size_t m = 0; m < lines.size(); ++m)
+    EXPECT_EQ(lines[m].style, m >= 4 ? qlv::PenStyle::Dot : qlv::PenStyle::Solid) << m;
+  r.B = -1;
+  qlv::RecordingCanvas none;
+  qlv::PaintShbPreview(r, 4000, 2400, none);
+  EXPECT_TRUE(none.ops.empty());
+}
+
+TEST(ShbPicker, FolderChangeRelistsAndUnreadableFolderChangesNothing) {
+  qlv_test::ShbFolderFixture cat;
+  auto prj = std::make_unique<qlv::Project>();
+  prj->WorkDir = cat.Folder() + "nowhere";
+  prj->ShbFolder = "/no/such/folder/";
+  qlv::ShbPickerForm f;
+  qlv::MessageRecorder msg;
+  qlv::LoadShbPicker(f, *prj); // a vanished folder: the program folder instead
+  EXPECT_EQ(prj->ShbFolder, qlv::DefaultShbFolder(prj->WorkDir));
+  EXPECT_TRUE(f.list.empty());
+  ASSERT_TRUE(qlv::ChangeShbFolder(f, *prj, cat.dir.string(), msg));
+  EXPECT_EQ(prj->ShbFolder, cat.Folder());
+  EXPECT_EQ(f.list.size(), 2u);
+  EXPECT_FALSE(qlv::ChangeShbFolder(f, *prj, "/no/such/folder", msg));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text, "デバイスが準備されていません。");
+  EXPECT_EQ(msg.entries[0].caption, "Error");
+  EXPECT_EQ(prj->ShbFolder, cat.Folder());
+  EXPECT_EQ(f.list.size(), 2u);
+}
+
+} // namespace

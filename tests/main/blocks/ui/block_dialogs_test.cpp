@@ -1,0 +1,160 @@
+// The polygon, rectangle / vertical and L-shaped block dialogs driven through their widgets:
+// a block entered and stored, a refusal that keeps the dialog open, a cancel that leaves the
+// project files as they were, and pictures of the dialogs for a person to look at.
+#include "main/blocks/ui/block_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "main/project/project_defaults.h"
+#include "main/project/save_project.h"
+#include "tests/main/shell/qt_app.h"
+#include "tests/main/shell/widget_driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Type(QLineEdit* box, const char* text) {
+  qlv_test::TypeInto(box, text);
+}
+
+void Grab(QWidget& w, const std::string& name) {
+  EXPECT_TRUE(qlv_test::GrabTo(w, QLV_TEST_OUTPUT, name));
+}
+
+std::string ReadAll(const fs::path& p) {
+  return qlv_test::FileBytes(p);
+}
+
+struct BlockDialogsTest : ::testing::Test {
+  void SetUp() override {
+    qlv_test::qt_app();
+    qlv::ResetProjectData(prj);
+  }
+  std::unique_ptr<qlv::Project> owner = std::make_unique<qlv::Project>();
+  qlv::Project& prj = *owner;
+  qlv::MessageRecorder msg;
+};
+
+TEST_F(BlockDialogsTest, PolygonTypedVertexRedrawsAndTheStoreCommitsTheCellInEdit) {
+  qlv::FrmBlkNin d(prj, msg, {0, true, 0});
+  d.show();
+  plat::GridCells& g = d.Table()->Cells();
+  const char* pts[][2] = {{"0", "1"}, {"1", "1"}, {"1", "0"}, {"0", "0"}};
+  for (int r = 0; r < 4; ++r) {
+    g.Commit(r + 1, 1, pts[r][0]);
+    g.Commit(r + 1, 2, pts[r][1]);
+  }
+  EXPECT_EQ(d.Form().NinVtxBuf.size(), 4u);
+  Grab(d, "polygon_dialog.png");
+  d.Preset(1)->click(); // 鉄筋C
+  EXPECT_EQ(d.Box(1)->text(), "24.000");
+  d.Cmd(0)->click();
+  ASSERT_TRUE(d.Stored());
+  const qlv::BlkRec& b = prj.BlkDat[0];
+  EXPECT_EQ(b.NinVtxCnt, 4);
+  EXPECT_DOUBLE_EQ(b.NinVtxY[2], 0);
+  EXPECT_EQ(b.NinPsf, 0);
+  EXPECT_DOUBLE_EQ(b.NinGamma[1], 13.9);
+  EXPECT_TRUE(msg.entries.empty()); // clockwise: no warning
+}
+
+TEST_F(BlockDialogsTest, RectangleRefusalThenStore) {
+  qlv::FrmBlkKuk d(prj, msg, {0, true, 1});
+  d.show();
+  Grab(d, "rectangle_dialog.png");
+  d.Cmd(0)->click();
+  EXPECT_TRUE(d.isVisible());
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text, "横断方向入力に誤りがあります。");
+  Type(d.Ra(4), "3");
+  Type(d.Ra(5), "4");
+  Type(d.Ra(6), "2");
+  Type(d.Ra(7), "1");
+  EXPECT_EQ(d.Ra(7)->text(), "1.000");
+  d.Cmd(0)->click();
+  ASSERT_TRUE(d.Stored());
+  EXPECT_DOUBLE_EQ(prj.BlkDat[0].NinVtxX[12], 5);
+  EXPECT_DOUBLE_EQ(prj.BlkDat[0].NinVtxY[12], 5);
+}
+
+TEST_F(BlockDialogsTest, VerticalBlockStoredWithItsUnitWeights) {
+  qlv::FrmBlkKuk d(prj, msg, {0, true, 5});
+  d.show();
+  const char* values[] = {"", "30", "1.2", "1", "1.5", "1", "0", "0.5", "0.7", "0", "0"};
+  for (int i = 1; i < qlv::kRbBoxCnt; ++i)
+    Type(d.Rb(i), values[i]);
+  Grab(d, "vertical_block_dialog.png");
+  d.Cmd(0)->click();
+  ASSERT_TRUE(d.Stored());
+  EXPECT_DOUBLE_EQ(prj.BlkDat[0].ShoGamma[0], 20);
+  EXPECT_DOUBLE_EQ(prj.BlkDat[0].ShoGamma[1], 11.92);
+}
+
+TEST_F(BlockDialogsTest, LShapedBlockEnteredOverItsPages) {
+  qlv::FrmBlkLbk d(prj, msg, {0, true, 4});
+  d.show();
+  Grab(d, "lshaped_page1.png");
+  d.Cmd(1)->click();
+  const char* dims[] = {"4", "5",   "10", "0.6", "1",   "0.5", "0.4",
+                        "2", "0.3", "1",  "0.5", "0.2", "0"};
+  for (int i = 0; i < qlv::kLb2Cnt; ++i)
+    Type(d.Lb2(i), dims[i]);
+  Grab(d, "lshaped_page2.png");
+  d.Cmd(1)->click();
+  EXPECT_EQ(d.Thickness(1)->text(), "4.000"); // H - Tt
+  plat::GridCells& g = d.Table()->Cells();
+  g.Commit(1, 1, "裏込石");
+  g.Commit(1, 2, "2.5");
+  g.Commit(2, 1, "埋土");
+  g.Commit(2, 2, "1.5");
+  EXPECT_EQ(d.Thickness(5)->text(), "0.000");
+  Grab(d, "lshaped_page3.png");
+  d.Cmd(2)->click();
+  ASSERT_TRUE(d.Stored()) << (msg.entries.empty() ? "" : msg.entries[0].text);
+  EXPECT_EQ(prj.BlkDat[0].LbkLyrCnt, 2);
+  EXPECT_DOUBLE_EQ(prj.BlkDat[0].LbkButt[0], 4.75);
+}
+
+TEST_F(BlockDialogsTest, CancelLeavesTheProjectFilesAsTheyWere) {
+  const fs::path dir = fs::temp_directory_path() / ("block_dialogs_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  prj.BlkDat[0].Kind = qlv::kKindRect;
+  prj.BlkDat[0].NinVtxX[0] = 3;
+  prj.BlkDat[0].NinVtxY[0] = 4;
+  prj.BlkDat[1].Kind = qlv::kKindPolygon;
+  prj.BlkDat[1].NinVtxCnt = 1;
+  prj.BlkDat[2].Kind = qlv::kKindLbk;
+  prj.BlkCnt = 3;
+  ASSERT_TRUE(qlv::SaveProjectFiles(prj, (dir / "before").string(), qlv::kSaveProject, msg));
+  {
+    qlv::FrmBlkKuk d(prj, msg, {0, false, 0});
+    Type(d.Ra(4), "9");
+    d.Cmd(1)->click();
+  }
+  {
+    qlv::FrmBlkNin d(prj, msg, {1, false, 0});
+    d.Table()->Cells().Commit(1, 1, "5");
+    d.close();
+  }
+  {
+    qlv::FrmBlkLbk d(prj, msg, {2, false, 0});
+    Type(d.Lb1(0), "変更");
+    d.Cmd(3)->click();
+  }
+  ASSERT_TRUE(qlv::SaveProjectFiles(prj, (dir / "after").string(), qlv::kSaveProject, msg));
+  for (const char* ext : {".TJ2", ".TB2", ".TK2", ".TD2"})
+    EXPECT_EQ(ReadAll(dir / (std::string("before") + ext)),
+              ReadAll(dir / (std::string("after") + ext)))
+        << ext;
+  fs::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+// The picker, the layered block dialog with an injected picker, and the two move tools driven
+// through their widgets; pictures of each for a person to look at.
+#include "main/blocks/ui/shb_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "main/project/project_defaults.h"
+#include "main/project/save_project.h"
+#include "tests/main/blocks/shb_fixture.h"
+#include "tests/main/shell/qt_app.h"
+#include "tests/main/shell/widget_driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Grab(QWidget& w, const std::string& name) {
+  EXPECT_TRUE(qlv_test::GrabTo(w, QLV_TEST_OUTPUT, name));
+}
+
+std::string ReadAll(const fs::path& p) {
+  return qlv_test::FileBytes(p);
+}
+
+struct ShbDialogsTest : ::testing::Test {
+  void SetUp() override {
+    qlv_test::qt_app();
+    qlv::ResetProjectData(prj);
+    prj.ShbFolder = cat.Folder();
+  }
+  qlv_test::ShbFolderFixture cat;
+  std::unique_ptr<qlv::Project> owner = std::make_unique<qlv::Project>();
+  qlv::Project& prj = *owner;
+  qlv::MessageRecorder msg;
+};
+
+TEST_F(ShbDialogsTest, PickerChoosesAndCancels) {
+  {
+    qlv::FrmBlkShoSel d(prj, msg);
+    d.show();
+    ASSERT_EQ(d.List()->count(), 2);
+    d.List()->setCurrentRow(1);
+    EXPECT_EQ(d.Form().Label3, "trap");
+    Grab(d, "shb_picker.png");
+    d.Cmd(0)->click();
+    EXPECT_EQ(d.BlkNm(), "trap");
+  }
+  qlv::FrmBlkShoSel d(prj, msg);
+  d.Cmd(1)->click();
+  EXPECT_EQ(d.BlkNm(), "");
+}
+
+TEST_F(ShbDialogsTest, LayeredBlockWithAnInjectedPicker) {
+  qlv::FrmBlkSho d(prj, msg, {0, true, 6}, [] { return std::string("SHB2000"); });
+  d.show();
+  d.ShapeButton()->click();
+  EXPECT_EQ(d.Value(0)->text(), "7.120");
+  d.Box(1)->setText("5");
+  emit d.Box(1)->textEdited("5");
+  d.Box(2)->setText("-2");
+  emit d.Box(2)->textEdited("-2");
+  Grab(d, "shb_block_dialog.png");
+  d.Cmd(0)->click();
+  ASSERT_TRUE(d.Stored());
+  EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindShb);
+  EXPECT_DOUBLE_EQ(prj.BlkDat[0].ShbGX, 6.351);
+  qlv::FrmBlkSho cancelled(prj, msg, {1, true, 6}, [] { return std::string("trap"); });
+  cancelled.ShapeButton()->click();
+  cancelled.Cmd(1)->click();
+  EXPECT_FALSE(cancelled.Stored());
+  EXPECT_EQ(prj.BlkDat[1].Kind, qlv::kKindEmpty);
+  EXPECT_EQ(prj.ShbCnt, 1);
+}
+
+TEST_F(ShbDialogsTest, DoubleClickShowsAndHidesTheShiftRow) {
+  qlv::FrmMovXY d(prj);
+  d.show();
+  const int short_height = d.height();
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&d, &dbl);
+  EXPECT_TRUE(d.ShiftRowShown());
+  EXPECT_GT(d.height(), short_height);
+  EXPECT_TRUE(d.Text1(0)->geometry().bottom() < d.height());
+  Grab(d, "move_settlement.png");
+  QApplication::sendEvent(&d, &dbl);
+  EXPECT_FALSE(d.ShiftRowShown());
+  EXPECT_EQ(d.height(), short_height);
+  qlv::FrmMovRot r(prj);
+  r.show();
+  Grab(r, "move_rotate.png");
+}
+
+TEST_F(ShbDialogsTest, ToolsCancelledLeaveTheProjectFilesAsTheyWere) {
+  const fs::path dir = fs::temp_directory_path() / ("move_tools_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  prj.BlkDat[0].Kind = qlv::kKindRect;
+  prj.BlkDat[0].NinVtxX[0] = 2;
+  prj.BlkDat[0].NinVtxY[0] = 2;
+  prj.KntCnt = 1;
+  prj.KntDat[0].X = 3;
+  prj.KntDat[0].Y = 1;
+  ASSERT_TRUE(qlv::SaveProjectFiles(prj, (dir / "before").string(), qlv::kSaveProject, msg));
+  {
+    qlv::FrmMovXY d(prj);
+    d.Text1(1)->setText("0.5");
+    emit d.Text1(1)->textEdited("0.5");
+    d.Cmd(1)->click();
+  }
+  {
+    qlv::FrmMovRot d(prj);
+    d.Box(2)->setText("30");
+    emit d.Box(2)->textEdited("30");
+    d.Cancel()->click();
+  }
+  ASSERT_TRUE(qlv::SaveProjectFiles(prj, (dir / "after").string(), qlv::kSaveProject, msg));
+  for (const char* ext : {".TJ2", ".TB2", ".TK2", ".TD2"})
+    EXPECT_EQ(ReadAll(dir / (std::string("before") + ext)),
+              ReadAll(dir / (std::string("after") + ext)))
+        << ext;
+  {
+    qlv::FrmMovXY d(prj); // and OK moves
+    d.Text1(1)->setText("0.5");
+    emit d.Text1(1)->textEdited("0.5");
+    d.Cmd(0)->click();
+  }
+  EXPECT_DOUBLE_EQ(prj.KntDat[0].Y, 0.5);
+  fs::remove_all(dir);
+}
+
+} // namespace

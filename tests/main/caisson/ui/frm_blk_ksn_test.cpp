@@ -1,0 +1,181 @@
+// The caisson dialog driven through its widgets: a caisson registered by typing, a cancel that
+// leaves the project files as they were, a refusal that keeps the dialog open, the slit
+// sub-dialog, and pictures of every page for a person to look at.
+#include "main/caisson/ui/frm_blk_ksn.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "main/project/project_defaults.h"
+#include "main/project/save_project.h"
+#include "platform/qt/qt_ports.h"
+#include "tests/main/shell/qt_app.h"
+#include "tests/main/shell/widget_driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Type(QLineEdit* box, const char* text) {
+  qlv_test::TypeInto(box, text);
+}
+
+void Choose(QComboBox* cb, int k) {
+  cb->setCurrentIndex(k);
+  emit cb->activated(k);
+}
+
+void Grab(QWidget& w, const std::string& name) {
+  EXPECT_TRUE(qlv_test::GrabTo(w, QLV_TEST_OUTPUT, name));
+}
+
+std::string ReadAll(const fs::path& p) {
+  return qlv_test::FileBytes(p);
+}
+
+struct FrmBlkKsnTest : ::testing::Test {
+  void SetUp() override {
+    qlv_test::qt_app();
+    qlv::ResetProjectData(prj);
+    dir = fs::temp_directory_path() / ("ksn_dialog_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // The example caisson typed into the pages.
+  void EnterExample(qlv::FrmBlkKsn& d) {
+    Choose(d.Cbo(0), 2); // "3.片側・水平(海側)"
+    Choose(d.Cbo(1), 2);
+    Choose(d.Cbo(2), 1);
+    Type(d.Ks1(3), "1");
+    Type(d.Ks1(4), "-12");
+    d.Cmd(1)->click();
+    const char* dims[] = {"10", "0.5", "0.4", "12",  "0.4", "0.3",
+                          "11", "0.8", "0",   "0.6", "1.5", "0.3"};
+    for (int i = 0; i < 12; ++i)
+      Type(d.Ks2(i), dims[i]);
+    d.Cmd(1)->click();
+    plat::GridCells& g = d.LayerGrid()->Cells();
+    g.Commit(1, 1, "中詰砂");
+    g.Commit(1, 2, "9.7");
+    g.Commit(2, 1, "蓋コン");
+    g.Commit(2, 2, "0.5");
+  }
+
+  std::unique_ptr<qlv::Project> owner = std::make_unique<qlv::Project>();
+  qlv::Project& prj = *owner;
+  qlv::MessageRecorder msg;
+  fs::path dir;
+};
+
+TEST_F(FrmBlkKsnTest, RegisteringACaissonByTyping) {
+  qlv::FrmBlkKsn d(prj, msg, {0, true, 2});
+  d.show();
+  EnterExample(d);
+  EXPECT_EQ(d.SumGrid()->Cells().Text(1, 2), "0.000"); // 9.7 + 0.5 against 11 - 0.8
+  d.Cmd(2)->click();
+  ASSERT_TRUE(d.Stored()) << (msg.entries.empty() ? "" : msg.entries[0].text);
+  EXPECT_FALSE(d.isVisible());
+  const qlv::BlkRec& b = prj.BlkDat[0];
+  EXPECT_EQ(b.Kind, 2);
+  EXPECT_DOUBLE_EQ(b.KsnCellX[0], 2.733);
+  EXPECT_DOUBLE_EQ(b.KsnCellX[1], 2.733);
+  EXPECT_DOUBLE_EQ(b.KsnCellX[2], 2.734);
+  EXPECT_DOUBLE_EQ(b.KsnCellY[0], 5.45);
+  EXPECT_DOUBLE_EQ(b.KsnCellY[1], 5.45);
+  EXPECT_NEAR(b.KsnInnerH, 10.2, 1e-12);
+  EXPECT_EQ(prj.BlkCnt, 1);
+  EXPECT_DOUBLE_EQ(b.KsnLabelX, 7.5);
+  EXPECT_DOUBLE_EQ(b.KsnLabelY, -6.5);
+  EXPECT_EQ(b.KsnLyrName[0], "中詰砂");
+}
+
+TEST_F(FrmBlkKsnTest, RefusalKeepsTheDialogOpenWithItsMessage) {
+  qlv::FrmBlkKsn d(prj, msg, {0, true, 2});
+  d.show();
+  EnterExample(d);
+  d.Cmd(1)->click(); // back to page 1
+  d.Cmd(1)->click();
+  Type(d.Ks2(12), "3"); // by hand: 3 + 2.733 + 2.734 against 8.2
+  EXPECT_EQ(d.SumLabel(0)->text(), "8.467");
+  d.Cmd(2)->click();
+  EXPECT_FALSE(d.Stored());
+  EXPECT_TRUE(d.isVisible());
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text,
+            "横断室寸法に誤りがあります。\r\n\r\n幅－側壁/隔壁厚=8.2  入力値合計=8.467");
+  EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+}
+
+TEST_F(FrmBlkKsnTest, CancelAfterEditsLeavesTheProjectFilesAsTheyWere) {
+  prj.BlkDat[2].Kind = qlv::kKindCellular;
+  prj.BlkDat[2].KsnCellCntX = prj.BlkDat[2].KsnCellCntY = 1;
+  prj.BlkDat[2].KsnB = 4;
+  prj.BlkCnt = 1;
+  ASSERT_TRUE(qlv::SaveProjectFiles(prj, (dir / "before").string(), qlv::kSaveProject, msg));
+  for (bool by_close_box : {false, true}) {
+    qlv::FrmBlkKsn d(prj, msg, {2, false, 0});
+    d.show();
+    Type(d.Ks1(0), "変更");
+    d.Cmd(1)->click();
+    Type(d.Ks2(0), "9");
+    if (by_close_box)
+      d.close();
+    else
+      d.Cmd(3)->click();
+    EXPECT_FALSE(d.Stored());
+  }
+  ASSERT_TRUE(qlv::SaveProjectFiles(prj, (dir / "after").string(), qlv::kSaveProject, msg));
+  for (const char* ext : {".TJ2", ".TB2", ".TK2", ".TD2"}) {
+    SCOPED_TRACE(ext);
+    EXPECT_EQ(ReadAll(dir / (std::string("before") + ext)),
+              ReadAll(dir / (std::string("after") + ext)));
+  }
+}
+
+TEST_F(FrmBlkKsnTest, SlitSubDialogEditsTheWorkAreaStoredWithTheBlock) {
+  prj.KsnSlitOn = -1;
+  qlv::FrmBlkKsn d(prj, msg, {0, true, 3});
+  d.show();
+  EXPECT_TRUE(d.SlitButton()->isVisibleTo(&d));
+  d.OpenSlit = [&](qlv::Arr<qlv::KsnSlitRec, 5>& buf) {
+    qlv::FrmBlkKsnSL s(buf, &d);
+    s.show();
+    Type(s.Text1(3), "0.6"); // column "側壁港内側", chamber 2: group 1
+    EXPECT_EQ(s.Text1(3)->text(), "0.600");
+    Grab(s, "ksn_slit.png");
+    s.Command1(0)->click();
+  };
+  d.SlitButton()->click();
+  EXPECT_EQ(prj.KsnSlitBuf[1].Sw, -1);
+  EXPECT_DOUBLE_EQ(prj.KsnSlitBuf[1].Width[1], 0.6);
+}
+
+TEST_F(FrmBlkKsnTest, PicturesOfEveryPage) {
+  prj.KsnHachiOn = -1;
+  prj.KsnSlitOn = -1;
+  for (int type : {2, 3}) {
+    qlv::FrmBlkKsn d(prj, msg, {0, true, type});
+    d.show();
+    Choose(d.Cbo(1), 2);
+    const std::string kind = type == 2 ? "caisson" : "cellular";
+    for (int page = 0; page < 3; ++page) {
+      Grab(d, "ksn_" + kind + "_page" + std::to_string(page + 1) + ".png");
+      d.Cmd(1)->click();
+    }
+    if (type == 2) {
+      d.Cmd(1)->click();
+      QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+      QApplication::sendEvent(d.Ks2(0), &in);
+      EXPECT_EQ(d.Form().lin_no, 0);
+      Grab(d, "ksn_caisson_page2_width_mark.png");
+    }
+  }
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+// Driving dialogs in the widget tests as a user would, and keeping what they show and write.
+#pragma once
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace qlv_test {
+
+// Focus in, the user's text, focus out.
+inline void TypeInto(QLineEdit* box, const char* text) {
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(box, &in);
+  box->setText(QString::fromUtf8(text));
+  emit box->textEdited(box->text());
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(box, &out);
+}
+
+// A picture of the widget in the tests' output folder (output_dir: QLV_TEST_OUTPUT).
+inline bool GrabTo(QWidget& w, const char* output_dir, const std::string& name) {
+  std::filesystem::create_directories(output_dir);
+  return w.grab().save(QString(output_dir) + "/" + QString::fromStdString(name));
+}
+
+inline std::string FileBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+} // namespace qlv_test
