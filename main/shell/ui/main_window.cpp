@@ -18,10 +18,12 @@
 #include <QThread>
 #include <QToolBar>
 
+#include "main/blocks/ui/shb_dialogs.h"
 #include "main/conditions/ui/jkn_input_page.h"
 #include "main/conditions/ui/jkn_page.h"
 #include "main/eccload/ui/fishing_port_dialog.h"
 #include "main/eccload/ui/harbour_dialog.h"
+#include "main/floating/ui/frm_fu.h"
 #include "main/output/ui/custom_dialog.h"
 #include "main/results/ui/result_viewer.h"
 #include "main/results/ui/trial_results.h"
@@ -227,9 +229,12 @@ void Form1::RegisterDialogs() {
   dl.Register(DialogId::frmFishingPort, [this] {
     OpenFishingPortCheck(this, sh_.WorkDir(), sh_.prj(), sh_.app.eccload, sh_.ports.msg);
   });
-  dl.Register(DialogId::frmHarbors, [this] {
-    OpenHarbourCheck(this, sh_.WorkDir(), sh_.prj(), sh_.ports.msg, nullptr);
-  });
+  dl.Register(DialogId::frmHarbors,
+              [this] { OpenHarbourCheck(this, sh_.WorkDir(), sh_.prj(), sh_.ports.msg, nullptr); });
+  dl.Register(DialogId::FrmFU,
+              [this] { OpenFloatingStability(this, sh_.prj(), sh_.app.Fu, sh_.ports.msg); });
+  dl.Register(DialogId::FrmMovXY, [this] { OpenMovXY(sh_.prj(), this); });
+  dl.Register(DialogId::FrmMovRot, [this] { OpenMovRot(sh_.prj(), this); });
   dl.Register(DialogId::Custom1, [this] {
     Custom1 d(sh_.WorkDir(), sh_.ports.msg, this);
     d.exec();
