@@ -14,6 +14,7 @@
 #include "main/project/project.h"
 #include "main/section/editor_state.h"
 #include "main/shell/app_state.h"
+#include "main/shell/dialog_launcher.h"
 #include "main/shell/layout.h"
 #include "main/shell/main_window_view.h"
 #include "main/shell/page_switch.h"
@@ -84,6 +85,10 @@ public:
   CanvasEditors* editors;
   // Registers the page object of page k (0..7); nullptr puts back the page that does nothing.
   void SetPage(int k, InputPage* page);
+  // Registers the canvas editors; nullptr puts back the editors that do nothing.
+  void SetEditors(CanvasEditors* e);
+  // The modal dialogs of the pages and the canvas editors.
+  DialogLauncher dialogs;
 
 private:
   std::filesystem::path work_dir_;

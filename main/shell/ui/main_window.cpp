@@ -20,7 +20,11 @@
 
 #include "main/conditions/ui/jkn_input_page.h"
 #include "main/conditions/ui/jkn_page.h"
+#include "main/section/section_editors.h"
+#include "main/section/ui/dim_page.h"
 #include "main/section/ui/section_canvas.h"
+#include "main/section/ui/study_point_page.h"
+#include "main/section/ui/wall_page.h"
 #include "main/section/view_state.h"
 #include "main/shell/layout.h"
 #include "main/shell/page_switch.h"
@@ -175,6 +179,8 @@ Form1::Form1(MainShell& sh) : sh_(sh), clock_(LocalTimeNow), web_address_(kProdu
 
 Form1::~Form1() {
   sh_.SetPage(0, nullptr);
+  sh_.SetPage(5, nullptr);
+  sh_.SetEditors(nullptr);
   if (splash_)
     splash_->close();
 }
@@ -327,6 +333,28 @@ void Form1::BuildPages() {
   jkn_input_ = std::make_unique<JknInputPage>(
       sh_, *jkn_page_, [this](const std::string& text) { ShowPanel1(text); });
   sh_.SetPage(0, jkn_input_.get());
+
+  editors_ = std::make_unique<SectionEditors>(
+      EditorContext{sh_.prj(), sh_.ed, *this, sh_.ports.msg, sh_.dialogs});
+  sh_.SetEditors(editors_.get());
+  // The crest mode writes page 0's crest-level box as well, so storing page 0 keeps the level.
+  editors_->blk.ShowCrestLevel = [this](const std::string& text) {
+    JknForm& f = jkn_input_->Form();
+    jkn_page_->ReadForm(f);
+    f.txt_gm1[9] = text;
+    jkn_page_->ShowForm(f);
+  };
+  wall_page_ = new WallPageWidget(sh_.ed, editors_->blk, central_);
+  tab_gm_[4] = wall_page_;
+  knt_page_ = new KntPageWidget(sh_.ed, *editors_, false, central_);
+  tab_gm_[5] = knt_page_;
+  knt_input_ = std::make_unique<KntInputPage>(*editors_, *knt_page_);
+  sh_.SetPage(5, knt_input_.get());
+  connect(knt_page_, &QTabWidget::currentChanged, this,
+          [this](int tab) { TabGmClick(sh_, *this, 5, tab, sh_.ed.kt_page); });
+  dim_page_ = new DimPageWidget(*editors_, central_);
+  tab_gm_[6] = dim_page_;
+
   for (int k = 0; k < 8; ++k) {
     if (!tab_gm_[k])
       tab_gm_[k] = new QTabWidget(central_);
@@ -492,6 +520,7 @@ void Form1::ApplyMarkers(const MarkerFiles& markers) {
   Show(Item("mnuCalCalKh"), markers.kh_trial);
   Show(Item("mnuDispResultKh"), markers.kh_trial);
   jkn_page_->ShowDigits(markers.kh_trial);
+  knt_page_->ShowLvRot(markers.kntlvrot);
 }
 
 void Form1::SetNewverChecked(bool on) {

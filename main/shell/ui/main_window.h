@@ -28,6 +28,11 @@ namespace qlv {
 class frmSplash;
 class JknPageWidget;
 class JknInputPage;
+class SectionEditors;
+class WallPageWidget;
+class KntPageWidget;
+class KntInputPage;
+class DimPageWidget;
 
 class Form1 : public QMainWindow, public MainWindowView {
 public:
@@ -106,6 +111,11 @@ private:
   std::array<QTabWidget*, 8> tab_gm_{};
   JknPageWidget* jkn_page_ = nullptr;
   std::unique_ptr<JknInputPage> jkn_input_;
+  std::unique_ptr<SectionEditors> editors_;
+  WallPageWidget* wall_page_ = nullptr;
+  KntPageWidget* knt_page_ = nullptr;
+  std::unique_ptr<KntInputPage> knt_input_;
+  DimPageWidget* dim_page_ = nullptr;
   SectionCanvas* pic_gm_ = nullptr;
   QScrollBar* vsb_gm_ = nullptr;
   QScrollBar* hsb_gm_ = nullptr;

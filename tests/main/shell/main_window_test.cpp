@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -14,8 +15,12 @@
 #include <filesystem>
 
 #include "main/conditions/ui/jkn_page.h"
+#include "main/project/load_project.h"
+#include "main/section/ui/study_point_page.h"
+#include "main/section/view_state.h"
 #include "main/shell/ui/about_box.h"
 #include "main/shell/ui/main_window.h"
+#include "platform/input_numbers.h"
 #include "platform/qt/qt_ports.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/support/program_folder.h"
@@ -42,6 +47,17 @@ protected:
   }
   void Put(const char* name, const std::string& bytes = "") {
     qlv_test::write_text(dir_.path() / name, bytes);
+  }
+  // Opens a copy of the caisson sample in `data`; its conditions file.
+  fs::path OpenCaissonSample(const qlv_test::TempDir& data) {
+    for (const auto& e : fs::directory_iterator(fs::path(QLV_EXAMPLES_DIR) / "caisson"))
+      fs::copy_file(e.path(), data.path() / e.path().filename());
+    Open();
+    const fs::path tj2 = data.path() / "ケーソン岸壁-10m.TJ2";
+    dialogs_.answers = {tj2.string()};
+    item("open")->trigger();
+    QApplication::processEvents();
+    return tj2;
   }
   QAction* item(const char* name) {
     QAction* a = w_->Item(name);
@@ -361,12 +377,7 @@ TEST_F(MainWindowTest, CaissonSampleOpenedFromTheFileMenu) {
 // and its surcharge table switches layout on the user's click.
 TEST_F(MainWindowTest, DesignConditionPageShowsAndStoresTheProject) {
   qlv_test::TempDir data;
-  for (const auto& e : fs::directory_iterator(fs::path(QLV_EXAMPLES_DIR) / "caisson"))
-    fs::copy_file(e.path(), data.path() / e.path().filename());
-  Open();
-  dialogs_.answers = {(data.path() / "ケーソン岸壁-10m.TJ2").string()};
-  item("open")->trigger();
-  QApplication::processEvents();
+  OpenCaissonSample(data);
   const std::string job = sh_->prj().GyomuNm;
   ASSERT_FALSE(job.empty());
   w_->findChild<QPushButton*>("opt_menu(0)")->click();
@@ -388,6 +399,52 @@ TEST_F(MainWindowTest, DesignConditionPageShowsAndStoresTheProject) {
   EXPECT_EQ(page->Dflg_gm2()->width(), 10500 / 15);
   w_->findChild<QPushButton*>("opt_menu(4)")->click();
   EXPECT_EQ(sh_->prj().GyomuNm, "岸壁改良");
+}
+
+// Page 4 moves a block with three clicks on the canvas: choose B by its letter, take its corner
+// (12, 1) as the base point, put it on the caisson's vertex (13, -10.7). The save carries it.
+TEST_F(MainWindowTest, WallPageMovesABlockOntoAVertexAndSavesIt) {
+  qlv_test::TempDir data;
+  const fs::path tj2 = OpenCaissonSample(data);
+  w_->findChild<QPushButton*>("opt_menu(4)")->click();
+  w_->findChild<QRadioButton*>("opt_mgm12(2)")->click();
+  EXPECT_EQ(sh_->ed.opt_mgm12, 2);
+  QWidget* canvas = w_->Canvas();
+  auto press = [&](double X, double Y) {
+    const QPointF px(qlv::CanvasX(sh_->ed, X) / 15.0, qlv::CanvasY(sh_->ed, Y) / 15.0);
+    QMouseEvent e(QEvent::MouseButtonPress, px, canvas->mapToGlobal(px), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &e);
+  };
+  press(6, 2);
+  ASSERT_EQ(sh_->ed.CurBlk, 1);
+  press(12, 1);
+  press(13, -10.7);
+  const qlv::BlkRec& b = sh_->prj().BlkDat[1];
+  EXPECT_NEAR(b.NinX, 1, 1e-9);
+  EXPECT_NEAR(b.NinY, -10.7, 1e-9);
+  item("save")->trigger();
+  QApplication::processEvents();
+  auto saved = std::make_unique<qlv::Project>();
+  qlv::MessageRecorder msg;
+  ASSERT_TRUE(qlv::LoadProjectFiles(*saved, tj2.string(), msg));
+  const qlv::BlkRec& s = saved->BlkDat[1];
+  EXPECT_NEAR(s.NinX, 1, 1e-9);
+  EXPECT_NEAR(s.NinY, -10.7, 1e-9);
+  const double xs[] = {1, 1, 13, 13}, ys[] = {-10.7, -8.7, -8.7, -10.7};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(s.NinVtxX[10 + k], xs[k], 1e-9) << k;
+    EXPECT_NEAR(s.NinVtxY[10 + k], ys[k], 1e-9) << k;
+  }
+  // The study-point page of the sample, for a look.
+  w_->findChild<QPushButton*>("opt_menu(5)")->click();
+  auto* knt = w_->findChild<qlv::KntPageWidget*>("tab_gm(5)");
+  ASSERT_NE(knt, nullptr);
+  EXPECT_EQ(text_of(knt->TxtKT1(0)->text()),
+            plat::format_number(sh_->prj().KntDat[0].X, "##0.000"));
+  EXPECT_TRUE(w_->grab().save(QString(QLV_TEST_OUTPUT) + "/study_point_page.png"));
+  knt->setCurrentIndex(2);
+  EXPECT_TRUE(knt->grab().save(QString(QLV_TEST_OUTPUT) + "/study_point_page_layers.png"));
 }
 
 // Page buttons and the Data-input menu run the page switch; a click on the page shown does not.
