@@ -18,8 +18,11 @@
 #include <QThread>
 #include <QToolBar>
 
+#include "main/conditions/ui/ext_force_page.h"
 #include "main/conditions/ui/jkn_input_page.h"
 #include "main/conditions/ui/jkn_page.h"
+#include "main/conditions/ui/wave_page.h"
+#include "main/ground/ui/embankment_page.h"
 #include "main/section/section_editors.h"
 #include "main/section/ui/dim_page.h"
 #include "main/section/ui/section_canvas.h"
@@ -179,7 +182,8 @@ Form1::Form1(MainShell& sh) : sh_(sh), clock_(LocalTimeNow), web_address_(kProdu
 
 Form1::~Form1() {
   sh_.SetPage(0, nullptr);
-  sh_.SetPage(5, nullptr);
+  for (int k : {2, 3, 5, 7})
+    sh_.SetPage(k, nullptr);
   sh_.SetEditors(nullptr);
   if (splash_)
     splash_->close();
@@ -355,6 +359,20 @@ void Form1::BuildPages() {
   dim_page_ = new DimPageWidget(*editors_, central_);
   tab_gm_[6] = dim_page_;
 
+  auto panel1 = [this](const std::string& text) { ShowPanel1(text); };
+  ext_force_page_ = new ExtForcePageWidget(central_);
+  tab_gm_[2] = ext_force_page_;
+  ext_force_input_ = std::make_unique<ExtForceInputPage>(sh_, *ext_force_page_, panel1);
+  sh_.SetPage(2, ext_force_input_.get());
+  wave_page_ = new WavePageWidget(central_);
+  tab_gm_[3] = wave_page_;
+  wave_input_ = std::make_unique<WaveInputPage>(sh_.prj(), *wave_page_, panel1);
+  sh_.SetPage(3, wave_input_.get());
+  embankment_page_ = new EmbankmentPageWidget(central_);
+  tab_gm_[7] = embankment_page_;
+  embankment_input_ =
+      std::make_unique<EmbankmentInputPage>(sh_.prj(), *embankment_page_, *this, panel1);
+  sh_.SetPage(7, embankment_input_.get());
   for (int k = 0; k < 8; ++k) {
     if (!tab_gm_[k])
       tab_gm_[k] = new QTabWidget(central_);
@@ -537,6 +555,11 @@ void Form1::RepaintCanvas() {
     return;
   ++canvas_repaints_;
   pic_gm_->update();
+}
+
+void Form1::FitAndRepaint() {
+  FitView(sh_.ed, sh_.prj());
+  RepaintCanvas();
 }
 
 void Form1::SetEnabled(bool on) {

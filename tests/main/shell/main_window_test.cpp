@@ -21,6 +21,7 @@
 #include "main/shell/ui/about_box.h"
 #include "main/shell/ui/main_window.h"
 #include "platform/input_numbers.h"
+#include "platform/qt/edit_grid.h"
 #include "platform/qt/qt_ports.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/support/program_folder.h"
@@ -445,6 +446,35 @@ TEST_F(MainWindowTest, WallPageMovesABlockOntoAVertexAndSavesIt) {
   EXPECT_TRUE(w_->grab().save(QString(QLV_TEST_OUTPUT) + "/study_point_page.png"));
   knt->setCurrentIndex(2);
   EXPECT_TRUE(knt->grab().save(QString(QLV_TEST_OUTPUT) + "/study_point_page_layers.png"));
+}
+
+// Pages 2, 3 and 7 in the window, for a look; page 2 with a consider column per study point.
+TEST_F(MainWindowTest, ForceWaveAndEmbankmentPagesShowTheProject) {
+  Open();
+  sh_->prj().KntCnt = 15;
+  sh_->prj().GaiCnt[0] = 1;
+  sh_->prj().GaiDat[0][0].Name = "係船柱牽引力";
+  sh_->prj().GaiDat[0][0].H = 35;
+  sh_->prj().MoritsuchiCnt = 2;
+  sh_->prj().MoritsuchiX[1] = 20;
+  w_->findChild<QPushButton*>("opt_menu(2)")->click();
+  auto* forces = w_->findChild<QTabWidget*>("tab_gm(2)");
+  ASSERT_NE(forces, nullptr);
+  auto* table = forces->findChild<plat::EditGrid*>("Dflg_gm9(0)");
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->ColCount(), 28);
+  EXPECT_EQ(table->CellText(1, 3), "35.000");
+  EXPECT_TRUE(w_->grab().save(QString(QLV_TEST_OUTPUT) + "/ext_force_page.png"));
+  w_->findChild<QPushButton*>("opt_menu(3)")->click();
+  EXPECT_TRUE(w_->grab().save(QString(QLV_TEST_OUTPUT) + "/wave_page.png"));
+  w_->findChild<QPushButton*>("opt_menu(7)")->click();
+  auto* points = w_->findChild<plat::EditGrid*>("Dflg_mkj");
+  ASSERT_NE(points, nullptr);
+  EXPECT_EQ(points->CellText(2, 1), "20.000");
+  EXPECT_TRUE(w_->grab().save(QString(QLV_TEST_OUTPUT) + "/embankment_page.png"));
+  // Leaving page 7 stores it: the two points stay.
+  w_->findChild<QPushButton*>("opt_menu(0)")->click();
+  EXPECT_EQ(sh_->prj().MoritsuchiCnt, 2);
 }
 
 // Page buttons and the Data-input menu run the page switch; a click on the page shown does not.
