@@ -38,18 +38,20 @@ DimPageWidget::DimPageWidget(SectionEditors& editors, QWidget* parent)
     auto* key = new QLabel(QString::fromUtf8("■"));
     key->setObjectName(QString("lbl_SP(%1)").arg(k));
     key->setStyleSheet(QString("QLabel { color: %1; background: black; }").arg(kKeyColours[k]));
-    grid->addWidget(key, k, 0);
+    key->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    grid->addWidget(key, 2 * k, 0);
     for (int j = 2 * k; j <= 2 * k + 1; ++j) {
       auto* b = new QRadioButton(QString::fromUtf8(kSpOptionCaptions[j]));
       b->setObjectName(QString("opt_SP(%1)").arg(j));
       b->installEventFilter(new FocusIn(b, [this, j] { ed_.OptSPGotFocus(j); }));
       opt_SP_.Add(j, b);
-      grid->addWidget(b, k, 1 + j % 2);
+      grid->addWidget(b, 2 * k, 1 + j % 2);
     }
     auto* clear = new QPushButton(QString::fromUtf8(kSpClearCaptions[k]));
     clear->setObjectName(QString("cmd_SP(%1)").arg(k));
     connect(clear, &QPushButton::clicked, this, [this, k] { ClearDimPoints(ed_.Context(), k); });
-    grid->addWidget(clear, k, 3);
+    // The captions keep their blanks: the button takes a row of its own to show them whole.
+    grid->addWidget(clear, 2 * k + 1, 1, 1, 2);
   }
   opt_SP_.Clicked = [this](int j) {
     if (!showing_) {
@@ -57,6 +59,8 @@ DimPageWidget::DimPageWidget(SectionEditors& editors, QWidget* parent)
       ed_.OptSPGotFocus(j);
     }
   };
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(2, 1);
   v->addLayout(grid);
   v->addStretch(1);
   addTab(page, QString::fromUtf8("寸法線"));

@@ -424,6 +424,7 @@ TEST_F(MainWindowTest, WallPageMovesABlockOntoAVertexAndSavesIt) {
   const qlv::BlkRec& b = sh_->prj().BlkDat[1];
   EXPECT_NEAR(b.NinX, 1, 1e-9);
   EXPECT_NEAR(b.NinY, -10.7, 1e-9);
+  EXPECT_TRUE(w_->grab().save(QString(QLV_TEST_OUTPUT) + "/wall_page.png"));
   item("save")->trigger();
   QApplication::processEvents();
   auto saved = std::make_unique<qlv::Project>();
@@ -437,7 +438,9 @@ TEST_F(MainWindowTest, WallPageMovesABlockOntoAVertexAndSavesIt) {
     EXPECT_NEAR(s.NinVtxX[10 + k], xs[k], 1e-9) << k;
     EXPECT_NEAR(s.NinVtxY[10 + k], ys[k], 1e-9) << k;
   }
-  // The study-point page of the sample, for a look.
+  // The dimension-line and study-point pages of the sample, for a look.
+  w_->findChild<QPushButton*>("opt_menu(6)")->click();
+  EXPECT_TRUE(w_->grab().save(QString(QLV_TEST_OUTPUT) + "/dim_page.png"));
   w_->findChild<QPushButton*>("opt_menu(5)")->click();
   auto* knt = w_->findChild<qlv::KntPageWidget*>("tab_gm(5)");
   ASSERT_NE(knt, nullptr);
