@@ -35,6 +35,9 @@ struct EditorState {
   int bs_mode = 0; // zoom: 0 none, 1 zoom in, 2 zoom out
   int jb_tab = 0;  // section tab of the ground page
   int kt_page = 0; // sub-page of the study-point page (0..3)
+  // Raised by every insert and delete of a study point: tables laid out over the study points
+  // before then number them differently.
+  int knt_revision = 0;
 
   // The option selected in each option group of the canvas pages, -1 when none is.
   int opt_mgm12 = -1; // block edit: register, edit, move, copy, delete, label, crest

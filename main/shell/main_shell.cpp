@@ -35,6 +35,10 @@ void MainShell::SetPage(int k, InputPage* page) {
     pages[k] = page ? page : &no_page;
 }
 
+void MainShell::SetEditors(CanvasEditors* e) {
+  editors = e ? e : &no_editors;
+}
+
 StartDecision MainShell::Main(plat::InstanceLock& lock) {
   if (!lock.TryLock()) {
     ports.msg.Show(kSecondCopyText, kSecondCopyCaption, MsgIcon::Error);

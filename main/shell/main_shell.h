@@ -14,6 +14,7 @@
 #include "main/project/project.h"
 #include "main/section/editor_state.h"
 #include "main/shell/app_state.h"
+#include "main/shell/block_dialogs.h"
 #include "main/shell/dialog_launcher.h"
 #include "main/shell/layout.h"
 #include "main/shell/main_window_view.h"
@@ -87,6 +88,10 @@ public:
   void SetPage(int k, InputPage* page);
   // The windows of other subsystems that the commands open.
   DialogLauncher launcher;
+  // Registers the canvas editors; nullptr puts back the editors that do nothing.
+  void SetEditors(CanvasEditors* e);
+  // The modal dialogs of the pages and the canvas editors.
+  BlockDialogs dialogs;
 
 private:
   std::filesystem::path work_dir_;

@@ -18,16 +18,25 @@
 #include <QThread>
 #include <QToolBar>
 
+#include "main/blocks/ui/block_dialogs.h"
 #include "main/blocks/ui/shb_dialogs.h"
+#include "main/caisson/ui/frm_blk_ksn.h"
+#include "main/conditions/ui/ext_force_page.h"
 #include "main/conditions/ui/jkn_input_page.h"
 #include "main/conditions/ui/jkn_page.h"
+#include "main/conditions/ui/wave_page.h"
 #include "main/eccload/ui/fishing_port_dialog.h"
 #include "main/eccload/ui/harbour_dialog.h"
 #include "main/floating/ui/frm_fu.h"
+#include "main/ground/ui/embankment_page.h"
 #include "main/output/ui/custom_dialog.h"
 #include "main/results/ui/result_viewer.h"
 #include "main/results/ui/trial_results.h"
+#include "main/section/section_editors.h"
+#include "main/section/ui/dim_page.h"
 #include "main/section/ui/section_canvas.h"
+#include "main/section/ui/study_point_page.h"
+#include "main/section/ui/wall_page.h"
 #include "main/section/view_state.h"
 #include "main/shell/calc_run.h"
 #include "main/shell/commands.h"
@@ -214,7 +223,42 @@ Form1::Form1(MainShell& sh) : sh_(sh), clock_(LocalTimeNow), web_address_(kProdu
   ApplyLayout();
 }
 
+// The block type of the register choice for a block kind.
+static int BlockTypeOfKind(int kind) {
+  switch (kind) {
+  case kKindLbk:
+    return 4;
+  case kKindSho:
+    return 5;
+  case kKindShb:
+    return 6;
+  default:
+    return kind;
+  }
+}
+
 void Form1::RegisterDialogs() {
+  BlockDialogs& bd = sh_.dialogs;
+  auto args = [](const BlockDialogCall& c) {
+    return BlockDialogArgs{c.slot, c.registering, BlockTypeOfKind(c.kind)};
+  };
+  bd.FrmBlkNin = [this, args](Project& prj, const BlockDialogCall& c) {
+    return OpenNinDialog(prj, sh_.ports.msg, args(c), this);
+  };
+  bd.FrmBlkKuk = [this, args](Project& prj, const BlockDialogCall& c) {
+    return OpenKukDialog(prj, sh_.ports.msg, args(c), this);
+  };
+  bd.FrmBlkKsn = [this, args](Project& prj, const BlockDialogCall& c) {
+    return OpenKsnDialog(prj, sh_.ports.msg, args(c), this);
+  };
+  bd.FrmBlkLbk = [this, args](Project& prj, const BlockDialogCall& c) {
+    return OpenLbkDialog(prj, sh_.ports.msg, args(c), this);
+  };
+  bd.FrmBlkSho = [this, args](Project& prj, const BlockDialogCall& c) {
+    return OpenShoDialog(
+        prj, sh_.ports.msg, args(c),
+        [this, &prj] { return PickShbShape(prj, sh_.ports.msg, this); }, this);
+  };
   DialogLauncher& dl = sh_.launcher;
   dl.Register(DialogId::FrmTrialKh, [this] {
     FrmTrialKh d(sh_.prj(), sh_.WorkDir(), sh_.ports.msg, this);
@@ -278,6 +322,9 @@ void Form1::ConnectRunCommands() {
 
 Form1::~Form1() {
   sh_.SetPage(0, nullptr);
+  for (int k : {2, 3, 5, 7})
+    sh_.SetPage(k, nullptr);
+  sh_.SetEditors(nullptr);
   if (splash_)
     splash_->close();
 }
@@ -430,6 +477,42 @@ void Form1::BuildPages() {
   jkn_input_ = std::make_unique<JknInputPage>(
       sh_, *jkn_page_, [this](const std::string& text) { ShowPanel1(text); });
   sh_.SetPage(0, jkn_input_.get());
+
+  editors_ = std::make_unique<SectionEditors>(
+      EditorContext{sh_.prj(), sh_.ed, *this, sh_.ports.msg, sh_.dialogs});
+  sh_.SetEditors(editors_.get());
+  // The crest mode writes page 0's crest-level box as well, so storing page 0 keeps the level.
+  editors_->blk.ShowCrestLevel = [this](const std::string& text) {
+    JknForm& f = jkn_input_->Form();
+    jkn_page_->ReadForm(f);
+    f.txt_gm1[9] = text;
+    jkn_page_->ShowForm(f);
+  };
+  wall_page_ = new WallPageWidget(sh_.ed, editors_->blk, central_);
+  tab_gm_[4] = wall_page_;
+  knt_page_ = new KntPageWidget(sh_.ed, *editors_, false, central_);
+  tab_gm_[5] = knt_page_;
+  knt_input_ = std::make_unique<KntInputPage>(*editors_, *knt_page_);
+  sh_.SetPage(5, knt_input_.get());
+  connect(knt_page_, &QTabWidget::currentChanged, this,
+          [this](int tab) { TabGmClick(sh_, *this, 5, tab, sh_.ed.kt_page); });
+  dim_page_ = new DimPageWidget(*editors_, central_);
+  tab_gm_[6] = dim_page_;
+
+  auto panel1 = [this](const std::string& text) { ShowPanel1(text); };
+  ext_force_page_ = new ExtForcePageWidget(central_);
+  tab_gm_[2] = ext_force_page_;
+  ext_force_input_ = std::make_unique<ExtForceInputPage>(sh_, *ext_force_page_, panel1);
+  sh_.SetPage(2, ext_force_input_.get());
+  wave_page_ = new WavePageWidget(central_);
+  tab_gm_[3] = wave_page_;
+  wave_input_ = std::make_unique<WaveInputPage>(sh_.prj(), *wave_page_, panel1);
+  sh_.SetPage(3, wave_input_.get());
+  embankment_page_ = new EmbankmentPageWidget(central_);
+  tab_gm_[7] = embankment_page_;
+  embankment_input_ =
+      std::make_unique<EmbankmentInputPage>(sh_.prj(), *embankment_page_, *this, panel1);
+  sh_.SetPage(7, embankment_input_.get());
   for (int k = 0; k < 8; ++k) {
     if (!tab_gm_[k])
       tab_gm_[k] = new QTabWidget(central_);
@@ -595,6 +678,7 @@ void Form1::ApplyMarkers(const MarkerFiles& markers) {
   Show(Item("mnuCalCalKh"), markers.kh_trial, sh_.launcher);
   Show(Item("mnuDispResultKh"), markers.kh_trial, sh_.launcher);
   jkn_page_->ShowDigits(markers.kh_trial);
+  knt_page_->ShowLvRot(markers.kntlvrot);
 }
 
 void Form1::SetNewverChecked(bool on) {
@@ -611,6 +695,11 @@ void Form1::RepaintCanvas() {
     return;
   ++canvas_repaints_;
   pic_gm_->update();
+}
+
+void Form1::FitAndRepaint() {
+  FitView(sh_.ed, sh_.prj());
+  RepaintCanvas();
 }
 
 void Form1::SetEnabled(bool on) {

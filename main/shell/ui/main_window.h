@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "main/ground/embankment_page.h"
 #include "main/section/ui/section_canvas.h"
 #include "main/shell/main_shell.h"
 #include "main/shell/main_window_view.h"
@@ -28,8 +29,19 @@ namespace qlv {
 class frmSplash;
 class JknPageWidget;
 class JknInputPage;
+class SectionEditors;
+class WallPageWidget;
+class KntPageWidget;
+class KntInputPage;
+class DimPageWidget;
+class WavePageWidget;
+class WaveInputPage;
+class ExtForcePageWidget;
+class ExtForceInputPage;
+class EmbankmentPageWidget;
+class EmbankmentInputPage;
 
-class Form1 : public QMainWindow, public MainWindowView {
+class Form1 : public QMainWindow, public MainWindowView, public SectionRefresh {
 public:
   explicit Form1(MainShell& sh);
   ~Form1() override;
@@ -69,6 +81,8 @@ public:
   void FitAllView() override { ZentaiClick(); }
   void SelectSubTab(int page, int tab) override;
   int ShowPopup(const PopupMenu& menu, float x, float y) override;
+  // SectionRefresh: the embankment points changed.
+  void FitAndRepaint() override;
   // ChildWaitWindow
   void SetEnabled(bool on) override;
   void Focus() override;
@@ -109,6 +123,17 @@ private:
   std::array<QTabWidget*, 8> tab_gm_{};
   JknPageWidget* jkn_page_ = nullptr;
   std::unique_ptr<JknInputPage> jkn_input_;
+  std::unique_ptr<SectionEditors> editors_;
+  WallPageWidget* wall_page_ = nullptr;
+  KntPageWidget* knt_page_ = nullptr;
+  std::unique_ptr<KntInputPage> knt_input_;
+  DimPageWidget* dim_page_ = nullptr;
+  WavePageWidget* wave_page_ = nullptr;
+  std::unique_ptr<WaveInputPage> wave_input_;
+  ExtForcePageWidget* ext_force_page_ = nullptr;
+  std::unique_ptr<ExtForceInputPage> ext_force_input_;
+  EmbankmentPageWidget* embankment_page_ = nullptr;
+  std::unique_ptr<EmbankmentInputPage> embankment_input_;
   SectionCanvas* pic_gm_ = nullptr;
   QScrollBar* vsb_gm_ = nullptr;
   QScrollBar* hsb_gm_ = nullptr;

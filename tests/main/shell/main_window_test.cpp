@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -14,8 +15,13 @@
 #include <filesystem>
 
 #include "main/conditions/ui/jkn_page.h"
+#include "main/project/load_project.h"
+#include "main/section/ui/study_point_page.h"
+#include "main/section/view_state.h"
 #include "main/shell/ui/about_box.h"
 #include "main/shell/ui/main_window.h"
+#include "platform/input_numbers.h"
+#include "platform/qt/edit_grid.h"
 #include "platform/qt/qt_ports.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/support/program_folder.h"
@@ -42,6 +48,17 @@ protected:
   }
   void Put(const char* name, const std::string& bytes = "") {
     qlv_test::write_text(dir_.path() / name, bytes);
+  }
+  // Opens a copy of the caisson sample in `data`; its conditions file.
+  fs::path OpenCaissonSample(const qlv_test::TempDir& data) {
+    for (const auto& e : fs::directory_iterator(fs::path(QLV_EXAMPLES_DIR) / "caisson"))
+      fs::copy_file(e.path(), data.path() / e.path().filename());
+    Open();
+    const fs::path tj2 = data.path() / "ケーソン岸壁-10m.TJ2";
+    dialogs_.answers = {tj2.string()};
+    item("open")->trigger();
+    QApplication::processEvents();
+    return tj2;
   }
   QAction* item(const char* name) {
     QAction* a = w_->Item(name);
@@ -363,12 +380,7 @@ TEST_F(MainWindowTest, CaissonSampleOpenedFromTheFileMenu) {
 // and its surcharge table switches layout on the user's click.
 TEST_F(MainWindowTest, DesignConditionPageShowsAndStoresTheProject) {
   qlv_test::TempDir data;
-  for (const auto& e : fs::directory_iterator(fs::path(QLV_EXAMPLES_DIR) / "caisson"))
-    fs::copy_file(e.path(), data.path() / e.path().filename());
-  Open();
-  dialogs_.answers = {(data.path() / "ケーソン岸壁-10m.TJ2").string()};
-  item("open")->trigger();
-  QApplication::processEvents();
+  OpenCaissonSample(data);
   const std::string job = sh_->prj().GyomuNm;
   ASSERT_FALSE(job.empty());
   w_->findChild<QPushButton*>("opt_menu(0)")->click();
@@ -399,6 +411,84 @@ TEST_F(MainWindowTest, FishingPortCheckWithoutResults) {
   ASSERT_EQ(msg_.entries.size(), 1u);
   EXPECT_EQ(msg_.entries[0].text, "計算結果データがありません。\r\n計算を実行してください。");
   EXPECT_EQ(msg_.entries[0].caption, "偏心傾斜荷重");
+}
+
+// Page 4 moves a block with three clicks on the canvas: choose B by its letter, take its corner
+// (12, 1) as the base point, put it on the caisson's vertex (13, -10.7). The save carries it.
+TEST_F(MainWindowTest, WallPageMovesABlockOntoAVertexAndSavesIt) {
+  qlv_test::TempDir data;
+  const fs::path tj2 = OpenCaissonSample(data);
+  w_->findChild<QPushButton*>("opt_menu(4)")->click();
+  w_->findChild<QRadioButton*>("opt_mgm12(2)")->click();
+  EXPECT_EQ(sh_->ed.opt_mgm12, 2);
+  QWidget* canvas = w_->Canvas();
+  auto press = [&](double X, double Y) {
+    const QPointF px(qlv::CanvasX(sh_->ed, X) / 15.0, qlv::CanvasY(sh_->ed, Y) / 15.0);
+    QMouseEvent e(QEvent::MouseButtonPress, px, canvas->mapToGlobal(px), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &e);
+  };
+  press(6, 2);
+  ASSERT_EQ(sh_->ed.CurBlk, 1);
+  press(12, 1);
+  press(13, -10.7);
+  const qlv::BlkRec& b = sh_->prj().BlkDat[1];
+  EXPECT_NEAR(b.NinX, 1, 1e-9);
+  EXPECT_NEAR(b.NinY, -10.7, 1e-9);
+  EXPECT_TRUE(w_->grab().save(QString(QLV_TEST_OUTPUT) + "/wall_page.png"));
+  item("save")->trigger();
+  QApplication::processEvents();
+  auto saved = std::make_unique<qlv::Project>();
+  qlv::MessageRecorder msg;
+  ASSERT_TRUE(qlv::LoadProjectFiles(*saved, tj2.string(), msg));
+  const qlv::BlkRec& s = saved->BlkDat[1];
+  EXPECT_NEAR(s.NinX, 1, 1e-9);
+  EXPECT_NEAR(s.NinY, -10.7, 1e-9);
+  const double xs[] = {1, 1, 13, 13}, ys[] = {-10.7, -8.7, -8.7, -10.7};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(s.NinVtxX[10 + k], xs[k], 1e-9) << k;
+    EXPECT_NEAR(s.NinVtxY[10 + k], ys[k], 1e-9) << k;
+  }
+  // The dimension-line and study-point pages of the sample, for a look.
+  w_->findChild<QPushButton*>("opt_menu(6)")->click();
+  EXPECT_TRUE(w_->grab().save(QString(QLV_TEST_OUTPUT) + "/dim_page.png"));
+  w_->findChild<QPushButton*>("opt_menu(5)")->click();
+  auto* knt = w_->findChild<qlv::KntPageWidget*>("tab_gm(5)");
+  ASSERT_NE(knt, nullptr);
+  EXPECT_EQ(text_of(knt->TxtKT1(0)->text()),
+            plat::format_number(sh_->prj().KntDat[0].X, "##0.000"));
+  EXPECT_TRUE(w_->grab().save(QString(QLV_TEST_OUTPUT) + "/study_point_page.png"));
+  knt->setCurrentIndex(2);
+  EXPECT_TRUE(knt->grab().save(QString(QLV_TEST_OUTPUT) + "/study_point_page_layers.png"));
+}
+
+// Pages 2, 3 and 7 in the window, for a look; page 2 with a consider column per study point.
+TEST_F(MainWindowTest, ForceWaveAndEmbankmentPagesShowTheProject) {
+  Open();
+  sh_->prj().KntCnt = 15;
+  sh_->prj().GaiCnt[0] = 1;
+  sh_->prj().GaiDat[0][0].Name = "係船柱牽引力";
+  sh_->prj().GaiDat[0][0].H = 35;
+  sh_->prj().MoritsuchiCnt = 2;
+  sh_->prj().MoritsuchiX[1] = 20;
+  w_->findChild<QPushButton*>("opt_menu(2)")->click();
+  auto* forces = w_->findChild<QTabWidget*>("tab_gm(2)");
+  ASSERT_NE(forces, nullptr);
+  auto* table = forces->findChild<plat::EditGrid*>("Dflg_gm9(0)");
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->ColCount(), 28);
+  EXPECT_EQ(table->CellText(1, 3), "35.000");
+  EXPECT_TRUE(w_->grab().save(QString(QLV_TEST_OUTPUT) + "/ext_force_page.png"));
+  w_->findChild<QPushButton*>("opt_menu(3)")->click();
+  EXPECT_TRUE(w_->grab().save(QString(QLV_TEST_OUTPUT) + "/wave_page.png"));
+  w_->findChild<QPushButton*>("opt_menu(7)")->click();
+  auto* points = w_->findChild<plat::EditGrid*>("Dflg_mkj");
+  ASSERT_NE(points, nullptr);
+  EXPECT_EQ(points->CellText(2, 1), "20.000");
+  EXPECT_TRUE(w_->grab().save(QString(QLV_TEST_OUTPUT) + "/embankment_page.png"));
+  // Leaving page 7 stores it: the two points stay.
+  w_->findChild<QPushButton*>("opt_menu(0)")->click();
+  EXPECT_EQ(sh_->prj().MoritsuchiCnt, 2);
 }
 
 // Page buttons and the Data-input menu run the page switch; a click on the page shown does not.

@@ -1,0 +1,67 @@
+#include "main/conditions/ui/ext_force_page.h"
+
+#include <QVBoxLayout>
+
+#include "main/shell/main_shell.h"
+
+namespace qlv {
+
+ExtForcePageWidget::ExtForcePageWidget(QWidget* parent) : QTabWidget(parent) {
+  for (int t = 0; t < kTideCnt; ++t) {
+    auto* page = new QWidget;
+    page->setObjectName(QString("fra_tb3(%1)").arg(t));
+    auto* v = new QVBoxLayout(page);
+    for (int s = 0; s < 3; ++s) {
+      const int i = 3 * t + s;
+      frames_[i] = new QGroupBox(QString::fromUtf8(kExtForceFrameCaptions[i]));
+      frames_[i]->setObjectName(QString("fra_gm9(%1)").arg(i));
+      auto* fv = new QVBoxLayout(frames_[i]);
+      grids_[i] = new plat::EditGrid;
+      grids_[i]->setObjectName(QString("Dflg_gm9(%1)").arg(i));
+      grids_[i]->SetGridName(kExtForceGridName);
+      grids_[i]->SetOptionFlag(false);
+      grids_[i]->SetShowHints(true);
+      fv->addWidget(grids_[i]);
+      v->addWidget(frames_[i]);
+    }
+    addTab(page, QString::fromUtf8(kExtForceTabCaptions[t]));
+  }
+}
+
+void ExtForcePageWidget::ShowForm(const ExtForceForm& f) {
+  for (int i = 0; i < kCaseCnt; ++i) {
+    grids_[i]->SetCells(f.Dflg_gm9[i]);
+    grids_[i]->SetEditEnabled(f.enabled[i]);
+    frames_[i]->setEnabled(f.enabled[i]);
+  }
+}
+
+void ExtForcePageWidget::ReadForm(ExtForceForm& f) {
+  for (int i = 0; i < kCaseCnt; ++i) {
+    grids_[i]->CommitEdit();
+    f.Dflg_gm9[i] = grids_[i]->Cells();
+  }
+}
+
+ExtForceInputPage::ExtForceInputPage(MainShell& sh, ExtForcePageWidget& w,
+                                     std::function<void(const std::string&)> panel1)
+    : sh_(sh), w_(w) {
+  for (int i = 0; i < kCaseCnt; ++i)
+    w_.Table(i)->SetHintPanel(panel1);
+}
+
+void ExtForceInputPage::Load() {
+  LoadExtForcePage(form_, sh_.prj(), sh_.ed.knt_revision);
+  w_.ShowForm(form_);
+}
+
+void ExtForceInputPage::Store() {
+  w_.ReadForm(form_);
+  const int laid_out = form_.layout_revision;
+  StoreExtForcePage(form_, sh_.prj(), sh_.ed.knt_revision, sh_.ports.msg);
+  // Laid out again for the new study-point numbering: the page shows it too.
+  if (form_.layout_revision != laid_out)
+    w_.ShowForm(form_);
+}
+
+} // namespace qlv

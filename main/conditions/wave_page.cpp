@@ -1,0 +1,98 @@
+#include "main/conditions/wave_page.h"
+
+#include <string>
+
+#include "platform/input_numbers.h"
+
+namespace qlv {
+namespace {
+
+constexpr int kCols = 10;
+constexpr const char* kHeadings[kCols] = {"",
+                                          "潮位(m)",
+                                          "設計波高   HD(m)",
+                                          "波長SW",
+                                          "  周期     Ｔ(s)",
+                                          "  波長     Ｌ(m)",
+                                          " A位置   標高(m)",
+                                          " B位置   標高(m)",
+                                          "揚圧力SW",
+                                          "残留水圧SW"};
+constexpr const char* kLenChoices[] = {"Tより計算", "L直接入力"};
+constexpr const char* kOffChoices[] = {"考慮する", "考慮しない"};
+constexpr const char* kHintZa = "「直立壁前面における海面高さ」を入力します。";
+constexpr const char* kHintZb =
+    "「根固め工、又はマウンド被覆工天端のいずれか高い方の海底高さ」を入力します。";
+
+std::string Number(double v) {
+  return plat::format_number(v, "###0.000");
+}
+
+// The list text of a switch: 0 the first choice, anything else the second.
+const char* Choice(const char* const* choices, int v) {
+  return choices[v == 0 ? 0 : 1];
+}
+
+} // namespace
+
+void LoadWavePage(WaveForm& f, const Project& prj) {
+  f.opt_gm10 = prj.WaveFormula == 0 ? 0 : 1;
+  plat::GridCells& g = f.Dflg_Fnami;
+  g.ClearAll();
+  g.SetRowCount(4);
+  g.SetColCount(kCols);
+  g.SetHeaderRows(1);
+  g.SetHeaderCols(2);
+  for (int c = 0; c < kCols; ++c)
+    g.SetCellText(0, c, kHeadings[c]);
+  for (int c : {0, 3, 8, 9})
+    g.SetColLayoutCode(c, 4);
+  g.SetLayoutCode(4);
+  g.SetRowHeight(0, 750);
+  g.SetDefaultRowHeight(250);
+  for (int c = 0; c < kCols; ++c)
+    g.SetColWidth(c, c == 0 || c == 3 || c == 8 || c == 9 ? 1100 : kWaveGridDefaultColWidth);
+  for (int c : {3, 8, 9})
+    g.SetColCellKind(c, 1);
+  g.SetColListItems(3, "Tより計算|L直接入力");
+  g.SetColListItems(8, "考慮する|考慮しない");
+  g.SetColListItems(9, "考慮する|考慮しない");
+  g.LockColumnWhen(4, 3, kLenChoices[1]);
+  g.LockColumnWhen(5, 3, kLenChoices[0]);
+  g.SetColHint(6, kHintZa);
+  g.SetColHint(7, kHintZb);
+  for (int t = 0; t < kTideCnt; ++t) {
+    const std::string row =
+        prj.CaseTideNm[t] + "\t" + Number(prj.CaseTide[t]) + "\t" + Number(prj.WaveHd[t]) + "\t" +
+        Choice(kLenChoices, prj.WaveLenSw[t]) + "\t" + Number(prj.WaveT[t]) + "\t" +
+        Number(prj.WaveL[t]) + "\t" + Number(prj.WaveZa[t]) + "\t" + Number(prj.WaveZb[t]) + "\t" +
+        Choice(kOffChoices, prj.UpliftOff[t]) + "\t" + Choice(kOffChoices, prj.ZansuiOff[t]);
+    g.RowText(t + 1, row);
+  }
+}
+
+void StoreWavePage(const WaveForm& f, Project& prj) {
+  prj.WaveFormula = f.opt_gm10 == 0 ? 0 : 1;
+  const plat::GridCells& g = f.Dflg_Fnami;
+  auto num = [&](int r, int c) { return plat::leading_number(g.CellText(r, c)); };
+  for (int t = 0; t < kTideCnt; ++t) {
+    const int r = t + 1;
+    prj.WaveHd[t] = num(r, 2);
+    prj.WaveLenSw[t] = g.CellText(r, 3) == kLenChoices[0] ? 0 : 1;
+    prj.WaveT[t] = num(r, 4);
+    prj.WaveL[t] = num(r, 5);
+    prj.WaveZa[t] = num(r, 6);
+    prj.WaveZb[t] = num(r, 7);
+    prj.UpliftOff[t] = g.CellText(r, 8) == kOffChoices[0] ? 0 : 1;
+    prj.ZansuiOff[t] = g.CellText(r, 9) == kOffChoices[0] ? 0 : 1;
+  }
+}
+
+int WaveGridWidth(const plat::GridCells& grid) {
+  int w = 100;
+  for (int c = 0; c < grid.ColCount(); ++c)
+    w += grid.ColWidth(c);
+  return w;
+}
+
+} // namespace qlv

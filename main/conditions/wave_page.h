@@ -1,0 +1,26 @@
+// Input page 3 "引波条件": the wave-pressure formula and the wave table Dflg_Fnami, one row per
+// check tide, as a plain record with its load and store. The widget (ui/wave_page.h) shows it.
+#pragma once
+
+#include "main/project/project.h"
+#include "platform/grid_cells.h"
+
+namespace qlv {
+
+inline constexpr const char* kWaveGridName = "NAMI_A";
+inline constexpr int kWaveGridDefaultColWidth = 900; // columns without a width of their own
+
+struct WaveForm {
+  int opt_gm10 = 0; // 0 "p' = 0.5･w･H" (picture 6), 1 "重複波／砕波" (picture 7)
+  plat::GridCells Dflg_Fnami;
+};
+
+// Project into the page; changes no project data.
+void LoadWavePage(WaveForm& f, const Project& prj);
+// Page into the project. The widget commits an edit in progress first.
+void StoreWavePage(const WaveForm& f, Project& prj);
+
+// Width of the table control: the column widths plus 100 twips.
+int WaveGridWidth(const plat::GridCells& grid);
+
+} // namespace qlv

@@ -1,0 +1,21 @@
+// What every canvas editor and the study-point page work on: the project, the editor state, the
+// window (repaint, status panel, popups) and the message and dialog ports.
+#pragma once
+
+#include "main/project/messages.h"
+#include "main/project/project.h"
+#include "main/section/canvas_events.h"
+#include "main/section/editor_state.h"
+#include "main/shell/block_dialogs.h"
+
+namespace qlv {
+
+struct EditorContext {
+  Project& prj;
+  EditorState& es;
+  CanvasHost& host;
+  UserMessages& msg;
+  const BlockDialogs& dialogs;
+};
+
+} // namespace qlv
