@@ -20,6 +20,8 @@
 
 #include "main/conditions/ui/jkn_input_page.h"
 #include "main/conditions/ui/jkn_page.h"
+#include "main/ground/ui/ground_input_page.h"
+#include "main/ground/ui/ground_page.h"
 #include "main/section/ui/section_canvas.h"
 #include "main/section/view_state.h"
 #include "main/shell/layout.h"
@@ -175,6 +177,7 @@ Form1::Form1(MainShell& sh) : sh_(sh), clock_(LocalTimeNow), web_address_(kProdu
 
 Form1::~Form1() {
   sh_.SetPage(0, nullptr);
+  sh_.SetPage(1, nullptr);
   if (splash_)
     splash_->close();
 }
@@ -327,6 +330,12 @@ void Form1::BuildPages() {
   jkn_input_ = std::make_unique<JknInputPage>(
       sh_, *jkn_page_, [this](const std::string& text) { ShowPanel1(text); });
   sh_.SetPage(0, jkn_input_.get());
+  ground_page_ = new GroundPageWidget(central_);
+  tab_gm_[1] = ground_page_;
+  ground_input_ = std::make_unique<GroundInputPage>(
+      sh_, *ground_page_, [this](const std::string& text) { ShowPanel1(text); });
+  sh_.SetPage(1, ground_input_.get());
+  ground_page_->TabClicked = [this](int tab) { TabGmClick(sh_, *this, 1, tab, sh_.ed.jb_tab); };
   for (int k = 0; k < 8; ++k) {
     if (!tab_gm_[k])
       tab_gm_[k] = new QTabWidget(central_);

@@ -28,6 +28,8 @@ namespace qlv {
 class frmSplash;
 class JknPageWidget;
 class JknInputPage;
+class GroundPageWidget;
+class GroundInputPage;
 
 class Form1 : public QMainWindow, public MainWindowView {
 public:
@@ -106,6 +108,8 @@ private:
   std::array<QTabWidget*, 8> tab_gm_{};
   JknPageWidget* jkn_page_ = nullptr;
   std::unique_ptr<JknInputPage> jkn_input_;
+  GroundPageWidget* ground_page_ = nullptr;
+  std::unique_ptr<GroundInputPage> ground_input_;
   SectionCanvas* pic_gm_ = nullptr;
   QScrollBar* vsb_gm_ = nullptr;
   QScrollBar* hsb_gm_ = nullptr;
