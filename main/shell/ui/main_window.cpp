@@ -22,6 +22,7 @@
 #include "main/conditions/ui/jkn_page.h"
 #include "main/ground/ui/ground_input_page.h"
 #include "main/ground/ui/ground_page.h"
+#include "main/output/make_plt.h"
 #include "main/section/ui/section_canvas.h"
 #include "main/section/view_state.h"
 #include "main/shell/layout.h"
@@ -224,6 +225,9 @@ void Form1::ConnectFileCommands() {
   on(Item("mnuFileOpenVNBBLK"), [this] { ImportBlocks(sh_, *this); });
   on(Item("save"), save);
   on(Item("add_save"), [this] { SaveProject(sh_, *this, -1); });
+  on(Item("mnuFileBlkXY"),
+     [this] { ExportBlkDrawing(sh_.prj(), sh_.ports.children, this, sh_.ports.msg); });
+  Item("mnuFileBlkXY")->setEnabled(true);
   for (int k = 1; k <= kRecentFileCnt; ++k)
     on(Item(("mnuRecentFile(" + std::to_string(k) + ")").c_str()),
        [this, k] { MnuRecentFileClick(sh_, *this, k); });

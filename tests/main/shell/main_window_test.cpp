@@ -131,10 +131,11 @@ TEST_F(MainWindowTest, EveryMenuItemWithItsCaption) {
     EXPECT_TRUE(item(sep)->isSeparator()) << sep;
   // What this window carries out is enabled; the rest waits for its command.
   for (const char* on : {"end", "ver", "mnuHelpUpdate", "mnuHelpNewver", "inp_menu(5)", "zentai",
-                         "kakudai1", "new", "open", "mnuFileOpenVNBBLK", "save", "add_save"})
+                         "kakudai1", "new", "open", "mnuFileOpenVNBBLK", "save", "add_save",
+                         "mnuFileBlkXY"})
     EXPECT_TRUE(item(on)->isEnabled()) << on;
   for (const char* off :
-       {"mnuFileBlkXY", "printout", "mnuCalCal", "kekka", "help", "mnuHelpRevrec"})
+       {"printout", "mnuCalCal", "kekka", "help", "mnuHelpRevrec"})
     EXPECT_FALSE(item(off)->isEnabled()) << off;
 
   // Toolbar: twelve entries, separators at 4, 7, 11, the view buttons checkable.
@@ -388,6 +389,19 @@ TEST_F(MainWindowTest, DesignConditionPageShowsAndStoresTheProject) {
   EXPECT_EQ(page->Dflg_gm2()->width(), 10500 / 15);
   w_->findChild<QPushButton*>("opt_menu(4)")->click();
   EXPECT_EQ(sh_->prj().GyomuNm, "岸壁改良");
+}
+
+// The File menu's drawing export runs the converter in the program folder and ends with its
+// message.
+TEST_F(MainWindowTest, BlockPointExportRunsTheConverter) {
+  Open();
+  item("mnuFileBlkXY")->trigger();
+  ASSERT_EQ(children_.calls.size(), 1u);
+  EXPECT_EQ(children_.calls[0].work_dir, dir_.path());
+  EXPECT_TRUE(fs::exists(dir_.path() / "Harvolt断面図.PLT"));
+  ASSERT_FALSE(msg_.entries.empty());
+  EXPECT_EQ(msg_.entries.back().text, "DXF-Make END");
+  EXPECT_TRUE(w_->isEnabled());
 }
 
 // Page buttons and the Data-input menu run the page switch; a click on the page shown does not.
