@@ -297,6 +297,8 @@ void LoadGroundSection(GroundForm& f, GroundContext c, int section) {
   ClickFaiFormula(
       f, c, formula >= 0 && formula < static_cast<int>(kFaiFormulaItems.size()) ? formula : -1);
   ClickNrNqSource(f, c, r.NrNqSw);
+  // A stored value that names no button shows none, not the previous section's.
+  f.Opt_gm4 = {};
   ClickOptGm4(f, r.FpBearingSw == 0 || r.FpBearingSw == 1 ? r.FpBearingSw : -1);
   ClickOptGm4(f, r.NqGammaSw == 0 || r.NqGammaSw == 1 ? r.NqGammaSw + 2 : -1);
   f.JbLoading = 0;

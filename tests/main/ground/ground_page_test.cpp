@@ -160,6 +160,13 @@ TEST(GroundPage, StoredPageSurvivesSavingAndLoading) {
     EXPECT_EQ(shown.Opt_gm4, (std::array<bool, 4>{false, true, false, true}));
     EXPECT_EQ(back->JbDat[s].Type, prj->JbDat[s].Type);
   }
+  // A section whose switch names no button shows none of the pair.
+  back->JbEdit[0].FpBearingSw = 7;
+  GroundForm again;
+  qlv::LoadGroundSection(again, {*back, msg}, 1);
+  qlv::LoadGroundSection(again, {*back, msg}, 0);
+  EXPECT_FALSE(again.Opt_gm4[0] || again.Opt_gm4[1]);
+  EXPECT_TRUE(again.Opt_gm4[3]);
   EXPECT_EQ(back->JbDat[1].FaiCnt, 2);
   EXPECT_EQ(back->JbDat[1].FaiLv[1], -3.5);
   EXPECT_EQ(back->JbDat[1].FaiPhiUse, 33.3);
