@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -191,6 +192,57 @@ std::string shortest_double(double v) {
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   std::string s(buf, r.ptr);
+  return s;
+}
+
+namespace {
+
+// Drops trailing zeros after a decimal point, then a bare point.
+void trim_fraction(std::string& s) {
+  if (s.find('.') == std::string::npos)
+    return;
+  while (!s.empty() && s.back() == '0')
+    s.pop_back();
+  if (!s.empty() && s.back() == '.')
+    s.pop_back();
+}
+
+}  // namespace
+
+std::string general_number(double v, GeneralNumberForm form) {
+  if (!std::isfinite(v) || std::fabs(v) < 1e-9)
+    return "0";
+  constexpr int kDigits = 15;
+  // The rounding to 15 digits may carry into the next decade (9.99...e2 to 1e3): %.14e gives
+  // the decade after rounding.
+  std::string e = fmt("%.*e", kDigits - 1, v);
+  const int exp10 = std::atoi(e.c_str() + e.find('e') + 1);
+  std::string s;
+  if (form.exponent && (exp10 >= 15 || exp10 < -4)) {
+    std::string mant = e.substr(0, e.find('e'));
+    trim_fraction(mant);
+    s = mant + fmt("E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+  } else if (exp10 >= kDigits) {
+    // Digits beyond the fifteenth are written as zeros, not as the binary value's tail.
+    std::string digits;
+    for (char c : e.substr(0, e.find('e')))
+      if (c >= '0' && c <= '9')
+        digits += c;
+    digits.resize(exp10 + 1, '0');
+    s = (v < 0 ? "-" : "") + digits;
+  } else {
+    const int decimals = std::clamp(kDigits - 1 - exp10, 0, 40);
+    s = fmt("%.*f", decimals, v);
+    trim_fraction(s);
+  }
+  if (s == "-0")
+    s = "0";
+  if (!form.zero_before_point) {
+    if (s.rfind("0.", 0) == 0)
+      s.erase(0, 1);
+    else if (s.rfind("-0.", 0) == 0)
+      s.erase(1, 1);
+  }
   return s;
 }
 

@@ -42,4 +42,15 @@ int scan_ints_csv(std::string_view line, long* out, int max);
 // Shortest text that reads back to the same double, "." as decimal point, -0 written "0".
 std::string shortest_double(double v);
 
+// The general number form of the main program's records: at most 15 significant digits,
+// "." as the decimal point, no trailing zeros and no bare point, a whole number without a
+// point (28.000000000000007 is "28", 80.5 stays "80.5"); a magnitude below 1e-9 is "0".
+struct GeneralNumberForm {
+  bool zero_before_point = true;  // "0.5"; false writes ".5"
+  // Magnitudes from 1e15 on and below 1e-4 as mantissa and exponent ("1.5E+20", "2.5E-05");
+  // without it no exponent is ever written.
+  bool exponent = false;
+};
+std::string general_number(double v, GeneralNumberForm form = {});
+
 }  // namespace plat

@@ -14,6 +14,7 @@
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
+#include "platform/plt_header.h"
 #include "platform/run_child.h"
 
 namespace eng {
@@ -89,9 +90,7 @@ plat::LineWriter block_drawing(int b) {
 
 void write_plt_header(plat::LineWriter& w) {
   w.raw(plat::sj("ブロック形状図"));
-  for (const char* line :
-       {"SC100,0,0", "EM0,0,420,297", "SZ420,297", "LT1,1,1,1,DOT10-10", "LT2,2,2,2,HIDDEN20-20",
-        "LT10,1,3,3,CENTER100-10", "LT10,1,4,4,PHANTOM100-10"})
+  for (const char* line : plat::kPltSheetRecords)
     w.raw(line);
   w.raw(plat::sj("LY7,0,25,1,ブロック形状"));
 }

@@ -7,19 +7,26 @@
 
 #include "main/project/strtool.h"
 #include "platform/cp932.h"
+#include "platform/input_numbers.h"
 
 namespace qlv {
 namespace {
 
 constexpr double kMinSegment = 0.00001;
 
+// The figure format holds 16-bit integers: every number is converted first (nearest, a half to
+// the even one, clamped), and the skip rules and the fields work on what is written.
+int16_t I(double v) {
+  return plat::to_int16(v);
+}
+
 // One record: its code, then each value as an integer right-aligned in its width. A value
 // that fills its whole field (10000 and more in 5 columns) still gets a blank before it, so
-// the record stays readable part by part.
+// the record stays readable part by part as the viewer splits it at blanks.
 std::string record(char code, std::initializer_list<std::pair<double, int>> fields) {
   std::string out(1, code);
   for (auto [value, width] : fields) {
-    std::string f = FormatFixed(value, width, 0, 0, 0);
+    std::string f = FormatFixed(I(value), width, 0, 0, 0);
     if (f.empty() || f.front() != ' ')
       out += ' ';
     out += f;
@@ -28,7 +35,7 @@ std::string record(char code, std::initializer_list<std::pair<double, int>> fiel
 }
 
 bool too_short(double x1, double y1, double x2, double y2) {
-  return std::hypot(x2 - x1, y2 - y1) < kMinSegment;
+  return std::hypot(double(I(x2)) - I(x1), double(I(y2)) - I(y1)) < kMinSegment;
 }
 
 // A figure text in CP932; a character without CP932 form (typed by the user) becomes "?", so
@@ -73,7 +80,7 @@ void WritePzkP(plat::LineWriter& file, double x1, double y1, double x2, double y
 }
 
 void WritePzkA(plat::LineWriter& file, double x, double y, double radius, int style) {
-  if (radius == 0)
+  if (I(radius) == 0)
     return;
   file.raw(record('A', {{x, 5}, {y, 5}, {radius, 4}, {style, 2}}));
 }

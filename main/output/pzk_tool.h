@@ -1,5 +1,7 @@
 // The main program's figure records (the figures of its own reports), in the layout of its
 // record writers: "L", "Y", "P", "A", "K" with every number right-aligned in a fixed field.
+// Every number is taken as the 16-bit integer the format holds (nearest, a half to the even
+// one, clamped to -32768..32767) before the skip rules look at it.
 #pragma once
 
 #include <string_view>

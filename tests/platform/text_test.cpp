@@ -172,6 +172,35 @@ TEST_P(NumText, FormatAndParseIgnoreTheLocale) {
   EXPECT_EQ(plat::to_double(plat::shortest_double(1.0 / 3)), 1.0 / 3);
 }
 
+TEST(NumText, GeneralNumberForm) {
+  struct Case {
+    double v;
+    const char* plain;
+    const char* no_zero;  // without a zero before the point
+    const char* with_exponent;
+  };
+  const Case cases[] = {
+      {28.000000000000007, "28", "28", "28"},  // 15 digits swallow the binary tail
+      {80.5, "80.5", "80.5", "80.5"},
+      {-1, "-1", "-1", "-1"},
+      {0.25, "0.25", ".25", "0.25"},
+      {-0.25, "-0.25", "-.25", "-0.25"},
+      {1e-10, "0", "0", "0"},
+      {-4e-10, "0", "0", "0"},
+      {0.00002, "0.00002", ".00002", "2E-05"},
+      {1234567890123456789.0, "1234567890123460000", "1234567890123460000",
+       "1.23456789012346E+18"},
+      {999.9999999999999, "1000", "1000", "1000"},  // the rounding carries into the next decade
+      {12500, "12500", "12500", "12500"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plain);
+    EXPECT_EQ(plat::general_number(c.v), c.plain);
+    EXPECT_EQ(plat::general_number(c.v, {.zero_before_point = false}), c.no_zero);
+    EXPECT_EQ(plat::general_number(c.v, {.exponent = true}), c.with_exponent);
+  }
+}
+
 // A decimal just above the midpoint between 1 and the next float: through a double it lands on
 // the midpoint and rounds down to 1, parsed straight as a float it rounds up.
 TEST(NumTextFloat, ParsesStraightIntoSinglePrecision) {

@@ -29,6 +29,9 @@
 #include "main/eccload/ui/harbour_dialog.h"
 #include "main/floating/ui/frm_fu.h"
 #include "main/ground/ui/embankment_page.h"
+#include "main/ground/ui/ground_input_page.h"
+#include "main/ground/ui/ground_page.h"
+#include "main/output/make_plt.h"
 #include "main/output/ui/custom_dialog.h"
 #include "main/results/ui/result_viewer.h"
 #include "main/results/ui/trial_results.h"
@@ -322,7 +325,7 @@ void Form1::ConnectRunCommands() {
 
 Form1::~Form1() {
   sh_.SetPage(0, nullptr);
-  for (int k : {2, 3, 5, 7})
+  for (int k : {1, 2, 3, 5, 7})
     sh_.SetPage(k, nullptr);
   sh_.SetEditors(nullptr);
   if (splash_)
@@ -371,6 +374,9 @@ void Form1::ConnectFileCommands() {
   on(Item("mnuFileOpenVNBBLK"), [this] { ImportBlocks(sh_, *this); });
   on(Item("save"), save);
   on(Item("add_save"), [this] { SaveProject(sh_, *this, -1); });
+  on(Item("mnuFileBlkXY"),
+     [this] { ExportBlkDrawing(sh_.prj(), sh_.ports.children, this, sh_.ports.msg); });
+  Item("mnuFileBlkXY")->setEnabled(true);
   for (int k = 1; k <= kRecentFileCnt; ++k)
     on(Item(("mnuRecentFile(" + std::to_string(k) + ")").c_str()),
        [this, k] { MnuRecentFileClick(sh_, *this, k); });
@@ -513,6 +519,13 @@ void Form1::BuildPages() {
   embankment_input_ =
       std::make_unique<EmbankmentInputPage>(sh_.prj(), *embankment_page_, *this, panel1);
   sh_.SetPage(7, embankment_input_.get());
+
+  ground_page_ = new GroundPageWidget(central_);
+  tab_gm_[1] = ground_page_;
+  ground_input_ = std::make_unique<GroundInputPage>(
+      sh_, *ground_page_, [this](const std::string& text) { ShowPanel1(text); });
+  sh_.SetPage(1, ground_input_.get());
+  ground_page_->TabClicked = [this](int tab) { TabGmClick(sh_, *this, 1, tab, sh_.ed.jb_tab); };
   for (int k = 0; k < 8; ++k) {
     if (!tab_gm_[k])
       tab_gm_[k] = new QTabWidget(central_);

@@ -40,6 +40,8 @@ class ExtForcePageWidget;
 class ExtForceInputPage;
 class EmbankmentPageWidget;
 class EmbankmentInputPage;
+class GroundPageWidget;
+class GroundInputPage;
 
 class Form1 : public QMainWindow, public MainWindowView, public SectionRefresh {
 public:
@@ -134,6 +136,8 @@ private:
   std::unique_ptr<ExtForceInputPage> ext_force_input_;
   EmbankmentPageWidget* embankment_page_ = nullptr;
   std::unique_ptr<EmbankmentInputPage> embankment_input_;
+  GroundPageWidget* ground_page_ = nullptr;
+  std::unique_ptr<GroundInputPage> ground_input_;
   SectionCanvas* pic_gm_ = nullptr;
   QScrollBar* vsb_gm_ = nullptr;
   QScrollBar* hsb_gm_ = nullptr;

@@ -150,11 +150,12 @@ TEST_F(MainWindowTest, EveryMenuItemWithItsCaption) {
   for (const char* on :
        {"end", "ver", "mnuHelpUpdate", "mnuHelpNewver", "inp_menu(5)", "zentai", "kakudai1", "new",
         "open", "mnuFileOpenVNBBLK", "save", "add_save", "printout", "mnuCalCal", "kekka", "help",
-        "helpB", "mnuHelpRevrec", "mnuLomvex"})
+        "helpB", "mnuHelpRevrec", "mnuLomvex", "mnuFileBlkXY", "henshin", "henshin_OLD",
+        "MnuFuyuji", "mnuDataMov"})
     EXPECT_TRUE(item(on)->isEnabled()) << on;
   // Windows of other subsystems not registered with the launcher yet.
   for (const char* off :
-       {"mnuFileBlkXY", "henshin", "henshin_OLD", "MnuFuyuji", "mnuSuberi", "matome", "mnuDataMov"})
+       {"mnuSuberi", "matome"})
     EXPECT_FALSE(item(off)->isEnabled()) << off;
 
   // Toolbar: twelve entries, separators at 4, 7, 11, the view buttons checkable.
@@ -489,6 +490,19 @@ TEST_F(MainWindowTest, ForceWaveAndEmbankmentPagesShowTheProject) {
   // Leaving page 7 stores it: the two points stay.
   w_->findChild<QPushButton*>("opt_menu(0)")->click();
   EXPECT_EQ(sh_->prj().MoritsuchiCnt, 2);
+}
+
+// The File menu's drawing export runs the converter in the program folder and ends with its
+// message.
+TEST_F(MainWindowTest, BlockPointExportRunsTheConverter) {
+  Open();
+  item("mnuFileBlkXY")->trigger();
+  ASSERT_EQ(children_.calls.size(), 1u);
+  EXPECT_EQ(children_.calls[0].work_dir, dir_.path());
+  EXPECT_TRUE(fs::exists(dir_.path() / "Harvolt断面図.PLT"));
+  ASSERT_FALSE(msg_.entries.empty());
+  EXPECT_EQ(msg_.entries.back().text, "DXF-Make END");
+  EXPECT_TRUE(w_->isEnabled());
 }
 
 // Page buttons and the Data-input menu run the page switch; a click on the page shown does not.

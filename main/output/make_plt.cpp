@@ -1,0 +1,138 @@
+#include "main/output/make_plt.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "main/output/blk_outline_records.h"
+#include "main/output/ksn_model.h"
+#include "platform/cp932.h"
+#include "platform/plt_header.h"
+#include "platform/text_file.h"
+
+namespace qlv {
+namespace {
+
+constexpr const char* kConverter = "PLTDXF.EXE";
+constexpr const char* kDxfSuffix = "-断面図.DXF";
+
+std::filesystem::path WorkPath(const Project& prj, const char* name) {
+  return std::filesystem::path(prj.WorkDir) / name;
+}
+
+// Lines in CP932 with CR LF; the paths of the parameter file go as raw bytes.
+bool WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                UserMessages& msg, size_t raw_from = SIZE_MAX) {
+  plat::LineWriter w;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i >= raw_from)
+      w.raw(lines[i]);
+    else if (!w.utf8_checked(lines[i]))
+      w.raw("?"); // a name without CP932 form (typed by the user) keeps its line
+  }
+  if (w.close(path))
+    return true;
+  msg.Warning("ファイル[" + path.string() + "]に書き込めません。");
+  return false;
+}
+
+} // namespace
+
+std::vector<std::string> WritePltHeader() {
+  std::vector<std::string> h = {"Harvolt断面図"};
+  for (const char* r : plat::kPltSheetRecords)
+    h.push_back(r);
+  // One layer per block letter.
+  for (int n = 1; n <= kBlkMax; ++n)
+    h.push_back("LY7,0,25," + std::to_string(n) + ",ブロック形状" +
+                std::string(1, static_cast<char>('A' + n - 1)));
+  return h;
+}
+
+BlkExtents GetBlkExtents(const Project& prj) {
+  BlkExtents e;
+  auto take = [&](double x, double y) {
+    if (x < e.xmin)
+      e.xmin = x;
+    if (x > e.xmax)
+      e.xmax = x;
+    if (y < e.ymin)
+      e.ymin = y;
+    if (y > e.ymax)
+      e.ymax = y;
+  };
+  for (int i = 0; i < kBlkMax; ++i) {
+    const BlkRec& b = prj.BlkDat[i];
+    switch (b.Kind) {
+    case kKindPolygon:
+      for (int k = 0; k < std::clamp(b.NinVtxCnt, 0, 119); ++k)
+        if (b.NinVtxX[k] != kUnset && b.NinVtxY[k] != kUnset)
+          take(b.NinVtxX[k] + b.NinX, b.NinVtxY[k] + b.NinY);
+      break;
+    case kKindRect:
+      for (int k = 10; k <= 13; ++k)
+        if (b.NinVtxX[k] != kUnset && b.NinVtxY[k] != kUnset)
+          take(b.NinVtxX[k], b.NinVtxY[k]);
+      break;
+    case kKindCaisson:
+    case kKindCellular:
+      for (int k = 0; k < std::clamp(b.KsnVtxCnt, 0, 149); ++k)
+        take(b.KsnVtxX[k], b.KsnVtxY[k]);
+      break;
+    case kKindSho:
+      for (int k = 0; k < 4; ++k)
+        take(b.ShoVtxX[k], b.ShoVtxY[k]);
+      break;
+    case kKindLbk:
+      for (int k = 0; k < std::clamp(b.LbkVtxCnt, 0, 75); ++k)
+        take(b.LbkVtxX[k], b.LbkVtxY[k]);
+      break;
+    case kKindShb:
+      for (int k = 0; k < 4; ++k)
+        take(b.ShbVtxX[k], b.ShbVtxY[k]);
+      break;
+    default:
+      break;
+    }
+  }
+  return e;
+}
+
+std::vector<std::string> ConvParamLines(const Project& prj) {
+  return {"0.000000", "0.000000", "ＭＳ ゴシック", WorkPath(prj, kPltFileName).string(),
+          prj.PrjPath + kDxfSuffix};
+}
+
+bool ExportKsnModels(const Project& prj, UserMessages& msg) {
+  std::vector<std::string> lines, triangles;
+  bool any = false;
+  for (int i = 0; i < kBlkMax; ++i)
+    if (prj.BlkDat[i].Kind == kKindCaisson) {
+      WriteKsnModel(prj.BlkDat[i], lines, triangles);
+      any = true;
+    }
+  if (!any)
+    return true;
+  return WriteLines(WorkPath(prj, kKsnLineFileName), lines, msg) &&
+         WriteLines(WorkPath(prj, kKsnPolygonFileName), triangles, msg);
+}
+
+void ExportBlkDrawing(const Project& prj, plat::ChildPrograms& children, ChildWaitWindow* window,
+                      UserMessages& msg) {
+  const BlkExtents e = GetBlkExtents(prj);
+  std::vector<std::string> plt = WritePltHeader();
+  for (std::string& r : WriteBlkOutlines(prj, e.xmin, e.ymin))
+    plt.push_back(std::move(r));
+  // Without both files the converter would draw an older drawing: nothing runs.
+  if (!WriteLines(WorkPath(prj, kPltFileName), plt, msg) ||
+      !WriteLines(WorkPath(prj, kConvParamFileName), ConvParamLines(prj), msg, 3))
+    return;
+  const ChildResult r = RunChildProgram({kConverter, {}}, {}, prj.WorkDir, children, window, msg);
+  // A start failure and a crash were told by the wait; a converter that ended without its
+  // drawing is told here.
+  if (r.started && !r.crashed && r.exit_code != 0)
+    msg.Warning("断面図DXFを作成できませんでした。[" + prj.PrjPath + kDxfSuffix + "]", "Warning");
+  ExportKsnModels(prj, msg);
+  msg.Show("DXF-Make END", kAppTitle, MsgIcon::None);
+}
+
+} // namespace qlv

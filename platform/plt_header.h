@@ -1,0 +1,18 @@
+// The fixed records of the plot command file that the converter PLTDXF reads: sheet scale,
+// extent and size, and the line types, written after the drawing title by every program that
+// hands a drawing to the converter.
+#pragma once
+
+#include <array>
+
+namespace plat {
+
+inline constexpr std::array<const char*, 7> kPltSheetRecords = {"SC100,0,0",
+                                                                "EM0,0,420,297",
+                                                                "SZ420,297",
+                                                                "LT1,1,1,1,DOT10-10",
+                                                                "LT2,2,2,2,HIDDEN20-20",
+                                                                "LT10,1,3,3,CENTER100-10",
+                                                                "LT10,1,4,4,PHANTOM100-10"};
+
+} // namespace plat
