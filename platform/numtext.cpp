@@ -194,4 +194,32 @@ std::string shortest_double(double v) {
   return s;
 }
 
+std::string general_number(double v) {
+  if (!std::isfinite(v) || v == 0.0)
+    return "0";
+  // Rounding to 15 digits first decides the exponent (9.9999999999999999 becomes 10).
+  std::string e_form = fmt("%.14E", v);
+  size_t epos = e_form.find('E');
+  int exp10 = std::atoi(e_form.c_str() + epos + 1);
+  auto strip_zeros = [](std::string s) {
+    if (s.find('.') != std::string::npos) {
+      while (s.back() == '0')
+        s.pop_back();
+      if (s.back() == '.')
+        s.pop_back();
+    }
+    return s;
+  };
+  if (exp10 < -4 || exp10 >= 15) {
+    std::string mant = strip_zeros(e_form.substr(0, epos));
+    return mant + fmt("E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+  }
+  std::string s = strip_zeros(fmt("%.*f", 14 - exp10, v));
+  if (s.rfind("0.", 0) == 0)
+    s.erase(0, 1);
+  else if (s.rfind("-0.", 0) == 0)
+    s.erase(1, 1);
+  return s;
+}
+
 }  // namespace plat

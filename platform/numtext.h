@@ -42,4 +42,10 @@ int scan_ints_csv(std::string_view line, long* out, int max);
 // Shortest text that reads back to the same double, "." as decimal point, -0 written "0".
 std::string shortest_double(double v);
 
+// The general number form of the files other programs read: at most 15 significant digits, no
+// trailing zeros, no point for an integral value, no zero before the point (".5", "-.25"), and
+// the exponent form for magnitudes below 0.0001 or from 1E+15 ("1E-05", "1.5E+15"). A value that
+// is not finite gives "0"; callers check their values before.
+std::string general_number(double v);
+
 }  // namespace plat
