@@ -45,6 +45,8 @@ struct SdwData {
   bool Receding = false;                             // a receding-wave case
   int PsfSw = 0;                                     // 1 partial factors
   double PfTanPhi = 1, PfCoh = 1, PfStruct = 1, PfWeight = 1;
+  // The seismic-trial file: first grid of the Bishop search not extended, other text sizes.
+  bool TrialForm = false;
   std::vector<SdwPoint> Points;
   std::vector<SdwSegment> Segments;
   std::vector<SdwBlock> Blocks; // in the order of the region numbers
