@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 
+#include "main/output/report_text.h"
 #include "main/slip/slip_calc.h"
 #include "main/slip/slip_files.h"
 #include "main/slip/slip_report.h"
@@ -99,7 +100,8 @@ void LoadSlipDialog(SblForm& f, SblData& d, const Project& prj, double DataYmin,
     f.Lbl_Sbr[k] = kLabelCaption[k];
   ClearSlipRows(d);
   ReadHskForSlip(d, prj.WorkDir, msg);
-  d.SblTideNm = prj.CaseTideNm;
+  for (int t = 0; t < kTideCnt; ++t)
+    d.SblTideNm[t] = ReportSafeText(prj.CaseTideNm[t]);
   for (int s = 0; s < 3; ++s)
     d.SblStateNm[s] = kStateNm[s];
   if (auto in = ReadSblInput(SblInputPath(prj))) {

@@ -281,8 +281,9 @@ bool BuildBishopRow(const HarbourExportInput& in, const HarbourExportRow& row, c
   return true;
 }
 
-int WriteBishopSdw(int index, const HarbourExportInput& in, const Project& prj, UserMessages& msg) {
-  const SdwLayout layout = index == 0 ? SdwLayout::Ver1 : SdwLayout::Ver2;
+int WriteBishopSdw(int index, const HarbourExportInput& in, const Project& prj, UserMessages& msg,
+                   bool point_table_form) {
+  const SdwLayout layout = index == 0 || point_table_form ? SdwLayout::Ver1 : SdwLayout::Ver2;
   const std::string base = DataPathBase(prj);
   int written = 0;
   for (const HarbourExportRow& row : in.Rows) {
@@ -316,12 +317,20 @@ int WriteBishopSdw(int index, const HarbourExportInput& in, const Project& prj, 
     d.PfTanPhi = prj.PsfSlip[2][s];
     d.PfCoh = prj.PsfSlip[3][s];
     d.PfStruct = prj.PsfSlip[4][s];
+    if (point_table_form) {
+      d.TrialForm = true;
+      for (SdwBlock& b : d.Blocks)
+        if (b.IsBlock())
+          b.GammaSub = b.GammaSat;
+    }
     if (!WriteSdwFile(layout, d, std::filesystem::path(name))) {
       msg.Show("ファイル [" + name + "] が作成できません。", "Error", MsgIcon::Error);
       return written;
     }
     ++written;
   }
+  if (point_table_form)
+    return written;
   msg.Show(index == 0 ? "Bishopデータ(SDW Ver1.0) 作成終了" : "Bishopデータ(SDW Ver2.0) 作成終了",
            kAppTitle, MsgIcon::None);
   return written;

@@ -56,7 +56,10 @@ bool BuildBishopRow(const HarbourExportInput& in, const HarbourExportRow& row, c
 // (0 Ver1.0, 1 Ver2.0), then the completion message. Stops at a name of 255 bytes or more or a
 // file that cannot be written (with a message); a row without search centre is named and
 // skipped. Returns the number of files written.
-int WriteBishopSdw(int index, const HarbourExportInput& in, const Project& prj, UserMessages& msg);
+// point_table_form: the variant of the combined point-table operation (Ver1.0 only, first grid
+// not extended, its text sizes, foot blocks with their full unit weight, no completion message).
+int WriteBishopSdw(int index, const HarbourExportInput& in, const Project& prj, UserMessages& msg,
+                   bool point_table_form = false);
 
 // Centre of the circle through P, M = ((px + qx)/2, qy) and Q; false (cx, cy unchanged) when
 // the three points are collinear (P and Q at one level).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "main/output/report_text.h"
 #include "main/project/strtool.h"
 #include "main/results/khbsp_dat.h"
 #include "main/shell/project_commands.h"
@@ -16,7 +17,8 @@ std::vector<std::string> KhTrialSddLines(const std::vector<KhbspBlock>& blocks, 
   auto f = [](double v, int w) { return FormatFixed(v, w, 3, 0, 0); };
   for (const KhbspBlock& b : blocks) {
     out.push_back(
-        prj.CaseTideNm[b.Tide] + " " + plat::format_number(prj.CaseTide[b.Tide], "0.000") + "m " +
+        ReportSafeText(prj.CaseTideNm[b.Tide]) + " " +
+        plat::format_number(prj.CaseTide[b.Tide], "0.000") + "m " +
         (b.Variant == 0 ? "壁体上の上載荷重を考慮しない場合" : "壁体上の上載荷重を考慮した場合"));
     for (const KhbspStep& s : b.Steps)
       if (s.Flag == 1)

@@ -85,4 +85,11 @@ bool WritePointTable(const Project& prj) {
   return plat::write_file_atomic(std::filesystem::path(prj.WorkDir) / kPointTableName, w.bytes());
 }
 
+void WritePointTableAndSdw(const HarbourExportInput& in, const Project& prj, UserMessages& msg) {
+  if (!WritePointTable(prj))
+    msg.Show(std::string("ファイル [") + kPointTableName + "] が作成できません。", "Error",
+             MsgIcon::Error);
+  WriteBishopSdw(0, in, prj, msg, true);
+}
+
 } // namespace qlv

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "main/project/messages.h"
 #include "main/project/project.h"
+#include "main/slope_export/bishop_export.h"
 
 namespace qlv {
 
@@ -19,5 +21,9 @@ void GatherBlockPoints(const Project& prj, std::vector<double>& xs, std::vector<
 // Gathers the points and writes the table into prj.WorkDir, whole or not at all; false when it
 // cannot be written.
 bool WritePointTable(const Project& prj);
+
+// The table, then the per-case data files in the Ver1.0 layout with the three entries of this
+// operation, without completion message. Offered, bound to no control.
+void WritePointTableAndSdw(const HarbourExportInput& in, const Project& prj, UserMessages& msg);
 
 } // namespace qlv

@@ -1,9 +1,11 @@
 #include "main/summary/mtm_captions.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
 
+#include "main/output/report_text.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/input_numbers.h"
@@ -51,20 +53,10 @@ std::optional<std::array<double, 6>> SlipNumbers(std::string_view line) {
 } // namespace
 
 std::string SummaryCaptionText(std::string_view utf8) {
-  std::string out;
-  size_t i = 0;
-  while (i < utf8.size()) {
-    const unsigned char c = static_cast<unsigned char>(utf8[i]);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    n = std::min(n, utf8.size() - i);
-    const std::string_view ch = utf8.substr(i, n);
-    if (ch == "\r" || ch == "\n")
-      out += ' ';
-    else
-      out += plat::has_cp932_form(ch) ? std::string(ch) : std::string("?");
-    i += n;
-  }
-  return out;
+  std::string one_line(utf8);
+  std::replace(one_line.begin(), one_line.end(), '\r', ' ');
+  std::replace(one_line.begin(), one_line.end(), '\n', ' ');
+  return ReportSafeText(one_line);
 }
 
 bool WriteMtmCaptions(const MtmData& m, const std::filesystem::path& folder) {

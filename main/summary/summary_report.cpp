@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "main/output/report_text.h"
 #include "main/project/strtool.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
@@ -236,7 +237,8 @@ std::array<std::string, kMtmCaseCnt> SummaryCaseNames(const Project& prj) {
   const char* states[3] = {psf ? " 永続状態" : " 常  時",
                            psf ? " レベル1地震時に関する変動状態" : " 地震時",
                            psf ? " 波浪に関する変動状態(引波時)" : " 引波時"};
-  const std::string arbitrary = prj.CaseTideNm[2].empty() ? "任意潮位" : prj.CaseTideNm[2];
+  const std::string arbitrary =
+      prj.CaseTideNm[2].empty() ? "任意潮位" : ReportSafeText(prj.CaseTideNm[2]);
   const std::string tides[3] = {"L.W.L.", "H.W.L.", arbitrary};
   std::array<std::string, kMtmCaseCnt> out;
   for (int c = 0; c < kMtmCaseCnt; ++c)

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "main/project/project_defaults.h"
+#include "main/slope_export/point_table.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
 #include "tests/support/program_folder.h"
@@ -85,6 +86,21 @@ TEST_F(BishopExportTest, RowWorkedByHand) {
   EXPECT_EQ(d.Blocks[1].LabelY, -16);
 }
 
+// Heel side: the strip ends at the heel, X0 + B = 13, and starts 2b' = 8 before it. Circle
+// through (13, -11.5), (1, -14), (-11, -14): cx = -5, 18^2 + (cy + 11.5)^2 = 6^2 + (cy + 14)^2
+// gives 5 cy = 224.25, cy = 44.85; cx 5 to 2 m (half up) -> -6, cy down to 44.
+TEST_F(BishopExportTest, HeelSideStrip) {
+  qlv::SdwData d;
+  ASSERT_TRUE(qlv::BuildBishopRow(in, {2, 0, 14, 120, 52.5, 8, 1}, *prj, d));
+  EXPECT_EQ(d.Xs, 5);
+  EXPECT_EQ(d.Xe, 13);
+  EXPECT_EQ(d.CxMin, -10);
+  EXPECT_EQ(d.CxMax, -2);
+  EXPECT_EQ(d.CyMin, 40);
+  EXPECT_EQ(d.CyMax, 48);
+  EXPECT_EQ(d.Xp, 13);
+}
+
 TEST_F(BishopExportTest, FilesNamesAndMessages) {
   in.Rows.push_back({0, 1, 14, 130, 55, 8, 1});
   in.CaseName[1] = "A/B";
@@ -117,6 +133,34 @@ TEST_F(BishopExportTest, FilesNamesAndMessages) {
   EXPECT_EQ(qlv::WriteBishopSdw(0, in, *prj, msg), 0);
   ASSERT_EQ(msg.entries.size(), 1u);
   EXPECT_EQ(msg.entries[0].text, qlv::kSdwTooLong);
+}
+
+// The combined point-table operation: the table, then Ver1.0 files with the first grid not
+// extended, its text sizes and the foot block at its full unit weight, and no message.
+TEST_F(BishopExportTest, PointTableAndDataFiles) {
+  in.TxtSbr[19] = 2.5, in.TxtSbr[20] = 1.5; // sea-side foot block
+  in.TxtSbr[23] = 23;                       // its unit weight
+  in.CaseName[0] = "L.W.L. 常時";
+  qlv::WritePointTableAndSdw(in, *prj, msg);
+  EXPECT_TRUE(msg.entries.empty());
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "構成点座標.CSV"));
+  const auto lines = plat::split_lines(plat::sj_to_utf8_lossy(
+      qlv_test::read_text(dir.path() / "岸壁-Bishop-L.W.L. 常時-上載なし.SDW")));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "3200   $バージョン番号");
+  int grids = 0;
+  for (size_t i = 0; i + 1 < lines.size(); ++i)
+    if (lines[i] == "$   1次格子; 拡張あり(1), 拡張なし(2)" && ++grids == 2)
+      EXPECT_EQ(lines[i + 1], "2");
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "3.000000,2.000000,3.000000,2.000000,3.000000,0.050000,0.050000,1.500000"),
+            lines.end());
+  // Sea-side block (code 7: top -10 above the mound top, base at it): label
+  // ((-1 - 3.5)/2, (-10 - 11.5)/2), then 23 three times (not 23 - 10.1).
+  auto it = std::find(lines.begin(), lines.end(), "-2.25,-10.75");
+  ASSERT_NE(it, lines.end());
+  EXPECT_EQ(*(it - 1), "3");
+  EXPECT_EQ(std::vector<std::string>(it + 1, it + 4), (std::vector<std::string>{"23", "23", "23"}));
 }
 
 } // namespace

@@ -139,6 +139,15 @@ TEST_F(SummaryDialogTest, ReportButtonWritesWithTheChosenDecimals) {
   EXPECT_NE(pdt.find("\r\n03         1.20 ≧  1.20    \r\n"), std::string::npos);
 }
 
+TEST_F(SummaryDialogTest, UnwritableCaptionsFileKeepsTheWindow) {
+  Load({PointsCase(0, 2)});
+  std::filesystem::create_directory(dir.path() / "VNQMTM.DAT"); // a folder in its place
+  EXPECT_FALSE(qlv::SummaryMakeReport(f, m, *prj, 3, msg));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text, "ファイル [VNQMTM.DAT] が作成できません。");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "02MATOM.PDT"));
+}
+
 TEST_F(SummaryDialogTest, MissingResultsCloseOnActivation) {
   qlv::LoadSummaryDialog(f, m, *prj, msg);
   EXPECT_TRUE(qlv::SummaryClosesOnActivate(m));
