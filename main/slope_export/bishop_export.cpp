@@ -261,23 +261,21 @@ bool BuildBishopRow(const HarbourExportInput& in, const HarbourExportRow& row, c
   layer.CohGrad = v[kLayerCohGrad], layer.Coh = v[kLayerCoh], layer.Phi = v[kLayerPhi];
   layer.XHi = x[9], layer.XLo = x[5], layer.YHi = y[5], layer.YLo = y[6];
   d.Blocks = {mound, layer};
+  // A foot-protection block of the side: label at the middle, x range from xa to xb and y range
+  // from the top yt to the bottom yb.
   const double gb = v[kGammaB];
-  if (hc >= 4 && gb > 0.0001) {
+  auto foot = [&](int number, double xa, double xb, double yt, double yb) {
     SdwBlock b;
-    b.Number = 2;
-    b.LabelX = (x[11] + x[12]) / 2, b.LabelY = (y[12] + y[13]) / 2;
+    b.Number = number;
+    b.LabelX = (xa + xb) / 2, b.LabelY = (yt + yb) / 2;
     b.GammaSat = b.GammaWet = gb, b.GammaSub = gb - prj.GammaW;
-    b.XHi = x[12], b.XLo = x[11], b.YHi = y[12], b.YLo = y[13];
+    b.XHi = xa, b.XLo = xb, b.YHi = yt, b.YLo = yb;
     d.Blocks.push_back(b);
-  }
-  if (sc >= 4 && gb > 0.0001) {
-    SdwBlock b;
-    b.Number = 3;
-    b.LabelX = (x[15] + x[16]) / 2, b.LabelY = (y[16] + y[17]) / 2;
-    b.GammaSat = b.GammaWet = gb, b.GammaSub = gb - prj.GammaW;
-    b.XHi = x[15], b.XLo = x[16], b.YHi = y[16], b.YLo = y[17];
-    d.Blocks.push_back(b);
-  }
+  };
+  if (hc >= 4 && gb > 0.0001)
+    foot(2, x[12], x[11], y[12], y[13]);
+  if (sc >= 4 && gb > 0.0001)
+    foot(3, x[15], x[16], y[16], y[17]);
   return true;
 }
 

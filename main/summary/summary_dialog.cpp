@@ -67,8 +67,8 @@ void ScrollSummary(MtmForm& f, const MtmData& m, int value) {
   ShowMtmStabRows(f, m, value);
 }
 
-bool SummaryMakeReport(MtmForm& f, MtmData& m, const Project& prj, int decimals,
-                       UserMessages& msg) {
+bool SummaryMakeReport(MtmForm& f, MtmData& m, const Project& prj,
+                       const std::function<int()>& ask_decimals, UserMessages& msg) {
   StoreSummaryInput(f, m);
   const auto fail = [&](const std::string& name) {
     msg.Show("ファイル [" + name + "] が作成できません。", "Error", MsgIcon::Error);
@@ -76,6 +76,7 @@ bool SummaryMakeReport(MtmForm& f, MtmData& m, const Project& prj, int decimals,
   };
   if (!WriteMtmCaptions(m, prj.WorkDir))
     return fail(kMtmDatName);
+  const int decimals = ask_decimals();
   m.MtmDecimals = decimals >= 1 && decimals <= 3 ? decimals : 3;
   const std::string failed = WriteSummaryReport(m, prj);
   if (!failed.empty())

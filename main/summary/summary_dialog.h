@@ -2,6 +2,8 @@
 // section tabs, the scroll bars, 帳票作成 and キャンセル over MtmData and MtmForm.
 #pragma once
 
+#include <functional>
+
 #include "main/project/messages.h"
 #include "main/project/project.h"
 #include "main/summary/mtm_table.h"
@@ -26,8 +28,9 @@ void SelectSummarySection(MtmForm& f, MtmData& m, int s);
 // Either scroll bar moved: both show the same rows.
 void ScrollSummary(MtmForm& f, const MtmData& m, int value);
 
-// 帳票作成 with the chosen number of decimals (1 to 3): the boxes, "VNQMTM.DAT", the report and
+// 帳票作成: the boxes, "VNQMTM.DAT", then the number of decimals asked (1 to 3), the report and
 // the CSV. False (the window stays) when a file could not be written; its name was shown.
-bool SummaryMakeReport(MtmForm& f, MtmData& m, const Project& prj, int decimals, UserMessages& msg);
+bool SummaryMakeReport(MtmForm& f, MtmData& m, const Project& prj,
+                       const std::function<int()>& ask_decimals, UserMessages& msg);
 
 } // namespace qlv

@@ -175,7 +175,7 @@ void FrmMatom::Build() {
   connect(CmdCancel_, &QPushButton::clicked, this, [this] { reject(); });
   connect(CmdMake_, &QPushButton::clicked, this, [this] {
     ReadForm();
-    if (SummaryMakeReport(form_, *m_, prj_, AskDecimals(), msg_))
+    if (SummaryMakeReport(form_, *m_, prj_, AskDecimals, msg_))
       accept();
   });
   connect(STabA_, &QTabBar::currentChanged, this, [this](int c) {

@@ -14,6 +14,7 @@
 #include "platform/cp932.h"
 #include "platform/text_file.h"
 #include "tests/main/slip/slip_fixture.h"
+#include "tests/support/golden_copy.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -56,20 +57,8 @@ struct SlipReportTest : ::testing::Test {
   std::unique_ptr<qlv::Project> prj = qlv_test::SlipProject(dir.path().string());
 };
 
-// Compares with tests/main/slip/golden/<name>; QLV_UPDATE_GOLDEN=1 writes the copy instead.
 void ExpectGolden(const std::string& name, const std::string& bytes) {
-  const std::filesystem::path path =
-      std::filesystem::path(QLV_SOURCE_DIR) / "tests/main/slip/golden" / name;
-  const char* update = std::getenv("QLV_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    std::ofstream(path, std::ios::binary) << bytes;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << "no golden copy " << path;
-  std::stringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(bytes, golden.str()) << name;
+  qlv_test::expect_golden_copy("tests/main/slip/golden", name, bytes);
 }
 
 TEST_F(SlipReportTest, NoRows) {

@@ -11,26 +11,16 @@
 #include "main/slope_export/point_table.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
+#include "tests/main/slope_export/export_fixture.h"
 #include "tests/support/program_folder.h"
 
 namespace {
 
-// X0 -1, Y0 -11.5, B 14, 2b' 8, heel side 0, zb = ts = th = -11.5, bs = bh = -14,
-// ws = wh = 5, ns = nh = 2, no blocks.
-struct BishopExportTest : ::testing::Test {
+// Rubble and supporting-layer values and one row: B 14, H 120, q 52.5, 2b' 8, heel side 0.
+struct BishopExportTest : qlv_test::ExportTest {
   void SetUp() override {
-    qlv::ResetProjectData(*prj);
-    prj->WorkDir = dir.path().string();
-    prj->PrjPath = (dir.path() / "岸壁").string();
-    prj->PrjTitle = "岸壁";
-    prj->KntCnt = 1;
-    prj->KntDat[0].X = -1, prj->KntDat[0].Y = -11.5;
-    prj->MarumeRuleSw = 1;
+    ExportTest::SetUp();
     auto& v = in.TxtSbr;
-    v[4] = v[15] = v[17] = -11.5;
-    v[16] = v[18] = -14;
-    v[0] = v[2] = 5;
-    v[1] = v[3] = 2;
     v[5] = 40, v[6] = 20, v[7] = 18, v[24] = 10;
     v[10] = 30, v[11] = 19, v[12] = 17, v[25] = 9, v[13] = 5, v[14] = 0.5;
     in.Rows = {{0, 0, 14, 120, 52.5, 8, 0}};
@@ -38,10 +28,6 @@ struct BishopExportTest : ::testing::Test {
     in.RunDate = {26, 12, 13};
     in.RunTime = {9, 5, 30};
   }
-  qlv_test::TempDir dir;
-  std::unique_ptr<qlv::Project> prj = std::make_unique<qlv::Project>();
-  qlv::HarbourExportInput in;
-  qlv::MessageRecorder msg;
 };
 
 TEST_F(BishopExportTest, RowWorkedByHand) {

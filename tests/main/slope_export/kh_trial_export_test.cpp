@@ -10,31 +10,18 @@
 #include "main/project/project_defaults.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
+#include "tests/main/slope_export/export_fixture.h"
 #include "tests/support/program_folder.h"
 
 namespace {
 
-struct KhTrialExportTest : ::testing::Test {
+struct KhTrialExportTest : qlv_test::ExportTest {
   void SetUp() override {
-    qlv::ResetProjectData(*prj);
-    prj->WorkDir = dir.path().string();
-    prj->PrjPath = (dir.path() / "岸壁").string();
-    prj->PrjTitle = "岸壁";
-    prj->KntCnt = 1;
-    prj->KntDat[0].X = -1, prj->KntDat[0].Y = -11.5;
+    ExportTest::SetUp();
     prj->CaseTideNm = {"L.W.L.", "H.W.L.", ""};
     prj->CaseTide = {0, 1.5, 0.5};
-    auto& v = in.TxtSbr;
-    v[4] = v[15] = v[17] = -11.5;
-    v[16] = v[18] = -14;
-    v[0] = v[2] = 5;
-    v[1] = v[3] = 2;
     in.KhTrialSw = 1;
   }
-  qlv_test::TempDir dir;
-  std::unique_ptr<qlv::Project> prj = std::make_unique<qlv::Project>();
-  qlv::HarbourExportInput in;
-  qlv::MessageRecorder msg;
 };
 
 TEST_F(KhTrialExportTest, StepFileLines) {

@@ -130,7 +130,8 @@ TEST_F(SummaryDialogTest, SlipEntriesAndTabChanges) {
 
 TEST_F(SummaryDialogTest, ReportButtonWritesWithTheChosenDecimals) {
   Load({PointsCase(0, 2)});
-  ASSERT_TRUE(qlv::SummaryMakeReport(f, m, *prj, 2, msg));
+  ASSERT_TRUE(qlv::SummaryMakeReport(
+      f, m, *prj, [] { return 2; }, msg));
   EXPECT_EQ(m.MtmDecimals, 2);
   for (const char* name : {"VNQMTM.DAT", "02MATOM.PDT", "結果のまとめ.CSV"})
     EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
@@ -142,7 +143,8 @@ TEST_F(SummaryDialogTest, ReportButtonWritesWithTheChosenDecimals) {
 TEST_F(SummaryDialogTest, UnwritableCaptionsFileKeepsTheWindow) {
   Load({PointsCase(0, 2)});
   std::filesystem::create_directory(dir.path() / "VNQMTM.DAT"); // a folder in its place
-  EXPECT_FALSE(qlv::SummaryMakeReport(f, m, *prj, 3, msg));
+  EXPECT_FALSE(qlv::SummaryMakeReport(
+      f, m, *prj, [] { return 3; }, msg));
   ASSERT_EQ(msg.entries.size(), 1u);
   EXPECT_EQ(msg.entries[0].text, "ファイル [VNQMTM.DAT] が作成できません。");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "02MATOM.PDT"));

@@ -13,6 +13,7 @@
 #include "main/results/res_dat.h"
 #include "main/summary/ui/frm_figures_dialog.h"
 #include "tests/main/shell/qt_app.h"
+#include "tests/support/golden_copy.h"
 #include "tests/support/program_folder.h"
 #include "tools/samples/sample_projects.h"
 
@@ -22,19 +23,8 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = QLV_SOURCE_DIR;
 
-// Compares with tests/main/summary/golden/<name>; QLV_UPDATE_GOLDEN=1 writes the copy instead.
 void ExpectGolden(const std::string& name, const std::string& bytes) {
-  const fs::path path = kSource / "tests/main/summary/golden" / name;
-  const char* update = std::getenv("QLV_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    std::ofstream(path, std::ios::binary) << bytes;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << "no golden copy " << path;
-  std::stringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(bytes, golden.str()) << name;
+  qlv_test::expect_golden_copy("tests/main/summary/golden", name, bytes);
 }
 
 // The engine's result files of the caisson sample, the run stamp of the golden copy put back.
