@@ -13,10 +13,10 @@
 
 namespace {
 
-using qlv_test::HskRowSpec;
+using qlv_test::HskRowCase;
 
 struct SlipDialogTest : ::testing::Test {
-  void WriteHsk(const std::vector<HskRowSpec>& rows, int psf = 0) {
+  void WriteHsk(const std::vector<HskRowCase>& rows, int psf = 0) {
     qlv_test::write_text(dir.path() / "VNQHSK.DAT", qlv_test::HskText(rows, psf));
   }
   // The worked inputs typed into the boxes.

@@ -13,9 +13,9 @@
 
 namespace {
 
-using qlv_test::HskRowSpec;
+using qlv_test::HskRowCase;
 
-const std::vector<HskRowSpec> kRows = {
+const std::vector<HskRowCase> kRows = {
     {0, 0, 500, 100, 10, 8}, {0, 1, 520.5, 110.25, 10, 7.5}, {4, 0, 480, 160, 10, 6}};
 
 TEST(ReadHskForSlip, EngineAndSpreadLayoutsGiveTheSameRows) {

@@ -29,13 +29,13 @@ inline qlv::SblInpRec WorkedInputs() {
 }
 
 // A row of the check: case, variant and the wall's loads.
-struct HskRowSpec {
+struct HskRowCase {
   int Case, Variant;
   double V = 500, H = 100, B = 10, BPrime = 10;
 };
 
 // Rows given, worked inputs, safety factors, the tide names of the defaults.
-inline std::unique_ptr<qlv::SblData> WorkedData(const std::vector<HskRowSpec>& rows, int psf = 0) {
+inline std::unique_ptr<qlv::SblData> WorkedData(const std::vector<HskRowCase>& rows, int psf = 0) {
   auto d = std::make_unique<qlv::SblData>();
   d->SblInp = WorkedInputs();
   d->SblPsfSw = psf;
@@ -43,7 +43,7 @@ inline std::unique_ptr<qlv::SblData> WorkedData(const std::vector<HskRowSpec>& r
   d->SblRunTime = {9, 5, 30};
   d->SblRunName = "岸壁検討";
   d->SblTideNm = {"L.W.L.", "H.W.L.", "任意潮位"};
-  for (const HskRowSpec& r : rows) {
+  for (const HskRowCase& r : rows) {
     qlv::SblRowRec& s = d->SblRows[d->SblRowCnt++];
     s.Case = r.Case, s.Variant = r.Variant, s.VariantCnt = 1;
     s.V = r.V, s.H = r.H, s.B = r.B, s.BPrime = r.BPrime;
@@ -53,13 +53,13 @@ inline std::unique_ptr<qlv::SblData> WorkedData(const std::vector<HskRowSpec>& r
 
 // "VNQHSK.DAT" in the engine's layout (one record a line), CP932. With spread, every record is
 // broken over several lines as the eccentric-load windows write it back.
-inline std::string HskText(const std::vector<HskRowSpec>& rows, int psf, bool spread = false) {
+inline std::string HskText(const std::vector<HskRowCase>& rows, int psf, bool spread = false) {
   std::string t = plat::sj("ptno,tpj,jcalsw,V,H,B,b',x,e,p1,p2,許容F,結果F-Bishop,N,結果F漁港,φ,"
                            "i,q,H,2b'") +
                   "\r\n";
   t += std::to_string(psf) + ",0,26,12,13,9,5,30,\"" + plat::sj("岸壁検討") + "\"\r\n";
   const char* sep = spread ? ",\r\n" : ",";
-  for (const HskRowSpec& r : rows) {
+  for (const HskRowCase& r : rows) {
     t += std::to_string(r.Case) + sep + std::to_string(r.Variant) + sep + "1" + sep;
     t += std::to_string(r.V) + "," + std::to_string(r.H) + sep + std::to_string(r.B) + "," +
          std::to_string(r.BPrime) + sep;

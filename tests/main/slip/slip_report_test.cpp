@@ -19,7 +19,7 @@
 
 namespace {
 
-using qlv_test::HskRowSpec;
+using qlv_test::HskRowCase;
 
 struct Written {
   std::vector<std::string> pdt, pza; // UTF-8 lines
