@@ -210,7 +210,7 @@ void trim_fraction(std::string& s) {
 }  // namespace
 
 std::string general_number(double v, GeneralNumberForm form) {
-  if (!std::isfinite(v) || std::fabs(v) < 1e-9)
+  if (!std::isfinite(v) || v == 0.0 || (!form.exponent && std::fabs(v) < 1e-9))
     return "0";
   constexpr int kDigits = 15;
   // The rounding to 15 digits may carry into the next decade (9.99...e2 to 1e3): %.14e gives

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "main/output/report_text.h"
 #include "main/project/strtool.h"
 #include "platform/cp932.h"
 #include "platform/input_numbers.h"
@@ -41,20 +42,7 @@ bool too_short(double x1, double y1, double x2, double y2) {
 // A figure text in CP932; a character without CP932 form (typed by the user) becomes "?", so
 // the text line that belongs to a K record is never lost.
 std::string figure_text(std::string_view utf8) {
-  if (auto s = plat::utf8_to_cp932(utf8))
-    return *s;
-  std::string out;
-  size_t i = 0;
-  while (i < utf8.size()) {
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    if (i + n > utf8.size())
-      n = utf8.size() - i;
-    auto s = plat::utf8_to_cp932(utf8.substr(i, n));
-    out += s ? *s : "?";
-    i += n;
-  }
-  return out;
+  return plat::sj(ReportSafeText(utf8));
 }
 
 } // namespace

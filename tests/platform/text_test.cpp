@@ -289,3 +289,30 @@ TEST(NumTextRefused, NonFiniteAndHexadecimalAreRefusedUnderflowIsZero) {
 INSTANTIATE_TEST_SUITE_P(Locales, NumText, ::testing::Values("C", "de_DE.UTF-8"));
 
 }  // namespace
+
+// The general number form of the files other programs read: 15 digits at most, no zero before
+// the point, exponent outside 0.0001 to 1E+15.
+TEST(Numtext, GeneralNumber) {
+  struct Case {
+    double v;
+    const char* text;
+  };
+  const Case cases[] = {
+      {5.254, "5.254"}, // never "5.2540000000000004"
+      {0.5, ".5"},
+      {-0.25, "-.25"},
+      {1e-5, "1E-05"},
+      {0.0001, ".0001"},
+      {100, "100"},
+      {-12.25, "-12.25"},
+      {0.1 + 0.2, ".3"},
+      {1e15, "1E+15"},
+      {999999999999999, "999999999999999"},
+      {123456789012345678.0, "1.23456789012346E+17"},
+      {0.9999999999999999, "1"}, // 15 digits carry into the next power
+      {-0.0, "0"},
+      {0, "0"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(plat::general_number(c.v, plat::kOtherProgramsForm), c.text) << c.v;
+}

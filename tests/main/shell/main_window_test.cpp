@@ -151,12 +151,8 @@ TEST_F(MainWindowTest, EveryMenuItemWithItsCaption) {
        {"end", "ver", "mnuHelpUpdate", "mnuHelpNewver", "inp_menu(5)", "zentai", "kakudai1", "new",
         "open", "mnuFileOpenVNBBLK", "save", "add_save", "printout", "mnuCalCal", "kekka", "help",
         "helpB", "mnuHelpRevrec", "mnuLomvex", "mnuFileBlkXY", "henshin", "henshin_OLD",
-        "MnuFuyuji", "mnuDataMov"})
+        "MnuFuyuji", "mnuDataMov", "mnuSuberi", "matome"})
     EXPECT_TRUE(item(on)->isEnabled()) << on;
-  // Windows of other subsystems not registered with the launcher yet.
-  for (const char* off :
-       {"mnuSuberi", "matome"})
-    EXPECT_FALSE(item(off)->isEnabled()) << off;
 
   // Toolbar: twelve entries, separators at 4, 7, 11, the view buttons checkable.
   const char* tips[] = {"新規", "開く",   "上書き保存", "",     "計算", "印刷",

@@ -1,0 +1,13 @@
+// Texts that the report and exchange writers put into CP932 files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qlv {
+
+// The UTF-8 text with every character that has no CP932 form (or is not valid UTF-8) replaced
+// by "?", so a user's text can never stop a writer.
+std::string ReportSafeText(std::string_view utf8);
+
+} // namespace qlv

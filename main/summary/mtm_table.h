@@ -1,0 +1,68 @@
+// The summary of results: one record per load case and ground section with every check of the
+// last calculation side by side without (column 0) and with (column 1) the surcharge on the wall,
+// and the dialog-wide values that go with the table.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "main/project/project.h"
+
+namespace qlv {
+
+inline constexpr int kMtmCaseSlots = 10; // cases 0 to 8 are used
+inline constexpr int kMtmSecSlots = 6;   // sections A to E are 0 to 4
+inline constexpr int kMtmCaseCnt = 9;
+inline constexpr int kMtmKntMax = 15;
+inline constexpr int kMtmShijiMax = 3; // wall base, upper and lower bearing layer
+inline constexpr int kMtmSbrRows = 3;  // straight slip, two circular slips
+
+struct MtmRec {
+  Arr<int, 2> CaseNo{-1, -1};
+  Arr<double, kMtmKntMax> KntX{}, KntY{};
+  // Shown values: partial-factor items under the partial-factor method, else safety factors.
+  Arr2<double, kMtmKntMax, 2> KatsudoF{}, KatsudoFa{}, TentoF{}, TentoFa{};
+  Arr2<int, kMtmKntMax, 2> StabOn{};
+  Arr2<double, kMtmKntMax, 2> SfKatsudoF{}, SfKatsudoFa{}, SfTentoF{}, SfTentoFa{};
+  Arr2<double, kMtmKntMax, 2> PfKatsudoF{}, PfKatsudoFa{}, PfTentoF{}, PfTentoFa{};
+  Arr2<int, kMtmKntMax, 2> NukeOn{};
+  Arr2<double, kMtmKntMax, 2> NukeF{}, NukeFa{};
+  int ShijiCnt = 0;
+  Arr<double, kMtmShijiMax> ShijiLv{};
+  Arr2<double, kMtmShijiMax, 2> ShijiP1{}, ShijiP2{}, ShijiQa{}, ShijiB{};
+  Arr<std::string, kMtmShijiMax> ShijiNm{}, ShijiLvTxt{};
+  Arr<int, 2> HskOn{};
+  Arr<double, 2> HskF{}, HskFa{};
+  std::string HskNm;
+  Arr2<double, kMtmSbrRows, 2> SbrF{}, SbrFa{};
+  Arr<std::string, kMtmSbrRows> SbrNm{};
+  Arr<int, 2> ShijiOn{};
+  int QgSw = 0; // bearing layers verified with the single ground pressure qG
+};
+
+// The table and the dialog-wide values; one lives as long as the summary dialog.
+struct MtmData {
+  std::vector<MtmRec> MtmTbl = std::vector<MtmRec>(kMtmCaseSlots * kMtmSecSlots);
+  MtmRec& Rec(int c, int s) { return MtmTbl.at(c + kMtmCaseSlots * s); }
+  const MtmRec& Rec(int c, int s) const { return MtmTbl.at(c + kMtmCaseSlots * s); }
+
+  int MtmKntCnt = 0;
+  int MtmJbCnt = 0;
+  int MtmSecCnt = 1;
+  int MtmCurCase = 0; // the case block being read
+  int MtmKijun = 0;   // 0 port, 1 fishing port, 2 road and river
+  Arr<int, 2> MtmSurSw{};
+  int MtmPf = 0;
+  int MtmTentoD = 0;
+  std::string MtmTitle;
+  Arr<int, 3> MtmRunDate{}, MtmRunTime{};
+  int MtmNameSw = 0;
+  std::string MtmPrefix = "Sec.";
+  int MtmCaseCnt = kMtmCaseCnt;
+  int MtmCaseTab = 0, MtmSecTab = 0;
+  int MtmLoadOk = -1;
+  int MtmSblRead = 0;
+  int MtmDecimals = 3;
+};
+
+} // namespace qlv

@@ -1,0 +1,180 @@
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "main/project/strtool.h"
+#include "main/summary/summary_report.h"
+#include "platform/text_file.h"
+
+namespace qlv {
+namespace {
+
+constexpr const char* kDash4 = "────";
+
+// A line of fields: nothing for an empty one, a quoted text otherwise (a quote inside doubled,
+// so the table stays valid); a missing last field leaves the trailing comma.
+class CsvLine {
+public:
+  CsvLine& Field(const std::string& text) {
+    fields_.push_back(text);
+    return *this;
+  }
+  // The fourth field, or nothing (a trailing comma) when the record has no column 1.
+  CsvLine& Last(const std::optional<std::string>& text) {
+    if (text)
+      fields_.push_back(*text);
+    else
+      trailing_ = true;
+    return *this;
+  }
+  std::string Text() const {
+    std::string out;
+    for (size_t i = 0; i < fields_.size(); ++i) {
+      if (i)
+        out += ',';
+      if (fields_[i].empty())
+        continue;
+      out += '"';
+      for (char c : fields_[i])
+        out += c == '"' ? std::string("\"\"") : std::string(1, c);
+      out += '"';
+    }
+    return trailing_ ? out + "," : out;
+  }
+
+private:
+  std::vector<std::string> fields_;
+  bool trailing_ = false;
+};
+
+class Csv {
+public:
+  Csv(plat::LineWriter& w, const MtmData& m, const MtmRec& r)
+      : w_(w), m_(m), r_(r), two_(r.CaseNo[1] != -1) {}
+
+  std::string V(double v, int width) const { return FormatFixed(v, width, m_.MtmDecimals, 0, 0); }
+  std::string Cmp(double a, double b) const {
+    return V(a, 8) + (a >= b ? " ≧ " : " ＜ ") + V(b, 5);
+  }
+  std::string CmpF(const char* name, double a, double b) const {
+    return name + V(a, 6) + (a >= b ? " ≧ Fa=" : " ＜ Fa=") + V(b, 6);
+  }
+  std::string Caption(int k) const {
+    const std::string level = FormatFixed(r_.KntY[k], 7, 3, 1, 0);
+    if (m_.MtmNameSw != 0)
+      return m_.MtmPrefix + std::to_string(k + 1) + " (" + level + "m)";
+    return std::string(1, char('a' + k)) + "点 (" + level + "m) ";
+  }
+  std::string Bearing(int j, int col) const {
+    std::string t = j > 0 && r_.QgSw == 1
+                        ? "qG=" + V(r_.ShijiP1[j][col], 8)
+                        : "P1=" + V(r_.ShijiP1[j][col], 8) + " , P2=" + V(r_.ShijiP2[j][col], 8);
+    return t + (r_.ShijiP1[j][col] > r_.ShijiQa[j][col] ? " ＞ qa =" : " ≦ qa =") +
+           V(r_.ShijiQa[j][col], 8);
+  }
+  // Column 1 of a line: its text when present, "────" in a two-column record, else nothing.
+  std::optional<std::string> Col1(bool present, const std::string& text) const {
+    if (present)
+      return text;
+    if (two_)
+      return std::string(kDash4);
+    return std::nullopt;
+  }
+  void Put(const CsvLine& l) { w_.utf8(l.Text()); }
+
+  void Block(const std::string& case_name, int s) {
+    CsvLine head;
+    head.Field(case_name);
+    if (m_.MtmSecCnt >= 2)
+      head.Field(std::string(1, char('A' + s)) + " 断面");
+    else
+      head.Last(std::nullopt);
+    Put(head);
+    Put(CsvLine()
+            .Field("")
+            .Field("")
+            .Field("壁体上の上載荷重を考慮しない場合")
+            .Last(two_ ? std::optional<std::string>("壁体上の上載荷重を考慮した場合")
+                       : std::nullopt));
+    const int n = m_.MtmKntCnt;
+    for (int k = 0; k < n; ++k)
+      Put(CsvLine()
+              .Field(k == 0 ? "滑  動" : "")
+              .Field(Caption(k))
+              .Field(Cmp(r_.KatsudoF[k][0], r_.KatsudoFa[k][0]))
+              .Last(Col1(r_.StabOn[k][1] == 1, Cmp(r_.KatsudoF[k][1], r_.KatsudoFa[k][1]))));
+    bool nuke_written = false;
+    for (int k = 0; k < n; ++k) {
+      Put(CsvLine()
+              .Field(k == 0 ? "転  倒" : "")
+              .Field(Caption(k))
+              .Field(Cmp(r_.TentoF[k][0], r_.TentoFa[k][0]))
+              .Last(Col1(r_.StabOn[k][1] == 1, Cmp(r_.TentoF[k][1], r_.TentoFa[k][1]))));
+      if (r_.NukeOn[k][0] == 1 || r_.NukeOn[k][1] == 1) {
+        nuke_written = true;
+        Put(CsvLine()
+                .Field("")
+                .Field("")
+                .Field(r_.NukeOn[k][0] == 1 ? Cmp(r_.NukeF[k][0], r_.NukeFa[k][0]) + " *" : "")
+                .Last(Col1(r_.StabOn[k][1] == 1 && r_.NukeOn[k][1] == 1,
+                           Cmp(r_.NukeF[k][1], r_.NukeFa[k][1]) + " *")));
+      }
+    }
+    for (int j = 0; j < r_.ShijiCnt && j < kMtmShijiMax; ++j)
+      Put(CsvLine()
+              .Field(j == 0 ? "支持力" : "")
+              .Field(r_.ShijiNm[j] + r_.ShijiLvTxt[j])
+              .Field(Bearing(j, 0))
+              .Last(Col1(r_.ShijiOn[1] == 1, Bearing(j, 1))));
+    if (r_.HskOn[0] > 0 || r_.HskOn[1] > 0)
+      Put(CsvLine()
+              .Field("")
+              .Field(r_.HskNm)
+              .Field(r_.HskOn[0] != 0 ? CmpF("F=", r_.HskF[0], r_.HskFa[0]) : kDash4)
+              .Last(Col1(r_.HskOn[1] != 0, CmpF("F=", r_.HskF[1], r_.HskFa[1]))));
+    int counts[kMtmSbrRows];
+    for (int u = 0; u < kMtmSbrRows; ++u) {
+      counts[u] = r_.SbrF[u][0] > 0.0001 && r_.SbrFa[u][0] > 0.0001 ? 1 : 0;
+      if (two_ && r_.SbrF[u][1] > 0.0001 && r_.SbrFa[u][1] > 0.0001)
+        counts[u] += 2;
+    }
+    for (int u = 0; u < kMtmSbrRows; ++u) {
+      if (counts[u] == 0)
+        continue;
+      const char* kind = u == 0 ? "直線すべり" : u == 1 || counts[1] == 0 ? "円形すべり" : "";
+      Put(CsvLine()
+              .Field(kind)
+              .Field(r_.SbrNm[u])
+              .Field(counts[u] == 2 ? std::string(kDash4)
+                                    : CmpF("Fmin=", r_.SbrF[u][0], r_.SbrFa[u][0]))
+              .Last(Col1(counts[u] >= 2, CmpF("Fmin=", r_.SbrF[u][1], r_.SbrFa[u][1]))));
+    }
+    if (nuke_written)
+      Put(CsvLine().Field(" * セルラー中詰め抜け出しの検討結果"));
+    w_.raw("");
+    w_.raw("");
+  }
+
+private:
+  plat::LineWriter& w_;
+  const MtmData& m_;
+  const MtmRec& r_;
+  bool two_;
+};
+
+} // namespace
+
+bool WriteSummaryCsv(const MtmData& m, const Project& prj) {
+  const auto names = SummaryCaseNames(prj);
+  plat::LineWriter w;
+  for (int c = 0; c < m.MtmCaseCnt; ++c)
+    for (int s = 0; s < m.MtmSecCnt; ++s) {
+      const MtmRec& r = m.Rec(c, s);
+      if (r.CaseNo[0] == -1 && r.CaseNo[1] == -1)
+        continue;
+      Csv(w, m, r).Block(names[c], s);
+    }
+  return w.close_atomic(std::filesystem::path(prj.WorkDir) / kSummaryCsvName);
+}
+
+} // namespace qlv

@@ -1,0 +1,281 @@
+#include "main/summary/summary_report.h"
+
+#include <filesystem>
+
+#include "main/output/report_text.h"
+#include "main/project/strtool.h"
+#include "platform/numtext.h"
+#include "platform/text_file.h"
+
+namespace qlv {
+namespace {
+
+constexpr const char* kDash = "────────";
+constexpr const char* kHead1 = " 壁体上の上載荷重を     ";
+constexpr const char* kHead2Without = "       考慮しない場合   ";
+constexpr const char* kHead2With = "       考慮した場合     ";
+
+bool Seismic(int c) {
+  return c == 1 || c == 4 || c == 7;
+}
+
+// Slip row u: 1 when column 0 has values, plus 2 when column 1 has.
+int SlipCount(const MtmRec& r, int u, bool two) {
+  int n = r.SbrF[u][0] > 0.0001 && r.SbrFa[u][0] > 0.0001 ? 1 : 0;
+  if (two && r.SbrF[u][1] > 0.0001 && r.SbrFa[u][1] > 0.0001)
+    n += 2;
+  return n;
+}
+
+class Report {
+public:
+  Report(plat::LineWriter& w, const MtmData& m, const MtmRec& r)
+      : w_(w), m_(m), r_(r), two_(r.CaseNo[1] != -1) {}
+
+  std::string V(double v, int width) const { return FormatFixed(v, width, m_.MtmDecimals, 0, 0); }
+  void Line(const std::string& l) { w_.utf8(l); }
+  // A form line of the two- or one-column template, closing the block when asked.
+  void Form(const char* two, const char* one, bool closing) {
+    Line(std::string("$0  ") + (two_ ? two : one) + ".PFM" + (closing ? " /F" : ""));
+  }
+  std::string Label(int k) const {
+    const std::string level = FormatFixed(r_.KntY[k], 7, 3, 1, 0);
+    if (m_.MtmNameSw != 0)
+      return m_.MtmPrefix + std::to_string(k + 1) + " (" + level + "m)";
+    return std::string(" ") + char('a' + k) + "点 (" + level + "m) ";
+  }
+  // value, sign and allowable of a safety factor.
+  std::string Safety(double f, double fa) const {
+    return V(f, 8) + " " + (f >= fa ? "≧" : "＜") + " " + V(fa, 5) + "    ";
+  }
+  std::string Tento(int k, int col, const char* field) const {
+    const double f = r_.TentoF[k][col], fa = r_.TentoFa[k][col];
+    const bool seismic = Seismic(r_.CaseNo[0]);
+    if (m_.MtmKijun >= 2 && m_.MtmTentoD != 0)
+      return std::string(field) + "   d=" + V(f, 6) + " " + (f > fa ? "＞" : "≦") +
+             (seismic ? " B/3=" : " B/2=") + V(fa, 6);
+    if (m_.MtmKijun >= 2)
+      return std::string(field) + "  |e|=" + V(fa, 6) + " " + (fa > f ? "＞" : "≦") +
+             (seismic ? " B/3=" : " B/6=") + V(f, 6);
+    return std::string(field) + "     " + Safety(f, fa);
+  }
+
+  void Stability() {
+    const int n = m_.MtmKntCnt;
+    for (int k = 0; k < n; ++k) {
+      Form("VXT_MT01", "VXT_MT05", k == n - 1);
+      if (k == 0)
+        Line("01  滑  動");
+      Line("02  " + Label(k));
+      Line("03     " + Safety(r_.KatsudoF[k][0], r_.KatsudoFa[k][0]));
+      Line(r_.StabOn[k][1] == 1 ? "04     " + Safety(r_.KatsudoF[k][1], r_.KatsudoFa[k][1])
+                                : std::string("04      ") + kDash);
+    }
+    for (int k = 0; k < n; ++k) {
+      const bool nuke = r_.NukeOn[k][0] == 1 || r_.NukeOn[k][1] == 1;
+      if (nuke)
+        Form("VXT_MT21", "VXT_MT25", false);
+      else
+        Form("VXT_MT01", "VXT_MT05", k == n - 1);
+      if (k == 0)
+        Line("01  転  倒");
+      Line("02  " + Label(k));
+      Line(Tento(k, 0, "03"));
+      Line(r_.StabOn[k][1] == 1 ? Tento(k, 1, "04") : std::string("04      ") + kDash);
+      if (nuke) {
+        footnote_ = true;
+        Form("VXT_MT01", "VXT_MT05", k == n - 1);
+        if (r_.NukeOn[k][0] == 1)
+          Line("03     " + V(r_.NukeF[k][0], 8) + " " +
+               (r_.NukeF[k][0] >= r_.NukeFa[k][0] ? "≧" : "＜") + " " + V(r_.NukeFa[k][0], 5) +
+               " *  ");
+        if (r_.StabOn[k][1] == 1 && r_.NukeOn[k][1] == 1)
+          Line("04     " + V(r_.NukeF[k][1], 8) + " " +
+               (r_.NukeF[k][1] >= r_.NukeFa[k][1] ? "≧" : "＜") + " " + V(r_.NukeFa[k][1], 5) +
+               " *  ");
+        else
+          Line(std::string("04      ") + kDash);
+      }
+    }
+  }
+
+  // One column of bearing row j; fields are 05, 09, 11, 06 for column 0 and 07, 10, 12, 08 for 1.
+  void BearingColumn(int j, int col) {
+    const char* f1 = col == 0 ? "05" : "07";
+    const char* f2 = col == 0 ? "09" : "10";
+    const char* f3 = col == 0 ? "11" : "12";
+    const char* fs = col == 0 ? "06" : "08";
+    const std::string p1 = V(r_.ShijiP1[j][col], 8), p2 = V(r_.ShijiP2[j][col], 8),
+                      b = V(r_.ShijiB[j][col], 8);
+    const std::string unit = " kN/m$U2$Z       ";
+    if (j >= 1 && r_.QgSw == 1) {
+      Line(std::string(f1) + "  q$SG$Z=" + p1 + unit);
+    } else if (j == 0 && r_.ShijiQa[0][col] > 0.0001) {
+      Line(std::string(f1) + "  P$S1$Z =" + p1 + unit);
+      Line(std::string(f2) + "  P$S2$Z =" + p2 + unit);
+      Line(std::string(f3) + "   b =" + b + " m       ");
+    } else if (j == 0) {
+      Line(std::string(f1) + "      P$S1$Z =" + p1 + " kN/m$U2$Z   ");
+      Line(std::string(f2) + "      P$S2$Z =" + p2 + " kN/m$U2$Z   ");
+      Line(std::string(f3) + "       b =" + b + " m       ");
+    } else {
+      Line(std::string(f1) + "  P$S1$Z'=" + p1 + unit);
+      Line(std::string(f2) + "  P$S2$Z'=" + p2 + unit);
+      Line(std::string(f3) + "   b =" + b + " m        ");
+    }
+    Line(std::string(fs) + "     " + (r_.ShijiP1[j][col] > r_.ShijiQa[j][col] ? "＞" : "≦") +
+         " qa =" + V(r_.ShijiQa[j][col], 8) + " kN/m$U2$Z");
+  }
+
+  void Bearing() {
+    const bool ecc = r_.HskOn[0] > 0 || (two_ && r_.HskOn[1] > 0);
+    for (int j = 0; j < r_.ShijiCnt && j < kMtmShijiMax; ++j) {
+      const bool closing = j == r_.ShijiCnt - 1 && !ecc;
+      if (j >= 1 && r_.QgSw == 1)
+        Form("VXT_MT02", "VXT_MT06", closing);
+      else if (r_.ShijiQa[j][0] >= 0.0001 || j != 0 || (two_ && r_.ShijiQa[j][1] >= 0.0001))
+        Form("VXT_MT14", "VXT_MT15", closing);
+      else
+        Form("VXT_MT16", "VXT_MT17", closing);
+      if (j == 0)
+        Line("01  支持力");
+      Line("03  " + PadFixed(r_.ShijiNm[j], 16, 1));
+      Line("04  " + PadFixed(r_.ShijiLvTxt[j], 16, 1));
+      BearingColumn(j, 0);
+      if (r_.ShijiOn[1] == 1)
+        BearingColumn(j, 1);
+    }
+  }
+
+  // "F=" / "Fmin=" lines of the eccentric and slip rows.
+  std::string FactorLine(const char* field, const char* name, double f, double fa) const {
+    const std::string sign = f >= fa ? "≧" : "＜";
+    if (m_.MtmPf != 0)
+      return std::string(field) + "       " + V(f, 6) + " " + sign + V(fa, 6);
+    return std::string(field) + "  " + name + V(f, 6) + " " + sign + " Fa=" + V(fa, 6);
+  }
+
+  void Eccentric() {
+    if (r_.HskOn[0] <= 0 && r_.HskOn[1] <= 0)
+      return;
+    Form("VXT_MT01", "VXT_MT05", true);
+    Line("02  " + PadFixed(r_.HskNm, 16, 1));
+    Line(r_.HskOn[0] != 0 ? FactorLine("03", "   F=", r_.HskF[0], r_.HskFa[0])
+                          : std::string("03      ") + kDash);
+    if (two_)
+      Line(r_.HskOn[1] != 0 ? FactorLine("04", "   F=", r_.HskF[1], r_.HskFa[1])
+                            : std::string("04      ") + kDash);
+  }
+
+  void Slips() {
+    bool circular = false;
+    for (int u = 0; u < kMtmSbrRows; ++u) {
+      const int n = SlipCount(r_, u, two_);
+      if (n == 0)
+        continue;
+      Form("VXT_MT03", "VXT_MT07", u == 0);
+      if (u == 0) {
+        Line("01  直線すべり");
+      } else if (!circular) {
+        Line("01  円形すべり");
+        circular = true;
+      }
+      Line("02  " + PadFixed(r_.SbrNm[u], 12, 1));
+      Line(n == 2 ? std::string("03      ") + kDash
+                  : FactorLine("03", "Fmin=", r_.SbrF[u][0], r_.SbrFa[u][0]));
+      if (two_)
+        Line(n < 2 ? std::string("04      ") + kDash
+                   : FactorLine("04", "Fmin=", r_.SbrF[u][1], r_.SbrFa[u][1]));
+    }
+  }
+
+  void Record(const std::string& case_name, int s) {
+    int rows = 4 + 2 * m_.MtmKntCnt;
+    for (int j = 0; j < r_.ShijiCnt && j < kMtmShijiMax; ++j)
+      rows += j >= 1 && r_.QgSw == 1 ? 2 : 4;
+    if (r_.HskOn[0] > 0 || r_.HskOn[1] > 0)
+      ++rows;
+    for (int u = 0; u < kMtmSbrRows; ++u)
+      rows += SlipCount(r_, u, two_) > 0 ? 1 : 0;
+    Line("$R   " + std::to_string(rows) + " ");
+    Line("$0  2行.PFM");
+    Line("01    " + case_name +
+         (m_.MtmSecCnt >= 2 ? "  " + std::string(1, char('A' + s)) + " 断面" : ""));
+    if (two_) {
+      Line("$0  VXT_MT00.PFM");
+      Line(std::string("01  ") + kHead1);
+      Line(std::string("02  ") + kHead2Without);
+      Line(std::string("03  ") + kHead1);
+      Line(std::string("04  ") + kHead2With);
+    } else {
+      Line("$0  VXT_MT04.PFM");
+      Line(std::string("01  ") + kHead1);
+      Line(std::string("02  ") + kHead2Without);
+    }
+    Stability();
+    Bearing();
+    Eccentric();
+    Slips();
+    if (footnote_) {
+      Line("$0  1行.PFM");
+      Line("00     * セルラー中詰め抜け出しの検討結果");
+    }
+  }
+
+private:
+  plat::LineWriter& w_;
+  const MtmData& m_;
+  const MtmRec& r_;
+  bool two_;
+  bool footnote_ = false;
+};
+
+} // namespace
+
+std::array<std::string, kMtmCaseCnt> SummaryCaseNames(const Project& prj) {
+  const bool psf = prj.PsfMethod == 1;
+  const char* states[3] = {psf ? " 永続状態" : " 常  時",
+                           psf ? " レベル1地震時に関する変動状態" : " 地震時",
+                           psf ? " 波浪に関する変動状態(引波時)" : " 引波時"};
+  const std::string arbitrary =
+      prj.CaseTideNm[2].empty() ? "任意潮位" : ReportSafeText(prj.CaseTideNm[2]);
+  const std::string tides[3] = {"L.W.L.", "H.W.L.", arbitrary};
+  std::array<std::string, kMtmCaseCnt> out;
+  for (int c = 0; c < kMtmCaseCnt; ++c)
+    out[c] = tides[c / 3] + states[c % 3];
+  return out;
+}
+
+std::string SummaryReportName(const Project& prj) {
+  return plat::fmt("%02d", prj.PdtNo[2]) + "MATOM.PDT";
+}
+
+std::string WriteSummaryReport(const MtmData& m, const Project& prj) {
+  const auto names = SummaryCaseNames(prj);
+  plat::LineWriter w;
+  w.utf8("検討結果のまとめ");
+  std::string stamp;
+  for (int v : m.MtmRunDate)
+    stamp += FormatFixed(v, 4, 0, 0, 0);
+  for (int v : m.MtmRunTime)
+    stamp += FormatFixed(v, 4, 0, 0, 0);
+  w.utf8(stamp + std::string(8, ' ') + m.MtmTitle);
+  w.utf8("$N0 検討結果のまとめ");
+  w.utf8("$0  1行.PFM");
+  w.utf8("00    《検討結果のまとめ》");
+  for (int c = 0; c < m.MtmCaseCnt; ++c)
+    for (int s = 0; s < m.MtmSecCnt; ++s) {
+      const MtmRec& r = m.Rec(c, s);
+      if (r.CaseNo[0] == -1 && r.CaseNo[1] == -1)
+        continue;
+      Report(w, m, r).Record(names[c], s);
+    }
+  w.raw("$E");
+  if (!w.close_atomic(std::filesystem::path(prj.WorkDir) / SummaryReportName(prj)))
+    return SummaryReportName(prj);
+  if (!WriteSummaryCsv(m, prj))
+    return kSummaryCsvName;
+  return {};
+}
+
+} // namespace qlv

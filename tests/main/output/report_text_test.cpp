@@ -1,0 +1,21 @@
+// User texts on their way into CP932 files.
+#include "main/output/report_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ReportSafeText, CharactersWithoutCp932FormBecomeQuestionMarks) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"岸壁 L.W.L.", "岸壁 L.W.L."},
+      {"A\xF0\x9F\x98\x80"
+       "B",
+       "A?B"},           // an emoji
+      {"x\xFFy", "x?y"}, // not UTF-8
+      {"", ""},
+  };
+  for (auto [in, out] : cases)
+    EXPECT_EQ(qlv::ReportSafeText(in), out) << in;
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+// The dialog's widget over its core: an edit in the grid and 計算 reach the grid and the files,
+// and a picture of the dialog with results for a person to look at.
+#include "main/slip/ui/frm_suberi.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <filesystem>
+
+#include "tests/main/shell/qt_app.h"
+#include "tests/main/slip/slip_fixture.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+TEST(FrmSuberi, EditedVAndCalculationReachGridAndFiles) {
+  qlv_test::qt_app();
+  qlv_test::TempDir dir;
+  auto prj = qlv_test::SlipProject(dir.path().string());
+  qlv_test::write_text(dir.path() / "VNQHSK.DAT",
+                       qlv_test::HskText({{0, 0}, {0, 1, 560, 100}, {1, 0}, {4, 0}}, 0));
+  qlv::MessageRecorder msg;
+  qlv::FrmSuberi w(*prj, -5, msg);
+  EXPECT_EQ(w.width(), 10095 / 15);
+  EXPECT_EQ(w.TxtSbr(0)->text(), "-5.000");
+  EXPECT_EQ(w.LblSbr(13)->text().toStdString(), "安全率（常時）");
+  // The worked sea side, typed into the boxes.
+  const std::pair<int, const char*> typed[] = {{1, "-4"}, {2, "-8"}, {9, "-4"},   {10, "-8"},
+                                               {11, "3"}, {12, "2"}, {17, "2.5"}, {18, "1.5"}};
+  for (auto [k, text] : typed)
+    w.TxtSbr(k)->setText(text);
+
+  // V of grid row 1 typed as a user would.
+  w.DYLGrd()->editItem(w.DYLGrd()->item(1, 3));
+  auto* line = w.DYLGrd()->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(line, nullptr);
+  line->setText("600");
+  w.Command2()->click();
+  EXPECT_TRUE(msg.entries.empty());
+  EXPECT_EQ(w.Data().SblRows[0].V, 600);
+  // SumW = 600 + 302.5 + 46.875 = 949.375 in row 1, 500 + 349.375 in row 3 (seismic).
+  EXPECT_EQ(w.DYLGrd()->CellText(1, 7), "949.375");
+  EXPECT_EQ(w.DYLGrd()->CellText(3, 7), "849.375");
+  EXPECT_EQ(w.DYLGrd()->CellText(3, 10), "2.503");
+  EXPECT_EQ(w.DYLGrd()->item(3, 10)->foreground().color(), QColor(0, 0, 255));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "VNQSBL.DAT"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "19SUBERIL.PDT"));
+
+  std::filesystem::create_directories(QLV_TEST_OUTPUT);
+  w.show();
+  EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_suberi.png"));
+}
+
+} // namespace

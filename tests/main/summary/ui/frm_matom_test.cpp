@@ -1,0 +1,104 @@
+// The summary window on the engine's outputs of the caisson sample: its active cases enable
+// their tabs, and 帳票作成 writes the report and the CSV as their golden copies hold them.
+#include "main/summary/ui/frm_matom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "main/results/res_dat.h"
+#include "main/summary/ui/frm_figures_dialog.h"
+#include "tests/main/shell/qt_app.h"
+#include "tests/support/golden_copy.h"
+#include "tests/support/program_folder.h"
+#include "tools/samples/sample_projects.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = QLV_SOURCE_DIR;
+
+void ExpectGolden(const std::string& name, const std::string& bytes) {
+  qlv_test::expect_golden_copy("tests/main/summary/golden", name, bytes);
+}
+
+// The engine's result files of the caisson sample, the run stamp of the golden copy put back.
+void CopyCaissonResults(const fs::path& to) {
+  const fs::path engine = kSource / "tests/e2e/golden/caisson/program";
+  fs::copy_file(engine / "VNQRES.DAT", to / "VNQRES.DAT");
+  std::string hsk = qlv_test::read_text(engine / "VNQHSK.DAT");
+  const std::string stamp = "  YY,  MM,  DD,  hh,  mm,  ss";
+  const size_t at = hsk.find(stamp);
+  ASSERT_NE(at, std::string::npos);
+  hsk.replace(at, stamp.size(), "  26,  12,  13,   9,   5,  30");
+  qlv_test::write_text(to / "VNQHSK.DAT", hsk);
+}
+
+TEST(FrmMatom, CaissonSampleReportAndCsv) {
+  qlv_test::qt_app();
+  qlv_test::TempDir dir;
+  CopyCaissonResults(dir.path());
+  auto prj = std::make_unique<qlv::Project>();
+  qlv::MessageRecorder msg;
+  ASSERT_TRUE(qlv::samples::BuildSample(*qlv::samples::FindSample("caisson"), kSource / "examples",
+                                        *prj, msg));
+  prj->WorkDir = dir.path().string();
+
+  msg.entries.clear();
+  qlv::FrmMatom w(*prj, msg);
+  for (const auto& e : msg.entries)
+    ADD_FAILURE() << e.text;
+  const auto res = qlv::ReadResDat(dir.path());
+  ASSERT_TRUE(res.Ok());
+  for (int c = 0; c < 9; ++c)
+    EXPECT_EQ(w.STabA()->isTabEnabled(c), res.Data.FindCase(c) != nullptr) << c;
+  EXPECT_EQ(w.width(), 10275 / 15);
+
+  // A circular slip typed on the first case, then another case and back.
+  w.SlipBox(0, false, 1)->setText("1.35");
+  w.SlipBox(0, true, 1)->setText("1.2");
+  w.TxtC(8)->setText("円弧すべり");
+  const int first = w.STabA()->currentIndex();
+  for (int c = first + 1; c < 9; ++c)
+    if (w.STabA()->isTabEnabled(c)) {
+      w.STabA()->setCurrentIndex(c);
+      break;
+    }
+  w.STabA()->setCurrentIndex(first);
+  EXPECT_EQ(w.SlipBox(0, false, 1)->text(), "1.350");
+
+  fs::create_directories(QLV_TEST_OUTPUT);
+  w.show();
+  EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_matom.png"));
+  qlv::FrmFiguresDialog figures;
+  figures.show();
+  EXPECT_EQ(figures.Decimals(), 3);
+  EXPECT_TRUE(figures.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_figures_dialog.png"));
+
+  w.AskDecimals = [] { return 3; };
+  w.CmdMake()->click();
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+  ExpectGolden("02MATOM.PDT", qlv_test::read_text(dir.path() / "02MATOM.PDT"));
+  ExpectGolden("結果のまとめ.CSV", qlv_test::read_text(dir.path() / "結果のまとめ.CSV"));
+}
+
+TEST(FrmMatom, CancelWritesNothing) {
+  qlv_test::qt_app();
+  qlv_test::TempDir dir;
+  CopyCaissonResults(dir.path());
+  auto prj = std::make_unique<qlv::Project>();
+  prj->WorkDir = dir.path().string();
+  qlv::MessageRecorder msg;
+  qlv::FrmMatom w(*prj, msg);
+  w.CmdCancel()->click();
+  EXPECT_EQ(w.result(), QDialog::Rejected);
+  EXPECT_FALSE(fs::exists(dir.path() / "VNQMTM.DAT"));
+  EXPECT_FALSE(fs::exists(dir.path() / "02MATOM.PDT"));
+}
+
+} // namespace
