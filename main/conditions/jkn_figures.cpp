@@ -14,7 +14,7 @@ void Text(Canvas& c, double x, double y, const std::string& s) {
   c.Print(s);
 }
 
-// A wall of the given width standing on the base line, in panel (ox, oy) of height h.
+// A wall from top to bottom, w wide.
 void Wall(Canvas& c, double x, double top, double bottom, double w) {
   c.SetPenColor(kInk);
   c.Rect(x, top, x + w, bottom);
@@ -38,10 +38,12 @@ void Fig1(Canvas& c) {
     WaterLine(c, x0, x0 + 130, 140, "R.W.L.");
     c.SetPenColor(kLoad);
     c.Line(x0 + 40, 40, x0 + 80, 140);
-    if (k == 0)
+    if (k == 0) {
       c.Line(x0 + 80, 140, x0 + 110, 280);
-    else
-      c.Line(x0 + 80, 140, x0 + 65, 140), c.Line(x0 + 65, 140, x0 + 100, 280);
+    } else {
+      c.Line(x0 + 80, 140, x0 + 65, 140);
+      c.Line(x0 + 65, 140, x0 + 100, 280);
+    }
     c.Line(x0 + 40, 280, x0 + 110, 280);
   }
 }
@@ -83,15 +85,18 @@ void FigOmega(Canvas& c, int figure) {
 void FigBase(Canvas& c, int figure) {
   for (int k = 0; k < 2; ++k) {
     double x0 = 10 + 140 * k;
+    c.SetPenColor(kInk);
     Text(c, x0, 10, k == 0 ? "(1)" : "(2)");
     Wall(c, x0 + 30, 40, 170, 70);
     if (figure == 11) {
       c.SetPenColor(kLoad);
-      if (k == 0)
+      if (k == 0) {
         c.Rect(x0 + 30, 170, x0 + 100, 200);
-      else
-        c.Line(x0 + 30, 170, x0 + 30, 185), c.Line(x0 + 30, 185, x0 + 100, 230),
-            c.Line(x0 + 100, 230, x0 + 100, 170);
+      } else {
+        c.Line(x0 + 30, 170, x0 + 30, 185);
+        c.Line(x0 + 30, 185, x0 + 100, 230);
+        c.Line(x0 + 100, 230, x0 + 100, 170);
+      }
       Text(c, x0 + 10, 250, k == 0 ? "等分布" : "偏心方向逆");
       continue;
     }
@@ -99,10 +104,9 @@ void FigBase(Canvas& c, int figure) {
     double spread_l = figure == 10 && k == 1 ? 40 : 55, spread_r = k == 0 ? 25 : 40;
     c.Line(x0 + 30, 170, x0 + 30 - spread_l * 0.6, 300);
     c.Line(x0 + 100, 170, x0 + 100 + spread_r * 0.6, 300);
-    std::string a = k == 0 ? "30°+θ" : "30°";
-    std::string b = k == 0 || figure == 10 ? "30°-θ" : "30°";
-    if (figure == 10 && k == 1)
-      a = "30°+θ", b = "30°";
+    // (1) both sides with θ; (2) without it, but for the inclined case's front side.
+    std::string a = k == 0 || figure == 10 ? "30°+θ" : "30°";
+    std::string b = k == 0 ? "30°-θ" : "30°";
     Text(c, x0, 305, a);
     Text(c, x0 + 80, 305, b);
   }

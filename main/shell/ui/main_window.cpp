@@ -325,7 +325,7 @@ void Form1::BuildPages() {
   jkn_page_ = new JknPageWidget(false, central_);
   tab_gm_[0] = jkn_page_;
   jkn_input_ = std::make_unique<JknInputPage>(
-      sh_, *jkn_page_, [this](const std::string& text) { ShowPanel1(text); });
+      sh_, *jkn_page_, [this](const std::string& text) { ShowPanel1(text); }, *this);
   sh_.SetPage(0, jkn_input_.get());
   for (int k = 0; k < 8; ++k) {
     if (!tab_gm_[k])
@@ -492,6 +492,19 @@ void Form1::ApplyMarkers(const MarkerFiles& markers) {
   Show(Item("mnuCalCalKh"), markers.kh_trial);
   Show(Item("mnuDispResultKh"), markers.kh_trial);
   jkn_page_->ShowDigits(markers.kh_trial);
+  jkn_page_->ShowLiquefaction(markers.setekido);
+}
+
+void Form1::SetPageEnabled(int page, bool on) {
+  if (QPushButton* b = opt_menu_.at(page))
+    b->setEnabled(on);
+  if (QAction* a = Item(("inp_menu(" + std::to_string(page) + ")").c_str()))
+    a->setEnabled(on);
+}
+
+void Form1::SetHenshinOldEnabled(bool on) {
+  if (QAction* a = Item("henshin_OLD"))
+    a->setEnabled(on);
 }
 
 void Form1::SetNewverChecked(bool on) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "main/conditions/jkn_option_logic.h"
 #include "main/section/ui/section_canvas.h"
 #include "main/shell/main_shell.h"
 #include "main/shell/main_window_view.h"
@@ -29,7 +30,7 @@ class frmSplash;
 class JknPageWidget;
 class JknInputPage;
 
-class Form1 : public QMainWindow, public MainWindowView {
+class Form1 : public QMainWindow, public MainWindowView, public JknOutside {
 public:
   explicit Form1(MainShell& sh);
   ~Form1() override;
@@ -68,6 +69,9 @@ public:
   void StartZoom(int mode) override;
   void FitAllView() override { ZentaiClick(); }
   void SelectSubTab(int page, int tab) override;
+  // JknOutside: what page 0 enables in the window.
+  void SetPageEnabled(int page, bool on) override;
+  void SetHenshinOldEnabled(bool on) override;
   int ShowPopup(const PopupMenu& menu, float x, float y) override;
   // ChildWaitWindow
   void SetEnabled(bool on) override;
