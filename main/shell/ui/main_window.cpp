@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QToolBar>
 
+#include "main/conditions/ui/conditions_dialogs.h"
 #include "main/conditions/ui/jkn_input_page.h"
 #include "main/conditions/ui/jkn_page.h"
 #include "main/section/ui/section_canvas.h"
@@ -327,6 +328,16 @@ void Form1::BuildPages() {
   jkn_input_ = std::make_unique<JknInputPage>(
       sh_, *jkn_page_, [this](const std::string& text) { ShowPanel1(text); }, *this);
   sh_.SetPage(0, jkn_input_.get());
+  // The earth-pressure dialog works on the project as the page shows it.
+  jkn_page_->CmdDat = [this] {
+    StorePage(sh_, sh_.ed.tab_no);
+    FrmInpDat dialog(sh_.prj(), sh_.ports.msg, this);
+    dialog.exec();
+  };
+  jkn_page_->CmdAGm = [this] {
+    FrmPSafetyFactor dialog(sh_.prj(), sh_.ports.msg, sh_.ports.dialogs, this);
+    dialog.exec();
+  };
   for (int k = 0; k < 8; ++k) {
     if (!tab_gm_[k])
       tab_gm_[k] = new QTabWidget(central_);
