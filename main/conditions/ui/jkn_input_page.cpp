@@ -32,6 +32,11 @@ void JknInputPage::Show() {
 
 void JknInputPage::Load() {
   LoadJknPage(form_, sh_.prj());
+  // A rule runs when its control changes; on the first load the case switches may all stay
+  // clear, so their rule runs once to bring the seismic and wave inputs in line.
+  if (!loaded_)
+    logic_.Run("Chk_KntPtn", 0);
+  loaded_ = true;
   Show();
 }
 

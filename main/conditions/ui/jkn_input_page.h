@@ -43,6 +43,7 @@ private:
   JknForm form_;
   JknOptionLogic logic_;
   bool checking_name_ = false; // the tide-name message is up
+  bool loaded_ = false;
 };
 
 } // namespace qlv

@@ -430,6 +430,15 @@ QWidget* JknPageWidget::BuildTab2() {
   return page;
 }
 
+// The frames of a tab in a column, its figure box beside them.
+void JknPageWidget::PlaceWithFigure(QGridLayout* grid, QVBoxLayout* frames, int pic) {
+  frames->addStretch();
+  grid->addLayout(frames, 0, 0);
+  pic_a_[pic] = new JknFigureBox(N("pic_a", pic));
+  grid->addWidget(pic_a_[pic], 0, 1, Qt::AlignTop);
+  grid->setColumnStretch(2, 1);
+}
+
 QWidget* JknPageWidget::BuildTab3() {
   auto opt = [this](int i, const char* caption) {
     return Opt(opt_a_[i < 6 ? i / 2 : 3], i, caption, "opt_a");
@@ -484,11 +493,7 @@ QWidget* JknPageWidget::BuildTab3() {
   fra_e0_->setParent(shared);
   FigureArea(fra_e0_, "fra_e", 0);
   left->addWidget(shared);
-  left->addStretch();
-  grid->addLayout(left, 0, 0);
-  pic_a_[0] = new JknFigureBox(N("pic_a", 0));
-  grid->addWidget(pic_a_[0], 0, 1, Qt::AlignTop);
-  grid->setColumnStretch(2, 1);
+  PlaceWithFigure(grid, left, 0);
   ShowLiquefaction(false);
   return page;
 }
@@ -544,11 +549,7 @@ QWidget* JknPageWidget::BuildTab4() {
   fra_c->setVisible(false);
   fra_c->setEnabled(false);
   left->addWidget(fra_c);
-  left->addStretch();
-  grid->addLayout(left, 0, 0);
-  pic_a_[1] = new JknFigureBox(N("pic_a", 1));
-  grid->addWidget(pic_a_[1], 0, 1, Qt::AlignTop);
-  grid->setColumnStretch(2, 1);
+  PlaceWithFigure(grid, left, 1);
   return page;
 }
 
@@ -565,20 +566,20 @@ QWidget* JknPageWidget::BuildTab5() {
     Txt_Anka_[i] = NumBox("Txt_Anka", i);
     return Txt_Anka_[i];
   };
-  auto* spec = new QGridLayout;
-  const char* spec_rows[] = {"アンカー傾角 α (度)", "アンカー設置位置 x (m)",
-                             "アンカー設置位置 y (m)", "アンカー設置間隔 L (m)"};
+  auto* dims = new QGridLayout;
+  const char* dim_rows[] = {"アンカー傾角 α (度)", "アンカー設置位置 x (m)",
+                            "アンカー設置位置 y (m)", "アンカー設置間隔 L (m)"};
   for (int i = 0; i < 4; ++i) {
-    spec->addWidget(label(spec_rows[i]), i, 0);
-    spec->addWidget(anka(i), i, 1);
+    dims->addWidget(label(dim_rows[i]), i, 0);
+    dims->addWidget(anka(i), i, 1);
   }
-  spec->addWidget(label("※アンカー傾角　水平となす角度（下向き＋）"), 0, 2);
+  dims->addWidget(label("※アンカー傾角　水平となす角度（下向き＋）"), 0, 2);
   QLabel* spacing =
       label("※通常、アンカー設置間隔が1.5m以　　下の場合、グループ効果による付　　着力"
             "の低減を考慮する必要があり　　ます。");
   spacing->setWordWrap(true);
-  spec->addWidget(spacing, 3, 2);
-  spec->setColumnStretch(2, 1);
+  dims->addWidget(spacing, 3, 2);
+  dims->setColumnStretch(2, 1);
   auto* tension = new QGridLayout;
   const char* states[] = {"常  時", "地震時", "引波時"};
   for (int k = 0; k < 3; ++k) {
@@ -610,7 +611,7 @@ QWidget* JknPageWidget::BuildTab5() {
   anchor->addLayout(
       Row({Opt(Opt_Anka_, 0, "検討する", "Opt_Anka"), Opt(Opt_Anka_, 1, "検討しない", "Opt_Anka")}),
       0, 0, 1, 2);
-  anchor->addWidget(Frame("アンカー諸元", spec, N("Fra_Anka", 1)), 1, 0, 1, 2);
+  anchor->addWidget(Frame("アンカー諸元", dims, N("Fra_Anka", 1)), 1, 0, 1, 2);
   anchor->addWidget(Frame("設計アンカー張力(kN/m)", tension, N("Fra_Anka", 2)), 2, 0);
   anchor->addWidget(Frame("許容荷重Tas 安全率", tas, N("Fra_Anka", 4)), 2, 1);
   anchor->addWidget(Frame("アンカー体定着長", fix, N("Fra_Anka", 3)), 3, 0, 1, 2);

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <array>
 #include <functional>
 #include <map>
@@ -70,6 +72,7 @@ private:
   plat::TextBox* Box(int index);
   plat::TextBox* NumBox(const char* name, int index);
   QRadioButton* Opt(plat::OptionGroup& group, int index, const char* caption, const char* name);
+  void PlaceWithFigure(QGridLayout* grid, QVBoxLayout* frames, int pic);
   // Mouse moves over w bring up the figure of (area, index).
   void FigureArea(QWidget* w, const char* area, int index);
 

@@ -104,16 +104,25 @@ TEST(DapTables, MoreThanSixteenIntervalsKeepSixteenAndAreTold) {
   auto prj = qlv_test::NewProject();
   prj->CaseSw = {1, 1, 0, 0, 0, 0, 0, 0, 0};
   prj->CaseRwl[0] = 0;
-  // Action points not listed top down: each of the 15 pairs straddles the water level.
-  ActionLevels(*prj, 0, {1, -1, 1, -1, 1, -1, 1, -1, 1, -1, 1, -1, 1, -1, 1, -1});
+  // Action points not listed top down: 8 of the 15 pairs straddle the water level and are
+  // split, 8 x 2 + 7 = 23 intervals.
+  for (int k = 0; k < qlv::kKntMax; ++k)
+    ActionLevels(*prj, k, {1, -1, 1, -1, 1, -1, 1, -1, 1, -1, 1, -1, 1, -1, 1, -1});
   qlv::MessageRecorder msg;
   qlv::InitDapStrengthTables(*prj, msg);
   EXPECT_EQ(prj->DapDat[0].LevelCnt[0], 16);
-  EXPECT_EQ(prj->DapDat[1].LevelCnt[0], 16);
-  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(prj->DapDat[1].LevelCnt[14], 16);
+  ASSERT_EQ(msg.entries.size(), 15u); // once per study point, not per case
   EXPECT_EQ(msg.entries[0].text,
             "検討点aの土圧作用区間が16を超えるため、17番目以降は設定しません。");
+  EXPECT_EQ(msg.entries[14].text,
+            "検討点oの土圧作用区間が16を超えるため、17番目以降は設定しません。");
   EXPECT_EQ(msg.entries[0].caption, "土圧強度設定");
+  // 15 x 16 rows do not fit 199: the grid grows.
+  plat::GridCells g;
+  qlv::LoadDapStrengthGrid(g, prj->DapDat[0]);
+  EXPECT_EQ(g.RowCount(), 241);
+  EXPECT_EQ(g.CellText(240, 0), "o");
 }
 
 TEST(DapTables, StoreTakesRunsOfLabelsAndSkipsForeignLabels) {

@@ -60,9 +60,10 @@ struct JknInputPageTest : ::testing::Test {
 };
 
 TEST_F(JknInputPageTest, TickingASeismicCaseEnablesItsInputs) {
-  sh.prj().CaseSw = {1, 0, 0, 0, 0, 0, 0, 0, 0};
+  sh.prj().CaseSw = {0, 0, 0, 0, 0, 0, 0, 0, 0}; // no switch changes on the first load
   page.Load();
   EXPECT_FALSE(Get("txt_gm1(4)")->isEnabled());
+  EXPECT_FALSE(out.pages.at(3));
   Get<QCheckBox>("Chk_KntPtn(1)")->click();
   EXPECT_TRUE(Get("txt_gm1(4)")->isEnabled());
   EXPECT_TRUE(Get("txt_gm2(7)")->isEnabled());
