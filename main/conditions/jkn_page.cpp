@@ -1,5 +1,7 @@
 #include "main/conditions/jkn_page.h"
 
+#include <cmath>
+
 #include "main/conditions/jskajyu_grid.h"
 #include "main/project/text_fields.h"
 #include "platform/input_numbers.h"
@@ -47,15 +49,21 @@ void LoadOffsetGroup(JknForm& f, int offset, int count, int value) {
 }
 
 template <size_t N> void SetPair(JknForm& f, std::array<bool, N>& opts, const char* name, int i) {
-  if (i < 0 || i >= static_cast<int>(N)) {
-    opts.fill(false);
-    return;
-  }
-  bool was = opts[i];
-  opts.fill(false);
-  opts[i] = true;
-  if (!was && f.Click)
-    f.Click(name, i);
+  SetOption(f, opts, name, 0, static_cast<int>(N) - 1, i);
+}
+
+// The first button of opts[first..last] that is on, as its offset from first; else fallback.
+template <size_t N>
+int ChosenOf(const std::array<bool, N>& opts, int first, int last, int fallback) {
+  for (int i = first; i <= last; ++i)
+    if (opts[i])
+      return i - first;
+  return fallback;
+}
+
+// Decimals of the anchor boxes: the safety factors show one.
+const char* AnkaPattern(int i) {
+  return i == 6 || i == 7 || i >= 13 ? "0.0" : "0.000";
 }
 
 std::string TrimHalfWidthBlanks(const std::string& s) {
@@ -63,6 +71,61 @@ std::string TrimHalfWidthBlanks(const std::string& s) {
   if (b == std::string::npos)
     return {};
   return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// A pair of opt_gm2 from a 0/1 value; any other value shows neither button.
+void LoadGm2Pair(JknForm& f, const Project& prj, int first, int value) {
+  if (value == 0 || value == 1)
+    SetOptGm2(f, prj, first + value);
+  else
+    f.opt_gm2[first] = f.opt_gm2[first + 1] = false;
+}
+
+// Load rows of the pull-out check: a row with a height and a unit weight is packed from index
+// 0 on, the others are dropped.
+void StoreSnakaRows(const JknForm& f, Project& prj) {
+  auto v = [&](int i) { return plat::leading_number(f.Txt_seru[i]); };
+  prj.SnakaSw = f.Opt_Seru[0] ? 1 : 0;
+  prj.SnakaK = v(0);
+  prj.SnakaF = v(1);
+  prj.SnakaQ = v(14);
+  prj.SnakaTop.fill(0);
+  prj.SnakaBot.fill(0);
+  prj.SnakaGamma.fill(0);
+  prj.SnakaGammaW.fill(0);
+  int n = 0;
+  for (int r = 0; r < kSnakaLayMax; ++r) {
+    double top = v(4 * r + 2), bot = v(4 * r + 3), g = v(4 * r + 4), gw = v(4 * r + 5);
+    if (top - bot < 0.0001 || (g < 0.0001 && gw < 0.0001))
+      continue;
+    prj.SnakaTop[n] = top;
+    prj.SnakaBot[n] = bot;
+    prj.SnakaGamma[n] = g;
+    prj.SnakaGammaW[n] = gw;
+    ++n;
+  }
+  prj.SnakaLayCnt = n;
+}
+
+void StoreAnka(const JknForm& f, Project& prj) {
+  auto v = [&](int i) { return plat::leading_number(f.Txt_Anka[i]); };
+  prj.AnkaOn = f.Opt_Anka[0] ? 1 : 0;
+  // An inclination of (almost) nought is stored as one degree.
+  prj.AnkaAlpha = std::abs(v(0)) < 0.0001 ? 1.0 : v(0);
+  prj.AnkaX = v(1);
+  prj.AnkaY = v(2);
+  prj.AnkaPitch = v(3);
+  prj.AnkaTauA = v(4);
+  prj.AnkaTau = v(5);
+  prj.AnkaFs[0] = v(6);
+  prj.AnkaFs[1] = v(7);
+  prj.AnkaFs[2] = prj.AnkaFs[0]; // the receding-wave state has no box of its own
+  prj.AnkaRound = v(8);
+  prj.AnkaLmin = v(9);
+  for (int k = 0; k < 3; ++k) {
+    prj.AnkaT[k] = v(10 + k);
+    prj.AnkaTasFs[k] = v(13 + k);
+  }
 }
 
 } // namespace
@@ -78,6 +141,10 @@ void SetOptGm1(JknForm& f, int index) {
 }
 
 void SetOptGm2(JknForm& f, const Project& prj, int index) {
+  if (index >= 0 && index < 8) {
+    SetOption(f, f.opt_gm2, "opt_gm2", index & ~1, index | 1, index);
+    return;
+  }
   if (index != 8 && index != 9)
     return;
   int from = f.opt_gm2[8] ? 0 : 1;
@@ -129,7 +196,34 @@ void LoadJknPage(JknForm& f, const Project& prj) {
   LoadOffsetGroup(f, 19, 2, prj.TideTrialSw);
   t[10] = Fix3(prj.TideTrialPitch);
   SetPair(f, f.Opt_KntSw, "Opt_KntSw", prj.KntNameSw);
-  // 2.-5. The controls of the other tabs come here as they are built.
+  // 2. Ground-surface shape, failure angle in the embankment.
+  LoadGm2Pair(f, prj, 0, prj.MoritsuchiSw);
+  LoadGm2Pair(f, prj, 6, prj.MoritsuchiAngleSw);
+  // 3. Safety factors, the normal state and then the seismic state.
+  for (int st = 0; st < 2; ++st) {
+    const double* row[] = {&prj.SfSlide[st],   &prj.SfTurn[st],  &prj.SfSand[st],  &prj.SfClay[st],
+                           &prj.SfScpSand[st], &prj.SfToeQa[st], &prj.SfHensin[st]};
+    for (int k = 0; k < 7; ++k)
+      f.txt_gm2[7 * st + k] = Fix3(*row[k]);
+    f.txt_gm2[14 + st] = Fix3(prj.SfScpClay[st]);
+  }
+  // 4. Surcharge on the wall as a vertical force.
+  LoadGm2Pair(f, prj, 2, prj.JskajyuBearingSw);
+  LoadGm2Pair(f, prj, 4, prj.JskajyuStabSw);
+  // 5. Earth-pressure options, reaction options, the receding-wave R.W.L. rule, negative uplift,
+  // residual water pressure lower end.
+  SetOption(f, f.opt_a, "opt_a", 0, 1, prj.DoatsuKeiSw);
+  SetOption(f, f.opt_a, "opt_a", 2, 3, 2 + prj.RwlSeisCont);
+  SetOption(f, f.opt_a, "opt_a", 4, 5, 4 + prj.DoatsuNegZero);
+  SetOption(f, f.opt_a, "opt_a", 6, 8, 6 + prj.SurWRule);
+  SetOption(f, f.opt_b, "opt_b", 4, 5, 4 + prj.ENegRev);
+  SetOption(f, f.opt_b, "opt_b", 0, 1, prj.ENegAngleSw);
+  SetOption(f, f.opt_b, "opt_b", 2, 3, 2 + prj.BackAngleSw);
+  SetOption(f, f.opt_b, "opt_b", 6, 7, 6 + prj.Jb2ReactionSw);
+  SetPair(f, f.opt_c, "opt_c", prj.HikiRwlRule);
+  f.txt_c0 = plat::format_number(prj.HikiRwlDigits, "0");
+  SetPair(f, f.opt_Fuyo, "opt_Fuyo", prj.PuRule);
+  SetPair(f, f.opt_e, "opt_e", prj.ZansuiLowSw);
   // 6. The surcharge layout, then its table.
   SetOptGm2(f, prj, 8 + (prj.JskajyuCaseSw == 1 ? 1 : 0));
   LoadJskajyuGrid(f.Dflg_gm2, prj, prj.JskajyuCaseSw);
@@ -146,6 +240,17 @@ void LoadJknPage(JknForm& f, const Project& prj) {
     t[kTxtCaseRwl + r] = Fix3(prj.CaseRwl[r]);
   }
   t[kTxtTideName] = prj.CaseTideNm[2];
+  // 9. Cellular pull-out: coefficients, the three load rows, surcharge, then the switch.
+  f.Txt_seru[0] = plat::format_number(prj.SnakaK, "0.00");
+  f.Txt_seru[1] = plat::format_number(prj.SnakaF, "0.00");
+  for (int r = 0; r < kSnakaLayMax; ++r) {
+    f.Txt_seru[4 * r + 2] = Fix3(prj.SnakaTop[r]);
+    f.Txt_seru[4 * r + 3] = Fix3(prj.SnakaBot[r]);
+    f.Txt_seru[4 * r + 4] = Fix3(prj.SnakaGamma[r]);
+    f.Txt_seru[4 * r + 5] = Fix3(prj.SnakaGammaW[r]);
+  }
+  f.Txt_seru[14] = Fix3(prj.SnakaQ);
+  SetPair(f, f.Opt_Seru, "Opt_Seru", prj.SnakaSw == 1 ? 0 : 1);
   // 10. Wave-pressure lower end, safety-factor reports.
   LoadOffsetGroup(f, 23, 2, prj.HaatsuLowSw);
   t[19] = Fix3(prj.HaatsuLowLv);
@@ -154,9 +259,22 @@ void LoadJknPage(JknForm& f, const Project& prj) {
     if (f.Click)
       f.Click("Chk_AGm", 0);
   }
-  // 12. Digits of the seismic coefficient, overturning method.
+  // 11. Anchors, then the block division.
+  SetPair(f, f.Opt_Anka, "Opt_Anka", prj.AnkaOn == 1 ? 0 : 1);
+  const double anka[kTxtAnkaCnt] = {
+      prj.AnkaAlpha, prj.AnkaX,        prj.AnkaY,        prj.AnkaPitch,
+      prj.AnkaTauA,  prj.AnkaTau,      prj.AnkaFs[0],    prj.AnkaFs[1],
+      prj.AnkaRound, prj.AnkaLmin,     prj.AnkaT[0],     prj.AnkaT[1],
+      prj.AnkaT[2],  prj.AnkaTasFs[0], prj.AnkaTasFs[1], prj.AnkaTasFs[2]};
+  for (int i = 0; i < kTxtAnkaCnt; ++i)
+    f.Txt_Anka[i] = plat::format_number(anka[i], AnkaPattern(i));
+  SetPair(f, f.Opt_BlkDv, "Opt_BlkDv", prj.BlkDivDir != 0 ? 1 : 0);
+  // 12. Reduction factor, digits of the seismic coefficient, overturning method, liquefaction.
+  f.Txt_a = plat::format_number(prj.DoatsuRed, "0.0000");
   SetOptGm1(f, prj.JknKhDigits == 2 ? 25 : 26);
   SetOptGm1(f, prj.TentoDSw != 0 ? 28 : 27);
+  SetOptGm1(f, prj.DosuiRwlSw != 0 ? 30 : 29);
+  t[20] = Fix3(prj.DosuiRwlGamma);
 }
 
 void StoreJknPage(const JknForm& f, Project& prj) {
@@ -178,6 +296,30 @@ void StoreJknPage(const JknForm& f, Project& prj) {
   prj.TideTrialSw = o[19] ? 0 : 1;
   prj.TideTrialPitch = Num(f, 10);
   prj.KntNameSw = f.Opt_KntSw[0] ? 0 : 1;
+  const auto& g2 = f.opt_gm2;
+  prj.MoritsuchiSw = g2[0] ? 0 : 1;
+  prj.MoritsuchiAngleSw = g2[6] ? 0 : 1;
+  for (int st = 0; st < 2; ++st) {
+    double* row[] = {&prj.SfSlide[st],   &prj.SfTurn[st],  &prj.SfSand[st],  &prj.SfClay[st],
+                     &prj.SfScpSand[st], &prj.SfToeQa[st], &prj.SfHensin[st]};
+    for (int k = 0; k < 7; ++k)
+      *row[k] = plat::leading_number(f.txt_gm2[7 * st + k]);
+    prj.SfScpClay[st] = plat::leading_number(f.txt_gm2[14 + st]);
+  }
+  prj.JskajyuBearingSw = g2[2] ? 0 : 1;
+  prj.JskajyuStabSw = g2[4] ? 0 : 1;
+  prj.DoatsuKeiSw = f.opt_a[0] ? 0 : 1;
+  prj.RwlSeisCont = f.opt_a[2] ? 0 : 1;
+  prj.DoatsuNegZero = f.opt_a[4] ? 0 : 1;
+  prj.SurWRule = ChosenOf(f.opt_a, 6, 7, 2);
+  prj.ENegRev = f.opt_b[4] ? 0 : 1;
+  prj.ENegAngleSw = f.opt_b[0] ? 0 : 1;
+  prj.BackAngleSw = f.opt_b[2] ? 0 : 1;
+  prj.Jb2ReactionSw = f.opt_b[6] ? 0 : 1;
+  prj.HikiRwlRule = ChosenOf(f.opt_c, 0, 3, 4);
+  prj.HikiRwlDigits = plat::leading_int16(f.txt_c0);
+  prj.PuRule = ChosenOf(f.opt_Fuyo, 0, 1, 2);
+  prj.ZansuiLowSw = f.opt_e[0] ? 0 : 1;
   prj.JskajyuCaseSw = f.opt_gm2[8] ? 0 : 1;
   StoreJskajyuGrid(f.Dflg_gm2, prj, prj.JskajyuCaseSw);
   prj.PsfMethod = f.Opt_AGm[0] ? 0 : 1;
@@ -191,11 +333,17 @@ void StoreJknPage(const JknForm& f, Project& prj) {
     prj.CaseRwl[r] = Num(f, kTxtCaseRwl + r);
   }
   SetText(prj.CaseTideNm[2], f.txt_gm1[kTxtTideName], kTideNmBytes);
+  StoreSnakaRows(f, prj);
   prj.HaatsuLowSw = o[23] ? 0 : 1;
   prj.HaatsuLowLv = Num(f, 19);
   prj.SfAlso = f.Chk_AGm;
+  StoreAnka(f, prj);
+  prj.BlkDivDir = f.Opt_BlkDv[0] ? 0 : 1;
+  prj.DoatsuRed = plat::leading_number(f.Txt_a);
   prj.JknKhDigits = o[25] ? 2 : 3;
   prj.TentoDSw = o[27] ? 0 : 1;
+  prj.DosuiRwlSw = o[29] ? 0 : 1;
+  prj.DosuiRwlGamma = Num(f, 20);
 
   // Derived after their sources: the receding-wave and seismic columns, the legacy tides.
   auto any = [&](int s) {

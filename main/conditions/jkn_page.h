@@ -16,9 +16,12 @@ namespace qlv {
 inline constexpr std::array<const char*, 5> kJknTabCaptions = {"設計 - 1", "設計 - 2", "設計 - 3",
                                                                "設計 - 4", "設計 - 5"};
 
-inline constexpr int kTxtGm1Cnt = 20;
-inline constexpr int kOptGm1Cnt = 29;
+inline constexpr int kTxtGm1Cnt = 21;
+inline constexpr int kOptGm1Cnt = 31;
 inline constexpr int kOptGm2Cnt = 10;
+inline constexpr int kTxtGm2Cnt = 16;  // safety factors
+inline constexpr int kTxtAnkaCnt = 16; // anchor data
+inline constexpr int kTxtSeruCnt = 15; // cellular pull-out
 
 // The state of every control the page's load and store touch.
 struct JknForm {
@@ -31,6 +34,23 @@ struct JknForm {
   std::array<bool, 2> Opt_Marume{};
   std::array<bool, kOptGm2Cnt> opt_gm2{};
   plat::GridCells Dflg_gm2;
+  // "設計 - 2": safety factors.
+  std::array<std::string, kTxtGm2Cnt> txt_gm2;
+  // "設計 - 3": earth-pressure options, reduction factor, residual water pressure lower end.
+  std::array<bool, 9> opt_a{};
+  std::array<bool, 2> opt_e{};
+  std::string Txt_a;
+  // "設計 - 4": reaction and negative uplift; opt_c and txt_c(0) belong to a frame never shown.
+  std::array<bool, 8> opt_b{};
+  std::array<bool, 3> opt_Fuyo{};
+  std::array<bool, 5> opt_c{};
+  std::string txt_c0;
+  // "設計 - 5": block division, anchors, cellular pull-out.
+  std::array<bool, 2> Opt_BlkDv{};
+  std::array<bool, 2> Opt_Anka{};
+  std::array<std::string, kTxtAnkaCnt> Txt_Anka;
+  std::array<bool, 2> Opt_Seru{};
+  std::array<std::string, kTxtSeruCnt> Txt_seru;
 
   // The click rule of an option button or check box, run when code changes its state as a
   // user's click would (name as "opt_gm1", "Chk_KntPtn", ...). Unset: no rule.
@@ -39,7 +59,7 @@ struct JknForm {
 
 // The option groups of opt_gm1 that the load and store use (the hidden frames' buttons 5, 6, 9
 // and 10 carry no value and belong to none).
-inline constexpr std::array<std::array<int, 3>, 11> kOptGm1Groups = {{
+inline constexpr std::array<std::array<int, 3>, 12> kOptGm1Groups = {{
     {0, 1, 2},    // design standard
     {3, 4, -1},   // ground level of the hydrodynamic pressure
     {7, 8, -1},   // hydrodynamic pressure
@@ -51,13 +71,36 @@ inline constexpr std::array<std::array<int, 3>, 11> kOptGm1Groups = {{
     {23, 24, -1}, // lower end of the wave pressure
     {25, 26, -1}, // seismic-coefficient digits
     {27, 28, -1}, // overturning method
+    {29, 30, -1}, // liquefaction earth pressure
 }};
+
+// The option groups of opt_gm2, opt_a and opt_b (first and last index of each).
+inline constexpr std::array<std::array<int, 2>, 5> kOptGm2Groups = {
+    {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}}};
+inline constexpr std::array<std::array<int, 2>, 4> kOptAGroups = {{{0, 1}, {2, 3}, {4, 5}, {6, 8}}};
+inline constexpr std::array<std::array<int, 2>, 4> kOptBGroups = {{{0, 1}, {2, 3}, {4, 5}, {6, 7}}};
 
 // Sets opt_gm1(index) on and the rest of its group off; the click rule runs when it was off.
 void SetOptGm1(JknForm& f, int index);
-// The layout options of the surcharge table: opt_gm2(8) grouped, opt_gm2(9) per case. A change
-// lays the table out again, carrying the shown texts over.
+// Sets opt_gm2(index) on and the other of its pair off; the click rule runs when it was off.
+// The layout options opt_gm2(8) grouped and opt_gm2(9) per case lay the surcharge table out
+// again on a change, carrying the shown texts over.
 void SetOptGm2(JknForm& f, const Project& prj, int index);
+// Sets button index of an option array on and the rest of its group (first..last) off; the
+// click rule of `name` runs when it was off. An index outside the group clears the group.
+template <size_t N>
+void SetOption(JknForm& f, std::array<bool, N>& opts, const char* name, int first, int last,
+               int index) {
+  bool inside = index >= first && index <= last;
+  bool was = inside && opts[index];
+  for (int i = first; i <= last; ++i)
+    opts[i] = false;
+  if (!inside)
+    return;
+  opts[index] = true;
+  if (!was && f.Click)
+    f.Click(name, index);
+}
 // Sets a case check box; the click rule runs when its state changes.
 void SetChkKntPtn(JknForm& f, int i, int state);
 

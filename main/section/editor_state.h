@@ -48,6 +48,11 @@ struct EditorState {
   int opt_KT4 = -1;   // toe points
   int opt_SP = -1;    // dimension-line change points
 
+  // Controls of the study-point page that the design-condition page enables: Chk_KT3 (enabled
+  // and visible) and Fra_TblKnt with Opt_TblKnt(0), Opt_TblKnt(1).
+  bool Chk_KT3On = false;
+  bool Fra_TblKntOn = false;
+
   // Status panel 1: the instruction of the page or edit mode.
   std::string panel1;
 };

@@ -34,6 +34,30 @@ QString Shown(const std::string& text) {
   return s;
 }
 
+// A read-only view over the grid's cells that takes no focus and shows no scroll bars.
+QTableView* NewFrozenView(QTableWidget* grid) {
+  auto* view = new QTableView(grid);
+  view->setModel(grid->model());
+  view->horizontalHeader()->hide();
+  view->verticalHeader()->hide();
+  view->setFocusPolicy(Qt::NoFocus);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setSelectionMode(QAbstractItemView::NoSelection);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  view->setFrameShape(QFrame::NoFrame);
+  view->hide();
+  return view;
+}
+
+// Keeps two scroll bars at one value, whichever of them moves.
+void Couple(QScrollBar* a, QScrollBar* b) {
+  QObject::connect(a, &QScrollBar::valueChanged, b, &QScrollBar::setValue);
+  QObject::connect(b, &QScrollBar::valueChanged, a, &QScrollBar::setValue);
+}
+
 } // namespace
 
 // Opens a line editor, or a fixed list for list cells, and commits through the cell logic.
@@ -98,6 +122,73 @@ EditGrid::EditGrid(QWidget* parent) : QTableWidget(parent) {
   };
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+  // Pixel scrolling keeps the frozen views and the cells under them exactly in step.
+  setHorizontalScrollMode(ScrollPerPixel);
+  setVerticalScrollMode(ScrollPerPixel);
+  frozen_top_ = NewFrozenView(this);
+  frozen_left_ = NewFrozenView(this);
+  frozen_corner_ = NewFrozenView(this);
+  Couple(horizontalScrollBar(), frozen_top_->horizontalScrollBar());
+  Couple(verticalScrollBar(), frozen_left_->verticalScrollBar());
+  viewport()->stackUnder(frozen_top_);
+  frozen_left_->raise();
+  frozen_corner_->raise();
+}
+
+int EditGrid::FrozenHeight() const {
+  int h = 0;
+  for (int r = 0; r < std::min(cells_.HeaderRows(), rowCount()); ++r)
+    h += rowHeight(r);
+  return h;
+}
+
+int EditGrid::FrozenWidth() const {
+  int w = 0;
+  for (int c = 0; c < std::min(cells_.HeaderCols(), columnCount()); ++c)
+    if (!isColumnHidden(c))
+      w += columnWidth(c);
+  return w;
+}
+
+void EditGrid::LayOutFrozen() {
+  if (!frozen_top_)
+    return;
+  for (QTableView* view : {frozen_top_, frozen_left_, frozen_corner_}) {
+    for (int c = 0; c < columnCount(); ++c) {
+      view->setColumnHidden(c, isColumnHidden(c));
+      view->setColumnWidth(c, columnWidth(c));
+    }
+    for (int r = 0; r < rowCount(); ++r)
+      view->setRowHeight(r, rowHeight(r));
+  }
+  int fw = frameWidth();
+  int h = std::min(FrozenHeight(), viewport()->height());
+  int w = std::min(FrozenWidth(), viewport()->width());
+  frozen_top_->setGeometry(fw, fw, viewport()->width(), h);
+  frozen_left_->setGeometry(fw, fw, w, viewport()->height());
+  frozen_corner_->setGeometry(fw, fw, w, h);
+  frozen_top_->setVisible(h > 0);
+  frozen_left_->setVisible(w > 0);
+  frozen_corner_->setVisible(h > 0 && w > 0);
+  frozen_top_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+  frozen_left_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void EditGrid::updateGeometries() {
+  QTableWidget::updateGeometries();
+  LayOutFrozen();
+}
+
+// A cell moved to by the keys is scrolled out from under the frozen rows and columns.
+void EditGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  QTableWidget::scrollTo(index, hint);
+  if (!index.isValid())
+    return;
+  QRect cell = visualRect(index);
+  if (index.row() >= cells_.HeaderRows() && cell.top() < FrozenHeight())
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - (FrozenHeight() - cell.top()));
+  if (index.column() >= cells_.HeaderCols() && cell.left() < FrozenWidth())
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (FrozenWidth() - cell.left()));
 }
 
 void EditGrid::ShowCell(int row, int col) {
@@ -137,6 +228,7 @@ void EditGrid::Refresh() {
     for (int c = 0; c < cells_.ColCount(); ++c)
       ShowCell(r, c);
   }
+  LayOutFrozen();
 }
 
 void EditGrid::SetCells(const GridCells& cells) {

@@ -95,11 +95,23 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void updateGeometries() override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 private:
   friend class EditGridDelegate;
   void ShowCell(int row, int col);
   void ShowHint(int col);
+  // Heights of the heading rows and widths of the label columns, in pixels.
+  int FrozenHeight() const;
+  int FrozenWidth() const;
+  void LayOutFrozen();
+
+  // Views over the same cells laid on the heading row, the label columns and their corner, so
+  // that they stay in view while the grid scrolls.
+  QTableView* frozen_top_ = nullptr;
+  QTableView* frozen_left_ = nullptr;
+  QTableView* frozen_corner_ = nullptr;
 
   GridCells cells_;
   QPointer<QWidget> editor_;

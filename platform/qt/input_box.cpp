@@ -45,7 +45,11 @@ void TextBox::focusInEvent(QFocusEvent* event) {
 void TextBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   std::string text = from_qstring(this->text());
-  if (!pattern_.empty() && reads_as_number(text))
+  if (rule_) {
+    std::string shown = rule_(text);
+    if (shown != text)
+      setText(to_qstring(shown));
+  } else if (!pattern_.empty() && reads_as_number(text))
     setText(to_qstring(format_number(leading_number(text), pattern_)));
   if (Left)
     Left();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace plat {
 
@@ -17,6 +18,10 @@ public:
   explicit TextBox(QWidget* parent = nullptr);
   void SetLeavePattern(std::string pattern) { pattern_ = std::move(pattern); }
   void SetByteLimit(int bytes);
+  // A rule that rewrites the text when the box is left, in place of the leave pattern.
+  void SetLeaveRule(std::function<std::string(const std::string&)> rule) {
+    rule_ = std::move(rule);
+  }
   // Tip hooks: entering and leaving the box.
   std::function<void()> Entered;
   std::function<void()> Left;
@@ -27,6 +32,7 @@ protected:
 
 private:
   std::string pattern_;
+  std::function<std::string(const std::string&)> rule_;
 };
 
 // Option buttons of one group by their index. The handler runs whenever the choice changes, by a

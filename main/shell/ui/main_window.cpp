@@ -21,6 +21,7 @@
 #include "main/blocks/ui/block_dialogs.h"
 #include "main/blocks/ui/shb_dialogs.h"
 #include "main/caisson/ui/frm_blk_ksn.h"
+#include "main/conditions/ui/conditions_dialogs.h"
 #include "main/conditions/ui/ext_force_page.h"
 #include "main/conditions/ui/jkn_input_page.h"
 #include "main/conditions/ui/jkn_page.h"
@@ -36,10 +37,6 @@
 #include "main/results/ui/result_viewer.h"
 #include "main/results/ui/trial_results.h"
 #include "main/section/section_editors.h"
-#include "main/slip/ui/frm_suberi.h"
-#include "main/slope_export/kh_trial_export.h"
-#include "main/summary/ui/frm_matom.h"
-#include "platform/input_numbers.h"
 #include "main/section/ui/dim_page.h"
 #include "main/section/ui/section_canvas.h"
 #include "main/section/ui/study_point_page.h"
@@ -55,6 +52,10 @@
 #include "main/shell/ui/about_box.h"
 #include "main/shell/ui/splash.h"
 #include "main/shell/ui/trial_kh_dialog.h"
+#include "main/slip/ui/frm_suberi.h"
+#include "main/slope_export/kh_trial_export.h"
+#include "main/summary/ui/frm_matom.h"
+#include "platform/input_numbers.h"
 #include "platform/qt/qt_ports.h"
 
 namespace qlv {
@@ -281,6 +282,7 @@ void Form1::RegisterDialogs() {
         prj, sh_.ports.msg, args(c),
         [this, &prj] { return PickShbShape(prj, sh_.ports.msg, this); }, this);
   };
+  bd.FrmInpPp = [this](Project& prj) { OpenPpDialog(prj, this); };
   DialogLauncher& dl = sh_.launcher;
   dl.Register(DialogId::FrmTrialKh, [this] {
     FrmTrialKh d(sh_.prj(), sh_.WorkDir(), sh_.ports.msg, this);
@@ -500,7 +502,7 @@ void Form1::BuildPages() {
   jkn_page_ = new JknPageWidget(false, central_);
   tab_gm_[0] = jkn_page_;
   jkn_input_ = std::make_unique<JknInputPage>(
-      sh_, *jkn_page_, [this](const std::string& text) { ShowPanel1(text); });
+      sh_, *jkn_page_, [this](const std::string& text) { ShowPanel1(text); }, *this);
   sh_.SetPage(0, jkn_input_.get());
 
   editors_ = std::make_unique<SectionEditors>(
@@ -545,6 +547,16 @@ void Form1::BuildPages() {
       sh_, *ground_page_, [this](const std::string& text) { ShowPanel1(text); });
   sh_.SetPage(1, ground_input_.get());
   ground_page_->TabClicked = [this](int tab) { TabGmClick(sh_, *this, 1, tab, sh_.ed.jb_tab); };
+  // The earth-pressure dialog works on the project as the page shows it.
+  jkn_page_->CmdDat = [this] {
+    StorePage(sh_, sh_.ed.tab_no);
+    FrmInpDat dialog(sh_.prj(), sh_.ports.msg, this);
+    dialog.exec();
+  };
+  jkn_page_->CmdAGm = [this] {
+    FrmPSafetyFactor dialog(sh_.prj(), sh_.ports.msg, sh_.ports.dialogs, this);
+    dialog.exec();
+  };
   for (int k = 0; k < 8; ++k) {
     if (!tab_gm_[k])
       tab_gm_[k] = new QTabWidget(central_);
@@ -711,6 +723,19 @@ void Form1::ApplyMarkers(const MarkerFiles& markers) {
   Show(Item("mnuDispResultKh"), markers.kh_trial, sh_.launcher);
   jkn_page_->ShowDigits(markers.kh_trial);
   knt_page_->ShowLvRot(markers.kntlvrot);
+  jkn_page_->ShowLiquefaction(markers.setekido);
+}
+
+void Form1::SetPageEnabled(int page, bool on) {
+  if (QPushButton* b = opt_menu_.at(page))
+    b->setEnabled(on);
+  if (QAction* a = Item(("inp_menu(" + std::to_string(page) + ")").c_str()))
+    a->setEnabled(on);
+}
+
+void Form1::SetHenshinOldEnabled(bool on) {
+  if (QAction* a = Item("henshin_OLD"))
+    a->setEnabled(on);
 }
 
 void Form1::SetNewverChecked(bool on) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "main/conditions/jkn_option_logic.h"
 #include "main/ground/embankment_page.h"
 #include "main/section/ui/section_canvas.h"
 #include "main/shell/main_shell.h"
@@ -43,7 +44,7 @@ class EmbankmentInputPage;
 class GroundPageWidget;
 class GroundInputPage;
 
-class Form1 : public QMainWindow, public MainWindowView, public SectionRefresh {
+class Form1 : public QMainWindow, public MainWindowView, public SectionRefresh, public JknOutside {
 public:
   explicit Form1(MainShell& sh);
   ~Form1() override;
@@ -82,6 +83,9 @@ public:
   void StartZoom(int mode) override;
   void FitAllView() override { ZentaiClick(); }
   void SelectSubTab(int page, int tab) override;
+  // JknOutside: what page 0 enables in the window.
+  void SetPageEnabled(int page, bool on) override;
+  void SetHenshinOldEnabled(bool on) override;
   int ShowPopup(const PopupMenu& menu, float x, float y) override;
   // SectionRefresh: the embankment points changed.
   void FitAndRepaint() override;

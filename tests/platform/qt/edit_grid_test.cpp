@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include "tests/main/shell/qt_app.h"
 
@@ -91,6 +92,46 @@ TEST_F(EditGridTest, DeleteKeyEmptiesTheSelectionAndTellsTheChange) {
   Key(Qt::Key_Delete);
   EXPECT_EQ(g.CellText(1, 1), "");
   EXPECT_EQ(changes, 1);
+}
+
+// The cell a user sees at a point of the grid, whichever view lies on top there.
+QModelIndex CellSeenAt(plat::EditGrid& g, QPoint at) {
+  QWidget* w = g.childAt(at);
+  auto* view = w ? qobject_cast<QTableView*>(w->parentWidget()) : nullptr;
+  if (!view)
+    return {};
+  return view->indexAt(view->viewport()->mapFrom(&g, at));
+}
+
+TEST_F(EditGridTest, HeadingsAndLabelsStayInViewWhileTheGridScrolls) {
+  g.SetRedrawEnabled(false);
+  g.SetRowCount(40);
+  g.SetColCount(12);
+  for (int c = 0; c < 12; ++c)
+    g.SetColWidth(c, 1500);
+  g.SetCellText(0, 0, "No.");
+  for (int r = 1; r < 40; ++r)
+    g.SetCellText(r, 0, std::to_string(r));
+  g.SetRedrawEnabled(true);
+  QApplication::processEvents();
+  g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
+  g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+  QApplication::processEvents();
+
+  int fw = g.frameWidth();
+  QModelIndex corner = CellSeenAt(g, {fw + 5, fw + 5});
+  QModelIndex heading = CellSeenAt(g, {fw + 150, fw + 5});
+  QModelIndex label = CellSeenAt(g, {fw + 5, fw + 60});
+  QModelIndex cell = CellSeenAt(g, {fw + 150, fw + 60});
+  EXPECT_EQ(std::pair(corner.row(), corner.column()), std::pair(0, 0));
+  EXPECT_EQ(heading.row(), 0);
+  EXPECT_GT(heading.column(), 1);
+  EXPECT_EQ(label.column(), 0);
+  EXPECT_GT(label.row(), 1);
+  EXPECT_EQ(std::pair(cell.row(), cell.column()), std::pair(label.row(), heading.column()));
+  // A cell moved to by the keys comes out from under the heading row.
+  g.setCurrentCell(label.row() - 1, heading.column());
+  EXPECT_GE(g.visualItemRect(g.item(label.row() - 1, heading.column())).top(), g.rowHeight(0));
 }
 
 } // namespace

@@ -1,0 +1,201 @@
+#include "main/conditions/psf_dialog.h"
+
+#include "main/project/record_io.h"
+#include "platform/input_numbers.h"
+#include "platform/text_file.h"
+
+namespace qlv {
+namespace {
+
+constexpr unsigned kAllCols = 0xFFF;
+constexpr unsigned Cols(std::initializer_list<int> cols) {
+  unsigned m = 0;
+  for (int c : cols)
+    m |= 1u << c;
+  return m;
+}
+constexpr unsigned kWeightCols = Cols({0, 1, 2, 4, 5, 8, 9, 10});
+
+using PsfRow = Arr<double, kPsfCases>;
+
+// The factor-table row r of the group, in the order of kPsfTableRows.
+template <class G> auto RowOf(G& g, int r) -> decltype((g.PsfMu)) {
+  switch (r) {
+  case 0:
+    return g.PsfMu;
+  case 1:
+    return g.PsfPh;
+  case 2:
+    return g.PsfPv;
+  case 3:
+    return g.PsfRwl[0];
+  case 4:
+  case 5:
+  case 6:
+  case 7:
+    return g.PsfGamma[r - 4];
+  case 8:
+    return g.PsfKh;
+  case 9:
+    return g.PsfStruct;
+  case 10:
+    return g.PsfHikiWave;
+  default:
+    return g.PsfNegUplift;
+  }
+}
+
+const char* kSlipPattern = "0.00";
+
+plat::FileDialogRequest PsfRequest(bool save, const std::string& program_dir) {
+  plat::FileDialogRequest r;
+  r.save = save;
+  r.initial_dir = program_dir;
+  r.filters = {{"部分係数ファイル (*.psf)", {"*.psf"}}};
+  r.confirm_overwrite = save;
+  r.must_exist = !save;
+  return r;
+}
+
+} // namespace
+
+const std::array<PsfTableRow, 12> kPsfTableRows = {{
+    {"摩擦係数  f", 0, Cols({0, 4, 8})},
+    {"土圧水平 PH", 12, kAllCols & ~Cols({6})},
+    {"土圧鉛直 PV", 24, kWeightCols},
+    {"残留水位 RWL", 36, kAllCols & ~Cols({6})},
+    {"RC", 48, kWeightCols},
+    {"NC", 60, kWeightCols},
+    {"Sand", 72, kWeightCols},
+    {"", 132, kWeightCols},
+    {"照査用震度", 84, Cols({4, 5, 7})},
+    {"構造解析係数", 96, Cols({0, 1, 4, 5, 8, 9})},
+    {"引き波波力", 108, Cols({8, 9, 10, 11})},
+    {"負の揚圧力", 120, Cols({8, 9, 10})},
+}};
+
+const char* PsfBoxPattern(int box) {
+  return box % 4 == 2 ? "0.000" : "0.00";
+}
+
+bool PsfBoxEditable(int box) {
+  for (const auto& row : kPsfTableRows)
+    if (box >= row.first_box && box < row.first_box + kPsfCols)
+      return (row.editable >> (box - row.first_box)) & 1u;
+  return false;
+}
+
+void ShowPsfValues(PsfForm& f, const PsfGroup& g) {
+  for (int r = 0; r < static_cast<int>(kPsfTableRows.size()); ++r)
+    for (int col = 0; col < kPsfCols; ++col) {
+      int box = kPsfTableRows[r].first_box + col;
+      f.Txt_Psf[box] = plat::format_number(RowOf(g, r)[col + 1], PsfBoxPattern(box));
+    }
+  for (int state = 0; state < 3; ++state) {
+    for (int row = 0; row < 5; ++row)
+      f.Txt_PsfS[3 * row + state] = plat::format_number(g.PsfSlip[row][state], kSlipPattern);
+    f.Txt_PsfZ[state] = plat::format_number(g.PsfShallowSand[state], kSlipPattern);
+    f.Txt_PsfZ[3 + state] = plat::format_number(g.PsfShallowClay[state], kSlipPattern);
+  }
+}
+
+void StorePsfValues(const PsfForm& f, PsfGroup& g) {
+  for (int r = 0; r < static_cast<int>(kPsfTableRows.size()); ++r)
+    for (int col = 0; col < kPsfCols; ++col)
+      RowOf(g, r)[col + 1] = plat::leading_number(f.Txt_Psf[kPsfTableRows[r].first_box + col]);
+  for (int state = 0; state < 3; ++state) {
+    for (int row = 0; row < 5; ++row)
+      g.PsfSlip[row][state] = plat::leading_number(f.Txt_PsfS[3 * row + state]);
+    g.PsfShallowSand[state] = plat::leading_number(f.Txt_PsfZ[state]);
+    g.PsfShallowClay[state] = plat::leading_number(f.Txt_PsfZ[3 + state]);
+  }
+  // The characteristic value is never factored.
+  for (PsfRow* row : {&g.PsfMu, &g.PsfPh, &g.PsfPv, &g.PsfStruct, &g.PsfKh, &g.PsfKhB, &g.PsfKhC,
+                      &g.PsfUnity, &g.PsfHikiWave, &g.PsfNegUplift})
+    (*row)[0] = 1.0;
+  for (int r = 0; r < 4; ++r)
+    g.PsfRwl[r][0] = g.PsfGamma[r][0] = 1.0;
+  for (int n = 1; n < kPsfCases; ++n) {
+    for (int r = 1; r < 4; ++r)
+      g.PsfRwl[r][n] = g.PsfRwl[0][n];
+    g.PsfKhB[n] = g.PsfKhC[n] = g.PsfKh[n];
+    g.PsfUnity[n] = 1.0;
+  }
+}
+
+std::string PsfFileBytes(const PsfGroup& g) {
+  RecordWriter out;
+  out.Str("QLV0001");
+  out.EndLine();
+  // Lines 2 to 19 as in the partial-factor section of the conditions file.
+  for (const PsfRow* row : {&g.PsfMu, &g.PsfPh, &g.PsfPv})
+    WriteDoubles1D(*row, kPsfCases, out);
+  WriteDoubles2D(g.PsfRwl, 4, kPsfCases, out);
+  WriteDoubles2D(g.PsfGamma, 4, kPsfCases, out);
+  for (const PsfRow* row :
+       {&g.PsfStruct, &g.PsfKh, &g.PsfKhB, &g.PsfKhC, &g.PsfUnity, &g.PsfHikiWave, &g.PsfNegUplift})
+    WriteDoubles1D(*row, kPsfCases, out);
+  for (const auto& slip : g.PsfSlip)
+    WriteDoubles1D(slip, 3, out);
+  for (double v : g.PsfShallowSand)
+    out.Dbl(v);
+  for (double v : g.PsfShallowClay)
+    out.Dbl(v);
+  out.EndLine();
+  return out.ok() ? out.bytes() : std::string();
+}
+
+PsfRead ReadPsfFile(const std::vector<std::string>& lines, PsfGroup& g) {
+  RecordReader in(lines);
+  std::string mark;
+  if (!in.Str(mark))
+    return PsfRead::ReadError;
+  if (mark.compare(0, 3, "QLV") != 0)
+    return PsfRead::NotOurs;
+  // Into a copy: a file that ends early or holds a text among its numbers changes nothing.
+  PsfGroup read = g;
+  bool ok = true;
+  for (PsfRow* row : {&read.PsfMu, &read.PsfPh, &read.PsfPv})
+    ok = ok && ReadDoubles1D(*row, kPsfCases, in);
+  ok = ok && ReadDoubles2D(read.PsfRwl, 4, kPsfCases, in) &&
+       ReadDoubles2D(read.PsfGamma, 4, kPsfCases, in);
+  for (PsfRow* row : {&read.PsfStruct, &read.PsfKh, &read.PsfKhB, &read.PsfKhC, &read.PsfUnity,
+                      &read.PsfHikiWave, &read.PsfNegUplift})
+    ok = ok && ReadDoubles1D(*row, kPsfCases, in);
+  for (auto& slip : read.PsfSlip)
+    ok = ok && ReadDoubles1D(slip, 3, in);
+  ok = ok && ReadDoubles1D(read.PsfShallowSand, 3, in) && ReadDoubles1D(read.PsfShallowClay, 3, in);
+  if (!ok)
+    return PsfRead::ReadError;
+  g = read;
+  return PsfRead::Ok;
+}
+
+void ExportPsfFile(PsfForm& f, PsfGroup& g, plat::FileDialogs& dialogs, UserMessages& msg,
+                   const std::string& program_dir) {
+  StorePsfValues(f, g);
+  auto path = dialogs.Choose(PsfRequest(true, program_dir));
+  if (!path)
+    return;
+  // Written beside the target and renamed over it: a failure leaves an older file whole.
+  std::string bytes = PsfFileBytes(g);
+  if (bytes.empty() || !plat::write_file_atomic(*path, bytes))
+    msg.Show(kPsfWriteErrorText, kAppTitle, MsgIcon::Error);
+}
+
+void ImportPsfFile(PsfForm& f, PsfGroup& g, plat::FileDialogs& dialogs, UserMessages& msg,
+                   const std::string& program_dir) {
+  auto path = dialogs.Choose(PsfRequest(false, program_dir));
+  if (!path)
+    return;
+  auto lines = plat::read_lines(*path);
+  PsfRead result = lines ? ReadPsfFile(*lines, g) : PsfRead::ReadError;
+  if (result == PsfRead::NotOurs)
+    msg.Show(kPsfNotOursText, kPsfNotOursCaption, MsgIcon::Error);
+  else if (result == PsfRead::ReadError)
+    msg.Show(kPsfReadErrorText, kAppTitle, MsgIcon::Error);
+  else
+    ShowPsfValues(f, g);
+}
+
+} // namespace qlv

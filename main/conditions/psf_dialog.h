@@ -1,0 +1,66 @@
+// The partial-factor dialog "部分係数設定" without its window: the box table, the show and the
+// store over the project's partial-factor group, and the ".psf" file of its export and import.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "main/project/messages.h"
+#include "main/project/project.h"
+#include "platform/file_dialogs.h"
+
+namespace qlv {
+
+inline constexpr int kTxtPsfCnt = 144; // 12 rows of 12 columns
+inline constexpr int kTxtPsfSCnt = 15; // circular slip: 5 rows of 3 states
+inline constexpr int kTxtPsfZCnt = 6;  // shallow foundation: sand and clay of 3 states
+inline constexpr int kPsfCols = 12;    // column col edits factor case col + 1
+
+// The texts of the dialog's boxes.
+struct PsfForm {
+  std::array<std::string, kTxtPsfCnt> Txt_Psf;
+  std::array<std::string, kTxtPsfSCnt> Txt_PsfS;
+  std::array<std::string, kTxtPsfZCnt> Txt_PsfZ;
+};
+
+// One row of the factor table: its caption, its first box and the columns a user may edit.
+struct PsfTableRow {
+  const char* caption;
+  int first_box;
+  unsigned editable; // bit col set: column col can be edited
+};
+extern const std::array<PsfTableRow, 12> kPsfTableRows;
+
+// Pattern of Txt_Psf(box): the mean-value columns show three decimals, the others two.
+const char* PsfBoxPattern(int box);
+// Whether the user may edit Txt_Psf(box); the others are greyed but shown and stored alike.
+bool PsfBoxEditable(int box);
+
+void ShowPsfValues(PsfForm& f, const PsfGroup& g);
+// Boxes into the group, then the derived elements: case 0 is 1.0, the R.W.L. rows 1 to 3 follow
+// row 0, PsfKhB and PsfKhC follow PsfKh, PsfUnity is 1.0.
+void StorePsfValues(const PsfForm& f, PsfGroup& g);
+
+// The ".psf" file: 25 CR LF lines, the mark "QLV0001" and 255 numbers.
+std::string PsfFileBytes(const PsfGroup& g);
+enum class PsfRead { Ok, NotOurs, ReadError };
+// Reads raw CP932 lines into g; g changes only when every number was read.
+PsfRead ReadPsfFile(const std::vector<std::string>& lines, PsfGroup& g);
+
+// Messages of the file buttons.
+inline constexpr const char* kPsfNotOursText =
+    "Harvolt2007の形式ではありません。\r\nファイルを選択し直して下さい。";
+inline constexpr const char* kPsfNotOursCaption = "インポートエラー";
+inline constexpr const char* kPsfReadErrorText = "係数が正しく読めない！";
+inline constexpr const char* kPsfWriteErrorText = "係数を正しく書き込めない！";
+
+// "エクスポート": stores the boxes, asks for a file in the program folder and writes it whole
+// or not at all. "インポート": asks for an existing file and, when it is read whole, takes it
+// and shows it in the boxes.
+void ExportPsfFile(PsfForm& f, PsfGroup& g, plat::FileDialogs& dialogs, UserMessages& msg,
+                   const std::string& program_dir);
+void ImportPsfFile(PsfForm& f, PsfGroup& g, plat::FileDialogs& dialogs, UserMessages& msg,
+                   const std::string& program_dir);
+
+} // namespace qlv
