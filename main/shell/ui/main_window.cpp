@@ -297,8 +297,15 @@ void Form1::RegisterDialogs() {
   dl.Register(DialogId::frmFishingPort, [this] {
     OpenFishingPortCheck(this, sh_.WorkDir(), sh_.prj(), sh_.app.eccload, sh_.ports.msg);
   });
-  dl.Register(DialogId::frmHarbors,
-              [this] { OpenHarbourCheck(this, sh_.WorkDir(), sh_.prj(), sh_.ports.msg, nullptr); });
+  dl.Register(DialogId::frmHarbors, [this] {
+    OpenHarbourCheck(this, sh_.WorkDir(), sh_.prj(), sh_.ports.msg,
+                     [this](int index, const HarbourCheck& chk) {
+                       SlopeDataExporter(sh_.prj(), sh_.ports.msg)
+                           .Export(index, HarbourExportOf(chk, sh_.prj()));
+                     });
+  });
+  dl.Register(DialogId::frmSuberi, [this] { ShowFrmSuberi(this, sh_.prj()); });
+  dl.Register(DialogId::frmMatom, [this] { ShowFrmMatom(this, sh_.prj()); });
   dl.Register(DialogId::FrmFU,
               [this] { OpenFloatingStability(this, sh_.prj(), sh_.app.Fu, sh_.ports.msg); });
   dl.Register(DialogId::FrmMovXY, [this] { OpenMovXY(sh_.prj(), this); });

@@ -148,10 +148,12 @@ TEST_F(MainWindowTest, EveryMenuItemWithItsCaption) {
     EXPECT_TRUE(item(sep)->isSeparator()) << sep;
   // What this window carries out is enabled; the rest waits for its command.
   for (const char* on :
-       {"end", "ver", "mnuHelpUpdate", "mnuHelpNewver", "inp_menu(5)", "zentai", "kakudai1", "new",
-        "open", "mnuFileOpenVNBBLK", "save", "add_save", "printout", "mnuCalCal", "kekka", "help",
-        "helpB", "mnuHelpRevrec", "mnuLomvex", "mnuFileBlkXY", "henshin", "henshin_OLD",
-        "MnuFuyuji", "mnuDataMov", "mnuSuberi", "matome"})
+       {"end",     "ver",         "mnuHelpUpdate", "mnuHelpNewver", "inp_menu(5)",
+        "zentai",  "kakudai1",    "new",           "open",          "mnuFileOpenVNBBLK",
+        "save",    "add_save",    "printout",      "mnuCalCal",     "kekka",
+        "help",    "helpB",       "mnuHelpRevrec", "mnuLomvex",     "mnuFileBlkXY",
+        "henshin", "henshin_OLD", "MnuFuyuji",     "mnuDataMov",    "mnuSuberi",
+        "matome"})
     EXPECT_TRUE(item(on)->isEnabled()) << on;
 
   // Toolbar: twelve entries, separators at 4, 7, 11, the view buttons checkable.
@@ -476,6 +478,9 @@ TEST_F(MainWindowTest, ForceWaveAndEmbankmentPagesShowTheProject) {
   EXPECT_EQ(table->ColCount(), 28);
   EXPECT_EQ(table->CellText(1, 3), "35.000");
   EXPECT_TRUE(w_->grab().save(QString(QLV_TEST_OUTPUT) + "/ext_force_page.png"));
+  // Pages 3 and 7 are reachable when page 0's options ask for waves and an embankment.
+  for (int k : {3, 7})
+    w_->findChild<QPushButton*>(QString("opt_menu(%1)").arg(k))->setEnabled(true);
   w_->findChild<QPushButton*>("opt_menu(3)")->click();
   EXPECT_TRUE(w_->grab().save(QString(QLV_TEST_OUTPUT) + "/wave_page.png"));
   w_->findChild<QPushButton*>("opt_menu(7)")->click();
