@@ -48,7 +48,7 @@ std::string shortest_double(double v);
 // other programs read (slip, summary, slope data) take the form without the zero before the point
 // and with the exponent (kOtherProgramsForm).
 struct GeneralNumberForm {
-  bool zero_before_point = true; // "0.5"; false writes ".5"
+  bool zero_before_point = true;  // "0.5"; false writes ".5"
   // Magnitudes from 1e15 on and below 1e-4 as mantissa and exponent ("1.5E+20", "2.5E-05");
   // without it no exponent is ever written.
   bool exponent = false;
@@ -56,4 +56,4 @@ struct GeneralNumberForm {
 std::string general_number(double v, GeneralNumberForm form = {});
 inline constexpr GeneralNumberForm kOtherProgramsForm{false, true};
 
-} // namespace plat
+}  // namespace plat
