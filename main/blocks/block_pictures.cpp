@@ -4,21 +4,16 @@
 #include <vector>
 
 #include "main/blocks/lbk_form.h"
+#include "main/blocks/picture_text.h"
 
 namespace qlv {
 
 namespace {
 
-constexpr Rgb kWhite = kPalette[15];
-constexpr Rgb kGreen = kPalette[10];
-constexpr Rgb kYellow = kPalette[14];
-
-void Text(Canvas& c, double x, double y, const std::string& s, Rgb color) {
-  c.SetPenColor(color);
-  c.MoveTo(x, y);
-  c.Print(s);
-  c.SetPenColor(kWhite);
-}
+using picture::kGreen;
+using picture::kWhite;
+using picture::kYellow;
+using picture::Text;
 
 // The section of shape kind 1..4 scaled into a box from (x, y) (top left), w x h, front wall on
 // the left; returns nothing. The outline follows the kind: footing, trapezoid footing,

@@ -2,22 +2,17 @@
 
 #include <string>
 
+#include "main/blocks/picture_text.h"
 #include "main/caisson/ksn_form.h"
 
 namespace qlv {
 
 namespace {
 
-constexpr Rgb kWhite = kPalette[15];
-constexpr Rgb kGreen = kPalette[10];
-constexpr Rgb kYellow = kPalette[14];
-
-void Text(Canvas& c, double x, double y, const std::string& s, Rgb color) {
-  c.SetPenColor(color);
-  c.MoveTo(x, y);
-  c.Print(s);
-  c.SetPenColor(kWhite);
-}
+using picture::kGreen;
+using picture::kWhite;
+using picture::kYellow;
+using picture::Text;
 
 // A small section of width w and height h with its bottom-left body corner at (x, y) (y is the
 // bottom), two chambers and the footing of type t.
