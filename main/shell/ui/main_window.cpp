@@ -356,6 +356,9 @@ Form1::~Form1() {
   for (int k : {1, 2, 3, 5, 7})
     sh_.SetPage(k, nullptr);
   sh_.SetEditors(nullptr);
+  // Their openers use this window.
+  sh_.launcher = DialogLauncher{};
+  sh_.dialogs = BlockDialogs{};
   if (splash_)
     splash_->close();
 }
