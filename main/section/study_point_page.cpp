@@ -75,7 +75,9 @@ void StudyPointPage::RefreshPoints(int n) {
   Project& prj = c_.prj;
   EditorState& es = c_.es;
   form.lbl_KT1 = std::to_string(n);
+  // Both follow the design conditions as page 0 stored them.
   form.Fra_TblKnt_enabled = prj.AnkaOn == 1;
+  form.Chk_KT3_enabled = prj.DosuiRwlSw != 0;
   if (n > 0 && n <= kKntMax) {
     es.CurKnt = n - 1;
     form.tab_enabled = {true, true, true, prj.JknHikiOn == 1};

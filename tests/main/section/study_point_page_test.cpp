@@ -60,6 +60,7 @@ TEST_F(StudyPointPageTest, ShownValuesAreStoredAsDisplayed) {
   EXPECT_EQ(f.Opt_TblKnt, 1);
   EXPECT_EQ(prj->KntAnkaSw[0], 1);
   EXPECT_TRUE(f.Fra_TblKnt_enabled);
+  EXPECT_FALSE(f.Chk_KT3_enabled); // liquefaction not considered
   EXPECT_EQ((std::array<bool, 4>{true, true, true, true}), f.tab_enabled);
   // A typed text is read by the leading-number rule; leaving rewrites it in the box's format.
   page.ChangeTxtKT1(1, "-3.5m");
