@@ -7,10 +7,12 @@
 #include "main/shell/shell_texts.h"
 #include "main/shell/ui/main_window.h"
 #include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/app_setup.h"
 #include "platform/qt/qt_ports.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  plat::setup_application(app);
   const std::filesystem::path work_dir = QCoreApplication::applicationDirPath().toStdString();
 
   plat::QtMessages msg;

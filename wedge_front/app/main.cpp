@@ -5,12 +5,14 @@
 #include <filesystem>
 
 #include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/app_setup.h"
 #include "platform/qt/qt_ports.h"
 #include "wedge_front/ui/form1.h"
 #include "wedge_front/ui/wedge_children.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  plat::setup_application(app);
   const std::filesystem::path dir = QCoreApplication::applicationDirPath().toStdString();
   plat::QtMessages msg;
   plat::QtFileDialogs dialogs;

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/app_setup.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/viewdyl2/ui/viewer_window.h"
 #include "platform/viewdyl2/viewer_start.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  plat::setup_application(app);
   std::vector<std::string> args(argv + 1, argv + argc);
   plat::QtMessages messages;
   const std::filesystem::path folder = std::filesystem::current_path();
