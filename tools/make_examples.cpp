@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "main/project/messages.h"
 #include "platform/cp932.h"
+#include "platform/messages.h"
 #include "tools/samples/calc_inputs.h"
 #include "tools/samples/sample_projects.h"
 

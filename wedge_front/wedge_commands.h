@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "main/project/messages.h"
-#include "main/shell/child_wait.h"
 #include "platform/child_programs.h"
+#include "platform/child_wait.h"
 #include "platform/file_dialogs.h"
+#include "platform/messages.h"
 #include "wedge_front/wedge_data.h"
 #include "wedge_front/wedge_result.h"
 

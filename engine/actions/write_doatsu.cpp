@@ -12,10 +12,10 @@
 #include "engine/actions/write_doatsu_pza.h"
 #include "engine/actions/write_jsk_conv_pdt.h"
 #include "engine/actions/write_jsk_pza.h"
-#include "engine/checks/result_tables.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/report_file.h"
+#include "engine/core/result_tables.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 

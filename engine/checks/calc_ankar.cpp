@@ -5,10 +5,10 @@
 
 #include "engine/actions/knt_force.h"
 #include "engine/checks/calc_shousa.h"
-#include "engine/checks/result_tables.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
 #include "engine/core/marume.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"

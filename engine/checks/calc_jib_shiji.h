@@ -3,7 +3,7 @@
 // a finite upper layer.
 #pragma once
 
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 // Base reaction and bearing capacity.
 #pragma once
 
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 
 namespace eng {
 

@@ -6,10 +6,10 @@
 #include "engine/checks/calc_ankar.h"
 #include "engine/checks/calc_shiji.h"
 #include "engine/checks/calc_uragome.h"
-#include "engine/checks/result_tables.h"
 #include "engine/core/blk_vertex.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
+#include "engine/core/result_tables.h"
 
 namespace eng {
 

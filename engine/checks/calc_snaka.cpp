@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "engine/checks/collect_shousa_loads.h"
-#include "engine/checks/result_tables.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/weight/blk_fields.h"
 #include "engine/weight/jijyu_tables.h"

@@ -1,7 +1,7 @@
 // Cellular fill pull-out check.
 #pragma once
 
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 // Passive resistance of the fill on a step of the wall below a study level.
 #pragma once
 
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 
 namespace eng {
 

@@ -10,9 +10,9 @@
 #include "engine/actions/calc_jskajyu.h"
 #include "engine/actions/calc_zansui.h"
 #include "engine/actions/knt_force.h"
-#include "engine/checks/result_tables.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
+#include "engine/core/result_tables.h"
 #include "engine/weight/jijyu_tables.h"
 
 namespace eng {

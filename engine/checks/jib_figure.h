@@ -2,7 +2,7 @@
 // surcharge variant, drawn from the stored reaction and bearing records only.
 #pragma once
 
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 #include "platform/text_file.h"
 
 namespace eng {

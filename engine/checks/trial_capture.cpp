@@ -1,6 +1,6 @@
 #include "engine/checks/trial_capture.h"
 
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 
 namespace eng {
 namespace {

@@ -5,7 +5,6 @@
 
 #include "engine/actions/knt_force.h"
 #include "engine/checks/calc_shousa.h"
-#include "engine/checks/result_tables.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
@@ -13,6 +12,7 @@
 #include "engine/core/marume.h"
 #include "engine/core/report_file.h"
 #include "engine/core/report_text.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
 

@@ -1,7 +1,7 @@
 // The external-force table that the stability, eccentric-load and bearing reports share.
 #pragma once
 
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 #include "platform/text_file.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 #include "platform/text_file.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 // point, and the per-point summary that the main program opens for the user.
 #pragma once
 
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 #include "platform/text_file.h"
 
 namespace eng {

@@ -6,7 +6,6 @@
 #include <type_traits>
 
 #include "engine/checks/jib_figure.h"
-#include "engine/checks/result_tables.h"
 #include "engine/checks/write_gairyoku_ichiran.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
@@ -15,6 +14,7 @@
 #include "engine/core/marume.h"
 #include "engine/core/report_file.h"
 #include "engine/core/report_text.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
 

@@ -1,7 +1,7 @@
 // Bearing-capacity CSV and report.
 #pragma once
 
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 #include "platform/text_file.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 // (entry 13) or by safety factors (entry 14).
 #pragma once
 
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 #include "platform/text_file.h"
 
 namespace eng {

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "engine/actions/calc_doatsu.h"
-#include "engine/checks/result_tables.h"
 #include "engine/core/blk_vertex.h"
 #include "engine/core/data_path.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
 #include "engine/core/marume.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/weight/blk_fields.h"
 #include "platform/numtext.h"

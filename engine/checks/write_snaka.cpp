@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "engine/checks/calc_snaka.h"
-#include "engine/checks/result_tables.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/report_file.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/checks/result_tables.h"
 #include "engine/checks/write_snaka.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/report_file.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/weight/blk_fields.h"
 #include "platform/cp932.h"

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 #include "platform/text_file.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/actions/calc_doatsu.h"
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/run/result_cases.h"
 

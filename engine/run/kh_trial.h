@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/checks/result_tables.h"
 #include "engine/checks/trial_capture.h"
 #include "engine/core/kh_trial_steps.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 
 namespace eng {

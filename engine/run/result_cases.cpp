@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/checks/result_tables.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 
 namespace eng {

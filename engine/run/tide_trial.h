@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/checks/result_tables.h"
 #include "engine/checks/trial_capture.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 
 namespace eng {

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/checks/result_tables.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/run/result_cases.h"
 #include "platform/cp932.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/checks/result_tables.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/report_file.h"
 #include "engine/core/report_text.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/run/keka_values.h"
 #include "engine/run/result_cases.h"

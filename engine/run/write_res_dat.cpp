@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/checks/result_tables.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/run/result_cases.h"
 #include "platform/file_lookup.h"

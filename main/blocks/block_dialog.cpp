@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "main/project/block_outline.h"
 #include "main/section/block_label.h"
-#include "main/section/block_outline.h"
 
 namespace qlv {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "main/project/block_outline.h"
 #include "main/project/marume.h"
-#include "main/section/block_outline.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {

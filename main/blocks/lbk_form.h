@@ -7,10 +7,10 @@
 #include <string>
 
 #include "main/blocks/block_dialog.h"
-#include "main/project/messages.h"
 #include "main/project/project.h"
 #include "main/section/ksn_lyr_buf.h"
 #include "platform/grid_cells.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "main/blocks/block_dialog.h"
-#include "main/project/messages.h"
 #include "main/project/project.h"
 #include "platform/canvas.h"
 #include "platform/grid_cells.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

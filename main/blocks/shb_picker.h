@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
 #include "platform/canvas.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "main/blocks/block_dialog.h"
-#include "main/project/messages.h"
 #include "main/project/project.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

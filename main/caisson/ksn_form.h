@@ -11,12 +11,12 @@
 #include <string_view>
 
 #include "main/blocks/block_dialog.h"
-#include "main/project/messages.h"
 #include "main/project/project.h"
 #include "main/section/ksn_lyr_buf.h"
 #include "platform/canvas.h"
 #include "platform/display_cells.h"
 #include "platform/grid_cells.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
 #include "platform/grid_cells.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

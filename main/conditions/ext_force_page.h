@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
 #include "platform/grid_cells.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "main/conditions/jkn_page.h"
-#include "main/project/messages.h"
-#include "main/section/editor_state.h"
+#include "main/pages/editor_state.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

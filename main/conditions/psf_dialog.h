@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
 #include "platform/file_dialogs.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

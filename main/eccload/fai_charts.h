@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "main/eccload/ecc_load_state.h"
-#include "main/project/messages.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

@@ -11,9 +11,9 @@
 
 #include "main/eccload/case_names.h"
 #include "main/eccload/ecc_load_state.h"
-#include "main/project/messages.h"
 #include "main/project/project.h"
 #include "main/results/hsk_dat.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

@@ -9,8 +9,8 @@
 #include "main/floating/fu_dialog.h"
 #include "main/floating/fu_lists.h"
 #include "main/floating/fu_records.h"
-#include "main/project/messages.h"
 #include "main/project/project.h"
+#include "platform/messages.h"
 #include "platform/text_file.h"
 
 namespace qlv {

@@ -11,8 +11,8 @@
 
 #include "main/floating/fu_records.h"
 #include "main/floating/fu_settings.h"
-#include "main/project/messages.h"
 #include "main/project/project.h"
+#include "platform/messages.h"
 #include "platform/text_file.h"
 
 namespace qlv {

@@ -6,11 +6,11 @@
 #include <array>
 #include <string>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
 #include "platform/canvas.h"
 #include "platform/display_cells.h"
 #include "platform/grid_cells.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
-#include "main/shell/child_wait.h"
 #include "platform/child_programs.h"
+#include "platform/child_wait.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

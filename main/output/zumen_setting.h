@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "main/project/messages.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

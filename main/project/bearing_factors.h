@@ -3,8 +3,8 @@
 // as proposals for its factor fields.
 #pragma once
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

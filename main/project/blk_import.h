@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

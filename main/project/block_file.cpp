@@ -1,7 +1,7 @@
 #include "main/project/block_file.h"
 
+#include "main/project/block_outline.h"
 #include "main/project/layout_io.h"
-#include "main/section/block_outline.h"
 
 namespace qlv {
 namespace {

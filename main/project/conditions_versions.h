@@ -3,8 +3,8 @@
 // file lacks can be set at that point.
 #pragma once
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "main/project/messages.h"
 #include "main/project/record_io.h"
+#include "platform/messages.h"
 #include "platform/text_file.h"
 
 namespace qlv::layout {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "main/project/block_file.h"
+#include "main/project/block_outline.h"
 #include "main/project/conditions_file.h"
 #include "main/project/earth_pressure_file.h"
 #include "main/project/layout_io.h"
 #include "main/project/project_defaults.h"
 #include "main/project/study_point_file.h"
 #include "main/project/upgrades.h"
-#include "main/section/block_outline.h"
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
 

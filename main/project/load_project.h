@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

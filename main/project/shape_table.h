@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

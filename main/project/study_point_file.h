@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
 #include "main/project/record_io.h"
+#include "platform/messages.h"
 #include "platform/text_file.h"
 
 namespace qlv {

@@ -4,8 +4,8 @@
 // UpgradeEarlyVersions (every load) and ConvertToSiUnits (versions before 2000).
 #pragma once
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "main/project/block_outline.h"
 #include "main/project/project_defaults.h"
 #include "main/project/shape_table.h"
 #include "main/section/block_label.h"
-#include "main/section/block_outline.h"
 #include "main/section/hit_test.h"
 #include "main/section/section_texts.h"
 #include "main/section/view_state.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "main/pages/editor_state.h"
 #include "main/project/project.h"
-#include "main/section/editor_state.h"
 
 namespace qlv {
 

@@ -1,7 +1,7 @@
 // The palette colours and the canvas point that the drawing routines of the section share.
 #pragma once
 
-#include "main/section/editor_state.h"
+#include "main/pages/editor_state.h"
 #include "main/section/view_state.h"
 #include "platform/canvas.h"
 

@@ -2,11 +2,11 @@
 // window (repaint, status panel, popups) and the message and dialog ports.
 #pragma once
 
-#include "main/project/messages.h"
+#include "main/pages/block_dialogs.h"
+#include "main/pages/editor_state.h"
 #include "main/project/project.h"
 #include "main/section/canvas_events.h"
-#include "main/section/editor_state.h"
-#include "main/shell/block_dialogs.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

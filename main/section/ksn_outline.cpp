@@ -1,7 +1,7 @@
 // Caisson and cellular block: the outer outline with its footings, then a group of entries for
 // every chamber across the block (caisson: the closed inner outline of the chamber; cellular
 // block: the vertical lines of the chamber faces and of the haunch edges).
-#include "main/section/block_outline.h"
+#include "main/project/block_outline.h"
 
 namespace qlv {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "main/project/block_outline.h"
 #include "main/project/marume.h"
-#include "main/section/block_outline.h"
 #include "main/section/plane_geometry.h"
 
 namespace qlv {

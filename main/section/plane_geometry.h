@@ -3,7 +3,7 @@
 // function of its arguments except funAtn2, which may warn.
 #pragma once
 
-#include "main/project/messages.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

@@ -3,8 +3,8 @@
 // state only; the automatic crest level is stored by ApplyAutoCrest, never by a repaint.
 #pragma once
 
+#include "main/pages/editor_state.h"
 #include "main/project/project.h"
-#include "main/section/editor_state.h"
 #include "platform/canvas.h"
 
 namespace qlv {

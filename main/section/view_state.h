@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "main/pages/editor_state.h"
 #include "main/project/project.h"
-#include "main/section/editor_state.h"
 
 namespace qlv {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
 #include "main/shell/main_window_view.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "main/project/messages.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

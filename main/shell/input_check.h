@@ -2,8 +2,8 @@
 // the engine cannot use; questions ask about what is unusual. Every rule runs, in order.
 #pragma once
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

@@ -10,11 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "main/project/messages.h"
+#include "main/pages/block_dialogs.h"
+#include "main/pages/editor_state.h"
 #include "main/project/project.h"
-#include "main/section/editor_state.h"
 #include "main/shell/app_state.h"
-#include "main/shell/block_dialogs.h"
 #include "main/shell/dialog_launcher.h"
 #include "main/shell/layout.h"
 #include "main/shell/main_window_view.h"
@@ -24,6 +23,7 @@
 #include "platform/desktop_shell.h"
 #include "platform/file_dialogs.h"
 #include "platform/instance_lock.h"
+#include "platform/messages.h"
 #include "platform/settings_store.h"
 
 namespace qlv {
@@ -74,6 +74,8 @@ public:
   const std::filesystem::path& WorkDir() const { return work_dir_; }
   Project& prj() { return *prj_; }
   const Project& prj() const { return *prj_; }
+  // What the input pages work on.
+  PageHost Host() { return {*prj_, ports.msg, ed}; }
   AppState app;
   EditorState ed;
   MainLayout layout;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "main/section/canvas_events.h"
-#include "main/shell/child_wait.h"
 #include "main/shell/recent_files.h"
 #include "main/shell/startup_files.h"
+#include "platform/child_wait.h"
 
 namespace qlv {
 

@@ -4,27 +4,12 @@
 // decide when, over the list of pages in MainShell.
 #pragma once
 
+#include "main/pages/input_page.h"
 #include "main/shell/main_window_view.h"
 
 namespace qlv {
 
 class MainShell;
-
-// One input page's load and store. The ground page (1) also keeps the inputs of one section
-// apart, the study-point page (5) has sub-pages. Pages without controls yet do nothing.
-class InputPage {
-public:
-  virtual ~InputPage() = default;
-  virtual void Load() {}
-  virtual void Store() {}
-  // Ground page: section k (0..4) to and from the page's working copy; the arrangement of the
-  // inputs for the ground type on tab `tab` (0: the type selector).
-  virtual void LoadSection(int) {}
-  virtual void StoreSection(int) {}
-  virtual void LayoutSection(int) {}
-  // Study-point page: shows sub-page `tab`.
-  virtual void ShowSubPage(int) {}
-};
 
 // Pages 4 to 7 show the canvas beside them.
 inline bool PageShowsCanvas(int page) {

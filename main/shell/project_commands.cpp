@@ -78,10 +78,6 @@ void PutNames(Project& p, const Names& n) {
   p.JknFileTitle = n.JknFileTitle;
 }
 
-bool Untitled(const Project& prj) {
-  return prj.PrjTitle == kUntitled;
-}
-
 // A snapshot always holds the automatic crest level the canvas shows.
 bool WriteSnapshot(MainShell& sh, const char* ext) {
   ApplyAutoCrest(sh.prj());
@@ -167,10 +163,6 @@ bool MatchNocase(std::string_view pat, std::string_view name) {
 
 void RenewCaption(const Project& prj, MainWindowView& view) {
   view.SetCaption(prj.AppCaption + " - " + prj.PrjTitle);
-}
-
-std::string DataPathBase(const Project& prj) {
-  return Untitled(prj) ? prj.WorkDir + "/untitled" : prj.PrjPath;
 }
 
 bool ProjectPathTooLong(const std::string& path) {

@@ -7,9 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "main/project/messages.h"
+#include "main/project/data_path.h"
 #include "main/project/project.h"
 #include "main/shell/main_window_view.h"
+#include "platform/messages.h"
 
 namespace qlv {
 
@@ -52,10 +53,6 @@ void ImportBlocks(MainShell& sh, MainWindowView& view);
 
 // Window caption: program caption, " - ", title.
 void RenewCaption(const Project& prj, MainWindowView& view);
-
-// Base of the per-data-set files of a calculation: the project path, or the program folder's
-// "untitled" while the set has no name.
-std::string DataPathBase(const Project& prj);
 
 // True when the path is too long for the project files: 255 bytes or more in CP932.
 bool ProjectPathTooLong(const std::string& path);

@@ -11,7 +11,6 @@ inline constexpr const char* kVerCheckKey = "VerCheckFlag";
 inline constexpr const char* kRecentSection = "Recent Files";
 
 inline constexpr const char* kAppCaptionPrefix = "Harvolt2007 Ver.";
-inline constexpr const char* kUntitled = "無題";
 inline constexpr const char* kVersionLabel = "ﾊﾞｰｼﾞｮﾝ ";
 
 inline constexpr const char* kSecondCopyText = "このアプリケーションは既に起動しています。";

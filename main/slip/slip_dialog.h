@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
 #include "main/slip/slip_records.h"
 #include "platform/grid_cells.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

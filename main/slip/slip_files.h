@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "main/project/messages.h"
 #include "main/results/exchange_file.h"
 #include "main/slip/slip_records.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

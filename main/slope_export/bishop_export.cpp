@@ -5,10 +5,10 @@
 #include <cmath>
 #include <filesystem>
 
+#include "main/project/data_path.h"
 #include "main/project/marume.h"
 #include "main/project/strtool.h"
 #include "main/section/plane_geometry.h"
-#include "main/shell/project_commands.h"
 
 namespace qlv {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
 #include "main/slope_export/sdw_layout.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

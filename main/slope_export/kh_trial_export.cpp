@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "main/output/report_text.h"
+#include "main/project/data_path.h"
 #include "main/project/strtool.h"
 #include "main/results/khbsp_dat.h"
-#include "main/shell/project_commands.h"
 #include "platform/input_numbers.h"
 #include "platform/text_file.h"
 

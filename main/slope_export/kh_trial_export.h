@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
 #include "main/results/khbsp_dat.h"
 #include "main/slope_export/bishop_export.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

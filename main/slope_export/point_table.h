@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
 #include "main/slope_export/bishop_export.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

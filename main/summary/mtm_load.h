@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "main/project/messages.h"
 #include "main/summary/mtm_table.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

@@ -1,9 +1,11 @@
+#include "main/summary/summary_csv.h"
+
 #include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "main/project/strtool.h"
-#include "main/summary/summary_report.h"
+#include "main/summary/summary_cases.h"
 #include "platform/text_file.h"
 
 namespace qlv {

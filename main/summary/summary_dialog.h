@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
 #include "main/summary/mtm_table.h"
 #include "main/summary/summary_view.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

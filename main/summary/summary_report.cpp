@@ -4,6 +4,8 @@
 
 #include "main/output/report_text.h"
 #include "main/project/strtool.h"
+#include "main/summary/summary_cases.h"
+#include "main/summary/summary_csv.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
 
@@ -231,20 +233,6 @@ private:
 };
 
 } // namespace
-
-std::array<std::string, kMtmCaseCnt> SummaryCaseNames(const Project& prj) {
-  const bool psf = prj.PsfMethod == 1;
-  const char* states[3] = {psf ? " 永続状態" : " 常  時",
-                           psf ? " レベル1地震時に関する変動状態" : " 地震時",
-                           psf ? " 波浪に関する変動状態(引波時)" : " 引波時"};
-  const std::string arbitrary =
-      prj.CaseTideNm[2].empty() ? "任意潮位" : ReportSafeText(prj.CaseTideNm[2]);
-  const std::string tides[3] = {"L.W.L.", "H.W.L.", arbitrary};
-  std::array<std::string, kMtmCaseCnt> out;
-  for (int c = 0; c < kMtmCaseCnt; ++c)
-    out[c] = tides[c / 3] + states[c % 3];
-  return out;
-}
 
 std::string SummaryReportName(const Project& prj) {
   return plat::fmt("%02d", prj.PdtNo[2]) + "MATOM.PDT";

@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "main/project/messages.h"
 #include "platform/child_programs.h"
 #include "platform/desktop_shell.h"
 #include "platform/instance_lock.h"
+#include "platform/messages.h"
 #include "platform/settings_store.h"
 
 class QWidget;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "main/project/messages.h"
+#include "platform/messages.h"
 #include "platform/viewdyl2/report_list.h"
 
 namespace viewdyl2 {

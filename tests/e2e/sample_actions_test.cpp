@@ -12,7 +12,7 @@
 #include "engine/actions/calc_zansui.h"
 #include "engine/core/tables.h"
 #include "engine/run/run_calc.h"
-#include "main/project/messages.h"
+#include "platform/messages.h"
 #include "tests/e2e/support/sample_run.h"
 #include "tests/engine/support/recording_ui.h"
 #include "tests/support/program_folder.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "main/project/messages.h"
+#include "platform/messages.h"
 #include "tools/samples/sample_projects.h"
 
 namespace qlv::samples {

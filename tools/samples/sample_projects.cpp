@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "main/project/bearing_factors.h"
+#include "main/project/block_outline.h"
 #include "main/project/marume.h"
 #include "main/project/project_defaults.h"
 #include "main/project/save_project.h"
 #include "main/project/shape_table.h"
 #include "main/section/block_label.h"
-#include "main/section/block_outline.h"
 #include "main/section/hit_test.h"
 
 namespace qlv::samples {

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
+#include "platform/messages.h"
 
 namespace qlv::samples {
 

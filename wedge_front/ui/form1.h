@@ -9,7 +9,7 @@
 #include <array>
 #include <filesystem>
 
-#include "main/shell/child_wait.h"
+#include "platform/child_wait.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/input_box.h"
 #include "wedge_front/wedge_commands.h"

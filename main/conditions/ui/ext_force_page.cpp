@@ -2,7 +2,6 @@
 
 #include <QVBoxLayout>
 
-#include "main/shell/main_shell.h"
 
 namespace qlv {
 
@@ -43,22 +42,22 @@ void ExtForcePageWidget::ReadForm(ExtForceForm& f) {
   }
 }
 
-ExtForceInputPage::ExtForceInputPage(MainShell& sh, ExtForcePageWidget& w,
+ExtForceInputPage::ExtForceInputPage(PageHost host, ExtForcePageWidget& w,
                                      std::function<void(const std::string&)> panel1)
-    : sh_(sh), w_(w) {
+    : host_(host), w_(w) {
   for (int i = 0; i < kCaseCnt; ++i)
     w_.Table(i)->SetHintPanel(panel1);
 }
 
 void ExtForceInputPage::Load() {
-  LoadExtForcePage(form_, sh_.prj(), sh_.ed.knt_revision);
+  LoadExtForcePage(form_, host_.prj, host_.ed.knt_revision);
   w_.ShowForm(form_);
 }
 
 void ExtForceInputPage::Store() {
   w_.ReadForm(form_);
   const int laid_out = form_.layout_revision;
-  StoreExtForcePage(form_, sh_.prj(), sh_.ed.knt_revision, sh_.ports.msg);
+  StoreExtForcePage(form_, host_.prj, host_.ed.knt_revision, host_.msg);
   // Laid out again for the new study-point numbering: the page shows it too.
   if (form_.layout_revision != laid_out)
     w_.ShowForm(form_);

@@ -10,12 +10,10 @@
 #include <string>
 
 #include "main/conditions/ext_force_page.h"
-#include "main/shell/page_switch.h"
+#include "main/pages/input_page.h"
 #include "platform/qt/edit_grid.h"
 
 namespace qlv {
-
-class MainShell;
 
 class ExtForcePageWidget : public QTabWidget {
 public:
@@ -33,13 +31,13 @@ private:
 
 class ExtForceInputPage : public InputPage {
 public:
-  ExtForceInputPage(MainShell& sh, ExtForcePageWidget& w,
+  ExtForceInputPage(PageHost host, ExtForcePageWidget& w,
                     std::function<void(const std::string&)> panel1);
   void Load() override;
   void Store() override;
 
 private:
-  MainShell& sh_;
+  PageHost host_;
   ExtForcePageWidget& w_;
   ExtForceForm form_;
 };

@@ -3,14 +3,13 @@
 #include <utility>
 
 #include "main/conditions/jkn_text_entry.h"
-#include "main/shell/main_shell.h"
 
 namespace qlv {
 
-JknInputPage::JknInputPage(MainShell& sh, JknPageWidget& widget,
+JknInputPage::JknInputPage(PageHost host, JknPageWidget& widget,
                            std::function<void(const std::string&)> panel1, JknOutside& outside)
-    : sh_(sh), w_(widget), panel1_(std::move(panel1)),
-      logic_(form_, sh.prj(), sh.ports.msg, outside, sh.ed) {
+    : host_(host), w_(widget), panel1_(std::move(panel1)),
+      logic_(form_, host.prj, host.msg, outside, host.ed) {
   w_.Dflg_gm2()->SetHintPanel(panel1_);
   w_.UserClicked = [this](std::string_view control, int index) { Clicked(control, index); };
   w_.Entered = [this](std::string_view control, int index) { Entered(control, index); };
@@ -31,7 +30,7 @@ void JknInputPage::Show() {
 }
 
 void JknInputPage::Load() {
-  LoadJknPage(form_, sh_.prj());
+  LoadJknPage(form_, host_.prj);
   // A rule runs when its control changes; on the first load the case switches may all stay
   // clear, so their rule runs once to bring the seismic and wave inputs in line.
   if (!loaded_)
@@ -42,7 +41,7 @@ void JknInputPage::Load() {
 
 void JknInputPage::Store() {
   w_.ReadForm(form_);
-  StoreJknPage(form_, sh_.prj());
+  StoreJknPage(form_, host_.prj);
 }
 
 void JknInputPage::Clicked(std::string_view control, int index) {
@@ -52,7 +51,7 @@ void JknInputPage::Clicked(std::string_view control, int index) {
     const auto before = form_.opt_gm2;
     w_.ReadForm(form_);
     form_.opt_gm2 = before;
-    SetOptGm2(form_, sh_.prj(), index);
+    SetOptGm2(form_, host_.prj, index);
   } else {
     w_.ReadForm(form_);
     logic_.Run(control, index);
@@ -75,7 +74,7 @@ void JknInputPage::TideNameLeft() {
   if (!refusal)
     return;
   checking_name_ = true;
-  sh_.ports.msg.Show(*refusal, kAppTitle, MsgIcon::None);
+  host_.msg.Show(*refusal, kAppTitle, MsgIcon::None);
   checking_name_ = false;
   w_.KeepFocusOnTideName();
 }

@@ -8,17 +8,15 @@
 #include "main/conditions/jkn_option_logic.h"
 #include "main/conditions/jkn_page.h"
 #include "main/conditions/ui/jkn_page.h"
-#include "main/shell/page_switch.h"
+#include "main/pages/input_page.h"
 
 namespace qlv {
-
-class MainShell;
 
 class JknInputPage : public InputPage {
 public:
   // panel1: status-bar panel 1 (tips, and the surcharge table's column hints); outside: what
   // the page enables in the main window.
-  JknInputPage(MainShell& sh, JknPageWidget& widget, std::function<void(const std::string&)> panel1,
+  JknInputPage(PageHost host, JknPageWidget& widget, std::function<void(const std::string&)> panel1,
                JknOutside& outside);
 
   ~JknInputPage() override;
@@ -37,7 +35,7 @@ private:
   void TideNameLeft();
   void Show();
 
-  MainShell& sh_;
+  PageHost host_;
   JknPageWidget& w_;
   std::function<void(const std::string&)> panel1_;
   JknForm form_;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "main/conditions/wave_page.h"
-#include "main/shell/page_switch.h"
+#include "main/pages/input_page.h"
 #include "platform/qt/edit_grid.h"
 #include "platform/qt/input_box.h"
 

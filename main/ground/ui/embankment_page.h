@@ -8,7 +8,7 @@
 #include <string>
 
 #include "main/ground/embankment_page.h"
-#include "main/shell/page_switch.h"
+#include "main/pages/input_page.h"
 #include "platform/qt/edit_grid.h"
 
 namespace qlv {

@@ -9,7 +9,7 @@
 #include <array>
 
 #include "main/ground/fai_dialog.h"
-#include "main/project/messages.h"
+#include "platform/messages.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/edit_grid.h"
 #include "platform/qt/input_box.h"

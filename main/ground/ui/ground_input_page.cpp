@@ -3,15 +3,14 @@
 #include <utility>
 
 #include "main/ground/ui/fai_dialog.h"
-#include "main/shell/main_shell.h"
 
 namespace qlv {
 
-GroundInputPage::GroundInputPage(MainShell& sh, GroundPageWidget& widget,
+GroundInputPage::GroundInputPage(PageHost host, GroundPageWidget& widget,
                                  std::function<void(const std::string&)> panel1)
-    : sh_(sh), w_(widget), panel1_(std::move(panel1)) {
+    : host_(host), w_(widget), panel1_(std::move(panel1)) {
   RunFaiDialog = [this](FaiRec& buf) {
-    FaiDialog dialog(buf, sh_.prj(), sh_.ports.msg, &w_);
+    FaiDialog dialog(buf, host_.prj, host_.msg, &w_);
     dialog.exec();
     if (dialog.EndSw() == -1)
       buf = dialog.Result();
@@ -33,7 +32,7 @@ GroundInputPage::GroundInputPage(MainShell& sh, GroundPageWidget& widget,
   w_.InputLeft = [this](int i) {
     w_.ReadTexts(form_);
     if (LeaveGroundInput(form_, i))
-      ShowGroundLevels(form_, form_.tab, GroundWallBase(sh_.prj()));
+      ShowGroundLevels(form_, form_.tab, GroundWallBase(host_.prj));
     Show();
   };
   w_.TipAsked = [this](int tip) { panel1_(ShowGroundTip(tip)); };
@@ -57,22 +56,22 @@ GroundInputPage::GroundInputPage(MainShell& sh, GroundPageWidget& widget,
 }
 
 GroundContext GroundInputPage::Ctx() {
-  return {sh_.prj(), sh_.ports.msg};
+  return {host_.prj, host_.msg};
 }
 
 void GroundInputPage::Load() {
-  LoadGroundPage(form_, sh_.prj());
+  LoadGroundPage(form_, host_.prj);
   // The page opens on its type tab; the tab switch stores no section on the way.
-  sh_.ed.jb_tab = 0;
-  LayoutGroundSection(form_, sh_.prj(), 0, GroundWallBase(sh_.prj()));
+  host_.ed.jb_tab = 0;
+  LayoutGroundSection(form_, host_.prj, 0, GroundWallBase(host_.prj));
   Show();
 }
 
 void GroundInputPage::Store() {
   w_.ReadTexts(form_);
-  StoreGroundPage(form_, sh_.prj());
-  sh_.ed.jb_tab = 0;
-  LayoutGroundSection(form_, sh_.prj(), 0, GroundWallBase(sh_.prj()));
+  StoreGroundPage(form_, host_.prj);
+  host_.ed.jb_tab = 0;
+  LayoutGroundSection(form_, host_.prj, 0, GroundWallBase(host_.prj));
   Show();
 }
 
@@ -82,20 +81,20 @@ void GroundInputPage::LoadSection(int section) {
 
 void GroundInputPage::StoreSection(int section) {
   w_.ReadTexts(form_);
-  StoreGroundSection(form_, sh_.prj(), section);
+  StoreGroundSection(form_, host_.prj, section);
 }
 
 void GroundInputPage::LayoutSection(int tab) {
   form_.tab = tab;
-  LayoutGroundSection(form_, sh_.prj(), tab, GroundWallBase(sh_.prj()));
+  LayoutGroundSection(form_, host_.prj, tab, GroundWallBase(host_.prj));
   Show();
 }
 
 void GroundInputPage::FaiButton() {
-  const int tab = sh_.ed.jb_tab;
+  const int tab = host_.ed.jb_tab;
   if (tab < 1 || tab > kJbMax || !RunFaiDialog)
     return;
-  JbRec& section = sh_.prj().JbEdit[tab - 1];
+  JbRec& section = host_.prj.JbEdit[tab - 1];
   FaiRec buf = FaiOfSection(section);
   if (RunFaiDialog(buf) != -1)
     return;

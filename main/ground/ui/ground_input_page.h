@@ -9,16 +9,14 @@
 #include "main/ground/fai_dialog.h"
 #include "main/ground/ground_page.h"
 #include "main/ground/ui/ground_page.h"
-#include "main/shell/page_switch.h"
+#include "main/pages/input_page.h"
 
 namespace qlv {
-
-class MainShell;
 
 class GroundInputPage : public InputPage {
 public:
   // panel1: status-bar panel 1 (tips).
-  GroundInputPage(MainShell& sh, GroundPageWidget& widget,
+  GroundInputPage(PageHost host, GroundPageWidget& widget,
                   std::function<void(const std::string&)> panel1);
 
   void Load() override;
@@ -37,7 +35,7 @@ private:
   void Show() { w_.ShowForm(form_); }
   void FaiButton();
 
-  MainShell& sh_;
+  PageHost host_;
   GroundPageWidget& w_;
   std::function<void(const std::string&)> panel1_;
   GroundForm form_;

@@ -5,7 +5,7 @@
 #include <array>
 #include <filesystem>
 
-#include "main/project/messages.h"
+#include "platform/messages.h"
 
 class QPushButton;
 class QRadioButton;

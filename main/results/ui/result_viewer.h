@@ -5,9 +5,9 @@
 #include <array>
 #include <filesystem>
 
-#include "main/project/messages.h"
 #include "main/results/res_dat.h"
 #include "main/results/result_tables.h"
+#include "platform/messages.h"
 
 class QCheckBox;
 class QLabel;

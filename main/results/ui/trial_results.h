@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <filesystem>
 
-#include "main/project/messages.h"
 #include "main/results/tr_res.h"
+#include "platform/messages.h"
 
 class QPushButton;
 

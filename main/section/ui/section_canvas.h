@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "main/pages/editor_state.h"
 #include "main/project/project.h"
-#include "main/section/editor_state.h"
 
 namespace qlv {
 

@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <array>
 
+#include "main/pages/input_page.h"
 #include "main/section/section_editors.h"
-#include "main/shell/page_switch.h"
 #include "platform/qt/input_box.h"
 
 class QGroupBox;

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "main/project/messages.h"
 #include "main/shell/layout.h"
 #include "main/shell/main_shell.h"
 #include "main/shell/shell_texts.h"
+#include "platform/messages.h"
 #include "platform/qt/qt_ports.h"
 
 namespace qlv {

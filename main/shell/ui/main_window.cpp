@@ -512,7 +512,7 @@ void Form1::BuildPages() {
   jkn_page_ = new JknPageWidget(false, central_);
   tab_gm_[0] = jkn_page_;
   jkn_input_ = std::make_unique<JknInputPage>(
-      sh_, *jkn_page_, [this](const std::string& text) { ShowPanel1(text); }, *this);
+      sh_.Host(), *jkn_page_, [this](const std::string& text) { ShowPanel1(text); }, *this);
   sh_.SetPage(0, jkn_input_.get());
 
   editors_ = std::make_unique<SectionEditors>(
@@ -539,7 +539,7 @@ void Form1::BuildPages() {
   auto panel1 = [this](const std::string& text) { ShowPanel1(text); };
   ext_force_page_ = new ExtForcePageWidget(central_);
   tab_gm_[2] = ext_force_page_;
-  ext_force_input_ = std::make_unique<ExtForceInputPage>(sh_, *ext_force_page_, panel1);
+  ext_force_input_ = std::make_unique<ExtForceInputPage>(sh_.Host(), *ext_force_page_, panel1);
   sh_.SetPage(2, ext_force_input_.get());
   wave_page_ = new WavePageWidget(central_);
   tab_gm_[3] = wave_page_;
@@ -554,7 +554,7 @@ void Form1::BuildPages() {
   ground_page_ = new GroundPageWidget(central_);
   tab_gm_[1] = ground_page_;
   ground_input_ = std::make_unique<GroundInputPage>(
-      sh_, *ground_page_, [this](const std::string& text) { ShowPanel1(text); });
+      sh_.Host(), *ground_page_, [this](const std::string& text) { ShowPanel1(text); });
   sh_.SetPage(1, ground_input_.get());
   ground_page_->TabClicked = [this](int tab) { TabGmClick(sh_, *this, 1, tab, sh_.ed.jb_tab); };
   // The earth-pressure dialog works on the project as the page shows it.

@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "main/project/messages.h"
 #include "main/shell/layout.h"
 #include "main/shell/shell_texts.h"
+#include "platform/messages.h"
 #include "platform/qt/qt_ports.h"
 
 namespace qlv {

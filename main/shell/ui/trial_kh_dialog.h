@@ -5,8 +5,8 @@
 #include <array>
 #include <filesystem>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
+#include "platform/messages.h"
 
 class QPushButton;
 

@@ -9,8 +9,8 @@
 #include <array>
 #include <memory>
 
-#include "main/project/messages.h"
 #include "main/slip/slip_dialog.h"
+#include "platform/messages.h"
 #include "platform/qt/edit_grid.h"
 #include "platform/qt/input_box.h"
 

@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 
-#include "main/project/messages.h"
 #include "main/summary/summary_dialog.h"
+#include "platform/messages.h"
 #include "platform/qt/input_box.h"
 
 namespace qlv {

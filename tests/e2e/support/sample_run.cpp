@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "main/project/messages.h"
+#include "platform/messages.h"
 #include "tests/support/program_folder.h"
 #include "tools/samples/calc_inputs.h"
 

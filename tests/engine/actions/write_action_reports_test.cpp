@@ -19,7 +19,7 @@
 #include "engine/actions/write_haatsu.h"
 #include "engine/actions/write_jskajyu.h"
 #include "engine/actions/write_zansui.h"
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
 #include "tests/engine/actions/actions_fixture.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/checks/calc_shousa.h"
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 #include "tests/engine/checks/checks_fixture.h"
 
 namespace qlv_test {

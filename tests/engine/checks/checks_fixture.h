@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 #include "engine/weight/jijyu_tables.h"
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"

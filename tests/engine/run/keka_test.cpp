@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/run/write_keka_pdt.h"
 #include "engine/run/write_keka_table_pdt.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/checks/result_tables.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/core/write_psf_csv.h"
 #include "engine/run/write_hsk_dat.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/run/run_calc.h"
 #include "platform/cp932.h"

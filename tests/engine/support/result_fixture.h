@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "main/project/block_outline.h"
 #include "main/project/project_defaults.h"
-#include "main/section/block_outline.h"
 
 namespace {
 

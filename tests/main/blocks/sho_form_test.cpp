@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "main/project/block_outline.h"
 #include "main/project/project_defaults.h"
-#include "main/section/block_outline.h"
 #include "tests/main/blocks/shb_fixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <set>
 
+#include "main/project/block_outline.h"
 #include "main/project/project_defaults.h"
-#include "main/section/block_outline.h"
 #include "platform/input_numbers.h"
 #include "platform/text_file.h"
 #include "tests/main/floating/fu_fixture.h"

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "main/floating/fu_body.h"
+#include "main/project/block_outline.h"
 #include "main/project/project_defaults.h"
-#include "main/section/block_outline.h"
 #include "platform/cp932.h"
 #include "tests/main/floating/fu_fixture.h"
 #include "tests/support/program_folder.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "main/section/block_outline.h"
+#include "main/project/block_outline.h"
 #include "platform/cp932.h"
 #include "tests/main/project/legacy_writer.h"
 #include "tests/main/project/project_files_fixture.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "main/project/block_outline.h"
 #include "main/project/save_project.h"
-#include "main/section/block_outline.h"
 #include "platform/text_file.h"
 #include "tests/main/project/project_folders.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "main/project/messages.h"
 #include "main/project/project.h"
 #include "main/project/project_defaults.h"
 #include "main/project/record_io.h"
+#include "platform/messages.h"
 #include "platform/text_file.h"
 
 namespace qlv_test {

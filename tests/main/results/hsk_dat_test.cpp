@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/run/write_hsk_dat.h"
 #include "main/results/hsk_dat.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/run/write_res_dat.h"
 #include "main/results/res_dat.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "main/project/block_outline.h"
 #include "main/project/project_defaults.h"
 #include "main/section/block_label.h"
-#include "main/section/block_outline.h"
 #include "main/section/section_editors.h"
 
 namespace qlv_test {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "main/section/block_outline.h"
+#include "main/project/block_outline.h"
 #include "main/section/hit_test.h"
 #include "tests/main/section/section_fixture.h"
 

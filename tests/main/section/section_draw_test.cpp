@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "main/project/messages.h"
 #include "main/section/section_draw.h"
 #include "main/section/view_state.h"
+#include "platform/messages.h"
 #include "section_fixture.h"
 #include "tools/samples/sample_projects.h"
 

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "main/shell/child_wait.h"
 #include "main/shell/ui/main_window.h"
+#include "platform/child_wait.h"
 #include "platform/qt/qt_ports.h"
 #include "tests/main/shell/fake_view.h"
 #include "tests/main/shell/qt_app.h"

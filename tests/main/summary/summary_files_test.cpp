@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main/summary/mtm_captions.h"
+#include "main/summary/summary_csv.h"
 #include "main/summary/summary_report.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"

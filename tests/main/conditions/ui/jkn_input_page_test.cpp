@@ -56,7 +56,7 @@ struct JknInputPageTest : ::testing::Test {
   OutsideRecorder out;
   std::string panel = "(unchanged)";
   qlv::JknPageWidget w{false};
-  qlv::JknInputPage page{sh, w, [this](const std::string& s) { panel = s; }, out};
+  qlv::JknInputPage page{sh.Host(), w, [this](const std::string& s) { panel = s; }, out};
 };
 
 TEST_F(JknInputPageTest, TickingASeismicCaseEnablesItsInputs) {

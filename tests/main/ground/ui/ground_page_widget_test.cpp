@@ -59,7 +59,7 @@ struct GroundPageTest : ::testing::Test {
   qlv_test::FakeMainWindowView view;
   qlv::GroundPageWidget w;
   std::vector<std::string> tips;
-  qlv::GroundInputPage page{sh, w, [this](const std::string& t) { tips.push_back(t); }};
+  qlv::GroundInputPage page{sh.Host(), w, [this](const std::string& t) { tips.push_back(t); }};
 };
 
 TEST_F(GroundPageTest, TabsStoreAndLoadTheirSections) {

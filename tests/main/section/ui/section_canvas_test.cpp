@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "main/project/messages.h"
 #include "main/section/canvas_events.h"
 #include "main/section/ui/section_canvas.h"
 #include "main/section/view_state.h"
+#include "platform/messages.h"
 #include "tests/main/shell/qt_app.h"
 #include "tools/samples/sample_projects.h"
 

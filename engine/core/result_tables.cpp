@@ -1,4 +1,4 @@
-#include "engine/checks/result_tables.h"
+#include "engine/core/result_tables.h"
 
 #include <cstring>
 #include <type_traits>

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "main/project/messages.h"
 #include "platform/child_programs.h"
+#include "platform/messages.h"
 
 namespace qlv {
 

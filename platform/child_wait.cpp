@@ -1,4 +1,4 @@
-#include "main/shell/child_wait.h"
+#include "platform/child_wait.h"
 
 #include <algorithm>
 #include <chrono>

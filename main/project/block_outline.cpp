@@ -1,4 +1,4 @@
-#include "main/section/block_outline.h"
+#include "main/project/block_outline.h"
 
 namespace qlv {
 

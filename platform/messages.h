@@ -1,4 +1,4 @@
-// How the project routines talk to the user. The Qt program implements UserMessages with message
+// How the programs talk to the user. The Qt programs implement UserMessages with message
 // boxes; tests and runs without a window use MessageRecorder.
 //
 // Convention: every routine of the main program that may show a message or ask a question takes

@@ -1,0 +1,20 @@
+// The names of a data set that the calculation and the exports build their file names from.
+#pragma once
+
+#include <string>
+
+#include "main/project/project.h"
+
+namespace qlv {
+
+// The title of a data set that has not been saved yet.
+inline constexpr const char* kUntitled = "無題";
+
+// True while the data set has no name of its own.
+bool Untitled(const Project& prj);
+
+// Base of the per-data-set files of a calculation: the project path, or the program folder's
+// "untitled" while the set has no name.
+std::string DataPathBase(const Project& prj);
+
+} // namespace qlv
