@@ -596,10 +596,10 @@ void csv_layer_rows(plat::LineWriter& f, const doatsu_pt_rec& p, int j) {
     line += sjf(",%1.2f,%1.2f,%1.4f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.4f,%1.3f", v(p.kh[j][k]),
                 v(p.theta[j][k]), v(p.ka[j][k]), v(p.h[j][k]), v(p.gh[j][k]), v(p.sgh[j][k]),
                 v(p.w[j][k]), v(p.wc[j][k]), v(p.kac[j][k]), v(p.pa[j][k]));
-    line += sjf(",,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f", v(p.pg[j][k]), v(p.cosd[j][k]),
-                v(p.ph[j][k]), v(p.arm_y[j][k]), v(p.phy[j][k]));
-    line += sjf(",,%1.3f,%1.3f,%1.3f,%1.3f,,%f", v(p.sind[j][k]), v(p.pv[j][k]),
-                v(p.arm_x[j][k]), v(p.pvx[j][k]), v(p.zeta[j][k]));
+    line += sjf(",,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f", v(p.pg[j][k]), v(p.cosd[j][k]), v(p.ph[j][k]),
+                v(p.arm_y[j][k]), v(p.phy[j][k]));
+    line += sjf(",,%1.3f,%1.3f,%1.3f,%1.3f,,%f", v(p.sind[j][k]), v(p.pv[j][k]), v(p.arm_x[j][k]),
+                v(p.pvx[j][k]), v(p.zeta[j][k]));
     f.raw(line);
   }
 }
