@@ -575,7 +575,7 @@ const char* const kCsvRow[] = {"L.W.L.", "H.W.L.", "任  意"};
 const char* const kCsvState[] = {"常  時", "地震時", "引波時"};
 
 void csv_case_heading(plat::LineWriter& f, int row, int s) {
-  out(f, "【%s(%+1.3fm) %s】R.W.L.=%+1.3fm", kCsvRow[row], fv(g.case_tide[row]),
+  out(f, "【%s(%+1.3fm) %s】R.W.L.=%+1.3fm", plat::sj(kCsvRow[row]).c_str(), fv(g.case_tide[row]),
       plat::sj(kCsvState[s]).c_str(), fv(g.case_rwl[row]));
 }
 
@@ -584,18 +584,22 @@ void csv_point_line(plat::LineWriter& f, int i) {
 }
 
 void csv_layer_rows(plat::LineWriter& f, const doatsu_pt_rec& p, int j) {
+  // A layer without thickness has no wedge: the seismic iteration's working angles left on it
+  // are no results, so its rows show zeros beside its levels and soil angles.
+  const bool thick = doatsu_thick(p, j);
+  const auto v = [&](double x) { return thick ? fv(x) : 0.0; };
   for (int k = 0; k < 2; ++k) {
     std::string line = sjf(",,%1.3f", fv(p.lvp[j][k]));
     line += k == 0 ? sjf(",%1.1f,%1.1f,%1.1f,%1.1f", fv(p.beta[j]), fv(p.phi[j]), fv(p.delta[j]),
                          fv(p.psi[j]))
                    : std::string(",,,,");
-    line += sjf(",%1.2f,%1.2f,%1.4f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.4f,%1.3f", fv(p.kh[j][k]),
-                fv(p.theta[j][k]), fv(p.ka[j][k]), fv(p.h[j][k]), fv(p.gh[j][k]), fv(p.sgh[j][k]),
-                fv(p.w[j][k]), fv(p.wc[j][k]), fv(p.kac[j][k]), fv(p.pa[j][k]));
-    line += sjf(",,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f", fv(p.pg[j][k]), fv(p.cosd[j][k]),
-                fv(p.ph[j][k]), fv(p.arm_y[j][k]), fv(p.phy[j][k]));
-    line += sjf(",,%1.3f,%1.3f,%1.3f,%1.3f,,%f", fv(p.sind[j][k]), fv(p.pv[j][k]),
-                fv(p.arm_x[j][k]), fv(p.pvx[j][k]), fv(p.zeta[j][k]));
+    line += sjf(",%1.2f,%1.2f,%1.4f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.4f,%1.3f", v(p.kh[j][k]),
+                v(p.theta[j][k]), v(p.ka[j][k]), v(p.h[j][k]), v(p.gh[j][k]), v(p.sgh[j][k]),
+                v(p.w[j][k]), v(p.wc[j][k]), v(p.kac[j][k]), v(p.pa[j][k]));
+    line += sjf(",,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f", v(p.pg[j][k]), v(p.cosd[j][k]), v(p.ph[j][k]),
+                v(p.arm_y[j][k]), v(p.phy[j][k]));
+    line += sjf(",,%1.3f,%1.3f,%1.3f,%1.3f,,%f", v(p.sind[j][k]), v(p.pv[j][k]), v(p.arm_x[j][k]),
+                v(p.pvx[j][k]), v(p.zeta[j][k]));
     f.raw(line);
   }
 }
@@ -636,8 +640,9 @@ bool write_doatsu_values_csv() {
       out(f, ",,Lv,,ζa");
       for (int j = 0; j < doatsu_layers(p); ++j) {
         std::string line = sjf(",,%1.3f,%1.3f,", fv(p.lvp[j][0]), fv(p.lvp[j][1]));
+        const bool thick = doatsu_thick(p, j);
         for (int k = 0; k < kLayMax; ++k)
-          line += sjf(",%f", fv(p.zeta_tbl[j][k]));
+          line += sjf(",%f", thick ? fv(p.zeta_tbl[j][k]) : 0.0);
         f.raw(line);
       }
       f.raw("");
@@ -655,7 +660,7 @@ bool write_jsk_csv() {
       continue;
     const jsk_rec& jsk = doatsu_tbl[row][s].jsk;
     const int np = std::clamp(jsk.np, 0, static_cast<int>(jsk.sx.size()));
-    out(f, "【%s - %s】", kCsvRow[row], plat::sj(kCsvState[s]).c_str());
+    out(f, "【%s - %s】", plat::sj(kCsvRow[row]).c_str(), plat::sj(kCsvState[s]).c_str());
     out(f, "jsk.np = %d", np);
     for (int k = 0; k < np; ++k)
       out(f, ">>> [%7.3f %7.3f]-[%7.3f %7.3f]  ww=%7.3f", fv(jsk.sx[k]), fv(jsk.sy[k]),

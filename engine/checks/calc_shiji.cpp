@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/actions/calc_jskajyu.h"
 #include "engine/actions/knt_force.h"
 #include "engine/checks/calc_jib_shiji.h"
 #include "engine/checks/calc_shousa.h"
@@ -23,8 +24,8 @@ double up(double v) {
   return require_finite(marume(v, 0.001, 2), "底面反力");
 }
 
-// A resultant at or beyond an edge leaves no loaded width: the variant counts as a negative
-// reaction with zero pressures instead of an infinite one.
+// A resultant at an edge leaves no loaded width: the variant counts as a negative reaction with
+// zero pressures instead of an infinite one.
 int negative(hanryoku_rec& r) {
   r.p1 = r.p2 = r.q_eff = 0.0;
   r.neg = 1;
@@ -128,7 +129,9 @@ int calc_hanryoku(int /*tide*/, int /*state*/, int mirror, int k, int j, int n, 
     r.ecc_spread = 0.0;
   }
   r.x_eff = xe;
-  if (xe < 0.0001)
+  // Only a vanishing width is guarded; a resultant beyond the edge keeps the pressures the
+  // formulas give, and the variant counts as a negative reaction below.
+  if (!(std::fabs(xe) >= 0.0001))
     return negative(r);
   r.q_eff = rd(r.load_b / (4.0 * xe) * (r.p1 + r.p2));
   r.b_eff = rd(2.0 * xe);
@@ -146,7 +149,7 @@ int calc_hanryoku(int /*tide*/, int /*state*/, int mirror, int k, int j, int n, 
   r.spread1 = kPi / 6.0 + r.th1;
   r.spread2 = kPi / 6.0 - r.th2;
 
-  if (r.p1 < 0.0 || r.p2 < 0.0) {
+  if (r.p1 < 0.0 || r.p2 < 0.0 || xe < 0.0) {
     r.neg = 1;
     g.neg_reaction = 1;
     return -1;
@@ -166,8 +169,9 @@ int calc_shiji() {
       if (g.case_sw[c] != 1)
         continue;
       shiji_rec& s = shiji_tbl[c];
-      // The surcharge on the wall marks no point until its own stage fills its table.
-      s.row_cnt = 1;
+      // Both variants are always computed; the second is reported only where the bearing check
+      // takes the surcharge on the wall and that surcharge lies above the wall base.
+      s.row_cnt = g.jskajyu_bearing_sw == 1 && jskajyu_tbl[c].pt_present[j] == 1 ? 2 : 1;
       for (int k = 0; k < kSurVarMax; ++k)
         if (calc_hanryoku(r, i, 1, k, j, 0, s.hanryoku[k], shousa_tbl[c].row[j],
                           shousa_tbl[c].uragome[j]) == 0)

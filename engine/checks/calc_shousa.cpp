@@ -189,8 +189,9 @@ int calc_hsk_values() {
           h.kind = 2;
         }
       }
-      // A resultant at or beyond an edge leaves no loaded width: no pressure is formed.
-      if (h.load_b >= 0.0001) {
+      // A resultant at an edge leaves no loaded width: no pressure is formed. Beyond the edge
+      // the width is negative and q keeps the sign the formula gives.
+      if (std::fabs(h.load_b) >= 0.0001) {
         h.q = rd(h.v / h.load_b);
         h.gamma_q = g.psf_mu[1][c % 3];
         h.qd = rd(h.gamma_q * h.q);
@@ -221,7 +222,9 @@ int calc_hsk_reaction() {
       hsk_reaction_rec& hr = shousa_tbl[c].hsk_reaction[l];
       calc_hanryoku(c / 3, c % 3, 1, l, j, 0, hr.r, shousa_tbl[c].row[j], shousa_tbl[c].uragome[j]);
       hr.incl = rd(hr.r.h / hr.r.v);
-      hr.q = hr.r.x_eff >= 0.0001 ? rd((hr.r.p1 + hr.r.p2) * hr.r.load_b / 4.0 / hr.r.x_eff) : 0.0;
+      hr.q = std::fabs(hr.r.x_eff) >= 0.0001
+                 ? rd((hr.r.p1 + hr.r.p2) * hr.r.load_b / 4.0 / hr.r.x_eff)
+                 : 0.0;
       hr.b2x = rd(2.0 * hr.r.x_eff);
       hr.h = hr.r.h;
     }

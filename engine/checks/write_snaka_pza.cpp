@@ -66,10 +66,15 @@ void snaka_blk_extent(Frame& f, const snaka_pt_rec& p) {
 // its angle text.
 void fill_angle(plat::LineWriter& w, const Frame& f, double left, double right, double top) {
   double drop = right - left;
-  if (top - drop < f.ymin)
+  // Unclamped, the line ends on the left edge itself: right - (right - left) can miss it by a
+  // rounding step and a figure unit after truncation.
+  double end_x = left;
+  if (top - drop < f.ymin) {
     drop = top - f.ymin;
+    end_x = right - drop;
+  }
   const int xs = f.x(right), ys = f.y(top);
-  solid(w, xs, ys, f.x(right - drop), f.y(top - drop));
+  solid(w, xs, ys, f.x(end_x), f.y(top - drop));
   const double c = std::cos(225.0 * 3.14159265358979323846 / 180.0);
   w.raw(plat::fmt("P %4d %4d %4d %4d %4d %4d  %1d", xs - 60, ys, xs, ys, xs + fig_trunc(60 * c),
                   ys - fig_trunc(60 * c), 1));

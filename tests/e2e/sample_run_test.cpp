@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "tests/e2e/support/golden.h"
 #include "tests/e2e/support/sample_run.h"
@@ -288,6 +292,50 @@ TEST(CoverageSample, PullOutDeductsTheFillMomentOfTheWeightFiles) {
   ASSERT_EQ(std::sscanf(ph_at->c_str(), "  Ph = %lf", &ph), 1);
   const double fs = std::floor((wt + 2160.288) / ph * 1000.0 + 1e-9) / 1000.0;
   EXPECT_EQ(*(ph_at + 4), plat::fmt("   F = ─────────── = %1.3f  ≧ 1.20  ... OK", fs));
+}
+
+// After a run every text file of the program folder (the shipped data, the calculation inputs
+// and every output) and of the data folder (the project and what the run wrote beside it)
+// decodes strictly as CP932.
+// DT_PATH and the converter's parameter file hold file-system paths, which stay UTF-8.
+TEST_P(SampleRunTest, EveryTextFileAfterTheRunIsCp932) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> checked;
+  const auto check = [&](const fs::path& file, const std::string& shown) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    if (head.find('\0') != std::string::npos)
+      return; // a program
+    const std::string bytes = head + std::string(std::istreambuf_iterator<char>(in), {});
+    if (bytes.find('\0') != std::string::npos)
+      return;
+    checked.push_back(shown);
+    if (plat::cp932_to_utf8(bytes))
+      return;
+    std::size_t line = 1, from = 0;
+    for (std::size_t at; (at = bytes.find('\n', from)) != std::string::npos; from = at + 1, ++line)
+      if (!plat::cp932_to_utf8(bytes.substr(from, at - from)))
+        break;
+    ADD_FAILURE() << shown << " does not decode as CP932 at line " << line;
+  };
+  const qlv_test::SampleRun run =
+      qlv_test::run_sample(GetParam(), [&](const fs::path& program, const fs::path& data) {
+        for (const auto& e : fs::directory_iterator(program)) {
+          const std::string name = e.path().filename().string();
+          if (e.is_regular_file() && name != "DT_PATH" && name != "DXF_CONV.TMP")
+            check(e.path(), "program/" + name);
+        }
+        for (const auto& e : fs::directory_iterator(data))
+          if (e.is_regular_file())
+            check(e.path(), "data/" + e.path().filename().string());
+      });
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  // The check saw the outputs, not only the shipped files.
+  for (const char* name : {"program/VNQRES.DAT", "program/検討点毎の土圧.CSV",
+                           "program/地表面形状の座標.CSV", "program/SYSVER.DAT"})
+    EXPECT_NE(std::find(checked.begin(), checked.end(), name), checked.end()) << name;
 }
 
 TEST_P(SampleRunTest, EndsNormallyAndMatchesItsGoldenCopies) {

@@ -47,7 +47,7 @@ fs::path golden_root() {
   return fs::path(QLV_SOURCE_DIR) / "tests" / "e2e" / "golden";
 }
 
-SampleRun run_sample(const qlv::samples::Sample& s) {
+SampleRun run_sample(const qlv::samples::Sample& s, const FolderVisit& visit) {
   SampleRun run;
   ProgramFolder program;
   TempDir data;
@@ -68,6 +68,8 @@ SampleRun run_sample(const qlv::samples::Sample& s) {
   run.err = r.err;
   collect(program.path(), program_before, "program/", run.outputs);
   collect(data.path(), data_before, "data/", run.outputs);
+  if (visit)
+    visit(program.path(), data.path());
   // The converter's parameter file names the run's temporary data folder, like a run date.
   auto tmp = run.outputs.find("program/DXF_CONV.TMP");
   if (tmp != run.outputs.end())

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -26,7 +27,12 @@ struct SampleRun {
 std::filesystem::path examples_root();
 std::filesystem::path golden_root();
 
-// The folders are temporary and gone when this returns; the outputs are kept in memory.
-SampleRun run_sample(const qlv::samples::Sample& s);
+// The program folder and the data folder of a run, as the run left them.
+using FolderVisit =
+    std::function<void(const std::filesystem::path& program, const std::filesystem::path& data)>;
+
+// The folders are temporary and gone when this returns; the outputs are kept in memory. visit,
+// when given, sees both folders after the run, before they go.
+SampleRun run_sample(const qlv::samples::Sample& s, const FolderVisit& visit = {});
 
 } // namespace qlv_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -179,6 +180,55 @@ TEST_F(DoatsuReport, DumpsRowByRow) {
   EXPECT_EQ(l[6], "");
   const Lines s = file("地表面形状の座標.CSV");
   EXPECT_EQ(s, (Lines{"【L.W.L. - 常  時】", "jsk.np = 0", ""}));
+}
+
+// A seismic case of the arbitrary tide row with a layer of no thickness between -2 and -2 and
+// two surcharge ranges: the iteration leaves its working angles on the thin layer, where the
+// stage's table keeps them for the wedges, but both tables of the dump show zeros there beside
+// the levels and the soil angles (φ 30, δe 15, ψ 0). The heading's fixed row label is CP932.
+TEST_F(DoatsuReport, DumpRowsOfALayerWithoutThicknessHoldZeros) {
+  only_cases({7});
+  g.kh_doatsu = 0.15;
+  g.kh_digits = 2;
+  g.case_rwl[2] = -99.0;
+  set_point(0, 0, -4, {{0, 0}, {0, -2}, {0, -2}, {0, -4}});
+  g.knt_tbl[0].y_in = -4.0;
+  set_surcharge(0, -10, 2, 10);
+  set_surcharge(1, 2, 999, 20);
+  ASSERT_EQ(run_stage(), -1);
+  const eng::doatsu_pt_rec& p = pt(7, 0);
+  ASSERT_EQ(p.n_lv, 4);
+  // The table is left as the stage computed it: θ = atan 0.15 in radians on the thin layer.
+  EXPECT_NEAR(p.theta[1][1], std::atan(0.15), 1e-12);
+  EXPECT_NEAR(p.kh[1][0], 0.15, 1e-12);
+  EXPECT_GT(p.zeta[1][1], 0.0);
+  // The thick layers as the final pass gives them: θ = atan 0.15 = 8.53 degrees.
+  EXPECT_DOUBLE_EQ(p.theta[0][0], 8.53);
+  EXPECT_DOUBLE_EQ(p.theta[2][1], 8.53);
+  eng::doatsu_tbl[2][1].jsk = eng::jsk_rec{};
+  ASSERT_EQ(eng::write_doatsu_csv(), 0);
+  const Lines l = file("検討点毎の土圧.CSV");
+  ASSERT_GE(l.size(), 10u);
+  EXPECT_EQ(l[0], "【任  意(+0.000m) 地震時】R.W.L.=-99.000m");
+  const std::string zeros = "0.00,0.00,0.0000,,0.000,0.000,0.000,0.000,0.000,0.0000,0.000,,0.000,,"
+                            "0.000,0.000,0.000,0.000,,0.000,0.000,0.000,0.000,,0.000000";
+  EXPECT_EQ(l[5], ",,-2.000,0.0,30.0,15.0,0.0," + zeros);
+  EXPECT_EQ(l[6], ",,-2.000,,,,," + zeros);
+  // The thick layers around it keep their values: kh 0.15 and θ 8.53 at both ends.
+  EXPECT_EQ(l[3].rfind(",,0.000,0.0,30.0,15.0,0.0,0.15,8.53,", 0), 0u) << l[3];
+  EXPECT_EQ(l[7].rfind(",,-2.000,0.0,30.0,15.0,0.0,0.15,8.53,", 0), 0u) << l[7];
+  // Second table: the thin layer's row holds zeros, the rows of the thick layers the failure
+  // angles in radians of the layers above them.
+  const auto second = std::find(l.begin() + 10, l.end(), ",,Lv,,ζa");
+  ASSERT_LT(second + 3, l.end());
+  std::string thin = ",,-2.000,-2.000,";
+  for (int k = 0; k < eng::kLayMax; ++k)
+    thin += ",0.000000";
+  EXPECT_EQ(*(second + 2), thin);
+  EXPECT_EQ((second + 1)->rfind(",,0.000,-2.000,,0.", 0), 0u) << *(second + 1);
+  EXPECT_NE((second + 1)->rfind(",,0.000,-2.000,,0.000000", 0), 0u) << *(second + 1);
+  const Lines s = file("地表面形状の座標.CSV");
+  EXPECT_EQ(s, (Lines{"【任  意 - 地震時】", "jsk.np = 0", ""}));
 }
 
 // A receding-wave case equal to the normal case of its row.

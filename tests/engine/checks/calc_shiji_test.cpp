@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/actions/calc_jskajyu.h"
 #include "engine/checks/calc_jib_shiji.h"
 #include "engine/checks/calc_shiji.h"
 #include "engine/checks/calc_shousa.h"
@@ -157,6 +158,74 @@ TEST_F(CalcShiji, WaterInsideTheMoundSplitsItsWeight) {
   EXPECT_EQ(b.zw, 2);
   EXPECT_DOUBLE_EQ(b.h1, 1.0);
   EXPECT_DOUBLE_EQ(b.q1l, 109.242);
+}
+
+// Yes to the question about a resultant behind the heel: the reversed triangle keeps the values
+// its formulas give on the negative x' and the variant counts as a negative reaction.
+TEST_F(CalcShiji, ResultantBehindTheHeelKeepsTheFormulaValues) {
+  g.e_neg_rev = 1;
+  seams_.ui.answers = {eng::Answer::Yes};
+  int code = 0;
+  // x = 11000 / 1000 = 11 > B 10, e = 5 - 11 = -6: x' = 10 - 11 = -1;
+  // p1 = 1000 / -1 x 2/3 = -666.666.. up (away from zero) -666.667, b' = 3 x -1 = -3.000,
+  // q = -3 / (4 x -1) x -666.667 = -500.000, 2x' = -2.000.
+  const hanryoku_rec r = reaction(1000.0, 0.0, 11000.0, &code);
+  EXPECT_EQ(code, -1);
+  EXPECT_EQ(r.neg, 1);
+  EXPECT_EQ(g.neg_reaction, 1);
+  EXPECT_EQ(r.dist_form, 1);
+  EXPECT_DOUBLE_EQ(r.x_rev, -1.0);
+  EXPECT_DOUBLE_EQ(r.x_eff, -1.0);
+  EXPECT_DOUBLE_EQ(r.p1, -666.667);
+  EXPECT_DOUBLE_EQ(r.p2, 0.0);
+  EXPECT_DOUBLE_EQ(r.load_b, -3.0);
+  EXPECT_DOUBLE_EQ(r.q_eff, -500.0);
+  EXPECT_DOUBLE_EQ(r.b_eff, -2.0);
+}
+
+// The bearing check reports the variant with the surcharge on the wall only when it is switched
+// on and the surcharge lies above the lowest study point; both variants are computed always.
+TEST_F(CalcShiji, BearingRowsWithTheSurchargeOnTheWall) {
+  // Without the surcharge V 1000, MV - MH 4000: x 4, e 1, trapezoid 160 / 40 (as above).
+  // With 250 kN/m of it at 4.0 m from the toe: V 1250, MV - MH 5000: x = 5000 / 1250 = 4.000,
+  // e = 1.000, p1 = (1 + 0.6) x 125 = 200.000, p2 = (1 - 0.6) x 125 = 50.000, b' = 10.000;
+  // q = 10 / 16 x 250 = 156.250; on rock below a 2 m mound above the water (18 kN/m3, 36), the
+  // width 2 x 2 tan 30 + 10 = 12.309, q1 = 10 / 12.309 x 200 + 36 = 198.483 (up).
+  struct Case {
+    const char* name;
+    int bearing_sw, on_the_base;
+    int rows;
+  };
+  const Case cases[] = {
+      {"switch off", 0, 1, 1},
+      {"no surcharge above the base", 1, 0, 1},
+      {"switch on and surcharge above the base", 1, 1, 2},
+  };
+  rock_under_mound(-99.0);
+  for (const Case& t : cases) {
+    loads(0, 0, 1000.0, 4000.0, 0.0, 0.0);
+    eng::shousa_row_rec& row = eng::shousa_tbl[0].row[0];
+    row.sums[eng::sum::v][0][1] = 1250.0;
+    row.sums[eng::sum::mv][0][1] = 5000.0;
+    g.jskajyu_bearing_sw = t.bearing_sw;
+    eng::jskajyu_tbl[0].pt_present[0] = t.on_the_base;
+    eng::calc_shiji();
+    const eng::shiji_rec& s = shiji_tbl[0];
+    EXPECT_EQ(s.row_cnt, t.rows) << t.name;
+    EXPECT_DOUBLE_EQ(s.hanryoku[0].p1, 160.0) << t.name;
+    EXPECT_DOUBLE_EQ(s.hanryoku[0].p2, 40.0) << t.name;
+    EXPECT_DOUBLE_EQ(s.hanryoku[1].v, 1250.0) << t.name;
+    EXPECT_DOUBLE_EQ(s.hanryoku[1].x, 4.0) << t.name;
+    EXPECT_DOUBLE_EQ(s.hanryoku[1].ecc, 1.0) << t.name;
+    EXPECT_DOUBLE_EQ(s.hanryoku[1].p1, 200.0) << t.name;
+    EXPECT_DOUBLE_EQ(s.hanryoku[1].p2, 50.0) << t.name;
+    EXPECT_DOUBLE_EQ(s.hanryoku[1].load_b, 10.0) << t.name;
+    EXPECT_DOUBLE_EQ(s.hanryoku[1].q_eff, 156.25) << t.name;
+    EXPECT_EQ(s.hanryoku[1].neg, 0) << t.name;
+    EXPECT_DOUBLE_EQ(s.bunsan[1][0][0].width, 12.309) << t.name;
+    EXPECT_DOUBLE_EQ(s.ganban[1][0].q1, 198.483) << t.name;
+  }
+  eng::jskajyu_tbl[0] = eng::jskajyu_rec{};
 }
 
 TEST_F(CalcShiji, SandyCriticalShoulder) {

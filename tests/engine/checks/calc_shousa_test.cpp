@@ -134,4 +134,32 @@ TEST_F(CalcShousa, GivenZeroBaseWidthStops) {
   EXPECT_EQ(fatal_text([] { eng::calc_shousa(); }), eng::kBaseWidthText);
 }
 
+// A resultant in front of the toe: the loaded widths come out negative and the loads over them
+// keep the sign their formulas give (a zero width alone is guarded).
+TEST_F(CalcShousa, NegativeLoadedWidthsKeepTheFormulaValues) {
+  one_point(0, 0.0, 0.6, 1.2);
+  g.psf_mu[1][0] = 1.1;
+  // V 1000, MV - MH = 0 - 1000: x = -1.000 < B/2 = 4.5, 2b' = 2x = -2.000;
+  // q = 1000 / -2 = -500.000, qd = 1.1 x -500 = -550.000.
+  loads(0, 0, 1000.0, 0.0, 0.0, 1000.0);
+  ASSERT_EQ(eng::calc_hsk_values(), 0);
+  const eng::hsk_rec& h = shousa_tbl[0].hsk[0];
+  EXPECT_DOUBLE_EQ(h.x, -1.0);
+  EXPECT_DOUBLE_EQ(h.load_b, -2.0);
+  EXPECT_EQ(h.kind, 0);
+  EXPECT_DOUBLE_EQ(h.q, -500.0);
+  EXPECT_DOUBLE_EQ(h.qd, -550.0);
+  // The base reaction on the same loads: e = 4.5 + 1 = 5.5 > B/6, a triangle on x' = x = -1:
+  // p1 = 1000 / -1 x 2/3 = -666.667 (up, away from zero), b' = -3.000;
+  // q = (p1 + p2) b' / (4x') = -666.667 x -3 / 4 / -1 = -500.000 (-500.00025), 2x' = -2.000.
+  ASSERT_EQ(eng::calc_hsk_reaction(), 0);
+  const eng::hsk_reaction_rec& r = shousa_tbl[0].hsk_reaction[0];
+  EXPECT_DOUBLE_EQ(r.r.p1, -666.667);
+  EXPECT_DOUBLE_EQ(r.r.load_b, -3.0);
+  EXPECT_EQ(r.r.neg, 1);
+  EXPECT_DOUBLE_EQ(r.q, -500.0);
+  EXPECT_DOUBLE_EQ(r.b2x, -2.0);
+  EXPECT_EQ(g.neg_reaction, 1);
+}
+
 } // namespace

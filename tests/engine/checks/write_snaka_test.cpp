@@ -105,4 +105,46 @@ TEST_F(WriteSnaka, ReportAndFigureOfACase) {
   EXPECT_EQ(eng::snaka_figure_name(1, 12), "SNAKA0112.PZK");
 }
 
+// The 45-degree line of a chamber's fill ends on the chamber's left edge when it does not reach
+// the figure's bottom. Block 0 .. 5.1 wide, -10 .. 0 high, side walls 0.4, chambers 2.0, one
+// 10 m fill layer; R.W.L. -1: s = min(1300 / 5.1, 1300 / 10) = 130, h = 1300 + 200 = 1500.
+// Chamber 0 runs from 0.4 to 2.4: the line starts at (1000 + 312, 1500 - 1300) = (1312, 200),
+// drops 2.0 to -2 (Y 1500 - 1040 = 460) and ends at the edge X 1000 + 0.4 x 130 = 1052, where
+// 2.4 - (2.4 - 0.4) = 0.39999.. would have truncated to 1051.
+TEST_F(WriteSnaka, FillLineEndsOnTheChamberEdge) {
+  point(0, 0.0, -10.0);
+  activate(0, 0);
+  g.case_rwl[0] = -1.0;
+  g.snaka_q = 10.0;
+  g.snaka_lay_cnt = 1;
+  g.snaka_top[0] = 2.0;
+  g.snaka_bot[0] = 0.0;
+  g.snaka_gamma[0] = 24.0;
+  g.snaka_gamma_w[0] = 13.9;
+  eng::blk_rec& b = cell(1, 0, 0.0, -10.0, 10.0, 2.0, {{10.0, 1, 18.0, 10.0}});
+  const float outline[4][2] = {{0.0f, -10.0f}, {5.1f, -10.0f}, {5.1f, 0.0f}, {0.0f, 0.0f}};
+  b.ksn_vtx_cnt = 4;
+  for (int k = 0; k < 4; ++k) {
+    b.ksn_vtx_x[k] = outline[k][0];
+    b.ksn_vtx_y[k] = outline[k][1];
+  }
+  loads(0, 0, 1000.0, 5000.0, 300.0, 2000.0);
+  eng::shousa_tbl[0].sur_n[0] = 1;
+  g.pdt_no[17] = 17;
+  eng::calc_snaka();
+  ASSERT_EQ(eng::snaka_tbl[0].pt[0].done, 1);
+  ASSERT_EQ(eng::write_snaka_pdt(), 0);
+  const auto pza = qlv_test::read_pza("17SNAKA.PZA");
+  ASSERT_TRUE(pza.has_value());
+  ASSERT_EQ(pza->figures.size(), 1u);
+  std::vector<std::vector<long>> from_chamber_0;
+  for (const auto& r : pza->figures[0].records)
+    if (r.code == 'L' && r.values.size() >= 4 && r.values[0] == 1312 && r.values[1] == 200 &&
+        r.values[3] != 200)
+      from_chamber_0.push_back(r.values);
+  ASSERT_EQ(from_chamber_0.size(), 1u);
+  EXPECT_EQ(from_chamber_0[0][2], 1052);
+  EXPECT_EQ(from_chamber_0[0][3], 460);
+}
+
 } // namespace

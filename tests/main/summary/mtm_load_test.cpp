@@ -210,3 +210,42 @@ TEST_F(MtmLoadTest, MissingAndDamagedFiles) {
 }
 
 } // namespace
+
+namespace {
+
+// The coverage sample's result files as the engine wrote them (the golden copies, with a run
+// stamp put back): the bearing check with the surcharge on the wall is the second row of the
+// wall base in L.W.L. normal (P1 169.090, P2 61.592 on 6.000 against 400.000), and the
+// eccentric-load file holds both rows of every case.
+TEST(MtmLoadOfTheCoverageSample, WallBaseWithTheSurchargeOnTheWall) {
+  const std::filesystem::path engine =
+      std::filesystem::path(QLV_SOURCE_DIR) / "tests/e2e/golden/coverage/program";
+  qlv_test::TempDir dir;
+  std::filesystem::copy_file(engine / "VNQRES.DAT", dir.path() / "VNQRES.DAT");
+  std::string hsk = qlv_test::read_text(engine / "VNQHSK.DAT");
+  const std::string stamp = "  YY,  MM,  DD,  hh,  mm,  ss";
+  const size_t at = hsk.find(stamp);
+  ASSERT_NE(at, std::string::npos);
+  hsk.replace(at, stamp.size(), "  26,  12,  13,   9,   5,  30");
+  qlv_test::write_text(dir.path() / "VNQHSK.DAT", hsk);
+
+  qlv::MtmData m;
+  qlv::MessageRecorder msg;
+  qlv::LoadMtmResults(m, dir.path(), msg);
+  qlv::LoadMtmHsk(m, dir.path(), msg);
+  EXPECT_TRUE(msg.entries.empty());
+  EXPECT_EQ(m.MtmLoadOk, -1);
+  for (int c : {0, 1, 3, 4, 6}) {
+    const qlv::MtmRec& r = m.Rec(c, 0);
+    EXPECT_EQ(r.ShijiOn[1], 1) << c;
+    EXPECT_EQ(r.HskNm, "偏心傾斜荷重") << c;
+  }
+  const qlv::MtmRec& r = m.Rec(0, 0);
+  EXPECT_DOUBLE_EQ(r.ShijiP1[0][0], 159.170);
+  EXPECT_DOUBLE_EQ(r.ShijiP1[0][1], 169.090);
+  EXPECT_DOUBLE_EQ(r.ShijiP2[0][1], 61.592);
+  EXPECT_DOUBLE_EQ(r.ShijiB[0][1], 6.0);
+  EXPECT_DOUBLE_EQ(r.ShijiQa[0][1], 400.0);
+}
+
+} // namespace
