@@ -37,6 +37,11 @@
 #include "main/summary/ui/frm_figures_dialog.h"
 #include "main/summary/ui/frm_matom.h"
 #include "platform/desktop_shell.h"
+#include "main/shell/main_shell.h"
+#include "platform/child_programs.h"
+#include "platform/file_dialogs.h"
+#include "platform/instance_lock.h"
+#include "platform/settings_store.h"
 #include "platform/qt/qt_ports.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/support/layout_check.h"
@@ -57,7 +62,15 @@ qlv_test::LayoutOptions Options() {
       {"head", "body", "the display grid's heading table stands on its data table's top border"},
       {"QFrame", "QTabBar", "the summary's section tabs stand on the case page, as on a tab page"},
       {"QFrame", "QWidget", "the summary's table stands on the case page"},
+      {"pic_gm", "vsb_gm", "the scroll bars lie under the canvas and show beyond its ends"},
+      {"pic_gm", "hsb_gm", "the scroll bars lie under the canvas and show beyond its ends"},
+      {"vsb_gm", "hsb_gm", "the scroll bars lie under the canvas and show beyond its ends"},
   };
+  // The page buttons stand 840 twips apart and are 855 wide: each covers its neighbour's edge.
+  for (int k = 0; k < 7; ++k)
+    o.overlaps.push_back({"opt_menu(" + std::to_string(k) + ")",
+                          "opt_menu(" + std::to_string(k + 1) + ")",
+                          "the page buttons overlap by one pixel as they are laid out"});
   o.skip = {
       {"Drive1", "", "mount points are as long as the system makes them; the open list shows them"},
   };
@@ -263,6 +276,39 @@ TEST_P(SampleWindows, CheckWindows) {
     qlv::FrmTrialKh w(*prj_, dir_.path(), msg_, nullptr);
     Check(w, Where("seismic trial range"));
   }
+}
+
+// The main window on the sample, on each of its canvas pages (wall, study points, dimension lines)
+// as the data-input menu opens them.
+TEST_P(SampleWindows, MainWindowCanvasPages) {
+  qlv_test::TempDir program, data;
+  plat::MemorySettings settings;
+  plat::FakeChildPrograms children;
+  plat::RecordingShell shell;
+  plat::FakeInstanceLock lock;
+  plat::FakeFileDialogs dialogs;
+  const qlv::samples::Sample& sample = *qlv::samples::FindSample(GetParam());
+  for (const auto& e : fs::directory_iterator(kSource / "examples" / GetParam()))
+    fs::copy_file(e.path(), data.path() / e.path().filename());
+  qlv::MainShell sh(program.path(), qlv::ShellPorts{settings, children, shell, msg_, dialogs});
+  ASSERT_EQ(sh.Main(lock), qlv::StartDecision::ShowWindow);
+  qlv::Form1 w(sh);
+  w.Load();
+  w.show();
+  QApplication::processEvents();
+  dialogs.answers = {(data.path() / (std::string(sample.title) + ".TJ2")).string()};
+  w.Item("open")->trigger();
+  QApplication::processEvents();
+  for (int page : {4, 5, 6}) {
+    const std::string item = "inp_menu(" + std::to_string(page) + ")";
+    QAction* a = w.Item(item.c_str());
+    ASSERT_NE(a, nullptr) << item;
+    a->trigger();
+    QApplication::processEvents();
+    CheckPages(w, Where("main window ") + item);
+  }
+  w.grab().save(QString::fromStdString(std::string(QLV_TEST_OUTPUT) + "/layout_main_" +
+                                       GetParam() + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleWindows, ::testing::ValuesIn(kSamples),
