@@ -139,6 +139,8 @@ protected:
     ASSERT_TRUE(qlv::samples::BuildSample(*qlv::samples::FindSample(GetParam()),
                                           kSource / "examples", *prj_, msg_));
     prj_->WorkDir = dir_.path().string();
+    // Side files (the floating check's settings) go beside a data file in the test's folder.
+    prj_->SidePath = (dir_.path() / "side").string();
     msg_.entries.clear();
   }
   std::string Where(const char* window) const { return std::string(GetParam()) + ": " + window; }
