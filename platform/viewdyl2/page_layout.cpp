@@ -104,8 +104,8 @@ int runs_columns(const std::vector<TextRun>& runs) {
 // table, and so do templates of the same field numbers that follow one another (the rows of
 // one table written through several forms).
 struct FieldTable {
-  std::map<int, int> width;                   // field number -> columns
-  std::map<int, std::pair<int, int>> place;   // field number -> line within the row, indent
+  std::map<int, int> width;                 // field number -> columns
+  std::map<int, std::pair<int, int>> place; // field number -> line within the row, indent
 };
 
 constexpr int kFieldGap = 2;
@@ -133,23 +133,24 @@ void widen(FieldTable& t, const std::map<int, std::string>& fields) {
 using FieldTables = std::map<std::string, std::shared_ptr<FieldTable>>;
 
 FieldTables plan_field_tables(const std::vector<PdtRecord>& recs) {
-  std::vector<std::string> names;            // by group member
-  std::vector<size_t> parent;                // union-find over names
+  std::vector<std::string> names; // by group member
+  std::vector<size_t> parent;     // union-find over names
   std::map<std::string, size_t> index;
-  std::map<std::string, FieldTable> own;     // widths of each template's own lines
+  std::map<std::string, FieldTable> own; // widths of each template's own lines
   auto find = [&](size_t a) {
     while (parent[a] != a)
       a = parent[a] = parent[parent[a]];
     return a;
   };
-  size_t prev = static_cast<size_t>(-1);
+  constexpr size_t kNoPrev = static_cast<size_t>(-1);
+  size_t prev = kNoPrev; // the table form just before, when nothing else stands between
   std::vector<int> prev_nos;
   for (size_t i = 0; i < recs.size(); ++i) {
     const PdtRecord& r = recs[i];
     if (r.kind == Kind::End)
       break;
     if (r.kind != Kind::Template || is_own_template(r.templ)) {
-      prev = static_cast<size_t>(-1);
+      prev = kNoPrev;
       continue;
     }
     const std::string key = ascii_upper(r.templ);
@@ -163,9 +164,9 @@ FieldTables plan_field_tables(const std::vector<PdtRecord>& recs) {
     std::vector<int> nos;
     for (const auto& f : fields)
       nos.push_back(f.first);
-    if (prev != static_cast<size_t>(-1) && !nos.empty() && nos == prev_nos)
+    if (prev != kNoPrev && !nos.empty() && nos == prev_nos)
       parent[find(it->second)] = find(prev);
-    prev = r.figure.empty() ? it->second : static_cast<size_t>(-1);
+    prev = r.figure.empty() ? it->second : kNoPrev;
     prev_nos = std::move(nos);
   }
   std::map<size_t, std::shared_ptr<FieldTable>> groups;

@@ -62,7 +62,10 @@ TEST_F(AppSetupTest, MessageBoxButtonsReadJapaneseAndAnswerTheClick) {
        {"はい", "いいえ", "キャンセル"},
        "はい",
        qlv::MsgAnswer::Yes},
-      {"OkCancel", qlv::MsgButtons::OkCancel, {"OK", "キャンセル"}, "キャンセル",
+      {"OkCancel",
+       qlv::MsgButtons::OkCancel,
+       {"OK", "キャンセル"},
+       "キャンセル",
        qlv::MsgAnswer::Cancel},
   };
   plat::QtMessages messages;
@@ -75,8 +78,7 @@ TEST_F(AppSetupTest, MessageBoxButtonsReadJapaneseAndAnswerTheClick) {
       ASSERT_NE(bar, nullptr);
       // In the order the box lays them out.
       QList<QAbstractButton*> buttons = bar->buttons();
-      std::sort(buttons.begin(), buttons.end(),
-                [](auto* a, auto* b) { return a->x() < b->x(); });
+      std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
       for (QAbstractButton* b : buttons)
         shown << Shown(b->text());
       for (QAbstractButton* b : buttons)
@@ -123,7 +125,7 @@ TEST_F(AppSetupTest, FileDialogReadsJapanese) {
   });
   EXPECT_FALSE(dialogs.Choose(r).has_value());
   EXPECT_EQ(cancel.toStdString(), "キャンセル");
-  EXPECT_EQ(look_in.toStdString(), "アドレス:");        // "Look in:"
+  EXPECT_EQ(look_in.toStdString(), "アドレス:");         // "Look in:"
   EXPECT_EQ(file_type.toStdString(), "ファイルの種類:"); // "Files of type:"
 }
 

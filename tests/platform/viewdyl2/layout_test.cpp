@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -290,8 +290,8 @@ TEST(Layout, LinesOfAMissingTemplateAreATableOfTheirFields) {
   // A field wider than the line goes on over lines of its own; the next field follows it.
   const std::string longest(130, 'a');
   const Cells over = cells(lay_out({"$0  LONG.PFM", "01  " + longest, "02  b"}).layout);
-  EXPECT_EQ(over, (Cells{{0, 0, longest.substr(0, 115)}, {1, 0, longest.substr(115)},
-                         {2, 0, "b"}}));
+  EXPECT_EQ(over,
+            (Cells{{0, 0, longest.substr(0, 115)}, {1, 0, longest.substr(115)}, {2, 0, "b"}}));
 }
 
 } // namespace
