@@ -80,8 +80,8 @@ std::string table_name(std::string_view name) {
       ++i; // lead byte: the next one belongs to the same character
       continue;
     }
-    if (c < 0x20 || c == 0x7F || std::string_view("<>/\\\":;?*|=`").find(static_cast<char>(c)) !=
-                                      std::string_view::npos)
+    if (c < 0x20 || c == 0x7F ||
+        std::string_view("<>/\\\":;?*|=`").find(static_cast<char>(c)) != std::string_view::npos)
       out[i] = '_';
   }
   return out;

@@ -105,6 +105,37 @@ TEST(WedgePicture, NoWaterNoTicksLeftwardAndZeroAnswer) {
   EXPECT_DOUBLE_EQ(yellow.at(0).y2, 0);
 }
 
+// A ground row with dX 1e16 once froze the window (one tick per metre; beyond 2^53 x += 1 never
+// moves): ticks are drawn only inside the picture, and a height that leaves the picture no scale
+// draws nothing.
+TEST(WedgePicture, TicksOfAnEndlessSegmentStayInThePicture) {
+  twq::WedgeInputs in = twq::DefaultWedgeInputs();
+  in.tkx[0] = "1e16";
+  in.tky[0] = "0";
+  in.tkj[0] = "10";
+  GroundProfile p;
+  twq::BuildGroundProfile(in, p);
+  RecordingCanvas c;
+  twq::PaintWedgePicture(c, p, WedgeResult{}, 5, 0);
+  // The picture spans x -2.1 .. 11.7: ticks at 0, 1, ..., 11 and the two end verticals.
+  const std::vector<CanvasOp> green = lines_in(c, twq::kLightGreen);
+  EXPECT_EQ(green.size(), 1u + 12u + 2u);
+
+  RecordingCanvas none;
+  twq::PaintWedgePicture(none, p, WedgeResult{}, 1e308, 0);
+  EXPECT_TRUE(none.Of(CanvasOp::Line).empty());
+}
+
+// An omega of 1e300 from a damaged answer file once showed "-9223372036854775808".
+TEST(WedgeResultFile, OmegaOfAnySizeShowsAsTheNumber) {
+  const struct {
+    double omega;
+    const char* text;
+  } cases[] = {{54, "54"}, {0, ""}, {-3.5, "-4"}, {1e300, "1E+300"}, {-1e300, "-1E+300"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(twq::OmegaDigits(c.omega), c.text) << c.omega;
+}
+
 TEST(WedgePicture, CursorTexts) {
   struct Case {
     double v;

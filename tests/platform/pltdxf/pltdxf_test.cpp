@@ -155,8 +155,9 @@ TEST_F(Pltdxf, NamesTextsAndOverflowGiveOnlyValidDxf) {
   auto facts = read_back(dir_.path() / "out.DXF");
   if (!facts)
     GTEST_SKIP() << "/usr/bin/python3 with ezdxf is not installed";
-  EXPECT_EQ(*facts, (Lines{"types LINE=1 TEXT=1", "layers used a_b_c__d_e_f_g_h_i_j_k_l_m,ソ表 (in table)",
-                           "box 10 10 20 20", "ext 5 5 20 20", "text ソ表 2 te xt"}));
+  EXPECT_EQ(*facts,
+            (Lines{"types LINE=1 TEXT=1", "layers used a_b_c__d_e_f_g_h_i_j_k_l_m,ソ表 (in table)",
+                   "box 10 10 20 20", "ext 5 5 20 20", "text ソ表 2 te xt"}));
   write("audit.py", "import sys, ezdxf\n"
                     "a = ezdxf.readfile(sys.argv[1]).audit()\n"
                     "sys.exit(1 if a.has_errors else 0)\n");
