@@ -57,13 +57,15 @@ TEST(WedgePicture, SurchargeWaterAndSlipLine) {
   WedgeResult r{54, 174.891, 426.49, 6.449075, 2.5, 20};
   RecordingCanvas c;
   twq::PaintWedgePicture(c, p, r, 5, 3);
-  // q 10 on (3, 2.5)-(23, 2.5): a parallel line 1 m above, ticks at x = 3, 4, ..., 23, and the
-  // two end verticals.
+  // q 10 on (3, 2.5)-(23, 2.5): a parallel line 1 m above, ticks at x = 3, 4, ..., 15 (those
+  // right of the picture's edge at 15.45 are not drawn), and the two end verticals.
   std::vector<CanvasOp> green = lines_in(c, twq::kLightGreen);
-  ASSERT_EQ(green.size(), 1u + 21u + 2u);
+  ASSERT_EQ(green.size(), 1u + 13u + 2u);
   EXPECT_DOUBLE_EQ(green[0].y1, 3.5);
   EXPECT_DOUBLE_EQ(green[1].x1, 3);
-  EXPECT_DOUBLE_EQ(green[21].x1, 23);
+  EXPECT_DOUBLE_EQ(green[13].x1, 15);
+  EXPECT_DOUBLE_EQ(green[14].x1, 3);
+  EXPECT_DOUBLE_EQ(green[15].x1, 23);
   // Water at Hw - H = -2 from 100 m left of the heel to 100 m right of it, and R.W.L.
   std::vector<CanvasOp> cyan = lines_in(c, twq::kLightCyan);
   ASSERT_EQ(cyan.size(), 1u);
@@ -117,9 +119,10 @@ TEST(WedgePicture, TicksOfAnEndlessSegmentStayInThePicture) {
   twq::BuildGroundProfile(in, p);
   RecordingCanvas c;
   twq::PaintWedgePicture(c, p, WedgeResult{}, 5, 0);
-  // The picture spans x -2.1 .. 11.7: ticks at 0, 1, ..., 11 and the two end verticals.
+  // The picture spans x -2.1 .. 11.7: on the endless segment ticks at 0, 1, ..., 11; both
+  // surcharged segments have their parallel line and two end verticals.
   const std::vector<CanvasOp> green = lines_in(c, twq::kLightGreen);
-  EXPECT_EQ(green.size(), 1u + 12u + 2u);
+  EXPECT_EQ(green.size(), 2 * (1u + 2u) + 12u);
 
   RecordingCanvas none;
   twq::PaintWedgePicture(none, p, WedgeResult{}, 1e308, 0);
