@@ -9,6 +9,7 @@
 #include "engine/actions/jskajyu_figures.h"
 #include "engine/checks/jib_figure.h"
 #include "engine/checks/write_shiji.h"
+#include "engine/core/figure_primitives.h"
 #include "platform/text_file.h"
 #include "tests/engine/checks/checks_fixture.h"
 
