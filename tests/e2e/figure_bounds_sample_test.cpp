@@ -2,10 +2,14 @@
 // ordinary size (a level of -1e17 once never ended the figure's grid loop, -1e6 wrote 52 MB).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "main/project/project.h"
+#include "main/project/messages.h"
 #include "tests/e2e/support/sample_run.h"
+#include "tests/support/program_folder.h"
+#include "tools/samples/calc_inputs.h"
 
 namespace {
 
@@ -39,13 +43,18 @@ TEST(FigureBoundsSample, PhiFromNFigureOfAnAbsurdLevel) {
     g_lowest = lowest;
     const qlv::samples::Sample s{"caisson", "ケーソン岸壁-10m", "N-value table",
                                  BuildCaissonWithNTable};
-    const qlv_test::SampleRun run = qlv_test::run_sample(s);
-    ASSERT_EQ(run.prepare_messages, "") << lowest;
-    EXPECT_EQ(run.exit_code, 0) << lowest << run.err;
-    const auto pza = run.outputs.find("program/18SHIJI.PZA");
-    ASSERT_NE(pza, run.outputs.end()) << lowest;
-    EXPECT_NE(pza->second.find("JIBF"), std::string::npos) << lowest;
-    EXPECT_LT(pza->second.size(), 200000u) << lowest;
+    qlv_test::TempDir examples, data;
+    qlv_test::ProgramFolder program;
+    qlv::MessageRecorder msg;
+    ASSERT_TRUE(qlv::samples::WriteSample(s, qlv_test::examples_root(), examples.path(), msg));
+    ASSERT_TRUE(qlv::samples::PrepareSampleRun(s, examples.path(), program.path(), data.path(),
+                                               msg));
+    unsetenv("QLV_ENGINE_ANSWER");
+    const qlv_test::RunResult r = qlv_test::run_program(program.path(), "QLVCAL");
+    EXPECT_EQ(r.exit_code, 0) << lowest << r.err;
+    const std::string pza = qlv_test::read_text(program.path() / "18SHIJI.PZA");
+    EXPECT_NE(pza.find("JIBF00A.PZK"), std::string::npos) << lowest;
+    EXPECT_LT(pza.size(), 200000u) << lowest;
   }
 }
 
