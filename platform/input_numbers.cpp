@@ -61,6 +61,7 @@ std::string without_blanks(std::string_view text) {
 // "0.000" form.
 constexpr double kUnits[] = {1.0, 0.1, 0.01, 0.001, 0.0001, 0.00001, 0.000001, 0.0000001};
 constexpr int kMaxDecimals = 7;
+constexpr double kLargestFixed = 1e15;
 
 // Rule B of the main program's ordinary rounding on a magnitude: half away from zero after a
 // relative lift of 1e-14, which carries a quotient stored a hair below a half over it.
@@ -97,6 +98,20 @@ std::string format_number(double value, std::string_view pattern) {
   bool integer_digit = point != 0;
   if (!std::isfinite(value))
     value = 0.0;
+  // From 15 integer digits on the fixed form shows only noise beyond the fifteenth and overflows
+  // near the largest double once scaled: the exponent form of the files for other programs,
+  // which reads back by the same rule.
+  if (std::fabs(value) >= kLargestFixed) {
+    std::string e = general_number(value, kOtherProgramsForm);
+    // Within a hair of the largest double, 15 digits round beyond it: then all the digits.
+    if (!reads_as_number(e)) {
+      e = shortest_double(value);
+      for (char& c : e)
+        if (c == 'e')
+          c = 'E';
+    }
+    return e;
+  }
 
   double unit = kUnits[decimals];
   double n = round_half_up_lifted(std::fabs(value / unit));

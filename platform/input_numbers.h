@@ -21,7 +21,9 @@ bool reads_as_number(std::string_view text);
 // value shown by a display pattern of optional "#", one optional "0" and an optional "." with n
 // zeros ("0", "##0.0", "###0.000", ".000"): n fixed decimals rounded half away from zero, at
 // least one integer digit (none before the point for ".000" when the integer part is 0), no
-// grouping, "." as the point, never a minus sign before a shown zero.
+// grouping, "." as the point, never a minus sign before a shown zero. A magnitude of 1e15 or more
+// is written in the exponent form of general_number (kOtherProgramsForm): "2E+305". Not a number
+// or an infinity shows as 0. The text always reads back by leading_number.
 std::string format_number(double value, std::string_view pattern);
 
 // A value stored into a 16-bit integer field: the nearest integer, a half to the even one,

@@ -139,7 +139,8 @@ WedgeError search_wedge(WedgeRun& run) {
   run.row_cnt = 0;
   run.pa_max = 0;
   const double alpha = run.wedge_alpha;
-  const int end_omega = alpha >= 0 ? 90 : 90 + static_cast<int>(std::trunc(alpha));
+  // Below -90 no angle is tried, as at -90 itself: the clamp keeps the conversion in range.
+  const int end_omega = alpha >= 0 ? 90 : 90 + static_cast<int>(std::trunc(std::max(alpha, -90.0)));
   run.wedge_theta = run.wedge_kh > 0.0001 ? r3(std::atan(run.wedge_kh) * 180 / kPi) : 0;
   const bool seismic = run.wedge_kh > 0.0001;
   const double hx = run.tk_x[0], hy = run.tk_y[0];

@@ -30,6 +30,8 @@ WedgeError read_wedge_dat(const std::filesystem::path& dir, WedgeRun& run) {
   for (int k = 0; k < 4; ++k)
     if (!read_value(l[1 + k], *before_mode[k]))
       return kDatBroken;
+  if (!(run.wedge_h > 0))
+    return kDatNoHeight;
   long mode = 0;
   if (!plat::scan_int(l[5].substr(0, kLineBytes), mode))
     return kDatBroken;

@@ -6,6 +6,7 @@
 #include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
 #include "platform/cp932.h"
+#include "platform/mark_range.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
 
@@ -66,7 +67,10 @@ void surcharge_block(plat::LineWriter& w, const Sheet& sh, int x1, int y1, int x
   text(w, eng::fig_trunc((x1 + x2) * 0.5 - 112), std::min(ya, yb), 50, 0,
        fmt("q=%1.3fkN/m", q) + "\\U2");
   const int h = eng::fig_trunc(0.1 * q * sh.scale());
-  for (int xh = x1; xh < x2; xh += 50) {
+  int from = 0, to = 0;
+  if (!eng::fig_marks_on_sheet(x1, x2, 50, from, to))
+    from = to = 0;
+  for (int xh = from; xh < to; xh += 50) {
     if (x2 - xh < 25)
       continue; // too close to the end arrow
     int yv = y1 - eng::fig_trunc(static_cast<double>(y1 - y2) / (x2 - x1) * (xh - x1));
@@ -86,6 +90,12 @@ std::string pa_row(const WedgeRun& run, int omega) {
   return head + fmt("%2d°", omega) + pa + " (kN/m)";
 }
 
+void pa_table(plat::LineWriter& w, const WedgeRun& run) {
+  text(w, 1000, 2200, 80, 0, "         ω      Pa");
+  for (int d = -2; d <= 2; ++d)
+    text(w, 1000, 2440 + 80 * d, 80, 0, pa_row(run, run.omega_max + d));
+}
+
 } // namespace
 
 WedgeError write_wedge_pzk(const std::filesystem::path& dir, const WedgeRun& run) {
@@ -102,6 +112,13 @@ WedgeError write_wedge_pzk(const std::filesystem::path& dir, const WedgeRun& run
   w.raw("45 30");
   w.utf8("# レイアウト枠");
   w.utf8("# 形状");
+  // A height that leaves no scale to draw with: the table of Pa alone.
+  if (!plat::drawable_scale(s) || !std::isfinite(offset)) {
+    pa_table(w, run);
+    if (!w.close(dir / kPzkName))
+      return open_error(kPzkName);
+    return {};
+  }
   line(w, 250, kBaseY, sh.X(xe), kBaseY, 0, 4);
 
   int min_y = kNoSurcharge;
@@ -162,9 +179,7 @@ WedgeError write_wedge_pzk(const std::filesystem::path& dir, const WedgeRun& run
   }
 
   text(w, sh.X(x0) + 75, sh.Y(y0) - 25, 80, 0, fmt("ω=%d°", run.omega_max));
-  text(w, 1000, 2200, 80, 0, "         ω      Pa");
-  for (int d = -2; d <= 2; ++d)
-    text(w, 1000, 2440 + 80 * d, 80, 0, pa_row(run, run.omega_max + d));
+  pa_table(w, run);
 
   if (hw > 0.0001) {
     const int yw = sh.Y(y0 + hw);

@@ -1,6 +1,10 @@
 #include "wedge_front/wedge_picture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/input_numbers.h"
+#include "platform/mark_range.h"
 
 namespace twq {
 
@@ -15,12 +19,22 @@ PictureFrame WedgePictureFrame(const GroundProfile& p, const WedgeResult& r, dou
 
 namespace {
 
-void surcharge(qlv::Canvas& c, double xa, double ya, double xb, double yb, double q) {
+// Width of pic_ans in twips: no more ticks than that are ever drawn across it.
+constexpr double kPicAnsTwips = 5040;
+
+void surcharge(qlv::Canvas& c, const PictureFrame& f, double xa, double ya, double xb, double yb,
+               double q) {
   const double lift = 0.1 * q; // 0.1 m of drawing height per kN/m2
   c.SetPenColor(kLightGreen);
   c.Line(xa, ya + lift, xb, yb + lift);
-  // Ticks every metre from the segment's start; a segment running left gets none.
-  for (double x = xa; x <= xb; x += 1) {
+  // Ticks every metre from the segment's start, only those inside the picture; a segment
+  // running left gets none.
+  double lo = 0, hi = 0;
+  if (!(xa <= xb) || !plat::clip_to_view(xa, xb, 1.0, std::min(f.left, f.right),
+                                         std::max(f.left, f.right), lo, hi))
+    lo = 1, hi = 0;
+  plat::MarkLimit more(kPicAnsTwips);
+  for (double x = lo; x <= hi && more(x); x += 1) {
     double y = ya + (yb - ya) * (x - xa) / (xb - xa);
     c.Line(x, y + lift, x, y);
   }
@@ -34,13 +48,17 @@ void PaintWedgePicture(qlv::Canvas& c, const GroundProfile& p, const WedgeResult
                        double hw) {
   const PictureFrame f = WedgePictureFrame(p, r, h);
   c.Clear();
+  // Values that leave the picture no scale (a height of 1e308) draw nothing on it.
+  if (!plat::drawable_scale(std::fabs(f.right - f.left)) ||
+      !plat::drawable_scale(std::fabs(f.top - f.bottom)))
+    return;
   c.SetScale(f.left, f.top, f.right, f.bottom);
   const double x0 = p.TkX[0], y0 = p.TkY[0];
   for (size_t i = 0; i <= static_cast<size_t>(p.TkCnt); ++i) {
     c.SetPenColor(kWhite);
     c.Line(p.TkX[i], p.TkY[i], p.TkX[i + 1], p.TkY[i + 1]);
     if (p.TkJ[i + 1] > 0)
-      surcharge(c, p.TkX[i], p.TkY[i], p.TkX[i + 1], p.TkY[i + 1], p.TkJ[i + 1]);
+      surcharge(c, f, p.TkX[i], p.TkY[i], p.TkX[i + 1], p.TkY[i + 1], p.TkJ[i + 1]);
   }
   c.SetPenColor(kWhite);
   const size_t last = static_cast<size_t>(p.TkCnt) + 1;

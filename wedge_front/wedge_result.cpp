@@ -31,6 +31,12 @@ std::optional<WedgeResult> ReadWedgeResult(const std::filesystem::path& dir) {
 }
 
 std::string OmegaDigits(double omega) {
+  // A damaged answer file may hold any number: beyond a whole number of 15 digits the exponent
+  // form of the number text, never a wrapped integer.
+  if (!std::isfinite(omega))
+    return std::string();
+  if (std::fabs(omega) >= 1e15)
+    return plat::general_number(omega, plat::kOtherProgramsForm);
   long w = std::lround(omega);
   return w == 0 ? std::string() : plat::fmt("%ld", w);
 }

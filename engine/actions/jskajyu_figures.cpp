@@ -60,7 +60,10 @@ void draw_load_arrows(int x1, int x2, int y1, int y2, int h, int step, plat::Lin
   if (x2 <= x1 || step <= 0)
     return;
   const double slope = static_cast<double>(y2 - y1) / (x2 - x1);
-  for (int x = x1 + step; x < x2; x += step) {
+  int from = 0, to = 0;
+  if (!fig_marks_on_sheet(x1 + step, x2, step, from, to))
+    return;
+  for (int x = from; x < to; x += step) {
     const int y = y1 + fig_trunc((x - x1) * slope);
     if (h > 25)
       pzk_arrow(file, x, y, x, y + h, 25, 12, 1);

@@ -200,7 +200,10 @@ int draw_pressure_arrows(int x1, int x2, int y_top, int y_bottom1, int y_bottom2
     return -1;
   const double slope = static_cast<double>(y_bottom1 - y_bottom2) / d;
   const int rest = d - (d / pitch) * pitch;
-  for (int x = rest > 0 ? x1 + (rest + pitch) / 2 : x1 + pitch; x < x2; x += pitch) {
+  int from = 0, to = 0;
+  if (!fig_marks_on_sheet(rest > 0 ? x1 + (rest + pitch) / 2 : x1 + pitch, x2, pitch, from, to))
+    return 0;
+  for (int x = from; x < to; x += pitch) {
     const int h = y_bottom1 - fig_trunc((x - x1) * slope);
     if (h - y_top > 25)
       pzk_arrow(file, x, y_top, x, h, 25, 12, 1);

@@ -17,6 +17,7 @@
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
+#include "platform/mark_range.h"
 
 namespace eng {
 
@@ -748,43 +749,62 @@ int write_jibf_figure(plat::LineWriter& file, const suna_rec& su, int c, int s,
     pzk_text(pza, 1250 - text_bytes(phi) * 40 / 2, kTop - 100, 80, 80, 0, 2, phi);
     pzk_text(pza, 550, 1050 + text_bytes(lv) * 40 / 2, 80, 80, 90, 2, lv);
   };
-  // Without two rows there is no range to draw: the frame and titles alone.
-  if (rows < 2) {
+  double pmin = 0, pmax = 0, lmin = 0, lmax = 0;
+  if (rows >= 2) {
+    pmin = pmax = su.fai_phi[1];
+    for (int i = 1; i < rows; ++i) {
+      pmin = std::min(pmin, su.fai_phi[i]);
+      pmax = std::max(pmax, su.fai_phi[i]);
+    }
+    lmin = lmax = su.fai_lv[0];
+    for (int i = 0; i < rows; ++i) {
+      lmin = std::min(lmin, su.fai_lv[i]);
+      lmax = std::max(lmax, su.fai_lv[i]);
+    }
+    pmin = round_out_low(pmin - 2.5);
+    pmax = round_out_high(pmax + 2.5);
+    lmin = round_out_low(lmin - 2.5);
+    lmax = round_out_high(lmax + 2.5);
+  }
+  const double sx = 1100.0 / (pmax - pmin);
+  const double sy = 1500.0 / (lmax - lmin);
+  // Without two rows, or with a range no scale can draw, the frame and titles alone.
+  if (rows < 2 || !plat::drawable_scale(sx) || !plat::drawable_scale(sy)) {
     frame();
     titles();
     pza_end(pza);
     return 0;
   }
-  double pmin = su.fai_phi[1], pmax = su.fai_phi[1];
-  for (int i = 1; i < rows; ++i) {
-    pmin = std::min(pmin, su.fai_phi[i]);
-    pmax = std::max(pmax, su.fai_phi[i]);
-  }
-  double lmin = su.fai_lv[0], lmax = su.fai_lv[0];
-  for (int i = 0; i < rows; ++i) {
-    lmin = std::min(lmin, su.fai_lv[i]);
-    lmax = std::max(lmax, su.fai_lv[i]);
-  }
-  pmin = round_out_low(pmin - 2.5);
-  pmax = round_out_high(pmax + 2.5);
-  lmin = round_out_low(lmin - 2.5);
-  lmax = round_out_high(lmax + 2.5);
-  const double sx = require_finite(1100.0 / (pmax - pmin), "φの図の縮尺");
-  const double sy = require_finite(1500.0 / (lmax - lmin), "φの図の縮尺");
   const auto X = [&](double phi) { return kLeft + fig_trunc((phi - pmin) * sx); };
   const auto Y = [&](double lv) { return kBottom - fig_trunc((lv - lmin) * sy); };
   frame();
-  for (double v = pmin + 5.0; v < pmax - 0.0001; v += 5.0)
-    pzk_line(pza, X(v), kBottom, X(v), kTop, 0, 1);
-  for (double v = lmin + 5.0; v < lmax - 0.0001; v += 5.0)
-    pzk_line(pza, kLeft, Y(v), kRight, Y(v), 0, 1);
-  for (double v = pmin; v < pmax + 0.0001; v += 5.0) {
-    const std::string t = plat::fmt("%1.0f", v);
-    pzk_text(pza, X(v) - text_bytes(t) * kH / 4, kTop - kH / 2, kH, kH, 0, 2, t);
+  // Grid lines and labels every 5 only while they fit the frame (one per drawing unit at most):
+  // a level of -1e17 leaves the profile drawn and the grid out.
+  const bool phi_grid = plat::marks_fit(pmin, pmax, 5.0, kRight - kLeft);
+  const bool lv_grid = plat::marks_fit(lmin, lmax, 5.0, kBottom - kTop);
+  if (phi_grid) {
+    plat::MarkLimit more(kRight - kLeft);
+    for (double v = pmin + 5.0; v < pmax - 0.0001 && more(v); v += 5.0)
+      pzk_line(pza, X(v), kBottom, X(v), kTop, 0, 1);
   }
-  for (double v = lmin; v < lmax + 0.0001; v += 5.0) {
-    const std::string t = plat::fmt("%1.0f", v);
-    pzk_text(pza, kLeft - kH / 2 - text_bytes(t) * kH / 2, Y(v) + kH / 2, kH, kH, 0, 2, t);
+  if (lv_grid) {
+    plat::MarkLimit more(kBottom - kTop);
+    for (double v = lmin + 5.0; v < lmax - 0.0001 && more(v); v += 5.0)
+      pzk_line(pza, kLeft, Y(v), kRight, Y(v), 0, 1);
+  }
+  if (phi_grid) {
+    plat::MarkLimit more(kRight - kLeft + 1);
+    for (double v = pmin; v < pmax + 0.0001 && more(v); v += 5.0) {
+      const std::string t = plat::fmt("%1.0f", v);
+      pzk_text(pza, X(v) - text_bytes(t) * kH / 4, kTop - kH / 2, kH, kH, 0, 2, t);
+    }
+  }
+  if (lv_grid) {
+    plat::MarkLimit more(kBottom - kTop + 1);
+    for (double v = lmin; v < lmax + 0.0001 && more(v); v += 5.0) {
+      const std::string t = plat::fmt("%1.0f", v);
+      pzk_text(pza, kLeft - kH / 2 - text_bytes(t) * kH / 2, Y(v) + kH / 2, kH, kH, 0, 2, t);
+    }
   }
   for (int i = 1; i < rows; ++i) {
     if (i + 1 < rows)

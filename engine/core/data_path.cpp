@@ -14,6 +14,10 @@ std::optional<std::string> read_data_path() {
   std::string path = lines.empty() ? std::string() : lines.front();
   while (!path.empty() && (path.back() == '\r' || path.back() == '\n'))
     path.pop_back();
+  // An empty first line (or a folder without a name after it) would make hidden files beside the
+  // program: as good as no data path at all.
+  if (std::filesystem::path(path).filename().empty())
+    return std::nullopt;
   return path;
 }
 

@@ -10,7 +10,8 @@ namespace eng {
 
 // The first line of "DT_PATH" in the current folder, line end removed, whatever its length:
 // the project data path without extension. It is a file-system path (UTF-8), used as it is.
-// nullopt when the file cannot be read.
+// nullopt when the file cannot be read or its first line names no file (empty, or ending in a
+// folder separator).
 std::optional<std::string> read_data_path();
 
 // The same, or the run ends with "データパスファイル (DT_PATH) がオープンできません。".

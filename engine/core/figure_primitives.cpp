@@ -317,6 +317,20 @@ int fig_trunc(double v) {
   return static_cast<int>(v);
 }
 
+bool fig_marks_on_sheet(int first, int end, int step, int& from, int& to) {
+  if (step <= 0)
+    return false;
+  long long f = first;
+  if (f < -kFigReach)
+    f += (-kFigReach - f + step - 1) / step * static_cast<long long>(step);
+  const long long t = std::min<long long>(end, kFigReach + 1);
+  if (f >= t)
+    return false;
+  from = static_cast<int>(f);
+  to = static_cast<int>(t);
+  return true;
+}
+
 int fig_x(double x, int x0, double scale, double xmin) {
   return x0 + fig_trunc(scale * (x - xmin));
 }

@@ -20,6 +20,15 @@ extern double fig_end_x, fig_end_y;
 // A drawing coordinate from a double, toward zero, kept within int range whatever the input.
 int fig_trunc(double v);
 
+// Marks of a drawing loop (arrows, ticks, hatching) are drawn only this far from the sheet's
+// origin: no figure reaches beyond it, while a coordinate clamped by fig_trunc does.
+inline constexpr int kFigReach = 8000;
+
+// For a loop `for (x = first; x < end; x += step)` over drawing units: from receives the first
+// mark first + k * step (k >= 0) not left of -kFigReach, to the end clipped to kFigReach. False
+// when no mark lies on the sheet or the step does not advance.
+bool fig_marks_on_sheet(int first, int end, int step, int& from, int& to);
+
 // Mapping from the model (metres, y = level) to the sheet (drawing units, y downward).
 int fig_x(double x, int x0, double scale, double xmin);
 int fig_y(double y, int y0, double scale, double ymin);

@@ -1,7 +1,11 @@
 #include "engine/core/read_jkn.h"
 
+#include <string>
+
 #include "engine/core/cal_lines.h"
+#include "engine/core/engine_run.h"
 #include "engine/core/tables.h"
+#include "platform/numtext.h"
 
 namespace eng {
 namespace {
@@ -21,6 +25,18 @@ constexpr int kOldPsfRows[] = {0, 1, 2, 15, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 13,
 
 // The rows of psf_mu that the circular-slip factors fill, in file order.
 constexpr int kSlipRows[] = {1, 5, 6, 7, 8};
+
+constexpr const char* kJknLabel = "条件設定ファイル (VNQJKN.CAL)";
+
+// The structural analysis factor γa: psf_tbl row; its sliding and overturning columns of state
+// s are 4·s + 1 and 4·s + 2.
+constexpr int kPsfRowGammaA = 11;
+
+// Lines of the required factors, for the message of one that cannot serve.
+struct factor_lines {
+  int sf[2] = {0, 0}; // sliding, overturning
+  int gamma_a = 0;    // the full partial-factor table's γa row
+};
 
 // The five ground sections, one value of the same field each, on one line.
 template <class T> void read_per_section(CalLines& in, T jib_rec::*field) {
@@ -56,7 +72,7 @@ void read_jib_section(CalLines& in, jib_rec& s, bool in_use) {
 }
 
 // Lines 1 to 123: always present.
-void read_head(CalLines& in) {
+void read_head(CalLines& in, factor_lines& lines) {
   in.pass(); // data version
   in.text(g.shori_file, kShoriFileLen, kShoriFileLen - 1);
   in.items().each(g.run_ymd, 3);
@@ -84,8 +100,11 @@ void read_head(CalLines& in) {
     in.check_count(g.gai_cnt[0], kGaiMax);
     in.check_count(g.gai_cnt[1], kGaiMax);
   }
-  for (int row : {0, 1, 2, 6})
+  for (int row : {0, 1, 2, 6}) {
     in.items().each(g.sf_tbl[row], 2);
+    if (row < 2)
+      lines.sf[row] = in.line_no();
+  }
   in.items().each(g.sf_hensin, 2);
   in.items().each(g.jskajyu_x1, 4);
   in.items().each(g.jskajyu_x2, 4);
@@ -211,7 +230,7 @@ void read_surcharge_range(CalLines& in, int r) {
 
 // From line 180 to the end. Later lines write again into fields that earlier ones filled;
 // the last write counts.
-void read_tail(CalLines& in) {
+void read_tail(CalLines& in, factor_lines& lines) {
   // Three lines of ranges 0 to 2 taken for cases 2, 3 and 4 (the full-form lines below write
   // every case again).
   for (int c = 2; c <= 4; ++c) {
@@ -315,8 +334,11 @@ void read_tail(CalLines& in) {
 
   in.items()(g.psf_method);
   in.check_code(g.psf_method, 0, 1, "検討方法");
-  for (auto& row : g.psf_tbl)
-    in.items().each(row, kPsfCaseMax);
+  for (int row = 0; row < kPsfRowMax; ++row) {
+    in.items().each(g.psf_tbl[row], kPsfCaseMax);
+    if (row == kPsfRowGammaA)
+      lines.gamma_a = in.line_no();
+  }
   for (int row : kSlipRows)
     in.items().each(g.psf_mu[row], kJotaiMax);
 
@@ -383,11 +405,46 @@ void read_tail(CalLines& in) {
   in.items().each(g.haimen_dat.lay_sw, kLayMax);
 }
 
+// The required sliding and overturning values of the active cases: a safety factor or a
+// structural analysis factor of 0 or less (also one that did not convert, which stays 0) would
+// pass every check, so the run stops naming it. Under the road and river standard overturning
+// is judged by the resultant, so its safety factor is not required there.
+void check_required_factors(const factor_lines& lines) {
+  static constexpr const char* kCheck[2] = {"滑動", "転倒"};
+  static constexpr const char* kSfColumn[2] = {"常時", "地震時"};
+  static constexpr const char* kPsfState[kJotaiMax] = {"永続状態", "レベル1地震時に関する変動状態",
+                                                       "波浪に関する変動状態(引波時)"};
+  bool state_on[kJotaiMax] = {false, false, false};
+  for (int c = 0; c < kCaseMax; ++c)
+    if (g.case_sw[c] == 1)
+      state_on[c % kJotaiMax] = true;
+  auto stop = [](int line, const std::string& item) {
+    fatal(
+        plat::fmt("%s の %d 行目の%sが0以下か数値ではありません。", kJknLabel, line, item.c_str()));
+  };
+  for (int k = 0; k < 2; ++k) {
+    if (k == 1 && g.kijun == 3)
+      continue;
+    // The receding-wave state is judged against the normal-state values.
+    const bool col_on[2] = {state_on[0] || state_on[2], state_on[1]};
+    for (int col = 0; col < 2; ++col)
+      if (col_on[col] && !(g.sf_tbl[k][col] > 0))
+        stop(lines.sf[k], plat::fmt("%sの安全率（%s）", kCheck[k], kSfColumn[col]));
+  }
+  if (g.psf_method != 1)
+    return;
+  for (int s = 0; s < kJotaiMax; ++s)
+    for (int k = 0; k < 2; ++k)
+      if (state_on[s] && !(g.psf_tbl[kPsfRowGammaA][4 * s + 1 + k] > 0))
+        stop(lines.gamma_a, plat::fmt("構造解析係数 γa（%s、%s）", kCheck[k], kPsfState[s]));
+}
+
 } // namespace
 
 int read_jkn() {
-  CalLines in("VNQJKN.CAL", "条件設定ファイル (VNQJKN.CAL)");
-  read_head(in);
+  CalLines in("VNQJKN.CAL", kJknLabel);
+  factor_lines lines;
+  read_head(in, lines);
   // The file may end right before line 124, 162 or 180: what follows then keeps its defaults.
   // A file that ends anywhere else stops the run in CalLines.
   read_wave(in);
@@ -396,7 +453,8 @@ int read_jkn() {
   read_middle(in);
   if (in.ended())
     return 0;
-  read_tail(in);
+  read_tail(in, lines);
+  check_required_factors(lines);
   return 0;
 }
 

@@ -230,6 +230,9 @@ void list_ksn_members(int blk, bhl_rec& list, double upper, double lower, double
   if (k.ft < 1 || k.ft > 7)
     fatal(plat::fmt("ブロック%cのケーソンのフーチング形状 %d が範囲 (1～7) を外れています。",
                     ksn_letter(blk), k.ft));
+  // A negative slab would silently drop out of the members.
+  if (k.t_b < 0)
+    fatal(plat::fmt("ブロック%cのケーソンの底版厚さ %.3f が負の値です。", ksn_letter(blk), k.t_b));
   x_m = k.x_m;
   x_w = k.x_w;
   x_n = k.x_n;

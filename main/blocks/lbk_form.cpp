@@ -56,11 +56,14 @@ bool CheckDims(const LbkForm& f) {
   return true;
 }
 
-// What the outline and the counterfort placement need: one or two counterforts, an inclined
-// front that is higher than its vertical part, and two counterforts that fit the width.
+// What the outline and the counterfort placement need: one or two counterforts, a block not
+// lower than its slab, an inclined front that is higher than its vertical part, and two
+// counterforts that fit the width.
 bool CheckBuildable(const LbkForm& f) {
   const int cf = plat::leading_int16(f.txt_LB1[3]);
   if (cf != 1 && cf != 2)
+    return false;
+  if (f.cbo_LB1 != kLbkShapeInclined && Val(f.txt_LB2[1]) < Val(f.txt_LB2[4]) - kTol)
     return false;
   if (f.cbo_LB1 == kLbkShapeInclined && Val(f.txt_LB2[1]) - Val(f.txt_LB2[7]) <= kTol)
     return false;

@@ -193,6 +193,11 @@ bool ConfirmKsnForm(KsnForm& f, Project& prj, UserMessages& msg) {
     msg.Warning("入力に誤りがあります。(形状寸法)");
     return false;
   }
+  // The marker admits a slab of 0, never a negative one (it would vanish from the weights).
+  if (f.blk_no == 0 && Val(f.txt_KS2[7]) < 0) {
+    msg.Warning("入力に誤りがあります。(底版厚さ)");
+    return false;
+  }
   if (!CheckCells(f, msg, 0) || !CheckCells(f, msg, 1))
     return false;
   if (!CheckLayers(f)) {

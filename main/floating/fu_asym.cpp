@@ -57,8 +57,8 @@ int CalcFloatingAsym(const FuCalcCtx& c, const FuInputs& in, FuResult& result) {
                         fill.Half, fill.Stab1T, 1);
     SumFuList(m.FuStab2, c.rnd);
     evaluated = fill;
-    if (!EvaluateFuState(c, in, I, false, st)) {
-      c.msg.Error(kFuNoVolume, kFuCaption);
+    if (const FuEval e = EvaluateFuState(c, in, I, false, st); e != FuEval::Ok) {
+      ShowFuEvalFailure(c, e);
       return kFuNoState;
     }
 

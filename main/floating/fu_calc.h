@@ -19,6 +19,8 @@ inline constexpr const char* kFuAutoFailed = "自動計算できませんでし�
 inline constexpr const char* kFuGivenFailed =
     "指定層厚で計算できませんでした。設定を見直して下さい。";
 inline constexpr const char* kFuNoVolume = "排水体積が0のため計算できません。";
+// After "ブロック" and the caisson's letter.
+inline constexpr const char* kFuNegativeDraft = "の喫水が負となるため計算できません。";
 
 // Evaluations of one search at most (passes 0 to 10,000).
 inline constexpr int kFuPassMax = 10001;
@@ -42,9 +44,14 @@ struct FuState {
   double Cx = 0;
 };
 
+// How an evaluation ended: a state, or none because the draft came out below 0 (weights that
+// float the caisson above the water) or the displaced volume is 0.0001 or less (GM has no value).
+enum class FuEval { Ok, NegativeDraft, NoVolume };
+
 // Evaluates the lists as they stand. rounded: d, GM and 0.05·d rounded (the symmetric check).
-// False when the displaced volume is 0.0001 or less (GM has no value).
-bool EvaluateFuState(const FuCalcCtx& c, const FuInputs& in, double I, bool rounded, FuState& st);
+FuEval EvaluateFuState(const FuCalcCtx& c, const FuInputs& in, double I, bool rounded, FuState& st);
+// The message of an evaluation without a state, naming the caisson.
+void ShowFuEvalFailure(const FuCalcCtx& c, FuEval e);
 // The state as the dialog shows it.
 FuResult FuResultOf(const FuState& st, const FuFillRec& fill);
 

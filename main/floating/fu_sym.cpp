@@ -136,7 +136,8 @@ void BuildSymFillList(const BlkRec& blk, FuListRec& list, double t, const std::s
   }
 }
 
-bool EvaluateFuState(const FuCalcCtx& c, const FuInputs& in, double I, bool rounded, FuState& st) {
+FuEval EvaluateFuState(const FuCalcCtx& c, const FuInputs& in, double I, bool rounded,
+                       FuState& st) {
   FuModule& m = c.mod;
   const BlkRec& b = c.blk();
   SumFuGroups(m.FuBody, m.FuBallast, m.FuStab1, st.S, m.FuMat, m.FuStab2, m.FuLoad, c.rnd);
@@ -149,6 +150,8 @@ bool EvaluateFuState(const FuCalcCtx& c, const FuInputs& in, double I, bool roun
   double d = CalcDraft(st.S.TotW, Fb, Fm, b.KsnB, b.KsnL, gw, in.MatOpt);
   if (rounded)
     d = c.rnd(d);
+  if (d < 0)
+    return FuEval::NegativeDraft;
   FuResRec& R = st.R;
   R = FuResRec{};
   R.I = I;
@@ -165,14 +168,22 @@ bool EvaluateFuState(const FuCalcCtx& c, const FuInputs& in, double I, bool roun
   R.Gy = st.S.TotGy;
   st.Cx = st.Disp.Gx;
   if (!(R.V > kTiny))
-    return false;
+    return FuEval::NoVolume;
   R.GM = I / R.V - (R.Gy - R.Cy);
   R.GMLim = 0.05 * d;
   if (rounded) {
     R.GM = c.rnd(R.GM);
     R.GMLim = c.rnd(R.GMLim);
   }
-  return true;
+  return FuEval::Ok;
+}
+
+void ShowFuEvalFailure(const FuCalcCtx& c, FuEval e) {
+  if (e == FuEval::NegativeDraft)
+    c.msg.Error(std::string("ブロック") + static_cast<char>('A' + c.slot) + kFuNegativeDraft,
+                kFuCaption);
+  else
+    c.msg.Error(kFuNoVolume, kFuCaption);
 }
 
 FuResult FuResultOf(const FuState& st, const FuFillRec& fill) {
@@ -215,8 +226,8 @@ int CalcFloatingSym(const FuCalcCtx& c, const FuInputs& in, FuResult& after, FuR
   const double I = PrepareFuCalc(c, in, m.FuCellXcMean, m.FuCellXc);
 
   FuState st;
-  if (!EvaluateFuState(c, in, I, true, st)) {
-    c.msg.Error(kFuNoVolume, kFuCaption);
+  if (const FuEval e = EvaluateFuState(c, in, I, true, st); e != FuEval::Ok) {
+    ShowFuEvalFailure(c, e);
     return kFuNoState;
   }
   before = FuResultOf(st, fill);
@@ -236,8 +247,8 @@ int CalcFloatingSym(const FuCalcCtx& c, const FuInputs& in, FuResult& after, FuR
     BuildSymFillList(b, m.FuStab2, fill.Stab2T, in.FuInputName[2], fill.Stab2Gamma, fill.Stab1T,
                      m.FuCellXc, m.FuCellXcMean);
     SumFuList(m.FuStab2, c.rnd);
-    if (!EvaluateFuState(c, in, I, true, st)) {
-      c.msg.Error(kFuNoVolume, kFuCaption);
+    if (const FuEval e = EvaluateFuState(c, in, I, true, st); e != FuEval::Ok) {
+      ShowFuEvalFailure(c, e);
       return kFuNoState;
     }
     if (fixed || st.R.GM > st.R.GMLim)

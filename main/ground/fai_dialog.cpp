@@ -5,6 +5,7 @@
 
 #include "main/project/marume.h"
 #include "platform/input_numbers.h"
+#include "platform/mark_range.h"
 
 namespace qlv {
 namespace {
@@ -267,6 +268,10 @@ void DrawFaiPlot(Canvas& c, const FaiRec& r, const Project& prj, double text_hei
   if (!FaiPlotBounds(r, prj, x0, x1, y0, y1))
     return;
   const double sx = (x1 - x0) / kFaiPic1W, sy = (y1 - y0) / kFaiPic1H;
+  // A range no scale can show (a level of 1e308) leaves the picture empty.
+  if (!plat::drawable_scale(sx) || !plat::drawable_scale(sy) || !plat::drawable_scale(1 / sx) ||
+      !plat::drawable_scale(1 / sy))
+    return;
   // Picture2 reaches 480 twips left and right and 360 above and below the plot area.
   c.SetScale(x0 - kFaiPic1Left * sx, y1 + kFaiPic1Top * sy, x1 + kFaiPic1Left * sx,
              y0 - kFaiPic1Top * sy);
@@ -276,23 +281,31 @@ void DrawFaiPlot(Canvas& c, const FaiRec& r, const Project& prj, double text_hei
   const double h = text_height * sy;
   // Half-width digits are about half as wide as a line is high.
   auto width_of = [&](const std::string& s) { return s.size() * text_height / 2 * sx; };
-  c.SetPenColor(kLevelGrid);
-  for (double y = y1 - 5; y > y0 + 0.0001; y -= 5)
-    c.Line(x0, y, x1, y);
-  c.SetPenColor(kBlack);
-  for (double y = y1; y >= y0 - 0.0001; y -= 5) {
-    const std::string t = Fmt(y, "0") + " ";
-    c.MoveTo(x0 - width_of(t), y + h / 2);
-    c.Print(t);
+  // Grid lines and labels every 5 only while they fit the plot (one per twip at most): a level
+  // of -1e17 keeps the profile and leaves the grid out.
+  if (plat::marks_fit(y1, y0, -5, kFaiPic1H)) {
+    c.SetPenColor(kLevelGrid);
+    plat::MarkLimit lines(kFaiPic1H), labels(kFaiPic1H + 1);
+    for (double y = y1 - 5; y > y0 + 0.0001 && lines(y); y -= 5)
+      c.Line(x0, y, x1, y);
+    c.SetPenColor(kBlack);
+    for (double y = y1; y >= y0 - 0.0001 && labels(y); y -= 5) {
+      const std::string t = Fmt(y, "0") + " ";
+      c.MoveTo(x0 - width_of(t), y + h / 2);
+      c.Print(t);
+    }
   }
-  c.SetPenColor(kFaiGrid);
-  for (double x = x0 + 5; x < x1 - 0.0001; x += 5)
-    c.Line(x, y1, x, y0);
-  c.SetPenColor(kBlack);
-  for (double x = x0; x <= x1 + 0.0001; x += 5) {
-    const std::string t = Fmt(x, "0");
-    c.MoveTo(x - width_of(t) / 2, y1 + 1.5 * h);
-    c.Print(t);
+  if (plat::marks_fit(x0, x1, 5, kFaiPic1W)) {
+    c.SetPenColor(kFaiGrid);
+    plat::MarkLimit lines(kFaiPic1W), labels(kFaiPic1W + 1);
+    for (double x = x0 + 5; x < x1 - 0.0001 && lines(x); x += 5)
+      c.Line(x, y1, x, y0);
+    c.SetPenColor(kBlack);
+    for (double x = x0; x <= x1 + 0.0001 && labels(x); x += 5) {
+      const std::string t = Fmt(x, "0");
+      c.MoveTo(x - width_of(t) / 2, y1 + 1.5 * h);
+      c.Print(t);
+    }
   }
   for (int k = 2; k < r.RowCnt; ++k)
     c.Line(r.Fai[k - 1], r.Lev[k - 1], r.Fai[k], r.Lev[k]);

@@ -63,6 +63,16 @@ ChildResult RunEngine(MainShell& sh, MainWindowView& view) {
 } // namespace
 
 bool WriteDtPath(const fs::path& work_dir, const std::string& data_path, UserMessages& msg) {
+  // The engine reads the path up to the first line end: a folder named with a line break would
+  // send its files into another folder, an empty name make hidden ones.
+  if (data_path.find_first_of("\r\n") != std::string::npos) {
+    msg.Warning(kDtPathLineBreakText);
+    return false;
+  }
+  if (fs::path(data_path).filename().empty()) {
+    msg.Warning(kDtPathNoNameText);
+    return false;
+  }
   return WriteFileChecked(work_dir, kDtPathFile, data_path + "\r\n",
                           "データパスファイル (DT_PATH) ", msg);
 }

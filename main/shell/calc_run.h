@@ -19,9 +19,14 @@ class MainShell;
 inline constexpr const char* kDtPathFile = "DT_PATH";
 inline constexpr const char* kKhTrialCalFile = "KH_TRIAL.CAL";
 
+inline constexpr const char* kDtPathLineBreakText =
+    "データファイルのパスに改行を含めることはできません。";
+inline constexpr const char* kDtPathNoNameText = "データファイル名がありません。";
+
 // "DT_PATH" in work_dir: the data path (as the file system spells it) and CR LF. The old file
 // goes first, so a failed write never leaves another data set's path for the engine. False,
-// after a message naming the file, when it could not be written.
+// after a message naming the file, when it could not be written; false after its own message,
+// with nothing written, when the path holds CR or LF or its file name is empty.
 bool WriteDtPath(const std::filesystem::path& work_dir, const std::string& data_path,
                  UserMessages& msg);
 

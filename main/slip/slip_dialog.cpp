@@ -182,6 +182,10 @@ bool SlipCalcCommand(SblForm& f, SblData& d, const Project& prj, UserMessages& m
     msg.Show(kSlipMoundMessage, kSlipInputCaption, MsgIcon::Warning);
     return false;
   }
+  if (!(box(5) < 90)) {
+    msg.Show(kSlipPhiMessage, kSlipInputCaption, MsgIcon::Warning);
+    return false;
+  }
   for (int i = 0; i < d.SblRowCnt && i < kSblRowMax; ++i) {
     d.SblRows[i].V = plat::leading_number(f.DYLGrd.CellText(i + 1, 3));
     d.SblRows[i].H = plat::leading_number(f.DYLGrd.CellText(i + 1, 4));

@@ -19,6 +19,9 @@ inline constexpr const char* kSlipDialogCaption = "直線すべりの検討";
 inline constexpr const char* kSlipInputCaption = "入力確認";
 inline constexpr const char* kSlipMoundMessage =
     "マウンド厚が0.0以下となります。\r\n捨石天端、下端高を確認して下さい。";
+// tan φ of 90° has no value, and beyond it the friction would turn into a push.
+inline constexpr const char* kSlipPhiMessage =
+    "捨石 φ が90度以上となります。\r\n捨石 φ を確認して下さい。";
 inline constexpr const char* kSlipNoResultMessage = "直線すべりを計算できない行があります。";
 
 // Colours of a result cell (BGR): blue when OK, red otherwise.
@@ -49,9 +52,9 @@ void ShowSlipGrid(SblForm& f, const SblData& d);
 // Boxes and option into SblInp.
 void StoreSlipInputs(const SblForm& f, SblData& d);
 
-// 計算: the mound check, V and H of the grid, the inputs, the calculation, the grid, the report,
-// the input file and "VNQSBL.DAT". False when the mound check stopped it. The caller has ended
-// an edit of the grid before.
+// 計算: the mound check, the friction angle below 90°, V and H of the grid, the inputs, the
+// calculation, the grid, the report, the input file and "VNQSBL.DAT". False when a check stopped it
+// (nothing stored or written). The caller has ended an edit of the grid before.
 bool SlipCalcCommand(SblForm& f, SblData& d, const Project& prj, UserMessages& msg);
 
 } // namespace qlv

@@ -118,6 +118,12 @@ std::string SafeFileCaption(std::string_view caption) {
   return out;
 }
 
+std::string CaseCaption(const HarbourExportInput& in, int c) {
+  const std::string& name = in.CaseName[std::clamp(c, 0, kCaseCnt - 1)];
+  const size_t b = name.find_first_not_of(' ');
+  return b == std::string::npos ? "" : name.substr(b, name.find_last_not_of(' ') - b + 1);
+}
+
 bool BuildBishopRow(const HarbourExportInput& in, const HarbourExportRow& row, const Project& prj,
                     SdwData& d) {
   const auto& v = in.TxtSbr;
@@ -286,10 +292,7 @@ int WriteBishopSdw(int index, const HarbourExportInput& in, const Project& prj, 
   int written = 0;
   for (const HarbourExportRow& row : in.Rows) {
     const int c = std::clamp(row.PtNo, 0, kCaseCnt - 1);
-    std::string caption = in.CaseName[c];
-    const size_t b = caption.find_first_not_of(' ');
-    caption =
-        b == std::string::npos ? "" : caption.substr(b, caption.find_last_not_of(' ') - b + 1);
+    const std::string caption = CaseCaption(in, c);
     const std::string variant = row.TpJ != 0 ? "上載あり" : "上載なし";
     const std::string name = base + "-Bishop-" + SafeFileCaption(caption) + "-" + variant + ".SDW";
     if (ByteLen(name) >= 255) {
@@ -298,8 +301,8 @@ int WriteBishopSdw(int index, const HarbourExportInput& in, const Project& prj, 
     }
     SdwData d;
     if (!BuildBishopRow(in, row, prj, d)) {
-      msg.Show("円弧の中心が求められないため、データを作成しません。\r\n" + caption + "-" + variant,
-               kAppTitle, MsgIcon::Warning);
+      msg.Show(std::string(kNoSlipCentre) + "\r\n" + caption + "-" + variant, kAppTitle,
+               MsgIcon::Warning);
       continue;
     }
     d.Date = in.RunDate;

@@ -43,6 +43,12 @@ inline constexpr const char* kSdwTooLong =
     "深く"
     "ならない様にして下さい。";
 
+// A row without a circle centre: this, a line break and the row's name.
+inline constexpr const char* kNoSlipCentre = "円弧の中心が求められないため、データを作成しません。";
+
+// The caption of case c (0..8) without its leading and trailing blanks.
+std::string CaseCaption(const HarbourExportInput& in, int c);
+
 // The caption part of a file name: path separators, control characters and : * ? " < > |
 // become "_", so a tide name cannot put the file elsewhere.
 std::string SafeFileCaption(std::string_view caption);

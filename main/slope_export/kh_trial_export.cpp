@@ -28,6 +28,13 @@ std::vector<std::string> KhTrialSddLines(const std::vector<KhbspBlock>& blocks, 
   return out;
 }
 
+std::string KhTrialStepName(const HarbourExportInput& in, const KhbspBlock& b, const KhbspStep& s) {
+  // The seismic case of the block's tide row, named as the per-case export names its rows.
+  const int c = std::clamp(b.Tide, 0, kTideCnt - 1) * 3 + 1;
+  return CaseCaption(in, c) + "-" + (b.Variant != 0 ? "上載あり" : "上載なし") +
+         " kh=" + FormatFixed(s.Kh, 1, 3, 0, 0);
+}
+
 bool WriteKhTrialSdw(const HarbourExportInput& in, const Project& prj, UserMessages& msg) {
   const auto khbsp = ReadKhbspDat(prj.WorkDir);
   if (!khbsp.Ok()) {
@@ -40,18 +47,23 @@ bool WriteKhTrialSdw(const HarbourExportInput& in, const Project& prj, UserMessa
     msg.Show(kSdwTooLong, kAppTitle, MsgIcon::None);
     return false;
   }
-  // Every step with a load width widens the search; the section is the last one's.
+  // Every step with a load width widens the search; the section is the last one's. A step
+  // without a search centre is left out and named.
   SdwData last;
-  bool any = false;
+  bool any = false, flagged = false;
+  std::vector<std::string> skipped;
   double cxmin = 999, cxmax = -999, cymin = 999, cymax = -999;
   for (const KhbspBlock& b : khbsp.Data)
     for (const KhbspStep& s : b.Steps) {
       if (s.Flag != 1)
         continue;
+      flagged = true;
       const HarbourExportRow row{1, 0, s.B, s.H, s.Q, s.X, 0};
       SdwData d;
-      if (!BuildBishopRow(in, row, prj, d))
-        continue; // no search centre for this step
+      if (!BuildBishopRow(in, row, prj, d)) {
+        skipped.push_back(KhTrialStepName(in, b, s));
+        continue;
+      }
       cxmin = std::min(cxmin, d.CxMin);
       cxmax = std::max(cxmax, d.CxMax);
       cymin = std::min(cymin, d.CyMin);
@@ -59,8 +71,20 @@ bool WriteKhTrialSdw(const HarbourExportInput& in, const Project& prj, UserMessa
       last = d;
       any = true;
     }
+  if (!skipped.empty()) {
+    // One message for all of them: a trial has many steps, and the cause is usually common.
+    std::string text = kNoSlipCentre;
+    const size_t shown = std::min(skipped.size(), kKhTrialSkippedShown);
+    for (size_t i = 0; i < shown; ++i)
+      text += "\r\n" + skipped[i];
+    if (skipped.size() > shown)
+      text += "\r\n…";
+    msg.Show(text, kAppTitle, MsgIcon::Warning);
+  }
   if (!any) {
-    msg.Show(kKhbspNoStep, kAppTitle, MsgIcon::Warning);
+    // Steps with a load width that all lack a centre were named above; no data is made.
+    if (!flagged)
+      msg.Show(kKhbspNoStep, kAppTitle, MsgIcon::Warning);
     return false;
   }
   last.CxMin = cxmin, last.CxMax = cxmax, last.CyMin = cymin, last.CyMax = cymax;

@@ -2,7 +2,9 @@
 // step with a load width, and the step file with the values of those steps.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <string>
 
 #include "main/project/project.h"
 #include "main/results/khbsp_dat.h"
@@ -17,8 +19,15 @@ inline constexpr const char* kKhbspDamaged =
 inline constexpr const char* kKhbspNoStep =
     "震度トライアル結果に荷重幅のあるステップがありません。データを作成しません。";
 inline constexpr const char* kKhTrialDone = "震度トライアルデータ作成終了";
+// Steps without a circle centre named in the message (kNoSlipCentre), then "…".
+inline constexpr size_t kKhTrialSkippedShown = 10;
+
+// A trial step as the messages name it: the seismic case of its tide row, the surcharge
+// variant and its kh ("L.W.L. 地震時-上載なし kh=0.150").
+std::string KhTrialStepName(const HarbourExportInput& in, const KhbspBlock& b, const KhbspStep& s);
 
 // Writes "<base>.SDW" (Ver1.0) and "<base>.SDD" from "VNQKHBSP.DAT" of the program folder.
+// Steps without a circle centre are left out of the data file and named in one message.
 // A missing or damaged file, no usable step, a name of 255 bytes or more or a file that cannot
 // be written: a message and no file (the length is checked before either file is written).
 // True when both files were written.

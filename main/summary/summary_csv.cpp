@@ -13,11 +13,21 @@ namespace {
 
 constexpr const char* kDash4 = "────";
 
-// A line of fields: nothing for an empty one, a quoted text otherwise (a quote inside doubled,
-// so the table stays valid); a missing last field leaves the trailing comma.
+// A line of fields: every text quoted, an empty caption too (a quote inside doubled, so the
+// table stays valid); only the fields the table leaves blank are empty. A missing last field
+// leaves the trailing comma.
 class CsvLine {
 public:
   CsvLine& Field(const std::string& text) {
+    fields_.push_back(text);
+    return *this;
+  }
+  CsvLine& Empty() {
+    fields_.push_back(std::nullopt);
+    return *this;
+  }
+  // The text, or an empty field when there is none.
+  CsvLine& FieldOrEmpty(const std::optional<std::string>& text) {
     fields_.push_back(text);
     return *this;
   }
@@ -34,10 +44,10 @@ public:
     for (size_t i = 0; i < fields_.size(); ++i) {
       if (i)
         out += ',';
-      if (fields_[i].empty())
+      if (!fields_[i])
         continue;
       out += '"';
-      for (char c : fields_[i])
+      for (char c : *fields_[i])
         out += c == '"' ? std::string("\"\"") : std::string(1, c);
       out += '"';
     }
@@ -45,7 +55,7 @@ public:
   }
 
 private:
-  std::vector<std::string> fields_;
+  std::vector<std::optional<std::string>> fields_;
   bool trailing_ = false;
 };
 
@@ -83,6 +93,10 @@ public:
     return std::nullopt;
   }
   void Put(const CsvLine& l) { w_.utf8(l.Text()); }
+  // A field that the table fills only on some lines (the kind on the first line of its group).
+  static std::optional<std::string> Kind(bool present, const std::string& text) {
+    return present ? std::optional<std::string>(text) : std::nullopt;
+  }
 
   void Block(const std::string& case_name, int s) {
     CsvLine head;
@@ -93,44 +107,45 @@ public:
       head.Last(std::nullopt);
     Put(head);
     Put(CsvLine()
-            .Field("")
-            .Field("")
+            .Empty()
+            .Empty()
             .Field("壁体上の上載荷重を考慮しない場合")
             .Last(two_ ? std::optional<std::string>("壁体上の上載荷重を考慮した場合")
                        : std::nullopt));
     const int n = m_.MtmKntCnt;
     for (int k = 0; k < n; ++k)
       Put(CsvLine()
-              .Field(k == 0 ? "滑  動" : "")
+              .FieldOrEmpty(Kind(k == 0, "滑  動"))
               .Field(Caption(k))
               .Field(Cmp(r_.KatsudoF[k][0], r_.KatsudoFa[k][0]))
               .Last(Col1(r_.StabOn[k][1] == 1, Cmp(r_.KatsudoF[k][1], r_.KatsudoFa[k][1]))));
     bool nuke_written = false;
     for (int k = 0; k < n; ++k) {
       Put(CsvLine()
-              .Field(k == 0 ? "転  倒" : "")
+              .FieldOrEmpty(Kind(k == 0, "転  倒"))
               .Field(Caption(k))
               .Field(Cmp(r_.TentoF[k][0], r_.TentoFa[k][0]))
               .Last(Col1(r_.StabOn[k][1] == 1, Cmp(r_.TentoF[k][1], r_.TentoFa[k][1]))));
       if (r_.NukeOn[k][0] == 1 || r_.NukeOn[k][1] == 1) {
         nuke_written = true;
         Put(CsvLine()
-                .Field("")
-                .Field("")
-                .Field(r_.NukeOn[k][0] == 1 ? Cmp(r_.NukeF[k][0], r_.NukeFa[k][0]) + " *" : "")
+                .Empty()
+                .Empty()
+                .FieldOrEmpty(
+                    Kind(r_.NukeOn[k][0] == 1, Cmp(r_.NukeF[k][0], r_.NukeFa[k][0]) + " *"))
                 .Last(Col1(r_.StabOn[k][1] == 1 && r_.NukeOn[k][1] == 1,
                            Cmp(r_.NukeF[k][1], r_.NukeFa[k][1]) + " *")));
       }
     }
     for (int j = 0; j < r_.ShijiCnt && j < kMtmShijiMax; ++j)
       Put(CsvLine()
-              .Field(j == 0 ? "支持力" : "")
+              .FieldOrEmpty(Kind(j == 0, "支持力"))
               .Field(r_.ShijiNm[j] + r_.ShijiLvTxt[j])
               .Field(Bearing(j, 0))
               .Last(Col1(r_.ShijiOn[1] == 1, Bearing(j, 1))));
     if (r_.HskOn[0] > 0 || r_.HskOn[1] > 0)
       Put(CsvLine()
-              .Field("")
+              .Empty()
               .Field(r_.HskNm)
               .Field(r_.HskOn[0] != 0 ? CmpF("F=", r_.HskF[0], r_.HskFa[0]) : kDash4)
               .Last(Col1(r_.HskOn[1] != 0, CmpF("F=", r_.HskF[1], r_.HskFa[1]))));
@@ -143,9 +158,9 @@ public:
     for (int u = 0; u < kMtmSbrRows; ++u) {
       if (counts[u] == 0)
         continue;
-      const char* kind = u == 0 ? "直線すべり" : u == 1 || counts[1] == 0 ? "円形すべり" : "";
+      const char* kind = u == 0 ? "直線すべり" : u == 1 || counts[1] == 0 ? "円形すべり" : nullptr;
       Put(CsvLine()
-              .Field(kind)
+              .FieldOrEmpty(Kind(kind != nullptr, kind ? kind : ""))
               .Field(r_.SbrNm[u])
               .Field(counts[u] == 2 ? std::string(kDash4)
                                     : CmpF("Fmin=", r_.SbrF[u][0], r_.SbrFa[u][0]))

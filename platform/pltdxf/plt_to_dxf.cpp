@@ -69,6 +69,32 @@ std::string num(double v) {
   return s;
 }
 
+// A name of a DXF table (layer, line type) keeps only what DXF allows there: the characters
+// <>/\":;?*|=` and control characters (a bare CR would split the value line) become "_". The
+// bytes are CP932: the second byte of a double-byte character is never changed.
+std::string table_name(std::string_view name) {
+  std::string out(name);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
+      ++i; // lead byte: the next one belongs to the same character
+      continue;
+    }
+    if (c < 0x20 || c == 0x7F ||
+        std::string_view("<>/\\\":;?*|=`").find(static_cast<char>(c)) != std::string_view::npos)
+      out[i] = '_';
+  }
+  return out;
+}
+
+// A text value on one line: CR and LF become blanks.
+std::string one_line(std::string_view text) {
+  std::string out(text);
+  std::replace(out.begin(), out.end(), '\r', ' ');
+  std::replace(out.begin(), out.end(), '\n', ' ');
+  return out;
+}
+
 class DxfOut {
 public:
   void pair(int code, std::string_view value) {
@@ -77,7 +103,14 @@ public:
     s_ += value;
     s_ += "\r\n";
   }
-  void pair(int code, double v) { pair(code, num(v)); }
+  // A number that overflowed in computing ("inf.0") would make the file unreadable: noted, and
+  // the drawing is not written.
+  void pair(int code, double v) {
+    if (!std::isfinite(v))
+      overflow_ = true;
+    pair(code, num(v));
+  }
+  bool overflow() const { return overflow_; }
   void pair(int code, int v) { pair(code, std::to_string(v)); }
   void point(int code, double x, double y) {
     pair(code, x);
@@ -88,12 +121,13 @@ public:
 
 private:
   std::string s_;
+  bool overflow_ = false;
 };
 
 std::string layer_name(const Drawing& d, int number) {
   for (const Layer& l : d.layers)
     if (l.number == number)
-      return l.name;
+      return table_name(l.name);
   return "0";
 }
 
@@ -155,7 +189,7 @@ bool parse_plt(std::string_view bytes, Drawing& out, std::string& err) {
   return true;
 }
 
-std::string to_dxf(const Drawing& d, std::string_view font) {
+bool to_dxf(const Drawing& d, std::string_view font, std::string& out, std::string& err) {
   double x1 = std::numeric_limits<double>::infinity(), y1 = x1, x2 = -x1, y2 = -x1;
   auto take = [&](double x, double y) {
     x1 = std::min(x1, x);
@@ -203,9 +237,11 @@ std::string to_dxf(const Drawing& d, std::string_view font) {
   o.pair(2, "TABLES");
   o.pair(0, "TABLE");
   o.pair(2, "LTYPE");
-  o.pair(70, static_cast<int>(d.line_types.size()) + 1);
   std::vector<std::string> types{"CONTINUOUS"};
-  types.insert(types.end(), d.line_types.begin(), d.line_types.end());
+  for (const std::string& t : d.line_types)
+    if (std::find(types.begin(), types.end(), table_name(t)) == types.end())
+      types.push_back(table_name(t));
+  o.pair(70, static_cast<int>(types.size()));
   for (const std::string& t : types) {
     o.pair(0, "LTYPE");
     o.pair(2, t);
@@ -218,7 +254,17 @@ std::string to_dxf(const Drawing& d, std::string_view font) {
   o.pair(0, "ENDTAB");
   o.pair(0, "TABLE");
   o.pair(2, "LAYER");
-  o.pair(70, static_cast<int>(d.layers.size()) + 1);
+  // Names that became the same keep the first one's entry.
+  std::vector<std::string> names{"0"};
+  std::vector<int> colours{7};
+  for (const Layer& l : d.layers) {
+    const std::string name = table_name(l.name);
+    if (std::find(names.begin(), names.end(), name) == names.end()) {
+      names.push_back(name);
+      colours.push_back(l.colour);
+    }
+  }
+  o.pair(70, static_cast<int>(names.size()));
   auto layer = [&](std::string_view name, int colour) {
     o.pair(0, "LAYER");
     o.pair(2, name);
@@ -226,10 +272,8 @@ std::string to_dxf(const Drawing& d, std::string_view font) {
     o.pair(62, colour);
     o.pair(6, "CONTINUOUS");
   };
-  layer("0", 7);
-  for (const Layer& l : d.layers)
-    if (l.name != "0")
-      layer(l.name, l.colour);
+  for (std::size_t k = 0; k < names.size(); ++k)
+    layer(names[k], colours[k]);
   o.pair(0, "ENDTAB");
   o.pair(0, "TABLE");
   o.pair(2, "STYLE");
@@ -242,7 +286,7 @@ std::string to_dxf(const Drawing& d, std::string_view font) {
   o.pair(50, 0.0);
   o.pair(71, 0);
   o.pair(42, 2.5);
-  o.pair(3, font);
+  o.pair(3, one_line(font));
   o.pair(4, "");
   o.pair(0, "ENDTAB");
   o.pair(0, "ENDSEC");
@@ -260,14 +304,19 @@ std::string to_dxf(const Drawing& d, std::string_view font) {
     o.pair(8, layer_name(d, t.layer));
     o.point(10, t.x, t.y);
     o.pair(40, t.h);
-    o.pair(1, t.text);
+    o.pair(1, one_line(t.text));
     if (t.h != 0.0)
       o.pair(41, t.w / t.h);
     o.pair(7, "STANDARD");
   }
   o.pair(0, "ENDSEC");
   o.pair(0, "EOF");
-  return std::move(o.str());
+  if (o.overflow()) {
+    err = "a coordinate, size or factor of the drawing is beyond the range of numbers";
+    return false;
+  }
+  out = std::move(o.str());
+  return true;
 }
 
 bool convert_in(const std::filesystem::path& dir, std::string& err) {
@@ -296,7 +345,12 @@ bool convert_in(const std::filesystem::path& dir, std::string& err) {
     err = plt.string() + ": " + err;
     return false;
   }
-  if (!plat::write_file_atomic(dxf, to_dxf(d, p[2]))) {
+  std::string text;
+  if (!to_dxf(d, p[2], text, err)) {
+    err = plt.string() + ": " + err;
+    return false;
+  }
+  if (!plat::write_file_atomic(dxf, text)) {
     err = "cannot write " + dxf.string();
     return false;
   }

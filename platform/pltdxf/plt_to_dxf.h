@@ -36,8 +36,11 @@ struct Drawing {
 // record the drawing needs holds a malformed number.
 bool parse_plt(std::string_view bytes, Drawing& out, std::string& err);
 
-// The DXF text of a drawing; font is the file name of the text style (CP932 bytes).
-std::string to_dxf(const Drawing& d, std::string_view font);
+// The DXF text of a drawing into out; font is the file name of the text style (CP932 bytes).
+// Names keep only the characters DXF allows in a table name (others become "_"), texts are kept
+// on one line (CR and LF become blanks). False with the reason in err, and out untouched, when a
+// coordinate, size or factor computed from the drawing is not finite.
+bool to_dxf(const Drawing& d, std::string_view font, std::string& out, std::string& err);
 
 // Reads "DXF_CONV.TMP" in dir and converts the plot command file it names into the DXF file it
 // names (relative paths from dir), written whole or not at all. False with the reason in err.

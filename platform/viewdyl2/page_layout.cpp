@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <memory>
 
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
@@ -66,6 +68,124 @@ std::vector<std::vector<TextRun>> wrap_runs(const std::vector<TextRun>& runs, in
   return rows;
 }
 
+// Fields of the template record at index i, from the field lines that follow it; i is left on
+// the last of them.
+std::map<int, std::string> take_fields(const std::vector<PdtRecord>& recs, size_t& i) {
+  std::map<int, std::string> fields;
+  while (i + 1 < recs.size() && recs[i + 1].kind == Kind::Field) {
+    ++i;
+    fields[recs[i].field_no] = recs[i].text;
+  }
+  return fields;
+}
+
+// A template the viewer lays out itself; any other is an installed form that is not here.
+bool is_own_template(const std::string& name) {
+  return line_template_count(name) > 0 || is_generated_page(name);
+}
+
+// A field's text without the blanks that pad its end.
+std::string cell_text(const std::string& text) {
+  const size_t end = text.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+// Columns the runs take: raised and lowered runs are drawn smaller.
+int runs_columns(const std::vector<TextRun>& runs) {
+  double w = 0;
+  for (const TextRun& r : runs)
+    w += text_columns(r.text) * (r.shift == 0 ? 1.0 : kShiftedScale);
+  return static_cast<int>(std::ceil(w - 1e-9));
+}
+
+// The lines of an installed template that is not here are laid out as the rows of a table:
+// one column per field number, as wide as that field is at its widest in the table, the
+// columns wrapped onto further lines between fields only. All lines of a template share one
+// table, and so do templates of the same field numbers that follow one another (the rows of
+// one table written through several forms).
+struct FieldTable {
+  std::map<int, int> width;                 // field number -> columns
+  std::map<int, std::pair<int, int>> place; // field number -> line within the row, indent
+};
+
+constexpr int kFieldGap = 2;
+
+void place_columns(FieldTable& t) {
+  int line = 0, x = 0;
+  for (auto& [no, w] : t.width) {
+    w = std::min(w, kColumns);
+    if (x > 0 && x + w > kColumns) {
+      ++line;
+      x = 0;
+    }
+    t.place[no] = {line, x};
+    x += w + kFieldGap;
+  }
+}
+
+void widen(FieldTable& t, const std::map<int, std::string>& fields) {
+  for (const auto& [no, text] : fields) {
+    int& w = t.width[no];
+    w = std::max(w, runs_columns(report_runs(cell_text(text))));
+  }
+}
+
+using FieldTables = std::map<std::string, std::shared_ptr<FieldTable>>;
+
+FieldTables plan_field_tables(const std::vector<PdtRecord>& recs) {
+  std::vector<std::string> names; // by group member
+  std::vector<size_t> parent;     // union-find over names
+  std::map<std::string, size_t> index;
+  std::map<std::string, FieldTable> own; // widths of each template's own lines
+  auto find = [&](size_t a) {
+    while (parent[a] != a)
+      a = parent[a] = parent[parent[a]];
+    return a;
+  };
+  constexpr size_t kNoPrev = static_cast<size_t>(-1);
+  size_t prev = kNoPrev; // the table form just before, when nothing else stands between
+  std::vector<int> prev_nos;
+  for (size_t i = 0; i < recs.size(); ++i) {
+    const PdtRecord& r = recs[i];
+    if (r.kind == Kind::End)
+      break;
+    if (r.kind != Kind::Template || is_own_template(r.templ)) {
+      prev = kNoPrev;
+      continue;
+    }
+    const std::string key = ascii_upper(r.templ);
+    auto fields = take_fields(recs, i);
+    auto [it, added] = index.emplace(key, names.size());
+    if (added) {
+      names.push_back(key);
+      parent.push_back(parent.size());
+    }
+    widen(own[key], fields);
+    std::vector<int> nos;
+    for (const auto& f : fields)
+      nos.push_back(f.first);
+    if (prev != kNoPrev && !nos.empty() && nos == prev_nos)
+      parent[find(it->second)] = find(prev);
+    prev = r.figure.empty() ? it->second : kNoPrev;
+    prev_nos = std::move(nos);
+  }
+  std::map<size_t, std::shared_ptr<FieldTable>> groups;
+  for (size_t k = 0; k < names.size(); ++k) {
+    auto& g = groups[find(k)];
+    if (!g)
+      g = std::make_shared<FieldTable>();
+    for (const auto& [no, w] : own[names[k]].width)
+      g->width[no] = std::max(g->width[no], w);
+  }
+  FieldTables out;
+  for (auto& [root, g] : groups)
+    if (g->place.empty())
+      place_columns(*g);
+  for (size_t k = 0; k < names.size(); ++k)
+    out[names[k]] = groups[find(k)];
+  return out;
+}
+
 class Builder {
 public:
   Builder(Layout& out, const std::filesystem::path& folder, FigureLibrary& figures)
@@ -74,6 +194,7 @@ public:
   }
 
   void run(const std::vector<PdtRecord>& recs) {
+    tables_ = plan_field_tables(recs);
     for (size_t i = 0; i < recs.size(); ++i) {
       const PdtRecord& r = recs[i];
       switch (r.kind) {
@@ -84,11 +205,7 @@ public:
         add_text(report_runs(r.text), r.code == 0 ? 100 : kTextSize, true);
         break;
       case Kind::Template: {
-        std::map<int, std::string> fields;
-        while (i + 1 < recs.size() && recs[i + 1].kind == Kind::Field) {
-          ++i;
-          fields[recs[i].field_no] = recs[i].text;
-        }
+        const std::map<int, std::string> fields = take_fields(recs, i);
         if (r.code == 1)
           start_series_member();
         place_template(r.templ, fields);
@@ -188,15 +305,52 @@ private:
       }
       return;
     }
-    // An installed template that is not here: its field texts in field order on one line.
-    std::string joined;
-    for (const auto& [no, text] : fields) {
-      if (!joined.empty())
-        joined += "  ";
-      joined += text;
+    auto t = tables_.find(ascii_upper(name));
+    if (t != tables_.end()) {
+      add_table_row(*t->second, fields);
+    } else {
+      FieldTable alone; // a generated page that could not be read
+      widen(alone, fields);
+      place_columns(alone);
+      add_table_row(alone, fields);
     }
-    if (!joined.empty())
-      add_text(report_runs(joined), kTextSize, false);
+  }
+
+  // One line of a table: each field at its column; a field wider than the whole line goes on
+  // over lines of its own.
+  void add_table_row(const FieldTable& t, const std::map<int, std::string>& fields) {
+    std::map<int, std::vector<PageItem>> by_line; // line within the row -> items
+    for (const auto& [no, text] : fields) {
+      const auto p = t.place.find(no);
+      const std::vector<TextRun> runs = report_runs(cell_text(text));
+      if (p == t.place.end() || runs.empty())
+        continue;
+      const auto [line, indent] = p->second;
+      auto pieces = wrap_runs(runs, kColumns - indent);
+      // Lines of an over-wide field push the table lines after it down.
+      for (size_t k = 0; k < pieces.size(); ++k) {
+        PageItem it;
+        it.runs = std::move(pieces[k]);
+        it.indent = indent;
+        by_line[line * kColumns + static_cast<int>(k)].push_back(std::move(it));
+      }
+    }
+    if (by_line.empty())
+      return;
+    ensure(std::min(static_cast<int>(by_line.size()), kBodyLines));
+    for (auto& [at, items] : by_line)
+      push_line(std::move(items));
+  }
+
+  // Items side by side on one line.
+  void push_line(std::vector<PageItem> items) {
+    ensure(1);
+    headings_from_ = kNone;
+    for (PageItem& it : items) {
+      it.line = line_;
+      cur().items.push_back(std::move(it));
+    }
+    ++line_;
   }
 
   // A generated page template (own name, line count, lines) is a page of its own, under the
@@ -226,6 +380,7 @@ private:
   Layout& out_;
   const std::filesystem::path& folder_;
   FigureLibrary& figures_;
+  FieldTables tables_;
   int line_ = 0;
   size_t headings_from_ = kNone; // first of the headings that end the page so far
 };

@@ -23,6 +23,8 @@ inline constexpr double kTextHeight = kLineUnits * kLinesPerPage;
 // Body text: character height, and the width of one half-width column of the fixed-pitch font.
 inline constexpr int kTextSize = 80;
 inline constexpr int kColumns = static_cast<int>(kTextWidth / (kTextSize / 2));
+// Raised and lowered runs are drawn at this part of the character height.
+inline constexpr double kShiftedScale = 0.6;
 // The title line and the blank line under it open every page.
 inline constexpr int kHeaderLines = 2;
 

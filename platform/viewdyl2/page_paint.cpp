@@ -87,7 +87,7 @@ void draw_runs(const std::vector<TextRun>& runs, double x, double y_top, double 
   canvas.SetTextAngle(angle);
   double along = 0;
   for (const TextRun& r : runs) {
-    const double s = r.shift == 0 ? size : size * 0.6;
+    const double s = r.shift == 0 ? size : size * kShiftedScale;
     const double off = r.shift > 0 ? -0.15 * size : r.shift < 0 ? 0.55 * size : 0;
     canvas.SetTextSize(s);
     if (angle == 90)

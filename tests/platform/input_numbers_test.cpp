@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "tests/support/rounding_cases.h"
@@ -101,6 +103,32 @@ TEST(InputNumbers, WholeTextReadsAsNumber) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(plat::reads_as_number(c.text), c.number) << "\"" << c.text << "\"";
+}
+
+TEST(InputNumbers, HugeValuesShowInTheExponentFormAndReadBack) {
+  // The fixed form of these overflowed once scaled ("inf") or filled a box with 100 digits.
+  const struct {
+    double value;
+    const char* pattern;
+    const char* text;
+  } cases[] = {
+      {2e305, "0.000", "2E+305"},
+      {1e308, "0.000", "1E+308"},
+      {-1e308, "###0.000", "-1E+308"},
+      {9e99, "0.000", "9E+99"},
+      {1.7976931348623157e308, ".000", "1.7976931348623157E+308"},
+      {1e15, "0", "1E+15"},
+      {99999999999999.0, "0", "99999999999999"},
+      {std::numeric_limits<double>::infinity(), "0.000", "0.000"},
+      {std::nan(""), "0.0", "0.0"},
+  };
+  for (const auto& c : cases) {
+    const std::string shown = plat::format_number(c.value, c.pattern);
+    EXPECT_EQ(shown, c.text) << c.value;
+    EXPECT_TRUE(plat::reads_as_number(shown)) << shown;
+    if (std::isfinite(c.value))
+      EXPECT_NEAR(plat::leading_number(shown) / c.value, 1.0, 1e-14) << shown;
+  }
 }
 
 TEST(InputNumbers, ShownTextReadsBackToTheRoundedValue) {

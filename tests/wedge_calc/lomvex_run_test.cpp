@@ -122,6 +122,10 @@ TEST(LomvexRun, FailuresEndWithTheirMessageAndCodeOne) {
   Problem huge;
   huge.gamma = 1e308; // the wedge's weight is beyond a double
   const std::string huge_dat = wedge_test::make_dat(huge);
+  Problem flat, sunk;
+  flat.h = 0;
+  sunk.h = -5; // the figure's scale 2000 / (H + 5) would be infinite
+  const std::string flat_dat = wedge_test::make_dat(flat), sunk_dat = wedge_test::make_dat(sunk);
   struct Case {
     const char* name;
     std::string dat;     // empty: no file
@@ -132,6 +136,8 @@ TEST(LomvexRun, FailuresEndWithTheirMessageAndCodeOne) {
       {"missing input", "", "", "LOMVEX.DAT が見つかりません。", 0},
       {"short input", short_dat, "", "LOMVEX.DAT の内容が正しくありません。", 0},
       {"line without its number", no_number, "", "LOMVEX.DAT の内容が正しくありません。", 0},
+      {"wall height 0", flat_dat, "", "LOMVEX.DAT の土圧作用高 H が0以下です。", 0},
+      {"wall height -5", sunk_dat, "", "LOMVEX.DAT の土圧作用高 H が0以下です。", 0},
       {"value beyond a double", huge_dat, "",
        "「W」の値が有限の数値になりません。\n計算条件を確認してください。", 0},
       {"answer file", good, "LOMVEX.ANS", "[LOMVEX.ANS]がオープンできません。", 0},

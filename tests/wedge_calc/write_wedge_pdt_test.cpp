@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,27 @@ TEST(WedgeFigure, SurchargeArrowsDimensionsAndTable) {
   EXPECT_EQ(count(l, "W.L."), 0);
   for (const std::string& s : l)
     EXPECT_EQ(s.rfind("Hw=", 0), std::string::npos);
+}
+
+// H = -4.999 makes the scale 2000 / 0.001 and H = -5 an infinite one: the surcharge arrows once
+// ran from coordinates clamped to 1e9 (54 MB, and 2.9 GB for -5). Arrows off the sheet are not
+// drawn, and a scale that cannot draw leaves the table of Pa alone.
+TEST(WedgeFigure, AnyWallHeightGivesAFigureOfOrdinarySize) {
+  for (double h : {-4.999, -5.0, -1e300}) {
+    qlv_test::TempDir dir;
+    Problem p;
+    p.h = h;
+    p.rows = {{0.5, 0, 0}, {0.85, 0, 10}, {20, 0, 0}};
+    WedgeRun r = figure_run();
+    const WedgeRun shaped = wedge_test::make_run(p);
+    r.wedge_h = shaped.wedge_h;
+    r.tk_x = shaped.tk_x;
+    r.tk_y = shaped.tk_y;
+    ASSERT_EQ(wedge::write_wedge_pzk(dir.path(), r), "") << h;
+    EXPECT_LT(std::filesystem::file_size(dir.path() / "LOMVEX1.PZK"), 20000u) << h;
+    std::vector<std::string> l = lines_of(dir.path() / "LOMVEX1.PZK");
+    EXPECT_EQ(count(l, "※採用値 59°  59.000 (kN/m)"), 1) << h;
+  }
 }
 
 TEST(WedgeFigure, EdgesOfThePaTableAndTheBareGround) {

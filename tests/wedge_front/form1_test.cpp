@@ -103,6 +103,31 @@ TEST(WedgeForm, CalculatesWithTheRealLomvex) {
   EXPECT_TRUE(form.fra_jkn->isVisibleTo(&form));
 }
 
+// A ground row with dX 1e16 under a surcharge once froze the window while it painted one tick per
+// metre; the picture now paints the ticks inside it alone (counted in the picture tests).
+TEST(WedgeForm, AnEndlessSurchargedRowPaints) {
+  qt_app();
+  qlv_test::ProgramFolder pf;
+  twq::WedgeInputs in = twq::DefaultWedgeInputs();
+  in.tkx.fill("0");
+  in.tky.fill("0");
+  in.tkj.fill("0");
+  in.tkx[0] = "1e16";
+  in.tkj[0] = "10";
+  twq::GroundProfile p;
+  ASSERT_TRUE(twq::WriteWedgeData(pf.path() / "LOMVEX.DAT", in, p));
+  twq::QtWedgeChildPrograms children;
+  qlv::MessageRecorder msg;
+  plat::FakeFileDialogs dialogs;
+  plat::FakeInstanceLock lock;
+  twq::Form1 form(pf.path(), children, &children, msg, dialogs);
+  ASSERT_TRUE(form.Load(lock));
+  form.CalcClick();
+  EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+  ASSERT_TRUE(form.fra_ans->isVisibleTo(&form));
+  save_png(form, "wedge_result_endless_row.png");
+}
+
 // A child that notes whether the form took commands while it ran.
 struct WatchingChildren : plat::FakeChildPrograms {
   QWidget* form = nullptr;

@@ -57,13 +57,15 @@ TEST(WedgePicture, SurchargeWaterAndSlipLine) {
   WedgeResult r{54, 174.891, 426.49, 6.449075, 2.5, 20};
   RecordingCanvas c;
   twq::PaintWedgePicture(c, p, r, 5, 3);
-  // q 10 on (3, 2.5)-(23, 2.5): a parallel line 1 m above, ticks at x = 3, 4, ..., 23, and the
-  // two end verticals.
+  // q 10 on (3, 2.5)-(23, 2.5): a parallel line 1 m above, ticks at x = 3, 4, ..., 15 (those
+  // right of the picture's edge at 15.45 are not drawn), and the two end verticals.
   std::vector<CanvasOp> green = lines_in(c, twq::kLightGreen);
-  ASSERT_EQ(green.size(), 1u + 21u + 2u);
+  ASSERT_EQ(green.size(), 1u + 13u + 2u);
   EXPECT_DOUBLE_EQ(green[0].y1, 3.5);
   EXPECT_DOUBLE_EQ(green[1].x1, 3);
-  EXPECT_DOUBLE_EQ(green[21].x1, 23);
+  EXPECT_DOUBLE_EQ(green[13].x1, 15);
+  EXPECT_DOUBLE_EQ(green[14].x1, 3);
+  EXPECT_DOUBLE_EQ(green[15].x1, 23);
   // Water at Hw - H = -2 from 100 m left of the heel to 100 m right of it, and R.W.L.
   std::vector<CanvasOp> cyan = lines_in(c, twq::kLightCyan);
   ASSERT_EQ(cyan.size(), 1u);
@@ -103,6 +105,38 @@ TEST(WedgePicture, NoWaterNoTicksLeftwardAndZeroAnswer) {
   std::vector<CanvasOp> yellow = lines_in(c, twq::kYellow);
   EXPECT_DOUBLE_EQ(yellow.at(0).x2, 0); // to the wall top
   EXPECT_DOUBLE_EQ(yellow.at(0).y2, 0);
+}
+
+// A ground row with dX 1e16 once froze the window (one tick per metre; beyond 2^53 x += 1 never
+// moves): ticks are drawn only inside the picture, and a height that leaves the picture no scale
+// draws nothing.
+TEST(WedgePicture, TicksOfAnEndlessSegmentStayInThePicture) {
+  twq::WedgeInputs in = twq::DefaultWedgeInputs();
+  in.tkx[0] = "1e16";
+  in.tky[0] = "0";
+  in.tkj[0] = "10";
+  GroundProfile p;
+  twq::BuildGroundProfile(in, p);
+  RecordingCanvas c;
+  twq::PaintWedgePicture(c, p, WedgeResult{}, 5, 0);
+  // The picture spans x -2.1 .. 11.7: on the endless segment ticks at 0, 1, ..., 11; both
+  // surcharged segments have their parallel line and two end verticals.
+  const std::vector<CanvasOp> green = lines_in(c, twq::kLightGreen);
+  EXPECT_EQ(green.size(), 2 * (1u + 2u) + 12u);
+
+  RecordingCanvas none;
+  twq::PaintWedgePicture(none, p, WedgeResult{}, 1e308, 0);
+  EXPECT_TRUE(none.Of(CanvasOp::Line).empty());
+}
+
+// An omega of 1e300 from a damaged answer file once showed "-9223372036854775808".
+TEST(WedgeResultFile, OmegaOfAnySizeShowsAsTheNumber) {
+  const struct {
+    double omega;
+    const char* text;
+  } cases[] = {{54, "54"}, {0, ""}, {-3.5, "-4"}, {1e300, "1E+300"}, {-1e300, "-1E+300"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(twq::OmegaDigits(c.omega), c.text) << c.omega;
 }
 
 TEST(WedgePicture, CursorTexts) {

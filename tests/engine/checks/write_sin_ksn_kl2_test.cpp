@@ -77,6 +77,19 @@ TEST_F(WriteSinKsn, MissingDataPathStopsTheRun) {
   EXPECT_EQ(code, "-1");
 }
 
+// An empty first line would write hidden ".SIN" and ".KSN" beside the program: refused as a
+// file that cannot be opened, and nothing written.
+TEST_F(WriteSinKsn, DataPathWithoutANameStopsTheRun) {
+  for (const char* first_line : {"\r\n/x/proj\r\n", "", "/x/proj/\r\n"}) {
+    std::ofstream("DT_PATH", std::ios::binary | std::ios::trunc) << first_line;
+    EXPECT_EQ(fatal_text([] { eng::write_sin_file(); }),
+              "データパスファイル[DT_PATH]がオープンできません。")
+        << first_line;
+    EXPECT_FALSE(std::filesystem::exists(".SIN"));
+    EXPECT_FALSE(std::filesystem::exists("/x/proj/.SIN"));
+  }
+}
+
 TEST_F(WriteSinKsn, KsnReactionBlock) {
   point(0, 0.0, -11.5);
   activate(0, 0);

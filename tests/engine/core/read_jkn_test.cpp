@@ -329,18 +329,81 @@ TEST_F(ReadJkn, ReductionSwitchIsOnWhenTheFactorDiffersFromOne) {
 TEST_F(ReadJkn, ItemsThatDoNotConvertKeepTheirValues) {
   JknFixture f;
   f.set(7, "x");                       // jkn_seismic_on
-  f.set(22, "1.3,abc");                // sliding: normal read, seismic not
-  f.set(23, "1.4 ,1.5");               // a blank before the comma ends the line's items
-  f.set(24, " .5,1E-05");              // any decimal form a scanner accepts
+  f.set(24, "1.3,abc");                // sand bearing: normal read, seismic not
+  f.set(25, "1.4 ,1.5");               // a blank before the comma ends the line's items
+  f.set(22, " .5,1E-05");              // any decimal form a scanner accepts
   f.set(27, "1,2,3,4,5,6");            // items beyond the format are ignored
   f.set(f.at(JknMark::H, 3), "1.5,2"); // "%d,%lf": the int stops at the point
   read(f);
   EXPECT_EQ(g.jkn_seismic_on, 0);
-  expect_values(g.sf_tbl[0], {1.3, 0});
-  expect_values(g.sf_tbl[1], {1.4, 0});
-  expect_values(g.sf_tbl[2], {0.5, 1e-05});
+  expect_values(g.sf_tbl[2], {1.3, 0});
+  expect_values(g.sf_tbl[6], {1.4, 0});
+  expect_values(g.sf_tbl[0], {0.5, 1e-05});
   EXPECT_EQ(g.dosui_rwl_sw, 1);
   EXPECT_EQ(g.dosui_rwl_gamma, 0.0);
+}
+
+// A required sliding or overturning value of an active state that is 0 or less, or that did
+// not convert (it stays 0), would pass every check: the run stops naming the item and line.
+// The fixture's active cases are L.W.L. normal and seismic.
+TEST_F(ReadJkn, RequiredFactorsThatCannotServeStopTheRun) {
+  const JknFixture probe;
+  int case_sw = 0; // the first CaseSw line (L.W.L.)
+  for (int n = probe.at(JknMark::A); n <= probe.line_count() && !case_sw; ++n)
+    if (probe.line(n) == "1,1,0")
+      case_sw = n;
+  ASSERT_GT(case_sw, 0);
+  const int method = probe.at(JknMark::C), gamma_a = method + 12;
+  // γa of a new project: 1.0, with 1.1 and 1.2 in the seismic overturning and receding columns.
+  auto gamma_a_row = [](int column, double value) {
+    double v[13] = {1, 1, 1, 1, 1, 1, 1.1, 1, 1, 1.2, 1.2, 1, 1};
+    v[column] = value;
+    return csv({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12]});
+  };
+  const std::string head = "条件設定ファイル (VNQJKN.CAL) の ";
+  const std::string tail = "が0以下か数値ではありません。";
+  struct Line {
+    int n;
+    std::string text;
+  };
+  const struct {
+    const char* what;
+    std::vector<Line> lines;
+    std::string message; // empty: the file is read
+  } cases[] = {
+      {"sliding, normal 0", {{22, "0,1.0"}}, "22 行目の滑動の安全率（常時）"},
+      {"sliding, seismic not a number", {{22, "1.2,abc"}}, "22 行目の滑動の安全率（地震時）"},
+      {"overturning, normal negative", {{23, "-1.2,1.1"}}, "23 行目の転倒の安全率（常時）"},
+      {"overturning, seismic 0", {{23, "1.2,0"}}, "23 行目の転倒の安全率（地震時）"},
+      {"seismic 0 without a seismic case", {{23, "1.2,0"}, {case_sw, "1,0,0"}}, ""},
+      {"receding wave judged by the normal value",
+       {{22, "0,1.0"}, {case_sw, "0,1,1"}},
+       "22 行目の滑動の安全率（常時）"},
+      {"overturning 0 under the road and river standard", {{23, "0,0"}, {6, "3"}}, ""},
+      {"partial factors: γa of sliding, permanent 0",
+       {{method, "1"}, {gamma_a, gamma_a_row(1, 0)}},
+       std::to_string(gamma_a) + " 行目の構造解析係数 γa（滑動、永続状態）"},
+      {"partial factors: γa of overturning, seismic negative",
+       {{method, "1"}, {gamma_a, gamma_a_row(6, -1.1)}},
+       std::to_string(gamma_a) + " 行目の構造解析係数 γa（転倒、レベル1地震時に関する変動状態）"},
+      {"partial factors: γa of an inactive state 0",
+       {{method, "1"}, {gamma_a, gamma_a_row(9, 0)}},
+       ""},
+      {"safety-factor method: γa not required", {{gamma_a, gamma_a_row(1, 0)}}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JknFixture f;
+    for (const Line& l : c.lines)
+      f.set_utf8(l.n, l.text);
+    if (c.message.empty()) {
+      seams.ui.messages.clear();
+      eng::reset_engine_data();
+      read(f);
+    } else {
+      EXPECT_EQ(stop_message(f), head + c.message + tail);
+    }
+  }
 }
 
 TEST_F(ReadJkn, LongNumericLinesAreReadWholeAndLaterLinesStayInPlace) {

@@ -81,6 +81,28 @@ TEST_F(LbkPieces, BodyRowsByShape) {
   }
 }
 
+// A height below the slab thickness gave negative front-wall and counterfort members and put
+// the backfill below the block; shapes 1, 2 and 4 stop as the inclined shape does. A height
+// equal to the slab is still a section (a slab alone).
+TEST_F(LbkPieces, HeightBelowTheSlabStops) {
+  for (int shape : {1, 2, 4}) {
+    SCOPED_TRACE(shape);
+    eng::blk_rec& r = sample();
+    r.lbk_shape = static_cast<std::int16_t>(shape);
+    r.lbk_dim[0][0] = 0.4; // H below Tt 0.5
+    auto stop = stop_of([&] { pieces(10.0, 0); });
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->exit_code, 1);
+    EXPECT_EQ(stop->text,
+              "ブロックAのL型ブロックの全高 H が底版厚 Tt より小さく、断面が成り立ちません。");
+    EXPECT_EQ(stop->mode_flg, "-1\r\n");
+  }
+  eng::blk_rec& r = sample();
+  r.lbk_dim[0][0] = 0.5;
+  r.lbk_dim[0][2] = 0.0; // Hf: no counterfort above the slab
+  EXPECT_FALSE(stop_of([&] { pieces(10.0, 0); }));
+}
+
 // R.W.L. +0.40 on the sample: 裏埋土 2.0 to 0.5 wholly above, 裏込石 0.5 to -2.5 cut into 0.1
 // above and 2.9 below (heights 3.4 to 0.5 from the base, case 1-3). Counterfort widths
 // 0.5 + 2.7 / 3.5 x 1.6 = 1.734 and 3.2; rows x 20.0: 3.2 x 2.9 x 4.0 = 37.12, -2 x 1.734 x 2.9 x

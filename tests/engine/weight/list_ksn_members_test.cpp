@@ -320,6 +320,9 @@ TEST_F(KsnMembers, UndefinedQuantitiesStopTheRun) {
   const Case cases[] = {
       {"no chamber", [](eng::blk_rec& r) { r.ksn_cell_cnt_x = 0; }, "室数 0×4"},
       {"unknown footing", [](eng::blk_rec& r) { r.ksn_footing = 9; }, "フーチング形状 9"},
+      // Without the stop the slab vanished from the members and the walls spanned the height.
+      {"negative slab", [](eng::blk_rec& r) { r.ksn_h[1] = -0.5; },
+       "ブロックAのケーソンの底版厚さ -0.500 が負の値です。"},
       {"chambers without width", [](eng::blk_rec& r) { r.ksn_cell_x[0] = r.ksn_cell_x[1] = 0.0; },
        "室幅の合計が0"},
       {"chambers filled by haunches",

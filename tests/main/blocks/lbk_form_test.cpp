@@ -90,6 +90,24 @@ TEST_F(LbkFormTest, CounterfortsPlacedAcrossTheWidth) {
   EXPECT_EQ(f.txt_LB1[3], "3");
 }
 
+TEST_F(LbkFormTest, HeightBelowTheSlabIsRefused) {
+  // H 0.8 below Tt 1 on shapes 1, 2 and 4: the block's own message, before the layer sum.
+  for (int shape : {0, 1, 3}) {
+    SCOPED_TRACE(shape);
+    qlv::ResetProjectData(prj);
+    msg.entries.clear();
+    f = {};
+    Register();
+    EnterExample();
+    qlv::SetCboLb1(f, shape);
+    f.txt_LB2[1] = "0.8";
+    EXPECT_FALSE(qlv::ConfirmLbkForm(f, prj, msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text, "入力に誤りがあります。");
+    EXPECT_EQ(prj.BlkCnt, 0);
+  }
+}
+
 TEST_F(LbkFormTest, LayerChecks) {
   struct Case {
     const char* name;

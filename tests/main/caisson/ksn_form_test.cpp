@@ -103,6 +103,9 @@ TEST_F(KsnFormTest, ConfirmRefusesWithTheMessageOfTheFirstFailedCheck) {
          qlv::BuildLayerGrid(f);
        },
        1, 2, nullptr},
+      // The marker admits zero sizes; a negative slab would silently vanish from the weights.
+      {"negative slab with the marker", [](KsnForm& f) { qlv::SetKs2Text(f, 7, "-0.5"); }, 1, 2,
+       "入力に誤りがあります。(底版厚さ)"},
       {"cellular block of height 0 with the marker", [](KsnForm& f) { qlv::SetKs2Text(f, 6, "0"); },
        1, 3, "入力に誤りがあります。(形状寸法)"},
   };

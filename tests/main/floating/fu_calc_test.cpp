@@ -250,6 +250,27 @@ TEST(CountDistinct, FirstAppearanceOrderAndPairs) {
   EXPECT_EQ(p[1].B, 4.5);
 }
 
+TEST_F(FuCalcTest, NegativeDraftStopsWithoutAState) {
+  // The sample caisson with γ 0.1: W = 13589.688 / 240 = 56.624 against the footing's buoyancy
+  // 24.6 · 10.1 = 248.46, so d = (56.624 − 248.46) / 1818 = −0.106, which was judged "OK".
+  qlv::BlkRec b = qlv_test::SampleCaisson();
+  b.KsnGamma[0] = 0.1;
+  SetBlock(b);
+  FuResult after{}, before{};
+  EXPECT_EQ(qlv::CalcFloatingSym(Ctx(), in, after, before), qlv::kFuNoState);
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text, "ブロックAの喫水が負となるため計算できません。");
+  EXPECT_TRUE(report.bytes().empty()); // no stage
+  EXPECT_EQ(before[qlv::kFuResD], 0);
+
+  msg.entries.clear();
+  EXPECT_EQ(qlv::CalcFloatingAsym(Ctx(), in, after), qlv::kFuNoState);
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text, "ブロックAの喫水が負となるため計算できません。");
+  EXPECT_TRUE(report.bytes().empty());
+  EXPECT_EQ(after[qlv::kFuResD], 0);
+}
+
 TEST_F(FuCalcTest, AsymmetricChoosesTheLightSide) {
   struct Case {
     const char* what;

@@ -216,6 +216,25 @@ TEST(FaiDialog, PlotOfTheExample) {
   EXPECT_EQ(magenta[0].y2, -10);
 }
 
+// A level of -1e17 once never ended the grid loop (y -= 5 left y unchanged): the grid and its
+// labels every 5 are drawn only while they fit the plot; the profile and the adopted φ stay.
+TEST(FaiDialog, PlotOfAnAbsurdLevelRangeIsBounded) {
+  auto prj = qlv_test::NewProject();
+  qlv::MessageRecorder msg;
+  FaiForm d = Example();
+  qlv::FaiText2Changed(d, "37.0");
+  ASSERT_TRUE(qlv::FaiCalculate(d, *prj, msg));
+  d.work.Lev[d.work.RowCnt - 1] = -1e17;
+  qlv::RecordingCanvas c;
+  qlv::DrawFaiPlot(c, d.work, *prj);
+  EXPECT_LT(c.ops.size(), 100u);
+  EXPECT_EQ(c.Of(CanvasOp::Point).size(), 2u);
+  int magenta = 0;
+  for (const CanvasOp& op : c.Of(CanvasOp::Line))
+    magenta += op.color == qlv::Rgb{255, 0, 255};
+  EXPECT_EQ(magenta, 1);
+}
+
 TEST(FaiDialog, NoPlotForOneLayerOrOneAngle) {
   auto prj = qlv_test::NewProject();
   qlv::MessageRecorder msg;

@@ -117,6 +117,11 @@ void FillConditions(Project& p) {
   p.GammaW = 10.3;
   g.Fill(p.SfSlide);
   g.Fill(p.SfTurn);
+  // The engine refuses required sliding and overturning factors of 0 or less.
+  for (double& v : p.SfSlide)
+    v = std::fabs(v);
+  for (double& v : p.SfTurn)
+    v = std::fabs(v);
   g.Fill(p.SfSand);
   g.Fill(p.SfClay);
   g.Fill(p.SfScpSand);
@@ -227,6 +232,8 @@ void FillConditions(Project& p) {
     g.Fill(row);
   g.Fill(p.PsfShallowSand);
   g.Fill(p.PsfShallowClay);
+  for (double& v : p.PsfStruct) // the structural analysis factor γa, likewise
+    v = std::fabs(v);
   p.SfAlso = 1;
 
   p.BaseWidthSw = 1;

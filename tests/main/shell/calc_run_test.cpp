@@ -56,6 +56,31 @@ TEST(DtPath, AFileThatCannotBeWrittenIsNamed) {
   EXPECT_NE(msg.entries[0].text.find((work.path() / "DT_PATH").string()), std::string::npos);
 }
 
+// The engine reads DT_PATH up to the first line end: a path with CR or LF, or without a file
+// name, is refused with its message and no file is written.
+TEST(DtPath, APathTheEngineWouldMisreadIsRefused) {
+  const struct {
+    const char* path;
+    const char* message;
+  } cases[] = {
+      {"/data/new\nline/a", qlv::kDtPathLineBreakText},
+      {"/data/a\r", qlv::kDtPathLineBreakText},
+      {"\n/data/a", qlv::kDtPathLineBreakText},
+      {"/data/", qlv::kDtPathNoNameText},
+      {"", qlv::kDtPathNoNameText},
+  };
+  for (const auto& c : cases) {
+    qlv_test::TempDir work;
+    qlv::MessageRecorder msg;
+    EXPECT_FALSE(qlv::WriteDtPath(work.path(), c.path, msg));
+    ASSERT_EQ(msg.entries.size(), 1u) << c.path;
+    EXPECT_EQ(msg.entries[0].text, c.message);
+    EXPECT_EQ(msg.entries[0].caption, qlv::kAppTitle);
+    EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Warning);
+    EXPECT_TRUE(fs::is_empty(work.path())) << c.path;
+  }
+}
+
 TEST(KhTrialCal, FourRecordLines) {
   qlv_test::TempDir work;
   qlv::MessageRecorder msg;
@@ -144,6 +169,29 @@ TEST_F(CalcRunTest, AnswerNoInTheCheckStopsBeforeAnyFile) {
   EXPECT_TRUE(f_.p.children.calls.empty());
   EXPECT_FALSE(fs::exists(work() / "DT_PATH"));
   EXPECT_FALSE(fs::exists(work() / "VNQJKN.CAL"));
+}
+
+// A project in a folder named with a line break: the command stops at its message, before any
+// file of the run, and starts no engine.
+TEST(CalcRunLineBreak, APathWithALineBreakIsRefusedAndNothingWritten) {
+  qlv_test::ShellFixture f;
+  qlv_test::TempDir parent;
+  const fs::path data = parent.path() / "new\nline";
+  fs::create_directories(data);
+  OpenCaisson(f, data);
+  f.p.msg.entries.clear();
+  qlv::MnuCalCal(*f.sh, f.view);
+  EXPECT_TRUE(f.p.children.calls.empty());
+  ASSERT_FALSE(f.p.msg.entries.empty());
+  EXPECT_EQ(f.p.msg.entries.back().text, qlv::kDtPathLineBreakText);
+  EXPECT_EQ(f.p.msg.entries.back().caption, qlv::kAppTitle);
+  EXPECT_EQ(f.p.msg.entries.back().icon, qlv::MsgIcon::Warning);
+  EXPECT_FALSE(fs::exists(f.work.path() / "DT_PATH"));
+  EXPECT_FALSE(fs::exists(f.work.path() / "VNQJKN.CAL"));
+  std::vector<fs::path> in_parent;
+  for (const auto& e : fs::directory_iterator(parent.path()))
+    in_parent.push_back(e.path());
+  EXPECT_EQ(in_parent, std::vector<fs::path>{data});
 }
 
 TEST_F(CalcRunTest, TrialCancelledStartsNoEngineAndKeepsTheSwitch) {

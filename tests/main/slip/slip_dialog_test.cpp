@@ -124,6 +124,26 @@ TEST_F(SlipDialogTest, MoundCheckStopsBeforeAnythingIsStored) {
   }
 }
 
+TEST_F(SlipDialogTest, FrictionAngleOf90DegreesStopsBeforeAnythingIsStored) {
+  // tan 90° gave F = 1.56e15 and an "OK"; beyond 90° tan φ turns negative.
+  for (const char* phi : {"90", "90.000", "120"}) {
+    SCOPED_TRACE(phi);
+    WriteHsk({{0, 0}});
+    qlv::LoadSlipDialog(form, *d, *prj, 0, msg);
+    TypeWorkedInputs();
+    form.Txt_Sbr[5] = phi;
+    msg.entries.clear();
+    EXPECT_FALSE(qlv::SlipCalcCommand(form, *d, *prj, msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text, "捨石 φ が90度以上となります。\r\n捨石 φ を確認して下さい。");
+    EXPECT_EQ(msg.entries[0].caption, "入力確認");
+    EXPECT_EQ(d->SblInp.Phi, 0); // nothing stored
+    EXPECT_EQ(d->SblRes[0].F, 0);
+    EXPECT_FALSE(Exists("VNQSBL.DAT"));
+    EXPECT_FALSE(Exists("19SUBERIL.PDT"));
+  }
+}
+
 TEST_F(SlipDialogTest, MissingExchangeFileStillCalculates) {
   qlv::LoadSlipDialog(form, *d, *prj, 0, msg);
   ASSERT_EQ(msg.entries.size(), 1u);

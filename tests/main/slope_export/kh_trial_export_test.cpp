@@ -9,6 +9,7 @@
 
 #include "main/project/project_defaults.h"
 #include "platform/cp932.h"
+#include "platform/numtext.h"
 #include "platform/text_file.h"
 #include "tests/main/slope_export/export_fixture.h"
 #include "tests/support/program_folder.h"
@@ -70,6 +71,44 @@ TEST_F(KhTrialExportTest, EnvelopeOfTheFlaggedSteps) {
   EXPECT_EQ(after("$   業務名称", 1), "");
   EXPECT_EQ(after("$   上載荷重 荷重１(t/m2) x 3", 1), "40,0,0"); // the last flagged step
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "岸壁.SDD"));
+}
+
+TEST_F(KhTrialExportTest, StepsWithoutCentreAreNamed) {
+  // The sea-side mound bottom at the base level: strip end and toe at one level, so no flagged
+  // step has a circle centre. Each is named as the per-case export names its rows, with its kh;
+  // no data is made and no claim about load widths follows.
+  in.TxtSbr[16] = -11.5;
+  in.TxtSbr[1] = 0;
+  in.CaseName[1] = "L.W.L. 地震時  ";
+  in.CaseName[4] = " H.W.L. 地震時";
+  qlv_test::write_text(dir.path() / "VNQKHBSP.DAT",
+                       "0,0,3\r\n0.150,1,120.000,52.500,8.000,14.000\r\n"
+                       "0.160,0,0.000,0.000,0.000,0.000\r\n"
+                       "0.200,1,120.000,52.500,6.000,14.000\r\n"
+                       "1,1,1\r\n0.100,1,100.000,40.000,4.000,14.000\r\n");
+  RunSlopeExport(0, in, *prj, msg);
+  // The per-case export's completion (it has no rows here), then the trial's one message and
+  // no trial completion.
+  ASSERT_EQ(msg.entries.size(), 2u);
+  EXPECT_EQ(msg.entries[0].text, "Bishopデータ(SDW Ver1.0) 作成終了");
+  EXPECT_EQ(msg.entries[1].text, "円弧の中心が求められないため、データを作成しません。\r\n"
+                                 "L.W.L. 地震時-上載なし kh=0.150\r\n"
+                                 "L.W.L. 地震時-上載なし kh=0.200\r\n"
+                                 "H.W.L. 地震時-上載あり kh=0.100");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "岸壁.SDW"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "岸壁.SDD"));
+
+  // Twelve such steps: ten are named, then "…".
+  std::string many = "0,0,12\r\n";
+  for (int i = 1; i <= 12; ++i)
+    many += plat::fmt("%.3f,1,120.000,52.500,8.000,14.000\r\n", i / 100.0);
+  qlv_test::write_text(dir.path() / "VNQKHBSP.DAT", many);
+  msg.entries.clear();
+  EXPECT_FALSE(qlv::WriteKhTrialSdw(in, *prj, msg));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  const std::string& text = msg.entries[0].text;
+  EXPECT_NE(text.find("kh=0.100\r\n…"), std::string::npos);
+  EXPECT_EQ(text.find("kh=0.110"), std::string::npos);
 }
 
 TEST_F(KhTrialExportTest, RefusalsWriteNoFile) {

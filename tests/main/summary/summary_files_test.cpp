@@ -74,7 +74,8 @@ TEST_F(SummaryFilesTest, CsvExampleAndForms) {
   EXPECT_EQ(l[6], "\"支持力\",\"壁 体 底 面 (-12.000m)\",\"P1= 350.500 , P2= 120.250 ≦ qa = "
                   "400.000\",");
   EXPECT_EQ(l[7], ",\"砂 質 土 面 (-15.000m)\",\"P1= 210.000 , P2= 110.000 ≦ qa = 210.000\",");
-  EXPECT_EQ(l[8], "\"直線すべり\",,\"Fmin= 2.503 ≧ Fa= 1.000\",");
+  // An unnamed slip row: its caption is an empty text, not a missing field.
+  EXPECT_EQ(l[8], "\"直線すべり\",\"\",\"Fmin= 2.503 ≧ Fa= 1.000\",");
   EXPECT_EQ(l[9], "");
   EXPECT_EQ(l[10], "");
 
@@ -98,6 +99,44 @@ TEST_F(SummaryFilesTest, CsvExampleAndForms) {
   EXPECT_EQ(l[3], ",\"b点 (  0.000m) \",\"   1.010 ＜ 1.200\",\"────\"");
   EXPECT_EQ(l[8], "\"円形すべり\",\"A\"\"B\",\"Fmin= 1.300 ≧ Fa= 1.200\",\"────\"");
   EXPECT_FALSE(Has(l, "\"直線すべり\""));
+}
+
+TEST_F(SummaryFilesTest, CsvQuotesEmptyCaptionsAndLeavesBlankFieldsEmpty) {
+  // Two columns; unnamed bearing, eccentric and slip rows; a pull-out only with the surcharge;
+  // circular slip in rows 1 and 2, so the kind of row 2 is blank.
+  auto m = ExampleTable();
+  qlv::MtmRec& r = m->Rec(0, 0);
+  r.CaseNo = {0, 0};
+  r.StabOn[0] = {1, 1};
+  r.KatsudoF[0][1] = 1.456, r.KatsudoFa[0][1] = 1.2;
+  r.TentoF[0][1] = 1.5, r.TentoFa[0][1] = 1.2;
+  r.NukeOn[0] = {0, 1};
+  r.NukeF[0][1] = 2.0, r.NukeFa[0][1] = 1.2;
+  r.ShijiCnt = 1;
+  r.ShijiNm = {"", "", ""};
+  r.ShijiLvTxt = {"", "", ""};
+  r.HskOn = {1, 0}, r.HskF = {1.3, 0}, r.HskFa = {1.2, 0}, r.HskNm = "";
+  r.SbrF[0][0] = 0;
+  r.SbrF[1][0] = 1.5, r.SbrFa[1][0] = 1.2;
+  r.SbrF[2][0] = 1.3, r.SbrFa[2][0] = 1.2;
+  r.SbrNm = {"", "", ""};
+  const auto l = Csv(*m);
+  const std::vector<std::string> expected = {
+      "\"L.W.L. 常  時\",",
+      ",,\"壁体上の上載荷重を考慮しない場合\",\"壁体上の上載荷重を考慮した場合\"",
+      "\"滑  動\",\"a点 ( +3.500m) \",\"   1.234 ≧ 1.200\",\"   1.456 ≧ 1.200\"",
+      ",\"b点 (  0.000m) \",\"   1.010 ＜ 1.200\",\"────\"",
+      "\"転  倒\",\"a点 ( +3.500m) \",\"   1.500 ≧ 1.200\",\"   1.500 ≧ 1.200\"",
+      ",,,\"   2.000 ≧ 1.200 *\"", // no pull-out without the surcharge: an empty field
+      ",\"b点 (  0.000m) \",\"   1.600 ≧ 1.200\",\"────\"",
+      "\"支持力\",\"\",\"P1= 350.500 , P2= 120.250 ≦ qa = 400.000\",\"────\"",
+      ",\"\",\"F= 1.300 ≧ Fa= 1.200\",\"────\"",
+      "\"円形すべり\",\"\",\"Fmin= 1.500 ≧ Fa= 1.200\",\"────\"",
+      ",\"\",\"Fmin= 1.300 ≧ Fa= 1.200\",\"────\"",
+      "\" * セルラー中詰め抜け出しの検討結果\"",
+      "",
+      ""};
+  EXPECT_EQ(l, expected);
 }
 
 TEST_F(SummaryFilesTest, ReportForms) {

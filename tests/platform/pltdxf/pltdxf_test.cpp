@@ -143,6 +143,45 @@ TEST_F(Pltdxf, FailuresExitOneAndKeepTheOlderDrawing) {
   EXPECT_EQ(run(), 1) << "no parameter file";
 }
 
+// A bare CR or a character DXF forbids in a layer name or a text once split the value line, and
+// a size that overflowed in computing was written "inf.0": names keep only allowed characters,
+// texts stay on one line, and a drawing with a non-finite value is refused without a file.
+TEST_F(Pltdxf, NamesTextsAndOverflowGiveOnlyValidDxf) {
+  write("in.PLT", "T\r\nLY7,0,25,1,a\rb<c>/d\\e\"f:g;h?i*j|k=l`m\r\n" +
+                      plat::sj("LY7,0,25,2,ソ表\r\n") +
+                      "DL0,1,-1,-1,-1,10,10,20,20\r\nVJ0,2,-1,-1,-1,5,5,2,2,0,0,te\rxt\r\n");
+  params("in.PLT", "out.DXF");
+  ASSERT_EQ(run(), 0);
+  auto facts = read_back(dir_.path() / "out.DXF");
+  if (!facts)
+    GTEST_SKIP() << "/usr/bin/python3 with ezdxf is not installed";
+  EXPECT_EQ(*facts,
+            (Lines{"types LINE=1 TEXT=1", "layers used a_b_c__d_e_f_g_h_i_j_k_l_m,ソ表 (in table)",
+                   "box 10 10 20 20", "ext 5 5 20 20", "text ソ表 2 te xt"}));
+  write("audit.py", "import sys, ezdxf\n"
+                    "a = ezdxf.readfile(sys.argv[1]).audit()\n"
+                    "sys.exit(1 if a.has_errors else 0)\n");
+  EXPECT_EQ(plat::run_and_wait("/usr/bin/python3",
+                               {"python3", (dir_.path() / "audit.py").string(),
+                                (dir_.path() / "out.DXF").string()},
+                               dir_.path()),
+            0);
+
+  const struct {
+    const char* what;
+    const char* plt;
+  } overflows[] = {
+      {"width factor w/h", "T\r\nVJ0,1,-1,-1,-1,5,5,1e-310,1,0,0,A\r\n"},
+      {"extent y + h", "T\r\nVJ0,1,-1,-1,-1,5,1.7e308,1e308,1e308,0,0,A\r\n"},
+  };
+  for (const auto& c : overflows) {
+    fs::remove(dir_.path() / "out.DXF");
+    write("in.PLT", c.plt);
+    EXPECT_EQ(run(), 1) << c.what;
+    EXPECT_FALSE(fs::exists(dir_.path() / "out.DXF")) << c.what;
+  }
+}
+
 // The sample drawings as the engine run left them beside the data set: the caisson's, and the
 // L-shaped block's 15 + 24 + 26 outline lines over its section (10..51 x 70..120), side view
 // (71..111) and plan (10..51 x 10..50) on the 1:100 sheet.

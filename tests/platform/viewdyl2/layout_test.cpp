@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -47,6 +49,28 @@ std::pair<int, int> where(const Layout& l, const std::string& text) {
       if (it.kind == PageItem::Text && text_of(it) == text)
         return {static_cast<int>(p), it.line};
   return {-1, -1};
+}
+
+struct Cell {
+  int line, indent;
+  std::string text;
+  friend bool operator==(const Cell&, const Cell&) = default;
+  friend std::ostream& operator<<(std::ostream& o, const Cell& c) {
+    return o << "{" << c.line << ", " << c.indent << ", " << c.text << "}";
+  }
+};
+using Cells = std::vector<Cell>;
+
+// The text items of the first page as line, indent and text, in reading order.
+Cells cells(const Layout& l) {
+  Cells out;
+  for (const auto& it : l.pages[0].items)
+    if (it.kind == PageItem::Text)
+      out.push_back({it.line, it.indent, text_of(it)});
+  std::sort(out.begin(), out.end(), [](const Cell& a, const Cell& b) {
+    return std::tie(a.line, a.indent) < std::tie(b.line, b.indent);
+  });
+  return out;
 }
 
 std::vector<std::string> repeat(const std::string& line, int n) {
@@ -162,10 +186,12 @@ TEST(Layout, Cases) {
          EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
                                  [](auto& o) { return o.text == "VXT_SJ01.PZK"; }));
        }},
-      {"InstalledTemplateGivesItsFieldsInOrder",
-       {"$0  VNQ_KE05.PFM", "01  B", "00  A", "02  C"},
+      {"InstalledTemplateGivesItsFieldsInOrderInColumns",
+       {"$0  VNQ_KE05.PFM", "01  BB", "00  A", "02  C"},
        {},
-       [](const Drawn& d) { EXPECT_EQ(where(d.layout, "A  B  C"), std::make_pair(0, 0)); }},
+       [](const Drawn& d) {
+         EXPECT_EQ(cells(d.layout), (Cells{{0, 0, "A"}, {0, 3, "BB"}, {0, 7, "C"}}));
+       }},
       {"LineOfNoKnownFormIsShownAsItStands",
        {"## HSK END    1 0", "07  孤立した欄"},
        {},
@@ -225,6 +251,47 @@ TEST(Layout, DamagedFigureSetDrawsWhatItCouldRead) {
   ASSERT_EQ(d.layout.pages[0].items.size(), 2u);
   EXPECT_EQ(d.layout.pages[0].items[0].kind, PageItem::Figure);
   EXPECT_EQ(d.layout.pages[0].items[1].kind, PageItem::Figure);
+}
+
+// Lines whose form template is not here: a table of their fields, one column per field number
+// as wide as its widest text, wrapped between fields only, the same columns on every line.
+TEST(Layout, LinesOfAMissingTemplateAreATableOfTheirFields) {
+  // Two forms of the same fields one after the other are rows of one table; the subscript
+  // "f" is drawn smaller, so " 摩擦 γ$Sf$Z" takes 9 columns and "土圧γPH" 8.
+  const Drawn rows = lay_out({"$0  CHK02.PFM", "00   摩擦 γ$Sf$Z", "01  0.60 ", "02  －  ",
+                              "$0  CHK03.PFM", "00  土圧γ$SPH$Z", "01  1.150 ", "02  1.30 "});
+  EXPECT_EQ(cells(rows.layout), (Cells{{0, 0, " 摩擦 γf"},
+                                       {0, 11, "0.60"},
+                                       {0, 18, "－"},
+                                       {1, 0, "土圧γPH"},
+                                       {1, 11, "1.150"},
+                                       {1, 18, "1.30"}}));
+
+  // 27 fields of 4 columns: 19 fit the line (19 x 4 + 18 x 2 = 112 of 115), 8 go on the next;
+  // the second line of the template takes the same columns; another form of other fields
+  // that follows starts a table of its own.
+  static_assert(viewdyl2::kColumns == 115);
+  std::vector<std::string> pdt;
+  for (const char* v : {"1.15", "0.70"}) {
+    pdt.push_back("$0  CHK06.PFM");
+    for (int k = 1; k <= 27; ++k)
+      pdt.push_back((k < 10 ? "0" : "") + std::to_string(k) + "  " + v);
+  }
+  pdt.insert(pdt.end(), {"$0  CHK07.PFM", "05  x"});
+  const Cells wide = cells(lay_out(pdt).layout);
+  ASSERT_EQ(wide.size(), 2u * 27 + 1);
+  for (size_t k = 0; k < 27; ++k) {
+    const int line = k < 19 ? 0 : 1, indent = static_cast<int>(k < 19 ? k : k - 19) * 6;
+    EXPECT_EQ(wide[k], (Cell{line, indent, "1.15"}));
+    EXPECT_EQ(wide[27 + k], (Cell{line + 2, indent, "0.70"}));
+  }
+  EXPECT_EQ(wide.back(), (Cell{4, 0, "x"}));
+
+  // A field wider than the line goes on over lines of its own; the next field follows it.
+  const std::string longest(130, 'a');
+  const Cells over = cells(lay_out({"$0  LONG.PFM", "01  " + longest, "02  b"}).layout);
+  EXPECT_EQ(over,
+            (Cells{{0, 0, longest.substr(0, 115)}, {1, 0, longest.substr(115)}, {2, 0, "b"}}));
 }
 
 } // namespace

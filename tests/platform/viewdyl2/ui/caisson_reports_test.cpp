@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <utility>
 
@@ -132,6 +133,56 @@ TEST_F(CaissonReports, FiguresAreDrawnOrFramed) {
   ASSERT_FALSE(jijyu.empty());
   EXPECT_EQ(jijyu[0]->figure_name, "BDV00.PZK");
   EXPECT_EQ(jijyu[0]->kind, PageItem::MissingFigure);
+}
+
+// The partial factors of the input conditions come through forms that are not here: their rows
+// are a table whose columns line up from row to row, and the 27 factors of the last form wrap
+// between fields onto a second line in the same columns.
+TEST_F(CaissonReports, PartialFactorRowsLineUpInColumns) {
+  viewdyl2::FigureLibrary figs(folder());
+  const auto l = layout_of("01SKJKN.PDT", figs);
+  std::vector<std::vector<int>> rows; // indents of the lines with more than one text item
+  std::vector<std::vector<std::string>> texts;
+  for (const auto& p : l.pages) {
+    std::map<int, std::vector<const PageItem*>> by_line;
+    for (const auto& it : p.items)
+      if (it.kind == PageItem::Text)
+        by_line[it.line].push_back(&it);
+    for (const auto& [line, items] : by_line) {
+      if (items.size() < 2)
+        continue;
+      std::vector<int> indents;
+      std::vector<std::string> t;
+      for (const PageItem* it : items) {
+        indents.push_back(it->indent);
+        t.push_back(it->runs.empty() ? "" : it->runs.front().text);
+      }
+      rows.push_back(indents);
+      texts.push_back(t);
+    }
+  }
+  // The label and the 12 factors of the load cases: nine rows through four forms, every one in
+  // the same columns.
+  int factor_rows = 0;
+  for (const auto& r : rows)
+    if (r.size() == 13) {
+      ++factor_rows;
+      EXPECT_EQ(r, rows.front());
+    }
+  EXPECT_EQ(factor_rows, 9);
+  // The 27 factors: the last two table lines, each factor whole in its own column.
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[rows.size() - 2].size() + rows.back().size(), 27u);
+  for (size_t n : {rows.size() - 2, rows.size() - 1}) {
+    EXPECT_EQ(rows[n].front(), 0);
+    for (size_t k = 1; k < rows[n].size(); ++k) {
+      const std::string& before = texts[n][k - 1];
+      EXPECT_TRUE(before == "－" || before.size() == 4) << before;
+      EXPECT_GE(rows[n][k], rows[n][k - 1] + viewdyl2::text_columns(before) + 2);
+    }
+  }
+  EXPECT_EQ(texts[texts.size() - 2].front(), "1.15");
+  EXPECT_EQ(texts.back().back(), "1.00");
 }
 
 TEST_F(CaissonReports, EveryPrimitiveOfEveryPageLiesInsideThePage) {
