@@ -19,7 +19,10 @@ namespace eng {
 // being, cleared. Each entry has storage of its own, made the first time the entry is used (a copy
 // of the cleared entry) and kept for later passes, so the storage is sized to the work, no pass
 // allocates, and a reference to an entry stays valid while later entries are added.
-template <class T, int N, void (*Clear)(T&)> class grow_table {
+// ClearAnyStorage: Clear alone makes an entry of any storage a cleared one (the entry's parts that
+// it leaves alone are no part of the entry's state), so a new slot is not filled first: memory
+// that no pass uses is never touched.
+template <class T, int N, void (*Clear)(T&), bool ClearAnyStorage = false> class grow_table {
 public:
   static constexpr int capacity = N;
 
@@ -73,8 +76,12 @@ private:
   void make_slots(int n) {
     if (slots_.empty())
       slots_.reserve(N);
-    while (static_cast<int>(slots_.size()) < n)
-      slots_.push_back(std::make_unique<T>(cleared()));
+    while (static_cast<int>(slots_.size()) < n) {
+      if constexpr (ClearAnyStorage)
+        slots_.push_back(std::make_unique_for_overwrite<T>());
+      else
+        slots_.push_back(std::make_unique<T>(cleared()));
+    }
   }
 
   std::vector<std::unique_ptr<T>> slots_;

@@ -70,7 +70,7 @@ void clear_pc_member(blk_pc_rec& pc, int i);
 // The pieces of all blocks for one water level.
 struct blk_pc_set {
   int pc_cnt;
-  grow_table<blk_pc_rec, kPcMax, clear_blk_pc> pc;
+  grow_table<blk_pc_rec, kPcMax, clear_blk_pc, true> pc;
   double fur_psf;   // residual-water-level factor of a buoyancy set (1.0 otherwise)
   double fur_rwl;   // characteristic R.W.L. of a buoyancy set
   double fur_rwl_d; // design R.W.L. at which a buoyancy set was cut
