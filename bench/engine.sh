@@ -2,11 +2,12 @@
 # Engine benchmark: times the release QLVCAL as a whole process, headless, on every sample project
 # and on a 25-step seismic-coefficient trial of the caisson sample, against the I/O lower bound of
 # the same run (one cp of exactly the files it wrote into a fresh folder) and the floor (the same
-# program ending at once in an empty folder). Prints medians; the tests do not run it.
+# program ending at once in an empty folder), with `true` started the same way beside the floor
+# (what any process start costs here). Prints medians; the tests do not run it.
 #   bench/engine.sh [RUNS]        RUNS timed runs per command (default 20)
 #   QLV_BENCH_BUILD=DIR           release build folder (default build-bench)
-# Goal: engine <= 3 x copy + floor for every run ("ok"), peak memory under 30 MB, the trial
-# under 0.5 s.
+# Goal: the floor under 20 ms, engine <= 3 x copy + floor for every run ("ok"), peak memory
+# under 30 MB, the trial under 0.5 s.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
@@ -46,12 +47,12 @@ median_time() {
     NR == 2 { print $col["median"], $col["user"] + $col["system"] }' "$csv"
 }
 
-# Median peak resident memory (MB) of five runs of ./QLVCAL in folder $1.
+# Median peak resident memory (MB) of five runs of program $2 (default ./QLVCAL) in folder $1.
 median_peak_mb() {
-  local dir=$1 out="$work/peak.txt"
+  local dir=$1 program=${2:-./QLVCAL} out="$work/peak.txt"
   : >"$out"
   for _ in 1 2 3 4 5; do
-    (cd "$dir" && /usr/bin/time -f %M -a -o "$out" ./QLVCAL >/dev/null 2>&1) || true
+    (cd "$dir" && /usr/bin/time -f %M -a -o "$out" "$program" >/dev/null 2>&1) || true
   done
   # time adds a line of its own for a non-zero exit code.
   grep -E '^[0-9]+$' "$out" | sort -n |
@@ -109,19 +110,27 @@ bench_case() {
     }'
 }
 
-# The floor: the engine in an empty folder stops at once (no data path).
+# The floor: the engine in an empty folder stops at once (no data path). The window module goes
+# with it, as in every program folder; without a display it is not loaded.
 mkdir -p "$work/empty"
-cp "$build/bin/QLVCAL" "$work/empty/"
+cp "$build/bin/QLVCAL" "$build/bin/libqlvcal_window.so" "$work/empty/"
 times=$(median_time "$work/empty" --prepare "rm -f mode.flg" -i ./QLVCAL)
 read -r floor floor_cpu <<<"$times"
 floor_peak=$(median_peak_mb "$work/empty")
+# The start of any process: true, started the same way from the same folder.
+true_path=$(command -v true)
+times=$(median_time "$work/empty" --prepare "rm -f mode.flg" "$true_path")
+read -r start start_cpu <<<"$times"
+start_peak=$(median_peak_mb "$work/empty" "$true_path")
 
 echo "QLVCAL ($build, Release), $runs runs each; times in seconds: engine and copy medians,"
-echo "cpu the engine's mean user + system time, ok: engine <= 3 x copy + floor"
+echo "cpu the engine's mean user + system time, ok: engine <= 3 x copy + floor (the floor: under 0.02)"
 printf '%-14s %8s %8s %8s %6s %9s %4s %8s %8s %6s\n' run engine cpu copy ratio 3c+floor ok \
   "peak MB" bytes files
+printf '%-14s %8.4f %8.4f %8s %6s %9s %4s %8.1f %8s %6s\n' true "$start" "$start_cpu" - - - - \
+  "$start_peak" - -
 printf '%-14s %8.4f %8.4f %8s %6s %9s %4s %8.1f %8s %6s\n' empty-folder "$floor" "$floor_cpu" - - \
-  - - "$floor_peak" - -
+  - "$(awk -v f="$floor" 'BEGIN { print (f < 0.02 ? "yes" : "no") }')" "$floor_peak" - -
 for sample in block_wall caisson l_block coverage; do
   prepare_sample "$work/$sample" "$sample"
   bench_case "$sample" "$work/$sample"

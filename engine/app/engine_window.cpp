@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -64,15 +63,6 @@ private:
   };
   std::vector<Item> items_;
 };
-
-bool display_available() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform && std::string(platform) == "offscreen")
-    return false;
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 && *x11) || (wayland && *wayland);
-}
 
 QtEngineUi::QtEngineUi() : window_(std::make_unique<ProgressWindow>()) {
   window_->show();

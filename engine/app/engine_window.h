@@ -1,4 +1,5 @@
-// The engine's caption-only progress window and its message boxes, in Qt.
+// The engine's caption-only progress window and its message boxes, in Qt. Built into the module
+// libqlvcal_window.so (window_module.h), never into QLVCAL itself.
 #pragma once
 
 #include <memory>
@@ -9,9 +10,6 @@
 namespace eng_app {
 
 class ProgressWindow;
-
-// True when a window can be shown: a display is there and Qt is not told to stay off screen.
-bool display_available();
 
 // Shows the progress window on construction; paints the texts the engine sends and shows
 // message boxes without owner window.

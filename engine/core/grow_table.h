@@ -7,6 +7,7 @@
 // calculation: the trials repeat the chain up to thousands of times.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -15,9 +16,13 @@ namespace eng {
 // Entries 0 to N - 1 of T, indexed as an array. An entry not written since the last clear() reads
 // as a cleared one (Clear applied to a zero T), so a table behaves exactly like an array cleared
 // whole, while a clear only forgets the entries used. Writing entry i brings entries up to i into
-// being, cleared; their storage is reserved for the full capacity on first use, so a reference
-// to an entry stays valid while later entries are added.
-template <class T, int N, void (*Clear)(T&)> class grow_table {
+// being, cleared. Each entry has storage of its own, made the first time the entry is used (a copy
+// of the cleared entry) and kept for later passes, so the storage is sized to the work, no pass
+// allocates, and a reference to an entry stays valid while later entries are added.
+// ClearAnyStorage: Clear alone makes an entry of any storage a cleared one (the entry's parts that
+// it leaves alone are no part of the entry's state), so a new slot is not filled first: memory
+// that no pass uses is never touched.
+template <class T, int N, void (*Clear)(T&), bool ClearAnyStorage = false> class grow_table {
 public:
   static constexpr int capacity = N;
 
@@ -25,9 +30,10 @@ public:
   grow_table(const grow_table& o) { *this = o; }
   grow_table& operator=(const grow_table& o) {
     if (this != &o) {
-      if (!o.used_.empty())
-        used_.reserve(N);
-      used_.assign(o.used_.begin(), o.used_.end());
+      make_slots(o.used_);
+      for (int i = 0; i < o.used_; ++i)
+        *slots_[static_cast<std::size_t>(i)] = *o.slots_[static_cast<std::size_t>(i)];
+      used_ = o.used_;
     }
     return *this;
   }
@@ -36,22 +42,23 @@ public:
   // engine's error path instead of reaching past the table.
   T& operator[](int i) {
     check(i);
-    if (i >= used()) {
-      used_.reserve(N);
-      while (used() <= i)
-        Clear(used_.emplace_back());
+    if (i >= used_) {
+      make_slots(i + 1);
+      // A slot made just now is a cleared copy; one kept from an earlier pass is cleared here.
+      for (; used_ <= i; ++used_)
+        Clear(*slots_[static_cast<std::size_t>(used_)]);
     }
-    return used_[static_cast<std::size_t>(i)];
+    return *slots_[static_cast<std::size_t>(i)];
   }
   const T& operator[](int i) const {
     check(i);
-    return i < used() ? used_[static_cast<std::size_t>(i)] : cleared();
+    return i < used_ ? *slots_[static_cast<std::size_t>(i)] : cleared();
   }
 
   // Every entry back to the cleared state; the storage is kept for the next pass.
-  void clear() { used_.clear(); }
+  void clear() { used_ = 0; }
   // Entries brought into being since the last clear (the rest read as cleared).
-  int used() const { return static_cast<int>(used_.size()); }
+  int used() const { return used_; }
 
 private:
   static void check(int i) {
@@ -59,15 +66,26 @@ private:
       throw std::out_of_range("table index out of range");
   }
   static const T& cleared() {
-    static const T c = [] {
-      T t{};
-      Clear(t);
+    static const std::unique_ptr<const T> c = [] {
+      auto t = std::make_unique<T>();
+      Clear(*t);
       return t;
     }();
-    return c;
+    return *c;
+  }
+  void make_slots(int n) {
+    if (slots_.empty())
+      slots_.reserve(N);
+    while (static_cast<int>(slots_.size()) < n) {
+      if constexpr (ClearAnyStorage)
+        slots_.push_back(std::make_unique_for_overwrite<T>());
+      else
+        slots_.push_back(std::make_unique<T>(cleared()));
+    }
   }
 
-  std::vector<T> used_;
+  std::vector<std::unique_ptr<T>> slots_;
+  int used_ = 0;
 };
 
 } // namespace eng

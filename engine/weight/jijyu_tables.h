@@ -60,13 +60,17 @@ struct blk_pc_rec {
   double div_x1[kPcDivLineMax], div_y1[kPcDivLineMax], div_x2[kPcDivLineMax], div_y2[kPcDivLineMax];
 };
 
-// A piece as cleared: no block, no weight class, per-metre length 1.0, everything else zero.
+// A piece as cleared: no block, no weight class, per-metre length 1.0, no members and no division
+// lines, everything else zero. Member and division-line rows beyond their counts are no part of
+// the piece and are left as they are (member 0 aside, which reads as zero).
 void clear_blk_pc(blk_pc_rec& pc);
+// Member i back to zero in every field.
+void clear_pc_member(blk_pc_rec& pc, int i);
 
 // The pieces of all blocks for one water level.
 struct blk_pc_set {
   int pc_cnt;
-  grow_table<blk_pc_rec, kPcMax, clear_blk_pc> pc;
+  grow_table<blk_pc_rec, kPcMax, clear_blk_pc, true> pc;
   double fur_psf;   // residual-water-level factor of a buoyancy set (1.0 otherwise)
   double fur_rwl;   // characteristic R.W.L. of a buoyancy set
   double fur_rwl_d; // design R.W.L. at which a buoyancy set was cut
@@ -99,6 +103,10 @@ struct knt_jf_rec {
   double mh_a[kJfRowMax], mh_b[kJfRowMax];
   double sum_mh_a, sum_mh_b;
   double dy_a, dy_b, tr_mh_a, tr_mh_b;
+  // Bookkeeping of the clear: 1 once the record was cleared whole, and the rows written since
+  // (at least pc_cnt); the rows from row_hw on are in their cleared state.
+  int rows_clear;
+  int row_hw;
 };
 
 // A study-point record as cleared: no rows, every row without block and weight class and with

@@ -1,0 +1,49 @@
+#include "engine/app/window_module.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace eng_app {
+
+bool display_available() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && std::string(platform) == "offscreen")
+    return false;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+std::filesystem::path program_folder() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec && exe.has_parent_path())
+    return exe.parent_path();
+  // The program folder is the current folder of every run.
+  return std::filesystem::current_path(ec);
+}
+
+eng::EngineUi* open_window_module(const std::filesystem::path& folder) {
+  // A full path, so that dlopen never searches the library path for a module of that name.
+  const std::filesystem::path path = std::filesystem::absolute(folder / kWindowModuleName);
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (module == nullptr) {
+    const char* why = dlerror();
+    std::fprintf(stderr, "window module not loaded: %s\n", why ? why : path.c_str());
+    return nullptr;
+  }
+  auto entry = reinterpret_cast<WindowModuleEntry>(dlsym(module, kWindowModuleEntry));
+  if (entry == nullptr) {
+    std::fprintf(stderr, "window module %s has no entry %s\n", path.c_str(), kWindowModuleEntry);
+    dlclose(module);
+    return nullptr;
+  }
+  // The module stays loaded until the process ends: the window and its UI live in it.
+  return entry();
+}
+
+} // namespace eng_app
