@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "main/project/messages.h"
+#include "platform/messages.h"
 #include "tests/e2e/support/sample_run.h"
 #include "tests/support/program_folder.h"
 #include "tools/samples/calc_inputs.h"
