@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "main/ground/ground_pictures.h"
 #include "platform/qt/qt_canvas.h"
@@ -47,12 +48,6 @@ protected:
 private:
   QRadioButton* button_;
 };
-
-// Groups whose rows stand taller here than designed are moved down a little so the group
-// above keeps its last row in view (twips).
-int DisplayNudge(int group) {
-  return group == 5 ? 150 : 0;
-}
 
 } // namespace
 
@@ -99,7 +94,9 @@ protected:
       const GroundLevelRow& row = rows_[r];
       if (row.box_visible) {
         p.setPen(Qt::black);
-        p.drawRect(QRect(0, Px(300 * r), Px(1995) - 1, Px(315)));
+        // The last row's box ends on the figure's edge: its bottom line stays inside.
+        const int top = Px(300 * r);
+        p.drawRect(QRect(0, top, Px(1995) - 1, std::min(Px(315), height() - 1 - top)));
         p.drawLine(Px(1080), Px(300 * r), Px(1080), Px(300 * r + 300));
       }
       if (row.labels_visible) {
@@ -276,7 +273,7 @@ void GroundPageWidget::BuildSectionFrame() {
     if (g >= 3 && g <= 5)
       box->setFlat(true), box->setStyleSheet("QGroupBox{border:0;margin-top:0;}");
     const TwipBox& b = kFraGm4Boxes[g];
-    box->setGeometry(PxRect(b.left, b.top + DisplayNudge(g), b.width, b.height));
+    box->setGeometry(PxRect(b.left, b.top, b.width, b.height));
     fra_gm4_[g] = box;
   }
   // A row of name, input and unit in a grid.
@@ -448,8 +445,22 @@ void GroundPageWidget::BuildSectionFrame() {
     box->setFixedWidth(Px(820));
     box->setFixedHeight(20);
   }
+  for (int g = 0; g < kFraGm4Cnt; ++g)
+    fra_gm4_[g]->setGeometry(GroupRect(g, kFraGm4Boxes[g].top));
   // Long option texts wrap inside their groups' designed width.
   fra_tb2_1_->hide();
+}
+
+QRect GroundPageWidget::GroupRect(int g, int top) const {
+  const TwipBox& b = kFraGm4Boxes[g];
+  QRect r = PxRect(b.left, top, b.width, b.height);
+  // The borderless groups of depths and unit weights are drawn overlapping: each takes the
+  // height of its rows, and the unit weights stand below the clay depths beside them.
+  if (g >= 3 && g <= 5)
+    r.setHeight(std::min(r.height(), fra_gm4_[g]->sizeHint().height()));
+  if (g == 5)
+    r.moveTop(std::max(r.top(), GroupRect(4, kFraGm4Boxes[4].top).bottom() + 1));
+  return r;
 }
 
 bool GroundPageWidget::eventFilter(QObject* watched, QEvent* event) {
@@ -496,8 +507,7 @@ void GroundPageWidget::ShowForm(const GroundForm& f) {
   fai_button_->setEnabled(f.fai_button_enabled);
 
   for (int g = 0; g < kFraGm4Cnt; ++g) {
-    const TwipBox& b = kFraGm4Boxes[g];
-    fra_gm4_[g]->setGeometry(PxRect(b.left, f.fra_gm4_top[g] + DisplayNudge(g), b.width, b.height));
+    fra_gm4_[g]->setGeometry(GroupRect(g, f.fra_gm4_top[g]));
     fra_gm4_[g]->setVisible(f.fra_gm4_visible[g]);
   }
   txt_gm4_[kInDs2]->setVisible(f.ds2_visible);
