@@ -1,0 +1,53 @@
+// The layout checker of the widget tests: walks every visible widget of a window and finds
+// captions and values that do not fit the room they are drawn in, controls that overlap a
+// sibling, and controls cut off by their parent, measured with the fonts they are drawn in.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace qlv_test {
+
+// A pair of sibling controls laid one over the other on purpose. Each side names a widget by its
+// objectName, its class name, or the text it shows; "*" matches any widget.
+struct AllowedOverlap {
+  std::string first;
+  std::string second;
+  std::string reason;
+};
+
+struct LayoutOptions {
+  std::vector<AllowedOverlap> overlaps;
+  // Widgets (by objectName, class name or text) whose children are not checked for overlaps
+  // with each other, for example a picture that places its own labels; with the reason.
+  std::vector<AllowedOverlap> free_parents;
+  // Pixels a child may stand out of its parent before it counts as cut off.
+  int clip_tolerance = 0;
+  // Line edits and combo boxes: the value they show fits their box.
+  bool check_edits = true;
+};
+
+struct LayoutFailure {
+  std::string window;  // the top-level window's title (or class)
+  std::string widget;  // objectName, or class and text
+  std::string text;    // the text that does not fit (or the other widget of an overlap)
+  std::string problem; // what is wrong, with the sizes
+
+  std::string Describe() const;
+};
+
+// Every failure of the visible widgets under top (top included).
+std::vector<LayoutFailure> check_layout(QWidget* top, const LayoutOptions& options = {});
+
+// Reports each failure as a non-fatal GoogleTest failure; returns how many there were.
+int expect_layout_ok(QWidget* top, const LayoutOptions& options = {},
+                     const std::string& where = {});
+
+// The widget tests' application (offscreen), set up as the programs set theirs up: Qt's Japanese
+// texts and the application font.
+void layout_app();
+
+} // namespace qlv_test
