@@ -17,10 +17,10 @@ constexpr int kTabVPad = 8;
 
 } // namespace
 
-RowTab::RowTab(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
-  setText(caption);
+RowTab::RowTab(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
   setCheckable(true);
   setAutoExclusive(true);
+  setAutoDefault(false);
   setFocusPolicy(Qt::TabFocus);
   setAttribute(Qt::WA_Hover);
 }

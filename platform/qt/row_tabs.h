@@ -3,7 +3,7 @@
 // dialogs drawn with many tabs in rows need them all in view.
 #pragma once
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -13,7 +13,7 @@ class QStackedWidget;
 namespace plat {
 
 // One tab of a RowTabs: a checkable button drawn as a tab.
-class RowTab : public QAbstractButton {
+class RowTab : public QPushButton {
 public:
   explicit RowTab(const QString& caption, QWidget* parent = nullptr);
   QSize sizeHint() const override;

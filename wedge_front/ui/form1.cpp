@@ -148,6 +148,7 @@ Form1::Form1(std::filesystem::path dir, plat::ChildPrograms& children, ChildErro
 
 void Form1::BuildInputArea() {
   fra_jkn = new QWidget(this);
+  fra_jkn->setObjectName("fra_jkn");
   fra_jkn->setGeometry(tw(4380, 240, 5595, 5835));
   const int box_x = 120 + 150, row_h = 19;
   int y = 0;
@@ -200,6 +201,7 @@ void Form1::BuildInputArea() {
 
 void Form1::BuildResultArea() {
   fra_ans = new QWidget(this);
+  fra_ans->setObjectName("fra_ans");
   // Wider than the input side's sketch column, so the result lines keep their bold values
   // beside their captions.
   fra_ans->setGeometry(px(60), px(60), width() - 2 * px(60), px(5895));
@@ -215,6 +217,7 @@ void Form1::BuildResultArea() {
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
+    l->setObjectName(QString("lbl_ans(%1)").arg(index));
     lbl_ans[static_cast<size_t>(index)] = l;
     y += 20;
   }
@@ -233,6 +236,7 @@ void Form1::BuildResultArea() {
     v->setFont(bold);
     v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     v->setAttribute(Qt::WA_TranslucentBackground);
+    v->setObjectName(QString("lbl_ans(%1)").arg(index));
     lbl_ans[static_cast<size_t>(index)] = v;
     y += 28;
   }

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "main/conditions/jkn_figures.h"
 #include "main/conditions/jkn_option_logic.h"
@@ -173,6 +174,8 @@ plat::TextBox* JknPageWidget::NumBox(const char* name, int index) {
   if (auto rule = JknLeaveRuleOf(name, index))
     box->SetLeaveRule([rule = *rule](const std::string& text) { return JknLeaveText(text, rule); });
   box->setMaximumWidth(80);
+  // Never squeezed below the widest value its field holds.
+  box->setMinimumWidth(std::min(80, box->fontMetrics().horizontalAdvance("-9999.999") + 8));
   std::string control = name;
   box->Entered = [this, control, index] {
     if (Entered)

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "main/ground/ground_pictures.h"
+#include "platform/note_text.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_ports.h"
 
@@ -293,24 +294,24 @@ void GroundPageWidget::BuildSectionFrame() {
     cbo_gm4_->setToolTip(QString::fromUtf8("φを求める式"));
     for (const char* item : kFaiFormulaItems)
       cbo_gm4_->addItem(QString::fromUtf8(item));
-    cbo_gm4_->setMinimumContentsLength(12);
-    cbo_gm4_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbo_gm4_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cbo_gm4_->installEventFilter(this);
     connect(cbo_gm4_, &QComboBox::activated, this, [this](int i) {
       if (!showing_ && FormulaChosen)
         FormulaChosen(i);
     });
-    l->addWidget(Text("φを求める式"), 2, 0);
-    l->addWidget(cbo_gm4_, 2, 1, 1, 3);
+    // The formulas are long: the box takes the group's whole width on a row of its own.
+    l->addWidget(Text("φを求める式"), 2, 0, 1, 4);
+    l->addWidget(cbo_gm4_, 3, 0, 1, 4);
     const struct {
       const char* name;
       int label, input, arrow;
     } factors[] = {{"φ", 17, kInFai, 0}, {"Nγ", 18, kInNGamma, 1}, {"Nq", 19, kInNq, 2}};
     for (int i = 0; i < 3; ++i) {
-      l->addWidget(Text(factors[i].name), 3 + i, 0);
-      l->addWidget(Computed(factors[i].label, nullptr), 3 + i, 1);
-      l->addWidget(Arrow(factors[i].arrow, nullptr), 3 + i, 2);
-      l->addWidget(Box(factors[i].input, nullptr), 3 + i, 3);
+      l->addWidget(Text(factors[i].name), 4 + i, 0);
+      l->addWidget(Computed(factors[i].label, nullptr), 4 + i, 1);
+      l->addWidget(Arrow(factors[i].arrow, nullptr), 4 + i, 2);
+      l->addWidget(Box(factors[i].input, nullptr), 4 + i, 3);
     }
     Fra_Jb_NrNq_ = new QGroupBox(QString::fromUtf8("Nγ,Nqの算出"));
     Fra_Jb_NrNq_->setMouseTracking(true);
@@ -330,7 +331,7 @@ void GroundPageWidget::BuildSectionFrame() {
       Opt_Jb_NrNq_[i] = b;
       nl->addWidget(b);
     }
-    l->addWidget(Fra_Jb_NrNq_, 6, 0, 1, 3);
+    l->addWidget(Fra_Jb_NrNq_, 7, 0, 1, 3);
     fai_button_ = new QPushButton(QString::fromUtf8("φの算定"));
     fai_button_->setObjectName("cmd_gm4(5)");
     fai_button_->installEventFilter(this);
@@ -338,7 +339,7 @@ void GroundPageWidget::BuildSectionFrame() {
       if (FaiButton)
         FaiButton();
     });
-    l->addWidget(fai_button_, 6, 3);
+    l->addWidget(fai_button_, 7, 3);
   }
   // 1: clay.
   {
@@ -438,7 +439,8 @@ void GroundPageWidget::BuildSectionFrame() {
     row(l9, 0, "Ｄ3", 34);
     auto* l10 = new QGridLayout(fra_gm4_[10]);
     Compact(l10);
-    l10->addWidget(Text("許容支持力  (kN/m2)"), 0, 0);
+    // The caption breaks at its blanks: the unit under the name.
+    l10->addWidget(Text(plat::break_at_blank_runs("許容支持力  (kN/m2)").c_str()), 0, 0);
     l10->addWidget(Box(35, nullptr), 0, 1);
   }
   for (auto* box : txt_gm4_) {

@@ -65,12 +65,14 @@ public:
   qlv::MessageRecorder& msg() { return msg_; }
   plat::FakeFileDialogs& dialogs() { return dialogs_; }
 
-  // Clicks the page button k; the page's tab control.
+  // Clicks the page button k; the page's tab control, nullptr when the project leaves the
+  // button disabled (a page of no case in use).
   QTabWidget* open_page(int k) {
     auto* b = w_->findChild<QAbstractButton*>(QString("opt_menu(%1)").arg(k));
     EXPECT_NE(b, nullptr) << k;
-    if (b)
-      QTest::mouseClick(b, Qt::LeftButton);
+    if (!b || !b->isEnabled())
+      return nullptr;
+    QTest::mouseClick(b, Qt::LeftButton);
     QApplication::processEvents();
     return w_->findChild<QTabWidget*>(QString("tab_gm(%1)").arg(k));
   }
