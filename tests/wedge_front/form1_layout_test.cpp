@@ -3,8 +3,10 @@
 // another but the result values laid over their captions as drawn.
 #include <QApplication>
 #include <QTest>
+#include <filesystem>
 #include <gtest/gtest.h>
 
+#include "tests/main/shell/qt_app.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/program_folder.h"
 #include "wedge_front/ui/form1.h"
@@ -13,7 +15,7 @@
 namespace {
 
 TEST(WedgeFormLayout, InputAndResultAreasShowEveryCaptionAndValue) {
-  qlv_test::layout_app();
+  qlv_test::qt_app();
   qlv_test::ProgramFolder pf;
   twq::QtWedgeChildPrograms children;
   qlv::MessageRecorder msg;
@@ -37,10 +39,13 @@ TEST(WedgeFormLayout, InputAndResultAreasShowEveryCaptionAndValue) {
     QApplication::processEvents();
     qlv_test::expect_layout_ok(&form, options, "input, δ mode " + std::to_string(mode));
   }
+  std::filesystem::create_directories(QLV_TEST_OUTPUT);
+  EXPECT_TRUE(form.grab().save(QString(QLV_TEST_OUTPUT) + "/wedge_layout_input.png"));
   QTest::mouseClick(form.cmd_cal, Qt::LeftButton);
   ASSERT_TRUE(msg.entries.empty()) << msg.entries[0].text;
   ASSERT_TRUE(form.fra_ans->isVisibleTo(&form));
   qlv_test::expect_layout_ok(&form, options, "result");
+  EXPECT_TRUE(form.grab().save(QString(QLV_TEST_OUTPUT) + "/wedge_layout_result.png"));
 }
 
 } // namespace

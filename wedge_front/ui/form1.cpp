@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_ports.h"
@@ -67,15 +68,24 @@ WedgePicture::WedgePicture(const WedgeScreen& s, QWidget* parent) : QWidget(pare
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);
   setPalette(pal);
-  QFont f("MS Gothic");
+  // The fixed-pitch Gothic, so the right-aligned numbers line up.
+  QFont f("IPAGothic");
+  f.setStyleHint(QFont::TypeWriter);
   f.setPointSize(9);
   for (QLabel** l : {&lbl_ckx, &lbl_cky}) {
     *l = new QLabel(this);
     (*l)->setFont(f);
     (*l)->setStyleSheet("color: white; background: transparent;");
+    (*l)->adjustSize();
   }
+  PlaceCursorLabels();
+}
+
+void WedgePicture::PlaceCursorLabels() {
+  // Each sized to its text; the second just below the first where the font is taller than
+  // the drawn spacing.
   lbl_ckx->move(px(120), px(60));
-  lbl_cky->move(px(120), px(240));
+  lbl_cky->move(px(120), std::max(px(240), lbl_ckx->geometry().bottom() + 1));
 }
 
 void WedgePicture::paintEvent(QPaintEvent*) {
@@ -92,6 +102,7 @@ void WedgePicture::ShowCursor(QPointF pixel) {
   lbl_cky->setText(plat::to_qstring(CursorText("Y:", y)));
   lbl_ckx->adjustSize();
   lbl_cky->adjustSize();
+  PlaceCursorLabels();
 }
 
 void WedgePicture::mouseMoveEvent(QMouseEvent* event) {
@@ -170,19 +181,21 @@ void Form1::BuildInputArea() {
     int bx = block * block_w;
     for (int c = 0; c < 3; ++c) {
       QLabel* h = label(fra_jkn, plat::to_qstring(heads[c]),
-                        QRect(bx + num_w + c * col_w - 4, y, col_w + 8, 16), Qt::AlignHCenter);
+                        QRect(bx + num_w + c * col_w, y, col_w - 1, 16), Qt::AlignHCenter);
       QFont small = h->font();
       small.setPointSizeF(small.pointSizeF() * 0.85);
       h->setFont(small);
     }
+    // Rows as tall as a value in the font needs.
+    const int row_h = fontMetrics().height() + 5;
     for (int r = 0; r < 10; ++r) {
       size_t row = static_cast<size_t>(block * 10 + r);
-      int ry = y + 17 + r * 17;
-      label(fra_jkn, QString::number(row + 1), QRect(bx, ry, num_w - 2, 16), Qt::AlignRight);
+      int ry = y + 17 + r * row_h;
+      label(fra_jkn, QString::number(row + 1), QRect(bx, ry, num_w - 2, row_h), Qt::AlignRight);
       std::array<std::array<plat::TextBox*, kTkRows>*, 3> cols = {&txt_tkx, &txt_tky, &txt_tkj};
       for (int c = 0; c < 3; ++c) {
         auto* b = new plat::TextBox(fra_jkn);
-        b->setGeometry(bx + num_w + c * col_w, ry, col_w - 1, 16);
+        b->setGeometry(bx + num_w + c * col_w, ry, col_w - 1, row_h);
         b->setAlignment(Qt::AlignRight);
         (*cols[static_cast<size_t>(c)])[row] = b;
       }

@@ -11,13 +11,14 @@
 #include "main/conditions/ui/conditions_dialogs.h"
 #include "main/conditions/ui/jkn_page.h"
 #include "tests/main/conditions/ui/sample_window.h"
+#include "tests/main/shell/qt_app.h"
 #include "tests/support/layout_check.h"
 
 namespace {
 
 class ConditionsLayout : public ::testing::TestWithParam<std::string> {
 protected:
-  void SetUp() override { qlv_test::layout_app(); }
+  void SetUp() override { qlv_test::qt_app(); }
 };
 
 // Shows the dialog, clicks each of its enabled tabs and checks it on each.

@@ -12,13 +12,14 @@
 #include "main/ground/fai_dialog.h"
 #include "main/ground/ui/fai_dialog.h"
 #include "tests/main/conditions/ui/sample_window.h"
+#include "tests/main/shell/qt_app.h"
 #include "tests/support/layout_check.h"
 
 namespace {
 
 class GroundLayout : public ::testing::TestWithParam<std::string> {
 protected:
-  void SetUp() override { qlv_test::layout_app(); }
+  void SetUp() override { qlv_test::qt_app(); }
 };
 
 TEST_P(GroundLayout, PagesShowEveryCaptionAndValueOnEachTab) {
@@ -36,9 +37,13 @@ TEST_P(GroundLayout, PagesShowEveryCaptionAndValueOnEachTab) {
       const std::string where = GetParam() + " page " + std::to_string(page) + " tab " +
                                 tabs->tabText(k).toStdString();
       qlv_test::expect_layout_ok(tabs, {}, where);
-      if (page == 1 && k == 1)
-        EXPECT_TRUE(tabs->grab().save(QString::fromStdString(
-            std::string(QLV_TEST_OUTPUT) + "/ground_page_" + GetParam() + ".png")));
+      if (page == 1 && k == 1) { // the page as it shows, and its whole section frame
+        const std::string out = std::string(QLV_TEST_OUTPUT) + "/ground_page_" + GetParam();
+        EXPECT_TRUE(tabs->grab().save(QString::fromStdString(out + ".png")));
+        QWidget* frame = tabs->findChild<QWidget*>("fra_tb2(1)");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->grab().save(QString::fromStdString(out + "_section.png")));
+      }
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "platform/viewdyl2/report_list.h"
 #include "platform/viewdyl2/ui/viewer_window.h"
 #include "tests/e2e/support/sample_run.h"
+#include "tests/main/shell/qt_app.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/program_folder.h"
 
@@ -16,7 +17,7 @@ namespace {
 class ViewerLayout : public ::testing::TestWithParam<const qlv::samples::Sample*> {};
 
 TEST_P(ViewerLayout, ListButtonsAndPageNumberShowWhole) {
-  qlv_test::layout_app();
+  qlv_test::qt_app();
   const qlv::samples::Sample& s = *GetParam();
   qlv_test::TempDir dir;
   const qlv_test::SampleRun run = qlv_test::run_sample(s);
