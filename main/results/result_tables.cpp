@@ -86,7 +86,8 @@ void LayoutGrd1(const ResultStore& st, DisplayCells& g) {
       Row(g, 2, {"計算値", "許容", "判定"}, 3 + 3 * b);
     }
   } else {
-    const int widths[] = {550, 900, 900, 1260, 900, 650, 1260, 900, 650};
+    // The computed-value columns hold "99.999(99.999)" whole in the grid's font.
+    const int widths[] = {550, 900, 900, 1350, 900, 650, 1350, 900, 650};
     for (int c = 0; c < 9; ++c)
       g.SetColWidth(c, widths[c]);
     Row(g, 0, {"", "検討点", "検討点", "滑  動", "滑  動", "滑  動", "転  倒", "転  倒", "転  倒"});
@@ -131,7 +132,8 @@ void LayoutGrd2(const ResultStore& st, DisplayCells& g) {
   g.SetColAlignment(0, plat::kAlignCentre);
   const char* captions[] = {"砂質土地盤", "粘性土地盤", "改良地盤", "岩盤"};
   const char* heads[] = {"Level", "反力P1", "反力P2", "許容qa", "判定"};
-  const int widths[] = {720, 840, 840, 840, 540};
+  // Levels hold "-99.999", reactions and allowances "9999.999" whole in the grid's font.
+  const int widths[] = {780, 900, 900, 900, 540};
   for (int gr = 0; gr < groups; ++gr)
     for (int k = 0; k < 5; ++k) {
       const int c = 5 * gr + 1 + k;

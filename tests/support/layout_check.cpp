@@ -95,6 +95,51 @@ bool is_viewport(const QWidget* w) {
   return area && area->viewport() == w;
 }
 
+// What a control covers of its parent: a transparent label or a check box covers only its text
+// (and box), as it is drawn; other controls their whole rectangle. Empty when it covers nothing.
+QRect occupied(const QWidget* w) {
+  const QRect g = w->geometry();
+  if (auto* l = qobject_cast<const QLabel*>(w)) {
+    if (!l->pixmap().isNull() || l->frameShape() != QFrame::NoFrame || l->autoFillBackground())
+      return g;
+    if (l->text().isEmpty())
+      return {};
+    const QRect cr = l->contentsRect();
+    const int flags = l->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const QSize size =
+        l->fontMetrics().boundingRect(QRect(0, 0, cr.width(), kHuge), flags, l->text()).size();
+    const QRect text = QStyle::alignedRect(l->layoutDirection(), l->alignment(), size, cr);
+    return text.translated(g.topLeft());
+  }
+  if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+    auto* b = static_cast<const QAbstractButton*>(w);
+    const bool check = qobject_cast<const QCheckBox*>(w) != nullptr;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QRect box = b->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, b);
+    QRect r = box;
+    if (!b->text().isEmpty()) {
+      const QRect contents = b->style()->subElementRect(
+          check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
+      const QSize t = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
+      r = r.united(QStyle::alignedRect(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, t,
+                                       contents));
+    }
+    return r.intersected(b->rect()).translated(g.topLeft());
+  }
+  // A bare container draws nothing of its own: it covers what its controls cover.
+  if (w->metaObject() == &QWidget::staticMetaObject && !w->autoFillBackground()) {
+    QRect r;
+    for (QObject* o : w->children())
+      if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow() && !c->isHidden())
+        r = r.united(occupied(c));
+    return r.isEmpty() ? QRect() : r.translated(g.topLeft()).intersected(g);
+  }
+  return g;
+}
+
 class Checker {
 public:
   Checker(QWidget* top, const LayoutOptions& options) : top_(top), options_(options) {
@@ -114,7 +159,16 @@ private:
 
   bool Shown(const QWidget* w) const { return w == top_ || w->isVisibleTo(top_); }
 
+  bool Skipped(const QWidget* w) const {
+    for (const auto& k : options_.skip)
+      if (matches(k.first, w))
+        return true;
+    return false;
+  }
+
   void Visit(QWidget* w) {
+    if (Skipped(w))
+      return;
     CheckText(w);
     const bool composite = is_composite(w);
     QList<QWidget*> kids;
@@ -141,23 +195,24 @@ private:
       const QRect room = parent->rect().adjusted(-options_.clip_tolerance,
                                                  -options_.clip_tolerance,
                                                  options_.clip_tolerance, options_.clip_tolerance);
-      for (QWidget* c : kids)
-        if (!room.contains(c->geometry())) {
+      for (QWidget* c : kids) {
+        const QRect g = occupied(c);
+        if (!g.isEmpty() && !room.contains(g)) {
           std::ostringstream os;
-          const QRect g = c->geometry();
           os << "cut off by its parent " << describe(parent) << ": at (" << g.x() << "," << g.y()
              << ") " << g.width() << "x" << g.height() << " in " << parent->width() << "x"
              << parent->height();
           Fail(c, shown_text(c), os.str());
         }
+      }
     }
     for (const auto& f : options_.free_parents)
       if (matches(f.first, parent))
         return;
     for (int i = 0; i < kids.size(); ++i)
       for (int j = i + 1; j < kids.size(); ++j) {
-        const QRect a = kids[i]->geometry();
-        const QRect b = kids[j]->geometry();
+        const QRect a = occupied(kids[i]);
+        const QRect b = occupied(kids[j]);
         if (!a.intersects(b) || Allowed(kids[i], kids[j]))
           continue;
         const QRect x = a.intersected(b);
@@ -240,8 +295,8 @@ private:
       need = QSize(qCeil(l->wordWrap() ? doc.idealWidth() : doc.size().width()),
                    qCeil(doc.size().height()));
     } else {
-      // Measured as the label measures itself: centring in a huge box would round a line up.
-      int flags = int(l->alignment() & ~(Qt::AlignVCenter | Qt::AlignBottom | Qt::AlignBaseline));
+      // Sizes are measured unaligned: centring in a huge rectangle would round a pixel on.
+      int flags = 0;
       if (l->buddy())
         flags |= Qt::TextShowMnemonic;
       const QFontMetrics fm = l->fontMetrics();
@@ -349,8 +404,8 @@ private:
       const QRect r = bar->tabRect(i);
       if (!bar->rect().contains(r)) {
         std::ostringstream os;
-        os << "tab out of view (" << r.x() << ".." << r.right() << " of a bar "
-           << bar->width() << " px wide)";
+        os << "tab out of view (" << r.x() << ".." << r.right() << ", " << r.y() << ".."
+           << r.bottom() << " of a bar " << bar->width() << "x" << bar->height() << ")";
         Fail(bar, without_mnemonic(text), os.str());
         continue;
       }
@@ -384,10 +439,11 @@ private:
                 covered.insert({r + i, c + j});
       }
     for (int r = 0; r < rows; ++r) {
-      if (v->isRowHidden(r))
+      // A column or row of no width is hidden, as the grid's users hide them.
+      if (v->isRowHidden(r) || v->rowHeight(r) <= 0)
         continue;
       for (int c = 0; c < cols; ++c) {
-        if (v->isColumnHidden(c) || covered.contains({r, c}))
+        if (v->isColumnHidden(c) || v->columnWidth(c) <= 0 || covered.contains({r, c}))
           continue;
         const QModelIndex idx = model->index(r, c);
         const QString text = model->data(idx, Qt::DisplayRole).toString();

@@ -24,6 +24,9 @@ struct LayoutOptions {
   // Widgets (by objectName, class name or text) whose children are not checked for overlaps
   // with each other, for example a picture that places its own labels; with the reason.
   std::vector<AllowedOverlap> free_parents;
+  // Widgets (by objectName, class name or text; `second` unused) left out with everything in
+  // them, for example a control another change replaces; with the reason.
+  std::vector<AllowedOverlap> skip;
   // Pixels a child may stand out of its parent before it counts as cut off.
   int clip_tolerance = 0;
   // Line edits and combo boxes: the value they show fits their box.

@@ -17,9 +17,9 @@ using plat::to_qstring;
 
 constexpr int kBoxH = 285;
 
-plat::TextBox* NewBox(QWidget* parent, int x, int y, int w, int limit) {
+plat::TextBox* NewBox(QWidget* parent, int x, int y, int w, int limit, int h = kBoxH) {
   auto* b = new plat::TextBox(parent);
-  PlaceTwips(b, x, y, w, kBoxH);
+  PlaceTwips(b, x, y, w, h);
   if (limit > 0)
     b->SetByteLimit(limit);
   return b;
@@ -72,7 +72,9 @@ FrmBlkNin::FrmBlkNin(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
   for (int i = 0; i < kNinBoxCnt; ++i) {
     const int y = 240 + 280 * rows[i];
     CaptionTwips(frame, caps[i], i >= 1 && i <= 5 ? 600 : 120, y, 1500);
-    txt_NB_[i] = NewBox(frame, 1700, y, i == 0 ? 2100 : 1100, limits[i]);
+    // Rows stand 280 apart: boxes of that height do not overlap the next row; the unit-weight
+    // boxes end before the preset buttons beside them.
+    txt_NB_[i] = NewBox(frame, 1700, y, i == 0 ? 2100 : (i <= 3 ? 780 : 1100), limits[i], 270);
     Bind(
         this, txt_NB_[i], f_.txt_NB[i], [this, i] { LeaveNinBox(f_, i); }, [this] { ShowForm(); });
   }

@@ -48,6 +48,7 @@ FrmBlkShoSel::FrmBlkShoSel(Project& prj, UserMessages& msg, QWidget* parent)
   LoadShbPicker(f_, prj_);
   // Mounted volumes stand in for the drives, a folder tree for the folder list.
   Drive1_ = new QComboBox(this);
+  Drive1_->setObjectName("Drive1");
   PlaceTwips(Drive1_, 120, 120, 3000, 300);
   for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
     if (v.isValid())
@@ -71,7 +72,8 @@ FrmBlkShoSel::FrmBlkShoSel(Project& prj, UserMessages& msg, QWidget* parent)
   });
   QObject::connect(Dir1_, &QTreeView::clicked, this,
                    [this](const QModelIndex& i) { FolderChosen(dirs_->filePath(i)); });
-  auto* head = CaptionTwips(this, kShbListHeading, 3240, 120, 7800);
+  // The heading's last column (Gy) needs a few pixels more than the list below it.
+  auto* head = CaptionTwips(this, kShbListHeading, 3240, 120, 7860);
   head->setFont(FixedPitchJapanese());
   List1_ = new QListWidget(this);
   PlaceTwips(List1_, 3240, 360, 7800, 2400);
@@ -267,12 +269,12 @@ FrmMovXY::FrmMovXY(Project& prj, QWidget* parent)
   auto* mark = CaptionTwips(this, "※", 300, 780, 255);
   auto* note =
       CaptionTwips(this, "設定した沈下量分、ブロックや検討点の位置を移動します。", 540, 780, 2595);
-  note->setFixedHeight(plat::TwipsToPixels(375));
+  note->setFixedHeight(plat::TwipsToPixels(390)); // two lines of the note whole
   note->setWordWrap(true);
   for (QLabel* l : {mark, note}) {
     l->setStyleSheet("color: rgb(0, 0, 255); font-weight: bold;");
   }
-  CaptionTwips(this, "横移動量 (m)", 300, 1440, 1095);
+  shift_caption_ = CaptionTwips(this, "横移動量 (m)", 300, 1440, 1095);
   QObject::connect(Command1_[0], &QPushButton::clicked, this, [this] {
     RunMovXY(f_, prj_);
     accept();
@@ -284,6 +286,10 @@ FrmMovXY::FrmMovXY(Project& prj, QWidget* parent)
 void FrmMovXY::FitHeight() {
   // The shift row lies below the note: the short window cuts it off.
   setFixedSize(plat::TwipsToPixels(4440), plat::TwipsToPixels(MovXYHeight(f_) - 400));
+  // The row the short window leaves out is hidden, not cut in half.
+  const bool shown = f_.yoko_sw != 0;
+  shift_caption_->setVisible(shown);
+  Text1_[0]->setVisible(shown);
 }
 
 void FrmMovXY::mouseDoubleClickEvent(QMouseEvent*) {

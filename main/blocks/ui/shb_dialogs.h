@@ -101,6 +101,7 @@ private:
   Project& prj_;
   MovXYForm f_;
   std::array<plat::TextBox*, 2> Text1_{};
+  QLabel* shift_caption_ = nullptr;
   std::array<QPushButton*, 2> Command1_{};
 };
 

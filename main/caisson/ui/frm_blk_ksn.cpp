@@ -239,19 +239,22 @@ void FrmBlkKsn::BuildPage2() {
   for (int dir = 0; dir < 2; ++dir) {
     QWidget* fr = dir == 0 ? f5 : f4;
     const int first = dir == 0 ? kCellXBox : kCellYBox;
-    // Eight boxes share the frame's width: a smaller font without margins keeps "10.000" whole.
+    // Eight boxes share the frame's width: the fixed-pitch Gothic's narrow digits, a smaller size
+    // and the box's own text margins given back keep "10.000" whole.
     QFont small = font();
+    small.setFamily(QStringLiteral("IPAGothic"));
     small.setPixelSize(9);
     for (int k = 0; k < kCellMax; ++k) {
       const int x = 60 + 458 * k;
       cap_KS2_[first + k] = Caption(fr, std::to_string(k + 1).c_str(), x + 180, 200, 300);
       txt_KS2_[first + k] = Box(fr, x, 420, 455, 6);
       txt_KS2_[first + k]->setFont(small);
-      txt_KS2_[first + k]->setTextMargins(0, 0, 0, 0);
+      txt_KS2_[first + k]->setTextMargins(-2, 0, -2, 0);
       txt_KS2_[first + k]->setStyleSheet(
           "QLineEdit { border: 1px solid gray; padding: 0px; background: white; }");
     }
-    Caption(fr, dir == 0 ? "幅-側壁/隔壁厚" : "長-側壁/隔壁厚", 100, 760, 1300);
+    // Starts at the frame's edge so that a five-digit net size beside it stays clear of it.
+    Caption(fr, dir == 0 ? "幅-側壁/隔壁厚" : "長-側壁/隔壁厚", 40, 760, 1260);
     net_[dir] = Caption(fr, "", 1300, 760, 650);
     net_[dir]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     net_[dir]->setStyleSheet("color: rgb(0, 0, 128);");

@@ -109,6 +109,8 @@ QPushButton* KntPageWidget::Button(const QString& name, const char* caption,
                                    std::function<void()> click) {
   auto* b = new QPushButton(QString::fromUtf8(caption));
   b->setObjectName(name);
+  // As wide as its caption: the style's wide default would squeeze the labels of the row.
+  b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 20);
   connect(b, &QPushButton::clicked, this, [this, click = std::move(click)] {
     click();
     Done();
@@ -296,7 +298,9 @@ QWidget* KntPageWidget::BuildLayers() {
   auto* lprev = Button("cmd_KT3(2)", "<", [this] { page_.NavigateLayer(-1); });
   auto* lnext = Button("cmd_KT3(3)", ">", [this] { page_.NavigateLayer(1); });
   copy_ = Button("cmd_KT3(4)", "前コピー", [this] { page_.CopyLayerAbove(); });
-  fv->addLayout(Row({Label("層 No."), lbl_KT3_[1], lprev, lnext, lbl_KT3_[2], copy_}));
+  // The layer's level range goes under its number: one row of the narrow page does not hold both.
+  fv->addLayout(Row({Label("層 No."), lbl_KT3_[1], lprev, lnext, copy_}));
+  fv->addLayout(Row({lbl_KT3_[2]}));
   layer_controls_ = {knt_label,   lbl_KT3_[0], prev,  next,        lbl_kno_[2],
                      lbl_KT3_[1], lprev,       lnext, lbl_KT3_[2], copy_};
   auto* grid = new QGridLayout;

@@ -64,7 +64,7 @@ void FrmMatom::Build() {
   STabB_ = new QTabBar(this);
   for (const char* t : {"A断面", "B断面", "C断面", "D断面", "E断面"})
     STabB_->addTab(QString::fromUtf8(t));
-  STabB_->setGeometry(Px(240), Px(540), Px(9795), Px(330));
+  STabB_->setGeometry(Px(240), Px(540), Px(9795), Px(345)); // a tab of the font whole
   auto* page = new QFrame(this);
   page->setFrameShape(QFrame::StyledPanel);
   page->setGeometry(Px(120), Px(480), Px(10035), Px(6975));
