@@ -22,7 +22,7 @@ struct Column {
   const char* hint;   // nullptr: none
 };
 constexpr Column kColumns[kExtForceFirstKntCol] = {
-    {"No.", 390, nullptr, nullptr},
+    {"No.", 420, nullptr, nullptr}, // a little wider than drawn: the heading whole
     {"外力名称 (20文字まで)", 2490, "", "全角文字を入力する場合、セルをダブルクリックして下さい。"},
     {"鉛直力(kN/m)", 990, nullptr, "鉛直下向きに作用する場合(＋)で入力して下さい"},
     {"水平力(kN/m)", 990, nullptr, "主働方向（海側←陸側）に作用する場合(＋)で入力して下さい"},

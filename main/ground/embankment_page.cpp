@@ -63,7 +63,7 @@ void LoadEmbankmentPage(EmbankmentForm& f, const Project& prj) {
     f.Dflg_mkj.RowText(k + 1, plat::format_number(k + 1, "#0") + "\t" + N(prj.MoritsuchiX[k]) +
                                   "\t" + N(prj.MoritsuchiY[k]));
   LayOut(f.Dflg_mrd,
-         {kMoritsuchiLayMax + 1, {"No.", "層上限", "γ", "γ'"}, {300, 1000, 800, 800}, kLayerHint});
+         {kMoritsuchiLayMax + 1, {"No.", "層上限", "γ", "γ'"}, {420, 1000, 800, 800}, kLayerHint});
   const int lays = std::clamp(prj.MoritsuchiLayCnt, 0, kMoritsuchiLayMax);
   for (int k = 0; k < lays; ++k)
     f.Dflg_mrd.RowText(k + 1, plat::format_number(k + 1, "#0") + "\t" + N(prj.MoritsuchiLayTop[k]) +

@@ -384,7 +384,10 @@ private:
     const QRect label =
         g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
     const QSize need = TextSize(g, g->title());
-    if (label.width() < need.width() || !g->rect().contains(label)) {
+    // The style sizes the title's room by the glyphs' ink, which may end a pixel before the
+    // advance; the title is drawn from the room's left edge unclipped, so it is whole when the
+    // box holds its advance from there.
+    if (label.x() + need.width() > g->width() || !g->rect().contains(label)) {
       std::ostringstream os;
       os << "group title does not fit: needs " << need.width() << " px from x=" << label.x()
          << ", box is " << g->width() << " px wide";

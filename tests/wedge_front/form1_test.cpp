@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "tests/main/shell/qt_app.h"
 #include "tests/support/program_folder.h"
 #include "wedge_front/ui/wedge_children.h"
 
@@ -14,12 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The tests' one application, set up as the program sets up its own.
 QApplication& qt_app() {
-  static int argc = 1;
-  static char name[] = "test_wedge_front";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv); // never destroyed, as Qt needs
-  return *app;
+  return qlv_test::qt_app();
 }
 
 std::string text_of(const QLabel* l) {

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_ports.h"
@@ -67,15 +68,24 @@ WedgePicture::WedgePicture(const WedgeScreen& s, QWidget* parent) : QWidget(pare
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);
   setPalette(pal);
-  QFont f("MS Gothic");
+  // The fixed-pitch Gothic, so the right-aligned numbers line up.
+  QFont f("IPAGothic");
+  f.setStyleHint(QFont::TypeWriter);
   f.setPointSize(9);
   for (QLabel** l : {&lbl_ckx, &lbl_cky}) {
     *l = new QLabel(this);
     (*l)->setFont(f);
     (*l)->setStyleSheet("color: white; background: transparent;");
+    (*l)->adjustSize();
   }
+  PlaceCursorLabels();
+}
+
+void WedgePicture::PlaceCursorLabels() {
+  // Each sized to its text; the second just below the first where the font is taller than
+  // the drawn spacing.
   lbl_ckx->move(px(120), px(60));
-  lbl_cky->move(px(120), px(240));
+  lbl_cky->move(px(120), std::max(px(240), lbl_ckx->geometry().bottom() + 1));
 }
 
 void WedgePicture::paintEvent(QPaintEvent*) {
@@ -92,6 +102,7 @@ void WedgePicture::ShowCursor(QPointF pixel) {
   lbl_cky->setText(plat::to_qstring(CursorText("Y:", y)));
   lbl_ckx->adjustSize();
   lbl_cky->adjustSize();
+  PlaceCursorLabels();
 }
 
 void WedgePicture::mouseMoveEvent(QMouseEvent* event) {
@@ -148,6 +159,7 @@ Form1::Form1(std::filesystem::path dir, plat::ChildPrograms& children, ChildErro
 
 void Form1::BuildInputArea() {
   fra_jkn = new QWidget(this);
+  fra_jkn->setObjectName("fra_jkn");
   fra_jkn->setGeometry(tw(4380, 240, 5595, 5835));
   const int box_x = 120 + 150, row_h = 19;
   int y = 0;
@@ -169,19 +181,21 @@ void Form1::BuildInputArea() {
     int bx = block * block_w;
     for (int c = 0; c < 3; ++c) {
       QLabel* h = label(fra_jkn, plat::to_qstring(heads[c]),
-                        QRect(bx + num_w + c * col_w - 4, y, col_w + 8, 16), Qt::AlignHCenter);
+                        QRect(bx + num_w + c * col_w, y, col_w - 1, 16), Qt::AlignHCenter);
       QFont small = h->font();
       small.setPointSizeF(small.pointSizeF() * 0.85);
       h->setFont(small);
     }
+    // Rows as tall as a value in the font needs.
+    const int row_h = fontMetrics().height() + 5;
     for (int r = 0; r < 10; ++r) {
       size_t row = static_cast<size_t>(block * 10 + r);
-      int ry = y + 17 + r * 17;
-      label(fra_jkn, QString::number(row + 1), QRect(bx, ry, num_w - 2, 16), Qt::AlignRight);
+      int ry = y + 17 + r * row_h;
+      label(fra_jkn, QString::number(row + 1), QRect(bx, ry, num_w - 2, row_h), Qt::AlignRight);
       std::array<std::array<plat::TextBox*, kTkRows>*, 3> cols = {&txt_tkx, &txt_tky, &txt_tkj};
       for (int c = 0; c < 3; ++c) {
         auto* b = new plat::TextBox(fra_jkn);
-        b->setGeometry(bx + num_w + c * col_w, ry, col_w - 1, 16);
+        b->setGeometry(bx + num_w + c * col_w, ry, col_w - 1, row_h);
         b->setAlignment(Qt::AlignRight);
         (*cols[static_cast<size_t>(c)])[row] = b;
       }
@@ -200,6 +214,7 @@ void Form1::BuildInputArea() {
 
 void Form1::BuildResultArea() {
   fra_ans = new QWidget(this);
+  fra_ans->setObjectName("fra_ans");
   // Wider than the input side's sketch column, so the result lines keep their bold values
   // beside their captions.
   fra_ans->setGeometry(px(60), px(60), width() - 2 * px(60), px(5895));
@@ -215,6 +230,7 @@ void Form1::BuildResultArea() {
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
+    l->setObjectName(QString("lbl_ans(%1)").arg(index));
     lbl_ans[static_cast<size_t>(index)] = l;
     y += 20;
   }
@@ -233,6 +249,7 @@ void Form1::BuildResultArea() {
     v->setFont(bold);
     v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     v->setAttribute(Qt::WA_TranslucentBackground);
+    v->setObjectName(QString("lbl_ans(%1)").arg(index));
     lbl_ans[static_cast<size_t>(index)] = v;
     y += 28;
   }

@@ -30,6 +30,7 @@ protected:
   void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+  void PlaceCursorLabels();
   const WedgeScreen& s_;
 };
 

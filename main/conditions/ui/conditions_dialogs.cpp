@@ -62,19 +62,29 @@ FrmInpDat::FrmInpDat(Project& prj, UserMessages& msg, QWidget* parent)
     : QDialog(parent), prj_(prj), msg_(msg), backup_(prj.DapDat) {
   FixedDialog(this, kDapCaption, 10650, 8055);
   const bool strength = DapStrengthForm(prj_);
-  tabs_ = new QTabWidget(this);
+  // Nine tabs, six to a row.
+  tabs_ = new plat::RowTabs(6, this);
   tabs_->setGeometry(Px(120), Px(60), Px(10395), Px(6315));
   for (int t = 0; t < kDapTables; ++t) {
-    auto* frame = new QWidget;
+    auto* page = new QWidget;
+    tabs_->addTab(page, QString::fromUtf8(kDapTabCaptions[t]));
+  }
+  // The frames stand where they were drawn in the control, below the rows of tabs.
+  const QRect area = tabs_->PageRect();
+  for (int t = 0; t < kDapTables; ++t) {
+    auto* frame = new QWidget(tabs_->widget(t));
+    const int top = std::max(0, Px(660) - area.top());
+    frame->setGeometry(std::max(0, Px(420) - area.left()), top, Px(8955),
+                       std::min(Px(5535), area.height() - top));
     grids_[t] = new plat::EditGrid(frame);
-    grids_[t]->setGeometry(Px(360), Px(360), Px(8175), Px(4935));
+    grids_[t]->setGeometry(Px(360), Px(360), Px(8175),
+                           std::min(Px(4935), frame->height() - Px(360)));
     grids_[t]->SetGridName(strength ? "PA_KAJYU" : "DT_KAJYU");
     plat::EditGrid* g = grids_[t];
     g->ContentChanged = [g] {
       RecolourDapRows(g->Cells());
       g->Refresh();
     };
-    tabs_->addTab(frame, QString::fromUtf8(kDapTabCaptions[t]));
   }
   const auto texts = DapTexts(strength);
   auto* label1 = new QLabel(plat::to_qstring(texts[0]), this);
@@ -91,10 +101,10 @@ FrmInpDat::FrmInpDat(Project& prj, UserMessages& msg, QWidget* parent)
   warn->setGeometry(Px(120), Px(7380), Px(9315), Px(555));
   warn->setStyleSheet("color: red; font-weight: bold; border: 1px solid gray;"
                       "background-color: #FFFFE1;");
-  auto* init = Button("土圧変化点初期化", this);
-  // Wide enough for its caption in the font at hand, ending where the designed button ends.
-  const int init_w = std::max(Px(1155), init->sizeHint().width());
-  init->setGeometry(Px(6960 + 1155) - init_w, Px(6600), init_w, Px(555));
+  // The button is drawn two lines high: its caption wraps there rather than reach over the
+  // note box on its left.
+  auto* init = Button("土圧変化点\n初期化", this);
+  init->setGeometry(Px(6960), Px(6600), Px(1155), Px(555));
   auto* end = Button("終了", this);
   end->setGeometry(Px(8460), Px(6660), Px(855), Px(435));
   auto* cancel = Button("取消", this);
@@ -111,10 +121,10 @@ FrmInpDat::FrmInpDat(Project& prj, UserMessages& msg, QWidget* parent)
   });
   connect(end, &QPushButton::clicked, this, &FrmInpDat::Finish);
   connect(cancel, &QPushButton::clicked, this, &FrmInpDat::reject);
-  connect(tabs_, &QTabWidget::currentChanged, this, [this](int current) {
+  tabs_->CurrentChanged = [this](int current) {
     for (int t = 0; t < kDapTables; ++t)
       tabs_->widget(t)->setEnabled(t == current);
-  });
+  };
 
   DapGrids cells;
   DapTabs tabs = OpenDapTables(prj_, msg_, cells);

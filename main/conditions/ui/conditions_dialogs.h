@@ -12,6 +12,7 @@
 #include "main/conditions/psf_dialog.h"
 #include "platform/qt/edit_grid.h"
 #include "platform/qt/input_box.h"
+#include "platform/qt/row_tabs.h"
 
 class QTabWidget;
 
@@ -21,7 +22,7 @@ class FrmInpDat : public QDialog {
 public:
   FrmInpDat(Project& prj, UserMessages& msg, QWidget* parent = nullptr);
   plat::EditGrid* Grid(int t) const { return grids_[t]; }
-  QTabWidget* Tabs() const { return tabs_; }
+  plat::RowTabs* Tabs() const { return tabs_; }
   // "終了": the open edit is committed, the active tables stored.
   void Finish();
   // "取消" and the close box: the tables go back to what they were at opening.
@@ -35,7 +36,7 @@ private:
   UserMessages& msg_;
   Arr<DapRec, 10> backup_;
   std::array<plat::EditGrid*, kDapTables> grids_{};
-  QTabWidget* tabs_ = nullptr;
+  plat::RowTabs* tabs_ = nullptr;
 };
 
 class FrmPSafetyFactor : public QDialog {

@@ -10,11 +10,13 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "main/conditions/jkn_figures.h"
 #include "main/conditions/jkn_option_logic.h"
 #include "main/conditions/jkn_text_entry.h"
 #include "main/conditions/jskajyu_grid.h"
+#include "platform/note_text.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_ports.h"
 
@@ -41,6 +43,13 @@ QLabel* Label(const char* text, const std::string& name = {}) {
   auto* label = new QLabel(QString::fromUtf8(text));
   if (!name.empty())
     label->setObjectName(plat::to_qstring(name));
+  return label;
+}
+
+// A note written with blank padding for its line breaks: broken there, wrapped within its room.
+QLabel* Note(const char* text, const std::string& name = {}) {
+  QLabel* label = Label(plat::break_at_blank_runs(text).c_str(), name);
+  label->setWordWrap(true);
   return label;
 }
 
@@ -165,6 +174,8 @@ plat::TextBox* JknPageWidget::NumBox(const char* name, int index) {
   if (auto rule = JknLeaveRuleOf(name, index))
     box->SetLeaveRule([rule = *rule](const std::string& text) { return JknLeaveText(text, rule); });
   box->setMaximumWidth(80);
+  // Never squeezed below the widest value its field holds.
+  box->setMinimumWidth(std::min(80, box->fontMetrics().horizontalAdvance("-9999.999") + 8));
   std::string control = name;
   box->Entered = [this, control, index] {
     if (Entered)
@@ -306,8 +317,8 @@ QWidget* JknPageWidget::BuildTab1(bool show_digits) {
   cases->addWidget(Label("検討潮位\n(前面潮位)"), 0, 0);
   const char* states[] = {"常　時", "地震時", "引波時"};
   const char* tides[] = {"Ｌ．Ｗ．Ｌ", "Ｈ．Ｗ．Ｌ", "任意潮位"};
-  for (int s = 0; s < 3; ++s)
-    cases->addWidget(Label(states[s]), 0, 1 + s);
+  for (int s = 0; s < 3; ++s) // over the check boxes, which stand centred in their columns
+    cases->addWidget(Label(states[s]), 0, 1 + s, Qt::AlignCenter);
   cases->addWidget(Label("潮位"), 0, 4);
   cases->addWidget(Label("R.W.L"), 0, 5);
   for (int r = 0; r < kTideCnt; ++r) {
@@ -471,7 +482,7 @@ QWidget* JknPageWidget::BuildTab3() {
   red_row->addStretch();
   red->addLayout(red_row);
   red->addWidget(
-      Label("※設定した低減係数を乗じた土圧強度を使用します     低減しない場合は1.00として下さい"));
+      Note("※設定した低減係数を乗じた土圧強度を使用します     低減しない場合は1.00として下さい"));
   left->addWidget(Frame("土圧強度の低減", red, N("fra_a", 4)));
 
   // The liquefaction frame and the residual-water-pressure frame share a row; the latter moves
@@ -562,6 +573,7 @@ QWidget* JknPageWidget::BuildTab5() {
 
   int lbl = 0;
   auto label = [&](const char* text) { return Label(text, N("lbl_Anka", lbl++)); };
+  auto note = [&](const char* text) { return Note(text, N("lbl_Anka", lbl++)); };
   auto anka = [&](int i) {
     Txt_Anka_[i] = NumBox("Txt_Anka", i);
     return Txt_Anka_[i];
@@ -574,11 +586,9 @@ QWidget* JknPageWidget::BuildTab5() {
     dims->addWidget(anka(i), i, 1);
   }
   dims->addWidget(label("※アンカー傾角　水平となす角度（下向き＋）"), 0, 2);
-  QLabel* spacing =
-      label("※通常、アンカー設置間隔が1.5m以　　下の場合、グループ効果による付　　着力"
-            "の低減を考慮する必要があり　　ます。");
-  spacing->setWordWrap(true);
-  dims->addWidget(spacing, 3, 2);
+  dims->addWidget(note("※通常、アンカー設置間隔が1.5m以　　下の場合、グループ効果による付　　着力"
+                       "の低減を考慮する必要があり　　ます。"),
+                  3, 2);
   dims->setColumnStretch(2, 1);
   auto* tension = new QGridLayout;
   const char* states[] = {"常  時", "地震時", "引波時"};
@@ -615,13 +625,13 @@ QWidget* JknPageWidget::BuildTab5() {
   anchor->addWidget(Frame("設計アンカー張力(kN/m)", tension, N("Fra_Anka", 2)), 2, 0);
   anchor->addWidget(Frame("許容荷重Tas 安全率", tas, N("Fra_Anka", 4)), 2, 1);
   anchor->addWidget(Frame("アンカー体定着長", fix, N("Fra_Anka", 3)), 3, 0, 1, 2);
-  auto* note = new QVBoxLayout;
-  note->addWidget(label("※"));
-  note->addWidget(
+  auto* foot = new QVBoxLayout;
+  foot->addWidget(label("※"));
+  foot->addWidget(
       label("検討点設定画面より、アンカー張力を考慮するかどうか検討点毎に設定して下さい"));
   auto* note_frame = new QWidget;
   note_frame->setObjectName(plat::to_qstring(N("Fra_Anka", 5)));
-  note_frame->setLayout(note);
+  note_frame->setLayout(foot);
   anchor->addWidget(note_frame, 4, 0, 1, 2);
   grid->addWidget(Frame("アンカー工法による検討（※安全率法のみ検討可）", anchor, N("Fra_Anka", 0)),
                   1, 0);
@@ -655,9 +665,7 @@ QWidget* JknPageWidget::BuildTab5() {
   for (const char* text : {"※上載土などを考慮する場合入力して下さい。",
                            "※中詰め材を考慮する場合、壁体構成のブロック編集　 で行って下さい。"
                            "こちらで設定すると重複して作用す　 ることになります。"}) {
-    QLabel* note = Label(text);
-    note->setWordWrap(true);
-    load->addWidget(note, load->rowCount(), 0, 1, 5);
+    load->addWidget(Note(text), load->rowCount(), 0, 1, 5);
   }
   cell->addWidget(Frame("載荷重", load), 4, 0, 1, 2);
   grid->addWidget(Frame("セルラー抜け出しの検討", cell), 0, 1, 2, 1, Qt::AlignTop);

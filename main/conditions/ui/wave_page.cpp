@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "main/conditions/wave_figures.h"
@@ -63,7 +64,12 @@ WavePageWidget::WavePageWidget(QWidget* parent) : QTabWidget(parent) {
   grid_->SetShowHints(true);
   v->addWidget(grid_);
   v->addStretch(1);
-  addTab(page, QString::fromUtf8("引波条件"));
+  // A window too low for the figure and the table scrolls rather than lay one over the other.
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(page);
+  addTab(scroll, QString::fromUtf8("引波条件"));
 }
 
 int WavePageWidget::Picture() const {

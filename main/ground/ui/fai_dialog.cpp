@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_ports.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr int kTwips = 15;
 constexpr int kDialogHeight = 8625;
+// The plot's frame reaches 135 twips below the top of the adopted φ's frame as drawn.
+constexpr int kFrame4Shift = 135;
 
 QRect Px(int left, int top, int width, int height) {
   return {left / kTwips, top / kTwips, width / kTwips, height / kTwips};
@@ -81,7 +85,8 @@ FaiDialog::FaiDialog(const FaiRec& buf, const Project& prj, UserMessages& msg, Q
   DGrd_Fai_ = new plat::EditGrid(this);
   DGrd_Fai_->setObjectName("DGrd_Fai");
   DGrd_Fai_->setGeometry(Px(240, 1620, 1950, 5835));
-  Text("平均N値", this)->setGeometry(Px(360, 7500, 800, 240));
+  // Captions end where their values begin.
+  Text("平均N値", this)->setGeometry(Px(360, 7500, 1140 - 360, 240));
   Label2_1_ = Text("", this);
   Label2_1_->setObjectName("Label2(1)");
   Label2_1_->setGeometry(Px(1140, 7500, 700, 240));
@@ -92,7 +97,7 @@ FaiDialog::FaiDialog(const FaiRec& buf, const Project& prj, UserMessages& msg, Q
   FGrd_FaiC_ = new plat::DisplayGrid(Frame3_);
   FGrd_FaiC_->setObjectName("FGrd_FaiC");
   FGrd_FaiC_->setGeometry(Px(60, 360, 2745, 5835));
-  Text("平均φ", Frame3_)->setGeometry(Px(1080, 6240, 700, 240));
+  Text("平均φ", Frame3_)->setGeometry(Px(1080, 6240, 1740 - 1080, 240));
   Label2_0_ = Text("", Frame3_);
   Label2_0_->setObjectName("Label2(0)");
   Label2_0_->setGeometry(Px(1740, 6240, 700, 240));
@@ -109,11 +114,12 @@ FaiDialog::FaiDialog(const FaiRec& buf, const Project& prj, UserMessages& msg, Q
   Picture2_->setObjectName("Picture2");
   Picture2_->setGeometry(Px(600, 420, 4815, 6015));
 
+  // The adopted φ's frame starts below the plot beside it (its contents keep their places).
   Frame4_ = new QWidget(this);
-  Text("φ採用値", Frame4_)->setGeometry(Px(120, 240, 840, 240));
+  Text("φ採用値", Frame4_)->setGeometry(Px(120, 240 - kFrame4Shift, 840, 240));
   Text2_ = new plat::TextBox(Frame4_);
   Text2_->setObjectName("Text2");
-  Text2_->setGeometry(Px(960, 180, 675, 270));
+  Text2_->setGeometry(Px(960, 180 - kFrame4Shift, 675, 270));
   Text2_->setAlignment(Qt::AlignRight);
   Text2_->SetLeavePattern("0.0");
   connect(Text2_, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -137,11 +143,17 @@ FaiDialog::FaiDialog(const FaiRec& buf, const Project& prj, UserMessages& msg, Q
                {"入力項目1行目は「標高」のみ入力して下さい。", 4260, 420},
                {"2 計算ボタンを押して下さい。各層のφと平均φが計算されます。", 4080, 660},
                {"3 平均φより、φの採用値を入力して下さい。", 4080, 900}};
+  // The lines stand inside the help box, one below the other, each as indented as drawn.
+  auto* help_lines = new QVBoxLayout(help);
+  help_lines->setContentsMargins(0, Px(0, 120, 0, 0).top() / 2, 0, 0);
+  help_lines->setSpacing(2);
   for (const auto& l : lines) {
-    auto* t = Text(l.text, this);
-    t->setGeometry(Px(l.left, l.top, 5800, 240));
+    auto* t = Text(l.text, nullptr);
+    t->setIndent(Px(l.left - 3900, 0, 0, 0).left());
     t->setStyleSheet("QLabel{color:rgb(0,0,255);font-weight:bold;}");
+    help_lines->addWidget(t);
   }
+  help_lines->addStretch(1);
 
   auto* calc = new QPushButton(QString::fromUtf8("計  算"), this);
   calc->setObjectName("Command1");
@@ -177,7 +189,7 @@ void FaiDialog::PlaceForMode(int mode) {
   setFixedSize(m.dialog_width / kTwips, kDialogHeight / kTwips);
   Frame3_->setGeometry(Px(m.frame3_left, 1260, 2895, 6495));
   Frame2_->setGeometry(Px(m.frame2_left, 1320, 5535, 6555));
-  Frame4_->setGeometry(Px(m.frame4_left, 7740, 3315, 615));
+  Frame4_->setGeometry(Px(m.frame4_left, 7740 + kFrame4Shift, 3315, 615 - kFrame4Shift));
   Command2_[0]->setGeometry(Px(m.end_left, 8040, 1095, 435));
   Command2_[1]->setGeometry(Px(m.cancel_left, 8040, 1095, 435));
   DGrd_Fai_->SetWidthTwips(m.grid_width);
@@ -191,6 +203,11 @@ void FaiDialog::ShowForm() {
   PlaceForMode(mode);
   DGrd_Fai_->SetCells(form_.DGrd_Fai);
   FGrd_FaiC_->SetCells(form_.FGrd_FaiC);
+  // The heading row is two lines high and wraps its headings ("有効土被り圧").
+  QTableWidget* head = FGrd_FaiC_->Head();
+  head->setWordWrap(true);
+  head->setRowHeight(0, Px(0, 400, 0, 0).top());
+  head->setFixedHeight(head->rowHeight(0) + 2 * head->frameWidth());
   Text1_->setText(plat::to_qstring(form_.Text1));
   Text2_->setText(plat::to_qstring(form_.Text2));
   Label2_0_->setText(plat::to_qstring(form_.Label2_0));

@@ -8,8 +8,10 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "main/ground/ground_pictures.h"
+#include "platform/note_text.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_ports.h"
 
@@ -47,12 +49,6 @@ protected:
 private:
   QRadioButton* button_;
 };
-
-// Groups whose rows stand taller here than designed are moved down a little so the group
-// above keeps its last row in view (twips).
-int DisplayNudge(int group) {
-  return group == 5 ? 150 : 0;
-}
 
 } // namespace
 
@@ -99,7 +95,9 @@ protected:
       const GroundLevelRow& row = rows_[r];
       if (row.box_visible) {
         p.setPen(Qt::black);
-        p.drawRect(QRect(0, Px(300 * r), Px(1995) - 1, Px(315)));
+        // The last row's box ends on the figure's edge: its bottom line stays inside.
+        const int top = Px(300 * r);
+        p.drawRect(QRect(0, top, Px(1995) - 1, std::min(Px(315), height() - 1 - top)));
         p.drawLine(Px(1080), Px(300 * r), Px(1080), Px(300 * r + 300));
       }
       if (row.labels_visible) {
@@ -276,7 +274,7 @@ void GroundPageWidget::BuildSectionFrame() {
     if (g >= 3 && g <= 5)
       box->setFlat(true), box->setStyleSheet("QGroupBox{border:0;margin-top:0;}");
     const TwipBox& b = kFraGm4Boxes[g];
-    box->setGeometry(PxRect(b.left, b.top + DisplayNudge(g), b.width, b.height));
+    box->setGeometry(PxRect(b.left, b.top, b.width, b.height));
     fra_gm4_[g] = box;
   }
   // A row of name, input and unit in a grid.
@@ -296,24 +294,24 @@ void GroundPageWidget::BuildSectionFrame() {
     cbo_gm4_->setToolTip(QString::fromUtf8("φを求める式"));
     for (const char* item : kFaiFormulaItems)
       cbo_gm4_->addItem(QString::fromUtf8(item));
-    cbo_gm4_->setMinimumContentsLength(12);
-    cbo_gm4_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbo_gm4_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cbo_gm4_->installEventFilter(this);
     connect(cbo_gm4_, &QComboBox::activated, this, [this](int i) {
       if (!showing_ && FormulaChosen)
         FormulaChosen(i);
     });
-    l->addWidget(Text("φを求める式"), 2, 0);
-    l->addWidget(cbo_gm4_, 2, 1, 1, 3);
+    // The formulas are long: the box takes the group's whole width on a row of its own.
+    l->addWidget(Text("φを求める式"), 2, 0, 1, 4);
+    l->addWidget(cbo_gm4_, 3, 0, 1, 4);
     const struct {
       const char* name;
       int label, input, arrow;
     } factors[] = {{"φ", 17, kInFai, 0}, {"Nγ", 18, kInNGamma, 1}, {"Nq", 19, kInNq, 2}};
     for (int i = 0; i < 3; ++i) {
-      l->addWidget(Text(factors[i].name), 3 + i, 0);
-      l->addWidget(Computed(factors[i].label, nullptr), 3 + i, 1);
-      l->addWidget(Arrow(factors[i].arrow, nullptr), 3 + i, 2);
-      l->addWidget(Box(factors[i].input, nullptr), 3 + i, 3);
+      l->addWidget(Text(factors[i].name), 4 + i, 0);
+      l->addWidget(Computed(factors[i].label, nullptr), 4 + i, 1);
+      l->addWidget(Arrow(factors[i].arrow, nullptr), 4 + i, 2);
+      l->addWidget(Box(factors[i].input, nullptr), 4 + i, 3);
     }
     Fra_Jb_NrNq_ = new QGroupBox(QString::fromUtf8("Nγ,Nqの算出"));
     Fra_Jb_NrNq_->setMouseTracking(true);
@@ -333,7 +331,7 @@ void GroundPageWidget::BuildSectionFrame() {
       Opt_Jb_NrNq_[i] = b;
       nl->addWidget(b);
     }
-    l->addWidget(Fra_Jb_NrNq_, 6, 0, 1, 3);
+    l->addWidget(Fra_Jb_NrNq_, 7, 0, 1, 3);
     fai_button_ = new QPushButton(QString::fromUtf8("φの算定"));
     fai_button_->setObjectName("cmd_gm4(5)");
     fai_button_->installEventFilter(this);
@@ -341,7 +339,7 @@ void GroundPageWidget::BuildSectionFrame() {
       if (FaiButton)
         FaiButton();
     });
-    l->addWidget(fai_button_, 6, 3);
+    l->addWidget(fai_button_, 7, 3);
   }
   // 1: clay.
   {
@@ -441,15 +439,30 @@ void GroundPageWidget::BuildSectionFrame() {
     row(l9, 0, "Ｄ3", 34);
     auto* l10 = new QGridLayout(fra_gm4_[10]);
     Compact(l10);
-    l10->addWidget(Text("許容支持力  (kN/m2)"), 0, 0);
+    // The caption breaks at its blanks: the unit under the name.
+    l10->addWidget(Text(plat::break_at_blank_runs("許容支持力  (kN/m2)").c_str()), 0, 0);
     l10->addWidget(Box(35, nullptr), 0, 1);
   }
   for (auto* box : txt_gm4_) {
     box->setFixedWidth(Px(820));
     box->setFixedHeight(20);
   }
+  for (int g = 0; g < kFraGm4Cnt; ++g)
+    fra_gm4_[g]->setGeometry(GroupRect(g, kFraGm4Boxes[g].top));
   // Long option texts wrap inside their groups' designed width.
   fra_tb2_1_->hide();
+}
+
+QRect GroundPageWidget::GroupRect(int g, int top) const {
+  const TwipBox& b = kFraGm4Boxes[g];
+  QRect r = PxRect(b.left, top, b.width, b.height);
+  // The borderless groups of depths and unit weights are drawn overlapping: each takes the
+  // height of its rows, and the unit weights stand below the clay depths beside them.
+  if (g >= 3 && g <= 5)
+    r.setHeight(std::min(r.height(), fra_gm4_[g]->sizeHint().height()));
+  if (g == 5)
+    r.moveTop(std::max(r.top(), GroupRect(4, kFraGm4Boxes[4].top).bottom() + 1));
+  return r;
 }
 
 bool GroundPageWidget::eventFilter(QObject* watched, QEvent* event) {
@@ -496,8 +509,7 @@ void GroundPageWidget::ShowForm(const GroundForm& f) {
   fai_button_->setEnabled(f.fai_button_enabled);
 
   for (int g = 0; g < kFraGm4Cnt; ++g) {
-    const TwipBox& b = kFraGm4Boxes[g];
-    fra_gm4_[g]->setGeometry(PxRect(b.left, f.fra_gm4_top[g] + DisplayNudge(g), b.width, b.height));
+    fra_gm4_[g]->setGeometry(GroupRect(g, f.fra_gm4_top[g]));
     fra_gm4_[g]->setVisible(f.fra_gm4_visible[g]);
   }
   txt_gm4_[kInDs2]->setVisible(f.ds2_visible);

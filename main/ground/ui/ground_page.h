@@ -58,6 +58,8 @@ private:
   plat::TextBox* Box(int index, QWidget* parent);
   QLabel* Computed(int label, QWidget* parent);
   QPushButton* Arrow(int k, QWidget* parent);
+  // Where group g stands with its top at top (twips).
+  QRect GroupRect(int g, int top) const;
 
   std::array<plat::TextBox*, kTxtGm4Cnt> txt_gm4_{};
   std::array<QLabel*, kLblGm4Cnt> lbl_gm4_{};

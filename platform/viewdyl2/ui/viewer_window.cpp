@@ -8,7 +8,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/qt_ports.h"
 #include "platform/viewdyl2/ui/page_output.h"
@@ -49,7 +51,11 @@ ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry
   for (const ReportEntry& r : reports_)
     list_->addItem(
         plat::to_qstring(r.file_name + "  " + r.title + "\n    " + r.stamp + "  " + r.name));
-  list_->setMinimumWidth(320);
+  // Wide enough for the longest entry: no file name, title or stamp is cut short.
+  list_->setTextElideMode(Qt::ElideNone);
+  list_->setMinimumWidth(std::max(320, list_->sizeHintForColumn(0) + 2 * list_->frameWidth() +
+                                           list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                           8));
   view_ = new PageView(this);
   prev_ = new QPushButton(QStringLiteral("前頁"), this);
   next_ = new QPushButton(QStringLiteral("次頁"), this);

@@ -1,0 +1,99 @@
+// The main window on a copy of one of the sample projects, as a user opens it: a fresh program
+// folder, the project chosen through "開く", the input pages reached with the page buttons and
+// their tabs clicked.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/shell/main_shell.h"
+#include "main/shell/ui/main_window.h"
+#include "platform/qt/qt_ports.h"
+#include "tests/support/program_folder.h"
+
+namespace qlv_test {
+
+// The sample folders under examples/ that hold a project.
+inline std::vector<std::string> sample_ids() {
+  std::vector<std::string> ids;
+  for (const auto& e : std::filesystem::directory_iterator(QLV_EXAMPLES_DIR))
+    if (e.is_directory())
+      for (const auto& f : std::filesystem::directory_iterator(e.path()))
+        if (f.path().extension() == ".TJ2") {
+          ids.push_back(e.path().filename().string());
+          break;
+        }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+class SampleWindow {
+public:
+  explicit SampleWindow(const std::string& id) {
+    namespace fs = std::filesystem;
+    fs::path tj2;
+    for (const auto& e : fs::directory_iterator(fs::path(QLV_EXAMPLES_DIR) / id)) {
+      fs::copy_file(e.path(), data_.path() / e.path().filename());
+      if (e.path().extension() == ".TJ2")
+        tj2 = data_.path() / e.path().filename();
+    }
+    sh_ = std::make_unique<qlv::MainShell>(
+        program_.path(), qlv::ShellPorts{settings_, children_, shell_, msg_, dialogs_});
+    EXPECT_EQ(sh_->Main(lock_), qlv::StartDecision::ShowWindow);
+    w_ = std::make_unique<qlv::Form1>(*sh_);
+    w_->Load();
+    w_->show();
+    QApplication::processEvents();
+    dialogs_.answers = {tj2.string()};
+    w_->Item("open")->trigger();
+    QApplication::processEvents();
+  }
+  ~SampleWindow() { w_.reset(); }
+
+  qlv::Form1& window() { return *w_; }
+  qlv::MainShell& shell() { return *sh_; }
+  qlv::Project& prj() { return sh_->prj(); }
+  qlv::MessageRecorder& msg() { return msg_; }
+  plat::FakeFileDialogs& dialogs() { return dialogs_; }
+
+  // Clicks the page button k; the page's tab control, nullptr when the project leaves the
+  // button disabled (a page of no case in use).
+  QTabWidget* open_page(int k) {
+    auto* b = w_->findChild<QAbstractButton*>(QString("opt_menu(%1)").arg(k));
+    EXPECT_NE(b, nullptr) << k;
+    if (!b || !b->isEnabled())
+      return nullptr;
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+    return w_->findChild<QTabWidget*>(QString("tab_gm(%1)").arg(k));
+  }
+
+private:
+  TempDir program_, data_;
+  plat::MemorySettings settings_;
+  plat::FakeChildPrograms children_;
+  plat::RecordingShell shell_;
+  qlv::MessageRecorder msg_;
+  plat::FakeInstanceLock lock_;
+  plat::FakeFileDialogs dialogs_;
+  std::unique_ptr<qlv::MainShell> sh_;
+  std::unique_ptr<qlv::Form1> w_;
+};
+
+// Clicks tab k of a tab control where the user clicks it.
+inline void click_tab(QTabWidget* tabs, int k) {
+  QTabBar* bar = tabs->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(k).center());
+  QApplication::processEvents();
+}
+
+} // namespace qlv_test
