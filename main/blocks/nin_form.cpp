@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "main/blocks/block_presets.h"
+#include "main/project/plane_geometry.h"
 #include "main/section/block_label.h"
-#include "main/section/plane_geometry.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "main/section/plane_geometry.h"
+#include "main/project/plane_geometry.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "main/section/plane_geometry.h"
+#include "main/project/plane_geometry.h"
 #include "platform/numtext.h"
 
 namespace qlv {

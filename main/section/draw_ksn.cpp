@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "main/project/plane_geometry.h"
 #include "main/section/draw_common.h"
-#include "main/section/plane_geometry.h"
 #include "main/section/section_draw.h"
 #include "main/section/view_state.h"
 

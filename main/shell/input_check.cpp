@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "main/project/marume.h"
+#include "main/project/plane_geometry.h"
 #include "main/project/record_io.h"
 #include "main/project/strtool.h"
 #include "main/section/hit_test.h"
-#include "main/section/plane_geometry.h"
 #include "main/section/view_state.h"
 #include "platform/input_numbers.h"
 

@@ -7,8 +7,8 @@
 
 #include "main/project/data_path.h"
 #include "main/project/marume.h"
+#include "main/project/plane_geometry.h"
 #include "main/project/strtool.h"
-#include "main/section/plane_geometry.h"
 
 namespace qlv {
 

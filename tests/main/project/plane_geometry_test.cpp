@@ -1,4 +1,4 @@
-#include "main/section/plane_geometry.h"
+#include "main/project/plane_geometry.h"
 
 #include <gtest/gtest.h>
 

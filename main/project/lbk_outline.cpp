@@ -6,7 +6,7 @@
 
 #include "main/project/block_outline.h"
 #include "main/project/marume.h"
-#include "main/section/plane_geometry.h"
+#include "main/project/plane_geometry.h"
 
 namespace qlv {
 
