@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "main/section/view_state.h"
 #include "main/shell/ui/main_window.h"
@@ -88,6 +89,15 @@ void ClickCell(plat::EditGrid* g, int row, int col) {
   QApplication::processEvents();
 }
 
+// The cell under a point of the grid, frozen label views included.
+QModelIndex CellSeenAt(plat::EditGrid* g, QPoint at) {
+  QWidget* w = g->childAt(at);
+  auto* view = w ? qobject_cast<QTableView*>(w->parentWidget()) : nullptr;
+  if (!view)
+    return {};
+  return view->indexAt(view->viewport()->mapFrom(g, at));
+}
+
 // Typing into the current cell: the first key opens the editor, the others go on in it, and
 // Return commits.
 void TypeAndReturn(plat::EditGrid* g, const QString& text) {
@@ -124,6 +134,11 @@ TEST_F(UserDriveTest, ConsiderCellTypedAndCommittedWithReturnStoresAndShowsTheSt
     for (int k = 1; k < col; ++k)
       QTest::keyClick(g, Qt::Key_Right);
     ASSERT_EQ(g->currentColumn(), col);
+    // Scrolled sideways by the keys, the row keeps its label at the left edge.
+    EXPECT_GT(g->horizontalScrollBar()->value(), 0);
+    const QPoint label = g->viewport()->mapTo(g, g->visualRect(g->currentIndex()).center());
+    const QModelIndex seen = CellSeenAt(g, QPoint(g->frameWidth() + 3, label.y()));
+    EXPECT_EQ(std::pair(seen.row(), seen.column()), std::pair(1, 0));
     TypeAndReturn(g, QString::fromUtf8(c.typed));
     const std::string kept = std::to_string(c.kept);
     EXPECT_EQ(g->CellText(1, col), kept);
