@@ -164,6 +164,11 @@ bool GridCells::CanEdit(int row, int col) const {
   return true;
 }
 
+void GridCells::SetColStoreRule(int col, StoreRule rule) {
+  if (col >= 0 && col < cols_)
+    columns_[col].store_rule = std::move(rule);
+}
+
 std::optional<std::string> GridCells::Accepted(int col, std::string_view text) const {
   if (IsListCell(col)) {
     auto items = ColListItems(col);
@@ -173,8 +178,13 @@ std::optional<std::string> GridCells::Accepted(int col, std::string_view text) c
   }
   std::string format = ColFormat(col);
   // A number cell emptied by the user stays empty, so a row can be taken out of the table.
-  if (!format.empty() && text.find_first_not_of(' ') == std::string_view::npos)
+  const StoreRule& rule = columns_[col].store_rule;
+  if ((!format.empty() || rule) && text.find_first_not_of(' ') == std::string_view::npos)
     return std::string();
+  // The typed value reaches the store's rule unrounded: the format's own rounding of a half
+  // would differ from the store's.
+  if (rule)
+    return rule(text);
   if (!format.empty())
     return format_number(leading_number(text), format);
   if (text.find_first_of("\r\n") != std::string_view::npos || !has_cp932_form(text))

@@ -63,6 +63,11 @@ public:
   void SetColVisible(int col, bool visible);
   std::string ColHint(int col) const;
   void SetColHint(int col, std::string_view hint);
+  // The store's own rule for a number column whose store rounds what it reads (an integer
+  // switch): it gets the typed text unchanged and gives the text of the value the store keeps,
+  // which the cell then shows. Without one, a number column shows a commit in its format.
+  using StoreRule = std::function<std::string(std::string_view typed)>;
+  void SetColStoreRule(int col, StoreRule rule);
   // The most CP932 bytes a user's commit may put into a text cell of the column (0: no limit).
   int ColMaxBytes(int col) const;
   void SetColMaxBytes(int col, int bytes);
@@ -84,7 +89,8 @@ public:
   // True when the cell's column is a list column.
   bool IsListCell(int col) const;
 
-  // A user's commit of text into a cell. A number column rewrites the text in its format; a list
+  // A user's commit of text into a cell. A number column rewrites the text by its store rule, or
+  // else in its format; a list
   // cell takes only one of its items; a text cell refuses line breaks and characters without a
   // CP932 form. Returns false (the cell unchanged) when refused or not editable.
   bool Commit(int row, int col, std::string_view text);
@@ -107,6 +113,7 @@ private:
     std::string hint;
     long layout_code = 0;
     int max_bytes = 0;
+    StoreRule store_rule;
   };
   struct Lock {
     int target, key;

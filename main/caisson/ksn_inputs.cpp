@@ -28,6 +28,11 @@ double Val(std::string_view text) {
   return leading_number(text);
 }
 
+// The pull-out cell as the store keeps it: the nearest integer, a half to the even one.
+int16_t OutOfCell(std::string_view text) {
+  return plat::to_int16(Val(text));
+}
+
 // First box of a direction's outer size, its chamber boxes and its count.
 struct Dir {
   int outer;
@@ -243,6 +248,8 @@ void BuildLayerGrid(KsnForm& f) {
   g.SetColCellKind(kColPsf, 1);
   g.SetColListItems(kColPsf, kPsfListItems);
   g.SetColFormat(kColOut, "0");
+  g.SetColStoreRule(
+      kColOut, [](std::string_view typed) { return plat::format_number(OutOfCell(typed), "0"); });
   g.SetColMaxBytes(kColName, kTypedNameBytes);
   g.SetColVisible(kColOut, KsnPullOutShown(f));
   for (int r = 1; r < g.RowCount(); ++r)
@@ -302,7 +309,7 @@ void ReadLayerGrid(KsnForm& f) {
     l.GammaSat = Val(g.CellText(r, kColGammaSat));
     l.GammaWet = Val(g.CellText(r, kColGammaSat + 1));
     l.GammaSub = Val(g.CellText(r, kColGammaSat + 2));
-    l.Out = plat::to_int16(Val(g.CellText(r, kColOut)));
+    l.Out = OutOfCell(g.CellText(r, kColOut));
     l.Psf = PsfOfText(g.CellText(r, kColPsf));
   }
 }

@@ -54,6 +54,11 @@ std::string Trim(const std::string& s) {
   return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
+// A consider cell as the store keeps it: the nearest integer, a half to the even one.
+int16_t UseOfCell(std::string_view text) {
+  return plat::leading_int16(text);
+}
+
 void LayOut(plat::GridCells& g, const Project& prj) {
   const int knt = KntCount(prj);
   g.ClearAll();
@@ -70,6 +75,8 @@ void LayOut(plat::GridCells& g, const Project& prj) {
     g.SetCellText(0, c, KntHeading(prj, k));
     g.SetColWidth(c, 270);
     g.SetColFormat(c, "0");
+    g.SetColStoreRule(
+        c, [](std::string_view typed) { return plat::format_number(UseOfCell(typed), "0"); });
     g.SetColHint(c, kKntHint);
   }
   g.SetColLayoutCode(0, 4);
@@ -158,7 +165,7 @@ void StoreExtForcePage(ExtForceForm& f, Project& prj, int knt_revision, UserMess
         a.Psf[p] = num(r, 8 + p);
       for (int k = 0; k < knt; ++k) {
         if (kExtForceFirstKntCol + k < g.ColCount()) {
-          a.Use[k] = plat::leading_int16(g.CellText(r, kExtForceFirstKntCol + k));
+          a.Use[k] = UseOfCell(g.CellText(r, kExtForceFirstKntCol + k));
         } else {
           a.Use[k] = 0;
           warn = true;

@@ -22,6 +22,12 @@ void LayOut(plat::GridCells& g, int cols) {
   g.SetHeaderCols(1);
 }
 
+// The switch cell as the store keeps it: the cell shows Sw - 1, and Sw is the number read plus
+// one, rounded to an integer with a half to the even one.
+int16_t SwOfCell(std::string_view text) {
+  return plat::to_int16(plat::leading_number(text) + 1);
+}
+
 void Shape(plat::GridCells& g) {
   g.SetLayoutCode(4);
   g.SetColLayoutCode(0, 4);
@@ -70,6 +76,8 @@ void FillPpSoilGrid(plat::GridCells& g, const Project& prj) {
   for (int c = 0; c < 10; ++c)
     g.SetCellText(0, c, kHead[c]);
   g.SetColFormat(1, "0");
+  g.SetColStoreRule(
+      1, [](std::string_view typed) { return plat::format_number(SwOfCell(typed) - 1, "0"); });
   Shape(g);
   for (int c = 1; c < 10; ++c)
     g.SetColWidth(c, 850);
@@ -105,7 +113,7 @@ void StorePpInput(const PpForm& f, Project& prj) {
   for (int p = 0; p < kPpPoints; ++p) {
     PpRec& d = prj.PpDat[p];
     auto v = [&](int c) { return plat::leading_number(g.CellText(p + 1, c)); };
-    d.Sw = plat::to_int16(v(1) + 1);
+    d.Sw = SwOfCell(g.CellText(p + 1, 1));
     d.TopLv = v(2);
     d.TopW = v(3);
     d.BaseW = v(4);

@@ -158,6 +158,8 @@ void BlockEditor::Act(double X, double Y) {
   case kOpenDialog:
     c_.dialogs.OpenBlockDialog(prj, {es.CurBlk, false, prj.BlkDat[es.CurBlk].Kind});
     FitView(es, prj);
+    // The window is not activated again when the dialog closes: the canvas is repainted here.
+    c_.host.RepaintCanvas();
     es.ed_mode = kIdle;
     break;
   case kBaseTaken:
@@ -272,6 +274,7 @@ void BlockEditor::CmdGm12Click() {
   if (kind != kKindEmpty)
     c_.dialogs.OpenBlockDialog(c_.prj, {i, es.opt_mgm12 == kBlkRegister, kind});
   FitView(es, c_.prj);
+  c_.host.RepaintCanvas();
   UpdateBlkEditOptions();
 }
 

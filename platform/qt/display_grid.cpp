@@ -1,11 +1,13 @@
 #include "platform/qt/display_grid.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "platform/qt/qt_ports.h"
 
@@ -33,6 +35,32 @@ QTableWidget* MakeTable(QWidget* parent) {
   t->setFont(f);
   t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   return t;
+}
+
+// A view over the fixed columns of a table, laid on its left edge: it shares the table's cells
+// and follows its vertical scrolling, never the horizontal one.
+QTableView* MakeFrozen(QTableWidget* t) {
+  auto* v = new QTableView(t);
+  v->setModel(t->model());
+  v->horizontalHeader()->hide();
+  v->verticalHeader()->hide();
+  v->verticalHeader()->setDefaultSectionSize(kRowHeightPx);
+  v->verticalHeader()->setMinimumSectionSize(kRowHeightPx);
+  v->setFocusPolicy(Qt::NoFocus);
+  v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  v->setSelectionMode(QAbstractItemView::NoSelection);
+  v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  v->setVerticalScrollMode(t->verticalScrollMode());
+  v->setFrameShape(QFrame::NoFrame);
+  v->setWordWrap(false);
+  v->setTextElideMode(Qt::ElideNone);
+  v->setFont(t->font());
+  t->viewport()->stackUnder(v);
+  QObject::connect(t->verticalScrollBar(), &QScrollBar::valueChanged, v->verticalScrollBar(),
+                   &QScrollBar::setValue);
+  v->hide();
+  return v;
 }
 
 bool LooksNumeric(const std::string& s) {
@@ -63,6 +91,12 @@ DisplayGrid::DisplayGrid(QWidget* parent) : QWidget(parent) {
   body_->setObjectName("body");
   lay->addWidget(head_);
   lay->addWidget(body_, 1);
+  frozen_head_ = MakeFrozen(head_);
+  frozen_head_->setObjectName("frozen_head");
+  frozen_body_ = MakeFrozen(body_);
+  frozen_body_->setObjectName("frozen_body");
+  head_->viewport()->installEventFilter(this);
+  body_->viewport()->installEventFilter(this);
   connect(body_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
     head_->horizontalScrollBar()->setValue(v);
     if (Scrolled)
@@ -98,9 +132,35 @@ int DisplayGrid::LeftCol() const {
   return std::max(body_->columnAt(0), 0);
 }
 
+bool DisplayGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize)
+    LayOutFrozen();
+  return QWidget::eventFilter(watched, event);
+}
+
+void DisplayGrid::LayOutFrozen() {
+  const int fixed = std::min(cells_.FixedCols(), cells_.Cols());
+  int width = 0;
+  for (int c = 0; c < fixed; ++c)
+    width += body_->columnWidth(c);
+  for (auto [t, v] : {std::pair{head_, frozen_head_}, std::pair{body_, frozen_body_}}) {
+    for (int c = 0; c < t->columnCount(); ++c) {
+      v->setColumnWidth(c, t->columnWidth(c));
+      v->setColumnHidden(c, c >= fixed);
+    }
+    const int fw = t->frameWidth();
+    const int w = std::min(width, t->viewport()->width());
+    v->setGeometry(fw, fw, w, t->viewport()->height());
+    v->setVisible(w > 0 && t->rowCount() > 0);
+    v->verticalScrollBar()->setValue(t->verticalScrollBar()->value());
+  }
+}
+
 void DisplayGrid::Render() {
   const int fixed = std::min(cells_.FixedRows(), cells_.Rows());
   const int rows = cells_.Rows(), cols = cells_.Cols();
+  for (QTableView* v : {frozen_head_, frozen_body_})
+    v->clearSpans();
   for (QTableWidget* t : {head_, body_}) {
     t->clearSpans();
     t->clearContents();
@@ -131,18 +191,27 @@ void DisplayGrid::Render() {
       else
         body_->setItem(r - fixed, c, item);
     }
-  // A block crossing from the headings into the data is cut in two.
+  // A block crossing from the headings into the data is cut in two. The views over the fixed
+  // columns repeat the blocks that start there.
+  const int fixed_cols = cells_.FixedCols();
   for (const CellSpan& s : cells_.Merges()) {
     const int top = s.row, bottom = s.row + s.rows;
     if (top < fixed && std::min(bottom, fixed) - top > 0 &&
-        (std::min(bottom, fixed) - top > 1 || s.cols > 1))
+        (std::min(bottom, fixed) - top > 1 || s.cols > 1)) {
       head_->setSpan(top, s.col, std::min(bottom, fixed) - top, s.cols);
+      if (s.col < fixed_cols)
+        frozen_head_->setSpan(top, s.col, std::min(bottom, fixed) - top, s.cols);
+    }
     const int btop = std::max(top, fixed);
-    if (bottom - btop > 1 || (bottom - btop == 1 && s.cols > 1))
+    if (bottom - btop > 1 || (bottom - btop == 1 && s.cols > 1)) {
       body_->setSpan(btop - fixed, s.col, bottom - btop, s.cols);
+      if (s.col < fixed_cols)
+        frozen_body_->setSpan(btop - fixed, s.col, bottom - btop, s.cols);
+    }
   }
   head_->setFixedHeight(fixed * kRowHeightPx + 2 * head_->frameWidth());
   head_->setVisible(fixed > 0);
+  LayOutFrozen();
 }
 
 } // namespace plat

@@ -1,6 +1,7 @@
 // The read-only display grid of the result windows over QTableWidget. Its cells are a
 // plat::DisplayCells; the heading rows sit in a table of their own above the data, so they stay
-// in view while the data scroll, and its columns follow the data's horizontal scrolling.
+// in view while the data scroll, and its columns follow the data's horizontal scrolling. The
+// fixed columns (the label column) stay in view whatever the horizontal scroll.
 #pragma once
 
 #include <QTableWidget>
@@ -30,13 +31,23 @@ public:
 
   QTableWidget* Head() const { return head_; }
   QTableWidget* Body() const { return body_; }
+  // The views laid over the fixed columns of the headings and of the data.
+  QTableView* FrozenHead() const { return frozen_head_; }
+  QTableView* FrozenBody() const { return frozen_body_; }
+
+protected:
+  // The frozen views follow the size of the tables' viewports (a scroll bar coming or going).
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void Render();
+  void LayOutFrozen();
 
   DisplayCells cells_;
   QTableWidget* head_;
   QTableWidget* body_;
+  QTableView* frozen_head_;
+  QTableView* frozen_body_;
   bool redraw_ = true;
 };
 

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/input_numbers.h"
+
 namespace {
 
 // A table of three data rows: label column 0, a number column "0.00", a list column and a text
@@ -48,6 +54,26 @@ TEST_F(GridCellsTest, CommitFormatsNumbersAndChecksListsAndTexts) {
     // The emptied cell was empty already: accepted, but nothing changed.
     EXPECT_EQ(changes - before, c.accepted && *c.shown ? 1 : 0) << c.name;
   }
+}
+
+// A column whose store rounds what it reads: the typed text reaches the store's rule unrounded
+// (the format would round a half away from zero first), and the cell shows what it keeps.
+TEST_F(GridCellsTest, CommitHandsTheTypedTextToTheStoreRule) {
+  std::vector<std::string> seen;
+  g.SetColFormat(3, "0");
+  g.SetColStoreRule(3, [&seen](std::string_view typed) {
+    seen.emplace_back(typed);
+    return plat::format_number(plat::leading_int16(typed), "0");
+  });
+  const std::pair<const char*, const char*> cases[] = {{"0.5", "0"},  {"1.5", "2"},  {"2.5", "2"},
+                                                       {"-0.5", "0"}, {"3.5x", "4"}, {" ", ""}};
+  for (const auto& [typed, shown] : cases) {
+    EXPECT_TRUE(g.Commit(1, 3, typed)) << typed;
+    EXPECT_EQ(g.CellText(1, 3), shown) << typed;
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"0.5", "1.5", "2.5", "-0.5", "3.5x"}));
+  g.Paste(2, 3, "2.5");
+  EXPECT_EQ(g.CellText(2, 3), "2");
 }
 
 TEST_F(GridCellsTest, HeadingsLabelsDisabledTableAndLocksAreNotEditable) {

@@ -15,6 +15,8 @@ namespace {
 
 // The tab strip takes the top of the tab control; the page's controls sit this much higher.
 constexpr int kStripTwips = 480;
+// One tab for each load case 0..8.
+constexpr int kResultTabShown = 9;
 
 void PlaceOnPage(QWidget* w, int left, int top, int width, int height) {
   plat::place_twips(w, left, top - kStripTwips, width, height);
@@ -32,11 +34,11 @@ frmDispResult::frmDispResult(ResDat dat, int KntNameSw, QWidget* owner)
   tab_->setObjectName("SSTabA");
   plat::place_twips(tab_, 60, 60, 12795, 7020);
   const bool psf = dat_.PsfMethod != 0;
-  for (int i = 0; i < kResultTabCnt; ++i) {
+  // The store keeps a tenth, never-filled case; its tab is never made. A hidden tab would upset
+  // the bar's scrolling, and one never made shows the same.
+  for (int i = 0; i < kResultTabShown; ++i) {
     auto* page = new QWidget;
     tab_->addTab(page, QString());
-    if (i == 9)
-      break;
     grd1_[i] = new plat::DisplayGrid(page);
     grd1_[i]->setObjectName(QString("grd1(%1)").arg(i));
     PlaceOnPage(grd1_[i], 300, 1080, psf ? 10500 : 8330, 1920);
@@ -87,11 +89,10 @@ frmDispResult::frmDispResult(ResDat dat, int KntNameSw, QWidget* owner)
   connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 
   const std::array<std::string, 9> captions = ResultTabCaptions(store_);
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < kResultTabShown; ++i) {
     tab_->setTabText(i, plat::to_qstring(captions[i]));
     tab_->setTabEnabled(i, store_.cases[i] != nullptr);
   }
-  tab_->setTabVisible(9, false);
   if (FirstResultTab(store_) >= 0)
     tab_->setCurrentIndex(FirstResultTab(store_));
 }

@@ -574,6 +574,14 @@ void Form1::BuildPages() {
     tab_gm_[k]->setVisible(false);
     tab_gm_[k]->setEnabled(false);
   }
+  // A click on a sub-tab of the other pages runs the sub-tab switch too (pages 1 and 5 have
+  // theirs above): it empties the instruction panel.
+  for (int k : {0, 2, 3, 4, 6, 7})
+    connect(tab_gm_[k], &QTabWidget::currentChanged, this,
+            [this, k, previous = tab_gm_[k]->currentIndex()](int tab) mutable {
+              TabGmClick(sh_, *this, k, tab, previous);
+              previous = tab;
+            });
 
   frm_menu_ = new QFrame(central_);
   frm_menu_->setObjectName("frm_menu");

@@ -1,0 +1,61 @@
+// The passive-resistance dialog as a user drives it: a switch typed into the soil table,
+// committed with Return, and the dialog ended with its button.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+#include "main/conditions/ui/conditions_dialogs.h"
+#include "main/project/project_defaults.h"
+#include "platform/qt/app_setup.h"
+#include "platform/qt/qt_ports.h"
+#include "tests/main/shell/qt_app.h"
+
+namespace {
+
+// The switch cell shows Sw - 1; the store takes the number typed plus one, a half going to the
+// even integer: 1.5 stores 2 (not 3, as a rounding of the cell text first would give).
+TEST(FrmInpPpUser, SwitchTypedAndCommittedWithReturnStoresTheStoreRounding) {
+  plat::setup_application(qlv_test::qt_app());
+  const struct {
+    const char* typed;
+    int sw;
+    const char* shown;
+  } cases[] = {{"1.5", 2, "1"}, {"0.5", 2, "1"}, {"2.5", 4, "3"}, {"1", 2, "1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    auto prj = std::make_unique<qlv::Project>();
+    qlv::ResetProjectData(*prj);
+    qlv::FrmInpPp d(*prj);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    auto* bar = d.Tabs()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center()); // 受働土圧諸元
+    ASSERT_EQ(d.Tabs()->currentIndex(), 3);
+    plat::EditGrid* g = d.GridB();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(1, 1)).center());
+    ASSERT_EQ(g->currentColumn(), 1);
+    const QString typed = QString::fromUtf8(c.typed);
+    QTest::keyClicks(g, typed.left(1));
+    auto* editor = g->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, typed.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the commit of Return is queued
+    EXPECT_EQ(g->CellText(1, 1), c.shown);
+    EXPECT_EQ(plat::from_qstring(g->item(1, 1)->text()), c.shown);
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+      if (plat::from_qstring(b->text()) == "終  了")
+        QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(prj->PpDat[0].Sw, c.sw);
+  }
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+// The result viewer as a user drives it: a click on every tab of the bar, and the bearing table
+// scrolled sideways to its last column.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "main/results/ui/result_viewer.h"
+#include "platform/qt/app_setup.h"
+#include "platform/qt/display_grid.h"
+#include "platform/qt/qt_ports.h"
+#include "tests/main/shell/qt_app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Golden(const char* sample) {
+  return fs::path(QLV_SOURCE_DIR) / "tests/e2e/golden" / sample / "program";
+}
+
+QApplication& App() {
+  QApplication& app = qlv_test::qt_app();
+  plat::setup_application(app);
+  return app;
+}
+
+// The bar's scroll arrows (QTabBar keeps them as tool buttons at its right end).
+QToolButton* Arrow(QTabBar* bar, Qt::ArrowType type) {
+  for (QToolButton* b : bar->findChildren<QToolButton*>())
+    if (b->arrowType() == type)
+      return b;
+  return nullptr;
+}
+
+// Where the tabs end on the right: the arrows when they are shown, else the bar's edge.
+int TabsRight(QTabBar* bar) {
+  int right = bar->width();
+  for (QToolButton* b : bar->findChildren<QToolButton*>())
+    if (b->isVisible())
+      right = std::min(right, b->x());
+  return right;
+}
+
+bool Shown(QTabBar* bar, int j) {
+  const QRect r = bar->tabRect(j);
+  return r.left() >= 0 && r.right() < TabsRight(bar);
+}
+
+// A tab the user can reach: shown whole, or behind a scroll arrow that still works.
+bool Reachable(QTabBar* bar, int j) {
+  if (Shown(bar, j))
+    return true;
+  QToolButton* b = Arrow(bar, bar->tabRect(j).left() < 0 ? Qt::LeftArrow : Qt::RightArrow);
+  return b && b->isVisible() && b->isEnabled();
+}
+
+// As a user does: the arrow towards the tab until it shows, then a click on the tab.
+void ClickTab(QTabBar* bar, int i) {
+  for (int k = 0; k < 20 && !Shown(bar, i); ++k) {
+    QToolButton* b = Arrow(bar, bar->tabRect(i).left() < 0 ? Qt::LeftArrow : Qt::RightArrow);
+    ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << "tab " << i << " out of reach";
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+  ASSERT_TRUE(Shown(bar, i)) << "tab " << i;
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+  QApplication::processEvents();
+}
+
+// The coverage sample as computed, and with every load case present (the arbitrary-tide tabs
+// reach past the bar's width).
+TEST(FrmDispResultUser, EveryTabClickedInTurnKeepsEveryEnabledTabReachable) {
+  App();
+  auto r = qlv::ReadResDat(Golden("coverage"));
+  ASSERT_TRUE(r.Ok());
+  qlv::ResDat all = r.Data;
+  for (int c = 0; c < 9; ++c)
+    if (!all.FindCase(c)) {
+      all.Cases.push_back(r.Data.Cases.front());
+      all.Cases.back().CaseNo = c;
+      all.Cases.back().TideNm = "M.S.L.";
+    }
+  int n = 0;
+  for (const qlv::ResDat& dat : {r.Data, all}) {
+    SCOPED_TRACE(dat.Cases.size());
+    qlv::frmDispResult w(dat, 0, nullptr);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTabWidget* tabs = w.SSTabA();
+    auto* bar = tabs->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    // Nine tabs, one for each load case; no tenth tab, hidden or not.
+    EXPECT_EQ(tabs->count(), 9);
+    std::vector<int> enabled;
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->isTabEnabled(i))
+        enabled.push_back(i);
+    ASSERT_GE(enabled.size(), 2u);
+    // Clicked left to right and back again.
+    std::vector<int> order = enabled;
+    order.insert(order.end(), enabled.rbegin(), enabled.rend());
+    for (int i : order) {
+      SCOPED_TRACE(i);
+      ClickTab(bar, i);
+      EXPECT_EQ(tabs->currentIndex(), i);
+      EXPECT_TRUE(Shown(bar, i));
+      EXPECT_TRUE(w.grd1(i)->isVisible());
+      // No blank space opens on the left of the first tab.
+      EXPECT_LE(bar->tabRect(0).left(), 0);
+      for (int j : enabled)
+        EXPECT_TRUE(Reachable(bar, j)) << "tab " << j;
+    }
+    fs::create_directories(QLV_TEST_OUTPUT);
+    EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_disp_result_tabs_" +
+                              QString::number(n++) + ".png"));
+  }
+}
+
+// The label column of a table, seen where the user looks: the cell under a point of the grid.
+QModelIndex CellSeenAt(plat::DisplayGrid* g, QPoint at) {
+  QWidget* w = g->childAt(at);
+  auto* view = w ? qobject_cast<QTableView*>(w->parentWidget()) : nullptr;
+  if (!view)
+    return {};
+  return view->indexAt(view->viewport()->mapFrom(g, at));
+}
+
+TEST(FrmDispResultUser, RockTableScrolledToItsLastColumnKeepsTheSectionLetter) {
+  App();
+  auto r = qlv::ReadResDat(Golden("block_wall"));
+  ASSERT_TRUE(r.Ok());
+  qlv::frmDispResult w(r.Data, 0, nullptr);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const int i = w.SSTabA()->currentIndex();
+  plat::DisplayGrid* g = w.grd2(i);
+  ASSERT_EQ(g->Cells().Cols(), 21); // the rock group is there
+  QScrollBar* bar = g->Body()->horizontalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  bar->triggerAction(QAbstractSlider::SliderToMaximum);
+  QApplication::processEvents();
+  QTableWidget* body = g->Body();
+  // The last column is in view ...
+  EXPECT_LE(body->columnViewportPosition(20) + body->columnWidth(20), body->viewport()->width());
+  EXPECT_GT(body->columnViewportPosition(1), 0 - body->columnWidth(1) * 10); // scrolled
+  EXPECT_LT(body->columnViewportPosition(1), 0);
+  // ... and so is the section letter, on its own column at the left edge, heading above it.
+  const QPoint letter = body->mapTo(g, QPoint(body->frameWidth() + 3, body->frameWidth() + 3));
+  const QModelIndex seen = CellSeenAt(g, letter);
+  ASSERT_TRUE(seen.isValid());
+  EXPECT_EQ(seen.column(), 0);
+  EXPECT_EQ(plat::from_qstring(seen.data().toString()), "A");
+  const QModelIndex beside = CellSeenAt(g, letter + QPoint(body->columnWidth(0) + 3, 0));
+  ASSERT_TRUE(beside.isValid());
+  EXPECT_GT(beside.column(), 1);
+  const QPoint heading = g->Head()->mapTo(g, QPoint(g->Head()->frameWidth() + 3, 3));
+  const QModelIndex head = CellSeenAt(g, heading);
+  ASSERT_TRUE(head.isValid());
+  EXPECT_EQ(head.column(), 0);
+  fs::create_directories(QLV_TEST_OUTPUT);
+  EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_disp_result_rock_scrolled.png"));
+}
+
+} // namespace

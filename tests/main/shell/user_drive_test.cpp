@@ -1,0 +1,257 @@
+// The main window as a user drives it with the mouse and the keys: a consider cell of the
+// other-force page typed and committed with Return, a click on a sub-tab, a block dialog closed
+// with its button. What the user meets is read back from the screen and the stored project.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+#include "main/section/view_state.h"
+#include "main/shell/ui/main_window.h"
+#include "platform/qt/app_setup.h"
+#include "platform/qt/edit_grid.h"
+#include "platform/qt/input_box.h"
+#include "platform/qt/qt_ports.h"
+#include "tests/main/shell/qt_app.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class UserDriveTest : public ::testing::Test {
+protected:
+  void SetUp() override { plat::setup_application(qlv_test::qt_app()); }
+  // Opens a copy of a sample project through the File menu.
+  void OpenSample(const char* folder) {
+    for (const auto& e : fs::directory_iterator(fs::path(QLV_EXAMPLES_DIR) / folder))
+      fs::copy_file(e.path(), data_.path() / e.path().filename());
+    sh_ = std::make_unique<qlv::MainShell>(
+        dir_.path(), qlv::ShellPorts{settings_, children_, shell_, msg_, dialogs_});
+    ASSERT_EQ(sh_->Main(lock_), qlv::StartDecision::ShowWindow);
+    w_ = std::make_unique<qlv::Form1>(*sh_);
+    w_->Load();
+    w_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
+    for (const auto& e : fs::directory_iterator(data_.path()))
+      if (e.path().extension() == ".TJ2")
+        dialogs_.answers = {e.path().string()};
+    w_->Item("open")->trigger();
+    QApplication::processEvents();
+  }
+  void Page(int k) {
+    auto* b = w_->findChild<QPushButton*>(QString("opt_menu(%1)").arg(k));
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+  std::string Panel1() const {
+    return plat::from_qstring(w_->findChild<QLabel*>("stv_gm(1)")->text());
+  }
+
+  qlv_test::TempDir dir_, data_;
+  plat::MemorySettings settings_;
+  plat::FakeChildPrograms children_;
+  plat::RecordingShell shell_;
+  qlv::MessageRecorder msg_;
+  plat::FakeInstanceLock lock_;
+  plat::FakeFileDialogs dialogs_;
+  std::unique_ptr<qlv::MainShell> sh_;
+  std::unique_ptr<qlv::Form1> w_;
+};
+
+QTabBar* BarOf(QTabWidget* tabs) {
+  return tabs->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void ClickTab(QTabWidget* tabs, int i) {
+  QTabBar* bar = BarOf(tabs);
+  ASSERT_NE(bar, nullptr);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+  QApplication::processEvents();
+}
+
+void ClickCell(plat::EditGrid* g, int row, int col) {
+  const QRect r = g->visualRect(g->model()->index(row, col));
+  ASSERT_TRUE(g->viewport()->rect().contains(r.center())) << row << "," << col;
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+  QApplication::processEvents();
+}
+
+// The cell under a point of the grid, frozen label views included.
+QModelIndex CellSeenAt(plat::EditGrid* g, QPoint at) {
+  QWidget* w = g->childAt(at);
+  auto* view = w ? qobject_cast<QTableView*>(w->parentWidget()) : nullptr;
+  if (!view)
+    return {};
+  return view->indexAt(view->viewport()->mapFrom(g, at));
+}
+
+// Typing into the current cell: the first key opens the editor, the others go on in it, and
+// Return commits.
+void TypeAndReturn(plat::EditGrid* g, const QString& text) {
+  QTest::keyClicks(g, text.left(1));
+  auto* editor = g->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, text.mid(1));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+}
+
+// Typed into a consider cell: the store rounds a half to the even integer, and the cell shows
+// what it keeps, both right after Return and after the page is left and shown again.
+TEST_F(UserDriveTest, ConsiderCellTypedAndCommittedWithReturnStoresAndShowsTheStoreRounding) {
+  OpenSample("caisson");
+  qlv::Project& prj = sh_->prj();
+  ASSERT_GE(prj.KntCnt, 1);
+  prj.CaseSw[0] = 1;
+  prj.GaiCnt[0] = 1;
+  prj.GaiDat[0][0].Name = "係船柱牽引力";
+  prj.GaiDat[0][0].H = 35;
+  const struct {
+    const char* typed;
+    int kept;
+  } cases[] = {{"0.5", 0}, {"1.5", 2}, {"2.5", 2}, {"-0.5", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Page(2);
+    auto* g = w_->findChild<plat::EditGrid*>("Dflg_gm9(0)");
+    ASSERT_NE(g, nullptr);
+    const int col = 13; // the first study point's consider column
+    g->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    ClickCell(g, 1, 1);
+    for (int k = 1; k < col; ++k)
+      QTest::keyClick(g, Qt::Key_Right);
+    ASSERT_EQ(g->currentColumn(), col);
+    // Scrolled sideways by the keys, the row keeps its label at the left edge.
+    EXPECT_GT(g->horizontalScrollBar()->value(), 0);
+    const QPoint label = g->viewport()->mapTo(g, g->visualRect(g->currentIndex()).center());
+    const QModelIndex seen = CellSeenAt(g, QPoint(g->frameWidth() + 3, label.y()));
+    EXPECT_EQ(std::pair(seen.row(), seen.column()), std::pair(1, 0));
+    TypeAndReturn(g, QString::fromUtf8(c.typed));
+    const std::string kept = std::to_string(c.kept);
+    EXPECT_EQ(g->CellText(1, col), kept);
+    EXPECT_EQ(plat::from_qstring(g->item(1, col)->text()), kept);
+    Page(0); // leaving the page stores it
+    EXPECT_EQ(prj.GaiDat[0][0].Use[0], c.kept);
+    Page(2);
+    EXPECT_EQ(plat::from_qstring(g->item(1, col)->text()), kept);
+  }
+}
+
+// A click on a sub-tab empties the instruction panel on every page with sub-tabs.
+TEST_F(UserDriveTest, ATabClickClearsTheStatusTip) {
+  OpenSample("caisson");
+  Page(0);
+  auto* jkn = w_->findChild<QTabWidget*>("tab_gm(0)");
+  ASSERT_NE(jkn, nullptr);
+  auto* box = jkn->findChild<QLineEdit*>("txt_gm1(4)");
+  ASSERT_NE(box, nullptr);
+  jkn->setCurrentWidget(jkn->widget(0));
+  QTest::mouseClick(box, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(Panel1(), "地震時土圧計算時に使用する設計震度を入力します");
+  ClickTab(jkn, 1);
+  EXPECT_EQ(jkn->currentIndex(), 1);
+  EXPECT_EQ(Panel1(), "");
+
+  // The other-force page: a column hint, then the next tide's tab.
+  sh_->prj().CaseSw[0] = 1;
+  Page(2);
+  auto* forces = w_->findChild<QTabWidget*>("tab_gm(2)");
+  auto* g = w_->findChild<plat::EditGrid*>("Dflg_gm9(0)");
+  ASSERT_TRUE(forces && g);
+  ClickCell(g, 1, 2);
+  ASSERT_EQ(Panel1(), "鉛直下向きに作用する場合(＋)で入力して下さい");
+  ClickTab(forces, 1);
+  EXPECT_EQ(forces->currentIndex(), 1);
+  EXPECT_EQ(Panel1(), "");
+}
+
+// Closing a block dialog with its button leaves the canvas showing the block where the dialog
+// put it: the screen holds the new drawing without a fit-all.
+TEST_F(UserDriveTest, BlockDialogClosedWithItsButtonRedrawsTheCanvas) {
+  OpenSample("block_wall");
+  qlv::Project& prj = sh_->prj();
+  int b = -1;
+  for (int i = 0; i < qlv::kBlkMax && b < 0; ++i)
+    if (prj.BlkDat[i].Kind == qlv::kKindRect)
+      b = i;
+  ASSERT_GE(b, 0) << "the sample has a rectangular block";
+  Page(4);
+  auto* edit = w_->findChild<QRadioButton*>("opt_mgm12(1)"); // 編集
+  ASSERT_NE(edit, nullptr);
+  QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(8, edit->height() / 2)); // on its circle
+  ASSERT_EQ(sh_->ed.opt_mgm12, 1);
+  QWidget* canvas = w_->Canvas();
+  auto at = [&](double X, double Y) {
+    return QPoint(qlv::CanvasX(sh_->ed, X) / 15, qlv::CanvasY(sh_->ed, Y) / 15);
+  };
+  // What the screen shows of the canvas (the window's own pixels, not a fresh paint).
+  auto screen = [&] {
+    QApplication::processEvents();
+    const QPoint o = canvas->mapTo(w_.get(), QPoint(0, 0));
+    return w_->screen()
+        ->grabWindow(w_->winId(), o.x(), o.y(), canvas->width(), canvas->height())
+        .toImage();
+  };
+  const QImage before = screen();
+  const double y0 = prj.BlkDat[b].NinY;
+
+  bool dialog_seen = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* d = QApplication::activeModalWidget();
+    ASSERT_NE(d, nullptr);
+    dialog_seen = true;
+    // The reference point's Y: the box on the caption "Ｙ"'s row.
+    QLabel* caption = nullptr;
+    for (QLabel* l : d->findChildren<QLabel*>())
+      if (l->isVisibleTo(d) && plat::from_qstring(l->text()) == "Ｙ")
+        caption = l;
+    ASSERT_NE(caption, nullptr);
+    plat::TextBox* y_box = nullptr;
+    for (auto* t : caption->parentWidget()->findChildren<plat::TextBox*>())
+      if (t->geometry().top() == caption->geometry().top())
+        y_box = t;
+    ASSERT_NE(y_box, nullptr);
+    QTest::mouseClick(y_box, Qt::LeftButton);
+    y_box->selectAll();
+    QTest::keyClicks(y_box, QString::number(y0 + 1));
+    QTest::keyClick(y_box, Qt::Key_Tab);
+    for (QPushButton* p : d->findChildren<QPushButton*>())
+      if (plat::from_qstring(p->text()) == "終了")
+        QTest::mouseClick(p, Qt::LeftButton);
+  });
+  // Two clicks on the block's letter: choose it, then open its dialog.
+  const QPoint letter = at(prj.BlkDat[b].NinLabelX, prj.BlkDat[b].NinLabelY);
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, letter);
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, letter);
+  ASSERT_TRUE(dialog_seen);
+  ASSERT_NEAR(prj.BlkDat[b].NinY, y0 + 1, 1e-9);
+
+  const QImage after = screen();
+  const QImage fresh = canvas->grab().toImage();
+  EXPECT_NE(after, before);
+  // The bottom edge of the block, 1 m higher now: on screen as a fresh paint draws it.
+  const qlv::BlkRec& blk = prj.BlkDat[b];
+  const QPoint edge = at(blk.NinX + blk.NinVtxX[0] / 2, blk.NinY);
+  ASSERT_TRUE(canvas->rect().contains(edge));
+  EXPECT_NE(fresh.pixel(edge), before.pixel(edge));
+  EXPECT_EQ(after.pixel(edge), fresh.pixel(edge));
+  EXPECT_EQ(after, fresh.convertToFormat(after.format()));
+  fs::create_directories(QLV_TEST_OUTPUT);
+  after.save(QString(QLV_TEST_OUTPUT) + "/block_dialog_after_ok.png");
+}
+
+} // namespace
