@@ -20,6 +20,10 @@ int qlv_fuzz_engine_inputs(const std::uint8_t* data, std::size_t size);
 int qlv_fuzz_option_files(const std::uint8_t* data, std::size_t size);
 int qlv_fuzz_result_files(const std::uint8_t* data, std::size_t size);
 int qlv_fuzz_shb_catalog(const std::uint8_t* data, std::size_t size);
+int qlv_fuzz_psf_file(const std::uint8_t* data, std::size_t size);
+int qlv_fuzz_fai_charts(const std::uint8_t* data, std::size_t size);
+int qlv_fuzz_side_files(const std::uint8_t* data, std::size_t size);
+int qlv_fuzz_wedge_files(const std::uint8_t* data, std::size_t size);
 }
 
 namespace {
@@ -47,7 +51,11 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
                                            Target{"engine_inputs", qlv_fuzz_engine_inputs},
                                            Target{"option_files", qlv_fuzz_option_files},
                                            Target{"result_files", qlv_fuzz_result_files},
-                                           Target{"shb_catalog", qlv_fuzz_shb_catalog}),
+                                           Target{"shb_catalog", qlv_fuzz_shb_catalog},
+                                           Target{"psf_file", qlv_fuzz_psf_file},
+                                           Target{"fai_charts", qlv_fuzz_fai_charts},
+                                           Target{"side_files", qlv_fuzz_side_files},
+                                           Target{"wedge_files", qlv_fuzz_wedge_files}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A kept engine-input case is a folder of the four files: packed in the readers' order whatever
