@@ -10,8 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "main/conditions/psf_dialog.h"
+#include "main/eccload/fai_charts.h"
+#include "main/floating/fu_settings.h"
+#include "main/slip/slip_files.h"
 #include "platform/text_file.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/seeds.h"
+#include "wedge_calc/read_wedge_dat.h"
+#include "wedge_front/wedge_result.h"
 #include "tests/support/program_folder.h"
 
 extern "C" {
@@ -57,6 +64,44 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
                                            Target{"side_files", qlv_fuzz_side_files},
                                            Target{"wedge_files", qlv_fuzz_wedge_files}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The seeds made by the program's own writers read back whole: otherwise a target would start
+// from failures only and never reach the checks of a successful read.
+TEST(FuzzSeeds, WrittenSeedsReadBackWhole) {
+  const auto seeds = [](const char* target) {
+    std::vector<qlv_fuzz::FuzzInput> out;
+    for (auto& in : qlv_fuzz::SeedInputs(target, QLV_SOURCE_DIR))
+      if (in.name.find("/cases/") == std::string::npos)
+        out.push_back(std::move(in));
+    return out;
+  };
+  for (const auto& in : seeds("psf_file")) {
+    qlv::PsfGroup g;
+    EXPECT_EQ(qlv::ReadPsfFile(plat::split_lines(in.bytes), g), qlv::PsfRead::Ok) << in.name;
+  }
+  for (const auto& in : seeds("fai_charts")) {
+    qlv::HskChart chart;
+    EXPECT_TRUE(qlv::ParseFaiChart(in.bytes, chart)) << in.name;
+  }
+  qlv_test::TempDir dir;
+  const auto write = [&](const std::vector<const char*>& names, const std::string& packed) {
+    qlv_fuzz::WriteParts(dir.path(), names, qlv_fuzz::SplitParts(packed));
+  };
+  for (const auto& in : seeds("side_files")) {
+    write({"S.SBL", qlv::kSblDatName, "S.KFD", "S.SBB"}, in.bytes);
+    EXPECT_TRUE(qlv::ReadSblInput(dir.path() / "S.SBL").has_value());
+    EXPECT_TRUE(qlv::ReadSblDat(dir.path()).Ok());
+    EXPECT_TRUE(qlv::ReadFuSettings(dir.path() / "S.KFD").has_value());
+  }
+  const auto wedge = seeds("wedge_files");
+  EXPECT_FALSE(wedge.empty());
+  for (const auto& in : wedge) {
+    write({"LOMVEX.DAT", "LOMVEX.ANS"}, in.bytes);
+    wedge::WedgeRun run;
+    EXPECT_EQ(wedge::read_wedge_dat(dir.path(), run), "") << in.name;
+    EXPECT_TRUE(twq::ReadWedgeResult(dir.path()).has_value()) << in.name;
+  }
+}
 
 // A kept engine-input case is a folder of the four files: packed in the readers' order whatever
 // the letter case of the names, and ended at the first file the folder lacks.
