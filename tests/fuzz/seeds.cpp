@@ -32,6 +32,10 @@ std::vector<std::string> PartNames(std::string_view target) {
     return {".SBL", "VNQSBL.DAT", ".KFD", ".SBB"};
   if (target == "wedge_files")
     return {"LOMVEX.DAT", "LOMVEX.ANS"};
+  if (target == "plot_files")
+    return {"DXF_CONV.TMP", ".PLT"};
+  if (target == "report_files")
+    return {".PDT", ".PZA", ".PZK"};
   return {};
 }
 
@@ -152,6 +156,37 @@ std::vector<FuzzInput> SeedInputs(std::string_view target, const std::string& so
     for (const fs::path& g : Sorted(root / "tests/wedge_calc/golden"))
       out.push_back({g.string(),
                      PackParts({dat_bytes, plat::read_file_bytes(g / "LOMVEX.ANS").value_or("")})});
+  } else if (target == "plot_files") {
+    for (const char* s : samples) {
+      const fs::path dir = root / "tests/e2e/golden" / s / "program";
+      for (const fs::path& f : Sorted(dir))
+        if (Upper(f.extension().string()) == ".PLT")
+          out.push_back({f.string(),
+                         PackParts({plat::read_file_bytes(dir / "DXF_CONV.TMP").value_or(""),
+                                    plat::read_file_bytes(f).value_or("")})});
+    }
+  } else if (target == "report_files") {
+    // each report of the golden copies with its figure set; the wedge report with its figure,
+    // renamed to the name the target gives a standalone figure
+    for (const char* s : samples) {
+      const fs::path dir = root / "tests/e2e/golden" / s / "program";
+      for (const fs::path& f : Sorted(dir)) {
+        if (Upper(f.extension().string()) != ".PDT")
+          continue;
+        fs::path pza = f;
+        pza.replace_extension(".PZA");
+        out.push_back({f.string(), PackParts({plat::read_file_bytes(f).value_or(""),
+                                              plat::read_file_bytes(pza).value_or("")})});
+      }
+    }
+    for (const fs::path& g : Sorted(root / "tests/wedge_calc/golden")) {
+      std::string pdt = plat::read_file_bytes(g / "LOMVEX.PDT").value_or("");
+      for (size_t at = pdt.find("LOMVEX1.PZK"); at != std::string::npos;
+           at = pdt.find("LOMVEX1.PZK", at))
+        pdt.replace(at, 11, "F.PZK");
+      out.push_back({g.string() + "/LOMVEX.PDT",
+                     PackParts({pdt, "", plat::read_file_bytes(g / "LOMVEX1.PZK").value_or("")})});
+    }
   }
   AddFolderEntries(out, root / "tests/fuzz/corpus" / std::string(target), names);
   AddFolderEntries(out, root / "tests/fuzz/cases" / std::string(target), names);

@@ -14,7 +14,9 @@
 #include "main/eccload/fai_charts.h"
 #include "main/floating/fu_settings.h"
 #include "main/slip/slip_files.h"
+#include "platform/pltdxf/plt_to_dxf.h"
 #include "platform/text_file.h"
+#include "platform/viewdyl2/report_reader.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/seeds.h"
 #include "wedge_calc/read_wedge_dat.h"
@@ -31,6 +33,8 @@ int qlv_fuzz_psf_file(const std::uint8_t* data, std::size_t size);
 int qlv_fuzz_fai_charts(const std::uint8_t* data, std::size_t size);
 int qlv_fuzz_side_files(const std::uint8_t* data, std::size_t size);
 int qlv_fuzz_wedge_files(const std::uint8_t* data, std::size_t size);
+int qlv_fuzz_plot_files(const std::uint8_t* data, std::size_t size);
+int qlv_fuzz_report_files(const std::uint8_t* data, std::size_t size);
 }
 
 namespace {
@@ -62,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
                                            Target{"psf_file", qlv_fuzz_psf_file},
                                            Target{"fai_charts", qlv_fuzz_fai_charts},
                                            Target{"side_files", qlv_fuzz_side_files},
-                                           Target{"wedge_files", qlv_fuzz_wedge_files}),
+                                           Target{"wedge_files", qlv_fuzz_wedge_files},
+                                           Target{"plot_files", qlv_fuzz_plot_files},
+                                           Target{"report_files", qlv_fuzz_report_files}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The seeds made by the program's own writers read back whole: otherwise a target would start
@@ -100,6 +106,18 @@ TEST(FuzzSeeds, WrittenSeedsReadBackWhole) {
     wedge::WedgeRun run;
     EXPECT_EQ(wedge::read_wedge_dat(dir.path(), run), "") << in.name;
     EXPECT_TRUE(twq::ReadWedgeResult(dir.path()).has_value()) << in.name;
+  }
+  for (const auto& in : seeds("plot_files")) {
+    const auto parts = qlv_fuzz::SplitParts(in.bytes);
+    ASSERT_EQ(parts.size(), 2u) << in.name;
+    pltdxf::Drawing d;
+    std::string err;
+    EXPECT_TRUE(pltdxf::parse_plt(parts[1], d, err)) << in.name << ": " << err;
+    EXPECT_FALSE(d.lines.empty()) << in.name;
+  }
+  for (const auto& in : seeds("report_files")) {
+    const auto pdt = viewdyl2::parse_pdt(qlv_fuzz::SplitParts(in.bytes).at(0));
+    EXPECT_FALSE(pdt.records.empty()) << in.name;
   }
 }
 
