@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs one fuzz target of tests/fuzz for a while (tests/fuzz/README.md).
 #   tools/fuzz.sh TARGET [SECONDS]   TARGET: project_files, engine_inputs, option_files,
-#                                    result_files, shb_catalog; SECONDS default 60
+#                                    result_files, shb_catalog, psf_file, fai_charts,
+#                                    side_files, wedge_files, plot_files, report_files;
+#                                    SECONDS default 60
 # The build is build-fuzz/ (clang, libFuzzer, ASan+UBSan); the corpus grows in
 # build-fuzz/fuzz/corpus/TARGET, findings land in build-fuzz/fuzz/findings/TARGET/.
 set -euo pipefail

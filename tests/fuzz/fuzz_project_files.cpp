@@ -4,8 +4,9 @@
 // legacy project (".TJK", ".TBK", ".TKT", which has no earth-pressure file); any other number is
 // loaded as ".TJ2", ".TB2", ".TK2", ".TD2".
 //
-// Besides surviving, a load must keep its promises: a failed load leaves the open project as it
-// was, and a project that loaded saves to files that load and save again to the same bytes.
+// Besides surviving, a load must keep its promises: a failed load shows its one error and leaves
+// the open project as it was, and a project that loaded saves to files that load and save again
+// to the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -49,6 +50,26 @@ void CheckSaveLoadSave(qlv::Project& prj) {
     std::abort();
 }
 
+// The loader shows its errors and its passing warnings alike with the warning icon; an error is
+// known by its caption, that of the file that could not be read.
+bool IsLoadError(const qlv::MessageRecorder::Entry& e) {
+  for (const char* caption : {"INF", "BLK", "KNT", "オープンエラー ", "読み込みエラー "})
+    if (e.caption == caption)
+      return true;
+  return false;
+}
+
+// A failed load ends with exactly one error; warnings before it (an older file's extra
+// receding-wave tides, one each) are fine.
+bool ShowsOneError(const qlv::MessageRecorder& msg) {
+  if (msg.entries.empty() || !IsLoadError(msg.entries.back()))
+    return false;
+  for (const auto& e : msg.entries)
+    if (e.question || (&e != &msg.entries.back() && IsLoadError(e)))
+      return false;
+  return true;
+}
+
 void Load(const fs::path& conditions) {
   qlv::Project& prj = OpenProject();
   const std::string open_path = "open project";
@@ -59,8 +80,8 @@ void Load(const fs::path& conditions) {
     CheckSaveLoadSave(prj);
     return;
   }
-  // a load that fails shows one message and replaces nothing
-  if (msg.entries.size() != 1 || prj.PrjPath != open_path || prj.JknFileTitle != open_path)
+  // a load that fails shows its one error and replaces nothing
+  if (!ShowsOneError(msg) || prj.PrjPath != open_path || prj.JknFileTitle != open_path)
     std::abort();
 }
 

@@ -6,12 +6,15 @@
 // without ambiguity; a file whose part is absent (fewer form feeds) is missing.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace qlv_fuzz {
@@ -35,6 +38,20 @@ void WriteParts(const std::filesystem::path& folder, const std::vector<const cha
 // returned). A stop must end with exit code 1 and "mode.flg" -1: anything else aborts, so the
 // fuzzer reports it.
 int RunEngineSteps(const std::function<void()>& steps);
+
+// A reader that succeeded hands on finite numbers only: anything else aborts.
+inline void RequireFinite(double v) {
+  if (!std::isfinite(v))
+    std::abort();
+}
+template <class Range> void RequireAllFinite(const Range& values) {
+  for (const auto& v : values) {
+    if constexpr (std::is_floating_point_v<std::decay_t<decltype(v)>>)
+      RequireFinite(v);
+    else
+      RequireAllFinite(v);
+  }
+}
 
 // The bytes of a fuzz input as text.
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {

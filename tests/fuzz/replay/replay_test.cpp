@@ -10,8 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "main/conditions/psf_dialog.h"
+#include "main/eccload/fai_charts.h"
+#include "main/floating/fu_settings.h"
+#include "main/slip/slip_files.h"
+#include "platform/pltdxf/plt_to_dxf.h"
 #include "platform/text_file.h"
+#include "platform/viewdyl2/report_reader.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/seeds.h"
+#include "wedge_calc/read_wedge_dat.h"
+#include "wedge_front/wedge_result.h"
 #include "tests/support/program_folder.h"
 
 extern "C" {
@@ -20,6 +29,12 @@ int qlv_fuzz_engine_inputs(const std::uint8_t* data, std::size_t size);
 int qlv_fuzz_option_files(const std::uint8_t* data, std::size_t size);
 int qlv_fuzz_result_files(const std::uint8_t* data, std::size_t size);
 int qlv_fuzz_shb_catalog(const std::uint8_t* data, std::size_t size);
+int qlv_fuzz_psf_file(const std::uint8_t* data, std::size_t size);
+int qlv_fuzz_fai_charts(const std::uint8_t* data, std::size_t size);
+int qlv_fuzz_side_files(const std::uint8_t* data, std::size_t size);
+int qlv_fuzz_wedge_files(const std::uint8_t* data, std::size_t size);
+int qlv_fuzz_plot_files(const std::uint8_t* data, std::size_t size);
+int qlv_fuzz_report_files(const std::uint8_t* data, std::size_t size);
 }
 
 namespace {
@@ -47,8 +62,64 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
                                            Target{"engine_inputs", qlv_fuzz_engine_inputs},
                                            Target{"option_files", qlv_fuzz_option_files},
                                            Target{"result_files", qlv_fuzz_result_files},
-                                           Target{"shb_catalog", qlv_fuzz_shb_catalog}),
+                                           Target{"shb_catalog", qlv_fuzz_shb_catalog},
+                                           Target{"psf_file", qlv_fuzz_psf_file},
+                                           Target{"fai_charts", qlv_fuzz_fai_charts},
+                                           Target{"side_files", qlv_fuzz_side_files},
+                                           Target{"wedge_files", qlv_fuzz_wedge_files},
+                                           Target{"plot_files", qlv_fuzz_plot_files},
+                                           Target{"report_files", qlv_fuzz_report_files}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The seeds made by the program's own writers read back whole: otherwise a target would start
+// from failures only and never reach the checks of a successful read.
+TEST(FuzzSeeds, WrittenSeedsReadBackWhole) {
+  const auto seeds = [](const char* target) {
+    std::vector<qlv_fuzz::FuzzInput> out;
+    for (auto& in : qlv_fuzz::SeedInputs(target, QLV_SOURCE_DIR))
+      if (in.name.find("/cases/") == std::string::npos)
+        out.push_back(std::move(in));
+    return out;
+  };
+  for (const auto& in : seeds("psf_file")) {
+    qlv::PsfGroup g;
+    EXPECT_EQ(qlv::ReadPsfFile(plat::split_lines(in.bytes), g), qlv::PsfRead::Ok) << in.name;
+  }
+  for (const auto& in : seeds("fai_charts")) {
+    qlv::HskChart chart;
+    EXPECT_TRUE(qlv::ParseFaiChart(in.bytes, chart)) << in.name;
+  }
+  qlv_test::TempDir dir;
+  const auto write = [&](const std::vector<const char*>& names, const std::string& packed) {
+    qlv_fuzz::WriteParts(dir.path(), names, qlv_fuzz::SplitParts(packed));
+  };
+  for (const auto& in : seeds("side_files")) {
+    write({"S.SBL", qlv::kSblDatName, "S.KFD", "S.SBB"}, in.bytes);
+    EXPECT_TRUE(qlv::ReadSblInput(dir.path() / "S.SBL").has_value());
+    EXPECT_TRUE(qlv::ReadSblDat(dir.path()).Ok());
+    EXPECT_TRUE(qlv::ReadFuSettings(dir.path() / "S.KFD").has_value());
+  }
+  const auto wedge = seeds("wedge_files");
+  EXPECT_FALSE(wedge.empty());
+  for (const auto& in : wedge) {
+    write({"LOMVEX.DAT", "LOMVEX.ANS"}, in.bytes);
+    wedge::WedgeRun run;
+    EXPECT_EQ(wedge::read_wedge_dat(dir.path(), run), "") << in.name;
+    EXPECT_TRUE(twq::ReadWedgeResult(dir.path()).has_value()) << in.name;
+  }
+  for (const auto& in : seeds("plot_files")) {
+    const auto parts = qlv_fuzz::SplitParts(in.bytes);
+    ASSERT_EQ(parts.size(), 2u) << in.name;
+    pltdxf::Drawing d;
+    std::string err;
+    EXPECT_TRUE(pltdxf::parse_plt(parts[1], d, err)) << in.name << ": " << err;
+    EXPECT_FALSE(d.lines.empty()) << in.name;
+  }
+  for (const auto& in : seeds("report_files")) {
+    const auto pdt = viewdyl2::parse_pdt(qlv_fuzz::SplitParts(in.bytes).at(0));
+    EXPECT_FALSE(pdt.records.empty()) << in.name;
+  }
+}
 
 // A kept engine-input case is a folder of the four files: packed in the readers' order whatever
 // the letter case of the names, and ended at the first file the folder lacks.
