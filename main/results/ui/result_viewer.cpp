@@ -4,23 +4,23 @@
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabWidget>
+#include <algorithm>
 
 #include "platform/qt/display_grid.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/row_tabs.h"
 #include "platform/qt/twips.h"
 
 namespace qlv {
 namespace {
 
-// The tab strip takes the top of the tab control; the page's controls sit this much higher.
-constexpr int kStripTwips = 480;
-// One tab for each load case 0..8.
+// One tab for each load case 0..8, three to a row.
 constexpr int kResultTabShown = 9;
-
-void PlaceOnPage(QWidget* w, int left, int top, int width, int height) {
-  plat::place_twips(w, left, top - kStripTwips, width, height);
-}
+constexpr int kTabsPerRow = 3;
+// The highest control of a page stands this far below the top of the tab control, and at least
+// kPageGapTwips below the rows of tabs.
+constexpr int kPageTopTwips = 1080;
+constexpr int kPageGapTwips = 120;
 
 } // namespace
 
@@ -29,16 +29,29 @@ frmDispResult::frmDispResult(ResDat dat, int KntNameSw, QWidget* owner)
       store_(MakeResultStore(dat_)), KntNameSw_(KntNameSw) {
   setObjectName("frmDispResult");
   setWindowTitle(plat::to_qstring("計算結果"));
-  setFixedSize(plat::twips_to_px(12990), plat::twips_to_px(7800));
-  tab_ = new QTabWidget(this);
+  tab_ = new plat::RowTabs(kTabsPerRow, this);
   tab_->setObjectName("SSTabA");
+  // The store keeps a tenth, never-filled case; its tab is never made.
+  const std::array<std::string, 9> captions = ResultTabCaptions(store_);
+  for (int i = 0; i < kResultTabShown; ++i)
+    tab_->addTab(new QWidget, plat::to_qstring(captions[i]));
+  // Three rows of tabs may reach lower than the single strip the pages were drawn under: the
+  // control and the window then grow by the difference, everything below moving down with it.
+  const int grow = std::max(0, tab_->TabRowsHeight() + plat::twips_to_px(kPageGapTwips) -
+                                   plat::twips_to_px(kPageTopTwips));
+  setFixedSize(plat::twips_to_px(12990), plat::twips_to_px(7800) + grow);
   plat::place_twips(tab_, 60, 60, 12795, 7020);
+  tab_->resize(tab_->width(), tab_->height() + grow);
+  const QRect area = tab_->PageRect();
+  // Places a control of a page where it was drawn in the tab control, below the rows.
+  auto PlaceOnPage = [&](QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(plat::twips_to_px(left) - area.left(),
+                   plat::twips_to_px(top) + grow - area.top(), plat::twips_to_px(width),
+                   plat::twips_to_px(height));
+  };
   const bool psf = dat_.PsfMethod != 0;
-  // The store keeps a tenth, never-filled case; its tab is never made. A hidden tab would upset
-  // the bar's scrolling, and one never made shows the same.
   for (int i = 0; i < kResultTabShown; ++i) {
-    auto* page = new QWidget;
-    tab_->addTab(page, QString());
+    QWidget* page = tab_->widget(i);
     grd1_[i] = new plat::DisplayGrid(page);
     grd1_[i]->setObjectName(QString("grd1(%1)").arg(i));
     PlaceOnPage(grd1_[i], 300, 1080, psf ? 10500 : 8330, 1920);
@@ -80,19 +93,19 @@ frmDispResult::frmDispResult(ResDat dat, int KntNameSw, QWidget* owner)
     label1_[k] = new QLabel(plat::to_qstring(legends[k]), this);
     label1_[k]->setObjectName(QString("Label1(%1)").arg(k));
     plat::place_twips(label1_[k], legend_at[k][0], legend_at[k][1], 3600, 300);
+    label1_[k]->move(label1_[k]->x(), label1_[k]->y() + grow);
     label1_[k]->setVisible(ResultLegendShown(store_));
   }
   close_ = new QPushButton(plat::to_qstring("終  了"), this);
   close_->setObjectName("cmdClose");
   close_->setDefault(true);
   plat::place_twips(close_, 11340, 7140, 1500, 435);
+  close_->move(close_->x(), close_->y() + grow);
   connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 
-  const std::array<std::string, 9> captions = ResultTabCaptions(store_);
-  for (int i = 0; i < kResultTabShown; ++i) {
-    tab_->setTabText(i, plat::to_qstring(captions[i]));
+  // A case not computed keeps its tab in view with its caption, but the tab cannot be chosen.
+  for (int i = 0; i < kResultTabShown; ++i)
     tab_->setTabEnabled(i, store_.cases[i] != nullptr);
-  }
   if (FirstResultTab(store_) >= 0)
     tab_->setCurrentIndex(FirstResultTab(store_));
 }

@@ -12,11 +12,11 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QTabWidget;
 
 namespace plat {
 class DisplayGrid;
-}
+class RowTabs;
+} // namespace plat
 
 namespace qlv {
 
@@ -24,7 +24,7 @@ class frmDispResult : public QDialog {
 public:
   frmDispResult(ResDat dat, int KntNameSw, QWidget* owner);
 
-  QTabWidget* SSTabA() const { return tab_; }
+  plat::RowTabs* SSTabA() const { return tab_; }
   plat::DisplayGrid* grd1(int i) const { return grd1_.at(i); }
   plat::DisplayGrid* Grd3(int i) const { return grd3_.at(i); }
   plat::DisplayGrid* grd2(int i) const { return grd2_.at(i); }
@@ -40,7 +40,7 @@ private:
   ResDat dat_;
   ResultStore store_;
   int KntNameSw_;
-  QTabWidget* tab_;
+  plat::RowTabs* tab_;
   std::array<plat::DisplayGrid*, 9> grd1_{}, grd3_{}, grd2_{};
   std::array<QLabel*, 9> lblP_{}, ank_{};
   std::array<QCheckBox*, 9> chk_{};

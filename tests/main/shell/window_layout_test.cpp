@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTabWidget>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -43,6 +44,7 @@
 #include "platform/instance_lock.h"
 #include "platform/settings_store.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/row_tabs.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/program_folder.h"
@@ -113,6 +115,20 @@ void CheckPages(QWidget& w, const std::string& where,
           Check(w, here + " tab " + plat::from_qstring(tabs->tabText(t)), true, options);
         }
       tabs->tabBar()->setCurrentIndex(was);
+    }
+    // RowTabs has no meta-object of its own: findChildren would give every widget.
+    for (QWidget* child : w.findChildren<QWidget*>()) {
+      auto* tabs = dynamic_cast<plat::RowTabs*>(child);
+      if (!tabs || !tabs->isVisible())
+        continue;
+      const int was = tabs->currentIndex();
+      for (int t = 0; t < tabs->count(); ++t)
+        if (tabs->isTabEnabled(t) && t != was) {
+          QTest::mouseClick(tabs->tabButton(t), Qt::LeftButton);
+          QApplication::processEvents();
+          Check(w, here + " tab " + plat::from_qstring(tabs->tabText(t)), true, options);
+        }
+      tabs->setCurrentIndex(was);
     }
     QAbstractButton* next = ButtonCaptioned(w, "次画面");
     if (!next || !next->isEnabled())
@@ -233,11 +249,7 @@ TEST_P(SampleWindows, CheckWindows) {
     auto r = qlv::ReadResDat(dir_.path());
     ASSERT_TRUE(r.Ok());
     qlv::frmDispResult w(r.Data, prj_->KntNameSw, nullptr);
-    qlv_test::LayoutOptions o = Options();
-    o.skip.push_back({"qt_tabwidget_tabbar", "",
-                      "the nine case tabs scroll in one row until the tab control in rows "
-                      "takes their place"});
-    CheckPages(w, Where("results"), o);
+    CheckPages(w, Where("results"));
   }
   {
     qlv::HarbourCheck chk(dir_.path(), *prj_, msg_);

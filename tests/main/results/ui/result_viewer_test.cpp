@@ -5,13 +5,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabWidget>
 #include <filesystem>
 
 #include "main/results/ui/result_viewer.h"
 #include "main/results/ui/trial_results.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/row_tabs.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/support/program_folder.h"
 
@@ -39,7 +39,10 @@ TEST(FrmDispResult, OpensOnEachSampleTicksAndCloses) {
     QApplication::processEvents();
     const int i = w.SSTabA()->currentIndex();
     EXPECT_TRUE(w.SSTabA()->isTabEnabled(i));
-    EXPECT_FALSE(w.SSTabA()->isTabVisible(9));
+    // The lowest computed case is shown first; no tenth tab.
+    for (int j = 0; j < i; ++j)
+      EXPECT_FALSE(w.SSTabA()->isTabEnabled(j)) << j;
+    EXPECT_EQ(w.SSTabA()->count(), 9);
     const std::string before = w.grd1(i)->Cells().Text(w.grd1(i)->Cells().FixedRows(), 3);
     EXPECT_EQ(Text(w.grd1(i)->Body()->item(0, 3)->text()), before);
     EXPECT_FALSE(Text(w.lblP(i)->text()).empty());

@@ -1,14 +1,10 @@
-// The result viewer as a user drives it: a click on every tab of the bar, and the bearing table
+// The result viewer as a user drives it: a click on every tab of its rows, and the bearing table
 // scrolled sideways to its last column.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QScrollBar>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
-#include <QToolButton>
-#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -16,6 +12,7 @@
 #include "platform/qt/app_setup.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/row_tabs.h"
 #include "tests/main/shell/qt_app.h"
 
 namespace {
@@ -32,51 +29,26 @@ QApplication& App() {
   return app;
 }
 
-// The bar's scroll arrows (QTabBar keeps them as tool buttons at its right end).
-QToolButton* Arrow(QTabBar* bar, Qt::ArrowType type) {
-  for (QToolButton* b : bar->findChildren<QToolButton*>())
-    if (b->arrowType() == type)
-      return b;
-  return nullptr;
+// A tab the user can see and reach: shown whole inside the tab control and the window, the
+// widget under its middle the tab itself.
+bool Reachable(plat::RowTabs* tabs, QWidget* window, int j) {
+  plat::RowTab* tab = tabs->tabButton(j);
+  if (!tab || !tab->isVisible())
+    return false;
+  const QRect r(tab->mapTo(window, QPoint(0, 0)), tab->size());
+  return window->rect().contains(r) && window->childAt(r.center()) == tab;
 }
 
-// Where the tabs end on the right: the arrows when they are shown, else the bar's edge.
-int TabsRight(QTabBar* bar) {
-  int right = bar->width();
-  for (QToolButton* b : bar->findChildren<QToolButton*>())
-    if (b->isVisible())
-      right = std::min(right, b->x());
-  return right;
-}
-
-bool Shown(QTabBar* bar, int j) {
-  const QRect r = bar->tabRect(j);
-  return r.left() >= 0 && r.right() < TabsRight(bar);
-}
-
-// A tab the user can reach: shown whole, or behind a scroll arrow that still works.
-bool Reachable(QTabBar* bar, int j) {
-  if (Shown(bar, j))
-    return true;
-  QToolButton* b = Arrow(bar, bar->tabRect(j).left() < 0 ? Qt::LeftArrow : Qt::RightArrow);
-  return b && b->isVisible() && b->isEnabled();
-}
-
-// As a user does: the arrow towards the tab until it shows, then a click on the tab.
-void ClickTab(QTabBar* bar, int i) {
-  for (int k = 0; k < 20 && !Shown(bar, i); ++k) {
-    QToolButton* b = Arrow(bar, bar->tabRect(i).left() < 0 ? Qt::LeftArrow : Qt::RightArrow);
-    ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << "tab " << i << " out of reach";
-    QTest::mouseClick(b, Qt::LeftButton);
-    QApplication::processEvents();
-  }
-  ASSERT_TRUE(Shown(bar, i)) << "tab " << i;
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+// As a user does: a click in the middle of the tab.
+void ClickTab(plat::RowTabs* tabs, int i) {
+  plat::RowTab* tab = tabs->tabButton(i);
+  ASSERT_NE(tab, nullptr);
+  QTest::mouseClick(tab, Qt::LeftButton, {}, tab->rect().center());
   QApplication::processEvents();
 }
 
 // The coverage sample as computed, and with every load case present (the arbitrary-tide tabs
-// reach past the bar's width).
+// carry the longest captions).
 TEST(FrmDispResultUser, EveryTabClickedInTurnKeepsEveryEnabledTabReachable) {
   App();
   auto r = qlv::ReadResDat(Golden("coverage"));
@@ -94,30 +66,39 @@ TEST(FrmDispResultUser, EveryTabClickedInTurnKeepsEveryEnabledTabReachable) {
     qlv::frmDispResult w(dat, 0, nullptr);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QTabWidget* tabs = w.SSTabA();
-    auto* bar = tabs->findChild<QTabBar*>();
-    ASSERT_NE(bar, nullptr);
-    // Nine tabs, one for each load case; no tenth tab, hidden or not.
+    plat::RowTabs* tabs = w.SSTabA();
+    // Nine tabs, one for each load case; no tenth tab.
     EXPECT_EQ(tabs->count(), 9);
     std::vector<int> enabled;
-    for (int i = 0; i < tabs->count(); ++i)
+    for (int i = 0; i < tabs->count(); ++i) {
+      // Every tab stands in view with its whole caption, chosen or not.
+      EXPECT_TRUE(Reachable(tabs, &w, i)) << "tab " << i;
+      plat::RowTab* tab = tabs->tabButton(i);
+      EXPECT_LE(tab->fontMetrics().horizontalAdvance(tab->text()), tab->width()) << "tab " << i;
       if (tabs->isTabEnabled(i))
         enabled.push_back(i);
+    }
     ASSERT_GE(enabled.size(), 2u);
+    // The lowest enabled tab comes up first.
+    EXPECT_EQ(tabs->currentIndex(), enabled.front());
     // Clicked left to right and back again.
     std::vector<int> order = enabled;
     order.insert(order.end(), enabled.rbegin(), enabled.rend());
     for (int i : order) {
       SCOPED_TRACE(i);
-      ClickTab(bar, i);
+      ClickTab(tabs, i);
       EXPECT_EQ(tabs->currentIndex(), i);
-      EXPECT_TRUE(Shown(bar, i));
       EXPECT_TRUE(w.grd1(i)->isVisible());
-      // No blank space opens on the left of the first tab.
-      EXPECT_LE(bar->tabRect(0).left(), 0);
       for (int j : enabled)
-        EXPECT_TRUE(Reachable(bar, j)) << "tab " << j;
+        EXPECT_TRUE(Reachable(tabs, &w, j)) << "tab " << j;
     }
+    // A click on a tab of a case not computed changes nothing.
+    for (int i = 0; i < tabs->count(); ++i)
+      if (!tabs->isTabEnabled(i)) {
+        const int was = tabs->currentIndex();
+        ClickTab(tabs, i);
+        EXPECT_EQ(tabs->currentIndex(), was) << "tab " << i;
+      }
     fs::create_directories(QLV_TEST_OUTPUT);
     EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_disp_result_tabs_" +
                               QString::number(n++) + ".png"));
