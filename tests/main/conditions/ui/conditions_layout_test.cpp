@@ -43,20 +43,11 @@ template <class Tabs> void CheckEachTab(QDialog& d, Tabs* tabs, const std::strin
 
 TEST_P(ConditionsLayout, PagesShowEveryCaptionAndValueOnEachTab) {
   qlv_test::SampleWindow s(GetParam());
-  for (int page : {0, 2, 3}) {
-    QTabWidget* tabs = s.open_page(page);
-    if (!tabs)
-      continue;
-    ASSERT_TRUE(tabs->isVisible()) << page;
-    for (int k = 0; k < tabs->count(); ++k) {
-      if (!tabs->isTabEnabled(k))
-        continue;
-      qlv_test::click_tab(tabs, k);
-      qlv_test::expect_layout_ok(tabs, {},
-                                 GetParam() + " page " + std::to_string(page) + " tab " +
-                                     tabs->tabText(k).toStdString());
-    }
-  }
+  for (int page : {0, 2, 3})
+    qlv_test::walk_page_tabs(s, GetParam(), page,
+                             [](QTabWidget* tabs, int, const std::string& where) {
+                               qlv_test::expect_layout_ok(tabs, {}, where);
+                             });
 }
 
 TEST_P(ConditionsLayout, DialogsShowEveryCaptionAndValueOnEachTab) {

@@ -96,4 +96,21 @@ inline void click_tab(QTabWidget* tabs, int k) {
   QApplication::processEvents();
 }
 
+// Opens page button `page` and clicks each of its enabled tabs in turn, calling `seen(tabs, k,
+// where)` on each; nothing when the project leaves the page's button disabled.
+template <class Seen>
+void walk_page_tabs(SampleWindow& s, const std::string& sample, int page, Seen seen) {
+  QTabWidget* tabs = s.open_page(page);
+  if (!tabs)
+    return;
+  ASSERT_TRUE(tabs->isVisible()) << page;
+  for (int k = 0; k < tabs->count(); ++k) {
+    if (!tabs->isTabEnabled(k))
+      continue;
+    click_tab(tabs, k);
+    seen(tabs, k,
+         sample + " page " + std::to_string(page) + " tab " + tabs->tabText(k).toStdString());
+  }
+}
+
 } // namespace qlv_test

@@ -25,27 +25,18 @@ protected:
 TEST_P(GroundLayout, PagesShowEveryCaptionAndValueOnEachTab) {
   std::filesystem::create_directories(QLV_TEST_OUTPUT);
   qlv_test::SampleWindow s(GetParam());
-  for (int page : {1, 7}) {
-    QTabWidget* tabs = s.open_page(page);
-    if (!tabs)
-      continue;
-    ASSERT_TRUE(tabs->isVisible()) << page;
-    for (int k = 0; k < tabs->count(); ++k) {
-      if (!tabs->isTabEnabled(k))
-        continue;
-      qlv_test::click_tab(tabs, k);
-      const std::string where = GetParam() + " page " + std::to_string(page) + " tab " +
-                                tabs->tabText(k).toStdString();
-      qlv_test::expect_layout_ok(tabs, {}, where);
-      if (page == 1 && k == 1) { // the page as it shows, and its whole section frame
-        const std::string out = std::string(QLV_TEST_OUTPUT) + "/ground_page_" + GetParam();
-        EXPECT_TRUE(tabs->grab().save(QString::fromStdString(out + ".png")));
-        QWidget* frame = tabs->findChild<QWidget*>("fra_tb2(1)");
-        ASSERT_NE(frame, nullptr);
-        EXPECT_TRUE(frame->grab().save(QString::fromStdString(out + "_section.png")));
-      }
-    }
-  }
+  for (int page : {1, 7})
+    qlv_test::walk_page_tabs(
+        s, GetParam(), page, [&](QTabWidget* tabs, int k, const std::string& where) {
+          qlv_test::expect_layout_ok(tabs, {}, where);
+          if (page == 1 && k == 1) { // the page as it shows, and its whole section frame
+            const std::string out = std::string(QLV_TEST_OUTPUT) + "/ground_page_" + GetParam();
+            EXPECT_TRUE(tabs->grab().save(QString::fromStdString(out + ".png")));
+            QWidget* frame = tabs->findChild<QWidget*>("fra_tb2(1)");
+            ASSERT_NE(frame, nullptr);
+            EXPECT_TRUE(frame->grab().save(QString::fromStdString(out + "_section.png")));
+          }
+        });
 }
 
 TEST_P(GroundLayout, NValueDialogShowsEveryCaptionAndValueInBothForms) {
@@ -59,9 +50,8 @@ TEST_P(GroundLayout, NValueDialogShowsEveryCaptionAndValueInBothForms) {
       ASSERT_NE(option, nullptr);
       QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
       QApplication::processEvents();
-      qlv_test::expect_layout_ok(&d, {},
-                                 GetParam() + " section " + std::to_string(j) + " form " +
-                                     std::to_string(mode));
+      qlv_test::expect_layout_ok(
+          &d, {}, GetParam() + " section " + std::to_string(j) + " form " + std::to_string(mode));
     }
     d.close(); // the close box: as 取 消
   }

@@ -12,6 +12,7 @@
 #include "platform/qt/display_grid.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/row_tabs.h"
+#include "tests/main/results/ui/trial_fixture.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/support/program_folder.h"
 
@@ -95,13 +96,7 @@ TEST(ResultViewer, MissingAndDamagedFilesOpenNoWindow) {
 
 TEST(FrmTrial, ShowsTheTableWithItsHeadingsInView) {
   qlv_test::qt_app();
-  std::string t = "3\r\n2\r\n1,1\r\n";
-  for (int s = 0; s < 2; ++s)
-    for (int i = 0; i < 3; ++i)
-      t += "0.100,0.500,1.2" + std::to_string(i) +
-           "0,1.500,1.300,1.700,50.000,40.000,3.000,"
-           "1.100,1.400,1.200,1.600,55.000,45.000,3.200\r\n";
-  const auto r = qlv::ParseTrialTable(t);
+  const auto r = qlv::ParseTrialTable(qlv_test::three_level_trial_table());
   ASSERT_TRUE(r.Ok()) << r.Problem;
   qlv::FrmTrial w(r.Data, 0, nullptr);
   w.show();
