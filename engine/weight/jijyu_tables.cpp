@@ -53,25 +53,27 @@ void reset_jijyu_tables() {
 }
 
 void clear_blk_pc(blk_pc_rec& pc) {
-  // The member and division-line rows beyond their counts are no part of a piece (add_pc_member
-  // clears a member as it is added), so only the head, the sums and member 0, which the
-  // single-member forms read, are cleared: not the 26 kB of the whole record on every pass.
-  std::memset(&pc, 0, offsetof(blk_pc_rec, mem_name));
-  std::memset(&pc.sum_v, 0, offsetof(blk_pc_rec, div_x1) - offsetof(blk_pc_rec, sum_v));
-  clear_pc_member(pc, 0);
+  // Field by field: the member and division-line rows grow with the rows a piece uses, and their
+  // clear keeps the storage, so a cleared piece touches only its head.
   pc.blk = -1;
   pc.psf_cls = -1;
+  pc.fill = 0;
+  std::memset(pc.name, 0, sizeof pc.name);
+  pc.cont = 0;
+  pc.mem_cnt = 0;
+  pc.mem.clear();
+  pc.sum_v = pc.sum_w = pc.sum_mx = pc.sum_my = 0.0;
+  pc.xg = pc.yg = 0.0;
+  pc.calc_mode = 0;
+  pc.len_sw = 0;
   pc.len = 1.0;
+  pc.w = 0.0;
+  pc.div_line_cnt = 0;
+  pc.div_line.clear();
 }
 
 void clear_pc_member(blk_pc_rec& pc, int i) {
-  std::memset(pc.mem_name[i], 0, sizeof pc.mem_name[i]);
-  std::memset(pc.mem_note[i], 0, sizeof pc.mem_note[i]);
-  pc.mem_div[i] = 0;
-  pc.mem_b[i] = pc.mem_h[i] = pc.mem_l[i] = 0.0;
-  pc.mem_n[i] = 0;
-  pc.mem_v[i] = pc.mem_gamma[i] = pc.mem_w[i] = 0.0;
-  pc.mem_x[i] = pc.mem_y[i] = pc.mem_mx[i] = pc.mem_my[i] = 0.0;
+  pc.mem[i] = pc_member{};
 }
 
 void clear_blk_pc_set(blk_pc_set& set) {
@@ -152,11 +154,7 @@ int add_pc_member(blk_pc_rec& pc) {
 void add_pc_div_line(blk_pc_rec& pc, double x1, double y1, double x2, double y2) {
   if (pc.div_line_cnt < 0 || pc.div_line_cnt >= kPcDivLineMax)
     fatal(kPcDivLineOverText);
-  int i = pc.div_line_cnt++;
-  pc.div_x1[i] = x1;
-  pc.div_y1[i] = y1;
-  pc.div_x2[i] = x2;
-  pc.div_y2[i] = y2;
+  pc.div_line[pc.div_line_cnt++] = pc_div_line{x1, y1, x2, y2};
 }
 
 int add_knt_jf_row(knt_jf_rec& rec) {

@@ -6,6 +6,7 @@
 // only what the last pass used, and an entry not written since reads as cleared.
 #pragma once
 
+#include "engine/core/grow_rows.h"
 #include "engine/core/grow_table.h"
 #include "engine/core/tables.h"
 
@@ -31,8 +32,27 @@ inline constexpr int kPcModeDimsRound = 1; // V from the dimensions, rounded
 inline constexpr int kPcModeGivenV = 2;    // V given; weight per metre member by member
 inline constexpr int kPcModeDims3 = 3;     // as kPcModeDims
 
-// One division piece of one block: a list of members (boxes of B x H x L x n / d) with their
-// unit weight and centroid. For a buoyancy piece gamma and w are the buoyancy ones.
+// One member of a piece: a box of B x H x L x n / d with its unit weight and centroid.
+struct pc_member {
+  char name[kPcNameLen];
+  char note[kPcNameLen];
+  int div; // 1 prism, 2 wedge, 3 pyramid; negative = deducted member
+  double b, h, l;
+  int n;
+  double v;
+  double gamma;
+  double w;
+  double x, y;
+  double mx, my; // W x and W y
+};
+
+// A division line drawn with a piece.
+struct pc_div_line {
+  double x1, y1, x2, y2;
+};
+
+// One division piece of one block: a list of members with their unit weight and centroid. For a
+// buoyancy piece gamma and w are the buoyancy ones.
 struct blk_pc_rec {
   int blk;     // block slot (-1 when cleared)
   int psf_cls; // weight class of the material (-1 when cleared)
@@ -40,16 +60,7 @@ struct blk_pc_rec {
   char name[kPcNameLen];
   int cont; // 0 the block's body, 1 a further piece of the same block
   int mem_cnt;
-  char mem_name[kPcMemMax][kPcNameLen];
-  char mem_note[kPcMemMax][kPcNameLen];
-  int mem_div[kPcMemMax]; // 1 prism, 2 wedge, 3 pyramid; negative = deducted member
-  double mem_b[kPcMemMax], mem_h[kPcMemMax], mem_l[kPcMemMax];
-  int mem_n[kPcMemMax];
-  double mem_v[kPcMemMax];
-  double mem_gamma[kPcMemMax];
-  double mem_w[kPcMemMax];
-  double mem_x[kPcMemMax], mem_y[kPcMemMax];
-  double mem_mx[kPcMemMax], mem_my[kPcMemMax]; // W x and W y
+  grow_rows<pc_member, kPcMemMax> mem;
   double sum_v, sum_w, sum_mx, sum_my;
   double xg, yg; // piece centroid
   int calc_mode;
@@ -57,12 +68,11 @@ struct blk_pc_rec {
   double len; // per-metre conversion length (1.0 when cleared)
   double w;   // weight per metre of wall
   int div_line_cnt;
-  double div_x1[kPcDivLineMax], div_y1[kPcDivLineMax], div_x2[kPcDivLineMax], div_y2[kPcDivLineMax];
+  grow_rows<pc_div_line, kPcDivLineMax> div_line;
 };
 
 // A piece as cleared: no block, no weight class, per-metre length 1.0, no members and no division
-// lines, everything else zero. Member and division-line rows beyond their counts are no part of
-// the piece and are left as they are (member 0 aside, which reads as zero).
+// lines (every member and line reads as zero), everything else zero.
 void clear_blk_pc(blk_pc_rec& pc);
 // Member i back to zero in every field.
 void clear_pc_member(blk_pc_rec& pc, int i);

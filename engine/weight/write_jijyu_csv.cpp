@@ -88,10 +88,10 @@ void write_blk_pc_csv(const blk_pc_set& set, Dump& d, int mode) {
     d.u(",,,名称,B,H,L,係数,個数,V,γ,W,x,y,Wx,Wy\n");
     int m = std::clamp(pc.mem_cnt, 0, kPcMemMax);
     for (int i = 0; i < m; ++i) {
-      d.raw(",,,").raw(field_text(pc.mem_name[i]));
-      d.f(plat::fmt(",%f,%f,%f,%d,%d,%f,%f,%f,%f,%f,%f,%f\n", pc.mem_b[i], pc.mem_h[i], pc.mem_l[i],
-                    pc.mem_div[i], pc.mem_n[i], pc.mem_v[i], pc.mem_gamma[i], pc.mem_w[i],
-                    pc.mem_x[i], pc.mem_y[i], pc.mem_mx[i], pc.mem_my[i]));
+      d.raw(",,,").raw(field_text(pc.mem[i].name));
+      d.f(plat::fmt(",%f,%f,%f,%d,%d,%f,%f,%f,%f,%f,%f,%f\n", pc.mem[i].b, pc.mem[i].h, pc.mem[i].l,
+                    pc.mem[i].div, pc.mem[i].n, pc.mem[i].v, pc.mem[i].gamma, pc.mem[i].w,
+                    pc.mem[i].x, pc.mem[i].y, pc.mem[i].mx, pc.mem[i].my));
     }
     d.u(",,,計").f(plat::fmt(",,,,,,%f,,%f,%f,%f,%f,%f\n", pc.sum_v, pc.sum_w, pc.xg, pc.yg,
                              pc.sum_mx, pc.sum_my));
@@ -103,8 +103,10 @@ void write_blk_pc_csv(const blk_pc_set& set, Dump& d, int mode) {
     const blk_pc_rec& pc = set.pc[p];
     d.raw(",,").raw(field_text(pc.name)).raw(",,xs,ys,xe,ye\n");
     int m = std::clamp(pc.div_line_cnt, 0, kPcDivLineMax);
-    for (int i = 0; i < m; ++i)
-      d.f(plat::fmt(",,,,%f,%f,%f,%f\n", pc.div_x1[i], pc.div_y1[i], pc.div_x2[i], pc.div_y2[i]));
+    for (int i = 0; i < m; ++i) {
+      const pc_div_line& ln = pc.div_line[i];
+      d.f(plat::fmt(",,,,%f,%f,%f,%f\n", ln.x1, ln.y1, ln.x2, ln.y2));
+    }
   }
 }
 

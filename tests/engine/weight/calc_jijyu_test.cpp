@@ -247,6 +247,18 @@ TEST_F(CalcJijyu, CapacityOverflowStopsTheRun) {
   EXPECT_EQ(stop->text, eng::kPcMemOverText);
   EXPECT_EQ(stop->mode_flg, "-1\r\n");
   EXPECT_EQ(set.pc[0].mem_cnt, eng::kPcMemMax);
+
+  // Division lines: the full count is kept, the next one stops the run.
+  eng::clear_blk_pc_set(set);
+  eng::blk_pc_rec& pc = eng::add_blk_pc(set);
+  for (int i = 0; i < eng::kPcDivLineMax; ++i)
+    eng::add_pc_div_line(pc, i, 1.0, i, 2.0);
+  stop = stop_of([&] { eng::add_pc_div_line(pc, 0.0, 0.0, 1.0, 1.0); });
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->text, eng::kPcDivLineOverText);
+  EXPECT_EQ(stop->mode_flg, "-1\r\n");
+  EXPECT_EQ(pc.div_line_cnt, eng::kPcDivLineMax);
+  EXPECT_EQ(pc.div_line[eng::kPcDivLineMax - 1].x2, eng::kPcDivLineMax - 1.0);
 }
 
 // A block without a per-metre length, or without a weight class under the partial-factor

@@ -16,10 +16,10 @@ TEST(JijyuTables, ReusedPieceStartsWithoutTheEarlierMembers) {
   pc.calc_mode = eng::kPcModeGivenV;
   for (int k = 0; k < 3; ++k) {
     const int i = eng::add_pc_member(pc);
-    pc.mem_b[i] = 1.0 + k;
-    pc.mem_v[i] = 2.0;
-    pc.mem_x[i] = 5.0;
-    std::strcpy(pc.mem_name[i], "M");
+    pc.mem[i].b = 1.0 + k;
+    pc.mem[i].v = 2.0;
+    pc.mem[i].x = 5.0;
+    std::strcpy(pc.mem[i].name, "M");
   }
   eng::add_pc_div_line(pc, 1.0, 2.0, 3.0, 4.0);
   pc.sum_w = 9.0;
@@ -35,13 +35,13 @@ TEST(JijyuTables, ReusedPieceStartsWithoutTheEarlierMembers) {
   EXPECT_EQ(again.div_line_cnt, 0);
   EXPECT_EQ(again.sum_w, 0.0);
   EXPECT_EQ(again.len, 1.0);
-  EXPECT_EQ(again.mem_x[0], 0.0); // the single-member forms read member 0
+  EXPECT_EQ(again.mem[0].x, 0.0); // the single-member forms read member 0
   for (int k = 0; k < 3; ++k) {
     const int i = eng::add_pc_member(again);
-    EXPECT_EQ(again.mem_b[i], 0.0) << i;
-    EXPECT_EQ(again.mem_v[i], 0.0) << i;
-    EXPECT_EQ(again.mem_x[i], 0.0) << i;
-    EXPECT_STREQ(again.mem_name[i], "") << i;
+    EXPECT_EQ(again.mem[i].b, 0.0) << i;
+    EXPECT_EQ(again.mem[i].v, 0.0) << i;
+    EXPECT_EQ(again.mem[i].x, 0.0) << i;
+    EXPECT_STREQ(again.mem[i].name, "") << i;
   }
 }
 
