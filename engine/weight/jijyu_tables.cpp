@@ -84,31 +84,11 @@ void clear_blk_pc_set(blk_pc_set& set) {
   set.fur_rwl_d = 0.0;
 }
 
-namespace {
-
-void clear_knt_jf_row(knt_jf_rec& r, int j) {
-  r.blk[j] = -1;
-  r.psf_cls[j] = -1;
-  r.fill[j] = 0;
-  std::memset(r.blk_chr[j], 0, sizeof r.blk_chr[j]);
-  std::memset(r.name[j], 0, sizeof r.name[j]);
-  r.wk[j] = r.len[j] = r.wm[j] = r.wd[j] = r.hk[j] = 0.0;
-  r.psf[j] = 1.0;
-  r.ax[j] = r.bx[j] = r.mw_a[j] = r.mw_b[j] = 0.0;
-  r.ay[j] = r.by[j] = r.mh_a[j] = r.mh_b[j] = 0.0;
-}
-
-} // namespace
-
 void clear_knt_jf_rec(knt_jf_rec& r) {
-  // Once a record has been cleared, rows are written only through add_knt_jf_row, so the rows
-  // from row_hw on are still cleared and only those written since are cleared again.
-  const int written = r.rows_clear == 1 ? std::clamp(r.row_hw, 0, kJfRowMax) : kJfRowMax;
-  for (int j = 0; j < written; ++j)
-    clear_knt_jf_row(r, j);
-  r.rows_clear = 1;
-  r.row_hw = 0;
+  // Only the head and the count: rows are made cleared as they are added, so their storage is
+  // kept for the next pass untouched.
   r.pc_cnt = 0;
+  r.rows.clear();
   r.kh = r.kh_d = 0.0;
   r.kh_psf = 1.0;
   r.sum_wd = r.sum_hk = r.sum_mw_a = r.sum_mw_b = r.sum_mh_a = r.sum_mh_b = 0.0;
@@ -160,7 +140,12 @@ void add_pc_div_line(blk_pc_rec& pc, double x1, double y1, double x2, double y2)
 int add_knt_jf_row(knt_jf_rec& rec) {
   if (rec.pc_cnt < 0 || rec.pc_cnt >= kJfRowMax)
     fatal(kJfRowOverText);
-  rec.row_hw = std::max(rec.row_hw, rec.pc_cnt + 1);
+  const auto j = static_cast<std::size_t>(rec.pc_cnt);
+  // A point summed over again without a clear finds its earlier rows in the storage.
+  if (j < rec.rows.size())
+    rec.rows[j] = knt_jf_row{};
+  else
+    rec.rows.resize(j + 1);
   return rec.pc_cnt++;
 }
 

@@ -111,19 +111,14 @@ void write_blk_pc_csv(const blk_pc_set& set, Dump& d, int mode) {
 }
 
 // The third part of a piece line: Wm, factor, Wd, the horizontal and the vertical moments.
-void row_values(Dump& d, const knt_jf_rec& r, int j) {
-  d.f(plat::fmt("%1.3f,%1.3f,", r.wk[j], r.len[j]));
-  d.f(plat::fmt("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n",
-                r.wm[j], r.psf[j], r.wd[j], r.ax[j], r.mw_a[j], r.bx[j], r.mw_b[j], r.hk[j],
-                r.ay[j], r.mh_a[j], r.by[j], r.mh_b[j]));
+void row_values(Dump& d, const knt_jf_row& w) {
+  d.f(plat::fmt("%1.3f,%1.3f,", w.wk, w.len));
+  d.f(plat::fmt("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n", w.wm,
+                w.psf, w.wd, w.ax, w.mw_a, w.bx, w.mw_b, w.hk, w.ay, w.mh_a, w.by, w.mh_b));
 }
 
-void row_names(Dump& d, const knt_jf_rec& r, int j) {
-  d.f(plat::fmt("%d,", r.blk[j]))
-      .raw(field_text(r.blk_chr[j]))
-      .raw(",")
-      .raw(field_text(r.name[j]))
-      .raw(",");
+void row_names(Dump& d, const knt_jf_row& w) {
+  d.f(plat::fmt("%d,", w.blk)).raw(field_text(w.blk_chr)).raw(",").raw(field_text(w.name)).raw(",");
 }
 
 constexpr const char* kColumnHeads =
@@ -145,8 +140,8 @@ void write_knt_jf_csv(const knt_jf_recs& recs, Dump& d) {
     d.raw(",,").u(kColumnHeads);
     for (int j = 0; j < rows_of(r); ++j) {
       d.raw(",,");
-      row_names(d, r, j);
-      row_values(d, r, j);
+      row_names(d, r.row(j));
+      row_values(d, r.row(j));
     }
     d.f(plat::fmt(",,,,,,,,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f\n", r.sum_wd, r.sum_mw_a,
                   r.sum_mw_b, r.sum_hk, r.sum_mh_a, r.sum_mh_b));
@@ -161,8 +156,8 @@ void write_knt_jf_incr_csv(const knt_jf_recs& recs, Dump& d) {
     const knt_jf_rec& r = recs[i];
     for (int j = 0; j < rows_of(r); ++j) {
       d.raw(",");
-      row_names(d, r, j);
-      row_values(d, r, j);
+      row_names(d, r.row(j));
+      row_values(d, r.row(j));
     }
     point_line(d, i);
     d.f(plat::fmt(",,,,,,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f\n", r.sum_wd, r.sum_mw_a,

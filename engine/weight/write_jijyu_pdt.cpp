@@ -378,8 +378,8 @@ void point_label_line(plat::LineWriter& f, int i) {
 }
 
 void row_names(plat::LineWriter& f, const knt_jf_rec& r, int j) {
-  f.raw("01  " + field_text(r.blk_chr[j]));
-  f.raw("02  " + field_text(r.name[j]));
+  f.raw("01  " + field_text(r.row(j).blk_chr));
+  f.raw("02  " + field_text(r.row(j).name));
 }
 
 const char* const kCheckNames[] = {"滑動用", "転倒用", "平均値", "支持力"};
@@ -532,9 +532,9 @@ void write_knt_jf_pdt(const knt_jf_recs& recs, int mode, int heading, plat::Line
   write_points(f, recs,
                {"$0  VXT_BV02.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
-                  put(f, plat::fmt("04  %10.3f", r.wd[j]));
-                  put(f, plat::fmt("05  %7.3f", r.bx[j]));
-                  put(f, plat::fmt("06  %10.3f", r.mw_b[j]));
+                  put(f, plat::fmt("04  %10.3f", r.row(j).wd));
+                  put(f, plat::fmt("05  %7.3f", r.row(j).bx));
+                  put(f, plat::fmt("06  %10.3f", r.row(j).mw_b));
                 },
                 "$0  VXT_BV03.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
@@ -562,9 +562,9 @@ void write_jf_katsudo_pdt(const knt_jf_recs& recs, int level, int state, plat::L
   write_points(f, recs,
                {"$0  VXT_BV10.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
-                  put(f, plat::fmt("03  %10.3f", r.wm[j]));
-                  put(f, plat::fmt("04  %4.2f", r.psf[j]));
-                  put(f, plat::fmt("05  %10.3f", r.wd[j]));
+                  put(f, plat::fmt("03  %10.3f", r.row(j).wm));
+                  put(f, plat::fmt("04  %4.2f", r.row(j).psf));
+                  put(f, plat::fmt("05  %10.3f", r.row(j).wd));
                 },
                 "$0  VXT_BV11.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
@@ -586,11 +586,11 @@ void write_jf_tento_pdt(const knt_jf_recs& recs, int check, plat::LineWriter& f)
   write_points(f, recs,
                {"$0  VXT_BV14.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
-                  put(f, plat::fmt("03  %10.3f", r.wm[j]));
-                  put(f, plat::fmt("04  %4.2f", r.psf[j]));
-                  put(f, plat::fmt("05  %10.3f", r.wd[j]));
-                  put(f, plat::fmt("06  %7.3f", r.bx[j]));
-                  put(f, plat::fmt("07  %10.3f", r.mw_b[j]));
+                  put(f, plat::fmt("03  %10.3f", r.row(j).wm));
+                  put(f, plat::fmt("04  %4.2f", r.row(j).psf));
+                  put(f, plat::fmt("05  %10.3f", r.row(j).wd));
+                  put(f, plat::fmt("06  %7.3f", r.row(j).bx));
+                  put(f, plat::fmt("07  %10.3f", r.row(j).mw_b));
                 },
                 "$0  VXT_BV15.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
@@ -642,11 +642,11 @@ void write_kansei_pdt(const knt_jf_recs& recs, int level, int kind, plat::LineWr
   write_points(f, recs,
                {"$0  VXT_BH02.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
-                  put(f, plat::fmt("03  %10.3f", r.wd[j]));
+                  put(f, plat::fmt("03  %10.3f", r.row(j).wd));
                   put(f, plat::fmt("04  %5.3f", r.kh_d));
-                  put(f, plat::fmt("05  %10.3f", r.hk[j]));
-                  put(f, plat::fmt("06  %8.3f", r.by[j]));
-                  put(f, plat::fmt("07  %10.3f", r.mh_b[j]));
+                  put(f, plat::fmt("05  %10.3f", r.row(j).hk));
+                  put(f, plat::fmt("06  %8.3f", r.row(j).by));
+                  put(f, plat::fmt("07  %10.3f", r.row(j).mh_b));
                 },
                 "$0  VXT_BH03.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r) {

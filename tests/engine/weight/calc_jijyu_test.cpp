@@ -2,6 +2,7 @@
 // check file, the design-value flags and the capacity stops.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/tables.h"
@@ -84,7 +85,7 @@ TEST_F(CalcJijyu, EveryCallStartsFromClearedTables) {
   EXPECT_EQ(jijyu_pc[0].pc_cnt, 1);
   EXPECT_EQ(jijyu_pc[0].pc[1].blk, -1);
   EXPECT_EQ(knt_jf_tbl[0].jijyu[0][0].pc_cnt, 1);
-  EXPECT_EQ(knt_jf_tbl[0].jijyu[0][0].blk[1], -1);
+  EXPECT_EQ(knt_jf_tbl[0].jijyu[0][0].row(0).blk, 0);
   EXPECT_NEAR(knt_jf_tbl[0].jijyu[0][0].sum_wd, 6 * 22.0, 1e-9);
 }
 
@@ -122,7 +123,7 @@ TEST_F(CalcJijyu, TablesHoldOnlyThePiecesAndPointsInUse) {
   EXPECT_NEAR(recs[0].sum_wd, 6 * 22.0, 1e-9);
   EXPECT_EQ(recs[1].pc_cnt, 0); // point b of the first pass is gone
   EXPECT_EQ(recs[1].sum_wd, 0.0);
-  EXPECT_EQ(recs[1].blk[0], -1);
+  EXPECT_THROW(recs[1].row(0), std::out_of_range); // so are its rows
   EXPECT_EQ(recs[1].kh_psf, 1.0);
 }
 
@@ -182,7 +183,7 @@ TEST_F(CalcJijyu, CheckOutChoosesTheIndependentSums) {
   EXPECT_EQ(eng::kanren_blk_ok, 0);
   const eng::knt_jf_rec& b = knt_jf_tbl[0].jijyu[0][1];
   ASSERT_EQ(b.pc_cnt, 1);
-  EXPECT_EQ(b.blk[0], 1);
+  EXPECT_EQ(b.row(0).blk, 1);
   EXPECT_NEAR(b.sum_wd, 20.0, 1e-9);
   EXPECT_EQ(b.tr_mw_a, 0.0);
 }
