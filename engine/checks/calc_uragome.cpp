@@ -202,7 +202,7 @@ void write_uragome_csv() {
       t.blank();
     }
   }
-  if (!file.close(plat::here(kCsvName)))
+  if (g.trial_pass == 0 && !file.close(plat::here(kCsvName)))
     message_box(plat::fmt(kCsvFailure, kCsvName), "error");
 }
 

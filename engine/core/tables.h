@@ -306,6 +306,9 @@ struct EngineData {
   char case_tide_nm[kTideMax][kTideNmLen];
   int tide_trial_sw;
   double tide_trial_pitch;
+  // 1 while a trial repeats the stage chain: the files the stages write themselves are written
+  // by the final pass after the trials, so a trial pass computes them but leaves the file alone.
+  int trial_pass;
   int jkn_ptn_old[4];
 
   // --- seismic coefficients

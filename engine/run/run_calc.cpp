@@ -224,6 +224,10 @@ void set_step_recorder(StepRecorder recorder) {
 }
 
 void run_stage_chain() {
+  struct TrialPass {
+    TrialPass() { g.trial_pass = 1; }
+    ~TrialPass() { g.trial_pass = 0; }
+  } pass;
   for (const Stage& s : kStages)
     take(s.name, s.run);
 }

@@ -10,7 +10,8 @@ namespace eng {
 int run_calc();
 
 // The eleven stages of the calculation chain in their order, without progress lines: one pass
-// of a trial step. Each stage is announced to the step recorder like the driver's own steps.
+// of a trial step, with g.trial_pass set while it runs. Each stage is announced to the step
+// recorder like the driver's own steps.
 void run_stage_chain();
 
 // Test seam. When set, run_calc (and run_stage_chain) tells the recorder the name of every step

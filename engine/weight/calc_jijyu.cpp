@@ -120,7 +120,8 @@ int check_kanren_blk() {
     out.raw(line);
   }
   out.utf8(ok == 1 ? "ブロックチェック  ＯＫ" : "ブロックチェック  ＯＵＴ");
-  out.close(plat::here(kKanrenCheckFile)); // a file that cannot be written is skipped
+  if (g.trial_pass == 0)
+    out.close(plat::here(kKanrenCheckFile)); // a file that cannot be written is skipped
   return ok;
 }
 

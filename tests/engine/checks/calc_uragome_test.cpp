@@ -183,6 +183,14 @@ TEST_F(CalcUragome, CsvFile) {
       "",
   };
   EXPECT_EQ(csv(), want);
+
+  // A trial pass computes the records; the file waits for the final pass.
+  g.uragome_method = 0;
+  g.trial_pass = 1;
+  eng::calc_uragome();
+  g.trial_pass = 0;
+  EXPECT_EQ(shousa_tbl[0].uragome_on, 0);
+  EXPECT_EQ(csv(), want);
 }
 
 } // namespace

@@ -46,6 +46,8 @@ TEST(TrialsInAProgramRun, BothTrialsWriteTheirFilesBeforeTheMainRun) {
   for (const char* name : {"proj_KhTrl.CSV", "VNQKHBSP.DAT", "proj_TRH.CSV", "proj_TRV.CSV",
                            "TR_RES.CSV", "24TRIALG.PDT", "24TRIALG.PZA"})
     EXPECT_TRUE(std::filesystem::exists(folder.path() / name)) << name;
+  // The trial passes leave the stages' own files to the main run, which writes them.
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "関連ブロックチェック.csv"));
   EXPECT_EQ(qlv_test::read_text(folder.path() / "mode.flg"), "0\r\n");
 }
 

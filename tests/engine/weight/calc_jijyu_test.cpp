@@ -2,6 +2,7 @@
 // check file, the design-value flags and the capacity stops.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -172,6 +173,16 @@ TEST_F(CalcJijyu, RelatedBlockCheckFile) {
         head + "\r\n" + c.row_a + tail + "\r\n" + c.row_b + tail + "\r\n" + c.last + "\r\n";
     EXPECT_EQ(qlv_test::read_text(folder() / eng::kKanrenCheckFile), plat::sj(expect));
   }
+}
+
+TEST_F(CalcJijyu, TrialPassLeavesTheCheckFileToTheFinalPass) {
+  rectangle(0, 0.0, 0.0, 1.0, 1.0, 20.0, 20.0);
+  point(0, 0.0, 0.0, {0});
+  g.trial_pass = 1;
+  EXPECT_EQ(eng::check_kanren_blk(), 1);
+  g.trial_pass = 0;
+  EXPECT_EQ(eng::kanren_blk_tbl[0][0], 0);
+  EXPECT_FALSE(std::filesystem::exists(folder() / eng::kKanrenCheckFile));
 }
 
 TEST_F(CalcJijyu, CheckOutChoosesTheIndependentSums) {
