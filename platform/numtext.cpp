@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <type_traits>
+
+#include <sys/types.h>
 
 namespace plat {
 namespace {
@@ -30,26 +36,229 @@ size_t skip_blanks(std::string_view t) {
 
 }  // namespace
 
+namespace {
+
+// One conversion's flags, width and precision (-1: none).
+struct ConvSpec {
+  bool left = false;
+  bool plus = false;
+  bool space = false;
+  bool zero = false;
+  int width = 0;
+  int precision = -1;
+};
+
+// Beyond these the output is printf's to make (or to refuse); no caller comes near them.
+constexpr int kMaxWidth = 1 << 16;
+constexpr int kMaxPrecision = 1000;
+
+// sign, then lead_zeros zeros, then body, padded to the width as printf pads.
+void put_field(std::string& out, const ConvSpec& s, std::string_view sign, size_t lead_zeros,
+               std::string_view body, bool zero_pad) {
+  const size_t len = sign.size() + lead_zeros + body.size();
+  const size_t pad = static_cast<size_t>(s.width) > len ? s.width - len : 0;
+  if (s.left) {
+    out += sign;
+    out.append(lead_zeros, '0');
+    out += body;
+    out.append(pad, ' ');
+  } else if (zero_pad && s.zero) {
+    out += sign;
+    out.append(pad + lead_zeros, '0');
+    out += body;
+  } else {
+    out.append(pad, ' ');
+    out += sign;
+    out.append(lead_zeros, '0');
+    out += body;
+  }
+}
+
+std::string_view sign_of(bool negative, const ConvSpec& s) {
+  return negative ? "-" : s.plus ? "+" : s.space ? " " : "";
+}
+
+enum class Length { none, hh, h, l, ll, j, z, t, other };
+
+// printf of the conversions the system uses (d i s c f e g with flags - + space 0, width,
+// precision, "*"), byte for byte as glibc writes them in the "C" locale, without its locale
+// switch and its multi-precision digits: std::to_chars with a precision rounds the exact binary
+// value as printf does. False when the format holds anything else (then printf does it all).
+bool format_into(std::string& out, const char* f, va_list ap) {
+  for (;;) {
+    const char* pct = std::strchr(f, '%');
+    if (!pct) {
+      out.append(f);
+      return true;
+    }
+    out.append(f, pct);
+    f = pct + 1;
+    if (*f == '%') {
+      out += '%';
+      ++f;
+      continue;
+    }
+    ConvSpec s;
+    for (;; ++f) {
+      if (*f == '-') s.left = true;
+      else if (*f == '+') s.plus = true;
+      else if (*f == ' ') s.space = true;
+      else if (*f == '0') s.zero = true;
+      else break;
+    }
+    auto read_number = [&f](int& n) {
+      long v = 0;
+      while (*f >= '0' && *f <= '9') {
+        if (v <= kMaxWidth) v = v * 10 + (*f - '0');
+        ++f;
+      }
+      n = static_cast<int>(std::min<long>(v, kMaxWidth + 1));
+      return *f != '$';  // a numbered argument
+    };
+    if (*f == '*') {
+      ++f;
+      if (*f >= '0' && *f <= '9') return false;
+      int w = va_arg(ap, int);
+      if (w < 0) {
+        s.left = true;
+        w = w == INT_MIN ? INT_MAX : -w;
+      }
+      s.width = w;
+    } else if (!read_number(s.width)) {
+      return false;
+    }
+    if (*f == '.') {
+      ++f;
+      if (*f == '*') {
+        ++f;
+        if (*f >= '0' && *f <= '9') return false;
+        const int p = va_arg(ap, int);
+        s.precision = p < 0 ? -1 : p;
+      } else if (*f == '-') {
+        return false;
+      } else if (!read_number(s.precision)) {
+        return false;
+      }
+    }
+    if (s.width > kMaxWidth || s.precision > kMaxPrecision) return false;
+    Length len = Length::none;
+    switch (*f) {
+      case 'h':
+        ++f;
+        len = *f == 'h' ? (++f, Length::hh) : Length::h;
+        break;
+      case 'l':
+        ++f;
+        len = *f == 'l' ? (++f, Length::ll) : Length::l;
+        break;
+      case 'j': ++f, len = Length::j; break;
+      case 'z': ++f, len = Length::z; break;
+      case 't': ++f, len = Length::t; break;
+      case 'L':
+      case 'q': len = Length::other; break;
+      default: break;
+    }
+    if (len == Length::other) return false;
+    const char conv = *f++;
+    switch (conv) {
+      case 'd':
+      case 'i': {
+        long long v = 0;
+        switch (len) {
+          case Length::none: v = va_arg(ap, int); break;
+          case Length::hh: v = static_cast<signed char>(va_arg(ap, int)); break;
+          case Length::h: v = static_cast<short>(va_arg(ap, int)); break;
+          case Length::l: v = va_arg(ap, long); break;
+          case Length::ll: v = va_arg(ap, long long); break;
+          case Length::j: v = va_arg(ap, intmax_t); break;
+          case Length::z: v = va_arg(ap, ssize_t); break;
+          case Length::t: v = va_arg(ap, ptrdiff_t); break;
+          case Length::other: return false;
+        }
+        const unsigned long long mag =
+            v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+        char buf[24];
+        size_t n = 0;
+        if (!(s.precision == 0 && mag == 0)) n = std::to_chars(buf, buf + sizeof buf, mag).ptr - buf;
+        const size_t zeros = s.precision > static_cast<int>(n) ? s.precision - n : 0;
+        put_field(out, s, sign_of(v < 0, s), zeros, {buf, n}, s.precision < 0);
+        break;
+      }
+      case 's': {
+        if (len != Length::none) return false;
+        const char* p = va_arg(ap, const char*);
+        if (!p) return false;
+        const size_t n = s.precision >= 0 ? strnlen(p, s.precision) : std::strlen(p);
+        put_field(out, s, "", 0, {p, n}, false);
+        break;
+      }
+      case 'c': {
+        if (len != Length::none) return false;
+        const char c = static_cast<char>(static_cast<unsigned char>(va_arg(ap, int)));
+        put_field(out, s, "", 0, {&c, 1}, false);
+        break;
+      }
+      case 'f':
+      case 'F':
+      case 'e':
+      case 'E':
+      case 'g':
+      case 'G': {
+        if (len != Length::none && len != Length::l) return false;
+        const double v = va_arg(ap, double);
+        if (!std::isfinite(v)) return false;
+        const int precision = s.precision < 0 ? 6 : s.precision;
+        const char lower = static_cast<char>(conv | 0x20);
+        const std::chars_format form = lower == 'f'   ? std::chars_format::fixed
+                                       : lower == 'e' ? std::chars_format::scientific
+                                                      : std::chars_format::general;
+        // the integer digits of the largest double, a point and the precision's digits
+        char buf[kMaxPrecision + 340];
+        auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), form, precision);
+        if (r.ec != std::errc()) return false;
+        if (conv == 'E' || conv == 'G')
+          for (char* c = buf; c != r.ptr; ++c)
+            if (*c == 'e') *c = 'E';
+        put_field(out, s, sign_of(std::signbit(v), s), 0, {buf, static_cast<size_t>(r.ptr - buf)},
+                  true);
+        break;
+      }
+      default:
+        return false;
+    }
+  }
+}
+
+}  // namespace
+
 std::string fmt(const char* format, ...) {
-  locale_t old = uselocale(c_locale());
   va_list ap;
   va_start(ap, format);
   va_list ap2;
   va_copy(ap2, ap);
-  char small[256];
-  int n = std::vsnprintf(small, sizeof small, format, ap);
-  va_end(ap);
   std::string out;
+  const bool done = format_into(out, format, ap);
+  va_end(ap);
+  if (done) {
+    va_end(ap2);
+    return out;
+  }
+  locale_t old = uselocale(c_locale());
+  char small[256];
+  va_list ap3;
+  va_copy(ap3, ap2);
+  int n = std::vsnprintf(small, sizeof small, format, ap2);
+  va_end(ap2);
   if (n < 0) {
     out.clear();
   } else if (n < static_cast<int>(sizeof small)) {
     out.assign(small, n);
   } else {
     out.resize(n + 1);
-    std::vsnprintf(out.data(), n + 1, format, ap2);
+    std::vsnprintf(out.data(), n + 1, format, ap3);
     out.resize(n);
   }
-  va_end(ap2);
+  va_end(ap3);
   uselocale(old);
   return out;
 }

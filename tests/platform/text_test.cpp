@@ -151,6 +151,7 @@ TEST_P(NumText, FormatAndParseIgnoreTheLocale) {
   EXPECT_EQ(plat::fmt("%8.3f", 1.5), "   1.500");
   EXPECT_EQ(plat::fmt("%+7.3f", 12.3456), "+12.346");
   EXPECT_EQ(plat::fmt("%4d|%1.4f", 7, 0.25), "   7|0.2500");
+  EXPECT_EQ(plat::fmt("%#8.3f", 1.5), "   1.500");  // a form left to printf
   double d = 0;
   size_t used = 0;
   ASSERT_TRUE(plat::scan_double("  -1.25xyz", d, &used));
