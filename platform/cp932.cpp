@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -82,11 +84,75 @@ bool is_ascii(std::string_view s) {
   return true;
 }
 
+// CP932 has no shift state: a text's bytes are its characters' bytes in order. So each character
+// goes through iconv once per thread, and a report line costs table look-ups, not a conversion.
+class CharCodes {
+ public:
+  enum Result { appended, no_form, unusual };
+  // Appends the CP932 bytes of one well-formed UTF-8 character.
+  Result append(std::string& out, char32_t cp, std::string_view utf8) {
+    auto [it, added] = codes_.try_emplace(cp);
+    Code& c = it->second;
+    if (added) {
+      auto r = convert("CP932", "UTF-8", utf8);
+      if (!r)
+        c.size = 0;
+      else if (!r->empty() && r->size() <= sizeof c.bytes)
+        c.size = static_cast<unsigned char>(r->size()), std::memcpy(c.bytes, r->data(), r->size());
+    }
+    if (c.size == 0) return no_form;
+    if (c.size > sizeof c.bytes) return unusual;
+    out.append(c.bytes, c.size);
+    return appended;
+  }
+
+ private:
+  struct Code {
+    unsigned char size = 0xFF;  // 0: no CP932 form; above 2: not one or two bytes
+    char bytes[2] = {};
+  };
+  std::unordered_map<char32_t, Code> codes_;
+};
+
+bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 }  // namespace
 
 std::optional<std::string> utf8_to_cp932(std::string_view utf8) {
   if (is_ascii(utf8)) return std::string(utf8);
-  return convert("CP932", "UTF-8", utf8);
+  thread_local CharCodes codes;
+  std::string out;
+  out.reserve(utf8.size());
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    const size_t left = utf8.size() - i;
+    char32_t cp = 0;
+    size_t len = 0;
+    if (c >= 0xC2 && c <= 0xDF && left >= 2 && is_continuation(utf8[i + 1])) {
+      cp = ((c & 0x1Fu) << 6) | (utf8[i + 1] & 0x3Fu);
+      len = 2;
+    } else if ((c & 0xF0) == 0xE0 && left >= 3 && is_continuation(utf8[i + 1]) &&
+               is_continuation(utf8[i + 2])) {
+      cp = ((c & 0x0Fu) << 12) | ((utf8[i + 1] & 0x3Fu) << 6) | (utf8[i + 2] & 0x3Fu);
+      len = 3;
+    }
+    // overlong forms, surrogates, the byte order mark, four-byte characters and broken
+    // sequences: iconv judges the whole text
+    if (len == 0 || cp < 0x80 || (len == 3 && cp < 0x800) || (cp >= 0xD800 && cp <= 0xDFFF) ||
+        cp == 0xFEFF)
+      return convert("CP932", "UTF-8", utf8);
+    const auto r = codes.append(out, cp, utf8.substr(i, len));
+    if (r == CharCodes::no_form) return std::nullopt;
+    if (r == CharCodes::unusual) return convert("CP932", "UTF-8", utf8);
+    i += len;
+  }
+  return out;
 }
 
 std::optional<std::string> cp932_to_utf8(std::string_view cp932) {
@@ -101,7 +167,7 @@ std::string sj(std::string_view utf8) {
                  static_cast<int>(utf8.size()), utf8.data());
     std::abort();
   }
-  return *r;
+  return std::move(*r);
 }
 
 std::string sj_to_utf8_lossy(std::string_view cp932) {
