@@ -3,10 +3,10 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -91,27 +91,55 @@ class CharCodes {
   enum Result { appended, no_form, unusual };
   // Appends the CP932 bytes of one well-formed UTF-8 character.
   Result append(std::string& out, char32_t cp, std::string_view utf8) {
-    auto [it, added] = codes_.try_emplace(cp);
-    Code& c = it->second;
-    if (added) {
-      auto r = convert("CP932", "UTF-8", utf8);
-      if (!r)
-        c.size = 0;
-      else if (!r->empty() && r->size() <= sizeof c.bytes)
-        c.size = static_cast<unsigned char>(r->size()), std::memcpy(c.bytes, r->data(), r->size());
+    Slot* slot = &find(cp);
+    if (slot->cp != cp) {
+      fill(*slot, cp, utf8);
+      if (++used_ * 2 > slots_.size()) {
+        grow();
+        slot = &find(cp);
+      }
     }
-    if (c.size == 0) return no_form;
-    if (c.size > sizeof c.bytes) return unusual;
-    out.append(c.bytes, c.size);
+    if (slot->size == 0) return no_form;
+    if (slot->size > sizeof slot->bytes) return unusual;
+    out.append(slot->bytes, slot->size);
     return appended;
   }
 
  private:
-  struct Code {
-    unsigned char size = 0xFF;  // 0: no CP932 form; above 2: not one or two bytes
+  // Open addressing in a small flat table: a report uses a few hundred characters, and a
+  // look-up should cost one cache line, not a walk through nodes.
+  struct Slot {
+    char32_t cp = 0;         // 0: free (NUL is ASCII and never asked for)
+    unsigned char size = 0;  // 0: no CP932 form; above 2: not one or two bytes
     char bytes[2] = {};
   };
-  std::unordered_map<char32_t, Code> codes_;
+  Slot& find(char32_t cp) {
+    if (slots_.empty()) slots_.resize(512);
+    const size_t mask = slots_.size() - 1;
+    size_t i = (static_cast<std::uint32_t>(cp * 2654435761u) >> 12) & mask;
+    while (slots_[i].cp != 0 && slots_[i].cp != cp) i = (i + 1) & mask;
+    return slots_[i];
+  }
+  static void fill(Slot& slot, char32_t cp, std::string_view utf8) {
+    slot.cp = cp;
+    auto r = convert("CP932", "UTF-8", utf8);
+    if (!r) {
+      slot.size = 0;
+    } else if (!r->empty() && r->size() <= sizeof slot.bytes) {
+      slot.size = static_cast<unsigned char>(r->size());
+      std::memcpy(slot.bytes, r->data(), r->size());
+    } else {
+      slot.size = 0xFF;
+    }
+  }
+  void grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& s : old)
+      if (s.cp != 0) find(s.cp) = s;
+  }
+  std::vector<Slot> slots_;
+  size_t used_ = 0;
 };
 
 bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }

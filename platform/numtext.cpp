@@ -52,26 +52,88 @@ struct ConvSpec {
 constexpr int kMaxWidth = 1 << 16;
 constexpr int kMaxPrecision = 1000;
 
-// sign, then lead_zeros zeros, then body, padded to the width as printf pads.
-void put_field(std::string& out, const ConvSpec& s, std::string_view sign, size_t lead_zeros,
+// The text being formatted: on the stack while it is short, as most lines are, so that a
+// call allocates only the string it returns.
+class Sink {
+ public:
+  // Room for n more bytes, to be written at once.
+  char* grab(size_t n) {
+    if (!spilled_ && n_ + n <= sizeof small_) {
+      char* d = small_ + n_;
+      n_ += n;
+      return d;
+    }
+    if (!spilled_) big_.assign(small_, n_), spilled_ = true;
+    const size_t old = big_.size();
+    big_.resize(old + n);
+    return big_.data() + old;
+  }
+  void put(const char* p, size_t n) { std::memcpy(grab(n), p, n); }
+  std::string take() { return spilled_ ? std::move(big_) : std::string(small_, n_); }
+
+ private:
+  char small_[256];
+  size_t n_ = 0;
+  bool spilled_ = false;
+  std::string big_;
+};
+
+// sign, then lead_zeros zeros, then body, padded to the width as printf pads. The pieces are a
+// few bytes each: plain loops, one reservation.
+void put_field(Sink& out, const ConvSpec& s, std::string_view sign, size_t lead_zeros,
                std::string_view body, bool zero_pad) {
   const size_t len = sign.size() + lead_zeros + body.size();
   const size_t pad = static_cast<size_t>(s.width) > len ? s.width - len : 0;
+  char* d = out.grab(len + pad);
+  auto copy = [&d](std::string_view t) {
+    for (char c : t) *d++ = c;
+  };
+  auto fill = [&d](char c, size_t n) {
+    for (size_t i = 0; i < n; ++i) *d++ = c;
+  };
   if (s.left) {
-    out += sign;
-    out.append(lead_zeros, '0');
-    out += body;
-    out.append(pad, ' ');
+    copy(sign);
+    fill('0', lead_zeros);
+    copy(body);
+    fill(' ', pad);
   } else if (zero_pad && s.zero) {
-    out += sign;
-    out.append(pad + lead_zeros, '0');
-    out += body;
+    copy(sign);
+    fill('0', pad + lead_zeros);
+    copy(body);
   } else {
-    out.append(pad, ' ');
-    out += sign;
-    out.append(lead_zeros, '0');
-    out += body;
+    fill(' ', pad);
+    copy(sign);
+    fill('0', lead_zeros);
+    copy(body);
   }
+}
+
+// "%.{precision}f" of a >= 0 without the general conversion, where the rounding is plain: the
+// exact product a * 10^precision is s + err (fma), with err at most half the spacing of doubles
+// at s, while s - r is a whole multiple of that spacing. So when s - r is below a half, the exact
+// product rounds to r, as printf rounds the exact binary value. On a half (0.125 to two places,
+// or a product a hair off one) it gives up and returns nullptr.
+char* fixed_fast(char* buf, double a, int precision) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  static constexpr std::uint64_t kPow10i[] = {1,      10,      100,      1000,      10000,
+                                              100000, 1000000, 10000000, 100000000, 1000000000};
+  if (precision > 9) return nullptr;
+  const double scale = kPow10[precision];
+  const double s = a * scale;
+  if (!(s < 0x1p50)) return nullptr;
+  const double r = std::nearbyint(s);
+  if (!(std::fabs(s - r) < 0.5)) return nullptr;
+  const auto n = static_cast<std::uint64_t>(r);
+  const std::uint64_t whole = n / kPow10i[precision];
+  const std::uint64_t part = n % kPow10i[precision];
+  char* p = std::to_chars(buf, buf + 24, whole).ptr;
+  if (precision > 0) {
+    *p++ = '.';
+    for (int i = precision - 1; i >= 0; --i)
+      p[i] = static_cast<char>('0' + part / kPow10i[precision - 1 - i] % 10);
+    p += precision;
+  }
+  return p;
 }
 
 std::string_view sign_of(bool negative, const ConvSpec& s) {
@@ -84,17 +146,17 @@ enum class Length { none, hh, h, l, ll, j, z, t, other };
 // precision, "*"), byte for byte as glibc writes them in the "C" locale, without its locale
 // switch and its multi-precision digits: std::to_chars with a precision rounds the exact binary
 // value as printf does. False when the format holds anything else (then printf does it all).
-bool format_into(std::string& out, const char* f, va_list ap) {
+bool format_into(Sink& out, const char* f, va_list ap) {
   for (;;) {
     const char* pct = std::strchr(f, '%');
     if (!pct) {
-      out.append(f);
+      out.put(f, std::strlen(f));
       return true;
     }
-    out.append(f, pct);
+    out.put(f, pct - f);
     f = pct + 1;
     if (*f == '%') {
-      out += '%';
+      *out.grab(1) = '%';
       ++f;
       continue;
     }
@@ -214,12 +276,16 @@ bool format_into(std::string& out, const char* f, va_list ap) {
                                                       : std::chars_format::general;
         // the integer digits of the largest double, a point and the precision's digits
         char buf[kMaxPrecision + 340];
-        auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), form, precision);
-        if (r.ec != std::errc()) return false;
+        char* end = lower == 'f' ? fixed_fast(buf, std::fabs(v), precision) : nullptr;
+        if (!end) {
+          auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), form, precision);
+          if (r.ec != std::errc()) return false;
+          end = r.ptr;
+        }
         if (conv == 'E' || conv == 'G')
-          for (char* c = buf; c != r.ptr; ++c)
+          for (char* c = buf; c != end; ++c)
             if (*c == 'e') *c = 'E';
-        put_field(out, s, sign_of(std::signbit(v), s), 0, {buf, static_cast<size_t>(r.ptr - buf)},
+        put_field(out, s, sign_of(std::signbit(v), s), 0, {buf, static_cast<size_t>(end - buf)},
                   true);
         break;
       }
@@ -236,13 +302,14 @@ std::string fmt(const char* format, ...) {
   va_start(ap, format);
   va_list ap2;
   va_copy(ap2, ap);
-  std::string out;
-  const bool done = format_into(out, format, ap);
+  Sink sink;
+  const bool done = format_into(sink, format, ap);
   va_end(ap);
   if (done) {
     va_end(ap2);
-    return out;
+    return sink.take();
   }
+  std::string out;
   locale_t old = uselocale(c_locale());
   char small[256];
   va_list ap3;

@@ -95,6 +95,19 @@ TEST_F(FmtLikePrintf, RandomReals) {
   }
 }
 
+// Decimals that end in a half of the last written digit, and their neighbouring doubles: the
+// binary value lies a hair above or below the half (or on it), and printf rounds that value.
+TEST_F(FmtLikePrintf, HalvesOfTheLastDigit) {
+  const char* const forms[] = {"%.0f", "%.1f", "%.2f", "%.3f", "%.4f",
+                               "%.5f", "%.6f", "%.7f", "%.8f", "%.9f"};
+  for (int p = 0; p <= 9; ++p)
+    for (long k = 0; k < 3000; ++k) {
+      const double half = (static_cast<double>(k * 7919 % 100000000) + 0.5) / std::pow(10.0, p);
+      for (double v : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300), -half})
+        expect_same(forms[p], v);
+    }
+}
+
 TEST_F(FmtLikePrintf, Integers) {
   const char* const forms[] = {"%d",   "%i",    "%4d",    "%-4d|", "%04d",  "%+d",  "% d",
                                "%+ d", "%.3d",  "%8.3d",  "%-8.3d|", "%08.3d", "%.0d", "%+.0d",
