@@ -147,18 +147,23 @@ bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 
 }  // namespace
 
 std::optional<std::string> utf8_to_cp932(std::string_view utf8) {
-  if (is_ascii(utf8)) return std::string(utf8);
+  // most texts are ASCII throughout: eight bytes at a time
+  auto ascii_end = [&utf8](size_t i) {
+    for (std::uint64_t w; i + 8 <= utf8.size(); i += 8) {
+      std::memcpy(&w, utf8.data() + i, 8);
+      if (w & 0x8080808080808080u) break;
+    }
+    while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80) ++i;
+    return i;
+  };
+  size_t i = ascii_end(0);
+  if (i == utf8.size()) return std::string(utf8);
   thread_local CharCodes codes;
   std::string out;
   out.reserve(utf8.size());
-  size_t i = 0;
+  out.append(utf8.data(), i);
   while (i < utf8.size()) {
     const unsigned char c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
-      continue;
-    }
     const size_t left = utf8.size() - i;
     char32_t cp = 0;
     size_t len = 0;
@@ -179,6 +184,9 @@ std::optional<std::string> utf8_to_cp932(std::string_view utf8) {
     if (r == CharCodes::no_form) return std::nullopt;
     if (r == CharCodes::unusual) return convert("CP932", "UTF-8", utf8);
     i += len;
+    const size_t end = ascii_end(i);
+    out.append(utf8.data() + i, end - i);
+    i = end;
   }
   return out;
 }

@@ -86,6 +86,12 @@ TEST(Cp932, SameAsIconvOfTheWholeText) {
            "\xF4\x90\x80\x80",     // beyond Unicode
            "\xFE\xFF",
            "\xE3\x81\x82\xC3",
+           // long ASCII runs around characters and a broken sequence, at every alignment
+           "0123456789abcdef\xE5\xA3\x81 ABCDEFGHIJKLMNOPQ\xEF\xBD\xB1 xyz 0123456789",
+           "1234567\xE5\xA3\x81",
+           "12345678\xE5\xA3\x81",
+           "123456789\xE5\xA3\x81 \xE3\x81",
+           "0123456789abcdef\x80",
        })
     EXPECT_EQ(plat::utf8_to_cp932(text), iconv_whole(text)) << text;
 }
