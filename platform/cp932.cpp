@@ -87,7 +87,7 @@ bool is_ascii(std::string_view s) {
 // CP932 has no shift state: a text's bytes are its characters' bytes in order. So each character
 // goes through iconv once per thread, and a report line costs table look-ups, not a conversion.
 class CharCodes {
- public:
+public:
   enum Result { appended, no_form, unusual };
   // Appends the CP932 bytes of one well-formed UTF-8 character.
   Result append(std::string& out, char32_t cp, std::string_view utf8) {
@@ -99,25 +99,29 @@ class CharCodes {
         slot = &find(cp);
       }
     }
-    if (slot->size == 0) return no_form;
-    if (slot->size > sizeof slot->bytes) return unusual;
+    if (slot->size == 0)
+      return no_form;
+    if (slot->size > sizeof slot->bytes)
+      return unusual;
     out.append(slot->bytes, slot->size);
     return appended;
   }
 
- private:
+private:
   // Open addressing in a small flat table: a report uses a few hundred characters, and a
   // look-up should cost one cache line, not a walk through nodes.
   struct Slot {
-    char32_t cp = 0;         // 0: free (NUL is ASCII and never asked for)
-    unsigned char size = 0;  // 0: no CP932 form; above 2: not one or two bytes
+    char32_t cp = 0;        // 0: free (NUL is ASCII and never asked for)
+    unsigned char size = 0; // 0: no CP932 form; above 2: not one or two bytes
     char bytes[2] = {};
   };
   Slot& find(char32_t cp) {
-    if (slots_.empty()) slots_.resize(512);
+    if (slots_.empty())
+      slots_.resize(512);
     const size_t mask = slots_.size() - 1;
     size_t i = (static_cast<std::uint32_t>(cp * 2654435761u) >> 12) & mask;
-    while (slots_[i].cp != 0 && slots_[i].cp != cp) i = (i + 1) & mask;
+    while (slots_[i].cp != 0 && slots_[i].cp != cp)
+      i = (i + 1) & mask;
     return slots_[i];
   }
   static void fill(Slot& slot, char32_t cp, std::string_view utf8) {
@@ -136,13 +140,16 @@ class CharCodes {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
     for (const Slot& s : old)
-      if (s.cp != 0) find(s.cp) = s;
+      if (s.cp != 0)
+        find(s.cp) = s;
   }
   std::vector<Slot> slots_;
   size_t used_ = 0;
 };
 
-bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool is_continuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 }  // namespace
 
@@ -151,13 +158,16 @@ std::optional<std::string> utf8_to_cp932(std::string_view utf8) {
   auto ascii_end = [&utf8](size_t i) {
     for (std::uint64_t w; i + 8 <= utf8.size(); i += 8) {
       std::memcpy(&w, utf8.data() + i, 8);
-      if (w & 0x8080808080808080u) break;
+      if (w & 0x8080808080808080u)
+        break;
     }
-    while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80) ++i;
+    while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80)
+      ++i;
     return i;
   };
   size_t i = ascii_end(0);
-  if (i == utf8.size()) return std::string(utf8);
+  if (i == utf8.size())
+    return std::string(utf8);
   thread_local CharCodes codes;
   std::string out;
   out.reserve(utf8.size());
@@ -181,8 +191,10 @@ std::optional<std::string> utf8_to_cp932(std::string_view utf8) {
         cp == 0xFEFF)
       return convert("CP932", "UTF-8", utf8);
     const auto r = codes.append(out, cp, utf8.substr(i, len));
-    if (r == CharCodes::no_form) return std::nullopt;
-    if (r == CharCodes::unusual) return convert("CP932", "UTF-8", utf8);
+    if (r == CharCodes::no_form)
+      return std::nullopt;
+    if (r == CharCodes::unusual)
+      return convert("CP932", "UTF-8", utf8);
     i += len;
     const size_t end = ascii_end(i);
     out.append(utf8.data() + i, end - i);

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <cstddef>
-#include <cstdint>
 #include <cmath>
 #include <cstdarg>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,7 +55,7 @@ constexpr int kMaxPrecision = 1000;
 // The text being formatted: on the stack while it is short, as most lines are, so that a
 // call allocates only the string it returns.
 class Sink {
- public:
+public:
   // Room for n more bytes, to be written at once.
   char* grab(size_t n) {
     if (!spilled_ && n_ + n <= sizeof small_) {
@@ -63,7 +63,8 @@ class Sink {
       n_ += n;
       return d;
     }
-    if (!spilled_) big_.assign(small_, n_), spilled_ = true;
+    if (!spilled_)
+      big_.assign(small_, n_), spilled_ = true;
     const size_t old = big_.size();
     big_.resize(old + n);
     return big_.data() + old;
@@ -71,7 +72,7 @@ class Sink {
   void put(const char* p, size_t n) { std::memcpy(grab(n), p, n); }
   std::string take() { return spilled_ ? std::move(big_) : std::string(small_, n_); }
 
- private:
+private:
   char small_[256];
   size_t n_ = 0;
   bool spilled_ = false;
@@ -86,10 +87,12 @@ void put_field(Sink& out, const ConvSpec& s, std::string_view sign, size_t lead_
   const size_t pad = static_cast<size_t>(s.width) > len ? s.width - len : 0;
   char* d = out.grab(len + pad);
   auto copy = [&d](std::string_view t) {
-    for (char c : t) *d++ = c;
+    for (char c : t)
+      *d++ = c;
   };
   auto fill = [&d](char c, size_t n) {
-    for (size_t i = 0; i < n; ++i) *d++ = c;
+    for (size_t i = 0; i < n; ++i)
+      *d++ = c;
   };
   if (s.left) {
     copy(sign);
@@ -117,12 +120,15 @@ char* fixed_fast(char* buf, double a, int precision) {
   static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
   static constexpr std::uint64_t kPow10i[] = {1,      10,      100,      1000,      10000,
                                               100000, 1000000, 10000000, 100000000, 1000000000};
-  if (precision > 9) return nullptr;
+  if (precision > 9)
+    return nullptr;
   const double scale = kPow10[precision];
   const double s = a * scale;
-  if (!(s < 0x1p50)) return nullptr;
+  if (!(s < 0x1p50))
+    return nullptr;
   const double r = std::nearbyint(s);
-  if (!(std::fabs(s - r) < 0.5)) return nullptr;
+  if (!(std::fabs(s - r) < 0.5))
+    return nullptr;
   const auto n = static_cast<std::uint64_t>(r);
   const std::uint64_t whole = n / kPow10i[precision];
   const std::uint64_t part = n % kPow10i[precision];
@@ -162,24 +168,31 @@ bool format_into(Sink& out, const char* f, va_list ap) {
     }
     ConvSpec s;
     for (;; ++f) {
-      if (*f == '-') s.left = true;
-      else if (*f == '+') s.plus = true;
-      else if (*f == ' ') s.space = true;
-      else if (*f == '0') s.zero = true;
-      else break;
+      if (*f == '-')
+        s.left = true;
+      else if (*f == '+')
+        s.plus = true;
+      else if (*f == ' ')
+        s.space = true;
+      else if (*f == '0')
+        s.zero = true;
+      else
+        break;
     }
     auto read_number = [&f](int& n) {
       long v = 0;
       while (*f >= '0' && *f <= '9') {
-        if (v <= kMaxWidth) v = v * 10 + (*f - '0');
+        if (v <= kMaxWidth)
+          v = v * 10 + (*f - '0');
         ++f;
       }
       n = static_cast<int>(std::min<long>(v, kMaxWidth + 1));
-      return *f != '$';  // a numbered argument
+      return *f != '$'; // a numbered argument
     };
     if (*f == '*') {
       ++f;
-      if (*f >= '0' && *f <= '9') return false;
+      if (*f >= '0' && *f <= '9')
+        return false;
       int w = va_arg(ap, int);
       if (w < 0) {
         s.left = true;
@@ -193,7 +206,8 @@ bool format_into(Sink& out, const char* f, va_list ap) {
       ++f;
       if (*f == '*') {
         ++f;
-        if (*f >= '0' && *f <= '9') return false;
+        if (*f >= '0' && *f <= '9')
+          return false;
         const int p = va_arg(ap, int);
         s.precision = p < 0 ? -1 : p;
       } else if (*f == '-') {
@@ -202,100 +216,136 @@ bool format_into(Sink& out, const char* f, va_list ap) {
         return false;
       }
     }
-    if (s.width > kMaxWidth || s.precision > kMaxPrecision) return false;
+    if (s.width > kMaxWidth || s.precision > kMaxPrecision)
+      return false;
     Length len = Length::none;
     switch (*f) {
-      case 'h':
-        ++f;
-        len = *f == 'h' ? (++f, Length::hh) : Length::h;
-        break;
-      case 'l':
-        ++f;
-        len = *f == 'l' ? (++f, Length::ll) : Length::l;
-        break;
-      case 'j': ++f, len = Length::j; break;
-      case 'z': ++f, len = Length::z; break;
-      case 't': ++f, len = Length::t; break;
-      case 'L':
-      case 'q': len = Length::other; break;
-      default: break;
+    case 'h':
+      ++f;
+      len = *f == 'h' ? (++f, Length::hh) : Length::h;
+      break;
+    case 'l':
+      ++f;
+      len = *f == 'l' ? (++f, Length::ll) : Length::l;
+      break;
+    case 'j':
+      ++f, len = Length::j;
+      break;
+    case 'z':
+      ++f, len = Length::z;
+      break;
+    case 't':
+      ++f, len = Length::t;
+      break;
+    case 'L':
+    case 'q':
+      len = Length::other;
+      break;
+    default:
+      break;
     }
-    if (len == Length::other) return false;
+    if (len == Length::other)
+      return false;
     const char conv = *f++;
     switch (conv) {
-      case 'd':
-      case 'i': {
-        long long v = 0;
-        switch (len) {
-          case Length::none: v = va_arg(ap, int); break;
-          case Length::hh: v = static_cast<signed char>(va_arg(ap, int)); break;
-          case Length::h: v = static_cast<short>(va_arg(ap, int)); break;
-          case Length::l: v = va_arg(ap, long); break;
-          case Length::ll: v = va_arg(ap, long long); break;
-          case Length::j: v = va_arg(ap, intmax_t); break;
-          case Length::z: v = va_arg(ap, ssize_t); break;
-          case Length::t: v = va_arg(ap, ptrdiff_t); break;
-          case Length::other: return false;
-        }
-        const unsigned long long mag =
-            v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-        char buf[24];
-        size_t n = 0;
-        if (!(s.precision == 0 && mag == 0)) n = std::to_chars(buf, buf + sizeof buf, mag).ptr - buf;
-        const size_t zeros = s.precision > static_cast<int>(n) ? s.precision - n : 0;
-        put_field(out, s, sign_of(v < 0, s), zeros, {buf, n}, s.precision < 0);
+    case 'd':
+    case 'i': {
+      long long v = 0;
+      switch (len) {
+      case Length::none:
+        v = va_arg(ap, int);
         break;
-      }
-      case 's': {
-        if (len != Length::none) return false;
-        const char* p = va_arg(ap, const char*);
-        if (!p) return false;
-        const size_t n = s.precision >= 0 ? strnlen(p, s.precision) : std::strlen(p);
-        put_field(out, s, "", 0, {p, n}, false);
+      case Length::hh:
+        v = static_cast<signed char>(va_arg(ap, int));
         break;
-      }
-      case 'c': {
-        if (len != Length::none) return false;
-        const char c = static_cast<char>(static_cast<unsigned char>(va_arg(ap, int)));
-        put_field(out, s, "", 0, {&c, 1}, false);
+      case Length::h:
+        v = static_cast<short>(va_arg(ap, int));
         break;
-      }
-      case 'f':
-      case 'F':
-      case 'e':
-      case 'E':
-      case 'g':
-      case 'G': {
-        if (len != Length::none && len != Length::l) return false;
-        const double v = va_arg(ap, double);
-        if (!std::isfinite(v)) return false;
-        const int precision = s.precision < 0 ? 6 : s.precision;
-        const char lower = static_cast<char>(conv | 0x20);
-        const std::chars_format form = lower == 'f'   ? std::chars_format::fixed
-                                       : lower == 'e' ? std::chars_format::scientific
-                                                      : std::chars_format::general;
-        // the integer digits of the largest double, a point and the precision's digits
-        char buf[kMaxPrecision + 340];
-        char* end = lower == 'f' ? fixed_fast(buf, std::fabs(v), precision) : nullptr;
-        if (!end) {
-          auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), form, precision);
-          if (r.ec != std::errc()) return false;
-          end = r.ptr;
-        }
-        if (conv == 'E' || conv == 'G')
-          for (char* c = buf; c != end; ++c)
-            if (*c == 'e') *c = 'E';
-        put_field(out, s, sign_of(std::signbit(v), s), 0, {buf, static_cast<size_t>(end - buf)},
-                  true);
+      case Length::l:
+        v = va_arg(ap, long);
         break;
-      }
-      default:
+      case Length::ll:
+        v = va_arg(ap, long long);
+        break;
+      case Length::j:
+        v = va_arg(ap, intmax_t);
+        break;
+      case Length::z:
+        v = va_arg(ap, ssize_t);
+        break;
+      case Length::t:
+        v = va_arg(ap, ptrdiff_t);
+        break;
+      case Length::other:
         return false;
+      }
+      const unsigned long long mag =
+          v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+      char buf[24];
+      size_t n = 0;
+      if (!(s.precision == 0 && mag == 0))
+        n = std::to_chars(buf, buf + sizeof buf, mag).ptr - buf;
+      const size_t zeros = s.precision > static_cast<int>(n) ? s.precision - n : 0;
+      put_field(out, s, sign_of(v < 0, s), zeros, {buf, n}, s.precision < 0);
+      break;
+    }
+    case 's': {
+      if (len != Length::none)
+        return false;
+      const char* p = va_arg(ap, const char*);
+      if (!p)
+        return false;
+      const size_t n = s.precision >= 0 ? strnlen(p, s.precision) : std::strlen(p);
+      put_field(out, s, "", 0, {p, n}, false);
+      break;
+    }
+    case 'c': {
+      if (len != Length::none)
+        return false;
+      const char c = static_cast<char>(static_cast<unsigned char>(va_arg(ap, int)));
+      put_field(out, s, "", 0, {&c, 1}, false);
+      break;
+    }
+    case 'f':
+    case 'F':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G': {
+      if (len != Length::none && len != Length::l)
+        return false;
+      const double v = va_arg(ap, double);
+      if (!std::isfinite(v))
+        return false;
+      const int precision = s.precision < 0 ? 6 : s.precision;
+      const char lower = static_cast<char>(conv | 0x20);
+      const std::chars_format form = lower == 'f'   ? std::chars_format::fixed
+                                     : lower == 'e' ? std::chars_format::scientific
+                                                    : std::chars_format::general;
+      // the integer digits of the largest double, a point and the precision's digits
+      char buf[kMaxPrecision + 340];
+      char* end = lower == 'f' ? fixed_fast(buf, std::fabs(v), precision) : nullptr;
+      if (!end) {
+        auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), form, precision);
+        if (r.ec != std::errc())
+          return false;
+        end = r.ptr;
+      }
+      if (conv == 'E' || conv == 'G')
+        for (char* c = buf; c != end; ++c)
+          if (*c == 'e')
+            *c = 'E';
+      put_field(out, s, sign_of(std::signbit(v), s), 0, {buf, static_cast<size_t>(end - buf)},
+                true);
+      break;
+    }
+    default:
+      return false;
     }
   }
 }
 
-}  // namespace
+} // namespace
 
 std::string fmt(const char* format, ...) {
   va_list ap;

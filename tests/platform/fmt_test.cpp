@@ -20,7 +20,7 @@ namespace {
 
 // Compares against snprintf with the same arguments in the "C" locale.
 class FmtLikePrintf : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     c_ = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     old_ = uselocale(c_);
@@ -31,7 +31,8 @@ class FmtLikePrintf : public ::testing::Test {
   }
   template <class... A> static std::string printf_text(const char* f, A... a) {
     const int n = std::snprintf(nullptr, 0, f, a...);
-    if (n < 0) return "";
+    if (n < 0)
+      return "";
     std::string s(n + 1, '\0');
     std::snprintf(s.data(), s.size(), f, a...);
     s.resize(n);
@@ -49,12 +50,12 @@ class FmtLikePrintf : public ::testing::Test {
 #pragma GCC diagnostic ignored "-Wformat-security"
 
 const char* const kRealFormats[] = {
-    "%f",     "%.0f",   "%.1f",    "%.2f",     "%1.3f",  "%8.3f",    "%+7.3f", "%+7.3fm",
-    "%-10.3f|", "%010.3f", "%05.1f", "% .3f",   "%+08.2f", "% 08.2f", "%-+9.1f|", "%1.0f",
-    "%lf",    "%.20f",  "%.40f",   "%e",       "%.0e",   "%.3e",     "%12.4E", "%-14.2e|",
-    "%+e",    "%010.2e", "%g",     "%.0g",     "%.1g",   "%.3g",     "%.10g",  "%.15g",
-    "%.17g",  "%G",     "%-12g|",  "%+g",      "%08.3g", "% g",      "%30.20g", "%F",
-    "%.14e",  "%.300f", "%400.3f", "%.999e",
+    "%f",       "%.0f",    "%.1f",    "%.2f",   "%1.3f",   "%8.3f",   "%+7.3f",   "%+7.3fm",
+    "%-10.3f|", "%010.3f", "%05.1f",  "% .3f",  "%+08.2f", "% 08.2f", "%-+9.1f|", "%1.0f",
+    "%lf",      "%.20f",   "%.40f",   "%e",     "%.0e",    "%.3e",    "%12.4E",   "%-14.2e|",
+    "%+e",      "%010.2e", "%g",      "%.0g",   "%.1g",    "%.3g",    "%.10g",    "%.15g",
+    "%.17g",    "%G",      "%-12g|",  "%+g",    "%08.3g",  "% g",     "%30.20g",  "%F",
+    "%.14e",    "%.300f",  "%400.3f", "%.999e",
 };
 
 const double kReals[] = {
@@ -71,13 +72,14 @@ const double kReals[] = {
 
 TEST_F(FmtLikePrintf, RealsInEveryFormTheyAreWritten) {
   for (const char* f : kRealFormats)
-    for (double v : kReals) expect_same(f, v);
+    for (double v : kReals)
+      expect_same(f, v);
 }
 
 // Random bit patterns and random decimals of every magnitude; seeded, so a failure repeats.
 TEST_F(FmtLikePrintf, RandomReals) {
   std::mt19937_64 rng(20240611);
-  const char* const forms[] = {"%1.3f", "%8.3f", "%+7.3f", "%.0f", "%.6e", "%.2e",
+  const char* const forms[] = {"%1.3f", "%8.3f", "%+7.3f", "%.0f",  "%.6e", "%.2e",
                                "%g",    "%.3g",  "%.15g",  "%.17g", "%.9f", "%12.1f"};
   std::uniform_int_distribution<int> exp10(-12, 20);
   std::uniform_int_distribution<long long> mant(-999999, 999999);
@@ -86,12 +88,14 @@ TEST_F(FmtLikePrintf, RandomReals) {
     if (i % 2 == 0) {
       const std::uint64_t bits = rng();
       std::memcpy(&v, &bits, sizeof v);
-      if (!std::isfinite(v)) continue;
+      if (!std::isfinite(v))
+        continue;
     } else {
       // short decimals are where ties and near-ties of the rounding sit
       v = static_cast<double>(mant(rng)) * std::pow(10.0, exp10(rng)) / 1000.0;
     }
-    for (const char* f : forms) expect_same(f, v);
+    for (const char* f : forms)
+      expect_same(f, v);
   }
 }
 
@@ -109,40 +113,44 @@ TEST_F(FmtLikePrintf, HalvesOfTheLastDigit) {
 }
 
 TEST_F(FmtLikePrintf, Integers) {
-  const char* const forms[] = {"%d",   "%i",    "%4d",    "%-4d|", "%04d",  "%+d",  "% d",
-                               "%+ d", "%.3d",  "%8.3d",  "%-8.3d|", "%08.3d", "%.0d", "%+.0d",
-                               "%5.0d", "%02d", "%1d",   "%-+6d|", "%012d", "%3000d"};
+  const char* const forms[] = {"%d",    "%i",   "%4d",   "%-4d|",   "%04d",   "%+d",   "% d",
+                               "%+ d",  "%.3d", "%8.3d", "%-8.3d|", "%08.3d", "%.0d",  "%+.0d",
+                               "%5.0d", "%02d", "%1d",   "%-+6d|",  "%012d",  "%3000d"};
   const int values[] = {0, 1, -1, 7, -7, 42, 12345, -12345, 1000000, INT_MAX, INT_MIN};
   for (const char* f : forms)
-    for (int v : values) expect_same(f, v);
+    for (int v : values)
+      expect_same(f, v);
   for (long v : {0L, -5L, LONG_MAX, LONG_MIN}) {
     expect_same("%ld", v);
     expect_same("%-22ld|", v);
     expect_same("%+025ld", v);
   }
-  for (long long v : {0LL, LLONG_MAX, LLONG_MIN}) expect_same("%lld|%20lld", v, v);
+  for (long long v : {0LL, LLONG_MAX, LLONG_MIN})
+    expect_same("%lld|%20lld", v, v);
   expect_same("%hd|%hhd|%hi", 70000, 300, -32769);
   expect_same("%zd|%jd|%td", static_cast<ssize_t>(-3), static_cast<intmax_t>(INTMAX_MIN),
               static_cast<ptrdiff_t>(12));
 }
 
 TEST_F(FmtLikePrintf, TextsAndCharacters) {
-  const char* const forms[] = {"%s", "%10s", "%-10s|", "%.2s", "%10.2s", "%05s",
-                               "%.0s", "%-3s|", "%+s",  "% s",  "%-.1s|"};
+  const char* const forms[] = {"%s",   "%10s",  "%-10s|", "%.2s", "%10.2s", "%05s",
+                               "%.0s", "%-3s|", "%+s",    "% s",  "%-.1s|"};
   // the last one is CP932 bytes: a text is copied byte by byte, widths count bytes
   const char* const texts[] = {"", "a", "abcdef", "abcdefghijklmn", "\x83\x75\x83\x8d\x83\x62"};
   for (const char* f : forms)
-    for (const char* t : texts) expect_same(f, t);
+    for (const char* t : texts)
+      expect_same(f, t);
   for (int c : {int{'A'}, int{' '}, 0xE0, 0x183})
-    for (const char* f : {"%c", "%3c", "%-3c|", "%03c"}) expect_same(f, c);
+    for (const char* f : {"%c", "%3c", "%-3c|", "%03c"})
+      expect_same(f, c);
 }
 
 TEST_F(FmtLikePrintf, StarWidthsAndPrecisions) {
   expect_same("%*d|", 5, 3);
-  expect_same("%*d|", -5, 3);  // a negative width left-justifies
+  expect_same("%*d|", -5, 3); // a negative width left-justifies
   expect_same("%-*d|", 5, 3);
   expect_same("%.*f", 3, 1.23456);
-  expect_same("%.*f", -1, 1.5);  // a negative precision is none
+  expect_same("%.*f", -1, 1.5); // a negative precision is none
   expect_same("%*.*f|", 10, 2, 3.14159);
   expect_same("%*.*f|", -10, 0, 2.5);
   expect_same("%-*s|", 8, "ab");
@@ -182,9 +190,9 @@ TEST_F(FmtLikePrintf, FormsLeftToPrintf) {
   expect_same("%.2s|%s", "abc", static_cast<const char*>(nullptr));
   expect_same("%ls", L"wide");
   expect_same("%lc", static_cast<wint_t>(L'w'));
-  expect_same("%d%", 1);  // a lone percent sign at the end
+  expect_same("%d%", 1); // a lone percent sign at the end
 }
 
 #pragma GCC diagnostic pop
 
-}  // namespace
+} // namespace

@@ -43,7 +43,8 @@ std::optional<std::string> iconv_whole(const std::string& utf8) {
   size_t dst_left = out.size();
   const size_t r = iconv(cd, &src, &src_left, &dst, &dst_left);
   iconv_close(cd);
-  if (r != 0 || src_left != 0) return std::nullopt;
+  if (r != 0 || src_left != 0)
+    return std::nullopt;
   out.resize(out.size() - dst_left);
   return out;
 }
@@ -65,25 +66,27 @@ std::string utf8_of(char32_t cp) {
 // for the whole text, a refusal included.
 TEST(Cp932, SameAsIconvOfTheWholeText) {
   for (char32_t cp = 0x80; cp <= 0xFFFF; ++cp) {
-    if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+    if (cp >= 0xD800 && cp <= 0xDFFF)
+      continue;
     const std::string ch = utf8_of(cp);
     const std::string text = "a" + ch + "\xEF\xBD\xB1" + ch + "z";
-    ASSERT_EQ(plat::utf8_to_cp932(text), iconv_whole(text)) << "U+" << std::hex << static_cast<unsigned>(cp);
+    ASSERT_EQ(plat::utf8_to_cp932(text), iconv_whole(text))
+        << "U+" << std::hex << static_cast<unsigned>(cp);
   }
   for (const char* text : {
-           "\xC0\x80",             // overlong NUL
-           "\xE0\x81\xBF",         // overlong
-           "\xE0\x9F\xBF",         // overlong of a two-byte character
-           "\xE0\x82\xB1",         // overlong plus-minus sign, which has a CP932 form
-           "\xC1\xBF",             // overlong
-           "\xE3\x81",             // cut short
-           "\xE3\x81\x82\xE3",     // cut short after a character
+           "\xC0\x80",         // overlong NUL
+           "\xE0\x81\xBF",     // overlong
+           "\xE0\x9F\xBF",     // overlong of a two-byte character
+           "\xE0\x82\xB1",     // overlong plus-minus sign, which has a CP932 form
+           "\xC1\xBF",         // overlong
+           "\xE3\x81",         // cut short
+           "\xE3\x81\x82\xE3", // cut short after a character
            "\x80 lone continuation",
-           "\xED\xA0\x80",         // surrogate
-           "\xEF\xBB\xBF\xE3\x81\x82",  // byte order mark first
-           "\xE3\x81\x82\xEF\xBB\xBF",  // and after a character
-           "\xF0\x9F\x98\x80",     // beyond the basic plane
-           "\xF4\x90\x80\x80",     // beyond Unicode
+           "\xED\xA0\x80",             // surrogate
+           "\xEF\xBB\xBF\xE3\x81\x82", // byte order mark first
+           "\xE3\x81\x82\xEF\xBB\xBF", // and after a character
+           "\xF0\x9F\x98\x80",         // beyond the basic plane
+           "\xF4\x90\x80\x80",         // beyond Unicode
            "\xFE\xFF",
            "\xE3\x81\x82\xC3",
            // long ASCII runs around characters and a broken sequence, at every alignment
@@ -216,7 +219,7 @@ TEST_P(NumText, FormatAndParseIgnoreTheLocale) {
   EXPECT_EQ(plat::fmt("%8.3f", 1.5), "   1.500");
   EXPECT_EQ(plat::fmt("%+7.3f", 12.3456), "+12.346");
   EXPECT_EQ(plat::fmt("%4d|%1.4f", 7, 0.25), "   7|0.2500");
-  EXPECT_EQ(plat::fmt("%#8.3f", 1.5), "   1.500");  // a form left to printf
+  EXPECT_EQ(plat::fmt("%#8.3f", 1.5), "   1.500"); // a form left to printf
   double d = 0;
   size_t used = 0;
   ASSERT_TRUE(plat::scan_double("  -1.25xyz", d, &used));
