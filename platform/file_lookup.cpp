@@ -1,5 +1,7 @@
 #include "platform/file_lookup.h"
 
+#include <dirent.h>
+
 #include <system_error>
 
 namespace plat {
@@ -22,12 +24,20 @@ std::filesystem::path find_nocase(const std::filesystem::path& dir, std::string_
   std::filesystem::path exact = dir / std::string(name);
   std::error_code ec;
   if (std::filesystem::exists(exact, ec)) return exact;
-  for (std::filesystem::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    std::string n = it->path().filename().string();
-    if (equal_nocase(n, name)) return dir / n;
+  // readdir rather than directory_iterator: a lookup runs for every optional file the engine
+  // reads, and a path object per entry cost more than the scan itself.
+  const std::string folder = dir.empty() ? std::string(".") : dir.string();
+  DIR* d = opendir(folder.c_str());
+  if (d == nullptr) return exact;
+  std::filesystem::path found = exact;
+  while (const dirent* e = readdir(d)) {
+    if (equal_nocase(e->d_name, name)) {
+      found = dir / e->d_name;
+      break;
+    }
   }
-  return exact;
+  closedir(d);
+  return found;
 }
 
 std::filesystem::path here(std::string_view name) { return find_nocase(".", name); }

@@ -59,9 +59,11 @@ void clear_case_record(doatsu_rec& rec) {
     rec.pt[i] = doatsu_pt_rec{};
     set_unset_levels(rec.pt[i]);
     rec.ards[i] = doatsu_lay_rec{};
-    for (int j = 0; j < layers_used(i); ++j)
-      rec.wedge[i][j][0] = rec.wedge[i][j][1] = doatsu_wedge_rec{};
+    if (rec.wedge_set)
+      for (int j = 0; j < layers_used(i); ++j)
+        clear_wedge(rec.wedge[i][j][1]);
   }
+  rec.wedge_set = false;
   rec.ards_last = doatsu_lay_rec{};
 }
 
@@ -191,19 +193,22 @@ void store_doatsu_case(int case_no) {
   rec.ards_last = ards_last;
   for (int i = 0; i < doatsu_knt_cnt(); ++i) {
     rec.ards[i] = ardsB[i];
-    for (int j = 0; j < layers_used(i); ++j)
-      for (int e = 0; e < 2; ++e)
-        rec.wedge[i][j][e] = doatsu_wedge_tbl[i][j][e];
+    if (doatsu_wedge_made)
+      for (int j = 0; j < layers_used(i); ++j)
+        copy_wedge(rec.wedge[i][j][1], doatsu_wedge_tbl[i][j][1]);
   }
+  rec.wedge_set = rec.wedge_set || doatsu_wedge_made;
 }
 
 void clear_doatsu_work() {
   for (int i = 0; i < doatsu_knt_cnt(); ++i) {
     d[i] = doatsu_work_rec{};
     ardsB[i] = doatsu_lay_rec{};
-    for (int j = 0; j < layers_used(i); ++j)
-      doatsu_wedge_tbl[i][j][0] = doatsu_wedge_tbl[i][j][1] = doatsu_wedge_rec{};
+    if (doatsu_wedge_made)
+      for (int j = 0; j < layers_used(i); ++j)
+        clear_wedge(doatsu_wedge_tbl[i][j][1]);
   }
+  doatsu_wedge_made = false;
   ards_last = doatsu_lay_rec{};
 }
 

@@ -77,6 +77,7 @@ struct doatsu_rec {
   doatsu_lay_rec ards[kKntMax];
   jsk_rec jsk;
   doatsu_wedge_rec wedge[kKntMax][kLayMax][2];
+  bool wedge_set; // some wedge holds values; else every wedge reads as cleared
 };
 
 // One record per load case, [tide row][state]; every run of the stage fills the active cases'

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <numbers>
+#include <type_traits>
 
 #include "engine/actions/calc_doatsu.h"
 #include "engine/actions/doatsu_work.h"
@@ -12,6 +15,24 @@
 namespace eng {
 
 doatsu_wedge_rec doatsu_wedge_tbl[kKntMax][kLayMax][2];
+bool doatsu_wedge_made = false;
+
+static_assert(std::is_trivially_copyable_v<doatsu_wedge_rec> &&
+              std::is_standard_layout_v<doatsu_wedge_rec>);
+
+void clear_wedge(doatsu_wedge_rec& r) {
+  std::memset(&r, 0, offsetof(doatsu_wedge_rec, pc_x));
+}
+
+void copy_wedge(doatsu_wedge_rec& to, const doatsu_wedge_rec& from) {
+  std::memcpy(&to, &from, offsetof(doatsu_wedge_rec, pc_x));
+  for (int m = 0; m < std::clamp(from.n_pc, 0, kWedgePcMax); ++m) {
+    const int n = std::clamp(from.pc_n[m], 0, kWedgePcVtxMax);
+    std::copy_n(from.pc_x[m], n, to.pc_x[m]);
+    std::copy_n(from.pc_y[m], n, to.pc_y[m]);
+    std::copy_n(from.pc_term[m], n, to.pc_term[m]);
+  }
+}
 
 namespace {
 
@@ -98,7 +119,7 @@ struct outline {
 void embankment_wedge(int i, int layer, double zeta_unit, int ds, doatsu_wedge_rec& r) {
   const knt_rec& kn = g.knt_tbl[i];
   const double x0 = kn.dap_x[0], y0 = kn.dap_y[0];
-  r = doatsu_wedge_rec{};
+  clear_wedge(r);
   double fx = 0.0, fy = 0.0;
   wedge_foot(i, layer + 1, zeta_unit, false, fx, fy);
   r.width = fx - x0;
@@ -229,6 +250,7 @@ void embankment_end(int i, int layer, int end, double zeta_unit, int ds, double&
     return;
   }
   doatsu_wedge_rec& r = doatsu_wedge_tbl[i][layer][1];
+  doatsu_wedge_made = true;
   embankment_wedge(i, layer, zeta_unit, ds, r);
   w = require_finite(r.w_eq, "換算上載荷重");
   wedge_x = r.end_x;

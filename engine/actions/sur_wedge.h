@@ -15,11 +15,11 @@ inline constexpr int kWedgeSurMax = kSurRangeMax; // surcharge ranges loading on
 
 // The embankment wedge of one study point, layer and end: its pieces, their loads and the
 // equivalent surcharge.
+// The outlines come last: they are 9 kB of the 10, and only the first pc_n vertices of the first
+// n_pc pieces are ever read, so a clear or copy of the rest stops before them.
 struct doatsu_wedge_rec {
   int n_pc;
   int pc_n[kWedgePcMax];
-  double pc_x[kWedgePcMax][kWedgePcVtxMax], pc_y[kWedgePcMax][kWedgePcVtxMax];
-  double pc_term[kWedgePcMax][kWedgePcVtxMax];
   double pc_area2[kWedgePcMax];
   double pc_area[kWedgePcMax];
   double pc_gamma[kWedgePcMax];
@@ -34,11 +34,24 @@ struct doatsu_wedge_rec {
   int n_sur;
   double sur_q[kWedgeSurMax], sur_b[kWedgeSurMax], sur_qb[kWedgeSurMax], sur_x[kWedgeSurMax];
   double qb_sum;
+  double pc_x[kWedgePcMax][kWedgePcVtxMax], pc_y[kWedgePcMax][kWedgePcVtxMax];
+  double pc_term[kWedgePcMax][kWedgePcVtxMax];
 };
 
-// The wedges of the case being computed, [study point][layer][end]; the stage copies and clears
-// the entries its study points and layers use.
+// Clears the wedge (its fields before the outlines).
+void clear_wedge(doatsu_wedge_rec& r);
+
+// Copies the wedge: its fields and the vertices of its pieces.
+void copy_wedge(doatsu_wedge_rec& to, const doatsu_wedge_rec& from);
+
+// The wedges of the case being computed, [study point][layer][end]; only the bottom end (1) of a
+// layer has a wedge, end 0 stays cleared. The stage copies and clears the entries its study
+// points and layers use.
 extern doatsu_wedge_rec doatsu_wedge_tbl[kKntMax][kLayMax][2];
+
+// Set when a wedge was made since the stage last cleared the table. Only an embankment makes
+// wedges: without one the table stays cleared and the stage leaves its 5 MB alone.
+extern bool doatsu_wedge_made;
 
 // Surcharge w and wedge surface x for end (0 top, 1 bottom) of layer of study point, normal and
 // receding-wave state, and seismic state. Return 0.

@@ -361,9 +361,13 @@ bool snaka_ratio_ok(const snaka_pt_rec& p, int l) {
 
 void clear_snaka() {
   // Every run starts from empty pull-out tables, whether the check runs or not; only the study
-  // points in use are ever written or read, so only they are cleared.
+  // points in use are ever written or read, so only they are cleared. A case whose check did not
+  // run holds nothing to forget (the check clears each point before it fills it), so its 150 kB
+  // stay untouched.
   const int n = std::clamp(g.knt_cnt, 0, kKntMax);
   for (snaka_rec& s : snaka_tbl) {
+    if (s.done == 0)
+      continue;
     s.done = 0;
     for (int j = 0; j < n; ++j) {
       clear_point(s.pt[j]);
@@ -384,6 +388,8 @@ int calc_snaka() {
     const int state = c % 3;
     for (int j = 0; j < n; ++j) {
       snaka_pt_rec& p = s.pt[j];
+      clear_point(p);
+      s.sur_n[j] = 0;
       if (!build_stack(p, j, shown)) {
         clear_point(p);
         continue;

@@ -173,10 +173,10 @@ int write_ktwaku_conc(int slot, TextLines& pdt, TextLines& csv) {
   csv.line(",,名称,計算式,V (m3)");
   const int mem = within(main->mem_cnt, kPcMemMax);
   for (int m = 0; m < mem; ++m) {
-    const std::string name = ktwaku_member_name(main->mem_name[m], main->mem_note[m], kPcNameLen);
-    const std::string f = ktwaku_member_formula(main->mem_b[m], main->mem_h[m], main->mem_l[m],
-                                                main->mem_div[m], main->mem_n[m]);
-    const double v = require_finite(main->mem_v[m], "コンクリート体積");
+    const std::string name = ktwaku_member_name(main->mem[m].name, main->mem[m].note, kPcNameLen);
+    const std::string f = ktwaku_member_formula(main->mem[m].b, main->mem[m].h, main->mem[m].l,
+                                                main->mem[m].div, main->mem[m].n);
+    const double v = require_finite(main->mem[m].v, "コンクリート体積");
     pdt.line("$0  VXT_WK01.PFM");
     pdt.line("01  %s", name.c_str());
     pdt.line("02  %s", f.c_str());

@@ -137,37 +137,37 @@ void calc_pc_weight(blk_pc_rec& pc) {
     double v = 0.0, w = 0.0;
     // B x H x L x n / d; a member without a divisor (never set by a routine) counts as a prism.
     auto box = [&] {
-      int d = pc.mem_div[i] != 0 ? pc.mem_div[i] : 1;
-      return pc.mem_b[i] * pc.mem_h[i] * pc.mem_l[i] * pc.mem_n[i] / d;
+      int d = pc.mem[i].div != 0 ? pc.mem[i].div : 1;
+      return pc.mem[i].b * pc.mem[i].h * pc.mem[i].l * pc.mem[i].n / d;
     };
     switch (pc.calc_mode) {
     case kPcModeDimsRound:
       v = marume(box(), 0.001, 0);
-      w = marume(v * pc.mem_gamma[i], 0.001, 0);
+      w = marume(v * pc.mem[i].gamma, 0.001, 0);
       break;
     case kPcModeGivenV:
-      v = pc.mem_v[i];
-      w = marume(v / pc.len * pc.mem_gamma[i], 0.001, 0);
+      v = pc.mem[i].v;
+      w = marume(v / pc.len * pc.mem[i].gamma, 0.001, 0);
       break;
     default:
       v = box();
-      w = marume(v * pc.mem_gamma[i], 0.001, 0);
+      w = marume(v * pc.mem[i].gamma, 0.001, 0);
       break;
     }
-    pc.mem_v[i] = v;
-    pc.mem_w[i] = w;
-    pc.mem_mx[i] = marume(w * pc.mem_x[i], 0.001, 0);
-    pc.mem_my[i] = marume(w * pc.mem_y[i], 0.001, 0);
+    pc.mem[i].v = v;
+    pc.mem[i].w = w;
+    pc.mem[i].mx = marume(w * pc.mem[i].x, 0.001, 0);
+    pc.mem[i].my = marume(w * pc.mem[i].y, 0.001, 0);
     pc.sum_v += v;
     pc.sum_w += w;
-    pc.sum_mx += pc.mem_mx[i];
-    pc.sum_my += pc.mem_my[i];
+    pc.sum_mx += pc.mem[i].mx;
+    pc.sum_my += pc.mem[i].my;
   }
   if (std::fabs(pc.sum_w) < kSame) {
     pc.xg = pc.yg = 0.0;
   } else if (n < 2) {
-    pc.xg = pc.mem_x[0];
-    pc.yg = pc.mem_y[0];
+    pc.xg = pc.mem[0].x;
+    pc.yg = pc.mem[0].y;
   } else {
     pc.xg = marume(pc.sum_mx / pc.sum_w, 0.001, 0);
     pc.yg = marume(pc.sum_my / pc.sum_w, 0.001, 0);

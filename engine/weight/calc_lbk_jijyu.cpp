@@ -269,16 +269,16 @@ void put_lbk_rows(int blk, const blk_rec& r, const std::vector<lbk_row>& rows, b
     }
     auto dim = [&](double v) { return round_dims ? marume(v, 0.001, 0) : v; };
     const int i = add_pc_member(*pc);
-    copy_cp932_field(pc->mem_name[i], kPcNameLen, row.name.c_str(),
+    copy_cp932_field(pc->mem[i].name, kPcNameLen, row.name.c_str(),
                      static_cast<int>(row.name.size()));
-    pc->mem_div[i] = row.div;
-    pc->mem_b[i] = dim(row.b);
-    pc->mem_h[i] = dim(row.h);
-    pc->mem_l[i] = dim(row.l);
-    pc->mem_n[i] = row.cnt;
-    pc->mem_gamma[i] = row.gamma;
-    pc->mem_x[i] = marume(r.lbk_x + row.x, 0.001, 0);
-    pc->mem_y[i] = marume(r.lbk_y + row.z, 0.001, 0);
+    pc->mem[i].div = row.div;
+    pc->mem[i].b = dim(row.b);
+    pc->mem[i].h = dim(row.h);
+    pc->mem[i].l = dim(row.l);
+    pc->mem[i].n = row.cnt;
+    pc->mem[i].gamma = row.gamma;
+    pc->mem[i].x = marume(r.lbk_x + row.x, 0.001, 0);
+    pc->mem[i].y = marume(r.lbk_y + row.z, 0.001, 0);
   }
 }
 

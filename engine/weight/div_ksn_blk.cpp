@@ -289,16 +289,16 @@ void put_pc_member(blk_pc_rec& pc, const blk_rec& r, int blk, const char* name1,
       fatal(plat::fmt("ブロック%cの部材「%s」の寸法または重心が求まりません。", ksn_letter(blk),
                       plat::sj_to_utf8_lossy(name1).c_str()));
   const int i = add_pc_member(pc);
-  copy_cp932_field(pc.mem_name[i], kPcNameLen, name1, kKsnNameLen);
-  copy_cp932_field(pc.mem_note[i], kPcNameLen, name2, kKsnNameLen);
-  pc.mem_div[i] = div;
-  pc.mem_n[i] = num;
-  pc.mem_b[i] = w;
-  pc.mem_h[i] = h;
-  pc.mem_l[i] = l;
-  pc.mem_gamma[i] = gam;
-  pc.mem_x[i] = marume(r.ksn_x + xg, 0.001, 0);
-  pc.mem_y[i] = marume(r.ksn_y + zg, 0.001, 0);
+  copy_cp932_field(pc.mem[i].name, kPcNameLen, name1, kKsnNameLen);
+  copy_cp932_field(pc.mem[i].note, kPcNameLen, name2, kKsnNameLen);
+  pc.mem[i].div = div;
+  pc.mem[i].n = num;
+  pc.mem[i].b = w;
+  pc.mem[i].h = h;
+  pc.mem[i].l = l;
+  pc.mem[i].gamma = gam;
+  pc.mem[i].x = marume(r.ksn_x + xg, 0.001, 0);
+  pc.mem[i].y = marume(r.ksn_y + zg, 0.001, 0);
 }
 
 blk_pc_rec& add_ksn_piece(blk_pc_set& set, const blk_rec& r, int blk, int psf_cls, const char* name,

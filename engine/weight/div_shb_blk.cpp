@@ -70,14 +70,14 @@ void div_shb_blk(int blk, blk_pc_set& set, double level, int buoyancy) {
     gamma = shb_gamma(r) - shb_gamma_sub(r);
   }
   const int i = add_pc_member(pc);
-  pc.mem_b[i] = r.sho_b;
-  pc.mem_h[i] = h;
-  pc.mem_l[i] = 1.0;
-  pc.mem_n[i] = 1;
-  pc.mem_div[i] = 1;
-  pc.mem_gamma[i] = gamma;
-  pc.mem_x[i] = r.sho_gx;
-  pc.mem_y[i] = r.sho_gy;
+  pc.mem[i].b = r.sho_b;
+  pc.mem[i].h = h;
+  pc.mem[i].l = 1.0;
+  pc.mem[i].n = 1;
+  pc.mem[i].div = 1;
+  pc.mem[i].gamma = gamma;
+  pc.mem[i].x = r.sho_gx;
+  pc.mem[i].y = r.sho_gy;
 }
 
 void div_shs_blk(int blk, blk_pc_set& set, double level, int buoyancy) {
@@ -123,13 +123,13 @@ void div_shs_blk(int blk, blk_pc_set& set, double level, int buoyancy) {
   }
   blk_pc_rec& pc = add_shb_piece(set, blk, r.shb_psf, r.shb_name, kPcModeGivenV, shs_l(r));
   const int i = add_pc_member(pc);
-  pc.mem_v[i] = v;
-  pc.mem_gamma[i] = gamma;
-  pc.mem_l[i] = s.sh_l;
-  pc.mem_n[i] = 1;
-  pc.mem_div[i] = 1;
-  pc.mem_x[i] = r.shb_mirror == 0 ? r.shb_x + gx : r.shb_x + (s.sh_b - gx);
-  pc.mem_y[i] = r.shb_y + s.sh_gy;
+  pc.mem[i].v = v;
+  pc.mem[i].gamma = gamma;
+  pc.mem[i].l = s.sh_l;
+  pc.mem[i].n = 1;
+  pc.mem[i].div = 1;
+  pc.mem[i].x = r.shb_mirror == 0 ? r.shb_x + gx : r.shb_x + (s.sh_b - gx);
+  pc.mem[i].y = r.shb_y + s.sh_gy;
 }
 
 } // namespace eng

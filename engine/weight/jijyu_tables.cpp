@@ -53,25 +53,27 @@ void reset_jijyu_tables() {
 }
 
 void clear_blk_pc(blk_pc_rec& pc) {
-  // The member and division-line rows beyond their counts are no part of a piece (add_pc_member
-  // clears a member as it is added), so only the head, the sums and member 0, which the
-  // single-member forms read, are cleared: not the 26 kB of the whole record on every pass.
-  std::memset(&pc, 0, offsetof(blk_pc_rec, mem_name));
-  std::memset(&pc.sum_v, 0, offsetof(blk_pc_rec, div_x1) - offsetof(blk_pc_rec, sum_v));
-  clear_pc_member(pc, 0);
+  // Field by field: the member and division-line rows grow with the rows a piece uses, and their
+  // clear keeps the storage, so a cleared piece touches only its head.
   pc.blk = -1;
   pc.psf_cls = -1;
+  pc.fill = 0;
+  std::memset(pc.name, 0, sizeof pc.name);
+  pc.cont = 0;
+  pc.mem_cnt = 0;
+  pc.mem.clear();
+  pc.sum_v = pc.sum_w = pc.sum_mx = pc.sum_my = 0.0;
+  pc.xg = pc.yg = 0.0;
+  pc.calc_mode = 0;
+  pc.len_sw = 0;
   pc.len = 1.0;
+  pc.w = 0.0;
+  pc.div_line_cnt = 0;
+  pc.div_line.clear();
 }
 
 void clear_pc_member(blk_pc_rec& pc, int i) {
-  std::memset(pc.mem_name[i], 0, sizeof pc.mem_name[i]);
-  std::memset(pc.mem_note[i], 0, sizeof pc.mem_note[i]);
-  pc.mem_div[i] = 0;
-  pc.mem_b[i] = pc.mem_h[i] = pc.mem_l[i] = 0.0;
-  pc.mem_n[i] = 0;
-  pc.mem_v[i] = pc.mem_gamma[i] = pc.mem_w[i] = 0.0;
-  pc.mem_x[i] = pc.mem_y[i] = pc.mem_mx[i] = pc.mem_my[i] = 0.0;
+  pc.mem[i] = pc_member{};
 }
 
 void clear_blk_pc_set(blk_pc_set& set) {
@@ -82,31 +84,11 @@ void clear_blk_pc_set(blk_pc_set& set) {
   set.fur_rwl_d = 0.0;
 }
 
-namespace {
-
-void clear_knt_jf_row(knt_jf_rec& r, int j) {
-  r.blk[j] = -1;
-  r.psf_cls[j] = -1;
-  r.fill[j] = 0;
-  std::memset(r.blk_chr[j], 0, sizeof r.blk_chr[j]);
-  std::memset(r.name[j], 0, sizeof r.name[j]);
-  r.wk[j] = r.len[j] = r.wm[j] = r.wd[j] = r.hk[j] = 0.0;
-  r.psf[j] = 1.0;
-  r.ax[j] = r.bx[j] = r.mw_a[j] = r.mw_b[j] = 0.0;
-  r.ay[j] = r.by[j] = r.mh_a[j] = r.mh_b[j] = 0.0;
-}
-
-} // namespace
-
 void clear_knt_jf_rec(knt_jf_rec& r) {
-  // Once a record has been cleared, rows are written only through add_knt_jf_row, so the rows
-  // from row_hw on are still cleared and only those written since are cleared again.
-  const int written = r.rows_clear == 1 ? std::clamp(r.row_hw, 0, kJfRowMax) : kJfRowMax;
-  for (int j = 0; j < written; ++j)
-    clear_knt_jf_row(r, j);
-  r.rows_clear = 1;
-  r.row_hw = 0;
+  // Only the head and the count: rows are made cleared as they are added, so their storage is
+  // kept for the next pass untouched.
   r.pc_cnt = 0;
+  r.rows.clear();
   r.kh = r.kh_d = 0.0;
   r.kh_psf = 1.0;
   r.sum_wd = r.sum_hk = r.sum_mw_a = r.sum_mw_b = r.sum_mh_a = r.sum_mh_b = 0.0;
@@ -152,17 +134,18 @@ int add_pc_member(blk_pc_rec& pc) {
 void add_pc_div_line(blk_pc_rec& pc, double x1, double y1, double x2, double y2) {
   if (pc.div_line_cnt < 0 || pc.div_line_cnt >= kPcDivLineMax)
     fatal(kPcDivLineOverText);
-  int i = pc.div_line_cnt++;
-  pc.div_x1[i] = x1;
-  pc.div_y1[i] = y1;
-  pc.div_x2[i] = x2;
-  pc.div_y2[i] = y2;
+  pc.div_line[pc.div_line_cnt++] = pc_div_line{x1, y1, x2, y2};
 }
 
 int add_knt_jf_row(knt_jf_rec& rec) {
   if (rec.pc_cnt < 0 || rec.pc_cnt >= kJfRowMax)
     fatal(kJfRowOverText);
-  rec.row_hw = std::max(rec.row_hw, rec.pc_cnt + 1);
+  const auto j = static_cast<std::size_t>(rec.pc_cnt);
+  // A point summed over again without a clear finds its earlier rows in the storage.
+  if (j < rec.rows.size())
+    rec.rows[j] = knt_jf_row{};
+  else
+    rec.rows.resize(j + 1);
   return rec.pc_cnt++;
 }
 

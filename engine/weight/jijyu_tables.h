@@ -6,6 +6,10 @@
 // only what the last pass used, and an entry not written since reads as cleared.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/grow_rows.h"
 #include "engine/core/grow_table.h"
 #include "engine/core/tables.h"
 
@@ -31,8 +35,27 @@ inline constexpr int kPcModeDimsRound = 1; // V from the dimensions, rounded
 inline constexpr int kPcModeGivenV = 2;    // V given; weight per metre member by member
 inline constexpr int kPcModeDims3 = 3;     // as kPcModeDims
 
-// One division piece of one block: a list of members (boxes of B x H x L x n / d) with their
-// unit weight and centroid. For a buoyancy piece gamma and w are the buoyancy ones.
+// One member of a piece: a box of B x H x L x n / d with its unit weight and centroid.
+struct pc_member {
+  char name[kPcNameLen];
+  char note[kPcNameLen];
+  int div; // 1 prism, 2 wedge, 3 pyramid; negative = deducted member
+  double b, h, l;
+  int n;
+  double v;
+  double gamma;
+  double w;
+  double x, y;
+  double mx, my; // W x and W y
+};
+
+// A division line drawn with a piece.
+struct pc_div_line {
+  double x1, y1, x2, y2;
+};
+
+// One division piece of one block: a list of members with their unit weight and centroid. For a
+// buoyancy piece gamma and w are the buoyancy ones.
 struct blk_pc_rec {
   int blk;     // block slot (-1 when cleared)
   int psf_cls; // weight class of the material (-1 when cleared)
@@ -40,16 +63,7 @@ struct blk_pc_rec {
   char name[kPcNameLen];
   int cont; // 0 the block's body, 1 a further piece of the same block
   int mem_cnt;
-  char mem_name[kPcMemMax][kPcNameLen];
-  char mem_note[kPcMemMax][kPcNameLen];
-  int mem_div[kPcMemMax]; // 1 prism, 2 wedge, 3 pyramid; negative = deducted member
-  double mem_b[kPcMemMax], mem_h[kPcMemMax], mem_l[kPcMemMax];
-  int mem_n[kPcMemMax];
-  double mem_v[kPcMemMax];
-  double mem_gamma[kPcMemMax];
-  double mem_w[kPcMemMax];
-  double mem_x[kPcMemMax], mem_y[kPcMemMax];
-  double mem_mx[kPcMemMax], mem_my[kPcMemMax]; // W x and W y
+  grow_rows<pc_member, kPcMemMax> mem;
   double sum_v, sum_w, sum_mx, sum_my;
   double xg, yg; // piece centroid
   int calc_mode;
@@ -57,12 +71,11 @@ struct blk_pc_rec {
   double len; // per-metre conversion length (1.0 when cleared)
   double w;   // weight per metre of wall
   int div_line_cnt;
-  double div_x1[kPcDivLineMax], div_y1[kPcDivLineMax], div_x2[kPcDivLineMax], div_y2[kPcDivLineMax];
+  grow_rows<pc_div_line, kPcDivLineMax> div_line;
 };
 
 // A piece as cleared: no block, no weight class, per-metre length 1.0, no members and no division
-// lines, everything else zero. Member and division-line rows beyond their counts are no part of
-// the piece and are left as they are (member 0 aside, which reads as zero).
+// lines (every member and line reads as zero), everything else zero.
 void clear_blk_pc(blk_pc_rec& pc);
 // Member i back to zero in every field.
 void clear_pc_member(blk_pc_rec& pc, int i);
@@ -76,45 +89,53 @@ struct blk_pc_set {
   double fur_rwl_d; // design R.W.L. at which a buoyancy set was cut
 };
 
-// The pieces counted at one study point for one case, with design values, inertia forces and
-// moments. Family a takes the working position of the point, family b its input position.
-struct knt_jf_rec {
-  int pc_cnt;
-  int blk[kJfRowMax];     // -1 when cleared
-  int psf_cls[kJfRowMax]; // -1 when cleared
-  int fill[kJfRowMax];
-  char blk_chr[kJfRowMax][kJfBlkChrLen];
-  char name[kJfRowMax][kJfNameLen];
-  double wk[kJfRowMax];  // characteristic weight of the piece
-  double len[kJfRowMax]; // 1.0 in every written row
-  double wm[kJfRowMax];  // weight per metre
-  double psf[kJfRowMax]; // factor of the row (1.0 when cleared)
-  double wd[kJfRowMax];  // design weight
-  double kh;             // design seismic coefficient for inertia of the run
-  double kh_psf;         // its partial factor in this case (1.0 when cleared)
-  double kh_d;
-  double hk[kJfRowMax]; // inertia force
-  double sum_wd, sum_hk;
-  double ax[kJfRowMax], bx[kJfRowMax];     // horizontal arms (unrounded)
-  double mw_a[kJfRowMax], mw_b[kJfRowMax]; // moments of the weight
-  double sum_mw_a, sum_mw_b;
-  double dx_a, dx_b, tr_mw_a, tr_mw_b; // carried down to the next point (incremental sums)
-  double ay[kJfRowMax], by[kJfRowMax]; // vertical arms (rounded)
-  double mh_a[kJfRowMax], mh_b[kJfRowMax];
-  double sum_mh_a, sum_mh_b;
-  double dy_a, dy_b, tr_mh_a, tr_mh_b;
-  // Bookkeeping of the clear: 1 once the record was cleared whole, and the rows written since
-  // (at least pc_cnt); the rows from row_hw on are in their cleared state.
-  int rows_clear;
-  int row_hw;
+// One counted piece of a study-point record: its weight, design weight, inertia force and
+// moments. A row as made reads as cleared.
+struct knt_jf_row {
+  int blk = -1;     // block slot
+  int psf_cls = -1; // weight class
+  int fill = 0;
+  char blk_chr[kJfBlkChrLen] = {};
+  char name[kJfNameLen] = {};
+  double wk = 0.0;               // characteristic weight of the piece
+  double len = 0.0;              // 1.0 in every written row
+  double wm = 0.0;               // weight per metre
+  double psf = 1.0;              // factor of the row
+  double wd = 0.0;               // design weight
+  double hk = 0.0;               // inertia force
+  double ax = 0.0, bx = 0.0;     // horizontal arms (unrounded)
+  double mw_a = 0.0, mw_b = 0.0; // moments of the weight
+  double ay = 0.0, by = 0.0;     // vertical arms (rounded)
+  double mh_a = 0.0, mh_b = 0.0;
 };
 
-// A study-point record as cleared: no rows, every row without block and weight class and with
-// the factor 1.0, the seismic-coefficient factor 1.0.
+// The pieces counted at one study point for one case, with design values, inertia forces and
+// moments. Family a takes the working position of the point, family b its input position.
+// The rows live in storage that grows with the rows added (most records have none or few), so
+// an empty record is only its head; rows from pc_cnt on are no part of the record.
+struct knt_jf_rec {
+  int pc_cnt;    // rows 0 to pc_cnt - 1
+  double kh;     // design seismic coefficient for inertia of the run
+  double kh_psf; // its partial factor in this case (1.0 when cleared)
+  double kh_d;
+  double sum_wd, sum_hk;
+  double sum_mw_a, sum_mw_b;
+  double dx_a, dx_b, tr_mw_a, tr_mw_b; // carried down to the next point (incremental sums)
+  double sum_mh_a, sum_mh_b;
+  double dy_a, dy_b, tr_mh_a, tr_mh_b;
+  std::vector<knt_jf_row> rows; // storage of the rows, kept from pass to pass
+
+  // Row j (0 to pc_cnt - 1); a row that was never added ends the run through the error path.
+  knt_jf_row& row(int j) { return rows.at(static_cast<std::size_t>(j)); }
+  const knt_jf_row& row(int j) const { return rows.at(static_cast<std::size_t>(j)); }
+};
+
+// A study-point record as cleared: no rows, the seismic-coefficient factor 1.0, every other head
+// field zero. Sets every head field, so any storage of a record can be cleared.
 void clear_knt_jf_rec(knt_jf_rec& rec);
 
 // The records of the study points 0 to kKntMax - 1 of one case.
-using knt_jf_recs = grow_table<knt_jf_rec, kKntMax, clear_knt_jf_rec>;
+using knt_jf_recs = grow_table<knt_jf_rec, kKntMax, clear_knt_jf_rec, true>;
 
 // All study-point records of one tide row.
 struct knt_jf_set {
@@ -158,7 +179,7 @@ void clear_knt_jf_recs(knt_jf_recs& recs);
 blk_pc_rec& add_blk_pc(blk_pc_set& set); // a cleared piece appended at pc_cnt
 int add_pc_member(blk_pc_rec& pc);       // index of a new member (fields zero)
 void add_pc_div_line(blk_pc_rec& pc, double x1, double y1, double x2, double y2);
-int add_knt_jf_row(knt_jf_rec& rec); // index of a new row
+int add_knt_jf_row(knt_jf_rec& rec); // index of a new row (cleared)
 
 // Copies a CP932 text of a fixed field (zero-ended or filling the field) into dst, cut at a
 // character boundary so that it keeps its terminating NUL.

@@ -37,32 +37,32 @@ double class_factor(int cls, int c, int blk) {
 }
 
 void add_row(knt_jf_rec& rec, const blk_pc_rec& p, const knt_rec& pt, int c) {
-  int j = add_knt_jf_row(rec);
-  rec.blk[j] = p.blk;
-  rec.psf_cls[j] = p.psf_cls;
-  rec.fill[j] = p.fill;
-  copy_cp932_field(rec.name[j], kJfNameLen, p.name, kPcNameLen);
-  std::snprintf(rec.blk_chr[j], kJfBlkChrLen, "%c", blk_letter(p.blk));
-  rec.wk[j] = p.w;
-  rec.len[j] = 1.0;
-  rec.wm[j] = p.w;
-  rec.psf[j] = class_factor(p.psf_cls, c, p.blk);
-  rec.wd[j] = r3(rec.psf[j] * rec.wm[j]);
-  rec.sum_wd += rec.wd[j];
-  rec.ax[j] = pt.x - p.xg;
-  rec.mw_a[j] = r3(rec.wd[j] * rec.ax[j]);
-  rec.sum_mw_a += rec.mw_a[j];
-  rec.bx[j] = p.xg - pt.x_in;
-  rec.mw_b[j] = r3(rec.wd[j] * rec.bx[j]);
-  rec.sum_mw_b += rec.mw_b[j];
-  rec.hk[j] = r3(rec.wd[j] * rec.kh_d);
-  rec.sum_hk += rec.hk[j];
-  rec.ay[j] = r3(p.yg - pt.y);
-  rec.mh_a[j] = r3(rec.hk[j] * rec.ay[j]);
-  rec.sum_mh_a += rec.mh_a[j];
-  rec.by[j] = r3(p.yg - pt.y_in);
-  rec.mh_b[j] = r3(rec.hk[j] * rec.by[j]);
-  rec.sum_mh_b += rec.mh_b[j];
+  knt_jf_row& w = rec.row(add_knt_jf_row(rec));
+  w.blk = p.blk;
+  w.psf_cls = p.psf_cls;
+  w.fill = p.fill;
+  copy_cp932_field(w.name, kJfNameLen, p.name, kPcNameLen);
+  std::snprintf(w.blk_chr, kJfBlkChrLen, "%c", blk_letter(p.blk));
+  w.wk = p.w;
+  w.len = 1.0;
+  w.wm = p.w;
+  w.psf = class_factor(p.psf_cls, c, p.blk);
+  w.wd = r3(w.psf * w.wm);
+  rec.sum_wd += w.wd;
+  w.ax = pt.x - p.xg;
+  w.mw_a = r3(w.wd * w.ax);
+  rec.sum_mw_a += w.mw_a;
+  w.bx = p.xg - pt.x_in;
+  w.mw_b = r3(w.wd * w.bx);
+  rec.sum_mw_b += w.mw_b;
+  w.hk = r3(w.wd * rec.kh_d);
+  rec.sum_hk += w.hk;
+  w.ay = r3(p.yg - pt.y);
+  w.mh_a = r3(w.hk * w.ay);
+  rec.sum_mh_a += w.mh_a;
+  w.by = r3(p.yg - pt.y_in);
+  w.mh_b = r3(w.hk * w.by);
+  rec.sum_mh_b += w.mh_b;
 }
 
 // The rows and own sums of every study point; first is null for the independent method.

@@ -88,10 +88,10 @@ void write_blk_pc_csv(const blk_pc_set& set, Dump& d, int mode) {
     d.u(",,,名称,B,H,L,係数,個数,V,γ,W,x,y,Wx,Wy\n");
     int m = std::clamp(pc.mem_cnt, 0, kPcMemMax);
     for (int i = 0; i < m; ++i) {
-      d.raw(",,,").raw(field_text(pc.mem_name[i]));
-      d.f(plat::fmt(",%f,%f,%f,%d,%d,%f,%f,%f,%f,%f,%f,%f\n", pc.mem_b[i], pc.mem_h[i], pc.mem_l[i],
-                    pc.mem_div[i], pc.mem_n[i], pc.mem_v[i], pc.mem_gamma[i], pc.mem_w[i],
-                    pc.mem_x[i], pc.mem_y[i], pc.mem_mx[i], pc.mem_my[i]));
+      d.raw(",,,").raw(field_text(pc.mem[i].name));
+      d.f(plat::fmt(",%f,%f,%f,%d,%d,%f,%f,%f,%f,%f,%f,%f\n", pc.mem[i].b, pc.mem[i].h, pc.mem[i].l,
+                    pc.mem[i].div, pc.mem[i].n, pc.mem[i].v, pc.mem[i].gamma, pc.mem[i].w,
+                    pc.mem[i].x, pc.mem[i].y, pc.mem[i].mx, pc.mem[i].my));
     }
     d.u(",,,計").f(plat::fmt(",,,,,,%f,,%f,%f,%f,%f,%f\n", pc.sum_v, pc.sum_w, pc.xg, pc.yg,
                              pc.sum_mx, pc.sum_my));
@@ -103,25 +103,22 @@ void write_blk_pc_csv(const blk_pc_set& set, Dump& d, int mode) {
     const blk_pc_rec& pc = set.pc[p];
     d.raw(",,").raw(field_text(pc.name)).raw(",,xs,ys,xe,ye\n");
     int m = std::clamp(pc.div_line_cnt, 0, kPcDivLineMax);
-    for (int i = 0; i < m; ++i)
-      d.f(plat::fmt(",,,,%f,%f,%f,%f\n", pc.div_x1[i], pc.div_y1[i], pc.div_x2[i], pc.div_y2[i]));
+    for (int i = 0; i < m; ++i) {
+      const pc_div_line& ln = pc.div_line[i];
+      d.f(plat::fmt(",,,,%f,%f,%f,%f\n", ln.x1, ln.y1, ln.x2, ln.y2));
+    }
   }
 }
 
 // The third part of a piece line: Wm, factor, Wd, the horizontal and the vertical moments.
-void row_values(Dump& d, const knt_jf_rec& r, int j) {
-  d.f(plat::fmt("%1.3f,%1.3f,", r.wk[j], r.len[j]));
-  d.f(plat::fmt("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n",
-                r.wm[j], r.psf[j], r.wd[j], r.ax[j], r.mw_a[j], r.bx[j], r.mw_b[j], r.hk[j],
-                r.ay[j], r.mh_a[j], r.by[j], r.mh_b[j]));
+void row_values(Dump& d, const knt_jf_row& w) {
+  d.f(plat::fmt("%1.3f,%1.3f,", w.wk, w.len));
+  d.f(plat::fmt("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n", w.wm,
+                w.psf, w.wd, w.ax, w.mw_a, w.bx, w.mw_b, w.hk, w.ay, w.mh_a, w.by, w.mh_b));
 }
 
-void row_names(Dump& d, const knt_jf_rec& r, int j) {
-  d.f(plat::fmt("%d,", r.blk[j]))
-      .raw(field_text(r.blk_chr[j]))
-      .raw(",")
-      .raw(field_text(r.name[j]))
-      .raw(",");
+void row_names(Dump& d, const knt_jf_row& w) {
+  d.f(plat::fmt("%d,", w.blk)).raw(field_text(w.blk_chr)).raw(",").raw(field_text(w.name)).raw(",");
 }
 
 constexpr const char* kColumnHeads =
@@ -143,8 +140,8 @@ void write_knt_jf_csv(const knt_jf_recs& recs, Dump& d) {
     d.raw(",,").u(kColumnHeads);
     for (int j = 0; j < rows_of(r); ++j) {
       d.raw(",,");
-      row_names(d, r, j);
-      row_values(d, r, j);
+      row_names(d, r.row(j));
+      row_values(d, r.row(j));
     }
     d.f(plat::fmt(",,,,,,,,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f\n", r.sum_wd, r.sum_mw_a,
                   r.sum_mw_b, r.sum_hk, r.sum_mh_a, r.sum_mh_b));
@@ -159,8 +156,8 @@ void write_knt_jf_incr_csv(const knt_jf_recs& recs, Dump& d) {
     const knt_jf_rec& r = recs[i];
     for (int j = 0; j < rows_of(r); ++j) {
       d.raw(",");
-      row_names(d, r, j);
-      row_values(d, r, j);
+      row_names(d, r.row(j));
+      row_values(d, r.row(j));
     }
     point_line(d, i);
     d.f(plat::fmt(",,,,,,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f\n", r.sum_wd, r.sum_mw_a,

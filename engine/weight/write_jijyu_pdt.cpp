@@ -114,11 +114,11 @@ void form_plain(const PieceForm& p) {
     put(f, p.tpl(3, 14));
     put(f, plat::fmt("00        底辺 × 高さ ×%s", p.unit()));
     put(f, "01  1");
-    put(f, plat::fmt("02  %s%6.3f×%6.3f×%6.3f", shape_prefix(pc.mem_div[0]), pc.mem_b[0],
-                     pc.mem_h[0], pc.mem_gamma[0]));
-    put(f, plat::fmt("03  %9.3f", pc.mem_w[0]));
-    put(f, plat::fmt("04  %8.3f", pc.mem_x[0]));
-    put(f, plat::fmt("05  %8.3f", pc.mem_y[0]));
+    put(f, plat::fmt("02  %s%6.3f×%6.3f×%6.3f", shape_prefix(pc.mem[0].div), pc.mem[0].b,
+                     pc.mem[0].h, pc.mem[0].gamma));
+    put(f, plat::fmt("03  %9.3f", pc.mem[0].w));
+    put(f, plat::fmt("04  %8.3f", pc.mem[0].x));
+    put(f, plat::fmt("05  %8.3f", pc.mem[0].y));
     return;
   }
   std::string cols = plat::fmt("01        底辺 × 高さ ×%s", p.unit());
@@ -129,13 +129,13 @@ void form_plain(const PieceForm& p) {
   for (int m = 0; m < p.n; ++m) {
     put(f, p.tpl(1, 12));
     put(f, plat::fmt("01  %d", m + 1));
-    put(f, plat::fmt("02  %s%6.3f×%6.3f×%6.3f", shape_prefix(pc.mem_div[m]), pc.mem_b[m],
-                     pc.mem_h[m], pc.mem_gamma[m]));
-    put(f, plat::fmt("03  %9.3f", pc.mem_w[m]));
-    put(f, plat::fmt("04  %8.3f", pc.mem_x[m]));
-    put(f, plat::fmt("05  %8.3f", pc.mem_y[m]));
-    put(f, plat::fmt("06  %10.3f", pc.mem_mx[m]));
-    put(f, plat::fmt("07  %10.3f", pc.mem_my[m]));
+    put(f, plat::fmt("02  %s%6.3f×%6.3f×%6.3f", shape_prefix(pc.mem[m].div), pc.mem[m].b,
+                     pc.mem[m].h, pc.mem[m].gamma));
+    put(f, plat::fmt("03  %9.3f", pc.mem[m].w));
+    put(f, plat::fmt("04  %8.3f", pc.mem[m].x));
+    put(f, plat::fmt("05  %8.3f", pc.mem[m].y));
+    put(f, plat::fmt("06  %10.3f", pc.mem[m].mx));
+    put(f, plat::fmt("07  %10.3f", pc.mem[m].my));
   }
   put(f, p.tpl(2, 13));
   put(f, plat::fmt("03  %9.3f", pc.sum_w));
@@ -150,8 +150,8 @@ void form_plain_len(const PieceForm& p) {
   plat::LineWriter& f = p.f;
   const blk_pc_rec& pc = p.pc;
   auto dims = [&](int m) {
-    return plat::fmt("02  %s%6.3f×%6.3f×%6.3f×%6.3f", shape_prefix(pc.mem_div[m]), pc.mem_b[m],
-                     pc.mem_h[m], pc.mem_l[m], pc.mem_gamma[m]);
+    return plat::fmt("02  %s%6.3f×%6.3f×%6.3f×%6.3f", shape_prefix(pc.mem[m].div), pc.mem[m].b,
+                     pc.mem[m].h, pc.mem[m].l, pc.mem[m].gamma);
   };
   std::string per_metre = plat::fmt("1m当り重量 W(kN/m)  (L=%6.3fm)", pc.len);
   if (p.n == 1) {
@@ -159,9 +159,9 @@ void form_plain_len(const PieceForm& p) {
     put(f, plat::fmt("00        底辺 × 高さ × 延長 ×%s", p.unit()));
     put(f, "01  1");
     put(f, dims(0));
-    put(f, plat::fmt("03  %10.3f", pc.mem_w[0]));
-    put(f, plat::fmt("04  %8.3f", pc.mem_x[0]));
-    put(f, plat::fmt("05  %8.3f", pc.mem_y[0]));
+    put(f, plat::fmt("03  %10.3f", pc.mem[0].w));
+    put(f, plat::fmt("04  %8.3f", pc.mem[0].x));
+    put(f, plat::fmt("05  %8.3f", pc.mem[0].y));
     put(f, "11  " + per_metre);
     put(f, plat::fmt("13  %9.3f", pc.w));
     return;
@@ -175,11 +175,11 @@ void form_plain_len(const PieceForm& p) {
     put(f, p.tpl(23, 27));
     put(f, plat::fmt("01  %d", m + 1));
     put(f, dims(m));
-    put(f, plat::fmt("03  %10.3f", pc.mem_w[m]));
-    put(f, plat::fmt("04  %8.3f", pc.mem_x[m]));
-    put(f, plat::fmt("05  %8.3f", pc.mem_y[m]));
-    put(f, plat::fmt("06  %11.3f", pc.mem_mx[m]));
-    put(f, plat::fmt("07  %11.3f", pc.mem_my[m]));
+    put(f, plat::fmt("03  %10.3f", pc.mem[m].w));
+    put(f, plat::fmt("04  %8.3f", pc.mem[m].x));
+    put(f, plat::fmt("05  %8.3f", pc.mem[m].y));
+    put(f, plat::fmt("06  %11.3f", pc.mem[m].mx));
+    put(f, plat::fmt("07  %11.3f", pc.mem[m].my));
   }
   put(f, p.tpl(24, 28));
   put(f, plat::fmt("03  %10.3f", pc.sum_w));
@@ -200,24 +200,24 @@ void form_caisson_band(const PieceForm& p) {
   put(f, "$0  VXT_BK51.PFM");
   put(f, "$H  VXT_BK51.PFM");
   for (int m = 0; m < p.n; ++m) {
-    bool new_name = m == 0 || std::strncmp(pc.mem_name[m], pc.mem_name[m - 1], kPcNameLen) != 0 ||
-                    std::strncmp(pc.mem_note[m], pc.mem_note[m - 1], kPcNameLen) != 0;
+    bool new_name = m == 0 || std::strncmp(pc.mem[m].name, pc.mem[m - 1].name, kPcNameLen) != 0 ||
+                    std::strncmp(pc.mem[m].note, pc.mem[m - 1].note, kPcNameLen) != 0;
     if (new_name) {
       put(f, "$0  VXT_BK52.PFM");
-      f.raw(mem_name_field("01  %-12s", pc.mem_name[m]));
-      f.raw(mem_name_field("02  %-12s", pc.mem_note[m]));
+      f.raw(mem_name_field("01  %-12s", pc.mem[m].name));
+      f.raw(mem_name_field("02  %-12s", pc.mem[m].note));
     } else {
       put(f, "$0  VXT_BK53.PFM");
     }
-    put(f, plat::fmt("03  %6.3f×%6.3f×%6.3f%s", pc.mem_b[m], pc.mem_l[m], pc.mem_h[m],
-                     shape_suffix(pc.mem_div[m])));
-    put(f, plat::fmt("04  %3d", pc.mem_n[m]));
-    put(f, plat::fmt("05  %9.3f", pc.mem_v[m]));
-    put(f, plat::fmt("06  %10.3f", pc.mem_w[m]));
-    put(f, plat::fmt("07  %7.3f", pc.mem_x[m]));
-    put(f, plat::fmt("08  %11.3f", pc.mem_mx[m]));
-    put(f, plat::fmt("09  %7.3f", pc.mem_y[m]));
-    put(f, plat::fmt("10  %11.3f", pc.mem_my[m]));
+    put(f, plat::fmt("03  %6.3f×%6.3f×%6.3f%s", pc.mem[m].b, pc.mem[m].l, pc.mem[m].h,
+                     shape_suffix(pc.mem[m].div)));
+    put(f, plat::fmt("04  %3d", pc.mem[m].n));
+    put(f, plat::fmt("05  %9.3f", pc.mem[m].v));
+    put(f, plat::fmt("06  %10.3f", pc.mem[m].w));
+    put(f, plat::fmt("07  %7.3f", pc.mem[m].x));
+    put(f, plat::fmt("08  %11.3f", pc.mem[m].mx));
+    put(f, plat::fmt("09  %7.3f", pc.mem[m].y));
+    put(f, plat::fmt("10  %11.3f", pc.mem[m].my));
   }
   put(f, "$0  VXT_BK54.PFM");
   put(f, plat::fmt("01  %9.3f", pc.sum_v));
@@ -241,13 +241,13 @@ void form_member_list(const PieceForm& p) {
   put(f, plat::fmt("02  %s", p.mode == 0 ? "W" : "Wf"));
   for (int m = 0; m < p.n; ++m) {
     put(f, "$0  VXT_BK05.PFM");
-    f.raw(mem_name_field("01  %-16s", pc.mem_name[m]));
-    put(f, plat::fmt("02  %6.3f×%6.3f×%6.3f%s", pc.mem_b[m], pc.mem_l[m], pc.mem_h[m],
-                     shape_suffix(pc.mem_div[m])));
-    put(f, plat::fmt("03  %3d", pc.mem_n[m]));
-    put(f, plat::fmt("04  %9.3f", pc.mem_v[m]));
-    put(f, plat::fmt("05  %7.3f", pc.mem_gamma[m]));
-    put(f, plat::fmt("06  %10.3f", pc.mem_w[m]));
+    f.raw(mem_name_field("01  %-16s", pc.mem[m].name));
+    put(f, plat::fmt("02  %6.3f×%6.3f×%6.3f%s", pc.mem[m].b, pc.mem[m].l, pc.mem[m].h,
+                     shape_suffix(pc.mem[m].div)));
+    put(f, plat::fmt("03  %3d", pc.mem[m].n));
+    put(f, plat::fmt("04  %9.3f", pc.mem[m].v));
+    put(f, plat::fmt("05  %7.3f", pc.mem[m].gamma));
+    put(f, plat::fmt("06  %10.3f", pc.mem[m].w));
   }
   put(f, "$0  VXT_BK06.PFM");
   put(f, "01   計");
@@ -260,12 +260,12 @@ void form_member_list(const PieceForm& p) {
   put(f, p.tpl(8, 15));
   for (int m = 0; m < p.n; ++m) {
     put(f, p.tpl(9, 16));
-    f.raw(mem_name_field("01  %-16s", pc.mem_name[m]));
-    put(f, plat::fmt("02  %10.3f", pc.mem_w[m]));
-    put(f, plat::fmt("03  %7.3f", pc.mem_x[m]));
-    put(f, plat::fmt("04  %7.3f", pc.mem_y[m]));
-    put(f, plat::fmt("05  %11.3f", pc.mem_mx[m]));
-    put(f, plat::fmt("06  %11.3f", pc.mem_my[m]));
+    f.raw(mem_name_field("01  %-16s", pc.mem[m].name));
+    put(f, plat::fmt("02  %10.3f", pc.mem[m].w));
+    put(f, plat::fmt("03  %7.3f", pc.mem[m].x));
+    put(f, plat::fmt("04  %7.3f", pc.mem[m].y));
+    put(f, plat::fmt("05  %11.3f", pc.mem[m].mx));
+    put(f, plat::fmt("06  %11.3f", pc.mem[m].my));
   }
   put(f, p.tpl(10, 17));
   put(f, "01   計");
@@ -283,10 +283,10 @@ void form_given_volume(const PieceForm& p) {
   put(f, p.tpl(3, 14));
   put(f, plat::fmt("00       V   /    L  × %s", p.unit()));
   put(f, "01  1");
-  put(f, plat::fmt("02    %6.3f / %6.3f×%6.3f  ", pc.mem_v[0], pc.len, pc.mem_gamma[0]));
-  put(f, plat::fmt("03  %9.3f", pc.mem_w[0]));
-  put(f, plat::fmt("04  %8.3f", pc.mem_x[0]));
-  put(f, plat::fmt("05  %8.3f", pc.mem_y[0]));
+  put(f, plat::fmt("02    %6.3f / %6.3f×%6.3f  ", pc.mem[0].v, pc.len, pc.mem[0].gamma));
+  put(f, plat::fmt("03  %9.3f", pc.mem[0].w));
+  put(f, plat::fmt("04  %8.3f", pc.mem[0].x));
+  put(f, plat::fmt("05  %8.3f", pc.mem[0].y));
 }
 
 // The submerged body, footing and haunch of a caisson reaching above the water (buoyancy).
@@ -296,15 +296,15 @@ void form_submerged_len(const PieceForm& p) {
   put(f, "$0  VXT_BK36.PFM");
   for (int m = 0; m < p.n; ++m) {
     put(f, "$0  VXT_BK37.PFM");
-    f.raw(mem_name_field("01  %-16s", pc.mem_name[m]));
+    f.raw(mem_name_field("01  %-16s", pc.mem[m].name));
     std::string dims =
-        plat::fmt("11  %s%6.3f×%6.3f×%6.3f×%6.3f", shape_prefix(std::abs(pc.mem_div[m])),
-                  pc.mem_b[m], pc.mem_h[m], pc.mem_l[m], pc.mem_gamma[m]);
-    dims += pc.mem_n[m] >= 2 ? plat::fmt("×%2d", pc.mem_n[m]) : std::string("    ");
+        plat::fmt("11  %s%6.3f×%6.3f×%6.3f×%6.3f", shape_prefix(std::abs(pc.mem[m].div)),
+                  pc.mem[m].b, pc.mem[m].h, pc.mem[m].l, pc.mem[m].gamma);
+    dims += pc.mem[m].n >= 2 ? plat::fmt("×%2d", pc.mem[m].n) : std::string("    ");
     put(f, dims);
-    put(f, plat::fmt("12  %10.3f", pc.mem_w[m]));
-    put(f, plat::fmt("13  %8.3f", pc.mem_x[m]));
-    put(f, plat::fmt("14  %11.3f", pc.mem_mx[m]));
+    put(f, plat::fmt("12  %10.3f", pc.mem[m].w));
+    put(f, plat::fmt("13  %8.3f", pc.mem[m].x));
+    put(f, plat::fmt("14  %11.3f", pc.mem[m].mx));
   }
   if (p.n > 1) {
     put(f, "$0  VXT_BK38.PFM");
@@ -322,21 +322,21 @@ void form_submerged(const PieceForm& p) {
   const blk_pc_rec& pc = p.pc;
   if (p.n == 1) {
     put(f, "$0  VXT_BK18.PFM");
-    put(f, plat::fmt("01  %6.3f×%6.3f×%6.3f", pc.mem_b[0], pc.mem_h[0], pc.mem_gamma[0]));
-    put(f, plat::fmt("03  %10.3f", pc.mem_w[0]));
-    put(f, plat::fmt("04  %8.3f", pc.mem_x[0]));
+    put(f, plat::fmt("01  %6.3f×%6.3f×%6.3f", pc.mem[0].b, pc.mem[0].h, pc.mem[0].gamma));
+    put(f, plat::fmt("03  %10.3f", pc.mem[0].w));
+    put(f, plat::fmt("04  %8.3f", pc.mem[0].x));
     return;
   }
   put(f, "$0  VXT_BK19.PFM");
   for (int m = 0; m < p.n; ++m) {
     put(f, "$0  VXT_BK20.PFM");
-    f.raw(mem_name_field("01  %-16s", pc.mem_name[m]));
-    put(f, plat::fmt("02  %6.3f×%6.3f×%6.3f%s", pc.mem_b[m], pc.mem_h[m], pc.mem_gamma[m],
-                     shape_suffix(pc.mem_div[m])));
-    put(f, plat::fmt("03  %2d", pc.mem_n[m]));
-    put(f, plat::fmt("04  %9.3f", pc.mem_w[m]));
-    put(f, plat::fmt("05  %8.3f", pc.mem_x[m]));
-    put(f, plat::fmt("06  %10.3f", pc.mem_mx[m]));
+    f.raw(mem_name_field("01  %-16s", pc.mem[m].name));
+    put(f, plat::fmt("02  %6.3f×%6.3f×%6.3f%s", pc.mem[m].b, pc.mem[m].h, pc.mem[m].gamma,
+                     shape_suffix(pc.mem[m].div)));
+    put(f, plat::fmt("03  %2d", pc.mem[m].n));
+    put(f, plat::fmt("04  %9.3f", pc.mem[m].w));
+    put(f, plat::fmt("05  %8.3f", pc.mem[m].x));
+    put(f, plat::fmt("06  %10.3f", pc.mem[m].mx));
   }
   put(f, "$0  VXT_BK21.PFM");
   put(f, plat::fmt("04  %9.3f", pc.sum_w));
@@ -378,8 +378,8 @@ void point_label_line(plat::LineWriter& f, int i) {
 }
 
 void row_names(plat::LineWriter& f, const knt_jf_rec& r, int j) {
-  f.raw("01  " + field_text(r.blk_chr[j]));
-  f.raw("02  " + field_text(r.name[j]));
+  f.raw("01  " + field_text(r.row(j).blk_chr));
+  f.raw("02  " + field_text(r.row(j).name));
 }
 
 const char* const kCheckNames[] = {"滑動用", "転倒用", "平均値", "支持力"};
@@ -466,7 +466,7 @@ void write_blk_pc_pdt(plat::LineWriter& f, const blk_pc_set& set, int mode) {
             .raw(std::string(1, blk_letter(pc.blk)))
             .u(":")
             .raw(field_text(pc.name))
-            .u(plat::fmt("》  γ=%7.3f(kN/m$U3$Z)", pc.mem_gamma[0]))
+            .u(plat::fmt("》  γ=%7.3f(kN/m$U3$Z)", pc.mem[0].gamma))
             .to(f);
         form_caisson_band(p);
       } else {
@@ -532,9 +532,9 @@ void write_knt_jf_pdt(const knt_jf_recs& recs, int mode, int heading, plat::Line
   write_points(f, recs,
                {"$0  VXT_BV02.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
-                  put(f, plat::fmt("04  %10.3f", r.wd[j]));
-                  put(f, plat::fmt("05  %7.3f", r.bx[j]));
-                  put(f, plat::fmt("06  %10.3f", r.mw_b[j]));
+                  put(f, plat::fmt("04  %10.3f", r.row(j).wd));
+                  put(f, plat::fmt("05  %7.3f", r.row(j).bx));
+                  put(f, plat::fmt("06  %10.3f", r.row(j).mw_b));
                 },
                 "$0  VXT_BV03.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
@@ -562,9 +562,9 @@ void write_jf_katsudo_pdt(const knt_jf_recs& recs, int level, int state, plat::L
   write_points(f, recs,
                {"$0  VXT_BV10.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
-                  put(f, plat::fmt("03  %10.3f", r.wm[j]));
-                  put(f, plat::fmt("04  %4.2f", r.psf[j]));
-                  put(f, plat::fmt("05  %10.3f", r.wd[j]));
+                  put(f, plat::fmt("03  %10.3f", r.row(j).wm));
+                  put(f, plat::fmt("04  %4.2f", r.row(j).psf));
+                  put(f, plat::fmt("05  %10.3f", r.row(j).wd));
                 },
                 "$0  VXT_BV11.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
@@ -586,11 +586,11 @@ void write_jf_tento_pdt(const knt_jf_recs& recs, int check, plat::LineWriter& f)
   write_points(f, recs,
                {"$0  VXT_BV14.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
-                  put(f, plat::fmt("03  %10.3f", r.wm[j]));
-                  put(f, plat::fmt("04  %4.2f", r.psf[j]));
-                  put(f, plat::fmt("05  %10.3f", r.wd[j]));
-                  put(f, plat::fmt("06  %7.3f", r.bx[j]));
-                  put(f, plat::fmt("07  %10.3f", r.mw_b[j]));
+                  put(f, plat::fmt("03  %10.3f", r.row(j).wm));
+                  put(f, plat::fmt("04  %4.2f", r.row(j).psf));
+                  put(f, plat::fmt("05  %10.3f", r.row(j).wd));
+                  put(f, plat::fmt("06  %7.3f", r.row(j).bx));
+                  put(f, plat::fmt("07  %10.3f", r.row(j).mw_b));
                 },
                 "$0  VXT_BV15.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r) {
@@ -642,11 +642,11 @@ void write_kansei_pdt(const knt_jf_recs& recs, int level, int kind, plat::LineWr
   write_points(f, recs,
                {"$0  VXT_BH02.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r, int j) {
-                  put(f, plat::fmt("03  %10.3f", r.wd[j]));
+                  put(f, plat::fmt("03  %10.3f", r.row(j).wd));
                   put(f, plat::fmt("04  %5.3f", r.kh_d));
-                  put(f, plat::fmt("05  %10.3f", r.hk[j]));
-                  put(f, plat::fmt("06  %8.3f", r.by[j]));
-                  put(f, plat::fmt("07  %10.3f", r.mh_b[j]));
+                  put(f, plat::fmt("05  %10.3f", r.row(j).hk));
+                  put(f, plat::fmt("06  %8.3f", r.row(j).by));
+                  put(f, plat::fmt("07  %10.3f", r.row(j).mh_b));
                 },
                 "$0  VXT_BH03.PFM",
                 [](plat::LineWriter& f, const knt_jf_rec& r) {

@@ -133,10 +133,11 @@ void draw_pc_lines(const blk_pc_set& set, plat::LineWriter& f, int x0, int y0, d
   const int pieces = std::clamp(set.pc_cnt, 0, kPcMax);
   for (int p = 0; p < pieces; ++p) {
     const blk_pc_rec& pc = set.pc[p];
-    for (int i = 0; i < std::clamp(pc.div_line_cnt, 0, kPcDivLineMax); ++i)
-      pzk_line(f, fig_x(pc.div_x1[i], x0, s, xmin), fig_y(pc.div_y1[i], y0, s, ymin),
-               fig_x(pc.div_x2[i], x0, s, xmin), fig_y(pc.div_y2[i], y0, s, ymin), kLineOther,
-               kPenThin);
+    for (int i = 0; i < std::clamp(pc.div_line_cnt, 0, kPcDivLineMax); ++i) {
+      const pc_div_line& ln = pc.div_line[i];
+      pzk_line(f, fig_x(ln.x1, x0, s, xmin), fig_y(ln.y1, y0, s, ymin), fig_x(ln.x2, x0, s, xmin),
+               fig_y(ln.y2, y0, s, ymin), kLineOther, kPenThin);
+    }
   }
   if (kind == kDesignWaterLine) {
     int yw = fig_y(require_finite(set.fur_rwl_d, "残留水位の設計用値"), y0, s, ymin);
@@ -156,8 +157,8 @@ void draw_pc_numbers(const blk_pc_set& set, plat::LineWriter& f, int x0, int y0,
       continue; // only the pieces of polygons carry numbers
     for (int m = 0; m < std::clamp(pc.mem_cnt, 0, kPcMemMax); ++m) {
       std::string text = plat::fmt("%d", m + 1);
-      int x = fig_x(pc.mem_x[m], x0, s, xmin) - static_cast<int>(text.size()) * kNumberText / 4;
-      int y = fig_y(pc.mem_y[m], y0, s, ymin) + kNumberText / 2;
+      int x = fig_x(pc.mem[m].x, x0, s, xmin) - static_cast<int>(text.size()) * kNumberText / 4;
+      int y = fig_y(pc.mem[m].y, y0, s, ymin) + kNumberText / 2;
       pzk_text(f, x, y, kNumberText, kNumberText, 0, kPenThin, text);
     }
   }

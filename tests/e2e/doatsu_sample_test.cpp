@@ -197,6 +197,35 @@ TEST(DoatsuSample, CoverageSeismicEmbankmentConverges) {
   EXPECT_GT(eng::doatsu_tbl[0][1].wedge[1][2][1].n_pc, 0);
 }
 
+// The tables outlive a run: a later run without an embankment in the same process must show no
+// wedge of the earlier one, in the case record or in the work table it copies from.
+TEST(DoatsuSample, WedgesOfAnEmbankmentRunDoNotOutliveIt) {
+  {
+    SampleStages st("coverage");
+    ASSERT_TRUE(st.ok);
+    run_up_to("calc_doatsu");
+    const eng::doatsu_wedge_rec& w = eng::doatsu_tbl[0][1].wedge[1][2][1];
+    ASSERT_GT(w.n_pc, 0);
+    ASSERT_GE(w.pc_n[0], 3);
+    EXPECT_GT(w.width, 0.0);
+  }
+  SampleStages st("block_wall");
+  ASSERT_TRUE(st.ok);
+  run_up_to("calc_doatsu");
+  ASSERT_EQ(eng::g.moritsuchi_sw, 0);
+  ASSERT_EQ(eng::g.case_sw[1], 1);
+  ASSERT_GE(eng::doatsu_points(eng::g.knt_tbl[1]), 4);
+  for (int j = 0; j < 3; ++j) {
+    const eng::doatsu_wedge_rec& w = eng::doatsu_tbl[0][1].wedge[1][j][1];
+    EXPECT_EQ(w.n_pc, 0) << j;
+    EXPECT_EQ(w.pc_n[0], 0) << j;
+    EXPECT_EQ(w.width, 0.0) << j;
+    EXPECT_EQ(w.w_eq, 0.0) << j;
+    EXPECT_EQ(w.n_sur, 0) << j;
+    EXPECT_EQ(eng::doatsu_wedge_tbl[1][j][1].n_pc, 0) << j;
+  }
+}
+
 } // namespace
 
 namespace {

@@ -387,16 +387,16 @@ TEST_F(Ktwaku, ConcreteTableFromTheMainPiece) {
   pc.blk = 0;
   pc.cont = 0;
   pc.mem_cnt = 2;
-  std::snprintf(pc.mem_name[0], eng::kPcNameLen, "  WALL  ");
-  std::snprintf(pc.mem_note[0], eng::kPcNameLen, "    ");
-  pc.mem_div[0] = 2;
-  pc.mem_n[0] = 4;
-  pc.mem_b[0] = 1.0, pc.mem_h[0] = 2.0, pc.mem_l[0] = 3.0, pc.mem_v[0] = 12.0; // 6 / 2 x 4
-  std::snprintf(pc.mem_name[1], eng::kPcNameLen, "SLIT");
-  std::snprintf(pc.mem_note[1], eng::kPcNameLen, "A");
-  pc.mem_div[1] = -1;
-  pc.mem_n[1] = 1;
-  pc.mem_b[1] = 0.5, pc.mem_h[1] = 2.0, pc.mem_l[1] = 1.0, pc.mem_v[1] = -1.0;
+  std::snprintf(pc.mem[0].name, eng::kPcNameLen, "  WALL  ");
+  std::snprintf(pc.mem[0].note, eng::kPcNameLen, "    ");
+  pc.mem[0].div = 2;
+  pc.mem[0].n = 4;
+  pc.mem[0].b = 1.0, pc.mem[0].h = 2.0, pc.mem[0].l = 3.0, pc.mem[0].v = 12.0; // 6 / 2 x 4
+  std::snprintf(pc.mem[1].name, eng::kPcNameLen, "SLIT");
+  std::snprintf(pc.mem[1].note, eng::kPcNameLen, "A");
+  pc.mem[1].div = -1;
+  pc.mem[1].n = 1;
+  pc.mem[1].b = 0.5, pc.mem[1].h = 2.0, pc.mem[1].l = 1.0, pc.mem[1].v = -1.0;
   pc.sum_v = 11.0;
   csv = run();
   EXPECT_EQ(Lines(csv.begin() + 1, csv.begin() + 7),

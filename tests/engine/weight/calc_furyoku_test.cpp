@@ -105,13 +105,13 @@ TEST_F(CalcFuryoku, CaissonSampleReachingAboveTheLevel) {
   const eng::blk_pc_rec& pc = furyoku_pc[0][0].pc[0];
   ASSERT_EQ(furyoku_pc[0][0].pc_cnt, 1);
   ASSERT_EQ(pc.mem_cnt, 3);
-  EXPECT_EQ(qlv_test::utf8(pc.mem_name[0]), "ケーソン  ");
-  EXPECT_EQ(qlv_test::utf8(pc.mem_name[1]), "フーチング");
-  EXPECT_EQ(qlv_test::utf8(pc.mem_name[2]), "フーチングハンチ");
+  EXPECT_EQ(qlv_test::utf8(pc.mem[0].name), "ケーソン  ");
+  EXPECT_EQ(qlv_test::utf8(pc.mem[1].name), "フーチング");
+  EXPECT_EQ(qlv_test::utf8(pc.mem[2].name), "フーチングハンチ");
   EXPECT_NEAR(pc.sum_w, 22373.52, 1e-6);
   EXPECT_NEAR(pc.w, 1491.568, 1e-9);
   EXPECT_NEAR(pc.xg, -1.0 + 1.0 + 6.0, 1e-12);  // symmetric footings: the body's centre
-  EXPECT_NEAR(pc.mem_y[1], -11.5 + 0.4, 1e-12); // footing at half its height
+  EXPECT_NEAR(pc.mem[1].y, -11.5 + 0.4, 1e-12); // footing at half its height
   EXPECT_EQ(pc.len_sw, 1);
   EXPECT_EQ(pc.psf_cls, -1);
   EXPECT_NEAR(knt_jf_tbl[0].furyoku[0][0].sum_wd, 1491.568, 1e-9);
@@ -148,7 +148,7 @@ TEST_F(CalcFuryoku, FootingPieceStates) {
     }
     ASSERT_EQ(set.pc_cnt, 1);
     EXPECT_EQ(set.pc[0].mem_cnt, row.members);
-    EXPECT_NEAR(set.pc[0].mem_h[0], row.body_h, 1e-9);
+    EXPECT_NEAR(set.pc[0].mem[0].h, row.body_h, 1e-9);
   }
   // In the haunch (d = -10.6, e = -10.5 - (-10.6) = 0.1): triangle 0.1 x 0.1 / 2 and remainder
   // 0.1 wide, 0.1 high, a pair of each.
@@ -157,13 +157,13 @@ TEST_F(CalcFuryoku, FootingPieceStates) {
   eng::clear_blk_pc_set(set);
   eng::div_ksn_footing_furyoku(0, set, -10.6);
   const eng::blk_pc_rec& pc = set.pc[0];
-  EXPECT_EQ(qlv_test::utf8(pc.mem_name[2]), "フーチングハンチA");
-  EXPECT_EQ(qlv_test::utf8(pc.mem_name[3]), "フーチングハンチB");
-  EXPECT_NEAR(pc.mem_b[2], 0.1, 1e-12);
-  EXPECT_NEAR(pc.mem_h[2], 0.1, 1e-12);
-  EXPECT_EQ(pc.mem_div[2], 2);
-  EXPECT_NEAR(pc.mem_b[3], 0.1, 1e-12);
-  EXPECT_EQ(pc.mem_n[3], 2);
+  EXPECT_EQ(qlv_test::utf8(pc.mem[2].name), "フーチングハンチA");
+  EXPECT_EQ(qlv_test::utf8(pc.mem[3].name), "フーチングハンチB");
+  EXPECT_NEAR(pc.mem[2].b, 0.1, 1e-12);
+  EXPECT_NEAR(pc.mem[2].h, 0.1, 1e-12);
+  EXPECT_EQ(pc.mem[2].div, 2);
+  EXPECT_NEAR(pc.mem[3].b, 0.1, 1e-12);
+  EXPECT_EQ(pc.mem[3].n, 2);
 }
 
 } // namespace

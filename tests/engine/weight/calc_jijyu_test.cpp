@@ -2,6 +2,7 @@
 // check file, the design-value flags and the capacity stops.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/tables.h"
@@ -84,7 +85,7 @@ TEST_F(CalcJijyu, EveryCallStartsFromClearedTables) {
   EXPECT_EQ(jijyu_pc[0].pc_cnt, 1);
   EXPECT_EQ(jijyu_pc[0].pc[1].blk, -1);
   EXPECT_EQ(knt_jf_tbl[0].jijyu[0][0].pc_cnt, 1);
-  EXPECT_EQ(knt_jf_tbl[0].jijyu[0][0].blk[1], -1);
+  EXPECT_EQ(knt_jf_tbl[0].jijyu[0][0].row(0).blk, 0);
   EXPECT_NEAR(knt_jf_tbl[0].jijyu[0][0].sum_wd, 6 * 22.0, 1e-9);
 }
 
@@ -122,7 +123,7 @@ TEST_F(CalcJijyu, TablesHoldOnlyThePiecesAndPointsInUse) {
   EXPECT_NEAR(recs[0].sum_wd, 6 * 22.0, 1e-9);
   EXPECT_EQ(recs[1].pc_cnt, 0); // point b of the first pass is gone
   EXPECT_EQ(recs[1].sum_wd, 0.0);
-  EXPECT_EQ(recs[1].blk[0], -1);
+  EXPECT_THROW(recs[1].row(0), std::out_of_range); // so are its rows
   EXPECT_EQ(recs[1].kh_psf, 1.0);
 }
 
@@ -182,7 +183,7 @@ TEST_F(CalcJijyu, CheckOutChoosesTheIndependentSums) {
   EXPECT_EQ(eng::kanren_blk_ok, 0);
   const eng::knt_jf_rec& b = knt_jf_tbl[0].jijyu[0][1];
   ASSERT_EQ(b.pc_cnt, 1);
-  EXPECT_EQ(b.blk[0], 1);
+  EXPECT_EQ(b.row(0).blk, 1);
   EXPECT_NEAR(b.sum_wd, 20.0, 1e-9);
   EXPECT_EQ(b.tr_mw_a, 0.0);
 }
@@ -247,6 +248,18 @@ TEST_F(CalcJijyu, CapacityOverflowStopsTheRun) {
   EXPECT_EQ(stop->text, eng::kPcMemOverText);
   EXPECT_EQ(stop->mode_flg, "-1\r\n");
   EXPECT_EQ(set.pc[0].mem_cnt, eng::kPcMemMax);
+
+  // Division lines: the full count is kept, the next one stops the run.
+  eng::clear_blk_pc_set(set);
+  eng::blk_pc_rec& pc = eng::add_blk_pc(set);
+  for (int i = 0; i < eng::kPcDivLineMax; ++i)
+    eng::add_pc_div_line(pc, i, 1.0, i, 2.0);
+  stop = stop_of([&] { eng::add_pc_div_line(pc, 0.0, 0.0, 1.0, 1.0); });
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->text, eng::kPcDivLineOverText);
+  EXPECT_EQ(stop->mode_flg, "-1\r\n");
+  EXPECT_EQ(pc.div_line_cnt, eng::kPcDivLineMax);
+  EXPECT_EQ(pc.div_line[eng::kPcDivLineMax - 1].x2, eng::kPcDivLineMax - 1.0);
 }
 
 // A block without a per-metre length, or without a weight class under the partial-factor

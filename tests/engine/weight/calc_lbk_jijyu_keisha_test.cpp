@@ -97,7 +97,7 @@ protected:
   std::vector<std::string> names(const eng::blk_pc_rec& pc) {
     std::vector<std::string> out;
     for (int i = 0; i < pc.mem_cnt; ++i)
-      out.push_back(utf8(pc.mem_name[i]));
+      out.push_back(utf8(pc.mem[i].name));
     return out;
   }
 };
@@ -126,11 +126,11 @@ TEST_F(LbkKeisha, BodyByTheOutline) {
   EXPECT_NEAR(s.pc[0].sum_v, v, 0.003); // rows rounded to 0.001 in size and volume
   EXPECT_NEAR(s.pc[0].w, s.pc[0].sum_v * 24.0 / B, 1e-9);
   // The inclined wall: 0.5 x |P1 P13| = 0.5 x 3.16 / 0.96 = 0.5 x 3.292 (stored) x 2.0.
-  EXPECT_EQ(utf8(s.pc[0].mem_name[0]), "前  壁  １      ");
-  EXPECT_DOUBLE_EQ(s.pc[0].mem_h[0], 3.292);
-  EXPECT_DOUBLE_EQ(s.pc[0].mem_v[0], 3.292);
-  EXPECT_NEAR(s.pc[0].mem_x[0], 2.0 + 0.721, 1e-9); // (0 + 1.4425) / 2
-  EXPECT_NEAR(s.pc[0].mem_y[0], -4.0 + 3.28, 1e-9); // (4.86 + 1.7) / 2
+  EXPECT_EQ(utf8(s.pc[0].mem[0].name), "前  壁  １      ");
+  EXPECT_DOUBLE_EQ(s.pc[0].mem[0].h, 3.292);
+  EXPECT_DOUBLE_EQ(s.pc[0].mem[0].v, 3.292);
+  EXPECT_NEAR(s.pc[0].mem[0].x, 2.0 + 0.721, 1e-9); // (0 + 1.4425) / 2
+  EXPECT_NEAR(s.pc[0].mem[0].y, -4.0 + 3.28, 1e-9); // (4.86 + 1.7) / 2
 }
 
 TEST_F(LbkKeisha, BodyRowsByInput) {
@@ -164,7 +164,7 @@ TEST_F(LbkKeisha, BodyRowsByInput) {
   }
   // Without the deduction the counterfort rectangle reaches the heel: L - x14 = 2.074.
   block().lbk_dim[0][3] = 0.0;
-  EXPECT_DOUBLE_EQ(pieces(10.0, 0).pc[0].mem_b[5], 2.074);
+  EXPECT_DOUBLE_EQ(pieces(10.0, 0).pc[0].mem[5].b, 2.074);
 }
 
 // One layer from the crest z4 down to the slab top: the space between the back face and the
@@ -334,8 +334,8 @@ TEST_F(LbkKeisha, LevelAtTheCounterfortCrest) {
     EXPECT_EQ(std::count(got.begin(), got.end(), n), 0) << n;
   EXPECT_EQ(std::count(got.begin(), got.end(), "扶  壁  三角３  "), 1);
   // The cut inclined wall is centred on its own part: ((0 + x14) / 2, (Ha + z4) / 2).
-  EXPECT_NEAR(s.pc[0].mem_x[0], 2.0 + 0.713, 1e-9);
-  EXPECT_NEAR(s.pc[0].mem_y[0], -4.0 + 3.252, 1e-9);
+  EXPECT_NEAR(s.pc[0].mem[0].x, 2.0 + 0.713, 1e-9);
+  EXPECT_NEAR(s.pc[0].mem[0].y, -4.0 + 3.252, 1e-9);
 }
 
 // Dimensions that close no section stop the run naming the block instead of weighing negative

@@ -56,7 +56,7 @@ protected:
   static std::vector<std::string> names(const eng::blk_pc_rec& pc) {
     std::vector<std::string> v;
     for (int i = 0; i < pc.mem_cnt; ++i)
-      v.push_back(utf8(pc.mem_name[i]));
+      v.push_back(utf8(pc.mem[i].name));
     return v;
   }
 
@@ -93,7 +93,7 @@ TEST_F(CelPieces, FrameAndFillByHand) {
     EXPECT_EQ(s.pc[0].mem_cnt, 5);
     for (int p = 1; p < s.pc_cnt; ++p) {
       EXPECT_EQ(utf8(s.pc[p].name), c.pieces[p]);
-      EXPECT_EQ(utf8(s.pc[p].mem_name[0]), c.pieces[p]); // the first member carries the suffix
+      EXPECT_EQ(utf8(s.pc[p].mem[0].name), c.pieces[p]); // the first member carries the suffix
       EXPECT_NEAR(s.pc[p].w, c.w[p - 1], 1e-9);
       EXPECT_EQ(s.pc[p].fill, 1);
       EXPECT_EQ(s.pc[p].cont, 1);
@@ -123,7 +123,7 @@ TEST_F(CelPieces, BuoyancyShrinksWithTheLevel) {
                                         "隔 壁   横断側  ", "垂直ハンチ      ", "フーチング      "};
   EXPECT_EQ(names(s.pc[0]), low);
   for (int i = 0; i < s.pc[0].mem_cnt; ++i)
-    EXPECT_NEAR(s.pc[0].mem_h[i], 0.1, 1e-9);
+    EXPECT_NEAR(s.pc[0].mem[i].h, 0.1, 1e-9);
   // 20.64 / 3.0 x 0.1 + footings 2 x 0.5 x 5.0 x 0.1 = 0.688 + 0.5 m3, x 10.1 / 5.0.
   EXPECT_NEAR(s.pc[0].w, eng::marume(1.188 * 10.1 / 5.0, 0.001, 0), 0.002);
   EXPECT_EQ(utf8(s.pc[1].name), "砂"); // no part above the water in buoyancy
@@ -133,11 +133,11 @@ TEST_F(CelPieces, BuoyancyShrinksWithTheLevel) {
   // sides, over 5.0.
   const eng::blk_pc_set& h = pieces(-2.3, eng::kPcBuoyancy);
   ASSERT_EQ(h.pc[0].mem_cnt, 8);
-  EXPECT_EQ(utf8(h.pc[0].mem_name[6]), "ﾌｰﾁﾝｸﾞﾊﾝﾁ 1     ");
-  EXPECT_NEAR(h.pc[0].mem_b[6], 0.2, 1e-9);
-  EXPECT_NEAR(h.pc[0].mem_h[6], 0.2, 1e-9);
-  EXPECT_NEAR(h.pc[0].mem_b[7], 0.1, 1e-9);
-  EXPECT_NEAR(h.pc[0].mem_v[6] + h.pc[0].mem_v[7], 2 * (0.02 + 0.02) * 5.0, 1e-9);
+  EXPECT_EQ(utf8(h.pc[0].mem[6].name), "ﾌｰﾁﾝｸﾞﾊﾝﾁ 1     ");
+  EXPECT_NEAR(h.pc[0].mem[6].b, 0.2, 1e-9);
+  EXPECT_NEAR(h.pc[0].mem[6].h, 0.2, 1e-9);
+  EXPECT_NEAR(h.pc[0].mem[7].b, 0.1, 1e-9);
+  EXPECT_NEAR(h.pc[0].mem[6].v + h.pc[0].mem[7].v, 2 * (0.02 + 0.02) * 5.0, 1e-9);
 }
 
 // Slit 0.5 high, 0.2 below the top, lengths 1.0 + 1.0 along: 0.3 x 2.0 x 0.5 = 0.3 m3 deducted
@@ -166,8 +166,8 @@ TEST_F(CelPieces, SeasideSlitDeduction) {
     const eng::blk_pc_rec& body = pieces(10.0).pc[0];
     EXPECT_NEAR(body.sum_v, frame - c.deducted, 1e-9);
     if (c.deducted > 0) {
-      EXPECT_EQ(utf8(body.mem_name[body.mem_cnt - 1]), " 側壁港外側 控除");
-      EXPECT_DOUBLE_EQ(body.mem_y[body.mem_cnt - 1], -3.0 + 2.3 + 0.25);
+      EXPECT_EQ(utf8(body.mem[body.mem_cnt - 1].name), " 側壁港外側 控除");
+      EXPECT_DOUBLE_EQ(body.mem[body.mem_cnt - 1].y, -3.0 + 2.3 + 0.25);
     }
   }
 }
@@ -189,12 +189,12 @@ TEST_F(CelPieces, EqualChamberLengthsGroup) {
   const double l[] = {5.0, 4.0, 0.2};
   const int n[] = {2, 1, 12}, div[] = {1, 1, -2};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_DOUBLE_EQ(fill.mem_l[i], l[i]) << i;
-    EXPECT_EQ(fill.mem_n[i], n[i]) << i;
-    EXPECT_EQ(fill.mem_div[i], div[i]) << i;
+    EXPECT_DOUBLE_EQ(fill.mem[i].l, l[i]) << i;
+    EXPECT_EQ(fill.mem[i].n, n[i]) << i;
+    EXPECT_EQ(fill.mem[i].div, div[i]) << i;
   }
-  EXPECT_EQ(utf8(fill.mem_name[1]), "");
-  EXPECT_EQ(utf8(fill.mem_name[2]), "      垂直ハンチ");
+  EXPECT_EQ(utf8(fill.mem[1].name), "");
+  EXPECT_EQ(utf8(fill.mem[2].name), "      垂直ハンチ");
   // (3.4 x 14.0 - 12 x 0.02) x 3.0 x 20.0 / 15.0
   EXPECT_NEAR(fill.w, (3.4 * 14.0 - 0.24) * 3.0 * 20.0 / 15.0, 1e-9);
 
@@ -214,7 +214,7 @@ TEST_F(CelPieces, LongLayerNameCutOnACharacter) {
   const eng::blk_pc_set& s = pieces(-1.0);
   ASSERT_EQ(s.pc_cnt, 3);
   EXPECT_EQ(utf8(s.pc[1].name), "A中詰砂中詰砂中詰砂中-");
-  EXPECT_EQ(utf8(s.pc[2].mem_name[0]), "A中詰砂中詰砂中詰砂中-");
+  EXPECT_EQ(utf8(s.pc[2].mem[0].name), "A中詰砂中詰砂中詰砂中-");
 }
 
 } // namespace

@@ -71,11 +71,11 @@ TEST_F(KsnPieces, CaissonSampleByHand) {
   EXPECT_NEAR(body.sum_w, 13589.688, 1e-6);
   EXPECT_NEAR(body.w, 905.979, 1e-9);
   // The slab's centroid in section coordinates: (-1.0 + 1.0 + 6.0, -11.5 + 0.4).
-  EXPECT_NEAR(body.mem_x[0], 6.0, 1e-9);
-  EXPECT_NEAR(body.mem_y[0], -11.1, 1e-9);
-  EXPECT_EQ(body.mem_b[0], 12.0); // across, height, along
-  EXPECT_EQ(body.mem_h[0], 0.8);
-  EXPECT_EQ(body.mem_l[0], 15.0);
+  EXPECT_NEAR(body.mem[0].x, 6.0, 1e-9);
+  EXPECT_NEAR(body.mem[0].y, -11.1, 1e-9);
+  EXPECT_EQ(body.mem[0].b, 12.0); // across, height, along
+  EXPECT_EQ(body.mem[0].h, 0.8);
+  EXPECT_EQ(body.mem[0].l, 15.0);
 
   const eng::blk_pc_rec& lid = s.pc[1];
   EXPECT_EQ(utf8(lid.name), "蓋コンクリート");
@@ -104,21 +104,21 @@ TEST_F(KsnPieces, CaissonSampleByHand) {
   ASSERT_EQ(sand.mem_cnt, 5);
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(want[i].name);
-    EXPECT_EQ(utf8(sand.mem_name[i]), want[i].name);
-    EXPECT_STREQ(sand.mem_note[i], "");
-    EXPECT_EQ(sand.mem_div[i], want[i].div);
-    EXPECT_EQ(sand.mem_n[i], want[i].n);
-    EXPECT_NEAR(sand.mem_b[i], want[i].b, 1e-9);
-    EXPECT_NEAR(sand.mem_h[i], want[i].h, 1e-9);
-    EXPECT_NEAR(sand.mem_l[i], want[i].l, 1e-9);
-    EXPECT_DOUBLE_EQ(sand.mem_gamma[i], 20.0);
+    EXPECT_EQ(utf8(sand.mem[i].name), want[i].name);
+    EXPECT_STREQ(sand.mem[i].note, "");
+    EXPECT_EQ(sand.mem[i].div, want[i].div);
+    EXPECT_EQ(sand.mem[i].n, want[i].n);
+    EXPECT_NEAR(sand.mem[i].b, want[i].b, 1e-9);
+    EXPECT_NEAR(sand.mem[i].h, want[i].h, 1e-9);
+    EXPECT_NEAR(sand.mem[i].l, want[i].l, 1e-9);
+    EXPECT_DOUBLE_EQ(sand.mem[i].gamma, 20.0);
   }
   // The prism's centroid: mean of the chamber centres 4.2 and 9.8 (footing 1.0 + wall 0.5 +
   // 2.7, and + 5.4 + 0.2) placed at -1.0; 0.8 + 5.6 above the base at -11.5.
-  EXPECT_NEAR(sand.mem_x[0], 6.0, 1e-9);
-  EXPECT_NEAR(sand.mem_y[0], -5.1, 1e-9);
+  EXPECT_NEAR(sand.mem[0].x, 6.0, 1e-9);
+  EXPECT_NEAR(sand.mem[0].y, -5.1, 1e-9);
   // Full corner pieces at 3/8 of their height above the layer bottom, 0.075.
-  EXPECT_NEAR(sand.mem_y[4], -10.625, 1e-9);
+  EXPECT_NEAR(sand.mem[4].y, -10.625, 1e-9);
 }
 
 // Chamber counts from one to the largest: case 4 in every column gives the same five members
@@ -136,7 +136,7 @@ TEST_F(KsnPieces, OneLayerFromTheCrownToTheSlab) {
     const int counts[] = {n, 4 * n, 2 * n, 2 * n, 4 * n};
     ASSERT_EQ(fill.mem_cnt, 5);
     for (int i = 0; i < 5; ++i)
-      EXPECT_EQ(fill.mem_n[i], counts[i]) << i;
+      EXPECT_EQ(fill.mem[i].n, counts[i]) << i;
   }
 }
 
@@ -157,15 +157,15 @@ TEST_F(KsnPieces, BuoyancyFlagChangesOnlyTheUnitWeights) {
       EXPECT_EQ(a.len, b.len);
       ASSERT_EQ(a.mem_cnt, b.mem_cnt);
       for (int i = 0; i < a.mem_cnt; ++i) {
-        EXPECT_STREQ(a.mem_name[i], b.mem_name[i]);
-        EXPECT_STREQ(a.mem_note[i], b.mem_note[i]);
-        EXPECT_EQ(a.mem_div[i], b.mem_div[i]);
-        EXPECT_EQ(a.mem_n[i], b.mem_n[i]);
-        EXPECT_EQ(a.mem_v[i], b.mem_v[i]);
-        EXPECT_EQ(a.mem_x[i], b.mem_x[i]);
-        EXPECT_EQ(a.mem_y[i], b.mem_y[i]);
+        EXPECT_STREQ(a.mem[i].name, b.mem[i].name);
+        EXPECT_STREQ(a.mem[i].note, b.mem[i].note);
+        EXPECT_EQ(a.mem[i].div, b.mem[i].div);
+        EXPECT_EQ(a.mem[i].n, b.mem[i].n);
+        EXPECT_EQ(a.mem[i].v, b.mem[i].v);
+        EXPECT_EQ(a.mem[i].x, b.mem[i].x);
+        EXPECT_EQ(a.mem[i].y, b.mem[i].y);
         if (gammas) {
-          EXPECT_EQ(a.mem_gamma[i], b.mem_gamma[i]);
+          EXPECT_EQ(a.mem[i].gamma, b.mem[i].gamma);
         }
       }
     }
@@ -179,7 +179,7 @@ TEST_F(KsnPieces, BuoyancyFlagChangesOnlyTheUnitWeights) {
   const double gammas[] = {24.0 - 13.9, 22.6 - 12.5, 20.0 - 10.0};
   for (int p = 0; p < 3; ++p)
     for (int i = 0; i < buoy.pc[p].mem_cnt; ++i)
-      EXPECT_DOUBLE_EQ(buoy.pc[p].mem_gamma[i], gammas[p]);
+      EXPECT_DOUBLE_EQ(buoy.pc[p].mem[i].gamma, gammas[p]);
 }
 
 // The second layer starts in every column at the first one's bottom: columns 1.0 and 11.2
@@ -195,16 +195,16 @@ TEST_F(KsnPieces, SecondLayerStartsAtTheFirstLayersBottomPerColumn) {
   r.ksn_lyr_t[1][1] = 0.5;
   const eng::blk_pc_rec& second = pieces().pc[2];
   ASSERT_GE(second.mem_cnt, 2);
-  EXPECT_NEAR(second.mem_h[0], 10.7, 1e-12);
-  EXPECT_EQ(second.mem_n[0], 4);
-  EXPECT_NEAR(second.mem_x[0], -1.0 + 4.2, 1e-12);
-  EXPECT_NEAR(second.mem_y[0], -11.5 + 0.8 + 5.35, 1e-12);
-  EXPECT_EQ(second.mem_div[1], 1);
-  EXPECT_NEAR(second.mem_h[1], 0.5, 1e-12);
-  EXPECT_NEAR(second.mem_x[1], -1.0 + 9.8, 1e-12);
+  EXPECT_NEAR(second.mem[0].h, 10.7, 1e-12);
+  EXPECT_EQ(second.mem[0].n, 4);
+  EXPECT_NEAR(second.mem[0].x, -1.0 + 4.2, 1e-12);
+  EXPECT_NEAR(second.mem[0].y, -11.5 + 0.8 + 5.35, 1e-12);
+  EXPECT_EQ(second.mem[1].div, 1);
+  EXPECT_NEAR(second.mem[1].h, 0.5, 1e-12);
+  EXPECT_NEAR(second.mem[1].x, -1.0 + 9.8, 1e-12);
   // Without a band only the first member of a family is named.
-  EXPECT_EQ(utf8(second.mem_name[0]), "中詰砂");
-  EXPECT_STREQ(second.mem_name[1], "");
+  EXPECT_EQ(utf8(second.mem[0].name), "中詰砂");
+  EXPECT_STREQ(second.mem[1].name, "");
 }
 
 // Band 11.0 to 12.0, partitions lowered: the layer's part above the band top is one prism over
@@ -216,20 +216,20 @@ TEST_F(KsnPieces, LoweredPartitionsGiveOneInteriorPrismAboveTheBand) {
   const eng::blk_pc_rec& fill = pieces().pc[1];
   int prisms = 0, haunches = 0;
   for (int i = 0; i < fill.mem_cnt; ++i) {
-    if (std::fabs(fill.mem_y[i] - (-11.5 + 12.25)) > 1e-9)
+    if (std::fabs(fill.mem[i].y - (-11.5 + 12.25)) > 1e-9)
       continue;
-    EXPECT_NEAR(fill.mem_h[i], 0.5, 1e-12);
-    EXPECT_NEAR(fill.mem_x[i], -1.0 + 1.0 + 6.0, 1e-12);
-    if (fill.mem_div[i] == 1) {
+    EXPECT_NEAR(fill.mem[i].h, 0.5, 1e-12);
+    EXPECT_NEAR(fill.mem[i].x, -1.0 + 1.0 + 6.0, 1e-12);
+    if (fill.mem[i].div == 1) {
       ++prisms;
-      EXPECT_NEAR(fill.mem_b[i], 11.0, 1e-12);
-      EXPECT_NEAR(fill.mem_l[i], 14.2, 1e-12);
-      EXPECT_EQ(fill.mem_n[i], 1);
-      EXPECT_EQ(utf8(fill.mem_name[i]), "中詰砂");
+      EXPECT_NEAR(fill.mem[i].b, 11.0, 1e-12);
+      EXPECT_NEAR(fill.mem[i].l, 14.2, 1e-12);
+      EXPECT_EQ(fill.mem[i].n, 1);
+      EXPECT_EQ(utf8(fill.mem[i].name), "中詰砂");
     } else {
       ++haunches;
-      EXPECT_EQ(utf8(fill.mem_name[i]), "    垂直ハンチ");
-      EXPECT_EQ(fill.mem_n[i], 4);
+      EXPECT_EQ(utf8(fill.mem[i].name), "    垂直ハンチ");
+      EXPECT_EQ(fill.mem[i].n, 4);
     }
   }
   EXPECT_EQ(prisms, 1);

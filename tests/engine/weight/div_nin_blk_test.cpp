@@ -66,10 +66,10 @@ TEST_F(NinPieces, MembersTakeTheUnitWeightOfTheirSideOfTheLevel) {
     ASSERT_EQ(pc.mem_cnt, static_cast<int>(c.gamma_and_h.size()));
     double w = 0;
     for (int i = 0; i < pc.mem_cnt; ++i) {
-      EXPECT_DOUBLE_EQ(pc.mem_gamma[i], c.gamma_and_h[i].first);
-      EXPECT_DOUBLE_EQ(pc.mem_h[i], c.gamma_and_h[i].second);
-      EXPECT_DOUBLE_EQ(pc.mem_b[i], 2.0);
-      EXPECT_EQ(pc.mem_div[i], 1);
+      EXPECT_DOUBLE_EQ(pc.mem[i].gamma, c.gamma_and_h[i].first);
+      EXPECT_DOUBLE_EQ(pc.mem[i].h, c.gamma_and_h[i].second);
+      EXPECT_DOUBLE_EQ(pc.mem[i].b, 2.0);
+      EXPECT_EQ(pc.mem[i].div, 1);
       w += 2.0 * c.gamma_and_h[i].second * c.gamma_and_h[i].first;
     }
     EXPECT_NEAR(pc.w, w, 1e-9);
@@ -80,8 +80,8 @@ TEST_F(NinPieces, MembersTakeTheUnitWeightOfTheirSideOfTheLevel) {
   // The upper member of the cut block sits at the centre of the part above the level.
   rectangle(0, 0.0, 0.0, 2.0, 3.0, 20.0, 22.0);
   const eng::blk_pc_rec& pc = piece_at(0, 1.0);
-  EXPECT_DOUBLE_EQ(pc.mem_y[0], 2.0);
-  EXPECT_DOUBLE_EQ(pc.mem_y[1], 0.5);
+  EXPECT_DOUBLE_EQ(pc.mem[0].y, 2.0);
+  EXPECT_DOUBLE_EQ(pc.mem[1].y, 0.5);
   EXPECT_DOUBLE_EQ(pc.yg, std::round((2.0 * 80.0 + 0.5 * 44.0) / 124.0 * 1000.0) / 1000.0);
 }
 
@@ -100,8 +100,8 @@ TEST_F(NinPieces, VertexOnTheLevelBelongsToBothPartsWithoutExtraCrossing) {
   const eng::blk_pc_rec& pc = piece_at(0, 1.0);
   double area_wet = 0, area_sat = 0;
   for (int i = 0; i < pc.mem_cnt; ++i) {
-    double a = pc.mem_b[i] * pc.mem_h[i] / pc.mem_div[i];
-    (pc.mem_gamma[i] == 20.0 ? area_wet : area_sat) += a;
+    double a = pc.mem[i].b * pc.mem[i].h / pc.mem[i].div;
+    (pc.mem[i].gamma == 20.0 ? area_wet : area_sat) += a;
   }
   EXPECT_NEAR(area_wet, 1.0, 1e-9);
   EXPECT_NEAR(area_sat, 1.0, 1e-9);
@@ -197,7 +197,7 @@ TEST_F(NinPieces, LengthsConvertToOneMetre) {
   EXPECT_DOUBLE_EQ(pc.w, w1);
   EXPECT_DOUBLE_EQ(pc.sum_w, 2 * w1);
   EXPECT_EQ(pc.len_sw, 1);
-  EXPECT_DOUBLE_EQ(pc.mem_l[0], 2.0);
+  EXPECT_DOUBLE_EQ(pc.mem[0].l, 2.0);
 }
 
 // Division lines on the outline are not kept; lines inside it are, except the water level
@@ -210,8 +210,8 @@ TEST_F(NinPieces, DivisionLinesInsideTheOutlineAreKept) {
   polygon(1, {{0, 0}, {0, 3}, {1, 3}, {1, 1}, {3, 1}, {3, 0}}, 20.0, 20.0);
   const eng::blk_pc_rec& l = piece_at(1, 1.0);
   ASSERT_EQ(l.div_line_cnt, 1);
-  EXPECT_DOUBLE_EQ(l.div_x1[0], 1.0);
-  EXPECT_DOUBLE_EQ(l.div_x2[0], 1.0);
+  EXPECT_DOUBLE_EQ(l.div_line[0].x1, 1.0);
+  EXPECT_DOUBLE_EQ(l.div_line[0].x2, 1.0);
 
   // Cut at the level: the line along the level is inside the block; the divisions of the part
   // above and of the part below each give it.
@@ -219,8 +219,8 @@ TEST_F(NinPieces, DivisionLinesInsideTheOutlineAreKept) {
   const eng::blk_pc_rec& cut = piece_at(0, 1.0);
   ASSERT_EQ(cut.div_line_cnt, 2);
   for (int i = 0; i < 2; ++i) {
-    EXPECT_DOUBLE_EQ(cut.div_y1[i], 1.0);
-    EXPECT_DOUBLE_EQ(cut.div_y2[i], 1.0);
+    EXPECT_DOUBLE_EQ(cut.div_line[i].y1, 1.0);
+    EXPECT_DOUBLE_EQ(cut.div_line[i].y2, 1.0);
   }
   EXPECT_EQ(piece_at(0, 1.0, eng::kPcBuoyancy).div_line_cnt, 0);
 }
@@ -229,7 +229,7 @@ TEST_F(NinPieces, BuoyancyTakesThePartBelowTheLevel) {
   rectangle(0, 0.0, 0.0, 2.0, 3.0, 20.0, 22.0);
   const eng::blk_pc_rec& pc = piece_at(0, 1.0, eng::kPcBuoyancy);
   ASSERT_EQ(pc.mem_cnt, 1);
-  EXPECT_DOUBLE_EQ(pc.mem_gamma[0], 10.1); // saturated minus submerged
+  EXPECT_DOUBLE_EQ(pc.mem[0].gamma, 10.1); // saturated minus submerged
   EXPECT_NEAR(pc.w, 2.0 * 1.0 * 10.1, 1e-9);
 
   // Wholly above the level: a piece without members and without weight.
@@ -245,14 +245,14 @@ TEST_F(NinPieces, PieceWeightByModeAndCentroidRules) {
   eng::blk_pc_rec pc;
   auto member = [&](double b, double h, double l, int n, int d, double gamma, double x, double y) {
     int i = eng::add_pc_member(pc);
-    pc.mem_b[i] = b;
-    pc.mem_h[i] = h;
-    pc.mem_l[i] = l;
-    pc.mem_n[i] = n;
-    pc.mem_div[i] = d;
-    pc.mem_gamma[i] = gamma;
-    pc.mem_x[i] = x;
-    pc.mem_y[i] = y;
+    pc.mem[i].b = b;
+    pc.mem[i].h = h;
+    pc.mem[i].l = l;
+    pc.mem[i].n = n;
+    pc.mem[i].div = d;
+    pc.mem[i].gamma = gamma;
+    pc.mem[i].x = x;
+    pc.mem[i].y = y;
     return i;
   };
 
@@ -278,9 +278,9 @@ TEST_F(NinPieces, PieceWeightByModeAndCentroidRules) {
   member(2.0, 1.0, 1.0, 2, 2, 10.0, 1.0, 1.0);  // V 2, W 20
   member(1.0, 1.0, 1.0, 1, -1, 10.0, 2.0, 2.0); // V -1, W -10
   eng::calc_pc_weight(pc);
-  EXPECT_DOUBLE_EQ(pc.mem_v[0], 0.333);
-  EXPECT_DOUBLE_EQ(pc.mem_w[0], 9.99);
-  EXPECT_DOUBLE_EQ(pc.mem_w[2], -10.0);
+  EXPECT_DOUBLE_EQ(pc.mem[0].v, 0.333);
+  EXPECT_DOUBLE_EQ(pc.mem[0].w, 9.99);
+  EXPECT_DOUBLE_EQ(pc.mem[2].w, -10.0);
   EXPECT_NEAR(pc.sum_w, 19.99, 1e-9);
   EXPECT_NEAR(pc.sum_mx, 20.0 - 20.0, 1e-9);
   EXPECT_DOUBLE_EQ(pc.xg, 0.0);
@@ -291,9 +291,9 @@ TEST_F(NinPieces, PieceWeightByModeAndCentroidRules) {
   pc.calc_mode = eng::kPcModeGivenV;
   pc.len = 2.0;
   int i = member(0, 0, 0, 0, 1, 22.6, 1.0, 1.0);
-  pc.mem_v[i] = 3.0;
+  pc.mem[i].v = 3.0;
   eng::calc_pc_weight(pc);
-  EXPECT_DOUBLE_EQ(pc.mem_w[0], 33.9);
+  EXPECT_DOUBLE_EQ(pc.mem[0].w, 33.9);
   EXPECT_DOUBLE_EQ(pc.w, 33.9);
 }
 

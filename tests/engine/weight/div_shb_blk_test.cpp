@@ -97,7 +97,7 @@ TEST_F(ShbPieces, UprightSelfWeightFromTheBox) {
   EXPECT_DOUBLE_EQ(r.sho_gamma[0], 5.0);
   EXPECT_DOUBLE_EQ(r.sho_gamma[1], 2.307);
   ASSERT_EQ(pc.mem_cnt, 1);
-  EXPECT_DOUBLE_EQ(pc.mem_v[0], 4.0);
+  EXPECT_DOUBLE_EQ(pc.mem[0].v, 4.0);
   EXPECT_DOUBLE_EQ(pc.w, 20.0);
   EXPECT_DOUBLE_EQ(pc.xg, 4.0);
   EXPECT_DOUBLE_EQ(pc.yg, -2.1);
@@ -142,8 +142,8 @@ TEST_F(ShbPieces, LayeredSelfWeight) {
     layered(0, mirror);
     const eng::blk_pc_rec& pc = piece(8, 10.0, eng::kPcSelfWeight);
     EXPECT_DOUBLE_EQ(pc.w, 80.456);
-    EXPECT_DOUBLE_EQ(pc.mem_x[0], mirror ? 2.2 : 1.8);
-    EXPECT_DOUBLE_EQ(pc.mem_y[0], -2.1);
+    EXPECT_DOUBLE_EQ(pc.mem[0].x, mirror ? 2.2 : 1.8);
+    EXPECT_DOUBLE_EQ(pc.mem[0].y, -2.1);
     EXPECT_EQ(pc.len, 2.0);
   }
 }
@@ -165,9 +165,9 @@ TEST_F(ShbPieces, LayeredBuoyancyFromTheLevelTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const eng::blk_pc_rec& pc = piece(8, c.level, eng::kPcBuoyancy);
-    EXPECT_NEAR(pc.mem_v[0], c.v, 1e-9);
-    EXPECT_DOUBLE_EQ(pc.mem_gamma[0], 10.1);
-    EXPECT_NEAR(pc.mem_x[0], 1.0 + c.gx, 1e-9);
+    EXPECT_NEAR(pc.mem[0].v, c.v, 1e-9);
+    EXPECT_DOUBLE_EQ(pc.mem[0].gamma, 10.1);
+    EXPECT_NEAR(pc.mem[0].x, 1.0 + c.gx, 1e-9);
   }
 }
 
@@ -176,8 +176,8 @@ TEST_F(ShbPieces, LayeredDepthBeyondTheTable) {
   layered(0);
   eng::g.shb_tbl[0].sh_pt_cnt = 2; // rows to 1.0 only
   const eng::blk_pc_rec& pc = piece(8, -1.5, eng::kPcBuoyancy);
-  EXPECT_DOUBLE_EQ(pc.mem_v[0], 7.12);
-  EXPECT_DOUBLE_EQ(pc.mem_x[0], 1.8);
+  EXPECT_DOUBLE_EQ(pc.mem[0].v, 7.12);
+  EXPECT_DOUBLE_EQ(pc.mem[0].x, 1.8);
 }
 
 } // namespace

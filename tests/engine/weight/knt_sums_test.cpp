@@ -48,25 +48,25 @@ TEST_F(KntSums, HandCalculationOfOneRectangle) {
   const eng::knt_jf_rec& c0 = knt_jf_tbl[0].jijyu[0][0];
   const eng::knt_jf_rec& c1 = knt_jf_tbl[0].jijyu[1][0];
   ASSERT_EQ(c1.pc_cnt, 1);
-  EXPECT_DOUBLE_EQ(c0.wk[0], 144.0);
-  EXPECT_DOUBLE_EQ(c0.wd[0], 144.0);
-  EXPECT_DOUBLE_EQ(c1.wk[0], 144.0);
-  EXPECT_DOUBLE_EQ(c1.psf[0], 1.1);
-  EXPECT_DOUBLE_EQ(c1.wd[0], 158.4);
+  EXPECT_DOUBLE_EQ(c0.row(0).wk, 144.0);
+  EXPECT_DOUBLE_EQ(c0.row(0).wd, 144.0);
+  EXPECT_DOUBLE_EQ(c1.row(0).wk, 144.0);
+  EXPECT_DOUBLE_EQ(c1.row(0).psf, 1.1);
+  EXPECT_DOUBLE_EQ(c1.row(0).wd, 158.4);
   EXPECT_DOUBLE_EQ(c1.kh_d, 0.15);
-  EXPECT_DOUBLE_EQ(c1.hk[0], 23.76);
-  EXPECT_STREQ(c1.blk_chr[0], "A");
-  EXPECT_STREQ(c1.name[0], "BLKA");
+  EXPECT_DOUBLE_EQ(c1.row(0).hk, 23.76);
+  EXPECT_STREQ(c1.row(0).blk_chr, "A");
+  EXPECT_STREQ(c1.row(0).name, "BLKA");
 
   // Moments from the geometry: the centroid lies at the middle of the rectangle.
   const double xg = x0 + b / 2, yg = y0 + h / 2;
   const double wd = 2 * 3 * gamma * 1.1, hk = wd * 0.15;
-  EXPECT_DOUBLE_EQ(c1.ax[0], x0 - xg);
-  EXPECT_DOUBLE_EQ(c1.mw_a[0], r3(wd * (x0 - xg)));
-  EXPECT_DOUBLE_EQ(c1.mw_b[0], r3(wd * (xg - x0)));
-  EXPECT_DOUBLE_EQ(c1.ay[0], yg - y0);
-  EXPECT_DOUBLE_EQ(c1.mh_a[0], r3(hk * (yg - y0)));
-  EXPECT_DOUBLE_EQ(c1.mh_b[0], r3(hk * (yg - y0)));
+  EXPECT_DOUBLE_EQ(c1.row(0).ax, x0 - xg);
+  EXPECT_DOUBLE_EQ(c1.row(0).mw_a, r3(wd * (x0 - xg)));
+  EXPECT_DOUBLE_EQ(c1.row(0).mw_b, r3(wd * (xg - x0)));
+  EXPECT_DOUBLE_EQ(c1.row(0).ay, yg - y0);
+  EXPECT_DOUBLE_EQ(c1.row(0).mh_a, r3(hk * (yg - y0)));
+  EXPECT_DOUBLE_EQ(c1.row(0).mh_b, r3(hk * (yg - y0)));
   EXPECT_DOUBLE_EQ(c1.sum_wd, 158.4);
   EXPECT_DOUBLE_EQ(c1.sum_hk, 23.76);
   EXPECT_DOUBLE_EQ(c1.sum_mw_b, 158.4);
@@ -100,7 +100,7 @@ TEST_F(KntSums, ThreeTierRectangularBlockWall) {
     SCOPED_TRACE(k);
     const eng::knt_jf_rec& rec = knt_jf_tbl[0].jijyu[0][k];
     ASSERT_EQ(rec.pc_cnt, 1); // only the block first related here has a row
-    EXPECT_EQ(rec.blk[0], k);
+    EXPECT_EQ(rec.row(0).blk, k);
     // Expected totals from the geometry: moments about the point's front x, heights above it.
     const double yk = -3.0 * k;
     w_total = 0, m_total = 0, hk_total = 0;
@@ -152,9 +152,9 @@ TEST_F(KntSums, IncrementalTransferBetweenPoints) {
   EXPECT_DOUBLE_EQ(r[0].dy_a, 2.0);
   EXPECT_DOUBLE_EQ(r[0].tr_mh_a, r3(r[0].sum_hk * 2.0));
   ASSERT_EQ(r[1].pc_cnt, 1);
-  EXPECT_DOUBLE_EQ(r[1].sum_mw_a, r[1].mw_a[0] + r[0].sum_mw_a);
-  EXPECT_DOUBLE_EQ(r[1].sum_mw_b, r[1].mw_b[0] + r[0].sum_mw_b);
-  EXPECT_DOUBLE_EQ(r[1].sum_mh_a, r[1].mh_a[0] + r[0].sum_mh_a + r[0].tr_mh_a);
+  EXPECT_DOUBLE_EQ(r[1].sum_mw_a, r[1].row(0).mw_a + r[0].sum_mw_a);
+  EXPECT_DOUBLE_EQ(r[1].sum_mw_b, r[1].row(0).mw_b + r[0].sum_mw_b);
+  EXPECT_DOUBLE_EQ(r[1].sum_mh_a, r[1].row(0).mh_a + r[0].sum_mh_a + r[0].tr_mh_a);
 
   EXPECT_EQ(r[2].pc_cnt, 0);
   EXPECT_DOUBLE_EQ(r[1].dx_a, 2.0);
@@ -209,16 +209,16 @@ TEST_F(KntSums, NoFactorCaseWeightlessPiecesAndFillDeduction) {
   eng::clear_knt_jf_recs(indep_);
   eng::sum_knt_jf_indep(set, indep_, -1, 0);
   ASSERT_EQ(indep_[0].pc_cnt, 2);
-  EXPECT_DOUBLE_EQ(indep_[0].psf[0], 1.0);
-  EXPECT_DOUBLE_EQ(indep_[0].wd[0], 144.0);
+  EXPECT_DOUBLE_EQ(indep_[0].row(0).psf, 1.0);
+  EXPECT_DOUBLE_EQ(indep_[0].row(0).wd, 144.0);
   EXPECT_DOUBLE_EQ(indep_[0].kh_psf, 1.0);
   EXPECT_DOUBLE_EQ(indep_[0].kh_d, 0.123);
 
   eng::clear_knt_jf_recs(indep_);
   eng::sum_knt_jf_indep(set, indep_, 3, 1);
   ASSERT_EQ(indep_[0].pc_cnt, 1);
-  EXPECT_EQ(indep_[0].blk[0], 0);
-  EXPECT_DOUBLE_EQ(indep_[0].wd[0], 172.8);
+  EXPECT_EQ(indep_[0].row(0).blk, 0);
+  EXPECT_DOUBLE_EQ(indep_[0].row(0).wd, 172.8);
 }
 
 } // namespace

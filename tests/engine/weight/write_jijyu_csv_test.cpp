@@ -159,8 +159,8 @@ TEST_F(JijyuCsv, FullWidthMemberNameStaysInItsField) {
   point(0, 1.0, 0.0, {0});
   eng::calc_jijyu();
   eng::blk_pc_rec& pc = eng::jijyu_pc[0].pc[0];
-  std::fill(std::begin(pc.mem_name[0]), std::end(pc.mem_name[0]), 'N');
-  pc.mem_name[1][0] = 'Z';
+  std::fill(std::begin(pc.mem[0].name), std::end(pc.mem[0].name), 'N');
+  pc.mem[1].name[0] = 'Z';
   eng::write_blk_jijyu_csv();
 
   auto w = lines(eng::kBlkJijyuCsv);
