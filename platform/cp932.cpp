@@ -3,9 +3,11 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -82,11 +84,123 @@ bool is_ascii(std::string_view s) {
   return true;
 }
 
+// CP932 has no shift state: a text's bytes are its characters' bytes in order. So each character
+// goes through iconv once per thread, and a report line costs table look-ups, not a conversion.
+class CharCodes {
+public:
+  enum Result { appended, no_form, unusual };
+  // Appends the CP932 bytes of one well-formed UTF-8 character.
+  Result append(std::string& out, char32_t cp, std::string_view utf8) {
+    Slot* slot = &find(cp);
+    if (slot->cp != cp) {
+      fill(*slot, cp, utf8);
+      if (++used_ * 2 > slots_.size()) {
+        grow();
+        slot = &find(cp);
+      }
+    }
+    if (slot->size == 0)
+      return no_form;
+    if (slot->size > sizeof slot->bytes)
+      return unusual;
+    out.append(slot->bytes, slot->size);
+    return appended;
+  }
+
+private:
+  // Open addressing in a small flat table: a report uses a few hundred characters, and a
+  // look-up should cost one cache line, not a walk through nodes.
+  struct Slot {
+    char32_t cp = 0;        // 0: free (NUL is ASCII and never asked for)
+    unsigned char size = 0; // 0: no CP932 form; above 2: not one or two bytes
+    char bytes[2] = {};
+  };
+  Slot& find(char32_t cp) {
+    if (slots_.empty())
+      slots_.resize(512);
+    const size_t mask = slots_.size() - 1;
+    size_t i = (static_cast<std::uint32_t>(cp * 2654435761u) >> 12) & mask;
+    while (slots_[i].cp != 0 && slots_[i].cp != cp)
+      i = (i + 1) & mask;
+    return slots_[i];
+  }
+  static void fill(Slot& slot, char32_t cp, std::string_view utf8) {
+    slot.cp = cp;
+    auto r = convert("CP932", "UTF-8", utf8);
+    if (!r) {
+      slot.size = 0;
+    } else if (!r->empty() && r->size() <= sizeof slot.bytes) {
+      slot.size = static_cast<unsigned char>(r->size());
+      std::memcpy(slot.bytes, r->data(), r->size());
+    } else {
+      slot.size = 0xFF;
+    }
+  }
+  void grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& s : old)
+      if (s.cp != 0)
+        find(s.cp) = s;
+  }
+  std::vector<Slot> slots_;
+  size_t used_ = 0;
+};
+
+bool is_continuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 }  // namespace
 
 std::optional<std::string> utf8_to_cp932(std::string_view utf8) {
-  if (is_ascii(utf8)) return std::string(utf8);
-  return convert("CP932", "UTF-8", utf8);
+  // most texts are ASCII throughout: eight bytes at a time
+  auto ascii_end = [&utf8](size_t i) {
+    for (std::uint64_t w; i + 8 <= utf8.size(); i += 8) {
+      std::memcpy(&w, utf8.data() + i, 8);
+      if (w & 0x8080808080808080u)
+        break;
+    }
+    while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80)
+      ++i;
+    return i;
+  };
+  size_t i = ascii_end(0);
+  if (i == utf8.size())
+    return std::string(utf8);
+  thread_local CharCodes codes;
+  std::string out;
+  out.reserve(utf8.size());
+  out.append(utf8.data(), i);
+  while (i < utf8.size()) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    const size_t left = utf8.size() - i;
+    char32_t cp = 0;
+    size_t len = 0;
+    if (c >= 0xC2 && c <= 0xDF && left >= 2 && is_continuation(utf8[i + 1])) {
+      cp = ((c & 0x1Fu) << 6) | (utf8[i + 1] & 0x3Fu);
+      len = 2;
+    } else if ((c & 0xF0) == 0xE0 && left >= 3 && is_continuation(utf8[i + 1]) &&
+               is_continuation(utf8[i + 2])) {
+      cp = ((c & 0x0Fu) << 12) | ((utf8[i + 1] & 0x3Fu) << 6) | (utf8[i + 2] & 0x3Fu);
+      len = 3;
+    }
+    // overlong forms, surrogates, the byte order mark, four-byte characters and broken
+    // sequences: iconv judges the whole text
+    if (len == 0 || cp < 0x80 || (len == 3 && cp < 0x800) || (cp >= 0xD800 && cp <= 0xDFFF) ||
+        cp == 0xFEFF)
+      return convert("CP932", "UTF-8", utf8);
+    const auto r = codes.append(out, cp, utf8.substr(i, len));
+    if (r == CharCodes::no_form)
+      return std::nullopt;
+    if (r == CharCodes::unusual)
+      return convert("CP932", "UTF-8", utf8);
+    i += len;
+    const size_t end = ascii_end(i);
+    out.append(utf8.data() + i, end - i);
+    i = end;
+  }
+  return out;
 }
 
 std::optional<std::string> cp932_to_utf8(std::string_view cp932) {
@@ -101,7 +215,7 @@ std::string sj(std::string_view utf8) {
                  static_cast<int>(utf8.size()), utf8.data());
     std::abort();
   }
-  return *r;
+  return std::move(*r);
 }
 
 std::string sj_to_utf8_lossy(std::string_view cp932) {

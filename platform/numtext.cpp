@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <type_traits>
+
+#include <sys/types.h>
 
 namespace plat {
 namespace {
@@ -30,26 +36,346 @@ size_t skip_blanks(std::string_view t) {
 
 }  // namespace
 
+namespace {
+
+// One conversion's flags, width and precision (-1: none).
+struct ConvSpec {
+  bool left = false;
+  bool plus = false;
+  bool space = false;
+  bool zero = false;
+  int width = 0;
+  int precision = -1;
+};
+
+// Beyond these the output is printf's to make (or to refuse); no caller comes near them.
+constexpr int kMaxWidth = 1 << 16;
+constexpr int kMaxPrecision = 1000;
+
+// The text being formatted: on the stack while it is short, as most lines are, so that a
+// call allocates only the string it returns.
+class Sink {
+public:
+  // Room for n more bytes, to be written at once.
+  char* grab(size_t n) {
+    if (!spilled_ && n_ + n <= sizeof small_) {
+      char* d = small_ + n_;
+      n_ += n;
+      return d;
+    }
+    if (!spilled_)
+      big_.assign(small_, n_), spilled_ = true;
+    const size_t old = big_.size();
+    big_.resize(old + n);
+    return big_.data() + old;
+  }
+  void put(const char* p, size_t n) { std::memcpy(grab(n), p, n); }
+  std::string take() { return spilled_ ? std::move(big_) : std::string(small_, n_); }
+
+private:
+  char small_[256];
+  size_t n_ = 0;
+  bool spilled_ = false;
+  std::string big_;
+};
+
+// sign, then lead_zeros zeros, then body, padded to the width as printf pads. The pieces are a
+// few bytes each: plain loops, one reservation.
+void put_field(Sink& out, const ConvSpec& s, std::string_view sign, size_t lead_zeros,
+               std::string_view body, bool zero_pad) {
+  const size_t len = sign.size() + lead_zeros + body.size();
+  const size_t pad = static_cast<size_t>(s.width) > len ? s.width - len : 0;
+  char* d = out.grab(len + pad);
+  auto copy = [&d](std::string_view t) {
+    for (char c : t)
+      *d++ = c;
+  };
+  auto fill = [&d](char c, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+      *d++ = c;
+  };
+  if (s.left) {
+    copy(sign);
+    fill('0', lead_zeros);
+    copy(body);
+    fill(' ', pad);
+  } else if (zero_pad && s.zero) {
+    copy(sign);
+    fill('0', pad + lead_zeros);
+    copy(body);
+  } else {
+    fill(' ', pad);
+    copy(sign);
+    fill('0', lead_zeros);
+    copy(body);
+  }
+}
+
+// "%.{precision}f" of a >= 0 without the general conversion, where the rounding is plain: the
+// exact product a * 10^precision is s + err (fma), with err at most half the spacing of doubles
+// at s, while s - r is a whole multiple of that spacing. So when s - r is below a half, the exact
+// product rounds to r, as printf rounds the exact binary value. On a half (0.125 to two places,
+// or a product a hair off one) it gives up and returns nullptr.
+char* fixed_fast(char* buf, double a, int precision) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  static constexpr std::uint64_t kPow10i[] = {1,      10,      100,      1000,      10000,
+                                              100000, 1000000, 10000000, 100000000, 1000000000};
+  if (precision > 9)
+    return nullptr;
+  const double scale = kPow10[precision];
+  const double s = a * scale;
+  if (!(s < 0x1p50))
+    return nullptr;
+  const double r = std::nearbyint(s);
+  if (!(std::fabs(s - r) < 0.5))
+    return nullptr;
+  const auto n = static_cast<std::uint64_t>(r);
+  const std::uint64_t whole = n / kPow10i[precision];
+  const std::uint64_t part = n % kPow10i[precision];
+  char* p = std::to_chars(buf, buf + 24, whole).ptr;
+  if (precision > 0) {
+    *p++ = '.';
+    for (int i = precision - 1; i >= 0; --i)
+      p[i] = static_cast<char>('0' + part / kPow10i[precision - 1 - i] % 10);
+    p += precision;
+  }
+  return p;
+}
+
+std::string_view sign_of(bool negative, const ConvSpec& s) {
+  return negative ? "-" : s.plus ? "+" : s.space ? " " : "";
+}
+
+enum class Length { none, hh, h, l, ll, j, z, t, other };
+
+// printf of the conversions the system uses (d i s c f e g with flags - + space 0, width,
+// precision, "*"), byte for byte as glibc writes them in the "C" locale, without its locale
+// switch and its multi-precision digits: std::to_chars with a precision rounds the exact binary
+// value as printf does. False when the format holds anything else (then printf does it all).
+bool format_into(Sink& out, const char* f, va_list ap) {
+  for (;;) {
+    const char* pct = std::strchr(f, '%');
+    if (!pct) {
+      out.put(f, std::strlen(f));
+      return true;
+    }
+    out.put(f, pct - f);
+    f = pct + 1;
+    if (*f == '%') {
+      *out.grab(1) = '%';
+      ++f;
+      continue;
+    }
+    ConvSpec s;
+    for (;; ++f) {
+      if (*f == '-')
+        s.left = true;
+      else if (*f == '+')
+        s.plus = true;
+      else if (*f == ' ')
+        s.space = true;
+      else if (*f == '0')
+        s.zero = true;
+      else
+        break;
+    }
+    auto read_number = [&f](int& n) {
+      long v = 0;
+      while (*f >= '0' && *f <= '9') {
+        if (v <= kMaxWidth)
+          v = v * 10 + (*f - '0');
+        ++f;
+      }
+      n = static_cast<int>(std::min<long>(v, kMaxWidth + 1));
+      return *f != '$'; // a numbered argument
+    };
+    if (*f == '*') {
+      ++f;
+      if (*f >= '0' && *f <= '9')
+        return false;
+      int w = va_arg(ap, int);
+      if (w < 0) {
+        s.left = true;
+        w = w == INT_MIN ? INT_MAX : -w;
+      }
+      s.width = w;
+    } else if (!read_number(s.width)) {
+      return false;
+    }
+    if (*f == '.') {
+      ++f;
+      if (*f == '*') {
+        ++f;
+        if (*f >= '0' && *f <= '9')
+          return false;
+        const int p = va_arg(ap, int);
+        s.precision = p < 0 ? -1 : p;
+      } else if (*f == '-') {
+        return false;
+      } else if (!read_number(s.precision)) {
+        return false;
+      }
+    }
+    if (s.width > kMaxWidth || s.precision > kMaxPrecision)
+      return false;
+    Length len = Length::none;
+    switch (*f) {
+    case 'h':
+      ++f;
+      len = *f == 'h' ? (++f, Length::hh) : Length::h;
+      break;
+    case 'l':
+      ++f;
+      len = *f == 'l' ? (++f, Length::ll) : Length::l;
+      break;
+    case 'j':
+      ++f, len = Length::j;
+      break;
+    case 'z':
+      ++f, len = Length::z;
+      break;
+    case 't':
+      ++f, len = Length::t;
+      break;
+    case 'L':
+    case 'q':
+      len = Length::other;
+      break;
+    default:
+      break;
+    }
+    if (len == Length::other)
+      return false;
+    const char conv = *f++;
+    switch (conv) {
+    case 'd':
+    case 'i': {
+      long long v = 0;
+      switch (len) {
+      case Length::none:
+        v = va_arg(ap, int);
+        break;
+      case Length::hh:
+        v = static_cast<signed char>(va_arg(ap, int));
+        break;
+      case Length::h:
+        v = static_cast<short>(va_arg(ap, int));
+        break;
+      case Length::l:
+        v = va_arg(ap, long);
+        break;
+      case Length::ll:
+        v = va_arg(ap, long long);
+        break;
+      case Length::j:
+        v = va_arg(ap, intmax_t);
+        break;
+      case Length::z:
+        v = va_arg(ap, ssize_t);
+        break;
+      case Length::t:
+        v = va_arg(ap, ptrdiff_t);
+        break;
+      case Length::other:
+        return false;
+      }
+      const unsigned long long mag =
+          v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+      char buf[24];
+      size_t n = 0;
+      if (!(s.precision == 0 && mag == 0))
+        n = std::to_chars(buf, buf + sizeof buf, mag).ptr - buf;
+      const size_t zeros = s.precision > static_cast<int>(n) ? s.precision - n : 0;
+      put_field(out, s, sign_of(v < 0, s), zeros, {buf, n}, s.precision < 0);
+      break;
+    }
+    case 's': {
+      if (len != Length::none)
+        return false;
+      const char* p = va_arg(ap, const char*);
+      if (!p)
+        return false;
+      const size_t n = s.precision >= 0 ? strnlen(p, s.precision) : std::strlen(p);
+      put_field(out, s, "", 0, {p, n}, false);
+      break;
+    }
+    case 'c': {
+      if (len != Length::none)
+        return false;
+      const char c = static_cast<char>(static_cast<unsigned char>(va_arg(ap, int)));
+      put_field(out, s, "", 0, {&c, 1}, false);
+      break;
+    }
+    case 'f':
+    case 'F':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G': {
+      if (len != Length::none && len != Length::l)
+        return false;
+      const double v = va_arg(ap, double);
+      if (!std::isfinite(v))
+        return false;
+      const int precision = s.precision < 0 ? 6 : s.precision;
+      const char lower = static_cast<char>(conv | 0x20);
+      const std::chars_format form = lower == 'f'   ? std::chars_format::fixed
+                                     : lower == 'e' ? std::chars_format::scientific
+                                                    : std::chars_format::general;
+      // the integer digits of the largest double, a point and the precision's digits
+      char buf[kMaxPrecision + 340];
+      char* end = lower == 'f' ? fixed_fast(buf, std::fabs(v), precision) : nullptr;
+      if (!end) {
+        auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), form, precision);
+        if (r.ec != std::errc())
+          return false;
+        end = r.ptr;
+      }
+      if (conv == 'E' || conv == 'G')
+        for (char* c = buf; c != end; ++c)
+          if (*c == 'e')
+            *c = 'E';
+      put_field(out, s, sign_of(std::signbit(v), s), 0, {buf, static_cast<size_t>(end - buf)},
+                true);
+      break;
+    }
+    default:
+      return false;
+    }
+  }
+}
+
+} // namespace
+
 std::string fmt(const char* format, ...) {
-  locale_t old = uselocale(c_locale());
   va_list ap;
   va_start(ap, format);
   va_list ap2;
   va_copy(ap2, ap);
-  char small[256];
-  int n = std::vsnprintf(small, sizeof small, format, ap);
+  Sink sink;
+  const bool done = format_into(sink, format, ap);
   va_end(ap);
+  if (done) {
+    va_end(ap2);
+    return sink.take();
+  }
   std::string out;
+  locale_t old = uselocale(c_locale());
+  char small[256];
+  va_list ap3;
+  va_copy(ap3, ap2);
+  int n = std::vsnprintf(small, sizeof small, format, ap2);
+  va_end(ap2);
   if (n < 0) {
     out.clear();
   } else if (n < static_cast<int>(sizeof small)) {
     out.assign(small, n);
   } else {
     out.resize(n + 1);
-    std::vsnprintf(out.data(), n + 1, format, ap2);
+    std::vsnprintf(out.data(), n + 1, format, ap3);
     out.resize(n);
   }
-  va_end(ap2);
+  va_end(ap3);
   uselocale(old);
   return out;
 }

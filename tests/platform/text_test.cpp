@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/cp932.h"
@@ -29,6 +31,72 @@ TEST(Cp932, CharacterWithoutCp932FormIsAnError) {
   EXPECT_FALSE(plat::utf8_to_cp932("emoji \xF0\x9F\x98\x80").has_value());
   EXPECT_FALSE(plat::has_cp932_form("\xE2\x82\xAC"));  // euro sign
   EXPECT_FALSE(plat::utf8_to_cp932("\xFF\xFE").has_value());  // not UTF-8
+}
+
+// Straight glibc iconv of a whole text, strict as the converter is.
+std::optional<std::string> iconv_whole(const std::string& utf8) {
+  iconv_t cd = iconv_open("CP932", "UTF-8");
+  std::string out(utf8.size() * 4 + 16, '\0');
+  char* src = const_cast<char*>(utf8.data());
+  size_t src_left = utf8.size();
+  char* dst = out.data();
+  size_t dst_left = out.size();
+  const size_t r = iconv(cd, &src, &src_left, &dst, &dst_left);
+  iconv_close(cd);
+  if (r != 0 || src_left != 0)
+    return std::nullopt;
+  out.resize(out.size() - dst_left);
+  return out;
+}
+
+std::string utf8_of(char32_t cp) {
+  std::string s;
+  if (cp < 0x800) {
+    s += static_cast<char>(0xC0 | (cp >> 6));
+  } else {
+    s += static_cast<char>(0xE0 | (cp >> 12));
+    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  }
+  s += static_cast<char>(0x80 | (cp & 0x3F));
+  return s;
+}
+
+// The converter takes a text character by character; for every character of the basic plane,
+// met twice among ASCII and half-width kana, and for broken UTF-8, it must give what iconv gives
+// for the whole text, a refusal included.
+TEST(Cp932, SameAsIconvOfTheWholeText) {
+  for (char32_t cp = 0x80; cp <= 0xFFFF; ++cp) {
+    if (cp >= 0xD800 && cp <= 0xDFFF)
+      continue;
+    const std::string ch = utf8_of(cp);
+    const std::string text = "a" + ch + "\xEF\xBD\xB1" + ch + "z";
+    ASSERT_EQ(plat::utf8_to_cp932(text), iconv_whole(text))
+        << "U+" << std::hex << static_cast<unsigned>(cp);
+  }
+  for (const char* text : {
+           "\xC0\x80",         // overlong NUL
+           "\xE0\x81\xBF",     // overlong
+           "\xE0\x9F\xBF",     // overlong of a two-byte character
+           "\xE0\x82\xB1",     // overlong plus-minus sign, which has a CP932 form
+           "\xC1\xBF",         // overlong
+           "\xE3\x81",         // cut short
+           "\xE3\x81\x82\xE3", // cut short after a character
+           "\x80 lone continuation",
+           "\xED\xA0\x80",             // surrogate
+           "\xEF\xBB\xBF\xE3\x81\x82", // byte order mark first
+           "\xE3\x81\x82\xEF\xBB\xBF", // and after a character
+           "\xF0\x9F\x98\x80",         // beyond the basic plane
+           "\xF4\x90\x80\x80",         // beyond Unicode
+           "\xFE\xFF",
+           "\xE3\x81\x82\xC3",
+           // long ASCII runs around characters and a broken sequence, at every alignment
+           "0123456789abcdef\xE5\xA3\x81 ABCDEFGHIJKLMNOPQ\xEF\xBD\xB1 xyz 0123456789",
+           "1234567\xE5\xA3\x81",
+           "12345678\xE5\xA3\x81",
+           "123456789\xE5\xA3\x81 \xE3\x81",
+           "0123456789abcdef\x80",
+       })
+    EXPECT_EQ(plat::utf8_to_cp932(text), iconv_whole(text)) << text;
 }
 
 TEST(Cp932, ByteLength) {
@@ -151,6 +219,7 @@ TEST_P(NumText, FormatAndParseIgnoreTheLocale) {
   EXPECT_EQ(plat::fmt("%8.3f", 1.5), "   1.500");
   EXPECT_EQ(plat::fmt("%+7.3f", 12.3456), "+12.346");
   EXPECT_EQ(plat::fmt("%4d|%1.4f", 7, 0.25), "   7|0.2500");
+  EXPECT_EQ(plat::fmt("%#8.3f", 1.5), "   1.500"); // a form left to printf
   double d = 0;
   size_t used = 0;
   ASSERT_TRUE(plat::scan_double("  -1.25xyz", d, &used));

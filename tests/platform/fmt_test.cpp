@@ -1,0 +1,198 @@
+// plat::fmt writes what snprintf writes in the "C" locale, byte for byte: the report and exchange
+// files depend on every digit, sign and blank of it.
+#include <gtest/gtest.h>
+#include <locale.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/numtext.h"
+
+namespace {
+
+// Compares against snprintf with the same arguments in the "C" locale.
+class FmtLikePrintf : public ::testing::Test {
+protected:
+  void SetUp() override {
+    c_ = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    old_ = uselocale(c_);
+  }
+  void TearDown() override {
+    uselocale(old_);
+    freelocale(c_);
+  }
+  template <class... A> static std::string printf_text(const char* f, A... a) {
+    const int n = std::snprintf(nullptr, 0, f, a...);
+    if (n < 0)
+      return "";
+    std::string s(n + 1, '\0');
+    std::snprintf(s.data(), s.size(), f, a...);
+    s.resize(n);
+    return s;
+  }
+  template <class... A> static void expect_same(const char* f, A... a) {
+    EXPECT_EQ(plat::fmt(f, a...), printf_text(f, a...)) << "format \"" << f << "\"";
+  }
+  locale_t c_ = nullptr;
+  locale_t old_ = nullptr;
+};
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+
+const char* const kRealFormats[] = {
+    "%f",       "%.0f",    "%.1f",    "%.2f",   "%1.3f",   "%8.3f",   "%+7.3f",   "%+7.3fm",
+    "%-10.3f|", "%010.3f", "%05.1f",  "% .3f",  "%+08.2f", "% 08.2f", "%-+9.1f|", "%1.0f",
+    "%lf",      "%.20f",   "%.40f",   "%e",     "%.0e",    "%.3e",    "%12.4E",   "%-14.2e|",
+    "%+e",      "%010.2e", "%g",      "%.0g",   "%.1g",    "%.3g",    "%.10g",    "%.15g",
+    "%.17g",    "%G",      "%-12g|",  "%+g",    "%08.3g",  "% g",     "%30.20g",  "%F",
+    "%.14e",    "%.300f",  "%400.3f", "%.999e",
+};
+
+const double kReals[] = {
+    0.0, -0.0, 0.125, 0.375, -0.125, 2.5, 0.5, 1.5, -2.5, 3.5, 0.0625, 1.0005, 2.675,
+    // a negative number that rounds to zero keeps its sign
+    -0.0004, -0.4, -1e-9,
+    // decade carries in the rounding
+    9.9995, 9.9999999, 99.95, 0.95, 999999.5, 9.5, 0.000099999,
+    // magnitudes where %g changes form and where the fixed digits run out
+    1e-5, 0.0001, 0.00001234, 1e-7, 123456.0, 1234567.0, 1e15, 1e15 + 0.3, 999999999999999.9,
+    123456789012345678.0, 1e16, 1e17, 1e22, 1e23, 1e300, -1e300, DBL_MAX, -DBL_MAX, DBL_MIN,
+    std::numeric_limits<double>::denorm_min(), 5e-324, 1.0 / 3, -2.0 / 3, 0.1, 0.2, 0.3, 123.456,
+    -12.3456, 4.35, 1.005, 100.0, 1e-300};
+
+TEST_F(FmtLikePrintf, RealsInEveryFormTheyAreWritten) {
+  for (const char* f : kRealFormats)
+    for (double v : kReals)
+      expect_same(f, v);
+}
+
+// Random bit patterns and random decimals of every magnitude; seeded, so a failure repeats.
+TEST_F(FmtLikePrintf, RandomReals) {
+  std::mt19937_64 rng(20240611);
+  const char* const forms[] = {"%1.3f", "%8.3f", "%+7.3f", "%.0f",  "%.6e", "%.2e",
+                               "%g",    "%.3g",  "%.15g",  "%.17g", "%.9f", "%12.1f"};
+  std::uniform_int_distribution<int> exp10(-12, 20);
+  std::uniform_int_distribution<long long> mant(-999999, 999999);
+  for (int i = 0; i < 20000; ++i) {
+    double v;
+    if (i % 2 == 0) {
+      const std::uint64_t bits = rng();
+      std::memcpy(&v, &bits, sizeof v);
+      if (!std::isfinite(v))
+        continue;
+    } else {
+      // short decimals are where ties and near-ties of the rounding sit
+      v = static_cast<double>(mant(rng)) * std::pow(10.0, exp10(rng)) / 1000.0;
+    }
+    for (const char* f : forms)
+      expect_same(f, v);
+  }
+}
+
+// Decimals that end in a half of the last written digit, and their neighbouring doubles: the
+// binary value lies a hair above or below the half (or on it), and printf rounds that value.
+TEST_F(FmtLikePrintf, HalvesOfTheLastDigit) {
+  const char* const forms[] = {"%.0f", "%.1f", "%.2f", "%.3f", "%.4f",
+                               "%.5f", "%.6f", "%.7f", "%.8f", "%.9f"};
+  for (int p = 0; p <= 9; ++p)
+    for (long k = 0; k < 3000; ++k) {
+      const double half = (static_cast<double>(k * 7919 % 100000000) + 0.5) / std::pow(10.0, p);
+      for (double v : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300), -half})
+        expect_same(forms[p], v);
+    }
+}
+
+TEST_F(FmtLikePrintf, Integers) {
+  const char* const forms[] = {"%d",    "%i",   "%4d",   "%-4d|",   "%04d",   "%+d",   "% d",
+                               "%+ d",  "%.3d", "%8.3d", "%-8.3d|", "%08.3d", "%.0d",  "%+.0d",
+                               "%5.0d", "%02d", "%1d",   "%-+6d|",  "%012d",  "%3000d"};
+  const int values[] = {0, 1, -1, 7, -7, 42, 12345, -12345, 1000000, INT_MAX, INT_MIN};
+  for (const char* f : forms)
+    for (int v : values)
+      expect_same(f, v);
+  for (long v : {0L, -5L, LONG_MAX, LONG_MIN}) {
+    expect_same("%ld", v);
+    expect_same("%-22ld|", v);
+    expect_same("%+025ld", v);
+  }
+  for (long long v : {0LL, LLONG_MAX, LLONG_MIN})
+    expect_same("%lld|%20lld", v, v);
+  expect_same("%hd|%hhd|%hi", 70000, 300, -32769);
+  expect_same("%zd|%jd|%td", static_cast<ssize_t>(-3), static_cast<intmax_t>(INTMAX_MIN),
+              static_cast<ptrdiff_t>(12));
+}
+
+TEST_F(FmtLikePrintf, TextsAndCharacters) {
+  const char* const forms[] = {"%s",   "%10s",  "%-10s|", "%.2s", "%10.2s", "%05s",
+                               "%.0s", "%-3s|", "%+s",    "% s",  "%-.1s|"};
+  // the last one is CP932 bytes: a text is copied byte by byte, widths count bytes
+  const char* const texts[] = {"", "a", "abcdef", "abcdefghijklmn", "\x83\x75\x83\x8d\x83\x62"};
+  for (const char* f : forms)
+    for (const char* t : texts)
+      expect_same(f, t);
+  for (int c : {int{'A'}, int{' '}, 0xE0, 0x183})
+    for (const char* f : {"%c", "%3c", "%-3c|", "%03c"})
+      expect_same(f, c);
+}
+
+TEST_F(FmtLikePrintf, StarWidthsAndPrecisions) {
+  expect_same("%*d|", 5, 3);
+  expect_same("%*d|", -5, 3); // a negative width left-justifies
+  expect_same("%-*d|", 5, 3);
+  expect_same("%.*f", 3, 1.23456);
+  expect_same("%.*f", -1, 1.5); // a negative precision is none
+  expect_same("%*.*f|", 10, 2, 3.14159);
+  expect_same("%*.*f|", -10, 0, 2.5);
+  expect_same("%-*s|", 8, "ab");
+  expect_same("%.*s|", 2, "abc");
+  expect_same("%.*e", 14, 1.0 / 7);
+  expect_same("%*.3f", 0, -1.0);
+}
+
+TEST_F(FmtLikePrintf, WholeLines) {
+  expect_same("x=%d y=%8.3f %s%%", -3, 2.0 / 3, "ok");
+  expect_same("%%%d%%", 50);
+  expect_same("no conversion at all");
+  expect_same("");
+  expect_same("%4d%+7.3f%+7.3f%10.3f%s%c", 12, -0.0005, 0.0005, 1234567.891, "\x82\xa0", 'k');
+  expect_same("E%c%02d", '-', 5);
+}
+
+// What the formatter leaves to printf must still come out as printf writes it.
+TEST_F(FmtLikePrintf, FormsLeftToPrintf) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const char* f : {"%f", "%8.3f", "%-8.3f|", "%+e", "%G", "%08.3f", "%F"}) {
+    expect_same(f, inf);
+    expect_same(f, -inf);
+    expect_same(f, nan);
+    expect_same(f, -nan);
+  }
+  expect_same("%#.0f|%#g|%#x", 2.0, 1.5, 255);
+  expect_same("%x|%X|%o|%u|%p", 255, 255, 8, 4000000000u, static_cast<void*>(nullptr));
+  expect_same("%a|%A", 1.5, -0.25);
+  expect_same("%Lf", 1.25L);
+  expect_same("%5%|%d", 3);
+  expect_same("%2$s-%1$s", "a", "b");
+  expect_same("%'d", 1234567);
+  expect_same("%70000d", 1);
+  expect_same("%.1001f", 0.5);
+  expect_same("%.2s|%s", "abc", static_cast<const char*>(nullptr));
+  expect_same("%ls", L"wide");
+  expect_same("%lc", static_cast<wint_t>(L'w'));
+  expect_same("%d%", 1); // a lone percent sign at the end
+}
+
+#pragma GCC diagnostic pop
+
+} // namespace
