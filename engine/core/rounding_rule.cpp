@@ -1,18 +1,59 @@
 #include "engine/core/rounding_rule.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace eng {
 namespace {
+
+// Every value is rounded on its way into a report, and a trial does so for every step: log10
+// and pow per rounding cost more than the rest of the chain. Powers of ten come from a table of
+// std::pow's own results and the exponent from comparisons with them, so the bias is the same
+// double the two library calls give.
+constexpr int kPowLow = -400;
+constexpr int kPowHigh = 400;
+
+double pow10_of(int e) {
+  static const std::array<double, kPowHigh - kPowLow + 1> table = [] {
+    std::array<double, kPowHigh - kPowLow + 1> t{};
+    for (int i = kPowLow; i <= kPowHigh; ++i)
+      t[static_cast<std::size_t>(i - kPowLow)] = std::pow(10.0, i);
+    return t;
+  }();
+  if (e < kPowLow || e > kPowHigh)
+    return std::pow(10.0, e);
+  return table[static_cast<std::size_t>(e - kPowLow)];
+}
+
+// floor(log10 a) (trunc with toward_zero) for a > 0, as std::log10 would give it. Away from
+// the powers of ten the comparison decides; within 1e-9 of one, log10 itself does.
+double log10_whole(double a, bool toward_zero) {
+  if (a >= 1e-290 && a <= 1e290) {
+    int two = 0;
+    std::frexp(a, &two);
+    // 10^k <= a < 10^(k+1) starting from an estimate within one of k.
+    int k = static_cast<int>(std::floor((two - 1) * 0.30102999566398120));
+    while (pow10_of(k) > a)
+      --k;
+    while (pow10_of(k + 1) <= a)
+      ++k;
+    if (a > pow10_of(k) * (1.0 + 1e-9) && a < pow10_of(k + 1) * (1.0 - 1e-9))
+      return toward_zero && k < 0 ? k + 1.0 : k;
+  }
+  double lg = std::log10(a);
+  return toward_zero ? std::trunc(lg) : std::floor(lg);
+}
 
 // Lifts a quotient whose floating-point form lies a hair below a half over it: a relative bias
 // of about 1e-14 (1e-15 for the decimal-count form).
 double bias_of(double a, int exponent_offset, RoundingForm form) {
   if (a == 0.0)
-    return form == RoundingForm::engine ? 0.0 : std::pow(10.0, -exponent_offset);
-  double lg = std::log10(a);
-  double k = form == RoundingForm::engine ? std::trunc(lg) : std::floor(lg);
-  return std::pow(10.0, k - exponent_offset);
+    return form == RoundingForm::engine ? 0.0 : pow10_of(-exponent_offset);
+  double k = log10_whole(a, form == RoundingForm::engine);
+  if (!std::isfinite(k))
+    return std::pow(10.0, k - exponent_offset);
+  return pow10_of(static_cast<int>(k) - exponent_offset);
 }
 
 // Whole numbers stay in doubles throughout: quotients above 2^31 keep their parity.

@@ -1,0 +1,119 @@
+// The rounding's bias taken from a table and comparisons must be the very double that log10 and
+// pow give: checked against the library-call form over values where the two could part.
+#include "engine/core/rounding_rule.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace {
+
+using eng::RoundingForm;
+
+double library_bias(double a, int offset, RoundingForm form) {
+  if (a == 0.0)
+    return form == RoundingForm::engine ? 0.0 : std::pow(10.0, -offset);
+  double lg = std::log10(a);
+  double k = form == RoundingForm::engine ? std::trunc(lg) : std::floor(lg);
+  return std::pow(10.0, k - offset);
+}
+
+// Mode 0 as the library-call form computes it.
+double library_round(double value, double unit, int rule_sw, RoundingForm form) {
+  double q = value / unit;
+  double s = q >= 0.0 ? 1.0 : -1.0;
+  double a = std::fabs(q);
+  double bias = library_bias(a, 14, form);
+  double n;
+  if (rule_sw != 0) {
+    n = std::floor(a + 0.5 + bias);
+  } else {
+    double i = form == RoundingForm::engine ? std::floor(a + bias) : std::trunc(a);
+    double f = a - i;
+    if (f > 0.4999 && f < 0.5001)
+      n = std::fmod(i, 2.0) == 0.0 ? i : i + 1.0;
+    else
+      n = std::floor(a + 0.5 + bias);
+  }
+  return n * s * unit;
+}
+
+double library_decimals(double x, int digits) {
+  if (x == 0.0)
+    return 0.0;
+  double scale = std::pow(10.0, digits);
+  double v = std::fabs(x) * scale;
+  double bias = library_bias(v, 15, RoundingForm::engine);
+  double i = std::floor(v + bias);
+  double f = v - i;
+  double n = (f > 0.4999 && f < 0.5001) ? (std::fmod(i, 2.0) == 0.0 ? i : i + 1.0)
+                                         : std::floor(v + 0.5 + bias);
+  n /= scale;
+  return x < 0.0 ? -n : n;
+}
+
+bool same(double a, double b) {
+  return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+}
+
+std::vector<double> hard_values() {
+  std::vector<double> v = {0.0,
+                           -0.0,
+                           std::numeric_limits<double>::denorm_min(),
+                           std::numeric_limits<double>::min(),
+                           std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()};
+  // Powers of ten and their neighbours a few units in the last place away, and halves.
+  for (int e = -330; e <= 310; ++e) {
+    for (double base : {1.0, 5.0, 2.5, 9.9995, 0.5}) {
+      double p = base * std::pow(10.0, e);
+      if (!std::isfinite(p))
+        continue;
+      double lo = p, hi = p;
+      v.push_back(p);
+      for (int i = 0; i < 4; ++i) {
+        lo = std::nextafter(lo, 0.0);
+        hi = std::nextafter(hi, std::numeric_limits<double>::infinity());
+        v.push_back(lo);
+        v.push_back(hi);
+      }
+      v.push_back(p * (1.0 + 1e-9));
+      v.push_back(p * (1.0 - 1e-9));
+    }
+  }
+  std::mt19937_64 rng(20261213);
+  for (int i = 0; i < 200000; ++i) {
+    std::uint64_t bits = rng();
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    v.push_back(d);
+    v.push_back(static_cast<double>(static_cast<std::int64_t>(rng() % 2000000) - 1000000) / 1000.0);
+  }
+  return v;
+}
+
+TEST(RoundingRule, TableBiasGivesTheLibraryResult) {
+  const std::vector<double> values = hard_values();
+  for (double x : values)
+    for (double unit : {1.0, 0.001, 0.01})
+      for (int rule_sw : {0, 1})
+        for (RoundingForm form : {RoundingForm::engine, RoundingForm::main_program}) {
+          double want = library_round(x, unit, rule_sw, form);
+          double got = eng::round_by_rule(x, unit, 0, rule_sw, 0, form);
+          ASSERT_TRUE(same(want, got)) << x << " unit " << unit << " rule " << rule_sw;
+        }
+  for (double x : values)
+    for (int digits : {0, 1, 3, 6}) {
+      ASSERT_TRUE(same(library_decimals(x, digits), eng::round_decimals_rule_a(x, digits)))
+          << x << " digits " << digits;
+    }
+}
+
+} // namespace
