@@ -1,8 +1,10 @@
 #include "engine/core/rounding_rule.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace eng {
 namespace {
@@ -14,32 +16,42 @@ namespace {
 constexpr int kPowLow = -400;
 constexpr int kPowHigh = 400;
 
-double pow10_of(int e) {
-  static const std::array<double, kPowHigh - kPowLow + 1> table = [] {
-    std::array<double, kPowHigh - kPowLow + 1> t{};
-    for (int i = kPowLow; i <= kPowHigh; ++i)
-      t[static_cast<std::size_t>(i - kPowLow)] = std::pow(10.0, i);
-    return t;
-  }();
-  if (e < kPowLow || e > kPowHigh)
-    return std::pow(10.0, e);
-  return table[static_cast<std::size_t>(e - kPowLow)];
-}
+// 10^e for kPowLow <= e <= kPowHigh, and the bounds within which a quotient's exponent is
+// decided by comparison alone. Made on first use, not at start-up: other start-up code may
+// round already.
+struct Pow10Table {
+  std::array<double, kPowHigh - kPowLow + 1> pow;
+  std::array<double, kPowHigh - kPowLow + 1> above; // 10^e (1 + 1e-9)
+  std::array<double, kPowHigh - kPowLow + 1> below; // 10^e (1 - 1e-9)
+  Pow10Table() {
+    for (int i = kPowLow; i <= kPowHigh; ++i) {
+      const auto at = static_cast<std::size_t>(i - kPowLow);
+      pow[at] = std::pow(10.0, i);
+      above[at] = pow[at] * (1.0 + 1e-9);
+      below[at] = pow[at] * (1.0 - 1e-9);
+    }
+  }
+  double of(int e) const {
+    return e < kPowLow || e > kPowHigh ? std::pow(10.0, e)
+                                       : pow[static_cast<std::size_t>(e - kPowLow)];
+  }
+};
 
 // floor(log10 a) (trunc with toward_zero) for a > 0, as std::log10 would give it. Away from
 // the powers of ten the comparison decides; within 1e-9 of one, log10 itself does.
-double log10_whole(double a, bool toward_zero) {
+double log10_whole(double a, bool toward_zero, const Pow10Table& t) {
   if (a >= 1e-290 && a <= 1e290) {
-    int two = 0;
-    std::frexp(a, &two);
-    // 10^k <= a < 10^(k+1) starting from an estimate within one of k.
-    int k = static_cast<int>(std::floor((two - 1) * 0.30102999566398120));
-    while (pow10_of(k) > a)
-      --k;
-    while (pow10_of(k + 1) <= a)
-      ++k;
-    if (a > pow10_of(k) * (1.0 + 1e-9) && a < pow10_of(k + 1) * (1.0 - 1e-9))
+    // a = m 2^two with 1 <= m < 2; two log10(2), floored, is within one of the answer.
+    const int two = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1023;
+    auto i = static_cast<std::size_t>(((two * 78913) >> 18) - kPowLow);
+    if (t.pow[i] > a)
+      --i;
+    else if (t.pow[i + 1] <= a)
+      ++i;
+    if (a > t.above[i] && a < t.below[i + 1]) {
+      const int k = static_cast<int>(i) + kPowLow;
       return toward_zero && k < 0 ? k + 1.0 : k;
+    }
   }
   double lg = std::log10(a);
   return toward_zero ? std::trunc(lg) : std::floor(lg);
@@ -48,12 +60,13 @@ double log10_whole(double a, bool toward_zero) {
 // Lifts a quotient whose floating-point form lies a hair below a half over it: a relative bias
 // of about 1e-14 (1e-15 for the decimal-count form).
 double bias_of(double a, int exponent_offset, RoundingForm form) {
+  static const Pow10Table table;
   if (a == 0.0)
-    return form == RoundingForm::engine ? 0.0 : pow10_of(-exponent_offset);
-  double k = log10_whole(a, form == RoundingForm::engine);
+    return form == RoundingForm::engine ? 0.0 : table.of(-exponent_offset);
+  double k = log10_whole(a, form == RoundingForm::engine, table);
   if (!std::isfinite(k))
     return std::pow(10.0, k - exponent_offset);
-  return pow10_of(static_cast<int>(k) - exponent_offset);
+  return table.of(static_cast<int>(k) - exponent_offset);
 }
 
 // Whole numbers stay in doubles throughout: quotients above 2^31 keep their parity.
