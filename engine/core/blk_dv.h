@@ -42,11 +42,13 @@ int blk_dv(std::span<const double> x, std::span<const double> y, int n,
            BlkDvArray<double, kBlkDvMaxLines> lx2, BlkDvArray<double, kBlkDvMaxLines> ly2,
            BlkDvArray<int, kBlkDvMaxPieces> kind, int& piece_count, int& line_count, int direction);
 
-// The same results gathered in one record.
+// The same results gathered in one record. Entries from piece_count (line_count) on are no part
+// of the result and are left unset: a division runs for every part of every block on every
+// pass, and clearing 13 kB each time cost more than the division.
 struct BlkDvResult {
-  std::array<double, kBlkDvMaxPieces> cx{}, cy{}, w{}, h{};
-  std::array<int, kBlkDvMaxPieces> kind{};
-  std::array<double, kBlkDvMaxLines> lx1{}, ly1{}, lx2{}, ly2{};
+  std::array<double, kBlkDvMaxPieces> cx, cy, w, h;
+  std::array<int, kBlkDvMaxPieces> kind;
+  std::array<double, kBlkDvMaxLines> lx1, ly1, lx2, ly2;
   int piece_count = 0;
   int line_count = 0;
 };
