@@ -1,11 +1,38 @@
 #include "engine/core/figure_file.h"
 
+#include <charconv>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/report_text.h"
 #include "platform/numtext.h"
 
 namespace eng {
+namespace {
+
+// A figure record: its letter, then each value as " %*d" with its width. Figure files hold
+// thousands of such lines, so they are put together here rather than through the formatter.
+struct Field {
+  int value, width;
+};
+
+void put_record(plat::LineWriter& w, char letter, std::initializer_list<Field> fields) {
+  char line[128];
+  char* p = line;
+  *p++ = letter;
+  for (const Field& f : fields) {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, f.value).ptr;
+    *p++ = ' ';
+    for (auto n = end - digits; n < f.width; ++n)
+      *p++ = ' ';
+    for (const char* d = digits; d != end; ++d)
+      *p++ = *d;
+  }
+  w.raw(std::string_view(line, static_cast<std::size_t>(p - line)));
+}
+
+} // namespace
 
 void pzk_size(plat::LineWriter& w, int kind, int lines, int blanks) {
   w.raw(plat::fmt("%d", kind) + std::string(blanks < 1 ? 1 : blanks, ' ') + plat::fmt("%d", lines));
@@ -21,26 +48,26 @@ void pza_end(plat::LineWriter& w) {
 }
 
 void pzk_line(plat::LineWriter& w, int x1, int y1, int x2, int y2, int line_type, int pen) {
-  w.raw(plat::fmt("L %4d %4d %4d %4d %1d %1d", x1, y1, x2, y2, line_type, pen));
+  put_record(w, 'L', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {line_type, 1}, {pen, 1}});
 }
 
 void pzk_text(plat::LineWriter& w, int x, int y, int width, int height, int angle, int pen,
               std::string_view text) {
-  w.raw(plat::fmt("K %4d %4d %4d %4d %4d %1d", x, y, width, height, angle, pen));
+  put_record(w, 'K', {{x, 4}, {y, 4}, {width, 4}, {height, 4}, {angle, 4}, {pen, 1}});
   w.raw(text);
 }
 
 void pzk_arrow(plat::LineWriter& w, int x1, int y1, int x2, int y2, int head_len, int head_w,
                int style) {
-  w.raw(plat::fmt("Y %4d %4d %4d %4d %4d %4d %1d", x1, y1, x2, y2, head_len, head_w, style));
+  put_record(w, 'Y', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {head_len, 4}, {head_w, 4}, {style, 1}});
 }
 
 void pzk_triangle(plat::LineWriter& w, int x1, int y1, int x2, int y2, int x3, int y3, int style) {
-  w.raw(plat::fmt("P %4d %4d %4d %4d %4d %4d %1d", x1, y1, x2, y2, x3, y3, style));
+  put_record(w, 'P', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {x3, 4}, {y3, 4}, {style, 1}});
 }
 
 void pzk_circle(plat::LineWriter& w, int x, int y, int radius, int style) {
-  w.raw(plat::fmt("A %4d %4d %4d %1d", x, y, radius, style));
+  put_record(w, 'A', {{x, 4}, {y, 4}, {radius, 4}, {style, 1}});
 }
 
 void pzk_comment(plat::LineWriter& w, std::string_view text) {

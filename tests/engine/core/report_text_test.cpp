@@ -130,6 +130,7 @@ TEST(FigureFile, EngineRecordForms) {
   eng::pzk_arrow(w, 1, 2, 3, 4, 20, 10, 1);
   eng::pzk_triangle(w, 1, 2, 3, 4, 5, 6);
   eng::pzk_circle(w, 50, 60, 7, 1);
+  eng::pzk_circle(w, -2147483647 - 1, 0, -5, 12); // wider than the fields
   eng::pzk_comment(w, plat::sj("枠線"));
   eng::pza_end(w);
   eng::pza_begin(w, "BDV01.PZK", eng::kFigKindReport, 9, 1);
@@ -145,6 +146,7 @@ TEST(FigureFile, EngineRecordForms) {
       "Y    1    2    3    4   20   10 1",
       "P    1    2    3    4    5    6 2",
       "A   50   60    7 1",
+      "A -2147483648    0   -5 12",
       "#枠線",
       "$E",
       "BDV01.PZK",
