@@ -37,9 +37,16 @@ struct Pow10Table {
   }
 };
 
+// The rare case kept out of line, so that the common one inlines into the rounding.
+[[gnu::noinline]] double log10_by_library(double a, bool toward_zero) {
+  double lg = std::log10(a);
+  return toward_zero ? std::trunc(lg) : std::floor(lg);
+}
+
 // floor(log10 a) (trunc with toward_zero) for a > 0, as std::log10 would give it. Away from
 // the powers of ten the comparison decides; within 1e-9 of one, log10 itself does.
-double log10_whole(double a, bool toward_zero, const Pow10Table& t) {
+[[gnu::always_inline]] inline double log10_whole(double a, bool toward_zero,
+                                                  const Pow10Table& t) {
   if (a >= 1e-290 && a <= 1e290) {
     // a = m 2^two with 1 <= m < 2; two log10(2), floored, is within one of the answer.
     const int two = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1023;
@@ -53,13 +60,12 @@ double log10_whole(double a, bool toward_zero, const Pow10Table& t) {
       return toward_zero && k < 0 ? k + 1.0 : k;
     }
   }
-  double lg = std::log10(a);
-  return toward_zero ? std::trunc(lg) : std::floor(lg);
+  return log10_by_library(a, toward_zero);
 }
 
 // Lifts a quotient whose floating-point form lies a hair below a half over it: a relative bias
 // of about 1e-14 (1e-15 for the decimal-count form).
-double bias_of(double a, int exponent_offset, RoundingForm form) {
+[[gnu::always_inline]] inline double bias_of(double a, int exponent_offset, RoundingForm form) {
   static const Pow10Table table;
   if (a == 0.0)
     return form == RoundingForm::engine ? 0.0 : table.of(-exponent_offset);
