@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -216,6 +217,15 @@ std::string sj(std::string_view utf8) {
     std::abort();
   }
   return std::move(*r);
+}
+
+const std::string& sj_const(const char* utf8) {
+  // keyed by address: the text itself never changes
+  thread_local std::unordered_map<const char*, std::string> made;
+  auto it = made.find(utf8);
+  if (it == made.end())
+    it = made.emplace(utf8, sj(utf8)).first;
+  return it->second;
 }
 
 std::string sj_to_utf8_lossy(std::string_view cp932) {

@@ -17,6 +17,11 @@ std::optional<std::string> cp932_to_utf8(std::string_view cp932);
 // without CP932 form is a programming error and stops the process with a diagnostic.
 std::string sj(std::string_view utf8);
 
+// sj of a text that lasts as long as the program (a string literal, or an entry of a constant
+// table of them), made once per text and thread: the weight stage names its members with such
+// texts on every pass of a trial. Never for a text in a buffer that changes.
+const std::string& sj_const(const char* utf8);
+
 // UTF-8 form of CP932 bytes for display; bytes that are not valid CP932 become U+FFFD.
 std::string sj_to_utf8_lossy(std::string_view cp932);
 

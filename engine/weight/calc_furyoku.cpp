@@ -35,10 +35,10 @@ bool ksn_reaches_above(const blk_rec& r, double level) {
   return false;
 }
 
-// A member named by its UTF-8 name, offsets from the caisson's base point.
+// A member named by its UTF-8 name (a literal), offsets from the caisson's base point.
 void put_member(blk_pc_rec& pc, const blk_rec& r, int blk, const char* name_utf8, int div, int n,
                 double b, double h, double l, double gam, double dx, double dy) {
-  put_pc_member(pc, r, blk, plat::sj(name_utf8).c_str(), "", div, n, b, l, h, gam, dx, dy);
+  put_pc_member(pc, r, blk, plat::sj_const(name_utf8).c_str(), "", div, n, b, l, h, gam, dx, dy);
 }
 
 } // namespace

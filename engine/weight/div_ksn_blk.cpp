@@ -99,19 +99,19 @@ struct fill_names {
   std::string f_across1, f_across2, f_along1, f_along2;
   std::string g_a, g_b, g_full;
   explicit fill_names(bool band) {
-    vh = plat::sj(band ? "    垂直ハンチ" : "      垂直ハンチ");
-    e1 = plat::sj("    鉢巻ハンチ");
-    e_across = plat::sj("     水平 法直");
-    e_along = plat::sj("     水平 法平");
-    corner_a = plat::sj("       隅角部A");
-    corner_b = plat::sj("       隅角部B");
-    f_across1 = plat::sj(band ? "    水平ハンチ" : "    水平横ハンチ");
-    f_across2 = band ? plat::sj("          法直") : "";
-    f_along1 = plat::sj(band ? "    水平ハンチ" : "    水平縦ハンチ");
-    f_along2 = band ? plat::sj("          法平") : "";
-    g_a = plat::sj(band ? " 隅角部ハンチA" : "   隅角部ハンチA");
-    g_b = plat::sj(band ? " 隅角部ハンチB" : "   隅角部ハンチB");
-    g_full = plat::sj(band ? "  隅角部ハンチ" : "   隅角部ハンチ");
+    vh = plat::sj_const(band ? "    垂直ハンチ" : "      垂直ハンチ");
+    e1 = plat::sj_const("    鉢巻ハンチ");
+    e_across = plat::sj_const("     水平 法直");
+    e_along = plat::sj_const("     水平 法平");
+    corner_a = plat::sj_const("       隅角部A");
+    corner_b = plat::sj_const("       隅角部B");
+    f_across1 = plat::sj_const(band ? "    水平ハンチ" : "    水平横ハンチ");
+    f_across2 = band ? plat::sj_const("          法直") : "";
+    f_along1 = plat::sj_const(band ? "    水平ハンチ" : "    水平縦ハンチ");
+    f_along2 = band ? plat::sj_const("          法平") : "";
+    g_a = plat::sj_const(band ? " 隅角部ハンチA" : "   隅角部ハンチA");
+    g_b = plat::sj_const(band ? " 隅角部ハンチB" : "   隅角部ハンチB");
+    g_full = plat::sj_const(band ? "  隅角部ハンチ" : "   隅角部ハンチ");
   }
 };
 

@@ -75,8 +75,9 @@ void put_name(char* dst, const std::string& cp932) {
 // by shape and appended family by family.
 void add_band_corners(bhl_rec& list, const ksn_geom& k) {
   ksn_merge_list corners;
-  const std::string widen = plat::sj(kBandWiden), haunch = plat::sj(kBandHaunch);
-  const std::string corner_a = plat::sj(kBandCornerA), corner_b = plat::sj(kBandCornerB);
+  const std::string widen = plat::sj_const(kBandWiden), haunch = plat::sj_const(kBandHaunch);
+  const std::string corner_a = plat::sj_const(kBandCornerA),
+                    corner_b = plat::sj_const(kBandCornerB);
   const double a = k.a_b;
   const double z_widen = k.H - k.d_t - k.h_t / 2;
   const double z_haunch_a = k.H - k.d_t - k.h_t - k.h_th / 3;
@@ -264,8 +265,8 @@ void list_ksn_members(int blk, bhl_rec& list, double upper, double lower, double
 
   auto add = [&](const ksn_name& nm, int div, int num, double w, double l, double h, double zg,
                  double xg, double yg) {
-    add_ksn_list_member(list, plat::sj(k.band ? nm.band1 : nm.plain),
-                        k.band ? plat::sj(nm.band2) : "", div, num, w, l, h, zg, xg, yg);
+    add_ksn_list_member(list, plat::sj_const(k.band ? nm.band1 : nm.plain),
+                        k.band ? plat::sj_const(nm.band2) : "", div, num, w, l, h, zg, xg, yg);
   };
   if (slab)
     add(kSlab, 1, 1, k.B, k.L, k.t_b, k.t_b / 2, xb, yl);
@@ -316,13 +317,15 @@ void list_ksn_members(int blk, bhl_rec& list, double upper, double lower, double
   const double z_bw = band_state == 1 ? k.z_bb + h_bw / 2 : lower + h_bw / 2;
 
   auto band_faces = [&](const char* utf8_name1, int div, double h, double zg) {
-    const std::string name1 = plat::sj(utf8_name1);
-    add_ksn_list_member(list, name1, plat::sj(kBandFace[0]), div, 2, k.w_s, s_y, h, zg, xb, y_o);
-    add_ksn_list_member(list, name1, plat::sj(kBandFace[1]), div, 2, s_x, k.w_s, h, zg, x_o, yl);
-    add_ksn_list_member(list, name1, plat::sj(kBandFace[2]), div, 2 * n_x - 2, k.w_p, s_y, h, zg,
-                        k.x_p, y_o);
-    add_ksn_list_member(list, name1, plat::sj(kBandFace[3]), div, 2 * n_y - 2, s_x, k.w_p, h, zg,
-                        x_o, k.y_p);
+    const std::string name1 = plat::sj_const(utf8_name1);
+    add_ksn_list_member(list, name1, plat::sj_const(kBandFace[0]), div, 2, k.w_s, s_y, h, zg, xb,
+                        y_o);
+    add_ksn_list_member(list, name1, plat::sj_const(kBandFace[1]), div, 2, s_x, k.w_s, h, zg, x_o,
+                        yl);
+    add_ksn_list_member(list, name1, plat::sj_const(kBandFace[2]), div, 2 * n_x - 2, k.w_p, s_y, h,
+                        zg, k.x_p, y_o);
+    add_ksn_list_member(list, name1, plat::sj_const(kBandFace[3]), div, 2 * n_y - 2, s_x, k.w_p, h,
+                        zg, x_o, k.y_p);
   };
   band_faces(kBandWiden, 1, h_bw, z_bw);
   if (band_state != 1)

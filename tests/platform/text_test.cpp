@@ -99,6 +99,16 @@ TEST(Cp932, SameAsIconvOfTheWholeText) {
     EXPECT_EQ(plat::utf8_to_cp932(text), iconv_whole(text)) << text;
 }
 
+TEST(Cp932, ConstantTextMadeOnceAndLikeSj) {
+  static constexpr const char* kNames[] = {"側壁  法平    ", "ＡＢ", "plain"};
+  for (const char* n : kNames) {
+    const std::string& once = plat::sj_const(n);
+    EXPECT_EQ(once, plat::sj(n));
+    EXPECT_EQ(&plat::sj_const(n), &once); // the same text, not made again
+  }
+  EXPECT_NE(plat::sj_const(kNames[0]), plat::sj_const(kNames[1]));
+}
+
 TEST(Cp932, ByteLength) {
   EXPECT_EQ(plat::byte_len_cp932("abc"), 3);
   EXPECT_EQ(plat::byte_len_cp932("土圧式"), 6);
