@@ -181,6 +181,7 @@ int calc_furyoku() {
       continue;
     }
     s.furyoku_on = 1;
+    const blk_pc_set* before = nullptr; // the pieces of the case just done
     for (int c = 0; c < kPsfCaseMax; ++c) {
       blk_pc_set& set = furyoku_pc[c][t];
       set.pc_cnt = 0;
@@ -190,8 +191,16 @@ int calc_furyoku() {
       set.fur_psf = gr;
       set.fur_rwl = rwl;
       set.fur_rwl_d = design_rwl(rwl, g.case_tide[t], gr, g.zansui_rwl_method);
-      set_blk_pc(set, set.fur_rwl_d, kPcBuoyancy, t, c);
-      calc_pc_weights(set);
+      // The pieces depend on the row and the level alone, and most cases share the level of the
+      // case before (every case when the factors are 1.0): those take its pieces as they are.
+      if (before && before->fur_rwl_d == set.fur_rwl_d) {
+        set.pc = before->pc;
+        set.pc_cnt = before->pc_cnt;
+      } else {
+        set_blk_pc(set, set.fur_rwl_d, kPcBuoyancy, t, c);
+        calc_pc_weights(set);
+      }
+      before = &set;
     }
   }
   sum_knt_furyoku();

@@ -50,6 +50,9 @@ TEST_F(CalcFuryoku, RectanglePartlyUnderWater) {
       {2, 0.55, 2.0 * 4.55 * 10.1, -1.725, 1},
       {9, 0.60, 2.0 * 4.60 * 10.1, -1.700, 2},
       {10, 0.65, 2.0 * 4.65 * 10.1, -1.675, 1},
+      // cases 4 to 8 and 12 share the level of the case before them, and its pieces
+      {5, 0.50, 2.0 * 4.50 * 10.1, -1.750, 0},
+      {12, 0.50, 2.0 * 4.50 * 10.1, -1.750, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.c);
