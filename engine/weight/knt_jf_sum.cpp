@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
@@ -42,7 +41,8 @@ void add_row(knt_jf_rec& rec, const blk_pc_rec& p, const knt_rec& pt, int c) {
   w.psf_cls = p.psf_cls;
   w.fill = p.fill;
   copy_cp932_field(w.name, kJfNameLen, p.name, kPcNameLen);
-  std::snprintf(w.blk_chr, kJfBlkChrLen, "%c", blk_letter(p.blk));
+  w.blk_chr[0] = blk_letter(p.blk); // the rest of a new row's field is zero
+  w.blk_chr[1] = '\0';
   w.wk = p.w;
   w.len = 1.0;
   w.wm = p.w;
