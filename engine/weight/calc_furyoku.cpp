@@ -149,9 +149,16 @@ void sum_knt_furyoku() {
       sum_knt_jf_indep(set, recs, -1, deduct);
   };
   for (int t = 0; t < kTideMax; ++t) {
+    knt_jf_set& s = knt_jf_tbl[t];
     for (int c = 0; c < kPsfCaseMax; ++c) {
-      sum(furyoku_pc[c][t], knt_jf_tbl[t].furyoku[c], 0);
-      sum(furyoku_pc[c][t], knt_jf_tbl[t].furyoku_fill[c], 1);
+      // Sums without class factors depend on the pieces alone.
+      if (c > 0 && furyoku_pc[c][t].as_before == 1) {
+        s.furyoku[c] = s.furyoku[c - 1];
+        s.furyoku_fill[c] = s.furyoku_fill[c - 1];
+        continue;
+      }
+      sum(furyoku_pc[c][t], s.furyoku[c], 0);
+      sum(furyoku_pc[c][t], s.furyoku_fill[c], 1);
     }
   }
 }
@@ -185,6 +192,7 @@ int calc_furyoku() {
     for (int c = 0; c < kPsfCaseMax; ++c) {
       blk_pc_set& set = furyoku_pc[c][t];
       set.pc_cnt = 0;
+      set.as_before = 0;
       if (g.case_sw[12 + t] != 1)
         continue;
       const double gr = g.psf_tbl[kPsfRowRwl + t][c];
@@ -196,6 +204,7 @@ int calc_furyoku() {
       if (before && before->fur_rwl_d == set.fur_rwl_d) {
         set.pc = before->pc;
         set.pc_cnt = before->pc_cnt;
+        set.as_before = 1;
       } else {
         set_blk_pc(set, set.fur_rwl_d, kPcBuoyancy, t, c);
         calc_pc_weights(set);
