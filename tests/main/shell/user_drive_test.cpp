@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +24,7 @@
 #include "platform/qt/input_box.h"
 #include "platform/qt/qt_ports.h"
 #include "tests/main/shell/qt_app.h"
+#include "tests/main/shell/widget_driver.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -70,17 +70,6 @@ protected:
   std::unique_ptr<qlv::MainShell> sh_;
   std::unique_ptr<qlv::Form1> w_;
 };
-
-QTabBar* BarOf(QTabWidget* tabs) {
-  return tabs->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-void ClickTab(QTabWidget* tabs, int i) {
-  QTabBar* bar = BarOf(tabs);
-  ASSERT_NE(bar, nullptr);
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-  QApplication::processEvents();
-}
 
 void ClickCell(plat::EditGrid* g, int row, int col) {
   const QRect r = g->visualRect(g->model()->index(row, col));
@@ -162,7 +151,7 @@ TEST_F(UserDriveTest, ATabClickClearsTheStatusTip) {
   QTest::mouseClick(box, Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_EQ(Panel1(), "地震時土圧計算時に使用する設計震度を入力します");
-  ClickTab(jkn, 1);
+  qlv_test::click_tab(jkn, 1);
   EXPECT_EQ(jkn->currentIndex(), 1);
   EXPECT_EQ(Panel1(), "");
 
@@ -174,7 +163,7 @@ TEST_F(UserDriveTest, ATabClickClearsTheStatusTip) {
   ASSERT_TRUE(forces && g);
   ClickCell(g, 1, 2);
   ASSERT_EQ(Panel1(), "鉛直下向きに作用する場合(＋)で入力して下さい");
-  ClickTab(forces, 1);
+  qlv_test::click_tab(forces, 1);
   EXPECT_EQ(forces->currentIndex(), 1);
   EXPECT_EQ(Panel1(), "");
 }

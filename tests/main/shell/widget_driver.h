@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +22,13 @@ inline void TypeInto(QLineEdit* box, const char* text) {
   emit box->textEdited(box->text());
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
   QApplication::sendEvent(box, &out);
+}
+
+// Clicks tab k of a tab control where the user clicks it.
+inline void click_tab(QTabWidget* tabs, int k) {
+  QTabBar* bar = tabs->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(k).center());
+  QApplication::processEvents();
 }
 
 // A picture of the widget in the tests' output folder (output_dir: QLV_TEST_OUTPUT).

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "platform/qt/app_setup.h"
 #include "platform/qt/qt_ports.h"
 #include "tests/main/shell/qt_app.h"
+#include "tests/main/shell/widget_driver.h"
 
 namespace {
 
@@ -34,9 +34,7 @@ TEST(FrmInpPpUser, SwitchTypedAndCommittedWithReturnStoresTheStoreRounding) {
     qlv::FrmInpPp d(*prj);
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    auto* bar = d.Tabs()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_NE(bar, nullptr);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center()); // 受働土圧諸元
+    qlv_test::click_tab(d.Tabs(), 3); // 受働土圧諸元
     ASSERT_EQ(d.Tabs()->currentIndex(), 3);
     plat::EditGrid* g = d.GridB();
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {},

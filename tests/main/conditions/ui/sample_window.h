@@ -18,6 +18,7 @@
 #include "main/shell/main_shell.h"
 #include "main/shell/ui/main_window.h"
 #include "platform/qt/qt_ports.h"
+#include "tests/main/shell/widget_driver.h"
 #include "tests/support/program_folder.h"
 
 namespace qlv_test {
@@ -88,13 +89,6 @@ private:
   std::unique_ptr<qlv::MainShell> sh_;
   std::unique_ptr<qlv::Form1> w_;
 };
-
-// Clicks tab k of a tab control where the user clicks it.
-inline void click_tab(QTabWidget* tabs, int k) {
-  QTabBar* bar = tabs->tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(k).center());
-  QApplication::processEvents();
-}
 
 // Opens page button `page` and clicks each of its enabled tabs in turn, calling `seen(tabs, k,
 // where)` on each; nothing when the project leaves the page's button disabled.
