@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails on an include that runs upward in the layer order below, naming it.
+"""Fails on an include or a library link that runs upward in the layer order below, or round in
+a circle, naming it.
 
 Usage: check_includes.py SOURCE_ROOT
 """
@@ -7,8 +8,8 @@ import os
 import re
 import sys
 
-# The layer order, top first. A folder may include its own layer and any layer below it; folders
-# that share a layer may include each other, but no two of them both ways round.
+# The layer order, top first. A folder may use its own layer and any layer below it; folders that
+# share a layer may use each other, but never round in a circle (A uses B uses ... uses A).
 LAYERS = [
     ["main/app"],
     ["main/shell"],
@@ -31,7 +32,13 @@ ALLOWED = {
 }
 ROOTS = ["engine", "main", "platform", "wedge_calc", "wedge_front"]
 SOURCE_EXT = (".h", ".hpp", ".cpp", ".cc")
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+# Both spellings: a project header in angle brackets resolves through the same include path.
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
+# The calls that name a target and the libraries it links.
+TARGET = re.compile(r'\b(qlv_library|add_library|add_executable)\s*\(\s*([^\s)]+)')
+LINKS = re.compile(r'\b(qlv_library|target_link_libraries)\s*\(([^)]*)\)', re.S)
+LINK_WORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "DEPS", "LINK_PUBLIC", "LINK_PRIVATE",
+              "LINK_INTERFACE_LIBRARIES"}
 
 LEVEL = {folder: i for i, layer in enumerate(LAYERS) for folder in layer}
 KNOWN = sorted(list(LEVEL) + list(ALLOWED), key=len, reverse=True)
@@ -45,46 +52,122 @@ def folder_of(path):
     return None
 
 
+def walk(root):
+    """(repository path, full path) of every file under the checked roots, in a fixed order."""
+    for top in ROOTS:
+        for dirpath, dirs, files in os.walk(os.path.join(root, top)):
+            dirs.sort()
+            for name in sorted(files):
+                full = os.path.join(dirpath, name)
+                yield os.path.relpath(full, root).replace(os.sep, "/"), full
+
+
+def read_cmake(full):
+    """The text of a CMakeLists.txt without its comments."""
+    with open(full, encoding="utf-8", errors="replace") as f:
+        return "".join(re.sub(r"#.*", "", line) for line in f)
+
+
+class Checker:
+    def __init__(self):
+        self.failures = []
+        self.edges = {}  # (folder, folder) of one layer -> where the first use of it stands
+
+    def use(self, src, dst, where):
+        if dst == src:
+            return
+        if src in ALLOWED or dst in ALLOWED:
+            if dst not in ALLOWED.get(src, set()):
+                self.failures.append(f"{where} ({src} may not use {dst})")
+        elif LEVEL[dst] < LEVEL[src]:
+            self.failures.append(f"{where} ({dst} stands above {src})")
+        elif LEVEL[dst] == LEVEL[src]:
+            self.edges.setdefault((src, dst), where)
+
+    def includes(self, root):
+        for rel, full in walk(root):
+            if not rel.endswith(SOURCE_EXT):
+                continue
+            src = folder_of(rel)
+            if src is None:
+                self.failures.append(f"{rel}: folder not in the layer order")
+                continue
+            with open(full, encoding="utf-8", errors="replace") as f:
+                for number, line in enumerate(f, 1):
+                    m = INCLUDE.match(line)
+                    if not m:
+                        continue
+                    dst = folder_of(m.group(1))
+                    if dst is not None:
+                        self.use(src, dst, f"{rel}:{number}: includes \"{m.group(1)}\"")
+
+    def links(self, root):
+        lists = [(rel, read_cmake(full)) for rel, full in walk(root)
+                 if os.path.basename(rel) == "CMakeLists.txt"]
+        owner = {}  # target -> folder of the CMakeLists.txt that makes it
+        for rel, text in lists:
+            folder = folder_of(rel)
+            if folder is None:
+                # A list that only adds its subfolders makes and links nothing.
+                if TARGET.search(text) or LINKS.search(text):
+                    self.failures.append(f"{rel}: folder not in the layer order")
+                continue
+            for m in TARGET.finditer(text):
+                owner[m.group(2)] = folder
+        for rel, text in lists:
+            src = folder_of(rel)
+            if src is None:
+                continue
+            for m in LINKS.finditer(text):
+                words = m.group(2).split()
+                if m.group(1) == "qlv_library":
+                    words = words[words.index("DEPS") + 1:] if "DEPS" in words else []
+                else:
+                    words = words[1:]
+                # Outside libraries (Qt, the system) belong to no folder.
+                for lib in words:
+                    if lib not in LINK_WORDS and lib in owner:
+                        self.use(src, owner[lib], f"{rel}: links {lib}")
+
+    def circles(self):
+        """Every circle of uses within one layer, of any length, each named once."""
+        graph = {}
+        for a, b in self.edges:
+            graph.setdefault(a, []).append(b)
+        seen = set()
+        for start in sorted(graph):
+            # Paths from start through folders that sort after it find each circle at its
+            # smallest folder only.
+            stack = [(start, [start])]
+            while stack:
+                node, path = stack.pop()
+                for nxt in sorted(graph.get(node, [])):
+                    if nxt == start:
+                        key = tuple(path)
+                        if key not in seen:
+                            seen.add(key)
+                            steps = [self.edges[(path[i], path[(i + 1) % len(path)])]
+                                     for i in range(len(path))]
+                            self.failures.append(
+                                f"{' -> '.join(path + [start])} run in a circle: "
+                                + "; ".join(steps))
+                    elif nxt > start and nxt not in path:
+                        stack.append((nxt, path + [nxt]))
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else "."
-    failures = []
-    edges = {}
-    for top in ROOTS:
-        for dirpath, _, files in os.walk(os.path.join(root, top)):
-            for name in sorted(files):
-                if not name.endswith(SOURCE_EXT):
-                    continue
-                full = os.path.join(dirpath, name)
-                rel = os.path.relpath(full, root).replace(os.sep, "/")
-                src = folder_of(rel)
-                if src is None:
-                    failures.append(f"{rel}: folder not in the layer order")
-                    continue
-                with open(full, encoding="utf-8", errors="replace") as f:
-                    for number, line in enumerate(f, 1):
-                        m = INCLUDE.match(line)
-                        if not m:
-                            continue
-                        target = m.group(1)
-                        dst = folder_of(target)
-                        if dst is None or dst == src:
-                            continue
-                        where = f"{rel}:{number}: includes \"{target}\""
-                        if src in ALLOWED or dst in ALLOWED:
-                            if dst not in ALLOWED.get(src, set()):
-                                failures.append(f"{where} ({src} may not use {dst})")
-                            continue
-                        if LEVEL[dst] < LEVEL[src]:
-                            failures.append(f"{where} ({dst} stands above {src})")
-                        elif LEVEL[dst] == LEVEL[src]:
-                            edges.setdefault((src, dst), where)
-    for (a, b), where in sorted(edges.items()):
-        if a < b and (b, a) in edges:
-            failures.append(f"{a} and {b} include each other: {where}; {edges[(b, a)]}")
-    for line in failures:
+    checker = Checker()
+    checker.includes(root)
+    checker.links(root)
+    checker.circles()
+    for line in checker.failures:
         print(line)
-    print(f"{len(failures)} upward or circular includes" if failures else "include order kept")
-    return 1 if failures else 0
+    if checker.failures:
+        print(f"{len(checker.failures)} upward or circular includes or links")
+        return 1
+    print("include and link order kept")
+    return 0
 
 
 if __name__ == "__main__":
