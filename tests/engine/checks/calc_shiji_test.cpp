@@ -228,6 +228,59 @@ TEST_F(CalcShiji, BearingRowsWithTheSurchargeOnTheWall) {
   eng::jskajyu_tbl[0] = eng::jskajyu_rec{};
 }
 
+// Two study points: the base is the lowest one, so both its loads and whether the surcharge
+// stands above it decide; the upper point's flag and loads count for nothing here.
+TEST_F(CalcShiji, BearingRowsFollowTheLowestOfTwoStudyPoints) {
+  struct Case {
+    const char* name;
+    int upper_present, lower_present;
+    int rows;
+  };
+  const Case cases[] = {
+      {"surcharge above the lowest point only", 0, 1, 2},
+      {"surcharge above the upper point only", 1, 0, 1},
+  };
+  point(0, 0.0, -2.0);
+  point(1, 0.0, -5.0);
+  g.jskajyu_bearing_sw = 1;
+  for (const Case& t : cases) {
+    // Upper: V 2000, x 2.5, e 2.5 (a triangle); lower: V 1000, x 4, e 1, trapezoid 160 / 40.
+    loads(0, 0, 2000.0, 5000.0, 0.0, 0.0);
+    loads(0, 1, 1000.0, 4000.0, 0.0, 0.0);
+    eng::jskajyu_tbl[0].pt_present[0] = t.upper_present;
+    eng::jskajyu_tbl[0].pt_present[1] = t.lower_present;
+    eng::calc_shiji();
+    const eng::shiji_rec& s = shiji_tbl[0];
+    EXPECT_EQ(s.row_cnt, t.rows) << t.name;
+    EXPECT_DOUBLE_EQ(s.hanryoku[0].v, 1000.0) << t.name;
+    EXPECT_DOUBLE_EQ(s.hanryoku[0].p1, 160.0) << t.name;
+    EXPECT_DOUBLE_EQ(s.hanryoku[0].p2, 40.0) << t.name;
+  }
+  eng::jskajyu_tbl[0] = eng::jskajyu_rec{};
+}
+
+// A negative V puts the resultant behind the heel with pressures that are not negative: only
+// the negative effective distance x' marks the variant as a negative reaction.
+TEST_F(CalcShiji, NegativeVerticalForceBehindTheHeel) {
+  g.e_neg_rev = 1;
+  seams_.ui.answers = {eng::Answer::Yes};
+  int code = 0;
+  // x = -11000 / -1000 = 11 > B 10, e = 5 - 11 = -6 < -B/6: reversed triangle, x' = 10 - 11 = -1;
+  // p1 = -1000 / -1 x 2/3 = 666.666.. up 666.667, p2 = 0, b' = 3 x -1 = -3.000,
+  // q = -3 / (4 x -1) x 666.667 = 500.000 (500.00025 rounded).
+  const hanryoku_rec r = reaction(-1000.0, 0.0, -11000.0, &code);
+  EXPECT_DOUBLE_EQ(r.x, 11.0);
+  EXPECT_DOUBLE_EQ(r.ecc, -6.0);
+  EXPECT_EQ(r.dist_form, 1);
+  EXPECT_DOUBLE_EQ(r.x_eff, -1.0);
+  EXPECT_DOUBLE_EQ(r.p1, 666.667);
+  EXPECT_DOUBLE_EQ(r.p2, 0.0);
+  EXPECT_DOUBLE_EQ(r.q_eff, 500.0);
+  EXPECT_EQ(code, -1);
+  EXPECT_EQ(r.neg, 1);
+  EXPECT_EQ(g.neg_reaction, 1);
+}
+
 TEST_F(CalcShiji, SandyCriticalShoulder) {
   // phi 30 deg: K = exp(pi/2 tan 30) cos 30 / cos 60 = 2.47663 x 1.73205 = 4.28965 -> 4.290.
   hanryoku_rec r = reaction(1000.0, 0.0, 5000.0);

@@ -116,4 +116,40 @@ TEST(RoundingRule, TableBiasGivesTheLibraryResult) {
     }
 }
 
+// Quotients a few 1e-14 short of a half, against the results the rule gives by hand: the bias
+// is 10^(e - 14), e the decimal exponent of the quotient (truncated toward zero by the engine,
+// floored by the main program), and only a shortfall below the bias is lifted over the half.
+TEST(RoundingRule, BiasLiftsOnlyWhatLiesWithinItBelowAHalf) {
+  struct Case {
+    double q;
+    int rule_sw;
+    RoundingForm form;
+    double want;
+  };
+  constexpr auto E = RoundingForm::engine;
+  constexpr auto M = RoundingForm::main_program;
+  const Case cases[] = {
+      // 1 <= q < 10: e = 0, bias 1e-14 in both forms.
+      {2.49999999999996, 1, E, 2.0},   // 4e-14 short: stays below
+      {2.499999999999995, 1, E, 3.0},  // 5e-15 short: lifted
+      {1.49999999999996, 1, E, 1.0},
+      {9.49999999999996, 1, E, 9.0},
+      {-2.49999999999996, 1, E, -2.0},
+      {2.49999999999996, 1, M, 2.0},
+      {2.499999999999995, 1, M, 3.0},
+      // 10 <= q < 100: e = 1, bias 1e-13.
+      {12.4999999999998, 1, E, 12.0},  // 2e-13 short
+      {12.49999999999995, 1, E, 13.0}, // 5e-14 short
+      // 0.1 <= q < 1: e = 0 for the engine (bias 1e-14), -1 for the main program (1e-15).
+      {0.499999999999996, 1, E, 1.0},
+      {0.499999999999996, 1, M, 0.0},
+      // Rule A takes such a quotient as a half and goes to the even neighbour.
+      {2.49999999999996, 0, E, 2.0},
+      {3.49999999999996, 0, E, 4.0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(eng::round_by_rule(c.q, 1.0, 0, c.rule_sw, 0, c.form), c.want)
+        << c.q << " rule " << c.rule_sw << (c.form == E ? " engine" : " main program");
+}
+
 } // namespace
