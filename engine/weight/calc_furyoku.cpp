@@ -151,10 +151,14 @@ void sum_knt_furyoku() {
   for (int t = 0; t < kTideMax; ++t) {
     knt_jf_set& s = knt_jf_tbl[t];
     for (int c = 0; c < kPsfCaseMax; ++c) {
-      // Sums without class factors depend on the pieces alone.
-      if (c > 0 && furyoku_pc[c][t].as_before == 1) {
-        s.furyoku[c] = s.furyoku[c - 1];
-        s.furyoku_fill[c] = s.furyoku_fill[c - 1];
+      // Sums without class factors depend on the pieces alone: a set holding the pieces of an
+      // earlier case of its row, cut at the same level, takes that case's sums.
+      const blk_pc_set& set = furyoku_pc[c][t];
+      const int src = set.source_case;
+      if (src >= 0 && src < c && furyoku_pc[src][t].fur_rwl_d == set.fur_rwl_d &&
+          furyoku_pc[src][t].pc_cnt == set.pc_cnt) {
+        s.furyoku[c] = s.furyoku[src];
+        s.furyoku_fill[c] = s.furyoku_fill[src];
         continue;
       }
       sum(furyoku_pc[c][t], s.furyoku[c], 0);
@@ -188,11 +192,11 @@ int calc_furyoku() {
       continue;
     }
     s.furyoku_on = 1;
-    const blk_pc_set* before = nullptr; // the pieces of the case just done
+    int before = -1; // the case just done
     for (int c = 0; c < kPsfCaseMax; ++c) {
       blk_pc_set& set = furyoku_pc[c][t];
       set.pc_cnt = 0;
-      set.as_before = 0;
+      set.source_case = -1;
       if (g.case_sw[12 + t] != 1)
         continue;
       const double gr = g.psf_tbl[kPsfRowRwl + t][c];
@@ -201,15 +205,15 @@ int calc_furyoku() {
       set.fur_rwl_d = design_rwl(rwl, g.case_tide[t], gr, g.zansui_rwl_method);
       // The pieces depend on the row and the level alone, and most cases share the level of the
       // case before (every case when the factors are 1.0): those take its pieces as they are.
-      if (before && before->fur_rwl_d == set.fur_rwl_d) {
-        set.pc = before->pc;
-        set.pc_cnt = before->pc_cnt;
-        set.as_before = 1;
+      if (before >= 0 && furyoku_pc[before][t].fur_rwl_d == set.fur_rwl_d) {
+        set.pc = furyoku_pc[before][t].pc;
+        set.pc_cnt = furyoku_pc[before][t].pc_cnt;
+        set.source_case = before;
       } else {
-        set_blk_pc(set, set.fur_rwl_d, kPcBuoyancy, t, c);
+        set_blk_pc(set, set.fur_rwl_d, kPcBuoyancy, t);
         calc_pc_weights(set);
       }
-      before = &set;
+      before = c;
     }
   }
   sum_knt_furyoku();

@@ -180,7 +180,7 @@ void calc_pc_weight(blk_pc_rec& pc) {
   require_finite(pc.yg, "ブロックの重心 y");
 }
 
-void set_blk_pc(blk_pc_set& set, double level, int mode, int t, int c) {
+void set_blk_pc(blk_pc_set& set, double level, int mode, int t) {
   for (int i = 0; i < kBlkMax; ++i) {
     for (int b = 0; b < kBlkMax; ++b) {
       if (g.blk_no[b] != i || !is_used_related(b))
@@ -198,7 +198,7 @@ void set_blk_pc(blk_pc_set& set, double level, int mode, int t, int c) {
           div_ksn_blk(b, r, set, level, mode, t);
         break;
       case 3:
-        div_cel_blk(b, r, set, level, mode, t, c);
+        div_cel_blk(b, r, set, level, mode, t);
         break;
       case 4:
         div_shb_blk(b, set, level, mode);
@@ -217,7 +217,7 @@ void set_blk_pc(blk_pc_set& set, double level, int mode, int t, int c) {
 }
 
 void set_jijyu_pc(int t) {
-  set_blk_pc(jijyu_pc[t], g.case_rwl[t], kPcSelfWeight, t, -1);
+  set_blk_pc(jijyu_pc[t], g.case_rwl[t], kPcSelfWeight, t);
 }
 
 void calc_pc_weights(blk_pc_set& set) {

@@ -21,8 +21,9 @@ int decide_jijyu_tide_free();
 int check_kanren_blk();
 
 // Appends the pieces of all related blocks, in label order, cut at the level: self weight or
-// buoyancy (mode), for tide row t and factor case c (-1 for the self weight).
-void set_blk_pc(blk_pc_set& set, double level, int mode, int t, int c);
+// buoyancy (mode), for tide row t. The pieces depend on the row and the level alone, which is
+// what lets buoyancy sets of one level share them.
+void set_blk_pc(blk_pc_set& set, double level, int mode, int t);
 
 // Fills jijyu_pc[t] with the pieces of all related blocks, in label order, cut at the R.W.L.
 // of tide row t.

@@ -143,7 +143,7 @@ void list_cel_members(int blk, double level, int buoyancy, bhl_rec& list, double
     list.gam[m] = gam;
 }
 
-int div_cel_blk(int blk, const blk_rec& r, blk_pc_set& set, double level, int buoyancy, int, int) {
+int div_cel_blk(int blk, const blk_rec& r, blk_pc_set& set, double level, int buoyancy, int) {
   const bool buoy = buoyancy == kPcBuoyancy;
   const double y0 = r.ksn_y;
   if (buoy && !(level - y0 >= kKsnSame))

@@ -37,7 +37,7 @@ void reset_jijyu_tables() {
     s.pc_cnt = 0;
     s.pc.clear();
     s.fur_psf = s.fur_rwl = s.fur_rwl_d = 0.0;
-    s.as_before = 0;
+    s.source_case = -1;
   };
   for (blk_pc_set& s : jijyu_pc)
     zero_set(s);
@@ -83,7 +83,7 @@ void clear_blk_pc_set(blk_pc_set& set) {
   set.fur_psf = 1.0;
   set.fur_rwl = 0.0;
   set.fur_rwl_d = 0.0;
-  set.as_before = 0;
+  set.source_case = -1;
 }
 
 void clear_knt_jf_rec(knt_jf_rec& r) {

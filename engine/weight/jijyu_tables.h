@@ -87,9 +87,9 @@ struct blk_pc_set {
   double fur_psf;   // residual-water-level factor of a buoyancy set (1.0 otherwise)
   double fur_rwl;   // characteristic R.W.L. of a buoyancy set
   double fur_rwl_d; // design R.W.L. at which a buoyancy set was cut
-  // 1 when a buoyancy set holds the very pieces of the set of the case before it (same row and
-  // level), so that its study-point sums are those of that case too
-  int as_before;
+  // The factor case whose buoyancy set (same row, same design level) this set's pieces were
+  // copied from, so that its study-point sums are that case's too; -1 when cut for this set
+  int source_case;
 };
 
 // One counted piece of a study-point record: its weight, design weight, inertia force and

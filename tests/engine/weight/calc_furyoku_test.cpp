@@ -44,15 +44,17 @@ TEST_F(CalcFuryoku, RectanglePartlyUnderWater) {
     int c;
     double level, w, yg;
     int diff;
+    int source; // the case whose pieces the set holds, -1 when cut for it
   } rows[] = {
       // W = 2.0 x (level + 4.0) x 10.1; yg = -4.0 + (level + 4.0) / 2
-      {0, 0.50, 2.0 * 4.50 * 10.1, -1.750, 0},
-      {2, 0.55, 2.0 * 4.55 * 10.1, -1.725, 1},
-      {9, 0.60, 2.0 * 4.60 * 10.1, -1.700, 2},
-      {10, 0.65, 2.0 * 4.65 * 10.1, -1.675, 1},
+      {0, 0.50, 2.0 * 4.50 * 10.1, -1.750, 0, -1},
+      {2, 0.55, 2.0 * 4.55 * 10.1, -1.725, 1, -1},
+      {3, 0.50, 2.0 * 4.50 * 10.1, -1.750, 0, -1},
+      {9, 0.60, 2.0 * 4.60 * 10.1, -1.700, 2, -1},
+      {10, 0.65, 2.0 * 4.65 * 10.1, -1.675, 1, -1},
       // cases 4 to 8 and 12 share the level of the case before them, and its pieces
-      {5, 0.50, 2.0 * 4.50 * 10.1, -1.750, 0},
-      {12, 0.50, 2.0 * 4.50 * 10.1, -1.750, 0},
+      {5, 0.50, 2.0 * 4.50 * 10.1, -1.750, 0, 4},
+      {12, 0.50, 2.0 * 4.50 * 10.1, -1.750, 0, 11},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.c);
@@ -67,7 +69,15 @@ TEST_F(CalcFuryoku, RectanglePartlyUnderWater) {
     EXPECT_NEAR(knt_jf_tbl[0].furyoku[r.c][0].sum_wd, r.w, 1e-9);
     EXPECT_NEAR(knt_jf_tbl[0].furyoku_fill[r.c][0].sum_wd, r.w, 1e-9);
     EXPECT_EQ(knt_jf_tbl[0].furyoku_diff[r.c], r.diff);
+    EXPECT_EQ(set.source_case, r.source);
   }
+
+  // A source case cut at another level than the set's shares nothing: case 3 (0.50) named as
+  // holding the pieces of case 2 (0.55) still sums its own pieces.
+  furyoku_pc[3][0].source_case = 2;
+  eng::sum_knt_furyoku();
+  EXPECT_NEAR(knt_jf_tbl[0].furyoku[3][0].sum_wd, 2.0 * 4.50 * 10.1, 1e-9);
+  EXPECT_NEAR(knt_jf_tbl[0].furyoku_fill[3][0].sum_wd, 2.0 * 4.50 * 10.1, 1e-9);
 }
 
 TEST_F(CalcFuryoku, LevelAtOrJustAboveTheWallBaseGivesNoBuoyancy) {

@@ -48,7 +48,7 @@ protected:
 
   const eng::blk_pc_set& pieces(double level, int buoyancy = eng::kPcSelfWeight) {
     eng::clear_blk_pc_set(set_);
-    rc_ = eng::div_cel_blk(0, eng::g.blk_tbl[0], set_, level, buoyancy, 0, -1);
+    rc_ = eng::div_cel_blk(0, eng::g.blk_tbl[0], set_, level, buoyancy, 0);
     eng::calc_pc_weights(set_);
     return set_;
   }
