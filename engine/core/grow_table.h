@@ -8,8 +8,9 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <vector>
+
+#include "engine/core/grow_rows.h"
 
 namespace eng {
 
@@ -21,8 +22,9 @@ namespace eng {
 // allocates, and a reference to an entry stays valid while later entries are added.
 // ClearAnyStorage: Clear alone makes an entry of any storage a cleared one (the entry's parts that
 // it leaves alone are no part of the entry's state), so a new slot is not filled first: memory
-// that no pass uses is never touched.
-template <class T, int N, void (*Clear)(T&), bool ClearAnyStorage = false> class grow_table {
+// that no pass uses is never touched. Name is the table's name in an index error.
+template <class T, int N, const char* Name, void (*Clear)(T&), bool ClearAnyStorage = false>
+class grow_table {
 public:
   static constexpr int capacity = N;
 
@@ -63,7 +65,7 @@ public:
 private:
   static void check(int i) {
     if (i < 0 || i >= N)
-      throw std::out_of_range("table index out of range");
+      throw_table_index(Name, i, N);
   }
   static const T& cleared() {
     static const std::unique_ptr<const T> c = [] {

@@ -49,6 +49,12 @@ struct pc_member {
   double mx, my; // W x and W y
 };
 
+// The tables' names in an index error.
+inline constexpr char kPcMemTable[] = "members of a piece (blk_pc_rec::mem)";
+inline constexpr char kPcDivLineTable[] = "division lines of a piece (blk_pc_rec::div_line)";
+inline constexpr char kPcTable[] = "pieces of a set (blk_pc_set::pc)";
+inline constexpr char kKntJfTable[] = "study-point records (knt_jf_recs)";
+
 // A division line drawn with a piece.
 struct pc_div_line {
   double x1, y1, x2, y2;
@@ -63,7 +69,7 @@ struct blk_pc_rec {
   char name[kPcNameLen];
   int cont; // 0 the block's body, 1 a further piece of the same block
   int mem_cnt;
-  grow_rows<pc_member, kPcMemMax> mem;
+  grow_rows<pc_member, kPcMemMax, kPcMemTable> mem;
   double sum_v, sum_w, sum_mx, sum_my;
   double xg, yg; // piece centroid
   int calc_mode;
@@ -71,7 +77,7 @@ struct blk_pc_rec {
   double len; // per-metre conversion length (1.0 when cleared)
   double w;   // weight per metre of wall
   int div_line_cnt;
-  grow_rows<pc_div_line, kPcDivLineMax> div_line;
+  grow_rows<pc_div_line, kPcDivLineMax, kPcDivLineTable> div_line;
 };
 
 // A piece as cleared: no block, no weight class, per-metre length 1.0, no members and no division
@@ -83,7 +89,7 @@ void clear_pc_member(blk_pc_rec& pc, int i);
 // The pieces of all blocks for one water level.
 struct blk_pc_set {
   int pc_cnt;
-  grow_table<blk_pc_rec, kPcMax, clear_blk_pc, true> pc;
+  grow_table<blk_pc_rec, kPcMax, kPcTable, clear_blk_pc, true> pc;
   double fur_psf;   // residual-water-level factor of a buoyancy set (1.0 otherwise)
   double fur_rwl;   // characteristic R.W.L. of a buoyancy set
   double fur_rwl_d; // design R.W.L. at which a buoyancy set was cut
@@ -138,7 +144,7 @@ struct knt_jf_rec {
 void clear_knt_jf_rec(knt_jf_rec& rec);
 
 // The records of the study points 0 to kKntMax - 1 of one case.
-using knt_jf_recs = grow_table<knt_jf_rec, kKntMax, clear_knt_jf_rec, true>;
+using knt_jf_recs = grow_table<knt_jf_rec, kKntMax, kKntJfTable, clear_knt_jf_rec, true>;
 
 // All study-point records of one tide row.
 struct knt_jf_set {

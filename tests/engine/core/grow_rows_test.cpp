@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/core/grow_rows.h"
@@ -15,7 +16,18 @@ struct Row {
   double x, y;
 };
 
-using Rows = eng::grow_rows<Row, 6>;
+constexpr char kRowsName[] = "test rows";
+using Rows = eng::grow_rows<Row, 6, kRowsName>;
+
+// The text of the error an index raises; empty when none.
+template <class F> std::string index_error(F f) {
+  try {
+    f();
+  } catch (const std::out_of_range& e) {
+    return e.what();
+  }
+  return "";
+}
 
 TEST(GrowRows, ReadsAsZeroBeyondTheRowsWritten) {
   Rows r;
@@ -62,8 +74,10 @@ TEST(GrowRows, IndexOutsideTheCapacityIsRefused) {
   Rows r;
   const Rows& cr = r;
   for (int i : {-1, Rows::capacity, 1000}) {
-    EXPECT_THROW(r[i], std::out_of_range) << i;
-    EXPECT_THROW(cr[i], std::out_of_range) << i;
+    // The user reads which table, which index and how far it goes.
+    const std::string want = "test rows: index " + std::to_string(i) + " outside the capacity of 6";
+    EXPECT_EQ(index_error([&] { r[i]; }), want);
+    EXPECT_EQ(index_error([&] { cr[i]; }), want);
   }
   EXPECT_EQ(r.used(), 0);
 }

@@ -22,7 +22,8 @@ void clear_rec(Rec& r) {
   r.psf = 1.0;
 }
 
-using Table = eng::grow_table<Rec, 8, clear_rec>;
+constexpr char kTableName[] = "test table";
+using Table = eng::grow_table<Rec, 8, kTableName, clear_rec>;
 
 TEST(GrowTable, ReadsAsClearedBeyondTheEntriesWritten) {
   Table t;
@@ -77,6 +78,12 @@ TEST(GrowTable, IndexOutsideTheCapacityIsRefused) {
   for (int i : {-1, Table::capacity, 1000}) {
     EXPECT_THROW(t[i], std::out_of_range) << i;
     EXPECT_THROW(ct[i], std::out_of_range) << i;
+  }
+  try {
+    t[8];
+    ADD_FAILURE() << "index 8 accepted";
+  } catch (const std::out_of_range& e) {
+    EXPECT_STREQ(e.what(), "test table: index 8 outside the capacity of 8");
   }
   EXPECT_EQ(t.used(), 0);
 }
