@@ -112,10 +112,11 @@ void put_field(Sink& out, const ConvSpec& s, std::string_view sign, size_t lead_
 }
 
 // "%.{precision}f" of a >= 0 without the general conversion, where the rounding is plain: the
-// exact product a * 10^precision is s + err (fma), with err at most half the spacing of doubles
-// at s, while s - r is a whole multiple of that spacing. So when s - r is below a half, the exact
-// product rounds to r, as printf rounds the exact binary value. On a half (0.125 to two places,
-// or a product a hair off one) it gives up and returns nullptr.
+// rounded product s differs from the exact a * 10^precision by at most half the spacing of
+// doubles at s (that error is bounded, never computed), while s - r is a whole multiple of that
+// spacing. So when s - r is below a half, the exact product rounds to r, as printf rounds the
+// exact binary value. On a half (0.125 to two places, or a product a hair off one) it gives up
+// and returns nullptr.
 char* fixed_fast(char* buf, double a, int precision) {
   static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
   static constexpr std::uint64_t kPow10i[] = {1,      10,      100,      1000,      10000,
@@ -382,7 +383,6 @@ std::string fmt(const char* format, ...) {
 
 bool scan_int(std::string_view text, long& out, size_t* used) {
   size_t i = skip_blanks(text);
-  size_t start = i;
   bool neg = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     neg = text[i] == '-';
@@ -395,7 +395,6 @@ bool scan_int(std::string_view text, long& out, size_t* used) {
     ++i;
   }
   if (i == digits) return false;
-  (void)start;
   out = neg ? -v : v;
   if (used) *used = i;
   return true;
