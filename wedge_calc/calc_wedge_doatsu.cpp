@@ -6,6 +6,7 @@
 #include "engine/core/figure_primitives.h"
 #include "engine/core/marume.h"
 #include "platform/file_lookup.h"
+#include "platform/pi.h"
 #include "wedge_calc/read_wedge_dat.h"
 #include "wedge_calc/wedge_geometry.h"
 #include "wedge_calc/write_wedge_keka.h"
@@ -83,8 +84,9 @@ bool build_wedge(WedgeRun& run, double ex, double ey, Trial& tr) {
         // The converted surface inclination: wall top to the slip-top height above the middle
         // of the stretch from the next surface point to the slip top.
         double den = (cx + tr.px[1]) / 2 - tr.px[0];
-        run.wedge_delta =
-            std::fabs(den) < 1e-10 ? 0 : r3(std::atan((cy - tr.py[0]) / den) * 180 / kPi);
+        run.wedge_delta = std::fabs(den) < 1e-10
+                              ? 0
+                              : r3(std::atan((cy - tr.py[0]) / den) * 180 / plat::kPiExact);
       }
       q += cut_segment_load(tr.px[k], tr.py[k], tr.px[k + 1], tr.py[k + 1], run.tk_q[i + 1]);
       tr.top_x = cx;
@@ -141,14 +143,14 @@ WedgeError search_wedge(WedgeRun& run) {
   const double alpha = run.wedge_alpha;
   // Below -90 no angle is tried, as at -90 itself: the clamp keeps the conversion in range.
   const int end_omega = alpha >= 0 ? 90 : 90 + static_cast<int>(std::trunc(std::max(alpha, -90.0)));
-  run.wedge_theta = run.wedge_kh > 0.0001 ? r3(std::atan(run.wedge_kh) * 180 / kPi) : 0;
+  run.wedge_theta = run.wedge_kh > 0.0001 ? r3(std::atan(run.wedge_kh) * 180 / plat::kPiExact) : 0;
   const bool seismic = run.wedge_kh > 0.0001;
   const double hx = run.tk_x[0], hy = run.tk_y[0];
 
   for (int omega = kFirstOmega; omega < end_omega; ++omega) {
     double ex = 0, ey = 0;
-    eng::fig_transform(hx + kSlipLength, hy, hx, hy, std::sin((90 - omega) * kPi / 180),
-                       std::cos((270 - omega) * kPi / 180), 1, hx, hy, ex, ey);
+    eng::fig_transform(hx + kSlipLength, hy, hx, hy, std::sin((90 - omega) * plat::kPiExact / 180),
+                       std::cos((270 - omega) * plat::kPiExact / 180), 1, hx, hy, ex, ey);
     Trial tr;
     if (!build_wedge(run, ex, ey, tr))
       continue;

@@ -16,7 +16,6 @@ inline constexpr int kPartVerts = 100;  // each part of the wedge split at the w
 inline constexpr int kFirstOmega = 25;
 
 // Degrees to radians as the search and the report turn them.
-inline constexpr double kPi = 3.141592653589793;
 inline constexpr double kRad = 0.017453292519943295;
 
 // File names in the current folder (UTF-8).

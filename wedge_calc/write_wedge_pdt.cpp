@@ -9,6 +9,7 @@
 #include "engine/core/report_text.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "platform/pi.h"
 #include "platform/text_file.h"
 #include "wedge_calc/wedge_geometry.h"
 #include "wedge_calc/write_wedge_pzk.h"
@@ -88,7 +89,7 @@ WedgeError write_formula(plat::LineWriter& w, const WedgeRun& run) {
   auto r3 = [](double v) { return eng::marume_keta(v, 3); };
   const double alpha = run.wedge_alpha, delta = run.delta_max, pa = run.pa_max;
   const double w_total = run.w1_max * run.wedge_gamma + run.q_max + run.w2_max * run.wedge_gamma2;
-  const double ad = (alpha + delta) * kPi / 180;
+  const double ad = (alpha + delta) * plat::kPiExact / 180;
   const double h3 = run.wedge_h / 3;
   field(w, 0, fmt("%8.3f", run.w1_max));
   field(w, 1, fmt("%6.3f", run.wedge_gamma));
@@ -111,7 +112,7 @@ WedgeError write_formula(plat::LineWriter& w, const WedgeRun& run) {
   if (run.wedge_kh > 0.0001)
     field(w, 16, fmt("%6.3f", run.wedge_theta));
   field(w, 17, fmt("%6.3f", run.wedge_b));
-  const double arm = r3(run.wedge_b - std::tan(alpha * kPi / 180) * h3);
+  const double arm = r3(run.wedge_b - std::tan(alpha * plat::kPiExact / 180) * h3);
   const double mv = r3(pa * std::sin(ad)) * arm, mh = r3(pa * std::cos(ad)) * r3(h3);
   if (!std::isfinite(w_total) || !std::isfinite(mv) || !std::isfinite(mh))
     return not_finite_error("M");

@@ -10,6 +10,7 @@
 #include "engine/core/field_text.h"
 #include "engine/core/marume.h"
 #include "platform/cp932.h"
+#include "platform/pi.h"
 
 namespace eng {
 
@@ -17,7 +18,6 @@ haatsu_rec haatsu_tbl[kHaatsuRecMax];
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kTol = 0.0001;
 constexpr int kWaveIterMax = 100;
 
@@ -78,11 +78,11 @@ void standing_wave_pieces(haatsu_rec& r, int row, double t, double base, double 
   if (r.l < kTol || r.h < kTol)
     fatal(plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[row])) +
           "時の波長または水深hが0のため重複波圧を計算できません。");
-  const double k = 2.0 * kPi * r.h / r.l;
-  r.delta0 = round_force_value((kPi * H * H / r.l) / std::tanh(k), "δ0");
+  const double k = 2.0 * plat::kPiExact * r.h / r.l;
+  r.delta0 = round_force_value((plat::kPiExact * H * H / r.l) / std::tanh(k), "δ0");
   r.p2 = round_force_value(w0 * H / std::cosh(k), "波圧p2");
   r.p1 = round_force_value((H - r.delta0) * w0, "波圧p1");
-  r.pu_base = w0 * H / std::cosh(2.0 * kPi * (t - base) / r.l);
+  r.pu_base = w0 * H / std::cosh(2.0 * plat::kPiExact * (t - base) / r.l);
   require_finite(r.pu_base, "揚圧力pu");
   const double z1 = t - (H - r.delta0);
   const double pb = interpolate_intensity(z1, r.p1, g.wave_za[row], r.p2, base);
@@ -249,10 +249,10 @@ void calc_uplift(haatsu_rec& r) {
 double wave_length(double t, double h) {
   if (h < kTol || t < kTol)
     return 0.0;
-  const double l0 = 9.8 * t * t / (2.0 * kPi);
+  const double l0 = 9.8 * t * t / (2.0 * plat::kPiExact);
   double l = l0;
   for (int i = 0; i < kWaveIterMax; ++i) {
-    const double k = 2.0 * kPi * h / l;
+    const double k = 2.0 * plat::kPiExact * h / l;
     const double c = std::cosh(k);
     const double step = (l / l0 - std::tanh(k)) / (k / (l * c * c) + 1.0 / l0);
     l -= step;

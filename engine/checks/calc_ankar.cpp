@@ -12,11 +12,11 @@
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "platform/pi.h"
 
 namespace eng {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kSearchSteps = 1000;
 
 double rd(double v) {
@@ -130,10 +130,12 @@ void anchorage_length(const tibulank_rec& a) {
   ankar_tbl.ankar_la_req = -99.0;
   for (int p = 0; p < kJotaiMax; ++p) {
     const double tt = ankar_tbl.ankar_tt[p];
-    const double la1 =
-        g.ankar_tau_a < 0.0001 ? 0.0 : tt * 1000.0 / (kPi * a.tendon_dia * g.ankar_tau_a);
-    const double la2 =
-        g.ankar_tau < 0.0001 ? 0.0 : tt * 1000.0 * g.ankar_sf[p] / (kPi * a.body_dia * g.ankar_tau);
+    const double la1 = g.ankar_tau_a < 0.0001
+                           ? 0.0
+                           : tt * 1000.0 / (plat::kPiExact * a.tendon_dia * g.ankar_tau_a);
+    const double la2 = g.ankar_tau < 0.0001 ? 0.0
+                                            : tt * 1000.0 * g.ankar_sf[p] /
+                                                  (plat::kPiExact * a.body_dia * g.ankar_tau);
     ankar_tbl.ankar_la1[p] = require_finite(marume(la1, 0.1, 0), "テンドン付着長");
     ankar_tbl.ankar_la2[p] = require_finite(marume(la2, 0.1, 0), "アンカー体定着長");
     if (ankar_tbl.ankar_la1[p] > ankar_tbl.ankar_la_req)
@@ -193,7 +195,7 @@ int calc_ankar() {
     ankar_tbl.ankar_t[p] = ankar_tbl.ankar_tv[p] = ankar_tbl.ankar_th[p] = ankar_tbl.ankar_tt[p] =
         0.0;
 
-  const double alpha = g.ankar_alpha * kPi / 180.0;
+  const double alpha = g.ankar_alpha * plat::kPiExact / 180.0;
   for (int c = 0; c < kCaseMax; ++c) {
     if (g.case_sw[c] != 1)
       continue;

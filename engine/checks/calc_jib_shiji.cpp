@@ -6,12 +6,11 @@
 
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
+#include "platform/pi.h"
 
 namespace eng {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 double rd(double v) {
   return require_finite(marume(v, 0.001, 0), "地盤反力");
@@ -191,10 +190,11 @@ int calc_kata_width(int sec, int /*mirror*/, const jib_head_rec& /*head*/, genka
 int calc_genkai_suna(int sec, int /*tide*/, int /*state*/, int /*mirror*/, int /*j*/,
                      jib_head_rec& head, const hanryoku_rec& r, genkai_rec& gk) {
   const jib_rec& js = section(sec);
-  const double phi = js.phi * kPi / 180.0;
+  const double phi = js.phi * plat::kPiExact / 180.0;
   gk.kind = 0;
-  gk.k_spiral = rd(std::exp(kPi / 2.0 * std::tan(phi)) * std::cos(kPi / 4.0 - phi / 2.0) /
-                   std::cos(kPi / 4.0 + phi / 2.0));
+  gk.k_spiral =
+      rd(std::exp(plat::kPiExact / 2.0 * std::tan(phi)) *
+         std::cos(plat::kPiExact / 4.0 - phi / 2.0) / std::cos(plat::kPiExact / 4.0 + phi / 2.0));
   gk.phi = js.phi;
   const double b = r.b, d = js.ds[0] / b, t1 = std::tan(r.spread1), t2 = std::tan(r.spread2);
   const double inner = ((t2 + t1) * d + 2.0 * r.x_eff / b) * gk.k_spiral;
@@ -206,11 +206,11 @@ int calc_genkai_suna(int sec, int /*tide*/, int /*state*/, int /*mirror*/, int /
 int calc_genkai_nendo(int sec, int /*tide*/, int /*state*/, int /*mirror*/, int /*j*/,
                       jib_head_rec& head, const hanryoku_rec& r, genkai_rec& gk) {
   const jib_rec& js = section(sec);
-  const double s = std::sin(66.8 * kPi / 180.0);
+  const double s = std::sin(66.8 * plat::kPiExact / 180.0);
   const double t1 = std::tan(r.spread1), t2 = std::tan(r.spread2), b = r.b, ds1 = js.ds[0];
   gk.kind = 1;
   gk.width_c = rd(((t1 + t2) * ds1 + 2.0 * r.x_eff) * 1.09);
-  const double lead = ((t2 + t1) * 2.18 * s - std::tan(kPi / 6.0 - r.th1)) * ds1 / b;
+  const double lead = ((t2 + t1) * 2.18 * s - std::tan(plat::kPiExact / 6.0 - r.th1)) * ds1 / b;
   const double ratio =
       r.dist_kind < 3 ? lead + (4.36 * s - 2.0) * r.x_eff / b : lead + 4.36 * s * r.x_eff / b - 1.0;
   return judge_shoulder(sec, head, gk, ratio, b);

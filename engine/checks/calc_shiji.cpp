@@ -10,12 +10,11 @@
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
 #include "platform/numtext.h"
+#include "platform/pi.h"
 
 namespace eng {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 double rd(double v) {
   return require_finite(marume(v, 0.001, 0), "底面反力");
@@ -136,18 +135,19 @@ int calc_hanryoku(int /*tide*/, int /*state*/, int mirror, int k, int j, int n, 
   r.q_eff = rd(r.load_b / (4.0 * xe) * (r.p1 + r.p2));
   r.b_eff = rd(2.0 * xe);
 
-  const double theta = require_finite(marume(std::atan(r.h / r.v) * 180.0 / kPi, 0.1, 0), "傾斜角");
+  const double theta =
+      require_finite(marume(std::atan(r.h / r.v) * 180.0 / plat::kPiExact, 0.1, 0), "傾斜角");
   r.incl_deg = theta;
   if (work == 2 && g.e_neg_angle_sw == 1) {
     r.th1 = r.th2 = r.th1_deg = r.th2_deg = 0.0;
   } else {
-    r.th1 = r.th2 = theta * kPi / 180.0;
+    r.th1 = r.th2 = theta * plat::kPiExact / 180.0;
     r.th1_deg = r.th2_deg = theta;
   }
   if (g.back_angle_sw == 1)
     r.th2 = r.th2_deg = 0.0;
-  r.spread1 = kPi / 6.0 + r.th1;
-  r.spread2 = kPi / 6.0 - r.th2;
+  r.spread1 = plat::kPiExact / 6.0 + r.th1;
+  r.spread2 = plat::kPiExact / 6.0 - r.th2;
 
   if (r.p1 < 0.0 || r.p2 < 0.0 || xe < 0.0) {
     r.neg = 1;

@@ -4,12 +4,11 @@
 #include "engine/checks/calc_jib_shiji.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
+#include "platform/pi.h"
 
 namespace eng {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 double rd(double v) {
   return require_finite(marume(v, 0.001, 0), "地盤の許容支持力");
@@ -84,9 +83,9 @@ Zone overburden_zone(double bottom, double top, double w, double gw, double gs) 
 }
 
 int calc_nq_ngamma(double phi, double& n_gamma, double& n_q) {
-  const double r = phi * kPi / 180.0;
+  const double r = phi * plat::kPiExact / 180.0;
   const double s = std::sin(r);
-  const double nq = std::exp(kPi * std::tan(r)) * (1.0 + s) / (1.0 - s);
+  const double nq = std::exp(plat::kPiExact * std::tan(r)) * (1.0 + s) / (1.0 - s);
   // Ngamma takes the unrounded Nq.
   const double ng = (nq - 1.0) * std::tan(1.4 * r);
   n_q = require_finite(marume(nq, 0.01, 0), "Nq");

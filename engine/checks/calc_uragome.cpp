@@ -10,13 +10,13 @@
 #include "engine/core/marume.h"
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
+#include "platform/pi.h"
 
 namespace eng {
 namespace {
 
 constexpr char kCsvName[] = "受働土圧抵抗.CSV";
 constexpr char kCsvFailure[] = "受働土圧抵抗CSV  %s OPEN不可";
-constexpr double kPi = 3.14159265358979323846;
 
 double rd(double v) {
   return require_finite(marume(v, 0.001, 0), "受働土圧抵抗の値");
@@ -56,7 +56,7 @@ void passive_wedge(int j, int row, int state, uragome_rec& rec) {
   }
   need(h > 0.0001);
 
-  const double deg = kPi / 180.0;
+  const double deg = plat::kPiExact / 180.0;
   const double phi = k.pp_val[5] * deg;
   rec.phi = k.pp_val[5];
   rec.delta = -std::fabs(k.pp_val[6]);

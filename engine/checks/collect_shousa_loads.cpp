@@ -14,12 +14,11 @@
 #include "engine/core/marume.h"
 #include "engine/core/result_tables.h"
 #include "engine/weight/jijyu_tables.h"
+#include "platform/pi.h"
 
 namespace eng {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Factor rows of the loads whose own tables hold only the characteristic value.
 constexpr int kPsfRowMu = 0;
@@ -135,7 +134,7 @@ void sum_point(int c, int j) {
     chk.sf_slide[k] = k == 0 ? g.sf_tbl[0][sf_col] : 1.0;
     chk.sf_over[k] = k == 0 ? g.sf_tbl[1][sf_col] : 1.0;
     chk.theta_deg[k] = pt.incl;
-    chk.theta[k] = pt.incl * kPi / 180.0;
+    chk.theta[k] = pt.incl * plat::kPiExact / 180.0;
   }
 }
 

@@ -12,12 +12,12 @@
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "platform/pi.h"
 
 namespace eng {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kTextH = 50;
 
 double fin(double v) {
@@ -136,7 +136,7 @@ public:
   void inclination(int xr, int yr, double theta, bool rev) {
     if (std::fabs(theta) <= 0.00001)
       return;
-    const double a = (90.0 - theta) * kPi / 180.0;
+    const double a = (90.0 - theta) * plat::kPiExact / 180.0;
     const int x2 = xr + fig_trunc(std::cos(a) * 100.0), y2 = yr - fig_trunc(std::sin(a) * 100.0);
     line(xr, yr, x2, y2);
     const std::string t = sjf("θ=%1.1fﾟ", fin(theta));

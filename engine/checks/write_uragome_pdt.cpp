@@ -17,6 +17,7 @@
 #include "engine/core/report_file.h"
 #include "engine/core/report_text.h"
 #include "engine/core/tables.h"
+#include "platform/pi.h"
 
 namespace eng {
 namespace {
@@ -24,7 +25,6 @@ namespace {
 constexpr char kPdtFailure[] = "帳票-裏込抵抗の検討  PDTFile OPEN不可";
 constexpr char kPzaFailure[] = "帳票-裏込抵抗の検討  PZAFile OPEN不可";
 constexpr const char* kStateHeads[] = {"$M1 常  時", "$M1 地震時", "$M1 引波時"};
-constexpr double kPi = 3.14159265358979323846;
 
 // Figure sheet, drawing units.
 constexpr int kLevelX0 = 1000, kWallX0 = 1400;
@@ -65,7 +65,7 @@ void write_wedge(plat::LineWriter& w, int k, const uragome_rec& r) {
     put(w, "00    水上部の高さはγ/γ'で換算する h = %1.3f + %1.3f×%1.3f/%1.3f = %1.3f (m)",
         fin(r.d_below), fin(r.d_above), fin(r.gamma), fin(r.gamma_sub), fin(r.hw));
   }
-  const double theta_deg = fin(r.theta * 180.0 / kPi);
+  const double theta_deg = fin(r.theta * 180.0 / plat::kPiExact);
   if (r.theta > 0.00001) {
     put(w, "$2  2行.PFM");
     put(w, "00    θ' = tan$U-1$Zk' = tan$U-1$Z(%5.3f) = %6.3f (度)", fin(g.knt_tbl[k].pp_v3),
@@ -308,7 +308,8 @@ void write_uragome_fig(plat::LineWriter& w, int x0, int y0, double scale, double
       pzk_triangle(w, ax, ay, p0x, p0y, bx, by);
     else
       pzk_triangle(w, bx, by, p0x, p0y, ax, ay);
-    dim_text(w, ax + 25, (ay + by) / 2 + 20, false, sjf("θ=%7.3fﾟ", fin(zeta * 180.0 / kPi)));
+    dim_text(w, ax + 25, (ay + by) / 2 + 20, false,
+             sjf("θ=%7.3fﾟ", fin(zeta * 180.0 / plat::kPiExact)));
   }
 
   const int fy = p0y - fig_trunc(scale * rec.yp);

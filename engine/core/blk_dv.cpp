@@ -7,6 +7,7 @@
 
 #include "engine/core/engine_run.h"
 #include "engine/core/geometry.h"
+#include "platform/pi.h"
 
 namespace eng {
 namespace {
@@ -15,7 +16,6 @@ namespace {
 constexpr double kScale = 1000.0;
 constexpr double kSame = 0.0001; // equal coordinates
 constexpr double kApart = 0.001; // a real difference
-constexpr double kPi = std::numbers::pi;
 
 // Every pass of the main loop drops a vertex or cuts off a strip, so a sound division of at most
 // kBlkDvMaxVertices vertices needs far fewer passes; reaching this means it would never end.
@@ -242,13 +242,13 @@ bool Division::in_strip(int k, Pt s, Pt u, Pt v, Pt t, bool side_rule) const {
   double sum = 0.0;
   for (int j = 0; j < 4; ++j) {
     double d = ang[(j + 1) % 4] - ang[j];
-    if (d < -kPi)
-      d += 2.0 * kPi;
-    else if (d > kPi)
-      d -= 2.0 * kPi;
+    if (d < -plat::kPiExact)
+      d += 2.0 * plat::kPiExact;
+    else if (d > plat::kPiExact)
+      d -= 2.0 * plat::kPiExact;
     sum += d;
   }
-  if (std::abs(sum) <= kPi)
+  if (std::abs(sum) <= plat::kPiExact)
     return false;
 
   const int nx = range_position(s.x, t.x, cur_.p[cur_.next(k)].x);

@@ -12,13 +12,14 @@
 #include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
 #include "engine/core/geometry.h"
+#include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
 #include "engine/core/report_file.h"
 #include "engine/core/report_text.h"
 #include "engine/core/tables.h"
-#include "engine/core/knt_name.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "platform/pi.h"
 
 namespace eng {
 namespace {
@@ -47,8 +48,7 @@ constexpr const char* kBackfillLabel = "     γ=%6.2f,γ'=%6.2f,φ=%6.2fﾟ";
 constexpr const char* kEmbankmentLabel = "γ=%5.2f,γ'=%5.2f";
 constexpr const char* kPzaOpenError = "帳票-検討条件図  PZAFile OPEN不可";
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kDeg = kPi / 180.0;
+constexpr double kDeg = plat::kPiExact / 180.0;
 constexpr double kSame = 0.0001;
 constexpr double kTinyTan = 1e-12;
 
@@ -280,7 +280,7 @@ void kento_fig_backfill(int knt, plat::LineWriter& file, int x0, int y0, double 
   fig_end_y = marume(ymin + (y0 - y2) / scale, 0.001, 0);
   fig_end_x = marume(xmin + (xr - x0) / scale, 0.001, 0);
   draw_ground_mark(file, xr - fig_trunc(300 * std::cos(beta)), y2 + fig_trunc(300 * std::sin(beta)),
-                   beta - kPi / 2);
+                   beta - plat::kPiExact / 2);
 
   // Residual water level.
   double rwl = g.case_rwl[tide_row];

@@ -5,6 +5,7 @@
 #include "main/project/block_outline.h"
 #include "main/project/marume.h"
 #include "platform/input_numbers.h"
+#include "platform/pi.h"
 
 namespace qlv {
 
@@ -13,7 +14,6 @@ namespace {
 using plat::leading_number;
 
 constexpr double kTol = 0.0001;
-constexpr double kPi = 3.14159265358979;
 constexpr double kSurchargeToRight = 998; // a surcharge end at or beyond runs to the right edge
 constexpr int kSpKinds = 5;
 constexpr int kRowHidden = 1800, kRowShown = 2340;
@@ -143,7 +143,8 @@ void MoveBySettlement(Project& prj, double settlement, double shift) {
 }
 
 void MoveAndRotate(Project& prj, double bx, double by, double mx, double my, double angle_deg) {
-  const double c = std::cos(angle_deg * kPi / 180), s = std::sin(angle_deg * kPi / 180);
+  const double c = std::cos(angle_deg * plat::kPiMainProgram / 180),
+               s = std::sin(angle_deg * plat::kPiMainProgram / 180);
   auto R = [&](double z) { return RoundValue(z, 0.001, 0, prj.MarumeRuleSw, prj.MarumeSw); };
   auto T = [&](double& x, double& y) {
     const double x2 = R(mx + bx + c * (x - bx) - s * (y - by));

@@ -3,12 +3,12 @@
 
 #include "main/floating/fu_body.h"
 #include "main/floating/fu_lists.h"
+#include "platform/pi.h"
 
 namespace qlv {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr double kSame = 0.0001;
 
 // Band thickness at a face: ts against an outer wall (or in a single row), tp at a partition.
@@ -84,7 +84,7 @@ void AppendBandRows(const BlkRec& blk, double qm, FuListRec& list) {
     const double w = blk.KsnCellX[i];
     for (int j = 0; j < ny; ++j) {
       for (int k = 0; k < 4; ++k) {
-        const double th = k * kPi / 2;
+        const double th = k * plat::kPiMainProgram / 2;
         const double c = std::cos(th), s = std::sin(th);
         const double X0 = (k == 1 || k == 2) ? xi + w : xi;
         const double U = (k == 1 || k == 2) ? aR(i) : aL(i);

@@ -9,13 +9,13 @@
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
+#include "platform/pi.h"
 #include "platform/text_file.h"
 
 namespace qlv {
 namespace {
 
 constexpr const char* kTableName = "sj_keisu";
-constexpr double kPi = 3.14159265358979;
 // From this angle on the table lookup gives fixed factors.
 constexpr double kCapPhi = 40.0;
 constexpr double kCapNGamma = 114.0;
@@ -99,9 +99,9 @@ bool CalcBearingFactors(const Project& prj, double phi, double& nGamma, double& 
   nGamma = nQ = 0;
   if (!PhiAccepted(phi))
     return false;
-  const double r = phi * kPi / 180.0;
+  const double r = phi * plat::kPiMainProgram / 180.0;
   const double s = std::sin(r);
-  const double nq = (1.0 + s) / (1.0 - s) * std::exp(kPi * std::tan(r));
+  const double nq = (1.0 + s) / (1.0 - s) * std::exp(plat::kPiMainProgram * std::tan(r));
   // Nγ takes the unrounded Nq.
   const double ng = (nq - 1.0) * std::tan(1.4 * r);
   if (!std::isfinite(nq) || !std::isfinite(ng) || ng < 0.0)

@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "engine/core/geometry.h"
+#include "platform/pi.h"
 
 namespace qlv {
 
 namespace {
 
-// Pi to 15 digits, as the system has always written it, so that angles agree to the last digit.
-constexpr double kPi = 3.14159265358979;
 constexpr double kHalfPi = 1.570796326794895;
 
 } // namespace
@@ -77,7 +76,7 @@ double funAtn2(double x, double y, UserMessages& msg) {
     if (x >= 0)
       return r;
   }
-  return r > 0 ? r - kPi : r + kPi;
+  return r > 0 ? r - plat::kPiMainProgram : r + plat::kPiMainProgram;
 }
 
 } // namespace qlv

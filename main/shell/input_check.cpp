@@ -13,14 +13,13 @@
 #include "main/section/hit_test.h"
 #include "main/section/view_state.h"
 #include "platform/input_numbers.h"
+#include "platform/pi.h"
 
 namespace qlv {
 namespace {
 
 constexpr double kTol = 0.0001;
 constexpr double kEmptyTol = 0.00001;
-// The rule's own constant, kept so that ψ rounds as it always did.
-constexpr double kPi = 3.14159265358979;
 constexpr const char* kCrLf = "\r\n";
 
 // Messages and captions of the rules.
@@ -325,8 +324,8 @@ private:
         const double a = funAtn2(dx, dy, msg_);
         if (a == -100)
           continue;
-        const double psi =
-            RoundValue((a + kPi / 2) * 180 / kPi, 0.1, 0, prj_.MarumeRuleSw, prj_.MarumeSw);
+        const double psi = RoundValue((a + plat::kPiMainProgram / 2) * 180 / plat::kPiMainProgram,
+                                      0.1, 0, prj_.MarumeRuleSw, prj_.MarumeSw);
         const double phi = prj_.HaimenSw == 1 ? prj_.HaimenPhi[0] : p.LyrPhi[j];
         if (psi + 90 < phi) {
           const std::string text =

@@ -4,11 +4,10 @@
 #include <initializer_list>
 
 #include "main/project/marume.h"
+#include "platform/pi.h"
 
 namespace qlv {
 namespace {
-
-constexpr double kPi = 3.14159265358979;
 
 bool AllFinite(std::initializer_list<double> values) {
   for (double v : values)
@@ -51,9 +50,9 @@ bool CalcRow(const SblInpRec& in, const SblRowRec& row, SblResRec& res, int Maru
     return false;
 
   // The rounded angle serves every later step.
-  res.AlphaDeg = round3(std::atan(res.Hgt / res.L3) * 180.0 / kPi, 0);
-  res.AlphaRad = res.AlphaDeg * kPi / 180.0;
-  const double tan_phi = std::tan(in.Phi * kPi / 180.0);
+  res.AlphaDeg = round3(std::atan(res.Hgt / res.L3) * 180.0 / plat::kPiMainProgram, 0);
+  res.AlphaRad = res.AlphaDeg * plat::kPiMainProgram / 180.0;
+  const double tan_phi = std::tan(in.Phi * plat::kPiMainProgram / 180.0);
   const double c = std::cos(res.AlphaRad), s = std::sin(res.AlphaRad);
   const double resist = (c * res.SumW - s * res.SumH) * tan_phi;
   const double drive = s * res.SumW + c * res.SumH;

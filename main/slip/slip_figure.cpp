@@ -7,11 +7,11 @@
 #include "main/output/pzk_tool.h"
 #include "main/project/strtool.h"
 #include "platform/cp932.h"
+#include "platform/pi.h"
 
 namespace qlv {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr int kPtCnt = 14;
 constexpr int kChar = 60;    // both size values of every text
 constexpr int kHeadLen = 30; // arrowheads
@@ -190,11 +190,11 @@ void WriteSlipFigure(plat::LineWriter& file, const SblData& d, int row, const st
 
   // Slope label along the slope; a vertical slope (n = 0) stands at 90 degrees.
   const std::string slope = "1:" + F(n, 1);
-  const double theta = n == 0 ? kPi / 2 : std::atan(1 / n);
+  const double theta = n == 0 ? plat::kPiMainProgram / 2 : std::atan(1 / n);
   const double k15 = 15.0 * CharCount(slope);
   const double mx = RoundEven((X[0] + X[10]) / 2), my = RoundEven((Y[0] + Y[10]) / 2);
   g.K(RoundEven(mx - k15 * std::cos(theta)), RoundEven(k15 * std::sin(theta) + my),
-      static_cast<int>(RoundEven(theta * 180 / kPi)), slope);
+      static_cast<int>(RoundEven(theta * 180 / plat::kPiMainProgram)), slope);
 
   // Angle of the slip line: an arc of radius 400 from the horizontal.
   const double xe = RoundEven(std::cos(r.AlphaRad) * 400 + X[0]);
