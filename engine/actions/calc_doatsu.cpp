@@ -131,7 +131,7 @@ void save_doatsu_input(int restore) {
 void set_doatsu_sur(int row, int state) {
   const int ds = doatsu_case_ds(row, state);
   set_sur_flags(ds);
-  if (marume(g.haimen_dat.beta, 0.001, 0) == 0.0)
+  if (marume(g.haimen_dat.beta, 0.001, Round::ordinary) == 0.0)
     return;
   // Inclined ground: only the first range remains, reaching to infinity, for the rest of the run.
   g.jskajyu_x2[0] = 999.0;

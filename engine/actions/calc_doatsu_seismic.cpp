@@ -63,8 +63,9 @@ void final_pass(int i, int j, double r) {
     if (k == 0 && j > 0 && std::fabs(kn.dap_y[j] - r) < 0.0001 &&
         (g.mikake_kh_sw == 1 || g.mikake_kh_sw == 3) && g.rwl_seis_cont == 1)
       kh = w.kh[j - 1][1];
-    w.kh[j][k] = marume(require_finite(kh, "震度"), g.kh_digits == 2 ? 0.01 : 0.001, 0);
-    w.theta[j][k] = marume(std::atan(w.kh[j][k]) / kRad, 0.01, 0);
+    w.kh[j][k] =
+        marume(require_finite(kh, "震度"), g.kh_digits == 2 ? 0.01 : 0.001, Round::ordinary);
+    w.theta[j][k] = marume(std::atan(w.kh[j][k]) / kRad, 0.01, Round::ordinary);
     const double theta = w.theta[j][k] * kRad;
     w.zeta[j][k] = hokai_of(i, j, theta) / kRad;
     if (g.dosui_rwl_sw == 1 && kn.dap_y[j] < r + 0.0001 && kn.lay.lay_sw[j] == 1) {
@@ -74,7 +75,7 @@ void final_pass(int i, int j, double r) {
     double ka = 0.0;
     calc_ka(kn.lay.beta * kRad, kn.lay.phi[j] * kRad, kn.lay.delta[j][1] * kRad, w.psi[j] * kRad,
             theta, ka);
-    w.ka[j][k] = marume(require_finite(ka, "土圧係数"), 0.0001, 0);
+    w.ka[j][k] = marume(require_finite(ka, "土圧係数"), 0.0001, Round::ordinary);
   }
 }
 
@@ -91,7 +92,7 @@ double kh_mikake_niken(int point, int layer, int end, double q, double r) {
   const double wl = r <= y0 ? r : y0;
   const double pw = g.gamma_w * (wl - y);
   if (end == 1)
-    w.pw_lay[layer] = marume(require_finite(pw, "水圧"), 0.001, 0);
+    w.pw_lay[layer] = marume(require_finite(pw, "水圧"), 0.001, Round::ordinary);
   // No overburden and no surcharge (the top of a submerged first layer): no ratio to take.
   if (q + s < 0.0001)
     return g.kh_doatsu;

@@ -101,7 +101,7 @@ void standing_wave_pieces(haatsu_rec& r, int row, double t, double base, double 
 void half_formula_pieces(haatsu_rec& r, double t, double base, double top, bool top_above) {
   r.p_half = round_force_value(0.5 * g.gamma_w * r.hd, "波圧p'");
   r.pu_base = r.p_half;
-  const double hh = marume(0.5 * r.hd, 0.001, 0);
+  const double hh = marume(0.5 * r.hd, 0.001, Round::ordinary);
   if (t - base < hh) {
     const double p_bot = round_force_value(r.p_half / hh * (t - base), "波圧p");
     if (top_above)

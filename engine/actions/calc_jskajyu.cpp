@@ -15,7 +15,7 @@ constexpr int kPsfSurcharge = 15;
 constexpr int kPsfSurchargeInertia = 14;
 
 double m3(double v, const char* what) {
-  return marume(require_finite(v, what), 0.001, 0);
+  return marume(require_finite(v, what), 0.001, Round::ordinary);
 }
 
 } // namespace

@@ -64,8 +64,8 @@ void set_layer_values(int i, double rwl, int state) {
       w.psi[l] = 0.0;
       w.thick[l] = 0.0;
     } else {
-      w.psi[l] = marume(std::atan2(dy, dx) * 180.0 / std::numbers::pi + 90.0, 0.1, 0);
-      w.thick[l] = marume(-dy, 0.001, 0);
+      w.psi[l] = marume(std::atan2(dy, dx) * 180.0 / std::numbers::pi + 90.0, 0.1, Round::ordinary);
+      w.thick[l] = marume(-dy, 0.001, Round::ordinary);
     }
     if (k.dap_y[l + 1] >= rwl) {
       w.gamma[l] = k.lay.gamma[l][0];
@@ -76,7 +76,7 @@ void set_layer_values(int i, double rwl, int state) {
         w.psi[l] = 0.0;
       }
     }
-    w.gh_lay[l] = marume(w.thick[l] * w.gamma[l], 0.001, 0);
+    w.gh_lay[l] = marume(w.thick[l] * w.gamma[l], 0.001, Round::ordinary);
     w.sgh_lay[l] = l == 0 ? w.gh_lay[0] : w.sgh_lay[l - 1] + w.gh_lay[l];
   }
 }
@@ -115,15 +115,15 @@ void merge_layers(const knt_rec& k, double rwl, doatsu_lay_rec& a) {
     a.thick[u] = a.lv_top[u] - a.lv_bot[u];
     const double wet = a.gam3[u][1], sub = a.gam3[u][2], sat = a.gam3[u][0];
     if (a.lv_bot[u] >= rwl) {
-      a.gh_eff[u] = a.gh_sat[u] = a.gh_sub10[u] = marume(a.thick[u] * wet, 0.001, 0);
+      a.gh_eff[u] = a.gh_sat[u] = a.gh_sub10[u] = marume(a.thick[u] * wet, 0.001, Round::ordinary);
       a.wet_sw[u] = 0;
       a.sgh_dry[u] = u == 0 ? a.gh_eff[0] : a.sgh_dry[u - 1] + a.gh_eff[u];
       continue;
     }
-    a.gh_eff[u] = marume(a.thick[u] * sub, 0.001, 0);
-    a.gh_sat[u] = marume(a.thick[u] * sat, 0.001, 0);
+    a.gh_eff[u] = marume(a.thick[u] * sub, 0.001, Round::ordinary);
+    a.gh_sat[u] = marume(a.thick[u] * sat, 0.001, Round::ordinary);
     // 10.0 is fixed here, not the unit weight of water of the design conditions.
-    a.gh_sub10[u] = marume(a.thick[u] * (sat - 10.0), 0.001, 0);
+    a.gh_sub10[u] = marume(a.thick[u] * (sat - 10.0), 0.001, Round::ordinary);
     a.wet_sw[u] = 1;
     a.sgh_dry[u] = u == 0 ? 0.0 : a.sgh_dry[u - 1];
     if (u > 0 && a.wet_sw[u - 1] != 0) {

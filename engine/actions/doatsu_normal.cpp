@@ -34,13 +34,14 @@ template <class F> void each_end(F f) {
 }
 
 double m3(double v, const char* what) {
-  return marume(require_finite(v, what), 0.001, 0);
+  return marume(require_finite(v, what), 0.001, Round::ordinary);
 }
 
 // Vertical lever arm of the triangle of end k of layer j about the study point: its centroid
 // lies a third of the layer from its larger end.
 double arm_y_of(const knt_rec& kn, int j, int k) {
-  return marume(kn.dap_y[j] - (kn.dap_y[j] - kn.dap_y[j + 1]) * (k + 1) / 3.0 - kn.y, 0.001, 0);
+  return marume(kn.dap_y[j] - (kn.dap_y[j] - kn.dap_y[j + 1]) * (k + 1) / 3.0 - kn.y, 0.001,
+                Round::ordinary);
 }
 
 void add_ph(doatsu_pt_rec& p, const knt_rec& kn, int j, int k) {
@@ -118,7 +119,7 @@ int calc_doatsu_normal(int row, int state) {
                           delta = kn.lay.delta[j][0] * kRad, psi = w.psi[j] * kRad;
              double ka = 0.0, zeta = 0.0;
              calc_ka(beta, phi, delta, psi, 0.0, ka);
-             w.ka[j][k] = marume(require_finite(ka, "土圧係数"), 0.0001, 0);
+             w.ka[j][k] = marume(require_finite(ka, "土圧係数"), 0.0001, Round::ordinary);
              calc_hokai(beta, phi, delta, psi, 0.0, zeta);
              w.zeta[j][k] = require_finite(zeta, "崩壊角") / kRad;
              calc_sur_wedge_normal(i, j, k, w.w[j][k], w.wedge_x[j], row, state);
@@ -148,10 +149,10 @@ int calc_doatsu_kyodo(int /*row*/, int /*state*/, doatsu_rec& rec) {
     p.sgh[j][k] = sgh;
     const double psi = p.psi[j] * kRad, beta = p.beta[j] * kRad, delta = p.delta[j] * kRad;
     p.wc[j][k] = m3(p.w[j][k] * std::cos(psi) / std::cos(psi - beta), "換算上載荷重");
-    p.kac[j][k] =
-        g.doatsu_kei_sw == 0
-            ? p.ka[j][k]
-            : marume(require_finite(p.ka[j][k] * std::cos(psi + delta), "土圧係数"), 0.0001, 0);
+    p.kac[j][k] = g.doatsu_kei_sw == 0
+                      ? p.ka[j][k]
+                      : marume(require_finite(p.ka[j][k] * std::cos(psi + delta), "土圧係数"),
+                               0.0001, Round::ordinary);
     p.pa[j][k] = m3((p.sgh[j][k] + p.wc[j][k]) * p.kac[j][k], "土圧強度");
   });
   return 0;
@@ -177,7 +178,7 @@ int calc_doatsu_force(int /*row*/, int /*state*/, doatsu_rec& rec) {
 
 int calc_doatsu_ph(int /*row*/, int /*state*/, doatsu_rec& rec) {
   each_loaded_end(rec, reset_ph_sums, [](doatsu_pt_rec& p, const knt_rec& kn, int j, int k) {
-    p.cosd[j][k] = marume(std::cos((p.psi[j] + p.delta[j]) * kRad), 0.001, 0);
+    p.cosd[j][k] = marume(std::cos((p.psi[j] + p.delta[j]) * kRad), 0.001, Round::ordinary);
     p.ph[j][k] = m3(p.pg[j][k] * p.cosd[j][k], "水平土圧");
     add_ph(p, kn, j, k);
   });
@@ -193,11 +194,12 @@ int calc_doatsu_pv(int /*row*/, int /*state*/, doatsu_rec& rec) {
     const double a = (p.psi[j] + p.delta[j]) * kRad;
     // The unit of this factor is never switched by the rounding option.
     p.sind[j][k] = marume_fixed_unit(
-        require_finite(g.doatsu_kei_sw == 1 ? std::tan(a) : std::sin(a), "鉛直土圧係数"), 0.001, 0);
+        require_finite(g.doatsu_kei_sw == 1 ? std::tan(a) : std::sin(a), "鉛直土圧係数"), 0.001,
+        Round::ordinary);
     if (p.sind[j][k] >= 0.0 || g.doatsu_neg_zero == 0) {
       p.pv[j][k] = m3(p.sind[j][k] * p.pg[j][k], "鉛直土圧");
-      p.arm_x[j][k] =
-          marume(kn.dap_x[j] + (kn.dap_x[j + 1] - kn.dap_x[j]) * (k + 1) / 3.0 - kn.x, 0.001, 0);
+      p.arm_x[j][k] = marume(kn.dap_x[j] + (kn.dap_x[j + 1] - kn.dap_x[j]) * (k + 1) / 3.0 - kn.x,
+                             0.001, Round::ordinary);
       p.pvx[j][k] = m3(p.pv[j][k] * p.arm_x[j][k], "鉛直土圧モーメント");
       p.pv_zero[j] = 0;
     } else {

@@ -14,7 +14,7 @@ int knt_in_use() {
 }
 
 double round_force_value(double value, const char* quantity) {
-  return marume(require_finite(value, quantity), 0.001, 0);
+  return marume(require_finite(value, quantity), 0.001, Round::ordinary);
 }
 
 namespace {

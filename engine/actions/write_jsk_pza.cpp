@@ -175,8 +175,8 @@ void draw_ground(plat::LineWriter& f, const Sheet& s, const doatsu_rec& rec, int
   const int x2 = s.X(s.right) + (embankment ? 250 : 0);
   const int y2 = y1 - fig_trunc(std::tan(beta) * (x2 - x1));
   line(f, x1, y1, x2, y2);
-  fig_end_x = marume(s.xmin + (x2 - kX0) / s.scale, 0.001, 0);
-  fig_end_y = marume(s.ymin + (s.y0 - y2) / s.scale, 0.001, 0);
+  fig_end_x = marume(s.xmin + (x2 - kX0) / s.scale, 0.001, Round::ordinary);
+  fig_end_y = marume(s.ymin + (s.y0 - y2) / s.scale, 0.001, Round::ordinary);
   draw_ground_mark(f, x2 - fig_trunc(300 * std::cos(beta)), y2 + fig_trunc(300 * std::sin(beta)),
                    beta - std::numbers::pi / 2);
   if (embankment)

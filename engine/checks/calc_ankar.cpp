@@ -20,10 +20,10 @@ namespace {
 constexpr int kSearchSteps = 1000;
 
 double rd(double v) {
-  return require_finite(marume(v, 0.001, 0), "アンカー張力");
+  return require_finite(marume(v, 0.001, Round::ordinary), "アンカー張力");
 }
 double rdu(double v) {
-  return require_finite(marume(v, 0.001, 2), "アンカー張力");
+  return require_finite(marume(v, 0.001, Round::up), "アンカー張力");
 }
 
 [[noreturn]] void no_tension() {
@@ -136,8 +136,8 @@ void anchorage_length(const tibulank_rec& a) {
     const double la2 = g.ankar_tau < 0.0001 ? 0.0
                                             : tt * 1000.0 * g.ankar_sf[p] /
                                                   (plat::kPiExact * a.body_dia * g.ankar_tau);
-    ankar_tbl.ankar_la1[p] = require_finite(marume(la1, 0.1, 0), "テンドン付着長");
-    ankar_tbl.ankar_la2[p] = require_finite(marume(la2, 0.1, 0), "アンカー体定着長");
+    ankar_tbl.ankar_la1[p] = require_finite(marume(la1, 0.1, Round::ordinary), "テンドン付着長");
+    ankar_tbl.ankar_la2[p] = require_finite(marume(la2, 0.1, Round::ordinary), "アンカー体定着長");
     if (ankar_tbl.ankar_la1[p] > ankar_tbl.ankar_la_req)
       ankar_tbl.ankar_la_req = ankar_tbl.ankar_la1[p];
     if (ankar_tbl.ankar_la2[p] > ankar_tbl.ankar_la_req)
@@ -145,7 +145,7 @@ void anchorage_length(const tibulank_rec& a) {
   }
   // Millimetres rounded up to the unit, then back to metres.
   ankar_tbl.ankar_la_req = require_finite(
-      marume(ankar_tbl.ankar_la_req, g.ankar_len_unit * 1000.0, 2) / 1000.0, "定着長");
+      marume(ankar_tbl.ankar_la_req, g.ankar_len_unit * 1000.0, Round::up) / 1000.0, "定着長");
   ankar_tbl.ankar_len =
       ankar_tbl.ankar_la_req > g.ankar_len_min ? ankar_tbl.ankar_la_req : g.ankar_len_min;
 }
@@ -174,7 +174,7 @@ int ankar_search(int check, double t, double alpha, double mu, double v, double 
       t_out = t;
       return 0;
     }
-    const double f = marume(res / act, 0.001, 1);
+    const double f = marume(res / act, 0.001, Round::down);
     if (std::fabs(f - f_req) < 0.0001 || f > f_req) {
       t_out = t;
       return 0;

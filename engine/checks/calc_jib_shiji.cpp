@@ -13,10 +13,10 @@ namespace eng {
 namespace {
 
 double rd(double v) {
-  return require_finite(marume(v, 0.001, 0), "地盤反力");
+  return require_finite(marume(v, 0.001, Round::ordinary), "地盤反力");
 }
 double up(double v) {
-  return require_finite(marume(v, 0.001, 2), "地盤反力");
+  return require_finite(marume(v, 0.001, Round::up), "地盤反力");
 }
 
 const jib_rec& section(int sec) {

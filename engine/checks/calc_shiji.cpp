@@ -17,10 +17,10 @@ namespace eng {
 namespace {
 
 double rd(double v) {
-  return require_finite(marume(v, 0.001, 0), "底面反力");
+  return require_finite(marume(v, 0.001, Round::ordinary), "底面反力");
 }
 double up(double v) {
-  return require_finite(marume(v, 0.001, 2), "底面反力");
+  return require_finite(marume(v, 0.001, Round::up), "底面反力");
 }
 
 // A resultant at an edge leaves no loaded width: the variant counts as a negative reaction with
@@ -135,8 +135,8 @@ int calc_hanryoku(int /*tide*/, int /*state*/, int mirror, int k, int j, int n, 
   r.q_eff = rd(r.load_b / (4.0 * xe) * (r.p1 + r.p2));
   r.b_eff = rd(2.0 * xe);
 
-  const double theta =
-      require_finite(marume(std::atan(r.h / r.v) * 180.0 / plat::kPiExact, 0.1, 0), "傾斜角");
+  const double theta = require_finite(
+      marume(std::atan(r.h / r.v) * 180.0 / plat::kPiExact, 0.1, Round::ordinary), "傾斜角");
   r.incl_deg = theta;
   if (work == 2 && g.e_neg_angle_sw == 1) {
     r.th1 = r.th2 = r.th1_deg = r.th2_deg = 0.0;

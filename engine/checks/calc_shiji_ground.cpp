@@ -11,10 +11,10 @@ namespace eng {
 namespace {
 
 double rd(double v) {
-  return require_finite(marume(v, 0.001, 0), "地盤の許容支持力");
+  return require_finite(marume(v, 0.001, Round::ordinary), "地盤の許容支持力");
 }
 double down(double v) {
-  return require_finite(marume(v, 0.001, 1), "地盤の許容支持力");
+  return require_finite(marume(v, 0.001, Round::down), "地盤の許容支持力");
 }
 
 // Safety factors: the seismic state has its own column.
@@ -88,8 +88,8 @@ int calc_nq_ngamma(double phi, double& n_gamma, double& n_q) {
   const double nq = std::exp(plat::kPiExact * std::tan(r)) * (1.0 + s) / (1.0 - s);
   // Ngamma takes the unrounded Nq.
   const double ng = (nq - 1.0) * std::tan(1.4 * r);
-  n_q = require_finite(marume(nq, 0.01, 0), "Nq");
-  n_gamma = require_finite(marume(ng, 0.01, 0), "Nγ");
+  n_q = require_finite(marume(nq, 0.01, Round::ordinary), "Nq");
+  n_gamma = require_finite(marume(ng, 0.01, Round::ordinary), "Nγ");
   return 0;
 }
 
@@ -113,7 +113,7 @@ double phi_from_n(int form, double n, double phi, int& a, int& b) {
   }
   if (form == 6)
     return phi;
-  return require_finite(marume(std::sqrt(a * n) + b, 0.1, 0), "φ");
+  return require_finite(marume(std::sqrt(a * n) + b, 0.1, Round::ordinary), "φ");
 }
 
 int calc_shiji_suna(int sec, int tide, int state, int /*mirror*/, int /*j*/, suna_rec& su,

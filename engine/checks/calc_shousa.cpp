@@ -19,10 +19,10 @@ int ankar_sel = -1;
 namespace {
 
 double rd(double v) {
-  return require_finite(marume(v, 0.001, 0), "安定検討の値");
+  return require_finite(marume(v, 0.001, Round::ordinary), "安定検討の値");
 }
 double rdd(double v) {
-  return require_finite(marume(v, 0.001, 1), "安定検討の安全率");
+  return require_finite(marume(v, 0.001, Round::down), "安定検討の安全率");
 }
 
 // A ratio rounded down, OK when above the required value or within 0.0001 of it.

@@ -22,10 +22,10 @@ constexpr int kPsfRowGammaA = 11;
 constexpr int kPassMax = 1000;
 
 double r0(double v) {
-  return require_finite(marume(v, 0.001, 0), "中詰め抜け出しの値");
+  return require_finite(marume(v, 0.001, Round::ordinary), "中詰め抜け出しの値");
 }
 double r1(double v) {
-  return require_finite(marume(v, 0.001, 1), "中詰め抜け出しの安全率");
+  return require_finite(marume(v, 0.001, Round::down), "中詰め抜け出しの安全率");
 }
 
 void clear_point(snaka_pt_rec& p) {

@@ -19,10 +19,10 @@ constexpr char kCsvName[] = "受働土圧抵抗.CSV";
 constexpr char kCsvFailure[] = "受働土圧抵抗CSV  %s OPEN不可";
 
 double rd(double v) {
-  return require_finite(marume(v, 0.001, 0), "受働土圧抵抗の値");
+  return require_finite(marume(v, 0.001, Round::ordinary), "受働土圧抵抗の値");
 }
 double rdd(double v) {
-  return require_finite(marume(v, 0.001, 1), "受働土圧抵抗の安全率");
+  return require_finite(marume(v, 0.001, Round::down), "受働土圧抵抗の安全率");
 }
 
 // A wedge whose inputs leave a step undefined would otherwise carry NaN into the checks.

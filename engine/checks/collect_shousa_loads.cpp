@@ -91,9 +91,10 @@ void collect_point(int c, int j) {
   for (int k = 1; k < kPsfVarMax; ++k)
     for (const Factored& f : factored)
       for (int it = f.first; it <= f.first + 1; ++it)
-        row.items[it][k] = require_finite(
-            marume(row.items[it][0] * g.psf_tbl[f.psf_row][psf_col(k, state)], 0.001, 0),
-            "安定検討の荷重");
+        row.items[it][k] =
+            require_finite(marume(row.items[it][0] * g.psf_tbl[f.psf_row][psf_col(k, state)], 0.001,
+                                  Round::ordinary),
+                           "安定検討の荷重");
 }
 
 void sum_point(int c, int j) {
@@ -127,7 +128,7 @@ void sum_point(int c, int j) {
     const int col = psf_col(k, state);
     chk.mu_k[k] = pt.mu;
     chk.gamma_f[k] = g.psf_tbl[kPsfRowMu][col];
-    chk.mu_d[k] = marume(chk.mu_k[k] * chk.gamma_f[k], 0.01, 0);
+    chk.mu_d[k] = marume(chk.mu_k[k] * chk.gamma_f[k], 0.01, Round::ordinary);
     chk.gamma_a[k] = g.psf_tbl[kPsfRowGammaA][col];
     // The receding-wave state is judged against the normal-state safety factors.
     const int sf_col = state == 1 ? 1 : 0;

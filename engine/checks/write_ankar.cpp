@@ -128,9 +128,9 @@ void write_design_tension(plat::LineWriter& w) {
       put(w, "$0  4行.PFM");
       put(w, "00        %s(%+7.3fm 面)", point_name(j).c_str(), fin(g.knt_tbl[j].y));
       put(w, "01        T$SV$Z・x = %8.3f × %7.3f             = %9.3f (kN・m/m)", tv, dx,
-          fin(marume(dx * tv, 0.001, 0)));
+          fin(marume(dx * tv, 0.001, Round::ordinary)));
       put(w, "02        T$SH$Z・y = %8.3f × %7.3f             = %9.3f (kN・m/m)", th, dy,
-          fin(marume(dy * th, 0.001, 0)));
+          fin(marume(dy * th, 0.001, Round::ordinary)));
     }
   }
 

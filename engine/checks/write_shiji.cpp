@@ -719,10 +719,10 @@ namespace {
 
 // Rounded outward to a multiple of 5 (marume by 5, down or up as the lower or the upper end).
 double round_out_low(double v) {
-  return marume(v, 5.0, v > 0.0001 ? 1 : 2);
+  return marume(v, 5.0, v > 0.0001 ? Round::down : Round::up);
 }
 double round_out_high(double v) {
-  return marume(v, 5.0, v > 0.0001 ? 2 : 1);
+  return marume(v, 5.0, v > 0.0001 ? Round::up : Round::down);
 }
 
 int text_bytes(const std::string& cp932) {

@@ -79,7 +79,7 @@ int first_related(int kind, int point = -1) {
 }
 
 double r0(double x) {
-  return v(marume(x, 0.001, 0));
+  return v(marume(x, 0.001, Round::ordinary));
 }
 
 std::string f3s(std::initializer_list<double> xs) {

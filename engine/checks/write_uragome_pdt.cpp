@@ -241,7 +241,7 @@ int write_uragome_pza() {
   double scale = height > 0.0001 ? kFigH / height : 1.0;
   if (width > 0.0001)
     scale = std::min(scale, kFigW / width);
-  const int fig_h = static_cast<int>(marume(height * scale, 100.0, 0));
+  const int fig_h = static_cast<int>(marume(height * scale, 100.0, Round::ordinary));
   const int y0 = fig_h + 200;
 
   PzaFigures pza(kPdtUragome, "URAGOME");

@@ -113,8 +113,8 @@ void get_blk_vertex(int block, int k, double& x, double& y) {
     return;
   default: // caisson, cellular block and any other kind
     if (k < kKsnVtxMax) {
-      x = marume(static_cast<double>(b.ksn_vtx_x[k]), 0.001, 0);
-      y = marume(static_cast<double>(b.ksn_vtx_y[k]), 0.001, 0);
+      x = marume(static_cast<double>(b.ksn_vtx_x[k]), 0.001, Round::ordinary);
+      y = marume(static_cast<double>(b.ksn_vtx_y[k]), 0.001, Round::ordinary);
     }
     return;
   }

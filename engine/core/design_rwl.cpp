@@ -14,7 +14,7 @@ double design_rwl(double rwl, double tide, double gamma, int method) {
     v = (gamma - 1.0) * std::fabs(rwl) + rwl; // |R.W.L.|: a negative level moves up for gamma > 1
   else
     v = (rwl - tide) * gamma + tide;
-  return marume(v, 0.001, 0);
+  return marume(v, 0.001, Round::ordinary);
 }
 
 } // namespace eng

@@ -66,8 +66,8 @@ std::vector<Pt> outline(const blk_rec& b, bool round_polygon) {
     for (int k = 0; k < clamp_count(b.nin_vtx_cnt, kNinVtxMax); ++k) {
       double dx = b.nin_vtx_x[k], dy = b.nin_vtx_y[k];
       if (round_polygon) {
-        dx = marume(dx, 0.001, 0);
-        dy = marume(dy, 0.001, 0);
+        dx = marume(dx, 0.001, Round::ordinary);
+        dy = marume(dy, 0.001, Round::ordinary);
       }
       p.push_back({b.nin_x + dx, b.nin_y + dy});
     }

@@ -44,7 +44,8 @@ int read_tibulank() {
             "設計条件のアンカーの安全率を確認してください。");
   for (tibulank_rec& r : g.tibulank)
     for (int s = 0; s < kJotaiMax; ++s)
-      r.tas[s] = g.ankar_tas_div[s] > 0.0 ? marume(r.tus / g.ankar_tas_div[s], 0.1, 0) : 0.0;
+      r.tas[s] =
+          g.ankar_tas_div[s] > 0.0 ? marume(r.tus / g.ankar_tas_div[s], 0.1, Round::ordinary) : 0.0;
   g.tibulank_cnt = static_cast<int>(g.tibulank.size());
   return 0;
 }

@@ -45,7 +45,7 @@ inline int checked(int n) {
 template <class... A>
 LbkItem lbk_item(const char* name, double area, const char* text_format, A... args) {
   return {plat::sj(name), sjf(text_format, checked(args)...),
-          require_finite(marume(area, 0.001, 0), "型枠面積")};
+          require_finite(marume(area, 0.001, Round::ordinary), "型枠面積")};
 }
 
 } // namespace

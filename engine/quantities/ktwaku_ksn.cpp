@@ -191,9 +191,9 @@ std::vector<ConcLine> lift_concrete(int slot, double E, double D, double& sum) {
   const int cnt = within(list->cnt, kKsnMemMax);
   for (int m = 0; m < cnt; ++m) {
     const int div = list->div[m] == 0 ? 1 : list->div[m];
-    const double v =
-        require_finite(marume(list->w[m] * list->l[m] * list->h[m] / div * list->num[m], 0.001, 0),
-                       "コンクリート体積");
+    const double v = require_finite(
+        marume(list->w[m] * list->l[m] * list->h[m] / div * list->num[m], 0.001, Round::ordinary),
+        "コンクリート体積");
     if (std::fabs(v) < kTiny)
       continue;
     out.push_back({ktwaku_member_name(list->name1[m], list->name2[m], kKsnNameLen),

@@ -100,7 +100,8 @@ double ktwaku_area(int type, double d1, double d2, double d3, int n) {
 ktwaku_item make_ktwaku_item(const std::string& name_cp932, int type, double d1, double d2,
                              double d3, int n) {
   ktwaku_item it{name_cp932, type, d1, d2, d3, n, 0.0};
-  it.area = require_finite(marume(ktwaku_area(type, d1, d2, d3, n), 0.001, 0), "型枠面積");
+  it.area =
+      require_finite(marume(ktwaku_area(type, d1, d2, d3, n), 0.001, Round::ordinary), "型枠面積");
   return it;
 }
 

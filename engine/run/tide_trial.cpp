@@ -123,7 +123,7 @@ void run_tide_trial() {
   for (int i = 0; i < m; ++i) {
     const double tide = levels[i];
     g.case_tide[0] = tide;
-    g.case_rwl[0] = marume(tide + (g.case_hwl - tide) * 1 / 3, 0.01, 0);
+    g.case_rwl[0] = marume(tide + (g.case_hwl - tide) * 1 / 3, 0.01, Round::ordinary);
     show_progress(-1, tide);
     run_stage_chain();
     store_tide_trial_step(i, tide);

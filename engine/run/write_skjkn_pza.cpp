@@ -277,8 +277,8 @@ void kento_fig_backfill(int knt, plat::LineWriter& file, int x0, int y0, double 
   int Xt = m.X(xt), Yt = m.Y(yt);
   int y2 = Yt + fig_trunc(std::tan(beta) * (Xt - xr));
   thin_line(file, Xt, Yt, xr, y2);
-  fig_end_y = marume(ymin + (y0 - y2) / scale, 0.001, 0);
-  fig_end_x = marume(xmin + (xr - x0) / scale, 0.001, 0);
+  fig_end_y = marume(ymin + (y0 - y2) / scale, 0.001, Round::ordinary);
+  fig_end_x = marume(xmin + (xr - x0) / scale, 0.001, Round::ordinary);
   draw_ground_mark(file, xr - fig_trunc(300 * std::cos(beta)), y2 + fig_trunc(300 * std::sin(beta)),
                    beta - plat::kPiExact / 2);
 

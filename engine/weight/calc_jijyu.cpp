@@ -143,22 +143,22 @@ void calc_pc_weight(blk_pc_rec& pc) {
     };
     switch (pc.calc_mode) {
     case kPcModeDimsRound:
-      v = marume(box(), 0.001, 0);
-      w = marume(v * pc.mem[i].gamma, 0.001, 0);
+      v = marume(box(), 0.001, Round::ordinary);
+      w = marume(v * pc.mem[i].gamma, 0.001, Round::ordinary);
       break;
     case kPcModeGivenV:
       v = pc.mem[i].v;
-      w = marume(v / pc.len * pc.mem[i].gamma, 0.001, 0);
+      w = marume(v / pc.len * pc.mem[i].gamma, 0.001, Round::ordinary);
       break;
     default:
       v = box();
-      w = marume(v * pc.mem[i].gamma, 0.001, 0);
+      w = marume(v * pc.mem[i].gamma, 0.001, Round::ordinary);
       break;
     }
     pc.mem[i].v = v;
     pc.mem[i].w = w;
-    pc.mem[i].mx = marume(w * pc.mem[i].x, 0.001, 0);
-    pc.mem[i].my = marume(w * pc.mem[i].y, 0.001, 0);
+    pc.mem[i].mx = marume(w * pc.mem[i].x, 0.001, Round::ordinary);
+    pc.mem[i].my = marume(w * pc.mem[i].y, 0.001, Round::ordinary);
     pc.sum_v += v;
     pc.sum_w += w;
     pc.sum_mx += pc.mem[i].mx;
@@ -170,10 +170,10 @@ void calc_pc_weight(blk_pc_rec& pc) {
     pc.xg = pc.mem[0].x;
     pc.yg = pc.mem[0].y;
   } else {
-    pc.xg = marume(pc.sum_mx / pc.sum_w, 0.001, 0);
-    pc.yg = marume(pc.sum_my / pc.sum_w, 0.001, 0);
+    pc.xg = marume(pc.sum_mx / pc.sum_w, 0.001, Round::ordinary);
+    pc.yg = marume(pc.sum_my / pc.sum_w, 0.001, Round::ordinary);
   }
-  pc.w = given_v ? pc.sum_w : marume(pc.sum_w / pc.len, 0.001, 0);
+  pc.w = given_v ? pc.sum_w : marume(pc.sum_w / pc.len, 0.001, Round::ordinary);
   require_finite(pc.sum_v, "ブロックの体積");
   require_finite(pc.w, "ブロックの重量");
   require_finite(pc.xg, "ブロックの重心 x");

@@ -107,7 +107,7 @@ void slab_haunches(row_list& rows, const lbk_dims& d, double a, double c, int si
 double counterfort_w(const lbk_dims& d, double z) {
   if (d.Hs < kSame)
     return d.L - d.Tz;
-  return std::min(marume(d.Lf + d.N / d.Hs * (d.H - z), 0.001, 0), d.L - d.Tz);
+  return std::min(marume(d.Lf + d.N / d.Hs * (d.H - z), 0.001, Round::ordinary), d.L - d.Tz);
 }
 
 void body_rows(row_list& rows, const blk_rec& r, const lbk_dims& d, double level, int mode) {
@@ -121,7 +121,7 @@ void body_rows(row_list& rows, const blk_rec& r, const lbk_dims& d, double level
       Ns = Ms = 0.0;
       Hv = std::min(zl, d.H) - d.Tt;
     } else {
-      K = marume(d.Lf + d.N / d.Hs * (r.lbk_y + d.H - level), 0.001, 0);
+      K = marume(d.Lf + d.N / d.Hs * (r.lbk_y + d.H - level), 0.001, Round::ordinary);
       Ns = d.Lf + d.N - K;
       Ms = zl - d.zm;
       if (K > d.Lf + d.N) {
@@ -267,7 +267,7 @@ void put_lbk_rows(int blk, const blk_rec& r, const std::vector<lbk_row>& rows, b
       pc->calc_mode = kPcModeDimsRound;
       pc->len = lbk_b(r);
     }
-    auto dim = [&](double v) { return round_dims ? marume(v, 0.001, 0) : v; };
+    auto dim = [&](double v) { return round_dims ? marume(v, 0.001, Round::ordinary) : v; };
     const int i = add_pc_member(*pc);
     copy_cp932_field(pc->mem[i].name, kPcNameLen, row.name.c_str(),
                      static_cast<int>(row.name.size()));
@@ -277,8 +277,8 @@ void put_lbk_rows(int blk, const blk_rec& r, const std::vector<lbk_row>& rows, b
     pc->mem[i].l = dim(row.l);
     pc->mem[i].n = row.cnt;
     pc->mem[i].gamma = row.gamma;
-    pc->mem[i].x = marume(r.lbk_x + row.x, 0.001, 0);
-    pc->mem[i].y = marume(r.lbk_y + row.z, 0.001, 0);
+    pc->mem[i].x = marume(r.lbk_x + row.x, 0.001, Round::ordinary);
+    pc->mem[i].y = marume(r.lbk_y + row.z, 0.001, Round::ordinary);
   }
 }
 

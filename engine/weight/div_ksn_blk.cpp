@@ -297,8 +297,8 @@ void put_pc_member(blk_pc_rec& pc, const blk_rec& r, int blk, const char* name1,
   pc.mem[i].h = h;
   pc.mem[i].l = l;
   pc.mem[i].gamma = gam;
-  pc.mem[i].x = marume(r.ksn_x + xg, 0.001, 0);
-  pc.mem[i].y = marume(r.ksn_y + zg, 0.001, 0);
+  pc.mem[i].x = marume(r.ksn_x + xg, 0.001, Round::ordinary);
+  pc.mem[i].y = marume(r.ksn_y + zg, 0.001, Round::ordinary);
 }
 
 blk_pc_rec& add_ksn_piece(blk_pc_set& set, const blk_rec& r, int blk, int psf_cls, const char* name,

@@ -46,13 +46,13 @@ void push(Outline& o, double x, double y) {
 // Member i of the piece from shape s of a division.
 void add_shape_member(blk_pc_rec& pc, const BlkDvResult& dv, int s, double w_len, double gamma) {
   int i = add_pc_member(pc);
-  pc.mem[i].b = marume(dv.w[s], 0.001, 0);
-  pc.mem[i].h = marume(dv.h[s], 0.001, 0);
+  pc.mem[i].b = marume(dv.w[s], 0.001, Round::ordinary);
+  pc.mem[i].h = marume(dv.h[s], 0.001, Round::ordinary);
   pc.mem[i].l = w_len;
   pc.mem[i].n = 1;
   pc.mem[i].div = dv.kind[s] == kBlkDvRectangle ? 1 : 2;
-  pc.mem[i].x = marume(dv.cx[s], 0.001, 0);
-  pc.mem[i].y = marume(dv.cy[s], 0.001, 0);
+  pc.mem[i].x = marume(dv.cx[s], 0.001, Round::ordinary);
+  pc.mem[i].y = marume(dv.cy[s], 0.001, Round::ordinary);
   pc.mem[i].gamma = gamma;
 }
 

@@ -53,9 +53,9 @@ void div_shb_blk(int blk, blk_pc_set& set, double level, int buoyancy) {
   // An empty box would give an infinite unit weight.
   if (!(std::fabs(vb) >= kSame))
     fatal(plat::fmt("ブロック%cの消波ブロックの外形寸法(幅×高さ×延長)が0です。", ksn_letter(blk)));
-  shb_gamma(r) = checked(marume(r.sho_w / vb, 0.001, 0), blk, "単位体積重量");
-  shb_gamma_sub(r) =
-      checked(marume((r.sho_w - g.gamma_w * r.sho_v) / vb, 0.001, 0), blk, "水中単位体積重量");
+  shb_gamma(r) = checked(marume(r.sho_w / vb, 0.001, Round::ordinary), blk, "単位体積重量");
+  shb_gamma_sub(r) = checked(marume((r.sho_w - g.gamma_w * r.sho_v) / vb, 0.001, Round::ordinary),
+                             blk, "水中単位体積重量");
 
   blk_pc_rec& pc = add_shb_piece(set, blk, r.sho_psf, r.sho_name, kPcModeDims, 1.0);
   double h = r.sho_h;
@@ -103,14 +103,14 @@ void div_shs_blk(int blk, blk_pc_set& set, double level, int buoyancy) {
       double h0 = 0.0, v0 = 0.0, gx0 = rows > 0 ? lv_gx(s, 0) : 0.0;
       for (int i = 0; i < rows; ++i) {
         if (std::fabs(h - lv_h(s, i)) < kSame) {
-          v = marume(lv_v(s, i), 0.001, 0);
+          v = marume(lv_v(s, i), 0.001, Round::ordinary);
           gx = per_row_gx ? lv_gx(s, i) : s.sh_gx;
           break;
         }
         if (h < lv_h(s, i)) {
           const double t = (h - h0) / (lv_h(s, i) - h0);
-          v = marume(v0 + t * (lv_v(s, i) - v0), 0.001, 0);
-          gx = per_row_gx ? marume(gx0 + t * (lv_gx(s, i) - gx0), 0.001, 0) : s.sh_gx;
+          v = marume(v0 + t * (lv_v(s, i) - v0), 0.001, Round::ordinary);
+          gx = per_row_gx ? marume(gx0 + t * (lv_gx(s, i) - gx0), 0.001, Round::ordinary) : s.sh_gx;
           break;
         }
         h0 = lv_h(s, i);

@@ -14,7 +14,7 @@ namespace {
 constexpr double kWeightTiny = 0.0001; // a piece weighing less gets no row
 
 double r3(double v) {
-  return marume(v, 0.001, 0);
+  return marume(v, 0.001, Round::ordinary);
 }
 
 char blk_letter(int b) {
