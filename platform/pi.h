@@ -6,8 +6,7 @@
 
 namespace plat {
 
-// π as the main program writes it in its formulas (15 significant digits); its angles, bearing
-// factors and slip figures keep this value.
+// π as the main program writes it (15 significant digits); its formulas keep this value.
 inline constexpr double kPiMainProgram = 3.14159265358979;
 
 // π to double precision, as the engine and the trial-wedge calculation take it.
