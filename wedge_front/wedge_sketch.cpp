@@ -167,8 +167,8 @@ void DrawWedgeSketch(Canvas& c, int delta_mode) {
     dimension(c, {brk.x, 46}, {mid, 46});
     label(c, (brk.x + mid) / 2 - 6, 30, "b/2");
     // beta': from the top of the virtual back face to the slip-top height above the middle.
-    const CanvasPoint vtop{heel.x, ground_y + (top_y - ground_y) * (brk.x - heel.x) /
-                                                  (brk.x - top.x)};
+    const CanvasPoint vtop{heel.x,
+                           ground_y + (top_y - ground_y) * (brk.x - heel.x) / (brk.x - top.x)};
     pen(c, kMagenta, PenStyle::Dash);
     line(c, vtop, {mid, ground_y});
     pen(c, kBlack);

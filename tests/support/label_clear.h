@@ -40,8 +40,9 @@ inline bool segment_meets_box(double x1, double y1, double x2, double y2, Box b)
 
 // Every drawn segment (lines, and the edges of filled polygons and rectangles) that runs
 // through the box of a text; `box_of` gives a text's box. One message per crossing.
-inline std::vector<std::string> labels_crossed(const qlv::RecordingCanvas& c,
-                                               const std::function<Box(const qlv::CanvasOp&)>& box_of) {
+inline std::vector<std::string>
+labels_crossed(const qlv::RecordingCanvas& c,
+               const std::function<Box(const qlv::CanvasOp&)>& box_of) {
   struct Seg {
     double x1, y1, x2, y2;
   };

@@ -29,7 +29,7 @@ TEST(WedgeSketch, LettersStayInsideAndClearOfEveryLine) {
     for (const auto& t : texts)
       shown.insert(t.text);
     const std::multiset<std::string> gravity{"x", "y", "α", "B", "W", "ω", "q", "H", "Hw", "b"};
-    const std::multiset<std::string> l_wall{"x", "y",  "B",  "W",  "ω", "q",
+    const std::multiset<std::string> l_wall{"x", "y",  "B", "W",   "ω",  "q",
                                             "H", "Hw", "b", "b/2", "β'", "Ho"};
     EXPECT_EQ(shown, mode == 0 ? gravity : l_wall);
     for (const auto& t : texts) {

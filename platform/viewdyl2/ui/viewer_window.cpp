@@ -88,7 +88,8 @@ ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry
   const QRect screen_area = screen()->availableGeometry();
   const int list_need = list_->sizeHintForColumn(0) + 2 * list_->frameWidth() +
                         list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
-  list_->setMinimumWidth(std::min(std::max(320, list_need), std::max(320, screen_area.width() / 3)));
+  list_->setMinimumWidth(
+      std::min(std::max(320, list_need), std::max(320, screen_area.width() / 3)));
   view_ = new PageView;
   scroll_ = new QScrollArea(this);
   scroll_->setWidget(view_);
@@ -175,8 +176,8 @@ void ViewerWindow::show_page(int n) {
 }
 
 void ViewerWindow::zoom_in() {
-  const double now = view_->scale() > 0 ? view_->scale()
-                                        : PageView::fit_scale(scroll_->viewport()->size());
+  const double now =
+      view_->scale() > 0 ? view_->scale() : PageView::fit_scale(scroll_->viewport()->size());
   view_->set_scale(std::min(now * kZoomStep, std::max(now, kMaxScale)));
 }
 

@@ -289,9 +289,9 @@ TEST(Layout, AWideTableRowKeepsItsFieldsOnItsLine) {
   };
   // Two results side by side, as the earth-pressure tables write them: 1 + 27 + 8 + 8 + 9
   // columns twice and 9 gaps take 124 columns; at 74 units a line holds 125.
-  const std::vector<std::string> two_up{"1", "1/2 ×    3.884 ×    2.330", "   4.525",
-                                        "  13.723", "   62.097", "2", "1/2 ×   12.029 ×    2.330",
-                                        "  14.014", "  12.947", "  181.439"};
+  const std::vector<std::string> two_up{
+      "1", "1/2 ×    3.884 ×    2.330", "   4.525", "  13.723", "   62.097",
+      "2", "1/2 ×   12.029 ×    2.330", "  14.014", "  12.947", "  181.439"};
   std::vector<std::pair<int, int>> two_up_place;
   for (int x = 0; const auto& f : two_up) {
     two_up_place.push_back({0, x});

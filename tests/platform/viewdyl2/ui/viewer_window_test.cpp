@@ -58,8 +58,8 @@ struct Shown {
 
 void show_viewer(Shown& s) {
   qlv_test::qt_app();
-  s.w = std::make_unique<viewdyl2::ViewerWindow>(s.dir.path(),
-                                                 viewdyl2::list_reports(s.dir.path()));
+  s.w =
+      std::make_unique<viewdyl2::ViewerWindow>(s.dir.path(), viewdyl2::list_reports(s.dir.path()));
   s.w->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(s.w.get()));
   QApplication::processEvents();
