@@ -1,5 +1,8 @@
 #include "main/blocks/block_pictures.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -72,10 +75,18 @@ void DimV(Canvas& c, double x, double y1, double y2, double lx, double ly, const
   Text(c, lx, ly, letter, kYellow);
 }
 
-// A letter with a leader line to the part it names.
+// A letter with a leader line to the part it names. The leader leaves the letter's line box
+// (a line high, half a line wide per byte) on the side facing the part, a little off it, so it
+// never runs through the letter.
 void Leader(Canvas& c, double lx, double ly, double x, double y, const char* letter) {
+  constexpr double kLine = 180, kGap = 30;
+  const double hw = 90 * static_cast<double>(std::strlen(letter)) / 2 + kGap, hh = kLine / 2 + kGap;
+  const double cx = lx + hw - kGap, cy = ly + kLine / 2;
+  const double dx = x - cx, dy = y - cy;
+  const double t = std::min(dx == 0 ? 1e9 : hw / std::fabs(dx), dy == 0 ? 1e9 : hh / std::fabs(dy));
   c.SetPenColor(kGreen);
-  c.Line(lx, ly + 90, x, y);
+  if (t < 1)
+    c.Line(cx + t * dx, cy + t * dy, x, y);
   Text(c, lx, ly, letter, kYellow);
 }
 

@@ -99,24 +99,45 @@ int runs_columns(const std::vector<TextRun>& runs) {
 }
 
 // The lines of an installed template that is not here are laid out as the rows of a table:
-// one column per field number, as wide as that field is at its widest in the table, the
-// columns wrapped onto further lines between fields only. All lines of a template share one
-// table, and so do templates of the same field numbers that follow one another (the rows of
-// one table written through several forms).
+// one column per field number, as wide as that field is at its widest in the table. All lines
+// of a template share one table, and so do templates of the same field numbers that follow one
+// another (the rows of one table written through several forms). A row wider than the line is
+// set in smaller characters so that its fields stay on their line; only below the size of
+// raised and lowered text, or with a field longer than a line, does it wrap, between fields,
+// onto lines under a hanging indent, so that a continued row never reads as a new one.
 struct FieldTable {
   std::map<int, int> width;                 // field number -> columns
   std::map<int, std::pair<int, int>> place; // field number -> line within the row, indent
+  int size = kTextSize;                     // character height of the table's rows
+  int columns = kColumns;                   // half-width columns of a line at that size
 };
 
 constexpr int kFieldGap = 2;
+constexpr int kSmallestTableSize = static_cast<int>(kTextSize * kShiftedScale);
+constexpr int kHangingIndent = 4;
+
+// Half-width columns of a text line at character height size.
+int columns_at(int size) {
+  return static_cast<int>(2 * kTextWidth / size);
+}
 
 void place_columns(FieldTable& t) {
-  int line = 0, x = 0;
+  int total = -kFieldGap;
+  bool over_wide = false; // a field longer than a line: the row cannot stay on one line
   for (auto& [no, w] : t.width) {
+    over_wide = over_wide || w > kColumns;
     w = std::min(w, kColumns);
-    if (x > 0 && x + w > kColumns) {
+    total += w + kFieldGap;
+  }
+  t.size = kTextSize;
+  if (total > kColumns && !over_wide)
+    t.size = std::max(kSmallestTableSize, static_cast<int>(2 * kTextWidth / total));
+  t.columns = columns_at(t.size);
+  int line = 0, x = 0;
+  for (const auto& [no, w] : t.width) {
+    if (x > kHangingIndent && x + w > t.columns) {
       ++line;
-      x = 0;
+      x = kHangingIndent;
     }
     t.place[no] = {line, x};
     x += w + kFieldGap;
@@ -319,20 +340,22 @@ private:
   // One line of a table: each field at its column; a field wider than the whole line goes on
   // over lines of its own.
   void add_table_row(const FieldTable& t, const std::map<int, std::string>& fields) {
-    std::map<int, std::vector<PageItem>> by_line; // line within the row -> items
+    // (line within the row, piece of an over-wide field) -> items
+    std::map<std::pair<int, int>, std::vector<PageItem>> by_line;
     for (const auto& [no, text] : fields) {
       const auto p = t.place.find(no);
       const std::vector<TextRun> runs = report_runs(cell_text(text));
       if (p == t.place.end() || runs.empty())
         continue;
       const auto [line, indent] = p->second;
-      auto pieces = wrap_runs(runs, kColumns - indent);
+      auto pieces = wrap_runs(runs, t.columns - indent);
       // Lines of an over-wide field push the table lines after it down.
       for (size_t k = 0; k < pieces.size(); ++k) {
         PageItem it;
         it.runs = std::move(pieces[k]);
         it.indent = indent;
-        by_line[line * kColumns + static_cast<int>(k)].push_back(std::move(it));
+        it.size = t.size;
+        by_line[{line, static_cast<int>(k)}].push_back(std::move(it));
       }
     }
     if (by_line.empty())

@@ -61,7 +61,7 @@ struct PageItem {
   int lines = 1;             // lines taken
   std::vector<TextRun> runs; // Text
   int size = kTextSize;      // Text: character height
-  int indent = 0;            // Text: half-width columns
+  int indent = 0;            // Text: half-width columns of this item's size
   bool heading = false;      // Text from "$M"/"$N"
   const viewdyl2::Figure* figure = nullptr; // Figure
   std::string figure_name;                  // Figure, MissingFigure

@@ -8,7 +8,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -18,9 +21,17 @@
 
 namespace viewdyl2 {
 
-PageView::PageView(QWidget* parent) : QWidget(parent) {
-  setMinimumSize(300, 424);
-}
+namespace {
+
+// Grey border around the page, in pixels.
+constexpr int kPad = 4;
+// A zoom step, and the largest scale: body text 40 pixels high.
+constexpr double kZoomStep = 1.25;
+constexpr double kMaxScale = 40.0 / kTextSize;
+
+} // namespace
+
+PageView::PageView(QWidget* parent) : QWidget(parent) {}
 
 void PageView::set_page(const Layout* layout, int n) {
   layout_ = layout;
@@ -28,19 +39,38 @@ void PageView::set_page(const Layout* layout, int n) {
   update();
 }
 
+void PageView::set_scale(double pixels_per_unit) {
+  scale_ = std::max(0.0, pixels_per_unit);
+  // At a fixed scale the page sets the widget's least size, and the scroll area around it
+  // brings its bars.
+  setMinimumSize(scale_ > 0 ? page_size() + QSize(2 * kPad, 2 * kPad) : QSize(0, 0));
+  updateGeometry();
+  update();
+}
+
+double PageView::fit_scale(QSize viewport) {
+  return std::max(1e-3, std::min((viewport.height() - 2 * kPad) / kPageHeight,
+                                 (viewport.width() - 2 * kPad) / kPageWidth));
+}
+
+QSize PageView::page_size() const {
+  const double s = scale_ > 0 ? scale_ : fit_scale(size());
+  return {static_cast<int>(kPageWidth * s), static_cast<int>(kPageHeight * s)};
+}
+
+QSize PageView::sizeHint() const {
+  return scale_ > 0 ? page_size() + QSize(2 * kPad, 2 * kPad) : QSize(600, 848);
+}
+
 void PageView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), QColor(128, 128, 128));
   if (!layout_)
     return;
-  // The largest A4 page that fits, centred.
-  double h = height() - 8, w = h * kPageWidth / kPageHeight;
-  if (w > width() - 8) {
-    w = width() - 8;
-    h = w * kPageHeight / kPageWidth;
-  }
-  p.translate((width() - w) / 2, (height() - h) / 2);
-  paint_page_on(p, QSize(static_cast<int>(w), static_cast<int>(h)), *layout_, page_);
+  const QSize page = page_size();
+  p.translate(std::max(kPad, (width() - page.width()) / 2),
+              std::max(kPad, (height() - page.height()) / 2));
+  paint_page_on(p, page, *layout_, page_);
 }
 
 ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry> reports,
@@ -53,10 +83,28 @@ ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry
         plat::to_qstring(r.file_name + "  " + r.title + "\n    " + r.stamp + "  " + r.name));
   // Wide enough for the longest entry: no file name, title or stamp is cut short.
   list_->setTextElideMode(Qt::ElideNone);
-  list_->setMinimumWidth(std::max(320, list_->sizeHintForColumn(0) + 2 * list_->frameWidth() +
-                                           list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                                           8));
-  view_ = new PageView(this);
+  // A damaged report may give an entry of any length: the list then scrolls sideways rather
+  // than pushing the window off the screen.
+  const QRect screen_area = screen()->availableGeometry();
+  const int list_need = list_->sizeHintForColumn(0) + 2 * list_->frameWidth() +
+                        list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+  list_->setMinimumWidth(
+      std::min(std::max(320, list_need), std::max(320, screen_area.width() / 3)));
+  view_ = new PageView;
+  scroll_ = new QScrollArea(this);
+  scroll_->setWidget(view_);
+  scroll_->setWidgetResizable(true);
+  scroll_->setMinimumSize(300, 424);
+  // The zoom controls are tool buttons, narrow enough that the window fits a small screen.
+  auto zoom_button = [this](const char* text, const QKeySequence& key) {
+    auto* b = new QToolButton(this);
+    b->setText(QString::fromUtf8(text));
+    b->setShortcut(key);
+    return b;
+  };
+  auto* zoom_in_btn = zoom_button("拡大", QKeySequence::ZoomIn);
+  auto* zoom_out_btn = zoom_button("縮小", QKeySequence::ZoomOut);
+  auto* fit_btn = zoom_button("全体", QKeySequence(Qt::CTRL | Qt::Key_0));
   prev_ = new QPushButton(QStringLiteral("前頁"), this);
   next_ = new QPushButton(QStringLiteral("次頁"), this);
   page_label_ = new QLabel(this);
@@ -64,28 +112,42 @@ ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry
   auto* pdf_btn = new QPushButton(QStringLiteral("PDF出力"), this);
   auto* close_btn = new QPushButton(QStringLiteral("閉じる"), this);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(prev_);
-  buttons->addWidget(page_label_);
-  buttons->addWidget(next_);
-  buttons->addStretch();
-  buttons->addWidget(print_btn);
-  buttons->addWidget(pdf_btn);
-  buttons->addWidget(close_btn);
+  // Left: the reports and what is done with the one selected; right: its pages.
+  auto* report_buttons = new QHBoxLayout;
+  report_buttons->addWidget(print_btn);
+  report_buttons->addWidget(pdf_btn);
+  report_buttons->addStretch();
+  report_buttons->addWidget(close_btn);
+  auto* left = new QVBoxLayout;
+  left->addWidget(list_, 1);
+  left->addLayout(report_buttons);
+  auto* page_buttons = new QHBoxLayout;
+  page_buttons->addWidget(prev_);
+  page_buttons->addWidget(page_label_);
+  page_buttons->addWidget(next_);
+  page_buttons->addSpacing(12);
+  page_buttons->addWidget(zoom_in_btn);
+  page_buttons->addWidget(zoom_out_btn);
+  page_buttons->addWidget(fit_btn);
+  page_buttons->addStretch();
   auto* right = new QVBoxLayout;
-  right->addLayout(buttons);
-  right->addWidget(view_, 1);
+  right->addLayout(page_buttons);
+  right->addWidget(scroll_, 1);
   auto* main = new QHBoxLayout(this);
-  main->addWidget(list_);
+  main->addLayout(left);
   main->addLayout(right, 1);
 
   connect(list_, &QListWidget::currentRowChanged, this, [this](int k) { open_report(k); });
   connect(prev_, &QPushButton::clicked, this, [this] { show_page(page_ - 1); });
   connect(next_, &QPushButton::clicked, this, [this] { show_page(page_ + 1); });
+  connect(zoom_in_btn, &QPushButton::clicked, this, [this] { zoom_in(); });
+  connect(zoom_out_btn, &QPushButton::clicked, this, [this] { zoom_out(); });
+  connect(fit_btn, &QPushButton::clicked, this, [this] { zoom_fit(); });
   connect(print_btn, &QPushButton::clicked, this, [this] { print(); });
   connect(pdf_btn, &QPushButton::clicked, this, [this] { export_pdf_file(); });
   connect(close_btn, &QPushButton::clicked, this, &QWidget::close);
-  resize(1100, 820);
+  // Within the screen, leaving room for the window's frame.
+  resize(std::min(1100, screen_area.width() - 16), std::min(820, screen_area.height() - 48));
   if (!reports_.empty())
     list_->setCurrentRow(0);
 }
@@ -111,6 +173,24 @@ void ViewerWindow::show_page(int n) {
   page_label_->setText(QStringLiteral("%1 / %2").arg(page_ + 1).arg(page_count()));
   prev_->setEnabled(page_ > 0);
   next_->setEnabled(page_ + 1 < page_count());
+}
+
+void ViewerWindow::zoom_in() {
+  const double now =
+      view_->scale() > 0 ? view_->scale() : PageView::fit_scale(scroll_->viewport()->size());
+  view_->set_scale(std::min(now * kZoomStep, std::max(now, kMaxScale)));
+}
+
+void ViewerWindow::zoom_out() {
+  if (view_->scale() <= 0)
+    return;
+  const double next = view_->scale() / kZoomStep;
+  // Smaller than the whole page in the view is of no use: that is the fit.
+  view_->set_scale(next <= PageView::fit_scale(scroll_->viewport()->size()) ? 0 : next);
+}
+
+void ViewerWindow::zoom_fit() {
+  view_->set_scale(0);
 }
 
 void ViewerWindow::print() {

@@ -13,15 +13,24 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 
 namespace viewdyl2 {
 
-// One page of a layout, scaled to the widget with the page's proportions.
+// One page of a layout: the largest that fits the widget, or at a fixed scale that may be
+// larger than the widget's view, centred on a grey ground.
 class PageView : public QWidget {
 public:
   explicit PageView(QWidget* parent = nullptr);
   void set_page(const Layout* layout, int n);
-  QSize sizeHint() const override { return {600, 848}; }
+  // Pixels per page unit; 0 fits the page into the widget.
+  void set_scale(double pixels_per_unit);
+  double scale() const { return scale_; }
+  // The scale at which the page fits a viewport of the given size.
+  static double fit_scale(QSize viewport);
+  // Size of the page on the screen at the scale in use (the fit scale in the widget's size).
+  QSize page_size() const;
+  QSize sizeHint() const override;
 
 protected:
   void paintEvent(QPaintEvent*) override;
@@ -29,6 +38,7 @@ protected:
 private:
   const Layout* layout_ = nullptr;
   int page_ = 0;
+  double scale_ = 0;
 };
 
 class ViewerWindow : public QWidget {
@@ -39,6 +49,10 @@ public:
   // Selects report k of the list and shows its first page.
   void open_report(int k);
   void show_page(int n);
+  // The preview's zoom: larger and smaller by a step, or the whole page in the view.
+  void zoom_in();
+  void zoom_out();
+  void zoom_fit();
   int page_count() const { return static_cast<int>(layout_.pages.size()); }
   int current_page() const { return page_; }
   PageView* page_view() const { return view_; }
@@ -55,6 +69,7 @@ private:
   int page_ = 0;
   QListWidget* list_ = nullptr;
   PageView* view_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
   QLabel* page_label_ = nullptr;
   QPushButton* prev_ = nullptr;
   QPushButton* next_ = nullptr;

@@ -1,6 +1,6 @@
 // The dimension sketch of the L-shaped block dialog's second page, for every shape kind and
 // counterfort count: it names exactly the dimensions whose boxes the page shows, each letter
-// once, inside the picture and clear of the other letters.
+// once, inside the picture and clear of the other letters and of every line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "main/blocks/lbk_form.h"
 #include "platform/canvas.h"
 #include "platform/cp932.h"
+#include "tests/support/label_clear.h"
 
 namespace {
 
@@ -60,6 +61,11 @@ TEST(LbkSketch, ShowsTheLetterOfEveryDimensionBoxOfThePage) {
           EXPECT_TRUE(apart) << texts[a].text << " over " << texts[b].text;
         }
       }
+      // No line runs through a letter, its own leader least of all.
+      for (const auto& m : qlv_test::labels_crossed(c, [&](const qlv::CanvasOp& t) {
+             return qlv_test::Box{t.x1, t.y1, t.x1 + w * plat::byte_len_cp932(t.text), t.y1 + h};
+           }))
+        ADD_FAILURE() << m;
     }
   }
 }

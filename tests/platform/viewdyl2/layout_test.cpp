@@ -254,7 +254,8 @@ TEST(Layout, DamagedFigureSetDrawsWhatItCouldRead) {
 }
 
 // Lines whose form template is not here: a table of their fields, one column per field number
-// as wide as its widest text, wrapped between fields only, the same columns on every line.
+// as wide as its widest text, the same columns on every line; a row wider than the line keeps
+// its fields on its line in smaller characters.
 TEST(Layout, LinesOfAMissingTemplateAreATableOfTheirFields) {
   // Two forms of the same fields one after the other are rows of one table; the subscript
   // "f" is drawn smaller, so " 摩擦 γ$Sf$Z" takes 9 columns and "土圧γPH" 8.
@@ -266,32 +267,83 @@ TEST(Layout, LinesOfAMissingTemplateAreATableOfTheirFields) {
                                        {1, 0, "土圧γPH"},
                                        {1, 11, "1.150"},
                                        {1, 18, "1.30"}}));
+  EXPECT_EQ(rows.layout.pages[0].items[0].size, viewdyl2::kTextSize);
 
-  // 27 fields of 4 columns: 19 fit the line (19 x 4 + 18 x 2 = 112 of 115), 8 go on the next;
-  // the second line of the template takes the same columns; another form of other fields
-  // that follows starts a table of its own.
-  static_assert(viewdyl2::kColumns == 115);
-  std::vector<std::string> pdt;
-  for (const char* v : {"1.15", "0.70"}) {
-    pdt.push_back("$0  CHK06.PFM");
-    for (int k = 1; k <= 27; ++k)
-      pdt.push_back((k < 10 ? "0" : "") + std::to_string(k) + "  " + v);
-  }
-  pdt.insert(pdt.end(), {"$0  CHK07.PFM", "05  x"});
-  const Cells wide = cells(lay_out(pdt).layout);
-  ASSERT_EQ(wide.size(), 2u * 27 + 1);
-  for (size_t k = 0; k < 27; ++k) {
-    const int line = k < 19 ? 0 : 1, indent = static_cast<int>(k < 19 ? k : k - 19) * 6;
-    EXPECT_EQ(wide[k], (Cell{line, indent, "1.15"}));
-    EXPECT_EQ(wide[27 + k], (Cell{line + 2, indent, "0.70"}));
-  }
-  EXPECT_EQ(wide.back(), (Cell{4, 0, "x"}));
-
-  // A field wider than the line goes on over lines of its own; the next field follows it.
+  // A field wider than the line goes on over lines of its own; the next field follows it
+  // under the hanging indent of a continued row.
   const std::string longest(130, 'a');
   const Cells over = cells(lay_out({"$0  LONG.PFM", "01  " + longest, "02  b"}).layout);
   EXPECT_EQ(over,
-            (Cells{{0, 0, longest.substr(0, 115)}, {1, 0, longest.substr(115)}, {2, 0, "b"}}));
+            (Cells{{0, 0, longest.substr(0, 115)}, {1, 0, longest.substr(115)}, {2, 4, "b"}}));
+}
+
+// Rows wider than the line. Each case: the fields of one template line (written twice), the
+// expected character height, and the line within the row and indent of each field.
+TEST(Layout, AWideTableRowKeepsItsFieldsOnItsLine) {
+  static_assert(viewdyl2::kColumns == 115 && viewdyl2::kTextSize == 80);
+  struct Case {
+    const char* name;
+    std::vector<std::string> fields;
+    int size;
+    std::vector<std::pair<int, int>> place; // line within the row, indent
+  };
+  // Two results side by side, as the earth-pressure tables write them: 1 + 27 + 8 + 8 + 9
+  // columns twice and 9 gaps take 124 columns; at 74 units a line holds 125.
+  const std::vector<std::string> two_up{
+      "1", "1/2 ×    3.884 ×    2.330", "   4.525", "  13.723", "   62.097",
+      "2", "1/2 ×   12.029 ×    2.330", "  14.014", "  12.947", "  181.439"};
+  std::vector<std::pair<int, int>> two_up_place;
+  for (int x = 0; const auto& f : two_up) {
+    two_up_place.push_back({0, x});
+    x += viewdyl2::text_columns(f) + 2;
+  }
+  // 27 factors of 4 columns: 160 columns, at 57 units a line holds 162.
+  std::vector<std::pair<int, int>> factors_place;
+  for (int k = 0; k < 27; ++k)
+    factors_place.push_back({0, 6 * k});
+  // 40 of them would need characters smaller than raised text: at 48 units (192 columns) 32 go
+  // on the first line and the rest under a hanging indent of 4.
+  std::vector<std::pair<int, int>> many_place;
+  for (int k = 0; k < 40; ++k)
+    many_place.push_back(k < 32 ? std::pair{0, 6 * k} : std::pair{1, 4 + 6 * (k - 32)});
+  const Case cases[] = {
+      {"TwoUp", two_up, 74, two_up_place},
+      {"Factors", std::vector<std::string>(27, "1.15"), 57, factors_place},
+      {"TooManyFactors", std::vector<std::string>(40, "0.70"), 48, many_place},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> pdt;
+    for (int row = 0; row < 2; ++row) {
+      pdt.push_back("$0  WIDE.PFM");
+      for (size_t k = 0; k < c.fields.size(); ++k)
+        pdt.push_back((k + 1 < 10 ? "0" : "") + std::to_string(k + 1) + "  " + c.fields[k]);
+    }
+    pdt.insert(pdt.end(), {"$0  NEXT.PFM", "05  x"});
+    const Drawn d = lay_out(pdt);
+    const auto& items = d.layout.pages[0].items;
+    ASSERT_EQ(items.size(), 2 * c.fields.size() + 1);
+    const int row_lines = c.place.back().first + 1;
+    for (size_t k = 0; k < items.size() - 1; ++k) {
+      const auto& it = items[k];
+      const size_t f = k % c.fields.size();
+      const int row = static_cast<int>(k / c.fields.size());
+      EXPECT_EQ(text_of(it), c.fields[f]);
+      EXPECT_EQ(it.size, c.size) << f;
+      EXPECT_EQ((std::pair{it.line - row * row_lines, it.indent}), c.place[f]) << f;
+      // Within the text width, as drawn.
+      EXPECT_LE((it.indent + viewdyl2::text_columns(text_of(it))) * it.size / 2.0,
+                viewdyl2::kTextWidth)
+          << f;
+    }
+    for (const auto& t : d.canvas.Of(qlv::CanvasOp::Text))
+      EXPECT_LE(t.x1 + viewdyl2::text_columns(t.text) * t.text_size / 2,
+                viewdyl2::kMargin + viewdyl2::kTextWidth + 1e-6)
+          << t.text;
+    // A table of other fields that follows is set at full size again.
+    EXPECT_EQ(items.back().line, 2 * row_lines);
+    EXPECT_EQ(items.back().size, viewdyl2::kTextSize);
+  }
 }
 
 } // namespace

@@ -136,13 +136,14 @@ TEST_F(CaissonReports, FiguresAreDrawnOrFramed) {
 }
 
 // The partial factors of the input conditions come through forms that are not here: their rows
-// are a table whose columns line up from row to row, and the 27 factors of the last form wrap
-// between fields onto a second line in the same columns.
+// are a table whose columns line up from row to row, and the 27 factors of the last form stay
+// on their one line, in smaller characters, within the text width.
 TEST_F(CaissonReports, PartialFactorRowsLineUpInColumns) {
   viewdyl2::FigureLibrary figs(folder());
   const auto l = layout_of("01SKJKN.PDT", figs);
   std::vector<std::vector<int>> rows; // indents of the lines with more than one text item
   std::vector<std::vector<std::string>> texts;
+  std::vector<const PageItem*> last; // the items of the last of those lines
   for (const auto& p : l.pages) {
     std::map<int, std::vector<const PageItem*>> by_line;
     for (const auto& it : p.items)
@@ -159,6 +160,7 @@ TEST_F(CaissonReports, PartialFactorRowsLineUpInColumns) {
       }
       rows.push_back(indents);
       texts.push_back(t);
+      last = items;
     }
   }
   // The label and the 12 factors of the load cases: nine rows through four forms, every one in
@@ -170,19 +172,22 @@ TEST_F(CaissonReports, PartialFactorRowsLineUpInColumns) {
       EXPECT_EQ(r, rows.front());
     }
   EXPECT_EQ(factor_rows, 9);
-  // The 27 factors: the last two table lines, each factor whole in its own column.
-  ASSERT_GE(rows.size(), 2u);
-  EXPECT_EQ(rows[rows.size() - 2].size() + rows.back().size(), 27u);
-  for (size_t n : {rows.size() - 2, rows.size() - 1}) {
-    EXPECT_EQ(rows[n].front(), 0);
-    for (size_t k = 1; k < rows[n].size(); ++k) {
-      const std::string& before = texts[n][k - 1];
-      EXPECT_TRUE(before == "－" || before.size() == 4) << before;
-      EXPECT_GE(rows[n][k], rows[n][k - 1] + viewdyl2::text_columns(before) + 2);
-    }
+  // The 27 factors: the last table line, each factor whole in its own column.
+  ASSERT_FALSE(rows.empty());
+  ASSERT_EQ(rows.back().size(), 27u);
+  EXPECT_EQ(rows.back().front(), 0);
+  for (size_t k = 1; k < rows.back().size(); ++k) {
+    const std::string& before = texts.back()[k - 1];
+    EXPECT_TRUE(before == "－" || before.size() == 4) << before;
+    EXPECT_GE(rows.back()[k], rows.back()[k - 1] + viewdyl2::text_columns(before) + 2);
   }
-  EXPECT_EQ(texts[texts.size() - 2].front(), "1.15");
+  EXPECT_EQ(texts.back().front(), "1.15");
   EXPECT_EQ(texts.back().back(), "1.00");
+  for (const PageItem* it : last) {
+    EXPECT_LT(it->size, viewdyl2::kTextSize);
+    EXPECT_LE((it->indent + viewdyl2::text_columns(it->runs.front().text)) * it->size / 2.0,
+              viewdyl2::kTextWidth);
+  }
 }
 
 TEST_F(CaissonReports, EveryPrimitiveOfEveryPageLiesInsideThePage) {

@@ -1,0 +1,180 @@
+// The viewer window as a user meets it: the preview zoomed in, out and to the whole page with
+// the buttons and their keys, and a damaged report in the folder that must not push the window
+// off the screen.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "platform/cp932.h"
+#include "platform/viewdyl2/report_list.h"
+#include "platform/viewdyl2/ui/viewer_window.h"
+#include "tests/main/shell/qt_app.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+std::string file_of(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines)
+    out += plat::sj(l) + "\r\n";
+  return out;
+}
+
+// A report of two pages of text.
+std::string two_page_report() {
+  std::vector<std::string> lines{"試験", "  26   3   2   9   5   7        untitled"};
+  for (int k = 0; k < 80; ++k)
+    lines.insert(lines.end(), {"$0  1行.PFM", "00  行 " + std::to_string(k)});
+  lines.push_back("$E");
+  return file_of(lines);
+}
+
+QAbstractButton* button(QWidget& w, const QString& text) {
+  for (auto* b : w.findChildren<QAbstractButton*>())
+    if (b->text() == text)
+      return b;
+  ADD_FAILURE() << "no button " << text.toStdString();
+  return nullptr;
+}
+
+// Height of the body text on the screen, in pixels.
+double text_pixels(const viewdyl2::ViewerWindow& w) {
+  return w.page_view()->page_size().height() / viewdyl2::kPageHeight * viewdyl2::kTextSize;
+}
+
+struct Shown {
+  qlv_test::TempDir dir;
+  std::unique_ptr<viewdyl2::ViewerWindow> w;
+  QScrollArea* scroll = nullptr;
+};
+
+void show_viewer(Shown& s) {
+  qlv_test::qt_app();
+  s.w =
+      std::make_unique<viewdyl2::ViewerWindow>(s.dir.path(), viewdyl2::list_reports(s.dir.path()));
+  s.w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(s.w.get()));
+  QApplication::processEvents();
+  s.scroll = s.w->findChild<QScrollArea*>();
+  ASSERT_NE(s.scroll, nullptr);
+}
+
+bool page_fits_view(const Shown& s) {
+  const QSize page = s.w->page_view()->page_size(), view = s.scroll->viewport()->size();
+  return page.width() <= view.width() && page.height() <= view.height() &&
+         !s.scroll->horizontalScrollBar()->isVisible() &&
+         !s.scroll->verticalScrollBar()->isVisible();
+}
+
+TEST(ViewerWindow, PreviewZoomsInOutAndToTheWholePage) {
+  Shown s;
+  qlv_test::write_text(s.dir.path() / "01TEST.PDT", two_page_report());
+  ASSERT_NO_FATAL_FAILURE(show_viewer(s));
+  ASSERT_EQ(s.w->page_count(), 2);
+  ASSERT_TRUE(page_fits_view(s));
+  const double fit = text_pixels(*s.w);
+  EXPECT_LT(fit, 12); // the whole page: text too small to read
+
+  // A few clicks bring the text to a readable size; the page then scrolls to its far corner.
+  QAbstractButton* in = button(*s.w, "拡大");
+  QAbstractButton* out = button(*s.w, "縮小");
+  QAbstractButton* whole = button(*s.w, "全体");
+  ASSERT_TRUE(in && out && whole);
+  int clicks = 0;
+  while (text_pixels(*s.w) < 14 && clicks < 10) {
+    const double before = text_pixels(*s.w);
+    QTest::mouseClick(in, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_NEAR(text_pixels(*s.w) / before, 1.25, 0.02);
+    ++clicks;
+  }
+  EXPECT_LE(clicks, 4);
+  QScrollBar* h = s.scroll->horizontalScrollBar();
+  QScrollBar* v = s.scroll->verticalScrollBar();
+  ASSERT_TRUE(h->isVisible() && v->isVisible());
+  h->setValue(h->maximum());
+  v->setValue(v->maximum());
+  QApplication::processEvents();
+  const QRect page_on_view(QPoint(0, 0), s.w->page_view()->size());
+  const QPoint far = s.w->page_view()->mapTo(s.scroll->viewport(), page_on_view.bottomRight());
+  EXPECT_LE(far.x(), s.scroll->viewport()->width());
+  EXPECT_LE(far.y(), s.scroll->viewport()->height());
+  // The zoom stays while paging.
+  const double zoomed = text_pixels(*s.w);
+  QTest::mouseClick(button(*s.w, "次頁"), Qt::LeftButton);
+  EXPECT_EQ(s.w->current_page(), 1);
+  EXPECT_DOUBLE_EQ(text_pixels(*s.w), zoomed);
+
+  // Smaller by a step, and no smaller than the whole page.
+  QTest::mouseClick(out, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_NEAR(zoomed / text_pixels(*s.w), 1.25, 0.02);
+  for (int k = 0; k < 10; ++k)
+    QTest::mouseClick(out, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(page_fits_view(s));
+  EXPECT_NEAR(text_pixels(*s.w), fit, 0.5);
+
+  // The whole page at once from any zoom.
+  QTest::mouseClick(in, Qt::LeftButton);
+  QTest::mouseClick(in, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(page_fits_view(s));
+  QTest::mouseClick(whole, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(page_fits_view(s));
+
+  // The same from the keyboard; a button's key presses it visibly, so its click comes a
+  // moment later.
+  s.w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(s.w.get()));
+  auto key = [&](Qt::Key k) {
+    QTest::keyClick(s.w.get(), k, Qt::ControlModifier);
+    QTest::qWait(300);
+  };
+  key(Qt::Key_Plus);
+  EXPECT_NEAR(text_pixels(*s.w) / fit, 1.25, 0.02);
+  key(Qt::Key_Plus);
+  key(Qt::Key_Minus);
+  EXPECT_NEAR(text_pixels(*s.w) / fit, 1.25, 0.02);
+  key(Qt::Key_0);
+  EXPECT_TRUE(page_fits_view(s));
+}
+
+// A report whose first line runs on for thousands of bytes (a damaged or foreign file): the
+// window stays within the screen with every button on it, and the long entry scrolls sideways.
+TEST(ViewerWindow, DamagedReportKeepsTheWindowOnTheScreen) {
+  Shown s;
+  qlv_test::write_text(s.dir.path() / "01TEST.PDT", two_page_report());
+  qlv_test::write_text(s.dir.path() / "02BROKEN.PDT", std::string(3000, 'x') + "\x81");
+  ASSERT_NO_FATAL_FAILURE(show_viewer(s));
+  const QRect screen = s.w->screen()->availableGeometry();
+  EXPECT_LE(s.w->frameGeometry().width(), screen.width());
+  EXPECT_LE(s.w->frameGeometry().height(), screen.height());
+  EXPECT_LE(s.w->minimumSizeHint().width(), screen.width());
+  for (auto* b : s.w->findChildren<QAbstractButton*>()) {
+    if (b->parentWidget() != s.w.get())
+      continue; // the scroll bars' and the list's own
+    const QRect r(b->mapTo(s.w.get(), QPoint(0, 0)), b->size());
+    EXPECT_TRUE(b->isVisible() && s.w->rect().contains(r)) << b->text().toStdString();
+  }
+  auto* list = s.w->findChild<QListWidget*>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
+  // Both reports open; the damaged one shows what could be read.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_GE(s.w->page_count(), 1);
+}
+
+} // namespace
