@@ -434,7 +434,7 @@ void check_required_factors(const factor_lines& lines) {
   // The receding-wave state is judged against the normal-state values.
   const bool col_on[2] = {state_on[0] || state_on[2], state_on[1]};
   // A value the file does not hold (line 0) keeps its default and is not judged here.
-  auto require = [&](const double (&v)[2], int line, const char* item) {
+  auto require = [&](const double(&v)[2], int line, const char* item) {
     for (int col = 0; col < 2; ++col)
       if (line > 0 && col_on[col] && !(v[col] > 0))
         stop(line, plat::fmt("%sの安全率（%s）", item, kSfColumn[col]));

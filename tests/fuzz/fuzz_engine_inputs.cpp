@@ -1,6 +1,7 @@
 // The engine's readers of the four calculation-input files, in process, without the calculation,
 // and the writers of what was read as it was read (the input check list's pages and "PSF.CSV"),
-// which must meet finite numbers only (fuzz_support.h). Input: VNQJKN.CAL, VNQBLK.CAL, VNQKNT.CAL, VNQDAP.CAL in the packed form (fuzz_support.h).
+// which must meet finite numbers only (fuzz_support.h). Input: VNQJKN.CAL, VNQBLK.CAL, VNQKNT.CAL,
+// VNQDAP.CAL in the packed form (fuzz_support.h).
 #include <cstddef>
 #include <cstdint>
 

@@ -427,24 +427,36 @@ TEST_F(ReadJkn, BearingAndEccentricLoadFactorsThatCannotServeStopTheRun) {
     std::string message; // empty: the file is read
   } cases[] = {
       {"sand 0", {{24, "0,2.5"}}, head + "24 行目の支持力（砂質土）" + tail},
-      {"sand negative, seismic", {{24, "2.5,-2.5"}}, head + "24 行目の支持力（砂質土）" + tail_seismic},
-      {"sand of the second section", {{42, "3"}, {24, "0,2.5"}}, head + "24 行目の支持力（砂質土）" + tail},
+      {"sand negative, seismic",
+       {{24, "2.5,-2.5"}},
+       head + "24 行目の支持力（砂質土）" + tail_seismic},
+      {"sand of the second section",
+       {{42, "3"}, {24, "0,2.5"}},
+       head + "24 行目の支持力（砂質土）" + tail},
       {"sand 0, partial factors take the resistance factor", {{24, "0,0"}, {method, "1"}}, ""},
       {"sand 0 with clay and rock only", {{42, "3"}, {50, "6"}, {24, "0,0"}}, ""},
       {"clay 0", {{42, "3"}, {168, "0,1.5"}}, head + "168 行目の支持力（粘性土）" + tail},
-      {"clay below sand", {{50, "2"}, {168, "1.5,0"}}, head + "168 行目の支持力（粘性土）" + tail_seismic},
+      {"clay below sand",
+       {{50, "2"}, {168, "1.5,0"}},
+       head + "168 行目の支持力（粘性土）" + tail_seismic},
       {"clay 0 with sandy ground only", {{168, "0,0"}}, ""},
-      {"clay 0, port standard with partial factors", {{42, "3"}, {168, "0,0"}, {6, "1"}, {method, "1"}}, ""},
+      {"clay 0, port standard with partial factors",
+       {{42, "3"}, {168, "0,0"}, {6, "1"}, {method, "1"}},
+       ""},
       {"clay 0, fishing-port standard with partial factors",
        {{42, "3"}, {168, "0,1.5"}, {6, "2"}, {method, "1"}},
        head + "168 行目の支持力（粘性土）" + tail},
-      {"compaction piles: sand 0", {{42, "5"}, {169, "0,2.5"}}, head + "169 行目の支持力（SCP地盤：砂）" + tail},
+      {"compaction piles: sand 0",
+       {{42, "5"}, {169, "0,2.5"}},
+       head + "169 行目の支持力（SCP地盤：砂）" + tail},
       {"compaction piles below sand: clay 0, seismic",
        {{50, "4"}, {scp_clay, "2.5,0"}},
        head + std::to_string(scp_clay) + " 行目の支持力（SCP地盤：粘性土）" + tail_seismic},
       {"compaction piles not in use", {{169, "0,0"}, {scp_clay, "0,0"}}, ""},
       {"eccentric load 0", {{26, "0,1"}}, head + "26 行目の偏心傾斜荷重" + tail},
-      {"eccentric load negative, seismic", {{26, "1,-1"}}, head + "26 行目の偏心傾斜荷重" + tail_seismic},
+      {"eccentric load negative, seismic",
+       {{26, "1,-1"}},
+       head + "26 行目の偏心傾斜荷重" + tail_seismic},
       {"eccentric load 0, partial factors", {{26, "0,0"}, {method, "1"}}, ""},
   };
   for (const auto& c : cases) {
@@ -468,8 +480,8 @@ TEST_F(ReadJkn, SeismicCoefficientDigitsOtherThanTwoAreThree) {
   const struct {
     const char* text;
     int digits;
-  } cases[] = {{"2", 2}, {"3", 3}, {"0", 3}, {"1", 3}, {"4", 3}, {"-2", 3}, {"1000000", 3},
-               {"2147483647", 3}};
+  } cases[] = {{"2", 2}, {"3", 3},  {"0", 3},       {"1", 3},
+               {"4", 3}, {"-2", 3}, {"1000000", 3}, {"2147483647", 3}};
   JknFixture f;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

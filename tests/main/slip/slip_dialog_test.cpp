@@ -155,6 +155,7 @@ TEST_F(SlipDialogTest, RequiredFactorOfZeroOrLessStopsNamingItAndTheRow) {
     const char* text;
     const char* message; // empty: the calculation runs
   } cases[] = {
+      // clang-format off
       {"normal 0", {{0, 0}, {1, 0}}, 0, 13, "0",
        "安全率（常時）が0以下となります。\r\nL.W.L. 常  時 上載なし"},
       {"seismic negative", {{0, 0}, {1, 1}}, 0, 14, "-1",
@@ -165,6 +166,7 @@ TEST_F(SlipDialogTest, RequiredFactorOfZeroOrLessStopsNamingItAndTheRow) {
        "部分係数γR（地震時）が0以下となります。\r\nL.W.L. 地震時 上載なし"},
       {"seismic 0 without a seismic row", {{0, 0}, {2, 0}}, 0, 14, "0", ""},
       {"smallest positive", {{0, 0}}, 0, 13, "0.001", ""},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
