@@ -12,9 +12,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 #include <sys/types.h>
+
+#include "platform/cp932.h"
 
 namespace plat {
 namespace {
@@ -153,7 +156,10 @@ enum class Length { none, hh, h, l, ll, j, z, t, other };
 // precision, "*"), byte for byte as glibc writes them in the "C" locale, without its locale
 // switch and its multi-precision digits: std::to_chars with a precision rounds the exact binary
 // value as printf does. False when the format holds anything else (then printf does it all).
+NonFiniteHook nonfinite_hook = nullptr;
+
 bool format_into(Sink& out, const char* f, va_list ap) {
+  const char* const whole = f;
   for (;;) {
     const char* pct = std::strchr(f, '%');
     if (!pct) {
@@ -316,8 +322,11 @@ bool format_into(Sink& out, const char* f, va_list ap) {
       if (len != Length::none && len != Length::l)
         return false;
       const double v = va_arg(ap, double);
-      if (!std::isfinite(v))
+      if (!std::isfinite(v)) {
+        if (nonfinite_hook)
+          nonfinite_hook(whole, pct);
         return false;
+      }
       const int precision = s.precision < 0 ? 6 : s.precision;
       const char lower = static_cast<char>(conv | 0x20);
       const std::chars_format form = lower == 'f'   ? std::chars_format::fixed
@@ -347,6 +356,45 @@ bool format_into(Sink& out, const char* f, va_list ap) {
 }
 
 } // namespace
+
+std::string nonfinite_item(const char* format, const char* conversion) {
+  // The label starts after the conversion or line break before it.
+  const char* from = format;
+  for (const char* p = format; p < conversion; ++p) {
+    if (*p == '\n' || *p == '\r') {
+      from = p + 1;
+    } else if (*p == '%') {
+      if (p[1] == '%') {
+        ++p;
+        continue;
+      }
+      const char* e = p + 1;
+      while (e < conversion && !std::strchr("diouxXeEfFgGaAcspn", *e))
+        ++e;
+      p = e;
+      from = e + 1;
+    } else if (const auto c = static_cast<unsigned char>(*p);
+               ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && p + 1 < conversion) {
+      ++p; // the trail byte of a CP932 character may look like ASCII
+    }
+  }
+  std::string label(from, conversion > from ? conversion : from);
+  // none of these is the second byte of a CP932 character
+  const std::string_view trim = " \t,=:;(<";
+  while (!label.empty() && trim.find(label.back()) != std::string_view::npos)
+    label.pop_back();
+  std::size_t start = 0;
+  while (start < label.size() && trim.find(label[start]) != std::string_view::npos)
+    ++start;
+  label.erase(0, start);
+  if (label.find_first_not_of("0123456789 ") == std::string::npos)
+    return ""; // a report line code names nothing
+  return sj_to_utf8_lossy(label);
+}
+
+void set_nonfinite_hook(NonFiniteHook hook) {
+  nonfinite_hook = hook;
+}
 
 std::string fmt(const char* format, ...) {
   va_list ap;

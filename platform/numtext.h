@@ -10,6 +10,16 @@ namespace plat {
 // printf into a string with the "C" locale: "%8.3f" always writes a decimal point.
 std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Called by fmt with the whole format and the "%" of the conversion when a real conversion meets
+// a value that is not finite, before printf writes it as "inf" or "nan", text that no reader of
+// the system takes. A program whose files must never hold it stops there; without a hook
+// (nullptr, the default) the text is written as printf writes it.
+using NonFiniteHook = void (*)(const char* format, const char* conversion);
+void set_nonfinite_hook(NonFiniteHook hook);
+// The item a hook's message names for that conversion: the label before it on its line of the
+// format ("Kh=%1.3f" names "Kh"), as UTF-8; empty when there is none or only a report line code.
+std::string nonfinite_item(const char* format, const char* conversion);
+
 // scanf-like reading of one number at the start of text: leading blanks and tabs, an optional
 // sign, digits; stops at the first character that does not belong. used (when given) receives
 // the bytes consumed. False when no number starts there, or for a real number when the text is

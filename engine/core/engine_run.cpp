@@ -77,6 +77,18 @@ double require_finite(double value, std::string_view name) {
   return value;
 }
 
+namespace {
+
+void stop_nonfinite(const char* format, const char* conversion) {
+  const std::string item = plat::nonfinite_item(format, conversion);
+  fatal((item.empty() ? std::string("出力する数値") : "「" + item + "」") +
+        "の値が有限の数値になりません。\n計算条件を確認してください。");
+}
+
+} // namespace
+
+void stop_on_nonfinite_output() { plat::set_nonfinite_hook(stop_nonfinite); }
+
 void note_not_computed(const std::string& what) {
   for (const std::string& w : not_computed_list)
     if (w == what)

@@ -66,6 +66,12 @@ Answer message_box(const std::string& text, const std::string& caption, Buttons 
 // never ends normally with such a file. Returns the value for use inline.
 double require_finite(double value, std::string_view name);
 
+// The same rule at the shared formatter: once installed, a number that is not finite reaching
+// plat::fmt stops the run, naming the item by the text before it in the format (UTF-8), so no
+// writer of the program can pass one to a file. The engine's and the wedge calculation's entry
+// points install it; the main program does not.
+void stop_on_nonfinite_output();
+
 // Parts of the calculation this build does not compute yet. A run that reached one of them must
 // not end with the message of a complete calculation, since its results hold zeros in their place.
 void note_not_computed(const std::string& what);  // UTF-8; each text listed once

@@ -1,5 +1,6 @@
 #include "engine/core/read_jkn.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/cal_lines.h"
@@ -33,9 +34,11 @@ constexpr const char* kJknLabel = "条件設定ファイル (VNQJKN.CAL)";
 constexpr int kPsfRowGammaA = 11;
 
 // Lines of the required factors, for the message of one that cannot serve.
+// 0: not in the file (an older file ends before it).
 struct factor_lines {
-  int sf[2] = {0, 0}; // sliding, overturning
-  int gamma_a = 0;    // the full partial-factor table's γa row
+  int sf[kSfRowMax] = {}; // by sf_tbl row
+  int hensin = 0;         // the eccentric-load factor
+  int gamma_a = 0;        // the full partial-factor table's γa row
 };
 
 // The five ground sections, one value of the same field each, on one line.
@@ -102,10 +105,10 @@ void read_head(CalLines& in, factor_lines& lines) {
   }
   for (int row : {0, 1, 2, 6}) {
     in.items().each(g.sf_tbl[row], 2);
-    if (row < 2)
-      lines.sf[row] = in.line_no();
+    lines.sf[row] = in.line_no();
   }
   in.items().each(g.sf_hensin, 2);
+  lines.hensin = in.line_no();
   in.items().each(g.jskajyu_x1, 4);
   in.items().each(g.jskajyu_x2, 4);
   for (int c = 0; c < 2; ++c) {
@@ -205,10 +208,12 @@ bool read_gamma_c(CalLines& in) {
 }
 
 // Lines 167 to 179; absent only when the file already ended before line 162 or line 124.
-void read_middle(CalLines& in) {
+void read_middle(CalLines& in, factor_lines& lines) {
   in.items()(g.dosui_sw);
   in.items().each(g.sf_tbl[3], 2);
+  lines.sf[3] = in.line_no();
   in.items().each(g.sf_tbl[4], 2);
+  lines.sf[4] = in.line_no();
   for (int k0 = 0; k0 < kLayMax; k0 += 8) {
     LineItems it = in.items();
     for (int k = k0; k < k0 + 8; ++k)
@@ -356,6 +361,7 @@ void read_tail(CalLines& in, factor_lines& lines) {
     }
   in.items()(g.hatsu_low_sw)(g.hatsu_low_lv);
   in.items().each(g.sf_tbl[5], 2);
+  lines.sf[5] = in.line_no();
   in.items().each(g.psf_mu[9], kJotaiMax).each(g.psf_mu[10], kJotaiMax);
   in.items()(g.sf_also);
   for (int c = 0; c < kCaseMax; ++c)
@@ -398,6 +404,9 @@ void read_tail(CalLines& in, factor_lines& lines) {
     }
   }
   in.items()(g.kh_digits);
+  // The coefficients are rounded to 0.001 for anything but 2, so they print that way too.
+  if (g.kh_digits != 2)
+    g.kh_digits = 3;
   in.items()(g.tento_d_sw);
   in.check_code(g.tento_d_sw, 0, 1, "転倒の照査方法");
   read_per_section(in, &jib_rec::rock_qa);
@@ -422,20 +431,41 @@ void check_required_factors(const factor_lines& lines) {
     fatal(
         plat::fmt("%s の %d 行目の%sが0以下か数値ではありません。", kJknLabel, line, item.c_str()));
   };
+  // The receding-wave state is judged against the normal-state values.
+  const bool col_on[2] = {state_on[0] || state_on[2], state_on[1]};
+  // A value the file does not hold (line 0) keeps its default and is not judged here.
+  auto require = [&](const double(&v)[2], int line, const char* item) {
+    for (int col = 0; col < 2; ++col)
+      if (line > 0 && col_on[col] && !(v[col] > 0))
+        stop(line, plat::fmt("%sの安全率（%s）", item, kSfColumn[col]));
+  };
   for (int k = 0; k < 2; ++k) {
     if (k == 1 && g.kijun == 3)
       continue;
-    // The receding-wave state is judged against the normal-state values.
-    const bool col_on[2] = {state_on[0] || state_on[2], state_on[1]};
-    for (int col = 0; col < 2; ++col)
-      if (col_on[col] && !(g.sf_tbl[k][col] > 0))
-        stop(lines.sf[k], plat::fmt("%sの安全率（%s）", kCheck[k], kSfColumn[col]));
+    require(g.sf_tbl[k], lines.sf[k], kCheck[k]);
   }
+  // Bearing capacity divides by the factors of the ground kinds in use: sand in the
+  // safety-factor method, clay unless the port standard's resistance factor replaces it, the
+  // sand-compaction-pile factors in both methods.
+  bool ground[7] = {};
+  for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s)
+    if (g.jib_tbl[s].type >= 1 && g.jib_tbl[s].type <= 6)
+      ground[g.jib_tbl[s].type] = true;
+  if (g.psf_method == 0 && (ground[1] || ground[2] || ground[4]))
+    require(g.sf_tbl[2], lines.sf[2], "支持力（砂質土）");
+  if (!(g.kijun == 1 && g.psf_method != 0) && (ground[2] || ground[3]))
+    require(g.sf_tbl[3], lines.sf[3], "支持力（粘性土）");
+  if (ground[4] || ground[5]) {
+    require(g.sf_tbl[4], lines.sf[4], "支持力（SCP地盤：砂）");
+    require(g.sf_tbl[5], lines.sf[5], "支持力（SCP地盤：粘性土）");
+  }
+  if (g.psf_method == 0)
+    require(g.sf_hensin, lines.hensin, "偏心傾斜荷重");
   if (g.psf_method != 1)
     return;
   for (int s = 0; s < kJotaiMax; ++s)
     for (int k = 0; k < 2; ++k)
-      if (state_on[s] && !(g.psf_tbl[kPsfRowGammaA][4 * s + 1 + k] > 0))
+      if (lines.gamma_a > 0 && state_on[s] && !(g.psf_tbl[kPsfRowGammaA][4 * s + 1 + k] > 0))
         stop(lines.gamma_a, plat::fmt("構造解析係数 γa（%s、%s）", kCheck[k], kPsfState[s]));
 }
 
@@ -448,12 +478,12 @@ int read_jkn() {
   // The file may end right before line 124, 162 or 180: what follows then keeps its defaults.
   // A file that ends anywhere else stops the run in CalLines.
   read_wave(in);
-  if (!read_gamma_c(in))
-    return 0; // the middle finds no input either
-  read_middle(in);
-  if (in.ended())
-    return 0;
-  read_tail(in, lines);
+  // Without lines 162 to 166 the middle finds no input either.
+  if (read_gamma_c(in)) {
+    read_middle(in, lines);
+    if (!in.ended())
+      read_tail(in, lines);
+  }
   check_required_factors(lines);
   return 0;
 }

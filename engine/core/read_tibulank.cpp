@@ -1,5 +1,9 @@
 #include "engine/core/read_tibulank.h"
 
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
 #include "engine/core/cal_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
@@ -26,6 +30,7 @@ int read_tibulank() {
     return 0;
   // Records grow with the lines actually there, so a count beyond the file's end stops at
   // that end instead of allocating for it.
+  std::vector<int> value_lines;
   for (long k = 0; k < n; ++k) {
     tibulank_rec r{};
     in.text(r.name, kTibulankNameLen, kTibulankNameLen - 1);
@@ -34,6 +39,7 @@ int read_tibulank() {
     if (it.converted() < kValueCount)
       in.fail(plat::fmt("%d 行目に数値が %d 個ありません。", in.line_no(), kValueCount));
     g.tibulank.push_back(r);
+    value_lines.push_back(in.line_no());
   }
   // A divisor of zero or below would give every anchor an unlimited allowable load: with the
   // anchor method on that is a stop; otherwise (older files without the anchor data) the
@@ -42,10 +48,17 @@ int read_tibulank() {
     if (!(g.ankar_tas_div[s] > 0.0) && g.ankar_sw == 1)
       fatal("アンカーの許容荷重 Tas の安全率に 0 以下の値があります。\n"
             "設計条件のアンカーの安全率を確認してください。");
-  for (tibulank_rec& r : g.tibulank)
-    for (int s = 0; s < kJotaiMax; ++s)
-      r.tas[s] =
-          g.ankar_tas_div[s] > 0.0 ? marume(r.tus / g.ankar_tas_div[s], 0.1, Round::ordinary) : 0.0;
+  for (std::size_t k = 0; k < g.tibulank.size(); ++k) {
+    tibulank_rec& r = g.tibulank[k];
+    for (int s = 0; s < kJotaiMax; ++s) {
+      r.tas[s] = g.ankar_tas_div[s] > 0.0 ? marume(r.tus / g.ankar_tas_div[s], 0.1, Round::ordinary) : 0.0;
+      // A load near the largest number overflows in the division or the rounding.
+      if (!std::isfinite(r.tas[s]))
+        fatal(plat::fmt("タイブルアンカーファイル (TIBULANK.DAT) の %d 行目の引張荷重 Tus %s から"
+                        "許容荷重 Tas が求まりません。\nファイルの値を確認してください。",
+                        value_lines[k], plat::shortest_double(r.tus).c_str()));
+    }
+  }
   g.tibulank_cnt = static_cast<int>(g.tibulank.size());
   return 0;
 }

@@ -233,6 +233,8 @@ void run_stage_chain() {
 }
 
 int run_calc() {
+  // No file of the run may hold "inf" or "nan", whichever writer formats it.
+  stop_on_nonfinite_output();
   take("clear_shb_tables", clear_shb_tables);
   take("read_jkn", read_jkn);
   take("read_blk", read_blk);

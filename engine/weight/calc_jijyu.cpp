@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/blk_vertex.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/field_text.h"
 #include "engine/core/marume.h"
 #include "engine/core/tables.h"
 #include "engine/weight/blk_fields.h"
@@ -125,7 +127,61 @@ int check_kanren_blk() {
   return ok;
 }
 
+namespace {
+
+// The kind of a block as the messages name it.
+const char* blk_kind_name(int kind) {
+  switch (kind) {
+  case 0:
+    return "多角形ブロック";
+  case 1:
+    return "矩形ブロック";
+  case 2:
+    return "ケーソン";
+  case 3:
+    return "セルラーブロック";
+  case 5:
+    return "L型ブロック";
+  default:
+    return "消波ブロック";
+  }
+}
+
+// Every block kind forms its members from the input dimensions; dimensions that contradict each
+// other (a counterfort taller than the wall above the slab, a negative wall thickness) leave a
+// member of negative size, whose negative volume would pass for a weight. Float noise of the
+// subtractions stays far below the tolerance.
+void check_member_sizes(const blk_pc_rec& pc) {
+  constexpr double kNoise = 1e-6;
+  const int n = std::clamp(pc.mem_cnt, 0, kPcMemMax);
+  for (int i = 0; i < n; ++i) {
+    const pc_member& m = pc.mem[i];
+    const struct {
+      double v;
+      const char* what;
+    } sizes[] = {{m.b, "幅 B"}, {m.h, "高さ H"}, {m.l, "長さ L"}};
+    for (const auto& s : sizes) {
+      if (!(s.v < -kNoise))
+        continue;
+      const bool slot_ok = pc.blk >= 0 && pc.blk < kBlkMax;
+      const int label = slot_ok ? g.blk_no[pc.blk] : 0;
+      const int kind = slot_ok ? g.blk_tbl[pc.blk].kind : -1;
+      // Names are padded for the report columns ("扶  壁  （三角）"); the message drops the blanks.
+      std::string name = plat::sj_to_utf8_lossy(field_text(m.name));
+      std::erase(name, ' ');
+      fatal(plat::fmt(
+          "ブロック%cの%sの部材「%s」の%s が %s と負になり、断面が成り立ちません。"
+          "\n寸法を確認してください。",
+          'A' + std::clamp(label, 0, 25), blk_kind_name(kind), name.c_str(), s.what,
+          (s.v <= -0.0005 ? plat::fmt("%.3f", s.v) : plat::shortest_double(s.v)).c_str()));
+    }
+  }
+}
+
+} // namespace
+
 void calc_pc_weight(blk_pc_rec& pc) {
+  check_member_sizes(pc);
   const bool given_v = pc.calc_mode == kPcModeGivenV;
   // Every mode divides by the per-metre length, member by member or at the end.
   if (std::fabs(pc.len) < kSame) {

@@ -47,7 +47,8 @@ void add_row(knt_jf_rec& rec, const blk_pc_rec& p, const knt_rec& pt, int c) {
   w.len = 1.0;
   w.wm = p.w;
   w.psf = class_factor(p.psf_cls, c, p.blk);
-  w.wd = r3(w.psf * w.wm);
+  // A partial factor the dialog lets through (1e308) overflows here, long before a writer.
+  w.wd = require_finite(r3(w.psf * w.wm), "部分係数を乗じた重量 Wd");
   rec.sum_wd += w.wd;
   w.ax = pt.x - p.xg;
   w.mw_a = r3(w.wd * w.ax);
@@ -55,7 +56,7 @@ void add_row(knt_jf_rec& rec, const blk_pc_rec& p, const knt_rec& pt, int c) {
   w.bx = p.xg - pt.x_in;
   w.mw_b = r3(w.wd * w.bx);
   rec.sum_mw_b += w.mw_b;
-  w.hk = r3(w.wd * rec.kh_d);
+  w.hk = require_finite(r3(w.wd * rec.kh_d), "慣性力 Wd・Kh");
   rec.sum_hk += w.hk;
   w.ay = r3(p.yg - pt.y);
   w.mh_a = r3(w.hk * w.ay);
@@ -63,6 +64,9 @@ void add_row(knt_jf_rec& rec, const blk_pc_rec& p, const knt_rec& pt, int c) {
   w.by = r3(p.yg - pt.y_in);
   w.mh_b = r3(w.hk * w.by);
   rec.sum_mh_b += w.mh_b;
+  for (double v : {w.mw_a, w.mw_b, w.mh_a, w.mh_b, rec.sum_wd, rec.sum_hk, rec.sum_mw_a,
+                   rec.sum_mw_b, rec.sum_mh_a, rec.sum_mh_b})
+    require_finite(v, "壁体の重量と慣性力のモーメント");
 }
 
 // The rows and own sums of every study point; first is null for the independent method.
@@ -77,7 +81,7 @@ void sum_points(const blk_pc_set& set, knt_jf_recs& recs, const kanren_tbl* firs
     rec.sum_wd = rec.sum_hk = rec.sum_mw_a = rec.sum_mw_b = rec.sum_mh_a = rec.sum_mh_b = 0.0;
     rec.kh = g.case_kh;
     rec.kh_psf = c < 0 ? 1.0 : g.psf_tbl[kPsfRowKh][c];
-    rec.kh_d = r3(rec.kh * rec.kh_psf);
+    rec.kh_d = require_finite(r3(rec.kh * rec.kh_psf), "部分係数を乗じた震度 Kh");
     // Rows follow the label order of the blocks, and the set order within a block.
     for (int i = 0; i < kBlkMax; ++i) {
       for (int q = 0; q < pc_cnt; ++q) {

@@ -186,6 +186,16 @@ bool SlipCalcCommand(SblForm& f, SblData& d, const Project& prj, UserMessages& m
     msg.Show(kSlipPhiMessage, kSlipInputCaption, MsgIcon::Warning);
     return false;
   }
+  // Fa (γR) of 0 or less would judge every row of its state OK: named with the first row that
+  // needs it (the receding-wave state takes the normal value).
+  for (int i = 0; i < d.SblRowCnt && i < kSblRowMax; ++i) {
+    const int k = d.SblRows[i].Case % 3 == 1 ? 14 : 13;
+    if (!(box(k) > 0)) {
+      msg.Show(f.Lbl_Sbr[k] + kSlipFactorMessage + "\r\n" + RowLabel(d, i) + kSlipFactorHint,
+               kSlipInputCaption, MsgIcon::Warning);
+      return false;
+    }
+  }
   for (int i = 0; i < d.SblRowCnt && i < kSblRowMax; ++i) {
     d.SblRows[i].V = plat::leading_number(f.DYLGrd.CellText(i + 1, 3));
     d.SblRows[i].H = plat::leading_number(f.DYLGrd.CellText(i + 1, 4));

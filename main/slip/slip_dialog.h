@@ -22,6 +22,9 @@ inline constexpr const char* kSlipMoundMessage =
 // tan φ of 90° has no value, and beyond it the friction would turn into a push.
 inline constexpr const char* kSlipPhiMessage =
     "捨石 φ が90度以上となります。\r\n捨石 φ を確認して下さい。";
+// Follow the box's caption, and the first row that needs the value.
+inline constexpr const char* kSlipFactorMessage = "が0以下となります。";
+inline constexpr const char* kSlipFactorHint = "\r\n安全率を確認して下さい。";
 inline constexpr const char* kSlipNoResultMessage = "直線すべりを計算できない行があります。";
 
 // Colours of a result cell (BGR): blue when OK, red otherwise.

@@ -1,5 +1,7 @@
-// The engine's readers of the four calculation-input files, in process, without the calculation.
-// Input: VNQJKN.CAL, VNQBLK.CAL, VNQKNT.CAL, VNQDAP.CAL in the packed form (fuzz_support.h).
+// The engine's readers of the four calculation-input files, in process, without the calculation,
+// and the writers of what was read as it was read (the input check list's pages and "PSF.CSV"),
+// which must meet finite numbers only (fuzz_support.h). Input: VNQJKN.CAL, VNQBLK.CAL, VNQKNT.CAL,
+// VNQDAP.CAL in the packed form (fuzz_support.h).
 #include <cstddef>
 #include <cstdint>
 
@@ -8,6 +10,8 @@
 #include "engine/core/read_jkn.h"
 #include "engine/core/read_knt.h"
 #include "engine/core/tables.h"
+#include "engine/core/write_chklst.h"
+#include "engine/core/write_psf_csv.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -23,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     eng::read_knt();
     if (eng::g.doatsu_input != 0)
       eng::read_dap();
+    eng::write_chklist_tmp();
+    eng::write_psf_csv();
   });
   return 0;
 }

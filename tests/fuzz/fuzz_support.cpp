@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/engine_run.h"
+#include "platform/numtext.h"
 #include "platform/text_file.h"
 
 namespace qlv_fuzz {
@@ -83,6 +84,7 @@ int RunEngineSteps(const std::function<void()>& steps) {
   static SilentUi ui;
   eng::set_engine_ui(&ui);
   eng::set_exit_hook(eng::throw_engine_exit);
+  plat::set_nonfinite_hook([](const char*, const char*) { std::abort(); });
   const fs::path old = fs::current_path();
   fs::current_path(ScratchFolder());
   const fs::path flag = ScratchFolder() / "mode.flg";
@@ -95,6 +97,7 @@ int RunEngineSteps(const std::function<void()>& steps) {
     code = e.exit_code;
   }
   fs::current_path(old);
+  plat::set_nonfinite_hook(nullptr);
   eng::set_exit_hook(nullptr);
   eng::set_engine_ui(nullptr);
   // a stop of a reader is always the fatal one

@@ -36,7 +36,8 @@ void WriteParts(const std::filesystem::path& folder, const std::vector<const cha
 // Runs engine reading steps in the scratch folder, the current folder of the engine's readers.
 // Messages go nowhere; a stop of the engine comes back here as its exit code (-1 when the steps
 // returned). A stop must end with exit code 1 and "mode.flg" -1: anything else aborts, so the
-// fuzzer reports it.
+// fuzzer reports it. So does a number that is not finite reaching the formatter of the files: the
+// steps must stop naming the value before any writer meets it.
 int RunEngineSteps(const std::function<void()>& steps);
 
 // A reader that succeeded hands on finite numbers only: anything else aborts.

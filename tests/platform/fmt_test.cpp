@@ -196,3 +196,33 @@ TEST_F(FmtLikePrintf, FormsLeftToPrintf) {
 #pragma GCC diagnostic pop
 
 } // namespace
+
+// A value that is not finite reaches the hook with its conversion, before printf writes "inf"
+// or "nan"; the item is the label before the conversion on its line of the format.
+TEST(FmtNonFinite, HookSeesTheConversionAndItsLabel) {
+  static std::string item;
+  plat::set_nonfinite_hook([](const char* format, const char* conversion) {
+    item = "[" + plat::nonfinite_item(format, conversion) + "]";
+  });
+  // What the hook saw while the text was formatted ("" when it was not called).
+  auto seen = [](const std::string&) {
+    std::string got = item;
+    item.clear();
+    return got;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(seen(plat::fmt("Kh=%1.3f,", inf)), "[Kh]");
+  EXPECT_EQ(seen(plat::fmt("%d Tus=%5.1f Tas=%5.1f", 3, 1.0, -inf)), "[Tas]");
+  EXPECT_EQ(seen(plat::fmt(",,%f,%f\n", 1.0, nan)), "[]");
+  EXPECT_EQ(seen(plat::fmt("07  %5.*f", 3, inf)), "[]"); // a report line code names nothing
+  EXPECT_EQ(seen(plat::fmt("a\r\nW = %.2f kN", nan)), "[W]");
+  EXPECT_EQ(seen(plat::fmt("%s: Pa=%g", "x", inf)), "[Pa]");
+  // CP932 labels, whose second bytes may look like ASCII ("ー" ends in "[")
+  EXPECT_EQ(seen(plat::fmt("\x83\x6e\x83\x5c\x81\x5b=%f", inf)), "[ハソー]");
+  EXPECT_EQ(seen(plat::fmt("%s%d %e %f", "p", 1, 1e308, -DBL_MAX)), "");
+  plat::set_nonfinite_hook(nullptr);
+  // Without a hook the text is printf's.
+  EXPECT_EQ(plat::fmt("%f %F", inf, -inf), "inf -INF");
+  EXPECT_EQ(item, "");
+}

@@ -3,10 +3,12 @@
 // window; a failure message goes to standard error (UTF-8) and the exit code is 1. The command
 // line is not looked at.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string>
 
+#include "platform/numtext.h"
 #include "wedge_calc/calc_wedge_doatsu.h"
 
 namespace {
@@ -16,9 +18,22 @@ int fail(const std::string& message) {
   return 1;
 }
 
+// No file of the calculation may hold "inf" or "nan": a value that is not finite reaching the
+// formatter ends the run with the item named, before the file is written.
+void stop_nonfinite(const char* format, const char* conversion) {
+  const std::string item = plat::nonfinite_item(format, conversion);
+  std::fprintf(stderr, "%s\n",
+               ((item.empty() ? std::string("出力する数値") : "「" + item + "」") +
+                "の値が有限の数値になりません。\n計算条件を確認してください。")
+                   .c_str());
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
 } // namespace
 
 int main() {
+  plat::set_nonfinite_hook(stop_nonfinite);
   // The front end waits for 0 or 1 only, so an unforeseen failure still ends with 1.
   try {
     wedge::WedgeRun run;

@@ -406,6 +406,92 @@ TEST_F(ReadJkn, RequiredFactorsThatCannotServeStopTheRun) {
   }
 }
 
+// The bearing-capacity factors of the ground kinds in use and the eccentric-load factor: 0 or
+// less divided a capacity into a negative one or judged every eccentric load sufficient. Two
+// sections in use (ground types on lines 42 and 50); the active cases are L.W.L. normal and
+// seismic.
+TEST_F(ReadJkn, BearingAndEccentricLoadFactorsThatCannotServeStopTheRun) {
+  const JknCounts two_sections{0, 0, {0, 0}, {}};
+  const JknFixture probe(two_sections);
+  const int method = probe.at(JknMark::C), scp_clay = probe.at(JknMark::D, 1);
+  const std::string head = "条件設定ファイル (VNQJKN.CAL) の ";
+  const std::string tail = "の安全率（常時）が0以下か数値ではありません。";
+  const std::string tail_seismic = "の安全率（地震時）が0以下か数値ではありません。";
+  struct Line {
+    int n;
+    std::string text;
+  };
+  const struct {
+    const char* what;
+    std::vector<Line> lines;
+    std::string message; // empty: the file is read
+  } cases[] = {
+      {"sand 0", {{24, "0,2.5"}}, head + "24 行目の支持力（砂質土）" + tail},
+      {"sand negative, seismic",
+       {{24, "2.5,-2.5"}},
+       head + "24 行目の支持力（砂質土）" + tail_seismic},
+      {"sand of the second section",
+       {{42, "3"}, {24, "0,2.5"}},
+       head + "24 行目の支持力（砂質土）" + tail},
+      {"sand 0, partial factors take the resistance factor", {{24, "0,0"}, {method, "1"}}, ""},
+      {"sand 0 with clay and rock only", {{42, "3"}, {50, "6"}, {24, "0,0"}}, ""},
+      {"clay 0", {{42, "3"}, {168, "0,1.5"}}, head + "168 行目の支持力（粘性土）" + tail},
+      {"clay below sand",
+       {{50, "2"}, {168, "1.5,0"}},
+       head + "168 行目の支持力（粘性土）" + tail_seismic},
+      {"clay 0 with sandy ground only", {{168, "0,0"}}, ""},
+      {"clay 0, port standard with partial factors",
+       {{42, "3"}, {168, "0,0"}, {6, "1"}, {method, "1"}},
+       ""},
+      {"clay 0, fishing-port standard with partial factors",
+       {{42, "3"}, {168, "0,1.5"}, {6, "2"}, {method, "1"}},
+       head + "168 行目の支持力（粘性土）" + tail},
+      {"compaction piles: sand 0",
+       {{42, "5"}, {169, "0,2.5"}},
+       head + "169 行目の支持力（SCP地盤：砂）" + tail},
+      {"compaction piles below sand: clay 0, seismic",
+       {{50, "4"}, {scp_clay, "2.5,0"}},
+       head + std::to_string(scp_clay) + " 行目の支持力（SCP地盤：粘性土）" + tail_seismic},
+      {"compaction piles not in use", {{169, "0,0"}, {scp_clay, "0,0"}}, ""},
+      {"eccentric load 0", {{26, "0,1"}}, head + "26 行目の偏心傾斜荷重" + tail},
+      {"eccentric load negative, seismic",
+       {{26, "1,-1"}},
+       head + "26 行目の偏心傾斜荷重" + tail_seismic},
+      {"eccentric load 0, partial factors", {{26, "0,0"}, {method, "1"}}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JknFixture f(two_sections);
+    for (const Line& l : c.lines)
+      f.set_utf8(l.n, l.text);
+    if (c.message.empty()) {
+      seams.ui.messages.clear();
+      eng::reset_engine_data();
+      read(f);
+    } else {
+      EXPECT_EQ(stop_message(f), c.message);
+    }
+  }
+}
+
+// The coefficients are rounded to 0.01 for 2 digits and to 0.001 otherwise; a count of digits
+// of a million wrote an 18 MB report and one of 2147483647 never ended.
+TEST_F(ReadJkn, SeismicCoefficientDigitsOtherThanTwoAreThree) {
+  const struct {
+    const char* text;
+    int digits;
+  } cases[] = {{"2", 2}, {"3", 3},  {"0", 3},       {"1", 3},
+               {"4", 3}, {"-2", 3}, {"1000000", 3}, {"2147483647", 3}};
+  JknFixture f;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    eng::reset_engine_data();
+    f.set(f.at(JknMark::H), c.text);
+    read(f);
+    EXPECT_EQ(g.kh_digits, c.digits);
+  }
+}
+
 TEST_F(ReadJkn, LongNumericLinesAreReadWholeAndLaterLinesStayInPlace) {
   JknFixture f;
   std::string longline;

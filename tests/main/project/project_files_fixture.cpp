@@ -128,6 +128,10 @@ void FillConditions(Project& p) {
   g.Fill(p.SfScpClay);
   g.Fill(p.SfToeQa);
   g.Fill(p.SfHensin);
+  // So are the bearing and eccentric-load factors of the ground kinds in use.
+  for (auto* sf : {&p.SfSand, &p.SfClay, &p.SfScpSand, &p.SfScpClay, &p.SfHensin})
+    for (double& v : *sf)
+      v = std::fabs(v);
   g.Fill(p.JskajyuX1);
   g.Fill(p.JskajyuX2);
   for (auto& row : p.JskajyuQ)

@@ -144,6 +144,54 @@ TEST_F(SlipDialogTest, FrictionAngleOf90DegreesStopsBeforeAnythingIsStored) {
   }
 }
 
+// A required factor of 0 or less judged every row of its state OK: the row that needs it stops
+// the calculation; a factor no row needs does not.
+TEST_F(SlipDialogTest, RequiredFactorOfZeroOrLessStopsNamingItAndTheRow) {
+  const struct {
+    const char* what;
+    std::vector<HskRowCase> rows;
+    int psf;
+    int box;
+    const char* text;
+    const char* message; // empty: the calculation runs
+  } cases[] = {
+      // clang-format off
+      {"normal 0", {{0, 0}, {1, 0}}, 0, 13, "0",
+       "安全率（常時）が0以下となります。\r\nL.W.L. 常  時 上載なし"},
+      {"seismic negative", {{0, 0}, {1, 1}}, 0, 14, "-1",
+       "安全率（地震時）が0以下となります。\r\nL.W.L. 地震時 上載あり"},
+      {"receding wave takes the normal value", {{2, 0}}, 0, 13, "0",
+       "安全率（常時）が0以下となります。\r\nL.W.L. 引波時 上載なし"},
+      {"partial factor γR", {{1, 0}}, 1, 14, "0",
+       "部分係数γR（地震時）が0以下となります。\r\nL.W.L. 地震時 上載なし"},
+      {"seismic 0 without a seismic row", {{0, 0}, {2, 0}}, 0, 14, "0", ""},
+      {"smallest positive", {{0, 0}}, 0, 13, "0.001", ""},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir.path() / "VNQSBL.DAT");
+    WriteHsk(c.rows, c.psf);
+    d = std::make_unique<qlv::SblData>();
+    qlv::LoadSlipDialog(form, *d, *prj, 0, msg);
+    TypeWorkedInputs();
+    form.Txt_Sbr[c.box] = c.text;
+    msg.entries.clear();
+    const bool ran = qlv::SlipCalcCommand(form, *d, *prj, msg);
+    if (*c.message == 0) {
+      EXPECT_TRUE(ran);
+      EXPECT_TRUE(Exists("VNQSBL.DAT"));
+      continue;
+    }
+    EXPECT_FALSE(ran);
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text, std::string(c.message) + "\r\n安全率を確認して下さい。");
+    EXPECT_EQ(msg.entries[0].caption, "入力確認");
+    EXPECT_EQ(d->SblRes[0].F, 0);
+    EXPECT_FALSE(Exists("VNQSBL.DAT"));
+  }
+}
+
 TEST_F(SlipDialogTest, MissingExchangeFileStillCalculates) {
   qlv::LoadSlipDialog(form, *d, *prj, 0, msg);
   ASSERT_EQ(msg.entries.size(), 1u);

@@ -1,0 +1,147 @@
+// Values that describe no wall, or that overflow on the way to a file, stop QLVCAL naming the
+// block and member or the item: exit code 1, "mode.flg" -1 and no result file, never a normal
+// end with negative weights or "inf" in a file. Each case is a sample project built in code with
+// one value changed, its calculation inputs written as the main window writes them; the sound
+// neighbours of the stops run to the end.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "main/project/project.h"
+#include "main/project/save_project.h"
+#include "main/shell/calc_run.h"
+#include "platform/cp932.h"
+#include "platform/messages.h"
+#include "platform/text_file.h"
+#include "tests/e2e/support/sample_run.h"
+#include "tests/support/program_folder.h"
+#include "tools/samples/sample_projects.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Case {
+  const char* what;
+  const char* sample;
+  void (*change)(qlv::Project&);
+  std::string message; // empty: the run ends normally
+  // A file of the program folder replaced before the run ("" none), and its CP932 text.
+  const char* file = "";
+  const char* file_text = "";
+};
+
+std::string member_stop(const char* kind, const char* member, const char* size, const char* v) {
+  return std::string("<error> ブロックAの") + kind + "の部材「" + member + "」の" + size + " が " +
+         v + " と負になり、断面が成り立ちません。";
+}
+
+// Study point a of the L-shaped sample: H 5.0, Tt 0.5, Hf 1.0, Ha 0.4; L 3.6, Tz 0.4, Lf 0.5.
+qlv::BlkRec& lbk(qlv::Project& p) {
+  return p.BlkDat[0];
+}
+qlv::BlkRec& ksn(qlv::Project& p) {
+  return p.BlkDat[0];
+}
+
+const Case kCases[] = {
+    // The counterfort above the slab is H - Tt - Hf high.
+    {"L block H = Tt = 0.5 under a haunch of 1", "l_block",
+     [](qlv::Project& p) {
+       lbk(p).LbkDimH = {0.5, 0.5, 1.0, 0.0};
+     },
+     member_stop("L型ブロック", "扶壁（三角）", "高さ H", "-1.000")},
+    {"L block haunch 6 on a wall of 5", "l_block",
+     [](qlv::Project& p) {
+       lbk(p).LbkDimH = {5.0, 0.5, 6.0, 0.4};
+     },
+     member_stop("L型ブロック", "扶壁（三角）", "高さ H", "-1.500")},
+    // The counterfort's sloped part is L - Tz - Lf wide.
+    {"L block Lf 3.5 beyond L - Tz", "l_block",
+     [](qlv::Project& p) {
+       lbk(p).LbkDimL = {3.6, 0.4, 3.5, 0.5};
+     },
+     member_stop("L型ブロック", "扶壁（三角）", "幅 B", "-0.300")},
+    {"caisson side wall -0.5", "caisson", [](qlv::Project& p) { ksn(p).KsnSideX = -0.5; },
+     member_stop("ケーソン", "側壁縦断側", "幅 B", "-0.500")},
+    {"caisson footing length -1", "caisson", [](qlv::Project& p) { ksn(p).KsnFootL = -1.0; },
+     member_stop("ケーソン", "フーチング", "幅 B", "-1.000")},
+    {"L block without a slab", "l_block", [](qlv::Project& p) { lbk(p).LbkDimH[1] = 0.0; }, ""},
+    {"L block H = Tt without a haunch", "l_block",
+     [](qlv::Project& p) {
+       lbk(p).LbkDimH = {0.5, 0.5, 0.0, 0.0};
+     },
+     ""},
+    {"L block Lf up to L - Tz", "l_block",
+     [](qlv::Project& p) {
+       lbk(p).LbkDimL = {3.6, 0.4, 3.2, 0.5};
+     },
+     ""},
+    // 1e308 passes every reader; times the seismic coefficient it overflows in the rounding.
+    {"partial factor of the seismic coefficient 1e308", "caisson",
+     [](qlv::Project& p) {
+       for (auto* row : {&p.PsfKh, &p.PsfKhB, &p.PsfKhC})
+         for (double& v : *row)
+           v = 1e308;
+     },
+     "<error> 「部分係数を乗じた震度 Kh」の値が有限の数値になりません。"},
+    {"partial factor of the seismic coefficient -1e308", "caisson",
+     [](qlv::Project& p) {
+       for (auto* row : {&p.PsfKh, &p.PsfKhB, &p.PsfKhC})
+         for (double& v : *row)
+           v = -1e308;
+     },
+     "<error> 「部分係数を乗じた震度 Kh」の値が有限の数値になりません。"},
+    {"anchor catalogue Tus 1e308", "coverage", [](qlv::Project&) {},
+     "<error> タイブルアンカーファイル (TIBULANK.DAT) の 5 行目の引張荷重 Tus 1e+308 から許容荷重 "
+     "Tas が求まりません。",
+     "TIBULANK.DAT", "anchors\r\nnote\r\n1\r\nhuge\r\n1e308,0,0,12.7,1,115\r\n"},
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class ImpossibleValues : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ImpossibleValues, StopNamingTheMemberOrItemWhileSoundNeighboursRun) {
+  const Case& c = GetParam();
+  const qlv::samples::Sample* s = qlv::samples::FindSample(c.sample);
+  ASSERT_NE(s, nullptr);
+  auto prj = std::make_unique<qlv::Project>();
+  qlv::MessageRecorder msg;
+  ASSERT_TRUE(qlv::samples::BuildSample(*s, qlv_test::examples_root(), *prj, msg));
+  c.change(*prj);
+
+  qlv_test::ProgramFolder program;
+  qlv_test::TempDir data;
+  prj->WorkDir = program.path().string();
+  ASSERT_TRUE(qlv::WriteDtPath(program.path(), (data.path() / s->title).string(), msg));
+  ASSERT_TRUE(qlv::SaveProjectFiles(*prj, "CAL", qlv::kSaveWorkDir, msg));
+  if (*c.file)
+    qlv_test::write_text(program.path() / c.file, c.file_text);
+  unsetenv("QLV_ENGINE_ANSWER");
+  const qlv_test::RunResult r = qlv_test::run_program(program.path(), "QLVCAL");
+
+  const std::string flag = qlv_test::read_text(program.path() / "mode.flg");
+  if (c.message.empty()) {
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(flag, "0\r\n");
+    EXPECT_EQ(r.err.find("<error>"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(program.path() / "VNQRES.DAT"));
+    return;
+  }
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  EXPECT_EQ(flag, "-1\r\n");
+  EXPECT_NE(r.err.find(c.message), std::string::npos) << c.message << "\n" << r.err;
+  // Nothing that reads as a result.
+  EXPECT_FALSE(fs::exists(program.path() / "VNQRES.DAT"));
+  EXPECT_FALSE(fs::exists(program.path() / "VNQHSK.DAT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImpossibleValues, ::testing::ValuesIn(kCases));
+
+} // namespace
