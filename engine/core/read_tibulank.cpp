@@ -51,7 +51,8 @@ int read_tibulank() {
   for (std::size_t k = 0; k < g.tibulank.size(); ++k) {
     tibulank_rec& r = g.tibulank[k];
     for (int s = 0; s < kJotaiMax; ++s) {
-      r.tas[s] = g.ankar_tas_div[s] > 0.0 ? marume(r.tus / g.ankar_tas_div[s], 0.1, Round::ordinary) : 0.0;
+      r.tas[s] =
+          g.ankar_tas_div[s] > 0.0 ? marume(r.tus / g.ankar_tas_div[s], 0.1, Round::ordinary) : 0.0;
       // A load near the largest number overflows in the division or the rounding.
       if (!std::isfinite(r.tas[s]))
         fatal(plat::fmt("タイブルアンカーファイル (TIBULANK.DAT) の %d 行目の引張荷重 Tus %s から"
