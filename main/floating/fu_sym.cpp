@@ -148,10 +148,11 @@ FuEval EvaluateFuState(const FuCalcCtx& c, const FuInputs& in, double I, bool ro
   const double Fb = (foot.V + m.FuBody.Get(f + 1).V) * gw;
   const double Fm = foot.B * foot.L * foot.Num * tm * gw;
   double d = CalcDraft(st.S.TotW, Fb, Fm, b.KsnB, b.KsnL, gw, in.MatOpt);
-  if (rounded)
-    d = c.rnd(d);
+  // The sign is the sign of the draft itself: -0.00025 rounds to -0.000 but floats no better.
   if (d < 0)
     return FuEval::NegativeDraft;
+  if (rounded)
+    d = c.rnd(d);
   FuResRec& R = st.R;
   R = FuResRec{};
   R.I = I;
