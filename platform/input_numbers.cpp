@@ -1,5 +1,6 @@
 #include "platform/input_numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -70,6 +71,18 @@ double round_half_up_lifted(double a) {
   return std::floor(a + 0.5 + lift);
 }
 
+// "9.9999999999999E+13": the shortest mantissa that reads back as v, an exponent of at least two
+// digits.
+std::string exponent_text(double v) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  std::string s(buf, r.ptr);
+  for (char& c : s)
+    if (c == 'e')
+      c = 'E';
+  return s;
+}
+
 } // namespace
 
 double leading_number(std::string_view text) {
@@ -98,23 +111,14 @@ std::string format_number(double value, std::string_view pattern) {
   bool integer_digit = point != 0;
   if (!std::isfinite(value))
     value = 0.0;
-  // From 15 integer digits on the fixed form shows only noise beyond the fifteenth and overflows
-  // near the largest double once scaled: the exponent form of the files for other programs,
-  // which reads back by the same rule.
-  if (std::fabs(value) >= kLargestFixed) {
-    std::string e = general_number(value, kOtherProgramsForm);
-    // Within a hair of the largest double, 15 digits round beyond it: then all the digits.
-    if (!reads_as_number(e)) {
-      e = shortest_double(value);
-      for (char& c : e)
-        if (c == 'e')
-          c = 'E';
-    }
-    return e;
-  }
-
   double unit = kUnits[decimals];
   double n = round_half_up_lifted(std::fabs(value / unit));
+  // Beyond 15 significant digits (integer digits and decimals together) the fixed form shows the
+  // binary value's noise, and reading it back changes the value: 99999999999999 with three
+  // decimals would gain 0.094 at every leave. Such values show in the exponent form with the
+  // shortest digits that read back as the same double.
+  if (!(n < kLargestFixed))
+    return exponent_text(value);
   std::string s = fmt("%.*f", decimals, n * unit);
   if (!integer_digit && s[0] == '0' && s.size() > 1)
     s.erase(0, 1);

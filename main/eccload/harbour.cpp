@@ -185,6 +185,10 @@ bool HarbourCheck::Open() {
                    : "--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]の内容が正しくありません。\n");
     return false;
   }
+  if (const std::string bad = HskFactorProblem(read.Data); !bad.empty()) {
+    msg_.Error(bad);
+    return false;
+  }
   dat_ = std::move(read.Data);
   if (dat_.DeriveSw == 1)
     DeriveHskRows(dat_.Rows, {prj_.MarumeRuleSw, prj_.MarumeSw});

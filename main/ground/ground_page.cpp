@@ -379,10 +379,14 @@ void GroundNChanged(GroundForm& f, GroundContext c) {
     return;
   double fai = 0;
   if (f.cbo_gm4 >= 0 && f.cbo_gm4 < static_cast<int>(kFaiFromN.size()))
-    fai = std::sqrt(kFaiFromN[f.cbo_gm4][0] * n) + kFaiFromN[f.cbo_gm4][1];
-  f.lbl_gm4[17] = plat::format_number(fai, "##0.0") + "0";
+    // √a·√N: a·N overflows for N near the largest double and φ became inf, shown as 0.
+    fai = std::sqrt(kFaiFromN[f.cbo_gm4][0]) * std::sqrt(n) + kFaiFromN[f.cbo_gm4][1];
+  // One decimal shown with a zero after it; a value in the exponent form takes no digit after
+  // its exponent.
+  auto padded = [](const std::string& t) { return t.find('E') == std::string::npos ? t + "0" : t; };
+  f.lbl_gm4[17] = padded(plat::format_number(fai, "##0.0"));
   if (Num(f.txt_gm4[kInFai]) < 0 && Num(f.lbl_gm4[17]) > 0)
-    SetGroundInput(f, c, kInFai, f.lbl_gm4[17] + "0");
+    SetGroundInput(f, c, kInFai, padded(f.lbl_gm4[17]));
 }
 
 void GroundFaiChanged(GroundForm& f, GroundContext c) {

@@ -101,6 +101,14 @@ ExchangeRead<HskDat> ParseHskDat(std::string_view cp932_bytes) {
   return out;
 }
 
+std::string HskFactorProblem(const HskDat& d) {
+  for (size_t i = 0; i < d.Rows.size(); ++i)
+    if (!(d.Rows[i].FAllow > 0))
+      return plat::fmt("--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]の %d 行目の許容Fが0以下です。\n",
+                       static_cast<int>(i) + 3);
+  return {};
+}
+
 ExchangeRead<HskDat> ReadHskDat(const std::filesystem::path& folder) {
   return ReadExchangeFile(folder, kHskDatName, ParseHskDat);
 }

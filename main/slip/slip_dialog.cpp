@@ -186,6 +186,15 @@ bool SlipCalcCommand(SblForm& f, SblData& d, const Project& prj, UserMessages& m
     msg.Show(kSlipPhiMessage, kSlipInputCaption, MsgIcon::Warning);
     return false;
   }
+  // A required factor of 0 or less would judge every row OK: refused for the state of any row.
+  for (int i = 0; i < d.SblRowCnt && i < kSblRowMax; ++i) {
+    const int k = d.SblRows[i].Case % 3 == 1 ? kSlipBoxSfSeismic : kSlipBoxSfNormal;
+    if (!(box(k) > 0)) {
+      msg.Show(SlipFactorMessage(f.Lbl_Sbr[SlipLabelOfBox(k)]), kSlipInputCaption,
+               MsgIcon::Warning);
+      return false;
+    }
+  }
   for (int i = 0; i < d.SblRowCnt && i < kSblRowMax; ++i) {
     d.SblRows[i].V = plat::leading_number(f.DYLGrd.CellText(i + 1, 3));
     d.SblRows[i].H = plat::leading_number(f.DYLGrd.CellText(i + 1, 4));

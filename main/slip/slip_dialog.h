@@ -22,6 +22,12 @@ inline constexpr const char* kSlipMoundMessage =
 // tan φ of 90° has no value, and beyond it the friction would turn into a push.
 inline constexpr const char* kSlipPhiMessage =
     "捨石 φ が90度以上となります。\r\n捨石 φ を確認して下さい。";
+// The boxes of the required factor (安全率 or γR) of the normal and the seismic state.
+inline constexpr int kSlipBoxSfNormal = 13;
+inline constexpr int kSlipBoxSfSeismic = 14;
+inline std::string SlipFactorMessage(const std::string& item) {
+  return item + " が0以下です。\r\n" + item + " を確認して下さい。";
+}
 inline constexpr const char* kSlipNoResultMessage = "直線すべりを計算できない行があります。";
 
 // Colours of a result cell (BGR): blue when OK, red otherwise.

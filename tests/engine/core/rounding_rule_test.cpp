@@ -117,3 +117,18 @@ TEST(RoundingRule, TableBiasGivesTheLibraryResult) {
 }
 
 } // namespace
+
+namespace {
+
+// A quotient that overflows leaves the value as it is; before, -1e308 in 0.01 became -inf.
+TEST(RoundingRule, HugeValuesStayFinite) {
+  for (RoundingForm form : {RoundingForm::engine, RoundingForm::main_program})
+    for (int mode : {0, 1, 2, 3, 4})
+      for (double v : {-1e308, 1e308, -std::numeric_limits<double>::max()})
+        for (double unit : {0.01, 0.001, 0.0001}) {
+          const double r = eng::round_by_rule(v, unit, mode, 1, 0, form);
+          EXPECT_EQ(r, v) << v << " in " << unit << " mode " << mode;
+        }
+}
+
+} // namespace

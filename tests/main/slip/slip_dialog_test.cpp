@@ -144,6 +144,38 @@ TEST_F(SlipDialogTest, FrictionAngleOf90DegreesStopsBeforeAnythingIsStored) {
   }
 }
 
+// A required factor of 0 or less judged every row OK; only the state of a row needs its factor.
+TEST_F(SlipDialogTest, RequiredFactorOfZeroOrLessStops) {
+  struct Case {
+    int case_no; // 0 normal, 1 seismic
+    int box;
+    const char* typed;
+    const char* message; // nullptr: calculates
+  } cases[] = {
+      {0, 13, "0", "安全率（常時） が0以下です。\r\n安全率（常時） を確認して下さい。"},
+      {0, 13, "-1", "安全率（常時） が0以下です。\r\n安全率（常時） を確認して下さい。"},
+      {1, 14, "0", "安全率（地震時） が0以下です。\r\n安全率（地震時） を確認して下さい。"},
+      {0, 14, "0", nullptr}, // no seismic row
+      {0, 13, "0.001", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.box) + " " + c.typed);
+    std::filesystem::remove(dir.path() / "VNQSBL.DAT");
+    WriteHsk({{c.case_no, 0}});
+    qlv::LoadSlipDialog(form, *d, *prj, 0, msg);
+    TypeWorkedInputs();
+    form.Txt_Sbr[c.box] = c.typed;
+    msg.entries.clear();
+    EXPECT_EQ(qlv::SlipCalcCommand(form, *d, *prj, msg), c.message == nullptr);
+    if (!c.message)
+      continue;
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text, c.message);
+    EXPECT_EQ(msg.entries[0].caption, "入力確認");
+    EXPECT_FALSE(Exists("VNQSBL.DAT"));
+  }
+}
+
 TEST_F(SlipDialogTest, MissingExchangeFileStillCalculates) {
   qlv::LoadSlipDialog(form, *d, *prj, 0, msg);
   ASSERT_EQ(msg.entries.size(), 1u);
