@@ -1,5 +1,6 @@
 #include "platform/input_numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -66,8 +67,10 @@ constexpr double kLargestFixed = 1e15;
 
 // Rule B of the main program's ordinary rounding on a magnitude: half away from zero after a
 // relative lift of 1e-14, which carries a quotient stored a hair below a half over it.
+// The lift is kept below a twentieth of a unit: near 15 digits it would reach a whole unit and
+// the shown value would differ from the stored one.
 double round_half_up_lifted(double a) {
-  double lift = a == 0.0 ? 1e-14 : std::pow(10.0, std::floor(std::log10(a)) - 14.0);
+  double lift = a == 0.0 ? 1e-14 : std::min(std::pow(10.0, std::floor(std::log10(a)) - 14.0), 0.05);
   return std::floor(a + 0.5 + lift);
 }
 

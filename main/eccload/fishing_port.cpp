@@ -177,6 +177,10 @@ FpGraph FishingPortCheck::GraphCheck() {
 
 bool FishingPortCheck::Finish() {
   StoreFishingResults(st_.HskFpDat, dat_.Rows);
+  if (const std::string bad = HskNonFiniteItem(dat_); !bad.empty()) {
+    msg_.Error(bad);
+    return false;
+  }
   if (!WriteHskDat(folder_, dat_, HskWriter::FishingPort)) {
     msg_.Error("--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]に書き込めません!\n");
     return false;

@@ -217,6 +217,10 @@ bool HarbourCheck::SaveSbb() {
 }
 
 bool HarbourCheck::Finish() {
+  if (const std::string bad = HskNonFiniteItem(dat_); !bad.empty()) {
+    msg_.Error(bad);
+    return false;
+  }
   if (!WriteHskDat(folder_, dat_, HskWriter::Harbour)) {
     msg_.Error("--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]に書き込めません!\n");
     return false;

@@ -61,6 +61,10 @@ ExchangeRead<HskDat> ReadHskDat(const std::filesystem::path& folder);
 // every record has one above 0.
 std::string HskFactorProblem(const HskDat& d);
 
+// The message for the first value of a record that is no number (inf or nan), naming its line
+// and item; empty when all are numbers. The windows check it before they write the file.
+std::string HskNonFiniteItem(const HskDat& d);
+
 // The processing-file name as it stands in line 2, byte for byte (the engine writes the name of
 // the data file unconverted); from ProcFile when no line 2 was read.
 std::string HskProcFileBytes(const HskDat& d);

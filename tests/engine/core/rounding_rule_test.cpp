@@ -26,6 +26,8 @@ double library_bias(double a, int offset, RoundingForm form) {
 // Mode 0 as the library-call form computes it.
 double library_round(double value, double unit, int rule_sw, RoundingForm form) {
   double q = value / unit;
+  if (std::isinf(q) && std::isfinite(value))
+    return value; // an overflowing quotient leaves the value
   double s = q >= 0.0 ? 1.0 : -1.0;
   double a = std::fabs(q);
   double bias = library_bias(a, 14, form);

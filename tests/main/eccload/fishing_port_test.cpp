@@ -257,6 +257,21 @@ TEST_F(FishingPortDialog, AllowableFOfZeroOrLessIsRefusedByBothWindows) {
   }
 }
 
+// N 1e308 gives F = 10·10·1e308/2·10/100, beyond the largest double: the file is not written
+// with inf, the message names line and item.
+TEST_F(FishingPortDialog, ANonNumberIsNotWritten) {
+  WriteHsk({Row(4, 1, 100, 20, 10, 1.5)});
+  const std::string before = Hsk();
+  qlv::FishingPortCheck chk(dir.path(), prj, st, msg);
+  ASSERT_TRUE(chk.Open());
+  chk.LeaveN(0, "1e308");
+  EXPECT_FALSE(chk.Finish());
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text,
+            "--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]の 3 行目の 結果F漁港 が数値になりません。\n");
+  EXPECT_EQ(Hsk(), before);
+}
+
 TEST_F(FishingPortDialog, AStaleCurrentRowFallsBackToTheFirst) {
   WriteHsk({Row(0, 0, 100, 20, 10, 1.5)});
   st.HskCurRow = 5;

@@ -93,9 +93,11 @@ TEST(TextBox, NarrowBoxShowsTheSignAndLeadingDigits) {
       for (int x = 0; x < a.width() - 6; ++x)
         differ += a.pixel(x, y) != b.pixel(x, y);
     EXPECT_EQ(differ, 0) << typed;
-    narrow.setText(QString::fromUtf8(typed)); // set by code, as a page load does
+    const QString shown = narrow.text();
+    narrow.clear();
+    narrow.setText(shown); // set by code, as a page load does
     const QImage c = narrow.grab().toImage();
-    wide.setText(QString::fromUtf8(typed));
+    wide.setText(shown);
     const QImage d = wide.grab().toImage();
     differ = 0;
     for (int y = 0; y < c.height(); ++y)
