@@ -105,8 +105,9 @@ ExchangeRead<HskDat> ParseHskDat(std::string_view cp932_bytes) {
 std::string HskFactorProblem(const HskDat& d) {
   for (size_t i = 0; i < d.Rows.size(); ++i)
     if (!(d.Rows[i].FAllow > 0))
-      return plat::fmt("--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]の %d 行目の許容Fが0以下です。\n",
-                       static_cast<int>(i) + 3);
+      return plat::fmt(
+          "--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]の %d 行目の許容Fが0以下です。\n",
+          static_cast<int>(i) + 3);
   return {};
 }
 
@@ -123,9 +124,9 @@ std::string HskProcFileBytes(const HskDat& d) {
 
 namespace {
 
-constexpr const char* kNames[] = {"PtNo", "TpJ",       "JcalSw", "V", "H",  "B", "b'",
-                                  "x",    "e",         "p1",     "p2", "許容F", "結果F-Bishop",
-                                  "N",    "結果F漁港", "φ",      "i",  "q",  "H", "2b'"};
+constexpr const char* kNames[] = {
+    "PtNo", "TpJ",   "JcalSw",       "V", "H",         "B", "b'", "x", "e", "p1",
+    "p2",   "許容F", "結果F-Bishop", "N", "結果F漁港", "φ", "i",  "q", "H", "2b'"};
 
 } // namespace
 
@@ -136,7 +137,8 @@ std::string HskNonFiniteItem(const HskDat& d) {
         return plat::fmt(
             "--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]の %d 行目の %s が数値になりません。\n",
             static_cast<int>(i) + 3,
-            k < std::size(kNames) ? kNames[k] : plat::fmt("%d 番目の値", static_cast<int>(k) + 1).c_str());
+            k < std::size(kNames) ? kNames[k]
+                                  : plat::fmt("%d 番目の値", static_cast<int>(k) + 1).c_str());
   return {};
 }
 

@@ -30,9 +30,10 @@ private:
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   // A text wider than the box shows its start, so a sign and the leading digits stay in sight
-  // ("-1E+308" would show only "E+308"); the user's own typing keeps the cursor where it is.
+  // ("-1E+308" would show only "E+308"). Only a text set by the program: the user's own typing
+  // (which marks the box modified) keeps the cursor where it is.
   connect(this, &QLineEdit::textChanged, this, [this] {
-    if (!hasFocus())
+    if (!hasFocus() && !isModified())
       setCursorPosition(0);
   });
 }

@@ -136,8 +136,8 @@ TEST(InputNumbers, HugeValuesShowInTheExponentFormAndReadBack) {
 // Over magnitudes 1e-6 to 1e308, both signs, every decimal count of the boxes.
 TEST(InputNumbers, ShownTextReadsBackAsTheValue) {
   const char* patterns[] = {"0", "0.0", "0.00", "0.000", "0.0000", "###0.000", "##0.00", ".000"};
-  const double mantissas[] = {1.0, 1.5, 9.999999, 9.99999999999999, 1.2345678901234567,
-                              7.0000000000000009};
+  const double mantissas[] = {
+      1.0, 1.5, 9.999999, 9.99999999999999, 1.2345678901234567, 7.0000000000000009};
   int exponent_forms = 0;
   for (const char* pattern : patterns) {
     const std::string pat = pattern;
@@ -160,8 +160,7 @@ TEST(InputNumbers, ShownTextReadsBackAsTheValue) {
             // Only where the fixed form would pass 15 digits: integer digits and decimals.
             ASSERT_GE(std::floor(std::log10(std::fabs(v))) + 1 + decimals, 15) << shown;
           } else {
-            ASSERT_LE(std::fabs(back - v), unit * 0.55 + std::fabs(v) * 1e-14)
-                << v << " " << shown;
+            ASSERT_LE(std::fabs(back - v), unit * 0.55 + std::fabs(v) * 1e-14) << v << " " << shown;
           }
         }
   }

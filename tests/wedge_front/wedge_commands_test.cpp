@@ -149,13 +149,19 @@ TEST(WedgeCalculation, NoNumberReachesTheInputFile) {
     std::vector<std::pair<size_t, const char*>> dx; // ⊿X of surface rows
     const char* message;                            // nullptr: runs
   } cases[] = {
-      {"H and α 1e308", {{twq::kJkH, "1e308"}, {twq::kJkAlpha, "1e308"}}, {},
+      {"H and α 1e308",
+       {{twq::kJkH, "1e308"}, {twq::kJkAlpha, "1e308"}},
+       {},
        "土圧作用高 Ｈ と壁面傾斜角 α から求まる壁下端の位置が数値になりません。"
        "データを確認して下さい。"},
-      {"H 1e308, α 89.99999999", {{twq::kJkH, "1e308"}, {twq::kJkAlpha, "89.99999999"}}, {},
+      {"H 1e308, α 89.99999999",
+       {{twq::kJkH, "1e308"}, {twq::kJkAlpha, "89.99999999"}},
+       {},
        "土圧作用高 Ｈ と壁面傾斜角 α から求まる壁下端の位置が数値になりません。"
        "データを確認して下さい。"},
-      {"surface running beyond the largest double", {}, {{1, "1.7e308"}, {2, "1.7e308"}},
+      {"surface running beyond the largest double",
+       {},
+       {{1, "1.7e308"}, {2, "1.7e308"}},
        "地表面形状 3 行目までの構成点の位置が数値になりません。データを確認して下さい。"},
       {"H 1e308 upright", {{twq::kJkH, "1e308"}, {twq::kJkAlpha, "0"}}, {}, nullptr},
       {"α 89.99999999", {{twq::kJkAlpha, "89.99999999"}}, {}, nullptr},

@@ -267,8 +267,9 @@ TEST_F(FishingPortDialog, ANonNumberIsNotWritten) {
   chk.LeaveN(0, "1e308");
   EXPECT_FALSE(chk.Finish());
   ASSERT_EQ(msg.entries.size(), 1u);
-  EXPECT_EQ(msg.entries[0].text,
-            "--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]の 3 行目の 結果F漁港 が数値になりません。\n");
+  EXPECT_EQ(
+      msg.entries[0].text,
+      "--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]の 3 行目の 結果F漁港 が数値になりません。\n");
   EXPECT_EQ(Hsk(), before);
 }
 

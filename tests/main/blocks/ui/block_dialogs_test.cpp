@@ -130,22 +130,25 @@ TEST_F(BlockDialogsTest, LShapedSectionsThatCannotStandAreRefused) {
     const char* what;
     int shape;
     const char* cf;
-    std::array<const char*, qlv::kLb2Cnt> dims;
+    const char* dims;  // the thirteen boxes, blank-separated
     const char* layer; // one backfill layer of this thickness, or none
     bool stored;
   };
   const Case cases[] = {
-      {"H = Tt, Hf 1", 0, "1", {"4", "0.5", "10", "0.6", "0.5", "0.5", "0.4", "1", "0", "1", "0.5", "0", "0"}, nullptr, false},
-      {"Hf above H - Tt", 0, "1", {"4", "5", "10", "0.6", "0.5", "0.5", "0.4", "6", "0", "1", "0.5", "0", "0"}, "4.5", false},
-      {"Lf beyond L - Tz", 0, "1", {"4", "5", "10", "0.6", "0.5", "0.5", "3.5", "2", "0", "1", "0.5", "0", "0"}, "4.5", false},
-      {"haunch beyond L - Tz", 3, "1", {"4", "5", "10", "0.6", "0.5", "0.5", "0.4", "2", "3.5", "0", "0", "0", "0"}, "4.5", false},
-      {"haunches wider than B", 1, "2", {"4", "5", "6", "0.6", "0.5", "0.5", "0.4", "2", "1.3", "1", "0.5", "0", "3"}, "4.5", false},
-      {"inclined, heel cut past the slab", 2, "1", {"4", "5", "10", "0.6", "0.5", "0.5", "0.4", "1", "0", "0.5", "5", "0", "0"}, nullptr, false},
-      {"inclined, Ha below the slab", 2, "1", {"4", "5", "10", "0.6", "1", "0.5", "0.4", "0.5", "0", "0", "0", "0", "0"}, nullptr, false},
-      {"H = Tt with Hf 0", 0, "1", {"4", "0.5", "10", "0.6", "0.5", "0.5", "0.4", "0", "0", "1", "0.5", "0", "0"}, nullptr, true},
-      {"Lf = L - Tz, Hf = H - Tt", 0, "1", {"4", "5", "10", "0.6", "0.5", "0.5", "3.4", "4.5", "0", "1", "0.5", "0", "0"}, "4.5", true},
-      {"haunches filling B", 1, "2", {"4", "5", "6", "0.6", "0.5", "0.5", "0.4", "2", "1.25", "1", "0.5", "0", "3"}, "4.5", true},
-      {"inclined, heel cut above the slab", 2, "1", {"4", "5", "10", "0.6", "0.5", "0.5", "0.4", "1", "0", "0.5", "1", "0", "0"}, "4.44", true},
+      {"H = Tt, Hf 1", 0, "1", "4 0.5 10 0.6 0.5 0.5 0.4 1 0 1 0.5 0 0", nullptr, false},
+      {"Hf above H - Tt", 0, "1", "4 5 10 0.6 0.5 0.5 0.4 6 0 1 0.5 0 0", "4.5", false},
+      {"Lf beyond L - Tz", 0, "1", "4 5 10 0.6 0.5 0.5 3.5 2 0 1 0.5 0 0", "4.5", false},
+      {"haunch beyond L - Tz", 3, "1", "4 5 10 0.6 0.5 0.5 0.4 2 3.5 0 0 0 0", "4.5", false},
+      {"haunches wider than B", 1, "2", "4 5 6 0.6 0.5 0.5 0.4 2 1.3 1 0.5 0 3", "4.5", false},
+      {"inclined, heel cut past the slab", 2, "1", "4 5 10 0.6 0.5 0.5 0.4 1 0 0.5 5 0 0", nullptr,
+       false},
+      {"inclined, Ha below the slab", 2, "1", "4 5 10 0.6 1 0.5 0.4 0.5 0 0 0 0 0", nullptr, false},
+      {"H = Tt with Hf 0", 0, "1", "4 0.5 10 0.6 0.5 0.5 0.4 0 0 1 0.5 0 0", nullptr, true},
+      {"Lf = L - Tz, Hf = H - Tt", 0, "1", "4 5 10 0.6 0.5 0.5 3.4 4.5 0 1 0.5 0 0", "4.5", true},
+      {"haunches filling B", 1, "2", "4 5 6 0.6 0.5 0.5 0.4 2 1.25 1 0.5 0 3", "4.5", true},
+      // θ = atan 0.1: 5 − 0.6·sin θ = 4.940 less Tt 0.5.
+      {"inclined, heel cut above the slab", 2, "1", "4 5 10 0.6 0.5 0.5 0.4 1 0 0.5 1 0 0", "4.44",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -157,8 +160,12 @@ TEST_F(BlockDialogsTest, LShapedSectionsThatCannotStandAreRefused) {
     emit d.Shape()->activated(c.shape);
     Type(d.Lb1(3), c.cf);
     d.Cmd(1)->click();
-    for (int i = 0; i < qlv::kLb2Cnt; ++i)
-      Type(d.Lb2(i), c.dims[i]);
+    std::istringstream dims(c.dims);
+    std::string v;
+    int typed = 0;
+    for (; typed < qlv::kLb2Cnt && dims >> v; ++typed)
+      Type(d.Lb2(typed), v.c_str());
+    ASSERT_EQ(typed, qlv::kLb2Cnt);
     d.Cmd(1)->click();
     if (c.layer) {
       d.Table()->Cells().Commit(1, 1, "裏込石");
