@@ -1,5 +1,7 @@
 #include "platform/input_numbers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -65,9 +67,23 @@ constexpr double kLargestFixed = 1e15;
 
 // Rule B of the main program's ordinary rounding on a magnitude: half away from zero after a
 // relative lift of 1e-14, which carries a quotient stored a hair below a half over it.
+// The lift is kept below a twentieth of a unit: near 15 digits it would reach a whole unit and
+// the shown value would differ from the stored one.
 double round_half_up_lifted(double a) {
-  double lift = a == 0.0 ? 1e-14 : std::pow(10.0, std::floor(std::log10(a)) - 14.0);
+  double lift = a == 0.0 ? 1e-14 : std::min(std::pow(10.0, std::floor(std::log10(a)) - 14.0), 0.05);
   return std::floor(a + 0.5 + lift);
+}
+
+// "9.9999999999999E+13": the shortest mantissa that reads back as v, an exponent of at least two
+// digits.
+std::string exponent_text(double v) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  std::string s(buf, r.ptr);
+  for (char& c : s)
+    if (c == 'e')
+      c = 'E';
+  return s;
 }
 
 } // namespace
@@ -98,23 +114,14 @@ std::string format_number(double value, std::string_view pattern) {
   bool integer_digit = point != 0;
   if (!std::isfinite(value))
     value = 0.0;
-  // From 15 integer digits on the fixed form shows only noise beyond the fifteenth and overflows
-  // near the largest double once scaled: the exponent form of the files for other programs,
-  // which reads back by the same rule.
-  if (std::fabs(value) >= kLargestFixed) {
-    std::string e = general_number(value, kOtherProgramsForm);
-    // Within a hair of the largest double, 15 digits round beyond it: then all the digits.
-    if (!reads_as_number(e)) {
-      e = shortest_double(value);
-      for (char& c : e)
-        if (c == 'e')
-          c = 'E';
-    }
-    return e;
-  }
-
   double unit = kUnits[decimals];
   double n = round_half_up_lifted(std::fabs(value / unit));
+  // Beyond 15 significant digits (integer digits and decimals together) the fixed form shows the
+  // binary value's noise, and reading it back changes the value: 99999999999999 with three
+  // decimals would gain 0.094 at every leave. Such values show in the exponent form with the
+  // shortest digits that read back as the same double.
+  if (!(n < kLargestFixed))
+    return exponent_text(value);
   std::string s = fmt("%.*f", decimals, n * unit);
   if (!integer_digit && s[0] == '0' && s.size() > 1)
     s.erase(0, 1);

@@ -25,6 +25,12 @@ void LoadWedgeScreen(WedgeScreen& s, const std::filesystem::path& dir) {
 
 bool RunWedgeCalculation(WedgeScreen& s, const WedgeEnv& env) {
   BuildGroundProfile(s.in, s.profile);
+  // Refused before the file is written: the calculation could only call it damaged.
+  if (const std::string bad = NonFiniteWedgeItem(s.in, s.profile); !bad.empty()) {
+    env.msg.Error(bad, kErrorCaption);
+    s.result_mode = false;
+    return false;
+  }
   if (!WriteWedgeData(plat::find_nocase(env.dir, "LOMVEX.DAT"), s.in, s.profile)) {
     env.msg.Error("[LOMVEX.DAT]がオープンできません。", kErrorCaption);
     return false;
@@ -68,6 +74,10 @@ bool OpenWedgeFile(WedgeScreen& s, const WedgeEnv& env) {
 }
 
 bool SaveWedgeFile(const WedgeScreen& s, const WedgeEnv& env) {
+  if (const std::string bad = NonFiniteWedgeItem(s.in, s.profile); !bad.empty()) {
+    env.msg.Error(bad, kErrorCaption);
+    return false;
+  }
   std::optional<std::string> path = env.dialogs.Choose(wedge_dialog(env, true));
   if (!path)
     return false;

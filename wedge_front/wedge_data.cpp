@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/input_numbers.h"
@@ -95,8 +96,39 @@ void BuildGroundProfile(const WedgeInputs& in, GroundProfile& p) {
   p.TkJ[far] = 0;
 }
 
+std::string NonFiniteWedgeItem(const WedgeInputs& in, const GroundProfile& p) {
+  static constexpr std::pair<JkBox, const char*> kItems[] = {
+      {kJkH, "土圧作用高 Ｈ"},    {kJkB, "壁体底面幅 Ｂ"},  {kJkAlpha, "壁面傾斜角 α"},
+      {kJkDelta, "壁面摩擦角 δ"}, {kJkPhi, "内部摩擦角 φ"}, {kJkGamma, "空中重量 γ"},
+      {kJkGamma2, "水中重量 γ’"}, {kJkHw, "水位WL Ｈｗ"},   {kJkKh, "水平震度 Ｋh"}};
+  const std::string tail = "が数値になりません。データを確認して下さい。";
+  for (auto [b, name] : kItems)
+    if (!std::isfinite(BoxValue(in.jk[b])))
+      return std::string(name) + tail;
+  if (!std::isfinite(p.TkX[0]) || !std::isfinite(p.TkY[0]))
+    return "土圧作用高 Ｈ と壁面傾斜角 α から求まる壁下端の位置" + tail;
+  // Profile slot k + 2 comes from the k-th row that is not empty.
+  size_t k = 2;
+  for (size_t r = 0; r < kTkRows; ++r) {
+    const double dx = BoxValue(in.tkx[r]), dy = BoxValue(in.tky[r]), q = BoxValue(in.tkj[r]);
+    if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(q))
+      return "地表面形状 " + std::to_string(r + 1) + " 行目の値" + tail;
+    if (dx == 0 && dy == 0)
+      continue;
+    if (!std::isfinite(p.TkX[k]) || !std::isfinite(p.TkY[k]) || !std::isfinite(p.TkJ[k]))
+      return "地表面形状 " + std::to_string(r + 1) + " 行目までの構成点の位置" + tail;
+    ++k;
+  }
+  for (size_t j = 0; j < kTkWritten; ++j)
+    if (!std::isfinite(p.TkX[j]) || !std::isfinite(p.TkY[j]) || !std::isfinite(p.TkJ[j]))
+      return "地表面形状の最後の構成点の位置" + tail;
+  return {};
+}
+
 bool WriteWedgeData(const std::filesystem::path& path, const WedgeInputs& in,
                     const GroundProfile& p) {
+  if (!NonFiniteWedgeItem(in, p).empty())
+    return false;
   plat::LineWriter w;
   w.raw("\"Ver\",1");
   const JkBox before_mode[] = {kJkH, kJkB, kJkAlpha, kJkDelta};

@@ -53,7 +53,12 @@ std::string LeaveBoxText(const std::string& text);
 
 void BuildGroundProfile(const WedgeInputs& in, GroundProfile& p);
 
-// Writes the 61-line wedge file; false when it could not be written.
+// The message for the first value that would reach the wedge file as no number (inf or nan),
+// naming its item; empty when every value is a number.
+std::string NonFiniteWedgeItem(const WedgeInputs& in, const GroundProfile& p);
+
+// Writes the 61-line wedge file; false when it could not be written or a value is no number
+// (nothing is written then).
 bool WriteWedgeData(const std::filesystem::path& path, const WedgeInputs& in,
                     const GroundProfile& p);
 

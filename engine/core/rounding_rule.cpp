@@ -128,6 +128,10 @@ double round_by_rule(double value, double unit, int mode, int rule_sw, int unit_
     unit = 0.01;
 
   double q = value / unit;
+  // A value whose quotient overflows (-1e308 in 0.01) is a whole multiple of the unit as far as
+  // a double can tell; dividing on would give -inf.
+  if (std::isinf(q) && std::isfinite(value))
+    return value;
   double s = q >= 0.0 ? 1.0 : -1.0;
   double a = std::fabs(q);
   double n;

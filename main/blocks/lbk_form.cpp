@@ -75,6 +75,33 @@ bool CheckBuildable(const LbkForm& f) {
   return true;
 }
 
+// The members the weight stage forms from the boxes must not come out negative: the sloping
+// part of the counterfort (L - Tz - Lf wide, H - Tt - Hf high), the haunch across the slab and
+// the haunch strip along the wall between the counterforts. The inclined front is checked on
+// its key points: the back face meets the slab in front of the heel, the counterfort stands
+// above the slab and the heel deduction stays behind the back face.
+bool CheckMembers(const LbkForm& f) {
+  auto v = [&](int i) { return Val(f.txt_LB2[i]); };
+  const double L = v(0), H = v(1), B = v(2), Tz = v(3), Tt = v(4), Tf = v(5), Sh = v(8);
+  const int n = plat::leading_int16(f.txt_LB1[3]);
+  if (B - n * (2 * Sh + Tf) < -kTol)
+    return false;
+  if (f.cbo_LB1 != kLbkShapeInclined) {
+    const double Lf = v(6), Hf = v(7);
+    return L - Tz - Lf >= -kTol && H - Tt - Hf >= -kTol && L - Tz - Sh >= -kTol;
+  }
+  const double Lz = v(6), Ha = v(7), Fa = v(9), Fb = v(10);
+  if (Ha < Tt - kTol)
+    return false;
+  const double th = std::atan2(Lz, H - Ha), c = std::cos(th), s = std::sin(th), tn = std::tan(th);
+  const double x3 = Lz + Tz * c, z3 = H - Tz * s, z4 = H - (Tz + Sh) * s;
+  const double x11 = x3 - (z3 - Tt) * tn, x14 = x3 - Sh * tn * s;
+  const bool cut = Fa > 0 && Fb > 0;
+  if (!(c > 0) || x11 < 0 || z4 <= Tt || x14 > L - (cut ? Fa : 0))
+    return false;
+  return !cut || z4 - Fb - Tt >= -kTol;
+}
+
 void Store(const LbkForm& f, Project& prj) {
   BlkRec& b = prj.BlkDat[f.CurBlk];
   auto v = [&](int i) { return Val(f.txt_LB2[i]); };
@@ -246,7 +273,8 @@ void LeaveLb2(LbkForm& f, int i) {
 }
 
 bool ConfirmLbkForm(LbkForm& f, Project& prj, UserMessages& msg) {
-  if (!CheckDims(f) || !(Val(f.txt_LB1[1]) > 0) || !(Val(f.txt_LB1[2]) > 0) || !CheckBuildable(f)) {
+  if (!CheckDims(f) || !(Val(f.txt_LB1[1]) > 0) || !(Val(f.txt_LB1[2]) > 0) || !CheckBuildable(f) ||
+      !CheckMembers(f)) {
     msg.Warning("入力に誤りがあります。");
     return false;
   }

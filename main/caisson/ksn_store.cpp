@@ -32,6 +32,21 @@ bool CheckShape(const KsnForm& f) {
   return f.blk_no != 0 || pos(7);
 }
 
+// While the marker file lifts the shape check, a size below 0 is still refused: it would weigh as
+// a negative member. Boxes that the block leaves unused (partitions of a single chamber, the
+// footing of a caisson without one) are not read. The inner height H - slab is a member too.
+bool CheckNoNegativeSize(const KsnForm& f) {
+  auto neg = [&](int i) { return Val(f.txt_KS2[i]) < 0; };
+  for (int i : {0, 1, 3, 4, 6, 8})
+    if (neg(i))
+      return false;
+  if (f.cbo_KS1[0] != kFootingNoneIdx && (neg(9) || neg(10) || neg(11)))
+    return false;
+  if ((f.cbo_KS1[1] >= 1 && neg(2)) || (f.cbo_KS1[2] >= 1 && neg(5)))
+    return false;
+  return f.blk_no != 0 || Val(f.txt_KS2[6]) - Val(f.txt_KS2[7]) >= -kTol;
+}
+
 // Checks one direction's chambers: every one at least 0.0001, then their sum against the net.
 bool CheckCells(const KsnForm& f, UserMessages& msg, int dir) {
   const int first = dir == 0 ? f.cellx_no : f.celly_no;
@@ -189,7 +204,7 @@ bool ConfirmKsnForm(KsnForm& f, Project& prj, UserMessages& msg) {
   }
   // The marker file lifts the dimension check for caissons only.
   const bool lifted = f.blk_no == 0 && f.KsnZrOn == 1;
-  if (!lifted && !CheckShape(f)) {
+  if (lifted ? !CheckNoNegativeSize(f) : !CheckShape(f) || !CheckNoNegativeSize(f)) {
     msg.Warning("入力に誤りがあります。(形状寸法)");
     return false;
   }

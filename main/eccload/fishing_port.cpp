@@ -119,6 +119,10 @@ bool FishingPortCheck::Open() {
                    : "--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]の内容が正しくありません。\n");
     return false;
   }
+  if (const std::string bad = HskFactorProblem(read.Data); !bad.empty()) {
+    msg_.Error(bad);
+    return false;
+  }
   dat_ = std::move(read.Data);
   // Charts that failed are read again at the next opening.
   if (!st_.HskChartsRead && !ReadFaiCharts(folder_, st_, msg_))
@@ -173,6 +177,10 @@ FpGraph FishingPortCheck::GraphCheck() {
 
 bool FishingPortCheck::Finish() {
   StoreFishingResults(st_.HskFpDat, dat_.Rows);
+  if (const std::string bad = HskNonFiniteItem(dat_); !bad.empty()) {
+    msg_.Error(bad);
+    return false;
+  }
   if (!WriteHskDat(folder_, dat_, HskWriter::FishingPort)) {
     msg_.Error("--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]に書き込めません!\n");
     return false;

@@ -185,6 +185,10 @@ bool HarbourCheck::Open() {
                    : "--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]の内容が正しくありません。\n");
     return false;
   }
+  if (const std::string bad = HskFactorProblem(read.Data); !bad.empty()) {
+    msg_.Error(bad);
+    return false;
+  }
   dat_ = std::move(read.Data);
   if (dat_.DeriveSw == 1)
     DeriveHskRows(dat_.Rows, {prj_.MarumeRuleSw, prj_.MarumeSw});
@@ -213,6 +217,10 @@ bool HarbourCheck::SaveSbb() {
 }
 
 bool HarbourCheck::Finish() {
+  if (const std::string bad = HskNonFiniteItem(dat_); !bad.empty()) {
+    msg_.Error(bad);
+    return false;
+  }
   if (!WriteHskDat(folder_, dat_, HskWriter::Harbour)) {
     msg_.Error("--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]に書き込めません!\n");
     return false;

@@ -136,6 +136,8 @@ void BuildSymFillList(const BlkRec& blk, FuListRec& list, double t, const std::s
   }
 }
 
+constexpr double kDraftNoise = 1e-9; // m
+
 FuEval EvaluateFuState(const FuCalcCtx& c, const FuInputs& in, double I, bool rounded,
                        FuState& st) {
   FuModule& m = c.mod;
@@ -148,10 +150,12 @@ FuEval EvaluateFuState(const FuCalcCtx& c, const FuInputs& in, double I, bool ro
   const double Fb = (foot.V + m.FuBody.Get(f + 1).V) * gw;
   const double Fm = foot.B * foot.L * foot.Num * tm * gw;
   double d = CalcDraft(st.S.TotW, Fb, Fm, b.KsnB, b.KsnL, gw, in.MatOpt);
+  // The sign is the sign of the draft itself: -0.00025 rounds to -0.000 but floats no better.
+  // A draft that is 0 by the sums may come out a few units in the last place below it.
+  if (d < -kDraftNoise)
+    return FuEval::NegativeDraft;
   if (rounded)
     d = c.rnd(d);
-  if (d < 0)
-    return FuEval::NegativeDraft;
   FuResRec& R = st.R;
   R = FuResRec{};
   R.I = I;

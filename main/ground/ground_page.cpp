@@ -162,6 +162,12 @@ private:
   bool& shown_;
 };
 
+// A shown value with one more decimal 0; a value in the exponent form takes no digit after its
+// exponent (that would multiply it by ten).
+std::string WithZero(const std::string& t) {
+  return t.find('E') == std::string::npos ? t + "0" : t;
+}
+
 // A label's value replaces a negative input (the automatic rules never copy zero or less).
 void ReplaceNegative(GroundForm& f, GroundContext c, int input, const std::string& value_text) {
   const double label = Num(f.lbl_gm4[LabelOf(input)]);
@@ -172,9 +178,9 @@ void ReplaceNegative(GroundForm& f, GroundContext c, int input, const std::strin
 void ShowFactors(GroundForm& f, GroundContext c, int gamma_input, int q_input, double ng,
                  double nq) {
   f.lbl_gm4[LabelOf(gamma_input)] = plat::format_number(ng, "##0.00");
-  ReplaceNegative(f, c, gamma_input, f.lbl_gm4[LabelOf(gamma_input)] + "0");
+  ReplaceNegative(f, c, gamma_input, WithZero(f.lbl_gm4[LabelOf(gamma_input)]));
   f.lbl_gm4[LabelOf(q_input)] = plat::format_number(nq, "##0.00");
-  ReplaceNegative(f, c, q_input, f.lbl_gm4[LabelOf(q_input)] + "0");
+  ReplaceNegative(f, c, q_input, WithZero(f.lbl_gm4[LabelOf(q_input)]));
 }
 
 // A factor input left negative takes its label with two decimals.
@@ -379,10 +385,11 @@ void GroundNChanged(GroundForm& f, GroundContext c) {
     return;
   double fai = 0;
   if (f.cbo_gm4 >= 0 && f.cbo_gm4 < static_cast<int>(kFaiFromN.size()))
-    fai = std::sqrt(kFaiFromN[f.cbo_gm4][0] * n) + kFaiFromN[f.cbo_gm4][1];
-  f.lbl_gm4[17] = plat::format_number(fai, "##0.0") + "0";
+    // √a·√N: a·N overflows for N near the largest double and φ became inf, shown as 0.
+    fai = std::sqrt(kFaiFromN[f.cbo_gm4][0]) * std::sqrt(n) + kFaiFromN[f.cbo_gm4][1];
+  f.lbl_gm4[17] = WithZero(plat::format_number(fai, "##0.0"));
   if (Num(f.txt_gm4[kInFai]) < 0 && Num(f.lbl_gm4[17]) > 0)
-    SetGroundInput(f, c, kInFai, f.lbl_gm4[17] + "0");
+    SetGroundInput(f, c, kInFai, WithZero(f.lbl_gm4[17]));
 }
 
 void GroundFaiChanged(GroundForm& f, GroundContext c) {
@@ -428,7 +435,7 @@ void ClickGroundArrow(GroundForm& f, GroundContext c, int k) {
   if (k < 0 || k >= static_cast<int>(kArrowInputs.size()))
     return;
   const int input = kArrowInputs[k];
-  SetGroundInput(f, c, input, f.lbl_gm4[LabelOf(input)] + "0");
+  SetGroundInput(f, c, input, WithZero(f.lbl_gm4[LabelOf(input)]));
 }
 
 void ClickOptGm4(GroundForm& f, int index) {

@@ -1,5 +1,6 @@
 #include "main/results/hsk_dat.h"
 
+#include <cmath>
 #include <iterator>
 
 #include "main/project/record_io.h"
@@ -101,6 +102,15 @@ ExchangeRead<HskDat> ParseHskDat(std::string_view cp932_bytes) {
   return out;
 }
 
+std::string HskFactorProblem(const HskDat& d) {
+  for (size_t i = 0; i < d.Rows.size(); ++i)
+    if (!(d.Rows[i].FAllow > 0))
+      return plat::fmt(
+          "--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]の %d 行目の許容Fが0以下です。\n",
+          static_cast<int>(i) + 3);
+  return {};
+}
+
 ExchangeRead<HskDat> ReadHskDat(const std::filesystem::path& folder) {
   return ReadExchangeFile(folder, kHskDatName, ParseHskDat);
 }
@@ -112,10 +122,27 @@ std::string HskProcFileBytes(const HskDat& d) {
   return d.Line2.substr(a + 1, b - a - 1);
 }
 
+namespace {
+
+constexpr const char* kNames[] = {
+    "PtNo", "TpJ",   "JcalSw",       "V", "H",         "B", "b'", "x", "e", "p1",
+    "p2",   "許容F", "結果F-Bishop", "N", "結果F漁港", "φ", "i",  "q", "H", "2b'"};
+
+} // namespace
+
+std::string HskNonFiniteItem(const HskDat& d) {
+  for (size_t i = 0; i < d.Rows.size(); ++i)
+    for (size_t k = 0; k < std::size(kHskItems); ++k)
+      if (kHskItems[k].d && !std::isfinite(d.Rows[i].*kHskItems[k].d))
+        return plat::fmt(
+            "--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]の %d 行目の %s が数値になりません。\n",
+            static_cast<int>(i) + 3,
+            k < std::size(kNames) ? kNames[k]
+                                  : plat::fmt("%d 番目の値", static_cast<int>(k) + 1).c_str());
+  return {};
+}
+
 std::string FormatHskDat(const HskDat& d, HskWriter who) {
-  static constexpr const char* kNames[] = {
-      "PtNo", "TpJ",   "JcalSw",       "V", "H",         "B", "b'", "x", "e", "p1",
-      "p2",   "許容F", "結果F-Bishop", "N", "結果F漁港", "φ", "i",  "q", "H", "2b'"};
   std::string line;
   for (const char* n : kNames)
     line += (line.empty() ? "\"" : ",\"") + plat::sj(n) + "\"";

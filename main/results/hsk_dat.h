@@ -56,6 +56,15 @@ ExchangeRead<HskDat> ParseHskDat(std::string_view cp932_bytes);
 // Reads "VNQHSK.DAT" of the folder, its name matched without case.
 ExchangeRead<HskDat> ReadHskDat(const std::filesystem::path& folder);
 
+// The message for the first record whose allowable safety factor (許容F) is 0 or less, which would
+// judge every check OK, naming its line (records from line 3, one a line as written); empty when
+// every record has one above 0.
+std::string HskFactorProblem(const HskDat& d);
+
+// The message for the first value of a record that is no number (inf or nan), naming its line
+// and item; empty when all are numbers. The windows check it before they write the file.
+std::string HskNonFiniteItem(const HskDat& d);
+
 // The processing-file name as it stands in line 2, byte for byte (the engine writes the name of
 // the data file unconverted); from ProcFile when no line 2 was read.
 std::string HskProcFileBytes(const HskDat& d);

@@ -17,19 +17,25 @@ namespace {
 
 using namespace draw;
 
+// In double: a point clamped to the int range must not wrap round into a canvas-wide square.
 void Square(Canvas& c, Pt p, int h) {
-  c.FillRect(p.x - h, p.y - h, p.x + h, p.y + h);
+  const double x = p.x, y = p.y;
+  c.FillRect(x - h, y - h, x + h, y + h);
 }
 
 void TripleStroke(Canvas& c, Pt p) {
+  const double x = p.x, y = p.y;
   for (int dy : {-15, 0, 15})
-    c.Line(p.x - 15, p.y + dy, p.x + 15, p.y + dy);
+    c.Line(x - 15, y + dy, x + 15, y + dy);
 }
 
 void TextAt(Canvas& c, double x, double y, const std::string& text) {
   c.MoveTo(x, y);
   c.Print(text);
 }
+
+// A mark and its labels reach at most this far from their point.
+constexpr std::int64_t kMarkReach = 1000;
 
 bool UnsetPoint(double x, double y) {
   return x == kUnset || y == kUnset;
@@ -43,6 +49,14 @@ bool ValidKnt(int k) {
 // reaches far off the canvas.
 std::int64_t VisibleRight(const EditorState& es) {
   return static_cast<std::int64_t>(std::max(es.PicW, kPicWInit)) + 60;
+}
+
+// Whether a mark at p can show on the canvas; marks far off it are not drawn, as the bounded
+// loops stop at the visible edge.
+bool NearCanvas(const EditorState& es, Pt p) {
+  const std::int64_t bottom = static_cast<std::int64_t>(std::max(es.PicH, kPicHInit)) + 60;
+  return p.x >= -kMarkReach && p.x <= VisibleRight(es) + kMarkReach && p.y >= -kMarkReach &&
+         p.y <= bottom + kMarkReach;
 }
 
 } // namespace
@@ -162,6 +176,8 @@ void DrawStudyPoints(Canvas& c, const Project& prj, const EditorState& es, int k
   auto point = [&](int i, Rgb text_color) {
     const KntRec& r = prj.KntDat[i];
     const Pt p = ToCanvas(es, r.X, r.Y);
+    if (!NearCanvas(es, p))
+      return;
     c.SetPenStyle(PenStyle::Solid);
     c.SetPenColor(kLightBlue);
     Square(c, p, 30);
@@ -190,6 +206,8 @@ void DrawActionPoints(Canvas& c, const Project& prj, const EditorState& es, int 
     if (r.ApX[i] == kUnset)
       continue;
     const Pt p = ToCanvas(es, r.ApX[i], r.ApY[i]);
+    if (!NearCanvas(es, p))
+      continue;
     Square(c, p, 45);
     if (numbered)
       TextAt(c, p.x + 100.0, p.y - 75.0, plat::fmt("%d", i + 1));
@@ -202,9 +220,9 @@ void DrawToePoints(Canvas& c, const Project& prj, const EditorState& es, int k) 
   const KntToeRec& t = prj.KntToe[k];
   c.SetPenColor(kLightGreen);
   c.SetPenStyle(PenStyle::Solid);
-  if (!UnsetPoint(t.X[0], t.Y[0]))
+  if (!UnsetPoint(t.X[0], t.Y[0]) && NearCanvas(es, ToCanvas(es, t.X[0], t.Y[0])))
     Square(c, ToCanvas(es, t.X[0], t.Y[0]), 30);
-  if (!UnsetPoint(t.X[1], t.Y[1])) {
+  if (!UnsetPoint(t.X[1], t.Y[1]) && NearCanvas(es, ToCanvas(es, t.X[1], t.Y[1]))) {
     const Pt p = ToCanvas(es, t.X[1], t.Y[1]);
     c.Line(p.x - 45, p.y, p.x + 45, p.y);
     c.Line(p.x, p.y - 45, p.x, p.y + 45);

@@ -28,7 +28,15 @@ private:
 
 } // namespace
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  // A text wider than the box shows its start, so a sign and the leading digits stay in sight
+  // ("-1E+308" would show only "E+308"). Only a text set by the program: the user's own typing
+  // (which marks the box modified) keeps the cursor where it is.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!hasFocus() && !isModified())
+      setCursorPosition(0);
+  });
+}
 
 void TextBox::SetByteLimit(int bytes) {
   setValidator(new ByteLimit(bytes, this));
@@ -51,6 +59,7 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
       setText(to_qstring(shown));
   } else if (!pattern_.empty() && reads_as_number(text))
     setText(to_qstring(format_number(leading_number(text), pattern_)));
+  setCursorPosition(0);
   if (Left)
     Left();
 }

@@ -131,6 +131,47 @@ TEST(InputNumbers, HugeValuesShowInTheExponentFormAndReadBack) {
   }
 }
 
+// Shown and read back, a value is the value stored: the text of what was read is the same text,
+// the fixed form is within half a unit of the value and the exponent form is the value itself.
+// Over magnitudes 1e-6 to 1e308, both signs, every decimal count of the boxes.
+TEST(InputNumbers, ShownTextReadsBackAsTheValue) {
+  const char* patterns[] = {"0", "0.0", "0.00", "0.000", "0.0000", "###0.000", "##0.00", ".000"};
+  const double mantissas[] = {
+      1.0, 1.5, 9.999999, 9.99999999999999, 1.2345678901234567, 7.0000000000000009};
+  int exponent_forms = 0;
+  for (const char* pattern : patterns) {
+    const std::string pat = pattern;
+    const size_t point = pat.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(pat.size() - point - 1);
+    const double unit = std::pow(10.0, -decimals);
+    for (int e = -6; e <= 308; ++e)
+      for (double m : mantissas)
+        for (double sign : {1.0, -1.0}) {
+          const double v = sign * m * std::pow(10.0, e);
+          if (!std::isfinite(v))
+            continue;
+          const std::string shown = plat::format_number(v, pattern);
+          const double back = plat::leading_number(shown);
+          ASSERT_TRUE(plat::reads_as_number(shown)) << shown;
+          ASSERT_EQ(plat::format_number(back, pattern), shown) << v << " " << pattern;
+          if (shown.find('E') != std::string::npos) {
+            ++exponent_forms;
+            ASSERT_EQ(back, v) << shown;
+            // Only where the fixed form would pass 15 digits: integer digits and decimals.
+            ASSERT_GE(std::floor(std::log10(std::fabs(v))) + 1 + decimals, 15) << shown;
+          } else {
+            ASSERT_LE(std::fabs(back - v), unit * 0.55 + std::fabs(v) * 1e-14) << v << " " << shown;
+          }
+        }
+  }
+  EXPECT_GT(exponent_forms, 0);
+  // The two of the drift: 99999999999999 gained 0.094 at three decimals, 999999999999999 showed
+  // 1000000000000009.000.
+  EXPECT_EQ(plat::format_number(99999999999999.0, "###0.000"), "9.9999999999999E+13");
+  EXPECT_EQ(plat::format_number(999999999999999.0, "###0.000"), "9.99999999999999E+14");
+  EXPECT_EQ(plat::format_number(999999999999.999, "###0.000"), "999999999999.999");
+}
+
 TEST(InputNumbers, ShownTextReadsBackToTheRoundedValue) {
   // Showing and leaving a box rounds a value to its decimals: 0.1234 becomes 0.123.
   EXPECT_DOUBLE_EQ(plat::leading_number(plat::format_number(0.1234, "0.000")), 0.123);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <utility>
+#include <vector>
+
 #include "platform/text_file.h"
 #include "tests/support/program_folder.h"
 
@@ -130,6 +134,64 @@ TEST(WedgeCommands, PrintOpenAndSave) {
   // Cancel: nothing changes, no message.
   EXPECT_FALSE(twq::OpenWedgeFile(f.screen, f.env()));
   EXPECT_TRUE(f.msg.entries.empty());
+}
+
+} // namespace
+
+namespace {
+
+// Values whose profile would reach the wedge file as inf or nan are refused before the file is
+// written, naming the item; their finite neighbours run.
+TEST(WedgeCalculation, NoNumberReachesTheInputFile) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<twq::JkBox, const char*>> jk;
+    std::vector<std::pair<size_t, const char*>> dx; // ⊿X of surface rows
+    const char* message;                            // nullptr: runs
+  } cases[] = {
+      {"H and α 1e308",
+       {{twq::kJkH, "1e308"}, {twq::kJkAlpha, "1e308"}},
+       {},
+       "土圧作用高 Ｈ と壁面傾斜角 α から求まる壁下端の位置が数値になりません。"
+       "データを確認して下さい。"},
+      {"H 1e308, α 89.99999999",
+       {{twq::kJkH, "1e308"}, {twq::kJkAlpha, "89.99999999"}},
+       {},
+       "土圧作用高 Ｈ と壁面傾斜角 α から求まる壁下端の位置が数値になりません。"
+       "データを確認して下さい。"},
+      {"surface running beyond the largest double",
+       {},
+       {{1, "1.7e308"}, {2, "1.7e308"}},
+       "地表面形状 3 行目までの構成点の位置が数値になりません。データを確認して下さい。"},
+      {"H 1e308 upright", {{twq::kJkH, "1e308"}, {twq::kJkAlpha, "0"}}, {}, nullptr},
+      {"α 89.99999999", {{twq::kJkAlpha, "89.99999999"}}, {}, nullptr},
+      {"surface 1.7e308 once", {}, {{1, "1.7e308"}}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    f.screen.in = twq::DefaultWedgeInputs();
+    for (const auto& [b, t] : c.jk)
+      f.screen.in.jk[b] = t;
+    for (const auto& [r, t] : c.dx)
+      f.screen.in.tkx[r] = t;
+    f.children.scripts.push_back({true, 2, {ChildState::Exited, 0}});
+    qlv_test::write_text(f.dir.path() / "lomvex.ans", kAns);
+    const bool ran = twq::RunWedgeCalculation(f.screen, f.env());
+    if (!c.message) {
+      EXPECT_TRUE(ran);
+      const std::string dat = qlv_test::read_text(f.dir.path() / "LOMVEX.DAT");
+      EXPECT_EQ(dat.find("inf"), std::string::npos);
+      EXPECT_EQ(dat.find("nan"), std::string::npos);
+      continue;
+    }
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(f.children.calls.empty());
+    EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "LOMVEX.DAT"));
+    ASSERT_EQ(f.msg.entries.size(), 1u);
+    EXPECT_EQ(f.msg.entries[0].text, c.message);
+    EXPECT_EQ(f.msg.entries[0].caption, "error");
+  }
 }
 
 } // namespace

@@ -108,7 +108,8 @@ void frmFishingPort::ShowRows() {
     lblF_[k]->setText(plat::to_qstring(r.f));
     txtF_[k]->setVisible(r.shown);
     txtN_[k]->setVisible(r.shown);
-    if (!txtN_[k]->hasFocus() && r.shown)
+    // Also the box the focus has just moved to: leaving φ with Tab lands on its N.
+    if (r.shown)
       txtN_[k]->setText(plat::to_qstring(r.n));
     table_->below[k] = r.below;
   }

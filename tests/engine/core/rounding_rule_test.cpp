@@ -26,6 +26,8 @@ double library_bias(double a, int offset, RoundingForm form) {
 // Mode 0 as the library-call form computes it.
 double library_round(double value, double unit, int rule_sw, RoundingForm form) {
   double q = value / unit;
+  if (std::isinf(q) && std::isfinite(value))
+    return value; // an overflowing quotient leaves the value
   double s = q >= 0.0 ? 1.0 : -1.0;
   double a = std::fabs(q);
   double bias = library_bias(a, 14, form);
@@ -150,6 +152,21 @@ TEST(RoundingRule, BiasLiftsOnlyWhatLiesWithinItBelowAHalf) {
   for (const Case& c : cases)
     EXPECT_EQ(eng::round_by_rule(c.q, 1.0, 0, c.rule_sw, 0, c.form), c.want)
         << c.q << " rule " << c.rule_sw << (c.form == E ? " engine" : " main program");
+}
+
+} // namespace
+
+namespace {
+
+// A quotient that overflows leaves the value as it is; before, -1e308 in 0.01 became -inf.
+TEST(RoundingRule, HugeValuesStayFinite) {
+  for (RoundingForm form : {RoundingForm::engine, RoundingForm::main_program})
+    for (int mode : {0, 1, 2, 3, 4})
+      for (double v : {-1e308, 1e308, -std::numeric_limits<double>::max()})
+        for (double unit : {0.01, 0.001, 0.0001}) {
+          const double r = eng::round_by_rule(v, unit, mode, 1, 0, form);
+          EXPECT_EQ(r, v) << v << " in " << unit << " mode " << mode;
+        }
 }
 
 } // namespace

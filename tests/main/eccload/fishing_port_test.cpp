@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main/eccload/fishing_port.h"
+#include "main/eccload/harbour.h"
 #include "platform/cp932.h"
 #include "tests/main/eccload/chart_fixture.h"
 #include "tests/support/program_folder.h"
@@ -223,6 +224,53 @@ TEST_F(FishingPortDialog, OpeningsThatShowNoDialog) {
   EXPECT_EQ(msg.entries[1].icon, qlv::MsgIcon::None);
   EXPECT_EQ(Hsk(), before);
   EXPECT_FALSE(fs::exists(dir.path() / "20HSKKJ.PDT"));
+}
+
+// An allowable F of 0 or less judged every row OK: both windows refuse the file, naming the
+// line of the record; a small positive one opens.
+TEST_F(FishingPortDialog, AllowableFOfZeroOrLessIsRefusedByBothWindows) {
+  struct Case {
+    double allow;
+    const char* message; // nullptr: opens
+  } cases[] = {
+      {0, "--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]の 4 行目の許容Fが0以下です。\n"},
+      {-2.5, "--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]の 4 行目の許容Fが0以下です。\n"},
+      {0.001, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.allow);
+    std::vector<qlv::HskDatRow> rows = {Row(0, 0, 100, 20, 10, 1.5), Row(1, 0, 100, 20, 10, 1.5)};
+    rows[1].FAllow = c.allow;
+    WriteHsk(rows);
+    msg.entries.clear();
+    qlv::FishingPortCheck fp(dir.path(), prj, st, msg);
+    qlv::HarbourCheck hb(dir.path(), prj, msg);
+    EXPECT_EQ(fp.Open(), c.message == nullptr);
+    EXPECT_EQ(hb.Open(), c.message == nullptr);
+    if (!c.message) {
+      EXPECT_TRUE(msg.entries.empty());
+      continue;
+    }
+    ASSERT_EQ(msg.entries.size(), 2u);
+    for (const auto& e : msg.entries)
+      EXPECT_EQ(e.text, c.message);
+  }
+}
+
+// N 1e308 gives F = 10·10·1e308/2·10/100, beyond the largest double: the file is not written
+// with inf, the message names line and item.
+TEST_F(FishingPortDialog, ANonNumberIsNotWritten) {
+  WriteHsk({Row(4, 1, 100, 20, 10, 1.5)});
+  const std::string before = Hsk();
+  qlv::FishingPortCheck chk(dir.path(), prj, st, msg);
+  ASSERT_TRUE(chk.Open());
+  chk.LeaveN(0, "1e308");
+  EXPECT_FALSE(chk.Finish());
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(
+      msg.entries[0].text,
+      "--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]の 3 行目の 結果F漁港 が数値になりません。\n");
+  EXPECT_EQ(Hsk(), before);
 }
 
 TEST_F(FishingPortDialog, AStaleCurrentRowFallsBackToTheFirst) {

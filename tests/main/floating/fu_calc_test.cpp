@@ -271,6 +271,34 @@ TEST_F(FuCalcTest, NegativeDraftStopsWithoutAState) {
   EXPECT_EQ(after[qlv::kFuResD], 0);
 }
 
+// Around a draft of 0: W = 566.237·γ against Fb = 248.46 on 1818 per metre of draft. γ 0.438
+// gives d = (248.012 − 248.46)/1818 = −0.00025, which rounds to −0.000 but is below 0 in both
+// checks; γ 0.441 gives d = +0.0007.
+TEST_F(FuCalcTest, DraftSignIsTakenBeforeRounding) {
+  const struct {
+    double gamma;
+    bool negative;
+  } cases[] = {{0.438, true}, {0.441, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gamma);
+    qlv::BlkRec b = qlv_test::SampleCaisson();
+    b.KsnGamma[0] = c.gamma;
+    SetBlock(b);
+    for (bool sym : {true, false}) {
+      msg.entries.clear();
+      FuResult after{}, before{};
+      const int r = sym ? qlv::CalcFloatingSym(Ctx(), in, after, before)
+                        : qlv::CalcFloatingAsym(Ctx(), in, after);
+      bool told = false;
+      for (const auto& e : msg.entries)
+        told = told || e.text == "ブロックAの喫水が負となるため計算できません。";
+      EXPECT_EQ(told, c.negative) << (sym ? "symmetric" : "asymmetric");
+      if (c.negative)
+        EXPECT_EQ(r, qlv::kFuNoState) << (sym ? "symmetric" : "asymmetric");
+    }
+  }
+}
+
 TEST_F(FuCalcTest, AsymmetricChoosesTheLightSide) {
   struct Case {
     const char* what;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/input_numbers.h"
+
 #include "main/project/load_project.h"
 #include "tests/main/ground/ground_fixture.h"
 #include "tests/main/project/project_folders.h"
@@ -197,6 +199,22 @@ TEST(GroundPage, FaiFromTheAverageN) {
     EXPECT_EQ(g.f.txt_gm4[12], "31.000"); // a typed φ stays
     EXPECT_EQ(g.f.fai_button_enabled, c.formula == 6);
   }
+}
+
+// N near the largest double: √(12·N) overflowed and φ showed "0.00"; √12·√N = 3.4641e154.
+TEST(GroundPage, FaiFromAHugeNStaysANumber) {
+  GroundFixture g;
+  g.OpenSection(1);
+  g.Type(12, "-1");
+  qlv::ClickFaiFormula(g.f, g.ctx(), 0);
+  g.Type(11, "1e308");
+  const std::string label = g.f.lbl_gm4[17];
+  EXPECT_EQ(label.rfind("3.4641016151377", 0), 0u) << label;
+  EXPECT_NE(label.find("E+154"), std::string::npos) << label;
+  EXPECT_NEAR(plat::leading_number(label) / 3.4641016151377544e154, 1.0, 1e-15) << label;
+  // A negative φ takes the computed one, also in the exponent form.
+  EXPECT_NEAR(plat::leading_number(g.f.txt_gm4[12]) / 3.4641016151377544e154, 1.0, 1e-15)
+      << g.f.txt_gm4[12];
 }
 
 TEST(GroundPage, ComputedFaiReachesTheInputByArrowOrANegativeEntry) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFocusEvent>
+#include <QImage>
 #include <vector>
 
+#include "platform/input_numbers.h"
 #include "tests/main/shell/qt_app.h"
 
 namespace {
@@ -33,6 +35,75 @@ TEST(TextBox, LeavingRewritesANumberInItsPattern) {
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(&box, &out);
     EXPECT_EQ(box.text(), c.shown) << c.typed;
+  }
+}
+
+void Leave(plat::TextBox& box) {
+  QFocusEvent out(QEvent::FocusOut);
+  QApplication::sendEvent(&box, &out);
+}
+
+// A value shown and read back is the value stored: leaving the box again and again changes
+// neither its text nor its value, also where the fixed form would pass 15 digits.
+TEST(TextBox, LeavingAgainKeepsTextAndValue) {
+  qlv_test::qt_app();
+  struct {
+    const char* typed;
+    const char* shown;
+    double value;
+  } cases[] = {
+      {"99999999999999", "9.9999999999999E+13", 99999999999999.0},
+      {"999999999999999", "9.99999999999999E+14", 999999999999999.0},
+      {"999999999999.999", "999999999999.999", 999999999999.999},
+      {"-1e308", "-1E+308", -1e308},
+      {"1.2345", "1.235", 1.235},
+  };
+  for (const auto& c : cases) {
+    plat::TextBox box;
+    box.SetLeavePattern("###0.000");
+    box.setText(c.typed);
+    for (int k = 0; k < 3; ++k) {
+      Leave(box);
+      EXPECT_EQ(box.text().toStdString(), c.shown) << c.typed << " leave " << k;
+      EXPECT_EQ(plat::leading_number(box.text().toStdString()), c.value) << c.typed;
+    }
+  }
+}
+
+// A narrow box shows the start of a long text: the same pixels at its left as a wide box
+// with that text from the left edge.
+TEST(TextBox, NarrowBoxShowsTheSignAndLeadingDigits) {
+  qlv_test::qt_app();
+  for (const char* typed : {"-1e308", "1.7976931348623157e308"}) {
+    plat::TextBox narrow, wide;
+    narrow.SetLeavePattern("###0.000");
+    narrow.setAlignment(Qt::AlignRight);
+    narrow.setFixedWidth(48);
+    wide.setFixedWidth(400);
+    narrow.show();
+    wide.show();
+    narrow.setText(typed);
+    Leave(narrow);
+    wide.setText(narrow.text());
+    wide.setCursorPosition(0);
+    const QImage a = narrow.grab().toImage(), b = wide.grab().toImage();
+    ASSERT_EQ(a.height(), b.height());
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width() - 6; ++x)
+        differ += a.pixel(x, y) != b.pixel(x, y);
+    EXPECT_EQ(differ, 0) << typed;
+    const QString shown = narrow.text();
+    narrow.clear();
+    narrow.setText(shown); // set by code, as a page load does
+    const QImage c = narrow.grab().toImage();
+    wide.setText(shown);
+    const QImage d = wide.grab().toImage();
+    differ = 0;
+    for (int y = 0; y < c.height(); ++y)
+      for (int x = 0; x < c.width() - 6; ++x)
+        differ += c.pixel(x, y) != d.pixel(x, y);
+    EXPECT_EQ(differ, 0) << typed << " set by code";
   }
 }
 

@@ -123,6 +123,64 @@ TEST_F(BlockDialogsTest, LShapedBlockEnteredOverItsPages) {
   EXPECT_DOUBLE_EQ(prj.BlkDat[0].LbkButt[0], 4.75);
 }
 
+// Sections whose members would come out negative are refused as the user confirms; their sound
+// neighbours are stored. Boxes: L H B Tz Tt Tf Lf|Lz Hf|Ha Sh La|Fa Ha|Fb Sa Bb.
+TEST_F(BlockDialogsTest, LShapedSectionsThatCannotStandAreRefused) {
+  struct Case {
+    const char* what;
+    int shape;
+    const char* cf;
+    const char* dims;  // the thirteen boxes, blank-separated
+    const char* layer; // one backfill layer of this thickness, or none
+    bool stored;
+  };
+  const Case cases[] = {
+      {"H = Tt, Hf 1", 0, "1", "4 0.5 10 0.6 0.5 0.5 0.4 1 0 1 0.5 0 0", nullptr, false},
+      {"Hf above H - Tt", 0, "1", "4 5 10 0.6 0.5 0.5 0.4 6 0 1 0.5 0 0", "4.5", false},
+      {"Lf beyond L - Tz", 0, "1", "4 5 10 0.6 0.5 0.5 3.5 2 0 1 0.5 0 0", "4.5", false},
+      {"haunch beyond L - Tz", 3, "1", "4 5 10 0.6 0.5 0.5 0.4 2 3.5 0 0 0 0", "4.5", false},
+      {"haunches wider than B", 1, "2", "4 5 6 0.6 0.5 0.5 0.4 2 1.3 1 0.5 0 3", "4.5", false},
+      {"inclined, heel cut past the slab", 2, "1", "4 5 10 0.6 0.5 0.5 0.4 1 0 0.5 5 0 0", nullptr,
+       false},
+      {"inclined, Ha below the slab", 2, "1", "4 5 10 0.6 1 0.5 0.4 0.5 0 0 0 0 0", nullptr, false},
+      {"H = Tt with Hf 0", 0, "1", "4 0.5 10 0.6 0.5 0.5 0.4 0 0 1 0.5 0 0", nullptr, true},
+      {"Lf = L - Tz, Hf = H - Tt", 0, "1", "4 5 10 0.6 0.5 0.5 3.4 4.5 0 1 0.5 0 0", "4.5", true},
+      {"haunches filling B", 1, "2", "4 5 6 0.6 0.5 0.5 0.4 2 1.25 1 0.5 0 3", "4.5", true},
+      // θ = atan 0.1: 5 − 0.6·sin θ = 4.940 less Tt 0.5.
+      {"inclined, heel cut above the slab", 2, "1", "4 5 10 0.6 0.5 0.5 0.4 1 0 0.5 1 0 0", "4.44",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv::MessageRecorder m;
+    qlv::ResetProjectData(prj);
+    qlv::FrmBlkLbk d(prj, m, {0, true, 4});
+    d.show();
+    d.Shape()->setCurrentIndex(c.shape);
+    emit d.Shape()->activated(c.shape);
+    Type(d.Lb1(3), c.cf);
+    d.Cmd(1)->click();
+    std::istringstream dims(c.dims);
+    std::string v;
+    int typed = 0;
+    for (; typed < qlv::kLb2Cnt && dims >> v; ++typed)
+      Type(d.Lb2(typed), v.c_str());
+    ASSERT_EQ(typed, qlv::kLb2Cnt);
+    d.Cmd(1)->click();
+    if (c.layer) {
+      d.Table()->Cells().Commit(1, 1, "裏込石");
+      d.Table()->Cells().Commit(1, 2, c.layer);
+    }
+    d.Cmd(2)->click();
+    EXPECT_EQ(d.Stored(), c.stored) << (m.entries.empty() ? "" : m.entries[0].text);
+    if (!c.stored) {
+      ASSERT_EQ(m.entries.size(), 1u);
+      EXPECT_EQ(m.entries[0].text, "入力に誤りがあります。");
+      EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+    }
+  }
+}
+
 TEST_F(BlockDialogsTest, CancelLeavesTheProjectFilesAsTheyWere) {
   const fs::path dir = fs::temp_directory_path() / ("block_dialogs_" + std::to_string(::getpid()));
   fs::create_directories(dir);

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "main/project/project_defaults.h"
 #include "main/project/save_project.h"
@@ -110,6 +112,44 @@ TEST_F(FrmBlkKsnTest, RefusalKeepsTheDialogOpenWithItsMessage) {
   EXPECT_EQ(msg.entries[0].text,
             "横断室寸法に誤りがあります。\r\n\r\n幅－側壁/隔壁厚=8.2  入力値合計=8.467");
   EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+}
+
+// A size below 0 is refused also while SETKSNZR.DAT lifts the shape check; a slab of 0 is not.
+TEST_F(FrmBlkKsnTest, NegativeSizesRefusedWhileTheMarkerLiftsTheShapeCheck) {
+  struct Case {
+    const char* what;
+    int marker;
+    std::vector<std::pair<int, const char*>> boxes; // typed over the example
+    bool stored;
+  };
+  const Case cases[] = {
+      {"side wall -0.5", 1, {{1, "-0.5"}}, false},
+      {"footing length -1", 1, {{10, "-1"}}, false},
+      {"haunch -0.2", 1, {{8, "-0.2"}}, false},
+      {"height below the slab", 1, {{6, "0.5"}}, false},
+      {"height below the slab, no marker", 0, {{6, "0.5"}}, false},
+      {"slab 0, inner height kept", 1, {{6, "10.2"}, {7, "0"}}, true},
+      {"footing haunch 0", 1, {{11, "0"}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv::ResetProjectData(prj);
+    prj.KsnZrOn = c.marker;
+    qlv::MessageRecorder m;
+    qlv::FrmBlkKsn d(prj, m, {0, true, 2});
+    d.show();
+    EnterExample(d);
+    d.Cmd(1)->click();
+    d.Cmd(1)->click(); // back on the dimensions
+    for (const auto& [box, text] : c.boxes)
+      Type(d.Ks2(box), text);
+    d.Cmd(2)->click();
+    EXPECT_EQ(d.Stored(), c.stored) << (m.entries.empty() ? "" : m.entries[0].text);
+    if (!c.stored) {
+      ASSERT_EQ(m.entries.size(), 1u);
+      EXPECT_EQ(m.entries[0].text, "入力に誤りがあります。(形状寸法)");
+    }
+  }
 }
 
 TEST_F(FrmBlkKsnTest, CancelAfterEditsLeavesTheProjectFilesAsTheyWere) {

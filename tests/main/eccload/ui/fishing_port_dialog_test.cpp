@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTest>
 
 #include "main/eccload/ui/fishing_port_dialog.h"
 #include "platform/qt/qt_ports.h"
@@ -87,6 +88,28 @@ TEST_F(FishingPortWindow, RowsBoxesAndCommands) {
   }
   EXPECT_NE(Hsk(), before);
   EXPECT_TRUE(fs::exists(dir.path() / "20HSKKJ.PDT"));
+}
+
+// Tab from φ moves the focus into the N box of the same row: it shows the N of the new φ, and
+// leaving it again keeps F.
+TEST_F(FishingPortWindow, TabFromPhiShowsTheNewNInTheBoxTakingTheFocus) {
+  qlv::FishingPortCheck chk(dir.path(), prj, st, msg);
+  ASSERT_TRUE(chk.Open());
+  qlv::frmFishingPort w(chk, st);
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.txtF(1)->setFocus();
+  QTest::keyClick(w.txtF(1), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(w.txtF(1), "33");
+  QTest::keyClick(w.txtF(1), Qt::Key_Tab);
+  ASSERT_TRUE(w.txtN(1)->hasFocus());
+  EXPECT_EQ(Text(w.txtN(1)), "48.00"); // by hand above: 30 + 3/5·30
+  EXPECT_EQ(Text(w.lblF(1)), "240.000");
+  QTest::keyClick(w.txtN(1), Qt::Key_Tab);
+  EXPECT_EQ(Text(w.txtN(1)), "48.00");
+  EXPECT_EQ(Text(w.lblF(1)), "240.000");
+  w.reject();
 }
 
 TEST_F(FishingPortWindow, ChartWindows) {

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "main/section/canvas_events.h"
 #include "main/section/ui/section_canvas.h"
@@ -58,6 +59,33 @@ TEST_F(SectionCanvasTest, CaissonSamplePaintsOnBlack) {
     white += img.pixelColor(155, y) == QColor(255, 255, 255);
   EXPECT_GT(white, 100);
   EXPECT_EQ(prj_->JknTopLv, 3.0); // the sample stores its crest; painting leaves it
+}
+
+// A study point far off the view draws nothing; before, its square wrapped round the int range
+// and filled the whole canvas blue.
+TEST_F(SectionCanvasTest, FarStudyPointLeavesTheCanvasAsItWas) {
+  auto blue = [](const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        n += img.pixelColor(x, y) == QColor(0, 0, 255);
+    return n;
+  };
+  prj_->KntCnt = 1;
+  prj_->KntDat[0].No = 0;
+  prj_->KntDat[0].X = 0;
+  prj_->KntDat[0].Y = 0;
+  es_.kt_mode = 0;
+  es_.CurKnt = 0;
+  const int near = blue(w_->grab().toImage());
+  ASSERT_GT(near, 0); // the square of a point in view
+  for (const auto& [x, y] : {std::pair{1e308, -1e308}, std::pair{-1e308, 1e308}}) {
+    prj_->KntDat[0].X = x;
+    prj_->KntDat[0].Y = y;
+    const QImage img = w_->grab().toImage();
+    EXPECT_EQ(blue(img), 0) << x;
+    EXPECT_EQ(img.pixelColor(2, 2), QColor(Qt::black));
+  }
 }
 
 // The window's part of the canvas events: the pointer goes back when the zoom state ends.
