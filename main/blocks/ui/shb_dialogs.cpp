@@ -3,6 +3,7 @@
 #include <QFileSystemModel>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStorageInfo>
 
 #include "platform/qt/qt_ports.h"
@@ -72,12 +73,21 @@ FrmBlkShoSel::FrmBlkShoSel(Project& prj, UserMessages& msg, QWidget* parent)
   });
   QObject::connect(Dir1_, &QTreeView::clicked, this,
                    [this](const QModelIndex& i) { FolderChosen(dirs_->filePath(i)); });
-  // The heading's last column (Gy) needs a few pixels more than the list below it.
-  auto* head = CaptionTwips(this, kShbListHeading, 3240, 120, 7860);
-  head->setFont(FixedPitchJapanese());
+  // A line is wider than the list: the list scrolls sideways, and the heading, whole in a strip
+  // as wide as the list, moves with it so every column stays under its title.
+  auto* head_strip = new QWidget(this);
+  head_strip->setObjectName("Label1_strip");
+  PlaceTwips(head_strip, 3240, 120, 7800, 255);
+  Label1_ = CaptionTwips(head_strip, kShbListHeading, 0, 0, 7800);
+  Label1_->setObjectName("Label1");
+  Label1_->setFont(FixedPitchJapanese());
+  Label1_->resize(Label1_->sizeHint().width(), head_strip->height());
   List1_ = new QListWidget(this);
   PlaceTwips(List1_, 3240, 360, 7800, 2400);
   List1_->setFont(FixedPitchJapanese());
+  List1_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  QObject::connect(List1_->horizontalScrollBar(), &QScrollBar::valueChanged, Label1_,
+                   [this](int v) { Label1_->move(-v, 0); });
   QObject::connect(List1_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (showing_ || row < 0)
       return;
