@@ -95,12 +95,11 @@ GridTable* MakeTable(QWidget* parent) {
   t->setWordWrap(false);
   // The columns are as wide as the form made them; a long number shows whole, not elided.
   t->setTextElideMode(Qt::ElideNone);
-  // The fixed-pitch Gothic: its narrow digits hold "9999.999" in the 840-twip columns the tables
-  // are laid out with, and the digits of a column line up.
+  // Drawn a little condensed, "9999.999" fits the 840-twip columns the tables are laid out with.
+  // (The fixed-pitch Gothic would fit too, but at this size its point reads as a comma.)
   QFont f = t->font();
-  f.setFamily(QStringLiteral("IPAGothic"));
-  f.setStyleHint(QFont::TypeWriter);
   f.setPointSizeF(8.25);
+  f.setStretch(90);
   t->setFont(f);
   // Whole columns, as the grid control scrolls: the column beside the fixed ones is never cut.
   t->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);

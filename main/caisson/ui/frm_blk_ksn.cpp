@@ -239,12 +239,11 @@ void FrmBlkKsn::BuildPage2() {
   for (int dir = 0; dir < 2; ++dir) {
     QWidget* fr = dir == 0 ? f5 : f4;
     const int first = dir == 0 ? kCellXBox : kCellYBox;
-    // Eight boxes share the frame's width: the fixed-pitch Gothic's narrow digits, drawn condensed
-    // at the application's size (full height, so a zero never reads as an eight), and the box's
-    // own text margins given back keep "10.000" whole.
+    // Eight boxes share the frame's width: the application's font drawn condensed (full height,
+    // so a zero never reads as an eight) and the box's own text margins given back keep "10.000"
+    // whole. The fixed-pitch Gothic is no help: at this size its point reads as a comma.
     QFont small = font();
-    small.setFamily(QStringLiteral("IPAGothic"));
-    small.setStretch(75);
+    small.setStretch(66);
     for (int k = 0; k < kCellMax; ++k) {
       const int x = 60 + 458 * k;
       cap_KS2_[first + k] = Caption(fr, std::to_string(k + 1).c_str(), x + 180, 200, 300);
