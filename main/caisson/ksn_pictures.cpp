@@ -95,8 +95,9 @@ void DrawKsnFillSection(Canvas& c, bool caisson) {
   c.SetPenStyle(PenStyle::Solid);
   Text(c, (a + b) / 2 - 240, top + 150, "蓋コン", kGreen);
   Text(c, (a + b) / 2 - 240, (layer + bottom) / 2, "中詰砂", kGreen);
-  VDim(c, x2 + 200, top, layer, "層厚2");
-  VDim(c, x2 + 200, layer, bottom - slab, "層厚1");
+  // Row 1 of the layer table is the top layer: the engine stacks the rows from the block top down.
+  VDim(c, x2 + 200, top, layer, "層厚1");
+  VDim(c, x2 + 200, layer, bottom - slab, "層厚2");
   VDim(c, x1 - 300, top, bottom - slab, "有効");
   Text(c, 120, 240, caisson ? "ケーソン" : "セルラー", kGreen);
 }

@@ -62,8 +62,11 @@ void LoadEmbankmentPage(EmbankmentForm& f, const Project& prj) {
   for (int k = 0; k < pts; ++k)
     f.Dflg_mkj.RowText(k + 1, plat::format_number(k + 1, "#0") + "\t" + N(prj.MoritsuchiX[k]) +
                                   "\t" + N(prj.MoritsuchiY[k]));
+  // "No." needs 420 twips in the application font; the unit weights (two integer digits) give
+  // them back, so the columns keep their 2900 twips inside the 3030-twip grid and no horizontal
+  // bar hides the layers.
   LayOut(f.Dflg_mrd,
-         {kMoritsuchiLayMax + 1, {"No.", "層上限", "γ", "γ'"}, {420, 1000, 800, 800}, kLayerHint});
+         {kMoritsuchiLayMax + 1, {"No.", "層上限", "γ", "γ'"}, {420, 1000, 740, 740}, kLayerHint});
   const int lays = std::clamp(prj.MoritsuchiLayCnt, 0, kMoritsuchiLayMax);
   for (int k = 0; k < lays; ++k)
     f.Dflg_mrd.RowText(k + 1, plat::format_number(k + 1, "#0") + "\t" + N(prj.MoritsuchiLayTop[k]) +

@@ -132,8 +132,8 @@ void LayoutGrd2(const ResultStore& st, DisplayCells& g) {
   g.SetColAlignment(0, plat::kAlignCentre);
   const char* captions[] = {"砂質土地盤", "粘性土地盤", "改良地盤", "岩盤"};
   const char* heads[] = {"Level", "反力P1", "反力P2", "許容qa", "判定"};
-  // Levels hold "-99.999", reactions and allowances "9999.999" whole in the grid's font.
-  const int widths[] = {780, 900, 900, 900, 540};
+  // Three groups and the letter column fit the grid's 12,000 twips beside its vertical bar.
+  const int widths[] = {720, 840, 840, 840, 540};
   for (int gr = 0; gr < groups; ++gr)
     for (int k = 0; k < 5; ++k) {
       const int c = 5 * gr + 1 + k;

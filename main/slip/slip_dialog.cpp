@@ -62,7 +62,12 @@ constexpr std::array<const char*, kSblBoxCnt> kLabelCaption = {
     "根固ブロックH（港内側）",
 };
 
-constexpr std::array<int, 11> kColWidth = {840, 840, 840, 900, 900, 840, 840, 900, 900, 840, 1080};
+// The forces (V, H, ΣW, ΣH) take four integer digits, the widths b and the angle two: the forces'
+// columns are widened by what the others give, so the grid keeps its total width.
+constexpr std::array<int, 11> kColWidth = {840, 840, 840, 945, 945, 780, 780, 945, 945, 780, 1080};
+// Eighteen rows under the heading fit the grid's height without a vertical bar, which would
+// cover the last column.
+constexpr int kDataRowHeight = 225;
 constexpr std::array<const char*, 3> kStateNm = {"常  時", "地震時", "引波時"};
 
 void SetBoxDefault(SblForm& f, int box, double DataYmin) {
@@ -136,6 +141,7 @@ void ShowSlipGrid(SblForm& f, const SblData& d) {
   g.SetColLayoutCode(1, 4);
   g.RowText(0, std::string("潮 位\t\t\tＶ\tＨ\tＢ\tb'\tΣＷ\tΣＨ\tα\t") +
                    (d.SblPsfSw != 0 ? "耐力作用比" : "Ｆ"));
+  g.SetDefaultRowHeight(kDataRowHeight);
   g.SetRowHeight(0, 270);
   // Only V and H of a filled row are for the user.
   g.SetColFormat(3, "0.000");

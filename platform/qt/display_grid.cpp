@@ -18,8 +18,73 @@ constexpr int kRowHeightPx = 18;
 constexpr int kDefaultWidthTwips = 960;
 const QColor kFixedBack(192, 192, 192);
 
-QTableWidget* MakeTable(QWidget* parent) {
-  auto* t = new QTableWidget(parent);
+// A table whose viewport leaves room at its left for the fixed columns' view, so that the
+// scrolled columns start beside the fixed ones instead of sliding under them. The room is the
+// table's own row header, kept as wide as the fixed columns and covered by their view. A table
+// of headings follows the horizontal position of the data table it heads.
+class GridTable : public QTableWidget {
+public:
+  using QTableWidget::QTableWidget;
+
+  void SetLeftRoom(int width) {
+    verticalHeader()->setFixedWidth(width);
+    verticalHeader()->setVisible(width > 0);
+  }
+  void SetFollower(GridTable* follower) {
+    follower_ = follower;
+    follower->leader_ = this;
+  }
+
+protected:
+  void scrollContentsBy(int dx, int dy) override {
+    QTableWidget::scrollContentsBy(dx, dy);
+    if (dx)
+      StartAtColumn();
+  }
+  void updateGeometries() override {
+    QTableWidget::updateGeometries();
+    StartAtColumn();
+  }
+
+private:
+  // Scrolled by whole columns, the view starts at the left edge of the column the scroll value
+  // names, at the far right too (where the table view would end flush with the last column and
+  // cut the first one in view).
+  void StartAtColumn() {
+    QHeaderView* h = horizontalHeader();
+    if (leader_) {
+      Follow(leader_->horizontalHeader()->offset());
+      return;
+    }
+    if (horizontalScrollMode() == ScrollPerItem) {
+      int skip = horizontalScrollBar()->value();
+      for (int visual = 0; visual < h->count(); ++visual) {
+        const int logical = h->logicalIndex(visual);
+        if (h->isSectionHidden(logical) || skip-- > 0)
+          continue;
+        if (h->offset() != h->sectionPosition(logical)) {
+          h->setOffset(h->sectionPosition(logical));
+          viewport()->update();
+        }
+        break;
+      }
+    }
+    if (follower_)
+      follower_->Follow(h->offset());
+  }
+  void Follow(int offset) {
+    if (horizontalHeader()->offset() != offset) {
+      horizontalHeader()->setOffset(offset);
+      viewport()->update();
+    }
+  }
+
+  GridTable* follower_ = nullptr;
+  GridTable* leader_ = nullptr;
+};
+
+GridTable* MakeTable(QWidget* parent) {
+  auto* t = new GridTable(parent);
   t->horizontalHeader()->hide();
   t->verticalHeader()->hide();
   t->verticalHeader()->setDefaultSectionSize(kRowHeightPx);
@@ -30,10 +95,14 @@ QTableWidget* MakeTable(QWidget* parent) {
   t->setWordWrap(false);
   // The columns are as wide as the form made them; a long number shows whole, not elided.
   t->setTextElideMode(Qt::ElideNone);
+  // Drawn a little condensed, "9999.999" fits the 840-twip columns the tables are laid out with.
+  // (The fixed-pitch Gothic would fit too, but at this size its point reads as a comma.)
   QFont f = t->font();
   f.setPointSizeF(8.25);
+  f.setStretch(90);
   t->setFont(f);
-  t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  // Whole columns, as the grid control scrolls: the column beside the fixed ones is never cut.
+  t->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   return t;
 }
 
@@ -97,8 +166,8 @@ DisplayGrid::DisplayGrid(QWidget* parent) : QWidget(parent) {
   frozen_body_->setObjectName("frozen_body");
   head_->viewport()->installEventFilter(this);
   body_->viewport()->installEventFilter(this);
-  connect(body_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-    head_->horizontalScrollBar()->setValue(v);
+  static_cast<GridTable*>(body_)->SetFollower(static_cast<GridTable*>(head_));
+  connect(body_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
     if (Scrolled)
       Scrolled();
   });
@@ -128,32 +197,45 @@ void DisplayGrid::SetScrollBars(int code) {
                                                              : Qt::ScrollBarAlwaysOff);
 }
 
+void DisplayGrid::SetPixelScroll(bool on) {
+  const auto mode = on ? QAbstractItemView::ScrollPerPixel : QAbstractItemView::ScrollPerItem;
+  head_->setHorizontalScrollMode(mode);
+  body_->setHorizontalScrollMode(mode);
+}
+
 int DisplayGrid::LeftCol() const {
   return std::max(body_->columnAt(0), 0);
 }
 
 bool DisplayGrid::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize)
+  if (event->type() == QEvent::Resize && !laying_out_)
     LayOutFrozen();
   return QWidget::eventFilter(watched, event);
 }
 
 void DisplayGrid::LayOutFrozen() {
+  laying_out_ = true;
   const int fixed = std::min(cells_.FixedCols(), cells_.Cols());
   int width = 0;
   for (int c = 0; c < fixed; ++c)
-    width += body_->columnWidth(c);
+    width += cells_.ColWidth(c) < 0 ? kDefaultWidthTwips / kTwipsPerPixel
+                                    : cells_.ColWidth(c) / kTwipsPerPixel;
   for (auto [t, v] : {std::pair{head_, frozen_head_}, std::pair{body_, frozen_body_}}) {
     for (int c = 0; c < t->columnCount(); ++c) {
-      v->setColumnWidth(c, t->columnWidth(c));
+      const int w = cells_.ColWidth(c) < 0 ? kDefaultWidthTwips : cells_.ColWidth(c);
+      v->setColumnWidth(c, w / kTwipsPerPixel);
       v->setColumnHidden(c, c >= fixed);
+      // The fixed columns show in their own view only.
+      t->setColumnHidden(c, c < fixed || w <= 0);
     }
     const int fw = t->frameWidth();
-    const int w = std::min(width, t->viewport()->width());
+    const int w = std::min(width, std::max(0, t->width() - 2 * fw));
+    static_cast<GridTable*>(t)->SetLeftRoom(w);
     v->setGeometry(fw, fw, w, t->viewport()->height());
     v->setVisible(w > 0 && t->rowCount() > 0);
     v->verticalScrollBar()->setValue(t->verticalScrollBar()->value());
   }
+  laying_out_ = false;
 }
 
 void DisplayGrid::Render() {
@@ -168,6 +250,9 @@ void DisplayGrid::Render() {
   }
   head_->setRowCount(fixed);
   body_->setRowCount(rows - fixed);
+  // The row headers only make room for the fixed columns: they carry no numbers.
+  head_->setVerticalHeaderLabels(QStringList(fixed, QString()));
+  body_->setVerticalHeaderLabels(QStringList(rows - fixed, QString()));
   for (int c = 0; c < cols; ++c) {
     const int w = cells_.ColWidth(c) < 0 ? kDefaultWidthTwips : cells_.ColWidth(c);
     head_->setColumnWidth(c, w / kTwipsPerPixel);

@@ -1,7 +1,8 @@
 // The read-only display grid of the result windows over QTableWidget. Its cells are a
 // plat::DisplayCells; the heading rows sit in a table of their own above the data, so they stay
 // in view while the data scroll, and its columns follow the data's horizontal scrolling. The
-// fixed columns (the label column) stay in view whatever the horizontal scroll.
+// fixed columns (the label column) stay in view whatever the horizontal scroll, in a view of
+// their own at the left; the other columns scroll beside it.
 #pragma once
 
 #include <QTableWidget>
@@ -25,6 +26,9 @@ public:
   void SetRedraw(bool on);
   // 2 vertical, 3 both; 0 none.
   void SetScrollBars(int code);
+  // Scrolls sideways by whole columns unless switched to pixels (for a grid kept in step with
+  // another that scrolls by pixels).
+  void SetPixelScroll(bool on);
   // First data column in view, and a notice whenever the data scroll.
   int LeftCol() const;
   std::function<void()> Scrolled;
@@ -49,6 +53,7 @@ private:
   QTableView* frozen_head_;
   QTableView* frozen_body_;
   bool redraw_ = true;
+  bool laying_out_ = false;
 };
 
 } // namespace plat

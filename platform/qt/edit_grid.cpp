@@ -48,6 +48,7 @@ QTableView* NewFrozenView(QTableWidget* grid) {
   view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   view->setFrameShape(QFrame::NoFrame);
+  view->verticalHeader()->setMinimumSectionSize(1); // rows as low as the grid's
   view->hide();
   return view;
 }
@@ -108,6 +109,8 @@ private:
 EditGrid::EditGrid(QWidget* parent) : QTableWidget(parent) {
   horizontalHeader()->hide();
   verticalHeader()->hide();
+  // A row is as high as the cells ask, below the style's minimum too.
+  verticalHeader()->setMinimumSectionSize(1);
   setItemDelegate(new EditGridDelegate(this));
   setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                   QAbstractItemView::EditKeyPressed);

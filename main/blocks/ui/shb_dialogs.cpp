@@ -3,7 +3,10 @@
 #include <QFileSystemModel>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStorageInfo>
+#include <algorithm>
 
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/twips_layout.h"
@@ -72,12 +75,31 @@ FrmBlkShoSel::FrmBlkShoSel(Project& prj, UserMessages& msg, QWidget* parent)
   });
   QObject::connect(Dir1_, &QTreeView::clicked, this,
                    [this](const QModelIndex& i) { FolderChosen(dirs_->filePath(i)); });
-  // The heading's last column (Gy) needs a few pixels more than the list below it.
-  auto* head = CaptionTwips(this, kShbListHeading, 3240, 120, 7860);
-  head->setFont(FixedPitchJapanese());
+  // A line is wider than the list: the list scrolls sideways, and the heading, in a strip as
+  // wide as the list that scrolls as far as the list does, moves with it so every column stays
+  // under its title.
+  auto* head_strip = new QScrollArea(this);
+  head_strip->setObjectName("Label1_strip");
+  head_strip->setFrameShape(QFrame::NoFrame);
+  head_strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  head_strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  PlaceTwips(head_strip, 3240, 120, 7800, 240); // clear of the list below
+  Label1_ = new QLabel(to_qstring(kShbListHeading));
+  Label1_->setObjectName("Label1");
+  Label1_->setFont(FixedPitchJapanese());
+  Label1_->resize(Label1_->sizeHint().width(), head_strip->height());
+  head_strip->setWidget(Label1_);
   List1_ = new QListWidget(this);
   PlaceTwips(List1_, 3240, 360, 7800, 2400);
   List1_->setFont(FixedPitchJapanese());
+  List1_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  QScrollBar* list_bar = List1_->horizontalScrollBar();
+  QObject::connect(list_bar, &QScrollBar::rangeChanged, head_strip, [this, head_strip](int, int max) {
+    Label1_->resize(std::max(Label1_->sizeHint().width(), head_strip->viewport()->width() + max),
+                    head_strip->height());
+  });
+  QObject::connect(list_bar, &QScrollBar::valueChanged, head_strip,
+                   [head_strip](int v) { head_strip->horizontalScrollBar()->setValue(v); });
   QObject::connect(List1_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (showing_ || row < 0)
       return;

@@ -30,6 +30,7 @@ public:
   const ShbPickerForm& Form() const { return f_; }
   QComboBox* Drives() const { return Drive1_; }
   QListWidget* List() const { return List1_; }
+  QLabel* Heading() const { return Label1_; }
   QPushButton* Cmd(int i) const { return Command1_[i]; }
   // The user browsed to a folder (the folder list's change).
   void FolderChosen(const QString& path);
@@ -44,6 +45,7 @@ private:
   QTreeView* Dir1_ = nullptr;
   QFileSystemModel* dirs_ = nullptr;
   QListWidget* List1_ = nullptr;
+  QLabel* Label1_ = nullptr;
   plat::PictureBox* Picture1_ = nullptr;
   QLabel* Label3_ = nullptr;
   std::array<QPushButton*, 2> Command1_{};

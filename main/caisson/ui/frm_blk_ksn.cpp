@@ -239,11 +239,11 @@ void FrmBlkKsn::BuildPage2() {
   for (int dir = 0; dir < 2; ++dir) {
     QWidget* fr = dir == 0 ? f5 : f4;
     const int first = dir == 0 ? kCellXBox : kCellYBox;
-    // Eight boxes share the frame's width: the fixed-pitch Gothic's narrow digits, a smaller size
-    // and the box's own text margins given back keep "10.000" whole.
+    // Eight boxes share the frame's width: the application's font drawn condensed (full height,
+    // so a zero never reads as an eight) and the box's own text margins given back keep "10.000"
+    // whole. The fixed-pitch Gothic is no help: at this size its point reads as a comma.
     QFont small = font();
-    small.setFamily(QStringLiteral("IPAGothic"));
-    small.setPixelSize(9);
+    small.setStretch(66);
     for (int k = 0; k < kCellMax; ++k) {
       const int x = 60 + 458 * k;
       cap_KS2_[first + k] = Caption(fr, std::to_string(k + 1).c_str(), x + 180, 200, 300);
@@ -255,11 +255,12 @@ void FrmBlkKsn::BuildPage2() {
     }
     // Starts at the frame's edge so that a five-digit net size beside it stays clear of it.
     Caption(fr, dir == 0 ? "幅-側壁/隔壁厚" : "長-側壁/隔壁厚", 40, 760, 1260);
-    net_[dir] = Caption(fr, "", 1300, 760, 650);
+    // Net size and sum hold three integer digits ("120.799").
+    net_[dir] = Caption(fr, "", 1300, 760, 720);
     net_[dir]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     net_[dir]->setStyleSheet("color: rgb(0, 0, 128);");
-    Caption(fr, "入力値合計", 2100, 760, 900);
-    sum_[dir] = Caption(fr, "", 3000, 760, 680);
+    Caption(fr, "入力値合計", 2040, 760, 900);
+    sum_[dir] = Caption(fr, "", 2940, 760, 780);
     sum_[dir]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
   for (int i = 0; i < kKs2Cnt; ++i) {
@@ -339,6 +340,7 @@ void FrmBlkKsn::BuildPage3() {
   PlaceTwips(Dflg_Ks_, 4080, 420, 6840, 2130);
   Dflg_Ks_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   MSFlexGrid1_ = new plat::DisplayGrid(p);
+  MSFlexGrid1_->SetPixelScroll(true); // in step with the layer table above it
   PlaceTwips(MSFlexGrid1_, 4080, 2580, 6840, 795);
   Dflg_Ks_->ContentChanged = [this] {
     ReadGrid();

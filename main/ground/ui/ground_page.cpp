@@ -360,14 +360,17 @@ void GroundPageWidget::BuildSectionFrame() {
       const char* name;
       int label, input, arrow;
     } factors[] = {{"Nγs", 26, kInScpNGamma, 3}, {"Nqs", 27, kInScpNq, 4}};
+    // Name, computed value, arrow and input do not fit beside the long name column of the other
+    // rows: each of these rows spans the group's width with its own short name.
     for (int i = 0; i < 2; ++i) {
       auto* line = new QHBoxLayout;
       line->setSpacing(1);
+      line->addWidget(Text(factors[i].name));
+      line->addStretch(1);
       line->addWidget(Computed(factors[i].label, nullptr));
       line->addWidget(Arrow(factors[i].arrow, nullptr));
       line->addWidget(Box(factors[i].input, nullptr));
-      l->addWidget(Text(factors[i].name), 3 + i, 0);
-      l->addLayout(line, 3 + i, 1);
+      l->addLayout(line, 3 + i, 0, 1, 2);
     }
     row(l, 5, "ｋ", 22);
     row(l, 6, "ｃ", 23);

@@ -163,9 +163,11 @@ QWidget* KntPageWidget::BuildPoints() {
     if (i == 2)
       lvrot_ = {l, txt_KT1_[i]};
   }
-  auto* incl_note = Label(" (水平方向より反時計回りが＋)検討面");
+  // The sign convention is longer than the room beside the box in the panel's width: it takes a
+  // line of its own under the box.
+  auto* incl_note = Label(" (水平方向より反時計回りが＋)検討面", "incl_note");
   lvrot_.push_back(incl_note);
-  grid->addWidget(incl_note, 2, 2);
+  grid->addWidget(incl_note, 3, 0, 1, 3);
   cmb_KT1_ = new QComboBox;
   cmb_KT1_->setObjectName("cmb_KT1");
   cmb_KT1_->setEditable(true);
@@ -183,8 +185,8 @@ QWidget* KntPageWidget::BuildPoints() {
       Done();
     }
   });
-  grid->addWidget(Label("摩擦係数 μ"), 3, 0);
-  grid->addWidget(cmb_KT1_, 3, 1);
+  grid->addWidget(Label("摩擦係数 μ"), 4, 0);
+  grid->addWidget(cmb_KT1_, 4, 1);
   v->addLayout(grid);
 
   Fra_TblKnt_ = new QGroupBox(QString::fromUtf8("アンカー張力の考慮"));

@@ -2,6 +2,7 @@
 // the marker items, the close and the version box.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 
@@ -557,6 +559,29 @@ TEST_F(MainWindowTest, PopupModelShownAsAMenu) {
   EXPECT_EQ(sub_items, 7);
   ASSERT_GE(chosen, 0);
   EXPECT_EQ(model.items[chosen].name, "PopEditBlkZen");
+}
+
+// With inclined study planes the study-point page explains the angle's sign: the whole text shows
+// inside the page beside the canvas.
+TEST_F(MainWindowTest, InclinationSignConventionShowsWholeOnTheStudyPointPage) {
+  Put("KNTLVROT.DAT");
+  qlv_test::TempDir data;
+  OpenCaissonSample(data);
+  auto* button = w_->findChild<QAbstractButton*>("opt_menu(5)");
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  QApplication::processEvents();
+  auto* page = w_->findChild<QTabWidget*>("tab_gm(5)");
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->isVisible());
+  auto* note = page->findChild<QLabel*>("incl_note");
+  ASSERT_NE(note, nullptr);
+  ASSERT_TRUE(note->isVisible());
+  EXPECT_EQ(text_of(note->text()), " (水平方向より反時計回りが＋)検討面");
+  EXPECT_GE(note->width(), note->fontMetrics().horizontalAdvance(note->text()));
+  const QRect seen(note->mapTo(page, QPoint(0, 0)), note->size());
+  EXPECT_TRUE(page->currentWidget()->geometry().contains(seen))
+      << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height();
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -133,6 +135,38 @@ TEST_F(ShbDialogsTest, ToolsCancelledLeaveTheProjectFilesAsTheyWere) {
   }
   EXPECT_DOUBLE_EQ(prj.KntDat[0].Y, 0.5);
   fs::remove_all(dir);
+}
+
+// The lines are wider than the list: scrolled to the far right, the last value (Gy) shows whole
+// and the heading has moved with the lines, its last title above the last column.
+TEST_F(ShbDialogsTest, PickerScrolledRightKeepsTheHeadingOverItsColumns) {
+  qlv::FrmBlkShoSel d(prj, msg);
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  QListWidget* list = d.List();
+  ASSERT_GT(list->count(), 0);
+  QScrollBar* bar = list->horizontalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  bar->triggerAction(QAbstractSlider::SliderToMaximum);
+  QApplication::processEvents();
+  const QFontMetrics fm(list->font());
+  QLabel* head = d.Heading();
+  const int head_end =
+      head->mapTo(&d, QPoint(fm.horizontalAdvance(head->text()), 0)).x();
+  const QRect strip(head->parentWidget()->mapTo(&d, QPoint(0, 0)), head->parentWidget()->size());
+  EXPECT_LE(head_end, strip.right() + 1);
+  for (int i = 0; i < list->count(); ++i) {
+    const QString line = list->item(i)->text();
+    const QRect cell = list->visualItemRect(list->item(i));
+    // The line's text starts at most a few pixels inside its cell.
+    const int end = cell.left() + fm.horizontalAdvance(line);
+    EXPECT_LE(end, list->viewport()->width()) << line.toStdString();
+    const int end_in_dialog = list->viewport()->mapTo(&d, QPoint(end, 0)).x();
+    // Less than two bytes' width from the heading's end: the columns stay under their titles.
+    EXPECT_LT(std::abs(end_in_dialog - head_end), 2 * fm.horizontalAdvance(' '))
+        << line.toStdString();
+  }
+  Grab(d, "shb_picker_scrolled.png");
 }
 
 } // namespace

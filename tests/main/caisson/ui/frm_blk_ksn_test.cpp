@@ -7,6 +7,10 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontInfo>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -216,6 +220,47 @@ TEST_F(FrmBlkKsnTest, PicturesOfEveryPage) {
       Grab(d, "ksn_caisson_page2_width_mark.png");
     }
   }
+}
+
+// Eight chambers of "15.100" and one of "15.099": the boxes hold their values whole in the
+// application's font size, and the sum's three integer digits show whole inside the frame.
+TEST_F(FrmBlkKsnTest, EightChambersAndAThreeDigitSumShowWhole) {
+  qlv::FrmBlkKsn d(prj, msg, {0, true, 2});
+  d.show();
+  Choose(d.Cbo(0), 2);
+  Choose(d.Cbo(1), 7); // eight transverse chambers
+  Type(d.Ks1(3), "1");
+  Type(d.Ks1(4), "-12");
+  d.Cmd(1)->click();
+  const char* dims[] = {"130", "0.5", "0.4", "12", "0.4", "0.3", "11", "0.8", "0"};
+  for (int i = 0; i < 9; ++i)
+    Type(d.Ks2(i), dims[i]);
+  for (int k = 0; k < 8; ++k)
+    Type(d.Ks2(12 + k), k < 7 ? "15.1" : "15.099");
+  QApplication::processEvents();
+  QLabel* sum = d.SumLabel(0);
+  ASSERT_EQ(sum->text(), "120.799");
+  EXPECT_LE(sum->fontMetrics().horizontalAdvance(sum->text()), sum->contentsRect().width());
+  QWidget* frame = sum->parentWidget();
+  EXPECT_TRUE(frame->contentsRect().contains(sum->geometry()));
+  const QFont app = QApplication::font();
+  for (int k = 0; k < 8; ++k) {
+    plat::TextBox* box = d.Ks2(12 + k);
+    ASSERT_TRUE(box->isVisible()) << k;
+    EXPECT_EQ(box->text(), k < 7 ? "15.100" : "15.099");
+    EXPECT_GE(QFontInfo(box->font()).pixelSize(), QFontInfo(app).pixelSize()) << k;
+    // The room for text: the box's contents less its text margins and the two pixels a side
+    // that the line edit keeps.
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    const QRect room = box->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &opt, box)
+                           .marginsRemoved(box->textMargins())
+                           .adjusted(2, 0, -2, 0);
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), room.width()) << k;
+  }
+  Grab(d, "frm_blk_ksn_eight_chambers.png");
+  d.Cmd(3)->click(); // 取消, as the user leaves it
 }
 
 } // namespace

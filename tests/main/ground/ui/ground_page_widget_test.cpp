@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
@@ -18,6 +22,7 @@
 #include "platform/qt/qt_ports.h"
 #include "tests/main/shell/fake_view.h"
 #include "tests/main/shell/qt_app.h"
+#include "tests/support/layout_check.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -204,6 +209,38 @@ TEST(GroundPageMainWindow, PageOneShowsAndStoresTheProject) {
   EXPECT_EQ(sh.prj().JbCnt, 1);
   EXPECT_EQ(sh.prj().JbDat[0].Type, 6);
   EXPECT_EQ(sh.prj().JbDat[0].RockQa, 600);
+}
+
+// SCP-improved sections (types 4 and 5) with the widest computed factors of the table and
+// negative inputs: in the SCP group nothing covers another control or is cut by the frame, and
+// every value shows whole.
+TEST_F(GroundPageTest, ScpGroupShowsComputedFactorsBesideTheirArrows) {
+  fs::copy_file(fs::path(QLV_EXAMPLES_DIR) / "../data/sj_keisu", dir.path() / "sj_keisu");
+  sh.prj().JbCnt = 2;
+  for (int k = 0; k < 2; ++k) {
+    qlv::JbRec& j = sh.prj().JbDat[k];
+    j.Type = 4 + k;
+    j.ScpPhi = 39;
+    j.ScpNr = -123.45, j.ScpNq = -123.45;
+    j.ScpCLv = -123.456;
+  }
+  page.Load();
+  w.resize(900, 560);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  for (int tab = 1; tab <= 2; ++tab) {
+    SCOPED_TRACE("section tab " + std::to_string(tab));
+    QTest::mouseClick(w.tabBar(), Qt::LeftButton, {}, w.tabBar()->tabRect(tab).center());
+    QApplication::processEvents();
+    ASSERT_EQ(w.currentIndex(), tab);
+    QGroupBox* scp = w.Group(2);
+    ASSERT_TRUE(scp->isVisible());
+    for (const char* name : {"lbl_gm4(26)", "lbl_gm4(27)"}) {
+      auto* computed = Find<QLabel>(w, name);
+      ASSERT_EQ(computed->text(), QString(name[9] == '6' ? "77.33" : "56.00"));
+    }
+    qlv_test::expect_layout_ok(scp, {}, "SCP group");
+  }
 }
 
 } // namespace

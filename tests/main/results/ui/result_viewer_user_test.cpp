@@ -139,7 +139,9 @@ TEST(FrmDispResultUser, RockTableScrolledToItsLastColumnKeepsTheSectionLetter) {
   ASSERT_TRUE(seen.isValid());
   EXPECT_EQ(seen.column(), 0);
   EXPECT_EQ(plat::from_qstring(seen.data().toString()), "A");
-  const QModelIndex beside = CellSeenAt(g, letter + QPoint(body->columnWidth(0) + 3, 0));
+  // The letter column lives in the view over the fixed columns.
+  const QModelIndex beside =
+      CellSeenAt(g, letter + QPoint(g->FrozenBody()->columnWidth(0) + 3, 0));
   ASSERT_TRUE(beside.isValid());
   EXPECT_GT(beside.column(), 1);
   const QPoint heading = g->Head()->mapTo(g, QPoint(g->Head()->frameWidth() + 3, 3));
@@ -148,6 +150,75 @@ TEST(FrmDispResultUser, RockTableScrolledToItsLastColumnKeepsTheSectionLetter) {
   EXPECT_EQ(head.column(), 0);
   fs::create_directories(QLV_TEST_OUTPUT);
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_disp_result_rock_scrolled.png"));
+}
+
+// Without a rock section the bearing table has no horizontal bar: each column, the improved
+// ground's judgement last, lies whole in the visible area, and its text fits its cell.
+TEST(FrmDispResultUser, BearingTableWithoutRockShowsEveryColumnWhole) {
+  App();
+  for (const char* sample : {"caisson", "l_block", "coverage"}) {
+    SCOPED_TRACE(sample);
+    auto r = qlv::ReadResDat(Golden(sample));
+    ASSERT_TRUE(r.Ok());
+    qlv::frmDispResult w(r.Data, 0, nullptr);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    plat::DisplayGrid* g = w.grd2(w.SSTabA()->currentIndex());
+    ASSERT_EQ(g->Cells().Cols(), 16);
+    QTableWidget* body = g->Body();
+    EXPECT_EQ(body->horizontalScrollBar()->maximum(), 0);
+    const QFontMetrics fm(body->font());
+    int judged = 0;
+    for (int c = 1; c < 16; ++c) {
+      const int left = body->columnViewportPosition(c);
+      EXPECT_GE(left, 0) << "column " << c;
+      EXPECT_LE(left + body->columnWidth(c), body->viewport()->width()) << "column " << c;
+      for (int r = 0; r < body->rowCount(); ++r) {
+        const QTableWidgetItem* item = body->item(r, c);
+        if (!item || item->text().trimmed().isEmpty())
+          continue;
+        // The cell's own margins of three pixels a side and its grid line.
+        EXPECT_LE(fm.horizontalAdvance(item->text()), body->columnWidth(c) - 7)
+            << "row " << r << " column " << c << " \"" << plat::from_qstring(item->text()) << "\"";
+        judged += c % 5 == 0 && (item->text() == "OK" || item->text() == "OUT");
+      }
+    }
+    EXPECT_GT(judged, 0);
+  }
+}
+
+// Scrolled to its far right, the rock table shows whole columns beside the section letter, each
+// under its own heading.
+TEST(FrmDispResultUser, RockTableScrolledRightShowsWholeColumnsUnderTheirHeadings) {
+  App();
+  auto r = qlv::ReadResDat(Golden("block_wall"));
+  ASSERT_TRUE(r.Ok());
+  qlv::frmDispResult w(r.Data, 0, nullptr);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  plat::DisplayGrid* g = w.grd2(w.SSTabA()->currentIndex());
+  ASSERT_EQ(g->Cells().Cols(), 21);
+  QTableWidget* body = g->Body();
+  QTableWidget* head = g->Head();
+  for (int step = 0; step < 2; ++step) {
+    body->horizontalScrollBar()->triggerAction(step == 0 ? QAbstractSlider::SliderSingleStepAdd
+                                                         : QAbstractSlider::SliderToMaximum);
+    QApplication::processEvents();
+    SCOPED_TRACE(step == 0 ? "one step right" : "far right");
+    // The first column in view starts where the letter column ends.
+    const int first = body->columnAt(0);
+    ASSERT_GT(first, 1);
+    EXPECT_EQ(body->columnViewportPosition(first), 0);
+    EXPECT_EQ(body->viewport()->mapTo(g, QPoint(0, 0)).x(),
+              g->FrozenBody()->mapTo(g, QPoint(g->FrozenBody()->width(), 0)).x());
+    for (int c = first; c < 21; ++c)
+      EXPECT_EQ(head->viewport()->mapTo(g, QPoint(head->columnViewportPosition(c), 0)).x(),
+                body->viewport()->mapTo(g, QPoint(body->columnViewportPosition(c), 0)).x())
+          << "column " << c;
+  }
+  EXPECT_LE(body->columnViewportPosition(20) + body->columnWidth(20), body->viewport()->width());
+  fs::create_directories(QLV_TEST_OUTPUT);
+  EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_disp_result_rock_far_right.png"));
 }
 
 } // namespace

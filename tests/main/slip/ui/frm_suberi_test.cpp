@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
 #include <filesystem>
 
 #include "tests/main/shell/qt_app.h"
@@ -49,6 +52,49 @@ TEST(FrmSuberi, EditedVAndCalculationReachGridAndFiles) {
   std::filesystem::create_directories(QLV_TEST_OUTPUT);
   w.show();
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_suberi.png"));
+}
+
+// Four-digit forces after 計算 and the partial-factor heading: every text whole in its cell, every
+// column inside the grid's visible area (no bar covers the last one).
+TEST(FrmSuberi, LargeForcesAndEveryHeadingShowWholeAfterCalculation) {
+  qlv_test::qt_app();
+  qlv_test::TempDir dir;
+  auto prj = qlv_test::SlipProject(dir.path().string());
+  std::vector<qlv_test::HskRowCase> rows;
+  for (int c = 0; c < 9; ++c)
+    for (int v = 0; v < 2; ++v)
+      rows.push_back({c, v, 2363.6, 2538.6, 24.5, 21.25});
+  qlv_test::write_text(dir.path() / "VNQHSK.DAT", qlv_test::HskText(rows, 1));
+  qlv::MessageRecorder msg;
+  qlv::FrmSuberi w(*prj, -5, msg);
+  w.show();
+  const std::pair<int, const char*> typed[] = {{1, "-4"}, {2, "-8"}, {9, "-4"}, {10, "-8"}};
+  for (auto [k, text] : typed)
+    w.TxtSbr(k)->setText(text);
+  QTest::mouseClick(w.Command2(), Qt::LeftButton);
+  QApplication::processEvents();
+  plat::EditGrid* g = w.DYLGrd();
+  ASSERT_EQ(g->CellText(0, 10), "耐力作用比");
+  ASSERT_EQ(g->CellText(18, 3), "2363.600");
+  ASSERT_GE(g->CellText(1, 7).size(), 8u); // ΣW with four integer digits
+  EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+  const QFontMetrics fm(g->font());
+  for (int c = 0; c < g->columnCount(); ++c) {
+    EXPECT_LE(g->columnViewportPosition(c) + g->columnWidth(c), g->viewport()->width())
+        << "column " << c;
+    for (int r = 0; r < g->rowCount(); ++r) {
+      const QString text = g->item(r, c) ? g->item(r, c)->text() : QString();
+      if (text.isEmpty())
+        continue;
+      // The cell's margins of three pixels a side and its grid line.
+      EXPECT_LE(fm.horizontalAdvance(text), g->columnWidth(c) - 7)
+          << "row " << r << " column " << c << " \"" << text.toStdString() << "\"";
+      EXPECT_LE(fm.height(), g->rowHeight(r) - 1) << "row " << r;
+    }
+  }
+  std::filesystem::create_directories(QLV_TEST_OUTPUT);
+  EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_suberi_large_forces.png"));
 }
 
 } // namespace
