@@ -72,19 +72,25 @@ TEST_F(EccWindowsLayout, FishingPortWindowAndChartsOnTheLBlockResults) {
   }
 }
 
-TEST_F(EccWindowsLayout, HarbourWindowOnTheCaissonResults) {
-  CopyEngineHsk("caisson", dir.path());
-  qlv::HarbourCheck chk(dir.path(), prj, msg);
-  ASSERT_TRUE(chk.Open());
-  qlv::frmHarbors w(chk, prj, nullptr);
-  w.show();
-  ASSERT_FALSE(w.txtH(0)->text().isEmpty());
-  EXPECT_EQ(qlv_test::expect_layout_ok(&w, {}, "frmHarbors"), 0);
-  const auto notes = w.findChildren<QLabel*>("Label1");
-  EXPECT_EQ(notes.size(), 3);
-  for (QLabel* n : notes) {
-    EXPECT_EQ(QFontInfo(n->font()).family(), "IPAMincho") << n->text().toStdString();
-    EXPECT_TRUE(n->font().bold());
+// Both modes: the partial-factor captions of the caisson, the safety-factor ones of the block
+// wall, and the surcharge rows and arbitrary tide of the coverage project.
+TEST_F(EccWindowsLayout, HarbourWindowOnTheSamplesResults) {
+  for (const char* sample : {"caisson", "block_wall", "coverage"}) {
+    SCOPED_TRACE(sample);
+    qlv_test::TempDir folder;
+    CopyEngineHsk(sample, folder.path());
+    qlv::HarbourCheck chk(folder.path(), prj, msg);
+    ASSERT_TRUE(chk.Open());
+    qlv::frmHarbors w(chk, prj, nullptr);
+    w.show();
+    ASSERT_FALSE(w.txtH(0)->text().isEmpty());
+    EXPECT_EQ(qlv_test::expect_layout_ok(&w, {}, sample), 0);
+    const auto notes = w.findChildren<QLabel*>("Label1");
+    EXPECT_EQ(notes.size(), 3);
+    for (QLabel* n : notes) {
+      EXPECT_EQ(QFontInfo(n->font()).family(), "IPAMincho") << n->text().toStdString();
+      EXPECT_TRUE(n->font().bold());
+    }
   }
 }
 
