@@ -1,8 +1,8 @@
 #include "platform/qt/edit_grid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QInputMethodEvent>

@@ -1,10 +1,10 @@
 #include "main/blocks/ui/shb_dialogs.h"
 
 #include <QFileSystemModel>
-#include <algorithm>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QStorageInfo>
+#include <algorithm>
 
 #include "platform/note_text.h"
 #include "platform/qt/qt_ports.h"
@@ -301,7 +301,8 @@ void FrmMovXY::mouseDoubleClickEvent(QMouseEvent*) {
 
 // ---- Move and rotate.
 
-constexpr char kMovRotNote[] = "※任意・矩形ブロックが対象。     矩形ブロックは任意ブロック    に変換します。";
+constexpr char kMovRotNote[] =
+    "※任意・矩形ブロックが対象。     矩形ブロックは任意ブロック    に変換します。";
 
 FrmMovRot::FrmMovRot(Project& prj, QWidget* parent)
     : QDialog(parent, plat::kFixedDialogFlags), prj_(prj) {

@@ -178,7 +178,8 @@ void PlaceChart(QWidget* parent, QWidget* pic, int x, int y, int w, int h) {
     l->adjustSize();
     l->move(x + k * w / 5 - l->width() / 2, y + h + 8);
   }
-  for (auto [title, tx, ty] : {std::tuple{"tanθ", x - 40, y - 22}, {"|ε|", x + w - 20, y + h + 23}}) {
+  for (auto [title, tx, ty] :
+       {std::tuple{"tanθ", x - 40, y - 22}, {"|ε|", x + w - 20, y + h + 23}}) {
     QLabel* l = At(parent, QString::fromUtf8(title), tx, ty);
     l->setFont(bold);
     l->adjustSize();

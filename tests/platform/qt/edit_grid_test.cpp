@@ -89,8 +89,10 @@ TEST(EditGridListEditor, ShowsEveryItemWholeInANarrowColumn) {
     const char* items;
     int col; // of three, each 600 twips
   };
-  const Case cases[] = {{"計算値|入力値", 1}, {"Tより計算|L直接入力", 1},
-                        {"考慮する|考慮しない", 1}, {"考慮する|考慮しない", 2}};
+  const Case cases[] = {{"計算値|入力値", 1},
+                        {"Tより計算|L直接入力", 1},
+                        {"考慮する|考慮しない", 1},
+                        {"考慮する|考慮しない", 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.items) + " in column " + std::to_string(c.col));
     plat::EditGrid g;

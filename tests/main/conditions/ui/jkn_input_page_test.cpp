@@ -110,8 +110,8 @@ TEST_F(JknInputPageTest, BoxesFormatWhenLeftAndExplainThemselves) {
 TEST_F(JknInputPageTest, TideNameBoxShowsItsTwelveBytesWhole) {
   page.Load();
   auto* name = Get<plat::TextBox>("txt_gm1(17)");
-  for (const char* typed : {"WWWWWWWWWWWW", "MMMMMMMMMMMM", "123456789012", "任意潮位名称",
-                            "ＷＷＷＷＷＷ"}) {
+  for (const char* typed :
+       {"WWWWWWWWWWWW", "MMMMMMMMMMMM", "123456789012", "任意潮位名称", "ＷＷＷＷＷＷ"}) {
     name->clear();
     Focus(name);
     const QString text = QString::fromUtf8(typed);

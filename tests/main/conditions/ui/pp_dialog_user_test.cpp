@@ -68,8 +68,8 @@ TEST(FrmInpPpUser, WidestValuesShowWholeOnEveryTab) {
     prj->PpValMr[1][k] = 99999.999;
   }
   qlv::PpRec& d1 = prj->PpDat[1];
-  for (double* v : {&d1.TopLv, &d1.TopW, &d1.BaseW, &d1.Gamma, &d1.GammaW, &d1.Phi, &d1.Delta,
-                    &d1.Kd})
+  for (double* v :
+       {&d1.TopLv, &d1.TopW, &d1.BaseW, &d1.Gamma, &d1.GammaW, &d1.Phi, &d1.Delta, &d1.Kd})
     *v = -99999.999;
   qlv::FrmInpPp d(*prj);
   d.show();

@@ -166,9 +166,8 @@ TEST_F(GroundPageTest, FishingPortOptionCaptionsBesideTheirButtons) {
     ASSERT_NE(caption, nullptr) << i;
     // Where the label draws its first line, in the button's parent.
     const QFontMetrics fm(caption->font());
-    const QRect drawn = fm.boundingRect(caption->contentsRect(),
-                                        int(caption->alignment()) | Qt::TextWordWrap,
-                                        caption->text());
+    const QRect drawn = fm.boundingRect(
+        caption->contentsRect(), int(caption->alignment()) | Qt::TextWordWrap, caption->text());
     const int first_line_mid = caption->y() + drawn.top() + fm.height() / 2;
     EXPECT_LE(std::abs(first_line_mid - button->geometry().center().y()), fm.height() / 2)
         << caption->text().toStdString();
