@@ -7,6 +7,20 @@
 
 namespace plat {
 
+// Without these the layouts' families fall back to whatever sans face fontconfig offers first,
+// Latin-only and never Mincho.
+const FontStandIn kFontStandIns[4] = {
+    {"ＭＳ ゴシック", "IPAGothic"},
+    {"ＭＳ Ｐゴシック", "IPAPGothic"},
+    {"ＭＳ 明朝", "IPAMincho"},
+    {"ＭＳ Ｐ明朝", "IPAPMincho"},
+};
+
+void install_font_stand_ins() {
+  for (const FontStandIn& s : kFontStandIns)
+    QFont::insertSubstitution(QString::fromUtf8(s.named), QString::fromUtf8(s.installed));
+}
+
 QFont application_font() {
   QFont font(QStringLiteral("IPAPGothic"), 9);
   font.setStyleHint(QFont::SansSerif);
@@ -21,6 +35,7 @@ void setup_application(QApplication& app) {
     QCoreApplication::installTranslator(translator);
   else
     delete translator;
+  install_font_stand_ins();
   QApplication::setFont(application_font());
 }
 

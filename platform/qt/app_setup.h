@@ -10,8 +10,19 @@ namespace plat {
 // The Gothic face and size every window is drawn in.
 QFont application_font();
 
-// Installs Qt's Japanese translation (when the translation file is there) and the application
-// font. Call once, right after the application object is made.
+// The font families the window layouts name, each with the installed face of the same kind
+// (Gothic or Mincho) and pitch that stands in for it.
+struct FontStandIn {
+  const char* named;
+  const char* installed;
+};
+extern const FontStandIn kFontStandIns[4];
+
+// Makes every family of kFontStandIns resolve to its installed face.
+void install_font_stand_ins();
+
+// Installs Qt's Japanese translation (when the translation file is there), the font stand-ins
+// and the application font. Call once, right after the application object is made.
 void setup_application(QApplication& app);
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #include "platform/qt/edit_grid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "platform/qt/qt_ports.h"
 
@@ -71,8 +73,12 @@ public:
     QWidget* editor;
     if (grid_->cells_.IsListCell(index.column())) {
       auto* box = new QComboBox(parent);
+      box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
       for (const auto& item : grid_->cells_.ColListItems(index.column()))
         box->addItem(to_qstring(item));
+      // The list opens at least as wide as its widest item.
+      box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) +
+                                   2 * box->view()->frameWidth());
       editor = box;
     } else {
       auto* line = new QLineEdit(parent);
@@ -81,6 +87,20 @@ public:
     }
     grid_->editor_ = editor;
     return editor;
+  }
+
+  // A list cell narrower than its items gets a box as wide as they are, reaching over the cells
+  // to its right, or to its left at the grid's right edge.
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                            const QModelIndex&) const override {
+    QRect r = option.rect;
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+      r.setWidth(std::max(r.width(), box->sizeHint().width()));
+      const int room = grid_->viewport()->width();
+      if (r.right() >= room)
+        r.moveRight(std::max(room - 1, r.width() - 1));
+    }
+    editor->setGeometry(r);
   }
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -280,6 +300,13 @@ void EditGrid::RowText(int row, std::string_view tab_separated) {
 void EditGrid::SetColWidth(int col, int twips) {
   cells_.SetColWidth(col, twips);
   Refresh();
+}
+void EditGrid::FitColToText(int col, std::string_view widest) {
+  // The delegate's text margin on either side and the grid line.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  const int px = fontMetrics().horizontalAdvance(to_qstring(std::string(widest))) + 2 * margin + 1;
+  if (px * kTwipsPerPixel > cells_.ColWidth(col))
+    SetColWidth(col, px * kTwipsPerPixel);
 }
 void EditGrid::SetRowHeight(int row, int twips) {
   cells_.SetRowHeight(row, twips);

@@ -41,6 +41,8 @@ public:
   void SetCellText(int row, int col, std::string_view text);
   void RowText(int row, std::string_view tab_separated);
   void SetColWidth(int col, int twips);
+  // Widens a column, when it is narrower, to show `widest` whole in the grid's font.
+  void FitColToText(int col, std::string_view widest);
   void SetRowHeight(int row, int twips);
   void SetDefaultRowHeight(int twips);
   void SetColFormat(int col, std::string_view pattern);

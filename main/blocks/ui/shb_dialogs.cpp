@@ -8,6 +8,7 @@
 #include <QStorageInfo>
 #include <algorithm>
 
+#include "platform/note_text.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/twips_layout.h"
 
@@ -321,6 +322,9 @@ void FrmMovXY::mouseDoubleClickEvent(QMouseEvent*) {
 
 // ---- Move and rotate.
 
+constexpr char kMovRotNote[] =
+    "※任意・矩形ブロックが対象。     矩形ブロックは任意ブロック    に変換します。";
+
 FrmMovRot::FrmMovRot(Project& prj, QWidget* parent)
     : QDialog(parent, plat::kFixedDialogFlags), prj_(prj) {
   setWindowTitle(QString::fromUtf8("データの移動・回転"));
@@ -344,12 +348,15 @@ FrmMovRot::FrmMovRot(Project& prj, QWidget* parent)
     });
   }
   CaptionTwips(this, " (水平方向より反時計回りが＋)", 1500, 1320, 2850);
-  auto* note =
-      CaptionTwips(this, "※任意・矩形ブロックが対象。 矩形ブロックは任意ブロックに変換します。",
-                   240, 1920, 2535);
-  note->setFixedHeight(plat::TwipsToPixels(615));
-  note->setWordWrap(true);
-  note->setStyleSheet("color: rgb(0, 0, 255); font-weight: bold;");
+  // The runs of blanks, not the label's edge, end the note's lines: wrapping at the edge would
+  // cut a word in two.
+  auto* note = CaptionTwips(this, plat::break_at_blank_runs(kMovRotNote).c_str(), 240, 1920, 2535);
+  note->setObjectName("Label2");
+  QFont bold(QString::fromUtf8("ＭＳ Ｐゴシック"), 9);
+  bold.setBold(true);
+  note->setFont(bold);
+  note->setFixedHeight(std::max(plat::TwipsToPixels(615), note->sizeHint().height()));
+  note->setStyleSheet("color: rgb(0, 0, 255);");
   Cmd_Rot_ = plat::ButtonTwips(this, "壁体回転", 3060, 1740, 1095, 435);
   Command1_ = plat::ButtonTwips(this, "Cancel", 3060, 2340, 1095, 435);
   QObject::connect(Cmd_Rot_, &QPushButton::clicked, this, [this] {

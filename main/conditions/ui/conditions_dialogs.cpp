@@ -360,6 +360,13 @@ FrmInpPp::FrmInpPp(Project& prj, QWidget* parent) : QDialog(parent), prj_(prj) {
   for (int tide = 0; tide < 3; ++tide)
     DGridPpA_[tide]->SetCells(f.DGridPpA[tide]);
   DGridPpB_->SetCells(f.DGridPpB);
+  // The values keep any double; the columns hold a sign and five integer digits whole.
+  constexpr const char* kPpWidest = "-99999.999";
+  for (plat::EditGrid* g : DGridPpA_)
+    for (int c = 1; c < 7; ++c)
+      g->FitColToText(c, kPpWidest);
+  for (int c = 2; c < 10; ++c)
+    DGridPpB_->FitColToText(c, kPpWidest);
   const int chosen[] = {f.Option3, f.Option1, f.Option2};
   for (int g = 0; g < 3; ++g) {
     options_[g].ClearAll();

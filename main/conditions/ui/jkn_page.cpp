@@ -158,6 +158,15 @@ plat::TextBox* JknPageWidget::Box(int index) {
   auto* box = NumBox("txt_gm1", index);
   box->SetByteLimit(JknTextLimit(index));
   box->setMaximumWidth(index == 0 ? 400 : 80);
+  if (index == 17) {
+    // The name holds 12 bytes: six double-byte or twelve single-byte characters, the widest whole.
+    const QFontMetrics fm = box->fontMetrics();
+    int widest_byte = 0;
+    for (char c = '!'; c <= '~'; ++c)
+      widest_byte = std::max(widest_byte, fm.horizontalAdvance(QChar(c)));
+    const int text = std::max(12 * widest_byte, 6 * fm.horizontalAdvance(QChar(0x56FD)));
+    box->setFixedWidth(text + 10);
+  }
   if (index == 17)
     box->Left = [this] {
       if (TideNameLeft)

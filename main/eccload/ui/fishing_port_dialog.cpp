@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "main/eccload/chart_view.h"
 #include "main/eccload/ui/row_table.h"
@@ -164,14 +165,26 @@ QLabel* At(QWidget* parent, const QString& text, int x, int y, int w = 0) {
 // A picture of w × h pixels at (x, y) with its axis scales and titles.
 void PlaceChart(QWidget* parent, QWidget* pic, int x, int y, int w, int h) {
   pic->setGeometry(x, y, w, h);
-  QFont bold = parent->font();
+  QFont bold(QString::fromUtf8("ＭＳ Ｐゴシック"), 9);
   bold.setBold(true);
-  for (int j = 0; j <= 8; ++j)
-    At(parent, QString::number(j / 10.0, 'f', 1), x - 28, y + h - j * h / 8 - 8);
-  for (int k = 0; k <= 5; ++k)
-    At(parent, QString::number(k / 5.0, 'f', 1), x + k * w / 5 - 10, y + h + 2);
-  At(parent, "tanθ", x - 40, y - 20)->setFont(bold);
-  At(parent, "|ε|", x + w - 20, y + h + 18)->setFont(bold);
+  // Each scale label as large as its text: left of its grid line's end, or centred under it
+  // and low enough to leave the corner to the upright scale's zero.
+  for (int j = 0; j <= 8; ++j) {
+    QLabel* l = At(parent, QString::number(j / 10.0, 'f', 1), 0, 0);
+    l->adjustSize();
+    l->move(x - 3 - l->width(), y + h - j * h / 8 - l->height() / 2);
+  }
+  for (int k = 0; k <= 5; ++k) {
+    QLabel* l = At(parent, QString::number(k / 5.0, 'f', 1), 0, 0);
+    l->adjustSize();
+    l->move(x + k * w / 5 - l->width() / 2, y + h + 8);
+  }
+  for (auto [title, tx, ty] :
+       {std::tuple{"tanθ", x - 40, y - 22}, {"|ε|", x + w - 20, y + h + 23}}) {
+    QLabel* l = At(parent, QString::fromUtf8(title), tx, ty);
+    l->setFont(bold);
+    l->adjustSize();
+  }
 }
 
 // A framed table of caption and value labels: a column a pair, or a row a pair when vertical.

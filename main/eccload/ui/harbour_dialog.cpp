@@ -33,8 +33,9 @@ QLineEdit* ValueBox(RowTable* t, int col, int row) {
 
 QLabel* Note(const char* text) {
   auto* l = new QLabel(QString::fromUtf8(text));
+  l->setObjectName("Label1");
   l->setWordWrap(true);
-  QFont f = l->font();
+  QFont f(QString::fromUtf8("ＭＳ 明朝"), 9);
   f.setBold(true);
   l->setFont(f);
   l->setStyleSheet("color: rgb(255, 0, 0);");

@@ -41,6 +41,9 @@ class OptionCaption : public QLabel {
 public:
   OptionCaption(const QString& text, QRadioButton* button) : QLabel(text), button_(button) {
     setWordWrap(true);
+    // Beside the button's top, as the button stands: a row taller than the text would otherwise
+    // centre a short caption a line below its button.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
 
 protected:

@@ -107,12 +107,14 @@ void FrmMatom::Build() {
       c.SL[j + 4] = Label(x + 1050, y, 720, "", Qt::AlignRight);
       c.Lbl[6 * j + 1] = Label(x + 1830, y, 420);
       c.Lbl[6 * j + 2] = Label(x + 2250, y - 60, 120);
-      c.SSign[j] = Label(x, y + 300, 200, "", Qt::AlignHCenter);
-      c.Lbl[6 * j + 3] = Label(x + 200, y + 300, 420);
-      c.SR[j] = Label(x + 620, y + 300, 720, "", Qt::AlignRight);
-      c.Lbl[6 * j + 4] = Label(x + 1400, y + 300, 400);
-      c.Lbl[6 * j + 5] = Label(x + 1800, y + 240, 100);
-      c.SL[j + 7] = Label(x + 1900, y + 300, 690);
+      // The second line is packed to the left so that qa keeps four integer digits, b two,
+      // and b stands clear of the raised 2, all within the column.
+      c.SSign[j] = Label(x, y + 300, 150, "", Qt::AlignHCenter);
+      c.Lbl[6 * j + 3] = Label(x + 150, y + 300, 360);
+      c.SR[j] = Label(x + 510, y + 300, 720, "", Qt::AlignRight);
+      c.Lbl[6 * j + 4] = Label(x + 1275, y + 300, 420);
+      c.Lbl[6 * j + 5] = Label(x + 1695, y + 240, 100);
+      c.SL[j + 7] = Label(x + 1870, y + 300, 720);
     }
   }
   TxtC_[6] = new plat::TextBox(FraMtm_);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -127,6 +128,30 @@ TEST_F(AppSetupTest, FileDialogReadsJapanese) {
   EXPECT_EQ(cancel.toStdString(), "キャンセル");
   EXPECT_EQ(look_in.toStdString(), "アドレス:");         // "Look in:"
   EXPECT_EQ(file_type.toStdString(), "ファイルの種類:"); // "Files of type:"
+}
+
+// Each family a layout names is drawn in the installed face of its kind and pitch, bold too,
+// never in a Latin fallback.
+TEST_F(AppSetupTest, LayoutFontFamiliesDrawInTheirIpaFace) {
+  struct Case {
+    const char* named;
+    const char* drawn;
+  };
+  const Case cases[] = {{"ＭＳ ゴシック", "IPAGothic"},
+                        {"ＭＳ Ｐゴシック", "IPAPGothic"},
+                        {"ＭＳ 明朝", "IPAMincho"},
+                        {"ＭＳ Ｐ明朝", "IPAPMincho"}};
+  for (const Case& c : cases) {
+    for (bool bold : {false, true}) {
+      QLabel label(QStringLiteral("部分係数法"));
+      QFont f(QString::fromUtf8(c.named), 9);
+      f.setBold(bold);
+      label.setFont(f);
+      label.show();
+      EXPECT_EQ(QFontInfo(label.font()).family().toStdString(), c.drawn)
+          << c.named << (bold ? " bold" : "");
+    }
+  }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QTest>
 
 #include "tests/main/shell/qt_app.h"
 
@@ -77,6 +79,56 @@ TEST_F(EditGridTest, TheListEditorOffersExactlyItsItems) {
   box->setCurrentIndex(1);
   g.CommitEdit();
   EXPECT_EQ(g.CellText(2, 2), "なし");
+}
+
+// A list cell narrower than its items, opened with a double click: the box shows the chosen item
+// whole and its list every item whole, for the lists of the input pages, also in the last column.
+TEST(EditGridListEditor, ShowsEveryItemWholeInANarrowColumn) {
+  qlv_test::qt_app();
+  struct Case {
+    const char* items;
+    int col; // of three, each 600 twips
+  };
+  const Case cases[] = {{"計算値|入力値", 1},
+                        {"Tより計算|L直接入力", 1},
+                        {"考慮する|考慮しない", 1},
+                        {"考慮する|考慮しない", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.items) + " in column " + std::to_string(c.col));
+    plat::EditGrid g;
+    g.SetRowCount(2);
+    g.SetColCount(3);
+    g.SetHeaderRows(1);
+    for (int col = 0; col < 3; ++col)
+      g.SetColWidth(col, 600);
+    g.SetColCellKind(c.col, 1);
+    g.SetColListItems(c.col, c.items);
+    g.resize(150, 100);
+    g.show();
+    const QRect cell = g.visualRect(g.model()->index(1, c.col));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, cell.center());
+    auto* box = g.viewport()->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_GE(box->geometry().left(), 0);
+    EXPECT_LE(box->geometry().right(), g.viewport()->width());
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    const QRect field =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+    for (int i = 0; i < box->count(); ++i)
+      EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(i)), field.width() - 2)
+          << box->itemText(i).toStdString();
+    QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible());
+    for (int i = 0; i < box->count(); ++i) {
+      const QModelIndex item = list->model()->index(i, 0);
+      EXPECT_LE(list->sizeHintForIndex(item).width(), list->viewport()->width())
+          << box->itemText(i).toStdString();
+    }
+    box->hidePopup();
+  }
 }
 
 TEST_F(EditGridTest, TheColumnHintReachesThePanelWhenACellIsCurrent) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -98,6 +100,26 @@ TEST_F(ShbDialogsTest, DoubleClickShowsAndHidesTheShiftRow) {
   qlv::FrmMovRot r(prj);
   r.show();
   Grab(r, "move_rotate.png");
+}
+
+// The note ends its lines where its runs of blanks are, each line whole in the label, in the
+// bold proportional Gothic its form names.
+TEST_F(ShbDialogsTest, MoveRotateNoteBreaksAtItsBlankRuns) {
+  qlv::FrmMovRot d(prj);
+  d.show();
+  auto* note = d.findChild<QLabel*>("Label2");
+  ASSERT_NE(note, nullptr);
+  const QStringList lines = note->text().split('\n');
+  EXPECT_EQ(lines, QStringList({"※任意・矩形ブロックが対象。", "矩形ブロックは任意ブロック",
+                                "に変換します。"}));
+  EXPECT_FALSE(note->wordWrap());
+  const QFontMetrics fm(note->font());
+  for (const QString& line : lines)
+    EXPECT_LE(fm.horizontalAdvance(line), note->contentsRect().width()) << line.toStdString();
+  EXPECT_LE(lines.size() * fm.height(), note->contentsRect().height());
+  EXPECT_LE(note->geometry().bottom(), d.height());
+  EXPECT_EQ(QFontInfo(note->font()).family(), "IPAPGothic");
+  EXPECT_TRUE(note->font().bold());
 }
 
 TEST_F(ShbDialogsTest, ToolsCancelledLeaveTheProjectFilesAsTheyWere) {

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QTest>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "platform/qt/input_box.h"
 #include "platform/qt/qt_ports.h"
 #include "tests/main/shell/qt_app.h"
+#include "tests/support/layout_check.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -101,6 +104,27 @@ TEST_F(JknInputPageTest, BoxesFormatWhenLeftAndExplainThemselves) {
   Focus(Get("txt_gm2(0)"));
   Focus(Get("txt_gm2(1)"));
   EXPECT_EQ(Text("txt_gm2(0)"), "0.000");
+}
+
+// The tide name box shows all 12 bytes it takes, typed as a user types them.
+TEST_F(JknInputPageTest, TideNameBoxShowsItsTwelveBytesWhole) {
+  page.Load();
+  auto* name = Get<plat::TextBox>("txt_gm1(17)");
+  for (const char* typed :
+       {"WWWWWWWWWWWW", "MMMMMMMMMMMM", "123456789012", "任意潮位名称", "ＷＷＷＷＷＷ"}) {
+    name->clear();
+    Focus(name);
+    const QString text = QString::fromUtf8(typed);
+    if (text.front().unicode() < 0x80) {
+      QTest::keyClicks(name, text);
+    } else { // as the input method commits it
+      QInputMethodEvent commit;
+      commit.setCommitString(text);
+      QApplication::sendEvent(name, &commit);
+    }
+    ASSERT_EQ(plat::from_qstring(name->text()), typed);
+    EXPECT_EQ(qlv_test::expect_layout_ok(name, {}, typed), 0);
+  }
 }
 
 TEST_F(JknInputPageTest, ALongTideNameKeepsTheFocusAndIsToldOnce) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -53,6 +54,48 @@ TEST(FrmInpPpUser, SwitchTypedAndCommittedWithReturnStoresTheStoreRounding) {
       if (plat::from_qstring(b->text()) == "終  了")
         QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_EQ(prj->PpDat[0].Sw, c.sw);
+  }
+}
+
+// Every value cell of the four tabs shows a sign and five integer digits whole: one typed into
+// the first cell and committed with Return, the others as the project holds them.
+TEST(FrmInpPpUser, WidestValuesShowWholeOnEveryTab) {
+  plat::setup_application(qlv_test::qt_app());
+  auto prj = std::make_unique<qlv::Project>();
+  qlv::ResetProjectData(*prj);
+  for (int k = 0; k < 9; ++k) {
+    prj->PpVal[1][k] = -99999.999;
+    prj->PpValMr[1][k] = 99999.999;
+  }
+  qlv::PpRec& d1 = prj->PpDat[1];
+  for (double* v :
+       {&d1.TopLv, &d1.TopW, &d1.BaseW, &d1.Gamma, &d1.GammaW, &d1.Phi, &d1.Delta, &d1.Kd})
+    *v = -99999.999;
+  qlv::FrmInpPp d(*prj);
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  for (int tab = 0; tab < 4; ++tab) {
+    SCOPED_TRACE(tab);
+    qlv_test::click_tab(d.Tabs(), tab);
+    plat::EditGrid* g = tab < 3 ? d.GridA(tab) : d.GridB();
+    const int first = tab < 3 ? 1 : 2;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(1, first)).center());
+    QTest::keyClicks(g, "-");
+    auto* editor = g->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "12345.678");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(g->CellText(1, first), "-12345.678");
+    const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    const QFontMetrics fm(g->font());
+    for (int row : {1, 2})
+      for (int c = first; c < g->columnCount(); ++c) {
+        const QString shown = g->item(row, c)->text();
+        EXPECT_LE(fm.horizontalAdvance(shown), g->columnWidth(c) - 1 - 2 * margin)
+            << "row " << row << " column " << c << " \"" << shown.toStdString() << "\"";
+      }
   }
 }
 

@@ -149,6 +149,35 @@ TEST_F(GroundPageTest, PictureOfAClaySectionUnderTheFishingPortStandard) {
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/ground_page_sandy_fishing_port.png"));
 }
 
+// Each option caption of the fishing-port groups starts on its button's line, whatever height
+// the group leaves its row.
+TEST_F(GroundPageTest, FishingPortOptionCaptionsBesideTheirButtons) {
+  sh.prj().Kijun = 2;
+  sh.prj().JbCnt = 1;
+  sh.prj().JbDat[0].Type = 1;
+  page.Load();
+  w.resize(900, 560);
+  w.show();
+  w.setCurrentIndex(1);
+  for (int i = 0; i < 4; ++i) {
+    auto* button = Find<QRadioButton>(w, ("Opt_gm4(" + std::to_string(i) + ")").c_str());
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible()) << i;
+    QLabel* caption = nullptr;
+    for (auto* l : button->parentWidget()->findChildren<QLabel*>())
+      if (l->text() == button->toolTip())
+        caption = l;
+    ASSERT_NE(caption, nullptr) << i;
+    // Where the label draws its first line, in the button's parent.
+    const QFontMetrics fm(caption->font());
+    const QRect drawn = fm.boundingRect(
+        caption->contentsRect(), int(caption->alignment()) | Qt::TextWordWrap, caption->text());
+    const int first_line_mid = caption->y() + drawn.top() + fm.height() / 2;
+    EXPECT_LE(std::abs(first_line_mid - button->geometry().center().y()), fm.height() / 2)
+        << caption->text().toStdString();
+  }
+}
+
 TEST(FaiDialogWidget, ExampleComputedAndHandedBack) {
   qlv_test::qt_app();
   fs::create_directories(QLV_TEST_OUTPUT);

@@ -87,6 +87,55 @@ TEST(FrmMatom, CaissonSampleReportAndCsv) {
   ExpectGolden("結果のまとめ.CSV", qlv_test::read_text(dir.path() / "結果のまとめ.CSV"));
 }
 
+// Where a label draws its text, in its parent's pixels.
+QRect DrawnText(const QLabel* l) {
+  const int w = l->fontMetrics().horizontalAdvance(l->text());
+  const QRect g = l->geometry();
+  int left = g.left();
+  if (l->alignment() & Qt::AlignRight)
+    left = g.right() + 1 - w;
+  else if (l->alignment() & Qt::AlignHCenter)
+    left = g.left() + (g.width() - w) / 2;
+  return QRect(left, g.top(), w, g.height());
+}
+
+// The bearing rows on the caisson sample's results: each width "b=..." (up to two integer
+// digits), qa (up to four) and each unit stand whole in their labels, and b keeps clear of the
+// raised 2 before it.
+TEST(FrmMatom, BearingWidthStandsClearOfTheUnit) {
+  qlv_test::qt_app();
+  qlv_test::TempDir dir;
+  CopyCaissonResults(dir.path());
+  auto prj = std::make_unique<qlv::Project>();
+  qlv::MessageRecorder msg;
+  ASSERT_TRUE(qlv::samples::BuildSample(*qlv::samples::FindSample("caisson"), kSource / "examples",
+                                        *prj, msg));
+  prj->WorkDir = dir.path().string();
+  qlv::FrmMatom w(*prj, msg);
+  w.show();
+  int widths = 0;
+  for (QLabel* b : w.findChildren<QLabel*>()) {
+    if (!b->isVisible() || !b->text().startsWith("b="))
+      continue;
+    ++widths;
+    for (const QString& shown : {b->text(), QString("b=99.999")})
+      EXPECT_LE(b->fontMetrics().horizontalAdvance(shown), b->width()) << shown.toStdString();
+    const QRect at = DrawnText(b);
+    for (QLabel* l : b->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (l == b || !l->isVisible() || l->text().isEmpty() || l->x() >= b->x() ||
+          l->geometry().bottom() < b->y() || l->y() > b->geometry().bottom())
+        continue;
+      const bool value = l->alignment() & Qt::AlignRight; // qa, kept to four integer digits
+      EXPECT_LE(l->fontMetrics().horizontalAdvance(value ? QString("9999.999") : l->text()),
+                l->width())
+          << l->text().toStdString();
+      EXPECT_LE(DrawnText(l).right() + 5, at.left())
+          << l->text().toStdString() << " touches " << b->text().toStdString();
+    }
+  }
+  EXPECT_GT(widths, 0); // the sample's results reach the bearing rows
+}
+
 TEST(FrmMatom, CancelWritesNothing) {
   qlv_test::qt_app();
   qlv_test::TempDir dir;
