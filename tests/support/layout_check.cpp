@@ -9,14 +9,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
 #include <QStyle>
@@ -206,9 +210,6 @@ private:
         }
       }
     }
-    for (const auto& f : options_.free_parents)
-      if (matches(f.first, parent))
-        return;
     for (int i = 0; i < kids.size(); ++i)
       for (int j = i + 1; j < kids.size(); ++j) {
         const QRect a = occupied(kids[i]);
@@ -239,6 +240,7 @@ private:
   }
 
   void CheckText(QWidget* w) {
+    CheckFontSize(w);
     if (auto* l = qobject_cast<QLabel*>(w))
       CheckLabel(l);
     else if (auto* b = qobject_cast<QCheckBox*>(w))
@@ -255,6 +257,8 @@ private:
       CheckTabBar(tb);
     else if (auto* v = qobject_cast<QTableView*>(w))
       CheckTable(v);
+    else if (auto* lv = qobject_cast<QListView*>(w))
+      CheckList(lv);
     else if (auto* e = qobject_cast<QLineEdit*>(w))
       CheckLineEdit(e);
     else if (auto* c = qobject_cast<QComboBox*>(w))
@@ -419,7 +423,208 @@ private:
     }
   }
 
+  // Text smaller than five sixths of the application font (10 px beside its 12) is no longer
+  // read without effort: digits shrink to a few pixels and zeros close up.
+  void CheckFontSize(const QWidget* w) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(w);
+    if (shown_text(w).isEmpty() && !(view && view->model() && view->model()->rowCount() > 0))
+      return;
+    const int app = QFontInfo(QApplication::font()).pixelSize();
+    const int px = QFontInfo(w->font()).pixelSize();
+    if (px * 6 >= app * 5)
+      return;
+    std::ostringstream os;
+    os << "text drawn " << px << " px high, the application font is " << app
+       << " px (at least " << (app * 5 + 5) / 6 << " px reads)";
+    Fail(w, shown_text(w), os.str());
+  }
+
+  static bool is_frozen_overlay(const QAbstractItemView* v) {
+    auto* owner = qobject_cast<const QAbstractItemView*>(v->parentWidget());
+    return owner && owner->model() == v->model();
+  }
+
+  static QString column_name(const QTableView* v, int c) {
+    QAbstractItemModel* m = v->model();
+    QString t = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (int r = 0; t.trimmed().isEmpty() && r < m->rowCount() && r < 4; ++r)
+      t = m->data(m->index(r, c), Qt::DisplayRole).toString();
+    return t;
+  }
+
+  // The columns and rows of a grid against its visible area: what lies beyond it must be
+  // reachable by a scroll bar, its own or that of a grid it follows (a heading table above its
+  // data).
+  void CheckExtent(QTableView* v) {
+    if (is_frozen_overlay(v) || !v->model() || v->model()->columnCount() == 0)
+      return;
+    const QWidget* port = v->viewport();
+    auto reachable = [&](Qt::Orientation o) {
+      auto bar = [o](const QAbstractScrollArea* a) {
+        return o == Qt::Horizontal ? a->horizontalScrollBar() : a->verticalScrollBar();
+      };
+      if (bar(v)->isVisibleTo(top_) && bar(v)->maximum() > 0)
+        return true;
+      if (o == Qt::Vertical)
+        return false;
+      if (QWidget* p = v->parentWidget())
+        for (auto* other : p->findChildren<QTableView*>(Qt::FindDirectChildrenOnly))
+          if (other != v && other->isVisibleTo(top_) && other->model() &&
+              other->model()->columnCount() == v->model()->columnCount() &&
+              bar(other)->isVisibleTo(top_) && bar(other)->maximum() > 0)
+            return true;
+      return false;
+    };
+    const int cols = v->model()->columnCount();
+    if (v->horizontalHeader()->length() > port->width() && !reachable(Qt::Horizontal)) {
+      int x = 0;
+      for (int c = 0; c < cols; ++c) {
+        if (v->isColumnHidden(c) || v->columnWidth(c) <= 0)
+          continue;
+        x += v->columnWidth(c);
+        if (x <= port->width())
+          continue;
+        std::ostringstream os;
+        os << "grid column " << c << " ends at " << x << " px, the grid shows "
+           << port->width() << " px and has no horizontal scroll bar";
+        Fail(v, column_name(v, c), os.str());
+      }
+    }
+    const int rows = v->model()->rowCount();
+    if (v->verticalHeader()->length() > port->height() && !reachable(Qt::Vertical)) {
+      int y = 0;
+      for (int r = 0; r < rows; ++r) {
+        if (v->isRowHidden(r) || v->rowHeight(r) <= 0)
+          continue;
+        y += v->rowHeight(r);
+        if (y <= port->height())
+          continue;
+        std::ostringstream os;
+        os << "grid row " << r << " ends at " << y << " px, the grid shows " << port->height()
+           << " px and has no vertical scroll bar";
+        Fail(v, v->model()->data(v->model()->index(r, 0)).toString(), os.str());
+      }
+    }
+    CheckFrozen(v);
+  }
+
+  // Frozen columns (a view over the grid's first columns, laid on its left edge) must not cut
+  // the next column when the grid is scrolled to its far right: the reader would see the tail
+  // of a value beside the frozen one.
+  void CheckFrozen(QTableView* v) {
+    QScrollBar* bar = v->horizontalScrollBar();
+    if (bar->maximum() <= 0)
+      return;
+    for (auto* f : v->findChildren<QTableView*>(Qt::FindDirectChildrenOnly)) {
+      if (!f->isVisibleTo(top_) || f->model() != v->model())
+        continue;
+      int frozen = 0;
+      bool some_hidden = false;
+      for (int c = 0; c < v->model()->columnCount(); ++c) {
+        if (f->isColumnHidden(c))
+          some_hidden = true;
+        else
+          frozen = c + 1;
+      }
+      if (!some_hidden)
+        continue; // a frozen heading row, not columns
+      const int was = bar->value();
+      bar->setValue(bar->maximum());
+      QApplication::processEvents();
+      const int edge = f->geometry().right() + 1 - v->viewport()->x();
+      for (int c = frozen; c < v->model()->columnCount(); ++c) {
+        if (v->isColumnHidden(c) || v->columnWidth(c) <= 0)
+          continue;
+        const int x = v->columnViewportPosition(c);
+        const int w = v->columnWidth(c);
+        if (x < edge && x + w > edge) {
+          std::ostringstream os;
+          os << "grid column " << c << " scrolled to the far right is cut by the frozen columns: "
+             << (x + w - edge) << " of its " << w << " px show";
+          Fail(v, column_name(v, c), os.str());
+        }
+      }
+      bar->setValue(was);
+      QApplication::processEvents();
+    }
+  }
+
+  // Each column's editor, opened as a user's double click would and closed with Escape: its
+  // value, or each item of its list, fits the editor.
+  void CheckEditors(QTableView* v) {
+    if (!options_.open_cell_editors || is_frozen_overlay(v) ||
+        v->editTriggers() == QAbstractItemView::NoEditTriggers || !v->isEnabled())
+      return;
+    QAbstractItemModel* m = v->model();
+    for (int c = 0; c < m->columnCount(); ++c) {
+      if (v->isColumnHidden(c) || v->columnWidth(c) <= 0)
+        continue;
+      for (int r = 0; r < m->rowCount(); ++r) {
+        if (v->isRowHidden(r) || v->rowHeight(r) <= 0)
+          continue;
+        const QModelIndex idx = m->index(r, c);
+        if (!(m->flags(idx) & Qt::ItemIsEditable))
+          continue;
+        v->scrollTo(idx);
+        v->setCurrentIndex(idx);
+        v->edit(idx);
+        QApplication::processEvents();
+        QWidget* editor = nullptr;
+        for (auto* e : v->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+          if ((qobject_cast<QLineEdit*>(e) || qobject_cast<QComboBox*>(e)) && e->isVisible())
+            editor = e;
+        if (!editor)
+          continue;
+        const std::string where =
+            "editor of grid cell (" + std::to_string(r) + "," + std::to_string(c) + ") ";
+        if (auto* box = qobject_cast<QComboBox*>(editor))
+          CheckComboItems(v, box, where);
+        else if (auto* line = qobject_cast<QLineEdit*>(editor))
+          CheckLineValue(v, line, where);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(editor, &esc);
+        QApplication::processEvents();
+        break; // one cell of each column: a column has one kind of editor
+      }
+    }
+  }
+
+  void CheckList(QListView* v) {
+    QAbstractItemModel* m = v->model();
+    if (!m || v->isWrapping())
+      return;
+    const bool bar = v->horizontalScrollBar()->isVisibleTo(top_) &&
+                     v->horizontalScrollBar()->maximum() > 0;
+    const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+    for (int r = 0; r < m->rowCount(); ++r) {
+      if (v->isRowHidden(r))
+        continue;
+      const QModelIndex idx = m->index(r, v->modelColumn());
+      const QString text = m->data(idx, Qt::DisplayRole).toString();
+      if (text.trimmed().isEmpty())
+        continue;
+      const QVariant fv = m->data(idx, Qt::FontRole);
+      const QFontMetrics fm(fv.isValid() ? fv.value<QFont>() : v->font());
+      int need = fm.horizontalAdvance(text) + 2 * margin;
+      if (!m->data(idx, Qt::DecorationRole).isNull())
+        need += v->iconSize().width() + 4;
+      const QRect item = v->visualRect(idx);
+      // Beyond the view's right edge an item is reachable only by a horizontal scroll bar.
+      int room = bar ? kHuge : v->viewport()->width() - item.x();
+      if (v->gridSize().isValid())
+        room = std::min(room, v->gridSize().width());
+      if (need <= room && fm.height() <= item.height())
+        continue;
+      std::ostringstream os;
+      os << "list item " << r << " does not fit: "
+         << size_text(QSize(need, fm.height()), QSize(room, item.height()));
+      Fail(v, text, os.str());
+    }
+  }
+
   void CheckTable(QTableView* v) {
+    CheckExtent(v);
+    CheckEditors(v);
     QAbstractItemModel* model = v->model();
     if (!model || tables_.contains(model))
       return;
@@ -509,6 +714,10 @@ private:
     QWidget* p = e->parentWidget();
     if (is_viewport(p) || qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p))
       return;
+    CheckLineValue(e, e, "");
+  }
+
+  void CheckLineValue(const QWidget* owner, QLineEdit* e, const std::string& where) {
     QStyleOptionFrame opt;
     opt.initFrom(e);
     opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e)
@@ -519,12 +728,16 @@ private:
     room.adjust(2, 1, -2, -1); // the line edit's own text margins
     const QFontMetrics fm = e->fontMetrics();
     const QSize need(fm.horizontalAdvance(e->displayText()), fm.height());
-    CheckFits(e, e->displayText(), need, room.size(), "value");
+    CheckFits(owner, e->displayText(), need, room.size(), (where + "value").c_str());
   }
 
   void CheckComboBox(QComboBox* c) {
     if (!options_.check_edits)
       return;
+    CheckComboItems(c, c, "");
+  }
+
+  void CheckComboItems(const QWidget* owner, QComboBox* c, const std::string& where) {
     QStyleOptionComboBox opt;
     opt.initFrom(c);
     opt.editable = c->isEditable();
@@ -540,7 +753,7 @@ private:
       const QSize need(fm.horizontalAdvance(text), fm.height());
       if (need.width() <= room.width() && need.height() <= room.height())
         continue;
-      Fail(c, text, "list item does not fit: " + size_text(need, room));
+      Fail(owner, text, where + "list item does not fit: " + size_text(need, room));
     }
   }
 
