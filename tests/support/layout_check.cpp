@@ -28,6 +28,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
 #include <sstream>
@@ -188,6 +189,8 @@ private:
         if (!is_qt_part(c))
           controls.push_back(c);
       CheckSiblings(w, controls);
+      CheckTouching(controls);
+      CheckCaptionBeside(controls);
     }
     for (QWidget* c : kids)
       Visit(c);
@@ -269,6 +272,7 @@ private:
     const QString text = l->text();
     if (text.isEmpty() || !l->pixmap().isNull())
       return;
+    CheckBreaks(l);
     QRect room = l->contentsRect();
     const int m = l->margin();
     room.adjust(m, m, -m, -m);
@@ -431,12 +435,129 @@ private:
       return;
     const int app = QFontInfo(QApplication::font()).pixelSize();
     const int px = QFontInfo(w->font()).pixelSize();
-    if (px * 6 >= app * 5)
+    if (px * 6 < app * 5) {
+      std::ostringstream os;
+      os << "text drawn " << px << " px high, the application font is " << app
+         << " px (at least " << (app * 5 + 5) / 6 << " px reads)";
+      Fail(w, shown_text(w), os.str());
+    }
+    // A family named by its kind (Gothic or Mincho) must come out as an installed face of that
+    // kind, not as whatever the font system falls back to.
+    const QString asked = w->font().family();
+    const QString got = QFontInfo(w->font()).family();
+    const bool gothic = asked.contains(QString::fromUtf8("ゴシック")) ||
+                        asked.contains(QLatin1String("Gothic"), Qt::CaseInsensitive);
+    const bool mincho = asked.contains(QString::fromUtf8("明朝")) ||
+                        asked.contains(QLatin1String("Mincho"), Qt::CaseInsensitive);
+    if ((gothic && !got.contains(QLatin1String("Gothic"), Qt::CaseInsensitive)) ||
+        (mincho && !got.contains(QLatin1String("Mincho"), Qt::CaseInsensitive)))
+      Fail(w, shown_text(w),
+           "font \"" + str(asked) + "\" is drawn in \"" + str(got) + "\", a face of another kind");
+  }
+
+  // A button without a caption of its own, captioned by a label just to its right: the label's
+  // first line stands level with the button's mark.
+  void CheckCaptionBeside(const QList<QWidget*>& kids) {
+    for (QWidget* w : kids) {
+      auto* b = qobject_cast<QAbstractButton*>(w);
+      if (!b || !b->text().isEmpty() ||
+          !(qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)))
+        continue;
+      QStyleOptionButton opt;
+      opt.initFrom(b);
+      const bool check = qobject_cast<QCheckBox*>(b) != nullptr;
+      const QRect mark = b->style()->subElementRect(
+          check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, b);
+      const int mark_y = b->y() + mark.center().y();
+      for (QWidget* o : kids) {
+        auto* l = qobject_cast<QLabel*>(o);
+        if (!l || l->text().isEmpty())
+          continue;
+        const QRect g = l->geometry();
+        if (g.left() < b->geometry().right() - 2 || g.left() > b->geometry().right() + 12 ||
+            g.bottom() < b->y() || g.top() > b->geometry().bottom())
+          continue;
+        const QRect text = occupied(l);
+        const int line = l->fontMetrics().height();
+        const int first_y = text.top() + line / 2;
+        if (std::abs(first_y - mark_y) <= line / 2)
+          continue;
+        std::ostringstream os;
+        os << "caption of " << describe(b) << " stands " << (first_y - mark_y)
+           << " px from its button's mark (first line at y=" << first_y << ", mark at y="
+           << mark_y << ")";
+        Fail(l, l->text(), os.str());
+      }
+    }
+  }
+
+  static bool is_blank(QChar c) { return c == QLatin1Char(' ') || c == QChar(0x3000); }
+
+  // A note with runs of blanks is laid out to break there: a wrapped label holding such runs
+  // must not break a line elsewhere (in the middle of a word).
+  void CheckBreaks(QLabel* l) {
+    const QString text = l->text();
+    if (!l->wordWrap() || text.contains(QLatin1Char('\n')))
       return;
-    std::ostringstream os;
-    os << "text drawn " << px << " px high, the application font is " << app
-       << " px (at least " << (app * 5 + 5) / 6 << " px reads)";
-    Fail(w, shown_text(w), os.str());
+    bool runs = false;
+    for (int i = 1; i < text.size(); ++i)
+      runs = runs || (is_blank(text[i]) && is_blank(text[i - 1]));
+    if (!runs)
+      return;
+    QTextLayout layout(text, l->font());
+    QTextOption opt;
+    opt.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    const int width = l->contentsRect().width() - 2 * std::max(0, l->margin());
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      const int end = line.textStart() + line.textLength();
+      if (end >= text.size())
+        break;
+      // The line must end in a blank (the run it broke at) or before one.
+      if (!is_blank(text[end - 1]) && !is_blank(text[end])) {
+        std::ostringstream os;
+        os << "wrapped note breaks a line inside a word, after \""
+           << str(text.mid(std::max(0, end - 4), 4)) << "\" (its breaks are its runs of blanks)";
+        Fail(l, text, os.str());
+        break;
+      }
+    }
+    layout.endLayout();
+  }
+
+  // Two labels side by side on one line, their texts less than a blank apart, where both texts
+  // meet in letters or digits: they read as one word ("kN/m²b=6.000").
+  void CheckTouching(const QList<QWidget*>& kids) {
+    for (QWidget* a : kids) {
+      auto* la = qobject_cast<QLabel*>(a);
+      if (!la || la->text().isEmpty() || !la->pixmap().isNull())
+        continue;
+      const QRect ra = occupied(la);
+      const QChar last = la->text().back();
+      if (ra.isEmpty() || !(last.isLetterOrNumber() || last.category() == QChar::Number_Other))
+        continue;
+      for (QWidget* b : kids) {
+        auto* lb = qobject_cast<QLabel*>(b);
+        if (!lb || lb == la || lb->text().isEmpty() || !lb->pixmap().isNull())
+          continue;
+        const QRect rb = occupied(lb);
+        const QChar first = lb->text().front();
+        if (rb.isEmpty() || !first.isLetterOrNumber() || first.unicode() > 0x2FFF ||
+            last.unicode() > 0x2FFF)
+          continue;
+        const int overlap = std::min(ra.bottom(), rb.bottom()) - std::max(ra.top(), rb.top());
+        const int gap = rb.left() - ra.right() - 1;
+        const int blank = la->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        if (overlap < std::min(ra.height(), rb.height()) / 2 || gap < 0 || gap >= blank)
+          continue;
+        std::ostringstream os;
+        os << "touches " << describe(lb) << " (" << gap
+           << " px apart): the two read as one word";
+        Fail(la, la->text(), os.str());
+      }
+    }
   }
 
   static bool is_frozen_overlay(const QAbstractItemView* v) {

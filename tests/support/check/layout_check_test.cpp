@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QWidget>
@@ -192,6 +193,41 @@ TEST_F(LayoutCheck, EachKindOfClippedTextIsNamed) {
          return t;
        },
        nullptr},
+      {"labels whose texts touch",
+       [](QWidget* p) {
+         auto* unit = new QLabel("kN/m²", p);
+         const int w = unit->fontMetrics().horizontalAdvance(unit->text()) + 1;
+         unit->setGeometry(0, 0, w, 20);
+         auto* b = new QLabel("b=6.000", p);
+         b->setGeometry(w, 0, 80, 20);
+         return unit;
+       },
+       "kN/m²"},
+      {"note broken inside a word",
+       [](QWidget* p) {
+         auto* l = new QLabel("ＡＡＡＡＡＡ  ＢＢＢＢＢＢ", p);
+         l->setWordWrap(true);
+         l->setGeometry(0, 0, l->fontMetrics().horizontalAdvance("ＡＡＡＡ"), 150);
+         return l;
+       },
+       "ＡＡＡＡＡＡ  ＢＢＢＢＢＢ"},
+      {"caption a line below its button",
+       [](QWidget* p) {
+         auto* b = new QRadioButton(p);
+         b->setGeometry(0, 0, 20, 20);
+         auto* l = new QLabel("旧基準の方法", p);
+         l->setGeometry(22, 0, 120, 60);
+         return l;
+       },
+       "旧基準の方法"},
+      {"font drawn in a face of another kind",
+       [](QWidget* p) {
+         auto* l = new QLabel("部分係数法による検討の場合", p);
+         l->setFont(QFont("Unknown Mincho"));
+         l->setGeometry(0, 0, 280, 30);
+         return l;
+       },
+       "部分係数法による検討の場合"},
       {"tab scrolled out of view",
        [](QWidget* p) {
          auto* t = new QTabBar(p);
