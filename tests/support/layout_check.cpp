@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -62,6 +63,10 @@ QString shown_text(const QWidget* w) {
 std::string describe(const QWidget* w) {
   std::string s = w->objectName().isEmpty() ? w->metaObject()->className()
                                             : str(w->objectName());
+  // The tables inside a composite grid are named by the grid too.
+  if (qobject_cast<const QAbstractItemView*>(w) && w->parentWidget() &&
+      !w->parentWidget()->objectName().isEmpty())
+    s = str(w->parentWidget()->objectName()) + "/" + s;
   const QString t = shown_text(w);
   if (!t.isEmpty())
     s += " \"" + str(t) + "\"";
@@ -547,10 +552,11 @@ private:
         if (rb.isEmpty() || !first.isLetterOrNumber() || first.unicode() > 0x2FFF ||
             last.unicode() > 0x2FFF)
           continue;
-        const int overlap = std::min(ra.bottom(), rb.bottom()) - std::max(ra.top(), rb.top());
+        // On one line (a raised exponent beside its unit is meant to touch), no more than a
+        // pixel apart.
         const int gap = rb.left() - ra.right() - 1;
-        const int blank = la->fontMetrics().horizontalAdvance(QLatin1Char(' '));
-        if (overlap < std::min(ra.height(), rb.height()) / 2 || gap < 0 || gap >= blank)
+        if (std::abs(ra.top() - rb.top()) > 2 || std::abs(ra.bottom() - rb.bottom()) > 2 ||
+            gap < 0 || gap > 1)
           continue;
         std::ostringstream os;
         os << "touches " << describe(lb) << " (" << gap
@@ -634,6 +640,28 @@ private:
   // of a value beside the frozen one.
   void CheckFrozen(QTableView* v) {
     QScrollBar* bar = v->horizontalScrollBar();
+    const int was = bar->value();
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    // A frozen view standing out of the grid's viewport draws its cells under the scroll bar.
+    const QRect port = v->viewport()->geometry();
+    for (auto* f : v->findChildren<QTableView*>(Qt::FindDirectChildrenOnly)) {
+      if (!f->isVisibleTo(top_) || f->model() != v->model() || port.contains(f->geometry()))
+        continue;
+      for (int c = 0; c < v->model()->columnCount(); ++c) {
+        if (f->isColumnHidden(c) || f->columnWidth(c) <= 0)
+          continue;
+        const int right = f->x() + f->columnViewportPosition(c) + f->columnWidth(c) - 1;
+        if (right <= port.right())
+          continue;
+        std::ostringstream os;
+        os << "grid column " << c << " of the frozen rows, scrolled to the far right, ends "
+           << right - port.right() << " px beyond the grid's visible area (under its edge)";
+        Fail(v, column_name(v, c), os.str());
+      }
+    }
+    bar->setValue(was);
+    QApplication::processEvents();
     if (bar->maximum() <= 0)
       return;
     for (auto* f : v->findChildren<QTableView*>(Qt::FindDirectChildrenOnly)) {
