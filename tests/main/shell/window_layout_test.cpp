@@ -15,9 +15,12 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTextLayout>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
@@ -176,6 +179,31 @@ std::string Messages(const qlv::MessageRecorder& msg) {
   return s;
 }
 
+// The lines of a label as it draws them (its own line breaks, then its word wrap within its
+// width), each without its leading and trailing blanks.
+QStringList ShownLines(const QLabel& l) {
+  QStringList out;
+  for (const QString& part : l.text().split(QLatin1Char('\n'))) {
+    if (!l.wordWrap()) {
+      out << part.trimmed();
+      continue;
+    }
+    QTextLayout layout(part, l.font());
+    QTextOption opt;
+    opt.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(l.contentsRect().width());
+      const QString t = part.mid(line.textStart(), line.textLength()).trimmed();
+      if (!t.isEmpty())
+        out << t;
+    }
+    layout.endLayout();
+  }
+  return out;
+}
+
 // Synthetic chart files for the fishing-port windows: per chart a count, then each curve's head
 // (N, point count, label x and y) and its points from the upper end down, the curves from left
 // to right as a horizontal line meets them.
@@ -240,8 +268,11 @@ void TypeKeys(QLineEdit* box, const QString& text) {
 // next narrower one tried. Returns how many were taken.
 int FillWidest(QWidget& w, qlv::MessageRecorder& msg) {
   int taken = 0;
-  for (auto* box : w.findChildren<plat::TextBox*>()) {
-    if (!box->isVisible() || !box->isEnabled() || box->isReadOnly())
+  // The box and grid classes have no meta-object of their own: findChildren would give every
+  // line edit and table.
+  for (auto* line : w.findChildren<QLineEdit*>()) {
+    auto* box = dynamic_cast<plat::TextBox*>(line);
+    if (!box || !box->isVisible() || !box->isEnabled() || box->isReadOnly())
       continue;
     const QString was = box->text();
     for (const QString& t : WideAttempts(was)) {
@@ -255,8 +286,9 @@ int FillWidest(QWidget& w, qlv::MessageRecorder& msg) {
     }
     msg.entries.clear();
   }
-  for (auto* grid : w.findChildren<plat::EditGrid*>()) {
-    if (!grid->isVisible() || !grid->isEnabled())
+  for (auto* table : w.findChildren<QTableWidget*>()) {
+    auto* grid = dynamic_cast<plat::EditGrid*>(table);
+    if (!grid || !grid->isVisible() || !grid->isEnabled())
       continue;
     for (int c = grid->HeaderCols(); c < grid->ColCount(); ++c)
       for (int r = grid->HeaderRows(); r < grid->RowCount(); ++r) {
@@ -431,8 +463,9 @@ void CheckBlockDialogs(qlv::Project& prj, qlv::MessageRecorder& msg, const std::
     if (widest) {
       d->show();
       ToFirstPage(*d);
+      int taken = 0;
       for (int page = 0; page < 6; ++page) {
-        FillWidest(*d, msg);
+        taken += FillWidest(*d, msg);
         QAbstractButton* next = ButtonCaptioned(*d, "次画面");
         if (!next || !next->isEnabled())
           break;
@@ -440,6 +473,7 @@ void CheckBlockDialogs(qlv::Project& prj, qlv::MessageRecorder& msg, const std::
         QApplication::processEvents();
       }
       d->hide();
+      EXPECT_GT(taken, 0) << where << ": no box or cell took a wider value";
       CheckPages(*d, where + " widest values");
     }
     msg.entries.clear();
@@ -459,11 +493,30 @@ TEST_P(SampleWindows, BlockDialogsOfEachBlock) {
   prj_->KsnZrOn = 1;
   CheckBlockDialogs(*prj_, msg_, Where("every marker file: "), true);
   qlv::FrmBlkShoSel picker(*prj_, msg_);
-  Check(picker, Where("catalogue picker"));
+  Check(picker, Where("catalogue picker"), true);
+  // A shape chosen as a user clicks it: its dimensions show.
+  QListWidget* shapes = picker.List();
+  ASSERT_GT(shapes->count(), 0) << Where("catalogue picker") << ": lists no shapes";
+  QTest::mouseClick(shapes->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    shapes->visualItemRect(shapes->item(0)).center());
+  QApplication::processEvents();
+  Check(picker, Where("catalogue picker, a shape chosen"));
   qlv::FrmMovXY mov(*prj_);
   Check(mov, Where("move"));
   qlv::FrmMovRot rot(*prj_);
-  Check(rot, Where("move and rotate"));
+  Check(rot, Where("move and rotate"), true);
+  // Its note breaks at its runs of blanks and nowhere else.
+  QLabel* note = nullptr;
+  for (auto* l : rot.findChildren<QLabel*>())
+    if (l->text().startsWith(QString::fromUtf8("※任意・矩形ブロックが対象。")))
+      note = l;
+  ASSERT_NE(note, nullptr) << Where("move and rotate") << ": no note";
+  EXPECT_EQ(ShownLines(*note), QStringList({QString::fromUtf8("※任意・矩形ブロックが対象。"),
+                                            QString::fromUtf8("矩形ブロックは任意ブロック"),
+                                            QString::fromUtf8("に変換します。")}))
+      << Where("move and rotate") << ": the note's lines as drawn:\n"
+      << ShownLines(*note).join("\n").toStdString();
+  rot.hide();
 }
 
 TEST_P(SampleWindows, CheckWindows) {
