@@ -738,12 +738,12 @@ private:
     }
   }
 
+  // A list's items are read whole in its view: a list laid out as a table under a heading of its
+  // own cannot scroll sideways without leaving the heading behind, so scrolling does not count.
   void CheckList(QListView* v) {
     QAbstractItemModel* m = v->model();
     if (!m || v->isWrapping())
       return;
-    const bool bar = v->horizontalScrollBar()->isVisibleTo(top_) &&
-                     v->horizontalScrollBar()->maximum() > 0;
     const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
     for (int r = 0; r < m->rowCount(); ++r) {
       if (v->isRowHidden(r))
@@ -758,8 +758,7 @@ private:
       if (!m->data(idx, Qt::DecorationRole).isNull())
         need += v->iconSize().width() + 4;
       const QRect item = v->visualRect(idx);
-      // Beyond the view's right edge an item is reachable only by a horizontal scroll bar.
-      int room = bar ? kHuge : v->viewport()->width() - item.x();
+      int room = v->viewport()->width() - (item.x() + v->horizontalScrollBar()->value());
       if (v->gridSize().isValid())
         room = std::min(room, v->gridSize().width());
       if (need <= room && fm.height() <= item.height())

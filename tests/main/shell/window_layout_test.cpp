@@ -511,11 +511,9 @@ TEST_P(SampleWindows, BlockDialogsOfEachBlock) {
     if (l->text().startsWith(QString::fromUtf8("※任意・矩形ブロックが対象。")))
       note = l;
   ASSERT_NE(note, nullptr) << Where("move and rotate") << ": no note";
-  EXPECT_EQ(ShownLines(*note), QStringList({QString::fromUtf8("※任意・矩形ブロックが対象。"),
-                                            QString::fromUtf8("矩形ブロックは任意ブロック"),
-                                            QString::fromUtf8("に変換します。")}))
-      << Where("move and rotate") << ": the note's lines as drawn:\n"
-      << ShownLines(*note).join("\n").toStdString();
+  EXPECT_EQ(ShownLines(*note).join(" / ").toStdString(),
+            "※任意・矩形ブロックが対象。 / 矩形ブロックは任意ブロック / に変換します。")
+      << Where("move and rotate") << ": the note breaks elsewhere than at its runs of blanks";
   rot.hide();
 }
 
