@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -257,7 +258,11 @@ void TypeKeys(QLineEdit* box, const QString& text) {
   QApplication::sendEvent(box, &in);
   QApplication::processEvents();
   box->selectAll();
-  QTest::keyClicks(box, text);
+  for (QChar c : text) {
+    // Qt's test keys know ASCII only: a wide letter goes as the text of a key press.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(box, &press);
+  }
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
   QApplication::sendEvent(box, &out);
   QApplication::processEvents();
@@ -716,6 +721,16 @@ TEST_P(SampleWindows, InputPagesInEveryState) {
       check(where + std::to_string(page));
 
   ASSERT_TRUE(open_page(0));
+  {
+    // The name of the arbitrary tide as long as the box lets a user type it, in wide letters.
+    auto* name = w.findChild<QLineEdit*>("txt_gm1(17)");
+    ASSERT_NE(name, nullptr) << Where("任意名称 box");
+    Reveal(name);
+    TypeKeys(name, QString::fromUtf8("ＷＷＷＷＷＷＷＷＷＷ"));
+    msg_.entries.clear();
+    EXPECT_FALSE(name->text().isEmpty()) << Where("任意名称 box") << ": took nothing";
+    qlv_test::expect_layout_ok(&w, Options(), where + "0, 任意名称 filled");
+  }
   EXPECT_EQ(ClickOption(w, "opt_gm2(9)"), "") << Where("surcharge table per case");
   check(where + "0, surcharge per case");
 
