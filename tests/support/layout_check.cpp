@@ -754,18 +754,20 @@ private:
         continue;
       const QVariant fv = m->data(idx, Qt::FontRole);
       const QFontMetrics fm(fv.isValid() ? fv.value<QFont>() : v->font());
-      int need = fm.horizontalAdvance(text) + 2 * margin;
+      // An item of several lines is as wide as its widest line.
+      const QSize text_size = fm.boundingRect(QRect(0, 0, kHuge, kHuge), 0, text).size();
+      int need = text_size.width() + 2 * margin;
       if (!m->data(idx, Qt::DecorationRole).isNull())
         need += v->iconSize().width() + 4;
       const QRect item = v->visualRect(idx);
       int room = v->viewport()->width() - (item.x() + v->horizontalScrollBar()->value());
       if (v->gridSize().isValid())
         room = std::min(room, v->gridSize().width());
-      if (need <= room && fm.height() <= item.height())
+      if (need <= room && text_size.height() <= item.height())
         continue;
       std::ostringstream os;
       os << "list item " << r << " does not fit: "
-         << size_text(QSize(need, fm.height()), QSize(room, item.height()));
+         << size_text(QSize(need, text_size.height()), QSize(room, item.height()));
       Fail(v, text, os.str());
     }
   }
