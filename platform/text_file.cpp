@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/cp932.h"
+#include "platform/file_set.h"
 
 namespace plat {
 

@@ -37,19 +37,6 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
 // The temporary file that write_file_atomic writes before the rename.
 std::filesystem::path atomic_temp_path(const std::filesystem::path& path);
 
-// One file of a set written by write_files_atomic.
-struct FileContent {
-  std::filesystem::path path;
-  std::string_view bytes;
-};
-
-// Writes a set of files all or nothing: every temporary file first, and the renames only when
-// all of them are written, so a failure leaves every old file as it was and no temporary file
-// behind. Returns the index of the file that failed, or -1 when the whole set was written. The
-// targets follow write_file_atomic (protection, permissions). A rename refused after the others
-// (which the writable folder all but rules out) stops there and is reported for its file.
-int write_files_atomic(const std::vector<FileContent>& files);
-
 // Collects CP932 lines with CR LF ends in memory and writes them on close().
 class LineWriter {
  public:

@@ -9,6 +9,7 @@
 #include "main/project/record_io.h"
 #include "main/project/study_point_file.h"
 #include "platform/file_lookup.h"
+#include "platform/file_set.h"
 #include "platform/text_file.h"
 
 namespace qlv {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/file_size_limit.h"
 #include "wedge_calc/calc_wedge_doatsu.h"
 
 namespace {
@@ -19,6 +20,7 @@ int fail(const std::string& message) {
 } // namespace
 
 int main() {
+  plat::ignore_file_size_signal();
   // The front end waits for 0 or 1 only, so an unforeseen failure still ends with 1.
   try {
     wedge::WedgeRun run;
