@@ -20,10 +20,10 @@ namespace {
 
 // An X display number with no local socket, so nothing answers on it.
 int free_display_number() {
-  for (int n = 90; n < 200; ++n)
+  for (int n = 700; n < 800; ++n)
     if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
       return n;
-  return 199;
+  return 799;
 }
 
 // A listening socket at a path of a temporary folder: a display that answers.
