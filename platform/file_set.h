@@ -21,4 +21,4 @@ struct FileContent {
 // file.
 int write_files_atomic(const std::vector<FileContent>& files);
 
-}  // namespace plat
+} // namespace plat

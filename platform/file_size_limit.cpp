@@ -4,6 +4,8 @@
 
 namespace plat {
 
-void ignore_file_size_signal() { std::signal(SIGXFSZ, SIG_IGN); }
+void ignore_file_size_signal() {
+  std::signal(SIGXFSZ, SIG_IGN);
+}
 
-}  // namespace plat
+} // namespace plat

@@ -7,4 +7,4 @@ namespace plat {
 // Ignores SIGXFSZ for the process. Call first in main(); children inherit it.
 void ignore_file_size_signal();
 
-}  // namespace plat
+} // namespace plat

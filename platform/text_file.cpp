@@ -98,13 +98,15 @@ namespace {
 // Only our own temporary file is cleaned up, never something else of that name.
 void drop_temp(const std::filesystem::path& tmp) {
   std::error_code ec;
-  if (std::filesystem::is_regular_file(tmp, ec)) std::filesystem::remove(tmp, ec);
+  if (std::filesystem::is_regular_file(tmp, ec))
+    std::filesystem::remove(tmp, ec);
 }
 
 // Writes the temporary file of path, with the permissions of the file it is to replace.
 bool write_temp_for(const std::filesystem::path& path, std::string_view bytes) {
   // The rename needs only a writable folder, so the file's own protection is checked first.
-  if (is_write_protected(path)) return false;
+  if (is_write_protected(path))
+    return false;
   struct stat old {};
   const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   const std::filesystem::path tmp = atomic_temp_path(path);
@@ -119,7 +121,7 @@ bool write_temp_for(const std::filesystem::path& path, std::string_view bytes) {
   return true;
 }
 
-}  // namespace
+} // namespace
 
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes) {
   return write_files_atomic({{path, bytes}}) < 0;
@@ -129,7 +131,8 @@ int write_files_atomic(const std::vector<FileContent>& files) {
   const int n = static_cast<int>(files.size());
   for (int i = 0; i < n; ++i) {
     if (!write_temp_for(files[i].path, files[i].bytes)) {
-      for (int j = 0; j < i; ++j) drop_temp(atomic_temp_path(files[j].path));
+      for (int j = 0; j < i; ++j)
+        drop_temp(atomic_temp_path(files[j].path));
       return i;
     }
   }
@@ -138,7 +141,8 @@ int write_files_atomic(const std::vector<FileContent>& files) {
     std::error_code ec;
     std::filesystem::rename(tmp, files[i].path, ec);
     if (ec) {
-      for (int j = i; j < n; ++j) drop_temp(atomic_temp_path(files[j].path));
+      for (int j = i; j < n; ++j)
+        drop_temp(atomic_temp_path(files[j].path));
       return i;
     }
   }

@@ -6,9 +6,9 @@
 #include "engine/actions/knt_force.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
-#include "engine/core/pass_files.h"
 #include "engine/core/field_text.h"
 #include "engine/core/marume.h"
+#include "engine/core/pass_files.h"
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
 

@@ -42,6 +42,8 @@ void flush_pass_files() {
       message_box(k.failure, "error");
 }
 
-void clear_pass_files() { kept_files.clear(); }
+void clear_pass_files() {
+  kept_files.clear();
+}
 
 } // namespace eng

@@ -1,8 +1,8 @@
-// Files a calculation stage writes at every pass: "関連ブロックチェック.csv" and "受働土圧抵抗.CSV".
-// The main run writes them at once; a trial pass keeps the content in memory, replaced by the
-// next pass, and the end of the run (exit_with_mode_flg, completed or stopped) writes the one the
-// main run did not replace. The folder so holds the file of the last pass that ran, without a
-// write per trial pass.
+// Files a calculation stage writes at every pass: "関連ブロックチェック.csv" and
+// "受働土圧抵抗.CSV". The main run writes them at once; a trial pass keeps the content in memory,
+// replaced by the next pass, and the end of the run (exit_with_mode_flg, completed or stopped)
+// writes the one the main run did not replace. The folder so holds the file of the last pass that
+// ran, without a write per trial pass.
 #pragma once
 
 #include <string>

@@ -8,8 +8,8 @@
 
 #include "engine/core/blk_vertex.h"
 #include "engine/core/engine_run.h"
-#include "engine/core/pass_files.h"
 #include "engine/core/marume.h"
+#include "engine/core/pass_files.h"
 #include "engine/core/tables.h"
 #include "engine/weight/blk_fields.h"
 #include "engine/weight/calc_furyoku.h"

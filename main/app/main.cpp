@@ -7,8 +7,8 @@
 #include "main/shell/shell_texts.h"
 #include "main/shell/ui/main_window.h"
 #include "platform/file_size_limit.h"
-#include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/app_setup.h"
+#include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_ports.h"
 
 int main(int argc, char** argv) {

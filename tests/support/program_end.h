@@ -23,4 +23,4 @@ ProgramEnd run_program_limited(const std::filesystem::path& folder, const std::s
                                const std::vector<std::string>& env = {},
                                long long file_size_limit = -1);
 
-}  // namespace qlv_test
+} // namespace qlv_test

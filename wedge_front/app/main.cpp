@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "platform/file_size_limit.h"
-#include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/app_setup.h"
+#include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_ports.h"
 #include "wedge_front/ui/form1.h"
 #include "wedge_front/ui/wedge_children.h"

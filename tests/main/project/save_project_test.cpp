@@ -234,8 +234,8 @@ TEST(SaveProjectFiles, AFileSizeLimitLeavesTheOldSetWhole) {
   for (int k = 0; k < 4; ++k)
     size[k] = fs::file_size(f.Work(k, "NEW"));
   const std::uintmax_t limit = *std::max_element(size, size + 4) - 1;
-  const int failing = static_cast<int>(std::find_if(size, size + 4,
-                                                    [&](auto s) { return s > limit; }) - size);
+  const int failing =
+      static_cast<int>(std::find_if(size, size + 4, [&](auto s) { return s > limit; }) - size);
   ASSERT_LT(size[0], limit) << "the conditions file must fit, to be written before the failure";
   const char* const messages[] = {"条件ファイル(.TJ2)に書き込み出来ません。",
                                   "壁体構成ブロックファイル(.TB2)に書き込み出来ません。",

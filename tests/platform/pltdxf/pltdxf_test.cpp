@@ -174,7 +174,8 @@ TEST_F(Pltdxf, AFileSizeLimitEndsWithTheReason) {
   ASSERT_TRUE(plat::write_file_bytes(folder.path() / "old.DXF", "older drawing"));
   ASSERT_TRUE(plat::write_file_bytes(folder.path() / "DXF_CONV.TMP",
                                      "0\r\n0\r\nfont\r\nin.PLT\r\nold.DXF"));
-  const qlv_test::ProgramEnd r = qlv_test::run_program_limited(folder.path(), "PLTDXF", {}, {}, 512);
+  const qlv_test::ProgramEnd r =
+      qlv_test::run_program_limited(folder.path(), "PLTDXF", {}, {}, 512);
   EXPECT_EQ(r.signal, 0);
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_NE(r.err.find("PLTDXF: cannot write"), std::string::npos) << r.err;
