@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/cp932.h"
+#include "platform/file_set.h"
 
 namespace plat {
 
@@ -92,34 +93,60 @@ bool is_write_protected(const std::filesystem::path& path) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes) {
+namespace {
+
+// Only our own temporary file is cleaned up, never something else of that name.
+void drop_temp(const std::filesystem::path& tmp) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(tmp, ec))
+    std::filesystem::remove(tmp, ec);
+}
+
+// Writes the temporary file of path, with the permissions of the file it is to replace.
+bool write_temp_for(const std::filesystem::path& path, std::string_view bytes) {
   // The rename needs only a writable folder, so the file's own protection is checked first.
   if (is_write_protected(path))
     return false;
   struct stat old {};
   const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   const std::filesystem::path tmp = atomic_temp_path(path);
-  // Only our own temporary file is cleaned up, never something else of that name.
-  auto drop_tmp = [&tmp] {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(tmp, ec)) std::filesystem::remove(tmp, ec);
-  };
   if (!write_file_bytes(tmp, bytes)) {
-    drop_tmp();
+    drop_temp(tmp);
     return false;
   }
-  // The replacement keeps the permissions of the file it replaces.
   if (replacing && ::chmod(tmp.c_str(), old.st_mode & 0777) != 0) {
-    drop_tmp();
-    return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    drop_tmp();
+    drop_temp(tmp);
     return false;
   }
   return true;
+}
+
+} // namespace
+
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes) {
+  return write_files_atomic({{path, bytes}}) < 0;
+}
+
+int write_files_atomic(const std::vector<FileContent>& files) {
+  const int n = static_cast<int>(files.size());
+  for (int i = 0; i < n; ++i) {
+    if (!write_temp_for(files[i].path, files[i].bytes)) {
+      for (int j = 0; j < i; ++j)
+        drop_temp(atomic_temp_path(files[j].path));
+      return i;
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    const std::filesystem::path tmp = atomic_temp_path(files[i].path);
+    std::error_code ec;
+    std::filesystem::rename(tmp, files[i].path, ec);
+    if (ec) {
+      for (int j = i; j < n; ++j)
+        drop_temp(atomic_temp_path(files[j].path));
+      return i;
+    }
+  }
+  return -1;
 }
 
 void LineWriter::raw(std::string_view cp932_line) {

@@ -202,16 +202,30 @@ WedgeError search_wedge(WedgeRun& run) {
 }
 
 WedgeError calc_wedge_doatsu(const std::filesystem::path& dir, WedgeRun& run) {
-  // A failed run must not leave an earlier problem's files to be shown or printed as its own.
-  for (const char* name : {kAnsName, kCsvName, kPdtName, kPzkName})
-    plat::remove_nocase(dir, name);
+  // A failed run must not leave an earlier problem's files, nor the part of its own that was
+  // written before the failure, to be shown or printed as a result.
+  struct Outputs {
+    const std::filesystem::path& dir;
+    bool keep = false;
+    void remove() const {
+      for (const char* name : {kAnsName, kCsvName, kPdtName, kPzkName})
+        plat::remove_nocase(dir, name);
+    }
+    ~Outputs() {
+      if (!keep)
+        remove();
+    }
+  } outputs{dir};
+  outputs.remove();
   if (WedgeError e = read_wedge_dat(dir, run); !e.empty())
     return e;
   if (WedgeError e = search_wedge(run); !e.empty())
     return e;
   if (WedgeError e = write_wedge_keka(dir, run); !e.empty())
     return e;
-  return write_wedge_pdt(dir, run);
+  WedgeError e = write_wedge_pdt(dir, run);
+  outputs.keep = e.empty();
+  return e;
 }
 
 std::string not_finite_error(const std::string& quantity) {

@@ -6,8 +6,10 @@
 #include "engine/app/window_module.h"
 #include "engine/core/engine_run.h"
 #include "engine/run/run_calc.h"
+#include "platform/file_size_limit.h"
 
 int main() {
+  plat::ignore_file_size_signal();
   // The window module brings in the display libraries; without a display (or without the
   // module) the console UI on standard error stays.
   if (eng_app::display_available()) {

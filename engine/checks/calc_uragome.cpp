@@ -8,6 +8,7 @@
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
 #include "engine/core/marume.h"
+#include "engine/core/pass_files.h"
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
 #include "platform/pi.h"
@@ -202,8 +203,9 @@ void write_uragome_csv() {
       t.blank();
     }
   }
-  if (g.trial_pass == 0 && !file.close(plat::here(kCsvName)))
-    message_box(plat::fmt(kCsvFailure, kCsvName), "error");
+  const std::string failure = plat::fmt(kCsvFailure, kCsvName);
+  if (!write_pass_file(kCsvName, file.bytes(), failure))
+    message_box(failure, "error");
 }
 
 } // namespace eng

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/pass_files.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
@@ -58,6 +59,7 @@ Answer message_box(const std::string& text, const std::string& caption, Buttons 
 }
 
 void exit_with_mode_flg(int code) {
+  flush_pass_files();
   plat::write_file_bytes(plat::here("mode.flg"), plat::fmt("%d\r\n", code));
   int exit_code = code == 0 ? 0 : 1;
   if (exit_hook) exit_hook(exit_code);

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "engine/core/engine_run.h"
+#include "engine/core/pass_files.h"
 
 namespace eng {
 
@@ -14,6 +15,7 @@ void reset_engine_data() {
   g.~EngineData();
   ::new (static_cast<void*>(&g)) EngineData();
   clear_not_computed();
+  clear_pass_files();
 }
 
 void clear_shb_tables() {

@@ -11,6 +11,7 @@
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
 #include "engine/core/marume.h"
+#include "engine/core/pass_files.h"
 #include "engine/core/tables.h"
 #include "engine/weight/blk_fields.h"
 #include "engine/weight/calc_furyoku.h"
@@ -122,8 +123,7 @@ int check_kanren_blk() {
     out.raw(line);
   }
   out.utf8(ok == 1 ? "ブロックチェック  ＯＫ" : "ブロックチェック  ＯＵＴ");
-  if (g.trial_pass == 0)
-    out.close(plat::here(kKanrenCheckFile)); // a file that cannot be written is skipped
+  write_pass_file(kKanrenCheckFile, out.bytes(), ""); // a file that cannot be written is skipped
   return ok;
 }
 

@@ -6,11 +6,13 @@
 #include "main/shell/main_shell.h"
 #include "main/shell/shell_texts.h"
 #include "main/shell/ui/main_window.h"
-#include "platform/qt/qt_file_dialogs.h"
+#include "platform/file_size_limit.h"
 #include "platform/qt/app_setup.h"
+#include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_ports.h"
 
 int main(int argc, char** argv) {
+  plat::ignore_file_size_signal();
   QApplication app(argc, argv);
   plat::setup_application(app);
   const std::filesystem::path work_dir = QCoreApplication::applicationDirPath().toStdString();

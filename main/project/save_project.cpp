@@ -1,6 +1,7 @@
 #include "main/project/save_project.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "main/project/block_file.h"
 #include "main/project/conditions_file.h"
@@ -8,6 +9,7 @@
 #include "main/project/record_io.h"
 #include "main/project/study_point_file.h"
 #include "platform/file_lookup.h"
+#include "platform/file_set.h"
 #include "platform/text_file.h"
 
 namespace qlv {
@@ -63,13 +65,16 @@ bool SaveProjectFiles(Project& prj, std::string_view text, int mode, UserMessage
     if (!kKinds[k].write(prj, out[k], &issue))
       return fail(kKinds[k], issue.Text());
   }
+  // The set is replaced whole: a project mixed of two saves would load as neither.
+  std::vector<plat::FileContent> files;
   for (int k = 0; k < 4; ++k) {
     const FileKind& kind = kKinds[k];
-    const fs::path path =
-        mode == kSaveProject ? ProjectFile(text, kind) : WorkDirFile(prj, kind, text);
-    if (!out[k].close_atomic(path))
-      return fail(kind, "");
+    files.push_back({mode == kSaveProject ? ProjectFile(text, kind) : WorkDirFile(prj, kind, text),
+                     out[k].bytes()});
   }
+  const int failed = plat::write_files_atomic(files);
+  if (failed >= 0)
+    return fail(kKinds[failed], "");
   return true;
 }
 

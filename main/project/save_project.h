@@ -20,12 +20,13 @@ inline constexpr int kSaveWorkDir = 1; // text: an extension without the dot
 // "VNQDAP." + text in the program folder prj.WorkDir. An existing file of the name in another
 // letter case is the one replaced. The current folder is not changed.
 //
-// All four contents are built first: a content the writers refuse touches no file. Each file is
-// then written to a temporary file and renamed over the old one, so a file is either replaced
-// whole or left as it was. At the first failure the file's message is shown ("…に書き込み出来
-// ません。", exclamation icon, the program's title as caption; a refused content adds the reason
-// on a second line), the later files are not written and the result is false. True when all four
-// files were written. Names written trimmed are stored back trimmed.
+// All four contents are built first: a content the writers refuse touches no file. The four
+// files are then written as temporary files beside their targets and renamed over them only when
+// all four are written, so the set is replaced whole or left as it was, and no temporary file
+// stays. At a failure the failing file's message is shown ("…に書き込み出来ません。",
+// exclamation icon, the program's title as caption; a refused content adds the reason on a
+// second line) and the result is false. True when all four files were written. Names written
+// trimmed are stored back trimmed.
 bool SaveProjectFiles(Project& prj, std::string_view text, int mode, UserMessages& msg);
 
 // True when the set with extension extA in the program folder differs from the set with extB:

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/file_size_limit.h"
 #include "platform/pltdxf/plt_to_dxf.h"
 
 int main() {
+  plat::ignore_file_size_signal();
   try {
     std::string err;
     if (pltdxf::convert_in(std::filesystem::current_path(), err))

@@ -335,6 +335,12 @@ bool convert_in(const std::filesystem::path& dir, std::string& err) {
   }
   const std::filesystem::path plt = dir / std::filesystem::path(p[3]);
   const std::filesystem::path dxf = dir / std::filesystem::path(p[4]);
+  // The same file under another name too (a link, "./", a folder step back and forth).
+  std::error_code ec;
+  if (std::filesystem::equivalent(plt, dxf, ec)) {
+    err = "DXF_CONV.TMP names the input " + plt.string() + " as the output; nothing is written";
+    return false;
+  }
   auto bytes = plat::read_file_bytes(plt);
   if (!bytes) {
     err = "cannot read " + plt.string();

@@ -43,7 +43,8 @@ bool parse_plt(std::string_view bytes, Drawing& out, std::string& err);
 bool to_dxf(const Drawing& d, std::string_view font, std::string& out, std::string& err);
 
 // Reads "DXF_CONV.TMP" in dir and converts the plot command file it names into the DXF file it
-// names (relative paths from dir), written whole or not at all. False with the reason in err.
+// names (relative paths from dir), written whole or not at all. False with the reason in err;
+// an output that is the input file itself is refused and leaves it as it is.
 bool convert_in(const std::filesystem::path& dir, std::string& err);
 
 } // namespace pltdxf

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/e2e/support/golden.h"
+#include "tests/support/program_end.h"
 #include "tests/support/program_folder.h"
 #include "tests/wedge_calc/wedge_fixture.h"
 
@@ -131,20 +132,19 @@ TEST(LomvexRun, FailuresEndWithTheirMessageAndCodeOne) {
     std::string dat;     // empty: no file
     const char* blocked; // an output that cannot be written ("" none)
     const char* message;
-    int written; // outputs written before the failure
   } cases[] = {
-      {"missing input", "", "", "LOMVEX.DAT が見つかりません。", 0},
-      {"short input", short_dat, "", "LOMVEX.DAT の内容が正しくありません。", 0},
-      {"line without its number", no_number, "", "LOMVEX.DAT の内容が正しくありません。", 0},
-      {"wall height 0", flat_dat, "", "LOMVEX.DAT の土圧作用高 H が0以下です。", 0},
-      {"wall height -5", sunk_dat, "", "LOMVEX.DAT の土圧作用高 H が0以下です。", 0},
+      {"missing input", "", "", "LOMVEX.DAT が見つかりません。"},
+      {"short input", short_dat, "", "LOMVEX.DAT の内容が正しくありません。"},
+      {"line without its number", no_number, "", "LOMVEX.DAT の内容が正しくありません。"},
+      {"wall height 0", flat_dat, "", "LOMVEX.DAT の土圧作用高 H が0以下です。"},
+      {"wall height -5", sunk_dat, "", "LOMVEX.DAT の土圧作用高 H が0以下です。"},
       {"value beyond a double", huge_dat, "",
-       "「W」の値が有限の数値になりません。\n計算条件を確認してください。", 0},
-      {"answer file", good, "LOMVEX.ANS", "[LOMVEX.ANS]がオープンできません。", 0},
+       "「W」の値が有限の数値になりません。\n計算条件を確認してください。"},
+      {"answer file", good, "LOMVEX.ANS", "[LOMVEX.ANS]がオープンできません。"},
       {"result table", good, "試行くさび結果一覧.CSV",
-       "[試行くさび結果一覧.CSV]がオープンできません。", 1},
-      {"figure", good, "LOMVEX1.PZK", "[LOMVEX1.PZK]がオープンできません。", 2},
-      {"report", good, "LOMVEX.PDT", "[LOMVEX.PDT]がオープンできません。", 3},
+       "[試行くさび結果一覧.CSV]がオープンできません。"},
+      {"figure", good, "LOMVEX1.PZK", "[LOMVEX1.PZK]がオープンできません。"},
+      {"report", good, "LOMVEX.PDT", "[LOMVEX.PDT]がオープンできません。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,19 +161,27 @@ TEST(LomvexRun, FailuresEndWithTheirMessageAndCodeOne) {
     qlv_test::RunResult res = qlv_test::run_program(pf.path(), "LOMVEX");
     EXPECT_EQ(res.exit_code, 1);
     EXPECT_EQ(res.err, std::string(c.message) + "\n");
-    // Written in the order answer file, table, figure, report.
-    const char* order[] = {"LOMVEX.ANS", "試行くさび結果一覧.CSV", "LOMVEX1.PZK", "LOMVEX.PDT"};
-    for (int k = 0; k < 4; ++k) {
-      if (order[k] == std::string(c.blocked))
-        continue;
-      fs::path f = pf.path() / order[k];
-      bool present = fs::exists(f) && read_text(f) != "stale";
-      EXPECT_EQ(present, k < c.written) << order[k];
-      if (fs::exists(f)) {
-        EXPECT_NE(read_text(f), "stale") << order[k];
+    // Neither an earlier run's outputs nor those written before the failure (answer file,
+    // table, figure, report in this order) are left to read as a result.
+    for (const char* name : kOutputs) {
+      if (name != std::string(c.blocked)) {
+        EXPECT_FALSE(fs::exists(pf.path() / name)) << name;
       }
     }
   }
+}
+
+// A file-size limit (ulimit -f) of a user's session: a write past it ends the run with the
+// file's message and code 1, not by the signal, and no part of the run is left.
+TEST(LomvexRun, AFileSizeLimitEndsWithTheFilesMessage) {
+  ProgramFolder pf;
+  write_text(pf.path() / "LOMVEX.DAT", wedge_test::make_dat(default_problem()));
+  const qlv_test::ProgramEnd res = qlv_test::run_program_limited(pf.path(), "LOMVEX", {}, {}, 16);
+  EXPECT_EQ(res.signal, 0);
+  EXPECT_EQ(res.exit_code, 1);
+  EXPECT_EQ(res.err, "[LOMVEX.ANS]がオープンできません。\n");
+  for (const char* name : kOutputs)
+    EXPECT_FALSE(fs::exists(pf.path() / name)) << name;
 }
 
 } // namespace

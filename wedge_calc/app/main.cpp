@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/file_size_limit.h"
 #include "platform/numtext.h"
 #include "wedge_calc/calc_wedge_doatsu.h"
 
@@ -33,6 +34,7 @@ void stop_nonfinite(const char* format, const char* conversion) {
 } // namespace
 
 int main() {
+  plat::ignore_file_size_signal();
   plat::set_nonfinite_hook(stop_nonfinite);
   // The front end waits for 0 or 1 only, so an unforeseen failure still ends with 1.
   try {

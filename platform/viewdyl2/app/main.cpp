@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_size_limit.h"
 #include "platform/qt/app_setup.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/viewdyl2/ui/viewer_window.h"
 #include "platform/viewdyl2/viewer_start.h"
 
 int main(int argc, char** argv) {
+  plat::ignore_file_size_signal();
   QApplication app(argc, argv);
   plat::setup_application(app);
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/checks/calc_uragome.h"
+#include "engine/core/pass_files.h"
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
 #include "tests/engine/checks/checks_fixture.h"
@@ -184,13 +185,16 @@ TEST_F(CalcUragome, CsvFile) {
   };
   EXPECT_EQ(csv(), want);
 
-  // A trial pass computes the records; the file waits for the final pass.
+  // A trial pass computes the records; the file waits for the main run or the run's end.
   g.uragome_method = 0;
   g.trial_pass = 1;
   eng::calc_uragome();
   g.trial_pass = 0;
   EXPECT_EQ(shousa_tbl[0].uragome_on, 0);
   EXPECT_EQ(csv(), want);
+  eng::flush_pass_files();
+  ASSERT_TRUE(csv().has_value());
+  EXPECT_TRUE(csv()->empty());
 }
 
 } // namespace

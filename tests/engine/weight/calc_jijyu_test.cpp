@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/pass_files.h"
 #include "engine/core/tables.h"
 #include "engine/weight/calc_jijyu.h"
 #include "engine/weight/div_blk.h"
@@ -175,7 +176,7 @@ TEST_F(CalcJijyu, RelatedBlockCheckFile) {
   }
 }
 
-TEST_F(CalcJijyu, TrialPassLeavesTheCheckFileToTheFinalPass) {
+TEST_F(CalcJijyu, TrialPassLeavesTheCheckFileToTheEndOfTheRun) {
   rectangle(0, 0.0, 0.0, 1.0, 1.0, 20.0, 20.0);
   point(0, 0.0, 0.0, {0});
   g.trial_pass = 1;
@@ -183,6 +184,10 @@ TEST_F(CalcJijyu, TrialPassLeavesTheCheckFileToTheFinalPass) {
   g.trial_pass = 0;
   EXPECT_EQ(eng::kanren_blk_tbl[0][0], 0);
   EXPECT_FALSE(std::filesystem::exists(folder() / eng::kKanrenCheckFile));
+  // The run's end writes what the pass kept.
+  eng::flush_pass_files();
+  const std::string text = qlv_test::read_text(folder() / eng::kKanrenCheckFile);
+  EXPECT_NE(text.find("\r\n" + plat::sj("a点,0,")), std::string::npos) << text;
 }
 
 TEST_F(CalcJijyu, CheckOutChoosesTheIndependentSums) {

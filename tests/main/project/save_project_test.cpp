@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "platform/file_size_limit.h"
 #include "platform/text_file.h"
 #include "tests/main/project/project_folders.h"
 
@@ -136,12 +142,15 @@ TEST(SaveProjectFiles, AFailedWriteIsReportedAndKeepsTheOldFiles) {
   EXPECT_EQ(msg.entries[0].text, "壁体構成ブロックファイル(.TB2)に書き込み出来ません。");
   EXPECT_EQ(msg.entries[0].caption, qlv::kAppTitle);
   EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Warning);
-  EXPECT_NE(read_text(base + ".TJ2"), old[0]); // written before the failure
-  for (int k = 1; k < 4; ++k)
+  // The set stays whole: the conditions file written before the failure is not put in place.
+  for (int k = 0; k < 4; ++k)
     EXPECT_EQ(read_text(base + kProjectExts[k]), old[k]) << kProjectExts[k];
+  for (int k : {0, 2, 3}) // the blocked one's is the test's own directory
+    EXPECT_FALSE(fs::exists(plat::atomic_temp_path(base + kProjectExts[k]))) << k;
 
   // The program-folder wording.
   f.SaveSet("EDT");
+  const std::string edt_jkn = read_text(f.Work(0, "EDT"));
   const std::string edt_knt = read_text(f.Work(2, "EDT"));
   f.prj->GyomuNm = "再変更";
   BlockWrite(f.Work(2, "EDT"));
@@ -150,6 +159,7 @@ TEST(SaveProjectFiles, AFailedWriteIsReportedAndKeepsTheOldFiles) {
   ASSERT_EQ(msg.entries.size(), 1u);
   EXPECT_EQ(msg.entries[0].text, "計算用検討点ファイル(VNQKNT)に書き込み出来ません。");
   EXPECT_EQ(read_text(f.Work(2, "EDT")), edt_knt);
+  EXPECT_EQ(read_text(f.Work(0, "EDT")), edt_jkn);
 }
 
 // A target without write permission must stop the save for every user: a plain user would be
@@ -193,18 +203,63 @@ TEST(SaveProjectFiles, AReadOnlyTargetStopsTheSaveAndAReplacedFileKeepsItsMode) 
     EXPECT_EQ(qlv::SaveProjectFiles(*f.prj, text, c.mode, msg), c.error == nullptr);
     EXPECT_EQ(fs::status(path(c.kind)).permissions(), c.perms);
     fs::permissions(path(c.kind), fs::perms::owner_all); // to read it back and clean up
-    EXPECT_NE(read_text(path(0)), old[0]);               // written first in any case
     if (c.error) {
       ASSERT_EQ(msg.entries.size(), 1u);
       EXPECT_EQ(msg.entries[0].text, c.error);
-      for (int k = c.kind; k < 4; ++k)
+      for (int k = 0; k < 4; ++k) // the files before the refused one as well
         EXPECT_EQ(read_text(path(k)), old[k]) << k;
     } else {
       EXPECT_TRUE(msg.entries.empty());
+      EXPECT_NE(read_text(path(0)), old[0]);
       EXPECT_NE(read_text(path(2)), old[2]);
     }
-    EXPECT_FALSE(fs::exists(plat::atomic_temp_path(path(c.kind))));
+    for (int k = 0; k < 4; ++k)
+      EXPECT_FALSE(fs::exists(plat::atomic_temp_path(path(k)))) << k;
   }
+}
+
+// A file-size limit below the largest file of the new set: the write past it fails (the signal
+// ignored as every program does), and the old set stays byte for byte. The save runs in a child
+// so that the limit binds nothing else.
+TEST(SaveProjectFiles, AFileSizeLimitLeavesTheOldSetWhole) {
+  Folders f;
+  const std::string base = f.base.string();
+  auto small = f.New();
+  f.Save(*small);
+  std::string old[4];
+  for (int k = 0; k < 4; ++k)
+    old[k] = read_text(base + kProjectExts[k]);
+  f.SaveSet("NEW");
+  std::uintmax_t size[4];
+  for (int k = 0; k < 4; ++k)
+    size[k] = fs::file_size(f.Work(k, "NEW"));
+  const std::uintmax_t limit = *std::max_element(size, size + 4) - 1;
+  const int failing =
+      static_cast<int>(std::find_if(size, size + 4, [&](auto s) { return s > limit; }) - size);
+  ASSERT_LT(size[0], limit) << "the conditions file must fit, to be written before the failure";
+  const char* const messages[] = {"条件ファイル(.TJ2)に書き込み出来ません。",
+                                  "壁体構成ブロックファイル(.TB2)に書き込み出来ません。",
+                                  "検討点ファイル(.TK2)に書き込み出来ません。",
+                                  "土圧強度ファイル(.TD2)に書き込み出来ません。"};
+  const std::string expected = messages[failing];
+
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    plat::ignore_file_size_signal();
+    const rlimit rl{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+    setrlimit(RLIMIT_FSIZE, &rl);
+    MessageRecorder msg;
+    const bool saved = qlv::SaveProjectFiles(*f.prj, base, qlv::kSaveProject, msg);
+    _exit(!saved && msg.entries.size() == 1 && msg.entries[0].text == expected ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "no false result with the message " << expected;
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(read_text(base + kProjectExts[k]), old[k]) << kProjectExts[k];
+  EXPECT_EQ(std::distance(fs::directory_iterator(f.data.path()), {}), 4);
 }
 
 TEST(SaveProjectFiles, MissingFolderFailsAtTheFirstFile) {

@@ -11,6 +11,7 @@
 #include "platform/pltdxf/plt_to_dxf.h"
 #include "platform/run_child.h"
 #include "platform/text_file.h"
+#include "tests/support/program_end.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -141,6 +142,45 @@ TEST_F(Pltdxf, FailuresExitOneAndKeepTheOlderDrawing) {
   }
   fs::remove(dir_.path() / "DXF_CONV.TMP");
   EXPECT_EQ(run(), 1) << "no parameter file";
+}
+
+// An output naming the input, by the same name or another way to it, would replace the plot
+// file with its own drawing: refused with the reason, the plot file untouched.
+TEST_F(Pltdxf, AnOutputThatIsTheInputIsRefused) {
+  const std::string plt = std::string(kHeader) + "DL0,1,-1,-1,-1,10.0,10.0,20.0,20.0\r\n";
+  fs::create_directory(dir_.path() / "sub");
+  fs::create_symlink("in.PLT", dir_.path() / "link.DXF");
+  for (const char* out : {"in.PLT", "./in.PLT", "sub/../in.PLT", "link.DXF"}) {
+    SCOPED_TRACE(out);
+    write("in.PLT", plt);
+    params("in.PLT", out);
+    std::string err;
+    EXPECT_FALSE(pltdxf::convert_in(dir_.path(), err));
+    EXPECT_NE(err.find("as the output"), std::string::npos) << err;
+    EXPECT_EQ(plat::read_file_bytes(dir_.path() / "in.PLT"), plt);
+  }
+  params("in.PLT", "in.DXF"); // a plain output still converts
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(plat::read_file_bytes(dir_.path() / "in.PLT"), plt);
+  EXPECT_TRUE(fs::exists(dir_.path() / "in.DXF"));
+}
+
+// A file-size limit (ulimit -f) below the drawing: the write fails with the reason and code 1,
+// not the signal, and the older drawing stays.
+TEST_F(Pltdxf, AFileSizeLimitEndsWithTheReason) {
+  qlv_test::ProgramFolder folder;
+  ASSERT_TRUE(plat::write_file_bytes(folder.path() / "in.PLT",
+                                     std::string(kHeader) + "DL0,1,-1,-1,-1,10,10,20,20\r\n"));
+  ASSERT_TRUE(plat::write_file_bytes(folder.path() / "old.DXF", "older drawing"));
+  ASSERT_TRUE(plat::write_file_bytes(folder.path() / "DXF_CONV.TMP",
+                                     "0\r\n0\r\nfont\r\nin.PLT\r\nold.DXF"));
+  const qlv_test::ProgramEnd r =
+      qlv_test::run_program_limited(folder.path(), "PLTDXF", {}, {}, 512);
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("PLTDXF: cannot write"), std::string::npos) << r.err;
+  EXPECT_EQ(plat::read_file_bytes(folder.path() / "old.DXF"), "older drawing");
+  EXPECT_FALSE(fs::exists(plat::atomic_temp_path(folder.path() / "old.DXF")));
 }
 
 // A bare CR or a character DXF forbids in a layer name or a text once split the value line, and

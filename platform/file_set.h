@@ -1,0 +1,24 @@
+// A set of files replaced together: either every file of the set is the new one or none is.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// One file of a set written by write_files_atomic.
+struct FileContent {
+  std::filesystem::path path;
+  std::string_view bytes;
+};
+
+// Writes a set of files all or nothing: every temporary file (atomic_temp_path) first, and the
+// renames only when all of them are written, so a failure leaves every old file as it was and no
+// temporary file behind. Returns the index of the file that failed, or -1 when the whole set was
+// written. Each target follows write_file_atomic (protection, permissions). A rename refused after
+// the others (which the writable folder all but rules out) stops there and is reported for its
+// file.
+int write_files_atomic(const std::vector<FileContent>& files);
+
+} // namespace plat
