@@ -53,8 +53,9 @@ int read_tibulank() {
     for (int s = 0; s < kJotaiMax; ++s) {
       r.tas[s] =
           g.ankar_tas_div[s] > 0.0 ? marume(r.tus / g.ankar_tas_div[s], 0.1, Round::ordinary) : 0.0;
-      // A load near the largest number overflows in the division or the rounding.
-      if (!std::isfinite(r.tas[s]))
+      // A load near the largest number overflows in the division, or has no count of 0.1 kN
+      // steps that the reports could write.
+      if (!std::isfinite(r.tas[s] / 0.1))
         fatal(plat::fmt("タイブルアンカーファイル (TIBULANK.DAT) の %d 行目の引張荷重 Tus %s から"
                         "許容荷重 Tas が求まりません。\nファイルの値を確認してください。",
                         value_lines[k], plat::shortest_double(r.tus).c_str()));

@@ -80,21 +80,21 @@ const Case kCases[] = {
        lbk(p).LbkDimL = {3.6, 0.4, 3.2, 0.5};
      },
      ""},
-    // 1e308 passes every reader; times the seismic coefficient it overflows in the rounding.
+    // 1e308 passes every reader; times the seismic coefficient it overflows in the inertia force.
     {"partial factor of the seismic coefficient 1e308", "caisson",
      [](qlv::Project& p) {
        for (auto* row : {&p.PsfKh, &p.PsfKhB, &p.PsfKhC})
          for (double& v : *row)
            v = 1e308;
      },
-     "<error> 「部分係数を乗じた震度 Kh」の値が有限の数値になりません。"},
+     "<error> 「慣性力 Wd・Kh」の値が有限の数値になりません。"},
     {"partial factor of the seismic coefficient -1e308", "caisson",
      [](qlv::Project& p) {
        for (auto* row : {&p.PsfKh, &p.PsfKhB, &p.PsfKhC})
          for (double& v : *row)
            v = -1e308;
      },
-     "<error> 「部分係数を乗じた震度 Kh」の値が有限の数値になりません。"},
+     "<error> 「慣性力 Wd・Kh」の値が有限の数値になりません。"},
     {"anchor catalogue Tus 1e308", "coverage", [](qlv::Project&) {},
      "<error> タイブルアンカーファイル (TIBULANK.DAT) の 5 行目の引張荷重 Tus 1e+308 から許容荷重 "
      "Tas が求まりません。",
