@@ -3,20 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
 #include <QStyle>
@@ -24,6 +29,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
 #include <sstream>
@@ -57,6 +63,10 @@ QString shown_text(const QWidget* w) {
 std::string describe(const QWidget* w) {
   std::string s = w->objectName().isEmpty() ? w->metaObject()->className()
                                             : str(w->objectName());
+  // The tables inside a composite grid are named by the grid too.
+  if (qobject_cast<const QAbstractItemView*>(w) && w->parentWidget() &&
+      !w->parentWidget()->objectName().isEmpty())
+    s = str(w->parentWidget()->objectName()) + "/" + s;
   const QString t = shown_text(w);
   if (!t.isEmpty())
     s += " \"" + str(t) + "\"";
@@ -184,6 +194,8 @@ private:
         if (!is_qt_part(c))
           controls.push_back(c);
       CheckSiblings(w, controls);
+      CheckTouching(controls);
+      CheckCaptionBeside(controls);
     }
     for (QWidget* c : kids)
       Visit(c);
@@ -206,9 +218,6 @@ private:
         }
       }
     }
-    for (const auto& f : options_.free_parents)
-      if (matches(f.first, parent))
-        return;
     for (int i = 0; i < kids.size(); ++i)
       for (int j = i + 1; j < kids.size(); ++j) {
         const QRect a = occupied(kids[i]);
@@ -239,6 +248,7 @@ private:
   }
 
   void CheckText(QWidget* w) {
+    CheckFontSize(w);
     if (auto* l = qobject_cast<QLabel*>(w))
       CheckLabel(l);
     else if (auto* b = qobject_cast<QCheckBox*>(w))
@@ -255,6 +265,8 @@ private:
       CheckTabBar(tb);
     else if (auto* v = qobject_cast<QTableView*>(w))
       CheckTable(v);
+    else if (auto* lv = qobject_cast<QListView*>(w))
+      CheckList(lv);
     else if (auto* e = qobject_cast<QLineEdit*>(w))
       CheckLineEdit(e);
     else if (auto* c = qobject_cast<QComboBox*>(w))
@@ -265,6 +277,7 @@ private:
     const QString text = l->text();
     if (text.isEmpty() || !l->pixmap().isNull())
       return;
+    CheckBreaks(l);
     QRect room = l->contentsRect();
     const int m = l->margin();
     room.adjust(m, m, -m, -m);
@@ -419,7 +432,349 @@ private:
     }
   }
 
+  // Text smaller than five sixths of the application font (10 px beside its 12) is no longer
+  // read without effort: digits shrink to a few pixels and zeros close up.
+  void CheckFontSize(const QWidget* w) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(w);
+    if (shown_text(w).isEmpty() && !(view && view->model() && view->model()->rowCount() > 0))
+      return;
+    const int app = QFontInfo(QApplication::font()).pixelSize();
+    const int px = QFontInfo(w->font()).pixelSize();
+    if (px * 6 < app * 5) {
+      std::ostringstream os;
+      os << "text drawn " << px << " px high, the application font is " << app
+         << " px (at least " << (app * 5 + 5) / 6 << " px reads)";
+      Fail(w, shown_text(w), os.str());
+    }
+    // A family named by its kind (Gothic or Mincho) must come out as an installed face of that
+    // kind, not as whatever the font system falls back to.
+    const QString asked = w->font().family();
+    const QString got = QFontInfo(w->font()).family();
+    const bool gothic = asked.contains(QString::fromUtf8("ゴシック")) ||
+                        asked.contains(QLatin1String("Gothic"), Qt::CaseInsensitive);
+    const bool mincho = asked.contains(QString::fromUtf8("明朝")) ||
+                        asked.contains(QLatin1String("Mincho"), Qt::CaseInsensitive);
+    if ((gothic && !got.contains(QLatin1String("Gothic"), Qt::CaseInsensitive)) ||
+        (mincho && !got.contains(QLatin1String("Mincho"), Qt::CaseInsensitive)))
+      Fail(w, shown_text(w),
+           "font \"" + str(asked) + "\" is drawn in \"" + str(got) + "\", a face of another kind");
+  }
+
+  // A button without a caption of its own, captioned by a label just to its right: the label's
+  // first line stands level with the button's mark.
+  void CheckCaptionBeside(const QList<QWidget*>& kids) {
+    for (QWidget* w : kids) {
+      auto* b = qobject_cast<QAbstractButton*>(w);
+      if (!b || !b->text().isEmpty() ||
+          !(qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)))
+        continue;
+      QStyleOptionButton opt;
+      opt.initFrom(b);
+      const bool check = qobject_cast<QCheckBox*>(b) != nullptr;
+      const QRect mark = b->style()->subElementRect(
+          check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, b);
+      const int mark_y = b->y() + mark.center().y();
+      for (QWidget* o : kids) {
+        auto* l = qobject_cast<QLabel*>(o);
+        if (!l || l->text().isEmpty())
+          continue;
+        const QRect g = l->geometry();
+        if (g.left() < b->geometry().right() - 2 || g.left() > b->geometry().right() + 12 ||
+            g.bottom() < b->y() || g.top() > b->geometry().bottom())
+          continue;
+        const QRect text = occupied(l);
+        const int line = l->fontMetrics().height();
+        const int first_y = text.top() + line / 2;
+        if (std::abs(first_y - mark_y) <= line / 2)
+          continue;
+        std::ostringstream os;
+        os << "caption of " << describe(b) << " stands " << (first_y - mark_y)
+           << " px from its button's mark (first line at y=" << first_y << ", mark at y="
+           << mark_y << ")";
+        Fail(l, l->text(), os.str());
+      }
+    }
+  }
+
+  static bool is_blank(QChar c) { return c == QLatin1Char(' ') || c == QChar(0x3000); }
+
+  // A note with runs of blanks is laid out to break there: a wrapped label holding such runs
+  // must not break a line elsewhere (in the middle of a word).
+  void CheckBreaks(QLabel* l) {
+    const QString text = l->text();
+    if (!l->wordWrap() || text.contains(QLatin1Char('\n')))
+      return;
+    bool runs = false;
+    for (int i = 1; i < text.size(); ++i)
+      runs = runs || (is_blank(text[i]) && is_blank(text[i - 1]));
+    if (!runs)
+      return;
+    QTextLayout layout(text, l->font());
+    QTextOption opt;
+    opt.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    const int width = l->contentsRect().width() - 2 * std::max(0, l->margin());
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      const int end = line.textStart() + line.textLength();
+      if (end >= text.size())
+        break;
+      // The line must end in a blank (the run it broke at) or before one.
+      if (!is_blank(text[end - 1]) && !is_blank(text[end])) {
+        std::ostringstream os;
+        os << "wrapped note breaks a line inside a word, after \""
+           << str(text.mid(std::max(0, end - 4), 4)) << "\" (its breaks are its runs of blanks)";
+        Fail(l, text, os.str());
+        break;
+      }
+    }
+    layout.endLayout();
+  }
+
+  // Two labels side by side on one line, their texts less than a blank apart, where both texts
+  // meet in letters or digits: they read as one word ("kN/m²b=6.000").
+  void CheckTouching(const QList<QWidget*>& kids) {
+    for (QWidget* a : kids) {
+      auto* la = qobject_cast<QLabel*>(a);
+      if (!la || la->text().isEmpty() || !la->pixmap().isNull())
+        continue;
+      const QRect ra = occupied(la);
+      const QChar last = la->text().back();
+      if (ra.isEmpty() || !(last.isLetterOrNumber() || last.category() == QChar::Number_Other))
+        continue;
+      for (QWidget* b : kids) {
+        auto* lb = qobject_cast<QLabel*>(b);
+        if (!lb || lb == la || lb->text().isEmpty() || !lb->pixmap().isNull())
+          continue;
+        const QRect rb = occupied(lb);
+        const QChar first = lb->text().front();
+        if (rb.isEmpty() || !first.isLetterOrNumber() || first.unicode() > 0x2FFF ||
+            last.unicode() > 0x2FFF)
+          continue;
+        // On one line (a raised exponent beside its unit is meant to touch), no more than a
+        // pixel apart.
+        const int gap = rb.left() - ra.right() - 1;
+        if (std::abs(ra.top() - rb.top()) > 2 || std::abs(ra.bottom() - rb.bottom()) > 2 ||
+            gap < 0 || gap > 1)
+          continue;
+        std::ostringstream os;
+        os << "touches " << describe(lb) << " (" << gap
+           << " px apart): the two read as one word";
+        Fail(la, la->text(), os.str());
+      }
+    }
+  }
+
+  static bool is_frozen_overlay(const QAbstractItemView* v) {
+    auto* owner = qobject_cast<const QAbstractItemView*>(v->parentWidget());
+    return owner && owner->model() == v->model();
+  }
+
+  static QString column_name(const QTableView* v, int c) {
+    QAbstractItemModel* m = v->model();
+    QString t = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (int r = 0; t.trimmed().isEmpty() && r < m->rowCount() && r < 4; ++r)
+      t = m->data(m->index(r, c), Qt::DisplayRole).toString();
+    return t;
+  }
+
+  // The columns and rows of a grid against its visible area: what lies beyond it must be
+  // reachable by a scroll bar, its own or that of a grid it follows (a heading table above its
+  // data).
+  void CheckExtent(QTableView* v) {
+    if (is_frozen_overlay(v) || !v->model() || v->model()->columnCount() == 0)
+      return;
+    const QWidget* port = v->viewport();
+    auto reachable = [&](Qt::Orientation o) {
+      auto bar = [o](const QAbstractScrollArea* a) {
+        return o == Qt::Horizontal ? a->horizontalScrollBar() : a->verticalScrollBar();
+      };
+      if (bar(v)->isVisibleTo(top_) && bar(v)->maximum() > 0)
+        return true;
+      if (o == Qt::Vertical)
+        return false;
+      if (QWidget* p = v->parentWidget())
+        for (auto* other : p->findChildren<QTableView*>(Qt::FindDirectChildrenOnly))
+          if (other != v && other->isVisibleTo(top_) && other->model() &&
+              other->model()->columnCount() == v->model()->columnCount() &&
+              bar(other)->isVisibleTo(top_) && bar(other)->maximum() > 0)
+            return true;
+      return false;
+    };
+    const int cols = v->model()->columnCount();
+    if (v->horizontalHeader()->length() > port->width() && !reachable(Qt::Horizontal)) {
+      int x = 0;
+      for (int c = 0; c < cols; ++c) {
+        if (v->isColumnHidden(c) || v->columnWidth(c) <= 0)
+          continue;
+        x += v->columnWidth(c);
+        if (x <= port->width())
+          continue;
+        std::ostringstream os;
+        os << "grid column " << c << " ends at " << x << " px, the grid shows "
+           << port->width() << " px and has no horizontal scroll bar";
+        Fail(v, column_name(v, c), os.str());
+      }
+    }
+    const int rows = v->model()->rowCount();
+    if (v->verticalHeader()->length() > port->height() && !reachable(Qt::Vertical)) {
+      int y = 0;
+      for (int r = 0; r < rows; ++r) {
+        if (v->isRowHidden(r) || v->rowHeight(r) <= 0)
+          continue;
+        y += v->rowHeight(r);
+        if (y <= port->height())
+          continue;
+        std::ostringstream os;
+        os << "grid row " << r << " ends at " << y << " px, the grid shows " << port->height()
+           << " px and has no vertical scroll bar";
+        Fail(v, v->model()->data(v->model()->index(r, 0)).toString(), os.str());
+      }
+    }
+    CheckFrozen(v);
+  }
+
+  // Frozen columns (a view over the grid's first columns, laid on its left edge) must not cut
+  // the next column when the grid is scrolled to its far right: the reader would see the tail
+  // of a value beside the frozen one.
+  void CheckFrozen(QTableView* v) {
+    QScrollBar* bar = v->horizontalScrollBar();
+    const int was = bar->value();
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    // A frozen view standing out of the grid's viewport draws its cells under the scroll bar.
+    const QRect port = v->viewport()->geometry();
+    for (auto* f : v->findChildren<QTableView*>(Qt::FindDirectChildrenOnly)) {
+      if (!f->isVisibleTo(top_) || f->model() != v->model() || port.contains(f->geometry()))
+        continue;
+      for (int c = 0; c < v->model()->columnCount(); ++c) {
+        if (f->isColumnHidden(c) || f->columnWidth(c) <= 0)
+          continue;
+        const int right = f->x() + f->columnViewportPosition(c) + f->columnWidth(c) - 1;
+        if (right <= port.right())
+          continue;
+        std::ostringstream os;
+        os << "grid column " << c << " of the frozen rows, scrolled to the far right, ends "
+           << right - port.right() << " px beyond the grid's visible area (under its edge)";
+        Fail(v, column_name(v, c), os.str());
+      }
+    }
+    bar->setValue(was);
+    QApplication::processEvents();
+    if (bar->maximum() <= 0)
+      return;
+    for (auto* f : v->findChildren<QTableView*>(Qt::FindDirectChildrenOnly)) {
+      if (!f->isVisibleTo(top_) || f->model() != v->model())
+        continue;
+      int frozen = 0;
+      bool some_hidden = false;
+      for (int c = 0; c < v->model()->columnCount(); ++c) {
+        if (f->isColumnHidden(c))
+          some_hidden = true;
+        else
+          frozen = c + 1;
+      }
+      if (!some_hidden)
+        continue; // a frozen heading row, not columns
+      const int was = bar->value();
+      bar->setValue(bar->maximum());
+      QApplication::processEvents();
+      const int edge = f->geometry().right() + 1 - v->viewport()->x();
+      for (int c = frozen; c < v->model()->columnCount(); ++c) {
+        if (v->isColumnHidden(c) || v->columnWidth(c) <= 0)
+          continue;
+        const int x = v->columnViewportPosition(c);
+        const int w = v->columnWidth(c);
+        if (x < edge && x + w > edge) {
+          std::ostringstream os;
+          os << "grid column " << c << " scrolled to the far right is cut by the frozen columns: "
+             << (x + w - edge) << " of its " << w << " px show";
+          Fail(v, column_name(v, c), os.str());
+        }
+      }
+      bar->setValue(was);
+      QApplication::processEvents();
+    }
+  }
+
+  // Each column's editor, opened as a user's double click would and closed with Escape: its
+  // value, or each item of its list, fits the editor.
+  void CheckEditors(QTableView* v) {
+    if (!options_.open_cell_editors || is_frozen_overlay(v) ||
+        v->editTriggers() == QAbstractItemView::NoEditTriggers || !v->isEnabled())
+      return;
+    QAbstractItemModel* m = v->model();
+    for (int c = 0; c < m->columnCount(); ++c) {
+      if (v->isColumnHidden(c) || v->columnWidth(c) <= 0)
+        continue;
+      for (int r = 0; r < m->rowCount(); ++r) {
+        if (v->isRowHidden(r) || v->rowHeight(r) <= 0)
+          continue;
+        const QModelIndex idx = m->index(r, c);
+        if (!(m->flags(idx) & Qt::ItemIsEditable))
+          continue;
+        v->scrollTo(idx);
+        v->setCurrentIndex(idx);
+        v->edit(idx);
+        QApplication::processEvents();
+        QWidget* editor = nullptr;
+        for (auto* e : v->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+          if ((qobject_cast<QLineEdit*>(e) || qobject_cast<QComboBox*>(e)) && e->isVisible())
+            editor = e;
+        if (!editor)
+          continue;
+        const std::string where =
+            "editor of grid cell (" + std::to_string(r) + "," + std::to_string(c) + ") ";
+        if (auto* box = qobject_cast<QComboBox*>(editor))
+          CheckComboItems(v, box, where);
+        else if (auto* line = qobject_cast<QLineEdit*>(editor))
+          CheckLineValue(v, line, where);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(editor, &esc);
+        QApplication::processEvents();
+        break; // one cell of each column: a column has one kind of editor
+      }
+    }
+  }
+
+  // A list's items are read whole in its view: a list laid out as a table under a heading of its
+  // own cannot scroll sideways without leaving the heading behind, so scrolling does not count.
+  void CheckList(QListView* v) {
+    QAbstractItemModel* m = v->model();
+    if (!m || v->isWrapping())
+      return;
+    const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+    for (int r = 0; r < m->rowCount(); ++r) {
+      if (v->isRowHidden(r))
+        continue;
+      const QModelIndex idx = m->index(r, v->modelColumn());
+      const QString text = m->data(idx, Qt::DisplayRole).toString();
+      if (text.trimmed().isEmpty())
+        continue;
+      const QVariant fv = m->data(idx, Qt::FontRole);
+      const QFontMetrics fm(fv.isValid() ? fv.value<QFont>() : v->font());
+      // An item of several lines is as wide as its widest line.
+      const QSize text_size = fm.boundingRect(QRect(0, 0, kHuge, kHuge), 0, text).size();
+      int need = text_size.width() + 2 * margin;
+      if (!m->data(idx, Qt::DecorationRole).isNull())
+        need += v->iconSize().width() + 4;
+      const QRect item = v->visualRect(idx);
+      int room = v->viewport()->width() - (item.x() + v->horizontalScrollBar()->value());
+      if (v->gridSize().isValid())
+        room = std::min(room, v->gridSize().width());
+      if (need <= room && text_size.height() <= item.height())
+        continue;
+      std::ostringstream os;
+      os << "list item " << r << " does not fit: "
+         << size_text(QSize(need, text_size.height()), QSize(room, item.height()));
+      Fail(v, text, os.str());
+    }
+  }
+
   void CheckTable(QTableView* v) {
+    CheckExtent(v);
+    CheckEditors(v);
     QAbstractItemModel* model = v->model();
     if (!model || tables_.contains(model))
       return;
@@ -509,6 +864,10 @@ private:
     QWidget* p = e->parentWidget();
     if (is_viewport(p) || qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p))
       return;
+    CheckLineValue(e, e, "");
+  }
+
+  void CheckLineValue(const QWidget* owner, QLineEdit* e, const std::string& where) {
     QStyleOptionFrame opt;
     opt.initFrom(e);
     opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e)
@@ -519,12 +878,16 @@ private:
     room.adjust(2, 1, -2, -1); // the line edit's own text margins
     const QFontMetrics fm = e->fontMetrics();
     const QSize need(fm.horizontalAdvance(e->displayText()), fm.height());
-    CheckFits(e, e->displayText(), need, room.size(), "value");
+    CheckFits(owner, e->displayText(), need, room.size(), (where + "value").c_str());
   }
 
   void CheckComboBox(QComboBox* c) {
     if (!options_.check_edits)
       return;
+    CheckComboItems(c, c, "");
+  }
+
+  void CheckComboItems(const QWidget* owner, QComboBox* c, const std::string& where) {
     QStyleOptionComboBox opt;
     opt.initFrom(c);
     opt.editable = c->isEditable();
@@ -540,7 +903,7 @@ private:
       const QSize need(fm.horizontalAdvance(text), fm.height());
       if (need.width() <= room.width() && need.height() <= room.height())
         continue;
-      Fail(c, text, "list item does not fit: " + size_text(need, room));
+      Fail(owner, text, where + "list item does not fit: " + size_text(need, room));
     }
   }
 

@@ -21,9 +21,6 @@ struct AllowedOverlap {
 
 struct LayoutOptions {
   std::vector<AllowedOverlap> overlaps;
-  // Widgets (by objectName, class name or text) whose children are not checked for overlaps
-  // with each other, for example a picture that places its own labels; with the reason.
-  std::vector<AllowedOverlap> free_parents;
   // Widgets (by objectName, class name or text; `second` unused) left out with everything in
   // them, for example a control another change replaces; with the reason.
   std::vector<AllowedOverlap> skip;
@@ -31,6 +28,9 @@ struct LayoutOptions {
   int clip_tolerance = 0;
   // Line edits and combo boxes: the value they show fits their box.
   bool check_edits = true;
+  // Each column of an editable grid has its editor opened (and closed again with Escape), and
+  // the value or list items it shows must fit it.
+  bool open_cell_editors = true;
 };
 
 struct LayoutFailure {

@@ -5,11 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QWidget>
@@ -124,6 +132,102 @@ TEST_F(LayoutCheck, EachKindOfClippedTextIsNamed) {
          return t;
        },
        "層厚\n(m)"},
+      {"line edit value",
+       [](QWidget* p) {
+         auto* e = new QLineEdit("-1234.567", p);
+         e->setGeometry(0, 0, 40, 22);
+         return e;
+       },
+       "-1234.567"},
+      {"combo box item",
+       [](QWidget* p) {
+         auto* c = new QComboBox(p);
+         c->addItems({"計算値", "直接入力"});
+         c->setGeometry(0, 0, 50, 22);
+         return c;
+       },
+       "計算値"},
+      {"list widget item",
+       [](QWidget* p) {
+         auto* l = new QListWidget(p);
+         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+         l->addItem("ケーソン式（標準断面）");
+         l->setGeometry(0, 0, 60, 80);
+         return l;
+       },
+       "ケーソン式（標準断面）"},
+      {"text smaller than the application font",
+       [](QWidget* p) {
+         auto* l = new QLabel("120.799", p);
+         QFont f = l->font();
+         f.setPixelSize(9);
+         l->setFont(f);
+         l->setGeometry(0, 0, 100, 20);
+         return l;
+       },
+       "120.799"},
+      {"grid column beyond the view without a scroll bar",
+       [](QWidget* p) {
+         auto* t = new QTableWidget(1, 3, p);
+         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+         t->setHorizontalHeaderLabels({"", "", "判定"});
+         t->setGeometry(0, 0, 150, 80);
+         for (int c = 0; c < 3; ++c)
+           t->setColumnWidth(c, 60);
+         return t;
+       },
+       "判定"},
+      {"grid row below the view without a scroll bar",
+       [](QWidget* p) {
+         auto* t = new QTableWidget(3, 1, p);
+         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+         t->setColumnWidth(0, 300);
+         t->horizontalHeader()->hide();
+         t->verticalHeader()->hide();
+         for (int r = 0; r < 3; ++r) {
+           t->setItem(r, 0, new QTableWidgetItem(QString("層%1").arg(r + 1)));
+           t->setRowHeight(r, 20);
+         }
+         t->setGeometry(0, 0, 150, 60);
+         return t;
+       },
+       nullptr},
+      {"labels whose texts touch",
+       [](QWidget* p) {
+         auto* unit = new QLabel("kN/m²", p);
+         const int w = unit->fontMetrics().horizontalAdvance(unit->text()) + 1;
+         unit->setGeometry(0, 0, w, 20);
+         auto* b = new QLabel("b=6.000", p);
+         b->setGeometry(w, 0, 80, 20);
+         return unit;
+       },
+       "kN/m²"},
+      {"note broken inside a word",
+       [](QWidget* p) {
+         auto* l = new QLabel("ＡＡＡＡＡＡ  ＢＢＢＢＢＢ", p);
+         l->setWordWrap(true);
+         l->setGeometry(0, 0, l->fontMetrics().horizontalAdvance("ＡＡＡＡ"), 150);
+         return l;
+       },
+       "ＡＡＡＡＡＡ  ＢＢＢＢＢＢ"},
+      {"caption a line below its button",
+       [](QWidget* p) {
+         auto* b = new QRadioButton(p);
+         b->setGeometry(0, 0, 20, 20);
+         auto* l = new QLabel("旧基準の方法", p);
+         l->setGeometry(22, 0, 120, 60);
+         return l;
+       },
+       "旧基準の方法"},
+      {"font drawn in a face of another kind",
+       [](QWidget* p) {
+         auto* l = new QLabel("部分係数法による検討の場合", p);
+         l->setFont(QFont("Unknown Mincho"));
+         l->setGeometry(0, 0, 280, 30);
+         return l;
+       },
+       "部分係数法による検討の場合"},
       {"tab scrolled out of view",
        [](QWidget* p) {
          auto* t = new QTabBar(p);
@@ -171,6 +275,90 @@ TEST_F(LayoutCheck, OverlapsAndCutOffControlsUnlessAllowed) {
   fs = check_layout(top_.get(), options);
   ASSERT_EQ(fs.size(), 1u) << all(fs);
   EXPECT_EQ(fs[0].widget, "QLabel \"L.W.L.\"");
+}
+
+// A list editor narrower than its items, as a grid's list cells open it.
+class ListEditor : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                        const QModelIndex&) const override {
+    auto* box = new QComboBox(parent);
+    box->addItems({"計算値", "L直接入力"});
+    return box;
+  }
+};
+
+TEST_F(LayoutCheck, CellEditorsAreOpenedAndMeasured) {
+  auto* t = new QTableWidget(2, 2, top_.get());
+  t->setGeometry(10, 10, 300, 100);
+  t->setItemDelegateForColumn(1, new ListEditor(t));
+  t->setColumnWidth(0, 100);
+  t->setColumnWidth(1, 40);
+  auto fs = check_layout(top_.get());
+  ASSERT_FALSE(fs.empty());
+  EXPECT_EQ(fs[0].text, "計算値") << all(fs);
+  EXPECT_NE(fs[0].problem.find("editor of grid cell (0,1)"), std::string::npos) << all(fs);
+  EXPECT_FALSE(t->isPersistentEditorOpen(t->model()->index(0, 1)));
+  for (auto* editor : t->viewport()->findChildren<QComboBox*>()) // closed again
+    EXPECT_FALSE(editor->isVisible());
+
+  t->setColumnWidth(1, 150);
+  fs = check_layout(top_.get());
+  EXPECT_TRUE(fs.empty()) << all(fs);
+}
+
+// A view over the first column laid on the grid's left edge, as the result grids freeze their
+// label column; scrolled to the far right, the next column must not show half under it.
+TEST_F(LayoutCheck, FrozenColumnMustNotCutTheNextOneAtTheFarRight) {
+  // Columns 60 + 3 x 100 = 360 px. A view 260 px wide ends at the far right with column 2 just
+  // beside the frozen one; one 290 px wide shows 30 px of column 1's tail there.
+  struct Case {
+    int port;
+    bool cut;
+  };
+  for (const Case k : {Case{290, true}, Case{260, false}}) {
+    SCOPED_TRACE(k.port);
+    QWidget top;
+    top.setWindowTitle("試験");
+    top.resize(400, 200);
+    auto* t = new QTableWidget(2, 4, &top);
+    t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->horizontalHeader()->hide();
+    t->verticalHeader()->hide();
+    for (int c = 0; c < 4; ++c) {
+      t->setColumnWidth(c, c == 0 ? 60 : 100);
+      t->setItem(0, c, new QTableWidgetItem(c == 0 ? "A" : "Level"));
+    }
+    auto* frozen = new QTableView(t);
+    frozen->setModel(t->model());
+    frozen->horizontalHeader()->hide();
+    frozen->verticalHeader()->hide();
+    frozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int c = 0; c < 4; ++c) {
+      frozen->setColumnWidth(c, c == 0 ? 60 : 100);
+      frozen->setColumnHidden(c, c > 0);
+    }
+    t->setGeometry(0, 0, k.port + 2 * t->frameWidth(), 120);
+    top.show();
+    QApplication::processEvents();
+    ASSERT_EQ(t->viewport()->width(), k.port);
+    frozen->setGeometry(t->frameWidth(), t->frameWidth(), 60, t->viewport()->height());
+    qlv_test::LayoutOptions o;
+    o.open_cell_editors = false;
+    const auto fs = check_layout(&top, o);
+    ASSERT_EQ(k.cut, !fs.empty()) << all(fs);
+    if (k.cut) {
+      EXPECT_NE(fs[0].problem.find("grid column 1 scrolled to the far right is cut by the frozen"),
+                std::string::npos)
+          << all(fs);
+      EXPECT_NE(fs[0].problem.find("30 of its 100 px"), std::string::npos) << all(fs);
+    }
+    EXPECT_EQ(t->horizontalScrollBar()->value(), 0); // scrolled back
+  }
 }
 
 } // namespace
