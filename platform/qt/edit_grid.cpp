@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -90,7 +92,8 @@ public:
   }
 
   // A list cell narrower than its items gets a box as wide as they are, reaching over the cells
-  // to its right, or to its left at the grid's right edge.
+  // to its right, or to its left at the grid's right edge. A row lower than the editor's text
+  // gets an editor as high as the text needs, reaching over the rows around it.
   void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                             const QModelIndex&) const override {
     QRect r = option.rect;
@@ -100,7 +103,50 @@ public:
       if (r.right() >= room)
         r.moveRight(std::max(room - 1, r.width() - 1));
     }
+    const int h = EditorHeight(editor, r);
+    if (h > r.height()) {
+      r.setTop(r.top() - (h - r.height()) / 2);
+      r.setHeight(h);
+      const int room = grid_->viewport()->height();
+      if (r.bottom() >= room)
+        r.moveBottom(room - 1);
+      if (r.top() < 0)
+        r.moveTop(0);
+    }
     editor->setGeometry(r);
+  }
+
+  // The lowest editor at rect r's width whose text area holds a whole line of its font.
+  static int EditorHeight(QWidget* editor, const QRect& r) {
+    const int text = editor->fontMetrics().height();
+    QStyle* style = editor->style();
+    for (int h = r.height(); h < r.height() + 4 * text; ++h) {
+      int room = 0;
+      if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(box);
+        opt.rect = QRect(0, 0, r.width(), h);
+        opt.editable = box->isEditable();
+        opt.frame = box->hasFrame();
+        room = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box)
+                   .height();
+      } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        QStyleOptionFrame opt;
+        opt.initFrom(line);
+        opt.rect = QRect(0, 0, r.width(), h);
+        opt.lineWidth =
+            line->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, line) : 0;
+        const QMargins tm = line->textMargins();
+        // Less the line edit's own margin of one pixel above and below the text.
+        room = style->subElementRect(QStyle::SE_LineEditContents, &opt, line).height() - tm.top() -
+               tm.bottom() - 2;
+      } else {
+        return r.height();
+      }
+      if (room >= text)
+        return h;
+    }
+    return r.height();
   }
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {

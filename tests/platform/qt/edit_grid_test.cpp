@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include "tests/main/shell/qt_app.h"
@@ -87,20 +88,24 @@ TEST(EditGridListEditor, ShowsEveryItemWholeInANarrowColumn) {
   qlv_test::qt_app();
   struct Case {
     const char* items;
-    int col; // of three, each 600 twips
+    int col;  // of three, each 600 twips
+    int row;  // twips; 0 for the grid's own height
   };
-  const Case cases[] = {{"計算値|入力値", 1},
-                        {"Tより計算|L直接入力", 1},
-                        {"考慮する|考慮しない", 1},
-                        {"考慮する|考慮しない", 2}};
+  // 180 twips leave 12 px, lower than a line of the grid's font.
+  const Case cases[] = {{"計算値|入力値", 1, 0},      {"Tより計算|L直接入力", 1, 0},
+                        {"考慮する|考慮しない", 1, 0}, {"考慮する|考慮しない", 2, 0},
+                        {"計算値|入力値", 1, 180},    {"考慮する|考慮しない", 2, 180}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.items) + " in column " + std::to_string(c.col));
+    SCOPED_TRACE(std::string(c.items) + " in column " + std::to_string(c.col) + ", rows of " +
+                 std::to_string(c.row) + " twips");
     plat::EditGrid g;
     g.SetRowCount(2);
     g.SetColCount(3);
     g.SetHeaderRows(1);
     for (int col = 0; col < 3; ++col)
       g.SetColWidth(col, 600);
+    if (c.row)
+      g.SetDefaultRowHeight(c.row);
     g.SetColCellKind(c.col, 1);
     g.SetColListItems(c.col, c.items);
     g.resize(150, 100);
@@ -119,6 +124,9 @@ TEST(EditGridListEditor, ShowsEveryItemWholeInANarrowColumn) {
     for (int i = 0; i < box->count(); ++i)
       EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(i)), field.width() - 2)
           << box->itemText(i).toStdString();
+    EXPECT_GE(field.height(), box->fontMetrics().height());
+    EXPECT_GE(box->geometry().top(), 0);
+    EXPECT_LE(box->geometry().bottom(), g.viewport()->height());
     QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView* list = box->view();
     ASSERT_TRUE(list->isVisible());
@@ -128,6 +136,35 @@ TEST(EditGridListEditor, ShowsEveryItemWholeInANarrowColumn) {
           << box->itemText(i).toStdString();
     }
     box->hidePopup();
+  }
+}
+
+// A value typed into a row lower than a line of text is seen whole, in the first and last rows.
+TEST(EditGridLineEditor, ShowsAWholeLineInALowRow) {
+  qlv_test::qt_app();
+  for (int row : {1, 3}) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    plat::EditGrid g;
+    g.SetRowCount(4);
+    g.SetColCount(2);
+    g.SetHeaderRows(1);
+    g.SetColWidth(1, 1200);
+    g.SetDefaultRowHeight(180);
+    g.resize(200, 4 * 12 + 4);
+    g.show();
+    const QRect cell = g.visualRect(g.model()->index(row, 1));
+    ASSERT_LT(cell.height(), g.fontMetrics().height());
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::keyClicks(g.viewport(), "-88888.888");
+    auto* line = g.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    QStyleOptionFrame opt;
+    opt.initFrom(line);
+    opt.lineWidth = 0;
+    const QRect text = line->style()->subElementRect(QStyle::SE_LineEditContents, &opt, line);
+    EXPECT_GE(text.height() - 2, line->fontMetrics().height());
+    EXPECT_GE(line->geometry().top(), 0);
+    EXPECT_LE(line->geometry().bottom(), g.viewport()->height());
   }
 }
 
