@@ -738,8 +738,8 @@ private:
     }
   }
 
-  // A list's items are read whole in its view: a list laid out as a table under a heading of its
-  // own cannot scroll sideways without leaving the heading behind, so scrolling does not count.
+  // A list's items are read whole in its view, or brought into it by its horizontal scroll bar,
+  // as a grid's columns are.
   void CheckList(QListView* v) {
     QAbstractItemModel* m = v->model();
     if (!m || v->isWrapping())
@@ -760,7 +760,9 @@ private:
       if (!m->data(idx, Qt::DecorationRole).isNull())
         need += v->iconSize().width() + 4;
       const QRect item = v->visualRect(idx);
-      int room = v->viewport()->width() - (item.x() + v->horizontalScrollBar()->value());
+      const QScrollBar* bar = v->horizontalScrollBar();
+      const int reach = bar->isVisibleTo(top_) ? bar->maximum() : 0;
+      int room = v->viewport()->width() + reach - (item.x() + bar->value());
       if (v->gridSize().isValid())
         room = std::min(room, v->gridSize().width());
       if (need <= room && text_size.height() <= item.height())

@@ -308,6 +308,24 @@ TEST_F(LayoutCheck, CellEditorsAreOpenedAndMeasured) {
   EXPECT_TRUE(fs.empty()) << all(fs);
 }
 
+// A list item wider than the list is read by scrolling sideways when the list has the bar for it.
+TEST_F(LayoutCheck, AListItemItsScrollBarBringsIntoViewPasses) {
+  auto* l = new QListWidget(top_.get());
+  l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  l->addItem("直立消波ブロック2.0型 消波ブロック       2.500   2.000   2.000");
+  l->addItem("A");
+  l->setGeometry(10, 10, 120, 80);
+  top_->show();
+  QApplication::processEvents();
+  ASSERT_TRUE(l->horizontalScrollBar()->isVisible());
+  auto fs = check_layout(top_.get());
+  EXPECT_TRUE(fs.empty()) << all(fs);
+  // Scrolled part way, the item is still reachable.
+  l->horizontalScrollBar()->setValue(l->horizontalScrollBar()->maximum() / 2);
+  fs = check_layout(top_.get());
+  EXPECT_TRUE(fs.empty()) << all(fs);
+}
+
 // A view over the first column laid on the grid's left edge, as the result grids freeze their
 // label column; scrolled to the far right, the next column must not show half under it.
 TEST_F(LayoutCheck, FrozenColumnMustNotCutTheNextOneAtTheFarRight) {
