@@ -54,11 +54,14 @@ frmDispResult::frmDispResult(ResDat dat, int KntNameSw, QWidget* owner)
     QWidget* page = tab_->widget(i);
     grd1_[i] = new plat::DisplayGrid(page);
     grd1_[i]->setObjectName(QString("grd1(%1)").arg(i));
-    PlaceOnPage(grd1_[i], 300, 1080, psf ? 10500 : 8330, 1920);
+    // The safety-factor grid is a little wider than drawn to show its last column whole beside
+    // the vertical bar, its value columns having grown to hold "99.999(99.999)".
+    PlaceOnPage(grd1_[i], 300, 1080, psf ? 10500 : 8400, 1920);
     grd3_[i] = new plat::DisplayGrid(page);
     grd3_[i]->setObjectName(QString("Grd3(%1)").arg(i));
     grd3_[i]->SetScrollBars(0);
-    PlaceOnPage(grd3_[i], 300, 3240, 5070, 1020);
+    // Without scroll bars, the grid is as high as its four rows.
+    PlaceOnPage(grd3_[i], 300, 3240, 5070, 1080);
     grd2_[i] = new plat::DisplayGrid(page);
     grd2_[i]->setObjectName(QString("grd2(%1)").arg(i));
     grd2_[i]->SetScrollBars(store_.RockOn ? 3 : 2);

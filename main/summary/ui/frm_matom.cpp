@@ -113,7 +113,7 @@ void FrmMatom::Build() {
       c.Lbl[6 * j + 3] = Label(x + 150, y + 300, 360);
       c.SR[j] = Label(x + 510, y + 300, 720, "", Qt::AlignRight);
       c.Lbl[6 * j + 4] = Label(x + 1275, y + 300, 420);
-      c.Lbl[6 * j + 5] = Label(x + 1695, y + 240, 100);
+      c.Lbl[6 * j + 5] = Label(x + 1695, y + 240, 120);
       c.SL[j + 7] = Label(x + 1870, y + 300, 720);
     }
   }
