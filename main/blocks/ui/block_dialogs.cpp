@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "main/blocks/block_pictures.h"
+#include "main/blocks/ui/fit_text.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/twips_layout.h"
 
@@ -75,6 +76,8 @@ FrmBlkNin::FrmBlkNin(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
     // Rows stand 280 apart: boxes of that height do not overlap the next row; the unit-weight
     // boxes end before the preset buttons beside them.
     txt_NB_[i] = NewBox(frame, 1700, y, i == 0 ? 2100 : (i <= 3 ? 780 : 1100), limits[i], 270);
+    if (i > 0)
+      FitWidest(txt_NB_[i], QStringLiteral("-88888.888"));
     Bind(
         this, txt_NB_[i], f_.txt_NB[i], [this, i] { LeaveNinBox(f_, i); }, [this] { ShowForm(); });
   }
@@ -305,6 +308,7 @@ FrmBlkLbk::FrmBlkLbk(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
       const int x = 4300 + col * 3000, y = 480 + 480 * row;
       lbl_LB2_[i] = CaptionTwips(p, f_.lbl_LB2[i], x, y, 1800);
       txt_LB2_[i] = NewBox(p, x + 1800, y, 1000, 7);
+      FitWidest(txt_LB2_[i], QStringLiteral("88888.888"));
       Bind(
           this, txt_LB2_[i], f_.txt_LB2[i], [this, i] { LeaveLb2(f_, i); }, show);
     }

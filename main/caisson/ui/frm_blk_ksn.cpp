@@ -6,6 +6,7 @@
 
 #include "main/caisson/ksn_pictures.h"
 #include "platform/qt/qt_ports.h"
+#include "main/blocks/ui/fit_text.h"
 #include "platform/qt/twips_layout.h"
 
 namespace qlv {
@@ -30,6 +31,9 @@ QGroupBox* Frame(QWidget* parent, const char* title, int x, int y, int w, int h)
 }
 
 constexpr int kBoxH = 285;
+
+// A number box shows at most five integer digits and three decimals.
+const QString kWidestValue = QStringLiteral("88888.888");
 
 } // namespace
 
@@ -183,6 +187,8 @@ void FrmBlkKsn::BuildPage1() {
     });
     cbo_KS1_[i] = cb;
   }
+  for (int i = 1; i < kKs1Cnt; ++i)
+    FitWidest(txt_KS1_[i], kWidestValue);
   for (int i = 0; i < kKs1Cnt; ++i) {
     plat::TextBox* box = txt_KS1_[i];
     QObject::connect(box, &QLineEdit::textEdited, this,
@@ -229,6 +235,7 @@ void FrmBlkKsn::BuildPage2() {
       const int x = 1000 + 900 * k;
       QLabel* head = Caption(f6, rows[r].heads[k], x, y, 880);
       txt_KS2_[i] = Box(f6, x, y + 240, 850, 6);
+      FitWidest(txt_KS2_[i], kWidestValue);
       if (r != 4 || k != 0)
         cap_KS2_[i] = head;
       else
@@ -287,6 +294,7 @@ void FrmBlkKsn::BuildPage2() {
     const int i = bands[r].first;
     Caption(frame7_, bands[r].second, 100, 280 + 370 * r, 1100);
     txt_KSH_[i] = Box(frame7_, 1200, 280 + 370 * r, 850, 6);
+    FitWidest(txt_KSH_[i], kWidestValue);
     QObject::connect(txt_KSH_[i], &QLineEdit::textEdited, this,
                      [this, i](const QString& t) { f_.txt_KSH[i] = plat::from_qstring(t); });
     txt_KSH_[i]->Entered = [this, i] {
@@ -313,6 +321,7 @@ void FrmBlkKsn::BuildPage2() {
     Caption(frame8_, std::to_string(k + 1).c_str(), 100, 260 + 270 * k, 250);
     txt_KSRot_[k] = Box(frame8_, 380, 260 + 270 * k, 800, 6);
     txt_KSRot_[k]->setFixedHeight(T(255));
+    FitWidest(txt_KSRot_[k], kWidestValue);
     QObject::connect(txt_KSRot_[k], &QLineEdit::textEdited, this, [this, k](const QString& t) {
       SetKsRotText(f_, k, plat::from_qstring(t));
       ShowForm();
@@ -323,7 +332,9 @@ void FrmBlkKsn::BuildPage2() {
     };
   }
   Caption(frame8_, "Σ", 100, 2440, 250);
-  lbl_KSRotA_ = Caption(frame8_, "", 380, 2440, 800);
+  // The sum of eight pitches reaches six integer digits.
+  lbl_KSRotA_ = Caption(frame8_, "", 380, 2440, 850);
+  FitWidest(lbl_KSRotA_, QStringLiteral("888888.888"));
   frame7_->setVisible(KsnHachiShown(f_));
   frame8_->setVisible(KsnHachiShown(f_));
 }
@@ -335,12 +346,14 @@ void FrmBlkKsn::BuildPage3() {
   pic_KS3_->PaintRoutine = [caisson](Canvas& c) { DrawKsnFillSection(c, caisson); };
   Caption(p, "中詰材設定", 4080, 100, 1500);
   Caption(p, "有効層厚", 6000, 100, 900);
-  Lbl_KS3_ = Caption(p, "", 6900, 100, 900);
+  Lbl_KS3_ = Caption(p, "", 6900, 100, 1200);
   Dflg_Ks_ = new plat::EditGrid(p);
   PlaceTwips(Dflg_Ks_, 4080, 420, 6840, 2130);
   Dflg_Ks_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   MSFlexGrid1_ = new plat::DisplayGrid(p);
   MSFlexGrid1_->SetPixelScroll(true); // in step with the layer table above it
+  // Its own bar too: the sums reach their last column even where the table above is shorter.
+  MSFlexGrid1_->SetScrollBars(3);
   PlaceTwips(MSFlexGrid1_, 4080, 2580, 6840, 795);
   Dflg_Ks_->ContentChanged = [this] {
     ReadGrid();
