@@ -61,7 +61,7 @@ frmDispResult::frmDispResult(ResDat dat, int KntNameSw, QWidget* owner)
     grd3_[i]->setObjectName(QString("Grd3(%1)").arg(i));
     grd3_[i]->SetScrollBars(0);
     // Without scroll bars, the grid is as high as its four rows.
-    PlaceOnPage(grd3_[i], 300, 3240, 5070, 1080);
+    PlaceOnPage(grd3_[i], 300, 3240, 5070, 1140);
     grd2_[i] = new plat::DisplayGrid(page);
     grd2_[i]->setObjectName(QString("grd2(%1)").arg(i));
     grd2_[i]->SetScrollBars(store_.RockOn ? 3 : 2);
