@@ -738,8 +738,8 @@ private:
     }
   }
 
-  // A list's items are read whole in its view: a list laid out as a table under a heading of its
-  // own cannot scroll sideways without leaving the heading behind, so scrolling does not count.
+  // A list's items are read whole in its view, or brought whole into it by its horizontal bar
+  // (a list laid out as a table under a heading keeps the heading in step with that bar).
   void CheckList(QListView* v) {
     QAbstractItemModel* m = v->model();
     if (!m || v->isWrapping())
@@ -761,6 +761,9 @@ private:
         need += v->iconSize().width() + 4;
       const QRect item = v->visualRect(idx);
       int room = v->viewport()->width() - (item.x() + v->horizontalScrollBar()->value());
+      // What the list's horizontal bar brings into view is in view.
+      if (v->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        room += v->horizontalScrollBar()->maximum();
       if (v->gridSize().isValid())
         room = std::min(room, v->gridSize().width());
       if (need <= room && text_size.height() <= item.height())
