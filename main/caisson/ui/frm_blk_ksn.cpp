@@ -2,11 +2,12 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QScrollBar>
 
+#include "main/blocks/ui/fit_text.h"
 #include "main/caisson/ksn_pictures.h"
 #include "platform/qt/qt_ports.h"
-#include "main/blocks/ui/fit_text.h"
 #include "platform/qt/twips_layout.h"
 
 namespace qlv {
@@ -351,8 +352,8 @@ void FrmBlkKsn::BuildPage3() {
   PlaceTwips(Dflg_Ks_, 4080, 420, 6840, 2130);
   Dflg_Ks_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   MSFlexGrid1_ = new plat::DisplayGrid(p);
-  MSFlexGrid1_->SetPixelScroll(true); // in step with the layer table above it
-  // Its own bar too: the sums reach their last column even where the table above is shorter.
+  // The sums scroll by whole columns, each column's sum kept whole beside the row captions;
+  // they have a bar of their own so that they reach their last column.
   MSFlexGrid1_->SetScrollBars(3);
   PlaceTwips(MSFlexGrid1_, 4080, 2580, 6840, 795);
   Dflg_Ks_->ContentChanged = [this] {
@@ -360,12 +361,33 @@ void FrmBlkKsn::BuildPage3() {
     RefreshLayerSums(f_);
     MSFlexGrid1_->SetCells(f_.MSFlexGrid1);
   };
-  // Both grids have the same columns: scrolling one sideways scrolls the other.
-  QObject::connect(Dflg_Ks_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-                   [this](int v) { MSFlexGrid1_->Body()->horizontalScrollBar()->setValue(v); });
+  // Scrolling one grid sideways scrolls the other: the layer table by pixels, the sums to the
+  // column nearest to it.
+  QObject::connect(Dflg_Ks_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+    if (syncing_)
+      return;
+    QTableWidget* body = MSFlexGrid1_->Body();
+    QHeaderView* h = body->horizontalHeader();
+    int skip = 0, x = 0;
+    for (int visual = 0; visual < h->count(); ++visual) {
+      const int logical = h->logicalIndex(visual);
+      if (h->isSectionHidden(logical) || h->sectionSize(logical) <= 0)
+        continue;
+      if (x + h->sectionSize(logical) / 2 > v)
+        break;
+      x += h->sectionSize(logical);
+      ++skip;
+    }
+    syncing_ = true;
+    body->horizontalScrollBar()->setValue(skip);
+    syncing_ = false;
+  });
   MSFlexGrid1_->Scrolled = [this] {
-    Dflg_Ks_->horizontalScrollBar()->setValue(
-        MSFlexGrid1_->Body()->horizontalScrollBar()->value());
+    if (syncing_)
+      return;
+    syncing_ = true;
+    Dflg_Ks_->horizontalScrollBar()->setValue(MSFlexGrid1_->Body()->horizontalHeader()->offset());
+    syncing_ = false;
   };
   auto* note =
       Caption(p, "※ 全角文字を入力する場合、セルをダブルクリックして下さい。", 4200, 3480, 6600);

@@ -102,6 +102,7 @@ private:
   plat::OptionGroup opt1_, opt2_, opt3_;
   plat::EditGrid* Dflg_Ks_ = nullptr;
   plat::DisplayGrid* MSFlexGrid1_ = nullptr;
+  bool syncing_ = false; // the two grids following each other's scrolling
   plat::PictureBox* pic_KS1_ = nullptr;
   plat::PictureBox* pic_KS2_ = nullptr;
   plat::PictureBox* pic_KS3_ = nullptr;
