@@ -367,6 +367,11 @@ FrmInpPp::FrmInpPp(Project& prj, QWidget* parent) : QDialog(parent), prj_(prj) {
       g->FitColToText(c, kPpWidest);
   for (int c = 2; c < 10; ++c)
     DGridPpB_->FitColToText(c, kPpWidest);
+  // A study point's heading with its level on one line; the blank is the room the heading
+  // cell's padding takes beyond the text margins.
+  for (plat::EditGrid* g : {DGridPpA_[0], DGridPpA_[1], DGridPpA_[2], DGridPpB_})
+    for (int r = g->HeaderRows(); r < g->RowCount(); ++r)
+      g->FitColToText(0, g->CellText(r, 0) + "  ");
   const int chosen[] = {f.Option3, f.Option1, f.Option2};
   for (int g = 0; g < 3; ++g) {
     options_[g].ClearAll();

@@ -1,6 +1,7 @@
 #include "main/conditions/ui/ext_force_page.h"
 
 #include <QVBoxLayout>
+#include <string>
 
 
 namespace qlv {
@@ -30,6 +31,17 @@ ExtForcePageWidget::ExtForcePageWidget(QWidget* parent) : QTabWidget(parent) {
 void ExtForcePageWidget::ShowForm(const ExtForceForm& f) {
   for (int i = 0; i < kCaseCnt; ++i) {
     grids_[i]->SetCells(f.Dflg_gm9[i]);
+    // The cells keep any number their format writes: each column holds a sign and five integer
+    // digits whole, a consider cell the widest integer it keeps.
+    plat::EditGrid* g = grids_[i];
+    for (int c = 2; c < g->ColCount(); ++c) {
+      if (c == 6)
+        continue; // the list column
+      const char* widest = c >= 13                       ? "-32768"
+                           : c == 9 || c == 10 || c == 12 ? "-88888.88"
+                                                          : "-88888.888";
+      g->FitColToText(c, std::string(widest) + " "); // the blank: room for the grid line
+    }
     grids_[i]->SetEditEnabled(f.enabled[i]);
     frames_[i]->setEnabled(f.enabled[i]);
   }

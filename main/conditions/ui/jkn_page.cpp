@@ -182,9 +182,18 @@ plat::TextBox* JknPageWidget::NumBox(const char* name, int index) {
   box->setObjectName(plat::to_qstring(N(name, index)));
   if (auto rule = JknLeaveRuleOf(name, index))
     box->SetLeaveRule([rule = *rule](const std::string& text) { return JknLeaveText(text, rule); });
-  box->setMaximumWidth(80);
-  // Never squeezed below the widest value its field holds.
-  box->setMinimumWidth(std::min(80, box->fontMetrics().horizontalAdvance("-9999.999") + 8));
+  // Never squeezed below the widest value a user may keep in it: five digits and a sign, with
+  // the decimals its leave format writes (three where it has none).
+  std::string widest = "-88888.888";
+  if (auto rule = JknLeaveRuleOf(name, index)) {
+    const auto dot = rule->pattern.find('.');
+    widest = "-88888" + (dot == std::string::npos
+                             ? std::string()
+                             : "." + std::string(rule->pattern.size() - dot - 1, '8'));
+  }
+  const int wide = box->fontMetrics().horizontalAdvance(QString::fromStdString(widest)) + 12;
+  box->setMinimumWidth(wide);
+  box->setMaximumWidth(std::max(80, wide));
   std::string control = name;
   box->Entered = [this, control, index] {
     if (Entered)
@@ -709,7 +718,10 @@ void JknPageWidget::ShowForm(const JknForm& f) {
     Chk_KntPtn_[i]->setChecked(f.Chk_KntPtn[i] != 0);
   Chk_AGm_->setChecked(f.Chk_AGm != 0);
   Dflg_gm2_->SetCells(f.Dflg_gm2);
-  Dflg_gm2_->SetWidthTwips(JskajyuGridWidth(f.Dflg_gm2));
+  // Every load cell holds a sign and five integer digits whole ("###0.000").
+  for (int c = Dflg_gm2_->HeaderCols(); c < Dflg_gm2_->ColCount(); ++c)
+    Dflg_gm2_->FitColToText(c, "-88888.888");
+  Dflg_gm2_->SetWidthTwips(JskajyuGridWidth(Dflg_gm2_->Cells()));
   for (int i = 0; i < kTxtGm2Cnt; ++i)
     txt_gm2_[i]->setText(plat::to_qstring(f.txt_gm2[i]));
   ShowGroups(opt_a_, f.opt_a);

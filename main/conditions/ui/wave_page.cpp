@@ -80,7 +80,13 @@ void WavePageWidget::ShowForm(const WaveForm& f) {
   opt_gm10_.SetChecked(f.opt_gm10 == 0 ? 0 : 1);
   pic_gm10_->SetPicture(f.opt_gm10 == 0 ? 6 : 7);
   grid_->SetCells(f.Dflg_Fnami);
-  grid_->SetWidthTwips(WaveGridWidth(f.Dflg_Fnami));
+  // A tide name on one line: the label column takes the widest name shown.
+  for (int r = grid_->HeaderRows(); r < grid_->RowCount(); ++r)
+    grid_->FitColToText(0, grid_->CellText(r, 0));
+  // The number columns hold a sign and five integer digits whole; the blank is the grid line's.
+  for (int c : {1, 2, 4, 5, 6, 7})
+    grid_->FitColToText(c, "-88888.888 ");
+  grid_->SetWidthTwips(WaveGridWidth(grid_->Cells()));
   // Room for the three tide rows and a horizontal scroll bar.
   grid_->setFixedHeight((750 + 3 * 250) / plat::kTwipsPerPixel + 30);
 }

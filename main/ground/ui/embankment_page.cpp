@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace qlv {
 namespace {
@@ -47,7 +48,14 @@ void EmbankmentPageWidget::ShowForm(const EmbankmentForm& f) {
   mkj_->SetCells(f.Dflg_mkj);
   mrd_->SetCells(f.Dflg_mrd);
   mkj_->SetWidthTwips(kEmbankmentGridWidth);
-  mrd_->SetWidthTwips(kEmbankmentGridWidth);
+  // The layer cells hold a sign and five integer digits whole; the blank is the grid line's. The
+  // grid grows with its columns rather than hide the last one.
+  for (int c = 1; c < mrd_->ColCount(); ++c)
+    mrd_->FitColToText(c, "-88888.888 ");
+  int width = 100;
+  for (int c = 0; c < mrd_->ColCount(); ++c)
+    width += mrd_->Cells().ColWidth(c);
+  mrd_->SetWidthTwips(std::max(kEmbankmentGridWidth, width));
 }
 
 void EmbankmentPageWidget::ReadForm(EmbankmentForm& f) {

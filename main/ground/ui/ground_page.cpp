@@ -450,7 +450,8 @@ void GroundPageWidget::BuildSectionFrame() {
     l10->addWidget(Box(35, nullptr), 0, 1);
   }
   for (auto* box : txt_gm4_) {
-    box->setFixedWidth(Px(820));
+    // Room for the widest value the boxes keep ("###0.000"): five digits and a sign.
+    box->setFixedWidth(std::max(Px(820), box->fontMetrics().horizontalAdvance("-88888.888") + 8));
     box->setFixedHeight(20);
   }
   for (int g = 0; g < kFraGm4Cnt; ++g)

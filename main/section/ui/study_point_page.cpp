@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "main/section/section_texts.h"
 #include "platform/qt/qt_ports.h"
@@ -70,7 +71,10 @@ KntPageWidget::KntPageWidget(EditorState& es, SectionEditors& editors, bool lvro
 plat::TextBox* KntPageWidget::Box(int group, int i) {
   auto* box = new plat::TextBox;
   box->setObjectName(QString("txt_KT%1(%2)").arg(group).arg(i));
-  box->setMaximumWidth(90);
+  // Never squeezed below the widest value the boxes keep ("###0.000"): five digits and a sign.
+  const int wide = box->fontMetrics().horizontalAdvance("-88888.888") + 12;
+  box->setMinimumWidth(wide);
+  box->setMaximumWidth(std::max(90, wide));
   connect(box, &QLineEdit::textEdited, this,
           [this, group, i](const QString& t) { Edited(group, i, plat::from_qstring(t)); });
   // β is not rewritten on leaving.
@@ -315,7 +319,11 @@ QWidget* KntPageWidget::BuildLayers() {
                             "地表面傾斜角(度)  β"};
   for (int i = 0; i < 7; ++i) {
     txt_KT3_[i] = Box(3, i);
-    grid->addWidget(Label(captions[i]), i, 0);
+    // The narrow page holds a caption, a box wide enough for any value and a unit only with the
+    // caption breaking at its blanks.
+    QLabel* caption = Label(captions[i]);
+    caption->setWordWrap(true);
+    grid->addWidget(caption, i, 0);
     grid->addWidget(txt_KT3_[i], i, 1);
     if (i >= 3 && i <= 5)
       grid->addWidget(Label("(kN/m3)"), i, 2);

@@ -400,7 +400,15 @@ TEST_F(MainWindowTest, DesignConditionPageShowsAndStoresTheProject) {
       per_case = b;
   ASSERT_NE(per_case, nullptr);
   per_case->click();
-  EXPECT_EQ(page->Dflg_gm2()->width(), 10500 / 15);
+  // Twelve columns, each at least its designed 900 twips (wider where a signed five-digit
+  // value needs it), and the control as wide as its columns plus 100 twips.
+  ASSERT_EQ(page->Dflg_gm2()->ColCount(), 12);
+  int twips = 100;
+  for (int c = 0; c < 12; ++c) {
+    EXPECT_GE(page->Dflg_gm2()->Cells().ColWidth(c), c == 0 ? 500 : 900) << c;
+    twips += page->Dflg_gm2()->Cells().ColWidth(c);
+  }
+  EXPECT_EQ(page->Dflg_gm2()->width(), twips / 15);
   w_->findChild<QPushButton*>("opt_menu(4)")->click();
   EXPECT_EQ(sh_->prj().GyomuNm, "岸壁改良");
 }

@@ -71,7 +71,15 @@ TEST_F(JknPageWidgetTest, PicturesOfTheFirstTabAndBothSurchargeLayouts) {
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/jkn_page_surcharge_grouped.png"));
   qlv::SetOptGm2(form, prj, 9);
   w.ShowForm(form);
-  EXPECT_EQ(w.Dflg_gm2()->width(), 10500 / 15);
+  // Twelve columns, each at least its designed 900 twips (wider where a signed five-digit
+  // value needs it), and the control as wide as its columns plus 100 twips.
+  ASSERT_EQ(w.Dflg_gm2()->ColCount(), 12);
+  int twips = 100;
+  for (int c = 0; c < 12; ++c) {
+    EXPECT_GE(w.Dflg_gm2()->Cells().ColWidth(c), c == 0 ? 500 : 900) << c;
+    twips += w.Dflg_gm2()->Cells().ColWidth(c);
+  }
+  EXPECT_EQ(w.Dflg_gm2()->width(), twips / 15);
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/jkn_page_surcharge_per_case.png"));
 }
 
