@@ -39,7 +39,15 @@ TEST_F(JknPageWidgetTest, ShownFormReadsBackUnchanged) {
   EXPECT_EQ(back.Chk_KntPtn, form.Chk_KntPtn);
   EXPECT_EQ(back.opt_gm2[8], form.opt_gm2[8]);
   EXPECT_EQ(back.Dflg_gm2.CellText(1, 2), "12.000");
-  EXPECT_EQ(w.Dflg_gm2()->width(), 5100 / 15);
+  // Six columns, each at least its designed width (wider where a signed five-digit value
+  // needs it), and the control as wide as its columns plus 100 twips.
+  ASSERT_EQ(w.Dflg_gm2()->ColCount(), 6);
+  int twips = 100;
+  for (int c = 0; c < 6; ++c) {
+    EXPECT_GE(w.Dflg_gm2()->Cells().ColWidth(c), c == 0 ? 500 : 900) << c;
+    twips += w.Dflg_gm2()->Cells().ColWidth(c);
+  }
+  EXPECT_EQ(w.Dflg_gm2()->width(), twips / 15);
 }
 
 TEST_F(JknPageWidgetTest, UserClicksReachTheCoreButShowingRunsNone) {
