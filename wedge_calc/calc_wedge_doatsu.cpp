@@ -201,22 +201,23 @@ WedgeError search_wedge(WedgeRun& run) {
   return {};
 }
 
+void remove_wedge_outputs(const std::filesystem::path& dir) {
+  for (const char* name : {kAnsName, kCsvName, kPdtName, kPzkName})
+    plat::remove_nocase(dir, name);
+}
+
 WedgeError calc_wedge_doatsu(const std::filesystem::path& dir, WedgeRun& run) {
   // A failed run must not leave an earlier problem's files, nor the part of its own that was
   // written before the failure, to be shown or printed as a result.
   struct Outputs {
     const std::filesystem::path& dir;
     bool keep = false;
-    void remove() const {
-      for (const char* name : {kAnsName, kCsvName, kPdtName, kPzkName})
-        plat::remove_nocase(dir, name);
-    }
     ~Outputs() {
       if (!keep)
-        remove();
+        remove_wedge_outputs(dir);
     }
   } outputs{dir};
-  outputs.remove();
+  remove_wedge_outputs(dir);
   if (WedgeError e = read_wedge_dat(dir, run); !e.empty())
     return e;
   if (WedgeError e = search_wedge(run); !e.empty())

@@ -18,4 +18,7 @@ WedgeError search_wedge(WedgeRun& run);
 // "LOMVEX.DAT", searches, writes the answer file, the result table, the report and its figure.
 WedgeError calc_wedge_doatsu(const std::filesystem::path& dir, WedgeRun& run);
 
+// Removes the answer file, result table, report and figure from dir.
+void remove_wedge_outputs(const std::filesystem::path& dir);
+
 } // namespace wedge

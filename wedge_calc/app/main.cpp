@@ -28,6 +28,8 @@ void stop_nonfinite(const char* format, const char* conversion) {
                 "の値が有限の数値になりません。\n計算条件を確認してください。")
                    .c_str());
   std::fflush(nullptr);
+  // The exit skips the run's own clean-up: what it wrote so far must not stay as a result.
+  wedge::remove_wedge_outputs(std::filesystem::current_path());
   std::_Exit(1);
 }
 
