@@ -16,6 +16,7 @@ struct FileFilter {
 
 struct FileDialogRequest {
   bool save = false;        // save dialog (else open)
+  std::string caption;      // window title; empty: the dialog's own
   std::string initial_dir;  // UTF-8 folder
   std::string initial_name; // file name the dialog starts with
   std::vector<FileFilter> filters;

@@ -13,12 +13,16 @@ struct FileContent {
   std::string_view bytes;
 };
 
+// Called after the rename of file `renamed` of a set; tests stop the process there.
+using AfterRename = void (*)(int renamed);
+
 // Writes a set of files all or nothing: every temporary file (atomic_temp_path) first, and the
 // renames only when all of them are written, so a failure leaves every old file as it was and no
 // temporary file behind. Returns the index of the file that failed, or -1 when the whole set was
 // written. Each target follows write_file_atomic (protection, permissions). A rename refused after
 // the others (which the writable folder all but rules out) stops there and is reported for its
-// file.
-int write_files_atomic(const std::vector<FileContent>& files);
+// file. SIGTERM, SIGINT and SIGHUP wait while a set of several files is renamed and are acted on
+// (raised again) once the renames are done, so a stopped program never leaves a mixed set.
+int write_files_atomic(const std::vector<FileContent>& files, AfterRename after_rename = nullptr);
 
 } // namespace plat

@@ -1,10 +1,12 @@
 #include "platform/text_file.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <system_error>
 
@@ -121,13 +123,63 @@ bool write_temp_for(const std::filesystem::path& path, std::string_view bytes) {
   return true;
 }
 
+// The signals that ask a program to stop; held while a set of files is renamed.
+constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int kStopCount = sizeof kStopSignals / sizeof kStopSignals[0];
+volatile std::sig_atomic_t stop_noted[kStopCount];
+
+extern "C" void note_stop_signal(int sig) {
+  for (int i = 0; i < kStopCount; ++i)
+    if (kStopSignals[i] == sig)
+      stop_noted[i] = 1;
+}
+
+// Blocks the stop signals in this thread and notes them in every other (blocking alone binds one
+// thread, and a signal to the process goes to any thread that does not block it). On leaving, the
+// program's own dispositions come back and every signal noted meanwhile is raised again.
+class HeldStopSignals {
+public:
+  HeldStopSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : kStopSignals)
+      sigaddset(&set, sig);
+    pthread_sigmask(SIG_BLOCK, &set, &old_mask_);
+    struct sigaction note {};
+    note.sa_handler = note_stop_signal;
+    sigfillset(&note.sa_mask);
+    note.sa_flags = SA_RESTART;
+    for (int i = 0; i < kStopCount; ++i) {
+      stop_noted[i] = 0;
+      held_[i] = sigaction(kStopSignals[i], &note, &old_[i]) == 0;
+    }
+  }
+  ~HeldStopSignals() {
+    // A signal pending for this thread reaches the noting handler when the mask is restored.
+    pthread_sigmask(SIG_SETMASK, &old_mask_, nullptr);
+    for (int i = 0; i < kStopCount; ++i)
+      if (held_[i])
+        sigaction(kStopSignals[i], &old_[i], nullptr);
+    for (int i = 0; i < kStopCount; ++i)
+      if (held_[i] && stop_noted[i])
+        std::raise(kStopSignals[i]); // an ignored signal stays ignored
+  }
+  HeldStopSignals(const HeldStopSignals&) = delete;
+  HeldStopSignals& operator=(const HeldStopSignals&) = delete;
+
+private:
+  sigset_t old_mask_;
+  struct sigaction old_[kStopCount];
+  bool held_[kStopCount];
+};
+
 } // namespace
 
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes) {
   return write_files_atomic({{path, bytes}}) < 0;
 }
 
-int write_files_atomic(const std::vector<FileContent>& files) {
+int write_files_atomic(const std::vector<FileContent>& files, AfterRename after_rename) {
   const int n = static_cast<int>(files.size());
   for (int i = 0; i < n; ++i) {
     if (!write_temp_for(files[i].path, files[i].bytes)) {
@@ -136,6 +188,10 @@ int write_files_atomic(const std::vector<FileContent>& files) {
       return i;
     }
   }
+  // One rename replaces one file at once; only between the renames of a set can a stop mix it.
+  std::optional<HeldStopSignals> held;
+  if (n > 1)
+    held.emplace();
   for (int i = 0; i < n; ++i) {
     const std::filesystem::path tmp = atomic_temp_path(files[i].path);
     std::error_code ec;
@@ -145,6 +201,8 @@ int write_files_atomic(const std::vector<FileContent>& files) {
         drop_temp(atomic_temp_path(files[j].path));
       return i;
     }
+    if (after_rename)
+      after_rename(i);
   }
   return -1;
 }

@@ -7,8 +7,10 @@
 #                                 the main window starts it: "DT_PATH" and the calculation-input
 #                                 files VNQ*.CAL written from the sample first
 #   SAMPLE: caisson (default), block_wall, l_block, coverage
+# QLV_BUILD_DIR names the build folder (default: build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build=${QLV_BUILD_DIR:-build}
 mode=main
 if [ "${1:-}" = engine ]; then
   mode=engine
@@ -22,10 +24,15 @@ fi
 work=$(mktemp -d /tmp/qlv-run-XXXXXX)
 program="$work/program"
 mkdir -p "$program"
-cp -r build/bin/. "$program/"
+cp -r "$build/bin/." "$program/"
+
+# The check the window programs make before they start: a display that is named but does not
+# answer counts as none.
+display_ok=true
+why=$("$build/tools/display_check") || display_ok=false
 
 if [ "$mode" = main ]; then
-  if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  if $display_ok; then
     mkdir -p "$program/DATA"
     for d in examples/*/; do
       case "$d" in examples/catalog/) continue ;; esac
@@ -36,7 +43,8 @@ if [ "$mode" = main ]; then
     echo "program folder: $program (sample projects in $program/DATA)"
     exec "$program/QLV_VU07"
   fi
-  echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): the main program QLV_VU07 needs one."
+  echo "No display to show a window on: $why"
+  echo "The main program QLV_VU07 needs one."
   echo "Running the calculation engine headless on the sample \"$sample\" instead."
   echo
 fi
@@ -44,10 +52,10 @@ fi
 data="$work/data"
 mkdir -p "$data"
 # The sample is copied into $data, so the engine's exports beside the data stay out of examples/.
-project=$(build/tools/make_examples prepare "$sample" "$program" "$data")
+project=$("$build/tools/make_examples" prepare "$sample" "$program" "$data")
 echo "sample project: $project.TJ2"
 echo "program folder: $program"
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then export QT_QPA_PLATFORM=offscreen; fi
+$display_ok || export QT_QPA_PLATFORM=offscreen
 
 listing() { (cd "$1" && ls -1A | LC_ALL=C sort); }
 program_before=$(listing "$program")

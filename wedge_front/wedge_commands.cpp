@@ -15,6 +15,11 @@ plat::FileDialogRequest wedge_dialog(const WedgeEnv& env, bool save) {
   return r; // no extension is added to a name typed without one
 }
 
+// A file the save could not write, named as the calculation's messages name theirs.
+std::string CannotWriteText(const std::filesystem::path& path) {
+  return "[" + path.filename().string() + "]に書き込み出来ません。";
+}
+
 } // namespace
 
 void LoadWedgeScreen(WedgeScreen& s, const std::filesystem::path& dir) {
@@ -81,7 +86,11 @@ bool SaveWedgeFile(const WedgeScreen& s, const WedgeEnv& env) {
   std::optional<std::string> path = env.dialogs.Choose(wedge_dialog(env, true));
   if (!path)
     return false;
-  return WriteWedgeData(std::filesystem::path(*path), s.in, s.profile);
+  const std::filesystem::path file(*path);
+  if (WriteWedgeData(file, s.in, s.profile))
+    return true;
+  env.msg.Error(CannotWriteText(file), kErrorCaption);
+  return false;
 }
 
 } // namespace twq

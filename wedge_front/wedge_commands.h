@@ -20,6 +20,9 @@ inline constexpr const char* kErrorCaption = "error";
 inline constexpr const char* kAlreadyRunning = "このアプリケーションは既に起動しています。";
 inline constexpr const char* kLoadErrorCaption = "ロードエラー";
 inline constexpr const char* kWedgeFilter = "試行くさびファイル (*.twq)";
+inline constexpr const char* kWithoutDisplay =
+    "ディスプレイなしで試行くさび計算を行うには、入力 LOMVEX.DAT のあるフォルダで LOMVEX を実行"
+    "して下さい(結果は LOMVEX.ANS)。";
 inline constexpr const char* kAnsUnreadable = "LOMVEX.ANS が読み込めません。";
 
 // What a child program wrote to its standard error; the calculation's failure message.
@@ -59,7 +62,8 @@ bool RunWedgeCalculation(WedgeScreen& s, const WedgeEnv& env);
 // 帳票印刷: the report viewer on the program folder's reports.
 void RunWedgePrint(const WedgeEnv& env);
 
-// 開く and 保存 through the file dialog; cancel or a failing file ends quietly (false).
+// 開く and 保存 through the file dialog; cancel ends quietly (false), as does a file that cannot be
+// opened. A save that cannot write its file says so and leaves the old file as it was.
 bool OpenWedgeFile(WedgeScreen& s, const WedgeEnv& env);
 bool SaveWedgeFile(const WedgeScreen& s, const WedgeEnv& env);
 

@@ -143,7 +143,8 @@ bool WriteWedgeData(const std::filesystem::path& path, const WedgeInputs& in,
   for (size_t r = 0; r < kTkRows; ++r)
     w.raw(num(BoxValue(in.tkx[r])) + "," + num(BoxValue(in.tky[r])) + "," +
           num(BoxValue(in.tkj[r])));
-  return w.close(path);
+  // Replaced whole or not at all: a saved problem is never left cut short.
+  return w.close_atomic(path);
 }
 
 bool ReadWedgeData(const std::filesystem::path& path, WedgeInputs& in) {

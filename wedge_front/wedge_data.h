@@ -57,8 +57,8 @@ void BuildGroundProfile(const WedgeInputs& in, GroundProfile& p);
 // naming its item; empty when every value is a number.
 std::string NonFiniteWedgeItem(const WedgeInputs& in, const GroundProfile& p);
 
-// Writes the 61-line wedge file; false when it could not be written or a value is no number
-// (nothing is written then).
+// Writes the 61-line wedge file through a temporary file; false when it could not be written
+// (the old file stays as it was) or a value is no number (nothing is written then).
 bool WriteWedgeData(const std::filesystem::path& path, const WedgeInputs& in,
                     const GroundProfile& p);
 

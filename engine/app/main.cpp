@@ -6,13 +6,14 @@
 #include "engine/app/window_module.h"
 #include "engine/core/engine_run.h"
 #include "engine/run/run_calc.h"
+#include "platform/display_check.h"
 #include "platform/file_size_limit.h"
 
 int main() {
   plat::ignore_file_size_signal();
-  // The window module brings in the display libraries; without a display (or without the
-  // module) the console UI on standard error stays.
-  if (eng_app::display_available()) {
+  // The window module brings in the display libraries; without a display that answers (or
+  // without the module) the console UI on standard error stays.
+  if (plat::display_available()) {
     if (eng::EngineUi* ui = eng_app::open_window_module(eng_app::program_folder()))
       eng::set_engine_ui(ui);
   }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 
 #include "engine/core/engine_run.h"
 
@@ -16,15 +15,6 @@ inline constexpr const char* kWindowModuleEntry = "qlvcal_window_open";
 // The entry: makes the application object and shows the progress window; the returned UI lives
 // until the process ends.
 using WindowModuleEntry = eng::EngineUi* (*)();
-
-// True when a window can be shown: Qt is not told to stay off screen, and a display it would use
-// is named and takes a connection. A display that is set but does not answer (a stale DISPLAY of
-// a closed remote login) leaves the console, since Qt would abort on it.
-bool display_available();
-
-// True when the X display named as in DISPLAY ("[host]:n[.s]", "unix:n", "/socket[:n]") takes a
-// connection on its socket.
-bool x11_display_answers(const std::string& display);
 
 // The folder of the running program (the program folder), not the current folder.
 std::filesystem::path program_folder();

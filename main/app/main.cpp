@@ -6,6 +6,7 @@
 #include "main/shell/main_shell.h"
 #include "main/shell/shell_texts.h"
 #include "main/shell/ui/main_window.h"
+#include "platform/display_check.h"
 #include "platform/file_size_limit.h"
 #include "platform/qt/app_setup.h"
 #include "platform/qt/qt_file_dialogs.h"
@@ -13,6 +14,8 @@
 
 int main(int argc, char** argv) {
   plat::ignore_file_size_signal();
+  if (!plat::check_window_display(qlv::kProgramName, qlv::kWithoutDisplay))
+    return 1;
   QApplication app(argc, argv);
   plat::setup_application(app);
   const std::filesystem::path work_dir = QCoreApplication::applicationDirPath().toStdString();

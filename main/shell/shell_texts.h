@@ -13,6 +13,10 @@ inline constexpr const char* kRecentSection = "Recent Files";
 inline constexpr const char* kAppCaptionPrefix = "Harvolt2007 Ver.";
 inline constexpr const char* kVersionLabel = "ﾊﾞｰｼﾞｮﾝ ";
 
+// How to calculate when no display can be reached.
+inline constexpr const char* kWithoutDisplay =
+    "ディスプレイなしで計算だけを行うには ./qlv.sh run engine を使って下さい。";
+
 inline constexpr const char* kSecondCopyText = "このアプリケーションは既に起動しています。";
 inline constexpr const char* kSecondCopyCaption = "ロードエラー";
 

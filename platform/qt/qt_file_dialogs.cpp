@@ -17,6 +17,8 @@ QString qt_name_filters(const FileDialogRequest& request) {
 
 std::optional<std::string> QtFileDialogs::Choose(const FileDialogRequest& request) {
   QFileDialog dlg(owner_);
+  if (!request.caption.empty())
+    dlg.setWindowTitle(to_qstring(request.caption));
   dlg.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dlg.setFileMode(request.save || !request.must_exist ? QFileDialog::AnyFile
                                                       : QFileDialog::ExistingFile);

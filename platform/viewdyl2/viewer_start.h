@@ -13,6 +13,10 @@ namespace viewdyl2 {
 
 inline constexpr const char* kViewerCaption = "帳票印刷";
 inline constexpr const char* kNoReports = "印刷する帳票がありません。";
+inline constexpr const char* kWithoutDisplay =
+    "ディスプレイなしでは帳票(.PDT)を CP932 のテキストとして読めます(例: iconv -f CP932 "
+    "ファイル名.PDT)。";
+inline constexpr const char* kPdfNotWritten = "PDFファイルを書き込めません。";
 inline constexpr const char* kUsage = "使い方: VIEWDYL2 /PDTOPEN";
 
 // True for the one command line the viewer knows: "/PDTOPEN" in any case.

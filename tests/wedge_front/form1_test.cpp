@@ -3,12 +3,16 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "tests/main/shell/qt_app.h"
+#include "platform/text_file.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/scoped_file_size_limit.h"
 #include "wedge_front/ui/wedge_children.h"
 
 namespace {
@@ -183,6 +187,58 @@ TEST(WedgeForm, BoxesAndDeltaOption) {
   save_png(form, "wedge_input_beta.png");
   form.opt_dlt.Button(0)->click();
   EXPECT_TRUE(form.txt_jk[twq::kJkAlpha]->isVisibleTo(&form));
+}
+
+// 保存 over an existing wedge file under a file-size limit placed at, just below and just above the
+// new file's size (and at nothing): the save either ends without a word and the file is the new
+// problem whole, or it names the file and the old problem stays byte for byte.
+TEST(WedgeForm, SaveUnderAFileSizeLimitIsAllOrNothing) {
+  qt_app();
+  qlv_test::TempDir dir;
+  plat::FakeChildPrograms children;
+  qlv::MessageRecorder msg;
+  plat::FakeFileDialogs dialogs;
+  plat::FakeInstanceLock lock;
+  twq::Form1 form(dir.path(), children, nullptr, msg, dialogs);
+  ASSERT_TRUE(form.Load(lock));
+  const fs::path target = dir.path() / "wall.twq", reference = dir.path() / "reference.twq";
+  auto save_as = [&](const fs::path& path) {
+    dialogs.answers = {path.string()};
+    QTest::mouseClick(form.Cmd_Save, Qt::LeftButton);
+  };
+  save_as(target); // the old problem: the defaults
+  const std::string old_bytes = qlv_test::read_text(target);
+  plat::TextBox* h = form.txt_jk[twq::kJkH];
+  h->setFocus();
+  QTest::keyClick(h, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(h, "123.456");
+  save_as(reference);
+  ASSERT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+  const std::string new_bytes = qlv_test::read_text(reference);
+  ASSERT_NE(new_bytes, old_bytes);
+  ASSERT_NE(new_bytes.find("123.456"), std::string::npos) << "the typed height reaches the file";
+
+  const std::uintmax_t size = new_bytes.size();
+  for (std::uintmax_t limit : {std::uintmax_t{0}, size - 1, size, size + 1}) {
+    SCOPED_TRACE("limit " + std::to_string(limit) + " of " + std::to_string(size));
+    qlv_test::write_text(target, old_bytes);
+    msg.entries.clear();
+    {
+      qlv_test::ScopedFileSizeLimit limited(limit);
+      ASSERT_TRUE(limited.set());
+      save_as(target);
+    }
+    if (limit >= size) {
+      EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+      EXPECT_EQ(qlv_test::read_text(target), new_bytes);
+    } else {
+      ASSERT_EQ(msg.entries.size(), 1u);
+      EXPECT_EQ(msg.entries[0].text, "[wall.twq]に書き込み出来ません。");
+      EXPECT_EQ(msg.entries[0].caption, "error");
+      EXPECT_EQ(qlv_test::read_text(target), old_bytes);
+    }
+    EXPECT_FALSE(fs::exists(plat::atomic_temp_path(target)));
+  }
 }
 
 } // namespace

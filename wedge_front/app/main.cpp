@@ -4,15 +4,19 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "platform/display_check.h"
 #include "platform/file_size_limit.h"
 #include "platform/qt/app_setup.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_ports.h"
 #include "wedge_front/ui/form1.h"
 #include "wedge_front/ui/wedge_children.h"
+#include "wedge_front/wedge_commands.h"
 
 int main(int argc, char** argv) {
   plat::ignore_file_size_signal();
+  if (!plat::check_window_display("TWQ_DAT", twq::kWithoutDisplay))
+    return 1;
   QApplication app(argc, argv);
   plat::setup_application(app);
   const std::filesystem::path dir = QCoreApplication::applicationDirPath().toStdString();

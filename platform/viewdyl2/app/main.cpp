@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display_check.h"
 #include "platform/file_size_limit.h"
 #include "platform/qt/app_setup.h"
 #include "platform/qt/qt_ports.h"
@@ -12,6 +13,8 @@
 
 int main(int argc, char** argv) {
   plat::ignore_file_size_signal();
+  if (!plat::check_window_display("VIEWDYL2", viewdyl2::kWithoutDisplay))
+    return 1;
   QApplication app(argc, argv);
   plat::setup_application(app);
   std::vector<std::string> args(argv + 1, argv + argc);

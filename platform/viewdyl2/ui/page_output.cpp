@@ -1,5 +1,6 @@
 #include "platform/viewdyl2/ui/page_output.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -8,6 +9,7 @@
 
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/text_file.h"
 #include "platform/viewdyl2/page_paint.h"
 
 namespace viewdyl2 {
@@ -41,10 +43,21 @@ bool paint_pages(const Layout& layout, QPagedPaintDevice& device) {
 }
 
 bool export_pdf(const Layout& layout, const std::filesystem::path& file) {
-  QPdfWriter pdf(plat::path_to_qstring(file));
-  pdf.setResolution(300);
-  pdf.setTitle(plat::to_qstring(layout.title));
-  return paint_pages(layout, pdf);
+  // The PDF writer does not report a failed write of its own file (a full disk, a size limit),
+  // so the file is made in memory and written as one.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly))
+    return false;
+  {
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(300);
+    pdf.setTitle(plat::to_qstring(layout.title));
+    if (!paint_pages(layout, pdf))
+      return false;
+  }
+  return plat::write_file_atomic(file, std::string_view(bytes.constData(),
+                                                        static_cast<size_t>(bytes.size())));
 }
 
 } // namespace viewdyl2

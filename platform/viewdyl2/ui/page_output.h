@@ -21,7 +21,8 @@ void paint_page_on(QPainter& painter, QSize size, const Layout& layout, int n);
 // start.
 bool paint_pages(const Layout& layout, QPagedPaintDevice& device);
 
-// The layout as an A4 PDF file; false when the file cannot be written.
+// The layout as an A4 PDF file, made in memory and put in place whole: false when the file cannot
+// be written, and an older file of that name then stays as it was.
 bool export_pdf(const Layout& layout, const std::filesystem::path& file);
 
 } // namespace viewdyl2

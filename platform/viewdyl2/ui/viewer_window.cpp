@@ -1,6 +1,5 @@
 #include "platform/viewdyl2/ui/viewer_window.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -75,7 +74,13 @@ void PageView::paintEvent(QPaintEvent*) {
 
 ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry> reports,
                            QWidget* parent)
-    : QWidget(parent), folder_(std::move(folder)), reports_(std::move(reports)), figures_(folder_) {
+    : ViewerWindow(std::move(folder), std::move(reports), own_messages_, own_dialogs_, parent) {}
+
+ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry> reports,
+                           qlv::UserMessages& messages, plat::FileDialogs& dialogs,
+                           QWidget* parent)
+    : QWidget(parent), messages_(messages), dialogs_(dialogs), folder_(std::move(folder)),
+      reports_(std::move(reports)), figures_(folder_) {
   setWindowTitle(QStringLiteral("VIEWDYL2 - ") + plat::to_qstring(kViewerCaption));
   list_ = new QListWidget(this);
   for (const ReportEntry& r : reports_)
@@ -204,14 +209,18 @@ void ViewerWindow::export_pdf_file() {
   if (report_ < 0)
     return;
   const auto& r = reports_[static_cast<size_t>(report_)];
-  const QString proposed = plat::path_to_qstring(folder_ / (r.path.stem().string() + ".pdf"));
-  const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("PDF出力"), proposed,
-                                                    QStringLiteral("PDF (*.pdf)"));
-  if (file.isEmpty())
+  plat::FileDialogRequest request;
+  request.save = true;
+  request.caption = "PDF出力";
+  request.initial_dir = folder_.string();
+  request.initial_name = r.path.stem().string() + ".pdf";
+  request.filters = {{"PDF", {"*.pdf"}}};
+  request.confirm_overwrite = true;
+  const std::optional<std::string> file = dialogs_.Choose(request);
+  if (!file || file->empty())
     return;
-  if (!export_pdf(layout_, plat::from_qstring(file)))
-    plat::QtMessages(this).Show("PDFファイルを書き込めません。", kViewerCaption,
-                                qlv::MsgIcon::Warning);
+  if (!export_pdf(layout_, std::filesystem::path(*file)))
+    messages_.Show(kPdfNotWritten, kViewerCaption, qlv::MsgIcon::Warning);
 }
 
 } // namespace viewdyl2

@@ -7,6 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/file_dialogs.h"
+#include "platform/messages.h"
+#include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_ports.h"
 #include "platform/viewdyl2/page_layout.h"
 #include "platform/viewdyl2/report_list.h"
 
@@ -43,8 +47,12 @@ private:
 
 class ViewerWindow : public QWidget {
 public:
+  // Message boxes and the file dialog of the window's own, owned by it.
   ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry> reports,
                QWidget* parent = nullptr);
+  // Messages and file dialogs through the given ports (tests pass their doubles).
+  ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry> reports,
+               qlv::UserMessages& messages, plat::FileDialogs& dialogs, QWidget* parent = nullptr);
 
   // Selects report k of the list and shows its first page.
   void open_report(int k);
@@ -61,6 +69,10 @@ private:
   void print();
   void export_pdf_file();
 
+  plat::QtMessages own_messages_{this};
+  plat::QtFileDialogs own_dialogs_{this};
+  qlv::UserMessages& messages_;
+  plat::FileDialogs& dialogs_;
   std::filesystem::path folder_;
   std::vector<ReportEntry> reports_;
   FigureLibrary figures_;

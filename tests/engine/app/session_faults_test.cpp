@@ -2,15 +2,9 @@
 // and a file-size limit ends the run with its message instead of a signal.
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cstring>
 #include <filesystem>
 #include <string>
 
-#include "engine/app/window_module.h"
 #include "tests/engine/support/cal_fixtures.h"
 #include "tests/support/jkn_fixture.h"
 #include "tests/support/program_end.h"
@@ -24,46 +18,6 @@ int free_display_number() {
     if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
       return n;
   return 799;
-}
-
-// A listening socket at a path of a temporary folder: a display that answers.
-struct ListeningSocket {
-  qlv_test::TempDir dir;
-  std::string path = (dir.path() / "X0").string();
-  int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ListeningSocket() {
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
-    EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    EXPECT_EQ(::listen(fd, 4), 0);
-  }
-  ~ListeningSocket() { ::close(fd); }
-};
-
-TEST(DisplayCheck, OnlyADisplayThatTakesTheConnectionAnswers) {
-  ListeningSocket live;
-  const std::string n = std::to_string(free_display_number());
-  struct Case {
-    std::string display;
-    bool answers;
-  };
-  const Case cases[] = {
-      {live.path, true},
-      {live.path + ":0", true},
-      {":" + n, false},
-      {":" + n + ".0", false},
-      {"unix:" + n, false},
-      {"127.0.0.1:" + n, false},
-      {"tcp/127.0.0.1:" + n + ".0", false},
-      {"no-such-host.invalid:0", false},
-      {"", false},
-      {":", false},
-      {":x", false},
-      {(live.dir.path() / "gone").string(), false},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(eng_app::x11_display_answers(c.display), c.answers) << "'" << c.display << "'";
 }
 
 // The engine under a stale display runs as without one: console progress, completion code and

@@ -1,6 +1,6 @@
 // The viewer window as a user meets it: the preview zoomed in, out and to the whole page with
-// the buttons and their keys, and a damaged report in the folder that must not push the window
-// off the screen.
+// the buttons and their keys, a damaged report in the folder that must not push the window
+// off the screen, and PDF出力 that replaces a file whole or not at all.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,10 +14,14 @@
 #include <vector>
 
 #include "platform/cp932.h"
+#include "platform/file_dialogs.h"
+#include "platform/messages.h"
+#include "platform/text_file.h"
 #include "platform/viewdyl2/report_list.h"
 #include "platform/viewdyl2/ui/viewer_window.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/scoped_file_size_limit.h"
 
 namespace {
 
@@ -175,6 +179,65 @@ TEST(ViewerWindow, DamagedReportKeepsTheWindowOnTheScreen) {
                     list->visualItemRect(list->item(1)).center());
   EXPECT_EQ(list->currentRow(), 1);
   EXPECT_GE(s.w->page_count(), 1);
+}
+
+// A PDF ends with its trailer and the end-of-file mark; one cut short lacks them.
+bool whole_pdf(const std::string& bytes, std::size_t size) {
+  return bytes.size() == size && bytes.rfind("%PDF-", 0) == 0 &&
+         bytes.find("trailer") != std::string::npos &&
+         bytes.find("%%EOF", bytes.size() - 8) != std::string::npos;
+}
+
+// PDF出力 over a good PDF under a file-size limit placed at, just below and just above the new
+// file's size (and at nothing): either no word and the new PDF whole, or the message and the old
+// file byte for byte, never a PDF cut short.
+TEST(ViewerWindow, PdfUnderAFileSizeLimitIsAllOrNothing) {
+  qlv_test::qt_app();
+  qlv_test::TempDir dir;
+  qlv_test::write_text(dir.path() / "01TEST.PDT", two_page_report());
+  qlv::MessageRecorder msg;
+  plat::FakeFileDialogs dialogs;
+  viewdyl2::ViewerWindow w(dir.path(), viewdyl2::list_reports(dir.path()), msg, dialogs);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QAbstractButton* pdf = button(w, QStringLiteral("PDF出力"));
+  ASSERT_NE(pdf, nullptr);
+  auto export_to = [&](const std::filesystem::path& file) {
+    dialogs.answers = {file.string()};
+    QTest::mouseClick(pdf, Qt::LeftButton);
+  };
+  const std::filesystem::path target = dir.path() / "01TEST.pdf";
+  export_to(dir.path() / "reference.pdf");
+  ASSERT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.requests[0].initial_name, "01TEST.pdf");
+  EXPECT_EQ(dialogs.requests[0].initial_dir, dir.path().string());
+  const std::size_t size = qlv_test::read_text(dir.path() / "reference.pdf").size();
+  ASSERT_TRUE(whole_pdf(qlv_test::read_text(dir.path() / "reference.pdf"), size));
+  ASSERT_GT(size, 1000u);
+  const std::string old_bytes = "%PDF-1.4 the good PDF of an earlier export\n%%EOF\n";
+
+  for (std::size_t limit : {std::size_t{0}, size - 1, size, size + 1}) {
+    SCOPED_TRACE("limit " + std::to_string(limit) + " of " + std::to_string(size));
+    qlv_test::write_text(target, old_bytes);
+    msg.entries.clear();
+    {
+      qlv_test::ScopedFileSizeLimit limited(limit);
+      ASSERT_TRUE(limited.set());
+      export_to(target);
+    }
+    const std::string now = qlv_test::read_text(target);
+    if (limit >= size) {
+      EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+      EXPECT_TRUE(whole_pdf(now, size)) << now.size() << " bytes";
+    } else {
+      ASSERT_EQ(msg.entries.size(), 1u);
+      EXPECT_EQ(msg.entries[0].text, "PDFファイルを書き込めません。");
+      EXPECT_EQ(msg.entries[0].caption, "帳票印刷");
+      EXPECT_EQ(now, old_bytes);
+    }
+    EXPECT_FALSE(std::filesystem::exists(plat::atomic_temp_path(target)));
+  }
 }
 
 } // namespace

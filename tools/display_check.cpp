@@ -1,0 +1,23 @@
+// display_check: whether the window programs can show a window here, by the same check they make
+// before Qt starts. Exit code 0 when a display answers (or a Qt platform of another kind is
+// named); otherwise 1, with the reason on standard output.
+#include <cstdio>
+#include <string>
+
+#include "platform/display_check.h"
+
+int main() {
+  switch (plat::display_state()) {
+  case plat::DisplayState::Answers:
+  case plat::DisplayState::OtherPlatform:
+    return 0;
+  case plat::DisplayState::OffScreen:
+    std::printf("QT_QPA_PLATFORM=offscreen: 画面には表示しません。\n");
+    return 1;
+  case plat::DisplayState::NotNamed:
+  case plat::DisplayState::NotAnswering:
+    break;
+  }
+  std::printf("%s\n", plat::display_problem().c_str());
+  return 1;
+}
