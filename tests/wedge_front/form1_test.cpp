@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/main/shell/qt_app.h"
 #include "platform/text_file.h"
+#include "tests/main/shell/qt_app.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scoped_file_size_limit.h"
 #include "wedge_front/ui/wedge_children.h"

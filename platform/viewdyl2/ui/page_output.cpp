@@ -56,8 +56,8 @@ bool export_pdf(const Layout& layout, const std::filesystem::path& file) {
     if (!paint_pages(layout, pdf))
       return false;
   }
-  return plat::write_file_atomic(file, std::string_view(bytes.constData(),
-                                                        static_cast<size_t>(bytes.size())));
+  return plat::write_file_atomic(
+      file, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 } // namespace viewdyl2

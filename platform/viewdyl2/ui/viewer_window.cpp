@@ -77,8 +77,7 @@ ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry
     : ViewerWindow(std::move(folder), std::move(reports), own_messages_, own_dialogs_, parent) {}
 
 ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry> reports,
-                           qlv::UserMessages& messages, plat::FileDialogs& dialogs,
-                           QWidget* parent)
+                           qlv::UserMessages& messages, plat::FileDialogs& dialogs, QWidget* parent)
     : QWidget(parent), messages_(messages), dialogs_(dialogs), folder_(std::move(folder)),
       reports_(std::move(reports)), figures_(folder_) {
   setWindowTitle(QStringLiteral("VIEWDYL2 - ") + plat::to_qstring(kViewerCaption));
