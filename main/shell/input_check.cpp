@@ -162,7 +162,7 @@ private:
   // Values that cannot describe a wall: the engine would end normally with a result that reads
   // as sound. One message per page, each value on a line of its own.
   void CheckValueDomains() {
-    DomainLines jkn1, jkn2, jkn3, knt, ground, emb;
+    DomainLines jkn1, jkn2, jkn3, jkn5, knt, ground, emb;
     jkn1.Positive("水の単位体積重量", prj_.GammaW);
     jkn1.NonNegative("設計震度 土圧用", prj_.JknKh[0]);
     jkn1.NonNegative("設計震度 慣性力用", prj_.JknKh[2]);
@@ -179,8 +179,25 @@ private:
       jkn2.NonNegative("許容端趾圧" + st, prj_.SfToeQa[s]);
       jkn2.Positive("安全率 偏心傾斜荷重" + st, prj_.SfHensin[s]);
     }
+    jkn3.Positive("土圧強度の低減係数", prj_.DoatsuRed);
     if (prj_.DosuiRwlSw != 0)
       jkn3.Positive("動水圧用γ", prj_.DosuiRwlGamma);
+    if (prj_.AnkaOn == 1) {
+      jkn5.Positive("アンカー設置間隔 L", prj_.AnkaPitch);
+      jkn5.Positive("アンカー 安全率 Fs（常時）", prj_.AnkaFs[0]);
+      jkn5.Positive("アンカー 安全率 Fs（地震時）", prj_.AnkaFs[1]);
+      static const char* const kTasStates[] = {"常時", "地震時", "引波時"};
+      for (int s = 0; s < 3; ++s)
+        jkn5.Positive(std::string("許容荷重Tas 安全率（") + kTasStates[s] + "）",
+                      prj_.AnkaTasFs[s]);
+    }
+    // A load row is taken with one of its two unit weights set: the other may stay 0.
+    if (prj_.SnakaSw == 1)
+      for (int r = 0; r < std::clamp(prj_.SnakaLayCnt, 0, 3); ++r) {
+        const std::string row = "抜け出し 載荷重" + std::to_string(r + 1) + " ";
+        jkn5.NonNegative(row + "単重 水上", prj_.SnakaGamma[r]);
+        jkn5.NonNegative(row + "単重 水中", prj_.SnakaGammaW[r]);
+      }
     static const char* const kGammaNames[] = {"γt", "γ'", "γsat"};
     if (prj_.HaimenSw == 1) {
       for (int r = 0; r < 3; ++r)
@@ -217,6 +234,7 @@ private:
     StopOn(jkn1, kCapJkn);
     StopOn(jkn2, "設計条件-２");
     StopOn(jkn3, "設計条件-３");
+    StopOn(jkn5, "設計条件-５");
     StopOn(knt, "検討点：土層条件");
     StopOn(ground, "地盤条件");
     StopOn(emb, kCapEmbLayer);

@@ -22,6 +22,7 @@ using qlv::Project;
 std::unique_ptr<Project> Valid() {
   auto p = std::make_unique<Project>();
   p->JknKh[1] = 0.1;
+  p->AnkaPitch = 2; // anchors switched on by a case have their spacing
   qlv::BlkRec& b = p->BlkDat[0];
   b.Kind = qlv::kKindSho;
   const double xs[] = {0, 0, -2, 4}, ys[] = {0, 5, 4, 0};
@@ -411,6 +412,27 @@ TEST(CheckInputData, UnitWeightsOfZeroOrBelowStopWithTheirPage) {
       {"liquefaction γ on", [](Project& p) { p.DosuiRwlSw = 1, p.DosuiRwlGamma = 0; },
        "設計条件-３", "  動水圧用γ = 0  （0より大きい値）"},
       {"liquefaction γ off", [](Project& p) { p.DosuiRwlGamma = 0; }, nullptr, ""},
+      {"reduction factor 0", [](Project& p) { p.DoatsuRed = 0; }, "設計条件-３",
+       "  土圧強度の低減係数 = 0  （0より大きい値）"},
+      {"anchor spacing 0 with the anchors on",
+       [](Project& p) {
+         p.AnkaOn = 1;
+         p.KntAnkaSw[0] = 1;
+         p.AnkaPitch = 0;
+         p.AnkaTasFs[2] = -3.8;
+       },
+       "設計条件-５",
+       "  アンカー設置間隔 L = 0  （0より大きい値）\r\n"
+       "  許容荷重Tas 安全率（引波時） = -3.8  （0より大きい値）"},
+      {"anchor spacing 0 with the anchors off", [](Project& p) { p.AnkaPitch = 0; }, nullptr, ""},
+      {"pull-out load row with one weight 0",
+       [](Project& p) {
+         p.SnakaSw = 1;
+         p.SnakaLayCnt = 2;
+         p.SnakaGamma[0] = 18; // above water only
+         p.SnakaGammaW[1] = 10, p.SnakaGamma[1] = -18;
+       },
+       "設計条件-５", "  抜け出し 載荷重2 単重 水上 = -18  （0以上の値）"},
   };
   for (const DomainCase& c : cases) {
     SCOPED_TRACE(c.name);
