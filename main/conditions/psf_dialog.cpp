@@ -156,8 +156,7 @@ std::string PsfRefusalText(const PsfBoxRef& box) {
       if (box.index >= row.first_box && box.index < row.first_box + kPsfCols) {
         const bool weight = row.first_box == 48 || row.first_box == 60 || row.first_box == 72 ||
                             row.first_box == 132;
-        item = weight ? (*row.caption ? std::string("単重 ") + row.caption : "単重")
-                      : row.caption;
+        item = weight ? (*row.caption ? std::string("単重 ") + row.caption : "単重") : row.caption;
         const int col = box.index - row.first_box;
         where = std::string(kStates[col / 4]) + "・" + kChecks[col % 4];
       }

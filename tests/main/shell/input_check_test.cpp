@@ -395,8 +395,7 @@ TEST(CheckInputData, UnitWeightsOfZeroOrBelowStopWithTheirPage) {
          p.JbDat[1].GammaA[1] = -10;
          p.JbDat[1].GammaC[0] = 0;
        },
-       "地盤条件",
-       "  B断面 γa' = -10  （0より大きい値）\r\n  B断面 γc = 0  （0より大きい値）"},
+       "地盤条件", "  B断面 γa' = -10  （0より大きい値）\r\n  B断面 γc = 0  （0より大きい値）"},
       {"embankment layer within the count",
        [](Project& p) {
          p.MoritsuchiSw = 1;

@@ -270,8 +270,8 @@ TEST_F(UserDriveTest, DesignConditionValuesOutsideTheirDomainStopTheRun) {
        &prj.JknKh[0]},
       {0, "txt_gm1(7)", "-0.1", "設計条件-１", "  設計震度 慣性力用 = -0.1  （0以上の値）", "0.2",
        &prj.JknKh[2]},
-      {1, "txt_gm2(7)", "0", "設計条件-２", "  安全率 滑動（地震時） = 0  （0より大きい値）",
-       "1.1", &prj.SfSlide[1]},
+      {1, "txt_gm2(7)", "0", "設計条件-２", "  安全率 滑動（地震時） = 0  （0より大きい値）", "1.1",
+       &prj.SfSlide[1]},
       // 0 switches the judgement of the base reaction off.
       {1, "txt_gm2(5)", "-400", "設計条件-２", "  許容端趾圧（常時） = -400  （0以上の値）", "0",
        &prj.SfToeQa[0]},
