@@ -42,6 +42,10 @@ bool CheckRect(const KukForm& f, UserMessages& msg) {
     msg.Warning("高さ方向入力に誤りがあります。");
     return false;
   }
+  if (!HasUnitWeights(f.txt_RA[1], f.txt_RA[2], f.txt_RA[3])) {
+    msg.Warning(kUnitWeightRefusal);
+    return false;
+  }
   // The weight is taken over the length along the wall and divided by the length per metre: at
   // 0 or below either gives a weight that no block has.
   if (!IsPositiveValue(Val(f.txt_RA[8]))) {

@@ -76,6 +76,27 @@ TEST_F(BlockDialogsTest, PolygonTypedVertexRedrawsAndTheStoreCommitsTheCellInEdi
   EXPECT_TRUE(msg.entries.empty()); // clockwise: no warning
 }
 
+// A polygon whose unit weights were never set (0.000) is refused; with a preset it is stored.
+TEST_F(BlockDialogsTest, PolygonWithoutUnitWeightsRefused) {
+  qlv::FrmBlkNin d(prj, msg, {0, true, 0});
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  d.activateWindow();
+  const char* pts[][2] = {{"0", "1"}, {"1", "1"}, {"1", "0"}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 2; ++c)
+      qlv_test::TypeIntoCell(d.Table(), r + 1, c + 1, pts[r][c]);
+  QTest::mouseClick(d.Cmd(0), Qt::LeftButton);
+  EXPECT_FALSE(d.Stored());
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text, "単位体積重量入力に誤りがあります。");
+  EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+  d.Preset(2)->click(); // 土ブロック
+  QTest::mouseClick(d.Cmd(0), Qt::LeftButton);
+  ASSERT_TRUE(d.Stored());
+  EXPECT_DOUBLE_EQ(prj.BlkDat[0].NinGamma[0], 18);
+}
+
 TEST_F(BlockDialogsTest, RectangleRefusalThenStore) {
   qlv::FrmBlkKuk d(prj, msg, {0, true, 1});
   d.show();
@@ -90,13 +111,17 @@ TEST_F(BlockDialogsTest, RectangleRefusalThenStore) {
   Type(d.Ra(7), "1");
   EXPECT_EQ(d.Ra(7)->text(), "1.000");
   d.Cmd(0)->click();
+  ASSERT_EQ(msg.entries.size(), 2u);
+  EXPECT_EQ(msg.entries[1].text, "単位体積重量入力に誤りがあります。"); // still 0.000
+  d.Preset(0)->click();
+  d.Cmd(0)->click();
   ASSERT_TRUE(d.Stored());
   EXPECT_DOUBLE_EQ(prj.BlkDat[0].NinVtxX[12], 5);
   EXPECT_DOUBLE_EQ(prj.BlkDat[0].NinVtxY[12], 5);
 }
 
-// The rectangle's lengths along the wall and per metre, typed as the user confirms: at 0 or below
-// they are refused, a small length is stored.
+// The rectangle's unit weights and its lengths along the wall and per metre, typed as the user
+// confirms: at 0 or below they are refused, a small length is stored.
 TEST_F(BlockDialogsTest, RectangleLengthsOfZeroOrBelowRefused) {
   struct Case {
     const char* what;
@@ -111,6 +136,9 @@ TEST_F(BlockDialogsTest, RectangleLengthsOfZeroOrBelowRefused) {
       {"m換算用延長 -15", 9, "-15", "m換算用延長入力に誤りがあります。"},
       {"m換算用延長 cleared", 9, "", "m換算用延長入力に誤りがあります。"},
       {"m換算用延長 0.5", 9, "0.5", nullptr},
+      {"湿潤 0", 2, "0", "単位体積重量入力に誤りがあります。"},
+      {"水中 -13.9", 3, "-13.9", "単位体積重量入力に誤りがあります。"},
+      {"飽和 letters", 1, "x", "単位体積重量入力に誤りがあります。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -123,6 +151,7 @@ TEST_F(BlockDialogsTest, RectangleLengthsOfZeroOrBelowRefused) {
     d.activateWindow();
     Type(d.Ra(4), "3");
     Type(d.Ra(5), "4");
+    d.Preset(1)->click(); // 鉄筋C
     qlv_test::TypeOver(d.Ra(c.box), c.typed);
     QTest::mouseClick(d.Cmd(0), Qt::LeftButton);
     EXPECT_EQ(d.Stored(), c.refusal == nullptr);
