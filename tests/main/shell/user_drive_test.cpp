@@ -316,3 +316,42 @@ TEST_F(UserDriveTest, DesignConditionValuesOutsideTheirDomainStopTheRun) {
 }
 
 } // namespace
+
+namespace {
+
+// The backfill's wet unit weight typed on the study-point page's soil tab: -18 stops the run
+// naming it, 18.5 is kept and runs.
+TEST_F(UserDriveTest, BackfillUnitWeightBelowZeroStopsTheRun) {
+  OpenSample("caisson");
+  const std::string head = "次の値は設定できません。値を確認して下さい。";
+  for (const char* typed : {"-18", "18.5"}) {
+    SCOPED_TRACE(typed);
+    Page(5);
+    auto* page = w_->findChild<QTabWidget*>("tab_gm(5)");
+    ASSERT_NE(page, nullptr);
+    qlv_test::click_tab(page, 2); // 土層条件
+    auto* box = page->findChild<QLineEdit*>("txt_KT3(4)");
+    ASSERT_NE(box, nullptr);
+    msg_.entries.clear();
+    const size_t runs = children_.calls.size();
+    qlv_test::TypeOver(box, typed);
+    w_->Item("mnuCalCal")->trigger();
+    QApplication::processEvents();
+    std::vector<qlv::MessageRecorder::Entry> stops;
+    for (const auto& e : msg_.entries)
+      if (e.text.rfind(head, 0) == 0)
+        stops.push_back(e);
+    if (std::string(typed) == "-18") {
+      ASSERT_EQ(stops.size(), 1u);
+      EXPECT_EQ(stops[0].caption, "検討点：土層条件");
+      EXPECT_NE(stops[0].text.find("γt = -18  （0より大きい値）"), std::string::npos)
+          << stops[0].text;
+      EXPECT_EQ(children_.calls.size(), runs);
+    } else {
+      EXPECT_TRUE(stops.empty()) << stops[0].text;
+      EXPECT_EQ(children_.calls.size(), runs + 1);
+    }
+  }
+}
+
+} // namespace
