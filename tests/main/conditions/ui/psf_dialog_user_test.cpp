@@ -11,6 +11,7 @@
 #include <string>
 
 #include "main/conditions/ui/conditions_dialogs.h"
+#include "main/project/load_project.h"
 #include "main/project/project_defaults.h"
 #include "platform/input_numbers.h"
 #include "platform/qt/qt_ports.h"
@@ -131,6 +132,26 @@ TEST(PsfDialogUser, GreyedBoxesPassAndTheExportRefusesToo) {
   EXPECT_FALSE(d.isVisible());
   EXPECT_DOUBLE_EQ(prj->PsfSlip[4][2], 1.3);
   EXPECT_EQ(prj->PsfMu[2], 0);
+}
+
+// The factors the samples ship with are all accepted as they stand.
+TEST(PsfDialogUser, SamplesCloseWithoutAWord) {
+  qlv_test::qt_app();
+  for (const char* sample : {"caisson/ケーソン岸壁-10m.TJ2", "block_wall/三段ブロック岸壁.TJ2",
+                             "l_block/L型ブロック岸壁.TJ2", "coverage/総合確認.TJ2"}) {
+    SCOPED_TRACE(sample);
+    auto prj = std::make_unique<qlv::Project>();
+    qlv::MessageRecorder msg;
+    ASSERT_TRUE(qlv::LoadProjectFiles(*prj, std::string(QLV_EXAMPLES_DIR) + "/" + sample, msg));
+    msg.entries.clear();
+    plat::FakeFileDialogs dialogs;
+    qlv::FrmPSafetyFactor d(*prj, msg, dialogs);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QTest::mouseClick(ButtonOf(d, "終  了"), Qt::LeftButton);
+    EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+    EXPECT_FALSE(d.isVisible());
+  }
 }
 
 } // namespace
