@@ -1,7 +1,11 @@
-// The unit-weight presets of the polygon and rectangle dialogs.
+// The unit-weight presets of the polygon and rectangle dialogs, and the check of their boxes.
 #pragma once
 
 #include <array>
+#include <string>
+
+#include "main/project/value_domain.h"
+#include "platform/input_numbers.h"
 
 namespace qlv {
 
@@ -17,6 +21,16 @@ inline constexpr std::array<UnitWeightPreset, 3> kUnitWeightPresets = {
     {{"22.600", "22.600", "12.500", 1},
      {"24.000", "24.000", "13.900", 0},
      {"20.000", "18.000", "10.000", 2}}};
+
+// The three unit-weight boxes (飽和, 湿潤, 水中) all above 0: a block of 0 or below would
+// lighten the wall.
+inline bool HasUnitWeights(const std::string& sat, const std::string& wet, const std::string& sub) {
+  for (const std::string* t : {&sat, &wet, &sub})
+    if (!IsPositiveValue(plat::leading_number(*t)))
+      return false;
+  return true;
+}
+inline constexpr const char* kUnitWeightRefusal = "単位体積重量入力に誤りがあります。";
 
 // The question before storing a length along the wall with a per-metre length of 1 m.
 inline constexpr const char* kLengthAskCaption = "登録確認";

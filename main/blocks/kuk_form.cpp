@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "main/blocks/block_presets.h"
+#include "main/project/value_domain.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {
@@ -39,6 +40,20 @@ bool CheckRect(const KukForm& f, UserMessages& msg) {
   }
   if (!(Val(f.txt_RA[5]) > 0)) {
     msg.Warning("高さ方向入力に誤りがあります。");
+    return false;
+  }
+  if (!HasUnitWeights(f.txt_RA[1], f.txt_RA[2], f.txt_RA[3])) {
+    msg.Warning(kUnitWeightRefusal);
+    return false;
+  }
+  // The weight is taken over the length along the wall and divided by the length per metre: at
+  // 0 or below either gives a weight that no block has.
+  if (!IsPositiveValue(Val(f.txt_RA[8]))) {
+    msg.Warning("縦断方向入力に誤りがあります。");
+    return false;
+  }
+  if (!IsPositiveValue(Val(f.txt_RA[9]))) {
+    msg.Warning("m換算用延長入力に誤りがあります。");
     return false;
   }
   if (std::fabs(Val(f.txt_RA[8]) - 1) > kTol && std::fabs(Val(f.txt_RA[9]) - 1) < kTol) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "main/project/marume.h"
+#include "main/project/value_domain.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {
@@ -281,7 +282,9 @@ bool ConfirmLbkForm(LbkForm& f, Project& prj, UserMessages& msg) {
   ReadLbkLayerGrid(f);
   double sum = 0;
   for (const KsnLyrRec& l : f.LyrBuf.rows) {
-    if (l.Name.empty() || !(l.T[0] > 0)) {
+    // A layer with a unit weight of 0 or below would push the wall with a negative soil.
+    if (l.Name.empty() || !(l.T[0] > 0) || !IsPositiveValue(l.GammaSat) ||
+        !IsPositiveValue(l.GammaWet) || !IsPositiveValue(l.GammaSub)) {
       msg.Warning("裏込め土層データに誤りがあります。");
       return false;
     }

@@ -192,6 +192,10 @@ bool StoreNinForm(NinForm& f, Project& prj, UserMessages& msg) {
     msg.Warning("座標データに誤りがあります。");
     return false;
   }
+  if (!HasUnitWeights(f.txt_NB[1], f.txt_NB[2], f.txt_NB[3])) {
+    msg.Warning(kUnitWeightRefusal);
+    return false;
+  }
   if (std::fabs(Val(f.txt_NB[6]) - 1) > kTol && std::fabs(Val(f.txt_NB[7]) - 1) < kTol) {
     const std::string q =
         "[重量計算用延長]が設定されていますが、[m換算用延長]が1.0mとなっています。\r\n"

@@ -5,6 +5,7 @@
 #include "main/project/marume.h"
 #include "main/project/shape_table.h"
 #include "main/project/shb_catalog.h"
+#include "main/project/value_domain.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {
@@ -72,12 +73,23 @@ void LeaveShoBox(ShoForm& f, int i) {
 bool ConfirmShoForm(ShoForm& f, Project& prj, UserMessages& msg) {
   BlkRec& b = prj.BlkDat[f.CurBlk];
   const double x = Val(f.Txt_SHB[1]), y = Val(f.Txt_SHB[2]);
+  // A unit weight of 0 or below would lighten the wall.
+  if (!IsPositiveValue(Val(f.Txt_SHB[3])) || !IsPositiveValue(Val(f.Txt_SHB[4]))) {
+    msg.Warning("入力に誤りがあります。(単位体積重量)");
+    return false;
+  }
   if (!f.shb_nm.empty()) {
     ShbRec check;
     if (ReadShbCatalog(check, prj.ShbFolder, f.shb_nm) == 0) {
       msg.Warning("形状ファイル[" + f.shb_nm + ".CSV]を読めません。");
       return false;
     }
+    // The weight per metre is the volume over the length: a shape without size has none.
+    for (double v : {check.B, check.H, check.L, check.V})
+      if (!IsPositiveValue(v)) {
+        msg.Warning("形状ファイル[" + f.shb_nm + ".CSV]の寸法に誤りがあります。");
+        return false;
+      }
     // The new shape enters the table first; the block changes only once it has its entry.
     const int idx = AddShbShape(prj, msg, f.shb_nm);
     if (idx < 0)

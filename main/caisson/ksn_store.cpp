@@ -4,6 +4,7 @@
 
 #include "main/caisson/ksn_form.h"
 #include "main/project/record_io.h"
+#include "main/project/value_domain.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {
@@ -87,6 +88,16 @@ bool CheckLayers(KsnForm& f) {
     if (std::fabs(s - f.fill_h) > kTol)
       return false;
   }
+  return true;
+}
+
+// Every fill layer of the table weighs: a unit weight of 0 or below would lighten the wall.
+// Called after CheckLayers, which has read the table into the buffer.
+bool CheckLayerWeights(const KsnForm& f) {
+  for (const KsnLyrRec& l : f.LyrBuf.rows)
+    if (!IsPositiveValue(l.GammaSat) || !IsPositiveValue(l.GammaWet) ||
+        !IsPositiveValue(l.GammaSub))
+      return false;
   return true;
 }
 
@@ -202,6 +213,11 @@ bool ConfirmKsnForm(KsnForm& f, Project& prj, UserMessages& msg) {
     msg.Warning("入力に誤りがあります。(単位体積重量)");
     return false;
   }
+  // 0 takes the length along the wall; below 0 the block would weigh against the wall.
+  if (!IsNonNegativeValue(Val(f.txt_KS1[5]))) {
+    msg.Warning("入力に誤りがあります。(m換算延長)");
+    return false;
+  }
   // The marker file lifts the dimension check for caissons only.
   const bool lifted = f.blk_no == 0 && f.KsnZrOn == 1;
   if (lifted ? !CheckNoNegativeSize(f) : !CheckShape(f) || !CheckNoNegativeSize(f)) {
@@ -217,6 +233,10 @@ bool ConfirmKsnForm(KsnForm& f, Project& prj, UserMessages& msg) {
     return false;
   if (!CheckLayers(f)) {
     msg.Warning("層厚指定に誤りがあります。");
+    return false;
+  }
+  if (!CheckLayerWeights(f)) {
+    msg.Warning("入力に誤りがあります。(中詰め層の単位体積重量)");
     return false;
   }
   Store(f, prj);

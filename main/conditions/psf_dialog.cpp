@@ -1,6 +1,7 @@
 #include "main/conditions/psf_dialog.h"
 
 #include "main/project/record_io.h"
+#include "main/project/value_domain.h"
 #include "platform/input_numbers.h"
 #include "platform/text_file.h"
 
@@ -74,6 +75,10 @@ const std::array<PsfTableRow, 12> kPsfTableRows = {{
     {"負の揚圧力", 120, Cols({8, 9, 10})},
 }};
 
+const std::array<const char*, 5> kPsfSlipCaptions = {"上載荷重 q", "分割片重量 w'", "tanφ'",
+                                                     "粘着力 c'", "構造解析係数 a"};
+const std::array<const char*, 2> kPsfShallowCaptions = {"砂質土 γR", "粘性土 γR"};
+
 const char* PsfBoxPattern(int box) {
   return box % 4 == 2 ? "0.000" : "0.00";
 }
@@ -121,6 +126,48 @@ void StorePsfValues(const PsfForm& f, PsfGroup& g) {
     g.PsfKhB[n] = g.PsfKhC[n] = g.PsfKh[n];
     g.PsfUnity[n] = 1.0;
   }
+}
+
+std::optional<PsfBoxRef> FirstRefusedPsfBox(const PsfForm& f) {
+  auto refused = [](const std::string& text) {
+    return !IsPositiveValue(plat::leading_number(text));
+  };
+  for (const auto& row : kPsfTableRows)
+    for (int col = 0; col < kPsfCols; ++col) {
+      const int box = row.first_box + col;
+      if (PsfBoxEditable(box) && refused(f.Txt_Psf[box]))
+        return PsfBoxRef{PsfBoxKind::Table, box};
+    }
+  for (int i = 0; i < kTxtPsfSCnt; ++i)
+    if (refused(f.Txt_PsfS[i]))
+      return PsfBoxRef{PsfBoxKind::Slip, i};
+  for (int i = 0; i < kTxtPsfZCnt; ++i)
+    if (refused(f.Txt_PsfZ[i]))
+      return PsfBoxRef{PsfBoxKind::Shallow, i};
+  return std::nullopt;
+}
+
+std::string PsfRefusalText(const PsfBoxRef& box) {
+  static const char* const kStates[] = {"永続", "地震", "波浪"};
+  static const char* const kChecks[] = {"滑動", "転倒", "平均値の偏り", "支持力"};
+  std::string item, where;
+  if (box.kind == PsfBoxKind::Table) {
+    for (const auto& row : kPsfTableRows)
+      if (box.index >= row.first_box && box.index < row.first_box + kPsfCols) {
+        const bool weight = row.first_box == 48 || row.first_box == 60 || row.first_box == 72 ||
+                            row.first_box == 132;
+        item = weight ? (*row.caption ? std::string("単重 ") + row.caption : "単重") : row.caption;
+        const int col = box.index - row.first_box;
+        where = std::string(kStates[col / 4]) + "・" + kChecks[col % 4];
+      }
+  } else if (box.kind == PsfBoxKind::Slip) {
+    item = std::string("円弧すべり ") + kPsfSlipCaptions[box.index / 3];
+    where = kStates[box.index % 3];
+  } else {
+    item = std::string("浅い基礎の支持力 ") + kPsfShallowCaptions[box.index / 3];
+    where = kStates[box.index % 3];
+  }
+  return "部分係数「" + item + "」（" + where + "）が0以下か数値ではありません。";
 }
 
 std::string PsfFileBytes(const PsfGroup& g) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ struct PsfTableRow {
 };
 extern const std::array<PsfTableRow, 12> kPsfTableRows;
 
+// Captions of the circular-slip rows (Txt_PsfS(3 × row + state)) and of the shallow-foundation
+// rows (Txt_PsfZ(3 × row + state)).
+extern const std::array<const char*, 5> kPsfSlipCaptions;
+extern const std::array<const char*, 2> kPsfShallowCaptions;
+
 // Pattern of Txt_Psf(box): the mean-value columns show three decimals, the others two.
 const char* PsfBoxPattern(int box);
 // Whether the user may edit Txt_Psf(box); the others are greyed but shown and stored alike.
@@ -41,6 +47,20 @@ void ShowPsfValues(PsfForm& f, const PsfGroup& g);
 // Boxes into the group, then the derived elements: case 0 is 1.0, the R.W.L. rows 1 to 3 follow
 // row 0, PsfKhB and PsfKhC follow PsfKh, PsfUnity is 1.0.
 void StorePsfValues(const PsfForm& f, PsfGroup& g);
+
+// A box of the dialog: which array, and the index in it.
+enum class PsfBoxKind { Table, Slip, Shallow };
+struct PsfBoxRef {
+  PsfBoxKind kind;
+  int index;
+};
+// The first box a user can edit, in the order shown (the table row by row, the circular-slip
+// rows, the two γR rows), whose text does not read as a factor above 0; none when all do. A
+// factor of 0 or below turns a check around and reports it as sound.
+std::optional<PsfBoxRef> FirstRefusedPsfBox(const PsfForm& f);
+// The refusal of that box, naming its row and its state (and check).
+std::string PsfRefusalText(const PsfBoxRef& box);
+inline constexpr const char* kPsfCaption = "部分係数設定";
 
 // The ".psf" file: 25 CR LF lines, the mark "QLV0001" and 255 numbers.
 std::string PsfFileBytes(const PsfGroup& g);

@@ -203,9 +203,8 @@ FrmPSafetyFactor::FrmPSafetyFactor(Project& prj, UserMessages& msg, plat::FileDi
     }
     ++row;
   }
-  const char* slips[] = {"上載荷重 q", "分割片重量 w'", "tanφ'", "粘着力 c'", "構造解析係数 a"};
   for (int r = 0; r < 5; ++r, ++row) {
-    table->addWidget(Label(slips[r]), row, 0);
+    table->addWidget(Label(kPsfSlipCaptions[r]), row, 0);
     for (int s = 0; s < 3; ++s) {
       Txt_PsfS_[3 * r + s] = PsfBox("0.00", true);
       table->addWidget(Txt_PsfS_[3 * r + s], row, 4 + 4 * s); // under "支持力"
@@ -228,8 +227,8 @@ FrmPSafetyFactor::FrmPSafetyFactor(Project& prj, UserMessages& msg, plat::FileDi
     shallow->addWidget(Txt_PsfZ_[s], 1, 1 + s);
     shallow->addWidget(Txt_PsfZ_[3 + s], 2, 1 + s);
   }
-  shallow->addWidget(Label("砂質土 γR"), 1, 0);
-  shallow->addWidget(Label("粘性土 γR"), 2, 0);
+  shallow->addWidget(Label(kPsfShallowCaptions[0]), 1, 0);
+  shallow->addWidget(Label(kPsfShallowCaptions[1]), 2, 0);
   auto* z = new QGroupBox(QString::fromUtf8("浅い基礎の支持力"));
   z->setLayout(shallow);
   bottom->addWidget(z);
@@ -275,7 +274,22 @@ void FrmPSafetyFactor::Show(const PsfForm& f) {
     Txt_PsfZ_[i]->setText(plat::to_qstring(f.Txt_PsfZ[i]));
 }
 
+bool FrmPSafetyFactor::Refuses() {
+  const auto box = FirstRefusedPsfBox(Read());
+  if (!box)
+    return false;
+  msg_.Warning(PsfRefusalText(*box), kPsfCaption);
+  plat::TextBox* w = box->kind == PsfBoxKind::Table  ? Txt_Psf_[box->index]
+                     : box->kind == PsfBoxKind::Slip ? Txt_PsfS_[box->index]
+                                                     : Txt_PsfZ_[box->index];
+  w->setFocus();
+  w->selectAll();
+  return true;
+}
+
 void FrmPSafetyFactor::Finish() {
+  if (Refuses())
+    return;
   StorePsfValues(Read(), prj_);
   accept();
 }
@@ -292,6 +306,9 @@ void FrmPSafetyFactor::Import() {
 }
 
 void FrmPSafetyFactor::Export() {
+  // The export stores the boxes into the project as well, where the close box leaves them.
+  if (Refuses())
+    return;
   PsfForm f = Read();
   ExportPsfFile(f, prj_, dialogs_, msg_, prj_.WorkDir);
 }

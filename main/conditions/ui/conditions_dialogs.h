@@ -44,7 +44,10 @@ public:
   FrmPSafetyFactor(Project& prj, UserMessages& msg, plat::FileDialogs& dialogs,
                    QWidget* parent = nullptr);
   plat::TextBox* Txt_Psf(int i) const { return Txt_Psf_[i]; }
-  // "終  了": the boxes stored with their derived elements.
+  plat::TextBox* Txt_PsfS(int i) const { return Txt_PsfS_[i]; }
+  plat::TextBox* Txt_PsfZ(int i) const { return Txt_PsfZ_[i]; }
+  // "終  了": the boxes stored with their derived elements, unless a box the user can edit holds
+  // no factor above 0: then its message, the focus in it, and the dialog stays open.
   void Finish();
   // "取  消" and the close box: the whole partial-factor group as it was at opening.
   void reject() override;
@@ -54,6 +57,8 @@ public:
 private:
   PsfForm Read() const;
   void Show(const PsfForm& f);
+  // The refusal of the first box without a factor above 0; false when there is none.
+  bool Refuses();
 
   Project& prj_;
   UserMessages& msg_;

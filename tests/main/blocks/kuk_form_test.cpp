@@ -57,6 +57,7 @@ TEST_F(KukFormTest, ChecksNameTheFirstBadItem) {
 
 TEST_F(KukFormTest, RectangleLengthQuestion) {
   qlv::LoadKukForm(f, prj, {0, true, 1});
+  qlv::KukPreset(f, 1);
   f.txt_RA[4] = "3";
   f.txt_RA[5] = "4";
   f.txt_RA[8] = "5.0";
@@ -89,6 +90,7 @@ TEST_F(KukFormTest, EquivalentUnitWeightsAtThreeDecimals) {
 
 TEST_F(KukFormTest, OutlinesAgreeWithTheDialog) {
   qlv::LoadKukForm(f, prj, {0, true, 1});
+  qlv::KukPreset(f, 1);
   f.txt_RA[4] = "3";
   f.txt_RA[5] = "4";
   f.txt_RA[6] = "2";
@@ -128,6 +130,7 @@ TEST_F(KukFormTest, MovedReferencePointCarriesCentroidAndLetter) {
   b.NinGY = 2.9;
   b.NinLabelX = 6; // moved by the user
   b.NinLabelY = 7;
+  b.NinGamma = {18, 10, 20};
   qlv::LoadKukForm(f, prj, {0, false, 0});
   EXPECT_FALSE(f.lbl_auto);
   f.txt_RA[6] = "4";

@@ -23,6 +23,9 @@ struct LbkFormTest : ::testing::Test {
   void Layer(int row, const char* name, const char* t) {
     f.Dflg_LB.Commit(row, 1, name);
     f.Dflg_LB.Commit(row, 2, t);
+    f.Dflg_LB.Commit(row, 3, "20");
+    f.Dflg_LB.Commit(row, 4, "18");
+    f.Dflg_LB.Commit(row, 5, "10");
   }
   std::unique_ptr<qlv::Project> owner = std::make_unique<qlv::Project>();
   qlv::Project& prj = *owner;

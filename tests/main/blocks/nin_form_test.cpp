@@ -16,7 +16,12 @@ constexpr const char* kTurn = "入力順が左回りになっています。\r\n
 
 struct NinFormTest : ::testing::Test {
   void SetUp() override { qlv::ResetProjectData(prj); }
-  void Register() { qlv::LoadNinForm(f, prj, {0, true, 0}); }
+  // A new block with typed unit weights, which it is refused without; no class chosen.
+  void Register() {
+    qlv::LoadNinForm(f, prj, {0, true, 0});
+    f.txt_NB[1] = f.txt_NB[2] = "24.000";
+    f.txt_NB[3] = "13.900";
+  }
   void Table(const std::vector<qlv::NinVtx>& pts) {
     for (int r = 1; r <= qlv::kNinTableRows; ++r)
       for (int c : {1, 2})
@@ -168,6 +173,7 @@ TEST_F(NinFormTest, PictureFitsTheOutline) {
 TEST_F(NinFormTest, StoredBlockWithMoreVerticesThanTableRowsKeepsThemAll) {
   qlv::BlkRec& b = prj.BlkDat[1];
   b.Kind = qlv::kKindPolygon;
+  b.NinGamma = {18, 10, 20};
   b.NinVtxCnt = 118;
   for (int i = 0; i < 117; ++i) { // clockwise: up the left side, right along the top
     b.NinVtxX[i] = i < 59 ? 0 : i - 58;

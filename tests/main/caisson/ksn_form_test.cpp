@@ -219,6 +219,7 @@ TEST_F(KsnFormTest, EditKeepsAMovedLetterAndStoresEveryLayerOfTheFile) {
   for (int j = 0; j < 7; ++j) {
     b.KsnLyrName[j] = "層" + std::to_string(j + 1);
     b.KsnLyrT[j][0] = 1;
+    b.KsnLyrGammaSat[j] = 20, b.KsnLyrGammaWet[j] = 18, b.KsnLyrGammaSub[j] = 10;
   }
   b.KsnLabelX = 9; // moved by the user: the default is (3, 3.5)
   b.KsnLabelY = 9;

@@ -22,6 +22,7 @@ using qlv::Project;
 std::unique_ptr<Project> Valid() {
   auto p = std::make_unique<Project>();
   p->JknKh[1] = 0.1;
+  p->AnkaPitch = 2; // anchors switched on by a case have their spacing
   qlv::BlkRec& b = p->BlkDat[0];
   b.Kind = qlv::kKindSho;
   const double xs[] = {0, 0, -2, 4}, ys[] = {0, 5, 4, 0};
@@ -264,6 +265,7 @@ TEST(CheckInputData, RulesSpeakInOrderAndDecide) {
          p.MoritsuchiSw = 1, p.MoritsuchiCnt = 2;
          p.MoritsuchiX[0] = 0, p.MoritsuchiY[0] = 5, p.MoritsuchiX[1] = 9, p.MoritsuchiY[1] = 6.5;
          p.MoritsuchiLayCnt = 1, p.MoritsuchiLayTop[0] = 6.25;
+         p.MoritsuchiLayGamma[0] = 18, p.MoritsuchiLayGammaW[0] = 10;
        },
        {},
        1,
@@ -361,3 +363,106 @@ TEST(CheckInputData, CaissonSampleAsksRule18Alone) {
 }
 
 } // namespace
+
+// Unit weights of the other pages that cannot describe a soil stop the run, one message per page
+// naming each value; their neighbours pass. (The boxes of the design-condition page are typed in
+// the user-drive test.)
+TEST(CheckInputData, UnitWeightsOfZeroOrBelowStopWithTheirPage) {
+  struct DomainCase {
+    const char* name;
+    std::function<void(Project&)> change;
+    const char* caption; // nullptr: passes
+    const char* lines;
+  } cases[] = {
+      {"single backfill layer γt -18", [](Project& p) { p.HaimenGamma[0][0] = -18; },
+       "検討点：土層条件", "  背面土 γt = -18  （0より大きい値）"},
+      {"single backfill layer γ' 0.001", [](Project& p) { p.HaimenGamma[0][1] = 0.001; }, nullptr,
+       ""},
+      {"layered backfill: the study point's layer",
+       [](Project& p) {
+         p.HaimenSw = 2;
+         p.HaimenGamma[0][0] = 0; // not read in this mode
+         p.KntDat[0].LyrGamma[0][2] = 0;
+         p.KntDat[0].LyrGamma[1][2] = -5; // below the last action point: no layer
+       },
+       "検討点：土層条件", "  検討点 a 第1層 γsat = 0  （0より大きい値）"},
+      {"ground section B of sand over clay",
+       [](Project& p) {
+         p.JbCnt = 2;
+         p.JbDat[0].Type = 6; // rock: no unit weight read
+         p.JbDat[0].GammaA[0] = 0;
+         p.JbDat[1].Type = 2;
+         p.JbDat[1].GammaA[1] = -10;
+         p.JbDat[1].GammaC[0] = 0;
+       },
+       "地盤条件", "  B断面 γa' = -10  （0より大きい値）\r\n  B断面 γc = 0  （0より大きい値）"},
+      {"embankment layer within the count",
+       [](Project& p) {
+         p.MoritsuchiSw = 1;
+         p.MoritsuchiCnt = 1;
+         p.MoritsuchiX[0] = 0, p.MoritsuchiY[0] = 5;
+         p.MoritsuchiLayCnt = 1;
+         p.MoritsuchiLayTop[0] = 5;
+         p.MoritsuchiLayGamma[0] = 18;
+         p.MoritsuchiLayGammaW[0] = 0;
+         p.MoritsuchiLayGamma[1] = -1; // beyond the count
+       },
+       "盛土形状：土層条件", "  第1層 γ' = 0  （0より大きい値）"},
+      {"liquefaction γ on", [](Project& p) { p.DosuiRwlSw = 1, p.DosuiRwlGamma = 0; },
+       "設計条件-３", "  動水圧用γ = 0  （0より大きい値）"},
+      {"liquefaction γ off", [](Project& p) { p.DosuiRwlGamma = 0; }, nullptr, ""},
+      {"reduction factor 0", [](Project& p) { p.DoatsuRed = 0; }, "設計条件-３",
+       "  土圧強度の低減係数 = 0  （0より大きい値）"},
+      {"anchor spacing 0 with the anchors on",
+       [](Project& p) {
+         p.AnkaOn = 1;
+         p.KntAnkaSw[0] = 1;
+         p.AnkaPitch = 0;
+         p.AnkaTasFs[2] = -3.8;
+       },
+       "設計条件-５",
+       "  アンカー設置間隔 L = 0  （0より大きい値）\r\n"
+       "  許容荷重Tas 安全率（引波時） = -3.8  （0より大きい値）"},
+      {"anchor spacing 0 with the anchors off", [](Project& p) { p.AnkaPitch = 0; }, nullptr, ""},
+      {"pull-out load row with one weight 0",
+       [](Project& p) {
+         p.SnakaSw = 1;
+         p.SnakaLayCnt = 2;
+         p.SnakaGamma[0] = 18; // above water only
+         p.SnakaGammaW[1] = 10, p.SnakaGamma[1] = -18;
+       },
+       "設計条件-５", "  抜け出し 載荷重2 単重 水上 = -18  （0以上の値）"},
+  };
+  for (const DomainCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto p = Valid();
+    c.change(*p);
+    qlv::MessageRecorder msg;
+    const int result = qlv::CheckInputData(*p, msg);
+    if (!c.caption) {
+      EXPECT_EQ(result, 0);
+      EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+      continue;
+    }
+    EXPECT_EQ(result, 1);
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].caption, c.caption);
+    EXPECT_EQ(msg.entries[0].text,
+              std::string("次の値は設定できません。値を確認して下さい。\r\n") + c.lines);
+  }
+}
+
+// The shipped samples describe walls: none of their values is stopped.
+TEST(CheckInputData, SamplesPassTheDomainsOfTheirValues) {
+  for (const char* sample : {"caisson/ケーソン岸壁-10m.TJ2", "block_wall/三段ブロック岸壁.TJ2",
+                             "l_block/L型ブロック岸壁.TJ2", "coverage/総合確認.TJ2"}) {
+    SCOPED_TRACE(sample);
+    auto p = std::make_unique<Project>();
+    qlv::MessageRecorder msg;
+    ASSERT_TRUE(qlv::LoadProjectFiles(*p, std::string(QLV_EXAMPLES_DIR) + "/" + sample, msg));
+    msg.entries.clear();
+    qlv::CheckInputData(*p, msg);
+    for (const auto& e : msg.entries)
+      EXPECT_NE(e.text.rfind("次の値は設定できません。", 0), 0u) << e.text;
+  }
+}

@@ -244,3 +244,114 @@ TEST_F(UserDriveTest, BlockDialogClosedWithItsButtonRedrawsTheCanvas) {
 }
 
 } // namespace
+
+namespace {
+
+// The stop of a value that cannot describe a wall, typed on the design-condition page: the run
+// request ends before the engine with a message naming the item; its sound neighbour typed into
+// the same box is stored and runs.
+TEST_F(UserDriveTest, DesignConditionValuesOutsideTheirDomainStopTheRun) {
+  OpenSample("caisson");
+  qlv::Project& prj = sh_->prj();
+  const struct {
+    int tab;
+    const char* box;
+    const char* bad;
+    const char* caption;
+    const char* line;
+    const char* sound;
+    double* stored;
+  } cases[] = {
+      {0, "txt_gm1(6)", "-10.1", "設計条件-１", "  水の単位体積重量 = -10.1  （0より大きい値）",
+       "9.8", &prj.GammaW},
+      {0, "txt_gm1(6)", "", "設計条件-１", "  水の単位体積重量 = 0  （0より大きい値）", "10.1",
+       &prj.GammaW},
+      {0, "txt_gm1(4)", "-0.15", "設計条件-１", "  設計震度 土圧用 = -0.15  （0以上の値）", "0",
+       &prj.JknKh[0]},
+      {0, "txt_gm1(7)", "-0.1", "設計条件-１", "  設計震度 慣性力用 = -0.1  （0以上の値）", "0.2",
+       &prj.JknKh[2]},
+      {1, "txt_gm2(7)", "0", "設計条件-２", "  安全率 滑動（地震時） = 0  （0より大きい値）", "1.1",
+       &prj.SfSlide[1]},
+      // 0 switches the judgement of the base reaction off.
+      {1, "txt_gm2(5)", "-400", "設計条件-２", "  許容端趾圧（常時） = -400  （0以上の値）", "0",
+       &prj.SfToeQa[0]},
+  };
+  const std::string head = "次の値は設定できません。値を確認して下さい。";
+  auto domain_stops = [&] {
+    std::vector<qlv::MessageRecorder::Entry> found;
+    for (const auto& e : msg_.entries)
+      if (e.text.rfind(head, 0) == 0)
+        found.push_back(e);
+    return found;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.bad);
+    Page(0);
+    auto* page = w_->findChild<QTabWidget*>("tab_gm(0)");
+    ASSERT_NE(page, nullptr);
+    qlv_test::click_tab(page, c.tab);
+    auto* box = page->findChild<QLineEdit*>(c.box);
+    ASSERT_NE(box, nullptr);
+    msg_.entries.clear();
+    const size_t runs = children_.calls.size();
+    qlv_test::TypeOver(box, c.bad);
+    w_->Item("mnuCalCal")->trigger();
+    QApplication::processEvents();
+    const auto stops = domain_stops();
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops[0].caption, c.caption);
+    EXPECT_EQ(stops[0].text, head + "\r\n" + c.line);
+    EXPECT_EQ(children_.calls.size(), runs);
+
+    Page(0);
+    qlv_test::click_tab(page, c.tab);
+    msg_.entries.clear();
+    qlv_test::TypeOver(box, c.sound);
+    w_->Item("mnuCalCal")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(domain_stops().empty()) << domain_stops()[0].text;
+    EXPECT_EQ(*c.stored, std::stod(c.sound));
+    EXPECT_EQ(children_.calls.size(), runs + 1);
+  }
+}
+
+} // namespace
+
+namespace {
+
+// The backfill's wet unit weight typed on the study-point page's soil tab: -18 stops the run
+// naming it, 18.5 is kept and runs.
+TEST_F(UserDriveTest, BackfillUnitWeightBelowZeroStopsTheRun) {
+  OpenSample("caisson");
+  const std::string head = "次の値は設定できません。値を確認して下さい。";
+  for (const char* typed : {"-18", "18.5"}) {
+    SCOPED_TRACE(typed);
+    Page(5);
+    auto* page = w_->findChild<QTabWidget*>("tab_gm(5)");
+    ASSERT_NE(page, nullptr);
+    qlv_test::click_tab(page, 2); // 土層条件
+    auto* box = page->findChild<QLineEdit*>("txt_KT3(4)");
+    ASSERT_NE(box, nullptr);
+    msg_.entries.clear();
+    const size_t runs = children_.calls.size();
+    qlv_test::TypeOver(box, typed);
+    w_->Item("mnuCalCal")->trigger();
+    QApplication::processEvents();
+    std::vector<qlv::MessageRecorder::Entry> stops;
+    for (const auto& e : msg_.entries)
+      if (e.text.rfind(head, 0) == 0)
+        stops.push_back(e);
+    if (std::string(typed) == "-18") {
+      ASSERT_EQ(stops.size(), 1u);
+      EXPECT_EQ(stops[0].caption, "検討点：土層条件");
+      EXPECT_NE(stops[0].text.find("γt = -18  （0より大きい値）"), std::string::npos)
+          << stops[0].text;
+      EXPECT_EQ(children_.calls.size(), runs);
+    } else {
+      EXPECT_TRUE(stops.empty()) << stops[0].text;
+      EXPECT_EQ(children_.calls.size(), runs + 1);
+    }
+  }
+}
+
+} // namespace

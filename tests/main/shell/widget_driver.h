@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/qt/edit_grid.h"
+
 namespace qlv_test {
 
 // Focus in, the user's text, focus out.
@@ -22,6 +24,31 @@ inline void TypeInto(QLineEdit* box, const char* text) {
   emit box->textEdited(box->text());
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
   QApplication::sendEvent(box, &out);
+}
+
+// Types into cell (r, c) of a grid where the user clicks it after scrolling it into view: the
+// first key opens the editor, the others go on in it, Return commits.
+inline void TypeIntoCell(plat::EditGrid* g, int r, int c, const char* text) {
+  const QModelIndex at = g->model()->index(r, c);
+  static_cast<QAbstractItemView*>(g)->scrollTo(at); // as the scroll bars would
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(at).center());
+  const QString t = QString::fromUtf8(text);
+  QTest::keyClicks(g, t.left(1));
+  if (auto* editor = g->viewport()->findChild<QLineEdit*>()) {
+    QTest::keyClicks(editor, t.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+  }
+  QApplication::processEvents(); // the commit of Return is queued
+}
+
+// Clicks into a box, selects its whole text and types over it (focus stays in the box).
+inline void TypeOver(QLineEdit* box, const char* text) {
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  if (*text)
+    QTest::keyClicks(box, QString::fromUtf8(text));
+  else
+    QTest::keyClick(box, Qt::Key_Delete);
 }
 
 // Clicks tab k of a tab control where the user clicks it.

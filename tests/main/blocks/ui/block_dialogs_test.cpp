@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -31,6 +32,15 @@ void Grab(QWidget& w, const std::string& name) {
 
 std::string ReadAll(const fs::path& p) {
   return qlv_test::FileBytes(p);
+}
+
+// Unit weights 20 / 18 / 10 in the backfill rows 1..rows of the L-shaped block's table.
+void CommitWeights(plat::GridCells& g, int rows) {
+  for (int r = 1; r <= rows; ++r) {
+    g.Commit(r, 3, "20");
+    g.Commit(r, 4, "18");
+    g.Commit(r, 5, "10");
+  }
 }
 
 struct BlockDialogsTest : ::testing::Test {
@@ -66,6 +76,27 @@ TEST_F(BlockDialogsTest, PolygonTypedVertexRedrawsAndTheStoreCommitsTheCellInEdi
   EXPECT_TRUE(msg.entries.empty()); // clockwise: no warning
 }
 
+// A polygon whose unit weights were never set (0.000) is refused; with a preset it is stored.
+TEST_F(BlockDialogsTest, PolygonWithoutUnitWeightsRefused) {
+  qlv::FrmBlkNin d(prj, msg, {0, true, 0});
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  d.activateWindow();
+  const char* pts[][2] = {{"0", "1"}, {"1", "1"}, {"1", "0"}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 2; ++c)
+      qlv_test::TypeIntoCell(d.Table(), r + 1, c + 1, pts[r][c]);
+  QTest::mouseClick(d.Cmd(0), Qt::LeftButton);
+  EXPECT_FALSE(d.Stored());
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text, "単位体積重量入力に誤りがあります。");
+  EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+  d.Preset(2)->click(); // 土ブロック
+  QTest::mouseClick(d.Cmd(0), Qt::LeftButton);
+  ASSERT_TRUE(d.Stored());
+  EXPECT_DOUBLE_EQ(prj.BlkDat[0].NinGamma[0], 18);
+}
+
 TEST_F(BlockDialogsTest, RectangleRefusalThenStore) {
   qlv::FrmBlkKuk d(prj, msg, {0, true, 1});
   d.show();
@@ -80,9 +111,59 @@ TEST_F(BlockDialogsTest, RectangleRefusalThenStore) {
   Type(d.Ra(7), "1");
   EXPECT_EQ(d.Ra(7)->text(), "1.000");
   d.Cmd(0)->click();
+  ASSERT_EQ(msg.entries.size(), 2u);
+  EXPECT_EQ(msg.entries[1].text, "単位体積重量入力に誤りがあります。"); // still 0.000
+  d.Preset(0)->click();
+  d.Cmd(0)->click();
   ASSERT_TRUE(d.Stored());
   EXPECT_DOUBLE_EQ(prj.BlkDat[0].NinVtxX[12], 5);
   EXPECT_DOUBLE_EQ(prj.BlkDat[0].NinVtxY[12], 5);
+}
+
+// The rectangle's unit weights and its lengths along the wall and per metre, typed as the user
+// confirms: at 0 or below they are refused, a small length is stored.
+TEST_F(BlockDialogsTest, RectangleLengthsOfZeroOrBelowRefused) {
+  struct Case {
+    const char* what;
+    int box;
+    const char* typed;
+    const char* refusal; // nullptr: stored
+  };
+  const Case cases[] = {
+      {"縦断方向 0", 8, "0", "縦断方向入力に誤りがあります。"},
+      {"縦断方向 -2", 8, "-2", "縦断方向入力に誤りがあります。"},
+      {"縦断方向 0.001", 8, "0.001", nullptr},
+      {"m換算用延長 -15", 9, "-15", "m換算用延長入力に誤りがあります。"},
+      {"m換算用延長 cleared", 9, "", "m換算用延長入力に誤りがあります。"},
+      {"m換算用延長 0.5", 9, "0.5", nullptr},
+      {"湿潤 0", 2, "0", "単位体積重量入力に誤りがあります。"},
+      {"水中 -13.9", 3, "-13.9", "単位体積重量入力に誤りがあります。"},
+      {"飽和 letters", 1, "x", "単位体積重量入力に誤りがあります。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv::ResetProjectData(prj);
+    qlv::MessageRecorder m;
+    m.answers = {qlv::MsgAnswer::Ok}; // "登録確認" of a length per metre of 1
+    qlv::FrmBlkKuk d(prj, m, {0, true, 1});
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    d.activateWindow();
+    Type(d.Ra(4), "3");
+    Type(d.Ra(5), "4");
+    d.Preset(1)->click(); // 鉄筋C
+    qlv_test::TypeOver(d.Ra(c.box), c.typed);
+    QTest::mouseClick(d.Cmd(0), Qt::LeftButton);
+    EXPECT_EQ(d.Stored(), c.refusal == nullptr);
+    if (c.refusal) {
+      ASSERT_EQ(m.entries.size(), 1u);
+      EXPECT_EQ(m.entries[0].text, c.refusal);
+      EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+    } else {
+      const qlv::BlkRec& b = prj.BlkDat[0];
+      EXPECT_DOUBLE_EQ(c.box == 8 ? b.NinWLen : b.NinMLen, std::stod(c.typed));
+    }
+  }
 }
 
 TEST_F(BlockDialogsTest, VerticalBlockStoredWithItsUnitWeights) {
@@ -115,6 +196,7 @@ TEST_F(BlockDialogsTest, LShapedBlockEnteredOverItsPages) {
   g.Commit(1, 2, "2.5");
   g.Commit(2, 1, "埋土");
   g.Commit(2, 2, "1.5");
+  CommitWeights(g, 2);
   EXPECT_EQ(d.Thickness(5)->text(), "0.000");
   Grab(d, "lshaped_page3.png");
   d.Cmd(2)->click();
@@ -170,12 +252,61 @@ TEST_F(BlockDialogsTest, LShapedSectionsThatCannotStandAreRefused) {
     if (c.layer) {
       d.Table()->Cells().Commit(1, 1, "裏込石");
       d.Table()->Cells().Commit(1, 2, c.layer);
+      CommitWeights(d.Table()->Cells(), 1);
     }
     d.Cmd(2)->click();
     EXPECT_EQ(d.Stored(), c.stored) << (m.entries.empty() ? "" : m.entries[0].text);
     if (!c.stored) {
       ASSERT_EQ(m.entries.size(), 1u);
       EXPECT_EQ(m.entries[0].text, "入力に誤りがあります。");
+      EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+    }
+  }
+}
+
+// A backfill layer that weighs 0 or less is refused with the table's message; a light one is
+// stored. The cell is typed where the user clicks it.
+TEST_F(BlockDialogsTest, LShapedBackfillLayersThatWeighNothingAreRefused) {
+  struct Case {
+    const char* what;
+    int row, col; // 3 飽和, 4 湿潤, 5 水中
+    const char* typed;
+    bool stored;
+  };
+  const Case cases[] = {
+      {"stone saturated 0", 1, 3, "0", false},
+      {"fill wet -18", 2, 4, "-18", false},
+      {"fill submerged letters", 2, 5, "x", false},
+      {"fill submerged 0.5", 2, 5, "0.5", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv::ResetProjectData(prj);
+    qlv::MessageRecorder m;
+    qlv::FrmBlkLbk d(prj, m, {0, true, 4});
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    d.activateWindow();
+    d.Cmd(1)->click();
+    const char* dims[] = {"4", "5",   "10", "0.6", "1",   "0.5", "0.4",
+                          "2", "0.3", "1",  "0.5", "0.2", "0"};
+    for (int i = 0; i < qlv::kLb2Cnt; ++i)
+      Type(d.Lb2(i), dims[i]);
+    d.Cmd(1)->click();
+    plat::GridCells& g = d.Table()->Cells();
+    g.Commit(1, 1, "裏込石");
+    g.Commit(1, 2, "2.5");
+    g.Commit(2, 1, "埋土");
+    g.Commit(2, 2, "1.5");
+    CommitWeights(g, 2);
+    qlv_test::TypeIntoCell(d.Table(), c.row, c.col, c.typed);
+    QTest::mouseClick(d.Cmd(2), Qt::LeftButton);
+    EXPECT_EQ(d.Stored(), c.stored);
+    if (c.stored) {
+      EXPECT_DOUBLE_EQ(prj.BlkDat[0].LbkLyrGammaSub[1], 0.5);
+    } else {
+      ASSERT_EQ(m.entries.size(), 1u);
+      EXPECT_EQ(m.entries[0].text, "裏込め土層データに誤りがあります。");
       EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
     }
   }

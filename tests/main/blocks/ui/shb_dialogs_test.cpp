@@ -83,6 +83,53 @@ TEST_F(ShbDialogsTest, LayeredBlockWithAnInjectedPicker) {
   EXPECT_EQ(prj.ShbCnt, 1);
 }
 
+// Unit weights typed at 0 or below and a catalogue shape without length are refused as the user
+// confirms, before the shape enters the project; their sound neighbours are stored.
+TEST_F(ShbDialogsTest, WeightlessOrLengthlessBlocksRefused) {
+  const std::string shipped = ReadAll(cat.dir / "SHB2000.CSV");
+  std::string neg = shipped;
+  neg.replace(neg.find("2.5,2.0,2.0,7.12"), 16, "2.5,2.0,-2.0,7.12");
+  std::ofstream(cat.dir / "NEG.CSV", std::ios::binary) << neg;
+  struct Case {
+    const char* what;
+    const char* shape;
+    int box;
+    const char* typed;
+    const char* refusal; // nullptr: stored
+  };
+  const char* kWeight = "入力に誤りがあります。(単位体積重量)";
+  const Case cases[] = {
+      {"γ 0", "SHB2000", 3, "0", kWeight},
+      {"γ -22.6", "SHB2000", 3, "-22.6", kWeight},
+      {"γ' cleared", "SHB2000", 4, "", kWeight},
+      {"γ' 0.1", "SHB2000", 4, "0.1", nullptr},
+      {"length -2", "NEG", 3, "22.6", "形状ファイル[NEG.CSV]の寸法に誤りがあります。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv::ResetProjectData(prj);
+    prj.ShbFolder = cat.Folder();
+    qlv::MessageRecorder m;
+    const std::string shape = c.shape;
+    qlv::FrmBlkSho d(prj, m, {0, true, 6}, [shape] { return shape; });
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    d.activateWindow();
+    d.ShapeButton()->click();
+    qlv_test::TypeOver(d.Box(c.box), c.typed);
+    QTest::mouseClick(d.Cmd(0), Qt::LeftButton);
+    EXPECT_EQ(d.Stored(), c.refusal == nullptr);
+    if (c.refusal) {
+      ASSERT_EQ(m.entries.size(), 1u);
+      EXPECT_EQ(m.entries[0].text, c.refusal);
+      EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+      EXPECT_EQ(prj.ShbCnt, 0);
+    } else {
+      EXPECT_DOUBLE_EQ(prj.BlkDat[0].ShbGamma[1], 0.1);
+    }
+  }
+}
+
 TEST_F(ShbDialogsTest, DoubleClickShowsAndHidesTheShiftRow) {
   qlv::FrmMovXY d(prj);
   d.show();
@@ -173,8 +220,7 @@ TEST_F(ShbDialogsTest, PickerScrolledRightKeepsTheHeadingOverItsColumns) {
   QApplication::processEvents();
   const QFontMetrics fm(list->font());
   QLabel* head = d.Heading();
-  const int head_end =
-      head->mapTo(&d, QPoint(fm.horizontalAdvance(head->text()), 0)).x();
+  const int head_end = head->mapTo(&d, QPoint(fm.horizontalAdvance(head->text()), 0)).x();
   const QRect strip(head->parentWidget()->mapTo(&d, QPoint(0, 0)), head->parentWidget()->size());
   EXPECT_LE(head_end, strip.right() + 1);
   for (int i = 0; i < list->count(); ++i) {

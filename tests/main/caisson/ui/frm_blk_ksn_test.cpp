@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +20,7 @@
 
 #include "main/project/project_defaults.h"
 #include "main/project/save_project.h"
+#include "platform/input_numbers.h"
 #include "platform/qt/qt_ports.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/shell/widget_driver.h"
@@ -71,6 +73,10 @@ struct FrmBlkKsnTest : ::testing::Test {
     g.Commit(1, 2, "9.7");
     g.Commit(2, 1, "蓋コン");
     g.Commit(2, 2, "0.5");
+    const char* weights[][3] = {{"20", "18", "10"}, {"22.6", "22.6", "12.5"}};
+    for (int r = 0; r < 2; ++r)
+      for (int k = 0; k < 3; ++k)
+        g.Commit(r + 1, 10 + k, weights[r][k]);
   }
 
   std::unique_ptr<qlv::Project> owner = std::make_unique<qlv::Project>();
@@ -153,6 +159,56 @@ TEST_F(FrmBlkKsnTest, NegativeSizesRefusedWhileTheMarkerLiftsTheShapeCheck) {
       ASSERT_EQ(m.entries.size(), 1u);
       EXPECT_EQ(m.entries[0].text, "入力に誤りがあります。(形状寸法)");
     }
+  }
+}
+
+// A length per metre below 0 and a fill layer that weighs 0 or less are refused as the user
+// confirms; m換算延長 0 (the length along the wall is taken) and a light layer are stored.
+TEST_F(FrmBlkKsnTest, NegativeLengthPerMetreAndWeightlessFillRefused) {
+  struct Case {
+    const char* what;
+    const char* length; // typed into m換算延長 on the first page, or nullptr
+    int row, col;       // fill-layer cell typed on the last page (row 0: none)
+    const char* cell;
+    const char* refusal; // nullptr: stored
+  };
+  const char* kLength = "入力に誤りがあります。(m換算延長)";
+  const char* kFill = "入力に誤りがあります。(中詰め層の単位体積重量)";
+  const Case cases[] = {
+      {"m換算延長 -15", "-15", 0, 0, nullptr, kLength},
+      {"m換算延長 -0.001", "-0.001", 0, 0, nullptr, kLength},
+      {"m換算延長 letters", "abc", 0, 0, nullptr, nullptr},
+      {"m換算延長 15", "15", 0, 0, nullptr, nullptr},
+      {"cover wet weight -18", nullptr, 2, 11, "-18", kFill},
+      {"sand saturated 0", nullptr, 1, 10, "0", kFill},
+      {"sand submerged 0.001", nullptr, 1, 12, "0.001", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv::ResetProjectData(prj);
+    qlv::MessageRecorder m;
+    qlv::FrmBlkKsn d(prj, m, {0, true, 2});
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    d.activateWindow();
+    if (c.length) {
+      qlv_test::TypeOver(d.Ks1(5), c.length);
+    }
+    EnterExample(d);
+    if (c.row > 0)
+      qlv_test::TypeIntoCell(d.LayerGrid(), c.row, c.col, c.cell);
+    QTest::mouseClick(d.Cmd(2), Qt::LeftButton);
+    EXPECT_EQ(d.Stored(), c.refusal == nullptr) << (m.entries.empty() ? "" : m.entries[0].text);
+    if (c.refusal) {
+      ASSERT_EQ(m.entries.size(), 1u);
+      EXPECT_EQ(m.entries[0].text, c.refusal);
+      EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+      continue;
+    }
+    const qlv::BlkRec& b = prj.BlkDat[0];
+    EXPECT_DOUBLE_EQ(b.KsnMLen, c.length ? plat::leading_number(c.length) : 0);
+    if (c.row > 0)
+      EXPECT_DOUBLE_EQ(b.KsnLyrGammaSub[0], 0.001);
   }
 }
 
