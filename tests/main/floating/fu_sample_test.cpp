@@ -76,10 +76,11 @@ TEST(FloatingSample, ALoadBeyondNumbersWritesNothingAndJudgesNothing) {
   qlv::FuCalculations calc(prj, mod, msg);
   ASSERT_TRUE(
       qlv::CalculateFu(f, prj, calc, msg, [] { return qlv::FuStamp{2026, 12, 13, 9, 30, 0}; }));
-  ASSERT_EQ(msg.entries.size(), 1u);
-  EXPECT_NE(msg.entries[0].text.find("の値が有限の数値になりません。"), std::string::npos)
-      << msg.entries[0].text;
-  EXPECT_EQ(msg.entries[0].caption, qlv::kFuCaption);
+  // The search's own message may come first ("自動計算できませんでした…"); the stop ends it.
+  ASSERT_FALSE(msg.entries.empty());
+  EXPECT_NE(msg.entries.back().text.find("の値が有限の数値になりません。"), std::string::npos)
+      << msg.entries.back().text;
+  EXPECT_EQ(msg.entries.back().caption, qlv::kFuCaption);
   for (const char* name : {"22FYJ00.PDT", "M_FU000.PZK", "M_FU001.PZK", "UNTITLED.KFU"})
     EXPECT_FALSE(fs::exists(folder.path() / name)) << name;
   EXPECT_TRUE(fs::exists(folder.path() / "UNTITLED.KFD")); // the inputs stay
