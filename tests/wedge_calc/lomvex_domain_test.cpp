@@ -124,14 +124,23 @@ void sweep(int first, int last) {
 TEST(LomvexDomainSweep, TheTenValues) {
   sweep(2, 11);
 }
-TEST(LomvexDomainSweep, ProfilePoints0To9) {
-  sweep(12, 21);
+TEST(LomvexDomainSweep, ProfilePoints0To4) {
+  sweep(12, 16);
 }
-TEST(LomvexDomainSweep, ProfilePoints10To19) {
-  sweep(22, 31);
+TEST(LomvexDomainSweep, ProfilePoints5To9) {
+  sweep(17, 21);
 }
-TEST(LomvexDomainSweep, ProfilePoints20To29) {
-  sweep(32, 41);
+TEST(LomvexDomainSweep, ProfilePoints10To14) {
+  sweep(22, 26);
+}
+TEST(LomvexDomainSweep, ProfilePoints15To19) {
+  sweep(27, 31);
+}
+TEST(LomvexDomainSweep, ProfilePoints20To24) {
+  sweep(32, 36);
+}
+TEST(LomvexDomainSweep, ProfilePoints25To29) {
+  sweep(37, 41);
 }
 
 // The domains themselves, each beside a sound neighbour.
