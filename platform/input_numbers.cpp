@@ -112,8 +112,10 @@ std::string format_number(double value, std::string_view pattern) {
   if (decimals > kMaxDecimals)
     decimals = kMaxDecimals;
   bool integer_digit = point != 0;
-  if (!std::isfinite(value))
+  if (!std::isfinite(value)) {
+    note_nonfinite();
     value = 0.0;
+  }
   double unit = kUnits[decimals];
   double n = round_half_up_lifted(std::fabs(value / unit));
   // Beyond 15 significant digits (integer digits and decimals together) the fixed form shows the

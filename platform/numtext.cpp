@@ -157,6 +157,8 @@ enum class Length { none, hh, h, l, ll, j, z, t, other };
 // switch and its multi-precision digits: std::to_chars with a precision rounds the exact binary
 // value as printf does. False when the format holds anything else (then printf does it all).
 NonFiniteHook nonfinite_hook = nullptr;
+thread_local unsigned long nonfinite_count = 0;
+thread_local std::string nonfinite_last_item;
 
 bool format_into(Sink& out, const char* f, va_list ap) {
   const char* const whole = f;
@@ -323,6 +325,7 @@ bool format_into(Sink& out, const char* f, va_list ap) {
         return false;
       const double v = va_arg(ap, double);
       if (!std::isfinite(v)) {
+        note_nonfinite(whole, pct);
         if (nonfinite_hook)
           nonfinite_hook(whole, pct);
         return false;
@@ -390,6 +393,26 @@ std::string nonfinite_item(const char* format, const char* conversion) {
   if (label.find_first_not_of("0123456789 ") == std::string::npos)
     return ""; // a report line code names nothing
   return sj_to_utf8_lossy(label);
+}
+
+void note_nonfinite(const char* format, const char* conversion) {
+  ++nonfinite_count;
+  nonfinite_last_item = format && conversion ? nonfinite_item(format, conversion) : std::string();
+}
+
+NonFiniteWatch::NonFiniteWatch() : start_(nonfinite_count) {}
+
+bool NonFiniteWatch::met() const {
+  return nonfinite_count != start_;
+}
+
+std::string NonFiniteWatch::item() const {
+  return met() ? nonfinite_last_item : std::string();
+}
+
+std::string nonfinite_message(const std::string& item) {
+  return (item.empty() ? std::string("出力する数値") : "「" + item + "」") +
+         "の値が有限の数値になりません。\n計算条件を確認してください。";
 }
 
 void set_nonfinite_hook(NonFiniteHook hook) {
@@ -583,6 +606,8 @@ void trim_fraction(std::string& s) {
 }  // namespace
 
 std::string general_number(double v, GeneralNumberForm form) {
+  if (!std::isfinite(v))
+    note_nonfinite();
   if (!std::isfinite(v) || std::fabs(v) < 1e-9)
     return "0";
   constexpr int kDigits = 15;

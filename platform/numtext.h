@@ -20,6 +20,26 @@ void set_nonfinite_hook(NonFiniteHook hook);
 // format ("Kh=%1.3f" names "Kh"), as UTF-8; empty when there is none or only a report line code.
 std::string nonfinite_item(const char* format, const char* conversion);
 
+// Real values that were not finite met on this thread by the formatters of the system's files
+// (fmt, format_number, general_number), whatever text they then made of them ("inf", or a 0
+// standing for one). A writer that takes the watch when it starts and finds a value met when it
+// ends has a file that would hold no valid number there, and writes nothing.
+void note_nonfinite(const char* format = nullptr, const char* conversion = nullptr);
+class NonFiniteWatch {
+ public:
+  NonFiniteWatch();
+  bool met() const; // a value that is not finite was formatted since the watch began
+  // The item of the last such value as nonfinite_item names it ("" when its formatter knew none).
+  std::string item() const;
+
+ private:
+  unsigned long start_;
+};
+
+// The stop of a program at a result that is not finite: "「item」の値が有限の数値になりません。"
+// and what to check; "出力する数値" stands for an unknown item.
+std::string nonfinite_message(const std::string& item);
+
 // scanf-like reading of one number at the start of text: leading blanks and tabs, an optional
 // sign, digits; stops at the first character that does not belong. used (when given) receives
 // the bytes consumed. False when no number starts there, or for a real number when the text is

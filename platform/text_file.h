@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/numtext.h"
+
 namespace plat {
 
 // Whole file as bytes; nullopt when it cannot be opened or read.
@@ -38,6 +40,8 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
 std::filesystem::path atomic_temp_path(const std::filesystem::path& path);
 
 // Collects CP932 lines with CR LF ends in memory and writes them on close().
+// A value that was not finite, formatted while the writer lived (NonFiniteWatch), makes close()
+// refuse: the file would hold no valid number there.
 class LineWriter {
  public:
   void raw(std::string_view cp932_line);  // one line of CP932 bytes
@@ -45,13 +49,18 @@ class LineWriter {
   bool utf8_checked(std::string_view line);  // false (nothing added) without CP932 form
   void raw_no_eol(std::string_view cp932);
   const std::string& bytes() const { return buf_; }
-  bool close(const std::filesystem::path& path) const { return write_file_bytes(path, buf_); }
-  bool close_atomic(const std::filesystem::path& path) const {
-    return write_file_atomic(path, buf_);
+  bool close(const std::filesystem::path& path) const {
+    return !watch_.met() && write_file_bytes(path, buf_);
   }
+  bool close_atomic(const std::filesystem::path& path) const {
+    return !watch_.met() && write_file_atomic(path, buf_);
+  }
+  // The non-finite value met since the writer began, if any (see NonFiniteWatch).
+  const NonFiniteWatch& nonfinite() const { return watch_; }
 
  private:
   std::string buf_;
+  NonFiniteWatch watch_;
 };
 
 }  // namespace plat

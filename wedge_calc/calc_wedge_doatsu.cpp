@@ -6,6 +6,7 @@
 #include "engine/core/figure_primitives.h"
 #include "engine/core/marume.h"
 #include "platform/file_lookup.h"
+#include "platform/numtext.h"
 #include "platform/pi.h"
 #include "wedge_calc/read_wedge_dat.h"
 #include "wedge_calc/wedge_geometry.h"
@@ -230,7 +231,7 @@ WedgeError calc_wedge_doatsu(const std::filesystem::path& dir, WedgeRun& run) {
 }
 
 std::string not_finite_error(const std::string& quantity) {
-  return "「" + quantity + "」の値が有限の数値になりません。\n計算条件を確認してください。";
+  return plat::nonfinite_message(quantity);
 }
 
 std::string open_error(const std::string& name) {

@@ -1,5 +1,7 @@
 #include "wedge_calc/read_wedge_dat.h"
 
+#include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,42 +14,122 @@ namespace {
 
 inline constexpr int kDatLines = 41;
 inline constexpr size_t kLineBytes = 255; // the line buffer of the file's readers
+inline constexpr int kModeLine = 6;
+inline constexpr int kProfileLine = 12; // profile point 0
+inline constexpr int kScalars = 10;     // lines 2 to 11
+
+// Indexes of the values that other items' domains depend on.
+inline constexpr size_t kModeItem = 4, kHwItem = 8;
 
 bool read_value(const std::string& line, double& out) {
   return plat::scan_double_checked(line.substr(0, kLineBytes), out) == plat::RealScan::number;
 }
 
+std::vector<WedgeItem> make_items() {
+  std::vector<WedgeItem> items = {
+      {2, 0, "土圧作用高 H", WedgeRule::positive},
+      {3, 0, "壁体底面幅 B", WedgeRule::positive},
+      {4, 0, "壁面傾斜角 α", WedgeRule::alpha},
+      {5, 0, "壁面摩擦角 δ", WedgeRule::angle},
+      {kModeLine, 0, "壁面摩擦角の扱い", WedgeRule::mode},
+      {7, 0, "内部摩擦角 φ", WedgeRule::phi},
+      {8, 0, "空中重量 γ", WedgeRule::positive},
+      {9, 0, "水中重量 γ'", WedgeRule::gamma2},
+      {10, 0, "水位 Hw", WedgeRule::non_negative},
+      {11, 0, "水平震度 Kh", WedgeRule::kh},
+  };
+  for (int p = 0; p < kTkPoints; ++p) {
+    const std::string point = "地表面形状の構成点 " + std::to_string(p) + " の";
+    items.push_back({kProfileLine + p, 0, point + "x", WedgeRule::finite});
+    items.push_back({kProfileLine + p, 1, point + "y", WedgeRule::finite});
+    items.push_back({kProfileLine + p, 2, point + "上載荷重 q", WedgeRule::non_negative});
+  }
+  return items;
+}
+
+// What a message says of a value outside the rule; nullptr when the value lies inside.
+const char* complaint(WedgeRule rule, double v) {
+  switch (rule) {
+  case WedgeRule::finite:
+    return std::isfinite(v) ? nullptr : "数値ではありません";
+  case WedgeRule::positive:
+  case WedgeRule::gamma2:
+    return v > 0 ? nullptr : "0以下です";
+  case WedgeRule::non_negative:
+    return v >= 0 ? nullptr : "負の値です";
+  case WedgeRule::mode:
+    return v == std::trunc(v) && v >= INT_MIN && v <= INT_MAX ? nullptr : "整数ではありません";
+  case WedgeRule::alpha:
+    // At -65 and below no trial angle from 25 degrees is left; at 90 the heel is at infinity.
+    return v > -65 && v < 90 ? nullptr : "-65以下か90以上です";
+  case WedgeRule::angle:
+    return v > -90 && v < 90 ? nullptr : "-90以下か90以上です";
+  case WedgeRule::phi:
+    return v >= 0 && v < 90 ? nullptr : "負の値か90以上です";
+  case WedgeRule::kh:
+    return v >= 0 && v <= 1 ? nullptr : "負の値か1を超えています";
+  }
+  return nullptr;
+}
+
 } // namespace
+
+const std::vector<WedgeItem>& wedge_dat_items() {
+  static const std::vector<WedgeItem> items = make_items();
+  return items;
+}
+
+WedgeError read_wedge_values(const std::vector<std::string>& l, std::vector<double>& values) {
+  if (l.size() < kDatLines)
+    return kDatBroken;
+  values.assign(wedge_dat_items().size(), 0);
+  for (int k = 0; k < kScalars; ++k)
+    if (!read_value(l[1 + k], values[k]))
+      return kDatBroken;
+  for (int p = 0; p < kTkPoints; ++p)
+    if (plat::scan_doubles_csv(l[kProfileLine - 1 + p].substr(0, kLineBytes),
+                               &values[kScalars + 3 * p], 3) != 3)
+      return kDatBroken;
+  return {};
+}
+
+WedgeError wedge_value_problem(const std::vector<double>& values) {
+  const std::vector<WedgeItem>& items = wedge_dat_items();
+  const bool beta_mode = values.at(kModeItem) == 1;
+  const bool water = values.at(kHwItem) > 0.001;
+  for (size_t k = 0; k < items.size(); ++k) {
+    WedgeRule rule = items[k].rule;
+    // Values the search does not use need only be numbers.
+    if ((beta_mode && (rule == WedgeRule::alpha || rule == WedgeRule::angle)) ||
+        (!water && rule == WedgeRule::gamma2))
+      rule = WedgeRule::finite;
+    if (const char* c = complaint(rule, values.at(k)))
+      return "LOMVEX.DAT の " + std::to_string(items[k].line) + " 行目の" + items[k].name + " が" +
+             c + "。";
+  }
+  return {};
+}
 
 WedgeError read_wedge_dat(const std::filesystem::path& dir, WedgeRun& run) {
   auto lines = plat::read_lines(plat::find_nocase(dir, kDatName));
   if (!lines)
     return kDatMissing;
-  const std::vector<std::string>& l = *lines;
-  if (l.size() < kDatLines)
-    return kDatBroken;
-  double* before_mode[] = {&run.wedge_h, &run.wedge_b, &run.wedge_alpha, &run.wedge_delta};
-  for (int k = 0; k < 4; ++k)
-    if (!read_value(l[1 + k], *before_mode[k]))
-      return kDatBroken;
-  if (!(run.wedge_h > 0))
-    return kDatNoHeight;
-  long mode = 0;
-  if (!plat::scan_int(l[5].substr(0, kLineBytes), mode))
-    return kDatBroken;
-  run.wedge_delta_mode = mode == 1 ? 1 : 0;
-  double* after_mode[] = {&run.wedge_phi, &run.wedge_gamma, &run.wedge_gamma2, &run.wedge_hw,
-                          &run.wedge_kh};
-  for (int k = 0; k < 5; ++k)
-    if (!read_value(l[6 + k], *after_mode[k]))
-      return kDatBroken;
+  std::vector<double> v;
+  if (WedgeError e = read_wedge_values(*lines, v); !e.empty())
+    return e;
+  if (WedgeError e = wedge_value_problem(v); !e.empty())
+    return e;
+  double* scalars[kScalars] = {&run.wedge_h,  &run.wedge_b,   &run.wedge_alpha, &run.wedge_delta,
+                               nullptr,       &run.wedge_phi, &run.wedge_gamma, &run.wedge_gamma2,
+                               &run.wedge_hw, &run.wedge_kh};
+  for (int k = 0; k < kScalars; ++k)
+    if (scalars[k])
+      *scalars[k] = v[k];
+  run.wedge_delta_mode = v[kModeItem] == 1 ? 1 : 0;
   for (int p = 0; p < kTkPoints; ++p) {
-    double v[3];
-    if (plat::scan_doubles_csv(l[11 + p].substr(0, kLineBytes), v, 3) != 3)
-      return kDatBroken;
-    run.tk_x[p] = v[0];
-    run.tk_y[p] = v[1];
-    run.tk_q[p] = v[2];
+    run.tk_x[p] = v[kScalars + 3 * p];
+    run.tk_y[p] = v[kScalars + 3 * p + 1];
+    run.tk_q[p] = v[kScalars + 3 * p + 2];
   }
   if (run.wedge_delta_mode == 1) {
     run.wedge_alpha = 0;

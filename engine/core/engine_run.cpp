@@ -83,8 +83,7 @@ namespace {
 
 void stop_nonfinite(const char* format, const char* conversion) {
   const std::string item = plat::nonfinite_item(format, conversion);
-  fatal((item.empty() ? std::string("出力する数値") : "「" + item + "」") +
-        "の値が有限の数値になりません。\n計算条件を確認してください。");
+  fatal(plat::nonfinite_message(item));
 }
 
 } // namespace

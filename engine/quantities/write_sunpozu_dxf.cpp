@@ -45,23 +45,11 @@ double PltOutline::fy(BlkView v, double y) const {
 namespace {
 
 constexpr const char* kPltName = "寸法図.PLT";
-constexpr const char* kTmpName = "DXF_CONV.TMP";
 constexpr const char* kConverter = "PLTDXF";
 constexpr const char* kNotMade = "寸法図DXFを作成できませんでした。[%s]";
 
 void not_made(const std::string& dxf) {
   message_box(plat::fmt(kNotMade, dxf.c_str()), "Warning");
-}
-
-// The converter's parameter file: fixed values, the font, then the two paths as on disk.
-std::string conv_params(const std::string& dxf) {
-  plat::LineWriter w;
-  w.raw("0.000000");
-  w.raw("0.000000");
-  w.raw(plat::sj("ＭＳ ゴシック"));
-  w.raw(kPltName);
-  w.raw_no_eol(dxf);
-  return w.bytes();
 }
 
 // The plot command file of block b.
@@ -121,7 +109,8 @@ int write_sunpozu_dxf() {
       continue;
     const std::string dxf = base + plat::fmt("-寸法図%d.DXF", i + 1);
     if (!block_drawing(i).close(here / kPltName) ||
-        !plat::write_file_bytes(here / kTmpName, conv_params(dxf))) {
+        !plat::write_file_bytes(here / plat::kDxfConvName,
+                                plat::dxf_conv_params(kPltName, dxf, false))) {
       not_made(dxf);
       continue;
     }

@@ -4,6 +4,7 @@
 
 #include "main/eccload/fai_charts.h"
 #include "main/eccload/fp_report.h"
+#include "main/eccload/hsk_window_file.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 
@@ -112,18 +113,10 @@ FishingInput FishingPortCheck::Input() const {
 
 bool FishingPortCheck::Open() {
   names_ = BuildCaseNames(false, prj_.CaseTideNm[2]);
-  auto read = ReadHskDat(folder_);
-  if (!read.Ok()) {
-    msg_.Error(read.Status == ExchangeStatus::Missing
-                   ? "--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]が開けません!\n"
-                   : "--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]の内容が正しくありません。\n");
+  std::optional<HskDat> read = OpenHskDat(folder_, msg_);
+  if (!read)
     return false;
-  }
-  if (const std::string bad = HskFactorProblem(read.Data); !bad.empty()) {
-    msg_.Error(bad);
-    return false;
-  }
-  dat_ = std::move(read.Data);
+  dat_ = std::move(*read);
   // Charts that failed are read again at the next opening.
   if (!st_.HskChartsRead && !ReadFaiCharts(folder_, st_, msg_))
     return false;
@@ -177,14 +170,8 @@ FpGraph FishingPortCheck::GraphCheck() {
 
 bool FishingPortCheck::Finish() {
   StoreFishingResults(st_.HskFpDat, dat_.Rows);
-  if (const std::string bad = HskNonFiniteItem(dat_); !bad.empty()) {
-    msg_.Error(bad);
+  if (!SaveHskDat(folder_, dat_, HskWriter::FishingPort, msg_))
     return false;
-  }
-  if (!WriteHskDat(folder_, dat_, HskWriter::FishingPort)) {
-    msg_.Error("--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]に書き込めません!\n");
-    return false;
-  }
   const FpReportInput in{dat_,
                          st_.HskFpDat,
                          st_.HskCurves,
@@ -192,9 +179,11 @@ bool FishingPortCheck::Finish() {
                          {prj_.CaseTide[0], prj_.CaseTide[1], prj_.CaseTide[2]},
                          prj_.JbDat[0].GammaA[1],
                          prj_.PdtNo[20]};
+  const plat::NonFiniteWatch watch;
   if (!WriteFpReport(folder_, in)) {
-    msg_.Error("--- ERROR ---\n\n報告書ファイル[" + FpReportName(prj_.PdtNo[20]) +
-               "]に書き込めません!\n");
+    msg_.Error(watch.met() ? plat::nonfinite_message(watch.item())
+                           : "--- ERROR ---\n\n報告書ファイル[" + FpReportName(prj_.PdtNo[20]) +
+                                 "]に書き込めません!\n");
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 #include "main/eccload/harbour.h"
 
 #include "main/eccload/hensin_report.h"
+#include "main/eccload/hsk_window_file.h"
 #include "main/project/record_io.h"
 #include "main/section/view_state.h"
 #include "platform/input_numbers.h"
@@ -178,18 +179,10 @@ HarbourCheck::HarbourCheck(std::filesystem::path folder, const Project& prj, Use
     : folder_(std::move(folder)), prj_(prj), msg_(msg) {}
 
 bool HarbourCheck::Open() {
-  auto read = ReadHskDat(folder_);
-  if (!read.Ok()) {
-    msg_.Error(read.Status == ExchangeStatus::Missing
-                   ? "--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]が開けません!\n"
-                   : "--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]の内容が正しくありません。\n");
+  std::optional<HskDat> read = OpenHskDat(folder_, msg_);
+  if (!read)
     return false;
-  }
-  if (const std::string bad = HskFactorProblem(read.Data); !bad.empty()) {
-    msg_.Error(bad);
-    return false;
-  }
-  dat_ = std::move(read.Data);
+  dat_ = std::move(*read);
   if (dat_.DeriveSw == 1)
     DeriveHskRows(dat_.Rows, {prj_.MarumeRuleSw, prj_.MarumeSw});
   // The lowest level of the data as they are now, not of the last view fit.
@@ -217,14 +210,8 @@ bool HarbourCheck::SaveSbb() {
 }
 
 bool HarbourCheck::Finish() {
-  if (const std::string bad = HskNonFiniteItem(dat_); !bad.empty()) {
-    msg_.Error(bad);
+  if (!SaveHskDat(folder_, dat_, HskWriter::Harbour, msg_))
     return false;
-  }
-  if (!WriteHskDat(folder_, dat_, HskWriter::Harbour)) {
-    msg_.Error("--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]に書き込めません!\n");
-    return false;
-  }
   if (WriteHensinReport(folder_, prj_.PdtNo[15], dat_.Rows, Psf()) == HensinWrite::Failed) {
     msg_.Error(plat::fmt("--- ERROR ---\n\n報告書ファイル[%02dHENSIN.PDT]に書き込めません!\n",
                          prj_.PdtNo[15]));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "main/floating/fu_report.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 
@@ -36,6 +37,44 @@ double CentreLine(const BlkRec& blk) {
 
 void CannotWrite(UserMessages& msg, const std::filesystem::path& path) {
   msg.Error("ファイルに書き込めません。\r\n" + path.string(), kFuCaption);
+}
+
+// The result of the calculation that is no number, named as the table's heading names it: the
+// values of the rows the status fills, then anything the report met ("" when all are numbers).
+std::string NonFiniteResult(int status, const FuResult& before, const FuResult& after,
+                            const plat::LineWriter& report) {
+  static constexpr const char* kNames[kFuResultCnt] = {
+      "GM", "0.05・d",    "喫水 d",   "Gx",        "Gy",   "Cx",
+      "Cy", "バラスト厚", "安定材厚", "安定材2厚", "乾舷", "据付余裕"};
+  std::vector<const FuResult*> rows;
+  if (status == kFuStable || status == kFuStabilised)
+    rows.push_back(&before);
+  if (status == kFuStabilised || status == kFuAsymmetric)
+    rows.push_back(&after);
+  for (const FuResult* r : rows)
+    for (int i = 0; i < kFuResultCnt; ++i)
+      if (!std::isfinite((*r)[i]))
+        return kNames[i];
+  if (report.nonfinite().met()) {
+    const std::string item = report.nonfinite().item();
+    return item.empty() ? "報告書に書く数値" : item;
+  }
+  return {};
+}
+
+void WriteSettings(const Project& prj, const FuInputs& in, UserMessages& msg) {
+  const auto kfd = FuSideFile(prj, ".KFD");
+  if (!WriteFuSettings(kfd, in))
+    CannotWrite(msg, kfd);
+}
+
+// The report and the figures of both stages, which must not stay to be printed as a result.
+void RemoveFuOutputs(const Project& prj, int cur, int slot) {
+  std::error_code ec;
+  const std::filesystem::path dir(prj.WorkDir);
+  std::filesystem::remove(dir / FuReportName(prj, cur), ec);
+  for (int stage = 0; stage < 2; ++stage)
+    std::filesystem::remove(dir / FuFigureName(slot, stage), ec);
 }
 
 } // namespace
@@ -135,11 +174,16 @@ void ShowFuResults(const FuResult& r, std::array<FuLabel, kFuResultCnt>& values,
                    std::array<FuLabel, kFuJudgeCnt>& judges, double gmLimit, double freeboardAllow,
                    double marginAllow, double moundDepth) {
   for (int i = 0; i < kFuResultCnt; ++i)
-    values[i] = {plat::format_number(r[i], "0.000"), kFuBlack};
-  judges[0] = Judge(r[kFuResGM] >= gmLimit);
-  judges[1] = Judge(r[kFuResFreeboard] >= freeboardAllow);
+    values[i] = {std::isfinite(r[i]) ? plat::format_number(r[i], "0.000") : kFuNoResult, kFuBlack};
+  // A value that is no number is judged neither OK nor OUT.
+  auto judge = [](double v, double limit) {
+    return std::isfinite(v) && std::isfinite(limit) ? Judge(v >= limit)
+                                                    : FuLabel{kFuNoResult, kFuBlack};
+  };
+  judges[0] = judge(r[kFuResGM], gmLimit);
+  judges[1] = judge(r[kFuResFreeboard], freeboardAllow);
   if (marginAllow > kTiny && moundDepth > kTiny) {
-    judges[2] = Judge(r[kFuResMargin] >= marginAllow);
+    judges[2] = judge(r[kFuResMargin], marginAllow);
   } else {
     judges[2] = {kFuNoResult, kFuBlack};
     values[kFuResMargin] = {kFuNoResult, kFuBlack};
@@ -178,6 +222,17 @@ bool CalculateFu(FuForm& f, Project& prj, FuDrivers& drivers, UserMessages& msg,
     status = drivers.CalcFloatingAsym(slot, report, in, after);
   else
     status = drivers.CalcFloatingSym(slot, report, in, after, before);
+  // A result that is no number leaves no report and nothing judged: the table would show it as
+  // 0.000 and judge that.
+  const std::string bad = NonFiniteResult(status, before, after, report);
+  if (!bad.empty()) {
+    msg.Error(plat::nonfinite_message(bad), kFuCaption);
+    RemoveFuOutputs(prj, f.FuCur, slot);
+    ClearRow(f.Lbl_KekOrg, f.Lbl_HanOrg, kFuNoResult);
+    ClearRow(f.Lbl_Kek, f.Lbl_Han, kFuNoResult);
+    WriteSettings(prj, in, msg); // the inputs are numbers and stay for the next opening
+    return true;
+  }
   if (!report.close(reportPath))
     CannotWrite(msg, reportPath);
 
@@ -215,9 +270,7 @@ bool CalculateFu(FuForm& f, Project& prj, FuDrivers& drivers, UserMessages& msg,
     if (!WriteFuResultFile(kfu, (*last)[kFuResD], in.FuInput[kFuInMatT], in.FuInput[kFuInMatGamma]))
       CannotWrite(msg, kfu);
   }
-  const auto kfd = FuSideFile(prj, ".KFD");
-  if (!WriteFuSettings(kfd, in))
-    CannotWrite(msg, kfd);
+  WriteSettings(prj, in, msg);
   return true;
 }
 

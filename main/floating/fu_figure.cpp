@@ -90,7 +90,7 @@ void WriteFuFigure(const FuCalcCtx& c, const FuState& st, int stage) {
     return;
   const double S = std::min(3000 / (xmax - xmin), 2000 / (ymax - ymin));
 
-  const std::string name = plat::fmt("M_FU%02d%d.PZK", c.slot, stage);
+  const std::string name = FuFigureName(c.slot, stage);
   plat::LineWriter out;
   out.utf8(name);
   out.utf8("46  26");
@@ -304,11 +304,17 @@ void WriteFuFigure(const FuCalcCtx& c, const FuState& st, int stage) {
   }
 
   const std::filesystem::path path = std::filesystem::path(c.prj.WorkDir) / name;
+  if (out.nonfinite().met())
+    return;
   if (!out.close(path)) {
     c.msg.Error("ファイルに書き込めません。\r\n" + path.string(), kFuCaption);
     return;
   }
   c.report.utf8("$0" + std::string(18, ' ') + name);
+}
+
+std::string FuFigureName(int slot, int stage) {
+  return plat::fmt("M_FU%02d%d.PZK", slot, stage);
 }
 
 } // namespace qlv

@@ -25,6 +25,8 @@ void WriteFuSumTable(plat::LineWriter& out, const FuSumRec& sum);
 
 // The figure of one section: "M_FU<slot><stage>.PZK" in the program folder and its report line.
 // A figure file that cannot be written is named in a message; the section then has no figure.
+// A value that is no number writes no figure and no message: the report is refused for it.
 void WriteFuFigure(const FuCalcCtx& c, const FuState& st, int stage);
+std::string FuFigureName(int slot, int stage);
 
 } // namespace qlv

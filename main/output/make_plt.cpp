@@ -1,7 +1,6 @@
 #include "main/output/make_plt.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "main/output/blk_outline_records.h"
 #include "main/output/ksn_model.h"
@@ -19,16 +18,20 @@ std::filesystem::path WorkPath(const Project& prj, const char* name) {
   return std::filesystem::path(prj.WorkDir) / name;
 }
 
-// Lines in CP932 with CR LF; the paths of the parameter file go as raw bytes.
+bool WriteBytes(const std::filesystem::path& path, const std::string& bytes, UserMessages& msg) {
+  if (plat::write_file_bytes(path, bytes))
+    return true;
+  msg.Warning("ファイル[" + path.string() + "]に書き込めません。");
+  return false;
+}
+
+// Lines in CP932 with CR LF.
 bool WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
-                UserMessages& msg, size_t raw_from = SIZE_MAX) {
+                UserMessages& msg) {
   plat::LineWriter w;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i >= raw_from)
-      w.raw(lines[i]);
-    else if (!w.utf8_checked(lines[i]))
+  for (const std::string& line : lines)
+    if (!w.utf8_checked(line))
       w.raw("?"); // a name without CP932 form (typed by the user) keeps its line
-  }
   if (w.close(path))
     return true;
   msg.Warning("ファイル[" + path.string() + "]に書き込めません。");
@@ -97,9 +100,9 @@ BlkExtents GetBlkExtents(const Project& prj) {
   return e;
 }
 
-std::vector<std::string> ConvParamLines(const Project& prj) {
-  return {"0.000000", "0.000000", "ＭＳ ゴシック", WorkPath(prj, kPltFileName).string(),
-          prj.PrjPath + kDxfSuffix};
+std::string ConvParamBytes(const Project& prj) {
+  return plat::dxf_conv_params(WorkPath(prj, kPltFileName).string(), prj.PrjPath + kDxfSuffix,
+                               true);
 }
 
 bool ExportKsnModels(const Project& prj, UserMessages& msg) {
@@ -124,7 +127,7 @@ void ExportBlkDrawing(const Project& prj, plat::ChildPrograms& children, ChildWa
     plt.push_back(std::move(r));
   // Without both files the converter would draw an older drawing: nothing runs.
   if (!WriteLines(WorkPath(prj, kPltFileName), plt, msg) ||
-      !WriteLines(WorkPath(prj, kConvParamFileName), ConvParamLines(prj), msg, 3))
+      !WriteBytes(WorkPath(prj, plat::kDxfConvName), ConvParamBytes(prj), msg))
     return;
   const ChildResult r = RunChildProgram({kConverter, {}}, {}, prj.WorkDir, children, window, msg);
   // A start failure and a crash were told by the wait; a converter that ended without its

@@ -15,7 +15,6 @@
 namespace qlv {
 
 inline constexpr const char* kPltFileName = "Harvolt断面図.PLT";
-inline constexpr const char* kConvParamFileName = "DXF_CONV.TMP";
 inline constexpr const char* kKsnLineFileName = "KSN_XYZ_LINE.CSV";
 inline constexpr const char* kKsnPolygonFileName = "KSN_XYZ_POLYGON.CSV";
 
@@ -28,8 +27,8 @@ struct BlkExtents {
 // The 28 header lines (UTF-8): title, sheet records, the layers "ブロック形状A" .. "T".
 std::vector<std::string> WritePltHeader();
 BlkExtents GetBlkExtents(const Project& prj);
-// The five lines of "DXF_CONV.TMP" (UTF-8); the two paths as the file system has them.
-std::vector<std::string> ConvParamLines(const Project& prj);
+// The bytes of the converter's parameter file for the drawing of all blocks.
+std::string ConvParamBytes(const Project& prj);
 // Both model files, created once with every caisson in slot order; without a caisson the files
 // stay as they are. False (with a message naming the file) when a file cannot be written.
 bool ExportKsnModels(const Project& prj, UserMessages& msg);

@@ -8,6 +8,7 @@
 #include "main/slip/slip_files.h"
 #include "main/slip/slip_report.h"
 #include "platform/input_numbers.h"
+#include "platform/numtext.h"
 
 namespace qlv {
 namespace {
@@ -215,9 +216,15 @@ bool SlipCalcCommand(SblForm& f, SblData& d, const Project& prj, UserMessages& m
     msg.Show(text, kSlipInputCaption, MsgIcon::Warning);
   }
   ShowSlipGrid(f, d);
+  // A writer refuses a value that is no number: then that is what the message names.
+  auto refused = [&](const plat::NonFiniteWatch& watch, const std::string& name) {
+    msg.Show(watch.met() ? plat::nonfinite_message(watch.item()) : CannotWrite(name),
+             kSlipErrorCaption, MsgIcon::Error);
+  };
+  const plat::NonFiniteWatch report_watch;
   const std::string report = WriteSlipReport(d, prj);
   if (!report.empty())
-    msg.Show(CannotWrite(report), kSlipErrorCaption, MsgIcon::Error);
+    refused(report_watch, report);
   const std::filesystem::path sbl = SblInputPath(prj);
   if (!sbl.empty()) {
     SblInputFile in;
@@ -225,11 +232,13 @@ bool SlipCalcCommand(SblForm& f, SblData& d, const Project& prj, UserMessages& m
       in.Box[k] = d.SblInp.*kBoxField[k];
     in.WidthSw = d.SblInp.WidthSw;
     in.HasBlocks = true;
+    const plat::NonFiniteWatch sbl_watch;
     if (!WriteSblInput(sbl, in))
-      msg.Show(CannotWrite(sbl.string()), kSlipErrorCaption, MsgIcon::Error);
+      refused(sbl_watch, sbl.string());
   }
+  const plat::NonFiniteWatch dat_watch;
   if (!WriteSblDat(prj.WorkDir, SlipResultLines(d)))
-    msg.Show(CannotWrite(kSblDatName), kSlipErrorCaption, MsgIcon::Error);
+    refused(dat_watch, kSblDatName);
   return true;
 }
 

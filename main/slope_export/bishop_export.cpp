@@ -9,6 +9,7 @@
 #include "main/project/marume.h"
 #include "main/project/plane_geometry.h"
 #include "main/project/strtool.h"
+#include "platform/numtext.h"
 
 namespace qlv {
 
@@ -324,8 +325,11 @@ int WriteBishopSdw(int index, const HarbourExportInput& in, const Project& prj, 
         if (b.IsBlock())
           b.GammaSub = b.GammaSat;
     }
+    const plat::NonFiniteWatch watch;
     if (!WriteSdwFile(layout, d, std::filesystem::path(name))) {
-      msg.Show("ファイル [" + name + "] が作成できません。", "Error", MsgIcon::Error);
+      msg.Show(watch.met() ? plat::nonfinite_message(watch.item())
+                           : "ファイル [" + name + "] が作成できません。",
+               "Error", MsgIcon::Error);
       return written;
     }
     ++written;

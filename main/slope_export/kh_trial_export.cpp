@@ -7,6 +7,7 @@
 #include "main/project/strtool.h"
 #include "main/results/khbsp_dat.h"
 #include "platform/input_numbers.h"
+#include "platform/numtext.h"
 #include "platform/text_file.h"
 
 namespace qlv {
@@ -101,8 +102,11 @@ bool WriteKhTrialSdw(const HarbourExportInput& in, const Project& prj, UserMessa
   last.PfCoh = prj.PsfSlip[3][1];
   last.PfStruct = prj.PsfSlip[4][1];
   const std::filesystem::path sdw(base + ".SDW"), sdd(base + ".SDD");
+  const plat::NonFiniteWatch watch;
   if (!WriteSdwFile(SdwLayout::Ver1, last, sdw)) {
-    msg.Show("ファイル [" + sdw.string() + "] が作成できません。", "Error", MsgIcon::Error);
+    msg.Show(watch.met() ? plat::nonfinite_message(watch.item())
+                         : "ファイル [" + sdw.string() + "] が作成できません。",
+             "Error", MsgIcon::Error);
     return false;
   }
   const KntRec& k = prj.KntDat[std::clamp(prj.KntCnt - 1, 0, kKntMax - 1)];
@@ -111,7 +115,9 @@ bool WriteKhTrialSdw(const HarbourExportInput& in, const Project& prj, UserMessa
     if (!w.utf8_checked(l))
       w.raw("?");
   if (!w.close_atomic(sdd)) {
-    msg.Show("ファイル [" + sdd.string() + "] が作成できません。", "Error", MsgIcon::Error);
+    msg.Show(w.nonfinite().met() ? plat::nonfinite_message(w.nonfinite().item())
+                                 : "ファイル [" + sdd.string() + "] が作成できません。",
+             "Error", MsgIcon::Error);
     return false;
   }
   return true;

@@ -5,6 +5,7 @@
 #include "main/summary/mtm_captions.h"
 #include "main/summary/mtm_load.h"
 #include "main/summary/summary_report.h"
+#include "platform/numtext.h"
 
 namespace qlv {
 
@@ -70,8 +71,12 @@ void ScrollSummary(MtmForm& f, const MtmData& m, int value) {
 bool SummaryMakeReport(MtmForm& f, MtmData& m, const Project& prj,
                        const std::function<int()>& ask_decimals, UserMessages& msg) {
   StoreSummaryInput(f, m);
+  // A writer refuses a value that is no number: then that is what the message names.
+  const plat::NonFiniteWatch watch;
   const auto fail = [&](const std::string& name) {
-    msg.Show("ファイル [" + name + "] が作成できません。", "Error", MsgIcon::Error);
+    msg.Show(watch.met() ? plat::nonfinite_message(watch.item())
+                         : "ファイル [" + name + "] が作成できません。",
+             "Error", MsgIcon::Error);
     return false;
   };
   if (!WriteMtmCaptions(m, prj.WorkDir))

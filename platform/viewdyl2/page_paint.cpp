@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/segment_clip.h"
+
 namespace viewdyl2 {
 namespace {
 
@@ -11,34 +13,6 @@ constexpr qlv::Rgb kInk{0, 0, 0};
 
 bool inside(const ClipRect& c, double x, double y) {
   return x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
-}
-
-// Liang-Barsky: false when nothing of the segment lies in the rectangle.
-bool clip_segment(const ClipRect& c, double& x1, double& y1, double& x2, double& y2) {
-  const double dx = x2 - x1, dy = y2 - y1;
-  double t0 = 0, t1 = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - c.left, c.right - x1, y1 - c.top, c.bottom - y1};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0) {
-      if (q[k] < 0)
-        return false;
-      continue;
-    }
-    const double t = q[k] / p[k];
-    if (p[k] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-  }
-  if (t0 > t1)
-    return false;
-  const double ax = x1, ay = y1;
-  x1 = ax + t0 * dx;
-  y1 = ay + t0 * dy;
-  x2 = ax + t1 * dx;
-  y2 = ay + t1 * dy;
-  return true;
 }
 
 // Sutherland-Hodgman against the four edges of the rectangle.
@@ -111,7 +85,7 @@ void set_pen(qlv::Canvas& canvas, long line_type, long pen) {
 }
 
 void draw_line(const ClipRect& c, double x1, double y1, double x2, double y2, qlv::Canvas& canvas) {
-  if (clip_segment(c, x1, y1, x2, y2))
+  if (plat::clip_segment(c, x1, y1, x2, y2))
     canvas.Line(x1, y1, x2, y2);
 }
 

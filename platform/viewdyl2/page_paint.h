@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "platform/segment_clip.h"
 #include "platform/viewdyl2/page_layout.h"
 
 namespace viewdyl2 {
@@ -11,9 +12,7 @@ namespace viewdyl2 {
 void paint_page(const Layout& layout, int n, qlv::Canvas& canvas);
 
 // One figure with its top-left corner at (x0, y0), clipped to the rectangle.
-struct ClipRect {
-  double left, top, right, bottom;
-};
+using ClipRect = plat::ClipBox;
 void paint_figure(const Figure& fig, double x0, double y0, const ClipRect& clip,
                   qlv::Canvas& canvas);
 

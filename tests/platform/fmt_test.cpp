@@ -9,12 +9,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "platform/input_numbers.h"
 #include "platform/numtext.h"
+#include "platform/text_file.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -225,4 +229,39 @@ TEST(FmtNonFinite, HookSeesTheConversionAndItsLabel) {
   // Without a hook the text is printf's.
   EXPECT_EQ(plat::fmt("%f %F", inf, -inf), "inf -INF");
   EXPECT_EQ(item, "");
+}
+
+// A writer's file refuses a value that is not finite, whichever formatter met it while the writer
+// lived; a value met before the writer began does not count.
+TEST(FmtNonFinite, AWriterRefusesItsFileAfterAValueThatIsNoNumber) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::string (*format)(double);
+    const char* item;
+  } cases[] = {
+      {"printf form", [](double v) { return plat::fmt("GM=%6.3f", v); }, "GM"},
+      {"pattern form", [](double v) { return plat::format_number(v, "0.000"); }, ""},
+      {"general form", [](double v) { return plat::general_number(v); }, ""},
+  };
+  qlv_test::TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (double bad : {inf, -inf, nan}) {
+      c.format(nan); // before the writer
+      plat::LineWriter w;
+      w.raw(c.format(1.5));
+      EXPECT_FALSE(w.nonfinite().met());
+      w.raw(c.format(bad));
+      EXPECT_TRUE(w.nonfinite().met());
+      EXPECT_EQ(w.nonfinite().item(), c.item);
+      EXPECT_FALSE(w.close(dir.path() / "a.txt"));
+      EXPECT_FALSE(w.close_atomic(dir.path() / "a.txt"));
+      EXPECT_FALSE(std::filesystem::exists(dir.path() / "a.txt"));
+    }
+  }
+  plat::LineWriter sound;
+  sound.raw(plat::fmt("%6.3f", 1e308));
+  EXPECT_TRUE(sound.close(dir.path() / "a.txt"));
 }

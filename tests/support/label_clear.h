@@ -1,41 +1,23 @@
 // Drawing checks on a RecordingCanvas: which lines run through a label's box.
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/segment_clip.h"
 
 namespace qlv_test {
 
-struct Box {
-  double left, top, right, bottom;
-};
+using Box = plat::ClipBox;
 
 // True when the segment from (x1, y1) to (x2, y2) runs through the inside of the box; a line
 // along an edge of the box only touches it.
 inline bool segment_meets_box(double x1, double y1, double x2, double y2, Box b) {
   constexpr double kEdge = 1e-6;
   b = {b.left + kEdge, b.top + kEdge, b.right - kEdge, b.bottom - kEdge};
-  double t0 = 0, t1 = 1;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - b.left, b.right - x1, y1 - b.top, b.bottom - y1};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0) {
-      if (q[k] < 0)
-        return false;
-      continue;
-    }
-    const double t = q[k] / p[k];
-    if (p[k] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-  }
-  return t0 <= t1;
+  return plat::clip_segment(b, x1, y1, x2, y2);
 }
 
 // Every drawn segment (lines, and the edges of filled polygons and rectangles) that runs

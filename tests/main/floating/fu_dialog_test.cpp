@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 
 #include "main/project/project_defaults.h"
+#include "main/project/strtool.h"
 #include "platform/text_file.h"
 #include "tests/main/floating/fu_fixture.h"
 #include "tests/support/program_folder.h"
@@ -24,6 +28,8 @@ struct FakeDrivers : qlv::FuDrivers {
     calls.push_back("sym " + std::to_string(slot));
     last = in;
     report.utf8("$M0 ケーソン浮遊時の安定計算");
+    if (report_value)
+      report.utf8("01  " + qlv::FormatFixed(*report_value, 10, 3, 0, 0));
     a = after;
     b = before;
     return status;
@@ -35,6 +41,7 @@ struct FakeDrivers : qlv::FuDrivers {
     return qlv::kFuAsymmetric;
   }
   int status = qlv::kFuStable;
+  std::optional<double> report_value; // a number of the report body
   FuResult before{}, after{};
   std::vector<std::string> calls;
   qlv::FuInputs last;
@@ -314,6 +321,65 @@ TEST_F(FuDialogTest, ReportHeaderAndUnwritableFiles) {
   EXPECT_NE(msg.entries[0].text.find("岸壁.KFU"), std::string::npos);
   EXPECT_NE(msg.entries[1].text.find("岸壁.KFD"), std::string::npos);
   EXPECT_EQ(f.Lbl_KekOrg[0].Text, "0.000");
+}
+
+// A result or a report number that is no number: the message names it, no report stays, the
+// table judges nothing and no result file is written; the inputs are kept.
+TEST_F(FuDialogTest, AResultThatIsNoNumberIsNeitherWrittenNorJudged) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    int status;
+    FuResult before, after;
+    std::optional<double> report_value;
+    const char* message;
+  } cases[] = {
+      {"GM of the state before",
+       qlv::kFuStable,
+       {nan, 0.3, 6.0},
+       {},
+       std::nullopt,
+       "「GM」の値が有限の数値になりません。\n計算条件を確認してください。"},
+      {"freeboard after the stabiliser",
+       qlv::kFuStabilised,
+       {0.3, 0.3, 6.0},
+       {0.4, 0.3, 6.0, 0, 0, 0, 0, 0, 0, 0, -inf},
+       std::nullopt,
+       "「乾舷」の値が有限の数値になりません。\n計算条件を確認してください。"},
+      {"a number of the report body",
+       qlv::kFuStable,
+       {0.3, 0.3, 6.0},
+       {},
+       inf,
+       "「報告書に書く数値」の値が有限の数値になりません。\n計算条件を確認してください。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(dir.path() / "UNTITLED.KFD");
+    msg.entries.clear();
+    drv.status = c.status;
+    drv.before = c.before;
+    drv.after = c.after;
+    drv.report_value = c.report_value;
+    FuForm f;
+    qlv::LoadFuForm(f, prj);
+    ASSERT_TRUE(qlv::CalculateFu(f, prj, drv, msg, kClock));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text, c.message);
+    EXPECT_FALSE(fs::exists(dir.path() / "22FYJ00.PDT"));
+    EXPECT_FALSE(fs::exists(dir.path() / "UNTITLED.KFU"));
+    EXPECT_TRUE(fs::exists(dir.path() / "UNTITLED.KFD"));
+    for (const auto* row : {&f.Lbl_HanOrg, &f.Lbl_Han})
+      for (const qlv::FuLabel& l : *row)
+        EXPECT_EQ(l.Text, "----");
+  }
+  // A value that is no number shows as "----" and is not judged.
+  FuForm f;
+  qlv::ShowFuResults({nan, 0.3}, f.Lbl_Kek, f.Lbl_Han, 0.3, 1.0, 0, 0);
+  EXPECT_EQ(f.Lbl_Kek[qlv::kFuResGM].Text, "----");
+  EXPECT_EQ(f.Lbl_Han[0].Text, "----");
+  EXPECT_EQ(f.Lbl_Han[0].Color, qlv::kFuBlack);
 }
 
 } // namespace

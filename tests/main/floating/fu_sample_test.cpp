@@ -54,4 +54,41 @@ TEST(FloatingSample, StableWithoutStabiliser) {
   }
 }
 
+// An arbitrary load of 1e308 kN makes the moments of the caisson infinite: no report, no figure,
+// and no judgement in the table, where 0.000 would read as a result.
+TEST(FloatingSample, ALoadBeyondNumbersWritesNothingAndJudgesNothing) {
+  qlv_test::ProgramFolder folder;
+  auto owner = std::make_unique<qlv::Project>();
+  qlv::Project& prj = *owner;
+  qlv::ResetProjectData(prj);
+  qlv::MessageRecorder msg;
+  ASSERT_TRUE(qlv::LoadProjectFiles(
+      prj, (fs::path(QLV_SOURCE_DIR) / "examples/caisson/ケーソン岸壁-10m.TJ2").string(), msg));
+  prj.WorkDir = folder.path().string();
+  prj.SideTitle = "無題";
+  qlv::FuForm f;
+  qlv::LoadFuForm(f, prj);
+  ASSERT_EQ(qlv::kFuBoxes[17].Index, qlv::kFuInLoadW);
+  f.Txt_Inp[17] = "1e308";
+  f.Txt_Inp[18] = "5.000";
+  f.Txt_Inp[19] = "10.000";
+  qlv::FuModule mod;
+  qlv::FuCalculations calc(prj, mod, msg);
+  ASSERT_TRUE(
+      qlv::CalculateFu(f, prj, calc, msg, [] { return qlv::FuStamp{2026, 12, 13, 9, 30, 0}; }));
+  // The search's own message may come first ("自動計算できませんでした…"); the stop ends it.
+  ASSERT_FALSE(msg.entries.empty());
+  EXPECT_NE(msg.entries.back().text.find("の値が有限の数値になりません。"), std::string::npos)
+      << msg.entries.back().text;
+  EXPECT_EQ(msg.entries.back().caption, qlv::kFuCaption);
+  for (const char* name : {"22FYJ00.PDT", "M_FU000.PZK", "M_FU001.PZK", "UNTITLED.KFU"})
+    EXPECT_FALSE(fs::exists(folder.path() / name)) << name;
+  EXPECT_TRUE(fs::exists(folder.path() / "UNTITLED.KFD")); // the inputs stay
+  for (const auto* row : {&f.Lbl_HanOrg, &f.Lbl_Han})
+    for (const qlv::FuLabel& l : *row)
+      EXPECT_EQ(l.Text, "----");
+  EXPECT_EQ(f.Lbl_KekOrg[qlv::kFuResGM].Text, "----");
+  EXPECT_NE(prj.FuPdtOn, -1);
+}
+
 } // namespace

@@ -79,7 +79,7 @@ TEST(MakePlt, NoBlocksWritesTheHeaderAndRunsTheConverter) {
   EXPECT_EQ(e.xmin, 9999.9);
   EXPECT_EQ(e.xmax, -9999.9);
   x.prj->PrjPath = "";
-  EXPECT_EQ(qlv::ConvParamLines(*x.prj)[4], "-断面図.DXF");
+  EXPECT_TRUE(qlv::ConvParamBytes(*x.prj).ends_with("\r\n-断面図.DXF\r\n"));
 }
 
 TEST(MakePlt, ConverterOutcomes) {

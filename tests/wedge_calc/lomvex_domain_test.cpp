@@ -1,0 +1,205 @@
+// LOMVEX on values that cannot describe a wall: every numeric item of "LOMVEX.DAT", taken from
+// the reader's table of items, set in turn to a negative value, 0 and 1e308.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/text_file.h"
+#include "tests/support/program_folder.h"
+#include "tests/wedge_calc/wedge_fixture.h"
+#include "wedge_calc/read_wedge_dat.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qlv_test::ProgramFolder;
+using qlv_test::read_text;
+using qlv_test::write_text;
+using wedge_test::Problem;
+
+const char* const kOutputs[] = {"LOMVEX.ANS", "試行くさび結果一覧.CSV", "LOMVEX.PDT",
+                                "LOMVEX1.PZK"};
+
+// Water, a surcharge and a slope: every item of the search takes part.
+Problem sample() {
+  Problem p;
+  p.alpha = 11.31;
+  p.delta = 20;
+  p.hw = 3;
+  p.rows = {{3, 2.5, 0}, {20, 0, 10}};
+  return p;
+}
+
+// The file with item `column` of line `line` (from 1) replaced by text.
+std::string with_item(const std::string& dat, int line, int column, const std::string& text) {
+  std::vector<std::string> lines = plat::split_lines(dat);
+  std::string& l = lines.at(static_cast<size_t>(line - 1));
+  size_t from = 0;
+  for (int c = 0; c < column; ++c)
+    from = l.find(',', from) + 1;
+  size_t to = l.find(',', from);
+  l.replace(from, to == std::string::npos ? std::string::npos : to - from, text);
+  std::string out;
+  for (const std::string& s : lines)
+    if (!s.empty())
+      out += s + "\r\n";
+  return out;
+}
+
+bool has_nonfinite_text(const std::string& bytes) {
+  static const std::regex kBad("(^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)", std::regex::icase);
+  return std::regex_search(bytes, kBad);
+}
+
+struct Outcome {
+  int exit_code;
+  std::string err;
+};
+
+Outcome run_lomvex(const ProgramFolder& pf, const std::string& dat) {
+  for (const char* name : kOutputs)
+    write_text(pf.path() / name, "stale");
+  write_text(pf.path() / "LOMVEX.DAT", dat);
+  qlv_test::RunResult r = qlv_test::run_program(pf.path(), "LOMVEX");
+  return {r.exit_code, r.err};
+}
+
+void expect_no_outputs(const ProgramFolder& pf) {
+  for (const char* name : kOutputs)
+    EXPECT_FALSE(fs::exists(pf.path() / name)) << name;
+}
+
+// Every item on lines first to last: a value outside its domain stops the run naming the item
+// and its line, with nothing left that reads as a result; a value inside ends normally with
+// finite numbers in every output, or stops where a result itself is beyond a double.
+void sweep(int first, int last) {
+  const std::string dat = wedge_test::make_dat(sample());
+  std::vector<double> base;
+  ASSERT_EQ(wedge::read_wedge_values(plat::split_lines(dat), base), "");
+  ASSERT_EQ(wedge::wedge_value_problem(base), "");
+  const struct {
+    const char* text;
+    double value;
+  } values[] = {{"-1", -1}, {"0", 0}, {"1e308", 1e308}};
+  ProgramFolder pf;
+  int swept = 0;
+  const std::vector<wedge::WedgeItem>& items = wedge::wedge_dat_items();
+  for (size_t k = 0; k < items.size(); ++k) {
+    const wedge::WedgeItem& item = items[k];
+    if (item.line < first || item.line > last)
+      continue;
+    for (const auto& v : values) {
+      SCOPED_TRACE(item.name + " = " + v.text);
+      std::vector<double> set = base;
+      set[k] = v.value;
+      const std::string stop = wedge::wedge_value_problem(set);
+      const Outcome o = run_lomvex(pf, with_item(dat, item.line, item.column, v.text));
+      ++swept;
+      if (!stop.empty()) {
+        EXPECT_NE(stop.find(item.name), std::string::npos) << stop;
+        EXPECT_NE(stop.find(" " + std::to_string(item.line) + " 行目"), std::string::npos);
+        EXPECT_EQ(o.exit_code, 1);
+        EXPECT_EQ(o.err, stop + "\n");
+        expect_no_outputs(pf);
+      } else if (o.exit_code == 0) {
+        EXPECT_EQ(o.err, "");
+        for (const char* name : kOutputs) {
+          const std::string text = read_text(pf.path() / name);
+          EXPECT_NE(text, "stale") << name;
+          EXPECT_FALSE(has_nonfinite_text(text)) << name;
+        }
+      } else {
+        EXPECT_EQ(o.exit_code, 1);
+        EXPECT_NE(o.err.find("の値が有限の数値になりません。"), std::string::npos) << o.err;
+        expect_no_outputs(pf);
+      }
+    }
+  }
+  EXPECT_GT(swept, 0) << "no item of the table lies on lines " << first << " to " << last;
+}
+
+TEST(LomvexDomainSweep, TheTenValues) {
+  sweep(2, 11);
+}
+TEST(LomvexDomainSweep, ProfilePoints0To4) {
+  sweep(12, 16);
+}
+TEST(LomvexDomainSweep, ProfilePoints5To9) {
+  sweep(17, 21);
+}
+TEST(LomvexDomainSweep, ProfilePoints10To14) {
+  sweep(22, 26);
+}
+TEST(LomvexDomainSweep, ProfilePoints15To19) {
+  sweep(27, 31);
+}
+TEST(LomvexDomainSweep, ProfilePoints20To24) {
+  sweep(32, 36);
+}
+TEST(LomvexDomainSweep, ProfilePoints25To29) {
+  sweep(37, 41);
+}
+
+// The domains themselves, each beside a sound neighbour.
+TEST(LomvexDomain, StopsNameTheItemAndLine) {
+  struct Case {
+    int line, column;
+    const char* text;
+    const char* stop; // "" runs to its end
+  } cases[] = {
+      {8, 0, "-18", "LOMVEX.DAT の 8 行目の空中重量 γ が0以下です。"},
+      {8, 0, "0.001", ""},
+      {4, 0, "-90", "LOMVEX.DAT の 4 行目の壁面傾斜角 α が-65以下か90以上です。"},
+      {4, 0, "-65", "LOMVEX.DAT の 4 行目の壁面傾斜角 α が-65以下か90以上です。"},
+      {4, 0, "-64.9", ""},
+      {5, 0, "1e308", "LOMVEX.DAT の 5 行目の壁面摩擦角 δ が-90以下か90以上です。"},
+      {5, 0, "-15", ""},
+      {7, 0, "-30", "LOMVEX.DAT の 7 行目の内部摩擦角 φ が負の値か90以上です。"},
+      {7, 0, "1e308", "LOMVEX.DAT の 7 行目の内部摩擦角 φ が負の値か90以上です。"},
+      {7, 0, "0", ""},
+      {11, 0, "1e308", "LOMVEX.DAT の 11 行目の水平震度 Kh が負の値か1を超えています。"},
+      {11, 0, "-0.15", "LOMVEX.DAT の 11 行目の水平震度 Kh が負の値か1を超えています。"},
+      {11, 0, "1", ""},
+      {10, 0, "-3", "LOMVEX.DAT の 10 行目の水位 Hw が負の値です。"},
+      {2, 0, "-5", "LOMVEX.DAT の 2 行目の土圧作用高 H が0以下です。"},
+      {3, 0, "0", "LOMVEX.DAT の 3 行目の壁体底面幅 B が0以下です。"},
+      {9, 0, "0", "LOMVEX.DAT の 9 行目の水中重量 γ' が0以下です。"},
+      {6, 0, "2.5", "LOMVEX.DAT の 6 行目の壁面摩擦角の扱い が整数ではありません。"},
+      // Point 3 is the end of the surcharged stretch (q 10 on the sample).
+      {15, 2, "-10", "LOMVEX.DAT の 15 行目の地表面形状の構成点 3 の上載荷重 q が負の値です。"},
+  };
+  const std::string dat = wedge_test::make_dat(sample());
+  ProgramFolder pf;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
+    const Outcome o = run_lomvex(pf, with_item(dat, c.line, c.column, c.text));
+    if (*c.stop) {
+      EXPECT_EQ(o.exit_code, 1);
+      EXPECT_EQ(o.err, std::string(c.stop) + "\n");
+      expect_no_outputs(pf);
+    } else {
+      EXPECT_EQ(o.exit_code, 0) << o.err;
+    }
+  }
+}
+
+// Values the search does not use are held to being numbers only.
+TEST(LomvexDomain, UnusedValuesPass) {
+  Problem beta = sample();
+  beta.mode = 1;
+  beta.alpha = -90; // replaced by 0 in delta mode 1
+  beta.delta = 1e308;
+  Problem dry = sample();
+  dry.hw = 0;
+  dry.gamma2 = 0; // no water: gamma' unused
+  ProgramFolder pf;
+  for (const Problem& p : {beta, dry}) {
+    const Outcome o = run_lomvex(pf, wedge_test::make_dat(p));
+    EXPECT_EQ(o.exit_code, 0) << o.err;
+  }
+}
+
+} // namespace
