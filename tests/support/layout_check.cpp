@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractItemModel>
+#include <QAbstractSlider>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -21,20 +22,25 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTest>
+#include <QWindow>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
+#include <QPointer>
 #include <sstream>
 
 #include "platform/qt/app_setup.h"
+#include "platform/qt/edit_grid.h"
 
 namespace qlv_test {
 
@@ -100,6 +106,13 @@ bool is_composite(const QWidget* w) {
          qobject_cast<const QStatusBar*>(w) || qobject_cast<const QMenuBar*>(w);
 }
 
+// A control a user clicks: a button, a slider or scroll bar, a tab bar, or a widget that takes the
+// focus when it is clicked (boxes, lists, grids).
+bool is_control(const QWidget* w) {
+  return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+         qobject_cast<const QTabBar*>(w) || (w->focusPolicy() & Qt::ClickFocus);
+}
+
 bool is_viewport(const QWidget* w) {
   auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
   return area && area->viewport() == w;
@@ -159,6 +172,7 @@ public:
 
   std::vector<LayoutFailure> Run() {
     Visit(top_);
+    ClickTabs();
     return std::move(failures_);
   }
 
@@ -180,6 +194,7 @@ private:
     if (Skipped(w))
       return;
     CheckText(w);
+    CheckReachable(w);
     const bool composite = is_composite(w);
     QList<QWidget*> kids;
     for (QObject* o : w->children()) {
@@ -199,6 +214,97 @@ private:
     }
     for (QWidget* c : kids)
       Visit(c);
+  }
+
+  // The part of w not cut off by its parents, in top's pixels; empty when it is out of view.
+  QRect VisibleRect(const QWidget* w, QRect r) const {
+    for (const QWidget* a = w; a != top_; a = a->parentWidget()) {
+      r.translate(a->pos());
+      r &= a->parentWidget()->rect();
+    }
+    return r;
+  }
+
+  // The widget a click at p (top's pixels) reaches is w or one of its parts.
+  bool Reaches(const QWidget* w, QPoint p) const {
+    const QWidget* hit = top_->childAt(p);
+    return hit && (hit == w || w->isAncestorOf(hit));
+  }
+
+  std::string Above(QPoint p) const {
+    const QWidget* hit = top_->childAt(p);
+    return hit ? describe(hit) : window_;
+  }
+
+  // An enabled control answers a click at its centre, and a tab bar at each of its tabs: nothing
+  // lies over them. Qt's own parts of a composite control belong to that control.
+  void CheckReachable(QWidget* w) {
+    if (w == top_ || !w->isEnabled() || !is_control(w) ||
+        w->testAttribute(Qt::WA_TransparentForMouseEvents))
+      return;
+    const bool tab_bar = qobject_cast<QTabBar*>(w) != nullptr;
+    if ((is_qt_part(w) && !tab_bar) ||
+        (w->parentWidget() && is_composite(w->parentWidget())))
+      return;
+    const QRect shown = VisibleRect(w, w->rect());
+    if (shown.isEmpty())
+      return;
+    if (!Reaches(w, shown.center())) {
+      std::ostringstream os;
+      os << "cannot be clicked: at its centre (" << shown.center().x() << ","
+         << shown.center().y() << ") lies " << Above(shown.center());
+      Fail(w, shown_text(w), os.str());
+    }
+    if (auto* bar = qobject_cast<QTabBar*>(w))
+      for (int k = 0; k < bar->count(); ++k) {
+        if (!bar->isTabVisible(k) || !bar->isTabEnabled(k))
+          continue;
+        const QRect tab = VisibleRect(bar, bar->tabRect(k) & bar->rect());
+        if (tab.isEmpty() || Reaches(bar, tab.center()))
+          continue;
+        std::ostringstream os;
+        os << "tab " << k << " cannot be clicked: at (" << tab.center().x() << ","
+           << tab.center().y() << ") lies " << Above(tab.center());
+        Fail(w, bar->tabText(k), os.str());
+      }
+  }
+
+  // Each enabled tab of every tab bar shown is switched to by a user's click on the window where
+  // the tab is drawn, and back again.
+  void ClickTabs() {
+    QList<QTabBar*> bars;
+    for (auto* bar : top_->findChildren<QTabBar*>())
+      if (Shown(bar) && bar->isEnabled() && !SkippedWithin(bar))
+        bars.push_back(bar);
+    for (QPointer<QTabBar> bar : bars) {
+      const int was = bar->currentIndex();
+      for (int k = 0; bar && k < bar->count(); ++k) {
+        if (k == bar->currentIndex() || !bar->isTabVisible(k) || !bar->isTabEnabled(k))
+          continue;
+        // Aimed at the part of the tab that shows.
+        const QRect tab = VisibleRect(bar, bar->tabRect(k) & bar->rect());
+        if (tab.isEmpty())
+          continue;
+        if (!click_at(top_, tab.center()) || !bar)
+          return Fail(top_, {}, "the window is not shown: its tabs cannot be clicked");
+        if (bar->currentIndex() != k) {
+          std::ostringstream os;
+          os << "tab " << k << " does not come forward when it is clicked";
+          Fail(bar, bar->tabText(k), os.str());
+        }
+      }
+      if (bar && bar->currentIndex() != was && was >= 0)
+        click_at(top_, VisibleRect(bar, bar->tabRect(was) & bar->rect()).center());
+      if (bar && bar->currentIndex() != was)
+        bar->setCurrentIndex(was);
+    }
+  }
+
+  bool SkippedWithin(const QWidget* w) const {
+    for (; w && w != top_; w = w->parentWidget())
+      if (Skipped(w))
+        return true;
+    return false;
   }
 
   void CheckSiblings(QWidget* parent, const QList<QWidget*>& kids) {
@@ -774,8 +880,30 @@ private:
     }
   }
 
+  // A grid one row short of its rows: the last row hides behind the grid's edge (or its
+  // horizontal scroll bar) and only the vertical scroll bar, a row long, brings it in.
+  void CheckLastRow(QTableView* v) {
+    QScrollBar* bar = v->verticalScrollBar();
+    if (!v->model() || !bar->isVisibleTo(top_) || bar->maximum() <= 0)
+      return;
+    const int rows = v->model()->rowCount();
+    int last = rows - 1;
+    while (last >= 0 && (v->isRowHidden(last) || v->rowHeight(last) <= 0))
+      --last;
+    if (last < 0)
+      return;
+    const bool per_item = v->verticalScrollMode() == QAbstractItemView::ScrollPerItem;
+    if (per_item ? bar->maximum() > 1 : bar->maximum() > v->rowHeight(last))
+      return;
+    std::ostringstream os;
+    os << "grid row " << last << " hides behind the grid's edge: the grid shows "
+       << v->viewport()->height() << " px, one row short of its " << rows << " rows";
+    Fail(v, v->model()->data(v->model()->index(last, 0)).toString(), os.str());
+  }
+
   void CheckTable(QTableView* v) {
     CheckExtent(v);
+    CheckLastRow(v);
     CheckEditors(v);
     QAbstractItemModel* model = v->model();
     if (!model || tables_.contains(model))
@@ -823,6 +951,8 @@ private:
           need = fm.boundingRect(QRect(0, 0, room.width(), kHuge), Qt::TextWordWrap, text).size();
         else
           need = fm.boundingRect(QRect(0, 0, kHuge, kHuge), 0, text).size();
+        if (v->wordWrap())
+          CheckWordsWhole(v, r, c, text, fm, room.width());
         if (need.width() <= room.width() && need.height() <= room.height())
           continue;
         std::ostringstream os;
@@ -830,8 +960,52 @@ private:
         Fail(v, text, os.str());
       }
     }
+    CheckByteLimits(v);
     CheckHeader(v, v->horizontalHeader(), Qt::Horizontal);
     CheckHeader(v, v->verticalHeader(), Qt::Vertical);
+  }
+
+  // A wrapped cell breaks its lines at its blanks: each word of it fits a line of the cell, or
+  // the cell would break it inside ("地/震時").
+  void CheckWordsWhole(QTableView* v, int r, int c, const QString& text, const QFontMetrics& fm,
+                       int room) {
+    static const QRegularExpression blanks(QStringLiteral("[ \\x{3000}\\n]+"));
+    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts)) {
+      const int need = fm.horizontalAdvance(word);
+      if (need <= room)
+        continue;
+      std::ostringstream os;
+      os << "grid cell (" << r << "," << c << ") breaks the word \"" << str(word)
+         << "\" inside: it needs " << need << " px, a line has " << room;
+      Fail(v, text, os.str());
+    }
+  }
+
+  // A column that takes typed text up to a byte limit shows that much text whole: as many
+  // half-width letters, or half as many full-width ones.
+  void CheckByteLimits(QTableView* v) {
+    auto* grid = dynamic_cast<plat::EditGrid*>(v);
+    if (!grid)
+      return;
+    const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+    const QFontMetrics fm(v->font());
+    const QString half = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const QString full = QString::fromUtf8("中詰砂裏込石捨石基礎被覆材土砂層");
+    for (int c = 0; c < grid->ColCount(); ++c) {
+      const int bytes = grid->Cells().ColMaxBytes(c);
+      if (bytes <= 0 || v->isColumnHidden(c) || v->columnWidth(c) <= 0)
+        continue;
+      const QString a = half.left(std::min<int>(bytes, half.size()));
+      const QString b = full.left(std::min<int>(bytes / 2, full.size()));
+      const int need = std::max(fm.horizontalAdvance(a), fm.horizontalAdvance(b));
+      const int room = v->columnWidth(c) - 2 * margin - (v->showGrid() ? 1 : 0);
+      if (need <= room)
+        continue;
+      std::ostringstream os;
+      os << "grid column " << c << " takes " << bytes << " bytes but shows "
+         << size_text(QSize(need, fm.height()), QSize(room, fm.height()));
+      Fail(v, column_name(v, c), os.str());
+    }
   }
 
   void CheckHeader(QTableView* v, QHeaderView* header, Qt::Orientation o) {
@@ -917,6 +1091,18 @@ private:
 };
 
 } // namespace
+
+bool click_at(QWidget* w, QPoint pos) {
+  QWidget* top = w->window();
+  QWindow* handle = top->windowHandle();
+  if (!top->isVisible() || !handle)
+    return false;
+  // A top-level widget and its window share their coordinates.
+  const QPoint at = w->mapTo(top, pos);
+  QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, at);
+  QApplication::processEvents();
+  return true;
+}
 
 std::string LayoutFailure::Describe() const {
   return "[" + window + "] " + widget + ": \"" + text + "\" " + problem;

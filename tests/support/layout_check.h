@@ -8,6 +8,7 @@
 #include <vector>
 
 class QWidget;
+class QPoint;
 
 namespace qlv_test {
 
@@ -48,6 +49,10 @@ std::vector<LayoutFailure> check_layout(QWidget* top, const LayoutOptions& optio
 // Reports each failure as a non-fatal GoogleTest failure; returns how many there were.
 int expect_layout_ok(QWidget* top, const LayoutOptions& options = {},
                      const std::string& where = {});
+
+// A user's click at pos of w, sent to the window as the system sends it, so that it reaches
+// whatever lies on top there. False when the window is not shown.
+bool click_at(QWidget* w, QPoint pos);
 
 // The widget tests' application (offscreen), set up as the programs set theirs up: Qt's Japanese
 // texts and the application font.
