@@ -249,7 +249,22 @@ private:
     const QRect shown = VisibleRect(w, w->rect());
     if (shown.isEmpty())
       return;
-    if (!Reaches(w, shown.center())) {
+    for (const auto& k : options_.out_of_reach)
+      if (matches(k.first, w))
+        return;
+    bool ends = false;
+    for (const auto& k : options_.covered)
+      ends = ends || matches(k.first, w);
+    if (ends) {
+      // Four pixels in from either end along its length.
+      const bool wide = shown.width() >= shown.height();
+      const QPoint a = wide ? QPoint(shown.left() + 4, shown.center().y())
+                            : QPoint(shown.center().x(), shown.top() + 4);
+      const QPoint b = wide ? QPoint(shown.right() - 4, shown.center().y())
+                            : QPoint(shown.center().x(), shown.bottom() - 4);
+      if (!Reaches(w, a) && !Reaches(w, b))
+        Fail(w, shown_text(w), "cannot be clicked at either end: " + Above(a) + " lies there");
+    } else if (!Reaches(w, shown.center())) {
       std::ostringstream os;
       os << "cannot be clicked: at its centre (" << shown.center().x() << ","
          << shown.center().y() << ") lies " << Above(shown.center());
@@ -952,7 +967,7 @@ private:
         else
           need = fm.boundingRect(QRect(0, 0, kHuge, kHuge), 0, text).size();
         if (v->wordWrap())
-          CheckWordsWhole(v, r, c, text, fm, room.width());
+          CheckWordsWhole(v, r, c, text, font, room.width());
         if (need.width() <= room.width() && need.height() <= room.height())
           continue;
         std::ostringstream os;
@@ -965,19 +980,49 @@ private:
     CheckHeader(v, v->verticalHeader(), Qt::Vertical);
   }
 
-  // A wrapped cell breaks its lines at its blanks: each word of it fits a line of the cell, or
-  // the cell would break it inside ("地/震時").
-  void CheckWordsWhole(QTableView* v, int r, int c, const QString& text, const QFontMetrics& fm,
+  static bool is_katakana(QChar c) {
+    const ushort u = c.unicode();
+    return u >= 0x30A1 && u <= 0x30FF && u != 0x30FB;
+  }
+  // Letters of Japanese words: kanji, kana and the long-vowel mark.
+  static bool is_cjk_letter(QChar c) {
+    const ushort u = c.unicode();
+    return (u >= 0x3041 && u <= 0x309F) || is_katakana(c) || (u >= 0x4E00 && u <= 0x9FFF) ||
+           u == 0x3005;
+  }
+  // Two letters of one word: Japanese letters, except where a word in katakana meets another
+  // ("土圧水平力/モーメント").
+  static bool one_word(QChar a, QChar b) {
+    return is_cjk_letter(a) && is_cjk_letter(b) && is_katakana(a) == is_katakana(b);
+  }
+
+  // A wrapped cell breaks its lines between words: never between two letters of a Japanese
+  // word ("地/震時", "有効土被/り圧"), and no line runs out of the cell.
+  void CheckWordsWhole(QTableView* v, int r, int c, const QString& text, const QFont& font,
                        int room) {
-    static const QRegularExpression blanks(QStringLiteral("[ \\x{3000}\\n]+"));
-    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts)) {
-      const int need = fm.horizontalAdvance(word);
-      if (need <= room)
+    for (const QString& part : text.split(QLatin1Char('\n'))) {
+      QTextLayout layout(part, font);
+      QTextOption opt;
+      opt.setWrapMode(QTextOption::WordWrap);
+      layout.setTextOption(opt);
+      layout.beginLayout();
+      std::string problem;
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room);
+        const int end = line.textStart() + line.textLength();
+        if (line.naturalTextWidth() > room + 0.5 && problem.empty())
+          problem = "a line of it runs out of the cell";
+        if (end > 0 && end < part.size() && one_word(part[end - 1], part[end]) &&
+            problem.empty())
+          problem = "it breaks inside a word, after \"" + str(part.left(end)) + "\"";
+      }
+      layout.endLayout();
+      if (problem.empty())
         continue;
       std::ostringstream os;
-      os << "grid cell (" << r << "," << c << ") breaks the word \"" << str(word)
-         << "\" inside: it needs " << need << " px, a line has " << room;
+      os << "grid cell (" << r << "," << c << ") wraps in " << room << " px: " << problem;
       Fail(v, text, os.str());
+      return;
     }
   }
 

@@ -25,6 +25,12 @@ struct LayoutOptions {
   // Widgets (by objectName, class name or text; `second` unused) left out with everything in
   // them, for example a control another change replaces; with the reason.
   std::vector<AllowedOverlap> skip;
+  // Controls laid partly under another on purpose (by objectName, class name or text; `second`
+  // unused): a click reaches them at one of their ends instead of their centre.
+  std::vector<AllowedOverlap> covered;
+  // Controls an area covers wholly on purpose while it is shown (`second` unused): no click is
+  // asked of them.
+  std::vector<AllowedOverlap> out_of_reach;
   // Pixels a child may stand out of its parent before it counts as cut off.
   int clip_tolerance = 0;
   // Line edits and combo boxes: the value they show fits their box.

@@ -96,6 +96,10 @@ qlv_test::LayoutOptions Options() {
     o.overlaps.push_back({"opt_menu(" + std::to_string(k) + ")",
                           "opt_menu(" + std::to_string(k + 1) + ")",
                           "the page buttons overlap by one pixel as they are laid out"});
+  o.covered = {
+      {"vsb_gm", "", "the canvas's scroll bars lie under it and show beyond its ends"},
+      {"hsb_gm", "", "the canvas's scroll bars lie under it and show beyond its ends"},
+  };
   o.skip = {
       {"Drive1", "", "mount points are as long as the system makes them; the open list shows them"},
   };
