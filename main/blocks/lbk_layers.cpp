@@ -25,7 +25,7 @@ void BuildLbkLayerGrid(LbkForm& f, const BlkRec& b) {
                               "部分係数"};
   // Thickness and unit weights hold five integer digits and three decimals, the name its 16
   // half-width characters; the grid scrolls.
-  const int widths[kCols] = {400, 1950, 1080, 1080, 1080, 1080, 840};
+  const int widths[kCols] = {400, 1980, 1080, 1080, 1080, 1080, 840};
   for (int c = 0; c < kCols; ++c) {
     g.SetCellText(0, c, heads[c]);
     g.SetColWidth(c, widths[c]);
