@@ -103,8 +103,8 @@ public:
       return;
     if (o.rect != option.rect) {
       initStyleOption(&o, index);
-      const int margin = view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
-                                                     view_) + 1;
+      const int margin =
+          view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1;
       if (o.fontMetrics.horizontalAdvance(o.text) > o.rect.width() - 2 * margin) {
         o.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
         o.textElideMode = Qt::ElideRight;

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAbstractItemModel>
-#include <QAbstractSlider>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,11 +15,12 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -29,14 +30,13 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
-#include <QTest>
-#include <QWindow>
 #include <QTableView>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
-#include <QPointer>
+#include <QWindow>
 #include <sstream>
 
 #include "platform/qt/app_setup.h"
@@ -67,8 +67,7 @@ QString shown_text(const QWidget* w) {
 }
 
 std::string describe(const QWidget* w) {
-  std::string s = w->objectName().isEmpty() ? w->metaObject()->className()
-                                            : str(w->objectName());
+  std::string s = w->objectName().isEmpty() ? w->metaObject()->className() : str(w->objectName());
   // The tables inside a composite grid are named by the grid too.
   if (qobject_cast<const QAbstractItemView*>(w) && w->parentWidget() &&
       !w->parentWidget()->objectName().isEmpty())
@@ -147,8 +146,8 @@ QRect occupied(const QWidget* w) {
       const QRect contents = b->style()->subElementRect(
           check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
       const QSize t = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
-      r = r.united(QStyle::alignedRect(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, t,
-                                       contents));
+      r = r.united(
+          QStyle::alignedRect(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, t, contents));
     }
     return r.intersected(b->rect()).translated(g.topLeft());
   }
@@ -166,8 +165,8 @@ QRect occupied(const QWidget* w) {
 class Checker {
 public:
   Checker(QWidget* top, const LayoutOptions& options) : top_(top), options_(options) {
-    window_ = top->windowTitle().isEmpty() ? top->metaObject()->className()
-                                           : str(top->windowTitle());
+    window_ =
+        top->windowTitle().isEmpty() ? top->metaObject()->className() : str(top->windowTitle());
   }
 
   std::vector<LayoutFailure> Run() {
@@ -243,8 +242,7 @@ private:
         w->testAttribute(Qt::WA_TransparentForMouseEvents))
       return;
     const bool tab_bar = qobject_cast<QTabBar*>(w) != nullptr;
-    if ((is_qt_part(w) && !tab_bar) ||
-        (w->parentWidget() && is_composite(w->parentWidget())))
+    if ((is_qt_part(w) && !tab_bar) || (w->parentWidget() && is_composite(w->parentWidget())))
       return;
     const QRect shown = VisibleRect(w, w->rect());
     if (shown.isEmpty())
@@ -266,8 +264,8 @@ private:
         Fail(w, shown_text(w), "cannot be clicked at either end: " + Above(a) + " lies there");
     } else if (!Reaches(w, shown.center())) {
       std::ostringstream os;
-      os << "cannot be clicked: at its centre (" << shown.center().x() << ","
-         << shown.center().y() << ") lies " << Above(shown.center());
+      os << "cannot be clicked: at its centre (" << shown.center().x() << "," << shown.center().y()
+         << ") lies " << Above(shown.center());
       Fail(w, shown_text(w), os.str());
     }
     if (auto* bar = qobject_cast<QTabBar*>(w))
@@ -325,8 +323,7 @@ private:
   void CheckSiblings(QWidget* parent, const QList<QWidget*>& kids) {
     // Content of a scrolling area may be larger than its view on purpose.
     if (!is_viewport(parent)) {
-      const QRect room = parent->rect().adjusted(-options_.clip_tolerance,
-                                                 -options_.clip_tolerance,
+      const QRect room = parent->rect().adjusted(-options_.clip_tolerance, -options_.clip_tolerance,
                                                  options_.clip_tolerance, options_.clip_tolerance);
       for (QWidget* c : kids) {
         const QRect g = occupied(c);
@@ -361,8 +358,7 @@ private:
     return false;
   }
 
-  void CheckFits(const QWidget* w, const QString& text, QSize need, QSize room,
-                 const char* what) {
+  void CheckFits(const QWidget* w, const QString& text, QSize need, QSize room, const char* what) {
     if (need.width() <= room.width() && need.height() <= room.height())
       return;
     Fail(w, text, std::string(what) + " does not fit: " + size_text(need, room));
@@ -563,8 +559,8 @@ private:
     const int px = QFontInfo(w->font()).pixelSize();
     if (px * 6 < app * 5) {
       std::ostringstream os;
-      os << "text drawn " << px << " px high, the application font is " << app
-         << " px (at least " << (app * 5 + 5) / 6 << " px reads)";
+      os << "text drawn " << px << " px high, the application font is " << app << " px (at least "
+         << (app * 5 + 5) / 6 << " px reads)";
       Fail(w, shown_text(w), os.str());
     }
     // A family named by its kind (Gothic or Mincho) must come out as an installed face of that
@@ -610,8 +606,8 @@ private:
           continue;
         std::ostringstream os;
         os << "caption of " << describe(b) << " stands " << (first_y - mark_y)
-           << " px from its button's mark (first line at y=" << first_y << ", mark at y="
-           << mark_y << ")";
+           << " px from its button's mark (first line at y=" << first_y << ", mark at y=" << mark_y
+           << ")";
         Fail(l, l->text(), os.str());
       }
     }
@@ -680,8 +676,7 @@ private:
             gap < 0 || gap > 1)
           continue;
         std::ostringstream os;
-        os << "touches " << describe(lb) << " (" << gap
-           << " px apart): the two read as one word";
+        os << "touches " << describe(lb) << " (" << gap << " px apart): the two read as one word";
         Fail(la, la->text(), os.str());
       }
     }
@@ -733,8 +728,8 @@ private:
         if (x <= port->width())
           continue;
         std::ostringstream os;
-        os << "grid column " << c << " ends at " << x << " px, the grid shows "
-           << port->width() << " px and has no horizontal scroll bar";
+        os << "grid column " << c << " ends at " << x << " px, the grid shows " << port->width()
+           << " px and has no horizontal scroll bar";
         Fail(v, column_name(v, c), os.str());
       }
     }
@@ -809,8 +804,9 @@ private:
         const int w = v->columnWidth(c);
         if (x < edge && x + w > edge) {
           std::ostringstream os;
-          os << "grid column " << c << " scrolled to the far right is cut by the frozen columns: "
-             << (x + w - edge) << " of its " << w << " px show";
+          os << "grid column " << c
+             << " scrolled to the far right is cut by the frozen columns: " << (x + w - edge)
+             << " of its " << w << " px show";
           Fail(v, column_name(v, c), os.str());
         }
       }
@@ -1012,8 +1008,7 @@ private:
         const int end = line.textStart() + line.textLength();
         if (line.naturalTextWidth() > room + 0.5 && problem.empty())
           problem = "a line of it runs out of the cell";
-        if (end > 0 && end < part.size() && one_word(part[end - 1], part[end]) &&
-            problem.empty())
+        if (end > 0 && end < part.size() && one_word(part[end - 1], part[end]) && problem.empty())
           problem = "it breaks inside a word, after \"" + str(part.left(end)) + "\"";
       }
       layout.endLayout();
@@ -1091,8 +1086,8 @@ private:
   void CheckLineValue(const QWidget* owner, QLineEdit* e, const std::string& where) {
     QStyleOptionFrame opt;
     opt.initFrom(e);
-    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e)
-                                  : 0;
+    opt.lineWidth =
+        e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
     QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
     const QMargins tm = e->textMargins();
     room = room.marginsRemoved(tm);
