@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/cp932.h"
+
 namespace qlv {
 
 void RecordingCanvas::Add(CanvasOp::Kind kind, double x1, double y1, double x2, double y2, Rgb c,
@@ -76,6 +78,10 @@ void RecordingCanvas::Print(const std::string& text) {
   Add(CanvasOp::Text, cur_x_, cur_y_, 0, 0, color_, text);
   cur_x_ = left_;
   cur_y_ += kLineHeight;
+}
+
+double RecordingCanvas::TextWidth(const std::string& text) {
+  return static_cast<double>(plat::sj(text).size()) * kCharWidth;
 }
 
 std::vector<CanvasOp> RecordingCanvas::Of(CanvasOp::Kind kind) const {

@@ -52,6 +52,13 @@ public:
   // their angle in degrees counter-clockwise about the text's top-left corner.
   virtual void SetTextSize(double height) { (void)height; }
   virtual void SetTextAngle(double degrees) { (void)degrees; }
+  // The width and the line height of a text printed now, in user units; 0 when the surface
+  // cannot measure its texts.
+  virtual double TextWidth(const std::string& text) {
+    (void)text;
+    return 0;
+  }
+  virtual double TextHeight() { return 0; }
   // A closed polygon filled in the pen colour.
   virtual void FillPolygon(const std::vector<CanvasPoint>& points) {
     for (size_t i = 0; i < points.size(); ++i) {
@@ -89,6 +96,7 @@ struct CanvasOp {
 class RecordingCanvas : public Canvas {
 public:
   static constexpr double kLineHeight = 180; // twips per text line
+  static constexpr double kCharWidth = 90;   // twips per half-width character (a CP932 byte)
 
   void Clear() override;
   void SetScale(double left, double top, double right, double bottom) override;
@@ -107,6 +115,8 @@ public:
   void SetTextSize(double height) override { text_size_ = height; }
   void SetTextAngle(double degrees) override { text_angle_ = degrees; }
   void FillPolygon(const std::vector<CanvasPoint>& points) override;
+  double TextWidth(const std::string& text) override;
+  double TextHeight() override { return kLineHeight; }
 
   std::vector<CanvasOp> ops;
 

@@ -23,8 +23,9 @@ void BuildLbkLayerGrid(LbkForm& f, const BlkRec& b) {
   g.SetHeaderCols(1);
   const char* heads[kCols] = {"No.",     "名 称  (半角16文字)", "層厚", "飽和", "湿潤", "水中",
                               "部分係数"};
-  // Thickness and unit weights hold five integer digits and three decimals; the grid scrolls.
-  const int widths[kCols] = {400, 1800, 1080, 1080, 1080, 1080, 840};
+  // Thickness and unit weights hold five integer digits and three decimals, the name its 16
+  // half-width characters; the grid scrolls.
+  const int widths[kCols] = {400, 1980, 1080, 1080, 1080, 1080, 840};
   for (int c = 0; c < kCols; ++c) {
     g.SetCellText(0, c, heads[c]);
     g.SetColWidth(c, widths[c]);

@@ -19,8 +19,9 @@ constexpr int kColT0 = 2;
 constexpr int kColGammaSat = 10;
 constexpr int kColPsf = 13;
 constexpr int kColOut = 14;
-// Thickness and unit weight columns hold five integer digits and three decimals.
-constexpr std::array<int, kLyrCols> kLyrColWidths = {400,  1800, 1080, 1080, 1080, 1080, 1080, 1080,
+// Thickness and unit weight columns hold five integer digits and three decimals; the name
+// column shows the 16 half-width characters a name may have.
+constexpr std::array<int, kLyrCols> kLyrColWidths = {400,  1980, 1080, 1080, 1080, 1080, 1080, 1080,
                                                      1080, 1080, 1080, 1080, 1080, 840,  720};
 constexpr const char* kHeadT0 = "  層厚   A室";
 constexpr const char* kHeadCommon = "層厚";

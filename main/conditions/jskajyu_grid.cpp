@@ -11,7 +11,9 @@ namespace {
 
 constexpr const char* kXHeadings[] = {" 作用幅      Xmin   (m)", " 作用幅      Xmax   (m)"};
 constexpr const char* kStateHeadings[] = {"常  時 (kN/m2)", "地震時 (kN/m2)", "引波時 (kN/m2)"};
-constexpr const char* kTideHeadings[] = {"L.W.L.時 ", "H.W.L.時 ", "任意潮位 "};
+// The tide stands on a line of its own above the state: the narrow column would otherwise break
+// its heading inside the state's word ("地/震時").
+constexpr const char* kTideHeadings[] = {"L.W.L.時\n", "H.W.L.時\n", "任意潮位\n"};
 constexpr const char* kHintXmin =
     "海側から順番に設定して下さい。また、オーバーラップしないように注意して下さい。";
 constexpr const char* kHintXmax = "荷重が無限に作用する場合，Xmaxに999を入力して下さい。";

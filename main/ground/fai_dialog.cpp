@@ -135,9 +135,12 @@ void ShowFaiTables(FaiForm& d, int mode) {
   out.SetFixedRows(1);
   out.SetFixedCols(0);
   const char* heads[kInputCols] = {"層厚", "有効土被り圧", "φ"};
+  // "有効土被り圧" stands on one line rather than breaking inside the word; the other two
+  // columns give up the room, their values being short.
+  const int widths[kInputCols] = {700, 1000, 700};
   for (int c = 0; c < kInputCols; ++c) {
     out.SetText(0, c, heads[c]);
-    out.SetColWidth(c, 800);
+    out.SetColWidth(c, widths[c]);
     out.SetFixedAlignment(c, plat::kAlignCentre);
     out.SetText(1, c, "---");
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "main/project/strtool.h"
 #include "main/section/draw_common.h"
@@ -86,7 +87,10 @@ void DrawLevels(Canvas& c, const Project& prj, const EditorState& es) {
   };
   auto value = [](double v) { return FormatFixed(v, 7, 3, 1, 0); };
   level("L.W.L. " + value(prj.CaseTide[0]), prj.CaseTide[0], kLightGreen);
-  level("H.W.L. " + value(prj.CaseTide[1]), prj.CaseTide[1], kLightGreen);
+  // An unused H.W.L. (often 0.000, where L.W.L. stands) would be printed over another level:
+  // like the arbitrary tide, it shows only with one of its cases.
+  if (prj.CaseSw[3] == 1 || prj.CaseSw[4] == 1 || prj.CaseSw[5] == 1)
+    level("H.W.L. " + value(prj.CaseTide[1]), prj.CaseTide[1], kLightGreen);
   level("R.W.L. " + value(prj.CaseRwl[0]), prj.CaseRwl[0], kLightGreen);
   if (prj.CaseSw[6] == 1 || prj.CaseSw[7] == 1 || prj.CaseSw[8] == 1) {
     const std::string& name = prj.CaseTideNm[2];
@@ -121,6 +125,12 @@ void DrawSurcharge(Canvas& c, const Project& prj, const EditorState& es) {
   const SectionExtent ext = SectionDataExtent(prj);
   c.SetPenColor(kWhite);
   c.SetPenStyle(PenStyle::Solid);
+  // Where the labels already printed stand: a label that would run into one of them (a narrow
+  // band beside the next one) goes up a line.
+  struct Box {
+    double x1, y1, x2, y2;
+  };
+  std::vector<Box> labels;
   for (int r = 0; r < rows; ++r) {
     const double x1 = prj.JskajyuX1[r];
     double x2 = prj.JskajyuX2[r];
@@ -149,7 +159,19 @@ void DrawSurcharge(Canvas& c, const Project& prj, const EditorState& es) {
     const std::int64_t last = std::min<std::int64_t>(sx2, std::int64_t{sx2} - 100);
     for (; x <= last && x <= VisibleRight(es); x += 80)
       c.Line(static_cast<double>(x), base, static_cast<double>(x), top);
-    TextAt(c, sx1 + 45.0, top - 180.0, plat::fmt("w%d=%.3f", r + 1, q));
+    const std::string label = plat::fmt("w%d=%.3f", r + 1, q);
+    const double lx = sx1 + 45.0, width = c.TextWidth(label), height = c.TextHeight();
+    double ly = top - 180.0;
+    for (bool moved = width > 0 && height > 0; moved;) {
+      moved = false;
+      for (const Box& b : labels)
+        if (lx < b.x2 && b.x1 < lx + width && ly < b.y2 && b.y1 < ly + height) {
+          ly = b.y1 - height;
+          moved = true;
+        }
+    }
+    labels.push_back({lx, ly, lx + width, ly + height});
+    TextAt(c, lx, ly, label);
   }
 }
 

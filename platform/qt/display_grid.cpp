@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cctype>
@@ -83,6 +84,41 @@ private:
   GridTable* leader_ = nullptr;
 };
 
+// A merged block scrolled part-way out of view is drawn in the part that shows: its text,
+// centred in the whole block, would otherwise be cut at the view's edge into a stray fragment of a
+// glyph. A text wider than that part starts at its left and ends in "…".
+class BlockDelegate : public QStyledItemDelegate {
+public:
+  explicit BlockDelegate(QTableView* view) : QStyledItemDelegate(view), view_(view) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    if (view_->columnSpan(index.row(), index.column()) <= 1)
+      return QStyledItemDelegate::paint(painter, option, index);
+    const QRect port = view_->viewport()->rect();
+    QStyleOptionViewItem o(option);
+    o.rect.setLeft(std::max(o.rect.left(), port.left()));
+    o.rect.setRight(std::min(o.rect.right(), port.right()));
+    if (o.rect.width() <= 0)
+      return;
+    if (o.rect != option.rect) {
+      initStyleOption(&o, index);
+      const int margin =
+          view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1;
+      if (o.fontMetrics.horizontalAdvance(o.text) > o.rect.width() - 2 * margin) {
+        o.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        o.textElideMode = Qt::ElideRight;
+      }
+      view_->style()->drawControl(QStyle::CE_ItemViewItem, &o, painter, view_);
+      return;
+    }
+    QStyledItemDelegate::paint(painter, o, index);
+  }
+
+private:
+  QTableView* view_;
+};
+
 GridTable* MakeTable(QWidget* parent) {
   auto* t = new GridTable(parent);
   t->horizontalHeader()->hide();
@@ -103,6 +139,7 @@ GridTable* MakeTable(QWidget* parent) {
   t->setFont(f);
   // Whole columns, as the grid control scrolls: the column beside the fixed ones is never cut.
   t->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  t->setItemDelegate(new BlockDelegate(t));
   return t;
 }
 

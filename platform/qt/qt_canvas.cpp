@@ -140,6 +140,14 @@ void QtCanvas::SetTextSize(double height) {
   p_.setFont(f);
 }
 
+double QtCanvas::TextWidth(const std::string& text) {
+  return QFontMetricsF(p_.font()).horizontalAdvance(to_qstring(text)) / std::fabs(fx_);
+}
+
+double QtCanvas::TextHeight() {
+  return QFontMetricsF(p_.font()).height() / std::fabs(fy_);
+}
+
 void QtCanvas::FillPolygon(const std::vector<qlv::CanvasPoint>& points) {
   QPolygonF poly;
   for (const auto& pt : points)

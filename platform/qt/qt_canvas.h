@@ -34,6 +34,8 @@ public:
   void SetTextSize(double height) override;
   void SetTextAngle(double degrees) override { angle_ = degrees; }
   void FillPolygon(const std::vector<qlv::CanvasPoint>& points) override;
+  double TextWidth(const std::string& text) override;
+  double TextHeight() override;
 
 private:
   QPointF Map(double x, double y) const;

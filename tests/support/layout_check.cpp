@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,13 +15,15 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
@@ -28,13 +31,16 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTableView>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <sstream>
 
 #include "platform/qt/app_setup.h"
+#include "platform/qt/edit_grid.h"
 
 namespace qlv_test {
 
@@ -61,8 +67,7 @@ QString shown_text(const QWidget* w) {
 }
 
 std::string describe(const QWidget* w) {
-  std::string s = w->objectName().isEmpty() ? w->metaObject()->className()
-                                            : str(w->objectName());
+  std::string s = w->objectName().isEmpty() ? w->metaObject()->className() : str(w->objectName());
   // The tables inside a composite grid are named by the grid too.
   if (qobject_cast<const QAbstractItemView*>(w) && w->parentWidget() &&
       !w->parentWidget()->objectName().isEmpty())
@@ -100,6 +105,13 @@ bool is_composite(const QWidget* w) {
          qobject_cast<const QStatusBar*>(w) || qobject_cast<const QMenuBar*>(w);
 }
 
+// A control a user clicks: a button, a slider or scroll bar, a tab bar, or a widget that takes the
+// focus when it is clicked (boxes, lists, grids).
+bool is_control(const QWidget* w) {
+  return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+         qobject_cast<const QTabBar*>(w) || (w->focusPolicy() & Qt::ClickFocus);
+}
+
 bool is_viewport(const QWidget* w) {
   auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
   return area && area->viewport() == w;
@@ -134,8 +146,8 @@ QRect occupied(const QWidget* w) {
       const QRect contents = b->style()->subElementRect(
           check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
       const QSize t = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
-      r = r.united(QStyle::alignedRect(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, t,
-                                       contents));
+      r = r.united(
+          QStyle::alignedRect(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, t, contents));
     }
     return r.intersected(b->rect()).translated(g.topLeft());
   }
@@ -153,12 +165,13 @@ QRect occupied(const QWidget* w) {
 class Checker {
 public:
   Checker(QWidget* top, const LayoutOptions& options) : top_(top), options_(options) {
-    window_ = top->windowTitle().isEmpty() ? top->metaObject()->className()
-                                           : str(top->windowTitle());
+    window_ =
+        top->windowTitle().isEmpty() ? top->metaObject()->className() : str(top->windowTitle());
   }
 
   std::vector<LayoutFailure> Run() {
     Visit(top_);
+    ClickTabs();
     return std::move(failures_);
   }
 
@@ -180,6 +193,7 @@ private:
     if (Skipped(w))
       return;
     CheckText(w);
+    CheckReachable(w);
     const bool composite = is_composite(w);
     QList<QWidget*> kids;
     for (QObject* o : w->children()) {
@@ -201,11 +215,115 @@ private:
       Visit(c);
   }
 
+  // The part of w not cut off by its parents, in top's pixels; empty when it is out of view.
+  QRect VisibleRect(const QWidget* w, QRect r) const {
+    for (const QWidget* a = w; a != top_; a = a->parentWidget()) {
+      r.translate(a->pos());
+      r &= a->parentWidget()->rect();
+    }
+    return r;
+  }
+
+  // The widget a click at p (top's pixels) reaches is w or one of its parts.
+  bool Reaches(const QWidget* w, QPoint p) const {
+    const QWidget* hit = top_->childAt(p);
+    return hit && (hit == w || w->isAncestorOf(hit));
+  }
+
+  std::string Above(QPoint p) const {
+    const QWidget* hit = top_->childAt(p);
+    return hit ? describe(hit) : window_;
+  }
+
+  // An enabled control answers a click at its centre, and a tab bar at each of its tabs: nothing
+  // lies over them. Qt's own parts of a composite control belong to that control.
+  void CheckReachable(QWidget* w) {
+    if (w == top_ || !w->isEnabled() || !is_control(w) ||
+        w->testAttribute(Qt::WA_TransparentForMouseEvents))
+      return;
+    const bool tab_bar = qobject_cast<QTabBar*>(w) != nullptr;
+    if ((is_qt_part(w) && !tab_bar) || (w->parentWidget() && is_composite(w->parentWidget())))
+      return;
+    const QRect shown = VisibleRect(w, w->rect());
+    if (shown.isEmpty())
+      return;
+    for (const auto& k : options_.out_of_reach)
+      if (matches(k.first, w))
+        return;
+    bool ends = false;
+    for (const auto& k : options_.covered)
+      ends = ends || matches(k.first, w);
+    if (ends) {
+      // Four pixels in from either end along its length.
+      const bool wide = shown.width() >= shown.height();
+      const QPoint a = wide ? QPoint(shown.left() + 4, shown.center().y())
+                            : QPoint(shown.center().x(), shown.top() + 4);
+      const QPoint b = wide ? QPoint(shown.right() - 4, shown.center().y())
+                            : QPoint(shown.center().x(), shown.bottom() - 4);
+      if (!Reaches(w, a) && !Reaches(w, b))
+        Fail(w, shown_text(w), "cannot be clicked at either end: " + Above(a) + " lies there");
+    } else if (!Reaches(w, shown.center())) {
+      std::ostringstream os;
+      os << "cannot be clicked: at its centre (" << shown.center().x() << "," << shown.center().y()
+         << ") lies " << Above(shown.center());
+      Fail(w, shown_text(w), os.str());
+    }
+    if (auto* bar = qobject_cast<QTabBar*>(w))
+      for (int k = 0; k < bar->count(); ++k) {
+        if (!bar->isTabVisible(k) || !bar->isTabEnabled(k))
+          continue;
+        const QRect tab = VisibleRect(bar, bar->tabRect(k) & bar->rect());
+        if (tab.isEmpty() || Reaches(bar, tab.center()))
+          continue;
+        std::ostringstream os;
+        os << "tab " << k << " cannot be clicked: at (" << tab.center().x() << ","
+           << tab.center().y() << ") lies " << Above(tab.center());
+        Fail(w, bar->tabText(k), os.str());
+      }
+  }
+
+  // Each enabled tab of every tab bar shown is switched to by a user's click on the window where
+  // the tab is drawn, and back again.
+  void ClickTabs() {
+    QList<QTabBar*> bars;
+    for (auto* bar : top_->findChildren<QTabBar*>())
+      if (Shown(bar) && bar->isEnabled() && !SkippedWithin(bar))
+        bars.push_back(bar);
+    for (QPointer<QTabBar> bar : bars) {
+      const int was = bar->currentIndex();
+      for (int k = 0; bar && k < bar->count(); ++k) {
+        if (k == bar->currentIndex() || !bar->isTabVisible(k) || !bar->isTabEnabled(k))
+          continue;
+        // Aimed at the part of the tab that shows.
+        const QRect tab = VisibleRect(bar, bar->tabRect(k) & bar->rect());
+        if (tab.isEmpty())
+          continue;
+        if (!click_at(top_, tab.center()) || !bar)
+          return Fail(top_, {}, "the window is not shown: its tabs cannot be clicked");
+        if (bar->currentIndex() != k) {
+          std::ostringstream os;
+          os << "tab " << k << " does not come forward when it is clicked";
+          Fail(bar, bar->tabText(k), os.str());
+        }
+      }
+      if (bar && bar->currentIndex() != was && was >= 0)
+        click_at(top_, VisibleRect(bar, bar->tabRect(was) & bar->rect()).center());
+      if (bar && bar->currentIndex() != was)
+        bar->setCurrentIndex(was);
+    }
+  }
+
+  bool SkippedWithin(const QWidget* w) const {
+    for (; w && w != top_; w = w->parentWidget())
+      if (Skipped(w))
+        return true;
+    return false;
+  }
+
   void CheckSiblings(QWidget* parent, const QList<QWidget*>& kids) {
     // Content of a scrolling area may be larger than its view on purpose.
     if (!is_viewport(parent)) {
-      const QRect room = parent->rect().adjusted(-options_.clip_tolerance,
-                                                 -options_.clip_tolerance,
+      const QRect room = parent->rect().adjusted(-options_.clip_tolerance, -options_.clip_tolerance,
                                                  options_.clip_tolerance, options_.clip_tolerance);
       for (QWidget* c : kids) {
         const QRect g = occupied(c);
@@ -240,8 +358,7 @@ private:
     return false;
   }
 
-  void CheckFits(const QWidget* w, const QString& text, QSize need, QSize room,
-                 const char* what) {
+  void CheckFits(const QWidget* w, const QString& text, QSize need, QSize room, const char* what) {
     if (need.width() <= room.width() && need.height() <= room.height())
       return;
     Fail(w, text, std::string(what) + " does not fit: " + size_text(need, room));
@@ -442,8 +559,8 @@ private:
     const int px = QFontInfo(w->font()).pixelSize();
     if (px * 6 < app * 5) {
       std::ostringstream os;
-      os << "text drawn " << px << " px high, the application font is " << app
-         << " px (at least " << (app * 5 + 5) / 6 << " px reads)";
+      os << "text drawn " << px << " px high, the application font is " << app << " px (at least "
+         << (app * 5 + 5) / 6 << " px reads)";
       Fail(w, shown_text(w), os.str());
     }
     // A family named by its kind (Gothic or Mincho) must come out as an installed face of that
@@ -489,8 +606,8 @@ private:
           continue;
         std::ostringstream os;
         os << "caption of " << describe(b) << " stands " << (first_y - mark_y)
-           << " px from its button's mark (first line at y=" << first_y << ", mark at y="
-           << mark_y << ")";
+           << " px from its button's mark (first line at y=" << first_y << ", mark at y=" << mark_y
+           << ")";
         Fail(l, l->text(), os.str());
       }
     }
@@ -559,8 +676,7 @@ private:
             gap < 0 || gap > 1)
           continue;
         std::ostringstream os;
-        os << "touches " << describe(lb) << " (" << gap
-           << " px apart): the two read as one word";
+        os << "touches " << describe(lb) << " (" << gap << " px apart): the two read as one word";
         Fail(la, la->text(), os.str());
       }
     }
@@ -612,8 +728,8 @@ private:
         if (x <= port->width())
           continue;
         std::ostringstream os;
-        os << "grid column " << c << " ends at " << x << " px, the grid shows "
-           << port->width() << " px and has no horizontal scroll bar";
+        os << "grid column " << c << " ends at " << x << " px, the grid shows " << port->width()
+           << " px and has no horizontal scroll bar";
         Fail(v, column_name(v, c), os.str());
       }
     }
@@ -688,8 +804,9 @@ private:
         const int w = v->columnWidth(c);
         if (x < edge && x + w > edge) {
           std::ostringstream os;
-          os << "grid column " << c << " scrolled to the far right is cut by the frozen columns: "
-             << (x + w - edge) << " of its " << w << " px show";
+          os << "grid column " << c
+             << " scrolled to the far right is cut by the frozen columns: " << (x + w - edge)
+             << " of its " << w << " px show";
           Fail(v, column_name(v, c), os.str());
         }
       }
@@ -774,8 +891,30 @@ private:
     }
   }
 
+  // A grid one row short of its rows: the last row hides behind the grid's edge (or its
+  // horizontal scroll bar) and only the vertical scroll bar, a row long, brings it in.
+  void CheckLastRow(QTableView* v) {
+    QScrollBar* bar = v->verticalScrollBar();
+    if (!v->model() || !bar->isVisibleTo(top_) || bar->maximum() <= 0)
+      return;
+    const int rows = v->model()->rowCount();
+    int last = rows - 1;
+    while (last >= 0 && (v->isRowHidden(last) || v->rowHeight(last) <= 0))
+      --last;
+    if (last < 0)
+      return;
+    const bool per_item = v->verticalScrollMode() == QAbstractItemView::ScrollPerItem;
+    if (per_item ? bar->maximum() > 1 : bar->maximum() > v->rowHeight(last))
+      return;
+    std::ostringstream os;
+    os << "grid row " << last << " hides behind the grid's edge: the grid shows "
+       << v->viewport()->height() << " px, one row short of its " << rows << " rows";
+    Fail(v, v->model()->data(v->model()->index(last, 0)).toString(), os.str());
+  }
+
   void CheckTable(QTableView* v) {
     CheckExtent(v);
+    CheckLastRow(v);
     CheckEditors(v);
     QAbstractItemModel* model = v->model();
     if (!model || tables_.contains(model))
@@ -823,6 +962,8 @@ private:
           need = fm.boundingRect(QRect(0, 0, room.width(), kHuge), Qt::TextWordWrap, text).size();
         else
           need = fm.boundingRect(QRect(0, 0, kHuge, kHuge), 0, text).size();
+        if (v->wordWrap())
+          CheckWordsWhole(v, r, c, text, font, room.width());
         if (need.width() <= room.width() && need.height() <= room.height())
           continue;
         std::ostringstream os;
@@ -830,8 +971,81 @@ private:
         Fail(v, text, os.str());
       }
     }
+    CheckByteLimits(v);
     CheckHeader(v, v->horizontalHeader(), Qt::Horizontal);
     CheckHeader(v, v->verticalHeader(), Qt::Vertical);
+  }
+
+  static bool is_katakana(QChar c) {
+    const ushort u = c.unicode();
+    return u >= 0x30A1 && u <= 0x30FF && u != 0x30FB;
+  }
+  // Letters of Japanese words: kanji, kana and the long-vowel mark.
+  static bool is_cjk_letter(QChar c) {
+    const ushort u = c.unicode();
+    return (u >= 0x3041 && u <= 0x309F) || is_katakana(c) || (u >= 0x4E00 && u <= 0x9FFF) ||
+           u == 0x3005;
+  }
+  // Two letters of one word: Japanese letters, except where a word in katakana meets another
+  // ("土圧水平力/モーメント").
+  static bool one_word(QChar a, QChar b) {
+    return is_cjk_letter(a) && is_cjk_letter(b) && is_katakana(a) == is_katakana(b);
+  }
+
+  // A wrapped cell breaks its lines between words: never between two letters of a Japanese
+  // word ("地/震時", "有効土被/り圧"), and no line runs out of the cell.
+  void CheckWordsWhole(QTableView* v, int r, int c, const QString& text, const QFont& font,
+                       int room) {
+    for (const QString& part : text.split(QLatin1Char('\n'))) {
+      QTextLayout layout(part, font);
+      QTextOption opt;
+      opt.setWrapMode(QTextOption::WordWrap);
+      layout.setTextOption(opt);
+      layout.beginLayout();
+      std::string problem;
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room);
+        const int end = line.textStart() + line.textLength();
+        if (line.naturalTextWidth() > room + 0.5 && problem.empty())
+          problem = "a line of it runs out of the cell";
+        if (end > 0 && end < part.size() && one_word(part[end - 1], part[end]) && problem.empty())
+          problem = "it breaks inside a word, after \"" + str(part.left(end)) + "\"";
+      }
+      layout.endLayout();
+      if (problem.empty())
+        continue;
+      std::ostringstream os;
+      os << "grid cell (" << r << "," << c << ") wraps in " << room << " px: " << problem;
+      Fail(v, text, os.str());
+      return;
+    }
+  }
+
+  // A column that takes typed text up to a byte limit shows that much text whole: as many
+  // half-width letters, or half as many full-width ones.
+  void CheckByteLimits(QTableView* v) {
+    auto* grid = dynamic_cast<plat::EditGrid*>(v);
+    if (!grid)
+      return;
+    const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+    const QFontMetrics fm(v->font());
+    const QString half = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const QString full = QString::fromUtf8("中詰砂裏込石捨石基礎被覆材土砂層");
+    for (int c = 0; c < grid->ColCount(); ++c) {
+      const int bytes = grid->Cells().ColMaxBytes(c);
+      if (bytes <= 0 || v->isColumnHidden(c) || v->columnWidth(c) <= 0)
+        continue;
+      const QString a = half.left(std::min<int>(bytes, half.size()));
+      const QString b = full.left(std::min<int>(bytes / 2, full.size()));
+      const int need = std::max(fm.horizontalAdvance(a), fm.horizontalAdvance(b));
+      const int room = v->columnWidth(c) - 2 * margin - (v->showGrid() ? 1 : 0);
+      if (need <= room)
+        continue;
+      std::ostringstream os;
+      os << "grid column " << c << " takes " << bytes << " bytes but shows "
+         << size_text(QSize(need, fm.height()), QSize(room, fm.height()));
+      Fail(v, column_name(v, c), os.str());
+    }
   }
 
   void CheckHeader(QTableView* v, QHeaderView* header, Qt::Orientation o) {
@@ -872,8 +1086,8 @@ private:
   void CheckLineValue(const QWidget* owner, QLineEdit* e, const std::string& where) {
     QStyleOptionFrame opt;
     opt.initFrom(e);
-    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e)
-                                  : 0;
+    opt.lineWidth =
+        e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
     QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
     const QMargins tm = e->textMargins();
     room = room.marginsRemoved(tm);
@@ -917,6 +1131,18 @@ private:
 };
 
 } // namespace
+
+bool click_at(QWidget* w, QPoint pos) {
+  QWidget* top = w->window();
+  QWindow* handle = top->windowHandle();
+  if (!top->isVisible() || !handle)
+    return false;
+  // A top-level widget and its window share their coordinates.
+  const QPoint at = w->mapTo(top, pos);
+  QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, at);
+  QApplication::processEvents();
+  return true;
+}
 
 std::string LayoutFailure::Describe() const {
   return "[" + window + "] " + widget + ": \"" + text + "\" " + problem;

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QWidget;
+class QPoint;
 
 namespace qlv_test {
 
@@ -24,6 +25,12 @@ struct LayoutOptions {
   // Widgets (by objectName, class name or text; `second` unused) left out with everything in
   // them, for example a control another change replaces; with the reason.
   std::vector<AllowedOverlap> skip;
+  // Controls laid partly under another on purpose (by objectName, class name or text; `second`
+  // unused): a click reaches them at one of their ends instead of their centre.
+  std::vector<AllowedOverlap> covered;
+  // Controls an area covers wholly on purpose while it is shown (`second` unused): no click is
+  // asked of them.
+  std::vector<AllowedOverlap> out_of_reach;
   // Pixels a child may stand out of its parent before it counts as cut off.
   int clip_tolerance = 0;
   // Line edits and combo boxes: the value they show fits their box.
@@ -48,6 +55,10 @@ std::vector<LayoutFailure> check_layout(QWidget* top, const LayoutOptions& optio
 // Reports each failure as a non-fatal GoogleTest failure; returns how many there were.
 int expect_layout_ok(QWidget* top, const LayoutOptions& options = {},
                      const std::string& where = {});
+
+// A user's click at pos of w, sent to the window as the system sends it, so that it reaches
+// whatever lies on top there. False when the window is not shown.
+bool click_at(QWidget* w, QPoint pos);
 
 // The widget tests' application (offscreen), set up as the programs set theirs up: Qt's Japanese
 // texts and the application font.

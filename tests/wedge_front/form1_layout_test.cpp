@@ -44,6 +44,9 @@ TEST(WedgeFormLayout, InputAndResultAreasShowEveryCaptionAndValue) {
   QTest::mouseClick(form.cmd_cal, Qt::LeftButton);
   ASSERT_TRUE(msg.entries.empty()) << msg.entries[0].text;
   ASSERT_TRUE(form.fra_ans->isVisibleTo(&form));
+  // Until 条件設定 takes the result area away, the δ options and 計算 lie under it.
+  for (const char* name : {"入力値", "換算地表面傾斜角を利用 δ＝β’", "計算"})
+    options.out_of_reach.push_back({name, "", "under the result area while it is shown"});
   qlv_test::expect_layout_ok(&form, options, "result");
   EXPECT_TRUE(form.grab().save(QString(QLV_TEST_OUTPUT) + "/wedge_layout_result.png"));
 }

@@ -325,7 +325,8 @@ FrmBlkLbk::FrmBlkLbk(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
     pic_LB3_->PaintRoutine = [this](Canvas& c) { DrawLbkLayers(c, f_.pic_LB3); };
     CaptionTwips(p, "裏込め材設定", 4080, 400, 2000);
     Dflg_LB_ = new plat::EditGrid(p);
-    PlaceTwips(Dflg_LB_, 4080, 720, 6150, 1860);
+    // The heading and five rows stand whole above the horizontal scroll bar.
+    PlaceTwips(Dflg_LB_, 4080, 720, 6150, 1995);
     Dflg_LB_->SetCells(f_.Dflg_LB);
     Dflg_LB_->ContentChanged = [this] {
       ReadTable();
@@ -336,7 +337,7 @@ FrmBlkLbk::FrmBlkLbk(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
                            "※ 水位にかかる層は計算時に自動分割しますので、水位で層を分ける",
                            "　　必要はありません。"};
     for (int k = 0; k < 3; ++k)
-      CaptionTwips(p, notes[k], 4080, 2640 + 255 * k, 6200)
+      CaptionTwips(p, notes[k], 4080, 2730 + 255 * k, 6200)
           ->setStyleSheet("color: rgb(0, 0, 255);");
     auto* fr = plat::FrameTwips(p, "", 5500, 3500, 3400, 1300);
     const char* caps[] = {"裏込め材有効層厚", "設定層厚", "層厚差"};

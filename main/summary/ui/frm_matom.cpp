@@ -61,13 +61,14 @@ void FrmMatom::Build() {
   for (const char* t : kCaseTabs)
     STabA_->addTab(QString::fromUtf8(t));
   STabA_->setGeometry(Px(120), Px(120), Px(10035), Px(360));
+  // The case page first: the section tabs stand on it and must lie above it to take clicks.
+  auto* page = new QFrame(this);
+  page->setFrameShape(QFrame::StyledPanel);
+  page->setGeometry(Px(120), Px(480), Px(10035), Px(6975));
   STabB_ = new QTabBar(this);
   for (const char* t : {"A断面", "B断面", "C断面", "D断面", "E断面"})
     STabB_->addTab(QString::fromUtf8(t));
   STabB_->setGeometry(Px(240), Px(540), Px(9795), Px(345)); // a tab of the font whole
-  auto* page = new QFrame(this);
-  page->setFrameShape(QFrame::StyledPanel);
-  page->setGeometry(Px(120), Px(480), Px(10035), Px(6975));
   FraMtm_ = new QWidget(this);
   FraMtm_->setGeometry(Px(360), Px(900), Px(9555), Px(6195));
 
@@ -77,8 +78,8 @@ void FrmMatom::Build() {
   Label(1185, 990, 600, "滑  動");
   Label(1200, 2160, 600, "転  倒");
   Label(1185, 3400, 600, "支持力");
-  Label(600, kSlipY[0], 1200, "直線すべり");
-  Label(600, kSlipY[1], 1200, "円形すべり");
+  Label(600, kSlipY[0], 1050, "直線すべり");
+  Label(600, kSlipY[1], 1050, "円形すべり");
   for (int r = 0; r < kMtmRowSlots; ++r) {
     LblKK_[r] = Label(1845, kKatsudoY[r], 1500, "", Qt::AlignHCenter);
     LblKT_[r] = Label(1845, kTentoY[r], 1500, "", Qt::AlignHCenter);
@@ -131,7 +132,8 @@ void FrmMatom::Build() {
   }
   for (int u = 0; u < kMtmSbrRows; ++u) {
     TxtC_[7 + u] = new plat::TextBox(FraMtm_);
-    TxtC_[7 + u]->setGeometry(Px(2235), Px(kSlipY[u]), Px(1116), Px(kRowH + 30));
+    // Ten full-width characters show whole, up to the first result column.
+    TxtC_[7 + u]->setGeometry(Px(1680), Px(kSlipY[u]), Px(1710), Px(kRowH + 30));
     TxtC_[7 + u]->setMaxLength(10);
     for (int col = 0; col < 2; ++col) {
       const int x = kColX[col];

@@ -21,9 +21,9 @@ TEST(JskajyuGrid, LayoutsHeadingsWidthsAndHints) {
   EXPECT_EQ(g.CellText(0, 0), "No.");
   EXPECT_EQ(g.CellText(0, 1), " 作用幅      Xmin   (m)");
   EXPECT_EQ(g.CellText(0, 2), " 作用幅      Xmax   (m)");
-  EXPECT_EQ(g.CellText(0, 3), "L.W.L.時 常  時 (kN/m2)");
-  EXPECT_EQ(g.CellText(0, 7), "H.W.L.時 地震時 (kN/m2)");
-  EXPECT_EQ(g.CellText(0, 11), "任意潮位 引波時 (kN/m2)");
+  EXPECT_EQ(g.CellText(0, 3), "L.W.L.時\n常  時 (kN/m2)");
+  EXPECT_EQ(g.CellText(0, 7), "H.W.L.時\n地震時 (kN/m2)");
+  EXPECT_EQ(g.CellText(0, 11), "任意潮位\n引波時 (kN/m2)");
   EXPECT_EQ(g.RowHeight(0), 720);
   EXPECT_EQ(g.RowHeight(5), 250);
   EXPECT_EQ(g.ColHint(2), "荷重が無限に作用する場合，Xmaxに999を入力して下さい。");

@@ -375,32 +375,40 @@ TEST(DrawMarks, NoBlockNoLevelsBandsOrAnchor) {
   EXPECT_EQ(c.ops[0].kind, CanvasOp::Clear);
 }
 
-TEST(DrawMarks, ArbitraryTideOnlyWithItsCases) {
+// H.W.L. and the arbitrary tide are drawn only when one of their cases is on: an unused level
+// (often 0.000, where L.W.L. stands) would be printed over another one.
+TEST(DrawMarks, TideLevelsOnlyWithTheirCases) {
   struct {
     int on_case;
     const char* name;
+    const char* hwl;  // "" = not drawn
     const char* want; // "" = not drawn
-  } cases[] = {{-1, "", ""},
-               {6, "", "任意潮位 +1.500"},
-               {7, "HHWL", "HHWL +1.500"},
-               {8, "", "任意潮位 +1.500"}};
+  } cases[] = {{-1, "", "", ""},
+               {0, "", "", ""},
+               {3, "", "H.W.L.  +2.000", ""},
+               {5, "", "H.W.L.  +2.000", ""},
+               {6, "", "", "任意潮位 +1.500"},
+               {7, "HHWL", "", "HHWL +1.500"},
+               {8, "", "", "任意潮位 +1.500"}};
   for (const auto& t : cases) {
     auto prj = qlv_test::NewProject();
     prj->BlkDat[0].Kind = qlv::kKindSho;
     prj->CaseSw = {};
     if (t.on_case >= 0)
       prj->CaseSw[t.on_case] = 1;
+    prj->CaseTide[1] = 2;
     prj->CaseTide[2] = 1.5;
     prj->CaseTideNm[2] = t.name;
     prj->CaseRwl[0] = -0.25;
     RecordingCanvas c;
     qlv::DrawLevels(c, *prj, View());
     const auto texts = Texts(c);
-    EXPECT_EQ(texts.size(), std::string(t.want).empty() ? 5u : 6u) << t.on_case;
+    EXPECT_EQ(texts.size(), 4u + (*t.hwl ? 1 : 0) + (*t.want ? 1 : 0)) << t.on_case;
+    EXPECT_NE(FindText(c, "L.W.L.   0.000"), nullptr);
     EXPECT_NE(FindText(c, "R.W.L.  -0.250"), nullptr);
-    if (*t.want) {
-      EXPECT_NE(FindText(c, t.want), nullptr);
-    }
+    for (const char* shown : {t.hwl, t.want})
+      if (*shown)
+        EXPECT_NE(FindText(c, shown), nullptr) << t.on_case << " " << shown;
   }
 }
 
@@ -437,6 +445,33 @@ TEST(DrawMarks, CaissonSampleLevelsAndEndlessBand) {
 
   qlv::ApplyAutoCrest(*prj);
   EXPECT_EQ(prj->JknTopLv, 3.0);
+}
+
+// Two bands side by side at 1 twip per metre, both 10 kN/m2 (200 twips high, top at -500):
+// "w1=10.000" is 9 characters, 810 twips wide from x 45. The second label starts at the second
+// band + 45; when the first band is narrower than its label, the second one goes up a line.
+TEST(DrawMarks, SurchargeLabelsOfNarrowBandsDoNotRunIntoEachOther) {
+  struct {
+    double first_width;
+    double w2_y;
+  } cases[] = {{2000, -680}, {900, -680}, {800, -680 - RecordingCanvas::kLineHeight},
+               {100, -680 - RecordingCanvas::kLineHeight}};
+  for (const auto& t : cases) {
+    auto prj = qlv_test::NewProject();
+    prj->BlkDat[0].Kind = qlv::kKindSho;
+    prj->JskajyuX1[0] = 0, prj->JskajyuX2[0] = t.first_width;
+    prj->JskajyuX1[1] = t.first_width, prj->JskajyuX2[1] = t.first_width + 3000;
+    prj->JskajyuQ[0][0] = prj->JskajyuQ[1][0] = 10;
+    RecordingCanvas c;
+    qlv::DrawSurcharge(c, *prj, View(1));
+    const CanvasOp* w1 = FindText(c, "w1=10.000");
+    const CanvasOp* w2 = FindText(c, "w2=10.000");
+    ASSERT_TRUE(w1 && w2) << t.first_width;
+    EXPECT_EQ(w1->x1, 45);
+    EXPECT_EQ(w1->y1, -680);
+    EXPECT_EQ(w2->x1, t.first_width + 45);
+    EXPECT_EQ(w2->y1, t.w2_y) << t.first_width;
+  }
 }
 
 // At 1 twip per metre a band of w metres is w twips wide: hatch lines at 0, 80, 160, ... while

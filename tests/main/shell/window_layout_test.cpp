@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextLayout>
@@ -95,6 +96,10 @@ qlv_test::LayoutOptions Options() {
     o.overlaps.push_back({"opt_menu(" + std::to_string(k) + ")",
                           "opt_menu(" + std::to_string(k + 1) + ")",
                           "the page buttons overlap by one pixel as they are laid out"});
+  o.covered = {
+      {"vsb_gm", "", "the canvas's scroll bars lie under it and show beyond its ends"},
+      {"hsb_gm", "", "the canvas's scroll bars lie under it and show beyond its ends"},
+  };
   o.skip = {
       {"Drive1", "", "mount points are as long as the system makes them; the open list shows them"},
   };
@@ -139,16 +144,20 @@ void CheckPages(QWidget& w, const std::string& where,
   for (int page = 0; page < 6; ++page) {
     const std::string here = where + " page " + std::to_string(page + 1);
     Check(w, here, true, options);
-    for (auto* tabs : w.findChildren<QTabWidget*>()) {
-      if (!tabs->isVisible())
+    // Tab bars of tab controls and bare ones alike, each tab clicked where the window draws it.
+    for (auto* bar : w.findChildren<QTabBar*>()) {
+      if (!bar->isVisible())
         continue;
-      const int was = tabs->currentIndex();
-      for (int t = 0; t < tabs->count(); ++t)
-        if (tabs->isTabEnabled(t) && t != was) {
-          tabs->tabBar()->setCurrentIndex(t);
-          Check(w, here + " tab " + plat::from_qstring(tabs->tabText(t)), true, options);
+      const int was = bar->currentIndex();
+      for (int t = 0; t < bar->count(); ++t)
+        if (bar->isTabEnabled(t) && t != was) {
+          ASSERT_TRUE(qlv_test::click_at(bar, bar->tabRect(t).center())) << here;
+          EXPECT_EQ(bar->currentIndex(), t)
+              << here << ": tab " << plat::from_qstring(bar->tabText(t)) << " stays behind";
+          Check(w, here + " tab " + plat::from_qstring(bar->tabText(t)), true, options);
         }
-      tabs->tabBar()->setCurrentIndex(was);
+      if (bar->currentIndex() != was)
+        qlv_test::click_at(bar, bar->tabRect(was).center());
     }
     // RowTabs has no meta-object of its own: findChildren would give every widget.
     for (QWidget* child : w.findChildren<QWidget*>()) {

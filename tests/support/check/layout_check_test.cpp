@@ -8,16 +8,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFrame>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScrollBar>
-#include <QStyledItemDelegate>
-#include <QFontInfo>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QWidget>
@@ -377,6 +378,97 @@ TEST_F(LayoutCheck, FrozenColumnMustNotCutTheNextOneAtTheFarRight) {
     }
     EXPECT_EQ(t->horizontalScrollBar()->value(), 0); // scrolled back
   }
+}
+
+} // namespace
+
+namespace {
+
+bool Names(const std::vector<qlv_test::LayoutFailure>& fs, const std::string& widget,
+           const std::string& problem) {
+  for (const auto& f : fs)
+    if (f.widget.find(widget) != std::string::npos && f.problem.find(problem) != std::string::npos)
+      return true;
+  return false;
+}
+
+// A control under a later sibling cannot be clicked, nor a tab bar under a frame; raised above
+// what covers them, both answer, and the tab bar's tabs come forward on a click.
+TEST_F(LayoutCheck, ControlsCoveredByAnotherCannotBeClicked) {
+  auto* button = new QPushButton("計算", top_.get());
+  button->setGeometry(10, 10, 100, 26);
+  auto* tabs = new QTabBar(top_.get());
+  tabs->addTab("A断面");
+  tabs->addTab("B断面");
+  tabs->setGeometry(10, 100, 200, 26);
+  auto* page = new QFrame(top_.get());
+  page->setFrameShape(QFrame::StyledPanel);
+  page->setGeometry(5, 90, 300, 150);
+  auto* cover = new QLabel("注", top_.get());
+  cover->setAutoFillBackground(true);
+  cover->setGeometry(50, 15, 20, 15);
+  qlv_test::LayoutOptions o;
+  o.overlaps = {{"*", "*", "measured by the click check alone"}};
+  auto fs = check_layout(top_.get(), o);
+  EXPECT_TRUE(Names(fs, "計算", "cannot be clicked")) << all(fs);
+  EXPECT_TRUE(Names(fs, "QTabBar", "cannot be clicked")) << all(fs);
+  EXPECT_TRUE(Names(fs, "QTabBar", "does not come forward")) << all(fs);
+
+  button->raise();
+  tabs->raise();
+  fs = check_layout(top_.get(), o);
+  EXPECT_TRUE(fs.empty()) << all(fs);
+  EXPECT_EQ(tabs->currentIndex(), 0); // clicked there and back
+
+  // A control laid under another on purpose answers at one of its ends.
+  cover->setGeometry(30, 10, 60, 26);
+  cover->raise();
+  EXPECT_TRUE(Names(check_layout(top_.get(), o), "計算", "cannot be clicked"));
+  o.covered = {{"計算", "", "its ends show"}};
+  fs = check_layout(top_.get(), o);
+  EXPECT_TRUE(fs.empty()) << all(fs);
+}
+
+// A wrapped heading breaks between words, never inside a Japanese word.
+TEST_F(LayoutCheck, WrappedHeadingsBreakBetweenWords) {
+  struct {
+    const char* text;
+    int width;
+    bool fails;
+  } cases[] = {{"有効土被り圧", 50, true},
+               {"有効土被り圧", 120, false},
+               {"土圧水平力モーメント", 73, false},
+               {"地震時 (kN/m2)", 60, false},
+               {"地震時 (kN/m2)", 30, true}};
+  for (const auto& c : cases) {
+    QWidget top;
+    top.resize(300, 120);
+    auto* t = new QTableWidget(1, 1, &top);
+    t->setGeometry(0, 0, 280, 100);
+    t->setWordWrap(true);
+    t->setColumnWidth(0, c.width);
+    t->setRowHeight(0, 60);
+    t->setItem(0, 0, new QTableWidgetItem(QString::fromUtf8(c.text)));
+    const auto fs = check_layout(&top);
+    EXPECT_EQ(Names(fs, "", "wraps in"), c.fails) << c.text << " in " << c.width << "\n" << all(fs);
+  }
+}
+
+// A grid one row short of its rows hides the last behind its edge.
+TEST_F(LayoutCheck, AGridOneRowShortIsNamed) {
+  auto* t = new QTableWidget(6, 2, top_.get());
+  t->setGeometry(10, 10, 200, 6 * 30 + 10);
+  for (int r = 0; r < 6; ++r)
+    t->setRowHeight(r, 30);
+  t->setColumnWidth(0, 50);
+  t->setColumnWidth(1, 50);
+  t->horizontalHeader()->hide();
+  t->verticalHeader()->hide();
+  EXPECT_TRUE(check_layout(top_.get()).empty()) << all(check_layout(top_.get()));
+  t->resize(200, 5 * 30 + 12);
+  QApplication::processEvents();
+  EXPECT_TRUE(Names(check_layout(top_.get()), "", "grid row 5 hides"))
+      << all(check_layout(top_.get()));
 }
 
 } // namespace

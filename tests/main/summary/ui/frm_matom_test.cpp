@@ -10,10 +10,17 @@
 #include <memory>
 #include <sstream>
 
+#include <QKeyEvent>
+#include <QTest>
+
 #include "main/results/res_dat.h"
+#include "main/summary/summary_dialog.h"
 #include "main/summary/ui/frm_figures_dialog.h"
+#include "platform/cp932.h"
 #include "tests/main/shell/qt_app.h"
+#include "tests/main/summary/summary_fixture.h"
 #include "tests/support/golden_copy.h"
+#include "tests/support/layout_check.h"
 #include "tests/support/program_folder.h"
 #include "tools/samples/sample_projects.h"
 
@@ -134,6 +141,94 @@ TEST(FrmMatom, BearingWidthStandsClearOfTheUnit) {
     }
   }
   EXPECT_GT(widths, 0); // the sample's results reach the bearing rows
+}
+
+// Clicks into the box where the window shows it and types text key by key; Tab leaves it.
+void TypeAt(QLineEdit* box, const QString& text) {
+  ASSERT_TRUE(qlv_test::click_at(box, box->rect().center()));
+  ASSERT_TRUE(box->hasFocus()) << "the click did not reach the box";
+  box->selectAll();
+  for (QChar c : text) {
+    // Qt's test keys know ASCII only: a wide letter goes as the text of a key press.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(box, &press);
+  }
+  QTest::keyClick(box, Qt::Key_Tab);
+  QApplication::processEvents();
+}
+
+// Results of three ground sections: section B is clicked as a user clicks it, takes a circular
+// slip's caption and Fmin/Fa, keeps them apart from section A, and 帳票作成 saves them for B.
+TEST(FrmMatom, SectionTabTakesItsOwnEntries) {
+  qlv_test::qt_app();
+  qlv_test::TempDir dir;
+  qlv_test::ResCase rc;
+  qlv_test::ResPoint p;
+  p.y = -12;
+  p.stab = {{{1.2, 1.2, 1.5, 1.2}, {1.3, 1.2, 1.6, 1.2}, {}, {}}};
+  rc.pts = {p, p};
+  rc.hanryoku = {{{-12, 350, 120, 500, 8}, {-12, 360, 130, 500, 7.5}}};
+  for (int s = 0; s < 3; ++s) {
+    qlv_test::ResBearing b;
+    b.g = {-14.0 - s, 600, 200, 100, 9};
+    rc.sections.push_back({b, b});
+  }
+  qlv_test::write_text(dir.path() / "VNQRES.DAT", qlv_test::ResText({}, 2, 3, {rc}));
+  qlv_test::write_text(dir.path() / "VNQHSK.DAT", qlv_test::HskFText({{0, 0, 1.2, 1.3, 0}}));
+  auto prj = qlv_test::SummaryProject(dir.path().string());
+  qlv::MessageRecorder msg;
+  qlv::FrmMatom w(*prj, msg);
+  ASSERT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+  QTabBar* sections = w.STabB();
+  for (int s = 0; s < 5; ++s)
+    EXPECT_EQ(sections->isTabEnabled(s), s < 3) << s;
+  ASSERT_TRUE(qlv_test::click_at(sections, sections->tabRect(1).center()));
+  ASSERT_EQ(sections->currentIndex(), 1) << "B断面 does not answer a click";
+  EXPECT_EQ(w.Data().MtmSecTab, 1);
+
+  // A caption as long as the box takes, in wide letters.
+  const QString caption = QString::fromUtf8("円弧すべりＢ断面計算");
+  TypeAt(w.TxtC(8), caption);
+  TypeAt(w.SlipBox(0, false, 1), "1.35");
+  TypeAt(w.SlipBox(0, true, 1), "1.2");
+  EXPECT_EQ(w.TxtC(8)->text(), caption);
+  EXPECT_EQ(w.SlipBox(0, false, 1)->text(), "1.350");
+  // Every value typed shows whole in its box.
+  qlv_test::LayoutOptions o;
+  o.overlaps = {{"QFrame", "QTabBar", "the section tabs stand on the case page"},
+                {"QFrame", "QWidget", "the table stands on the case page"}};
+  qlv_test::expect_layout_ok(&w, o, "summary, section B");
+  fs::create_directories(QLV_TEST_OUTPUT);
+  w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_matom_section_b.png");
+
+  // Section A shows its own (empty) entries; B gives its entries back.
+  ASSERT_TRUE(qlv_test::click_at(sections, sections->tabRect(0).center()));
+  ASSERT_EQ(sections->currentIndex(), 0);
+  EXPECT_EQ(w.TxtC(8)->text(), "");
+  EXPECT_EQ(w.SlipBox(0, false, 1)->text(), "0.000");
+  ASSERT_TRUE(qlv_test::click_at(sections, sections->tabRect(1).center()));
+  EXPECT_EQ(w.TxtC(8)->text(), caption);
+  EXPECT_EQ(w.SlipBox(0, true, 1)->text(), "1.200");
+
+  w.AskDecimals = [] { return 3; };
+  ASSERT_TRUE(qlv_test::click_at(w.CmdMake(), w.CmdMake()->rect().center()));
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+
+  // The saved summary, read back as the window reads it when it opens again.
+  qlv::MtmData m;
+  qlv::MtmForm f;
+  qlv::LoadSummaryDialog(f, m, *prj, msg);
+  EXPECT_EQ(m.Rec(0, 1).SbrNm[1], caption.toStdString());
+  EXPECT_DOUBLE_EQ(m.Rec(0, 1).SbrF[1][0], 1.35);
+  EXPECT_DOUBLE_EQ(m.Rec(0, 1).SbrFa[1][0], 1.2);
+  EXPECT_EQ(m.Rec(0, 0).SbrNm[1], "");
+  EXPECT_DOUBLE_EQ(m.Rec(0, 0).SbrF[1][0], 0);
+  const std::string pdt = plat::sj_to_utf8_lossy(qlv_test::read_text(dir.path() / "02MATOM.PDT"));
+  EXPECT_NE(pdt.find(caption.toStdString()), std::string::npos);
 }
 
 TEST(FrmMatom, CancelWritesNothing) {
