@@ -353,7 +353,8 @@ bool format_into(Sink& out, const char* f, va_list ap) {
           return false;
         end = r.ptr;
       }
-      if (lower == 'f' && long_fixed_as_exponent && significant_digits(buf, end) > kFixedDigitsMax) {
+      if (lower == 'f' && long_fixed_as_exponent &&
+          significant_digits(buf, end) > kFixedDigitsMax) {
         const std::string e = exponent_text(std::fabs(v));
         put_field(out, s, sign_of(std::signbit(v), s), 0, e, true);
         break;

@@ -46,8 +46,7 @@ struct Pow10Table {
 
 // floor(log10 a) (trunc with toward_zero) for a > 0, as std::log10 would give it. Away from
 // the powers of ten the comparison decides; within 1e-9 of one, log10 itself does.
-[[gnu::always_inline]] inline double log10_whole(double a, bool toward_zero,
-                                                  const Pow10Table& t) {
+[[gnu::always_inline]] inline double log10_whole(double a, bool toward_zero, const Pow10Table& t) {
   if (a >= 1e-290 && a <= 1e290) {
     // a = m 2^two with 1 <= m < 2; two log10(2), floored, is within one of the answer.
     const int two = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1023;
@@ -188,9 +187,8 @@ double round_by_rule(double value, double unit, int mode, int rule_sw, int unit_
   // multiple it stands for (n × unit could differ from it in the last place).
   if (a >= kAllWhole)
     return value;
-  double n = mode == 0 && a >= kCoarseQuotient
-                 ? ordinary_coarse(std::fabs(value), unit, a, rule_sw)
-                 : rounded_count(a, mode, rule_sw, form);
+  double n = mode == 0 && a >= kCoarseQuotient ? ordinary_coarse(std::fabs(value), unit, a, rule_sw)
+                                               : rounded_count(a, mode, rule_sw, form);
   // n × s × unit keeps the sign on a magnitude that rounds to zero (-0.0004 gives -0.0).
   return n * s * unit;
 }

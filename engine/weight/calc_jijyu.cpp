@@ -195,11 +195,11 @@ void check_member_sizes(const blk_pc_rec& pc) {
       const bool slot_ok = pc.blk >= 0 && pc.blk < kBlkMax;
       const int label = slot_ok ? g.blk_no[pc.blk] : 0;
       const int kind = slot_ok ? g.blk_tbl[pc.blk].kind : -1;
-      fatal(plat::fmt("ブロック%cの%sの%sの%s が %s と負になり、断面が成り立ちません。"
-                      "\n寸法を確認してください。",
-                      'A' + std::clamp(label, 0, 25), blk_kind_name(kind),
-                      member_label(pc, i).c_str(), s.what,
-                      (s.v <= -0.0005 ? plat::fmt("%.3f", s.v) : plat::shortest_double(s.v)).c_str()));
+      fatal(plat::fmt(
+          "ブロック%cの%sの%sの%s が %s と負になり、断面が成り立ちません。"
+          "\n寸法を確認してください。",
+          'A' + std::clamp(label, 0, 25), blk_kind_name(kind), member_label(pc, i).c_str(), s.what,
+          (s.v <= -0.0005 ? plat::fmt("%.3f", s.v) : plat::shortest_double(s.v)).c_str()));
     }
   }
 }

@@ -6,7 +6,7 @@ namespace qlv {
 
 double RoundValue(double value, double unit, int mode, int MarumeRuleSw, int MarumeSw) {
   return plat::round_by_rule(value, unit, mode, MarumeRuleSw, MarumeSw,
-                            plat::RoundingForm::main_program);
+                             plat::RoundingForm::main_program);
 }
 
 } // namespace qlv

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -61,7 +61,7 @@ double library_decimals(double x, int digits) {
   double i = std::floor(v + bias);
   double f = v - i;
   double n = (f > 0.4999 && f < 0.5001) ? (std::fmod(i, 2.0) == 0.0 ? i : i + 1.0)
-                                         : std::floor(v + 0.5 + bias);
+                                        : std::floor(v + 0.5 + bias);
   n /= scale;
   return x < 0.0 ? -n : n;
 }
@@ -144,8 +144,8 @@ TEST(RoundingRule, BiasLiftsOnlyWhatLiesWithinItBelowAHalf) {
   constexpr auto M = RoundingForm::main_program;
   const Case cases[] = {
       // 1 <= q < 10: e = 0, bias 1e-14 in both forms.
-      {2.49999999999996, 1, E, 2.0},   // 4e-14 short: stays below
-      {2.499999999999995, 1, E, 3.0},  // 5e-15 short: lifted
+      {2.49999999999996, 1, E, 2.0},  // 4e-14 short: stays below
+      {2.499999999999995, 1, E, 3.0}, // 5e-15 short: lifted
       {1.49999999999996, 1, E, 1.0},
       {9.49999999999996, 1, E, 9.0},
       {-2.49999999999996, 1, E, -2.0},

@@ -321,7 +321,9 @@ TEST_F(CalcJijyu, MemberStopNamesTheMember) {
     std::vector<Member> members;
     std::string named; // the message's text between the block kind and "と負になり"
   } cases[] = {
-      {"own name", 2, "ケーソン", 0, {{"側  壁    縦断側", "", -0.5, 1, 1}}, "部材「側壁縦断側」の幅 B が -0.500"},
+      // clang-format off
+      {"own name", 2, "ケーソン", 0, {{"側  壁    縦断側", "", -0.5, 1, 1}},
+       "部材「側壁縦断側」の幅 B が -0.500"},
       {"family of a fill layer", 2, "中詰砂", 1,
        {{"    鉢巻ハンチ", "     水平 法直", 1, 1, 1}, {"", "", 1, 1, -0.4}},
        "「中詰砂」の部材「鉢巻ハンチ」の長さ L が -0.400"},
@@ -332,6 +334,7 @@ TEST_F(CalcJijyu, MemberStopNamesTheMember) {
        "「上部工」の2番目の部材の高さ H が -0.400"},
       {"place in a block without a name", 1, "", 0, {{"", "", 1, 1, 1}, {"", "", 1, -0.4, 1}},
        "2番目の部材の高さ H が -0.400"},
+      // clang-format on
   };
   auto put = [](char* field, std::size_t size, const char* utf8) {
     const std::string t = plat::sj(utf8);
