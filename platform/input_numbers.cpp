@@ -1,11 +1,11 @@
 #include "platform/input_numbers.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 
 #include "platform/numtext.h"
+#include "platform/rounding_rule.h"
 
 namespace plat {
 namespace {
@@ -63,28 +63,6 @@ std::string without_blanks(std::string_view text) {
 // "0.000" form.
 constexpr double kUnits[] = {1.0, 0.1, 0.01, 0.001, 0.0001, 0.00001, 0.000001, 0.0000001};
 constexpr int kMaxDecimals = 7;
-constexpr double kLargestFixed = 1e15;
-
-// Rule B of the main program's ordinary rounding on a magnitude: half away from zero after a
-// relative lift of 1e-14, which carries a quotient stored a hair below a half over it.
-// The lift is kept below a twentieth of a unit: near 15 digits it would reach a whole unit and
-// the shown value would differ from the stored one.
-double round_half_up_lifted(double a) {
-  double lift = a == 0.0 ? 1e-14 : std::min(std::pow(10.0, std::floor(std::log10(a)) - 14.0), 0.05);
-  return std::floor(a + 0.5 + lift);
-}
-
-// "9.9999999999999E+13": the shortest mantissa that reads back as v, an exponent of at least two
-// digits.
-std::string exponent_text(double v) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  std::string s(buf, r.ptr);
-  for (char& c : s)
-    if (c == 'e')
-      c = 'E';
-  return s;
-}
 
 } // namespace
 
@@ -117,12 +95,14 @@ std::string format_number(double value, std::string_view pattern) {
     value = 0.0;
   }
   double unit = kUnits[decimals];
-  double n = round_half_up_lifted(std::fabs(value / unit));
-  // Beyond 15 significant digits (integer digits and decimals together) the fixed form shows the
-  // binary value's noise, and reading it back changes the value: 99999999999999 with three
-  // decimals would gain 0.094 at every leave. Such values show in the exponent form with the
-  // shortest digits that read back as the same double.
-  if (!(n < kLargestFixed))
+  // Half away from zero: rule B of the rounding rule, in the main program's form.
+  double n = rounded_count(std::fabs(value / unit), 0, 1, RoundingForm::main_program);
+  // Beyond 15 digits (integer digits and decimals together) the fixed form shows the binary
+  // value's noise, and reading it back changes the value: 99999999999999 with three decimals
+  // would gain 0.094 at every leave. Such values show in the exponent form with the shortest
+  // digits that read back as the same double.
+  static_assert(kFixedDigitsMax == 15);
+  if (!(n < 1e15))
     return exponent_text(value);
   std::string s = fmt("%.*f", decimals, n * unit);
   if (!integer_digit && s[0] == '0' && s.size() > 1)

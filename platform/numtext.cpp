@@ -160,6 +160,19 @@ NonFiniteHook nonfinite_hook = nullptr;
 thread_local unsigned long nonfinite_count = 0;
 thread_local std::string nonfinite_last_item;
 
+bool long_fixed_as_exponent = true;
+
+// The digits of a fixed text of a magnitude, leading zeros and the point aside.
+int significant_digits(const char* begin, const char* end) {
+  const char* p = begin;
+  while (p != end && (*p == '0' || *p == '.'))
+    ++p;
+  int n = 0;
+  for (; p != end; ++p)
+    n += *p != '.';
+  return n;
+}
+
 bool format_into(Sink& out, const char* f, va_list ap) {
   const char* const whole = f;
   for (;;) {
@@ -344,6 +357,12 @@ bool format_into(Sink& out, const char* f, va_list ap) {
           return false;
         end = r.ptr;
       }
+      if (lower == 'f' && long_fixed_as_exponent &&
+          significant_digits(buf, end) > kFixedDigitsMax) {
+        const std::string e = exponent_text(std::fabs(v));
+        put_field(out, s, sign_of(std::signbit(v), s), 0, e, true);
+        break;
+      }
       if (conv == 'E' || conv == 'G')
         for (char* c = buf; c != end; ++c)
           if (*c == 'e')
@@ -417,6 +436,20 @@ std::string nonfinite_message(const std::string& item) {
 
 void set_nonfinite_hook(NonFiniteHook hook) {
   nonfinite_hook = hook;
+}
+
+void set_long_fixed_as_exponent(bool on) {
+  long_fixed_as_exponent = on;
+}
+
+std::string exponent_text(double v) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  std::string s(buf, r.ptr);
+  for (char& c : s)
+    if (c == 'e')
+      c = 'E';
+  return s;
 }
 
 std::string fmt(const char* format, ...) {

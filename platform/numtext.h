@@ -7,8 +7,24 @@
 
 namespace plat {
 
-// printf into a string with the "C" locale: "%8.3f" always writes a decimal point.
+// printf into a string with the "C" locale: "%8.3f" always writes a decimal point. One
+// exception: a fixed conversion ("%f", "%F") whose digits, integer digits and decimals together
+// without leading zeros, pass kFixedDigitsMax is written as exponent_text of the value, padded
+// and signed as the conversion says ("%10.3f" of -1e300 is "   -1E+300"): past 15 digits the
+// fixed text shows the binary value's noise, and a huge value ran to 309 digits in a report or a
+// message.
 std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+inline constexpr int kFixedDigitsMax = 15;
+
+// The exponent form of the number texts: the shortest mantissa that reads back as v, "E", a
+// signed exponent of at least two digits ("1E+308", "9.9999999999999E+13", "-2.5E-05").
+std::string exponent_text(double v);
+
+// Whether fmt writes its fixed conversions past kFixedDigitsMax digits in the exponent form (on
+// by default). Off, fmt writes exactly what printf writes; only a comparison with printf itself
+// has a reason to turn it off.
+void set_long_fixed_as_exponent(bool on);
 
 // Called by fmt with the whole format and the "%" of the conversion when a real conversion meets
 // a value that is not finite, before printf writes it as "inf" or "nan", text that no reader of

@@ -147,6 +147,35 @@ const char* blk_kind_name(int kind) {
   }
 }
 
+// A name field as a message shows it: names are padded for the report columns ("扶  壁  （三角）"),
+// the message drops the blanks (full-width ones too).
+std::string message_name(const std::string& cp932) {
+  std::string name = plat::sj_to_utf8_lossy(cp932);
+  std::erase(name, ' ');
+  for (std::size_t at; (at = name.find("　")) != std::string::npos;)
+    name.erase(at, std::string_view("　").size());
+  return name;
+}
+
+// What a message calls member i of a piece: its own name; else the name of the family it
+// continues (a family names only its first member) with its own second line ("(隔壁部)"); else
+// its place in the piece. A member of a fill or backfill layer comes with the layer's name.
+std::string member_label(const blk_pc_rec& pc, int i) {
+  const std::string piece = message_name(field_text(pc.name));
+  std::string name = message_name(field_text(pc.mem[i].name));
+  if (name.empty()) {
+    const std::string note = message_name(field_text(pc.mem[i].note));
+    for (int k = i - 1; k >= 0 && name.empty(); --k)
+      name = message_name(field_text(pc.mem[k].name));
+    if (!name.empty())
+      name += note;
+  }
+  std::string label = name.empty() ? plat::fmt("%d番目の部材", i + 1) : "部材「" + name + "」";
+  if (!piece.empty() && (pc.cont != 0 || name.empty()) && name != piece)
+    label = "「" + piece + "」の" + label;
+  return label;
+}
+
 // Every block kind forms its members from the input dimensions; dimensions that contradict each
 // other (a counterfort taller than the wall above the slab, a negative wall thickness) leave a
 // member of negative size, whose negative volume would pass for a weight. Float noise of the
@@ -166,13 +195,10 @@ void check_member_sizes(const blk_pc_rec& pc) {
       const bool slot_ok = pc.blk >= 0 && pc.blk < kBlkMax;
       const int label = slot_ok ? g.blk_no[pc.blk] : 0;
       const int kind = slot_ok ? g.blk_tbl[pc.blk].kind : -1;
-      // Names are padded for the report columns ("扶  壁  （三角）"); the message drops the blanks.
-      std::string name = plat::sj_to_utf8_lossy(field_text(m.name));
-      std::erase(name, ' ');
       fatal(plat::fmt(
-          "ブロック%cの%sの部材「%s」の%s が %s と負になり、断面が成り立ちません。"
+          "ブロック%cの%sの%sの%s が %s と負になり、断面が成り立ちません。"
           "\n寸法を確認してください。",
-          'A' + std::clamp(label, 0, 25), blk_kind_name(kind), name.c_str(), s.what,
+          'A' + std::clamp(label, 0, 25), blk_kind_name(kind), member_label(pc, i).c_str(), s.what,
           (s.v <= -0.0005 ? plat::fmt("%.3f", s.v) : plat::shortest_double(s.v)).c_str()));
     }
   }

@@ -69,6 +69,21 @@ const Case kCases[] = {
      member_stop("ケーソン", "側壁縦断側", "幅 B", "-0.500")},
     {"caisson footing length -1", "caisson", [](qlv::Project& p) { ksn(p).KsnFootL = -1.0; },
      member_stop("ケーソン", "フーチング", "幅 B", "-1.000")},
+    {"caisson side wall -1e300", "caisson", [](qlv::Project& p) { ksn(p).KsnSideX = -1e300; },
+     member_stop("ケーソン", "側壁縦断側", "幅 B", "-1E+300")},
+    // Chambers across raised from 2 to 8, the new chambers' widths left 0 and filled as the
+    // first: the fill's bottom haunch across a new chamber is 0 - 2 x 0.2 wide. It continues
+    // its family unnamed and once showed as "部材「」".
+    {"caisson of 8 chambers across, 6 of them 0 wide", "caisson",
+     [](qlv::Project& p) {
+       qlv::BlkRec& k = ksn(p);
+       k.KsnCellCntX = 8;
+       for (int j = 0; j < k.KsnLyrCnt; ++j)
+         for (int c = 2; c < 8; ++c)
+           k.KsnLyrT[j][c] = k.KsnLyrT[j][0];
+     },
+     "<error> ブロックAのケーソンの「中詰砂」の部材「水平横ハンチ」の幅 B が -0.400 と負になり、"
+     "断面が成り立ちません。"},
     {"L block without a slab", "l_block", [](qlv::Project& p) { lbk(p).LbkDimH[1] = 0.0; }, ""},
     {"L block H = Tt without a haunch", "l_block",
      [](qlv::Project& p) {

@@ -22,14 +22,17 @@
 
 namespace {
 
-// Compares against snprintf with the same arguments in the "C" locale.
+// Compares against snprintf with the same arguments in the "C" locale, the exponent form of
+// long fixed texts turned off (FmtLongFixed checks it).
 class FmtLikePrintf : public ::testing::Test {
 protected:
   void SetUp() override {
     c_ = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     old_ = uselocale(c_);
+    plat::set_long_fixed_as_exponent(false);
   }
   void TearDown() override {
+    plat::set_long_fixed_as_exponent(true);
     uselocale(old_);
     freelocale(c_);
   }
@@ -203,6 +206,37 @@ TEST_F(FmtLikePrintf, FormsLeftToPrintf) {
 
 // A value that is not finite reaches the hook with its conversion, before printf writes "inf"
 // or "nan"; the item is the label before the conversion on its line of the format.
+// Past 15 digits, integer digits and decimals together, a fixed conversion writes the shortest
+// exponent form, padded and signed as the conversion says; up to 15 it stays printf's text.
+TEST(FmtLongFixed, PastFifteenDigitsTheExponentForm) {
+  const struct {
+    const char* format;
+    double v;
+    const char* text;
+  } cases[] = {
+      {"%1.3f", -1e300, "-1E+300"},
+      {"L=%1.3f,", 1e308, "L=1E+308,"},
+      {"%10.3f|", -1e300, "   -1E+300|"},
+      {"%-10.3f|", 2.5e20, "2.5E+20   |"},
+      {"%+1.3f", 1e300, "+1E+300"},
+      {"%010.3f", -1e20, "-00001E+20"},
+      {"%.0f", DBL_MAX, "1.7976931348623157E+308"},
+      {"%F", 1e10, "1E+10"},
+      // 1234567890.123457: 16 digits
+      {"%f", 1234567890.1234567, "1.2345678901234567E+09"},
+      {"%1.3f", 1234567890123.4565, "1.2345678901234565E+12"},
+      // 15 digits stay fixed, leading zeros do not count, nor does a carry's shortfall
+      {"%1.3f", 123456789012.3456, "123456789012.346"},
+      {"%f", 123456789.1234564, "123456789.123456"},
+      {"%.20f", 0.00000125, "0.00000125000000000000"},
+      {"%.0f", 999999999999999.0, "999999999999999"},
+      {"%.0f", 1e15, "1E+15"},
+      {"%1.3f", -0.0004, "-0.000"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(plat::fmt(c.format, c.v), c.text) << c.format << " " << c.v;
+}
+
 TEST(FmtNonFinite, HookSeesTheConversionAndItsLabel) {
   static std::string item;
   plat::set_nonfinite_hook([](const char* format, const char* conversion) {

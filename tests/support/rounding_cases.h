@@ -70,6 +70,15 @@ inline constexpr RoundingCase kRoundingCases[] = {
   {"zero stays zero",                           0, 0, 0.0,      0.001, 0, 0.0},
   {"mode 9 untouched with the unit switch",     1, 1, 1.23456,  0.001, 9, 1.23456},
   {"a zero unit leaves the value alone",        1, 0, 1.23456,  0,     0, 1.23456},
+  // The bias 10^(k - 14) would reach a whole unit at 1e14 units and add it to every value; it
+  // stays at most a tenth of a unit.
+  {"bias of a tenth at 1e13 units lifts .42",   1, 0, 10000000000000.42, 1, 0, 10000000000001.0},
+  {"a multiple at 1e14 units stays, rule B",    1, 0, 1e11,     0.001, 0, 1e11},
+  {"a multiple at 1e14 units stays, rule A",    0, 0, -1e11,    0.001, 0, -1e11},
+  {"bias stays a tenth past 1e14 units",        1, 0, 100000000000000.375, 1, 0, 1e14},
+  // From 2^52 on every double is whole: a + 0.5 would round an odd one to its even neighbour.
+  {"an odd whole quotient past 2^52 stays",     1, 0, 4503599627370497.0, 1, 0, 4503599627370497.0},
+  {"up of an odd whole quotient past 2^52",     1, 0, 4503599627370497.0, 1, 2, 4503599627370497.0},
 };
 // clang-format on
 

@@ -1,10 +1,13 @@
 // Sliding and overturning ratios, the base inclination, the base width and the eccentricity.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/checks/calc_shousa.h"
+#include "engine/core/read_options.h"
 #include "tests/engine/checks/checks_fixture.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -51,6 +54,56 @@ TEST_F(CalcShousa, InclinedBaseTurnsTheLoads) {
   EXPECT_EQ(shousa_tbl[0].chk[0].fs_judge[0][0], 0);
   // Moments are not turned: Fo = 2000 / 300 = 6.666 (down).
   EXPECT_DOUBLE_EQ(shousa_tbl[0].chk[0].fo[0][0], 6.666);
+}
+
+// The anchor's force by the option file "SETANKTH.DAT": 0 (or no file) takes its horizontal
+// part off the action, 1 adds it to the resistance. Seismic case, mu_d 0.6, gamma_a 1.1,
+// required 1.6; V 500, H 200, MV 2000, MH 600 with anchor TV 20, TH 50, TV·x 100, TH·y 150.
+TEST_F(CalcShousa, AnchorForceByTheOptionFile) {
+  struct Case {
+    const char* file; // nullptr: no option file
+    double r, s, fs;
+    int judge;
+    double mr, ms, fo;
+  };
+  const Case cases[] = {
+      // R = (500 + 20) 0.6 = 312, S = (200 - 50) 1.1 = 165, Fs = 1.8909 -> 1.890;
+      // MR = 2000 + 100 = 2100, MS = (600 - 150) 1.1 = 495, Fo = 4.2424 -> 4.242.
+      {nullptr, 312.0, 165.0, 1.89, 0, 2100.0, 495.0, 4.242},
+      {"0\r\n", 312.0, 165.0, 1.89, 0, 2100.0, 495.0, 4.242},
+      // R = 312 + 50 = 362, S = 200 x 1.1 = 220, Fs = 1.64545 -> 1.645 OK (without TH in R:
+      // 1.418 OUT); MR = 2000 + 100 + 150 = 2250, MS = 660, Fo = 3.40909 -> 3.409.
+      {"1\r\n", 362.0, 220.0, 1.645, 0, 2250.0, 660.0, 3.409},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.file ? t.file : "no file");
+    eng::reset_result_tables();
+    std::filesystem::remove("SETANKTH.DAT");
+    if (t.file)
+      qlv_test::write_text("SETANKTH.DAT", t.file);
+    eng::read_setankth();
+    const int c = 1;
+    one_point(c, 0.0, 0.6, 1.6);
+    loads(c, 0, 500.0, 2000.0, 200.0, 600.0);
+    eng::shousa_row_rec& row = shousa_tbl[c].row[0];
+    eng::shousa_chk_rec& chk = shousa_tbl[c].chk[0];
+    for (int k = 0; k < eng::kPsfVarMax; ++k) {
+      chk.gamma_a[k] = 1.1;
+      row.items[eng::item::tv][k] = 20.0;
+      row.items[eng::item::th][k] = 50.0;
+      row.items[eng::item::tv_m][k] = 100.0;
+      row.items[eng::item::th_m][k] = 150.0;
+    }
+    eng::calc_kassou_tentou(1);
+    EXPECT_DOUBLE_EQ(row.sums[sum::r][0][0], t.r);
+    EXPECT_DOUBLE_EQ(row.sums[sum::s][0][0], t.s);
+    EXPECT_DOUBLE_EQ(chk.fs[0][0], t.fs);
+    EXPECT_EQ(chk.fs_judge[0][0], t.judge);
+    EXPECT_DOUBLE_EQ(row.sums[sum::mr][0][0], t.mr);
+    EXPECT_DOUBLE_EQ(row.sums[sum::ms][0][0], t.ms);
+    EXPECT_DOUBLE_EQ(chk.fo[0][0], t.fo);
+  }
+  g.ankth_sw = 0;
 }
 
 TEST_F(CalcShousa, RatioJudgement) {

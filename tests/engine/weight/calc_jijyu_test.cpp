@@ -2,9 +2,11 @@
 // check file, the design-value flags and the capacity stops.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/pass_files.h"
 #include "engine/core/tables.h"
@@ -300,6 +302,80 @@ TEST_F(CalcJijyu, BlocksThatCannotBeWeighedStopTheRun) {
   g.psf_tbl[6][1] = 0.0;
   EXPECT_FALSE(stop_of([] { eng::calc_jijyu(); }));
   EXPECT_NEAR(knt_jf_tbl[0].jijyu[1][0].sum_wd, 20.0, 1e-9);
+}
+
+// A member of negative size stops the run naming it: by its own name, else by the family it
+// continues with its second line, else by its place in the piece; a layer's member with the
+// layer. Once a continued member showed as "部材「」". A huge size shows in the exponent form.
+TEST_F(CalcJijyu, MemberStopNamesTheMember) {
+  struct Member {
+    const char* name;
+    const char* note;
+    double b, h, l;
+  };
+  const struct {
+    const char* what;
+    int kind;
+    const char* piece;
+    int cont;
+    std::vector<Member> members;
+    std::string named; // the message's text between the block kind and "と負になり"
+  } cases[] = {
+      // clang-format off
+      {"own name", 2, "ケーソン", 0, {{"側  壁    縦断側", "", -0.5, 1, 1}},
+       "部材「側壁縦断側」の幅 B が -0.500"},
+      {"family of a fill layer", 2, "中詰砂", 1,
+       {{"    鉢巻ハンチ", "     水平 法直", 1, 1, 1}, {"", "", 1, 1, -0.4}},
+       "「中詰砂」の部材「鉢巻ハンチ」の長さ L が -0.400"},
+      {"family with the member's second line", 2, "ケーソン", 0,
+       {{"垂直ハンチ", "", 1, 1, 1}, {"", "      (隔壁部)", 1, -1, 1}},
+       "部材「垂直ハンチ(隔壁部)」の高さ H が -1.000"},
+      {"place in a named block", 1, "上部工", 0, {{"", "", 1, 1, 1}, {"", "", 1, -0.4, 1}},
+       "「上部工」の2番目の部材の高さ H が -0.400"},
+      {"place in a block without a name", 1, "", 0, {{"", "", 1, 1, 1}, {"", "", 1, -0.4, 1}},
+       "2番目の部材の高さ H が -0.400"},
+      // clang-format on
+  };
+  auto put = [](char* field, std::size_t size, const char* utf8) {
+    const std::string t = plat::sj(utf8);
+    ASSERT_LT(t.size(), size);
+    std::memcpy(field, t.c_str(), t.size() + 1);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.blk_tbl[0].kind = static_cast<std::int16_t>(c.kind);
+    g.blk_no[0] = 0;
+    eng::blk_pc_rec pc;
+    eng::clear_blk_pc(pc);
+    pc.blk = 0;
+    pc.cont = c.cont;
+    put(pc.name, sizeof pc.name, c.piece);
+    for (const Member& m : c.members) {
+      const int i = eng::add_pc_member(pc);
+      put(pc.mem[i].name, sizeof pc.mem[i].name, m.name);
+      put(pc.mem[i].note, sizeof pc.mem[i].note, m.note);
+      pc.mem[i].b = m.b;
+      pc.mem[i].h = m.h;
+      pc.mem[i].l = m.l;
+      pc.mem[i].n = pc.mem[i].div = 1;
+    }
+    const auto stop = stop_of([&] { eng::calc_pc_weight(pc); });
+    ASSERT_TRUE(stop);
+    const std::string kind = c.kind == 2 ? "ケーソン" : "矩形ブロック";
+    EXPECT_EQ(stop->text, "ブロックAの" + kind + "の" + c.named +
+                              " と負になり、断面が成り立ちません。\n寸法を確認してください。");
+  }
+
+  eng::blk_pc_rec pc;
+  eng::clear_blk_pc(pc);
+  pc.blk = 0;
+  const int i = eng::add_pc_member(pc);
+  put(pc.mem[i].name, sizeof pc.mem[i].name, "底  版");
+  pc.mem[i].b = -1e300;
+  const auto stop = stop_of([&] { eng::calc_pc_weight(pc); });
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->text, "ブロックAの矩形ブロックの部材「底版」の幅 B が -1E+300 と負になり、"
+                        "断面が成り立ちません。\n寸法を確認してください。");
 }
 
 } // namespace

@@ -169,4 +169,21 @@ TEST_F(JijyuCsv, FullWidthMemberNameStaysInItsField) {
             ",,," + std::string(eng::kPcNameLen, 'N') + ",");
 }
 
+// A huge length per metre or member size is written in the exponent form, not as 309 digits.
+TEST_F(JijyuCsv, HugeValuesInTheExponentForm) {
+  rectangle(0, 1.0, 0.0, 2.0, 3.0, 24.0, 24.0);
+  point(0, 1.0, 0.0, {0});
+  eng::calc_jijyu();
+  eng::blk_pc_rec& pc = eng::jijyu_pc[0].pc[0];
+  pc.len = 1e308;
+  pc.mem[0].b = -1e300;
+  eng::write_blk_jijyu_csv();
+
+  auto w = lines(eng::kBlkJijyuCsv);
+  ASSERT_GE(w.size(), 8u);
+  EXPECT_EQ(w[5], ",,,,-1E+300,3.000000,1.000000,1,1,6.000000,24.000000,144.000000,2.000000,"
+                  "1.500000,288.000000,216.000000");
+  EXPECT_EQ(w[7], ",,,m換算(L=1E+308),,,,,,,,144.000,,,,");
+}
+
 } // namespace

@@ -69,6 +69,26 @@ TEST(NumberText, FixedFormHasThreeDecimalsRoundedHalfAwayFromZero) {
   }
 }
 
+// Saved, read back and saved again, a value keeps its text: 1e11 once gained 0.001 at every save.
+// Past 15 digits the text is the exponent form of the value.
+TEST(NumberText, FixedFormSavedAgainKeepsItsText) {
+  const NumberCase cases[] = {
+      {"1e11", 1e11, "100000000000.000"},
+      {"1e11 negative", -1e11, "-100000000000.000"},
+      {"fifteen digits", 999999999999.999, "999999999999.999"},
+      {"sixteen digits", 1234567890123.456, "1.234567890123456E+12"},
+      {"1e15", 1e15, "1E+15"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string t = qlv::Fixed3Text(c.v);
+    EXPECT_EQ(t, c.text);
+    double back = 0;
+    ASSERT_TRUE(plat::scan_double(t, back));
+    EXPECT_EQ(qlv::Fixed3Text(back), t);
+  }
+}
+
 std::vector<std::string> Cp932Lines(const std::vector<std::string>& utf8) {
   std::vector<std::string> out;
   for (const auto& l : utf8)

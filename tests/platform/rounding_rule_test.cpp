@@ -1,11 +1,14 @@
 // The rounding's bias taken from a table and comparisons must be the very double that log10 and
 // pow give: checked against the library-call form over values where the two could part.
-#include "engine/core/rounding_rule.h"
+#include "platform/rounding_rule.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -13,14 +16,14 @@
 
 namespace {
 
-using eng::RoundingForm;
+using plat::RoundingForm;
 
 double library_bias(double a, int offset, RoundingForm form) {
   if (a == 0.0)
     return form == RoundingForm::engine ? 0.0 : std::pow(10.0, -offset);
   double lg = std::log10(a);
   double k = form == RoundingForm::engine ? std::trunc(lg) : std::floor(lg);
-  return std::pow(10.0, k - offset);
+  return std::pow(10.0, std::min(k - offset, -1.0));
 }
 
 // Mode 0 as the library-call form computes it.
@@ -32,6 +35,8 @@ double library_round(double value, double unit, int rule_sw, RoundingForm form) 
   double a = std::fabs(q);
   double bias = library_bias(a, 14, form);
   double n;
+  if (a >= 0x1p52)
+    return value;
   if (rule_sw != 0) {
     n = std::floor(a + 0.5 + bias);
   } else {
@@ -50,11 +55,13 @@ double library_decimals(double x, int digits) {
     return 0.0;
   double scale = std::pow(10.0, digits);
   double v = std::fabs(x) * scale;
+  if (v >= 0x1p52)
+    return x;
   double bias = library_bias(v, 15, RoundingForm::engine);
   double i = std::floor(v + bias);
   double f = v - i;
   double n = (f > 0.4999 && f < 0.5001) ? (std::fmod(i, 2.0) == 0.0 ? i : i + 1.0)
-                                         : std::floor(v + 0.5 + bias);
+                                        : std::floor(v + 0.5 + bias);
   n /= scale;
   return x < 0.0 ? -n : n;
 }
@@ -107,13 +114,18 @@ TEST(RoundingRule, TableBiasGivesTheLibraryResult) {
     for (double unit : {1.0, 0.001, 0.01})
       for (int rule_sw : {0, 1})
         for (RoundingForm form : {RoundingForm::engine, RoundingForm::main_program}) {
+          // From 1e15 units on the fraction comes from the value's remainder, not from a bias
+          // (ARoundedValueStaysItselfWhenRoundedAgain).
+          const double q = std::fabs(x / unit);
+          if (q >= 1e15 && q < 0x1p52)
+            continue;
           double want = library_round(x, unit, rule_sw, form);
-          double got = eng::round_by_rule(x, unit, 0, rule_sw, 0, form);
+          double got = plat::round_by_rule(x, unit, 0, rule_sw, 0, form);
           ASSERT_TRUE(same(want, got)) << x << " unit " << unit << " rule " << rule_sw;
         }
   for (double x : values)
     for (int digits : {0, 1, 3, 6}) {
-      ASSERT_TRUE(same(library_decimals(x, digits), eng::round_decimals_rule_a(x, digits)))
+      ASSERT_TRUE(same(library_decimals(x, digits), plat::round_decimals_rule_a(x, digits)))
           << x << " digits " << digits;
     }
 }
@@ -132,8 +144,8 @@ TEST(RoundingRule, BiasLiftsOnlyWhatLiesWithinItBelowAHalf) {
   constexpr auto M = RoundingForm::main_program;
   const Case cases[] = {
       // 1 <= q < 10: e = 0, bias 1e-14 in both forms.
-      {2.49999999999996, 1, E, 2.0},   // 4e-14 short: stays below
-      {2.499999999999995, 1, E, 3.0},  // 5e-15 short: lifted
+      {2.49999999999996, 1, E, 2.0},  // 4e-14 short: stays below
+      {2.499999999999995, 1, E, 3.0}, // 5e-15 short: lifted
       {1.49999999999996, 1, E, 1.0},
       {9.49999999999996, 1, E, 9.0},
       {-2.49999999999996, 1, E, -2.0},
@@ -150,7 +162,7 @@ TEST(RoundingRule, BiasLiftsOnlyWhatLiesWithinItBelowAHalf) {
       {3.49999999999996, 0, E, 4.0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(eng::round_by_rule(c.q, 1.0, 0, c.rule_sw, 0, c.form), c.want)
+    EXPECT_EQ(plat::round_by_rule(c.q, 1.0, 0, c.rule_sw, 0, c.form), c.want)
         << c.q << " rule " << c.rule_sw << (c.form == E ? " engine" : " main program");
 }
 
@@ -164,9 +176,41 @@ TEST(RoundingRule, HugeValuesStayFinite) {
     for (int mode : {0, 1, 2, 3, 4})
       for (double v : {-1e308, 1e308, -std::numeric_limits<double>::max()})
         for (double unit : {0.01, 0.001, 0.0001}) {
-          const double r = eng::round_by_rule(v, unit, mode, 1, 0, form);
+          const double r = plat::round_by_rule(v, unit, mode, 1, 0, form);
           EXPECT_EQ(r, v) << v << " in " << unit << " mode " << mode;
         }
+}
+
+// Rounded again, a rounded value stays itself, and so does its text read back: the rounding
+// that saved a value must not carry it on by a unit at the next save (1e11 in 0.001 once became
+// 100000000000.001, and gained 0.001 at every save). Values of every decade up to 1e15 in the
+// callers' units, both rules and both forms; the text with the unit's decimals, as the files
+// write it, wherever it holds all of the value's digits (15 at most).
+TEST(RoundingRule, ARoundedValueStaysItselfWhenRoundedAgain) {
+  std::mt19937_64 rng(20261214);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  const double units[] = {0.0001, 0.001, 0.01, 0.1, 1.0, 2.0, 5.0, 10.0, 100.0};
+  for (int e = -4; e <= 15; ++e)
+    for (int i = 0; i < 400; ++i) {
+      // the power itself, a multiple of the unit a hair off, and random mantissas
+      double x = i == 0 ? 1.0 : i == 1 ? 1.0 + 3e-16 : mantissa(rng);
+      x *= std::pow(10.0, e) * (i % 2 == 0 ? 1.0 : -1.0);
+      for (double unit : units)
+        for (int rule_sw : {0, 1})
+          for (RoundingForm form : {RoundingForm::engine, RoundingForm::main_program}) {
+            const double r = plat::round_by_rule(x, unit, 0, rule_sw, 0, form);
+            ASSERT_EQ(plat::round_by_rule(r, unit, 0, rule_sw, 0, form), r)
+                << x << " in " << unit << " gave " << r;
+            if (!(std::fabs(r / unit) < 1e15))
+              continue;
+            const int decimals = unit < 1.0 ? static_cast<int>(std::lround(-std::log10(unit))) : 0;
+            char text[64];
+            std::snprintf(text, sizeof text, "%.*f", decimals, r);
+            const double back = std::strtod(text, nullptr);
+            ASSERT_EQ(plat::round_by_rule(back, unit, 0, rule_sw, 0, form), r)
+                << x << " in " << unit << " saved as " << text;
+          }
+    }
 }
 
 } // namespace

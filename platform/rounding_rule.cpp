@@ -1,12 +1,13 @@
-#include "engine/core/rounding_rule.h"
+#include "platform/rounding_rule.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 
-namespace eng {
+namespace plat {
 namespace {
 
 // Every value is rounded on its way into a report, and a trial does so for every step: log10
@@ -45,8 +46,7 @@ struct Pow10Table {
 
 // floor(log10 a) (trunc with toward_zero) for a > 0, as std::log10 would give it. Away from
 // the powers of ten the comparison decides; within 1e-9 of one, log10 itself does.
-[[gnu::always_inline]] inline double log10_whole(double a, bool toward_zero,
-                                                  const Pow10Table& t) {
+[[gnu::always_inline]] inline double log10_whole(double a, bool toward_zero, const Pow10Table& t) {
   if (a >= 1e-290 && a <= 1e290) {
     // a = m 2^two with 1 <= m < 2; two log10(2), floored, is within one of the answer.
     const int two = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1023;
@@ -63,6 +63,12 @@ struct Pow10Table {
   return log10_by_library(a, toward_zero);
 }
 
+// The bias never exceeds a tenth of a unit. Uncapped, it reaches a whole unit for quotients of
+// 1e14 and above (1e15 in the decimal-count form) and adds one unit to every value, a whole
+// multiple too, each time it is rounded: 1e11 in 0.001 became 100000000000.001, and again at
+// every save. Below those quotients the cap changes nothing.
+constexpr int kLargestBiasExponent = -1;
+
 // Lifts a quotient whose floating-point form lies a hair below a half over it: a relative bias
 // of about 1e-14 (1e-15 for the decimal-count form).
 [[gnu::always_inline]] inline double bias_of(double a, int exponent_offset, RoundingForm form) {
@@ -72,8 +78,16 @@ struct Pow10Table {
   double k = log10_whole(a, form == RoundingForm::engine, table);
   if (!std::isfinite(k))
     return std::pow(10.0, k - exponent_offset);
-  return table.of(static_cast<int>(k) - exponent_offset);
+  return table.of(std::min(static_cast<int>(k) - exponent_offset, kLargestBiasExponent));
 }
+
+// From 2^52 on every double is a whole number, and a + 0.5 would round to the even neighbour:
+// an odd quotient would gain one.
+constexpr double kAllWhole = 4503599627370496.0;
+// From 1e15 on a quotient's doubles lie an eighth of a unit apart or more: value / unit of a
+// value stored as a multiple may land half a unit away from it, and the next rounding would
+// carry it on by one unit.
+constexpr double kCoarseQuotient = 1e15;
 
 // Whole numbers stay in doubles throughout: quotients above 2^31 keep their parity.
 bool is_even(double n) {
@@ -114,7 +128,40 @@ double first_dropped_digit(double a, bool look_further) {
   return d > 5.0 ? j + 1.0 : j;
 }
 
+// Ordinary rounding of a coarse quotient: the fraction comes from the remainder of the value
+// itself (fma gives it with one rounding), not from the quotient's double.
+double ordinary_coarse(double magnitude, double unit, double a, int rule_sw) {
+  double n = std::round(a);
+  double f = std::fma(-n, unit, magnitude) / unit;
+  if (rule_sw == 0 && std::fabs(f) > 0.4999 && std::fabs(f) < 0.5001) {
+    double other = f > 0.0 ? n + 1.0 : n - 1.0;
+    return is_even(n) ? n : other;
+  }
+  if (f >= 0.5)
+    return n + 1.0;
+  if (f < -0.5)
+    return n - 1.0;
+  return n;
+}
+
 } // namespace
+
+double rounded_count(double a, int mode, int rule_sw, RoundingForm form) {
+  if (a >= kAllWhole)
+    return a;
+  switch (mode) {
+  case 0:
+    return ordinary(a, rule_sw, form);
+  case 1:
+    return std::floor(a + 0.001);
+  case 2:
+    return std::floor(a - 0.001) + 1.0;
+  case 3:
+    return first_dropped_digit(a, true);
+  default:
+    return first_dropped_digit(a, false);
+  }
+}
 
 double round_by_rule(double value, double unit, int mode, int rule_sw, int unit_sw,
                      RoundingForm form) {
@@ -132,31 +179,16 @@ double round_by_rule(double value, double unit, int mode, int rule_sw, int unit_
   // a double can tell; dividing on would give -inf.
   if (std::isinf(q) && std::isfinite(value))
     return value;
+  if (form == RoundingForm::main_program && (mode < 0 || mode > 4))
+    return 0.0;
   double s = q >= 0.0 ? 1.0 : -1.0;
   double a = std::fabs(q);
-  double n;
-  switch (mode) {
-  case 0:
-    n = ordinary(a, rule_sw, form);
-    break;
-  case 1:
-    n = std::floor(a + 0.001);
-    break;
-  case 2:
-    n = std::floor(a - 0.001) + 1.0;
-    break;
-  case 3:
-    n = first_dropped_digit(a, true);
-    break;
-  case 4:
-    n = first_dropped_digit(a, false);
-    break;
-  default:
-    if (form == RoundingForm::main_program)
-      return 0.0;
-    n = first_dropped_digit(a, false);
-    break;
-  }
+  // A quotient beyond the doubles' whole numbers is a multiple already, and the value is the
+  // multiple it stands for (n × unit could differ from it in the last place).
+  if (a >= kAllWhole)
+    return value;
+  double n = mode == 0 && a >= kCoarseQuotient ? ordinary_coarse(std::fabs(value), unit, a, rule_sw)
+                                               : rounded_count(a, mode, rule_sw, form);
   // n × s × unit keeps the sign on a magnitude that rounds to zero (-0.0004 gives -0.0).
   return n * s * unit;
 }
@@ -166,9 +198,11 @@ double round_decimals_rule_a(double x, int digits) {
     return 0.0;
   double scale = std::pow(10.0, digits);
   double v = std::fabs(x) * scale;
+  if (v >= kAllWhole)
+    return x;
   double bias = bias_of(v, 15, RoundingForm::engine);
   double n = rule_a(v, std::floor(v + bias), bias) / scale;
   return x < 0.0 ? -n : n;
 }
 
-} // namespace eng
+} // namespace plat
