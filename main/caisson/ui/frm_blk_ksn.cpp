@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QScrollBar>
 
 #include "main/blocks/ui/fit_text.h"
