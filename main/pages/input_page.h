@@ -29,6 +29,9 @@ public:
   virtual void LayoutSection(int) {}
   // Study-point page: shows sub-page `tab`.
   virtual void ShowSubPage(int) {}
+  // A new data set replaced the project (new, open, import): forgets choices that belonged to
+  // the previous one. Runs before the pages are loaded again.
+  virtual void NewDataSet() {}
 };
 
 } // namespace qlv

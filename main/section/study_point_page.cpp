@@ -176,7 +176,16 @@ void StudyPointPage::NudgeActionPoints(int dir) {
       k.ApY[a] += dy;
     }
   }
+  // The boxes of the action point in view show where it went, so that a later edit of one box
+  // does not write the old value of the other back.
+  const int shown = CaptionIndex(form.lbl_KT2[1]);
+  if (shown >= 0 && CaptionIndex(form.lbl_KT2[0]) == c_.es.CurKnt)
+    ShowActionPoint(shown + 1);
   Repaint();
+}
+
+void StudyPointPage::ClearNudgeTicks() {
+  form.Chk_Knt = {};
 }
 
 // --- Sub-page 2 ------------------------------------------------------------------------------

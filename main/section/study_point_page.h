@@ -87,6 +87,8 @@ public:
   void CopyLayerAbove();
   // Cmd_knt: 0 up, 1 down, 2 right, 3 left by 0.1 m for the ticked points.
   void NudgeActionPoints(int dir);
+  // A new or opened data set starts with no point ticked for the nudge buttons.
+  void ClearNudgeTicks();
   // cmd_KT4(2) "削除": both toe points unset.
   void DeleteToes();
   // Cmd_PpInp.

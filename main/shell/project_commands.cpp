@@ -159,6 +159,12 @@ bool MatchNocase(std::string_view pat, std::string_view name) {
   return p == pat.size();
 }
 
+void NewDataSet(MainShell& sh) {
+  for (InputPage* page : sh.pages)
+    if (page)
+      page->NewDataSet();
+}
+
 } // namespace
 
 void RenewCaption(const Project& prj, MainWindowView& view) {
@@ -266,6 +272,7 @@ OpenResult OpenProject(MainShell& sh, MainWindowView& view, const std::string& p
   view.ZoomEnded();
   if (prj.LoadedPre2200 == 1)
     prj.JknTopLv = es.DataYmax;
+  NewDataSet(sh);
   ReloadPages(sh, view, 4);
   UpdateFileMenu(sh, view, path);
   DeleteResultFiles(sh.WorkDir(), sh.ports.msg);
@@ -289,6 +296,7 @@ void NewProject(MainShell& sh, MainWindowView& view, int mode) {
   }
   WriteSnapshot(sh, "ORG");
   RenewCaption(prj, view);
+  NewDataSet(sh);
   ReloadPages(sh, view, 0);
   DeleteResultFiles(sh.WorkDir(), sh.ports.msg);
 }
@@ -326,6 +334,7 @@ void ImportBlocks(MainShell& sh, MainWindowView& view) {
   SetProjectNames(prj, "");
   WriteSnapshot(sh, "ORG");
   RenewCaption(prj, view);
+  NewDataSet(sh);
   ReloadPages(sh, view, 0);
   DeleteResultFiles(sh.WorkDir(), sh.ports.msg);
 }

@@ -63,9 +63,11 @@ constexpr std::array<const char*, kSblBoxCnt> kLabelCaption = {
     "根固ブロックH（港内側）",
 };
 
-// The forces (V, H, ΣW, ΣH) take four integer digits, the widths b and the angle two: the forces'
-// columns are widened by what the others give, so the grid keeps its total width.
-constexpr std::array<int, 11> kColWidth = {840, 840, 840, 945, 945, 780, 780, 945, 945, 780, 1080};
+// The forces (V, H, ΣW, ΣH) take five integer digits and a sign, the widths b and the angle two,
+// the state three characters: the forces' columns are widened by what the others give, so the
+// grid keeps its total width.
+constexpr std::array<int, 11> kColWidth = {840, 750,  840,  1020, 1020, 735,
+                                           735, 1020, 1020, 735,  1080};
 // Eighteen rows under the heading fit the grid's height without a vertical bar, which would
 // cover the last column.
 constexpr int kDataRowHeight = 225;

@@ -131,12 +131,7 @@ GridTable* MakeTable(QWidget* parent) {
   t->setWordWrap(false);
   // The columns are as wide as the form made them; a long number shows whole, not elided.
   t->setTextElideMode(Qt::ElideNone);
-  // Drawn a little condensed, "9999.999" fits the 840-twip columns the tables are laid out with.
-  // (The fixed-pitch Gothic would fit too, but at this size its point reads as a comma.)
-  QFont f = t->font();
-  f.setPointSizeF(8.25);
-  f.setStretch(90);
-  t->setFont(f);
+  t->setFont(ResultGridFont(t->font()));
   // Whole columns, as the grid control scrolls: the column beside the fixed ones is never cut.
   t->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   t->setItemDelegate(new BlockDelegate(t));
@@ -184,6 +179,15 @@ Qt::Alignment AlignmentOf(int code, const std::string& text) {
 }
 
 } // namespace
+
+// Drawn a little condensed, "9999.999" fits the 840-twip columns the tables are laid out with.
+// (The fixed-pitch Gothic would fit too, but at this size its point reads as a comma.)
+QFont ResultGridFont(const QFont& base) {
+  QFont f = base;
+  f.setPointSizeF(8.25);
+  f.setStretch(90);
+  return f;
+}
 
 DisplayGrid::DisplayGrid(QWidget* parent) : QWidget(parent) {
   auto* lay = new QVBoxLayout(this);

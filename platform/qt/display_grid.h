@@ -5,6 +5,7 @@
 // their own at the left; the other columns scroll beside it.
 #pragma once
 
+#include <QFont>
 #include <QTableWidget>
 #include <QWidget>
 #include <functional>
@@ -12,6 +13,10 @@
 #include "platform/display_cells.h"
 
 namespace plat {
+
+// The font of the result tables: the base font a little smaller and condensed, so that a value's
+// digits fit the narrow columns the forms lay out.
+QFont ResultGridFont(const QFont& base);
 
 class DisplayGrid : public QWidget {
 public:

@@ -14,6 +14,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "platform/qt/input_box.h"
 #include "platform/qt/qt_ports.h"
 
 namespace plat {
@@ -85,6 +86,10 @@ public:
     } else {
       auto* line = new QLineEdit(parent);
       line->setFrame(false);
+      // Typing stops at the column's limit, as in the text boxes, instead of a commit that the
+      // cell would refuse and so lose.
+      if (const int bytes = grid_->cells_.ColMaxBytes(index.column()); bytes > 0)
+        line->setValidator(NewByteLimit(bytes, line));
       editor = line;
     }
     grid_->editor_ = editor;
@@ -430,6 +435,28 @@ void EditGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
   // Enter commits and moves down.
   if (hint == QAbstractItemDelegate::SubmitModelCache && currentRow() + 1 < rowCount())
     setCurrentCell(currentRow() + 1, currentColumn());
+}
+
+// Tab and Shift+Tab go to the next or previous cell a user can type into, in rows from left to
+// right, past heading and label cells, hidden columns and locked cells: a row typed with Tab
+// goes on in the next row's first column, and no key lands on a cell that drops it.
+QModelIndex EditGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  if (action != MoveNext && action != MovePrevious)
+    return QTableWidget::moveCursor(action, modifiers);
+  const int rows = rowCount(), cols = columnCount();
+  const QModelIndex current = currentIndex();
+  if (rows <= 0 || cols <= 0 || !current.isValid())
+    return QTableWidget::moveCursor(action, modifiers);
+  const int step = action == MoveNext ? 1 : -1;
+  const int cells = rows * cols;
+  int at = current.row() * cols + current.column();
+  for (int n = 0; n < cells; ++n) {
+    at = (at + step + cells) % cells;
+    const int r = at / cols, c = at % cols;
+    if (!isColumnHidden(c) && !isRowHidden(r) && cells_.CanEdit(r, c))
+      return model()->index(r, c);
+  }
+  return QTableWidget::moveCursor(action, modifiers);
 }
 
 void EditGrid::keyPressEvent(QKeyEvent* event) {

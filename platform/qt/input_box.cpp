@@ -28,6 +28,10 @@ private:
 
 } // namespace
 
+QValidator* NewByteLimit(int bytes, QObject* parent) {
+  return new ByteLimit(bytes, parent);
+}
+
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   // A text wider than the box shows its start, so a sign and the leading digits stay in sight
   // ("-1E+308" would show only "E+308"). Only a text set by the program: the user's own typing
@@ -39,7 +43,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 void TextBox::SetByteLimit(int bytes) {
-  setValidator(new ByteLimit(bytes, this));
+  setValidator(NewByteLimit(bytes, this));
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {

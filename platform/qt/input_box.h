@@ -8,7 +8,13 @@
 #include <string>
 #include <utility>
 
+class QValidator;
+
 namespace plat {
+
+// A validator that holds what the user types in a line editor to `bytes` CP932 bytes (a
+// double-byte character counts two) and refuses characters without a CP932 form.
+QValidator* NewByteLimit(int bytes, QObject* parent);
 
 // A text box: its whole text is selected on entry (after the mouse press that entered it); a
 // leave pattern ("0.000") rewrites a text that reads as a number when the box is left; a limit in

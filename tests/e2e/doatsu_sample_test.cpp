@@ -121,10 +121,11 @@ double mo_ka(double phi_deg, double delta_deg, double theta_deg) {
   return c * c / (std::cos(t) * std::cos(d + t) * std::pow(1 + std::sqrt(x), 2));
 }
 
-// Caisson, L.W.L. seismic case, study point a, layer +0.670 (the R.W.L.) to -10.700; φ 40°,
-// δe 15°, γt 18, γ' 10, kh 0.15, γw 10.1, surcharge 10 (Niken). Overburden at -10.700:
-// 18 x 2.33 + 10 x 11.37 = 41.94 + 113.7 = 155.64; water 10.1 x 11.37 = 114.837;
-// k' = 0.15 x (10 + 155.64 + 114.837) / (10 + 155.64) = 0.25399 -> 0.25, θ = 14.04°.
+// Caisson, L.W.L. seismic case, study point a, layer +0.670 (the R.W.L.) to -10.500, where the
+// back face meets the footing haunch; φ 40°, δe 15°, γt 18, γ' 10, kh 0.15, γw 10.1, surcharge
+// 10 (Niken). Overburden at -10.500: 18 x 2.33 + 10 x 11.17 = 41.94 + 111.7 = 153.64; water
+// 10.1 x 11.17 = 112.817; k' = 0.15 x (10 + 153.64 + 112.817) / (10 + 153.64) = 0.25341 -> 0.25,
+// θ = 14.04°.
 // At +0.670 no water stands above: 0.15, θ = 8.53°.
 // The surcharge on the wall: 20 (normal) and 10 (seismic) from x 0 to the back face at 12; the
 // point lies at (-1.000, -11.500): x 6 + 1 = 7; y 3 + 11.5 = 14.5; Hd 120 x 0.15 = 18.
@@ -134,14 +135,14 @@ TEST(DoatsuSample, CaissonSeismicCaseAndSurchargeOnTheWall) {
   run_up_to("calc_jskajyu");
   const eng::doatsu_pt_rec& p = eng::doatsu_tbl[0][1].pt[0];
   ASSERT_EQ(p.lv_y[1], 0.67);
-  ASSERT_EQ(p.lv_y[2], -10.7);
+  ASSERT_EQ(p.lv_y[2], -10.5);
   EXPECT_EQ(p.kh[1][0], 0.15);
   EXPECT_EQ(p.kh[1][1], 0.25);
   EXPECT_DOUBLE_EQ(p.theta[1][0], 8.53);
   EXPECT_DOUBLE_EQ(p.theta[1][1], 14.04);
   EXPECT_NEAR(p.ka[1][0], mo_ka(40, 15, 8.53), 0.00005);
   EXPECT_NEAR(p.ka[1][1], mo_ka(40, 15, 14.04), 0.00005);
-  EXPECT_DOUBLE_EQ(p.pw_lay[1], 114.837);
+  EXPECT_DOUBLE_EQ(p.pw_lay[1], 112.817);
 
   struct Row {
     int c;

@@ -695,9 +695,25 @@ private:
     return t;
   }
 
+  // A grid without a horizontal bar of its own that scrolls by pixels, in step with another
+  // grid of the window with as many columns and a bar (a sums row under its table): that one.
+  const QTableView* PixelLeader(const QTableView* v) const {
+    if (v->horizontalScrollMode() != QAbstractItemView::ScrollPerPixel ||
+        v->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+      return nullptr;
+    for (auto* other : top_->findChildren<QTableView*>())
+      if (other != v && other->parentWidget() != v && !is_frozen_overlay(other) &&
+          other->isVisibleTo(top_) && other->model() &&
+          other->model()->columnCount() == v->model()->columnCount() &&
+          other->horizontalScrollBar()->isVisibleTo(top_) &&
+          other->horizontalScrollBar()->maximum() > 0)
+        return other;
+    return nullptr;
+  }
+
   // The columns and rows of a grid against its visible area: what lies beyond it must be
   // reachable by a scroll bar, its own or that of a grid it follows (a heading table above its
-  // data).
+  // data, a table whose columns it stands under).
   void CheckExtent(QTableView* v) {
     if (is_frozen_overlay(v) || !v->model() || v->model()->columnCount() == 0)
       return;
@@ -710,6 +726,8 @@ private:
         return true;
       if (o == Qt::Vertical)
         return false;
+      if (PixelLeader(v))
+        return true;
       if (QWidget* p = v->parentWidget())
         for (auto* other : p->findChildren<QTableView*>(Qt::FindDirectChildrenOnly))
           if (other != v && other->isVisibleTo(top_) && other->model() &&
@@ -778,7 +796,8 @@ private:
     }
     bar->setValue(was);
     QApplication::processEvents();
-    if (bar->maximum() <= 0)
+    // A grid standing under another's columns shows the cuts of the grid it follows.
+    if (bar->maximum() <= 0 || PixelLeader(v))
       return;
     for (auto* f : v->findChildren<QTableView*>(Qt::FindDirectChildrenOnly)) {
       if (!f->isVisibleTo(top_) || f->model() != v->model())

@@ -392,8 +392,10 @@ bool BuildCaisson(Project& p, UserMessages& msg) {
       !AddRect(p, 1, 1, "上部工", {0.0, 1.0}, 12.0, 2.0, kReinforcedConcrete, kClassRc, 1.0, msg))
     return false;
 
+  // Earth pressure down the back of the crown and the caisson, round the footing haunch and
+  // over the footing: every action point a corner of the outlines.
   SetStudyPoint(p, 0, {-1.0, -11.5}, 0.6, {0, 1},
-                {{12.0, 3.0}, {12.0, -10.7}, {13.0, -10.7}, {13.0, -11.5}});
+                {{12.0, 3.0}, {12.0, -10.5}, {12.2, -10.7}, {13.0, -10.7}, {13.0, -11.5}});
 
   // Bollard pull at the crown in both normal cases.
   for (int c : {0, 3}) {
@@ -584,12 +586,14 @@ bool BuildCoverage(Project& p, UserMessages& msg) {
   if (!Register(p, 1, 1, kKindShb, msg))
     return false;
 
-  // Reinforced-concrete cap behind it, its back edge chamfered. Saturated heavier than wet, so
-  // the weight stage cuts the cap at each residual water level.
+  // Reinforced-concrete cap behind it, its lower front edge chamfered, with a corner on its back
+  // face where the backfill layers meet, so that the earth pressure's action points stand on
+  // corners. Saturated heavier than wet, so the weight stage cuts the cap at each residual water
+  // level.
   constexpr Gammas kCap{24.0, 14.4, 24.5};
   if (!AddPolygon(p, 2, 2, "上部コンクリート", {2.5, 0.0},
-                  {{0.0, 0.0}, {0.0, 2.0}, {3.0, 2.0}, {3.5, 1.5}, {3.5, 0.0}}, kCap, kClassRc,
-                  msg))
+                  {{0.0, 0.5}, {0.0, 2.0}, {3.5, 2.0}, {3.5, 1.0}, {3.5, 0.0}, {0.5, 0.0}}, kCap,
+                  kClassRc, msg))
     return false;
 
   // Two backfill layers at both study points: fill above +1.0, rubble below.

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QScrollBar>
 
 #include "main/blocks/ui/fit_text.h"
@@ -352,42 +351,29 @@ void FrmBlkKsn::BuildPage3() {
   PlaceTwips(Dflg_Ks_, 4080, 420, 6840, 2130);
   Dflg_Ks_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   MSFlexGrid1_ = new plat::DisplayGrid(p);
-  // The sums scroll by whole columns, each column's sum kept whole beside the row captions;
-  // they have a bar of their own so that they reach their last column.
-  MSFlexGrid1_->SetScrollBars(3);
+  // The sums stand under the table's columns: they scroll sideways by the same pixels as the
+  // table, whose bar moves both, so they need no bar of their own.
+  MSFlexGrid1_->SetPixelScroll(true);
+  MSFlexGrid1_->SetScrollBars(0);
   PlaceTwips(MSFlexGrid1_, 4080, 2580, 6840, 795);
   Dflg_Ks_->ContentChanged = [this] {
     ReadGrid();
     RefreshLayerSums(f_);
-    MSFlexGrid1_->SetCells(f_.MSFlexGrid1);
+    ShowSums();
   };
-  // Scrolling one grid sideways scrolls the other: the layer table by pixels, the sums to the
-  // column nearest to it.
-  QObject::connect(Dflg_Ks_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-    if (syncing_)
-      return;
-    QTableWidget* body = MSFlexGrid1_->Body();
-    QHeaderView* h = body->horizontalHeader();
-    int skip = 0, x = 0;
-    for (int visual = 0; visual < h->count(); ++visual) {
-      const int logical = h->logicalIndex(visual);
-      if (h->isSectionHidden(logical) || h->sectionSize(logical) <= 0)
-        continue;
-      if (x + h->sectionSize(logical) / 2 > v)
-        break;
-      x += h->sectionSize(logical);
-      ++skip;
-    }
-    syncing_ = true;
-    body->horizontalScrollBar()->setValue(skip);
-    syncing_ = false;
-  });
+  QObject::connect(Dflg_Ks_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                   [this] { FollowTable(); });
+  // The sums' range follows their columns only once the grid has laid them out again.
+  QObject::connect(MSFlexGrid1_->Body()->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+                   [this] { FollowTable(); });
+  // A wheel over the sums moves them; the table follows.
   MSFlexGrid1_->Scrolled = [this] {
     if (syncing_)
       return;
     syncing_ = true;
-    Dflg_Ks_->horizontalScrollBar()->setValue(MSFlexGrid1_->Body()->horizontalHeader()->offset());
+    Dflg_Ks_->horizontalScrollBar()->setValue(MSFlexGrid1_->Body()->horizontalScrollBar()->value());
     syncing_ = false;
+    FollowTable();
   };
   auto* note =
       Caption(p, "※ 全角文字を入力する場合、セルをダブルクリックして下さい。", 4200, 3480, 6600);
@@ -464,7 +450,7 @@ void FrmBlkKsn::PageButton(int index) {
     accept();
     return;
   }
-  MSFlexGrid1_->SetCells(f_.MSFlexGrid1);
+  ShowSums();
   ShowForm();
 }
 
@@ -481,7 +467,28 @@ void FrmBlkKsn::ReadGrid() {
 
 void FrmBlkKsn::ShowGrid() {
   Dflg_Ks_->SetCells(f_.Dflg_Ks);
-  MSFlexGrid1_->SetCells(f_.MSFlexGrid1);
+  ShowSums();
+}
+
+// The sums grid as the table's companion: each column as wide as the table shows it, in pixels
+// (the two grids would round twips apart), scrolled to where the table is.
+void FrmBlkKsn::ShowSums() {
+  plat::DisplayCells sums = f_.MSFlexGrid1;
+  for (int c = 0; c < sums.Cols() && c < Dflg_Ks_->columnCount(); ++c)
+    sums.SetColWidth(
+        c, Dflg_Ks_->isColumnHidden(c) ? 0 : Dflg_Ks_->columnWidth(c) * plat::kTwipsPerPixel);
+  syncing_ = true; // a range cut short while the sums are laid out moves no table
+  MSFlexGrid1_->SetCells(sums);
+  syncing_ = false;
+  FollowTable();
+}
+
+void FrmBlkKsn::FollowTable() {
+  if (syncing_)
+    return;
+  syncing_ = true;
+  MSFlexGrid1_->Body()->horizontalScrollBar()->setValue(Dflg_Ks_->horizontalScrollBar()->value());
+  syncing_ = false;
 }
 
 void FrmBlkKsn::ShowForm() {
@@ -521,7 +528,7 @@ void FrmBlkKsn::ShowForm() {
   else
     opt2_.ClearAll();
   opt3_.SetChecked(f_.Option3);
-  MSFlexGrid1_->SetCells(f_.MSFlexGrid1);
+  ShowSums();
   pic_KS2_->update();
   showing_ = false;
 }

@@ -74,6 +74,9 @@ private:
   QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w = 1200);
   void ShowForm();
   void ShowGrid();
+  void ShowSums();
+  // Scrolls the sums to the table's horizontal position.
+  void FollowTable();
   void ReadGrid();
   void PageButton(int index);
 

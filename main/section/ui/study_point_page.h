@@ -79,6 +79,7 @@ public:
     w_.ShowForm();
   }
   void Store() override { ed_.knt.StoreKntPage(); }
+  void NewDataSet() override { ed_.knt.ClearNudgeTicks(); }
   void ShowSubPage(int tab) override {
     ed_.knt.ShowKntSubPage(tab);
     w_.ShowForm();

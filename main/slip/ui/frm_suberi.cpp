@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "main/section/view_state.h"
+#include "platform/qt/display_grid.h"
 #include "platform/qt/qt_ports.h"
 
 namespace qlv {
@@ -37,6 +38,9 @@ FrmSuberi::FrmSuberi(const Project& prj, double DataYmin, UserMessages& msg, QWi
 
   DYLGrd_ = new plat::EditGrid(this);
   DYLGrd_->setGeometry(Px(120), Px(120), Px(9855), Px(4455));
+  // A result table: in the result tables' font, forces of five integer digits and a sign show
+  // whole in their columns.
+  DYLGrd_->setFont(plat::ResultGridFont(DYLGrd_->font()));
 
   auto column = [this](const auto& boxes, int x, int label_w, int box_w) {
     int row = 0;

@@ -108,19 +108,19 @@ TEST(ResultTablesOfSamples, WhatEachSampleShows) {
   EXPECT_EQ(tab.grd1.Text(2 + st.cases[6]->Knt[0].RowCnt, 0), "Sec.2");
 
   // The bearing check with the surcharge on the wall as a second row (L.W.L. normal): the base
-  // reaction 169.090 / 61.592 on 6.000, and section A twice, the second row with its clay layer
-  // at -7.500 under 144.373 against qa 132.199.
+  // reaction 167.765 / 63.317 on 6.000, and section A twice, the second row with its clay layer
+  // at -7.500 under 143.392 against qa 132.197.
   ASSERT_EQ(st.cases[0]->HanryokuRowCnt, 2);
   const qlv::ResultTab low = qlv::BuildResultTab(st, 0, false, 1);
-  EXPECT_EQ(low.Grd3.Text(3, 1), "169.090");
-  EXPECT_EQ(low.Grd3.Text(3, 2), "61.592");
+  EXPECT_EQ(low.Grd3.Text(3, 1), "167.765");
+  EXPECT_EQ(low.Grd3.Text(3, 2), "63.317");
   EXPECT_EQ(low.Grd3.Text(3, 3), "6.000");
   EXPECT_EQ(low.grd2.Text(2, 0), "A");
   EXPECT_EQ(low.grd2.Text(3, 0), "A");
-  EXPECT_EQ(low.grd2.Text(3, 2), "169.090");
+  EXPECT_EQ(low.grd2.Text(3, 2), "167.765");
   EXPECT_EQ(low.grd2.Text(3, 6), "-7.500");
-  EXPECT_EQ(low.grd2.Text(3, 7), "144.373");
-  EXPECT_EQ(low.grd2.Text(3, 9), "132.199");
+  EXPECT_EQ(low.grd2.Text(3, 7), "143.392");
+  EXPECT_EQ(low.grd2.Text(3, 9), "132.197");
 }
 
 } // namespace

@@ -162,10 +162,14 @@ TEST_F(CalcRunTest, OrdinaryRunWritesItsFilesAndAfterCodeOneOnlyEnables) {
   EXPECT_TRUE(opened_.empty());
 }
 
-// A failed check writes nothing and starts nothing.
+// A failed check writes nothing and starts nothing: an action point moved off the block
+// corners (not saved: No to the save question) is asked about, and No stops the run.
 TEST_F(CalcRunTest, AnswerNoInTheCheckStopsBeforeAnyFile) {
-  f_.p.msg.answers = {qlv::MsgAnswer::No};
+  f_.prj().KntDat[0].ApX[1] += 0.05;
+  f_.p.msg.answers = {qlv::MsgAnswer::No, qlv::MsgAnswer::No};
   qlv::MnuCalCal(*f_.sh, f_.view);
+  ASSERT_FALSE(f_.p.msg.entries.empty());
+  EXPECT_EQ(f_.p.msg.entries.back().caption, "検討点：土圧作用点位置");
   EXPECT_TRUE(f_.p.children.calls.empty());
   EXPECT_FALSE(fs::exists(work() / "DT_PATH"));
   EXPECT_FALSE(fs::exists(work() / "VNQJKN.CAL"));
@@ -214,8 +218,8 @@ TEST_F(CalcRunTest, TrialRunsTheEngineAndOpensNothing) {
   EXPECT_TRUE(opened_.empty());
 }
 
-// The real engine on the caisson sample in a copy of the program folder: exit code 0 opens the
-// results, and the result command then finds the data unchanged (no note).
+// The real engine on the caisson sample in a copy of the program folder: the check asks nothing,
+// exit code 0 opens the results, and the result command then finds the data unchanged (no note).
 TEST(CalcRunEngine, CaissonSampleRunsAndOpensTheResults) {
   qlv_test::qt_app();
   qlv_test::ProgramFolder folder;
@@ -238,8 +242,9 @@ TEST(CalcRunEngine, CaissonSampleRunsAndOpensTheResults) {
   qlv::MnuCalCal(sh, view);
   EXPECT_EQ(results, 1);
   EXPECT_TRUE(fs::exists(folder.path() / "VNQRES.DAT"));
-  ASSERT_EQ(p.msg.entries.size(), 1u); // the check's rule 18 alone, no note afterwards
-  EXPECT_EQ(p.msg.entries[0].caption, "検討点：土圧作用点位置");
+  // The check asks nothing of the sample, and no note follows the run.
+  for (const auto& e : p.msg.entries)
+    ADD_FAILURE() << e.caption << ": " << e.text;
   EXPECT_EQ(view.calls.front(), "disable");
 }
 

@@ -1,6 +1,7 @@
 // The check before a calculation: which rules speak, in which box, and the answer it gives.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -346,20 +347,28 @@ TEST(IsOnBlkVertex, MatchesWithinTheToleranceOfUsedBlocks) {
   EXPECT_EQ(qlv::IsOnBlkVertex(*p, -2, 4), 0);
 }
 
-// The caisson sample as shipped: its second action point lies off the outlines, which rule 18
-// asks about; the answer Yes lets it run.
-TEST(CheckInputData, CaissonSampleAsksRule18Alone) {
-  auto p = std::make_unique<Project>();
-  qlv::MessageRecorder msg;
-  ASSERT_TRUE(qlv::LoadProjectFiles(
-      *p, std::string(QLV_EXAMPLES_DIR) + "/caisson/ケーソン岸壁-10m.TJ2", msg));
-  msg.entries.clear();
-  EXPECT_EQ(qlv::CheckInputData(*p, msg), 0);
-  ASSERT_EQ(msg.entries.size(), 1u);
-  EXPECT_EQ(msg.entries[0].caption, "検討点：土圧作用点位置");
-  EXPECT_NE(msg.entries[0].text.find("\r\n   検討 a点   No.2( +12.000, -10.700)\r\n"),
-            std::string::npos)
-      << msg.entries[0].text;
+// Every sample project as shipped passes the check before a run with no message at all: its
+// study points and action points lie on block corners, so its first calculation asks nothing.
+TEST(CheckInputData, EverySampleRunsWithoutAQuestion) {
+  int samples = 0;
+  for (const auto& dir : std::filesystem::directory_iterator(QLV_EXAMPLES_DIR)) {
+    if (!dir.is_directory())
+      continue;
+    for (const auto& file : std::filesystem::directory_iterator(dir.path())) {
+      if (file.path().extension() != ".TJ2")
+        continue;
+      SCOPED_TRACE(file.path().string());
+      auto p = std::make_unique<Project>();
+      qlv::MessageRecorder msg;
+      ASSERT_TRUE(qlv::LoadProjectFiles(*p, file.path().string(), msg));
+      msg.entries.clear();
+      EXPECT_EQ(qlv::CheckInputData(*p, msg), 0);
+      for (const auto& e : msg.entries)
+        ADD_FAILURE() << e.caption << ": " << e.text;
+      ++samples;
+    }
+  }
+  EXPECT_GE(samples, 4);
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -26,6 +28,7 @@
 #include "platform/qt/edit_grid.h"
 #include "platform/qt/qt_ports.h"
 #include "tests/main/shell/qt_app.h"
+#include "tests/main/shell/widget_driver.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -469,6 +472,71 @@ TEST_F(MainWindowTest, WallPageMovesABlockOntoAVertexAndSavesIt) {
   EXPECT_TRUE(w_->grab().save(QString(QLV_TEST_OUTPUT) + "/study_point_page.png"));
   knt->setCurrentIndex(2);
   EXPECT_TRUE(knt->grab().save(QString(QLV_TEST_OUTPUT) + "/study_point_page_layers.png"));
+}
+
+// The nudge arrows of the action-point tab, clicked: the boxes of the action point in view show
+// where it went at once, and a new project as well as an opened one start with no point ticked.
+TEST_F(MainWindowTest, NudgedActionPointShowsItsMovedValuesAndNewDataStartsUnticked) {
+  qlv_test::TempDir data;
+  const fs::path tj2 = OpenCaissonSample(data);
+  w_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
+  w_->findChild<QPushButton*>("opt_menu(5)")->click();
+  auto* knt = w_->findChild<qlv::KntPageWidget*>("tab_gm(5)");
+  ASSERT_NE(knt, nullptr);
+  qlv_test::click_tab(knt, 1);
+  ASSERT_EQ(knt->currentIndex(), 1);
+  auto* x = knt->findChild<QLineEdit*>("txt_KT2(0)");
+  auto* y = knt->findChild<QLineEdit*>("txt_KT2(1)");
+  auto* tick = knt->findChild<QCheckBox*>("Chk_Knt(0)");
+  ASSERT_TRUE(x && y && tick);
+  const qlv::KntRec& k = sh_->prj().KntDat[0];
+  const double x0 = k.ApX[0], y0 = k.ApY[0], x1 = k.ApX[1];
+  EXPECT_EQ(text_of(x->text()), plat::format_number(x0, "###0.000"));
+  auto click = [&](const char* name) {
+    auto* b = knt->findChild<QAbstractButton*>(name);
+    ASSERT_NE(b, nullptr) << name;
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    QApplication::processEvents();
+  };
+  click("Cmd_knt(2)"); // → with nothing ticked moves nothing
+  EXPECT_EQ(k.ApX[0], x0);
+  click("Chk_Knt(0)");
+  ASSERT_TRUE(tick->isChecked());
+  click("Cmd_knt(2)"); // →
+  click("Cmd_knt(1)"); // ↓
+  EXPECT_EQ(text_of(x->text()), plat::format_number(x0 + 0.1, "###0.000"));
+  EXPECT_EQ(text_of(y->text()), plat::format_number(y0 - 0.1, "###0.000"));
+  EXPECT_NEAR(k.ApX[1], x1 + 0.1, 1e-9);
+  // Passing through X and typing into Y keeps the moved point: leaving X writes what it shows.
+  QTest::mouseClick(x, Qt::LeftButton, {}, x->rect().center());
+  QApplication::processEvents();
+  QTest::mouseClick(y, Qt::LeftButton, {}, y->rect().center());
+  QApplication::processEvents();
+  ASSERT_TRUE(y->hasFocus());
+  QTest::keyClicks(y, "5");
+  EXPECT_NEAR(k.ApX[0], x0 + 0.1, 1e-9);
+  EXPECT_NEAR(k.ApY[0], 5, 1e-9);
+
+  msg_.answers = {qlv::MsgAnswer::No}; // not saved
+  item("new")->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(tick->isChecked());
+  auto open_sample = [&] {
+    dialogs_.answers = {tj2.string()};
+    item("open")->trigger();
+    QApplication::processEvents();
+    w_->findChild<QPushButton*>("opt_menu(5)")->click();
+    qlv_test::click_tab(knt, 1);
+  };
+  open_sample();
+  EXPECT_FALSE(tick->isChecked());
+  click("Chk_Knt(0)");
+  ASSERT_TRUE(tick->isChecked());
+  open_sample();
+  EXPECT_FALSE(tick->isChecked());
+  click("Cmd_knt(0)"); // ↑ with nothing ticked
+  EXPECT_EQ(sh_->prj().KntDat[0].ApY[0], y0);
 }
 
 // Pages 2, 3 and 7 in the window, for a look; page 2 with a consider column per study point.

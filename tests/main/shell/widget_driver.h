@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -49,6 +50,32 @@ inline void TypeOver(QLineEdit* box, const char* text) {
     QTest::keyClicks(box, QString::fromUtf8(text));
   else
     QTest::keyClick(box, Qt::Key_Delete);
+}
+
+// Types as a user does into whatever holds the keyboard focus, one character at a time: "\t" is
+// Tab, "\n" Return, "\x1f" the down arrow; other ASCII characters are keys, the rest come as
+// input-method commits, the way Japanese text is typed.
+inline void TypeKeys(const QString& text) {
+  for (QChar ch : text) {
+    QWidget* w = QApplication::focusWidget();
+    if (!w)
+      return;
+    if (ch == u'\t')
+      QTest::keyClick(w, Qt::Key_Tab);
+    else if (ch == u'\n')
+      QTest::keyClick(w, Qt::Key_Return);
+    else if (ch == u'\x1f')
+      QTest::keyClick(w, Qt::Key_Down);
+    else if (ch.unicode() < 0x80)
+      QTest::keyClick(w, ch.toLatin1());
+    else {
+      QInputMethodEvent commit;
+      commit.setCommitString(QString(ch));
+      QApplication::sendEvent(w, &commit);
+    }
+    // Return commits through a queued call of the grid's editor.
+    QApplication::processEvents();
+  }
 }
 
 // Clicks tab k of a tab control where the user clicks it.

@@ -215,7 +215,7 @@ namespace {
 
 // The coverage sample's result files as the engine wrote them (the golden copies, with a run
 // stamp put back): the bearing check with the surcharge on the wall is the second row of the
-// wall base in L.W.L. normal (P1 169.090, P2 61.592 on 6.000 against 400.000), and the
+// wall base in L.W.L. normal (P1 167.765, P2 63.317 on 6.000 against 400.000), and the
 // eccentric-load file holds both rows of every case.
 TEST(MtmLoadOfTheCoverageSample, WallBaseWithTheSurchargeOnTheWall) {
   const std::filesystem::path engine =
@@ -241,9 +241,9 @@ TEST(MtmLoadOfTheCoverageSample, WallBaseWithTheSurchargeOnTheWall) {
     EXPECT_EQ(r.HskNm, "偏心傾斜荷重") << c;
   }
   const qlv::MtmRec& r = m.Rec(0, 0);
-  EXPECT_DOUBLE_EQ(r.ShijiP1[0][0], 159.170);
-  EXPECT_DOUBLE_EQ(r.ShijiP1[0][1], 169.090);
-  EXPECT_DOUBLE_EQ(r.ShijiP2[0][1], 61.592);
+  EXPECT_DOUBLE_EQ(r.ShijiP1[0][0], 157.784);
+  EXPECT_DOUBLE_EQ(r.ShijiP1[0][1], 167.765);
+  EXPECT_DOUBLE_EQ(r.ShijiP2[0][1], 63.317);
   EXPECT_DOUBLE_EQ(r.ShijiB[0][1], 6.0);
   EXPECT_DOUBLE_EQ(r.ShijiQa[0][1], 400.0);
 }

@@ -15,6 +15,7 @@
 
 #include "main/project/project_defaults.h"
 #include "main/project/save_project.h"
+#include "tests/main/shell/grid_typing.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/shell/widget_driver.h"
 
@@ -203,6 +204,60 @@ TEST_F(BlockDialogsTest, LShapedBlockEnteredOverItsPages) {
   ASSERT_TRUE(d.Stored()) << (msg.entries.empty() ? "" : msg.entries[0].text);
   EXPECT_EQ(prj.BlkDat[0].LbkLyrCnt, 2);
   EXPECT_DOUBLE_EQ(prj.BlkDat[0].LbkButt[0], 4.75);
+}
+
+// The backfill table typed from the keyboard: each row typed with Tab ends in the class list,
+// and Tab from there goes on in the next row's name, so every character and value is kept where
+// it was typed and the block stores them.
+TEST_F(BlockDialogsTest, LShapedBackfillTypedFromTheKeyboardKeepsEveryCharacter) {
+  qlv::FrmBlkLbk d(prj, msg, {0, true, 4});
+  ASSERT_TRUE(qlv_test::Activate(d));
+  d.Cmd(1)->click();
+  const char* dims[] = {"4", "5",   "10", "0.6", "1",   "0.5", "0.4",
+                        "2", "0.3", "1",  "0.5", "0.2", "0"};
+  for (int i = 0; i < qlv::kLb2Cnt; ++i)
+    Type(d.Lb2(i), dims[i]);
+  d.Cmd(1)->click();
+  plat::EditGrid* g = d.Table();
+  ASSERT_TRUE(g->isVisible());
+  qlv_test::ClickCell(g, 1, 1);
+  // Name, thickness, saturated, wet, submerged and the class: Tab past it, or the down arrow
+  // for its first item.
+  qlv_test::TypeKeys("FILLA\t1.5\t20\t18\t10\t\tFILLB\t2.5\t21\t19\t11\t\x1f\t"
+                     "裏込石（割栗石・雑石・砕石）\n");
+  const char* want[][7] = {{"1", "FILLA", "1.5", "20", "18", "10", ""},
+                           {"2", "FILLB", "2.5", "21", "19", "11", "ＷRC"},
+                           {"3", "裏込石（割栗石・", "", "", "", "", ""}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 7; ++c)
+      EXPECT_EQ(g->CellText(r + 1, c), want[r][c]) << "row " << r + 1 << " column " << c;
+  EXPECT_EQ(d.Thickness(3)->text(), "4.000"); // 1.5 + 2.5
+  // The third row's name alone is no layer the block takes: clear it with Delete.
+  qlv_test::ClickCell(g, 3, 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  d.Cmd(2)->click();
+  ASSERT_TRUE(d.Stored()) << (msg.entries.empty() ? "" : msg.entries[0].text);
+  const qlv::BlkRec& b = prj.BlkDat[0];
+  EXPECT_EQ(b.LbkLyrCnt, 2);
+  EXPECT_EQ(b.LbkLyrName[1], "FILLB");
+  EXPECT_DOUBLE_EQ(b.LbkLyrT[1], 2.5);
+  EXPECT_DOUBLE_EQ(b.LbkLyrGammaSat[1], 21);
+  EXPECT_DOUBLE_EQ(b.LbkLyrGammaSub[1], 11);
+  EXPECT_EQ(b.LbkLyrPsf[0], 3);
+  EXPECT_EQ(b.LbkLyrPsf[1], 0);
+}
+
+// Every grid column of the dialog that limits its bytes stops typing at the limit.
+TEST_F(BlockDialogsTest, EveryLimitedGridColumnStopsTypingAtItsLimit) {
+  qlv::FrmBlkLbk d(prj, msg, {0, true, 4});
+  ASSERT_TRUE(qlv_test::Activate(d));
+  const int typed = qlv_test::TypePastEveryByteLimit(d, [&](plat::EditGrid* g) {
+    for (int k = 0; k < 2 && !g->isVisible(); ++k)
+      d.Cmd(1)->click();
+    ASSERT_TRUE(g->isVisible());
+  });
+  EXPECT_GE(typed, 1);
+  d.Cmd(3)->click();
 }
 
 // Sections whose members would come out negative are refused as the user confirms; their sound

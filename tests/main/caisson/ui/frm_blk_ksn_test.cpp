@@ -9,8 +9,10 @@
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "main/project/save_project.h"
 #include "platform/input_numbers.h"
 #include "platform/qt/qt_ports.h"
+#include "tests/main/shell/grid_typing.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/shell/widget_driver.h"
 
@@ -105,6 +108,125 @@ TEST_F(FrmBlkKsnTest, RegisteringACaissonByTyping) {
   EXPECT_DOUBLE_EQ(b.KsnLabelX, 7.5);
   EXPECT_DOUBLE_EQ(b.KsnLabelY, -6.5);
   EXPECT_EQ(b.KsnLyrName[0], "中詰砂");
+}
+
+// The fill-layer table typed from the keyboard, for a caisson and a cellular block: the name is
+// cut at its 16 bytes as it is typed, Tab goes through every column, the class list included,
+// into the next row's name, and every value lands where it was typed.
+TEST_F(FrmBlkKsnTest, FillLayersTypedFromTheKeyboardKeepEveryCharacter) {
+  for (int type : {2, 3}) {
+    SCOPED_TRACE(type == 2 ? "caisson" : "cellular");
+    qlv::ResetProjectData(prj);
+    qlv::FrmBlkKsn d(prj, msg, {0, true, type});
+    ASSERT_TRUE(qlv_test::Activate(d));
+    d.Cmd(1)->click();
+    d.Cmd(1)->click();
+    plat::EditGrid* g = d.LayerGrid();
+    ASSERT_TRUE(g->isVisible());
+    qlv_test::ClickCell(g, 1, 1);
+    // Name, thickness, saturated, wet, submerged, the class (down arrow: the first item) and,
+    // for a cellular block, the pull-out switch.
+    const QString out = type == 3 ? "2\t" : "";
+    qlv_test::TypeKeys("中詰砂（ケーソン内部）\t9.7\t20\t18\t10\t\x1f\t" + out +
+                       "FILLB\t0.5\t23\t22.5\t13\t\t" + out + "C\n");
+    // The table keeps the numbers as typed until the next page change shows them as "0.000".
+    EXPECT_EQ(g->CellText(1, 1), "中詰砂（ケーソン");
+    const char* row1[] = {"9.7", "20", "18", "10"};
+    const char* row2[] = {"0.5", "23", "22.5", "13"};
+    const int cols[] = {2, 10, 11, 12};
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(g->CellText(1, cols[k]), row1[k]) << cols[k];
+      EXPECT_EQ(g->CellText(2, cols[k]), row2[k]) << cols[k];
+    }
+    EXPECT_EQ(g->CellText(1, 13), "ＷRC");
+    EXPECT_EQ(g->CellText(2, 1), "FILLB");
+    EXPECT_EQ(g->CellText(3, 1), "C");
+    if (type == 3) {
+      EXPECT_EQ(g->CellText(1, 14), "2");
+      EXPECT_EQ(g->CellText(2, 14), "2");
+    }
+    EXPECT_EQ(d.SumGrid()->Cells().Text(0, 2), "10.200");
+    // The page change reads the table into the layers the block is stored from.
+    d.Cmd(0)->click();
+    const qlv::KsnLyrRec& l1 = d.Form().LyrBuf.rows[0];
+    const qlv::KsnLyrRec& l2 = d.Form().LyrBuf.rows[1];
+    EXPECT_EQ(l1.Name, "中詰砂（ケーソン");
+    EXPECT_DOUBLE_EQ(l1.T[0], 9.7);
+    EXPECT_EQ(l1.Psf, 0);
+    EXPECT_EQ(l2.Name, "FILLB");
+    EXPECT_DOUBLE_EQ(l2.GammaWet, 22.5);
+    EXPECT_EQ(l2.Psf, 3);
+    d.Cmd(3)->click();
+  }
+}
+
+// Every grid column of the dialog that limits its bytes stops typing at the limit.
+TEST_F(FrmBlkKsnTest, EveryLimitedGridColumnStopsTypingAtItsLimit) {
+  for (int type : {2, 3}) {
+    SCOPED_TRACE(type == 2 ? "caisson" : "cellular");
+    qlv::ResetProjectData(prj);
+    qlv::FrmBlkKsn d(prj, msg, {0, true, type});
+    ASSERT_TRUE(qlv_test::Activate(d));
+    const int typed = qlv_test::TypePastEveryByteLimit(d, [&](plat::EditGrid* g) {
+      for (int k = 0; k < 3 && !g->isVisible(); ++k)
+        d.Cmd(1)->click();
+      ASSERT_TRUE(g->isVisible());
+    });
+    EXPECT_GE(typed, 1);
+    d.Cmd(3)->click();
+  }
+}
+
+// The sums stand under the table's columns at every position the table's right arrow scrolls
+// to: a cellular block with eight chambers, each with its own thickness column.
+TEST_F(FrmBlkKsnTest, SumsStandUnderTheTableColumnsAtEveryScrollPosition) {
+  qlv::FrmBlkKsn d(prj, msg, {0, true, 3});
+  ASSERT_TRUE(qlv_test::Activate(d));
+  Choose(d.Cbo(1), 7); // eight transverse chambers
+  d.Cmd(1)->click();
+  d.Cmd(1)->click();
+  d.Option1(1)->click(); // "隔室毎に設定"
+  plat::EditGrid* g = d.LayerGrid();
+  QTableWidget* sums = d.SumGrid()->Body();
+  QScrollBar* bar = g->horizontalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  ASSERT_GT(bar->maximum(), 0);
+  QStyleOptionSlider opt;
+  opt.initFrom(bar);
+  opt.orientation = Qt::Horizontal;
+  opt.minimum = bar->minimum();
+  opt.maximum = bar->maximum();
+  opt.sliderPosition = bar->value();
+  opt.sliderValue = bar->value();
+  opt.singleStep = bar->singleStep();
+  opt.pageStep = bar->pageStep();
+  const QPoint arrow =
+      bar->style()
+          ->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, bar)
+          .center();
+  auto x_in_dialog = [&](QAbstractItemView* v, int viewport_x) {
+    return v->viewport()->mapTo(&d, QPoint(viewport_x, 0)).x();
+  };
+  int clicks = 0;
+  for (;;) {
+    SCOPED_TRACE("after " + std::to_string(clicks) + " clicks, at " + std::to_string(bar->value()));
+    QApplication::processEvents();
+    // A chamber's thickness and its sum begin at one x, and so do the unit weights.
+    for (int c = 2; c <= 12; ++c) {
+      ASSERT_FALSE(g->isColumnHidden(c)) << c;
+      EXPECT_EQ(x_in_dialog(sums, sums->columnViewportPosition(c)),
+                x_in_dialog(g, g->columnViewportPosition(c)))
+          << "column " << c;
+    }
+    if (bar->value() == bar->maximum() || clicks > 200)
+      break;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, arrow);
+    ++clicks;
+  }
+  EXPECT_EQ(bar->value(), bar->maximum());
+  EXPECT_GT(clicks, 1);
+  Grab(d, "ksn_sums_scrolled.png");
+  d.Cmd(3)->click();
 }
 
 TEST_F(FrmBlkKsnTest, RefusalKeepsTheDialogOpenWithItsMessage) {

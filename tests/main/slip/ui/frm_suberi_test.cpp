@@ -10,6 +10,9 @@
 #include <QTest>
 #include <filesystem>
 
+#include "platform/input_numbers.h"
+#include "platform/qt/qt_ports.h"
+#include "tests/main/shell/grid_typing.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/slip/slip_fixture.h"
 #include "tests/support/program_folder.h"
@@ -54,47 +57,57 @@ TEST(FrmSuberi, EditedVAndCalculationReachGridAndFiles) {
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_suberi.png"));
 }
 
-// Four-digit forces after 計算 and the partial-factor heading: every text whole in its cell, every
-// column inside the grid's visible area (no bar covers the last one).
+// Four- and five-digit forces after 計算, one V typed negative with five digits, and the
+// partial-factor heading: every text whole in its cell, every column inside the grid's visible
+// area (no bar covers the last one).
 TEST(FrmSuberi, LargeForcesAndEveryHeadingShowWholeAfterCalculation) {
   qlv_test::qt_app();
-  qlv_test::TempDir dir;
-  auto prj = qlv_test::SlipProject(dir.path().string());
-  std::vector<qlv_test::HskRowCase> rows;
-  for (int c = 0; c < 9; ++c)
-    for (int v = 0; v < 2; ++v)
-      rows.push_back({c, v, 2363.6, 2538.6, 24.5, 21.25});
-  qlv_test::write_text(dir.path() / "VNQHSK.DAT", qlv_test::HskText(rows, 1));
-  qlv::MessageRecorder msg;
-  qlv::FrmSuberi w(*prj, -5, msg);
-  w.show();
-  const std::pair<int, const char*> typed[] = {{1, "-4"}, {2, "-8"}, {9, "-4"}, {10, "-8"}};
-  for (auto [k, text] : typed)
-    w.TxtSbr(k)->setText(text);
-  QTest::mouseClick(w.Command2(), Qt::LeftButton);
-  QApplication::processEvents();
-  plat::EditGrid* g = w.DYLGrd();
-  ASSERT_EQ(g->CellText(0, 10), "耐力作用比");
-  ASSERT_EQ(g->CellText(18, 3), "2363.600");
-  ASSERT_GE(g->CellText(1, 7).size(), 8u); // ΣW with four integer digits
-  EXPECT_FALSE(g->verticalScrollBar()->isVisible());
-  EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
-  const QFontMetrics fm(g->font());
-  for (int c = 0; c < g->columnCount(); ++c) {
-    EXPECT_LE(g->columnViewportPosition(c) + g->columnWidth(c), g->viewport()->width())
-        << "column " << c;
-    for (int r = 0; r < g->rowCount(); ++r) {
-      const QString text = g->item(r, c) ? g->item(r, c)->text() : QString();
-      if (text.isEmpty())
-        continue;
-      // The cell's margins of three pixels a side and its grid line.
-      EXPECT_LE(fm.horizontalAdvance(text), g->columnWidth(c) - 7)
-          << "row " << r << " column " << c << " \"" << text.toStdString() << "\"";
-      EXPECT_LE(fm.height(), g->rowHeight(r) - 1) << "row " << r;
+  for (double force : {2363.6, 12345.678}) {
+    SCOPED_TRACE(force);
+    qlv_test::TempDir dir;
+    auto prj = qlv_test::SlipProject(dir.path().string());
+    std::vector<qlv_test::HskRowCase> rows;
+    for (int c = 0; c < 9; ++c)
+      for (int v = 0; v < 2; ++v)
+        rows.push_back({c, v, force, force + 175, 24.5, 21.25});
+    qlv_test::write_text(dir.path() / "VNQHSK.DAT", qlv_test::HskText(rows, 1));
+    qlv::MessageRecorder msg;
+    qlv::FrmSuberi w(*prj, -5, msg);
+    ASSERT_TRUE(qlv_test::Activate(w));
+    const std::pair<int, const char*> typed[] = {{1, "-4"}, {2, "-8"}, {9, "-4"}, {10, "-8"}};
+    for (auto [k, text] : typed)
+      w.TxtSbr(k)->setText(text);
+    plat::EditGrid* g = w.DYLGrd();
+    const std::string negative = "-" + plat::format_number(force, "0.000");
+    qlv_test::ClickCell(g, 2, 3);
+    qlv_test::TypeKeys(plat::to_qstring(negative) + "\n");
+    QTest::mouseClick(w.Command2(), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(g->CellText(0, 10), "耐力作用比");
+    ASSERT_EQ(g->CellText(18, 3), plat::format_number(force, "0.000"));
+    ASSERT_EQ(g->CellText(2, 3), negative);
+    ASSERT_GE(g->CellText(1, 7).size(), force > 9999 ? 9u : 8u); // ΣW of the same digits
+    ASSERT_GE(g->CellText(1, 8).size(), force > 9999 ? 9u : 8u); // and ΣH
+    EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+    const QFontMetrics fm(g->font());
+    for (int c = 0; c < g->columnCount(); ++c) {
+      EXPECT_LE(g->columnViewportPosition(c) + g->columnWidth(c), g->viewport()->width())
+          << "column " << c;
+      for (int r = 0; r < g->rowCount(); ++r) {
+        const QString text = g->item(r, c) ? g->item(r, c)->text() : QString();
+        if (text.isEmpty())
+          continue;
+        // The cell's margins of three pixels a side and its grid line.
+        EXPECT_LE(fm.horizontalAdvance(text), g->columnWidth(c) - 7)
+            << "row " << r << " column " << c << " \"" << text.toStdString() << "\"";
+        EXPECT_LE(fm.height(), g->rowHeight(r) - 1) << "row " << r;
+      }
     }
+    std::filesystem::create_directories(QLV_TEST_OUTPUT);
+    EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_suberi_forces_" +
+                              QString::number(int(force)) + ".png"));
   }
-  std::filesystem::create_directories(QLV_TEST_OUTPUT);
-  EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_suberi_large_forces.png"));
 }
 
 } // namespace
