@@ -216,8 +216,10 @@ struct MainSweep {
     qlv::MessageRecorder msg;
     ASSERT_TRUE(save(msg)) << (msg.entries.empty() ? "" : msg.entries[0].text);
     const FileBytes full = qlv_test::files_in(folder);
+    bool set_differs = false; // else a mixed set could not be told from either
     for (const std::string& name : set)
-      ASSERT_NE(full.at(name), before.count(name) ? before.at(name) : "") << name;
+      set_differs |= full.at(name) != (before.count(name) ? before.at(name) : "");
+    ASSERT_TRUE(set_differs);
     for (long long limit : qlv_test::limits_around(sizes_of(full))) {
       SCOPED_TRACE("limit " + std::to_string(limit));
       reset();

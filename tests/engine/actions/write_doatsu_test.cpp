@@ -85,6 +85,8 @@ TEST_F(DoatsuReport, AnUnwritableFileEndsTheRunNamingIt) {
   one_layer_case({0});
   for (const char* name : {"03DOATSU.PDT", "03DOATSU.PZA", "03JSKAJY.PZA"}) {
     SCOPED_TRACE(name);
+    for (const char* other : {"03DOATSU.PDT", "03DOATSU.PZA", "03JSKAJY.PZA"})
+      std::filesystem::remove_all(dir.path() / other);
     std::filesystem::create_directory(dir.path() / name);
     seams.ui.messages.clear();
     EXPECT_EQ(exit_code_of([] { eng::write_doatsu_pdt(); }), 1);
