@@ -59,7 +59,15 @@ std::string lines_of(const std::vector<std::string>& lines) {
 } // namespace
 
 void sweep_program(const std::string& program, const FileBytes& before,
-                   const std::function<std::string(const std::string& name)>& key) {
+                   const std::function<std::string(const std::string& name)>& key,
+                   const Normalise& normalise) {
+  const auto files_now = [&](const std::filesystem::path& dir) {
+    FileBytes files = files_in(dir);
+    if (normalise)
+      for (auto& [name, bytes] : files)
+        bytes = normalise(name, bytes);
+    return files;
+  };
   TempDir dir;
   std::filesystem::create_symlink(std::filesystem::path(QLV_BIN_DIR) / program,
                                   dir.path() / program);
@@ -72,7 +80,7 @@ void sweep_program(const std::string& program, const FileBytes& before,
   reset();
   const ProgramEnd first = run_program_limited(dir.path(), program);
   ASSERT_EQ(first.exit_code, 0) << first.err;
-  const FileBytes full = files_in(dir.path());
+  const FileBytes full = files_now(dir.path());
   ASSERT_NE(full, before) << "the run wrote nothing";
   std::vector<std::uintmax_t> sizes;
   for (const auto& [name, bytes] : full)
@@ -82,7 +90,7 @@ void sweep_program(const std::string& program, const FileBytes& before,
     reset();
     const ProgramEnd r = run_program_limited(dir.path(), program, {}, {}, limit);
     ASSERT_EQ(r.signal, 0) << r.err;
-    const FileBytes after = files_in(dir.path());
+    const FileBytes after = files_now(dir.path());
     EXPECT_EQ(lines_of(cut_files(after, full, before)), "") << r.err;
     if (r.exit_code == 0) {
       EXPECT_EQ(after, full) << r.err;

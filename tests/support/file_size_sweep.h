@@ -32,9 +32,12 @@ std::vector<std::string> cut_files(const FileBytes& after, const FileBytes& full
 // each limit around the sizes of the files that run left. At each limit it must end with exit
 // code 0 and every file as the full run left it, or with exit code 1, a message on standard error
 // that holds key(name) of a file the run wrote, longer than the limit, every file whole or absent
-// and every file of before unchanged.
+// and every file of before unchanged. normalise, when given, replaces what may differ between
+// two runs (the run date and time) in the bytes of each file before they are compared.
+using Normalise = std::function<std::string(const std::string& name, const std::string& bytes)>;
 void sweep_program(const std::string& program, const FileBytes& before,
-                   const std::function<std::string(const std::string& name)>& key);
+                   const std::function<std::string(const std::string& name)>& key,
+                   const Normalise& normalise = {});
 
 // The shard k of n of the limits (every n-th from the k-th), so that a sweep runs as several
 // tests side by side.

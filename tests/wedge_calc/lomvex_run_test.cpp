@@ -191,7 +191,10 @@ TEST(LomvexRun, AFileSizeLimitSweptAcrossTheOutputs) {
   Problem seismic = default_problem();
   seismic.kh = 0.2;
   qlv_test::sweep_program("LOMVEX", {{"LOMVEX.DAT", wedge_test::make_dat(seismic)}},
-                          [](const std::string& name) { return "[" + name + "]"; });
+                          [](const std::string& name) { return "[" + name + "]"; },
+                          [](const std::string& name, const std::string& bytes) {
+                            return qlv_test::normalise_output(name, bytes);
+                          });
 }
 
 } // namespace
