@@ -95,8 +95,11 @@ TEST_P(EngineSweep, EveryFileIsWholeOrAbsentAndAFailureNamesItsFile) {
   const qlv_test::SampleRun full = qlv_test::run_sample(s);
   ASSERT_EQ(full.exit_code, 0) << full.prepare_messages << full.err;
   const qlv_test::OutputSet whole = qlv_test::normalise_outputs(full.outputs);
+  // Each run of the engine costs: a limit that lets the same files through as another runs once.
+  const std::vector<std::uintmax_t> sizes = sizes_of(full.outputs);
   const std::vector<long long> limits = qlv_test::shard_of(
-      qlv_test::limits_around(sizes_of(full.outputs)), GetParam().shard, kEngineShards);
+      qlv_test::distinct_limits(qlv_test::limits_around(sizes), sizes), GetParam().shard,
+      kEngineShards);
   ASSERT_FALSE(limits.empty());
   for (long long limit : limits) {
     SCOPED_TRACE("limit " + std::to_string(limit));

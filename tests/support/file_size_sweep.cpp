@@ -19,6 +19,20 @@ std::vector<long long> limits_around(const std::vector<std::uintmax_t>& sizes) {
   return {out.begin(), out.end()};
 }
 
+std::vector<long long> distinct_limits(const std::vector<long long>& limits,
+                                       const std::vector<std::uintmax_t>& sizes) {
+  std::set<std::vector<bool>> seen;
+  std::vector<long long> out;
+  for (long long limit : limits) {
+    std::vector<bool> fits;
+    for (std::uintmax_t s : sizes)
+      fits.push_back(static_cast<long long>(s) <= limit);
+    if (seen.insert(fits).second)
+      out.push_back(limit);
+  }
+  return out;
+}
+
 FileBytes files_in(const std::filesystem::path& dir) {
   FileBytes out;
   for (const auto& e : std::filesystem::directory_iterator(dir))

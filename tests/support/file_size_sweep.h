@@ -16,6 +16,12 @@ using FileBytes = std::map<std::string, std::string>; // by name
 // Each size and the sizes one below and one above it (none below 0), sorted, each once.
 std::vector<long long> limits_around(const std::vector<std::uintmax_t>& sizes);
 
+// The limits without those that let exactly the same files through as an earlier one (a limit
+// just above a size that is no size itself acts as the size): for a program whose every run
+// costs, each behaviour once.
+std::vector<long long> distinct_limits(const std::vector<long long>& limits,
+                                       const std::vector<std::uintmax_t>& sizes);
+
 // Every regular file directly in dir (links aside), by name, with its bytes.
 FileBytes files_in(const std::filesystem::path& dir);
 
