@@ -64,6 +64,8 @@ bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes)
   // The whole file is in memory: one write, without a stream buffer in between.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   bool ok = true;
   for (std::size_t done = 0; done < bytes.size();) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -75,6 +77,9 @@ bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes)
     done += static_cast<std::size_t>(n);
   }
   ok = (::close(fd) == 0) && ok;
+  // The file was created or emptied here: a half file must not pass for a whole one.
+  if (!ok && regular)
+    ::unlink(path.c_str());
   return ok;
 }
 

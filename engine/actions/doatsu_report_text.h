@@ -12,9 +12,8 @@
 
 namespace eng {
 
-// A report or figure set that cannot be written is shown and left out; the run goes on.
-inline constexpr char kDoatsuPdtFail[] = "帳票-土圧の算定  PDTFile OPEN不可";
-inline constexpr char kDoatsuPzaFail[] = "帳票-土圧の算定  PZAFile OPEN不可";
+// A report or figure set that cannot be written ends the run with this ("%s": its name).
+inline constexpr char kDoatsuFileFail[] = "帳票-土圧の算定  %s OPEN不可";
 
 // A stored value on its way into an earth-pressure output.
 inline double fv(double v) {

@@ -12,7 +12,9 @@
 #include "engine/actions/write_doatsu_pza.h"
 #include "engine/actions/write_jsk_conv_pdt.h"
 #include "engine/actions/write_jsk_pza.h"
+#include "engine/core/check_files.h"
 #include "engine/core/chk_lines.h"
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/report_file.h"
 #include "engine/core/result_tables.h"
@@ -612,7 +614,7 @@ template <class F> void for_each_csv_case(F&& body) {
         body(row, s, doatsu_tbl[row][s]);
 }
 
-bool write_doatsu_values_csv() {
+void write_doatsu_values_csv() {
   plat::LineWriter f;
   const int n = doatsu_knt_cnt();
   for_each_csv_case([&](int row, int s, const doatsu_rec& rec) {
@@ -649,10 +651,11 @@ bool write_doatsu_values_csv() {
     }
     f.raw("");
   });
-  return f.close(plat::here("検討点毎の土圧.CSV"));
+  write_engine_file(plat::here(kDoatsuCsv), f.bytes(),
+                    "検討点毎の土圧 チェックファイル %s OPEN不可");
 }
 
-bool write_jsk_csv() {
+void write_jsk_csv() {
   plat::LineWriter f;
   for (int c = 0; c < kCaseMax; ++c) {
     const int row = c / 3, s = c % 3;
@@ -667,7 +670,8 @@ bool write_jsk_csv() {
           fv(jsk.ex[k]), fv(jsk.ey[k]), fv(jsk.ww[k]));
     f.raw("");
   }
-  return f.close(plat::here("地表面形状の座標.CSV"));
+  write_engine_file(plat::here(kJskSurfaceCsv), f.bytes(),
+                    "地表面形状の座標 チェックファイル %s OPEN不可");
 }
 
 } // namespace
@@ -782,10 +786,8 @@ int write_doatsu_pdt() {
       first_case = false;
     }
   }
-  if (!jsk_set.finish())
-    message_box(kDoatsuPzaFail, "error");
-  if (!rep.finish())
-    message_box(kDoatsuPdtFail, "error");
+  jsk_set.finish(kDoatsuFileFail);
+  rep.finish(kDoatsuFileFail);
   write_doatsu_pza();
   return 0;
 }

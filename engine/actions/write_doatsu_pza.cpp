@@ -189,8 +189,7 @@ int write_doatsu_pza() {
       set.end_figure();
     }
   }
-  if (!set.finish())
-    message_box(kDoatsuPzaFail, "error");
+  set.finish(kDoatsuFileFail);
   return 0;
 }
 

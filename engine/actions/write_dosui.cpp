@@ -11,7 +11,9 @@
 #include "engine/actions/knt_force.h"
 #include "engine/actions/pressure_figure.h"
 #include "engine/actions/write_zansui.h"
+#include "engine/core/check_files.h"
 #include "engine/core/chk_lines.h"
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
@@ -25,7 +27,6 @@ namespace {
 
 constexpr double kTol = 0.0001;
 constexpr const char* kTitle = "動水圧の算定";
-constexpr const char* kCsvName = "検討点毎の動水圧.CSV";
 constexpr const char* kCheckNames[4] = {"滑動用", "転倒用", "平均値", "支持力用"};
 constexpr const char* kSeismicState = "変動状態:レベル1地震動";
 constexpr const char* kFactorSymbols[4] = {"γ$Skh$Z", "γ$Skh$Z", "μ$SRWL$Z/RWL$Sk$Z", "γ$Skh$Z"};
@@ -221,8 +222,7 @@ void write_dosui_pza() {
       set.end_figure();
     }
   }
-  if (!set.finish())
-    message_box(std::string("帳票-") + kTitle + "  PZAFile OPEN不可", "error");
+  set.finish(std::string("帳票-") + kTitle + "  %s OPEN不可");
 }
 
 } // namespace
@@ -283,8 +283,7 @@ void write_dosui_pdt() {
       t.line("$0                  DSU%02d%1d.PZK", r, k);
     }
   }
-  if (!rep.finish())
-    message_box(std::string("帳票-") + kTitle + "  PDTFile OPEN不可", "error");
+  rep.finish(std::string("帳票-") + kTitle + "  %s OPEN不可");
   write_dosui_pza();
 }
 
@@ -298,7 +297,8 @@ void write_dosui_csv() {
       write_dosui_csv_var(t, dosui_tbl[r].var[k], r, k);
     t.blank();
   }
-  plat::write_file_bytes(plat::here(kCsvName), w.bytes());
+  write_engine_file(plat::here(kDosuiCsv), w.bytes(),
+                    "検討点毎の動水圧 チェックファイル %s OPEN不可");
 }
 
 } // namespace eng

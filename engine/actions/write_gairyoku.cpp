@@ -7,7 +7,9 @@
 
 #include "engine/actions/calc_gairyoku.h"
 #include "engine/actions/knt_force.h"
+#include "engine/core/check_files.h"
 #include "engine/core/chk_lines.h"
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/report_file.h"
@@ -18,7 +20,6 @@ namespace eng {
 namespace {
 
 constexpr const char* kTitle = "その他外力の算定";
-constexpr const char* kCsvName = "検討点毎の他外力.CSV";
 constexpr const char* kStatePsf[kJotaiMax] = {"永続状態", "変動状態(レベル1地震動)",
                                               "変動状態(引波時)"};
 constexpr const char* kStateSf[kJotaiMax] = {"常  時", "地震時", "引波時"};
@@ -247,8 +248,7 @@ int write_gairyoku_pdt() {
     write_gairyoku_case(t, c, first);
     first = false;
   }
-  if (!rep.finish())
-    message_box(std::string("帳票-") + kTitle + "  PDTFile OPEN不可", "error");
+  rep.finish(std::string("帳票-") + kTitle + "  %s OPEN不可");
   return 0;
 }
 
@@ -260,7 +260,8 @@ int write_gairyoku_csv() {
       write_gairyoku_csv_case(t, c);
     t.blank();
   }
-  plat::write_file_bytes(plat::here(kCsvName), w.bytes());
+  write_engine_file(plat::here(kGairyokuCsv), w.bytes(),
+                    "検討点毎の他外力 チェックファイル %s OPEN不可");
   return 0;
 }
 

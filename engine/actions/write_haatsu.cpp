@@ -10,7 +10,9 @@
 #include "engine/actions/calc_haatsu.h"
 #include "engine/actions/knt_force_report.h"
 #include "engine/actions/pressure_figure.h"
+#include "engine/core/check_files.h"
 #include "engine/core/chk_lines.h"
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
@@ -25,7 +27,6 @@ namespace {
 
 constexpr double kTol = 0.0001;
 constexpr const char* kTitle = "波力の算定";
-constexpr const char* kCsvName = "検討点毎の波圧・揚圧力.CSV";
 constexpr int kPsfRowPn = 16; // factor of the receding-wave force
 constexpr int kPsfRowPu = 17; // factor of the negative uplift
 constexpr int kColSlide = 9;  // receding-wave state, sliding
@@ -365,8 +366,7 @@ void write_haatsu_pza() {
     }
     set.end_figure();
   }
-  if (!set.finish())
-    message_box(std::string("帳票-") + kTitle + "  PZAFile OPEN不可", "error");
+  set.finish(std::string("帳票-") + kTitle + "  %s OPEN不可");
 }
 
 } // namespace
@@ -405,7 +405,8 @@ void write_haatsu_csv() {
     t.blank();
     t.blank();
   }
-  plat::write_file_bytes(plat::here(kCsvName), w.bytes());
+  write_engine_file(plat::here(kHaatsuCsv), w.bytes(),
+                    "検討点毎の波圧・揚圧力 チェックファイル %s OPEN不可");
 }
 
 void write_haatsu_pdt() {
@@ -439,8 +440,7 @@ void write_haatsu_pdt() {
       write_haatsu_design(t, 3 * r + 2, r);
     first = false;
   }
-  if (!rep.finish())
-    message_box(std::string("帳票-") + kTitle + "  PDTFile OPEN不可", "error");
+  rep.finish(std::string("帳票-") + kTitle + "  %s OPEN不可");
   write_haatsu_pza();
 }
 

@@ -8,7 +8,9 @@
 #include "engine/actions/calc_jskajyu.h"
 #include "engine/actions/knt_force.h"
 #include "engine/actions/write_zansui.h"
+#include "engine/core/check_files.h"
 #include "engine/core/chk_lines.h"
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/report_file.h"
@@ -19,7 +21,6 @@ namespace eng {
 namespace {
 
 constexpr const char* kTitle = "壁体上の上載荷重の算定";
-constexpr const char* kCsvName = "検討点毎の上載荷重.CSV";
 constexpr const char* kStatePsf[kJotaiMax] = {"永続状態", "変動状態(レベル1地震動)",
                                               "変動状態(引き波)"};
 constexpr const char* kStateSf[kJotaiMax] = {"常 時", "地震時", "引波時"};
@@ -192,8 +193,7 @@ void write_jskajyu_pdt() {
       if (g.case_sw[c] == 1 && jskajyu_tbl[c].present == 1)
         write_block(t, c, true);
   }
-  if (!rep.finish())
-    message_box(std::string("帳票-") + kTitle + "  PDTFile OPEN不可", "error");
+  rep.finish(std::string("帳票-") + kTitle + "  %s OPEN不可");
 }
 
 void write_jskajyu_csv() {
@@ -227,7 +227,8 @@ void write_jskajyu_csv() {
     }
     t.blank();
   }
-  plat::write_file_bytes(plat::here(kCsvName), w.bytes());
+  write_engine_file(plat::here(kJskajyuCsv), w.bytes(),
+                    "検討点毎の上載荷重 チェックファイル %s OPEN不可");
 }
 
 } // namespace eng

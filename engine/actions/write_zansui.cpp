@@ -9,7 +9,9 @@
 #include "engine/actions/calc_zansui.h"
 #include "engine/actions/knt_force_report.h"
 #include "engine/actions/pressure_figure.h"
+#include "engine/core/check_files.h"
 #include "engine/core/chk_lines.h"
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
@@ -23,7 +25,6 @@ namespace {
 
 constexpr double kTol = 0.0001;
 constexpr const char* kTitle = "残留水圧の算定";
-constexpr const char* kCsvName = "検討点毎の残留水圧.CSV";
 
 constexpr const char* kStateNames[kJotaiMax] = {"永続状態", "変動状態:レベル1地震動",
                                                 "変動状態:引き波"};
@@ -214,8 +215,7 @@ void write_zansui_pza() {
       set.end_figure();
     }
   }
-  if (!set.finish())
-    message_box(std::string("帳票-") + kTitle + "  PZAFile OPEN不可", "error");
+  set.finish(std::string("帳票-") + kTitle + "  %s OPEN不可");
 }
 
 } // namespace
@@ -263,7 +263,8 @@ void write_zansui_csv() {
       t.blank();
     }
   }
-  plat::write_file_bytes(plat::here(kCsvName), w.bytes());
+  write_engine_file(plat::here(kZansuiCsv), w.bytes(),
+                    "検討点毎の残留水圧 チェックファイル %s OPEN不可");
 }
 
 void write_zansui_pdt() {
@@ -330,8 +331,7 @@ void write_zansui_pdt() {
       }
     }
   }
-  if (!rep.finish())
-    message_box(std::string("帳票-") + kTitle + "  PDTFile OPEN不可", "error");
+  rep.finish(std::string("帳票-") + kTitle + "  %s OPEN不可");
 }
 
 } // namespace eng

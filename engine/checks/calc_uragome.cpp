@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/actions/knt_force.h"
+#include "engine/core/check_files.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
@@ -16,7 +17,6 @@
 namespace eng {
 namespace {
 
-constexpr char kCsvName[] = "受働土圧抵抗.CSV";
 constexpr char kCsvFailure[] = "受働土圧抵抗CSV  %s OPEN不可";
 
 double rd(double v) {
@@ -203,9 +203,7 @@ void write_uragome_csv() {
       t.blank();
     }
   }
-  const std::string failure = plat::fmt(kCsvFailure, kCsvName);
-  if (!write_pass_file(kCsvName, file.bytes(), failure))
-    message_box(failure, "error");
+  write_pass_file(kUragomeCsv, file.bytes(), kCsvFailure);
 }
 
 } // namespace eng

@@ -18,7 +18,7 @@ void clear_uragome();
 int calc_uragome_point(int j, int row, int state, int l, uragome_rec& rec,
                        const shousa_row_rec& srow, int method, double p = 0.0, double m = 0.0);
 
-// Writes "受働土圧抵抗.CSV" in the working folder; a failure is reported and the run goes on.
+// Writes "受働土圧抵抗.CSV" in the working folder; a failure ends the run.
 void write_uragome_csv();
 
 inline constexpr const char* kUragomeUndefinedText =

@@ -5,7 +5,9 @@
 
 #include "engine/actions/knt_force.h"
 #include "engine/checks/calc_shousa.h"
+#include "engine/core/check_files.h"
 #include "engine/core/chk_lines.h"
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
 #include "engine/core/knt_name.h"
@@ -19,9 +21,8 @@
 namespace eng {
 namespace {
 
-constexpr char kCsvName[] = "必要アンカー張力.CSV";
 constexpr char kCsvFailure[] = "必要アンカー張力CSV  %s OPEN不可";
-constexpr char kPdtFailure[] = "帳票-アンカー張力の算定  PDTFile OPEN不可";
+constexpr char kPdtFailure[] = "帳票-アンカー張力の算定  %s OPEN不可";
 constexpr const char* kStates[] = {"常  時", "地震時", "引波時"};
 
 // Every number written passes the one finiteness check of the engine's files.
@@ -205,13 +206,6 @@ void write_length(plat::LineWriter& w, const tibulank_rec& a) {
   put(w, "03     したがって、定着長 %4.1f (m)", fin(ankar_tbl.ankar_len));
 }
 
-bool finish(PdtReport& rep) {
-  if (rep.finish())
-    return true;
-  message_box(kPdtFailure, "error");
-  return false;
-}
-
 } // namespace
 
 int write_ankar_pdt() {
@@ -227,7 +221,7 @@ int write_ankar_pdt() {
     put(w, "$0  3行.PFM");
     put(w,
         "01    ※ 壁体自重で安全率を満足するため、アンカー張力を考慮した検討をキャンセルします。");
-    finish(rep);
+    rep.finish(kPdtFailure);
     return 1;
   }
   write_design_tension(w);
@@ -237,7 +231,7 @@ int write_ankar_pdt() {
     write_choice(w, a);
     write_length(w, a);
   }
-  finish(rep);
+  rep.finish(kPdtFailure);
   return 0;
 }
 
@@ -304,13 +298,12 @@ int write_ankar_csv() {
       }
     }
   }
-  if (!file.close(plat::here(kCsvName)))
-    message_box(plat::fmt(kCsvFailure, kCsvName), "error");
+  write_engine_file(plat::here(kAnkarCsv), file.bytes(), kCsvFailure);
   return 0;
 }
 
 void remove_ankar_csv() {
-  plat::remove_nocase(".", kCsvName);
+  plat::remove_nocase(".", kAnkarCsv);
 }
 
 } // namespace eng

@@ -4,8 +4,7 @@
 namespace eng {
 
 // Writes "%02dANKAR.PDT" (report-number entry 13). Returns 1 when the report only says that the
-// check with anchors is cancelled, else 0; a file that cannot be written is reported and the
-// run goes on.
+// check with anchors is cancelled, else 0; a file that cannot be written ends the run naming it.
 int write_ankar_pdt();
 
 // Writes "必要アンカー張力.CSV". Returns 0.

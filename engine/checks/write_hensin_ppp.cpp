@@ -18,7 +18,7 @@ namespace eng {
 namespace {
 
 constexpr const char* kWhat = "偏心傾斜荷重の値";
-constexpr const char* kOpenFailure = "帳票-偏心傾斜荷重  PPPFile OPEN不可";
+constexpr const char* kOpenFailure = "帳票-偏心傾斜荷重  %s OPEN不可";
 
 // Below this inclination the check is not needed; 0.100 itself included.
 constexpr double kInclLimit = 0.100001;
@@ -225,10 +225,8 @@ int write_hensin_ppp() {
       }
     }
   }
-  if (rep.finish())
-    return 0;
-  message_box(kOpenFailure, "error");
-  return 1;
+  rep.finish(kOpenFailure);
+  return 0;
 }
 
 } // namespace eng

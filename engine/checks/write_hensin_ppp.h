@@ -9,8 +9,8 @@
 
 namespace eng {
 
-// Writes "%02dHENSIN.PPP" (entry 15). Returns 0, or 1 when the file could not be written (after
-// a message; the run goes on).
+// Writes "%02dHENSIN.PPP" (entry 15). Returns 0; a file that cannot be written ends the run
+// naming it.
 int write_hensin_ppp();
 
 // The base-reaction section of the safety-factor method from one record. Returns 0.

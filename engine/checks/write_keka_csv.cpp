@@ -5,6 +5,8 @@
 
 #include "engine/actions/knt_force.h"
 #include "engine/checks/finite_lines.h"
+#include "engine/core/check_files.h"
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
 #include "engine/core/tables.h"
@@ -13,10 +15,8 @@
 namespace eng {
 namespace {
 
-constexpr char kCaseCsv[] = "各ケースの外力.CSV";
-constexpr char kKntCsv[] = "検討点毎の結果.CSV";
-constexpr char kCaseCsvFailure[] = "各ケースの外力 チェックファイル OPEN不可";
-constexpr char kKntCsvFailure[] = "検討点毎の結果 チェックファイル OPEN不可";
+constexpr char kCaseCsvFailure[] = "各ケースの外力 チェックファイル %s OPEN不可";
+constexpr char kKntCsvFailure[] = "検討点毎の結果 チェックファイル %s OPEN不可";
 constexpr const char* kWhat = "結果CSVの値";
 
 void case_line(FiniteLines& t, int c) {
@@ -31,11 +31,8 @@ void point_label(FiniteLines& t, int j) {
   t.put("%c点(%+7.3fm 面)", 'a' + j, g.knt_tbl[j].y);
 }
 
-bool close_file(const plat::LineWriter& w, const char* name, const char* failure) {
-  if (w.close(plat::here(name)))
-    return true;
-  message_box(failure, "error");
-  return false;
+void close_file(const plat::LineWriter& w, const char* name, const char* failure) {
+  write_engine_file(plat::here(name), w.bytes(), failure);
 }
 
 // The load columns of a force row (m 0) or a moment row (m 1, each item's moment beside it):
@@ -156,7 +153,8 @@ int write_case_gairyoku_csv() {
       write_hsk_design_rows(file, rec.hsk[l], rec.hsk_reaction[l]);
     }
   }
-  return close_file(file, kCaseCsv, kCaseCsvFailure) ? 0 : 1;
+  close_file(file, kCaseGairyokuCsv, kCaseCsvFailure);
+  return 0;
 }
 
 int write_knt_keka_csv() {
@@ -191,7 +189,8 @@ int write_knt_keka_csv() {
     }
     t.line("");
   }
-  return close_file(file, kKntCsv, kKntCsvFailure) ? 0 : 1;
+  close_file(file, kKntKekaCsv, kKntCsvFailure);
+  return 0;
 }
 
 } // namespace eng

@@ -7,8 +7,8 @@
 
 namespace eng {
 
-// Writes "各ケースの外力.CSV". Returns 0, or 1 when the file could not be written (after a
-// message; the run goes on).
+// Writes "各ケースの外力.CSV". Returns 0; a file that cannot be written ends the run naming
+// it.
 int write_case_gairyoku_csv();
 
 // The force row (horizontal and vertical loads, sliding) and the moment row (overturning) of

@@ -7,7 +7,9 @@
 
 #include "engine/checks/jib_figure.h"
 #include "engine/checks/write_gairyoku_ichiran.h"
+#include "engine/core/check_files.h"
 #include "engine/core/chk_lines.h"
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
@@ -23,8 +25,7 @@ namespace eng {
 
 namespace {
 
-constexpr const char* kCsvName = "各ケースの支持力.CSV";
-constexpr const char* kCsvFailure = "各ケースの支持力 チェックファイル OPEN不可";
+constexpr const char* kCsvFailure = "各ケースの支持力 チェックファイル %s OPEN不可";
 
 // Every number written passes the finite check; texts and integers go through as they are.
 template <class T> void check_finite(T v) {
@@ -291,14 +292,13 @@ void write_shiji_csv() {
         t.blank();
       }
     }
-  if (!file.close(plat::here(kCsvName)))
-    message_box(kCsvFailure, "error");
+  write_engine_file(plat::here(kShijiCsv), file.bytes(), kCsvFailure);
 }
 
 namespace {
 
-constexpr const char* kPdtFailure = "帳票-支持力の検討  PDTFile OPEN不可";
-constexpr const char* kPzaFailure = "帳票-地盤反力図  PZAFile OPEN不可";
+constexpr const char* kPdtFailure = "帳票-支持力の検討  %s OPEN不可";
+constexpr const char* kPzaFailure = "帳票-地盤反力図  %s OPEN不可";
 
 // Records of the report text, numbers checked before they are formatted.
 class Pdt {
@@ -1027,10 +1027,8 @@ int write_shiji_pdt() {
         first = 0;
       }
     }
-  if (!report.finish())
-    message_box(kPdtFailure, "error");
-  if (!figures.finish())
-    message_box(kPzaFailure, "error");
+  report.finish(kPdtFailure);
+  figures.finish(kPzaFailure);
   return 0;
 }
 

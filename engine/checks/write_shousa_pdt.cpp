@@ -20,7 +20,7 @@ namespace eng {
 namespace {
 
 constexpr const char* kWhat = "安定性の照査の値";
-constexpr const char* kOpenFailure = "帳票-安定性の照査  PDTFile OPEN不可";
+constexpr const char* kOpenFailure = "帳票-安定性の照査  %s OPEN不可";
 
 // Lines added to a block by the state-dependent rows of the external-force table.
 int state_rows(int state) {
@@ -85,14 +85,6 @@ void pf_checks(FiniteLines& t, const shousa_row_rec& row, const shousa_chk_rec& 
          s(sum::mh, 2), s(sum::ms, 2));
   t.put("03     耐力作用比   %1.3f / %1.3f = %1.3f", s(sum::mv, 2), s(sum::ms, 2), chk.fo[2][l]);
   t.line(pf_judge_text(chk.fo_judge[2][l]));
-}
-
-// The report could not be written: the message, and the run goes on without it.
-int finish_report(PdtReport& rep) {
-  if (rep.finish())
-    return 0;
-  message_box(kOpenFailure, "error");
-  return 1;
 }
 
 // Sliding form of the safety-factor report.
@@ -220,7 +212,8 @@ int write_shousa_pf_pdt() {
   pdt_heading(rep.out(), 0, plat::sj(title));
   pdt_template(rep.out(), 1, line_template(1));
   write_shousa_pf_body(rep.out());
-  return finish_report(rep);
+  rep.finish(kOpenFailure);
+  return 0;
 }
 
 int write_shousa_sf_block(plat::LineWriter& file, int tide_row, int state, int sur_var,
@@ -312,7 +305,8 @@ int write_shousa_sf_pdt() {
                               shousa_tbl[c].chk[low], 0);
     }
   }
-  return finish_report(rep);
+  rep.finish(kOpenFailure);
+  return 0;
 }
 
 } // namespace eng

@@ -7,8 +7,8 @@
 
 namespace eng {
 
-// Writes the partial-factor stability report "%02dSHOUSA.PDT" (entry 13). Returns 0, or 1 when
-// the file could not be written (after a message; the run goes on).
+// Writes the partial-factor stability report "%02dSHOUSA.PDT" (entry 13). Returns 0; a file
+// that cannot be written ends the run naming it.
 int write_shousa_pf_pdt();
 // The body of that report. Returns 0.
 int write_shousa_pf_body(plat::LineWriter& file);

@@ -12,6 +12,7 @@
 #include "engine/actions/calc_doatsu.h"
 #include "engine/core/blk_vertex.h"
 #include "engine/core/data_path.h"
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
 #include "engine/core/marume.h"
@@ -52,8 +53,7 @@ std::string data_path() {
 void write_or_stop(const std::string& path, std::string_view suffix, const plat::LineWriter& w,
                    const char* message) {
   const std::string name = path + std::string(suffix);
-  if (!w.close(data_path_file(path, suffix)))
-    fatal(plat::fmt(message, name.c_str()));
+  write_engine_file(data_path_file(path, suffix), w.bytes(), plat::fmt(message, name.c_str()));
 }
 
 // Base reaction values "p1,p2,b',code" of case c, variant k; zeros for a case not active.

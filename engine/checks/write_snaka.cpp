@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "engine/checks/calc_snaka.h"
+#include "engine/core/check_files.h"
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
 #include "engine/core/knt_name.h"
@@ -21,7 +23,6 @@ namespace eng {
 namespace {
 
 constexpr double kEps = 0.0001;
-constexpr char kTxtName[] = "中詰め抜け出し.TXT";
 
 // Text built from UTF-8 literals, CP932 names and locale-free numbers; "\n" ends a line.
 class Text {
@@ -360,10 +361,8 @@ int write_snaka_txt() {
     for (int j = 0; j < n; ++j)
       if (reported(c, j))
         write_snaka_txt_pt(w, c / 3, c % 3, j, snaka_tbl[c].pt[j], snaka_tbl[c].sur_n[j]);
-  if (!w.close(plat::here(kTxtName))) {
-    message_box("中詰め抜け出し チェックファイル OPEN不可", "error");
-    return 1;
-  }
+  write_engine_file(plat::here(kSnakaTxt), w.bytes(),
+                    "中詰め抜け出し チェックファイル %s OPEN不可");
   return 0;
 }
 
@@ -404,10 +403,7 @@ int write_snaka_pdt() {
     }
   }
   t.to(w);
-  if (!rep.finish()) {
-    message_box("帳票-中詰め抜け出し  PDTFile OPEN不可", "error");
-    return 1;
-  }
+  rep.finish("帳票-中詰め抜け出し  %s OPEN不可");
   return write_snaka_pza();
 }
 

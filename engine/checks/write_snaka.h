@@ -5,12 +5,12 @@
 
 namespace eng {
 
-// Writes the trace file "中詰め抜け出し.TXT" (empty without a checked point). Returns 0, 1 when
-// it cannot be written.
+// Writes the trace file "中詰め抜け出し.TXT" (empty without a checked point). Returns 0; a file
+// that cannot be written ends the run naming it.
 int write_snaka_txt();
 
 // Writes "%02dSNAKA.PDT" (report-number entry 17), then its figures. Returns 1 without writing
-// when no case was checked or a file cannot be written, else 0.
+// when no case was checked, else 0; a file that cannot be written ends the run naming it.
 int write_snaka_pdt();
 
 // Writes the figure set "%02dSNAKA.PZA", one figure per checked case and point.

@@ -280,10 +280,7 @@ int write_snaka_pza() {
       pza.end_figure();
     }
   }
-  if (!pza.finish()) {
-    message_box("帳票-中詰め土圧図  PZAFile OPEN不可", "error");
-    return 1;
-  }
+  pza.finish("帳票-中詰め土圧図  %s OPEN不可");
   return 0;
 }
 

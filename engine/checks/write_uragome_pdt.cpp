@@ -22,8 +22,8 @@
 namespace eng {
 namespace {
 
-constexpr char kPdtFailure[] = "帳票-裏込抵抗の検討  PDTFile OPEN不可";
-constexpr char kPzaFailure[] = "帳票-裏込抵抗の検討  PZAFile OPEN不可";
+constexpr char kPdtFailure[] = "帳票-裏込抵抗の検討  %s OPEN不可";
+constexpr char kPzaFailure[] = "帳票-裏込抵抗の検討  %s OPEN不可";
 constexpr const char* kStateHeads[] = {"$M1 常  時", "$M1 地震時", "$M1 引波時"};
 
 // Figure sheet, drawing units.
@@ -213,8 +213,7 @@ int write_uragome_pdt() {
   put(w, "$1  1行.PFM");
   write_uragome_method(w, head);
   write_body(w, head);
-  if (!rep.finish())
-    message_box(kPdtFailure, "error");
+  rep.finish(kPdtFailure);
   write_uragome_pza();
   return 0;
 }
@@ -259,8 +258,7 @@ int write_uragome_pza() {
       pza.end_figure();
     }
   }
-  if (!pza.finish())
-    message_box(kPzaFailure, "error");
+  pza.finish(kPzaFailure);
   return 0;
 }
 

@@ -9,8 +9,8 @@
 namespace eng {
 
 // Writes "%02dURAGOME.PDT" (entry 16) and its figures "%02dURAGOME.PZA"; nothing when no case
-// holds a passive-resistance record. A file that cannot be written is reported and the run goes
-// on. Returns 0.
+// holds a passive-resistance record. A file that cannot be written ends the run naming it.
+// Returns 0.
 int write_uragome_pdt();
 
 // The explanatory forms at the head of the report for records of the given kind.

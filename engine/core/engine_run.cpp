@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/engine_file.h"
 #include "engine/core/pass_files.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
@@ -18,6 +19,8 @@ namespace {
 ConsoleUi console_ui;
 EngineUi* current_ui = nullptr;
 ExitHook exit_hook = nullptr;
+constexpr char kModeFlgName[] = "mode.flg";
+constexpr char kModeFlgFailure[] = "完了コードファイル (%s) に書き込み出来ません。";
 std::vector<std::string> not_computed_list;
 
 }  // namespace
@@ -60,8 +63,13 @@ Answer message_box(const std::string& text, const std::string& caption, Buttons 
 
 void exit_with_mode_flg(int code) {
   flush_pass_files();
-  plat::write_file_bytes(plat::here("mode.flg"), plat::fmt("%d\r\n", code));
   int exit_code = code == 0 ? 0 : 1;
+  // A normal end that cannot leave its completion code is no normal end; after a failure the
+  // failure's own message has been shown.
+  if (!plat::write_file_bytes(plat::here(kModeFlgName), plat::fmt("%d\r\n", code)) && code == 0) {
+    message_box(file_failure_text(kModeFlgFailure, kModeFlgName), "error");
+    exit_code = 1;
+  }
   if (exit_hook) exit_hook(exit_code);
   std::fflush(nullptr);
   std::exit(exit_code);

@@ -52,7 +52,8 @@ Answer message_box(const std::string& text, const std::string& caption, Buttons 
                    const BoxStyle& style);
 
 // Writes "mode.flg" (code as "%d" and CR LF) in the current folder and ends the process with
-// exit code 0 for code 0 and 1 otherwise. A failure to write the file changes nothing else.
+// exit code 0 for code 0 and 1 otherwise. A normal end whose "mode.flg" cannot be written says so
+// and ends with exit code 1; after a failure, an unwritable "mode.flg" changes nothing else.
 [[noreturn]] void exit_with_mode_flg(int code);
 
 // A fatal error: the message box, then exit_with_mode_flg(-1). The stops that once ended the

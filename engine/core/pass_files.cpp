@@ -4,10 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/engine_run.h"
+#include "engine/core/engine_file.h"
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
-#include "platform/text_file.h"
 
 namespace eng {
 namespace {
@@ -19,7 +18,7 @@ std::vector<KeptFile> kept_files; // in the order the stages first wrote them
 
 } // namespace
 
-bool write_pass_file(const std::string& name, std::string bytes, const std::string& failure) {
+void write_pass_file(const std::string& name, std::string bytes, const std::string& failure) {
   auto kept = std::find_if(kept_files.begin(), kept_files.end(),
                            [&](const KeptFile& k) { return k.name == name; });
   if (g.trial_pass != 0) {
@@ -27,19 +26,18 @@ bool write_pass_file(const std::string& name, std::string bytes, const std::stri
       kept_files.push_back({name, std::move(bytes), failure});
     else
       kept->bytes = std::move(bytes);
-    return true;
+    return;
   }
   if (kept != kept_files.end())
     kept_files.erase(kept);
-  return plat::write_file_bytes(plat::here(name), bytes);
+  write_engine_file(plat::here(name), bytes, failure);
 }
 
 void flush_pass_files() {
   std::vector<KeptFile> files = std::move(kept_files);
   kept_files.clear();
   for (const KeptFile& k : files)
-    if (!plat::write_file_bytes(plat::here(k.name), k.bytes) && !k.failure.empty())
-      message_box(k.failure, "error");
+    write_engine_file(plat::here(k.name), k.bytes, k.failure);
 }
 
 void clear_pass_files() {

@@ -9,12 +9,12 @@
 
 namespace eng {
 
-// name: in the current folder; bytes: CP932. failure (UTF-8) is shown as an "error" message when
-// a kept file cannot be written at the end; empty: it is skipped silently. Returns false when a
-// write done at once failed (the caller shows its own message).
-bool write_pass_file(const std::string& name, std::string bytes, const std::string& failure);
+// name: in the current folder; bytes: CP932. A file that cannot be written, at once or when it is
+// flushed, ends the run as write_engine_file does, with failure (UTF-8, "%s": the name).
+void write_pass_file(const std::string& name, std::string bytes, const std::string& failure);
 
-void flush_pass_files(); // writes what trial passes kept; exit_with_mode_flg calls it first
+// Writes what trial passes kept: the driver before its end message, exit_with_mode_flg first.
+void flush_pass_files();
 void clear_pass_files(); // forgets it, for a fresh run
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/core/report_file.h"
 
+#include "engine/core/engine_file.h"
 #include "engine/core/field_text.h"
 #include "engine/core/figure_file.h"
 #include "engine/core/report_text.h"
@@ -30,16 +31,16 @@ PdtReport::PdtReport(int entry, std::string_view word, std::string_view title, s
   write_pdt_header(w_);
 }
 
-bool PdtReport::finish() {
+void PdtReport::finish(std::string_view failure) {
   if (!done_)
     pdt_end(w_);
   done_ = true;
-  return plat::write_file_bytes(plat::here(name_), w_.bytes());
+  write_engine_file(plat::here(name_), w_.bytes(), failure);
 }
 
-bool PdtReport::finish_without_end() {
+void PdtReport::finish_without_end(std::string_view failure) {
   done_ = true;
-  return plat::write_file_bytes(plat::here(name_), w_.bytes());
+  write_engine_file(plat::here(name_), w_.bytes(), failure);
 }
 
 PzaFigures::PzaFigures(int entry, std::string_view word)
@@ -53,8 +54,8 @@ void PzaFigures::end_figure() {
   pza_end(w_);
 }
 
-bool PzaFigures::finish() {
-  return plat::write_file_bytes(plat::here(name_), w_.bytes());
+void PzaFigures::finish(std::string_view failure) {
+  write_engine_file(plat::here(name_), w_.bytes(), failure);
 }
 
 } // namespace eng

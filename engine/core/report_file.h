@@ -52,10 +52,11 @@ public:
   PdtReport(int entry, std::string_view word, std::string_view title, std::string_view ext = "PDT");
   plat::LineWriter& out() { return w_; }
   const std::string& name() const { return name_; }
-  // False when the file could not be written (nothing else is done about it here).
-  bool finish();
+  // A file that cannot be written ends the run as write_engine_file does, with failure ("%s":
+  // the file's name).
+  void finish(std::string_view failure);
   // The same without the closing "$E", for the one report that has none (the input check list).
-  bool finish_without_end();
+  void finish_without_end(std::string_view failure);
 
 private:
   std::string name_;
@@ -72,7 +73,7 @@ public:
   const std::string& name() const { return name_; }
   void begin_figure(std::string_view figure_name, int kind, int lines, int blanks = 2);
   void end_figure();
-  bool finish();
+  void finish(std::string_view failure); // as PdtReport::finish
 
 private:
   std::string name_;

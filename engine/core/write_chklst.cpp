@@ -9,6 +9,7 @@
 #include "engine/core/chk_input_pages.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/chklst_texts.h"
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/report_file.h"
 #include "engine/core/report_text.h"
@@ -27,8 +28,7 @@ namespace T = chk_text;
 }
 
 void write_or_fail(std::string_view name, const plat::LineWriter& w) {
-  if (!w.close(plat::here(name)))
-    fail(name);
+  write_engine_file(plat::here(name), w.bytes(), T::kReportFailure);
 }
 
 std::vector<std::string> read_or_fail(std::string_view name) {
@@ -302,8 +302,7 @@ int write_chklst_pdt() {
   if (g.ankar_sw == 1)
     write_tibulank_list(out);
   // This report has no closing directive: it ends with its last record line.
-  if (!rep.finish_without_end())
-    fail(rep.name());
+  rep.finish_without_end(T::kReportFailure);
   return 0;
 }
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/check_files.h"
 #include "engine/core/chk_lines.h"
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
@@ -10,7 +12,6 @@
 namespace eng {
 namespace {
 
-constexpr char kFileName[] = "PSF.CSV";
 constexpr char kFailure[] = "部分係数CSV  %s OPEN不可";
 
 constexpr char kStateHead[] = ",,,常時,,,,地震時,,,,引波時";
@@ -77,8 +78,7 @@ void write_psf_csv() {
   for (const MuRow& r : kResistanceRows)
     mu_line(t, r);
   // Nothing reads the file, but a run that claims to have written it must have done so.
-  if (!file.close(plat::here(kFileName)))
-    fatal(plat::fmt(kFailure, kFileName));
+  write_engine_file(plat::here(kPsfCsv), file.bytes(), kFailure);
 }
 
 } // namespace eng

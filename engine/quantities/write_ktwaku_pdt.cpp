@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/check_files.h"
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
 #include "engine/core/report_file.h"
@@ -13,7 +15,6 @@
 namespace eng {
 namespace {
 
-constexpr char kCsvName[] = "型枠の算定.CSV";
 constexpr char kFailure[] = "帳票-型枠の算定  %s OPEN不可";
 
 // Formula texts of the types: types 1..4 share one form with a prefix.
@@ -213,10 +214,8 @@ int write_ktwaku_pdt() {
       else if (r.kind == 5)
         write_ktwaku_lbk(r, b, pdt, csv);
     }
-  if (!csv_file.close(plat::here(kCsvName)))
-    fatal(plat::fmt(kFailure, kCsvName));
-  if (!report.finish())
-    fatal(plat::fmt(kFailure, report.name().c_str()));
+  write_engine_file(plat::here(kKtwakuCsv), csv_file.bytes(), kFailure);
+  report.finish(kFailure);
   return 0;
 }
 

@@ -18,7 +18,7 @@
 namespace eng {
 namespace {
 
-constexpr const char* kOpenError = "帳票-ブロック形状図  PZAFile OPEN不可";
+constexpr const char* kOpenError = "帳票-ブロック形状図  %s OPEN不可";
 
 void frame_and_title(plat::LineWriter& w, const std::string& name) {
   pzk_line(w, 100, 100, 4000, 100, kLineSolid, kPenBlock);
@@ -96,8 +96,7 @@ int write_skjkns_pza(blk_fig_names& names) {
     std::snprintf(names.name[names.count], kBlkFigNameLen, "%s", name);
     ++names.count;
   }
-  if (!set.finish())
-    fatal(kOpenError);
+  set.finish(kOpenError);
   return 0;
 }
 

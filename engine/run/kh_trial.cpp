@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/core/data_path.h"
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/progress.h"
 #include "engine/run/result_cases.h"
@@ -76,9 +77,7 @@ void write_step_line(plat::LineWriter& w, const kh_trial_rec& rec, int n, int v)
   w.raw(s);
 }
 
-[[noreturn]] void stop_unwritable(const std::string& path) {
-  fatal("トライアル結果ファイル[" + path + "] がオープンできません。\n");
-}
+constexpr char kTrialFileFailure[] = "トライアル結果ファイル[%s] がオープンできません。\n";
 
 } // namespace
 
@@ -158,8 +157,7 @@ void write_kh_trial_csv() {
     }
     w.raw("");
   }
-  if (!w.close(path))
-    stop_unwritable(path.string());
+  write_engine_file(path, w.bytes(), kTrialFileFailure);
   write_khbsp_dat();
 }
 
@@ -180,8 +178,7 @@ void write_khbsp_dat() {
       }
     }
   }
-  if (!w.close(plat::here(kKhbspName)))
-    stop_unwritable(kKhbspName);
+  write_engine_file(plat::here(kKhbspName), w.bytes(), kTrialFileFailure);
 }
 
 } // namespace eng

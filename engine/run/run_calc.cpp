@@ -32,6 +32,7 @@
 #include "engine/checks/write_uragome_pdt.h"
 #include "engine/core/blk_vertex.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/pass_files.h"
 #include "engine/core/progress.h"
 #include "engine/core/read_blk.h"
 #include "engine/core/read_dap.h"
@@ -304,6 +305,9 @@ int run_calc() {
     take("write_snaka_pdt", write_snaka_pdt);
   }
   write_reports();
+  // The trials' kept files are written before the end message, so a failure among them is never
+  // announced after "正常終了".
+  flush_pass_files();
   take("end_message", show_end_message);
   return 0;
 }

@@ -37,8 +37,8 @@ constexpr int col_x(int i) {
 }
 constexpr int kXR = col_x(kCols); // right edge
 
-constexpr const char* kPdtFail = "帳票-結果一覧  PDTFile OPEN不可";
-constexpr const char* kPzaFail = "帳票-結果一覧  PZAFile OPEN不可";
+constexpr const char* kPdtFail = "帳票-結果一覧  %s OPEN不可";
+constexpr const char* kPzaFail = "帳票-結果一覧  %s OPEN不可";
 
 // The records of this sheet have their own field widths.
 void line(plat::LineWriter& w, int x1, int y1, int x2, int y2) {
@@ -330,10 +330,8 @@ int write_keka_pdt(int presentation) {
     write_sheet(pza.out(), c, presentation);
     pza.end_figure();
   }
-  if (!pza.finish())
-    fatal(kPzaFail);
-  if (!pdt.finish())
-    fatal(kPdtFail);
+  pza.finish(kPzaFail);
+  pdt.finish(kPdtFail);
   return 0;
 }
 

@@ -21,7 +21,7 @@ namespace {
 using plat::fmt;
 using plat::sj;
 
-constexpr const char* kPdtFail = "帳票-結果一覧(表形式)  PDTFile OPEN不可";
+constexpr const char* kPdtFail = "帳票-結果一覧(表形式)  %s OPEN不可";
 
 // The five forms of a case page, chosen by the number of table columns.
 struct FormSet {
@@ -327,8 +327,7 @@ int write_keka_table_pdt(int presentation) {
   for (int c = 0; c < kCaseMax; ++c)
     if (case_active(c))
       write_page(pdt.out(), c, presentation);
-  if (!pdt.finish())
-    fatal(kPdtFail);
+  pdt.finish(kPdtFail);
   return 0;
 }
 

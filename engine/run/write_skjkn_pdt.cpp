@@ -115,7 +115,7 @@ constexpr const char* kLabelWave = "常時/引波時";
 constexpr const char* kLabelNormal = "  常  時";
 constexpr const char* kLabelSeismic = "  地震時";
 
-constexpr const char* kPdtOpenError = "帳票-入力条件  PDTFile OPEN不可";
+constexpr const char* kPdtOpenError = "帳票-入力条件  %s OPEN不可";
 } // namespace text
 
 constexpr double kSame = 0.0001;
@@ -364,8 +364,7 @@ void write_skjkn_report(const blk_fig_names& names) {
   else
     write_safety_factors(w);
   write_figure_list(w, names);
-  if (!report.finish())
-    fatal(text::kPdtOpenError);
+  report.finish(text::kPdtOpenError);
 }
 
 int write_skjkn_pdt() {

@@ -46,7 +46,7 @@ constexpr const char* kAnchorLabel = "グラウンドアンカー";
 constexpr const char* kRwlLabel = "R.W.L %+8.3f";
 constexpr const char* kBackfillLabel = "     γ=%6.2f,γ'=%6.2f,φ=%6.2fﾟ";
 constexpr const char* kEmbankmentLabel = "γ=%5.2f,γ'=%5.2f";
-constexpr const char* kPzaOpenError = "帳票-検討条件図  PZAFile OPEN不可";
+constexpr const char* kPzaOpenError = "帳票-検討条件図  %s OPEN不可";
 
 constexpr double kDeg = plat::kPiExact / 180.0;
 constexpr double kSame = 0.0001;
@@ -373,8 +373,7 @@ int write_skjkn_pza() {
     pza.end_figure();
   }
   pdt_end(w); // the set ends with one more "$E"
-  if (!pza.finish())
-    fatal(kPzaOpenError);
+  pza.finish(kPzaOpenError);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/data_path.h"
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/run/result_cases.h"
 #include "engine/run/tide_trial.h"
@@ -17,13 +18,8 @@ namespace {
 
 using Records = std::span<const tide_trial_rec>;
 
-[[noreturn]] void stop_unwritable(const std::string& path) {
-  fatal("トライアル結果用ファイル (" + path + ") がオープンできません。");
-}
-
 void close_or_stop(const plat::LineWriter& w, const std::filesystem::path& path) {
-  if (!w.close(path))
-    stop_unwritable(path.string());
+  write_engine_file(path, w.bytes(), "トライアル結果用ファイル (%s) がオープンできません。");
 }
 
 std::string point_text(std::string_view before, int j, std::string_view after) {
@@ -230,8 +226,7 @@ void write_tr_res(const Records& recs) {
         line += reaction_of(r, s, 1);
       w.raw(line);
     }
-  if (!w.close(plat::here("TR_RES.CSV")))
-    stop_unwritable("TR_RES.CSV");
+  close_or_stop(w, plat::here("TR_RES.CSV"));
 }
 
 } // namespace

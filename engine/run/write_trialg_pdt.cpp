@@ -310,10 +310,8 @@ void write_trialg_pdt() {
         write_trialg_figure(recs, j, pdt, v, pza);
   }
   pdt_end(pza.out()); // the set ends with one more "$E" after its last figure
-  if (!pdt.finish())
-    fatal("帳票-連続計算結果グラフ  PDTFile OPEN不可");
-  if (!pza.finish())
-    fatal("帳票-連続計算結果グラフ  PZAFile OPEN不可");
+  pdt.finish("帳票-連続計算結果グラフ  %s OPEN不可");
+  pza.finish("帳票-連続計算結果グラフ  %s OPEN不可");
 }
 
 } // namespace eng

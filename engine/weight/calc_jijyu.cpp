@@ -123,7 +123,8 @@ int check_kanren_blk() {
     out.raw(line);
   }
   out.utf8(ok == 1 ? "ブロックチェック  ＯＫ" : "ブロックチェック  ＯＵＴ");
-  write_pass_file(kKanrenCheckFile, out.bytes(), ""); // a file that cannot be written is skipped
+  write_pass_file(kKanrenCheckFile, out.bytes(),
+                  "関連ブロックチェック チェックファイル %s OPEN不可");
   return ok;
 }
 

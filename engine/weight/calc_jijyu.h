@@ -2,12 +2,10 @@
 // wall above every study point per tide row and partial-factor case (tables in jijyu_tables.h).
 #pragma once
 
+#include "engine/core/check_files.h" // kKanrenCheckFile: how the related blocks nest
 #include "engine/weight/jijyu_tables.h"
 
 namespace eng {
-
-// The check file of how the related blocks of consecutive study points nest (UTF-8 name).
-inline constexpr const char* kKanrenCheckFile = "関連ブロックチェック.csv";
 
 // The stage: clears the self-weight and buoyancy tables, decides jijyu_tide_free, checks the
 // related blocks, forms and weighs the pieces, sums them per study point and sets the flags.

@@ -20,7 +20,7 @@ namespace eng {
 namespace {
 
 constexpr double kSame = 0.0001;
-constexpr const char* kOpenError = "帳票-浮力算定  PDTFile OPEN不可";
+constexpr const char* kOpenError = "帳票-浮力算定  %s OPEN不可";
 
 constexpr const char* kStateLabels[] = {"永続状態", "変動状態:レベル1地震動", "変動状態:引き波"};
 constexpr const char* kCheckLabels[] = {"滑動用", "転倒用", "平均値", "支持力用"};
@@ -165,10 +165,7 @@ int write_furyoku_pdt() {
     }
   }
 
-  if (!rep.finish()) {
-    message_box(kOpenError, "error");
-    return 1;
-  }
+  rep.finish(kOpenError);
   return 0;
 }
 

@@ -9,8 +9,8 @@
 
 namespace eng {
 
-// Writes the report (report-number entry 9) after its figure set. Returns 0, or 1 when the
-// file cannot be written (after the message "帳票-浮力算定  PDTFile OPEN不可").
+// Writes the report (report-number entry 9) after its figure set. Returns 0; a file that
+// cannot be written ends the run ("帳票-浮力算定  <name> OPEN不可").
 int write_furyoku_pdt();
 
 // Heading and formula lines of the design R.W.L. of one case: state 0 permanent, 1 seismic,

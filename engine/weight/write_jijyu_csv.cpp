@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/engine_file.h"
 #include "engine/core/field_text.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/tables.h"
@@ -13,7 +14,6 @@
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
-#include "platform/text_file.h"
 
 namespace eng {
 namespace {
@@ -46,7 +46,6 @@ public:
   Dump& u(std::string_view utf8) { return raw(plat::sj(utf8)); }
   Dump& f(std::string s) { return raw(s); } // a formatted ASCII part
 
-  // A file that cannot be created is skipped; the run goes on.
   void write(const char* name) const {
     std::string out;
     out.reserve(text_.size() + text_.size() / 16);
@@ -55,7 +54,7 @@ public:
         out += '\r';
       out += ch;
     }
-    plat::write_file_bytes(plat::here(name), out);
+    write_engine_file(plat::here(name), out, "チェックファイル %s OPEN不可");
   }
 
 private:

@@ -808,10 +808,7 @@ int write_jijyu_pdt() {
       write_inertia(f, p);
   }
 
-  if (!rep.finish()) {
-    message_box("帳票-自重算定  PDTFile OPEN不可", "error");
-    return 1;
-  }
+  rep.finish("帳票-自重算定  %s OPEN不可");
   return 0;
 }
 

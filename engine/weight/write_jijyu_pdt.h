@@ -11,8 +11,8 @@
 
 namespace eng {
 
-// Writes the report (report-number entry 8) after its figure set. Returns 0, or 1 when the
-// file cannot be written (after the message "帳票-自重算定  PDTFile OPEN不可").
+// Writes the report (report-number entry 8) after its figure set. Returns 0; a file that
+// cannot be written ends the run ("帳票-自重算定  <name> OPEN不可").
 int write_jijyu_pdt();
 
 // Piece tables of one piece set: mode 0 weight, 1 buoyancy. Pieces without weight are left out.

@@ -25,8 +25,8 @@ constexpr int kSunpoText = 50;
 constexpr int kArrowMin = 120; // shorter dimension lines get no arrow heads
 constexpr int kDesignWaterLine = 2;
 
-constexpr const char* kJijyuOpenError = "帳票-自重算定  PZAFile OPEN不可";
-constexpr const char* kFuryokuOpenError = "帳票-浮力算定  PZAFile OPEN不可";
+constexpr const char* kJijyuOpenError = "帳票-自重算定  %s OPEN不可";
+constexpr const char* kFuryokuOpenError = "帳票-浮力算定  %s OPEN不可";
 
 int sunpo_count(int list) {
   return std::clamp(g.sunpo_cnt[list], 0, kSunpoPtMax);
@@ -119,11 +119,6 @@ void draw_figure(plat::LineWriter& f, const Frame& fr, const std::string& name,
     draw_sunpo_vertical(f, 3, kSectionX0, fr.y0, s, fig_xmin, fig_ymin, fig_xmax);
   }
   pza_end(f);
-}
-
-void finish(PzaFigures& set, const char* error) {
-  if (!set.finish())
-    message_box(error, "error");
 }
 
 } // namespace
@@ -264,7 +259,7 @@ int write_jijyu_pza() {
     draw_figure(set.out(), fr, plat::fmt("BDV%02d.PZK", t), jijyu_pc[t], 0, 0.0,
                 jijyu_tide_free == 1 ? -1 : t, 0);
   }
-  finish(set, kJijyuOpenError);
+  set.finish(kJijyuOpenError);
   return 0;
 }
 
@@ -283,7 +278,7 @@ int write_furyoku_pza() {
                   p.fur_rwl_d, t, kDesignWaterLine);
     }
   }
-  finish(set, kFuryokuOpenError);
+  set.finish(kFuryokuOpenError);
   return 0;
 }
 

@@ -10,8 +10,8 @@
 namespace eng {
 
 // Write the figure sets that the self-weight and the buoyancy report name. A set that cannot be
-// written is reported ("帳票-自重算定  PZAFile OPEN不可" or "帳票-浮力算定  PZAFile OPEN不可")
-// and the run goes on. Return 0.
+// written ends the run ("帳票-自重算定  <name> OPEN不可" or "帳票-浮力算定  <name> OPEN不可").
+// Return 0.
 int write_jijyu_pza();
 int write_furyoku_pza();
 

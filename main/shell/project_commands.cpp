@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/check_files.h"
 #include "main/project/blk_import.h"
 #include "main/project/load_project.h"
 #include "main/project/project_defaults.h"
@@ -28,18 +29,15 @@ constexpr int kPathByteLimit = 255;
 constexpr const char* kInitialFiles[] = {"初期値.TJ2", "初期値.TD2", "初期値.TB2", "初期値.TK2"};
 
 // Results and reports of a calculation. Beyond the list of the original program: the earth
-// pressure figure of the back face and the passive-resistance table, which the result command
-// would otherwise show for another data set.
+// pressure figure of the back face, and after the list the engine's check files, which would
+// otherwise stay from another data set or from a run that stopped before writing them.
 constexpr const char* kResultPatterns[] = {
-    "*.PDT",         "VNQ*.PDT",     "B*.PFM",       "F*.PFM",
-    "M_*.PFM",       "M_*.PZK",      "CHKLST*.PFM",  "CHKCNT.TMP",
-    "CHKLIST.TMP",   "LOMVEX1.PZK",  "VNQRES.DAT",   "VNQHSK.DAT",
-    "VNQSBL.DAT",    "VNQMTM.DAT",   "TR_RES.CSV",   "ANKT.DAT",
-    "*SKJKN.PZA",    "*SKJKNS.PZA",  "*DOATSU.PZA",  "*JSKAJY.PZA",
-    "*ZANSUI.PZA",   "*HAATSU.PZA",  "*JIJYU.PZA",   "*FURYOKUA.PZA",
-    "*FURYOKUB.PZA", "*DOSUI.PZA",   "*SHIJI.PZA",   "*KEKA.PZA",
-    "*KEKB.PZA",     "*SUBERIL.PZA", "*HSKKJ.PZA",   "*SNAKA.PZA",
-    "*TRIALG.PZA",   "VNQKHBSP.DAT", "*URAGOME.PZA", "検討点毎の結果.CSV"};
+    "*.PDT",         "VNQ*.PDT",    "B*.PFM",      "F*.PFM",       "M_*.PFM",     "M_*.PZK",
+    "CHKLST*.PFM",   "CHKCNT.TMP",  "CHKLIST.TMP", "LOMVEX1.PZK",  "VNQRES.DAT",  "VNQHSK.DAT",
+    "VNQSBL.DAT",    "VNQMTM.DAT",  "TR_RES.CSV",  "ANKT.DAT",     "*SKJKN.PZA",  "*SKJKNS.PZA",
+    "*DOATSU.PZA",   "*JSKAJY.PZA", "*ZANSUI.PZA", "*HAATSU.PZA",  "*JIJYU.PZA",  "*FURYOKUA.PZA",
+    "*FURYOKUB.PZA", "*DOSUI.PZA",  "*SHIJI.PZA",  "*KEKA.PZA",    "*KEKB.PZA",   "*SUBERIL.PZA",
+    "*HSKKJ.PZA",    "*SNAKA.PZA",  "*TRIALG.PZA", "VNQKHBSP.DAT", "*URAGOME.PZA"};
 
 constexpr const char* kSavePromptText = "現在開いているデータが保存されていません。保存しますか？";
 constexpr const char* kSavePromptCaption = "保存確認";
@@ -345,8 +343,10 @@ void DeleteResultFiles(const fs::path& work_dir, UserMessages& msg, const FileRe
   for (fs::directory_iterator it(work_dir, ec), end; !ec && it != end; it.increment(ec))
     if (!it->is_directory(ec))
       files.push_back(it->path());
+  std::vector<std::string_view> patterns(std::begin(kResultPatterns), std::end(kResultPatterns));
+  patterns.insert(patterns.end(), std::begin(eng::kCheckFiles), std::end(eng::kCheckFiles));
   std::vector<std::string> kept;
-  for (const char* pattern : kResultPatterns) {
+  for (std::string_view pattern : patterns) {
     for (const fs::path& f : files) {
       const std::string name = f.filename().string();
       if (!MatchNocase(pattern, name) || std::find(kept.begin(), kept.end(), name) != kept.end() ||

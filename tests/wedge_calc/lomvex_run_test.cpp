@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/e2e/support/golden.h"
+#include "tests/support/file_size_sweep.h"
 #include "tests/support/program_end.h"
 #include "tests/support/program_folder.h"
 #include "tests/wedge_calc/wedge_fixture.h"
@@ -182,6 +183,18 @@ TEST(LomvexRun, AFileSizeLimitEndsWithTheFilesMessage) {
   EXPECT_EQ(res.err, "[LOMVEX.ANS]がオープンできません。\n");
   for (const char* name : kOutputs)
     EXPECT_FALSE(fs::exists(pf.path() / name)) << name;
+}
+
+// The limit swept across every output: at, just below and just above each file's size. Each
+// message names its file in brackets ("[LOMVEX.ANS]がオープンできません。").
+TEST(LomvexRun, AFileSizeLimitSweptAcrossTheOutputs) {
+  Problem seismic = default_problem();
+  seismic.kh = 0.2;
+  qlv_test::sweep_program("LOMVEX", {{"LOMVEX.DAT", wedge_test::make_dat(seismic)}},
+                          [](const std::string& name) { return "[" + name + "]"; },
+                          [](const std::string& name, const std::string& bytes) {
+                            return qlv_test::normalise_output(name, bytes);
+                          });
 }
 
 } // namespace

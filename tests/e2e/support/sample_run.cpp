@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/messages.h"
+#include "tests/support/program_end.h"
 #include "tests/support/program_folder.h"
 #include "tools/samples/calc_inputs.h"
 
@@ -47,7 +48,8 @@ fs::path golden_root() {
   return fs::path(QLV_SOURCE_DIR) / "tests" / "e2e" / "golden";
 }
 
-SampleRun run_sample(const qlv::samples::Sample& s, const FolderVisit& visit) {
+SampleRun run_sample(const qlv::samples::Sample& s, const FolderVisit& visit,
+                     long long file_size_limit) {
   SampleRun run;
   ProgramFolder program;
   TempDir data;
@@ -63,8 +65,9 @@ SampleRun run_sample(const qlv::samples::Sample& s, const FolderVisit& visit) {
   const auto data_before = stamps(data.path());
   // Questions must get the answer that stops the run, whatever the caller's environment says.
   unsetenv("QLV_ENGINE_ANSWER");
-  RunResult r = run_program(program.path(), "QLVCAL");
+  const ProgramEnd r = run_program_limited(program.path(), "QLVCAL", {}, {}, file_size_limit);
   run.exit_code = r.exit_code;
+  run.signal = r.signal;
   run.err = r.err;
   collect(program.path(), program_before, "program/", run.outputs);
   collect(data.path(), data_before, "data/", run.outputs);

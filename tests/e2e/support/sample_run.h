@@ -18,7 +18,8 @@ using OutputSet = std::map<std::string, std::string>;
 
 struct SampleRun {
   std::string prepare_messages; // messages while the inputs were written; empty when none
-  int exit_code = -1;
+  int exit_code = -1;           // -1 when it did not exit by itself
+  int signal = 0;               // the signal that ended it, 0 when it exited
   std::string err; // the engine's standard error: progress lines and messages
   OutputSet outputs;
 };
@@ -32,7 +33,9 @@ using FolderVisit =
     std::function<void(const std::filesystem::path& program, const std::filesystem::path& data)>;
 
 // The folders are temporary and gone when this returns; the outputs are kept in memory. visit,
-// when given, sees both folders after the run, before they go.
-SampleRun run_sample(const qlv::samples::Sample& s, const FolderVisit& visit = {});
+// when given, sees both folders after the run, before they go. A file_size_limit of 0 or more
+// (bytes) binds the engine alone, as `ulimit -f` would; the inputs are written without it.
+SampleRun run_sample(const qlv::samples::Sample& s, const FolderVisit& visit = {},
+                     long long file_size_limit = -1);
 
 } // namespace qlv_test

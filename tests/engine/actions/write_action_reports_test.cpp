@@ -279,16 +279,21 @@ TEST_F(WriteReports, RecedingWaveWithoutPressureDrawsNoDiagram) {
   expect_on_sheet("00HAATSU.PZA");
 }
 
-TEST_F(WriteReports, UnwritableReportsAreNamedAndTheRunGoesOn) {
+// A report or figure set that cannot be written ends the run naming it, never a run that goes on
+// to "正常終了" without it.
+TEST_F(WriteReports, AnUnwritableReportEndsTheRunNamingIt) {
   receding_wave();
-  std::filesystem::create_directory("00HAATSU.PDT");
-  std::filesystem::create_directory("00HAATSU.PZA");
-  eng::write_haatsu_pdt();
-  const auto& m = seams_.ui.messages;
-  ASSERT_EQ(m.size(), 2u);
-  EXPECT_EQ(m[0].text, "帳票-波力の算定  PDTFile OPEN不可");
-  EXPECT_EQ(m[1].text, "帳票-波力の算定  PZAFile OPEN不可");
-  EXPECT_EQ(m[0].caption, "error");
+  for (const char* name : {"00HAATSU.PDT", "00HAATSU.PZA"}) {
+    SCOPED_TRACE(name);
+    std::filesystem::create_directory(name);
+    seams_.ui.messages.clear();
+    EXPECT_EQ(fatal_text([] { eng::write_haatsu_pdt(); }),
+              std::string("帳票-波力の算定  ") + name + " OPEN不可");
+    ASSERT_EQ(seams_.ui.messages.size(), 1u);
+    EXPECT_EQ(seams_.ui.messages[0].caption, "error");
+    EXPECT_EQ(qlv_test::read_text(dir_.path() / "mode.flg"), "-1\r\n");
+    std::filesystem::remove(name);
+  }
 }
 
 // ---- residual water pressure -------------------------------------------------------------

@@ -80,19 +80,20 @@ TEST_F(DoatsuReport, NoActiveCaseWritesTheFrameAndEmptyFiles) {
   EXPECT_EQ(qlv_test::read_text(dir.path() / "03DOATSU.PZA"), "");
 }
 
-// Files that cannot be written (a folder in their place) are reported one by one and left out;
-// the writer returns and the run goes on.
-TEST_F(DoatsuReport, UnwritableFilesAreReportedAndSkipped) {
+// A file that cannot be written (a folder in its place) ends the run naming it.
+TEST_F(DoatsuReport, AnUnwritableFileEndsTheRunNamingIt) {
   one_layer_case({0});
-  for (const char* name : {"03DOATSU.PDT", "03DOATSU.PZA", "03JSKAJY.PZA"})
+  for (const char* name : {"03DOATSU.PDT", "03DOATSU.PZA", "03JSKAJY.PZA"}) {
+    SCOPED_TRACE(name);
+    for (const char* other : {"03DOATSU.PDT", "03DOATSU.PZA", "03JSKAJY.PZA"})
+      std::filesystem::remove_all(dir.path() / other);
     std::filesystem::create_directory(dir.path() / name);
-  EXPECT_EQ(eng::write_doatsu_pdt(), 0);
-  std::vector<std::string> shown;
-  for (const auto& m : seams.ui.messages)
-    shown.push_back(m.caption + "|" + m.text);
-  EXPECT_EQ(shown, (Lines{"error|帳票-土圧の算定  PZAFile OPEN不可",
-                          "error|帳票-土圧の算定  PDTFile OPEN不可",
-                          "error|帳票-土圧の算定  PZAFile OPEN不可"}));
+    seams.ui.messages.clear();
+    EXPECT_EQ(exit_code_of([] { eng::write_doatsu_pdt(); }), 1);
+    EXPECT_EQ(only_message(), std::string("error|帳票-土圧の算定  ") + name + " OPEN不可");
+    EXPECT_EQ(mode_flg(), "-1\r\n");
+    std::filesystem::remove(dir.path() / name);
+  }
 }
 
 // The stage's values of NormalStateByHand (calc_doatsu_test): ka 0.3014, intensities 3.014 and

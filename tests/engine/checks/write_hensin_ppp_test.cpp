@@ -167,14 +167,13 @@ TEST_F(HensinPartTest, SafetyFactorReactionAndSlipCircleForms) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "$M1 常  時"), lines.end());
 }
 
-TEST_F(HensinPartTest, UnwritablePartGivesAMessageAndTheRunGoesOn) {
+TEST_F(HensinPartTest, UnwritablePartEndsTheRunNamingIt) {
   g.psf_method = 1;
   mean_loads(0, 0, 1, 150.0);
   calc_hsk_values();
   std::filesystem::create_directory("15HENSIN.PPP");
-  EXPECT_EQ(write_hensin_ppp(), 1);
-  ASSERT_EQ(seams_.ui.messages.size(), 1u);
-  EXPECT_EQ(seams_.ui.messages[0].text, "帳票-偏心傾斜荷重  PPPFile OPEN不可");
+  EXPECT_EQ(fatal_text(write_hensin_ppp), "帳票-偏心傾斜荷重  15HENSIN.PPP OPEN不可");
+  EXPECT_EQ(seams_.ui.messages.size(), 1u);
 }
 
 } // namespace

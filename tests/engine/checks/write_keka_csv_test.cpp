@@ -193,16 +193,15 @@ TEST_F(KekaCsvTest, PassiveColumnsAreZeroWithoutAPassiveRecord) {
             (std::vector<std::string>{"0.000000", "0.000000", "", "0.000000", "0.000000"}));
 }
 
-TEST_F(KekaCsvTest, UnwritableFilesGiveMessagesAndTheRunGoesOn) {
+TEST_F(KekaCsvTest, AnUnwritableFileEndsTheRunNamingIt) {
   fill_case(0);
   std::filesystem::create_directory("各ケースの外力.CSV");
   std::filesystem::create_directory("検討点毎の結果.CSV");
-  EXPECT_EQ(write_case_gairyoku_csv(), 1);
-  EXPECT_EQ(write_knt_keka_csv(), 1);
-  ASSERT_EQ(seams_.ui.messages.size(), 2u);
-  EXPECT_EQ(seams_.ui.messages[0].text, "各ケースの外力 チェックファイル OPEN不可");
-  EXPECT_EQ(seams_.ui.messages[1].text, "検討点毎の結果 チェックファイル OPEN不可");
-  EXPECT_EQ(seams_.ui.messages[1].caption, "error");
+  EXPECT_EQ(fatal_text(write_case_gairyoku_csv),
+            "各ケースの外力 チェックファイル 各ケースの外力.CSV OPEN不可");
+  EXPECT_EQ(fatal_text(write_knt_keka_csv),
+            "検討点毎の結果 チェックファイル 検討点毎の結果.CSV OPEN不可");
+  EXPECT_EQ(seams_.ui.messages.back().caption, "error");
 }
 
 } // namespace

@@ -242,12 +242,11 @@ TEST_F(ShijiCsv, SandOverScpWithAnEmptySectionBeforeIt) {
   EXPECT_NE(qac[0].find(")*(1-0.40) = "), std::string::npos) << qac[0];
 }
 
-TEST_F(ShijiCsv, AFileThatCannotBeWrittenIsReported) {
+TEST_F(ShijiCsv, AFileThatCannotBeWrittenEndsTheRun) {
   std::filesystem::create_directory(plat::here(kCsv));
   g.jib_cnt = 0;
-  eng::write_shiji_csv();
-  ASSERT_FALSE(seams_.ui.messages.empty());
-  EXPECT_EQ(seams_.ui.messages.back().text, "各ケースの支持力 チェックファイル OPEN不可");
+  EXPECT_EQ(fatal_text(eng::write_shiji_csv),
+            "各ケースの支持力 チェックファイル 各ケースの支持力.CSV OPEN不可");
   EXPECT_EQ(seams_.ui.messages.back().caption, "error");
 }
 
@@ -418,17 +417,18 @@ TEST_F(ShijiPdt, MeyerhofTableDrawsItsPhiFigure) {
   EXPECT_EQ(std::count_if(j, end, [](const std::string& s) { return s.rfind("L ", 0) == 0; }), 4);
 }
 
-TEST_F(ShijiPdt, FilesThatCannotBeWrittenAreReported) {
+TEST_F(ShijiPdt, FilesThatCannotBeWrittenEndTheRun) {
   sandy();
-  std::filesystem::create_directory(plat::here("18SHIJI.PDT"));
-  std::filesystem::create_directory(plat::here("18SHIJI.PZA"));
   eng::calc_shiji();
-  eng::write_shiji_pdt();
-  ASSERT_GE(seams_.ui.messages.size(), 2u);
-  const auto& m = seams_.ui.messages;
-  EXPECT_EQ(m[m.size() - 2].text, "帳票-支持力の検討  PDTFile OPEN不可");
-  EXPECT_EQ(m.back().text, "帳票-地盤反力図  PZAFile OPEN不可");
-  EXPECT_EQ(m.back().caption, "error");
+  const std::pair<const char*, const char*> cases[] = {
+      {"18SHIJI.PDT", "帳票-支持力の検討  18SHIJI.PDT OPEN不可"},
+      {"18SHIJI.PZA", "帳票-地盤反力図  18SHIJI.PZA OPEN不可"}};
+  for (const auto& [name, text] : cases) {
+    std::filesystem::create_directory(plat::here(name));
+    EXPECT_EQ(fatal_text(eng::write_shiji_pdt), text);
+    EXPECT_EQ(seams_.ui.messages.back().caption, "error");
+    std::filesystem::remove(plat::here(name));
+  }
 }
 
 } // namespace

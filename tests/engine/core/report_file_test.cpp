@@ -8,6 +8,7 @@
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "tests/engine/support/recording_ui.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/report_reader.h"
 
@@ -45,7 +46,7 @@ TEST_F(ReportFile, ReportHasTitleHeaderRecordsAndEnd) {
   eng::PdtReport rep(eng::kPdtJijyu, "JIJYU", plat::sj("自重の算定"));
   eng::pdt_heading(rep.out(), 0, plat::sj("自重の算定"));
   eng::pdt_template(rep.out(), eng::kPlaceFirst, eng::line_template(1));
-  ASSERT_TRUE(rep.finish());
+  rep.finish("%s OPEN不可");
 
   std::string bytes = qlv_test::read_text(dir.path() / "03JIJYU.PDT");
   EXPECT_TRUE(qlv_test::all_lines_crlf(bytes));
@@ -68,7 +69,7 @@ TEST_F(ReportFile, FigureSetOfThreeFigures) {
     eng::pzk_line(set.out(), 0, 0, 100, 100, 0, 3);
     set.end_figure();
   }
-  ASSERT_TRUE(set.finish());
+  set.finish("%s OPEN不可");
   auto f = qlv_test::read_pza(dir.path() / "08JIJYU.PZA");
   ASSERT_TRUE(f.has_value());
   EXPECT_EQ(f->figures.size(), 3u);
@@ -77,12 +78,17 @@ TEST_F(ReportFile, FigureSetOfThreeFigures) {
   EXPECT_TRUE(f->problems.empty());
 }
 
-TEST_F(ReportFile, UnwritableFolderIsReported) {
+// A report that cannot be written ends the run with the writer's text naming the file.
+TEST_F(ReportFile, UnwritableReportEndsTheRunNamingIt) {
   qlv_test::TempDir dir;
   qlv_test::ScopedCwd cwd(dir.path());
+  qlv_test::EngineSeams seams;
   std::filesystem::create_directory(dir.path() / "08JIJYU.PDT"); // a folder in the way
   eng::PdtReport rep(eng::kPdtJijyu, "JIJYU", "t");
-  EXPECT_FALSE(rep.finish());
+  EXPECT_THROW(rep.finish("帳票-自重算定  %s OPEN不可"), eng::EngineExit);
+  ASSERT_EQ(seams.ui.messages.size(), 1u);
+  EXPECT_EQ(seams.ui.messages[0].text, "帳票-自重算定  08JIJYU.PDT OPEN不可");
+  EXPECT_EQ(qlv_test::read_text(dir.path() / "mode.flg"), "-1\r\n");
 }
 
 } // namespace

@@ -42,11 +42,17 @@ protected:
   }
 
   // Runs the engine; at the stop_at-th announcement of the earth-pressure stage (1: the first
-  // trial pass) the run stops as that stage stops it.
+  // trial pass) the run stops as that stage stops it. So that each pass writes its own block
+  // check, pass p sees p study points (without blocks) in the self-weight stage alone.
   int run(int stop_at) {
-    int doatsu = 0;
+    int doatsu = 0, jijyu = 0;
     eng::set_step_recorder([&](const char* step) {
-      if (std::string(step) == "calc_doatsu" && ++doatsu == stop_at)
+      const std::string s = step;
+      if (s == "calc_jijyu")
+        eng::g.knt_cnt = ++jijyu;
+      else if (s == "calc_furyoku")
+        eng::g.knt_cnt = 0;
+      if (s == "calc_doatsu" && ++doatsu == stop_at)
         eng::fatal("主働土圧係数計算式の適用範囲を超えました。");
       return eng::StepAction::Take;
     });
@@ -56,18 +62,23 @@ protected:
   std::string file(const char* name) const { return text_of(name); }
 };
 
-// The block check of the fixture: no study point in use, every block letter in the head line.
-std::string kanren_of_the_fixture() {
-  std::string head;
+// The block check of pass p: every block letter in the head line, then a row for each of the p
+// study points, which relate no block.
+std::string kanren_of_pass(int p) {
+  std::string text;
   for (int b = 0; b < eng::kBlkMax; ++b)
-    head += std::string(",") + static_cast<char>('A' + b);
-  return head + "\r\n" + plat::sj("ブロックチェック  ＯＫ") + "\r\n";
+    text += std::string(",") + static_cast<char>('A' + b);
+  text += "\r\n";
+  for (int k = 0; k < p; ++k)
+    text += static_cast<char>('a' + k) + plat::sj("点,") + std::string(eng::kBlkMax, ',') + "\r\n";
+  return text + plat::sj("ブロックチェック  ＯＫ") + "\r\n";
 }
 
 TEST_P(StoppedTrial, LeavesTheFilesOfItsLastPass) {
   const int stop_at = GetParam().stop_at;
   EXPECT_EQ(run(stop_at), stop_at == 0 ? -1 : 1) << only_message();
-  EXPECT_EQ(file(kKanren), kanren_of_the_fixture());
+  // The pass that ran last: the stopping one, or the main run (the fourth) of a completed run.
+  EXPECT_EQ(file(kKanren), kanren_of_pass(stop_at == 0 ? 4 : stop_at));
   // No case checks the passive resistance: the file of a pass is empty.
   ASSERT_TRUE(std::filesystem::exists(dir.path() / kUragome));
   EXPECT_EQ(file(kUragome), "");

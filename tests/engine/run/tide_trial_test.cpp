@@ -388,9 +388,9 @@ TEST_F(TideTrial, TablesThatCannotBeWrittenEndTheRun) {
   cases.push_back({"the viewer's table is a folder", folder_named("TR_RES.CSV"),
                    "トライアル結果用ファイル (TR_RES.CSV) がオープンできません。"});
   cases.push_back({"the graph report is a folder", folder_named("24TRIALG.PDT"),
-                   "帳票-連続計算結果グラフ  PDTFile OPEN不可"});
+                   "帳票-連続計算結果グラフ  24TRIALG.PDT OPEN不可"});
   cases.push_back({"the graph set is a folder", folder_named("24TRIALG.PZA"),
-                   "帳票-連続計算結果グラフ  PZAFile OPEN不可"});
+                   "帳票-連続計算結果グラフ  24TRIALG.PZA OPEN不可"});
   expect_stops(cases, {"TR_RES.CSV", "24TRIALG.PDT", "24TRIALG.PZA"}, [this] { return run(); });
 }
 

@@ -215,15 +215,16 @@ TEST(FuryokuRwlFormula, LinePerRule) {
   }
 }
 
-TEST_F(FuryokuPdt, UnwritableReportGivesTheMessage) {
+TEST_F(FuryokuPdt, UnwritableReportEndsTheRunNamingIt) {
   std::filesystem::create_directory(folder() / "09FURYOKU.PDT");
   eng::calc_jijyu();
   eng::calc_furyoku();
-  EXPECT_EQ(eng::write_furyoku_pdt(), 1);
-  ASSERT_EQ(ui().messages.size(), 1u);
-  EXPECT_EQ(ui().messages[0].text, "帳票-浮力算定  PDTFile OPEN不可");
-  EXPECT_EQ(ui().messages[0].caption, "error");
-  EXPECT_TRUE(std::filesystem::exists(folder() / "09FURYOKUA.PZA")); // the figures still are
+  const auto stop = stop_of(eng::write_furyoku_pdt);
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->exit_code, 1);
+  EXPECT_EQ(stop->text, "帳票-浮力算定  09FURYOKU.PDT OPEN不可");
+  EXPECT_EQ(stop->mode_flg, "-1\r\n");
+  EXPECT_TRUE(std::filesystem::exists(folder() / "09FURYOKUA.PZA")); // written whole before it
 }
 
 } // namespace

@@ -231,15 +231,16 @@ TEST_F(JijyuPdt, RowsBetweenStudyPoints) {
   EXPECT_EQ(count(l, "$0  VXT_BH04.PFM"), 1);
 }
 
-TEST_F(JijyuPdt, UnwritableReportGivesTheMessage) {
+TEST_F(JijyuPdt, UnwritableReportEndsTheRunNamingIt) {
   rectangle(0, 1.0, 0.0, 2.0, 3.0, 24.0, 24.0);
   point(0, 1.0, 0.0, {0});
   std::filesystem::create_directory(folder() / "08JIJYU.PDT");
   eng::calc_jijyu();
-  EXPECT_EQ(eng::write_jijyu_pdt(), 1);
-  ASSERT_EQ(ui().messages.size(), 1u);
-  EXPECT_EQ(ui().messages[0].text, "帳票-自重算定  PDTFile OPEN不可");
-  EXPECT_EQ(ui().messages[0].caption, "error");
+  const auto stop = stop_of(eng::write_jijyu_pdt);
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->exit_code, 1);
+  EXPECT_EQ(stop->text, "帳票-自重算定  08JIJYU.PDT OPEN不可");
+  EXPECT_EQ(stop->mode_flg, "-1\r\n");
 }
 
 } // namespace

@@ -128,16 +128,15 @@ TEST_F(JijyuPza, SectionWithoutSpan) {
   EXPECT_TRUE(has(flat.figures[0], "L 1000  450 2800  450 0 3", ""));
 }
 
-TEST_F(JijyuPza, UnwritableFigureSetStillWritesTheReport) {
+TEST_F(JijyuPza, UnwritableFigureSetEndsTheRunNamingIt) {
   rectangle(0, 0.0, -5.0, 4.0, 7.5, 24.0, 24.0);
   point(0, 0.0, 2.5, {0});
   std::filesystem::create_directory(folder() / "08JIJYU.PZA");
   run_stages();
-  EXPECT_EQ(eng::write_jijyu_pdt(), 0);
-  ASSERT_EQ(ui().messages.size(), 1u);
-  EXPECT_EQ(ui().messages[0].text, "帳票-自重算定  PZAFile OPEN不可");
-  EXPECT_EQ(ui().messages[0].caption, "error");
-  EXPECT_TRUE(std::filesystem::is_regular_file(folder() / "08JIJYU.PDT"));
+  const auto stop = stop_of(eng::write_jijyu_pdt);
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->text, "帳票-自重算定  08JIJYU.PZA OPEN不可");
+  EXPECT_EQ(stop->mode_flg, "-1\r\n");
 }
 
 // Chain dimensions at x0 1000, y0 1000, scale 100 from the model origin.

@@ -187,8 +187,11 @@ TEST(OpenProject, ResetsTheViewShowsTheWallPageAndRemovesOldResults) {
   ShellFixture f;
   TempDir data;
   const fs::path tj2 = WriteProject(data.path() / "岸壁", 0.75);
-  const char* results[] = {"vnqres.dat",   "1_VNQ.pdt",    "検討点毎の結果.csv", "KUraGome.pza",
-                           "VNQKHBSP.DAT", "CHKLST01.PFM", "TR_RES.CSV"};
+  const char* results[] = {"vnqres.dat", "1_VNQ.pdt", "検討点毎の結果.csv", "KUraGome.pza",
+                           "VNQKHBSP.DAT", "CHKLST01.PFM", "TR_RES.CSV",
+                           // the engine's check files
+                           "壁体重量.CSV", "関連ブロックチェック.CSV", "PSF.CSV",
+                           "中詰め抜け出し.TXT"};
   for (const char* r : results)
     write_text(f.work.path() / r, "x");
   for (const char* keep : {"PDT_NO.DAT", "VNQRES.DAT.txt", "結果.CSV"})

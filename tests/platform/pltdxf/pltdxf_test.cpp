@@ -11,6 +11,7 @@
 #include "platform/pltdxf/plt_to_dxf.h"
 #include "platform/run_child.h"
 #include "platform/text_file.h"
+#include "tests/support/file_size_sweep.h"
 #include "tests/support/program_end.h"
 #include "tests/support/program_folder.h"
 
@@ -181,6 +182,20 @@ TEST_F(Pltdxf, AFileSizeLimitEndsWithTheReason) {
   EXPECT_NE(r.err.find("PLTDXF: cannot write"), std::string::npos) << r.err;
   EXPECT_EQ(plat::read_file_bytes(folder.path() / "old.DXF"), "older drawing");
   EXPECT_FALSE(fs::exists(plat::atomic_temp_path(folder.path() / "old.DXF")));
+}
+
+// The limit swept across the drawing: at each one the converter either writes it whole or says
+// it cannot write it and keeps the older drawing.
+TEST_F(Pltdxf, AFileSizeLimitSweptAcrossTheDrawing) {
+  std::string plt =
+      plat::sj("ブロック形状図") + "\r\n" + kHeader + plat::sj("LY7,0,25,1,ブロック形状\r\n");
+  for (int k = 0; k < 40; ++k)
+    plt += "DL0,1,-1,-1,-1," + std::to_string(k) + ",10," + std::to_string(k + 20) + ",30\r\n";
+  qlv_test::sweep_program("PLTDXF",
+                          {{"in.PLT", plt},
+                           {"DXF_CONV.TMP", "0\r\n0\r\nfont\r\nin.PLT\r\nold.DXF"},
+                           {"old.DXF", "older drawing"}},
+                          [](const std::string& name) { return "/" + name; });
 }
 
 // A bare CR or a character DXF forbids in a layer name or a text once split the value line, and
