@@ -5,14 +5,30 @@
 #include <utility>
 
 #include "engine/core/engine_run.h"
+#include "engine/core/input_domains.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
 
 namespace eng {
+namespace {
+
+std::vector<ReadItem>* item_log = nullptr;
+
+} // namespace
+
+void set_read_item_log(std::vector<ReadItem>* log) {
+  item_log = log;
+}
+
+void LineItems::log_item(bool real) const {
+  if (item_log && file_)
+    item_log->push_back({file_->file_name(), file_->line_no(), position_, real, nullptr});
+}
 
 bool LineItems::at_item() {
+  ++position_;
   if (stopped_)
     return false;
   if (converted_ > 0) {
@@ -37,6 +53,7 @@ LineItems& LineItems::operator()(int& v) {
   }
   // an out-of-range "%d" has no defined value; the nearest int is the least surprising one
   v = x > INT_MAX ? INT_MAX : x < INT_MIN ? INT_MIN : static_cast<int>(x);
+  log_item(false);
   rest_.remove_prefix(used);
   ++converted_;
   return *this;
@@ -62,6 +79,7 @@ template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan) {
     stopped_ = true;
     return *this;
   }
+  log_item(true);
   rest_.remove_prefix(used);
   ++converted_;
   return *this;
@@ -69,6 +87,17 @@ template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan) {
 
 LineItems& LineItems::operator()(double& v) {
   return real(v, plat::scan_double_checked);
+}
+
+LineItems& LineItems::operator()(double& v, const ItemDomain& d, bool judged) {
+  const int before = converted_;
+  (*this)(v);
+  if (judged && file_) {
+    if (item_log && converted_ > before)
+      item_log->back().domain = &d;
+    file_->judge(v, d, position_);
+  }
+  return *this;
 }
 
 LineItems& LineItems::operator()(std::int16_t& v) {
@@ -94,7 +123,8 @@ LineItems& LineItems::pass_double() {
   return (*this)(dummy);
 }
 
-CalLines::CalLines(std::string_view file_name, std::string label) : label_(std::move(label)) {
+CalLines::CalLines(std::string_view file_name, std::string label)
+    : file_name_(file_name), label_(std::move(label)) {
   auto lines = plat::read_lines(plat::here(file_name));
   if (!lines)
     fatal(label_ + " が見つかりません。\nインストールが正常に行われていない可能性があります。");
@@ -129,6 +159,13 @@ void CalLines::check_code(int value, int lo, int hi, std::string_view what) cons
   if (value < lo || value > hi)
     fail(plat::fmt("%d 行目の%.*s %d が範囲 (%d～%d) を外れています。", line_no(),
                    static_cast<int>(what.size()), what.data(), value, lo, hi));
+}
+
+void CalLines::judge(double v, const ItemDomain& d, int position) const {
+  const std::string tail = domain_violation(v, d);
+  if (!tail.empty())
+    fatal(plat::fmt("%s の %d 行目 %d 番目の%s%s", label_.c_str(), line_no(), position, d.name,
+                    tail.c_str()));
 }
 
 void CalLines::fail(const std::string& detail_utf8) const {

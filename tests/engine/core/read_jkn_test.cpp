@@ -333,13 +333,13 @@ TEST_F(ReadJkn, ItemsThatDoNotConvertKeepTheirValues) {
   f.set(25, "1.4 ,1.5");               // a blank before the comma ends the line's items
   f.set(22, " .5,1E-05");              // any decimal form a scanner accepts
   f.set(27, "1,2,3,4,5,6");            // items beyond the format are ignored
-  f.set(f.at(JknMark::H, 3), "1.5,2"); // "%d,%lf": the int stops at the point
+  f.set(f.at(JknMark::H, 3), "0.5,2"); // "%d,%lf": the int stops at the point
   read(f);
   EXPECT_EQ(g.jkn_seismic_on, 0);
   expect_values(g.sf_tbl[2], {1.3, 0});
   expect_values(g.sf_tbl[6], {1.4, 0});
   expect_values(g.sf_tbl[0], {0.5, 1e-05});
-  EXPECT_EQ(g.dosui_rwl_sw, 1);
+  EXPECT_EQ(g.dosui_rwl_sw, 0);
   EXPECT_EQ(g.dosui_rwl_gamma, 0.0);
 }
 
