@@ -86,17 +86,26 @@ template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan) {
 }
 
 LineItems& LineItems::operator()(double& v) {
-  return real(v, plat::scan_double_checked);
+  return kept(v, dom::value, false);
 }
 
 LineItems& LineItems::operator()(double& v, const ItemDomain& d, bool judged) {
+  return kept(v, d, judged);
+}
+
+// A kept item is at least a number of bounded size; judged, it is held to its domain even when
+// it did not convert and keeps the value it had.
+LineItems& LineItems::kept(double& v, const ItemDomain& d, bool judged) {
   const int before = converted_;
-  (*this)(v);
-  if (judged && file_) {
-    if (item_log && converted_ > before)
-      item_log->back().domain = &d;
-    file_->judge(v, d, position_);
-  }
+  real(v, plat::scan_double_checked);
+  const bool got = converted_ > before;
+  if (!file_)
+    return *this;
+  const ItemDomain& rule = judged ? d : dom::value;
+  if (got && item_log)
+    item_log->back().domain = &rule;
+  if (judged || got)
+    file_->judge(v, rule, position_);
   return *this;
 }
 
@@ -110,7 +119,14 @@ LineItems& LineItems::operator()(std::int16_t& v) {
 }
 
 LineItems& LineItems::operator()(float& v) {
-  return real(v, plat::scan_float_checked);
+  const int before = converted_;
+  real(v, plat::scan_float_checked);
+  if (file_ && converted_ > before) {
+    if (item_log)
+      item_log->back().domain = &dom::value;
+    file_->judge(v, dom::value, position_);
+  }
+  return *this;
 }
 
 LineItems& LineItems::pass_int() {
@@ -120,7 +136,7 @@ LineItems& LineItems::pass_int() {
 
 LineItems& LineItems::pass_double() {
   double dummy = 0;
-  return (*this)(dummy);
+  return real(dummy, plat::scan_double_checked);
 }
 
 CalLines::CalLines(std::string_view file_name, std::string label)

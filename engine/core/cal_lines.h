@@ -35,9 +35,9 @@ public:
       : rest_(line), file_(file) {}
 
   LineItems& operator()(int& v);
-  LineItems& operator()(double& v);
+  LineItems& operator()(double& v); // held to dom::value
   LineItems& operator()(std::int16_t& v); // read as an int, kept in its low 16 bits
-  LineItems& operator()(float& v);        // parsed straight into single precision
+  LineItems& operator()(float& v);        // parsed straight into single precision; dom::value
   // A kept item judged against its domain when judged is true (a value that did not convert is
   // judged as it stays): outside it the run stops naming the item and the line.
   LineItems& operator()(double& v, const ItemDomain& d, bool judged = true);
@@ -62,6 +62,7 @@ public:
 private:
   bool at_item(); // past the comma before every item but the first
   void log_item(bool real) const;
+  LineItems& kept(double& v, const ItemDomain& d, bool judged);
   template <class T, class Scan> LineItems& real(T& v, Scan scan);
   std::string_view rest_;
   const CalLines* file_;

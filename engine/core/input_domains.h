@@ -3,8 +3,8 @@
 // naming the item and the line when it lies outside; a false OK is worse than no result.
 //
 // Items a reader passes over, that a later line writes again, or that lie beyond their count
-// (layers, forces, study points, empty block slots) are held to "finite" only, which the number
-// scanner already ensures. Every judged item is also held below kInputMagnitudeMax.
+// (layers, forces, study points, empty block slots) are held to "finite" only: the number
+// scanner refuses nan and infinity, and every kept item stays below kInputMagnitudeMax.
 #pragma once
 
 #include <string>
@@ -35,12 +35,12 @@ std::string domain_violation(double v, const ItemDomain& d);
 
 // The table. Units: lengths and levels m, unit weights kN/m3, angles degrees, forces kN/m.
 namespace dom {
+// Every kept item that no row below judges: even where the calculation does not use it, the
+// reports and check lists print it.
+inline constexpr ItemDomain value{"数値", Domain::finite};
 // Conditions file.
 inline constexpr ItemDomain kh{"設計震度", Domain::non_negative};
-inline constexpr ItemDomain kh_mikake{"見かけの震度 k'", Domain::positive}; // when entered
 inline constexpr ItemDomain gamma_w{"水の単位体積重量 γw", Domain::positive};
-inline constexpr ItemDomain level{"高さ・座標", Domain::finite};
-inline constexpr ItemDomain force{"荷重", Domain::finite};
 // 0 switches the judgement of the toe pressure off.
 inline constexpr ItemDomain toe_qa{"許容端趾圧", Domain::non_negative};
 inline constexpr ItemDomain surcharge{"上載荷重の強度", Domain::non_negative};

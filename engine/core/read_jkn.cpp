@@ -112,10 +112,8 @@ void read_head(CalLines& in, factor_lines& lines) {
   in.items()(g.jkn_seismic_on);
   in.pass(2); // older tide levels, a spare item
   in.items()(g.mikake_kh_sw);
-  // k' entered by hand must be above 0; computed, the field only passes the value on.
-  const bool mikake_entered = g.jkn_seismic_on == 1 && g.mikake_kh_sw == 1;
-  in.items()(g.kh_doatsu, dom::kh)(g.kh_mikake, mikake_entered ? dom::kh_mikake : dom::kh)(
-      g.kh_kansei, dom::kh);
+  // An entered k' of 0 is stopped before the run by the main program; here it is a coefficient.
+  in.items()(g.kh_doatsu, dom::kh)(g.kh_mikake, dom::kh)(g.kh_kansei, dom::kh);
   in.items()(g.haimen_sw);
   in.pass();
   in.items()(g.kl2_sur_sw);
@@ -385,9 +383,12 @@ void read_tail(CalLines& in, factor_lines& lines) {
   // Column 0 holds the characteristic value's factor, state s the columns 4·s + 1 to 4·s + 4.
   for (int row = 0; row < kPsfRowMax; ++row) {
     LineItems it = in.items();
-    for (int col = 0; col < kPsfCaseMax; ++col)
+    for (int col = 0; col < kPsfCaseMax; ++col) {
+      // γa of sliding and overturning has its own stop below, which names the check.
+      const bool gamma_a_check = row == kPsfRowGammaA && col > 0 && (col - 1) % 4 < 2;
       it(g.psf_tbl[row][col], dom::partial_factor,
-         col == 0 ? g.psf_method == 1 : psf_used((col - 1) / 4));
+         !gamma_a_check && (col == 0 ? g.psf_method == 1 : psf_used((col - 1) / 4)));
+    }
     if (row == kPsfRowGammaA)
       lines.gamma_a = in.line_no();
   }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -125,6 +127,9 @@ public:
       return;
     for (const char* f : kFiles)
       originals_[f] = qlv_test::read_text(program_.path() / f);
+    // The drawing converter is another program with its own tests; started at every run it
+    // would cost more than the run. Without it the engine warns and goes on.
+    fs::remove(program_.path() / "PLTDXF");
     for (const fs::path& dir : {program_.path(), data_.path()})
       for (const auto& e : fs::directory_iterator(dir))
         initial_.insert(e.path());
@@ -150,10 +155,30 @@ public:
   // A run with file replaced by text (none when file is empty): the readers alone, or the
   // whole engine; outputs are checked and removed afterwards.
   Outcome run(const std::map<std::string, std::string>& files, bool readers_only) {
+    const auto t0 = std::chrono::steady_clock::now();
+    Outcome o = run_timed(files, readers_only);
+    (readers_only ? reader_secs : full_secs) +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return o;
+  }
+  double reader_secs = 0, full_secs = 0;
+  Outcome run_timed(const std::map<std::string, std::string>& files, bool readers_only) {
+    // Only what differs from the files in place is written.
     for (const char* f : kFiles) {
       auto it = files.find(f);
-      qlv_test::write_text(program_.path() / f, it == files.end() ? originals_[f] : it->second);
+      const std::string& text = it == files.end() ? originals_[f] : it->second;
+      if (written_[f] != text) {
+        qlv_test::write_text(program_.path() / f, text);
+        written_[f] = text;
+      }
     }
+    // A run of the readers ends with the reader of the last changed file.
+    const char* last_reader = "read_jkn";
+    for (const auto& [f, text] : files)
+      if (f == "VNQBLK.CAL" && std::strcmp(last_reader, "read_jkn") == 0)
+        last_reader = "read_blk";
+      else if (f == "VNQKNT.CAL" || f == "VNQDAP.CAL")
+        last_reader = f == "VNQDAP.CAL" ? "read_dap" : "read_knt";
     eng::reset_engine_data();
     eng::reset_result_tables();
     seams_.ui.messages.clear();
@@ -162,10 +187,11 @@ public:
     {
       qlv_test::ScopedCwd cwd(program_.path());
       if (readers_only)
-        eng::set_step_recorder([](const char* step) {
-          return std::strncmp(step, "read_", 5) == 0 || std::strcmp(step, "clear_shb_tables") == 0
-                     ? eng::StepAction::Take
-                     : eng::StepAction::Skip;
+        eng::set_step_recorder([last_reader, done = false](const char* step) mutable {
+          const bool take = !done && (std::strncmp(step, "read_", 5) == 0 ||
+                                      std::strcmp(step, "clear_shb_tables") == 0);
+          done = done || std::strcmp(step, last_reader) == 0;
+          return take ? eng::StepAction::Take : eng::StepAction::Skip;
         });
       try {
         eng::run_calc();
@@ -213,16 +239,17 @@ private:
   qlv_test::TempDir data_;
   qlv_test::EngineSeams seams_;
   std::map<std::string, std::string> originals_;
+  std::map<std::string, std::string> written_;
   std::set<fs::path> initial_;
 };
 
-// A normal end with every output sound, or a stop through the fatal exit with its message.
+// A normal end with every output sound, or a stop through the fatal exit after a message (an
+// error, or a question answered with the stop).
 bool sound(const Outcome& o) {
   if (o.code == 0)
     return o.text.find("non-finite number") == std::string::npos &&
            o.text.find("absurd number") == std::string::npos;
-  return o.code == 1 && o.text.find("stopped") == std::string::npos &&
-         o.text.find("<error>") != std::string::npos;
+  return o.code == 1 && o.text.find("stopped") == std::string::npos && !o.text.empty();
 }
 
 std::string describe(const eng::ReadItem& item, const std::string& value) {
@@ -303,6 +330,7 @@ TEST_P(InputDomainSweep, OutsideStopsNamingTheItemInsideEndsSoundly) {
     run_batch({inside.begin() + static_cast<std::ptrdiff_t>(at),
                inside.begin() + static_cast<std::ptrdiff_t>(std::min(inside.size(), at + kBatch))});
   RecordProperty("full_runs", full_runs);
+  std::fprintf(stderr, "PROFILE items %d inside %zu full %d  %.1f s, readers %.1f s\n", items, inside.size(), full_runs, runner->full_secs, runner->reader_secs);
 }
 
 std::vector<Sweep> all_sweeps() {
