@@ -35,7 +35,7 @@ public:
       : rest_(line), file_(file) {}
 
   LineItems& operator()(int& v);
-  LineItems& operator()(double& v); // held to dom::value
+  LineItems& operator()(double& v);       // held to dom::value
   LineItems& operator()(std::int16_t& v); // read as an int, kept in its low 16 bits
   LineItems& operator()(float& v);        // parsed straight into single precision; dom::value
   // A kept item judged against its domain when judged is true (a value that did not convert is

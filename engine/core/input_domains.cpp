@@ -17,8 +17,9 @@ std::string domain_violation(double v, const ItemDomain& d) {
   case Domain::non_negative:
     return v >= 0 ? std::string() : "が負の値です。";
   case Domain::open_range:
-    return v > d.lo && v < d.hi ? std::string()
-                                : plat::fmt(" %.6g が範囲 (%g～%g) を外れています。", v, d.lo, d.hi);
+    return v > d.lo && v < d.hi
+               ? std::string()
+               : plat::fmt(" %.6g が範囲 (%g～%g) を外れています。", v, d.lo, d.hi);
   case Domain::closed_open:
     return v >= d.lo && v < d.hi
                ? std::string()

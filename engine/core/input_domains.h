@@ -12,11 +12,11 @@
 namespace eng {
 
 enum class Domain {
-  finite,        // any number, bounded in size only
-  positive,      // above 0
-  non_negative,  // 0 or above; where 0 has a meaning, the row says which
-  open_range,    // strictly between lo and hi
-  closed_open,   // lo or above, below hi
+  finite,       // any number, bounded in size only
+  positive,     // above 0
+  non_negative, // 0 or above; where 0 has a meaning, the row says which
+  open_range,   // strictly between lo and hi
+  closed_open,  // lo or above, below hi
 };
 
 struct ItemDomain {
@@ -60,7 +60,7 @@ inline constexpr ItemDomain ground_phi{"地盤の内部摩擦角 φ", Domain::cl
 inline constexpr ItemDomain wave_size{"波の諸元", Domain::non_negative}; // 0: not given
 inline constexpr ItemDomain embankment_gamma{"盛土の単位体積重量", Domain::positive};
 inline constexpr ItemDomain base_width{"反力計算時の底面幅", Domain::positive}; // when switched on
-inline constexpr ItemDomain tide_pitch{"潮位の検討ピッチ", Domain::positive};  // when switched on
+inline constexpr ItemDomain tide_pitch{"潮位の検討ピッチ", Domain::positive};   // when switched on
 // A partial factor or a bearing resistance factor of the partial-factor method, judged only in
 // that method and in the states that are computed.
 inline constexpr ItemDomain partial_factor{"部分係数", Domain::positive};

@@ -91,13 +91,13 @@ void read_jib_section(CalLines& in, jib_rec& s, bool in_use) {
   in.items().each(s.ds, 2, dom::ground_depth, in_use);
   in.items().each(s.dn, 2, dom::ground_depth, in_use);
   in.items()(s.beta, dom::ground_slope, in_use)(s.nr, dom::ground_value, in_use)(
-      s.nq, dom::ground_value, in_use)(s.phi, dom::ground_phi, in_use)(
-      s.n_avg, dom::n_value, in_use)(s.phi_formula);
+      s.nq, dom::ground_value, in_use)(s.phi, dom::ground_phi, in_use)(s.n_avg, dom::n_value,
+                                                                       in_use)(s.phi_formula);
   in.items()(s.clay_k, dom::ground_value, in_use)(s.clay_c, dom::ground_value, in_use);
   in.items()(s.scp_alpha, dom::ground_value, in_use)(s.scp_phi, dom::ground_phi, in_use)(
       s.scp_gamma, dom::ground_value, in_use)(s.scp_nr, dom::ground_value, in_use)(
-      s.scp_nq, dom::ground_value, in_use)(s.scp_k, dom::ground_value, in_use)(
-      s.scp_c, dom::ground_value, in_use);
+      s.scp_nq, dom::ground_value, in_use)(s.scp_k, dom::ground_value,
+                                           in_use)(s.scp_c, dom::ground_value, in_use);
 }
 
 // Lines 1 to 123: always present.
@@ -373,7 +373,7 @@ void read_tail(CalLines& in, factor_lines& lines) {
     for (int u = 0; u < s.fai_cnt; ++u)
       in.items()(s.fai_lv[u])(s.fai_n[u], dom::n_value)(s.fai_thk[u], dom::thickness)(
           s.fai_gamma[u], dom::soil_gamma)(s.fai_pvo[u], dom::ground_value)(s.fai_phi[u],
-                                                                          dom::soil_phi);
+                                                                            dom::soil_phi);
     in.items()(s.fai_gamma_sw)(s.fai_gamma_all, dom::soil_gamma)(s.fai_n_sum)(s.fai_n_avg);
     in.items()(s.fai_phi_sum)(s.fai_phi_avg)(s.fai_phi_use);
   }
@@ -427,16 +427,16 @@ void read_tail(CalLines& in, factor_lines& lines) {
   in.items()(g.snaka_sw);
   in.items()(g.ankar_sw);
   const bool anchored = g.ankar_sw == 1;
-  in.items()(g.ankar_alpha, dom::ankar_angle, anchored)(g.ankar_x)(g.ankar_y)(
-        g.ankar_pitch, dom::ankar_value, anchored)
+  in.items()(g.ankar_alpha, dom::ankar_angle,
+             anchored)(g.ankar_x)(g.ankar_y)(g.ankar_pitch, dom::ankar_value, anchored)
       .pass_int();
   for (int r = 3; r < kSurRangeMax; ++r)
     read_surcharge_range(in, r);
   in.items()(g.blk_div_dir);
   in.items()(g.ankar_tau_a, dom::ankar_value, anchored)(g.ankar_tau, dom::ankar_value, anchored)
-      .each(g.ankar_sf, kJotaiMax, dom::ankar_value, anchored)(g.ankar_len_unit, dom::ankar_value,
-                                                              anchored)(
-          g.ankar_len_min, dom::ankar_length, anchored);
+      .each(g.ankar_sf, kJotaiMax, dom::ankar_value,
+            anchored)(g.ankar_len_unit, dom::ankar_value, anchored)(g.ankar_len_min,
+                                                                    dom::ankar_length, anchored);
   in.items().each(g.ankar_t, kJotaiMax, dom::ankar_length, anchored);
   read_per_section(in, &jib_rec::d3);
 

@@ -15,8 +15,7 @@ template <class F> void read_layers(CalLines& in, F&& field) {
       it(field(k));
   }
 }
-template <class F>
-void read_layers(CalLines& in, F&& field, const ItemDomain& d, bool used) {
+template <class F> void read_layers(CalLines& in, F&& field, const ItemDomain& d, bool used) {
   for (int first = 0; first < kLayMax; first += 8) {
     LineItems it = in.items();
     for (int k = first; k < first + 8; ++k)
@@ -38,11 +37,16 @@ void read_point(CalLines& in, knt_rec& k, bool counted) {
   in.rows(k.dap_x, 8);
   in.rows(k.dap_y, 8);
   in.items()(k.lay.beta, dom::haimen_beta, used);
-  read_layers(in, [&](int j) -> double& { return k.lay.phi[j]; }, dom::soil_phi, used);
-  read_layers(in, [&](int j) -> double& { return k.lay.delta[j][0]; }, dom::wall_delta, used);
-  read_layers(in, [&](int j) -> double& { return k.lay.delta[j][1]; }, dom::wall_delta, used);
-  read_layers(in, [&](int j) -> double& { return k.lay.gamma[j][0]; }, dom::soil_gamma, used);
-  read_layers(in, [&](int j) -> double& { return k.lay.gamma[j][1]; }, dom::soil_gamma, used);
+  read_layers(
+      in, [&](int j) -> double& { return k.lay.phi[j]; }, dom::soil_phi, used);
+  read_layers(
+      in, [&](int j) -> double& { return k.lay.delta[j][0]; }, dom::wall_delta, used);
+  read_layers(
+      in, [&](int j) -> double& { return k.lay.delta[j][1]; }, dom::wall_delta, used);
+  read_layers(
+      in, [&](int j) -> double& { return k.lay.gamma[j][0]; }, dom::soil_gamma, used);
+  read_layers(
+      in, [&](int j) -> double& { return k.lay.gamma[j][1]; }, dom::soil_gamma, used);
 }
 
 } // namespace
@@ -53,8 +57,9 @@ void read_knt() {
     read_point(in, g.knt_tbl[i], i < g.knt_cnt);
   for (int i = 0; i < kKntMax; ++i) {
     knt_rec& k = g.knt_tbl[i];
-    read_layers(in, [&](int j) -> double& { return k.lay.gamma[j][2]; }, dom::soil_gamma,
-                i < g.knt_cnt && k.no >= 0);
+    read_layers(
+        in, [&](int j) -> double& { return k.lay.gamma[j][2]; }, dom::soil_gamma,
+        i < g.knt_cnt && k.no >= 0);
   }
   for (knt_rec& k : g.knt_tbl)
     in.items()(k.incl);

@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -152,17 +150,9 @@ public:
     return log;
   }
 
-  // A run with file replaced by text (none when file is empty): the readers alone, or the
-  // whole engine; outputs are checked and removed afterwards.
+  // A run with the named files replaced by their texts, the others as the sample wrote them:
+  // the readers alone, or the whole engine; outputs are checked and removed afterwards.
   Outcome run(const std::map<std::string, std::string>& files, bool readers_only) {
-    const auto t0 = std::chrono::steady_clock::now();
-    Outcome o = run_timed(files, readers_only);
-    (readers_only ? reader_secs : full_secs) +=
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    return o;
-  }
-  double reader_secs = 0, full_secs = 0;
-  Outcome run_timed(const std::map<std::string, std::string>& files, bool readers_only) {
     // Only what differs from the files in place is written.
     for (const char* f : kFiles) {
       auto it = files.find(f);
@@ -172,8 +162,8 @@ public:
         written_[f] = text;
       }
     }
-    // A run of the readers ends with the reader of the last changed file.
-    const char* last_reader = "read_jkn";
+    // A run of the readers ends with the reader of the last changed file, or takes them all.
+    const char* last_reader = files.empty() ? "" : "read_jkn";
     for (const auto& [f, text] : files)
       if (f == "VNQBLK.CAL" && std::strcmp(last_reader, "read_jkn") == 0)
         last_reader = "read_blk";
@@ -316,27 +306,24 @@ TEST_P(InputDomainSweep, OutsideStopsNamingTheItemInsideEndsSoundly) {
     const Outcome o = runner->run({{p.file, text_with({&item})}}, true);
     const std::string named =
         plat::fmt("の %d 行目 %d 番目の%s", item.line, item.position, item.domain->name);
-    EXPECT_EQ(o.code, 1) << describe(item, value) << " outside its domain did not stop\n"
-                         << o.text;
+    EXPECT_EQ(o.code, 1) << describe(item, value) << " outside its domain did not stop\n" << o.text;
     EXPECT_NE(o.text.find(named), std::string::npos)
         << describe(item, value) << ": the stop does not name " << named << "\n"
         << o.text;
   }
-  // The earth-pressure file holds items only when given pressures are used.
-  if (std::strcmp(p.file, "VNQDAP.CAL") != 0)
-    EXPECT_GT(items, 0) << "the readers met no item of " << p.file;
+  EXPECT_GT(items, 0) << "the readers met no item of " << p.file;
   constexpr size_t kBatch = 48;
   for (size_t at = 0; at < inside.size(); at += kBatch)
     run_batch({inside.begin() + static_cast<std::ptrdiff_t>(at),
                inside.begin() + static_cast<std::ptrdiff_t>(std::min(inside.size(), at + kBatch))});
   RecordProperty("full_runs", full_runs);
-  std::fprintf(stderr, "PROFILE items %d inside %zu full %d  %.1f s, readers %.1f s\n", items, inside.size(), full_runs, runner->full_secs, runner->reader_secs);
 }
 
 std::vector<Sweep> all_sweeps() {
   std::vector<Sweep> out;
+  // No sample gives its earth pressures, so the engine does not read "VNQDAP.CAL" for them.
   for (const char* sample : {"caisson", "block_wall", "l_block", "coverage"})
-    for (const char* file : kFiles)
+    for (const char* file : {"VNQJKN.CAL", "VNQBLK.CAL", "VNQKNT.CAL"})
       for (const char* value : {"-1.5", "0", "1e308"})
         out.push_back({sample, file, value});
   return out;
@@ -344,8 +331,9 @@ std::vector<Sweep> all_sweeps() {
 
 std::string sweep_name(const ::testing::TestParamInfo<Sweep>& info) {
   std::string name = std::string(info.param.sample) + "_" + info.param.file + "_" +
-                     (info.param.value[0] == '-' ? "negative" : info.param.value[0] == '0' ? "zero"
-                                                                                         : "huge");
+                     (info.param.value[0] == '-'   ? "negative"
+                      : info.param.value[0] == '0' ? "zero"
+                                                   : "huge");
   for (char& c : name)
     if (c == '.')
       c = '_';
