@@ -321,6 +321,9 @@ void read_blk() {
   in.items()(g.blk_head[1]);
   read_slots(in);
   in.items()(g.blk_no);
+  // The letter of each block is 'A' plus its number.
+  for (int v : g.blk_no)
+    in.check_code(v, 0, kBlkMax - 1, "ブロックの記号番号");
   read_shapes(in);
   check_shape_refs(in);
   read_fill_classes(in);

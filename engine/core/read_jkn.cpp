@@ -211,7 +211,11 @@ void read_wave(CalLines& in) {
   in.pass(12); // receding-wave items of the older tide scheme
   in.items().each(g.wave_len_sw, kTideMax);
   in.items().each(g.uplift_off, kTideMax);
+  for (int v : g.uplift_off)
+    in.check_code(v, 0, 1, "揚圧力の考慮");
   in.items().each(g.zansui_off, kTideMax);
+  for (int v : g.zansui_off)
+    in.check_code(v, 0, 1, "残留水圧の考慮");
   in.items().each(g.wave_hd, kTideMax, dom::wave_size);
   in.items().each(g.wave_t, kTideMax, dom::wave_size);
   in.items().each(g.wave_l, kTideMax, dom::wave_size);

@@ -304,10 +304,13 @@ TEST_P(InputDomainSweep, OutsideStopsNamingTheItemInsideEndsSoundly) {
       continue;
     }
     const Outcome o = runner->run({{p.file, text_with({&item})}}, true);
+    // A value that does not fit its field (1e308 in single precision) is refused as a number.
     const std::string named =
         plat::fmt("の %d 行目 %d 番目の%s", item.line, item.position, item.domain->name);
+    const std::string refused = plat::fmt("%d 行目の %d 番目の項目", item.line, item.position);
     EXPECT_EQ(o.code, 1) << describe(item, value) << " outside its domain did not stop\n" << o.text;
-    EXPECT_NE(o.text.find(named), std::string::npos)
+    EXPECT_TRUE(o.text.find(named) != std::string::npos ||
+                o.text.find(refused) != std::string::npos)
         << describe(item, value) << ": the stop does not name " << named << "\n"
         << o.text;
   }
