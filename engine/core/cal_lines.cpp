@@ -101,11 +101,11 @@ LineItems& LineItems::kept(double& v, const ItemDomain& d, bool judged) {
   const bool got = converted_ > before;
   if (!file_)
     return *this;
-  const ItemDomain& rule = judged ? d : dom::value;
+  const ItemDomain* rule = judged ? &d : file_->holds_sizes() ? &dom::value : nullptr;
   if (got && item_log)
-    item_log->back().domain = &rule;
-  if (judged || got)
-    file_->judge(v, rule, position_);
+    item_log->back().domain = rule;
+  if (rule && (judged || got))
+    file_->judge(v, *rule, position_);
   return *this;
 }
 
@@ -121,7 +121,7 @@ LineItems& LineItems::operator()(std::int16_t& v) {
 LineItems& LineItems::operator()(float& v) {
   const int before = converted_;
   real(v, plat::scan_float_checked);
-  if (file_ && converted_ > before) {
+  if (file_ && file_->holds_sizes() && converted_ > before) {
     if (item_log)
       item_log->back().domain = &dom::value;
     file_->judge(v, dom::value, position_);

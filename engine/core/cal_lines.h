@@ -113,6 +113,11 @@ public:
 
   const std::string& file_name() const { return file_name_; }
 
+  // Every kept real item of the file is held to dom::value from here on (the calculation
+  // inputs; other files have their own limits).
+  void hold_sizes() { hold_sizes_ = true; }
+  bool holds_sizes() const { return hold_sizes_; }
+
   // Stops the run with "<label> の読み込みに失敗しました。" and the detail on a second line.
   [[noreturn]] void fail(const std::string& detail_utf8) const;
 
@@ -121,6 +126,7 @@ private:
   std::string file_name_;
   std::string label_;
   size_t next_ = 0;
+  bool hold_sizes_ = false;
 };
 
 } // namespace eng

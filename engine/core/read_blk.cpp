@@ -67,10 +67,11 @@ void read_ksn(CalLines& in, blk_rec& b) {
   in.check_count(b.ksn_cell_cnt_x, kKsnCellMax, "ケーソンの室数");
   in.items()(b.ksn_cell_cnt_y);
   in.check_count(b.ksn_cell_cnt_y, kKsnCellMax, "ケーソンの室数");
-  in.items().each(b.ksn_h, 4, dom::member_size);
-  in.items().each(b.ksn_b, 4, dom::member_size);
-  in.items().each(b.ksn_l, 3, dom::member_size)(b.ksn_l[3], dom::m_len);
-  in.items().each(b.ksn_haunch, 4, dom::member_size);
+  // A member size that leaves no member stops the weight calculation naming the member.
+  in.items()(b.ksn_h);
+  in.items()(b.ksn_b);
+  in.items().each(b.ksn_l, 3)(b.ksn_l[3], dom::m_len);
+  in.items()(b.ksn_haunch);
   in.items().each(b.ksn_cell_x, kKsnCellMax, dom::member_size);
   in.items().each(b.ksn_cell_y, kKsnCellMax, dom::member_size);
   in.items()(b.ksn_lyr_cnt);
@@ -130,9 +131,9 @@ void read_lbk(CalLines& in, blk_rec& b) {
   in.items()(b.lbk_i1);
   in.items()(b.lbk_i2);
   for (auto& row : b.lbk_dim)
-    in.items().each(row, 4, dom::member_size);
+    in.items()(row);
   for (auto& row : b.lbk_dim8)
-    in.items().each(row, 8, dom::member_size);
+    in.items()(row);
   in.items()(b.lbk_lyr_cnt);
   in.check_count(b.lbk_lyr_cnt, kFillLyrMax, "中詰め層数");
   for (auto& name : b.lbk_lyr_name)
@@ -317,6 +318,7 @@ void read_segment_lines(CalLines& in) {
 
 void read_blk() {
   CalLines in("VNQBLK.CAL", "初期条件設定ファイル (VNQBLK.CAL)");
+  in.hold_sizes();
   in.items()(g.blk_head[0]);
   in.items()(g.blk_head[1]);
   read_slots(in);

@@ -544,6 +544,7 @@ void check_required_factors(const factor_lines& lines) {
 
 int read_jkn() {
   CalLines in("VNQJKN.CAL", kJknLabel);
+  in.hold_sizes();
   factor_lines lines;
   read_head(in, lines);
   // The file may end right before line 124, 162 or 180: what follows then keeps its defaults.

@@ -53,6 +53,7 @@ void read_point(CalLines& in, knt_rec& k, bool counted) {
 
 void read_knt() {
   CalLines in("VNQKNT.CAL", "初期条件設定ファイル (VNQKNT.CAL)");
+  in.hold_sizes();
   for (int i = 0; i < kKntMax; ++i)
     read_point(in, g.knt_tbl[i], i < g.knt_cnt);
   for (int i = 0; i < kKntMax; ++i) {
