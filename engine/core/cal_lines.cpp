@@ -5,14 +5,30 @@
 #include <utility>
 
 #include "engine/core/engine_run.h"
+#include "engine/core/input_domains.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
 
 namespace eng {
+namespace {
+
+std::vector<ReadItem>* item_log = nullptr;
+
+} // namespace
+
+void set_read_item_log(std::vector<ReadItem>* log) {
+  item_log = log;
+}
+
+void LineItems::log_item(bool real) const {
+  if (item_log && file_)
+    item_log->push_back({file_->file_name(), file_->line_no(), position_, real, nullptr});
+}
 
 bool LineItems::at_item() {
+  ++position_;
   if (stopped_)
     return false;
   if (converted_ > 0) {
@@ -37,6 +53,7 @@ LineItems& LineItems::operator()(int& v) {
   }
   // an out-of-range "%d" has no defined value; the nearest int is the least surprising one
   v = x > INT_MAX ? INT_MAX : x < INT_MIN ? INT_MIN : static_cast<int>(x);
+  log_item(false);
   rest_.remove_prefix(used);
   ++converted_;
   return *this;
@@ -62,13 +79,34 @@ template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan) {
     stopped_ = true;
     return *this;
   }
+  log_item(true);
   rest_.remove_prefix(used);
   ++converted_;
   return *this;
 }
 
 LineItems& LineItems::operator()(double& v) {
-  return real(v, plat::scan_double_checked);
+  return kept(v, dom::value, false);
+}
+
+LineItems& LineItems::operator()(double& v, const ItemDomain& d, bool judged) {
+  return kept(v, d, judged);
+}
+
+// A kept item is at least a number of bounded size; judged, it is held to its domain even when
+// it did not convert and keeps the value it had.
+LineItems& LineItems::kept(double& v, const ItemDomain& d, bool judged) {
+  const int before = converted_;
+  real(v, plat::scan_double_checked);
+  const bool got = converted_ > before;
+  if (!file_)
+    return *this;
+  const ItemDomain* rule = judged ? &d : file_->holds_sizes() ? &dom::value : nullptr;
+  if (got && item_log)
+    item_log->back().domain = rule;
+  if (rule && (judged || got))
+    file_->judge(v, *rule, position_);
+  return *this;
 }
 
 LineItems& LineItems::operator()(std::int16_t& v) {
@@ -81,7 +119,14 @@ LineItems& LineItems::operator()(std::int16_t& v) {
 }
 
 LineItems& LineItems::operator()(float& v) {
-  return real(v, plat::scan_float_checked);
+  const int before = converted_;
+  real(v, plat::scan_float_checked);
+  if (file_ && file_->holds_sizes() && converted_ > before) {
+    if (item_log)
+      item_log->back().domain = &dom::value;
+    file_->judge(v, dom::value, position_);
+  }
+  return *this;
 }
 
 LineItems& LineItems::pass_int() {
@@ -91,10 +136,11 @@ LineItems& LineItems::pass_int() {
 
 LineItems& LineItems::pass_double() {
   double dummy = 0;
-  return (*this)(dummy);
+  return real(dummy, plat::scan_double_checked);
 }
 
-CalLines::CalLines(std::string_view file_name, std::string label) : label_(std::move(label)) {
+CalLines::CalLines(std::string_view file_name, std::string label)
+    : file_name_(file_name), label_(std::move(label)) {
   auto lines = plat::read_lines(plat::here(file_name));
   if (!lines)
     fatal(label_ + " が見つかりません。\nインストールが正常に行われていない可能性があります。");
@@ -129,6 +175,13 @@ void CalLines::check_code(int value, int lo, int hi, std::string_view what) cons
   if (value < lo || value > hi)
     fail(plat::fmt("%d 行目の%.*s %d が範囲 (%d～%d) を外れています。", line_no(),
                    static_cast<int>(what.size()), what.data(), value, lo, hi));
+}
+
+void CalLines::judge(double v, const ItemDomain& d, int position) const {
+  const std::string tail = domain_violation(v, d);
+  if (!tail.empty())
+    fatal(plat::fmt("%s の %d 行目 %d 番目の%s%s", label_.c_str(), line_no(), position, d.name,
+                    tail.c_str()));
 }
 
 void CalLines::fail(const std::string& detail_utf8) const {

@@ -11,6 +11,18 @@
 namespace eng {
 
 class CalLines;
+struct ItemDomain;
+
+// Test seam: every numeric item the readers meet, in reading order. position counts the items of
+// the line from 1; domain is the row the item was judged against, nullptr when it was not.
+struct ReadItem {
+  std::string file;
+  int line = 0;
+  int position = 0;
+  bool real = false;
+  const ItemDomain* domain = nullptr;
+};
+void set_read_item_log(std::vector<ReadItem>* log); // nullptr: none
 
 // The items of one line, read in the manner of sscanf("%d,%lf,..."): conversion stops at the
 // first item that does not read, and items that were not converted keep their values. A real
@@ -23,9 +35,12 @@ public:
       : rest_(line), file_(file) {}
 
   LineItems& operator()(int& v);
-  LineItems& operator()(double& v);
+  LineItems& operator()(double& v);       // held to dom::value
   LineItems& operator()(std::int16_t& v); // read as an int, kept in its low 16 bits
-  LineItems& operator()(float& v);        // parsed straight into single precision
+  LineItems& operator()(float& v);        // parsed straight into single precision; dom::value
+  // A kept item judged against its domain when judged is true (a value that did not convert is
+  // judged as it stays): outside it the run stops naming the item and the line.
+  LineItems& operator()(double& v, const ItemDomain& d, bool judged = true);
   template <class T, std::size_t N> LineItems& operator()(T (&a)[N]) {
     return each(a, static_cast<int>(N));
   }
@@ -37,14 +52,22 @@ public:
       (*this)(v[i]);
     return *this;
   }
+  template <class T> LineItems& each(T* v, int n, const ItemDomain& d, bool judged = true) {
+    for (int i = 0; i < n; ++i)
+      (*this)(v[i], d, judged);
+    return *this;
+  }
   int converted() const { return converted_; }
 
 private:
   bool at_item(); // past the comma before every item but the first
+  void log_item(bool real) const;
+  LineItems& kept(double& v, const ItemDomain& d, bool judged);
   template <class T, class Scan> LineItems& real(T& v, Scan scan);
   std::string_view rest_;
   const CalLines* file_;
   int converted_ = 0;
+  int position_ = 0; // of the item last met, from 1
   bool stopped_ = false;
 };
 
@@ -84,13 +107,26 @@ public:
   // error with the same message as a count's.
   void check_code(int value, int lo, int hi, std::string_view what) const;
 
+  // Item position of the line just read against d: outside it the run stops with
+  // "<label> の <line> 行目 <position> 番目の<name>が0以下か数値ではありません。" or the like.
+  void judge(double v, const ItemDomain& d, int position) const;
+
+  const std::string& file_name() const { return file_name_; }
+
+  // Every kept real item of the file is held to dom::value from here on (the calculation
+  // inputs; other files have their own limits).
+  void hold_sizes() { hold_sizes_ = true; }
+  bool holds_sizes() const { return hold_sizes_; }
+
   // Stops the run with "<label> の読み込みに失敗しました。" and the detail on a second line.
   [[noreturn]] void fail(const std::string& detail_utf8) const;
 
 private:
   std::vector<std::string> lines_;
+  std::string file_name_;
   std::string label_;
   size_t next_ = 0;
+  bool hold_sizes_ = false;
 };
 
 } // namespace eng

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/cal_lines.h"
+#include "engine/core/input_domains.h"
 #include "engine/core/tables.h"
 
 namespace eng {
@@ -22,6 +23,15 @@ bool known_kind(int kind) {
   return kind == -1 || is_nin(kind) || is_ksn(kind) || kind == 4 || kind == 5 || kind == 8;
 }
 
+// The unit weights in air and in water of a block in use; the other four are not read by the
+// calculation.
+void read_block_gamma(CalLines& in, double (&gamma)[6], bool used) {
+  LineItems it = in.items();
+  it(gamma[0], dom::blk_gamma, used)(gamma[1], dom::blk_gamma, used);
+  for (int k = 2; k < 6; ++k)
+    it(gamma[k]);
+}
+
 // Kinds -1, 0 and 1: an empty slot is read like a polygon block.
 void read_nin(CalLines& in, blk_rec& b) {
   b.nin_kind = b.kind;
@@ -31,7 +41,7 @@ void read_nin(CalLines& in, blk_rec& b) {
   in.items()(b.nin_x);
   in.items()(b.nin_y);
   in.items()(b.nin_y2);
-  in.items()(b.nin_gamma);
+  read_block_gamma(in, b.nin_gamma, is_nin(b.kind));
   in.items()(b.nin_label_x)(b.nin_label_y);
   in.items()(b.nin_gx)(b.nin_gy);
   in.items()(b.nin_vtx_cnt);
@@ -50,19 +60,20 @@ void read_ksn(CalLines& in, blk_rec& b) {
   in.items()(b.ksn_x);
   in.items()(b.ksn_y);
   in.items()(b.ksn_y2);
-  in.items()(b.ksn_gamma);
+  read_block_gamma(in, b.ksn_gamma, true);
   in.items()(b.ksn_label_x)(b.ksn_label_y);
   in.items()(b.ksn_gx)(b.ksn_gy);
   in.items()(b.ksn_cell_cnt_x);
   in.check_count(b.ksn_cell_cnt_x, kKsnCellMax, "ケーソンの室数");
   in.items()(b.ksn_cell_cnt_y);
   in.check_count(b.ksn_cell_cnt_y, kKsnCellMax, "ケーソンの室数");
+  // A member size that leaves no member stops the weight calculation naming the member.
   in.items()(b.ksn_h);
   in.items()(b.ksn_b);
-  in.items()(b.ksn_l);
+  in.items().each(b.ksn_l, 3)(b.ksn_l[3], dom::m_len);
   in.items()(b.ksn_haunch);
-  in.items()(b.ksn_cell_x);
-  in.items()(b.ksn_cell_y);
+  in.items().each(b.ksn_cell_x, kKsnCellMax, dom::member_size);
+  in.items().each(b.ksn_cell_y, kKsnCellMax, dom::member_size);
   in.items()(b.ksn_lyr_cnt);
   in.check_count(b.ksn_lyr_cnt, kFillLyrMax, "中詰め層数");
   for (auto& name : b.ksn_lyr_name)
@@ -70,9 +81,11 @@ void read_ksn(CalLines& in, blk_rec& b) {
   LineItems chamber0 = in.items(); // chamber 0 of every layer
   for (auto& row : b.ksn_lyr_t)
     chamber0(row[0]);
-  in.items()(b.ksn_lyr_gamma_sat);
-  in.items()(b.ksn_lyr_gamma_wet);
-  in.items()(b.ksn_lyr_gamma_sub);
+  for (double* gamma : {b.ksn_lyr_gamma_sat, b.ksn_lyr_gamma_wet, b.ksn_lyr_gamma_sub}) {
+    LineItems it = in.items();
+    for (int j = 0; j < kFillLyrMax; ++j)
+      it(gamma[j], dom::fill_gamma, j < b.ksn_lyr_cnt);
+  }
   in.items()(b.ksn_vtx_cnt);
   in.check_count(b.ksn_vtx_cnt, kKsnVtxMax, "ケーソンの頂点数");
   in.rows(b.ksn_vtx_x, 10);
@@ -88,14 +101,14 @@ void read_sho(CalLines& in, blk_rec& b) {
   in.text(b.sho_name, sizeof b.sho_name, kBlkNameCut);
   in.items()(b.sho_x);
   in.items()(b.sho_y);
-  in.items()(b.sho_v);
-  in.items()(b.sho_gamma);
+  in.items()(b.sho_v, dom::piece_size);
+  in.items()(b.sho_gamma); // recomputed from the weight and the box
   in.items()(b.sho_label_x)(b.sho_label_y);
   in.items()(b.sho_gx)(b.sho_gy);
-  in.items()(b.sho_w);
-  in.items()(b.sho_b);
-  in.items()(b.sho_h);
-  in.items()(b.sho_l);
+  in.items()(b.sho_w, dom::piece_size);
+  in.items()(b.sho_b, dom::piece_size);
+  in.items()(b.sho_h, dom::piece_size);
+  in.items()(b.sho_l, dom::piece_size);
   in.items()(b.sho_vtx_x);
   in.items()(b.sho_vtx_y);
   in.items()(b.sho_vtx_extra);
@@ -112,7 +125,7 @@ void read_lbk(CalLines& in, blk_rec& b) {
   in.items()(b.lbk_x);
   in.items()(b.lbk_y);
   in.items()(b.lbk_y2);
-  in.items()(b.lbk_gamma);
+  read_block_gamma(in, b.lbk_gamma, true);
   in.items()(b.lbk_label_x)(b.lbk_label_y);
   in.items()(b.lbk_gx)(b.lbk_gy);
   in.items()(b.lbk_i1);
@@ -125,10 +138,16 @@ void read_lbk(CalLines& in, blk_rec& b) {
   in.check_count(b.lbk_lyr_cnt, kFillLyrMax, "中詰め層数");
   for (auto& name : b.lbk_lyr_name)
     in.text(name, sizeof name, kBlkNameCut);
-  in.items()(b.lbk_lyr_t);
-  in.items()(b.lbk_lyr_gamma_sat);
-  in.items()(b.lbk_lyr_gamma_wet);
-  in.items()(b.lbk_lyr_gamma_sub);
+  {
+    LineItems it = in.items();
+    for (int j = 0; j < kFillLyrMax; ++j)
+      it(b.lbk_lyr_t[j], dom::fill_t, j < b.lbk_lyr_cnt);
+  }
+  for (double* gamma : {b.lbk_lyr_gamma_sat, b.lbk_lyr_gamma_wet, b.lbk_lyr_gamma_sub}) {
+    LineItems it = in.items();
+    for (int j = 0; j < kFillLyrMax; ++j)
+      it(gamma[j], dom::fill_gamma, j < b.lbk_lyr_cnt);
+  }
   in.items()(b.lbk_vtx_cnt);
   in.check_count(b.lbk_vtx_cnt, kLbkVtxMax, "L型ブロックの頂点数");
   in.rows(b.lbk_vtx_x, 10);
@@ -145,11 +164,11 @@ void read_shb(CalLines& in, blk_rec& b) {
   in.items()(b.shb_x);
   in.items()(b.shb_y);
   in.items()(b.shb_y2);
-  in.items()(b.shb_gamma);
+  read_block_gamma(in, b.shb_gamma, true);
   in.items()(b.shb_label_x)(b.shb_label_y);
   in.items()(b.shb_gx)(b.shb_gy);
   for (double& v : b.shb_v)
-    in.items()(v);
+    in.items()(v, dom::piece_size);
   in.items()(b.shb_vtx_x);
   in.items()(b.shb_vtx_y);
   in.items()(b.shb_vtx_extra);
@@ -236,7 +255,7 @@ void read_chamber_thickness(CalLines& in) {
     if (!is_ksn(b.kind))
       continue;
     for (int j = 0; j < b.ksn_lyr_cnt; ++j)
-      in.items()(b.ksn_lyr_t[j]);
+      in.items().each(b.ksn_lyr_t[j], kKsnCellMax, dom::fill_t);
     in.items()(b.ksn_lyr_per_cell);
   }
 }
@@ -244,7 +263,7 @@ void read_chamber_thickness(CalLines& in) {
 void read_lengths(CalLines& in) {
   for (blk_rec& b : g.blk_tbl)
     if (is_nin(b.kind))
-      in.items()(b.nin_w_len)(b.nin_m_len);
+      in.items()(b.nin_w_len, dom::nin_len)(b.nin_m_len, dom::nin_len);
 }
 
 void read_shape_appendix(CalLines& in) {
@@ -271,13 +290,14 @@ void read_caisson_appendix(CalLines& in) {
   for (blk_rec& b : g.blk_tbl) {
     if (b.kind != 2)
       continue;
-    in.items()(b.ksn_hachi_on)(b.ksn_hachi[0])(b.ksn_hachi[2])(b.ksn_hachi[3])(b.ksn_hachi[4]);
+    in.items()(b.ksn_hachi_on)(b.ksn_hachi[0], dom::member_size)(b.ksn_hachi[2], dom::member_size)(
+        b.ksn_hachi[3], dom::member_size)(b.ksn_hachi[4], dom::member_size);
     in.items()(b.ksn_pitch_cnt)(b.ksn_pitch);
     in.check_count(b.ksn_pitch_cnt, kKsnPitchMax, "ケーソンの施工ピッチ数");
   }
   for (blk_rec& b : g.blk_tbl)
     if (b.kind == 2)
-      in.items()(b.ksn_hachi[1]);
+      in.items()(b.ksn_hachi[1], dom::member_size);
   for (blk_rec& b : g.blk_tbl)
     if (b.kind == 2)
       in.items()(b.ksn_hachi_drop);
@@ -298,10 +318,14 @@ void read_segment_lines(CalLines& in) {
 
 void read_blk() {
   CalLines in("VNQBLK.CAL", "初期条件設定ファイル (VNQBLK.CAL)");
+  in.hold_sizes();
   in.items()(g.blk_head[0]);
   in.items()(g.blk_head[1]);
   read_slots(in);
   in.items()(g.blk_no);
+  // The letter of each block is 'A' plus its number.
+  for (int v : g.blk_no)
+    in.check_code(v, 0, kBlkMax - 1, "ブロックの記号番号");
   read_shapes(in);
   check_shape_refs(in);
   read_fill_classes(in);

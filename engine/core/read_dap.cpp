@@ -34,6 +34,7 @@ void read_dap() {
     for (dap_in_rec& r : row)
       r = dap_in_rec{};
   CalLines in("VNQDAP.CAL", "初期条件設定ファイル (VNQDAP.CAL)");
+  in.hold_sizes();
   if (g.doatsu_input != 1 && g.doatsu_input != 2)
     return;
   int n = 0;

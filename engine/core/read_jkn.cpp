@@ -5,6 +5,7 @@
 
 #include "engine/core/cal_lines.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/input_domains.h"
 #include "engine/core/tables.h"
 #include "platform/numtext.h"
 
@@ -48,6 +49,26 @@ template <class T> void read_per_section(CalLines& in, T jib_rec::*field) {
     it(s.*field);
 }
 
+// The same for a value judged in the sections in use.
+void read_per_section(CalLines& in, double jib_rec::*field, const ItemDomain& d) {
+  LineItems it = in.items();
+  for (int si = 0; si < kJibMax; ++si)
+    it(g.jib_tbl[si].*field, d, si < g.jib_cnt);
+}
+
+// A state (0 normal, 1 seismic, 2 receding wave) is computed when a tide row switches it on.
+bool state_on(int s) {
+  for (int t = 0; t < kTideUsed; ++t)
+    if (g.case_sw[3 * t + s] == 1)
+      return true;
+  return false;
+}
+
+// The factors of the partial-factor method are judged in that method, in the states computed.
+bool psf_used(int state) {
+  return g.psf_method == 1 && state_on(state);
+}
+
 void read_gai_name(CalLines& in, gai_rec& f, int width) {
   in.text(f.name, kGaiNameLen, width);
 }
@@ -65,13 +86,18 @@ void read_gai_count(CalLines& in, int& cnt) {
 void read_jib_section(CalLines& in, jib_rec& s, bool in_use) {
   in.items()(s.type);
   in.check_code(s.type, in_use ? 1 : 0, kGroundTypeMax, "地盤の種類");
-  in.items().each(s.gamma_a, 2);
-  in.items().each(s.gamma_b, 2);
-  in.items().each(s.ds, 2);
-  in.items().each(s.dn, 2);
-  in.items()(s.beta)(s.nr)(s.nq)(s.phi)(s.n_avg)(s.phi_formula);
-  in.items()(s.clay_k)(s.clay_c);
-  in.items()(s.scp_alpha)(s.scp_phi)(s.scp_gamma)(s.scp_nr)(s.scp_nq)(s.scp_k)(s.scp_c);
+  in.items().each(s.gamma_a, 2, dom::ground_gamma, in_use);
+  in.items().each(s.gamma_b, 2, dom::ground_gamma, in_use);
+  in.items().each(s.ds, 2, dom::ground_depth, in_use);
+  in.items().each(s.dn, 2, dom::ground_depth, in_use);
+  in.items()(s.beta, dom::ground_slope, in_use)(s.nr, dom::ground_value, in_use)(
+      s.nq, dom::ground_value, in_use)(s.phi, dom::ground_phi, in_use)(s.n_avg, dom::n_value,
+                                                                       in_use)(s.phi_formula);
+  in.items()(s.clay_k, dom::ground_value, in_use)(s.clay_c, dom::ground_value, in_use);
+  in.items()(s.scp_alpha, dom::ground_value, in_use)(s.scp_phi, dom::ground_phi, in_use)(
+      s.scp_gamma, dom::ground_value, in_use)(s.scp_nr, dom::ground_value, in_use)(
+      s.scp_nq, dom::ground_value, in_use)(s.scp_k, dom::ground_value,
+                                           in_use)(s.scp_c, dom::ground_value, in_use);
 }
 
 // Lines 1 to 123: always present.
@@ -86,11 +112,12 @@ void read_head(CalLines& in, factor_lines& lines) {
   in.items()(g.jkn_seismic_on);
   in.pass(2); // older tide levels, a spare item
   in.items()(g.mikake_kh_sw);
-  in.items()(g.kh_doatsu)(g.kh_mikake)(g.kh_kansei);
+  // An entered k' of 0 is stopped before the run by the main program; here it is a coefficient.
+  in.items()(g.kh_doatsu, dom::kh)(g.kh_mikake, dom::kh)(g.kh_kansei, dom::kh);
   in.items()(g.haimen_sw);
   in.pass();
   in.items()(g.kl2_sur_sw);
-  in.items()(g.gamma_w);
+  in.items()(g.gamma_w, dom::gamma_w);
   in.pass(2);
   in.items()(g.jib_cnt);
   in.check_count(g.jib_cnt, kJibMax);
@@ -103,10 +130,11 @@ void read_head(CalLines& in, factor_lines& lines) {
     in.check_count(g.gai_cnt[0], kGaiMax);
     in.check_count(g.gai_cnt[1], kGaiMax);
   }
-  for (int row : {0, 1, 2, 6}) {
+  for (int row : {0, 1, 2}) {
     in.items().each(g.sf_tbl[row], 2);
     lines.sf[row] = in.line_no();
   }
+  in.items().each(g.sf_tbl[6], 2, dom::toe_qa);
   in.items().each(g.sf_hensin, 2);
   lines.hensin = in.line_no();
   in.items().each(g.jskajyu_x1, 4);
@@ -118,19 +146,20 @@ void read_head(CalLines& in, factor_lines& lines) {
   }
 
   haimen_rec& h = g.haimen_dat;
-  in.items()(h.beta);
-  in.rows(h.phi, kLayMax, 8);
+  in.items()(h.beta, dom::haimen_beta);
+  for (int k0 = 0; k0 < kLayMax; k0 += 8)
+    in.items().each(h.phi + k0, 8, dom::soil_phi);
   for (int e = 0; e < 2; ++e) // delta normal, then seismic
     for (int k0 = 0; k0 < kLayMax; k0 += 8) {
       LineItems it = in.items();
       for (int k = k0; k < k0 + 8; ++k)
-        it(h.delta[k][e]);
+        it(h.delta[k][e], dom::wall_delta);
     }
   for (int e = 0; e < 2; ++e) // wet, then submerged
     for (int k0 = 0; k0 < kLayMax; k0 += 8) {
       LineItems it = in.items();
       for (int k = k0; k < k0 + 8; ++k)
-        it(h.gamma[k][e]);
+        it(h.gamma[k][e], dom::soil_gamma);
     }
 
   for (int si = 0; si < kJibMax; ++si)
@@ -182,10 +211,14 @@ void read_wave(CalLines& in) {
   in.pass(12); // receding-wave items of the older tide scheme
   in.items().each(g.wave_len_sw, kTideMax);
   in.items().each(g.uplift_off, kTideMax);
+  for (int v : g.uplift_off)
+    in.check_code(v, 0, 1, "揚圧力の考慮");
   in.items().each(g.zansui_off, kTideMax);
-  in.items().each(g.wave_hd, kTideMax);
-  in.items().each(g.wave_t, kTideMax);
-  in.items().each(g.wave_l, kTideMax);
+  for (int v : g.zansui_off)
+    in.check_code(v, 0, 1, "残留水圧の考慮");
+  in.items().each(g.wave_hd, kTideMax, dom::wave_size);
+  in.items().each(g.wave_t, kTideMax, dom::wave_size);
+  in.items().each(g.wave_l, kTideMax, dom::wave_size);
   in.items().each(g.wave_za, kTideMax);
   in.items().each(g.wave_zb, kTideMax);
   for (neg_uplift_rec& p : g.neg_uplift_pt)
@@ -202,8 +235,8 @@ bool read_gamma_c(CalLines& in) {
     }
     return false;
   }
-  for (jib_rec& s : g.jib_tbl)
-    in.items().each(s.gamma_c, 2);
+  for (int si = 0; si < kJibMax; ++si)
+    in.items().each(g.jib_tbl[si].gamma_c, 2, dom::ground_gamma, si < g.jib_cnt);
   return true;
 }
 
@@ -217,7 +250,7 @@ void read_middle(CalLines& in, factor_lines& lines) {
   for (int k0 = 0; k0 < kLayMax; k0 += 8) {
     LineItems it = in.items();
     for (int k = k0; k < k0 + 8; ++k)
-      it(g.haimen_dat.gamma[k][2]);
+      it(g.haimen_dat.gamma[k][2], dom::soil_gamma);
   }
   read_gai_count(in, g.gai_cnt[2]);
   for (int r = 0; r < 3; ++r) {
@@ -230,7 +263,7 @@ void read_middle(CalLines& in, factor_lines& lines) {
 
 // A surcharge range in full form: x1, x2 and the intensities of the nine cases.
 void read_surcharge_range(CalLines& in, int r) {
-  in.items()(g.jskajyu_x1[r])(g.jskajyu_x2[r]).each(g.jskajyu_q[r], kCaseMax);
+  in.items()(g.jskajyu_x1[r])(g.jskajyu_x2[r]).each(g.jskajyu_q[r], kCaseMax, dom::surcharge);
 }
 
 // From line 180 to the end. Later lines write again into fields that earlier ones filled;
@@ -264,7 +297,8 @@ void read_tail(CalLines& in, factor_lines& lines) {
   in.check_count(g.moritsuchi_lay_cnt, kMoriLayMax);
   for (int k = 0; k < g.moritsuchi_lay_cnt; ++k) {
     moritsuchi_lay_rec& l = g.moritsuchi_lay[k];
-    in.items()(l.top)(l.gamma)(l.gamma_w);
+    const bool on = g.moritsuchi_sw == 1;
+    in.items()(l.top)(l.gamma, dom::embankment_gamma, on)(l.gamma_w, dom::embankment_gamma, on);
   }
 
   in.items()(g.doatsu_kei_sw)(g.rwl_seis_cont)(g.doatsu_neg_zero)(g.sur_w_rule)(g.zansui_low_sw);
@@ -276,7 +310,11 @@ void read_tail(CalLines& in, factor_lines& lines) {
   in.items()(g.doatsu_input);
   in.check_code(g.doatsu_input, 0, 2, "土圧の入力方法");
   in.items()(g.jkn_top_sw);
-  in.items()(g.tide_trial_sw)(g.tide_trial_pitch);
+  {
+    LineItems it = in.items();
+    it(g.tide_trial_sw);
+    it(g.tide_trial_pitch, dom::tide_pitch, g.tide_trial_sw == 1);
+  }
   in.items()(g.knt_name_sw);
 
   {
@@ -306,7 +344,11 @@ void read_tail(CalLines& in, factor_lines& lines) {
   for (auto& row : g.psf_tbl)
     row[0] = 1.0;
 
-  in.items()(g.base_width_sw)(g.base_width);
+  {
+    LineItems it = in.items();
+    it(g.base_width_sw);
+    it(g.base_width, dom::base_width, g.base_width_sw == 1);
+  }
   read_per_section(in, &jib_rec::nr_nq_sw);
   for (int t = 0; t < kTideUsed; ++t)
     in.items().each(&g.case_sw[3 * t], kJotaiMax);
@@ -323,8 +365,9 @@ void read_tail(CalLines& in, factor_lines& lines) {
   in.items()(g.snaka_k)(g.snaka_f)(g.snaka_lay_cnt);
   in.check_count(g.snaka_lay_cnt, kSnakaLayMax);
   for (int k = 0; k < g.snaka_lay_cnt; ++k)
-    in.items()(g.snaka_top[k])(g.snaka_bot[k])(g.snaka_gamma[k])(g.snaka_gamma_w[k]);
-  in.items()(g.snaka_q);
+    in.items()(g.snaka_top[k])(g.snaka_bot[k])(g.snaka_gamma[k], dom::soil_gamma)(
+        g.snaka_gamma_w[k], dom::soil_gamma);
+  in.items()(g.snaka_q, dom::surcharge);
   in.items()(g.jskajyu_case_sw);
 
   for (int si = 0; si < g.jib_cnt; ++si) {
@@ -332,20 +375,32 @@ void read_tail(CalLines& in, factor_lines& lines) {
     in.items()(s.fai_cnt);
     in.check_count(s.fai_cnt, kFaiMax);
     for (int u = 0; u < s.fai_cnt; ++u)
-      in.items()(s.fai_lv[u])(s.fai_n[u])(s.fai_thk[u])(s.fai_gamma[u])(s.fai_pvo[u])(s.fai_phi[u]);
-    in.items()(s.fai_gamma_sw)(s.fai_gamma_all)(s.fai_n_sum)(s.fai_n_avg);
+      in.items()(s.fai_lv[u])(s.fai_n[u], dom::n_value)(s.fai_thk[u], dom::thickness)(
+          s.fai_gamma[u], dom::soil_gamma)(s.fai_pvo[u], dom::ground_value)(s.fai_phi[u],
+                                                                            dom::soil_phi);
+    in.items()(s.fai_gamma_sw)(s.fai_gamma_all, dom::soil_gamma)(s.fai_n_sum)(s.fai_n_avg);
     in.items()(s.fai_phi_sum)(s.fai_phi_avg)(s.fai_phi_use);
   }
 
   in.items()(g.psf_method);
   in.check_code(g.psf_method, 0, 1, "検討方法");
+  // Column 0 holds the characteristic value's factor, state s the columns 4·s + 1 to 4·s + 4.
   for (int row = 0; row < kPsfRowMax; ++row) {
-    in.items().each(g.psf_tbl[row], kPsfCaseMax);
+    LineItems it = in.items();
+    for (int col = 0; col < kPsfCaseMax; ++col) {
+      // γa of sliding and overturning has its own stop below, which names the check.
+      const bool gamma_a_check = row == kPsfRowGammaA && col > 0 && (col - 1) % 4 < 2;
+      it(g.psf_tbl[row][col], dom::partial_factor,
+         !gamma_a_check && (col == 0 ? g.psf_method == 1 : psf_used((col - 1) / 4)));
+    }
     if (row == kPsfRowGammaA)
       lines.gamma_a = in.line_no();
   }
-  for (int row : kSlipRows)
-    in.items().each(g.psf_mu[row], kJotaiMax);
+  for (int row : kSlipRows) {
+    LineItems it = in.items();
+    for (int s = 0; s < kJotaiMax; ++s)
+      it(g.psf_mu[row][s], dom::partial_factor, psf_used(s));
+  }
 
   {
     LineItems it = in.items();
@@ -362,7 +417,12 @@ void read_tail(CalLines& in, factor_lines& lines) {
   in.items()(g.hatsu_low_sw)(g.hatsu_low_lv);
   in.items().each(g.sf_tbl[5], 2);
   lines.sf[5] = in.line_no();
-  in.items().each(g.psf_mu[9], kJotaiMax).each(g.psf_mu[10], kJotaiMax);
+  {
+    LineItems it = in.items();
+    for (int row : {9, 10})
+      for (int s = 0; s < kJotaiMax; ++s)
+        it(g.psf_mu[row][s], dom::partial_factor, psf_used(s));
+  }
   in.items()(g.sf_also);
   for (int c = 0; c < kCaseMax; ++c)
     for (int r = 0; r < g.gai_cnt[c]; ++r)
@@ -370,16 +430,21 @@ void read_tail(CalLines& in, factor_lines& lines) {
 
   in.items()(g.snaka_sw);
   in.items()(g.ankar_sw);
-  in.items()(g.ankar_alpha)(g.ankar_x)(g.ankar_y)(g.ankar_pitch).pass_int();
+  const bool anchored = g.ankar_sw == 1;
+  in.items()(g.ankar_alpha, dom::ankar_angle,
+             anchored)(g.ankar_x)(g.ankar_y)(g.ankar_pitch, dom::ankar_value, anchored)
+      .pass_int();
   for (int r = 3; r < kSurRangeMax; ++r)
     read_surcharge_range(in, r);
   in.items()(g.blk_div_dir);
-  in.items()(g.ankar_tau_a)(g.ankar_tau)
-      .each(g.ankar_sf, kJotaiMax)(g.ankar_len_unit)(g.ankar_len_min);
-  in.items().each(g.ankar_t, kJotaiMax);
+  in.items()(g.ankar_tau_a, dom::ankar_value, anchored)(g.ankar_tau, dom::ankar_value, anchored)
+      .each(g.ankar_sf, kJotaiMax, dom::ankar_value,
+            anchored)(g.ankar_len_unit, dom::ankar_value, anchored)(g.ankar_len_min,
+                                                                    dom::ankar_length, anchored);
+  in.items().each(g.ankar_t, kJotaiMax, dom::ankar_length, anchored);
   read_per_section(in, &jib_rec::d3);
 
-  in.items()(g.doatsu_red);
+  in.items()(g.doatsu_red, dom::doatsu_red);
   // Compared with the band's ends rather than by |red - 1|: 1 - 0.9999 comes out a hair below
   // 0.0001 in binary, and a factor entered as 0.9999 differs from 1 by the tolerance.
   g.doatsu_red_sw =
@@ -390,12 +455,14 @@ void read_tail(CalLines& in, factor_lines& lines) {
     for (int r = 0; r < g.gai_cnt[c]; ++r) {
       gai_rec& f = g.gai_tbl[r][c];
       read_gai_name(in, f, kGaiNameWidth);
-      in.items()(f.v)(f.h)(f.x)(f.y).each(f.psf, kPsfVarMax);
+      LineItems it = in.items();
+      it(f.v)(f.h)(f.x)(f.y);
+      it.each(f.psf, kPsfVarMax, dom::partial_factor, psf_used(c % kJotaiMax) && g.case_sw[c] == 1);
       in.items().each(f.use, kKntMax);
     }
   }
   in.items().each(g.ankar_knt_sw, kKntMax);
-  in.items().each(g.ankar_tas_div, kJotaiMax);
+  in.items().each(g.ankar_tas_div, kJotaiMax, dom::ankar_value, g.ankar_sw == 1);
   for (int c = 0; c < kCaseMax; ++c) {
     read_gai_count(in, g.gai_cnt[c]);
     for (int r = 0; r < g.gai_cnt[c]; ++r) {
@@ -409,8 +476,12 @@ void read_tail(CalLines& in, factor_lines& lines) {
     g.kh_digits = 3;
   in.items()(g.tento_d_sw);
   in.check_code(g.tento_d_sw, 0, 1, "転倒の照査方法");
-  read_per_section(in, &jib_rec::rock_qa);
-  in.items()(g.dosui_rwl_sw)(g.dosui_rwl_gamma);
+  read_per_section(in, &jib_rec::rock_qa, dom::rock_qa);
+  {
+    LineItems it = in.items();
+    it(g.dosui_rwl_sw);
+    it(g.dosui_rwl_gamma, dom::gamma_w, g.dosui_rwl_sw == 1);
+  }
   in.items().each(g.haimen_dat.lay_sw, kLayMax);
 }
 
@@ -473,6 +544,7 @@ void check_required_factors(const factor_lines& lines) {
 
 int read_jkn() {
   CalLines in("VNQJKN.CAL", kJknLabel);
+  in.hold_sizes();
   factor_lines lines;
   read_head(in, lines);
   // The file may end right before line 124, 162 or 180: what follows then keeps its defaults.

@@ -1,6 +1,7 @@
 #include "engine/core/read_knt.h"
 
 #include "engine/core/cal_lines.h"
+#include "engine/core/input_domains.h"
 #include "engine/core/tables.h"
 
 namespace eng {
@@ -14,34 +15,53 @@ template <class F> void read_layers(CalLines& in, F&& field) {
       it(field(k));
   }
 }
+template <class F> void read_layers(CalLines& in, F&& field, const ItemDomain& d, bool used) {
+  for (int first = 0; first < kLayMax; first += 8) {
+    LineItems it = in.items();
+    for (int k = first; k < first + 8; ++k)
+      it(field(k), d, used);
+  }
+}
 
-void read_point(CalLines& in, knt_rec& k) {
+// A study point is computed when it is counted and registered.
+void read_point(CalLines& in, knt_rec& k, bool counted) {
   in.items()(k.no);
+  const bool used = counted && k.no >= 0;
   in.items()(k.x_in);
   in.items()(k.y_in);
-  in.items()(k.mu);
+  in.items()(k.mu, dom::mu, used);
   in.items()(k.rel_blk_cnt);
   in.rows(k.blk_sw, 10);
   in.items()(k.dap_n);
   in.check_count(k.dap_n, kLayMax, "土圧作用点数");
   in.rows(k.dap_x, 8);
   in.rows(k.dap_y, 8);
-  in.items()(k.lay.beta);
-  in.rows(k.lay.phi, 8);
-  read_layers(in, [&](int j) -> double& { return k.lay.delta[j][0]; });
-  read_layers(in, [&](int j) -> double& { return k.lay.delta[j][1]; });
-  read_layers(in, [&](int j) -> double& { return k.lay.gamma[j][0]; });
-  read_layers(in, [&](int j) -> double& { return k.lay.gamma[j][1]; });
+  in.items()(k.lay.beta, dom::haimen_beta, used);
+  read_layers(
+      in, [&](int j) -> double& { return k.lay.phi[j]; }, dom::soil_phi, used);
+  read_layers(
+      in, [&](int j) -> double& { return k.lay.delta[j][0]; }, dom::wall_delta, used);
+  read_layers(
+      in, [&](int j) -> double& { return k.lay.delta[j][1]; }, dom::wall_delta, used);
+  read_layers(
+      in, [&](int j) -> double& { return k.lay.gamma[j][0]; }, dom::soil_gamma, used);
+  read_layers(
+      in, [&](int j) -> double& { return k.lay.gamma[j][1]; }, dom::soil_gamma, used);
 }
 
 } // namespace
 
 void read_knt() {
   CalLines in("VNQKNT.CAL", "初期条件設定ファイル (VNQKNT.CAL)");
-  for (knt_rec& k : g.knt_tbl)
-    read_point(in, k);
-  for (knt_rec& k : g.knt_tbl)
-    read_layers(in, [&](int j) -> double& { return k.lay.gamma[j][2]; });
+  in.hold_sizes();
+  for (int i = 0; i < kKntMax; ++i)
+    read_point(in, g.knt_tbl[i], i < g.knt_cnt);
+  for (int i = 0; i < kKntMax; ++i) {
+    knt_rec& k = g.knt_tbl[i];
+    read_layers(
+        in, [&](int j) -> double& { return k.lay.gamma[j][2]; }, dom::soil_gamma,
+        i < g.knt_cnt && k.no >= 0);
+  }
   for (knt_rec& k : g.knt_tbl)
     in.items()(k.incl);
   in.items()(g.uragome_method);

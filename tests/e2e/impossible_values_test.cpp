@@ -95,21 +95,22 @@ const Case kCases[] = {
        lbk(p).LbkDimL = {3.6, 0.4, 3.2, 0.5};
      },
      ""},
-    // 1e308 passes every reader; times the seismic coefficient it overflows in the inertia force.
+    // Times the seismic coefficient 1e308 would overflow in the inertia force; the reader stops
+    // it first, where the older copy of the table holds it (line 354).
     {"partial factor of the seismic coefficient 1e308", "caisson",
      [](qlv::Project& p) {
        for (auto* row : {&p.PsfKh, &p.PsfKhB, &p.PsfKhC})
          for (double& v : *row)
            v = 1e308;
      },
-     "<error> 「慣性力 Wd・Kh」の値が有限の数値になりません。"},
+     "<error> 条件設定ファイル (VNQJKN.CAL) の 354 行目 1 番目の数値の値 1e+308 が大きすぎます"},
     {"partial factor of the seismic coefficient -1e308", "caisson",
      [](qlv::Project& p) {
        for (auto* row : {&p.PsfKh, &p.PsfKhB, &p.PsfKhC})
          for (double& v : *row)
            v = -1e308;
      },
-     "<error> 「慣性力 Wd・Kh」の値が有限の数値になりません。"},
+     "<error> 条件設定ファイル (VNQJKN.CAL) の 354 行目 1 番目の数値の値 -1e+308 が大きすぎます"},
     {"anchor catalogue Tus 1e308", "coverage", [](qlv::Project&) {},
      "<error> タイブルアンカーファイル (TIBULANK.DAT) の 5 行目の引張荷重 Tus 1e+308 から許容荷重 "
      "Tas が求まりません。",

@@ -315,7 +315,7 @@ TEST_F(ReadJkn, ReductionSwitchIsOnWhenTheFactorDiffersFromOne) {
     const char* red;
     int sw;
   } cases[] = {{"1.0", 0},    {"1", 0},      {"1.00005", 0}, {"0.99995", 0},
-               {"0.9999", 1}, {"1.0001", 1}, {"0.5", 1},     {"0", 1}};
+               {"0.9999", 1}, {"1.0001", 1}, {"0.5", 1},     {"0.0001", 1}};
   JknFixture f;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.red);
@@ -323,6 +323,13 @@ TEST_F(ReadJkn, ReductionSwitchIsOnWhenTheFactorDiffersFromOne) {
     f.set(f.at(JknMark::E, 9), c.red);
     read(f);
     EXPECT_EQ(g.doatsu_red_sw, c.sw);
+  }
+  // A factor of 0 or less would take the earth pressure away: no reduction, a false OK.
+  for (const char* red : {"0", "-0.5"}) {
+    f.set(f.at(JknMark::E, 9), red);
+    EXPECT_NE(stop_message(f).find("番目の土圧の低減係数が0以下か数値ではありません。"),
+              std::string::npos)
+        << red;
   }
 }
 
@@ -333,13 +340,13 @@ TEST_F(ReadJkn, ItemsThatDoNotConvertKeepTheirValues) {
   f.set(25, "1.4 ,1.5");               // a blank before the comma ends the line's items
   f.set(22, " .5,1E-05");              // any decimal form a scanner accepts
   f.set(27, "1,2,3,4,5,6");            // items beyond the format are ignored
-  f.set(f.at(JknMark::H, 3), "1.5,2"); // "%d,%lf": the int stops at the point
+  f.set(f.at(JknMark::H, 3), "0.5,2"); // "%d,%lf": the int stops at the point
   read(f);
   EXPECT_EQ(g.jkn_seismic_on, 0);
   expect_values(g.sf_tbl[2], {1.3, 0});
   expect_values(g.sf_tbl[6], {1.4, 0});
   expect_values(g.sf_tbl[0], {0.5, 1e-05});
-  EXPECT_EQ(g.dosui_rwl_sw, 1);
+  EXPECT_EQ(g.dosui_rwl_sw, 0);
   EXPECT_EQ(g.dosui_rwl_gamma, 0.0);
 }
 
@@ -928,7 +935,8 @@ TEST_F(ReadJkn, EveryItemReachesItsField) {
          EXPECT_EQ(g.jib_tbl[1].fai_n_sum, 2);
        }},
       {"partial-factor method", C, "1", [] { EXPECT_EQ(g.psf_method, 1); }},
-      {"factor row 0", C + 1, csv({1, 0.61, 0.62, 0.63, 0.64, 0.65, 0.66, 0.67, 0.68, 0.69, 0.7}),
+      {"factor row 0", C + 1,
+       csv({1, 0.61, 0.62, 0.63, 0.64, 0.65, 0.66, 0.67, 0.68, 0.69, 0.7, 0.71, 0.72}),
        [] { expect_values(g.psf_tbl[0], {1, 0.61, 0.62, 0.63, 0.64, 0.65, 0.66, 0.67, 0.68}); }},
       {"factor row 9", C + 10, csv({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}),
        [] { expect_values(g.psf_tbl[9], {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}); }},
