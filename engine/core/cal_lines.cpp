@@ -15,11 +15,16 @@ namespace eng {
 namespace {
 
 std::vector<ReadItem>* item_log = nullptr;
+bool domains_judged = true;
 
 } // namespace
 
 void set_read_item_log(std::vector<ReadItem>* log) {
   item_log = log;
+}
+
+void set_domain_judging(bool on) {
+  domains_judged = on;
 }
 
 void LineItems::log_item(bool real) const {
@@ -178,9 +183,10 @@ void CalLines::check_code(int value, int lo, int hi, std::string_view what) cons
 }
 
 void CalLines::judge(double v, const ItemDomain& d, int position) const {
-  const std::string tail = domain_violation(v, d);
+  const ItemDomain& rule = domains_judged ? d : dom::value;
+  const std::string tail = domain_violation(v, rule);
   if (!tail.empty())
-    fatal(plat::fmt("%s の %d 行目 %d 番目の%s%s", label_.c_str(), line_no(), position, d.name,
+    fatal(plat::fmt("%s の %d 行目 %d 番目の%s%s", label_.c_str(), line_no(), position, rule.name,
                     tail.c_str()));
 }
 

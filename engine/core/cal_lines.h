@@ -23,6 +23,9 @@ struct ReadItem {
   const ItemDomain* domain = nullptr;
 };
 void set_read_item_log(std::vector<ReadItem>* log); // nullptr: none
+// Test seam: off, every kept item is held to "finite and bounded" only, so that a test of where
+// the items land can fill them with values no wall has.
+void set_domain_judging(bool on);
 
 // The items of one line, read in the manner of sscanf("%d,%lf,..."): conversion stops at the
 // first item that does not read, and items that were not converted keep their values. A real

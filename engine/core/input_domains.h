@@ -60,7 +60,8 @@ inline constexpr ItemDomain ground_phi{"地盤の内部摩擦角 φ", Domain::cl
 inline constexpr ItemDomain wave_size{"波の諸元", Domain::non_negative}; // 0: not given
 inline constexpr ItemDomain embankment_gamma{"盛土の単位体積重量", Domain::positive};
 inline constexpr ItemDomain base_width{"反力計算時の底面幅", Domain::positive}; // when switched on
-inline constexpr ItemDomain tide_pitch{"潮位の検討ピッチ", Domain::positive};   // when switched on
+// The tide trial refuses a pitch of 0 or below with a message of its own.
+inline constexpr ItemDomain tide_pitch{"潮位の検討ピッチ", Domain::finite};
 // A partial factor or a bearing resistance factor of the partial-factor method, judged only in
 // that method and in the states that are computed.
 inline constexpr ItemDomain partial_factor{"部分係数", Domain::positive};

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/data_path.h"
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/figure_primitives.h"
 #include "engine/quantities/lbk_outline.h"
@@ -108,12 +109,10 @@ int write_sunpozu_dxf() {
     if (!is_shape_block(g.blk_tbl[i].kind))
       continue;
     const std::string dxf = base + plat::fmt("-寸法図%d.DXF", i + 1);
-    if (!block_drawing(i).close(here / kPltName) ||
-        !plat::write_file_bytes(here / plat::kDxfConvName,
-                                plat::dxf_conv_params(kPltName, dxf, false))) {
-      not_made(dxf);
-      continue;
-    }
+    // The plot and its conversion order are the engine's own files: a failed write ends the run.
+    write_engine_file(here / kPltName, block_drawing(i).bytes(), "寸法図 %s OPEN不可");
+    write_engine_file(here / plat::kDxfConvName, plat::dxf_conv_params(kPltName, dxf, false),
+                      "寸法図 %s OPEN不可");
     const std::filesystem::path conv = plat::find_nocase(here, kConverter);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(conv, ec) ||

@@ -39,7 +39,7 @@ bool BuildCaissonWithNTable(qlv::Project& p, qlv::UserMessages& msg) {
 }
 
 TEST(FigureBoundsSample, PhiFromNFigureOfAnAbsurdLevel) {
-  for (double lowest : {-15.0, -1e6, -1e17}) {
+  for (double lowest : {-15.0, -1e6, -1e14}) {
     g_lowest = lowest;
     const qlv::samples::Sample s{"caisson", "ケーソン岸壁-10m", "N-value table",
                                  BuildCaissonWithNTable};

@@ -77,10 +77,11 @@ bool names_a_file_over(const std::string& err, const qlv_test::SampleRun& full, 
   return false;
 }
 
-// A drawing the engine says it could not make is left out of a run that still ends normally.
+// A drawing the converter could not make is left out of a run that still ends normally; the
+// engine's own plot and conversion order are not (their failure ends the run).
 bool drawing_left_out(const std::string& name, const std::string& err) {
   return err.find("寸法図DXFを作成できませんでした。") != std::string::npos &&
-         (name.ends_with(".DXF") || name == "program/寸法図.PLT" || name == "program/DXF_CONV.TMP");
+         name.ends_with(".DXF");
 }
 
 struct EngineShard {

@@ -69,8 +69,12 @@ const Case kCases[] = {
      member_stop("ケーソン", "側壁縦断側", "幅 B", "-0.500")},
     {"caisson footing length -1", "caisson", [](qlv::Project& p) { ksn(p).KsnFootL = -1.0; },
      member_stop("ケーソン", "フーチング", "幅 B", "-1.000")},
+    // Past 15 digits the member's size shows in the exponent form.
+    {"caisson side wall -1e14", "caisson", [](qlv::Project& p) { ksn(p).KsnSideX = -1e14; },
+     member_stop("ケーソン", "側壁縦断側", "幅 B", "-1E+14")},
+    // Sizes no wall has stop in the reader, which names the item.
     {"caisson side wall -1e300", "caisson", [](qlv::Project& p) { ksn(p).KsnSideX = -1e300; },
-     member_stop("ケーソン", "側壁縦断側", "幅 B", "-1E+300")},
+     "<error> 初期条件設定ファイル (VNQBLK.CAL) の 16 行目 3 番目の数値の値 -1e+300 が大きすぎます"},
     // Chambers across raised from 2 to 8, the new chambers' widths left 0 and filled as the
     // first: the fill's bottom haunch across a new chamber is 0 - 2 x 0.2 wide. It continues
     // its family unnamed and once showed as "部材「」".

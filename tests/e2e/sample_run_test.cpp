@@ -194,22 +194,22 @@ TEST(CoverageSample, CapWeighsWetAboveAndSaturatedBelowTheWater) {
   const qlv_test::SampleRun run = qlv_test::run_sample(*coverage);
   ASSERT_EQ(run.exit_code, 0) << run.err;
   ASSERT_TRUE(run.outputs.count("program/壁体重量.CSV"));
-  // Below a level h up to 1.5 the cap is 3.5 h; above 1.5 the chamfer narrows it by (y - 1.5).
+  // Below a level h from 0.5 up the cap is 3.5 h less its lower front chamfer of 0.5 x 0.5 / 2.
   struct Row {
     const char* head;
     double below;
   };
   const Row rows[] = {
-      {"L.W.L時  RWL=  +0.600m", 3.5 * 0.6},                             // 2.1
-      {"H.W.L時  RWL=  +1.800m", 3.5 * 1.5 + 3.5 * 0.3 - 0.3 * 0.3 / 2}, // 5.25 + 1.005 = 6.255
-      {"任意潮位時  RWL=  +1.200m", 3.5 * 1.2},                          // 4.2
+      {"L.W.L時  RWL=  +0.600m", 3.5 * 0.6 - 0.125},   // 1.975
+      {"H.W.L時  RWL=  +1.800m", 3.5 * 1.8 - 0.125},   // 6.175
+      {"任意潮位時  RWL=  +1.200m", 3.5 * 1.2 - 0.125}, // 4.075
   };
   const std::vector<std::string> lines =
       qlv_test::utf8_lines(run.outputs.at("program/壁体重量.CSV"));
   for (const Row& row : rows) {
     SCOPED_TRACE(row.head);
     const double expected = (6.875 - row.below) * 24.0 + row.below * 24.5;
-    // 166.050 at +0.6, 168.128 at +1.8, 167.100 at +1.2
+    // 165.988 at +0.6, 168.088 at +1.8, 167.038 at +1.2
     auto head = std::find_if(lines.begin(), lines.end(),
                              [&](const std::string& l) { return l.rfind(row.head, 0) == 0; });
     ASSERT_NE(head, lines.end());
@@ -226,7 +226,7 @@ TEST(CoverageSample, CapWeighsWetAboveAndSaturatedBelowTheWater) {
     ASSERT_GT(f.size(), 11u);
     double w = 0;
     ASSERT_TRUE(plat::scan_double(f[11], w)) << *per_m;
-    EXPECT_NEAR(w, expected, 0.0005) << *per_m;
+    EXPECT_NEAR(w, expected, 0.0005 + 1e-9) << *per_m; // the file rounds half up to 0.001
   }
 }
 

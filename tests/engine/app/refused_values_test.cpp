@@ -46,6 +46,9 @@ public:
   explicit Inputs(const RefusedCase& c) : jkn_(qlv_test::JknCounts{0, 0, {0}, {}}) {
     qlv_test::BlkFixture blk;
     blk.slots[0].kind = 4;
+    // a box of sound size and weight, so the one item changed is the first one refused
+    blk.slots[0].sho_v = blk.slots[0].sho_w = 1.0;
+    blk.slots[0].sho_b = blk.slots[0].sho_h = blk.slots[0].sho_l = 1.0;
     blk_ = blk.lines();
     switch (c.item) {
     case Item::ground_type_a:

@@ -188,8 +188,9 @@ TEST_F(CheckList, FileThatCannotBeWrittenStopsTheRun) {
     const char* named;
   };
   const Case cases[] = {
-      {"CHKLIST.TMP", "CHKLIST.TMP"},   {"chkcnt.tmp", "CHKCNT.TMP"},
-      {"CHKLST0.PFM", "CHKLST0.PFM"},   {"Chklst8.pfm", "CHKLST8.PFM"},
+      // the message names the file as it is spelled on disk
+      {"CHKLIST.TMP", "CHKLIST.TMP"},   {"chkcnt.tmp", "chkcnt.tmp"},
+      {"CHKLST0.PFM", "CHKLST0.PFM"},   {"Chklst8.pfm", "Chklst8.pfm"},
       {"00CHKLST.PDT", "00CHKLST.PDT"},
   };
   for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/cal_lines.h"
 #include "engine/core/read_blk.h"
 #include "engine/core/read_dap.h"
 #include "engine/core/read_jkn.h"
@@ -42,6 +43,12 @@ TEST(EngineReadsProjectFiles, EveryFileLandsInTheEngineTables) {
   }
   qlv_test::ScopedCwd cwd(dir.path());
   eng::reset_engine_data();
+  // The fill gives every item a value of its own, signs and sizes no wall has: this test is of
+  // where the items land, not of their domains.
+  eng::set_domain_judging(false);
+  struct Restore {
+    ~Restore() { eng::set_domain_judging(true); }
+  } restore;
   eng::read_jkn();
   eng::read_blk();
   eng::read_knt();

@@ -187,8 +187,11 @@ void FillConditions(Project& p) {
   p.HikiOldSw = 1;
   p.HikiOldName = {"a", "b,c", "", "d"};
   g.FillInts(p.WaveLenSw);
-  g.FillInts(p.UpliftOff);
-  g.FillInts(p.ZansuiOff);
+  // switches: the engine takes 0 or 1 only
+  for (std::size_t i = 0; i < std::size(p.UpliftOff); ++i)
+    p.UpliftOff[i] = static_cast<int>(i % 2);
+  for (std::size_t i = 0; i < std::size(p.ZansuiOff); ++i)
+    p.ZansuiOff[i] = static_cast<int>((i + 1) % 2);
   for (auto* a : {&p.WaveHd, &p.WaveT, &p.WaveL, &p.WaveZa, &p.WaveZb})
     g.Fill(*a);
   for (KntToeRec& t : p.KntToe) {

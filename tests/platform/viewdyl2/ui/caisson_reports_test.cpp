@@ -103,7 +103,8 @@ TEST_F(CaissonReports, CheckListHasAPagePerGeneratedTemplate) {
   ASSERT_FALSE(l.pages[0].items[3].runs.empty());
   EXPECT_NE(l.pages[0].items[3].runs[0].text.find("【設計条件-1】"), std::string::npos);
   // Pages 2 to 9 hold the other templates, each alone; the wall composition follows.
-  const int counts[] = {29, 10, 9, 30, 18, 24, 21, 13};
+  // CHKLST6 lists the study point with its five action points.
+  const int counts[] = {29, 10, 9, 30, 18, 25, 21, 13};
   for (int k = 0; k < 8; ++k)
     EXPECT_EQ(l.pages[static_cast<size_t>(k) + 1].items.size(), static_cast<size_t>(counts[k]))
         << "CHKLST" << k + 1;
