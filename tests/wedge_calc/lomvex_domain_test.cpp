@@ -20,8 +20,7 @@ using qlv_test::read_text;
 using qlv_test::write_text;
 using wedge_test::Problem;
 
-const char* const kOutputs[] = {"LOMVEX.ANS", "試行くさび結果一覧.CSV", "LOMVEX.PDT",
-                                "LOMVEX1.PZK"};
+using wedge_test::kOutputs;
 
 // Water, a surcharge and a slope: every item of the search takes part.
 Problem sample() {

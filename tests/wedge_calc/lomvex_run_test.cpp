@@ -18,8 +18,7 @@ using qlv_test::read_text;
 using qlv_test::write_text;
 using wedge_test::Problem;
 
-const char* const kOutputs[] = {"LOMVEX.ANS", "試行くさび結果一覧.CSV", "LOMVEX.PDT",
-                                "LOMVEX1.PZK"};
+using wedge_test::kOutputs;
 
 fs::path golden_dir(const std::string& name) {
   return fs::path(QLV_SOURCE_DIR) / "tests/wedge_calc/golden" / name;

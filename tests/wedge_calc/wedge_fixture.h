@@ -26,4 +26,8 @@ wedge::WedgeRun make_run(const Problem& p);
 // "LOMVEX.DAT" of the problem: 61 lines with CR LF.
 std::string make_dat(const Problem& p);
 
+// The four files a LOMVEX run writes.
+inline const char* const kOutputs[] = {"LOMVEX.ANS", "試行くさび結果一覧.CSV", "LOMVEX.PDT",
+                                       "LOMVEX1.PZK"};
+
 } // namespace wedge_test

@@ -18,15 +18,23 @@ namespace fs = std::filesystem;
 
 const fs::path kGolden = fs::path(QLV_SOURCE_DIR) / "tests/main/floating/golden";
 
+// The caisson sample, its work folder the program folder copy.
+bool LoadCaissonSample(qlv::Project& prj, const qlv_test::ProgramFolder& folder,
+                       qlv::MessageRecorder& msg) {
+  qlv::ResetProjectData(prj);
+  if (!qlv::LoadProjectFiles(
+          prj, (fs::path(QLV_SOURCE_DIR) / "examples/caisson/ケーソン岸壁-10m.TJ2").string(), msg))
+    return false;
+  prj.WorkDir = folder.path().string();
+  return true;
+}
+
 TEST(FloatingSample, StableWithoutStabiliser) {
   qlv_test::ProgramFolder folder;
   auto owner = std::make_unique<qlv::Project>();
   qlv::Project& prj = *owner;
-  qlv::ResetProjectData(prj);
   qlv::MessageRecorder msg;
-  ASSERT_TRUE(qlv::LoadProjectFiles(
-      prj, (fs::path(QLV_SOURCE_DIR) / "examples/caisson/ケーソン岸壁-10m.TJ2").string(), msg));
-  prj.WorkDir = folder.path().string();
+  ASSERT_TRUE(LoadCaissonSample(prj, folder, msg));
   prj.SideTitle = "無題"; // the side files go to the program folder copy
   qlv::FuForm f;
   qlv::LoadFuForm(f, prj);
@@ -60,11 +68,8 @@ TEST(FloatingSample, ALoadBeyondNumbersWritesNothingAndJudgesNothing) {
   qlv_test::ProgramFolder folder;
   auto owner = std::make_unique<qlv::Project>();
   qlv::Project& prj = *owner;
-  qlv::ResetProjectData(prj);
   qlv::MessageRecorder msg;
-  ASSERT_TRUE(qlv::LoadProjectFiles(
-      prj, (fs::path(QLV_SOURCE_DIR) / "examples/caisson/ケーソン岸壁-10m.TJ2").string(), msg));
-  prj.WorkDir = folder.path().string();
+  ASSERT_TRUE(LoadCaissonSample(prj, folder, msg));
   prj.SideTitle = "無題";
   qlv::FuForm f;
   qlv::LoadFuForm(f, prj);
