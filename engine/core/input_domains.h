@@ -86,6 +86,11 @@ inline constexpr ItemDomain piece_size{"ブロックの寸法・重量", Domain:
 
 // Study-point file.
 inline constexpr ItemDomain mu{"摩擦係数", Domain::positive};
+
+// Given earth pressures. An intensity below 0 would pull the wall towards the backfill and
+// raise every safety factor; the levels are printed only (the study point's action points
+// bound the layers), and the resultants carry their own signs.
+inline constexpr ItemDomain given_intensity{"土圧強度", Domain::non_negative};
 } // namespace dom
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/core/read_dap.h"
 
 #include "engine/core/cal_lines.h"
+#include "engine/core/input_domains.h"
 #include "engine/core/tables.h"
 
 namespace eng {
@@ -15,7 +16,8 @@ void read_intensities(CalLines& in, int c, int m) {
     in.items()(q);
     in.check_count(q - 1, kLayMax, "土圧強度の区間数");
     for (int i = 0; i < q - 1; ++i)
-      in.items()(r.lv[i][0])(r.lv[i][1])(r.p[i][0])(r.p[i][1]);
+      in.items()(r.lv[i][0])(r.lv[i][1])(r.p[i][0], dom::given_intensity)(r.p[i][1],
+                                                                          dom::given_intensity);
   }
 }
 

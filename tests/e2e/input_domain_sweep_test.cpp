@@ -23,6 +23,9 @@
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/run/run_calc.h"
+#include "main/project/earth_pressure_file.h"
+#include "main/project/load_project.h"
+#include "main/project/save_project.h"
 #include "platform/cp932.h"
 #include "platform/messages.h"
 #include "platform/numtext.h"
@@ -42,6 +45,10 @@ struct Sweep {
   const char* file;
   const char* value; // as written into a real item
 };
+
+bool gives_earth_pressures(const Sweep& s) {
+  return std::strcmp(s.file, "VNQDAP.CAL") == 0;
+}
 
 void PrintTo(const Sweep& s, std::ostream* os) {
   *os << s.sample << " " << s.file << " " << s.value;
@@ -116,11 +123,13 @@ struct Outcome {
 
 class Runner {
 public:
-  explicit Runner(const char* sample) {
+  Runner(const char* sample, bool given_earth_pressures) {
     const qlv::samples::Sample* s = qlv::samples::FindSample(sample);
     qlv::MessageRecorder msg;
     ok_ = s != nullptr && qlv::samples::PrepareSampleRun(*s, qlv_test::examples_root(),
                                                          program_.path(), data_.path(), msg);
+    if (ok_ && given_earth_pressures)
+      ok_ = write_given_earth_pressures(data_.path() / (std::string(s->title) + ".TJ2"), msg);
     if (!ok_)
       return;
     for (const char* f : kFiles)
@@ -200,6 +209,33 @@ public:
   }
 
 private:
+  // The sample's calculation inputs written again with its earth pressures given as intensities
+  // over the intervals between the action points of each study point, growing with depth, and
+  // one interval more for the level the engine may insert (residual water).
+  bool write_given_earth_pressures(const fs::path& tj2, qlv::UserMessages& msg) {
+    auto prj = std::make_unique<qlv::Project>();
+    prj->WorkDir = program_.path().string();
+    if (!qlv::LoadProjectFiles(*prj, tj2.string(), msg))
+      return false;
+    prj->DoatsuInput = 1;
+    for (int t = 0; t < qlv::kCaseCnt; ++t) {
+      qlv::DapRec& d = prj->DapDat[t];
+      d.Case = t;
+      d.PointCnt = prj->KntCnt;
+      for (int i = 0; i < d.PointCnt; ++i) {
+        const qlv::KntRec& k = prj->KntDat[i];
+        const int points = std::clamp(k.ApCnt, 1, qlv::kDapLevelMax);
+        const auto level = [&](int j) { return j < points ? k.ApY[j] : k.ApY[points - 1] - 1.0; };
+        d.LevelCnt[i] = points;
+        for (int j = 0; j < points; ++j) {
+          d.Lv[i][j] = {level(j), level(j + 1)};
+          d.Pa[i][j] = {5.0 + 8.0 * (k.ApY[0] - level(j)), 5.0 + 8.0 * (k.ApY[0] - level(j + 1))};
+        }
+      }
+    }
+    return qlv::SaveProjectFiles(*prj, "CAL", qlv::kSaveWorkDir, msg);
+  }
+
   void check_and_clear_outputs(Outcome& o, bool readers_only) {
     const std::string flag = qlv_test::read_text(program_.path() / "mode.flg");
     if (o.code == 1 && flag != "-1\r\n")
@@ -288,7 +324,7 @@ protected:
 
 TEST_P(InputDomainSweep, OutsideStopsNamingTheItemInsideEndsSoundly) {
   const Sweep& p = GetParam();
-  runner = std::make_unique<Runner>(p.sample);
+  runner = std::make_unique<Runner>(p.sample, gives_earth_pressures(p));
   ASSERT_TRUE(runner->ok());
   const std::vector<eng::ReadItem> layout = runner->layout();
   std::vector<const eng::ReadItem*> inside;
@@ -324,7 +360,9 @@ TEST_P(InputDomainSweep, OutsideStopsNamingTheItemInsideEndsSoundly) {
 
 std::vector<Sweep> all_sweeps() {
   std::vector<Sweep> out;
-  // No sample gives its earth pressures, so the engine does not read "VNQDAP.CAL" for them.
+  // No sample gives its earth pressures: "VNQDAP.CAL" is swept on the caisson with them given.
+  for (const char* value : {"-1.5", "0", "1e308"})
+    out.push_back({"caisson", "VNQDAP.CAL", value});
   for (const char* sample : {"caisson", "block_wall", "l_block", "coverage"})
     for (const char* file : {"VNQJKN.CAL", "VNQBLK.CAL", "VNQKNT.CAL"})
       for (const char* value : {"-1.5", "0", "1e308"})

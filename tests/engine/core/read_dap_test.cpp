@@ -110,6 +110,21 @@ TEST_F(ReadDap, CountsBeyondTheTablesEndTheRun) {
   }
 }
 
+// A pressure below 0 would pull the wall towards the backfill and raise its safety factors.
+TEST_F(ReadDap, ANegativeGivenIntensityEndsTheRunNamingIt) {
+  for (int position : {3, 4}) {
+    eng::reset_engine_data();
+    qlv_test::CalText lines = two_tables(1).lines();
+    ASSERT_EQ(lines[4], "5,3,1.5,2.5");
+    lines[4] = position == 3 ? "5,3,-0.5,2.5" : "5,3,1.5,-0.5";
+    qlv_test::write_cal(dir.path(), "VNQDAP.CAL", lines);
+    g.doatsu_input = 1;
+    const std::string what = "の 5 行目 " + std::to_string(position) + " 番目の土圧強度";
+    expect_fatal(eng::read_dap, {"初期条件設定ファイル (VNQDAP.CAL) " + what + "が負の値です。"},
+                 what);
+  }
+}
+
 TEST_F(ReadDap, SixteenPointsOfSixteenIntervalsFit) {
   DapFixture f;
   f.doatsu_input = 1;
