@@ -1,29 +1,73 @@
 #!/usr/bin/env bash
 # Set-up, build and run of the quay-wall design system.
-#   ./qlv.sh run [SAMPLE]   install what is missing, build, start the main program in a fresh
-#                           program folder with the sample projects (without a display: the
-#                           engine on SAMPLE, default caisson)
-#   ./qlv.sh run engine [SAMPLE]  the same build, then the engine alone on SAMPLE
+#   ./qlv.sh run [SAMPLE | PROJECT.TJ2]
+#                           install what is missing, build, start the main program (without a
+#                           display: the engine on SAMPLE, default caisson, or on PROJECT.TJ2)
+#   ./qlv.sh run engine [SAMPLE | PROJECT.TJ2]
+#                           the same build, then the engine alone on SAMPLE or on PROJECT.TJ2
 #   ./qlv.sh test           install what is missing, build with sanitizers, run every test
+# The words are checked before anything is installed or built. Under sudo the packages are
+# installed as root and the rest runs as the user who called sudo, so the build folders and the
+# user's projects stay theirs.
 set -euo pipefail
-cd "$(dirname "$0")"
-jobs=$(nproc 2>/dev/null || echo 2)
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/tools/run_words.sh"
 
-case "${1:-}" in
+usage() {
+  echo "usage: $0 run [engine] [SAMPLE | PROJECT.TJ2] | test" >&2
+  echo "  SAMPLE: $(run_sample_names | tr '\n' ' ')(default caisson)" >&2
+  exit 2
+}
+
+command=${1:-}
+case "$command" in
   run)
-    bash tools/setup.sh
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build -j "$jobs"
-    exec bash tools/run.sh "${@:2}"
+    parse_run_words "${@:2}" || usage
+    words=(run "${run_words[@]}")
     ;;
   test)
-    bash tools/setup.sh
+    [ $# -eq 1 ] || { echo "too many words: ${*:2}" >&2; usage; }
+    words=(test)
+    ;;
+  *)
+    usage
+    ;;
+esac
+cd "$here"
+
+# Called through sudo by another user: install as root, then go on as that user in a checkout of
+# theirs (a build folder left by an earlier run as root is given back first).
+caller=
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_UID:-}" ] && [ "$SUDO_UID" != 0 ] &&
+  [ "$(stat -c %u .)" = "$SUDO_UID" ]; then
+  caller=$(getent passwd "$SUDO_UID") || caller=
+fi
+if [ -n "$caller" ]; then
+  bash tools/setup.sh
+  group=${SUDO_GID:-$(cut -d: -f4 <<<"$caller")}
+  for d in build build-test; do
+    if [ -e "$d" ]; then chown -R "$SUDO_UID:$group" "$d"; fi
+  done
+  user=$(cut -d: -f1 <<<"$caller")
+  home=$(cut -d: -f6 <<<"$caller")
+  runtime=/run/user/$SUDO_UID
+  [ -d "$runtime" ] || runtime=
+  exec setpriv --reuid="$SUDO_UID" --regid="$group" --init-groups \
+    env HOME="$home" USER="$user" LOGNAME="$user" ${runtime:+XDG_RUNTIME_DIR="$runtime"} \
+    bash "$here/qlv.sh" "${words[@]}"
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+bash tools/setup.sh
+case "$command" in
+  run)
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j "$jobs"
+    exec bash tools/run.sh "${run_words[@]}"
+    ;;
+  test)
     cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQLV_TESTS=ON -DQLV_SANITIZE=ON >/dev/null
     cmake --build build-test -j "$jobs"
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure -j "$jobs"
-    ;;
-  *)
-    echo "usage: $0 run [engine] [SAMPLE] | test" >&2
-    exit 2
     ;;
 esac

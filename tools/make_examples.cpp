@@ -5,13 +5,16 @@
 //       builds every sample in code and saves its four project files
 //   make_examples prepare SAMPLE PROGRAM_FOLDER DATA_FOLDER [EXAMPLES_DIR]
 //       copies the sample into DATA_FOLDER and writes DT_PATH and VNQ*.CAL into PROGRAM_FOLDER
-//   make_examples cal PROJECT.TJ2 PROGRAM_FOLDER [DATA_PATH]
-//       writes DT_PATH (default: the project path without extension) and VNQ*.CAL
+//   make_examples cal PROJECT.TJ2 PROGRAM_FOLDER
+//       what the main window's calculation command leaves for the engine: the input check,
+//       DT_PATH (the project path without extension) and VNQ*.CAL
 //   make_examples list
 //
 // EXAMPLES_DIR defaults to the examples folder of the source tree this tool was built from.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,12 +28,28 @@ namespace {
 namespace fs = std::filesystem;
 using namespace qlv::samples;
 
-// Messages go to standard error; questions take their first button.
-class ConsoleMessages : public qlv::MessageRecorder {
+// Messages go to standard error. Questions take the answer that QLV_ENGINE_ANSWER names (yes,
+// no, cancel), as the engine's do without a display; unset, the one that stops the run.
+class ConsoleMessages : public qlv::UserMessages {
 public:
-  void Show(const std::string& text, const std::string& caption, qlv::MsgIcon icon) override {
+  void Show(const std::string& text, const std::string& caption, qlv::MsgIcon) override {
     std::fprintf(stderr, "<%s> %s\n", caption.c_str(), text.c_str());
-    MessageRecorder::Show(text, caption, icon);
+  }
+  qlv::MsgAnswer Ask(const std::string& text, const std::string& caption, qlv::MsgButtons buttons,
+                     qlv::MsgIcon, std::optional<qlv::MsgAnswer>) override {
+    using qlv::MsgAnswer, qlv::MsgButtons;
+    std::fprintf(stderr, "<%s> %s\n", caption.c_str(), text.c_str());
+    const char* env = std::getenv("QLV_ENGINE_ANSWER");
+    const std::string named = env ? env : "";
+    const bool has_yes = buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel;
+    MsgAnswer a = buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Cancel;
+    if (buttons == MsgButtons::Ok || named == "yes")
+      a = has_yes ? MsgAnswer::Yes : MsgAnswer::Ok;
+    else if (named == "no" && has_yes)
+      a = MsgAnswer::No;
+    static const char* names[] = {"OK", "Cancel", "Yes", "No"};
+    std::fprintf(stderr, "  -> %s\n", names[static_cast<int>(a)]);
+    return a;
   }
 };
 
@@ -38,7 +57,7 @@ int usage() {
   std::fprintf(stderr, "usage: make_examples write [EXAMPLES_DIR]\n"
                        "       make_examples prepare SAMPLE PROGRAM_FOLDER DATA_FOLDER "
                        "[EXAMPLES_DIR]\n"
-                       "       make_examples cal PROJECT.TJ2 PROGRAM_FOLDER [DATA_PATH]\n"
+                       "       make_examples cal PROJECT.TJ2 PROGRAM_FOLDER\n"
                        "       make_examples list\n");
   return 2;
 }
@@ -77,11 +96,8 @@ int prepare(const std::vector<std::string>& args) {
 }
 
 int cal(const std::vector<std::string>& args) {
-  const fs::path tj2 = args[1];
-  const std::string data_path =
-      args.size() > 3 ? args[3] : (tj2.parent_path() / tj2.stem()).string();
   ConsoleMessages msg;
-  return WriteCalcInputs(tj2, args[2], data_path, msg) ? 0 : 1;
+  return PrepareProjectRun(args[1], args[2], msg) ? 0 : 1;
 }
 
 } // namespace
@@ -95,7 +111,7 @@ int main(int argc, char** argv) {
     return write_all(examples_dir(args, 1));
   if (cmd == "prepare" && args.size() >= 4 && args.size() <= 5)
     return prepare(args);
-  if (cmd == "cal" && args.size() >= 3 && args.size() <= 4)
+  if (cmd == "cal" && args.size() == 3)
     return cal(args);
   if (cmd == "list" && args.size() == 1) {
     for (const Sample& s : AllSamples())

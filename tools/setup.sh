@@ -13,10 +13,31 @@ missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# A fresh machine often runs its own package updates at boot. apt-get waits for the dpkg lock
+# when told to, but "update" gives up at once on the lock of the package lists: that one is
+# tried again every 5 s, for at most 10 minutes.
+apt_get() {
+  local err waited=0 rc
+  err=$(mktemp)
+  while :; do
+    rc=0
+    $SUDO env LC_ALL=C DEBIAN_FRONTEND=noninteractive \
+      apt-get -o DPkg::Lock::Timeout=600 "$@" 2>"$err" || rc=$?
+    if [ "$rc" -ne 0 ] && [ "$waited" -lt 600 ] && grep -q 'Could not get lock' "$err"; then
+      [ "$waited" -gt 0 ] || echo "Another program is installing packages; waiting for it ..." >&2
+      sleep 5
+      waited=$((waited + 5))
+      continue
+    fi
+    cat "$err" >&2
+    rm -f "$err"
+    return "$rc"
+  done
+}
 if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+  apt_get update -qq
+  apt_get install -y -qq "${missing[@]}"
 fi
 # A locale with a decimal comma lets the tests show that numbers ignore the process locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$'; then

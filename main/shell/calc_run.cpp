@@ -41,18 +41,9 @@ bool WriteFileChecked(const fs::path& dir, const char* name, const std::string& 
 
 // Steps 1 to 6 shared by both commands; false when the request ends.
 bool PrepareRun(MainShell& sh, MainWindowView& view) {
-  Project& prj = sh.prj();
   if (ConfirmSaveChanges(sh, view) == kCancelled)
     return false;
-  if (CheckInputData(prj, sh.ports.msg) == 1)
-    return false;
-  if (!WriteDtPath(sh.WorkDir(), DataPathBase(prj), sh.ports.msg))
-    return false;
-  ApplyAutoCrest(prj);
-  if (!SaveProjectFiles(prj, "CAL", kSaveWorkDir, sh.ports.msg))
-    return false;
-  DeleteResultFiles(sh.WorkDir(), sh.ports.msg);
-  return true;
+  return WriteRunInputs(sh.prj(), sh.WorkDir(), sh.ports.msg);
 }
 
 ChildResult RunEngine(MainShell& sh, MainWindowView& view) {
@@ -61,6 +52,18 @@ ChildResult RunEngine(MainShell& sh, MainWindowView& view) {
 }
 
 } // namespace
+
+bool WriteRunInputs(Project& prj, const fs::path& work_dir, UserMessages& msg) {
+  if (CheckInputData(prj, msg) == 1)
+    return false;
+  if (!WriteDtPath(work_dir, DataPathBase(prj), msg))
+    return false;
+  ApplyAutoCrest(prj);
+  if (!SaveProjectFiles(prj, "CAL", kSaveWorkDir, msg))
+    return false;
+  DeleteResultFiles(work_dir, msg);
+  return true;
+}
 
 bool WriteDtPath(const fs::path& work_dir, const std::string& data_path, UserMessages& msg) {
   // The engine reads the path up to the first line end: a folder named with a line break would

@@ -35,6 +35,12 @@ bool WriteDtPath(const std::filesystem::path& work_dir, const std::string& data_
 bool WriteKhTrialCal(const std::filesystem::path& work_dir, double from, double to, double step,
                      UserMessages& msg);
 
+// What a calculation command leaves for the engine once the save prompt has passed: the input
+// check, "DT_PATH" and the four calculation-input files of the data in memory (with the
+// automatic crest level), and the last run's results removed from work_dir. False, after the
+// check's or the writer's message, when the engine may not start.
+bool WriteRunInputs(Project& prj, const std::filesystem::path& work_dir, UserMessages& msg);
+
 // mnuCalCal Click: save prompt, check, input files, old results removed, the engine; its exit
 // code 0 opens the results.
 void MnuCalCal(MainShell& sh, MainWindowView& view);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "main/project/shb_catalog.h"
 #include "main/shell/project_commands.h"
@@ -16,6 +17,16 @@ bool is_true_text(const std::string& s) {
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return lower == "true";
+}
+
+// Where the project dialogs start without a recent file: the folder that the start script keeps
+// the user's projects in, which outlives the program folder it makes, else "DATA" in the
+// program folder.
+std::filesystem::path ProjectFolder(const std::filesystem::path& work_dir) {
+  const char* kept = std::getenv(kProjectFolderVariable);
+  if (kept && *kept)
+    return kept;
+  return work_dir / "DATA";
 }
 
 InputPage no_page;
@@ -84,7 +95,7 @@ void MainShell::FormLoad(MainWindowView& view) {
     p.PrjDlgDir = sep == std::string::npos ? std::string() : p.LastDlgPath.substr(0, sep + 1);
     dlg1_file_name = kUntitled;
   } else {
-    p.PrjDlgDir = (work_dir_ / "DATA").string();
+    p.PrjDlgDir = ProjectFolder(work_dir_).string();
   }
   p.PrjTitle = kUntitled;
   p.SideTitle = p.PrjTitle;

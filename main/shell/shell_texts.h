@@ -13,9 +13,13 @@ inline constexpr const char* kRecentSection = "Recent Files";
 inline constexpr const char* kAppCaptionPrefix = "Harvolt2007 Ver.";
 inline constexpr const char* kVersionLabel = "ﾊﾞｰｼﾞｮﾝ ";
 
-// How to calculate when no display can be reached.
+// How to calculate one's own project when no display can be reached.
 inline constexpr const char* kWithoutDisplay =
-    "ディスプレイなしで計算だけを行うには ./qlv.sh run engine を使って下さい。";
+    "ディスプレイなしでデータの計算だけを行うには ./qlv.sh run engine データファイル名.TJ2 "
+    "を使って下さい。";
+
+// The environment variable naming the folder of the user's projects (set by the start script).
+inline constexpr const char* kProjectFolderVariable = "QLV_PROJECT_DIR";
 
 inline constexpr const char* kSecondCopyText = "このアプリケーションは既に起動しています。";
 inline constexpr const char* kSecondCopyCaption = "ロードエラー";

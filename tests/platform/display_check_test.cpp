@@ -220,7 +220,7 @@ TEST(DisplayCheck, WindowProgramsMeetADeadDisplayWithAMessage) {
     const char* hint;
   };
   const Program programs[] = {
-      {"QLV_VU07", "./qlv.sh run engine"},
+      {"QLV_VU07", "./qlv.sh run engine データファイル名.TJ2"},
       {"TWQ_DAT", "LOMVEX.DAT のあるフォルダで LOMVEX を実行"},
       {"VIEWDYL2", "iconv -f CP932"},
   };

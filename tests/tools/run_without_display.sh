@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # tools/run.sh (what `./qlv.sh run` starts) under a display that does not answer and under none:
-# it says so and runs the engine headless on the sample, which ends normally.
+# it says so and runs the engine headless on the sample, which ends normally. Each start puts
+# the sample projects into the user's projects folder, never over a file the user changed.
 #   run_without_display.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
 source_dir=$1
 build_dir=$2
+share=$(mktemp -d)
+trap 'rm -rf "$share"' EXIT
+projects=$share/qlv/projects
 status=0
+edited="$projects/$(basename "$source_dir"/examples/caisson/*.TJ2)"
+round=0
 for display in "DISPLAY=/nonexistent/qlv-display:0" "DISPLAY="; do
+  round=$((round + 1))
   out=$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$display" QLV_BUILD_DIR="$build_dir" \
-    bash "$source_dir/tools/run.sh" block_wall 2>&1)
+    XDG_DATA_HOME="$share" bash "$source_dir/tools/run.sh" block_wall 2>&1)
   rc=$?
-  program=$(sed -n 's/^program folder: //p' <<<"$out" | head -n 1)
-  case "$program" in /tmp/qlv-run-*/program) rm -rf "$(dirname "$program")" ;; esac
   fail() {
     echo "$display: $1"
     echo "$out"
@@ -22,5 +27,15 @@ for display in "DISPLAY=/nonexistent/qlv-display:0" "DISPLAY="; do
   grep -q 'Running the calculation engine headless on the sample "block_wall"' <<<"$out" ||
     fail "the engine was not run headless"
   grep -q '^QLVCAL exit code: 0, mode.flg: 0$' <<<"$out" || fail "the engine did not end normally"
+  for f in "$source_dir"/examples/*/*.T[JBKD]2; do
+    kept=$projects/$(basename "$f")
+    if [ "$round" -eq 2 ] && [ "$kept" = "$edited" ]; then
+      [ "$(cat "$kept")" = "the user's edit" ] || fail "the user's edit of $kept was overwritten"
+    else
+      cmp -s "$f" "$kept" || fail "$(basename "$f") not in the projects folder"
+    fi
+  done
+  # Between the two starts the user changes a sample.
+  echo "the user's edit" >"$edited"
 done
 exit "$status"

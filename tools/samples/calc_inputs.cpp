@@ -4,7 +4,9 @@
 
 #include "main/project/load_project.h"
 #include "main/project/save_project.h"
+#include "main/section/view_state.h"
 #include "main/shell/calc_run.h"
+#include "main/shell/project_commands.h"
 
 namespace qlv::samples {
 namespace {
@@ -24,6 +26,19 @@ bool WriteCalcInputs(const fs::path& tj2, const fs::path& program_folder,
   if (!WriteDtPath(program_folder, data_path, msg))
     return false;
   return SaveProjectFiles(*prj, "CAL", kSaveWorkDir, msg);
+}
+
+bool PrepareProjectRun(const fs::path& tj2, const fs::path& program_folder, UserMessages& msg) {
+  auto prj = std::make_unique<Project>();
+  prj->WorkDir = program_folder.string();
+  if (!LoadProjectFiles(*prj, tj2.string(), msg))
+    return false;
+  SetProjectNames(*prj, tj2.string());
+  // The open command sets the crest level of data older than version 2200 at the top of the
+  // fitted view.
+  if (prj->LoadedPre2200 == 1)
+    prj->JknTopLv = SectionDataExtent(*prj).Ymax;
+  return WriteRunInputs(*prj, program_folder, msg);
 }
 
 bool PrepareSampleRun(const Sample& s, const fs::path& examples_root,

@@ -17,6 +17,14 @@ namespace qlv::samples {
 bool WriteCalcInputs(const std::filesystem::path& tj2, const std::filesystem::path& program_folder,
                      const std::string& data_path, UserMessages& msg);
 
+// What the main window's calculation command leaves in program_folder for the project whose
+// conditions file is tj2 (.TJ2, or the older .TJK), opened as the open command opens it: the
+// input check, "DT_PATH" (the project path without extension, so the exports land beside the
+// project) and "VNQ*.CAL". False, after the loader's, the check's or the writer's message, when
+// the engine may not start.
+bool PrepareProjectRun(const std::filesystem::path& tj2,
+                       const std::filesystem::path& program_folder, UserMessages& msg);
+
 // Copies the sample's four project files into data_folder (so that the engine's exports beside
 // the data never land in examples/) and writes the calculation inputs for that copy into
 // program_folder; its data path is data_folder / title.

@@ -258,24 +258,38 @@ TEST_F(StartupLoad, StaleExchangeFilesAreRemovedInAnyCaseAndNothingElse) {
     EXPECT_EQ(qlv_test::read_text(dir_.path() / name), "keep\r\n") << name;
 }
 
+// The start script names the folder that keeps the user's projects (QLV_PROJECT_DIR); the
+// dialogs start there unless a recent file that still exists leads elsewhere, and never in the
+// vanished folder of a recent file from an earlier program folder.
 TEST_F(StartupLoad, ProjectDialogsStartBesideTheFirstRecentFileButTheDataStayUntitled) {
   TempDir data;
+  TempDir projects;
   const fs::path recent = data.path() / "wall.TJ2";
   write_text(recent, "");
+  const std::string gone = (data.path() / "run" / "program" / "DATA" / "gone.TJ2").string();
+  const std::string kept = projects.path().string();
   struct Case {
     const char* name;
     std::string recent1;
+    std::string projects;
     std::string dlg_dir;
     std::string last_path;
   };
   const Case cases[] = {
-      {"no recent file", "", (dir_.path() / "DATA").string(), ""},
-      {"recent file gone", (data.path() / "gone.TJ2").string(), (dir_.path() / "DATA").string(),
-       ""},
-      {"recent file exists", recent.string(), data.path().string() + "/", recent.string()},
+      {"no recent file", "", "", (dir_.path() / "DATA").string(), ""},
+      {"recent file gone", gone, "", (dir_.path() / "DATA").string(), ""},
+      {"recent file exists", recent.string(), "", data.path().string() + "/", recent.string()},
+      {"projects folder, no recent file", "", kept, kept, ""},
+      {"projects folder, recent file gone", gone, kept, kept, ""},
+      {"projects folder, recent file exists", recent.string(), kept, data.path().string() + "/",
+       recent.string()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.projects.empty())
+      unsetenv("QLV_PROJECT_DIR");
+    else
+      setenv("QLV_PROJECT_DIR", c.projects.c_str(), 1);
     Ports p;
     if (!c.recent1.empty())
       p.settings.Set("Recent Files", "RecentFile1", c.recent1);
@@ -287,7 +301,12 @@ TEST_F(StartupLoad, ProjectDialogsStartBesideTheFirstRecentFileButTheDataStayUnt
     EXPECT_EQ(sh.prj().PrjPath, "");
     EXPECT_EQ(sh.prj().SidePath, "");
     EXPECT_EQ(sh.prj().PrjTitle, "無題");
+    // The open command shows its dialog there.
+    qlv::OpenProject(sh, view, "", false);
+    ASSERT_FALSE(p.dialogs.requests.empty());
+    EXPECT_EQ(p.dialogs.requests.back().initial_dir, c.dlg_dir);
   }
+  unsetenv("QLV_PROJECT_DIR");
 }
 
 TEST(StartupClose, SavePromptDecidesAndBothAnswersThatCloseStoreTheSettings) {
