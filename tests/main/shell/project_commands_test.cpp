@@ -2,6 +2,7 @@
 // snapshots, dialogs, the recent-files list and the removal of old results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "main/project/load_project.h"
@@ -96,16 +97,36 @@ TEST(SavePrompt, AsksOnlyForAChangeAlsoOneNotYetStored) {
   EXPECT_EQ(f.log.front(), "store 0");
 }
 
-// Yes for an untitled set and the save dialog cancelled: every guarded command stops there.
-TEST(SavePrompt, CancelledSaveDialogCancelsEveryGuardedCommand) {
-  struct Case {
-    const char* name;
-    std::function<bool(ShellFixture&)> run; // true when the command went on
-  };
-  const Case cases[] = {
+// Every command that guards unsaved input with the save question; run tells whether the command
+// went on past it (the data are changed to a tide of 1.25 first).
+struct GuardedCommand {
+  const char* name;
+  std::function<bool(ShellFixture&)> run;
+};
+
+bool FileDialogBeyondTheSave(const ShellFixture& f) {
+  return std::any_of(f.p.dialogs.requests.begin(), f.p.dialogs.requests.end(),
+                     [](const plat::FileDialogRequest& r) { return !r.save; });
+}
+
+bool EngineOrUpdaterStarted(const ShellFixture& f) {
+  return fs::exists(f.work.path() / "DT_PATH") || !f.p.children.calls.empty();
+}
+
+std::vector<GuardedCommand> GuardedCommands() {
+  return {
+      {"close", [](ShellFixture& f) { return f.sh->QueryUnload(f.view); }},
       {"open",
        [](ShellFixture& f) {
-         return qlv::OpenProject(*f.sh, f.view, "", false) != qlv::OpenResult::Cancelled;
+         qlv::OpenProject(*f.sh, f.view, "", false);
+         return FileDialogBeyondTheSave(f);
+       }},
+      {"recent file",
+       [](ShellFixture& f) {
+         TempDir data;
+         f.sh->recent.caption[1] = WriteProject(data.path() / "最近", 4.0).string();
+         qlv::MnuRecentFileClick(*f.sh, f.view, 1);
+         return f.prj().CaseTide[0] != 1.25;
        }},
       {"new",
        [](ShellFixture& f) {
@@ -116,11 +137,26 @@ TEST(SavePrompt, CancelledSaveDialogCancelsEveryGuardedCommand) {
        [](ShellFixture& f) {
          f.p.msg.answers.push_front(MsgAnswer::Yes); // the import's own question
          qlv::ImportBlocks(*f.sh, f.view);
-         return f.p.dialogs.requests.size() > 1;
+         return FileDialogBeyondTheSave(f);
        }},
-      {"close", [](ShellFixture& f) { return f.sh->QueryUnload(f.view); }},
+      {"calculation",
+       [](ShellFixture& f) {
+         qlv::MnuCalCal(*f.sh, f.view);
+         return EngineOrUpdaterStarted(f);
+       }},
+      {"seismic trial",
+       [](ShellFixture& f) {
+         qlv::MnuCalCalKh(*f.sh, f.view);
+         return EngineOrUpdaterStarted(f);
+       }},
+      {"updater",
+       [](ShellFixture& f) { return f.sh->MnuHelpUpdate(f.view) || EngineOrUpdaterStarted(f); }},
   };
-  for (const Case& c : cases) {
+}
+
+// Yes for an untitled set and the save dialog cancelled: every guarded command stops there.
+TEST(SavePrompt, CancelledSaveDialogCancelsEveryGuardedCommand) {
+  for (const GuardedCommand& c : GuardedCommands()) {
     SCOPED_TRACE(c.name);
     ShellFixture f;
     const std::string org = Org(f);
@@ -174,49 +210,7 @@ std::vector<std::string> Texts(const ShellFixture& f) {
 // of the snapshot that could not be written, on every command that guards unsaved input; Cancel
 // stops the command there.
 TEST(SavePrompt, ComesAfterASnapshotThatCannotBeWritten) {
-  struct Case {
-    const char* name;
-    std::function<bool(ShellFixture&)> run; // true when the command went on
-  };
-  const Case cases[] = {
-      {"close", [](ShellFixture& f) { return f.sh->QueryUnload(f.view); }},
-      {"open",
-       [](ShellFixture& f) {
-         qlv::OpenProject(*f.sh, f.view, "", false);
-         return !f.p.dialogs.requests.empty();
-       }},
-      {"recent file",
-       [](ShellFixture& f) {
-         TempDir data;
-         f.sh->recent.caption[1] = WriteProject(data.path() / "最近", 4.0).string();
-         qlv::MnuRecentFileClick(*f.sh, f.view, 1);
-         return f.prj().CaseTide[0] != 1.25;
-       }},
-      {"new",
-       [](ShellFixture& f) {
-         qlv::NewProject(*f.sh, f.view, 0);
-         return f.prj().CaseTide[0] != 1.25;
-       }},
-      {"import",
-       [](ShellFixture& f) {
-         f.p.msg.answers.push_front(MsgAnswer::Yes); // the import's own question
-         qlv::ImportBlocks(*f.sh, f.view);
-         return !f.p.dialogs.requests.empty();
-       }},
-      {"calculation",
-       [](ShellFixture& f) {
-         qlv::MnuCalCal(*f.sh, f.view);
-         return fs::exists(f.work.path() / "DT_PATH") || !f.p.children.calls.empty();
-       }},
-      {"seismic trial",
-       [](ShellFixture& f) {
-         qlv::MnuCalCalKh(*f.sh, f.view);
-         return fs::exists(f.work.path() / "DT_PATH") || !f.p.children.calls.empty();
-       }},
-      {"updater",
-       [](ShellFixture& f) { return f.sh->MnuHelpUpdate(f.view) || !f.p.children.calls.empty(); }},
-  };
-  for (const Case& c : cases) {
+  for (const GuardedCommand& c : GuardedCommands()) {
     SCOPED_TRACE(c.name);
     ShellFixture f;
     ASSERT_EQ(qlv::ConfirmSaveChanges(*f.sh, f.view), qlv::kGoOn);
