@@ -1,6 +1,7 @@
 #include "main/project/save_project.h"
 
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "main/project/block_file.h"
@@ -48,34 +49,48 @@ fs::path ProjectFile(std::string_view base, const FileKind& kind) {
   return plat::find_nocase(p.parent_path(), p.filename().string() + kind.ext);
 }
 
+void ShowFailure(const FileKind& kind, int mode, const std::string& reason, UserMessages& msg) {
+  std::string m = mode == kSaveProject ? kind.project_msg : kind.workdir_msg;
+  if (!reason.empty())
+    m += "\r\n" + reason;
+  msg.Warning(m);
+}
+
 } // namespace
 
-bool SaveProjectFiles(Project& prj, std::string_view text, int mode, UserMessages& msg) {
-  auto fail = [&](const FileKind& kind, const std::string& reason) {
-    std::string m = mode == kSaveProject ? kind.project_msg : kind.workdir_msg;
-    if (!reason.empty())
-      m += "\r\n" + reason;
-    msg.Warning(m);
-    return false;
-  };
-
-  plat::LineWriter out[4];
+std::optional<ProjectContents> BuildProjectContents(Project& prj, int mode, UserMessages& msg) {
+  ProjectContents contents;
   for (int k = 0; k < 4; ++k) {
+    plat::LineWriter out;
     FileIssue issue;
-    if (!kKinds[k].write(prj, out[k], &issue))
-      return fail(kKinds[k], issue.Text());
+    if (!kKinds[k].write(prj, out, &issue)) {
+      ShowFailure(kKinds[k], mode, issue.Text(), msg);
+      return std::nullopt;
+    }
+    contents[k] = out.bytes();
   }
+  return contents;
+}
+
+bool WriteProjectContents(const Project& prj, const ProjectContents& contents,
+                          std::string_view text, int mode, UserMessages& msg) {
   // The set is replaced whole: a project mixed of two saves would load as neither.
+  const std::array<fs::path, 4> project = ProjectFilePaths(text);
   std::vector<plat::FileContent> files;
-  for (int k = 0; k < 4; ++k) {
-    const FileKind& kind = kKinds[k];
-    files.push_back({mode == kSaveProject ? ProjectFile(text, kind) : WorkDirFile(prj, kind, text),
-                     out[k].bytes()});
-  }
+  for (int k = 0; k < 4; ++k)
+    files.push_back(
+        {mode == kSaveProject ? project[k] : WorkDirFile(prj, kKinds[k], text), contents[k]});
   const int failed = plat::write_files_atomic(files);
-  if (failed >= 0)
-    return fail(kKinds[failed], "");
+  if (failed >= 0) {
+    ShowFailure(kKinds[failed], mode, "", msg);
+    return false;
+  }
   return true;
+}
+
+bool SaveProjectFiles(Project& prj, std::string_view text, int mode, UserMessages& msg) {
+  const std::optional<ProjectContents> contents = BuildProjectContents(prj, mode, msg);
+  return contents && WriteProjectContents(prj, *contents, text, mode, msg);
 }
 
 bool CompareCalcFiles(const Project& prj, std::string_view extA, std::string_view extB) {
@@ -86,6 +101,54 @@ bool CompareCalcFiles(const Project& prj, std::string_view extA, std::string_vie
       return true;
   }
   return false;
+}
+
+bool ContentsDifferFromSet(const Project& prj, const ProjectContents& contents,
+                           std::string_view ext) {
+  for (int k = 0; k < 4; ++k) {
+    const auto lines = plat::read_lines(WorkDirFile(prj, kKinds[k], ext));
+    if (!lines || *lines != plat::split_lines(contents[k]))
+      return true;
+  }
+  return false;
+}
+
+std::array<fs::path, 4> ProjectFilePaths(std::string_view base) {
+  std::array<fs::path, 4> paths;
+  for (int k = 0; k < 4; ++k)
+    paths[k] = ProjectFile(base, kKinds[k]);
+  return paths;
+}
+
+ProjectFilesSeen ReadProjectFilesSeen(std::string_view base) {
+  ProjectFilesSeen seen;
+  seen.base = std::string(base);
+  if (base.empty())
+    return seen;
+  const std::array<fs::path, 4> paths = ProjectFilePaths(base);
+  for (int k = 0; k < 4; ++k)
+    seen.bytes[k] = plat::read_file_bytes(paths[k]);
+  return seen;
+}
+
+std::vector<fs::path> ProjectFilesChangedSince(const ProjectFilesSeen& seen,
+                                               std::string_view base) {
+  std::vector<fs::path> changed;
+  if (seen.base.empty() || base.empty())
+    return changed;
+  const std::array<fs::path, 4> then = ProjectFilePaths(seen.base);
+  const std::array<fs::path, 4> now = ProjectFilePaths(base);
+  for (int k = 0; k < 4; ++k) {
+    std::error_code ec;
+    if (!fs::exists(now[k], ec))
+      continue; // nothing there to lose
+    if (now[k] != then[k] && !fs::equivalent(now[k], then[k], ec))
+      continue; // another project: the save dialog asked before replacing it
+    const std::optional<std::string> bytes = plat::read_file_bytes(now[k]);
+    if (!bytes || bytes != seen.bytes[k])
+      changed.push_back(now[k]);
+  }
+  return changed;
 }
 
 } // namespace qlv

@@ -3,8 +3,12 @@
 // "EDT"); and the comparison of two snapshot sets.
 #pragma once
 
+#include <array>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "main/project/project.h"
 #include "platform/messages.h"
@@ -29,10 +33,44 @@ inline constexpr int kSaveWorkDir = 1; // text: an extension without the dot
 // trimmed are stored back trimmed.
 bool SaveProjectFiles(Project& prj, std::string_view text, int mode, UserMessages& msg);
 
+// The four contents of a project as SaveProjectFiles writes them, in the order of the kinds.
+using ProjectContents = std::array<std::string, 4>;
+
+// The two halves of SaveProjectFiles. The build takes the project as it is (names stored back
+// trimmed); nullopt after the message of the kind whose content the writers refuse, in the
+// wording of mode. The write puts the four contents in place as SaveProjectFiles does.
+std::optional<ProjectContents> BuildProjectContents(Project& prj, int mode, UserMessages& msg);
+bool WriteProjectContents(const Project& prj, const ProjectContents& contents,
+                          std::string_view text, int mode, UserMessages& msg);
+
 // True when the set with extension extA in the program folder differs from the set with extB:
 // at the first kind whose two files differ in their number of lines or in any line (exactly, case
 // counts, line ends aside), or whose file is missing or unreadable on either side. False when all
 // four pairs are equal. The current folder is not changed.
 bool CompareCalcFiles(const Project& prj, std::string_view extA, std::string_view extB);
+
+// CompareCalcFiles of contents held in memory against the set with extension ext.
+bool ContentsDifferFromSet(const Project& prj, const ProjectContents& contents,
+                           std::string_view ext);
+
+// The four project files of a base path (the project's path without extension), in the order of
+// the kinds, as SaveProjectFiles would write them.
+std::array<std::filesystem::path, 4> ProjectFilePaths(std::string_view base);
+
+// What the project files of a base path held when they were last read or written; a file that
+// was absent then has no bytes.
+struct ProjectFilesSeen {
+  std::string base; // empty: no project files
+  std::array<std::optional<std::string>, 4> bytes;
+};
+
+// The project files of base as they are on disk now.
+ProjectFilesSeen ReadProjectFilesSeen(std::string_view base);
+
+// The files of a save under base that exist now and are no longer what `seen` holds (or cannot
+// be read to tell): files of the same project that another program wrote since. Files of another
+// base are not compared.
+std::vector<std::filesystem::path> ProjectFilesChangedSince(const ProjectFilesSeen& seen,
+                                                            std::string_view base);
 
 } // namespace qlv

@@ -2,10 +2,12 @@
 // update-check switches and the working data of the checks that outlive their windows.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "main/eccload/ecc_load_state.h"
 #include "main/floating/fu_records.h"
+#include "main/project/save_project.h"
 
 namespace qlv {
 
@@ -15,6 +17,12 @@ struct AppState {
   bool UpdaterPresent = false; // the updater program lies in the program folder
   EccLoadState eccload;        // charts and results of the eccentric-load check, for the run
   FuModule Fu;                 // the floating-stability check's last evaluated state
+  // The data as last opened, created, imported or saved, as the "ORG" snapshot holds them. Kept
+  // here, so that unsaved changes are found even where the snapshot cannot be written; nullopt
+  // when the data could not be written at all (every comparison then finds a change).
+  std::optional<ProjectContents> saved;
+  // The project files as this program last read or wrote them, to see another program's save.
+  ProjectFilesSeen files_seen;
 };
 
 } // namespace qlv

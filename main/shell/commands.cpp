@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "main/project/save_project.h"
-#include "main/section/section_draw.h"
 #include "main/shell/main_shell.h"
 #include "main/shell/page_switch.h"
 #include "main/shell/project_commands.h"
@@ -25,11 +24,13 @@ bool InWorkDir(const MainShell& sh, const char* name) {
   return plat::exists_nocase(sh.WorkDir(), name);
 }
 
-// Every page stored and the "EDT" snapshot written, as the save prompt writes it.
-void StoreAndSnapshot(MainShell& sh) {
+// Every page stored and the "EDT" snapshot written, as the save prompt writes it; true when the
+// data differ from the input of the last calculation. The data in memory decide, not the
+// snapshot, which may not have been written.
+bool ChangedSinceCalculation(MainShell& sh) {
   StorePage(sh, -1);
-  ApplyAutoCrest(sh.prj());
-  SaveProjectFiles(sh.prj(), "EDT", kSaveWorkDir, sh.ports.msg);
+  const std::optional<ProjectContents> now = WriteSnapshot(sh, "EDT");
+  return !now || ContentsDifferFromSet(sh.prj(), *now, "CAL");
 }
 
 bool StartsWith(const std::string& s, const char* head) {
@@ -44,8 +45,7 @@ void Kekka(MainShell& sh, MainWindowView&) {
     msg.Show(kNoResultText, kResultCaption, MsgIcon::Info);
     return;
   }
-  StoreAndSnapshot(sh);
-  if (CompareCalcFiles(sh.prj(), "EDT", "CAL"))
+  if (ChangedSinceCalculation(sh))
     msg.Show(std::string(kChangedHead) + "前回の計算結果を表示します。", kResultCaption,
              MsgIcon::Info);
   if (sh.prj().TideTrialSw == 1) {
@@ -62,13 +62,13 @@ void Kekka(MainShell& sh, MainWindowView&) {
 
 void Printout(MainShell& sh, MainWindowView& view) {
   UserMessages& msg = sh.ports.msg;
-  StoreAndSnapshot(sh);
+  const bool changed = ChangedSinceCalculation(sh);
   const bool results = InWorkDir(sh, kResultFile);
   if (!results && sh.prj().FuPdtOn == 0 && !InWorkDir(sh, kWedgeReport)) {
     msg.Show("未計算の為、印刷する帳票はありません。", kPrintCaption, MsgIcon::Info);
     return;
   }
-  if (results && CompareCalcFiles(sh.prj(), "CAL", "EDT"))
+  if (results && changed)
     msg.Show(std::string(kChangedHead) + "前回の計算結果の印刷を行います。", kPrintCaption,
              MsgIcon::Info);
   RunChildProgram({kViewerCommand, {"/PDTOPEN"}}, {ChildEndRule::ZeroOrOne, 10, true}, sh.WorkDir(),

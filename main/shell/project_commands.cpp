@@ -41,6 +41,11 @@ constexpr const char* kResultPatterns[] = {
 
 constexpr const char* kSavePromptText = "現在開いているデータが保存されていません。保存しますか？";
 constexpr const char* kSavePromptCaption = "保存確認";
+constexpr const char* kChangedElsewhereHead =
+    "次のファイルは、このデータを開いた後または保存した後に変更されています。";
+constexpr const char* kChangedElsewhereTail =
+    "\r\n\r\n上書きすると、その変更は失われます。上書きしますか？";
+constexpr const char* kChangedElsewhereCaption = "上書き確認";
 constexpr const char* kTooLongHead =
     "ファイル名(フォルダ名含む)が255文字を超えます。\r\nフォルダ階層が深いことが原因として考えられ"
     "ます。\r\n\r\n";
@@ -76,16 +81,32 @@ void PutNames(Project& p, const Names& n) {
   p.JknFileTitle = n.JknFileTitle;
 }
 
-// A snapshot always holds the automatic crest level the canvas shows.
-bool WriteSnapshot(MainShell& sh, const char* ext) {
-  ApplyAutoCrest(sh.prj());
-  return SaveProjectFiles(sh.prj(), ext, kSaveWorkDir, sh.ports.msg);
+// After an open, a new data set or an import: the data count as saved, and the project files
+// as they are on disk now are what a later save may replace without asking.
+void MarkOpened(MainShell& sh) {
+  sh.app.saved = WriteSnapshot(sh, "ORG");
+  sh.app.files_seen = ReadProjectFilesSeen(sh.prj().PrjPath);
+}
+
+// Project files that another program saved since this one opened or saved them are replaced only
+// when the user agrees; the files are named.
+bool OverwriteAllowed(MainShell& sh) {
+  const std::vector<fs::path> changed =
+      ProjectFilesChangedSince(sh.app.files_seen, sh.prj().PrjPath);
+  if (changed.empty())
+    return true;
+  std::string text = kChangedElsewhereHead;
+  for (const fs::path& f : changed)
+    text += "\r\n [" + f.string() + "]";
+  text += kChangedElsewhereTail;
+  return sh.ports.msg.Ask(text, kChangedElsewhereCaption, MsgButtons::YesNo, MsgIcon::Warning,
+                          MsgAnswer::No) == MsgAnswer::Yes;
 }
 
 // Saves the four project files, under new_path when it is given (its names taken first), and
-// then the "ORG" snapshot. False when a file could not be written: the names are put back and no
-// snapshot is written, so the data still count as unsaved. new_path becomes the conditions file
-// as written, whose extension the writer spells.
+// then the "ORG" snapshot. False when a file could not be written or the user would not replace
+// files changed elsewhere: the names are put back and the data still count as unsaved. new_path
+// becomes the conditions file as written, whose extension the writer spells.
 bool SaveUnder(MainShell& sh, std::string& new_path) {
   Project& prj = sh.prj();
   const Names old = TakeNames(prj);
@@ -94,7 +115,10 @@ bool SaveUnder(MainShell& sh, std::string& new_path) {
     prj.JknFileTitle = prj.PrjTitle;
   }
   ApplyAutoCrest(prj);
-  if (!SaveProjectFiles(prj, prj.PrjPath, kSaveProject, sh.ports.msg)) {
+  const std::optional<ProjectContents> contents =
+      BuildProjectContents(prj, kSaveProject, sh.ports.msg);
+  if (!contents || !OverwriteAllowed(sh) ||
+      !WriteProjectContents(prj, *contents, prj.PrjPath, kSaveProject, sh.ports.msg)) {
     PutNames(prj, old);
     return false;
   }
@@ -103,7 +127,10 @@ bool SaveUnder(MainShell& sh, std::string& new_path) {
     new_path = plat::find_nocase(written.parent_path(), written.filename().string()).string();
     prj.LastDlgPath = new_path;
   }
-  WriteSnapshot(sh, "ORG");
+  WriteProjectContents(prj, *contents, "ORG", kSaveWorkDir, sh.ports.msg);
+  sh.app.saved = contents;
+  sh.app.files_seen.base = prj.PrjPath;
+  std::copy(contents->begin(), contents->end(), sh.app.files_seen.bytes.begin());
   return true;
 }
 
@@ -165,6 +192,16 @@ void NewDataSet(MainShell& sh) {
 
 } // namespace
 
+std::optional<ProjectContents> WriteSnapshot(MainShell& sh, const char* ext) {
+  Project& prj = sh.prj();
+  // A snapshot always holds the automatic crest level the canvas shows.
+  ApplyAutoCrest(prj);
+  std::optional<ProjectContents> contents = BuildProjectContents(prj, kSaveWorkDir, sh.ports.msg);
+  if (contents)
+    WriteProjectContents(prj, *contents, ext, kSaveWorkDir, sh.ports.msg);
+  return contents;
+}
+
 void RenewCaption(const Project& prj, MainWindowView& view) {
   view.SetCaption(prj.AppCaption + " - " + prj.PrjTitle);
 }
@@ -212,8 +249,9 @@ std::string ShowSaveAsDialog(MainShell& sh) {
 int ConfirmSaveChanges(MainShell& sh, MainWindowView& view) {
   Project& prj = sh.prj();
   StorePage(sh, -1);
-  WriteSnapshot(sh, "EDT");
-  if (!CompareCalcFiles(prj, "EDT", "ORG"))
+  // Decided from memory: a snapshot that cannot be written is said, and the question still comes.
+  const std::optional<ProjectContents> now = WriteSnapshot(sh, "EDT");
+  if (now && sh.app.saved && *now == *sh.app.saved)
     return kGoOn;
   const MsgAnswer a = sh.ports.msg.Ask(kSavePromptText, kSavePromptCaption, MsgButtons::YesNoCancel,
                                        MsgIcon::Info, MsgAnswer::No);
@@ -258,7 +296,7 @@ OpenResult OpenProject(MainShell& sh, MainWindowView& view, const std::string& p
   if (!LoadProjectFiles(prj, path, sh.ports.msg))
     return OpenResult::Failed;
   SetProjectNames(prj, path);
-  WriteSnapshot(sh, "ORG");
+  MarkOpened(sh);
   RenewCaption(prj, view);
 
   FitView(es, prj);
@@ -292,7 +330,7 @@ void NewProject(MainShell& sh, MainWindowView& view, int mode) {
     LoadProjectFiles(prj, plat::find_nocase(sh.WorkDir(), kInitialFiles[0]).string(), sh.ports.msg);
     prj.PrjPath.clear();
   }
-  WriteSnapshot(sh, "ORG");
+  MarkOpened(sh);
   RenewCaption(prj, view);
   NewDataSet(sh);
   ReloadPages(sh, view, 0);
@@ -330,7 +368,7 @@ void ImportBlocks(MainShell& sh, MainWindowView& view) {
   if (!ImportBreakwaterBlocks(prj, *chosen, sh.ports.msg))
     return;
   SetProjectNames(prj, "");
-  WriteSnapshot(sh, "ORG");
+  MarkOpened(sh);
   RenewCaption(prj, view);
   NewDataSet(sh);
   ReloadPages(sh, view, 0);

@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "main/project/data_path.h"
 #include "main/project/project.h"
+#include "main/project/save_project.h"
 #include "main/shell/main_window_view.h"
 #include "platform/messages.h"
 
@@ -23,11 +25,19 @@ inline constexpr int kCancelled = 2;
 // How an open ended.
 enum class OpenResult { Opened, Cancelled, Failed };
 
-// Stores every page and writes the "EDT" snapshot; when it differs from "ORG" asks
-// "現在開いているデータが保存されていません。保存しますか？" (Yes, No, Cancel). Yes saves (an
-// untitled set under a name chosen in the save dialog). kCancelled for Cancel, a cancelled
-// dialog or a save that failed; kGoOn otherwise.
+// Stores every page and writes the "EDT" snapshot, then asks the save question (Yes, No,
+// Cancel) when the data differ from those last opened, created, imported or saved. Those are kept
+// in memory beside the "ORG" snapshot, so a snapshot that cannot be written changes nothing. Yes
+// saves (an untitled set under a name chosen in the save dialog; project files another program
+// saved meanwhile only when the user agrees to replace them). kCancelled for Cancel, a cancelled
+// dialog, a save declined or failed; kGoOn otherwise.
 int ConfirmSaveChanges(MainShell& sh, MainWindowView& view);
+
+// The current data written as the snapshot set ext in the program folder (the automatic crest
+// level applied). The contents are returned even when the set could not be written (after its
+// message), so that no decision rests on the files; nullopt when the data cannot be written at
+// all (after the message).
+std::optional<ProjectContents> WriteSnapshot(MainShell& sh, const char* ext);
 
 // The names of the data set from a full project path (extension included); "" makes it
 // untitled and clears PrjPath and SidePath.
@@ -45,7 +55,9 @@ OpenResult OpenProject(MainShell& sh, MainWindowView& view, const std::string& p
 // mode 0: the menu command (after the save prompt); -1: the start-up (no prompt).
 void NewProject(MainShell& sh, MainWindowView& view, int mode);
 
-// mode 0: overwrite (asks a name for an untitled set), -1: save as.
+// mode 0: overwrite (asks a name for an untitled set), -1: save as. Project files that another
+// program saved since they were opened or saved here are replaced only after a question naming
+// them (No saves nothing).
 void SaveProject(MainShell& sh, MainWindowView& view, int mode);
 
 // mnuFileOpenVNBBLK Click: the wall blocks of a breakwater block file as a new untitled set.

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/text_file.h"
 #include "tests/support/program_end.h"
 
 namespace qlv_test {
@@ -56,6 +57,10 @@ std::string read_text(const std::filesystem::path& p) {
 void write_text(const std::filesystem::path& p, const std::string& bytes) {
   std::ofstream f(p, std::ios::binary);
   f << bytes;
+}
+
+void block_atomic_write(const std::filesystem::path& target) {
+  std::filesystem::create_directories(plat::atomic_temp_path(target) / "in-use");
 }
 
 }  // namespace qlv_test

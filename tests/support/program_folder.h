@@ -49,4 +49,8 @@ RunResult run_program(const std::filesystem::path& folder, const std::string& pr
 std::string read_text(const std::filesystem::path& p);
 void write_text(const std::filesystem::path& p, const std::string& bytes);
 
+// Makes every later write of target through the atomic writers fail, for root as well: a
+// directory holds the place of the temporary file they write beside it.
+void block_atomic_write(const std::filesystem::path& target);
+
 }  // namespace qlv_test

@@ -120,12 +120,6 @@ TEST(CompareCalcFiles, LinesDecideAndAMissingFileDiffers) {
   }
 }
 
-// A directory where the temporary file must go makes the write fail, for root as well.
-void BlockWrite(const fs::path& target) {
-  const fs::path tmp = plat::atomic_temp_path(target);
-  fs::create_directories(tmp / "in-use");
-}
-
 TEST(SaveProjectFiles, AFailedWriteIsReportedAndKeepsTheOldFiles) {
   Folders f;
   MessageRecorder msg;
@@ -136,7 +130,7 @@ TEST(SaveProjectFiles, AFailedWriteIsReportedAndKeepsTheOldFiles) {
     old[k] = read_text(base + kProjectExts[k]);
 
   f.prj->GyomuNm = "変更後";
-  BlockWrite(base + ".TB2");
+  qlv_test::block_atomic_write(base + ".TB2");
   EXPECT_FALSE(qlv::SaveProjectFiles(*f.prj, base, qlv::kSaveProject, msg));
   ASSERT_EQ(msg.entries.size(), 1u);
   EXPECT_EQ(msg.entries[0].text, "壁体構成ブロックファイル(.TB2)に書き込み出来ません。");
@@ -153,7 +147,7 @@ TEST(SaveProjectFiles, AFailedWriteIsReportedAndKeepsTheOldFiles) {
   const std::string edt_jkn = read_text(f.Work(0, "EDT"));
   const std::string edt_knt = read_text(f.Work(2, "EDT"));
   f.prj->GyomuNm = "再変更";
-  BlockWrite(f.Work(2, "EDT"));
+  qlv_test::block_atomic_write(f.Work(2, "EDT"));
   msg.entries.clear();
   EXPECT_FALSE(qlv::SaveProjectFiles(*f.prj, "EDT", qlv::kSaveWorkDir, msg));
   ASSERT_EQ(msg.entries.size(), 1u);

@@ -8,6 +8,7 @@
 #include "main/project/save_project.h"
 #include "main/shell/commands.h"
 #include "main/shell/project_commands.h"
+#include "platform/text_file.h"
 #include "tests/main/shell/shell_fixture.h"
 
 namespace {
@@ -145,6 +146,37 @@ TEST_F(CommandsTest, PrintoutStartsTheViewerWhenThereIsAReport) {
       EXPECT_EQ(call.work_dir, work());
       EXPECT_EQ(f_.view.calls.front(), "disable");
     }
+  }
+}
+
+// A snapshot of the calculated data was written; then the program folder stops taking it. An
+// edit is still noted as newer than the results, after the message of the snapshot.
+TEST_F(CommandsTest, ResultsOfOlderDataAreNotedWhenTheSnapshotCannotBeWritten) {
+  struct Case {
+    const char* name;
+    void (*run)(qlv::MainShell&, qlv::MainWindowView&);
+    const char* caption;
+    const char* note;
+  } cases[] = {
+      {"result display", qlv::Kekka, "計算結果表示",
+       "前回の計算よりデータが更新されています。\r\n前回の計算結果を表示します。"},
+      {"print", qlv::Printout, "帳票印刷",
+       "前回の計算よりデータが更新されています。\r\n前回の計算結果の印刷を行います。"},
+  };
+  const fs::path edt = work() / "VNQJKN.EDT";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(plat::atomic_temp_path(edt));
+    Calculated();
+    entries().clear();
+    c.run(sh(), f_.view);
+    ASSERT_TRUE(entries().empty()) << Texts();
+    qlv_test::block_atomic_write(edt);
+    f_.prj().BaseWidth += 1;
+    c.run(sh(), f_.view);
+    EXPECT_EQ(Texts(), std::string(qlv::kAppTitle) +
+                           ": 計算用条件ファイル(VNQJKN)に書き込み出来ません。\n" + c.caption +
+                           ": " + c.note + "\n");
   }
 }
 

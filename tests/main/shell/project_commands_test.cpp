@@ -2,12 +2,14 @@
 // snapshots, dialogs, the recent-files list and the removal of old results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "main/project/load_project.h"
 #include "main/project/project_defaults.h"
 #include "main/project/save_project.h"
 #include "main/project/strtool.h"
+#include "main/shell/calc_run.h"
 #include "main/shell/project_commands.h"
 #include "main/shell/recent_files.h"
 #include "tests/main/project/legacy_writer.h"
@@ -95,16 +97,36 @@ TEST(SavePrompt, AsksOnlyForAChangeAlsoOneNotYetStored) {
   EXPECT_EQ(f.log.front(), "store 0");
 }
 
-// Yes for an untitled set and the save dialog cancelled: every guarded command stops there.
-TEST(SavePrompt, CancelledSaveDialogCancelsEveryGuardedCommand) {
-  struct Case {
-    const char* name;
-    std::function<bool(ShellFixture&)> run; // true when the command went on
-  };
-  const Case cases[] = {
+// Every command that guards unsaved input with the save question; run tells whether the command
+// went on past it (the data are changed to a tide of 1.25 first).
+struct GuardedCommand {
+  const char* name;
+  std::function<bool(ShellFixture&)> run;
+};
+
+bool FileDialogBeyondTheSave(const ShellFixture& f) {
+  return std::any_of(f.p.dialogs.requests.begin(), f.p.dialogs.requests.end(),
+                     [](const plat::FileDialogRequest& r) { return !r.save; });
+}
+
+bool EngineOrUpdaterStarted(const ShellFixture& f) {
+  return fs::exists(f.work.path() / "DT_PATH") || !f.p.children.calls.empty();
+}
+
+std::vector<GuardedCommand> GuardedCommands() {
+  return {
+      {"close", [](ShellFixture& f) { return f.sh->QueryUnload(f.view); }},
       {"open",
        [](ShellFixture& f) {
-         return qlv::OpenProject(*f.sh, f.view, "", false) != qlv::OpenResult::Cancelled;
+         qlv::OpenProject(*f.sh, f.view, "", false);
+         return FileDialogBeyondTheSave(f);
+       }},
+      {"recent file",
+       [](ShellFixture& f) {
+         TempDir data;
+         f.sh->recent.caption[1] = WriteProject(data.path() / "最近", 4.0).string();
+         qlv::MnuRecentFileClick(*f.sh, f.view, 1);
+         return f.prj().CaseTide[0] != 1.25;
        }},
       {"new",
        [](ShellFixture& f) {
@@ -115,11 +137,26 @@ TEST(SavePrompt, CancelledSaveDialogCancelsEveryGuardedCommand) {
        [](ShellFixture& f) {
          f.p.msg.answers.push_front(MsgAnswer::Yes); // the import's own question
          qlv::ImportBlocks(*f.sh, f.view);
-         return f.p.dialogs.requests.size() > 1;
+         return FileDialogBeyondTheSave(f);
        }},
-      {"close", [](ShellFixture& f) { return f.sh->QueryUnload(f.view); }},
+      {"calculation",
+       [](ShellFixture& f) {
+         qlv::MnuCalCal(*f.sh, f.view);
+         return EngineOrUpdaterStarted(f);
+       }},
+      {"seismic trial",
+       [](ShellFixture& f) {
+         qlv::MnuCalCalKh(*f.sh, f.view);
+         return EngineOrUpdaterStarted(f);
+       }},
+      {"updater",
+       [](ShellFixture& f) { return f.sh->MnuHelpUpdate(f.view) || EngineOrUpdaterStarted(f); }},
   };
-  for (const Case& c : cases) {
+}
+
+// Yes for an untitled set and the save dialog cancelled: every guarded command stops there.
+TEST(SavePrompt, CancelledSaveDialogCancelsEveryGuardedCommand) {
+  for (const GuardedCommand& c : GuardedCommands()) {
     SCOPED_TRACE(c.name);
     ShellFixture f;
     const std::string org = Org(f);
@@ -156,6 +193,116 @@ TEST(SavePrompt, FailedSaveWritesNoSnapshotAndTheCloseDoesNotHappen) {
   qlv::SaveProject(*f.sh, f.view, 0);
   EXPECT_EQ(Org(f), org);
   EXPECT_TRUE(f.view.calls.empty());
+}
+
+const char* const kSaveQuestion = "現在開いているデータが保存されていません。保存しますか？";
+const char* const kEdtRefused = "計算用条件ファイル(VNQJKN)に書き込み出来ません。";
+
+std::vector<std::string> Texts(const ShellFixture& f) {
+  std::vector<std::string> texts;
+  for (const auto& e : f.p.msg.entries)
+    texts.push_back(e.text);
+  return texts;
+}
+
+// The program folder stops taking snapshots after one was written of the unchanged data (as the
+// calculation command writes it). An edit then still brings the save question, after the message
+// of the snapshot that could not be written, on every command that guards unsaved input; Cancel
+// stops the command there.
+TEST(SavePrompt, ComesAfterASnapshotThatCannotBeWritten) {
+  for (const GuardedCommand& c : GuardedCommands()) {
+    SCOPED_TRACE(c.name);
+    ShellFixture f;
+    ASSERT_EQ(qlv::ConfirmSaveChanges(*f.sh, f.view), qlv::kGoOn);
+    ASSERT_TRUE(fs::exists(f.work.path() / "VNQJKN.EDT"));
+    qlv_test::block_atomic_write(f.work.path() / "VNQJKN.EDT");
+    f.prj().CaseTide[0] = 1.25;
+    f.p.msg.answers = {MsgAnswer::Cancel};
+    EXPECT_FALSE(c.run(f));
+    std::vector<std::string> texts = Texts(f);
+    if (!texts.empty() && texts[0].rfind("Moltrane", 0) == 0)
+      texts.erase(texts.begin()); // the import's own question
+    EXPECT_EQ(texts, (std::vector<std::string>{kEdtRefused, kSaveQuestion}));
+    EXPECT_EQ(f.prj().CaseTide[0], 1.25);
+  }
+}
+
+// With no snapshot writable from the open on (a read-only program folder), the data opened and
+// left unchanged ask nothing, and an edit asks.
+TEST(SavePrompt, WithoutWritableSnapshotsOnlyAnEditAsks) {
+  ShellFixture f;
+  TempDir data;
+  const fs::path tj2 = WriteProject(data.path() / "岸壁", 0.75);
+  for (const char* ext : {"ORG", "EDT"})
+    qlv_test::block_atomic_write(f.work.path() / (std::string("VNQJKN.") + ext));
+  ASSERT_EQ(qlv::OpenProject(*f.sh, f.view, tj2.string(), true), qlv::OpenResult::Opened);
+  // The save prompt's "EDT", then the opened data's "ORG".
+  EXPECT_EQ(Texts(f), (std::vector<std::string>{kEdtRefused, kEdtRefused}));
+  f.p.msg.entries.clear();
+  EXPECT_TRUE(f.sh->QueryUnload(f.view));
+  EXPECT_EQ(Texts(f), std::vector<std::string>{kEdtRefused});
+  f.p.msg.entries.clear();
+  f.prj().CaseTide[0] = 1.25;
+  f.p.msg.answers = {MsgAnswer::Cancel};
+  EXPECT_FALSE(f.sh->QueryUnload(f.view));
+  EXPECT_EQ(Texts(f), (std::vector<std::string>{kEdtRefused, kSaveQuestion}));
+}
+
+// Two programs (two program folders) with one project open: B saves, then A's save asks before
+// it replaces B's work, naming the file B changed. No saves nothing, also from the save question
+// at the close; Yes replaces it; A's own save is then no change made elsewhere.
+TEST(SaveProject, FilesAnotherProgramSavedAreReplacedOnlyAfterAQuestion) {
+  TempDir data;
+  ShellFixture a, b;
+  const fs::path tj2 = WriteProject(data.path() / "岸壁", 0.75);
+  ASSERT_EQ(qlv::OpenProject(*a.sh, a.view, tj2.string(), true), qlv::OpenResult::Opened);
+  qlv::SaveProject(*a.sh, a.view, 0); // the files as a program writes them
+  ASSERT_EQ(qlv::OpenProject(*b.sh, b.view, tj2.string(), true), qlv::OpenResult::Opened);
+  b.prj().CaseTide[0] = 2.0;
+  qlv::SaveProject(*b.sh, b.view, 0);
+  EXPECT_TRUE(b.p.msg.entries.empty());
+  const std::string saved_by_b = read_text(tj2);
+
+  auto tide_on_disk = [&] {
+    auto p = std::make_unique<qlv::Project>();
+    qlv::ResetProjectData(*p);
+    p->PrjPath = (data.path() / "岸壁").string();
+    qlv::MessageRecorder msg;
+    EXPECT_TRUE(qlv::LoadProjectFiles(*p, tj2.string(), msg));
+    return p->CaseTide[0];
+  };
+  const std::string question =
+      std::string("次のファイルは、このデータを開いた後または保存した後に変更されています。") +
+      "\r\n [" + tj2.string() + "]\r\n\r\n上書きすると、その変更は失われます。上書きしますか？";
+  a.prj().CaseTide[0] = 3.0;
+  a.p.msg.answers = {MsgAnswer::No};
+  qlv::SaveProject(*a.sh, a.view, 0);
+  ASSERT_EQ(a.p.msg.entries.size(), 1u);
+  const auto& q = a.p.msg.entries[0];
+  EXPECT_EQ(q.text, question);
+  EXPECT_EQ(q.caption, "上書き確認");
+  EXPECT_EQ(q.buttons, qlv::MsgButtons::YesNo);
+  EXPECT_EQ(q.icon, qlv::MsgIcon::Warning);
+  EXPECT_EQ(q.default_button, MsgAnswer::No);
+  EXPECT_EQ(read_text(tj2), saved_by_b);
+
+  a.p.msg.entries.clear();
+  a.p.msg.answers = {MsgAnswer::Yes, MsgAnswer::No};
+  EXPECT_FALSE(a.sh->QueryUnload(a.view));
+  EXPECT_EQ(Texts(a), (std::vector<std::string>{kSaveQuestion, question}));
+  EXPECT_EQ(tide_on_disk(), 2.0);
+
+  a.p.msg.entries.clear();
+  a.p.msg.answers = {MsgAnswer::Yes};
+  qlv::SaveProject(*a.sh, a.view, 0);
+  EXPECT_EQ(Texts(a), std::vector<std::string>{question});
+  EXPECT_EQ(tide_on_disk(), 3.0);
+  a.p.msg.entries.clear();
+  a.prj().CaseTide[0] = 3.5;
+  qlv::SaveProject(*a.sh, a.view, 0);
+  EXPECT_TRUE(a.p.msg.entries.empty());
+  EXPECT_EQ(tide_on_disk(), 3.5);
+  EXPECT_TRUE(a.sh->QueryUnload(a.view));
 }
 
 TEST(NewProject, InitialValuesOnlyWithAllFourFiles) {

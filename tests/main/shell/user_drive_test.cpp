@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -351,6 +352,54 @@ TEST_F(UserDriveTest, BackfillUnitWeightBelowZeroStopsTheRun) {
       EXPECT_TRUE(stops.empty()) << stops[0].text;
       EXPECT_EQ(children_.calls.size(), runs + 1);
     }
+  }
+}
+
+} // namespace
+
+namespace {
+
+// After a calculation the program folder stops taking snapshots; one character typed into
+// 業務名称 still brings the save question when the window is closed, from the File menu or as a
+// close of the window, after the message of the snapshot. Cancel keeps the window and the edit.
+TEST_F(UserDriveTest, ASnapshotThatCannotBeWrittenStillBringsTheSaveQuestion) {
+  OpenSample("caisson");
+  w_->Item("mnuCalCal")->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(fs::exists(dir_.path() / "VNQJKN.EDT"));
+  qlv_test::block_atomic_write(dir_.path() / "VNQJKN.EDT");
+  Page(0);
+  auto* page = w_->findChild<QTabWidget*>("tab_gm(0)");
+  ASSERT_NE(page, nullptr);
+  qlv_test::click_tab(page, 0);
+  auto* box = page->findChild<QLineEdit*>("txt_gm1(0)");
+  ASSERT_NE(box, nullptr);
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClick(box, Qt::Key_End);
+  QTest::keyClicks(box, "x");
+  const QString edited = box->text();
+  const struct {
+    const char* name;
+    std::function<void()> close;
+  } ways[] = {
+      {"ファイル > 終了", [this] { w_->Item("end")->trigger(); }},
+      {"the window closed", [this] { w_->close(); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    msg_.entries.clear();
+    msg_.answers = {qlv::MsgAnswer::Cancel};
+    way.close();
+    QApplication::processEvents();
+    std::vector<std::string> texts;
+    for (const auto& e : msg_.entries)
+      texts.push_back(e.text);
+    const std::vector<std::string> want = {
+        "計算用条件ファイル(VNQJKN)に書き込み出来ません。",
+        "現在開いているデータが保存されていません。保存しますか？"};
+    EXPECT_EQ(texts, want);
+    EXPECT_TRUE(w_->isVisible());
+    EXPECT_EQ(box->text(), edited);
   }
 }
 
