@@ -22,14 +22,18 @@ double deg(double rad) {
   return rad * 180.0 / std::numbers::pi;
 }
 
-// "検討ケース L.W.L. 地震時　検討点 a点　第2層 上端" and a line end; nothing without a point.
+// "検討ケース L.W.L. 地震時　検討点 a点　土層 -10.500～-10.700m 上端" and a line end; nothing
+// without a point. The layer goes by its levels, as the report shows it: the residual water
+// level the stage inserts among the action points would shift a layer's number.
 std::string place_line(const KaPlace& p) {
-  if (p.point < 0 || p.row < 0 || p.row >= kTideMax || p.state < 0 || p.state >= kJotaiMax)
+  if (p.point < 0 || p.point >= kKntMax || p.layer < 0 || p.layer + 1 >= kLayMax || p.row < 0 ||
+      p.row >= kTideMax || p.state < 0 || p.state >= kJotaiMax)
     return {};
   static constexpr const char* kStates[kJotaiMax] = {"常時", "地震時", "引波時"};
+  const knt_rec& kn = g.knt_tbl[p.point];
   std::string s = "検討ケース " + plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[p.row])) + " " +
                   kStates[p.state] + "　検討点 " + plat::sj_to_utf8_lossy(knt_label(p.point)) +
-                  "　第" + std::to_string(p.layer + 1) + "層";
+                  plat::fmt("　土層 %.3f～%.3fm", kn.dap_y[p.layer], kn.dap_y[p.layer + 1]);
   if (p.end == 0 || p.end == 1)
     s += p.end == 0 ? " 上端" : " 下端";
   return s + "\n";

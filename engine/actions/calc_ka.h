@@ -5,8 +5,8 @@
 namespace eng {
 
 // Where a question below is asked: the load case, the study point and the layer end, named on
-// the line under its first one so that the user finds the layer to correct. point < 0 names
-// nothing; end < 0 names the layer alone.
+// the line under its first one so that the user finds the layer to correct; the layer by the
+// levels of its action points in knt_tbl. point < 0 names nothing; end < 0 the layer alone.
 struct KaPlace {
   int point = -1;
   int layer = 0; // between action points layer and layer + 1

@@ -243,7 +243,8 @@ TEST(DoatsuSample, RangeQuestionNamesThePlace) {
   EXPECT_EQ(c.run(), 1);
   ASSERT_EQ(c.seams.ui.messages.size(), 1u);
   EXPECT_EQ(c.seams.ui.messages[0].text.rfind("主働土圧係数計算式の適用範囲を超えました。\n"
-                                              "検討ケース L.W.L. 常時　検討点 a点　第1層 上端\n",
+                                              "検討ケース L.W.L. 常時　検討点 a点　土層 "
+                                              "3.000～0.670m 上端\n",
                                               0),
             0u)
       << c.seams.ui.messages[0].text;

@@ -2,9 +2,11 @@
 // questions about their range of validity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -199,11 +201,14 @@ TEST_F(CalcKa, AllFailingLinesInTheirOrder) {
 }
 
 // Every question names the load case, the study point and the layer (end) it was asked for,
-// on the line under its first one; a failure-angle question of the seismic surcharge iteration
-// names the layer alone.
+// on the line under its first one; the layer by the levels of its action points. A question of
+// the seismic surcharge iteration names the layer alone.
 TEST_F(CalcKa, QuestionsNameTheCaseThePointAndTheLayer) {
   std::strcpy(eng::g.case_tide_nm[1], "H.W.L.");
   std::strcpy(eng::g.sec_prefix, "No.");
+  const double levels[] = {3.0, 0.67, -10.5, -10.7};
+  for (int i : {0, 1, 3})
+    std::copy(std::begin(levels), std::end(levels), eng::g.knt_tbl[i].dap_y);
   struct Row {
     const char* name;
     int knt_name_sw;
@@ -220,21 +225,21 @@ TEST_F(CalcKa, QuestionsNameTheCaseThePointAndTheLayer) {
        0,
        false,
        "主働土圧係数計算式の適用範囲を超えました。\n",
-       "検討ケース H.W.L. 地震時　検討点 b点　第3層 下端\n"},
+       "検討ケース H.W.L. 地震時　検討点 b点　土層 -10.500～-10.700m 下端\n"},
       {"failure-angle range, layer alone",
        1,
        {0, 0, -1, 1, 2},
        0,
        true,
        "主働崩壊角計算式の適用範囲を超えました。\n",
-       "検討ケース H.W.L. 引波時　検討点 No.1　第1層\n"},
+       "検討ケース H.W.L. 引波時　検討点 No.1　土層 3.000～0.670m\n"},
       {"face leaning too far",
        0,
-       {3, 0, 0, 1, 0},
+       {3, 1, 0, 1, 0},
        -65,
        false,
        "壁面が傾斜しすぎているためψ=-65.00 土圧係数の計算範囲を超えます。\n",
-       "検討ケース H.W.L. 常時　検討点 d点　第1層 上端\n"},
+       "検討ケース H.W.L. 常時　検討点 d点　土層 0.670～-10.500m 上端\n"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
