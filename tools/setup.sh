@@ -5,9 +5,11 @@ set -euo pipefail
 # clang and its runtime libraries (libFuzzer) build the fuzz targets of tests/fuzz; hyperfine and
 # time serve the benchmark; python3-ezdxf reads back the DXF drawings in the converter tests and
 # poppler-utils the viewer's PDF pages. The windows are drawn in the IPA Gothic and Mincho faces
-# with Qt's own Japanese texts for the standard buttons and dialogs; ccache speeds up rebuilds.
+# with Qt's own Japanese texts for the standard buttons and dialogs; the engine's message boxes
+# draw their Greek letters in DejaVu Sans, whose ψ the Gothic face would draw like φ; ccache
+# speeds up rebuilds.
 pkgs=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev fonts-ipafont-gothic
-  fonts-ipafont-mincho qt6-translations-l10n locales hyperfine time clang libclang-rt-dev
+  fonts-ipafont-mincho fonts-dejavu-core qt6-translations-l10n locales hyperfine time clang libclang-rt-dev
   python3-ezdxf poppler-utils ccache)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/figure_primitives.h"
 #include "engine/core/marume.h"
@@ -136,6 +137,36 @@ void split_at_water(const WedgeRun& run, Trial& tr) {
   }
 }
 
+constexpr const char* kCheckHeight = "土圧作用高 H と地表面形状を確認してください。";
+
+// The search's answer stands only where the slip planes reach the ground surface: with none, or
+// with the largest Pa beside angles that have no wedge, the largest Pa may lie among those.
+WedgeError slip_plane_problem(const std::array<bool, kOmegaPlaces>& short_of_surface, int tried,
+                              int omega_max) {
+  const auto is_short = [&](int omega) {
+    return omega >= 0 && omega < kOmegaPlaces && short_of_surface.at(static_cast<size_t>(omega));
+  };
+  const int shorts =
+      static_cast<int>(std::count(short_of_surface.begin(), short_of_surface.end(), true));
+  if (tried > 0 && shorts == tried)
+    return plat::fmt("すべり面（かかとから %g m）がどの試行角でも地表面に届きません。\n",
+                     kSlipLength) +
+           kCheckHeight;
+  for (const int side : {-1, 1}) {
+    if (omega_max == 0 || !is_short(omega_max + side))
+      continue;
+    int far = omega_max + side;
+    while (is_short(far + side))
+      far += side;
+    return plat::fmt("ω = %d°～%d° のすべり面（かかとから %g m）が地表面に届かないため、"
+                     "主働土圧の最大が求められません。\n",
+                     std::min(far, omega_max + side), std::max(far, omega_max + side),
+                     kSlipLength) +
+           kCheckHeight;
+  }
+  return {};
+}
+
 } // namespace
 
 WedgeError search_wedge(WedgeRun& run) {
@@ -147,14 +178,20 @@ WedgeError search_wedge(WedgeRun& run) {
   run.wedge_theta = run.wedge_kh > 0.0001 ? r3(std::atan(run.wedge_kh) * 180 / plat::kPiExact) : 0;
   const bool seismic = run.wedge_kh > 0.0001;
   const double hx = run.tk_x[0], hy = run.tk_y[0];
+  // Angles whose slip plane ends before it meets the ground surface: they have no wedge.
+  std::array<bool, kOmegaPlaces> short_of_surface{};
+  int tried = 0;
 
   for (int omega = kFirstOmega; omega < end_omega; ++omega) {
+    ++tried;
     double ex = 0, ey = 0;
     eng::fig_transform(hx + kSlipLength, hy, hx, hy, std::sin((90 - omega) * plat::kPiExact / 180),
                        std::cos((270 - omega) * plat::kPiExact / 180), 1, hx, hy, ex, ey);
     Trial tr;
-    if (!build_wedge(run, ex, ey, tr))
+    if (!build_wedge(run, ex, ey, tr)) {
+      short_of_surface.at(static_cast<size_t>(omega)) = true;
       continue;
+    }
     split_at_water(run, tr);
     double w1 = r3(polygon_area_w(tr.up.x.data(), tr.up.y.data(), tr.up.n));
     double w2 = r3(polygon_area_w(tr.dn.x.data(), tr.dn.y.data(), tr.dn.n));
@@ -168,9 +205,9 @@ WedgeError search_wedge(WedgeRun& run) {
                         : w * std::sin((omega - run.wedge_phi) * kRad) / den;
     pa = r3(pa);
     if (!std::isfinite(w))
-      return not_finite_error("W");
+      return not_finite_error(kWeightW);
     if (!std::isfinite(pa))
-      return not_finite_error("Pa");
+      return not_finite_error(kPressurePa);
     run.pa_by_omega.at(omega) = pa;
     run.omega_tried.at(omega) = true;
     size_t r = static_cast<size_t>(run.row_cnt++);
@@ -199,7 +236,7 @@ WedgeError search_wedge(WedgeRun& run) {
       std::copy_n(tr.dn.y.begin(), tr.dn.n, run.dn_y_max.begin());
     }
   }
-  return {};
+  return slip_plane_problem(short_of_surface, tried, run.omega_max);
 }
 
 void remove_wedge_outputs(const std::filesystem::path& dir) {
@@ -230,8 +267,25 @@ WedgeError calc_wedge_doatsu(const std::filesystem::path& dir, WedgeRun& run) {
   return e;
 }
 
+std::string quantity_words(const std::string& symbol) {
+  static const std::pair<const char*, const char*> kWords[] = {
+      {kWeightW, "土くさびの重量 W"},
+      {kPressurePa, "主働土圧 Pa"},
+      {kMomentM, "土圧合力によるモーメント"},
+      {"b", "壁体からすべり面上端までの幅 b"},
+      {"β'", "換算地表面傾斜角 β'"},
+      {"H", "土圧作用高 H"},
+      {"Hw", "水位 Hw"},
+      {"q", "上載荷重 q"},
+  };
+  for (const auto& [s, words] : kWords)
+    if (symbol == s)
+      return words;
+  return symbol;
+}
+
 std::string not_finite_error(const std::string& quantity) {
-  return plat::nonfinite_message(quantity);
+  return plat::nonfinite_message(quantity_words(quantity));
 }
 
 std::string open_error(const std::string& name) {

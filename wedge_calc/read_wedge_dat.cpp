@@ -1,10 +1,13 @@
 #include "wedge_calc/read_wedge_dat.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
@@ -12,7 +15,6 @@
 namespace wedge {
 namespace {
 
-inline constexpr int kDatLines = 41;
 inline constexpr size_t kLineBytes = 255; // the line buffer of the file's readers
 inline constexpr int kModeLine = 6;
 inline constexpr int kProfileLine = 12; // profile point 0
@@ -20,10 +22,6 @@ inline constexpr int kScalars = 10;     // lines 2 to 11
 
 // Indexes of the values that other items' domains depend on.
 inline constexpr size_t kModeItem = 4, kHwItem = 8;
-
-bool read_value(const std::string& line, double& out) {
-  return plat::scan_double_checked(line.substr(0, kLineBytes), out) == plat::RealScan::number;
-}
 
 std::vector<WedgeItem> make_items() {
   std::vector<WedgeItem> items = {
@@ -72,6 +70,24 @@ const char* complaint(WedgeRule rule, double v) {
   return nullptr;
 }
 
+// "LOMVEX.DAT の 7 行目の内部摩擦角 φ「abc」は数値として読めません。", or that the item is
+// missing where its text is empty.
+WedgeError unreadable(const WedgeItem& item, std::string_view text) {
+  const std::string head =
+      std::string(kDatName) + " の " + std::to_string(item.line) + " 行目の" + item.name;
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos)
+    return head + " がありません。";
+  std::string shown(text.substr(first, text.find_last_not_of(" \t") + 1 - first));
+  // a damaged item may run to the end of the line: a few dozen bytes say which it is
+  constexpr size_t kQuoteMax = 24;
+  if (shown.size() > kQuoteMax) {
+    plat::sjis_cut(shown, kQuoteMax);
+    shown += "...";
+  }
+  return head + "「" + plat::sj_to_utf8_lossy(shown) + "」は数値として読めません。";
+}
+
 } // namespace
 
 const std::vector<WedgeItem>& wedge_dat_items() {
@@ -80,16 +96,34 @@ const std::vector<WedgeItem>& wedge_dat_items() {
 }
 
 WedgeError read_wedge_values(const std::vector<std::string>& l, std::vector<double>& values) {
-  if (l.size() < kDatLines)
-    return kDatBroken;
-  values.assign(wedge_dat_items().size(), 0);
-  for (int k = 0; k < kScalars; ++k)
-    if (!read_value(l[1 + k], values[k]))
-      return kDatBroken;
-  for (int p = 0; p < kTkPoints; ++p)
-    if (plat::scan_doubles_csv(l[kProfileLine - 1 + p].substr(0, kLineBytes),
-                               &values[kScalars + 3 * p], 3) != 3)
-      return kDatBroken;
+  const std::vector<WedgeItem>& items = wedge_dat_items();
+  values.assign(items.size(), 0);
+  size_t k = 0;
+  while (k < items.size()) {
+    const int line = items[k].line;
+    // A line the file does not reach reads as an empty one: its first item is missing.
+    const std::string_view text =
+        static_cast<size_t>(line) <= l.size()
+            ? std::string_view(l[static_cast<size_t>(line) - 1]).substr(0, kLineBytes)
+            : std::string_view();
+    // The items of the line in the manner of "%lf,%lf,%lf": each begins with its number, and
+    // every one but the last is followed by a comma right after it.
+    size_t pos = 0;
+    for (; k < items.size() && items[k].line == line; ++k) {
+      const bool last = k + 1 == items.size() || items[k + 1].line != line;
+      size_t used = 0;
+      const size_t end = std::min(text.find(',', pos), text.size());
+      if (plat::scan_double_checked(text.substr(pos), values[k], &used) != plat::RealScan::number)
+        return unreadable(items[k], text.substr(pos, end - pos));
+      if (last)
+        continue;
+      if (pos + used >= text.size())
+        return unreadable(items[k + 1], {}); // the line ends after this item
+      if (text[pos + used] != ',')
+        return unreadable(items[k], text.substr(pos, end - pos));
+      pos += used + 1;
+    }
+  }
   return {};
 }
 

@@ -10,7 +10,6 @@
 namespace wedge {
 
 inline constexpr const char* kDatMissing = "LOMVEX.DAT が見つかりません。";
-inline constexpr const char* kDatBroken = "LOMVEX.DAT の内容が正しくありません。";
 
 // The values an item may take to describe a wall, its backfill and the ground.
 enum class WedgeRule {
@@ -38,8 +37,10 @@ struct WedgeItem {
 // "finite" only; gamma' only with water (Hw above 0.001), as the search uses them.
 const std::vector<WedgeItem>& wedge_dat_items();
 
-// The values of wedge_dat_items from the file's lines (line 1 first); kDatBroken when an item
-// does not read as a number.
+// The values of wedge_dat_items from the file's lines (line 1 first). An item that does not
+// read as a number stops the reading naming its line, its name and its text ("LOMVEX.DAT の
+// 7 行目の内部摩擦角 φ「abc」は数値として読めません。"); one that is not there, on a short line
+// or beyond the end of the file, "... がありません。".
 WedgeError read_wedge_values(const std::vector<std::string>& lines, std::vector<double>& values);
 
 // The stop for the first value outside its item's domain ("LOMVEX.DAT の 8 行目の空中重量 γ が
@@ -48,8 +49,8 @@ WedgeError wedge_value_problem(const std::vector<double>& values);
 
 // Fills the input values and profile points 0 to 29 of run from "LOMVEX.DAT" in dir (found
 // without case). Line 1 is skipped, lines after 41 are not read. In delta mode 1, alpha and
-// delta become 0. A missing file, fewer than 41 lines, a line that does not begin with its
-// number(s) or a value outside its domain is a failure; run is then not to be used.
+// delta become 0. A missing file, an item that is missing or does not read as a number, or a
+// value outside its domain is a failure; run is then not to be used.
 WedgeError read_wedge_dat(const std::filesystem::path& dir, WedgeRun& run);
 
 } // namespace wedge

@@ -56,7 +56,17 @@ using WedgeError = std::string;
 // "[<name>]がオープンできません。"
 std::string open_error(const std::string& name);
 
-// A computed value that is no finite number: no file may carry "nan" or "inf".
+// Symbols of the quantities the search and the report check before they are written.
+inline constexpr const char* kWeightW = "W";
+inline constexpr const char* kPressurePa = "Pa";
+inline constexpr const char* kMomentM = "M";
+
+// A symbol of the search, the report or the figure in words, as the failure messages name it
+// ("W": "土くさびの重量 W"); any other text as it is.
+std::string quantity_words(const std::string& symbol);
+
+// A computed value that is no finite number: no file may carry "nan" or "inf". The quantity is
+// named in words (quantity_words).
 std::string not_finite_error(const std::string& quantity);
 
 } // namespace wedge

@@ -115,7 +115,7 @@ WedgeError write_formula(plat::LineWriter& w, const WedgeRun& run) {
   const double arm = r3(run.wedge_b - std::tan(alpha * plat::kPiExact / 180) * h3);
   const double mv = r3(pa * std::sin(ad)) * arm, mh = r3(pa * std::cos(ad)) * r3(h3);
   if (!std::isfinite(w_total) || !std::isfinite(mv) || !std::isfinite(mh))
-    return not_finite_error("M");
+    return not_finite_error(kMomentM);
   field(w, 18, fmt("%6.3f", arm));
   field(w, 19, fmt("%8.3f", mv));
   field(w, 20, fmt("%8.3f", mh));

@@ -19,11 +19,11 @@ constexpr double kRad = std::numbers::pi / 180.0;
 constexpr int kSurPassMax = 50;
 
 // Failure angle (radians) of layer m of study point i for the seismic angle theta (radians).
-double hokai_of(int i, int m, double theta) {
+double hokai_of(int i, int m, double theta, const KaPlace& place) {
   const knt_rec& kn = g.knt_tbl[i];
   double zeta = 0.0;
   calc_hokai(kn.lay.beta * kRad, kn.lay.phi[m] * kRad, kn.lay.delta[m][1] * kRad,
-             d[i].psi[m] * kRad, theta, zeta);
+             d[i].psi[m] * kRad, theta, zeta, place);
   return require_finite(zeta, "崩壊角");
 }
 
@@ -36,7 +36,7 @@ void iterate_surcharge(int i, int j, double r, int row, int state) {
     for (int m = 0; m <= j; ++m) {
       const double kb = calc_kh_mikake(i, m, 1, q, 0, r);
       const double theta = std::atan(kb);
-      const double zeta = hokai_of(i, m, theta);
+      const double zeta = hokai_of(i, m, theta, KaPlace{i, m, -1, row, state});
       w.kh[m][0] = w.kh[m][1] = kb;
       w.theta[m][0] = w.theta[m][1] = theta;
       w.zeta[m][0] = w.zeta[m][1] = zeta;
@@ -54,7 +54,7 @@ void iterate_surcharge(int i, int j, double r, int row, int state) {
   fatal("上載荷重の換算で崩壊角の変動が大きいため収束できません", "Warning");
 }
 
-void final_pass(int i, int j, double r) {
+void final_pass(int i, int j, double r, int row, int state) {
   const knt_rec& kn = g.knt_tbl[i];
   doatsu_work_rec& w = d[i];
   for (int k = 0; k < 2; ++k) {
@@ -67,14 +67,15 @@ void final_pass(int i, int j, double r) {
         marume(require_finite(kh, "震度"), g.kh_digits == 2 ? 0.01 : 0.001, Round::ordinary);
     w.theta[j][k] = marume(std::atan(w.kh[j][k]) / kRad, 0.01, Round::ordinary);
     const double theta = w.theta[j][k] * kRad;
-    w.zeta[j][k] = hokai_of(i, j, theta) / kRad;
+    const KaPlace place{i, j, k, row, state};
+    w.zeta[j][k] = hokai_of(i, j, theta, place) / kRad;
     if (g.dosui_rwl_sw == 1 && kn.dap_y[j] < r + 0.0001 && kn.lay.lay_sw[j] == 1) {
       w.ka[j][k] = 1.0;
       continue;
     }
     double ka = 0.0;
     calc_ka(kn.lay.beta * kRad, kn.lay.phi[j] * kRad, kn.lay.delta[j][1] * kRad, w.psi[j] * kRad,
-            theta, ka);
+            theta, ka, place);
     w.ka[j][k] = marume(require_finite(ka, "土圧係数"), 0.0001, Round::ordinary);
   }
 }
@@ -153,7 +154,7 @@ int calc_doatsu_seismic(int row, int state) {
     const knt_rec& kn = g.knt_tbl[i];
     for (int j = 0; j + 1 < doatsu_points(kn); ++j)
       if (doatsu_layer_used(kn, j))
-        final_pass(i, j, r);
+        final_pass(i, j, r, row, state);
   }
   return 0;
 }

@@ -118,9 +118,10 @@ int calc_doatsu_normal(int row, int state) {
              const double beta = kn.lay.beta * kRad, phi = kn.lay.phi[j] * kRad,
                           delta = kn.lay.delta[j][0] * kRad, psi = w.psi[j] * kRad;
              double ka = 0.0, zeta = 0.0;
-             calc_ka(beta, phi, delta, psi, 0.0, ka);
+             const KaPlace place{i, j, k, row, state};
+             calc_ka(beta, phi, delta, psi, 0.0, ka, place);
              w.ka[j][k] = marume(require_finite(ka, "土圧係数"), 0.0001, Round::ordinary);
-             calc_hokai(beta, phi, delta, psi, 0.0, zeta);
+             calc_hokai(beta, phi, delta, psi, 0.0, zeta, place);
              w.zeta[j][k] = require_finite(zeta, "崩壊角") / kRad;
              calc_sur_wedge_normal(i, j, k, w.w[j][k], w.wedge_x[j], row, state);
            });

@@ -17,6 +17,35 @@
 
 namespace eng_app {
 
+namespace {
+
+// The face for the Greek letters of a message. The application's Gothic face draws ψ like φ at
+// the box's size, and the range questions name both angles side by side.
+constexpr const char* kGreekFace = "DejaVu Sans";
+
+bool is_greek(char32_t c) {
+  return c >= 0x0370 && c <= 0x03FF;
+}
+
+} // namespace
+
+QString message_markup(const std::string& utf8) {
+  const QString text = QString::fromStdString(utf8);
+  QString out = QStringLiteral("<p style=\"white-space:pre-wrap\">");
+  bool greek = false;
+  for (const char32_t c : text.toStdU32String()) {
+    if (is_greek(c) != greek) {
+      out += greek ? QStringLiteral("</span>")
+                   : QStringLiteral("<span style=\"font-family:'%1'\">").arg(kGreekFace);
+      greek = !greek;
+    }
+    out += QString::fromStdU32String(std::u32string(1, c)).toHtmlEscaped();
+  }
+  if (greek)
+    out += QStringLiteral("</span>");
+  return out + QStringLiteral("</p>");
+}
+
 // Keeps every painted text so that an uncovered window shows the same lines again.
 class ProgressWindow : public QWidget {
 public:
@@ -104,7 +133,8 @@ eng::Answer QtEngineUi::styled_message(const std::string& text, const std::strin
     qb |= b;
   const QMessageBox::Icon icon =
       style.icon == eng::Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon;
-  QMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text), qb, nullptr);
+  QMessageBox box(icon, QString::fromStdString(caption), message_markup(text), qb, nullptr);
+  box.setTextFormat(Qt::RichText);
   if (style.default_button >= 0 && style.default_button < static_cast<int>(order.size()))
     box.setDefaultButton(order[static_cast<std::size_t>(style.default_button)]);
   switch (box.exec()) {

@@ -2,6 +2,7 @@
 // libqlvcal_window.so (window_module.h), never into QLVCAL itself.
 #pragma once
 
+#include <QString>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,10 @@
 namespace eng_app {
 
 class ProgressWindow;
+
+// A message text (UTF-8, line ends kept, blanks kept) as the rich text of a message box, its
+// Greek letters in a face that tells ψ from φ.
+QString message_markup(const std::string& utf8);
 
 // Shows the progress window on construction; paints the texts the engine sends and shows
 // message boxes without owner window.

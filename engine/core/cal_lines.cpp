@@ -125,10 +125,17 @@ LineItems& LineItems::operator()(std::int16_t& v) {
 
 LineItems& LineItems::operator()(float& v) {
   const int before = converted_;
+  // The item's text: past the comma that at_item takes before every item but the first.
+  const std::string_view text = before > 0 && !rest_.empty() ? rest_.substr(1) : rest_;
   real(v, plat::scan_float_checked);
   if (file_ && file_->holds_sizes() && converted_ > before) {
     if (item_log)
       item_log->back().domain = &dom::value;
+    // The bound holds for the value as written as well: single precision keeps 1e15 as
+    // 9.99999987e14, below the bound, and the drawings would carry it on.
+    double written = v;
+    plat::scan_double(text, written);
+    file_->judge(written, dom::value, position_);
     file_->judge(v, dom::value, position_);
   }
   return *this;

@@ -24,6 +24,10 @@ std::string domain_violation(double v, const ItemDomain& d) {
     return v >= d.lo && v < d.hi
                ? std::string()
                : plat::fmt(" %.6g が範囲 (%g 以上 %g 未満) を外れています。", v, d.lo, d.hi);
+  case Domain::open_closed:
+    return v > d.lo && v <= d.hi
+               ? std::string()
+               : plat::fmt(" %.6g が範囲 (%g を超え %g 以下) を外れています。", v, d.lo, d.hi);
   }
   return {};
 }

@@ -17,6 +17,7 @@ enum class Domain {
   non_negative, // 0 or above; where 0 has a meaning, the row says which
   open_range,   // strictly between lo and hi
   closed_open,  // lo or above, below hi
+  open_closed,  // above lo, hi or below
 };
 
 struct ItemDomain {
@@ -66,7 +67,8 @@ inline constexpr ItemDomain tide_pitch{"潮位の検討ピッチ", Domain::finit
 // that method and in the states that are computed.
 inline constexpr ItemDomain partial_factor{"部分係数", Domain::positive};
 inline constexpr ItemDomain ankar_value{"アンカーの諸元", Domain::positive}; // when anchored
-inline constexpr ItemDomain ankar_angle{"アンカーの傾斜角", Domain::open_range, -90.0, 90.0};
+// 90: a vertical ground anchor, which the tension formulas take as well (cos 90° is 0 there).
+inline constexpr ItemDomain ankar_angle{"アンカーの傾斜角", Domain::open_closed, -90.0, 90.0};
 inline constexpr ItemDomain ankar_length{"アンカー長", Domain::non_negative};
 inline constexpr ItemDomain doatsu_red{"土圧の低減係数", Domain::positive};
 // 0 leaves the rock's bearing capacity unjudged.

@@ -1,6 +1,7 @@
 #include "engine/run/write_res_dat.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/engine_run.h"
@@ -16,19 +17,57 @@ namespace {
 
 constexpr const char* kResWriteFail = "計算結果ファイル [VNQRES.DAT] が作成できません。";
 
+// Every number stands in a field of the layout, "%8.3f" or "%4d" (the form switch "%8d"). A
+// value whose text needs more room describes no wall that the result viewer and the summary can
+// show or judge beside the others: the run stops naming it rather than widen the field.
+[[noreturn]] void too_wide(const char* item, const std::string& text, int width) {
+  const size_t first = text.find_first_not_of(' ');
+  fatal(plat::fmt("計算結果ファイル [VNQRES.DAT] の「%s」の値 %s が欄の幅 %d 文字を超えます。\n"
+                  "計算条件を確認してください。",
+                  item, text.substr(first == std::string::npos ? 0 : first).c_str(), width));
+}
+
+std::string real8(double v, const char* item) {
+  const std::string t = plat::fmt("%8.3f", require_finite(v, item));
+  if (t.size() > 8)
+    too_wide(item, t, 8);
+  return t;
+}
+
+std::string int_field(int width, long long v, const char* item) {
+  const std::string t = plat::fmt("%*lld", width, v);
+  if (t.size() > static_cast<size_t>(width))
+    too_wide(item, t, width);
+  return t;
+}
+
+std::string int4(long long v, const char* item) {
+  return int_field(4, v, item);
+}
+
+// Fields joined by commas.
+std::string join(std::initializer_list<std::string> fields) {
+  std::string out;
+  for (const std::string& f : fields)
+    out += (out.empty() ? "" : ",") + f;
+  return out;
+}
+
 // A bearing group that does not apply to the section's ground type.
 constexpr const char* kNoGroup = "   0.000,   0.000,   0.000,   0.000,   0.000";
 
 std::string group5(double lv, double qa, double p1, double p2, double b) {
-  return plat::fmt("%8.3f,%8.3f,%8.3f,%8.3f,%8.3f", require_finite(lv, "支持力の照査面"),
-                   require_finite(qa, "許容支持力"), require_finite(p1, "地盤反力 P1'"),
-                   require_finite(p2, "地盤反力 P2'"), require_finite(b, "荷重の分布幅"));
+  return join({real8(lv, "支持力の照査面"), real8(qa, "許容支持力"), real8(p1, "地盤反力 P1'"),
+               real8(p2, "地盤反力 P2'"), real8(b, "荷重の分布幅")});
 }
 
 void write_header(plat::LineWriter& w) {
-  w.raw(plat::fmt("%4d,%4d,%4d,%4d,%4d,%4d,%4d,\"", result_knt_cnt(), result_jib_cnt(), g.kijun - 1,
-                  g.jskajyu_bearing_sw, g.jskajyu_stab_sw, g.psf_method, g.tento_d_sw) +
-        field_text(g.shori_file) + "\"");
+  w.raw(join({int4(result_knt_cnt(), "検討点数"), int4(result_jib_cnt(), "地盤断面数"),
+              int4(static_cast<long long>(g.kijun) - 1, "設計基準"),
+              int4(g.jskajyu_bearing_sw, "上載荷重を考慮した支持力の検討"),
+              int4(g.jskajyu_stab_sw, "上載荷重を考慮した安定の検討"),
+              int4(g.psf_method, "計算方法"), int4(g.tento_d_sw, "転倒の判定方法")}) +
+        ",\"" + field_text(g.shori_file) + "\"");
 }
 
 // C4: sliding and overturning, lines a and b by safety factors, c and d by partial factors.
@@ -48,13 +87,12 @@ void write_stability(plat::LineWriter& w, int c, int j) {
         over_req = k.ecc_allow[s];
       }
     }
-    w.raw(plat::fmt("%8.3f,%8.3f,%8.3f,%8.3f", require_finite(k.fs[0][s], "滑動の安全率"),
-                    req_slide, require_finite(over, "転倒の安全率"),
-                    require_finite(over_req, "転倒の所要値")));
+    w.raw(join({real8(k.fs[0][s], "滑動の安全率"), real8(req_slide, "滑動の所要安全率"),
+                real8(over, "転倒の安全率"), real8(over_req, "転倒の所要値")}));
   }
   for (int s = 0; s < kSurVarMax; ++s)
-    w.raw(plat::fmt("%8.3f,%8.3f,%8.3f,%8.3f", require_finite(k.fs[1][s], "滑動の照査値"), 1.0,
-                    require_finite(k.fo[2][s], "転倒の照査値"), 1.0));
+    w.raw(join({real8(k.fs[1][s], "滑動の照査値"), real8(1.0, ""),
+                real8(k.fo[2][s], "転倒の照査値"), real8(1.0, "")}));
 }
 
 std::string group5(const BearingLayer& l) {
@@ -94,8 +132,8 @@ std::string bearing_line(int c, int s, int i) {
   }
   // The reader admits types 1 to 6 only; the wide subtraction stays defined whatever the table
   // holds.
-  return plat::fmt("%lld,", static_cast<long long>(b.type) - 1) + groups +
-         plat::fmt(",%8d", b.form);
+  return plat::fmt("%lld,", static_cast<long long>(b.type) - 1) + groups + "," +
+         int_field(8, b.form, "地盤反力の分布形");
 }
 
 void write_case_block(plat::LineWriter& w, int c) {
@@ -105,24 +143,25 @@ void write_case_block(plat::LineWriter& w, int c) {
   const snaka_rec& sn = snaka_tbl[c];
   const shiji_rec& sj = shiji_tbl[c];
 
-  w.raw(plat::fmt("%4d", c));                                            // C1
-  w.raw(plat::fmt("%8.3f,%8.3f,\"", g.case_tide[row], g.case_rwl[row]) + // C2
-        field_text(g.case_tide_nm[row]) + "\"");
+  w.raw(int4(c, "ケース番号"));                                                              // C1
+  w.raw(join({real8(g.case_tide[row], "潮位"), real8(g.case_rwl[row], "残留水位 R.W.L.")}) + // C2
+        ",\"" + field_text(g.case_tide_nm[row]) + "\"");
   for (int j = 0; j < n; ++j) // C3
-    w.raw(plat::fmt("%8.3f,%8.3f,%4d", g.knt_tbl[j].x, g.knt_tbl[j].y, stab_variants(c, j)));
+    w.raw(join({real8(g.knt_tbl[j].x, "検討点の x 座標"), real8(g.knt_tbl[j].y, "検討点の標高"),
+                int4(stab_variants(c, j), "上載荷重の検討数")}));
   for (int j = 0; j < n; ++j) // C4
     write_stability(w, c, j);
 
   const int snaka_done = sn.done == 1 ? 1 : 0; // C5
-  w.raw(plat::fmt("%4d", snaka_done));
+  w.raw(int4(snaka_done, "中詰め抜け出しの検討"));
   if (snaka_done) // C6
     for (int j = 0; j < n; ++j) {
       const snaka_pt_rec& p = sn.pt[j];
       for (int s = 0; s < kSurVarMax; ++s)
-        w.raw(plat::fmt("%4d,%8.3f,%8.3f,%8.3f,%8.3f", p.done == 1 ? 1 : 0,
-                        require_finite(p.fs[s], "中詰め抜け出しの安全率"),
-                        require_finite(p.fs_req[s], "中詰め抜け出しの所要安全率"),
-                        require_finite(p.ratio[s], "中詰め抜け出しの照査比"), 1.0));
+        w.raw(join({int4(p.done == 1 ? 1 : 0, "中詰め抜け出しの検討"),
+                    real8(p.fs[s], "中詰め抜け出しの安全率"),
+                    real8(p.fs_req[s], "中詰め抜け出しの所要安全率"),
+                    real8(p.ratio[s], "中詰め抜け出しの照査比"), real8(1.0, "")}));
     }
 
   const double req_slide = required_sf(0, c); // C7
@@ -131,19 +170,19 @@ void write_case_block(plat::LineWriter& w, int c) {
     const shousa_chk_rec& k = st.chk[j];
     const int anchor = st.row[j].anc_on[0] == 1 ? 1 : 0;
     for (int s = 0; s < kSurVarMax; ++s)
-      w.raw(plat::fmt("%8.3f,%8.3f,%8.3f,%8.3f,%d",
-                      require_finite(k.fs_plain[0][s], "滑動の安全率"), req_slide,
-                      require_finite(k.fo_plain[0][s], "転倒の安全率"), req_over, anchor));
+      w.raw(join({real8(k.fs_plain[0][s], "滑動の安全率"), real8(req_slide, "滑動の所要安全率"),
+                  real8(k.fo_plain[0][s], "転倒の安全率"), real8(req_over, "転倒の所要安全率")}) +
+            plat::fmt(",%d", anchor));
   }
 
-  w.raw(plat::fmt("%4d", reaction_rows(c)));               // C8
+  w.raw(int4(reaction_rows(c), "地盤反力の行数"));         // C8
   const double base_lv = n > 0 ? g.knt_tbl[n - 1].y : 0.0; // C9
   const double toe_allow = required_sf(6, c);
   for (int s = 0; s < kSurVarMax; ++s) {
     const hanryoku_rec& h = sj.hanryoku[s];
-    w.raw(plat::fmt("%8.3f,%8.3f,%8.3f,%8.3f,%8.3f", base_lv, require_finite(h.p1, "地盤反力 P1"),
-                    require_finite(h.p2, "地盤反力 P2"), toe_allow,
-                    require_finite(h.load_b, "荷重の分布幅")));
+    w.raw(join({real8(base_lv, "壁体底面の標高"), real8(h.p1, "地盤反力 P1"),
+                real8(h.p2, "地盤反力 P2"), real8(toe_allow, "許容端趾圧"),
+                real8(h.load_b, "荷重の分布幅")}));
   }
   for (int i = 0; i < result_jib_cnt(); ++i) // C10
     for (int s = 0; s < kSurVarMax; ++s)

@@ -165,6 +165,91 @@ TEST(DoatsuSample, CaissonSeismicCaseAndSurchargeOnTheWall) {
   }
 }
 
+// The caisson's backfill with another φ: the first item of line 32 of the conditions file.
+class CaissonWithPhi {
+public:
+  explicit CaissonWithPhi(const char* phi) {
+    const qlv::samples::Sample* s = qlv::samples::FindSample("caisson");
+    ok = s != nullptr && qlv::samples::PrepareSampleRun(*s, qlv_test::examples_root(),
+                                                        program.path(), data.path(), msg);
+    if (!ok)
+      return;
+    const std::string text = qlv_test::read_text(program.path() / "VNQJKN.CAL");
+    size_t at = 0;
+    for (int line = 1; line < 32; ++line)
+      at = text.find("\r\n", at) + 2;
+    ok = text.compare(at, 3, "40,") == 0; // the sample's φ, as the layout places it
+    qlv_test::write_text(program.path() / "VNQJKN.CAL",
+                         text.substr(0, at) + phi + text.substr(at + 2));
+    cwd.emplace(program.path());
+    eng::reset_engine_data();
+  }
+  // Exit code of a whole run in this process.
+  int run() {
+    try {
+      eng::run_calc();
+      eng::exit_with_mode_flg(0);
+    } catch (const eng::EngineExit& e) {
+      return e.exit_code;
+    }
+    return -1;
+  }
+  bool ok = false;
+  qlv_test::EngineSeams seams;
+
+private:
+  qlv_test::ProgramFolder program;
+  qlv_test::TempDir data;
+  qlv::MessageRecorder msg;
+  std::optional<qlv_test::ScopedCwd> cwd;
+};
+
+// φ 30° with δ 15° on the 45° face from (12, -10.500) to (12.2, -10.700): φ + δ + ψ - β = 90°.
+// The failure angle there is the limit of the formula, 2 sin a sin b / sin(b - a) under the
+// atan with a = φ - θ, b = φ + δ: normal 1 + √3 -> 69.8961°; seismic with the layer's θ.
+// The run goes on to its normal end.
+TEST(DoatsuSample, CaissonFaceWhereTheTanTermIsNinety) {
+  CaissonWithPhi c("30");
+  ASSERT_TRUE(c.ok);
+  run_up_to_doatsu();
+  const double r = std::numbers::pi / 180.0;
+  for (int state : {0, 1}) {
+    SCOPED_TRACE(state);
+    const eng::doatsu_pt_rec& p = eng::doatsu_tbl[0][state].pt[0];
+    ASSERT_EQ(p.lv_y[2], -10.5);
+    ASSERT_EQ(p.lv_y[3], -10.7);
+    ASSERT_EQ(p.phi[2], 30.0);
+    ASSERT_EQ(p.delta[2], 15.0);
+    ASSERT_NEAR(p.psi[2], 45.0, 1e-9);
+    for (int k = 0; k < 2; ++k) {
+      const double a = (30.0 - p.theta[2][k]) * r, b = 45.0 * r;
+      const double limit = std::atan(2 * std::sin(a) * std::sin(b) / std::sin(b - a)) / r;
+      EXPECT_NEAR(p.zeta[2][k], limit, 1e-6) << k;
+    }
+  }
+  EXPECT_NEAR(eng::doatsu_tbl[0][0].pt[0].zeta[2][0], 69.8961, 1e-4);
+  EXPECT_TRUE(c.seams.ui.messages.empty());
+  eng::reset_engine_data();
+  EXPECT_EQ(c.run(), 0);
+  ASSERT_FALSE(c.seams.ui.messages.empty());
+  EXPECT_EQ(c.seams.ui.messages.back().caption, "END") << c.seams.ui.messages.back().text;
+}
+
+// φ 10° below δ 15°: the first range question names the first case, point and layer end.
+TEST(DoatsuSample, RangeQuestionNamesThePlace) {
+  CaissonWithPhi c("10");
+  ASSERT_TRUE(c.ok);
+  c.seams.ui.answers = {eng::Answer::No};
+  EXPECT_EQ(c.run(), 1);
+  ASSERT_EQ(c.seams.ui.messages.size(), 1u);
+  EXPECT_EQ(c.seams.ui.messages[0].text.rfind("主働土圧係数計算式の適用範囲を超えました。\n"
+                                              "検討ケース L.W.L. 常時　検討点 a点　土層 "
+                                              "3.000～0.670m 上端\n",
+                                              0),
+            0u)
+      << c.seams.ui.messages[0].text;
+}
+
 // Block wall: every case one segment from the top of the back face along the level ground to
 // the end of the range, 10 in the normal, 5 in the seismic state.
 TEST(DoatsuSample, BlockWallGroundSurface) {

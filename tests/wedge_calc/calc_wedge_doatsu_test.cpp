@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "tests/wedge_calc/wedge_fixture.h"
 #include "wedge_calc/wedge_geometry.h"
@@ -206,7 +207,8 @@ TEST(WedgeSearch, DeltaModeOneTakesTheConvertedSurfaceInclination) {
 TEST(WedgeSearch, SoundFormsOfProfileAndFormula) {
   // Ground to x = 3 with the far point gone and a stale point behind it: the surface ends at the
   // first (0, 0) point after the wall top, so planes flatter than 60 degrees (top beyond x = 3)
-  // find nothing and the stale point, with its huge surcharge, never makes a wedge.
+  // find nothing and the stale point, with its huge surcharge, never makes a wedge. The largest
+  // Pa then lies beside those planes: the search says that it cannot tell the critical one.
   Problem p;
   p.rows = {{3, 0, 0}};
   WedgeRun r = make_run(p);
@@ -215,7 +217,7 @@ TEST(WedgeSearch, SoundFormsOfProfileAndFormula) {
   r.tk_x[4] = 5;
   r.tk_y[4] = -1;
   r.tk_q[4] = 1000;
-  ASSERT_EQ(wedge::search_wedge(r), "");
+  EXPECT_NE(wedge::search_wedge(r).find("ω = 25°～59° のすべり面"), std::string::npos);
   EXPECT_EQ(r.row_omega[0], 60);
   EXPECT_EQ(r.omega_max, 60);
   EXPECT_DOUBLE_EQ(r.pa_max, 83.346);
@@ -230,6 +232,37 @@ TEST(WedgeSearch, SoundFormsOfProfileAndFormula) {
   EXPECT_FALSE(r.omega_tried[30]);
   EXPECT_TRUE(r.omega_tried[31]);
   EXPECT_TRUE(std::isfinite(r.pa_max));
+}
+
+// The slip plane runs 100 m from the heel: it reaches level ground at the wall top, H above the
+// heel, only where 100 sin ω >= H. H 49: angles 25 to 29 fall short (100 sin 29° = 48.48), and
+// the critical 60 degrees lies clear of them: Rankine's Pa = W tan 30°, W = 20 x 49 x (49 /
+// tan 60°) / 2 = 13863.2 -> 8003.9. H 90: only 65 (100 sin 65° = 90.63) and above reach, and
+// the largest Pa stands at 65 beside the short ones. H 100: none reaches.
+TEST(WedgeSearch, SlipPlanesThatFallShortOfTheSurface) {
+  struct Case {
+    double h;
+    const char* stop; // "" the search stands
+  } cases[] = {
+      {49, ""},
+      {90, "ω = 25°～64° のすべり面（かかとから 100 m）が地表面に届かないため、主働土圧の最大が"
+           "求められません。\n土圧作用高 H と地表面形状を確認してください。"},
+      {100, "すべり面（かかとから 100 m）がどの試行角でも地表面に届きません。\n"
+            "土圧作用高 H と地表面形状を確認してください。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.h);
+    Problem p;
+    p.h = c.h;
+    WedgeRun r = make_run(p);
+    EXPECT_EQ(wedge::search_wedge(r), c.stop);
+    if (*c.stop == 0) {
+      EXPECT_FALSE(r.omega_tried[29]);
+      EXPECT_TRUE(r.omega_tried[30]);
+      EXPECT_EQ(r.omega_max, 60);
+      EXPECT_NEAR(r.pa_max, 20 * 49 * (49 / std::tan(60 * kR)) / 2 * std::tan(30 * kR), 0.5);
+    }
+  }
 }
 
 TEST(WedgeGeometry, SegmentCrossingAndArea) {

@@ -1,7 +1,10 @@
 // LOMVEX on values that cannot describe a wall: every numeric item of "LOMVEX.DAT", taken from
-// the reader's table of items, set in turn to a negative value, 0 and 1e308.
+// the reader's table of items, set in turn to a negative value, 0 and 1e308, and to texts that
+// are no number (nan, infinity, letters, nothing).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -43,8 +46,7 @@ std::string with_item(const std::string& dat, int line, int column, const std::s
   l.replace(from, to == std::string::npos ? std::string::npos : to - from, text);
   std::string out;
   for (const std::string& s : lines)
-    if (!s.empty())
-      out += s + "\r\n";
+    out += s + "\r\n";
   return out;
 }
 
@@ -71,9 +73,22 @@ void expect_no_outputs(const ProgramFolder& pf) {
     EXPECT_FALSE(fs::exists(pf.path() / name)) << name;
 }
 
-// Every item on lines first to last: a value outside its domain stops the run naming the item
-// and its line, with nothing left that reads as a result; a value inside ends normally with
-// finite numbers in every output, or stops where a result itself is beyond a double.
+// A stop of a run whose values are each possible: a result beyond a double, named in words
+// (not by a bare symbol such as 「W」), or slip planes that do not reach the ground surface.
+void expect_sound_stop(const std::string& err) {
+  const size_t open = err.find("「"), close = err.find("」");
+  if (err.find("の値が有限の数値になりません。") != std::string::npos &&
+      open != std::string::npos && close != std::string::npos) {
+    const std::string name = err.substr(open + 3, close - open - 3);
+    EXPECT_TRUE(std::any_of(name.begin(), name.end(), [](char c) { return c & 0x80; })) << err;
+    return;
+  }
+  EXPECT_NE(err.find("地表面に届"), std::string::npos) << err;
+}
+
+// Every item on lines first to last: a value outside its domain, or a text that is no number
+// (or none at all), stops the run naming the item and its line, with nothing left that reads as
+// a result; a value inside ends normally with finite numbers in every output, or stops soundly.
 void sweep(int first, int last) {
   const std::string dat = wedge_test::make_dat(sample());
   std::vector<double> base;
@@ -81,8 +96,9 @@ void sweep(int first, int last) {
   ASSERT_EQ(wedge::wedge_value_problem(base), "");
   const struct {
     const char* text;
-    double value;
-  } values[] = {{"-1", -1}, {"0", 0}, {"1e308", 1e308}};
+    double value; // NAN: the text is no number
+  } values[] = {{"-1", -1},    {"0", 0},     {"1e308", 1e308}, {"nan", NAN},
+                {"-inf", NAN}, {"abc", NAN}, {"", NAN}};
   ProgramFolder pf;
   int swept = 0;
   const std::vector<wedge::WedgeItem>& items = wedge::wedge_dat_items();
@@ -92,14 +108,24 @@ void sweep(int first, int last) {
       continue;
     for (const auto& v : values) {
       SCOPED_TRACE(item.name + " = " + v.text);
-      std::vector<double> set = base;
-      set[k] = v.value;
-      const std::string stop = wedge::wedge_value_problem(set);
+      std::string stop;
+      if (std::isnan(v.value)) {
+        const std::string head =
+            "LOMVEX.DAT の " + std::to_string(item.line) + " 行目の" + item.name;
+        stop = *v.text ? head + "「" + v.text + "」は数値として読めません。"
+                       : head + " がありません。";
+      } else {
+        std::vector<double> set = base;
+        set[k] = v.value;
+        stop = wedge::wedge_value_problem(set);
+        if (!stop.empty()) {
+          EXPECT_NE(stop.find(item.name), std::string::npos) << stop;
+          EXPECT_NE(stop.find(" " + std::to_string(item.line) + " 行目"), std::string::npos);
+        }
+      }
       const Outcome o = run_lomvex(pf, with_item(dat, item.line, item.column, v.text));
       ++swept;
       if (!stop.empty()) {
-        EXPECT_NE(stop.find(item.name), std::string::npos) << stop;
-        EXPECT_NE(stop.find(" " + std::to_string(item.line) + " 行目"), std::string::npos);
         EXPECT_EQ(o.exit_code, 1);
         EXPECT_EQ(o.err, stop + "\n");
         expect_no_outputs(pf);
@@ -112,7 +138,7 @@ void sweep(int first, int last) {
         }
       } else {
         EXPECT_EQ(o.exit_code, 1);
-        EXPECT_NE(o.err.find("の値が有限の数値になりません。"), std::string::npos) << o.err;
+        expect_sound_stop(o.err);
         expect_no_outputs(pf);
       }
     }

@@ -1,6 +1,7 @@
 // LOMVEX run as the front end starts it: in a copy of the program folder on "LOMVEX.DAT".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "tests/support/program_end.h"
 #include "tests/support/program_folder.h"
 #include "tests/wedge_calc/wedge_fixture.h"
+#include "wedge_calc/read_wedge_dat.h"
 
 namespace {
 
@@ -117,12 +119,24 @@ TEST(LomvexRun, AnswerFileOfTheHandWorkedWedges) {
 TEST(LomvexRun, FailuresEndWithTheirMessageAndCodeOne) {
   Problem p;
   const std::string good = wedge_test::make_dat(p);
+  // Cut inside a profile line after its x: "1020" of the far point becomes "102", and the
+  // point's y is the first item missing.
   std::string short_dat = good.substr(0, good.find("0,0,0\r\n", good.find("1020")));
+  const int short_line = static_cast<int>(std::count(short_dat.begin(), short_dat.end(), '\n')) + 1;
+  std::string y_name; // the name of item 1 (y) of that line
+  for (const wedge::WedgeItem& item : wedge::wedge_dat_items())
+    if (item.line == short_line && item.column == 1)
+      y_name = item.name;
+  ASSERT_FALSE(y_name.empty());
+  const std::string short_stop =
+      "LOMVEX.DAT の " + std::to_string(short_line) + " 行目の" + y_name + " がありません。";
   std::string no_number = good;
   no_number.replace(no_number.find("\r\n30\r\n"), 6, "\r\nabc\r\n");
   Problem huge;
   huge.gamma = 1e308; // the wedge's weight is beyond a double
   const std::string huge_dat = wedge_test::make_dat(huge);
+  Problem tall = default_problem(); // the ground 100.5 m above the heel
+  tall.h = 98;
   Problem flat, sunk;
   flat.h = 0;
   sunk.h = -5; // the figure's scale 2000 / (H + 5) would be infinite
@@ -134,12 +148,16 @@ TEST(LomvexRun, FailuresEndWithTheirMessageAndCodeOne) {
     const char* message;
   } cases[] = {
       {"missing input", "", "", "LOMVEX.DAT が見つかりません。"},
-      {"short input", short_dat, "", "LOMVEX.DAT の内容が正しくありません。"},
-      {"line without its number", no_number, "", "LOMVEX.DAT の内容が正しくありません。"},
+      {"short input", short_dat, "", short_stop.c_str()},
+      {"line without its number", no_number, "",
+       "LOMVEX.DAT の 7 行目の内部摩擦角 φ「abc」は数値として読めません。"},
+      {"wall beyond the search's reach", wedge_test::make_dat(tall), "",
+       "すべり面（かかとから 100 m）がどの試行角でも地表面に届きません。\n"
+       "土圧作用高 H と地表面形状を確認してください。"},
       {"wall height 0", flat_dat, "", "LOMVEX.DAT の 2 行目の土圧作用高 H が0以下です。"},
       {"wall height -5", sunk_dat, "", "LOMVEX.DAT の 2 行目の土圧作用高 H が0以下です。"},
       {"value beyond a double", huge_dat, "",
-       "「W」の値が有限の数値になりません。\n計算条件を確認してください。"},
+       "「土くさびの重量 W」の値が有限の数値になりません。\n計算条件を確認してください。"},
       {"answer file", good, "LOMVEX.ANS", "[LOMVEX.ANS]がオープンできません。"},
       {"result table", good, "試行くさび結果一覧.CSV",
        "[試行くさび結果一覧.CSV]がオープンできません。"},

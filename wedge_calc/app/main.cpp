@@ -23,7 +23,7 @@ int fail(const std::string& message) {
 // formatter ends the run with the item named, before the file is written.
 void stop_nonfinite(const char* format, const char* conversion) {
   const std::string item = plat::nonfinite_item(format, conversion);
-  std::fprintf(stderr, "%s\n", plat::nonfinite_message(item).c_str());
+  std::fprintf(stderr, "%s\n", wedge::not_finite_error(item).c_str());
   std::fflush(nullptr);
   // The exit skips the run's own clean-up: what it wrote so far must not stay as a result.
   wedge::remove_wedge_outputs(std::filesystem::current_path());

@@ -2,8 +2,11 @@
 // questions about their range of validity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -197,6 +200,66 @@ TEST_F(CalcKa, AllFailingLinesInTheirOrder) {
   EXPECT_EQ(t.find(" |δ+ψ+θ|"), std::string::npos);
 }
 
+// Every question names the load case, the study point and the layer (end) it was asked for,
+// on the line under its first one; the layer by the levels of its action points. A question of
+// the seismic surcharge iteration names the layer alone.
+TEST_F(CalcKa, QuestionsNameTheCaseThePointAndTheLayer) {
+  std::strcpy(eng::g.case_tide_nm[1], "H.W.L.");
+  std::strcpy(eng::g.sec_prefix, "No.");
+  const double levels[] = {3.0, 0.67, -10.5, -10.7};
+  for (int i : {0, 1, 3})
+    std::copy(std::begin(levels), std::end(levels), eng::g.knt_tbl[i].dap_y);
+  struct Row {
+    const char* name;
+    int knt_name_sw;
+    eng::KaPlace place;
+    double psi; // -65: the face leans too far; 0: phi below |delta|
+    bool hokai;
+    const char* head;
+    const char* line;
+  };
+  const Row rows[] = {
+      {"coefficient range",
+       0,
+       {1, 2, 1, 1, 1},
+       0,
+       false,
+       "主働土圧係数計算式の適用範囲を超えました。\n",
+       "検討ケース H.W.L. 地震時　検討点 b点　土層 -10.500～-10.700m 下端\n"},
+      {"failure-angle range, layer alone",
+       1,
+       {0, 0, -1, 1, 2},
+       0,
+       true,
+       "主働崩壊角計算式の適用範囲を超えました。\n",
+       "検討ケース H.W.L. 引波時　検討点 No.1　土層 3.000～0.670m\n"},
+      {"face leaning too far",
+       0,
+       {3, 1, 0, 1, 0},
+       -65,
+       false,
+       "壁面が傾斜しすぎているためψ=-65.00 土圧係数の計算範囲を超えます。\n",
+       "検討ケース H.W.L. 常時　検討点 d点　土層 0.670～-10.500m 上端\n"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    eng::ka_incl_answer = 0;
+    eng::g.knt_name_sw = r.knt_name_sw;
+    seams.ui.messages.clear();
+    seams.ui.answers = {Answer::Yes};
+    double v = 0.0;
+    // φ 30, δ 15 with ψ -65; φ 20 below δ 25 otherwise.
+    const double phi = rad(r.psi < 0 ? 30 : 20), delta = rad(r.psi < 0 ? 15 : 25);
+    if (r.hokai)
+      eng::calc_hokai(0.0, phi, delta, rad(r.psi), 0.0, v, r.place);
+    else
+      eng::calc_ka(0.0, phi, delta, rad(r.psi), 0.0, v, r.place);
+    ASSERT_EQ(seams.ui.messages.size(), 1u);
+    EXPECT_EQ(seams.ui.messages[0].text.rfind(std::string(r.head) + r.line, 0), 0u)
+        << seams.ui.messages[0].text;
+  }
+}
+
 TEST_F(CalcKa, NoEndsTheRunWithAFailedCompletionCode) {
   struct Row {
     const char* name;
@@ -216,33 +279,49 @@ TEST_F(CalcKa, NoEndsTheRunWithAFailedCompletionCode) {
   }
 }
 
-TEST_F(CalcKa, TanTermAtNinetyStopsEvenAfterYes) {
+// Where t = φ + δ + ψ - β is 90° the formula is 0/0; the angle there is its limit. By hand,
+// with a = φ - β - θ and b = φ + δ: X - 1 ≈ (cot b - cot a)(t - 90°), so the quotient
+// cos t / (√X - sin t) tends to 2 sin a sin b / sin(b - a):
+//   φ 30, δ 15, ψ 45 (a 1:1 face): 2 x 0.5 x 0.70711 / sin 15° = 1 + √3 -> 69.8961°;
+//   the same with θ 8.53° (kh 0.15): a 21.47°: 2 x 0.36600 x 0.70711 / sin 23.53° -> 52.3579°;
+//   φ 40, δ 15 on a 35° face: 2 x 0.64279 x 0.81915 / sin 15° -> 76.1919°;
+//   β 10, φ 35, δ 15, ψ 50: 10 + atan(2 x sin 25° x sin 50° / sin 25°) -> 66.8674°.
+// The value lies between its neighbours 1e-6 rad away (δ moved) and agrees with the trial wedge.
+TEST_F(CalcKa, FailureAngleWhereTheTanTermIsNinety) {
   struct Row {
     const char* name;
-    double phi, delta, psi;
+    double beta, phi, delta, psi, theta, zeta;
   };
   const Row rows[] = {
-      {"range holds", 40, 20, 30},
-      {"range fails, answered Yes", 40, 45, 5},
+      {"1:1 face, normal", 0, 30, 15, 45, 0, std::atan(1 + std::sqrt(3.0)) * 180 / pi},
+      {"1:1 face, seismic", 0, 30, 15, 45, 8.53, 52.3579},
+      {"35 degree face", 0, 40, 15, 35, 0, 76.1919},
+      {"sloping ground", 10, 35, 15, 50, 0, 66.8674},
   };
   for (const Row& r : rows) {
-    seams.ui.messages.clear();
-    seams.ui.answers = {Answer::Yes};
-    const int code = exit_code_of([&] {
-      double z = 0.0;
-      eng::calc_hokai(0.0, rad(r.phi), rad(r.delta), rad(r.psi), 0.0, z);
-    });
-    EXPECT_EQ(code, 1) << r.name;
-    EXPECT_EQ(mode_flg(), "-1\r\n") << r.name;
-    ASSERT_FALSE(seams.ui.messages.empty()) << r.name;
-    const auto& m = seams.ui.messages.back();
-    EXPECT_EQ(m.text.rfind("砂質土主働崩壊角計算式のtan項の値(φ+δ+ψ-β)が 90°になりました。\n", 0),
-              0u)
-        << r.name;
-    EXPECT_EQ(m.caption, "Warning");
-    EXPECT_EQ(m.buttons, eng::Buttons::Ok);
-    EXPECT_EQ(m.style.icon, eng::Icon::Warning);
+    SCOPED_TRACE(r.name);
+    ASSERT_LT(std::fabs(rad(r.phi) + rad(r.delta) + rad(r.psi) - rad(r.beta) - pi / 2), 1e-8);
+    const Wedge at = formula(r.beta, r.phi, r.delta, r.psi, r.theta);
+    EXPECT_NEAR(at.zeta_deg, r.zeta, 1e-4);
+    double below = 0.0, above = 0.0;
+    eng::calc_hokai(rad(r.beta), rad(r.phi), rad(r.delta) - 1e-6, rad(r.psi), rad(r.theta), below);
+    eng::calc_hokai(rad(r.beta), rad(r.phi), rad(r.delta) + 1e-6, rad(r.psi), rad(r.theta), above);
+    EXPECT_GT(std::fabs(deg(above) - deg(below)), 0.0);
+    EXPECT_LE(std::min(deg(below), deg(above)), at.zeta_deg);
+    EXPECT_GE(std::max(deg(below), deg(above)), at.zeta_deg);
+    EXPECT_NEAR(deg(below), at.zeta_deg, 1e-4);
+    EXPECT_NEAR(deg(above), at.zeta_deg, 1e-4);
+    EXPECT_NEAR(at.zeta_deg, trial_wedge(r.beta, r.phi, r.delta, r.psi, r.theta).zeta_deg, 0.01);
   }
+  EXPECT_TRUE(seams.ui.messages.empty());
+
+  // A range that fails answered Yes gives 0.0 there as anywhere (φ 40, δ 45, ψ 5).
+  seams.ui.answers = {Answer::Yes};
+  double z = -1.0;
+  eng::calc_hokai(0.0, rad(40), rad(45), rad(5), 0.0, z);
+  EXPECT_EQ(z, 0.0);
+  ASSERT_EQ(seams.ui.messages.size(), 1u);
+  EXPECT_EQ(seams.ui.messages[0].text.rfind("主働崩壊角計算式の適用範囲を超えました。\n", 0), 0u);
 }
 
 // φ 30°, δ 15°, ψ -65°: φ >= ψ + 90° (the face leans too far), every range condition holds.

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 
@@ -99,6 +100,18 @@ TEST(EngineWindow, QuestionBoxIconAndDefaultButton) {
     EXPECT_EQ(def, r.expected) << r.name;
     EXPECT_EQ(a, r.answer) << r.name;
   }
+}
+
+// A message box shows the characters of its text as they are, the markup's own marks among them,
+// with every blank and line end; the Greek letters alone take another face.
+TEST(EngineWindow, MessageMarkupKeepsTheText) {
+  app();
+  const std::string text = " φ≧|δ|    φ=20.00 , δ=25.00 \n<ψ> & \"β\"\n\nend";
+  QTextDocument doc;
+  doc.setHtml(eng_app::message_markup(text));
+  EXPECT_EQ(doc.toPlainText().replace(QChar::LineSeparator, '\n').toStdString(), text);
+  const QString html = eng_app::message_markup("aψb");
+  EXPECT_NE(html.indexOf("DejaVu Sans'\">ψ</span>b"), -1) << html.toStdString();
 }
 
 } // namespace

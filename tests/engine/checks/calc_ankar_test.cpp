@@ -95,6 +95,37 @@ TEST_F(CalcAnkar, AnchorForcesLengthAndRecheck) {
                              "   地震時    ----- (kN)");
 }
 
+// A vertical ground anchor, α 90°: its whole tension acts downward, nothing horizontal.
+// V 150, MV 1000, H 100, MH 1000 with μ 0.6 and the ratios 1.2; anchor dx 2, dy 3.
+// Sliding: T = (1.2 x 100 - 0.6 x 150) / (0.6 sin 90°) = 30 / 0.6 = 50.000, whichever way the
+//   horizontal part counts (it is 0); check (150 + 50) 0.6 / 100 = 1.200.
+// Overturning: T = (1.2 x 1000 - 1000) / (2 sin 90°) = 200 / 2 = 100.000; check
+//   (1000 + 100 x 2) / 1000 = 1.200.
+// Design tension 100: TV 100, TH 0, per anchor 2 x 100 = 200; moments TV dx 200, TH dy 0.
+// Straight above the study point (dx 0) no tension helps against overturning: the run stops.
+TEST_F(CalcAnkar, VerticalAnchorByHand) {
+  g.ankar_alpha = 90.0;
+  loads(0, 0, 150.0, 1000.0, 100.0, 1000.0);
+  entry("carries 200", 250.0);
+  for (int sw : {0, 1}) {
+    SCOPED_TRACE(sw);
+    g.ankth_sw = sw;
+    EXPECT_EQ(fatal_text([] { eng::calc_ankar(); }), "");
+    EXPECT_DOUBLE_EQ(ankar_tbl.ankar_req[0][0][0][0], 50.0);
+    EXPECT_DOUBLE_EQ(ankar_tbl.ankar_req[0][0][0][1], 100.0);
+    EXPECT_DOUBLE_EQ(ankar_tbl.ankar_t[0], 100.0);
+    EXPECT_DOUBLE_EQ(ankar_tbl.ankar_tv[0], 100.0);
+    EXPECT_DOUBLE_EQ(ankar_tbl.ankar_th[0], 0.0);
+    EXPECT_DOUBLE_EQ(ankar_tbl.ankar_tt[0], 200.0);
+    EXPECT_EQ(eng::ankar_sel, 4);
+    const eng::shousa_row_rec& row = shousa_tbl[0].row[0];
+    EXPECT_DOUBLE_EQ(row.items[item::tv_m][0], 200.0);
+    EXPECT_DOUBLE_EQ(row.items[item::th_m][0], 0.0);
+  }
+  g.ankar_x = 0.0;
+  EXPECT_EQ(fatal_text([] { eng::calc_ankar(); }), eng::kAnkarNoTensionText);
+}
+
 TEST_F(CalcAnkar, GivenTensionAndSurchargeVariants) {
   // A tension given for the seismic state stands although no seismic case is active; the
   // surcharge variant 1 (larger H) counts only with jskajyu_stab_sw 1.

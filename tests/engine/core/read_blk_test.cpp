@@ -386,6 +386,41 @@ TEST_F(ReadBlk, CaissonVerticesKeepSinglePrecision) {
   EXPECT_DOUBLE_EQ(x, 3.2);
 }
 
+// The vertices' bound holds for the value as written: single precision keeps 1e15 as
+// 9.99999987e14, which would pass the bound and reach the drawings.
+TEST_F(ReadBlk, CaissonVertexBoundHoldsForTheValueAsWritten) {
+  const struct {
+    const char* name;
+    const char* x;    // the caisson's first vertex x
+    const char* stop; // empty: read
+  } cases[] = {
+      {"at the bound", "1e15", "1 番目の数値の値 1e+15 が大きすぎます"},
+      {"at the bound, negative", "-1000000000000000", "1 番目の数値の値 -1e+15 が大きすぎます"},
+      {"just below it", "999999999999999", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::reset_engine_data();
+    Seq s;
+    BlkFixture f;
+    f.slots[0] = ksn_block(s, 3);
+    qlv_test::CalText lines = f.lines();
+    const int first_x = qlv_test::blk_record_line(f, 0) + 32;
+    lines[first_x] = std::string(c.x) + ",3.2,12.345678";
+    qlv_test::write_cal(dir.path(), "VNQBLK.CAL", lines);
+    if (*c.stop == 0) {
+      ASSERT_TRUE(run(eng::read_blk));
+      EXPECT_EQ(g.blk_tbl[0].ksn_vtx_x[0], 999999999999999.0f);
+    } else {
+      expect_fatal(
+          eng::read_blk,
+          {"初期条件設定ファイル (VNQBLK.CAL) の " + std::to_string(first_x + 1) + " 行目 ",
+           c.stop},
+          c.name);
+    }
+  }
+}
+
 TEST_F(ReadBlk, NamesAreCutToTheirFieldWidths) {
   Seq s;
   BlkFixture f;

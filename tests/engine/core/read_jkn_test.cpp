@@ -413,6 +413,42 @@ TEST_F(ReadJkn, RequiredFactorsThatCannotServeStopTheRun) {
   }
 }
 
+// The anchor's inclination: above -90 up to 90 (a vertical ground anchor), judged only with the
+// anchor method on.
+TEST_F(ReadJkn, AnchorInclinationUpToAVerticalAnchor) {
+  const JknFixture probe;
+  const int on = probe.at(JknMark::E) + 1, at = on + 1;
+  const std::string head =
+      "条件設定ファイル (VNQJKN.CAL) の " + std::to_string(at) + " 行目 1 番目のアンカーの傾斜角 ";
+  const std::string tail = " が範囲 (-90 を超え 90 以下) を外れています。";
+  const struct {
+    const char* what;
+    const char* anchor_sw;
+    const char* alpha;
+    std::string message; // empty: read, the angle kept
+  } cases[] = {
+      {"vertical", "1", "90", ""},
+      {"just above the level, upward", "1", "-89.999", ""},
+      {"past the vertical", "1", "90.001", head + "90.001" + tail},
+      {"straight up", "1", "-90", head + "-90" + tail},
+      {"not judged without the anchor method", "0", "135", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JknFixture f;
+    f.set_utf8(on, c.anchor_sw);
+    f.set_utf8(at, std::string(c.alpha) + ",1.5,-2.5,2.5,7");
+    if (c.message.empty()) {
+      seams.ui.messages.clear();
+      eng::reset_engine_data();
+      read(f);
+      EXPECT_EQ(g.ankar_alpha, std::stod(c.alpha));
+    } else {
+      EXPECT_EQ(stop_message(f), c.message);
+    }
+  }
+}
+
 // The bearing-capacity factors of the ground kinds in use and the eccentric-load factor: 0 or
 // less divided a capacity into a negative one or judged every eccentric load sufficient. Two
 // sections in use (ground types on lines 42 and 50); the active cases are L.W.L. normal and
