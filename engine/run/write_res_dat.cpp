@@ -17,32 +17,25 @@ namespace {
 
 constexpr const char* kResWriteFail = "計算結果ファイル [VNQRES.DAT] が作成できません。";
 
-// Every number stands in a field of the layout, "%8.3f" or "%4d" (the form switch "%8d"). A
-// value whose text needs more room describes no wall that the result viewer and the summary can
-// show or judge beside the others: the run stops naming it rather than widen the field.
-[[noreturn]] void too_wide(const char* item, const std::string& text, int width) {
-  const size_t first = text.find_first_not_of(' ');
-  fatal(plat::fmt("計算結果ファイル [VNQRES.DAT] の「%s」の値 %s が欄の幅 %d 文字を超えます。\n"
-                  "計算条件を確認してください。",
-                  item, text.substr(first == std::string::npos ? 0 : first).c_str(), width));
-}
-
+// Every number is written in the layout's format ("%8.3f", "%4d", "%8d"); a larger value widens
+// its field, as the layout allows. A real number whose text in that format needs more than the
+// 15 significant digits of the system's number texts comes out in the exponent form, which no
+// field of the layout holds: such a value describes no wall, so the run stops naming it.
 std::string real8(double v, const char* item) {
   const std::string t = plat::fmt("%8.3f", require_finite(v, item));
-  if (t.size() > 8)
-    too_wide(item, t, 8);
+  if (t.find_first_of("Ee") != std::string::npos)
+    fatal(plat::fmt("計算結果ファイル [VNQRES.DAT] の「%s」の値 %s は桁数が多すぎて書けません。\n"
+                    "計算条件を確認してください。",
+                    item, t.c_str()));
   return t;
 }
 
-std::string int_field(int width, long long v, const char* item) {
-  const std::string t = plat::fmt("%*lld", width, v);
-  if (t.size() > static_cast<size_t>(width))
-    too_wide(item, t, width);
-  return t;
+std::string int_field(int width, long long v) {
+  return plat::fmt("%*lld", width, v);
 }
 
-std::string int4(long long v, const char* item) {
-  return int_field(4, v, item);
+std::string int4(long long v) {
+  return int_field(4, v);
 }
 
 // Fields joined by commas.
@@ -62,11 +55,9 @@ std::string group5(double lv, double qa, double p1, double p2, double b) {
 }
 
 void write_header(plat::LineWriter& w) {
-  w.raw(join({int4(result_knt_cnt(), "検討点数"), int4(result_jib_cnt(), "地盤断面数"),
-              int4(static_cast<long long>(g.kijun) - 1, "設計基準"),
-              int4(g.jskajyu_bearing_sw, "上載荷重を考慮した支持力の検討"),
-              int4(g.jskajyu_stab_sw, "上載荷重を考慮した安定の検討"),
-              int4(g.psf_method, "計算方法"), int4(g.tento_d_sw, "転倒の判定方法")}) +
+  w.raw(join({int4(result_knt_cnt()), int4(result_jib_cnt()),
+              int4(static_cast<long long>(g.kijun) - 1), int4(g.jskajyu_bearing_sw),
+              int4(g.jskajyu_stab_sw), int4(g.psf_method), int4(g.tento_d_sw)}) +
         ",\"" + field_text(g.shori_file) + "\"");
 }
 
@@ -133,7 +124,7 @@ std::string bearing_line(int c, int s, int i) {
   // The reader admits types 1 to 6 only; the wide subtraction stays defined whatever the table
   // holds.
   return plat::fmt("%lld,", static_cast<long long>(b.type) - 1) + groups + "," +
-         int_field(8, b.form, "地盤反力の分布形");
+         int_field(8, b.form);
 }
 
 void write_case_block(plat::LineWriter& w, int c) {
@@ -143,23 +134,22 @@ void write_case_block(plat::LineWriter& w, int c) {
   const snaka_rec& sn = snaka_tbl[c];
   const shiji_rec& sj = shiji_tbl[c];
 
-  w.raw(int4(c, "ケース番号"));                                                              // C1
+  w.raw(int4(c));                                                                            // C1
   w.raw(join({real8(g.case_tide[row], "潮位"), real8(g.case_rwl[row], "残留水位 R.W.L.")}) + // C2
         ",\"" + field_text(g.case_tide_nm[row]) + "\"");
   for (int j = 0; j < n; ++j) // C3
     w.raw(join({real8(g.knt_tbl[j].x, "検討点の x 座標"), real8(g.knt_tbl[j].y, "検討点の標高"),
-                int4(stab_variants(c, j), "上載荷重の検討数")}));
+                int4(stab_variants(c, j))}));
   for (int j = 0; j < n; ++j) // C4
     write_stability(w, c, j);
 
   const int snaka_done = sn.done == 1 ? 1 : 0; // C5
-  w.raw(int4(snaka_done, "中詰め抜け出しの検討"));
+  w.raw(int4(snaka_done));
   if (snaka_done) // C6
     for (int j = 0; j < n; ++j) {
       const snaka_pt_rec& p = sn.pt[j];
       for (int s = 0; s < kSurVarMax; ++s)
-        w.raw(join({int4(p.done == 1 ? 1 : 0, "中詰め抜け出しの検討"),
-                    real8(p.fs[s], "中詰め抜け出しの安全率"),
+        w.raw(join({int4(p.done == 1 ? 1 : 0), real8(p.fs[s], "中詰め抜け出しの安全率"),
                     real8(p.fs_req[s], "中詰め抜け出しの所要安全率"),
                     real8(p.ratio[s], "中詰め抜け出しの照査比"), real8(1.0, "")}));
     }
@@ -175,7 +165,7 @@ void write_case_block(plat::LineWriter& w, int c) {
             plat::fmt(",%d", anchor));
   }
 
-  w.raw(int4(reaction_rows(c), "地盤反力の行数"));         // C8
+  w.raw(int4(reaction_rows(c)));                           // C8
   const double base_lv = n > 0 ? g.knt_tbl[n - 1].y : 0.0; // C9
   const double toe_allow = required_sf(6, c);
   for (int s = 0; s < kSurVarMax; ++s) {

@@ -415,149 +415,162 @@ TEST_F(ResultFiles, AValueThatIsNotFiniteEndsTheRunNamingIt) {
   }
 }
 
-// Every number of VNQRES.DAT stands in a field of its layout: "%8.3f" (a sign and four integer
-// digits), "%4d", and "%8d" for the reaction form. A value that needs more room stops the run
-// naming the quantity and the value as it would have been written; the file is not written.
-// The counts n, g, the case number, the variant and row counts and the pull-out flags come from
-// the tables' bounds and can never be wider. Each row widens one field of the small H.W.L. case.
-TEST_F(ResultFiles, AValueTooWideForItsFieldEndsTheRunNamingIt) {
+// The layout writes every number with a minimum width ("%8.3f", "%4d", "%8d") and lets a larger
+// value widen its field: nothing is cut. A real number whose "%8.3f" text needs more than the 15
+// significant digits of the system's number texts (1e12 and above) would come out in the
+// exponent form; the run stops naming the quantity and the file is not written. Each row is one
+// real field of the small H.W.L. case.
+TEST_F(ResultFiles, AWideValueWidensItsFieldAndAnUnwritableOneEndsTheRun) {
   using eng::kSurVarMax;
   auto sand = [] { return &shiji_tbl[3].suna[0][0]; };
   struct Row {
     const char* field; // where the layout puts it
-    std::function<void()> spoil;
+    std::function<void(double)> set;
     const char* item;
-    const char* value; // as the field would have held it
+    double sign = 1.0;
   };
   const Row rows[] = {
-      {"header 3, standard code", [] { g.kijun = 100000; }, "設計基準", "99999"},
-      {"header 4", [] { g.jskajyu_bearing_sw = 10000; }, "上載荷重を考慮した支持力の検討", "10000"},
-      {"header 5", [] { g.jskajyu_stab_sw = -1000; }, "上載荷重を考慮した安定の検討", "-1000"},
-      {"header 6", [] { g.psf_method = 12345; }, "計算方法", "12345"},
-      {"header 7", [] { g.tento_d_sw = 10000; }, "転倒の判定方法", "10000"},
-      {"C2 tide", [] { g.case_tide[1] = 10000; }, "潮位", "10000.000"},
-      {"C2 R.W.L.", [] { g.case_rwl[1] = -1000; }, "残留水位 R.W.L.", "-1000.000"},
-      {"C3 x", [] { g.knt_tbl[0].x = 12345.6; }, "検討点の x 座標", "12345.600"},
+      {"C2 tide", [](double v) { g.case_tide[1] = v; }, "潮位"},
+      {"C2 R.W.L.", [](double v) { g.case_rwl[1] = v; }, "残留水位 R.W.L.", -1},
+      {"C3 x", [](double v) { g.knt_tbl[0].x = v; }, "検討点の x 座標"},
       // The last point's level is C9's base level too; C3 meets it first.
-      {"C3 y", [] { g.knt_tbl[1].y = -1000; }, "検討点の標高", "-1000.000"},
-      {"C4a sliding", [] { shousa_tbl[3].chk[1].fs[0][0] = 10000; }, "滑動の安全率", "10000.000"},
-      {"C4a sliding, a partial factor of 1e14",
-       [] { shousa_tbl[3].chk[0].fs[0][0] = 2.9188704243954225e14; }, "滑動の安全率",
-       "2.9188704243954225E+14"},
-      {"C4a required sliding", [] { g.sf_tbl[0][0] = 10000; }, "滑動の所要安全率", "10000.000"},
-      {"C4a overturning", [] { shousa_tbl[3].chk[0].fo[0][0] = 99999.5; }, "転倒の安全率",
-       "99999.500"},
-      {"C4a required overturning", [] { g.sf_tbl[1][0] = 10000; }, "転倒の所要値", "10000.000"},
+      {"C3 y", [](double v) { g.knt_tbl[1].y = v; }, "検討点の標高", -1},
+      {"C4a sliding", [](double v) { shousa_tbl[3].chk[1].fs[0][0] = v; }, "滑動の安全率"},
+      {"C4a required sliding", [](double v) { g.sf_tbl[0][0] = v; }, "滑動の所要安全率"},
+      {"C4a overturning", [](double v) { shousa_tbl[3].chk[0].fo[0][0] = v; }, "転倒の安全率"},
+      {"C4a required overturning", [](double v) { g.sf_tbl[1][0] = v; }, "転倒の所要値"},
       {"C4a road and river: allowed eccentricity",
-       [] {
+       [](double v) {
          g.kijun = 3;
-         shousa_tbl[3].chk[0].ecc_allow[0] = 10000;
+         shousa_tbl[3].chk[0].ecc_allow[0] = v;
        },
-       "転倒の安全率", "10000.000"},
+       "転倒の安全率"},
       {"C4a road and river: |e|",
-       [] {
+       [](double v) {
          g.kijun = 3;
-         shousa_tbl[3].chk[0].ecc[0] = -10000;
+         shousa_tbl[3].chk[0].ecc[0] = -v;
        },
-       "転倒の所要値", "10000.000"},
+       "転倒の所要値"},
       {"C4a road and river: resultant distance",
-       [] {
+       [](double v) {
          g.kijun = 3;
          g.tento_d_sw = 1;
-         shousa_tbl[3].chk[0].res_x[0] = 10000;
+         shousa_tbl[3].chk[0].res_x[0] = v;
        },
-       "転倒の安全率", "10000.000"},
-      {"C4b sliding with the surcharge", [] { shousa_tbl[3].chk[0].fs[0][1] = 10000; },
-       "滑動の安全率", "10000.000"},
-      {"C4c sliding ratio", [] { shousa_tbl[3].chk[0].fs[1][0] = 10000; }, "滑動の照査値",
-       "10000.000"},
-      {"C4d overturning ratio", [] { shousa_tbl[3].chk[1].fo[2][1] = 10000; }, "転倒の照査値",
-       "10000.000"},
+       "転倒の安全率"},
+      {"C4b sliding with the surcharge", [](double v) { shousa_tbl[3].chk[0].fs[0][1] = v; },
+       "滑動の安全率"},
+      {"C4c sliding ratio", [](double v) { shousa_tbl[3].chk[0].fs[1][0] = v; }, "滑動の照査値"},
+      {"C4d overturning ratio", [](double v) { shousa_tbl[3].chk[1].fo[2][1] = v; },
+       "転倒の照査値"},
       {"C6 pull-out safety factor",
-       [] {
+       [](double v) {
          snaka_tbl[3].done = 1;
-         snaka_tbl[3].pt[0].fs[0] = 10000;
+         snaka_tbl[3].pt[0].fs[0] = v;
        },
-       "中詰め抜け出しの安全率", "10000.000"},
+       "中詰め抜け出しの安全率"},
       {"C6 required pull-out safety factor",
-       [] {
+       [](double v) {
          snaka_tbl[3].done = 1;
-         snaka_tbl[3].pt[1].fs_req[kSurVarMax - 1] = 10000;
+         snaka_tbl[3].pt[1].fs_req[kSurVarMax - 1] = v;
        },
-       "中詰め抜け出しの所要安全率", "10000.000"},
+       "中詰め抜け出しの所要安全率"},
       {"C6 pull-out ratio",
-       [] {
+       [](double v) {
          snaka_tbl[3].done = 1;
-         snaka_tbl[3].pt[0].ratio[0] = -1000;
+         snaka_tbl[3].pt[0].ratio[0] = v;
        },
-       "中詰め抜け出しの照査比", "-1000.000"},
-      {"C7 sliding before the anchor", [] { shousa_tbl[3].chk[0].fs_plain[0][0] = 10000; },
-       "滑動の安全率", "10000.000"},
-      {"C7 overturning before the anchor", [] { shousa_tbl[3].chk[1].fo_plain[0][1] = 10000; },
-       "転倒の安全率", "10000.000"},
-      {"C9 P1", [] { shiji_tbl[3].hanryoku[0].p1 = 10000; }, "地盤反力 P1", "10000.000"},
-      {"C9 P2", [] { shiji_tbl[3].hanryoku[1].p2 = -1000; }, "地盤反力 P2", "-1000.000"},
-      {"C9 allowable toe pressure", [] { g.sf_tbl[6][0] = 10000; }, "許容端趾圧", "10000.000"},
-      {"C9 width", [] { shiji_tbl[3].hanryoku[0].load_b = 10000; }, "荷重の分布幅", "10000.000"},
-      {"C10 level", [] { shiji_tbl[3].jib_head[0][0].y_mb = -1000; }, "支持力の照査面",
-       "-1000.000"},
-      {"C10 qa", [&] { sand()->qa = 10000; }, "許容支持力", "10000.000"},
-      {"C10 P1'", [&] { sand()->q1 = 10000; }, "地盤反力 P1'", "10000.000"},
-      {"C10 P2'", [&] { sand()->q2 = 10000; }, "地盤反力 P2'", "10000.000"},
-      {"C10 b'", [&] { sand()->width = 10000; }, "荷重の分布幅", "10000.000"},
+       "中詰め抜け出しの照査比", -1},
+      {"C7 sliding before the anchor", [](double v) { shousa_tbl[3].chk[0].fs_plain[0][0] = v; },
+       "滑動の安全率"},
+      {"C7 overturning before the anchor",
+       [](double v) { shousa_tbl[3].chk[1].fo_plain[0][1] = v; }, "転倒の安全率"},
+      {"C9 P1", [](double v) { shiji_tbl[3].hanryoku[0].p1 = v; }, "地盤反力 P1"},
+      {"C9 P2", [](double v) { shiji_tbl[3].hanryoku[1].p2 = v; }, "地盤反力 P2", -1},
+      {"C9 allowable toe pressure", [](double v) { g.sf_tbl[6][0] = v; }, "許容端趾圧"},
+      {"C9 width", [](double v) { shiji_tbl[3].hanryoku[0].load_b = v; }, "荷重の分布幅"},
+      {"C10 level", [](double v) { shiji_tbl[3].jib_head[0][0].y_mb = v; }, "支持力の照査面", -1},
+      {"C10 qa", [&](double v) { sand()->qa = v; }, "許容支持力"},
+      {"C10 P1'", [&](double v) { sand()->q1 = v; }, "地盤反力 P1'"},
+      {"C10 P2'", [&](double v) { sand()->q2 = v; }, "地盤反力 P2'"},
+      {"C10 b'", [&](double v) { sand()->width = v; }, "荷重の分布幅"},
       {"C10 lower layer's level",
-       [] {
+       [](double v) {
          g.jib_tbl[0].type = 2;
-         shiji_tbl[3].jib_head[0][0].y_lb = -1000;
+         shiji_tbl[3].jib_head[0][0].y_lb = v;
        },
-       "支持力の照査面", "-1000.000"},
+       "支持力の照査面", -1},
       {"C10 lower layer's qa",
-       [] {
+       [](double v) {
          g.jib_tbl[0].type = 2;
-         shiji_tbl[3].nendo[1][0].qa = 10000;
+         shiji_tbl[3].nendo[1][0].qa = v;
        },
-       "許容支持力", "10000.000"},
+       "許容支持力"},
       {"C10 finite upper layer: q",
-       [] {
+       [](double v) {
          shiji_tbl[3].jib_head[0][0].spread = 1;
-         shiji_tbl[3].yugen[0][0].q_eq = 10000;
+         shiji_tbl[3].yugen[0][0].q_eq = v;
        },
-       "地盤反力 P1'", "10000.000"},
+       "地盤反力 P1'"},
       {"C10 finite upper layer: L1",
-       [] {
+       [](double v) {
          shiji_tbl[3].jib_head[0][0].spread = 1;
-         shiji_tbl[3].yugen[0][0].l1_len = 10000;
+         shiji_tbl[3].yugen[0][0].l1_len = v;
        },
-       "荷重の分布幅", "10000.000"},
-      {"C10 reaction form", [] { shiji_tbl[3].jib_head[1][0].spread = 123456789; },
-       "地盤反力の分布形", "123456789"},
+       "荷重の分布幅"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.field);
+    // Wider than the minimum width but within 15 digits: written whole.
+    const double wide = row.sign * 123456789.125;
     eng::reset_engine_data();
     eng::reset_result_tables();
     fill_small_hwl_case();
-    row.spoil();
-    const int width = std::string(row.field).rfind("header", 0) == 0 ? 4 : 8;
-    EXPECT_EQ(stop_message([] { eng::write_res_dat(); }),
-              std::string("計算結果ファイル [VNQRES.DAT] の「") + row.item + "」の値 " + row.value +
-                  " が欄の幅 " + std::to_string(width) +
-                  " 文字を超えます。\n計算条件を確認してください。");
+    row.set(wide);
+    ASSERT_EQ(eng::write_res_dat(), 0);
+    const std::string text = row.sign > 0 ? "123456789.125" : "-123456789.125";
+    bool found = false;
+    for (const std::string& l : lines("VNQRES.DAT"))
+      found = found || ("," + l + ",").find("," + text + ",") != std::string::npos;
+    EXPECT_TRUE(found) << text;
+
+    // 1e12 needs 16 digits with the three decimals.
+    eng::reset_engine_data();
+    eng::reset_result_tables();
+    fill_small_hwl_case();
+    std::filesystem::remove(dir.path() / "VNQRES.DAT");
+    row.set(row.sign * 1e12);
+    const std::string stop = stop_message([] { eng::write_res_dat(); });
+    EXPECT_EQ(stop.rfind(std::string("計算結果ファイル [VNQRES.DAT] の「") + row.item + "」の値 ",
+                         0),
+              0u)
+        << stop;
+    EXPECT_NE(stop.find("は桁数が多すぎて書けません。"), std::string::npos) << stop;
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "VNQRES.DAT"));
   }
 
-  // The widest values that fit are written as they are.
+  // The sliding safety factor that a partial factor of 1e14 produced.
   eng::reset_engine_data();
   eng::reset_result_tables();
   fill_small_hwl_case();
-  shiji_tbl[3].suna[0][0].qa = 9999.999;
-  shiji_tbl[3].hanryoku[0].p2 = -999.999;
-  g.kijun = 1000; // standard code 999
+  shousa_tbl[3].chk[0].fs[0][0] = 2.9188704243954225e14;
+  EXPECT_EQ(stop_message([] { eng::write_res_dat(); }),
+            "計算結果ファイル [VNQRES.DAT] の「滑動の安全率」の値 2.9188704243954225E+14 "
+            "は桁数が多すぎて書けません。\n計算条件を確認してください。");
+
+  // Integers widen too: a standard code of 99999 and a reaction form of 123456789.
+  eng::reset_engine_data();
+  eng::reset_result_tables();
+  fill_small_hwl_case();
+  g.kijun = 100000;
+  shiji_tbl[3].jib_head[1][0].spread = 123456789;
   ASSERT_EQ(eng::write_res_dat(), 0);
   const std::vector<std::string> l = lines("VNQRES.DAT");
-  EXPECT_EQ(l.at(0).substr(0, 15), "   2,   1, 999,");
-  EXPECT_EQ(l.at(19), "  -2.000, 123.456,-999.999, 500.000,   4.250");
-  EXPECT_EQ(l.at(21).substr(0, 20), "0,  -3.500,9999.999,");
+  EXPECT_EQ(l.at(0).substr(0, 16), "   2,   1,99999,");
+  bool form = false;
+  for (const std::string& line : l)
+    form = form || line.ends_with(",123456789");
+  EXPECT_TRUE(form);
 }
 
 } // namespace
