@@ -332,7 +332,7 @@ TEST_F(FuCalcTest, AsymmetricChoosesTheLightSide) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     qlv::BlkRec b = qlv_test::SampleCaisson();
-    b.KsnFooting = c.F;
+    b.KsnFooting = eng::footing_of(c.F);
     b.KsnPartX = c.w.size() == 1 ? 0 : 0.2;
     qlv_test::SetCells(b, {}, {3.4, 3.4, 3.4, 3.4});
     b.KsnCellCntX = static_cast<int>(c.w.size());
