@@ -35,9 +35,9 @@ void clear_point(snaka_pt_rec& p) {
   std::fill(std::begin(p.p_owner), std::end(p.p_owner), -1);
 }
 
-// Sea-side footing projection: only footing types 1 to 4 stand out on the sea side.
+// Sea-side footing projection.
 double sea_foot(const blk_rec& b) {
-  return b.ksn_footing >= 1 && b.ksn_footing <= 4 ? ksn_foot_l(b) : 0.0;
+  return footing_on_sea_side(b.ksn_footing) ? ksn_foot_l(b) : 0.0;
 }
 
 double lyr_t(const blk_rec& b, int layer) {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/actions/knt_force.h"
-#include "engine/checks/finite_lines.h"
 #include "engine/checks/shousa_report_parts.h"
 #include "engine/checks/write_gairyoku_ichiran.h"
+#include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/report_file.h"
 #include "engine/core/report_text.h"
@@ -17,7 +17,6 @@
 namespace eng {
 namespace {
 
-constexpr const char* kWhat = "偏心傾斜荷重の値";
 constexpr const char* kOpenFailure = "帳票-偏心傾斜荷重  %s OPEN不可";
 
 // Below this inclination the check is not needed; 0.100 itself included.
@@ -32,7 +31,7 @@ void hk_form(plat::LineWriter& w, const char* form, bool with_figure) {
 }
 
 // Loading width and load intensity, then the design values for the slip-circle check.
-void psf_sections(FiniteLines& t, int state, int k, const hsk_rec& h) {
+void psf_sections(TextLines& t, int state, int k, const hsk_rec& h) {
   const bool seismic = state == 1;
   t.line(seismic ? "$M3 載荷幅および載荷重" : "$M3 載荷幅の平均値および載荷重の平均値");
   hk_form(t.out(), h.kind == 0 ? "VXT_HK00" : h.kind == 1 ? "VXT_HK04" : "VXT_HK05", !seismic);
@@ -104,7 +103,7 @@ void psf_sections(FiniteLines& t, int state, int k, const hsk_rec& h) {
 }
 
 // The loads handed to the slip-circle check in the safety-factor method.
-void sf_bishop(FiniteLines& t, const hsk_reaction_rec& hr) {
+void sf_bishop(TextLines& t, const hsk_reaction_rec& hr) {
   t.line("$M3 ビショップ法に用いる荷重");
   pdt_template(t.out(), 0, std::fabs(hr.r.p2) < 0.0001 ? "VXT_HK03.PFM" : "VXT_HK02.PFM");
   t.line("00  %8.3f", hr.r.p1);
@@ -123,7 +122,7 @@ std::string hsk_end_marker(int c, int k) {
 }
 
 int write_hensin_reaction(plat::LineWriter& file, const hsk_reaction_rec& record) {
-  FiniteLines t(file, kWhat);
+  TextLines t(file);
   const hanryoku_rec& r = record.r;
   t.line("$M3 壁体底面における地盤反力");
   pdt_template(file, 0, "VXT_SJ00.PFM");
@@ -172,7 +171,7 @@ int write_hensin_ppp() {
   const bool psf = g.psf_method == 1;
   PdtReport rep(kPdtHensin, "HENSIN", plat::sj("安定性の照査(偏心傾斜荷重)"), "PPP");
   plat::LineWriter& file = rep.out();
-  FiniteLines t(file, kWhat);
+  TextLines t(file);
   t.line(psf ? "$M0 安定性の照査(偏心傾斜荷重)" : "$M0 偏心傾斜荷重に対する検討");
   pdt_template(file, 1, line_template(1));
   const int low = knt_in_use() - 1;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/actions/knt_force.h"
-#include "engine/checks/finite_lines.h"
 #include "engine/core/check_files.h"
+#include "engine/core/chk_lines.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
@@ -17,9 +17,8 @@ namespace {
 
 constexpr char kCaseCsvFailure[] = "各ケースの外力 チェックファイル %s OPEN不可";
 constexpr char kKntCsvFailure[] = "検討点毎の結果 チェックファイル %s OPEN不可";
-constexpr const char* kWhat = "結果CSVの値";
 
-void case_line(FiniteLines& t, int c) {
+void case_line(TextLines& t, int c) {
   static const char* const kStates[3] = {"常  時", "地震時", "引波時"};
   const int r = c / 3;
   t.line(" %s %+7.3fm %s", field_text(g.case_tide_nm[r]).c_str(), g.case_tide[r],
@@ -27,7 +26,7 @@ void case_line(FiniteLines& t, int c) {
 }
 
 // The point label: always by letter, whatever the naming switch of the reports.
-void point_label(FiniteLines& t, int j) {
+void point_label(TextLines& t, int j) {
   t.put("%c点(%+7.3fm 面)", 'a' + j, g.knt_tbl[j].y);
 }
 
@@ -37,7 +36,7 @@ void close_file(const plat::LineWriter& w, const char* name, const char* failure
 
 // The load columns of a force row (m 0) or a moment row (m 1, each item's moment beside it):
 // the horizontal loads, their sum and the action, then the vertical loads and their sum.
-void load_cells(FiniteLines& t, const shousa_row_rec& row, int k, int l, int m) {
+void load_cells(TextLines& t, const shousa_row_rec& row, int k, int l, int m) {
   const auto it = [&](int i) { return row.items[i + m][k]; };
   const auto s = [&](int q) { return row.sums[q][k][l]; };
   // Without the surcharge variant the surcharge is no load, whatever the table holds.
@@ -55,7 +54,7 @@ int write_gairyoku_force_row(plat::LineWriter& file, int /*c*/, int j, int k, in
                              const shousa_row_rec& row, const shousa_chk_rec& chk) {
   if (k == 2)
     return 1;
-  FiniteLines t(file, kWhat);
+  TextLines t(file);
   t.put(",,");
   point_label(t, j);
   load_cells(t, row, k, l, 0);
@@ -73,7 +72,7 @@ int write_gairyoku_moment_row(plat::LineWriter& file, int /*c*/, int j, int k, i
                               const shousa_row_rec& row, const shousa_chk_rec& chk) {
   if (k == 1)
     return 1;
-  FiniteLines t(file, kWhat);
+  TextLines t(file);
   t.put(",,");
   if (k == 2)
     point_label(t, j);
@@ -96,7 +95,7 @@ int write_gairyoku_moment_row(plat::LineWriter& file, int /*c*/, int j, int k, i
 
 int write_hsk_design_rows(plat::LineWriter& file, const hsk_rec& hsk,
                           const hsk_reaction_rec& reaction) {
-  FiniteLines t(file, kWhat);
+  TextLines t(file);
   if (g.psf_method == 1) {
     const hsk_rec& h = hsk;
     t.line(", 2b' = 2(∑V・x - ∑H・y)/∑V = 2.0*(%1.3f - %1.3f)/%1.3f = %1.3f (m)", h.mv, h.mh, h.v,
@@ -129,7 +128,7 @@ int write_case_gairyoku_csv() {
   constexpr const char* kHead = ",ph,pw,wh,pdw,pn,jkH,tgH,作用力,作用・γa,,pv,wv,wf,pu,jkV,tgV,"
                                 "耐力,耐力・μ,,μ,F";
   plat::LineWriter file;
-  FiniteLines t(file, kWhat);
+  TextLines t(file);
   for (int c = 0; c < kCaseMax; ++c) {
     if (g.case_sw[c] != 1)
       continue;
@@ -159,7 +158,7 @@ int write_case_gairyoku_csv() {
 
 int write_knt_keka_csv() {
   plat::LineWriter file;
-  FiniteLines t(file, kWhat);
+  TextLines t(file);
   for (int c = 0; c < kCaseMax; ++c) {
     if (g.case_sw[c] != 1)
       continue;

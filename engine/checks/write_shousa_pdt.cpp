@@ -5,9 +5,9 @@
 
 #include "engine/actions/calc_jskajyu.h"
 #include "engine/actions/knt_force.h"
-#include "engine/checks/finite_lines.h"
 #include "engine/checks/shousa_report_parts.h"
 #include "engine/checks/write_gairyoku_ichiran.h"
+#include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
 #include "engine/core/knt_name.h"
@@ -19,7 +19,6 @@
 namespace eng {
 namespace {
 
-constexpr const char* kWhat = "安定性の照査の値";
 constexpr const char* kOpenFailure = "帳票-安定性の照査  %s OPEN不可";
 
 // Lines added to a block by the state-dependent rows of the external-force table.
@@ -35,7 +34,7 @@ double level_of(int k) {
 
 // The decomposition by the base inclination; pad is the blank run after each field number
 // (the safety-factor report has one more).
-void theta_block(FiniteLines& t, const shousa_row_rec& row, int var, int l, double theta,
+void theta_block(TextLines& t, const shousa_row_rec& row, int var, int l, double theta,
                  const std::string& pad) {
   const auto s = [&](int q) { return row.sums[q][var][l]; };
   pdt_template(t.out(), 0, line_template(9));
@@ -65,7 +64,7 @@ const char* pf_judge_text(int judge) {
   return judge == 0 ? "  ≧ 1.00 ... OK " : judge == 1 ? "  ＜ 1.00 ... OUT" : "  ";
 }
 
-void pf_checks(FiniteLines& t, const shousa_row_rec& row, const shousa_chk_rec& chk, int l) {
+void pf_checks(TextLines& t, const shousa_row_rec& row, const shousa_chk_rec& chk, int l) {
   const auto s = [&](int q, int k) { return row.sums[q][k][l]; };
   pdt_template(t.out(), 0, line_template(6));
   t.line("00   [滑 動] ");
@@ -88,7 +87,7 @@ void pf_checks(FiniteLines& t, const shousa_row_rec& row, const shousa_chk_rec& 
 }
 
 // Sliding form of the safety-factor report.
-void sf_sliding(FiniteLines& t, const shousa_row_rec& row, const shousa_chk_rec& chk, int s) {
+void sf_sliding(TextLines& t, const shousa_row_rec& row, const shousa_chk_rec& chk, int s) {
   const char* form = row.anc_on[0] == 0 ? "VNQ_AN03.PFM"
                      : g.ankth_sw == 0  ? "VNQ_AN20.PFM"
                                         : "VNQ_AN22.PFM";
@@ -107,7 +106,7 @@ void sf_sliding(FiniteLines& t, const shousa_row_rec& row, const shousa_chk_rec&
 
 // Overturning form: a safety factor, or under the road and river standard the eccentricity or
 // the distance of the resultant.
-void sf_overturning(FiniteLines& t, int state, const shousa_row_rec& row, const shousa_chk_rec& chk,
+void sf_overturning(TextLines& t, int state, const shousa_row_rec& row, const shousa_chk_rec& chk,
                     int s) {
   const double v = row.sums[sum::v][0][s], mv = row.sums[sum::mv][0][s];
   const double mh = row.sums[sum::mh][0][s];
@@ -156,7 +155,7 @@ void sf_overturning(FiniteLines& t, int state, const shousa_row_rec& row, const 
 } // namespace
 
 int write_shousa_pf_body(plat::LineWriter& file) {
-  FiniteLines t(file, kWhat);
+  TextLines t(file);
   int flag = 0;
   for (int p = 0; p < 3; ++p) {
     if (!state_has_case(p))
@@ -219,7 +218,7 @@ int write_shousa_pf_pdt() {
 int write_shousa_sf_block(plat::LineWriter& file, int tide_row, int state, int sur_var,
                           int sur_count, int point, int state_head, const shousa_row_rec& row,
                           const shousa_chk_rec& checks, int full) {
-  FiniteLines t(file, kWhat);
+  TextLines t(file);
   const int c = 3 * tide_row + state;
   const int s = sur_var;
   const double theta = checks.theta_deg[0];

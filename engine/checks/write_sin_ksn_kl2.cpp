@@ -135,7 +135,8 @@ void write_ksn_file() {
   w.raw(field_text(g.gyomu_nm));
   w.raw(plat::fmt("%d", g.kijun));
   w.raw(f3(g.case_tide[1]) + "," + f3(g.case_tide[0]) + "," + f3(g.case_rwl[0]));
-  w.raw(plat::fmt("%d,", b.ksn_footing) + f3(ksn_gamma(b)) + "," + f3(ksn_gamma_w(b)));
+  w.raw(plat::fmt("%d,", footing_code(b.ksn_footing)) + f3(ksn_gamma(b)) + "," +
+        f3(ksn_gamma_w(b)));
   w.raw(f3(ksn_b(b)) + "," + f3(ksn_side_x(b)) + "," + f3(ksn_part_x(b)));
   w.raw(f3(ksn_l(b)) + "," + f3(ksn_side_y(b)) + "," + f3(ksn_part_y(b)));
   w.raw(f3(g.wall_top_lv) + "," + f3(ksn_h(b)) + "," + f3(b.ksn_y) + "," + f3(ksn_bottom(b)) + "," +

@@ -103,7 +103,7 @@ void draw_snaka_blk(plat::LineWriter& w, const Frame& f, const snaka_pt_rec& p) 
     }
 
     // Chambers: layer tops and the 45-degree lines of the fill.
-    const double foot = b.ksn_footing >= 1 && b.ksn_footing <= 4 ? ksn_foot_l(b) : 0.0;
+    const double foot = footing_on_sea_side(b.ksn_footing) ? ksn_foot_l(b) : 0.0;
     const int layers = std::clamp<int>(b.ksn_lyr_cnt, 0, kFillLyrMax);
     double left = b.ksn_x + foot + ksn_side_x(b);
     for (int c = 0; c < cells; ++c) {

@@ -197,8 +197,9 @@ void caisson(plat::LineWriter& w, const blk_rec& b) {
   const int cells = std::max(cx, cy);
 
   templ_no(w, 5);
-  const int footing = b.ksn_footing;
-  rec(w, T::kKsnFootings[footing >= 1 && footing <= 4 ? footing - 1 : 4]);
+  // The four types with a sea-side footing by their own text, every other as none.
+  const Footing footing = b.ksn_footing;
+  rec(w, T::kKsnFootings[footing_on_sea_side(footing) ? footing_code(footing) - 1 : 4]);
   rec(w, "03  %7.3f", b.ksn_gamma[0]);
   rec(w, "04  %7.3f", b.ksn_gamma[1]);
   struct Dim {

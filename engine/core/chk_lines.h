@@ -50,6 +50,8 @@ public:
     end();
   }
   void blank() { line(""); }
+  // The file itself, for writers that add whole lines of their own between these.
+  plat::LineWriter& out() { return w_; }
 
 private:
   plat::LineWriter& w_;

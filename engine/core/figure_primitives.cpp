@@ -179,7 +179,7 @@ void draw_cellular(const Pen& pen, const blk_rec& b) {
       pen.line({left, bottom}, {left, top}, kLineOther);
     }
   }
-  double m = b.ksn_x + (b.ksn_footing < 5 ? b.ksn_b[1] : 0.0);
+  double m = b.ksn_x + (footing_on_sea_side(b.ksn_footing) ? b.ksn_b[1] : 0.0);
   double top = b.ksn_y + b.ksn_h[0];
   auto wall_slit = [&](const ksn_slit_rec& s, double from, double to) {
     if (s.sw == 0)

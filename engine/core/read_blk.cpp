@@ -54,7 +54,9 @@ void read_nin(CalLines& in, blk_rec& b) {
 
 // Kinds 2 and 3; the outline is kept in single precision.
 void read_ksn(CalLines& in, blk_rec& b) {
-  in.items()(b.ksn_footing);
+  std::int16_t footing = 0;
+  in.items()(footing);
+  b.ksn_footing = footing_of(footing);
   in.items()(b.ksn_psf);
   in.text(b.ksn_name, sizeof b.ksn_name, kBlkNameCut);
   in.items()(b.ksn_x);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/footing_type.h"
+
 namespace eng {
 
 // Capacities (nothing grows at run time).
@@ -139,7 +141,7 @@ struct blk_rec {
   // part ksn (kinds 2 and 3)
   std::int16_t kind; // -1 empty, 0 polygon, 1 rectangle, 2 caisson, 3 cellular, 4 vertical
                      // wave-absorbing, 5 L-shaped, 8 layered wave-absorbing
-  std::int16_t ksn_footing;
+  Footing ksn_footing;
   std::int16_t ksn_psf;
   char ksn_name[kBlkNameLen];
   double ksn_x, ksn_y;

@@ -125,18 +125,18 @@ void calc_ksn_shape(int b, blk_draw_state& s) {
     }
   }
   // Footings: the outer edge of each, then the haunch line of a horizontal one.
-  const int ft = r.ksn_footing;
+  const Footing ft = r.ksn_footing;
   auto edge = [&](double x) {
     add(s.h_x, s.h_y, x, 0);
     add(s.h_x, s.h_y, x, L);
   };
-  if (sea_footing(ft))
+  if (footing_on_sea_side(ft))
     edge(-F);
-  if (land_footing(ft))
+  if (footing_on_land_side(ft))
     edge(B + F);
-  if (flat_footing(ft) && sea_footing(ft))
+  if (footing_horizontal(ft) && footing_on_sea_side(ft))
     edge(-G);
-  if (flat_footing(ft) && land_footing(ft))
+  if (footing_horizontal(ft) && footing_on_land_side(ft))
     edge(B + G);
 }
 
@@ -260,17 +260,17 @@ void walk_ksn_outline(int b, const blk_draw_state& s, OutlineSink& sink) {
     plan(p + 1, p);
     plan(p + 1, to);
   };
-  const int ft = r.ksn_footing;
+  const Footing ft = r.ksn_footing;
   int p = q;
-  if (sea_footing(ft)) {
+  if (footing_on_sea_side(ft)) {
     side(p, 0, 3);
     p += 2;
   }
-  if (land_footing(ft)) {
+  if (footing_on_land_side(ft)) {
     side(p, 1, 2);
     p += 2;
   }
-  if (flat_footing(ft))
+  if (footing_horizontal(ft))
     for (; p + 1 < s.h_cnt(); p += 2)
       plan(p, p + 1);
 }

@@ -37,18 +37,6 @@ struct blk_draw_state {
 int ksn_cnt_x(const blk_rec& r);
 int ksn_cnt_y(const blk_rec& r);
 
-// Footing types: one on the sea side (1 to 4), on the land side (1, 2, 6, 7), horizontal with a
-// haunch line (1, 3, 6) rather than trapezoidal.
-inline bool sea_footing(int ft) {
-  return ft >= 1 && ft <= 4;
-}
-inline bool land_footing(int ft) {
-  return ft == 1 || ft == 2 || ft == 6 || ft == 7;
-}
-inline bool flat_footing(int ft) {
-  return ft == 1 || ft == 3 || ft == 6;
-}
-
 // Fills the side-view and plan point lists of block b.
 void calc_ksn_shape(int b, blk_draw_state& s);
 // Smallest and largest coordinates of a point list (9999.9 and -9999.9 when it is empty).

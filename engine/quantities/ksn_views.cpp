@@ -212,7 +212,10 @@ void lbk_arrow(plat::LineWriter& w, int x1, int y1, int x2, int y2, int pen) {
 
 void draw_ksn_dims_pzk(int b, const blk_draw_state& s, plat::LineWriter& w) {
   const blk_rec& r = g.blk_tbl[b];
-  const int nx = ksn_cnt_x(r), ny = ksn_cnt_y(r), ft = r.ksn_footing, p = s.fig_dim_pitch;
+  const int nx = ksn_cnt_x(r), ny = ksn_cnt_y(r), p = s.fig_dim_pitch;
+  const Footing ft = r.ksn_footing;
+  const bool sea = footing_on_sea_side(ft), land = footing_on_land_side(ft),
+             flat = footing_horizontal(ft);
   const double F = ksn_foot_l(r), G = ksn_foot_haunch(r), a = ksn_haunch(r);
   const double B = ksn_b(r), L = ksn_l(r), H = ksn_h(r);
   const double sea_wall = r.ksn_side_opt == 2 ? 0.0 : ksn_side_x(r);
@@ -223,8 +226,8 @@ void draw_ksn_dims_pzk(int b, const blk_draw_state& s, plat::LineWriter& w) {
   const int d_top = s.danmen_y0 - units(s, s.danmen_h);
   title(s, s.danmen_x0, s.danmen_w, s.danmen_y0 + 5 * p + 100, "断  面  図", w);
   std::vector<double> S;
-  S.push_back(ft == 2 || ft == 4 ? F : ft == 1 || ft == 3 ? F - G : 0.0);
-  S.push_back(ft == 2 || ft == 4 ? 0.0 : ft == 1 || ft == 3 ? G : 0.0);
+  S.push_back(sea ? (flat ? F - G : F) : 0.0);
+  S.push_back(sea && flat ? G : 0.0);
   S.push_back(sea_wall);
   for (int i = 0; i < nx; ++i) {
     if (i > 0)
@@ -232,16 +235,16 @@ void draw_ksn_dims_pzk(int b, const blk_draw_state& s, plat::LineWriter& w) {
     S.insert(S.end(), {a, r.ksn_cell_x[i] - 2 * a, a});
   }
   S.push_back(land_wall);
-  S.push_back(ft == 1 || ft == 6 ? G : 0.0);
-  S.push_back(ft == 1 || ft == 6 ? F - G : ft == 2 || ft == 7 ? F : 0.0);
+  S.push_back(land && flat ? G : 0.0);
+  S.push_back(land ? (flat ? F - G : F) : 0.0);
   pzk_comment(w, plat::sj("断面図-下側寸法"));
   chain_h(s, s.danmen_x0, s.danmen_y0, false, false, S, -1, w);
 
   pzk_comment(w, plat::sj("断面図-上側－下 寸法"));
-  const int inner_x = s.danmen_x0 + (ft <= 4 ? units(s, F) : 0);
+  const int inner_x = s.danmen_x0 + (sea ? units(s, F) : 0);
   chain_h(s, inner_x, d_top, true, false,
           inner_chain(r, sea_wall, land_wall, r.ksn_cell_x, nx, ksn_part_x(r)), -1, w);
-  const std::vector<double> across = {sea_footing(ft) ? F : 0.0, B, land_footing(ft) ? F : 0.0};
+  const std::vector<double> across = {sea ? F : 0.0, B, land ? F : 0.0};
   pzk_comment(w, plat::sj("断面図-上側－上 寸法"));
   chain_h(s, s.danmen_x0, d_top, true, true, across, 1, w);
   pzk_comment(w, plat::sj("断面図-右側－左 寸法"));
@@ -280,12 +283,8 @@ void draw_ksn_dims_pzk(int b, const blk_draw_state& s, plat::LineWriter& w) {
   // Plan.
   title(s, s.heimen_x0, s.heimen_w, s.heimen_y0 + 6 * p + 100, "平  面  図", w);
   chain_h(s, s.heimen_x0, s.heimen_y0, false, false, across, 1, w);
-  if (ft != 5) {
-    const double outer = ft == 1 || ft == 2                         ? B + 2 * F
-                         : ft == 3 || ft == 4 || ft == 6 || ft == 7 ? B + F
-                                                                    : B;
-    chain_h(s, s.heimen_x0, s.heimen_y0, false, true, {outer}, -1, w);
-  }
+  if (ft != Footing::none)
+    chain_h(s, s.heimen_x0, s.heimen_y0, false, true, {B + footing_count(ft) * F}, -1, w);
   chain_v(s, s.heimen_x0 + units(s, s.heimen_w), s.heimen_y0, false, {L}, 1, w);
 }
 

@@ -54,13 +54,14 @@ int write_ktwaku_cel(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
   block_title(pdt, csv, r.ksn_name, sizeof r.ksn_name);
   write_ktwaku_conc(slot, pdt, csv);
 
-  const int K = r.ksn_cell_cnt_x, J = r.ksn_cell_cnt_y, ft = r.ksn_footing;
+  const int K = r.ksn_cell_cnt_x, J = r.ksn_cell_cnt_y;
+  const Footing ft = r.ksn_footing;
   const double H = ksn_h(r), L = ksn_l(r), B = ksn_b(r), a = ksn_haunch(r);
   const double foot_h = ksn_foot_h(r), foot_l = ksn_foot_l(r), foot_a = ksn_foot_haunch(r);
   const double Lc = L - 2 * ksn_side_y(r) - (J - 1) * ksn_part_y(r) - 2 * J * a;
   const double Bc = B - 2 * ksn_side_x(r) - (K - 1) * ksn_part_x(r) - 2 * K * a;
   const double hf = H - foot_h - foot_a;
-  const bool both = ft == 1 || ft == 2;
+  const bool both = footing_on_both_sides(ft);
 
   std::vector<ktwaku_item> v;
   auto add = [&v](const char* name, int type, double d1, double d2, int n) {
@@ -68,9 +69,9 @@ int write_ktwaku_cel(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
   };
   if (both)
     add("側壁  縦断側", 1, L, hf, 2);
-  else if (ft == 5)
+  else if (ft == Footing::none)
     add("側壁  縦断側", 1, L, H, 2);
-  else if (ft == 3 || ft == 4) {
+  else if (footing_on_sea_side(ft)) {
     add("側壁  縦断側(海側)", 1, L, hf, 1);
     add("側壁  縦断側(陸側)", 1, L, H, 1);
   } else {
@@ -81,12 +82,12 @@ int write_ktwaku_cel(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
   add("内側  縦断側", 1, Lc, H, 2 * K);
   add("内側  横断側", 1, Bc, H, 2 * J);
   add("垂直ハンチ", 2, a, H, 4 * K * J);
-  if (ft != 5) {
-    const bool horizontal = ft == 1 || ft == 3 || ft == 6;
+  if (ft != Footing::none) {
+    const bool horizontal = footing_horizontal(ft);
     add("フーチング縦断側", 1, L, foot_h, both ? 2 : 1);
     add("フーチング横断側", 1, foot_l, foot_h, both ? 4 : 2);
     if (horizontal)
-      add("フーチングハンチ縦断側", 2, foot_a, L, ft == 1 ? 2 : 1);
+      add("フーチングハンチ縦断側", 2, foot_a, L, both ? 2 : 1);
     add("フーチングハンチ横断側", 4, horizontal ? foot_a : foot_l, foot_a, both ? 4 : 2);
   }
 

@@ -31,7 +31,8 @@ struct Lift {
 
 // Levels of the caisson measured up from its base, and the clear lengths inside the chambers.
 struct KsnDims {
-  int K, J, ft;
+  int K, J;
+  Footing ft;
   double H, bottom, foot_h, B, foot_l, L, a, a_h, foot_a;
   bool band, drop;
   double band_h, band_top, band_haunch, band_side, band_part;
@@ -104,7 +105,7 @@ std::vector<ktwaku_item> band_corners(const KsnDims& d) {
 // The formwork faces of the lift between the levels E and D = E + h.
 std::vector<ktwaku_item> lift_items(const KsnDims& d, double E, double h) {
   const double D = E + h;
-  const int f = D > d.zf && d.zf > E ? d.ft : 5;
+  const Footing f = D > d.zf && d.zf > E ? d.ft : Footing::none;
   const int gb = D > d.zb && d.zb - d.band_haunch > E ? 1 : E > d.zb ? 2 : 0;
   const bool s = D > d.zs && d.zs - d.a > E;
   const double hf = h - d.foot_h - d.foot_a;
@@ -118,7 +119,7 @@ std::vector<ktwaku_item> lift_items(const KsnDims& d, double E, double h) {
   }
   const double hb = gb == 1 ? D - d.zb : h;
   const int K = d.K, J = d.J;
-  const bool both = f == 1 || f == 2;
+  const bool both = footing_on_both_sides(f);
 
   std::vector<ktwaku_item> v;
   auto add = [&v](const char* name, int type, double d1, double d2, double d3, int n) {
@@ -134,9 +135,9 @@ std::vector<ktwaku_item> lift_items(const KsnDims& d, double E, double h) {
 
   if (both)
     add("側壁  縦断側", 1, d.L, hf, 0, 2);
-  else if (f == 5)
+  else if (f == Footing::none)
     add("側壁  縦断側", 1, d.L, h, 0, 2);
-  else if (f == 3 || f == 4) {
+  else if (footing_on_sea_side(f)) {
     add("側壁  縦断側(港外側)", 1, d.L, hf, 0, 1);
     add("側壁  縦断側(港内側)", 1, d.L, h, 0, 1);
   } else {
@@ -157,12 +158,12 @@ std::vector<ktwaku_item> lift_items(const KsnDims& d, double E, double h) {
     add("水平ハンチ横断側", 2, d.a, d.Bc, 0, 2 * J);
     add("隅角部ハンチ", 3, d.a, d.a, 0, 4 * K * J);
   }
-  if (f != 5) {
-    const bool horizontal = f == 1 || f == 3 || f == 6;
+  if (f != Footing::none) {
+    const bool horizontal = footing_horizontal(f);
     add("フーチング縦断側", 1, d.L, d.foot_h, 0, both ? 2 : 1);
     add("フーチング横断側", 1, d.foot_l, d.foot_h, 0, both ? 4 : 2);
     if (horizontal)
-      add("フーチングハンチ縦断側", 2, d.foot_a, d.L, 0, f == 1 ? 2 : 1);
+      add("フーチングハンチ縦断側", 2, d.foot_a, d.L, 0, both ? 2 : 1);
     add("フーチングハンチ横断側", 4, horizontal ? d.foot_a : d.foot_l, d.foot_a, 0, both ? 4 : 2);
   }
   if (d.band && gb >= 1) {
@@ -278,10 +279,7 @@ int write_ktwaku_ksn(const blk_rec& r, int slot, TextLines& pdt, TextLines& csv)
     require_finite(lift.area_sum, "型枠面積");
     E += h;
   }
-  const int ft = d.ft;
-  const double base_b = d.B + (ft == 1 || ft == 2                         ? 2 * d.foot_l
-                               : ft == 3 || ft == 4 || ft == 6 || ft == 7 ? d.foot_l
-                                                                          : 0.0);
+  const double base_b = d.B + footing_count(d.ft) * d.foot_l;
   const double base_area = require_finite(base_b * d.L, "底面積");
 
   const std::string name = field_text(r.ksn_name);

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
@@ -75,8 +76,7 @@ int write_hsk_dat() {
     for (int j = 0; j < m; ++j)
       write_record(w, c, j, m, f_allow);
   }
-  if (!w.close_atomic(plat::here(kHskDatName)))
-    fatal(kHskWriteFail);
+  write_engine_file(plat::here(kHskDatName), w.bytes(), kHskWriteFail);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
@@ -187,8 +188,7 @@ int write_res_dat() {
   for (int c = 0; c < kCaseMax; ++c)
     if (case_active(c))
       write_case_block(w, c);
-  if (!w.close_atomic(plat::here(kResDatName)))
-    fatal(kResWriteFail);
+  write_engine_file(plat::here(kResDatName), w.bytes(), kResWriteFail);
   return 0;
 }
 

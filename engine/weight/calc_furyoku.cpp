@@ -61,7 +61,7 @@ int div_ksn_footing_furyoku(int blk, blk_pc_set& set, double d) {
   else
     return -1;
 
-  const int type = r.ksn_footing;
+  const Footing type = r.ksn_footing;
   const double B = ksn_b(r), F = ksn_foot_l(r), K = ksn_foot_haunch(r), hf = ksn_foot_h(r);
   const double gam = ksn_gamma(r) - ksn_gamma_w(r);
   const bool per_m = std::fabs(ksn_m_len(r)) >= kSame;
@@ -69,39 +69,37 @@ int div_ksn_footing_furyoku(int blk, blk_pc_set& set, double d) {
   const double e = state == 2 ? yh - d : 0.0;
   const double hh = K - e;
   double g_len = 0.0, tri_w = 0.0, rem_w = 0.0;
-  if (type == 1 || type == 3 || type == 6) {
+  if (footing_horizontal(type)) {
     tri_w = K - e;
     rem_w = e;
-  } else if (type == 2 || type == 4 || type == 7) {
+  } else if (footing_trapezoidal(type)) {
     g_len = std::fabs(K) >= kSame ? F * e / K : 0.0;
     tri_w = F - g_len;
     rem_w = g_len;
   }
-  const int n = (type == 1 || type == 2)                             ? 2
-                : (type == 3 || type == 4 || type == 6 || type == 7) ? 1
-                                                                     : 0;
+  const int n = footing_count(type);
   double x_foot = 0.0, x_tri = 0.0, x_rem = 0.0;
   switch (type) {
-  case 1:
-  case 2:
+  case Footing::both_horizontal:
+  case Footing::both_trapezoidal:
     x_foot = x_tri = x_rem = F + B / 2;
     break;
-  case 3:
+  case Footing::sea_horizontal:
     x_foot = F / 2;
     x_tri = F - e - (K - e) / 3;
     x_rem = F - e / 2;
     break;
-  case 4:
+  case Footing::sea_trapezoidal:
     x_foot = F / 2;
     x_tri = (F - g_len) * 2 / 3;
     x_rem = F - g_len / 2;
     break;
-  case 6:
+  case Footing::land_horizontal:
     x_foot = B + F / 2;
     x_tri = B + e + (K - e) / 3;
     x_rem = B + e / 2;
     break;
-  case 7:
+  case Footing::land_trapezoidal:
     x_foot = B + F / 2;
     x_tri = B + g_len + (std::fabs(K) >= kSame ? F * (K - e) / K / 3 : 0.0);
     x_rem = B + g_len / 2;
@@ -118,7 +116,7 @@ int div_ksn_footing_furyoku(int blk, blk_pc_set& set, double d) {
   pc.len_sw = per_m ? 1 : 0;
 
   const double body_h = state == 0 ? ksn_h(r) : d - y0;
-  const double body_x = B / 2 + (type >= 1 && type <= 4 ? F : 0.0);
+  const double body_x = B / 2 + (footing_on_sea_side(type) ? F : 0.0);
   put_member(pc, r, blk, "ケーソン  ", 1, 1, B, body_h, L, gam, body_x, body_h / 2);
   if (n > 0) {
     // The footing's centroid lies at half its height.

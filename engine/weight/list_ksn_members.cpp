@@ -171,7 +171,7 @@ ksn_geom ksn_geometry(int blk, const blk_rec& r) {
     k.c_x[i] = r.ksn_cell_x[i];
   for (int j = 0; j < k.n_y; ++j)
     k.c_y[j] = r.ksn_cell_y[j];
-  k.x_0 = k.ft <= 4 ? k.b_f : 0.0;
+  k.x_0 = footing_on_sea_side(k.ft) ? k.b_f : 0.0;
 
   double face = k.x_0 + k.t_sx;
   double sum_c = 0, sum_cw = 0, sum_n = 0, sum_nw = 0, sum_xc = 0, sum_p = 0;
@@ -228,9 +228,9 @@ void list_ksn_members(int blk, bhl_rec& list, double upper, double lower, double
   list.cnt = 0;
   const blk_rec& r = g.blk_tbl[blk];
   const ksn_geom k = ksn_geometry(blk, r);
-  if (k.ft < 1 || k.ft > 7)
+  if (!footing_known(k.ft))
     fatal(plat::fmt("ブロック%cのケーソンのフーチング形状 %d が範囲 (1～7) を外れています。",
-                    ksn_letter(blk), k.ft));
+                    ksn_letter(blk), footing_code(k.ft)));
   // A negative slab would silently drop out of the members.
   if (k.t_b < 0)
     fatal(plat::fmt("ブロック%cのケーソンの底版厚さ %.3f が負の値です。", ksn_letter(blk), k.t_b));
@@ -244,7 +244,7 @@ void list_ksn_members(int blk, bhl_rec& list, double upper, double lower, double
   const double z_f = k.h_f + k.a_f;
   const double z_s = k.t_b + k.a_v;
   const double h_r = upper - lower;
-  const bool footing = k.ft != 5 && lower < z_f && z_f < upper;
+  const bool footing = k.ft != Footing::none && lower < z_f && z_f < upper;
   int band_state = 0;
   if (upper > k.z_bb && lower < k.z_bb - k.h_th)
     band_state = 1;
@@ -357,26 +357,26 @@ ksn_footing_parts ksn_footing_at(const ksn_geom& k, double e) {
   // The haunch over the whole footing length is cut in proportion to its slope.
   const double g = std::fabs(K) >= kKsnSame ? F * e / K : 0.0;
   switch (k.ft) {
-  case 1:
-  case 2:
+  case Footing::both_horizontal:
+  case Footing::both_trapezoidal:
     f.foot_x = f.tri_x = f.rem_x = k.x_0 + B / 2; // the pair's common centroid
     break;
-  case 3:
+  case Footing::sea_horizontal:
     f.foot_x = F / 2;
     f.tri_x = F - e - (K - e) / 3;
     f.rem_x = F - e / 2;
     break;
-  case 4:
+  case Footing::sea_trapezoidal:
     f.foot_x = F / 2;
     f.tri_x = (F - g) * 2 / 3;
     f.rem_x = F - g / 2;
     break;
-  case 6:
+  case Footing::land_horizontal:
     f.foot_x = B + F / 2;
     f.tri_x = B + e + (K - e) / 3;
     f.rem_x = B + e / 2;
     break;
-  case 7:
+  case Footing::land_trapezoidal:
     f.foot_x = B + F / 2;
     f.tri_x = B + g + (F - g) / 3;
     f.rem_x = B + g / 2;
@@ -384,8 +384,8 @@ ksn_footing_parts ksn_footing_at(const ksn_geom& k, double e) {
   default:
     return f;
   }
-  f.n = k.ft <= 2 ? 2 : 1;
-  if (k.ft == 1 || k.ft == 3 || k.ft == 6) {
+  f.n = footing_count(k.ft);
+  if (footing_horizontal(k.ft)) {
     f.tri_w = K - e;
     f.rem_w = e;
   } else {

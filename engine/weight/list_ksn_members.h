@@ -60,7 +60,7 @@ struct ksn_merge_list {
 // message naming it.
 struct ksn_geom {
   int n_x, n_y; // chambers across and along, 1..8
-  int ft;       // footing type (1..7 for a caisson)
+  Footing ft;
   double H, t_b, h_f, B, b_f, t_sx, t_px, L, t_sy, t_py, a_v, a_b, a_f;
   double c_x[kKsnCellMax], c_y[kKsnCellMax]; // chamber widths across, lengths along
   double x_0;                                // body offset by a footing on the x = 0 side

@@ -28,7 +28,7 @@ void LoadStored(KsnForm& f, Project& prj, const BlkRec& b) {
   // Values outside the lists (a damaged file) show as the nearest entry.
   const int cx = std::clamp(b.KsnCellCntX, 1, kCellMax);
   const int cy = std::clamp(b.KsnCellCntY, 1, kCellMax);
-  SetCboKs1(f, 0, std::clamp(b.KsnFooting, 1, 7) - 1);
+  SetCboKs1(f, 0, std::clamp(IndexOfFooting(b.KsnFooting), 0, 6));
   f.txt_KS1[1] = F3(b.KsnGamma[0]);
   f.txt_KS1[2] = F3(b.KsnGamma[1]);
   SetCboKs1(f, 1, cx - 1);

@@ -31,7 +31,12 @@ inline constexpr int kCellYBox = 20;
 inline constexpr std::array<const char*, 7> kKsnFootingItems = {
     "1.両側・水平", "2.両側・台形",       "3.片側・水平(海側)", "4.片側・台形(海側)",
     "5.なし",       "6.片側・水平(陸側)", "7.片側・台形(陸側)"};
-inline constexpr int kFootingNoneIdx = 4;
+inline constexpr Footing FootingOfIndex(int index) {
+  return eng::footing_of(index + 1);
+}
+inline constexpr int IndexOfFooting(Footing f) {
+  return eng::footing_code(f) - 1;
+}
 
 // Colours of the live sums.
 inline constexpr plat::Rgb kSumBlue{0, 0, 255};

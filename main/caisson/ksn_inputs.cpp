@@ -118,7 +118,7 @@ void SetCboKs1(KsnForm& f, int index, int k) {
   f.cbo_KS1[index] = k;
   if (index == 0) {
     for (int i : {9, 10, 11})
-      f.txt_KS2_visible[i] = k != kFootingNoneIdx;
+      f.txt_KS2_visible[i] = FootingOfIndex(k) != Footing::none;
     return;
   }
   if (index != 1 && index != 2)

@@ -16,7 +16,7 @@ using picture::Text;
 
 // A small section of width w and height h with its bottom-left body corner at (x, y) (y is the
 // bottom), two chambers and the footing of type t.
-void Sketch(Canvas& c, double x, double y, double w, double h, int t, bool caisson) {
+void Sketch(Canvas& c, double x, double y, double w, double h, Footing t, bool caisson) {
   c.SetPenColor(kWhite);
   c.SetPenStyle(PenStyle::Solid);
   c.Rect(x, y - h, x + w, y);
@@ -40,14 +40,10 @@ void Sketch(Canvas& c, double x, double y, double w, double h, int t, bool caiss
     c.Line(X(fl), trapezoid ? y - ft : y - fh, X(fl), y);
     c.Line(X(fl), y, x0, y);
   };
-  if (t == 1 || t == 3)
-    footing(x, -1, false);
-  if (t == 2 || t == 4)
-    footing(x, -1, true);
-  if (t == 1 || t == 6)
-    footing(x + w, 1, false);
-  if (t == 2 || t == 7)
-    footing(x + w, 1, true);
+  if (eng::footing_on_sea_side(t))
+    footing(x, -1, eng::footing_trapezoidal(t));
+  if (eng::footing_on_land_side(t))
+    footing(x + w, 1, eng::footing_trapezoidal(t));
 }
 
 // A vertical dimension from y1 to y2 at x with its name beside it.
@@ -70,11 +66,11 @@ void HDim(Canvas& c, double y, double x1, double x2, const std::string& name) {
 } // namespace
 
 void DrawKsnFootingTypes(Canvas& c, bool caisson) {
-  for (int t = 1; t <= 7; ++t) {
-    const int col = (t - 1) % 2, row = (t - 1) / 2;
+  for (int i = 0; i < static_cast<int>(kKsnFootingItems.size()); ++i) {
+    const int col = i % 2, row = i / 2;
     const double x0 = 120 + col * 2880, y0 = 120 + row * 1340;
-    Text(c, x0, y0, kKsnFootingItems[t - 1], kGreen);
-    Sketch(c, x0 + 700, y0 + 1160, 1200, 820, t, caisson);
+    Text(c, x0, y0, kKsnFootingItems[i], kGreen);
+    Sketch(c, x0 + 700, y0 + 1160, 1200, 820, FootingOfIndex(i), caisson);
   }
 }
 

@@ -61,7 +61,7 @@ void Chambers(Canvas& c, const KsnSectionLayout& s, int count, bool caisson) {
 }
 
 // One footing; side -1 the sea side (left of x0), +1 the land side (right of x0).
-void Footing(Canvas& c, double x0, double y2, int side, bool trapezoid) {
+void DrawFooting(Canvas& c, double x0, double y2, int side, bool trapezoid) {
   auto X = [&](double d) { return x0 + side * d; };
   c.SetPenColor(kWhite);
   if (!trapezoid) {
@@ -81,15 +81,11 @@ void Footing(Canvas& c, double x0, double y2, int side, bool trapezoid) {
   c.SetPenColor(kWhite);
 }
 
-void Footings(Canvas& c, const KsnSectionLayout& u, int t) {
-  if (t == 1 || t == 3)
-    Footing(c, u.x1, u.y2, -1, false);
-  else if (t == 2 || t == 4)
-    Footing(c, u.x1, u.y2, -1, true);
-  if (t == 1 || t == 6)
-    Footing(c, u.x2, u.y2, +1, false);
-  else if (t == 2 || t == 7)
-    Footing(c, u.x2, u.y2, +1, true);
+void Footings(Canvas& c, const KsnSectionLayout& u, Footing t) {
+  if (eng::footing_on_sea_side(t))
+    DrawFooting(c, u.x1, u.y2, -1, eng::footing_trapezoidal(t));
+  if (eng::footing_on_land_side(t))
+    DrawFooting(c, u.x2, u.y2, +1, eng::footing_trapezoidal(t));
 }
 
 void Captions(Canvas& c, int y1, const char* const chars[4]) {
@@ -111,7 +107,7 @@ void Block(const KsnForm& f, const KsnSchematicLayout& lay, Canvas& c) {
   const KsnSectionLayout& u = lay.odan;
   c.Rect(u.x1, u.y1, u.x2, u.y2);
   Chambers(c, u, f.cbo_KS1[1] + 1, caisson);
-  Footings(c, u, f.cbo_KS1[0] + 1);
+  Footings(c, u, FootingOfIndex(f.cbo_KS1[0]));
   const KsnSectionLayout& l = lay.judan;
   c.SetPenColor(kWhite);
   c.Rect(l.x1, l.y1, l.x2, l.y2);
@@ -185,9 +181,9 @@ void ChamberMark(Canvas& c, const KsnSectionLayout& s, int k) {
   DimLine(c, s.x1 + k * s.pitch + 135, ym, s.x1 + k * s.pitch + s.pitch + 45, ym);
 }
 
-void HeightMark(Canvas& c, const KsnSchematicLayout& lay, int t) {
+void HeightMark(Canvas& c, const KsnSchematicLayout& lay, Footing t) {
   const KsnSectionLayout& u = lay.odan;
-  const bool land_footing = t == 1 || t == 2 || t == 6 || t == 7;
+  const bool land_footing = eng::footing_on_land_side(t);
   const double o = land_footing ? u.x2 + 600 : u.x2 + 240;
   const double i = land_footing ? u.x2 + 420 : u.x2 + 60;
   c.Line(u.x2 + 60, u.y1, o, u.y1);
@@ -200,11 +196,11 @@ void HeightMark(Canvas& c, const KsnSchematicLayout& lay, int t) {
 }
 
 // Footing marks 9..11 on the sea-side footing, or mirrored on the land side for types 6, 7.
-void FootingMark(Canvas& c, const KsnSectionLayout& u, int lin, int t) {
-  if (t == 5 || t < 1 || t > 7)
+void FootingMark(Canvas& c, const KsnSectionLayout& u, int lin, Footing t) {
+  if (t == Footing::none || !eng::footing_known(t))
     return;
-  const bool land = t >= 6;
-  const bool horizontal = t == 1 || t == 3 || t == 6;
+  const bool land = !eng::footing_on_sea_side(t);
+  const bool horizontal = eng::footing_horizontal(t);
   const double x0 = land ? u.x2 : u.x1;
   const int side = land ? 1 : -1;
   auto X = [&](double d) { return x0 + side * d; };
@@ -259,7 +255,7 @@ void PaintKsnSchematic(const KsnForm& f, Canvas& c) {
 void set_blk_lin(const KsnForm& f, const KsnSchematicLayout& lay, Canvas& c) {
   c.SetPenStyle(PenStyle::Solid);
   const int lin = f.lin_no;
-  const int t = f.cbo_KS1[0] + 1;
+  const Footing t = FootingOfIndex(f.cbo_KS1[0]);
   const KsnSectionLayout& u = lay.odan;
   const KsnSectionLayout& l = lay.judan;
   if (lin < 0 || lin >= kKs2Cnt)

@@ -24,7 +24,7 @@ bool CheckShape(const KsnForm& f) {
   auto pos = [&](int i) { return Val(f.txt_KS2[i]) > 0; };
   if (!pos(0) || !pos(1) || !pos(3) || !pos(4) || !pos(6))
     return false;
-  if (f.cbo_KS1[0] != kFootingNoneIdx && (!pos(9) || !pos(10)))
+  if (FootingOfIndex(f.cbo_KS1[0]) != Footing::none && (!pos(9) || !pos(10)))
     return false;
   if (f.cbo_KS1[1] >= 1 && !pos(2))
     return false;
@@ -41,7 +41,7 @@ bool CheckNoNegativeSize(const KsnForm& f) {
   for (int i : {0, 1, 3, 4, 6, 8})
     if (neg(i))
       return false;
-  if (f.cbo_KS1[0] != kFootingNoneIdx && (neg(9) || neg(10) || neg(11)))
+  if (FootingOfIndex(f.cbo_KS1[0]) != Footing::none && (neg(9) || neg(10) || neg(11)))
     return false;
   if ((f.cbo_KS1[1] >= 1 && neg(2)) || (f.cbo_KS1[2] >= 1 && neg(5)))
     return false;
@@ -161,7 +161,7 @@ void Store(const KsnForm& f, Project& prj) {
   BlkRec& b = prj.BlkDat[f.CurBlk];
   StoreLayers(f, b);
   b.KsnName = f.txt_KS1[0];
-  b.KsnFooting = f.cbo_KS1[0] + 1;
+  b.KsnFooting = FootingOfIndex(f.cbo_KS1[0]);
   b.KsnGamma[0] = Val(f.txt_KS1[1]);
   b.KsnGamma[1] = Val(f.txt_KS1[2]);
   b.KsnCellCntX = f.cbo_KS1[1] + 1;
@@ -181,7 +181,7 @@ void Store(const KsnForm& f, Project& prj) {
   b.KsnH = Val(f.txt_KS2[6]);
   b.KsnBottom = cellular ? 0 : Val(f.txt_KS2[7]);
   b.KsnHaunch = Val(f.txt_KS2[8]);
-  const bool footing = b.KsnFooting != kFootingNoneIdx + 1;
+  const bool footing = b.KsnFooting != Footing::none;
   b.KsnFootH = footing ? Val(f.txt_KS2[9]) : 0;
   b.KsnFootL = footing ? Val(f.txt_KS2[10]) : 0;
   b.KsnFootHaunch = footing ? Val(f.txt_KS2[11]) : 0;

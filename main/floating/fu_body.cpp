@@ -41,7 +41,6 @@ int FuFootingRow(const BlkRec& blk) {
 }
 
 void BuildBodyList(const BlkRec& blk, FuListRec& list, double& cellXcMean, FuCellXcArr& cellXc) {
-  const int F = blk.KsnFooting;
   const double H = blk.KsnH, t = blk.KsnBottom, fh = blk.KsnFootH, B = blk.KsnB, fl = blk.KsnFootL,
                sx = blk.KsnSideX, px = blk.KsnPartX, L = blk.KsnL, sy = blk.KsnSideY,
                py = blk.KsnPartY, hv = blk.KsnHaunch, hb = blk.KsnHaunchB, fk = blk.KsnFootHaunch;

@@ -32,7 +32,7 @@ FuLabel Judge(bool ok) {
 
 // x of the caisson's centre line, measured from the sea-side edge.
 double CentreLine(const BlkRec& blk) {
-  return blk.KsnB / 2 + (blk.KsnFooting < 5 ? blk.KsnFootL : 0.0);
+  return blk.KsnB / 2 + (eng::footing_on_sea_side(blk.KsnFooting) ? blk.KsnFootL : 0.0);
 }
 
 void CannotWrite(UserMessages& msg, const std::filesystem::path& path) {
@@ -95,8 +95,8 @@ void MarkFuAsym(FuForm& f, const Project& prj) {
     for (int k = 0; k < nX; ++k)
       if (std::abs(blk.KsnCellX[k] - blk.KsnCellX[nX - 1 - k]) > kTiny)
         asym = true;
-    const int F = blk.KsnFooting;
-    if (F == 3 || F == 4 || F == 6 || F == 7)
+    // A footing on one side only.
+    if (eng::footing_count(blk.KsnFooting) == 1)
       asym = true;
     f.FuAsym[p] = asym ? 1 : 0;
   }

@@ -105,9 +105,10 @@ void WriteFuFigure(const FuCalcCtx& c, const FuState& st, int stage) {
   fg.L(u(X(cnt - 1)), v(Yv(cnt - 1)), u(X(0)), v(Yv(0)));
 
   if (mat) {
-    const int F = b.KsnFooting;
-    const double W =
-        (F == 1 || F == 2) ? b.KsnB + 2 * b.KsnFootL : (F == 5 ? b.KsnB : b.KsnB + b.KsnFootL);
+    const Footing F = b.KsnFooting;
+    const double W = eng::footing_on_both_sides(F) ? b.KsnB + 2 * b.KsnFootL
+                     : F == Footing::none          ? b.KsnB
+                                                   : b.KsnB + b.KsnFootL;
     const double x0 = X(0), y0 = Yv(0);
     fg.L(u(x0), v(y0), u(x0), v(y0 - t));
     fg.L(u(x0), v(y0 - t), u(x0 + W), v(y0 - t));
@@ -269,16 +270,16 @@ void WriteFuFigure(const FuCalcCtx& c, const FuState& st, int stage) {
   std::vector<double> sta;
   const double B = b.KsnB, fl = b.KsnFootL;
   switch (b.KsnFooting) {
-  case 1:
-  case 2:
+  case Footing::both_horizontal:
+  case Footing::both_trapezoidal:
     sta = {0, fl, fl + B, 2 * fl + B};
     break;
-  case 3:
-  case 4:
+  case Footing::sea_horizontal:
+  case Footing::sea_trapezoidal:
     sta = {0, fl, fl + B};
     break;
-  case 6:
-  case 7:
+  case Footing::land_horizontal:
+  case Footing::land_trapezoidal:
     sta = {0, B, B + fl};
     break;
   default:

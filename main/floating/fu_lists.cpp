@@ -6,10 +6,6 @@ namespace qlv {
 
 namespace {
 
-bool SeaSideFooting(int F) {
-  return F >= 1 && F <= 4;
-}
-
 // Σ over the longitudinal chambers of (l(j) − 2e).
 double SumLengths(const BlkRec& blk, double e) {
   double s = 0;
@@ -43,7 +39,7 @@ int FuCellCntY(const BlkRec& blk) {
 }
 
 double FuOuterX(const BlkRec& blk) {
-  return SeaSideFooting(blk.KsnFooting) ? blk.KsnFootL : 0.0;
+  return eng::footing_on_sea_side(blk.KsnFooting) ? blk.KsnFootL : 0.0;
 }
 double FuInnerX(const BlkRec& blk) {
   return FuOuterX(blk) + blk.KsnSideX;
@@ -74,17 +70,17 @@ FuFooting FuFootingOf(const BlkRec& blk) {
   // Horizontal footings carry a small fk haunch in the corner, trapezoidal ones a triangle over
   // the whole projection; footings on both sides lie symmetric about the centre line.
   switch (blk.KsnFooting) {
-  case 1:
+  case Footing::both_horizontal:
     return {fl + B / 2, fk, fl + B / 2, 2};
-  case 2:
+  case Footing::both_trapezoidal:
     return {fl + B / 2, fl, fl + B / 2, 2};
-  case 3:
+  case Footing::sea_horizontal:
     return {fl / 2, fk, fl - fk / 3, 1};
-  case 4:
+  case Footing::sea_trapezoidal:
     return {fl / 2, fl, 2 * fl / 3, 1};
-  case 6:
+  case Footing::land_horizontal:
     return {B + fl / 2, fk, B + fk / 3, 1};
-  case 7:
+  case Footing::land_trapezoidal:
     return {B + fl / 2, fl, B + fl / 3, 1};
   default:
     return {};
@@ -123,11 +119,12 @@ void BuildMatList(const BlkRec& blk, FuListRec& list, double t, double gamma) {
   ClearFuList(list);
   if (t == 0 || gamma == 0)
     return;
-  const int F = blk.KsnFooting;
+  // The mat covers the base with its footings.
+  const Footing F = blk.KsnFooting;
   double B = blk.KsnB + blk.KsnFootL;
-  if (F == 1 || F == 2)
+  if (eng::footing_on_both_sides(F))
     B = blk.KsnB + 2 * blk.KsnFootL;
-  else if (F == 5)
+  else if (F == Footing::none)
     B = blk.KsnB;
   FuRow& r = list.At(0);
   SetRow(r, "摩擦増大    ", "     マット ", B, blk.KsnL, t, t / 2, 1, 1, gamma);
@@ -253,10 +250,10 @@ void BuildStabiliserList(const BlkRec& blk, FuListRec& list, double t, double ga
 void BuildDisplacementList(const BlkRec& blk, double gammaW, FuListRec& list, double d,
                            const FuListRec& mat, int MatOpt) {
   ClearFuList(list);
-  const int F = blk.KsnFooting;
+  const Footing F = blk.KsnFooting;
   const double Bc = blk.KsnB, Lc = blk.KsnL, fl = blk.KsnFootL, fh = blk.KsnFootH,
                fk = blk.KsnFootHaunch;
-  const double x0 = SeaSideFooting(F) ? Bc / 2 + fl : Bc / 2;
+  const double x0 = eng::footing_on_sea_side(F) ? Bc / 2 + fl : Bc / 2;
   list.At(3); // all four rows first: growing the list moves its rows
   FuRow& r0 = list.At(0);
   SetRow(r0, "ケーソン    ", "            ", Bc, Lc, d, d / 2, 1, 1, gammaW);
@@ -268,7 +265,7 @@ void BuildDisplacementList(const BlkRec& blk, double gammaW, FuListRec& list, do
   FuRow& r2 = list.At(2);
   SetRow(r2, "フーチング  ", "     ハンチ ", ft.HaunchB, Lc, fk, fh + fk / 3, ft.Num, 2, gammaW);
   r2.X = ft.HaunchX;
-  if (F == 5) {
+  if (F == Footing::none) {
     list.Cnt = 1;
     return;
   }

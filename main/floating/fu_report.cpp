@@ -96,18 +96,18 @@ void WriteBody(const FuCalcCtx& c, const FuState& st, const FuInputs& in, bool a
   const double footV = foot.V + m.FuBody.Get(f + 1).V;
   const double tm = m.FuMat.Get(0).H;
   const bool matUnder = m.FuMat.SumW > 0 && in.MatOpt == 1;
-  if (b.KsnFooting == 5)
+  if (b.KsnFooting == Footing::none)
     out.utf8("$0  VNQ_FU13.PFM");
   else
     out.utf8(matUnder ? "$0  VNQ_FU12.PFM" : "$0  VNQ_FU05.PFM");
   Field(out, "01", F(st.S.TotW, 10, 3));
-  if (b.KsnFooting != 5)
+  if (b.KsnFooting != Footing::none)
     Field(out, "04", F(footV, 8, 3));
   Field(out, "05", F(c.prj.GammaW, 4, 1));
   Field(out, "06", F(b.KsnB, 6, 3));
   Field(out, "07", F(b.KsnL, 6, 3));
   Field(out, "08", F(R.D, 6, 3));
-  if (b.KsnFooting != 5 && matUnder)
+  if (b.KsnFooting != Footing::none && matUnder)
     Field(out, "09", F(foot.B * foot.L * foot.Num * tm, 8, 3));
 
   // Freeboard; an OUT ends the section.

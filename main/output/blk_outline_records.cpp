@@ -161,8 +161,7 @@ void Cellular(Writer& w, const BlkRec& b) {
       w.Dl({xb, yb}, {xa, yb});
       w.Dl({xa, yb}, {xa, ya});
     }
-  // Footing types 1 to 4 have a footing on the sea side.
-  const double face = b.KsnX + (b.KsnFooting < 5 ? b.KsnFootL : 0);
+  const double face = b.KsnX + (eng::footing_on_sea_side(b.KsnFooting) ? b.KsnFootL : 0);
   auto side_opening = [&](const KsnSlitRec& s, double x0) {
     const double x1 = x0 + b.KsnSideX;
     const double ya = b.KsnY + b.KsnH - s.Dist, yb = ya - s.Height;

@@ -43,13 +43,15 @@ KsnModel BuildKsnModel(const BlkRec& blk) {
   const double T = 1000 * blk.KsnBottom, tx = 1000 * blk.KsnSideX, px = 1000 * blk.KsnPartX;
   const double ty = 1000 * blk.KsnSideY, py = 1000 * blk.KsnPartY, h = 1000 * blk.KsnHaunch;
   const double fh = 1000 * blk.KsnFootH, fl = 1000 * blk.KsnFootL, fk = 1000 * blk.KsnFootHaunch;
-  const int ft = blk.KsnFooting;
+  const Footing ft = blk.KsnFooting;
+  const bool sea_footing = eng::footing_on_sea_side(ft),
+             land_footing = eng::footing_on_land_side(ft);
   std::array<double, 9> cx{}, cy{};
   for (int i = 0; i < 9; ++i) {
     cx[i] = 1000 * blk.KsnCellX[i];
     cy[i] = 1000 * blk.KsnCellY[i];
   }
-  const double x0 = ft <= 4 ? fl : 0; // the sea-side wall face
+  const double x0 = sea_footing ? fl : 0; // the sea-side wall face
   const double xb = x0 + B;           // the land-side wall face
 
   // Sea-side abscissa of column i and end-face ordinate of row j.
@@ -123,9 +125,8 @@ KsnModel BuildKsnModel(const BlkRec& blk) {
     }
 
   // The outer profile at y = 0; the points of an absent footing fall on the foot of the face.
-  const bool sea_footing = ft >= 1 && ft <= 4,
-             land_footing = ft == 1 || ft == 2 || ft == 6 || ft == 7;
-  const bool sea_flat = ft == 1 || ft == 3, land_flat = ft == 1 || ft == 6;
+  const bool sea_flat = sea_footing && eng::footing_horizontal(ft),
+             land_flat = land_footing && eng::footing_horizontal(ft);
   std::array<std::array<double, 2>, 12> xz{};
   if (sea_flat)
     xz[0] = {0, 0}, xz[1] = {0, fh}, xz[2] = {fl - fk, fh}, xz[3] = {fl, fh + fk};

@@ -132,8 +132,11 @@ private:
   }
 
   void Ksn(BlkRec& b) {
-    Common(I(b.KsnFooting), b.KsnPsf, b.KsnName, b.KsnX, b.KsnY, b.KsnSpare, b.KsnGamma,
-           b.KsnLabelX, b.KsnLabelY, b.KsnGX, b.KsnGY);
+    // The footing type goes through the file as its code; a code of no type is kept as read.
+    int footing = eng::footing_code(b.KsnFooting);
+    Common(I(footing), b.KsnPsf, b.KsnName, b.KsnX, b.KsnY, b.KsnSpare, b.KsnGamma, b.KsnLabelX,
+           b.KsnLabelY, b.KsnGX, b.KsnGY);
+    b.KsnFooting = eng::footing_of(footing);
     io_.Line(Range(b.KsnCellCntX, 0, kCellMax, "KsnCellCntX"));
     io_.Line(Range(b.KsnCellCntY, 0, kCellMax, "KsnCellCntY"));
     io_.Line(D(b.KsnH), D(b.KsnBottom), D(b.KsnFootH), D(b.KsnInnerH));

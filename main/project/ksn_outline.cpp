@@ -7,7 +7,6 @@ namespace qlv {
 
 namespace {
 
-constexpr int kFootingNone = 5;
 constexpr int kCaissonChamberPts = 14;
 constexpr int kCellularChamberPts = 8; // faces and haunch lines, four points each
 
@@ -31,42 +30,44 @@ struct KsnList {
 
 bool CalcKsnOutline(BlkRec& blk) {
   const int n = blk.KsnCellCntX;
-  const int t = blk.KsnFooting;
-  if (n < 0 || n > kCellMax || t < 1 || t > 7)
+  const Footing t = blk.KsnFooting;
+  if (n < 0 || n > kCellMax || !eng::footing_known(t))
     return false;
   if (n == 0)
     return true; // nothing to draw yet: the previous list, counts and footing stay
 
-  if (t == kFootingNone) {
+  if (t == Footing::none) {
     blk.KsnFootH = 0;
     blk.KsnFootL = 0;
     blk.KsnFootHaunch = 0;
   }
   const double x0 = blk.KsnX, y0 = blk.KsnY;
   const double lf = blk.KsnFootL, hf = blk.KsnFootH, fh = blk.KsnFootHaunch;
-  const bool sea_footing = t <= 4;
+  const bool sea_footing = eng::footing_on_sea_side(t);
+  const bool land_footing = eng::footing_on_land_side(t);
+  const bool flat = eng::footing_horizontal(t);
   const double xs = sea_footing ? x0 + lf : x0; // sea-side face of the body
   const double xl = xs + blk.KsnB;              // land-side face
   const double yt = y0 + blk.KsnH;              // top
 
   KsnList list{blk};
   list.Add(x0, y0);
-  if (t == 1 || t == 3) {
+  if (sea_footing && flat) {
     list.Add(x0, y0 + hf);
     list.Add(x0 + lf - fh, y0 + hf);
     list.Add(x0 + lf, y0 + hf + fh);
-  } else if (t == 2 || t == 4) {
+  } else if (sea_footing) {
     list.Add(x0, y0 + hf);
     list.Add(x0 + lf, y0 + hf + fh);
   }
   list.Add(xs, yt);
   list.Add(xl, yt);
-  if (t == 1 || t == 6) {
+  if (land_footing && flat) {
     list.Add(xl, y0 + hf + fh);
     list.Add(xl + fh, y0 + hf);
     list.Add(xl + lf, y0 + hf);
     list.Add(xl + lf, y0);
-  } else if (t == 2 || t == 7) {
+  } else if (land_footing) {
     list.Add(xl, y0 + hf + fh);
     list.Add(xl + lf, y0 + hf);
     list.Add(xl + lf, y0);

@@ -20,7 +20,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/core/footing_type.h"
+
 namespace qlv {
+
+using eng::Footing;
 
 template <class T, std::size_t N> using Arr = std::array<T, N>;
 template <class T, std::size_t N1, std::size_t N2> using Arr2 = std::array<std::array<T, N2>, N1>;
@@ -96,7 +100,7 @@ struct BlkRec {
   int Kind = kKindEmpty;
 
   // Caisson and cellular block (kinds 2, 3).
-  int KsnFooting = 1; // 1..7
+  Footing KsnFooting = Footing::both_horizontal;
   int KsnPsf = 0;
   std::string KsnName;
   double KsnX = 0, KsnY = 0;

@@ -5,7 +5,6 @@ namespace qlv {
 namespace {
 
 constexpr int kLbkShapeInclined = 3;
-constexpr int kFootingNone = 5;
 
 void PolygonLabel(BlkRec& blk) {
   const int cnt = blk.NinVtxCnt;
@@ -42,9 +41,9 @@ void CalcBlkLabelPointOf(BlkRec& blk) {
     break;
   case kKindCaisson:
   case kKindCellular:
-    // Types below 5 have a footing in front of the body.
-    blk.KsnLabelX = blk.KsnFooting < kFootingNone ? blk.KsnB * 0.5 + blk.KsnFootL + blk.KsnX
-                                                  : blk.KsnB * 0.5 + blk.KsnX;
+    blk.KsnLabelX = eng::footing_on_sea_side(blk.KsnFooting)
+                        ? blk.KsnB * 0.5 + blk.KsnFootL + blk.KsnX
+                        : blk.KsnB * 0.5 + blk.KsnX;
     blk.KsnLabelY = blk.KsnH * 0.5 + blk.KsnY;
     break;
   case kKindSho:

@@ -133,7 +133,7 @@ void DrawCellularChambers(KsnPainter& p, int n, int cells) {
     }
   }
   // Sea-side face of the body: behind the footing when there is one on the sea side.
-  const double xs = (b.KsnFooting >= 1 && b.KsnFooting <= 4) ? b.KsnX + b.KsnFootL : b.KsnX;
+  const double xs = eng::footing_on_sea_side(b.KsnFooting) ? b.KsnX + b.KsnFootL : b.KsnX;
   const double crown = b.KsnY + b.KsnH;
   auto wall = [&](const KsnSlitRec& g, double x1) {
     if (g.Sw == 0)

@@ -360,7 +360,7 @@ bool BuildCaisson(Project& p, UserMessages& msg) {
   // Caisson with footings on both sides, its sea face at x = 0, on the mound at -11.5.
   BlkRec& k = p.BlkDat[0];
   k.KsnName = "ケーソン";
-  k.KsnFooting = 1;
+  k.KsnFooting = qlv::Footing::both_horizontal;
   k.KsnPsf = kClassRc;
   k.KsnX = -1.0;
   k.KsnY = -11.5;
@@ -537,7 +537,7 @@ bool BuildCoverage(Project& p, UserMessages& msg) {
   // Cellular block without footing and with slits in its sea-side wall.
   BlkRec& k = p.BlkDat[0];
   k.KsnName = "セルラーブロック";
-  k.KsnFooting = 5;
+  k.KsnFooting = qlv::Footing::none;
   k.KsnPsf = kClassNc;
   k.KsnX = 0.0;
   k.KsnY = -6.0;

@@ -59,7 +59,7 @@ eng::blk_rec& caisson(int slot, int kind, int across, int along, int layers) {
   eng::blk_rec& b = g.blk_tbl[slot];
   b.kind = static_cast<int16_t>(kind);
   std::strcpy(b.ksn_name, "K");
-  b.ksn_footing = 1;
+  b.ksn_footing = eng::Footing::both_horizontal;
   b.ksn_b[0] = 10, b.ksn_b[2] = 0.4, b.ksn_b[3] = 0.2;
   b.ksn_l[0] = 15, b.ksn_l[1] = 0.4, b.ksn_l[2] = 0.2;
   b.ksn_h[0] = 12, b.ksn_h[1] = 0.5;
@@ -131,7 +131,7 @@ TEST_F(WallComposition, PolygonOfFourVerticesTakesTwoVertexTemplates) {
 
 TEST_F(WallComposition, CaissonWithoutFootingDashesItsFootingFields) {
   eng::blk_rec& b = caisson(0, 2, 2, 1, 2);
-  b.ksn_footing = 5;
+  b.ksn_footing = eng::Footing::none;
   b.ksn_b[1] = 0, b.ksn_h[2] = 0, b.ksn_haunch[2] = -0.5;
   b.ksn_gamma[0] = 24, b.ksn_gamma[1] = 13.9;
   b.ksn_x = 1, b.ksn_y = -12, b.ksn_haunch[0] = 0.25, b.ksn_psf = 0;

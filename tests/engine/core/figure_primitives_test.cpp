@@ -203,7 +203,7 @@ TEST_F(FigurePrimitives, CaissonWithDroppedTopBandJoinsItsChambers) {
 TEST_F(FigurePrimitives, CellularSlitsForAnyNonZeroFlag) {
   auto& b = eng::g.blk_tbl[0];
   b.kind = 3;
-  b.ksn_footing = 5; // no footing: the walls start at the block's x
+  b.ksn_footing = eng::Footing::none; // no footing: the walls start at the block's x
   b.ksn_h[0] = 10.0;
   b.ksn_b[0] = 6.0, b.ksn_b[2] = 1.0;
   b.ksn_vtx_cnt = 4;

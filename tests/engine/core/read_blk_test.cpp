@@ -74,7 +74,7 @@ blk_rec nin_block(Seq& s, int kind) {
 blk_rec ksn_block(Seq& s, int kind) {
   blk_rec b{};
   b.kind = static_cast<std::int16_t>(kind);
-  b.ksn_footing = s.i16();
+  b.ksn_footing = eng::footing_of(s.i16());
   b.ksn_psf = s.i16();
   SET_NAME(b.ksn_name, "ケーソン" + std::to_string(kind));
   b.ksn_x = s();

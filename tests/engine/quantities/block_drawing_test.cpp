@@ -143,7 +143,7 @@ TEST_F(BlockDrawing, PlanPointsByFootingType) {
                         {6, 2, 1, 8 * 2 + 4 + 4, 13.5}};
   for (const Case& c : cases) {
     eng::blk_rec& r = qlv_test::sample_caisson(0);
-    r.ksn_footing = static_cast<std::int16_t>(c.footing);
+    r.ksn_footing = eng::footing_of(c.footing);
     r.ksn_b[1] = 1.5;
     qlv_test::set_chambers(r, c.nx, c.ny);
     eng::blk_draw_state s = shape(0);

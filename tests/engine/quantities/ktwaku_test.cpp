@@ -154,7 +154,7 @@ TEST_F(Ktwaku, CaissonFootingTypesInOneLift) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.footing);
     eng::blk_rec& r = qlv_test::sample_caisson(0);
-    r.ksn_footing = static_cast<std::int16_t>(c.footing);
+    r.ksn_footing = eng::footing_of(c.footing);
     point(0, 0.0, 0.0, {0});
     Lines csv = run();
     EXPECT_EQ(
@@ -248,7 +248,7 @@ eng::blk_rec& cellular(int slot, int footing) {
   eng::blk_rec& r = g.blk_tbl[slot];
   std::memset(&r, 0, sizeof r);
   r.kind = 3;
-  r.ksn_footing = static_cast<std::int16_t>(footing);
+  r.ksn_footing = eng::footing_of(footing);
   std::snprintf(r.ksn_name, sizeof r.ksn_name, "CELL");
   r.ksn_cell_cnt_x = r.ksn_cell_cnt_y = 2;
   const double h[] = {6.0, 0.0, 0.5, 0.0}, b[] = {6.0, 0.8, 0.4, 0.3}, l[] = {5.0, 0.4, 0.3, 0.0};

@@ -109,7 +109,7 @@ void write_nin(Out& o, const eng::blk_rec& b) {
 
 void write_ksn(Out& o, const eng::blk_rec& b) {
   o.items(b.kind);
-  o.items(b.ksn_footing);
+  o.items(eng::footing_code(b.ksn_footing));
   o.items(b.ksn_psf);
   o.name(b.ksn_name, kBlkBlanks);
   o.items(b.ksn_x);

@@ -151,7 +151,7 @@ TEST_F(CalcFuryoku, FootingPieceStates) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     eng::blk_rec& r = qlv_test::sample_caisson(0);
-    r.ksn_footing = static_cast<std::int16_t>(row.type);
+    r.ksn_footing = eng::footing_of(row.type);
     eng::blk_pc_set& set = furyoku_pc[0][0];
     eng::clear_blk_pc_set(set);
     ASSERT_EQ(eng::div_ksn_footing_furyoku(0, set, row.d), row.ret);

@@ -24,7 +24,7 @@ protected:
   eng::blk_rec& cellular() {
     eng::blk_rec& r = qlv_test::sample_caisson(0);
     r.kind = 3;
-    r.ksn_footing = 5;
+    r.ksn_footing = eng::Footing::none;
     r.ksn_x = 0.0;
     r.ksn_y = -3.0;
     const double h[] = {3.0, 0.0, 0.0, 0.0}, b[] = {4.0, 0.0, 0.3, 0.2};
@@ -106,7 +106,7 @@ TEST_F(CelPieces, FrameAndFillByHand) {
 // sides (b_f 0.5, h_f 0.5, a_f 0.3, type 1).
 TEST_F(CelPieces, BuoyancyShrinksWithTheLevel) {
   eng::blk_rec& r = cellular();
-  r.ksn_footing = 1;
+  r.ksn_footing = eng::Footing::both_horizontal;
   r.ksn_b[1] = 0.5;
   r.ksn_h[2] = 0.5;
   r.ksn_haunch[2] = 0.3;

@@ -23,7 +23,7 @@ inline eng::blk_rec& sample_caisson(int slot) {
   eng::blk_rec& r = eng::g.blk_tbl[slot];
   std::memset(&r, 0, sizeof r);
   r.kind = 2;
-  r.ksn_footing = 1;
+  r.ksn_footing = eng::Footing::both_horizontal;
   r.ksn_psf = 0;
   std::snprintf(r.ksn_name, sizeof r.ksn_name, "%s", plat::sj("ケーソン").c_str());
   r.ksn_x = -1.0;

@@ -47,7 +47,7 @@ protected:
 // (5.6 x 3.5 + 4.4 x 9.1) / 10.0 = 5.964; partition 0.5 + 6.0 + 0.1 = 6.6.
 TEST_F(KsnMembers, WholeCaissonWithoutBandOrFooting) {
   eng::blk_rec& r = qlv_test::sample_caisson(0);
-  r.ksn_footing = 5;
+  r.ksn_footing = eng::Footing::none;
   r.ksn_cell_x[0] = 6.0;
   r.ksn_cell_x[1] = 4.8;
   members(12.5, 0.0);
@@ -113,7 +113,7 @@ TEST_F(KsnMembers, FootingByType) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ft);
-    qlv_test::sample_caisson(0).ksn_footing = static_cast<std::int16_t>(c.ft);
+    qlv_test::sample_caisson(0).ksn_footing = eng::footing_of(c.ft);
     members(12.5, 0.0);
     int f = find("フーチング      "), h = find("フーチングハンチ");
     ASSERT_GE(f, 0);
@@ -146,7 +146,7 @@ TEST_F(KsnMembers, EdgeCasesOfTheRange) {
   {
     SCOPED_TRACE("caisson not above slab and haunch: walls over the whole range");
     eng::blk_rec& r = qlv_test::sample_caisson(0);
-    r.ksn_footing = 5;
+    r.ksn_footing = eng::Footing::none;
     r.ksn_h[0] = 1.0; // = t_b + a_v
     members(1.0, 0.0);
     ASSERT_EQ(list_.cnt, 5);
@@ -251,7 +251,7 @@ TEST_F(KsnMembers, TopBandWithLoweredPartitions) {
 // = 0.65 twice and 9.6 - 0.25 = 9.35 twice: mean 5.0.
 TEST_F(KsnMembers, BandCornerPiecesOfEqualShapeMerge) {
   eng::blk_rec& r = qlv_test::sample_caisson(0);
-  r.ksn_footing = 5;
+  r.ksn_footing = eng::Footing::none;
   r.ksn_b[0] = 6.0;
   r.ksn_l[0] = 10.0;
   qlv_test::set_chambers(r, 1, 2);
@@ -319,7 +319,8 @@ TEST_F(KsnMembers, UndefinedQuantitiesStopTheRun) {
   };
   const Case cases[] = {
       {"no chamber", [](eng::blk_rec& r) { r.ksn_cell_cnt_x = 0; }, "室数 0×4"},
-      {"unknown footing", [](eng::blk_rec& r) { r.ksn_footing = 9; }, "フーチング形状 9"},
+      {"unknown footing", [](eng::blk_rec& r) { r.ksn_footing = eng::footing_of(9); },
+       "フーチング形状 9"},
       // Without the stop the slab vanished from the members and the walls spanned the height.
       {"negative slab", [](eng::blk_rec& r) { r.ksn_h[1] = -0.5; },
        "ブロックAのケーソンの底版厚さ -0.500 が負の値です。"},

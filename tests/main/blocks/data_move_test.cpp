@@ -15,7 +15,7 @@ struct DataMoveTest : ::testing::Test {
     qlv::ResetProjectData(prj);
     qlv::BlkRec& k = prj.BlkDat[0];
     k.Kind = qlv::kKindCaisson;
-    k.KsnFooting = 5;
+    k.KsnFooting = qlv::Footing::none;
     k.KsnCellCntX = k.KsnCellCntY = 1;
     k.KsnX = 1;
     k.KsnY = -12;

@@ -152,7 +152,7 @@ TEST_F(KsnFormTest, StoreWritesTheCaissonWithOutlineAndLetter) {
   const qlv::BlkRec& b = prj.BlkDat[0];
   EXPECT_EQ(b.Kind, qlv::kKindCaisson);
   EXPECT_EQ(prj.BlkCnt, 1);
-  EXPECT_EQ(b.KsnFooting, 3);
+  EXPECT_EQ(b.KsnFooting, qlv::Footing::sea_horizontal);
   EXPECT_EQ(b.KsnCellCntX, 3);
   EXPECT_EQ(b.KsnCellCntY, 2);
   EXPECT_DOUBLE_EQ(b.KsnCellX[0], 2.733);
@@ -209,7 +209,7 @@ TEST_F(KsnFormTest, CellularChamberLinesReachTheBlockBottom) {
 TEST_F(KsnFormTest, EditKeepsAMovedLetterAndStoresEveryLayerOfTheFile) {
   qlv::BlkRec& b = prj.BlkDat[3];
   b.Kind = qlv::kKindCellular;
-  b.KsnFooting = 5;
+  b.KsnFooting = qlv::Footing::none;
   b.KsnCellCntX = b.KsnCellCntY = 1;
   b.KsnB = b.KsnL = 6;
   b.KsnSideX = b.KsnSideY = 0.5;

@@ -91,7 +91,7 @@ TEST(BuildBodyList, FootingRowsByType) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.F);
     qlv::BlkRec b = qlv_test::SampleCaisson();
-    b.KsnFooting = c.F;
+    b.KsnFooting = eng::footing_of(c.F);
     b.KsnFootL = 1.2;
     b.KsnFootH = 0.5;
     b.KsnFootHaunch = 0.3;

@@ -144,6 +144,23 @@ TEST_F(FuCalcTest, SymmetricCasesOfTheSearch) {
   }
 }
 
+// The box on a friction mat 0.5 thick of 20.2 kN/m³, as wide as the box (no footing): 1212 kN at
+// 0.25 above the mat's underside, which is now the bottom of what floats. W 7580.256; the body's
+// Gy 4.672 is lifted to 5.172 (moment 32936.620), so Gy = 33239.620 / 7580.256 = 4.385;
+// d = 7580.256 / 1212 = 6.254, V 750.48, Cy 3.127, GM = 1000/750.48 − 1.258 = 0.074 against
+// 0.313. The top stands 12 + 0.5 above the mat's underside: freeboard 6.246.
+TEST_F(FuCalcTest, FrictionMatCountsInDraftAndFreeboard) {
+  in.FuInput[qlv::kFuInMatT] = 0.5;
+  in.FuInput[qlv::kFuInMatGamma] = 20.2;
+  in.FuInput[qlv::kFuInMoundDepth] = 7;
+  in.MatOpt = 1;
+  FuResult after{}, before{};
+  ASSERT_EQ(qlv::CalcFloatingSym(Ctx(), in, after, before), qlv::kFuStabilised);
+  const FuResult want{0.074, 0.313, 6.254, 5, 4.385, 5, 3.127, 0, 0, 0, 6.246, 0.746};
+  for (int i = 0; i < qlv::kFuResultCnt; ++i)
+    EXPECT_NEAR(before[i], want[i], 1e-9) << i;
+}
+
 // One chamber row of a fill list.
 struct FillRow {
   const char* name;
@@ -315,7 +332,7 @@ TEST_F(FuCalcTest, AsymmetricChoosesTheLightSide) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     qlv::BlkRec b = qlv_test::SampleCaisson();
-    b.KsnFooting = c.F;
+    b.KsnFooting = eng::footing_of(c.F);
     b.KsnPartX = c.w.size() == 1 ? 0 : 0.2;
     qlv_test::SetCells(b, {}, {3.4, 3.4, 3.4, 3.4});
     b.KsnCellCntX = static_cast<int>(c.w.size());

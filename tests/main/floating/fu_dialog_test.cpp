@@ -109,7 +109,7 @@ TEST_F(FuDialogTest, AsymmetricByChambersOrFooting) {
   };
   for (const Case& c : cases) {
     qlv::BlkRec& b = prj.BlkDat[0];
-    b.KsnFooting = c.F;
+    b.KsnFooting = eng::footing_of(c.F);
     b.KsnCellCntX = static_cast<int>(c.w.size());
     for (size_t i = 0; i < c.w.size(); ++i)
       b.KsnCellX[i] = c.w[i];
@@ -283,7 +283,7 @@ TEST_F(FuDialogTest, ResultRowsByStatus) {
   EXPECT_EQ(f.Lbl_Han[2].Text, "OK");
   EXPECT_EQ(f.Lbl_Kek[11].Text, "1.000");
   // The asymmetric result fills the lower row only.
-  prj.BlkDat[0].KsnFooting = 3;
+  prj.BlkDat[0].KsnFooting = qlv::Footing::sea_horizontal;
   qlv::LoadFuForm(f, prj);
   ASSERT_TRUE(qlv::CalculateFu(f, prj, drv, msg, kClock));
   EXPECT_EQ(f.Lbl_KekOrg[3].Text, "----");

@@ -43,7 +43,7 @@ inline qlv::BlkRec BoxCaisson() {
   qlv::BlkRec b;
   b.Kind = qlv::kKindCaisson;
   b.KsnName = "箱";
-  b.KsnFooting = 5;
+  b.KsnFooting = qlv::Footing::none;
   b.KsnGamma[0] = 24;
   b.KsnB = 10;
   b.KsnL = 12;
@@ -60,7 +60,7 @@ inline qlv::BlkRec SampleCaisson() {
   qlv::BlkRec b;
   b.Kind = qlv::kKindCaisson;
   b.KsnName = "ケーソン";
-  b.KsnFooting = 1;
+  b.KsnFooting = qlv::Footing::both_horizontal;
   b.KsnGamma[0] = 24;
   b.KsnB = 12;
   b.KsnL = 15;

@@ -102,7 +102,7 @@ TEST(BuildMatList, CoversTheBaseWithItsFootings) {
   const Case cases[] = {{1, 0.5, 20, 14, 1}, {2, 0.5, 20, 14, 1}, {3, 0.5, 20, 13, 1},
                         {5, 0.5, 20, 12, 1}, {1, 0.5, 0, 0, 0},   {1, 0, 20, 0, 0}};
   for (const Case& c : cases) {
-    b.KsnFooting = c.F;
+    b.KsnFooting = eng::footing_of(c.F);
     qlv::BuildMatList(b, mat, c.t, c.g);
     ASSERT_EQ(mat.Cnt, c.cnt) << c.F;
     if (c.cnt) {
@@ -229,7 +229,7 @@ TEST(BuildDisplacementList, FootingRowsByType) {
   qlv::BlkRec b = qlv_test::SampleCaisson();
   FuListRec mat, d;
   // Footing type 3 with fl 1.5 and fk 0.3: X 0.75 and 1.5 − 0.1.
-  b.KsnFooting = 3;
+  b.KsnFooting = qlv::Footing::sea_horizontal;
   b.KsnFootL = 1.5;
   b.KsnFootHaunch = 0.3;
   qlv::BuildDisplacementList(b, 10.1, d, 7, mat, 0);
@@ -246,7 +246,7 @@ TEST(BuildDisplacementList, FootingRowsByType) {
                  {0.2, 15, 0.2, 7, 0.8 + 0.2 / 3 + 0.5, 2, 2},
                  {1, 15, 0.5, 7, 0.25, 2, 1}});
   // No footing: one row whatever the mat.
-  b.KsnFooting = 5;
+  b.KsnFooting = qlv::Footing::none;
   qlv::BuildDisplacementList(b, 10.1, d, 7, mat, 1);
   EXPECT_EQ(d.Cnt, 1);
   EXPECT_DOUBLE_EQ(d.Row[0].X, 6);

@@ -153,7 +153,7 @@ TEST_F(FuReportTest, DraftBlockByFootingAndMat) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     qlv::BlkRec b = qlv_test::SampleCaisson();
-    b.KsnFooting = c.F;
+    b.KsnFooting = eng::footing_of(c.F);
     qlv::BuildMatList(b, mod.FuMat, c.matT, 20);
     in.MatOpt = c.MatOpt;
     const Lines l = Section(b, false, 0);
@@ -261,7 +261,7 @@ TEST_F(FuReportTest, FigureOfTheSection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     qlv::BlkRec b = qlv_test::SampleCaisson();
-    b.KsnFooting = c.F;
+    b.KsnFooting = eng::footing_of(c.F);
     if (c.F == 5)
       b.KsnFootL = b.KsnFootH = b.KsnFootHaunch = 0;
     b.KsnCellCntX = c.nx;

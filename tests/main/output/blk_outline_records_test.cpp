@@ -217,7 +217,7 @@ TEST(BlkOutlineRecords, SideWallOpeningsFromTheFaceOfTheFooting) {
     SCOPED_TRACE(footing);
     Fixture f;
     BlkRec& b = Cellular(f);
-    b.KsnFooting = footing;
+    b.KsnFooting = eng::footing_of(footing);
     b.KsnSlit[0].Sw = -1;
     b.KsnSlit[0].Dist = 1;
     b.KsnSlit[0].Height = 2;

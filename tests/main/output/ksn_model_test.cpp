@@ -23,7 +23,7 @@ qlv::BlkRec Caisson(int footing) {
   b.KsnCellY[0] = b.KsnCellY[1] = 4.45;
   b.KsnHaunch = 0.3;
   b.KsnFootH = 0.5, b.KsnFootL = 1.0, b.KsnFootHaunch = 0.3;
-  b.KsnFooting = footing;
+  b.KsnFooting = eng::footing_of(footing);
   return b;
 }
 

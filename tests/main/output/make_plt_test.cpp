@@ -128,7 +128,7 @@ TEST(MakePlt, EveryCaissonInBothModelFilesInSlotOrder) {
     b.Kind = qlv::kKindCaisson;
     b.KsnName = "函" + std::to_string(slot);
     b.KsnCellCntX = b.KsnCellCntY = 1;
-    b.KsnFooting = 5;
+    b.KsnFooting = qlv::Footing::none;
   }
   qlv_test::write_text(x.work.path() / "KSN_XYZ_LINE.CSV", "old\r\n");
   ASSERT_TRUE(qlv::ExportKsnModels(*x.prj, x.msg));

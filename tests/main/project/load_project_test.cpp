@@ -137,7 +137,7 @@ TEST(LoadProjectFiles, CaissonOfAnOlderVersionGetsItsOutline) {
   auto saved = f.New();
   qlv::BlkRec& ksn = saved->BlkDat[0];
   ksn.Kind = qlv::kKindCaisson;
-  ksn.KsnFooting = 1;
+  ksn.KsnFooting = qlv::Footing::both_horizontal;
   ksn.KsnX = 2, ksn.KsnY = -12;
   ksn.KsnH = 10, ksn.KsnB = 8, ksn.KsnFootL = 1, ksn.KsnFootH = 0.5;
   ksn.KsnCellCntX = 1, ksn.KsnCellX[0] = 7.2, ksn.KsnSideX = 0.4, ksn.KsnBottom = 0.8;

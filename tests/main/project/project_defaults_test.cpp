@@ -387,7 +387,7 @@ TEST(ResetBlk, EmptySlotHasThePerKindDefaults) {
   auto prj = std::make_unique<Project>();
   qlv::BlkRec& b = prj->BlkDat[6];
   b.Kind = 2;
-  b.KsnFooting = 4;
+  b.KsnFooting = qlv::Footing::sea_trapezoidal;
   b.KsnName = "ケーソン1";
   b.KsnGamma = {23.0, 12.9, 1.0};
   b.KsnLyrName[3] = "中詰砂";
@@ -419,7 +419,7 @@ TEST(ResetBlk, EmptySlotHasThePerKindDefaults) {
   qlv::ResetBlk(*prj, 6);
 
   EXPECT_EQ(b.Kind, -1);
-  EXPECT_EQ(b.KsnFooting, 1);
+  EXPECT_EQ(b.KsnFooting, qlv::Footing::both_horizontal);
   EXPECT_EQ(b.KsnPsf, 0);
   EXPECT_EQ(b.KsnName, "");
   EXPECT_DOUBLE_EQ(b.KsnGamma[0], 24.0);

@@ -322,7 +322,7 @@ void FillBlocks(Project& p) {
   for (int slot : {2, 3}) {
     BlkRec& k = p.BlkDat[slot];
     k.Kind = slot == 2 ? kKindCaisson : kKindCellular;
-    k.KsnFooting = slot == 2 ? 2 : 5;
+    k.KsnFooting = slot == 2 ? qlv::Footing::both_trapezoidal : qlv::Footing::none;
     k.KsnPsf = 1;
     k.KsnName = slot == 2 ? "ケーソン" : "セルラー";
     k.KsnX = g.Next();

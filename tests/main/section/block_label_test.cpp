@@ -43,11 +43,11 @@ std::vector<LabelCase> Cases() {
   BlkRec ksn;
   ksn.Kind = qlv::kKindCaisson;
   ksn.KsnX = 0, ksn.KsnY = -10, ksn.KsnB = 10, ksn.KsnH = 8, ksn.KsnFootL = 1.5;
-  ksn.KsnFooting = 1;
+  ksn.KsnFooting = qlv::Footing::both_horizontal;
   v.push_back({"caisson with a sea-side footing", ksn, 6.5, -6});
-  ksn.KsnFooting = 5;
+  ksn.KsnFooting = qlv::Footing::none;
   v.push_back({"caisson without footing", ksn, 5, -6});
-  ksn.KsnFooting = 6;
+  ksn.KsnFooting = qlv::Footing::land_horizontal;
   ksn.Kind = qlv::kKindCellular;
   v.push_back({"cellular block with a land-side footing", ksn, 5, -6});
   BlkRec sho;

@@ -15,7 +15,7 @@ using qlv_test::ExpectPoints;
 BlkRec Caisson(int footing, int chambers) {
   BlkRec blk;
   blk.Kind = qlv::kKindCaisson;
-  blk.KsnFooting = footing;
+  blk.KsnFooting = eng::footing_of(footing);
   blk.KsnH = 10;
   blk.KsnB = 8;
   blk.KsnFootL = 1;
@@ -37,7 +37,7 @@ BlkRec Caisson(int footing, int chambers) {
 BlkRec Cellular(int side_opt) {
   BlkRec blk;
   blk.Kind = qlv::kKindCellular;
-  blk.KsnFooting = 5;
+  blk.KsnFooting = qlv::Footing::none;
   blk.KsnH = 6;
   blk.KsnB = 5;
   blk.KsnCellCntX = 2;
@@ -173,7 +173,7 @@ TEST(KsnOutline, ShorterListLeavesTheEntriesBehind) {
   ASSERT_TRUE(qlv::CalcKsnOutline(blk));
   const auto before = blk.KsnVtxX;
   blk.KsnCellCntX = 1;
-  blk.KsnFooting = 5;
+  blk.KsnFooting = qlv::Footing::none;
   ASSERT_TRUE(qlv::CalcKsnOutline(blk));
   EXPECT_EQ(blk.KsnDrawCnt, 18);
   for (int k = 18; k < 40; ++k)
@@ -202,7 +202,7 @@ TEST(KsnOutline, ZeroChambersAndDamagedCountsChangeNothing) {
       BlkRec blk = Caisson(1, 2);
       blk.Kind = kind;
       blk.KsnCellCntX = c.chambers;
-      blk.KsnFooting = c.footing;
+      blk.KsnFooting = eng::footing_of(c.footing);
       blk.KsnVtxX[0] = 42;
       blk.KsnVtxCnt = 3;
       blk.KsnDrawCnt = 5;

@@ -347,7 +347,7 @@ TEST(DrawKsn, SeaWallOpeningsStartAtTheBodyFace) {
     auto prj = qlv_test::NewProject();
     qlv::BlkRec& b = prj->BlkDat[0];
     SetCellular(b);
-    b.KsnFooting = t.footing;
+    b.KsnFooting = eng::footing_of(t.footing);
     b.KsnSlit[0].Sw = -1;
     b.KsnSlit[0].Dist = 1, b.KsnSlit[0].Height = 0.5;
     RecordingCanvas c;
