@@ -30,13 +30,12 @@ inline constexpr Relation tide_trial_order{
     "設計条件-１",
     "L.W.L.からH.W.L.まで検討する際のH.W.L.がL.W.L.より下に設定されています。",
     "L.W.L.からH.W.L.まで検討できません。値を確認して下さい。"};
-inline constexpr Relation crown_level{
-    "crown_level",
-    "crown level not below a study plane or the wall base",
-    Judgement::stop,
-    "設計条件-１",
-    "天端高が検討点または壁体底面より下に設定されています。",
-    "天端より上の残留水圧が計算されません。天端高を確認して下さい。"};
+inline constexpr Relation crown_level{"crown_level",
+                                      "crown level not below a study plane or the wall base",
+                                      Judgement::stop,
+                                      "設計条件-１",
+                                      "天端高が検討点または壁体底面より下に設定されています。",
+                                      "残留水圧が正しく計算されません。天端高を確認して下さい。"};
 inline constexpr Relation given_intensity_cover{
     "given_intensity_cover",
     "given earth-pressure intensities: a table for every computed case, with an interval for every "
