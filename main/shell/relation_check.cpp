@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/input_relations.h"
+#include "main/section/section_draw.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {
@@ -167,11 +168,10 @@ private:
     return {"  L.W.L. = " + F3(prj_.CaseTide[0]) + " ,   H.W.L. = " + F3(prj_.CaseTide[1])};
   }
 
-  // The crown typed on the page ("入力位置を使用"); the automatic one is the top of the blocks.
+  // The crown the calculation file will carry: the one typed on the page ("入力位置を使用"), or
+  // the top of the blocks.
   Lines CrownLevel() const {
-    if (prj_.JknTopSw != 1)
-      return {};
-    const double top = prj_.JknTopLv;
+    const double top = CrestLevel(prj_);
     const std::string head = "  天端高 = " + F3(top) + " ,   ";
     Lines lines;
     bool any_point = false;
