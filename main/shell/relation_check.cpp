@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/input_relations.h"
+#include "main/project/block_outline.h"
 #include "main/section/section_draw.h"
 #include "platform/input_numbers.h"
 
@@ -46,56 +47,18 @@ bool Related(const Project& prj, int slot) {
   return false;
 }
 
-// The outline the engine takes for the block: the vertex lists its reader fills, without the
-// inner drawing points that follow them; unset polygon vertices left out.
-eng::BlockOutline OutlineOf(const BlkRec& b, int slot) {
-  eng::BlockOutline o;
-  o.block = slot;
-  auto add = [&o](double x, double y) {
-    if (x == kUnset || y == kUnset)
-      return;
-    o.x.push_back(x);
-    o.y.push_back(y);
-  };
-  auto span = [](int cnt, int size) { return std::clamp(cnt, 0, size); };
-  switch (b.Kind) {
-  case kKindPolygon:
-    for (int k = 0; k < span(b.NinVtxCnt, static_cast<int>(b.NinVtxX.size())); ++k)
-      if (b.NinVtxX[k] != kUnset && b.NinVtxY[k] != kUnset)
-        o.x.push_back(b.NinX + b.NinVtxX[k]), o.y.push_back(b.NinY + b.NinVtxY[k]);
-    break;
-  case kKindRect:
-    for (int k = 10; k <= 13; ++k)
-      add(b.NinVtxX[k], b.NinVtxY[k]);
-    break;
-  case kKindCaisson:
-  case kKindCellular:
-    for (int k = 0; k < span(b.KsnVtxCnt, static_cast<int>(b.KsnVtxX.size())); ++k)
-      add(b.KsnVtxX[k], b.KsnVtxY[k]);
-    break;
-  case kKindSho:
-    for (int k = 0; k < 4; ++k)
-      add(b.ShoVtxX[k], b.ShoVtxY[k]);
-    break;
-  case kKindLbk:
-    for (int k = 0; k < span(b.LbkVtxCnt, static_cast<int>(b.LbkVtxX.size())); ++k)
-      add(b.LbkVtxX[k], b.LbkVtxY[k]);
-    break;
-  case kKindShb:
-    for (int k = 0; k < 4; ++k)
-      add(b.ShbVtxX[k], b.ShbVtxY[k]);
-    break;
-  default:
-    break;
-  }
-  return o;
-}
-
 std::vector<eng::BlockOutline> RelatedOutlines(const Project& prj) {
   std::vector<eng::BlockOutline> out;
   for (int slot = 0; slot < kBlkMax; ++slot)
-    if (Related(prj, slot))
-      out.push_back(OutlineOf(prj.BlkDat[slot], slot));
+    if (Related(prj, slot)) {
+      eng::BlockOutline o;
+      o.block = slot;
+      ForEachOutlineVertex(prj.BlkDat[slot], [&o](double x, double y) {
+        o.x.push_back(x);
+        o.y.push_back(y);
+      });
+      out.push_back(std::move(o));
+    }
   return out;
 }
 
