@@ -1,6 +1,7 @@
 #include "engine/core/input_relations.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -151,6 +152,15 @@ double overlap_area(const BlockOutline& a, const BlockOutline& b) {
   const std::size_t na = size_of(a), nb = size_of(b);
   if (na < 3 || nb < 3)
     return 0.0;
+  auto box = [](const BlockOutline& o, std::size_t n) {
+    const auto [x0, x1] = std::minmax_element(o.x.begin(), o.x.begin() + n);
+    const auto [y0, y1] = std::minmax_element(o.y.begin(), o.y.begin() + n);
+    return std::array<double, 4>{*x0, *x1, *y0, *y1};
+  };
+  const auto ba = box(a, na), bb = box(b, nb);
+  if (ba[1] <= bb[0] || bb[1] <= ba[0] || ba[3] <= bb[2] || bb[3] <= ba[2])
+    return 0.0; // apart, or side by side
+
   std::vector<double> levels;
   for (std::size_t i = 0; i < na; ++i)
     levels.push_back(a.y[i]);
