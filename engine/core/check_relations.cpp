@@ -41,10 +41,10 @@ std::string point_name(int k) {
                   item.c_str(), v, other.c_str(), w, relation, r.because));
 }
 
-// The block's unit weights in air (or saturated) and in water, with their positions on the line.
+// The block's unit weight in air (saturated for kinds 0 and 1) and in water; the one in water is
+// the second item of the line for every kind.
 struct BlockGammas {
   double gamma, gamma_sub;
-  int pos_sub;
   const char* name;
 };
 
@@ -52,17 +52,17 @@ bool block_gammas(const blk_rec& b, BlockGammas& out) {
   switch (b.kind) {
   case 0:
   case 1:
-    out = {b.nin_gamma[2], b.nin_gamma[1], 2, "飽和の単位体積重量"};
+    out = {b.nin_gamma[2], b.nin_gamma[1], "飽和の単位体積重量"};
     return true;
   case 2:
   case 3:
-    out = {b.ksn_gamma[0], b.ksn_gamma[1], 2, "水上の単位体積重量"};
+    out = {b.ksn_gamma[0], b.ksn_gamma[1], "水上の単位体積重量"};
     return true;
   case 5:
-    out = {b.lbk_gamma[0], b.lbk_gamma[1], 2, "水上の単位体積重量"};
+    out = {b.lbk_gamma[0], b.lbk_gamma[1], "水上の単位体積重量"};
     return true;
   case 8:
-    out = {b.shb_gamma[0], b.shb_gamma[1], 2, "水上の単位体積重量"};
+    out = {b.shb_gamma[0], b.shb_gamma[1], "水上の単位体積重量"};
     return true;
   default: // kind 4 derives both from its weight and volume
     return false;
@@ -97,16 +97,13 @@ std::vector<BlockOutline> related_outlines() {
   return out;
 }
 
-} // namespace
-
-relation_notes& noted_relations() {
-  return notes;
-}
-
-void check_jkn_relations() {
+void check_tide_trial() {
   if (g.tide_trial_sw == 1 && !tide_trial_ordered(g.case_tide[0], g.case_tide[1]))
     stop(rel::tide_trial_order, kJknLabel, notes.case_tide_line, 2, "H.W.L.", g.case_tide[1],
          "L.W.L.", g.case_tide[0], "より下にあります");
+}
+
+void check_pull_out_rows() {
   if (g.snaka_sw == 1)
     for (int k = 0; k < std::clamp(g.snaka_lay_cnt, 0, kSnakaLayMax); ++k)
       if (!load_row_has_height(g.snaka_top[k], g.snaka_bot[k]))
@@ -115,12 +112,12 @@ void check_jkn_relations() {
              "より上にありません");
 }
 
-void check_blk_relations() {
+void check_block_gammas() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
     BlockGammas bg{};
     if (block_gammas(b, bg) && !block_gamma_sound(bg.gamma, bg.gamma_sub))
-      stop(rel::block_gamma, kBlkLabel, notes.blk_line[slot] + kGammaLine - 1, bg.pos_sub,
+      stop(rel::block_gamma, kBlkLabel, notes.blk_line[slot] + kGammaLine - 1, 2,
            plat::fmt("ブロック%cの水中の単位体積重量", block_letter(slot)), bg.gamma_sub, bg.name,
            bg.gamma, "以上です");
     if (b.kind == 2 || b.kind == 3)
@@ -130,7 +127,7 @@ void check_blk_relations() {
   }
 }
 
-void check_dap_relations() {
+void check_given_earth_pressures() {
   if (g.doatsu_input != 1 && g.doatsu_input != 2)
     return;
   const Relation& r = g.doatsu_input == 1 ? rel::given_intensity_cover : rel::given_force_cover;
@@ -157,8 +154,8 @@ void check_dap_relations() {
   }
 }
 
-void check_wall_relations() {
-  // The crown against every study plane in use, else against the wall base.
+// The crown against every study plane in use, else against the wall base.
+void check_crown(const std::vector<BlockOutline>& blocks) {
   bool any_point = false;
   for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
     const knt_rec& p = g.knt_tbl[k];
@@ -169,11 +166,12 @@ void check_wall_relations() {
       stop(rel::crown_level, kJknLabel, notes.top_lv_line, 1, "天端高", g.jkn_top_lv,
            "検討点" + point_name(k) + "の高さ", p.y_in, "より下にあります");
   }
-  const std::vector<BlockOutline> blocks = related_outlines();
   if (!any_point && !blocks.empty() && !crown_not_below(g.jkn_top_lv, g.wall_base_lv))
     stop(rel::crown_level, kJknLabel, notes.top_lv_line, 1, "天端高", g.jkn_top_lv, "壁体底面高",
          g.wall_base_lv, "より下にあります");
+}
 
+void check_support(const std::vector<BlockOutline>& blocks) {
   for (int i : unsupported_blocks(blocks)) {
     const int slot = blocks[static_cast<std::size_t>(i)].block;
     fatal(plat::fmt("%s の %d 行目からのブロック%cは他のブロックにも壁体底面（マウンド）にも接して"
@@ -181,6 +179,22 @@ void check_wall_relations() {
                     kBlkLabel, notes.blk_line[slot], block_letter(slot),
                     rel::block_support.because));
   }
+}
+
+} // namespace
+
+relation_notes& noted_relations() {
+  return notes;
+}
+
+void check_input_relations() {
+  const std::vector<BlockOutline> blocks = related_outlines();
+  check_tide_trial();
+  check_crown(blocks);
+  check_given_earth_pressures();
+  check_pull_out_rows();
+  check_block_gammas();
+  check_support(blocks);
 }
 
 } // namespace eng

@@ -1,7 +1,7 @@
 // The engine's side of the relations between input values (input_relations.h): a hand-edited
 // calculation-input file that carries a relation on which the main program stops ends the run
 // here, naming the file, the line and the items; the relations the main program only asks about
-// are computed as they stand.
+// are computed as they stand. One step after the readers, which note the lines it names.
 #pragma once
 
 #include "engine/core/tables.h"
@@ -22,13 +22,9 @@ struct relation_notes {
 };
 relation_notes& noted_relations();
 
-// After read_jkn: the tide-level trial's order and the pull-out load rows.
-void check_jkn_relations();
-// After read_blk: the unit weights of every block in use and of its fill layers.
-void check_blk_relations();
-// After read_dap: the given earth pressures cover every computed case and study point.
-void check_dap_relations();
-// After every reader and the wall base: the crown level and the blocks' support.
-void check_wall_relations();
+// After every reader and the wall base, in the order of the table: the tide-level trial, the
+// crown level, the given earth pressures, the pull-out load rows, the unit weights of the blocks
+// in use and of their fill layers, the support of the related blocks.
+void check_input_relations();
 
 } // namespace eng

@@ -336,7 +336,6 @@ void read_blk() {
   read_shape_appendix(in);
   read_caisson_appendix(in);
   read_segment_lines(in);
-  check_blk_relations();
 }
 
 } // namespace eng

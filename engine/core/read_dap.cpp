@@ -60,7 +60,6 @@ void read_dap() {
     else
       read_resultants(in, c, m);
   }
-  check_dap_relations();
 }
 
 } // namespace eng

@@ -563,7 +563,6 @@ int read_jkn() {
       read_tail(in, lines);
   }
   check_required_factors(lines);
-  check_jkn_relations();
   return 0;
 }
 

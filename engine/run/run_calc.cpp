@@ -256,7 +256,7 @@ int run_calc() {
   take("alloc_doatsu_work", alloc_doatsu_work);
   take("sec_prefix", [] { std::strcpy(g.sec_prefix, "Sec."); });
   take("find_wall_base_level", find_wall_base_level);
-  take("check_wall_relations", check_wall_relations);
+  take("check_input_relations", check_input_relations);
   take("export_flags", set_export_flags);
   take("psf_tbl_col0", [] {
     if (g.psf_method == 0)
