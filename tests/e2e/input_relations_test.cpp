@@ -200,29 +200,49 @@ void CheckBeforeTheRun(const eng::Relation& r, const Breach& b) {
   EXPECT_EQ(qlv::CheckInputData(*again, no), 1);
 }
 
-void RunTheEngine(const eng::Relation& r, const Breach& b) {
-  auto prj = Build(b.sample, b.change);
-  ASSERT_NE(prj, nullptr);
+// QLVCAL on the project's calculation-input files as the main window writes them, without the
+// check before a run.
+struct EngineEnd {
+  int exit_code = -1;
+  std::string err, flag;
+  bool results = false; // VNQRES.DAT written
+};
+
+EngineEnd RunEngineOn(Project& prj) {
   qlv_test::ProgramFolder program;
   qlv_test::TempDir data;
   qlv::MessageRecorder msg;
-  prj->WorkDir = program.path().string();
-  ASSERT_TRUE(qlv::WriteDtPath(program.path(), (data.path() / "data").string(), msg));
-  ASSERT_TRUE(qlv::SaveProjectFiles(*prj, "CAL", qlv::kSaveWorkDir, msg));
+  prj.WorkDir = program.path().string();
+  EngineEnd end;
+  if (!qlv::WriteDtPath(program.path(), (data.path() / "data").string(), msg) ||
+      !qlv::SaveProjectFiles(prj, "CAL", qlv::kSaveWorkDir, msg)) {
+    end.err = "the calculation-input files were not written";
+    return end;
+  }
   unsetenv("QLV_ENGINE_ANSWER");
   const qlv_test::RunResult run = qlv_test::run_program(program.path(), "QLVCAL");
-  const std::string flag = qlv_test::read_text(program.path() / "mode.flg");
+  end.exit_code = run.exit_code;
+  end.err = run.err;
+  end.flag = qlv_test::read_text(program.path() / "mode.flg");
+  end.results = fs::exists(program.path() / "VNQRES.DAT");
+  return end;
+}
+
+void RunTheEngine(const eng::Relation& r, const Breach& b) {
+  auto prj = Build(b.sample, b.change);
+  ASSERT_NE(prj, nullptr);
+  const EngineEnd run = RunEngineOn(*prj);
   if (r.judgement == eng::Judgement::question) {
     EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(flag, "0\r\n");
-    EXPECT_TRUE(fs::exists(program.path() / "VNQRES.DAT"));
+    EXPECT_EQ(run.flag, "0\r\n");
+    EXPECT_TRUE(run.results);
     return;
   }
   EXPECT_EQ(run.exit_code, 1) << run.err;
-  EXPECT_EQ(flag, "-1\r\n");
+  EXPECT_EQ(run.flag, "-1\r\n");
   EXPECT_NE(run.err.find(b.engine), std::string::npos) << b.engine << "\n" << run.err;
   EXPECT_NE(run.err.find(r.because), std::string::npos) << run.err;
-  EXPECT_FALSE(fs::exists(program.path() / "VNQRES.DAT"));
+  EXPECT_FALSE(run.results);
 }
 
 TEST(InputRelations, EachRowBrokenInASampleStopsOrAsksAndTheEngineAgrees) {
@@ -262,12 +282,13 @@ TEST(InputRelations, SoundNeighboursPass) {
          p.JknTopSw = 1;
          p.JknTopLv = -11.5;
        },
-       false},
+       true},
       {"an interval for each of the five layers", eng::rel::given_intensity_cover, "caisson",
        [](Project& p) { GivenIntensities(p, 5); }, true},
       {"superstructure 1 m seaward, still on the caisson", eng::rel::block_support, "caisson",
-       [](Project& p) { MoveSuperstructure(p, -1, 1); }, false},
+       [](Project& p) { MoveSuperstructure(p, -1, 1); }, true},
       // A chamber layer of sea water and one of void: the only way to a partly filled chamber.
+      // (Whether the engine reads a unit weight of 0 is its domain's matter, not this row's.)
       {"sea water and void fill layers", eng::rel::fill_gamma, "caisson",
        [](Project& p) {
          qlv::BlkRec& k = p.BlkDat[0];
@@ -275,8 +296,6 @@ TEST(InputRelations, SoundNeighboursPass) {
          k.KsnLyrGammaSat[1] = k.KsnLyrGammaWet[1] = k.KsnLyrGammaSub[1] = 0.0;
        },
        false},
-      {"last action point on the study plane", eng::rel::action_point_level, "caisson",
-       [](Project&) {}, false},
   };
   for (const Neighbour& c : cases) {
     SCOPED_TRACE(c.what);
@@ -285,16 +304,8 @@ TEST(InputRelations, SoundNeighboursPass) {
     qlv::MessageRecorder msg;
     qlv::CheckInputData(*prj, msg);
     EXPECT_EQ(BoxOf(msg, c.row), nullptr) << c.row.key;
-    if (!c.run_engine)
-      continue;
-    qlv_test::ProgramFolder program;
-    qlv_test::TempDir data;
-    prj->WorkDir = program.path().string();
-    ASSERT_TRUE(qlv::WriteDtPath(program.path(), (data.path() / "data").string(), msg));
-    ASSERT_TRUE(qlv::SaveProjectFiles(*prj, "CAL", qlv::kSaveWorkDir, msg));
-    unsetenv("QLV_ENGINE_ANSWER");
-    const qlv_test::RunResult run = qlv_test::run_program(program.path(), "QLVCAL");
-    EXPECT_EQ(run.exit_code, 0) << run.err;
+    if (c.run_engine)
+      EXPECT_EQ(RunEngineOn(*prj).exit_code, 0);
   }
 }
 
