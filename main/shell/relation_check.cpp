@@ -26,7 +26,7 @@ int KntCount(const Project& prj) {
   return std::clamp(prj.KntCnt, 0, kKntMax);
 }
 
-// As rule 18 names them: "a点", or "Sec.1".
+// As the question about action points off the blocks names them: "a点", or "Sec.1".
 std::string KntName(const Project& prj, int k) {
   if (prj.KntNameSw == 1)
     return "Sec." + std::to_string(k + 1);
@@ -268,7 +268,7 @@ private:
     return lines;
   }
 
-  // The study points of rule 18, every one below KntCnt.
+  // Every study point below KntCnt, as for the action points off the blocks.
   Lines ActionPointLevels() const {
     Lines lines;
     for (int k = 0; k < KntCount(prj_); ++k) {
