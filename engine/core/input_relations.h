@@ -47,8 +47,7 @@ inline constexpr Relation given_intensity_cover{
     "土圧強度を入力して下さい。"};
 inline constexpr Relation given_force_cover{
     "given_force_cover",
-    "given earth-pressure forces: a table for every computed case and study "
-    "point",
+    "given earth-pressure forces: a table for every computed case and study point",
     Judgement::stop,
     "設計条件：土圧入力値",
     "土圧入力値を使用する設定ですが、次の検討点の土圧が入力されていません。",
