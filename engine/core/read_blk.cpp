@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/cal_lines.h"
+#include "engine/core/check_relations.h"
 #include "engine/core/input_domains.h"
 #include "engine/core/tables.h"
 
@@ -183,6 +184,7 @@ void read_shb(CalLines& in, blk_rec& b) {
 void read_slots(CalLines& in) {
   for (blk_rec& b : g.blk_tbl) {
     in.items()(b.kind);
+    noted_relations().blk_line[&b - g.blk_tbl] = in.line_no();
     // Any other kind would leave the following lines out of step with their fields.
     if (!known_kind(b.kind))
       in.fail(std::to_string(in.line_no()) + " 行目のブロック種別 " + std::to_string(b.kind) +

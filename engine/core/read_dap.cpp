@@ -1,6 +1,7 @@
 #include "engine/core/read_dap.h"
 
 #include "engine/core/cal_lines.h"
+#include "engine/core/check_relations.h"
 #include "engine/core/input_domains.h"
 #include "engine/core/tables.h"
 
@@ -15,6 +16,8 @@ void read_intensities(CalLines& in, int c, int m) {
     int q = 0;
     in.items()(q);
     in.check_count(q - 1, kLayMax, "土圧強度の区間数");
+    noted_relations().dap_intervals[c][j] = q - 1;
+    noted_relations().dap_count_line[c][j] = in.line_no();
     for (int i = 0; i < q - 1; ++i)
       in.items()(r.lv[i][0])(r.lv[i][1])(r.p[i][0], dom::given_intensity)(r.p[i][1],
                                                                           dom::given_intensity);
@@ -35,6 +38,9 @@ void read_dap() {
   for (auto& row : g.dap_in_tbl)
     for (dap_in_rec& r : row)
       r = dap_in_rec{};
+  relation_notes& notes = noted_relations();
+  for (int c = 0; c < kCaseMax; ++c)
+    notes.dap_points[c] = -1;
   CalLines in("VNQDAP.CAL", "初期条件設定ファイル (VNQDAP.CAL)");
   in.hold_sizes();
   if (g.doatsu_input != 1 && g.doatsu_input != 2)
@@ -48,6 +54,7 @@ void read_dap() {
     in.check_count(c, kCaseMax - 1, "ケース番号");
     in.items()(m);
     in.check_count(m, kDapKntMax, "検討点数");
+    notes.dap_points[c] = m;
     if (g.doatsu_input == 1)
       read_intensities(in, c, m);
     else

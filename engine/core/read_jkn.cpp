@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/cal_lines.h"
+#include "engine/core/check_relations.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/input_domains.h"
 #include "engine/core/tables.h"
@@ -278,6 +279,7 @@ void read_tail(CalLines& in, factor_lines& lines) {
   }
   in.pass(); // spare item
   in.items()(g.jkn_top_lv);
+  noted_relations().top_lv_line = in.line_no();
   read_per_section(in, &jib_rec::clay_c_lv);
   read_per_section(in, &jib_rec::scp_c_lv);
   {
@@ -353,6 +355,7 @@ void read_tail(CalLines& in, factor_lines& lines) {
   for (int t = 0; t < kTideUsed; ++t)
     in.items().each(&g.case_sw[3 * t], kJotaiMax);
   in.items().each(g.case_tide, kTideUsed);
+  noted_relations().case_tide_line = in.line_no();
   in.items().each(g.case_rwl, kTideUsed);
   for (int t = 0; t < kTideUsed; ++t)
     in.text(g.case_tide_nm[t], kTideNmLen, kTideNmWidth);
@@ -364,6 +367,7 @@ void read_tail(CalLines& in, factor_lines& lines) {
 
   in.items()(g.snaka_k)(g.snaka_f)(g.snaka_lay_cnt);
   in.check_count(g.snaka_lay_cnt, kSnakaLayMax);
+  noted_relations().snaka_row_line = in.line_no() + 1;
   for (int k = 0; k < g.snaka_lay_cnt; ++k)
     in.items()(g.snaka_top[k])(g.snaka_bot[k])(g.snaka_gamma[k], dom::soil_gamma)(
         g.snaka_gamma_w[k], dom::soil_gamma);
@@ -543,6 +547,8 @@ void check_required_factors(const factor_lines& lines) {
 } // namespace
 
 int read_jkn() {
+  relation_notes& notes = noted_relations();
+  notes.top_lv_line = notes.case_tide_line = notes.snaka_row_line = 0;
   CalLines in("VNQJKN.CAL", kJknLabel);
   in.hold_sizes();
   factor_lines lines;

@@ -31,6 +31,7 @@
 #include "engine/checks/write_snaka.h"
 #include "engine/checks/write_uragome_pdt.h"
 #include "engine/core/blk_vertex.h"
+#include "engine/core/check_relations.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/pass_files.h"
 #include "engine/core/progress.h"
@@ -255,6 +256,7 @@ int run_calc() {
   take("alloc_doatsu_work", alloc_doatsu_work);
   take("sec_prefix", [] { std::strcpy(g.sec_prefix, "Sec."); });
   take("find_wall_base_level", find_wall_base_level);
+  take("check_input_relations", check_input_relations);
   take("export_flags", set_export_flags);
   take("psf_tbl_col0", [] {
     if (g.psf_method == 0)

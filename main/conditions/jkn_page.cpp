@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/input_relations.h"
 #include "main/conditions/jskajyu_grid.h"
 #include "main/project/text_fields.h"
 #include "platform/input_numbers.h"
@@ -96,7 +97,7 @@ void StoreSnakaRows(const JknForm& f, Project& prj) {
   int n = 0;
   for (int r = 0; r < kSnakaLayMax; ++r) {
     double top = v(4 * r + 2), bot = v(4 * r + 3), g = v(4 * r + 4), gw = v(4 * r + 5);
-    if (top - bot < 0.0001 || (g < 0.0001 && gw < 0.0001))
+    if (!eng::load_row_has_height(top, bot) || (g < 0.0001 && gw < 0.0001))
       continue;
     prj.SnakaTop[n] = top;
     prj.SnakaBot[n] = bot;

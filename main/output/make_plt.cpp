@@ -4,6 +4,7 @@
 
 #include "main/output/blk_outline_records.h"
 #include "main/output/ksn_model.h"
+#include "main/project/block_outline.h"
 #include "platform/cp932.h"
 #include "platform/plt_header.h"
 #include "platform/text_file.h"
@@ -63,40 +64,8 @@ BlkExtents GetBlkExtents(const Project& prj) {
     if (y > e.ymax)
       e.ymax = y;
   };
-  for (int i = 0; i < kBlkMax; ++i) {
-    const BlkRec& b = prj.BlkDat[i];
-    switch (b.Kind) {
-    case kKindPolygon:
-      for (int k = 0; k < std::clamp(b.NinVtxCnt, 0, 119); ++k)
-        if (b.NinVtxX[k] != kUnset && b.NinVtxY[k] != kUnset)
-          take(b.NinVtxX[k] + b.NinX, b.NinVtxY[k] + b.NinY);
-      break;
-    case kKindRect:
-      for (int k = 10; k <= 13; ++k)
-        if (b.NinVtxX[k] != kUnset && b.NinVtxY[k] != kUnset)
-          take(b.NinVtxX[k], b.NinVtxY[k]);
-      break;
-    case kKindCaisson:
-    case kKindCellular:
-      for (int k = 0; k < std::clamp(b.KsnVtxCnt, 0, 149); ++k)
-        take(b.KsnVtxX[k], b.KsnVtxY[k]);
-      break;
-    case kKindSho:
-      for (int k = 0; k < 4; ++k)
-        take(b.ShoVtxX[k], b.ShoVtxY[k]);
-      break;
-    case kKindLbk:
-      for (int k = 0; k < std::clamp(b.LbkVtxCnt, 0, 75); ++k)
-        take(b.LbkVtxX[k], b.LbkVtxY[k]);
-      break;
-    case kKindShb:
-      for (int k = 0; k < 4; ++k)
-        take(b.ShbVtxX[k], b.ShbVtxY[k]);
-      break;
-    default:
-      break;
-    }
-  }
+  for (const BlkRec& b : prj.BlkDat)
+    ForEachOutlineVertex(b, take);
   return e;
 }
 

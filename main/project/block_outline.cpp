@@ -1,5 +1,7 @@
 #include "main/project/block_outline.h"
 
+#include <algorithm>
+
 namespace qlv {
 
 namespace {
@@ -75,6 +77,44 @@ bool CalcBlkOutline(Project& prj, int slot) {
     return CalcShbOutline(prj, blk);
   default:
     return true; // empty slot, polygon (its dialog stores the vertices), unknown kind
+  }
+}
+
+void ForEachOutlineVertex(const BlkRec& blk, const std::function<void(double x, double y)>& visit) {
+  auto upto = [](int cnt, const auto& arr) {
+    return std::clamp(cnt, 0, static_cast<int>(arr.size()));
+  };
+  auto set = [&](int k) { return blk.NinVtxX[k] != kUnset && blk.NinVtxY[k] != kUnset; };
+  switch (blk.Kind) {
+  case kKindPolygon:
+    for (int k = 0; k < upto(blk.NinVtxCnt, blk.NinVtxX); ++k)
+      if (set(k))
+        visit(blk.NinX + blk.NinVtxX[k], blk.NinY + blk.NinVtxY[k]);
+    break;
+  case kKindRect:
+    for (int k = 10; k <= 13; ++k)
+      if (set(k))
+        visit(blk.NinVtxX[k], blk.NinVtxY[k]);
+    break;
+  case kKindCaisson:
+  case kKindCellular:
+    for (int k = 0; k < upto(blk.KsnVtxCnt, blk.KsnVtxX); ++k)
+      visit(blk.KsnVtxX[k], blk.KsnVtxY[k]);
+    break;
+  case kKindSho:
+    for (int k = 0; k < 4; ++k)
+      visit(blk.ShoVtxX[k], blk.ShoVtxY[k]);
+    break;
+  case kKindLbk:
+    for (int k = 0; k < upto(blk.LbkVtxCnt, blk.LbkVtxX); ++k)
+      visit(blk.LbkVtxX[k], blk.LbkVtxY[k]);
+    break;
+  case kKindShb:
+    for (int k = 0; k < 4; ++k)
+      visit(blk.ShbVtxX[k], blk.ShbVtxY[k]);
+    break;
+  default:
+    break;
   }
 }
 

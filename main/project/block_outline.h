@@ -5,6 +5,8 @@
 // the first vertex.
 #pragma once
 
+#include <functional>
+
 #include "main/project/project.h"
 
 namespace qlv {
@@ -21,6 +23,13 @@ namespace qlv {
 // outside 0..8, a footing type outside 1..7, a shape index outside the shape table, an inclined
 // front wall whose height equals the height of its vertical part); true otherwise.
 bool CalcBlkOutline(Project& prj, int slot);
+
+// The outline of a block as view fitting and the engine take it, vertex by vertex in absolute
+// coordinates: kind 0 NinVtx 0..NinVtxCnt-1 plus (NinX, NinY), kind 1 NinVtx 10..13, kinds 2
+// and 3 KsnVtx 0..KsnVtxCnt-1, kinds 4 and 8 their four corners, kind 5 LbkVtx 0..LbkVtxCnt-1;
+// without the inner drawing points that follow, unset polygon and rectangle vertices (9999)
+// left out, counts bounded by the arrays. Nothing for an empty slot or another kind.
+void ForEachOutlineVertex(const BlkRec& blk, const std::function<void(double x, double y)>& visit);
 
 // The branches of CalcBlkOutline for one record, with the same refusals.
 bool CalcKsnOutline(BlkRec& blk);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "main/project/block_outline.h"
 #include "platform/numtext.h"
 
 namespace qlv {
@@ -48,39 +49,8 @@ bool AnyBlockUsed(const Project& prj) {
 
 SectionExtent SectionDataExtent(const Project& prj) {
   SectionExtent e;
-  for (const BlkRec& b : prj.BlkDat) {
-    switch (b.Kind) {
-    case kKindPolygon:
-      for (int k = 0; k < Bounded(b.NinVtxCnt, b.NinVtxX); ++k)
-        if (b.NinVtxX[k] != kUnset && b.NinVtxY[k] != kUnset)
-          Widen(e, b.NinVtxX[k] + b.NinX, b.NinVtxY[k] + b.NinY);
-      break;
-    case kKindRect:
-      for (int k = 10; k <= 13; ++k)
-        if (b.NinVtxX[k] != kUnset && b.NinVtxY[k] != kUnset)
-          Widen(e, b.NinVtxX[k], b.NinVtxY[k]);
-      break;
-    case kKindCaisson:
-    case kKindCellular:
-      for (int k = 0; k < Bounded(b.KsnVtxCnt, b.KsnVtxX); ++k)
-        Widen(e, b.KsnVtxX[k], b.KsnVtxY[k]);
-      break;
-    case kKindSho:
-      for (int k = 0; k < 4; ++k)
-        Widen(e, b.ShoVtxX[k], b.ShoVtxY[k]);
-      break;
-    case kKindLbk:
-      for (int k = 0; k < Bounded(b.LbkVtxCnt, b.LbkVtxX); ++k)
-        Widen(e, b.LbkVtxX[k], b.LbkVtxY[k]);
-      break;
-    case kKindShb:
-      for (int k = 0; k < 4; ++k)
-        Widen(e, b.ShbVtxX[k], b.ShbVtxY[k]);
-      break;
-    default:
-      break;
-    }
-  }
+  for (const BlkRec& b : prj.BlkDat)
+    ForEachOutlineVertex(b, [&e](double x, double y) { Widen(e, x, y); });
   e.BlkTopY = e.Ymax;
   for (int k = 0; k < Bounded(prj.MoritsuchiCnt, prj.MoritsuchiX); ++k)
     Widen(e, prj.MoritsuchiX[k], prj.MoritsuchiY[k]);

@@ -13,6 +13,7 @@
 #include "main/project/value_domain.h"
 #include "main/section/hit_test.h"
 #include "main/section/view_state.h"
+#include "main/shell/relation_check.h"
 #include "platform/input_numbers.h"
 #include "platform/pi.h"
 
@@ -107,6 +108,8 @@ public:
     CheckTidePitch();
     CheckApparentKh();
     CheckValueDomains();
+    if (CheckInputRelations(prj_, msg_) == 1)
+      result_ = 1;
     CheckRelatedBlocks();
     CheckActionPointCount();
     CheckFriction();

@@ -91,6 +91,7 @@ TEST_F(Driver, StepsOfAPlainRunInOrder) {
                                              "alloc_doatsu_work",
                                              "sec_prefix",
                                              "find_wall_base_level",
+                                             "check_input_relations",
                                              "export_flags",
                                              "psf_tbl_col0",
                                              "case_flags",

@@ -219,21 +219,22 @@ TEST(CheckInputData, RulesSpeakInOrderAndDecide) {
        0,
        {"Harvolt2007", "検討点：土圧作用点位置"},
        "   検討 a点   No.2("},
+      // Below the action points, which must not lie below their study plane.
       {"study point off the blocks, letter names",
-       [](Project& p) { p.KntDat[0].X = 1, p.KntDat[0].Y = 1; },
+       [](Project& p) { p.KntDat[0].X = 1, p.KntDat[0].Y = -1; },
        {},
        0,
        {"検討点：検討点位置"},
-       "  a点 (  +1.000,  +1.000)\r\n"},
+       "  a点 (  +1.000,  -1.000)\r\n"},
       {"study point off the blocks, section names",
        [](Project& p) {
          p.KntNameSw = 1;
-         p.KntDat[0].X = 1, p.KntDat[0].Y = 1;
+         p.KntDat[0].X = 1, p.KntDat[0].Y = -1;
        },
        {},
        0,
        {"検討点：検討点位置"},
-       "  Sec.1 (  +1.000,  +1.000)\r\n"},
+       "  Sec.1 (  +1.000,  -1.000)\r\n"},
       {"anchor tension off, letter",
        [](Project& p) { p.AnkaOn = 1; },
        {},
@@ -437,6 +438,7 @@ TEST(CheckInputData, UnitWeightsOfZeroOrBelowStopWithTheirPage) {
        [](Project& p) {
          p.SnakaSw = 1;
          p.SnakaLayCnt = 2;
+         p.SnakaTop = {2, 1}, p.SnakaBot = {1, 0};
          p.SnakaGamma[0] = 18; // above water only
          p.SnakaGammaW[1] = 10, p.SnakaGamma[1] = -18;
        },

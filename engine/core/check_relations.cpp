@@ -1,0 +1,200 @@
+#include "engine/core/check_relations.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/blk_vertex.h"
+#include "engine/core/engine_run.h"
+#include "engine/core/input_relations.h"
+#include "platform/numtext.h"
+
+namespace eng {
+namespace {
+
+constexpr const char* kJknLabel = "条件設定ファイル (VNQJKN.CAL)";
+constexpr const char* kBlkLabel = "初期条件設定ファイル (VNQBLK.CAL)";
+constexpr const char* kDapLabel = "初期条件設定ファイル (VNQDAP.CAL)";
+
+// Lines of a block record counted from its kind line (line 1): the unit weights of the block
+// (every kind) and the submerged unit weights of the fill layers (kinds 2, 3, 5).
+constexpr int kGammaLine = 8;
+constexpr int kFillSubLine = 31;
+
+relation_notes notes;
+
+char block_letter(int slot) {
+  return static_cast<char>('A' + std::clamp(g.blk_no[slot], 0, kBlkMax - 1));
+}
+
+std::string point_name(int k) {
+  return g.knt_name_sw == 1 ? "Sec." + std::to_string(k + 1)
+                            : std::string(1, static_cast<char>('a' + k));
+}
+
+// "<file> の <line> 行目 <position> 番目の<item> <v> が<other> <w> <relation>。" and the row's
+// reason on a second line.
+[[noreturn]] void stop(const Relation& r, const char* file, int line, int position,
+                       const std::string& item, double v, const std::string& other, double w,
+                       const char* relation) {
+  fatal(plat::fmt("%s の %d 行目 %d 番目の%s %.6g が%s %.6g %s。\n%s", file, line, position,
+                  item.c_str(), v, other.c_str(), w, relation, r.because));
+}
+
+// The block's unit weight in air (saturated for kinds 0 and 1) and in water; the one in water is
+// the second item of the line for every kind.
+struct BlockGammas {
+  double gamma, gamma_sub;
+  const char* name;
+};
+
+bool block_gammas(const blk_rec& b, BlockGammas& out) {
+  switch (b.kind) {
+  case 0:
+  case 1:
+    out = {b.nin_gamma[2], b.nin_gamma[1], "飽和の単位体積重量"};
+    return true;
+  case 2:
+  case 3:
+    out = {b.ksn_gamma[0], b.ksn_gamma[1], "水上の単位体積重量"};
+    return true;
+  case 5:
+    out = {b.lbk_gamma[0], b.lbk_gamma[1], "水上の単位体積重量"};
+    return true;
+  case 8:
+    out = {b.shb_gamma[0], b.shb_gamma[1], "水上の単位体積重量"};
+    return true;
+  default: // kind 4 derives both from its weight and volume
+    return false;
+  }
+}
+
+void check_fill_gammas(int slot, int cnt, const double* sat, const double* sub) {
+  for (int j = 0; j < std::clamp(cnt, 0, kFillLyrMax); ++j)
+    if (!fill_gamma_sound(sat[j], sub[j]))
+      stop(rel::fill_gamma, kBlkLabel, notes.blk_line[slot] + kFillSubLine - 1, j + 1,
+           plat::fmt("ブロック%cの中詰め層%dの水中の単位体積重量", block_letter(slot), j + 1),
+           sub[j], "同じ層の飽和の単位体積重量", sat[j], "以上です");
+}
+
+std::vector<BlockOutline> related_outlines() {
+  std::vector<BlockOutline> out;
+  for (int b = 0; b < kBlkMax; ++b) {
+    if (g.blk_tbl[b].kind < 0 || !is_related_block(b))
+      continue;
+    int first = 0, end = 0;
+    get_blk_vertex_range(b, first, end);
+    BlockOutline o;
+    o.block = b;
+    for (int k = first; k < end; ++k) {
+      double x = 0, y = 0;
+      get_blk_vertex(b, k, x, y);
+      o.x.push_back(x);
+      o.y.push_back(y);
+    }
+    out.push_back(std::move(o));
+  }
+  return out;
+}
+
+void check_tide_trial() {
+  if (g.tide_trial_sw == 1 && !tide_trial_ordered(g.case_tide[0], g.case_tide[1]))
+    stop(rel::tide_trial_order, kJknLabel, notes.case_tide_line, 2, "H.W.L.", g.case_tide[1],
+         "L.W.L.", g.case_tide[0], "より下にあります");
+}
+
+void check_pull_out_rows() {
+  if (g.snaka_sw == 1)
+    for (int k = 0; k < std::clamp(g.snaka_lay_cnt, 0, kSnakaLayMax); ++k)
+      if (!load_row_has_height(g.snaka_top[k], g.snaka_bot[k]))
+        stop(rel::pull_out_row_height, kJknLabel, notes.snaka_row_line + k, 1,
+             plat::fmt("載荷重%dの上側の標高", k + 1), g.snaka_top[k], "下側の標高", g.snaka_bot[k],
+             "より上にありません");
+}
+
+void check_block_gammas() {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const blk_rec& b = g.blk_tbl[slot];
+    BlockGammas bg{};
+    if (block_gammas(b, bg) && !block_gamma_sound(bg.gamma, bg.gamma_sub))
+      stop(rel::block_gamma, kBlkLabel, notes.blk_line[slot] + kGammaLine - 1, 2,
+           plat::fmt("ブロック%cの水中の単位体積重量", block_letter(slot)), bg.gamma_sub, bg.name,
+           bg.gamma, "以上です");
+    if (b.kind == 2 || b.kind == 3)
+      check_fill_gammas(slot, b.ksn_lyr_cnt, b.ksn_lyr_gamma_sat, b.ksn_lyr_gamma_sub);
+    else if (b.kind == 5)
+      check_fill_gammas(slot, b.lbk_lyr_cnt, b.lbk_lyr_gamma_sat, b.lbk_lyr_gamma_sub);
+  }
+}
+
+void check_given_earth_pressures() {
+  if (g.doatsu_input != 1 && g.doatsu_input != 2)
+    return;
+  const Relation& r = g.doatsu_input == 1 ? rel::given_intensity_cover : rel::given_force_cover;
+  const char* what = g.doatsu_input == 1 ? "土圧強度" : "土圧";
+  for (int c = 0; c < kCaseMax; ++c) {
+    if (g.case_sw[c] != 1)
+      continue;
+    const std::string table = given_table_caption(c);
+    for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
+      const knt_rec& p = g.knt_tbl[k];
+      const int layers =
+          layers_with_rwl(p.dap_y, std::clamp<int>(p.dap_n, 0, kLayMax), g.case_rwl[c / 3]);
+      if (g.doatsu_input == 1 && layers == 0)
+        continue;
+      if (notes.dap_points[c] <= k)
+        fatal(plat::fmt("%s に%s（ケース %d）の検討点%sの%sがありません。\n%s", kDapLabel,
+                        table.c_str(), c, point_name(k).c_str(), what, r.because));
+      if (g.doatsu_input == 1 && notes.dap_intervals[c][k] < layers)
+        fatal(plat::fmt("%s の %d 行目の%s（ケース %d）の検討点%sの区間数 %d が土層数 %d より"
+                        "少なくなっています。\n%s",
+                        kDapLabel, notes.dap_count_line[c][k], table.c_str(), c,
+                        point_name(k).c_str(), notes.dap_intervals[c][k], layers, r.because));
+    }
+  }
+}
+
+// The crown against every study plane in use, else against the wall base.
+void check_crown(const std::vector<BlockOutline>& blocks) {
+  bool any_point = false;
+  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
+    const knt_rec& p = g.knt_tbl[k];
+    if (p.no < 0)
+      continue;
+    any_point = true;
+    if (!crown_not_below(g.jkn_top_lv, p.y_in))
+      stop(rel::crown_level, kJknLabel, notes.top_lv_line, 1, "天端高", g.jkn_top_lv,
+           "検討点" + point_name(k) + "の高さ", p.y_in, "より下にあります");
+  }
+  if (!any_point && !blocks.empty() && !crown_not_below(g.jkn_top_lv, g.wall_base_lv))
+    stop(rel::crown_level, kJknLabel, notes.top_lv_line, 1, "天端高", g.jkn_top_lv, "壁体底面高",
+         g.wall_base_lv, "より下にあります");
+}
+
+void check_support(const std::vector<BlockOutline>& blocks) {
+  for (int i : unsupported_blocks(blocks)) {
+    const int slot = blocks[static_cast<std::size_t>(i)].block;
+    fatal(plat::fmt("%s の %d 行目からのブロック%cは他のブロックにも壁体底面（マウンド）にも接して"
+                    "いません。\n%s",
+                    kBlkLabel, notes.blk_line[slot], block_letter(slot),
+                    rel::block_support.because));
+  }
+}
+
+} // namespace
+
+relation_notes& noted_relations() {
+  return notes;
+}
+
+void check_input_relations() {
+  const std::vector<BlockOutline> blocks = related_outlines();
+  check_tide_trial();
+  check_crown(blocks);
+  check_given_earth_pressures();
+  check_pull_out_rows();
+  check_block_gammas();
+  check_support(blocks);
+}
+
+} // namespace eng

@@ -1,0 +1,30 @@
+// The engine's side of the relations between input values (input_relations.h): a hand-edited
+// calculation-input file that carries a relation on which the main program stops ends the run
+// here, naming the file, the line and the items; the relations the main program only asks about
+// are computed as they stand. One step after the readers, which note the lines it names.
+#pragma once
+
+#include "engine/core/tables.h"
+
+namespace eng {
+
+// What the readers note for these stops; 0 (lines) or -1 (counts) where nothing was read.
+struct relation_notes {
+  int top_lv_line = 0;        // VNQJKN.CAL: the crown level
+  int case_tide_line = 0;     // VNQJKN.CAL: the tide levels of the three rows
+  int snaka_row_line = 0;     // VNQJKN.CAL: pull-out load row 0 (the rows follow it)
+  int blk_line[kBlkMax] = {}; // VNQBLK.CAL: the kind line that opens each slot's record
+  // VNQDAP.CAL: per load case the study points of its table (-1: no table), per point the
+  // interval count and the line that gives it.
+  int dap_points[kCaseMax] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int dap_intervals[kCaseMax][kDapKntMax] = {};
+  int dap_count_line[kCaseMax][kDapKntMax] = {};
+};
+relation_notes& noted_relations();
+
+// After every reader and the wall base, in the order of the table: the tide-level trial, the
+// crown level, the given earth pressures, the pull-out load rows, the unit weights of the blocks
+// in use and of their fill layers, the support of the related blocks.
+void check_input_relations();
+
+} // namespace eng

@@ -1,0 +1,221 @@
+#include "engine/core/input_relations.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+namespace eng {
+
+bool tide_trial_ordered(double lwl, double hwl) {
+  return hwl > lwl - kRelationTol;
+}
+
+bool crown_not_below(double crown, double level) {
+  return crown > level - kRelationTol;
+}
+
+bool load_row_has_height(double top, double bottom) {
+  return top - bottom >= kRelationTol;
+}
+
+bool block_gamma_sound(double gamma, double gamma_sub) {
+  return gamma - gamma_sub >= kRelationTol;
+}
+
+bool fill_gamma_sound(double gamma_sat, double gamma_sub) {
+  const bool void_layer =
+      std::fabs(gamma_sat) < kRelationTol && std::fabs(gamma_sub) < kRelationTol;
+  return void_layer || block_gamma_sound(gamma_sat, gamma_sub);
+}
+
+bool action_point_not_below(double ap_y, double plane_y) {
+  return ap_y > plane_y - kRelationTol;
+}
+
+int layers_with_rwl(const double* ap_y, int n, double rwl) {
+  if (n < 2)
+    return 0;
+  for (int j = 0; j + 1 < n; ++j)
+    if (ap_y[j] > rwl && rwl > ap_y[j + 1])
+      return n;
+  return n - 1;
+}
+
+std::string given_table_caption(int c) {
+  static const char* const kTide[] = {"L.W.L.", "H.W.L.", "任意潮位"};
+  static const char* const kState[] = {"常時", "地震時", "引波時"};
+  if (c < 0 || c > 8)
+    return "ケース " + std::to_string(c);
+  return std::string(kTide[c / 3]) + " " + kState[c % 3];
+}
+
+namespace {
+
+struct Pt {
+  double x, y;
+};
+
+std::size_t size_of(const BlockOutline& o) {
+  return std::min(o.x.size(), o.y.size());
+}
+
+Pt at(const BlockOutline& o, std::size_t i) {
+  return {o.x[i], o.y[i]};
+}
+
+double cross(Pt o, Pt a, Pt b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+double dist_point_segment(Pt p, Pt a, Pt b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double len2 = dx * dx + dy * dy;
+  double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Proper crossing of the open segments ab and cd (not at an end, not collinear).
+bool segments_cross(Pt a, Pt b, Pt c, Pt d, Pt* at_point = nullptr) {
+  const double d1 = cross(c, d, a), d2 = cross(c, d, b);
+  const double d3 = cross(a, b, c), d4 = cross(a, b, d);
+  if (!(((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))))
+    return false;
+  if (at_point) {
+    const double t = d1 / (d1 - d2);
+    *at_point = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+  }
+  return true;
+}
+
+double dist_segments(Pt a, Pt b, Pt c, Pt d) {
+  if (segments_cross(a, b, c, d))
+    return 0.0;
+  return std::min({dist_point_segment(a, c, d), dist_point_segment(b, c, d),
+                   dist_point_segment(c, a, b), dist_point_segment(d, a, b)});
+}
+
+// Even-odd test; a point on the outline may count either way.
+bool inside(const BlockOutline& o, Pt p) {
+  const std::size_t n = size_of(o);
+  bool in = false;
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+    const Pt a = at(o, i), b = at(o, j);
+    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+      in = !in;
+  }
+  return n >= 3 && in;
+}
+
+bool touch(const BlockOutline& a, const BlockOutline& b) {
+  const std::size_t na = size_of(a), nb = size_of(b);
+  if (na == 0 || nb == 0)
+    return false;
+  for (std::size_t i = 0; i < na; ++i)
+    for (std::size_t j = 0; j < nb; ++j)
+      if (dist_segments(at(a, i), at(a, (i + 1) % na), at(b, j), at(b, (j + 1) % nb)) <=
+          kBlockContactTol)
+        return true;
+  // One inside the other without meeting its outline.
+  return inside(b, at(a, 0)) || inside(a, at(b, 0));
+}
+
+// The x where the outline's edges cross the level y, sorted: the intervals inside it are
+// [xs[0], xs[1]], [xs[2], xs[3]], ...
+std::vector<double> crossings(const BlockOutline& o, double y) {
+  std::vector<double> xs;
+  const std::size_t n = size_of(o);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Pt a = at(o, i), b = at(o, (i + 1) % n);
+    if ((a.y < y && y < b.y) || (b.y < y && y < a.y))
+      xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+  }
+  std::sort(xs.begin(), xs.end());
+  return xs;
+}
+
+double common_length(const std::vector<double>& a, const std::vector<double>& b) {
+  double len = 0.0;
+  for (std::size_t i = 0; i + 1 < a.size(); i += 2)
+    for (std::size_t j = 0; j + 1 < b.size(); j += 2)
+      len += std::max(0.0, std::min(a[i + 1], b[j + 1]) - std::max(a[i], b[j]));
+  return len;
+}
+
+} // namespace
+
+// Between two neighbouring levels of the list (every vertex and every crossing of the two
+// outlines) the edges keep their order, so the common width varies linearly and its value at the
+// middle level times the height is the exact area of the band.
+double overlap_area(const BlockOutline& a, const BlockOutline& b) {
+  const std::size_t na = size_of(a), nb = size_of(b);
+  if (na < 3 || nb < 3)
+    return 0.0;
+  auto box = [](const BlockOutline& o, std::size_t n) {
+    const auto [x0, x1] = std::minmax_element(o.x.begin(), o.x.begin() + n);
+    const auto [y0, y1] = std::minmax_element(o.y.begin(), o.y.begin() + n);
+    return std::array<double, 4>{*x0, *x1, *y0, *y1};
+  };
+  const auto ba = box(a, na), bb = box(b, nb);
+  if (ba[1] <= bb[0] || bb[1] <= ba[0] || ba[3] <= bb[2] || bb[3] <= ba[2])
+    return 0.0; // apart, or side by side
+
+  std::vector<double> levels;
+  for (std::size_t i = 0; i < na; ++i)
+    levels.push_back(a.y[i]);
+  for (std::size_t j = 0; j < nb; ++j)
+    levels.push_back(b.y[j]);
+  for (std::size_t i = 0; i < na; ++i)
+    for (std::size_t j = 0; j < nb; ++j) {
+      Pt p{};
+      if (segments_cross(at(a, i), at(a, (i + 1) % na), at(b, j), at(b, (j + 1) % nb), &p))
+        levels.push_back(p.y);
+    }
+  std::sort(levels.begin(), levels.end());
+  double area = 0.0;
+  for (std::size_t k = 0; k + 1 < levels.size(); ++k) {
+    const double h = levels[k + 1] - levels[k];
+    if (!(h > 0))
+      continue;
+    const double mid = levels[k] + h / 2;
+    area += common_length(crossings(a, mid), crossings(b, mid)) * h;
+  }
+  return area;
+}
+
+std::vector<int> unsupported_blocks(const std::vector<BlockOutline>& blocks) {
+  const std::size_t n = blocks.size();
+  double base = INFINITY;
+  for (const BlockOutline& o : blocks)
+    for (std::size_t i = 0; i < size_of(o); ++i)
+      base = std::min(base, o.y[i]);
+  std::vector<char> reached(n, 0);
+  std::vector<std::size_t> todo;
+  for (std::size_t i = 0; i < n; ++i) {
+    const BlockOutline& o = blocks[i];
+    bool at_base = false;
+    for (std::size_t k = 0; k < size_of(o) && !at_base; ++k)
+      at_base = o.y[k] <= base + kBlockContactTol;
+    if (at_base) {
+      reached[i] = 1;
+      todo.push_back(i);
+    }
+  }
+  while (!todo.empty()) {
+    const std::size_t i = todo.back();
+    todo.pop_back();
+    for (std::size_t j = 0; j < n; ++j)
+      if (!reached[j] && touch(blocks[i], blocks[j])) {
+        reached[j] = 1;
+        todo.push_back(j);
+      }
+  }
+  std::vector<int> out;
+  for (std::size_t i = 0; i < n; ++i)
+    if (!reached[i])
+      out.push_back(static_cast<int>(i));
+  return out;
+}
+
+} // namespace eng

@@ -1,0 +1,296 @@
+#include "main/shell/relation_check.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/input_relations.h"
+#include "main/project/block_outline.h"
+#include "main/section/section_draw.h"
+#include "platform/input_numbers.h"
+
+namespace qlv {
+namespace {
+
+using eng::Relation;
+
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kContinue = "このまま処理を続けますか？";
+
+std::string F3(double v) {
+  return plat::format_number(v, "0.000");
+}
+
+int KntCount(const Project& prj) {
+  return std::clamp(prj.KntCnt, 0, kKntMax);
+}
+
+// As the question about action points off the blocks names them: "a点", or "Sec.1".
+std::string KntName(const Project& prj, int k) {
+  if (prj.KntNameSw == 1)
+    return "Sec." + std::to_string(k + 1);
+  return std::string(1, static_cast<char>('a' + k)) + "点";
+}
+
+std::string BlockName(const Project& prj, int slot) {
+  return std::string("ブロック") +
+         static_cast<char>('A' + std::clamp(prj.BlkNo[slot], 0, kBlkMax - 1));
+}
+
+bool Related(const Project& prj, int slot) {
+  if (prj.BlkDat[slot].Kind < 0)
+    return false;
+  for (int k = 0; k < KntCount(prj); ++k)
+    if (prj.KntDat[k].RelBlk[slot] == 1)
+      return true;
+  return false;
+}
+
+std::vector<eng::BlockOutline> RelatedOutlines(const Project& prj) {
+  std::vector<eng::BlockOutline> out;
+  for (int slot = 0; slot < kBlkMax; ++slot)
+    if (Related(prj, slot)) {
+      eng::BlockOutline o;
+      o.block = slot;
+      ForEachOutlineVertex(prj.BlkDat[slot], [&o](double x, double y) {
+        o.x.push_back(x);
+        o.y.push_back(y);
+      });
+      out.push_back(std::move(o));
+    }
+  return out;
+}
+
+// The wall base as the engine finds it: the lowest vertex of the related blocks.
+bool WallBase(const std::vector<eng::BlockOutline>& blocks, double& base) {
+  bool any = false;
+  for (const eng::BlockOutline& o : blocks)
+    for (double y : o.y) {
+      base = any ? std::min(base, y) : y;
+      any = true;
+    }
+  return any;
+}
+
+class RelationChecker {
+public:
+  RelationChecker(const Project& prj, UserMessages& msg)
+      : prj_(prj), msg_(msg), blocks_(RelatedOutlines(prj)) {}
+
+  int Run() {
+    for (const Relation* r : eng::kRelations)
+      Report(*r, Find(*r));
+    return result_;
+  }
+
+private:
+  using Lines = std::vector<std::string>;
+
+  void Report(const Relation& r, const Lines& lines) {
+    if (lines.empty())
+      return;
+    std::string text = r.head;
+    for (const std::string& l : lines)
+      text += kCrLf + l;
+    text += std::string(kCrLf) + kCrLf + r.because;
+    if (r.judgement == eng::Judgement::stop) {
+      msg_.Show(text, r.caption, MsgIcon::None);
+      result_ = 1;
+      return;
+    }
+    text += std::string(kCrLf) + kContinue;
+    if (msg_.Ask(text, r.caption, MsgButtons::YesNo, MsgIcon::None, MsgAnswer::No) !=
+        MsgAnswer::Yes)
+      result_ = 1;
+  }
+
+  Lines Find(const Relation& r) const {
+    using Finder = Lines (RelationChecker::*)() const;
+    static const std::pair<const Relation*, Finder> kFinders[] = {
+        {&eng::rel::tide_trial_order, &RelationChecker::TideTrialOrder},
+        {&eng::rel::crown_level, &RelationChecker::CrownLevel},
+        {&eng::rel::given_intensity_cover, &RelationChecker::GivenIntensities},
+        {&eng::rel::given_force_cover, &RelationChecker::GivenForces},
+        {&eng::rel::pull_out_row_height, &RelationChecker::PullOutRows},
+        {&eng::rel::block_gamma, &RelationChecker::BlockGammas},
+        {&eng::rel::fill_gamma, &RelationChecker::FillGammas},
+        {&eng::rel::block_support, &RelationChecker::BlockSupport},
+        {&eng::rel::block_overlap, &RelationChecker::BlockOverlap},
+        {&eng::rel::action_point_level, &RelationChecker::ActionPointLevels},
+    };
+    for (const auto& [row, find] : kFinders)
+      if (row == &r)
+        return (this->*find)();
+    return {};
+  }
+
+  Lines TideTrialOrder() const {
+    if (prj_.TideTrialSw != 1 || eng::tide_trial_ordered(prj_.CaseTide[0], prj_.CaseTide[1]))
+      return {};
+    return {"  L.W.L. = " + F3(prj_.CaseTide[0]) + " ,   H.W.L. = " + F3(prj_.CaseTide[1])};
+  }
+
+  // The crown the calculation file will carry: the one typed on the page ("入力位置を使用"), or
+  // the top of the blocks.
+  Lines CrownLevel() const {
+    const double top = CrestLevel(prj_);
+    const std::string head = "  天端高 = " + F3(top) + " ,   ";
+    Lines lines;
+    bool any_point = false;
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      if (p.No < 0)
+        continue;
+      any_point = true;
+      if (!eng::crown_not_below(top, p.Y))
+        lines.push_back(head + "検討点 " + KntName(prj_, k) + " の高さ = " + F3(p.Y));
+    }
+    double base = 0;
+    if (!any_point && WallBase(blocks_, base) && !eng::crown_not_below(top, base))
+      lines.push_back(head + "壁体底面高 = " + F3(base));
+    return lines;
+  }
+
+  Lines GivenIntensities() const { return GivenCover(1); }
+  Lines GivenForces() const { return GivenCover(2); }
+
+  // The tables of the computed cases against the study points' layers (form 1) or the study
+  // points themselves (form 2), as the engine takes them by index.
+  Lines GivenCover(int form) const {
+    if (prj_.DoatsuInput != form)
+      return {};
+    Lines lines;
+    for (int c = 0; c < kCaseCnt; ++c) {
+      if (prj_.CaseSw[c] != 1)
+        continue;
+      const DapRec& t = prj_.DapDat[c];
+      for (int k = 0; k < KntCount(prj_); ++k) {
+        const KntRec& p = prj_.KntDat[k];
+        const int layers =
+            eng::layers_with_rwl(p.ApY.data(), std::clamp(p.ApCnt, 0, kApMax), prj_.CaseRwl[c / 3]);
+        if (form == 1 && layers == 0)
+          continue;
+        const bool in_table = t.Case >= 0 && k < t.PointCnt;
+        const std::string where =
+            "  " + eng::given_table_caption(c) + "   検討点 " + KntName(prj_, k);
+        if (!in_table)
+          lines.push_back(where + "   入力なし");
+        else if (form == 1 && t.LevelCnt[k] < layers)
+          lines.push_back(where + "   区間数 " + std::to_string(t.LevelCnt[k]) + " ／ 土層数 " +
+                          std::to_string(layers));
+      }
+    }
+    return lines;
+  }
+
+  Lines PullOutRows() const {
+    if (prj_.SnakaSw != 1)
+      return {};
+    Lines lines;
+    for (int r = 0; r < std::clamp(prj_.SnakaLayCnt, 0, kSnakaLayMax); ++r)
+      if (!eng::load_row_has_height(prj_.SnakaTop[r], prj_.SnakaBot[r]))
+        lines.push_back("  載荷重" + std::to_string(r + 1) + "   上側 = " + F3(prj_.SnakaTop[r]) +
+                        " ,   下側 = " + F3(prj_.SnakaBot[r]));
+    return lines;
+  }
+
+  // Every block in use, as the engine reads them; the upright wave-absorbing block derives both
+  // of its unit weights from its weight and volume.
+  Lines BlockGammas() const {
+    Lines lines;
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const BlkRec& b = prj_.BlkDat[slot];
+      const char* air = "水上";
+      const char* water = "水中";
+      double g = 0, g_sub = 0;
+      switch (b.Kind) {
+      case kKindPolygon:
+      case kKindRect:
+        air = "飽和";
+        g = b.NinGamma[2], g_sub = b.NinGamma[1];
+        break;
+      case kKindCaisson:
+      case kKindCellular:
+        g = b.KsnGamma[0], g_sub = b.KsnGamma[1];
+        break;
+      case kKindLbk:
+        g = b.LbkGamma[0], g_sub = b.LbkGamma[1];
+        break;
+      case kKindShb:
+        air = "γ", water = "γ'";
+        g = b.ShbGamma[0], g_sub = b.ShbGamma[1];
+        break;
+      default:
+        continue;
+      }
+      if (!eng::block_gamma_sound(g, g_sub))
+        lines.push_back("  " + BlockName(prj_, slot) + "   " + air + " = " + F3(g) + " ,   " +
+                        water + " = " + F3(g_sub));
+    }
+    return lines;
+  }
+
+  Lines FillGammas() const {
+    Lines lines;
+    auto judge = [&](int slot, int cnt, const auto& names, const auto& sat, const auto& sub) {
+      for (int j = 0; j < std::clamp(cnt, 0, static_cast<int>(sat.size())); ++j)
+        if (!eng::fill_gamma_sound(sat[j], sub[j]))
+          lines.push_back("  " + BlockName(prj_, slot) + "   第" + std::to_string(j + 1) + "層 " +
+                          names[j] + "   飽和 = " + F3(sat[j]) + " ,   水中 = " + F3(sub[j]));
+    };
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const BlkRec& b = prj_.BlkDat[slot];
+      if (b.Kind == kKindCaisson || b.Kind == kKindCellular)
+        judge(slot, b.KsnLyrCnt, b.KsnLyrName, b.KsnLyrGammaSat, b.KsnLyrGammaSub);
+      else if (b.Kind == kKindLbk)
+        judge(slot, b.LbkLyrCnt, b.LbkLyrName, b.LbkLyrGammaSat, b.LbkLyrGammaSub);
+    }
+    return lines;
+  }
+
+  Lines BlockSupport() const {
+    Lines lines;
+    for (int i : eng::unsupported_blocks(blocks_))
+      lines.push_back("   " + BlockName(prj_, blocks_[static_cast<size_t>(i)].block));
+    return lines;
+  }
+
+  Lines BlockOverlap() const {
+    Lines lines;
+    for (size_t i = 0; i < blocks_.size(); ++i)
+      for (size_t j = i + 1; j < blocks_.size(); ++j) {
+        const double a = eng::overlap_area(blocks_[i], blocks_[j]);
+        if (a > eng::kBlockOverlapArea)
+          lines.push_back("   " + BlockName(prj_, blocks_[i].block) + " と " +
+                          BlockName(prj_, blocks_[j].block) + "   重なり面積 = " + F3(a) + " m2");
+      }
+    return lines;
+  }
+
+  // Every study point below KntCnt, as for the action points off the blocks.
+  Lines ActionPointLevels() const {
+    Lines lines;
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      for (int a = 0; a < std::clamp(p.ApCnt, 0, kApMax); ++a)
+        if (!eng::action_point_not_below(p.ApY[a], p.Y))
+          lines.push_back("   検討 " + KntName(prj_, k) + "   No." + std::to_string(a + 1) +
+                          "   土圧作用点 Y = " + F3(p.ApY[a]) + " ,   検討点 Y = " + F3(p.Y));
+    }
+    return lines;
+  }
+
+  const Project& prj_;
+  UserMessages& msg_;
+  const std::vector<eng::BlockOutline> blocks_;
+  int result_ = 0;
+};
+
+} // namespace
+
+int CheckInputRelations(const Project& prj, UserMessages& msg) {
+  return RelationChecker(prj, msg).Run();
+}
+
+} // namespace qlv

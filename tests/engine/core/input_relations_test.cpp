@@ -1,0 +1,98 @@
+// The shared judgements of the relation table on small fixtures computed by hand: the area two
+// block outlines share, which blocks stand on nothing, and the layers of a study point once the
+// residual water level divides them.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/input_relations.h"
+
+namespace {
+
+using eng::BlockOutline;
+
+BlockOutline Box(double x0, double y0, double x1, double y1, int block = -1) {
+  return {block, {x0, x0, x1, x1}, {y0, y1, y1, y0}};
+}
+
+TEST(OverlapArea, EqualsTheHandComputedCommonArea) {
+  // An L of a 3 x 1 foot and a 1 x 3 stem (clockwise from the lower left), not convex.
+  const BlockOutline l_shape{-1, {0, 0, 1, 1, 3, 3}, {0, 3, 3, 1, 1, 0}};
+  const BlockOutline triangle{-1, {0, 0, 2}, {0, 2, 0}};
+  struct Case {
+    const char* what;
+    BlockOutline a, b;
+    double area;
+  } cases[] = {
+      {"unit squares half over each other", Box(0, 0, 1, 1), Box(0.5, 0, 1.5, 1), 0.5},
+      {"the same square twice", Box(0, 0, 2, 2), Box(0, 0, 2, 2), 4.0},
+      {"a square inside another", Box(0, 0, 4, 4), Box(1, 1, 2, 3), 2.0},
+      {"squares sharing an edge", Box(0, 0, 1, 1), Box(1, 0, 2, 1), 0.0},
+      {"superstructure 0.5 into a caisson", Box(-1, -11.5, 12, 1), Box(0, 0.5, 12, 2.5), 6.0},
+      // The box 0.5..2.5 x 0.5..2.5 covers 0.5 x 2 of the stem (x 0..1) and 1.5 x 0.5 of the
+      // foot (x 1..3, y 0..1): 1 + 0.75.
+      {"a box over the inner corner of an L", l_shape, Box(0.5, 0.5, 2.5, 2.5), 1.75},
+      // Wholly below the hypotenuse x + y = 2.
+      {"a unit square under a triangle", triangle, Box(0, 0, 1, 1), 1.0},
+      // The square 0.5..1.5 loses the corner above x + y = 2: 1 - 1/2 = 0.5.
+      {"a square across a hypotenuse", triangle, Box(0.5, 0.5, 1.5, 1.5), 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NEAR(eng::overlap_area(c.a, c.b), c.area, 1e-9);
+    EXPECT_NEAR(eng::overlap_area(c.b, c.a), c.area, 1e-9);
+  }
+}
+
+TEST(UnsupportedBlocks, AreThoseThatReachNeitherTheBaseNorABlockThatDoes) {
+  const BlockOutline low = Box(0, -5, 4, -2.5), mid = Box(0, -2.5, 3.2, 0),
+                     top = Box(0, 0, 2.4, 2.5);
+  struct Case {
+    const char* what;
+    std::vector<BlockOutline> blocks;
+    std::vector<int> unsupported;
+  } cases[] = {
+      {"three tiers", {low, mid, top}, {}},
+      {"the middle tier lifted by 1 m, the top one on it",
+       {low, Box(0, -1.5, 3.2, 1), top},
+       {1, 2}},
+      {"the top tier 30 m away", {low, mid, Box(30, 0, 32.4, 2.5)}, {2}},
+      {"a block beside the wall on the base", {low, Box(10, -5, 11, -4)}, {}},
+      {"a block touching the wall's back face only", {low, Box(4, -4, 5, -3)}, {}},
+      {"a block set into another", {low, Box(1, -4, 2, -3)}, {}},
+      {"within the contact tolerance of 1 mm", {low, Box(0, -2.4991, 4, 0)}, {}},
+      {"beyond it", {low, Box(0, -2.4989, 4, 0)}, {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(eng::unsupported_blocks(c.blocks), c.unsupported);
+  }
+}
+
+// The intervals of the earth-pressure strength dialog: levels 3.0, 1.0, -2.0, -5.0 with the water
+// at 0.5 give four; at 1.0 (an action level) or 4.0 (above them all) three.
+TEST(LayersWithRwl, SplitTheLayerTheWaterLevelCrosses) {
+  const double y[] = {3.0, 1.0, -2.0, -5.0};
+  EXPECT_EQ(eng::layers_with_rwl(y, 4, 0.5), 4);
+  EXPECT_EQ(eng::layers_with_rwl(y, 4, 1.0), 3);
+  EXPECT_EQ(eng::layers_with_rwl(y, 4, 4.0), 3);
+  EXPECT_EQ(eng::layers_with_rwl(y, 1, 0.5), 0);
+}
+
+// The edges the rows name: a fill layer of sea water or void is sound, equal weights are not.
+TEST(RelationJudgements, EdgesOfTheRows) {
+  EXPECT_TRUE(eng::fill_gamma_sound(10.1, 0.0));
+  EXPECT_TRUE(eng::fill_gamma_sound(0.0, 0.0));
+  EXPECT_FALSE(eng::fill_gamma_sound(20.0, 20.0));
+  EXPECT_FALSE(eng::block_gamma_sound(0.0, 0.0));
+  EXPECT_TRUE(eng::block_gamma_sound(24.0, 13.9));
+  EXPECT_TRUE(eng::tide_trial_ordered(1.0, 1.0));
+  EXPECT_FALSE(eng::tide_trial_ordered(1.0, 0.9998));
+  EXPECT_TRUE(eng::load_row_has_height(2.0, 1.9998));
+  EXPECT_FALSE(eng::load_row_has_height(2.0, 2.0));
+  EXPECT_TRUE(eng::crown_not_below(-11.5, -11.5));
+  EXPECT_TRUE(eng::action_point_not_below(-11.5, -11.5));
+  EXPECT_FALSE(eng::action_point_not_below(-11.5002, -11.5));
+}
+
+} // namespace
