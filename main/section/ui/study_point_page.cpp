@@ -71,6 +71,7 @@ KntPageWidget::KntPageWidget(EditorState& es, SectionEditors& editors, bool lvro
 plat::TextBox* KntPageWidget::Box(int group, int i) {
   auto* box = new plat::TextBox;
   box->setObjectName(QString("txt_KT%1(%2)").arg(group).arg(i));
+  box->SetTakesNumbers();
   // Never squeezed below the widest value the boxes keep ("###0.000"): five digits and a sign.
   const int wide = box->fontMetrics().horizontalAdvance("-88888.888") + 12;
   box->setMinimumWidth(wide);
