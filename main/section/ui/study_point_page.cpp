@@ -176,6 +176,8 @@ QWidget* KntPageWidget::BuildPoints() {
   cmb_KT1_ = new QComboBox;
   cmb_KT1_->setObjectName("cmb_KT1");
   cmb_KT1_->setEditable(true);
+  // μ is typed as a number, as into the boxes.
+  cmb_KT1_->setValidator(plat::NewNumberInput(0, cmb_KT1_));
   for (const char* m : kMuChoices)
     cmb_KT1_->addItem(QString::fromUtf8(m));
   cmb_KT1_->setMaximumWidth(90);

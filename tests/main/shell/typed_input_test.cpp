@@ -1,0 +1,545 @@
+// What is typed is what is computed, in every page and dialog of the main program: numbers typed
+// with the input method left in full-width mode, names typed past the fields of the files, and
+// switches typed outside their codes. The boxes and grid columns are found in the windows
+// themselves, so that one added later is covered too; what a box or cell must keep comes from
+// what was typed (its ASCII form) and from the file layouts, never from the program.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "main/blocks/ui/block_dialogs.h"
+#include "main/blocks/ui/shb_dialogs.h"
+#include "main/caisson/ui/frm_blk_ksn.h"
+#include "main/conditions/ui/conditions_dialogs.h"
+#include "main/eccload/ecc_load_state.h"
+#include "main/eccload/fishing_port.h"
+#include "main/eccload/harbour.h"
+#include "main/eccload/ui/fishing_port_dialog.h"
+#include "main/eccload/ui/harbour_dialog.h"
+#include "main/floating/fu_calc.h"
+#include "main/floating/ui/frm_fu.h"
+#include "main/ground/fai_dialog.h"
+#include "main/ground/ui/fai_dialog.h"
+#include "main/project/save_project.h"
+#include "main/section/view_state.h"
+#include "main/shell/ui/trial_kh_dialog.h"
+#include "main/slip/ui/frm_suberi.h"
+#include "main/summary/ui/frm_matom.h"
+#include "platform/cp932.h"
+#include "platform/qt/edit_grid.h"
+#include "platform/qt/input_box.h"
+#include "platform/qt/qt_ports.h"
+#include "platform/qt/row_tabs.h"
+#include "tests/main/conditions/ui/sample_window.h"
+#include "tests/main/shell/grid_typing.h"
+#include "tests/main/shell/qt_app.h"
+#include "tests/main/shell/widget_driver.h"
+#include "tests/support/fai_chart_files.h"
+#include "tests/support/program_folder.h"
+#include "tools/samples/calc_inputs.h"
+#include "tools/samples/sample_projects.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kExamples = QLV_EXAMPLES_DIR;
+const char* const kSamples[] = {"block_wall", "caisson", "l_block", "coverage"};
+
+// The keys of a number with the input method in full-width mode, and in half-width mode.
+const QString kWide = QString::fromUtf8("－１２．５");
+const QString kHalf = QStringLiteral("-12.5");
+// A name with full-width digits, which a name keeps.
+const QString kWideName = QString::fromUtf8("第１２層");
+
+bool Ascii(const std::string& s) {
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The boxes and grid columns of a window that take a name (the file layouts' text fields);
+// every other box and editable column that is not a list takes a number.
+struct Names {
+  std::set<const QLineEdit*> boxes;
+  std::set<std::pair<const QTableWidget*, int>> columns;
+};
+
+// The grid behind a table widget; the grid declares no meta-object of its own.
+plat::EditGrid* AsGrid(QTableWidget* t) {
+  return dynamic_cast<plat::EditGrid*>(t);
+}
+
+// Brings the tab that holds x to the front, as a user clicks it, from the outside in.
+void Reveal(QWidget* x) {
+  std::vector<std::pair<QTabWidget*, QWidget*>> path;
+  for (QWidget* c = x; c && c->parentWidget(); c = c->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(c->parentWidget()->parentWidget());
+        tabs && tabs->indexOf(c) >= 0)
+      path.push_back({tabs, c});
+  for (auto it = path.rbegin(); it != path.rend(); ++it)
+    qlv_test::click_tab(it->first, it->first->indexOf(it->second));
+}
+
+// A click on a check box or option button where a user clicks it: on its mark.
+void ClickMark(QAbstractButton* b) {
+  Reveal(b);
+  QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
+  QApplication::processEvents();
+}
+
+// Types text into a box as a user does: a click into it, its whole text selected, the keys one
+// by one (the full-width ones as the input method commits them), and Tab to leave it.
+QString TypeIntoBox(QLineEdit* box, const QString& text) {
+  QTest::mouseClick(box, Qt::LeftButton);
+  QApplication::processEvents(); // the box selects its text after the click
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  qlv_test::TypeKeys(text + "\t");
+  QApplication::processEvents();
+  return box->text();
+}
+
+// Types text into a cell as a user does: a click on it, the keys, Return.
+std::string TypeIntoCell(plat::EditGrid* g, int row, int col, const QString& text) {
+  qlv_test::ClickCell(g, row, col);
+  qlv_test::TypeKeys(text + "\n");
+  return g->CellText(row, col);
+}
+
+// The line edits a user types into: shown, enabled, not read-only; the editors a grid opens
+// for one cell are the grid's, not boxes.
+std::vector<QLineEdit*> ShownBoxes(QWidget& window) {
+  std::vector<QLineEdit*> out;
+  for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+    if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() ||
+        box->focusPolicy() == Qt::NoFocus)
+      continue;
+    bool in_grid = false;
+    for (QWidget* p = box->parentWidget(); p && !in_grid; p = p->parentWidget())
+      in_grid = qobject_cast<QTableWidget*>(p) != nullptr;
+    if (!in_grid)
+      out.push_back(box);
+  }
+  return out;
+}
+
+// The sweep of one window in the state it shows: every box and editable grid column not yet
+// typed into. A number typed in full-width characters must leave the box or cell as the same
+// keys in half-width mode leave it, in ASCII; a name keeps its full-width digits.
+class Sweep {
+public:
+  Sweep(QWidget& window, Names names, std::string where)
+      : w_(window), names_(std::move(names)), where_(std::move(where)) {}
+
+  void Shown(const std::string& state) {
+    for (QLineEdit* box : ShownBoxes(w_)) {
+      if (!done_.insert(box).second)
+        continue;
+      const std::string here = where_ + " " + state + " box " + box->objectName().toStdString() +
+                               " #" + std::to_string(++boxes_);
+      if (names_.boxes.count(box)) {
+        EXPECT_EQ(plat::from_qstring(TypeIntoBox(box, kWideName)), plat::from_qstring(kWideName))
+            << here << ": a name loses its full-width digits";
+        continue;
+      }
+      const std::string wide = plat::from_qstring(TypeIntoBox(box, kWide));
+      const std::string half = plat::from_qstring(TypeIntoBox(box, kHalf));
+      EXPECT_TRUE(Ascii(wide)) << here << " keeps \"" << wide << "\"";
+      EXPECT_EQ(wide, half) << here << ": full-width keys leave another text";
+    }
+    for (QTableWidget* table : w_.findChildren<QTableWidget*>()) {
+      plat::EditGrid* g = AsGrid(table);
+      if (!g || !g->isVisible() || !g->isEnabled())
+        continue;
+      for (int col = g->HeaderCols(); col < g->ColCount(); ++col) {
+        if (g->Cells().IsListCell(col) || !g->Cells().ColVisible(col) ||
+            !done_cols_.insert({g, col}).second)
+          continue;
+        int row = g->HeaderRows();
+        while (row < g->RowCount() && !g->Cells().CanEdit(row, col))
+          ++row;
+        if (row >= g->RowCount())
+          continue;
+        const std::string here = where_ + " " + state + " grid " + g->objectName().toStdString() +
+                                 " column " + std::to_string(col);
+        ++columns_;
+        if (names_.columns.count({g, col})) {
+          EXPECT_EQ(TypeIntoCell(g, row, col, kWideName), plat::from_qstring(kWideName))
+              << here << ": a name loses its full-width digits";
+          continue;
+        }
+        const std::string wide = TypeIntoCell(g, row, col, kWide);
+        const std::string half = TypeIntoCell(g, row, col, kHalf);
+        EXPECT_TRUE(Ascii(wide)) << here << " keeps \"" << wide << "\"";
+        EXPECT_EQ(wide, half) << here << ": full-width keys leave another text";
+      }
+    }
+  }
+
+  // Every tab of every tab control now shown, each clicked as a user does, and the tabs they
+  // reveal in turn. A click may rebuild a page, so every control is held by a guard.
+  void Tabs(const std::string& state, int depth = 0) {
+    Shown(state);
+    Options(state);
+    if (depth > 3)
+      return;
+    std::vector<QPointer<QWidget>> controls;
+    for (QWidget* child : w_.findChildren<QWidget*>())
+      if (qobject_cast<QTabBar*>(child) || dynamic_cast<plat::RowTabs*>(child))
+        controls.emplace_back(child);
+    for (const QPointer<QWidget>& control : controls) {
+      if (!control || !control->isVisible() || !bars_.insert(control.data()).second)
+        continue;
+      auto* bar = qobject_cast<QTabBar*>(control.data());
+      // The row tabs have no meta-object of their own.
+      auto* rows = bar ? nullptr : dynamic_cast<plat::RowTabs*>(control.data());
+      const int count = bar ? bar->count() : rows->count();
+      for (int t = 0; t < count && control; ++t) {
+        if (bar ? !bar->isTabEnabled(t) : !rows->isTabEnabled(t))
+          continue;
+        const QString text = bar ? bar->tabText(t) : rows->tabText(t);
+        if (bar)
+          QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(t).center());
+        else
+          QTest::mouseClick(rows->tabButton(t), Qt::LeftButton);
+        QApplication::processEvents();
+        Tabs(state + " tab " + plat::from_qstring(text), depth + 1);
+      }
+    }
+  }
+
+  // Each option button now shown and not on, clicked in turn: the boxes an option enables are
+  // typed into while it is on.
+  void Options(const std::string& state) {
+    std::vector<QPointer<QRadioButton>> options;
+    for (QRadioButton* b : w_.findChildren<QRadioButton*>())
+      options.emplace_back(b);
+    for (const QPointer<QRadioButton>& b : options) {
+      if (!b || !b->isVisible() || !b->isEnabled() || b->isChecked())
+        continue;
+      QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
+      QApplication::processEvents();
+      Shown(state + " option " + plat::from_qstring(b ? b->objectName() : QString()));
+    }
+  }
+
+  // The pages of a dialog paged by "次画面", with their tabs.
+  void Pages() {
+    for (int page = 0; page < 6; ++page) {
+      bars_.clear();
+      Tabs("page " + std::to_string(page + 1));
+      QAbstractButton* next = nullptr;
+      for (auto* b : w_.findChildren<QAbstractButton*>())
+        if (b->text() == QString::fromUtf8("次画面") && b->isVisible() && b->isEnabled())
+          next = b;
+      if (!next)
+        break;
+      QTest::mouseClick(next, Qt::LeftButton);
+      QApplication::processEvents();
+    }
+  }
+
+  int Typed() const { return boxes_ + columns_; }
+  // The boxes of the window that were never typed into.
+  std::vector<std::string> Missed() const {
+    std::vector<std::string> out;
+    for (const QLineEdit* b : w_.findChildren<QLineEdit*>())
+      if (!done_.count(b) && !b->isReadOnly())
+        out.push_back(b->objectName().toStdString());
+    return out;
+  }
+
+private:
+  QWidget& w_;
+  Names names_;
+  std::string where_;
+  std::set<const QObject*> done_;
+  std::set<std::pair<const QTableWidget*, int>> done_cols_;
+  std::set<const QWidget*> bars_;
+  int boxes_ = 0;
+  int columns_ = 0;
+};
+
+// Sweeps a dialog shown and made the active window, page by page and tab by tab.
+int SweepDialog(QDialog& d, const Names& names, const std::string& where) {
+  EXPECT_TRUE(qlv_test::Activate(d)) << where;
+  Sweep s(d, names, where);
+  s.Pages();
+  d.hide();
+  EXPECT_GT(s.Typed(), 0) << where << ": nothing was typed into";
+  return s.Typed();
+}
+
+// The main window of a sample, every page and tab, with every load case ticked (so that every
+// other-force table and the wave page take input) and the embankment page opened; and each
+// ground type of section A under the fishing-port standard, whose mound and excavation inputs
+// show too. Returns the boxes never typed into.
+std::vector<std::string> SweepMainWindow(const char* id) {
+  // Every marker file present, so that every optional box shows.
+  qlv_test::SampleWindow s(id, {"IMBRSLIT.DAT", "KSNHACHI.DAT", "KNTLVROT.DAT", "KH_TRIAL.DAT",
+                                "SETEKIDO.DAT", "SETKSNZR.DAT"});
+  qlv::Form1& w = s.window();
+  EXPECT_TRUE(qlv_test::Activate(w)) << id;
+  auto option = [&](const QString& name) {
+    auto* b = w.findChild<QAbstractButton*>(name);
+    EXPECT_NE(b, nullptr) << id << " " << name.toStdString();
+    if (b && !b->isChecked())
+      ClickMark(b);
+  };
+  EXPECT_NE(s.open_page(0), nullptr) << id;
+  for (int i = 0; i < 9; ++i)
+    option(QString("Chk_KntPtn(%1)").arg(i));
+  option("opt_gm2(1)");
+  s.msg().entries.clear();
+
+  Names names;
+  for (const char* box : {"txt_gm1(0)", "txt_gm1(17)"}) // job name, arbitrary tide's name
+    names.boxes.insert(w.findChild<QLineEdit*>(box));
+  for (int i = 0; i < 9; ++i) // the other forces' names
+    names.columns.insert({w.findChild<QTableWidget*>(QString("Dflg_gm9(%1)").arg(i)), 1});
+  Sweep sweep(w, names, id);
+  for (int page = 0; page < 8; ++page)
+    if (s.open_page(page))
+      sweep.Tabs("page " + std::to_string(page));
+  EXPECT_NE(s.open_page(0), nullptr) << id;
+  option("opt_gm1(1)");
+  QTabWidget* ground = s.open_page(1);
+  EXPECT_NE(ground, nullptr) << id;
+  for (int type = 1; ground && type <= 6; ++type) {
+    qlv_test::click_tab(ground, 0);
+    option("opt_gm3(0)");
+    option(QString("opt_gm3(%1)").arg(type + 4));
+    qlv_test::click_tab(ground, 1);
+    sweep.Shown("ground type " + std::to_string(type));
+    sweep.Options("ground type " + std::to_string(type));
+  }
+  return sweep.Missed();
+}
+
+// Every box of the main window is reached in some sample, but the digits box of the residual
+// water level, which is never shown.
+TEST(EveryPage, FullWidthNumbersLeaveEveryBoxAndCellAsTheirAsciiKeysDo) {
+  qlv_test::qt_app();
+  std::set<std::string> missed;
+  bool first = true;
+  for (const char* id : kSamples) {
+    const std::vector<std::string> here = SweepMainWindow(id);
+    if (first)
+      missed.insert(here.begin(), here.end());
+    else
+      for (auto it = missed.begin(); it != missed.end();)
+        it = std::find(here.begin(), here.end(), *it) == here.end() ? missed.erase(it) : ++it;
+    first = false;
+  }
+  EXPECT_EQ(missed, std::set<std::string>{"txt_c(0)"});
+}
+
+int BlockTypeOfKind(int kind) {
+  switch (kind) {
+  case qlv::kKindLbk:
+    return 4;
+  case qlv::kKindSho:
+    return 5;
+  case qlv::kKindShb:
+    return 6;
+  default:
+    return kind;
+  }
+}
+
+// A sample project in memory, its program folder in the test's folder.
+struct SampleProject {
+  explicit SampleProject(const char* id) {
+    EXPECT_TRUE(qlv::samples::BuildSample(*qlv::samples::FindSample(id), kExamples, prj, msg));
+    prj.WorkDir = dir.path().string();
+    prj.SidePath = (dir.path() / "side").string();
+    msg.entries.clear();
+  }
+  qlv_test::TempDir dir;
+  qlv::Project prj;
+  qlv::MessageRecorder msg;
+};
+
+// The block dialog of a kind on a slot, with its name boxes and name columns.
+std::unique_ptr<QDialog> BlockDialog(qlv::Project& prj, qlv::UserMessages& msg, int kind,
+                                     const qlv::BlockDialogArgs& args, Names& names) {
+  switch (kind) {
+  case qlv::kKindPolygon: {
+    auto d = std::make_unique<qlv::FrmBlkNin>(prj, msg, args);
+    names.boxes = {d->Box(0)};
+    return d;
+  }
+  case qlv::kKindRect:
+  case qlv::kKindSho: {
+    auto d = std::make_unique<qlv::FrmBlkKuk>(prj, msg, args);
+    names.boxes = {d->Ra(0), d->Rb(0)};
+    return d;
+  }
+  case qlv::kKindCaisson:
+  case qlv::kKindCellular: {
+    auto d = std::make_unique<qlv::FrmBlkKsn>(prj, msg, args);
+    names.boxes = {d->Ks1(0)};
+    for (auto* t : d->findChildren<QTableWidget*>())
+      names.columns.insert({t, 1}); // the fill layers' names
+    return d;
+  }
+  case qlv::kKindLbk: {
+    auto d = std::make_unique<qlv::FrmBlkLbk>(prj, msg, args);
+    names.boxes = {d->Lb1(0)};
+    for (auto* t : d->findChildren<QTableWidget*>())
+      names.columns.insert({t, 1}); // the backfill layers' names
+    return d;
+  }
+  case qlv::kKindShb: {
+    auto d = std::make_unique<qlv::FrmBlkSho>(prj, msg, args, [] { return std::string(); });
+    names.boxes = {d->Box(0)};
+    return d;
+  }
+  default:
+    return nullptr;
+  }
+}
+
+// The dialog of every block of every sample and of a new block of every kind, every page, and
+// the slit and move dialogs.
+TEST(EveryDialog, BlockDialogsTakeFullWidthNumbersAsTheirAsciiKeys) {
+  qlv_test::qt_app();
+  const int kinds[] = {qlv::kKindPolygon, qlv::kKindRect, qlv::kKindCaisson, qlv::kKindCellular,
+                       qlv::kKindSho,     qlv::kKindLbk,  qlv::kKindShb};
+  for (const char* id : kSamples) {
+    SampleProject sp(id);
+    qlv::Project& prj = sp.prj;
+    prj.KsnSlitOn = -1; // every marker file present: slits, top band, zero dimensions
+    prj.KsnHachiOn = -1;
+    prj.KsnZrOn = 1;
+    std::vector<std::pair<int, qlv::BlockDialogArgs>> dialogs;
+    int free_slot = -1;
+    for (int slot = 0; slot < qlv::kBlkMax; ++slot) {
+      const int kind = prj.BlkDat[slot].Kind;
+      if (kind == qlv::kKindEmpty)
+        free_slot = free_slot < 0 ? slot : free_slot;
+      else
+        dialogs.push_back({kind, {slot, false, BlockTypeOfKind(kind)}});
+    }
+    // The first sample also registers a block of every kind.
+    if (id == kSamples[0]) {
+      ASSERT_GE(free_slot, 0);
+      for (int kind : kinds)
+        dialogs.push_back({kind, {free_slot, true, BlockTypeOfKind(kind)}});
+    }
+    for (const auto& [kind, args] : dialogs) {
+      const std::string where = std::string(id) + (args.Register ? " new" : " stored") +
+                                " block of kind " + std::to_string(kind) + " in slot " +
+                                std::to_string(args.CurBlk);
+      Names names;
+      std::unique_ptr<QDialog> d = BlockDialog(prj, sp.msg, kind, args, names);
+      ASSERT_NE(d, nullptr) << where << ": no dialog";
+      SweepDialog(*d, names, where);
+      if (kind == qlv::kKindCaisson || kind == qlv::kKindCellular) {
+        qlv::Arr<qlv::KsnSlitRec, 5> slits = prj.BlkDat[args.CurBlk].KsnSlit;
+        qlv::FrmBlkKsnSL slit(slits);
+        SweepDialog(slit, {}, where + ", slits");
+      }
+    }
+    qlv::FrmMovXY mov(prj);
+    SweepDialog(mov, {}, std::string(id) + " move");
+    qlv::FrmMovRot rot(prj);
+    SweepDialog(rot, {}, std::string(id) + " move and rotate");
+  }
+}
+
+// The condition dialogs (earth pressure, partial factors, passive resistance, friction angle
+// from N-values, seismic trial range) and, on the engine's results of a sample, the checks
+// (straight slip, summary, both eccentric-load checks, floating stability).
+TEST(EveryDialog, ConditionAndCheckDialogsTakeFullWidthNumbersAsTheirAsciiKeys) {
+  qlv_test::qt_app();
+  SampleProject sp("caisson");
+  qlv::Project& prj = sp.prj;
+  prj.DoatsuInput = 1; // the earth-pressure dialog's strength tables
+  {
+    qlv::FrmInpDat d(prj, sp.msg);
+    SweepDialog(d, {}, "earth pressure");
+  }
+  {
+    plat::FakeFileDialogs files;
+    qlv::FrmPSafetyFactor d(prj, sp.msg, files);
+    SweepDialog(d, {}, "partial factors");
+  }
+  {
+    qlv::FrmInpPp d(prj);
+    SweepDialog(d, {}, "passive resistance");
+  }
+  {
+    qlv::FaiDialog d(qlv::FaiOfSection(prj.JbDat[0]), prj, sp.msg);
+    SweepDialog(d, {}, "friction angle from N-values");
+  }
+  {
+    qlv::FrmTrialKh d(prj, sp.dir.path(), sp.msg, nullptr);
+    SweepDialog(d, {}, "seismic trial range");
+  }
+  {
+    // The floating check's names: ballast, first and second stabiliser, the free load.
+    qlv::FuModule mod;
+    qlv::FuCalculations calc(prj, mod, sp.msg);
+    qlv::FrmFU d(prj, calc, sp.msg);
+    Names names;
+    for (int b : {2, 5, 12, 16})
+      names.boxes.insert(d.Box(b));
+    SweepDialog(d, names, "floating stability");
+  }
+
+  // The checks read what the engine wrote for the sample, in the program folder.
+  qlv_test::ProgramFolder program;
+  qlv_test::TempDir data;
+  ASSERT_TRUE(qlv::samples::PrepareSampleRun(*qlv::samples::FindSample("caisson"), kExamples,
+                                             program.path(), data.path(), sp.msg));
+  const qlv_test::RunResult r = qlv_test::run_program(program.path(), "QLVCAL");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  qlv_test::write_fai_charts(program.path());
+  prj.WorkDir = program.path().string();
+  sp.msg.entries.clear();
+  {
+    qlv::FrmSuberi d(prj, qlv::SectionDataExtent(prj).Ymin, sp.msg);
+    SweepDialog(d, {}, "straight slip");
+  }
+  {
+    qlv::FrmMatom d(prj, sp.msg);
+    Names names; // the captions of the rows are texts
+    for (int k = 0; k < qlv::kMtmCaptionBoxes; ++k)
+      names.boxes.insert(d.TxtC(k));
+    SweepDialog(d, names, "summary");
+  }
+  {
+    qlv::HarbourCheck chk(program.path(), prj, sp.msg);
+    ASSERT_TRUE(chk.Open());
+    qlv::frmHarbors d(chk, prj, nullptr);
+    SweepDialog(d, {}, "harbour eccentric load");
+  }
+  {
+    qlv::EccLoadState st;
+    qlv::FishingPortCheck chk(program.path(), prj, st, sp.msg);
+    ASSERT_TRUE(chk.Open());
+    qlv::frmFishingPort d(chk, st);
+    SweepDialog(d, {}, "fishing-port eccentric load");
+  }
+}
+
+} // namespace
