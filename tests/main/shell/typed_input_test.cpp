@@ -543,3 +543,207 @@ TEST(EveryDialog, ConditionAndCheckDialogsTakeFullWidthNumbersAsTheirAsciiKeys) 
 }
 
 } // namespace
+
+namespace {
+
+// The lines of a calculation-input file of the program folder, in UTF-8.
+std::vector<std::string> CalFile(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::stringstream in(plat::sj_to_utf8_lossy(qlv_test::read_text(file)));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Item i (0-based) of line n (1-based) of an item line, as the engine's scanner reads it.
+double Item(const std::vector<std::string>& lines, int n, int i) {
+  if (n < 1 || n > static_cast<int>(lines.size()))
+    return -99999;
+  std::stringstream in(lines[n - 1]);
+  std::string item;
+  for (int k = 0; k <= i; ++k)
+    if (!std::getline(in, item, ','))
+      return -99999;
+  return std::strtod(item.c_str(), nullptr);
+}
+
+// The first row of a grid whose cells in cols are all empty or zero.
+int FreeRow(plat::EditGrid* g, std::initializer_list<int> cols) {
+  for (int r = g->HeaderRows(); r < g->RowCount(); ++r)
+    if (std::all_of(cols.begin(), cols.end(), [&](int c) {
+          const std::string t = g->CellText(r, c);
+          return t.find_first_not_of("0. ") == std::string::npos;
+        }))
+      return r;
+  return -1;
+}
+
+plat::EditGrid* GridNamed(QWidget& w, const char* name) {
+  auto* t = w.findChild<QTableWidget*>(name);
+  return t ? AsGrid(t) : nullptr;
+}
+
+QAbstractButton* ButtonCaptioned(QWidget& w, const char* caption) {
+  for (auto* b : w.findChildren<QAbstractButton*>())
+    if (b->text() == QString::fromUtf8(caption))
+      return b;
+  return nullptr;
+}
+
+} // namespace
+
+// A value typed in full-width keys into a box or cell of every kind of page and grid reaches the
+// project and the calculation-input files as the number typed: the job's seismic coefficient
+// (設計震度 土圧用, which the engine's conditions report once printed as 0.000), a surcharge, a
+// ground section's unit weight, an other force with its name (whose row once vanished), a wave
+// height, a friction coefficient, an embankment point, and in the dialogs a rectangular block's
+// unit weight and a passive-resistance switch and force. The lines and items are those of the
+// file layouts.
+TEST(FullWidthInput, ReachesTheProjectAndTheCalculationInputOnEveryKindOfPage) {
+  qlv_test::qt_app();
+  qlv_test::SampleWindow s("caisson");
+  qlv::Form1& w = s.window();
+  qlv::Project& prj = s.prj();
+  ASSERT_TRUE(qlv_test::Activate(w));
+  auto box = [&](const char* name) {
+    auto* b = w.findChild<QLineEdit*>(name);
+    EXPECT_NE(b, nullptr) << name;
+    if (b)
+      Reveal(b);
+    return b;
+  };
+  auto option = [&](const char* name) {
+    auto* b = w.findChild<QAbstractButton*>(name);
+    ASSERT_NE(b, nullptr) << name;
+    if (!b->isChecked())
+      ClickMark(b);
+  };
+
+  ASSERT_NE(s.open_page(0), nullptr);
+  for (int i = 0; i < 9; ++i)
+    option(QString("Chk_KntPtn(%1)").arg(i).toUtf8().constData());
+  option("opt_gm2(1)"); // the embankment page
+  EXPECT_EQ(TypeIntoBox(box("txt_gm1(4)"), QString::fromUtf8("０．２")), "0.200");
+  plat::EditGrid* surcharge = nullptr;
+  for (auto* t : w.findChild<QWidget*>("fra_gm2(1)")->findChildren<QTableWidget*>())
+    surcharge = AsGrid(t);
+  ASSERT_NE(surcharge, nullptr);
+  Reveal(surcharge);
+  const int sr = FreeRow(surcharge, {1, 2});
+  ASSERT_GE(sr, 1);
+  TypeIntoCell(surcharge, sr, 1, QString::fromUtf8("１０"));
+  TypeIntoCell(surcharge, sr, 2, QString::fromUtf8("２０"));
+  TypeIntoCell(surcharge, sr, 3, QString::fromUtf8("５"));
+
+  QTabWidget* ground = s.open_page(1);
+  ASSERT_NE(ground, nullptr);
+  qlv_test::click_tab(ground, 0);
+  option("opt_gm3(0)"); // section A
+  option("opt_gm3(5)"); // sandy ground
+  qlv_test::click_tab(ground, 1);
+  TypeIntoBox(box("txt_gm4(2)"), QString::fromUtf8("１８．５")); // γ of the sandy ground
+  s.msg().entries.clear(); // the bearing-capacity factor table is not in the test's folder
+
+  ASSERT_NE(s.open_page(2), nullptr);
+  plat::EditGrid* forces = GridNamed(w, "Dflg_gm9(0)");
+  ASSERT_NE(forces, nullptr);
+  Reveal(forces);
+  const int fr = FreeRow(forces, {2, 3});
+  ASSERT_GE(fr, 1);
+  TypeIntoCell(forces, fr, 1, QString::fromUtf8("テスト"));
+  TypeIntoCell(forces, fr, 2, QString::fromUtf8("１００"));
+  TypeIntoCell(forces, fr, 3, QString::fromUtf8("５０"));
+
+  ASSERT_NE(s.open_page(3), nullptr);
+  plat::EditGrid* waves = GridNamed(w, "Dflg_Fnami");
+  ASSERT_NE(waves, nullptr);
+  TypeIntoCell(waves, 1, 2, QString::fromUtf8("３．５")); // H of L.W.L.
+
+  ASSERT_NE(s.open_page(5), nullptr);
+  auto* point = w.findChild<QLabel*>("lbl_KT1");
+  ASSERT_NE(point, nullptr);
+  const int p = point->text().toInt() - 1; // the study point shown, numbered from 1
+  ASSERT_GE(p, 0);
+  auto* mu = w.findChild<QComboBox*>("cmb_KT1");
+  ASSERT_NE(mu, nullptr);
+  Reveal(mu);
+  TypeIntoBox(mu->lineEdit(), QString::fromUtf8("０．５５"));
+
+  ASSERT_NE(s.open_page(7), nullptr);
+  plat::EditGrid* points = GridNamed(w, "Dflg_mkj");
+  ASSERT_NE(points, nullptr);
+  TypeIntoCell(points, 1, 1, QString::fromUtf8("－５"));
+  ASSERT_NE(s.open_page(4), nullptr); // leaving the page stores it
+
+  // The dialogs store into the project on their end buttons.
+  int rect = -1;
+  for (int i = 0; i < qlv::kBlkMax && rect < 0; ++i)
+    if (prj.BlkDat[i].Kind == qlv::kKindRect)
+      rect = i;
+  ASSERT_GE(rect, 0) << "the sample has a rectangular block";
+  {
+    qlv::FrmBlkKuk d(prj, s.msg(), {rect, false, 1});
+    ASSERT_TRUE(qlv_test::Activate(d));
+    TypeIntoBox(d.Ra(1), QString::fromUtf8("２２．５")); // 飽和
+    QTest::mouseClick(d.Cmd(0), Qt::LeftButton);
+  }
+  {
+    qlv::FrmInpPp d(prj);
+    ASSERT_TRUE(qlv_test::Activate(d));
+    TypeIntoCell(d.GridA(0), 1, 1, QString::fromUtf8("１００")); // R, L.W.L. normal, point a
+    qlv_test::click_tab(d.Tabs(), 3);
+    TypeIntoCell(d.GridB(), 1, 1, QString::fromUtf8("１")); // SW of point a
+    QTest::mouseClick(ButtonCaptioned(d, "終  了"), Qt::LeftButton);
+  }
+  for (const auto& m : s.msg().entries)
+    ADD_FAILURE() << "message: " << m.text;
+
+  EXPECT_DOUBLE_EQ(prj.JknKh[0], 0.2);
+  EXPECT_DOUBLE_EQ(prj.JbDat[0].GammaA[0], 18.5);
+  EXPECT_DOUBLE_EQ(prj.WaveHd[0], 3.5);
+  EXPECT_DOUBLE_EQ(prj.KntDat[p].Mu, 0.55);
+  EXPECT_DOUBLE_EQ(prj.MoritsuchiX[0], -5);
+  EXPECT_DOUBLE_EQ(prj.BlkDat[rect].NinGamma[2], 22.5);
+  EXPECT_DOUBLE_EQ(prj.PpVal[0][0], 100);
+  EXPECT_EQ(prj.PpDat[0].Sw, 2);
+  bool force = false;
+  for (int r = 0; r < prj.GaiCnt[0]; ++r)
+    force = force || (prj.GaiDat[r][0].Name == "テスト" && prj.GaiDat[r][0].V == 100 &&
+                      prj.GaiDat[r][0].H == 50);
+  EXPECT_TRUE(force) << "the other force typed is not stored";
+
+  ASSERT_TRUE(qlv::SaveProjectFiles(prj, "CAL", qlv::kSaveWorkDir, s.msg()));
+  const fs::path folder = prj.WorkDir;
+  const auto jkn = CalFile(folder / "VNQJKN.CAL");
+  EXPECT_DOUBLE_EQ(Item(jkn, 11, 0), 0.2);  // JknKh (0)
+  EXPECT_DOUBLE_EQ(Item(jkn, 43, 0), 18.5); // GammaA of section A
+  EXPECT_DOUBLE_EQ(Item(jkn, 95, 0), -5);   // MoritsuchiX (0)
+  EXPECT_DOUBLE_EQ(Item(jkn, 142, 0), 3.5); // WaveHd of L.W.L.
+  // The full form of the surcharge: Xmin, Xmax and the nine cases, the state's value in each tide.
+  EXPECT_NE(std::find(jkn.begin(), jkn.end(), "10,20,5,0,0,5,0,0,5,0,0"), jkn.end());
+  // Every group of the other forces holds the name, and V and H on its next line.
+  int names_seen = 0;
+  for (size_t n = 0; n + 1 < jkn.size(); ++n)
+    if (jkn[n] == "テスト") {
+      ++names_seen;
+      EXPECT_EQ(jkn[n + 1].rfind("100,50,", 0), 0u) << "line " << n + 2 << ": " << jkn[n + 1];
+    }
+  EXPECT_GE(names_seen, 3); // the fixed group, the group in use and the full records
+  const auto knt = CalFile(folder / "VNQKNT.CAL");
+  EXPECT_DOUBLE_EQ(Item(knt, 23 * p + 4, 0), 0.55); // Mu of the study point
+  EXPECT_DOUBLE_EQ(Item(knt, 394, 0), 100);         // R of point a in case 0
+  EXPECT_DOUBLE_EQ(Item(knt, 409, 0), 2);           // the switch of point a
+  // The block file: two head lines, then the slot records (63 lines for a caisson, 37 for a
+  // rectangle and an empty slot, ...); line 8 of a rectangle's record holds its unit weights.
+  const auto blk = CalFile(folder / "VNQBLK.CAL");
+  int line = 3;
+  for (int i = 0; i < rect; ++i) {
+    const int k = prj.BlkDat[i].Kind;
+    line += k == 2 || k == 3 ? 63 : k == 4 ? 41 : k == 5 ? 49 : k == 8 ? 43 : 37;
+  }
+  EXPECT_EQ(Item(blk, line, 0), qlv::kKindRect);
+  EXPECT_DOUBLE_EQ(Item(blk, line + 7, 2), 22.5);
+}
