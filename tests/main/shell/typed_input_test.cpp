@@ -398,14 +398,16 @@ std::unique_ptr<QDialog> BlockDialog(qlv::Project& prj, qlv::UserMessages& msg, 
     auto d = std::make_unique<qlv::FrmBlkKsn>(prj, msg, args);
     names.boxes = {d->Ks1(0)};
     for (auto* t : d->findChildren<QTableWidget*>())
-      names.columns.insert({t, 1}); // the fill layers' names
+      if (AsGrid(t))
+        names.columns.insert({t, 1}); // the fill layers' names
     return d;
   }
   case qlv::kKindLbk: {
     auto d = std::make_unique<qlv::FrmBlkLbk>(prj, msg, args);
     names.boxes = {d->Lb1(0)};
     for (auto* t : d->findChildren<QTableWidget*>())
-      names.columns.insert({t, 1}); // the backfill layers' names
+      if (AsGrid(t))
+        names.columns.insert({t, 1}); // the backfill layers' names
     return d;
   }
   case qlv::kKindShb: {
@@ -746,4 +748,224 @@ TEST(FullWidthInput, ReachesTheProjectAndTheCalculationInputOnEveryKindOfPage) {
   }
   EXPECT_EQ(Item(blk, line, 0), qlv::kKindRect);
   EXPECT_DOUBLE_EQ(Item(blk, line + 7, 2), 22.5);
+}
+
+namespace {
+
+// The name fields of the calculation-input files and the bytes the engine reads of each (the
+// conditions reader and the block reader cut every name to its field).
+struct NameField {
+  const char* what;
+  int bytes;
+};
+constexpr NameField kJobName{"job name", 60};
+constexpr NameField kTideName{"arbitrary tide's name", 15};
+constexpr NameField kForceName{"other force's name", 20};
+constexpr NameField kBlockName{"block name", 23};
+constexpr NameField kLayerName{"fill layer's name", 23};
+
+// Longer than any field: double-byte characters, and single-byte letters.
+const QString kLongWide =
+    QString::fromUtf8("船舶けん引力あいうえおかきくけこさしすせそたちつてとなにぬねの");
+const QString kLongHalf =
+    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789AB");
+
+// What a box or cell kept of a long name must fit its field and be the start of what was typed.
+void ExpectFits(const std::string& kept, const QString& typed, const NameField& f,
+                const std::string& where) {
+  EXPECT_LE(plat::byte_len_cp932(kept), f.bytes)
+      << where << ": the " << f.what << " keeps \"" << kept << "\", more than its field holds";
+  EXPECT_EQ(plat::from_qstring(typed).rfind(kept, 0), 0u)
+      << where << ": \"" << kept << "\" is not what was typed";
+  EXPECT_FALSE(kept.empty()) << where << ": nothing was taken";
+}
+
+void ExpectBoxFits(QLineEdit* box, const NameField& f, const std::string& where) {
+  ASSERT_NE(box, nullptr) << where;
+  for (const QString& typed : {kLongWide, kLongHalf})
+    ExpectFits(plat::from_qstring(TypeIntoBox(box, typed)), typed, f, where);
+}
+
+void ExpectColumnFits(plat::EditGrid* g, int col, const NameField& f, const std::string& where) {
+  ASSERT_NE(g, nullptr) << where;
+  int row = g->HeaderRows();
+  while (row < g->RowCount() && !g->Cells().CanEdit(row, col))
+    ++row;
+  ASSERT_LT(row, g->RowCount()) << where << ": no row takes typing";
+  for (const QString& typed : {kLongWide, kLongHalf})
+    ExpectFits(TypeIntoCell(g, row, col, typed), typed, f, where);
+}
+
+} // namespace
+
+// Every name a user types that goes into a field of a calculation-input file stops at the bytes
+// the field holds, in double-byte and single-byte characters alike: the job and tide names of
+// the conditions page, the other forces' names in each of the nine tables, the block names of
+// every block dialog and the fill layers' names of the caisson and L-shaped block dialogs. The
+// other force's name reaches the file whole, as the engine then reads it.
+TEST(NameLimits, EveryNameGoingIntoAFieldOfTheFilesStopsAtTheField) {
+  qlv_test::qt_app();
+  qlv_test::SampleWindow s("caisson");
+  qlv::Form1& w = s.window();
+  qlv::Project& prj = s.prj();
+  ASSERT_TRUE(qlv_test::Activate(w));
+  ASSERT_NE(s.open_page(0), nullptr);
+  for (int i = 0; i < 9; ++i) {
+    auto* b = w.findChild<QAbstractButton*>(QString("Chk_KntPtn(%1)").arg(i));
+    ASSERT_NE(b, nullptr);
+    if (!b->isChecked())
+      ClickMark(b);
+  }
+  for (auto [name, field] : {std::pair{"txt_gm1(0)", kJobName}, {"txt_gm1(17)", kTideName}}) {
+    auto* b = w.findChild<QLineEdit*>(name);
+    if (b)
+      Reveal(b);
+    ExpectBoxFits(b, field, name);
+  }
+  ASSERT_NE(s.open_page(2), nullptr);
+  std::string kept;
+  for (int i = 0; i < 9; ++i) {
+    plat::EditGrid* g = GridNamed(w, QString("Dflg_gm9(%1)").arg(i).toUtf8().constData());
+    if (g)
+      Reveal(g);
+    ExpectColumnFits(g, 1, kForceName, "other forces " + std::to_string(i));
+    if (i == 0 && g) {
+      // A force in the row of that name, kept to the file.
+      const int r = g->HeaderRows();
+      ASSERT_NO_FATAL_FAILURE(
+          ExpectFits(TypeIntoCell(g, r, 1, kLongWide), kLongWide, kForceName, "other forces 0"));
+      kept = g->CellText(r, 1);
+      TypeIntoCell(g, r, 2, "10");
+    }
+  }
+  ASSERT_NE(s.open_page(4), nullptr); // leaving the page stores it
+  ASSERT_TRUE(qlv::SaveProjectFiles(prj, "CAL", qlv::kSaveWorkDir, s.msg()));
+  const auto jkn = CalFile(fs::path(prj.WorkDir) / "VNQJKN.CAL");
+  EXPECT_NE(std::find(jkn.begin(), jkn.end(), kept), jkn.end())
+      << "the force's name \"" << kept << "\" is not a whole line of the file";
+
+  // A dialog of every block kind, for a new block in a free slot.
+  int free_slot = -1;
+  for (int i = qlv::kBlkMax - 1; i >= 0; --i)
+    if (prj.BlkDat[i].Kind == qlv::kKindEmpty)
+      free_slot = i;
+  ASSERT_GE(free_slot, 0);
+  for (int kind : {qlv::kKindPolygon, qlv::kKindRect, qlv::kKindCaisson, qlv::kKindCellular,
+                   qlv::kKindSho, qlv::kKindLbk, qlv::kKindShb}) {
+    const std::string where = "new block of kind " + std::to_string(kind);
+    Names names;
+    std::unique_ptr<QDialog> d =
+        BlockDialog(prj, s.msg(), kind, {free_slot, true, BlockTypeOfKind(kind)}, names);
+    ASSERT_NE(d, nullptr) << where;
+    ASSERT_TRUE(qlv_test::Activate(*d)) << where;
+    // The shown name box of the kind (a dialog of two kinds shows one page).
+    int shown = 0;
+    for (const QLineEdit* b : names.boxes)
+      if (b->isVisible()) {
+        ++shown;
+        ExpectBoxFits(const_cast<QLineEdit*>(b), kBlockName, where);
+      }
+    EXPECT_EQ(shown, 1) << where << ": no name box shows";
+    // The layer tables stand on later pages.
+    for (const auto& [table, col] : names.columns) {
+      for (int page = 0; page < 4 && !table->isVisible(); ++page)
+        if (QAbstractButton* next = ButtonCaptioned(*d, "次画面"))
+          QTest::mouseClick(next, Qt::LeftButton);
+      ExpectColumnFits(AsGrid(const_cast<QTableWidget*>(table)), col, kLayerName,
+                       where + " layers");
+    }
+    d->hide();
+  }
+}
+
+namespace {
+
+// A switch typed as a number into a grid column: each code is taken, and values outside its codes
+// leave the cell as it was.
+void ExpectOnlyCodes(plat::EditGrid* g, int col, int lo, int hi, const std::string& where) {
+  ASSERT_NE(g, nullptr) << where;
+  int row = g->HeaderRows();
+  while (row < g->RowCount() && !g->Cells().CanEdit(row, col))
+    ++row;
+  ASSERT_LT(row, g->RowCount()) << where << ": no row takes typing";
+  const std::string outside[] = {std::to_string(lo - 1), std::to_string(hi + 1), "5", "99999",
+                                 "-3"};
+  for (int code = lo; code <= hi; ++code) {
+    const std::string c = std::to_string(code);
+    EXPECT_EQ(TypeIntoCell(g, row, col, QString::fromStdString(c)), c) << where;
+    for (const std::string& v : outside)
+      EXPECT_EQ(TypeIntoCell(g, row, col, QString::fromStdString(v)), c)
+          << where << ": " << v << " typed over " << c;
+  }
+}
+
+} // namespace
+
+// Every switch that is typed as a number takes only its codes: the consider flags of the other
+// forces (0 or 1) at each study point in each of the nine tables, the passive-resistance switch
+// (0 or 1) and the pull-out switch of a cellular block's fill layers (0 to 3). What is stored is
+// a code.
+TEST(TypedCodes, EverySwitchTypedAsANumberTakesOnlyItsCodes) {
+  qlv_test::qt_app();
+  qlv_test::SampleWindow s("caisson");
+  qlv::Form1& w = s.window();
+  qlv::Project& prj = s.prj();
+  ASSERT_TRUE(qlv_test::Activate(w));
+  ASSERT_GE(prj.KntCnt, 1);
+  ASSERT_NE(s.open_page(0), nullptr);
+  for (int i = 0; i < 9; ++i) {
+    auto* b = w.findChild<QAbstractButton*>(QString("Chk_KntPtn(%1)").arg(i));
+    ASSERT_NE(b, nullptr);
+    if (!b->isChecked())
+      ClickMark(b);
+  }
+  ASSERT_NE(s.open_page(2), nullptr);
+  for (int i = 0; i < 9; ++i) {
+    plat::EditGrid* g = GridNamed(w, QString("Dflg_gm9(%1)").arg(i).toUtf8().constData());
+    ASSERT_NE(g, nullptr);
+    Reveal(g);
+    ASSERT_EQ(g->ColCount(), 13 + prj.KntCnt); // a consider column per study point
+    // A force in the first row, so that the row is stored.
+    TypeIntoCell(g, 1, 2, "10");
+    for (int k = 0; k < prj.KntCnt; ++k)
+      ExpectOnlyCodes(g, 13 + k, 0, 1,
+                      "other forces " + std::to_string(i) + " point " + std::to_string(k));
+  }
+  ASSERT_NE(s.open_page(4), nullptr); // leaving the page stores it
+  for (int i = 0; i < 9; ++i)
+    for (int r = 0; r < prj.GaiCnt[i]; ++r)
+      for (int k = 0; k < prj.KntCnt; ++k)
+        EXPECT_EQ(prj.GaiDat[r][i].Use[k], 1) << i << " " << r << " " << k;
+
+  {
+    qlv::FrmInpPp d(prj);
+    ASSERT_TRUE(qlv_test::Activate(d));
+    qlv_test::click_tab(d.Tabs(), 3);
+    ExpectOnlyCodes(d.GridB(), 1, 0, 1, "passive resistance");
+    QTest::mouseClick(ButtonCaptioned(d, "終  了"), Qt::LeftButton);
+    for (const qlv::PpRec& pp : prj.PpDat)
+      EXPECT_TRUE(pp.Sw == 1 || pp.Sw == 2) << pp.Sw;
+  }
+
+  SampleProject cellular("coverage");
+  int slot = -1;
+  for (int i = 0; i < qlv::kBlkMax && slot < 0; ++i)
+    if (cellular.prj.BlkDat[i].Kind == qlv::kKindCellular)
+      slot = i;
+  ASSERT_GE(slot, 0) << "the sample has a cellular block";
+  qlv::FrmBlkKsn d(cellular.prj, cellular.msg, {slot, false, qlv::kKindCellular});
+  ASSERT_TRUE(qlv_test::Activate(d));
+  plat::EditGrid* layers = nullptr;
+  for (auto* t : d.findChildren<QTableWidget*>())
+    if (AsGrid(t))
+      layers = AsGrid(t);
+  ASSERT_NE(layers, nullptr);
+  for (int page = 0; page < 4 && !layers->isVisible(); ++page)
+    if (QAbstractButton* next = ButtonCaptioned(d, "次画面"))
+      QTest::mouseClick(next, Qt::LeftButton);
+  ASSERT_TRUE(layers->isVisible());
+  // The pull-out column is the last one, headed "抜出しSW".
+  const int out = layers->ColCount() - 1;
+  ASSERT_EQ(layers->CellText(0, out), "抜出しSW");
+  ExpectOnlyCodes(layers, out, 0, 3, "cellular fill layers");
 }
