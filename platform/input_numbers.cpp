@@ -87,7 +87,8 @@ std::string half_width_number_text(std::string_view utf8) {
     std::string_view rest = utf8.substr(i);
     // FULLWIDTH DIGIT ZERO..NINE: EF BC 90..99.
     if (rest.size() >= 3 && static_cast<unsigned char>(rest[0]) == 0xEF &&
-        static_cast<unsigned char>(rest[1]) == 0xBC && static_cast<unsigned char>(rest[2]) >= 0x90 &&
+        static_cast<unsigned char>(rest[1]) == 0xBC &&
+        static_cast<unsigned char>(rest[2]) >= 0x90 &&
         static_cast<unsigned char>(rest[2]) <= 0x99) {
       out += static_cast<char>('0' + (static_cast<unsigned char>(rest[2]) - 0x90));
       i += 3;

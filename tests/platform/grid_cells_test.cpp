@@ -90,10 +90,9 @@ TEST_F(GridCellsTest, NumberCellsKeepFullWidthNumbersInAsciiAndTextCellsAsTyped)
     const char* typed;
     const char* kept;
   } cases[] = {
-      {1, "１２．５", "12.50"},        {1, "－０．２", "-0.20"},  {1, "　", ""},
-      {4, "１００", "100"},            {4, "－５０．２５", "-50.25"}, {4, "＋３　ｍ", "+3 ｍ"},
-      {4, "　", ""},                   {5, "１．５", "2"},        {3, "第１層", "第１層"},
-      {3, "１２", "１２"},
+      {1, "１２．５", "12.50"},      {1, "－０．２", "-0.20"}, {1, "　", ""}, {4, "１００", "100"},
+      {4, "－５０．２５", "-50.25"}, {4, "＋３　ｍ", "+3 ｍ"}, {4, "　", ""}, {5, "１．５", "2"},
+      {3, "第１層", "第１層"},       {3, "１２", "１２"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -120,8 +119,8 @@ TEST_F(GridCellsTest, CodeColumnRefusesEveryValueOutsideItsCodes) {
     bool taken;
     const char* kept;
   } cases[] = {
-      {"0", true, "0"},   {"3", true, "3"},      {"2.4", true, "2"},  {"３", true, "3"},
-      {"4", false, "1"},  {"-1", false, "1"},    {"5", false, "1"},   {"3.5", false, "1"},
+      {"0", true, "0"},   {"3", true, "3"},      {"2.4", true, "2"}, {"３", true, "3"},
+      {"4", false, "1"},  {"-1", false, "1"},    {"5", false, "1"},  {"3.5", false, "1"},
       {"abc", true, "0"}, {"99999", false, "1"}, {"", true, ""},
   };
   for (const auto& c : cases) {

@@ -108,9 +108,13 @@ TEST(InputNumbers, WholeTextReadsAsNumber) {
     const char* text;
     bool number;
   } cases[] = {
-      {" 1.5 ", true}, {"-2e3", true}, {".5", true},     {"1.5m", false}, {"", false},
-      {"  ", false},   {"1 5", false}, {"1e400", false}, {"+", false},
-      {"　－０．２５　", true}, {"１２ｍ", false}, {"１　２", false}, {"　", false},
+      {" 1.5 ", true},   {"-2e3", true},
+      {".5", true},      {"1.5m", false},
+      {"", false},       {"  ", false},
+      {"1 5", false},    {"1e400", false},
+      {"+", false},      {"　－０．２５　", true},
+      {"１２ｍ", false}, {"１　２", false},
+      {"　", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(plat::reads_as_number(c.text), c.number) << "\"" << c.text << "\"";

@@ -458,10 +458,11 @@ TEST_F(ReadBlk, PullOutSwitchOutsideItsCodesEndsTheRun) {
     BlkFixture f = every_kind();
     f.slots[11].ksn_lyr_out[2] = static_cast<std::int16_t>(v);
     f.write(dir.path());
-    expect_fatal(eng::read_blk,
-                 {"初期条件設定ファイル (VNQBLK.CAL) の読み込みに失敗しました。\n",
-                  "行目の中詰め層の抜出しSW " + std::to_string(v) + " が範囲 (0～3) を外れています。"},
-                 "switch " + std::to_string(v));
+    expect_fatal(
+        eng::read_blk,
+        {"初期条件設定ファイル (VNQBLK.CAL) の読み込みに失敗しました。\n",
+         "行目の中詰め層の抜出しSW " + std::to_string(v) + " が範囲 (0～3) を外れています。"},
+        "switch " + std::to_string(v));
   }
   eng::reset_engine_data();
   BlkFixture f = every_kind();

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFocusEvent>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QTest>
-#include <QImage>
 #include <vector>
 
 #include "platform/input_numbers.h"
@@ -25,8 +25,8 @@ TEST(TextBox, ByteLimitHoldsForTypingOnly) {
 }
 
 // A box of numbers shows the ASCII form of what an input method in full-width mode commits, as
-// it comes, and its byte limit counts that text: "０．２５０" fits a box of 7 bytes. A name box keeps
-// full-width digits.
+// it comes, and its byte limit counts that text: "０．２５０" fits a box of 7 bytes. A name box
+// keeps full-width digits.
 TEST(TextBox, NumberBoxTakesFullWidthDigitsAsAscii) {
   qlv_test::qt_app();
   auto commit = [](QWidget& w, const QString& text) {
@@ -63,8 +63,8 @@ TEST(TextBox, LeavingRewritesANumberInItsPattern) {
   struct {
     const char* typed;
     const char* shown;
-  } cases[] = {{"0.1234", "0.123"}, {" 5 ", "5.000"}, {"1.5m", "1.5m"}, {"", ""},
-               {"０．２", "0.200"},    {"－１２　", "-12.000"}};
+  } cases[] = {{"0.1234", "0.123"}, {" 5 ", "5.000"},       {"1.5m", "1.5m"}, {"", ""},
+               {"０．２", "0.200"}, {"－１２　", "-12.000"}};
   for (const auto& c : cases) {
     plat::TextBox box;
     box.SetLeavePattern("0.000");
