@@ -88,22 +88,29 @@ plat::EditGrid* AsGrid(QTableWidget* t) {
   return dynamic_cast<plat::EditGrid*>(t);
 }
 
-// Brings the tab that holds x to the front, as a user clicks it, from the outside in.
-void Reveal(QWidget* x) {
-  std::vector<std::pair<QTabWidget*, QWidget*>> path;
-  for (QWidget* c = x; c && c->parentWidget(); c = c->parentWidget())
-    if (auto* tabs = qobject_cast<QTabWidget*>(c->parentWidget()->parentWidget());
-        tabs && tabs->indexOf(c) >= 0)
-      path.push_back({tabs, c});
-  for (auto it = path.rbegin(); it != path.rend(); ++it)
-    qlv_test::click_tab(it->first, it->first->indexOf(it->second));
-}
-
 // A click on a check box or option button where a user clicks it: on its mark.
 void ClickMark(QAbstractButton* b) {
-  Reveal(b);
+  qlv_test::reveal(b);
   QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
   QApplication::processEvents();
+}
+
+// Turns the option button or check box of that name on with a click, when it is off.
+void TurnOn(QWidget& w, const QString& name) {
+  auto* b = w.findChild<QAbstractButton*>(name);
+  ASSERT_NE(b, nullptr) << name.toStdString();
+  if (!b->isChecked())
+    ClickMark(b);
+  EXPECT_TRUE(b->isChecked()) << name.toStdString();
+}
+
+// The main window made the active one, with every load case ticked on page 0 as a user ticks
+// them, so that every other-force table and the wave page take input.
+void TickEveryCase(qlv_test::SampleWindow& s) {
+  ASSERT_TRUE(qlv_test::Activate(s.window()));
+  ASSERT_NE(s.open_page(0), nullptr);
+  for (int i = 0; i < 9; ++i)
+    TurnOn(s.window(), QString("Chk_KntPtn(%1)").arg(i));
 }
 
 // Types text into a box as a user does: a click into it, its whole text selected, the keys one
@@ -297,17 +304,8 @@ std::vector<std::string> SweepMainWindow(const char* id) {
   qlv_test::SampleWindow s(id, {"IMBRSLIT.DAT", "KSNHACHI.DAT", "KNTLVROT.DAT", "KH_TRIAL.DAT",
                                 "SETEKIDO.DAT", "SETKSNZR.DAT"});
   qlv::Form1& w = s.window();
-  EXPECT_TRUE(qlv_test::Activate(w)) << id;
-  auto option = [&](const QString& name) {
-    auto* b = w.findChild<QAbstractButton*>(name);
-    EXPECT_NE(b, nullptr) << id << " " << name.toStdString();
-    if (b && !b->isChecked())
-      ClickMark(b);
-  };
-  EXPECT_NE(s.open_page(0), nullptr) << id;
-  for (int i = 0; i < 9; ++i)
-    option(QString("Chk_KntPtn(%1)").arg(i));
-  option("opt_gm2(1)");
+  TickEveryCase(s);
+  TurnOn(w, "opt_gm2(1)");
   s.msg().entries.clear();
 
   Names names;
@@ -320,13 +318,13 @@ std::vector<std::string> SweepMainWindow(const char* id) {
     if (s.open_page(page))
       sweep.Tabs("page " + std::to_string(page));
   EXPECT_NE(s.open_page(0), nullptr) << id;
-  option("opt_gm1(1)");
+  TurnOn(w, "opt_gm1(1)");
   QTabWidget* ground = s.open_page(1);
   EXPECT_NE(ground, nullptr) << id;
   for (int type = 1; ground && type <= 6; ++type) {
     qlv_test::click_tab(ground, 0);
-    option("opt_gm3(0)");
-    option(QString("opt_gm3(%1)").arg(type + 4));
+    TurnOn(w, "opt_gm3(0)");
+    TurnOn(w, QString("opt_gm3(%1)").arg(type + 4));
     qlv_test::click_tab(ground, 1);
     sweep.Shown("ground type " + std::to_string(type));
     sweep.Options("ground type " + std::to_string(type));
@@ -352,18 +350,10 @@ TEST(EveryPage, FullWidthNumbersLeaveEveryBoxAndCellAsTheirAsciiKeysDo) {
   EXPECT_EQ(missed, std::set<std::string>{"txt_c(0)"});
 }
 
-int BlockTypeOfKind(int kind) {
-  switch (kind) {
-  case qlv::kKindLbk:
-    return 4;
-  case qlv::kKindSho:
-    return 5;
-  case qlv::kKindShb:
-    return 6;
-  default:
-    return kind;
-  }
-}
+// Each block kind and the block-type option (opt_gm12) a user chooses to register one.
+constexpr std::pair<int, int> kBlockTypes[] = {
+    {qlv::kKindPolygon, 0}, {qlv::kKindRect, 1}, {qlv::kKindCaisson, 2}, {qlv::kKindCellular, 3},
+    {qlv::kKindLbk, 4},     {qlv::kKindSho, 5},  {qlv::kKindShb, 6}};
 
 // A sample project in memory, its program folder in the test's folder.
 struct SampleProject {
@@ -424,8 +414,6 @@ std::unique_ptr<QDialog> BlockDialog(qlv::Project& prj, qlv::UserMessages& msg, 
 // the slit and move dialogs.
 TEST(EveryDialog, BlockDialogsTakeFullWidthNumbersAsTheirAsciiKeys) {
   qlv_test::qt_app();
-  const int kinds[] = {qlv::kKindPolygon, qlv::kKindRect, qlv::kKindCaisson, qlv::kKindCellular,
-                       qlv::kKindSho,     qlv::kKindLbk,  qlv::kKindShb};
   for (const char* id : kSamples) {
     SampleProject sp(id);
     qlv::Project& prj = sp.prj;
@@ -439,13 +427,13 @@ TEST(EveryDialog, BlockDialogsTakeFullWidthNumbersAsTheirAsciiKeys) {
       if (kind == qlv::kKindEmpty)
         free_slot = free_slot < 0 ? slot : free_slot;
       else
-        dialogs.push_back({kind, {slot, false, BlockTypeOfKind(kind)}});
+        dialogs.push_back({kind, {slot, false, 0}}); // a stored block shows its own kind
     }
     // The first sample also registers a block of every kind.
     if (id == kSamples[0]) {
       ASSERT_GE(free_slot, 0);
-      for (int kind : kinds)
-        dialogs.push_back({kind, {free_slot, true, BlockTypeOfKind(kind)}});
+      for (auto [kind, type] : kBlockTypes)
+        dialogs.push_back({kind, {free_slot, true, type}});
     }
     for (const auto& [kind, args] : dialogs) {
       const std::string where = std::string(id) + (args.Register ? " new" : " stored") +
@@ -609,31 +597,22 @@ TEST(FullWidthInput, ReachesTheProjectAndTheCalculationInputOnEveryKindOfPage) {
   qlv_test::SampleWindow s("caisson");
   qlv::Form1& w = s.window();
   qlv::Project& prj = s.prj();
-  ASSERT_TRUE(qlv_test::Activate(w));
+  ASSERT_NO_FATAL_FAILURE(TickEveryCase(s));
   auto box = [&](const char* name) {
     auto* b = w.findChild<QLineEdit*>(name);
     EXPECT_NE(b, nullptr) << name;
     if (b)
-      Reveal(b);
+      qlv_test::reveal(b);
     return b;
   };
-  auto option = [&](const char* name) {
-    auto* b = w.findChild<QAbstractButton*>(name);
-    ASSERT_NE(b, nullptr) << name;
-    if (!b->isChecked())
-      ClickMark(b);
-  };
 
-  ASSERT_NE(s.open_page(0), nullptr);
-  for (int i = 0; i < 9; ++i)
-    option(QString("Chk_KntPtn(%1)").arg(i).toUtf8().constData());
-  option("opt_gm2(1)"); // the embankment page
+  TurnOn(w, "opt_gm2(1)"); // the embankment page
   EXPECT_EQ(TypeIntoBox(box("txt_gm1(4)"), QString::fromUtf8("０．２")), "0.200");
   plat::EditGrid* surcharge = nullptr;
   for (auto* t : w.findChild<QWidget*>("fra_gm2(1)")->findChildren<QTableWidget*>())
     surcharge = AsGrid(t);
   ASSERT_NE(surcharge, nullptr);
-  Reveal(surcharge);
+  qlv_test::reveal(surcharge);
   const int sr = FreeRow(surcharge, {1, 2});
   ASSERT_GE(sr, 1);
   TypeIntoCell(surcharge, sr, 1, QString::fromUtf8("１０"));
@@ -643,8 +622,8 @@ TEST(FullWidthInput, ReachesTheProjectAndTheCalculationInputOnEveryKindOfPage) {
   QTabWidget* ground = s.open_page(1);
   ASSERT_NE(ground, nullptr);
   qlv_test::click_tab(ground, 0);
-  option("opt_gm3(0)"); // section A
-  option("opt_gm3(5)"); // sandy ground
+  TurnOn(w, "opt_gm3(0)"); // section A
+  TurnOn(w, "opt_gm3(5)"); // sandy ground
   qlv_test::click_tab(ground, 1);
   TypeIntoBox(box("txt_gm4(2)"), QString::fromUtf8("１８．５")); // γ of the sandy ground
   s.msg().entries.clear(); // the bearing-capacity factor table is not in the test's folder
@@ -652,7 +631,7 @@ TEST(FullWidthInput, ReachesTheProjectAndTheCalculationInputOnEveryKindOfPage) {
   ASSERT_NE(s.open_page(2), nullptr);
   plat::EditGrid* forces = GridNamed(w, "Dflg_gm9(0)");
   ASSERT_NE(forces, nullptr);
-  Reveal(forces);
+  qlv_test::reveal(forces);
   const int fr = FreeRow(forces, {2, 3});
   ASSERT_GE(fr, 1);
   TypeIntoCell(forces, fr, 1, QString::fromUtf8("テスト"));
@@ -671,7 +650,7 @@ TEST(FullWidthInput, ReachesTheProjectAndTheCalculationInputOnEveryKindOfPage) {
   ASSERT_GE(p, 0);
   auto* mu = w.findChild<QComboBox*>("cmb_KT1");
   ASSERT_NE(mu, nullptr);
-  Reveal(mu);
+  qlv_test::reveal(mu);
   TypeIntoBox(mu->lineEdit(), QString::fromUtf8("０．５５"));
 
   ASSERT_NE(s.open_page(7), nullptr);
@@ -808,18 +787,11 @@ TEST(NameLimits, EveryNameGoingIntoAFieldOfTheFilesStopsAtTheField) {
   qlv_test::SampleWindow s("caisson");
   qlv::Form1& w = s.window();
   qlv::Project& prj = s.prj();
-  ASSERT_TRUE(qlv_test::Activate(w));
-  ASSERT_NE(s.open_page(0), nullptr);
-  for (int i = 0; i < 9; ++i) {
-    auto* b = w.findChild<QAbstractButton*>(QString("Chk_KntPtn(%1)").arg(i));
-    ASSERT_NE(b, nullptr);
-    if (!b->isChecked())
-      ClickMark(b);
-  }
+  ASSERT_NO_FATAL_FAILURE(TickEveryCase(s));
   for (auto [name, field] : {std::pair{"txt_gm1(0)", kJobName}, {"txt_gm1(17)", kTideName}}) {
     auto* b = w.findChild<QLineEdit*>(name);
     if (b)
-      Reveal(b);
+      qlv_test::reveal(b);
     ExpectBoxFits(b, field, name);
   }
   ASSERT_NE(s.open_page(2), nullptr);
@@ -827,7 +799,7 @@ TEST(NameLimits, EveryNameGoingIntoAFieldOfTheFilesStopsAtTheField) {
   for (int i = 0; i < 9; ++i) {
     plat::EditGrid* g = GridNamed(w, QString("Dflg_gm9(%1)").arg(i).toUtf8().constData());
     if (g)
-      Reveal(g);
+      qlv_test::reveal(g);
     ExpectColumnFits(g, 1, kForceName, "other forces " + std::to_string(i));
     if (i == 0 && g) {
       // A force in the row of that name, kept to the file.
@@ -850,12 +822,10 @@ TEST(NameLimits, EveryNameGoingIntoAFieldOfTheFilesStopsAtTheField) {
     if (prj.BlkDat[i].Kind == qlv::kKindEmpty)
       free_slot = i;
   ASSERT_GE(free_slot, 0);
-  for (int kind : {qlv::kKindPolygon, qlv::kKindRect, qlv::kKindCaisson, qlv::kKindCellular,
-                   qlv::kKindSho, qlv::kKindLbk, qlv::kKindShb}) {
+  for (auto [kind, type] : kBlockTypes) {
     const std::string where = "new block of kind " + std::to_string(kind);
     Names names;
-    std::unique_ptr<QDialog> d =
-        BlockDialog(prj, s.msg(), kind, {free_slot, true, BlockTypeOfKind(kind)}, names);
+    std::unique_ptr<QDialog> d = BlockDialog(prj, s.msg(), kind, {free_slot, true, type}, names);
     ASSERT_NE(d, nullptr) << where;
     ASSERT_TRUE(qlv_test::Activate(*d)) << where;
     // The shown name box of the kind (a dialog of two kinds shows one page).
@@ -910,20 +880,13 @@ TEST(TypedCodes, EverySwitchTypedAsANumberTakesOnlyItsCodes) {
   qlv_test::SampleWindow s("caisson");
   qlv::Form1& w = s.window();
   qlv::Project& prj = s.prj();
-  ASSERT_TRUE(qlv_test::Activate(w));
   ASSERT_GE(prj.KntCnt, 1);
-  ASSERT_NE(s.open_page(0), nullptr);
-  for (int i = 0; i < 9; ++i) {
-    auto* b = w.findChild<QAbstractButton*>(QString("Chk_KntPtn(%1)").arg(i));
-    ASSERT_NE(b, nullptr);
-    if (!b->isChecked())
-      ClickMark(b);
-  }
+  ASSERT_NO_FATAL_FAILURE(TickEveryCase(s));
   ASSERT_NE(s.open_page(2), nullptr);
   for (int i = 0; i < 9; ++i) {
     plat::EditGrid* g = GridNamed(w, QString("Dflg_gm9(%1)").arg(i).toUtf8().constData());
     ASSERT_NE(g, nullptr);
-    Reveal(g);
+    qlv_test::reveal(g);
     ASSERT_EQ(g->ColCount(), 13 + prj.KntCnt); // a consider column per study point
     // A force in the first row, so that the row is stored.
     TypeIntoCell(g, 1, 2, "10");

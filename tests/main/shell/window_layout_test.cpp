@@ -637,24 +637,13 @@ TEST_P(SampleWindows, MainWindowCanvasPages) {
                                        GetParam() + ".png"));
 }
 
-// Brings the tab that holds x to the front, as a user clicks it, from the outside in.
-void Reveal(QWidget* x) {
-  std::vector<std::pair<QTabWidget*, QWidget*>> path;
-  for (QWidget* c = x; c && c->parentWidget(); c = c->parentWidget())
-    if (auto* tabs = qobject_cast<QTabWidget*>(c->parentWidget()->parentWidget());
-        tabs && tabs->indexOf(c) >= 0)
-      path.push_back({tabs, c});
-  for (auto it = path.rbegin(); it != path.rend(); ++it)
-    qlv_test::click_tab(it->first, it->first->indexOf(it->second));
-}
-
 // Clicks the option button of that name where a user clicks it; empty when it is on after the
 // click, else why not.
 std::string ClickOption(QWidget& w, const QString& name) {
   auto* b = w.findChild<QRadioButton*>(name);
   if (!b)
     return name.toStdString() + ": no such option";
-  Reveal(b);
+  qlv_test::reveal(b);
   if (!b->isVisible())
     return name.toStdString() + ": hidden";
   if (!b->isEnabled())
@@ -716,7 +705,7 @@ TEST_P(SampleWindows, InputPagesInEveryState) {
     // The name of the arbitrary tide as long as the box lets a user type it, in wide letters.
     auto* name = w.findChild<QLineEdit*>("txt_gm1(17)");
     ASSERT_NE(name, nullptr) << Where("任意名称 box");
-    Reveal(name);
+    qlv_test::reveal(name);
     TypeKeys(name, QString::fromUtf8("ＷＷＷＷＷＷＷＷＷＷ"));
     msg_.entries.clear();
     EXPECT_FALSE(name->text().isEmpty()) << Where("任意名称 box") << ": took nothing";
