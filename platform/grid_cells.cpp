@@ -1,6 +1,7 @@
 #include "platform/grid_cells.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/cp932.h"
 #include "platform/input_numbers.h"
@@ -164,35 +165,67 @@ bool GridCells::CanEdit(int row, int col) const {
   return true;
 }
 
+void GridCells::SetColNumbers(int col) {
+  if (col >= 0 && col < cols_)
+    columns_[col].numbers = true;
+}
+
+bool GridCells::TakesNumbers(int col) const {
+  if (col < 0 || col >= cols_ || IsListCell(col))
+    return false;
+  const Column& c = columns_[col];
+  return c.numbers || !c.format.empty() || c.store_rule != nullptr;
+}
+
+void GridCells::SetColCodes(int col, int lo, int hi) {
+  if (col >= 0 && col < cols_)
+    columns_[col].codes = std::pair(lo, hi);
+}
+
 void GridCells::SetColStoreRule(int col, StoreRule rule) {
   if (col >= 0 && col < cols_)
     columns_[col].store_rule = std::move(rule);
 }
 
-std::optional<std::string> GridCells::Accepted(int col, std::string_view text) const {
+std::optional<std::string> GridCells::Accepted(int col, std::string_view typed) const {
   if (IsListCell(col)) {
     auto items = ColListItems(col);
-    if (std::find(items.begin(), items.end(), text) == items.end())
+    if (std::find(items.begin(), items.end(), typed) == items.end())
       return std::nullopt;
-    return std::string(text);
+    return std::string(typed);
   }
-  std::string format = ColFormat(col);
-  // A number cell emptied by the user stays empty, so a row can be taken out of the table.
-  const StoreRule& rule = columns_[col].store_rule;
-  if ((!format.empty() || rule) && text.find_first_not_of(' ') == std::string_view::npos)
-    return std::string();
-  // The typed value reaches the store's rule unrounded: the format's own rounding of a half
-  // would differ from the store's.
-  if (rule)
-    return rule(text);
-  if (!format.empty())
-    return format_number(leading_number(text), format);
-  if (text.find_first_of("\r\n") != std::string_view::npos || !has_cp932_form(text))
+  if (TakesNumbers(col))
+    return AcceptedNumber(col, half_width_number_text(typed));
+  if (typed.find_first_of("\r\n") != std::string_view::npos || !has_cp932_form(typed))
     return std::nullopt;
   const int max_bytes = ColMaxBytes(col);
-  if (max_bytes > 0 && byte_len_cp932(text) > max_bytes)
+  if (max_bytes > 0 && byte_len_cp932(typed) > max_bytes)
     return std::nullopt;
-  return std::string(text);
+  return std::string(typed);
+}
+
+std::optional<std::string> GridCells::AcceptedNumber(int col, const std::string& text) const {
+  const Column& c = columns_[col];
+  // A number cell emptied by the user stays empty, so a row can be taken out of the table.
+  if (text.find_first_not_of(' ') == std::string::npos)
+    return std::string();
+  std::string kept;
+  // The typed value reaches the store's rule unrounded: the format's own rounding of a half
+  // would differ from the store's.
+  if (c.store_rule)
+    kept = c.store_rule(text);
+  else if (!c.format.empty())
+    kept = format_number(leading_number(text), c.format);
+  else if (text.find_first_of("\r\n") != std::string::npos || !has_cp932_form(text))
+    return std::nullopt;
+  else
+    kept = text;
+  if (c.codes) {
+    const double v = leading_number(kept);
+    if (!(v >= c.codes->first && v <= c.codes->second) || v != std::floor(v))
+      return std::nullopt;
+  }
+  return kept;
 }
 
 void GridCells::Changed() {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -68,6 +69,14 @@ public:
   // which the cell then shows. Without one, a number column shows a commit in its format.
   using StoreRule = std::function<std::string(std::string_view typed)>;
   void SetColStoreRule(int col, StoreRule rule);
+  // A column of numbers that shows them as typed, without a format of its own. A column with a
+  // format or a store rule takes numbers too. A user's commit into a number column keeps the
+  // full-width characters of a number in their ASCII forms (half_width_number_text).
+  void SetColNumbers(int col);
+  bool TakesNumbers(int col) const;
+  // A column of codes lo..hi (a switch typed as a number): a user's commit whose value, as the
+  // column keeps it, is none of them is refused. An emptied cell is not: it keeps no code.
+  void SetColCodes(int col, int lo, int hi);
   // The most CP932 bytes a user's commit may put into a text cell of the column (0: no limit).
   int ColMaxBytes(int col) const;
   void SetColMaxBytes(int col, int bytes);
@@ -90,9 +99,10 @@ public:
   bool IsListCell(int col) const;
 
   // A user's commit of text into a cell. A number column rewrites the text by its store rule, or
-  // else in its format; a list
-  // cell takes only one of its items; a text cell refuses line breaks and characters without a
-  // CP932 form. Returns false (the cell unchanged) when refused or not editable.
+  // else in its format, or keeps it with the number's characters in ASCII; a code column refuses
+  // a value outside its codes; a list cell takes only one of its items; a text cell refuses line
+  // breaks, characters without a CP932 form and more bytes than its limit. Returns false (the
+  // cell unchanged) when refused or not editable.
   bool Commit(int row, int col, std::string_view text);
   // Pastes TAB and line separated texts from (row, col) on; cells that refuse are skipped.
   void Paste(int row, int col, std::string_view block);
@@ -113,6 +123,8 @@ private:
     std::string hint;
     long layout_code = 0;
     int max_bytes = 0;
+    bool numbers = false;
+    std::optional<std::pair<int, int>> codes;
     StoreRule store_rule;
   };
   struct Lock {
@@ -121,7 +133,9 @@ private:
   };
   bool Inside(int row, int col) const;
   // The text a commit would store, or nothing when the cell refuses it.
-  std::optional<std::string> Accepted(int col, std::string_view text) const;
+  std::optional<std::string> Accepted(int col, std::string_view typed) const;
+  // The same for a number column, on the text with the number's characters in ASCII.
+  std::optional<std::string> AcceptedNumber(int col, const std::string& text) const;
   void Changed();
 
   std::vector<std::vector<std::string>> cells_;

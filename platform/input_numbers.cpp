@@ -44,6 +44,19 @@ size_t number_length(std::string_view s) {
   return i;
 }
 
+// The full-width characters a number is typed with, by their UTF-8 bytes, and their ASCII forms.
+struct WideForm {
+  std::string_view utf8;
+  char ascii;
+};
+constexpr WideForm kWideForms[] = {
+    {"\xEF\xBC\x8E", '.'}, // FULLWIDTH FULL STOP
+    {"\xEF\xBC\x8D", '-'}, // FULLWIDTH HYPHEN-MINUS
+    {"\xE2\x88\x92", '-'}, // MINUS SIGN (the other reading of the same CP932 character)
+    {"\xEF\xBC\x8B", '+'}, // FULLWIDTH PLUS SIGN
+    {"\xE3\x80\x80", ' '}, // IDEOGRAPHIC SPACE
+};
+
 double read_number(std::string_view number) {
   double v = 0.0;
   // Beyond the double range scan_double_checked refuses the text: that is the 0 of the rule.
@@ -66,18 +79,48 @@ constexpr int kMaxDecimals = 7;
 
 } // namespace
 
+std::string half_width_number_text(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  size_t i = 0;
+  while (i < utf8.size()) {
+    std::string_view rest = utf8.substr(i);
+    // FULLWIDTH DIGIT ZERO..NINE: EF BC 90..99.
+    if (rest.size() >= 3 && static_cast<unsigned char>(rest[0]) == 0xEF &&
+        static_cast<unsigned char>(rest[1]) == 0xBC &&
+        static_cast<unsigned char>(rest[2]) >= 0x90 &&
+        static_cast<unsigned char>(rest[2]) <= 0x99) {
+      out += static_cast<char>('0' + (static_cast<unsigned char>(rest[2]) - 0x90));
+      i += 3;
+      continue;
+    }
+    bool wide = false;
+    for (const WideForm& w : kWideForms)
+      if (rest.substr(0, w.utf8.size()) == w.utf8) {
+        out += w.ascii;
+        i += w.utf8.size();
+        wide = true;
+        break;
+      }
+    if (!wide)
+      out += utf8[i++];
+  }
+  return out;
+}
+
 double leading_number(std::string_view text) {
-  std::string s = without_blanks(text);
+  std::string s = without_blanks(half_width_number_text(text));
   size_t n = number_length(s);
   return n == 0 ? 0.0 : read_number(std::string_view(s).substr(0, n));
 }
 
-bool reads_as_number(std::string_view text) {
+bool reads_as_number(std::string_view typed) {
+  const std::string text = half_width_number_text(typed);
   size_t b = text.find_first_not_of(' ');
-  if (b == std::string_view::npos)
+  if (b == std::string::npos)
     return false;
   size_t e = text.find_last_not_of(' ');
-  std::string_view s = text.substr(b, e - b + 1);
+  std::string_view s = std::string_view(text).substr(b, e - b + 1);
   if (number_length(s) != s.size())
     return false;
   double v = 0.0;

@@ -8,14 +8,21 @@
 
 namespace plat {
 
-// The leading-number rule: half-width blanks are ignored wherever they stand; then an optional
-// sign, digits with at most one ".", and an optional exponent ("E" or "e", optional sign,
-// digits). The longest leading part that reads so is the value; a text that does not begin with
-// a number (the empty text too) gives 0, and so does a number beyond the range of a double.
+// The text with the full-width forms of the characters a number is typed with turned into their
+// ASCII forms: the digits ０-９, the point ．, the minus signs － and −, the plus ＋ and the
+// ideographic space. An input method left in full-width mode types these; the box shows, keeps
+// and computes the ASCII text. Every other character stays as it is.
+std::string half_width_number_text(std::string_view utf8);
+
+// The leading-number rule, on the text as half_width_number_text gives it: half-width blanks are
+// ignored wherever they stand; then an optional sign, digits with at most one ".", and an
+// optional exponent ("E" or "e", optional sign, digits). The longest leading part that reads so
+// is the value; a text that does not begin with a number (the empty text too) gives 0, and so
+// does a number beyond the range of a double.
 double leading_number(std::string_view text);
 
-// True when the whole text, outer half-width blanks aside, reads as one number by the rule above
-// (the test a box applies before it rewrites its text on leaving).
+// True when the whole text, outer blanks aside, reads as one number by the rule above (the test
+// a box applies before it rewrites its text on leaving).
 bool reads_as_number(std::string_view text);
 
 // value shown by a display pattern of optional "#", one optional "0" and an optional "." with n

@@ -247,10 +247,14 @@ void read_fill_classes(CalLines& in) {
       in.pass();
   }
   for (blk_rec& b : g.blk_tbl) {
-    if (b.kind == 3)
+    if (b.kind == 3) {
       in.items()(b.ksn_lyr_out);
-    else
+      // The pull-out switches of the layers in use: 0 to 3, each with its own treatment.
+      for (int j = 0; j < b.ksn_lyr_cnt && j < kFillLyrMax; ++j)
+        in.check_code(b.ksn_lyr_out[j], 0, 3, "中詰め層の抜出しSW");
+    } else {
       in.pass();
+    }
   }
 }
 

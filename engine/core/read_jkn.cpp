@@ -463,6 +463,9 @@ void read_tail(CalLines& in, factor_lines& lines) {
       it(f.v)(f.h)(f.x)(f.y);
       it.each(f.psf, kPsfVarMax, dom::partial_factor, psf_used(c % kJotaiMax) && g.case_sw[c] == 1);
       in.items().each(f.use, kKntMax);
+      // 1 considers the force at the study point, 0 not: no other value means either.
+      for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)
+        in.check_code(f.use[k], 0, 1, "他外力の検討点考慮SW");
     }
   }
   in.items().each(g.ankar_knt_sw, kKntMax);

@@ -74,9 +74,14 @@ void read_knt() {
     for (int c = 0; c < kCaseMax; ++c)
       it(g.uragome_val1[c][k])(g.uragome_val2[c][k]);
   }
-  // The file puts k' before the three spare values.
-  for (knt_rec& k : g.knt_tbl)
+  // The file puts k' before the three spare values. The switch is 1 (not computed) or 2
+  // (computed); any other value would leave the passive resistance out without a word.
+  for (int i = 0; i < kKntMax; ++i) {
+    knt_rec& k = g.knt_tbl[i];
     in.items()(k.pp_sw)(k.pp_val)(k.pp_v3)(k.pp_v1)(k.pp_v2)(k.pp_i);
+    if (i < g.knt_cnt)
+      in.check_code(k.pp_sw, 1, 2, "受働土圧計算SW");
+  }
   for (knt_rec& k : g.knt_tbl)
     in.items()(k.lay.lay_sw);
 }

@@ -37,6 +37,8 @@ void BuildLbkLayerGrid(LbkForm& f, const BlkRec& b) {
   g.SetColCellKind(kColPsf, 1);
   g.SetColListItems(kColPsf, kPsfListItems);
   g.SetColMaxBytes(kColName, kTypedNameBytes);
+  for (int c = kColName + 1; c < kColPsf; ++c)
+    g.SetColNumbers(c);
   for (int r = 1; r < g.RowCount(); ++r)
     g.SetCellText(r, 0, std::to_string(r));
   for (int j = 0; j < layers; ++j)

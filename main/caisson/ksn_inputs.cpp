@@ -252,7 +252,10 @@ void BuildLayerGrid(KsnForm& f) {
   g.SetColFormat(kColOut, "0");
   g.SetColStoreRule(
       kColOut, [](std::string_view typed) { return plat::format_number(OutOfCell(typed), "0"); });
+  g.SetColCodes(kColOut, 0, 3);
   g.SetColMaxBytes(kColName, kTypedNameBytes);
+  for (int c = kColName + 1; c < kColPsf; ++c)
+    g.SetColNumbers(c);
   g.SetColVisible(kColOut, KsnPullOutShown(f));
   for (int r = 1; r < g.RowCount(); ++r)
     g.SetCellText(r, 0, std::to_string(r));

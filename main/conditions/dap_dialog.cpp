@@ -37,8 +37,10 @@ void LayOut(plat::GridCells& g, int rows, const std::array<const char*, 5>& head
   g.SetLayoutCode(4);
   g.SetRowHeight(0, 800);
   g.SetColWidth(0, 900);
-  for (int c = 1; c < 5; ++c)
+  for (int c = 1; c < 5; ++c) {
     g.SetColWidth(c, 1200);
+    g.SetColNumbers(c);
+  }
 }
 
 bool Active(const DapRec& d) {

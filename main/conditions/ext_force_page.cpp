@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "main/project/text_fields.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {
@@ -77,6 +78,7 @@ void LayOut(plat::GridCells& g, const Project& prj) {
     g.SetColFormat(c, "0");
     g.SetColStoreRule(
         c, [](std::string_view typed) { return plat::format_number(UseOfCell(typed), "0"); });
+    g.SetColCodes(c, 0, 1);
     g.SetColHint(c, kKntHint);
   }
   g.SetColLayoutCode(0, 4);
@@ -90,6 +92,9 @@ void LayOut(plat::GridCells& g, const Project& prj) {
     if (kColumns[c].hint)
       g.SetColHint(c, kColumns[c].hint);
   }
+  for (int c : {2, 3, 4, 5, 7, 8})
+    g.SetColNumbers(c);
+  g.SetColMaxBytes(1, kGaiNameBytes);
   g.LockColumnWhen(7, 6, kCalc);
   g.LockColumnWhen(8, 6, kCalc);
 }

@@ -58,8 +58,10 @@ void FillPpTideGrid(plat::GridCells& g, const Project& prj, int tide) {
       g.SetCellText(0, 1 + 2 * s + v,
                     std::string(kTide[tide]) + "\r\n" + kState[s] + "\r\n" + (v ? "MR" : "R"));
   Shape(g);
-  for (int c = 1; c < 7; ++c)
+  for (int c = 1; c < 7; ++c) {
     g.SetColWidth(c, c % 2 ? 850 : 950);
+    g.SetColNumbers(c);
+  }
   for (int p = 0; p < kPpPoints; ++p) {
     std::string row = PpRowLabel(prj, p);
     for (int s = 0; s < 3; ++s)
@@ -78,9 +80,13 @@ void FillPpSoilGrid(plat::GridCells& g, const Project& prj) {
   g.SetColFormat(1, "0");
   g.SetColStoreRule(
       1, [](std::string_view typed) { return plat::format_number(SwOfCell(typed) - 1, "0"); });
+  // The cell shows Sw - 1: 0 not computed, 1 computed, as the note under the table says.
+  g.SetColCodes(1, 0, 1);
   Shape(g);
-  for (int c = 1; c < 10; ++c)
+  for (int c = 1; c < 10; ++c) {
     g.SetColWidth(c, 850);
+    g.SetColNumbers(c);
+  }
   for (int p = 0; p < kPpPoints; ++p) {
     const PpRec& d = prj.PpDat[p];
     std::string row = PpRowLabel(prj, p) + "\t" + plat::format_number(d.Sw - 1, "0");

@@ -28,8 +28,10 @@ void LayOut(plat::GridCells& g, const GridLayout& l) {
   for (int c = 0; c < g.ColCount(); ++c) {
     g.SetColWidth(c, l.widths[c]);
     g.SetCellText(0, c, l.headings[c]);
-    if (c > 0)
+    if (c > 0) {
       g.SetColHint(c, l.hint);
+      g.SetColNumbers(c);
+    }
   }
   g.SetDefaultRowHeight(270);
   g.SetLayoutCode(4);

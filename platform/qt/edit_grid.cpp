@@ -88,7 +88,11 @@ public:
       line->setFrame(false);
       // Typing stops at the column's limit, as in the text boxes, instead of a commit that the
       // cell would refuse and so lose.
-      if (const int bytes = grid_->cells_.ColMaxBytes(index.column()); bytes > 0)
+      // A number cell shows the ASCII form of full-width digits as they are typed, as it keeps
+      // them.
+      if (grid_->cells_.TakesNumbers(index.column()))
+        line->setValidator(NewNumberInput(0, line));
+      else if (const int bytes = grid_->cells_.ColMaxBytes(index.column()); bytes > 0)
         line->setValidator(NewByteLimit(bytes, line));
       editor = line;
     }

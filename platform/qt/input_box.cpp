@@ -1,5 +1,6 @@
 #include "platform/qt/input_box.h"
 
+#include <QInputMethodEvent>
 #include <QTimer>
 #include <QValidator>
 
@@ -11,25 +12,37 @@ namespace plat {
 
 namespace {
 
-// Refuses an edit that would take the text beyond the limit; code's setText is not validated.
+// Refuses an edit that would take the text beyond the limit (0: none); in a box of numbers the
+// full-width characters of a number become ASCII first, one character for one, so the cursor
+// stays where it is. Code's setText is not validated.
 class ByteLimit : public QValidator {
 public:
-  ByteLimit(int bytes, QObject* parent) : QValidator(parent), bytes_(bytes) {}
+  ByteLimit(int bytes, bool numbers, QObject* parent)
+      : QValidator(parent), bytes_(bytes), numbers_(numbers) {}
   State validate(QString& input, int&) const override {
     std::string utf8 = from_qstring(input);
-    if (!has_cp932_form(utf8) || byte_len_cp932(utf8) > bytes_)
+    if (numbers_) {
+      utf8 = half_width_number_text(utf8);
+      input = to_qstring(utf8);
+    }
+    if (!has_cp932_form(utf8) || (bytes_ > 0 && byte_len_cp932(utf8) > bytes_))
       return Invalid;
     return Acceptable;
   }
 
 private:
   int bytes_;
+  bool numbers_;
 };
 
 } // namespace
 
 QValidator* NewByteLimit(int bytes, QObject* parent) {
-  return new ByteLimit(bytes, parent);
+  return new ByteLimit(bytes, false, parent);
+}
+
+QValidator* NewNumberInput(int bytes, QObject* parent) {
+  return new ByteLimit(bytes, true, parent);
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
@@ -43,7 +56,19 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 void TextBox::SetByteLimit(int bytes) {
-  setValidator(NewByteLimit(bytes, this));
+  bytes_ = bytes;
+  SetInputRule();
+}
+
+void TextBox::SetTakesNumbers() {
+  numbers_ = true;
+  SetInputRule();
+}
+
+void TextBox::SetInputRule() {
+  if (const QValidator* old = validator())
+    delete old;
+  setValidator(numbers_ ? NewNumberInput(bytes_, this) : NewByteLimit(bytes_, this));
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
@@ -52,6 +77,19 @@ void TextBox::focusInEvent(QFocusEvent* event) {
   QTimer::singleShot(0, this, [this] { selectAll(); });
   if (Entered)
     Entered();
+}
+
+// What the input method commits reaches the box in ASCII already, so the validator has nothing
+// to rewrite (a rewrite there would reset the input method and the box's undo history).
+void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+  if (!numbers_ || event->commitString().isEmpty()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent ascii(event->preeditString(), event->attributes());
+  ascii.setCommitString(to_qstring(half_width_number_text(from_qstring(event->commitString()))),
+                        event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&ascii);
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {

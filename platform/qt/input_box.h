@@ -15,15 +15,23 @@ namespace plat {
 // A validator that holds what the user types in a line editor to `bytes` CP932 bytes (a
 // double-byte character counts two) and refuses characters without a CP932 form.
 QValidator* NewByteLimit(int bytes, QObject* parent);
+// A validator for a line editor of numbers: the full-width characters of a number turn into
+// their ASCII forms as they are typed (half_width_number_text); with bytes > 0 the ASCII text is
+// held to that many bytes.
+QValidator* NewNumberInput(int bytes, QObject* parent);
 
 // A text box: its whole text is selected on entry (after the mouse press that entered it); a
 // leave pattern ("0.000") rewrites a text that reads as a number when the box is left; a limit in
-// CP932 bytes holds for what the user types, not for texts set by code.
+// CP932 bytes holds for what the user types, not for texts set by code. A box of numbers shows
+// the ASCII form of what the user types in full-width characters, and keeps it.
 class TextBox : public QLineEdit {
 public:
   explicit TextBox(QWidget* parent = nullptr);
   void SetLeavePattern(std::string pattern) { pattern_ = std::move(pattern); }
   void SetByteLimit(int bytes);
+  // The box takes numbers (NewNumberInput); its byte limit, if any, counts the ASCII text.
+  void SetTakesNumbers();
+  bool TakesNumbers() const { return numbers_; }
   // A rule that rewrites the text when the box is left, in place of the leave pattern.
   void SetLeaveRule(std::function<std::string(const std::string&)> rule) {
     rule_ = std::move(rule);
@@ -35,9 +43,14 @@ public:
 protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+  void SetInputRule();
+
   std::string pattern_;
+  int bytes_ = 0;
+  bool numbers_ = false;
   std::function<std::string(const std::string&)> rule_;
 };
 

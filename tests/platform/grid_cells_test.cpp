@@ -76,6 +76,65 @@ TEST_F(GridCellsTest, CommitHandsTheTypedTextToTheStoreRule) {
   EXPECT_EQ(g.CellText(2, 3), "2");
 }
 
+// Typed with the input method in full-width mode, a number cell keeps the ASCII form whatever
+// shows it (its format, a store rule, or the text as typed), and a text cell keeps the text.
+TEST_F(GridCellsTest, NumberCellsKeepFullWidthNumbersInAsciiAndTextCellsAsTyped) {
+  g.SetColCount(6);
+  g.SetColNumbers(4);
+  g.SetColFormat(5, "0");
+  g.SetColStoreRule(5, [](std::string_view typed) {
+    return plat::format_number(plat::leading_int16(typed), "0");
+  });
+  const struct {
+    int col;
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {1, "１２．５", "12.50"},      {1, "－０．２", "-0.20"}, {1, "　", ""}, {4, "１００", "100"},
+      {4, "－５０．２５", "-50.25"}, {4, "＋３　ｍ", "+3 ｍ"}, {4, "　", ""}, {5, "１．５", "2"},
+      {3, "第１層", "第１層"},       {3, "１２", "１２"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    g.SetCellText(1, c.col, "x");
+    EXPECT_TRUE(g.Commit(1, c.col, c.typed));
+    EXPECT_EQ(g.CellText(1, c.col), c.kept);
+  }
+  g.Paste(2, 4, "１２\t３\n－４");
+  EXPECT_EQ(g.CellText(2, 4), "12");
+  EXPECT_EQ(g.CellText(2, 5), "3");
+  EXPECT_EQ(g.CellText(3, 4), "-4");
+}
+
+// A switch typed as a number takes only its codes, read as the column keeps them; a refused
+// commit leaves the cell as it was. An emptied cell holds no code and is taken.
+TEST_F(GridCellsTest, CodeColumnRefusesEveryValueOutsideItsCodes) {
+  g.SetColFormat(3, "0");
+  g.SetColStoreRule(3, [](std::string_view typed) {
+    return plat::format_number(plat::leading_int16(typed), "0");
+  });
+  g.SetColCodes(3, 0, 3);
+  const struct {
+    const char* typed;
+    bool taken;
+    const char* kept;
+  } cases[] = {
+      {"0", true, "0"},   {"3", true, "3"},      {"2.4", true, "2"}, {"３", true, "3"},
+      {"4", false, "1"},  {"-1", false, "1"},    {"5", false, "1"},  {"3.5", false, "1"},
+      {"abc", true, "0"}, {"99999", false, "1"}, {"", true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    g.SetCellText(1, 3, "1");
+    EXPECT_EQ(g.Commit(1, 3, c.typed), c.taken);
+    EXPECT_EQ(g.CellText(1, 3), c.kept);
+  }
+  // Pasted, a value outside the codes is skipped like any refused cell.
+  g.SetCellText(2, 3, "1");
+  g.Paste(2, 3, "7");
+  EXPECT_EQ(g.CellText(2, 3), "1");
+}
+
 TEST_F(GridCellsTest, HeadingsLabelsDisabledTableAndLocksAreNotEditable) {
   EXPECT_FALSE(g.CanEdit(0, 1)); // heading row
   EXPECT_FALSE(g.CanEdit(1, 0)); // label column

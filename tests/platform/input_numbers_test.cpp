@@ -30,7 +30,17 @@ const ReadCase kReadCases[] = {
     {"exponent sign without digits", "3e+x", 3.0},
     {"sign alone", "-", 0.0},
     {"point alone", ".", 0.0},
-    {"full-width digits are not digits", "１２", 0.0},
+    // An input method left in full-width mode: the digits, point, signs and blank it types.
+    {"full-width digits", "１２", 12.0},
+    {"full-width point", "０．２", 0.2},
+    {"full-width minus", "－１．５", -1.5},
+    {"minus sign of the other reading", "−３", -3.0},
+    {"full-width plus", "＋４", 4.0},
+    {"ideographic space skipped", "　１　２", 12.0},
+    {"mixed widths", "1２.５", 12.5},
+    {"full-width unit after the number", "２．５ｍ", 2.5},
+    {"full-width letters are no exponent", "２Ｅ３", 2.0},
+    {"full-width comma is no point", "１，５", 1.0},
     {"beyond the double range", "1e400", 0.0},
     {"no infinity text", "inf", 0.0},
     {"comma is not a point", "1,5", 1.0},
@@ -98,11 +108,35 @@ TEST(InputNumbers, WholeTextReadsAsNumber) {
     const char* text;
     bool number;
   } cases[] = {
-      {" 1.5 ", true}, {"-2e3", true}, {".5", true},     {"1.5m", false}, {"", false},
-      {"  ", false},   {"1 5", false}, {"1e400", false}, {"+", false},
+      {" 1.5 ", true},   {"-2e3", true},
+      {".5", true},      {"1.5m", false},
+      {"", false},       {"  ", false},
+      {"1 5", false},    {"1e400", false},
+      {"+", false},      {"　－０．２５　", true},
+      {"１２ｍ", false}, {"１　２", false},
+      {"　", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(plat::reads_as_number(c.text), c.number) << "\"" << c.text << "\"";
+}
+
+// Only the characters of a number change: a name or a unit keeps its own full-width letters.
+TEST(InputNumbers, HalfWidthNumberTextChangesOnlyTheCharactersOfANumber) {
+  const struct {
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {"０１２３４５６７８９", "0123456789"},
+      {"－１．５", "-1.5"},
+      {"−２", "-2"},
+      {"＋３　", "+3 "},
+      {"２．５ｍ", "2.5ｍ"},
+      {"第１層（砂）", "第1層（砂）"},
+      {"abc 1.5", "abc 1.5"},
+      {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(plat::half_width_number_text(c.typed), c.kept) << c.typed;
 }
 
 TEST(InputNumbers, HugeValuesShowInTheExponentFormAndReadBack) {

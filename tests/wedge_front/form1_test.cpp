@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -187,6 +188,49 @@ TEST(WedgeForm, BoxesAndDeltaOption) {
   save_png(form, "wedge_input_beta.png");
   form.opt_dlt.Button(0)->click();
   EXPECT_TRUE(form.txt_jk[twq::kJkAlpha]->isVisibleTo(&form));
+}
+
+// Every box of the form takes a number typed with the input method left in full-width mode as
+// its ASCII keys: "－１２．５" committed key by key leaves what "-12.5" leaves, in ASCII.
+TEST(WedgeForm, FullWidthNumbersReadAsTheirAsciiKeys) {
+  qt_app();
+  qlv_test::TempDir dir;
+  plat::FakeChildPrograms children;
+  qlv::MessageRecorder msg;
+  plat::FakeFileDialogs dialogs;
+  plat::FakeInstanceLock lock;
+  twq::Form1 form(dir.path(), children, nullptr, msg, dialogs);
+  ASSERT_TRUE(form.Load(lock));
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  auto type = [](QLineEdit* box, const QString& text) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    for (QChar ch : text) {
+      if (ch.unicode() < 0x80) {
+        QTest::keyClick(box, ch.toLatin1());
+        continue;
+      }
+      QInputMethodEvent commit;
+      commit.setCommitString(QString(ch));
+      QApplication::sendEvent(box, &commit);
+    }
+    QTest::keyClick(box, Qt::Key_Tab);
+    return box->text().toStdString();
+  };
+  std::vector<QLineEdit*> boxes;
+  for (auto* column : {&form.txt_tkx, &form.txt_tky, &form.txt_tkj})
+    boxes.insert(boxes.end(), column->begin(), column->end());
+  for (QLineEdit* box : form.txt_jk)
+    if (box->isVisible())
+      boxes.push_back(box);
+  ASSERT_GT(boxes.size(), 60u);
+  for (QLineEdit* box : boxes) {
+    const std::string wide = type(box, QString::fromUtf8("－１２．５"));
+    EXPECT_EQ(wide, type(box, "-12.5"));
+    EXPECT_EQ(wide, "-12.500");
+  }
 }
 
 // 保存 over an existing wedge file under a file-size limit placed at, just below and just above the

@@ -201,8 +201,10 @@ void Form1::BuildInputArea() {
       }
     }
   }
-  // Leaving a box shows its value with three decimals; letters become 0.000.
+  // Every box takes a number. Leaving a box shows its value with three decimals; letters become
+  // 0.000.
   auto hook = [](plat::TextBox* b) {
+    b->SetTakesNumbers();
     b->Left = [b] { b->setText(plat::to_qstring(LeaveBoxText(plat::from_qstring(b->text())))); };
   };
   for (auto* b : txt_jk)

@@ -18,11 +18,14 @@ using plat::to_qstring;
 
 constexpr int kBoxH = 285;
 
+// A box of the block's name when its limit is a name's, else a box of a number.
 plat::TextBox* NewBox(QWidget* parent, int x, int y, int w, int limit, int h = kBoxH) {
   auto* b = new plat::TextBox(parent);
   PlaceTwips(b, x, y, w, h);
   if (limit > 0)
     b->SetByteLimit(limit);
+  if (limit != kTypedNameBytes)
+    b->SetTakesNumbers();
   return b;
 }
 

@@ -23,10 +23,15 @@ using plat::to_qstring;
 
 constexpr int kPreviewW = 4000, kPreviewH = 2400;
 
+// A box of a number unless name_bytes gives it a name's limit.
 plat::TextBox* NewBox(QWidget* parent, int x, int y, int w, std::string& text,
-                      std::function<void()> leave) {
+                      std::function<void()> leave, int name_bytes = 0) {
   auto* b = new plat::TextBox(parent);
   PlaceTwips(b, x, y, w, 270);
+  if (name_bytes > 0)
+    b->SetByteLimit(name_bytes);
+  else
+    b->SetTakesNumbers();
   b->setText(to_qstring(text));
   QObject::connect(b, &QLineEdit::textEdited, b,
                    [&text](const QString& t) { text = plat::from_qstring(t); });
@@ -175,8 +180,8 @@ FrmBlkSho::FrmBlkSho(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
     y += 330;
     return at;
   };
-  Txt_SHB_[0] = NewBox(this, 1200, row("名     称"), 2300, f_.Txt_SHB[0], leave(0));
-  Txt_SHB_[0]->SetByteLimit(kTypedNameBytes);
+  Txt_SHB_[0] =
+      NewBox(this, 1200, row("名     称"), 2300, f_.Txt_SHB[0], leave(0), kTypedNameBytes);
   const char* caps[6] = {"ｺﾝｸﾘｰﾄ体積(m3 )       V",
                          "B：横断方向",
                          "H：高さ方向",

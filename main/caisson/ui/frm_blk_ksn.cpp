@@ -70,6 +70,7 @@ FrmBlkKsnSL::FrmBlkKsnSL(Arr<KsnSlitRec, 5>& buf, QWidget* parent)
         PlaceTwips(l, x, y, 330, 240);
       }
       auto* box = new plat::TextBox(this);
+      box->SetTakesNumbers();
       PlaceTwips(box, x + 360, y, 1000, kBoxH);
       box->setText(to_qstring(f_.Text1[i]));
       QObject::connect(box, &QLineEdit::textEdited, this,
@@ -128,6 +129,9 @@ plat::TextBox* FrmBlkKsn::Box(QWidget* parent, int x, int y, int w, int byte_lim
   PlaceTwips(box, x, y, w, kBoxH);
   if (byte_limit > 0)
     box->SetByteLimit(byte_limit);
+  // The name box is the one with a name's limit; every other box takes a number.
+  if (byte_limit != kTypedNameBytes)
+    box->SetTakesNumbers();
   return box;
 }
 

@@ -43,6 +43,7 @@ void FixedDialog(QDialog* d, const char* caption, int width_twips, int height_tw
 plat::TextBox* PsfBox(const char* pattern, bool editable) {
   auto* box = new plat::TextBox;
   box->setFixedSize(Px(615), Px(300));
+  box->SetTakesNumbers();
   box->SetLeaveRule(
       [rule = JknLeaveRule{pattern}](const std::string& text) { return JknLeaveText(text, rule); });
   // A box outside the editable columns shows its value greyed and takes no input.

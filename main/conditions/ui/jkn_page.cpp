@@ -180,8 +180,11 @@ plat::TextBox* JknPageWidget::Box(int index) {
 plat::TextBox* JknPageWidget::NumBox(const char* name, int index) {
   auto* box = new plat::TextBox;
   box->setObjectName(plat::to_qstring(N(name, index)));
-  if (auto rule = JknLeaveRuleOf(name, index))
+  // Every box with a leave rule takes a number; the two without are names.
+  if (auto rule = JknLeaveRuleOf(name, index)) {
     box->SetLeaveRule([rule = *rule](const std::string& text) { return JknLeaveText(text, rule); });
+    box->SetTakesNumbers();
+  }
   // Never squeezed below the widest value a user may keep in it: five digits and a sign, with
   // the decimals its leave format writes (three where it has none).
   std::string widest = "-88888.888";
@@ -571,6 +574,7 @@ QWidget* JknPageWidget::BuildTab4() {
     hiki->addWidget(Opt(opt_c_, i, rules[i], "opt_c"));
   txt_c0_ = new plat::TextBox;
   txt_c0_->setObjectName("txt_c(0)");
+  txt_c0_->SetTakesNumbers();
   hiki->addWidget(Label("小数点以下丸め桁数"));
   hiki->addWidget(txt_c0_);
   auto* fra_c = Frame("引き波時残留水位", hiki, N("fra_c", 0));

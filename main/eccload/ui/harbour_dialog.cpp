@@ -118,6 +118,7 @@ frmHarbors::frmHarbors(HarbourCheck& chk, const Project& prj, HarbourExport expo
   auto box = [this](int k) {
     auto* b = new plat::TextBox;
     b->setObjectName(QString("Txt_Sbr(%1)").arg(k));
+    b->SetTakesNumbers();
     b->setAlignment(Qt::AlignRight);
     b->setFixedWidth(80);
     b->setText(plat::to_qstring(chk_.Sbr()[k]));

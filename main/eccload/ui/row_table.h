@@ -36,9 +36,10 @@ private:
   int rows_;
 };
 
+// Every entry box of the tables takes a number.
 class RowBox : public plat::TextBox {
 public:
-  using plat::TextBox::TextBox;
+  explicit RowBox(QWidget* parent = nullptr) : plat::TextBox(parent) { SetTakesNumbers(); }
 
 protected:
   void focusOutEvent(QFocusEvent* e) override;

@@ -114,8 +114,10 @@ QWidget* FrmFU::BoxRow(int index) {
   caption->setFixedWidth(170);
   auto* b = new plat::TextBox;
   b->setFixedWidth(kFuBoxes[index].IsName ? 130 : 80);
-  if (!kFuBoxes[index].IsName)
+  if (!kFuBoxes[index].IsName) {
     b->setAlignment(Qt::AlignRight);
+    b->SetTakesNumbers();
+  }
   b->SetLeavePattern(index == kFuBoxGxTol ? "#0.0000" : "#0.000");
   boxes_[index] = b;
   row->addWidget(caption);

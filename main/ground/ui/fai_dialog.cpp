@@ -76,6 +76,7 @@ FaiDialog::FaiDialog(const FaiRec& buf, const Project& prj, UserMessages& msg, Q
     Option1_[i] = b;
   }
   Text1_ = new plat::TextBox(frame1);
+  Text1_->SetTakesNumbers();
   Text1_->setObjectName("Text1");
   Text1_->setGeometry(Px(1980, 240, 855, 270));
   Text1_->setAlignment(Qt::AlignRight);
@@ -118,6 +119,7 @@ FaiDialog::FaiDialog(const FaiRec& buf, const Project& prj, UserMessages& msg, Q
   Frame4_ = new QWidget(this);
   Text("φ採用値", Frame4_)->setGeometry(Px(120, 240 - kFrame4Shift, 840, 240));
   Text2_ = new plat::TextBox(Frame4_);
+  Text2_->SetTakesNumbers();
   Text2_->setObjectName("Text2");
   Text2_->setGeometry(Px(960, 180 - kFrame4Shift, 675, 270));
   Text2_->setAlignment(Qt::AlignRight);

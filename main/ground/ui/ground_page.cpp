@@ -195,6 +195,7 @@ QWidget* GroundPageWidget::BuildTypeTab() {
 plat::TextBox* GroundPageWidget::Box(int index, QWidget* parent) {
   auto* box = new plat::TextBox(parent);
   box->setObjectName(QString("txt_gm4(%1)").arg(index));
+  box->SetTakesNumbers();
   box->setAlignment(Qt::AlignRight);
   box->setFixedWidth(Px(900));
   box->Entered = [this, index] {

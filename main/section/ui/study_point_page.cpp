@@ -71,6 +71,7 @@ KntPageWidget::KntPageWidget(EditorState& es, SectionEditors& editors, bool lvro
 plat::TextBox* KntPageWidget::Box(int group, int i) {
   auto* box = new plat::TextBox;
   box->setObjectName(QString("txt_KT%1(%2)").arg(group).arg(i));
+  box->SetTakesNumbers();
   // Never squeezed below the widest value the boxes keep ("###0.000"): five digits and a sign.
   const int wide = box->fontMetrics().horizontalAdvance("-88888.888") + 12;
   box->setMinimumWidth(wide);
@@ -175,6 +176,8 @@ QWidget* KntPageWidget::BuildPoints() {
   cmb_KT1_ = new QComboBox;
   cmb_KT1_->setObjectName("cmb_KT1");
   cmb_KT1_->setEditable(true);
+  // μ is typed as a number, as into the boxes.
+  cmb_KT1_->setValidator(plat::NewNumberInput(0, cmb_KT1_));
   for (const char* m : kMuChoices)
     cmb_KT1_->addItem(QString::fromUtf8(m));
   cmb_KT1_->setMaximumWidth(90);

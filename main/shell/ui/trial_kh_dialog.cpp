@@ -26,6 +26,7 @@ FrmTrialKh::FrmTrialKh(Project& prj, std::filesystem::path work_dir, UserMessage
     plat::place_twips(label, 240 + 1500 * i, 180, 1320, 300);
     auto* box = new plat::TextBox(this);
     box->setObjectName(QString("Text1(%1)").arg(i));
+    box->SetTakesNumbers();
     box->setAlignment(Qt::AlignRight);
     box->setText(plat::to_qstring(KhBoxText(values[i])));
     box->Left = [box] {

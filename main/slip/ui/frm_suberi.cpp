@@ -53,6 +53,7 @@ FrmSuberi::FrmSuberi(const Project& prj, double DataYmin, UserMessages& msg, QWi
       box->setGeometry(Px(x + label_w + 60), Px(y), Px(box_w), Px(kBoxH));
       box->setAlignment(Qt::AlignRight);
       box->SetLeavePattern("0.000");
+      box->SetTakesNumbers();
       box->setText("Text1");
       Txt_Sbr_[k] = box;
       ++row;

@@ -145,6 +145,7 @@ void FrmMatom::Build() {
         auto* box = new plat::TextBox(FraMtm_);
         box->setGeometry(Px(fa ? x + 1920 : x + 650), Px(kSlipY[u]), Px(640), Px(kRowH + 30));
         box->setMaxLength(6);
+        box->SetTakesNumbers();
         box->setAlignment(Qt::AlignRight);
         box->Left = [this, col, u, fa] {
           if (showing_)

@@ -111,6 +111,9 @@ blk_rec ksn_block(Seq& s, int kind) {
   b.ksn_lyr_per_cell = s.i16();
   if (kind == 3) {
     s.fill(b.ksn_lyr_out);
+    // The layers in use hold pull-out switches (0 to 3); the others any number.
+    for (int j = 0; j < b.ksn_lyr_cnt; ++j)
+      b.ksn_lyr_out[j] = static_cast<std::int16_t>((b.ksn_lyr_out[j] + j) % 4);
     b.ksn_side_opt = s.i16();
     for (auto& slit : b.ksn_slit) {
       slit.sw = s.i16();
@@ -480,6 +483,28 @@ TEST_F(ReadBlk, CountsBeyondTheTablesEndTheRun) {
     f.write(dir.path());
     expect_fatal(eng::read_blk, {"初期条件設定ファイル (VNQBLK.CAL)", c.what}, c.name);
   }
+}
+
+// The pull-out switch of a cellular block's fill layer (0 to 3) stands in the per-slot appendix
+// of line 8 per slot after the shapes; a layer not in use is not judged.
+TEST_F(ReadBlk, PullOutSwitchOutsideItsCodesEndsTheRun) {
+  for (int v : {4, -1, 9}) {
+    eng::reset_engine_data();
+    BlkFixture f = every_kind();
+    f.slots[11].ksn_lyr_out[2] = static_cast<std::int16_t>(v);
+    f.write(dir.path());
+    expect_fatal(
+        eng::read_blk,
+        {"初期条件設定ファイル (VNQBLK.CAL) の読み込みに失敗しました。\n",
+         "行目の中詰め層の抜出しSW " + std::to_string(v) + " が範囲 (0～3) を外れています。"},
+        "switch " + std::to_string(v));
+  }
+  eng::reset_engine_data();
+  BlkFixture f = every_kind();
+  f.slots[11].ksn_lyr_out[3] = 9; // the fourth of three layers
+  f.write(dir.path());
+  EXPECT_TRUE(run(eng::read_blk));
+  EXPECT_EQ(g.blk_tbl[11].ksn_lyr_out[3], 9);
 }
 
 TEST_F(ReadBlk, NegativeShapeCountEndsTheRun) {

@@ -630,6 +630,31 @@ TEST_F(ReadJkn, CodesOutsideTheirSetStopTheRun) {
   EXPECT_EQ(g.marume_rule_sw, 5);
 }
 
+// The study-point flags of a force (1 considered, 0 not) in its full record, the last copy the
+// engine keeps: another value stops the run at the study points in use; beyond them it is kept.
+TEST_F(ReadJkn, ConsiderFlagsOfAForceOutsideZeroAndOneStopTheRun) {
+  JknCounts counts;
+  counts.gai[3] = 1;
+  const JknFixture probe(counts);
+  const int use_line = probe.gai_count_line(JknGai::Full, 3) + 3;
+  for (int v : {2, -1, 5}) {
+    SCOPED_TRACE(v);
+    JknFixture f(counts);
+    f.set(20, "2"); // two study points
+    f.set(use_line, "1," + std::to_string(v) + "," + csv_n(0, 13));
+    EXPECT_EQ(stop_message(f), kReadFailed + "\n" + std::to_string(use_line) +
+                                   " 行目の他外力の検討点考慮SW " + std::to_string(v) +
+                                   " が範囲 (0～1) を外れています。");
+  }
+  seams.ui.messages.clear();
+  eng::reset_engine_data();
+  JknFixture f(counts);
+  f.set(20, "2");
+  f.set(use_line, "1,0,5," + csv_n(0, 12));
+  read(f);
+  EXPECT_EQ(g.gai_tbl[0][3].use[2], 5);
+}
+
 // Every group of the file with values other than the defaults, and the engine field each item
 // ends in. Where a quantity is written more than once, the values of the earlier copies differ
 // from the last one, which is the one that counts.

@@ -136,6 +136,33 @@ TEST_F(ReadKnt, PassiveResistanceModeOutsideItsSetEndsTheRun) {
   }
 }
 
+// The passive-resistance switch of a study point in use (1 not computed, 2 computed) stands on
+// line 409 + k; any other value would drop the resistance without a word. A point beyond the
+// count is not judged.
+TEST_F(ReadKnt, PassiveResistanceSwitchOutsideItsCodesEndsTheRun) {
+  for (int sw : {0, 3, 6}) {
+    eng::reset_engine_data();
+    g.knt_cnt = 3;
+    KntFixture f;
+    f.points[2].pp.sw = sw;
+    f.write(dir.path());
+    expect_fatal(
+        eng::read_knt,
+        {"初期条件設定ファイル (VNQKNT.CAL) の読み込みに失敗しました。\n411 行目の受働土圧計算SW " +
+         std::to_string(sw) + " が範囲 (1～2) を外れています。"},
+        "switch " + std::to_string(sw));
+  }
+  eng::reset_engine_data();
+  g.knt_cnt = 3;
+  KntFixture f;
+  f.points[2].pp.sw = 2;
+  f.points[3].pp.sw = 6;
+  f.write(dir.path());
+  ASSERT_TRUE(run(eng::read_knt));
+  EXPECT_EQ(g.knt_tbl[2].pp_sw, 2);
+  EXPECT_EQ(g.knt_tbl[3].pp_sw, 6);
+}
+
 // The main program writes every line; a shorter file (even one that ends after the saturated
 // unit weights, as older project files may) is damaged.
 TEST_F(ReadKnt, AFileThatEndsEarlyEndsTheRun) {

@@ -100,7 +100,8 @@ void TypeAndReturn(plat::EditGrid* g, const QString& text) {
 }
 
 // Typed into a consider cell: the store rounds a half to the even integer, and the cell shows
-// what it keeps, both right after Return and after the page is left and shown again.
+// what it keeps, both right after Return and after the page is left and shown again. It keeps only
+// 0 or 1: a value that rounds to 2 leaves the cell as it was.
 TEST_F(UserDriveTest, ConsiderCellTypedAndCommittedWithReturnStoresAndShowsTheStoreRounding) {
   OpenSample("caisson");
   qlv::Project& prj = sh_->prj();
@@ -112,7 +113,7 @@ TEST_F(UserDriveTest, ConsiderCellTypedAndCommittedWithReturnStoresAndShowsTheSt
   const struct {
     const char* typed;
     int kept;
-  } cases[] = {{"0.5", 0}, {"1.5", 2}, {"2.5", 2}, {"-0.5", 0}};
+  } cases[] = {{"0.5", 0}, {"1", 1}, {"1.5", 1}, {"2.5", 1}, {"-0.5", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     Page(2);

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/edit_grid.h"
 
@@ -83,6 +85,17 @@ inline void click_tab(QTabWidget* tabs, int k) {
   QTabBar* bar = tabs->tabBar();
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(k).center());
   QApplication::processEvents();
+}
+
+// Brings the tab that holds x to the front, as a user clicks it, from the outside in.
+inline void reveal(QWidget* x) {
+  std::vector<std::pair<QTabWidget*, QWidget*>> path;
+  for (QWidget* c = x; c && c->parentWidget(); c = c->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(c->parentWidget()->parentWidget());
+        tabs && tabs->indexOf(c) >= 0)
+      path.push_back({tabs, c});
+  for (auto it = path.rbegin(); it != path.rend(); ++it)
+    click_tab(it->first, it->first->indexOf(it->second));
 }
 
 // A picture of the widget in the tests' output folder (output_dir: QLV_TEST_OUTPUT).

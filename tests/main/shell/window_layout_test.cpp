@@ -68,6 +68,7 @@
 #include "tests/main/results/ui/trial_fixture.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/shell/widget_driver.h"
+#include "tests/support/fai_chart_files.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/program_folder.h"
 #include "tools/samples/calc_inputs.h"
@@ -214,25 +215,6 @@ QStringList ShownLines(const QLabel& l) {
   return out;
 }
 
-// Synthetic chart files for the fishing-port windows: per chart a count, then each curve's head
-// (N, point count, label x and y) and its points from the upper end down, the curves from left
-// to right as a horizontal line meets them.
-void WriteCharts(const fs::path& folder) {
-  const char* const names[] = {"FAI30.CSV", "FAI35.CSV", "FAI40.CSV", "FAI45.CSV"};
-  for (int k = 0; k < 4; ++k) {
-    std::ofstream f(folder / names[k], std::ios::binary);
-    const int curves = 6;
-    f << curves << "\r\n";
-    for (int j = 0; j < curves; ++j) {
-      const double n = (200.0 - 30.0 * j) * (1 + 0.2 * k);
-      const int points = 9;
-      f << n << "," << points << "," << 12 + 14 * j << ",82\r\n";
-      for (int i = 0; i < points; ++i)
-        f << 10 + 14 * j + 1.5 * i << "," << 80 - 10 * i << "\r\n";
-    }
-  }
-}
-
 // The widest number text of `digits` integer digits shaped like shown (its decimals), every
 // digit an 8, with a minus sign when asked. Empty when shown is no number.
 QString WideNumber(const QString& shown, int digits, bool minus) {
@@ -375,7 +357,7 @@ protected:
       if (e.is_regular_file() && !fs::exists(shipped / e.path().filename()))
         fs::copy_file(e.path(), dir_.path() / e.path().filename(),
                       fs::copy_options::overwrite_existing);
-    WriteCharts(dir_.path());
+    qlv_test::write_fai_charts(dir_.path());
   }
 
   // A window opened with its data shows no message; any message (a file refused as damaged, a
@@ -655,24 +637,13 @@ TEST_P(SampleWindows, MainWindowCanvasPages) {
                                        GetParam() + ".png"));
 }
 
-// Brings the tab that holds x to the front, as a user clicks it, from the outside in.
-void Reveal(QWidget* x) {
-  std::vector<std::pair<QTabWidget*, QWidget*>> path;
-  for (QWidget* c = x; c && c->parentWidget(); c = c->parentWidget())
-    if (auto* tabs = qobject_cast<QTabWidget*>(c->parentWidget()->parentWidget());
-        tabs && tabs->indexOf(c) >= 0)
-      path.push_back({tabs, c});
-  for (auto it = path.rbegin(); it != path.rend(); ++it)
-    qlv_test::click_tab(it->first, it->first->indexOf(it->second));
-}
-
 // Clicks the option button of that name where a user clicks it; empty when it is on after the
 // click, else why not.
 std::string ClickOption(QWidget& w, const QString& name) {
   auto* b = w.findChild<QRadioButton*>(name);
   if (!b)
     return name.toStdString() + ": no such option";
-  Reveal(b);
+  qlv_test::reveal(b);
   if (!b->isVisible())
     return name.toStdString() + ": hidden";
   if (!b->isEnabled())
@@ -734,7 +705,7 @@ TEST_P(SampleWindows, InputPagesInEveryState) {
     // The name of the arbitrary tide as long as the box lets a user type it, in wide letters.
     auto* name = w.findChild<QLineEdit*>("txt_gm1(17)");
     ASSERT_NE(name, nullptr) << Where("任意名称 box");
-    Reveal(name);
+    qlv_test::reveal(name);
     TypeKeys(name, QString::fromUtf8("ＷＷＷＷＷＷＷＷＷＷ"));
     msg_.entries.clear();
     EXPECT_FALSE(name->text().isEmpty()) << Where("任意名称 box") << ": took nothing";

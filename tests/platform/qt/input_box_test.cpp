@@ -4,6 +4,8 @@
 
 #include <QFocusEvent>
 #include <QImage>
+#include <QInputMethodEvent>
+#include <QTest>
 #include <vector>
 
 #include "platform/input_numbers.h"
@@ -22,16 +24,51 @@ TEST(TextBox, ByteLimitHoldsForTypingOnly) {
   EXPECT_EQ(box.text(), "任意潮位ＡＢＣ");
 }
 
+// A box of numbers shows the ASCII form of what an input method in full-width mode commits, as
+// it comes, and its byte limit counts that text: "０．２５０" fits a box of 7 bytes. A name box
+// keeps full-width digits.
+TEST(TextBox, NumberBoxTakesFullWidthDigitsAsAscii) {
+  qlv_test::qt_app();
+  auto commit = [](QWidget& w, const QString& text) {
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(&w, &e);
+  };
+  plat::TextBox number;
+  number.SetByteLimit(7);
+  number.SetTakesNumbers();
+  number.show();
+  number.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&number));
+  for (QChar ch : QString::fromUtf8("－０．２５０"))
+    commit(number, QString(ch));
+  EXPECT_EQ(number.text().toStdString(), "-0.250");
+  commit(number, QString::fromUtf8("１"));
+  EXPECT_EQ(number.text().toStdString(), "-0.2501");
+  commit(number, QString::fromUtf8("２"));
+  EXPECT_EQ(number.text().toStdString(), "-0.2501") << "eight bytes";
+  // Pasted or typed by keys alike.
+  number.clear();
+  number.insert(QString::fromUtf8("１２．５"));
+  EXPECT_EQ(number.text().toStdString(), "12.5");
+
+  plat::TextBox name;
+  name.SetByteLimit(12);
+  commit(name, QString::fromUtf8("第１層"));
+  EXPECT_EQ(name.text(), QString::fromUtf8("第１層"));
+}
+
 TEST(TextBox, LeavingRewritesANumberInItsPattern) {
   qlv_test::qt_app();
   struct {
     const char* typed;
     const char* shown;
-  } cases[] = {{"0.1234", "0.123"}, {" 5 ", "5.000"}, {"1.5m", "1.5m"}, {"", ""}};
+  } cases[] = {{"0.1234", "0.123"}, {" 5 ", "5.000"},       {"1.5m", "1.5m"}, {"", ""},
+               {"０．２", "0.200"}, {"－１２　", "-12.000"}};
   for (const auto& c : cases) {
     plat::TextBox box;
     box.SetLeavePattern("0.000");
-    box.setText(c.typed);
+    box.setText(QString::fromUtf8(c.typed));
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(&box, &out);
     EXPECT_EQ(box.text(), c.shown) << c.typed;

@@ -20,14 +20,16 @@
 namespace {
 
 // The switch cell shows Sw - 1; the store takes the number typed plus one, a half going to the
-// even integer: 1.5 stores 2 (not 3, as a rounding of the cell text first would give).
+// even integer: 1.5 stores 2 (not 3, as a rounding of the cell text first would give). The cell
+// takes only the codes 0 and 1 of the note under the table: 2.5 or 5 leave it as it was.
 TEST(FrmInpPpUser, SwitchTypedAndCommittedWithReturnStoresTheStoreRounding) {
   plat::setup_application(qlv_test::qt_app());
   const struct {
     const char* typed;
     int sw;
     const char* shown;
-  } cases[] = {{"1.5", 2, "1"}, {"0.5", 2, "1"}, {"2.5", 4, "3"}, {"1", 2, "1"}};
+  } cases[] = {{"1.5", 2, "1"}, {"0.5", 2, "1"}, {"2.5", 1, "0"},
+               {"5", 1, "0"},   {"1", 2, "1"},   {"-1", 1, "0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     auto prj = std::make_unique<qlv::Project>();

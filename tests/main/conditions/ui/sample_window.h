@@ -39,8 +39,11 @@ inline std::vector<std::string> sample_ids() {
 
 class SampleWindow {
 public:
-  explicit SampleWindow(const std::string& id) {
+  // markers: marker files put into the program folder before the program starts.
+  explicit SampleWindow(const std::string& id, const std::vector<std::string>& markers = {}) {
     namespace fs = std::filesystem;
+    for (const std::string& m : markers)
+      write_text(program_.path() / m, "\r\n");
     fs::path tj2;
     for (const auto& e : fs::directory_iterator(fs::path(QLV_EXAMPLES_DIR) / id)) {
       fs::copy_file(e.path(), data_.path() / e.path().filename());

@@ -1,0 +1,934 @@
+// What is typed is what is computed, in every page and dialog of the main program: numbers typed
+// with the input method left in full-width mode, names typed past the fields of the files, and
+// switches typed outside their codes. The boxes and grid columns are found in the windows
+// themselves, so that one added later is covered too; what a box or cell must keep comes from
+// what was typed (its ASCII form) and from the file layouts, never from the program.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "main/blocks/ui/block_dialogs.h"
+#include "main/blocks/ui/shb_dialogs.h"
+#include "main/caisson/ui/frm_blk_ksn.h"
+#include "main/conditions/ui/conditions_dialogs.h"
+#include "main/eccload/ecc_load_state.h"
+#include "main/eccload/fishing_port.h"
+#include "main/eccload/harbour.h"
+#include "main/eccload/ui/fishing_port_dialog.h"
+#include "main/eccload/ui/harbour_dialog.h"
+#include "main/floating/fu_calc.h"
+#include "main/floating/ui/frm_fu.h"
+#include "main/ground/fai_dialog.h"
+#include "main/ground/ui/fai_dialog.h"
+#include "main/project/save_project.h"
+#include "main/section/view_state.h"
+#include "main/shell/ui/trial_kh_dialog.h"
+#include "main/slip/ui/frm_suberi.h"
+#include "main/summary/ui/frm_matom.h"
+#include "platform/cp932.h"
+#include "platform/qt/edit_grid.h"
+#include "platform/qt/input_box.h"
+#include "platform/qt/qt_ports.h"
+#include "platform/qt/row_tabs.h"
+#include "tests/main/conditions/ui/sample_window.h"
+#include "tests/main/shell/grid_typing.h"
+#include "tests/main/shell/qt_app.h"
+#include "tests/main/shell/widget_driver.h"
+#include "tests/support/fai_chart_files.h"
+#include "tests/support/program_folder.h"
+#include "tools/samples/calc_inputs.h"
+#include "tools/samples/sample_projects.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kExamples = QLV_EXAMPLES_DIR;
+const char* const kSamples[] = {"block_wall", "caisson", "l_block", "coverage"};
+
+// The keys of a number with the input method in full-width mode, and in half-width mode.
+const QString kWide = QString::fromUtf8("－１２．５");
+const QString kHalf = QStringLiteral("-12.5");
+// A name with full-width digits, which a name keeps.
+const QString kWideName = QString::fromUtf8("第１２層");
+
+bool Ascii(const std::string& s) {
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The boxes and grid columns of a window that take a name (the file layouts' text fields);
+// every other box and editable column that is not a list takes a number.
+struct Names {
+  std::set<const QLineEdit*> boxes;
+  std::set<std::pair<const QTableWidget*, int>> columns;
+};
+
+// The grid behind a table widget; the grid declares no meta-object of its own.
+plat::EditGrid* AsGrid(QTableWidget* t) {
+  return dynamic_cast<plat::EditGrid*>(t);
+}
+
+// A click on a check box or option button where a user clicks it: on its mark.
+void ClickMark(QAbstractButton* b) {
+  qlv_test::reveal(b);
+  QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
+  QApplication::processEvents();
+}
+
+// Turns the option button or check box of that name on with a click, when it is off.
+void TurnOn(QWidget& w, const QString& name) {
+  auto* b = w.findChild<QAbstractButton*>(name);
+  ASSERT_NE(b, nullptr) << name.toStdString();
+  if (!b->isChecked())
+    ClickMark(b);
+  EXPECT_TRUE(b->isChecked()) << name.toStdString();
+}
+
+// The main window made the active one, with every load case ticked on page 0 as a user ticks
+// them, so that every other-force table and the wave page take input.
+void TickEveryCase(qlv_test::SampleWindow& s) {
+  ASSERT_TRUE(qlv_test::Activate(s.window()));
+  ASSERT_NE(s.open_page(0), nullptr);
+  for (int i = 0; i < 9; ++i)
+    TurnOn(s.window(), QString("Chk_KntPtn(%1)").arg(i));
+}
+
+// Types text into a box as a user does: a click into it, its whole text selected, the keys one
+// by one (the full-width ones as the input method commits them), and Tab to leave it.
+QString TypeIntoBox(QLineEdit* box, const QString& text) {
+  QTest::mouseClick(box, Qt::LeftButton);
+  QApplication::processEvents(); // the box selects its text after the click
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  qlv_test::TypeKeys(text + "\t");
+  QApplication::processEvents();
+  return box->text();
+}
+
+// Types text into a cell as a user does: a click on it, the keys, Return.
+std::string TypeIntoCell(plat::EditGrid* g, int row, int col, const QString& text) {
+  qlv_test::ClickCell(g, row, col);
+  qlv_test::TypeKeys(text + "\n");
+  return g->CellText(row, col);
+}
+
+// The line edits a user types into: shown, enabled, not read-only; the editors a grid opens
+// for one cell are the grid's, not boxes.
+std::vector<QLineEdit*> ShownBoxes(QWidget& window) {
+  std::vector<QLineEdit*> out;
+  for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+    if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() ||
+        box->focusPolicy() == Qt::NoFocus)
+      continue;
+    bool in_grid = false;
+    for (QWidget* p = box->parentWidget(); p && !in_grid; p = p->parentWidget())
+      in_grid = qobject_cast<QTableWidget*>(p) != nullptr;
+    if (!in_grid)
+      out.push_back(box);
+  }
+  return out;
+}
+
+// The sweep of one window in the state it shows: every box and editable grid column not yet
+// typed into. A number typed in full-width characters must leave the box or cell as the same
+// keys in half-width mode leave it, in ASCII; a name keeps its full-width digits.
+class Sweep {
+public:
+  Sweep(QWidget& window, Names names, std::string where)
+      : w_(window), names_(std::move(names)), where_(std::move(where)) {}
+
+  void Shown(const std::string& state) {
+    for (QLineEdit* box : ShownBoxes(w_)) {
+      if (!done_.insert(box).second)
+        continue;
+      const std::string here = where_ + " " + state + " box " + box->objectName().toStdString() +
+                               " #" + std::to_string(++boxes_);
+      if (names_.boxes.count(box)) {
+        EXPECT_EQ(plat::from_qstring(TypeIntoBox(box, kWideName)), plat::from_qstring(kWideName))
+            << here << ": a name loses its full-width digits";
+        continue;
+      }
+      const std::string wide = plat::from_qstring(TypeIntoBox(box, kWide));
+      const std::string half = plat::from_qstring(TypeIntoBox(box, kHalf));
+      EXPECT_TRUE(Ascii(wide)) << here << " keeps \"" << wide << "\"";
+      EXPECT_EQ(wide, half) << here << ": full-width keys leave another text";
+    }
+    for (QTableWidget* table : w_.findChildren<QTableWidget*>()) {
+      plat::EditGrid* g = AsGrid(table);
+      if (!g || !g->isVisible() || !g->isEnabled())
+        continue;
+      for (int col = g->HeaderCols(); col < g->ColCount(); ++col) {
+        if (g->Cells().IsListCell(col) || !g->Cells().ColVisible(col) ||
+            !done_cols_.insert({g, col}).second)
+          continue;
+        int row = g->HeaderRows();
+        while (row < g->RowCount() && !g->Cells().CanEdit(row, col))
+          ++row;
+        if (row >= g->RowCount())
+          continue;
+        const std::string here = where_ + " " + state + " grid " + g->objectName().toStdString() +
+                                 " column " + std::to_string(col);
+        ++columns_;
+        if (names_.columns.count({g, col})) {
+          EXPECT_EQ(TypeIntoCell(g, row, col, kWideName), plat::from_qstring(kWideName))
+              << here << ": a name loses its full-width digits";
+          continue;
+        }
+        const std::string wide = TypeIntoCell(g, row, col, kWide);
+        const std::string half = TypeIntoCell(g, row, col, kHalf);
+        EXPECT_TRUE(Ascii(wide)) << here << " keeps \"" << wide << "\"";
+        EXPECT_EQ(wide, half) << here << ": full-width keys leave another text";
+      }
+    }
+  }
+
+  // Every tab of every tab control now shown, each clicked as a user does, and the tabs they
+  // reveal in turn. A click may rebuild a page, so every control is held by a guard.
+  void Tabs(const std::string& state, int depth = 0) {
+    Shown(state);
+    Options(state);
+    if (depth > 3)
+      return;
+    std::vector<QPointer<QWidget>> controls;
+    for (QWidget* child : w_.findChildren<QWidget*>())
+      if (qobject_cast<QTabBar*>(child) || dynamic_cast<plat::RowTabs*>(child))
+        controls.emplace_back(child);
+    for (const QPointer<QWidget>& control : controls) {
+      if (!control || !control->isVisible() || !bars_.insert(control.data()).second)
+        continue;
+      auto* bar = qobject_cast<QTabBar*>(control.data());
+      // The row tabs have no meta-object of their own.
+      auto* rows = bar ? nullptr : dynamic_cast<plat::RowTabs*>(control.data());
+      const int count = bar ? bar->count() : rows->count();
+      for (int t = 0; t < count && control; ++t) {
+        if (bar ? !bar->isTabEnabled(t) : !rows->isTabEnabled(t))
+          continue;
+        const QString text = bar ? bar->tabText(t) : rows->tabText(t);
+        if (bar)
+          QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(t).center());
+        else
+          QTest::mouseClick(rows->tabButton(t), Qt::LeftButton);
+        QApplication::processEvents();
+        Tabs(state + " tab " + plat::from_qstring(text), depth + 1);
+      }
+    }
+  }
+
+  // Each option button now shown and not on, clicked in turn: the boxes an option enables are
+  // typed into while it is on.
+  void Options(const std::string& state) {
+    std::vector<QPointer<QRadioButton>> options;
+    for (QRadioButton* b : w_.findChildren<QRadioButton*>())
+      options.emplace_back(b);
+    for (const QPointer<QRadioButton>& b : options) {
+      if (!b || !b->isVisible() || !b->isEnabled() || b->isChecked())
+        continue;
+      QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
+      QApplication::processEvents();
+      Shown(state + " option " + plat::from_qstring(b ? b->objectName() : QString()));
+    }
+  }
+
+  // The pages of a dialog paged by "次画面", with their tabs.
+  void Pages() {
+    for (int page = 0; page < 6; ++page) {
+      bars_.clear();
+      Tabs("page " + std::to_string(page + 1));
+      QAbstractButton* next = nullptr;
+      for (auto* b : w_.findChildren<QAbstractButton*>())
+        if (b->text() == QString::fromUtf8("次画面") && b->isVisible() && b->isEnabled())
+          next = b;
+      if (!next)
+        break;
+      QTest::mouseClick(next, Qt::LeftButton);
+      QApplication::processEvents();
+    }
+  }
+
+  int Typed() const { return boxes_ + columns_; }
+  // The boxes of the window that were never typed into.
+  std::vector<std::string> Missed() const {
+    std::vector<std::string> out;
+    for (const QLineEdit* b : w_.findChildren<QLineEdit*>())
+      if (!done_.count(b) && !b->isReadOnly())
+        out.push_back(b->objectName().toStdString());
+    return out;
+  }
+
+private:
+  QWidget& w_;
+  Names names_;
+  std::string where_;
+  std::set<const QObject*> done_;
+  std::set<std::pair<const QTableWidget*, int>> done_cols_;
+  std::set<const QWidget*> bars_;
+  int boxes_ = 0;
+  int columns_ = 0;
+};
+
+// Sweeps a dialog shown and made the active window, page by page and tab by tab.
+int SweepDialog(QDialog& d, const Names& names, const std::string& where) {
+  EXPECT_TRUE(qlv_test::Activate(d)) << where;
+  Sweep s(d, names, where);
+  s.Pages();
+  d.hide();
+  EXPECT_GT(s.Typed(), 0) << where << ": nothing was typed into";
+  return s.Typed();
+}
+
+// The main window of a sample, every page and tab, with every load case ticked (so that every
+// other-force table and the wave page take input) and the embankment page opened; and each
+// ground type of section A under the fishing-port standard, whose mound and excavation inputs
+// show too. Returns the boxes never typed into.
+std::vector<std::string> SweepMainWindow(const char* id) {
+  // Every marker file present, so that every optional box shows.
+  qlv_test::SampleWindow s(id, {"IMBRSLIT.DAT", "KSNHACHI.DAT", "KNTLVROT.DAT", "KH_TRIAL.DAT",
+                                "SETEKIDO.DAT", "SETKSNZR.DAT"});
+  qlv::Form1& w = s.window();
+  TickEveryCase(s);
+  TurnOn(w, "opt_gm2(1)");
+  s.msg().entries.clear();
+
+  Names names;
+  for (const char* box : {"txt_gm1(0)", "txt_gm1(17)"}) // job name, arbitrary tide's name
+    names.boxes.insert(w.findChild<QLineEdit*>(box));
+  for (int i = 0; i < 9; ++i) // the other forces' names
+    names.columns.insert({w.findChild<QTableWidget*>(QString("Dflg_gm9(%1)").arg(i)), 1});
+  Sweep sweep(w, names, id);
+  for (int page = 0; page < 8; ++page)
+    if (s.open_page(page))
+      sweep.Tabs("page " + std::to_string(page));
+  EXPECT_NE(s.open_page(0), nullptr) << id;
+  TurnOn(w, "opt_gm1(1)");
+  QTabWidget* ground = s.open_page(1);
+  EXPECT_NE(ground, nullptr) << id;
+  for (int type = 1; ground && type <= 6; ++type) {
+    qlv_test::click_tab(ground, 0);
+    TurnOn(w, "opt_gm3(0)");
+    TurnOn(w, QString("opt_gm3(%1)").arg(type + 4));
+    qlv_test::click_tab(ground, 1);
+    sweep.Shown("ground type " + std::to_string(type));
+    sweep.Options("ground type " + std::to_string(type));
+  }
+  return sweep.Missed();
+}
+
+// Every box of the main window is reached in some sample, but the digits box of the residual
+// water level, which is never shown.
+TEST(EveryPage, FullWidthNumbersLeaveEveryBoxAndCellAsTheirAsciiKeysDo) {
+  qlv_test::qt_app();
+  std::set<std::string> missed;
+  bool first = true;
+  for (const char* id : kSamples) {
+    const std::vector<std::string> here = SweepMainWindow(id);
+    if (first)
+      missed.insert(here.begin(), here.end());
+    else
+      for (auto it = missed.begin(); it != missed.end();)
+        it = std::find(here.begin(), here.end(), *it) == here.end() ? missed.erase(it) : ++it;
+    first = false;
+  }
+  EXPECT_EQ(missed, std::set<std::string>{"txt_c(0)"});
+}
+
+// Each block kind and the block-type option (opt_gm12) a user chooses to register one.
+constexpr std::pair<int, int> kBlockTypes[] = {
+    {qlv::kKindPolygon, 0}, {qlv::kKindRect, 1}, {qlv::kKindCaisson, 2}, {qlv::kKindCellular, 3},
+    {qlv::kKindLbk, 4},     {qlv::kKindSho, 5},  {qlv::kKindShb, 6}};
+
+// A sample project in memory, its program folder in the test's folder.
+struct SampleProject {
+  explicit SampleProject(const char* id) {
+    EXPECT_TRUE(qlv::samples::BuildSample(*qlv::samples::FindSample(id), kExamples, prj, msg));
+    prj.WorkDir = dir.path().string();
+    prj.SidePath = (dir.path() / "side").string();
+    msg.entries.clear();
+  }
+  qlv_test::TempDir dir;
+  qlv::Project prj;
+  qlv::MessageRecorder msg;
+};
+
+// The block dialog of a kind on a slot, with its name boxes and name columns.
+std::unique_ptr<QDialog> BlockDialog(qlv::Project& prj, qlv::UserMessages& msg, int kind,
+                                     const qlv::BlockDialogArgs& args, Names& names) {
+  switch (kind) {
+  case qlv::kKindPolygon: {
+    auto d = std::make_unique<qlv::FrmBlkNin>(prj, msg, args);
+    names.boxes = {d->Box(0)};
+    return d;
+  }
+  case qlv::kKindRect:
+  case qlv::kKindSho: {
+    auto d = std::make_unique<qlv::FrmBlkKuk>(prj, msg, args);
+    names.boxes = {d->Ra(0), d->Rb(0)};
+    return d;
+  }
+  case qlv::kKindCaisson:
+  case qlv::kKindCellular: {
+    auto d = std::make_unique<qlv::FrmBlkKsn>(prj, msg, args);
+    names.boxes = {d->Ks1(0)};
+    for (auto* t : d->findChildren<QTableWidget*>())
+      if (AsGrid(t))
+        names.columns.insert({t, 1}); // the fill layers' names
+    return d;
+  }
+  case qlv::kKindLbk: {
+    auto d = std::make_unique<qlv::FrmBlkLbk>(prj, msg, args);
+    names.boxes = {d->Lb1(0)};
+    for (auto* t : d->findChildren<QTableWidget*>())
+      if (AsGrid(t))
+        names.columns.insert({t, 1}); // the backfill layers' names
+    return d;
+  }
+  case qlv::kKindShb: {
+    auto d = std::make_unique<qlv::FrmBlkSho>(prj, msg, args, [] { return std::string(); });
+    names.boxes = {d->Box(0)};
+    return d;
+  }
+  default:
+    return nullptr;
+  }
+}
+
+// The dialog of every block of every sample and of a new block of every kind, every page, and
+// the slit and move dialogs.
+TEST(EveryDialog, BlockDialogsTakeFullWidthNumbersAsTheirAsciiKeys) {
+  qlv_test::qt_app();
+  for (const char* id : kSamples) {
+    SampleProject sp(id);
+    qlv::Project& prj = sp.prj;
+    prj.KsnSlitOn = -1; // every marker file present: slits, top band, zero dimensions
+    prj.KsnHachiOn = -1;
+    prj.KsnZrOn = 1;
+    std::vector<std::pair<int, qlv::BlockDialogArgs>> dialogs;
+    int free_slot = -1;
+    for (int slot = 0; slot < qlv::kBlkMax; ++slot) {
+      const int kind = prj.BlkDat[slot].Kind;
+      if (kind == qlv::kKindEmpty)
+        free_slot = free_slot < 0 ? slot : free_slot;
+      else
+        dialogs.push_back({kind, {slot, false, 0}}); // a stored block shows its own kind
+    }
+    // The first sample also registers a block of every kind.
+    if (id == kSamples[0]) {
+      ASSERT_GE(free_slot, 0);
+      for (auto [kind, type] : kBlockTypes)
+        dialogs.push_back({kind, {free_slot, true, type}});
+    }
+    for (const auto& [kind, args] : dialogs) {
+      const std::string where = std::string(id) + (args.Register ? " new" : " stored") +
+                                " block of kind " + std::to_string(kind) + " in slot " +
+                                std::to_string(args.CurBlk);
+      Names names;
+      std::unique_ptr<QDialog> d = BlockDialog(prj, sp.msg, kind, args, names);
+      ASSERT_NE(d, nullptr) << where << ": no dialog";
+      SweepDialog(*d, names, where);
+      if (kind == qlv::kKindCaisson || kind == qlv::kKindCellular) {
+        qlv::Arr<qlv::KsnSlitRec, 5> slits = prj.BlkDat[args.CurBlk].KsnSlit;
+        qlv::FrmBlkKsnSL slit(slits);
+        SweepDialog(slit, {}, where + ", slits");
+      }
+    }
+    qlv::FrmMovXY mov(prj);
+    SweepDialog(mov, {}, std::string(id) + " move");
+    qlv::FrmMovRot rot(prj);
+    SweepDialog(rot, {}, std::string(id) + " move and rotate");
+  }
+}
+
+// The condition dialogs (earth pressure, partial factors, passive resistance, friction angle
+// from N-values, seismic trial range) and, on the engine's results of a sample, the checks
+// (straight slip, summary, both eccentric-load checks, floating stability).
+TEST(EveryDialog, ConditionAndCheckDialogsTakeFullWidthNumbersAsTheirAsciiKeys) {
+  qlv_test::qt_app();
+  SampleProject sp("caisson");
+  qlv::Project& prj = sp.prj;
+  prj.DoatsuInput = 1; // the earth-pressure dialog's strength tables
+  {
+    qlv::FrmInpDat d(prj, sp.msg);
+    SweepDialog(d, {}, "earth pressure");
+  }
+  {
+    plat::FakeFileDialogs files;
+    qlv::FrmPSafetyFactor d(prj, sp.msg, files);
+    SweepDialog(d, {}, "partial factors");
+  }
+  {
+    qlv::FrmInpPp d(prj);
+    SweepDialog(d, {}, "passive resistance");
+  }
+  {
+    qlv::FaiDialog d(qlv::FaiOfSection(prj.JbDat[0]), prj, sp.msg);
+    SweepDialog(d, {}, "friction angle from N-values");
+  }
+  {
+    qlv::FrmTrialKh d(prj, sp.dir.path(), sp.msg, nullptr);
+    SweepDialog(d, {}, "seismic trial range");
+  }
+  {
+    // The floating check's names: ballast, first and second stabiliser, the free load.
+    qlv::FuModule mod;
+    qlv::FuCalculations calc(prj, mod, sp.msg);
+    qlv::FrmFU d(prj, calc, sp.msg);
+    Names names;
+    for (int b : {2, 5, 12, 16})
+      names.boxes.insert(d.Box(b));
+    SweepDialog(d, names, "floating stability");
+  }
+
+  // The checks read what the engine wrote for the sample, in the program folder.
+  qlv_test::ProgramFolder program;
+  qlv_test::TempDir data;
+  ASSERT_TRUE(qlv::samples::PrepareSampleRun(*qlv::samples::FindSample("caisson"), kExamples,
+                                             program.path(), data.path(), sp.msg));
+  const qlv_test::RunResult r = qlv_test::run_program(program.path(), "QLVCAL");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  qlv_test::write_fai_charts(program.path());
+  prj.WorkDir = program.path().string();
+  sp.msg.entries.clear();
+  {
+    qlv::FrmSuberi d(prj, qlv::SectionDataExtent(prj).Ymin, sp.msg);
+    SweepDialog(d, {}, "straight slip");
+  }
+  {
+    qlv::FrmMatom d(prj, sp.msg);
+    Names names; // the captions of the rows are texts
+    for (int k = 0; k < qlv::kMtmCaptionBoxes; ++k)
+      names.boxes.insert(d.TxtC(k));
+    SweepDialog(d, names, "summary");
+  }
+  {
+    qlv::HarbourCheck chk(program.path(), prj, sp.msg);
+    ASSERT_TRUE(chk.Open());
+    qlv::frmHarbors d(chk, prj, nullptr);
+    SweepDialog(d, {}, "harbour eccentric load");
+  }
+  {
+    qlv::EccLoadState st;
+    qlv::FishingPortCheck chk(program.path(), prj, st, sp.msg);
+    ASSERT_TRUE(chk.Open());
+    qlv::frmFishingPort d(chk, st);
+    SweepDialog(d, {}, "fishing-port eccentric load");
+  }
+}
+
+} // namespace
+
+namespace {
+
+// The lines of a calculation-input file of the program folder, in UTF-8.
+std::vector<std::string> CalFile(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::stringstream in(plat::sj_to_utf8_lossy(qlv_test::read_text(file)));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Item i (0-based) of line n (1-based) of an item line, as the engine's scanner reads it.
+double Item(const std::vector<std::string>& lines, int n, int i) {
+  if (n < 1 || n > static_cast<int>(lines.size()))
+    return -99999;
+  std::stringstream in(lines[n - 1]);
+  std::string item;
+  for (int k = 0; k <= i; ++k)
+    if (!std::getline(in, item, ','))
+      return -99999;
+  return std::strtod(item.c_str(), nullptr);
+}
+
+// The first row of a grid whose cells in cols are all empty or zero.
+int FreeRow(plat::EditGrid* g, std::initializer_list<int> cols) {
+  for (int r = g->HeaderRows(); r < g->RowCount(); ++r)
+    if (std::all_of(cols.begin(), cols.end(), [&](int c) {
+          const std::string t = g->CellText(r, c);
+          return t.find_first_not_of("0. ") == std::string::npos;
+        }))
+      return r;
+  return -1;
+}
+
+plat::EditGrid* GridNamed(QWidget& w, const char* name) {
+  auto* t = w.findChild<QTableWidget*>(name);
+  return t ? AsGrid(t) : nullptr;
+}
+
+QAbstractButton* ButtonCaptioned(QWidget& w, const char* caption) {
+  for (auto* b : w.findChildren<QAbstractButton*>())
+    if (b->text() == QString::fromUtf8(caption))
+      return b;
+  return nullptr;
+}
+
+} // namespace
+
+// A value typed in full-width keys into a box or cell of every kind of page and grid reaches the
+// project and the calculation-input files as the number typed: the job's seismic coefficient
+// (設計震度 土圧用, which the engine's conditions report once printed as 0.000), a surcharge, a
+// ground section's unit weight, an other force with its name (whose row once vanished), a wave
+// height, a friction coefficient, an embankment point, and in the dialogs a rectangular block's
+// unit weight and a passive-resistance switch and force. The lines and items are those of the
+// file layouts.
+TEST(FullWidthInput, ReachesTheProjectAndTheCalculationInputOnEveryKindOfPage) {
+  qlv_test::qt_app();
+  qlv_test::SampleWindow s("caisson");
+  qlv::Form1& w = s.window();
+  qlv::Project& prj = s.prj();
+  ASSERT_NO_FATAL_FAILURE(TickEveryCase(s));
+  auto box = [&](const char* name) {
+    auto* b = w.findChild<QLineEdit*>(name);
+    EXPECT_NE(b, nullptr) << name;
+    if (b)
+      qlv_test::reveal(b);
+    return b;
+  };
+
+  TurnOn(w, "opt_gm2(1)"); // the embankment page
+  EXPECT_EQ(TypeIntoBox(box("txt_gm1(4)"), QString::fromUtf8("０．２")), "0.200");
+  plat::EditGrid* surcharge = nullptr;
+  for (auto* t : w.findChild<QWidget*>("fra_gm2(1)")->findChildren<QTableWidget*>())
+    surcharge = AsGrid(t);
+  ASSERT_NE(surcharge, nullptr);
+  qlv_test::reveal(surcharge);
+  const int sr = FreeRow(surcharge, {1, 2});
+  ASSERT_GE(sr, 1);
+  TypeIntoCell(surcharge, sr, 1, QString::fromUtf8("１０"));
+  TypeIntoCell(surcharge, sr, 2, QString::fromUtf8("２０"));
+  TypeIntoCell(surcharge, sr, 3, QString::fromUtf8("５"));
+
+  QTabWidget* ground = s.open_page(1);
+  ASSERT_NE(ground, nullptr);
+  qlv_test::click_tab(ground, 0);
+  TurnOn(w, "opt_gm3(0)"); // section A
+  TurnOn(w, "opt_gm3(5)"); // sandy ground
+  qlv_test::click_tab(ground, 1);
+  TypeIntoBox(box("txt_gm4(2)"), QString::fromUtf8("１８．５")); // γ of the sandy ground
+  s.msg().entries.clear(); // the bearing-capacity factor table is not in the test's folder
+
+  ASSERT_NE(s.open_page(2), nullptr);
+  plat::EditGrid* forces = GridNamed(w, "Dflg_gm9(0)");
+  ASSERT_NE(forces, nullptr);
+  qlv_test::reveal(forces);
+  const int fr = FreeRow(forces, {2, 3});
+  ASSERT_GE(fr, 1);
+  TypeIntoCell(forces, fr, 1, QString::fromUtf8("テスト"));
+  TypeIntoCell(forces, fr, 2, QString::fromUtf8("１００"));
+  TypeIntoCell(forces, fr, 3, QString::fromUtf8("５０"));
+
+  ASSERT_NE(s.open_page(3), nullptr);
+  plat::EditGrid* waves = GridNamed(w, "Dflg_Fnami");
+  ASSERT_NE(waves, nullptr);
+  TypeIntoCell(waves, 1, 2, QString::fromUtf8("３．５")); // H of L.W.L.
+
+  ASSERT_NE(s.open_page(5), nullptr);
+  auto* point = w.findChild<QLabel*>("lbl_KT1");
+  ASSERT_NE(point, nullptr);
+  const int p = point->text().toInt() - 1; // the study point shown, numbered from 1
+  ASSERT_GE(p, 0);
+  auto* mu = w.findChild<QComboBox*>("cmb_KT1");
+  ASSERT_NE(mu, nullptr);
+  qlv_test::reveal(mu);
+  TypeIntoBox(mu->lineEdit(), QString::fromUtf8("０．５５"));
+
+  ASSERT_NE(s.open_page(7), nullptr);
+  plat::EditGrid* points = GridNamed(w, "Dflg_mkj");
+  ASSERT_NE(points, nullptr);
+  TypeIntoCell(points, 1, 1, QString::fromUtf8("－５"));
+  ASSERT_NE(s.open_page(4), nullptr); // leaving the page stores it
+
+  // The dialogs store into the project on their end buttons.
+  int rect = -1;
+  for (int i = 0; i < qlv::kBlkMax && rect < 0; ++i)
+    if (prj.BlkDat[i].Kind == qlv::kKindRect)
+      rect = i;
+  ASSERT_GE(rect, 0) << "the sample has a rectangular block";
+  {
+    qlv::FrmBlkKuk d(prj, s.msg(), {rect, false, 1});
+    ASSERT_TRUE(qlv_test::Activate(d));
+    TypeIntoBox(d.Ra(1), QString::fromUtf8("２２．５")); // 飽和
+    QTest::mouseClick(d.Cmd(0), Qt::LeftButton);
+  }
+  {
+    qlv::FrmInpPp d(prj);
+    ASSERT_TRUE(qlv_test::Activate(d));
+    TypeIntoCell(d.GridA(0), 1, 1, QString::fromUtf8("１００")); // R, L.W.L. normal, point a
+    qlv_test::click_tab(d.Tabs(), 3);
+    TypeIntoCell(d.GridB(), 1, 1, QString::fromUtf8("１")); // SW of point a
+    QTest::mouseClick(ButtonCaptioned(d, "終  了"), Qt::LeftButton);
+  }
+  for (const auto& m : s.msg().entries)
+    ADD_FAILURE() << "message: " << m.text;
+
+  EXPECT_DOUBLE_EQ(prj.JknKh[0], 0.2);
+  EXPECT_DOUBLE_EQ(prj.JbDat[0].GammaA[0], 18.5);
+  EXPECT_DOUBLE_EQ(prj.WaveHd[0], 3.5);
+  EXPECT_DOUBLE_EQ(prj.KntDat[p].Mu, 0.55);
+  EXPECT_DOUBLE_EQ(prj.MoritsuchiX[0], -5);
+  EXPECT_DOUBLE_EQ(prj.BlkDat[rect].NinGamma[2], 22.5);
+  EXPECT_DOUBLE_EQ(prj.PpVal[0][0], 100);
+  EXPECT_EQ(prj.PpDat[0].Sw, 2);
+  bool force = false;
+  for (int r = 0; r < prj.GaiCnt[0]; ++r)
+    force = force || (prj.GaiDat[r][0].Name == "テスト" && prj.GaiDat[r][0].V == 100 &&
+                      prj.GaiDat[r][0].H == 50);
+  EXPECT_TRUE(force) << "the other force typed is not stored";
+
+  ASSERT_TRUE(qlv::SaveProjectFiles(prj, "CAL", qlv::kSaveWorkDir, s.msg()));
+  const fs::path folder = prj.WorkDir;
+  const auto jkn = CalFile(folder / "VNQJKN.CAL");
+  EXPECT_DOUBLE_EQ(Item(jkn, 11, 0), 0.2);  // JknKh (0)
+  EXPECT_DOUBLE_EQ(Item(jkn, 43, 0), 18.5); // GammaA of section A
+  EXPECT_DOUBLE_EQ(Item(jkn, 95, 0), -5);   // MoritsuchiX (0)
+  EXPECT_DOUBLE_EQ(Item(jkn, 142, 0), 3.5); // WaveHd of L.W.L.
+  // The full form of the surcharge: Xmin, Xmax and the nine cases, the state's value in each tide.
+  EXPECT_NE(std::find(jkn.begin(), jkn.end(), "10,20,5,0,0,5,0,0,5,0,0"), jkn.end());
+  // Every group of the other forces holds the name, and V and H on its next line.
+  int names_seen = 0;
+  for (size_t n = 0; n + 1 < jkn.size(); ++n)
+    if (jkn[n] == "テスト") {
+      ++names_seen;
+      EXPECT_EQ(jkn[n + 1].rfind("100,50,", 0), 0u) << "line " << n + 2 << ": " << jkn[n + 1];
+    }
+  EXPECT_GE(names_seen, 3); // the fixed group, the group in use and the full records
+  const auto knt = CalFile(folder / "VNQKNT.CAL");
+  EXPECT_DOUBLE_EQ(Item(knt, 23 * p + 4, 0), 0.55); // Mu of the study point
+  EXPECT_DOUBLE_EQ(Item(knt, 394, 0), 100);         // R of point a in case 0
+  EXPECT_DOUBLE_EQ(Item(knt, 409, 0), 2);           // the switch of point a
+  // The block file: two head lines, then the slot records (63 lines for a caisson, 37 for a
+  // rectangle and an empty slot, ...); line 8 of a rectangle's record holds its unit weights.
+  const auto blk = CalFile(folder / "VNQBLK.CAL");
+  int line = 3;
+  for (int i = 0; i < rect; ++i) {
+    const int k = prj.BlkDat[i].Kind;
+    line += k == 2 || k == 3 ? 63 : k == 4 ? 41 : k == 5 ? 49 : k == 8 ? 43 : 37;
+  }
+  EXPECT_EQ(Item(blk, line, 0), qlv::kKindRect);
+  EXPECT_DOUBLE_EQ(Item(blk, line + 7, 2), 22.5);
+}
+
+namespace {
+
+// The name fields of the calculation-input files and the bytes the engine reads of each (the
+// conditions reader and the block reader cut every name to its field).
+struct NameField {
+  const char* what;
+  int bytes;
+};
+constexpr NameField kJobName{"job name", 60};
+constexpr NameField kTideName{"arbitrary tide's name", 15};
+constexpr NameField kForceName{"other force's name", 20};
+constexpr NameField kBlockName{"block name", 23};
+constexpr NameField kLayerName{"fill layer's name", 23};
+
+// Longer than any field: double-byte characters, and single-byte letters.
+const QString kLongWide =
+    QString::fromUtf8("船舶けん引力あいうえおかきくけこさしすせそたちつてとなにぬねの");
+const QString kLongHalf =
+    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789AB");
+
+// What a box or cell kept of a long name must fit its field and be the start of what was typed.
+void ExpectFits(const std::string& kept, const QString& typed, const NameField& f,
+                const std::string& where) {
+  EXPECT_LE(plat::byte_len_cp932(kept), f.bytes)
+      << where << ": the " << f.what << " keeps \"" << kept << "\", more than its field holds";
+  EXPECT_EQ(plat::from_qstring(typed).rfind(kept, 0), 0u)
+      << where << ": \"" << kept << "\" is not what was typed";
+  EXPECT_FALSE(kept.empty()) << where << ": nothing was taken";
+}
+
+void ExpectBoxFits(QLineEdit* box, const NameField& f, const std::string& where) {
+  ASSERT_NE(box, nullptr) << where;
+  for (const QString& typed : {kLongWide, kLongHalf})
+    ExpectFits(plat::from_qstring(TypeIntoBox(box, typed)), typed, f, where);
+}
+
+void ExpectColumnFits(plat::EditGrid* g, int col, const NameField& f, const std::string& where) {
+  ASSERT_NE(g, nullptr) << where;
+  int row = g->HeaderRows();
+  while (row < g->RowCount() && !g->Cells().CanEdit(row, col))
+    ++row;
+  ASSERT_LT(row, g->RowCount()) << where << ": no row takes typing";
+  for (const QString& typed : {kLongWide, kLongHalf})
+    ExpectFits(TypeIntoCell(g, row, col, typed), typed, f, where);
+}
+
+} // namespace
+
+// Every name a user types that goes into a field of a calculation-input file stops at the bytes
+// the field holds, in double-byte and single-byte characters alike: the job and tide names of
+// the conditions page, the other forces' names in each of the nine tables, the block names of
+// every block dialog and the fill layers' names of the caisson and L-shaped block dialogs. The
+// other force's name reaches the file whole, as the engine then reads it.
+TEST(NameLimits, EveryNameGoingIntoAFieldOfTheFilesStopsAtTheField) {
+  qlv_test::qt_app();
+  qlv_test::SampleWindow s("caisson");
+  qlv::Form1& w = s.window();
+  qlv::Project& prj = s.prj();
+  ASSERT_NO_FATAL_FAILURE(TickEveryCase(s));
+  for (auto [name, field] : {std::pair{"txt_gm1(0)", kJobName}, {"txt_gm1(17)", kTideName}}) {
+    auto* b = w.findChild<QLineEdit*>(name);
+    if (b)
+      qlv_test::reveal(b);
+    ExpectBoxFits(b, field, name);
+  }
+  ASSERT_NE(s.open_page(2), nullptr);
+  std::string kept;
+  for (int i = 0; i < 9; ++i) {
+    plat::EditGrid* g = GridNamed(w, QString("Dflg_gm9(%1)").arg(i).toUtf8().constData());
+    if (g)
+      qlv_test::reveal(g);
+    ExpectColumnFits(g, 1, kForceName, "other forces " + std::to_string(i));
+    if (i == 0 && g) {
+      // A force in the row of that name, kept to the file.
+      const int r = g->HeaderRows();
+      ASSERT_NO_FATAL_FAILURE(
+          ExpectFits(TypeIntoCell(g, r, 1, kLongWide), kLongWide, kForceName, "other forces 0"));
+      kept = g->CellText(r, 1);
+      TypeIntoCell(g, r, 2, "10");
+    }
+  }
+  ASSERT_NE(s.open_page(4), nullptr); // leaving the page stores it
+  ASSERT_TRUE(qlv::SaveProjectFiles(prj, "CAL", qlv::kSaveWorkDir, s.msg()));
+  const auto jkn = CalFile(fs::path(prj.WorkDir) / "VNQJKN.CAL");
+  EXPECT_NE(std::find(jkn.begin(), jkn.end(), kept), jkn.end())
+      << "the force's name \"" << kept << "\" is not a whole line of the file";
+
+  // A dialog of every block kind, for a new block in a free slot.
+  int free_slot = -1;
+  for (int i = qlv::kBlkMax - 1; i >= 0; --i)
+    if (prj.BlkDat[i].Kind == qlv::kKindEmpty)
+      free_slot = i;
+  ASSERT_GE(free_slot, 0);
+  for (auto [kind, type] : kBlockTypes) {
+    const std::string where = "new block of kind " + std::to_string(kind);
+    Names names;
+    std::unique_ptr<QDialog> d = BlockDialog(prj, s.msg(), kind, {free_slot, true, type}, names);
+    ASSERT_NE(d, nullptr) << where;
+    ASSERT_TRUE(qlv_test::Activate(*d)) << where;
+    // The shown name box of the kind (a dialog of two kinds shows one page).
+    int shown = 0;
+    for (const QLineEdit* b : names.boxes)
+      if (b->isVisible()) {
+        ++shown;
+        ExpectBoxFits(const_cast<QLineEdit*>(b), kBlockName, where);
+      }
+    EXPECT_EQ(shown, 1) << where << ": no name box shows";
+    // The layer tables stand on later pages.
+    for (const auto& [table, col] : names.columns) {
+      for (int page = 0; page < 4 && !table->isVisible(); ++page)
+        if (QAbstractButton* next = ButtonCaptioned(*d, "次画面"))
+          QTest::mouseClick(next, Qt::LeftButton);
+      ExpectColumnFits(AsGrid(const_cast<QTableWidget*>(table)), col, kLayerName,
+                       where + " layers");
+    }
+    d->hide();
+  }
+}
+
+namespace {
+
+// A switch typed as a number into a grid column: each code is taken, and values outside its codes
+// leave the cell as it was.
+void ExpectOnlyCodes(plat::EditGrid* g, int col, int lo, int hi, const std::string& where) {
+  ASSERT_NE(g, nullptr) << where;
+  int row = g->HeaderRows();
+  while (row < g->RowCount() && !g->Cells().CanEdit(row, col))
+    ++row;
+  ASSERT_LT(row, g->RowCount()) << where << ": no row takes typing";
+  const std::string outside[] = {std::to_string(lo - 1), std::to_string(hi + 1), "5", "99999",
+                                 "-3"};
+  for (int code = lo; code <= hi; ++code) {
+    const std::string c = std::to_string(code);
+    EXPECT_EQ(TypeIntoCell(g, row, col, QString::fromStdString(c)), c) << where;
+    for (const std::string& v : outside)
+      EXPECT_EQ(TypeIntoCell(g, row, col, QString::fromStdString(v)), c)
+          << where << ": " << v << " typed over " << c;
+  }
+}
+
+} // namespace
+
+// Every switch that is typed as a number takes only its codes: the consider flags of the other
+// forces (0 or 1) at each study point in each of the nine tables, the passive-resistance switch
+// (0 or 1) and the pull-out switch of a cellular block's fill layers (0 to 3). What is stored is
+// a code.
+TEST(TypedCodes, EverySwitchTypedAsANumberTakesOnlyItsCodes) {
+  qlv_test::qt_app();
+  qlv_test::SampleWindow s("caisson");
+  qlv::Form1& w = s.window();
+  qlv::Project& prj = s.prj();
+  ASSERT_GE(prj.KntCnt, 1);
+  ASSERT_NO_FATAL_FAILURE(TickEveryCase(s));
+  ASSERT_NE(s.open_page(2), nullptr);
+  for (int i = 0; i < 9; ++i) {
+    plat::EditGrid* g = GridNamed(w, QString("Dflg_gm9(%1)").arg(i).toUtf8().constData());
+    ASSERT_NE(g, nullptr);
+    qlv_test::reveal(g);
+    ASSERT_EQ(g->ColCount(), 13 + prj.KntCnt); // a consider column per study point
+    // A force in the first row, so that the row is stored.
+    TypeIntoCell(g, 1, 2, "10");
+    for (int k = 0; k < prj.KntCnt; ++k)
+      ExpectOnlyCodes(g, 13 + k, 0, 1,
+                      "other forces " + std::to_string(i) + " point " + std::to_string(k));
+  }
+  ASSERT_NE(s.open_page(4), nullptr); // leaving the page stores it
+  for (int i = 0; i < 9; ++i)
+    for (int r = 0; r < prj.GaiCnt[i]; ++r)
+      for (int k = 0; k < prj.KntCnt; ++k)
+        EXPECT_EQ(prj.GaiDat[r][i].Use[k], 1) << i << " " << r << " " << k;
+
+  {
+    qlv::FrmInpPp d(prj);
+    ASSERT_TRUE(qlv_test::Activate(d));
+    qlv_test::click_tab(d.Tabs(), 3);
+    ExpectOnlyCodes(d.GridB(), 1, 0, 1, "passive resistance");
+    QTest::mouseClick(ButtonCaptioned(d, "終  了"), Qt::LeftButton);
+    for (const qlv::PpRec& pp : prj.PpDat)
+      EXPECT_TRUE(pp.Sw == 1 || pp.Sw == 2) << pp.Sw;
+  }
+
+  SampleProject cellular("coverage");
+  int slot = -1;
+  for (int i = 0; i < qlv::kBlkMax && slot < 0; ++i)
+    if (cellular.prj.BlkDat[i].Kind == qlv::kKindCellular)
+      slot = i;
+  ASSERT_GE(slot, 0) << "the sample has a cellular block";
+  qlv::FrmBlkKsn d(cellular.prj, cellular.msg, {slot, false, qlv::kKindCellular});
+  ASSERT_TRUE(qlv_test::Activate(d));
+  plat::EditGrid* layers = nullptr;
+  for (auto* t : d.findChildren<QTableWidget*>())
+    if (AsGrid(t))
+      layers = AsGrid(t);
+  ASSERT_NE(layers, nullptr);
+  for (int page = 0; page < 4 && !layers->isVisible(); ++page)
+    if (QAbstractButton* next = ButtonCaptioned(d, "次画面"))
+      QTest::mouseClick(next, Qt::LeftButton);
+  ASSERT_TRUE(layers->isVisible());
+  // The pull-out column is the last one, headed "抜出しSW".
+  const int out = layers->ColCount() - 1;
+  ASSERT_EQ(layers->CellText(0, out), "抜出しSW");
+  ExpectOnlyCodes(layers, out, 0, 3, "cellular fill layers");
+}
