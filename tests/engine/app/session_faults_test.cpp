@@ -1,11 +1,13 @@
-// QLVCAL under faults of a user's session: a display named but not answering leaves the console,
+// QLVCAL under faults of a user's session: a display it cannot use leaves the console,
 // and a file-size limit ends the run with its message instead of a signal.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/engine/support/cal_fixtures.h"
+#include "tests/support/fake_display.h"
 #include "tests/support/jkn_fixture.h"
 #include "tests/support/program_end.h"
 #include "tests/support/program_folder.h"
@@ -20,20 +22,38 @@ int free_display_number() {
   return 799;
 }
 
-// The engine under a stale display runs as without one: console progress, completion code and
-// "mode.flg", no abort inside the display libraries.
-TEST(DisplayCheck, TheEngineUnderAStaleDisplayRunsInTheConsole) {
+// The engine under a display it cannot use runs as without one: console progress, completion
+// code and "mode.flg", no abort inside the display libraries and no wait on a server that never
+// answers.
+TEST(DisplayCheck, TheEngineUnderAnUnusableDisplayRunsInTheConsole) {
   const std::string n = std::to_string(free_display_number());
-  for (const std::string& display : {":" + n, "127.0.0.1:" + n}) {
-    SCOPED_TRACE(display);
+  qlv_test::FakeLocalX11 refusing(qlv_test::FakeReply::Refuse);
+  qlv_test::FakeLocalX11 silent(qlv_test::FakeReply::Silent);
+  ASSERT_TRUE(refusing.server && silent.server) << "no free local X display number";
+  qlv_test::TempDir runtime;
+  qlv_test::FakeDisplay silent_wayland(qlv_test::FakeProtocol::Wayland,
+                                       qlv_test::FakeReply::Silent,
+                                       (runtime.path() / "wayland-q").string());
+  const std::string no_authority = "XAUTHORITY=" + (runtime.path() / "none").string();
+  const std::vector<std::string> displays[] = {
+      {"DISPLAY=:" + n},
+      {"DISPLAY=127.0.0.1:" + n},
+      {"DISPLAY=" + refusing.display, no_authority},
+      {"DISPLAY=" + silent.display, no_authority},
+      {"DISPLAY", "WAYLAND_DISPLAY=wayland-q", "XDG_RUNTIME_DIR=" + runtime.path().string()},
+  };
+  for (const std::vector<std::string>& display : displays) {
+    SCOPED_TRACE(display.front());
     qlv_test::ProgramFolder folder;
     const std::filesystem::path f = folder.path();
     qlv_test::write_text(f / "DT_PATH", (f / "untitled").string() + "\r\n");
     qlv_test::JknFixture().write(f);
     qlv_test::BlkFixture().write(f);
     qlv_test::KntFixture().write(f);
-    const qlv_test::ProgramEnd r = qlv_test::run_program_limited(
-        f, "QLVCAL", {}, {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY=" + display});
+    std::vector<std::string> env = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"};
+    env.insert(env.end(), display.begin(), display.end());
+    const qlv_test::ProgramEnd r = qlv_test::run_program_limited(f, "QLVCAL", {}, env, -1, 120);
+    EXPECT_FALSE(r.timed_out) << r.err;
     EXPECT_EQ(r.signal, 0) << r.err;
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_NE(r.err.find("[50,100] 壁体重量の算定"), std::string::npos) << r.err;
