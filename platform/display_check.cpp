@@ -218,8 +218,8 @@ std::vector<AuthEntry> read_authority() {
     at += len;
     return true;
   };
-  for (AuthEntry e; u16(e.family) && field(e.address) && field(e.number) && field(e.name) &&
-                    field(e.data);)
+  for (AuthEntry e;
+       u16(e.family) && field(e.address) && field(e.number) && field(e.name) && field(e.data);)
     entries.push_back(e);
   return entries;
 }
@@ -274,8 +274,8 @@ AuthChoice choose_auth(int fd, int number) {
   AuthChoice choice;
   bool found = false;
   for (const AuthEntry& e : read_authority()) {
-    const bool address = e.family == kFamilyWild ||
-                         (e.family == peer.family && e.address == peer.address);
+    const bool address =
+        e.family == kFamilyWild || (e.family == peer.family && e.address == peer.address);
     if (!address || (!e.number.empty() && e.number != num))
       continue;
     // The X libraries prefer this kind when they have it; it needs a computation this check

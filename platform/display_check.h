@@ -62,8 +62,8 @@ struct DisplayReport {
 
 // The state from QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY and XDG_RUNTIME_DIR; a Wayland display
 // counts only when platform_dirs hold Qt's Wayland plugin. Each display named is tried once.
-DisplayReport display_report(
-    const std::vector<std::string>& platform_dirs = qt_platform_plugin_dirs());
+DisplayReport
+display_report(const std::vector<std::string>& platform_dirs = qt_platform_plugin_dirs());
 
 DisplayState display_state();
 

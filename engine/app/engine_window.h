@@ -12,10 +12,11 @@ namespace eng_app {
 class ProgressWindow;
 
 // Shows the progress window on construction; paints the texts the engine sends and shows
-// message boxes without owner window.
+// message boxes without owner window. starter_gone, when given, is asked while a box is open: once
+// it is true the box closes by itself with its stopping answer.
 class QtEngineUi : public eng::EngineUi {
 public:
-  QtEngineUi();
+  explicit QtEngineUi(bool (*starter_gone)() = nullptr);
   ~QtEngineUi() override;
   void paint_text(int x, int y, const std::string& cp932) override;
   eng::Answer message(const std::string& text, const std::string& caption,
@@ -25,6 +26,7 @@ public:
 
 private:
   std::unique_ptr<ProgressWindow> window_;
+  bool (*starter_gone_)();
 };
 
 } // namespace eng_app

@@ -175,8 +175,8 @@ TEST(DisplayCheck, TheServersAnswerDecides) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string socket = (c.protocol == FakeProtocol::X11 ? "X" : "wayland-") +
-                               std::to_string(++n);
+    const std::string socket =
+        (c.protocol == FakeProtocol::X11 ? "X" : "wayland-") + std::to_string(++n);
     FakeDisplay server(c.protocol, c.reply, d + "/" + socket);
     ASSERT_TRUE(server.listening());
     const auto start = std::chrono::steady_clock::now();
@@ -215,8 +215,7 @@ TEST(DisplayCheck, TheSetUpCarriesTheCookieOfTheAuthorityFile) {
        R::Usable, ""},
       {"any display of this host", xauth_entry(qlv_test::kXauthLocal, host, "", mit, cookie),
        R::Usable, ""},
-      {"a wildcard entry", xauth_entry(qlv_test::kXauthWild, "", "7", mit, cookie), R::Usable,
-       ""},
+      {"a wildcard entry", xauth_entry(qlv_test::kXauthWild, "", "7", mit, cookie), R::Usable, ""},
       {"a stale cookie", xauth_entry(qlv_test::kXauthLocal, host, "7", mit, wrong), R::Refused,
        qlv_test::kBadCookieReason},
       {"another display's entry first",
@@ -247,8 +246,8 @@ TEST(DisplayCheck, TheSetUpCarriesTheCookieOfTheAuthorityFile) {
         qlv_test::write_text(d + "/.Xauthority", *c.authority);
       else
         std::filesystem::remove(d + "/.Xauthority");
-      ScopedEnv env({{"XAUTHORITY", by_home ? std::nullopt : std::optional<std::string>(file)},
-                     {"HOME", d}});
+      ScopedEnv env(
+          {{"XAUTHORITY", by_home ? std::nullopt : std::optional<std::string>(file)}, {"HOME", d}});
       const plat::DisplayAnswer a = plat::x11_display_answer(":7", d);
       EXPECT_EQ(a.reply, c.expected);
       EXPECT_EQ(a.reason, c.reason);
@@ -322,7 +321,8 @@ TEST(DisplayCheck, StateAndMessageFromTheEnvironment) {
        "wayland-7",
        false,
        S::NotAnswering,
-       "ディスプレイ「wayland-7」は Wayland ですが、Qt の Wayland プラグインがないため使えません。"},
+       "ディスプレイ「wayland-7」は Wayland ですが、Qt の Wayland "
+       "プラグインがないため使えません。"},
       {"a dead Wayland socket",
        {},
        {},
@@ -347,8 +347,8 @@ TEST(DisplayCheck, StateAndMessageFromTheEnvironment) {
        "wayland-7",
        false,
        S::NotAnswering,
-       "ディスプレイ「" + refusing.display() + "」が接続を拒否しました(サーバーの応答: " +
-           qlv_test::kNoAuthReason +
+       "ディスプレイ「" + refusing.display() +
+           "」が接続を拒否しました(サーバーの応答: " + qlv_test::kNoAuthReason +
            ")。認証情報 (XAUTHORITY) を確認してください。ディスプレイ「wayland-7」は Wayland "
            "ですが、Qt の Wayland プラグインがないため使えません。"},
   };
@@ -396,8 +396,7 @@ TEST(DisplayCheck, QtPluginFoldersFromTheEnvironment) {
     ScopedEnv env({{"QT_QPA_PLATFORM_PLUGIN_PATH", c.qpa_path}, {"QT_PLUGIN_PATH", c.plugin_path}});
     // The installation's own folder is searched too; a machine may well hold the plugin there.
     std::vector<std::string> dirs = plat::qt_platform_plugin_dirs();
-    std::erase_if(dirs,
-                  [&](const std::string& d) { return d.rfind(dir.path().string(), 0) != 0; });
+    std::erase_if(dirs, [&](const std::string& d) { return d.rfind(dir.path().string(), 0) != 0; });
     EXPECT_EQ(plat::qt_wayland_plugin_present(dirs), c.found);
   }
 }
@@ -433,8 +432,8 @@ TEST(DisplayCheck, WindowProgramsMeetAnUnusableDisplayWithAMessage) {
       {{"DISPLAY=" + dead}, "ディスプレイ「" + dead + "」に接続できません。"},
       {{"DISPLAY"}, "表示に使うディスプレイがありません"},
       {{"DISPLAY=" + refusing.display, no_authority},
-       "ディスプレイ「" + refusing.display + "」が接続を拒否しました(サーバーの応答: " +
-           qlv_test::kNoAuthReason + ")。"},
+       "ディスプレイ「" + refusing.display +
+           "」が接続を拒否しました(サーバーの応答: " + qlv_test::kNoAuthReason + ")。"},
       {{"DISPLAY=" + silent.display, no_authority},
        "ディスプレイ「" + silent.display + "」が応答しません。"},
       // A Wayland-only session: unusable here whether Qt's plugin is missing or the compositor

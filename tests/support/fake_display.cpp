@@ -78,8 +78,8 @@ int listen_unix(const std::string& socket) {
   const bool abstract = !socket.empty() && socket[0] == '@';
   if (abstract)
     addr.sun_path[0] = '\0';
-  const auto len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + socket.size() +
-                                          (abstract ? 0 : 1));
+  const auto len =
+      static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + socket.size() + (abstract ? 0 : 1));
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(fd, SOMAXCONN) != 0) {
     ::close(fd);
@@ -218,9 +218,8 @@ FakeLocalX11::FakeLocalX11(FakeReply reply, std::string cookie) {
   }
 }
 
-std::string xauth_entry(std::uint16_t family, const std::string& address,
-                        const std::string& number, const std::string& name,
-                        const std::string& data) {
+std::string xauth_entry(std::uint16_t family, const std::string& address, const std::string& number,
+                        const std::string& name, const std::string& data) {
   std::string out;
   auto u16 = [&](std::size_t v) {
     out += static_cast<char>((v >> 8) & 0xFF);

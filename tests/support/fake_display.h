@@ -66,9 +66,8 @@ struct FakeLocalX11 {
 };
 
 // One entry of an X authority file: big-endian counts before every field.
-std::string xauth_entry(std::uint16_t family, const std::string& address,
-                        const std::string& number, const std::string& name,
-                        const std::string& data);
+std::string xauth_entry(std::uint16_t family, const std::string& address, const std::string& number,
+                        const std::string& name, const std::string& data);
 inline constexpr std::uint16_t kXauthLocal = 256;
 inline constexpr std::uint16_t kXauthWild = 65535;
 inline constexpr std::uint16_t kXauthInternet = 0;

@@ -9,6 +9,7 @@
 #include "tests/engine/support/cal_fixtures.h"
 #include "tests/support/fake_display.h"
 #include "tests/support/jkn_fixture.h"
+#include "tests/support/missing_converter.h"
 #include "tests/support/program_end.h"
 #include "tests/support/program_folder.h"
 
@@ -31,8 +32,7 @@ TEST(DisplayCheck, TheEngineUnderAnUnusableDisplayRunsInTheConsole) {
   qlv_test::FakeLocalX11 silent(qlv_test::FakeReply::Silent);
   ASSERT_TRUE(refusing.server && silent.server) << "no free local X display number";
   qlv_test::TempDir runtime;
-  qlv_test::FakeDisplay silent_wayland(qlv_test::FakeProtocol::Wayland,
-                                       qlv_test::FakeReply::Silent,
+  qlv_test::FakeDisplay silent_wayland(qlv_test::FakeProtocol::Wayland, qlv_test::FakeReply::Silent,
                                        (runtime.path() / "wayland-q").string());
   const std::string no_authority = "XAUTHORITY=" + (runtime.path() / "none").string();
   const std::vector<std::string> displays[] = {
@@ -76,6 +76,28 @@ TEST(FileSizeLimit, TheEngineEndsWithItsMessage) {
   EXPECT_NE(r.err.find("<error> 帳票-入力チェックリスト  CHKLIST.TMP OPEN不可"), std::string::npos)
       << r.err;
   EXPECT_EQ(qlv_test::read_text(f / "mode.flg"), "-1\r\n");
+}
+
+// Without the CP932 converter no report can be written: the engine says so before it writes
+// anything and ends with its completion code, instead of aborting in its first report.
+TEST(MissingConverter, TheEngineSaysSoAndEndsWithItsCompletionCode) {
+  qlv_test::ProgramFolder folder;
+  qlv_test::TempDir gconv;
+  const std::filesystem::path f = folder.path();
+  qlv_test::write_text(f / "DT_PATH", (f / "untitled").string() + "\r\n");
+  qlv_test::JknFixture().write(f);
+  qlv_test::BlkFixture().write(f);
+  qlv_test::KntFixture().write(f);
+  const qlv_test::ProgramEnd r = qlv_test::run_program_limited(
+      f, "QLVCAL", {}, {qlv_test::cp932_converter_missing(gconv.path())}, -1, 120);
+  EXPECT_EQ(r.signal, 0) << r.err;
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  EXPECT_NE(r.err.find("<error> 文字コード (CP932) の変換を読み込めないため、処理を中止します。\n"
+                       "システムの文字コード変換モジュール (gconv の CP932) を確認してください。"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(qlv_test::read_text(f / "mode.flg"), "-1\r\n");
+  EXPECT_FALSE(std::filesystem::exists(f / "00CHKLST.PDT"));
 }
 
 } // namespace
