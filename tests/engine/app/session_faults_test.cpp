@@ -15,6 +15,14 @@
 
 namespace {
 
+// The smallest input the engine runs on (a new project's defaults) and the data path.
+void write_inputs(const std::filesystem::path& f) {
+  qlv_test::write_text(f / "DT_PATH", (f / "untitled").string() + "\r\n");
+  qlv_test::JknFixture().write(f);
+  qlv_test::BlkFixture().write(f);
+  qlv_test::KntFixture().write(f);
+}
+
 // An X display number with no local socket, so nothing answers on it.
 int free_display_number() {
   for (int n = 700; n < 800; ++n)
@@ -46,10 +54,7 @@ TEST(DisplayCheck, TheEngineUnderAnUnusableDisplayRunsInTheConsole) {
     SCOPED_TRACE(display.front());
     qlv_test::ProgramFolder folder;
     const std::filesystem::path f = folder.path();
-    qlv_test::write_text(f / "DT_PATH", (f / "untitled").string() + "\r\n");
-    qlv_test::JknFixture().write(f);
-    qlv_test::BlkFixture().write(f);
-    qlv_test::KntFixture().write(f);
+    write_inputs(f);
     std::vector<std::string> env = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"};
     env.insert(env.end(), display.begin(), display.end());
     const qlv_test::ProgramEnd r = qlv_test::run_program_limited(f, "QLVCAL", {}, env, -1, 120);
@@ -66,10 +71,7 @@ TEST(DisplayCheck, TheEngineUnderAnUnusableDisplayRunsInTheConsole) {
 TEST(FileSizeLimit, TheEngineEndsWithItsMessage) {
   qlv_test::ProgramFolder folder;
   const std::filesystem::path f = folder.path();
-  qlv_test::write_text(f / "DT_PATH", (f / "untitled").string() + "\r\n");
-  qlv_test::JknFixture().write(f);
-  qlv_test::BlkFixture().write(f);
-  qlv_test::KntFixture().write(f);
+  write_inputs(f);
   const qlv_test::ProgramEnd r = qlv_test::run_program_limited(f, "QLVCAL", {}, {}, 64);
   EXPECT_EQ(r.signal, 0) << r.err;
   EXPECT_EQ(r.exit_code, 1) << r.err;
@@ -84,10 +86,7 @@ TEST(MissingConverter, TheEngineSaysSoAndEndsWithItsCompletionCode) {
   qlv_test::ProgramFolder folder;
   qlv_test::TempDir gconv;
   const std::filesystem::path f = folder.path();
-  qlv_test::write_text(f / "DT_PATH", (f / "untitled").string() + "\r\n");
-  qlv_test::JknFixture().write(f);
-  qlv_test::BlkFixture().write(f);
-  qlv_test::KntFixture().write(f);
+  write_inputs(f);
   const qlv_test::ProgramEnd r = qlv_test::run_program_limited(
       f, "QLVCAL", {}, {qlv_test::cp932_converter_missing(gconv.path())}, -1, 120);
   EXPECT_EQ(r.signal, 0) << r.err;
