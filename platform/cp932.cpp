@@ -204,6 +204,12 @@ std::optional<std::string> utf8_to_cp932(std::string_view utf8) {
   return out;
 }
 
+bool cp932_converter_ready() {
+  // One character each way opens the descriptors that every later conversion of the thread uses.
+  const auto there = convert("CP932", "UTF-8", "\xE5\x87\xA6"); // U+51E6
+  return there && convert("UTF-8", "CP932", *there).has_value();
+}
+
 std::optional<std::string> cp932_to_utf8(std::string_view cp932) {
   if (is_ascii(cp932)) return std::string(cp932);
   return convert("UTF-8", "CP932", cp932);

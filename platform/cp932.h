@@ -7,6 +7,14 @@
 
 namespace plat {
 
+// True when the system's CP932 converter loads in both directions. Without it every conversion
+// fails; a program checks once at its start instead of failing on its first report line.
+bool cp932_converter_ready();
+// What a program says then (UTF-8, shown without any conversion).
+inline constexpr const char* kCp932ConverterMissing =
+    "文字コード (CP932) の変換を読み込めないため、処理を中止します。\n"
+    "システムの文字コード変換モジュール (gconv の CP932) を確認してください。";
+
 // UTF-8 to CP932 bytes; nullopt when the text is not valid UTF-8 or a character has no CP932 form.
 std::optional<std::string> utf8_to_cp932(std::string_view utf8);
 

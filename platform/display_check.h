@@ -1,38 +1,76 @@
 // Whether a window can be shown, found out before any display library is loaded: Qt aborts the
-// process on a display that is named but does not answer (a stale DISPLAY of a closed remote
-// login), so every program asks here first.
+// process on a display that is named but cannot be used (a stale DISPLAY of a closed remote
+// login, an X server that refuses this user's authorisation) and hangs on one that never
+// replies, so every program asks here first, with a bounded wait.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
 // Where an X server of the machine keeps its local sockets ("X<n>").
 inline constexpr const char* kX11SocketDir = "/tmp/.X11-unix";
 
-// True when the X display named as in DISPLAY ("[host]:n[.s]", "unix:n", "/socket[:n]") takes a
-// connection: a local display through "<socket_dir>/X<n>" (or its abstract twin), a host over TCP
-// on port 6000 + n.
-bool x11_display_answers(const std::string& display, const std::string& socket_dir = kX11SocketDir);
+// What one display made of a connection.
+enum class DisplayReply {
+  Usable,       // it took the connection and accepted this client
+  NoConnection, // nothing takes the connection
+  Refused,      // the server said no (mostly the authorisation)
+  NoReply,      // the connection is taken but the server does not answer in time
+  NoQtPlugin,   // a Wayland display, and Qt has no plugin to use it
+};
+
+struct DisplayAnswer {
+  DisplayReply reply = DisplayReply::NoConnection;
+  std::string reason; // the server's own words on a refusal (ASCII), may be empty
+};
+
+// The X display named as in DISPLAY ("[host]:n[.s]", "unix:n", "/socket[:n]"): a local display
+// through "<socket_dir>/X<n>" (or its abstract twin), a host over TCP on port 6000 + n. On the
+// connection it makes the X connection set-up with the authorisation the X libraries would send
+// (MIT-MAGIC-COOKIE-1 from XAUTHORITY, else ~/.Xauthority) and reads the server's verdict.
+DisplayAnswer x11_display_answer(const std::string& display,
+                                 const std::string& socket_dir = kX11SocketDir);
+
+// The Wayland display named as in WAYLAND_DISPLAY (relative to XDG_RUNTIME_DIR, or a path):
+// connects and makes one round trip.
+DisplayAnswer wayland_display_answer(const std::string& name);
+
+// The folders where Qt looks for its platform plugins: QT_QPA_PLATFORM_PLUGIN_PATH, "platforms"
+// below each folder of QT_PLUGIN_PATH, beside the program and in the Qt installation.
+std::vector<std::string> qt_platform_plugin_dirs();
+
+// True when one of the folders holds a Qt Wayland platform plugin ("libqwayland*").
+bool qt_wayland_plugin_present(const std::vector<std::string>& platform_dirs);
 
 enum class DisplayState {
-  Answers,       // a display Qt would use takes the connection
+  Answers,       // a display Qt would use accepts this program
   OffScreen,     // Qt is told to stay off screen
   OtherPlatform, // a Qt platform of its own kind is named; taken at its word
   NotNamed,      // neither DISPLAY nor WAYLAND_DISPLAY is set
-  NotAnswering,  // a display is named but nothing answers on it
+  NotAnswering,  // a display is named but none can be used
 };
 
-// The state from QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY and XDG_RUNTIME_DIR.
+struct DisplayReport {
+  DisplayState state = DisplayState::NotNamed;
+  // Why no window can be shown (Japanese sentences naming each display), or "" when the program
+  // may start Qt.
+  std::string problem;
+};
+
+// The state from QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY and XDG_RUNTIME_DIR; a Wayland display
+// counts only when platform_dirs hold Qt's Wayland plugin. Each display named is tried once.
+DisplayReport
+display_report(const std::vector<std::string>& platform_dirs = qt_platform_plugin_dirs());
+
 DisplayState display_state();
 
-// True when a window can be shown on a display (the engine's choice between its window and the
-// console).
+// True when the program's windows can be shown: a display accepts it, or a Qt platform of its
+// own kind is named (the engine's choice between its window and the console).
 bool display_available();
 
-// Why no window can be shown (a Japanese sentence naming the display), or "" when the program
-// may start Qt: a display answers, or Qt is told to stay off screen or to use another platform.
 std::string display_problem();
 
 // For a window program, before Qt starts: when no window can be shown, writes the program's name,

@@ -1,5 +1,5 @@
 // display_check: whether the window programs can show a window here, by the same check they make
-// before Qt starts. Exit code 0 when a display answers (or a Qt platform of another kind is
+// before Qt starts. Exit code 0 when a display accepts them (or a Qt platform of another kind is
 // named); otherwise 1, with the reason on standard output.
 #include <cstdio>
 #include <string>
@@ -7,7 +7,9 @@
 #include "platform/display_check.h"
 
 int main() {
-  switch (plat::display_state()) {
+  // One report: each display is asked once, within the check's bounded wait.
+  const plat::DisplayReport report = plat::display_report();
+  switch (report.state) {
   case plat::DisplayState::Answers:
   case plat::DisplayState::OtherPlatform:
     return 0;
@@ -18,6 +20,6 @@ int main() {
   case plat::DisplayState::NotAnswering:
     break;
   }
-  std::printf("%s\n", plat::display_problem().c_str());
+  std::printf("%s\n", report.problem.c_str());
   return 1;
 }

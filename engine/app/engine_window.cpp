@@ -1,5 +1,6 @@
 #include "engine/app/engine_window.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -8,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <string>
@@ -93,7 +95,29 @@ private:
   std::vector<Item> items_;
 };
 
-QtEngineUi::QtEngineUi() : window_(std::make_unique<ProgressWindow>()) {
+namespace {
+
+// How often an open message box looks whether the main program is still there.
+constexpr int kStarterPollMs = 200;
+
+QMessageBox::StandardButton to_button(eng::Answer answer) {
+  switch (answer) {
+  case eng::Answer::Ok:
+    return QMessageBox::Ok;
+  case eng::Answer::Cancel:
+    return QMessageBox::Cancel;
+  case eng::Answer::Yes:
+    return QMessageBox::Yes;
+  case eng::Answer::No:
+    break;
+  }
+  return QMessageBox::No;
+}
+
+} // namespace
+
+QtEngineUi::QtEngineUi(bool (*starter_gone)())
+    : window_(std::make_unique<ProgressWindow>()), starter_gone_(starter_gone) {
   window_->show();
   QCoreApplication::processEvents();
 }
@@ -113,6 +137,8 @@ eng::Answer QtEngineUi::message(const std::string& text, const std::string& capt
 
 eng::Answer QtEngineUi::styled_message(const std::string& text, const std::string& caption,
                                        eng::Buttons buttons, const eng::BoxStyle& style) {
+  if (starter_gone_ && starter_gone_())
+    return eng::stopping_answer(buttons);
   std::vector<QMessageBox::StandardButton> order;
   switch (buttons) {
   case eng::Buttons::Ok:
@@ -137,6 +163,17 @@ eng::Answer QtEngineUi::styled_message(const std::string& text, const std::strin
   box.setTextFormat(Qt::RichText);
   if (style.default_button >= 0 && style.default_button < static_cast<int>(order.size()))
     box.setDefaultButton(order[static_cast<std::size_t>(style.default_button)]);
+  // The main program that would answer may end while the box is open (closed by the user, killed,
+  // its display lost): then the box answers for it.
+  QTimer watch;
+  if (starter_gone_) {
+    const QMessageBox::StandardButton stop = to_button(eng::stopping_answer(buttons));
+    QObject::connect(&watch, &QTimer::timeout, &box, [&box, stop, gone = starter_gone_] {
+      if (gone())
+        box.button(stop)->click();
+    });
+    watch.start(kStarterPollMs);
+  }
   switch (box.exec()) {
   case QMessageBox::Cancel:
     return eng::Answer::Cancel;

@@ -17,10 +17,11 @@ class ProgressWindow;
 QString message_markup(const std::string& utf8);
 
 // Shows the progress window on construction; paints the texts the engine sends and shows
-// message boxes without owner window.
+// message boxes without owner window. starter_gone, when given, is asked while a box is open: once
+// it is true the box closes by itself with its stopping answer.
 class QtEngineUi : public eng::EngineUi {
 public:
-  QtEngineUi();
+  explicit QtEngineUi(bool (*starter_gone)() = nullptr);
   ~QtEngineUi() override;
   void paint_text(int x, int y, const std::string& cp932) override;
   eng::Answer message(const std::string& text, const std::string& caption,
@@ -30,6 +31,7 @@ public:
 
 private:
   std::unique_ptr<ProgressWindow> window_;
+  bool (*starter_gone_)();
 };
 
 } // namespace eng_app

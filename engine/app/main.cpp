@@ -6,17 +6,26 @@
 #include "engine/app/window_module.h"
 #include "engine/core/engine_run.h"
 #include "engine/run/run_calc.h"
+#include "platform/cp932.h"
 #include "platform/display_check.h"
 #include "platform/file_size_limit.h"
 
 int main() {
   plat::ignore_file_size_signal();
-  // The window module brings in the display libraries; without a display that answers (or
-  // without the module) the console UI on standard error stays.
+  // A question that nobody is left to answer must not hold the run, nor the folder, for ever.
+  eng::watch_starter();
+  // The window module brings in the display libraries; without a display that accepts the
+  // program (or without the module) the console UI on standard error stays.
   if (plat::display_available()) {
     if (eng::EngineUi* ui = eng_app::open_window_module(eng_app::program_folder()))
       eng::set_engine_ui(ui);
   }
+  // One engine per program folder: a second one would mix its results with the first one's.
+  if (!eng::hold_program_folder())
+    return 1;
+  // Every file of the run is CP932: without the converter no report could be written.
+  if (!plat::cp932_converter_ready())
+    eng::fatal(plat::kCp932ConverterMissing);
   // The main program waits for exit code 0 or 1 only: an unforeseen failure must still end
   // through the completion code instead of aborting.
   try {

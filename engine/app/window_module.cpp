@@ -32,7 +32,7 @@ eng::EngineUi* open_window_module(const std::filesystem::path& folder) {
     return nullptr;
   }
   // The module stays loaded until the process ends: the window and its UI live in it.
-  return entry();
+  return entry(eng::starter_gone);
 }
 
 } // namespace eng_app

@@ -13,8 +13,9 @@ namespace eng_app {
 inline constexpr const char* kWindowModuleName = "libqlvcal_window.so";
 inline constexpr const char* kWindowModuleEntry = "qlvcal_window_open";
 // The entry: makes the application object and shows the progress window; the returned UI lives
-// until the process ends.
-using WindowModuleEntry = eng::EngineUi* (*)();
+// until the process ends. Its argument tells whether the program that started the engine has
+// gone (eng::starter_gone), which an open message box watches.
+using WindowModuleEntry = eng::EngineUi* (*)(bool (*starter_gone)());
 
 // The folder of the running program (the program folder), not the current folder.
 std::filesystem::path program_folder();

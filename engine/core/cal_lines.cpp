@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/engine_run.h"
@@ -153,9 +155,15 @@ LineItems& LineItems::pass_double() {
 
 CalLines::CalLines(std::string_view file_name, std::string label)
     : file_name_(file_name), label_(std::move(label)) {
-  auto lines = plat::read_lines(plat::here(file_name));
-  if (!lines)
-    fatal(label_ + " が見つかりません。\nインストールが正常に行われていない可能性があります。");
+  const std::filesystem::path path = plat::here(file_name);
+  auto lines = plat::read_lines(path);
+  if (!lines) {
+    // A file that is there but cannot be read is no missing installation.
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found)
+      fatal(label_ + " が見つかりません。\nインストールが正常に行われていない可能性があります。");
+    fail("ファイルはありますが読み込めません。読み取りの権限を確認してください。");
+  }
   lines_ = std::move(*lines);
 }
 

@@ -80,7 +80,8 @@ private:
 class CalLines {
 public:
   // Reads the file of that name in the current folder (matched without case); a missing file
-  // is the fatal error "<label> が見つかりません。" with the installation hint.
+  // is the fatal error "<label> が見つかりません。" with the installation hint, one that is there
+  // but cannot be read (no permission, a folder) the read failure of fail().
   CalLines(std::string_view file_name, std::string label);
 
   bool ended() const { return next_ >= lines_.size(); }   // no line left

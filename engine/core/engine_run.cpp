@@ -1,6 +1,9 @@
 #include "engine/core/engine_run.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +13,7 @@
 #include "engine/core/pass_files.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
+#include "platform/instance_lock.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
 
@@ -22,6 +26,14 @@ ExitHook exit_hook = nullptr;
 constexpr char kModeFlgName[] = "mode.flg";
 constexpr char kModeFlgFailure[] = "完了コードファイル (%s) に書き込み出来ません。";
 std::vector<std::string> not_computed_list;
+pid_t starter_pid = 0;
+constexpr char kStarterGone[] =
+    "計算を起動したプログラムが終了したため、処理を中止します。";
+// The lock file of the program folder, held for the whole run and removed at its end.
+constexpr char kFolderLockName[] = "QLVCAL.lock";
+constexpr char kFolderBusy[] = "プログラムフォルダ (%s) では別の計算 (QLVCAL) が実行中です。\n"
+                               "その計算が終わってから、もう一度計算してください。";
+plat::FileInstanceLock* folder_lock = nullptr;
 
 }  // namespace
 
@@ -42,7 +54,7 @@ Answer ConsoleUi::message(const std::string& text, const std::string& caption, B
   else if (a == "cancel" && buttons != Buttons::YesNo)
     ans = Answer::Cancel;
   else  // unset or unusable: the answer that stops the run
-    ans = buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    ans = stopping_answer(buttons);
   static const char* names[] = {"OK", "Cancel", "Yes", "No"};
   std::fprintf(stderr, "  -> %s\n", names[static_cast<int>(ans)]);
   return ans;
@@ -52,13 +64,43 @@ void set_engine_ui(EngineUi* ui) { current_ui = ui; }
 
 EngineUi& engine_ui() { return current_ui ? *current_ui : console_ui; }
 
+namespace {
+
+// A question whose asker has gone is answered by nobody: the run ends as on its stopping answer.
+Answer answered(Answer answer, Buttons buttons) {
+  if (buttons != Buttons::Ok && starter_gone()) {
+    std::fprintf(stderr, "%s\n", kStarterGone);
+    exit_with_mode_flg(-1);
+  }
+  return answer;
+}
+
+}  // namespace
+
 Answer message_box(const std::string& text, const std::string& caption, Buttons buttons) {
-  return engine_ui().message(text, caption, buttons);
+  return answered(engine_ui().message(text, caption, buttons), buttons);
 }
 
 Answer message_box(const std::string& text, const std::string& caption, Buttons buttons,
                    const BoxStyle& style) {
-  return engine_ui().styled_message(text, caption, buttons, style);
+  return answered(engine_ui().styled_message(text, caption, buttons, style), buttons);
+}
+
+void watch_starter() { starter_pid = ::getppid(); }
+
+// A parent that ends hands its children on to another process, so the parent's id changes.
+bool starter_gone() { return starter_pid > 1 && ::getppid() != starter_pid; }
+
+bool hold_program_folder() {
+  static plat::FileInstanceLock lock(kFolderLockName);
+  if (!lock.TryLock()) {
+    std::error_code ec;
+    const std::string folder = std::filesystem::current_path(ec).string();
+    message_box(plat::fmt(kFolderBusy, folder.c_str()), "error");
+    return false;
+  }
+  folder_lock = &lock;
+  return true;
 }
 
 void exit_with_mode_flg(int code) {
@@ -70,6 +112,7 @@ void exit_with_mode_flg(int code) {
     message_box(file_failure_text(kModeFlgFailure, kModeFlgName), "error");
     exit_code = 1;
   }
+  if (folder_lock) folder_lock->Release();
   if (exit_hook) exit_hook(exit_code);
   std::fflush(nullptr);
   std::exit(exit_code);

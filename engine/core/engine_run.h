@@ -35,6 +35,20 @@ class EngineUi {
   }
 };
 
+// The answer that stops the run: No to a yes/no question, Cancel where there is a Cancel.
+constexpr Answer stopping_answer(Buttons buttons) {
+  switch (buttons) {
+  case Buttons::Ok:
+    return Answer::Ok;
+  case Buttons::YesNo:
+    return Answer::No;
+  case Buttons::OkCancel:
+  case Buttons::YesNoCancel:
+    break;
+  }
+  return Answer::Cancel;
+}
+
 // Writes progress lines and messages to standard error; questions take the answer named by the
 // environment variable QLV_ENGINE_ANSWER (yes, no, cancel), else the one that stops the run.
 class ConsoleUi : public EngineUi {
@@ -50,6 +64,18 @@ Answer message_box(const std::string& text, const std::string& caption,
                    Buttons buttons = Buttons::Ok);
 Answer message_box(const std::string& text, const std::string& caption, Buttons buttons,
                    const BoxStyle& style);
+
+// Remembers the process that started the engine (the main program). Once it has gone, a message
+// box closes by itself (a question by its stopping answer) and a question ends the run through
+// exit_with_mode_flg(-1): nobody is left to answer, and the run must not hold its folder for ever.
+void watch_starter();
+bool starter_gone(); // false until watch_starter was called
+
+// Takes the lock of the current folder (the program folder) for the rest of the run: a second
+// engine there would mix its files with this one's. False, after a message naming the folder,
+// when another engine holds it; the caller then ends with exit code 1 and touches nothing.
+// exit_with_mode_flg lets the lock go after the completion code is written.
+bool hold_program_folder();
 
 // Writes "mode.flg" (code as "%d" and CR LF) in the current folder and ends the process with
 // exit code 0 for code 0 and 1 otherwise. A normal end whose "mode.flg" cannot be written says so

@@ -1,41 +1,36 @@
-// The display check every program makes before Qt starts: a display answers only when its own
-// socket takes the connection (the local X socket of its number, TCP port 6000 + n of its host,
-// a Wayland socket), and the window programs meet a display that does not answer with a message
-// and exit code 1 instead of an abort inside Qt.
+// The display check every program makes before Qt starts: a display can be used only when its
+// own socket takes the connection (the local X socket of its number, TCP port 6000 + n of its
+// host, a Wayland socket) and its server accepts this client within a bounded wait (the X11
+// connection set-up with the authorisation of the authority file, a Wayland round trip with Qt's
+// Wayland plugin installed). The window programs meet a display that cannot be used with a
+// message and exit code 1 instead of an abort or a hang inside Qt.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/display_check.h"
+#include "tests/support/fake_display.h"
 #include "tests/support/program_end.h"
 #include "tests/support/program_folder.h"
 
 namespace {
 
-// A listening local socket at a path. Connections are never accepted: the backlog must hold
-// every check of a test.
-struct LocalListener {
-  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  explicit LocalListener(const std::string& path) {
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
-    EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0) << path;
-    EXPECT_EQ(::listen(fd, SOMAXCONN), 0);
-  }
-  ~LocalListener() { ::close(fd); }
-};
+using qlv_test::FakeDisplay;
+using qlv_test::FakeProtocol;
+using qlv_test::FakeReply;
+using R = plat::DisplayReply;
 
 // Binds 127.0.0.1:port; the socket, or -1 when the port is taken.
 int bind_loopback(int port) {
@@ -51,24 +46,26 @@ int bind_loopback(int port) {
   return fd;
 }
 
-// An X display over TCP: a listener on 127.0.0.1 at port 6000 + number, for a number whose
-// port and next port are free (so a check on a neighbouring port finds nobody).
+// An X display over TCP: a fake server on 127.0.0.1 at port 6000 + number, for a number whose
+// next port is free too (so a check on a neighbouring port finds nobody).
 struct TcpDisplay {
-  int fd = -1;
+  std::unique_ptr<FakeDisplay> server;
   int number = -1;
-  TcpDisplay() {
-    for (int n = 300; n < 900 && fd < 0; n += 2) {
+  explicit TcpDisplay(FakeReply reply = FakeReply::Accept) {
+    for (int n = 300; n < 900 && !server; n += 2) {
       const int next = bind_loopback(6000 + n + 1);
       if (next < 0)
         continue;
       ::close(next);
-      fd = bind_loopback(6000 + n);
-      number = n;
+      auto s = std::make_unique<FakeDisplay>(FakeProtocol::X11, reply, 6000 + n);
+      if (s->listening()) {
+        server = std::move(s);
+        number = n;
+      }
     }
-    EXPECT_GE(fd, 0) << "no free port for a TCP display";
-    EXPECT_EQ(::listen(fd, SOMAXCONN), 0);
+    EXPECT_TRUE(server) << "no free port for a TCP display";
   }
-  ~TcpDisplay() { ::close(fd); }
+  std::string display() const { return "127.0.0.1:" + std::to_string(number); }
 };
 
 // A display number that nothing answers on: no local socket in the folder given to the check,
@@ -83,14 +80,41 @@ int dead_display_number() {
   return 999;
 }
 
+// Sets the variables for the life of the object (nullopt: unset) and restores them after.
+class ScopedEnv {
+public:
+  explicit ScopedEnv(std::vector<std::pair<const char*, std::optional<std::string>>> vars) {
+    for (auto& [name, value] : vars) {
+      const char* old = std::getenv(name);
+      saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+      if (value)
+        ::setenv(name, value->c_str(), 1);
+      else
+        ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    for (auto& [name, value] : saved_)
+      if (value)
+        ::setenv(name, value->c_str(), 1);
+      else
+        ::unsetenv(name);
+  }
+
+private:
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
 TEST(DisplayCheck, OnlyTheDisplaysOwnSocketAnswers) {
   qlv_test::TempDir sockets;
   const std::string dir = sockets.path().string();
-  LocalListener local(dir + "/X5");
-  LocalListener by_path(dir + "/live");
+  FakeDisplay local(FakeProtocol::X11, FakeReply::Accept, dir + "/X5");
+  FakeDisplay by_path(FakeProtocol::X11, FakeReply::Accept, dir + "/live");
   TcpDisplay tcp;
   const std::string t = std::to_string(tcp.number);
   const std::string dead = std::to_string(dead_display_number());
+  // No authority file: the fake servers accept any client.
+  ScopedEnv env({{"XAUTHORITY", dir + "/no-authority"}});
   struct Case {
     std::string display;
     bool answers;
@@ -123,119 +147,316 @@ TEST(DisplayCheck, OnlyTheDisplaysOwnSocketAnswers) {
       {":5x", false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(plat::x11_display_answers(c.display, dir), c.answers) << "'" << c.display << "'";
+    EXPECT_EQ(plat::x11_display_answer(c.display, dir).reply == R::Usable, c.answers)
+        << "'" << c.display << "'";
 }
 
-// Sets the variables for the life of the object (nullopt: unset) and restores them after.
-class ScopedEnv {
-public:
-  explicit ScopedEnv(std::vector<std::pair<const char*, std::optional<std::string>>> vars) {
-    for (auto& [name, value] : vars) {
-      const char* old = std::getenv(name);
-      saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-      if (value)
-        ::setenv(name, value->c_str(), 1);
+// A server that takes the connection is not yet a display: what it says to the set-up decides,
+// and one that says nothing is given up within the check's bounded wait.
+TEST(DisplayCheck, TheServersAnswerDecides) {
+  qlv_test::TempDir dir;
+  const std::string d = dir.path().string();
+  ScopedEnv env({{"XAUTHORITY", d + "/no-authority"}, {"XDG_RUNTIME_DIR", d}});
+  struct Case {
+    const char* name;
+    FakeProtocol protocol;
+    FakeReply reply;
+    R expected;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"X accepts", FakeProtocol::X11, FakeReply::Accept, R::Usable, ""},
+      {"X refuses", FakeProtocol::X11, FakeReply::Refuse, R::Refused, qlv_test::kNoAuthReason},
+      {"X never answers", FakeProtocol::X11, FakeReply::Silent, R::NoReply, ""},
+      {"Wayland answers the round trip", FakeProtocol::Wayland, FakeReply::Accept, R::Usable, ""},
+      {"Wayland closes", FakeProtocol::Wayland, FakeReply::Refuse, R::Refused, ""},
+      {"Wayland never answers", FakeProtocol::Wayland, FakeReply::Silent, R::NoReply, ""},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string socket =
+        (c.protocol == FakeProtocol::X11 ? "X" : "wayland-") + std::to_string(++n);
+    FakeDisplay server(c.protocol, c.reply, d + "/" + socket);
+    ASSERT_TRUE(server.listening());
+    const auto start = std::chrono::steady_clock::now();
+    const plat::DisplayAnswer a = c.protocol == FakeProtocol::X11
+                                      ? plat::x11_display_answer(":" + std::to_string(n), d)
+                                      : plat::wayland_display_answer(socket);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(a.reply, c.expected);
+    EXPECT_EQ(a.reason, c.reason);
+    EXPECT_EQ(server.connections(), 1);
+    EXPECT_LT(took, std::chrono::seconds(6));
+  }
+}
+
+// The X11 set-up carries the MIT-MAGIC-COOKIE-1 that the X libraries would pick from the
+// authority file: the entry of this host (or a wildcard) for the display's number.
+TEST(DisplayCheck, TheSetUpCarriesTheCookieOfTheAuthorityFile) {
+  qlv_test::TempDir dir;
+  const std::string d = dir.path().string();
+  const std::string cookie("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f\x10", 16);
+  const std::string wrong(16, 'w');
+  FakeDisplay server(FakeProtocol::X11, FakeReply::Accept, d + "/X7", cookie);
+  ASSERT_TRUE(server.listening());
+  using qlv_test::xauth_entry;
+  const std::string host = qlv_test::host_name();
+  const std::string mit = "MIT-MAGIC-COOKIE-1";
+  struct Case {
+    const char* name;
+    std::optional<std::string> authority; // nullopt: no file
+    R expected;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"no authority file", std::nullopt, R::Refused, qlv_test::kNoAuthReason},
+      {"this host and display", xauth_entry(qlv_test::kXauthLocal, host, "7", mit, cookie),
+       R::Usable, ""},
+      {"any display of this host", xauth_entry(qlv_test::kXauthLocal, host, "", mit, cookie),
+       R::Usable, ""},
+      {"a wildcard entry", xauth_entry(qlv_test::kXauthWild, "", "7", mit, cookie), R::Usable, ""},
+      {"a stale cookie", xauth_entry(qlv_test::kXauthLocal, host, "7", mit, wrong), R::Refused,
+       qlv_test::kBadCookieReason},
+      {"another display's entry first",
+       xauth_entry(qlv_test::kXauthLocal, host, "8", mit, wrong) +
+           xauth_entry(qlv_test::kXauthLocal, host, "7", mit, cookie),
+       R::Usable, ""},
+      {"only another host's entry",
+       xauth_entry(qlv_test::kXauthLocal, host + "-other", "7", mit, cookie), R::Refused,
+       qlv_test::kNoAuthReason},
+      {"only another display's entry", xauth_entry(qlv_test::kXauthLocal, host, "17", mit, cookie),
+       R::Refused, qlv_test::kNoAuthReason},
+      // A kind the check does not compute is left to the display libraries.
+      {"XDM authorisation",
+       xauth_entry(qlv_test::kXauthLocal, host, "7", "XDM-AUTHORIZATION-1", wrong), R::Usable, ""},
+      {"a cut file", xauth_entry(qlv_test::kXauthLocal, host, "7", mit, cookie).substr(0, 20),
+       R::Refused, qlv_test::kNoAuthReason},
+  };
+  const std::string file = d + "/authority";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(file);
+    if (c.authority)
+      qlv_test::write_text(file, *c.authority);
+    // XAUTHORITY names the file; without it the file is .Xauthority in the home folder.
+    for (bool by_home : {false, true}) {
+      SCOPED_TRACE(by_home ? "HOME" : "XAUTHORITY");
+      if (by_home && c.authority)
+        qlv_test::write_text(d + "/.Xauthority", *c.authority);
       else
-        ::unsetenv(name);
+        std::filesystem::remove(d + "/.Xauthority");
+      ScopedEnv env(
+          {{"XAUTHORITY", by_home ? std::nullopt : std::optional<std::string>(file)}, {"HOME", d}});
+      const plat::DisplayAnswer a = plat::x11_display_answer(":7", d);
+      EXPECT_EQ(a.reply, c.expected);
+      EXPECT_EQ(a.reason, c.reason);
     }
   }
-  ~ScopedEnv() {
-    for (auto& [name, value] : saved_)
-      if (value)
-        ::setenv(name, value->c_str(), 1);
-      else
-        ::unsetenv(name);
-  }
-
-private:
-  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
-};
+}
 
 // What Qt would be given, and what the check makes of it.
 TEST(DisplayCheck, StateAndMessageFromTheEnvironment) {
   qlv_test::TempDir runtime;
-  LocalListener wayland((runtime.path() / "wayland-7").string());
+  const std::string rt = runtime.path().string();
+  FakeDisplay wayland(FakeProtocol::Wayland, FakeReply::Accept, rt + "/wayland-7");
+  // Qt's plugin folders with and without the Wayland plugin.
+  const std::filesystem::path with_plugin = runtime.path() / "with";
+  std::filesystem::create_directories(with_plugin);
+  qlv_test::write_text(with_plugin / "libqwayland-generic.so", "");
+  const std::filesystem::path without_plugin = runtime.path() / "without";
+  std::filesystem::create_directories(without_plugin);
+  qlv_test::write_text(without_plugin / "libqxcb.so", "");
   TcpDisplay tcp;
-  const std::string live = "127.0.0.1:" + std::to_string(tcp.number);
+  TcpDisplay refusing(FakeReply::Refuse);
+  TcpDisplay silent(FakeReply::Silent);
+  const std::string live = tcp.display();
   const std::string dead = "127.0.0.1:" + std::to_string(dead_display_number());
   using S = plat::DisplayState;
   using V = std::optional<std::string>;
   struct Case {
     const char* name;
     V platform, display, wayland_display;
+    bool plugin;
     S state;
     std::string problem;
   };
   const Case cases[] = {
-      {"a live X display", {}, live, {}, S::Answers, ""},
+      {"a live X display", {}, live, {}, false, S::Answers, ""},
       {"a dead X display",
        {},
        dead,
        {},
+       false,
        S::NotAnswering,
        "ディスプレイ「" + dead + "」に接続できません。"},
+      {"an X display that refuses this user",
+       {},
+       refusing.display(),
+       {},
+       false,
+       S::NotAnswering,
+       "ディスプレイ「" + refusing.display() + "」が接続を拒否しました(サーバーの応答: " +
+           qlv_test::kNoAuthReason + ")。認証情報 (XAUTHORITY) を確認してください。"},
+      {"an X display that never answers",
+       {},
+       silent.display(),
+       {},
+       false,
+       S::NotAnswering,
+       "ディスプレイ「" + silent.display() + "」が応答しません。"},
       {"nothing named",
        {},
        {},
        {},
+       true,
        S::NotNamed,
        "表示に使うディスプレイがありません(DISPLAY、WAYLAND_DISPLAY とも未設定)。"},
-      {"off screen whatever is named", "offscreen", dead, {}, S::OffScreen, ""},
-      {"another platform taken at its word", "vnc", {}, {}, S::OtherPlatform, ""},
-      {"a live Wayland socket", {}, {}, "wayland-7", S::Answers, ""},
+      {"off screen whatever is named", "offscreen", dead, {}, false, S::OffScreen, ""},
+      {"another platform taken at its word", "vnc", {}, {}, false, S::OtherPlatform, ""},
+      {"a live Wayland socket", {}, {}, "wayland-7", true, S::Answers, ""},
+      {"a live Wayland socket without Qt's plugin",
+       {},
+       {},
+       "wayland-7",
+       false,
+       S::NotAnswering,
+       "ディスプレイ「wayland-7」は Wayland ですが、Qt の Wayland "
+       "プラグインがないため使えません。"},
       {"a dead Wayland socket",
        {},
        {},
        "wayland-8",
+       true,
        S::NotAnswering,
        "ディスプレイ「wayland-8」に接続できません。"},
-      {"Wayland answers, X does not", {}, dead, "wayland-7", S::Answers, ""},
-      {"only X tried: Wayland does not count", "xcb", dead, "wayland-7", S::NotAnswering,
+      {"Wayland answers, X does not", {}, dead, "wayland-7", true, S::Answers, ""},
+      {"X answers, Wayland has no plugin", {}, live, "wayland-7", false, S::Answers, ""},
+      {"only X tried: Wayland does not count", "xcb", dead, "wayland-7", true, S::NotAnswering,
        "ディスプレイ「" + dead + "」に接続できません。"},
       {"both named, neither answers",
        {},
        dead,
        "wayland-8",
+       true,
        S::NotAnswering,
        "ディスプレイ「" + dead + "」「wayland-8」に接続できません。"},
+      {"X refuses, Wayland has no plugin",
+       {},
+       refusing.display(),
+       "wayland-7",
+       false,
+       S::NotAnswering,
+       "ディスプレイ「" + refusing.display() +
+           "」が接続を拒否しました(サーバーの応答: " + qlv_test::kNoAuthReason +
+           ")。認証情報 (XAUTHORITY) を確認してください。ディスプレイ「wayland-7」は Wayland "
+           "ですが、Qt の Wayland プラグインがないため使えません。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScopedEnv env({{"QT_QPA_PLATFORM", c.platform},
                    {"DISPLAY", c.display},
                    {"WAYLAND_DISPLAY", c.wayland_display},
-                   {"XDG_RUNTIME_DIR", runtime.path().string()}});
-    EXPECT_EQ(plat::display_state(), c.state);
-    EXPECT_EQ(plat::display_problem(), c.problem);
-    EXPECT_EQ(plat::display_available(), c.state == S::Answers);
+                   {"XDG_RUNTIME_DIR", rt},
+                   {"XAUTHORITY", rt + "/no-authority"}});
+    const plat::DisplayReport r =
+        plat::display_report({(c.plugin ? with_plugin : without_plugin).string()});
+    EXPECT_EQ(r.state, c.state);
+    EXPECT_EQ(r.problem, c.problem);
   }
 }
 
-// Every window program under a display that does not answer, or none named: the reason and the
-// way without a display on standard error and exit code 1, before Qt could abort.
-TEST(DisplayCheck, WindowProgramsMeetADeadDisplayWithAMessage) {
-  const std::string dead = "127.0.0.1:" + std::to_string(dead_display_number());
-  struct Program {
+// The plugin folders Qt searches: QT_QPA_PLATFORM_PLUGIN_PATH itself and "platforms" below each
+// folder of QT_PLUGIN_PATH.
+TEST(DisplayCheck, QtPluginFoldersFromTheEnvironment) {
+  qlv_test::TempDir dir;
+  const std::filesystem::path qpa = dir.path() / "qpa";
+  const std::filesystem::path plugins = dir.path() / "plugins" / "platforms";
+  std::filesystem::create_directories(qpa);
+  std::filesystem::create_directories(plugins);
+  struct Case {
     const char* name;
-    const char* hint;
+    std::optional<std::string> qpa_path, plugin_path;
+    const std::filesystem::path* plugin_at; // where the plugin lies, nullptr: nowhere
+    bool found;
   };
+  const std::string both = "/nonexistent:" + (dir.path() / "plugins").string();
+  const Case cases[] = {
+      {"QT_QPA_PLATFORM_PLUGIN_PATH", qpa.string(), {}, &qpa, true},
+      {"a folder of QT_PLUGIN_PATH", {}, both, &plugins, true},
+      {"not below QT_PLUGIN_PATH", {}, qpa.string(), &qpa, false},
+      {"no plugin", qpa.string(), both, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto* folder : {&qpa, &plugins})
+      std::filesystem::remove(*folder / "libqwayland-egl.so");
+    if (c.plugin_at)
+      qlv_test::write_text(*c.plugin_at / "libqwayland-egl.so", "");
+    ScopedEnv env({{"QT_QPA_PLATFORM_PLUGIN_PATH", c.qpa_path}, {"QT_PLUGIN_PATH", c.plugin_path}});
+    // The installation's own folder is searched too; a machine may well hold the plugin there.
+    std::vector<std::string> dirs = plat::qt_platform_plugin_dirs();
+    std::erase_if(dirs, [&](const std::string& d) { return d.rfind(dir.path().string(), 0) != 0; });
+    EXPECT_EQ(plat::qt_wayland_plugin_present(dirs), c.found);
+  }
+}
+
+struct Program {
+  const char* name;
+  const char* hint; // how to do without a display
+};
+
+// Every window program and tools/display_check under a display that cannot be used, or none
+// named: the reason (and for a program the way without a display) and exit code 1, before Qt
+// could abort or hang.
+TEST(DisplayCheck, WindowProgramsMeetAnUnusableDisplayWithAMessage) {
+  const std::string dead = "127.0.0.1:" + std::to_string(dead_display_number());
+  qlv_test::FakeLocalX11 refusing(FakeReply::Refuse);
+  qlv_test::FakeLocalX11 silent(FakeReply::Silent);
+  ASSERT_TRUE(refusing.server && silent.server) << "no free local X display number";
+  qlv_test::TempDir runtime;
+  FakeDisplay silent_wayland(FakeProtocol::Wayland, FakeReply::Silent,
+                             (runtime.path() / "wayland-q").string());
+  const std::string no_authority = "XAUTHORITY=" + (runtime.path() / "none").string();
   const Program programs[] = {
       {"QLV_VU07", "./qlv.sh run engine データファイル名.TJ2"},
       {"TWQ_DAT", "LOMVEX.DAT のあるフォルダで LOMVEX を実行"},
       {"VIEWDYL2", "iconv -f CP932"},
+      {"display_check", nullptr},
   };
-  const std::pair<std::string, std::string> displays[] = {
-      {"DISPLAY=" + dead, "ディスプレイ「" + dead + "」に接続できません。"},
-      {"DISPLAY", "表示に使うディスプレイがありません"},
+  struct Display {
+    std::vector<std::string> env;
+    std::string reason;
+  };
+  const Display displays[] = {
+      {{"DISPLAY=" + dead}, "ディスプレイ「" + dead + "」に接続できません。"},
+      {{"DISPLAY"}, "表示に使うディスプレイがありません"},
+      {{"DISPLAY=" + refusing.display, no_authority},
+       "ディスプレイ「" + refusing.display +
+           "」が接続を拒否しました(サーバーの応答: " + qlv_test::kNoAuthReason + ")。"},
+      {{"DISPLAY=" + silent.display, no_authority},
+       "ディスプレイ「" + silent.display + "」が応答しません。"},
+      // A Wayland-only session: unusable here whether Qt's plugin is missing or the compositor
+      // does not answer.
+      {{"DISPLAY", "WAYLAND_DISPLAY=wayland-q", "XDG_RUNTIME_DIR=" + runtime.path().string()},
+       "ディスプレイ「wayland-q」"},
   };
   for (const Program& p : programs)
-    for (const auto& [display, reason] : displays) {
-      SCOPED_TRACE(std::string(p.name) + " " + display);
+    for (const Display& d : displays) {
+      SCOPED_TRACE(std::string(p.name) + " " + d.env.front());
+      std::vector<std::string> env = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"};
+      env.insert(env.end(), d.env.begin(), d.env.end());
+      const bool tool = p.hint == nullptr;
       const qlv_test::ProgramEnd r = qlv_test::run_program_limited(
-          QLV_BIN_DIR, p.name, {"/PDTOPEN"}, {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", display});
+          tool ? QLV_TOOLS_DIR : QLV_BIN_DIR, p.name, {"/PDTOPEN"}, env, -1, 60);
+      EXPECT_FALSE(r.timed_out) << r.err;
       EXPECT_EQ(r.signal, 0) << r.err;
       EXPECT_EQ(r.exit_code, 1) << r.err;
-      EXPECT_NE(r.err.find(std::string(p.name) + ": " + reason), std::string::npos) << r.err;
+      if (tool) {
+        EXPECT_EQ(r.out.rfind(d.reason, 0), 0u) << r.out;
+        continue;
+      }
+      EXPECT_NE(r.err.find(std::string(p.name) + ": " + d.reason), std::string::npos) << r.err;
       EXPECT_NE(r.err.find(p.hint), std::string::npos) << r.err;
     }
 }

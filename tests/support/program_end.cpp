@@ -1,11 +1,14 @@
 #include "tests/support/program_end.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 
 extern char** environ;
 
@@ -13,7 +16,8 @@ namespace qlv_test {
 
 ProgramEnd run_program_limited(const std::filesystem::path& folder, const std::string& program,
                                const std::vector<std::string>& args,
-                               const std::vector<std::string>& env, long long file_size_limit) {
+                               const std::vector<std::string>& env, long long file_size_limit,
+                               int timeout_seconds) {
   ProgramEnd res;
   std::string exe = (folder / program).string();
   std::vector<std::string> argv_s{exe};
@@ -42,20 +46,28 @@ ProgramEnd run_program_limited(const std::filesystem::path& folder, const std::s
   envp.push_back(nullptr);
 
   // Everything the child needs is ready before the fork: it only opens, changes folder, sets its
-  // limit and execs. Standard error comes through a pipe, which a file-size limit does not bind.
+  // limit and execs. Standard error and output come through pipes, which a file-size limit does
+  // not bind.
   const std::string folder_s = folder.string();
-  int pipe_fd[2];
-  if (pipe2(pipe_fd, O_CLOEXEC) != 0)
+  int err_pipe[2];
+  int out_pipe[2];
+  if (pipe2(err_pipe, O_CLOEXEC) != 0)
     return res;
+  if (pipe2(out_pipe, O_CLOEXEC) != 0) {
+    ::close(err_pipe[0]);
+    ::close(err_pipe[1]);
+    return res;
+  }
   const pid_t pid = fork();
   if (pid < 0) {
-    ::close(pipe_fd[0]);
-    ::close(pipe_fd[1]);
+    for (int fd : {err_pipe[0], err_pipe[1], out_pipe[0], out_pipe[1]})
+      ::close(fd);
     return res;
   }
   if (pid == 0) {
     const int in = ::open("/dev/null", O_RDONLY);
-    if (in < 0 || dup2(pipe_fd[1], 2) < 0 || dup2(in, 0) < 0 || chdir(folder_s.c_str()) != 0)
+    if (in < 0 || dup2(err_pipe[1], 2) < 0 || dup2(out_pipe[1], 1) < 0 || dup2(in, 0) < 0 ||
+        chdir(folder_s.c_str()) != 0)
       _exit(127);
     if (file_size_limit >= 0) {
       const rlimit rl{static_cast<rlim_t>(file_size_limit), static_cast<rlim_t>(file_size_limit)};
@@ -65,17 +77,49 @@ ProgramEnd run_program_limited(const std::filesystem::path& folder, const std::s
     execve(exe.c_str(), argv.data(), envp.data());
     _exit(127);
   }
-  ::close(pipe_fd[1]);
-  char buf[4096];
-  for (;;) {
-    const ssize_t n = ::read(pipe_fd[0], buf, sizeof buf);
-    if (n < 0 && errno == EINTR)
+  ::close(err_pipe[1]);
+  ::close(out_pipe[1]);
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::seconds(timeout_seconds);
+  pollfd fds[2] = {{err_pipe[0], POLLIN, 0}, {out_pipe[0], POLLIN, 0}};
+  std::string* sinks[2] = {&res.err, &res.out};
+  for (int open_pipes = 2; open_pipes > 0;) {
+    int wait_ms = -1;
+    if (timeout_seconds > 0 && !res.timed_out) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      wait_ms = left > 0 ? static_cast<int>(left) : 0;
+    }
+    const int r = ::poll(fds, 2, wait_ms);
+    if (r < 0 && errno == EINTR)
       continue;
-    if (n <= 0)
+    if (r == 0) {
+      // Killed, its pipes close and the loop ends.
+      res.timed_out = true;
+      ::kill(pid, SIGKILL);
+      continue;
+    }
+    if (r < 0)
       break;
-    res.err.append(buf, static_cast<size_t>(n));
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0)
+        continue;
+      char buf[4096];
+      const ssize_t n = ::read(fds[i].fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n <= 0) {
+        ::close(fds[i].fd);
+        fds[i].fd = -1;
+        --open_pipes;
+        continue;
+      }
+      sinks[i]->append(buf, static_cast<std::size_t>(n));
+    }
   }
-  ::close(pipe_fd[0]);
+  for (const pollfd& p : fds)
+    if (p.fd >= 0)
+      ::close(p.fd);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }

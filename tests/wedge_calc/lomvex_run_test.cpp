@@ -7,6 +7,7 @@
 
 #include "tests/e2e/support/golden.h"
 #include "tests/support/file_size_sweep.h"
+#include "tests/support/missing_converter.h"
 #include "tests/support/program_end.h"
 #include "tests/support/program_folder.h"
 #include "tests/wedge_calc/wedge_fixture.h"
@@ -212,6 +213,24 @@ TEST(LomvexRun, AFileSizeLimitSweptAcrossTheOutputs) {
                           [](const std::string& name, const std::string& bytes) {
                             return qlv_test::normalise_output(name, bytes);
                           });
+}
+
+// Without the CP932 converter LOMVEX says so before it writes anything, and leaves no answer
+// file, its own or an earlier run's, that the front end could take for a result.
+TEST(LomvexRun, WithoutTheConverterEndsWithItsMessageAndNoOutput) {
+  ProgramFolder pf;
+  qlv_test::TempDir gconv;
+  write_text(pf.path() / "LOMVEX.DAT", wedge_test::make_dat(default_problem()));
+  for (const char* name : kOutputs)
+    write_text(pf.path() / name, "an earlier run\r\n");
+  const qlv_test::ProgramEnd r = qlv_test::run_program_limited(
+      pf.path(), "LOMVEX", {}, {qlv_test::cp932_converter_missing(gconv.path())}, -1, 60);
+  EXPECT_EQ(r.signal, 0) << r.err;
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  EXPECT_EQ(r.err, "文字コード (CP932) の変換を読み込めないため、処理を中止します。\n"
+                   "システムの文字コード変換モジュール (gconv の CP932) を確認してください。\n");
+  for (const char* name : kOutputs)
+    EXPECT_FALSE(fs::exists(pf.path() / name)) << name;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/cp932.h"
 #include "platform/file_size_limit.h"
 #include "platform/numtext.h"
 #include "wedge_calc/calc_wedge_doatsu.h"
@@ -35,6 +36,12 @@ void stop_nonfinite(const char* format, const char* conversion) {
 int main() {
   plat::ignore_file_size_signal();
   plat::set_nonfinite_hook(stop_nonfinite);
+  // Every output is CP932: without the converter the run would stop inside its first text line,
+  // after the answer file. An earlier run's outputs must not pass for this run's either.
+  if (!plat::cp932_converter_ready()) {
+    wedge::remove_wedge_outputs(std::filesystem::current_path());
+    return fail(plat::kCp932ConverterMissing);
+  }
   // The front end waits for 0 or 1 only, so an unforeseen failure still ends with 1.
   try {
     wedge::WedgeRun run;

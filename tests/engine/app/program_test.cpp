@@ -63,16 +63,33 @@ TEST(QlvcalProgram, PaintsTheProgressLinesOnStandardError) {
   EXPECT_LT(last, std::min(r.err.find("<END>"), r.err.find("<Warning>")));
 }
 
-TEST(QlvcalProgram, MissingConditionsFileEndsTheRunWithItsMessage) {
-  qlv_test::ProgramFolder folder;
-  qlv_test::RunResult r = qlv_test::run_program(folder.path(), "QLVCAL");
-  EXPECT_EQ(r.exit_code, 1) << r.err;
-  EXPECT_NE(r.err.find("<error> 条件設定ファイル (VNQJKN.CAL) が見つかりません。\n"
-                       "インストールが正常に行われていない可能性があります。"),
-            std::string::npos)
-      << r.err;
-  EXPECT_EQ(r.err.find("<END>"), std::string::npos) << r.err;
-  EXPECT_EQ(qlv_test::read_text(folder.path() / "mode.flg"), "-1\r\n");
+// A conditions file that is missing points to the installation; one that is there but cannot be
+// read (a folder in its place: root reads every file) says so instead.
+TEST(QlvcalProgram, ConditionsFileMissingOrUnreadableEndsTheRunWithItsMessage) {
+  struct Case {
+    const char* name;
+    bool folder_in_its_place;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"missing", false,
+       "<error> 条件設定ファイル (VNQJKN.CAL) が見つかりません。\n"
+       "インストールが正常に行われていない可能性があります。"},
+      {"unreadable", true,
+       "<error> 条件設定ファイル (VNQJKN.CAL) の読み込みに失敗しました。\n"
+       "ファイルはありますが読み込めません。読み取りの権限を確認してください。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qlv_test::ProgramFolder folder;
+    if (c.folder_in_its_place)
+      std::filesystem::create_directory(folder.path() / "VNQJKN.CAL");
+    qlv_test::RunResult r = qlv_test::run_program(folder.path(), "QLVCAL");
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("<END>"), std::string::npos) << r.err;
+    EXPECT_EQ(qlv_test::read_text(folder.path() / "mode.flg"), "-1\r\n");
+  }
 }
 
 TEST(QlvcalProgram, MissingBlockFileEndsTheRunWithItsMessage) {

@@ -1,0 +1,245 @@
+// One engine per program folder: a second QLVCAL started while one runs says which folder is
+// busy and ends with exit code 1, touching nothing; an engine whose main program has gone while
+// a question was open ends as on the answer that stops the run; an engine that died leaves the
+// folder free. The running engine shows its windows on Qt's "minimal" platform, where a question
+// waits for an answer that never comes, as a box on a screen nobody looks at would.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "main/project/project.h"
+#include "main/project/save_project.h"
+#include "main/shell/calc_run.h"
+#include "platform/messages.h"
+#include "tests/e2e/support/sample_run.h"
+#include "tests/support/program_end.h"
+#include "tests/support/program_folder.h"
+#include "tools/samples/sample_projects.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr const char* kQuestion = "<Warning> 主働崩壊角計算式の適用範囲を超えました。";
+
+// The caisson sample with a seismic coefficient beyond the earth-pressure formulas' range: the
+// engine asks whether to go on with a coefficient of 0.0.
+void write_asking_inputs(const fs::path& program, const fs::path& data) {
+  const qlv::samples::Sample* s = qlv::samples::FindSample("caisson");
+  ASSERT_NE(s, nullptr);
+  auto prj = std::make_unique<qlv::Project>();
+  qlv::MessageRecorder msg;
+  ASSERT_TRUE(qlv::samples::BuildSample(*s, qlv_test::examples_root(), *prj, msg));
+  prj->JknKh[0] = prj->JknKh[2] = 1.5; // θ = atan 1.5 = 56.3° beyond φ
+  prj->WorkDir = program.string();
+  ASSERT_TRUE(qlv::WriteDtPath(program, (data / s->title).string(), msg));
+  ASSERT_TRUE(qlv::SaveProjectFiles(*prj, "CAL", qlv::kSaveWorkDir, msg));
+}
+
+// The environment of an engine with its window: the display platform "minimal", no preset
+// answer.
+std::vector<std::string> window_environment() {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('='));
+    if (name != "QT_QPA_PLATFORM" && name != "QLV_ENGINE_ANSWER")
+      env.push_back(entry);
+  }
+  env.push_back("QT_QPA_PLATFORM=minimal");
+  return env;
+}
+
+// Starts QLVCAL of folder in folder with env; standard error goes to err_file.
+pid_t spawn_engine(const fs::path& folder, std::vector<std::string> env,
+                   const fs::path& err_file) {
+  std::vector<char*> envp;
+  for (std::string& e : env)
+    envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string exe = (folder / "QLVCAL").string();
+  char* argv[] = {exe.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+    pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+// Processor time of a running process in clock ticks; -1 when it has ended (or is a zombie).
+long cpu_ticks(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(f, line))
+    return -1;
+  // Fields after the command in parentheses: state, then 11 more up to utime and stime.
+  std::istringstream rest(line.substr(line.rfind(')') + 2));
+  std::string state, skip;
+  rest >> state;
+  if (state == "Z" || state == "X")
+    return -1;
+  for (int i = 0; i < 10; ++i)
+    rest >> skip;
+  long utime = 0, stime = 0;
+  rest >> utime >> stime;
+  return utime + stime;
+}
+
+// True once the engine sits still (no processor time for a second, as in an open message box);
+// false when it ends or keeps working for a minute.
+bool waits(pid_t pid) {
+  long before = cpu_ticks(pid);
+  for (auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
+    std::this_thread::sleep_for(1s);
+    const long now = cpu_ticks(pid);
+    if (now < 0 || before < 0)
+      return false;
+    if (now == before)
+      return true;
+    before = now;
+  }
+  return false;
+}
+
+// The exit status of a child within the time; nullopt-like -2 when it is still running.
+int wait_status(pid_t pid, std::chrono::seconds limit) {
+  for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;
+       std::this_thread::sleep_for(100ms)) {
+    int status = 0;
+    const pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid)
+      return status;
+    if (r < 0)
+      return -1;
+  }
+  return -2;
+}
+
+// Every file of the folder with its size and time of last change.
+std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> snapshot(const fs::path& d) {
+  std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> out;
+  for (const auto& e : fs::directory_iterator(d))
+    out[e.path().filename().string()] = {e.is_regular_file() ? e.file_size() : 0,
+                                         e.last_write_time()};
+  return out;
+}
+
+// A process of the test that must not outlive it, whatever way the test ends.
+struct Ended {
+  pid_t pid = -1;
+  ~Ended() {
+    if (pid > 0 && kill(pid, SIGKILL) == 0)
+      waitpid(pid, nullptr, 0);
+  }
+};
+
+// Orphans of the test's children come to the test, which can then wait for them.
+struct Subreaper {
+  Subreaper() { ok = prctl(PR_SET_CHILD_SUBREAPER, 1) == 0; }
+  ~Subreaper() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
+  bool ok = false;
+};
+
+TEST(EngineFolder, OneEngineAtATimeAndNoneWaitsForAGoneMainProgram) {
+  Subreaper reaper;
+  ASSERT_TRUE(reaper.ok);
+  qlv_test::ProgramFolder program;
+  qlv_test::TempDir data, logs;
+  const fs::path folder = program.path();
+  write_asking_inputs(folder, data.path());
+
+  // The main program stand-in: it starts the engine, reports its id and waits until killed.
+  int id_pipe[2];
+  ASSERT_EQ(pipe(id_pipe), 0);
+  const std::vector<std::string> env = window_environment();
+  const pid_t starter = fork();
+  ASSERT_GE(starter, 0);
+  Ended starter_guard{starter};
+  if (starter == 0) {
+    ::close(id_pipe[0]);
+    const pid_t engine = spawn_engine(folder, env, logs.path() / "first.err");
+    (void)!::write(id_pipe[1], &engine, sizeof engine);
+    for (;;)
+      pause();
+  }
+  ::close(id_pipe[1]);
+  pid_t first = -1;
+  ASSERT_EQ(::read(id_pipe[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
+  ::close(id_pipe[0]);
+  ASSERT_GT(first, 0);
+  Ended first_guard{first};
+  ASSERT_TRUE(waits(first)) << "the engine did not wait on its question:\n"
+                            << qlv_test::read_text(logs.path() / "first.err");
+
+  // A second engine in the busy folder.
+  const auto before = snapshot(folder);
+  const qlv_test::ProgramEnd second =
+      qlv_test::run_program_limited(folder, "QLVCAL", {}, {"QLV_ENGINE_ANSWER"}, -1, 120);
+  EXPECT_EQ(second.signal, 0) << second.err;
+  EXPECT_EQ(second.exit_code, 1) << second.err;
+  EXPECT_NE(second.err.find("<error> プログラムフォルダ (" + folder.string() +
+                            ") では別の計算 (QLVCAL) が実行中です。\n"
+                            "その計算が終わってから、もう一度計算してください。"),
+            std::string::npos)
+      << second.err;
+  EXPECT_EQ(second.err.find(kQuestion), std::string::npos) << second.err;
+  EXPECT_TRUE(snapshot(folder) == before) << "the second engine changed the folder";
+  EXPECT_FALSE(fs::exists(folder / "mode.flg"));
+
+  // The main program goes while the question is open: the engine ends as on "No".
+  ASSERT_EQ(kill(starter, SIGKILL), 0);
+  ASSERT_EQ(wait_status(starter, 10s) & 0x7f, SIGKILL);
+  starter_guard.pid = -1;
+  const int status = wait_status(first, 30s);
+  ASSERT_NE(status, -2) << "the engine still waits for its gone main program";
+  first_guard.pid = -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(qlv_test::read_text(folder / "mode.flg"), "-1\r\n");
+  EXPECT_NE(qlv_test::read_text(logs.path() / "first.err")
+                .find("計算を起動したプログラムが終了したため、処理を中止します。"),
+            std::string::npos)
+      << qlv_test::read_text(logs.path() / "first.err");
+
+  // An engine killed while it holds the folder leaves it free for the next one.
+  const pid_t killed = spawn_engine(folder, env, logs.path() / "killed.err");
+  ASSERT_GT(killed, 0);
+  Ended killed_guard{killed};
+  ASSERT_TRUE(waits(killed)) << qlv_test::read_text(logs.path() / "killed.err");
+  ASSERT_EQ(kill(killed, SIGKILL), 0);
+  ASSERT_EQ(wait_status(killed, 10s) & 0x7f, SIGKILL);
+  killed_guard.pid = -1;
+  const qlv_test::ProgramEnd next =
+      qlv_test::run_program_limited(folder, "QLVCAL", {}, {"QLV_ENGINE_ANSWER"}, -1, 120);
+  EXPECT_EQ(next.exit_code, 1) << next.err;
+  EXPECT_NE(next.err.find(kQuestion), std::string::npos) << next.err;
+  EXPECT_EQ(next.err.find("実行中です"), std::string::npos) << next.err;
+  EXPECT_EQ(qlv_test::read_text(folder / "mode.flg"), "-1\r\n");
+}
+
+} // namespace
