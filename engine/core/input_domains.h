@@ -107,10 +107,11 @@ inline constexpr ItemDomain kh{"設計震度", kSeismic.kind, kSeismic.lo, kSeis
 // An entered k' of 0 has a stop of its own before the run.
 inline constexpr ItemDomain kh_apparent{"見かけの震度 k'", Domain::non_negative, 0, 0, kJkn1,
                                         "見かけの震度 k' 入力値"};
+// The trial dialog's boxes "開  始" and "終  了", judged by the dialog itself.
 inline constexpr ItemDomain kh_trial_from{"設計震度トライアルの開始震度", kSeismic.kind,
-                                          kSeismic.lo, kSeismic.hi, kTrialPage, "開  始"};
+                                          kSeismic.lo, kSeismic.hi, kTrialPage, "開始"};
 inline constexpr ItemDomain kh_trial_to{"設計震度トライアルの終了震度", kSeismic.kind, kSeismic.lo,
-                                        kSeismic.hi, kTrialPage, "終  了"};
+                                        kSeismic.hi, kTrialPage, "終了"};
 inline constexpr ItemDomain gamma_w{"水の単位体積重量 γw", Domain::positive, 0, 0, kJkn1,
                                     "水の単位体積重量"};
 inline constexpr ItemDomain tide_level{"検討潮位", Domain::finite, 0, 0, kJkn1, "検討潮位"};

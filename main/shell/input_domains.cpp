@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "main/project/record_io.h"
+#include "main/section/view_state.h"
 
 namespace qlv {
 namespace {
@@ -97,8 +98,18 @@ template <class F> void EachBlock(Project& p, int kind_a, int kind_b, F&& f) {
 // Nothing to switch on: the engine reads the value whenever the file holds it.
 void NoUse(Project&) {}
 
-// The safety factors, one binding per row.
-DomainBinding SafetyFactor(const eng::ItemDomain& row, Arr<double, 2> DesignConditions::*field) {
+// Earth pressures given in the form (1 intensities, 2 forces), with the table of case 0 set up.
+void UseGiven(Project& p, int form) {
+  p.DoatsuInput = form;
+  DapRec& d = p.DapDat[0];
+  d.Case = 0;
+  d.PointCnt = std::max(d.PointCnt, 1);
+  d.LevelCnt[0] = std::max(d.LevelCnt[0], 1);
+}
+
+// The safety factors, one binding per row; a bearing factor is used on its ground type (0: any).
+DomainBinding SafetyFactor(const eng::ItemDomain& row, Arr<double, 2> DesignConditions::*field,
+                           int ground = 0) {
   return {&row,
           [&row, field](Project& p, Out& o) {
             const eng::FactorUse u = UseOf(p);
@@ -106,7 +117,14 @@ DomainBinding SafetyFactor(const eng::ItemDomain& row, Arr<double, 2> DesignCond
               o.push_back({Box(row) + Paren(kStates[s]), &(p.*field)[s],
                            eng::safety_factor_used(row, s, u)});
           },
-          [](Project& p) { p.PsfMethod = 0; }, nullptr};
+          [ground](Project& p) {
+            p.PsfMethod = 0;
+            if (ground > 0) {
+              p.JbCnt = std::max(p.JbCnt, 1);
+              p.JbDat[0].Type = ground;
+            }
+          },
+          nullptr};
 }
 
 // The rows of the partial-factor table, each with its variable of the project.
@@ -154,7 +172,14 @@ std::vector<DomainBinding> MakeBindings() {
     for (int t = 0; t < kTideCnt; ++t)
       o.push_back({Box(dom::tide_rwl) + Paren(kTides[t]), &p.CaseRwl[t]});
   });
-  add(dom::crest_level, [](Project& p, Out& o) { o.push_back({dom::crest_level.box, &p.JknTopLv}); });
+  // The automatic crest replaces the typed level before the files are written.
+  add(
+      dom::crest_level,
+      [](Project& p, Out& o) {
+        if (p.JknTopSw == 1 || !AnyBlockUsed(p))
+          o.push_back({dom::crest_level.box, &p.JknTopLv});
+      },
+      [](Project& p) { p.JknTopSw = 1; });
   add(dom::dosui_ground_lv,
       [](Project& p, Out& o) { o.push_back({dom::dosui_ground_lv.box, &p.DosuiGroundLv}); });
   add(dom::tide_pitch,
@@ -173,10 +198,10 @@ std::vector<DomainBinding> MakeBindings() {
   // 設計条件-２
   b.push_back(SafetyFactor(dom::sf_slide, &DesignConditions::SfSlide));
   b.push_back(SafetyFactor(dom::sf_turn, &DesignConditions::SfTurn));
-  b.push_back(SafetyFactor(dom::sf_sand, &DesignConditions::SfSand));
-  b.push_back(SafetyFactor(dom::sf_clay, &DesignConditions::SfClay));
-  b.push_back(SafetyFactor(dom::sf_scp_sand, &DesignConditions::SfScpSand));
-  b.push_back(SafetyFactor(dom::sf_scp_clay, &DesignConditions::SfScpClay));
+  b.push_back(SafetyFactor(dom::sf_sand, &DesignConditions::SfSand, 1));
+  b.push_back(SafetyFactor(dom::sf_clay, &DesignConditions::SfClay, 3));
+  b.push_back(SafetyFactor(dom::sf_scp_sand, &DesignConditions::SfScpSand, 5));
+  b.push_back(SafetyFactor(dom::sf_scp_clay, &DesignConditions::SfScpClay, 5));
   b.push_back(SafetyFactor(dom::sf_hensin, &DesignConditions::SfHensin));
   add(dom::toe_qa, [](Project& p, Out& o) {
     for (int s = 0; s < 2; ++s)
@@ -530,17 +555,25 @@ std::vector<DomainBinding> MakeBindings() {
   });
   // The table of φ from N values of the sections in use.
   auto fai = [&add](const eng::ItemDomain& row, auto rows, auto whole) {
-    add(row, [&row, rows, whole](Project& p, Out& o) {
-      for (int i = 0; i < JbCount(p); ++i) {
-        JbRec& s = p.JbDat[i];
-        const std::string at = SectionName(i) + " " + Box(row);
-        for (int u = 0; u < std::clamp(s.FaiCnt, 0, kFaiMax); ++u)
-          for (double* v : rows(s, u))
-            o.push_back({at + "（" + Num(u + 1) + "行目）", v});
-        for (double* v : whole(s))
-          o.push_back({at, v});
-      }
-    });
+    add(
+        row,
+        [&row, rows, whole](Project& p, Out& o) {
+          for (int i = 0; i < JbCount(p); ++i) {
+            JbRec& s = p.JbDat[i];
+            const std::string at = SectionName(i) + " " + Box(row);
+            for (int u = 0; u < std::clamp(s.FaiCnt, 0, kFaiMax); ++u)
+              for (double* v : rows(s, u))
+                o.push_back({at + "（" + Num(u + 1) + "行目）", v});
+            for (double* v : whole(s))
+              o.push_back({at, v});
+          }
+        },
+        [](Project& p) {
+          p.JbCnt = std::max(p.JbCnt, 1);
+          if (p.JbDat[0].Type == 0)
+            p.JbDat[0].Type = 1;
+          p.JbDat[0].FaiCnt = std::max(p.JbDat[0].FaiCnt, 1);
+        });
   };
   fai(
       dom::thickness, [](JbRec& s, int u) { return std::vector<double*>{&s.FaiThk[u]}; },
@@ -603,7 +636,7 @@ std::vector<DomainBinding> MakeBindings() {
                              &d.Lv[i][j][e]});
           });
       },
-      [](Project& p) { p.DoatsuInput = 1; });
+      [](Project& p) { UseGiven(p, 1); });
   add(
       dom::given_intensity,
       [given](Project& p, Out& o) {
@@ -616,7 +649,7 @@ std::vector<DomainBinding> MakeBindings() {
                              &d.Pa[i][j][e]});
           });
       },
-      [](Project& p) { p.DoatsuInput = 1; });
+      [](Project& p) { UseGiven(p, 1); });
   add(
       dom::given_force,
       [given](Project& p, Out& o) {
@@ -628,7 +661,7 @@ std::vector<DomainBinding> MakeBindings() {
             o.push_back({"土圧鉛直力モーメント" + at + "）", &d.MV[i]});
           });
       },
-      [](Project& p) { p.DoatsuInput = 2; });
+      [](Project& p) { UseGiven(p, 2); });
 
   // 壁体構成: the blocks in their slots, each by its letter.
   add(dom::blk_gamma, [](Project& p, Out& o) {

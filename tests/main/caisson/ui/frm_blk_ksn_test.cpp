@@ -246,7 +246,8 @@ TEST_F(FrmBlkKsnTest, RefusalKeepsTheDialogOpenWithItsMessage) {
   EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
 }
 
-// A size below 0 is refused also while SETKSNZR.DAT lifts the shape check; a slab of 0 is not.
+// A size below 0 or beyond the size any wall has is refused also while SETKSNZR.DAT lifts the
+// shape check; a slab of 0 is not.
 TEST_F(FrmBlkKsnTest, NegativeSizesRefusedWhileTheMarkerLiftsTheShapeCheck) {
   struct Case {
     const char* what;
@@ -262,6 +263,9 @@ TEST_F(FrmBlkKsnTest, NegativeSizesRefusedWhileTheMarkerLiftsTheShapeCheck) {
       {"height below the slab, no marker", 0, {{6, "0.5"}}, false},
       {"slab 0, inner height kept", 1, {{6, "10.2"}, {7, "0"}}, true},
       {"footing haunch 0", 1, {{11, "0"}}, true},
+      // No wall is this wide; once stored, a stop of the engine named the derived label point.
+      {"width 1e308", 0, {{0, "1e308"}}, false},
+      {"width 1e15 under the marker", 1, {{0, "1e15"}}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
