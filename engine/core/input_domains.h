@@ -103,15 +103,16 @@ inline constexpr ItemDomain kSeismic{"", Domain::closed_range, 0.0, 1.0};
 inline constexpr ItemDomain value{"数値", Domain::finite};
 
 // Conditions file.
-inline constexpr ItemDomain kh{"設計震度", kSeismic.kind, kSeismic.lo, kSeismic.hi, kJkn1, "設計震度"};
+inline constexpr ItemDomain kh{"設計震度",  kSeismic.kind, kSeismic.lo,
+                               kSeismic.hi, kJkn1,         "設計震度"};
 // An entered k' of 0 has a stop of its own before the run.
-inline constexpr ItemDomain kh_apparent{"見かけの震度 k'", Domain::non_negative, 0, 0, kJkn1,
+inline constexpr ItemDomain kh_apparent{"見かけの震度 k'",       Domain::non_negative, 0, 0, kJkn1,
                                         "見かけの震度 k' 入力値"};
 // The trial dialog's boxes "開  始" and "終  了", judged by the dialog itself.
-inline constexpr ItemDomain kh_trial_from{"設計震度トライアルの開始震度", kSeismic.kind,
-                                          kSeismic.lo, kSeismic.hi, kTrialPage, "開始"};
-inline constexpr ItemDomain kh_trial_to{"設計震度トライアルの終了震度", kSeismic.kind, kSeismic.lo,
-                                        kSeismic.hi, kTrialPage, "終了"};
+inline constexpr ItemDomain kh_trial_from{
+    "設計震度トライアルの開始震度", kSeismic.kind, kSeismic.lo, kSeismic.hi, kTrialPage, "開始"};
+inline constexpr ItemDomain kh_trial_to{
+    "設計震度トライアルの終了震度", kSeismic.kind, kSeismic.lo, kSeismic.hi, kTrialPage, "終了"};
 inline constexpr ItemDomain gamma_w{"水の単位体積重量 γw", Domain::positive, 0, 0, kJkn1,
                                     "水の単位体積重量"};
 inline constexpr ItemDomain tide_level{"検討潮位", Domain::finite, 0, 0, kJkn1, "検討潮位"};
@@ -125,82 +126,80 @@ inline constexpr ItemDomain tide_pitch{"潮位の検討ピッチ", Domain::finit
 // A base width of 0 has a stop of its own before the run.
 inline constexpr ItemDomain base_width{"反力計算時の底面幅", Domain::positive, 0, 0, kJkn1,
                                        "反力計算時の底面幅"};
-inline constexpr ItemDomain haatsu_low_lv{"波圧作用下端高", Domain::finite, 0, 0, kJkn1,
+inline constexpr ItemDomain haatsu_low_lv{"波圧作用下端高",       Domain::finite, 0, 0, kJkn1,
                                           "波圧作用下端高 地盤高"};
 // Safety factors of the safety-factor method, required where the checks divide by them.
-inline constexpr ItemDomain sf_slide{"滑動の安全率", Domain::positive, 0, 0, kJkn2,
-                                     "安全率 滑動"};
-inline constexpr ItemDomain sf_turn{"転倒の安全率", Domain::positive, 0, 0, kJkn2,
-                                    "安全率 転倒"};
+inline constexpr ItemDomain sf_slide{"滑動の安全率", Domain::positive, 0, 0, kJkn2, "安全率 滑動"};
+inline constexpr ItemDomain sf_turn{"転倒の安全率", Domain::positive, 0, 0, kJkn2, "安全率 転倒"};
 inline constexpr ItemDomain sf_sand{"支持力（砂質土地盤）の安全率", Domain::positive, 0, 0, kJkn2,
                                     "安全率 支持力（砂質土地盤）"};
 inline constexpr ItemDomain sf_clay{"支持力（粘性土地盤）の安全率", Domain::positive, 0, 0, kJkn2,
                                     "安全率 支持力（粘性土地盤）"};
-inline constexpr ItemDomain sf_scp_sand{"支持力（SCP地盤：砂）の安全率", Domain::positive, 0, 0,
-                                        kJkn2, "安全率 支持力（SCP地盤：砂）"};
-inline constexpr ItemDomain sf_scp_clay{"支持力（SCP地盤：粘）の安全率", Domain::positive, 0, 0,
-                                        kJkn2, "安全率 支持力（SCP地盤：粘）"};
+inline constexpr ItemDomain sf_scp_sand{
+    "支持力（SCP地盤：砂）の安全率", Domain::positive, 0, 0, kJkn2, "安全率 支持力（SCP地盤：砂）"};
+inline constexpr ItemDomain sf_scp_clay{
+    "支持力（SCP地盤：粘）の安全率", Domain::positive, 0, 0, kJkn2, "安全率 支持力（SCP地盤：粘）"};
 inline constexpr ItemDomain sf_hensin{"偏心傾斜荷重の安全率", Domain::positive, 0, 0, kJkn2,
                                       "安全率 偏心傾斜荷重"};
 // 0 switches the judgement of the toe pressure off.
 inline constexpr ItemDomain toe_qa{"許容端趾圧", Domain::non_negative, 0, 0, kJkn2, "許容端趾圧"};
 inline constexpr ItemDomain surcharge_x{"上載荷重の作用位置", Domain::finite, 0, 0,
-                                        kSurchargePage, "作用幅"};
+                                        kSurchargePage,       "作用幅"};
 // 0: no surcharge in that case.
 inline constexpr ItemDomain surcharge{"上載荷重の強度", Domain::non_negative, 0, 0, kSurchargePage,
                                       "上載荷重"};
 // The slope of the ground surface behind the wall; the earth-pressure formula needs
 // cos(β) and cos(φ - β) above 0.
-inline constexpr ItemDomain haimen_beta{"背面の地表面の傾斜角 β", Domain::open_range, -90.0, 90.0,
-                                        kSoilPage, "地表面の傾斜角 β"};
+inline constexpr ItemDomain haimen_beta{
+    "背面の地表面の傾斜角 β", Domain::open_range, -90.0, 90.0, kSoilPage, "地表面の傾斜角 β"};
 // 0: a soil without friction.
-inline constexpr ItemDomain soil_phi{"土の内部摩擦角 φ", Domain::closed_open, 0.0, 90.0,
-                                     kSoilPage, "φ"};
-inline constexpr ItemDomain wall_delta{"壁面摩擦角 δ", Domain::open_range, -90.0, 90.0, kSoilPage,
-                                       "δ"};
+inline constexpr ItemDomain soil_phi{
+    "土の内部摩擦角 φ", Domain::closed_open, 0.0, 90.0, kSoilPage, "φ"};
+inline constexpr ItemDomain wall_delta{"壁面摩擦角 δ", Domain::open_range, -90.0,
+                                       90.0,           kSoilPage,          "δ"};
 inline constexpr ItemDomain soil_gamma{"土の単位体積重量", Domain::positive, 0, 0, kSoilPage, "γ"};
-inline constexpr ItemDomain doatsu_red{"土圧の低減係数", Domain::positive, 0, 0, kJkn3,
+inline constexpr ItemDomain doatsu_red{"土圧の低減係数",    Domain::positive, 0, 0, kJkn3,
                                        "土圧強度の低減係数"};
 // Used from the residual water level down when the liquefaction is considered.
-inline constexpr ItemDomain dosui_rwl_gamma{"動水圧用γ", Domain::positive, 0, 0, kJkn3,
-                                            "動水圧用γ"};
+inline constexpr ItemDomain dosui_rwl_gamma{"動水圧用γ", Domain::positive, 0, 0,
+                                            kJkn3,       "動水圧用γ"};
 // Ground sections.
-inline constexpr ItemDomain ground_gamma{"地盤の単位体積重量", Domain::positive, 0, 0, kGroundPage,
-                                         "γ"};
-inline constexpr ItemDomain ground_depth{"地盤の根入れ深さ", Domain::finite, 0, 0, kGroundPage,
-                                         "根入れ深さ"};
-inline constexpr ItemDomain ground_level{"地盤の基準高", Domain::finite, 0, 0, kGroundPage,
-                                         "基準高"};
-inline constexpr ItemDomain ground_shape{"基礎の形状係数 β", Domain::finite, 0, 0, kGroundPage,
-                                         "形状係数 β"};
+inline constexpr ItemDomain ground_gamma{
+    "地盤の単位体積重量", Domain::positive, 0, 0, kGroundPage, "γ"};
+inline constexpr ItemDomain ground_depth{"地盤の根入れ深さ", Domain::finite, 0, 0,
+                                         kGroundPage,        "根入れ深さ"};
+inline constexpr ItemDomain ground_level{"地盤の基準高", Domain::finite, 0, 0,
+                                         kGroundPage,    "基準高"};
+inline constexpr ItemDomain ground_shape{"基礎の形状係数 β", Domain::finite, 0, 0,
+                                         kGroundPage,        "形状係数 β"};
 inline constexpr ItemDomain ground_value{"地盤の定数", Domain::non_negative, 0, 0, kGroundPage,
                                          "地盤定数"};
-inline constexpr ItemDomain ground_phi{"地盤の内部摩擦角 φ", Domain::closed_open, 0.0, 90.0,
-                                       kGroundPage, "φ"};
+inline constexpr ItemDomain ground_phi{
+    "地盤の内部摩擦角 φ", Domain::closed_open, 0.0, 90.0, kGroundPage, "φ"};
 inline constexpr ItemDomain n_value{"N値", Domain::non_negative, 0, 0, kGroundPage, "N値"};
 inline constexpr ItemDomain mound_width{"マウンド・床掘りの幅", Domain::finite, 0, 0, kGroundPage,
                                         "マウンド・床掘り形状"};
 // 0 leaves the rock's bearing capacity unjudged.
-inline constexpr ItemDomain rock_qa{"岩盤の許容支持力", Domain::non_negative, 0, 0, kGroundPage,
-                                    "岩盤の許容支持力"};
+inline constexpr ItemDomain rock_qa{"岩盤の許容支持力", Domain::non_negative, 0, 0,
+                                    kGroundPage,        "岩盤の許容支持力"};
 // The table of φ from N values: the layer thickness and unit weight of a row.
-inline constexpr ItemDomain thickness{"層厚", Domain::non_negative, 0, 0, kGroundPage,
-                                      "φ算定 層厚"};
-inline constexpr ItemDomain fai_gamma{"φ算定の単位体積重量", Domain::non_negative, 0, 0,
-                                      kGroundPage, "φ算定 γ"};
+inline constexpr ItemDomain thickness{"層厚", Domain::non_negative, 0,
+                                      0,      kGroundPage,          "φ算定 層厚"};
+inline constexpr ItemDomain fai_gamma{
+    "φ算定の単位体積重量", Domain::non_negative, 0, 0, kGroundPage, "φ算定 γ"};
 inline constexpr ItemDomain fai_value{"φ算定の値", Domain::finite, 0, 0, kGroundPage, "φ算定"};
 // 0: not given (the receding wave of that tide row is not computed from it).
 inline constexpr ItemDomain wave_size{"波の諸元", Domain::non_negative, 0, 0, kWavePage,
                                       "波の諸元"};
-inline constexpr ItemDomain wave_level{"波圧の基準高", Domain::finite, 0, 0, kWavePage,
-                                       "波圧の基準高"};
+inline constexpr ItemDomain wave_level{"波圧の基準高", Domain::finite, 0, 0,
+                                       kWavePage,      "波圧の基準高"};
 inline constexpr ItemDomain toe_point{"揚圧力作用点", Domain::finite};
-inline constexpr ItemDomain embankment_point{"盛土形状の構成点", Domain::finite, 0, 0,
+inline constexpr ItemDomain embankment_point{"盛土形状の構成点",   Domain::finite, 0, 0,
                                              kEmbankmentPointPage, "構成点"};
-inline constexpr ItemDomain embankment_top{"盛土の層上限", Domain::finite, 0, 0, kEmbankmentPage,
-                                           "層上限"};
-inline constexpr ItemDomain embankment_gamma{"盛土の単位体積重量", Domain::positive, 0, 0,
-                                             kEmbankmentPage, "γ"};
+inline constexpr ItemDomain embankment_top{"盛土の層上限",  Domain::finite, 0, 0,
+                                           kEmbankmentPage, "層上限"};
+inline constexpr ItemDomain embankment_gamma{
+    "盛土の単位体積重量", Domain::positive, 0, 0, kEmbankmentPage, "γ"};
 inline constexpr ItemDomain dim_point{"寸法線の構成点", Domain::finite};
 inline constexpr ItemDomain gai_force{"他外力", Domain::finite, 0, 0, kGaiPage, "他外力"};
 // Partial factors of the partial-factor method, judged only in that method and in the states
@@ -228,12 +227,12 @@ inline constexpr ItemDomain psf_rows[] = {
 // The circular-slip factors (rows 1, 5 to 8 of the friction table) and the resistance factors of
 // shallow foundations (rows 9 and 10), per state.
 inline constexpr ItemDomain psf_slip_rows[] = {
-    {"部分係数（円弧すべり 上載荷重 q）", Domain::positive, 0, 0, kPsfPage, "円弧すべり 上載荷重 q"},
+    {"部分係数（円弧すべり 上載荷重 q）", Domain::positive, 0, 0, kPsfPage,
+     "円弧すべり 上載荷重 q"},
     {"部分係数（円弧すべり 分割片重量 w'）", Domain::positive, 0, 0, kPsfPage,
      "円弧すべり 分割片重量 w'"},
     {"部分係数（円弧すべり tanφ'）", Domain::positive, 0, 0, kPsfPage, "円弧すべり tanφ'"},
-    {"部分係数（円弧すべり 粘着力 c'）", Domain::positive, 0, 0, kPsfPage,
-     "円弧すべり 粘着力 c'"},
+    {"部分係数（円弧すべり 粘着力 c'）", Domain::positive, 0, 0, kPsfPage, "円弧すべり 粘着力 c'"},
     {"部分係数（円弧すべり 構造解析係数 a）", Domain::positive, 0, 0, kPsfPage,
      "円弧すべり 構造解析係数 a"},
 };
@@ -246,26 +245,26 @@ inline constexpr ItemDomain psf_shallow_rows[] = {
 // The older six-column table, written again by the full table that follows it.
 inline constexpr ItemDomain psf_old{"部分係数", Domain::finite};
 // The factors of an other external force per factor variant.
-inline constexpr ItemDomain gai_factor{"他外力の部分係数", Domain::positive, 0, 0, kGaiPage,
-                                       "部分係数"};
+inline constexpr ItemDomain gai_factor{"他外力の部分係数", Domain::positive, 0, 0,
+                                       kGaiPage,           "部分係数"};
 // Anchors, judged when the anchor method is on. A bond stress below 0.0001 skips the anchorage
 // length that it gives; a design tension of 0 asks for the required one.
 inline constexpr ItemDomain ankar_angle{"アンカーの傾斜角", Domain::open_range, -90.0, 90.0, kJkn5,
                                         "アンカー傾角 α"};
 inline constexpr ItemDomain ankar_point{"アンカー設置位置", Domain::finite, 0, 0, kJkn5,
                                         "アンカー設置位置"};
-inline constexpr ItemDomain ankar_pitch{"アンカー設置間隔", Domain::positive, 0, 0, kJkn5,
+inline constexpr ItemDomain ankar_pitch{"アンカー設置間隔",  Domain::positive, 0, 0, kJkn5,
                                         "アンカー設置間隔 L"};
 inline constexpr ItemDomain ankar_tau_a{"許容付着応力度 τa", Domain::non_negative, 0, 0, kJkn5,
                                         "許容付着応力度τa"};
-inline constexpr ItemDomain ankar_tau{"アンカー周面の摩擦抵抗 τ", Domain::non_negative, 0, 0,
-                                      kJkn5, "アンカー周面の摩擦抵抗τ"};
-inline constexpr ItemDomain ankar_sf{"アンカー体定着長の安全率 Fs", Domain::positive, 0, 0, kJkn5,
-                                     "安全率 Fs"};
+inline constexpr ItemDomain ankar_tau{"アンカー周面の摩擦抵抗 τ", Domain::non_negative, 0, 0, kJkn5,
+                                      "アンカー周面の摩擦抵抗τ"};
+inline constexpr ItemDomain ankar_sf{
+    "アンカー体定着長の安全率 Fs", Domain::positive, 0, 0, kJkn5, "安全率 Fs"};
 inline constexpr ItemDomain ankar_round{"定着長丸め単位", Domain::positive, 0, 0, kJkn5,
                                         "定着長丸め単位"};
-inline constexpr ItemDomain ankar_len_min{"最小定着長", Domain::non_negative, 0, 0, kJkn5,
-                                          "最小定着長"};
+inline constexpr ItemDomain ankar_len_min{"最小定着長", Domain::non_negative, 0, 0,
+                                          kJkn5,        "最小定着長"};
 inline constexpr ItemDomain ankar_t{"設計アンカー張力", Domain::non_negative, 0, 0, kJkn5,
                                     "設計アンカー張力"};
 inline constexpr ItemDomain ankar_tas{"許容荷重Tas の安全率", Domain::positive, 0, 0, kJkn5,
@@ -276,30 +275,29 @@ inline constexpr ItemDomain snaka_value{"セルラー抜け出しの諸元", Dom
                                         "セルラー抜け出し"};
 inline constexpr ItemDomain snaka_gamma{"載荷重の単位体積重量", Domain::non_negative, 0, 0, kJkn5,
                                         "抜け出し 載荷重 単重"};
-inline constexpr ItemDomain snaka_q{"セルラー抜け出しの上載荷重", Domain::non_negative, 0, 0,
-                                    kJkn5, "抜け出し 上載荷重"};
+inline constexpr ItemDomain snaka_q{"セルラー抜け出しの上載荷重", Domain::non_negative, 0, 0, kJkn5,
+                                    "抜け出し 上載荷重"};
 
 // Block file (page: the wall composition, where each block's dialog opens).
-inline constexpr ItemDomain blk_gamma{"ブロックの単位体積重量", Domain::positive, 0, 0, kBlockPage,
-                                      "単位体積重量"};
-inline constexpr ItemDomain blk_place{"ブロックの配置位置", Domain::finite, 0, 0, kBlockPage,
-                                      "配置位置"};
+inline constexpr ItemDomain blk_gamma{
+    "ブロックの単位体積重量", Domain::positive, 0, 0, kBlockPage, "単位体積重量"};
+inline constexpr ItemDomain blk_place{"ブロックの配置位置", Domain::finite, 0, 0,
+                                      kBlockPage,           "配置位置"};
 inline constexpr ItemDomain blk_label{"ブロック記号の位置", Domain::finite};
 inline constexpr ItemDomain blk_centroid{"ブロックの重心位置", Domain::finite};
 inline constexpr ItemDomain blk_vertex{"ブロックの頂点座標", Domain::finite};
 inline constexpr ItemDomain blk_size{"ブロックの寸法", Domain::finite, 0, 0, kBlockPage, "寸法"};
 // Chamber widths and lengths, top band: a size that leaves no member stops the weight stage.
-inline constexpr ItemDomain member_size{"部材寸法", Domain::non_negative, 0, 0, kBlockPage,
-                                        "室寸法・鉢巻"};
+inline constexpr ItemDomain member_size{"部材寸法", Domain::non_negative, 0,
+                                        0,          kBlockPage,           "室寸法・鉢巻"};
 // A fill layer of sea water (γ' 0) or a void (γ = γ' = 0) is how a chamber is left partly
 // filled or ballasted with water: its layers add up to the fill height.
-inline constexpr ItemDomain fill_gamma{"中詰め層の単位体積重量", Domain::non_negative, 0, 0,
-                                       kBlockPage, "中詰め層 単位体積重量"};
-inline constexpr ItemDomain fill_t{"中詰め層の層厚", Domain::non_negative, 0, 0, kBlockPage,
-                                   "中詰め層 層厚"};
+inline constexpr ItemDomain fill_gamma{
+    "中詰め層の単位体積重量", Domain::non_negative, 0, 0, kBlockPage, "中詰め層 単位体積重量"};
+inline constexpr ItemDomain fill_t{"中詰め層の層厚", Domain::non_negative, 0, 0,
+                                   kBlockPage,       "中詰め層 層厚"};
 // 0: the caisson's own length.
-inline constexpr ItemDomain m_len{"m換算延長", Domain::non_negative, 0, 0, kBlockPage,
-                                  "m換算延長"};
+inline constexpr ItemDomain m_len{"m換算延長", Domain::non_negative, 0, 0, kBlockPage, "m換算延長"};
 inline constexpr ItemDomain nin_len{"延長", Domain::positive, 0, 0, kBlockPage, "延長"};
 inline constexpr ItemDomain piece_size{"ブロックの寸法・重量", Domain::positive, 0, 0, kBlockPage,
                                        "実重量・体積・寸法"};
@@ -316,8 +314,8 @@ inline constexpr ItemDomain pp_value{"受働抵抗の諸元", Domain::finite, 0,
 // Given earth pressures. An intensity below 0 would pull the wall towards the backfill and
 // raise every safety factor; the levels are printed only (the study point's action points
 // bound the layers), and the resultants carry their own signs.
-inline constexpr ItemDomain given_level{"土圧強度の作用高", Domain::finite, 0, 0, kDapPage,
-                                        "土圧作用レベル"};
+inline constexpr ItemDomain given_level{"土圧強度の作用高", Domain::finite,  0, 0,
+                                        kDapPage,           "土圧作用レベル"};
 inline constexpr ItemDomain given_intensity{"土圧強度", Domain::non_negative, 0, 0, kDapPage,
                                             "土圧強度"};
 inline constexpr ItemDomain given_force{"土圧合力", Domain::finite, 0, 0, kDapPage, "土圧"};

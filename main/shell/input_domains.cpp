@@ -180,10 +180,12 @@ std::vector<DomainBinding> MakeBindings() {
           o.push_back({dom::crest_level.box, &p.JknTopLv});
       },
       [](Project& p) { p.JknTopSw = 1; });
-  add(dom::dosui_ground_lv,
-      [](Project& p, Out& o) { o.push_back({dom::dosui_ground_lv.box, &p.DosuiGroundLv}); });
-  add(dom::tide_pitch,
-      [](Project& p, Out& o) { o.push_back({dom::tide_pitch.box, &p.TideTrialPitch}); });
+  add(dom::dosui_ground_lv, [](Project& p, Out& o) {
+    o.push_back({dom::dosui_ground_lv.box, &p.DosuiGroundLv});
+  });
+  add(dom::tide_pitch, [](Project& p, Out& o) {
+    o.push_back({dom::tide_pitch.box, &p.TideTrialPitch});
+  });
   add(
       dom::base_width,
       [](Project& p, Out& o) {
@@ -192,8 +194,9 @@ std::vector<DomainBinding> MakeBindings() {
       [](Project& p) { p.BaseWidthSw = 1; },
       // rule 2
       [](const Project& p, double v) { return p.BaseWidthSw == 1 && !(v > 0.0001); });
-  add(dom::haatsu_low_lv,
-      [](Project& p, Out& o) { o.push_back({dom::haatsu_low_lv.box, &p.HaatsuLowLv}); });
+  add(dom::haatsu_low_lv, [](Project& p, Out& o) {
+    o.push_back({dom::haatsu_low_lv.box, &p.HaatsuLowLv});
+  });
 
   // 設計条件-２
   b.push_back(SafetyFactor(dom::sf_slide, &DesignConditions::SfSlide));
@@ -216,12 +219,14 @@ std::vector<DomainBinding> MakeBindings() {
   add(dom::surcharge, [](Project& p, Out& o) {
     for (int r = 0; r < 5; ++r)
       for (int c = 0; c < kCaseCnt; ++c)
-        o.push_back(
-            {Box(dom::surcharge) + Paren("No." + Num(r + 1) + " " + CaseName(c)), &p.JskajyuQ[r][c]});
+        o.push_back({Box(dom::surcharge) + Paren("No." + Num(r + 1) + " " + CaseName(c)),
+                     &p.JskajyuQ[r][c]});
   });
 
   // 設計条件-３
-  add(dom::doatsu_red, [](Project& p, Out& o) { o.push_back({dom::doatsu_red.box, &p.DoatsuRed}); });
+  add(dom::doatsu_red, [](Project& p, Out& o) {
+    o.push_back({dom::doatsu_red.box, &p.DoatsuRed});
+  });
   add(
       dom::dosui_rwl_gamma,
       [](Project& p, Out& o) {
@@ -230,20 +235,20 @@ std::vector<DomainBinding> MakeBindings() {
       [](Project& p) { p.DosuiRwlSw = 1; });
 
   // 設計条件-５: anchors, judged with the anchor method on.
-  auto anchors = [&add](const eng::ItemDomain& row,
-                        std::initializer_list<std::pair<const char*, double DesignConditions::*>>
-                            fields) {
-    std::vector<std::pair<std::string, double DesignConditions::*>> f;
-    for (const auto& [suffix, field] : fields)
-      f.emplace_back(Box(row) + std::string(suffix), field);
-    add(
-        row,
-        [&row, f](Project& p, Out& o) {
-          for (const auto& [label, field] : f)
-            o.push_back({label, &(p.*field), p.AnkaOn == 1});
-        },
-        [](Project& p) { p.AnkaOn = 1; });
-  };
+  auto anchors =
+      [&add](const eng::ItemDomain& row,
+             std::initializer_list<std::pair<const char*, double DesignConditions::*>> fields) {
+        std::vector<std::pair<std::string, double DesignConditions::*>> f;
+        for (const auto& [suffix, field] : fields)
+          f.emplace_back(Box(row) + std::string(suffix), field);
+        add(
+            row,
+            [&row, f](Project& p, Out& o) {
+              for (const auto& [label, field] : f)
+                o.push_back({label, &(p.*field), p.AnkaOn == 1});
+            },
+            [](Project& p) { p.AnkaOn = 1; });
+      };
   anchors(dom::ankar_angle, {{"", &DesignConditions::AnkaAlpha}});
   anchors(dom::ankar_point, {{" x", &DesignConditions::AnkaX}, {" y", &DesignConditions::AnkaY}});
   anchors(dom::ankar_pitch, {{"", &DesignConditions::AnkaPitch}});
@@ -286,10 +291,10 @@ std::vector<DomainBinding> MakeBindings() {
       dom::snaka_gamma,
       [](Project& p, Out& o) {
         for (int r = 0; r < std::clamp(p.SnakaLayCnt, 0, kSnakaLayMax); ++r) {
-          o.push_back({Box(dom::snaka_gamma) + Paren("載荷重" + Num(r + 1) + " 水上"),
-                       &p.SnakaGamma[r]});
-          o.push_back({Box(dom::snaka_gamma) + Paren("載荷重" + Num(r + 1) + " 水中"),
-                       &p.SnakaGammaW[r]});
+          o.push_back(
+              {Box(dom::snaka_gamma) + Paren("載荷重" + Num(r + 1) + " 水上"), &p.SnakaGamma[r]});
+          o.push_back(
+              {Box(dom::snaka_gamma) + Paren("載荷重" + Num(r + 1) + " 水中"), &p.SnakaGammaW[r]});
         }
       },
       [](Project& p) { p.SnakaLayCnt = std::max(p.SnakaLayCnt, 1); });
@@ -313,8 +318,7 @@ std::vector<DomainBinding> MakeBindings() {
       PartialFactor(9, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfGamma[2]; }));
   b.push_back(
       PartialFactor(10, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfGamma[3]; }));
-  b.push_back(
-      PartialFactor(11, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfStruct; }));
+  b.push_back(PartialFactor(11, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfStruct; }));
   b.push_back(PartialFactor(12, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfKh; }));
   b.push_back(PartialFactor(13, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfKhB; }));
   b.push_back(PartialFactor(14, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfKhC; }));
@@ -342,7 +346,8 @@ std::vector<DomainBinding> MakeBindings() {
           const eng::FactorUse u = UseOf(p);
           Arr<double, 3>& v = row == 0 ? p.PsfShallowSand : p.PsfShallowClay;
           for (int s = 0; s < 3; ++s)
-            o.push_back({Box(d) + Paren(kPsfStates[s]), &v[s], eng::partial_factor_used(-1 - s, u)});
+            o.push_back(
+                {Box(d) + Paren(kPsfStates[s]), &v[s], eng::partial_factor_used(-1 - s, u)});
         },
         [](Project& p) { p.PsfMethod = 1; });
   }
@@ -353,9 +358,9 @@ std::vector<DomainBinding> MakeBindings() {
       for (int r = 0; r < std::clamp(p.GaiCnt[c], 0, kGaiMax); ++r) {
         GaiRec& f = p.GaiDat[r][c];
         const std::string at = Paren(CaseName(c) + " No." + Num(r + 1));
-        for (auto [name, v] : {std::pair{" V", &f.V}, std::pair{" H", &f.H}, std::pair{" X", &f.X},
-                               std::pair{" Y", &f.Y}, std::pair{" MV", &f.MV},
-                               std::pair{" MH", &f.MH}})
+        for (auto [name, v] :
+             {std::pair{" V", &f.V}, std::pair{" H", &f.H}, std::pair{" X", &f.X},
+              std::pair{" Y", &f.Y}, std::pair{" MV", &f.MV}, std::pair{" MH", &f.MH}})
           o.push_back({Box(dom::gai_force) + at + name, v});
       }
   });
@@ -412,14 +417,15 @@ std::vector<DomainBinding> MakeBindings() {
       dom::mu,
       [](Project& p, Out& o) {
         for (int k = 0; k < KntCount(p); ++k)
-          o.push_back({Box(dom::mu) + Paren("検討点 " + KntName(p, k)), &p.KntDat[k].Mu,
-                       PointUsed(p, k)});
+          o.push_back(
+              {Box(dom::mu) + Paren("検討点 " + KntName(p, k)), &p.KntDat[k].Mu, PointUsed(p, k)});
       },
       NoUse,
       // rule 7
       [](const Project&, double v) { return !(v > 0); });
-  add(dom::haimen_beta,
-      [](Project& p, Out& o) { o.push_back({dom::haimen_beta.box, &p.HaimenBeta}); });
+  add(dom::haimen_beta, [](Project& p, Out& o) {
+    o.push_back({dom::haimen_beta.box, &p.HaimenBeta});
+  });
   // The backfill layers: the single layer's values, or each study point's layers between its
   // action points.
   auto soil = [&add](const eng::ItemDomain& row, const char* symbol, auto single, auto layer) {
@@ -461,8 +467,8 @@ std::vector<DomainBinding> MakeBindings() {
         o.push_back({at + " " + CaseName(c) + " モーメント）", &p.PpValMr[k][c]});
       }
       PpRec& r = p.PpDat[k];
-      for (double* v : {&r.TopLv, &r.BaseW, &r.TopW, &r.Gamma, &r.GammaW, &r.Phi, &r.Delta,
-                        &r.Kd, &r.Spare1, &r.Spare2})
+      for (double* v : {&r.TopLv, &r.BaseW, &r.TopW, &r.Gamma, &r.GammaW, &r.Phi, &r.Delta, &r.Kd,
+                        &r.Spare1, &r.Spare2})
         o.push_back({at + "）", v});
     }
   });
@@ -505,11 +511,11 @@ std::vector<DomainBinding> MakeBindings() {
       JbRec& s = p.JbDat[i];
       const bool used = i < JbCount(p);
       const std::string at = SectionName(i) + " " + Box(dom::ground_value);
-      for (auto [name, v] : {std::pair{" Nγ", &s.Nr}, std::pair{" Nq", &s.Nq},
-                             std::pair{" k", &s.ClayK}, std::pair{" c", &s.ClayC},
-                             std::pair{" αs", &s.ScpAlpha}, std::pair{" γs", &s.ScpGamma},
-                             std::pair{" Nγ(SCP)", &s.ScpNr}, std::pair{" Nq(SCP)", &s.ScpNq},
-                             std::pair{" k(SCP)", &s.ScpK}, std::pair{" c(SCP)", &s.ScpC}})
+      for (auto [name, v] :
+           {std::pair{" Nγ", &s.Nr}, std::pair{" Nq", &s.Nq}, std::pair{" k", &s.ClayK},
+            std::pair{" c", &s.ClayC}, std::pair{" αs", &s.ScpAlpha}, std::pair{" γs", &s.ScpGamma},
+            std::pair{" Nγ(SCP)", &s.ScpNr}, std::pair{" Nq(SCP)", &s.ScpNq},
+            std::pair{" k(SCP)", &s.ScpK}, std::pair{" c(SCP)", &s.ScpC}})
         o.push_back({at + name, v, used});
       if (used)
         for (int u = 0; u < std::clamp(s.FaiCnt, 0, kFaiMax); ++u)
@@ -534,8 +540,9 @@ std::vector<DomainBinding> MakeBindings() {
       o.push_back({SectionName(i) + " " + Box(dom::n_value), &s.NAvg, used});
       if (used)
         for (int u = 0; u < std::clamp(s.FaiCnt, 0, kFaiMax); ++u)
-          o.push_back({SectionName(i) + " " + Box(dom::n_value) + "（φ算定 " + Num(u + 1) + "行目）",
-                       &s.FaiN[u]});
+          o.push_back(
+              {SectionName(i) + " " + Box(dom::n_value) + "（φ算定 " + Num(u + 1) + "行目）",
+               &s.FaiN[u]});
     }
   });
   add(dom::mound_width, [](Project& p, Out& o) {
@@ -632,8 +639,9 @@ std::vector<DomainBinding> MakeBindings() {
           given(p, [&o](DapRec& d, int i, const std::string& at) {
             for (int j = 0; j < std::clamp(d.LevelCnt[i], 0, 16); ++j)
               for (int e = 0; e < 2; ++e)
-                o.push_back({Box(dom::given_level) + at + " " + Num(j + 1) + (e ? " 下限）" : " 上限）"),
-                             &d.Lv[i][j][e]});
+                o.push_back(
+                    {Box(dom::given_level) + at + " " + Num(j + 1) + (e ? " 下限）" : " 上限）"),
+                     &d.Lv[i][j][e]});
           });
       },
       [](Project& p) { UseGiven(p, 1); });
@@ -723,7 +731,8 @@ std::vector<DomainBinding> MakeBindings() {
             std::pair{" 側壁厚（横断）", &b.KsnSideX}, std::pair{" 隔壁厚（横断）", &b.KsnPartX},
             std::pair{" L", &b.KsnL}, std::pair{" 側壁厚（縦断）", &b.KsnSideY},
             std::pair{" 隔壁厚（縦断）", &b.KsnPartY}, std::pair{" ハンチ", &b.KsnHaunch},
-            std::pair{" 底版ハンチ", &b.KsnHaunchB}, std::pair{" フーチングハンチ", &b.KsnFootHaunch}})
+            std::pair{" 底版ハンチ", &b.KsnHaunchB},
+            std::pair{" フーチングハンチ", &b.KsnFootHaunch}})
         o.push_back({n + " " + box + name, v});
       for (int k = 0; k < kPitchMax; ++k)
         o.push_back({n + " " + box + " 施工ピッチ" + Num(k + 1), &b.KsnPitch[k]});
@@ -789,8 +798,8 @@ std::vector<DomainBinding> MakeBindings() {
     EachBlock(p, kKindCaisson, kKindCellular, [&](BlkRec& b, const std::string& n) {
       for (int j = 0; j < std::clamp(b.KsnLyrCnt, 0, kLyrMax); ++j)
         for (int k = 0; k < kCellMax; ++k)
-          o.push_back({n + " " + box + Paren("第" + Num(j + 1) + "層 室" + Num(k + 1)),
-                       &b.KsnLyrT[j][k]});
+          o.push_back(
+              {n + " " + box + Paren("第" + Num(j + 1) + "層 室" + Num(k + 1)), &b.KsnLyrT[j][k]});
     });
     EachBlock(p, kKindLbk, kKindLbk, [&](BlkRec& b, const std::string& n) {
       for (int j = 0; j < std::clamp(b.LbkLyrCnt, 0, kLyrMax); ++j)
@@ -811,9 +820,9 @@ std::vector<DomainBinding> MakeBindings() {
   add(dom::piece_size, [](Project& p, Out& o) {
     const std::string box = dom::piece_size.box;
     EachBlock(p, kKindSho, kKindSho, [&](BlkRec& b, const std::string& n) {
-      for (auto [name, v] : {std::pair{" W", &b.ShoW}, std::pair{" V", &b.ShoV},
-                             std::pair{" B", &b.ShoB}, std::pair{" H", &b.ShoH},
-                             std::pair{" L", &b.ShoL}})
+      for (auto [name, v] :
+           {std::pair{" W", &b.ShoW}, std::pair{" V", &b.ShoV}, std::pair{" B", &b.ShoB},
+            std::pair{" H", &b.ShoH}, std::pair{" L", &b.ShoL}})
         o.push_back({n + " " + box + name, v});
     });
     EachBlock(p, kKindShb, kKindShb, [&](BlkRec& b, const std::string& n) {

@@ -11,9 +11,9 @@ using eng::Domain;
 // The domains of the layouts.
 constexpr Expected kPositive{Domain::positive};
 constexpr Expected kNonNegative{Domain::non_negative};
-constexpr Expected kFriction{Domain::closed_open, 0, 90};  // φ: 0 up to a right angle
-constexpr Expected kAngle{Domain::open_range, -90, 90};    // δ, β, α: below a right angle
-constexpr Expected kSeismic{Domain::closed_range, 0, 1};   // k: θ = atan(k) up to 45 degrees
+constexpr Expected kFriction{Domain::closed_open, 0, 90}; // φ: 0 up to a right angle
+constexpr Expected kAngle{Domain::open_range, -90, 90};   // δ, β, α: below a right angle
+constexpr Expected kSeismic{Domain::closed_range, 0, 1};  // k: θ = atan(k) up to 45 degrees
 
 Expected named(Expected e, const char* name) {
   e.name = name;
@@ -125,8 +125,8 @@ public:
         if (used && column_on[col])
           set(j, at, col + 1, named(kPositive, "安全率"));
     };
-    factor(22, true);        // sliding
-    factor(23, kijun != 3);  // overturning (by the resultant under the road and river standard)
+    factor(22, true);       // sliding
+    factor(23, kijun != 3); // overturning (by the resultant under the road and river standard)
     factor(24, psf_method == 0 && (ground[1] || ground[2] || ground[4]));
     factor(168, !(kijun == 1 && psf_method != 0) && (ground[2] || ground[3]));
     factor(169, ground[4] || ground[5]);

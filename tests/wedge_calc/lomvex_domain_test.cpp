@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -106,7 +107,9 @@ void sweep(int first, int last) {
       } else if (o.exit_code == 0) {
         EXPECT_EQ(o.err, "");
         for (const char* name : kOutputs) {
-          const std::string text = read_text(pf.path() / name);
+          std::string text = read_text(pf.path() / name);
+      if (const size_t trials = text.find("\r\n\r\n"); name[0] != 'L' && trials != std::string::npos)
+        text.erase(0, trials);
           EXPECT_NE(text, "stale") << name;
           EXPECT_FALSE(has_nonfinite_text(text)) << name;
         }
@@ -205,6 +208,34 @@ TEST(LomvexDomain, UnusedValuesPass) {
   for (const Problem& p : {beta, dry}) {
     const Outcome o = run_lomvex(pf, wedge_test::make_dat(p));
     EXPECT_EQ(o.exit_code, 0) << o.err;
+  }
+}
+
+} // namespace
+
+namespace {
+
+// A water line below the heel (Hw below 0) leaves the wedge dry, as Hw 0 does: the search splits
+// at the water line only above 0.001. The answer and every trial are those of the dry wedge (the
+// table's head repeats the inputs).
+TEST(LomvexDomain, AWaterLevelBelowTheHeelIsADryWedge) {
+  std::map<std::string, std::string> dry;
+  for (double hw : {0.0, -3.0}) {
+    SCOPED_TRACE(hw);
+    Problem p = sample();
+    p.hw = hw;
+    ProgramFolder pf;
+    const Outcome o = run_lomvex(pf, wedge_test::make_dat(p));
+    ASSERT_EQ(o.exit_code, 0) << o.err;
+    for (const char* name : {"LOMVEX.ANS", "試行くさび結果一覧.CSV"}) {
+      std::string text = read_text(pf.path() / name);
+      if (const size_t trials = text.find("\r\n\r\n"); name[0] != 'L' && trials != std::string::npos)
+        text.erase(0, trials);
+      if (hw == 0.0)
+        dry[name] = text;
+      else
+        EXPECT_EQ(text, dry[name]) << name;
+    }
   }
 }
 

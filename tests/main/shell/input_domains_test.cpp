@@ -142,8 +142,8 @@ TEST_F(InputDomainsTest, EveryRowABoxFeedsStopsTheRunNamingItsPageAndBox) {
           named = named || (!e.question && e.caption == row->page &&
                             e.text.find(row->box) != std::string::npos);
         EXPECT_TRUE(named) << (f.p.msg.entries.empty() ? "no message"
-                                                        : f.p.msg.entries.back().caption + ": " +
-                                                              f.p.msg.entries.back().text);
+                                                       : f.p.msg.entries.back().caption + ": " +
+                                                             f.p.msg.entries.back().text);
       }
     }
     EXPECT_GT(bindings, 0) << "the check before a run does not judge the row";
