@@ -26,9 +26,9 @@ bool read_value(const std::string& line, double& out) {
 std::vector<WedgeItem> make_items() {
   std::vector<WedgeItem> items;
   const eng::ItemDomain* scalars[kScalars] = {
-      &eng::dom::wedge_h,     &eng::dom::wedge_b,     &eng::dom::wedge_alpha, &eng::dom::wedge_delta,
-      &eng::dom::wedge_mode,  &eng::dom::wedge_phi,   &eng::dom::wedge_gamma,
-      &eng::dom::wedge_gamma2, &eng::dom::wedge_hw,   &eng::dom::wedge_kh};
+      &eng::dom::wedge_h,    &eng::dom::wedge_b,   &eng::dom::wedge_alpha, &eng::dom::wedge_delta,
+      &eng::dom::wedge_mode, &eng::dom::wedge_phi, &eng::dom::wedge_gamma, &eng::dom::wedge_gamma2,
+      &eng::dom::wedge_hw,   &eng::dom::wedge_kh};
   for (int k = 0; k < kScalars; ++k)
     items.push_back({2 + k, 0, scalars[k]->name, scalars[k]});
   for (int p = 0; p < kTkPoints; ++p) {
@@ -69,10 +69,10 @@ WedgeError wedge_value_problem(const std::vector<double>& values) {
   for (size_t k = 0; k < items.size(); ++k) {
     const eng::ItemDomain* d = items[k].domain;
     // Values the search does not use are held to their size only.
-    const bool unused = (beta_mode && (d == &eng::dom::wedge_alpha || d == &eng::dom::wedge_delta)) ||
-                        (!water && d == &eng::dom::wedge_gamma2);
-    const std::string tail =
-        eng::domain_violation(values.at(k), unused ? eng::size_only(*d) : *d);
+    const bool unused =
+        (beta_mode && (d == &eng::dom::wedge_alpha || d == &eng::dom::wedge_delta)) ||
+        (!water && d == &eng::dom::wedge_gamma2);
+    const std::string tail = eng::domain_violation(values.at(k), unused ? eng::size_only(*d) : *d);
     if (!tail.empty())
       return "LOMVEX.DAT の " + std::to_string(items[k].line) + " 行目の" + items[k].name + tail;
   }

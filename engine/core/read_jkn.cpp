@@ -35,9 +35,9 @@ constexpr int kMoriLayUsed = 3;
 
 // The safety factors by sf_tbl row (5 is the SCP clay factor of a later line; row 6, the
 // allowable toe pressure, is no factor).
-constexpr const ItemDomain* kSfRows[kSfRowMax] = {&dom::sf_slide,    &dom::sf_turn,
-                                                  &dom::sf_sand,     &dom::sf_clay,
-                                                  &dom::sf_scp_sand, &dom::sf_scp_clay, nullptr};
+constexpr const ItemDomain* kSfRows[kSfRowMax] = {
+    &dom::sf_slide,    &dom::sf_turn,     &dom::sf_sand, &dom::sf_clay,
+    &dom::sf_scp_sand, &dom::sf_scp_clay, nullptr};
 
 // Lines of the safety factors, judged once the file has told where they are used.
 // 0: not in the file (an older file ends before it).
@@ -249,7 +249,7 @@ void read_wave(CalLines& in) {
   const ItemDomain& toe = dom::toe_point;
   for (neg_uplift_rec& p : g.neg_uplift_pt)
     in.items()(p.x_front, toe, false)(p.y_front, toe, false)(p.x_rear, toe, false)(p.y_rear, toe,
-                                                                                  false);
+                                                                                   false);
 }
 
 // Lines 162 to 166; without them the overburden weights are those below the mound. False when
@@ -406,14 +406,13 @@ void read_tail(CalLines& in, factor_lines& lines) {
     in.items()(s.fai_cnt);
     in.check_count(s.fai_cnt, kFaiMax);
     for (int u = 0; u < s.fai_cnt; ++u)
-      in.items()(s.fai_lv[u], dom::fai_value)(s.fai_n[u], dom::n_value)(s.fai_thk[u],
-                                                                        dom::thickness)(
-          s.fai_gamma[u], dom::fai_gamma)(s.fai_pvo[u], dom::ground_value)(s.fai_phi[u],
-                                                                           dom::ground_phi);
+      in.items()(s.fai_lv[u], dom::fai_value)(s.fai_n[u], dom::n_value)(
+          s.fai_thk[u], dom::thickness)(s.fai_gamma[u], dom::fai_gamma)(
+          s.fai_pvo[u], dom::ground_value)(s.fai_phi[u], dom::ground_phi);
     in.items()(s.fai_gamma_sw)(s.fai_gamma_all, dom::fai_gamma)(s.fai_n_sum, dom::fai_value)(
         s.fai_n_avg, dom::fai_value);
     in.items()(s.fai_phi_sum, dom::fai_value)(s.fai_phi_avg, dom::fai_value)(s.fai_phi_use,
-                                                                            dom::fai_value);
+                                                                             dom::fai_value);
   }
 
   in.items()(g.psf_method);
@@ -485,7 +484,8 @@ void read_tail(CalLines& in, factor_lines& lines) {
       LineItems it = in.items();
       const ItemDomain& d = dom::gai_force;
       it(f.v, d, false)(f.h, d, false)(f.x, d, false)(f.y, d, false);
-      it.each(f.psf, kPsfVarMax, dom::gai_factor, psf_used(-1 - c % kJotaiMax) && g.case_sw[c] == 1);
+      it.each(f.psf, kPsfVarMax, dom::gai_factor,
+              psf_used(-1 - c % kJotaiMax) && g.case_sw[c] == 1);
       in.items().each(f.use, kKntMax);
     }
   }

@@ -84,9 +84,8 @@ void read_knt() {
   }
   // The file puts k' before the three spare values.
   for (knt_rec& k : g.knt_tbl)
-    in.items()(k.pp_sw)
-        .each(k.pp_val, 7, dom::pp_value, false)(k.pp_v3, dom::pp_value)(k.pp_v1, dom::pp_value)(
-            k.pp_v2, dom::pp_value)(k.pp_i);
+    in.items()(k.pp_sw).each(k.pp_val, 7, dom::pp_value, false)(k.pp_v3, dom::pp_value)(
+        k.pp_v1, dom::pp_value)(k.pp_v2, dom::pp_value)(k.pp_i);
   for (knt_rec& k : g.knt_tbl)
     in.items()(k.lay.lay_sw);
 }

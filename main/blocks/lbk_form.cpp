@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "main/project/marume.h"
 #include "main/project/box_domains.h"
+#include "main/project/marume.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {

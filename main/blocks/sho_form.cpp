@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "main/project/box_domains.h"
 #include "main/project/marume.h"
 #include "main/project/shape_table.h"
 #include "main/project/shb_catalog.h"
-#include "main/project/box_domains.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "main/caisson/ksn_form.h"
-#include "main/project/record_io.h"
 #include "main/project/box_domains.h"
+#include "main/project/record_io.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {
@@ -114,8 +114,8 @@ bool CheckLayerThickness(const KsnForm& f) {
 // sea water (γ' 0) or a void (all 0) is how a chamber is left partly filled or ballasted. A
 // caisson weighs its fill by the saturated weight alone, so its wet weight is held to its size.
 bool CheckLayerWeights(const KsnForm& f) {
-  const eng::ItemDomain wet = f.blk_no == 1 ? eng::dom::fill_gamma
-                                            : eng::size_only(eng::dom::fill_gamma);
+  const eng::ItemDomain wet =
+      f.blk_no == 1 ? eng::dom::fill_gamma : eng::size_only(eng::dom::fill_gamma);
   for (const KsnLyrRec& l : f.LyrBuf.rows)
     if (!eng::in_domain(l.GammaSat, eng::dom::fill_gamma) || !eng::in_domain(l.GammaWet, wet) ||
         !eng::in_domain(l.GammaSub, eng::dom::fill_gamma))

@@ -150,8 +150,7 @@ void StorePsfValues(const PsfForm& f, PsfGroup& g) {
 std::optional<PsfBoxRef> FirstRefusedPsfBox(const PsfForm& f) {
   auto refused = [](PsfBoxKind kind, int index, const std::string& text) {
     const PsfBoxRef box{kind, index, plat::leading_number(text)};
-    return eng::in_domain(box.value, BoxDomain(box)) ? std::nullopt
-                                                     : std::optional<PsfBoxRef>(box);
+    return eng::in_domain(box.value, BoxDomain(box)) ? std::nullopt : std::optional<PsfBoxRef>(box);
   };
   for (const auto& row : kPsfTableRows)
     for (int col = 0; col < kPsfCols; ++col) {
@@ -190,7 +189,8 @@ std::string PsfRefusalText(const PsfBoxRef& box) {
     item = std::string("浅い基礎の支持力 ") + kPsfShallowCaptions[box.index / 3];
     where = kStates[box.index % 3];
   }
-  return "部分係数「" + item + "」（" + where + "）" + eng::domain_violation(box.value, BoxDomain(box));
+  return "部分係数「" + item + "」（" + where + "）" +
+         eng::domain_violation(box.value, BoxDomain(box));
 }
 
 std::string PsfFileBytes(const PsfGroup& g) {

@@ -108,8 +108,9 @@ void sweep(int first, int last) {
         EXPECT_EQ(o.err, "");
         for (const char* name : kOutputs) {
           std::string text = read_text(pf.path() / name);
-      if (const size_t trials = text.find("\r\n\r\n"); name[0] != 'L' && trials != std::string::npos)
-        text.erase(0, trials);
+          if (const size_t trials = text.find("\r\n\r\n");
+              name[0] != 'L' && trials != std::string::npos)
+            text.erase(0, trials);
           EXPECT_NE(text, "stale") << name;
           EXPECT_FALSE(has_nonfinite_text(text)) << name;
         }
@@ -229,7 +230,8 @@ TEST(LomvexDomain, AWaterLevelBelowTheHeelIsADryWedge) {
     ASSERT_EQ(o.exit_code, 0) << o.err;
     for (const char* name : {"LOMVEX.ANS", "試行くさび結果一覧.CSV"}) {
       std::string text = read_text(pf.path() / name);
-      if (const size_t trials = text.find("\r\n\r\n"); name[0] != 'L' && trials != std::string::npos)
+      if (const size_t trials = text.find("\r\n\r\n");
+          name[0] != 'L' && trials != std::string::npos)
         text.erase(0, trials);
       if (hw == 0.0)
         dry[name] = text;

@@ -379,7 +379,9 @@ TEST_F(ReadJkn, RequiredFactorsThatCannotServeStopTheRun) {
     std::string message; // empty: the file is read
   } cases[] = {
       {"sliding, normal 0", {{22, "0,1.0"}}, "22 行目 1 番目の滑動の安全率（常時）"},
-      {"sliding, seismic not a number", {{22, "1.2,abc"}}, "22 行目 2 番目の滑動の安全率（地震時）"},
+      {"sliding, seismic not a number",
+       {{22, "1.2,abc"}},
+       "22 行目 2 番目の滑動の安全率（地震時）"},
       {"overturning, normal negative", {{23, "-1.2,1.1"}}, "23 行目 1 番目の転倒の安全率（常時）"},
       {"overturning, seismic 0", {{23, "1.2,0"}}, "23 行目 2 番目の転倒の安全率（地震時）"},
       {"seismic 0 without a seismic case", {{23, "1.2,0"}, {case_sw, "1,0,0"}}, ""},
@@ -445,7 +447,9 @@ TEST_F(ReadJkn, BearingAndEccentricLoadFactorsThatCannotServeStopTheRun) {
        head + "24 行目 1 番目の支持力（砂質土地盤）" + tail},
       {"sand 0, partial factors take the resistance factor", {{24, "0,0"}, {method, "1"}}, ""},
       {"sand 0 with clay and rock only", {{42, "3"}, {50, "6"}, {24, "0,0"}}, ""},
-      {"clay 0", {{42, "3"}, {168, "0,1.5"}}, head + "168 行目 1 番目の支持力（粘性土地盤）" + tail},
+      {"clay 0",
+       {{42, "3"}, {168, "0,1.5"}},
+       head + "168 行目 1 番目の支持力（粘性土地盤）" + tail},
       {"clay below sand",
        {{50, "2"}, {168, "1.5,0"}},
        head + "168 行目 2 番目の支持力（粘性土地盤）" + tail_seismic},

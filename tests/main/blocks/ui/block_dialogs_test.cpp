@@ -331,10 +331,8 @@ TEST_F(BlockDialogsTest, LShapedBackfillLayersThatWeighLessThanNothingAreRefused
     bool stored;
   };
   const Case cases[] = {
-      {"stone saturated -0.1", 1, 3, "-0.1", false},
-      {"fill wet -18", 2, 4, "-18", false},
-      {"stone saturated 0", 1, 3, "0", true},
-      {"fill submerged letters", 2, 5, "x", true},
+      {"stone saturated -0.1", 1, 3, "-0.1", false}, {"fill wet -18", 2, 4, "-18", false},
+      {"stone saturated 0", 1, 3, "0", true},        {"fill submerged letters", 2, 5, "x", true},
       {"fill submerged 0.5", 2, 5, "0.5", true},
   };
   for (const Case& c : cases) {
