@@ -241,9 +241,9 @@ void read_wave(CalLines& in) {
   in.items().each(g.zansui_off, kTideMax);
   for (int v : g.zansui_off)
     in.check_code(v, 0, 1, "残留水圧の考慮");
-  in.items().each(g.wave_hd, kTideMax, dom::wave_size);
-  in.items().each(g.wave_t, kTideMax, dom::wave_size);
-  in.items().each(g.wave_l, kTideMax, dom::wave_size);
+  // Row 3 of the tide rows is a spare, carried and never computed.
+  for (double* v : {g.wave_hd, g.wave_t, g.wave_l})
+    in.items().each(v, kTideUsed, dom::wave_size)(v[kTideUsed], dom::wave_size, false);
   in.items().each(g.wave_za, kTideMax, dom::wave_level, false);
   in.items().each(g.wave_zb, kTideMax, dom::wave_level, false);
   const ItemDomain& toe = dom::toe_point;

@@ -156,8 +156,8 @@ public:
       span(j, 162 + s, 1, 2, named(kPositive, "地盤の単位体積重量"));
       set(j, h + 2, s + 1, named(kNonNegative, "岩盤の許容支持力"));
     }
-    for (int at = 142; at <= 144; ++at)
-      span(j, at, 1, 4, named(kNonNegative, "波の諸元"));
+    for (int at = 142; at <= 144; ++at) // tide rows 0 to 2; row 3 is carried
+      span(j, at, 1, 3, named(kNonNegative, "波の諸元"));
 
     if (moritsuchi_sw == 1)
       for (int k = 0; k < nm; ++k)
