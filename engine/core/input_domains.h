@@ -64,6 +64,13 @@ struct FactorUse {
   int kijun = 1;
   int psf_method = 0;
   bool ground[7] = {};
+
+  // Load case c (3 x tide row + state) switched on or off; a ground section's type.
+  void add_case(int c, bool on) { state_on[c % 3] = state_on[c % 3] || on; }
+  void add_ground(int type) {
+    if (type >= 1 && type <= 6)
+      ground[type] = true;
+  }
 };
 // Safety factor row `factor` (one of dom::sf_*) in column 0 (normal, which the receding wave
 // shares) or 1 (seismic).

@@ -63,15 +63,11 @@ void read_per_section(CalLines& in, double jib_rec::*field, const ItemDomain& d)
 // Where the conditions read so far use the factors: the states that a tide row switches on, the
 // ground types of the sections in use.
 FactorUse factor_use() {
-  FactorUse u;
+  FactorUse u{.kijun = g.kijun, .psf_method = g.psf_method};
   for (int c = 0; c < kCaseMax; ++c)
-    if (g.case_sw[c] == 1)
-      u.state_on[c % kJotaiMax] = true;
-  u.kijun = g.kijun;
-  u.psf_method = g.psf_method;
+    u.add_case(c, g.case_sw[c] == 1);
   for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s)
-    if (g.jib_tbl[s].type >= 1 && g.jib_tbl[s].type <= 6)
-      u.ground[g.jib_tbl[s].type] = true;
+    u.add_ground(g.jib_tbl[s].type);
   return u;
 }
 

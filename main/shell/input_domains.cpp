@@ -59,25 +59,21 @@ std::string PsfCase(int n) {
   return Paren(std::string(kPsfStates[(n - 1) / 4]) + "・" + kPsfChecks[(n - 1) % 4]);
 }
 
-eng::FactorUse UseOf(const Project& p) {
-  eng::FactorUse u;
-  for (int c = 0; c < kCaseCnt; ++c)
-    if (p.CaseSw[c] == 1)
-      u.state_on[c % 3] = true;
-  u.kijun = p.Kijun;
-  u.psf_method = p.PsfMethod;
-  for (int i = 0; i < std::clamp(p.JbCnt, 0, kJbMax); ++i)
-    if (p.JbDat[i].Type >= 1 && p.JbDat[i].Type <= 6)
-      u.ground[p.JbDat[i].Type] = true;
-  return u;
-}
-
 int KntCount(const Project& p) {
   return std::clamp(p.KntCnt, 0, kKntMax);
 }
 
 int JbCount(const Project& p) {
   return std::clamp(p.JbCnt, 0, kJbMax);
+}
+
+eng::FactorUse UseOf(const Project& p) {
+  eng::FactorUse u{.kijun = p.Kijun, .psf_method = p.PsfMethod};
+  for (int c = 0; c < kCaseCnt; ++c)
+    u.add_case(c, p.CaseSw[c] == 1);
+  for (int i = 0; i < JbCount(p); ++i)
+    u.add_ground(p.JbDat[i].Type);
+  return u;
 }
 
 bool PointUsed(const Project& p, int k) {
@@ -256,28 +252,20 @@ std::vector<DomainBinding> MakeBindings() {
   anchors(dom::ankar_tau, {{"", &DesignConditions::AnkaTau}});
   anchors(dom::ankar_round, {{"", &DesignConditions::AnkaRound}});
   anchors(dom::ankar_len_min, {{"", &DesignConditions::AnkaLmin}});
-  // Fs of the receding wave has no box: storing the page sets it to the normal state's.
-  add(
-      dom::ankar_sf,
-      [](Project& p, Out& o) {
-        for (int s = 0; s < 3; ++s)
-          o.push_back({Box(dom::ankar_sf) + Paren(kStates[s]), &p.AnkaFs[s], p.AnkaOn == 1});
-      },
-      [](Project& p) { p.AnkaOn = 1; });
-  add(
-      dom::ankar_t,
-      [](Project& p, Out& o) {
-        for (int s = 0; s < 3; ++s)
-          o.push_back({Box(dom::ankar_t) + Paren(kStates[s]), &p.AnkaT[s], p.AnkaOn == 1});
-      },
-      [](Project& p) { p.AnkaOn = 1; });
-  add(
-      dom::ankar_tas,
-      [](Project& p, Out& o) {
-        for (int s = 0; s < 3; ++s)
-          o.push_back({Box(dom::ankar_tas) + Paren(kStates[s]), &p.AnkaTasFs[s], p.AnkaOn == 1});
-      },
-      [](Project& p) { p.AnkaOn = 1; });
+  // One value per state; Fs of the receding wave has no box: storing the page sets it to the
+  // normal state's.
+  auto anchor_states = [&add](const eng::ItemDomain& row, Arr<double, 3> DesignConditions::*f) {
+    add(
+        row,
+        [&row, f](Project& p, Out& o) {
+          for (int s = 0; s < 3; ++s)
+            o.push_back({Box(row) + Paren(kStates[s]), &(p.*f)[s], p.AnkaOn == 1});
+        },
+        [](Project& p) { p.AnkaOn = 1; });
+  };
+  anchor_states(dom::ankar_sf, &DesignConditions::AnkaFs);
+  anchor_states(dom::ankar_t, &DesignConditions::AnkaT);
+  anchor_states(dom::ankar_tas, &DesignConditions::AnkaTasFs);
   // The pull-out rows in use, whatever the switch: the engine reads them.
   add(dom::snaka_value, [](Project& p, Out& o) {
     o.push_back({Box(dom::snaka_value) + " 土圧係数 K", &p.SnakaK});

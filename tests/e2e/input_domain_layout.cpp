@@ -22,16 +22,7 @@ Expected named(Expected e, const char* name) {
 
 class Text {
 public:
-  explicit Text(const std::string& bytes) {
-    size_t at = 0;
-    while (at < bytes.size()) {
-      size_t end = bytes.find("\r\n", at);
-      if (end == std::string::npos)
-        end = bytes.size();
-      lines_.push_back(bytes.substr(at, end - at));
-      at = end + 2;
-    }
-  }
+  explicit Text(const std::string& bytes) : lines_(split_crlf(bytes)) {}
   // Item `position` (from 1) of line n (from 1) as an integer; 0 beyond the file.
   int i(int n, int position = 1) const {
     if (n < 1 || n > static_cast<int>(lines_.size()))
@@ -361,6 +352,19 @@ private:
 };
 
 } // namespace
+
+std::vector<std::string> split_crlf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find("\r\n", at);
+    if (end == std::string::npos)
+      end = text.size();
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
 
 LayoutDomains::LayoutDomains(const std::map<std::string, std::string>& files) {
   Builder b(items_);

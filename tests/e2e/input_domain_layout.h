@@ -6,10 +6,14 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/input_domains.h"
 
 namespace input_layout {
+
+// The lines of a CR LF text.
+std::vector<std::string> split_crlf(const std::string& text);
 
 struct Expected {
   eng::Domain kind = eng::Domain::finite; // finite: held to its size only

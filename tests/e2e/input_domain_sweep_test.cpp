@@ -62,19 +62,6 @@ std::string int_form(const std::string& value) {
   return value == "1e308" ? "2147483647" : value == "-1.5" ? "-1" : value;
 }
 
-std::vector<std::string> split_crlf(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find("\r\n", at);
-    if (end == std::string::npos)
-      end = text.size();
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
-
 std::string join_crlf(const std::vector<std::string>& lines) {
   std::string out;
   for (const auto& l : lines)
@@ -308,7 +295,7 @@ eng::ItemDomain as_row(const input_layout::Expected& e) {
 class InputDomainSweep : public ::testing::TestWithParam<Sweep> {
 protected:
   std::string text_with(const std::vector<const eng::ReadItem*>& items) {
-    std::vector<std::string> lines = split_crlf(runner->original(GetParam().file));
+    std::vector<std::string> lines = input_layout::split_crlf(runner->original(GetParam().file));
     for (const eng::ReadItem* item : items) {
       if (item->line < 1 || item->line > static_cast<int>(lines.size()))
         continue;
