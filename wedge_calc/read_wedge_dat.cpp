@@ -1,7 +1,6 @@
 #include "wedge_calc/read_wedge_dat.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -16,7 +15,6 @@ namespace wedge {
 namespace {
 
 inline constexpr size_t kLineBytes = 255; // the line buffer of the file's readers
-inline constexpr int kModeLine = 6;
 inline constexpr int kProfileLine = 12; // profile point 0
 inline constexpr int kScalars = 10;     // lines 2 to 11
 
@@ -24,50 +22,21 @@ inline constexpr int kScalars = 10;     // lines 2 to 11
 inline constexpr size_t kModeItem = 4, kHwItem = 8;
 
 std::vector<WedgeItem> make_items() {
-  std::vector<WedgeItem> items = {
-      {2, 0, "土圧作用高 H", WedgeRule::positive},
-      {3, 0, "壁体底面幅 B", WedgeRule::positive},
-      {4, 0, "壁面傾斜角 α", WedgeRule::alpha},
-      {5, 0, "壁面摩擦角 δ", WedgeRule::angle},
-      {kModeLine, 0, "壁面摩擦角の扱い", WedgeRule::mode},
-      {7, 0, "内部摩擦角 φ", WedgeRule::phi},
-      {8, 0, "空中重量 γ", WedgeRule::positive},
-      {9, 0, "水中重量 γ'", WedgeRule::gamma2},
-      {10, 0, "水位 Hw", WedgeRule::non_negative},
-      {11, 0, "水平震度 Kh", WedgeRule::kh},
-  };
+  std::vector<WedgeItem> items;
+  const eng::ItemDomain* scalars[kScalars] = {
+      &eng::dom::wedge_h,    &eng::dom::wedge_b,   &eng::dom::wedge_alpha, &eng::dom::wedge_delta,
+      &eng::dom::wedge_mode, &eng::dom::wedge_phi, &eng::dom::wedge_gamma, &eng::dom::wedge_gamma2,
+      &eng::dom::wedge_hw,   &eng::dom::wedge_kh};
+  for (int k = 0; k < kScalars; ++k)
+    items.push_back({2 + k, 0, scalars[k]->name, scalars[k]});
   for (int p = 0; p < kTkPoints; ++p) {
-    const std::string point = "地表面形状の構成点 " + std::to_string(p) + " の";
-    items.push_back({kProfileLine + p, 0, point + "x", WedgeRule::finite});
-    items.push_back({kProfileLine + p, 1, point + "y", WedgeRule::finite});
-    items.push_back({kProfileLine + p, 2, point + "上載荷重 q", WedgeRule::non_negative});
+    const std::string point = std::string(eng::dom::wedge_point.name) + " " + std::to_string(p);
+    items.push_back({kProfileLine + p, 0, point + " のx", &eng::dom::wedge_point});
+    items.push_back({kProfileLine + p, 1, point + " のy", &eng::dom::wedge_point});
+    items.push_back(
+        {kProfileLine + p, 2, point + " の" + eng::dom::wedge_q.name, &eng::dom::wedge_q});
   }
   return items;
-}
-
-// What a message says of a value outside the rule; nullptr when the value lies inside.
-const char* complaint(WedgeRule rule, double v) {
-  switch (rule) {
-  case WedgeRule::finite:
-    return std::isfinite(v) ? nullptr : "数値ではありません";
-  case WedgeRule::positive:
-  case WedgeRule::gamma2:
-    return v > 0 ? nullptr : "0以下です";
-  case WedgeRule::non_negative:
-    return v >= 0 ? nullptr : "負の値です";
-  case WedgeRule::mode:
-    return v == std::trunc(v) && v >= INT_MIN && v <= INT_MAX ? nullptr : "整数ではありません";
-  case WedgeRule::alpha:
-    // At -65 and below no trial angle from 25 degrees is left; at 90 the heel is at infinity.
-    return v > -65 && v < 90 ? nullptr : "-65以下か90以上です";
-  case WedgeRule::angle:
-    return v > -90 && v < 90 ? nullptr : "-90以下か90以上です";
-  case WedgeRule::phi:
-    return v >= 0 && v < 90 ? nullptr : "負の値か90以上です";
-  case WedgeRule::kh:
-    return v >= 0 && v <= 1 ? nullptr : "負の値か1を超えています";
-  }
-  return nullptr;
 }
 
 // "LOMVEX.DAT の 7 行目の内部摩擦角 φ「abc」は数値として読めません。", or that the item is
@@ -132,14 +101,14 @@ WedgeError wedge_value_problem(const std::vector<double>& values) {
   const bool beta_mode = values.at(kModeItem) == 1;
   const bool water = values.at(kHwItem) > 0.001;
   for (size_t k = 0; k < items.size(); ++k) {
-    WedgeRule rule = items[k].rule;
-    // Values the search does not use need only be numbers.
-    if ((beta_mode && (rule == WedgeRule::alpha || rule == WedgeRule::angle)) ||
-        (!water && rule == WedgeRule::gamma2))
-      rule = WedgeRule::finite;
-    if (const char* c = complaint(rule, values.at(k)))
-      return "LOMVEX.DAT の " + std::to_string(items[k].line) + " 行目の" + items[k].name + " が" +
-             c + "。";
+    const eng::ItemDomain* d = items[k].domain;
+    // Values the search does not use are held to their size only.
+    const bool unused =
+        (beta_mode && (d == &eng::dom::wedge_alpha || d == &eng::dom::wedge_delta)) ||
+        (!water && d == &eng::dom::wedge_gamma2);
+    const std::string tail = eng::domain_violation(values.at(k), unused ? eng::size_only(*d) : *d);
+    if (!tail.empty())
+      return "LOMVEX.DAT の " + std::to_string(items[k].line) + " 行目の" + items[k].name + tail;
   }
   return {};
 }

@@ -31,7 +31,7 @@ void set_domain_judging(bool on) {
 
 void LineItems::log_item(bool real) const {
   if (item_log && file_)
-    item_log->push_back({file_->file_name(), file_->line_no(), position_, real, nullptr});
+    item_log->push_back({file_->file_name(), file_->line_no(), position_, real, nullptr, false});
 }
 
 bool LineItems::at_item() {
@@ -108,11 +108,16 @@ LineItems& LineItems::kept(double& v, const ItemDomain& d, bool judged) {
   const bool got = converted_ > before;
   if (!file_)
     return *this;
-  const ItemDomain* rule = judged ? &d : file_->holds_sizes() ? &dom::value : nullptr;
-  if (got && item_log)
-    item_log->back().domain = rule;
-  if (rule && (judged || got))
-    file_->judge(v, *rule, position_);
+  if (!judged && !file_->holds_sizes())
+    return *this;
+  if (got && item_log) {
+    item_log->back().domain = &d;
+    item_log->back().judged = judged;
+  }
+  if (judged)
+    file_->judge(v, d, position_);
+  else if (got)
+    file_->judge(v, size_only(d), position_);
   return *this;
 }
 
@@ -126,19 +131,23 @@ LineItems& LineItems::operator()(std::int16_t& v) {
 }
 
 LineItems& LineItems::operator()(float& v) {
+  return (*this)(v, dom::value);
+}
+
+LineItems& LineItems::operator()(float& v, const ItemDomain& d) {
   const int before = converted_;
   // The item's text: past the comma that at_item takes before every item but the first.
   const std::string_view text = before > 0 && !rest_.empty() ? rest_.substr(1) : rest_;
   real(v, plat::scan_float_checked);
   if (file_ && file_->holds_sizes() && converted_ > before) {
     if (item_log)
-      item_log->back().domain = &dom::value;
+      item_log->back().domain = &d;
     // The bound holds for the value as written as well: single precision keeps 1e15 as
     // 9.99999987e14, below the bound, and the drawings would carry it on.
     double written = v;
     plat::scan_double(text, written);
-    file_->judge(written, dom::value, position_);
-    file_->judge(v, dom::value, position_);
+    file_->judge(written, size_only(d), position_);
+    file_->judge(v, size_only(d), position_);
   }
   return *this;
 }
@@ -198,11 +207,20 @@ void CalLines::check_code(int value, int lo, int hi, std::string_view what) cons
 }
 
 void CalLines::judge(double v, const ItemDomain& d, int position) const {
-  const ItemDomain& rule = domains_judged ? d : dom::value;
+  judge_at(line_no(), position, v, d);
+}
+
+void CalLines::judge_at(int line, int position, double v, const ItemDomain& d,
+                        std::string_view detail) const {
+  if (item_log && line != line_no())
+    for (ReadItem& item : *item_log)
+      if (item.file == file_name_ && item.line == line && item.position == position)
+        item.judged = true;
+  const ItemDomain rule = domains_judged ? d : size_only(d);
   const std::string tail = domain_violation(v, rule);
   if (!tail.empty())
-    fatal(plat::fmt("%s の %d 行目 %d 番目の%s%s", label_.c_str(), line_no(), position, rule.name,
-                    tail.c_str()));
+    fatal(plat::fmt("%s の %d 行目 %d 番目の%s%.*s%s", label_.c_str(), line, position, rule.name,
+                    static_cast<int>(detail.size()), detail.data(), tail.c_str()));
 }
 
 void CalLines::fail(const std::string& detail_utf8) const {

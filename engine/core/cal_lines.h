@@ -14,13 +14,15 @@ class CalLines;
 struct ItemDomain;
 
 // Test seam: every numeric item the readers meet, in reading order. position counts the items of
-// the line from 1; domain is the row the item was judged against, nullptr when it was not.
+// the line from 1; domain is the row that names a kept real item (nullptr for the others), judged
+// whether the item was held to that row or to its size only.
 struct ReadItem {
   std::string file;
   int line = 0;
   int position = 0;
   bool real = false;
   const ItemDomain* domain = nullptr;
+  bool judged = false;
 };
 void set_read_item_log(std::vector<ReadItem>* log); // nullptr: none
 // Test seam: off, every kept item is held to "finite and bounded" only, so that a test of where
@@ -41,8 +43,11 @@ public:
   LineItems& operator()(double& v);       // held to dom::value
   LineItems& operator()(std::int16_t& v); // read as an int, kept in its low 16 bits
   LineItems& operator()(float& v);        // parsed straight into single precision; dom::value
+  // Parsed into single precision and held to its size, named by d.
+  LineItems& operator()(float& v, const ItemDomain& d);
   // A kept item judged against its domain when judged is true (a value that did not convert is
-  // judged as it stays): outside it the run stops naming the item and the line.
+  // judged as it stays): outside it the run stops naming the item and the line. Not judged, it
+  // is held to its size only, under the same name.
   LineItems& operator()(double& v, const ItemDomain& d, bool judged = true);
   template <class T, std::size_t N> LineItems& operator()(T (&a)[N]) {
     return each(a, static_cast<int>(N));
@@ -99,6 +104,15 @@ public:
   template <class T, std::size_t N> void rows(T (&a)[N], int per_line) {
     rows(a, static_cast<int>(N), per_line);
   }
+  // The same, each value held to its size under the name of d.
+  template <class T, std::size_t N> void rows(T (&a)[N], int per_line, const ItemDomain& d) {
+    const int n = static_cast<int>(N);
+    for (int i = 0; i < n; i += per_line) {
+      LineItems it = items();
+      for (int k = i; k < n && k < i + per_line; ++k)
+        it(a[k], d);
+    }
+  }
 
   // A name line into a zero-ended field of size bytes, cut to at most width bytes without
   // splitting a double-byte character (width is lowered to size - 1 if larger).
@@ -114,6 +128,10 @@ public:
   // Item position of the line just read against d: outside it the run stops with
   // "<label> の <line> 行目 <position> 番目の<name>が0以下か数値ではありません。" or the like.
   void judge(double v, const ItemDomain& d, int position) const;
+  // The same for an item of an earlier line, read under d and not judged then because its use
+  // was known only later; detail follows the item's name ("（常時）").
+  void judge_at(int line, int position, double v, const ItemDomain& d,
+                std::string_view detail = {}) const;
 
   const std::string& file_name() const { return file_name_; }
 

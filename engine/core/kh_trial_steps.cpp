@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/input_domains.h"
 #include "platform/numtext.h"
 
 namespace eng {
@@ -18,6 +19,12 @@ std::vector<double> kh_trial_steps(double from, double to, double step, std::str
       *problem = std::move(text);
     return std::vector<double>{};
   };
+  // Every step lies between the first and the last coefficient.
+  for (const ItemDomain* d : {&dom::kh_trial_from, &dom::kh_trial_to}) {
+    const double v = d == &dom::kh_trial_from ? from : to;
+    if (!in_domain(v, *d))
+      return refuse(d->name + domain_violation(v, *d) + "値を確認して下さい。");
+  }
   if (step == 0.0)
     return refuse("設計震度トライアルの震度の刻みが0に設定されています。値を確認して下さい。");
   // The step count the areas were made for: trunc((end - start) / step) + 2.

@@ -11,9 +11,9 @@ namespace eng {
 inline constexpr int kTrialStepMax = 10000;
 
 // The seismic coefficients of a trial from `from` to `to` by `step`, in step order, the last one
-// clamped to the end. Empty when the settings cannot make a trial: a step of 0, fewer than one
-// step, an end the steps never reach or more than kTrialStepMax steps; `problem` then holds the
-// message (UTF-8).
+// clamped to the end. Empty when the settings cannot make a trial: a first or last coefficient
+// that no design seismic coefficient takes, a step of 0, fewer than one step, an end the steps
+// never reach or more than kTrialStepMax steps; `problem` then holds the message (UTF-8).
 std::vector<double> kh_trial_steps(double from, double to, double step, std::string* problem);
 
 } // namespace eng

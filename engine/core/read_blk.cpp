@@ -24,13 +24,19 @@ bool known_kind(int kind) {
   return kind == -1 || is_nin(kind) || is_ksn(kind) || kind == 4 || kind == 5 || kind == 8;
 }
 
-// The unit weights in air and in water of a block in use; the other four are not read by the
-// calculation.
-void read_block_gamma(CalLines& in, double (&gamma)[6], bool used) {
+// The first `used` unit weights of a block (in air and in water, and saturated for a polygon
+// or rectangle); the others are not read by the calculation.
+void read_block_gamma(CalLines& in, double (&gamma)[6], int used) {
   LineItems it = in.items();
-  it(gamma[0], dom::blk_gamma, used)(gamma[1], dom::blk_gamma, used);
-  for (int k = 2; k < 6; ++k)
-    it(gamma[k]);
+  for (int k = 0; k < 6; ++k)
+    it(gamma[k], dom::blk_gamma, k < used);
+}
+
+// The label point and the centroid of a block, derived from its placement and shape.
+void read_label_and_centroid(CalLines& in, double& label_x, double& label_y, double& gx,
+                             double& gy) {
+  in.items()(label_x, dom::blk_label, false)(label_y, dom::blk_label, false);
+  in.items()(gx, dom::blk_centroid, false)(gy, dom::blk_centroid, false);
 }
 
 // Kinds -1, 0 and 1: an empty slot is read like a polygon block.
@@ -39,17 +45,17 @@ void read_nin(CalLines& in, blk_rec& b) {
   in.items()(b.nin_zero);
   in.items()(b.nin_psf);
   in.text(b.nin_name, sizeof b.nin_name, kBlkNameCut);
-  in.items()(b.nin_x);
-  in.items()(b.nin_y);
+  in.items()(b.nin_x, dom::blk_place);
+  in.items()(b.nin_y, dom::blk_place);
   in.items()(b.nin_y2);
-  read_block_gamma(in, b.nin_gamma, is_nin(b.kind));
-  in.items()(b.nin_label_x)(b.nin_label_y);
-  in.items()(b.nin_gx)(b.nin_gy);
+  // wet, submerged and saturated: the weight below the water takes the saturated one
+  read_block_gamma(in, b.nin_gamma, is_nin(b.kind) ? 3 : 0);
+  read_label_and_centroid(in, b.nin_label_x, b.nin_label_y, b.nin_gx, b.nin_gy);
   in.items()(b.nin_vtx_cnt);
   in.check_count(b.nin_vtx_cnt, kNinVtxMax, "多角形ブロックの頂点数");
   in.items()(b.nin_vtx_cnt2);
-  in.rows(b.nin_vtx_x, 10);
-  in.rows(b.nin_vtx_y, 10);
+  in.rows(b.nin_vtx_x, 10, dom::blk_vertex);
+  in.rows(b.nin_vtx_y, 10, dom::blk_vertex);
   in.items()(b.nin_tail);
 }
 
@@ -60,39 +66,41 @@ void read_ksn(CalLines& in, blk_rec& b) {
   b.ksn_footing = footing_of(footing);
   in.items()(b.ksn_psf);
   in.text(b.ksn_name, sizeof b.ksn_name, kBlkNameCut);
-  in.items()(b.ksn_x);
-  in.items()(b.ksn_y);
+  in.items()(b.ksn_x, dom::blk_place);
+  in.items()(b.ksn_y, dom::blk_place);
   in.items()(b.ksn_y2);
-  read_block_gamma(in, b.ksn_gamma, true);
-  in.items()(b.ksn_label_x)(b.ksn_label_y);
-  in.items()(b.ksn_gx)(b.ksn_gy);
+  read_block_gamma(in, b.ksn_gamma, 2);
+  read_label_and_centroid(in, b.ksn_label_x, b.ksn_label_y, b.ksn_gx, b.ksn_gy);
   in.items()(b.ksn_cell_cnt_x);
   in.check_count(b.ksn_cell_cnt_x, kKsnCellMax, "ケーソンの室数");
   in.items()(b.ksn_cell_cnt_y);
   in.check_count(b.ksn_cell_cnt_y, kKsnCellMax, "ケーソンの室数");
   // A member size that leaves no member stops the weight calculation naming the member.
-  in.items()(b.ksn_h);
-  in.items()(b.ksn_b);
-  in.items().each(b.ksn_l, 3)(b.ksn_l[3], dom::m_len);
-  in.items()(b.ksn_haunch);
+  in.items().each(b.ksn_h, 4, dom::blk_size, false);
+  in.items().each(b.ksn_b, 4, dom::blk_size, false);
+  in.items().each(b.ksn_l, 3, dom::blk_size, false)(b.ksn_l[3], dom::m_len);
+  in.items().each(b.ksn_haunch, 4, dom::blk_size, false);
   in.items().each(b.ksn_cell_x, kKsnCellMax, dom::member_size);
   in.items().each(b.ksn_cell_y, kKsnCellMax, dom::member_size);
   in.items()(b.ksn_lyr_cnt);
   in.check_count(b.ksn_lyr_cnt, kFillLyrMax, "中詰め層数");
   for (auto& name : b.ksn_lyr_name)
     in.text(name, sizeof name, kBlkNameCut);
-  LineItems chamber0 = in.items(); // chamber 0 of every layer
+  LineItems chamber0 = in.items(); // chamber 0 of every layer, written again per chamber below
   for (auto& row : b.ksn_lyr_t)
-    chamber0(row[0]);
+    chamber0(row[0], dom::fill_t, false);
+  // Saturated, wet, submerged: a caisson weighs its fill saturated and lifts it by the
+  // submerged weight; a cellular block weighs the part above the water wet.
+  const double* wet = b.ksn_lyr_gamma_wet;
   for (double* gamma : {b.ksn_lyr_gamma_sat, b.ksn_lyr_gamma_wet, b.ksn_lyr_gamma_sub}) {
     LineItems it = in.items();
     for (int j = 0; j < kFillLyrMax; ++j)
-      it(gamma[j], dom::fill_gamma, j < b.ksn_lyr_cnt);
+      it(gamma[j], dom::fill_gamma, j < b.ksn_lyr_cnt && (gamma != wet || b.kind == 3));
   }
   in.items()(b.ksn_vtx_cnt);
   in.check_count(b.ksn_vtx_cnt, kKsnVtxMax, "ケーソンの頂点数");
-  in.rows(b.ksn_vtx_x, 10);
-  in.rows(b.ksn_vtx_y, 10);
+  in.rows(b.ksn_vtx_x, 10, dom::blk_vertex);
+  in.rows(b.ksn_vtx_y, 10, dom::blk_vertex);
   in.items()(b.ksn_vtx_end);
 }
 
@@ -102,19 +110,18 @@ void read_sho(CalLines& in, blk_rec& b) {
   in.items()(b.sho_zero);
   in.items()(b.sho_psf);
   in.text(b.sho_name, sizeof b.sho_name, kBlkNameCut);
-  in.items()(b.sho_x);
-  in.items()(b.sho_y);
+  in.items()(b.sho_x, dom::blk_place);
+  in.items()(b.sho_y, dom::blk_place);
   in.items()(b.sho_v, dom::piece_size);
-  in.items()(b.sho_gamma); // recomputed from the weight and the box
-  in.items()(b.sho_label_x)(b.sho_label_y);
-  in.items()(b.sho_gx)(b.sho_gy);
+  in.items().each(b.sho_gamma, 6, dom::blk_gamma, false); // recomputed from weight and box
+  read_label_and_centroid(in, b.sho_label_x, b.sho_label_y, b.sho_gx, b.sho_gy);
   in.items()(b.sho_w, dom::piece_size);
   in.items()(b.sho_b, dom::piece_size);
   in.items()(b.sho_h, dom::piece_size);
   in.items()(b.sho_l, dom::piece_size);
-  in.items()(b.sho_vtx_x);
-  in.items()(b.sho_vtx_y);
-  in.items()(b.sho_vtx_extra);
+  in.items().each(b.sho_vtx_x, 4, dom::blk_vertex, false);
+  in.items().each(b.sho_vtx_y, 4, dom::blk_vertex, false);
+  in.items()(b.sho_vtx_extra, dom::blk_size); // the slope of the face
   in.rows(b.sho_fill, 10); // written as integer zeros, read as decimals
   in.items()(b.sho_fill_i);
 }
@@ -125,18 +132,17 @@ void read_lbk(CalLines& in, blk_rec& b) {
   in.items()(b.lbk_shape);
   in.items()(b.lbk_psf);
   in.text(b.lbk_name, sizeof b.lbk_name, kBlkNameCut);
-  in.items()(b.lbk_x);
-  in.items()(b.lbk_y);
+  in.items()(b.lbk_x, dom::blk_place);
+  in.items()(b.lbk_y, dom::blk_place);
   in.items()(b.lbk_y2);
-  read_block_gamma(in, b.lbk_gamma, true);
-  in.items()(b.lbk_label_x)(b.lbk_label_y);
-  in.items()(b.lbk_gx)(b.lbk_gy);
+  read_block_gamma(in, b.lbk_gamma, 2);
+  read_label_and_centroid(in, b.lbk_label_x, b.lbk_label_y, b.lbk_gx, b.lbk_gy);
   in.items()(b.lbk_i1);
   in.items()(b.lbk_i2);
   for (auto& row : b.lbk_dim)
-    in.items()(row);
+    in.items().each(row, 4, dom::blk_size, false);
   for (auto& row : b.lbk_dim8)
-    in.items()(row);
+    in.items().each(row, 8, dom::blk_size, false);
   in.items()(b.lbk_lyr_cnt);
   in.check_count(b.lbk_lyr_cnt, kFillLyrMax, "中詰め層数");
   for (auto& name : b.lbk_lyr_name)
@@ -153,8 +159,8 @@ void read_lbk(CalLines& in, blk_rec& b) {
   }
   in.items()(b.lbk_vtx_cnt);
   in.check_count(b.lbk_vtx_cnt, kLbkVtxMax, "L型ブロックの頂点数");
-  in.rows(b.lbk_vtx_x, 10);
-  in.rows(b.lbk_vtx_y, 10);
+  in.rows(b.lbk_vtx_x, 10, dom::blk_vertex);
+  in.rows(b.lbk_vtx_y, 10, dom::blk_vertex);
   in.items()(b.lbk_vtx_end);
 }
 
@@ -164,17 +170,16 @@ void read_shb(CalLines& in, blk_rec& b) {
   in.items()(b.shb_zero);
   in.items()(b.shb_psf);
   in.text(b.shb_name, sizeof b.shb_name, kBlkNameCut);
-  in.items()(b.shb_x);
-  in.items()(b.shb_y);
+  in.items()(b.shb_x, dom::blk_place);
+  in.items()(b.shb_y, dom::blk_place);
   in.items()(b.shb_y2);
-  read_block_gamma(in, b.shb_gamma, true);
-  in.items()(b.shb_label_x)(b.shb_label_y);
-  in.items()(b.shb_gx)(b.shb_gy);
+  read_block_gamma(in, b.shb_gamma, 2);
+  read_label_and_centroid(in, b.shb_label_x, b.shb_label_y, b.shb_gx, b.shb_gy);
   for (double& v : b.shb_v)
     in.items()(v, dom::piece_size);
-  in.items()(b.shb_vtx_x);
-  in.items()(b.shb_vtx_y);
-  in.items()(b.shb_vtx_extra);
+  in.items().each(b.shb_vtx_x, 4, dom::blk_vertex, false);
+  in.items().each(b.shb_vtx_y, 4, dom::blk_vertex, false);
+  in.items()(b.shb_vtx_extra, dom::blk_size);
   in.items()(b.shb_idx);
   in.items()(b.shb_mirror);
   in.rows(b.shb_fill, 10);
@@ -210,15 +215,18 @@ void read_shapes(CalLines& in) {
     shb_rec& s = g.shb_tbl[p];
     in.text(s.sh_name, sizeof s.sh_name, kShNameCut);
     in.text(s.sh_text, sizeof s.sh_text, kShNameCut);
-    in.items()(s.sh_b)(s.sh_h)(s.sh_l)(s.sh_v)(s.sh_gx)(s.sh_gy);
+    in.items()(s.sh_b, dom::shape_value, false)(s.sh_h, dom::shape_value, false)(
+        s.sh_l, dom::shape_value, false)(s.sh_v, dom::shape_value, false)(
+        s.sh_gx, dom::shape_value, false)(s.sh_gy, dom::shape_value, false);
     in.items()(s.sh_pt_cnt);
     in.check_count(s.sh_pt_cnt, kShPtMax, "ブロック形状の点数");
     for (int i = 0; i < s.sh_pt_cnt; ++i)
-      in.items()(s.sh_pt_a[i])(s.sh_pt_b[i])(s.sh_pt_c[i]);
+      in.items()(s.sh_pt_a[i], dom::shape_value, false)(s.sh_pt_b[i], dom::shape_value, false)(
+          s.sh_pt_c[i], dom::shape_value, false);
     in.items()(s.sh_ol_cnt);
     in.check_count(s.sh_ol_cnt, kShOlMax - 1, "ブロック形状の外形点数");
     for (int i = 1; i <= s.sh_ol_cnt; ++i)
-      in.items()(s.sh_ol_x[i])(s.sh_ol_y[i]);
+      in.items()(s.sh_ol_x[i], dom::shape_value, false)(s.sh_ol_y[i], dom::shape_value, false);
     in.items()(s.sh_seg_cnt);
     in.check_count(s.sh_seg_cnt, kShSegMax - 1, "ブロック形状の線分数");
     for (int i = 1; i <= s.sh_seg_cnt; ++i)
@@ -279,12 +287,12 @@ void read_shape_appendix(CalLines& in) {
     shb_rec& s = g.shb_tbl[p];
     in.items()(s.sh_i);
     for (int i = 0; i < s.sh_pt_cnt; ++i)
-      in.items()(s.sh_pt_d[i]);
+      in.items()(s.sh_pt_d[i], dom::shape_value, false);
   }
 }
 
 void read_slit(CalLines& in, ksn_slit_rec& s) {
-  in.items()(s.sw)(s.val);
+  in.items()(s.sw).each(s.val, static_cast<int>(std::size(s.val)), dom::blk_size, false);
 }
 
 void read_caisson_appendix(CalLines& in) {
@@ -300,7 +308,7 @@ void read_caisson_appendix(CalLines& in) {
       continue;
     in.items()(b.ksn_hachi_on)(b.ksn_hachi[0], dom::member_size)(b.ksn_hachi[2], dom::member_size)(
         b.ksn_hachi[3], dom::member_size)(b.ksn_hachi[4], dom::member_size);
-    in.items()(b.ksn_pitch_cnt)(b.ksn_pitch);
+    in.items()(b.ksn_pitch_cnt).each(b.ksn_pitch, kKsnPitchMax, dom::blk_size, false);
     in.check_count(b.ksn_pitch_cnt, kKsnPitchMax, "ケーソンの施工ピッチ数");
   }
   for (blk_rec& b : g.blk_tbl)

@@ -19,8 +19,8 @@ void read_intensities(CalLines& in, int c, int m) {
     noted_relations().dap_intervals[c][j] = q - 1;
     noted_relations().dap_count_line[c][j] = in.line_no();
     for (int i = 0; i < q - 1; ++i)
-      in.items()(r.lv[i][0])(r.lv[i][1])(r.p[i][0], dom::given_intensity)(r.p[i][1],
-                                                                          dom::given_intensity);
+      in.items()(r.lv[i][0], dom::given_level)(r.lv[i][1], dom::given_level)(
+          r.p[i][0], dom::given_intensity)(r.p[i][1], dom::given_intensity);
   }
 }
 
@@ -28,7 +28,8 @@ void read_intensities(CalLines& in, int c, int m) {
 void read_resultants(CalLines& in, int c, int m) {
   for (int j = 0; j < m; ++j) {
     dap_in_rec& r = g.dap_in_tbl[c][j];
-    in.items()(r.res[1])(r.res[0])(r.res[3])(r.res[2]);
+    const ItemDomain& f = dom::given_force;
+    in.items()(r.res[1], f)(r.res[0], f)(r.res[3], f)(r.res[2], f);
   }
 }
 

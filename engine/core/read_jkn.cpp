@@ -31,16 +31,20 @@ constexpr int kSlipRows[] = {1, 5, 6, 7, 8};
 
 constexpr const char* kJknLabel = "条件設定ファイル (VNQJKN.CAL)";
 
-// The structural analysis factor γa: psf_tbl row; its sliding and overturning columns of state
-// s are 4·s + 1 and 4·s + 2.
-constexpr int kPsfRowGammaA = 11;
+// The embankment holds at most three soil layers.
+constexpr int kMoriLayUsed = 3;
 
-// Lines of the required factors, for the message of one that cannot serve.
+// The safety factors by sf_tbl row (5 is the SCP clay factor of a later line; row 6, the
+// allowable toe pressure, is no factor).
+constexpr const ItemDomain* kSfRows[kSfRowMax] = {
+    &dom::sf_slide,    &dom::sf_turn,     &dom::sf_sand, &dom::sf_clay,
+    &dom::sf_scp_sand, &dom::sf_scp_clay, nullptr};
+
+// Lines of the safety factors, judged once the file has told where they are used.
 // 0: not in the file (an older file ends before it).
 struct factor_lines {
   int sf[kSfRowMax] = {}; // by sf_tbl row
   int hensin = 0;         // the eccentric-load factor
-  int gamma_a = 0;        // the full partial-factor table's γa row
 };
 
 // The five ground sections, one value of the same field each, on one line.
@@ -50,24 +54,34 @@ template <class T> void read_per_section(CalLines& in, T jib_rec::*field) {
     it(s.*field);
 }
 
-// The same for a value judged in the sections in use.
+// The same for a value named by d, judged in the sections in use.
 void read_per_section(CalLines& in, double jib_rec::*field, const ItemDomain& d) {
   LineItems it = in.items();
   for (int si = 0; si < kJibMax; ++si)
     it(g.jib_tbl[si].*field, d, si < g.jib_cnt);
 }
 
-// A state (0 normal, 1 seismic, 2 receding wave) is computed when a tide row switches it on.
-bool state_on(int s) {
-  for (int t = 0; t < kTideUsed; ++t)
-    if (g.case_sw[3 * t + s] == 1)
-      return true;
-  return false;
+// Where the conditions read so far use the factors: the states that a tide row switches on, the
+// ground types of the sections in use.
+FactorUse factor_use() {
+  FactorUse u{.kijun = g.kijun, .psf_method = g.psf_method};
+  for (int c = 0; c < kCaseMax; ++c)
+    u.add_case(c, g.case_sw[c] == 1);
+  for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s)
+    u.add_ground(g.jib_tbl[s].type);
+  return u;
 }
 
-// The factors of the partial-factor method are judged in that method, in the states computed.
-bool psf_used(int state) {
-  return g.psf_method == 1 && state_on(state);
+// A partial factor of factor case `column` (or of state -1 - column) is judged in the method
+// and the states that are computed.
+bool psf_used(int column) {
+  return partial_factor_used(column, factor_use());
+}
+
+// A safety factor's pair (normal, seismic), judged at the end of the file.
+void read_factor_pair(CalLines& in, double (&v)[2], const ItemDomain& d, int& line) {
+  in.items()(v[0], d, false)(v[1], d, false);
+  line = in.line_no();
 }
 
 void read_gai_name(CalLines& in, gai_rec& f, int width) {
@@ -75,7 +89,8 @@ void read_gai_name(CalLines& in, gai_rec& f, int width) {
 }
 
 void read_gai_vhxy(CalLines& in, gai_rec& f) {
-  in.items()(f.v)(f.h)(f.x)(f.y);
+  const ItemDomain& d = dom::gai_force;
+  in.items()(f.v, d, false)(f.h, d, false)(f.x, d, false)(f.y, d, false);
 }
 
 void read_gai_count(CalLines& in, int& cnt) {
@@ -91,7 +106,7 @@ void read_jib_section(CalLines& in, jib_rec& s, bool in_use) {
   in.items().each(s.gamma_b, 2, dom::ground_gamma, in_use);
   in.items().each(s.ds, 2, dom::ground_depth, in_use);
   in.items().each(s.dn, 2, dom::ground_depth, in_use);
-  in.items()(s.beta, dom::ground_slope, in_use)(s.nr, dom::ground_value, in_use)(
+  in.items()(s.beta, dom::ground_shape, in_use)(s.nr, dom::ground_value, in_use)(
       s.nq, dom::ground_value, in_use)(s.phi, dom::ground_phi, in_use)(s.n_avg, dom::n_value,
                                                                        in_use)(s.phi_formula);
   in.items()(s.clay_k, dom::ground_value, in_use)(s.clay_c, dom::ground_value, in_use);
@@ -113,8 +128,11 @@ void read_head(CalLines& in, factor_lines& lines) {
   in.items()(g.jkn_seismic_on);
   in.pass(2); // older tide levels, a spare item
   in.items()(g.mikake_kh_sw);
-  // An entered k' of 0 is stopped before the run by the main program; here it is a coefficient.
-  in.items()(g.kh_doatsu, dom::kh)(g.kh_mikake, dom::kh)(g.kh_kansei, dom::kh);
+  // An entered k' of 0 is stopped before the run by the main program; here it is a coefficient,
+  // read only when it is entered and the seismic state is computed.
+  in.items()(g.kh_doatsu, dom::kh)(g.kh_mikake, dom::kh_apparent,
+                                   g.mikake_kh_sw == 1 && g.jkn_seismic_on == 1)(g.kh_kansei,
+                                                                                 dom::kh);
   in.items()(g.haimen_sw);
   in.pass();
   in.items()(g.kl2_sur_sw);
@@ -131,36 +149,39 @@ void read_head(CalLines& in, factor_lines& lines) {
     in.check_count(g.gai_cnt[0], kGaiMax);
     in.check_count(g.gai_cnt[1], kGaiMax);
   }
-  for (int row : {0, 1, 2}) {
-    in.items().each(g.sf_tbl[row], 2);
-    lines.sf[row] = in.line_no();
-  }
+  for (int row : {0, 1, 2})
+    read_factor_pair(in, g.sf_tbl[row], *kSfRows[row], lines.sf[row]);
   in.items().each(g.sf_tbl[6], 2, dom::toe_qa);
-  in.items().each(g.sf_hensin, 2);
-  lines.hensin = in.line_no();
-  in.items().each(g.jskajyu_x1, 4);
-  in.items().each(g.jskajyu_x2, 4);
+  read_factor_pair(in, g.sf_hensin, dom::sf_hensin, lines.hensin);
+  // The short form of the surcharge table; the full form below writes it again.
+  in.items().each(g.jskajyu_x1, 4, dom::surcharge_x, false);
+  in.items().each(g.jskajyu_x2, 4, dom::surcharge_x, false);
   for (int c = 0; c < 2; ++c) {
     LineItems it = in.items();
     for (int r = 0; r < 4; ++r)
-      it(g.jskajyu_q[r][c]);
+      it(g.jskajyu_q[r][c], dom::surcharge, false);
   }
 
+  // The single-layer backfill keeps its values in layer 0; the other layers are carried.
   haimen_rec& h = g.haimen_dat;
+  const bool single = g.haimen_sw == 1;
   in.items()(h.beta, dom::haimen_beta);
-  for (int k0 = 0; k0 < kLayMax; k0 += 8)
-    in.items().each(h.phi + k0, 8, dom::soil_phi);
+  for (int k0 = 0; k0 < kLayMax; k0 += 8) {
+    LineItems it = in.items();
+    for (int k = k0; k < k0 + 8; ++k)
+      it(h.phi[k], dom::soil_phi, single && k == 0);
+  }
   for (int e = 0; e < 2; ++e) // delta normal, then seismic
     for (int k0 = 0; k0 < kLayMax; k0 += 8) {
       LineItems it = in.items();
       for (int k = k0; k < k0 + 8; ++k)
-        it(h.delta[k][e], dom::wall_delta);
+        it(h.delta[k][e], dom::wall_delta, single && k == 0);
     }
   for (int e = 0; e < 2; ++e) // wet, then submerged
     for (int k0 = 0; k0 < kLayMax; k0 += 8) {
       LineItems it = in.items();
       for (int k = k0; k < k0 + 8; ++k)
-        it(h.gamma[k][e], dom::soil_gamma);
+        it(h.gamma[k][e], dom::soil_gamma, single && k == 0);
     }
 
   for (int si = 0; si < kJibMax; ++si)
@@ -174,8 +195,8 @@ void read_head(CalLines& in, factor_lines& lines) {
 
   in.items()(g.moritsuchi_cnt);
   in.check_count(g.moritsuchi_cnt, kMoriPtMax);
-  in.rows(g.moritsuchi_x, kMoriPtMax, 8);
-  in.rows(g.moritsuchi_y, kMoriPtMax, 8);
+  in.rows(g.moritsuchi_x, 8, dom::embankment_point);
+  in.rows(g.moritsuchi_y, 8, dom::embankment_point);
   in.pass(4); // spare embankment values
 
   {
@@ -185,9 +206,9 @@ void read_head(CalLines& in, factor_lines& lines) {
     in.check_count(g.sunpo_cnt[1], kSunpoPtMax);
   }
   for (int k = 0; k < 2; ++k)
-    in.rows(g.sunpo_x[k], kSunpoPtMax, 10);
+    in.rows(g.sunpo_x[k], 10, dom::dim_point);
   for (int k = 0; k < 2; ++k)
-    in.rows(g.sunpo_y[k], kSunpoPtMax, 10);
+    in.rows(g.sunpo_y[k], 10, dom::dim_point);
 }
 
 // Lines 124 to 161; a file without them has no receding-wave data.
@@ -217,13 +238,15 @@ void read_wave(CalLines& in) {
   in.items().each(g.zansui_off, kTideMax);
   for (int v : g.zansui_off)
     in.check_code(v, 0, 1, "残留水圧の考慮");
-  in.items().each(g.wave_hd, kTideMax, dom::wave_size);
-  in.items().each(g.wave_t, kTideMax, dom::wave_size);
-  in.items().each(g.wave_l, kTideMax, dom::wave_size);
-  in.items().each(g.wave_za, kTideMax);
-  in.items().each(g.wave_zb, kTideMax);
+  // Row 3 of the tide rows is a spare, carried and never computed.
+  for (double* v : {g.wave_hd, g.wave_t, g.wave_l})
+    in.items().each(v, kTideUsed, dom::wave_size)(v[kTideUsed], dom::wave_size, false);
+  in.items().each(g.wave_za, kTideMax, dom::wave_level, false);
+  in.items().each(g.wave_zb, kTideMax, dom::wave_level, false);
+  const ItemDomain& toe = dom::toe_point;
   for (neg_uplift_rec& p : g.neg_uplift_pt)
-    in.items()(p.x_front)(p.y_front)(p.x_rear)(p.y_rear);
+    in.items()(p.x_front, toe, false)(p.y_front, toe, false)(p.x_rear, toe, false)(p.y_rear, toe,
+                                                                                   false);
 }
 
 // Lines 162 to 166; without them the overburden weights are those below the mound. False when
@@ -244,14 +267,12 @@ bool read_gamma_c(CalLines& in) {
 // Lines 167 to 179; absent only when the file already ended before line 162 or line 124.
 void read_middle(CalLines& in, factor_lines& lines) {
   in.items()(g.dosui_sw);
-  in.items().each(g.sf_tbl[3], 2);
-  lines.sf[3] = in.line_no();
-  in.items().each(g.sf_tbl[4], 2);
-  lines.sf[4] = in.line_no();
+  read_factor_pair(in, g.sf_tbl[3], *kSfRows[3], lines.sf[3]);
+  read_factor_pair(in, g.sf_tbl[4], *kSfRows[4], lines.sf[4]);
   for (int k0 = 0; k0 < kLayMax; k0 += 8) {
     LineItems it = in.items();
     for (int k = k0; k < k0 + 8; ++k)
-      it(g.haimen_dat.gamma[k][2], dom::soil_gamma);
+      it(g.haimen_dat.gamma[k][2], dom::soil_gamma, g.haimen_sw == 1 && k == 0);
   }
   read_gai_count(in, g.gai_cnt[2]);
   for (int r = 0; r < 3; ++r) {
@@ -259,12 +280,13 @@ void read_middle(CalLines& in, factor_lines& lines) {
     read_gai_name(in, g.gai_tbl[r][2], kGaiNameLen - 1);
     read_gai_vhxy(in, g.gai_tbl[r][2]);
   }
-  in.items()(g.dosui_ground_sw)(g.dosui_ground_lv);
+  in.items()(g.dosui_ground_sw)(g.dosui_ground_lv, dom::dosui_ground_lv, false);
 }
 
 // A surcharge range in full form: x1, x2 and the intensities of the nine cases.
 void read_surcharge_range(CalLines& in, int r) {
-  in.items()(g.jskajyu_x1[r])(g.jskajyu_x2[r]).each(g.jskajyu_q[r], kCaseMax, dom::surcharge);
+  in.items()(g.jskajyu_x1[r], dom::surcharge_x)(g.jskajyu_x2[r], dom::surcharge_x)
+      .each(g.jskajyu_q[r], kCaseMax, dom::surcharge);
 }
 
 // From line 180 to the end. Later lines write again into fields that earlier ones filled;
@@ -275,13 +297,13 @@ void read_tail(CalLines& in, factor_lines& lines) {
   for (int c = 2; c <= 4; ++c) {
     LineItems it = in.items();
     for (int r = 0; r < 3; ++r)
-      it(g.jskajyu_q[r][c]);
+      it(g.jskajyu_q[r][c], dom::surcharge, false);
   }
   in.pass(); // spare item
-  in.items()(g.jkn_top_lv);
+  in.items()(g.jkn_top_lv, dom::crest_level);
   noted_relations().top_lv_line = in.line_no();
-  read_per_section(in, &jib_rec::clay_c_lv);
-  read_per_section(in, &jib_rec::scp_c_lv);
+  read_per_section(in, &jib_rec::clay_c_lv, dom::ground_level);
+  read_per_section(in, &jib_rec::scp_c_lv, dom::ground_level);
   {
     LineItems it = in.items();
     for (int k = 2; k < kSunpoKindMax; ++k) {
@@ -290,17 +312,18 @@ void read_tail(CalLines& in, factor_lines& lines) {
     }
   }
   for (int k = 2; k < kSunpoKindMax; ++k)
-    in.rows(g.sunpo_x[k], kSunpoPtMax, 10);
+    in.rows(g.sunpo_x[k], 10, dom::dim_point);
   for (int k = 2; k < kSunpoKindMax; ++k)
-    in.rows(g.sunpo_y[k], kSunpoPtMax, 10);
+    in.rows(g.sunpo_y[k], 10, dom::dim_point);
 
   in.items()(g.moritsuchi_sw);
   in.items()(g.moritsuchi_lay_cnt);
-  in.check_count(g.moritsuchi_lay_cnt, kMoriLayMax);
+  in.check_count(g.moritsuchi_lay_cnt, kMoriLayUsed, "盛土の土層数");
   for (int k = 0; k < g.moritsuchi_lay_cnt; ++k) {
     moritsuchi_lay_rec& l = g.moritsuchi_lay[k];
     const bool on = g.moritsuchi_sw == 1;
-    in.items()(l.top)(l.gamma, dom::embankment_gamma, on)(l.gamma_w, dom::embankment_gamma, on);
+    in.items()(l.top, dom::embankment_top)(l.gamma, dom::embankment_gamma,
+                                           on)(l.gamma_w, dom::embankment_gamma, on);
   }
 
   in.items()(g.doatsu_kei_sw)(g.rwl_seis_cont)(g.doatsu_neg_zero)(g.sur_w_rule)(g.zansui_low_sw);
@@ -332,17 +355,20 @@ void read_tail(CalLines& in, factor_lines& lines) {
       read_gai_vhxy(in, g.gai_tbl[r][c]);
     }
   in.items()(g.moritsuchi_angle_sw);
+  const ItemDomain& mound = dom::mound_width;
   for (jib_rec& s : g.jib_tbl)
-    in.items()(s.fp_bearing_sw)(s.mound_l1)(s.mound_s1)(s.mound_l2)(s.mound_s2);
+    in.items()(s.fp_bearing_sw)(s.mound_l1, mound, false)(s.mound_s1, mound, false)(
+        s.mound_l2, mound, false)(s.mound_s2, mound, false);
   for (jib_rec& s : g.jib_tbl)
-    in.items()(s.exc_tl1)(s.exc_ts1)(s.exc_tl2)(s.exc_ts2)(s.nq_gamma_sw);
+    in.items()(s.exc_tl1, mound, false)(s.exc_ts1, mound, false)(s.exc_tl2, mound, false)(
+        s.exc_ts2, mound, false)(s.nq_gamma_sw);
   in.items()(g.marume_rule_sw);
   in.items()(g.psf_method);
   in.check_code(g.psf_method, 0, 1, "検討方法");
 
   // The older table: six columns from column 1, then the characteristic column 1.0.
   for (int row : kOldPsfRows)
-    in.items().each(&g.psf_tbl[row][1], 6);
+    in.items().each(&g.psf_tbl[row][1], 6, dom::psf_old, false);
   for (auto& row : g.psf_tbl)
     row[0] = 1.0;
 
@@ -354,24 +380,25 @@ void read_tail(CalLines& in, factor_lines& lines) {
   read_per_section(in, &jib_rec::nr_nq_sw);
   for (int t = 0; t < kTideUsed; ++t)
     in.items().each(&g.case_sw[3 * t], kJotaiMax);
-  in.items().each(g.case_tide, kTideUsed);
+  in.items().each(g.case_tide, kTideUsed, dom::tide_level);
   noted_relations().case_tide_line = in.line_no();
-  in.items().each(g.case_rwl, kTideUsed);
+  in.items().each(g.case_rwl, kTideUsed, dom::tide_rwl);
   for (int t = 0; t < kTideUsed; ++t)
     in.text(g.case_tide_nm[t], kTideNmLen, kTideNmWidth);
   for (int r = 0; r < 3; ++r)
     read_surcharge_range(in, r);
-  in.items()(g.psf_mu[0][0])(g.psf_mu[0][1]);
+  // A written pair of zeros, then the older circular-slip factors (the full form follows).
+  in.items()(g.psf_mu[0][0], dom::psf_old, false)(g.psf_mu[0][1], dom::psf_old, false);
   for (int row : kSlipRows)
-    in.items().each(g.psf_mu[row], 2);
+    in.items().each(g.psf_mu[row], 2, dom::psf_old, false);
 
-  in.items()(g.snaka_k)(g.snaka_f)(g.snaka_lay_cnt);
+  in.items()(g.snaka_k, dom::snaka_value)(g.snaka_f, dom::snaka_value)(g.snaka_lay_cnt);
   in.check_count(g.snaka_lay_cnt, kSnakaLayMax);
   noted_relations().snaka_row_line = in.line_no() + 1;
   for (int k = 0; k < g.snaka_lay_cnt; ++k)
-    in.items()(g.snaka_top[k])(g.snaka_bot[k])(g.snaka_gamma[k], dom::soil_gamma)(
-        g.snaka_gamma_w[k], dom::soil_gamma);
-  in.items()(g.snaka_q, dom::surcharge);
+    in.items()(g.snaka_top[k], dom::snaka_value)(g.snaka_bot[k], dom::snaka_value)(
+        g.snaka_gamma[k], dom::snaka_gamma)(g.snaka_gamma_w[k], dom::snaka_gamma);
+  in.items()(g.snaka_q, dom::snaka_q);
   in.items()(g.jskajyu_case_sw);
 
   for (int si = 0; si < g.jib_cnt; ++si) {
@@ -379,11 +406,13 @@ void read_tail(CalLines& in, factor_lines& lines) {
     in.items()(s.fai_cnt);
     in.check_count(s.fai_cnt, kFaiMax);
     for (int u = 0; u < s.fai_cnt; ++u)
-      in.items()(s.fai_lv[u])(s.fai_n[u], dom::n_value)(s.fai_thk[u], dom::thickness)(
-          s.fai_gamma[u], dom::soil_gamma)(s.fai_pvo[u], dom::ground_value)(s.fai_phi[u],
-                                                                            dom::soil_phi);
-    in.items()(s.fai_gamma_sw)(s.fai_gamma_all, dom::soil_gamma)(s.fai_n_sum)(s.fai_n_avg);
-    in.items()(s.fai_phi_sum)(s.fai_phi_avg)(s.fai_phi_use);
+      in.items()(s.fai_lv[u], dom::fai_value)(s.fai_n[u], dom::n_value)(
+          s.fai_thk[u], dom::thickness)(s.fai_gamma[u], dom::fai_gamma)(
+          s.fai_pvo[u], dom::ground_value)(s.fai_phi[u], dom::ground_phi);
+    in.items()(s.fai_gamma_sw)(s.fai_gamma_all, dom::fai_gamma)(s.fai_n_sum, dom::fai_value)(
+        s.fai_n_avg, dom::fai_value);
+    in.items()(s.fai_phi_sum, dom::fai_value)(s.fai_phi_avg, dom::fai_value)(s.fai_phi_use,
+                                                                             dom::fai_value);
   }
 
   in.items()(g.psf_method);
@@ -391,19 +420,13 @@ void read_tail(CalLines& in, factor_lines& lines) {
   // Column 0 holds the characteristic value's factor, state s the columns 4·s + 1 to 4·s + 4.
   for (int row = 0; row < kPsfRowMax; ++row) {
     LineItems it = in.items();
-    for (int col = 0; col < kPsfCaseMax; ++col) {
-      // γa of sliding and overturning has its own stop below, which names the check.
-      const bool gamma_a_check = row == kPsfRowGammaA && col > 0 && (col - 1) % 4 < 2;
-      it(g.psf_tbl[row][col], dom::partial_factor,
-         !gamma_a_check && (col == 0 ? g.psf_method == 1 : psf_used((col - 1) / 4)));
-    }
-    if (row == kPsfRowGammaA)
-      lines.gamma_a = in.line_no();
+    for (int col = 0; col < kPsfCaseMax; ++col)
+      it(g.psf_tbl[row][col], dom::psf_rows[row], psf_used(col));
   }
-  for (int row : kSlipRows) {
+  for (int i = 0; i < static_cast<int>(std::size(kSlipRows)); ++i) {
     LineItems it = in.items();
     for (int s = 0; s < kJotaiMax; ++s)
-      it(g.psf_mu[row][s], dom::partial_factor, psf_used(s));
+      it(g.psf_mu[kSlipRows[i]][s], dom::psf_slip_rows[i], psf_used(-1 - s));
   }
 
   {
@@ -418,14 +441,13 @@ void read_tail(CalLines& in, factor_lines& lines) {
       read_gai_name(in, g.gai_tbl[r][c], kGaiNameWidth);
       read_gai_vhxy(in, g.gai_tbl[r][c]);
     }
-  in.items()(g.hatsu_low_sw)(g.hatsu_low_lv);
-  in.items().each(g.sf_tbl[5], 2);
-  lines.sf[5] = in.line_no();
+  in.items()(g.hatsu_low_sw)(g.hatsu_low_lv, dom::haatsu_low_lv);
+  read_factor_pair(in, g.sf_tbl[5], *kSfRows[5], lines.sf[5]);
   {
     LineItems it = in.items();
-    for (int row : {9, 10})
+    for (int i = 0; i < 2; ++i)
       for (int s = 0; s < kJotaiMax; ++s)
-        it(g.psf_mu[row][s], dom::partial_factor, psf_used(s));
+        it(g.psf_mu[9 + i][s], dom::psf_shallow_rows[i], psf_used(-1 - s));
   }
   in.items()(g.sf_also);
   for (int c = 0; c < kCaseMax; ++c)
@@ -435,18 +457,18 @@ void read_tail(CalLines& in, factor_lines& lines) {
   in.items()(g.snaka_sw);
   in.items()(g.ankar_sw);
   const bool anchored = g.ankar_sw == 1;
-  in.items()(g.ankar_alpha, dom::ankar_angle,
-             anchored)(g.ankar_x)(g.ankar_y)(g.ankar_pitch, dom::ankar_value, anchored)
+  in.items()(g.ankar_alpha, dom::ankar_angle, anchored)(g.ankar_x, dom::ankar_point, anchored)(
+        g.ankar_y, dom::ankar_point, anchored)(g.ankar_pitch, dom::ankar_pitch, anchored)
       .pass_int();
   for (int r = 3; r < kSurRangeMax; ++r)
     read_surcharge_range(in, r);
   in.items()(g.blk_div_dir);
-  in.items()(g.ankar_tau_a, dom::ankar_value, anchored)(g.ankar_tau, dom::ankar_value, anchored)
-      .each(g.ankar_sf, kJotaiMax, dom::ankar_value,
-            anchored)(g.ankar_len_unit, dom::ankar_value, anchored)(g.ankar_len_min,
-                                                                    dom::ankar_length, anchored);
-  in.items().each(g.ankar_t, kJotaiMax, dom::ankar_length, anchored);
-  read_per_section(in, &jib_rec::d3);
+  in.items()(g.ankar_tau_a, dom::ankar_tau_a, anchored)(g.ankar_tau, dom::ankar_tau, anchored)
+      .each(g.ankar_sf, kJotaiMax, dom::ankar_sf, anchored)(g.ankar_len_unit, dom::ankar_round,
+                                                            anchored)(g.ankar_len_min,
+                                                                      dom::ankar_len_min, anchored);
+  in.items().each(g.ankar_t, kJotaiMax, dom::ankar_t, anchored);
+  read_per_section(in, &jib_rec::d3, dom::ground_depth);
 
   in.items()(g.doatsu_red, dom::doatsu_red);
   // Compared with the band's ends rather than by |red - 1|: 1 - 0.9999 comes out a hair below
@@ -460,8 +482,10 @@ void read_tail(CalLines& in, factor_lines& lines) {
       gai_rec& f = g.gai_tbl[r][c];
       read_gai_name(in, f, kGaiNameWidth);
       LineItems it = in.items();
-      it(f.v)(f.h)(f.x)(f.y);
-      it.each(f.psf, kPsfVarMax, dom::partial_factor, psf_used(c % kJotaiMax) && g.case_sw[c] == 1);
+      const ItemDomain& d = dom::gai_force;
+      it(f.v, d, false)(f.h, d, false)(f.x, d, false)(f.y, d, false);
+      it.each(f.psf, kPsfVarMax, dom::gai_factor,
+              psf_used(-1 - c % kJotaiMax) && g.case_sw[c] == 1);
       in.items().each(f.use, kKntMax);
       // 1 considers the force at the study point, 0 not: no other value means either.
       for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)
@@ -469,12 +493,12 @@ void read_tail(CalLines& in, factor_lines& lines) {
     }
   }
   in.items().each(g.ankar_knt_sw, kKntMax);
-  in.items().each(g.ankar_tas_div, kJotaiMax, dom::ankar_value, g.ankar_sw == 1);
+  in.items().each(g.ankar_tas_div, kJotaiMax, dom::ankar_tas, g.ankar_sw == 1);
   for (int c = 0; c < kCaseMax; ++c) {
     read_gai_count(in, g.gai_cnt[c]);
     for (int r = 0; r < g.gai_cnt[c]; ++r) {
       gai_rec& f = g.gai_tbl[r][c];
-      in.items()(f.msw)(f.mv)(f.mh);
+      in.items()(f.msw)(f.mv, dom::gai_force, false)(f.mh, dom::gai_force, false);
     }
   }
   in.items()(g.kh_digits);
@@ -487,64 +511,26 @@ void read_tail(CalLines& in, factor_lines& lines) {
   {
     LineItems it = in.items();
     it(g.dosui_rwl_sw);
-    it(g.dosui_rwl_gamma, dom::gamma_w, g.dosui_rwl_sw == 1);
+    it(g.dosui_rwl_gamma, dom::dosui_rwl_gamma, g.dosui_rwl_sw == 1);
   }
   in.items().each(g.haimen_dat.lay_sw, kLayMax);
 }
 
-// The required sliding and overturning values of the active cases: a safety factor or a
-// structural analysis factor of 0 or less (also one that did not convert, which stays 0) would
-// pass every check, so the run stops naming it. Under the road and river standard overturning
-// is judged by the resultant, so its safety factor is not required there.
-void check_required_factors(const factor_lines& lines) {
-  static constexpr const char* kCheck[2] = {"滑動", "転倒"};
-  static constexpr const char* kSfColumn[2] = {"常時", "地震時"};
-  static constexpr const char* kPsfState[kJotaiMax] = {"永続状態", "レベル1地震時に関する変動状態",
-                                                       "波浪に関する変動状態(引波時)"};
-  bool state_on[kJotaiMax] = {false, false, false};
-  for (int c = 0; c < kCaseMax; ++c)
-    if (g.case_sw[c] == 1)
-      state_on[c % kJotaiMax] = true;
-  auto stop = [](int line, const std::string& item) {
-    fatal(
-        plat::fmt("%s の %d 行目の%sが0以下か数値ではありません。", kJknLabel, line, item.c_str()));
-  };
-  // The receding-wave state is judged against the normal-state values.
-  const bool col_on[2] = {state_on[0] || state_on[2], state_on[1]};
-  // A value the file does not hold (line 0) keeps its default and is not judged here.
-  auto require = [&](const double(&v)[2], int line, const char* item) {
+// The safety factors where the checks divide by them: one of 0 or less (also one that did not
+// convert, which stays 0) would pass every check, so the run stops naming it.
+void check_required_factors(const CalLines& in, const factor_lines& lines) {
+  const FactorUse use = factor_use();
+  static constexpr const char* kColumn[2] = {"（常時）", "（地震時）"};
+  auto require = [&](const double(&v)[2], int line, const ItemDomain& d) {
+    // A value the file does not hold (line 0) keeps its default and is not judged here.
     for (int col = 0; col < 2; ++col)
-      if (line > 0 && col_on[col] && !(v[col] > 0))
-        stop(line, plat::fmt("%sの安全率（%s）", item, kSfColumn[col]));
+      if (line > 0 && safety_factor_used(d, col, use))
+        in.judge_at(line, col + 1, v[col], d, kColumn[col]);
   };
-  for (int k = 0; k < 2; ++k) {
-    if (k == 1 && g.kijun == 3)
-      continue;
-    require(g.sf_tbl[k], lines.sf[k], kCheck[k]);
-  }
-  // Bearing capacity divides by the factors of the ground kinds in use: sand in the
-  // safety-factor method, clay unless the port standard's resistance factor replaces it, the
-  // sand-compaction-pile factors in both methods.
-  bool ground[7] = {};
-  for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s)
-    if (g.jib_tbl[s].type >= 1 && g.jib_tbl[s].type <= 6)
-      ground[g.jib_tbl[s].type] = true;
-  if (g.psf_method == 0 && (ground[1] || ground[2] || ground[4]))
-    require(g.sf_tbl[2], lines.sf[2], "支持力（砂質土）");
-  if (!(g.kijun == 1 && g.psf_method != 0) && (ground[2] || ground[3]))
-    require(g.sf_tbl[3], lines.sf[3], "支持力（粘性土）");
-  if (ground[4] || ground[5]) {
-    require(g.sf_tbl[4], lines.sf[4], "支持力（SCP地盤：砂）");
-    require(g.sf_tbl[5], lines.sf[5], "支持力（SCP地盤：粘性土）");
-  }
-  if (g.psf_method == 0)
-    require(g.sf_hensin, lines.hensin, "偏心傾斜荷重");
-  if (g.psf_method != 1)
-    return;
-  for (int s = 0; s < kJotaiMax; ++s)
-    for (int k = 0; k < 2; ++k)
-      if (lines.gamma_a > 0 && state_on[s] && !(g.psf_tbl[kPsfRowGammaA][4 * s + 1 + k] > 0))
-        stop(lines.gamma_a, plat::fmt("構造解析係数 γa（%s、%s）", kCheck[k], kPsfState[s]));
+  for (int row = 0; row < kSfRowMax; ++row)
+    if (kSfRows[row])
+      require(g.sf_tbl[row], lines.sf[row], *kSfRows[row]);
+  require(g.sf_hensin, lines.hensin, dom::sf_hensin);
 }
 
 } // namespace
@@ -565,7 +551,7 @@ int read_jkn() {
     if (!in.ended())
       read_tail(in, lines);
   }
-  check_required_factors(lines);
+  check_required_factors(in, lines);
   return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/read_knt.h"
 
+#include <algorithm>
+
 #include "engine/core/cal_lines.h"
 #include "engine/core/input_domains.h"
 #include "engine/core/tables.h"
@@ -7,46 +9,52 @@
 namespace eng {
 namespace {
 
-// A per-layer value of the 16 layers over two lines of eight.
-template <class F> void read_layers(CalLines& in, F&& field) {
+// A per-layer value of the 16 layers over two lines of eight; the first `used` layers are
+// judged against d.
+template <class F> void read_layers(CalLines& in, F&& field, const ItemDomain& d, int used) {
   for (int first = 0; first < kLayMax; first += 8) {
     LineItems it = in.items();
     for (int k = first; k < first + 8; ++k)
-      it(field(k));
-  }
-}
-template <class F> void read_layers(CalLines& in, F&& field, const ItemDomain& d, bool used) {
-  for (int first = 0; first < kLayMax; first += 8) {
-    LineItems it = in.items();
-    for (int k = first; k < first + 8; ++k)
-      it(field(k), d, used);
+      it(field(k), d, k < used);
   }
 }
 
 // A study point is computed when it is counted and registered.
-void read_point(CalLines& in, knt_rec& k, bool counted) {
+bool point_used(const knt_rec& k, int i) {
+  return i < g.knt_cnt && k.no >= 0;
+}
+
+// The soil layers of a study point lie between its action points; the single-layer backfill of
+// the conditions file replaces them all.
+int layers_used(const knt_rec& k, int i) {
+  return point_used(k, i) && g.haimen_sw != 1 ? std::clamp(k.dap_n - 1, 0, kLayMax) : 0;
+}
+
+void read_point(CalLines& in, knt_rec& k, int i) {
   in.items()(k.no);
-  const bool used = counted && k.no >= 0;
-  in.items()(k.x_in);
-  in.items()(k.y_in);
+  const bool used = point_used(k, i);
+  in.items()(k.x_in, dom::knt_point);
+  in.items()(k.y_in, dom::knt_point);
   in.items()(k.mu, dom::mu, used);
   in.items()(k.rel_blk_cnt);
   in.rows(k.blk_sw, 10);
   in.items()(k.dap_n);
   in.check_count(k.dap_n, kLayMax, "土圧作用点数");
-  in.rows(k.dap_x, 8);
-  in.rows(k.dap_y, 8);
-  in.items()(k.lay.beta, dom::haimen_beta, used);
+  in.rows(k.dap_x, 8, dom::action_point);
+  in.rows(k.dap_y, 8, dom::action_point);
+  // A carried value: the backfill's slope replaces it before every earth-pressure calculation.
+  in.items()(k.lay.beta, dom::haimen_beta, false);
+  const int lays = layers_used(k, i);
   read_layers(
-      in, [&](int j) -> double& { return k.lay.phi[j]; }, dom::soil_phi, used);
+      in, [&](int j) -> double& { return k.lay.phi[j]; }, dom::soil_phi, lays);
   read_layers(
-      in, [&](int j) -> double& { return k.lay.delta[j][0]; }, dom::wall_delta, used);
+      in, [&](int j) -> double& { return k.lay.delta[j][0]; }, dom::wall_delta, lays);
   read_layers(
-      in, [&](int j) -> double& { return k.lay.delta[j][1]; }, dom::wall_delta, used);
+      in, [&](int j) -> double& { return k.lay.delta[j][1]; }, dom::wall_delta, lays);
   read_layers(
-      in, [&](int j) -> double& { return k.lay.gamma[j][0]; }, dom::soil_gamma, used);
+      in, [&](int j) -> double& { return k.lay.gamma[j][0]; }, dom::soil_gamma, lays);
   read_layers(
-      in, [&](int j) -> double& { return k.lay.gamma[j][1]; }, dom::soil_gamma, used);
+      in, [&](int j) -> double& { return k.lay.gamma[j][1]; }, dom::soil_gamma, lays);
 }
 
 } // namespace
@@ -55,15 +63,15 @@ void read_knt() {
   CalLines in("VNQKNT.CAL", "初期条件設定ファイル (VNQKNT.CAL)");
   in.hold_sizes();
   for (int i = 0; i < kKntMax; ++i)
-    read_point(in, g.knt_tbl[i], i < g.knt_cnt);
+    read_point(in, g.knt_tbl[i], i);
   for (int i = 0; i < kKntMax; ++i) {
     knt_rec& k = g.knt_tbl[i];
     read_layers(
         in, [&](int j) -> double& { return k.lay.gamma[j][2]; }, dom::soil_gamma,
-        i < g.knt_cnt && k.no >= 0);
+        layers_used(k, i));
   }
   for (knt_rec& k : g.knt_tbl)
-    in.items()(k.incl);
+    in.items()(k.incl, dom::knt_incl);
   in.items()(g.uragome_method);
   in.check_code(g.uragome_method, 0, 2, "受働抵抗の扱い");
   in.items()(g.sur_react_sw);
@@ -72,13 +80,14 @@ void read_knt() {
   for (int k = 0; k < kKntMax; ++k) {
     LineItems it = in.items();
     for (int c = 0; c < kCaseMax; ++c)
-      it(g.uragome_val1[c][k])(g.uragome_val2[c][k]);
+      it(g.uragome_val1[c][k], dom::pp_value)(g.uragome_val2[c][k], dom::pp_value);
   }
   // The file puts k' before the three spare values. The switch is 1 (not computed) or 2
   // (computed); any other value would leave the passive resistance out without a word.
   for (int i = 0; i < kKntMax; ++i) {
     knt_rec& k = g.knt_tbl[i];
-    in.items()(k.pp_sw)(k.pp_val)(k.pp_v3)(k.pp_v1)(k.pp_v2)(k.pp_i);
+    in.items()(k.pp_sw).each(k.pp_val, 7, dom::pp_value, false)(k.pp_v3, dom::pp_value)(
+        k.pp_v1, dom::pp_value)(k.pp_v2, dom::pp_value)(k.pp_i);
     if (i < g.knt_cnt)
       in.check_code(k.pp_sw, 1, 2, "受働土圧計算SW");
   }

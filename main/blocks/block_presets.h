@@ -4,8 +4,7 @@
 #include <array>
 #include <string>
 
-#include "main/project/value_domain.h"
-#include "platform/input_numbers.h"
+#include "main/project/box_domains.h"
 
 namespace qlv {
 
@@ -25,10 +24,7 @@ inline constexpr std::array<UnitWeightPreset, 3> kUnitWeightPresets = {
 // The three unit-weight boxes (飽和, 湿潤, 水中) all above 0: a block of 0 or below would
 // lighten the wall.
 inline bool HasUnitWeights(const std::string& sat, const std::string& wet, const std::string& sub) {
-  for (const std::string* t : {&sat, &wet, &sub})
-    if (!IsPositiveValue(plat::leading_number(*t)))
-      return false;
-  return true;
+  return BoxesInDomain({&sat, &wet, &sub}, eng::dom::blk_gamma);
 }
 inline constexpr const char* kUnitWeightRefusal = "単位体積重量入力に誤りがあります。";
 

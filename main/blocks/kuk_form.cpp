@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "main/blocks/block_presets.h"
-#include "main/project/value_domain.h"
+#include "main/project/box_domains.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {
@@ -34,12 +34,16 @@ int Class(int psf) {
 }
 
 bool CheckRect(const KukForm& f, UserMessages& msg) {
-  if (!(Val(f.txt_RA[4]) > 0)) {
+  if (!(Val(f.txt_RA[4]) > 0) || !BoxInDomain(f.txt_RA[4], eng::dom::blk_size)) {
     msg.Warning("横断方向入力に誤りがあります。");
     return false;
   }
-  if (!(Val(f.txt_RA[5]) > 0)) {
+  if (!(Val(f.txt_RA[5]) > 0) || !BoxInDomain(f.txt_RA[5], eng::dom::blk_size)) {
     msg.Warning("高さ方向入力に誤りがあります。");
+    return false;
+  }
+  if (!BoxesInDomain({&f.txt_RA[6], &f.txt_RA[7]}, eng::dom::blk_place)) {
+    msg.Warning("基準点入力に誤りがあります。");
     return false;
   }
   if (!HasUnitWeights(f.txt_RA[1], f.txt_RA[2], f.txt_RA[3])) {
@@ -48,11 +52,11 @@ bool CheckRect(const KukForm& f, UserMessages& msg) {
   }
   // The weight is taken over the length along the wall and divided by the length per metre: at
   // 0 or below either gives a weight that no block has.
-  if (!IsPositiveValue(Val(f.txt_RA[8]))) {
+  if (!BoxInDomain(f.txt_RA[8], eng::dom::nin_len)) {
     msg.Warning("縦断方向入力に誤りがあります。");
     return false;
   }
-  if (!IsPositiveValue(Val(f.txt_RA[9]))) {
+  if (!BoxInDomain(f.txt_RA[9], eng::dom::nin_len)) {
     msg.Warning("m換算用延長入力に誤りがあります。");
     return false;
   }
@@ -67,12 +71,20 @@ bool CheckRect(const KukForm& f, UserMessages& msg) {
 }
 
 bool CheckSho(const KukForm& f, UserMessages& msg) {
-  const std::pair<int, const char*> checks[] = {
-      {1, "実重量"},   {2, "ｺﾝｸﾘｰﾄ体積"}, {3, "横断方向"},  {4, "高さ方向"},
-      {5, "縦断方向"}, {7, "ﾌﾞﾛｯｸ重心X"}, {8, "ﾌﾞﾛｯｸ重心Y"}};
-  for (const auto& [i, word] : checks)
-    if (!(Val(f.txt_RB[i]) > 0)) {
-      msg.Warning(std::string(word) + "入力に誤りがあります。");
+  struct Check {
+    int box;
+    const char* word;
+    const eng::ItemDomain& row;
+  };
+  const Check checks[] = {
+      {1, "実重量", eng::dom::piece_size},     {2, "ｺﾝｸﾘｰﾄ体積", eng::dom::piece_size},
+      {3, "横断方向", eng::dom::piece_size},   {4, "高さ方向", eng::dom::piece_size},
+      {5, "縦断方向", eng::dom::piece_size},   {6, "勾配", eng::dom::blk_size},
+      {7, "ﾌﾞﾛｯｸ重心X", eng::dom::piece_size}, {8, "ﾌﾞﾛｯｸ重心Y", eng::dom::piece_size},
+      {9, "基準点X", eng::dom::blk_place},     {10, "基準点Y", eng::dom::blk_place}};
+  for (const Check& c : checks)
+    if (!BoxInDomain(f.txt_RB[c.box], c.row)) {
+      msg.Warning(std::string(c.word) + "入力に誤りがあります。");
       return false;
     }
   return true;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "main/project/box_domains.h"
 #include "main/project/marume.h"
-#include "main/project/value_domain.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {
@@ -47,6 +47,9 @@ double EffectiveThickness(const LbkForm& f) {
 
 bool CheckDims(const LbkForm& f) {
   auto v = [&](int i) { return Val(f.txt_LB2[i]); };
+  for (const std::string& t : f.txt_LB2)
+    if (!BoxInDomain(t, eng::dom::blk_size))
+      return false;
   for (int i = 0; i <= 6; ++i)
     if (!(v(i) > 0))
       return false;
@@ -274,7 +277,8 @@ void LeaveLb2(LbkForm& f, int i) {
 }
 
 bool ConfirmLbkForm(LbkForm& f, Project& prj, UserMessages& msg) {
-  if (!CheckDims(f) || !(Val(f.txt_LB1[1]) > 0) || !(Val(f.txt_LB1[2]) > 0) || !CheckBuildable(f) ||
+  if (!CheckDims(f) || !BoxesInDomain({&f.txt_LB1[1], &f.txt_LB1[2]}, eng::dom::blk_gamma) ||
+      !BoxesInDomain({&f.txt_LB1[4], &f.txt_LB1[5]}, eng::dom::blk_place) || !CheckBuildable(f) ||
       !CheckMembers(f)) {
     msg.Warning("入力に誤りがあります。");
     return false;
@@ -282,9 +286,12 @@ bool ConfirmLbkForm(LbkForm& f, Project& prj, UserMessages& msg) {
   ReadLbkLayerGrid(f);
   double sum = 0;
   for (const KsnLyrRec& l : f.LyrBuf.rows) {
-    // A layer with a unit weight of 0 or below would push the wall with a negative soil.
-    if (l.Name.empty() || !(l.T[0] > 0) || !IsPositiveValue(l.GammaSat) ||
-        !IsPositiveValue(l.GammaWet) || !IsPositiveValue(l.GammaSub)) {
+    // A layer below 0 would push the wall with a negative soil; one of water or a void (0) leaves
+    // the space above the backfill as it is.
+    if (l.Name.empty() || !(l.T[0] > 0) || !eng::in_domain(l.T[0], eng::dom::fill_t) ||
+        !eng::in_domain(l.GammaSat, eng::dom::fill_gamma) ||
+        !eng::in_domain(l.GammaWet, eng::dom::fill_gamma) ||
+        !eng::in_domain(l.GammaSub, eng::dom::fill_gamma)) {
       msg.Warning("裏込め土層データに誤りがあります。");
       return false;
     }

@@ -194,8 +194,26 @@ bool StoreNinForm(NinForm& f, Project& prj, UserMessages& msg) {
     msg.Warning("座標データに誤りがあります。");
     return false;
   }
+  for (const NinVtx& v : p)
+    if (!eng::in_domain(v.x, eng::dom::blk_vertex) || !eng::in_domain(v.y, eng::dom::blk_vertex)) {
+      msg.Warning("座標データに誤りがあります。");
+      return false;
+    }
   if (!HasUnitWeights(f.txt_NB[1], f.txt_NB[2], f.txt_NB[3])) {
     msg.Warning(kUnitWeightRefusal);
+    return false;
+  }
+  if (!BoxesInDomain({&f.txt_NB[4], &f.txt_NB[5]}, eng::dom::blk_place)) {
+    msg.Warning("基準点入力に誤りがあります。");
+    return false;
+  }
+  // A length below 0.0001 is stored as 1 m; a larger one is held to the size the files hold.
+  if (!BoxInDomain(f.txt_NB[6], eng::size_only(eng::dom::nin_len))) {
+    msg.Warning("重量計算用延長入力に誤りがあります。");
+    return false;
+  }
+  if (!BoxInDomain(f.txt_NB[7], eng::size_only(eng::dom::nin_len))) {
+    msg.Warning("m換算用延長入力に誤りがあります。");
     return false;
   }
   if (std::fabs(Val(f.txt_NB[6]) - 1) > kTol && std::fabs(Val(f.txt_NB[7]) - 1) < kTol) {

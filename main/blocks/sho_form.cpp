@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "main/project/box_domains.h"
 #include "main/project/marume.h"
 #include "main/project/shape_table.h"
 #include "main/project/shb_catalog.h"
-#include "main/project/value_domain.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {
@@ -74,8 +74,12 @@ bool ConfirmShoForm(ShoForm& f, Project& prj, UserMessages& msg) {
   BlkRec& b = prj.BlkDat[f.CurBlk];
   const double x = Val(f.Txt_SHB[1]), y = Val(f.Txt_SHB[2]);
   // A unit weight of 0 or below would lighten the wall.
-  if (!IsPositiveValue(Val(f.Txt_SHB[3])) || !IsPositiveValue(Val(f.Txt_SHB[4]))) {
+  if (!BoxesInDomain({&f.Txt_SHB[3], &f.Txt_SHB[4]}, eng::dom::blk_gamma)) {
     msg.Warning("入力に誤りがあります。(単位体積重量)");
+    return false;
+  }
+  if (!BoxesInDomain({&f.Txt_SHB[1], &f.Txt_SHB[2]}, eng::dom::blk_place)) {
+    msg.Warning("入力に誤りがあります。(配置位置)");
     return false;
   }
   if (!f.shb_nm.empty()) {
@@ -86,7 +90,7 @@ bool ConfirmShoForm(ShoForm& f, Project& prj, UserMessages& msg) {
     }
     // The weight per metre is the volume over the length: a shape without size has none.
     for (double v : {check.B, check.H, check.L, check.V})
-      if (!IsPositiveValue(v)) {
+      if (!eng::in_domain(v, eng::dom::piece_size)) {
         msg.Warning("形状ファイル[" + f.shb_nm + ".CSV]の寸法に誤りがあります。");
         return false;
       }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "main/caisson/ksn_form.h"
+#include "main/project/box_domains.h"
 #include "main/project/record_io.h"
-#include "main/project/value_domain.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {
@@ -18,6 +18,14 @@ constexpr int kLyrTableRows = 5; // layers the store writes or clears; later one
 
 double Val(std::string_view text) {
   return leading_number(text);
+}
+
+// Every size box within the table's bound, whether the block uses it or not (it is stored).
+bool CheckShapeSizes(const KsnForm& f) {
+  for (int i = 0; i < f.cellx_no; ++i)
+    if (!BoxInDomain(f.txt_KS2[i], eng::dom::blk_size))
+      return false;
+  return true;
 }
 
 bool CheckShape(const KsnForm& f) {
@@ -56,7 +64,7 @@ bool CheckCells(const KsnForm& f, UserMessages& msg, int dir) {
   double sum = 0;
   for (int i = 0; i < n; ++i) {
     const double v = Val(f.txt_KS2[first + i]);
-    ok = ok && v >= kTol;
+    ok = ok && v >= kTol && eng::in_domain(v, eng::dom::member_size);
     sum += v;
   }
   if (!ok) {
@@ -91,12 +99,37 @@ bool CheckLayers(KsnForm& f) {
   return true;
 }
 
-// Every fill layer of the table weighs: a unit weight of 0 or below would lighten the wall.
-// Called after CheckLayers, which has read the table into the buffer.
-bool CheckLayerWeights(const KsnForm& f) {
+// The thicknesses of the chambers in use. Called after CheckLayers, which has read the table
+// into the buffer.
+bool CheckLayerThickness(const KsnForm& f) {
+  const int k = f.lyr_mode == 1 ? f.cellx_idx + 1 : 1;
   for (const KsnLyrRec& l : f.LyrBuf.rows)
-    if (!IsPositiveValue(l.GammaSat) || !IsPositiveValue(l.GammaWet) ||
-        !IsPositiveValue(l.GammaSub))
+    for (int i = 0; i < k; ++i)
+      if (!eng::in_domain(l.T[i], eng::dom::fill_t))
+        return false;
+  return true;
+}
+
+// The unit weights of the fill layers: below 0 a layer would lighten the wall, while a layer of
+// sea water (γ' 0) or a void (all 0) is how a chamber is left partly filled or ballasted. A
+// caisson weighs its fill by the saturated weight alone, so its wet weight is held to its size.
+bool CheckLayerWeights(const KsnForm& f) {
+  const eng::ItemDomain wet =
+      f.blk_no == 1 ? eng::dom::fill_gamma : eng::size_only(eng::dom::fill_gamma);
+  for (const KsnLyrRec& l : f.LyrBuf.rows)
+    if (!eng::in_domain(l.GammaSat, eng::dom::fill_gamma) || !eng::in_domain(l.GammaWet, wet) ||
+        !eng::in_domain(l.GammaSub, eng::dom::fill_gamma))
+      return false;
+  return true;
+}
+
+// The top band (non-negative sizes) and the construction pitches (sizes with a sign).
+bool CheckHachiAndPitch(const KsnForm& f) {
+  for (const std::string& t : f.txt_KSH)
+    if (!BoxInDomain(t, eng::dom::member_size))
+      return false;
+  for (const std::string& t : f.txt_KSRot)
+    if (!BoxInDomain(t, eng::dom::blk_size))
       return false;
   return true;
 }
@@ -209,18 +242,24 @@ void MoveKsnPage(KsnForm& f, int step) {
 }
 
 bool ConfirmKsnForm(KsnForm& f, Project& prj, UserMessages& msg) {
-  if (!(Val(f.txt_KS1[1]) > 0.00001) || !(Val(f.txt_KS1[2]) > 0.00001)) {
+  if (!(Val(f.txt_KS1[1]) > 0.00001) || !(Val(f.txt_KS1[2]) > 0.00001) ||
+      !BoxesInDomain({&f.txt_KS1[1], &f.txt_KS1[2]}, eng::dom::blk_gamma)) {
     msg.Warning("入力に誤りがあります。(単位体積重量)");
     return false;
   }
   // 0 takes the length along the wall; below 0 the block would weigh against the wall.
-  if (!IsNonNegativeValue(Val(f.txt_KS1[5]))) {
+  if (!BoxInDomain(f.txt_KS1[5], eng::dom::m_len)) {
     msg.Warning("入力に誤りがあります。(m換算延長)");
+    return false;
+  }
+  if (!BoxesInDomain({&f.txt_KS1[3], &f.txt_KS1[4]}, eng::dom::blk_place)) {
+    msg.Warning("入力に誤りがあります。(配置位置)");
     return false;
   }
   // The marker file lifts the dimension check for caissons only.
   const bool lifted = f.blk_no == 0 && f.KsnZrOn == 1;
-  if (lifted ? !CheckNoNegativeSize(f) : !CheckShape(f) || !CheckNoNegativeSize(f)) {
+  if (!CheckShapeSizes(f) ||
+      (lifted ? !CheckNoNegativeSize(f) : !CheckShape(f) || !CheckNoNegativeSize(f))) {
     msg.Warning("入力に誤りがあります。(形状寸法)");
     return false;
   }
@@ -235,8 +274,16 @@ bool ConfirmKsnForm(KsnForm& f, Project& prj, UserMessages& msg) {
     msg.Warning("層厚指定に誤りがあります。");
     return false;
   }
+  if (!CheckLayerThickness(f)) {
+    msg.Warning("入力に誤りがあります。(中詰め層の層厚)");
+    return false;
+  }
   if (!CheckLayerWeights(f)) {
     msg.Warning("入力に誤りがあります。(中詰め層の単位体積重量)");
+    return false;
+  }
+  if (!CheckHachiAndPitch(f)) {
+    msg.Warning("入力に誤りがあります。(鉢巻・施工ピッチ)");
     return false;
   }
   Store(f, prj);

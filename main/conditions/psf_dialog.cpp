@@ -1,7 +1,7 @@
 #include "main/conditions/psf_dialog.h"
 
+#include "engine/core/input_domains.h"
 #include "main/project/record_io.h"
-#include "main/project/value_domain.h"
 #include "platform/input_numbers.h"
 #include "platform/text_file.h"
 
@@ -47,6 +47,25 @@ template <class G> auto RowOf(G& g, int r) -> decltype((g.PsfMu)) {
 }
 
 const char* kSlipPattern = "0.00";
+
+// The row of the table of input domains that judges factor-table row r (kPsfTableRows order).
+const eng::ItemDomain& TableRowDomain(int r) {
+  static constexpr int kPsfTblRow[] = {0, 1, 2, 3, 7, 8, 9, 10, 12, 11, 16, 17};
+  return eng::dom::psf_rows[kPsfTblRow[r]];
+}
+
+const eng::ItemDomain& BoxDomain(const PsfBoxRef& box) {
+  if (box.kind == PsfBoxKind::Slip)
+    return eng::dom::psf_slip_rows[box.index / 3];
+  if (box.kind == PsfBoxKind::Shallow)
+    return eng::dom::psf_shallow_rows[box.index / 3];
+  int r = 0;
+  while (r + 1 < static_cast<int>(kPsfTableRows.size()) &&
+         !(box.index >= kPsfTableRows[r].first_box &&
+           box.index < kPsfTableRows[r].first_box + kPsfCols))
+    ++r;
+  return TableRowDomain(r);
+}
 
 plat::FileDialogRequest PsfRequest(bool save, const std::string& program_dir) {
   plat::FileDialogRequest r;
@@ -129,21 +148,24 @@ void StorePsfValues(const PsfForm& f, PsfGroup& g) {
 }
 
 std::optional<PsfBoxRef> FirstRefusedPsfBox(const PsfForm& f) {
-  auto refused = [](const std::string& text) {
-    return !IsPositiveValue(plat::leading_number(text));
+  auto refused = [](PsfBoxKind kind, int index, const std::string& text) {
+    const PsfBoxRef box{kind, index, plat::leading_number(text)};
+    return eng::in_domain(box.value, BoxDomain(box)) ? std::nullopt : std::optional<PsfBoxRef>(box);
   };
   for (const auto& row : kPsfTableRows)
     for (int col = 0; col < kPsfCols; ++col) {
       const int box = row.first_box + col;
-      if (PsfBoxEditable(box) && refused(f.Txt_Psf[box]))
-        return PsfBoxRef{PsfBoxKind::Table, box};
+      if (!PsfBoxEditable(box))
+        continue;
+      if (auto r = refused(PsfBoxKind::Table, box, f.Txt_Psf[box]))
+        return r;
     }
   for (int i = 0; i < kTxtPsfSCnt; ++i)
-    if (refused(f.Txt_PsfS[i]))
-      return PsfBoxRef{PsfBoxKind::Slip, i};
+    if (auto r = refused(PsfBoxKind::Slip, i, f.Txt_PsfS[i]))
+      return r;
   for (int i = 0; i < kTxtPsfZCnt; ++i)
-    if (refused(f.Txt_PsfZ[i]))
-      return PsfBoxRef{PsfBoxKind::Shallow, i};
+    if (auto r = refused(PsfBoxKind::Shallow, i, f.Txt_PsfZ[i]))
+      return r;
   return std::nullopt;
 }
 
@@ -167,7 +189,8 @@ std::string PsfRefusalText(const PsfBoxRef& box) {
     item = std::string("浅い基礎の支持力 ") + kPsfShallowCaptions[box.index / 3];
     where = kStates[box.index % 3];
   }
-  return "部分係数「" + item + "」（" + where + "）が0以下か数値ではありません。";
+  return "部分係数「" + item + "」（" + where + "）" +
+         eng::domain_violation(box.value, BoxDomain(box));
 }
 
 std::string PsfFileBytes(const PsfGroup& g) {

@@ -53,10 +53,12 @@ enum class PsfBoxKind { Table, Slip, Shallow };
 struct PsfBoxRef {
   PsfBoxKind kind;
   int index;
+  double value = 0; // the number its text reads as
 };
 // The first box a user can edit, in the order shown (the table row by row, the circular-slip
-// rows, the two γR rows), whose text does not read as a factor above 0; none when all do. A
-// factor of 0 or below turns a check around and reports it as sound.
+// rows, the two γR rows), whose text does not read as a value of its factor's row in the table
+// of input domains (a factor above 0); none when all do. A factor of 0 or below turns a check
+// around and reports it as sound.
 std::optional<PsfBoxRef> FirstRefusedPsfBox(const PsfForm& f);
 // The refusal of that box, naming its row and its state (and check).
 std::string PsfRefusalText(const PsfBoxRef& box);

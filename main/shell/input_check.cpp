@@ -10,9 +10,9 @@
 #include "main/project/plane_geometry.h"
 #include "main/project/record_io.h"
 #include "main/project/strtool.h"
-#include "main/project/value_domain.h"
 #include "main/section/hit_test.h"
 #include "main/section/view_state.h"
+#include "main/shell/input_domains.h"
 #include "main/shell/relation_check.h"
 #include "platform/input_numbers.h"
 #include "platform/pi.h"
@@ -85,19 +85,6 @@ bool Registered(const KntRec& k) {
   return k.No >= 0;
 }
 
-// The values of one page outside their domains, a line each with the value and its domain.
-struct DomainLines {
-  std::vector<std::string> lines;
-  void Positive(const std::string& item, double v) {
-    if (!IsPositiveValue(v))
-      lines.push_back("  " + item + " = " + NumberText(v) + "  （0より大きい値）");
-  }
-  void NonNegative(const std::string& item, double v) {
-    if (!IsNonNegativeValue(v))
-      lines.push_back("  " + item + " = " + NumberText(v) + "  （0以上の値）");
-  }
-};
-
 class Checker {
 public:
   Checker(Project& prj, UserMessages& msg) : prj_(prj), msg_(msg) {}
@@ -162,89 +149,12 @@ private:
     if (prj_.JknSeismicOn == 1 && prj_.MikakeKhSw == 1 && prj_.JknKh[1] < kTol)
       Stop("見かけの震度 k' 入力値が0.0に設定されています。値を確認して下さい。", kCapJkn);
   }
-  // Values that cannot describe a wall: the engine would end normally with a result that reads
-  // as sound. One message per page, each value on a line of its own.
+  // Values outside their rows of the table of input domains, which the engine's readers share:
+  // the engine would stop naming a line of a file the user never sees. One message per page,
+  // each value on a line of its own.
   void CheckValueDomains() {
-    DomainLines jkn1, jkn2, jkn3, jkn5, knt, ground, emb;
-    jkn1.Positive("水の単位体積重量", prj_.GammaW);
-    jkn1.NonNegative("設計震度 土圧用", prj_.JknKh[0]);
-    jkn1.NonNegative("設計震度 慣性力用", prj_.JknKh[2]);
-    static const char* const kStates[] = {"常時", "地震時"};
-    for (int s = 0; s < 2; ++s) {
-      const std::string st = std::string("（") + kStates[s] + "）";
-      jkn2.Positive("安全率 滑動" + st, prj_.SfSlide[s]);
-      jkn2.Positive("安全率 転倒" + st, prj_.SfTurn[s]);
-      jkn2.Positive("安全率 支持力（砂質土地盤）" + st, prj_.SfSand[s]);
-      jkn2.Positive("安全率 支持力（粘性土地盤）" + st, prj_.SfClay[s]);
-      jkn2.Positive("安全率 支持力（SCP地盤：砂）" + st, prj_.SfScpSand[s]);
-      jkn2.Positive("安全率 支持力（SCP地盤：粘）" + st, prj_.SfScpClay[s]);
-      // 0 switches the judgement of the base reaction off.
-      jkn2.NonNegative("許容端趾圧" + st, prj_.SfToeQa[s]);
-      jkn2.Positive("安全率 偏心傾斜荷重" + st, prj_.SfHensin[s]);
-    }
-    jkn3.Positive("土圧強度の低減係数", prj_.DoatsuRed);
-    if (prj_.DosuiRwlSw != 0)
-      jkn3.Positive("動水圧用γ", prj_.DosuiRwlGamma);
-    if (prj_.AnkaOn == 1) {
-      jkn5.Positive("アンカー設置間隔 L", prj_.AnkaPitch);
-      jkn5.Positive("アンカー 安全率 Fs（常時）", prj_.AnkaFs[0]);
-      jkn5.Positive("アンカー 安全率 Fs（地震時）", prj_.AnkaFs[1]);
-      static const char* const kTasStates[] = {"常時", "地震時", "引波時"};
-      for (int s = 0; s < 3; ++s)
-        jkn5.Positive(std::string("許容荷重Tas 安全率（") + kTasStates[s] + "）",
-                      prj_.AnkaTasFs[s]);
-    }
-    // A load row is taken with one of its two unit weights set: the other may stay 0.
-    if (prj_.SnakaSw == 1)
-      for (int r = 0; r < std::clamp(prj_.SnakaLayCnt, 0, 3); ++r) {
-        const std::string row = "抜け出し 載荷重" + std::to_string(r + 1) + " ";
-        jkn5.NonNegative(row + "単重 水上", prj_.SnakaGamma[r]);
-        jkn5.NonNegative(row + "単重 水中", prj_.SnakaGammaW[r]);
-      }
-    static const char* const kGammaNames[] = {"γt", "γ'", "γsat"};
-    if (prj_.HaimenSw == 1) {
-      for (int r = 0; r < 3; ++r)
-        knt.Positive(std::string("背面土 ") + kGammaNames[r], prj_.HaimenGamma[0][r]);
-    } else {
-      for (int k = 0; k < KntCount(prj_); ++k) {
-        const KntRec& p = prj_.KntDat[k];
-        if (!Registered(p))
-          continue;
-        for (int j = 0; j + 1 < ApCount(p); ++j)
-          for (int r = 0; r < 3; ++r)
-            knt.Positive("検討点 " + KntName(prj_, k, false) + " 第" + std::to_string(j + 1) +
-                             "層 " + kGammaNames[r],
-                         p.LyrGamma[j][r]);
-      }
-    }
-    for (int i = 0; i < std::clamp(prj_.JbCnt, 0, kJbMax); ++i) {
-      const JbRec& jb = prj_.JbDat[i];
-      if (jb.Type < 1 || jb.Type > 5) // a rock or an unset section reads no unit weight
-        continue;
-      const std::string sec = Letter('A' + i) + "断面 ";
-      for (const auto& [name, g] : {std::pair{"γa", &jb.GammaA}, std::pair{"γb", &jb.GammaB},
-                                    std::pair{"γc", &jb.GammaC}}) {
-        ground.Positive(sec + name, (*g)[0]);
-        ground.Positive(sec + name + "'", (*g)[1]);
-      }
-    }
-    if (prj_.MoritsuchiSw == 1)
-      for (int j = 0; j < std::clamp(prj_.MoritsuchiLayCnt, 0, kMoritsuchiLayMax); ++j) {
-        const std::string lay = "第" + std::to_string(j + 1) + "層 ";
-        emb.Positive(lay + "γ", prj_.MoritsuchiLayGamma[j]);
-        emb.Positive(lay + "γ'", prj_.MoritsuchiLayGammaW[j]);
-      }
-    StopOn(jkn1, kCapJkn);
-    StopOn(jkn2, "設計条件-２");
-    StopOn(jkn3, "設計条件-３");
-    StopOn(jkn5, "設計条件-５");
-    StopOn(knt, "検討点：土層条件");
-    StopOn(ground, "地盤条件");
-    StopOn(emb, kCapEmbLayer);
-  }
-  void StopOn(const DomainLines& d, const char* caption) {
-    if (!d.lines.empty())
-      Stop(Join({"次の値は設定できません。値を確認して下さい。", Lines(d.lines)}), caption);
+    if (StopOnInputDomains(prj_, msg_))
+      result_ = 1;
   }
   // 5: the count goes with the calculation-input file written right after the check.
   void CheckRelatedBlocks() {

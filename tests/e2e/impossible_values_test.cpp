@@ -74,7 +74,8 @@ const Case kCases[] = {
      member_stop("ケーソン", "側壁縦断側", "幅 B", "-1E+14")},
     // Sizes no wall has stop in the reader, which names the item.
     {"caisson side wall -1e300", "caisson", [](qlv::Project& p) { ksn(p).KsnSideX = -1e300; },
-     "<error> 初期条件設定ファイル (VNQBLK.CAL) の 16 行目 3 番目の数値の値 -1e+300 が大きすぎます"},
+     "<error> 初期条件設定ファイル (VNQBLK.CAL) の 16 行目 3 番目のブロックの寸法の値 -1e+300 "
+     "が大きすぎます"},
     // Chambers across raised from 2 to 8, the new chambers' widths left 0 and filled as the
     // first: the fill's bottom haunch across a new chamber is 0 - 2 x 0.2 wide. It continues
     // its family unnamed and once showed as "部材「」".
@@ -107,14 +108,16 @@ const Case kCases[] = {
          for (double& v : *row)
            v = 1e308;
      },
-     "<error> 条件設定ファイル (VNQJKN.CAL) の 354 行目 1 番目の数値の値 1e+308 が大きすぎます"},
+     "<error> 条件設定ファイル (VNQJKN.CAL) の 354 行目 1 番目の部分係数の値 1e+308 "
+     "が大きすぎます"},
     {"partial factor of the seismic coefficient -1e308", "caisson",
      [](qlv::Project& p) {
        for (auto* row : {&p.PsfKh, &p.PsfKhB, &p.PsfKhC})
          for (double& v : *row)
            v = -1e308;
      },
-     "<error> 条件設定ファイル (VNQJKN.CAL) の 354 行目 1 番目の数値の値 -1e+308 が大きすぎます"},
+     "<error> 条件設定ファイル (VNQJKN.CAL) の 354 行目 1 番目の部分係数の値 -1e+308 "
+     "が大きすぎます"},
     {"anchor catalogue Tus 1e308", "coverage", [](qlv::Project&) {},
      "<error> タイブルアンカーファイル (TIBULANK.DAT) の 5 行目の引張荷重 Tus 1e+308 から許容荷重 "
      "Tas が求まりません。",

@@ -1,8 +1,10 @@
 // Every numeric item of a sample's calculation-input files, as the readers meet it, set in turn
 // to a negative value, 0 and 1e308: outside the item's domain the readers stop naming the item
 // and its line; inside, the whole engine ends normally or stops through its fatal exit, and a
-// normal end writes no number that could not describe a wall. The items come from the readers
-// themselves (their log of what they read and judge), so an item added to a file is swept too.
+// normal end writes no number that could not describe a wall. The items come from the readers'
+// log of what they read, so an item added to a file is swept too; each item's domain comes from
+// the file layouts written beside the test (input_domain_layout.h), and the domain the readers
+// logged must be that one: a reader that drops or weakens the judgement of an item fails here.
 //
 // The engine runs in this process. The values inside their domains run in batches of items, a
 // batch that does not end soundly split until the items at fault are found.
@@ -29,6 +31,7 @@
 #include "platform/cp932.h"
 #include "platform/messages.h"
 #include "platform/numtext.h"
+#include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/support/sample_run.h"
 #include "tests/engine/support/recording_ui.h"
 #include "tests/support/program_folder.h"
@@ -57,19 +60,6 @@ void PrintTo(const Sweep& s, std::ostream* os) {
 // Integer items take the nearest integer form of the value; "1e308" would read as 1 there.
 std::string int_form(const std::string& value) {
   return value == "1e308" ? "2147483647" : value == "-1.5" ? "-1" : value;
-}
-
-std::vector<std::string> split_crlf(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find("\r\n", at);
-    if (end == std::string::npos)
-      end = text.size();
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
 }
 
 std::string join_crlf(const std::vector<std::string>& lines) {
@@ -148,6 +138,7 @@ public:
 
   bool ok() const { return ok_; }
   const std::string& original(const std::string& file) const { return originals_.at(file); }
+  const std::map<std::string, std::string>& originals() const { return originals_; }
 
   // The items the readers meet in the unchanged files.
   std::vector<eng::ReadItem> layout() {
@@ -283,10 +274,28 @@ std::string describe(const eng::ReadItem& item, const std::string& value) {
                    value.c_str());
 }
 
+std::string kind_text(eng::Domain kind, double lo, double hi) {
+  static const char* const kNames[] = {"finite",      "positive",     "non_negative", "open_range",
+                                       "closed_open", "closed_range", "whole_number"};
+  return plat::fmt("%s %g %g", kNames[static_cast<int>(kind)], lo, hi);
+}
+
+// The domain a reader held a logged item to: its row, or its size only.
+std::string logged_domain(const eng::ReadItem& item) {
+  if (!item.domain)
+    return "none";
+  const eng::ItemDomain d = item.judged ? *item.domain : eng::size_only(*item.domain);
+  return kind_text(d.kind, d.lo, d.hi);
+}
+
+eng::ItemDomain as_row(const input_layout::Expected& e) {
+  return {"", e.kind, e.lo, e.hi};
+}
+
 class InputDomainSweep : public ::testing::TestWithParam<Sweep> {
 protected:
   std::string text_with(const std::vector<const eng::ReadItem*>& items) {
-    std::vector<std::string> lines = split_crlf(runner->original(GetParam().file));
+    std::vector<std::string> lines = input_layout::split_crlf(runner->original(GetParam().file));
     for (const eng::ReadItem* item : items) {
       if (item->line < 1 || item->line > static_cast<int>(lines.size()))
         continue;
@@ -327,6 +336,24 @@ TEST_P(InputDomainSweep, OutsideStopsNamingTheItemInsideEndsSoundly) {
   runner = std::make_unique<Runner>(p.sample, gives_earth_pressures(p));
   ASSERT_TRUE(runner->ok());
   const std::vector<eng::ReadItem> layout = runner->layout();
+  const input_layout::LayoutDomains expected(runner->originals());
+  // The readers judge every item as its layout says, no more and no less.
+  std::set<std::pair<int, int>> logged;
+  for (const eng::ReadItem& item : layout) {
+    if (item.file != p.file || !item.real)
+      continue;
+    logged.insert({item.line, item.position});
+    const input_layout::Expected e = expected.at(item.file, item.line, item.position);
+    EXPECT_EQ(logged_domain(item), kind_text(e.kind, e.lo, e.hi))
+        << item.file << " line " << item.line << " item " << item.position
+        << (item.domain ? std::string(" (") + item.domain->name + ")" : "");
+  }
+  for (const auto& [key, e] : expected.judged())
+    if (std::get<0>(key) == p.file)
+      EXPECT_TRUE(logged.count({std::get<1>(key), std::get<2>(key)}))
+          << p.file << " line " << std::get<1>(key) << " item " << std::get<2>(key)
+          << " is judged by its layout and not read";
+
   std::vector<const eng::ReadItem*> inside;
   int items = 0;
   for (const eng::ReadItem& item : layout) {
@@ -335,20 +362,24 @@ TEST_P(InputDomainSweep, OutsideStopsNamingTheItemInsideEndsSoundly) {
     ++items;
     const std::string value = value_for(item);
     const double v = plat::to_double(value);
-    if (!item.domain || eng::domain_violation(v, *item.domain).empty()) {
+    const input_layout::Expected e = expected.at(item.file, item.line, item.position);
+    if (!item.real || eng::in_domain(v, as_row(e))) {
       inside.push_back(&item);
       continue;
     }
     const Outcome o = runner->run({{p.file, text_with({&item})}}, true);
     // A value that does not fit its field (1e308 in single precision) is refused as a number.
-    const std::string named =
-        plat::fmt("の %d 行目 %d 番目の%s", item.line, item.position, item.domain->name);
+    const std::string named = plat::fmt("の %d 行目 %d 番目の", item.line, item.position);
     const std::string refused = plat::fmt("%d 行目の %d 番目の項目", item.line, item.position);
     EXPECT_EQ(o.code, 1) << describe(item, value) << " outside its domain did not stop\n" << o.text;
     EXPECT_TRUE(o.text.find(named) != std::string::npos ||
                 o.text.find(refused) != std::string::npos)
         << describe(item, value) << ": the stop does not name " << named << "\n"
         << o.text;
+    if (e.name && o.text.find(refused) == std::string::npos)
+      EXPECT_NE(o.text.find(e.name), std::string::npos)
+          << describe(item, value) << ": the stop does not name the item as " << e.name << "\n"
+          << o.text;
   }
   EXPECT_GT(items, 0) << "the readers met no item of " << p.file;
   constexpr size_t kBatch = 48;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -132,7 +133,10 @@ void sweep(int first, int last) {
       } else if (o.exit_code == 0) {
         EXPECT_EQ(o.err, "");
         for (const char* name : kOutputs) {
-          const std::string text = read_text(pf.path() / name);
+          std::string text = read_text(pf.path() / name);
+          if (const size_t trials = text.find("\r\n\r\n");
+              name[0] != 'L' && trials != std::string::npos)
+            text.erase(0, trials);
           EXPECT_NE(text, "stale") << name;
           EXPECT_FALSE(has_nonfinite_text(text)) << name;
         }
@@ -175,26 +179,33 @@ TEST(LomvexDomain, StopsNameTheItemAndLine) {
     const char* text;
     const char* stop; // "" runs to its end
   } cases[] = {
-      {8, 0, "-18", "LOMVEX.DAT の 8 行目の空中重量 γ が0以下です。"},
+      {8, 0, "-18", "LOMVEX.DAT の 8 行目の空中重量 γが0以下か数値ではありません。"},
       {8, 0, "0.001", ""},
-      {4, 0, "-90", "LOMVEX.DAT の 4 行目の壁面傾斜角 α が-65以下か90以上です。"},
-      {4, 0, "-65", "LOMVEX.DAT の 4 行目の壁面傾斜角 α が-65以下か90以上です。"},
+      {4, 0, "-90", "LOMVEX.DAT の 4 行目の壁面傾斜角 α -90 が範囲 (-65～90) を外れています。"},
+      {4, 0, "-65", "LOMVEX.DAT の 4 行目の壁面傾斜角 α -65 が範囲 (-65～90) を外れています。"},
       {4, 0, "-64.9", ""},
-      {5, 0, "1e308", "LOMVEX.DAT の 5 行目の壁面摩擦角 δ が-90以下か90以上です。"},
+      {5, 0, "1e308",
+       "LOMVEX.DAT の 5 行目の壁面摩擦角 δの値 1e+308 が大きすぎます（絶対値 1e+15 未満）。"},
       {5, 0, "-15", ""},
-      {7, 0, "-30", "LOMVEX.DAT の 7 行目の内部摩擦角 φ が負の値か90以上です。"},
-      {7, 0, "1e308", "LOMVEX.DAT の 7 行目の内部摩擦角 φ が負の値か90以上です。"},
+      {7, 0, "-30",
+       "LOMVEX.DAT の 7 行目の内部摩擦角 φ -30 が範囲 (0 以上 90 未満) を外れています。"},
+      {7, 0, "1e308",
+       "LOMVEX.DAT の 7 行目の内部摩擦角 φの値 1e+308 が大きすぎます（絶対値 1e+15 未満）。"},
       {7, 0, "0", ""},
-      {11, 0, "1e308", "LOMVEX.DAT の 11 行目の水平震度 Kh が負の値か1を超えています。"},
-      {11, 0, "-0.15", "LOMVEX.DAT の 11 行目の水平震度 Kh が負の値か1を超えています。"},
+      // The seismic coefficient of the engine's table: θ = atan(Kh) up to 45 degrees.
+      {11, 0, "1.01",
+       "LOMVEX.DAT の 11 行目の水平震度 Kh 1.01 が範囲 (0 以上 1 以下) を外れています。"},
+      {11, 0, "-0.15",
+       "LOMVEX.DAT の 11 行目の水平震度 Kh -0.15 が範囲 (0 以上 1 以下) を外れています。"},
       {11, 0, "1", ""},
-      {10, 0, "-3", "LOMVEX.DAT の 10 行目の水位 Hw が負の値です。"},
-      {2, 0, "-5", "LOMVEX.DAT の 2 行目の土圧作用高 H が0以下です。"},
-      {3, 0, "0", "LOMVEX.DAT の 3 行目の壁体底面幅 B が0以下です。"},
-      {9, 0, "0", "LOMVEX.DAT の 9 行目の水中重量 γ' が0以下です。"},
-      {6, 0, "2.5", "LOMVEX.DAT の 6 行目の壁面摩擦角の扱い が整数ではありません。"},
+      // A water line below the heel leaves the wedge dry, as at 0.
+      {10, 0, "-3", ""},
+      {2, 0, "-5", "LOMVEX.DAT の 2 行目の土圧作用高 Hが0以下か数値ではありません。"},
+      {3, 0, "0", "LOMVEX.DAT の 3 行目の壁体底面幅 Bが0以下か数値ではありません。"},
+      {9, 0, "0", "LOMVEX.DAT の 9 行目の水中重量 γ'が0以下か数値ではありません。"},
+      {6, 0, "2.5", "LOMVEX.DAT の 6 行目の壁面摩擦角の扱いが整数ではありません。"},
       // Point 3 is the end of the surcharged stretch (q 10 on the sample).
-      {15, 2, "-10", "LOMVEX.DAT の 15 行目の地表面形状の構成点 3 の上載荷重 q が負の値です。"},
+      {15, 2, "-10", "LOMVEX.DAT の 15 行目の地表面形状の構成点 3 の上載荷重 qが負の値です。"},
   };
   const std::string dat = wedge_test::make_dat(sample());
   ProgramFolder pf;
@@ -211,12 +222,12 @@ TEST(LomvexDomain, StopsNameTheItemAndLine) {
   }
 }
 
-// Values the search does not use are held to being numbers only.
+// Values the search does not use are held to their size only.
 TEST(LomvexDomain, UnusedValuesPass) {
   Problem beta = sample();
   beta.mode = 1;
   beta.alpha = -90; // replaced by 0 in delta mode 1
-  beta.delta = 1e308;
+  beta.delta = 1e14; // no wall friction angle, but a number of the size the file holds
   Problem dry = sample();
   dry.hw = 0;
   dry.gamma2 = 0; // no water: gamma' unused
@@ -224,6 +235,35 @@ TEST(LomvexDomain, UnusedValuesPass) {
   for (const Problem& p : {beta, dry}) {
     const Outcome o = run_lomvex(pf, wedge_test::make_dat(p));
     EXPECT_EQ(o.exit_code, 0) << o.err;
+  }
+}
+
+} // namespace
+
+namespace {
+
+// A water line below the heel (Hw below 0) leaves the wedge dry, as Hw 0 does: the search splits
+// at the water line only above 0.001. The answer and every trial are those of the dry wedge (the
+// table's head repeats the inputs).
+TEST(LomvexDomain, AWaterLevelBelowTheHeelIsADryWedge) {
+  std::map<std::string, std::string> dry;
+  for (double hw : {0.0, -3.0}) {
+    SCOPED_TRACE(hw);
+    Problem p = sample();
+    p.hw = hw;
+    ProgramFolder pf;
+    const Outcome o = run_lomvex(pf, wedge_test::make_dat(p));
+    ASSERT_EQ(o.exit_code, 0) << o.err;
+    for (const char* name : {"LOMVEX.ANS", "試行くさび結果一覧.CSV"}) {
+      std::string text = read_text(pf.path() / name);
+      if (const size_t trials = text.find("\r\n\r\n");
+          name[0] != 'L' && trials != std::string::npos)
+        text.erase(0, trials);
+      if (hw == 0.0)
+        dry[name] = text;
+      else
+        EXPECT_EQ(text, dry[name]) << name;
+    }
   }
 }
 

@@ -134,7 +134,7 @@ TEST(LomvexRun, FailuresEndWithTheirMessageAndCodeOne) {
   std::string no_number = good;
   no_number.replace(no_number.find("\r\n30\r\n"), 6, "\r\nabc\r\n");
   Problem huge;
-  huge.gamma = 1e308; // the wedge's weight is beyond a double
+  huge.gamma = 1e308; // no unit weight of a soil; the wedge's weight would be beyond a double
   const std::string huge_dat = wedge_test::make_dat(huge);
   Problem tall = default_problem(); // the ground 100.5 m above the heel
   tall.h = 98;
@@ -155,10 +155,12 @@ TEST(LomvexRun, FailuresEndWithTheirMessageAndCodeOne) {
       {"wall beyond the search's reach", wedge_test::make_dat(tall), "",
        "すべり面（かかとから 100 m）がどの試行角でも地表面に届きません。\n"
        "土圧作用高 H と地表面形状を確認してください。"},
-      {"wall height 0", flat_dat, "", "LOMVEX.DAT の 2 行目の土圧作用高 H が0以下です。"},
-      {"wall height -5", sunk_dat, "", "LOMVEX.DAT の 2 行目の土圧作用高 H が0以下です。"},
-      {"value beyond a double", huge_dat, "",
-       "「土くさびの重量 W」の値が有限の数値になりません。\n計算条件を確認してください。"},
+      {"wall height 0", flat_dat, "",
+       "LOMVEX.DAT の 2 行目の土圧作用高 Hが0以下か数値ではありません。"},
+      {"wall height -5", sunk_dat, "",
+       "LOMVEX.DAT の 2 行目の土圧作用高 Hが0以下か数値ではありません。"},
+      {"value beyond the size bound", huge_dat, "",
+       "LOMVEX.DAT の 8 行目の空中重量 γの値 1e+308 が大きすぎます（絶対値 1e+15 未満）。"},
       {"answer file", good, "LOMVEX.ANS", "[LOMVEX.ANS]がオープンできません。"},
       {"result table", good, "試行くさび結果一覧.CSV",
        "[試行くさび結果一覧.CSV]がオープンできません。"},

@@ -106,7 +106,7 @@ TEST(WedgeForm, CalculatesWithTheRealLomvex) {
   EXPECT_TRUE(form.fra_jkn->isVisibleTo(&form));
 }
 
-// A ground row with dX 1e16 under a surcharge once froze the window while it painted one tick per
+// A ground row with dX 9e14 under a surcharge once froze the window while it painted one tick per
 // metre; the picture now paints the ticks inside it alone (counted in the picture tests).
 TEST(WedgeForm, AnEndlessSurchargedRowPaints) {
   qt_app();
@@ -115,7 +115,7 @@ TEST(WedgeForm, AnEndlessSurchargedRowPaints) {
   in.tkx.fill("0");
   in.tky.fill("0");
   in.tkj.fill("0");
-  in.tkx[0] = "1e16";
+  in.tkx[0] = "9e14";
   in.tkj[0] = "10";
   twq::GroundProfile p;
   ASSERT_TRUE(twq::WriteWedgeData(pf.path() / "LOMVEX.DAT", in, p));

@@ -378,21 +378,23 @@ TEST_F(ReadJkn, RequiredFactorsThatCannotServeStopTheRun) {
     std::vector<Line> lines;
     std::string message; // empty: the file is read
   } cases[] = {
-      {"sliding, normal 0", {{22, "0,1.0"}}, "22 行目の滑動の安全率（常時）"},
-      {"sliding, seismic not a number", {{22, "1.2,abc"}}, "22 行目の滑動の安全率（地震時）"},
-      {"overturning, normal negative", {{23, "-1.2,1.1"}}, "23 行目の転倒の安全率（常時）"},
-      {"overturning, seismic 0", {{23, "1.2,0"}}, "23 行目の転倒の安全率（地震時）"},
+      {"sliding, normal 0", {{22, "0,1.0"}}, "22 行目 1 番目の滑動の安全率（常時）"},
+      {"sliding, seismic not a number",
+       {{22, "1.2,abc"}},
+       "22 行目 2 番目の滑動の安全率（地震時）"},
+      {"overturning, normal negative", {{23, "-1.2,1.1"}}, "23 行目 1 番目の転倒の安全率（常時）"},
+      {"overturning, seismic 0", {{23, "1.2,0"}}, "23 行目 2 番目の転倒の安全率（地震時）"},
       {"seismic 0 without a seismic case", {{23, "1.2,0"}, {case_sw, "1,0,0"}}, ""},
       {"receding wave judged by the normal value",
        {{22, "0,1.0"}, {case_sw, "0,1,1"}},
-       "22 行目の滑動の安全率（常時）"},
+       "22 行目 1 番目の滑動の安全率（常時）"},
       {"overturning 0 under the road and river standard", {{23, "0,0"}, {6, "3"}}, ""},
       {"partial factors: γa of sliding, permanent 0",
        {{method, "1"}, {gamma_a, gamma_a_row(1, 0)}},
-       std::to_string(gamma_a) + " 行目の構造解析係数 γa（滑動、永続状態）"},
+       std::to_string(gamma_a) + " 行目 2 番目の部分係数（構造解析係数）"},
       {"partial factors: γa of overturning, seismic negative",
        {{method, "1"}, {gamma_a, gamma_a_row(6, -1.1)}},
-       std::to_string(gamma_a) + " 行目の構造解析係数 γa（転倒、レベル1地震時に関する変動状態）"},
+       std::to_string(gamma_a) + " 行目 7 番目の部分係数（構造解析係数）"},
       {"partial factors: γa of an inactive state 0",
        {{method, "1"}, {gamma_a, gamma_a_row(9, 0)}},
        ""},
@@ -469,40 +471,42 @@ TEST_F(ReadJkn, BearingAndEccentricLoadFactorsThatCannotServeStopTheRun) {
     std::vector<Line> lines;
     std::string message; // empty: the file is read
   } cases[] = {
-      {"sand 0", {{24, "0,2.5"}}, head + "24 行目の支持力（砂質土）" + tail},
+      {"sand 0", {{24, "0,2.5"}}, head + "24 行目 1 番目の支持力（砂質土地盤）" + tail},
       {"sand negative, seismic",
        {{24, "2.5,-2.5"}},
-       head + "24 行目の支持力（砂質土）" + tail_seismic},
+       head + "24 行目 2 番目の支持力（砂質土地盤）" + tail_seismic},
       {"sand of the second section",
        {{42, "3"}, {24, "0,2.5"}},
-       head + "24 行目の支持力（砂質土）" + tail},
+       head + "24 行目 1 番目の支持力（砂質土地盤）" + tail},
       {"sand negative under sandy ground over compaction piles",
        {{42, "4"}, {50, "6"}, {24, "-2.5,2.5"}},
-       head + "24 行目の支持力（砂質土）" + tail},
+       head + "24 行目 1 番目の支持力（砂質土地盤）" + tail},
       {"sand 0, partial factors take the resistance factor", {{24, "0,0"}, {method, "1"}}, ""},
       {"sand 0 with clay and rock only", {{42, "3"}, {50, "6"}, {24, "0,0"}}, ""},
-      {"clay 0", {{42, "3"}, {168, "0,1.5"}}, head + "168 行目の支持力（粘性土）" + tail},
+      {"clay 0",
+       {{42, "3"}, {168, "0,1.5"}},
+       head + "168 行目 1 番目の支持力（粘性土地盤）" + tail},
       {"clay below sand",
        {{50, "2"}, {168, "1.5,0"}},
-       head + "168 行目の支持力（粘性土）" + tail_seismic},
+       head + "168 行目 2 番目の支持力（粘性土地盤）" + tail_seismic},
       {"clay 0 with sandy ground only", {{168, "0,0"}}, ""},
       {"clay 0, port standard with partial factors",
        {{42, "3"}, {168, "0,0"}, {6, "1"}, {method, "1"}},
        ""},
       {"clay 0, fishing-port standard with partial factors",
        {{42, "3"}, {168, "0,1.5"}, {6, "2"}, {method, "1"}},
-       head + "168 行目の支持力（粘性土）" + tail},
+       head + "168 行目 1 番目の支持力（粘性土地盤）" + tail},
       {"compaction piles: sand 0",
        {{42, "5"}, {169, "0,2.5"}},
-       head + "169 行目の支持力（SCP地盤：砂）" + tail},
+       head + "169 行目 1 番目の支持力（SCP地盤：砂）" + tail},
       {"compaction piles below sand: clay 0, seismic",
        {{50, "4"}, {scp_clay, "2.5,0"}},
-       head + std::to_string(scp_clay) + " 行目の支持力（SCP地盤：粘性土）" + tail_seismic},
+       head + std::to_string(scp_clay) + " 行目 2 番目の支持力（SCP地盤：粘）" + tail_seismic},
       {"compaction piles not in use", {{169, "0,0"}, {scp_clay, "0,0"}}, ""},
-      {"eccentric load 0", {{26, "0,1"}}, head + "26 行目の偏心傾斜荷重" + tail},
+      {"eccentric load 0", {{26, "0,1"}}, head + "26 行目 1 番目の偏心傾斜荷重" + tail},
       {"eccentric load negative, seismic",
        {{26, "1,-1"}},
-       head + "26 行目の偏心傾斜荷重" + tail_seismic},
+       head + "26 行目 2 番目の偏心傾斜荷重" + tail_seismic},
       {"eccentric load 0, partial factors", {{26, "0,0"}, {method, "1"}}, ""},
   };
   for (const auto& c : cases) {
@@ -571,7 +575,7 @@ TEST_F(ReadJkn, CountsBeyondTheTablesStopTheRun) {
       {"dimension points of kind 1", 103, "0,51"},
       {"forces of case 2", 172, "11"},
       {"dimension points of kind 4", 187, "0,0,51"},
-      {"embankment layers", 219, "6"},
+      {"embankment layers", 219, "4"}, // at most 3
       {"forces of case 4 (fixed group)", probe.at(JknMark::A, 8), "0,0,0,0,11"},
       {"fill pull-out load rows", probe.at(JknMark::A, 158), "0.6,0.7,4"},
       {"phi-table rows", probe.fai_line(0), "53"},
@@ -584,7 +588,8 @@ TEST_F(ReadJkn, CountsBeyondTheTablesStopTheRun) {
     JknFixture f(counts);
     f.set(c.line, c.text);
     const std::string text = stop_message(f);
-    EXPECT_EQ(text.rfind(kReadFailed + "\n" + std::to_string(c.line) + " 行目の個数 ", 0), 0u)
+    const std::string at = kReadFailed + "\n" + std::to_string(c.line) + " 行目の";
+    EXPECT_TRUE(text.rfind(at + "個数 ", 0) == 0 || text.rfind(at + "盛土の土層数 ", 0) == 0)
         << text;
   }
 }

@@ -179,7 +179,14 @@ TEST_F(KhTrial, SettingsThatMakeNoTrialEndTheRun) {
       {"a rising step with the start two steps above the end", 0.30, 0.10, 0.05, never},
       {"a falling step with the start below the end", 0.10, 0.20, -0.05, never},
       {"a tiny step with the start above the end", 0.20, 0.10, 0.00005, never},
-      {"more steps than the trial takes", 0.0, 2.0, 0.00015,
+      // A trial from -0.10 once ran and exported rows for -0.100 and -0.050.
+      {"a start below 0", -0.10, 0.10, 0.05,
+       "設計震度トライアルの開始震度 -0.1 が範囲 (0 以上 1 以下) を外れています。"
+       "値を確認して下さい。"},
+      {"an end above 1", 0.5, 1.2, 0.1,
+       "設計震度トライアルの終了震度 1.2 が範囲 (0 以上 1 以下) を外れています。"
+       "値を確認して下さい。"},
+      {"more steps than the trial takes", 1.0, 0.0, -0.00005,
        "設計震度トライアルの計算回数が上限(10000回)を超えます。値を確認して下さい。"},
   };
   for (const Case& c : cases) {

@@ -109,6 +109,10 @@ TEST(FrmTrialKhExecute, RefusesWhatTheEngineCannotRun) {
       {"end never reached", {"0.25", "0.01", "0.01"}, false},
       {"over 10000 steps", {"0", "200", "0.01"}, false},
       {"letters only: 0 to 0 by 0", {"abc", "abc", "abc"}, false},
+      // The two coefficients are design seismic coefficients of the engine's table.
+      {"start below 0", {"-0.10", "0.10", "0.05"}, false},
+      {"end above 1", {"0", "1.01", "0.01"}, false},
+      {"0 to 1", {"0", "1", "0.01"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -26,6 +26,7 @@ std::unique_ptr<Project> Valid() {
   p->AnkaPitch = 2; // anchors switched on by a case have their spacing
   qlv::BlkRec& b = p->BlkDat[0];
   b.Kind = qlv::kKindSho;
+  b.ShoW = 200, b.ShoV = 8, b.ShoB = 2, b.ShoH = 5, b.ShoL = 1; // a piece that weighs
   const double xs[] = {0, 0, -2, 4}, ys[] = {0, 5, 4, 0};
   for (int i = 0; i < 4; ++i)
     b.ShoVtxX[i] = xs[i], b.ShoVtxY[i] = ys[i];
@@ -396,16 +397,19 @@ TEST(CheckInputData, UnitWeightsOfZeroOrBelowStopWithTheirPage) {
          p.KntDat[0].LyrGamma[1][2] = -5; // below the last action point: no layer
        },
        "検討点：土層条件", "  検討点 a 第1層 γsat = 0  （0より大きい値）"},
-      {"ground section B of sand over clay",
+      {"ground sections of rock and of sand over clay",
        [](Project& p) {
          p.JbCnt = 2;
-         p.JbDat[0].Type = 6; // rock: no unit weight read
+         p.JbDat[0].Type = 6; // rock: its rubble mound weighs as every section's does
          p.JbDat[0].GammaA[0] = 0;
          p.JbDat[1].Type = 2;
          p.JbDat[1].GammaA[1] = -10;
          p.JbDat[1].GammaC[0] = 0;
+         p.JbDat[2].GammaB[0] = -1; // section C is not in use
        },
-       "地盤条件", "  B断面 γa' = -10  （0より大きい値）\r\n  B断面 γc = 0  （0より大きい値）"},
+       "地盤条件",
+       "  A断面 γa = 0  （0より大きい値）\r\n  B断面 γa' = -10  （0より大きい値）\r\n"
+       "  B断面 γc = 0  （0より大きい値）"},
       {"embankment layer within the count",
        [](Project& p) {
          p.MoritsuchiSw = 1;
@@ -442,7 +446,7 @@ TEST(CheckInputData, UnitWeightsOfZeroOrBelowStopWithTheirPage) {
          p.SnakaGamma[0] = 18; // above water only
          p.SnakaGammaW[1] = 10, p.SnakaGamma[1] = -18;
        },
-       "設計条件-５", "  抜け出し 載荷重2 単重 水上 = -18  （0以上の値）"},
+       "設計条件-５", "  抜け出し 載荷重 単重（載荷重2 水上） = -18  （0以上の値）"},
   };
   for (const DomainCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -15,6 +15,7 @@
 
 #include "main/project/project_defaults.h"
 #include "main/project/save_project.h"
+#include "platform/input_numbers.h"
 #include "tests/main/shell/grid_typing.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/shell/widget_driver.h"
@@ -319,9 +320,10 @@ TEST_F(BlockDialogsTest, LShapedSectionsThatCannotStandAreRefused) {
   }
 }
 
-// A backfill layer that weighs 0 or less is refused with the table's message; a light one is
-// stored. The cell is typed where the user clicks it.
-TEST_F(BlockDialogsTest, LShapedBackfillLayersThatWeighNothingAreRefused) {
+// A backfill layer that weighs less than nothing is refused with the table's message; one of
+// water or a void (0, also a text without a number) and a light one are stored. The cell is
+// typed where the user clicks it.
+TEST_F(BlockDialogsTest, LShapedBackfillLayersThatWeighLessThanNothingAreRefused) {
   struct Case {
     const char* what;
     int row, col; // 3 飽和, 4 湿潤, 5 水中
@@ -329,9 +331,8 @@ TEST_F(BlockDialogsTest, LShapedBackfillLayersThatWeighNothingAreRefused) {
     bool stored;
   };
   const Case cases[] = {
-      {"stone saturated 0", 1, 3, "0", false},
-      {"fill wet -18", 2, 4, "-18", false},
-      {"fill submerged letters", 2, 5, "x", false},
+      {"stone saturated -0.1", 1, 3, "-0.1", false}, {"fill wet -18", 2, 4, "-18", false},
+      {"stone saturated 0", 1, 3, "0", true},        {"fill submerged letters", 2, 5, "x", true},
       {"fill submerged 0.5", 2, 5, "0.5", true},
   };
   for (const Case& c : cases) {
@@ -358,7 +359,11 @@ TEST_F(BlockDialogsTest, LShapedBackfillLayersThatWeighNothingAreRefused) {
     QTest::mouseClick(d.Cmd(2), Qt::LeftButton);
     EXPECT_EQ(d.Stored(), c.stored);
     if (c.stored) {
-      EXPECT_DOUBLE_EQ(prj.BlkDat[0].LbkLyrGammaSub[1], 0.5);
+      const qlv::BlkRec& b = prj.BlkDat[0];
+      const auto& stored = c.col == 3   ? b.LbkLyrGammaSat
+                           : c.col == 4 ? b.LbkLyrGammaWet
+                                        : b.LbkLyrGammaSub;
+      EXPECT_DOUBLE_EQ(stored[c.row - 1], plat::leading_number(c.typed));
     } else {
       ASSERT_EQ(m.entries.size(), 1u);
       EXPECT_EQ(m.entries[0].text, "裏込め土層データに誤りがあります。");

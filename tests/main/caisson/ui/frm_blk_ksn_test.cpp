@@ -246,7 +246,8 @@ TEST_F(FrmBlkKsnTest, RefusalKeepsTheDialogOpenWithItsMessage) {
   EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
 }
 
-// A size below 0 is refused also while SETKSNZR.DAT lifts the shape check; a slab of 0 is not.
+// A size below 0 or beyond the size any wall has is refused also while SETKSNZR.DAT lifts the
+// shape check; a slab of 0 is not.
 TEST_F(FrmBlkKsnTest, NegativeSizesRefusedWhileTheMarkerLiftsTheShapeCheck) {
   struct Case {
     const char* what;
@@ -262,6 +263,9 @@ TEST_F(FrmBlkKsnTest, NegativeSizesRefusedWhileTheMarkerLiftsTheShapeCheck) {
       {"height below the slab, no marker", 0, {{6, "0.5"}}, false},
       {"slab 0, inner height kept", 1, {{6, "10.2"}, {7, "0"}}, true},
       {"footing haunch 0", 1, {{11, "0"}}, true},
+      // No wall is this wide; once stored, a stop of the engine named the derived label point.
+      {"width 1e308", 0, {{0, "1e308"}}, false},
+      {"width 1e15 under the marker", 1, {{0, "1e15"}}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -284,8 +288,9 @@ TEST_F(FrmBlkKsnTest, NegativeSizesRefusedWhileTheMarkerLiftsTheShapeCheck) {
   }
 }
 
-// A length per metre below 0 and a fill layer that weighs 0 or less are refused as the user
-// confirms; m換算延長 0 (the length along the wall is taken) and a light layer are stored.
+// A length per metre below 0 and a fill layer that weighs less than nothing are refused as the
+// user confirms; m換算延長 0 (the length along the wall is taken), a layer of sea water (γ' 0) or
+// a void (γ 0) and the wet weight, which a caisson never reads, are stored.
 TEST_F(FrmBlkKsnTest, NegativeLengthPerMetreAndWeightlessFillRefused) {
   struct Case {
     const char* what;
@@ -301,8 +306,11 @@ TEST_F(FrmBlkKsnTest, NegativeLengthPerMetreAndWeightlessFillRefused) {
       {"m換算延長 -0.001", "-0.001", 0, 0, nullptr, kLength},
       {"m換算延長 letters", "abc", 0, 0, nullptr, nullptr},
       {"m換算延長 15", "15", 0, 0, nullptr, nullptr},
-      {"cover wet weight -18", nullptr, 2, 11, "-18", kFill},
-      {"sand saturated 0", nullptr, 1, 10, "0", kFill},
+      {"cover wet weight -18, not read by a caisson", nullptr, 2, 11, "-18", nullptr},
+      {"sand saturated -0.5", nullptr, 1, 10, "-0.5", kFill},
+      {"cover submerged -1", nullptr, 2, 12, "-1", kFill},
+      {"sand saturated 0: a void", nullptr, 1, 10, "0", nullptr},
+      {"sand submerged 0: sea water", nullptr, 1, 12, "0", nullptr},
       {"sand submerged 0.001", nullptr, 1, 12, "0.001", nullptr},
   };
   for (const Case& c : cases) {
@@ -329,8 +337,12 @@ TEST_F(FrmBlkKsnTest, NegativeLengthPerMetreAndWeightlessFillRefused) {
     }
     const qlv::BlkRec& b = prj.BlkDat[0];
     EXPECT_DOUBLE_EQ(b.KsnMLen, c.length ? plat::leading_number(c.length) : 0);
-    if (c.row > 0)
-      EXPECT_DOUBLE_EQ(b.KsnLyrGammaSub[0], 0.001);
+    if (c.row > 0) {
+      const auto& stored = c.col == 10   ? b.KsnLyrGammaSat
+                           : c.col == 11 ? b.KsnLyrGammaWet
+                                         : b.KsnLyrGammaSub;
+      EXPECT_DOUBLE_EQ(stored[c.row - 1], plat::leading_number(c.cell));
+    }
   }
 }
 

@@ -1,0 +1,27 @@
+// The numbers of the dialogs' boxes judged by their rows of the table of input domains, which the
+// engine's readers and the check before a run share: a box refuses what the engine would refuse.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "engine/core/input_domains.h"
+#include "platform/input_numbers.h"
+
+namespace qlv {
+
+// The number a box's text reads as lies in the row's domain (a text without a leading number
+// reads as 0 and is judged like a typed one).
+inline bool BoxInDomain(const std::string& text, const eng::ItemDomain& d) {
+  return eng::in_domain(plat::leading_number(text), d);
+}
+
+inline bool BoxesInDomain(std::initializer_list<const std::string*> texts,
+                          const eng::ItemDomain& d) {
+  for (const std::string* t : texts)
+    if (!BoxInDomain(*t, d))
+      return false;
+  return true;
+}
+
+} // namespace qlv

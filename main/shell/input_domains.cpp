@@ -1,0 +1,855 @@
+#include "main/shell/input_domains.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <utility>
+
+#include "main/project/record_io.h"
+#include "main/section/view_state.h"
+
+namespace qlv {
+namespace {
+
+namespace dom = eng::dom;
+using Out = std::vector<DomainValue>;
+
+constexpr const char* kStates[] = {"常時", "地震時", "引波時"};
+constexpr const char* kTides[] = {"L.W.L.", "H.W.L.", "任意潮位"};
+constexpr const char* kPsfStates[] = {"永続", "地震", "波浪"};
+constexpr const char* kPsfChecks[] = {"滑動", "転倒", "平均値の偏り", "支持力"};
+
+std::string Letter(int code) {
+  return std::string(1, static_cast<char>(code));
+}
+
+std::string Num(int n) {
+  return std::to_string(n);
+}
+
+std::string Box(const eng::ItemDomain& d) {
+  return d.box;
+}
+
+std::string Paren(const std::string& s) {
+  return "（" + s + "）";
+}
+
+std::string CaseName(int c) {
+  return std::string(kTides[c / 3]) + " " + kStates[c % 3];
+}
+
+// Study point k as the texts name it: "Sec.3" or the letter.
+std::string KntName(const Project& p, int k) {
+  return p.KntNameSw == 1 ? "Sec." + Num(k + 1) : Letter('a' + k);
+}
+
+std::string BlockName(const Project& p, int slot) {
+  return "ブロック" + Letter('A' + std::clamp(p.BlkNo[slot], 0, kBlkMax - 1));
+}
+
+std::string SectionName(int i) {
+  return Letter('A' + i) + "断面";
+}
+
+// Factor case n of the partial-factor table: "（特性値）" or "（永続・滑動）".
+std::string PsfCase(int n) {
+  if (n == 0)
+    return Paren("特性値");
+  return Paren(std::string(kPsfStates[(n - 1) / 4]) + "・" + kPsfChecks[(n - 1) % 4]);
+}
+
+int KntCount(const Project& p) {
+  return std::clamp(p.KntCnt, 0, kKntMax);
+}
+
+int JbCount(const Project& p) {
+  return std::clamp(p.JbCnt, 0, kJbMax);
+}
+
+eng::FactorUse UseOf(const Project& p) {
+  eng::FactorUse u{.kijun = p.Kijun, .psf_method = p.PsfMethod};
+  for (int c = 0; c < kCaseCnt; ++c)
+    u.add_case(c, p.CaseSw[c] == 1);
+  for (int i = 0; i < JbCount(p); ++i)
+    u.add_ground(p.JbDat[i].Type);
+  return u;
+}
+
+bool PointUsed(const Project& p, int k) {
+  return k < KntCount(p) && p.KntDat[k].No >= 0;
+}
+
+// The soil layers of study point k that the several-layer backfill uses.
+int LayersUsed(const Project& p, int k) {
+  return PointUsed(p, k) && p.HaimenSw != 1 ? std::clamp(p.KntDat[k].ApCnt - 1, 0, kApMax) : 0;
+}
+
+template <class F> void EachBlock(Project& p, int kind_a, int kind_b, F&& f) {
+  for (int j = 0; j < kBlkMax; ++j)
+    if (p.BlkDat[j].Kind == kind_a || p.BlkDat[j].Kind == kind_b)
+      f(p.BlkDat[j], BlockName(p, j));
+}
+
+// Nothing to switch on: the engine reads the value whenever the file holds it.
+void NoUse(Project&) {}
+
+// Earth pressures given in the form (1 intensities, 2 forces), with the table of case 0 set up.
+void UseGiven(Project& p, int form) {
+  p.DoatsuInput = form;
+  DapRec& d = p.DapDat[0];
+  d.Case = 0;
+  d.PointCnt = std::max(d.PointCnt, 1);
+  d.LevelCnt[0] = std::max(d.LevelCnt[0], 1);
+}
+
+// The safety factors, one binding per row; a bearing factor is used on its ground type (0: any).
+DomainBinding SafetyFactor(const eng::ItemDomain& row, Arr<double, 2> DesignConditions::*field,
+                           int ground = 0) {
+  return {&row,
+          [&row, field](Project& p, Out& o) {
+            const eng::FactorUse u = UseOf(p);
+            for (int s = 0; s < 2; ++s)
+              o.push_back({Box(row) + Paren(kStates[s]), &(p.*field)[s],
+                           eng::safety_factor_used(row, s, u)});
+          },
+          [ground](Project& p) {
+            p.PsfMethod = 0;
+            if (ground > 0) {
+              p.JbCnt = std::max(p.JbCnt, 1);
+              p.JbDat[0].Type = ground;
+            }
+          },
+          nullptr};
+}
+
+// The rows of the partial-factor table, each with its variable of the project.
+using PsfRowOf = Arr<double, kPsfCases>& (*)(Project&);
+DomainBinding PartialFactor(int row, PsfRowOf of) {
+  const eng::ItemDomain& d = dom::psf_rows[row];
+  return {&d,
+          [&d, of](Project& p, Out& o) {
+            const eng::FactorUse u = UseOf(p);
+            for (int n = 0; n < kPsfCases; ++n)
+              o.push_back({Box(d) + PsfCase(n), &of(p)[n], eng::partial_factor_used(n, u)});
+          },
+          [](Project& p) { p.PsfMethod = 1; }, nullptr};
+}
+
+std::vector<DomainBinding> MakeBindings() {
+  std::vector<DomainBinding> b;
+  auto add = [&b](const eng::ItemDomain& row, std::function<void(Project&, Out&)> values,
+                  std::function<void(Project&)> use = NoUse,
+                  std::function<bool(const Project&, double)> ruled = nullptr) {
+    b.push_back({&row, std::move(values), std::move(use), std::move(ruled)});
+  };
+
+  // 設計条件-１
+  add(dom::kh, [](Project& p, Out& o) {
+    o.push_back({"設計震度 土圧用", &p.JknKh[0]});
+    o.push_back({"設計震度 慣性力用", &p.JknKh[2]});
+  });
+  add(
+      dom::kh_apparent,
+      [](Project& p, Out& o) {
+        o.push_back({dom::kh_apparent.box, &p.JknKh[1], p.JknSeismicOn == 1 && p.MikakeKhSw == 1});
+      },
+      [](Project& p) { p.JknSeismicOn = 1, p.MikakeKhSw = 1; },
+      // rule 4
+      [](const Project& p, double v) {
+        return p.JknSeismicOn == 1 && p.MikakeKhSw == 1 && v < 0.0001;
+      });
+  add(dom::gamma_w, [](Project& p, Out& o) { o.push_back({dom::gamma_w.box, &p.GammaW}); });
+  add(dom::tide_level, [](Project& p, Out& o) {
+    for (int t = 0; t < kTideCnt; ++t)
+      o.push_back({Box(dom::tide_level) + Paren(kTides[t]), &p.CaseTide[t]});
+  });
+  add(dom::tide_rwl, [](Project& p, Out& o) {
+    for (int t = 0; t < kTideCnt; ++t)
+      o.push_back({Box(dom::tide_rwl) + Paren(kTides[t]), &p.CaseRwl[t]});
+  });
+  // The automatic crest replaces the typed level before the files are written.
+  add(
+      dom::crest_level,
+      [](Project& p, Out& o) {
+        if (p.JknTopSw == 1 || !AnyBlockUsed(p))
+          o.push_back({dom::crest_level.box, &p.JknTopLv});
+      },
+      [](Project& p) { p.JknTopSw = 1; });
+  add(dom::dosui_ground_lv, [](Project& p, Out& o) {
+    o.push_back({dom::dosui_ground_lv.box, &p.DosuiGroundLv});
+  });
+  add(dom::tide_pitch, [](Project& p, Out& o) {
+    o.push_back({dom::tide_pitch.box, &p.TideTrialPitch});
+  });
+  add(
+      dom::base_width,
+      [](Project& p, Out& o) {
+        o.push_back({dom::base_width.box, &p.BaseWidth, p.BaseWidthSw == 1});
+      },
+      [](Project& p) { p.BaseWidthSw = 1; },
+      // rule 2
+      [](const Project& p, double v) { return p.BaseWidthSw == 1 && !(v > 0.0001); });
+  add(dom::haatsu_low_lv, [](Project& p, Out& o) {
+    o.push_back({dom::haatsu_low_lv.box, &p.HaatsuLowLv});
+  });
+
+  // 設計条件-２
+  b.push_back(SafetyFactor(dom::sf_slide, &DesignConditions::SfSlide));
+  b.push_back(SafetyFactor(dom::sf_turn, &DesignConditions::SfTurn));
+  b.push_back(SafetyFactor(dom::sf_sand, &DesignConditions::SfSand, 1));
+  b.push_back(SafetyFactor(dom::sf_clay, &DesignConditions::SfClay, 3));
+  b.push_back(SafetyFactor(dom::sf_scp_sand, &DesignConditions::SfScpSand, 5));
+  b.push_back(SafetyFactor(dom::sf_scp_clay, &DesignConditions::SfScpClay, 5));
+  b.push_back(SafetyFactor(dom::sf_hensin, &DesignConditions::SfHensin));
+  add(dom::toe_qa, [](Project& p, Out& o) {
+    for (int s = 0; s < 2; ++s)
+      o.push_back({Box(dom::toe_qa) + Paren(kStates[s]), &p.SfToeQa[s]});
+  });
+  add(dom::surcharge_x, [](Project& p, Out& o) {
+    for (int r = 0; r < 5; ++r) {
+      o.push_back({Box(dom::surcharge_x) + Paren("No." + Num(r + 1) + " Xmin"), &p.JskajyuX1[r]});
+      o.push_back({Box(dom::surcharge_x) + Paren("No." + Num(r + 1) + " Xmax"), &p.JskajyuX2[r]});
+    }
+  });
+  add(dom::surcharge, [](Project& p, Out& o) {
+    for (int r = 0; r < 5; ++r)
+      for (int c = 0; c < kCaseCnt; ++c)
+        o.push_back({Box(dom::surcharge) + Paren("No." + Num(r + 1) + " " + CaseName(c)),
+                     &p.JskajyuQ[r][c]});
+  });
+
+  // 設計条件-３
+  add(dom::doatsu_red, [](Project& p, Out& o) {
+    o.push_back({dom::doatsu_red.box, &p.DoatsuRed});
+  });
+  add(
+      dom::dosui_rwl_gamma,
+      [](Project& p, Out& o) {
+        o.push_back({dom::dosui_rwl_gamma.box, &p.DosuiRwlGamma, p.DosuiRwlSw == 1});
+      },
+      [](Project& p) { p.DosuiRwlSw = 1; });
+
+  // 設計条件-５: anchors, judged with the anchor method on.
+  auto anchors =
+      [&add](const eng::ItemDomain& row,
+             std::initializer_list<std::pair<const char*, double DesignConditions::*>> fields) {
+        std::vector<std::pair<std::string, double DesignConditions::*>> f;
+        for (const auto& [suffix, field] : fields)
+          f.emplace_back(Box(row) + std::string(suffix), field);
+        add(
+            row,
+            [&row, f](Project& p, Out& o) {
+              for (const auto& [label, field] : f)
+                o.push_back({label, &(p.*field), p.AnkaOn == 1});
+            },
+            [](Project& p) { p.AnkaOn = 1; });
+      };
+  anchors(dom::ankar_angle, {{"", &DesignConditions::AnkaAlpha}});
+  anchors(dom::ankar_point, {{" x", &DesignConditions::AnkaX}, {" y", &DesignConditions::AnkaY}});
+  anchors(dom::ankar_pitch, {{"", &DesignConditions::AnkaPitch}});
+  anchors(dom::ankar_tau_a, {{"", &DesignConditions::AnkaTauA}});
+  anchors(dom::ankar_tau, {{"", &DesignConditions::AnkaTau}});
+  anchors(dom::ankar_round, {{"", &DesignConditions::AnkaRound}});
+  anchors(dom::ankar_len_min, {{"", &DesignConditions::AnkaLmin}});
+  // One value per state; Fs of the receding wave has no box: storing the page sets it to the
+  // normal state's.
+  auto anchor_states = [&add](const eng::ItemDomain& row, Arr<double, 3> DesignConditions::*f) {
+    add(
+        row,
+        [&row, f](Project& p, Out& o) {
+          for (int s = 0; s < 3; ++s)
+            o.push_back({Box(row) + Paren(kStates[s]), &(p.*f)[s], p.AnkaOn == 1});
+        },
+        [](Project& p) { p.AnkaOn = 1; });
+  };
+  anchor_states(dom::ankar_sf, &DesignConditions::AnkaFs);
+  anchor_states(dom::ankar_t, &DesignConditions::AnkaT);
+  anchor_states(dom::ankar_tas, &DesignConditions::AnkaTasFs);
+  // The pull-out rows in use, whatever the switch: the engine reads them.
+  add(dom::snaka_value, [](Project& p, Out& o) {
+    o.push_back({Box(dom::snaka_value) + " 土圧係数 K", &p.SnakaK});
+    o.push_back({Box(dom::snaka_value) + " 摩擦係数 f", &p.SnakaF});
+    for (int r = 0; r < std::clamp(p.SnakaLayCnt, 0, kSnakaLayMax); ++r) {
+      o.push_back({Box(dom::snaka_value) + " 載荷重" + Num(r + 1) + " 標高 上側", &p.SnakaTop[r]});
+      o.push_back({Box(dom::snaka_value) + " 載荷重" + Num(r + 1) + " 標高 下側", &p.SnakaBot[r]});
+    }
+  });
+  add(
+      dom::snaka_gamma,
+      [](Project& p, Out& o) {
+        for (int r = 0; r < std::clamp(p.SnakaLayCnt, 0, kSnakaLayMax); ++r) {
+          o.push_back(
+              {Box(dom::snaka_gamma) + Paren("載荷重" + Num(r + 1) + " 水上"), &p.SnakaGamma[r]});
+          o.push_back(
+              {Box(dom::snaka_gamma) + Paren("載荷重" + Num(r + 1) + " 水中"), &p.SnakaGammaW[r]});
+        }
+      },
+      [](Project& p) { p.SnakaLayCnt = std::max(p.SnakaLayCnt, 1); });
+  add(dom::snaka_q, [](Project& p, Out& o) { o.push_back({dom::snaka_q.box, &p.SnakaQ}); });
+
+  // 部分係数設定
+  b.push_back(PartialFactor(0, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfMu; }));
+  b.push_back(PartialFactor(1, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfPh; }));
+  b.push_back(PartialFactor(2, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfPv; }));
+  // Rows 1 to 3 of the residual water level copy row 0, the hydrodynamic and surcharge-inertia
+  // factors copy the seismic coefficient's: they are named by the box they copy.
+  b.push_back(PartialFactor(3, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfRwl[0]; }));
+  b.push_back(PartialFactor(4, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfRwl[1]; }));
+  b.push_back(PartialFactor(5, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfRwl[2]; }));
+  b.push_back(PartialFactor(6, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfRwl[3]; }));
+  b.push_back(
+      PartialFactor(7, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfGamma[0]; }));
+  b.push_back(
+      PartialFactor(8, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfGamma[1]; }));
+  b.push_back(
+      PartialFactor(9, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfGamma[2]; }));
+  b.push_back(
+      PartialFactor(10, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfGamma[3]; }));
+  b.push_back(PartialFactor(11, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfStruct; }));
+  b.push_back(PartialFactor(12, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfKh; }));
+  b.push_back(PartialFactor(13, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfKhB; }));
+  b.push_back(PartialFactor(14, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfKhC; }));
+  b.push_back(
+      PartialFactor(16, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfHikiWave; }));
+  b.push_back(
+      PartialFactor(17, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfNegUplift; }));
+  for (int row = 0; row < 5; ++row) {
+    const eng::ItemDomain& d = dom::psf_slip_rows[row];
+    add(
+        d,
+        [&d, row](Project& p, Out& o) {
+          const eng::FactorUse u = UseOf(p);
+          for (int s = 0; s < 3; ++s)
+            o.push_back({Box(d) + Paren(kPsfStates[s]), &p.PsfSlip[row][s],
+                         eng::partial_factor_used(-1 - s, u)});
+        },
+        [](Project& p) { p.PsfMethod = 1; });
+  }
+  for (int row = 0; row < 2; ++row) {
+    const eng::ItemDomain& d = dom::psf_shallow_rows[row];
+    add(
+        d,
+        [&d, row](Project& p, Out& o) {
+          const eng::FactorUse u = UseOf(p);
+          Arr<double, 3>& v = row == 0 ? p.PsfShallowSand : p.PsfShallowClay;
+          for (int s = 0; s < 3; ++s)
+            o.push_back(
+                {Box(d) + Paren(kPsfStates[s]), &v[s], eng::partial_factor_used(-1 - s, u)});
+        },
+        [](Project& p) { p.PsfMethod = 1; });
+  }
+
+  // 他外力: the rows in use of each case.
+  add(dom::gai_force, [](Project& p, Out& o) {
+    for (int c = 0; c < kCaseCnt; ++c)
+      for (int r = 0; r < std::clamp(p.GaiCnt[c], 0, kGaiMax); ++r) {
+        GaiRec& f = p.GaiDat[r][c];
+        const std::string at = Paren(CaseName(c) + " No." + Num(r + 1));
+        for (auto [name, v] :
+             {std::pair{" V", &f.V}, std::pair{" H", &f.H}, std::pair{" X", &f.X},
+              std::pair{" Y", &f.Y}, std::pair{" MV", &f.MV}, std::pair{" MH", &f.MH}})
+          o.push_back({Box(dom::gai_force) + at + name, v});
+      }
+  });
+  add(
+      dom::gai_factor,
+      [](Project& p, Out& o) {
+        const eng::FactorUse u = UseOf(p);
+        for (int c = 0; c < kCaseCnt; ++c)
+          for (int r = 0; r < std::clamp(p.GaiCnt[c], 0, kGaiMax); ++r)
+            for (int v = 0; v < 5; ++v)
+              o.push_back({"他外力 " + std::string(dom::gai_factor.box) +
+                               Paren(CaseName(c) + " No." + Num(r + 1) + " " + Num(v)),
+                           &p.GaiDat[r][c].Psf[v],
+                           eng::partial_factor_used(-1 - c % 3, u) && p.CaseSw[c] == 1});
+      },
+      [](Project& p) { p.PsfMethod = 1; });
+
+  // 引波条件
+  add(dom::wave_size, [](Project& p, Out& o) {
+    for (int t = 0; t < kTideCnt; ++t) {
+      const std::string at = Paren(kTides[t]);
+      o.push_back({Box(dom::wave_size) + std::string(" 波高 HD") + at, &p.WaveHd[t]});
+      o.push_back({Box(dom::wave_size) + std::string(" 周期 T") + at, &p.WaveT[t]});
+      o.push_back({Box(dom::wave_size) + std::string(" 波長 L") + at, &p.WaveL[t]});
+    }
+  });
+  add(dom::wave_level, [](Project& p, Out& o) {
+    for (int t = 0; t < kTideCnt; ++t) {
+      o.push_back({Box(dom::wave_level) + std::string(" 位置A") + Paren(kTides[t]), &p.WaveZa[t]});
+      o.push_back({Box(dom::wave_level) + std::string(" 位置B") + Paren(kTides[t]), &p.WaveZb[t]});
+    }
+  });
+
+  // 検討点
+  add(dom::knt_point, [](Project& p, Out& o) {
+    for (int k = 0; k < KntCount(p); ++k) {
+      o.push_back({Box(dom::knt_point) + Paren(KntName(p, k) + " X"), &p.KntDat[k].X});
+      o.push_back({Box(dom::knt_point) + Paren(KntName(p, k) + " Y"), &p.KntDat[k].Y});
+    }
+  });
+  add(dom::knt_incl, [](Project& p, Out& o) {
+    for (int k = 0; k < KntCount(p); ++k)
+      o.push_back({Box(dom::knt_incl) + Paren("検討点 " + KntName(p, k)), &p.KntDat[k].Incl});
+  });
+  add(dom::action_point, [](Project& p, Out& o) {
+    for (int k = 0; k < KntCount(p); ++k)
+      for (int a = 0; a < std::clamp(p.KntDat[k].ApCnt, 0, kApMax); ++a) {
+        const std::string at = KntName(p, k) + " No." + Num(a + 1);
+        o.push_back({Box(dom::action_point) + Paren(at + " X"), &p.KntDat[k].ApX[a]});
+        o.push_back({Box(dom::action_point) + Paren(at + " Y"), &p.KntDat[k].ApY[a]});
+      }
+  });
+  add(
+      dom::mu,
+      [](Project& p, Out& o) {
+        for (int k = 0; k < KntCount(p); ++k)
+          o.push_back(
+              {Box(dom::mu) + Paren("検討点 " + KntName(p, k)), &p.KntDat[k].Mu, PointUsed(p, k)});
+      },
+      NoUse,
+      // rule 7
+      [](const Project&, double v) { return !(v > 0); });
+  add(dom::haimen_beta, [](Project& p, Out& o) {
+    o.push_back({dom::haimen_beta.box, &p.HaimenBeta});
+  });
+  // The backfill layers: the single layer's values, or each study point's layers between its
+  // action points.
+  auto soil = [&add](const eng::ItemDomain& row, const char* symbol, auto single, auto layer) {
+    add(
+        row,
+        [&row, symbol, single, layer](Project& p, Out& o) {
+          o.push_back({std::string("背面土 ") + symbol, &single(p), p.HaimenSw == 1});
+          for (int k = 0; k < KntCount(p); ++k)
+            for (int j = 0; j < LayersUsed(p, k); ++j)
+              o.push_back({"検討点 " + KntName(p, k) + " 第" + Num(j + 1) + "層 " + symbol,
+                           &layer(p.KntDat[k], j)});
+        },
+        [](Project& p) { p.HaimenSw = 1; });
+  };
+  soil(
+      dom::soil_phi, "φ", [](Project& p) -> double& { return p.HaimenPhi[0]; },
+      [](KntRec& k, int j) -> double& { return k.LyrPhi[j]; });
+  soil(
+      dom::wall_delta, "δ", [](Project& p) -> double& { return p.HaimenDelta[0][0]; },
+      [](KntRec& k, int j) -> double& { return k.LyrDelta[j][0]; });
+  soil(
+      dom::wall_delta, "δe", [](Project& p) -> double& { return p.HaimenDelta[0][1]; },
+      [](KntRec& k, int j) -> double& { return k.LyrDelta[j][1]; });
+  soil(
+      dom::soil_gamma, "γt", [](Project& p) -> double& { return p.HaimenGamma[0][0]; },
+      [](KntRec& k, int j) -> double& { return k.LyrGamma[j][0]; });
+  soil(
+      dom::soil_gamma, "γ'", [](Project& p) -> double& { return p.HaimenGamma[0][1]; },
+      [](KntRec& k, int j) -> double& { return k.LyrGamma[j][1]; });
+  soil(
+      dom::soil_gamma, "γsat", [](Project& p) -> double& { return p.HaimenGamma[0][2]; },
+      [](KntRec& k, int j) -> double& { return k.LyrGamma[j][2]; });
+  // The passive resistance: the values entered per case, and those of the formula.
+  add(dom::pp_value, [](Project& p, Out& o) {
+    for (int k = 0; k < kKntMax; ++k) {
+      const std::string at = "受働抵抗（検討点 " + KntName(p, k);
+      for (int c = 0; c < kCaseCnt; ++c) {
+        o.push_back({at + " " + CaseName(c) + "）", &p.PpVal[k][c]});
+        o.push_back({at + " " + CaseName(c) + " モーメント）", &p.PpValMr[k][c]});
+      }
+      PpRec& r = p.PpDat[k];
+      for (double* v : {&r.TopLv, &r.BaseW, &r.TopW, &r.Gamma, &r.GammaW, &r.Phi, &r.Delta, &r.Kd,
+                        &r.Spare1, &r.Spare2})
+        o.push_back({at + "）", v});
+    }
+  });
+
+  // 地盤条件: the sections in use are judged, the others held to their size.
+  add(dom::ground_gamma, [](Project& p, Out& o) {
+    for (int i = 0; i < kJbMax; ++i) {
+      JbRec& s = p.JbDat[i];
+      const bool used = i < JbCount(p);
+      for (auto [name, g] : {std::pair{" γa", &s.GammaA}, std::pair{" γb", &s.GammaB},
+                             std::pair{" γc", &s.GammaC}}) {
+        o.push_back({SectionName(i) + name, &(*g)[0], used});
+        o.push_back({SectionName(i) + name + "'", &(*g)[1], used});
+      }
+    }
+  });
+  add(dom::ground_depth, [](Project& p, Out& o) {
+    for (int i = 0; i < kJbMax; ++i) {
+      JbRec& s = p.JbDat[i];
+      const std::string at = SectionName(i) + " " + Box(dom::ground_depth);
+      o.push_back({at + " DS1", &s.Ds[0]});
+      o.push_back({at + " DS2", &s.Ds[1]});
+      o.push_back({at + " DN1", &s.Dn[0]});
+      o.push_back({at + " DN2", &s.Dn[1]});
+      o.push_back({at + " D3", &s.D3});
+    }
+  });
+  add(dom::ground_shape, [](Project& p, Out& o) {
+    for (int i = 0; i < kJbMax; ++i)
+      o.push_back({SectionName(i) + " " + Box(dom::ground_shape), &p.JbDat[i].Beta});
+  });
+  add(dom::ground_level, [](Project& p, Out& o) {
+    for (int i = 0; i < kJbMax; ++i) {
+      o.push_back({SectionName(i) + " 粘着力" + Box(dom::ground_level), &p.JbDat[i].ClayCLv});
+      o.push_back({SectionName(i) + " SCP 粘着力" + Box(dom::ground_level), &p.JbDat[i].ScpCLv});
+    }
+  });
+  add(dom::ground_value, [](Project& p, Out& o) {
+    for (int i = 0; i < kJbMax; ++i) {
+      JbRec& s = p.JbDat[i];
+      const bool used = i < JbCount(p);
+      const std::string at = SectionName(i) + " " + Box(dom::ground_value);
+      for (auto [name, v] :
+           {std::pair{" Nγ", &s.Nr}, std::pair{" Nq", &s.Nq}, std::pair{" k", &s.ClayK},
+            std::pair{" c", &s.ClayC}, std::pair{" αs", &s.ScpAlpha}, std::pair{" γs", &s.ScpGamma},
+            std::pair{" Nγ(SCP)", &s.ScpNr}, std::pair{" Nq(SCP)", &s.ScpNq},
+            std::pair{" k(SCP)", &s.ScpK}, std::pair{" c(SCP)", &s.ScpC}})
+        o.push_back({at + name, v, used});
+      if (used)
+        for (int u = 0; u < std::clamp(s.FaiCnt, 0, kFaiMax); ++u)
+          o.push_back({at + " 有効土被り圧（φ算定 " + Num(u + 1) + "行目）", &s.FaiPvo[u]});
+    }
+  });
+  add(dom::ground_phi, [](Project& p, Out& o) {
+    for (int i = 0; i < kJbMax; ++i) {
+      JbRec& s = p.JbDat[i];
+      const bool used = i < JbCount(p);
+      o.push_back({SectionName(i) + " φ", &s.Phi, used});
+      o.push_back({SectionName(i) + " φs", &s.ScpPhi, used});
+      if (used)
+        for (int u = 0; u < std::clamp(s.FaiCnt, 0, kFaiMax); ++u)
+          o.push_back({SectionName(i) + " φ（φ算定 " + Num(u + 1) + "行目）", &s.FaiPhi[u]});
+    }
+  });
+  add(dom::n_value, [](Project& p, Out& o) {
+    for (int i = 0; i < kJbMax; ++i) {
+      JbRec& s = p.JbDat[i];
+      const bool used = i < JbCount(p);
+      o.push_back({SectionName(i) + " " + Box(dom::n_value), &s.NAvg, used});
+      if (used)
+        for (int u = 0; u < std::clamp(s.FaiCnt, 0, kFaiMax); ++u)
+          o.push_back(
+              {SectionName(i) + " " + Box(dom::n_value) + "（φ算定 " + Num(u + 1) + "行目）",
+               &s.FaiN[u]});
+    }
+  });
+  add(dom::mound_width, [](Project& p, Out& o) {
+    for (int i = 0; i < kJbMax; ++i) {
+      JbRec& s = p.JbDat[i];
+      const std::string at = SectionName(i) + " " + Box(dom::mound_width);
+      for (auto [name, v] : {std::pair{" ｌ1", &s.MoundL1}, std::pair{" ｓ1", &s.MoundS1},
+                             std::pair{" ｌ2", &s.MoundL2}, std::pair{" ｓ2", &s.MoundS2},
+                             std::pair{" Tl1", &s.ExcTl1}, std::pair{" Tｓ1", &s.ExcTs1},
+                             std::pair{" Tl2", &s.ExcTl2}, std::pair{" Tｓ2", &s.ExcTs2}})
+        o.push_back({at + name, v});
+    }
+  });
+  add(dom::rock_qa, [](Project& p, Out& o) {
+    for (int i = 0; i < kJbMax; ++i)
+      o.push_back({SectionName(i) + " " + Box(dom::rock_qa), &p.JbDat[i].RockQa, i < JbCount(p)});
+  });
+  // The table of φ from N values of the sections in use.
+  auto fai = [&add](const eng::ItemDomain& row, auto rows, auto whole) {
+    add(
+        row,
+        [&row, rows, whole](Project& p, Out& o) {
+          for (int i = 0; i < JbCount(p); ++i) {
+            JbRec& s = p.JbDat[i];
+            const std::string at = SectionName(i) + " " + Box(row);
+            for (int u = 0; u < std::clamp(s.FaiCnt, 0, kFaiMax); ++u)
+              for (double* v : rows(s, u))
+                o.push_back({at + "（" + Num(u + 1) + "行目）", v});
+            for (double* v : whole(s))
+              o.push_back({at, v});
+          }
+        },
+        [](Project& p) {
+          p.JbCnt = std::max(p.JbCnt, 1);
+          if (p.JbDat[0].Type == 0)
+            p.JbDat[0].Type = 1;
+          p.JbDat[0].FaiCnt = std::max(p.JbDat[0].FaiCnt, 1);
+        });
+  };
+  fai(
+      dom::thickness, [](JbRec& s, int u) { return std::vector<double*>{&s.FaiThk[u]}; },
+      [](JbRec&) { return std::vector<double*>{}; });
+  fai(
+      dom::fai_gamma, [](JbRec& s, int u) { return std::vector<double*>{&s.FaiGamma[u]}; },
+      [](JbRec& s) { return std::vector<double*>{&s.FaiGammaAll}; });
+  fai(
+      dom::fai_value, [](JbRec& s, int u) { return std::vector<double*>{&s.FaiLv[u]}; },
+      [](JbRec& s) {
+        return std::vector<double*>{&s.FaiNSum, &s.FaiNAvg, &s.FaiPhiSum, &s.FaiPhiAvg,
+                                    &s.FaiPhiUse};
+      });
+
+  // 盛土形状
+  add(dom::embankment_point, [](Project& p, Out& o) {
+    for (int k = 0; k < kMoritsuchiMax; ++k) {
+      o.push_back({Box(dom::embankment_point) + Paren(Num(k + 1) + " X"), &p.MoritsuchiX[k]});
+      o.push_back({Box(dom::embankment_point) + Paren(Num(k + 1) + " Y"), &p.MoritsuchiY[k]});
+    }
+  });
+  add(dom::embankment_top, [](Project& p, Out& o) {
+    for (int k = 0; k < std::clamp(p.MoritsuchiLayCnt, 0, kMoritsuchiLayMax); ++k)
+      o.push_back({"第" + Num(k + 1) + "層 " + Box(dom::embankment_top), &p.MoritsuchiLayTop[k]});
+  });
+  add(
+      dom::embankment_gamma,
+      [](Project& p, Out& o) {
+        for (int k = 0; k < std::clamp(p.MoritsuchiLayCnt, 0, kMoritsuchiLayMax); ++k) {
+          const bool on = p.MoritsuchiSw == 1;
+          o.push_back({"第" + Num(k + 1) + "層 γ", &p.MoritsuchiLayGamma[k], on});
+          o.push_back({"第" + Num(k + 1) + "層 γ'", &p.MoritsuchiLayGammaW[k], on});
+        }
+      },
+      [](Project& p) {
+        p.MoritsuchiSw = 1;
+        p.MoritsuchiLayCnt = std::max(p.MoritsuchiLayCnt, 1);
+      });
+
+  // 土圧強度設定: read by the engine only when the earth pressures are given.
+  auto given = [](Project& p, auto f) {
+    if (p.DoatsuInput != 1 && p.DoatsuInput != 2)
+      return;
+    for (int t = 0; t < kCaseCnt; ++t) {
+      DapRec& d = p.DapDat[t];
+      if (d.Case < 0)
+        continue;
+      for (int i = 0; i < std::clamp(d.PointCnt, 0, 17); ++i)
+        f(d, i, "（" + CaseName(t) + " 検討点 " + KntName(p, i));
+    }
+  };
+  add(
+      dom::given_level,
+      [given](Project& p, Out& o) {
+        if (p.DoatsuInput == 1)
+          given(p, [&o](DapRec& d, int i, const std::string& at) {
+            for (int j = 0; j < std::clamp(d.LevelCnt[i], 0, 16); ++j)
+              for (int e = 0; e < 2; ++e)
+                o.push_back(
+                    {Box(dom::given_level) + at + " " + Num(j + 1) + (e ? " 下限）" : " 上限）"),
+                     &d.Lv[i][j][e]});
+          });
+      },
+      [](Project& p) { UseGiven(p, 1); });
+  add(
+      dom::given_intensity,
+      [given](Project& p, Out& o) {
+        if (p.DoatsuInput == 1)
+          given(p, [&o](DapRec& d, int i, const std::string& at) {
+            for (int j = 0; j < std::clamp(d.LevelCnt[i], 0, 16); ++j)
+              for (int e = 0; e < 2; ++e)
+                o.push_back({Box(dom::given_intensity) + at + " " + Num(j + 1) +
+                                 (e ? " 下限）" : " 上限）"),
+                             &d.Pa[i][j][e]});
+          });
+      },
+      [](Project& p) { UseGiven(p, 1); });
+  add(
+      dom::given_force,
+      [given](Project& p, Out& o) {
+        if (p.DoatsuInput == 2)
+          given(p, [&o](DapRec& d, int i, const std::string& at) {
+            o.push_back({"土圧水平力" + at + "）", &d.H[i]});
+            o.push_back({"土圧鉛直力" + at + "）", &d.V[i]});
+            o.push_back({"土圧水平力モーメント" + at + "）", &d.MH[i]});
+            o.push_back({"土圧鉛直力モーメント" + at + "）", &d.MV[i]});
+          });
+      },
+      [](Project& p) { UseGiven(p, 2); });
+
+  // 壁体構成: the blocks in their slots, each by its letter.
+  add(dom::blk_gamma, [](Project& p, Out& o) {
+    const std::string box = Box(dom::blk_gamma);
+    EachBlock(p, kKindPolygon, kKindRect, [&](BlkRec& b, const std::string& n) {
+      o.push_back({n + " " + box + " 湿潤", &b.NinGamma[0]});
+      o.push_back({n + " " + box + " 水中", &b.NinGamma[1]});
+      o.push_back({n + " " + box + " 飽和", &b.NinGamma[2]});
+    });
+    EachBlock(p, kKindCaisson, kKindCellular, [&](BlkRec& b, const std::string& n) {
+      o.push_back({n + " " + box + " 水上", &b.KsnGamma[0]});
+      o.push_back({n + " " + box + " 水中", &b.KsnGamma[1]});
+    });
+    EachBlock(p, kKindLbk, kKindLbk, [&](BlkRec& b, const std::string& n) {
+      o.push_back({n + " " + box + " 水上", &b.LbkGamma[0]});
+      o.push_back({n + " " + box + " 水中", &b.LbkGamma[1]});
+    });
+    EachBlock(p, kKindShb, kKindShb, [&](BlkRec& b, const std::string& n) {
+      o.push_back({n + " " + box + " γ", &b.ShbGamma[0]});
+      o.push_back({n + " " + box + " γ'", &b.ShbGamma[1]});
+    });
+  });
+  add(dom::blk_place, [](Project& p, Out& o) {
+    for (int j = 0; j < kBlkMax; ++j) {
+      BlkRec& b = p.BlkDat[j];
+      double *x = nullptr, *y = nullptr;
+      switch (b.Kind) {
+      case kKindPolygon:
+      case kKindRect:
+        x = &b.NinX, y = &b.NinY;
+        break;
+      case kKindCaisson:
+      case kKindCellular:
+        x = &b.KsnX, y = &b.KsnY;
+        break;
+      case kKindSho:
+        x = &b.ShoX, y = &b.ShoY;
+        break;
+      case kKindLbk:
+        x = &b.LbkX, y = &b.LbkY;
+        break;
+      case kKindShb:
+        x = &b.ShbX, y = &b.ShbY;
+        break;
+      default:
+        continue;
+      }
+      o.push_back({BlockName(p, j) + " " + Box(dom::blk_place) + " X", x});
+      o.push_back({BlockName(p, j) + " " + Box(dom::blk_place) + " Y", y});
+    }
+  });
+  add(dom::blk_size, [](Project& p, Out& o) {
+    const std::string box = dom::blk_size.box;
+    EachBlock(p, kKindCaisson, kKindCellular, [&](BlkRec& b, const std::string& n) {
+      for (auto [name, v] :
+           {std::pair{" H", &b.KsnH}, std::pair{" 底版厚", &b.KsnBottom},
+            std::pair{" フーチング高", &b.KsnFootH}, std::pair{" 内高", &b.KsnInnerH},
+            std::pair{" B", &b.KsnB}, std::pair{" フーチング長", &b.KsnFootL},
+            std::pair{" 側壁厚（横断）", &b.KsnSideX}, std::pair{" 隔壁厚（横断）", &b.KsnPartX},
+            std::pair{" L", &b.KsnL}, std::pair{" 側壁厚（縦断）", &b.KsnSideY},
+            std::pair{" 隔壁厚（縦断）", &b.KsnPartY}, std::pair{" ハンチ", &b.KsnHaunch},
+            std::pair{" 底版ハンチ", &b.KsnHaunchB},
+            std::pair{" フーチングハンチ", &b.KsnFootHaunch}})
+        o.push_back({n + " " + box + name, v});
+      for (int k = 0; k < kPitchMax; ++k)
+        o.push_back({n + " " + box + " 施工ピッチ" + Num(k + 1), &b.KsnPitch[k]});
+      if (b.Kind == kKindCellular)
+        for (int g = 0; g < 5; ++g) {
+          KsnSlitRec& s = b.KsnSlit[g];
+          o.push_back({n + " " + box + " スリット", &s.Dist});
+          o.push_back({n + " " + box + " スリット", &s.Height});
+          for (int k = 0; k < 8; ++k)
+            o.push_back({n + " " + box + " スリット", &s.Width[k]});
+        }
+    });
+    EachBlock(p, kKindRect, kKindRect, [&](BlkRec& b, const std::string& n) {
+      o.push_back({n + " " + box + " 横断方向", &b.NinVtxX[0]});
+      o.push_back({n + " " + box + " 高さ方向", &b.NinVtxY[0]});
+    });
+    EachBlock(p, kKindSho, kKindSho, [&](BlkRec& b, const std::string& n) {
+      o.push_back({n + " " + box + " 勾配", &b.ShoSlope});
+    });
+    EachBlock(p, kKindLbk, kKindLbk, [&](BlkRec& b, const std::string& n) {
+      for (auto* row : {&b.LbkDimH, &b.LbkDimL, &b.LbkDimB, &b.LbkDimS})
+        for (int k = 0; k < 4; ++k)
+          o.push_back({n + " " + box, &(*row)[k]});
+      for (int k = 0; k < 8; ++k)
+        o.push_back({n + " " + box + " 扶壁", &b.LbkButt[k]});
+    });
+  });
+  add(dom::member_size, [](Project& p, Out& o) {
+    const std::string box = dom::member_size.box;
+    EachBlock(p, kKindCaisson, kKindCellular, [&](BlkRec& b, const std::string& n) {
+      for (int k = 0; k < kCellMax; ++k)
+        o.push_back({n + " " + box + " 横断室" + Num(k + 1), &b.KsnCellX[k]});
+      for (int k = 0; k < kCellMax; ++k)
+        o.push_back({n + " " + box + " 縦断室" + Num(k + 1), &b.KsnCellY[k]});
+      if (b.Kind == kKindCaisson)
+        for (int k = 0; k < 5; ++k)
+          o.push_back({n + " " + box + " 鉢巻", &b.KsnHachi[k]});
+    });
+  });
+  // A caisson weighs its fill saturated and lifts it by the submerged weight; a cellular block
+  // and an L-shaped block weigh the part above the water wet.
+  add(dom::fill_gamma, [](Project& p, Out& o) {
+    const std::string box = dom::fill_gamma.box;
+    EachBlock(p, kKindCaisson, kKindCellular, [&](BlkRec& b, const std::string& n) {
+      for (int j = 0; j < std::clamp(b.KsnLyrCnt, 0, kLyrMax); ++j) {
+        const std::string at = n + " " + box + Paren("第" + Num(j + 1) + "層 ");
+        o.push_back({at + "飽和", &b.KsnLyrGammaSat[j]});
+        o.push_back({at + "湿潤", &b.KsnLyrGammaWet[j], b.Kind == kKindCellular});
+        o.push_back({at + "水中", &b.KsnLyrGammaSub[j]});
+      }
+    });
+    EachBlock(p, kKindLbk, kKindLbk, [&](BlkRec& b, const std::string& n) {
+      for (int j = 0; j < std::clamp(b.LbkLyrCnt, 0, kLyrMax); ++j) {
+        const std::string at = n + " " + box + Paren("第" + Num(j + 1) + "層 ");
+        o.push_back({at + "飽和", &b.LbkLyrGammaSat[j]});
+        o.push_back({at + "湿潤", &b.LbkLyrGammaWet[j]});
+        o.push_back({at + "水中", &b.LbkLyrGammaSub[j]});
+      }
+    });
+  });
+  add(dom::fill_t, [](Project& p, Out& o) {
+    const std::string box = dom::fill_t.box;
+    EachBlock(p, kKindCaisson, kKindCellular, [&](BlkRec& b, const std::string& n) {
+      for (int j = 0; j < std::clamp(b.KsnLyrCnt, 0, kLyrMax); ++j)
+        for (int k = 0; k < kCellMax; ++k)
+          o.push_back(
+              {n + " " + box + Paren("第" + Num(j + 1) + "層 室" + Num(k + 1)), &b.KsnLyrT[j][k]});
+    });
+    EachBlock(p, kKindLbk, kKindLbk, [&](BlkRec& b, const std::string& n) {
+      for (int j = 0; j < std::clamp(b.LbkLyrCnt, 0, kLyrMax); ++j)
+        o.push_back({n + " " + box + Paren("第" + Num(j + 1) + "層"), &b.LbkLyrT[j]});
+    });
+  });
+  add(dom::m_len, [](Project& p, Out& o) {
+    EachBlock(p, kKindCaisson, kKindCellular, [&](BlkRec& b, const std::string& n) {
+      o.push_back({n + " " + Box(dom::m_len), &b.KsnMLen});
+    });
+  });
+  add(dom::nin_len, [](Project& p, Out& o) {
+    EachBlock(p, kKindPolygon, kKindRect, [&](BlkRec& b, const std::string& n) {
+      o.push_back({n + " 縦断方向" + Box(dom::nin_len), &b.NinWLen});
+      o.push_back({n + " m換算用" + Box(dom::nin_len), &b.NinMLen});
+    });
+  });
+  add(dom::piece_size, [](Project& p, Out& o) {
+    const std::string box = dom::piece_size.box;
+    EachBlock(p, kKindSho, kKindSho, [&](BlkRec& b, const std::string& n) {
+      for (auto [name, v] :
+           {std::pair{" W", &b.ShoW}, std::pair{" V", &b.ShoV}, std::pair{" B", &b.ShoB},
+            std::pair{" H", &b.ShoH}, std::pair{" L", &b.ShoL}})
+        o.push_back({n + " " + box + name, v});
+    });
+    EachBlock(p, kKindShb, kKindShb, [&](BlkRec& b, const std::string& n) {
+      for (auto [name, v] : {std::pair{" W", &b.ShbW}, std::pair{" B", &b.ShbB},
+                             std::pair{" H", &b.ShbH}, std::pair{" L", &b.ShbL}})
+        o.push_back({n + " " + box + name, v});
+    });
+  });
+  return b;
+}
+
+} // namespace
+
+const std::vector<DomainBinding>& InputDomainBindings() {
+  static const std::vector<DomainBinding> bindings = MakeBindings();
+  return bindings;
+}
+
+bool StopOnInputDomains(Project& prj, UserMessages& msg) {
+  std::vector<std::string> pages;
+  std::map<std::string, std::string> lines;
+  for (const DomainBinding& b : InputDomainBindings()) {
+    std::vector<DomainValue> values;
+    b.values(prj, values);
+    for (const DomainValue& v : values) {
+      const eng::ItemDomain row = v.used ? *b.row : eng::size_only(*b.row);
+      if (eng::in_domain(*v.value, row) || (b.ruled && v.used && b.ruled(prj, *v.value)))
+        continue;
+      const std::string page = b.row->page;
+      if (!lines.count(page))
+        pages.push_back(page);
+      lines[page] += "\r\n  " + v.label + " = " + NumberText(*v.value) + "  （" +
+                     eng::domain_words(*v.value, row) + "）";
+    }
+  }
+  for (const std::string& page : pages)
+    msg.Show("次の値は設定できません。値を確認して下さい。" + lines[page], page.c_str(),
+             MsgIcon::None);
+  return !pages.empty();
+}
+
+} // namespace qlv

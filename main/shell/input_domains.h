@@ -1,0 +1,42 @@
+// The values of a project that the boxes of the pages and dialogs feed, each bound to its row of
+// the table of input domains (engine/core/input_domains.h). The check before a run judges them as
+// the engine's readers will judge the calculation-input files, and names the page and the box
+// where the value is typed instead of a line of a file the user never sees.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/input_domains.h"
+#include "main/project/project.h"
+#include "platform/messages.h"
+
+namespace qlv {
+
+struct DomainValue {
+  std::string label; // the box as its page shows it, with what the value belongs to
+  double* value;
+  bool used = true; // judged against the row; otherwise held to its size only, as the engine does
+};
+
+struct DomainBinding {
+  const eng::ItemDomain* row;
+  // The row's values in the project, in page order.
+  std::function<void(Project&, std::vector<DomainValue>&)> values;
+  // Puts the item in use (the method, the switch or the block kind whose calculation reads it),
+  // for a test that sets one of its values.
+  std::function<void(Project&)> use;
+  // A numbered rule of the check already stops this value with a message of its own.
+  std::function<bool(const Project&, double)> ruled;
+};
+
+// Every row that a box of the main program's check before a run feeds. The seismic-coefficient
+// trial's two boxes are judged by its dialog.
+const std::vector<DomainBinding>& InputDomainBindings();
+
+// The values outside their rows, one stop per page (caption: the page) listing each value with
+// what its row admits. False when every value lies inside its row.
+bool StopOnInputDomains(Project& prj, UserMessages& msg);
+
+} // namespace qlv

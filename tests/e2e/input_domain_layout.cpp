@@ -1,0 +1,390 @@
+#include "tests/e2e/input_domain_layout.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace input_layout {
+namespace {
+
+using eng::Domain;
+
+// The domains of the layouts.
+constexpr Expected kPositive{Domain::positive};
+constexpr Expected kNonNegative{Domain::non_negative};
+constexpr Expected kFriction{Domain::closed_open, 0, 90}; // φ: 0 up to a right angle
+constexpr Expected kAngle{Domain::open_range, -90, 90};   // δ, β, α: below a right angle
+constexpr Expected kSeismic{Domain::closed_range, 0, 1};  // k: θ = atan(k) up to 45 degrees
+
+Expected named(Expected e, const char* name) {
+  e.name = name;
+  return e;
+}
+
+class Text {
+public:
+  explicit Text(const std::string& bytes) : lines_(split_crlf(bytes)) {}
+  // Item `position` (from 1) of line n (from 1) as an integer; 0 beyond the file.
+  int i(int n, int position = 1) const {
+    if (n < 1 || n > static_cast<int>(lines_.size()))
+      return 0;
+    const std::string& l = lines_[n - 1];
+    size_t from = 0;
+    for (int k = 1; k < position; ++k) {
+      from = l.find(',', from);
+      if (from == std::string::npos)
+        return 0;
+      ++from;
+    }
+    return static_cast<int>(std::strtol(l.c_str() + from, nullptr, 10));
+  }
+  int count() const { return static_cast<int>(lines_.size()); }
+
+private:
+  std::vector<std::string> lines_;
+};
+
+struct Facts {
+  int knt_cnt = 0;
+  int haimen_sw = 1;
+  int doatsu_input = 0;
+};
+
+class Builder {
+public:
+  explicit Builder(std::map<std::tuple<std::string, int, int>, Expected>& items) : items_(items) {}
+
+  void set(const char* file, int line, int position, Expected e) {
+    items_[{file, line, position}] = e;
+  }
+  void span(const char* file, int line, int first, int last, Expected e) {
+    for (int p = first; p <= last; ++p)
+      set(file, line, p, e);
+  }
+
+  // Part 1.104, with the engine's use of each item (Part 2.109 and the stages behind it).
+  Facts conditions(const Text& f) {
+    const char* j = "VNQJKN.CAL";
+    Facts facts;
+    const int seismic_on = f.i(7), mikake = f.i(10), kijun = f.i(6);
+    facts.haimen_sw = f.i(12);
+    const int jb_cnt = f.i(18);
+    facts.knt_cnt = f.i(20);
+    int type[5];
+    for (int s = 0; s < 5; ++s)
+      type[s] = f.i(42 + 8 * s);
+    const int nm = f.i(219), a = 220 + nm;
+    const int moritsuchi_sw = f.i(218);
+    facts.doatsu_input = f.i(a + 4);
+    int case_sw[9];
+    for (int t = 0; t < 3; ++t)
+      for (int s = 0; s < 3; ++s)
+        case_sw[3 * t + s] = f.i(a + 141 + t, s + 1);
+    bool state_on[3] = {};
+    for (int c = 0; c < 9; ++c)
+      state_on[c % 3] = state_on[c % 3] || case_sw[c] == 1;
+    const int ns = f.i(a + 158, 3), b = a + 159 + ns;
+    int fai_cnt[5] = {}, line = b + 2;
+    for (int s = 0; s < jb_cnt; ++s) {
+      fai_cnt[s] = f.i(line);
+      line += 3 + fai_cnt[s];
+    }
+    const int c = line;
+    const int psf_method = f.i(c);
+    int gai_cnt[9], g = 0;
+    for (int k = 0; k < 9; ++k) {
+      gai_cnt[k] = f.i(c + 24, k + 1);
+      g += gai_cnt[k];
+    }
+    const int d = c + 25 + 2 * g, e = d + 4 + g, ff = e + 19 + 3 * g, h = ff + 11 + g;
+    const int anka_on = f.i(e + 1), dosui_rwl_sw = f.i(h + 3);
+    bool ground[7] = {};
+    for (int s = 0; s < jb_cnt; ++s)
+      if (type[s] >= 1 && type[s] <= 6)
+        ground[type[s]] = true;
+
+    set(j, 11, 1, named(kSeismic, "設計震度"));
+    if (mikake == 1 && seismic_on == 1)
+      set(j, 11, 2, named(kNonNegative, "見かけの震度"));
+    set(j, 11, 3, named(kSeismic, "設計震度"));
+    set(j, 15, 1, named(kPositive, "水の単位体積重量"));
+
+    // Safety factors where the checks divide by them: column 1 normal (the receding wave is
+    // judged by it), column 2 seismic.
+    const bool column_on[2] = {state_on[0] || state_on[2], state_on[1]};
+    auto factor = [&](int at, bool used) {
+      for (int col = 0; col < 2; ++col)
+        if (used && column_on[col])
+          set(j, at, col + 1, named(kPositive, "安全率"));
+    };
+    factor(22, true);       // sliding
+    factor(23, kijun != 3); // overturning (by the resultant under the road and river standard)
+    factor(24, psf_method == 0 && (ground[1] || ground[2] || ground[4]));
+    factor(168, !(kijun == 1 && psf_method != 0) && (ground[2] || ground[3]));
+    factor(169, ground[4] || ground[5]);
+    factor(d + 1, ground[4] || ground[5]);
+    factor(26, psf_method == 0); // eccentric inclined load
+    span(j, 25, 1, 2, named(kNonNegative, "許容端趾圧"));
+
+    set(j, 31, 1, named(kAngle, "傾斜角"));
+    if (facts.haimen_sw == 1) {
+      set(j, 32, 1, named(kFriction, "内部摩擦角"));
+      set(j, 34, 1, named(kAngle, "壁面摩擦角"));
+      set(j, 36, 1, named(kAngle, "壁面摩擦角"));
+      for (int at : {38, 40, 170})
+        set(j, at, 1, named(kPositive, "土の単位体積重量"));
+    }
+    for (int s = 0; s < jb_cnt; ++s) {
+      const int at = 42 + 8 * s;
+      span(j, at + 1, 1, 2, named(kPositive, "地盤の単位体積重量"));
+      span(j, at + 2, 1, 2, named(kPositive, "地盤の単位体積重量"));
+      span(j, at + 5, 2, 3, kNonNegative); // Nγ, Nq
+      set(j, at + 5, 4, named(kFriction, "内部摩擦角"));
+      set(j, at + 5, 5, named(kNonNegative, "N値"));
+      span(j, at + 6, 1, 2, kNonNegative); // k, c
+      set(j, at + 7, 1, kNonNegative);     // αs
+      set(j, at + 7, 2, named(kFriction, "内部摩擦角"));
+      span(j, at + 7, 3, 7, kNonNegative);
+      span(j, 162 + s, 1, 2, named(kPositive, "地盤の単位体積重量"));
+      set(j, h + 2, s + 1, named(kNonNegative, "岩盤の許容支持力"));
+    }
+    for (int at = 142; at <= 144; ++at) // tide rows 0 to 2; row 3 is carried
+      span(j, at, 1, 3, named(kNonNegative, "波の諸元"));
+
+    if (moritsuchi_sw == 1)
+      for (int k = 0; k < nm; ++k)
+        span(j, 220 + k, 2, 3, named(kPositive, "盛土の単位体積重量"));
+    if (f.i(a + 139) == 1)
+      set(j, a + 139, 2, named(kPositive, "底面幅"));
+    span(j, a + 144, 1, 3, named(Expected{}, "検討潮位"));
+    span(j, a + 145, 1, 3, named(Expected{}, "残留水位"));
+    for (int at : {a + 149, a + 150, a + 151, e + 3, e + 4})
+      span(j, at, 3, 11, named(kNonNegative, "上載荷重の強度"));
+    for (int k = 0; k < ns; ++k)
+      span(j, a + 159 + k, 3, 4, named(kNonNegative, "単位体積重量"));
+    set(j, b, 1, named(kNonNegative, "上載荷重"));
+    for (int r = a + 122; r <= a + 138; ++r)
+      span(j, r, 1, 6, named(Expected{}, "部分係数"));
+
+    // The tables of φ from N values of the sections in use.
+    line = b + 2;
+    for (int s = 0; s < jb_cnt; ++s) {
+      for (int u = 0; u < fai_cnt[s]; ++u) {
+        span(j, line + 1 + u, 2, 5, kNonNegative);
+        set(j, line + 1 + u, 6, named(kFriction, "内部摩擦角"));
+      }
+      set(j, line + 1 + fai_cnt[s], 2, kNonNegative);
+      line += 3 + fai_cnt[s];
+    }
+
+    // Partial factors in the partial-factor method and the states computed.
+    const bool psf = psf_method == 1;
+    for (int r = 0; r < 18; ++r)
+      for (int col = 0; col < 13; ++col)
+        if (psf && (col == 0 || state_on[(col - 1) / 4]))
+          set(j, c + 1 + r, col + 1, named(kPositive, "部分係数"));
+        else
+          set(j, c + 1 + r, col + 1, named(Expected{}, "部分係数"));
+    for (int r = 0; r < 5; ++r)
+      for (int s = 0; s < 3; ++s)
+        if (psf && state_on[s])
+          set(j, c + 19 + r, s + 1, named(kPositive, "部分係数"));
+    for (int k = 0; k < 6; ++k)
+      if (psf && state_on[k % 3])
+        set(j, d + 2, k + 1, named(kPositive, "部分係数"));
+    line = e + 10;
+    for (int k = 0; k < 9; ++k) {
+      const int cnt = f.i(line++);
+      for (int r = 0; r < cnt; ++r, line += 3)
+        if (psf && state_on[k % 3] && case_sw[k] == 1)
+          span(j, line + 1, 5, 9, named(kPositive, "部分係数"));
+    }
+
+    if (anka_on == 1) {
+      set(j, e + 2, 1, named(kAngle, "傾斜角"));
+      set(j, e + 2, 4, named(kPositive, "設置間隔"));
+      span(j, e + 6, 1, 2, kNonNegative); // τa, τ: below 0.0001 the anchorage length is skipped
+      span(j, e + 6, 3, 5, named(kPositive, "安全率"));
+      set(j, e + 6, 6, named(kPositive, "丸め単位"));
+      set(j, e + 6, 7, named(kNonNegative, "最小定着長"));
+      span(j, e + 7, 1, 3, named(kNonNegative, "アンカー張力"));
+      span(j, ff + 1, 1, 3, named(kPositive, "安全率"));
+    }
+    set(j, e + 9, 1, named(kPositive, "低減係数"));
+    if (dosui_rwl_sw == 1)
+      set(j, h + 3, 2, named(kPositive, "動水圧用γ"));
+    return facts;
+  }
+
+  // Part 1.105, with the weight routines' use of each item (Parts 3.103 to 3.109).
+  void blocks(const Text& f) {
+    const char* bk = "VNQBLK.CAL";
+    const Expected place = named(Expected{}, "配置位置"), label = named(Expected{}, "記号");
+    const Expected vertex = named(Expected{}, "頂点"), fill = named(kNonNegative, "中詰め層");
+    int kinds[20];
+    int lyr[20] = {};
+    int line = 3;
+    for (int slot = 0; slot < 20; ++slot) {
+      const int k = kinds[slot] = f.i(line);
+      set(bk, line + 4, 1, place);
+      set(bk, line + 5, 1, place);
+      span(bk, line + 8, 1, 2, label);
+      if (k == 2 || k == 3) {
+        lyr[slot] = f.i(line + 18);
+        span(bk, line + 7, 1, 2, named(kPositive, "単位体積重量"));
+        set(bk, line + 14, 4, named(kNonNegative, "m換算延長"));
+        span(bk, line + 16, 1, 8, named(kNonNegative, "部材寸法"));
+        span(bk, line + 17, 1, 8, named(kNonNegative, "部材寸法"));
+        // saturated and submerged; the wet weight only where a cellular block weighs it
+        span(bk, line + 28, 1, lyr[slot], fill);
+        if (k == 3)
+          span(bk, line + 29, 1, lyr[slot], fill);
+        span(bk, line + 30, 1, lyr[slot], fill);
+        for (int v = 32; v <= 61; ++v)
+          span(bk, line + v, 1, 10, vertex);
+        line += 63;
+      } else if (k == 4) {
+        set(bk, line + 6, 1, named(kPositive, "寸法・重量"));
+        for (int v = 10; v <= 13; ++v)
+          set(bk, line + v, 1, named(kPositive, "寸法・重量"));
+        line += 41;
+      } else if (k == 5) {
+        lyr[slot] = f.i(line + 18);
+        span(bk, line + 7, 1, 2, named(kPositive, "単位体積重量"));
+        span(bk, line + 27, 1, lyr[slot], named(kNonNegative, "層厚"));
+        for (int v = 28; v <= 30; ++v)
+          span(bk, line + v, 1, lyr[slot], fill);
+        for (int v = 32; v <= 47; ++v)
+          span(bk, line + v, 1, 10, vertex);
+        line += 49;
+      } else if (k == 8) {
+        span(bk, line + 7, 1, 2, named(kPositive, "単位体積重量"));
+        for (int v = 10; v <= 13; ++v)
+          set(bk, line + v, 1, named(kPositive, "寸法・重量"));
+        line += 43;
+      } else {
+        if (k == 0 || k == 1)
+          span(bk, line + 7, 1, 3, named(kPositive, "単位体積重量"));
+        for (int v = 12; v <= 35; ++v)
+          span(bk, line + v, 1, 10, vertex);
+        line += 37;
+      }
+    }
+    ++line; // T1
+    const int shapes = f.i(line++);
+    std::vector<int> points(shapes);
+    for (int p = 0; p < shapes; ++p) {
+      line += 3; // name, kind, dimensions
+      points[p] = f.i(line);
+      line += 1 + points[p];
+      line += 1 + f.i(line); // outline
+      line += 1 + f.i(line); // segments
+    }
+    line += 40; // T4, T5
+    for (int slot = 0; slot < 20; ++slot)
+      if (kinds[slot] == 2 || kinds[slot] == 3) {
+        for (int r = 0; r < lyr[slot]; ++r)
+          span(bk, line++, 1, 8, named(kNonNegative, "層厚"));
+        ++line;
+      }
+    for (int slot = 0; slot < 20; ++slot)
+      if (kinds[slot] == 0 || kinds[slot] == 1)
+        span(bk, line++, 1, 2, named(kPositive, "延長"));
+    for (int p = 0; p < shapes; ++p)
+      line += 1 + points[p];
+    for (int slot = 0; slot < 20; ++slot)
+      if (kinds[slot] == 3)
+        line += 5;
+    for (int slot = 0; slot < 20; ++slot)
+      if (kinds[slot] == 2) {
+        span(bk, line, 2, 5, named(kNonNegative, "部材寸法"));
+        line += 2;
+      }
+    for (int slot = 0; slot < 20; ++slot)
+      if (kinds[slot] == 2)
+        set(bk, line++, 1, named(kNonNegative, "部材寸法"));
+  }
+
+  // Part 1.106.
+  void study_points(const Text& f, const Facts& facts) {
+    const char* kt = "VNQKNT.CAL";
+    for (int k = 0; k < 15; ++k) {
+      const int at = 23 * k;
+      const bool used = k < facts.knt_cnt && f.i(at + 1) >= 0;
+      span(kt, at + 2, 1, 1, named(Expected{}, "検討点"));
+      span(kt, at + 3, 1, 1, named(Expected{}, "検討点"));
+      if (used)
+        set(kt, at + 4, 1, named(kPositive, "摩擦係数"));
+      for (int v = 9; v <= 12; ++v)
+        span(kt, at + v, 1, 8, named(Expected{}, "土圧作用点"));
+      // The layers between the action points, unless the single-layer backfill replaces them.
+      const int layers = used && facts.haimen_sw != 1 ? f.i(at + 8) - 1 : 0;
+      for (int layer = 0; layer < layers; ++layer) {
+        const int row = layer / 8, position = layer % 8 + 1;
+        set(kt, at + 14 + row, position, named(kFriction, "内部摩擦角"));
+        set(kt, at + 16 + row, position, named(kAngle, "壁面摩擦角"));
+        set(kt, at + 18 + row, position, named(kAngle, "壁面摩擦角"));
+        set(kt, at + 20 + row, position, named(kPositive, "土の単位体積重量"));
+        set(kt, at + 22 + row, position, named(kPositive, "土の単位体積重量"));
+        set(kt, 346 + 2 * k + row, position, named(kPositive, "土の単位体積重量"));
+      }
+    }
+  }
+
+  // Part 1.107: the intensities of the strength form.
+  void earth_pressures(const Text& f, const Facts& facts) {
+    if (facts.doatsu_input != 1)
+      return;
+    const int tables = f.i(1);
+    int line = 2;
+    for (int t = 0; t < tables; ++t) {
+      const int points = f.i(line + 1);
+      line += 2;
+      for (int i = 0; i < points; ++i) {
+        const int intervals = f.i(line++) - 1;
+        for (int k = 0; k < intervals; ++k)
+          span("VNQDAP.CAL", line++, 3, 4, named(kNonNegative, "土圧強度"));
+      }
+    }
+  }
+
+private:
+  std::map<std::tuple<std::string, int, int>, Expected>& items_;
+};
+
+} // namespace
+
+std::vector<std::string> split_crlf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find("\r\n", at);
+    if (end == std::string::npos)
+      end = text.size();
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+LayoutDomains::LayoutDomains(const std::map<std::string, std::string>& files) {
+  Builder b(items_);
+  const Facts facts = b.conditions(Text(files.at("VNQJKN.CAL")));
+  b.blocks(Text(files.at("VNQBLK.CAL")));
+  b.study_points(Text(files.at("VNQKNT.CAL")), facts);
+  b.earth_pressures(Text(files.at("VNQDAP.CAL")), facts);
+}
+
+Expected LayoutDomains::at(const std::string& file, int line, int position) const {
+  auto it = items_.find({file, line, position});
+  return it == items_.end() ? Expected{} : it->second;
+}
+
+std::map<std::tuple<std::string, int, int>, Expected> LayoutDomains::judged() const {
+  std::map<std::tuple<std::string, int, int>, Expected> out;
+  for (const auto& [key, e] : items_)
+    if (e.kind != eng::Domain::finite)
+      out.emplace(key, e);
+  return out;
+}
+
+} // namespace input_layout
