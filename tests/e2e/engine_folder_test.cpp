@@ -50,7 +50,7 @@ void write_asking_inputs(const fs::path& program, const fs::path& data) {
   auto prj = std::make_unique<qlv::Project>();
   qlv::MessageRecorder msg;
   ASSERT_TRUE(qlv::samples::BuildSample(*s, qlv_test::examples_root(), *prj, msg));
-  prj->JknKh[0] = prj->JknKh[2] = 1.5; // θ = atan 1.5 = 56.3° beyond φ
+  prj->JknKh[0] = prj->JknKh[2] = 1.0; // θ = atan 1.0 = 45° beyond φ
   prj->WorkDir = program.string();
   ASSERT_TRUE(qlv::WriteDtPath(program, (data / s->title).string(), msg));
   ASSERT_TRUE(qlv::SaveProjectFiles(*prj, "CAL", qlv::kSaveWorkDir, msg));

@@ -12,7 +12,9 @@ using eng::Domain;
 constexpr Expected kPositive{Domain::positive};
 constexpr Expected kNonNegative{Domain::non_negative};
 constexpr Expected kFriction{Domain::closed_open, 0, 90}; // φ: 0 up to a right angle
-constexpr Expected kAngle{Domain::open_range, -90, 90};   // δ, β, α: below a right angle
+constexpr Expected kAngle{Domain::open_range, -90, 90};   // δ, β: below a right angle
+// An anchor's inclination: up to a vertical ground anchor.
+constexpr Expected kAnchorAngle{Domain::open_closed, -90, 90};
 constexpr Expected kSeismic{Domain::closed_range, 0, 1};  // k: θ = atan(k) up to 45 degrees
 
 Expected named(Expected e, const char* name) {
@@ -200,7 +202,7 @@ public:
     }
 
     if (anka_on == 1) {
-      set(j, e + 2, 1, named(kAngle, "傾斜角"));
+      set(j, e + 2, 1, named(kAnchorAngle, "傾斜角"));
       set(j, e + 2, 4, named(kPositive, "設置間隔"));
       span(j, e + 6, 1, 2, kNonNegative); // τa, τ: below 0.0001 the anchorage length is skipped
       span(j, e + 6, 3, 5, named(kPositive, "安全率"));

@@ -275,9 +275,34 @@ std::string describe(const eng::ReadItem& item, const std::string& value) {
 }
 
 std::string kind_text(eng::Domain kind, double lo, double hi) {
-  static const char* const kNames[] = {"finite",      "positive",     "non_negative", "open_range",
-                                       "closed_open", "closed_range", "whole_number"};
-  return plat::fmt("%s %g %g", kNames[static_cast<int>(kind)], lo, hi);
+  const char* name = "unknown";
+  switch (kind) {
+  case eng::Domain::finite:
+    name = "finite";
+    break;
+  case eng::Domain::positive:
+    name = "positive";
+    break;
+  case eng::Domain::non_negative:
+    name = "non_negative";
+    break;
+  case eng::Domain::open_range:
+    name = "open_range";
+    break;
+  case eng::Domain::closed_open:
+    name = "closed_open";
+    break;
+  case eng::Domain::open_closed:
+    name = "open_closed";
+    break;
+  case eng::Domain::closed_range:
+    name = "closed_range";
+    break;
+  case eng::Domain::whole_number:
+    name = "whole_number";
+    break;
+  }
+  return plat::fmt("%s %g %g", name, lo, hi);
 }
 
 // The domain a reader held a logged item to: its row, or its size only.

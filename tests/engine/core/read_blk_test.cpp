@@ -397,8 +397,9 @@ TEST_F(ReadBlk, CaissonVertexBoundHoldsForTheValueAsWritten) {
     const char* x;    // the caisson's first vertex x
     const char* stop; // empty: read
   } cases[] = {
-      {"at the bound", "1e15", "1 番目の数値の値 1e+15 が大きすぎます"},
-      {"at the bound, negative", "-1000000000000000", "1 番目の数値の値 -1e+15 が大きすぎます"},
+      {"at the bound", "1e15", "1 番目のブロックの頂点座標の値 1e+15 が大きすぎます"},
+      {"at the bound, negative", "-1000000000000000",
+       "1 番目のブロックの頂点座標の値 -1e+15 が大きすぎます"},
       {"just below it", "999999999999999", ""},
   };
   for (const auto& c : cases) {
