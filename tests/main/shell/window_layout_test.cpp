@@ -70,6 +70,7 @@
 #include "tests/main/shell/widget_driver.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/sideways_grids.h"
 #include "tools/samples/calc_inputs.h"
 #include "tools/samples/sample_projects.h"
 
@@ -103,6 +104,7 @@ qlv_test::LayoutOptions Options() {
   o.skip = {
       {"Drive1", "", "mount points are as long as the system makes them; the open list shows them"},
   };
+  o.sideways = qlv_test::program_sideways();
   return o;
 }
 
