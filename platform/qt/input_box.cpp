@@ -1,5 +1,7 @@
 #include "platform/qt/input_box.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QValidator>
 
@@ -48,10 +50,24 @@ void TextBox::SetByteLimit(int bytes) {
 
 void TextBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
+  untouched_ = true;
   // Selecting after the event loop turns lets the mouse press that entered the box pass first.
   QTimer::singleShot(0, this, [this] { selectAll(); });
   if (Entered)
     Entered();
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event) {
+  const bool select = untouched_ && event->button() == Qt::LeftButton;
+  QLineEdit::mousePressEvent(event);
+  untouched_ = false;
+  if (select)
+    selectAll();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+  untouched_ = false;
+  QLineEdit::keyPressEvent(event);
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {

@@ -16,9 +16,11 @@ namespace plat {
 // double-byte character counts two) and refuses characters without a CP932 form.
 QValidator* NewByteLimit(int bytes, QObject* parent);
 
-// A text box: its whole text is selected on entry (after the mouse press that entered it); a
-// leave pattern ("0.000") rewrites a text that reads as a number when the box is left; a limit in
-// CP932 bytes holds for what the user types, not for texts set by code.
+// A text box: its whole text is selected on entry (after the mouse press that entered it), and
+// also by the first click into a box that already had the focus while the user has not yet typed
+// or clicked in it, so a value typed after that click replaces the shown one; a leave pattern
+// ("0.000") rewrites a text that reads as a number when the box is left; a limit in CP932 bytes
+// holds for what the user types, not for texts set by code.
 class TextBox : public QLineEdit {
 public:
   explicit TextBox(QWidget* parent = nullptr);
@@ -35,8 +37,12 @@ public:
 protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
+  // Entered and not yet worked in: the next click selects the whole text.
+  bool untouched_ = false;
   std::string pattern_;
   std::function<std::string(const std::string&)> rule_;
 };
