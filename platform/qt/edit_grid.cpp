@@ -444,6 +444,19 @@ int EditGrid::ColumnsWidth() const {
       w += columnWidth(c);
   return w;
 }
+void EditGrid::GrowToColumns() {
+  int widest = 0;
+  for (int c = cells_.HeaderCols(); c < columnCount(); ++c)
+    if (!isColumnHidden(c))
+      widest = std::max(widest, columnWidth(c));
+  setMinimumWidth(std::min(ColumnsWidth(), FrozenWidth() + widest + 2 * frameWidth()));
+  setMaximumWidth(ColumnsWidth());
+  // Its layout offers it the width of its columns (and the height of its rows).
+  setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  QSizePolicy policy = sizePolicy();
+  policy.setHorizontalPolicy(QSizePolicy::Expanding);
+  setSizePolicy(policy);
+}
 void EditGrid::RangeForeColor(int row1, int col1, int row2, int col2, long bgr) {
   for (int r = std::min(row1, row2); r <= std::max(row1, row2); ++r)
     for (int c = std::min(col1, col2); c <= std::max(col1, col2); ++c)

@@ -63,6 +63,10 @@ public:
   void SetWidthTwips(int twips);
   // Pixels the control needs to show every visible column whole: the columns and its frame.
   int ColumnsWidth() const;
+  // As wide as its columns where its layout gives the room, narrower where it does not (a window
+  // narrower than the table): it then scrolls sideways with its label columns in view, instead of
+  // pushing the page it stands on beyond the window.
+  void GrowToColumns();
   // A range's text colour (BGR, 0 the default).
   void RangeForeColor(int row1, int col1, int row2, int col2, long bgr);
   int FirstVisibleRow() const;

@@ -791,6 +791,18 @@ private:
          << " on they lie beyond its right edge until it is scrolled";
       Fail(v, first >= 0 ? column_name(v, first) : QString(), os.str());
     }
+    // A window part that scrolls (a page taller or wider than its tab) may cut the grid itself:
+    // what of the grid's area the window shows is the width it can show.
+    const QRect shown = VisibleRect(port, port->rect());
+    const int shown_width =
+        shown.isEmpty() ? 0 : shown.right() + 1 - port->mapTo(top_, QPoint(0, 0)).x();
+    const int columns_end = v->horizontalHeader()->length() - v->horizontalScrollBar()->value();
+    if (shown_width < port->width() && columns_end > shown_width && !SidewaysAllowed(v)) {
+      std::ostringstream os;
+      os << "grid columns end " << columns_end << " px into the grid, its window shows "
+         << shown_width << " px of it: the rest lies beyond the window's edge";
+      Fail(v, {}, os.str());
+    }
     if (v->horizontalHeader()->length() > port->width() && !reachable(Qt::Horizontal)) {
       int x = 0;
       for (int c = 0; c < cols; ++c) {

@@ -24,6 +24,17 @@ inline std::vector<AllowedSideways> program_sideways() {
                  "16 columns",
                  [](const QAbstractItemView& v) { return v.model()->columnCount() > 16; }});
   }
+  // A table that grows with its window to the width of its columns: narrower only where the
+  // window is.
+  auto window_narrower = [](const QAbstractItemView& v) { return v.width() < v.maximumWidth(); };
+  s.push_back({"Dflg_gm2",
+               "the surcharge table per load case: nine columns of five-digit loads, wider than "
+               "the page of a window at its first size",
+               window_narrower});
+  s.push_back({"Dflg_Fnami",
+               "the wave table: ten columns of five-digit values and lists, wider than the page of "
+               "a window at its first size",
+               window_narrower});
   s.push_back(
       {"MFG1", "the tide-trial table: two columns per study point, wider than its window", {}});
   // Chamber A's thickness is column 2; B to H follow, shown with one thickness per chamber.

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -465,14 +466,14 @@ TEST_F(MainWindowTest, DesignConditionPageShowsAndStoresTheProject) {
   ASSERT_NE(per_case, nullptr);
   per_case->click();
   // Twelve columns, each at least its designed 900 twips (wider where a signed five-digit
-  // value needs it), and the control as wide as its columns plus 100 twips.
-  ASSERT_EQ(page->Dflg_gm2()->ColCount(), 12);
-  int twips = 100;
-  for (int c = 0; c < 12; ++c) {
-    EXPECT_GE(page->Dflg_gm2()->Cells().ColWidth(c), c == 0 ? 500 : 900) << c;
-    twips += page->Dflg_gm2()->Cells().ColWidth(c);
-  }
-  EXPECT_EQ(page->Dflg_gm2()->width(), twips / 15);
+  // value needs it): more than the window holds, so the table scrolls sideways within it.
+  plat::EditGrid* g = page->Dflg_gm2();
+  ASSERT_EQ(g->ColCount(), 12);
+  for (int c = 0; c < 12; ++c)
+    EXPECT_GE(g->Cells().ColWidth(c), c == 0 ? 500 : 900) << c;
+  QApplication::processEvents();
+  EXPECT_TRUE(g->horizontalScrollBar()->isVisible());
+  EXPECT_LE(g->mapTo(w_.get(), QPoint(g->width(), 0)).x(), w_->width());
   w_->findChild<QPushButton*>("opt_menu(4)")->click();
   EXPECT_EQ(sh_->prj().GyomuNm, "岸壁改良");
 }
