@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -526,6 +527,29 @@ TEST_F(LayoutCheck, BoxesListsAndGridsUnderAnotherCannotBeClicked) {
     fs = check_layout(&top, o);
     EXPECT_FALSE(Names(fs, "control", "cannot be clicked")) << all(fs);
   }
+}
+
+// A grid on a page narrower than the grid (a page that scrolls) is cut by the page: its columns
+// beyond the page's edge are named, though the grid itself shows them all.
+TEST_F(LayoutCheck, AGridCutByThePageItStandsOnIsNamed) {
+  auto* area = new QScrollArea(top_.get());
+  area->setGeometry(10, 10, 200, 150);
+  auto* page = new QWidget;
+  page->resize(320, 120);
+  auto* t = new QTableWidget(1, 4, page);
+  t->setGeometry(0, 0, 300, 100);
+  for (int c = 0; c < 4; ++c)
+    t->setColumnWidth(c, 60);
+  area->setWidget(page);
+  auto fs = check_layout(top_.get());
+  EXPECT_TRUE(Names(fs, "QTableWidget", "its window shows")) << all(fs);
+  page->resize(180, 120);
+  t->setGeometry(0, 0, 175, 100);
+  for (int c = 0; c < 4; ++c)
+    t->setColumnWidth(c, 40);
+  QApplication::processEvents();
+  fs = check_layout(top_.get());
+  EXPECT_TRUE(fs.empty()) << all(fs);
 }
 
 // A list cell's editor stays within its cell: one wider than the cell covers the cell beside it.
