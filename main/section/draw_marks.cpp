@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -125,8 +126,7 @@ void DrawLevels(Canvas& c, const Project& prj, const EditorState& es) {
   // other: from the lowest level up, a label that meets one below it goes up, so the labels keep
   // the order of their lines.
   std::vector<size_t> lowest_first(levels.size());
-  for (size_t i = 0; i < levels.size(); ++i)
-    lowest_first[i] = i;
+  std::iota(lowest_first.begin(), lowest_first.end(), size_t{0});
   std::stable_sort(lowest_first.begin(), lowest_first.end(),
                    [&](size_t a, size_t b) { return levels[a].y > levels[b].y; });
   std::vector<double> label_y(levels.size());
