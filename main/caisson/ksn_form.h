@@ -122,6 +122,10 @@ void DistributeCellLengths(KsnForm& f);
 // The sum label of direction 0 (across) or 1 (along).
 void RefreshCellSum(KsnForm& f, int dir);
 void RefreshPitchSum(KsnForm& f);
+// Columns of the fill-layer table: the thickness of chamber A, then those of B to H, which show
+// only with one thickness per chamber.
+inline constexpr int kLyrColT0 = 2;
+inline constexpr int kLyrChambers = 8;
 // The fill-layer table over the form's buffer.
 void BuildLayerGrid(KsnForm& f);
 void ReadLayerGrid(KsnForm& f);

@@ -15,7 +15,7 @@ using plat::leading_number;
 constexpr double kTol = 0.0001;
 constexpr int kLyrCols = 15;
 constexpr int kColName = 1;
-constexpr int kColT0 = 2;
+constexpr int kColT0 = kLyrColT0;
 constexpr int kColGammaSat = 10;
 constexpr int kColPsf = 13;
 constexpr int kColOut = 14;

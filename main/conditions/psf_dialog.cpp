@@ -72,6 +72,10 @@ plat::FileDialogRequest PsfRequest(bool save, const std::string& program_dir) {
   r.save = save;
   r.initial_dir = program_dir;
   r.filters = {{"部分係数ファイル (*.psf)", {"*.psf"}}};
+  // The export adds no extension to a name typed without one: the import lists every file too,
+  // so such a file can be read back.
+  if (!save)
+    r.filters.push_back({"すべてのファイル", {"*"}});
   r.confirm_overwrite = save;
   r.must_exist = !save;
   return r;

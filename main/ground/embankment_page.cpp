@@ -35,6 +35,9 @@ void LayOut(plat::GridCells& g, const GridLayout& l) {
   }
   g.SetDefaultRowHeight(270);
   g.SetLayoutCode(4);
+  // Every row shows its number, also one the user has yet to fill.
+  for (int r = 1; r < g.RowCount(); ++r)
+    g.SetCellText(r, 0, plat::format_number(r, "#0"));
 }
 
 std::string N(double v) {

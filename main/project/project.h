@@ -319,6 +319,7 @@ struct DapRec {
   Arr<double, 17> H{};
   Arr<double, 17> MV{};
   Arr<double, 17> MH{};
+  bool operator==(const DapRec&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -433,6 +434,7 @@ struct PsfGroup {
   Arr<double, 3> PsfShallowSand = Filled<double, 3>(0.4);
   Arr<double, 3> PsfShallowClay = Filled<double, 3>(0.66);
   int SfAlso = 0; // with partial factors: also write the safety-factor reports
+  bool operator==(const PsfGroup&) const = default;
 };
 
 // Every design condition held as a single variable or plain array.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,25 @@ void TripleStroke(Canvas& c, Pt p) {
 void TextAt(Canvas& c, double x, double y, const std::string& text) {
   c.MoveTo(x, y);
   c.Print(text);
+}
+
+// Where the labels already printed stand: a label that would run into one of them goes up a
+// line, past every one it meets.
+struct LabelBox {
+  double x1, y1, x2, y2;
+};
+double StackedLabelY(std::vector<LabelBox>& placed, double x, double y, double width,
+                     double height) {
+  for (bool moved = width > 0 && height > 0; moved;) {
+    moved = false;
+    for (const LabelBox& b : placed)
+      if (x < b.x2 && b.x1 < x + width && y < b.y2 && b.y1 < y + height) {
+        y = b.y1 - height;
+        moved = true;
+      }
+  }
+  placed.push_back({x, y, x + width, y + height});
+  return y;
 }
 
 // A mark and its labels reach at most this far from their point.
@@ -77,13 +97,14 @@ void DrawLevels(Canvas& c, const Project& prj, const EditorState& es) {
     return;
   const SectionExtent ext = SectionDataExtent(prj);
   const int x0 = CanvasX(es, ext.Xmin);
+  struct Level {
+    std::string label;
+    int y;
+    Rgb color;
+  };
+  std::vector<Level> levels;
   auto level = [&](const std::string& label, double Y, Rgb color) {
-    const int y = CanvasY(es, Y);
-    c.SetPenStyle(PenStyle::Solid);
-    c.SetPenColor(color);
-    TextAt(c, x0 - 1945.0, y - 170.0, label);
-    c.SetPenColor(kLightRed);
-    c.Line(x0 - 1960.0, y, x0 - 645.0, y);
+    levels.push_back({label, CanvasY(es, Y), color});
   };
   auto value = [](double v) { return FormatFixed(v, 7, 3, 1, 0); };
   level("L.W.L. " + value(prj.CaseTide[0]), prj.CaseTide[0], kLightGreen);
@@ -100,6 +121,27 @@ void DrawLevels(Canvas& c, const Project& prj, const EditorState& es) {
   const double crest = CrestLevel(prj);
   level("天端高 " + value(crest), crest, kLightCyan);
   level("設置高 " + value(ext.Ymin), ext.Ymin, kLightCyan);
+  // Each label stands just above its line. Levels closer than a line of text (a new project's
+  // tide levels at one height, or near levels at fit zoom) would print their labels over each
+  // other: from the lowest level up, a label that meets one below it goes up, so the labels keep
+  // the order of their lines.
+  std::vector<size_t> lowest_first(levels.size());
+  std::iota(lowest_first.begin(), lowest_first.end(), size_t{0});
+  std::stable_sort(lowest_first.begin(), lowest_first.end(),
+                   [&](size_t a, size_t b) { return levels[a].y > levels[b].y; });
+  std::vector<double> label_y(levels.size());
+  std::vector<LabelBox> placed;
+  const double lx = x0 - 1945.0;
+  for (size_t i : lowest_first)
+    label_y[i] = StackedLabelY(placed, lx, levels[i].y - 170.0, c.TextWidth(levels[i].label),
+                               c.TextHeight());
+  for (size_t i = 0; i < levels.size(); ++i) {
+    c.SetPenStyle(PenStyle::Solid);
+    c.SetPenColor(levels[i].color);
+    TextAt(c, lx, label_y[i], levels[i].label);
+    c.SetPenColor(kLightRed);
+    c.Line(x0 - 1960.0, levels[i].y, x0 - 645.0, levels[i].y);
+  }
 
   const int cnt = std::clamp(prj.MoritsuchiCnt, 0, static_cast<int>(prj.MoritsuchiX.size()));
   for (int k = 0; k < cnt; ++k) {
@@ -125,12 +167,9 @@ void DrawSurcharge(Canvas& c, const Project& prj, const EditorState& es) {
   const SectionExtent ext = SectionDataExtent(prj);
   c.SetPenColor(kWhite);
   c.SetPenStyle(PenStyle::Solid);
-  // Where the labels already printed stand: a label that would run into one of them (a narrow
-  // band beside the next one) goes up a line.
-  struct Box {
-    double x1, y1, x2, y2;
-  };
-  std::vector<Box> labels;
+  // A label that would run into one printed before (a narrow band beside the next one) goes up a
+  // line.
+  std::vector<LabelBox> labels;
   for (int r = 0; r < rows; ++r) {
     const double x1 = prj.JskajyuX1[r];
     double x2 = prj.JskajyuX2[r];
@@ -160,18 +199,9 @@ void DrawSurcharge(Canvas& c, const Project& prj, const EditorState& es) {
     for (; x <= last && x <= VisibleRight(es); x += 80)
       c.Line(static_cast<double>(x), base, static_cast<double>(x), top);
     const std::string label = plat::fmt("w%d=%.3f", r + 1, q);
-    const double lx = sx1 + 45.0, width = c.TextWidth(label), height = c.TextHeight();
-    double ly = top - 180.0;
-    for (bool moved = width > 0 && height > 0; moved;) {
-      moved = false;
-      for (const Box& b : labels)
-        if (lx < b.x2 && b.x1 < lx + width && ly < b.y2 && b.y1 < ly + height) {
-          ly = b.y1 - height;
-          moved = true;
-        }
-    }
-    labels.push_back({lx, ly, lx + width, ly + height});
-    TextAt(c, lx, ly, label);
+    const double lx = sx1 + 45.0;
+    TextAt(c, lx, StackedLabelY(labels, lx, top - 180.0, c.TextWidth(label), c.TextHeight()),
+           label);
   }
 }
 

@@ -19,6 +19,8 @@ constexpr const char* kNoResultText = "計算結果データがありません�
 constexpr const char* kResultCaption = "計算結果表示";
 constexpr const char* kPrintCaption = "帳票印刷";
 constexpr const char* kChangedHead = "前回の計算よりデータが更新されています。\r\n";
+constexpr const char* kCsvKind = "CSV";
+constexpr const char* kNoApplication = "ファイルに関連づけられたアプリケーションが見つかりません";
 
 bool InWorkDir(const MainShell& sh, const char* name) {
   return plat::exists_nocase(sh.WorkDir(), name);
@@ -35,6 +37,18 @@ bool ChangedSinceCalculation(MainShell& sh) {
 
 bool StartsWith(const std::string& s, const char* head) {
   return s.rfind(head, 0) == 0;
+}
+
+// A file of the program folder handed to the desktop; a missing file and a file no application
+// opens are told, never passed over without a word.
+void OpenWithShell(MainShell& sh, const char* file, const char* kind) {
+  if (!plat::exists_nocase(sh.WorkDir(), file)) {
+    sh.ports.msg.Warning("指定されたファイルが見つかりません。\r\n [" +
+                         (sh.WorkDir() / file).string() + "]");
+    return;
+  }
+  if (!sh.ports.shell.Open(plat::find_nocase(sh.WorkDir(), file).string()))
+    sh.ports.msg.Warning(std::string(kind) + kNoApplication);
 }
 
 } // namespace
@@ -80,7 +94,8 @@ void MnuDispResultKh(MainShell& sh) {
   const std::string table = DataPathBase(sh.prj()) + "_KhTrl.CSV";
   std::error_code ec;
   if (fs::is_regular_file(table, ec)) {
-    sh.ports.shell.Open(table);
+    if (!sh.ports.shell.Open(table))
+      sh.ports.msg.Warning(std::string(kCsvKind) + kNoApplication);
     return;
   }
   sh.ports.msg.Show("震度トライアル計算結果が見つかりません。\r\n計算を実行して下さい。", kAppTitle,
@@ -117,14 +132,12 @@ void MoveData(MainShell& sh, MainWindowView& view, DialogId which) {
   view.FitAllView();
 }
 
+void MnuDispResultP(MainShell& sh) {
+  OpenWithShell(sh, kStudyPointResults, kCsvKind);
+}
+
 void OpenManual(MainShell& sh, const char* file) {
-  const fs::path path = sh.WorkDir() / file;
-  if (!plat::exists_nocase(sh.WorkDir(), file)) {
-    sh.ports.msg.Warning("指定されたファイルが見つかりません。\r\n [" + path.string() + "]");
-    return;
-  }
-  if (!sh.ports.shell.Open(plat::find_nocase(sh.WorkDir(), file).string()))
-    sh.ports.msg.Warning("pdfファイルに関連づけられたアプリケーションが見つかりません");
+  OpenWithShell(sh, file, "pdf");
 }
 
 void MnuHelpRevrec(MainShell& sh, const std::tm& now) {

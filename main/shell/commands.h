@@ -18,6 +18,7 @@ inline constexpr const char* kTideTrialFile = "TR_RES.CSV";
 inline constexpr const char* kWedgeReport = "LOMVEX.PDT";
 inline constexpr const char* kManualOperation = "Hvt2007操作説明.pdf";
 inline constexpr const char* kManualOverview = "Hvt2007商品概説.pdf";
+inline constexpr const char* kStudyPointResults = "検討点毎の結果.CSV";
 
 // kekka Click: the tide-level trial table when that trial is on, then the result tables.
 void Kekka(MainShell& sh, MainWindowView& view);
@@ -25,6 +26,8 @@ void Kekka(MainShell& sh, MainWindowView& view);
 void Printout(MainShell& sh, MainWindowView& view);
 // mnuDispResultKh Click: the seismic-trial table beside the data.
 void MnuDispResultKh(MainShell& sh);
+// mnuDispResultP Click: the results per study point of the program folder.
+void MnuDispResultP(MainShell& sh);
 // henshin Click, henshin_OLD Click: the eccentric inclined load checks.
 void Henshin(MainShell& sh, DialogId which);
 // MnuFuyuji Click: the floating stability of a caisson.
@@ -33,7 +36,8 @@ void MnuFuyuji(MainShell& sh);
 void MnuLomvex(MainShell& sh, MainWindowView& view);
 // mnuDataMov Click, mnuDataMovRot Click: a move dialog, then every page afresh and a fit.
 void MoveData(MainShell& sh, MainWindowView& view, DialogId which);
-// help Click, helpB Click: a manual of the program folder.
+// help Click, helpB Click: a manual of the program folder. These commands and the two CSV tables
+// tell the user when the desktop has no application for the file.
 void OpenManual(MainShell& sh, const char* file);
 // mnuHelpRevrec Click: the address on line 7 of "VerRenew.inf" with the time of the click.
 void MnuHelpRevrec(MainShell& sh, const std::tm& now);

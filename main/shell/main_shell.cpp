@@ -136,10 +136,6 @@ bool MainShell::MnuHelpUpdate(MainWindowView& view) {
   return r.started && !r.crashed && r.exit_code == kUpdaterEndCode;
 }
 
-void MainShell::MnuDispResultP() {
-  ports.shell.Open((work_dir_ / "検討点毎の結果.CSV").string());
-}
-
 std::string AboutCaption() {
   return std::string(kAppTitle) + "のﾊﾞｰｼﾞｮﾝ情報";
 }

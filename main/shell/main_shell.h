@@ -67,10 +67,6 @@ public:
   // True when the updater ended with code 3: the program ends at once, writing nothing.
   bool MnuHelpUpdate(MainWindowView& view);
 
-  // Results menu: hands the engine's per-study-point result table of the last calculation to
-  // the application the desktop associates with CSV files; the desktop's answer is not tested.
-  void MnuDispResultP();
-
   const std::filesystem::path& WorkDir() const { return work_dir_; }
   Project& prj() { return *prj_; }
   const Project& prj() const { return *prj_; }

@@ -292,9 +292,42 @@ void EditGrid::ShowCell(int row, int col) {
                                                                     : QBrush());
 }
 
+int EditGrid::ListEditorWidth(int col) {
+  std::string key;
+  const auto items = cells_.ColListItems(col);
+  for (const auto& item : items)
+    key += item + '|';
+  auto known = list_widths_.find(col);
+  if (known != list_widths_.end() && known->second.first == key)
+    return known->second.second;
+  // The editor the delegate opens for the column, measured as it sizes itself.
+  QComboBox box;
+  box.setFont(font());
+  box.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  for (const auto& item : items)
+    box.addItem(to_qstring(item));
+  const int width = box.sizeHint().width();
+  list_widths_[col] = {key, width};
+  return width;
+}
+
+void EditGrid::FitListCols() {
+  // A list cell is as wide as its editor, which so never reaches over the cell beside it. The
+  // grid line takes a pixel of the column.
+  const int grid_line = showGrid() ? 1 : 0;
+  for (int c = 0; c < cells_.ColCount(); ++c) {
+    if (!cells_.IsListCell(c) || cells_.ColWidth(c) <= 0)
+      continue;
+    const int need = ListEditorWidth(c) + grid_line;
+    if (Pixels(cells_.ColWidth(c)) < need)
+      cells_.SetColWidth(c, need * kTwipsPerPixel);
+  }
+}
+
 void EditGrid::Refresh() {
   if (!redraw_)
     return;
+  FitListCols();
   setRowCount(cells_.RowCount());
   setColumnCount(cells_.ColCount());
   for (int c = 0; c < cells_.ColCount(); ++c) {
@@ -377,9 +410,11 @@ void EditGrid::SetColFormat(int col, std::string_view pattern) {
 }
 void EditGrid::SetColListItems(int col, std::string_view items) {
   cells_.SetColListItems(col, items);
+  Refresh();
 }
 void EditGrid::SetColCellKind(int col, int kind) {
   cells_.SetColCellKind(col, kind);
+  Refresh();
 }
 void EditGrid::LockColumnWhen(int target_col, int key_col, std::string_view key_text) {
   cells_.LockColumnWhen(target_col, key_col, key_text);
@@ -405,6 +440,26 @@ void EditGrid::SetColLayoutCode(int col, long code) {
 }
 void EditGrid::SetWidthTwips(int twips) {
   setFixedWidth(Pixels(twips));
+}
+int EditGrid::ColumnsWidth() const {
+  int w = 2 * frameWidth();
+  for (int c = 0; c < columnCount(); ++c)
+    if (!isColumnHidden(c))
+      w += columnWidth(c);
+  return w;
+}
+void EditGrid::GrowToColumns() {
+  int widest = 0;
+  for (int c = cells_.HeaderCols(); c < columnCount(); ++c)
+    if (!isColumnHidden(c))
+      widest = std::max(widest, columnWidth(c));
+  setMinimumWidth(std::min(ColumnsWidth(), FrozenWidth() + widest + 2 * frameWidth()));
+  setMaximumWidth(ColumnsWidth());
+  // Its layout offers it the width of its columns (and the height of its rows).
+  setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  QSizePolicy policy = sizePolicy();
+  policy.setHorizontalPolicy(QSizePolicy::Expanding);
+  setSizePolicy(policy);
 }
 void EditGrid::RangeForeColor(int row1, int col1, int row2, int col2, long bgr) {
   for (int r = std::min(row1, row2); r <= std::max(row1, row2); ++r)

@@ -1,6 +1,7 @@
 // The editable grid of the input pages and block dialogs over QTableWidget. Its cells, formats,
 // lists, locks and commits are a plat::GridCells; this widget shows them and turns the user's
-// keys and clicks into commits. Sizes are in twips (15 to a pixel).
+// keys and clicks into commits. Sizes are in twips (15 to a pixel); a list column is widened to
+// its editor's width.
 #pragma once
 
 #include <QPointer>
@@ -60,6 +61,12 @@ public:
   void SetShowHints(bool on) { show_hints_ = on; }
   // Width of the control in twips.
   void SetWidthTwips(int twips);
+  // Pixels the control needs to show every visible column whole: the columns and its frame.
+  int ColumnsWidth() const;
+  // As wide as its columns where its layout gives the room, narrower where it does not (a window
+  // narrower than the table): it then scrolls sideways with its label columns in view, instead of
+  // pushing the page it stands on beyond the window.
+  void GrowToColumns();
   // A range's text colour (BGR, 0 the default).
   void RangeForeColor(int row1, int col1, int row2, int col2, long bgr);
   int FirstVisibleRow() const;
@@ -109,6 +116,10 @@ private:
   int FrozenHeight() const;
   int FrozenWidth() const;
   void LayOutFrozen();
+  // The width of the list editor of a column, in pixels; kept while its items stay.
+  int ListEditorWidth(int col);
+  // Widens each list column that is narrower than its editor.
+  void FitListCols();
 
   // Views over the same cells laid on the heading row, the label columns and their corner, so
   // that they stay in view while the grid scrolls.
@@ -120,6 +131,7 @@ private:
   QPointer<QWidget> editor_;
   std::function<void(const std::string&)> hint_panel_;
   std::map<std::pair<int, int>, long> fore_colors_;
+  std::map<int, std::pair<std::string, int>> list_widths_; // column: its items, editor width
   bool redraw_ = true;
   bool show_hints_ = false;
   bool option_flag_ = false;

@@ -1,6 +1,8 @@
 #include "platform/qt/input_box.h"
 
 #include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QValidator>
 
@@ -73,6 +75,7 @@ void TextBox::SetInputRule() {
 
 void TextBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
+  untouched_ = true;
   // Selecting after the event loop turns lets the mouse press that entered the box pass first.
   QTimer::singleShot(0, this, [this] { selectAll(); });
   if (Entered)
@@ -82,6 +85,8 @@ void TextBox::focusInEvent(QFocusEvent* event) {
 // What the input method commits reaches the box in ASCII already, so the validator has nothing
 // to rewrite (a rewrite there would reset the input method and the box's undo history).
 void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+  if (!event->commitString().isEmpty())
+    untouched_ = false;
   if (!numbers_ || event->commitString().isEmpty()) {
     QLineEdit::inputMethodEvent(event);
     return;
@@ -90,6 +95,19 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
   ascii.setCommitString(to_qstring(half_width_number_text(from_qstring(event->commitString()))),
                         event->replacementStart(), event->replacementLength());
   QLineEdit::inputMethodEvent(&ascii);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event) {
+  const bool select = untouched_ && event->button() == Qt::LeftButton;
+  QLineEdit::mousePressEvent(event);
+  untouched_ = false;
+  if (select)
+    selectAll();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+  untouched_ = false;
+  QLineEdit::keyPressEvent(event);
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {

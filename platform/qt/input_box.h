@@ -20,10 +20,12 @@ QValidator* NewByteLimit(int bytes, QObject* parent);
 // held to that many bytes.
 QValidator* NewNumberInput(int bytes, QObject* parent);
 
-// A text box: its whole text is selected on entry (after the mouse press that entered it); a
-// leave pattern ("0.000") rewrites a text that reads as a number when the box is left; a limit in
-// CP932 bytes holds for what the user types, not for texts set by code. A box of numbers shows
-// the ASCII form of what the user types in full-width characters, and keeps it.
+// A text box: its whole text is selected on entry (after the mouse press that entered it), and
+// also by the first click into a box that already had the focus while the user has not yet typed
+// or clicked in it, so a value typed after that click replaces the shown one; a leave pattern
+// ("0.000") rewrites a text that reads as a number when the box is left; a limit in CP932 bytes
+// holds for what the user types, not for texts set by code. A box of numbers shows the ASCII form
+// of what the user types in full-width characters, and keeps it.
 class TextBox : public QLineEdit {
 public:
   explicit TextBox(QWidget* parent = nullptr);
@@ -44,10 +46,14 @@ protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   void SetInputRule();
 
+  // Entered and not yet worked in: the next click selects the whole text.
+  bool untouched_ = false;
   std::string pattern_;
   int bytes_ = 0;
   bool numbers_ = false;

@@ -46,6 +46,28 @@ inline QPushButton* ButtonTwips(QWidget* parent, const std::string& text, int x,
   return b;
 }
 
+// Widens w to `width` pixels when it is narrower, and each widget it stands in, up to its window,
+// so that w keeps `margin` pixels to spare at its right: a table shows every column whole.
+inline void WidenWithin(QWidget* w, int width, int margin) {
+  if (w->width() >= width)
+    return;
+  if (w->minimumWidth() == w->maximumWidth())
+    w->setFixedWidth(width);
+  else
+    w->resize(width, w->height());
+  for (QWidget* p = w->parentWidget(); p; w = p, p = p->parentWidget()) {
+    const int right = w->geometry().right() + 1 + margin;
+    if (p->width() < right) {
+      if (p->isWindow() || p->minimumWidth() == p->maximumWidth())
+        p->setFixedWidth(right);
+      else
+        p->resize(right, p->height());
+    }
+    if (p->isWindow())
+      break;
+  }
+}
+
 // Sets a box's text only when it differs, so the cursor of a box being typed into stays.
 inline void SetTextIfChanged(QLineEdit* box, const std::string& text) {
   const QString q = to_qstring(text);

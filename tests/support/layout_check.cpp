@@ -616,10 +616,28 @@ private:
   static bool is_blank(QChar c) { return c == QLatin1Char(' ') || c == QChar(0x3000); }
 
   // A note with runs of blanks is laid out to break there: a wrapped label holding such runs
-  // must not break a line elsewhere (in the middle of a word).
+  // must not break a line elsewhere (in the middle of a word). A caption that is one term breaks
+  // only between its words.
   void CheckBreaks(QLabel* l) {
     const QString text = l->text();
-    if (!l->wordWrap() || text.contains(QLatin1Char('\n')))
+    if (!l->wordWrap())
+      return;
+    // A line of a caption without blanks and punctuation is a term ("平均値の偏り"), not a
+    // sentence: it breaks only where Japanese words meet, never inside one ("偏/り").
+    const int room = l->contentsRect().width() - 2 * std::max(0, l->margin());
+    for (const QString& part : text.split(QLatin1Char('\n'))) {
+      bool term = true;
+      for (QChar ch : part)
+        term = term && !ch.isPunct() && !ch.isSpace() && !is_blank(ch);
+      if (!term)
+        continue;
+      if (const std::string problem = BadBreak(part, l->font(), room, false); !problem.empty()) {
+        std::ostringstream os;
+        os << "wrapped caption in " << room << " px: " << problem;
+        return Fail(l, text, os.str());
+      }
+    }
+    if (text.contains(QLatin1Char('\n')))
       return;
     bool runs = false;
     for (int i = 1; i < text.size(); ++i)
@@ -711,6 +729,23 @@ private:
     return nullptr;
   }
 
+  bool OwnBar(const QAbstractScrollArea* a, Qt::Orientation o) const {
+    const QScrollBar* bar = o == Qt::Horizontal ? a->horizontalScrollBar() : a->verticalScrollBar();
+    return bar->isVisibleTo(top_) && bar->maximum() > 0;
+  }
+
+  // A grid or list named to scroll sideways (by its own name or, inside a composite grid, its
+  // owner's), in the state its entry gives.
+  bool SidewaysAllowed(const QAbstractItemView* v) const {
+    for (const auto& k : options_.sideways) {
+      const bool named =
+          matches(k.name, v) || (v->parentWidget() && matches(k.name, v->parentWidget()));
+      if (named && (!k.when || k.when(*v)))
+        return true;
+    }
+    return false;
+  }
+
   // The columns and rows of a grid against its visible area: what lies beyond it must be
   // reachable by a scroll bar, its own or that of a grid it follows (a heading table above its
   // data, a table whose columns it stands under).
@@ -737,6 +772,37 @@ private:
       return false;
     };
     const int cols = v->model()->columnCount();
+    // Columns a scroll bar brings in are still out of sight until the user scrolls: a grid shows
+    // them all within its width unless it scrolls sideways on purpose. A grid that follows
+    // another's bar is told by that one.
+    if (v->horizontalHeader()->length() > port->width() && OwnBar(v, Qt::Horizontal) &&
+        !SidewaysAllowed(v)) {
+      int x = 0, first = -1;
+      for (int c = 0; c < cols && first < 0; ++c) {
+        if (v->isColumnHidden(c) || v->columnWidth(c) <= 0)
+          continue;
+        x += v->columnWidth(c);
+        if (x > port->width())
+          first = c;
+      }
+      std::ostringstream os;
+      os << "grid columns need " << v->horizontalHeader()->length() << " px, the grid shows "
+         << port->width() << " px: from column " << first
+         << " on they lie beyond its right edge until it is scrolled";
+      Fail(v, first >= 0 ? column_name(v, first) : QString(), os.str());
+    }
+    // A window part that scrolls (a page taller or wider than its tab) may cut the grid itself:
+    // what of the grid's area the window shows is the width it can show.
+    const QRect shown = VisibleRect(port, port->rect());
+    const int shown_width =
+        shown.isEmpty() ? 0 : shown.right() + 1 - port->mapTo(top_, QPoint(0, 0)).x();
+    const int columns_end = v->horizontalHeader()->length() - v->horizontalScrollBar()->value();
+    if (shown_width < port->width() && columns_end > shown_width && !SidewaysAllowed(v)) {
+      std::ostringstream os;
+      os << "grid columns end " << columns_end << " px into the grid, its window shows "
+         << shown_width << " px of it: the rest lies beyond the window's edge";
+      Fail(v, {}, os.str());
+    }
     if (v->horizontalHeader()->length() > port->width() && !reachable(Qt::Horizontal)) {
       int x = 0;
       for (int c = 0; c < cols; ++c) {
@@ -862,6 +928,17 @@ private:
           continue;
         const std::string where =
             "editor of grid cell (" + std::to_string(r) + "," + std::to_string(c) + ") ";
+        // A list editor wider than its cell covers the next one, whose value the user then
+        // cannot see while choosing. (A line editor grows only with a value its cell cannot
+        // show, which the value's own check names.)
+        const QRect cell = v->visualRect(idx);
+        if (qobject_cast<QComboBox*>(editor) && (editor->geometry().left() < cell.left() ||
+                                                 editor->geometry().right() > cell.right())) {
+          std::ostringstream os;
+          os << where << "is " << editor->width() << " px wide over a cell of " << cell.width()
+             << " px: it covers the cell beside it";
+          Fail(v, column_name(v, c), os.str());
+        }
         if (auto* box = qobject_cast<QComboBox*>(editor))
           CheckComboItems(v, box, where);
         else if (auto* line = qobject_cast<QLineEdit*>(editor))
@@ -880,6 +957,15 @@ private:
     QAbstractItemModel* m = v->model();
     if (!m || v->isWrapping())
       return;
+    // Lines a scroll bar brings in are out of sight until the list is scrolled, as a grid's
+    // columns are.
+    if (OwnBar(v, Qt::Horizontal) && !SidewaysAllowed(v)) {
+      std::ostringstream os;
+      os << "list lines need " << v->viewport()->width() + v->horizontalScrollBar()->maximum()
+         << " px, the list shows " << v->viewport()->width()
+         << " px: their ends lie beyond its right edge until it is scrolled";
+      Fail(v, {}, os.str());
+    }
     const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
     for (int r = 0; r < m->rowCount(); ++r) {
       if (v->isRowHidden(r))
@@ -1011,10 +1097,10 @@ private:
     return is_cjk_letter(a) && is_cjk_letter(b) && is_katakana(a) == is_katakana(b);
   }
 
-  // A wrapped cell breaks its lines between words: never between two letters of a Japanese
-  // word ("地/震時", "有効土被/り圧"), and no line runs out of the cell.
-  void CheckWordsWhole(QTableView* v, int r, int c, const QString& text, const QFont& font,
-                       int room) {
+  // Where text wrapped in `room` px breaks badly: a break between two letters of a Japanese word
+  // ("地/震時", "有効土被/り圧"), or with `overrun` a line that runs out of the room; empty when
+  // it breaks only between words. Its own line breaks are kept.
+  static std::string BadBreak(const QString& text, const QFont& font, int room, bool overrun) {
     for (const QString& part : text.split(QLatin1Char('\n'))) {
       QTextLayout layout(part, font);
       QTextOption opt;
@@ -1025,19 +1111,27 @@ private:
       for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(room);
         const int end = line.textStart() + line.textLength();
-        if (line.naturalTextWidth() > room + 0.5 && problem.empty())
+        if (overrun && line.naturalTextWidth() > room + 0.5 && problem.empty())
           problem = "a line of it runs out of the cell";
         if (end > 0 && end < part.size() && one_word(part[end - 1], part[end]) && problem.empty())
           problem = "it breaks inside a word, after \"" + str(part.left(end)) + "\"";
       }
       layout.endLayout();
-      if (problem.empty())
-        continue;
-      std::ostringstream os;
-      os << "grid cell (" << r << "," << c << ") wraps in " << room << " px: " << problem;
-      Fail(v, text, os.str());
-      return;
+      if (!problem.empty())
+        return problem;
     }
+    return {};
+  }
+
+  // A wrapped cell breaks its lines between words, and no line runs out of the cell.
+  void CheckWordsWhole(QTableView* v, int r, int c, const QString& text, const QFont& font,
+                       int room) {
+    const std::string problem = BadBreak(text, font, room, true);
+    if (problem.empty())
+      return;
+    std::ostringstream os;
+    os << "grid cell (" << r << "," << c << ") wraps in " << room << " px: " << problem;
+    Fail(v, text, os.str());
   }
 
   // A column that takes typed text up to a byte limit shows that much text whole: as many

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractItemView;
 class QWidget;
 class QPoint;
 
@@ -20,6 +21,15 @@ struct AllowedOverlap {
   std::string reason;
 };
 
+// A grid or list whose columns are wider than its view on purpose: it scrolls sideways, in every
+// state or only in the state `when` tells (for example while it shows more columns than any
+// width of its window holds). `name` as in AllowedOverlap.
+struct AllowedSideways {
+  std::string name;
+  std::string reason;
+  std::function<bool(const QAbstractItemView&)> when;
+};
+
 struct LayoutOptions {
   std::vector<AllowedOverlap> overlaps;
   // Widgets (by objectName, class name or text; `second` unused) left out with everything in
@@ -31,6 +41,9 @@ struct LayoutOptions {
   // Controls an area covers wholly on purpose while it is shown (`second` unused): no click is
   // asked of them.
   std::vector<AllowedOverlap> out_of_reach;
+  // Grids and lists that scroll sideways on purpose; every other one shows all its columns (its
+  // whole lines) within its width.
+  std::vector<AllowedSideways> sideways;
   // Pixels a child may stand out of its parent before it counts as cut off.
   int clip_tolerance = 0;
   // Line edits and combo boxes: the value they show fits their box.

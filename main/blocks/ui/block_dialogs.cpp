@@ -328,9 +328,12 @@ FrmBlkLbk::FrmBlkLbk(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
     pic_LB3_->PaintRoutine = [this](Canvas& c) { DrawLbkLayers(c, f_.pic_LB3); };
     CaptionTwips(p, "裏込め材設定", 4080, 400, 2000);
     Dflg_LB_ = new plat::EditGrid(p);
-    // The heading and five rows stand whole above the horizontal scroll bar.
-    PlaceTwips(Dflg_LB_, 4080, 720, 6150, 1995);
+    Dflg_LB_->setObjectName("Dflg_LB");
+    PlaceTwips(Dflg_LB_, 4080, 720, 6150, 1860);
     Dflg_LB_->SetCells(f_.Dflg_LB);
+    // Its columns are wider than the place the form gives it: the table and the dialog grow
+    // to the right so that every column shows without scrolling.
+    plat::WidenWithin(Dflg_LB_, Dflg_LB_->ColumnsWidth(), plat::TwipsToPixels(75));
     Dflg_LB_->ContentChanged = [this] {
       ReadTable();
       RefreshLbkSums(f_);

@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStorageInfo>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/note_text.h"
@@ -99,6 +100,21 @@ FrmBlkShoSel::FrmBlkShoSel(Project& prj, UserMessages& msg, QWidget* parent)
   PlaceTwips(List1_, 3240, 360, 7800, 2400);
   List1_->setFont(FixedPitchJapanese());
   List1_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  {
+    // The list shows a line of every column whole beside its vertical scroll bar, and the
+    // heading over it; the dialog grows with it. Only a name or kind longer than its column
+    // pushes a line further, and the list then scrolls sideways.
+    const QFontMetrics fm(List1_->font());
+    const int text = std::max(fm.horizontalAdvance(to_qstring(kShbListHeading)),
+                              fm.horizontalAdvance(to_qstring(ShbListLine(ShbRec{}))));
+    QStyle* st = List1_->style();
+    const int item_margin = st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1_) + 1;
+    plat::WidenWithin(List1_,
+                      text + 2 * item_margin + 2 * List1_->frameWidth() +
+                          st->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1_),
+                      plat::TwipsToPixels(120));
+    head_strip->resize(List1_->width(), head_strip->height());
+  }
   QScrollBar* list_bar = List1_->horizontalScrollBar();
   QObject::connect(list_bar, &QScrollBar::rangeChanged, head_strip, [this, head_strip](int, int max) {
     Label1_->resize(std::max(Label1_->sizeHint().width(), head_strip->viewport()->width() + max),

@@ -121,6 +121,15 @@ FrmBlkKsn::FrmBlkKsn(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
   BuildPage3();
   BuildBottom();
   ShowGrid();
+  // The fill-layer table shows its columns whole with one thickness for all chambers: where they
+  // are wider than the place the form gives the table, the table, its sums and the dialog grow
+  // to the right. One thickness per chamber needs more room than any form has: it scrolls.
+  int common = 2 * Dflg_Ks_->frameWidth();
+  for (int c = 0; c < Dflg_Ks_->columnCount(); ++c)
+    if (!Dflg_Ks_->isColumnHidden(c) && (c <= kLyrColT0 || c >= kLyrColT0 + kLyrChambers))
+      common += Dflg_Ks_->columnWidth(c);
+  plat::WidenWithin(Dflg_Ks_, common, T(75));
+  plat::WidenWithin(MSFlexGrid1_, common, T(75));
   ShowForm();
 }
 
@@ -352,9 +361,11 @@ void FrmBlkKsn::BuildPage3() {
   Caption(p, "有効層厚", 6000, 100, 900);
   Lbl_KS3_ = Caption(p, "", 6900, 100, 1200);
   Dflg_Ks_ = new plat::EditGrid(p);
+  Dflg_Ks_->setObjectName("Dflg_Ks");
   PlaceTwips(Dflg_Ks_, 4080, 420, 6840, 2130);
   Dflg_Ks_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   MSFlexGrid1_ = new plat::DisplayGrid(p);
+  MSFlexGrid1_->setObjectName("MSFlexGrid1");
   // The sums stand under the table's columns: they scroll sideways by the same pixels as the
   // table, whose bar moves both, so they need no bar of their own.
   MSFlexGrid1_->SetPixelScroll(true);

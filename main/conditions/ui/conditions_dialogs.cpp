@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -176,7 +177,8 @@ FrmPSafetyFactor::FrmPSafetyFactor(Project& prj, UserMessages& msg, plat::FileDi
   auto* table = new QGridLayout;
   const char* groups[] = {"永続状態", "レベル１地震動に関する変動状態",
                           "波浪に関する変動状態（引波時）"};
-  const char* checks[] = {"滑動", "転倒", "平均値の偏り", "支持力"};
+  // The mean-value heading is two words on two lines, as the other tables break it.
+  const char* checks[] = {"滑動", "転倒", "平均値の\n偏り", "支持力"};
   for (int s = 0; s < 3; ++s) {
     auto* heading = Label(groups[s]);
     heading->setAlignment(Qt::AlignCenter);
@@ -390,6 +392,12 @@ FrmInpPp::FrmInpPp(Project& prj, QWidget* parent) : QDialog(parent), prj_(prj) {
   for (plat::EditGrid* g : {DGridPpA_[0], DGridPpA_[1], DGridPpA_[2], DGridPpB_})
     for (int r = g->HeaderRows(); r < g->RowCount(); ++r)
       g->FitColToText(0, g->CellText(r, 0) + "  ");
+  // Each grid shows its columns whole beside its vertical scroll bar; the dialog grows to the
+  // right where they are wider than its width.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  for (plat::EditGrid* g : {DGridPpA_[0], DGridPpA_[1], DGridPpA_[2], DGridPpB_})
+    g->setMinimumWidth(g->ColumnsWidth() + bar);
+  setFixedWidth(std::max(width(), layout->totalMinimumSize().width()));
   const int chosen[] = {f.Option3, f.Option1, f.Option2};
   for (int g = 0; g < 3; ++g) {
     options_[g].ClearAll();

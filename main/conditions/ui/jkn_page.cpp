@@ -435,8 +435,9 @@ QWidget* JknPageWidget::BuildTab2() {
   frame->addLayout(Row({Opt(opt_gm2_[4], 8, "ケースでまとめる", "opt_gm2"),
                         Opt(opt_gm2_[4], 9, "ケース毎に設定する", "opt_gm2")}));
   Dflg_gm2_ = new plat::EditGrid;
+  Dflg_gm2_->setObjectName("Dflg_gm2");
   Dflg_gm2_->SetShowHints(true);
-  frame->addWidget(Dflg_gm2_);
+  frame->addWidget(Dflg_gm2_, 0, Qt::AlignLeft);
   grid->addWidget(Frame("上載荷重", frame, N("fra_gm2", 1)), 0, 1, 1, 2);
 
   auto* onwall = new QGridLayout;
@@ -452,9 +453,10 @@ QWidget* JknPageWidget::BuildTab2() {
                              Opt(opt_gm2_[0], 1, "盛土形状", "opt_gm2")}),
                         N("fra_gm2", 3)),
                   2, 1);
+  // The two choices one under the other: side by side they made the tab wider than the page.
   grid->addWidget(Frame("盛土形状内の崩壊角",
-                        Row({Opt(opt_gm2_[3], 6, "第１層の崩壊角使用", "opt_gm2"),
-                             Opt(opt_gm2_[3], 7, "90度（直上がり）を使用", "opt_gm2")}),
+                        Column({Opt(opt_gm2_[3], 6, "第１層の崩壊角使用", "opt_gm2"),
+                                Opt(opt_gm2_[3], 7, "90度（直上がり）を使用", "opt_gm2")}),
                         N("fra_gm2", 4)),
                   2, 2);
   grid->setRowStretch(3, 1);
@@ -725,7 +727,7 @@ void JknPageWidget::ShowForm(const JknForm& f) {
   // Every load cell holds a sign and five integer digits whole ("###0.000").
   for (int c = Dflg_gm2_->HeaderCols(); c < Dflg_gm2_->ColCount(); ++c)
     Dflg_gm2_->FitColToText(c, "-88888.888");
-  Dflg_gm2_->SetWidthTwips(JskajyuGridWidth(Dflg_gm2_->Cells()));
+  Dflg_gm2_->GrowToColumns();
   for (int i = 0; i < kTxtGm2Cnt; ++i)
     txt_gm2_[i]->setText(plat::to_qstring(f.txt_gm2[i]));
   ShowGroups(opt_a_, f.opt_a);

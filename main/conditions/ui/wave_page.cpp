@@ -62,7 +62,7 @@ WavePageWidget::WavePageWidget(QWidget* parent) : QTabWidget(parent) {
   grid_->SetGridName(kWaveGridName);
   grid_->SetOptionFlag(true);
   grid_->SetShowHints(true);
-  v->addWidget(grid_);
+  v->addWidget(grid_, 0, Qt::AlignLeft);
   v->addStretch(1);
   // A window too low for the figure and the table scrolls rather than lay one over the other.
   auto* scroll = new QScrollArea;
@@ -86,7 +86,7 @@ void WavePageWidget::ShowForm(const WaveForm& f) {
   // The number columns hold a sign and five integer digits whole; the blank is the grid line's.
   for (int c : {1, 2, 4, 5, 6, 7})
     grid_->FitColToText(c, "-88888.888 ");
-  grid_->SetWidthTwips(WaveGridWidth(grid_->Cells()));
+  grid_->GrowToColumns();
   // Room for the three tide rows and a horizontal scroll bar.
   grid_->setFixedHeight((750 + 3 * 250) / plat::kTwipsPerPixel + 30);
 }

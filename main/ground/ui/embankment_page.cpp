@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/qt/twips_layout.h"
+
 namespace qlv {
 namespace {
 
@@ -25,6 +27,8 @@ EmbankmentPageWidget::EmbankmentPageWidget(QWidget* parent) : QTabWidget(parent)
   auto* page = new QWidget;
   page->setObjectName("fra_tb7");
   auto* v = new QVBoxLayout(page);
+  // Narrow margins: the layer grid with its five-digit columns fills the narrow page.
+  v->setContentsMargins(6, 6, 2, 6);
   auto* points = new QLabel(QString::fromUtf8("構成点"));
   points->setObjectName("Lbl_Mkj(0)");
   v->addWidget(points);
@@ -48,14 +52,11 @@ void EmbankmentPageWidget::ShowForm(const EmbankmentForm& f) {
   mkj_->SetCells(f.Dflg_mkj);
   mrd_->SetCells(f.Dflg_mrd);
   mkj_->SetWidthTwips(kEmbankmentGridWidth);
-  // The layer cells hold a sign and five integer digits whole; the blank is the grid line's. The
-  // grid grows with its columns rather than hide the last one.
+  // The layer cells hold a sign and five integer digits whole. The grid grows with its columns
+  // rather than hide the last one, and no wider: the narrow page shows all of it.
   for (int c = 1; c < mrd_->ColCount(); ++c)
-    mrd_->FitColToText(c, "-88888.888 ");
-  int width = 100;
-  for (int c = 0; c < mrd_->ColCount(); ++c)
-    width += mrd_->Cells().ColWidth(c);
-  mrd_->SetWidthTwips(std::max(kEmbankmentGridWidth, width));
+    mrd_->FitColToText(c, "-88888.888");
+  mrd_->setFixedWidth(std::max(plat::TwipsToPixels(kEmbankmentGridWidth), mrd_->ColumnsWidth()));
 }
 
 void EmbankmentPageWidget::ReadForm(EmbankmentForm& f) {

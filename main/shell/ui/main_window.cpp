@@ -389,7 +389,7 @@ void Form1::BuildMenus() {
   connect(Item("ver"), &QAction::triggered, this, [this] { VerClick(); });
   connect(Item("mnuHelpNewver"), &QAction::triggered, this, [this] { sh_.MnuHelpNewver(*this); });
   connect(Item("mnuHelpUpdate"), &QAction::triggered, this, [this] { MnuHelpUpdateClick(); });
-  connect(Item("mnuDispResultP"), &QAction::triggered, this, [this] { sh_.MnuDispResultP(); });
+  connect(Item("mnuDispResultP"), &QAction::triggered, this, [this] { MnuDispResultP(sh_); });
   for (int k = 0; k < 8; ++k)
     connect(Item(("inp_menu(" + std::to_string(k) + ")").c_str()), &QAction::triggered, this,
             [this, k] { opt_menu_[k]->click(); });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fnmatch.h>
 #include <sys/stat.h>
 
 #include "platform/text_file.h"
@@ -153,6 +154,18 @@ TEST(PsfFile, ExportAndImportThroughTheFileDialog) {
   EXPECT_EQ(shown.Txt_Psf, f.Txt_Psf);
   EXPECT_EQ(shown.Txt_PsfS, f.Txt_PsfS);
   EXPECT_EQ(shown.Txt_PsfZ, f.Txt_PsfZ);
+
+  // A name typed without an extension is written as typed, and the import lists it among the
+  // files of one of its filters.
+  const fs::path bare = dir.path() / "係数";
+  dialogs.answers = {bare.string()};
+  qlv::ExportPsfFile(f, *prj, dialogs, msg, dir.path().string());
+  ASSERT_TRUE(fs::exists(bare));
+  bool listed = false;
+  for (const auto& filter : dialogs.requests[1].filters)
+    for (const auto& pattern : filter.patterns)
+      listed = listed || fnmatch(pattern.c_str(), bare.filename().c_str(), 0) == 0;
+  EXPECT_TRUE(listed) << "the import lists no file named " << bare.filename();
 
   // A file that cannot be replaced keeps its bytes; the user is told.
   const std::string before = *plat::read_file_bytes(file);

@@ -35,7 +35,8 @@ TEST(EmbankmentPage, PointsAreNumberedAndShownWithThreeDecimals) {
   f.Dflg_mkj.RowText(2, "\t12.5\t");
   qlv::StoreEmbankmentPage(f, *prj);
   qlv::LoadEmbankmentPage(f, *prj);
-  const char* want[3][3] = {{"1", "5.000", "2.000"}, {"2", "12.500", "0.000"}, {"", "", ""}};
+  // A row still to be filled shows its number too.
+  const char* want[3][3] = {{"1", "5.000", "2.000"}, {"2", "12.500", "0.000"}, {"3", "", ""}};
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c)
       EXPECT_EQ(f.Dflg_mkj.CellText(r + 1, c), want[r][c]) << r << "," << c;

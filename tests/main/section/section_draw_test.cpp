@@ -412,6 +412,91 @@ TEST(DrawMarks, TideLevelsOnlyWithTheirCases) {
   }
 }
 
+// The level labels (light green and light cyan) of a drawing.
+std::vector<CanvasOp> LevelLabels(const RecordingCanvas& c) {
+  std::vector<CanvasOp> out;
+  for (const CanvasOp& op : c.Of(CanvasOp::Text))
+    if (op.color == kPalette[10] || op.color == kPalette[11])
+      out.push_back(op);
+  return out;
+}
+
+// The caisson sample (crest +3.0, base -11.5) at 100 twips per metre: a label stands 170 twips
+// above its line and is 180 high, so levels 0.5 m apart, or at one height as in a new project,
+// would print their labels over each other. The lower level keeps its place; the higher one's
+// label goes a line up (-170 - 180 = -350). Levels 2 m apart keep theirs.
+TEST(DrawMarks, LevelLabelsOfNearLevelsStackInTheOrderOfTheirLines) {
+  struct {
+    double lwl, rwl;
+    const char *lwl_text, *rwl_text;
+    double lwl_y, rwl_y;
+  } cases[] = {{0, 0.5, "L.W.L.   0.000", "R.W.L.  +0.500", -170, -350},
+               {0, 0, "L.W.L.   0.000", "R.W.L.   0.000", -170, -350},
+               {0.5, 0, "L.W.L.  +0.500", "R.W.L.   0.000", -350, -170},
+               {0, 2, "L.W.L.   0.000", "R.W.L.  +2.000", -170, -370}};
+  for (const auto& t : cases) {
+    EditorState fitted;
+    auto prj = CaissonSample(fitted);
+    prj->CaseSw = {1}; // L.W.L. alone: no H.W.L. line
+    prj->CaseTide[0] = t.lwl;
+    prj->CaseRwl[0] = t.rwl;
+    RecordingCanvas c;
+    qlv::DrawLevels(c, *prj, View());
+    const CanvasOp* lwl = FindText(c, t.lwl_text);
+    const CanvasOp* rwl = FindText(c, t.rwl_text);
+    ASSERT_TRUE(lwl && rwl) << t.lwl << " " << t.rwl;
+    EXPECT_EQ(lwl->y1, t.lwl_y) << t.lwl << " " << t.rwl;
+    EXPECT_EQ(rwl->y1, t.rwl_y) << t.lwl << " " << t.rwl;
+  }
+}
+
+// Every sample at fit zoom, and as a new project leaves its levels (all at 0): no two level
+// labels meet, each stands above its line, and top to bottom they follow their lines.
+TEST(DrawMarks, LevelLabelsOfTheSamplesAtFitZoomStandApart) {
+  for (const char* name : {"block_wall", "caisson", "l_block", "coverage"})
+    for (bool fresh : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (fresh ? ", levels of a new project" : ""));
+      auto prj = qlv_test::NewProject();
+      qlv::MessageRecorder msg;
+      ASSERT_TRUE(
+          qlv::samples::BuildSample(*qlv::samples::FindSample(name), QLV_EXAMPLES_DIR, *prj, msg));
+      if (fresh) {
+        const auto blocks = prj->BlkDat;
+        const auto count = prj->BlkCnt;
+        *prj = qlv::Project();
+        prj->BlkDat = blocks;
+        prj->BlkCnt = count;
+      }
+      EditorState es = View();
+      qlv::FitView(es, *prj);
+      RecordingCanvas c;
+      qlv::DrawLevels(c, *prj, es);
+      const auto labels = LevelLabels(c);
+      ASSERT_GE(labels.size(), 4u);
+      // The level lines in the order their labels were printed.
+      std::vector<double> lines;
+      for (const CanvasOp& op : c.Of(CanvasOp::Line))
+        if (op.color == kLightRed && op.y1 == op.y2 && lines.size() < labels.size())
+          lines.push_back(op.y1);
+      ASSERT_EQ(lines.size(), labels.size());
+      const double h = RecordingCanvas::kLineHeight;
+      for (size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_LE(labels[i].y1 + h, lines[i] + 10) << labels[i].text << " below its line";
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+          const double wi = c.TextWidth(labels[i].text), wj = c.TextWidth(labels[j].text);
+          const bool meet = labels[i].x1 < labels[j].x1 + wj && labels[j].x1 < labels[i].x1 + wi &&
+                            labels[i].y1 < labels[j].y1 + h && labels[j].y1 < labels[i].y1 + h;
+          EXPECT_FALSE(meet) << labels[i].text << " meets " << labels[j].text;
+          if (lines[i] != lines[j]) {
+            EXPECT_EQ(lines[i] < lines[j], labels[i].y1 < labels[j].y1)
+                << labels[i].text << " and " << labels[j].text
+                << " out of the order of their lines";
+          }
+        }
+      }
+    }
+}
+
 // Caisson sample: DataXmin -1 -> x0 = 2015; level 0 -> Fix(6.773456 * 310.36067) = 2102.
 // The band runs from 0 to the end, 8 m beyond max(0, 13): x 21 -> Fix(28.493882 * 310.36067)
 // = 8843, x 0 -> 2325; base = Fix((6.773456 - 3) * 310.36067) - 300 = 871, top 871 - 200.

@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "main/project/save_project.h"
@@ -221,6 +222,50 @@ TEST_F(CommandsTest, SeismicTrialTableBesideTheData) {
   write_text(table, "");
   qlv::MnuDispResultKh(sh());
   EXPECT_EQ(f_.p.shell.opened, std::vector<std::string>{table});
+}
+
+// Each command that hands a file to the desktop: opened without a word when the desktop can,
+// told when no application opens it, and a missing file told without asking the desktop.
+TEST_F(CommandsTest, FileCommandsTellWhatTheDesktopCannotOpen) {
+  const std::string trial = work().string() + "/untitled_KhTrl.CSV";
+  struct Case {
+    const char* name;
+    std::function<void(qlv::MainShell&)> command;
+    std::string file;
+    const char* kind;
+  } cases[] = {
+      {"seismic-trial table", qlv::MnuDispResultKh, trial, "CSV"},
+      {"results per study point", qlv::MnuDispResultP, (work() / "検討点毎の結果.CSV").string(),
+       "CSV"},
+      {"operation manual", [](qlv::MainShell& s) { qlv::OpenManual(s, qlv::kManualOperation); },
+       (work() / "Hvt2007操作説明.pdf").string(), "pdf"},
+      {"overview", [](qlv::MainShell& s) { qlv::OpenManual(s, qlv::kManualOverview); },
+       (work() / "Hvt2007商品概説.pdf").string(), "pdf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(c.file);
+    f_.p.shell.opened.clear();
+    f_.p.shell.result = true;
+    entries().clear();
+    c.command(sh());
+    EXPECT_TRUE(f_.p.shell.opened.empty());
+    EXPECT_EQ(entries().size(), 1u) << Texts(); // the file is missing
+
+    write_text(c.file, "");
+    entries().clear();
+    c.command(sh());
+    EXPECT_EQ(f_.p.shell.opened, std::vector<std::string>{c.file});
+    EXPECT_TRUE(entries().empty()) << Texts();
+
+    f_.p.shell.result = false;
+    c.command(sh());
+    ASSERT_EQ(entries().size(), 1u);
+    EXPECT_EQ(entries()[0].text,
+              std::string(c.kind) + "ファイルに関連づけられたアプリケーションが見つかりません");
+    EXPECT_EQ(entries()[0].caption, "Harvolt2007");
+    EXPECT_EQ(entries()[0].icon, MsgIcon::Warning);
+  }
 }
 
 TEST_F(CommandsTest, MoveStoresShowsReloadsAndFits) {

@@ -13,10 +13,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include "main/conditions/ui/jkn_page.h"
 #include "main/project/load_project.h"
@@ -274,9 +276,69 @@ TEST_F(MainWindowTest, UpdaterCode3FromTheHelpMenuEndsWithoutWritingSettings) {
 TEST_F(MainWindowTest, PassiveResultCommandOpensTheResultTableOfTheProgramFolder) {
   Put("KNTLVROT.DAT"); // the item is shown with inclined study planes and passive resistance
   Open();
+  item("mnuDispResultP")->trigger(); // before any calculation
+  EXPECT_TRUE(shell_.opened.empty());
+  ASSERT_EQ(msg_.entries.size(), 1u);
+  EXPECT_EQ(msg_.entries[0].text, "指定されたファイルが見つかりません。\r\n [" +
+                                      (dir_.path() / "検討点毎の結果.CSV").string() + "]");
+  msg_.entries.clear();
+  Put("検討点毎の結果.CSV");
   item("mnuDispResultP")->trigger();
   EXPECT_EQ(shell_.opened, std::vector<std::string>{(dir_.path() / "検討点毎の結果.CSV").string()});
   EXPECT_TRUE(msg_.entries.empty());
+}
+
+// Every menu item, chosen with every file the commands open at hand and a desktop that opens
+// nothing: each that hands a file to the desktop tells the user it could not be opened. (Web
+// pages are left to the browser's own answer.) Dialogs the items open are closed as they come.
+TEST_F(MainWindowTest, EveryCommandThatOpensAFileAnswersWhenTheDesktopCannot) {
+  for (const char* marker : {"KNTLVROT.DAT", "KH_TRIAL.DAT", "SETEKIDO.DAT", "VerRenew"})
+    Put(marker);
+  const char* const files[] = {"検討点毎の結果.CSV", "untitled_KhTrl.CSV", "Hvt2007操作説明.pdf",
+                               "Hvt2007商品概説.pdf"};
+  Open();
+  shell_.result = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (QWidget* modal = QApplication::activeModalWidget())
+      modal->close();
+  });
+  closer.start(20);
+  std::vector<QAction*> items;
+  std::function<void(QMenu*)> walk = [&](QMenu* m) {
+    for (QAction* a : m->actions()) {
+      if (a->menu())
+        walk(a->menu());
+      else if (!a->isSeparator() && a->isVisible() && a->isEnabled() && a->objectName() != "end")
+        items.push_back(a);
+    }
+  };
+  for (QAction* a : w_->menuBar()->actions())
+    if (a->menu())
+      walk(a->menu());
+  ASSERT_GT(items.size(), 30u);
+  int handed = 0;
+  for (QAction* a : items) {
+    for (const char* file : files) // a calculation clears the last results
+      Put(file);
+    const size_t opened = shell_.opened.size();
+    msg_.entries.clear();
+    a->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(w_->isVisible()) << text_of(a->objectName());
+    if (shell_.opened.size() == opened)
+      continue;
+    const std::string target = shell_.opened.back();
+    if (target.rfind("http://", 0) == 0 || target.rfind("https://", 0) == 0)
+      continue;
+    ++handed;
+    bool told = false;
+    for (const auto& e : msg_.entries)
+      told = told || e.text.find("アプリケーションが見つかりません") != std::string::npos;
+    EXPECT_TRUE(told) << text_of(a->objectName()) << " handed " << target
+                      << " to the desktop and said nothing when it could not open it";
+  }
+  EXPECT_EQ(handed, 4); // the two manuals and the two result tables
 }
 
 TEST_F(MainWindowTest, VersionBox) {
@@ -404,14 +466,14 @@ TEST_F(MainWindowTest, DesignConditionPageShowsAndStoresTheProject) {
   ASSERT_NE(per_case, nullptr);
   per_case->click();
   // Twelve columns, each at least its designed 900 twips (wider where a signed five-digit
-  // value needs it), and the control as wide as its columns plus 100 twips.
-  ASSERT_EQ(page->Dflg_gm2()->ColCount(), 12);
-  int twips = 100;
-  for (int c = 0; c < 12; ++c) {
-    EXPECT_GE(page->Dflg_gm2()->Cells().ColWidth(c), c == 0 ? 500 : 900) << c;
-    twips += page->Dflg_gm2()->Cells().ColWidth(c);
-  }
-  EXPECT_EQ(page->Dflg_gm2()->width(), twips / 15);
+  // value needs it): more than the window holds, so the table scrolls sideways within it.
+  plat::EditGrid* g = page->Dflg_gm2();
+  ASSERT_EQ(g->ColCount(), 12);
+  for (int c = 0; c < 12; ++c)
+    EXPECT_GE(g->Cells().ColWidth(c), c == 0 ? 500 : 900) << c;
+  QApplication::processEvents();
+  EXPECT_TRUE(g->horizontalScrollBar()->isVisible());
+  EXPECT_LE(g->mapTo(w_.get(), QPoint(g->width(), 0)).x(), w_->width());
   w_->findChild<QPushButton*>("opt_menu(4)")->click();
   EXPECT_EQ(sh_->prj().GyomuNm, "岸壁改良");
 }

@@ -71,6 +71,7 @@
 #include "tests/support/fai_chart_files.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/sideways_grids.h"
 #include "tools/samples/calc_inputs.h"
 #include "tools/samples/sample_projects.h"
 
@@ -104,6 +105,7 @@ qlv_test::LayoutOptions Options() {
   o.skip = {
       {"Drive1", "", "mount points are as long as the system makes them; the open list shows them"},
   };
+  o.sideways = qlv_test::program_sideways();
   return o;
 }
 
@@ -696,9 +698,18 @@ TEST_P(SampleWindows, InputPagesInEveryState) {
     w.show();
     QApplication::processEvents();
   };
+  // The embankment page opens only with the embankment ground shape, chosen as a user clicks it;
+  // so every page is reached.
+  ASSERT_TRUE(open_page(0));
+  EXPECT_EQ(ClickOption(w, "opt_gm2(1)"), "") << Where("ground shape 盛土形状");
+  int pages = 0;
   for (int page = 0; page < 8; ++page)
-    if (open_page(page))
+    if (open_page(page)) {
+      ++pages;
       check(where + std::to_string(page));
+    }
+  EXPECT_GE(pages, 7) << "pages that open"; // the wave page opens with a receding-wave case
+  ASSERT_TRUE(open_page(7)) << Where("embankment page");
 
   ASSERT_TRUE(open_page(0));
   {

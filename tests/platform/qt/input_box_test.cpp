@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QTest>
+#include <functional>
 #include <vector>
 
 #include "platform/input_numbers.h"
@@ -141,6 +142,54 @@ TEST(TextBox, NarrowBoxShowsTheSignAndLeadingDigits) {
       for (int x = 0; x < c.width() - 6; ++x)
         differ += c.pixel(x, y) != d.pixel(x, y);
     EXPECT_EQ(differ, 0) << typed << " set by code";
+  }
+}
+
+// A click into a box that already has the focus, before the user typed or clicked there, selects
+// its whole text as the click that enters a box does: the value typed next replaces the one
+// shown ("1.234", not "1.2340.000"). Once the user works in the box, a click places the caret.
+TEST(TextBox, FirstClickIntoABoxWithTheFocusSelectsItsText) {
+  qlv_test::qt_app();
+  struct Case {
+    const char* name;
+    std::function<void(plat::TextBox& before, plat::TextBox& box)> enter;
+    bool clicked; // the box was entered by the click
+  };
+  const auto click = [](plat::TextBox& box) {
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(3, box.height() / 2));
+  };
+  const Case cases[] = {
+      {"focus given by the window", [](plat::TextBox&, plat::TextBox& box) { box.setFocus(); },
+       false},
+      {"Tab from the box before",
+       [](plat::TextBox& before, plat::TextBox&) {
+         before.setFocus();
+         QTest::keyClick(&before, Qt::Key_Tab);
+       },
+       false},
+      {"entered by a click", [&](plat::TextBox&, plat::TextBox& box) { click(box); }, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget w;
+    auto* before = new plat::TextBox(&w);
+    auto* box = new plat::TextBox(&w);
+    before->setGeometry(0, 0, 100, 24);
+    box->setGeometry(0, 30, 100, 24);
+    box->SetLeavePattern("0.000");
+    box->setText("0.000");
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    c.enter(*before, *box);
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    if (!c.clicked)
+      click(*box);
+    QTest::keyClicks(box, "1.234");
+    EXPECT_EQ(box->text(), "1.234");
+    click(*box);
+    QTest::keyClicks(box, "9");
+    EXPECT_EQ(box->text(), "91.234");
   }
 }
 

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -33,6 +34,14 @@ std::string all(const std::vector<qlv_test::LayoutFailure>& fs) {
   for (const auto& f : fs)
     s += f.Describe() + "\n";
   return s;
+}
+
+bool Names(const std::vector<qlv_test::LayoutFailure>& fs, const std::string& widget,
+           const std::string& problem) {
+  for (const auto& f : fs)
+    if (f.widget.find(widget) != std::string::npos && f.problem.find(problem) != std::string::npos)
+      return true;
+  return false;
 }
 
 class LayoutCheck : public ::testing::Test {
@@ -61,6 +70,7 @@ TEST_F(LayoutCheck, TextsThatFitPass) {
   t->setGeometry(220, 10, 170, 100);
   t->setItem(0, 0, new QTableWidgetItem("9999.999"));
   t->setColumnWidth(0, 80);
+  t->setColumnWidth(1, 60); // both columns within the grid's width
   const auto fs = check_layout(top_.get());
   EXPECT_TRUE(fs.empty()) << all(fs);
 }
@@ -178,6 +188,33 @@ TEST_F(LayoutCheck, EachKindOfClippedTextIsNamed) {
          return t;
        },
        "判定"},
+      {"grid columns a scroll bar brings in",
+       [](QWidget* p) {
+         auto* t = new QTableWidget(1, 3, p);
+         t->setHorizontalHeaderLabels({"", "", "部分係数"});
+         t->verticalHeader()->hide();
+         t->setGeometry(0, 0, 150, 80);
+         for (int c = 0; c < 3; ++c)
+           t->setColumnWidth(c, 60);
+         return t;
+       },
+       "部分係数"},
+      {"list lines a scroll bar brings in",
+       [](QWidget* p) {
+         auto* l = new QListWidget(p);
+         l->addItem("消波ブロック       2.500   2.000   2.000");
+         l->setGeometry(0, 0, 120, 80);
+         return l;
+       },
+       ""},
+      {"caption of one term broken inside a word",
+       [](QWidget* p) {
+         auto* l = new QLabel("平均値の偏り", p);
+         l->setWordWrap(true);
+         l->setGeometry(0, 0, l->fontMetrics().horizontalAdvance("平均値の偏") + 1, 60);
+         return l;
+       },
+       "平均値の偏り"},
       {"grid row below the view without a scroll bar",
        [](QWidget* p) {
          auto* t = new QTableWidget(3, 1, p);
@@ -309,22 +346,52 @@ TEST_F(LayoutCheck, CellEditorsAreOpenedAndMeasured) {
   EXPECT_TRUE(fs.empty()) << all(fs);
 }
 
-// A list item wider than the list is read by scrolling sideways when the list has the bar for it.
-TEST_F(LayoutCheck, AListItemItsScrollBarBringsIntoViewPasses) {
+// A list or grid wider than its view is named, unless it is told to scroll sideways (in every
+// state, or in the state its entry gives); then what its scroll bar brings in passes, also
+// scrolled part way.
+TEST_F(LayoutCheck, ListsAndGridsScrollSidewaysOnlyWhereAllowed) {
   auto* l = new QListWidget(top_.get());
+  l->setObjectName("List1");
   l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   l->addItem("直立消波ブロック2.0型 消波ブロック       2.500   2.000   2.000");
   l->addItem("A");
   l->setGeometry(10, 10, 120, 80);
+  auto* t = new QTableWidget(1, 4, top_.get());
+  t->setObjectName("Dflg");
+  t->setGeometry(140, 10, 200, 80);
+  for (int c = 0; c < 4; ++c)
+    t->setColumnWidth(c, 40);
   top_->show();
   QApplication::processEvents();
   ASSERT_TRUE(l->horizontalScrollBar()->isVisible());
   auto fs = check_layout(top_.get());
-  EXPECT_TRUE(fs.empty()) << all(fs);
-  // Scrolled part way, the item is still reachable.
-  l->horizontalScrollBar()->setValue(l->horizontalScrollBar()->maximum() / 2);
+  EXPECT_TRUE(Names(fs, "List1", "list lines need")) << all(fs);
+  EXPECT_EQ(fs.size(), 1u) << all(fs); // the grid's four columns fit
+
+  t->setColumnCount(6);
+  for (int c = 0; c < 6; ++c)
+    t->setColumnWidth(c, 40);
+  QApplication::processEvents();
   fs = check_layout(top_.get());
+  EXPECT_TRUE(Names(fs, "Dflg", "grid columns need")) << all(fs);
+
+  // Allowed while the grid has more than four columns.
+  qlv_test::LayoutOptions o;
+  o.sideways = {{"List1", "its lines are longer than any width", {}},
+                {"Dflg", "more columns than the window holds",
+                 [](const QAbstractItemView& v) { return v.model()->columnCount() > 4; }}};
+  fs = check_layout(top_.get(), o);
   EXPECT_TRUE(fs.empty()) << all(fs);
+  l->horizontalScrollBar()->setValue(l->horizontalScrollBar()->maximum() / 2);
+  fs = check_layout(top_.get(), o);
+  EXPECT_TRUE(fs.empty()) << all(fs);
+  // Four wider columns: outside the allowed state.
+  t->setColumnCount(4);
+  for (int c = 0; c < 4; ++c)
+    t->setColumnWidth(c, 60);
+  QApplication::processEvents();
+  fs = check_layout(top_.get(), o);
+  EXPECT_TRUE(Names(fs, "Dflg", "grid columns need")) << all(fs);
 }
 
 // A view over the first column laid on the grid's left edge, as the result grids freeze their
@@ -368,6 +435,7 @@ TEST_F(LayoutCheck, FrozenColumnMustNotCutTheNextOneAtTheFarRight) {
     frozen->setGeometry(t->frameWidth(), t->frameWidth(), 60, t->viewport()->height());
     qlv_test::LayoutOptions o;
     o.open_cell_editors = false;
+    o.sideways = {{"QTableWidget", "its columns are wider than its view", {}}};
     const auto fs = check_layout(&top, o);
     ASSERT_EQ(k.cut, !fs.empty()) << all(fs);
     if (k.cut) {
@@ -383,14 +451,6 @@ TEST_F(LayoutCheck, FrozenColumnMustNotCutTheNextOneAtTheFarRight) {
 } // namespace
 
 namespace {
-
-bool Names(const std::vector<qlv_test::LayoutFailure>& fs, const std::string& widget,
-           const std::string& problem) {
-  for (const auto& f : fs)
-    if (f.widget.find(widget) != std::string::npos && f.problem.find(problem) != std::string::npos)
-      return true;
-  return false;
-}
 
 // A control under a later sibling cannot be clicked, nor a tab bar under a frame; raised above
 // what covers them, both answer, and the tab bar's tabs come forward on a click.
@@ -426,6 +486,92 @@ TEST_F(LayoutCheck, ControlsCoveredByAnotherCannotBeClicked) {
   EXPECT_TRUE(Names(check_layout(top_.get(), o), "計算", "cannot be clicked"));
   o.covered = {{"計算", "", "its ends show"}};
   fs = check_layout(top_.get(), o);
+  EXPECT_TRUE(fs.empty()) << all(fs);
+}
+
+// Every kind of control a click gives the focus (boxes, lists and grids take it by the keyboard
+// too) is named when another widget lies over its centre, and passes once raised above it.
+TEST_F(LayoutCheck, BoxesListsAndGridsUnderAnotherCannotBeClicked) {
+  struct Case {
+    const char* name;
+    std::function<QWidget*(QWidget*)> make;
+  };
+  const Case cases[] = {
+      {"line edit", [](QWidget* p) { return new QLineEdit("1.500", p); }},
+      {"combo box",
+       [](QWidget* p) {
+         auto* c = new QComboBox(p);
+         c->addItem("計算値");
+         return c;
+       }},
+      {"grid", [](QWidget* p) { return new QTableWidget(2, 2, p); }},
+      {"list", [](QWidget* p) { return new QListWidget(p); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget top;
+    top.setWindowTitle("試験");
+    top.resize(300, 200);
+    QWidget* w = c.make(&top);
+    w->setObjectName("control");
+    w->setGeometry(10, 10, 200, 120);
+    auto* cover = new QLabel("注", &top);
+    cover->setAutoFillBackground(true);
+    cover->setGeometry(90, 50, 40, 40);
+    qlv_test::LayoutOptions o;
+    o.overlaps = {{"*", "*", "measured by the click check alone"}};
+    o.open_cell_editors = false;
+    auto fs = check_layout(&top, o);
+    EXPECT_TRUE(Names(fs, "control", "cannot be clicked")) << all(fs);
+    w->raise();
+    fs = check_layout(&top, o);
+    EXPECT_FALSE(Names(fs, "control", "cannot be clicked")) << all(fs);
+  }
+}
+
+// A grid on a page narrower than the grid (a page that scrolls) is cut by the page: its columns
+// beyond the page's edge are named, though the grid itself shows them all.
+TEST_F(LayoutCheck, AGridCutByThePageItStandsOnIsNamed) {
+  auto* area = new QScrollArea(top_.get());
+  area->setGeometry(10, 10, 200, 150);
+  auto* page = new QWidget;
+  page->resize(320, 120);
+  auto* t = new QTableWidget(1, 4, page);
+  t->setGeometry(0, 0, 300, 100);
+  for (int c = 0; c < 4; ++c)
+    t->setColumnWidth(c, 60);
+  area->setWidget(page);
+  auto fs = check_layout(top_.get());
+  EXPECT_TRUE(Names(fs, "QTableWidget", "its window shows")) << all(fs);
+  page->resize(180, 120);
+  t->setGeometry(0, 0, 175, 100);
+  for (int c = 0; c < 4; ++c)
+    t->setColumnWidth(c, 40);
+  QApplication::processEvents();
+  fs = check_layout(top_.get());
+  EXPECT_TRUE(fs.empty()) << all(fs);
+}
+
+// A list cell's editor stays within its cell: one wider than the cell covers the cell beside it.
+TEST_F(LayoutCheck, AListEditorWiderThanItsCellIsNamed) {
+  class WideEditor : public ListEditor {
+  public:
+    using ListEditor::ListEditor;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex&) const override {
+      editor->setGeometry(option.rect.adjusted(0, 0, 60, 0));
+    }
+  };
+  auto* t = new QTableWidget(2, 3, top_.get());
+  t->setGeometry(10, 10, 360, 100);
+  t->setItemDelegateForColumn(1, new WideEditor(t));
+  for (int c = 0; c < 3; ++c)
+    t->setColumnWidth(c, 100);
+  auto fs = check_layout(top_.get());
+  EXPECT_TRUE(Names(fs, "", "editor of grid cell (0,1) is")) << all(fs);
+  EXPECT_TRUE(Names(fs, "", "it covers the cell beside it")) << all(fs);
+  t->setItemDelegateForColumn(1, new ListEditor(t));
+  fs = check_layout(top_.get());
   EXPECT_TRUE(fs.empty()) << all(fs);
 }
 

@@ -206,35 +206,65 @@ TEST_F(ShbDialogsTest, ToolsCancelledLeaveTheProjectFilesAsTheyWere) {
   fs::remove_all(dir);
 }
 
-// The lines are wider than the list: scrolled to the far right, the last value (Gy) shows whole
-// and the heading has moved with the lines, its last title above the last column.
-TEST_F(ShbDialogsTest, PickerScrolledRightKeepsTheHeadingOverItsColumns) {
-  qlv::FrmBlkShoSel d(prj, msg);
-  d.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-  QListWidget* list = d.List();
-  ASSERT_GT(list->count(), 0);
-  QScrollBar* bar = list->horizontalScrollBar();
-  ASSERT_GT(bar->maximum(), 0);
-  bar->triggerAction(QAbstractSlider::SliderToMaximum);
-  QApplication::processEvents();
-  const QFontMetrics fm(list->font());
+// The end of the heading and of each line of the list, in the dialog's pixels.
+int HeadingEnd(qlv::FrmBlkShoSel& d) {
   QLabel* head = d.Heading();
-  const int head_end = head->mapTo(&d, QPoint(fm.horizontalAdvance(head->text()), 0)).x();
-  const QRect strip(head->parentWidget()->mapTo(&d, QPoint(0, 0)), head->parentWidget()->size());
-  EXPECT_LE(head_end, strip.right() + 1);
-  for (int i = 0; i < list->count(); ++i) {
-    const QString line = list->item(i)->text();
-    const QRect cell = list->visualItemRect(list->item(i));
-    // The line's text starts at most a few pixels inside its cell.
-    const int end = cell.left() + fm.horizontalAdvance(line);
-    EXPECT_LE(end, list->viewport()->width()) << line.toStdString();
-    const int end_in_dialog = list->viewport()->mapTo(&d, QPoint(end, 0)).x();
-    // Less than two bytes' width from the heading's end: the columns stay under their titles.
-    EXPECT_LT(std::abs(end_in_dialog - head_end), 2 * fm.horizontalAdvance(' '))
-        << line.toStdString();
+  return head->mapTo(&d, QPoint(head->fontMetrics().horizontalAdvance(head->text()), 0)).x();
+}
+int LineEnd(qlv::FrmBlkShoSel& d, int i) {
+  QListWidget* list = d.List();
+  const QRect cell = list->visualItemRect(list->item(i));
+  const int end = cell.left() + list->fontMetrics().horizontalAdvance(list->item(i)->text());
+  return list->viewport()->mapTo(&d, QPoint(end, 0)).x();
+}
+
+// Every line of the catalogue's columns shows whole, up to Gy, without scrolling, each column
+// under its title. A name longer than its 20 bytes pushes its line further: the list then
+// scrolls, and scrolled to the far right that line ends in view and the heading has moved with
+// the lines, its last title above the last column of the other lines.
+TEST_F(ShbDialogsTest, PickerShowsEveryColumnUnderItsTitle) {
+  for (bool long_name : {false, true}) {
+    SCOPED_TRACE(long_name ? "a long name" : "names within their column");
+    if (long_name) {
+      std::string utf8 = plat::sj_to_utf8_lossy(*plat::read_file_bytes(cat.dir / "SHB2000.CSV"));
+      const std::string name = "直立消波ブロック2.0型";
+      utf8.replace(utf8.find(name), name.size(), name + "改良型試作");
+      plat::write_file_bytes(cat.dir / "long.csv", plat::sj(utf8));
+    }
+    qlv::FrmBlkShoSel d(prj, msg);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QListWidget* list = d.List();
+    ASSERT_EQ(list->count(), long_name ? 3 : 2);
+    QScrollBar* bar = list->horizontalScrollBar();
+    const int space = list->fontMetrics().horizontalAdvance(' ');
+    const int port_end = list->viewport()->mapTo(&d, QPoint(list->viewport()->width(), 0)).x();
+    if (!long_name) {
+      EXPECT_EQ(bar->maximum(), 0);
+      for (int i = 0; i < list->count(); ++i) {
+        EXPECT_LE(LineEnd(d, i), port_end) << list->item(i)->text().toStdString();
+        // Less than two bytes' width from the heading's end: the columns stand under their titles.
+        EXPECT_LT(std::abs(LineEnd(d, i) - HeadingEnd(d)), 2 * space);
+      }
+      Grab(d, "shb_picker_whole.png");
+      continue;
+    }
+    ASSERT_GT(bar->maximum(), 0);
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    QApplication::processEvents();
+    int longest = 0;
+    for (int i = 1; i < list->count(); ++i)
+      if (list->item(i)->text().size() > list->item(longest)->text().size())
+        longest = i;
+    EXPECT_LE(LineEnd(d, longest), port_end);
+    const QWidget* strip = d.Heading()->parentWidget();
+    EXPECT_LE(HeadingEnd(d), strip->mapTo(&d, QPoint(strip->width(), 0)).x());
+    for (int i = 0; i < list->count(); ++i)
+      if (i != longest)
+        EXPECT_LT(std::abs(LineEnd(d, i) - HeadingEnd(d)), 2 * space)
+            << list->item(i)->text().toStdString();
+    Grab(d, "shb_picker_scrolled.png");
   }
-  Grab(d, "shb_picker_scrolled.png");
 }
 
 } // namespace

@@ -189,7 +189,9 @@ TEST_F(FrmBlkKsnTest, SumsStandUnderTheTableColumnsAtEveryScrollPosition) {
   plat::EditGrid* g = d.LayerGrid();
   QTableWidget* sums = d.SumGrid()->Body();
   QScrollBar* bar = g->horizontalScrollBar();
-  ASSERT_TRUE(bar->isVisible());
+  // With one thickness for all chambers the columns fit; the bar comes once the grid has laid
+  // out the eight thickness columns.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }));
   ASSERT_GT(bar->maximum(), 0);
   QStyleOptionSlider opt;
   opt.initFrom(bar);

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -63,7 +62,8 @@ TEST_F(ConditionsDialogsTest, EarthPressureDialogCancelPutsTheTablesBack) {
     Grab(d, "dap_dialog_strengths.png");
     d.reject();
   }
-  EXPECT_EQ(std::memcmp(&prj.DapDat, &before, sizeof before), 0);
+  // Member by member: the padding between them is no part of the tables.
+  EXPECT_TRUE(prj.DapDat == before);
 }
 
 TEST_F(ConditionsDialogsTest, EarthPressureDialogStoresTheValueStillInItsEditor) {
@@ -90,7 +90,7 @@ TEST_F(ConditionsDialogsTest, PartialFactorDialogFinishesOrPutsTheGroupBack) {
     Grab(d, "psf_dialog.png");
     d.reject(); // the close box alike
   }
-  EXPECT_EQ(std::memcmp(static_cast<qlv::PsfGroup*>(&prj), &before, sizeof before), 0);
+  EXPECT_TRUE(static_cast<const qlv::PsfGroup&>(prj) == before);
   qlv::FrmPSafetyFactor d(prj, msg, dialogs);
   d.show();
   d.activateWindow();

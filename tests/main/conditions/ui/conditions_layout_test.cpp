@@ -13,8 +13,15 @@
 #include "tests/main/conditions/ui/sample_window.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/support/layout_check.h"
+#include "tests/support/sideways_grids.h"
 
 namespace {
+
+qlv_test::LayoutOptions Options() {
+  qlv_test::LayoutOptions o;
+  o.sideways = qlv_test::program_sideways();
+  return o;
+}
 
 class ConditionsLayout : public ::testing::TestWithParam<std::string> {
 protected:
@@ -25,7 +32,7 @@ protected:
 template <class Tabs> void CheckEachTab(QDialog& d, Tabs* tabs, const std::string& where) {
   d.show();
   QApplication::processEvents();
-  qlv_test::expect_layout_ok(&d, {}, where);
+  qlv_test::expect_layout_ok(&d, Options(), where);
   if (!tabs)
     return;
   for (int k = 0; k < tabs->count(); ++k) {
@@ -37,7 +44,7 @@ template <class Tabs> void CheckEachTab(QDialog& d, Tabs* tabs, const std::strin
       qlv_test::click_tab(tabs, k);
     QApplication::processEvents();
     EXPECT_EQ(tabs->currentIndex(), k) << where;
-    qlv_test::expect_layout_ok(&d, {}, where + " tab " + tabs->tabText(k).toStdString());
+    qlv_test::expect_layout_ok(&d, Options(), where + " tab " + tabs->tabText(k).toStdString());
   }
 }
 
@@ -46,7 +53,7 @@ TEST_P(ConditionsLayout, PagesShowEveryCaptionAndValueOnEachTab) {
   for (int page : {0, 2, 3})
     qlv_test::walk_page_tabs(s, GetParam(), page,
                              [](QTabWidget* tabs, int, const std::string& where) {
-                               qlv_test::expect_layout_ok(tabs, {}, where);
+                               qlv_test::expect_layout_ok(tabs, Options(), where);
                              });
 }
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <filesystem>
 #include <memory>
 
@@ -40,14 +43,20 @@ TEST_F(JknPageWidgetTest, ShownFormReadsBackUnchanged) {
   EXPECT_EQ(back.opt_gm2[8], form.opt_gm2[8]);
   EXPECT_EQ(back.Dflg_gm2.CellText(1, 2), "12.000");
   // Six columns, each at least its designed width (wider where a signed five-digit value
-  // needs it), and the control as wide as its columns plus 100 twips.
+  // needs it).
   ASSERT_EQ(w.Dflg_gm2()->ColCount(), 6);
-  int twips = 100;
-  for (int c = 0; c < 6; ++c) {
+  for (int c = 0; c < 6; ++c)
     EXPECT_GE(w.Dflg_gm2()->Cells().ColWidth(c), c == 0 ? 500 : 900) << c;
-    twips += w.Dflg_gm2()->Cells().ColWidth(c);
-  }
-  EXPECT_EQ(w.Dflg_gm2()->width(), twips / 15);
+}
+
+// The surcharge table shows all its columns where its window has the room, and scrolls sideways
+// where it has not, never pushing the page beyond the window.
+void ExpectAllColumnsShown(plat::EditGrid* g, bool shown, const char* where) {
+  QApplication::processEvents();
+  EXPECT_EQ(g->horizontalHeader()->length() <= g->viewport()->width(), shown)
+      << where << ": " << g->horizontalHeader()->length() << " px of columns in "
+      << g->viewport()->width();
+  EXPECT_EQ(g->horizontalScrollBar()->isVisible(), !shown) << where;
 }
 
 TEST_F(JknPageWidgetTest, UserClicksReachTheCoreButShowingRunsNone) {
@@ -76,19 +85,20 @@ TEST_F(JknPageWidgetTest, PicturesOfTheFirstTabAndBothSurchargeLayouts) {
   w.show();
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/jkn_page_tab1.png"));
   w.setCurrentIndex(1);
+  ExpectAllColumnsShown(w.Dflg_gm2(), true, "grouped");
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/jkn_page_surcharge_grouped.png"));
   qlv::SetOptGm2(form, prj, 9);
   w.ShowForm(form);
   // Twelve columns, each at least its designed 900 twips (wider where a signed five-digit
-  // value needs it), and the control as wide as its columns plus 100 twips.
+  // value needs it): more than the page of this window holds beside the safety factors, and
+  // all of them in a window wide enough.
   ASSERT_EQ(w.Dflg_gm2()->ColCount(), 12);
-  int twips = 100;
-  for (int c = 0; c < 12; ++c) {
+  for (int c = 0; c < 12; ++c)
     EXPECT_GE(w.Dflg_gm2()->Cells().ColWidth(c), c == 0 ? 500 : 900) << c;
-    twips += w.Dflg_gm2()->Cells().ColWidth(c);
-  }
-  EXPECT_EQ(w.Dflg_gm2()->width(), twips / 15);
+  ExpectAllColumnsShown(w.Dflg_gm2(), false, "per case");
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/jkn_page_surcharge_per_case.png"));
+  w.resize(1600, 720);
+  ExpectAllColumnsShown(w.Dflg_gm2(), true, "per case in a wide window");
 }
 
 } // namespace

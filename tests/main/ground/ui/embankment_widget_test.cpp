@@ -49,4 +49,29 @@ TEST(EmbankmentPageWidget, ThreeLayersShowWholeWithoutASideBar) {
   }
 }
 
+// A user types a point and a layer into the first rows of a new project's grids: each row they
+// fill shows its number, as every row does.
+TEST(EmbankmentPageWidget, ARowTheUserFillsShowsItsNumber) {
+  qlv_test::qt_app();
+  qlv::Project prj;
+  qlv::ResetProjectData(prj);
+  qlv::EmbankmentForm f;
+  qlv::LoadEmbankmentPage(f, prj);
+  qlv::EmbankmentPageWidget w;
+  w.ShowForm(f);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  for (plat::EditGrid* g : {w.Dflg_mkj(), w.Dflg_mrd()}) {
+    g->setFocus();
+    g->setCurrentCell(2, 1);
+    QTest::keyClicks(g, "5"); // the key opens the cell's editor
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(g->CellText(2, 1), "5");
+    for (int r = 1; r < g->rowCount(); ++r)
+      EXPECT_EQ(g->item(r, 0) ? g->item(r, 0)->text().toStdString() : "", std::to_string(r))
+          << g->objectName().toStdString() << " row " << r;
+  }
+}
+
 } // namespace

@@ -212,6 +212,9 @@ TEST(ViewerWindow, PdfUnderAFileSizeLimitIsAllOrNothing) {
   ASSERT_EQ(dialogs.requests.size(), 1u);
   EXPECT_EQ(dialogs.requests[0].initial_name, "01TEST.pdf");
   EXPECT_EQ(dialogs.requests[0].initial_dir, dir.path().string());
+  // A save dialog that asks before it replaces a file the user picks.
+  EXPECT_TRUE(dialogs.requests[0].save);
+  EXPECT_TRUE(dialogs.requests[0].confirm_overwrite);
   const std::size_t size = qlv_test::read_text(dir.path() / "reference.pdf").size();
   ASSERT_TRUE(whole_pdf(qlv_test::read_text(dir.path() / "reference.pdf"), size));
   ASSERT_GT(size, 1000u);
