@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/cp932.h"
@@ -114,9 +115,14 @@ WedgeError wedge_value_problem(const std::vector<double>& values) {
 }
 
 WedgeError read_wedge_dat(const std::filesystem::path& dir, WedgeRun& run) {
-  auto lines = plat::read_lines(plat::find_nocase(dir, kDatName));
-  if (!lines)
-    return kDatMissing;
+  const std::filesystem::path path = plat::find_nocase(dir, kDatName);
+  auto lines = plat::read_lines(path);
+  if (!lines) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found
+               ? kDatMissing
+               : kDatUnreadable;
+  }
   std::vector<double> v;
   if (WedgeError e = read_wedge_values(*lines, v); !e.empty())
     return e;

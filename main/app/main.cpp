@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     return 1;
   QApplication app(argc, argv);
   plat::setup_application(app);
+  if (!plat::converter_ready_or_say(qlv::kProgramName))
+    return 1;
   const std::filesystem::path work_dir = QCoreApplication::applicationDirPath().toStdString();
 
   plat::QtMessages msg;

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QTranslator>
+#include <cstdio>
+
+#include "platform/cp932.h"
 
 namespace plat {
 
@@ -37,6 +41,17 @@ void setup_application(QApplication& app) {
     delete translator;
   install_font_stand_ins();
   QApplication::setFont(application_font());
+}
+
+bool converter_ready_or_say(const char* program) {
+  if (cp932_converter_ready())
+    return true;
+  std::fprintf(stderr, "%s: %s\n", program, kCp932ConverterMissing);
+  // Off screen nobody could close the box.
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
+    QMessageBox::critical(nullptr, QString::fromUtf8(program),
+                          QString::fromUtf8(kCp932ConverterMissing));
+  return false;
 }
 
 }  // namespace plat

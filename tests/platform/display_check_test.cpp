@@ -22,6 +22,7 @@
 
 #include "platform/display_check.h"
 #include "tests/support/fake_display.h"
+#include "tests/support/missing_converter.h"
 #include "tests/support/program_end.h"
 #include "tests/support/program_folder.h"
 
@@ -459,6 +460,26 @@ TEST(DisplayCheck, WindowProgramsMeetAnUnusableDisplayWithAMessage) {
       EXPECT_NE(r.err.find(std::string(p.name) + ": " + d.reason), std::string::npos) << r.err;
       EXPECT_NE(r.err.find(p.hint), std::string::npos) << r.err;
     }
+}
+
+// A system whose CP932 converter cannot be loaded: each window program says so and ends with 1
+// before it opens a window, instead of aborting at the first file it reads or writes.
+TEST(DisplayCheck, WindowProgramsWithoutTheConverterSaySoAndEnd) {
+  qlv_test::TempDir gconv;
+  for (const char* name : {"QLV_VU07", "TWQ_DAT", "VIEWDYL2"}) {
+    SCOPED_TRACE(name);
+    const qlv_test::ProgramEnd r = qlv_test::run_program_limited(
+        QLV_BIN_DIR, name, {"/PDTOPEN"},
+        {"QT_QPA_PLATFORM=offscreen", qlv_test::cp932_converter_missing(gconv.path())}, -1, 60);
+    EXPECT_FALSE(r.timed_out) << r.err;
+    EXPECT_EQ(r.signal, 0) << r.err;
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_NE(r.err.find(std::string(name) +
+                         ": 文字コード (CP932) の変換を読み込めないため、処理を中止します。\n"
+                         "システムの文字コード変換モジュール (gconv の CP932) を確認してください。"),
+              std::string::npos)
+        << r.err;
+  }
 }
 
 } // namespace

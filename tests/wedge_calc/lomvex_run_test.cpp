@@ -145,10 +145,13 @@ TEST(LomvexRun, FailuresEndWithTheirMessageAndCodeOne) {
   struct Case {
     const char* name;
     std::string dat;     // empty: no file
-    const char* blocked; // an output that cannot be written ("" none)
+    const char* blocked; // a file that cannot be written or read ("" none)
     const char* message;
   } cases[] = {
       {"missing input", "", "", "LOMVEX.DAT が見つかりません。"},
+      // a folder in its place: the tests may run as root, whom no permission stops
+      {"unreadable input", "", "LOMVEX.DAT",
+       "LOMVEX.DAT はありますが読み込めません。読み取りの権限を確認してください。"},
       {"short input", short_dat, "", short_stop.c_str()},
       {"line without its number", no_number, "",
        "LOMVEX.DAT の 7 行目の内部摩擦角 φ「abc」は数値として読めません。"},

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     return 1;
   QApplication app(argc, argv);
   plat::setup_application(app);
+  if (!plat::converter_ready_or_say("TWQ_DAT"))
+    return 1;
   const std::filesystem::path dir = QCoreApplication::applicationDirPath().toStdString();
   plat::QtMessages msg;
   plat::QtFileDialogs dialogs;

@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     return 1;
   QApplication app(argc, argv);
   plat::setup_application(app);
+  if (!plat::converter_ready_or_say("VIEWDYL2"))
+    return 1;
   std::vector<std::string> args(argv + 1, argv + argc);
   plat::QtMessages messages;
   const std::filesystem::path folder = std::filesystem::current_path();
