@@ -255,8 +255,11 @@ private:
     for (const auto& k : options_.covered)
       ends = ends || matches(k.first, w);
     if (ends) {
-      // Four pixels in from either end along its length.
-      const bool wide = shown.width() >= shown.height();
+      // Four pixels in from either end along its length: a scroll bar's is its orientation,
+      // whatever its shape (the canvas's bars lie under it as wide as it is).
+      auto* slider = qobject_cast<QAbstractSlider*>(w);
+      const bool wide = slider ? slider->orientation() == Qt::Horizontal
+                               : shown.width() >= shown.height();
       const QPoint a = wide ? QPoint(shown.left() + 4, shown.center().y())
                             : QPoint(shown.center().x(), shown.top() + 4);
       const QPoint b = wide ? QPoint(shown.right() - 4, shown.center().y())
