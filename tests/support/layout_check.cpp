@@ -258,8 +258,8 @@ private:
       // Four pixels in from either end along its length: a scroll bar's is its orientation,
       // whatever its shape (the canvas's bars lie under it as wide as it is).
       auto* slider = qobject_cast<QAbstractSlider*>(w);
-      const bool wide = slider ? slider->orientation() == Qt::Horizontal
-                               : shown.width() >= shown.height();
+      const bool wide =
+          slider ? slider->orientation() == Qt::Horizontal : shown.width() >= shown.height();
       const QPoint a = wide ? QPoint(shown.left() + 4, shown.center().y())
                             : QPoint(shown.center().x(), shown.top() + 4);
       const QPoint b = wide ? QPoint(shown.right() - 4, shown.center().y())
@@ -447,9 +447,8 @@ private:
       if (r.right() >= reach_x || r.bottom() >= reach_y) {
         std::ostringstream os;
         os << "lies beyond the page's window at (" << r.x() << "," << r.y() << ") " << r.width()
-           << "x" << r.height() << ": the window shows " << port->width() << "x"
-           << port->height() << " px of the page and its scroll bars bring in " << reach_x << "x"
-           << reach_y;
+           << "x" << r.height() << ": the window shows " << port->width() << "x" << port->height()
+           << " px of the page and its scroll bars bring in " << reach_x << "x" << reach_y;
         Fail(c, shown_text(c), os.str());
       } else if (r.right() >= port->width() && (!cut || r.x() < cut_x)) {
         cut = c;

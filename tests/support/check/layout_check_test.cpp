@@ -636,8 +636,7 @@ TEST_F(LayoutCheck, APageWiderThanItsWindowIsNamed) {
       {"a button past the right edge", Button, {150, 10, 80, 24}, false, "scrolled sideways"},
       {"a picture past the right edge", Picture, {120, 40, 100, 60}, false, "scrolled sideways"},
       {"a wide caption whose text ends in view", Caption, {10, 10, 400, 20}, false, nullptr},
-      {"a button low on a page without bars", Button, {10, 300, 80, 24}, true,
-       "lies beyond the page's window"},
+      {"a button low, no scroll bars", Button, {10, 300, 80, 24}, true, "beyond the page's window"},
   };
   for (const auto& c : cases) {
     QWidget top;
