@@ -23,7 +23,6 @@ constexpr int kHeadingHeight = 720;
 constexpr int kRowHeight = 250;
 constexpr int kLabelWidth = 500;
 constexpr int kCellWidth = 900;
-constexpr int kWidthMargin = 100;
 // Rows whose Xmin and Xmax are this close hold no load (a blank row among them).
 constexpr double kMinRange = 0.0001;
 
@@ -123,13 +122,6 @@ void SwitchJskajyuLayout(plat::GridCells& grid, const Project& prj, int from, in
         grid.SetCellText(r, c, old[source]);
     }
   }
-}
-
-int JskajyuGridWidth(const plat::GridCells& grid) {
-  int width = kWidthMargin;
-  for (int c = 0; c < grid.ColCount(); ++c)
-    width += grid.ColWidth(c);
-  return width;
 }
 
 } // namespace qlv

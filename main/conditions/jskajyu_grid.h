@@ -23,7 +23,4 @@ void StoreJskajyuGrid(const plat::GridCells& grid, Project& prj, int layout);
 // into its three tide columns; per case to grouped: the L.W.L. columns).
 void SwitchJskajyuLayout(plat::GridCells& grid, const Project& prj, int from, int to);
 
-// Width of the control in twips: the column widths plus a margin.
-int JskajyuGridWidth(const plat::GridCells& grid);
-
 } // namespace qlv

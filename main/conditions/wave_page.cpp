@@ -90,11 +90,4 @@ void StoreWavePage(const WaveForm& f, Project& prj) {
   }
 }
 
-int WaveGridWidth(const plat::GridCells& grid) {
-  int w = 100;
-  for (int c = 0; c < grid.ColCount(); ++c)
-    w += grid.ColWidth(c);
-  return w;
-}
-
 } // namespace qlv

@@ -20,7 +20,4 @@ void LoadWavePage(WaveForm& f, const Project& prj);
 // Page into the project. The widget commits an edit in progress first.
 void StoreWavePage(const WaveForm& f, Project& prj);
 
-// Width of the table control: the column widths plus 100 twips.
-int WaveGridWidth(const plat::GridCells& grid);
-
 } // namespace qlv

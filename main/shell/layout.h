@@ -8,8 +8,12 @@ namespace qlv {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-// Outer size of the main window when it opens, in pixels.
-inline constexpr int kMainWindowWidthPx = 808;
+// Outer size of the main window when it opens, in pixels. Wider than the 808 of the original
+// screens: the ground page's section frame, whose groups stand where their twips put them but
+// at 13 twips to the pixel so that their captions fit today's fonts, needs 863 px beside a
+// vertical scroll bar, and its input boxes would otherwise lie beyond the window's right edge.
+// 920 still fits a 1024-pixel-wide screen.
+inline constexpr int kMainWindowWidthPx = 920;
 inline constexpr int kMainWindowHeightPx = 615;
 // Smallest outer size the window accepts: below 5265 twips wide the canvas width of the rule
 // turns negative, and a canvas drawing width of 0 would make the fit divide by zero.

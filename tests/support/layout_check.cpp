@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
@@ -254,8 +255,11 @@ private:
     for (const auto& k : options_.covered)
       ends = ends || matches(k.first, w);
     if (ends) {
-      // Four pixels in from either end along its length.
-      const bool wide = shown.width() >= shown.height();
+      // Four pixels in from either end along its length: a scroll bar's is its orientation,
+      // whatever its shape (the canvas's bars lie under it as wide as it is).
+      auto* slider = qobject_cast<QAbstractSlider*>(w);
+      const bool wide =
+          slider ? slider->orientation() == Qt::Horizontal : shown.width() >= shown.height();
       const QPoint a = wide ? QPoint(shown.left() + 4, shown.center().y())
                             : QPoint(shown.center().x(), shown.top() + 4);
       const QPoint b = wide ? QPoint(shown.right() - 4, shown.center().y())
@@ -388,6 +392,76 @@ private:
       CheckLineEdit(e);
     else if (auto* c = qobject_cast<QComboBox*>(w))
       CheckComboBox(c);
+    else if (auto* a = qobject_cast<QScrollArea*>(w))
+      CheckScrolledPage(a);
+  }
+
+  // What a page standing in a scrolling area (an input page larger than its window) shows: its
+  // controls, and what draws without holding others (captions, pictures, figures); each as far
+  // as its text or box reaches, in the page's pixels.
+  std::vector<std::pair<QWidget*, QRect>> PageItems(QWidget* page) const {
+    std::vector<std::pair<QWidget*, QRect>> out;
+    for (QWidget* c : page->findChildren<QWidget*>()) {
+      if (!Shown(c) || SkippedWithin(c))
+        continue;
+      // Qt's parts of a composite control go with it.
+      bool part = false;
+      for (QWidget* p = c->parentWidget(); p && p != page && !part; p = p->parentWidget())
+        part = is_composite(p);
+      if (part)
+        continue;
+      bool leaf = true;
+      for (QObject* o : c->children())
+        if (auto* k = qobject_cast<QWidget*>(o); k && !k->isWindow() && Shown(k))
+          leaf = false;
+      if (!leaf && !is_control(c))
+        continue;
+      // A plain widget without controls in it draws itself: a picture or a figure.
+      const bool drawn = c->metaObject() == &QWidget::staticMetaObject;
+      const QRect r = drawn ? c->geometry() : occupied(c);
+      if (!r.isEmpty())
+        out.push_back({c, r.translated(c->parentWidget()->mapTo(page, QPoint(0, 0)))});
+    }
+    return out;
+  }
+
+  // Everything a page larger than its window shows is brought into view by the window's scroll
+  // bars; and the page shows its whole width without a sideways scroll, as a grid shows its
+  // columns: a control beyond the right edge stays out of sight (or cut) until the user thinks
+  // of scrolling, whereas a page taller than its window is scrolled down as it is read.
+  void CheckScrolledPage(QScrollArea* a) {
+    QWidget* page = a->widget();
+    if (!page || !Shown(page))
+      return;
+    const QWidget* port = a->viewport();
+    auto reach = [this](const QScrollBar* bar, int shown) {
+      return shown + (bar->isVisibleTo(top_) ? std::max(0, bar->maximum()) : 0);
+    };
+    const int reach_x = reach(a->horizontalScrollBar(), port->width());
+    const int reach_y = reach(a->verticalScrollBar(), port->height());
+    // The leftmost item that runs out of the window's width, and how far the items reach.
+    QWidget* cut = nullptr;
+    int cut_x = 0, right = 0;
+    for (const auto& [c, r] : PageItems(page)) {
+      right = std::max(right, r.right() + 1);
+      if (r.right() >= reach_x || r.bottom() >= reach_y) {
+        std::ostringstream os;
+        os << "lies beyond the page's window at (" << r.x() << "," << r.y() << ") " << r.width()
+           << "x" << r.height() << ": the window shows " << port->width() << "x" << port->height()
+           << " px of the page and its scroll bars bring in " << reach_x << "x" << reach_y;
+        Fail(c, shown_text(c), os.str());
+      } else if (r.right() >= port->width() && (!cut || r.x() < cut_x)) {
+        cut = c;
+        cut_x = r.x();
+      }
+    }
+    if (!cut)
+      return;
+    std::ostringstream os;
+    os << "the page needs " << right << " px, the page's window shows " << port->width()
+       << " px: from " << describe(cut)
+       << " on they lie beyond its right edge until the page is scrolled sideways";
+    Fail(cut, shown_text(cut), os.str());
   }
 
   void CheckLabel(QLabel* l) {

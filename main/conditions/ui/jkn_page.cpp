@@ -102,6 +102,9 @@ template <size_t N> void ReadGroup(const plat::OptionGroup& g, std::array<bool, 
     opts[i] = g.Checked() == static_cast<int>(i);
 }
 
+// Left of the frame "残留水圧下端" in twips: without and with the liquefaction frame beside it.
+constexpr int kFraE0Left[2] = {5760, 5100};
+
 } // namespace
 
 // A picture box of tabs 3 and 4: the explanatory figure last brought up, empty at first.
@@ -511,7 +514,6 @@ QWidget* JknPageWidget::BuildTab3() {
   // The liquefaction frame and the residual-water-pressure frame share a row; the latter moves
   // right when the former is hidden.
   auto* shared = new QWidget;
-  shared->setFixedSize(8800 / plat::kTwipsPerPixel, 1500 / plat::kTwipsPerPixel);
   auto* liq = new QGridLayout;
   liq->addWidget(Opt(opt_gm1_[GroupIndex(29)], 29, "考慮しない", "opt_gm1"), 0, 0);
   liq->addWidget(Opt(opt_gm1_[GroupIndex(30)], 30, "考慮する", "opt_gm1"), 0, 1);
@@ -526,6 +528,10 @@ QWidget* JknPageWidget::BuildTab3() {
                   N("fra_e", 0));
   fra_e0_->setParent(shared);
   FigureArea(fra_e0_, "fra_e", 0);
+  // The row ends with the residual-water-pressure frame at its right-hand place, no wider than
+  // its options: the figure beside it then stays within the window.
+  shared->setFixedSize(kFraE0Left[0] / plat::kTwipsPerPixel + fra_e0_->sizeHint().width(),
+                       1500 / plat::kTwipsPerPixel);
   left->addWidget(shared);
   PlaceWithFigure(grid, left, 0);
   ShowLiquefaction(false);
@@ -691,10 +697,13 @@ QWidget* JknPageWidget::BuildTab5() {
                            "こちらで設定すると重複して作用す　 ることになります。"}) {
     load->addWidget(Note(text), load->rowCount(), 0, 1, 5);
   }
-  cell->addWidget(Frame("載荷重", load), 4, 0, 1, 2);
-  grid->addWidget(Frame("セルラー抜け出しの検討", cell), 0, 1, 2, 1, Qt::AlignTop);
-  grid->setRowStretch(2, 1);
-  grid->setColumnStretch(2, 1);
+  cell->addWidget(Frame("載荷重", load), 4, 0, 1, 3);
+  // The boxes stand beside their captions; the room to the right stays empty.
+  cell->setColumnStretch(2, 1);
+  // Under the anchor frame: beside it the two were wider than the window.
+  grid->addWidget(Frame("セルラー抜け出しの検討", cell), 2, 0);
+  grid->setRowStretch(3, 1);
+  grid->setColumnStretch(1, 1);
   return page;
 }
 
@@ -706,8 +715,8 @@ void JknPageWidget::ShowDigits(bool on) {
 void JknPageWidget::ShowLiquefaction(bool on) {
   liquefaction_->setVisible(on);
   liquefaction_->setEnabled(on);
-  fra_e0_->setGeometry((on ? 5100 : 5760) / plat::kTwipsPerPixel, 0, 3000 / plat::kTwipsPerPixel,
-                       1500 / plat::kTwipsPerPixel);
+  fra_e0_->setGeometry(kFraE0Left[on ? 1 : 0] / plat::kTwipsPerPixel, 0,
+                       fra_e0_->sizeHint().width(), 1500 / plat::kTwipsPerPixel);
 }
 
 void JknPageWidget::ShowForm(const JknForm& f) {

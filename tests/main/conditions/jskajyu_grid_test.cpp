@@ -15,9 +15,10 @@ TEST(JskajyuGrid, LayoutsHeadingsWidthsAndHints) {
   qlv::LoadJskajyuGrid(g, *prj, 1);
   EXPECT_EQ(g.RowCount(), 6);
   EXPECT_EQ(g.ColCount(), 12);
-  // 500 + 11 columns of 900 + a margin of 100.
-  EXPECT_EQ(qlv::JskajyuGridWidth(g), 500 + 11 * 900 + 100);
-  EXPECT_EQ(qlv::JskajyuGridWidth(g), 10500);
+  // A label column of 500 twips and 11 columns of 900.
+  EXPECT_EQ(g.ColWidth(0), 500);
+  for (int c = 1; c < 12; ++c)
+    EXPECT_EQ(g.ColWidth(c), 900) << c;
   EXPECT_EQ(g.CellText(0, 0), "No.");
   EXPECT_EQ(g.CellText(0, 1), " 作用幅      Xmin   (m)");
   EXPECT_EQ(g.CellText(0, 2), " 作用幅      Xmax   (m)");
@@ -30,8 +31,9 @@ TEST(JskajyuGrid, LayoutsHeadingsWidthsAndHints) {
 
   qlv::LoadJskajyuGrid(g, *prj, 0);
   EXPECT_EQ(g.ColCount(), 6);
-  EXPECT_EQ(qlv::JskajyuGridWidth(g), 500 + 5 * 900 + 100);
-  EXPECT_EQ(qlv::JskajyuGridWidth(g), 5100);
+  EXPECT_EQ(g.ColWidth(0), 500);
+  for (int c = 1; c < 6; ++c)
+    EXPECT_EQ(g.ColWidth(c), 900) << c;
   EXPECT_EQ(g.CellText(0, 3), "常  時 (kN/m2)");
   EXPECT_EQ(g.CellText(0, 5), "引波時 (kN/m2)");
   // An empty table: labels 1 to 5, every number 0.000.

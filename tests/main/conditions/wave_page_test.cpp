@@ -32,7 +32,6 @@ TEST(WavePage, NewProjectShowsZerosAndTheFirstChoices) {
   EXPECT_EQ(g.CellText(1, 0), "L.W.L.");
   EXPECT_EQ(g.ColWidth(3), 1100);
   EXPECT_EQ(g.ColWidth(1), 900);
-  EXPECT_EQ(qlv::WaveGridWidth(g), 4 * 1100 + 6 * 900 + 100);
 }
 
 TEST(WavePage, LockedCellsAndSwitchTexts) {

@@ -215,12 +215,15 @@ TEST_F(MainWindowTest, MarkerFilesShowOrHideTheirItems) {
 
 TEST_F(MainWindowTest, LayoutAtTheDefaultSizeAndActivationRepaintsTheCanvas) {
   Open();
-  // The window's outer size, frame included, is 808 × 615 pixels: 12120 × 9225 twips.
-  EXPECT_EQ(w_->frameGeometry().size(), QSize(808, 615));
-  EXPECT_EQ(sh_->layout.pic_gm.Width, 6855);
-  EXPECT_EQ(sh_->ed.PicW, 6795);
-  EXPECT_EQ(sh_->layout.tab_gm[4].Left, 7470);
-  EXPECT_EQ(w_->Canvas()->geometry(), QRect(20, 84, 457, 429));
+  // The window's outer size, frame included, is 920 × 615 pixels: 13800 × 9225 twips. Canvas
+  // 13800 − 5265 = 8535 wide (569 px), 9225 − 2790 = 6435 high (429 px); narrow pages at
+  // 13800 − 4650.
+  EXPECT_EQ(w_->frameGeometry().size(), QSize(920, 615));
+  EXPECT_EQ(sh_->layout.pic_gm.Width, 8535);
+  EXPECT_EQ(sh_->ed.PicW, 8475);
+  EXPECT_EQ(sh_->ed.PicH, 6375);
+  EXPECT_EQ(sh_->layout.tab_gm[4].Left, 9150);
+  EXPECT_EQ(w_->Canvas()->geometry(), QRect(20, 84, 569, 429));
   // Below the rule's limits the window does not go.
   w_->resize(200, 100);
   QApplication::processEvents();
@@ -383,7 +386,10 @@ TEST_F(MainWindowTest, ViewCommandsZoomStateAndFitAll) {
   Open();
   w_->findChild<QPushButton*>("opt_menu(4)")->click();
   qlv::EditorState& ed = sh_->ed;
-  EXPECT_NEAR(ed.ViewScale, 437.9218, 1e-4); // the empty section's fit
+  // The empty section's fit (box -1.1..11 both ways) on the 8475 × 6375 canvas of the first
+  // window: s0 = 6375 / 12.1, b = 200 / s0, and the height bounds it: 6375 / (12.1 + b).
+  constexpr double kEmptyFit = 510.83336;
+  EXPECT_NEAR(ed.ViewScale, kEmptyFit, 1e-4);
   item("kakudai1")->trigger();
   EXPECT_EQ(ed.bs_mode, 1);
   EXPECT_TRUE(w_->ToolbarButton(9)->isChecked());
@@ -397,7 +403,7 @@ TEST_F(MainWindowTest, ViewCommandsZoomStateAndFitAll) {
   w_->ToolbarButton(8)->trigger();
   EXPECT_EQ(ed.bs_mode, 0);
   EXPECT_EQ(ed.ScrollX, 0);
-  EXPECT_NEAR(ed.ViewScale, 437.9218, 1e-4);
+  EXPECT_NEAR(ed.ViewScale, kEmptyFit, 1e-4);
   for (int b : {8, 9, 10})
     EXPECT_FALSE(w_->ToolbarButton(b)->isChecked()) << b;
 }

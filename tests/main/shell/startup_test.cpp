@@ -126,7 +126,7 @@ TEST_F(StartupLoad, RunsInTheOrderOfTheStartUpWithTheVersionInTheCaption) {
   Put("SysVer.dat", "\"2.1\",x\r\n");
   Load();
   const std::vector<std::string> want = {"splash 2.1",
-                                         "size 808x615",
+                                         "size 920x615",
                                          "place pages",
                                          "caption Harvolt2007 Ver.2.1",
                                          "caption Harvolt2007 Ver.2.1 - 無題",

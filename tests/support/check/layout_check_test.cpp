@@ -618,3 +618,49 @@ TEST_F(LayoutCheck, AGridOneRowShortIsNamed) {
 }
 
 } // namespace
+
+namespace {
+
+// A page in a scrolling area (an input page larger than its window) shows all it holds across
+// the window's width; what lies lower is brought in by the window's vertical scroll bar.
+TEST_F(LayoutCheck, APageWiderThanItsWindowIsNamed) {
+  enum Kind { Button, Picture, Caption };
+  struct {
+    const char* name;
+    Kind kind;
+    QRect item; // in the page's pixels, the window showing 200 x 150 of it
+    bool bars_off;
+    const char* problem; // nullptr: it passes
+  } cases[] = {
+      {"a button low on a tall page", Button, {10, 300, 80, 24}, false, nullptr},
+      {"a button past the right edge", Button, {150, 10, 80, 24}, false, "scrolled sideways"},
+      {"a picture past the right edge", Picture, {120, 40, 100, 60}, false, "scrolled sideways"},
+      {"a wide caption whose text ends in view", Caption, {10, 10, 400, 20}, false, nullptr},
+      {"a button low, no scroll bars", Button, {10, 300, 80, 24}, true, "beyond the page's window"},
+  };
+  for (const auto& c : cases) {
+    QWidget top;
+    top.resize(300, 200);
+    auto* area = new QScrollArea(&top);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setGeometry(10, 10, 200, 150);
+    if (c.bars_off) {
+      area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    auto* page = new QWidget;
+    QWidget* item = c.kind == Button    ? static_cast<QWidget*>(new QPushButton("OK", page))
+                    : c.kind == Caption ? new QLabel(QString::fromUtf8("見出し"), page)
+                                        : new QWidget(page);
+    item->setGeometry(c.item);
+    page->resize(std::max(c.item.right() + 1, 150), std::max(c.item.bottom() + 1, 100));
+    area->setWidget(page);
+    const auto fs = check_layout(&top);
+    if (c.problem)
+      EXPECT_TRUE(Names(fs, "", c.problem)) << c.name << "\n" << all(fs);
+    else
+      EXPECT_TRUE(fs.empty()) << c.name << "\n" << all(fs);
+  }
+}
+
+} // namespace
