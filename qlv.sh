@@ -66,7 +66,8 @@ case "$command" in
     exec bash tools/run.sh "${run_words[@]}"
     ;;
   test)
-    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQLV_TESTS=ON -DQLV_SANITIZE=ON >/dev/null
+    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQLV_TESTS=ON -DQLV_SANITIZE=ON \
+      -DQLV_WERROR=ON >/dev/null
     cmake --build build-test -j "$jobs"
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure -j "$jobs"
     ;;

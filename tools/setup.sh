@@ -7,10 +7,10 @@ set -euo pipefail
 # poppler-utils the viewer's PDF pages. The windows are drawn in the IPA Gothic and Mincho faces
 # with Qt's own Japanese texts for the standard buttons and dialogs; the engine's message boxes
 # draw their Greek letters in DejaVu Sans, whose ψ the Gothic face would draw like φ; ccache
-# speeds up rebuilds.
+# speeds up rebuilds; clang-format keeps the layout of the sources, which a test checks.
 pkgs=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev fonts-ipafont-gothic
   fonts-ipafont-mincho fonts-dejavu-core qt6-translations-l10n locales hyperfine time clang libclang-rt-dev
-  python3-ezdxf poppler-utils ccache)
+  python3-ezdxf poppler-utils ccache clang-format)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -183,8 +183,9 @@ void write_direction(TextLines& t, const gairyoku_pt_rec* pts, const Direction& 
 
 void write_gairyoku_case(TextLines& t, int c, bool first) {
   const int r = c / 3;
+  const char* const* states = g.psf_method == 1 ? kStatePsf : kStateSf;
   t.line("$M1  %s時 %+1.3fm %s", field_text(g.case_tide_nm[r]).c_str(), fv(g.case_tide[r]),
-         sjf((g.psf_method == 1 ? kStatePsf : kStateSf)[c % 3]).c_str());
+         sjf(states[c % 3]).c_str());
   t.line(first ? "$0  1行.PFM" : "$1  1行.PFM");
   write_direction(t, gairyoku_tbl[c].pt, kHorizontal);
   write_direction(t, gairyoku_tbl[c].pt, kVertical);

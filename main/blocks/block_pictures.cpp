@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -143,12 +144,18 @@ void DrawLbkDimensions(Canvas& c, int image) {
     // (kind 1) or its sloped top rising by Sa (kind 2); wall Tz, counterfort top Lf, back Hf.
     const double xf = 1100, xb = 1400, xc = 1850, yh = 1850;
     const double x0 = kind == 4 ? xf : 600;
-    std::vector<CanvasPoint> p{{x0, yb}};
+    std::vector<CanvasPoint> p;
+    // Point by point: g++ 12 takes a range insert here for a write past the buffer.
+    const auto add = [&p](std::initializer_list<CanvasPoint> points) {
+      for (const CanvasPoint& q : points)
+        p.push_back(q);
+    };
+    add({{x0, yb}});
     if (kind == 1)
-      p.insert(p.end(), {{x0, 2600}, {xf - 150, 2600}, {xf, 2450}});
+      add({{x0, 2600}, {xf - 150, 2600}, {xf, 2450}});
     else if (kind == 2)
-      p.insert(p.end(), {{x0, 2650}, {xf, 2400}});
-    p.insert(p.end(), {{xf, yt}, {xb, yt}, {xc, yt}, {xe, yh}, {xe, yb}});
+      add({{x0, 2650}, {xf, 2400}});
+    add({{xf, yt}, {xb, yt}, {xc, yt}, {xe, yh}, {xe, yb}});
     c.SetPenColor(kWhite);
     Polyline(c, p, true);
     Polyline(c, {{xb, yt}, {xb, 2300}, {1600, ys}, {xe, ys}}, false);

@@ -112,8 +112,9 @@ TEST_P(EngineSweep, EveryFileIsWholeOrAbsentAndAFailureNamesItsFile) {
     const auto flg = got.find("program/mode.flg");
     if (r.exit_code == 0) {
       for (const auto& [name, bytes] : whole)
-        if (!drawing_left_out(name, r.err))
+        if (!drawing_left_out(name, r.err)) {
           EXPECT_TRUE(got.contains(name)) << name << " missing after a normal end\n" << r.err;
+        }
       ASSERT_NE(flg, got.end());
       EXPECT_EQ(flg->second, "0\r\n");
       continue;
@@ -242,8 +243,9 @@ struct MainSweep {
                  end.messages[0].find(key(name)) != std::string::npos;
       EXPECT_TRUE(named) << end.messages[0];
       for (const auto& [name, bytes] : before)
-        if (std::find(set.begin(), set.end(), name) != set.end())
+        if (std::find(set.begin(), set.end(), name) != set.end()) {
           EXPECT_EQ(after.at(name), bytes) << name << ": the set is replaced whole or not at all";
+        }
     }
   }
 };

@@ -374,10 +374,11 @@ TEST_P(InputDomainSweep, OutsideStopsNamingTheItemInsideEndsSoundly) {
         << (item.domain ? std::string(" (") + item.domain->name + ")" : "");
   }
   for (const auto& [key, e] : expected.judged())
-    if (std::get<0>(key) == p.file)
+    if (std::get<0>(key) == p.file) {
       EXPECT_TRUE(logged.count({std::get<1>(key), std::get<2>(key)}))
           << p.file << " line " << std::get<1>(key) << " item " << std::get<2>(key)
           << " is judged by its layout and not read";
+    }
 
   std::vector<const eng::ReadItem*> inside;
   int items = 0;
@@ -401,10 +402,11 @@ TEST_P(InputDomainSweep, OutsideStopsNamingTheItemInsideEndsSoundly) {
                 o.text.find(refused) != std::string::npos)
         << describe(item, value) << ": the stop does not name " << named << "\n"
         << o.text;
-    if (e.name && o.text.find(refused) == std::string::npos)
+    if (e.name && o.text.find(refused) == std::string::npos) {
       EXPECT_NE(o.text.find(e.name), std::string::npos)
           << describe(item, value) << ": the stop does not name the item as " << e.name << "\n"
           << o.text;
+    }
   }
   EXPECT_GT(items, 0) << "the readers met no item of " << p.file;
   constexpr size_t kBatch = 48;

@@ -304,8 +304,9 @@ TEST(InputRelations, SoundNeighboursPass) {
     qlv::MessageRecorder msg;
     qlv::CheckInputData(*prj, msg);
     EXPECT_EQ(BoxOf(msg, c.row), nullptr) << c.row.key;
-    if (c.run_engine)
+    if (c.run_engine) {
       EXPECT_EQ(RunEngineOn(*prj).exit_code, 0);
+    }
   }
 }
 

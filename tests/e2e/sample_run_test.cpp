@@ -137,11 +137,12 @@ TEST_P(SampleRunTest, FiguresAreCompleteUnlessTheRunSaysSo) {
   }
   for (const char* report : {"08JIJYU.PDT", "09FURYOKU.PDT"})
     ASSERT_TRUE(run.outputs.count(std::string("program/") + report)) << report;
-  for (const std::string& report :
+  for (const char* report :
        {"08JIJYU.PDT", "09FURYOKU.PDT", "05HAATSU.PDT", "04ZANSUI.PDT", "10DOSUI.PDT"}) {
-    if (!run.outputs.count("program/" + report))
+    const std::string path = std::string("program/") + report;
+    if (!run.outputs.count(path))
       continue;
-    for (const std::string& line : qlv_test::utf8_lines(run.outputs.at("program/" + report)))
+    for (const std::string& line : qlv_test::utf8_lines(run.outputs.at(path)))
       // The form figures (VXT_*.PZK) belong to the viewer.
       if (line.rfind("$", 0) == 0 && ends_with(line, ".PZK") &&
           line.find("VXT_") == std::string::npos) {

@@ -160,8 +160,9 @@ TEST(InputNumbers, HugeValuesShowInTheExponentFormAndReadBack) {
     const std::string shown = plat::format_number(c.value, c.pattern);
     EXPECT_EQ(shown, c.text) << c.value;
     EXPECT_TRUE(plat::reads_as_number(shown)) << shown;
-    if (std::isfinite(c.value))
+    if (std::isfinite(c.value)) {
       EXPECT_NEAR(plat::leading_number(shown) / c.value, 1.0, 1e-14) << shown;
+    }
   }
 }
 

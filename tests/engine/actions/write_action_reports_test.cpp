@@ -211,9 +211,10 @@ TEST_F(WriteReports, RecedingWaveSwitchesChooseTheSections) {
       EXPECT_TRUE(has(l, s)) << s;
     for (const std::string& s : r.absent)
       EXPECT_FALSE(has(l, s)) << s;
-    if (r.uplift_off == 1)
+    if (r.uplift_off == 1) {
       EXPECT_TRUE(has(lines("検討点毎の波圧・揚圧力.CSV"),
                       ",a点< -5.000m 面>,,0.5,0.000,0.000,0.000,0.000,0.000"));
+    }
   }
 }
 

@@ -35,8 +35,9 @@ TEST(LbkSketch, ShowsTheLetterOfEveryDimensionBoxOfThePage) {
       for (int i = 0; i < qlv::kLb2Cnt; ++i)
         if (f.row_visible[static_cast<size_t>(i)])
           ++expected[LetterOf(f.lbl_LB2[static_cast<size_t>(i)])];
-      if (k == 0 && std::string(n) == "2")
+      if (k == 0 && std::string(n) == "2") {
         EXPECT_EQ(expected.size(), 13u); // the full set: footing and two counterforts
+      }
 
       qlv::RecordingCanvas c;
       qlv::DrawLbkDimensions(c, f.pic_LB2);

@@ -38,8 +38,9 @@ TEST(ExtForcePage, UsedRowRule) {
     qlv::MessageRecorder msg;
     qlv::StoreExtForcePage(f, *prj, 0, msg);
     EXPECT_EQ(prj->GaiCnt[4], c.stored);
-    if (c.stored)
+    if (c.stored) {
       EXPECT_EQ(prj->GaiDat[0][4].MSw, c.MSw);
+    }
     EXPECT_TRUE(msg.entries.empty());
   }
 }

@@ -310,8 +310,9 @@ TEST_F(FuCalcTest, DraftSignIsTakenBeforeRounding) {
       for (const auto& e : msg.entries)
         told = told || e.text == "ブロックAの喫水が負となるため計算できません。";
       EXPECT_EQ(told, c.negative) << (sym ? "symmetric" : "asymmetric");
-      if (c.negative)
+      if (c.negative) {
         EXPECT_EQ(r, qlv::kFuNoState) << (sym ? "symmetric" : "asymmetric");
+      }
     }
   }
 }

@@ -59,8 +59,9 @@ void CheckTab(const qlv::ResultStore& st, int i, int sw) {
     const qlv::ResShijiRec& sh = cs.Shiji[s][0];
     const auto& q = sh.Group[0];
     const int g = sh.GroundCode == 5 ? 3 : 0;
-    if (q[1] >= 0.00001 || q[2] >= 0.00001)
+    if (q[1] >= 0.00001 || q[2] >= 0.00001) {
       EXPECT_EQ(tab.grd2.Text(2 + s * cs.HanryokuRowCnt, 5 * g + 4), F(q[1], "0.000"));
+    }
   }
 }
 

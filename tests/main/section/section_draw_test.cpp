@@ -407,8 +407,9 @@ TEST(DrawMarks, TideLevelsOnlyWithTheirCases) {
     EXPECT_NE(FindText(c, "L.W.L.   0.000"), nullptr);
     EXPECT_NE(FindText(c, "R.W.L.  -0.250"), nullptr);
     for (const char* shown : {t.hwl, t.want})
-      if (*shown)
+      if (*shown) {
         EXPECT_NE(FindText(c, shown), nullptr) << t.on_case << " " << shown;
+      }
   }
 }
 

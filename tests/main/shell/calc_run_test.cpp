@@ -126,8 +126,9 @@ TEST(FrmTrialKhExecute, RefusesWhatTheEngineCannotRun) {
     EXPECT_EQ(prj->KhTrialSw, want ? 1 : 0);
     EXPECT_EQ(prj->KhTrialCancel, want ? 0 : -1);
     EXPECT_EQ(msg.entries.size(), want ? 0u : 1u);
-    if (!want)
+    if (!want) {
       EXPECT_EQ(prj->KhTrialStep, 0.01);
+    }
   }
 }
 

@@ -286,9 +286,10 @@ TEST(CheckInputData, RulesSpeakInOrderAndDecide) {
     for (const auto& e : msg.entries)
       captions.push_back(e.caption);
     EXPECT_EQ(captions, c.captions);
-    if (!c.text_part.empty() && !msg.entries.empty())
+    if (!c.text_part.empty() && !msg.entries.empty()) {
       EXPECT_NE(msg.entries.back().text.find(c.text_part), std::string::npos)
           << msg.entries.back().text;
+    }
   }
 }
 
@@ -316,8 +317,9 @@ TEST(CheckInputData, BoxesOfStopsAndQuestions) {
     qlv::CheckInputData(*p, msg);
     ASSERT_EQ(msg.entries.size(), 1u);
     EXPECT_EQ(msg.entries[0].question, c.question);
-    if (c.question)
+    if (c.question) {
       EXPECT_EQ(msg.entries[0].buttons, qlv::MsgButtons::YesNo);
+    }
     EXPECT_EQ(msg.entries[0].icon, c.icon);
     EXPECT_EQ(msg.entries[0].default_button, c.default_button);
   }

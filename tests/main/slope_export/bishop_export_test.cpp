@@ -136,8 +136,9 @@ TEST_F(BishopExportTest, PointTableAndDataFiles) {
   EXPECT_EQ(lines[0], "3200   $バージョン番号");
   int grids = 0;
   for (size_t i = 0; i + 1 < lines.size(); ++i)
-    if (lines[i] == "$   1次格子; 拡張あり(1), 拡張なし(2)" && ++grids == 2)
+    if (lines[i] == "$   1次格子; 拡張あり(1), 拡張なし(2)" && ++grids == 2) {
       EXPECT_EQ(lines[i + 1], "2");
+    }
   EXPECT_NE(std::find(lines.begin(), lines.end(),
                       "3.000000,2.000000,3.000000,2.000000,3.000000,0.050000,0.050000,1.500000"),
             lines.end());

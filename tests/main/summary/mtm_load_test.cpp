@@ -103,10 +103,12 @@ TEST_F(MtmLoadTest, BearingLayouts) {
       EXPECT_EQ(r.ShijiNm[0], "壁 体 底 面");
     }
     const qlv::MtmRec& r = m.Rec(0, 0);
-    if (c.code == 0 || c.code == 1 || c.code == 3 || c.code == 5)
+    if (c.code == 0 || c.code == 1 || c.code == 3 || c.code == 5) {
       EXPECT_EQ(r.ShijiP1[1][1], 999);
-    if (c.code == 1)
+    }
+    if (c.code == 1) {
       EXPECT_EQ(r.ShijiQa[2][0], 300);
+    }
   }
 }
 

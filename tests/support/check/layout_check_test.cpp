@@ -285,8 +285,9 @@ TEST_F(LayoutCheck, EachKindOfClippedTextIsNamed) {
     const auto fs = check_layout(&top);
     ASSERT_FALSE(fs.empty());
     EXPECT_EQ(fs[0].window, "試験");
-    if (c.text)
+    if (c.text) {
       EXPECT_EQ(fs[0].text, c.text) << all(fs);
+    }
   }
 }
 

@@ -260,9 +260,10 @@ TEST_F(ShbDialogsTest, PickerShowsEveryColumnUnderItsTitle) {
     const QWidget* strip = d.Heading()->parentWidget();
     EXPECT_LE(HeadingEnd(d), strip->mapTo(&d, QPoint(strip->width(), 0)).x());
     for (int i = 0; i < list->count(); ++i)
-      if (i != longest)
+      if (i != longest) {
         EXPECT_LT(std::abs(LineEnd(d, i) - HeadingEnd(d)), 2 * space)
             << list->item(i)->text().toStdString();
+      }
     Grab(d, "shb_picker_scrolled.png");
   }
 }

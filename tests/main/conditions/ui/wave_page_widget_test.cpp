@@ -55,8 +55,9 @@ TEST(WaveFigures, TitlesOfTheTwoPictures) {
         texts.push_back(op.text);
     for (const auto& t : c.titles)
       EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << c.picture << " " << t;
-    if (c.titles.empty())
+    if (c.titles.empty()) {
       EXPECT_TRUE(canvas.ops.empty());
+    }
   }
 }
 

@@ -42,9 +42,10 @@ TEST(EmbankmentPageWidget, ThreeLayersShowWholeWithoutASideBar) {
           << "column " << c;
       const QString text = g->item(r, c) ? g->item(r, c)->text() : QString();
       // The cell's margins of three pixels a side and its grid line.
-      if (!text.isEmpty())
+      if (!text.isEmpty()) {
         EXPECT_LE(fm.horizontalAdvance(text), g->columnWidth(c) - 7)
             << "row " << r << " column " << c << " \"" << text.toStdString() << "\"";
+      }
     }
   }
 }
