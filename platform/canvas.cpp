@@ -9,8 +9,18 @@ namespace qlv {
 void RecordingCanvas::Add(CanvasOp::Kind kind, double x1, double y1, double x2, double y2, Rgb c,
                           std::string text) {
   const bool text_op = kind == CanvasOp::Text;
-  ops.push_back({kind, x1, y1, x2, y2, c, style_, width_, std::move(text),
-                 text_op ? text_size_ : 0.0, text_op ? text_angle_ : 0.0, {}});
+  ops.push_back({kind,
+                 x1,
+                 y1,
+                 x2,
+                 y2,
+                 c,
+                 style_,
+                 width_,
+                 std::move(text),
+                 text_op ? text_size_ : 0.0,
+                 text_op ? text_angle_ : 0.0,
+                 {}});
 }
 
 void RecordingCanvas::FillPolygon(const std::vector<CanvasPoint>& points) {

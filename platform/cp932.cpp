@@ -17,9 +17,10 @@ namespace {
 // Opening a descriptor loads the converter's tables, which costs more than converting a line:
 // each thread keeps one per direction for its life.
 class Descriptors {
- public:
+public:
   ~Descriptors() {
-    for (const Open& o : open_) iconv_close(o.cd);
+    for (const Open& o : open_)
+      iconv_close(o.cd);
   }
   // The descriptor from -> to in its initial shift state; (iconv_t)-1 when there is none.
   iconv_t get(const char* to, const char* from) {
@@ -29,11 +30,12 @@ class Descriptors {
         return o.cd;
       }
     iconv_t cd = iconv_open(to, from);
-    if (cd != reinterpret_cast<iconv_t>(-1)) open_.push_back({to, from, cd});
+    if (cd != reinterpret_cast<iconv_t>(-1))
+      open_.push_back({to, from, cd});
     return cd;
   }
 
- private:
+private:
   struct Open {
     const char* to;
     const char* from;
@@ -46,7 +48,8 @@ class Descriptors {
 std::optional<std::string> convert(const char* to, const char* from, std::string_view in) {
   thread_local Descriptors descriptors;
   iconv_t cd = descriptors.get(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  if (cd == reinterpret_cast<iconv_t>(-1))
+    return std::nullopt;
   std::string out;
   out.resize(in.size() * 4 + 16);
   char* src = const_cast<char*>(in.data());
@@ -73,15 +76,18 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
       break;
     }
   }
-  if (ok && iconv(cd, nullptr, nullptr, &dst, &dst_left) == static_cast<size_t>(-1)) ok = false;
-  if (!ok) return std::nullopt;
+  if (ok && iconv(cd, nullptr, nullptr, &dst, &dst_left) == static_cast<size_t>(-1))
+    ok = false;
+  if (!ok)
+    return std::nullopt;
   out.resize(out.size() - dst_left);
   return out;
 }
 
 bool is_ascii(std::string_view s) {
   for (unsigned char c : s)
-    if (c >= 0x80) return false;
+    if (c >= 0x80)
+      return false;
   return true;
 }
 
@@ -152,7 +158,7 @@ bool is_continuation(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::string> utf8_to_cp932(std::string_view utf8) {
   // most texts are ASCII throughout: eight bytes at a time
@@ -211,7 +217,8 @@ bool cp932_converter_ready() {
 }
 
 std::optional<std::string> cp932_to_utf8(std::string_view cp932) {
-  if (is_ascii(cp932)) return std::string(cp932);
+  if (is_ascii(cp932))
+    return std::string(cp932);
   return convert("UTF-8", "CP932", cp932);
 }
 
@@ -235,7 +242,8 @@ const std::string& sj_const(const char* utf8) {
 }
 
 std::string sj_to_utf8_lossy(std::string_view cp932) {
-  if (auto r = cp932_to_utf8(cp932)) return *r;
+  if (auto r = cp932_to_utf8(cp932))
+    return *r;
   std::string out;
   size_t i = 0;
   while (i < cp932.size()) {
@@ -247,15 +255,22 @@ std::string sj_to_utf8_lossy(std::string_view cp932) {
   return out;
 }
 
-bool has_cp932_form(std::string_view utf8) { return utf8_to_cp932(utf8).has_value(); }
+bool has_cp932_form(std::string_view utf8) {
+  return utf8_to_cp932(utf8).has_value();
+}
 
 int byte_len_cp932(std::string_view utf8) {
   int n = 0;
   size_t i = 0;
   while (i < utf8.size()) {
     unsigned char c = static_cast<unsigned char>(utf8[i]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    if (len > utf8.size() - i) len = utf8.size() - i;
+    size_t len = c < 0x80           ? 1
+                 : (c >> 5) == 0x6  ? 2
+                 : (c >> 4) == 0xE  ? 3
+                 : (c >> 3) == 0x1E ? 4
+                                    : 1;
+    if (len > utf8.size() - i)
+      len = utf8.size() - i;
     unsigned cp = c;
     if (len == 3) {
       cp = ((c & 0x0F) << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3F) << 6) |
@@ -268,11 +283,15 @@ int byte_len_cp932(std::string_view utf8) {
   return n;
 }
 
-int sjis_lead(unsigned char c) { return ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ? 1 : 0; }
+int sjis_lead(unsigned char c) {
+  return ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ? 1 : 0;
+}
 
 void sjis_cut(std::string& text, int width) {
-  if (width < 0) width = 0;
-  if (static_cast<int>(text.size()) <= width) return;
+  if (width < 0)
+    width = 0;
+  if (static_cast<int>(text.size()) <= width)
+    return;
   int n = 0;
   int j = 0;
   while (j < width) {
@@ -296,7 +315,8 @@ void sjis_cut(std::string& text, int width) {
 }
 
 int sjis_cut(char* buf, int size, int width) {
-  if (size <= 0) return 0;
+  if (size <= 0)
+    return 0;
   buf[size - 1] = '\0';
   std::string s(buf);
   sjis_cut(s, width);
@@ -305,11 +325,13 @@ int sjis_cut(char* buf, int size, int width) {
 }
 
 int chop_line(char* buf, int len) {
-  if (len <= 0) return 0;
+  if (len <= 0)
+    return 0;
   for (int i = 0; i < len; ++i)
-    if (buf[i] == '\n') buf[i] = '\0';
+    if (buf[i] == '\n')
+      buf[i] = '\0';
   buf[len - 1] = '\0';
   return 0;
 }
 
-}  // namespace plat
+} // namespace plat

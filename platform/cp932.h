@@ -45,10 +45,11 @@ int sjis_lead(unsigned char c);
 // Cuts CP932 bytes in place to at most width bytes without splitting a double-byte character.
 void sjis_cut(std::string& text, int width);
 
-// The engine's buffer form: forces buf[size-1] to NUL, then cuts the text to width bytes. Returns 0.
+// The engine's buffer form: forces buf[size-1] to NUL, then cuts the text to width bytes. Returns
+// 0.
 int sjis_cut(char* buf, int size, int width);
 
 // Every newline byte in the first len bytes becomes NUL and buf[len-1] is forced to NUL. Returns 0.
 int chop_line(char* buf, int len);
 
-}  // namespace plat
+} // namespace plat

@@ -8,27 +8,33 @@ namespace plat {
 namespace {
 
 bool equal_nocase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
+  if (a.size() != b.size())
+    return false;
   for (size_t i = 0; i < a.size(); ++i) {
     char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
+    if (x >= 'a' && x <= 'z')
+      x = static_cast<char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z')
+      y = static_cast<char>(y - 'a' + 'A');
+    if (x != y)
+      return false;
   }
   return true;
 }
 
-}  // namespace
+} // namespace
 
 std::filesystem::path find_nocase(const std::filesystem::path& dir, std::string_view name) {
   std::filesystem::path exact = dir / std::string(name);
   std::error_code ec;
-  if (std::filesystem::exists(exact, ec)) return exact;
+  if (std::filesystem::exists(exact, ec))
+    return exact;
   // readdir rather than directory_iterator: a lookup runs for every optional file the engine
   // reads, and a path object per entry cost more than the scan itself.
   const std::string folder = dir.empty() ? std::string(".") : dir.string();
   DIR* d = opendir(folder.c_str());
-  if (d == nullptr) return exact;
+  if (d == nullptr)
+    return exact;
   std::filesystem::path found = exact;
   while (const dirent* e = readdir(d)) {
     if (equal_nocase(e->d_name, name)) {
@@ -40,7 +46,9 @@ std::filesystem::path find_nocase(const std::filesystem::path& dir, std::string_
   return found;
 }
 
-std::filesystem::path here(std::string_view name) { return find_nocase(".", name); }
+std::filesystem::path here(std::string_view name) {
+  return find_nocase(".", name);
+}
 
 bool exists_nocase(const std::filesystem::path& dir, std::string_view name) {
   std::error_code ec;
@@ -52,4 +60,4 @@ void remove_nocase(const std::filesystem::path& dir, std::string_view name) {
   std::filesystem::remove(find_nocase(dir, name), ec);
 }
 
-}  // namespace plat
+} // namespace plat

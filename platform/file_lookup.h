@@ -18,4 +18,4 @@ bool exists_nocase(const std::filesystem::path& dir, std::string_view name);
 // Removes the file of that name (any case); a missing file is no error.
 void remove_nocase(const std::filesystem::path& dir, std::string_view name);
 
-}  // namespace plat
+} // namespace plat

@@ -33,11 +33,12 @@ bool is_blank(char c) {
 
 size_t skip_blanks(std::string_view t) {
   size_t i = 0;
-  while (i < t.size() && is_blank(t[i])) ++i;
+  while (i < t.size() && is_blank(t[i]))
+    ++i;
   return i;
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -495,12 +496,15 @@ bool scan_int(std::string_view text, long& out, size_t* used) {
   size_t digits = i;
   long v = 0;
   while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-    if (v < 100000000000000000L) v = v * 10 + (text[i] - '0');
+    if (v < 100000000000000000L)
+      v = v * 10 + (text[i] - '0');
     ++i;
   }
-  if (i == digits) return false;
+  if (i == digits)
+    return false;
   out = neg ? -v : v;
-  if (used) *used = i;
+  if (used)
+    *used = i;
   return true;
 }
 
@@ -513,13 +517,16 @@ template <class T> RealScan scan_real(std::string_view text, T& out, size_t* use
   const size_t start = i;
   if (i < text.size() && text[i] == '+') {
     // from_chars takes no plus sign; a sign after the plus is not a number
-    if (i + 1 < text.size() && text[i + 1] == '-') return RealScan::none;
+    if (i + 1 < text.size() && text[i + 1] == '-')
+      return RealScan::none;
     ++i;
   }
   auto refuse = [&] {
     size_t end = start;
-    while (end < text.size() && text[end] != ',' && !is_blank(text[end])) ++end;
-    if (used) *used = end;
+    while (end < text.size() && text[end] != ',' && !is_blank(text[end]))
+      ++end;
+    if (used)
+      *used = end;
     return RealScan::refused;
   };
   // from_chars in general form would stop after the "0" of a hexadecimal number
@@ -528,9 +535,10 @@ template <class T> RealScan scan_real(std::string_view text, T& out, size_t* use
       (text[lead + 1] == 'x' || text[lead + 1] == 'X'))
     return refuse();
   T v = 0;
-  auto r = std::from_chars(text.data() + i, text.data() + text.size(), v,
-                           std::chars_format::general);
-  if (r.ec == std::errc::invalid_argument) return RealScan::none;
+  auto r =
+      std::from_chars(text.data() + i, text.data() + text.size(), v, std::chars_format::general);
+  if (r.ec == std::errc::invalid_argument)
+    return RealScan::none;
   if (r.ec == std::errc::result_out_of_range) {
     // beyond the range scanf gives infinity, below it the nearest tiny value: strto*_l tells
     std::string tmp(text.substr(i, r.ptr - (text.data() + i)));
@@ -539,9 +547,11 @@ template <class T> RealScan scan_real(std::string_view text, T& out, size_t* use
     else
       v = strtod_l(tmp.c_str(), nullptr, c_locale());
   }
-  if (!std::isfinite(v)) return refuse();
+  if (!std::isfinite(v))
+    return refuse();
   out = v;
-  if (used) *used = static_cast<size_t>(r.ptr - text.data());
+  if (used)
+    *used = static_cast<size_t>(r.ptr - text.data());
   return RealScan::number;
 }
 
@@ -550,29 +560,35 @@ template <class T> int scan_reals_csv(std::string_view line, T* out, int max) {
   size_t pos = 0;
   while (n < max) {
     size_t used = 0;
-    if (scan_real(line.substr(pos), out[n], &used) != RealScan::number) break;
+    if (scan_real(line.substr(pos), out[n], &used) != RealScan::number)
+      break;
     ++n;
     pos += used;
     // sscanf's literal "," after skipping nothing: the next byte must be the comma
-    if (pos >= line.size() || line[pos] != ',') break;
+    if (pos >= line.size() || line[pos] != ',')
+      break;
     ++pos;
   }
   return n;
 }
 
-}  // namespace
+} // namespace
 
 bool scan_double(std::string_view text, double& out, size_t* used) {
   size_t n = 0;
-  if (scan_real(text, out, &n) != RealScan::number) return false;
-  if (used) *used = n;
+  if (scan_real(text, out, &n) != RealScan::number)
+    return false;
+  if (used)
+    *used = n;
   return true;
 }
 
 bool scan_float(std::string_view text, float& out, size_t* used) {
   size_t n = 0;
-  if (scan_real(text, out, &n) != RealScan::number) return false;
-  if (used) *used = n;
+  if (scan_real(text, out, &n) != RealScan::number)
+    return false;
+  if (used)
+    *used = n;
   return true;
 }
 
@@ -607,17 +623,20 @@ int scan_ints_csv(std::string_view line, long* out, int max) {
   size_t pos = 0;
   while (n < max) {
     size_t used = 0;
-    if (!scan_int(line.substr(pos), out[n], &used)) break;
+    if (!scan_int(line.substr(pos), out[n], &used))
+      break;
     ++n;
     pos += used;
-    if (pos >= line.size() || line[pos] != ',') break;
+    if (pos >= line.size() || line[pos] != ',')
+      break;
     ++pos;
   }
   return n;
 }
 
 std::string shortest_double(double v) {
-  if (v == 0.0) return "0";
+  if (v == 0.0)
+    return "0";
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   std::string s(buf, r.ptr);
@@ -636,7 +655,7 @@ void trim_fraction(std::string& s) {
     s.pop_back();
 }
 
-}  // namespace
+} // namespace
 
 std::string general_number(double v, GeneralNumberForm form) {
   if (!std::isfinite(v))
@@ -677,4 +696,4 @@ std::string general_number(double v, GeneralNumberForm form) {
   return s;
 }
 
-}  // namespace plat
+} // namespace plat

@@ -42,13 +42,13 @@ std::string nonfinite_item(const char* format, const char* conversion);
 // ends has a file that would hold no valid number there, and writes nothing.
 void note_nonfinite(const char* format = nullptr, const char* conversion = nullptr);
 class NonFiniteWatch {
- public:
+public:
   NonFiniteWatch();
   bool met() const; // a value that is not finite was formatted since the watch began
   // The item of the last such value as nonfinite_item names it ("" when its formatter knew none).
   std::string item() const;
 
- private:
+private:
   unsigned long start_;
 };
 
@@ -94,7 +94,7 @@ std::string shortest_double(double v);
 // other programs read (slip, summary, slope data) take the form without the zero before the point
 // and with the exponent (kOtherProgramsForm).
 struct GeneralNumberForm {
-  bool zero_before_point = true;  // "0.5"; false writes ".5"
+  bool zero_before_point = true; // "0.5"; false writes ".5"
   // Magnitudes from 1e15 on and below 1e-4 as mantissa and exponent ("1.5E+20", "2.5E-05");
   // without it no exponent is ever written.
   bool exponent = false;
@@ -102,4 +102,4 @@ struct GeneralNumberForm {
 std::string general_number(double v, GeneralNumberForm form = {});
 inline constexpr GeneralNumberForm kOtherProgramsForm{false, true};
 
-}  // namespace plat
+} // namespace plat

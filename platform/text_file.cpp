@@ -17,14 +17,17 @@ namespace plat {
 
 std::optional<std::string> read_file_bytes(const std::filesystem::path& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
+  if (!f)
+    return std::nullopt;
   std::string out;
   char buf[65536];
   size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+    out.append(buf, n);
   bool bad = std::ferror(f) != 0;
   std::fclose(f);
-  if (bad) return std::nullopt;
+  if (bad)
+    return std::nullopt;
   return out;
 }
 
@@ -35,9 +38,11 @@ std::vector<std::string> split_lines(std::string_view bytes) {
     size_t nl = bytes.find('\n', start);
     size_t end = nl == std::string_view::npos ? bytes.size() : nl;
     size_t len = end - start;
-    if (nl != std::string_view::npos && len > 0 && bytes[end - 1] == '\r') --len;
+    if (nl != std::string_view::npos && len > 0 && bytes[end - 1] == '\r')
+      --len;
     lines.emplace_back(bytes.substr(start, len));
-    if (nl == std::string_view::npos) break;
+    if (nl == std::string_view::npos)
+      break;
     start = nl + 1;
   }
   return lines;
@@ -45,16 +50,19 @@ std::vector<std::string> split_lines(std::string_view bytes) {
 
 std::optional<std::vector<std::string>> read_lines(const std::filesystem::path& path) {
   auto bytes = read_file_bytes(path);
-  if (!bytes) return std::nullopt;
+  if (!bytes)
+    return std::nullopt;
   return split_lines(*bytes);
 }
 
 std::optional<std::vector<std::string>> read_lines_utf8(const std::filesystem::path& path) {
   auto lines = read_lines(path);
-  if (!lines) return std::nullopt;
+  if (!lines)
+    return std::nullopt;
   for (auto& l : *lines) {
     auto u = cp932_to_utf8(l);
-    if (!u) return std::nullopt;
+    if (!u)
+      return std::nullopt;
     l = std::move(*u);
   }
   return lines;
@@ -63,13 +71,15 @@ std::optional<std::vector<std::string>> read_lines_utf8(const std::filesystem::p
 bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes) {
   // The whole file is in memory: one write, without a stream buffer in between.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+  if (fd < 0)
+    return false;
   struct stat st {};
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   bool ok = true;
   for (std::size_t done = 0; done < bytes.size();) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EINTR)
+      continue;
     if (n <= 0) {
       ok = false;
       break;
@@ -217,15 +227,20 @@ void LineWriter::raw(std::string_view cp932_line) {
   buf_.append("\r\n");
 }
 
-void LineWriter::raw_no_eol(std::string_view cp932) { buf_.append(cp932); }
+void LineWriter::raw_no_eol(std::string_view cp932) {
+  buf_.append(cp932);
+}
 
-void LineWriter::utf8(std::string_view line) { raw(sj(line)); }
+void LineWriter::utf8(std::string_view line) {
+  raw(sj(line));
+}
 
 bool LineWriter::utf8_checked(std::string_view line) {
   auto s = utf8_to_cp932(line);
-  if (!s) return false;
+  if (!s)
+    return false;
   raw(*s);
   return true;
 }
 
-}  // namespace plat
+} // namespace plat

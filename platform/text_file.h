@@ -44,10 +44,10 @@ std::filesystem::path atomic_temp_path(const std::filesystem::path& path);
 // A value that was not finite, formatted while the writer lived (NonFiniteWatch), makes close()
 // refuse: the file would hold no valid number there.
 class LineWriter {
- public:
-  void raw(std::string_view cp932_line);  // one line of CP932 bytes
-  void utf8(std::string_view line);       // one line given as UTF-8 (must have a CP932 form)
-  bool utf8_checked(std::string_view line);  // false (nothing added) without CP932 form
+public:
+  void raw(std::string_view cp932_line);    // one line of CP932 bytes
+  void utf8(std::string_view line);         // one line given as UTF-8 (must have a CP932 form)
+  bool utf8_checked(std::string_view line); // false (nothing added) without CP932 form
   void raw_no_eol(std::string_view cp932);
   const std::string& bytes() const { return buf_; }
   bool close(const std::filesystem::path& path) const {
@@ -59,9 +59,9 @@ class LineWriter {
   // The non-finite value met since the writer began, if any (see NonFiniteWatch).
   const NonFiniteWatch& nonfinite() const { return watch_; }
 
- private:
+private:
   std::string buf_;
   NonFiniteWatch watch_;
 };
 
-}  // namespace plat
+} // namespace plat

@@ -16,8 +16,8 @@ namespace wedge {
 namespace {
 
 inline constexpr size_t kLineBytes = 255; // the line buffer of the file's readers
-inline constexpr int kProfileLine = 12; // profile point 0
-inline constexpr int kScalars = 10;     // lines 2 to 11
+inline constexpr int kProfileLine = 12;   // profile point 0
+inline constexpr int kScalars = 10;       // lines 2 to 11
 
 // Indexes of the values that other items' domains depend on.
 inline constexpr size_t kModeItem = 4, kHwItem = 8;

@@ -40,8 +40,9 @@ WedgeError wedge_value_problem(const std::vector<double>& values);
 
 // Fills the input values and profile points 0 to 29 of run from "LOMVEX.DAT" in dir (found
 // without case). Line 1 is skipped, lines after 41 are not read. In delta mode 1, alpha and
-// delta become 0. A missing file, one that is there but cannot be read, an item that is missing or does not read as a number, or a
-// value outside its domain is a failure; run is then not to be used.
+// delta become 0. A missing file, one that is there but cannot be read, an item that is missing or
+// does not read as a number, or a value outside its domain is a failure; run is then not to be
+// used.
 WedgeError read_wedge_dat(const std::filesystem::path& dir, WedgeRun& run);
 
 } // namespace wedge

@@ -27,15 +27,14 @@ constexpr char kModeFlgName[] = "mode.flg";
 constexpr char kModeFlgFailure[] = "完了コードファイル (%s) に書き込み出来ません。";
 std::vector<std::string> not_computed_list;
 pid_t starter_pid = 0;
-constexpr char kStarterGone[] =
-    "計算を起動したプログラムが終了したため、処理を中止します。";
+constexpr char kStarterGone[] = "計算を起動したプログラムが終了したため、処理を中止します。";
 // The lock file of the program folder, held for the whole run and removed at its end.
 constexpr char kFolderLockName[] = "QLVCAL.lock";
 constexpr char kFolderBusy[] = "プログラムフォルダ (%s) では別の計算 (QLVCAL) が実行中です。\n"
                                "その計算が終わってから、もう一度計算してください。";
 plat::FileInstanceLock* folder_lock = nullptr;
 
-}  // namespace
+} // namespace
 
 void ConsoleUi::paint_text(int x, int y, const std::string& cp932) {
   std::fprintf(stderr, "[%d,%d] %s\n", x, y, plat::sj_to_utf8_lossy(cp932).c_str());
@@ -43,7 +42,8 @@ void ConsoleUi::paint_text(int x, int y, const std::string& cp932) {
 
 Answer ConsoleUi::message(const std::string& text, const std::string& caption, Buttons buttons) {
   std::fprintf(stderr, "<%s> %s\n", caption.c_str(), text.c_str());
-  if (buttons == Buttons::Ok) return Answer::Ok;
+  if (buttons == Buttons::Ok)
+    return Answer::Ok;
   const char* env = std::getenv("QLV_ENGINE_ANSWER");
   std::string a = env ? env : "";
   Answer ans;
@@ -53,16 +53,20 @@ Answer ConsoleUi::message(const std::string& text, const std::string& caption, B
     ans = Answer::No;
   else if (a == "cancel" && buttons != Buttons::YesNo)
     ans = Answer::Cancel;
-  else  // unset or unusable: the answer that stops the run
+  else // unset or unusable: the answer that stops the run
     ans = stopping_answer(buttons);
   static const char* names[] = {"OK", "Cancel", "Yes", "No"};
   std::fprintf(stderr, "  -> %s\n", names[static_cast<int>(ans)]);
   return ans;
 }
 
-void set_engine_ui(EngineUi* ui) { current_ui = ui; }
+void set_engine_ui(EngineUi* ui) {
+  current_ui = ui;
+}
 
-EngineUi& engine_ui() { return current_ui ? *current_ui : console_ui; }
+EngineUi& engine_ui() {
+  return current_ui ? *current_ui : console_ui;
+}
 
 namespace {
 
@@ -75,7 +79,7 @@ Answer answered(Answer answer, Buttons buttons) {
   return answer;
 }
 
-}  // namespace
+} // namespace
 
 Answer message_box(const std::string& text, const std::string& caption, Buttons buttons) {
   return answered(engine_ui().message(text, caption, buttons), buttons);
@@ -86,10 +90,14 @@ Answer message_box(const std::string& text, const std::string& caption, Buttons 
   return answered(engine_ui().styled_message(text, caption, buttons, style), buttons);
 }
 
-void watch_starter() { starter_pid = ::getppid(); }
+void watch_starter() {
+  starter_pid = ::getppid();
+}
 
 // A parent that ends hands its children on to another process, so the parent's id changes.
-bool starter_gone() { return starter_pid > 1 && ::getppid() != starter_pid; }
+bool starter_gone() {
+  return starter_pid > 1 && ::getppid() != starter_pid;
+}
 
 bool hold_program_folder() {
   static plat::FileInstanceLock lock(kFolderLockName);
@@ -112,8 +120,10 @@ void exit_with_mode_flg(int code) {
     message_box(file_failure_text(kModeFlgFailure, kModeFlgName), "error");
     exit_code = 1;
   }
-  if (folder_lock) folder_lock->Release();
-  if (exit_hook) exit_hook(exit_code);
+  if (folder_lock)
+    folder_lock->Release();
+  if (exit_hook)
+    exit_hook(exit_code);
   std::fflush(nullptr);
   std::exit(exit_code);
 }
@@ -139,7 +149,9 @@ void stop_nonfinite(const char* format, const char* conversion) {
 
 } // namespace
 
-void stop_on_nonfinite_output() { plat::set_nonfinite_hook(stop_nonfinite); }
+void stop_on_nonfinite_output() {
+  plat::set_nonfinite_hook(stop_nonfinite);
+}
 
 void note_not_computed(const std::string& what) {
   for (const std::string& w : not_computed_list)
@@ -148,12 +160,20 @@ void note_not_computed(const std::string& what) {
   not_computed_list.push_back(what);
 }
 
-const std::vector<std::string>& not_computed() { return not_computed_list; }
+const std::vector<std::string>& not_computed() {
+  return not_computed_list;
+}
 
-void clear_not_computed() { not_computed_list.clear(); }
+void clear_not_computed() {
+  not_computed_list.clear();
+}
 
-void set_exit_hook(ExitHook hook) { exit_hook = hook; }
+void set_exit_hook(ExitHook hook) {
+  exit_hook = hook;
+}
 
-void throw_engine_exit(int exit_code) { throw EngineExit{exit_code}; }
+void throw_engine_exit(int exit_code) {
+  throw EngineExit{exit_code};
+}
 
-}  // namespace eng
+} // namespace eng

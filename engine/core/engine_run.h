@@ -22,7 +22,7 @@ struct BoxStyle {
 // The engine's progress window and message boxes. The program installs a Qt one when a display
 // is there and the console one otherwise; tests install a recorder.
 class EngineUi {
- public:
+public:
   virtual ~EngineUi() = default;
   // Paints one text (CP932 bytes) at client position (x, y) of the progress window.
   virtual void paint_text(int x, int y, const std::string& cp932) = 0;
@@ -52,12 +52,12 @@ constexpr Answer stopping_answer(Buttons buttons) {
 // Writes progress lines and messages to standard error; questions take the answer named by the
 // environment variable QLV_ENGINE_ANSWER (yes, no, cancel), else the one that stops the run.
 class ConsoleUi : public EngineUi {
- public:
+public:
   void paint_text(int x, int y, const std::string& cp932) override;
   Answer message(const std::string& text, const std::string& caption, Buttons buttons) override;
 };
 
-void set_engine_ui(EngineUi* ui);  // nullptr restores the console one
+void set_engine_ui(EngineUi* ui); // nullptr restores the console one
 EngineUi& engine_ui();
 
 Answer message_box(const std::string& text, const std::string& caption,
@@ -101,7 +101,7 @@ void stop_on_nonfinite_output();
 
 // Parts of the calculation this build does not compute yet. A run that reached one of them must
 // not end with the message of a complete calculation, since its results hold zeros in their place.
-void note_not_computed(const std::string& what);  // UTF-8; each text listed once
+void note_not_computed(const std::string& what); // UTF-8; each text listed once
 const std::vector<std::string>& not_computed();
 void clear_not_computed();
 
@@ -111,7 +111,7 @@ struct EngineExit {
   int exit_code;
 };
 using ExitHook = void (*)(int exit_code);
-void set_exit_hook(ExitHook hook);  // nullptr restores the process exit
-void throw_engine_exit(int exit_code);  // a ready hook that throws EngineExit
+void set_exit_hook(ExitHook hook);     // nullptr restores the process exit
+void throw_engine_exit(int exit_code); // a ready hook that throws EngineExit
 
-}  // namespace eng
+} // namespace eng

@@ -39,12 +39,8 @@ void paint(int x, int y, const std::string& cp932) {
 
 void paint_header() {
   // The formats are built in CP932 so that the widths count bytes as the window shows them.
-  paint(30, 25,
-        plat::fmt(plat::sj("処理FILE [%-8s]").c_str(),
-                  field_text(g.shori_file).c_str()));
-  paint(30, 50,
-        plat::fmt(plat::sj("業務名称 [%-64s]").c_str(),
-                  field_text(g.gyomu_nm).c_str()));
+  paint(30, 25, plat::fmt(plat::sj("処理FILE [%-8s]").c_str(), field_text(g.shori_file).c_str()));
+  paint(30, 50, plat::fmt(plat::sj("業務名称 [%-64s]").c_str(), field_text(g.gyomu_nm).c_str()));
 }
 
 } // namespace

@@ -122,7 +122,7 @@ void read_sho(CalLines& in, blk_rec& b) {
   in.items().each(b.sho_vtx_x, 4, dom::blk_vertex, false);
   in.items().each(b.sho_vtx_y, 4, dom::blk_vertex, false);
   in.items()(b.sho_vtx_extra, dom::blk_size); // the slope of the face
-  in.rows(b.sho_fill, 10); // written as integer zeros, read as decimals
+  in.rows(b.sho_fill, 10);                    // written as integer zeros, read as decimals
   in.items()(b.sho_fill_i);
 }
 

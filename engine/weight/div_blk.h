@@ -49,8 +49,7 @@ void put_pc_member(blk_pc_rec& pc, const blk_rec& r, int blk, const char* name1,
 
 // Kind 3, cellular block: the body piece and the fill pieces above and below the level.
 // In buoyancy mode a level not 0.0001 above the base gives no piece and -1.
-int div_cel_blk(int blk, const blk_rec& rec, blk_pc_set& set, double level, int buoyancy,
-                int tide);
+int div_cel_blk(int blk, const blk_rec& rec, blk_pc_set& set, double level, int buoyancy, int tide);
 // The twelve concrete members of cellular block blk (walls, haunches, footing, slit
 // deductions) below the level in buoyancy mode, whole in self-weight mode, in the caisson frame
 // with their unit weight in gam; and the chamber centres across.

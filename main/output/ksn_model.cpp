@@ -52,7 +52,7 @@ KsnModel BuildKsnModel(const BlkRec& blk) {
     cy[i] = 1000 * blk.KsnCellY[i];
   }
   const double x0 = sea_footing ? fl : 0; // the sea-side wall face
-  const double xb = x0 + B;           // the land-side wall face
+  const double xb = x0 + B;               // the land-side wall face
 
   // Sea-side abscissa of column i and end-face ordinate of row j.
   auto column_x = [&](int i) {

@@ -116,7 +116,8 @@ std::optional<SblInputFile> ReadSblInput(const std::filesystem::path& path) {
 bool WriteSblInput(const std::filesystem::path& path, const SblInputFile& values) {
   plat::LineWriter w;
   for (int box : kSblInputFields)
-    w.raw(box < 0 ? std::to_string(values.WidthSw) : plat::general_number(values.Box[box], plat::kOtherProgramsForm));
+    w.raw(box < 0 ? std::to_string(values.WidthSw)
+                  : plat::general_number(values.Box[box], plat::kOtherProgramsForm));
   return w.close_atomic(path);
 }
 

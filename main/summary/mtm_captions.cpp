@@ -68,8 +68,8 @@ bool WriteMtmCaptions(const MtmData& m, const std::filesystem::path& folder) {
       for (int k = 0; k < 2; ++k) {
         std::string line;
         for (int u = 0; u < kMtmSbrRows; ++u)
-          line += (u ? "," : "") + plat::general_number(r.SbrF[u][k], plat::kOtherProgramsForm) + "," +
-                  plat::general_number(r.SbrFa[u][k], plat::kOtherProgramsForm);
+          line += (u ? "," : "") + plat::general_number(r.SbrF[u][k], plat::kOtherProgramsForm) +
+                  "," + plat::general_number(r.SbrFa[u][k], plat::kOtherProgramsForm);
         w.raw(line);
       }
       for (std::string* text : Captions(r))

@@ -54,4 +54,4 @@ bool converter_ready_or_say(const char* program) {
   return false;
 }
 
-}  // namespace plat
+} // namespace plat

@@ -30,4 +30,4 @@ void setup_application(QApplication& app);
 // screen, in a message box captioned with the program's name.
 bool converter_ready_or_say(const char* program);
 
-}  // namespace plat
+} // namespace plat

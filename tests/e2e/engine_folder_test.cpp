@@ -71,8 +71,7 @@ std::vector<std::string> window_environment() {
 }
 
 // Starts QLVCAL of folder in folder with env; standard error goes to err_file.
-pid_t spawn_engine(const fs::path& folder, std::vector<std::string> env,
-                   const fs::path& err_file) {
+pid_t spawn_engine(const fs::path& folder, std::vector<std::string> env, const fs::path& err_file) {
   std::vector<char*> envp;
   for (std::string& e : env)
     envp.push_back(e.data());

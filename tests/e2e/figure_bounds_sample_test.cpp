@@ -47,8 +47,8 @@ TEST(FigureBoundsSample, PhiFromNFigureOfAnAbsurdLevel) {
     qlv_test::ProgramFolder program;
     qlv::MessageRecorder msg;
     ASSERT_TRUE(qlv::samples::WriteSample(s, qlv_test::examples_root(), examples.path(), msg));
-    ASSERT_TRUE(qlv::samples::PrepareSampleRun(s, examples.path(), program.path(), data.path(),
-                                               msg));
+    ASSERT_TRUE(
+        qlv::samples::PrepareSampleRun(s, examples.path(), program.path(), data.path(), msg));
     unsetenv("QLV_ENGINE_ANSWER");
     const qlv_test::RunResult r = qlv_test::run_program(program.path(), "QLVCAL");
     EXPECT_EQ(r.exit_code, 0) << lowest << r.err;

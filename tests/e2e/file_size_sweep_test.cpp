@@ -98,9 +98,9 @@ TEST_P(EngineSweep, EveryFileIsWholeOrAbsentAndAFailureNamesItsFile) {
   const qlv_test::OutputSet whole = qlv_test::normalise_outputs(full.outputs);
   // Each run of the engine costs: a limit that lets the same files through as another runs once.
   const std::vector<std::uintmax_t> sizes = sizes_of(full.outputs);
-  const std::vector<long long> limits = qlv_test::shard_of(
-      qlv_test::distinct_limits(qlv_test::limits_around(sizes), sizes), GetParam().shard,
-      kEngineShards);
+  const std::vector<long long> limits =
+      qlv_test::shard_of(qlv_test::distinct_limits(qlv_test::limits_around(sizes), sizes),
+                         GetParam().shard, kEngineShards);
   ASSERT_FALSE(limits.empty());
   for (long long limit : limits) {
     SCOPED_TRACE("limit " + std::to_string(limit));

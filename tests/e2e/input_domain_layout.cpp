@@ -15,7 +15,7 @@ constexpr Expected kFriction{Domain::closed_open, 0, 90}; // φ: 0 up to a right
 constexpr Expected kAngle{Domain::open_range, -90, 90};   // δ, β: below a right angle
 // An anchor's inclination: up to a vertical ground anchor.
 constexpr Expected kAnchorAngle{Domain::open_closed, -90, 90};
-constexpr Expected kSeismic{Domain::closed_range, 0, 1};  // k: θ = atan(k) up to 45 degrees
+constexpr Expected kSeismic{Domain::closed_range, 0, 1}; // k: θ = atan(k) up to 45 degrees
 
 Expected named(Expected e, const char* name) {
   e.name = name;

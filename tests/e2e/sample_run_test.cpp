@@ -201,8 +201,8 @@ TEST(CoverageSample, CapWeighsWetAboveAndSaturatedBelowTheWater) {
     double below;
   };
   const Row rows[] = {
-      {"L.W.L時  RWL=  +0.600m", 3.5 * 0.6 - 0.125},   // 1.975
-      {"H.W.L時  RWL=  +1.800m", 3.5 * 1.8 - 0.125},   // 6.175
+      {"L.W.L時  RWL=  +0.600m", 3.5 * 0.6 - 0.125},    // 1.975
+      {"H.W.L時  RWL=  +1.800m", 3.5 * 1.8 - 0.125},    // 6.175
       {"任意潮位時  RWL=  +1.200m", 3.5 * 1.2 - 0.125}, // 4.075
   };
   const std::vector<std::string> lines =

@@ -34,8 +34,7 @@ void CheckDrawing(const pltdxf::Drawing& d) {
     text_bytes += l.name.size();
   for (const std::string& t : d.line_types)
     text_bytes += t.size();
-  const std::size_t items =
-      d.layers.size() + d.line_types.size() + d.lines.size() + d.texts.size();
+  const std::size_t items = d.layers.size() + d.line_types.size() + d.lines.size() + d.texts.size();
   // A drawing whose sizes overflow is refused; one that converts stays of bounded size.
   std::string dxf, err;
   if (pltdxf::to_dxf(d, "font.shx", dxf, err) && dxf.size() > 8192 + 1024 * items + 2 * text_bytes)

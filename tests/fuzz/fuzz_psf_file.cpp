@@ -10,8 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const qlv::PsfGroup before;
   qlv::PsfGroup g = before;
-  const qlv::PsfRead result =
-      qlv::ReadPsfFile(plat::split_lines(qlv_fuzz::AsText(data, size)), g);
+  const qlv::PsfRead result = qlv::ReadPsfFile(plat::split_lines(qlv_fuzz::AsText(data, size)), g);
   if (result != qlv::PsfRead::Ok) {
     // a file that is not read whole changes nothing
     if (g.PsfMu != before.PsfMu || g.PsfSlip != before.PsfSlip ||

@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static wedge::WedgeRun& run = *new wedge::WedgeRun;
   run = wedge::WedgeRun{};
   if (wedge::read_wedge_dat(dir, run).empty()) {
-    for (double v : {run.wedge_h, run.wedge_b, run.wedge_alpha, run.wedge_delta, run.wedge_phi,
-                     run.wedge_gamma, run.wedge_gamma2, run.wedge_hw, run.wedge_kh,
-                     run.wedge_theta})
+    for (double v :
+         {run.wedge_h, run.wedge_b, run.wedge_alpha, run.wedge_delta, run.wedge_phi,
+          run.wedge_gamma, run.wedge_gamma2, run.wedge_hw, run.wedge_kh, run.wedge_theta})
       qlv_fuzz::RequireFinite(v);
     qlv_fuzz::RequireAllFinite(run.tk_x);
     qlv_fuzz::RequireAllFinite(run.tk_y);

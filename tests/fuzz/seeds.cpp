@@ -161,9 +161,9 @@ std::vector<FuzzInput> SeedInputs(std::string_view target, const std::string& so
       const fs::path dir = root / "tests/e2e/golden" / s / "program";
       for (const fs::path& f : Sorted(dir))
         if (Upper(f.extension().string()) == ".PLT")
-          out.push_back({f.string(),
-                         PackParts({plat::read_file_bytes(dir / "DXF_CONV.TMP").value_or(""),
-                                    plat::read_file_bytes(f).value_or("")})});
+          out.push_back(
+              {f.string(), PackParts({plat::read_file_bytes(dir / "DXF_CONV.TMP").value_or(""),
+                                      plat::read_file_bytes(f).value_or("")})});
     }
   } else if (target == "report_files") {
     // each report of the golden copies with its figure set; the wedge report with its figure,

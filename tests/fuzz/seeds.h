@@ -11,9 +11,8 @@ namespace qlv_fuzz {
 
 // The fuzz targets, named without their "fuzz_" prefix.
 inline constexpr const char* kTargets[] = {
-    "project_files", "engine_inputs", "option_files", "result_files",
-    "shb_catalog",   "psf_file",      "fai_charts",   "side_files",   "wedge_files",
-    "plot_files",    "report_files"};
+    "project_files", "engine_inputs", "option_files", "result_files", "shb_catalog", "psf_file",
+    "fai_charts",    "side_files",    "wedge_files",  "plot_files",   "report_files"};
 
 struct FuzzInput {
   std::string name; // where it came from, for messages

@@ -474,10 +474,11 @@ TEST(DisplayCheck, WindowProgramsWithoutTheConverterSaySoAndEnd) {
     EXPECT_FALSE(r.timed_out) << r.err;
     EXPECT_EQ(r.signal, 0) << r.err;
     EXPECT_EQ(r.exit_code, 1) << r.err;
-    EXPECT_NE(r.err.find(std::string(name) +
-                         ": 文字コード (CP932) の変換を読み込めないため、処理を中止します。\n"
-                         "システムの文字コード変換モジュール (gconv の CP932) を確認してください。"),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find(std::string(name) +
+                   ": 文字コード (CP932) の変換を読み込めないため、処理を中止します。\n"
+                   "システムの文字コード変換モジュール (gconv の CP932) を確認してください。"),
+        std::string::npos)
         << r.err;
   }
 }

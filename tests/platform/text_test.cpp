@@ -29,8 +29,8 @@ TEST(Cp932, RoundTripOfCp932OnlyCharactersAndHalfWidthKana) {
 
 TEST(Cp932, CharacterWithoutCp932FormIsAnError) {
   EXPECT_FALSE(plat::utf8_to_cp932("emoji \xF0\x9F\x98\x80").has_value());
-  EXPECT_FALSE(plat::has_cp932_form("\xE2\x82\xAC"));  // euro sign
-  EXPECT_FALSE(plat::utf8_to_cp932("\xFF\xFE").has_value());  // not UTF-8
+  EXPECT_FALSE(plat::has_cp932_form("\xE2\x82\xAC"));        // euro sign
+  EXPECT_FALSE(plat::utf8_to_cp932("\xFF\xFE").has_value()); // not UTF-8
 }
 
 // Straight glibc iconv of a whole text, strict as the converter is.
@@ -121,7 +121,7 @@ TEST(Cp932, SjisLead) {
   EXPECT_EQ(plat::sjis_lead(0x9F), 1);
   EXPECT_EQ(plat::sjis_lead(0xE0), 1);
   EXPECT_EQ(plat::sjis_lead(0xFC), 1);
-  EXPECT_EQ(plat::sjis_lead(0xA1), 0);  // half-width katakana
+  EXPECT_EQ(plat::sjis_lead(0xA1), 0); // half-width katakana
   EXPECT_EQ(plat::sjis_lead(0x80), 0);
   EXPECT_EQ(plat::sjis_lead(0xFD), 0);
   EXPECT_EQ(plat::sjis_lead('A'), 0);
@@ -218,14 +218,15 @@ TEST(FileLookup, NameMatchesWithoutCase) {
 }
 
 class NumText : public ::testing::TestWithParam<const char*> {
- protected:
+protected:
   void SetUp() override { had_locale_ = std::setlocale(LC_ALL, GetParam()) != nullptr; }
   void TearDown() override { std::setlocale(LC_ALL, "C"); }
   bool had_locale_ = false;
 };
 
 TEST_P(NumText, FormatAndParseIgnoreTheLocale) {
-  if (!had_locale_) GTEST_SKIP() << "locale not installed: " << GetParam();
+  if (!had_locale_)
+    GTEST_SKIP() << "locale not installed: " << GetParam();
   EXPECT_EQ(plat::fmt("%8.3f", 1.5), "   1.500");
   EXPECT_EQ(plat::fmt("%+7.3f", 12.3456), "+12.346");
   EXPECT_EQ(plat::fmt("%4d|%1.4f", 7, 0.25), "   7|0.2500");
@@ -255,11 +256,11 @@ TEST(NumText, GeneralNumberForm) {
   struct Case {
     double v;
     const char* plain;
-    const char* no_zero;  // without a zero before the point
+    const char* no_zero; // without a zero before the point
     const char* with_exponent;
   };
   const Case cases[] = {
-      {28.000000000000007, "28", "28", "28"},  // 15 digits swallow the binary tail
+      {28.000000000000007, "28", "28", "28"}, // 15 digits swallow the binary tail
       {80.5, "80.5", "80.5", "80.5"},
       {-1, "-1", "-1", "-1"},
       {0.25, "0.25", ".25", "0.25"},
@@ -267,9 +268,8 @@ TEST(NumText, GeneralNumberForm) {
       {1e-10, "0", "0", "0"},
       {-4e-10, "0", "0", "0"},
       {0.00002, "0.00002", ".00002", "2E-05"},
-      {1234567890123456789.0, "1234567890123460000", "1234567890123460000",
-       "1.23456789012346E+18"},
-      {999.9999999999999, "1000", "1000", "1000"},  // the rounding carries into the next decade
+      {1234567890123456789.0, "1234567890123460000", "1234567890123460000", "1.23456789012346E+18"},
+      {999.9999999999999, "1000", "1000", "1000"}, // the rounding carries into the next decade
       {12500, "12500", "12500", "12500"},
   };
   for (const Case& c : cases) {
@@ -367,7 +367,7 @@ TEST(NumTextRefused, NonFiniteAndHexadecimalAreRefusedUnderflowIsZero) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, NumText, ::testing::Values("C", "de_DE.UTF-8"));
 
-}  // namespace
+} // namespace
 
 // The general number form of the files other programs read: 15 digits at most, no zero before
 // the point, exponent outside 0.0001 to 1E+15.

@@ -14,7 +14,8 @@ namespace qlv_test {
 
 TempDir::TempDir() {
   std::string tmpl = (std::filesystem::temp_directory_path() / "qlvtest-XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+  if (!mkdtemp(tmpl.data()))
+    throw std::runtime_error("mkdtemp failed");
   path_ = tmpl;
 }
 
@@ -63,4 +64,4 @@ void block_atomic_write(const std::filesystem::path& target) {
   std::filesystem::create_directories(plat::atomic_temp_path(target) / "in-use");
 }
 
-}  // namespace qlv_test
+} // namespace qlv_test

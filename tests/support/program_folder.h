@@ -9,36 +9,36 @@ namespace qlv_test {
 
 // An empty temporary folder, removed when the object goes.
 class TempDir {
- public:
+public:
   TempDir();
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
   const std::filesystem::path& path() const { return path_; }
 
- private:
+private:
   std::filesystem::path path_;
 };
 
 // A temporary copy of build/bin (programs and shipped data).
 class ProgramFolder : public TempDir {
- public:
+public:
   ProgramFolder();
 };
 
 // Makes dir the current folder for the life of the object.
 class ScopedCwd {
- public:
+public:
   explicit ScopedCwd(const std::filesystem::path& dir);
   ~ScopedCwd();
 
- private:
+private:
   std::filesystem::path old_;
 };
 
 struct RunResult {
   int exit_code = -1;
-  std::string err;  // standard error
+  std::string err; // standard error
 };
 
 // Runs a program of the program folder in that folder, without a shell.
@@ -53,4 +53,4 @@ void write_text(const std::filesystem::path& p, const std::string& bytes);
 // directory holds the place of the temporary file they write beside it.
 void block_atomic_write(const std::filesystem::path& target);
 
-}  // namespace qlv_test
+} // namespace qlv_test

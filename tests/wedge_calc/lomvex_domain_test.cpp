@@ -226,7 +226,7 @@ TEST(LomvexDomain, StopsNameTheItemAndLine) {
 TEST(LomvexDomain, UnusedValuesPass) {
   Problem beta = sample();
   beta.mode = 1;
-  beta.alpha = -90; // replaced by 0 in delta mode 1
+  beta.alpha = -90;  // replaced by 0 in delta mode 1
   beta.delta = 1e14; // no wall friction angle, but a number of the size the file holds
   Problem dry = sample();
   dry.hw = 0;

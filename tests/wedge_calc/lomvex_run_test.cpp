@@ -213,11 +213,12 @@ TEST(LomvexRun, AFileSizeLimitEndsWithTheFilesMessage) {
 TEST(LomvexRun, AFileSizeLimitSweptAcrossTheOutputs) {
   Problem seismic = default_problem();
   seismic.kh = 0.2;
-  qlv_test::sweep_program("LOMVEX", {{"LOMVEX.DAT", wedge_test::make_dat(seismic)}},
-                          [](const std::string& name) { return "[" + name + "]"; },
-                          [](const std::string& name, const std::string& bytes) {
-                            return qlv_test::normalise_output(name, bytes);
-                          });
+  qlv_test::sweep_program(
+      "LOMVEX", {{"LOMVEX.DAT", wedge_test::make_dat(seismic)}},
+      [](const std::string& name) { return "[" + name + "]"; },
+      [](const std::string& name, const std::string& bytes) {
+        return qlv_test::normalise_output(name, bytes);
+      });
 }
 
 // Without the CP932 converter LOMVEX says so before it writes anything, and leaves no answer

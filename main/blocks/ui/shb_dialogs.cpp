@@ -116,10 +116,12 @@ FrmBlkShoSel::FrmBlkShoSel(Project& prj, UserMessages& msg, QWidget* parent)
     head_strip->resize(List1_->width(), head_strip->height());
   }
   QScrollBar* list_bar = List1_->horizontalScrollBar();
-  QObject::connect(list_bar, &QScrollBar::rangeChanged, head_strip, [this, head_strip](int, int max) {
-    Label1_->resize(std::max(Label1_->sizeHint().width(), head_strip->viewport()->width() + max),
-                    head_strip->height());
-  });
+  QObject::connect(list_bar, &QScrollBar::rangeChanged, head_strip,
+                   [this, head_strip](int, int max) {
+                     Label1_->resize(std::max(Label1_->sizeHint().width(),
+                                              head_strip->viewport()->width() + max),
+                                     head_strip->height());
+                   });
   QObject::connect(list_bar, &QScrollBar::valueChanged, head_strip,
                    [head_strip](int v) { head_strip->horizontalScrollBar()->setValue(v); });
   QObject::connect(List1_, &QListWidget::currentRowChanged, this, [this](int row) {

@@ -3,7 +3,6 @@
 #include <QVBoxLayout>
 #include <string>
 
-
 namespace qlv {
 
 ExtForcePageWidget::ExtForcePageWidget(QWidget* parent) : QTabWidget(parent) {
@@ -37,7 +36,7 @@ void ExtForcePageWidget::ShowForm(const ExtForceForm& f) {
     for (int c = 2; c < g->ColCount(); ++c) {
       if (c == 6)
         continue; // the list column
-      const char* widest = c >= 13                       ? "-32768"
+      const char* widest = c >= 13                        ? "-32768"
                            : c == 9 || c == 10 || c == 12 ? "-88888.88"
                                                           : "-88888.888";
       g->FitColToText(c, std::string(widest) + " "); // the blank: room for the grid line

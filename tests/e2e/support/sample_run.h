@@ -20,7 +20,7 @@ struct SampleRun {
   std::string prepare_messages; // messages while the inputs were written; empty when none
   int exit_code = -1;           // -1 when it did not exit by itself
   int signal = 0;               // the signal that ended it, 0 when it exited
-  std::string err; // the engine's standard error: progress lines and messages
+  std::string err;              // the engine's standard error: progress lines and messages
   OutputSet outputs;
 };
 

@@ -271,7 +271,8 @@ TEST_F(CalcHaatsu, AnIntensityBeyondTheNumbersStopsInsteadOfBeingStored) {
   section(0, 2.0);
   point(0, 0.0, -5.0);
   g.wave_hd[0] = 1e308; // 0.5 x 10.1 x H overflows
-  EXPECT_EQ(fatal_text([] { eng::calc_haatsu(); }), "「波圧p'」の値が有限の数値になりません。\n計算条件を確認してください。");
+  EXPECT_EQ(fatal_text([] { eng::calc_haatsu(); }),
+            "「波圧p'」の値が有限の数値になりません。\n計算条件を確認してください。");
 }
 
 } // namespace

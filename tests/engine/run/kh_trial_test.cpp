@@ -216,8 +216,8 @@ TEST_F(KhTrial, PartialFactorsTakeTheDesignValuesOfEachCheck) {
                            "0.200,1.300,2.400,,100.200,200.000,3.000,,5.200,16.000,7.000,8.000,,"
                            "21.200,11.200,42.200,32.200",
                            ""}));
-  EXPECT_EQ(text_of("VNQKHBSP.DAT"),
-            crlf({"0,0,2", "0.100,1,5.100,16.000,7.000,8.000", "0.200,1,5.200,16.000,7.000,8.000"}));
+  EXPECT_EQ(text_of("VNQKHBSP.DAT"), crlf({"0,0,2", "0.100,1,5.100,16.000,7.000,8.000",
+                                           "0.200,1,5.200,16.000,7.000,8.000"}));
 }
 
 TEST_F(KhTrial, SafetyFactorsTakeCharacteristicValuesPerActiveRow) {

@@ -541,9 +541,8 @@ TEST_F(ResultFiles, AWideValueWidensItsFieldAndAnUnwritableOneEndsTheRun) {
     std::filesystem::remove(dir.path() / "VNQRES.DAT");
     row.set(row.sign * 1e12);
     const std::string stop = stop_message([] { eng::write_res_dat(); });
-    EXPECT_EQ(stop.rfind(std::string("計算結果ファイル [VNQRES.DAT] の「") + row.item + "」の値 ",
-                         0),
-              0u)
+    EXPECT_EQ(
+        stop.rfind(std::string("計算結果ファイル [VNQRES.DAT] の「") + row.item + "」の値 ", 0), 0u)
         << stop;
     EXPECT_NE(stop.find("は桁数が多すぎて書けません。"), std::string::npos) << stop;
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "VNQRES.DAT"));

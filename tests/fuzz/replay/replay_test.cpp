@@ -19,9 +19,9 @@
 #include "platform/viewdyl2/report_reader.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/seeds.h"
+#include "tests/support/program_folder.h"
 #include "wedge_calc/read_wedge_dat.h"
 #include "wedge_front/wedge_result.h"
-#include "tests/support/program_folder.h"
 
 extern "C" {
 int qlv_fuzz_project_files(const std::uint8_t* data, std::size_t size);

@@ -540,7 +540,9 @@ TEST(DrawMarks, SurchargeLabelsOfNarrowBandsDoNotRunIntoEachOther) {
   struct {
     double first_width;
     double w2_y;
-  } cases[] = {{2000, -680}, {900, -680}, {800, -680 - RecordingCanvas::kLineHeight},
+  } cases[] = {{2000, -680},
+               {900, -680},
+               {800, -680 - RecordingCanvas::kLineHeight},
                {100, -680 - RecordingCanvas::kLineHeight}};
   for (const auto& t : cases) {
     auto prj = qlv_test::NewProject();

@@ -12,8 +12,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,8 +22,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextLayout>
 #include <QTest>
+#include <QTextLayout>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -397,8 +397,8 @@ void CheckBlockDialogs(qlv::Project& prj, qlv::MessageRecorder& msg, const std::
     if (kind == qlv::kKindEmpty)
       continue;
     const qlv::BlockDialogArgs args{slot, false, BlockTypeOfKind(kind)};
-    const std::string where = where0 + "block " + std::to_string(slot) + " kind " +
-                              std::to_string(kind);
+    const std::string where =
+        where0 + "block " + std::to_string(slot) + " kind " + std::to_string(kind);
     std::unique_ptr<QDialog> d;
     switch (kind) {
     case qlv::kKindPolygon:
@@ -528,16 +528,16 @@ TEST_P(SampleWindows, CheckWindows) {
     QApplication::processEvents();
     msg_.entries.clear(); // the calculation's notes are not faults of the window
     Check(w, Where("straight slip after 計算"));
-    w.grab().save(QString::fromStdString(std::string(QLV_TEST_OUTPUT) + "/layout_slip_" + tag +
-                                         ".png"));
+    w.grab().save(
+        QString::fromStdString(std::string(QLV_TEST_OUTPUT) + "/layout_slip_" + tag + ".png"));
   }
   {
     qlv::FrmMatom w(*prj_, msg_);
     ExpectOpened(Where("summary"));
     EXPECT_NE(w.Data().MtmLoadOk, 0) << Where("summary") << ": the results were not loaded";
     CheckPages(w, Where("summary"));
-    w.grab().save(QString::fromStdString(std::string(QLV_TEST_OUTPUT) + "/layout_summary_" +
-                                         tag + ".png"));
+    w.grab().save(
+        QString::fromStdString(std::string(QLV_TEST_OUTPUT) + "/layout_summary_" + tag + ".png"));
     qlv::FrmFiguresDialog figures;
     Check(figures, Where("summary figures"));
   }
@@ -635,8 +635,8 @@ TEST_P(SampleWindows, MainWindowCanvasPages) {
     QApplication::processEvents();
     CheckPages(w, Where("main window ") + item);
   }
-  w.grab().save(QString::fromStdString(std::string(QLV_TEST_OUTPUT) + "/layout_main_" +
-                                       GetParam() + ".png"));
+  w.grab().save(
+      QString::fromStdString(std::string(QLV_TEST_OUTPUT) + "/layout_main_" + GetParam() + ".png"));
 }
 
 // Clicks the option button of that name where a user clicks it; empty when it is on after the
@@ -790,8 +790,8 @@ TEST(WindowLayout, TrialResultsAboutAndSplash) {
   Check(w, "trial results");
 
   plat::RecordingShell shell;
-  qlv::frmAbout about("2.1", "https://example.test/page", shell, [] { return std::tm{}; },
-                      nullptr);
+  qlv::frmAbout about(
+      "2.1", "https://example.test/page", shell, [] { return std::tm{}; }, nullptr);
   Check(about, "about");
   qlv::frmSplash splash("2.1");
   Check(splash, "splash");

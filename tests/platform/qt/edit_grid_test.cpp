@@ -88,13 +88,13 @@ TEST(EditGridListEditor, ShowsEveryItemWholeInANarrowColumn) {
   qlv_test::qt_app();
   struct Case {
     const char* items;
-    int col;  // of three, each 600 twips
-    int row;  // twips; 0 for the grid's own height
+    int col; // of three, each 600 twips
+    int row; // twips; 0 for the grid's own height
   };
   // 180 twips leave 12 px, lower than a line of the grid's font.
-  const Case cases[] = {{"計算値|入力値", 1, 0},      {"Tより計算|L直接入力", 1, 0},
+  const Case cases[] = {{"計算値|入力値", 1, 0},       {"Tより計算|L直接入力", 1, 0},
                         {"考慮する|考慮しない", 1, 0}, {"考慮する|考慮しない", 2, 0},
-                        {"計算値|入力値", 1, 180},    {"考慮する|考慮しない", 2, 180}};
+                        {"計算値|入力値", 1, 180},     {"考慮する|考慮しない", 2, 180}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.items) + " in column " + std::to_string(c.col) + ", rows of " +
                  std::to_string(c.row) + " twips");

@@ -8,10 +8,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTabBar>
-#include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
 #include <filesystem>
 
 #include "main/ground/ui/fai_dialog.h"

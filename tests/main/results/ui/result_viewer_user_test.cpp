@@ -140,8 +140,7 @@ TEST(FrmDispResultUser, RockTableScrolledToItsLastColumnKeepsTheSectionLetter) {
   EXPECT_EQ(seen.column(), 0);
   EXPECT_EQ(plat::from_qstring(seen.data().toString()), "A");
   // The letter column lives in the view over the fixed columns.
-  const QModelIndex beside =
-      CellSeenAt(g, letter + QPoint(g->FrozenBody()->columnWidth(0) + 3, 0));
+  const QModelIndex beside = CellSeenAt(g, letter + QPoint(g->FrozenBody()->columnWidth(0) + 3, 0));
   ASSERT_TRUE(beside.isValid());
   EXPECT_GT(beside.column(), 1);
   const QPoint heading = g->Head()->mapTo(g, QPoint(g->Head()->frameWidth() + 3, 3));
