@@ -63,7 +63,8 @@ public:
       set(file, line, p, e);
   }
 
-  // Part 1.104, with the engine's use of each item (Part 2.109 and the stages behind it).
+  // The conditions file's layout, with the engine's use of each item (its reader and the stages
+  // behind it).
   Facts conditions(const Text& f) {
     const char* j = "VNQJKN.CAL";
     Facts facts;
@@ -217,7 +218,7 @@ public:
     return facts;
   }
 
-  // Part 1.105, with the weight routines' use of each item (Parts 3.103 to 3.109).
+  // The block file's layout, with the weight routines' use of each item.
   void blocks(const Text& f) {
     const char* bk = "VNQBLK.CAL";
     const Expected place = named(Expected{}, "配置位置"), label = named(Expected{}, "記号");
@@ -306,7 +307,7 @@ public:
         set(bk, line++, 1, named(kNonNegative, "部材寸法"));
   }
 
-  // Part 1.106.
+  // The study-point file's layout.
   void study_points(const Text& f, const Facts& facts) {
     const char* kt = "VNQKNT.CAL";
     for (int k = 0; k < 15; ++k) {
@@ -332,7 +333,7 @@ public:
     }
   }
 
-  // Part 1.107: the intensities of the strength form.
+  // The earth-pressure file's layout: the intensities of the strength form.
   void earth_pressures(const Text& f, const Facts& facts) {
     if (facts.doatsu_input != 1)
       return;

@@ -62,7 +62,8 @@ PieceFigures piece(const std::string& text, const std::string& name) {
 }
 
 // The fill of the caisson sample's chambers below the cover: nx × ny chambers of cx × cy, the
-// layer t high on the bottom slab, with haunches a in every corner (Part 3.108, family B).
+// layer t high on the bottom slab, with haunches a in every corner (the members of the caisson
+// weight routine).
 double caisson_fill_per_metre(const qlv::BlkRec& k, int layer, double gamma) {
   const int n = k.KsnCellCntX * k.KsnCellCntY;
   const double cx = k.KsnCellX[0], cy = k.KsnCellY[0], t = k.KsnLyrT[layer][0], a = k.KsnHaunch;
