@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -51,13 +52,16 @@ public:
     eng::reset_engine_data();
   }
   bool ok = false;
+  qlv_test::EngineSeams seams;
+
+protected:
+  const std::filesystem::path& folder() const { return program.path(); }
 
 private:
   qlv_test::ProgramFolder program;
   qlv_test::TempDir data;
   qlv::MessageRecorder msg;
   std::optional<qlv_test::ScopedCwd> cwd;
-  qlv_test::EngineSeams seams;
 };
 
 // L.W.L. normal case, study point c (0.00, -5.00). φ 40°, δ 15°, γt 18, γ' 10; the R.W.L. +0.50
@@ -66,16 +70,8 @@ private:
 // = 0.19425 -> 0.1942. Intensities (Σγh + 10) x 0.1942 at +2.50, +0.50, 0.00, -2.50, -5.00:
 // 10 -> 1.942; 10 + 36 -> 8.933; + 5 -> 9.904; + 25 -> 14.759; + 25 -> 19.614.
 TEST(DoatsuSample, BlockWallLowNormalCaseByHand) {
-  qlv_test::ProgramFolder program;
-  qlv_test::TempDir data;
-  qlv::MessageRecorder msg;
-  const qlv::samples::Sample* s = qlv::samples::FindSample("block_wall");
-  ASSERT_NE(s, nullptr);
-  ASSERT_TRUE(qlv::samples::PrepareSampleRun(*s, qlv_test::examples_root(), program.path(),
-                                             data.path(), msg));
-  qlv_test::ScopedCwd cwd(program.path());
-  qlv_test::EngineSeams seams;
-  eng::reset_engine_data();
+  SampleStages st("block_wall");
+  ASSERT_TRUE(st.ok);
   run_up_to_doatsu();
 
   ASSERT_EQ(eng::g.doatsu_kei_sw, 1);
@@ -166,23 +162,17 @@ TEST(DoatsuSample, CaissonSeismicCaseAndSurchargeOnTheWall) {
 }
 
 // The caisson's backfill with another φ: the first item of line 32 of the conditions file.
-class CaissonWithPhi {
+class CaissonWithPhi : public SampleStages {
 public:
-  explicit CaissonWithPhi(const char* phi) {
-    const qlv::samples::Sample* s = qlv::samples::FindSample("caisson");
-    ok = s != nullptr && qlv::samples::PrepareSampleRun(*s, qlv_test::examples_root(),
-                                                        program.path(), data.path(), msg);
+  explicit CaissonWithPhi(const char* phi) : SampleStages("caisson") {
     if (!ok)
       return;
-    const std::string text = qlv_test::read_text(program.path() / "VNQJKN.CAL");
+    const std::string text = qlv_test::read_text(folder() / "VNQJKN.CAL");
     size_t at = 0;
     for (int line = 1; line < 32; ++line)
       at = text.find("\r\n", at) + 2;
     ok = text.compare(at, 3, "40,") == 0; // the sample's φ, as the layout places it
-    qlv_test::write_text(program.path() / "VNQJKN.CAL",
-                         text.substr(0, at) + phi + text.substr(at + 2));
-    cwd.emplace(program.path());
-    eng::reset_engine_data();
+    qlv_test::write_text(folder() / "VNQJKN.CAL", text.substr(0, at) + phi + text.substr(at + 2));
   }
   // Exit code of a whole run in this process.
   int run() {
@@ -194,14 +184,6 @@ public:
     }
     return -1;
   }
-  bool ok = false;
-  qlv_test::EngineSeams seams;
-
-private:
-  qlv_test::ProgramFolder program;
-  qlv_test::TempDir data;
-  qlv::MessageRecorder msg;
-  std::optional<qlv_test::ScopedCwd> cwd;
 };
 
 // φ 30° with δ 15° on the 45° face from (12, -10.500) to (12.2, -10.700): φ + δ + ψ - β = 90°.
@@ -227,7 +209,7 @@ TEST(DoatsuSample, CaissonFaceWhereTheTanTermIsNinety) {
       EXPECT_NEAR(p.zeta[2][k], limit, 1e-6) << k;
     }
   }
-  EXPECT_NEAR(eng::doatsu_tbl[0][0].pt[0].zeta[2][0], 69.8961, 1e-4);
+  EXPECT_NEAR(eng::doatsu_tbl[0][0].pt[0].zeta[2][0], std::atan(1 + std::sqrt(3.0)) / r, 1e-4);
   EXPECT_TRUE(c.seams.ui.messages.empty());
   eng::reset_engine_data();
   EXPECT_EQ(c.run(), 0);

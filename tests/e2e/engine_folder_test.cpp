@@ -17,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -25,15 +24,10 @@
 #include <vector>
 
 #include "main/project/project.h"
-#include "main/project/save_project.h"
-#include "main/shell/calc_run.h"
 #include "platform/messages.h"
-#include "tests/e2e/support/sample_run.h"
+#include "tests/e2e/support/changed_sample.h"
 #include "tests/support/program_end.h"
 #include "tests/support/program_folder.h"
-#include "tools/samples/sample_projects.h"
-
-extern char** environ;
 
 namespace {
 
@@ -45,29 +39,19 @@ constexpr const char* kQuestion = "<Warning> 主働崩壊角計算式の適用�
 // The caisson sample with a seismic coefficient beyond the earth-pressure formulas' range: the
 // engine asks whether to go on with a coefficient of 0.0.
 void write_asking_inputs(const fs::path& program, const fs::path& data) {
-  const qlv::samples::Sample* s = qlv::samples::FindSample("caisson");
-  ASSERT_NE(s, nullptr);
-  auto prj = std::make_unique<qlv::Project>();
+  qlv_test::ChangedSample s = qlv_test::build_changed_sample("caisson", [](qlv::Project& p) {
+    p.JknKh[0] = p.JknKh[2] = 1.0; // θ = atan 1.0 = 45° beyond φ
+  });
+  ASSERT_NE(s.sample, nullptr);
+  ASSERT_NE(s.project, nullptr);
   qlv::MessageRecorder msg;
-  ASSERT_TRUE(qlv::samples::BuildSample(*s, qlv_test::examples_root(), *prj, msg));
-  prj->JknKh[0] = prj->JknKh[2] = 1.0; // θ = atan 1.0 = 45° beyond φ
-  prj->WorkDir = program.string();
-  ASSERT_TRUE(qlv::WriteDtPath(program, (data / s->title).string(), msg));
-  ASSERT_TRUE(qlv::SaveProjectFiles(*prj, "CAL", qlv::kSaveWorkDir, msg));
+  ASSERT_TRUE(qlv_test::write_run_inputs(s, program, data, msg));
 }
 
 // The environment of an engine with its window: the display platform "minimal", no preset
 // answer.
 std::vector<std::string> window_environment() {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    const std::string name = entry.substr(0, entry.find('='));
-    if (name != "QT_QPA_PLATFORM" && name != "QLV_ENGINE_ANSWER")
-      env.push_back(entry);
-  }
-  env.push_back("QT_QPA_PLATFORM=minimal");
-  return env;
+  return qlv_test::program_environment({"QT_QPA_PLATFORM=minimal", "QLV_ENGINE_ANSWER"});
 }
 
 // Starts QLVCAL of folder in folder with env; standard error goes to err_file.

@@ -5,20 +5,15 @@
 // neighbours of the stops run to the end.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "main/project/project.h"
-#include "main/project/save_project.h"
-#include "main/shell/calc_run.h"
 #include "platform/cp932.h"
 #include "platform/messages.h"
 #include "platform/text_file.h"
-#include "tests/e2e/support/sample_run.h"
+#include "tests/e2e/support/changed_sample.h"
 #include "tests/support/program_folder.h"
-#include "tools/samples/sample_projects.h"
 
 namespace {
 
@@ -132,22 +127,17 @@ class ImpossibleValues : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ImpossibleValues, StopNamingTheMemberOrItemWhileSoundNeighboursRun) {
   const Case& c = GetParam();
-  const qlv::samples::Sample* s = qlv::samples::FindSample(c.sample);
-  ASSERT_NE(s, nullptr);
-  auto prj = std::make_unique<qlv::Project>();
-  qlv::MessageRecorder msg;
-  ASSERT_TRUE(qlv::samples::BuildSample(*s, qlv_test::examples_root(), *prj, msg));
-  c.change(*prj);
+  qlv_test::ChangedSample s = qlv_test::build_changed_sample(c.sample, c.change);
+  ASSERT_NE(s.sample, nullptr);
+  ASSERT_NE(s.project, nullptr);
 
   qlv_test::ProgramFolder program;
   qlv_test::TempDir data;
-  prj->WorkDir = program.path().string();
-  ASSERT_TRUE(qlv::WriteDtPath(program.path(), (data.path() / s->title).string(), msg));
-  ASSERT_TRUE(qlv::SaveProjectFiles(*prj, "CAL", qlv::kSaveWorkDir, msg));
+  qlv::MessageRecorder msg;
+  ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), msg));
   if (*c.file)
     qlv_test::write_text(program.path() / c.file, c.file_text);
-  unsetenv("QLV_ENGINE_ANSWER");
-  const qlv_test::RunResult r = qlv_test::run_program(program.path(), "QLVCAL");
+  const qlv_test::RunResult r = qlv_test::run_engine(program.path());
 
   const std::string flag = qlv_test::read_text(program.path() / "mode.flg");
   if (c.message.empty()) {

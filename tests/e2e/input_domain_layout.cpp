@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/text_file.h"
+#include "tests/support/blk_record_length.h"
+
 namespace input_layout {
 namespace {
 
@@ -24,7 +27,7 @@ Expected named(Expected e, const char* name) {
 
 class Text {
 public:
-  explicit Text(const std::string& bytes) : lines_(split_crlf(bytes)) {}
+  explicit Text(const std::string& bytes) : lines_(plat::split_lines(bytes)) {}
   // Item `position` (from 1) of line n (from 1) as an integer; 0 beyond the file.
   int i(int n, int position = 1) const {
     if (n < 1 || n > static_cast<int>(lines_.size()))
@@ -244,12 +247,10 @@ public:
         span(bk, line + 30, 1, lyr[slot], fill);
         for (int v = 32; v <= 61; ++v)
           span(bk, line + v, 1, 10, vertex);
-        line += 63;
       } else if (k == 4) {
         set(bk, line + 6, 1, named(kPositive, "寸法・重量"));
         for (int v = 10; v <= 13; ++v)
           set(bk, line + v, 1, named(kPositive, "寸法・重量"));
-        line += 41;
       } else if (k == 5) {
         lyr[slot] = f.i(line + 18);
         span(bk, line + 7, 1, 2, named(kPositive, "単位体積重量"));
@@ -258,19 +259,17 @@ public:
           span(bk, line + v, 1, lyr[slot], fill);
         for (int v = 32; v <= 47; ++v)
           span(bk, line + v, 1, 10, vertex);
-        line += 49;
       } else if (k == 8) {
         span(bk, line + 7, 1, 2, named(kPositive, "単位体積重量"));
         for (int v = 10; v <= 13; ++v)
           set(bk, line + v, 1, named(kPositive, "寸法・重量"));
-        line += 43;
       } else {
         if (k == 0 || k == 1)
           span(bk, line + 7, 1, 3, named(kPositive, "単位体積重量"));
         for (int v = 12; v <= 35; ++v)
           span(bk, line + v, 1, 10, vertex);
-        line += 37;
       }
+      line += qlv_test::blk_record_length(k);
     }
     ++line; // T1
     const int shapes = f.i(line++);
@@ -355,19 +354,6 @@ private:
 };
 
 } // namespace
-
-std::vector<std::string> split_crlf(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find("\r\n", at);
-    if (end == std::string::npos)
-      end = text.size();
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
 
 LayoutDomains::LayoutDomains(const std::map<std::string, std::string>& files) {
   Builder b(items_);

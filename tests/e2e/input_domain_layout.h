@@ -12,9 +12,6 @@
 
 namespace input_layout {
 
-// The lines of a CR LF text.
-std::vector<std::string> split_crlf(const std::string& text);
-
 struct Expected {
   eng::Domain kind = eng::Domain::finite; // finite: held to its size only
   double lo = 0, hi = 0;

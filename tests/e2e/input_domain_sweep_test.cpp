@@ -31,6 +31,7 @@
 #include "platform/cp932.h"
 #include "platform/messages.h"
 #include "platform/numtext.h"
+#include "platform/text_file.h"
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/support/sample_run.h"
 #include "tests/engine/support/recording_ui.h"
@@ -274,43 +275,28 @@ std::string describe(const eng::ReadItem& item, const std::string& value) {
                    value.c_str());
 }
 
-std::string kind_text(eng::Domain kind, double lo, double hi) {
-  const char* name = "unknown";
-  switch (kind) {
-  case eng::Domain::finite:
-    name = "finite";
-    break;
-  case eng::Domain::positive:
-    name = "positive";
-    break;
-  case eng::Domain::non_negative:
-    name = "non_negative";
-    break;
-  case eng::Domain::open_range:
-    name = "open_range";
-    break;
-  case eng::Domain::closed_open:
-    name = "closed_open";
-    break;
-  case eng::Domain::open_closed:
-    name = "open_closed";
-    break;
-  case eng::Domain::closed_range:
-    name = "closed_range";
-    break;
-  case eng::Domain::whole_number:
-    name = "whole_number";
-    break;
-  }
-  return plat::fmt("%s %g %g", name, lo, hi);
+// A domain as the sweep compares it; printed with its kind's number in the order of eng::Domain
+// (0 finite, 1 positive, 2 non_negative, 3 open_range, 4 closed_open, 5 open_closed,
+// 6 closed_range, 7 whole_number).
+struct DomainKey {
+  bool none = false; // an item read without a row
+  eng::Domain kind = eng::Domain::finite;
+  double lo = 0, hi = 0;
+  bool operator==(const DomainKey&) const = default;
+};
+void PrintTo(const DomainKey& d, std::ostream* os) {
+  if (d.none)
+    *os << "none";
+  else
+    *os << "kind " << static_cast<int>(d.kind) << " (" << d.lo << ", " << d.hi << ")";
 }
 
 // The domain a reader held a logged item to: its row, or its size only.
-std::string logged_domain(const eng::ReadItem& item) {
+DomainKey logged_domain(const eng::ReadItem& item) {
   if (!item.domain)
-    return "none";
+    return {true};
   const eng::ItemDomain d = item.judged ? *item.domain : eng::size_only(*item.domain);
-  return kind_text(d.kind, d.lo, d.hi);
+  return {false, d.kind, d.lo, d.hi};
 }
 
 eng::ItemDomain as_row(const input_layout::Expected& e) {
@@ -320,7 +306,7 @@ eng::ItemDomain as_row(const input_layout::Expected& e) {
 class InputDomainSweep : public ::testing::TestWithParam<Sweep> {
 protected:
   std::string text_with(const std::vector<const eng::ReadItem*>& items) {
-    std::vector<std::string> lines = input_layout::split_crlf(runner->original(GetParam().file));
+    std::vector<std::string> lines = plat::split_lines(runner->original(GetParam().file));
     for (const eng::ReadItem* item : items) {
       if (item->line < 1 || item->line > static_cast<int>(lines.size()))
         continue;
@@ -369,7 +355,7 @@ TEST_P(InputDomainSweep, OutsideStopsNamingTheItemInsideEndsSoundly) {
       continue;
     logged.insert({item.line, item.position});
     const input_layout::Expected e = expected.at(item.file, item.line, item.position);
-    EXPECT_EQ(logged_domain(item), kind_text(e.kind, e.lo, e.hi))
+    EXPECT_EQ(logged_domain(item), (DomainKey{false, e.kind, e.lo, e.hi}))
         << item.file << " line " << item.line << " item " << item.position
         << (item.domain ? std::string(" (") + item.domain->name + ")" : "");
   }

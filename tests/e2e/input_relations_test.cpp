@@ -6,23 +6,18 @@
 // overlap is the hand-computed area.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/input_relations.h"
 #include "main/project/block_outline.h"
 #include "main/project/project.h"
-#include "main/project/save_project.h"
-#include "main/shell/calc_run.h"
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
-#include "tests/e2e/support/sample_run.h"
+#include "tests/e2e/support/changed_sample.h"
 #include "tests/support/program_folder.h"
-#include "tools/samples/sample_projects.h"
 
 namespace {
 
@@ -36,16 +31,6 @@ struct Breach {
   std::string line;   // listed in the main program's box
   std::string engine; // part of QLVCAL's stop; empty for a question (the run goes on)
 };
-
-std::unique_ptr<Project> Build(const char* sample, void (*change)(Project&)) {
-  const qlv::samples::Sample* s = qlv::samples::FindSample(sample);
-  auto prj = std::make_unique<Project>();
-  qlv::MessageRecorder msg;
-  if (!s || !qlv::samples::BuildSample(*s, qlv_test::examples_root(), *prj, msg))
-    return nullptr;
-  change(*prj);
-  return prj;
-}
 
 // Block B of the caisson sample is the superstructure, 12 x 2 from (0, 1.0) on the caisson's
 // top (which runs from x 0 to 12 at 1.0).
@@ -170,10 +155,10 @@ const qlv::MessageRecorder::Entry* BoxOf(const qlv::MessageRecorder& msg, const 
 }
 
 void CheckBeforeTheRun(const eng::Relation& r, const Breach& b) {
-  auto prj = Build(b.sample, b.change);
-  ASSERT_NE(prj, nullptr);
+  const qlv_test::ChangedSample s = qlv_test::build_changed_sample(b.sample, b.change);
+  ASSERT_NE(s.project, nullptr);
   qlv::MessageRecorder msg; // every question answered Yes
-  const int result = qlv::CheckInputData(*prj, msg);
+  const int result = qlv::CheckInputData(*s.project, msg);
   size_t index = 0;
   const qlv::MessageRecorder::Entry* box = BoxOf(msg, r, &index);
   ASSERT_NE(box, nullptr) << "no box " << r.caption;
@@ -193,11 +178,11 @@ void CheckBeforeTheRun(const eng::Relation& r, const Breach& b) {
   EXPECT_EQ(box->default_button, qlv::MsgAnswer::No);
   EXPECT_EQ(result, 0) << "Yes to every question goes on";
   // No to this question alone ends the request.
-  auto again = Build(b.sample, b.change);
+  const qlv_test::ChangedSample again = qlv_test::build_changed_sample(b.sample, b.change);
   qlv::MessageRecorder no;
   no.answers.assign(index, qlv::MsgAnswer::Yes);
   no.answers.push_back(qlv::MsgAnswer::No);
-  EXPECT_EQ(qlv::CheckInputData(*again, no), 1);
+  EXPECT_EQ(qlv::CheckInputData(*again.project, no), 1);
 }
 
 // QLVCAL on the project's calculation-input files as the main window writes them, without the
@@ -208,19 +193,16 @@ struct EngineEnd {
   bool results = false; // VNQRES.DAT written
 };
 
-EngineEnd RunEngineOn(Project& prj) {
+EngineEnd RunEngineOn(qlv_test::ChangedSample& s) {
   qlv_test::ProgramFolder program;
   qlv_test::TempDir data;
   qlv::MessageRecorder msg;
-  prj.WorkDir = program.path().string();
   EngineEnd end;
-  if (!qlv::WriteDtPath(program.path(), (data.path() / "data").string(), msg) ||
-      !qlv::SaveProjectFiles(prj, "CAL", qlv::kSaveWorkDir, msg)) {
+  if (!qlv_test::write_run_inputs(s, program.path(), data.path(), msg)) {
     end.err = "the calculation-input files were not written";
     return end;
   }
-  unsetenv("QLV_ENGINE_ANSWER");
-  const qlv_test::RunResult run = qlv_test::run_program(program.path(), "QLVCAL");
+  const qlv_test::RunResult run = qlv_test::run_engine(program.path());
   end.exit_code = run.exit_code;
   end.err = run.err;
   end.flag = qlv_test::read_text(program.path() / "mode.flg");
@@ -229,9 +211,9 @@ EngineEnd RunEngineOn(Project& prj) {
 }
 
 void RunTheEngine(const eng::Relation& r, const Breach& b) {
-  auto prj = Build(b.sample, b.change);
-  ASSERT_NE(prj, nullptr);
-  const EngineEnd run = RunEngineOn(*prj);
+  qlv_test::ChangedSample s = qlv_test::build_changed_sample(b.sample, b.change);
+  ASSERT_NE(s.project, nullptr);
+  const EngineEnd run = RunEngineOn(s);
   if (r.judgement == eng::Judgement::question) {
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.flag, "0\r\n");
@@ -299,13 +281,13 @@ TEST(InputRelations, SoundNeighboursPass) {
   };
   for (const Neighbour& c : cases) {
     SCOPED_TRACE(c.what);
-    auto prj = Build(c.sample, c.change);
-    ASSERT_NE(prj, nullptr);
+    qlv_test::ChangedSample s = qlv_test::build_changed_sample(c.sample, c.change);
+    ASSERT_NE(s.project, nullptr);
     qlv::MessageRecorder msg;
-    qlv::CheckInputData(*prj, msg);
+    EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 0) << "stopped before the relation";
     EXPECT_EQ(BoxOf(msg, c.row), nullptr) << c.row.key;
     if (c.run_engine) {
-      EXPECT_EQ(RunEngineOn(*prj).exit_code, 0);
+      EXPECT_EQ(RunEngineOn(s).exit_code, 0);
     }
   }
 }

@@ -11,19 +11,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "main/project/project.h"
-#include "main/project/save_project.h"
-#include "main/shell/calc_run.h"
 #include "main/shell/input_check.h"
 #include "platform/cp932.h"
 #include "platform/messages.h"
-#include "tests/e2e/support/sample_run.h"
+#include "tests/e2e/support/changed_sample.h"
 #include "tests/support/program_folder.h"
-#include "tools/samples/sample_projects.h"
 
 namespace {
 
@@ -89,26 +85,18 @@ struct Outcome {
 Outcome run(const char* sample, const std::function<void(qlv::Project&)>& change,
             const std::function<void(const fs::path&)>& look) {
   Outcome r;
-  const qlv::samples::Sample* s = qlv::samples::FindSample(sample);
-  if (!s)
+  qlv_test::ChangedSample s = qlv_test::build_changed_sample(sample, change);
+  if (!s.project)
     return r;
-  auto prj = std::make_unique<qlv::Project>();
   qlv::MessageRecorder msg;
-  if (!qlv::samples::BuildSample(*s, qlv_test::examples_root(), *prj, msg))
-    return r;
-  change(*prj);
-  msg.entries.clear();
-  r.check = qlv::CheckInputData(*prj, msg);
+  r.check = qlv::CheckInputData(*s.project, msg);
   for (const auto& e : msg.entries)
     r.check_texts += e.caption + ": " + e.text + "\n";
   qlv_test::ProgramFolder program;
   qlv_test::TempDir data;
-  prj->WorkDir = program.path().string();
-  if (!qlv::WriteDtPath(program.path(), (data.path() / s->title).string(), msg) ||
-      !qlv::SaveProjectFiles(*prj, "CAL", qlv::kSaveWorkDir, msg))
+  if (!qlv_test::write_run_inputs(s, program.path(), data.path(), msg))
     return r;
-  unsetenv("QLV_ENGINE_ANSWER");
-  r.engine = qlv_test::run_program(program.path(), "QLVCAL");
+  r.engine = qlv_test::run_engine(program.path());
   look(program.path());
   return r;
 }

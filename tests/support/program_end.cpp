@@ -14,19 +14,7 @@ extern char** environ;
 
 namespace qlv_test {
 
-ProgramEnd run_program_limited(const std::filesystem::path& folder, const std::string& program,
-                               const std::vector<std::string>& args,
-                               const std::vector<std::string>& env, long long file_size_limit,
-                               int timeout_seconds) {
-  ProgramEnd res;
-  std::string exe = (folder / program).string();
-  std::vector<std::string> argv_s{exe};
-  argv_s.insert(argv_s.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : argv_s)
-    argv.push_back(a.data());
-  argv.push_back(nullptr);
-
+std::vector<std::string> program_environment(const std::vector<std::string>& env) {
   std::vector<std::string> env_s;
   auto name_of = [](const std::string& e) { return e.substr(0, e.find('=')); };
   auto set_env = [&](const std::string& entry) {
@@ -40,6 +28,23 @@ ProgramEnd run_program_limited(const std::filesystem::path& folder, const std::s
   set_env("QT_QPA_PLATFORM=offscreen");
   for (auto& e : env)
     set_env(e);
+  return env_s;
+}
+
+ProgramEnd run_program_limited(const std::filesystem::path& folder, const std::string& program,
+                               const std::vector<std::string>& args,
+                               const std::vector<std::string>& env, long long file_size_limit,
+                               int timeout_seconds) {
+  ProgramEnd res;
+  std::string exe = (folder / program).string();
+  std::vector<std::string> argv_s{exe};
+  argv_s.insert(argv_s.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : argv_s)
+    argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  std::vector<std::string> env_s = program_environment(env);
   std::vector<char*> envp;
   for (auto& e : env_s)
     envp.push_back(e.data());

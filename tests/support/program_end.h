@@ -21,6 +21,10 @@ struct ProgramEnd {
 // name) and removes those given as "NAME" alone. A file_size_limit of 0 or more (bytes) is set for
 // the program alone, as `ulimit -f` would. A program still running after timeout_seconds (when
 // above 0) is killed, so a hang fails the test instead of stopping the suite.
+// The environment such a program runs with: the inherited one, off screen, with env applied as
+// above.
+std::vector<std::string> program_environment(const std::vector<std::string>& env = {});
+
 ProgramEnd run_program_limited(const std::filesystem::path& folder, const std::string& program,
                                const std::vector<std::string>& args = {},
                                const std::vector<std::string>& env = {},

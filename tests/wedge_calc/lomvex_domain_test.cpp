@@ -9,6 +9,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text_file.h"
@@ -69,6 +70,14 @@ Outcome run_lomvex(const ProgramFolder& pf, const std::string& dat) {
   return {r.exit_code, r.err};
 }
 
+// An output of the last run; the trial tables without their head, which repeats the inputs.
+std::string output_text(const ProgramFolder& pf, const char* name) {
+  std::string text = read_text(pf.path() / name);
+  if (const size_t trials = text.find("\r\n\r\n"); name[0] != 'L' && trials != std::string::npos)
+    text.erase(0, trials);
+  return text;
+}
+
 void expect_no_outputs(const ProgramFolder& pf) {
   for (const char* name : kOutputs)
     EXPECT_FALSE(fs::exists(pf.path() / name)) << name;
@@ -80,7 +89,8 @@ void expect_sound_stop(const std::string& err) {
   const size_t open = err.find("「"), close = err.find("」");
   if (err.find("の値が有限の数値になりません。") != std::string::npos &&
       open != std::string::npos && close != std::string::npos) {
-    const std::string name = err.substr(open + 3, close - open - 3);
+    const size_t bracket = std::string_view("「").size();
+    const std::string name = err.substr(open + bracket, close - open - bracket);
     EXPECT_TRUE(std::any_of(name.begin(), name.end(), [](char c) { return c & 0x80; })) << err;
     return;
   }
@@ -133,10 +143,7 @@ void sweep(int first, int last) {
       } else if (o.exit_code == 0) {
         EXPECT_EQ(o.err, "");
         for (const char* name : kOutputs) {
-          std::string text = read_text(pf.path() / name);
-          if (const size_t trials = text.find("\r\n\r\n");
-              name[0] != 'L' && trials != std::string::npos)
-            text.erase(0, trials);
+          const std::string text = output_text(pf, name);
           EXPECT_NE(text, "stale") << name;
           EXPECT_FALSE(has_nonfinite_text(text)) << name;
         }
@@ -255,10 +262,7 @@ TEST(LomvexDomain, AWaterLevelBelowTheHeelIsADryWedge) {
     const Outcome o = run_lomvex(pf, wedge_test::make_dat(p));
     ASSERT_EQ(o.exit_code, 0) << o.err;
     for (const char* name : {"LOMVEX.ANS", "試行くさび結果一覧.CSV"}) {
-      std::string text = read_text(pf.path() / name);
-      if (const size_t trials = text.find("\r\n\r\n");
-          name[0] != 'L' && trials != std::string::npos)
-        text.erase(0, trials);
+      const std::string text = output_text(pf, name);
       if (hw == 0.0)
         dry[name] = text;
       else

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 
 #include "platform/text_file.h"
 #include "tests/main/shell/qt_app.h"
+#include "tests/main/shell/widget_driver.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scoped_file_size_limit.h"
 #include "wedge_front/ui/wedge_children.h"
@@ -205,19 +205,7 @@ TEST(WedgeForm, FullWidthNumbersReadAsTheirAsciiKeys) {
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   auto type = [](QLineEdit* box, const QString& text) {
-    QTest::mouseClick(box, Qt::LeftButton);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    for (QChar ch : text) {
-      if (ch.unicode() < 0x80) {
-        QTest::keyClick(box, ch.toLatin1());
-        continue;
-      }
-      QInputMethodEvent commit;
-      commit.setCommitString(QString(ch));
-      QApplication::sendEvent(box, &commit);
-    }
-    QTest::keyClick(box, Qt::Key_Tab);
-    return box->text().toStdString();
+    return qlv_test::TypeIntoBox(box, text).toStdString();
   };
   std::vector<QLineEdit*> boxes;
   for (auto* column : {&form.txt_tkx, &form.txt_tky, &form.txt_tkj})

@@ -288,15 +288,20 @@ TEST_F(CalcKa, NoEndsTheRunWithAFailedCompletionCode) {
 //   β 10, φ 35, δ 15, ψ 50: 10 + atan(2 x sin 25° x sin 50° / sin 25°) -> 66.8674°.
 // The value lies between its neighbours 1e-6 rad away (δ moved) and agrees with the trial wedge.
 TEST_F(CalcKa, FailureAngleWhereTheTanTermIsNinety) {
+  // The limit above, in degrees: β + atan(2 sin a sin b / sin(b - a)).
+  const auto limit = [](double beta, double phi, double delta, double theta) {
+    const double a = rad(phi - beta - theta), b = rad(phi + delta);
+    return beta + deg(std::atan(2 * std::sin(a) * std::sin(b) / std::sin(b - a)));
+  };
   struct Row {
     const char* name;
     double beta, phi, delta, psi, theta, zeta;
   };
   const Row rows[] = {
       {"1:1 face, normal", 0, 30, 15, 45, 0, std::atan(1 + std::sqrt(3.0)) * 180 / pi},
-      {"1:1 face, seismic", 0, 30, 15, 45, 8.53, 52.3579},
-      {"35 degree face", 0, 40, 15, 35, 0, 76.1919},
-      {"sloping ground", 10, 35, 15, 50, 0, 66.8674},
+      {"1:1 face, seismic", 0, 30, 15, 45, 8.53, limit(0, 30, 15, 8.53)},
+      {"35 degree face", 0, 40, 15, 35, 0, limit(0, 40, 15, 0)},
+      {"sloping ground", 10, 35, 15, 50, 0, limit(10, 35, 15, 0)},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

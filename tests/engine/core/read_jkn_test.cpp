@@ -565,6 +565,7 @@ TEST_F(ReadJkn, CountsBeyondTheTablesStopTheRun) {
     const char* what;
     int line;
     std::string text;
+    const char* noun = "個数"; // what the stop names
   } cases[] = {
       {"ground sections", 18, "6"},
       {"negative ground sections", 18, "-1"},
@@ -575,7 +576,7 @@ TEST_F(ReadJkn, CountsBeyondTheTablesStopTheRun) {
       {"dimension points of kind 1", 103, "0,51"},
       {"forces of case 2", 172, "11"},
       {"dimension points of kind 4", 187, "0,0,51"},
-      {"embankment layers", 219, "4"}, // at most 3
+      {"embankment layers", 219, "4", "盛土の土層数"}, // at most 3
       {"forces of case 4 (fixed group)", probe.at(JknMark::A, 8), "0,0,0,0,11"},
       {"fill pull-out load rows", probe.at(JknMark::A, 158), "0.6,0.7,4"},
       {"phi-table rows", probe.fai_line(0), "53"},
@@ -589,8 +590,7 @@ TEST_F(ReadJkn, CountsBeyondTheTablesStopTheRun) {
     f.set(c.line, c.text);
     const std::string text = stop_message(f);
     const std::string at = kReadFailed + "\n" + std::to_string(c.line) + " 行目の";
-    EXPECT_TRUE(text.rfind(at + "個数 ", 0) == 0 || text.rfind(at + "盛土の土層数 ", 0) == 0)
-        << text;
+    EXPECT_EQ(text.rfind(at + c.noun + " ", 0), 0u) << text;
   }
 }
 

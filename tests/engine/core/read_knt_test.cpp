@@ -146,11 +146,11 @@ TEST_F(ReadKnt, PassiveResistanceSwitchOutsideItsCodesEndsTheRun) {
     KntFixture f;
     f.points[2].pp.sw = sw;
     f.write(dir.path());
-    expect_fatal(
-        eng::read_knt,
-        {"初期条件設定ファイル (VNQKNT.CAL) の読み込みに失敗しました。\n411 行目の受働土圧計算SW " +
-         std::to_string(sw) + " が範囲 (1～2) を外れています。"},
-        "switch " + std::to_string(sw));
+    expect_fatal(eng::read_knt,
+                 {"初期条件設定ファイル (VNQKNT.CAL) の読み込みに失敗しました。\n" +
+                  std::to_string(409 + 2) + " 行目の受働土圧計算SW " + std::to_string(sw) +
+                  " が範囲 (1～2) を外れています。"},
+                 "switch " + std::to_string(sw));
   }
   eng::reset_engine_data();
   g.knt_cnt = 3;

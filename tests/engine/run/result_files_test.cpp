@@ -528,7 +528,7 @@ TEST_F(ResultFiles, AWideValueWidensItsFieldAndAnUnwritableOneEndsTheRun) {
     fill_small_hwl_case();
     row.set(wide);
     ASSERT_EQ(eng::write_res_dat(), 0);
-    const std::string text = row.sign > 0 ? "123456789.125" : "-123456789.125";
+    const std::string text = plat::fmt("%.3f", wide);
     bool found = false;
     for (const std::string& l : lines("VNQRES.DAT"))
       found = found || ("," + l + ",").find("," + text + ",") != std::string::npos;

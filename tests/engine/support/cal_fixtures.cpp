@@ -252,21 +252,6 @@ eng::blk_rec empty_blk_slot() {
 
 BlkFixture::BlkFixture() : head{0, 0}, slots(eng::kBlkMax, empty_blk_slot()), blk_no{} {}
 
-int blk_record_length(int kind) {
-  if (is_ksn(kind))
-    return 63;
-  switch (kind) {
-  case 4:
-    return 41;
-  case 5:
-    return 49;
-  case 8:
-    return 43;
-  default:
-    return 37;
-  }
-}
-
 int blk_record_line(const BlkFixture& f, int slot) {
   int line = 2;
   for (int s = 0; s < slot; ++s)

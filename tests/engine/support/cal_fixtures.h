@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/tables.h"
+#include "tests/support/blk_record_length.h"
 
 namespace qlv_test {
 
@@ -56,8 +57,6 @@ struct BlkFixture {
 // An empty slot as the main program keeps it.
 eng::blk_rec empty_blk_slot();
 
-// Lines of a slot record of that kind (37, 63, 41, 49 or 43).
-int blk_record_length(int kind);
 // Index (0-based) in lines() of the kind line of a slot.
 int blk_record_line(const BlkFixture& f, int slot);
 

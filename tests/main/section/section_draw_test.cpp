@@ -431,10 +431,11 @@ TEST(DrawMarks, LevelLabelsOfNearLevelsStackInTheOrderOfTheirLines) {
     double lwl, rwl;
     const char *lwl_text, *rwl_text;
     double lwl_y, rwl_y;
-  } cases[] = {{0, 0.5, "L.W.L.   0.000", "R.W.L.  +0.500", -170, -350},
-               {0, 0, "L.W.L.   0.000", "R.W.L.   0.000", -170, -350},
-               {0.5, 0, "L.W.L.  +0.500", "R.W.L.   0.000", -350, -170},
-               {0, 2, "L.W.L.   0.000", "R.W.L.  +2.000", -170, -370}};
+  } cases[] = {
+      {0, 0.5, "L.W.L.   0.000", "R.W.L.  +0.500", -170, -170 - RecordingCanvas::kLineHeight},
+      {0, 0, "L.W.L.   0.000", "R.W.L.   0.000", -170, -170 - RecordingCanvas::kLineHeight},
+      {0.5, 0, "L.W.L.  +0.500", "R.W.L.   0.000", -170 - RecordingCanvas::kLineHeight, -170},
+      {0, 2, "L.W.L.   0.000", "R.W.L.  +2.000", -170, -170 - 200}}; // 2 m at 100 twips a metre
   for (const auto& t : cases) {
     EditorState fitted;
     auto prj = CaissonSample(fitted);
@@ -457,10 +458,11 @@ TEST(DrawMarks, LevelLabelsOfTheSamplesAtFitZoomStandApart) {
   for (const char* name : {"block_wall", "caisson", "l_block", "coverage"})
     for (bool fresh : {false, true}) {
       SCOPED_TRACE(std::string(name) + (fresh ? ", levels of a new project" : ""));
+      const qlv::samples::Sample* sample = qlv::samples::FindSample(name);
+      ASSERT_NE(sample, nullptr);
       auto prj = qlv_test::NewProject();
       qlv::MessageRecorder msg;
-      ASSERT_TRUE(
-          qlv::samples::BuildSample(*qlv::samples::FindSample(name), QLV_EXAMPLES_DIR, *prj, msg));
+      ASSERT_TRUE(qlv::samples::BuildSample(*sample, QLV_EXAMPLES_DIR, *prj, msg));
       if (fresh) {
         const auto blocks = prj->BlkDat;
         const auto count = prj->BlkCnt;

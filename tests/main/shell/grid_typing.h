@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <functional>
@@ -28,6 +29,30 @@ inline void ClickCell(plat::EditGrid* g, int row, int col) {
   static_cast<QAbstractItemView*>(g)->scrollTo(index);
   QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
   QApplication::processEvents();
+}
+
+// The first row of column col below the header rows that takes typing; RowCount() when none does.
+inline int FirstEditableRow(plat::EditGrid* g, int col) {
+  int row = g->HeaderRows();
+  while (row < g->RowCount() && !g->Cells().CanEdit(row, col))
+    ++row;
+  return row;
+}
+
+// The button of `window` with that caption, or nullptr.
+inline QAbstractButton* ButtonCaptioned(QWidget& window, const char* caption) {
+  for (auto* b : window.findChildren<QAbstractButton*>())
+    if (b->text() == QString::fromUtf8(caption))
+      return b;
+  return nullptr;
+}
+
+// Pages a dialog forward with its "次画面" button, as a user does, until the table shows (at
+// most four pages).
+inline void ShowTable(QWidget& dialog, const QWidget* table) {
+  for (int page = 0; page < 4 && !table->isVisible(); ++page)
+    if (QAbstractButton* next = ButtonCaptioned(dialog, "次画面"))
+      QTest::mouseClick(next, Qt::LeftButton);
 }
 
 // The longest start of `text` that fits `bytes` CP932 bytes.
@@ -58,9 +83,7 @@ inline int TypePastEveryByteLimit(QWidget& window,
       const int limit = g->Cells().ColMaxBytes(col);
       if (limit <= 0)
         continue;
-      int row = g->HeaderRows();
-      while (row < g->RowCount() && !g->Cells().CanEdit(row, col))
-        ++row;
+      const int row = FirstEditableRow(g, col);
       SCOPED_TRACE("grid " + g->objectName().toStdString() + " column " + std::to_string(col));
       if (row >= g->RowCount()) {
         ADD_FAILURE() << "no row takes typing";

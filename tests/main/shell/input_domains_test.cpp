@@ -25,17 +25,19 @@ using eng::ItemDomain;
 std::vector<double> OutsideValues(const ItemDomain& d) {
   switch (d.kind) {
   case Domain::positive:
-    return {0, -1, 1e15};
+    return {0, -1, eng::kInputMagnitudeMax};
   case Domain::non_negative:
-    return {-1, 1e15};
+    return {-1, eng::kInputMagnitudeMax};
   case Domain::open_range:
-    return {d.lo, d.hi, 1e15};
+    return {d.lo, d.hi, eng::kInputMagnitudeMax};
   case Domain::closed_open:
     return {d.lo - 0.01, d.hi};
+  case Domain::open_closed:
+    return {d.lo, d.hi + 0.01, eng::kInputMagnitudeMax};
   case Domain::closed_range:
     return {d.lo - 0.01, d.hi + 0.01};
   default:
-    return {1e15};
+    return {eng::kInputMagnitudeMax};
   }
 }
 

@@ -388,7 +388,7 @@ TEST_F(MainWindowTest, ViewCommandsZoomStateAndFitAll) {
   qlv::EditorState& ed = sh_->ed;
   // The empty section's fit (box -1.1..11 both ways) on the 8475 × 6375 canvas of the first
   // window: s0 = 6375 / 12.1, b = 200 / s0, and the height bounds it: 6375 / (12.1 + b).
-  constexpr double kEmptyFit = 510.83336;
+  constexpr double kEmptyFit = 6375 / (12.1 + 200 / (6375 / 12.1));
   EXPECT_NEAR(ed.ViewScale, kEmptyFit, 1e-4);
   item("kakudai1")->trigger();
   EXPECT_EQ(ed.bs_mode, 1);

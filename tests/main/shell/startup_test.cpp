@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "main/shell/main_shell.h"
 #include "main/shell/project_commands.h"
 #include "platform/cp932.h"
 #include "tests/main/shell/fake_view.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/scoped_env_var.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -286,10 +289,9 @@ TEST_F(StartupLoad, ProjectDialogsStartBesideTheFirstRecentFileButTheDataStayUnt
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.projects.empty())
-      unsetenv("QLV_PROJECT_DIR");
-    else
-      setenv("QLV_PROJECT_DIR", c.projects.c_str(), 1);
+    const qlv_test::ScopedEnvVar project_dir(
+        "QLV_PROJECT_DIR",
+        c.projects.empty() ? std::nullopt : std::optional<std::string>(c.projects));
     Ports p;
     if (!c.recent1.empty())
       p.settings.Set("Recent Files", "RecentFile1", c.recent1);
@@ -306,7 +308,6 @@ TEST_F(StartupLoad, ProjectDialogsStartBesideTheFirstRecentFileButTheDataStayUnt
     ASSERT_FALSE(p.dialogs.requests.empty());
     EXPECT_EQ(p.dialogs.requests.back().initial_dir, c.dlg_dir);
   }
-  unsetenv("QLV_PROJECT_DIR");
 }
 
 TEST(StartupClose, SavePromptDecidesAndBothAnswersThatCloseStoreTheSettings) {

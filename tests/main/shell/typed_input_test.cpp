@@ -53,8 +53,10 @@
 #include "tests/main/shell/grid_typing.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/shell/widget_driver.h"
+#include "tests/support/blk_record_length.h"
 #include "tests/support/fai_chart_files.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/report_reader.h"
 #include "tools/samples/calc_inputs.h"
 #include "tools/samples/sample_projects.h"
 
@@ -113,17 +115,6 @@ void TickEveryCase(qlv_test::SampleWindow& s) {
     TurnOn(s.window(), QString("Chk_KntPtn(%1)").arg(i));
 }
 
-// Types text into a box as a user does: a click into it, its whole text selected, the keys one
-// by one (the full-width ones as the input method commits them), and Tab to leave it.
-QString TypeIntoBox(QLineEdit* box, const QString& text) {
-  QTest::mouseClick(box, Qt::LeftButton);
-  QApplication::processEvents(); // the box selects its text after the click
-  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-  qlv_test::TypeKeys(text + "\t");
-  QApplication::processEvents();
-  return box->text();
-}
-
 // Types text into a cell as a user does: a click on it, the keys, Return.
 std::string TypeIntoCell(plat::EditGrid* g, int row, int col, const QString& text) {
   qlv_test::ClickCell(g, row, col);
@@ -163,12 +154,13 @@ public:
       const std::string here = where_ + " " + state + " box " + box->objectName().toStdString() +
                                " #" + std::to_string(++boxes_);
       if (names_.boxes.count(box)) {
-        EXPECT_EQ(plat::from_qstring(TypeIntoBox(box, kWideName)), plat::from_qstring(kWideName))
+        EXPECT_EQ(plat::from_qstring(qlv_test::TypeIntoBox(box, kWideName)),
+                  plat::from_qstring(kWideName))
             << here << ": a name loses its full-width digits";
         continue;
       }
-      const std::string wide = plat::from_qstring(TypeIntoBox(box, kWide));
-      const std::string half = plat::from_qstring(TypeIntoBox(box, kHalf));
+      const std::string wide = plat::from_qstring(qlv_test::TypeIntoBox(box, kWide));
+      const std::string half = plat::from_qstring(qlv_test::TypeIntoBox(box, kHalf));
       EXPECT_TRUE(Ascii(wide)) << here << " keeps \"" << wide << "\"";
       EXPECT_EQ(wide, half) << here << ": full-width keys leave another text";
     }
@@ -180,9 +172,7 @@ public:
         if (g->Cells().IsListCell(col) || !g->Cells().ColVisible(col) ||
             !done_cols_.insert({g, col}).second)
           continue;
-        int row = g->HeaderRows();
-        while (row < g->RowCount() && !g->Cells().CanEdit(row, col))
-          ++row;
+        const int row = qlv_test::FirstEditableRow(g, col);
         if (row >= g->RowCount())
           continue;
         const std::string here = where_ + " " + state + " grid " + g->objectName().toStdString() +
@@ -538,14 +528,7 @@ namespace {
 
 // The lines of a calculation-input file of the program folder, in UTF-8.
 std::vector<std::string> CalFile(const fs::path& file) {
-  std::vector<std::string> lines;
-  std::stringstream in(plat::sj_to_utf8_lossy(qlv_test::read_text(file)));
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
+  return qlv_test::utf8_lines(qlv_test::read_text(file));
 }
 
 // Item i (0-based) of line n (1-based) of an item line, as the engine's scanner reads it.
@@ -576,13 +559,6 @@ plat::EditGrid* GridNamed(QWidget& w, const char* name) {
   return t ? AsGrid(t) : nullptr;
 }
 
-QAbstractButton* ButtonCaptioned(QWidget& w, const char* caption) {
-  for (auto* b : w.findChildren<QAbstractButton*>())
-    if (b->text() == QString::fromUtf8(caption))
-      return b;
-  return nullptr;
-}
-
 } // namespace
 
 // A value typed in full-width keys into a box or cell of every kind of page and grid reaches the
@@ -607,7 +583,7 @@ TEST(FullWidthInput, ReachesTheProjectAndTheCalculationInputOnEveryKindOfPage) {
   };
 
   TurnOn(w, "opt_gm2(1)"); // the embankment page
-  EXPECT_EQ(TypeIntoBox(box("txt_gm1(4)"), QString::fromUtf8("０．２")), "0.200");
+  EXPECT_EQ(qlv_test::TypeIntoBox(box("txt_gm1(4)"), QString::fromUtf8("０．２")), "0.200");
   plat::EditGrid* surcharge = nullptr;
   for (auto* t : w.findChild<QWidget*>("fra_gm2(1)")->findChildren<QTableWidget*>())
     surcharge = AsGrid(t);
@@ -625,7 +601,7 @@ TEST(FullWidthInput, ReachesTheProjectAndTheCalculationInputOnEveryKindOfPage) {
   TurnOn(w, "opt_gm3(0)"); // section A
   TurnOn(w, "opt_gm3(5)"); // sandy ground
   qlv_test::click_tab(ground, 1);
-  TypeIntoBox(box("txt_gm4(2)"), QString::fromUtf8("１８．５")); // γ of the sandy ground
+  qlv_test::TypeIntoBox(box("txt_gm4(2)"), QString::fromUtf8("１８．５")); // γ of the sandy ground
   s.msg().entries.clear(); // the bearing-capacity factor table is not in the test's folder
 
   ASSERT_NE(s.open_page(2), nullptr);
@@ -651,7 +627,7 @@ TEST(FullWidthInput, ReachesTheProjectAndTheCalculationInputOnEveryKindOfPage) {
   auto* mu = w.findChild<QComboBox*>("cmb_KT1");
   ASSERT_NE(mu, nullptr);
   qlv_test::reveal(mu);
-  TypeIntoBox(mu->lineEdit(), QString::fromUtf8("０．５５"));
+  qlv_test::TypeIntoBox(mu->lineEdit(), QString::fromUtf8("０．５５"));
 
   ASSERT_NE(s.open_page(7), nullptr);
   plat::EditGrid* points = GridNamed(w, "Dflg_mkj");
@@ -668,7 +644,7 @@ TEST(FullWidthInput, ReachesTheProjectAndTheCalculationInputOnEveryKindOfPage) {
   {
     qlv::FrmBlkKuk d(prj, s.msg(), {rect, false, 1});
     ASSERT_TRUE(qlv_test::Activate(d));
-    TypeIntoBox(d.Ra(1), QString::fromUtf8("２２．５")); // 飽和
+    qlv_test::TypeIntoBox(d.Ra(1), QString::fromUtf8("２２．５")); // 飽和
     QTest::mouseClick(d.Cmd(0), Qt::LeftButton);
   }
   {
@@ -677,7 +653,7 @@ TEST(FullWidthInput, ReachesTheProjectAndTheCalculationInputOnEveryKindOfPage) {
     TypeIntoCell(d.GridA(0), 1, 1, QString::fromUtf8("１００")); // R, L.W.L. normal, point a
     qlv_test::click_tab(d.Tabs(), 3);
     TypeIntoCell(d.GridB(), 1, 1, QString::fromUtf8("１")); // SW of point a
-    QTest::mouseClick(ButtonCaptioned(d, "終  了"), Qt::LeftButton);
+    QTest::mouseClick(qlv_test::ButtonCaptioned(d, "終  了"), Qt::LeftButton);
   }
   for (const auto& m : s.msg().entries)
     ADD_FAILURE() << "message: " << m.text;
@@ -721,10 +697,8 @@ TEST(FullWidthInput, ReachesTheProjectAndTheCalculationInputOnEveryKindOfPage) {
   // rectangle and an empty slot, ...); line 8 of a rectangle's record holds its unit weights.
   const auto blk = CalFile(folder / "VNQBLK.CAL");
   int line = 3;
-  for (int i = 0; i < rect; ++i) {
-    const int k = prj.BlkDat[i].Kind;
-    line += k == 2 || k == 3 ? 63 : k == 4 ? 41 : k == 5 ? 49 : k == 8 ? 43 : 37;
-  }
+  for (int i = 0; i < rect; ++i)
+    line += qlv_test::blk_record_length(prj.BlkDat[i].Kind);
   EXPECT_EQ(Item(blk, line, 0), qlv::kKindRect);
   EXPECT_DOUBLE_EQ(Item(blk, line + 7, 2), 22.5);
 }
@@ -762,14 +736,12 @@ void ExpectFits(const std::string& kept, const QString& typed, const NameField& 
 void ExpectBoxFits(QLineEdit* box, const NameField& f, const std::string& where) {
   ASSERT_NE(box, nullptr) << where;
   for (const QString& typed : {kLongWide, kLongHalf})
-    ExpectFits(plat::from_qstring(TypeIntoBox(box, typed)), typed, f, where);
+    ExpectFits(plat::from_qstring(qlv_test::TypeIntoBox(box, typed)), typed, f, where);
 }
 
 void ExpectColumnFits(plat::EditGrid* g, int col, const NameField& f, const std::string& where) {
   ASSERT_NE(g, nullptr) << where;
-  int row = g->HeaderRows();
-  while (row < g->RowCount() && !g->Cells().CanEdit(row, col))
-    ++row;
+  const int row = qlv_test::FirstEditableRow(g, col);
   ASSERT_LT(row, g->RowCount()) << where << ": no row takes typing";
   for (const QString& typed : {kLongWide, kLongHalf})
     ExpectFits(TypeIntoCell(g, row, col, typed), typed, f, where);
@@ -838,9 +810,7 @@ TEST(NameLimits, EveryNameGoingIntoAFieldOfTheFilesStopsAtTheField) {
     EXPECT_EQ(shown, 1) << where << ": no name box shows";
     // The layer tables stand on later pages.
     for (const auto& [table, col] : names.columns) {
-      for (int page = 0; page < 4 && !table->isVisible(); ++page)
-        if (QAbstractButton* next = ButtonCaptioned(*d, "次画面"))
-          QTest::mouseClick(next, Qt::LeftButton);
+      qlv_test::ShowTable(*d, table);
       ExpectColumnFits(AsGrid(const_cast<QTableWidget*>(table)), col, kLayerName,
                        where + " layers");
     }
@@ -854,9 +824,7 @@ namespace {
 // leave the cell as it was.
 void ExpectOnlyCodes(plat::EditGrid* g, int col, int lo, int hi, const std::string& where) {
   ASSERT_NE(g, nullptr) << where;
-  int row = g->HeaderRows();
-  while (row < g->RowCount() && !g->Cells().CanEdit(row, col))
-    ++row;
+  const int row = qlv_test::FirstEditableRow(g, col);
   ASSERT_LT(row, g->RowCount()) << where << ": no row takes typing";
   const std::string outside[] = {std::to_string(lo - 1), std::to_string(hi + 1), "5", "99999",
                                  "-3"};
@@ -905,7 +873,7 @@ TEST(TypedCodes, EverySwitchTypedAsANumberTakesOnlyItsCodes) {
     ASSERT_TRUE(qlv_test::Activate(d));
     qlv_test::click_tab(d.Tabs(), 3);
     ExpectOnlyCodes(d.GridB(), 1, 0, 1, "passive resistance");
-    QTest::mouseClick(ButtonCaptioned(d, "終  了"), Qt::LeftButton);
+    QTest::mouseClick(qlv_test::ButtonCaptioned(d, "終  了"), Qt::LeftButton);
     for (const qlv::PpRec& pp : prj.PpDat)
       EXPECT_TRUE(pp.Sw == 1 || pp.Sw == 2) << pp.Sw;
   }
@@ -923,9 +891,7 @@ TEST(TypedCodes, EverySwitchTypedAsANumberTakesOnlyItsCodes) {
     if (AsGrid(t))
       layers = AsGrid(t);
   ASSERT_NE(layers, nullptr);
-  for (int page = 0; page < 4 && !layers->isVisible(); ++page)
-    if (QAbstractButton* next = ButtonCaptioned(d, "次画面"))
-      QTest::mouseClick(next, Qt::LeftButton);
+  qlv_test::ShowTable(d, layers);
   ASSERT_TRUE(layers->isVisible());
   // The pull-out column is the last one, headed "抜出しSW".
   const int out = layers->ColCount() - 1;

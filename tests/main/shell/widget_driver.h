@@ -80,6 +80,18 @@ inline void TypeKeys(const QString& text) {
   }
 }
 
+// Types text into a box as a user does: a click into it, its whole text selected, the keys one
+// by one (the full-width ones as the input method commits them), and Tab to leave it. Returns
+// what the box shows then.
+inline QString TypeIntoBox(QLineEdit* box, const QString& text) {
+  QTest::mouseClick(box, Qt::LeftButton);
+  QApplication::processEvents(); // the box selects its text after the click
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  TypeKeys(text + "\t");
+  QApplication::processEvents();
+  return box->text();
+}
+
 // Clicks tab k of a tab control where the user clicks it.
 inline void click_tab(QTabWidget* tabs, int k) {
   QTabBar* bar = tabs->tabBar();

@@ -1,0 +1,38 @@
+#include "tests/e2e/support/changed_sample.h"
+
+#include <cstdlib>
+
+#include "main/project/save_project.h"
+#include "main/shell/calc_run.h"
+#include "tests/e2e/support/sample_run.h"
+
+namespace qlv_test {
+
+ChangedSample build_changed_sample(std::string_view id,
+                                   const std::function<void(qlv::Project&)>& change) {
+  ChangedSample s;
+  s.sample = qlv::samples::FindSample(id);
+  if (!s.sample)
+    return s;
+  auto prj = std::make_unique<qlv::Project>();
+  qlv::MessageRecorder msg;
+  if (!qlv::samples::BuildSample(*s.sample, examples_root(), *prj, msg))
+    return s;
+  change(*prj);
+  s.project = std::move(prj);
+  return s;
+}
+
+bool write_run_inputs(ChangedSample& s, const std::filesystem::path& program,
+                      const std::filesystem::path& data, qlv::UserMessages& msg) {
+  s.project->WorkDir = program.string();
+  return qlv::WriteDtPath(program, (data / s.sample->title).string(), msg) &&
+         qlv::SaveProjectFiles(*s.project, "CAL", qlv::kSaveWorkDir, msg);
+}
+
+RunResult run_engine(const std::filesystem::path& program) {
+  unsetenv("QLV_ENGINE_ANSWER");
+  return run_program(program, "QLVCAL");
+}
+
+} // namespace qlv_test

@@ -1,0 +1,38 @@
+// A sample project built in code with one value changed, its calculation-input files written as
+// the main window writes them before a run, and QLVCAL run on them: the way the end-to-end tests
+// of single values reach the engine.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "main/project/project.h"
+#include "platform/messages.h"
+#include "tests/support/program_folder.h"
+#include "tools/samples/sample_projects.h"
+
+namespace qlv_test {
+
+struct ChangedSample {
+  const qlv::samples::Sample* sample = nullptr; // nullptr when there is no sample of the id
+  std::unique_ptr<qlv::Project> project;        // nullptr when the sample did not build
+};
+
+// The sample of that id built as examples/ holds it, then change made.
+ChangedSample build_changed_sample(std::string_view id,
+                                   const std::function<void(qlv::Project&)>& change);
+
+// What the main window leaves in the program folder before it starts the engine, without the
+// check before a run (as a hand-edited set would be): "DT_PATH" naming data / the sample's title
+// and the four calculation-input files. The project's work folder becomes program. False, after
+// the writer's message, when a file was not written.
+bool write_run_inputs(ChangedSample& s, const std::filesystem::path& program,
+                      const std::filesystem::path& data, qlv::UserMessages& msg);
+
+// QLVCAL of the program folder, without a preset answer: a question gets the answer that stops
+// the run, whatever the caller's environment says.
+RunResult run_engine(const std::filesystem::path& program);
+
+} // namespace qlv_test
