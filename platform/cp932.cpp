@@ -314,6 +314,16 @@ void sjis_cut(std::string& text, int width) {
   text.resize(width);
 }
 
+std::string quoted_item(std::string_view cp932) {
+  constexpr size_t kQuoteMax = 24;
+  std::string item(cp932);
+  if (item.size() > kQuoteMax) {
+    sjis_cut(item, kQuoteMax);
+    item += "...";
+  }
+  return sj_to_utf8_lossy(item);
+}
+
 int sjis_cut(char* buf, int size, int width) {
   if (size <= 0)
     return 0;

@@ -45,6 +45,10 @@ int sjis_lead(unsigned char c);
 // Cuts CP932 bytes in place to at most width bytes without splitting a double-byte character.
 void sjis_cut(std::string& text, int width);
 
+// A damaged item as a message quotes it, as UTF-8 for display: its first 24 bytes at most, cut as
+// sjis_cut cuts, and "..." when it was longer (a damaged item may run to the end of its line).
+std::string quoted_item(std::string_view cp932);
+
 // The engine's buffer form: forces buf[size-1] to NUL, then cuts the text to width bytes. Returns
 // 0.
 int sjis_cut(char* buf, int size, int width);

@@ -55,6 +55,11 @@ bool exists_nocase(const std::filesystem::path& dir, std::string_view name) {
   return std::filesystem::exists(find_nocase(dir, name), ec);
 }
 
+bool path_missing(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found;
+}
+
 void remove_nocase(const std::filesystem::path& dir, std::string_view name) {
   std::error_code ec;
   std::filesystem::remove(find_nocase(dir, name), ec);

@@ -15,6 +15,10 @@ std::filesystem::path here(std::string_view name);
 
 bool exists_nocase(const std::filesystem::path& dir, std::string_view name);
 
+// True when nothing at all is at path, not even a broken link: a file that is there but cannot be
+// read (no permission, a folder) is not missing.
+bool path_missing(const std::filesystem::path& path);
+
 // Removes the file of that name (any case); a missing file is no error.
 void remove_nocase(const std::filesystem::path& dir, std::string_view name);
 

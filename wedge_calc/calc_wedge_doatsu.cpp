@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/figure_primitives.h"
+#include "engine/core/input_domains.h"
 #include "engine/core/marume.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
@@ -180,10 +181,8 @@ WedgeError search_wedge(WedgeRun& run) {
   const double hx = run.tk_x[0], hy = run.tk_y[0];
   // Angles whose slip plane ends before it meets the ground surface: they have no wedge.
   std::array<bool, kOmegaPlaces> short_of_surface{};
-  int tried = 0;
 
   for (int omega = kFirstOmega; omega < end_omega; ++omega) {
-    ++tried;
     double ex = 0, ey = 0;
     eng::fig_transform(hx + kSlipLength, hy, hx, hy, std::sin((90 - omega) * plat::kPiExact / 180),
                        std::cos((270 - omega) * plat::kPiExact / 180), 1, hx, hy, ex, ey);
@@ -236,7 +235,7 @@ WedgeError search_wedge(WedgeRun& run) {
       std::copy_n(tr.dn.y.begin(), tr.dn.n, run.dn_y_max.begin());
     }
   }
-  return slip_plane_problem(short_of_surface, tried, run.omega_max);
+  return slip_plane_problem(short_of_surface, std::max(0, end_omega - kFirstOmega), run.omega_max);
 }
 
 void remove_wedge_outputs(const std::filesystem::path& dir) {
@@ -269,14 +268,10 @@ WedgeError calc_wedge_doatsu(const std::filesystem::path& dir, WedgeRun& run) {
 
 std::string quantity_words(const std::string& symbol) {
   static const std::pair<const char*, const char*> kWords[] = {
-      {kWeightW, "土くさびの重量 W"},
-      {kPressurePa, "主働土圧 Pa"},
-      {kMomentM, "土圧合力によるモーメント"},
-      {"b", "壁体からすべり面上端までの幅 b"},
-      {"β'", "換算地表面傾斜角 β'"},
-      {"H", "土圧作用高 H"},
-      {"Hw", "水位 Hw"},
-      {"q", "上載荷重 q"},
+      {kWeightW, "土くさびの重量 W"},         {kPressurePa, "主働土圧 Pa"},
+      {kMomentM, "土圧合力によるモーメント"}, {"b", "壁体からすべり面上端までの幅 b"},
+      {"β'", "換算地表面傾斜角 β'"},          {"H", eng::dom::wedge_h.name},
+      {"Hw", eng::dom::wedge_hw.name},        {"q", eng::dom::wedge_q.name},
   };
   for (const auto& [s, words] : kWords)
     if (symbol == s)

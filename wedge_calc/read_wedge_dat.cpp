@@ -1,10 +1,7 @@
 #include "wedge_calc/read_wedge_dat.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "platform/cp932.h"
@@ -40,22 +37,32 @@ std::vector<WedgeItem> make_items() {
   return items;
 }
 
+// "LOMVEX.DAT の 7 行目の内部摩擦角 φ", the head of every message about an item.
+std::string item_head(const WedgeItem& item) {
+  return std::string(kDatName) + " の " + std::to_string(item.line) + " 行目の" + item.name;
+}
+
 // "LOMVEX.DAT の 7 行目の内部摩擦角 φ「abc」は数値として読めません。", or that the item is
 // missing where its text is empty.
 WedgeError unreadable(const WedgeItem& item, std::string_view text) {
-  const std::string head =
-      std::string(kDatName) + " の " + std::to_string(item.line) + " 行目の" + item.name;
   const size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos)
-    return head + " がありません。";
-  std::string shown(text.substr(first, text.find_last_not_of(" \t") + 1 - first));
-  // a damaged item may run to the end of the line: a few dozen bytes say which it is
-  constexpr size_t kQuoteMax = 24;
-  if (shown.size() > kQuoteMax) {
-    plat::sjis_cut(shown, kQuoteMax);
-    shown += "...";
+    return item_head(item) + " がありません。";
+  return item_head(item) + "「" +
+         plat::quoted_item(text.substr(first, text.find_last_not_of(" \t") + 1 - first)) +
+         "」は数値として読めません。";
+}
+
+// Field i of a line split at its commas; empty past the last one.
+std::string_view csv_field(std::string_view line, int i) {
+  size_t pos = 0;
+  for (; i > 0; --i) {
+    pos = line.find(',', pos);
+    if (pos == std::string_view::npos)
+      return {};
+    ++pos;
   }
-  return head + "「" + plat::sj_to_utf8_lossy(shown) + "」は数値として読めません。";
+  return line.substr(pos, line.find(',', pos) - pos);
 }
 
 } // namespace
@@ -76,23 +83,27 @@ WedgeError read_wedge_values(const std::vector<std::string>& l, std::vector<doub
         static_cast<size_t>(line) <= l.size()
             ? std::string_view(l[static_cast<size_t>(line) - 1]).substr(0, kLineBytes)
             : std::string_view();
+    size_t n = 0;
+    while (k + n < items.size() && items[k + n].line == line)
+      ++n;
     // The items of the line in the manner of "%lf,%lf,%lf": each begins with its number, and
     // every one but the last is followed by a comma right after it.
-    size_t pos = 0;
-    for (; k < items.size() && items[k].line == line; ++k) {
-      const bool last = k + 1 == items.size() || items[k + 1].line != line;
-      size_t used = 0;
-      const size_t end = std::min(text.find(',', pos), text.size());
-      if (plat::scan_double_checked(text.substr(pos), values[k], &used) != plat::RealScan::number)
-        return unreadable(items[k], text.substr(pos, end - pos));
-      if (last)
-        continue;
-      if (pos + used >= text.size())
-        return unreadable(items[k + 1], {}); // the line ends after this item
-      if (text[pos + used] != ',')
-        return unreadable(items[k], text.substr(pos, end - pos));
-      pos += used + 1;
+    const int got = plat::scan_doubles_csv(text, &values[k], static_cast<int>(n));
+    if (static_cast<size_t>(got) < n) {
+      const size_t next = k + static_cast<size_t>(got);
+      // The last item read may go on past its number before its comma: that item is the damaged
+      // one. Else the reading stopped at the next item, which is missing where the line ends.
+      if (got > 0) {
+        const std::string_view read = csv_field(text, got - 1);
+        double v = 0;
+        size_t used = 0;
+        plat::scan_double(read, v, &used);
+        if (used < read.size())
+          return unreadable(items[next - 1], read);
+      }
+      return unreadable(items[next], csv_field(text, got));
     }
+    k += n;
   }
   return {};
 }
@@ -109,7 +120,7 @@ WedgeError wedge_value_problem(const std::vector<double>& values) {
         (!water && d == &eng::dom::wedge_gamma2);
     const std::string tail = eng::domain_violation(values.at(k), unused ? eng::size_only(*d) : *d);
     if (!tail.empty())
-      return "LOMVEX.DAT の " + std::to_string(items[k].line) + " 行目の" + items[k].name + tail;
+      return item_head(items[k]) + tail;
   }
   return {};
 }
@@ -117,12 +128,8 @@ WedgeError wedge_value_problem(const std::vector<double>& values) {
 WedgeError read_wedge_dat(const std::filesystem::path& dir, WedgeRun& run) {
   const std::filesystem::path path = plat::find_nocase(dir, kDatName);
   auto lines = plat::read_lines(path);
-  if (!lines) {
-    std::error_code ec;
-    return std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found
-               ? kDatMissing
-               : kDatUnreadable;
-  }
+  if (!lines)
+    return plat::path_missing(path) ? kDatMissing : kDatUnreadable;
   std::vector<double> v;
   if (WedgeError e = read_wedge_values(*lines, v); !e.empty())
     return e;

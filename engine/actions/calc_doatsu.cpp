@@ -9,10 +9,7 @@
 #include "engine/actions/doatsu_normal.h"
 #include "engine/actions/jsk_surface.h"
 #include "engine/core/engine_run.h"
-#include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
-#include "platform/cp932.h"
-#include "platform/numtext.h"
 
 namespace eng {
 
@@ -101,12 +98,6 @@ int doatsu_points(const knt_rec& k) {
 
 bool doatsu_layer_used(const knt_rec& k, int j) {
   return std::fabs(k.dap_y[j] - k.dap_y[j + 1]) >= kDoatsuThin;
-}
-
-std::string doatsu_knt_name(int i) {
-  if (g.knt_name_sw == 0)
-    return std::string(1, static_cast<char>('a' + i));
-  return plat::sj_to_utf8_lossy(knt_sec_name(i));
 }
 
 void init_doatsu_tbl() {

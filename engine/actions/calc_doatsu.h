@@ -2,7 +2,6 @@
 // active load case.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/actions/doatsu_work.h"
@@ -123,8 +122,5 @@ int doatsu_knt_cnt();
 
 // The action point count of a working study point, within the table.
 int doatsu_points(const knt_rec& k);
-
-// "a" or "Sec.3": study point i as the messages name it (UTF-8).
-std::string doatsu_knt_name(int i);
 
 } // namespace eng

@@ -18,8 +18,9 @@ namespace {
 constexpr double kRad = std::numbers::pi / 180.0;
 constexpr int kSurPassMax = 50;
 
-// Failure angle (radians) of layer m of study point i for the seismic angle theta (radians).
-double hokai_of(int i, int m, double theta, const KaPlace& place) {
+// Failure angle (radians) at the point and layer of place for the seismic angle theta (radians).
+double hokai_of(double theta, const KaPlace& place) {
+  const int i = place.point, m = place.layer;
   const knt_rec& kn = g.knt_tbl[i];
   double zeta = 0.0;
   calc_hokai(kn.lay.beta * kRad, kn.lay.phi[m] * kRad, kn.lay.delta[m][1] * kRad,
@@ -36,7 +37,7 @@ void iterate_surcharge(int i, int j, double r, int row, int state) {
     for (int m = 0; m <= j; ++m) {
       const double kb = calc_kh_mikake(i, m, 1, q, 0, r);
       const double theta = std::atan(kb);
-      const double zeta = hokai_of(i, m, theta, KaPlace{i, m, -1, row, state});
+      const double zeta = hokai_of(theta, KaPlace{i, m, -1, row, state});
       w.kh[m][0] = w.kh[m][1] = kb;
       w.theta[m][0] = w.theta[m][1] = theta;
       w.zeta[m][0] = w.zeta[m][1] = zeta;
@@ -68,7 +69,7 @@ void final_pass(int i, int j, double r, int row, int state) {
     w.theta[j][k] = marume(std::atan(w.kh[j][k]) / kRad, 0.01, Round::ordinary);
     const double theta = w.theta[j][k] * kRad;
     const KaPlace place{i, j, k, row, state};
-    w.zeta[j][k] = hokai_of(i, j, theta, place) / kRad;
+    w.zeta[j][k] = hokai_of(theta, place) / kRad;
     if (g.dosui_rwl_sw == 1 && kn.dap_y[j] < r + 0.0001 && kn.lay.lay_sw[j] == 1) {
       w.ka[j][k] = 1.0;
       continue;

@@ -1,10 +1,12 @@
 #include "engine/actions/calc_ka.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 
 #include "engine/core/engine_run.h"
+#include "engine/core/input_relations.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr double kRight = std::numbers::pi / 2.0;
 
+static_assert(std::size(kCaseStateNames) == kJotaiMax);
+
 double deg(double rad) {
   return rad * 180.0 / std::numbers::pi;
 }
@@ -29,10 +33,10 @@ std::string place_line(const KaPlace& p) {
   if (p.point < 0 || p.point >= kKntMax || p.layer < 0 || p.layer + 1 >= kLayMax || p.row < 0 ||
       p.row >= kTideMax || p.state < 0 || p.state >= kJotaiMax)
     return {};
-  static constexpr const char* kStates[kJotaiMax] = {"常時", "地震時", "引波時"};
   const knt_rec& kn = g.knt_tbl[p.point];
   std::string s = "検討ケース " + plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[p.row])) + " " +
-                  kStates[p.state] + "　検討点 " + plat::sj_to_utf8_lossy(knt_label(p.point)) +
+                  kCaseStateNames[p.state] + "　検討点 " +
+                  plat::sj_to_utf8_lossy(knt_label(p.point)) +
                   plat::fmt("　土層 %.3f～%.3fm", kn.dap_y[p.layer], kn.dap_y[p.layer + 1]);
   if (p.end == 0 || p.end == 1)
     s += p.end == 0 ? " 上端" : " 下端";
@@ -53,26 +57,17 @@ double hokai_limit(double beta, double phi, double delta, double theta) {
 // The four range conditions, failing ones appended to head in their order; empty when all hold.
 std::string range_failures(const char* head, const KaPlace& place, double beta, double phi,
                            double delta, double psi, double theta) {
-  std::string t = head + place_line(place);
-  bool failed = false;
-  if (!(phi >= std::fabs(delta))) {
+  std::string t;
+  if (!(phi >= std::fabs(delta)))
     t += plat::fmt(" φ≧|δ|    φ=%5.2f , δ=%5.2f \n", deg(phi), deg(delta));
-    failed = true;
-  }
-  if (!(phi > std::fabs(beta + theta))) {
+  if (!(phi > std::fabs(beta + theta)))
     t += plat::fmt(" φ＞|β+θ| φ=%5.2f , β=%5.2f , θ=%5.2f \n", deg(phi), deg(beta), deg(theta));
-    failed = true;
-  }
-  if (!(std::fabs(delta + psi + theta) < kRight)) {
+  if (!(std::fabs(delta + psi + theta) < kRight))
     t +=
         plat::fmt(" |δ+ψ+θ|＜90°  δ=%5.2f , ψ=%5.2f , θ=%5.2f\n", deg(delta), deg(psi), deg(theta));
-    failed = true;
-  }
-  if (!(std::fabs(psi - beta) < kRight)) {
+  if (!(std::fabs(psi - beta) < kRight))
     t += plat::fmt(" |ψ-β|＜90°   ψ=%5.2f , β=%5.2f\n", deg(psi), deg(beta));
-    failed = true;
-  }
-  return failed ? t : std::string();
+  return t.empty() ? std::string() : head + place_line(place) + t;
 }
 
 constexpr const char* kNegativeRoot =

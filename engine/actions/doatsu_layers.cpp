@@ -7,6 +7,8 @@
 #include "engine/actions/calc_doatsu.h"
 #include "engine/actions/doatsu_work.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/input_relations.h"
+#include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
 #include "platform/numtext.h"
 
@@ -32,14 +34,12 @@ void shift_layers_down(haimen_rec& lay, int from, int n) {
 void insert_rwl(int i, double rwl) {
   knt_rec& k = g.knt_tbl[i];
   const int n = doatsu_points(k);
-  int j = 0;
-  while (j < n - 1 && !(k.dap_y[j] > rwl && rwl > k.dap_y[j + 1]))
-    ++j;
-  if (j >= n - 1)
+  const int j = rwl_crossing(k.dap_y, n, rwl);
+  if (j < 0)
     return;
   if (n >= kLayMax) {
     message_box(plat::fmt("検討点%sの土圧作用点が16点のため残留水位を層境界に追加できません。",
-                          doatsu_knt_name(i).c_str()),
+                          knt_name_utf8(i).c_str()),
                 "Warning", Buttons::Ok, BoxStyle{Icon::Warning, 0});
     exit_with_mode_flg(-1);
   }

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cp932.h"
@@ -100,18 +101,27 @@ namespace {
 // How often an open message box looks whether the main program is still there.
 constexpr int kStarterPollMs = 200;
 
+// The engine's answers and the buttons that give them.
+constexpr std::pair<eng::Answer, QMessageBox::StandardButton> kAnswerButtons[] = {
+    {eng::Answer::Ok, QMessageBox::Ok},
+    {eng::Answer::Cancel, QMessageBox::Cancel},
+    {eng::Answer::Yes, QMessageBox::Yes},
+    {eng::Answer::No, QMessageBox::No},
+};
+
 QMessageBox::StandardButton to_button(eng::Answer answer) {
-  switch (answer) {
-  case eng::Answer::Ok:
-    return QMessageBox::Ok;
-  case eng::Answer::Cancel:
-    return QMessageBox::Cancel;
-  case eng::Answer::Yes:
-    return QMessageBox::Yes;
-  case eng::Answer::No:
-    break;
-  }
+  for (const auto& [a, button] : kAnswerButtons)
+    if (a == answer)
+      return button;
   return QMessageBox::No;
+}
+
+// What a box closed by button answers; Ok for a button of none of them.
+eng::Answer to_answer(int button) {
+  for (const auto& [answer, b] : kAnswerButtons)
+    if (b == button)
+      return answer;
+  return eng::Answer::Ok;
 }
 
 } // namespace
@@ -174,16 +184,7 @@ eng::Answer QtEngineUi::styled_message(const std::string& text, const std::strin
     });
     watch.start(kStarterPollMs);
   }
-  switch (box.exec()) {
-  case QMessageBox::Cancel:
-    return eng::Answer::Cancel;
-  case QMessageBox::Yes:
-    return eng::Answer::Yes;
-  case QMessageBox::No:
-    return eng::Answer::No;
-  default:
-    return eng::Answer::Ok;
-  }
+  return to_answer(box.exec());
 }
 
 } // namespace eng_app

@@ -3,7 +3,6 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "engine/core/engine_run.h"
@@ -71,22 +70,15 @@ template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan) {
     return *this;
   size_t used = 0;
   const plat::RealScan got = scan(rest_, v, &used);
-  if (got == plat::RealScan::refused && file_) {
-    // quoted in full up to a few dozen bytes: a damaged item may run to the end of the line
-    constexpr size_t kQuoteMax = 24;
-    std::string item(rest_.substr(0, used));
-    if (item.size() > kQuoteMax) {
-      plat::sjis_cut(item, kQuoteMax);
-      item += "...";
-    }
+  if (got == plat::RealScan::refused && file_)
     file_->fail(plat::fmt("%d 行目の %d 番目の項目「%s」は数値として読めません。", file_->line_no(),
-                          converted_ + 1, plat::sj_to_utf8_lossy(item).c_str()));
-  }
+                          converted_ + 1, plat::quoted_item(rest_.substr(0, used)).c_str()));
   if (got != plat::RealScan::number) {
     stopped_ = true;
     return *this;
   }
   log_item(true);
+  item_text_ = rest_.substr(0, used);
   rest_.remove_prefix(used);
   ++converted_;
   return *this;
@@ -136,8 +128,6 @@ LineItems& LineItems::operator()(float& v) {
 
 LineItems& LineItems::operator()(float& v, const ItemDomain& d) {
   const int before = converted_;
-  // The item's text: past the comma that at_item takes before every item but the first.
-  const std::string_view text = before > 0 && !rest_.empty() ? rest_.substr(1) : rest_;
   real(v, plat::scan_float_checked);
   if (file_ && file_->holds_sizes() && converted_ > before) {
     if (item_log)
@@ -145,7 +135,7 @@ LineItems& LineItems::operator()(float& v, const ItemDomain& d) {
     // The bound holds for the value as written as well: single precision keeps 1e15 as
     // 9.99999987e14, below the bound, and the drawings would carry it on.
     double written = v;
-    plat::scan_double(text, written);
+    plat::scan_double(item_text_, written);
     file_->judge(written, size_only(d), position_);
     file_->judge(v, size_only(d), position_);
   }
@@ -168,8 +158,7 @@ CalLines::CalLines(std::string_view file_name, std::string label)
   auto lines = plat::read_lines(path);
   if (!lines) {
     // A file that is there but cannot be read is no missing installation.
-    std::error_code ec;
-    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found)
+    if (plat::path_missing(path))
       fatal(label_ + " が見つかりません。\nインストールが正常に行われていない可能性があります。");
     fail("ファイルはありますが読み込めません。読み取りの権限を確認してください。");
   }

@@ -52,6 +52,10 @@ public:
   template <class T, std::size_t N> LineItems& operator()(T (&a)[N]) {
     return each(a, static_cast<int>(N));
   }
+  template <class T, std::size_t N>
+  LineItems& operator()(T (&a)[N], const ItemDomain& d, bool judged = true) {
+    return each(a, static_cast<int>(N), d, judged);
+  }
   // An item that is read (so that the following ones are reached) and not kept.
   LineItems& pass_int();
   LineItems& pass_double();
@@ -73,6 +77,7 @@ private:
   LineItems& kept(double& v, const ItemDomain& d, bool judged);
   template <class T, class Scan> LineItems& real(T& v, Scan scan);
   std::string_view rest_;
+  std::string_view item_text_; // of the real item last converted
   const CalLines* file_;
   int converted_ = 0;
   int position_ = 0; // of the item last met, from 1
@@ -96,22 +101,18 @@ public:
   std::string_view next();
   LineItems items() { return LineItems(next(), this); }
   void pass(int n = 1); // lines read and not kept
-  // n values over consecutive lines of per_line items each, the last line holding the rest.
-  template <class T> void rows(T* v, int n, int per_line) {
-    for (int i = 0; i < n; i += per_line)
-      items().each(v + i, n - i < per_line ? n - i : per_line);
-  }
-  template <class T, std::size_t N> void rows(T (&a)[N], int per_line) {
-    rows(a, static_cast<int>(N), per_line);
-  }
-  // The same, each value held to its size under the name of d.
-  template <class T, std::size_t N> void rows(T (&a)[N], int per_line, const ItemDomain& d) {
-    const int n = static_cast<int>(N);
+  // n values over consecutive lines of per_line items each, the last line holding the rest. Each
+  // is read as a single item with the arguments d: none, or a domain that judges a double and
+  // holds a float to its size under its name.
+  template <class T, class... D> void rows(T* v, int n, int per_line, const D&... d) {
     for (int i = 0; i < n; i += per_line) {
       LineItems it = items();
       for (int k = i; k < n && k < i + per_line; ++k)
-        it(a[k], d);
+        it(v[k], d...);
     }
+  }
+  template <class T, std::size_t N, class... D> void rows(T (&a)[N], int per_line, const D&... d) {
+    rows(static_cast<T*>(a), static_cast<int>(N), per_line, d...);
   }
 
   // A name line into a zero-ended field of size bytes, cut to at most width bytes without

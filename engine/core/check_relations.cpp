@@ -5,31 +5,19 @@
 #include <vector>
 
 #include "engine/core/blk_vertex.h"
+#include "engine/core/cal_labels.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/input_relations.h"
+#include "engine/core/knt_name.h"
 #include "platform/numtext.h"
 
 namespace eng {
 namespace {
 
-constexpr const char* kJknLabel = "条件設定ファイル (VNQJKN.CAL)";
-constexpr const char* kBlkLabel = "初期条件設定ファイル (VNQBLK.CAL)";
-constexpr const char* kDapLabel = "初期条件設定ファイル (VNQDAP.CAL)";
-
-// Lines of a block record counted from its kind line (line 1): the unit weights of the block
-// (every kind) and the submerged unit weights of the fill layers (kinds 2, 3, 5).
-constexpr int kGammaLine = 8;
-constexpr int kFillSubLine = 31;
-
 relation_notes notes;
 
 char block_letter(int slot) {
   return static_cast<char>('A' + std::clamp(g.blk_no[slot], 0, kBlkMax - 1));
-}
-
-std::string point_name(int k) {
-  return g.knt_name_sw == 1 ? "Sec." + std::to_string(k + 1)
-                            : std::string(1, static_cast<char>('a' + k));
 }
 
 // "<file> の <line> 行目 <position> 番目の<item> <v> が<other> <w> <relation>。" and the row's
@@ -72,7 +60,7 @@ bool block_gammas(const blk_rec& b, BlockGammas& out) {
 void check_fill_gammas(int slot, int cnt, const double* sat, const double* sub) {
   for (int j = 0; j < std::clamp(cnt, 0, kFillLyrMax); ++j)
     if (!fill_gamma_sound(sat[j], sub[j]))
-      stop(rel::fill_gamma, kBlkLabel, notes.blk_line[slot] + kFillSubLine - 1, j + 1,
+      stop(rel::fill_gamma, kBlkLabel, notes.fill_sub_line[slot], j + 1,
            plat::fmt("ブロック%cの中詰め層%dの水中の単位体積重量", block_letter(slot), j + 1),
            sub[j], "同じ層の飽和の単位体積重量", sat[j], "以上です");
 }
@@ -117,7 +105,7 @@ void check_block_gammas() {
     const blk_rec& b = g.blk_tbl[slot];
     BlockGammas bg{};
     if (block_gammas(b, bg) && !block_gamma_sound(bg.gamma, bg.gamma_sub))
-      stop(rel::block_gamma, kBlkLabel, notes.blk_line[slot] + kGammaLine - 1, 2,
+      stop(rel::block_gamma, kBlkLabel, notes.blk_gamma_line[slot], 2,
            plat::fmt("ブロック%cの水中の単位体積重量", block_letter(slot)), bg.gamma_sub, bg.name,
            bg.gamma, "以上です");
     if (b.kind == 2 || b.kind == 3)
@@ -144,12 +132,12 @@ void check_given_earth_pressures() {
         continue;
       if (notes.dap_points[c] <= k)
         fatal(plat::fmt("%s に%s（ケース %d）の検討点%sの%sがありません。\n%s", kDapLabel,
-                        table.c_str(), c, point_name(k).c_str(), what, r.because));
+                        table.c_str(), c, knt_name_utf8(k).c_str(), what, r.because));
       if (g.doatsu_input == 1 && notes.dap_intervals[c][k] < layers)
         fatal(plat::fmt("%s の %d 行目の%s（ケース %d）の検討点%sの区間数 %d が土層数 %d より"
                         "少なくなっています。\n%s",
                         kDapLabel, notes.dap_count_line[c][k], table.c_str(), c,
-                        point_name(k).c_str(), notes.dap_intervals[c][k], layers, r.because));
+                        knt_name_utf8(k).c_str(), notes.dap_intervals[c][k], layers, r.because));
     }
   }
 }
@@ -164,7 +152,7 @@ void check_crown(const std::vector<BlockOutline>& blocks) {
     any_point = true;
     if (!crown_not_below(g.jkn_top_lv, p.y_in))
       stop(rel::crown_level, kJknLabel, notes.top_lv_line, 1, "天端高", g.jkn_top_lv,
-           "検討点" + point_name(k) + "の高さ", p.y_in, "より下にあります");
+           "検討点" + knt_name_utf8(k) + "の高さ", p.y_in, "より下にあります");
   }
   if (!any_point && !blocks.empty() && !crown_not_below(g.jkn_top_lv, g.wall_base_lv))
     stop(rel::crown_level, kJknLabel, notes.top_lv_line, 1, "天端高", g.jkn_top_lv, "壁体底面高",

@@ -10,10 +10,14 @@ namespace eng {
 
 // What the readers note for these stops; 0 (lines) or -1 (counts) where nothing was read.
 struct relation_notes {
-  int top_lv_line = 0;        // VNQJKN.CAL: the crown level
-  int case_tide_line = 0;     // VNQJKN.CAL: the tide levels of the three rows
-  int snaka_row_line = 0;     // VNQJKN.CAL: pull-out load row 0 (the rows follow it)
-  int blk_line[kBlkMax] = {}; // VNQBLK.CAL: the kind line that opens each slot's record
+  int top_lv_line = 0;    // VNQJKN.CAL: the crown level
+  int case_tide_line = 0; // VNQJKN.CAL: the tide levels of the three rows
+  int snaka_row_line = 0; // VNQJKN.CAL: pull-out load row 0 (the rows follow it)
+  // VNQBLK.CAL per slot: the kind line that opens its record, the line of its unit weights and
+  // that of its fill layers' submerged unit weights (kinds 2, 3, 5).
+  int blk_line[kBlkMax] = {};
+  int blk_gamma_line[kBlkMax] = {};
+  int fill_sub_line[kBlkMax] = {};
   // VNQDAP.CAL: per load case the study points of its table (-1: no table), per point the
   // interval count and the line that gives it.
   int dap_points[kCaseMax] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/core/geometry.h"
+
 namespace eng {
 
 bool tide_trial_ordered(double lwl, double hwl) {
@@ -33,21 +35,24 @@ bool action_point_not_below(double ap_y, double plane_y) {
   return ap_y > plane_y - kRelationTol;
 }
 
+int rwl_crossing(const double* ap_y, int n, double rwl) {
+  for (int j = 0; j + 1 < n; ++j)
+    if (ap_y[j] > rwl && rwl > ap_y[j + 1])
+      return j;
+  return -1;
+}
+
 int layers_with_rwl(const double* ap_y, int n, double rwl) {
   if (n < 2)
     return 0;
-  for (int j = 0; j + 1 < n; ++j)
-    if (ap_y[j] > rwl && rwl > ap_y[j + 1])
-      return n;
-  return n - 1;
+  return rwl_crossing(ap_y, n, rwl) >= 0 ? n : n - 1;
 }
 
 std::string given_table_caption(int c) {
   static const char* const kTide[] = {"L.W.L.", "H.W.L.", "任意潮位"};
-  static const char* const kState[] = {"常時", "地震時", "引波時"};
   if (c < 0 || c > 8)
     return "ケース " + std::to_string(c);
-  return std::string(kTide[c / 3]) + " " + kState[c % 3];
+  return std::string(kTide[c / 3]) + " " + kCaseStateNames[c % 3];
 }
 
 namespace {
@@ -64,16 +69,17 @@ Pt at(const BlockOutline& o, std::size_t i) {
   return {o.x[i], o.y[i]};
 }
 
+// Cross product of O->A and O->B.
 double cross(Pt o, Pt a, Pt b) {
-  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  return cross2d(o.x, o.y, a.x, a.y, o.x, o.y, b.x, b.y);
 }
 
+// The foot of the perpendicular when it lies on the segment, else the nearer end.
 double dist_point_segment(Pt p, Pt a, Pt b) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double len2 = dx * dx + dy * dy;
-  double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0.0;
-  t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+  Pt f{};
+  if (foot_on_line(a.x, a.y, b.x, b.y, p.x, p.y, f.x, f.y) == 0)
+    return std::hypot(p.x - f.x, p.y - f.y);
+  return std::min(std::hypot(p.x - a.x, p.y - a.y), std::hypot(p.x - b.x, p.y - b.y));
 }
 
 // Proper crossing of the open segments ab and cd (not at an end, not collinear).
@@ -184,12 +190,18 @@ double overlap_area(const BlockOutline& a, const BlockOutline& b) {
   return area;
 }
 
-std::vector<int> unsupported_blocks(const std::vector<BlockOutline>& blocks) {
-  const std::size_t n = blocks.size();
-  double base = INFINITY;
+std::optional<double> wall_base(const std::vector<BlockOutline>& blocks) {
+  std::optional<double> base;
   for (const BlockOutline& o : blocks)
     for (std::size_t i = 0; i < size_of(o); ++i)
-      base = std::min(base, o.y[i]);
+      base = std::min(base.value_or(o.y[i]), o.y[i]);
+  return base;
+}
+
+std::vector<int> unsupported_blocks(const std::vector<BlockOutline>& blocks) {
+  const std::size_t n = blocks.size();
+  // Without a vertex no block stands at the base.
+  const double base = wall_base(blocks).value_or(INFINITY);
   std::vector<char> reached(n, 0);
   std::vector<std::size_t> todo;
   for (std::size_t i = 0; i < n; ++i) {

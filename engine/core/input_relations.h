@@ -6,6 +6,7 @@
 // program stops on, and computes on where the main program only asks (as the answer Yes would).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,10 +128,16 @@ bool fill_gamma_sound(double gamma_sat, double gamma_sub);
 // action_point_level.
 bool action_point_not_below(double ap_y, double plane_y);
 
-// given_intensity_cover: the layers of a study point whose action points lie at ap_y[0..n-1],
-// top down, once the residual water level is a boundary where it crosses a layer (the first
-// crossing, as the earth-pressure stage inserts it). 0 for fewer than two points.
+// The first layer of a study point whose action points lie at ap_y[0..n-1], top down, that the
+// residual water level crosses strictly inside (ap_y[j] > rwl > ap_y[j + 1]); -1 when none. The
+// earth-pressure stage makes the level a boundary there.
+int rwl_crossing(const double* ap_y, int n, double rwl);
+// given_intensity_cover: the layers of that study point once the residual water level is a
+// boundary where rwl_crossing finds it. 0 for fewer than two points.
 int layers_with_rwl(const double* ap_y, int n, double rwl);
+
+// The states of a load case by their number, c % 3 of case c (UTF-8).
+inline constexpr const char* kCaseStateNames[] = {"常時", "地震時", "引波時"};
 
 // The tab of the earth-pressure strength dialog that holds the table of load case c: "L.W.L. 常時"
 // (UTF-8).
@@ -142,9 +149,10 @@ struct BlockOutline {
   std::vector<double> x, y;
 };
 
-// block_support: the blocks (their list positions) that neither stand at the wall base (the
-// lowest vertex of all of them) nor touch, directly or through other blocks of the list, a block
-// that does.
+// The wall base: the lowest vertex of all the outlines; none without a vertex.
+std::optional<double> wall_base(const std::vector<BlockOutline>& blocks);
+// block_support: the blocks (their list positions) that neither stand at the wall base nor
+// touch, directly or through other blocks of the list, a block that does.
 std::vector<int> unsupported_blocks(const std::vector<BlockOutline>& blocks);
 // block_overlap: the area the two outlines share (m²).
 double overlap_area(const BlockOutline& a, const BlockOutline& b);

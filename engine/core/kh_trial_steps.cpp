@@ -20,11 +20,10 @@ std::vector<double> kh_trial_steps(double from, double to, double step, std::str
     return std::vector<double>{};
   };
   // Every step lies between the first and the last coefficient.
-  for (const ItemDomain* d : {&dom::kh_trial_from, &dom::kh_trial_to}) {
-    const double v = d == &dom::kh_trial_from ? from : to;
-    if (!in_domain(v, *d))
-      return refuse(d->name + domain_violation(v, *d) + "値を確認して下さい。");
-  }
+  if (const std::string t = domain_violation(from, dom::kh_trial_from); !t.empty())
+    return refuse(dom::kh_trial_from.name + t + "値を確認して下さい。");
+  if (const std::string t = domain_violation(to, dom::kh_trial_to); !t.empty())
+    return refuse(dom::kh_trial_to.name + t + "値を確認して下さい。");
   if (step == 0.0)
     return refuse("設計震度トライアルの震度の刻みが0に設定されています。値を確認して下さい。");
   // The step count the areas were made for: trunc((end - start) / step) + 2.

@@ -21,6 +21,13 @@ inline std::string knt_label(int i) {
                             : knt_sec_name(i);
 }
 
+// Study point i as the messages name it, as UTF-8: "a" or "Sec.3" as the switch chooses.
+inline std::string knt_name_utf8(int i) {
+  if (g.knt_name_sw == 0)
+    return std::string(1, static_cast<char>('a' + i));
+  return plat::sj_to_utf8_lossy(knt_sec_name(i));
+}
+
 // The label with the point's level: "a点(-3.000m)".
 inline std::string knt_level_label(int i) {
   return knt_label(i) + plat::fmt("(%+7.3fm)", g.knt_tbl[i].y);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/cal_labels.h"
 #include "engine/core/cal_lines.h"
 #include "engine/core/check_relations.h"
 #include "engine/core/input_domains.h"
@@ -24,10 +25,15 @@ bool known_kind(int kind) {
   return kind == -1 || is_nin(kind) || is_ksn(kind) || kind == 4 || kind == 5 || kind == 8;
 }
 
-// The first `used` unit weights of a block (in air and in water, and saturated for a polygon
+int slot_of(const blk_rec& b) {
+  return static_cast<int>(&b - g.blk_tbl);
+}
+
+// The first `used` unit weights of block b (in air and in water, and saturated for a polygon
 // or rectangle); the others are not read by the calculation.
-void read_block_gamma(CalLines& in, double (&gamma)[6], int used) {
+void read_block_gamma(CalLines& in, const blk_rec& b, double (&gamma)[6], int used) {
   LineItems it = in.items();
+  noted_relations().blk_gamma_line[slot_of(b)] = in.line_no();
   for (int k = 0; k < 6; ++k)
     it(gamma[k], dom::blk_gamma, k < used);
 }
@@ -49,7 +55,7 @@ void read_nin(CalLines& in, blk_rec& b) {
   in.items()(b.nin_y, dom::blk_place);
   in.items()(b.nin_y2);
   // wet, submerged and saturated: the weight below the water takes the saturated one
-  read_block_gamma(in, b.nin_gamma, is_nin(b.kind) ? 3 : 0);
+  read_block_gamma(in, b, b.nin_gamma, is_nin(b.kind) ? 3 : 0);
   read_label_and_centroid(in, b.nin_label_x, b.nin_label_y, b.nin_gx, b.nin_gy);
   in.items()(b.nin_vtx_cnt);
   in.check_count(b.nin_vtx_cnt, kNinVtxMax, "多角形ブロックの頂点数");
@@ -69,19 +75,19 @@ void read_ksn(CalLines& in, blk_rec& b) {
   in.items()(b.ksn_x, dom::blk_place);
   in.items()(b.ksn_y, dom::blk_place);
   in.items()(b.ksn_y2);
-  read_block_gamma(in, b.ksn_gamma, 2);
+  read_block_gamma(in, b, b.ksn_gamma, 2);
   read_label_and_centroid(in, b.ksn_label_x, b.ksn_label_y, b.ksn_gx, b.ksn_gy);
   in.items()(b.ksn_cell_cnt_x);
   in.check_count(b.ksn_cell_cnt_x, kKsnCellMax, "ケーソンの室数");
   in.items()(b.ksn_cell_cnt_y);
   in.check_count(b.ksn_cell_cnt_y, kKsnCellMax, "ケーソンの室数");
   // A member size that leaves no member stops the weight calculation naming the member.
-  in.items().each(b.ksn_h, 4, dom::blk_size, false);
-  in.items().each(b.ksn_b, 4, dom::blk_size, false);
+  in.items()(b.ksn_h, dom::blk_size, false);
+  in.items()(b.ksn_b, dom::blk_size, false);
   in.items().each(b.ksn_l, 3, dom::blk_size, false)(b.ksn_l[3], dom::m_len);
-  in.items().each(b.ksn_haunch, 4, dom::blk_size, false);
-  in.items().each(b.ksn_cell_x, kKsnCellMax, dom::member_size);
-  in.items().each(b.ksn_cell_y, kKsnCellMax, dom::member_size);
+  in.items()(b.ksn_haunch, dom::blk_size, false);
+  in.items()(b.ksn_cell_x, dom::member_size);
+  in.items()(b.ksn_cell_y, dom::member_size);
   in.items()(b.ksn_lyr_cnt);
   in.check_count(b.ksn_lyr_cnt, kFillLyrMax, "中詰め層数");
   for (auto& name : b.ksn_lyr_name)
@@ -97,6 +103,7 @@ void read_ksn(CalLines& in, blk_rec& b) {
     for (int j = 0; j < kFillLyrMax; ++j)
       it(gamma[j], dom::fill_gamma, j < b.ksn_lyr_cnt && (gamma != wet || b.kind == 3));
   }
+  noted_relations().fill_sub_line[slot_of(b)] = in.line_no(); // the submerged ones came last
   in.items()(b.ksn_vtx_cnt);
   in.check_count(b.ksn_vtx_cnt, kKsnVtxMax, "ケーソンの頂点数");
   in.rows(b.ksn_vtx_x, 10, dom::blk_vertex);
@@ -113,14 +120,14 @@ void read_sho(CalLines& in, blk_rec& b) {
   in.items()(b.sho_x, dom::blk_place);
   in.items()(b.sho_y, dom::blk_place);
   in.items()(b.sho_v, dom::piece_size);
-  in.items().each(b.sho_gamma, 6, dom::blk_gamma, false); // recomputed from weight and box
+  in.items()(b.sho_gamma, dom::blk_gamma, false); // recomputed from weight and box
   read_label_and_centroid(in, b.sho_label_x, b.sho_label_y, b.sho_gx, b.sho_gy);
   in.items()(b.sho_w, dom::piece_size);
   in.items()(b.sho_b, dom::piece_size);
   in.items()(b.sho_h, dom::piece_size);
   in.items()(b.sho_l, dom::piece_size);
-  in.items().each(b.sho_vtx_x, 4, dom::blk_vertex, false);
-  in.items().each(b.sho_vtx_y, 4, dom::blk_vertex, false);
+  in.items()(b.sho_vtx_x, dom::blk_vertex, false);
+  in.items()(b.sho_vtx_y, dom::blk_vertex, false);
   in.items()(b.sho_vtx_extra, dom::blk_size); // the slope of the face
   in.rows(b.sho_fill, 10);                    // written as integer zeros, read as decimals
   in.items()(b.sho_fill_i);
@@ -135,14 +142,14 @@ void read_lbk(CalLines& in, blk_rec& b) {
   in.items()(b.lbk_x, dom::blk_place);
   in.items()(b.lbk_y, dom::blk_place);
   in.items()(b.lbk_y2);
-  read_block_gamma(in, b.lbk_gamma, 2);
+  read_block_gamma(in, b, b.lbk_gamma, 2);
   read_label_and_centroid(in, b.lbk_label_x, b.lbk_label_y, b.lbk_gx, b.lbk_gy);
   in.items()(b.lbk_i1);
   in.items()(b.lbk_i2);
   for (auto& row : b.lbk_dim)
-    in.items().each(row, 4, dom::blk_size, false);
+    in.items()(row, dom::blk_size, false);
   for (auto& row : b.lbk_dim8)
-    in.items().each(row, 8, dom::blk_size, false);
+    in.items()(row, dom::blk_size, false);
   in.items()(b.lbk_lyr_cnt);
   in.check_count(b.lbk_lyr_cnt, kFillLyrMax, "中詰め層数");
   for (auto& name : b.lbk_lyr_name)
@@ -157,6 +164,7 @@ void read_lbk(CalLines& in, blk_rec& b) {
     for (int j = 0; j < kFillLyrMax; ++j)
       it(gamma[j], dom::fill_gamma, j < b.lbk_lyr_cnt);
   }
+  noted_relations().fill_sub_line[slot_of(b)] = in.line_no(); // the submerged ones came last
   in.items()(b.lbk_vtx_cnt);
   in.check_count(b.lbk_vtx_cnt, kLbkVtxMax, "L型ブロックの頂点数");
   in.rows(b.lbk_vtx_x, 10, dom::blk_vertex);
@@ -173,12 +181,12 @@ void read_shb(CalLines& in, blk_rec& b) {
   in.items()(b.shb_x, dom::blk_place);
   in.items()(b.shb_y, dom::blk_place);
   in.items()(b.shb_y2);
-  read_block_gamma(in, b.shb_gamma, 2);
+  read_block_gamma(in, b, b.shb_gamma, 2);
   read_label_and_centroid(in, b.shb_label_x, b.shb_label_y, b.shb_gx, b.shb_gy);
   for (double& v : b.shb_v)
     in.items()(v, dom::piece_size);
-  in.items().each(b.shb_vtx_x, 4, dom::blk_vertex, false);
-  in.items().each(b.shb_vtx_y, 4, dom::blk_vertex, false);
+  in.items()(b.shb_vtx_x, dom::blk_vertex, false);
+  in.items()(b.shb_vtx_y, dom::blk_vertex, false);
   in.items()(b.shb_vtx_extra, dom::blk_size);
   in.items()(b.shb_idx);
   in.items()(b.shb_mirror);
@@ -189,7 +197,7 @@ void read_shb(CalLines& in, blk_rec& b) {
 void read_slots(CalLines& in) {
   for (blk_rec& b : g.blk_tbl) {
     in.items()(b.kind);
-    noted_relations().blk_line[&b - g.blk_tbl] = in.line_no();
+    noted_relations().blk_line[slot_of(b)] = in.line_no();
     // Any other kind would leave the following lines out of step with their fields.
     if (!known_kind(b.kind))
       in.fail(std::to_string(in.line_no()) + " 行目のブロック種別 " + std::to_string(b.kind) +
@@ -271,7 +279,7 @@ void read_chamber_thickness(CalLines& in) {
     if (!is_ksn(b.kind))
       continue;
     for (int j = 0; j < b.ksn_lyr_cnt; ++j)
-      in.items().each(b.ksn_lyr_t[j], kKsnCellMax, dom::fill_t);
+      in.items()(b.ksn_lyr_t[j], dom::fill_t);
     in.items()(b.ksn_lyr_per_cell);
   }
 }
@@ -292,7 +300,7 @@ void read_shape_appendix(CalLines& in) {
 }
 
 void read_slit(CalLines& in, ksn_slit_rec& s) {
-  in.items()(s.sw).each(s.val, static_cast<int>(std::size(s.val)), dom::blk_size, false);
+  in.items()(s.sw)(s.val, dom::blk_size, false);
 }
 
 void read_caisson_appendix(CalLines& in) {
@@ -308,7 +316,7 @@ void read_caisson_appendix(CalLines& in) {
       continue;
     in.items()(b.ksn_hachi_on)(b.ksn_hachi[0], dom::member_size)(b.ksn_hachi[2], dom::member_size)(
         b.ksn_hachi[3], dom::member_size)(b.ksn_hachi[4], dom::member_size);
-    in.items()(b.ksn_pitch_cnt).each(b.ksn_pitch, kKsnPitchMax, dom::blk_size, false);
+    in.items()(b.ksn_pitch_cnt)(b.ksn_pitch, dom::blk_size, false);
     in.check_count(b.ksn_pitch_cnt, kKsnPitchMax, "ケーソンの施工ピッチ数");
   }
   for (blk_rec& b : g.blk_tbl)
@@ -333,7 +341,7 @@ void read_segment_lines(CalLines& in) {
 } // namespace
 
 void read_blk() {
-  CalLines in("VNQBLK.CAL", "初期条件設定ファイル (VNQBLK.CAL)");
+  CalLines in("VNQBLK.CAL", kBlkLabel);
   in.hold_sizes();
   in.items()(g.blk_head[0]);
   in.items()(g.blk_head[1]);

@@ -1,5 +1,6 @@
 #include "engine/core/read_dap.h"
 
+#include "engine/core/cal_labels.h"
 #include "engine/core/cal_lines.h"
 #include "engine/core/check_relations.h"
 #include "engine/core/input_domains.h"
@@ -42,7 +43,7 @@ void read_dap() {
   relation_notes& notes = noted_relations();
   for (int c = 0; c < kCaseMax; ++c)
     notes.dap_points[c] = -1;
-  CalLines in("VNQDAP.CAL", "初期条件設定ファイル (VNQDAP.CAL)");
+  CalLines in("VNQDAP.CAL", kDapLabel);
   in.hold_sizes();
   if (g.doatsu_input != 1 && g.doatsu_input != 2)
     return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/cal_labels.h"
 #include "engine/core/cal_lines.h"
 #include "engine/core/check_relations.h"
 #include "engine/core/engine_run.h"
@@ -28,11 +29,6 @@ constexpr int kOldPsfRows[] = {0, 1, 2, 15, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 13,
 
 // The rows of psf_mu that the circular-slip factors fill, in file order.
 constexpr int kSlipRows[] = {1, 5, 6, 7, 8};
-
-constexpr const char* kJknLabel = "条件設定ファイル (VNQJKN.CAL)";
-
-// The embankment holds at most three soil layers.
-constexpr int kMoriLayUsed = 3;
 
 // The safety factors by sf_tbl row (5 is the SCP clay factor of a later line; row 6, the
 // allowable toe pressure, is no factor).
@@ -72,12 +68,6 @@ FactorUse factor_use() {
   return u;
 }
 
-// A partial factor of factor case `column` (or of state -1 - column) is judged in the method
-// and the states that are computed.
-bool psf_used(int column) {
-  return partial_factor_used(column, factor_use());
-}
-
 // A safety factor's pair (normal, seismic), judged at the end of the file.
 void read_factor_pair(CalLines& in, double (&v)[2], const ItemDomain& d, int& line) {
   in.items()(v[0], d, false)(v[1], d, false);
@@ -102,10 +92,10 @@ void read_gai_count(CalLines& in, int& cnt) {
 void read_jib_section(CalLines& in, jib_rec& s, bool in_use) {
   in.items()(s.type);
   in.check_code(s.type, in_use ? 1 : 0, kGroundTypeMax, "地盤の種類");
-  in.items().each(s.gamma_a, 2, dom::ground_gamma, in_use);
-  in.items().each(s.gamma_b, 2, dom::ground_gamma, in_use);
-  in.items().each(s.ds, 2, dom::ground_depth, in_use);
-  in.items().each(s.dn, 2, dom::ground_depth, in_use);
+  in.items()(s.gamma_a, dom::ground_gamma, in_use);
+  in.items()(s.gamma_b, dom::ground_gamma, in_use);
+  in.items()(s.ds, dom::ground_depth, in_use);
+  in.items()(s.dn, dom::ground_depth, in_use);
   in.items()(s.beta, dom::ground_shape, in_use)(s.nr, dom::ground_value, in_use)(
       s.nq, dom::ground_value, in_use)(s.phi, dom::ground_phi, in_use)(s.n_avg, dom::n_value,
                                                                        in_use)(s.phi_formula);
@@ -151,7 +141,7 @@ void read_head(CalLines& in, factor_lines& lines) {
   }
   for (int row : {0, 1, 2})
     read_factor_pair(in, g.sf_tbl[row], *kSfRows[row], lines.sf[row]);
-  in.items().each(g.sf_tbl[6], 2, dom::toe_qa);
+  in.items()(g.sf_tbl[6], dom::toe_qa);
   read_factor_pair(in, g.sf_hensin, dom::sf_hensin, lines.hensin);
   // The short form of the surcharge table; the full form below writes it again.
   in.items().each(g.jskajyu_x1, 4, dom::surcharge_x, false);
@@ -241,8 +231,8 @@ void read_wave(CalLines& in) {
   // Row 3 of the tide rows is a spare, carried and never computed.
   for (double* v : {g.wave_hd, g.wave_t, g.wave_l})
     in.items().each(v, kTideUsed, dom::wave_size)(v[kTideUsed], dom::wave_size, false);
-  in.items().each(g.wave_za, kTideMax, dom::wave_level, false);
-  in.items().each(g.wave_zb, kTideMax, dom::wave_level, false);
+  in.items()(g.wave_za, dom::wave_level, false);
+  in.items()(g.wave_zb, dom::wave_level, false);
   const ItemDomain& toe = dom::toe_point;
   for (neg_uplift_rec& p : g.neg_uplift_pt)
     in.items()(p.x_front, toe, false)(p.y_front, toe, false)(p.x_rear, toe, false)(p.y_rear, toe,
@@ -260,7 +250,7 @@ bool read_gamma_c(CalLines& in) {
     return false;
   }
   for (int si = 0; si < kJibMax; ++si)
-    in.items().each(g.jib_tbl[si].gamma_c, 2, dom::ground_gamma, si < g.jib_cnt);
+    in.items()(g.jib_tbl[si].gamma_c, dom::ground_gamma, si < g.jib_cnt);
   return true;
 }
 
@@ -285,8 +275,8 @@ void read_middle(CalLines& in, factor_lines& lines) {
 
 // A surcharge range in full form: x1, x2 and the intensities of the nine cases.
 void read_surcharge_range(CalLines& in, int r) {
-  in.items()(g.jskajyu_x1[r], dom::surcharge_x)(g.jskajyu_x2[r], dom::surcharge_x)
-      .each(g.jskajyu_q[r], kCaseMax, dom::surcharge);
+  in.items()(g.jskajyu_x1[r], dom::surcharge_x)(g.jskajyu_x2[r], dom::surcharge_x)(g.jskajyu_q[r],
+                                                                                   dom::surcharge);
 }
 
 // From line 180 to the end. Later lines write again into fields that earlier ones filled;
@@ -417,6 +407,10 @@ void read_tail(CalLines& in, factor_lines& lines) {
 
   in.items()(g.psf_method);
   in.check_code(g.psf_method, 0, 1, "検討方法");
+  // A partial factor of factor case `column` (or of state -1 - column) is judged in the method
+  // and the states that are computed, all read by now.
+  const FactorUse use = factor_use();
+  auto psf_used = [&use](int column) { return partial_factor_used(column, use); };
   // Column 0 holds the characteristic value's factor, state s the columns 4·s + 1 to 4·s + 4.
   for (int row = 0; row < kPsfRowMax; ++row) {
     LineItems it = in.items();
@@ -463,11 +457,10 @@ void read_tail(CalLines& in, factor_lines& lines) {
   for (int r = 3; r < kSurRangeMax; ++r)
     read_surcharge_range(in, r);
   in.items()(g.blk_div_dir);
-  in.items()(g.ankar_tau_a, dom::ankar_tau_a, anchored)(g.ankar_tau, dom::ankar_tau, anchored)
-      .each(g.ankar_sf, kJotaiMax, dom::ankar_sf, anchored)(g.ankar_len_unit, dom::ankar_round,
-                                                            anchored)(g.ankar_len_min,
-                                                                      dom::ankar_len_min, anchored);
-  in.items().each(g.ankar_t, kJotaiMax, dom::ankar_t, anchored);
+  in.items()(g.ankar_tau_a, dom::ankar_tau_a, anchored)(g.ankar_tau, dom::ankar_tau, anchored)(
+      g.ankar_sf, dom::ankar_sf, anchored)(g.ankar_len_unit, dom::ankar_round,
+                                           anchored)(g.ankar_len_min, dom::ankar_len_min, anchored);
+  in.items()(g.ankar_t, dom::ankar_t, anchored);
   read_per_section(in, &jib_rec::d3, dom::ground_depth);
 
   in.items()(g.doatsu_red, dom::doatsu_red);
@@ -484,8 +477,7 @@ void read_tail(CalLines& in, factor_lines& lines) {
       LineItems it = in.items();
       const ItemDomain& d = dom::gai_force;
       it(f.v, d, false)(f.h, d, false)(f.x, d, false)(f.y, d, false);
-      it.each(f.psf, kPsfVarMax, dom::gai_factor,
-              psf_used(-1 - c % kJotaiMax) && g.case_sw[c] == 1);
+      it(f.psf, dom::gai_factor, psf_used(-1 - c % kJotaiMax) && g.case_sw[c] == 1);
       in.items().each(f.use, kKntMax);
       // 1 considers the force at the study point, 0 not: no other value means either.
       for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)
@@ -493,7 +485,7 @@ void read_tail(CalLines& in, factor_lines& lines) {
     }
   }
   in.items().each(g.ankar_knt_sw, kKntMax);
-  in.items().each(g.ankar_tas_div, kJotaiMax, dom::ankar_tas, g.ankar_sw == 1);
+  in.items()(g.ankar_tas_div, dom::ankar_tas, g.ankar_sw == 1);
   for (int c = 0; c < kCaseMax; ++c) {
     read_gai_count(in, g.gai_cnt[c]);
     for (int r = 0; r < g.gai_cnt[c]; ++r) {

@@ -86,7 +86,7 @@ void read_knt() {
   // (computed); any other value would leave the passive resistance out without a word.
   for (int i = 0; i < kKntMax; ++i) {
     knt_rec& k = g.knt_tbl[i];
-    in.items()(k.pp_sw).each(k.pp_val, 7, dom::pp_value, false)(k.pp_v3, dom::pp_value)(
+    in.items()(k.pp_sw)(k.pp_val, dom::pp_value, false)(k.pp_v3, dom::pp_value)(
         k.pp_v1, dom::pp_value)(k.pp_v2, dom::pp_value)(k.pp_i);
     if (i < g.knt_cnt)
       in.check_code(k.pp_sw, 1, 2, "受働土圧計算SW");

@@ -31,6 +31,7 @@ inline constexpr int kGaiMax = 10;      // other external forces per load case
 inline constexpr int kSurRangeMax = 5;  // surcharge ranges
 inline constexpr int kMoriPtMax = 16;   // embankment shape points
 inline constexpr int kMoriLayMax = 5;   // embankment soil layers
+inline constexpr int kMoriLayUsed = 3;  // of them, the layers a file may use
 inline constexpr int kSunpoKindMax = 5; // dimension-line point kinds
 inline constexpr int kSunpoPtMax = 50;  // dimension-line points per kind
 inline constexpr int kFaiMax = 52;      // rows of the phi-from-N table of a ground section

@@ -47,6 +47,9 @@ std::string join(std::initializer_list<std::string> fields) {
   return out;
 }
 
+// The 1.0 that a check's ratio is held to, in the layout's "%8.3f".
+constexpr const char* kRatioLimit = "   1.000";
+
 // A bearing group that does not apply to the section's ground type.
 constexpr const char* kNoGroup = "   0.000,   0.000,   0.000,   0.000,   0.000";
 
@@ -83,8 +86,8 @@ void write_stability(plat::LineWriter& w, int c, int j) {
                 real8(over, "転倒の安全率"), real8(over_req, "転倒の所要値")}));
   }
   for (int s = 0; s < kSurVarMax; ++s)
-    w.raw(join({real8(k.fs[1][s], "滑動の照査値"), real8(1.0, ""),
-                real8(k.fo[2][s], "転倒の照査値"), real8(1.0, "")}));
+    w.raw(join({real8(k.fs[1][s], "滑動の照査値"), kRatioLimit, real8(k.fo[2][s], "転倒の照査値"),
+                kRatioLimit}));
 }
 
 std::string group5(const BearingLayer& l) {
@@ -152,7 +155,7 @@ void write_case_block(plat::LineWriter& w, int c) {
       for (int s = 0; s < kSurVarMax; ++s)
         w.raw(join({int4(p.done == 1 ? 1 : 0), real8(p.fs[s], "中詰め抜け出しの安全率"),
                     real8(p.fs_req[s], "中詰め抜け出しの所要安全率"),
-                    real8(p.ratio[s], "中詰め抜け出しの照査比"), real8(1.0, "")}));
+                    real8(p.ratio[s], "中詰め抜け出しの照査比"), kRatioLimit}));
     }
 
   const double req_slide = required_sf(0, c); // C7

@@ -62,17 +62,6 @@ std::vector<eng::BlockOutline> RelatedOutlines(const Project& prj) {
   return out;
 }
 
-// The wall base as the engine finds it: the lowest vertex of the related blocks.
-bool WallBase(const std::vector<eng::BlockOutline>& blocks, double& base) {
-  bool any = false;
-  for (const eng::BlockOutline& o : blocks)
-    for (double y : o.y) {
-      base = any ? std::min(base, y) : y;
-      any = true;
-    }
-  return any;
-}
-
 class RelationChecker {
 public:
   RelationChecker(const Project& prj, UserMessages& msg)
@@ -146,9 +135,10 @@ private:
       if (!eng::crown_not_below(top, p.Y))
         lines.push_back(head + "検討点 " + KntName(prj_, k) + " の高さ = " + F3(p.Y));
     }
-    double base = 0;
-    if (!any_point && WallBase(blocks_, base) && !eng::crown_not_below(top, base))
-      lines.push_back(head + "壁体底面高 = " + F3(base));
+    // The wall base as the engine finds it: the lowest vertex of the related blocks.
+    const std::optional<double> base = eng::wall_base(blocks_);
+    if (!any_point && base && !eng::crown_not_below(top, *base))
+      lines.push_back(head + "壁体底面高 = " + F3(*base));
     return lines;
   }
 
