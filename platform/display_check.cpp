@@ -1,6 +1,5 @@
 #include "platform/display_check.h"
 
-#include <dirent.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -17,8 +16,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
+
+#include "platform/text_file.h"
 
 namespace plat {
 
@@ -38,7 +40,7 @@ constexpr std::uint16_t kFamilyWild = 65535;
 constexpr const char* kMitCookie = "MIT-MAGIC-COOKIE-1";
 constexpr const char* kXdmAuth = "XDM-AUTHORIZATION-1";
 // An authority file is a few entries; anything larger is no authority file.
-constexpr long kAuthorityMaxBytes = 1 << 20;
+constexpr std::uintmax_t kAuthorityMaxBytes = 1 << 20;
 
 using Clock = std::chrono::steady_clock;
 
@@ -190,17 +192,14 @@ std::vector<AuthEntry> read_authority() {
   const std::string file = authority_file();
   if (file.empty())
     return entries;
-  std::FILE* f = std::fopen(file.c_str(), "rb");
-  if (!f)
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec || size > kAuthorityMaxBytes)
     return entries;
-  std::string bytes;
-  char buf[4096];
-  std::size_t n;
-  while (bytes.size() <= kAuthorityMaxBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0)
-    bytes.append(buf, n);
-  std::fclose(f);
-  if (bytes.size() > kAuthorityMaxBytes)
+  const std::optional<std::string> read = read_file_bytes(file);
+  if (!read || read->size() > kAuthorityMaxBytes)
     return entries;
+  const std::string& bytes = *read;
   std::size_t at = 0;
   auto u16 = [&](std::uint16_t& v) {
     if (at + 2 > bytes.size())
@@ -536,12 +535,8 @@ DisplayReport display_report(const std::vector<std::string>& platform_dirs) {
   return {DisplayState::NotAnswering, problem_text(tried)};
 }
 
-DisplayState display_state() {
-  return display_report().state;
-}
-
 bool display_available() {
-  const DisplayState s = display_state();
+  const DisplayState s = display_report().state;
   return s == DisplayState::Answers || s == DisplayState::OtherPlatform;
 }
 

@@ -65,8 +65,6 @@ struct DisplayReport {
 DisplayReport
 display_report(const std::vector<std::string>& platform_dirs = qt_platform_plugin_dirs());
 
-DisplayState display_state();
-
 // True when the program's windows can be shown: a display accepts it, or a Qt platform of its
 // own kind is named (the engine's choice between its window and the console).
 bool display_available();

@@ -8,6 +8,15 @@
 
 namespace plat {
 
+namespace {
+
+// A text a cell can keep: one line, every character with a CP932 form.
+bool one_line_with_cp932_form(std::string_view text) {
+  return text.find_first_of("\r\n") == std::string_view::npos && has_cp932_form(text);
+}
+
+} // namespace
+
 std::optional<Rgb> rgb_of_bgr(long bgr) {
   if (bgr == 0)
     return std::nullopt;
@@ -108,6 +117,9 @@ std::vector<std::string> GridCells::ColListItems(int col) const {
   }
   return items;
 }
+std::string_view GridCells::ColListText(int col) const {
+  return col >= 0 && col < cols_ ? std::string_view(columns_[col].list) : std::string_view();
+}
 void GridCells::SetColListItems(int col, std::string_view items) {
   if (col >= 0 && col < cols_)
     columns_[col].list = std::string(items);
@@ -174,7 +186,7 @@ bool GridCells::TakesNumbers(int col) const {
   if (col < 0 || col >= cols_ || IsListCell(col))
     return false;
   const Column& c = columns_[col];
-  return c.numbers || !c.format.empty() || c.store_rule != nullptr;
+  return c.numbers || !c.format.empty() || c.store_rule != nullptr || c.codes.has_value();
 }
 
 void GridCells::SetColCodes(int col, int lo, int hi) {
@@ -196,7 +208,7 @@ std::optional<std::string> GridCells::Accepted(int col, std::string_view typed) 
   }
   if (TakesNumbers(col))
     return AcceptedNumber(col, half_width_number_text(typed));
-  if (typed.find_first_of("\r\n") != std::string_view::npos || !has_cp932_form(typed))
+  if (!one_line_with_cp932_form(typed))
     return std::nullopt;
   const int max_bytes = ColMaxBytes(col);
   if (max_bytes > 0 && byte_len_cp932(typed) > max_bytes)
@@ -216,7 +228,7 @@ std::optional<std::string> GridCells::AcceptedNumber(int col, const std::string&
     kept = c.store_rule(text);
   else if (!c.format.empty())
     kept = format_number(leading_number(text), c.format);
-  else if (text.find_first_of("\r\n") != std::string::npos || !has_cp932_form(text))
+  else if (!one_line_with_cp932_form(text))
     return std::nullopt;
   else
     kept = text;

@@ -59,6 +59,8 @@ public:
   void SetColCellKind(int col, int kind);
   // Choices separated by "|".
   std::vector<std::string> ColListItems(int col) const;
+  // The choices as set, "|" and all.
+  std::string_view ColListText(int col) const;
   void SetColListItems(int col, std::string_view items);
   bool ColVisible(int col) const;
   void SetColVisible(int col, bool visible);
@@ -70,7 +72,7 @@ public:
   using StoreRule = std::function<std::string(std::string_view typed)>;
   void SetColStoreRule(int col, StoreRule rule);
   // A column of numbers that shows them as typed, without a format of its own. A column with a
-  // format or a store rule takes numbers too. A user's commit into a number column keeps the
+  // format, a store rule or codes takes numbers too. A user's commit into a number column keeps the
   // full-width characters of a number in their ASCII forms (half_width_number_text).
   void SetColNumbers(int col);
   bool TakesNumbers(int col) const;

@@ -91,7 +91,7 @@ public:
       // A number cell shows the ASCII form of full-width digits as they are typed, as it keeps
       // them.
       if (grid_->cells_.TakesNumbers(index.column()))
-        line->setValidator(NewNumberInput(0, line));
+        line->setValidator(NewNumberInput(grid_->cells_.ColMaxBytes(index.column()), line));
       else if (const int bytes = grid_->cells_.ColMaxBytes(index.column()); bytes > 0)
         line->setValidator(NewByteLimit(bytes, line));
       editor = line;
@@ -293,21 +293,18 @@ void EditGrid::ShowCell(int row, int col) {
 }
 
 int EditGrid::ListEditorWidth(int col) {
-  std::string key;
-  const auto items = cells_.ColListItems(col);
-  for (const auto& item : items)
-    key += item + '|';
+  const std::string_view list = cells_.ColListText(col);
   auto known = list_widths_.find(col);
-  if (known != list_widths_.end() && known->second.first == key)
+  if (known != list_widths_.end() && known->second.first == list)
     return known->second.second;
   // The editor the delegate opens for the column, measured as it sizes itself.
   QComboBox box;
   box.setFont(font());
   box.setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  for (const auto& item : items)
+  for (const auto& item : cells_.ColListItems(col))
     box.addItem(to_qstring(item));
   const int width = box.sizeHint().width();
-  list_widths_[col] = {key, width};
+  list_widths_[col] = {std::string(list), width};
   return width;
 }
 

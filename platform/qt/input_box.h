@@ -33,7 +33,6 @@ public:
   void SetByteLimit(int bytes);
   // The box takes numbers (NewNumberInput); its byte limit, if any, counts the ASCII text.
   void SetTakesNumbers();
-  bool TakesNumbers() const { return numbers_; }
   // A rule that rewrites the text when the box is left, in place of the leave pattern.
   void SetLeaveRule(std::function<std::string(const std::string&)> rule) {
     rule_ = std::move(rule);

@@ -6,11 +6,6 @@
 // message and exit code 1 instead of an abort or a hang inside Qt.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/cp932.h"
 #include "platform/display_check.h"
 #include "tests/support/fake_display.h"
 #include "tests/support/missing_converter.h"
@@ -33,20 +29,6 @@ using qlv_test::FakeProtocol;
 using qlv_test::FakeReply;
 using R = plat::DisplayReply;
 
-// Binds 127.0.0.1:port; the socket, or -1 when the port is taken.
-int bind_loopback(int port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<uint16_t>(port));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 // An X display over TCP: a fake server on 127.0.0.1 at port 6000 + number, for a number whose
 // next port is free too (so a check on a neighbouring port finds nobody).
 struct TcpDisplay {
@@ -54,10 +36,8 @@ struct TcpDisplay {
   int number = -1;
   explicit TcpDisplay(FakeReply reply = FakeReply::Accept) {
     for (int n = 300; n < 900 && !server; n += 2) {
-      const int next = bind_loopback(6000 + n + 1);
-      if (next < 0)
+      if (!qlv_test::port_free(6000 + n + 1))
         continue;
-      ::close(next);
       auto s = std::make_unique<FakeDisplay>(FakeProtocol::X11, reply, 6000 + n);
       if (s->listening()) {
         server = std::move(s);
@@ -73,10 +53,8 @@ struct TcpDisplay {
 // and a free TCP port.
 int dead_display_number() {
   for (int n = 901; n < 999; ++n)
-    if (const int fd = bind_loopback(6000 + n); fd >= 0) {
-      ::close(fd);
+    if (qlv_test::port_free(6000 + n))
       return n;
-    }
   ADD_FAILURE() << "no free port for a dead display";
   return 999;
 }
@@ -474,11 +452,8 @@ TEST(DisplayCheck, WindowProgramsWithoutTheConverterSaySoAndEnd) {
     EXPECT_FALSE(r.timed_out) << r.err;
     EXPECT_EQ(r.signal, 0) << r.err;
     EXPECT_EQ(r.exit_code, 1) << r.err;
-    EXPECT_NE(
-        r.err.find(std::string(name) +
-                   ": 文字コード (CP932) の変換を読み込めないため、処理を中止します。\n"
-                   "システムの文字コード変換モジュール (gconv の CP932) を確認してください。"),
-        std::string::npos)
+    EXPECT_NE(r.err.find(std::string(name) + ": " + plat::kCp932ConverterMissing),
+              std::string::npos)
         << r.err;
   }
 }

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/display_check.h"
+
 namespace qlv_test {
 namespace {
 
@@ -200,19 +202,22 @@ void FakeDisplay::answer(int fd) {
   close_after_client(fd);
 }
 
-FakeLocalX11::FakeLocalX11(FakeReply reply, std::string cookie) {
+bool port_free(int port) {
+  const int fd = listen_tcp(port);
+  if (fd < 0)
+    return false;
+  ::close(fd);
+  return true;
+}
+
+FakeLocalX11::FakeLocalX11(FakeReply reply) {
   for (int n = 500; n < 900 && !server; ++n) {
-    const std::string file = "/tmp/.X11-unix/X" + std::to_string(n);
-    if (std::filesystem::exists(file))
+    const std::string file = std::string(plat::kX11SocketDir) + "/X" + std::to_string(n);
+    if (std::filesystem::exists(file) || !port_free(6000 + n))
       continue;
-    const int port = listen_tcp(6000 + n);
-    if (port < 0)
-      continue;
-    ::close(port);
-    auto s = std::make_unique<FakeDisplay>(FakeProtocol::X11, reply, "@" + file, cookie);
+    auto s = std::make_unique<FakeDisplay>(FakeProtocol::X11, reply, "@" + file);
     if (!s->listening())
       continue;
-    number = n;
     display = ":" + std::to_string(n);
     server = std::move(s);
   }

@@ -56,11 +56,11 @@ private:
   std::thread thread_;
 };
 
-// A local X display ":n" for the test: the abstract socket "/tmp/.X11-unix/X<n>" of a number that
-// no server of the machine uses (neither that socket nor the file of that name, nor its TCP port).
+// A local X display ":n" for the test: the abstract socket "X<n>" of plat::kX11SocketDir for a
+// number that no server of the machine uses (neither that socket nor the file of that name, nor
+// its TCP port).
 struct FakeLocalX11 {
-  FakeLocalX11(FakeReply reply, std::string cookie = "");
-  int number = -1;
+  explicit FakeLocalX11(FakeReply reply);
   std::string display; // ":<n>"
   std::unique_ptr<FakeDisplay> server;
 };
@@ -70,7 +70,9 @@ std::string xauth_entry(std::uint16_t family, const std::string& address, const 
                         const std::string& name, const std::string& data);
 inline constexpr std::uint16_t kXauthLocal = 256;
 inline constexpr std::uint16_t kXauthWild = 65535;
-inline constexpr std::uint16_t kXauthInternet = 0;
+
+// True when nothing holds 127.0.0.1 at port: a listening socket could take it.
+bool port_free(int port);
 
 // This machine's host name, by which a local X display is found in an authority file.
 std::string host_name();

@@ -702,7 +702,7 @@ private:
     for (const QString& part : text.split(QLatin1Char('\n'))) {
       bool term = true;
       for (QChar ch : part)
-        term = term && !ch.isPunct() && !ch.isSpace() && !is_blank(ch);
+        term = term && !ch.isPunct() && !ch.isSpace();
       if (!term)
         continue;
       if (const std::string problem = BadBreak(part, l->font(), room, false); !problem.empty()) {
@@ -723,9 +723,8 @@ private:
     opt.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(opt);
     layout.beginLayout();
-    const int width = l->contentsRect().width() - 2 * std::max(0, l->margin());
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(width);
+      line.setLineWidth(room);
       const int end = line.textStart() + line.textLength();
       if (end >= text.size())
         break;
@@ -828,10 +827,7 @@ private:
       return;
     const QWidget* port = v->viewport();
     auto reachable = [&](Qt::Orientation o) {
-      auto bar = [o](const QAbstractScrollArea* a) {
-        return o == Qt::Horizontal ? a->horizontalScrollBar() : a->verticalScrollBar();
-      };
-      if (bar(v)->isVisibleTo(top_) && bar(v)->maximum() > 0)
+      if (OwnBar(v, o))
         return true;
       if (o == Qt::Vertical)
         return false;
@@ -840,17 +836,16 @@ private:
       if (QWidget* p = v->parentWidget())
         for (auto* other : p->findChildren<QTableView*>(Qt::FindDirectChildrenOnly))
           if (other != v && other->isVisibleTo(top_) && other->model() &&
-              other->model()->columnCount() == v->model()->columnCount() &&
-              bar(other)->isVisibleTo(top_) && bar(other)->maximum() > 0)
+              other->model()->columnCount() == v->model()->columnCount() && OwnBar(other, o))
             return true;
       return false;
     };
     const int cols = v->model()->columnCount();
+    const bool sideways = SidewaysAllowed(v);
     // Columns a scroll bar brings in are still out of sight until the user scrolls: a grid shows
     // them all within its width unless it scrolls sideways on purpose. A grid that follows
     // another's bar is told by that one.
-    if (v->horizontalHeader()->length() > port->width() && OwnBar(v, Qt::Horizontal) &&
-        !SidewaysAllowed(v)) {
+    if (v->horizontalHeader()->length() > port->width() && OwnBar(v, Qt::Horizontal) && !sideways) {
       int x = 0, first = -1;
       for (int c = 0; c < cols && first < 0; ++c) {
         if (v->isColumnHidden(c) || v->columnWidth(c) <= 0)
@@ -871,7 +866,7 @@ private:
     const int shown_width =
         shown.isEmpty() ? 0 : shown.right() + 1 - port->mapTo(top_, QPoint(0, 0)).x();
     const int columns_end = v->horizontalHeader()->length() - v->horizontalScrollBar()->value();
-    if (shown_width < port->width() && columns_end > shown_width && !SidewaysAllowed(v)) {
+    if (shown_width < port->width() && columns_end > shown_width && !sideways) {
       std::ostringstream os;
       os << "grid columns end " << columns_end << " px into the grid, its window shows "
          << shown_width << " px of it: the rest lies beyond the window's edge";

@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "main/caisson/ksn_form.h"
+#include "main/project/project.h"
 #include "tests/support/layout_check.h"
 
 namespace qlv_test {
 
 inline std::vector<AllowedSideways> program_sideways() {
   std::vector<AllowedSideways> s;
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < qlv::kCaseCnt; ++i) {
     const std::string k = "(" + std::to_string(i) + ")";
     s.push_back({"Dflg_gm9" + k,
                  "an other-external-force table: thirteen columns and one per study point, wider "
@@ -37,12 +39,13 @@ inline std::vector<AllowedSideways> program_sideways() {
                window_narrower});
   s.push_back(
       {"MFG1", "the tide-trial table: two columns per study point, wider than its window", {}});
-  // Chamber A's thickness is column 2; B to H follow, shown with one thickness per chamber.
+  // Chamber A's thickness is column kLyrColT0; B to H follow, shown with one thickness per
+  // chamber.
   s.push_back({"Dflg_Ks", "the fill-layer table with a thickness per chamber for several chambers",
                [](const QAbstractItemView& v) {
                  const auto& t = static_cast<const QTableView&>(v);
                  int shown = 0;
-                 for (int c = 2; c < 10; ++c)
+                 for (int c = qlv::kLyrColT0; c < qlv::kLyrColT0 + qlv::kLyrChambers; ++c)
                    shown += t.isColumnHidden(c) ? 0 : 1;
                  return shown > 1;
                }});

@@ -74,9 +74,8 @@ done
 
 # The package lock: "update" finds the lists locked twice, then gets them; a failure of another
 # kind ends the set-up at once.
-cat >"$stubs/apt-get" <<EOF
-#!/usr/bin/env bash
-echo "apt-get \$*" >> "$tmp/calls"
+stub apt-get "$(
+  cat <<EOF
 case " \$* " in
   *" update "*)
     n=\$(grep -c ' update ' "$tmp/calls")
@@ -93,6 +92,7 @@ case " \$* " in
 esac
 exit 0
 EOF
+)"
 stub sudo 'exec "$@"'
 stub sleep 'exit 0'
 setup() {

@@ -19,7 +19,6 @@ run() {
   out=$(cd "$tmp/user" && env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY= \
     XDG_DATA_HOME="$tmp/share" QLV_BUILD_DIR="$build_dir" bash "$source_dir/tools/run.sh" "$@" 2>&1)
 }
-program=$build_dir/run/engine/program
 
 # The caisson sample as a project of the user's, named from the user's folder.
 walls=$tmp/user/walls
@@ -28,6 +27,9 @@ for ext in TJ2 TB2 TK2 TD2; do cp "$source_dir"/examples/caisson/*."$ext" "$wall
 run engine walls/wall.TJ2
 rc=$?
 [ "$rc" -eq 0 ] || fail "own project: exit code $rc"
+# The program folder as run.sh names it; the runs below that stop early use the same folder.
+program=$(sed -n 's/^program folder: //p' <<<"$out" | tail -n 1)
+[ -n "$program" ] || fail "own project: no program folder named"
 grep -q '^QLVCAL exit code: 0, mode.flg: 0$' <<<"$out" || fail "own project: the engine did not end normally"
 # The data path is the project's own, so the exports land beside it.
 [ "$(cat "$program/DT_PATH" 2>/dev/null)" = "$walls/wall"$'\r' ] ||
