@@ -12,12 +12,12 @@
 //
 // EXAMPLES_DIR defaults to the examples folder of the source tree this tool was built from.
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/engine_run.h"
 #include "platform/cp932.h"
 #include "platform/messages.h"
 #include "tools/samples/calc_inputs.h"
@@ -28,6 +28,14 @@ namespace {
 namespace fs = std::filesystem;
 using namespace qlv::samples;
 
+// The buttons and answers of the main program's boxes are the engine's, in the same order.
+static_assert(static_cast<int>(qlv::MsgButtons::YesNoCancel) ==
+                  static_cast<int>(eng::Buttons::YesNoCancel) &&
+              static_cast<int>(qlv::MsgButtons::OkCancel) ==
+                  static_cast<int>(eng::Buttons::OkCancel) &&
+              static_cast<int>(qlv::MsgAnswer::No) == static_cast<int>(eng::Answer::No) &&
+              static_cast<int>(qlv::MsgAnswer::Cancel) == static_cast<int>(eng::Answer::Cancel));
+
 // Messages go to standard error. Questions take the answer that QLV_ENGINE_ANSWER names (yes,
 // no, cancel), as the engine's do without a display; unset, the one that stops the run.
 class ConsoleMessages : public qlv::UserMessages {
@@ -37,19 +45,9 @@ public:
   }
   qlv::MsgAnswer Ask(const std::string& text, const std::string& caption, qlv::MsgButtons buttons,
                      qlv::MsgIcon, std::optional<qlv::MsgAnswer>) override {
-    using qlv::MsgAnswer, qlv::MsgButtons;
     std::fprintf(stderr, "<%s> %s\n", caption.c_str(), text.c_str());
-    const char* env = std::getenv("QLV_ENGINE_ANSWER");
-    const std::string named = env ? env : "";
-    const bool has_yes = buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel;
-    MsgAnswer a = buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Cancel;
-    if (buttons == MsgButtons::Ok || named == "yes")
-      a = has_yes ? MsgAnswer::Yes : MsgAnswer::Ok;
-    else if (named == "no" && has_yes)
-      a = MsgAnswer::No;
-    static const char* names[] = {"OK", "Cancel", "Yes", "No"};
-    std::fprintf(stderr, "  -> %s\n", names[static_cast<int>(a)]);
-    return a;
+    return static_cast<qlv::MsgAnswer>(
+        eng::answer_from_environment(static_cast<eng::Buttons>(buttons)));
   }
 };
 

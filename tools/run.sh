@@ -55,14 +55,13 @@ why=$("$build/tools/display_check") || display_ok=false
 
 if [ "$run_mode" = main ]; then
   mkdir -p "$projects"
-  for d in examples/*/; do
-    compgen -G "$d*.TJ2" >/dev/null || continue
+  while IFS= read -r name; do
     have=false
-    for f in "$d"*; do
+    for f in "examples/$name/"*; do
       [ -e "$projects/$(basename "$f")" ] && have=true
     done
-    $have || cp "$d"* "$projects/"
-  done
+    $have || cp "examples/$name/"* "$projects/"
+  done < <(run_sample_names)
   if $display_ok; then
     program=$build/run/program
     refresh_program_folder "$program"

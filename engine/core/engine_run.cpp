@@ -40,14 +40,13 @@ void ConsoleUi::paint_text(int x, int y, const std::string& cp932) {
   std::fprintf(stderr, "[%d,%d] %s\n", x, y, plat::sj_to_utf8_lossy(cp932).c_str());
 }
 
-Answer ConsoleUi::message(const std::string& text, const std::string& caption, Buttons buttons) {
-  std::fprintf(stderr, "<%s> %s\n", caption.c_str(), text.c_str());
-  if (buttons == Buttons::Ok)
-    return Answer::Ok;
+Answer answer_from_environment(Buttons buttons) {
   const char* env = std::getenv("QLV_ENGINE_ANSWER");
   std::string a = env ? env : "";
   Answer ans;
-  if (a == "yes")
+  if (buttons == Buttons::Ok)
+    ans = Answer::Ok;
+  else if (a == "yes")
     ans = buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
   else if (a == "no" && buttons != Buttons::OkCancel)
     ans = Answer::No;
@@ -58,6 +57,13 @@ Answer ConsoleUi::message(const std::string& text, const std::string& caption, B
   static const char* names[] = {"OK", "Cancel", "Yes", "No"};
   std::fprintf(stderr, "  -> %s\n", names[static_cast<int>(ans)]);
   return ans;
+}
+
+Answer ConsoleUi::message(const std::string& text, const std::string& caption, Buttons buttons) {
+  std::fprintf(stderr, "<%s> %s\n", caption.c_str(), text.c_str());
+  if (buttons == Buttons::Ok)
+    return Answer::Ok; // a plain message: nothing to answer
+  return answer_from_environment(buttons);
 }
 
 void set_engine_ui(EngineUi* ui) {

@@ -49,8 +49,12 @@ constexpr Answer stopping_answer(Buttons buttons) {
   return Answer::Cancel;
 }
 
-// Writes progress lines and messages to standard error; questions take the answer named by the
-// environment variable QLV_ENGINE_ANSWER (yes, no, cancel), else the one that stops the run.
+// The answer of a box that nobody can see: OK to an OK box; else the one the environment variable
+// QLV_ENGINE_ANSWER names (yes, no, cancel) where the buttons have it, else the one that stops
+// the run. Said on standard error ("  -> Yes").
+Answer answer_from_environment(Buttons buttons);
+
+// Writes progress lines and messages to standard error; questions take answer_from_environment.
 class ConsoleUi : public EngineUi {
 public:
   void paint_text(int x, int y, const std::string& cp932) override;

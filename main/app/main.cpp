@@ -17,8 +17,7 @@ int main(int argc, char** argv) {
   if (!plat::check_window_display(qlv::kProgramName, qlv::kWithoutDisplay))
     return 1;
   QApplication app(argc, argv);
-  plat::setup_application(app);
-  if (!plat::converter_ready_or_say(qlv::kProgramName))
+  if (!plat::setup_application(app, qlv::kProgramName))
     return 1;
   const std::filesystem::path work_dir = QCoreApplication::applicationDirPath().toStdString();
 

@@ -125,6 +125,12 @@ bool KsnSideShown(const KsnForm& f) {
 bool KsnPullOutShown(const KsnForm& f) {
   return f.blk_no == 1;
 }
+int KsnFormKind(const KsnForm& f) {
+  return f.blk_no == 1 ? kKindCellular : kKindCaisson;
+}
+int ChambersInUse(const KsnForm& f) {
+  return f.lyr_mode == 1 ? f.cellx_idx + 1 : 1;
+}
 
 void LoadKsnForm(KsnForm& f, Project& prj, const BlockDialogArgs& args) {
   f.CurBlk = std::clamp(args.CurBlk, 0, kBlkMax - 1);

@@ -96,6 +96,11 @@ int KsnDimFrameLeft(const KsnForm& f);
 bool KsnHachiShown(const KsnForm& f); // frames "鉢巻き部(m)" and "施工ピッチ(m)"
 bool KsnSideShown(const KsnForm& f); // frame "側壁（港外・港内側）" with "スリット形状"
 bool KsnPullOutShown(const KsnForm& f); // frame "抜け出し検討時" and column "抜出しSW"
+// The block kind the form edits: kKindCaisson or kKindCellular.
+int KsnFormKind(const KsnForm& f);
+// The chambers whose fill thicknesses the layer table holds: each transverse chamber up to the
+// chosen one with one thickness per chamber, else the one common thickness.
+int ChambersInUse(const KsnForm& f);
 
 // ---- ksn_form.cpp: loading.
 // Fills the form for slot args.CurBlk: a new caisson (BlockType 2) or cellular block (3) when
@@ -125,7 +130,6 @@ void RefreshPitchSum(KsnForm& f);
 // Columns of the fill-layer table: the thickness of chamber A, then those of B to H, which show
 // only with one thickness per chamber.
 inline constexpr int kLyrColT0 = 2;
-inline constexpr int kLyrChambers = 8;
 // The fill-layer table over the form's buffer.
 void BuildLayerGrid(KsnForm& f);
 void ReadLayerGrid(KsnForm& f);

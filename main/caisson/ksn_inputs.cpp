@@ -15,7 +15,6 @@ using plat::leading_number;
 constexpr double kTol = 0.0001;
 constexpr int kLyrCols = 15;
 constexpr int kColName = 1;
-constexpr int kColT0 = kLyrColT0;
 constexpr int kColGammaSat = 10;
 constexpr int kColPsf = 13;
 constexpr int kColOut = 14;
@@ -74,7 +73,7 @@ void Distribute(KsnForm& f, int dir) {
 }
 
 void SetLayerHeading(KsnForm& f) {
-  f.Dflg_Ks.SetCellText(0, kColT0, f.lyr_mode == 0 ? kHeadCommon : kHeadT0);
+  f.Dflg_Ks.SetCellText(0, kLyrColT0, f.lyr_mode == 0 ? kHeadCommon : kHeadT0);
 }
 
 // Row 0 sums and row 1 differences against fill_h of the companion grid.
@@ -293,11 +292,11 @@ void BuildLayerGrid(KsnForm& f) {
 void ShowLayerThicknessCols(KsnForm& f) {
   if (f.grid_ok == 0)
     return;
-  const int m = f.lyr_mode == 0 ? 1 : f.cellx_idx + 1;
+  const int m = ChambersInUse(f);
   SetLayerHeading(f);
   for (int i = 0; i < kCellMax; ++i) {
-    f.Dflg_Ks.SetColVisible(kColT0 + i, i < m);
-    f.MSFlexGrid1.SetColWidth(kColT0 + i, i < m ? kLyrColWidths[kColT0 + i] : 0);
+    f.Dflg_Ks.SetColVisible(kLyrColT0 + i, i < m);
+    f.MSFlexGrid1.SetColWidth(kLyrColT0 + i, i < m ? kLyrColWidths[kLyrColT0 + i] : 0);
   }
 }
 
@@ -310,7 +309,7 @@ void ReadLayerGrid(KsnForm& f) {
     KsnLyrRec& l = f.LyrBuf.rows[i];
     l.Name = g.CellText(r, kColName);
     for (int k = 0; k < kCellMax; ++k)
-      l.T[k] = Val(g.CellText(r, kColT0 + k));
+      l.T[k] = Val(g.CellText(r, kLyrColT0 + k));
     l.GammaSat = Val(g.CellText(r, kColGammaSat));
     l.GammaWet = Val(g.CellText(r, kColGammaSat + 1));
     l.GammaSub = Val(g.CellText(r, kColGammaSat + 2));
@@ -324,7 +323,7 @@ void RefreshLayerSums(KsnForm& f) {
   std::array<double, kCellMax> sums{};
   for (int j = 0; j < g.DataRowCount(); ++j)
     for (int i = 0; i < kCellMax; ++i)
-      sums[i] += Val(g.CellText(g.HeaderRows() + j, kColT0 + i));
+      sums[i] += Val(g.CellText(g.HeaderRows() + j, kLyrColT0 + i));
   FillSumRows(f, sums);
 }
 

@@ -88,8 +88,7 @@ bool CheckCells(const KsnForm& f, UserMessages& msg, int dir) {
 bool CheckLayers(KsnForm& f) {
   ReadLayerGrid(f);
   UpdateFillHeight(f);
-  const int k = f.lyr_mode == 1 ? f.cellx_idx + 1 : 1;
-  for (int i = 0; i < k; ++i) {
+  for (int i = 0; i < ChambersInUse(f); ++i) {
     double s = 0;
     for (const KsnLyrRec& l : f.LyrBuf.rows)
       s += l.T[i];
@@ -102,20 +101,19 @@ bool CheckLayers(KsnForm& f) {
 // The thicknesses of the chambers in use. Called after CheckLayers, which has read the table
 // into the buffer.
 bool CheckLayerThickness(const KsnForm& f) {
-  const int k = f.lyr_mode == 1 ? f.cellx_idx + 1 : 1;
   for (const KsnLyrRec& l : f.LyrBuf.rows)
-    for (int i = 0; i < k; ++i)
+    for (int i = 0; i < ChambersInUse(f); ++i)
       if (!eng::in_domain(l.T[i], eng::dom::fill_t))
         return false;
   return true;
 }
 
 // The unit weights of the fill layers: below 0 a layer would lighten the wall, while a layer of
-// sea water (γ' 0) or a void (all 0) is how a chamber is left partly filled or ballasted. A
-// caisson weighs its fill by the saturated weight alone, so its wet weight is held to its size.
+// sea water (γ' 0) or a void (all 0) is how a chamber is left partly filled or ballasted.
 bool CheckLayerWeights(const KsnForm& f) {
-  const eng::ItemDomain wet =
-      f.blk_no == 1 ? eng::dom::fill_gamma : eng::size_only(eng::dom::fill_gamma);
+  const eng::ItemDomain wet = FillWetWeightJudged(KsnFormKind(f))
+                                  ? eng::dom::fill_gamma
+                                  : eng::size_only(eng::dom::fill_gamma);
   for (const KsnLyrRec& l : f.LyrBuf.rows)
     if (!eng::in_domain(l.GammaSat, eng::dom::fill_gamma) || !eng::in_domain(l.GammaWet, wet) ||
         !eng::in_domain(l.GammaSub, eng::dom::fill_gamma))
@@ -224,7 +222,7 @@ void Store(const KsnForm& f, Project& prj) {
     b.KsnCellX[j] = Val(f.txt_KS2[f.cellx_no + j]);
   for (int j = 0; j < b.KsnCellCntY; ++j)
     b.KsnCellY[j] = Val(f.txt_KS2[f.celly_no + j]);
-  b.Kind = cellular ? kKindCellular : kKindCaisson;
+  b.Kind = KsnFormKind(f);
   b.KsnSideOpt = f.side_mode;
   b.KsnSlit = prj.KsnSlitBuf;
   StoreHachiAndPitch(f, b);

@@ -48,10 +48,12 @@ template <class G> auto RowOf(G& g, int r) -> decltype((g.PsfMu)) {
 
 const char* kSlipPattern = "0.00";
 
-// The row of the table of input domains that judges factor-table row r (kPsfTableRows order).
-const eng::ItemDomain& TableRowDomain(int r) {
-  static constexpr int kPsfTblRow[] = {0, 1, 2, 3, 7, 8, 9, 10, 12, 11, 16, 17};
-  return eng::dom::psf_rows[kPsfTblRow[r]];
+// The factor-table row that holds Txt_Psf(box), or nullptr.
+const PsfTableRow* TableRowOfBox(int box) {
+  for (const PsfTableRow& row : kPsfTableRows)
+    if (box >= row.first_box && box < row.first_box + kPsfCols)
+      return &row;
+  return nullptr;
 }
 
 const eng::ItemDomain& BoxDomain(const PsfBoxRef& box) {
@@ -59,12 +61,8 @@ const eng::ItemDomain& BoxDomain(const PsfBoxRef& box) {
     return eng::dom::psf_slip_rows[box.index / 3];
   if (box.kind == PsfBoxKind::Shallow)
     return eng::dom::psf_shallow_rows[box.index / 3];
-  int r = 0;
-  while (r + 1 < static_cast<int>(kPsfTableRows.size()) &&
-         !(box.index >= kPsfTableRows[r].first_box &&
-           box.index < kPsfTableRows[r].first_box + kPsfCols))
-    ++r;
-  return TableRowDomain(r);
+  const PsfTableRow* row = TableRowOfBox(box.index);
+  return eng::dom::psf_rows[(row ? *row : kPsfTableRows.back()).domain_row];
 }
 
 plat::FileDialogRequest PsfRequest(bool save, const std::string& program_dir) {
@@ -84,18 +82,18 @@ plat::FileDialogRequest PsfRequest(bool save, const std::string& program_dir) {
 } // namespace
 
 const std::array<PsfTableRow, 12> kPsfTableRows = {{
-    {"摩擦係数  f", 0, Cols({0, 4, 8})},
-    {"土圧水平 PH", 12, kAllCols & ~Cols({6})},
-    {"土圧鉛直 PV", 24, kWeightCols},
-    {"残留水位 RWL", 36, kAllCols & ~Cols({6})},
-    {"RC", 48, kWeightCols},
-    {"NC", 60, kWeightCols},
-    {"Sand", 72, kWeightCols},
-    {"", 132, kWeightCols},
-    {"照査用震度", 84, Cols({4, 5, 7})},
-    {"構造解析係数", 96, Cols({0, 1, 4, 5, 8, 9})},
-    {"引き波波力", 108, Cols({8, 9, 10, 11})},
-    {"負の揚圧力", 120, Cols({8, 9, 10})},
+    {"摩擦係数  f", 0, Cols({0, 4, 8}), 0},
+    {"土圧水平 PH", 12, kAllCols & ~Cols({6}), 1},
+    {"土圧鉛直 PV", 24, kWeightCols, 2},
+    {"残留水位 RWL", 36, kAllCols & ~Cols({6}), 3},
+    {"RC", 48, kWeightCols, 7},
+    {"NC", 60, kWeightCols, 8},
+    {"Sand", 72, kWeightCols, 9},
+    {"", 132, kWeightCols, 10},
+    {"照査用震度", 84, Cols({4, 5, 7}), 12},
+    {"構造解析係数", 96, Cols({0, 1, 4, 5, 8, 9}), 11},
+    {"引き波波力", 108, Cols({8, 9, 10, 11}), 16},
+    {"負の揚圧力", 120, Cols({8, 9, 10}), 17},
 }};
 
 const std::array<const char*, 5> kPsfSlipCaptions = {"上載荷重 q", "分割片重量 w'", "tanφ'",
@@ -107,10 +105,20 @@ const char* PsfBoxPattern(int box) {
 }
 
 bool PsfBoxEditable(int box) {
-  for (const auto& row : kPsfTableRows)
-    if (box >= row.first_box && box < row.first_box + kPsfCols)
-      return (row.editable >> (box - row.first_box)) & 1u;
-  return false;
+  const PsfTableRow* row = TableRowOfBox(box);
+  return row && ((row->editable >> (box - row->first_box)) & 1u);
+}
+
+const char* PsfStateName(int state) {
+  static const char* const kStates[] = {"永続", "地震", "波浪"};
+  return kStates[state];
+}
+
+std::string PsfCaseName(int n) {
+  static const char* const kChecks[] = {"滑動", "転倒", "平均値の偏り", "支持力"};
+  if (n == 0)
+    return "特性値";
+  return std::string(PsfStateName((n - 1) / 4)) + "・" + kChecks[(n - 1) % 4];
 }
 
 void ShowPsfValues(PsfForm& f, const PsfGroup& g) {
@@ -174,24 +182,21 @@ std::optional<PsfBoxRef> FirstRefusedPsfBox(const PsfForm& f) {
 }
 
 std::string PsfRefusalText(const PsfBoxRef& box) {
-  static const char* const kStates[] = {"永続", "地震", "波浪"};
-  static const char* const kChecks[] = {"滑動", "転倒", "平均値の偏り", "支持力"};
   std::string item, where;
   if (box.kind == PsfBoxKind::Table) {
-    for (const auto& row : kPsfTableRows)
-      if (box.index >= row.first_box && box.index < row.first_box + kPsfCols) {
-        const bool weight = row.first_box == 48 || row.first_box == 60 || row.first_box == 72 ||
-                            row.first_box == 132;
-        item = weight ? (*row.caption ? std::string("単重 ") + row.caption : "単重") : row.caption;
-        const int col = box.index - row.first_box;
-        where = std::string(kStates[col / 4]) + "・" + kChecks[col % 4];
-      }
+    if (const PsfTableRow* row = TableRowOfBox(box.index)) {
+      const bool weight = row->first_box == 48 || row->first_box == 60 || row->first_box == 72 ||
+                          row->first_box == 132;
+      item = weight ? (*row->caption ? std::string("単重 ") + row->caption : "単重") : row->caption;
+      // Column col edits factor case col + 1.
+      where = PsfCaseName(box.index - row->first_box + 1);
+    }
   } else if (box.kind == PsfBoxKind::Slip) {
     item = std::string("円弧すべり ") + kPsfSlipCaptions[box.index / 3];
-    where = kStates[box.index % 3];
+    where = PsfStateName(box.index % 3);
   } else {
     item = std::string("浅い基礎の支持力 ") + kPsfShallowCaptions[box.index / 3];
-    where = kStates[box.index % 3];
+    where = PsfStateName(box.index % 3);
   }
   return "部分係数「" + item + "」（" + where + "）" +
          eng::domain_violation(box.value, BoxDomain(box));

@@ -25,11 +25,13 @@ struct PsfForm {
   std::array<std::string, kTxtPsfZCnt> Txt_PsfZ;
 };
 
-// One row of the factor table: its caption, its first box and the columns a user may edit.
+// One row of the factor table: its caption, its first box, the columns a user may edit and the
+// row of the table of input domains (eng::dom::psf_rows) that judges it.
 struct PsfTableRow {
   const char* caption;
   int first_box;
   unsigned editable; // bit col set: column col can be edited
+  int domain_row;
 };
 extern const std::array<PsfTableRow, 12> kPsfTableRows;
 
@@ -42,6 +44,11 @@ extern const std::array<const char*, 2> kPsfShallowCaptions;
 const char* PsfBoxPattern(int box);
 // Whether the user may edit Txt_Psf(box); the others are greyed but shown and stored alike.
 bool PsfBoxEditable(int box);
+// The design state s (0 permanent, 1 seismic, 2 wave) as the dialog names it: "永続".
+const char* PsfStateName(int state);
+// Factor case n (0..12) as the dialog names it: "特性値", or the state and the check,
+// "永続・滑動".
+std::string PsfCaseName(int n);
 
 void ShowPsfValues(PsfForm& f, const PsfGroup& g);
 // Boxes into the group, then the derived elements: case 0 is 1.0, the R.W.L. rows 1 to 3 follow

@@ -3,6 +3,7 @@
 
 #include "main/floating/fu_body.h"
 #include "main/floating/fu_lists.h"
+#include "main/project/block_outline.h"
 #include "platform/pi.h"
 
 namespace qlv {
@@ -41,7 +42,7 @@ void AppendBandRows(const BlkRec& blk, double qm, FuListRec& list) {
   const double hh = blk.KsnHachi[0], hd = blk.KsnHachi[1], hk = blk.KsnHachi[2],
                ts = blk.KsnHachi[3], tp = blk.KsnHachi[4];
   const int nx = FuCellCntX(blk), ny = FuCellCntY(blk);
-  const double x0 = FuOuterX(blk);
+  const double x0 = SeaFootingLength(blk);
   auto aL = [&](int i) { return FaceThickness(i == 0 || nx == 1, ts, tp); };
   auto aR = [&](int i) { return FaceThickness(i == nx - 1, ts, tp); };
   auto aF = [&](int j) { return FaceThickness(j == 0 || ny == 1, ts, tp); };

@@ -1,6 +1,7 @@
 #include "main/floating/fu_body.h"
 
 #include "main/floating/fu_lists.h"
+#include "main/project/block_outline.h"
 
 namespace qlv {
 
@@ -47,7 +48,7 @@ void BuildBodyList(const BlkRec& blk, FuListRec& list, double& cellXcMean, FuCel
   const int nx = FuCellCntX(blk), ny = FuCellCntY(blk);
   const bool band = blk.KsnHachiOn != 0;
   const bool lowered = blk.KsnHachiOn == 1 && blk.KsnHachiDrop == 1;
-  const double x0 = FuOuterX(blk);
+  const double x0 = SeaFootingLength(blk);
   const double hw = H - t;
   const double hp = lowered ? hw - blk.KsnHachi[1] : hw;
   const double centre = x0 + B / 2;

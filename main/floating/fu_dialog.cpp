@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "main/floating/fu_report.h"
+#include "main/project/block_outline.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 
@@ -32,7 +33,7 @@ FuLabel Judge(bool ok) {
 
 // x of the caisson's centre line, measured from the sea-side edge.
 double CentreLine(const BlkRec& blk) {
-  return blk.KsnB / 2 + (eng::footing_on_sea_side(blk.KsnFooting) ? blk.KsnFootL : 0.0);
+  return blk.KsnB / 2 + SeaFootingLength(blk);
 }
 
 void CannotWrite(UserMessages& msg, const std::filesystem::path& path) {

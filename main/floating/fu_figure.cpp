@@ -105,10 +105,7 @@ void WriteFuFigure(const FuCalcCtx& c, const FuState& st, int stage) {
   fg.L(u(X(cnt - 1)), v(Yv(cnt - 1)), u(X(0)), v(Yv(0)));
 
   if (mat) {
-    const Footing F = b.KsnFooting;
-    const double W = eng::footing_on_both_sides(F) ? b.KsnB + 2 * b.KsnFootL
-                     : F == Footing::none          ? b.KsnB
-                                                   : b.KsnB + b.KsnFootL;
+    const double W = FuBaseWidth(b);
     const double x0 = X(0), y0 = Yv(0);
     fg.L(u(x0), v(y0), u(x0), v(y0 - t));
     fg.L(u(x0), v(y0 - t), u(x0 + W), v(y0 - t));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "main/project/block_outline.h"
+
 namespace qlv {
 
 namespace {
@@ -38,11 +40,16 @@ int FuCellCntY(const BlkRec& blk) {
   return std::clamp(blk.KsnCellCntY, 0, kCellMax);
 }
 
-double FuOuterX(const BlkRec& blk) {
-  return eng::footing_on_sea_side(blk.KsnFooting) ? blk.KsnFootL : 0.0;
-}
 double FuInnerX(const BlkRec& blk) {
-  return FuOuterX(blk) + blk.KsnSideX;
+  return SeaFootingLength(blk) + blk.KsnSideX;
+}
+
+double FuBaseWidth(const BlkRec& blk) {
+  if (eng::footing_on_both_sides(blk.KsnFooting))
+    return blk.KsnB + 2 * blk.KsnFootL;
+  if (blk.KsnFooting == Footing::none)
+    return blk.KsnB;
+  return blk.KsnB + blk.KsnFootL;
 }
 
 void ClearFuList(FuListRec& list) {
@@ -119,13 +126,7 @@ void BuildMatList(const BlkRec& blk, FuListRec& list, double t, double gamma) {
   ClearFuList(list);
   if (t == 0 || gamma == 0)
     return;
-  // The mat covers the base with its footings.
-  const Footing F = blk.KsnFooting;
-  double B = blk.KsnB + blk.KsnFootL;
-  if (eng::footing_on_both_sides(F))
-    B = blk.KsnB + 2 * blk.KsnFootL;
-  else if (F == Footing::none)
-    B = blk.KsnB;
+  const double B = FuBaseWidth(blk);
   FuRow& r = list.At(0);
   SetRow(r, "摩擦増大    ", "     マット ", B, blk.KsnL, t, t / 2, 1, 1, gamma);
   r.X = B / 2;
@@ -253,7 +254,7 @@ void BuildDisplacementList(const BlkRec& blk, double gammaW, FuListRec& list, do
   const Footing F = blk.KsnFooting;
   const double Bc = blk.KsnB, Lc = blk.KsnL, fl = blk.KsnFootL, fh = blk.KsnFootH,
                fk = blk.KsnFootHaunch;
-  const double x0 = eng::footing_on_sea_side(F) ? Bc / 2 + fl : Bc / 2;
+  const double x0 = Bc / 2 + SeaFootingLength(blk);
   list.At(3); // all four rows first: growing the list moves its rows
   FuRow& r0 = list.At(0);
   SetRow(r0, "ケーソン    ", "            ", Bc, Lc, d, d / 2, 1, 1, gammaW);

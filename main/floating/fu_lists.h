@@ -63,9 +63,10 @@ void SumFuGroups(const FuListRec& body, const FuListRec& ballast, const FuListRe
                  FuSumRec& sum, const FuListRec& mat, const FuListRec& stab2, const FuListRec& load,
                  const FuRound& rnd);
 
-// x of the inner face of the sea-side wall, and of its outer face.
+// x of the inner face of the sea-side wall (its outer face is at SeaFootingLength).
 double FuInnerX(const BlkRec& blk);
-double FuOuterX(const BlkRec& blk);
+// The width of the base with its footings, which the mat covers.
+double FuBaseWidth(const BlkRec& blk);
 // The chamber counts of a block, held within 0..8 whatever the record says.
 int FuCellCntX(const BlkRec& blk);
 int FuCellCntY(const BlkRec& blk);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "main/project/block_outline.h"
 #include "main/project/plane_geometry.h"
 #include "platform/numtext.h"
 
@@ -161,7 +162,7 @@ void Cellular(Writer& w, const BlkRec& b) {
       w.Dl({xb, yb}, {xa, yb});
       w.Dl({xa, yb}, {xa, ya});
     }
-  const double face = b.KsnX + (eng::footing_on_sea_side(b.KsnFooting) ? b.KsnFootL : 0);
+  const double face = b.KsnX + SeaFootingLength(b);
   auto side_opening = [&](const KsnSlitRec& s, double x0) {
     const double x1 = x0 + b.KsnSideX;
     const double ya = b.KsnY + b.KsnH - s.Dist, yb = ya - s.Height;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "main/project/block_outline.h"
 #include "platform/numtext.h"
 
 namespace qlv {
@@ -51,8 +52,8 @@ KsnModel BuildKsnModel(const BlkRec& blk) {
     cx[i] = 1000 * blk.KsnCellX[i];
     cy[i] = 1000 * blk.KsnCellY[i];
   }
-  const double x0 = sea_footing ? fl : 0; // the sea-side wall face
-  const double xb = x0 + B;               // the land-side wall face
+  const double x0 = 1000 * SeaFootingLength(blk); // the sea-side wall face
+  const double xb = x0 + B;                       // the land-side wall face
 
   // Sea-side abscissa of column i and end-face ordinate of row j.
   auto column_x = [&](int i) {

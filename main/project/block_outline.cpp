@@ -81,13 +81,10 @@ bool CalcBlkOutline(Project& prj, int slot) {
 }
 
 void ForEachOutlineVertex(const BlkRec& blk, const std::function<void(double x, double y)>& visit) {
-  auto upto = [](int cnt, const auto& arr) {
-    return std::clamp(cnt, 0, static_cast<int>(arr.size()));
-  };
   auto set = [&](int k) { return blk.NinVtxX[k] != kUnset && blk.NinVtxY[k] != kUnset; };
   switch (blk.Kind) {
   case kKindPolygon:
-    for (int k = 0; k < upto(blk.NinVtxCnt, blk.NinVtxX); ++k)
+    for (int k = 0; k < CountIn(blk.NinVtxCnt, blk.NinVtxX); ++k)
       if (set(k))
         visit(blk.NinX + blk.NinVtxX[k], blk.NinY + blk.NinVtxY[k]);
     break;
@@ -98,7 +95,7 @@ void ForEachOutlineVertex(const BlkRec& blk, const std::function<void(double x, 
     break;
   case kKindCaisson:
   case kKindCellular:
-    for (int k = 0; k < upto(blk.KsnVtxCnt, blk.KsnVtxX); ++k)
+    for (int k = 0; k < CountIn(blk.KsnVtxCnt, blk.KsnVtxX); ++k)
       visit(blk.KsnVtxX[k], blk.KsnVtxY[k]);
     break;
   case kKindSho:
@@ -106,7 +103,7 @@ void ForEachOutlineVertex(const BlkRec& blk, const std::function<void(double x, 
       visit(blk.ShoVtxX[k], blk.ShoVtxY[k]);
     break;
   case kKindLbk:
-    for (int k = 0; k < upto(blk.LbkVtxCnt, blk.LbkVtxX); ++k)
+    for (int k = 0; k < CountIn(blk.LbkVtxCnt, blk.LbkVtxX); ++k)
       visit(blk.LbkVtxX[k], blk.LbkVtxY[k]);
     break;
   case kKindShb:

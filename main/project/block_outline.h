@@ -31,6 +31,10 @@ bool CalcBlkOutline(Project& prj, int slot);
 // left out, counts bounded by the arrays. Nothing for an empty slot or another kind.
 void ForEachOutlineVertex(const BlkRec& blk, const std::function<void(double x, double y)>& visit);
 
+// How far the sea-side face of a caisson or cellular block's body lies from its x: the footing
+// length with a footing on the sea side, else 0.
+double SeaFootingLength(const BlkRec& blk);
+
 // The branches of CalcBlkOutline for one record, with the same refusals.
 bool CalcKsnOutline(BlkRec& blk);
 // The rounding rule and unit switch are those of the project (shape 3 rounds its constructed

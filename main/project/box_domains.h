@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/input_domains.h"
+#include "main/project/project.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {
@@ -22,6 +23,12 @@ inline bool BoxesInDomain(std::initializer_list<const std::string*> texts,
     if (!BoxInDomain(*t, d))
       return false;
   return true;
+}
+
+// A fill layer's wet weight is judged against its row in a cellular block only: a caisson weighs
+// its fill by the saturated weight alone, so there the wet weight is held to its size.
+inline bool FillWetWeightJudged(int kind) {
+  return kind == kKindCellular;
 }
 
 } // namespace qlv

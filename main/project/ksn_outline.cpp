@@ -28,6 +28,10 @@ struct KsnList {
 
 } // namespace
 
+double SeaFootingLength(const BlkRec& blk) {
+  return eng::footing_on_sea_side(blk.KsnFooting) ? blk.KsnFootL : 0.0;
+}
+
 bool CalcKsnOutline(BlkRec& blk) {
   const int n = blk.KsnCellCntX;
   const Footing t = blk.KsnFooting;
@@ -46,7 +50,7 @@ bool CalcKsnOutline(BlkRec& blk) {
   const bool sea_footing = eng::footing_on_sea_side(t);
   const bool land_footing = eng::footing_on_land_side(t);
   const bool flat = eng::footing_horizontal(t);
-  const double xs = sea_footing ? x0 + lf : x0; // sea-side face of the body
+  const double xs = x0 + SeaFootingLength(blk); // sea-side face of the body
   const double xl = xs + blk.KsnB;              // land-side face
   const double yt = y0 + blk.KsnH;              // top
 

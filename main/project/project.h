@@ -15,6 +15,7 @@
 //   2 receding wave. Load case c = 3·r + s.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -37,6 +38,11 @@ template <class T, std::size_t N> constexpr std::array<T, N> Filled(const T& v) 
   for (auto& e : a)
     e = v;
   return a;
+}
+
+// A count read from the data, held within 0..the size of the array it counts.
+template <class A> int CountIn(int n, const A& arr) {
+  return std::clamp(n, 0, static_cast<int>(arr.size()));
 }
 
 // Capacities of the project, checked wherever data enter it.

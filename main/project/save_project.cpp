@@ -49,6 +49,29 @@ fs::path ProjectFile(std::string_view base, const FileKind& kind) {
   return plat::find_nocase(p.parent_path(), p.filename().string() + kind.ext);
 }
 
+// The four project files of a base path (the project's path without extension), in the order of
+// the kinds, as SaveProjectFiles would write them.
+std::array<fs::path, 4> ProjectFilePaths(std::string_view base) {
+  std::array<fs::path, 4> paths;
+  for (int k = 0; k < 4; ++k)
+    paths[k] = ProjectFile(base, kKinds[k]);
+  return paths;
+}
+
+using Lines = std::optional<std::vector<std::string>>;
+
+// True at the first kind whose lines in the set with extension ext differ from other(k) (line
+// count or any line), or where either side is missing or unreadable; false when all four agree.
+template <class Other> bool SetDiffers(const Project& prj, std::string_view ext, Other other) {
+  for (int k = 0; k < 4; ++k) {
+    const Lines mine = plat::read_lines(WorkDirFile(prj, kKinds[k], ext));
+    const Lines theirs = other(k);
+    if (!mine || !theirs || *mine != *theirs)
+      return true;
+  }
+  return false;
+}
+
 void ShowFailure(const FileKind& kind, int mode, const std::string& reason, UserMessages& msg) {
   std::string m = mode == kSaveProject ? kind.project_msg : kind.workdir_msg;
   if (!reason.empty())
@@ -75,11 +98,11 @@ std::optional<ProjectContents> BuildProjectContents(Project& prj, int mode, User
 bool WriteProjectContents(const Project& prj, const ProjectContents& contents,
                           std::string_view text, int mode, UserMessages& msg) {
   // The set is replaced whole: a project mixed of two saves would load as neither.
-  const std::array<fs::path, 4> project = ProjectFilePaths(text);
   std::vector<plat::FileContent> files;
   for (int k = 0; k < 4; ++k)
     files.push_back(
-        {mode == kSaveProject ? project[k] : WorkDirFile(prj, kKinds[k], text), contents[k]});
+        {mode == kSaveProject ? ProjectFile(text, kKinds[k]) : WorkDirFile(prj, kKinds[k], text),
+         contents[k]});
   const int failed = plat::write_files_atomic(files);
   if (failed >= 0) {
     ShowFailure(kKinds[failed], mode, "", msg);
@@ -94,30 +117,13 @@ bool SaveProjectFiles(Project& prj, std::string_view text, int mode, UserMessage
 }
 
 bool CompareCalcFiles(const Project& prj, std::string_view extA, std::string_view extB) {
-  for (const FileKind& kind : kKinds) {
-    const auto a = plat::read_lines(WorkDirFile(prj, kind, extA));
-    const auto b = plat::read_lines(WorkDirFile(prj, kind, extB));
-    if (!a || !b || *a != *b)
-      return true;
-  }
-  return false;
+  return SetDiffers(prj, extB,
+                    [&](int k) { return plat::read_lines(WorkDirFile(prj, kKinds[k], extA)); });
 }
 
 bool ContentsDifferFromSet(const Project& prj, const ProjectContents& contents,
                            std::string_view ext) {
-  for (int k = 0; k < 4; ++k) {
-    const auto lines = plat::read_lines(WorkDirFile(prj, kKinds[k], ext));
-    if (!lines || *lines != plat::split_lines(contents[k]))
-      return true;
-  }
-  return false;
-}
-
-std::array<fs::path, 4> ProjectFilePaths(std::string_view base) {
-  std::array<fs::path, 4> paths;
-  for (int k = 0; k < 4; ++k)
-    paths[k] = ProjectFile(base, kKinds[k]);
-  return paths;
+  return SetDiffers(prj, ext, [&](int k) { return Lines(plat::split_lines(contents[k])); });
 }
 
 ProjectFilesSeen ReadProjectFilesSeen(std::string_view base) {

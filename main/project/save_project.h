@@ -53,10 +53,6 @@ bool CompareCalcFiles(const Project& prj, std::string_view extA, std::string_vie
 bool ContentsDifferFromSet(const Project& prj, const ProjectContents& contents,
                            std::string_view ext);
 
-// The four project files of a base path (the project's path without extension), in the order of
-// the kinds, as SaveProjectFiles would write them.
-std::array<std::filesystem::path, 4> ProjectFilePaths(std::string_view base);
-
 // What the project files of a base path held when they were last read or written; a file that
 // was absent then has no bytes.
 struct ProjectFilesSeen {

@@ -46,8 +46,8 @@ constexpr Rule kRules[] = {
     {kBlkCrest, kIdle, kTakeCrest, nullptr},
 };
 
-// The placement point, centroid and letter position of a block (x, y each), by kind; false for
-// a kind without them.
+} // namespace
+
 bool MovingFields(BlkRec& b, std::array<double*, 6>& f) {
   switch (b.Kind) {
   case kKindPolygon:
@@ -71,8 +71,6 @@ bool MovingFields(BlkRec& b, std::array<double*, 6>& f) {
     return false;
   }
 }
-
-} // namespace
 
 int BlkKindOfTypeOption(int option) {
   static constexpr int kinds[] = {kKindPolygon, kKindRect, kKindCaisson, kKindCellular,

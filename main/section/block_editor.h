@@ -32,6 +32,10 @@ int FirstEmptyBlkSlot(const Project& prj);
 // count of blocks would repeat a letter after a deletion.
 int FreeBlkLetter(const Project& prj, int slot);
 
+// The placement point, centroid and letter position of a block (x, y each), by kind; false for
+// a kind without them.
+bool MovingFields(BlkRec& b, std::array<double*, 6>& f);
+
 // The block-limit message ("… 20 …", exclamation, the application's title).
 void ShowBlkLimit(UserMessages& msg);
 

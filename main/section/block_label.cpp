@@ -1,5 +1,7 @@
 #include "main/section/block_label.h"
 
+#include "main/project/block_outline.h"
+
 namespace qlv {
 
 namespace {
@@ -41,9 +43,7 @@ void CalcBlkLabelPointOf(BlkRec& blk) {
     break;
   case kKindCaisson:
   case kKindCellular:
-    blk.KsnLabelX = eng::footing_on_sea_side(blk.KsnFooting)
-                        ? blk.KsnB * 0.5 + blk.KsnFootL + blk.KsnX
-                        : blk.KsnB * 0.5 + blk.KsnX;
+    blk.KsnLabelX = blk.KsnB * 0.5 + SeaFootingLength(blk) + blk.KsnX;
     blk.KsnLabelY = blk.KsnH * 0.5 + blk.KsnY;
     break;
   case kKindSho:

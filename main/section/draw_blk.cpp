@@ -51,7 +51,7 @@ void PlacementAndLabel(const BlkRec& b, double& px, double& py, double& lx, doub
 void DrawNin(Canvas& c, const BlkRec& b, const EditorState& es) {
   const bool rect = b.Kind == kKindRect;
   const int first = rect ? 10 : 0;
-  const int end = rect ? 14 : std::clamp(b.NinVtxCnt, 0, static_cast<int>(b.NinVtxX.size()));
+  const int end = rect ? 14 : CountIn(b.NinVtxCnt, b.NinVtxX);
   const double ox = rect ? 0 : b.NinX;
   const double oy = rect ? 0 : b.NinY;
   auto unset = [&](int k) { return b.NinVtxX[k] == kUnset || b.NinVtxY[k] == kUnset; };

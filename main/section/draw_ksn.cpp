@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "main/project/block_outline.h"
 #include "main/project/plane_geometry.h"
 #include "main/section/draw_common.h"
 #include "main/section/section_draw.h"
@@ -133,7 +134,7 @@ void DrawCellularChambers(KsnPainter& p, int n, int cells) {
     }
   }
   // Sea-side face of the body: behind the footing when there is one on the sea side.
-  const double xs = eng::footing_on_sea_side(b.KsnFooting) ? b.KsnX + b.KsnFootL : b.KsnX;
+  const double xs = b.KsnX + SeaFootingLength(b);
   const double crown = b.KsnY + b.KsnH;
   auto wall = [&](const KsnSlitRec& g, double x1) {
     if (g.Sw == 0)

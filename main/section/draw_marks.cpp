@@ -143,7 +143,7 @@ void DrawLevels(Canvas& c, const Project& prj, const EditorState& es) {
     c.Line(x0 - 1960.0, levels[i].y, x0 - 645.0, levels[i].y);
   }
 
-  const int cnt = std::clamp(prj.MoritsuchiCnt, 0, static_cast<int>(prj.MoritsuchiX.size()));
+  const int cnt = CountIn(prj.MoritsuchiCnt, prj.MoritsuchiX);
   for (int k = 0; k < cnt; ++k) {
     const Pt p = ToCanvas(es, prj.MoritsuchiX[k], prj.MoritsuchiY[k]);
     c.SetPenColor(kWhite);
@@ -253,7 +253,7 @@ void DrawActionPoints(Canvas& c, const Project& prj, const EditorState& es, int 
   const KntRec& r = prj.KntDat[k];
   c.SetPenColor(kLightCyan);
   c.SetPenStyle(PenStyle::Solid);
-  const int cnt = std::clamp(r.ApCnt, 0, static_cast<int>(r.ApX.size()));
+  const int cnt = CountIn(r.ApCnt, r.ApX);
   for (int i = 0; i < cnt; ++i) {
     if (r.ApX[i] == kUnset)
       continue;
@@ -306,7 +306,7 @@ void DrawDimPoints(Canvas& c, const Project& prj, const EditorState& es) {
   c.SetPenStyle(PenStyle::Solid);
   for (int kind = 0; kind < 5; ++kind) {
     c.SetPenColor(kKindColor[kind]);
-    const int cnt = std::clamp(prj.SpCnt[kind], 0, static_cast<int>(prj.SpX.size()));
+    const int cnt = CountIn(prj.SpCnt[kind], prj.SpX);
     for (int n = 1; n <= cnt; ++n) {
       const Pt p = ToCanvas(es, prj.SpX[n - 1][kind], prj.SpY[n - 1][kind]);
       TripleStroke(c, p);

@@ -16,10 +16,6 @@ const ShbRec* BlockShape(const Project& prj, const BlkRec& blk) {
   return &prj.ShbDat[blk.ShbIdx];
 }
 
-template <class A> int ClampEnd(int end, const A& arr) {
-  return std::clamp(end, 0, static_cast<int>(arr.size()));
-}
-
 // The nearest-candidate rule shared by every search: a candidate is taken when it lies within
 // the current radius, which then shrinks to its distance.
 class Nearest {
@@ -50,7 +46,7 @@ bool GetBlkVertexRange(const Project& prj, int slot, int& first, int& end) {
   const BlkRec& blk = prj.BlkDat[slot];
   switch (blk.Kind) {
   case kKindPolygon:
-    end = ClampEnd(blk.NinVtxCnt, blk.NinVtxX);
+    end = CountIn(blk.NinVtxCnt, blk.NinVtxX);
     return true;
   case kKindRect:
     first = 10;
@@ -58,7 +54,7 @@ bool GetBlkVertexRange(const Project& prj, int slot, int& first, int& end) {
     return true;
   case kKindCaisson:
   case kKindCellular:
-    end = ClampEnd(blk.KsnDrawCnt, blk.KsnVtxX);
+    end = CountIn(blk.KsnDrawCnt, blk.KsnVtxX);
     return true;
   case kKindSho:
     end = 4;
@@ -66,14 +62,14 @@ bool GetBlkVertexRange(const Project& prj, int slot, int& first, int& end) {
   case kKindLbk:
     end =
         blk.LbkShape == kLbkShapeInclined ? blk.LbkVtxCnt : blk.LbkVtxCnt + 3 * blk.LbkLineCnt + 4;
-    end = ClampEnd(end, blk.LbkVtxX);
+    end = CountIn(end, blk.LbkVtxX);
     return true;
   case kKindShb: {
     const ShbRec* shape = BlockShape(prj, blk);
     if (!shape)
       return false;
     first = 1;
-    end = std::max(first, ClampEnd(shape->OlCnt + 1, shape->OlX));
+    end = std::max(first, CountIn(shape->OlCnt + 1, shape->OlX));
     return true;
   }
   default:
@@ -184,7 +180,7 @@ int HitTestActionPoint(const Project& prj, int CurKnt, double x, double y, doubl
   if (CurKnt < 0 || CurKnt >= kKntMax)
     return -1;
   const KntRec& knt = prj.KntDat[CurKnt];
-  const int cnt = ClampEnd(knt.ApCnt, knt.ApX);
+  const int cnt = CountIn(knt.ApCnt, knt.ApX);
   Nearest nearest(tolerance);
   int found = -1;
   for (int j = 0; j < cnt; ++j)
@@ -196,7 +192,7 @@ int HitTestActionPoint(const Project& prj, int CurKnt, double x, double y, doubl
 int HitTestDimPoint(const Project& prj, double x, double y, double tolerance, int kind) {
   if (kind < 0 || kind >= static_cast<int>(prj.SpCnt.size()))
     return -1;
-  const int cnt = ClampEnd(prj.SpCnt[kind], prj.SpX);
+  const int cnt = CountIn(prj.SpCnt[kind], prj.SpX);
   Nearest nearest(tolerance);
   int found = -1;
   for (int j = 0; j < cnt; ++j)

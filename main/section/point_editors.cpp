@@ -19,7 +19,7 @@ int KntCount(const Project& prj) {
 // Point `to` of an earth-pressure table takes the row count, the rows in use and the forces of
 // point `from`.
 void CopyDapPoint(DapRec& d, int from, int to) {
-  const int rows = std::clamp(d.LevelCnt[from], 0, static_cast<int>(d.Pa[from].size()));
+  const int rows = CountIn(d.LevelCnt[from], d.Pa[from]);
   d.LevelCnt[to] = d.LevelCnt[from];
   for (int r = 0; r < rows; ++r) {
     d.Pa[to][r] = d.Pa[from][r];

@@ -22,10 +22,6 @@ void Widen(SectionExtent& e, double x, double y) {
   e.Ymax = std::max(e.Ymax, y);
 }
 
-template <class A> int Bounded(int n, const A& arr) {
-  return std::clamp(n, 0, static_cast<int>(arr.size()));
-}
-
 // Margins of one axis: 10 % on each side of a wide extent (the low side measured after the high
 // one has grown), one metre on each side of a narrow one.
 void AddMargins(double& lo, double& hi) {
@@ -52,7 +48,7 @@ SectionExtent SectionDataExtent(const Project& prj) {
   for (const BlkRec& b : prj.BlkDat)
     ForEachOutlineVertex(b, [&e](double x, double y) { Widen(e, x, y); });
   e.BlkTopY = e.Ymax;
-  for (int k = 0; k < Bounded(prj.MoritsuchiCnt, prj.MoritsuchiX); ++k)
+  for (int k = 0; k < CountIn(prj.MoritsuchiCnt, prj.MoritsuchiX); ++k)
     Widen(e, prj.MoritsuchiX[k], prj.MoritsuchiY[k]);
   return e;
 }

@@ -39,6 +39,12 @@ bool StartsWith(const std::string& s, const char* head) {
   return s.rfind(head, 0) == 0;
 }
 
+// A file handed to the desktop; a file no application opens is told.
+void OpenOrSay(MainShell& sh, const std::string& path, const char* kind) {
+  if (!sh.ports.shell.Open(path))
+    sh.ports.msg.Warning(std::string(kind) + kNoApplication);
+}
+
 // A file of the program folder handed to the desktop; a missing file and a file no application
 // opens are told, never passed over without a word.
 void OpenWithShell(MainShell& sh, const char* file, const char* kind) {
@@ -47,8 +53,7 @@ void OpenWithShell(MainShell& sh, const char* file, const char* kind) {
                          (sh.WorkDir() / file).string() + "]");
     return;
   }
-  if (!sh.ports.shell.Open(plat::find_nocase(sh.WorkDir(), file).string()))
-    sh.ports.msg.Warning(std::string(kind) + kNoApplication);
+  OpenOrSay(sh, plat::find_nocase(sh.WorkDir(), file).string(), kind);
 }
 
 } // namespace
@@ -94,8 +99,7 @@ void MnuDispResultKh(MainShell& sh) {
   const std::string table = DataPathBase(sh.prj()) + "_KhTrl.CSV";
   std::error_code ec;
   if (fs::is_regular_file(table, ec)) {
-    if (!sh.ports.shell.Open(table))
-      sh.ports.msg.Warning(std::string(kCsvKind) + kNoApplication);
+    OpenOrSay(sh, table, kCsvKind);
     return;
   }
   sh.ports.msg.Show("震度トライアル計算結果が見つかりません。\r\n計算を実行して下さい。", kAppTitle,

@@ -12,6 +12,7 @@
 #include "main/project/strtool.h"
 #include "main/section/hit_test.h"
 #include "main/section/view_state.h"
+#include "main/shell/check_common.h"
 #include "main/shell/input_domains.h"
 #include "main/shell/relation_check.h"
 #include "platform/input_numbers.h"
@@ -20,15 +21,14 @@
 namespace qlv {
 namespace {
 
-constexpr double kTol = 0.0001;
+using namespace check;
+
 constexpr double kEmptyTol = 0.00001;
-constexpr const char* kCrLf = "\r\n";
 
 // Messages and captions of the rules.
 constexpr const char* kCapJkn = "設計条件-１";
 constexpr const char* kCapSurcharge = "設計条件：上載荷重";
 constexpr const char* kCapEmbLayer = "盛土形状：土層条件";
-constexpr const char* kContinue = "このまま処理を続けますか？";
 
 std::string Join(std::initializer_list<std::string> pieces) {
   std::string s;
@@ -50,31 +50,12 @@ std::string Lines(const std::vector<std::string>& lines) {
   return s;
 }
 
-std::string F3(double v) {
-  return plat::format_number(v, "0.000");
-}
-
-std::string Letter(int code) {
-  return std::string(1, static_cast<char>(code));
-}
-
-// Study point k as the texts name it: "Sec.3", or the letter, with "点" where asked.
-std::string KntName(const Project& prj, int k, bool with_ten) {
-  if (prj.KntNameSw == 1)
-    return "Sec." + std::to_string(k + 1);
-  return Letter('a' + k) + (with_ten ? "点" : "");
-}
-
 std::string PointText(double x, double y) {
   return "(" + FormatFixed(x, 8, 3, 1, 0) + "," + FormatFixed(y, 8, 3, 1, 0) + ")";
 }
 
 bool RowEmpty(const Project& prj, int r) {
   return std::fabs(prj.JskajyuX1[r]) <= kEmptyTol && std::fabs(prj.JskajyuX2[r]) <= kEmptyTol;
-}
-
-int KntCount(const Project& prj) {
-  return std::clamp(prj.KntCnt, 0, kKntMax);
 }
 
 int ApCount(const KntRec& k) {
@@ -118,14 +99,10 @@ public:
 
 private:
   void Stop(const std::string& text, const char* caption) {
-    msg_.Show(text, caption, MsgIcon::None);
-    result_ = 1;
+    result_ |= StopBox(msg_, text, caption);
   }
   // Questions 17 to 20: No is the default; No ends the request.
-  void Ask(const std::string& text, const char* caption) {
-    if (msg_.Ask(text, caption, MsgButtons::YesNo, MsgIcon::None, MsgAnswer::No) != MsgAnswer::Yes)
-      result_ = 1;
-  }
+  void Ask(const std::string& text, const char* caption) { result_ |= AskBox(msg_, text, caption); }
 
   // 1
   void CheckPattern() {
@@ -135,7 +112,7 @@ private:
   }
   // 2
   void CheckBaseWidth() {
-    if (prj_.BaseWidthSw == 1 && !(prj_.BaseWidth > kTol))
+    if (BaseWidthUnset(prj_, prj_.BaseWidth))
       Stop("反力計算時の底面幅が0.0に設定されています。値を確認して下さい。", kCapJkn);
   }
   // 3: the engine's tide-level trial needs a positive pitch to end.
@@ -146,7 +123,7 @@ private:
   }
   // 4
   void CheckApparentKh() {
-    if (prj_.JknSeismicOn == 1 && prj_.MikakeKhSw == 1 && prj_.JknKh[1] < kTol)
+    if (ApparentKhUnset(prj_, prj_.JknKh[1]))
       Stop("見かけの震度 k' 入力値が0.0に設定されています。値を確認して下さい。", kCapJkn);
   }
   // Values outside their rows of the table of input domains, which the engine's readers share:
@@ -191,7 +168,7 @@ private:
   void CheckFriction() {
     for (int k = 0; k < KntCount(prj_); ++k) {
       const KntRec& p = prj_.KntDat[k];
-      if (Registered(p) && !(p.Mu > 0)) {
+      if (Registered(p) && FrictionUnset(p.Mu)) {
         Stop("摩擦係数が未設定です。設定を行ってください。", "検討点：摩擦係数");
         return;
       }
@@ -413,15 +390,9 @@ private:
   // 19
   void AskUnrelatedBlocks() {
     std::vector<std::string> lines;
-    for (int j = 0; j < kBlkMax; ++j) {
-      if (prj_.BlkDat[j].Kind < 0)
-        continue;
-      bool related = false;
-      for (int k = 0; k < KntCount(prj_) && !related; ++k)
-        related = prj_.KntDat[k].RelBlk[j] == 1;
-      if (!related)
-        lines.push_back("   ブロック" + Letter('A' + std::clamp(prj_.BlkNo[j], 0, kBlkMax - 1)));
-    }
+    for (int j = 0; j < kBlkMax; ++j)
+      if (prj_.BlkDat[j].Kind >= 0 && !Related(prj_, j))
+        lines.push_back("   " + BlockName(prj_, j));
     if (!lines.empty())
       Ask(Join({"検討点に関連付けられていないブロックがあります。", Lines(lines), "",
                 "これらのブロックは重量計算に考慮されません。", kContinue, "",

@@ -5,23 +5,23 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/input_relations.h"
+#include "main/conditions/psf_dialog.h"
+#include "main/project/box_domains.h"
 #include "main/project/record_io.h"
+#include "main/section/block_editor.h"
 #include "main/section/view_state.h"
+#include "main/shell/check_common.h"
 
 namespace qlv {
 namespace {
 
 namespace dom = eng::dom;
+using namespace check;
 using Out = std::vector<DomainValue>;
 
 constexpr const char* kStates[] = {"常時", "地震時", "引波時"};
 constexpr const char* kTides[] = {"L.W.L.", "H.W.L.", "任意潮位"};
-constexpr const char* kPsfStates[] = {"永続", "地震", "波浪"};
-constexpr const char* kPsfChecks[] = {"滑動", "転倒", "平均値の偏り", "支持力"};
-
-std::string Letter(int code) {
-  return std::string(1, static_cast<char>(code));
-}
 
 std::string Num(int n) {
   return std::to_string(n);
@@ -35,32 +35,8 @@ std::string Paren(const std::string& s) {
   return "（" + s + "）";
 }
 
-std::string CaseName(int c) {
-  return std::string(kTides[c / 3]) + " " + kStates[c % 3];
-}
-
-// Study point k as the texts name it: "Sec.3" or the letter.
-std::string KntName(const Project& p, int k) {
-  return p.KntNameSw == 1 ? "Sec." + Num(k + 1) : Letter('a' + k);
-}
-
-std::string BlockName(const Project& p, int slot) {
-  return "ブロック" + Letter('A' + std::clamp(p.BlkNo[slot], 0, kBlkMax - 1));
-}
-
 std::string SectionName(int i) {
   return Letter('A' + i) + "断面";
-}
-
-// Factor case n of the partial-factor table: "（特性値）" or "（永続・滑動）".
-std::string PsfCase(int n) {
-  if (n == 0)
-    return Paren("特性値");
-  return Paren(std::string(kPsfStates[(n - 1) / 4]) + "・" + kPsfChecks[(n - 1) % 4]);
-}
-
-int KntCount(const Project& p) {
-  return std::clamp(p.KntCnt, 0, kKntMax);
 }
 
 int JbCount(const Project& p) {
@@ -127,13 +103,14 @@ DomainBinding SafetyFactor(const eng::ItemDomain& row, Arr<double, 2> DesignCond
 using PsfRowOf = Arr<double, kPsfCases>& (*)(Project&);
 DomainBinding PartialFactor(int row, PsfRowOf of) {
   const eng::ItemDomain& d = dom::psf_rows[row];
-  return {&d,
-          [&d, of](Project& p, Out& o) {
-            const eng::FactorUse u = UseOf(p);
-            for (int n = 0; n < kPsfCases; ++n)
-              o.push_back({Box(d) + PsfCase(n), &of(p)[n], eng::partial_factor_used(n, u)});
-          },
-          [](Project& p) { p.PsfMethod = 1; }, nullptr};
+  return {
+      &d,
+      [&d, of](Project& p, Out& o) {
+        const eng::FactorUse u = UseOf(p);
+        for (int n = 0; n < kPsfCases; ++n)
+          o.push_back({Box(d) + Paren(PsfCaseName(n)), &of(p)[n], eng::partial_factor_used(n, u)});
+      },
+      [](Project& p) { p.PsfMethod = 1; }, nullptr};
 }
 
 std::vector<DomainBinding> MakeBindings() {
@@ -156,9 +133,7 @@ std::vector<DomainBinding> MakeBindings() {
       },
       [](Project& p) { p.JknSeismicOn = 1, p.MikakeKhSw = 1; },
       // rule 4
-      [](const Project& p, double v) {
-        return p.JknSeismicOn == 1 && p.MikakeKhSw == 1 && v < 0.0001;
-      });
+      ApparentKhUnset);
   add(dom::gamma_w, [](Project& p, Out& o) { o.push_back({dom::gamma_w.box, &p.GammaW}); });
   add(dom::tide_level, [](Project& p, Out& o) {
     for (int t = 0; t < kTideCnt; ++t)
@@ -189,7 +164,7 @@ std::vector<DomainBinding> MakeBindings() {
       },
       [](Project& p) { p.BaseWidthSw = 1; },
       // rule 2
-      [](const Project& p, double v) { return p.BaseWidthSw == 1 && !(v > 0.0001); });
+      BaseWidthUnset);
   add(dom::haatsu_low_lv, [](Project& p, Out& o) {
     o.push_back({dom::haatsu_low_lv.box, &p.HaatsuLowLv});
   });
@@ -215,8 +190,9 @@ std::vector<DomainBinding> MakeBindings() {
   add(dom::surcharge, [](Project& p, Out& o) {
     for (int r = 0; r < 5; ++r)
       for (int c = 0; c < kCaseCnt; ++c)
-        o.push_back({Box(dom::surcharge) + Paren("No." + Num(r + 1) + " " + CaseName(c)),
-                     &p.JskajyuQ[r][c]});
+        o.push_back(
+            {Box(dom::surcharge) + Paren("No." + Num(r + 1) + " " + eng::given_table_caption(c)),
+             &p.JskajyuQ[r][c]});
   });
 
   // 設計条件-３
@@ -321,7 +297,7 @@ std::vector<DomainBinding> MakeBindings() {
         [&d, row](Project& p, Out& o) {
           const eng::FactorUse u = UseOf(p);
           for (int s = 0; s < 3; ++s)
-            o.push_back({Box(d) + Paren(kPsfStates[s]), &p.PsfSlip[row][s],
+            o.push_back({Box(d) + Paren(PsfStateName(s)), &p.PsfSlip[row][s],
                          eng::partial_factor_used(-1 - s, u)});
         },
         [](Project& p) { p.PsfMethod = 1; });
@@ -335,7 +311,7 @@ std::vector<DomainBinding> MakeBindings() {
           Arr<double, 3>& v = row == 0 ? p.PsfShallowSand : p.PsfShallowClay;
           for (int s = 0; s < 3; ++s)
             o.push_back(
-                {Box(d) + Paren(kPsfStates[s]), &v[s], eng::partial_factor_used(-1 - s, u)});
+                {Box(d) + Paren(PsfStateName(s)), &v[s], eng::partial_factor_used(-1 - s, u)});
         },
         [](Project& p) { p.PsfMethod = 1; });
   }
@@ -345,7 +321,7 @@ std::vector<DomainBinding> MakeBindings() {
     for (int c = 0; c < kCaseCnt; ++c)
       for (int r = 0; r < std::clamp(p.GaiCnt[c], 0, kGaiMax); ++r) {
         GaiRec& f = p.GaiDat[r][c];
-        const std::string at = Paren(CaseName(c) + " No." + Num(r + 1));
+        const std::string at = Paren(eng::given_table_caption(c) + " No." + Num(r + 1));
         for (auto [name, v] :
              {std::pair{" V", &f.V}, std::pair{" H", &f.H}, std::pair{" X", &f.X},
               std::pair{" Y", &f.Y}, std::pair{" MV", &f.MV}, std::pair{" MH", &f.MH}})
@@ -359,10 +335,11 @@ std::vector<DomainBinding> MakeBindings() {
         for (int c = 0; c < kCaseCnt; ++c)
           for (int r = 0; r < std::clamp(p.GaiCnt[c], 0, kGaiMax); ++r)
             for (int v = 0; v < 5; ++v)
-              o.push_back({"他外力 " + std::string(dom::gai_factor.box) +
-                               Paren(CaseName(c) + " No." + Num(r + 1) + " " + Num(v)),
-                           &p.GaiDat[r][c].Psf[v],
-                           eng::partial_factor_used(-1 - c % 3, u) && p.CaseSw[c] == 1});
+              o.push_back(
+                  {"他外力 " + std::string(dom::gai_factor.box) +
+                       Paren(eng::given_table_caption(c) + " No." + Num(r + 1) + " " + Num(v)),
+                   &p.GaiDat[r][c].Psf[v],
+                   eng::partial_factor_used(-1 - c % 3, u) && p.CaseSw[c] == 1});
       },
       [](Project& p) { p.PsfMethod = 1; });
 
@@ -385,18 +362,19 @@ std::vector<DomainBinding> MakeBindings() {
   // 検討点
   add(dom::knt_point, [](Project& p, Out& o) {
     for (int k = 0; k < KntCount(p); ++k) {
-      o.push_back({Box(dom::knt_point) + Paren(KntName(p, k) + " X"), &p.KntDat[k].X});
-      o.push_back({Box(dom::knt_point) + Paren(KntName(p, k) + " Y"), &p.KntDat[k].Y});
+      o.push_back({Box(dom::knt_point) + Paren(KntName(p, k, false) + " X"), &p.KntDat[k].X});
+      o.push_back({Box(dom::knt_point) + Paren(KntName(p, k, false) + " Y"), &p.KntDat[k].Y});
     }
   });
   add(dom::knt_incl, [](Project& p, Out& o) {
     for (int k = 0; k < KntCount(p); ++k)
-      o.push_back({Box(dom::knt_incl) + Paren("検討点 " + KntName(p, k)), &p.KntDat[k].Incl});
+      o.push_back(
+          {Box(dom::knt_incl) + Paren("検討点 " + KntName(p, k, false)), &p.KntDat[k].Incl});
   });
   add(dom::action_point, [](Project& p, Out& o) {
     for (int k = 0; k < KntCount(p); ++k)
       for (int a = 0; a < std::clamp(p.KntDat[k].ApCnt, 0, kApMax); ++a) {
-        const std::string at = KntName(p, k) + " No." + Num(a + 1);
+        const std::string at = KntName(p, k, false) + " No." + Num(a + 1);
         o.push_back({Box(dom::action_point) + Paren(at + " X"), &p.KntDat[k].ApX[a]});
         o.push_back({Box(dom::action_point) + Paren(at + " Y"), &p.KntDat[k].ApY[a]});
       }
@@ -405,12 +383,12 @@ std::vector<DomainBinding> MakeBindings() {
       dom::mu,
       [](Project& p, Out& o) {
         for (int k = 0; k < KntCount(p); ++k)
-          o.push_back(
-              {Box(dom::mu) + Paren("検討点 " + KntName(p, k)), &p.KntDat[k].Mu, PointUsed(p, k)});
+          o.push_back({Box(dom::mu) + Paren("検討点 " + KntName(p, k, false)), &p.KntDat[k].Mu,
+                       PointUsed(p, k)});
       },
       NoUse,
       // rule 7
-      [](const Project&, double v) { return !(v > 0); });
+      [](const Project&, double v) { return FrictionUnset(v); });
   add(dom::haimen_beta, [](Project& p, Out& o) {
     o.push_back({dom::haimen_beta.box, &p.HaimenBeta});
   });
@@ -423,7 +401,7 @@ std::vector<DomainBinding> MakeBindings() {
           o.push_back({std::string("背面土 ") + symbol, &single(p), p.HaimenSw == 1});
           for (int k = 0; k < KntCount(p); ++k)
             for (int j = 0; j < LayersUsed(p, k); ++j)
-              o.push_back({"検討点 " + KntName(p, k) + " 第" + Num(j + 1) + "層 " + symbol,
+              o.push_back({"検討点 " + KntName(p, k, false) + " 第" + Num(j + 1) + "層 " + symbol,
                            &layer(p.KntDat[k], j)});
         },
         [](Project& p) { p.HaimenSw = 1; });
@@ -449,10 +427,10 @@ std::vector<DomainBinding> MakeBindings() {
   // The passive resistance: the values entered per case, and those of the formula.
   add(dom::pp_value, [](Project& p, Out& o) {
     for (int k = 0; k < kKntMax; ++k) {
-      const std::string at = "受働抵抗（検討点 " + KntName(p, k);
+      const std::string at = "受働抵抗（検討点 " + KntName(p, k, false);
       for (int c = 0; c < kCaseCnt; ++c) {
-        o.push_back({at + " " + CaseName(c) + "）", &p.PpVal[k][c]});
-        o.push_back({at + " " + CaseName(c) + " モーメント）", &p.PpValMr[k][c]});
+        o.push_back({at + " " + eng::given_table_caption(c) + "）", &p.PpVal[k][c]});
+        o.push_back({at + " " + eng::given_table_caption(c) + " モーメント）", &p.PpValMr[k][c]});
       }
       PpRec& r = p.PpDat[k];
       for (double* v : {&r.TopLv, &r.BaseW, &r.TopW, &r.Gamma, &r.GammaW, &r.Phi, &r.Delta, &r.Kd,
@@ -617,7 +595,7 @@ std::vector<DomainBinding> MakeBindings() {
       if (d.Case < 0)
         continue;
       for (int i = 0; i < std::clamp(d.PointCnt, 0, 17); ++i)
-        f(d, i, "（" + CaseName(t) + " 検討点 " + KntName(p, i));
+        f(d, i, "（" + eng::given_table_caption(t) + " 検討点 " + KntName(p, i, false));
     }
   };
   add(
@@ -682,31 +660,11 @@ std::vector<DomainBinding> MakeBindings() {
   });
   add(dom::blk_place, [](Project& p, Out& o) {
     for (int j = 0; j < kBlkMax; ++j) {
-      BlkRec& b = p.BlkDat[j];
-      double *x = nullptr, *y = nullptr;
-      switch (b.Kind) {
-      case kKindPolygon:
-      case kKindRect:
-        x = &b.NinX, y = &b.NinY;
-        break;
-      case kKindCaisson:
-      case kKindCellular:
-        x = &b.KsnX, y = &b.KsnY;
-        break;
-      case kKindSho:
-        x = &b.ShoX, y = &b.ShoY;
-        break;
-      case kKindLbk:
-        x = &b.LbkX, y = &b.LbkY;
-        break;
-      case kKindShb:
-        x = &b.ShbX, y = &b.ShbY;
-        break;
-      default:
+      std::array<double*, 6> f;
+      if (!MovingFields(p.BlkDat[j], f))
         continue;
-      }
-      o.push_back({BlockName(p, j) + " " + Box(dom::blk_place) + " X", x});
-      o.push_back({BlockName(p, j) + " " + Box(dom::blk_place) + " Y", y});
+      o.push_back({BlockName(p, j) + " " + Box(dom::blk_place) + " X", f[0]});
+      o.push_back({BlockName(p, j) + " " + Box(dom::blk_place) + " Y", f[1]});
     }
   });
   add(dom::blk_size, [](Project& p, Out& o) {
@@ -768,7 +726,7 @@ std::vector<DomainBinding> MakeBindings() {
       for (int j = 0; j < std::clamp(b.KsnLyrCnt, 0, kLyrMax); ++j) {
         const std::string at = n + " " + box + Paren("第" + Num(j + 1) + "層 ");
         o.push_back({at + "飽和", &b.KsnLyrGammaSat[j]});
-        o.push_back({at + "湿潤", &b.KsnLyrGammaWet[j], b.Kind == kKindCellular});
+        o.push_back({at + "湿潤", &b.KsnLyrGammaWet[j], FillWetWeightJudged(b.Kind)});
         o.push_back({at + "水中", &b.KsnLyrGammaSub[j]});
       }
     });

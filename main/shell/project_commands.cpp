@@ -230,6 +230,11 @@ void SetProjectNames(Project& prj, const std::string& path) {
   prj.SideTitle = prj.PrjTitle;
 }
 
+void ApplyPre2200Crest(Project& prj) {
+  if (prj.LoadedPre2200 == 1)
+    prj.JknTopLv = SectionDataExtent(prj).Ymax;
+}
+
 std::string ShowSaveAsDialog(MainShell& sh) {
   std::optional<std::string> chosen = sh.ports.dialogs.Choose(SaveAsRequest(sh.prj()));
   if (!chosen || chosen->empty())
@@ -306,8 +311,7 @@ OpenResult OpenProject(MainShell& sh, MainWindowView& view, const std::string& p
   view.SetScrollBars(0, 0);
   es.bs_mode = 0;
   view.ZoomEnded();
-  if (prj.LoadedPre2200 == 1)
-    prj.JknTopLv = es.DataYmax;
+  ApplyPre2200Crest(prj);
   NewDataSet(sh);
   ReloadPages(sh, view, 4);
   UpdateFileMenu(sh, view, path);

@@ -43,6 +43,10 @@ std::optional<ProjectContents> WriteSnapshot(MainShell& sh, const char* ext);
 // untitled and clears PrjPath and SidePath.
 void SetProjectNames(Project& prj, const std::string& path);
 
+// Data older than version 2200, just opened: the crest level is set at the top of the data, where
+// the fitted view ends.
+void ApplyPre2200Crest(Project& prj);
+
 // The save-as dialog: the path chosen, always ending in ".tj2", or "" when nothing may be saved
 // (cancelled, or a path of 255 bytes or more, which is refused with a message).
 std::string ShowSaveAsDialog(MainShell& sh);

@@ -8,44 +8,13 @@
 #include "engine/core/input_relations.h"
 #include "main/project/block_outline.h"
 #include "main/section/section_draw.h"
-#include "platform/input_numbers.h"
+#include "main/shell/check_common.h"
 
 namespace qlv {
 namespace {
 
 using eng::Relation;
-
-constexpr const char* kCrLf = "\r\n";
-constexpr const char* kContinue = "このまま処理を続けますか？";
-
-std::string F3(double v) {
-  return plat::format_number(v, "0.000");
-}
-
-int KntCount(const Project& prj) {
-  return std::clamp(prj.KntCnt, 0, kKntMax);
-}
-
-// As the question about action points off the blocks names them: "a点", or "Sec.1".
-std::string KntName(const Project& prj, int k) {
-  if (prj.KntNameSw == 1)
-    return "Sec." + std::to_string(k + 1);
-  return std::string(1, static_cast<char>('a' + k)) + "点";
-}
-
-std::string BlockName(const Project& prj, int slot) {
-  return std::string("ブロック") +
-         static_cast<char>('A' + std::clamp(prj.BlkNo[slot], 0, kBlkMax - 1));
-}
-
-bool Related(const Project& prj, int slot) {
-  if (prj.BlkDat[slot].Kind < 0)
-    return false;
-  for (int k = 0; k < KntCount(prj); ++k)
-    if (prj.KntDat[k].RelBlk[slot] == 1)
-      return true;
-  return false;
-}
+using namespace check;
 
 std::vector<eng::BlockOutline> RelatedOutlines(const Project& prj) {
   std::vector<eng::BlockOutline> out;
@@ -83,15 +52,9 @@ private:
     for (const std::string& l : lines)
       text += kCrLf + l;
     text += std::string(kCrLf) + kCrLf + r.because;
-    if (r.judgement == eng::Judgement::stop) {
-      msg_.Show(text, r.caption, MsgIcon::None);
-      result_ = 1;
-      return;
-    }
-    text += std::string(kCrLf) + kContinue;
-    if (msg_.Ask(text, r.caption, MsgButtons::YesNo, MsgIcon::None, MsgAnswer::No) !=
-        MsgAnswer::Yes)
-      result_ = 1;
+    result_ |= r.judgement == eng::Judgement::stop
+                   ? StopBox(msg_, text, r.caption)
+                   : AskBox(msg_, text + kCrLf + kContinue, r.caption);
   }
 
   Lines Find(const Relation& r) const {
@@ -133,7 +96,7 @@ private:
         continue;
       any_point = true;
       if (!eng::crown_not_below(top, p.Y))
-        lines.push_back(head + "検討点 " + KntName(prj_, k) + " の高さ = " + F3(p.Y));
+        lines.push_back(head + "検討点 " + KntName(prj_, k, true) + " の高さ = " + F3(p.Y));
     }
     // The wall base as the engine finds it: the lowest vertex of the related blocks.
     const std::optional<double> base = eng::wall_base(blocks_);
@@ -163,7 +126,7 @@ private:
           continue;
         const bool in_table = t.Case >= 0 && k < t.PointCnt;
         const std::string where =
-            "  " + eng::given_table_caption(c) + "   検討点 " + KntName(prj_, k);
+            "  " + eng::given_table_caption(c) + "   検討点 " + KntName(prj_, k, true);
         if (!in_table)
           lines.push_back(where + "   入力なし");
         else if (form == 1 && t.LevelCnt[k] < layers)
@@ -224,7 +187,7 @@ private:
   Lines FillGammas() const {
     Lines lines;
     auto judge = [&](int slot, int cnt, const auto& names, const auto& sat, const auto& sub) {
-      for (int j = 0; j < std::clamp(cnt, 0, static_cast<int>(sat.size())); ++j)
+      for (int j = 0; j < CountIn(cnt, sat); ++j)
         if (!eng::fill_gamma_sound(sat[j], sub[j]))
           lines.push_back("  " + BlockName(prj_, slot) + "   第" + std::to_string(j + 1) + "層 " +
                           names[j] + "   飽和 = " + F3(sat[j]) + " ,   水中 = " + F3(sub[j]));
@@ -265,7 +228,7 @@ private:
       const KntRec& p = prj_.KntDat[k];
       for (int a = 0; a < std::clamp(p.ApCnt, 0, kApMax); ++a)
         if (!eng::action_point_not_below(p.ApY[a], p.Y))
-          lines.push_back("   検討 " + KntName(prj_, k) + "   No." + std::to_string(a + 1) +
+          lines.push_back("   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
                           "   土圧作用点 Y = " + F3(p.ApY[a]) + " ,   検討点 Y = " + F3(p.Y));
     }
     return lines;

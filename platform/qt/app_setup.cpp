@@ -10,6 +10,20 @@
 #include "platform/cp932.h"
 
 namespace plat {
+namespace {
+
+bool converter_ready_or_say(const char* program) {
+  if (cp932_converter_ready())
+    return true;
+  std::fprintf(stderr, "%s: %s\n", program, kCp932ConverterMissing);
+  // Off screen nobody could close the box.
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
+    QMessageBox::critical(nullptr, QString::fromUtf8(program),
+                          QString::fromUtf8(kCp932ConverterMissing));
+  return false;
+}
+
+} // namespace
 
 // Without these the layouts' families fall back to whatever sans face fontconfig offers first,
 // Latin-only and never Mincho.
@@ -43,15 +57,9 @@ void setup_application(QApplication& app) {
   QApplication::setFont(application_font());
 }
 
-bool converter_ready_or_say(const char* program) {
-  if (cp932_converter_ready())
-    return true;
-  std::fprintf(stderr, "%s: %s\n", program, kCp932ConverterMissing);
-  // Off screen nobody could close the box.
-  if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
-    QMessageBox::critical(nullptr, QString::fromUtf8(program),
-                          QString::fromUtf8(kCp932ConverterMissing));
-  return false;
+bool setup_application(QApplication& app, const char* program) {
+  setup_application(app);
+  return converter_ready_or_say(program);
 }
 
 } // namespace plat

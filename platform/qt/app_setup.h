@@ -25,9 +25,10 @@ void install_font_stand_ins();
 // and the application font. Call once, right after the application object is made.
 void setup_application(QApplication& app);
 
-// Every file of the system is CP932: without the converter the first file read or written would
-// end the program. False when it cannot be loaded, after saying so on standard error and, on a
-// screen, in a message box captioned with the program's name.
-bool converter_ready_or_say(const char* program);
+// The set-up of a program's own main: setup_application, then the CP932 converter. Every file of
+// the system is CP932: without the converter the first file read or written would end the
+// program. False when it cannot be loaded, after saying so on standard error and, on a screen,
+// in a message box captioned with the program's name; the program then ends.
+bool setup_application(QApplication& app, const char* program);
 
 } // namespace plat

@@ -269,7 +269,7 @@ TEST(MainWritersSweep, CalculationInputFiles) {
   for (const char* ext : {".TJ2", ".TB2", ".TK2", ".TD2"})
     fs::copy_file(qlv::samples::SampleBase(examples, s).string() + ext, base.string() + ext);
   sweep.save = [&](qlv::UserMessages& m) {
-    return qlv::samples::WriteCalcInputs(base.string() + ".TJ2", program.path(), base.string(), m);
+    return qlv::samples::WriteCalcInputs(base.string() + ".TJ2", program.path(), m);
   };
   // "計算用条件ファイル(VNQJKN)に…", "データパスファイル (DT_PATH) に…"
   sweep.key = [](const std::string& name) { return name.substr(0, name.find('.')); };

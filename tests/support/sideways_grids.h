@@ -45,7 +45,7 @@ inline std::vector<AllowedSideways> program_sideways() {
                [](const QAbstractItemView& v) {
                  const auto& t = static_cast<const QTableView&>(v);
                  int shown = 0;
-                 for (int c = qlv::kLyrColT0; c < qlv::kLyrColT0 + qlv::kLyrChambers; ++c)
+                 for (int c = qlv::kLyrColT0; c < qlv::kLyrColT0 + qlv::kCellMax; ++c)
                    shown += t.isColumnHidden(c) ? 0 : 1;
                  return shown > 1;
                }});

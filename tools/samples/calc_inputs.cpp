@@ -4,7 +4,6 @@
 
 #include "main/project/load_project.h"
 #include "main/project/save_project.h"
-#include "main/section/view_state.h"
 #include "main/shell/calc_run.h"
 #include "main/shell/project_commands.h"
 
@@ -17,13 +16,12 @@ constexpr const char* kProjectExts[] = {".TJ2", ".TB2", ".TK2", ".TD2"};
 
 } // namespace
 
-bool WriteCalcInputs(const fs::path& tj2, const fs::path& program_folder,
-                     const std::string& data_path, UserMessages& msg) {
+bool WriteCalcInputs(const fs::path& tj2, const fs::path& program_folder, UserMessages& msg) {
   auto prj = std::make_unique<Project>();
   prj->WorkDir = program_folder.string();
   if (!LoadProjectFiles(*prj, tj2.string(), msg))
     return false;
-  if (!WriteDtPath(program_folder, data_path, msg))
+  if (!WriteDtPath(program_folder, fs::path(tj2).replace_extension().string(), msg))
     return false;
   return SaveProjectFiles(*prj, "CAL", kSaveWorkDir, msg);
 }
@@ -34,10 +32,7 @@ bool PrepareProjectRun(const fs::path& tj2, const fs::path& program_folder, User
   if (!LoadProjectFiles(*prj, tj2.string(), msg))
     return false;
   SetProjectNames(*prj, tj2.string());
-  // The open command sets the crest level of data older than version 2200 at the top of the
-  // fitted view.
-  if (prj->LoadedPre2200 == 1)
-    prj->JknTopLv = SectionDataExtent(*prj).Ymax;
+  ApplyPre2200Crest(*prj);
   return WriteRunInputs(*prj, program_folder, msg);
 }
 
@@ -55,7 +50,7 @@ bool PrepareSampleRun(const Sample& s, const fs::path& examples_root,
       return false;
     }
   }
-  return WriteCalcInputs(to.string() + ".TJ2", program_folder, to.string(), msg);
+  return WriteCalcInputs(to.string() + ".TJ2", program_folder, msg);
 }
 
 } // namespace qlv::samples

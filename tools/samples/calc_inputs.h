@@ -3,7 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 
 #include "platform/messages.h"
 #include "tools/samples/sample_projects.h"
@@ -11,11 +10,11 @@
 namespace qlv::samples {
 
 // Loads the project whose conditions file is tj2 and writes, into program_folder, "DT_PATH"
-// (data_path as its one line; a UTF-8 file-system path) and "VNQJKN.CAL", "VNQBLK.CAL",
-// "VNQKNT.CAL", "VNQDAP.CAL". False, after the loader's or writer's message, when a file could
-// not be read or written.
+// (tj2 without its extension as its one line; a UTF-8 file-system path) and "VNQJKN.CAL",
+// "VNQBLK.CAL", "VNQKNT.CAL", "VNQDAP.CAL". False, after the loader's or writer's message, when a
+// file could not be read or written.
 bool WriteCalcInputs(const std::filesystem::path& tj2, const std::filesystem::path& program_folder,
-                     const std::string& data_path, UserMessages& msg);
+                     UserMessages& msg);
 
 // What the main window's calculation command leaves in program_folder for the project whose
 // conditions file is tj2 (.TJ2, or the older .TJK), opened as the open command opens it: the

@@ -18,8 +18,7 @@ int main(int argc, char** argv) {
   if (!plat::check_window_display("TWQ_DAT", twq::kWithoutDisplay))
     return 1;
   QApplication app(argc, argv);
-  plat::setup_application(app);
-  if (!plat::converter_ready_or_say("TWQ_DAT"))
+  if (!plat::setup_application(app, "TWQ_DAT"))
     return 1;
   const std::filesystem::path dir = QCoreApplication::applicationDirPath().toStdString();
   plat::QtMessages msg;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "main/blocks/block_pictures.h"
+#include "main/blocks/ui/block_box.h"
 #include "main/blocks/ui/fit_text.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/twips_layout.h"
@@ -15,19 +16,6 @@ using plat::CaptionTwips;
 using plat::PlaceTwips;
 using plat::SetTextIfChanged;
 using plat::to_qstring;
-
-constexpr int kBoxH = 285;
-
-// A box of the block's name when its limit is a name's, else a box of a number.
-plat::TextBox* NewBox(QWidget* parent, int x, int y, int w, int limit, int h = kBoxH) {
-  auto* b = new plat::TextBox(parent);
-  PlaceTwips(b, x, y, w, h);
-  if (limit > 0)
-    b->SetByteLimit(limit);
-  if (limit != kTypedNameBytes)
-    b->SetTakesNumbers();
-  return b;
-}
 
 QComboBox* NewList(QWidget* parent, int x, int y, int w, const auto& items) {
   auto* cb = new QComboBox(parent);
@@ -78,7 +66,7 @@ FrmBlkNin::FrmBlkNin(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
     CaptionTwips(frame, caps[i], i >= 1 && i <= 5 ? 600 : 120, y, 1500);
     // Rows stand 280 apart: boxes of that height do not overlap the next row; the unit-weight
     // boxes end before the preset buttons beside them.
-    txt_NB_[i] = NewBox(frame, 1700, y, i == 0 ? 2100 : (i <= 3 ? 780 : 1100), limits[i], 270);
+    txt_NB_[i] = NewBlockBox(frame, 1700, y, i == 0 ? 2100 : (i <= 3 ? 780 : 1100), limits[i], 270);
     if (i > 0)
       FitWidest(txt_NB_[i], QStringLiteral("-88888.888"));
     Bind(
@@ -175,7 +163,7 @@ FrmBlkKuk::FrmBlkKuk(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
     for (const Row& r : rows) {
       CaptionTwips(p, r.cap, r.box < 0 || r.box == 0 ? 120 : 500, y, 2000);
       if (r.box >= 0) {
-        txt_RA_[r.box] = NewBox(p, 1900, y, r.box == 0 ? 1800 : 1200, r.limit);
+        txt_RA_[r.box] = NewBlockBox(p, 1900, y, r.box == 0 ? 1800 : 1200, r.limit);
         Bind(this, txt_RA_[r.box], f_.txt_RA[r.box], leave(r.box), show);
       }
       y += 300;
@@ -204,10 +192,10 @@ FrmBlkKuk::FrmBlkKuk(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
     for (const auto& [cap, box] : rows) {
       CaptionTwips(p, cap, 120, y, 2000);
       if (box >= 0) {
-        txt_RB_[box] = NewBox(p, 2100, y, box == 0 ? 1600 : 1200,
-                              box == 0   ? kTypedNameBytes
-                              : box == 6 ? 6
-                                         : 9);
+        txt_RB_[box] = NewBlockBox(p, 2100, y, box == 0 ? 1600 : 1200,
+                                   box == 0   ? kTypedNameBytes
+                                   : box == 6 ? 6
+                                              : 9);
         Bind(this, txt_RB_[box], f_.txt_RB[box], leave(box), show);
       }
       y += 320;
@@ -272,7 +260,7 @@ FrmBlkLbk::FrmBlkLbk(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
     for (const auto& [cap, box] : rows) {
       CaptionTwips(p, cap, 4300, y, 2400);
       if (box >= 0) {
-        txt_LB1_[box] = NewBox(p, 6900, y, box == 0 ? 2600 : 1100, limits[box]);
+        txt_LB1_[box] = NewBlockBox(p, 6900, y, box == 0 ? 2600 : 1100, limits[box]);
         QObject::connect(
             txt_LB1_[box], &QLineEdit::textEdited, this,
             [this, box](const QString& t) { f_.txt_LB1[box] = plat::from_qstring(t); });
@@ -310,7 +298,7 @@ FrmBlkLbk::FrmBlkLbk(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
       const int col = i < 7 ? 0 : 1, row = i < 7 ? i : i - 7;
       const int x = 4300 + col * 3000, y = 480 + 480 * row;
       lbl_LB2_[i] = CaptionTwips(p, f_.lbl_LB2[i], x, y, 1800);
-      txt_LB2_[i] = NewBox(p, x + 1800, y, 1000, 7);
+      txt_LB2_[i] = NewBlockBox(p, x + 1800, y, 1000, 7);
       FitWidest(txt_LB2_[i], QStringLiteral("88888.888"));
       Bind(
           this, txt_LB2_[i], f_.txt_LB2[i], [this, i] { LeaveLb2(f_, i); }, show);

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QScrollBar>
 
+#include "main/blocks/ui/block_box.h"
 #include "main/blocks/ui/fit_text.h"
 #include "main/caisson/ksn_pictures.h"
 #include "platform/qt/qt_ports.h"
@@ -29,8 +30,6 @@ QString ColorStyle(plat::Rgb c) {
 QGroupBox* Frame(QWidget* parent, const char* title, int x, int y, int w, int h) {
   return plat::FrameTwips(parent, title, x, y, w, h);
 }
-
-constexpr int kBoxH = 285;
 
 // A number box shows at most five integer digits and three decimals.
 const QString kWidestValue = QStringLiteral("88888.888");
@@ -69,9 +68,7 @@ FrmBlkKsnSL::FrmBlkKsnSL(Arr<KsnSlitRec, 5>& buf, QWidget* parent)
         auto* l = new QLabel(to_qstring(letter), this);
         PlaceTwips(l, x, y, 330, 240);
       }
-      auto* box = new plat::TextBox(this);
-      box->SetTakesNumbers();
-      PlaceTwips(box, x + 360, y, 1000, kBoxH);
+      auto* box = NewBlockBox(this, x + 360, y, 1000, 0);
       box->setText(to_qstring(f_.Text1[i]));
       QObject::connect(box, &QLineEdit::textEdited, this,
                        [this, i](const QString& t) { f_.Text1[i] = plat::from_qstring(t); });
@@ -126,22 +123,11 @@ FrmBlkKsn::FrmBlkKsn(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
   // to the right. One thickness per chamber needs more room than any form has: it scrolls.
   int common = 2 * Dflg_Ks_->frameWidth();
   for (int c = 0; c < Dflg_Ks_->columnCount(); ++c)
-    if (!Dflg_Ks_->isColumnHidden(c) && (c <= kLyrColT0 || c >= kLyrColT0 + kLyrChambers))
+    if (!Dflg_Ks_->isColumnHidden(c) && (c <= kLyrColT0 || c >= kLyrColT0 + kCellMax))
       common += Dflg_Ks_->columnWidth(c);
   plat::WidenWithin(Dflg_Ks_, common, T(75));
   plat::WidenWithin(MSFlexGrid1_, common, T(75));
   ShowForm();
-}
-
-plat::TextBox* FrmBlkKsn::Box(QWidget* parent, int x, int y, int w, int byte_limit) {
-  auto* box = new plat::TextBox(parent);
-  PlaceTwips(box, x, y, w, kBoxH);
-  if (byte_limit > 0)
-    box->SetByteLimit(byte_limit);
-  // The name box is the one with a name's limit; every other box takes a number.
-  if (byte_limit != kTypedNameBytes)
-    box->SetTakesNumbers();
-  return box;
 }
 
 QLabel* FrmBlkKsn::Caption(QWidget* parent, const char* text, int x, int y, int w) {
@@ -158,23 +144,23 @@ void FrmBlkKsn::BuildPage1() {
   const int cx = 6540, ix = 7860;
   // Rows top-down: name, footing, γ, γ', counts, X, Y, letter, class, per-metre length.
   Caption(p, "名称", cx, 240);
-  txt_KS1_[0] = Box(p, ix, 240, 2600, kTypedNameBytes);
+  txt_KS1_[0] = NewBlockBox(p, ix, 240, 2600, kTypedNameBytes);
   Caption(p, "ﾌｰﾁﾝｸﾞ種類", cx, 660);
   Caption(p, "単位体積重量(kN/m3)", cx, 1080, 2400);
   Caption(p, "水上", cx + 300, 1380);
-  txt_KS1_[1] = Box(p, ix, 1380, 1000, 5);
+  txt_KS1_[1] = NewBlockBox(p, ix, 1380, 1000, 5);
   Caption(p, "水中", cx + 300, 1740);
-  txt_KS1_[2] = Box(p, ix, 1740, 1000, 5);
+  txt_KS1_[2] = NewBlockBox(p, ix, 1740, 1000, 5);
   Caption(p, "室数  横断方向", cx, 2160);
   Caption(p, "縦断方向", cx + 600, 2520);
   Caption(p, "配置基準    Ｘ", cx, 2940);
-  txt_KS1_[3] = Box(p, ix, 2940, 1000, 7);
+  txt_KS1_[3] = NewBlockBox(p, ix, 2940, 1000, 7);
   Caption(p, "Ｙ", cx + 1000, 3300);
-  txt_KS1_[4] = Box(p, ix, 3300, 1000, 7);
+  txt_KS1_[4] = NewBlockBox(p, ix, 3300, 1000, 7);
   Caption(p, "Ｎｏ", cx, 3720);
   Caption(p, "部分係数", cx, 4140);
   Caption(p, "m換算延長", cx, 4560);
-  txt_KS1_[5] = Box(p, ix, 4560, 1000, 7);
+  txt_KS1_[5] = NewBlockBox(p, ix, 4560, 1000, 7);
   Caption(p, "0.0ならば、縦断方向延長を使用します。", cx, 4920, 4400);
   const int cbo_y[] = {660, 2160, 2520, 3720, 4140};
   for (int i = 0; i < 5; ++i) {
@@ -247,7 +233,7 @@ void FrmBlkKsn::BuildPage2() {
       const int i = rows[r].first + k;
       const int x = 1000 + 900 * k;
       QLabel* head = Caption(f6, rows[r].heads[k], x, y, 880);
-      txt_KS2_[i] = Box(f6, x, y + 240, 850, 6);
+      txt_KS2_[i] = NewBlockBox(f6, x, y + 240, 850, 6);
       FitWidest(txt_KS2_[i], kWidestValue);
       if (r != 4 || k != 0)
         cap_KS2_[i] = head;
@@ -267,7 +253,7 @@ void FrmBlkKsn::BuildPage2() {
     for (int k = 0; k < kCellMax; ++k) {
       const int x = 60 + 458 * k;
       cap_KS2_[first + k] = Caption(fr, std::to_string(k + 1).c_str(), x + 180, 200, 300);
-      txt_KS2_[first + k] = Box(fr, x, 420, 455, 6);
+      txt_KS2_[first + k] = NewBlockBox(fr, x, 420, 455, 6);
       txt_KS2_[first + k]->setFont(small);
       txt_KS2_[first + k]->setTextMargins(-2, 0, -2, 0);
       txt_KS2_[first + k]->setStyleSheet(
@@ -306,7 +292,7 @@ void FrmBlkKsn::BuildPage2() {
   for (int r = 0; r < kKshCnt; ++r) {
     const int i = bands[r].first;
     Caption(frame7_, bands[r].second, 100, 280 + 370 * r, 1100);
-    txt_KSH_[i] = Box(frame7_, 1200, 280 + 370 * r, 850, 6);
+    txt_KSH_[i] = NewBlockBox(frame7_, 1200, 280 + 370 * r, 850, 6);
     FitWidest(txt_KSH_[i], kWidestValue);
     QObject::connect(txt_KSH_[i], &QLineEdit::textEdited, this,
                      [this, i](const QString& t) { f_.txt_KSH[i] = plat::from_qstring(t); });
@@ -332,7 +318,7 @@ void FrmBlkKsn::BuildPage2() {
   frame8_ = Frame(p, "施工ピッチ(m)", 9660, 2760, 1275, 2700);
   for (int k = 0; k < kKsRotCnt; ++k) {
     Caption(frame8_, std::to_string(k + 1).c_str(), 100, 260 + 270 * k, 250);
-    txt_KSRot_[k] = Box(frame8_, 380, 260 + 270 * k, 800, 6);
+    txt_KSRot_[k] = NewBlockBox(frame8_, 380, 260 + 270 * k, 800, 6);
     txt_KSRot_[k]->setFixedHeight(T(255));
     FitWidest(txt_KSRot_[k], kWidestValue);
     QObject::connect(txt_KSRot_[k], &QLineEdit::textEdited, this, [this, k](const QString& t) {

@@ -70,7 +70,6 @@ private:
   void BuildPage2();
   void BuildPage3();
   void BuildBottom();
-  plat::TextBox* Box(QWidget* parent, int x, int y, int w, int byte_limit);
   QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w = 1200);
   void ShowForm();
   void ShowGrid();

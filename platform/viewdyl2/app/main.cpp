@@ -16,8 +16,7 @@ int main(int argc, char** argv) {
   if (!plat::check_window_display("VIEWDYL2", viewdyl2::kWithoutDisplay))
     return 1;
   QApplication app(argc, argv);
-  plat::setup_application(app);
-  if (!plat::converter_ready_or_say("VIEWDYL2"))
+  if (!plat::setup_application(app, "VIEWDYL2"))
     return 1;
   std::vector<std::string> args(argv + 1, argv + argc);
   plat::QtMessages messages;

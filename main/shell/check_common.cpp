@@ -1,0 +1,63 @@
+#include "main/shell/check_common.h"
+
+#include <algorithm>
+
+#include "platform/input_numbers.h"
+
+namespace qlv::check {
+
+std::string F3(double v) {
+  return plat::format_number(v, "0.000");
+}
+
+std::string Letter(int code) {
+  return std::string(1, static_cast<char>(code));
+}
+
+int KntCount(const Project& prj) {
+  return std::clamp(prj.KntCnt, 0, kKntMax);
+}
+
+std::string KntName(const Project& prj, int k, bool with_ten) {
+  if (prj.KntNameSw == 1)
+    return "Sec." + std::to_string(k + 1);
+  return Letter('a' + k) + (with_ten ? "点" : "");
+}
+
+std::string BlockName(const Project& prj, int slot) {
+  return "ブロック" + Letter('A' + std::clamp(prj.BlkNo[slot], 0, kBlkMax - 1));
+}
+
+bool Related(const Project& prj, int slot) {
+  if (prj.BlkDat[slot].Kind < 0)
+    return false;
+  for (int k = 0; k < KntCount(prj); ++k)
+    if (prj.KntDat[k].RelBlk[slot] == 1)
+      return true;
+  return false;
+}
+
+int StopBox(UserMessages& msg, const std::string& text, const char* caption) {
+  msg.Show(text, caption, MsgIcon::None);
+  return 1;
+}
+
+int AskBox(UserMessages& msg, const std::string& text, const char* caption) {
+  return msg.Ask(text, caption, MsgButtons::YesNo, MsgIcon::None, MsgAnswer::No) != MsgAnswer::Yes
+             ? 1
+             : 0;
+}
+
+bool BaseWidthUnset(const Project& prj, double width) {
+  return prj.BaseWidthSw == 1 && !(width > kTol);
+}
+
+bool ApparentKhUnset(const Project& prj, double kh) {
+  return prj.JknSeismicOn == 1 && prj.MikakeKhSw == 1 && kh < kTol;
+}
+
+bool FrictionUnset(double mu) {
+  return !(mu > 0);
+}
+
+} // namespace qlv::check

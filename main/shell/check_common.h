@@ -1,0 +1,42 @@
+// What the steps of the check before a calculation share (the numbered rules, the relation
+// table, the table of input domains): how their messages name things, how a stop and a question
+// are shown, and the rules a numbered check and a row of the input domains both know.
+#pragma once
+
+#include <string>
+
+#include "main/project/project.h"
+#include "platform/messages.h"
+
+namespace qlv::check {
+
+inline constexpr double kTol = 0.0001;
+inline constexpr const char* kCrLf = "\r\n";
+inline constexpr const char* kContinue = "このまま処理を続けますか？";
+
+// A value with three decimals.
+std::string F3(double v);
+// The one character of a letter code ('a' + k, 'A' + slot).
+std::string Letter(int code);
+// The study points counted, held within the table.
+int KntCount(const Project& prj);
+// Study point k as the texts name it: "Sec.3", or the letter, with "点" where asked.
+std::string KntName(const Project& prj, int k, bool with_ten);
+// "ブロックA": the block in slot by its letter.
+std::string BlockName(const Project& prj, int slot);
+// A block in use that some study point counts among its related blocks.
+bool Related(const Project& prj, int slot);
+
+// A stop: the text in an OK box. Returns 1, the result that ends the request.
+int StopBox(UserMessages& msg, const std::string& text, const char* caption);
+// A question, No the default: 1 when answered No (the request ends), 0 for Yes.
+int AskBox(UserMessages& msg, const std::string& text, const char* caption);
+
+// Rule 2: the base width of the reaction is in use and not above zero.
+bool BaseWidthUnset(const Project& prj, double width);
+// Rule 4: the apparent seismic coefficient is in use and zero.
+bool ApparentKhUnset(const Project& prj, double kh);
+// Rule 7: a study point's friction coefficient not above zero.
+bool FrictionUnset(double mu);
+
+} // namespace qlv::check
