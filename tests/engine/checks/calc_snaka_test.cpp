@@ -54,6 +54,27 @@ TEST_F(CalcSnaka, HandWorkedSingleBlock) {
   EXPECT_TRUE(eng::snaka_fs_ok(p, 0));
 }
 
+TEST_F(CalcSnaka, PartialFactorsScaleResistanceAndAction) {
+  // The hand-worked block in the partial-factor method: fill sand for overturning 0.9, structural
+  // analysis factor 1.2 (normal state, overturning column).
+  hand_worked();
+  g.psf_method = 1;
+  g.psf_tbl[9][2] = 0.9;
+  g.psf_tbl[11][2] = 1.2;
+  eng::calc_snaka();
+
+  const eng::snaka_pt_rec& p = pt(0, 0);
+  ASSERT_EQ(p.done, 1);
+  EXPECT_DOUBLE_EQ(p.mf_total, 2160.288);
+  EXPECT_DOUBLE_EQ(p.mf_d, 1944.259); // 0.9 x 2160.288 = 1944.2592
+  EXPECT_DOUBLE_EQ(p.gamma_a[0], 1.2);
+  EXPECT_DOUBLE_EQ(p.s_d[0], 2400.0); // 1.2 x 2000
+  // (4300 + 1944.259) / 2400 = 2.60177 -> 2.601; the safety factor keeps its characteristic
+  // values: (4300 + 2160.288) / 2000 -> 3.230.
+  EXPECT_DOUBLE_EQ(p.ratio[0], 2.601);
+  EXPECT_DOUBLE_EQ(p.fs[0], 3.230);
+}
+
 TEST_F(CalcSnaka, PressureProfileAgainstWater) {
   // One block, fill 0.000 to -6.000 (or -1.000), chambers 2.450, K 0.6, no load, 18.0 / 10.0.
   struct Case {
