@@ -169,6 +169,77 @@ void check_support(const std::vector<BlockOutline>& blocks) {
   }
 }
 
+// Levels in their order, lengths that add up.
+void check_pull_out_overlaps() {
+  if (g.snaka_sw != 1)
+    return;
+  const int n = std::clamp(g.snaka_lay_cnt, 0, kSnakaLayMax);
+  for (int a = 0; a < n; ++a)
+    for (int b = a + 1; b < n; ++b)
+      if (load_rows_overlap(g.snaka_top[a], g.snaka_bot[a], g.snaka_top[b], g.snaka_bot[b]))
+        fatal(plat::fmt("%s の %d 行目の載荷重%dの標高 %.6g ～ %.6g が載荷重%dの標高 %.6g ～ "
+                        "%.6g と重なっています。\n%s",
+                        kJknLabel, notes.snaka_row_line + b, b + 1, g.snaka_top[b], g.snaka_bot[b],
+                        a + 1, g.snaka_top[a], g.snaka_bot[a], rel::pull_out_row_overlap.because));
+}
+
+void check_tide_trial_steps() {
+  if (g.tide_trial_sw == 1 &&
+      !tide_trial_steps_fit(g.case_tide[0], g.case_tide[1], g.tide_trial_pitch))
+    fatal(plat::fmt("%s の %d 行目 2 番目の検討ピッチ %.6g ではL.W.L. %.6g からH.W.L. %.6g まで"
+                    "の検討回数が上限(%d回)を超えます。\n%s",
+                    kJknLabel, notes.tide_pitch_line, g.tide_trial_pitch, g.case_tide[0],
+                    g.case_tide[1], kTrialStepMax, rel::tide_trial_steps.because));
+}
+
+// Caissons and cellular blocks in any slot, as the main program judges them.
+void check_ksn_sizes() {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const blk_rec& b = g.blk_tbl[slot];
+    if (b.kind != 2 && b.kind != 3)
+      continue;
+    const char c = block_letter(slot);
+    const double h = b.ksn_h[0], slab = b.ksn_h[1], foot_h = b.ksn_h[2];
+    const double foot_haunch = b.ksn_haunch[2];
+    if (b.ksn_footing != Footing::none && !footing_below_top(foot_h, foot_haunch, h))
+      stop(rel::ksn_footing_height, kBlkLabel, notes.ksn_h_line[slot], 3,
+           plat::fmt("ブロック%cのフーチングの高さ（ハンチ %.6g を含む）", c, foot_haunch),
+           foot_h + foot_haunch, "高さ", h, "以上です");
+    const int n = std::clamp<int>(b.ksn_cell_cnt_x, 0, kKsnCellMax);
+    const double fill_h = h - (b.kind == 2 ? slab : 0.0);
+    for (int i = 0; i < n; ++i) {
+      double sum = 0;
+      for (int j = 0; j < std::clamp<int>(b.ksn_lyr_cnt, 0, kFillLyrMax); ++j)
+        sum += b.ksn_lyr_t[j][i];
+      if (!fill_fits_chamber(sum, fill_h))
+        stop(rel::ksn_fill_depth, kBlkLabel, notes.ksn_lyr_t_line[slot], i + 1,
+             plat::fmt("ブロック%cの%c室の中詰め層の層厚の合計", c, static_cast<char>('A' + i)),
+             sum, "有効層厚", fill_h, "を超えています");
+    }
+    const int sides = b.kind == 3 && b.ksn_side_opt != 0 ? 1 : 2;
+    const double net = chamber_net_width(b.ksn_b[0], sides, b.ksn_b[2], n, b.ksn_b[3]);
+    double sum = 0;
+    for (int i = 0; i < n; ++i)
+      sum += b.ksn_cell_x[i];
+    if (n > 0 && !chambers_fill_width(net, sum))
+      stop(rel::ksn_chamber_width, kBlkLabel, notes.ksn_cell_x_line[slot], 1,
+           plat::fmt("ブロック%cの横断方向の各室寸法の合計", c), sum, "幅－側壁/隔壁厚", net,
+           "と一致しません");
+  }
+}
+
+// Every study point below knt_cnt, as for the action points' levels.
+void check_action_point_order() {
+  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
+    const knt_rec& p = g.knt_tbl[k];
+    for (int a = 1; a < std::clamp<int>(p.dap_n, 0, kLayMax); ++a)
+      if (!action_points_ordered(p.dap_y[a - 1], p.dap_y[a]))
+        stop(rel::action_point_order, kKntLabel, notes.dap_y_line[k] + a / 8, a % 8 + 1,
+             plat::fmt("検討点%sの土圧作用点No.%dの高さ", knt_name_utf8(k).c_str(), a + 1),
+             p.dap_y[a], plat::fmt("No.%dの高さ", a), p.dap_y[a - 1], "より上にあります");
+  }
+}
+
 } // namespace
 
 relation_notes& noted_relations() {
@@ -183,6 +254,10 @@ void check_input_relations() {
   check_pull_out_rows();
   check_block_gammas();
   check_support(blocks);
+  check_pull_out_overlaps();
+  check_ksn_sizes();
+  check_action_point_order();
+  check_tide_trial_steps();
 }
 
 } // namespace eng

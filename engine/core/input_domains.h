@@ -185,8 +185,10 @@ inline constexpr ItemDomain ground_value{"地盤の定数", Domain::non_negative
 inline constexpr ItemDomain ground_phi{
     "地盤の内部摩擦角 φ", Domain::closed_open, 0.0, 90.0, kGroundPage, "φ"};
 inline constexpr ItemDomain n_value{"N値", Domain::non_negative, 0, 0, kGroundPage, "N値"};
-inline constexpr ItemDomain mound_width{"マウンド・床掘りの幅", Domain::finite, 0, 0, kGroundPage,
-                                        "マウンド・床掘り形状"};
+// Lengths of the mound shoulder and the excavation: 0 is a width not given, which the check before
+// a run asks for where the bearing check needs it.
+inline constexpr ItemDomain mound_width{
+    "マウンド・床掘りの幅", Domain::non_negative, 0, 0, kGroundPage, "マウンド・床掘り形状"};
 // 0 leaves the rock's bearing capacity unjudged.
 inline constexpr ItemDomain rock_qa{"岩盤の許容支持力", Domain::non_negative, 0, 0,
                                     kGroundPage,        "岩盤の許容支持力"};

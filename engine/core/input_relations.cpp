@@ -48,6 +48,57 @@ int layers_with_rwl(const double* ap_y, int n, double rwl) {
   return rwl_crossing(ap_y, n, rwl) >= 0 ? n : n - 1;
 }
 
+bool load_rows_overlap(double top_a, double bot_a, double top_b, double bot_b) {
+  return std::min(top_a, top_b) - std::max(bot_a, bot_b) >= kRelationTol;
+}
+
+bool load_row_above_crown(double bottom, double crown) {
+  return bottom > crown - kRelationTol;
+}
+
+bool footing_below_top(double foot_h, double foot_haunch, double h) {
+  return h - (foot_h + foot_haunch) >= kRelationTol;
+}
+
+bool fill_fits_chamber(double layers, double fill_h) {
+  return layers <= fill_h + kLengthSumTol;
+}
+
+double chamber_net_width(double b, int sides, double side, int n, double part) {
+  return b - sides * side - (n - 1) * part;
+}
+
+bool chambers_fill_width(double net, double sum) {
+  return std::fabs(net - sum) <= kLengthSumTol;
+}
+
+bool action_points_ordered(double upper_y, double next_y) {
+  return next_y <= upper_y + kRelationTol;
+}
+
+bool rwl_not_below_tide(double rwl, double tide) {
+  return rwl > tide - kRelationTol;
+}
+
+bool tide_trial_steps_fit(double lwl, double hwl, double pitch) {
+  if (!(pitch > kRelationTol))
+    return true;
+  const double steps = std::trunc((hwl - lwl) / pitch) + 2.0;
+  return steps <= kTrialStepMax;
+}
+
+std::vector<double> layer_levels(const double* ap_y, int n, double rwl) {
+  std::vector<double> lv(ap_y, ap_y + std::max(n, 0));
+  const int j = rwl_crossing(ap_y, n, rwl);
+  if (j >= 0)
+    lv.insert(lv.begin() + j + 1, rwl);
+  return lv;
+}
+
+bool given_interval_fits(double up, double low, double layer_up, double layer_low) {
+  return std::fabs(up - layer_up) <= kLengthSumTol && std::fabs(low - layer_low) <= kLengthSumTol;
+}
+
 std::string given_table_caption(int c) {
   static const char* const kTide[] = {"L.W.L.", "H.W.L.", "任意潮位"};
   if (c < 0 || c > 8)

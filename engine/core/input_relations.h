@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/kh_trial_steps.h"
+
 namespace eng {
 
 enum class Judgement { stop, question };
@@ -96,14 +98,94 @@ inline constexpr Relation action_point_level{
     "検討点：土圧作用点",
     "次の土圧作用点が検討点（検討面）より下にあります。",
     "検討面より下の土圧も検討点に作用するものとして計算されます。"};
+
+// Levels in their order, lengths that add up, given tables that fit their study point.
+inline constexpr Relation pull_out_row_overlap{
+    "pull_out_row_overlap",
+    "pull-out load rows: no two share a height",
+    Judgement::stop,
+    "設計条件-５",
+    "セルラー抜け出しの検討の載荷重の標高の範囲が重なっています。",
+    "重なった部分の重量は二重に計算されます。値を確認して下さい。"};
+inline constexpr Relation pull_out_row_above_crown{
+    "pull_out_row_above_crown",
+    "pull-out load row: not wholly above the crown",
+    Judgement::question,
+    "設計条件-５",
+    "セルラー抜け出しの検討の載荷重が天端高より上にあります。",
+    "天端より上の載荷重も中詰めに作用するものとして計算されます。"};
+inline constexpr Relation ksn_footing_height{
+    "ksn_footing_height",
+    "caisson or cellular footing: its height with the haunch below the block's height",
+    Judgement::stop,
+    "壁体構成：ケーソン・セルラー寸法",
+    "次のブロックのフーチングの高さ（ハンチを含む）がブロックの高さ以上です。",
+    "フーチングの重量が計算されません。寸法を確認して下さい。"};
+inline constexpr Relation ksn_fill_depth{
+    "ksn_fill_depth",
+    "caisson or cellular fill: the layers of a chamber no thicker than the chamber is high",
+    Judgement::stop,
+    "壁体構成：ケーソン・セルラー寸法",
+    "次のブロックの中詰め層の層厚の合計が有効層厚を超えています。",
+    "室の高さを超えた中詰め層の重量が正しく計算されません。層厚を確認して下さい。"};
+inline constexpr Relation ksn_chamber_width{
+    "ksn_chamber_width",
+    "caisson or cellular: chamber widths, partitions and side walls add up to the width",
+    Judgement::stop,
+    "壁体構成：ケーソン・セルラー寸法",
+    "次のブロックの横断方向の各室寸法と側壁・隔壁厚さの合計が幅と一致しません。",
+    "中詰めの重量が幅と異なる寸法で計算されます。寸法を確認して下さい。"};
+inline constexpr Relation action_point_order{
+    "action_point_order",
+    "earth-pressure action points of a study point: top down",
+    Judgement::stop,
+    "検討点：土圧作用点",
+    "次の土圧作用点が一つ前の土圧作用点より上にあります。",
+    "土圧作用点は上から順に設定して下さい。"};
+inline constexpr Relation rwl_below_tide{"rwl_below_tide",
+                                         "residual water level: not below its tide level",
+                                         Judgement::question,
+                                         "設計条件-１",
+                                         "次の残留水位 R.W.L が検討潮位より下にあります。",
+                                         "残留水位差は0として計算されます。"};
+inline constexpr Relation tide_trial_steps{
+    "tide_trial_steps",
+    "tide-level trial: no more steps from L.W.L. to H.W.L. than the engine takes",
+    Judgement::stop,
+    "設計条件-１",
+    "L.W.L.からH.W.L.まで検討する際の検討回数が上限(10000回)を超えます。",
+    "検討ピッチを大きくして下さい。"};
+inline constexpr Relation given_intensity_levels{
+    "given_intensity_levels",
+    "given earth-pressure intensities: the levels of each interval those of its layer",
+    Judgement::question,
+    "設計条件：土圧強度入力値",
+    "土圧強度入力値の区間の標高が検討点の土層の標高と異なります。",
+    "土圧強度は区間の順に土層に割り当てられ、入力された標高は使用されません。"};
 } // namespace rel
 
 // Every row, in the order the main program judges them.
 inline constexpr const Relation* kRelations[] = {
-    &rel::tide_trial_order,   &rel::crown_level,         &rel::given_intensity_cover,
-    &rel::given_force_cover,  &rel::pull_out_row_height, &rel::block_gamma,
-    &rel::fill_gamma,         &rel::block_support,       &rel::block_overlap,
+    &rel::tide_trial_order,
+    &rel::crown_level,
+    &rel::given_intensity_cover,
+    &rel::given_force_cover,
+    &rel::pull_out_row_height,
+    &rel::block_gamma,
+    &rel::fill_gamma,
+    &rel::block_support,
+    &rel::block_overlap,
     &rel::action_point_level,
+    // Levels in their order, lengths that add up, given tables that fit.
+    &rel::pull_out_row_overlap,
+    &rel::pull_out_row_above_crown,
+    &rel::ksn_footing_height,
+    &rel::ksn_fill_depth,
+    &rel::ksn_chamber_width,
+    &rel::action_point_order,
+    &rel::rwl_below_tide,
+    &rel::tide_trial_steps,
+    &rel::given_intensity_levels,
 };
 
 // The tolerance of levels and lengths in these relations.
@@ -135,6 +217,33 @@ int rwl_crossing(const double* ap_y, int n, double rwl);
 // given_intensity_cover: the layers of that study point once the residual water level is a
 // boundary where rwl_crossing finds it. 0 for fewer than two points.
 int layers_with_rwl(const double* ap_y, int n, double rwl);
+
+// Levels in their order, lengths that add up, given tables that fit.
+// Chamber widths and the levels of given tables, as files carry them to three decimals.
+inline constexpr double kLengthSumTol = 0.001;
+// pull_out_row_overlap: two load rows, each top over bottom, share more than the tolerance.
+bool load_rows_overlap(double top_a, double bot_a, double top_b, double bot_b);
+// pull_out_row_above_crown: the row's bottom at or above the crown.
+bool load_row_above_crown(double bottom, double crown);
+// ksn_footing_height: a footing of height h_f and haunch a_f below the block height h.
+bool footing_below_top(double foot_h, double foot_haunch, double h);
+// ksn_fill_depth: the layers of one chamber, summed, against the height they fill.
+bool fill_fits_chamber(double layers, double fill_h);
+// ksn_chamber_width: the width the chambers must fill, B - sides·t_s - (n - 1)·t_p.
+double chamber_net_width(double b, int sides, double side, int n, double part);
+bool chambers_fill_width(double net, double sum);
+// action_point_order: the next action point not above the one before it.
+bool action_points_ordered(double upper_y, double next_y);
+// rwl_below_tide.
+bool rwl_not_below_tide(double rwl, double tide);
+// tide_trial_steps: trunc((H.W.L. - L.W.L.) / pitch) + 2 steps; a pitch of 0 or below is another
+// stop's matter.
+bool tide_trial_steps_fit(double lwl, double hwl, double pitch);
+// given_intensity_levels: the levels of the layers of a study point, top down, once the residual
+// water level is a boundary where rwl_crossing finds it.
+std::vector<double> layer_levels(const double* ap_y, int n, double rwl);
+// An interval's given upper and lower level against its layer's.
+bool given_interval_fits(double up, double low, double layer_up, double layer_low);
 
 // The states of a load case by their number, c % 3 of case c (UTF-8).
 inline constexpr const char* kCaseStateNames[] = {"常時", "地震時", "引波時"};

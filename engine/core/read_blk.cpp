@@ -83,10 +83,13 @@ void read_ksn(CalLines& in, blk_rec& b) {
   in.check_count(b.ksn_cell_cnt_y, kKsnCellMax, "ケーソンの室数");
   // A member size that leaves no member stops the weight calculation naming the member.
   in.items()(b.ksn_h, dom::blk_size, false);
+  noted_relations().ksn_h_line[slot_of(b)] = in.line_no();
   in.items()(b.ksn_b, dom::blk_size, false);
   in.items().each(b.ksn_l, 3, dom::blk_size, false)(b.ksn_l[3], dom::m_len);
   in.items()(b.ksn_haunch, dom::blk_size, false);
+  noted_relations().ksn_haunch_line[slot_of(b)] = in.line_no();
   in.items()(b.ksn_cell_x, dom::member_size);
+  noted_relations().ksn_cell_x_line[slot_of(b)] = in.line_no();
   in.items()(b.ksn_cell_y, dom::member_size);
   in.items()(b.ksn_lyr_cnt);
   in.check_count(b.ksn_lyr_cnt, kFillLyrMax, "中詰め層数");
@@ -278,6 +281,7 @@ void read_chamber_thickness(CalLines& in) {
   for (blk_rec& b : g.blk_tbl) {
     if (!is_ksn(b.kind))
       continue;
+    noted_relations().ksn_lyr_t_line[slot_of(b)] = in.line_no() + 1;
     for (int j = 0; j < b.ksn_lyr_cnt; ++j)
       in.items()(b.ksn_lyr_t[j], dom::fill_t);
     in.items()(b.ksn_lyr_per_cell);

@@ -330,6 +330,7 @@ void read_tail(CalLines& in, factor_lines& lines) {
     it(g.tide_trial_sw);
     it(g.tide_trial_pitch, dom::tide_pitch, g.tide_trial_sw == 1);
   }
+  noted_relations().tide_pitch_line = in.line_no();
   in.items()(g.knt_name_sw);
 
   {
@@ -346,13 +347,20 @@ void read_tail(CalLines& in, factor_lines& lines) {
     }
   in.items()(g.moritsuchi_angle_sw);
   const ItemDomain& mound = dom::mound_width;
-  for (jib_rec& s : g.jib_tbl)
-    in.items()(s.fp_bearing_sw)(s.mound_l1, mound, false)(s.mound_s1, mound, false)(
-        s.mound_l2, mound, false)(s.mound_s2, mound, false);
-  for (jib_rec& s : g.jib_tbl)
-    in.items()(s.exc_tl1, mound, false)(s.exc_ts1, mound, false)(s.exc_tl2, mound, false)(
-        s.exc_ts2, mound, false)(s.nq_gamma_sw);
+  for (int si = 0; si < kJibMax; ++si) {
+    jib_rec& s = g.jib_tbl[si];
+    const bool used = si < g.jib_cnt;
+    in.items()(s.fp_bearing_sw)(s.mound_l1, mound, used)(s.mound_s1, mound, used)(
+        s.mound_l2, mound, used)(s.mound_s2, mound, used);
+  }
+  for (int si = 0; si < kJibMax; ++si) {
+    jib_rec& s = g.jib_tbl[si];
+    const bool used = si < g.jib_cnt;
+    in.items()(s.exc_tl1, mound, used)(s.exc_ts1, mound, used)(s.exc_tl2, mound, used)(
+        s.exc_ts2, mound, used)(s.nq_gamma_sw);
+  }
   in.items()(g.marume_rule_sw);
+  in.check_code(g.marume_rule_sw, 0, 1, "丸め方法");
   in.items()(g.psf_method);
   in.check_code(g.psf_method, 0, 1, "検討方法");
 
@@ -494,9 +502,7 @@ void read_tail(CalLines& in, factor_lines& lines) {
     }
   }
   in.items()(g.kh_digits);
-  // The coefficients are rounded to 0.001 for anything but 2, so they print that way too.
-  if (g.kh_digits != 2)
-    g.kh_digits = 3;
+  in.check_code(g.kh_digits, 2, 3, "設計震度の桁数");
   in.items()(g.tento_d_sw);
   in.check_code(g.tento_d_sw, 0, 1, "転倒の照査方法");
   read_per_section(in, &jib_rec::rock_qa, dom::rock_qa);
@@ -529,7 +535,7 @@ void check_required_factors(const CalLines& in, const factor_lines& lines) {
 
 int read_jkn() {
   relation_notes& notes = noted_relations();
-  notes.top_lv_line = notes.case_tide_line = notes.snaka_row_line = 0;
+  notes.top_lv_line = notes.case_tide_line = notes.snaka_row_line = notes.tide_pitch_line = 0;
   CalLines in("VNQJKN.CAL", kJknLabel);
   in.hold_sizes();
   factor_lines lines;

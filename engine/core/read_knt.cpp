@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/cal_labels.h"
 #include "engine/core/cal_lines.h"
+#include "engine/core/check_relations.h"
 #include "engine/core/input_domains.h"
 #include "engine/core/tables.h"
 
@@ -41,6 +43,7 @@ void read_point(CalLines& in, knt_rec& k, int i) {
   in.items()(k.dap_n);
   in.check_count(k.dap_n, kLayMax, "土圧作用点数");
   in.rows(k.dap_x, 8, dom::action_point);
+  noted_relations().dap_y_line[i] = in.line_no() + 1;
   in.rows(k.dap_y, 8, dom::action_point);
   // A carried value: the backfill's slope replaces it before every earth-pressure calculation.
   in.items()(k.lay.beta, dom::haimen_beta, false);
@@ -60,7 +63,7 @@ void read_point(CalLines& in, knt_rec& k, int i) {
 } // namespace
 
 void read_knt() {
-  CalLines in("VNQKNT.CAL", "初期条件設定ファイル (VNQKNT.CAL)");
+  CalLines in("VNQKNT.CAL", kKntLabel);
   in.hold_sizes();
   for (int i = 0; i < kKntMax; ++i)
     read_point(in, g.knt_tbl[i], i);

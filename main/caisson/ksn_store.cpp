@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/input_relations.h"
 #include "main/caisson/ksn_form.h"
 #include "main/project/box_domains.h"
 #include "main/project/record_io.h"
@@ -85,17 +86,29 @@ bool CheckCells(const KsnForm& f, UserMessages& msg, int dir) {
   return true;
 }
 
-bool CheckLayers(KsnForm& f) {
+// The first chamber whose layers do not fill it, named as the table's column with both sums.
+bool CheckLayers(KsnForm& f, UserMessages& msg) {
   ReadLayerGrid(f);
   UpdateFillHeight(f);
   for (int i = 0; i < ChambersInUse(f); ++i) {
     double s = 0;
     for (const KsnLyrRec& l : f.LyrBuf.rows)
       s += l.T[i];
-    if (std::fabs(s - f.fill_h) > kTol)
+    if (std::fabs(s - f.fill_h) > kTol) {
+      const std::string column =
+          f.lyr_mode == 1 ? "層厚 " + std::string(1, static_cast<char>('A' + i)) + "室" : "層厚";
+      msg.Warning("層厚指定に誤りがあります。\r\n\r\n" + column +
+                  "  設定層厚－合計=" + NumberText(s) + "  有効層厚=" + NumberText(f.fill_h));
       return false;
+    }
   }
   return true;
+}
+
+// A footing whose top (with its haunch) reaches the block's top leaves no footing to weigh.
+bool CheckFootingHeight(const KsnForm& f) {
+  return FootingOfIndex(f.cbo_KS1[0]) == Footing::none ||
+         eng::footing_below_top(Val(f.txt_KS2[9]), Val(f.txt_KS2[11]), Val(f.txt_KS2[6]));
 }
 
 // The thicknesses of the chambers in use. Called after CheckLayers, which has read the table
@@ -266,12 +279,18 @@ bool ConfirmKsnForm(KsnForm& f, Project& prj, UserMessages& msg) {
     msg.Warning("入力に誤りがあります。(底版厚さ)");
     return false;
   }
-  if (!CheckCells(f, msg, 0) || !CheckCells(f, msg, 1))
-    return false;
-  if (!CheckLayers(f)) {
-    msg.Warning("層厚指定に誤りがあります。");
+  // The marker admits a caisson of height 0; the check before a run judges its footing.
+  const bool no_height = lifted && !(Val(f.txt_KS2[6]) > 0);
+  if (!no_height && !CheckFootingHeight(f)) {
+    msg.Warning(
+        "入力に誤りがあります。(フーチング 高さ)\r\n\r\nフーチングの高さとハンチの合計がブロックの"
+        "高さ以上です。");
     return false;
   }
+  if (!CheckCells(f, msg, 0) || !CheckCells(f, msg, 1))
+    return false;
+  if (!CheckLayers(f, msg))
+    return false;
   if (!CheckLayerThickness(f)) {
     msg.Warning("入力に誤りがあります。(中詰め層の層厚)");
     return false;

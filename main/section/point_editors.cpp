@@ -1,6 +1,10 @@
 #include "main/section/point_editors.h"
 
 #include <algorithm>
+#include <string>
+
+#include "engine/core/input_relations.h"
+#include "platform/input_numbers.h"
 
 #include "main/section/hit_test.h"
 #include "main/section/section_texts.h"
@@ -216,6 +220,17 @@ void PointEditors::EditApByMouse(int button, float x, float y) {
     double vx, vy;
     if (!Snap(x, y, vx, vy) || HitTestActionPoint(prj, es.CurKnt, vx, vy, 0.001) >= 0)
       return;
+    // The layers run from each action point down to the next: a point above the last one
+    // would make a layer upside down.
+    if (cnt > 0 && !eng::action_points_ordered(k.ApY[cnt - 1], vy)) {
+      const eng::Relation& r = eng::rel::action_point_order;
+      auto at = [](int no, double v) {
+        return "No." + std::to_string(no) + " Y = " + plat::format_number(v, "0.000");
+      };
+      c_.msg.Warning(std::string(r.head) + "\r\n   " + at(cnt + 1, vy) + " ,   " +
+                     at(cnt, k.ApY[cnt - 1]) + "\r\n\r\n" + r.because);
+      return;
+    }
     k.ApX[cnt] = vx;
     k.ApY[cnt] = vy;
     k.ApCnt = cnt + 1;

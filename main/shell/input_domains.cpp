@@ -519,7 +519,7 @@ std::vector<DomainBinding> MakeBindings() {
                              std::pair{" ｌ2", &s.MoundL2}, std::pair{" ｓ2", &s.MoundS2},
                              std::pair{" Tl1", &s.ExcTl1}, std::pair{" Tｓ1", &s.ExcTs1},
                              std::pair{" Tl2", &s.ExcTl2}, std::pair{" Tｓ2", &s.ExcTs2}})
-        o.push_back({at + name, v});
+        o.push_back({at + name, v, i < JbCount(p)});
     }
   });
   add(dom::rock_qa, [](Project& p, Out& o) {

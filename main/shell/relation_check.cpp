@@ -7,6 +7,7 @@
 
 #include "engine/core/input_relations.h"
 #include "main/project/block_outline.h"
+#include "main/project/record_io.h"
 #include "main/section/section_draw.h"
 #include "main/shell/check_common.h"
 
@@ -70,6 +71,16 @@ private:
         {&eng::rel::block_support, &RelationChecker::BlockSupport},
         {&eng::rel::block_overlap, &RelationChecker::BlockOverlap},
         {&eng::rel::action_point_level, &RelationChecker::ActionPointLevels},
+        // Levels in their order, lengths that add up, given tables that fit.
+        {&eng::rel::pull_out_row_overlap, &RelationChecker::PullOutOverlaps},
+        {&eng::rel::pull_out_row_above_crown, &RelationChecker::PullOutAboveCrown},
+        {&eng::rel::ksn_footing_height, &RelationChecker::KsnFootings},
+        {&eng::rel::ksn_fill_depth, &RelationChecker::KsnFillDepths},
+        {&eng::rel::ksn_chamber_width, &RelationChecker::KsnChamberWidths},
+        {&eng::rel::action_point_order, &RelationChecker::ActionPointOrder},
+        {&eng::rel::rwl_below_tide, &RelationChecker::RwlBelowTide},
+        {&eng::rel::tide_trial_steps, &RelationChecker::TideTrialSteps},
+        {&eng::rel::given_intensity_levels, &RelationChecker::GivenIntensityLevels},
     };
     for (const auto& [row, find] : kFinders)
       if (row == &r)
@@ -230,6 +241,147 @@ private:
         if (!eng::action_point_not_below(p.ApY[a], p.Y))
           lines.push_back("   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
                           "   土圧作用点 Y = " + F3(p.ApY[a]) + " ,   検討点 Y = " + F3(p.Y));
+    }
+    return lines;
+  }
+
+  // Levels in their order, lengths that add up, given tables that fit.
+  int SnakaRows() const {
+    return prj_.SnakaSw == 1 ? std::clamp(prj_.SnakaLayCnt, 0, kSnakaLayMax) : 0;
+  }
+
+  std::string SnakaRow(int r) const {
+    return "載荷重" + std::to_string(r + 1) + " (" + F3(prj_.SnakaTop[r]) + " ～ " +
+           F3(prj_.SnakaBot[r]) + ")";
+  }
+
+  Lines PullOutOverlaps() const {
+    Lines lines;
+    for (int a = 0; a < SnakaRows(); ++a)
+      for (int b = a + 1; b < SnakaRows(); ++b)
+        if (eng::load_rows_overlap(prj_.SnakaTop[a], prj_.SnakaBot[a], prj_.SnakaTop[b],
+                                   prj_.SnakaBot[b]))
+          lines.push_back("  " + SnakaRow(a) + " と " + SnakaRow(b));
+    return lines;
+  }
+
+  Lines PullOutAboveCrown() const {
+    Lines lines;
+    const double crown = CrestLevel(prj_);
+    for (int r = 0; r < SnakaRows(); ++r)
+      if (eng::load_row_above_crown(prj_.SnakaBot[r], crown))
+        lines.push_back("  " + SnakaRow(r) + "   天端高 = " + F3(crown));
+    return lines;
+  }
+
+  template <class F> void EachKsn(F&& f) const {
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const BlkRec& b = prj_.BlkDat[slot];
+      if (b.Kind == kKindCaisson || b.Kind == kKindCellular)
+        f(b, "  " + BlockName(prj_, slot) + "   ");
+    }
+  }
+
+  Lines KsnFootings() const {
+    Lines lines;
+    EachKsn([&](const BlkRec& b, const std::string& name) {
+      if (b.KsnFooting != Footing::none &&
+          !eng::footing_below_top(b.KsnFootH, b.KsnFootHaunch, b.KsnH))
+        lines.push_back(name + "フーチング 高さ = " + F3(b.KsnFootH) +
+                        " ,   ﾊﾝﾁ = " + F3(b.KsnFootHaunch) + " ,   高さ = " + F3(b.KsnH));
+    });
+    return lines;
+  }
+
+  // Every chamber across in use; a caisson's fill stands on its bottom slab.
+  Lines KsnFillDepths() const {
+    Lines lines;
+    EachKsn([&](const BlkRec& b, const std::string& name) {
+      const double fill_h = b.KsnH - (b.Kind == kKindCaisson ? b.KsnBottom : 0.0);
+      for (int i = 0; i < std::clamp(b.KsnCellCntX, 0, kCellMax); ++i) {
+        double sum = 0;
+        for (int j = 0; j < std::clamp(b.KsnLyrCnt, 0, kLyrMax); ++j)
+          sum += b.KsnLyrT[j][i];
+        if (!eng::fill_fits_chamber(sum, fill_h))
+          lines.push_back(name + Letter('A' + i) + "室   層厚合計 = " + F3(sum) +
+                          " ,   有効層厚 = " + F3(fill_h));
+      }
+    });
+    return lines;
+  }
+
+  // A cellular block may have one side wall only; a caisson has both.
+  Lines KsnChamberWidths() const {
+    Lines lines;
+    EachKsn([&](const BlkRec& b, const std::string& name) {
+      const int n = std::clamp(b.KsnCellCntX, 0, kCellMax);
+      const int sides = b.Kind == kKindCellular && b.KsnSideOpt != 0 ? 1 : 2;
+      const double net = eng::chamber_net_width(b.KsnB, sides, b.KsnSideX, n, b.KsnPartX);
+      double sum = 0;
+      for (int i = 0; i < n; ++i)
+        sum += b.KsnCellX[i];
+      if (n > 0 && !eng::chambers_fill_width(net, sum))
+        lines.push_back(name + "幅－側壁/隔壁厚 = " + F3(net) + " ,   入力値合計 = " + F3(sum));
+    });
+    return lines;
+  }
+
+  Lines ActionPointOrder() const {
+    Lines lines;
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      for (int a = 1; a < std::clamp(p.ApCnt, 0, kApMax); ++a)
+        if (!eng::action_points_ordered(p.ApY[a - 1], p.ApY[a]))
+          lines.push_back("   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
+                          " Y = " + F3(p.ApY[a]) + " ,   No." + std::to_string(a) +
+                          " Y = " + F3(p.ApY[a - 1]));
+    }
+    return lines;
+  }
+
+  // The tide rows with a case switched on.
+  Lines RwlBelowTide() const {
+    Lines lines;
+    for (int t = 0; t < kTideCnt; ++t) {
+      if (prj_.CaseSw[3 * t] != 1 && prj_.CaseSw[3 * t + 1] != 1 && prj_.CaseSw[3 * t + 2] != 1)
+        continue;
+      if (!eng::rwl_not_below_tide(prj_.CaseRwl[t], prj_.CaseTide[t]))
+        lines.push_back("  検討潮位(" + prj_.CaseTideNm[t] + ") = " + F3(prj_.CaseTide[t]) +
+                        " ,   R.W.L = " + F3(prj_.CaseRwl[t]));
+    }
+    return lines;
+  }
+
+  Lines TideTrialSteps() const {
+    if (prj_.TideTrialSw != 1 ||
+        eng::tide_trial_steps_fit(prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch))
+      return {};
+    return {"  L.W.L. = " + F3(prj_.CaseTide[0]) + " ,   H.W.L. = " + F3(prj_.CaseTide[1]) +
+            " ,   検討ピッチ = " + NumberText(prj_.TideTrialPitch)};
+  }
+
+  // The intervals that the engine gives to a layer, against that layer's levels.
+  Lines GivenIntensityLevels() const {
+    if (prj_.DoatsuInput != 1)
+      return {};
+    Lines lines;
+    for (int c = 0; c < kCaseCnt; ++c) {
+      const DapRec& t = prj_.DapDat[c];
+      if (prj_.CaseSw[c] != 1 || t.Case < 0)
+        continue;
+      for (int k = 0; k < std::min(KntCount(prj_), t.PointCnt); ++k) {
+        const KntRec& p = prj_.KntDat[k];
+        const std::vector<double> lv =
+            eng::layer_levels(p.ApY.data(), std::clamp(p.ApCnt, 0, kApMax), prj_.CaseRwl[c / 3]);
+        const int n =
+            std::min(std::clamp(t.LevelCnt[k], 0, kApMax), static_cast<int>(lv.size()) - 1);
+        for (int j = 0; j < n; ++j)
+          if (!eng::given_interval_fits(t.Lv[k][j][0], t.Lv[k][j][1], lv[j], lv[j + 1]))
+            lines.push_back("  " + eng::given_table_caption(c) + "   検討点 " +
+                            KntName(prj_, k, true) + "   区間" + std::to_string(j + 1) + " " +
+                            F3(t.Lv[k][j][0]) + " ～ " + F3(t.Lv[k][j][1]) + "   土層 " +
+                            F3(lv[j]) + " ～ " + F3(lv[j + 1]));
+      }
     }
     return lines;
   }

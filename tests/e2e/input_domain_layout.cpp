@@ -151,6 +151,9 @@ public:
       set(j, at + 7, 2, named(kFriction, "内部摩擦角"));
       span(j, at + 7, 3, 7, kNonNegative);
       span(j, 162 + s, 1, 2, named(kPositive, "地盤の単位体積重量"));
+      // The fishing-port bearing check's mound shoulder, slope and excavation lengths.
+      span(j, a + 110 + s, 2, 5, named(kNonNegative, "マウンド・床掘りの幅"));
+      span(j, a + 115 + s, 1, 4, named(kNonNegative, "マウンド・床掘りの幅"));
       set(j, h + 2, s + 1, named(kNonNegative, "岩盤の許容支持力"));
     }
     for (int at = 142; at <= 144; ++at) // tide rows 0 to 2; row 3 is carried

@@ -56,6 +56,30 @@ void GivenIntensities(Project& p, int intervals) {
   }
 }
 
+// Levels in their order, lengths that add up, given tables that fit.
+// The coverage sample's pull-out load row 1 runs from 2.0 down to 0.0, on the cellular block's
+// fill top at 0.0; a second row is added.
+void SecondLoadRow(Project& p, double top, double bottom) {
+  p.SnakaLayCnt = 2;
+  p.SnakaTop[1] = top;
+  p.SnakaBot[1] = bottom;
+  p.SnakaGamma[1] = 20.0;
+  p.SnakaGammaW[1] = 10.0;
+}
+
+// The caisson sample's layers of study point a, top down, with the residual water level of the
+// tide row as a boundary: L.W.L. 0.67, H.W.L. 2.0. Every interval's levels moved by `shift`.
+void GivenLevels(Project& p, double shift) {
+  GivenIntensities(p, 5);
+  const double lwl[] = {3.0, 0.67, -10.5, -10.7, -10.7, -11.5};
+  const double hwl[] = {3.0, 2.0, -10.5, -10.7, -10.7, -11.5};
+  for (int c : {0, 1, 3, 4})
+    for (int j = 0; j < 5; ++j) {
+      const double* lv = c < 3 ? lwl : hwl;
+      p.DapDat[c].Lv[0][j] = {lv[j] + shift, lv[j + 1] + shift};
+    }
+}
+
 // The lines of the files count from 1. VNQBLK.CAL: two head lines, then slot 0 (the caisson's
 // record of 63 lines, its unit weights on record line 8 and the fill layers' submerged ones on
 // line 31), then slot 1 from line 66. VNQJKN.CAL: the crown on line 184; with NM embankment
@@ -141,6 +165,58 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
      {{"last action point 1 m below the study plane", "caisson",
        [](Project& p) { p.KntDat[0].ApY[4] = -12.5; },
        "   検討 a点   No.5   土圧作用点 Y = -12.500 ,   検討点 Y = -11.500", ""}}},
+    // Levels in their order, lengths that add up, given tables that fit. VNQBLK.CAL: the
+    // caisson's heights (H, slab, footing) on record line 13, its chamber widths across on 17.
+    {"pull_out_row_overlap",
+     {{"second load row 1.5 to 0.5 inside the first", "coverage",
+       [](Project& p) { SecondLoadRow(p, 1.5, 0.5); },
+       "  載荷重1 (2.000 ～ 0.000) と 載荷重2 (1.500 ～ 0.500)",
+       "(VNQJKN.CAL) の 381 行目の載荷重2の標高 1.5 ～ 0.5 が載荷重1の標高 2 ～ 0 と重なって"
+       "います。"}}},
+    {"pull_out_row_above_crown",
+     {{"second load row 10 to 9 over the wall", "coverage",
+       [](Project& p) { SecondLoadRow(p, 10.0, 9.0); },
+       "  載荷重2 (10.000 ～ 9.000)   天端高 = ", ""}}},
+    {"ksn_footing_height",
+     {{"footing 13 on a caisson 12.5 high", "caisson",
+       [](Project& p) { p.BlkDat[0].KsnFootH = 13; },
+       "  ブロックA   フーチング 高さ = 13.000 ,   ﾊﾝﾁ = 0.200 ,   高さ = 12.500",
+       "(VNQBLK.CAL) の 15 行目 3 番目のブロックAのフーチングの高さ（ハンチ 0.2 を含む） 13.2 が"
+       "高さ 12.5 以上です。"}}},
+    {"ksn_fill_depth",
+     {{"sand fill 12.2 in chamber A of a chamber 11.7 high", "caisson",
+       [](Project& p) { p.BlkDat[0].KsnLyrT[1][0] = 12.2; },
+       "  ブロックA   A室   層厚合計 = 12.700 ,   有効層厚 = 11.700",
+       "1 番目のブロックAのA室の中詰め層の層厚の合計 12.7 が有効層厚 11.7 を超えています。"}}},
+    {"ksn_chamber_width",
+     {{"chamber A 0.1 wider than the width leaves", "caisson",
+       [](Project& p) { p.BlkDat[0].KsnCellX[0] += 0.1; },
+       // 12 - 2 x 0.5 - 0.2 = 10.8 for chambers 5.4 + 5.4.
+       "  ブロックA   幅－側壁/隔壁厚 = 10.800 ,   入力値合計 = 10.900",
+       "(VNQBLK.CAL) の 19 行目 1 番目のブロックAの横断方向の各室寸法の合計 10.9 が幅－側壁/"
+       "隔壁厚 10.8 と一致しません。"}}},
+    {"action_point_order",
+     {{"second action point raised above the first", "caisson",
+       [](Project& p) { p.KntDat[0].ApY[1] = 4.0; },
+       "   検討 a点   No.2 Y = 4.000 ,   No.1 Y = 3.000",
+       "2 番目の検討点aの土圧作用点No.2の高さ 4 がNo.1の高さ 3 より上にあります。"}}},
+    {"rwl_below_tide",
+     {{"L.W.L. residual water level -0.5 below the tide 0", "caisson",
+       [](Project& p) { p.CaseRwl[0] = -0.5; }, "  検討潮位(L.W.L.) = 0.000 ,   R.W.L = -0.500",
+       ""}}},
+    {"tide_trial_steps",
+     {{"tide trial pitch 0.00011 over 2 m", "caisson",
+       [](Project& p) {
+         p.TideTrialSw = 1;
+         p.TideTrialPitch = 0.00011;
+       },
+       "  L.W.L. = 0.000 ,   H.W.L. = 2.000 ,   検討ピッチ = 0.00011",
+       // A = 220 with no embankment layer: the switch and the pitch on A + 6.
+       "(VNQJKN.CAL) の 226 行目 2 番目の検討ピッチ 0.00011 ではL.W.L. 0 からH.W.L. 2 までの検討"
+       "回数が上限(10000回)を超えます。"}}},
+    {"given_intensity_levels",
+     {{"table made 10 m lower", "caisson", [](Project& p) { GivenLevels(p, -10.0); },
+       "  L.W.L. 常時   検討点 a点   区間1 -7.000 ～ -9.330   土層 3.000 ～ 0.670", ""}}},
 };
 
 const qlv::MessageRecorder::Entry* BoxOf(const qlv::MessageRecorder& msg, const eng::Relation& r,
@@ -278,6 +354,29 @@ TEST(InputRelations, SoundNeighboursPass) {
          k.KsnLyrGammaSat[1] = k.KsnLyrGammaWet[1] = k.KsnLyrGammaSub[1] = 0.0;
        },
        false},
+      // Levels in their order, lengths that add up, given tables that fit.
+      {"load rows 2 to 1 and 1 to 0 meet", eng::rel::pull_out_row_overlap, "coverage",
+       [](Project& p) {
+         p.SnakaTop[0] = 2.0, p.SnakaBot[0] = 1.0;
+         SecondLoadRow(p, 1.0, 0.0);
+       },
+       true},
+      {"footing just below the top", eng::rel::ksn_footing_height, "caisson",
+       [](Project& p) { p.BlkDat[0].KsnFootH = 12.2; }, false},
+      {"chambers 0.0009 off the width", eng::rel::ksn_chamber_width, "caisson",
+       [](Project& p) { p.BlkDat[0].KsnCellX[0] += 0.0009; }, true},
+      {"two action points at one level", eng::rel::action_point_order, "caisson", [](Project&) {},
+       true},
+      {"residual water level at the tide", eng::rel::rwl_below_tide, "caisson",
+       [](Project& p) { p.CaseRwl[0] = p.CaseTide[0]; }, true},
+      {"tide trial of 10000 steps", eng::rel::tide_trial_steps, "caisson",
+       [](Project& p) {
+         p.TideTrialSw = 1;
+         p.TideTrialPitch = 2.0 / 9998; // trunc(9998) + 2
+       },
+       false},
+      {"a table at the layers' levels", eng::rel::given_intensity_levels, "caisson",
+       [](Project& p) { GivenLevels(p, 0.0); }, true},
   };
   for (const Neighbour& c : cases) {
     SCOPED_TRACE(c.what);

@@ -524,21 +524,16 @@ TEST_F(ReadJkn, BearingAndEccentricLoadFactorsThatCannotServeStopTheRun) {
   }
 }
 
-// The coefficients are rounded to 0.01 for 2 digits and to 0.001 otherwise; a count of digits
-// of a million wrote an 18 MB report and one of 2147483647 never ended.
-TEST_F(ReadJkn, SeismicCoefficientDigitsOtherThanTwoAreThree) {
-  const struct {
-    const char* text;
-    int digits;
-  } cases[] = {{"2", 2}, {"3", 3},  {"0", 3},       {"1", 3},
-               {"4", 3}, {"-2", 3}, {"1000000", 3}, {"2147483647", 3}};
+// The coefficients are rounded to 0.01 for 2 digits and to 0.001 for 3; a count of digits of a
+// million wrote an 18 MB report and one of 2147483647 never ended. No page writes another count.
+TEST_F(ReadJkn, SeismicCoefficientDigitsAreTwoOrThree) {
   JknFixture f;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
+  for (const char* text : {"2", "3"}) {
+    SCOPED_TRACE(text);
     eng::reset_engine_data();
-    f.set(f.at(JknMark::H), c.text);
+    f.set(f.at(JknMark::H), text);
     read(f);
-    EXPECT_EQ(g.kh_digits, c.digits);
+    EXPECT_EQ(g.kh_digits, text[0] - '0');
   }
 }
 
@@ -619,6 +614,13 @@ TEST_F(ReadJkn, CodesOutsideTheirSetStopTheRun) {
       {"method, first copy", probe.at(JknMark::A, 121), "2", "検討方法 2 が範囲 (0～1)"},
       {"method, second copy", probe.at(JknMark::C), "-1", "検討方法 -1 が範囲 (0～1)"},
       {"overturning check form", probe.at(JknMark::H, 1), "2", "転倒の照査方法 2 が範囲 (0～1)"},
+      // Codes that no page writes, read today as another one.
+      {"rounding rule 9", probe.at(JknMark::A, 120), "9", "丸め方法 9 が範囲 (0～1)"},
+      {"seismic coefficient digits -1", probe.at(JknMark::H), "-1",
+       "設計震度の桁数 -1 が範囲 (2～3)"},
+      {"seismic coefficient digits 9", probe.at(JknMark::H), "9", "設計震度の桁数 9 が範囲 (2～3)"},
+      {"seismic coefficient digits 1000000", probe.at(JknMark::H), "1000000",
+       "設計震度の桁数 1000000 が範囲 (2～3)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -627,12 +629,6 @@ TEST_F(ReadJkn, CodesOutsideTheirSetStopTheRun) {
     EXPECT_EQ(stop_message(f), kReadFailed + "\n" + std::to_string(c.line) + " 行目の" + c.detail +
                                    " を外れています。");
   }
-  seams.ui.messages.clear();
-  eng::reset_engine_data();
-  JknFixture f(counts);
-  f.set(probe.at(JknMark::A, 120), "5");
-  read(f);
-  EXPECT_EQ(g.marume_rule_sw, 5);
 }
 
 // The study-point flags of a force (1 considered, 0 not) in its full record, the last copy the

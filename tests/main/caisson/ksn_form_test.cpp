@@ -92,8 +92,20 @@ TEST_F(KsnFormTest, ConfirmRefusesWithTheMessageOfTheFirstFailedCheck) {
        0, 2, nullptr},
       {"a chamber length of 0", [](KsnForm& f) { qlv::SetKs2Text(f, 21, "0"); }, 0, 2,
        "入力値に誤りがあります。(縦断室寸法)"},
+      // Height 11, slab 0.8: the layers 9.7 and 0.5 fill 10.2; the lid typed 0.4 or 0.6.
       {"fill layers short of the height", [](KsnForm& f) { f.Dflg_Ks.Commit(2, 2, "0.4"); }, 0, 2,
-       "層厚指定に誤りがあります。"},
+       "層厚指定に誤りがあります。\r\n\r\n層厚  設定層厚－合計=10.1  有効層厚=10.2"},
+      {"fill layers above the chamber", [](KsnForm& f) { f.Dflg_Ks.Commit(2, 2, "0.6"); }, 0, 2,
+       "層厚指定に誤りがあります。\r\n\r\n層厚  設定層厚－合計=10.3  有効層厚=10.2"},
+      // Footing haunch 0.3 on a caisson 11 high: a footing 10.7 high reaches its top.
+      {"footing up to the top", [](KsnForm& f) { qlv::SetKs2Text(f, 9, "10.7"); }, 0, 2,
+       "入力に誤りがあります。(フーチング 高さ)\r\n\r\nフーチングの高さとハンチの合計がブロックの"
+       "高さ以上です。"},
+      {"footing just below the top", [](KsnForm& f) { qlv::SetKs2Text(f, 9, "10.6"); }, 0, 2,
+       nullptr},
+      {"cellular footing above the top", [](KsnForm& f) { qlv::SetKs2Text(f, 9, "13"); }, 0, 3,
+       "入力に誤りがあります。(フーチング 高さ)\r\n\r\nフーチングの高さとハンチの合計がブロックの"
+       "高さ以上です。"},
       // With the marker file a caisson of height 0 (and no slab, no fill) passes the shape check.
       {"caisson of height 0 with the marker",
        [](KsnForm& f) {

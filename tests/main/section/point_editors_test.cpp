@@ -192,6 +192,15 @@ TEST_F(PointEditorsTest, ActionPoints) {
   Press(9.9995, 2, &qlv::SectionEditors::EditApByMouse); // a duplicate within 0.001: ignored
   qlv::KntRec& k = prj->KntDat[0];
   EXPECT_EQ(k.ApCnt, 2);
+  EXPECT_TRUE(msg.entries.empty());
+  // The layers run top down: a vertex above the last action point is refused, naming both.
+  Press(0, 2, &qlv::SectionEditors::EditApByMouse);
+  EXPECT_EQ(k.ApCnt, 2);
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text,
+            "次の土圧作用点が一つ前の土圧作用点より上にあります。\r\n   No.3 Y = 2.000 ,   "
+            "No.2 Y = -10.000\r\n\r\n土圧作用点は上から順に設定して下さい。");
+  EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Warning);
   EXPECT_EQ(es.CurKntSub, 1);
   EXPECT_EQ(editors.knt.form.lbl_KT2[1], "2");
   k.ApCnt = 15;

@@ -1,0 +1,173 @@
+// Every stack of levels and lengths whose order the wall depends on, found record by record in the
+// samples' calculation-input data by what the layouts make of each item (not by the relation
+// table): the heights of a caisson or cellular block (its footing with the haunch under its top),
+// the fill column of each chamber across (no thicker than the chamber is high), the chambers,
+// partitions and side walls across (adding up to the width), the action points of a study point
+// (top down), the load rows of the pull-out check (no two at one height, none over the wall), the
+// residual water level of each tide row in use (not below its tide) and the tide-level trial
+// (H.W.L. within the steps the engine takes). Each group, broken in its sample, gives a box in the
+// check before a run that names the group; where the box stops the run, the same values in the
+// calculation-input files stop QLVCAL naming the file and the line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main/project/project.h"
+#include "main/shell/check_common.h"
+#include "main/shell/input_check.h"
+#include "platform/messages.h"
+#include "tests/e2e/support/changed_sample.h"
+#include "tests/support/program_folder.h"
+#include "tools/samples/sample_projects.h"
+
+namespace {
+
+using qlv::Project;
+
+struct Group {
+  std::string sample;
+  std::string what;                     // the group and how it is broken
+  std::function<void(Project&)> breaks; // from the sample's values
+  std::string names;                    // what the box must name
+  bool stop = true;                     // else a question
+  std::string file;                     // the calculation-input file that carries the group
+};
+
+std::unique_ptr<Project> Sample(const qlv::samples::Sample& s) {
+  return qlv_test::build_changed_sample(s.id, [](Project&) {}).project;
+}
+
+bool TideRowOn(const Project& p, int t) {
+  return p.CaseSw[3 * t] == 1 || p.CaseSw[3 * t + 1] == 1 || p.CaseSw[3 * t + 2] == 1;
+}
+
+// The caisson and cellular records of VNQBLK.CAL.
+void KsnGroups(const std::string& id, const Project& p, std::vector<Group>& out) {
+  for (int slot = 0; slot < qlv::kBlkMax; ++slot) {
+    const qlv::BlkRec& b = p.BlkDat[slot];
+    if (b.Kind != qlv::kKindCaisson && b.Kind != qlv::kKindCellular)
+      continue;
+    const std::string block = qlv::check::BlockName(p, slot);
+    // A footing reaching the top: placed even where the block has none, with its type.
+    out.push_back({id, block + ": footing up to the top",
+                   [slot](Project& q) {
+                     qlv::BlkRec& k = q.BlkDat[slot];
+                     if (k.KsnFooting == qlv::Footing::none) {
+                       k.KsnFooting = qlv::Footing::both_horizontal;
+                       k.KsnFootL = 0.5;
+                     }
+                     k.KsnFootH = k.KsnH;
+                   },
+                   "  " + block + "   フーチング", true, "VNQBLK.CAL"});
+    for (int i = 0; i < b.KsnCellCntX; ++i)
+      out.push_back({id, block + ": fill of chamber " + std::to_string(i + 1) + " 1 m over its top",
+                     [slot, i](Project& q) {
+                       qlv::BlkRec& k = q.BlkDat[slot];
+                       k.KsnLyrT[std::max(k.KsnLyrCnt - 1, 0)][i] += 1.0;
+                     },
+                     "  " + block + "   " + qlv::check::Letter('A' + i) + "室", true,
+                     "VNQBLK.CAL"});
+    out.push_back({id, block + ": chambers 0.01 wider than the width leaves",
+                   [slot](Project& q) { q.BlkDat[slot].KsnCellX[0] += 0.01; },
+                   "  " + block + "   幅－側壁/隔壁厚", true, "VNQBLK.CAL"});
+  }
+}
+
+// The study points of VNQKNT.CAL: each pair of neighbouring action points.
+void ActionPointGroups(const std::string& id, const Project& p, std::vector<Group>& out) {
+  for (int k = 0; k < qlv::check::KntCount(p); ++k) {
+    const qlv::KntRec& s = p.KntDat[k];
+    if (s.No < 0)
+      continue;
+    for (int a = 1; a < std::min(s.ApCnt, qlv::kApMax); ++a)
+      out.push_back({id,
+                     "study point " + std::to_string(k + 1) + ": action point " +
+                         std::to_string(a + 1) + " 1 m above the one before",
+                     [k, a](Project& q) { q.KntDat[k].ApY[a] = q.KntDat[k].ApY[a - 1] + 1.0; },
+                     "検討 " + qlv::check::KntName(p, k, true) + "   No." + std::to_string(a + 1),
+                     true, "VNQKNT.CAL"});
+  }
+}
+
+// VNQJKN.CAL: the pull-out load rows, the tide rows and the tide-level trial.
+void ConditionGroups(const std::string& id, const Project& p, std::vector<Group>& out) {
+  if (p.SnakaSw == 1)
+    for (int r = 0; r < std::min(p.SnakaLayCnt, qlv::kSnakaLayMax - 1); ++r)
+      out.push_back({id, "pull-out load row " + std::to_string(r + 1) + " doubled",
+                     [r](Project& q) {
+                       const int n = q.SnakaLayCnt++;
+                       q.SnakaTop[n] = q.SnakaTop[r], q.SnakaBot[n] = q.SnakaBot[r];
+                       q.SnakaGamma[n] = q.SnakaGamma[r], q.SnakaGammaW[n] = q.SnakaGammaW[r];
+                     },
+                     "載荷重" + std::to_string(r + 1), true, "VNQJKN.CAL"});
+  for (int t = 0; t < qlv::kTideCnt; ++t)
+    if (TideRowOn(p, t))
+      out.push_back({id, "tide row " + std::to_string(t + 1) + ": R.W.L. 0.5 below its tide",
+                     [t](Project& q) { q.CaseRwl[t] = q.CaseTide[t] - 0.5; },
+                     "検討潮位(" + p.CaseTideNm[t] + ")", false, "VNQJKN.CAL"});
+  out.push_back({id, "tide-level trial in steps of 0.00011 m over 2 m",
+                 [](Project& q) {
+                   q.TideTrialSw = 1;
+                   q.CaseTide[1] = q.CaseTide[0] + 2.0;
+                   q.TideTrialPitch = 0.00011; // 18 181 + 2 steps
+                 },
+                 "検討ピッチ", true, "VNQJKN.CAL"});
+}
+
+std::vector<Group> FindGroups() {
+  std::vector<Group> out;
+  for (const qlv::samples::Sample& s : qlv::samples::AllSamples()) {
+    const std::unique_ptr<Project> p = Sample(s);
+    if (!p) {
+      ADD_FAILURE() << "sample " << s.id << " did not build";
+      continue;
+    }
+    KsnGroups(s.id, *p, out);
+    ActionPointGroups(s.id, *p, out);
+    ConditionGroups(s.id, *p, out);
+  }
+  return out;
+}
+
+TEST(LevelStacks, EveryGroupBrokenInItsSampleStopsOrAsksNamingIt) {
+  const std::vector<Group> groups = FindGroups();
+  // Kinds that no sample holds cannot be judged here.
+  for (const char* kind : {"フーチング", "室", "幅－側壁", "No.", "載荷重", "検討潮位("})
+    EXPECT_TRUE(
+        std::any_of(groups.begin(), groups.end(),
+                    [kind](const Group& g) { return g.names.find(kind) != std::string::npos; }))
+        << "no sample holds a group named " << kind;
+  for (const Group& g : groups) {
+    SCOPED_TRACE(g.sample + ": " + g.what);
+    qlv_test::ChangedSample s = qlv_test::build_changed_sample(g.sample, g.breaks);
+    ASSERT_NE(s.project, nullptr);
+    qlv::MessageRecorder msg; // every question answered Yes
+    const int result = qlv::CheckInputData(*s.project, msg);
+    const qlv::MessageRecorder::Entry* box = nullptr;
+    for (const auto& e : msg.entries)
+      if (e.text.find(g.names) != std::string::npos && e.question != g.stop)
+        box = &e;
+    ASSERT_NE(box, nullptr) << "no " << (g.stop ? "stop" : "question") << " naming " << g.names;
+    EXPECT_FALSE(box->caption.empty());
+    if (!g.stop) {
+      EXPECT_EQ(box->default_button, qlv::MsgAnswer::No);
+      continue;
+    }
+    EXPECT_EQ(result, 1);
+    qlv_test::ProgramFolder program;
+    qlv_test::TempDir data;
+    qlv::MessageRecorder written;
+    ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), written));
+    const qlv_test::RunResult run = qlv_test::run_engine(program.path());
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    EXPECT_NE(run.err.find("(" + g.file + ") の "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(" 行目"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(program.path() / "VNQRES.DAT"));
+  }
+}
+
+} // namespace
