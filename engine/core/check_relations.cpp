@@ -221,7 +221,7 @@ void check_ksn_sizes() {
     double sum = 0;
     for (int i = 0; i < n; ++i)
       sum += b.ksn_cell_x[i];
-    if (n > 0 && !chambers_fill_width(net, sum))
+    if (n > 0 && walls_sized(b.ksn_b[2], b.ksn_b[3]) && !chambers_fill_width(net, sum))
       stop(rel::ksn_chamber_width, kBlkLabel, notes.ksn_cell_x_line[slot], 1,
            plat::fmt("ブロック%cの横断方向の各室寸法の合計", c), sum, "幅－側壁/隔壁厚", net,
            "と一致しません");

@@ -72,6 +72,10 @@ bool chambers_fill_width(double net, double sum) {
   return std::fabs(net - sum) <= kLengthSumTol;
 }
 
+bool walls_sized(double side, double part) {
+  return side >= 0 && part >= 0;
+}
+
 bool action_points_ordered(double upper_y, double next_y) {
   return next_y <= upper_y + kRelationTol;
 }

@@ -232,6 +232,9 @@ bool fill_fits_chamber(double layers, double fill_h);
 // ksn_chamber_width: the width the chambers must fill, B - sides·t_s - (n - 1)·t_p.
 double chamber_net_width(double b, int sides, double side, int n, double part);
 bool chambers_fill_width(double net, double sum);
+// ksn_chamber_width is judged where the walls have sizes; a wall below 0 stops the weights, which
+// name it.
+bool walls_sized(double side, double part);
 // action_point_order: the next action point not above the one before it.
 bool action_points_ordered(double upper_y, double next_y);
 // rwl_below_tide.

@@ -320,7 +320,7 @@ private:
       double sum = 0;
       for (int i = 0; i < n; ++i)
         sum += b.KsnCellX[i];
-      if (n > 0 && !eng::chambers_fill_width(net, sum))
+      if (n > 0 && eng::walls_sized(b.KsnSideX, b.KsnPartX) && !eng::chambers_fill_width(net, sum))
         lines.push_back(name + "幅－側壁/隔壁厚 = " + F3(net) + " ,   入力値合計 = " + F3(sum));
     });
     return lines;

@@ -73,11 +73,13 @@ const Case kCases[] = {
      "が大きすぎます"},
     // Chambers across raised from 2 to 8, the new chambers' widths left 0 and filled as the
     // first: the fill's bottom haunch across a new chamber is 0 - 2 x 0.2 wide. It continues
-    // its family unnamed and once showed as "部材「」".
+    // its family unnamed and once showed as "部材「」". The first two chambers keep filling the
+    // width, 12 - 2 x 0.5 - 7 x 0.2 = 9.6.
     {"caisson of 8 chambers across, 6 of them 0 wide", "caisson",
      [](qlv::Project& p) {
        qlv::BlkRec& k = ksn(p);
        k.KsnCellCntX = 8;
+       k.KsnCellX[0] = k.KsnCellX[1] = 4.8;
        for (int j = 0; j < k.KsnLyrCnt; ++j)
          for (int c = 2; c < 8; ++c)
            k.KsnLyrT[j][c] = k.KsnLyrT[j][0];
