@@ -23,6 +23,8 @@ int main() {
   // One engine per program folder: a second one would mix its results with the first one's.
   if (!eng::hold_program_folder())
     return 1;
+  // One engine per project too: the exports beside it are named after the project alone.
+  eng::hold_project_data();
   // Every file of the run is CP932: without the converter no report could be written.
   if (!plat::cp932_converter_ready())
     eng::fatal(plat::kCp932ConverterMissing);

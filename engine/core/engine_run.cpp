@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/data_path.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/pass_files.h"
 #include "platform/cp932.h"
@@ -33,6 +36,11 @@ constexpr char kFolderLockName[] = "QLVCAL.lock";
 constexpr char kFolderBusy[] = "プログラムフォルダ (%s) では別の計算 (QLVCAL) が実行中です。\n"
                                "その計算が終わってから、もう一度計算してください。";
 plat::FileInstanceLock* folder_lock = nullptr;
+// The lock file beside the project, held for the whole run as well.
+constexpr char kProjectLockSuffix[] = ".QLVCAL.lock";
+constexpr char kProjectBusy[] = "データ (%s) は別の計算 (QLVCAL) が計算中です。\n"
+                                "その計算が終わってから、もう一度計算してください。";
+plat::FileInstanceLock* project_lock = nullptr;
 
 } // namespace
 
@@ -117,6 +125,16 @@ bool hold_program_folder() {
   return true;
 }
 
+void hold_project_data() {
+  const std::optional<std::string> data_path = read_data_path();
+  if (!data_path)
+    return;
+  static plat::FileInstanceLock lock(data_path_file(*data_path, kProjectLockSuffix));
+  if (!lock.TryLock())
+    fatal(plat::fmt(kProjectBusy, data_path->c_str()));
+  project_lock = &lock;
+}
+
 void exit_with_mode_flg(int code) {
   flush_pass_files();
   int exit_code = code == 0 ? 0 : 1;
@@ -126,6 +144,8 @@ void exit_with_mode_flg(int code) {
     message_box(file_failure_text(kModeFlgFailure, kModeFlgName), "error");
     exit_code = 1;
   }
+  if (project_lock)
+    project_lock->Release();
   if (folder_lock)
     folder_lock->Release();
   if (exit_hook)

@@ -81,6 +81,13 @@ bool starter_gone(); // false until watch_starter was called
 // exit_with_mode_flg lets the lock go after the completion code is written.
 bool hold_program_folder();
 
+// Takes the lock of the project that "DT_PATH" names (the file of the data path followed by
+// ".QLVCAL.lock", beside the project) for the rest of the run: an engine of another program
+// folder computing the same project would write the same exports beside it. When another engine
+// holds it the run ends through fatal with a message naming the data path. Without a readable
+// "DT_PATH", or where no lock file can be made, nothing is held (the writers say what is wrong).
+void hold_project_data();
+
 // Writes "mode.flg" (code as "%d" and CR LF) in the current folder and ends the process with
 // exit code 0 for code 0 and 1 otherwise. A normal end whose "mode.flg" cannot be written says so
 // and ends with exit code 1; after a failure, an unwritable "mode.flg" changes nothing else.

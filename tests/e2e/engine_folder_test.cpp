@@ -1,8 +1,9 @@
 // One engine per program folder: a second QLVCAL started while one runs says which folder is
-// busy and ends with exit code 1, touching nothing; an engine whose main program has gone while
-// a question was open ends as on the answer that stops the run; an engine that died leaves the
-// folder free. The running engine shows its windows on Qt's "minimal" platform, where a question
-// waits for an answer that never comes, as a box on a screen nobody looks at would.
+// busy and ends with exit code 1, touching nothing; one engine per project: an engine of another
+// folder computing the same project says so and ends with exit code 1; an engine whose main program
+// has gone while a question was open ends as on the answer that stops the run; an engine that died
+// leaves the folder free. The running engine shows its windows on Qt's "minimal" platform, where a
+// question waits for an answer that never comes, as a box on a screen nobody looks at would.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -223,6 +224,53 @@ TEST(EngineFolder, OneEngineAtATimeAndNoneWaitsForAGoneMainProgram) {
   EXPECT_NE(next.err.find(kQuestion), std::string::npos) << next.err;
   EXPECT_EQ(next.err.find("実行中です"), std::string::npos) << next.err;
   EXPECT_EQ(qlv_test::read_text(folder / "mode.flg"), "-1\r\n");
+}
+
+// Engines of two program folders computing the same project would write the same exports beside
+// it; the same project from another folder is refused, another project is not.
+TEST(EngineFolder, OneEngineAtATimePerProject) {
+  qlv_test::ProgramFolder first_folder, second_folder;
+  qlv_test::TempDir data, other_data, logs;
+  write_asking_inputs(first_folder.path(), data.path());
+  const pid_t first =
+      spawn_engine(first_folder.path(), window_environment(), logs.path() / "first.err");
+  ASSERT_GT(first, 0);
+  Ended first_guard{first};
+  ASSERT_TRUE(waits(first)) << qlv_test::read_text(logs.path() / "first.err");
+
+  // The same project from the second folder.
+  write_asking_inputs(second_folder.path(), data.path());
+  const std::string data_path = qlv_test::read_text(second_folder.path() / "DT_PATH");
+  ASSERT_FALSE(data_path.empty());
+  const auto data_before = snapshot(data.path());
+  const qlv_test::ProgramEnd same = qlv_test::run_program_limited(
+      second_folder.path(), "QLVCAL", {}, {"QLV_ENGINE_ANSWER"}, -1, 120);
+  EXPECT_EQ(same.exit_code, 1) << same.err;
+  EXPECT_NE(same.err.find("<error> データ (" + data_path.substr(0, data_path.size() - 2) +
+                          ") は別の計算 (QLVCAL) が計算中です。\n"
+                          "その計算が終わってから、もう一度計算してください。"),
+            std::string::npos)
+      << same.err;
+  EXPECT_EQ(same.err.find(kQuestion), std::string::npos) << "it computed:\n" << same.err;
+  EXPECT_EQ(qlv_test::read_text(second_folder.path() / "mode.flg"), "-1\r\n");
+  EXPECT_TRUE(snapshot(data.path()) == data_before) << "it wrote beside the project";
+
+  // Another project from the second folder runs up to its question (stopped by "No").
+  write_asking_inputs(second_folder.path(), other_data.path());
+  const qlv_test::ProgramEnd other = qlv_test::run_program_limited(
+      second_folder.path(), "QLVCAL", {}, {"QLV_ENGINE_ANSWER"}, -1, 120);
+  EXPECT_NE(other.err.find(kQuestion), std::string::npos) << other.err;
+  EXPECT_EQ(other.err.find("計算中です"), std::string::npos) << other.err;
+
+  // Once the first has ended, the project is free again.
+  ASSERT_EQ(kill(first, SIGKILL), 0);
+  ASSERT_EQ(wait_status(first, 10s) & 0x7f, SIGKILL);
+  first_guard.pid = -1;
+  write_asking_inputs(second_folder.path(), data.path());
+  const qlv_test::ProgramEnd after = qlv_test::run_program_limited(
+      second_folder.path(), "QLVCAL", {}, {"QLV_ENGINE_ANSWER"}, -1, 120);
+  EXPECT_NE(after.err.find(kQuestion), std::string::npos) << after.err;
+  EXPECT_EQ(after.err.find("計算中です"), std::string::npos) << after.err;
 }
 
 } // namespace
