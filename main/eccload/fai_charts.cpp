@@ -1,6 +1,7 @@
 #include "main/eccload/fai_charts.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "main/project/plane_geometry.h"
@@ -112,7 +113,13 @@ bool ReadFaiCharts(const std::filesystem::path& folder, EccLoadState& state, Use
     const std::string name = kFaiChartFiles[k];
     auto bytes = plat::read_file_bytes(plat::find_nocase(folder, name));
     if (!bytes) {
-      msg.Error("--- ERROR ---\n\nデータファイル" + name + "が開けません!\n");
+      std::string text = "--- ERROR ---\n\nデータファイル" + name + "が開けません!\n";
+      // The charts are not shipped: the user brings them, to a folder that outlives the build.
+      const char* kept = std::getenv(kChartsFolderVariable);
+      if (kept && *kept)
+        text += std::string("\n図表ファイル (FAI30.CSV ～ FAI45.CSV) は ") + kept +
+                " に置いて下さい。起動のたびにプログラムフォルダへコピーされます。\n";
+      msg.Error(text);
       return false;
     }
     if (!ParseFaiChart(*bytes, state.HskCurves[k])) {

@@ -21,9 +21,14 @@ inline constexpr std::array<const char*, kFaiChartCnt> kFaiChartFiles = {"FAI30.
 // curves or 1..125 points, an item that is not a number, a file cut short or with items over.
 bool ParseFaiChart(std::string_view cp932_bytes, HskChart& chart);
 
+// The environment variable naming the folder where the user keeps the chart files (set by the
+// start script, which copies them into the program folder at each start).
+inline constexpr const char* kChartsFolderVariable = "QLV_CHARTS_DIR";
+
 // Reads the four chart files of the folder into state.HskCurves; state.HskChartsRead only when
 // all four loaded and passed the checks. The first file missing or damaged stops the reading
-// with its message (a critical box with the program's title) and gives false.
+// with its message (a critical box with the program's title) and gives false; the message of a
+// missing file also names the charts folder of kChartsFolderVariable when it is set.
 bool ReadFaiCharts(const std::filesystem::path& folder, EccLoadState& state, UserMessages& msg);
 
 // Foot of the perpendicular from (px, py) on the line through the segment: -1 for a segment

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "main/eccload/fai_charts.h"
 #include "tests/main/eccload/chart_fixture.h"
@@ -127,6 +128,7 @@ TEST(ParseFaiChart, RefusesWhatIsNotAChart) {
 }
 
 TEST(ReadFaiCharts, AMissingOrDamagedFileStopsTheReadingUntilItIsThere) {
+  unsetenv("QLV_CHARTS_DIR");
   qlv_test::TempDir dir;
   qlv_test::WriteCharts(dir.path());
   std::filesystem::remove(dir.path() / "FAI35.CSV");
@@ -148,6 +150,29 @@ TEST(ReadFaiCharts, AMissingOrDamagedFileStopsTheReadingUntilItIsThere) {
   EXPECT_TRUE(qlv::ReadFaiCharts(dir.path(), st, msg));
   EXPECT_TRUE(st.HskChartsRead);
   EXPECT_EQ(st.HskCurves[3][0].N, 120);
+}
+
+// Started by the start script, the program knows where the user keeps the charts, and the
+// message of a missing chart says to put them there; a damaged chart is there already.
+TEST(ReadFaiCharts, AMissingChartNamesTheUsersChartsFolder) {
+  qlv_test::TempDir dir;
+  qlv_test::WriteCharts(dir.path());
+  std::filesystem::remove(dir.path() / "FAI40.CSV");
+  setenv("QLV_CHARTS_DIR", "/home/u/.local/share/qlv/projects/charts", 1);
+  qlv::EccLoadState st;
+  qlv::MessageRecorder msg;
+  EXPECT_FALSE(qlv::ReadFaiCharts(dir.path(), st, msg));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text,
+            "--- ERROR ---\n\nデータファイルFAI40.CSVが開けません!\n\n"
+            "図表ファイル (FAI30.CSV ～ FAI45.CSV) は /home/u/.local/share/qlv/projects/charts "
+            "に置いて下さい。起動のたびにプログラムフォルダへコピーされます。\n");
+
+  plat::write_file_bytes(dir.path() / "FAI40.CSV", "2\r\n");
+  EXPECT_FALSE(qlv::ReadFaiCharts(dir.path(), st, msg));
+  EXPECT_EQ(msg.entries.back().text,
+            "--- ERROR ---\n\nデータファイルFAI40.CSVの内容が正しくありません!\n");
+  unsetenv("QLV_CHARTS_DIR");
 }
 
 } // namespace
