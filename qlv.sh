@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
-# Set-up, build and run of the quay-wall design system.
-#   ./qlv.sh run [SAMPLE | PROJECT.TJ2]
-#                           install what is missing, build, start the main program (without a
-#                           display: the engine on SAMPLE, default caisson, or on PROJECT.TJ2)
-#   ./qlv.sh run engine [SAMPLE | PROJECT.TJ2]
-#                           the same build, then the engine alone on SAMPLE or on PROJECT.TJ2
-#   ./qlv.sh test           install what is missing, build with sanitizers, run every test
-# The words are checked before anything is installed or built. Under sudo the packages are
-# installed as root and the rest runs as the user who called sudo, so the build folders and the
-# user's projects stay theirs.
+# Set-up, build and run of the quay-wall design system (the words are in README.md).
+#   ./qlv.sh run [SAMPLE | PROJECT.TJ2]         build, then tools/run.sh: the main program, or
+#                                               without a display the engine on SAMPLE/PROJECT
+#   ./qlv.sh run engine [SAMPLE | PROJECT.TJ2]  build, then the engine alone (tools/run.sh engine)
+#   ./qlv.sh test                               build with sanitizers (build-test/), run CTest
+# The words are checked before anything is installed or built (tools/run_words.sh); a word that
+# names what the engine computes is refused by tools/run.sh after the build when a display
+# answers, since the main program opens no file named on its command line.
+# tools/setup.sh installs the missing packages (waiting for the package lock as a fresh
+# machine's own updates hold it). Under sudo the packages are installed as root and the rest
+# runs as the user who called sudo, in that user's checkout, so the build folders and the
+# projects stay theirs: a build folder an earlier run as root left behind is given back (chown)
+# first. sudo clears the environment, so XDG_DATA_HOME is lost unless kept with
+# sudo --preserve-env=XDG_DATA_HOME. Two runs at once share the build folder: the second build
+# waits for the first.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/tools/run_words.sh"
 
 usage() {
-  echo "usage: $0 run [engine] [SAMPLE | PROJECT.TJ2] | test" >&2
-  echo "  SAMPLE: $(run_sample_names | tr '\n' ' ')(default caisson)" >&2
+  run_usage "$0" >&2
   exit 2
 }
 
@@ -61,9 +65,14 @@ jobs=$(nproc 2>/dev/null || echo 2)
 bash tools/setup.sh
 case "$command" in
   run)
+    mkdir -p build
+    exec {build_lock}>build/.qlv-build.lock
+    flock "$build_lock"
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build -j "$jobs"
-    exec bash tools/run.sh "${run_words[@]}"
+    exec {build_lock}>&-
+    QLV_USAGE_LINE=$(run_usage "$0" | head -n 1) QLV_BUILD_DIR=$here/build \
+      exec bash tools/run.sh "${run_words[@]}"
     ;;
   test)
     cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQLV_TESTS=ON -DQLV_SANITIZE=ON \

@@ -1,25 +1,34 @@
 #!/usr/bin/env bash
-# Runs the system from the build folder.
-#   tools/run.sh [SAMPLE | PROJECT.TJ2]
+# Runs the system from the build folder (what ./qlv.sh run starts after the build).
+#   tools/run.sh
 #       the main program QLV_VU07 in the program folder BUILD/run/program (a copy of BUILD/bin,
-#       refreshed from it at each start); its open and save dialogs start in the user's projects
-#       folder, which keeps the sample projects too. Without a display the engine runs on SAMPLE
-#       or PROJECT.TJ2 instead.
+#       refreshed from it at each start, with the sample catalogue and the user's bearing charts);
+#       its open and save dialogs start in the user's projects folder (QLV_PROJECT_DIR), which
+#       keeps the sample projects too. Without a display the engine runs on the sample instead.
+#   tools/run.sh SAMPLE | PROJECT.TJ2
+#       without a display, the engine on it; refused (usage, exit code 2) when a display answers
 #   tools/run.sh engine [SAMPLE | PROJECT.TJ2]
 #       the calculation engine QLVCAL in the program folder BUILD/run/engine/program (emptied
 #       of the last run's files first), started as the main window starts it: "DT_PATH" and the
 #       calculation-input files VNQ*.CAL written from the project first. A sample is copied into
 #       BUILD/run/engine/data first; a project is computed where it lies, so its exports land
-#       beside it as after a calculation in the main program.
-#   SAMPLE: caisson (default), block_wall, l_block, coverage
+#       beside it as after a calculation in the main program. One engine run at a time: the
+#       engine folder is held (flock on BUILD/run/engine.lock) from its reset to the end of the
+#       listing, and a second run says it is busy and ends with exit code 1.
 # QLV_BUILD_DIR names the build folder (default: build). The projects folder is
-# ${XDG_DATA_HOME:-~/.local/share}/qlv/projects.
+# ${XDG_DATA_HOME:-~/.local/share}/qlv/projects; its folder "charts" keeps the bearing charts
+# FAI*.CSV, which no program writes and which the main program reads in its program folder.
+# A display counts when build/tools/display_check says so: a display named but not answering
+# (a closed remote login, an X server refusing the authorisation after sudo or an expired login,
+# one that does not reply within a few seconds) counts as none, and so does a Wayland-only
+# session (no Qt Wayland plugin is installed).
 set -euo pipefail
 . "$(dirname "$0")/run_words.sh"
-parse_run_words "$@" || {
-  echo "usage: $0 [engine] [SAMPLE | PROJECT.TJ2]" >&2
+usage() {
+  run_usage "$0" >&2
   exit 2
 }
+parse_run_words "$@" || usage
 cd "$run_words_root"
 build=$(realpath -m -- "${QLV_BUILD_DIR:-build}")
 bin=$build/bin
@@ -47,14 +56,29 @@ reset_program_folder() {
 data_home=${XDG_DATA_HOME:-}
 case "$data_home" in /*) ;; *) data_home=$HOME/.local/share ;; esac
 projects=$data_home/qlv/projects
+charts=$projects/charts
 
 # The check the window programs make before they start: a display that is named but does not
 # answer counts as none.
 display_ok=true
 why=$("$build/tools/display_check") || display_ok=false
 
+# The main program reads no command line: a word for it would be dropped without a word.
+if [ "$run_mode" = main ] && $run_named && $display_ok; then
+  echo "A display answers, so the main program starts, and it opens no file named on the" \
+    "command line: open the project from its File menu, or compute it with run engine." >&2
+  usage
+fi
+
+say_projects() {
+  echo "projects: $projects"
+  if [ -n "${SUDO_USER:-}" ] && [ -z "${XDG_DATA_HOME:-}" ]; then
+    echo "  (sudo drops XDG_DATA_HOME; sudo --preserve-env=XDG_DATA_HOME keeps it)"
+  fi
+}
+
 if [ "$run_mode" = main ]; then
-  mkdir -p "$projects"
+  mkdir -p "$projects" "$charts"
   while IFS= read -r name; do
     have=false
     for f in "examples/$name/"*; do
@@ -67,13 +91,24 @@ if [ "$run_mode" = main ]; then
     refresh_program_folder "$program"
     # The default catalogue folder is the program folder.
     cp --update examples/catalog/* "$program/"
+    # The bearing charts live with the user's files; the program reads them in its folder.
+    shopt -s nullglob nocaseglob
+    for f in "$charts"/FAI*.CSV; do
+      cp --preserve=timestamps --remove-destination "$f" "$program/"
+    done
+    shopt -u nullglob nocaseglob
     echo "program folder: $program"
-    echo "projects: $projects"
-    export QLV_PROJECT_DIR=$projects
+    say_projects
+    echo "bearing charts (FAI30.CSV to FAI45.CSV): $charts"
+    export QLV_PROJECT_DIR=$projects QLV_CHARTS_DIR=$charts
+    unset QLV_USAGE_LINE
     exec "$program/QLV_VU07"
   fi
   echo "No display to show a window on: $why"
   echo "The main program QLV_VU07 needs one."
+  say_projects
+  echo "To compute a project of yours there without a display:"
+  echo "  ./qlv.sh run engine \"$projects/NAME.TJ2\""
   if [ -n "$run_project" ]; then
     echo "Running the calculation engine headless on the project \"$run_project\" instead."
   else
@@ -82,8 +117,17 @@ if [ "$run_mode" = main ]; then
   echo
 fi
 
+# One run at a time in the engine folder: a second run would empty it and rewrite its inputs
+# under the first one's engine. The lock file lies outside the folder that is emptied.
 run=$build/run/engine
 program=$run/program
+mkdir -p "$run"
+exec {folder_lock}>"$build/run/engine.lock"
+if ! flock -n "$folder_lock"; then
+  echo "The engine folder $program is busy: another run computes there." >&2
+  echo "Try again when it has ended." >&2
+  exit 1
+fi
 reset_program_folder "$program"
 if [ -n "$run_project" ]; then
   "$build/tools/make_examples" cal "$run_project" "$program" || {
@@ -101,6 +145,7 @@ else
   echo "sample project: $project.TJ2"
 fi
 echo "program folder: $program"
+unset QLV_USAGE_LINE
 $display_ok || export QT_QPA_PLATFORM=offscreen
 
 # Each file with its modification time, so that a file the run wrote anew counts as written.

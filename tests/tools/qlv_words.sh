@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# ./qlv.sh refuses wrong words before it installs or builds anything, and tools/setup.sh waits
-# while another program holds the package lock instead of giving up. The package and build
-# commands are stubs first on PATH that record every call.
+# ./qlv.sh refuses wrong words before it installs or builds anything, hands the words it takes on
+# to tools/run.sh as that script needs them (a project as an absolute path to a readable .TJ2 or
+# .TJK file), and tools/setup.sh waits while another program holds the package lock instead of
+# giving up. The scripts run in a copy of the checkout whose tools/run.sh records its words; the
+# package and build commands are stubs first on PATH that record every call.
 #   qlv_words.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$1
@@ -22,16 +24,38 @@ stub() {
   printf '#!/usr/bin/env bash\necho "%s $*" >> "%s/calls"\n%s\n' "$1" "$tmp" "$2" >"$stubs/$1"
   chmod +x "$stubs/$1"
 }
-# Nothing installed; every package and build command fails, so an accepted word ends early.
-for c in apt-get dpkg-query cmake ctest sudo locale-gen; do stub "$c" 'exit 1'; done
+# Every package is there and every build step succeeds, so an accepted word reaches tools/run.sh.
+stub dpkg-query 'echo "install ok installed"'
+for c in apt-get sudo locale-gen; do stub "$c" 'exit 1'; done
+for c in cmake ctest; do stub "$c" 'exit 0'; done
 stub locale 'echo de_DE.utf8'
 
-# A project beside the caller, named relative to the caller's folder.
+# The checkout: the scripts and samples as they are, tools/run.sh a recorder.
+tree=$tmp/tree
+mkdir -p "$tree/tools"
+cp "$source_dir/qlv.sh" "$tree/"
+cp "$source_dir/tools/run_words.sh" "$source_dir/tools/setup.sh" "$tree/tools/"
+cp -r "$source_dir/examples" "$tree/"
+printf '#!/usr/bin/env bash\n{ printf "%%s\\n" "run.sh $*"; echo "build $QLV_BUILD_DIR"; } >> "%s/calls"\n' \
+  "$tmp" >"$tree/tools/run.sh"
+
+# Projects beside the caller, named relative to the caller's folder.
 mkdir -p "$tmp/user/walls"
 cp "$source_dir"/examples/caisson/*.TJ2 "$tmp/user/walls/wall.TJ2"
+cp "$source_dir"/examples/caisson/*.TJ2 "$tmp/user/walls/old.TJK"
+cp "$source_dir"/examples/caisson/*.TJ2 "$tmp/user/walls/locked.TJ2"
+chmod 000 "$tmp/user/walls/locked.TJ2"
+# Root reads every file: the unreadable file is tried by a user it is unreadable to.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  chmod -R a+rX "$tmp/tree" "$tmp/stubs" "$tmp/user/walls/wall.TJ2"
+  chmod a+rx "$tmp" "$tmp/user" "$tmp/user/walls"
+fi
 qlv() {
   : >"$tmp/calls"
-  (cd "$tmp/user" && env -u SUDO_UID PATH="$stubs:$PATH" bash "$source_dir/qlv.sh" "$@" \
+  chmod a+w "$tmp/calls"
+  (cd "$tmp/user" && env -u SUDO_UID PATH="$stubs:$PATH" "$@" bash "$tree/qlv.sh" "${words[@]}" \
     >"$tmp/out" 2>&1)
 }
 
@@ -47,29 +71,51 @@ refused=(
   "run engine walls/missing.tj2"
   "run engine walls"
   "run ../examples/caisson"
+  "run engine walls/locked.TJ2"
+  "run walls/locked.TJ2"
   "test extra"
   ""
   "bogus"
 )
 # Each case is a command line as a shell reads it.
-for words in "${refused[@]}"; do
-  eval "argv=($words)"
-  qlv "${argv[@]}"
+for line in "${refused[@]}"; do
+  eval "words=($line)"
+  qlv "${as_user[@]}"
   rc=$?
-  [ "$rc" -eq 2 ] || fail "\"$words\": exit code $rc, not 2" "$(cat "$tmp/out")"
+  [ "$rc" -eq 2 ] || fail "\"$line\": exit code $rc, not 2" "$(cat "$tmp/out")"
   grep -q "usage: .*qlv.sh run \[engine\] \[SAMPLE | PROJECT.TJ2\] | test" "$tmp/out" ||
-    fail "\"$words\": no usage message" "$(cat "$tmp/out")"
-  [ ! -s "$tmp/calls" ] || fail "\"$words\": called before refusing" "$(head -n 3 "$tmp/calls")"
+    fail "\"$line\": no usage message" "$(cat "$tmp/out")"
+  [ ! -s "$tmp/calls" ] || fail "\"$line\": called before refusing" "$(head -n 3 "$tmp/calls")"
 done
 
-# Accepted words go on to the package check (the stubs end them there).
-accepted=("run" "run block_wall" "run engine coverage" "run engine walls/wall.TJ2" "test")
-for words in "${accepted[@]}"; do
-  eval "argv=($words)"
-  qlv "${argv[@]}"
+# Accepted words go through the package check and the build to tools/run.sh, which gets them
+# normalised: a project as the absolute path of its file, a default left to run.sh.
+walls=$(cd "$tmp/user/walls" && pwd -P)
+accepted=(
+  "run|run.sh "
+  "run block_wall|run.sh block_wall"
+  "run engine|run.sh engine"
+  "run engine coverage|run.sh engine coverage"
+  "run engine walls/wall.TJ2|run.sh engine $walls/wall.TJ2"
+  "run engine ./walls/../walls/old.TJK|run.sh engine $walls/old.TJK"
+  "run walls/wall.TJ2|run.sh $walls/wall.TJ2"
+  "test|"
+)
+for case in "${accepted[@]}"; do
+  line=${case%%|*}
+  want=${case#*|}
+  eval "words=($line)"
+  qlv
   rc=$?
-  [ "$rc" -ne 2 ] || fail "\"$words\": refused" "$(cat "$tmp/out")"
-  grep -q '^dpkg-query ' "$tmp/calls" || fail "\"$words\": no package check" "$(cat "$tmp/out")"
+  [ "$rc" -eq 0 ] || fail "\"$line\": exit code $rc" "$(cat "$tmp/out")"
+  grep -q '^dpkg-query ' "$tmp/calls" || fail "\"$line\": no package check" "$(cat "$tmp/out")"
+  got=$(grep '^run.sh' "$tmp/calls")
+  [ "$got" = "$want" ] || fail "\"$line\": tools/run.sh got \"$got\", not \"$want\"" \
+    "$(cat "$tmp/calls")"
+  if [ -n "$want" ]; then
+    grep -qx "build $tree/build" "$tmp/calls" ||
+      fail "\"$line\": tools/run.sh not sent to the build just made" "$(cat "$tmp/calls")"
+  fi
 done
 
 # The package lock: "update" finds the lists locked twice, then gets them; a failure of another
@@ -95,6 +141,8 @@ EOF
 )"
 stub sudo 'exec "$@"'
 stub sleep 'exit 0'
+# Nothing installed now.
+stub dpkg-query 'exit 1'
 setup() {
   echo "$1" >"$tmp/mode"
   : >"$tmp/calls"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tools/run.sh (what `./qlv.sh run` starts) under a display that does not answer and under none:
 # it says so and runs the engine headless on the sample, which ends normally. Each start puts
-# the sample projects into the user's projects folder, never over a file the user changed.
+# the sample projects into the user's projects folder, never over a file the user changed, and
+# says where that folder is and how to compute a project of one's own there.
 #   run_without_display.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
 source_dir=$1
@@ -27,6 +28,9 @@ for display in "DISPLAY=/nonexistent/qlv-display:0" "DISPLAY="; do
   grep -q 'Running the calculation engine headless on the sample "block_wall"' <<<"$out" ||
     fail "the engine was not run headless"
   grep -q '^QLVCAL exit code: 0, mode.flg: 0$' <<<"$out" || fail "the engine did not end normally"
+  grep -qx "projects: $projects" <<<"$out" || fail "the projects folder is not named"
+  grep -qxF "  ./qlv.sh run engine \"$projects/NAME.TJ2\"" <<<"$out" ||
+    fail "the command for one's own project is not shown"
   for f in "$source_dir"/examples/*/*.T[JBKD]2; do
     kept=$projects/$(basename "$f")
     if [ "$round" -eq 2 ] && [ "$kept" = "$edited" ]; then

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# What README.md tells a user holds when it is done: its commands take the words it shows, its
+# samples are the samples, a project is the four files it names, the start without a display
+# says where the projects are kept, its line for one's own project computes that project with the
+# exports beside it and the reports where it says, which the next run empties, and the report row
+# it quotes is the caisson sample's. The runs are those of tools/run.sh, which ./qlv.sh starts
+# after its build; HOME is a folder of the test.
+#   readme_lines.sh SOURCE_DIR BUILD_DIR
+set -uo pipefail
+source_dir=$1
+build_dir=$(realpath -m "$2")
+readme=$source_dir/README.md
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+status=0
+out=
+fail() {
+  echo "$1"
+  [ -z "$out" ] || echo "$out"
+  status=1
+}
+. "$source_dir/tools/run_words.sh"
+samples=$(run_sample_names | sort)
+project_file=$tmp/given/wall.TJ2
+mkdir -p "$tmp/given"
+cp "$source_dir"/examples/caisson/*.TJ2 "$project_file"
+
+# The command lines: every form of their words is taken (SAMPLE and PROJECT.TJ2 spelled out).
+commands=$(sed -n 's/^    \(\.\/qlv\.sh .*\)$/\1/p' "$readme" | sed 's/ *#.*//')
+[ "$(wc -l <<<"$commands")" -ge 4 ] || fail "README: too few command lines" "$commands"
+while IFS= read -r line; do
+  words=${line#./qlv.sh }
+  [ "$words" = test ] && continue
+  forms=("$words")
+  if [[ $words == *"[SAMPLE | PROJECT.TJ2]"* ]]; then
+    forms=("${words/ \[SAMPLE | PROJECT.TJ2\]/}")
+    for s in $samples "$project_file"; do forms+=("${words/\[SAMPLE | PROJECT.TJ2\]/$s}"); done
+  fi
+  for form in "${forms[@]}"; do
+    # ~ is the home of the run below, where NAME is a project of the user's.
+    eval "argv=(${form//\~/\"\$tmp/home\"})"
+    [ "${argv[0]}" = run ] || fail "README: \"$line\" is not a run or test command"
+    mkdir -p "$tmp/home/.local/share/qlv/projects"
+    touch "$tmp/home/.local/share/qlv/projects/NAME.TJ2"
+    (parse_run_words "${argv[@]:1}") 2>/dev/null || fail "README: \"$form\" is refused"
+    rm -rf "$tmp/home"
+  done
+done <<<"$commands"
+# A wrong word: the usage line and exit code 2.
+out=$(bash "$source_dir/qlv.sh" run nosuch 2>&1)
+rc=$?
+[ "$rc" -eq 2 ] && grep -q '^usage: ' <<<"$out" || fail "a wrong word: exit code $rc"
+out=
+
+# The samples README names are the samples.
+named=$(grep '^SAMPLE is ' "$readme" | grep -o '`[a-z_]*`' | tr -d '`' | sort)
+[ "$named" = "$samples" ] || fail "README names the samples \"$named\", not \"$samples\""
+
+# A project is the four files README names, of one name: so is every sample.
+exts=$(sed -n '/^A project is four files of one name/,/^$/p' "$readme" | grep -o '`NAME\.[A-Z0-9]*`' |
+  sed 's/`NAME\.\(.*\)`/\1/' | sort | tr '\n' ' ')
+[ "$exts" = "TB2 TD2 TJ2 TK2 " ] || fail "README: the four files are \"$exts\""
+for s in $samples; do
+  files=$(cd "$source_dir/examples/$s" && ls)
+  base=$(sed 's/\.[^.]*$//' <<<"$files" | sort -u)
+  [ "$(sed 's/.*\.//' <<<"$files" | sort | tr '\n' ' ')" = "$exts" ] && [ "$(wc -l <<<"$base")" -eq 1 ] ||
+    fail "sample $s is not four files of one name: $files"
+done
+
+run() {
+  out=$(cd "$tmp" && env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u SUDO_USER DISPLAY= HOME="$tmp/home" \
+    QLV_BUILD_DIR="$build_dir" "$@" 2>&1)
+}
+mkdir -p "$tmp/home"
+projects=$tmp/home/.local/share/qlv/projects
+grep -q '`~/.local/share/qlv/projects`' "$readme" || fail "README: the projects folder not named"
+grep -q '`$XDG_DATA_HOME/qlv/projects`' "$readme" || fail "README: XDG_DATA_HOME's folder not named"
+
+# ./qlv.sh run without a display: the samples land in the projects folder, which it names.
+run env -u XDG_DATA_HOME bash "$source_dir/tools/run.sh"
+rc=$?
+[ "$rc" -eq 0 ] || fail "run: exit code $rc"
+grep -qx "projects: $projects" <<<"$out" || fail "run: the projects folder not named"
+for s in $samples; do
+  for f in "$source_dir/examples/$s"/*; do
+    cmp -s "$f" "$projects/$(basename "$f")" || fail "run: $s not in the projects folder"
+  done
+done
+[ -d "$projects/charts" ] || fail "run: no charts folder in the projects folder"
+run env XDG_DATA_HOME="$tmp/xdg" bash "$source_dir/tools/run.sh" l_block
+grep -qx "projects: $tmp/xdg/qlv/projects" <<<"$out" || fail "run with XDG_DATA_HOME: wrong folder"
+
+# The line for one's own project, word for word, on a project NAME of the user's.
+line=$(sed -n '/^## Computing a project without a display/,/^## /p' "$readme" |
+  sed -n 's/^    \.\/qlv\.sh \(.*\)$/\1/p')
+[ "$line" = "run engine ~/.local/share/qlv/projects/NAME.TJ2" ] ||
+  fail "README: the line for one's own project is \"$line\""
+for ext in TJ2 TB2 TK2 TD2; do cp "$source_dir"/examples/caisson/*."$ext" "$projects/NAME.$ext"; done
+program=$build_dir/run/engine/program
+mkdir -p "$program"
+echo stale >"$program/stale.txt"
+eval "argv=(${line//\~/\"\$tmp/home\"})"
+run bash "$source_dir/tools/run.sh" "${argv[@]:1}"
+rc=$?
+[ "$rc" -eq 0 ] || fail "own project: exit code $rc"
+grep -q '^QLVCAL exit code: 0, mode.flg: 0$' <<<"$out" || fail "own project: no normal end"
+for f in NAME.SIN NAME.KSN NAME-寸法図1.DXF; do
+  [ -f "$projects/$f" ] || fail "own project: no $f beside it"
+done
+grep -q "^written in the program folder $program:" <<<"$out" || fail "own project: no listing"
+grep -q "^  reports (.PDT): .*14SHOUSA.PDT" <<<"$out" || fail "own project: reports not listed"
+grep -q "build/run/engine/program" <<<"$(sed -n '/^## Computing a project/,/^## /p' "$readme")" ||
+  fail "README: the program folder of the reports not named"
+[ ! -e "$program/stale.txt" ] || fail "own project: the program folder was not emptied first"
+
+# The row README quotes: the values of one row of 14SHOUSA, in order.
+row=$(grep -o '"2386.184 [^"]*OK"' "$readme" | tr -d '"')
+values=$(tr -d '\r' <"$program/14SHOUSA.PDT" | sed 's/^[0-9][0-9] *//; s/ *$//' | tr '\n' ' ')
+[ -n "$row" ] && grep -qF "$row" <<<"$values" || fail "the quoted row \"$row\" is not in 14SHOUSA.PDT"
+exit "$status"

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# tools/run.sh starting the main program when a display answers: a SAMPLE or PROJECT.TJ2 word,
+# which the main program would never see, is refused with the usage line before anything is
+# touched; without a word the program starts in its program folder with the user's bearing
+# charts copied in from the charts folder beside the projects, and the start says where the
+# projects and the charts are kept (and, under sudo, that XDG_DATA_HOME was dropped). The build
+# is a stand-in: display_check answers as told and QLV_VU07 records what it was given.
+#   run_main_start.sh SOURCE_DIR
+set -uo pipefail
+source_dir=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+status=0
+out=
+fail() {
+  echo "$1"
+  echo "$out"
+  status=1
+}
+
+build=$tmp/build
+mkdir -p "$build/tools" "$build/bin"
+printf '#!/usr/bin/env bash\nexit 0\n' >"$build/tools/display_check"
+cat >"$build/bin/QLV_VU07" <<EOF
+#!/usr/bin/env bash
+{
+  echo "args \$#"
+  echo "cwd-files \$(cd "\$(dirname "\$0")" && ls | tr '\n' ' ')"
+  echo "projects-env \$QLV_PROJECT_DIR"
+  echo "charts-env \$QLV_CHARTS_DIR"
+} >"$tmp/started"
+EOF
+chmod +x "$build/tools/display_check" "$build/bin/QLV_VU07"
+home=$tmp/home
+mkdir -p "$home"
+run() {
+  rm -f "$tmp/started"
+  out=$(cd "$tmp" && env -u XDG_DATA_HOME -u QLV_USAGE_LINE -u SUDO_USER HOME="$home" \
+    QLV_BUILD_DIR="$build" "$@" 2>&1)
+}
+projects=$home/.local/share/qlv/projects
+
+# Words for the engine while a display answers.
+printf 'x' >"$tmp/own.TJ2"
+for word in l_block "$tmp/own.TJ2"; do
+  run bash "$source_dir/tools/run.sh" "$word"
+  rc=$?
+  [ "$rc" -eq 2 ] || fail "\"$word\" with a display: exit code $rc, not 2"
+  grep -q '^usage: .*tools/run.sh \[engine\] \[SAMPLE | PROJECT.TJ2\]' <<<"$out" ||
+    fail "\"$word\" with a display: no usage line"
+  grep -q 'run engine' <<<"$out" || fail "\"$word\" with a display: run engine not named"
+  [ ! -e "$tmp/started" ] || fail "\"$word\" with a display: the main program was started"
+  [ ! -e "$projects" ] && [ ! -e "$build/run" ] || fail "\"$word\" with a display: files touched"
+done
+
+# The charts the user keeps beside the projects reach the program folder at every start.
+mkdir -p "$projects/charts"
+echo "30" >"$projects/charts/FAI30.CSV"
+echo "45" >"$projects/charts/fai45.csv"
+run env SUDO_USER=someone bash "$source_dir/tools/run.sh"
+rc=$?
+[ "$rc" -eq 0 ] || fail "start: exit code $rc"
+started=$(cat "$tmp/started" 2>/dev/null)
+grep -qx 'args 0' <<<"$started" || fail "start: the main program was not started without words"
+grep -q '^cwd-files .*FAI30.CSV .*fai45.csv' <<<"$started" ||
+  fail "start: the charts are not in the program folder: $started"
+[ "$(cat "$build/run/program/FAI30.CSV")" = 30 ] || fail "start: FAI30.CSV not copied"
+grep -qx "projects-env $projects" <<<"$started" || fail "start: projects folder not handed on"
+grep -qx "charts-env $projects/charts" <<<"$started" || fail "start: charts folder not handed on"
+grep -qx "projects: $projects" <<<"$out" || fail "start: the projects folder not named"
+grep -q "$projects/charts" <<<"$out" || fail "start: the charts folder not named"
+grep -q 'sudo drops XDG_DATA_HOME; sudo --preserve-env=XDG_DATA_HOME keeps it' <<<"$out" ||
+  fail "start under sudo: the dropped XDG_DATA_HOME not named"
+# A chart the user replaced is copied again; without sudo nothing is said about it.
+echo "30b" >"$projects/charts/FAI30.CSV"
+run bash "$source_dir/tools/run.sh"
+[ "$(cat "$build/run/program/FAI30.CSV")" = 30b ] || fail "restart: the new FAI30.CSV not copied"
+! grep -q 'sudo' <<<"$out" || fail "start without sudo: sudo named"
+exit "$status"
