@@ -63,7 +63,7 @@ charts=$projects/charts
 display_ok=true
 why=$("$build/tools/display_check") || display_ok=false
 
-# The main program reads no command line: a word for it would be dropped without a word.
+# The main program reads no command line: a word meant for it is refused rather than lost.
 if [ "$run_mode" = main ] && $run_named && $display_ok; then
   echo "A display answers, so the main program starts, and it opens no file named on the" \
     "command line: open the project from its File menu, or compute it with run engine." >&2

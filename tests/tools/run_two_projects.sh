@@ -24,9 +24,10 @@ start() {
 
 # Project a (the caisson sample) and project b (the L-shaped block wall), each in a folder.
 names=(a b)
-declare -A from=([a]=caisson [b]=l_block)
+declare -A from=([a]=caisson [b]=l_block) title=()
 for p in "${names[@]}"; do
   mkdir -p "$tmp/$p"
+  title[$p]=$(basename "$source_dir"/examples/"${from[$p]}"/*.TJ2 .TJ2)
   for ext in TJ2 TB2 TK2 TD2; do cp "$source_dir"/examples/"${from[$p]}"/*."$ext" "$tmp/$p/$p.$ext"; done
 done
 sleep 0.01
@@ -50,10 +51,16 @@ for p in "${names[@]}"; do
     computed=$((computed + 1))
     grep -qx "project: $tmp/$p/$p.TJ2" <<<"$out" || fail "$p: its project not named" "$out"
     grep -q '^QLVCAL exit code: 0, mode.flg: 0$' <<<"$out" || fail "$p: no normal end" "$out"
-    for f in "$p.SIN" "$p.KSN"; do [ -f "$tmp/$p/$f" ] || fail "$p: no $f beside it" "$out"; done
-    grep -q "^written beside the data path $tmp/$p: .*$p.SIN" <<<"$out" ||
-      fail "$p: its exports not listed" "$out"
-    ! grep -q "\[$other\]\|$other\.SIN\|$tmp/$other" <<<"$out" || fail "$p: names $other" "$out"
+    # The exports of its sample's golden run, under its own name.
+    for f in "$source_dir/tests/e2e/golden/${from[$p]}/data"/*; do
+      f=$(basename "$f")
+      f=$p${f#"${title[$p]}"}
+      [ -f "$tmp/$p/$f" ] || fail "$p: no $f beside it" "$out"
+      grep -q "^written beside the data path $tmp/$p: .*$f" <<<"$out" ||
+        fail "$p: $f not listed" "$out"
+    done
+    ! grep -qF -e "[${title[$other]}]" -e "$other.SIN" -e "$tmp/$other" <<<"$out" ||
+      fail "$p: names $other" "$out"
   else
     grep -q 'busy' <<<"$out" || fail "$p: exit code ${rc[$p]} without a word of the busy folder" "$out"
     [ -z "$(find "$tmp/$p" -newer "$tmp/copied" -type f)" ] ||
