@@ -7,15 +7,7 @@
 #   qlv_words.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-status=0
-fail() {
-  echo "$1"
-  shift
-  printf '  %s\n' "$@"
-  status=1
-}
+. "$(dirname "$0")/script_test.sh"
 
 # stub NAME BODY: a command that records its words in $tmp/calls, then runs BODY.
 stubs=$tmp/stubs

@@ -10,15 +10,7 @@ set -uo pipefail
 source_dir=$1
 build_dir=$(realpath -m "$2")
 readme=$source_dir/README.md
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-status=0
-out=
-fail() {
-  echo "$1"
-  [ -z "$out" ] || echo "$out"
-  status=1
-}
+. "$(dirname "$0")/script_test.sh"
 . "$source_dir/tools/run_words.sh"
 samples=$(run_sample_names | sort)
 project_file=$tmp/given/wall.TJ2

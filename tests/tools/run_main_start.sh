@@ -8,15 +8,7 @@
 #   run_main_start.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-status=0
-out=
-fail() {
-  echo "$1"
-  echo "$out"
-  status=1
-}
+. "$(dirname "$0")/script_test.sh"
 
 build=$tmp/build
 mkdir -p "$build/tools" "$build/bin"

@@ -6,15 +6,7 @@
 set -uo pipefail
 source_dir=$1
 build_dir=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-status=0
-out=
-fail() {
-  echo "$1"
-  echo "$out"
-  status=1
-}
+. "$(dirname "$0")/script_test.sh"
 run() {
   out=$(cd "$tmp/user" && env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY= \
     XDG_DATA_HOME="$tmp/share" QLV_BUILD_DIR="$build_dir" bash "$source_dir/tools/run.sh" "$@" 2>&1)

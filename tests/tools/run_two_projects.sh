@@ -8,15 +8,7 @@
 set -uo pipefail
 source_dir=$1
 build_dir=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-status=0
-fail() {
-  echo "$1"
-  shift
-  printf '%s\n' "$@"
-  status=1
-}
+. "$(dirname "$0")/script_test.sh"
 start() {
   (cd "$tmp" && env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY= XDG_DATA_HOME="$tmp/share" \
     QLV_BUILD_DIR="$build_dir" bash "$source_dir/tools/run.sh" engine "$1" >"$2" 2>&1)
