@@ -23,6 +23,15 @@ struct relation_notes {
   int dap_points[kCaseMax] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
   int dap_intervals[kCaseMax][kDapKntMax] = {};
   int dap_count_line[kCaseMax][kDapKntMax] = {};
+  // Blocks and their study planes. VNQBLK.CAL: the centroid line of a vertical wave-absorbing
+  // block. VNQKNT.CAL per study point: the line of its number, of its y, of the first of its two
+  // related-block lines and of its action-point count. VNQJKN.CAL: each surcharge range's line.
+  int blk_centroid_line[kBlkMax] = {};
+  int knt_line[kKntMax] = {};
+  int knt_y_line[kKntMax] = {};
+  int knt_rel_line[kKntMax] = {};
+  int knt_ap_line[kKntMax] = {};
+  int surcharge_line[kSurRangeMax] = {};
 };
 relation_notes& noted_relations();
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/cal_labels.h"
 #include "engine/core/cal_lines.h"
+#include "engine/core/check_relations.h"
 #include "engine/core/input_domains.h"
 #include "engine/core/tables.h"
 
@@ -31,14 +33,19 @@ int layers_used(const knt_rec& k, int i) {
 }
 
 void read_point(CalLines& in, knt_rec& k, int i) {
+  relation_notes& notes = noted_relations();
   in.items()(k.no);
+  notes.knt_line[i] = in.line_no();
   const bool used = point_used(k, i);
   in.items()(k.x_in, dom::knt_point);
   in.items()(k.y_in, dom::knt_point);
+  notes.knt_y_line[i] = in.line_no();
   in.items()(k.mu, dom::mu, used);
   in.items()(k.rel_blk_cnt);
+  notes.knt_rel_line[i] = in.line_no() + 1;
   in.rows(k.blk_sw, 10);
   in.items()(k.dap_n);
+  notes.knt_ap_line[i] = in.line_no();
   in.check_count(k.dap_n, kLayMax, "土圧作用点数");
   in.rows(k.dap_x, 8, dom::action_point);
   in.rows(k.dap_y, 8, dom::action_point);
@@ -60,7 +67,7 @@ void read_point(CalLines& in, knt_rec& k, int i) {
 } // namespace
 
 void read_knt() {
-  CalLines in("VNQKNT.CAL", "初期条件設定ファイル (VNQKNT.CAL)");
+  CalLines in("VNQKNT.CAL", kKntLabel);
   in.hold_sizes();
   for (int i = 0; i < kKntMax; ++i)
     read_point(in, g.knt_tbl[i], i);

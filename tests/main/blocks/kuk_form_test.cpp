@@ -82,6 +82,7 @@ TEST_F(KukFormTest, EquivalentUnitWeightsAtThreeDecimals) {
   for (const Case& c : cases) {
     qlv::LoadKukForm(f, prj, {0, true, 5});
     f.txt_RB = {"", c.w, c.v, c.b, c.h, c.l, "0", "0.5", "0.5", "0", "0"};
+    f.Cbo_RB_GmTp = 1;
     ASSERT_TRUE(qlv::StoreKukForm(f, prj, msg));
     EXPECT_DOUBLE_EQ(prj.BlkDat[0].ShoGamma[0], c.gamma);
     EXPECT_DOUBLE_EQ(prj.BlkDat[0].ShoGamma[1], c.gamma_sub);
@@ -107,6 +108,7 @@ TEST_F(KukFormTest, OutlinesAgreeWithTheDialog) {
   f = {};
   qlv::LoadKukForm(f, prj, {1, true, 5});
   f.txt_RB = {"", "30", "1", "1.2", "1.5", "1", "0.1", "0.6", "0.7", "2", "-3"};
+  f.Cbo_RB_GmTp = 1;
   ASSERT_TRUE(qlv::StoreKukForm(f, prj, msg));
   const qlv::BlkRec& s = prj.BlkDat[1];
   // Top edge offset 1.5 * 0.1 = 0.15.
