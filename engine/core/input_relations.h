@@ -228,8 +228,8 @@ std::string given_table_caption(int c);
 // One block's outline, closed implicitly.
 struct BlockOutline {
   int block = -1; // slot, carried through for the caller's names
-  int first = 0;  // the index of vertex 0 in the block's own vertex storage
   std::vector<double> x, y;
+  int first = 0; // the index of vertex 0 in the block's own vertex storage
 };
 
 // The wall base: the lowest vertex of all the outlines; none without a vertex.
