@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/calc_doatsu.h"
@@ -45,20 +47,21 @@ struct cand_list {
   }
 };
 
-// The related blocks in slot order with their vertex ranges.
+// The related blocks in slot order with their vertex ranges and outlines.
 struct rel_blk {
   int b, first, end;
+  BlockOutline o;
+  pt at(int k) const {
+    const auto i = static_cast<std::size_t>(k - first);
+    return {o.x[i], o.y[i]};
+  }
 };
 
 std::vector<rel_blk> related_blocks() {
   std::vector<rel_blk> out;
-  for (int b = 0; b < kBlkMax; ++b) {
-    if (g.blk_tbl[b].kind < 0 || !is_related_block(b))
-      continue;
-    int first = 0, end = 0;
-    get_blk_vertex_range(b, first, end);
-    if (end > first)
-      out.push_back({b, first, end});
+  for (BlockOutline& o : related_block_outlines()) {
+    const int first = o.first, end = o.first + static_cast<int>(o.x.size());
+    out.push_back({o.block, first, end, std::move(o)});
   }
   return out;
 }
@@ -73,7 +76,7 @@ pt vertex(int b, int k) {
 template <class F> void each_edge(const rel_blk& r, F f) {
   for (int k = r.first; k < r.end; ++k) {
     const int kb = k + 1 < r.end ? k + 1 : r.first;
-    f(vertex(r.b, k), vertex(r.b, kb), kb);
+    f(r.at(k), r.at(kb), kb);
   }
 }
 
@@ -180,7 +183,7 @@ int find_wall_top_start(int& block, int& next_vertex, double& x, double& y) {
   bool landward = false;
   for (const rel_blk& r : rel)
     for (int k = r.first; k < r.end; ++k)
-      landward = landward || vertex(r.b, k).x > g.jskajyu_x1[0];
+      landward = landward || r.at(k).x > g.jskajyu_x1[0];
   if (!landward)
     return -1;
   cand_list cl;
@@ -260,9 +263,9 @@ int trace_wall_top(int /*point*/, int& count, double x[], double y[]) {
       int k = nv + step;
       if (k >= r->end)
         k -= cnt;
-      const pt v = vertex(b, k);
+      const pt v = r->at(k);
       if (same(c.x, c.y, v.x, v.y))
-        c = vertex(b, nv - 1 >= r->first ? nv - 1 : r->end - 1);
+        c = r->at(nv - 1 >= r->first ? nv - 1 : r->end - 1);
       cand_list cl;
       crossing_candidates(rel, b, c, v, cl);
       const double cv = std::hypot(v.x - c.x, v.y - c.y), ct = std::hypot(t.x - c.x, t.y - c.y),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <utility>
 
 #include "engine/core/engine_run.h"
@@ -11,6 +12,12 @@
 
 namespace eng {
 namespace {
+
+thread_local std::string dv_subject;
+
+std::string fail_text() {
+  return kBlkDvFailText + dv_subject;
+}
 
 // The division works in millimetres; the tolerances below are in those units.
 constexpr double kScale = 1000.0;
@@ -106,7 +113,7 @@ void Division::run(std::span<const double> x, std::span<const double> y, int n) 
   // The cap search turns away most counter-clockwise outlines, but not a triangle with a
   // vertical side, which would come back as a piece of negative area.
   if (signed_twice_area(cur_) > kSame)
-    fatal(kBlkDvFailText, "error");
+    fatal(fail_text(), "error");
 
   for (int pass = 0;; ++pass) {
     cur_.compact();
@@ -120,7 +127,7 @@ void Division::run(std::span<const double> x, std::span<const double> y, int n) 
       continue;
     }
     if (!take_cap())
-      fatal(kBlkDvFailText, "error");
+      fatal(fail_text(), "error");
     cur_ = work_;
   }
   finish();
@@ -419,6 +426,13 @@ int blk_dv(std::span<const double> x, std::span<const double> y, int n, BlkDvRes
            int direction) {
   return blk_dv(x, y, n, out.cx, out.cy, out.w, out.h, out.lx1, out.ly1, out.lx2, out.ly2, out.kind,
                 out.piece_count, out.line_count, direction);
+}
+
+BlkDvSubject::BlkDvSubject(std::string name)
+    : previous_(std::exchange(dv_subject, std::move(name))) {}
+
+BlkDvSubject::~BlkDvSubject() {
+  dv_subject = std::move(previous_);
 }
 
 } // namespace eng

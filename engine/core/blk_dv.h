@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 
 namespace eng {
 
@@ -21,6 +22,19 @@ inline constexpr const char* kBlkDvPiecesOverText = "分割数オーバー";
 inline constexpr const char* kBlkDvLinesOverText = "分割線数オーバー";
 inline constexpr const char* kBlkDvVerticesOverText = "分割頂点数オーバー";
 inline constexpr const char* kBlkDvStuckText = "ブロック分割ができません。";
+
+// The block being divided, named after kBlkDvFailText when the division stops on it (UTF-8),
+// for as long as the object lives; a division outside one names nothing.
+class BlkDvSubject {
+public:
+  explicit BlkDvSubject(std::string name);
+  ~BlkDvSubject();
+  BlkDvSubject(const BlkDvSubject&) = delete;
+  BlkDvSubject& operator=(const BlkDvSubject&) = delete;
+
+private:
+  std::string previous_;
+};
 
 template <typename T, int N> using BlkDvArray = std::span<T, static_cast<size_t>(N)>;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/marume.h"
 #include "engine/core/tables.h"
@@ -118,6 +119,34 @@ void get_blk_vertex(int block, int k, double& x, double& y) {
     }
     return;
   }
+}
+
+BlockOutline block_outline(int block) {
+  BlockOutline o;
+  o.block = block;
+  if (!valid_slot(block) || g.blk_tbl[block].kind < 0)
+    return o;
+  int first = 0, end = 0;
+  get_blk_vertex_range(block, first, end);
+  o.first = first;
+  for (int k = first; k < end; ++k) {
+    double x = 0, y = 0;
+    get_blk_vertex(block, k, x, y);
+    o.x.push_back(x);
+    o.y.push_back(y);
+  }
+  return o;
+}
+
+std::vector<BlockOutline> related_block_outlines() {
+  std::vector<BlockOutline> out;
+  for (int b = 0; b < kBlkMax; ++b)
+    if (g.blk_tbl[b].kind >= 0 && is_related_block(b)) {
+      BlockOutline o = block_outline(b);
+      if (!o.x.empty())
+        out.push_back(std::move(o));
+    }
+  return out;
 }
 
 void find_wall_base_level() {

@@ -3,6 +3,10 @@
 // end - 1 of its range.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/input_relations.h"
+
 namespace eng {
 
 // True when the block's flag is 1 in at least one study point in use (0 to knt_cnt - 1).
@@ -16,6 +20,13 @@ void get_blk_vertex_range(int block, int& first, int& end);
 // cellular vertices, kept in single precision, come back rounded to 0.001. An index outside the
 // block's storage leaves x and y unchanged.
 void get_blk_vertex(int block, int k, double& x, double& y);
+
+// The outline of block slot 0 to 19 by get_blk_vertex over its range (no vertex for an empty
+// slot).
+BlockOutline block_outline(int block);
+// Every used related block with a vertex, in slot order: the one gathering of the related
+// blocks' outlines.
+std::vector<BlockOutline> related_block_outlines();
 
 // Sets wall_base_lv to the lowest vertex of the used related blocks (999.999 when none).
 void find_wall_base_level();

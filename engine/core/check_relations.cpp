@@ -1,10 +1,13 @@
 #include "engine/core/check_relations.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "engine/core/blk_vertex.h"
+#include "engine/core/block_planes.h"
 #include "engine/core/cal_labels.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/input_relations.h"
@@ -63,26 +66,6 @@ void check_fill_gammas(int slot, int cnt, const double* sat, const double* sub) 
       stop(rel::fill_gamma, kBlkLabel, notes.fill_sub_line[slot], j + 1,
            plat::fmt("ブロック%cの中詰め層%dの水中の単位体積重量", block_letter(slot), j + 1),
            sub[j], "同じ層の飽和の単位体積重量", sat[j], "以上です");
-}
-
-std::vector<BlockOutline> related_outlines() {
-  std::vector<BlockOutline> out;
-  for (int b = 0; b < kBlkMax; ++b) {
-    if (g.blk_tbl[b].kind < 0 || !is_related_block(b))
-      continue;
-    int first = 0, end = 0;
-    get_blk_vertex_range(b, first, end);
-    BlockOutline o;
-    o.block = b;
-    for (int k = first; k < end; ++k) {
-      double x = 0, y = 0;
-      get_blk_vertex(b, k, x, y);
-      o.x.push_back(x);
-      o.y.push_back(y);
-    }
-    out.push_back(std::move(o));
-  }
-  return out;
 }
 
 void check_tide_trial() {
@@ -150,6 +133,11 @@ void check_crown(const std::vector<BlockOutline>& blocks) {
     if (p.no < 0)
       continue;
     any_point = true;
+    // With the crown taken from the blocks the study point is what the user set.
+    if (g.jkn_top_sw == 0 && !crown_not_below(g.jkn_top_lv, p.y_in))
+      stop(rel::study_point_above_blocks, kKntLabel, notes.knt_y_line[k], 1,
+           "検討点" + knt_name_utf8(k) + "の高さ", p.y_in, "ブロック上端", g.jkn_top_lv,
+           "より上にあります");
     if (!crown_not_below(g.jkn_top_lv, p.y_in))
       stop(rel::crown_level, kJknLabel, notes.top_lv_line, 1, "天端高", g.jkn_top_lv,
            "検討点" + knt_name_utf8(k) + "の高さ", p.y_in, "より下にあります");
@@ -159,13 +147,76 @@ void check_crown(const std::vector<BlockOutline>& blocks) {
          g.wall_base_lv, "より下にあります");
 }
 
-void check_support(const std::vector<BlockOutline>& blocks) {
-  for (int i : unsupported_blocks(blocks)) {
-    const int slot = blocks[static_cast<std::size_t>(i)].block;
-    fatal(plat::fmt("%s の %d 行目からのブロック%cは他のブロックにも壁体底面（マウンド）にも接して"
-                    "いません。\n%s",
-                    kBlkLabel, notes.blk_line[slot], block_letter(slot),
-                    rel::block_support.because));
+// Blocks and their study planes.
+
+// "<file> の <line> 行目からのブロック<letter>": where a block's record opens.
+std::string block_at(int slot) {
+  return plat::fmt("%s の %d 行目からのブロック%c", kBlkLabel, notes.blk_line[slot],
+                   block_letter(slot));
+}
+
+void check_outline_crossings() {
+  for (int slot = 0; slot < kBlkMax; ++slot)
+    if (g.blk_tbl[slot].kind == 0 && outline_crosses_itself(block_outline(slot)))
+      fatal(plat::fmt("%sの外形線が交差しています。\n%s", block_at(slot).c_str(),
+                      rel::block_outline_crossing.because));
+}
+
+void check_centroids() {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const blk_rec& b = g.blk_tbl[slot];
+    if (b.kind == 4 && !inside_or_on(block_outline(slot), b.sho_gx, b.sho_gy))
+      fatal(plat::fmt("%s の %d 行目のブロック%cの重心 (%.6g, %.6g) がブロックの外にあります。\n%s",
+                      kBlkLabel, notes.blk_centroid_line[slot], block_letter(slot), b.sho_gx,
+                      b.sho_gy, rel::block_centroid.because));
+  }
+}
+
+// The study points the check before a run judges: counted and registered.
+template <class F> void each_judged_point(F&& f) {
+  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k)
+    if (g.knt_tbl[k].no >= 0)
+      f(k, g.knt_tbl[k]);
+}
+
+void check_related_below() {
+  each_judged_point([](int k, const knt_rec& p) {
+    std::vector<BlockOutline> related, others;
+    for (int b = 0; b < kBlkMax; ++b)
+      if (g.blk_tbl[b].kind >= 0)
+        (p.blk_sw[b] == 1 ? related : others).push_back(block_outline(b));
+    const PlaneFindings f = judge_plane(related, others, {p.x_in, p.y_in, p.incl});
+    if (!f.below.empty()) {
+      const int slot = related[static_cast<std::size_t>(f.below.front())].block;
+      fatal(
+          plat::fmt("%s の %d 行目の検討点%sの関連ブロック%cは検討点の高さ %.6g より下にあります。"
+                    "\n%s",
+                    kKntLabel, notes.knt_rel_line[k], knt_name_utf8(k).c_str(), block_letter(slot),
+                    p.y_in, rel::related_block_below.because));
+    }
+  });
+}
+
+// The fixed rules 5, 6 and 10 of the check before a run.
+void check_fixed_rules() {
+  each_judged_point([](int k, const knt_rec& p) {
+    int related = 0;
+    for (int b = 0; b < kBlkMax; ++b)
+      related += p.blk_sw[b] == 1 && g.blk_tbl[b].kind >= 0 ? 1 : 0;
+    if (related == 0)
+      fatal(plat::fmt("%s の %d 行目の検討点%sの関連ブロックがありません。\n%s", kKntLabel,
+                      notes.knt_rel_line[k], knt_name_utf8(k).c_str(),
+                      fixed_rule::related_blocks.because));
+    if (p.dap_n <= 1)
+      fatal(plat::fmt("%s の %d 行目の検討点%sの土圧作用点数 %d が2より少なくなっています。\n%s",
+                      kKntLabel, notes.knt_ap_line[k], knt_name_utf8(k).c_str(), p.dap_n,
+                      fixed_rule::action_points.because));
+  });
+  for (int r = 0; r < kSurRangeMax; ++r) {
+    const double a = g.jskajyu_x1[r], b = g.jskajyu_x2[r];
+    if (std::fabs(a - b) >= kRelationTol && a > b)
+      stop(fixed_rule::surcharge_ends, kJknLabel, notes.surcharge_line[r], 1,
+           plat::fmt("上載荷重%dの開始位置", r + 1), a, "終了位置", b, "より陸側にあります");
   }
 }
 
@@ -247,13 +298,16 @@ relation_notes& noted_relations() {
 }
 
 void check_input_relations() {
-  const std::vector<BlockOutline> blocks = related_outlines();
+  const std::vector<BlockOutline> blocks = related_block_outlines();
   check_tide_trial();
   check_crown(blocks);
   check_given_earth_pressures();
   check_pull_out_rows();
   check_block_gammas();
-  check_support(blocks);
+  check_outline_crossings();
+  check_centroids();
+  check_related_below();
+  check_fixed_rules();
   check_pull_out_overlaps();
   check_ksn_sizes();
   check_action_point_order();

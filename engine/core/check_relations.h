@@ -33,6 +33,15 @@ struct relation_notes {
   int ksn_cell_x_line[kBlkMax] = {};
   int ksn_lyr_t_line[kBlkMax] = {};
   int dap_y_line[kKntMax] = {};
+  // Blocks and their study planes. VNQBLK.CAL: the centroid line of a vertical wave-absorbing
+  // block. VNQKNT.CAL per study point: the line of its number, of its y, of the first of its two
+  // related-block lines and of its action-point count. VNQJKN.CAL: each surcharge range's line.
+  int blk_centroid_line[kBlkMax] = {};
+  int knt_line[kKntMax] = {};
+  int knt_y_line[kKntMax] = {};
+  int knt_rel_line[kKntMax] = {};
+  int knt_ap_line[kKntMax] = {};
+  int surcharge_line[kSurRangeMax] = {};
 };
 relation_notes& noted_relations();
 

@@ -129,14 +129,6 @@ double cross(Pt o, Pt a, Pt b) {
   return cross2d(o.x, o.y, a.x, a.y, o.x, o.y, b.x, b.y);
 }
 
-// The foot of the perpendicular when it lies on the segment, else the nearer end.
-double dist_point_segment(Pt p, Pt a, Pt b) {
-  Pt f{};
-  if (foot_on_line(a.x, a.y, b.x, b.y, p.x, p.y, f.x, f.y) == 0)
-    return std::hypot(p.x - f.x, p.y - f.y);
-  return std::min(std::hypot(p.x - a.x, p.y - a.y), std::hypot(p.x - b.x, p.y - b.y));
-}
-
 // Proper crossing of the open segments ab and cd (not at an end, not collinear).
 bool segments_cross(Pt a, Pt b, Pt c, Pt d, Pt* at_point = nullptr) {
   const double d1 = cross(c, d, a), d2 = cross(c, d, b);
@@ -148,38 +140,6 @@ bool segments_cross(Pt a, Pt b, Pt c, Pt d, Pt* at_point = nullptr) {
     *at_point = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
   }
   return true;
-}
-
-double dist_segments(Pt a, Pt b, Pt c, Pt d) {
-  if (segments_cross(a, b, c, d))
-    return 0.0;
-  return std::min({dist_point_segment(a, c, d), dist_point_segment(b, c, d),
-                   dist_point_segment(c, a, b), dist_point_segment(d, a, b)});
-}
-
-// Even-odd test; a point on the outline may count either way.
-bool inside(const BlockOutline& o, Pt p) {
-  const std::size_t n = size_of(o);
-  bool in = false;
-  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-    const Pt a = at(o, i), b = at(o, j);
-    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
-      in = !in;
-  }
-  return n >= 3 && in;
-}
-
-bool touch(const BlockOutline& a, const BlockOutline& b) {
-  const std::size_t na = size_of(a), nb = size_of(b);
-  if (na == 0 || nb == 0)
-    return false;
-  for (std::size_t i = 0; i < na; ++i)
-    for (std::size_t j = 0; j < nb; ++j)
-      if (dist_segments(at(a, i), at(a, (i + 1) % na), at(b, j), at(b, (j + 1) % nb)) <=
-          kBlockContactTol)
-        return true;
-  // One inside the other without meeting its outline.
-  return inside(b, at(a, 0)) || inside(a, at(b, 0));
 }
 
 // The x where the outline's edges cross the level y, sorted: the intervals inside it are
@@ -251,38 +211,6 @@ std::optional<double> wall_base(const std::vector<BlockOutline>& blocks) {
     for (std::size_t i = 0; i < size_of(o); ++i)
       base = std::min(base.value_or(o.y[i]), o.y[i]);
   return base;
-}
-
-std::vector<int> unsupported_blocks(const std::vector<BlockOutline>& blocks) {
-  const std::size_t n = blocks.size();
-  // Without a vertex no block stands at the base.
-  const double base = wall_base(blocks).value_or(INFINITY);
-  std::vector<char> reached(n, 0);
-  std::vector<std::size_t> todo;
-  for (std::size_t i = 0; i < n; ++i) {
-    const BlockOutline& o = blocks[i];
-    bool at_base = false;
-    for (std::size_t k = 0; k < size_of(o) && !at_base; ++k)
-      at_base = o.y[k] <= base + kBlockContactTol;
-    if (at_base) {
-      reached[i] = 1;
-      todo.push_back(i);
-    }
-  }
-  while (!todo.empty()) {
-    const std::size_t i = todo.back();
-    todo.pop_back();
-    for (std::size_t j = 0; j < n; ++j)
-      if (!reached[j] && touch(blocks[i], blocks[j])) {
-        reached[j] = 1;
-        todo.push_back(j);
-      }
-  }
-  std::vector<int> out;
-  for (std::size_t i = 0; i < n; ++i)
-    if (!reached[i])
-      out.push_back(static_cast<int>(i));
-  return out;
 }
 
 } // namespace eng

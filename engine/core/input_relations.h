@@ -77,14 +77,6 @@ inline constexpr Relation fill_gamma{
     "壁体構成：中詰め層の単位体積重量",
     "次の中詰め層の水中の単位体積重量が飽和の単位体積重量以上です。",
     "浮力が下向きに働くことになります。値を確認して下さい。"};
-inline constexpr Relation block_support{
-    "block_support",
-    "related block: touches the wall base or, through other related blocks, a "
-    "block that does",
-    Judgement::stop,
-    "壁体構成：ブロック配置",
-    "次のブロックは他のブロックにも壁体底面（マウンド）にも接していません。",
-    "宙に浮いたブロックの重量が壁体に加わることになります。ブロックの配置を確認して下さい。"};
 inline constexpr Relation block_overlap{"block_overlap",
                                         "related blocks: no two overlap",
                                         Judgement::question,
@@ -162,7 +154,84 @@ inline constexpr Relation given_intensity_levels{
     "設計条件：土圧強度入力値",
     "土圧強度入力値の区間の標高が検討点の土層の標高と異なります。",
     "土圧強度は区間の順に土層に割り当てられ、入力された標高は使用されません。"};
+// Blocks and their study planes.
+inline constexpr Relation block_outline_crossing{
+    "block_outline_crossing",
+    "polygon block: no two edges of its outline meet but neighbours at their common vertex",
+    Judgement::stop,
+    "壁体構成：ブロック形状",
+    "次のブロックの外形線が交差しています。",
+    "ブロックの重量と重心が求まりません。構成点の入力順を確認して下さい。"};
+inline constexpr Relation block_centroid{
+    "block_centroid",
+    "block with a given centroid (vertical wave-absorbing block): the centroid inside or on its "
+    "outline",
+    Judgement::stop,
+    "壁体構成：ブロック重心",
+    "次のブロックの重心がブロックの外にあります。",
+    "ブロックの重量がブロックの外に作用することになります。重心の値を確認して下さい。"};
+inline constexpr Relation related_block_below{
+    "related_block_below",
+    "related block of a study point: not wholly at or below its study plane",
+    Judgement::stop,
+    "検討点：関連ブロック",
+    "次の関連ブロックは検討点（検討面）より下にあります。",
+    "検討面より下のブロックの重量も検討点に加わることになります。関連ブロックの設定を確認して"
+    "下さい。"};
+inline constexpr Relation study_point_above_blocks{
+    "study_point_above_blocks",
+    "crown taken from the blocks: no study point above the top of the blocks",
+    Judgement::stop,
+    "検討点：検討点位置",
+    "次の検討点がブロックの上端より上にあります。",
+    "天端高はブロックの上端から求めています。検討点の位置を確認して下さい。"};
+inline constexpr Relation related_block_left_out{
+    "related_block_left_out",
+    "related blocks of a study point: every block above its plane that a related block stands on",
+    Judgement::question,
+    "検討点：関連ブロック",
+    "次の関連ブロックが載っているブロックが、同じ検討点の関連ブロックに含まれていません。",
+    "含まれていないブロックの重量は検討点に加わりません。"};
+inline constexpr Relation related_block_contact{
+    "related_block_contact",
+    "related block of a study point: joined by shared edges, through other related blocks of the "
+    "point, to its study plane under the wall",
+    Judgement::question,
+    "壁体構成：ブロック配置",
+    "次の関連ブロックは、同じ検討点の他の関連ブロックとも検討面とも辺で接していません。",
+    "接していないブロックの重量も検討点に加わります。"};
+inline constexpr Relation study_point_toe{
+    "study_point_toe",
+    "study point: the most seaward point where its related blocks meet its study plane",
+    Judgement::question,
+    "検討点：検討点位置",
+    "次の検討点は、検討面上の関連ブロックの最も海側の点にありません。",
+    "重量と外力のモーメントは検討点のまわりに計算されます。"};
 } // namespace rel
+
+// Fixed rules of the check before a run that the engine judges too, for the study points they
+// judge (counted and registered): the main program shows them in its own place of the order,
+// not with the rows above.
+namespace fixed_rule {
+inline constexpr Relation related_blocks{"related_blocks",
+                                         "registered study point: a related block in use",
+                                         Judgement::stop,
+                                         "検討点：関連ブロック",
+                                         "検討点に対する関連ブロックが未設定です。",
+                                         "関連ブロックの設定を行ってください。"};
+inline constexpr Relation action_points{"action_points",
+                                        "registered study point: at least two action points",
+                                        Judgement::stop,
+                                        "検討点：土圧作用点",
+                                        "各検討点に対する土圧作用点が未設定です。",
+                                        "土圧作用点の設定を行ってください。"};
+inline constexpr Relation surcharge_ends{"surcharge_ends",
+                                         "surcharge range: start x not landward of its end x",
+                                         Judgement::stop,
+                                         "設計条件：上載荷重",
+                                         "上載荷重の作用位置(Xmin,Xmax)が逆に設定されています。",
+                                         "Xmin<Xmaxとなるように設定して下さい。"};
+} // namespace fixed_rule
 
 // Every row, in the order the main program judges them.
 inline constexpr const Relation* kRelations[] = {
@@ -173,9 +242,16 @@ inline constexpr const Relation* kRelations[] = {
     &rel::pull_out_row_height,
     &rel::block_gamma,
     &rel::fill_gamma,
-    &rel::block_support,
     &rel::block_overlap,
     &rel::action_point_level,
+    // Blocks and their study planes.
+    &rel::block_outline_crossing,
+    &rel::block_centroid,
+    &rel::related_block_below,
+    &rel::study_point_above_blocks,
+    &rel::related_block_left_out,
+    &rel::related_block_contact,
+    &rel::study_point_toe,
     // Levels in their order, lengths that add up, given tables that fit.
     &rel::pull_out_row_overlap,
     &rel::pull_out_row_above_crown,
@@ -259,13 +335,11 @@ std::string given_table_caption(int c);
 struct BlockOutline {
   int block = -1; // slot, carried through for the caller's names
   std::vector<double> x, y;
+  int first = 0; // the index of vertex 0 in the block's own vertex storage
 };
 
 // The wall base: the lowest vertex of all the outlines; none without a vertex.
 std::optional<double> wall_base(const std::vector<BlockOutline>& blocks);
-// block_support: the blocks (their list positions) that neither stand at the wall base nor
-// touch, directly or through other blocks of the list, a block that does.
-std::vector<int> unsupported_blocks(const std::vector<BlockOutline>& blocks);
 // block_overlap: the area the two outlines share (m²).
 double overlap_area(const BlockOutline& a, const BlockOutline& b);
 

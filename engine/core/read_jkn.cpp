@@ -277,6 +277,7 @@ void read_middle(CalLines& in, factor_lines& lines) {
 void read_surcharge_range(CalLines& in, int r) {
   in.items()(g.jskajyu_x1[r], dom::surcharge_x)(g.jskajyu_x2[r], dom::surcharge_x)(g.jskajyu_q[r],
                                                                                    dom::surcharge);
+  noted_relations().surcharge_line[r] = in.line_no();
 }
 
 // From line 180 to the end. Later lines write again into fields that earlier ones filled;

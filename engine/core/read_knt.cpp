@@ -33,14 +33,19 @@ int layers_used(const knt_rec& k, int i) {
 }
 
 void read_point(CalLines& in, knt_rec& k, int i) {
+  relation_notes& notes = noted_relations();
   in.items()(k.no);
+  notes.knt_line[i] = in.line_no();
   const bool used = point_used(k, i);
   in.items()(k.x_in, dom::knt_point);
   in.items()(k.y_in, dom::knt_point);
+  notes.knt_y_line[i] = in.line_no();
   in.items()(k.mu, dom::mu, used);
   in.items()(k.rel_blk_cnt);
+  notes.knt_rel_line[i] = in.line_no() + 1;
   in.rows(k.blk_sw, 10);
   in.items()(k.dap_n);
+  notes.knt_ap_line[i] = in.line_no();
   in.check_count(k.dap_n, kLayMax, "土圧作用点数");
   in.rows(k.dap_x, 8, dom::action_point);
   noted_relations().dap_y_line[i] = in.line_no() + 1;

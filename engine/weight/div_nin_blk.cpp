@@ -1,13 +1,17 @@
 // Pieces of polygon and rectangular blocks: the outline, cut at the water level where the unit
 // weight changes there, divided into rectangles and triangles.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/blk_dv.h"
 #include "engine/core/blk_vertex.h"
+#include "engine/core/cal_labels.h"
+#include "engine/core/check_relations.h"
 #include "engine/core/geometry.h"
 #include "engine/core/marume.h"
 #include "engine/weight/blk_fields.h"
 #include "engine/weight/div_blk.h"
+#include "platform/numtext.h"
 
 namespace eng {
 namespace {
@@ -136,6 +140,9 @@ void div_nin_blk(int blk, blk_pc_set& set, double x1, double y1, double x2, doub
     if (part.size() == 0)
       return;
     BlkDvResult dv;
+    const BlkDvSubject subject(plat::fmt("ブロック%c（%s の %d 行目から）",
+                                         'A' + std::clamp(g.blk_no[blk], 0, kBlkMax - 1), kBlkLabel,
+                                         noted_relations().blk_line[blk]));
     blk_dv(part.x, part.y, part.size(), dv, g.blk_div_dir);
     for (int s = 0; s < dv.piece_count; ++s)
       add_shape_member(pc, dv, s, r.nin_w_len, gamma);

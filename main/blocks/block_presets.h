@@ -27,6 +27,13 @@ inline bool HasUnitWeights(const std::string& sat, const std::string& wet, const
   return BoxesInDomain({&sat, &wet, &sub}, eng::dom::blk_gamma);
 }
 inline constexpr const char* kUnitWeightRefusal = "単位体積重量入力に誤りがあります。";
+// A polygon whose edges cross, in whatever order its vertices come.
+inline constexpr const char* kOutlineCrossingRefusal =
+    "ブロックの外形線が交差しています。\r\n構成点の入力順を確認して下さい。";
+// A vertical wave-absorbing block: its centroid off its box, its weight class not chosen.
+inline constexpr const char* kCentroidOutsideRefusal =
+    "ﾌﾞﾛｯｸ重心がブロックの外にあります。\r\nﾌﾞﾛｯｸ重心を確認して下さい。";
+inline constexpr const char* kNoWeightClassRefusal = "部分係数を選択して下さい。";
 
 // The question before storing a length along the wall with a per-metre length of 1 m.
 inline constexpr const char* kLengthAskCaption = "登録確認";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/block_planes.h"
 #include "main/blocks/block_presets.h"
 #include "main/project/box_domains.h"
 #include "platform/input_numbers.h"
@@ -87,6 +88,21 @@ bool CheckSho(const KukForm& f, UserMessages& msg) {
       msg.Warning(std::string(c.word) + "入力に誤りがあります。");
       return false;
     }
+  // The weight acts at the centroid and the letter stands there: both belong on the block's
+  // outline as the store will draw it, taken from the reference point.
+  const double b = Val(f.txt_RB[3]), h = Val(f.txt_RB[4]), lean = h * Val(f.txt_RB[6]);
+  eng::BlockOutline box;
+  box.x = {0.0, lean, lean + b, b};
+  box.y = {0.0, h, h, 0.0};
+  if (!eng::inside_or_on(box, Val(f.txt_RB[7]), Val(f.txt_RB[8]))) {
+    msg.Warning(kCentroidOutsideRefusal);
+    return false;
+  }
+  // Without a class the partial-factor method has no factor for the block's weight.
+  if (f.Cbo_RB_GmTp < 0) {
+    msg.Warning(kNoWeightClassRefusal);
+    return false;
+  }
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/block_planes.h"
 #include "main/blocks/block_presets.h"
 #include "main/project/plane_geometry.h"
 #include "main/section/block_label.h"
@@ -199,6 +200,16 @@ bool StoreNinForm(NinForm& f, Project& prj, UserMessages& msg) {
       msg.Warning("座標データに誤りがあります。");
       return false;
     }
+  // Turned the other way round below, an outline whose edges cross still describes no block.
+  eng::BlockOutline outline;
+  for (const NinVtx& v : p) {
+    outline.x.push_back(v.x);
+    outline.y.push_back(v.y);
+  }
+  if (eng::outline_crosses_itself(outline)) {
+    msg.Warning(kOutlineCrossingRefusal);
+    return false;
+  }
   if (!HasUnitWeights(f.txt_NB[1], f.txt_NB[2], f.txt_NB[3])) {
     msg.Warning(kUnitWeightRefusal);
     return false;

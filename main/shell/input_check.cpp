@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/input_relations.h"
 #include "main/project/marume.h"
 #include "main/project/plane_geometry.h"
 #include "main/project/record_io.h"
@@ -101,6 +102,8 @@ private:
   void Stop(const std::string& text, const char* caption) {
     result_ |= StopBox(msg_, text, caption);
   }
+  // A fixed rule the engine judges too: its head and its reason, one line each.
+  void Stop(const eng::Relation& r) { Stop(Join({r.head, r.because}), r.caption); }
   // Questions 17 to 20: No is the default; No ends the request.
   void Ask(const std::string& text, const char* caption) { result_ |= AskBox(msg_, text, caption); }
 
@@ -148,18 +151,14 @@ private:
       fail = fail || cnt == 0;
     }
     if (fail)
-      Stop(Join({"検討点に対する関連ブロックが未設定です。",
-                 "関連ブロックの設定を行ってください。"}),
-           "検討点：関連ブロック");
+      Stop(eng::fixed_rule::related_blocks);
   }
   // 6
   void CheckActionPointCount() {
     for (int k = 0; k < KntCount(prj_); ++k) {
       const KntRec& p = prj_.KntDat[k];
       if (Registered(p) && p.ApCnt <= 1) {
-        Stop(Join({"各検討点に対する土圧作用点が未設定です。",
-                   "土圧作用点の設定を行ってください。"}),
-             "検討点：土圧作用点");
+        Stop(eng::fixed_rule::action_points);
         return;
       }
     }
@@ -213,9 +212,7 @@ private:
     for (int r = 0; r < 5; ++r) {
       const double a = prj_.JskajyuX1[r], b = prj_.JskajyuX2[r];
       if (std::fabs(a - b) >= kTol && a > b) {
-        Stop(Join({"上載荷重の作用位置(Xmin,Xmax)が逆に設定されています。",
-                   "Xmin<Xmaxとなるように設定して下さい。"}),
-             kCapSurcharge);
+        Stop(eng::fixed_rule::surcharge_ends);
         return;
       }
     }

@@ -1,10 +1,12 @@
 #include "main/shell/relation_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/block_planes.h"
 #include "engine/core/input_relations.h"
 #include "main/project/block_outline.h"
 #include "main/project/record_io.h"
@@ -17,25 +19,52 @@ namespace {
 using eng::Relation;
 using namespace check;
 
+eng::BlockOutline OutlineOf(const Project& prj, int slot) {
+  eng::BlockOutline o;
+  o.block = slot;
+  ForEachOutlineVertex(prj.BlkDat[slot], [&o](double x, double y) {
+    o.x.push_back(x);
+    o.y.push_back(y);
+  });
+  return o;
+}
+
 std::vector<eng::BlockOutline> RelatedOutlines(const Project& prj) {
   std::vector<eng::BlockOutline> out;
   for (int slot = 0; slot < kBlkMax; ++slot)
-    if (Related(prj, slot)) {
-      eng::BlockOutline o;
-      o.block = slot;
-      ForEachOutlineVertex(prj.BlkDat[slot], [&o](double x, double y) {
-        o.x.push_back(x);
-        o.y.push_back(y);
-      });
-      out.push_back(std::move(o));
-    }
+    if (Related(prj, slot))
+      out.push_back(OutlineOf(prj, slot));
+  return out;
+}
+
+// One study point's related blocks, and the used blocks it leaves out, against its plane.
+struct PointPlane {
+  int k;
+  std::vector<eng::BlockOutline> related, others;
+  eng::PlaneFindings found;
+};
+
+// Every study point the check before a run judges (counted and registered).
+std::vector<PointPlane> JudgePlanes(const Project& prj) {
+  std::vector<PointPlane> out;
+  for (int k = 0; k < KntCount(prj); ++k) {
+    const KntRec& p = prj.KntDat[k];
+    if (p.No < 0)
+      continue;
+    PointPlane pp{k, {}, {}, {}};
+    for (int slot = 0; slot < kBlkMax; ++slot)
+      if (prj.BlkDat[slot].Kind >= 0)
+        (p.RelBlk[slot] == 1 ? pp.related : pp.others).push_back(OutlineOf(prj, slot));
+    pp.found = eng::judge_plane(pp.related, pp.others, {p.X, p.Y, p.Incl});
+    out.push_back(std::move(pp));
+  }
   return out;
 }
 
 class RelationChecker {
 public:
   RelationChecker(const Project& prj, UserMessages& msg)
-      : prj_(prj), msg_(msg), blocks_(RelatedOutlines(prj)) {}
+      : prj_(prj), msg_(msg), blocks_(RelatedOutlines(prj)), planes_(JudgePlanes(prj)) {}
 
   int Run() {
     for (const Relation* r : eng::kRelations)
@@ -68,7 +97,6 @@ private:
         {&eng::rel::pull_out_row_height, &RelationChecker::PullOutRows},
         {&eng::rel::block_gamma, &RelationChecker::BlockGammas},
         {&eng::rel::fill_gamma, &RelationChecker::FillGammas},
-        {&eng::rel::block_support, &RelationChecker::BlockSupport},
         {&eng::rel::block_overlap, &RelationChecker::BlockOverlap},
         {&eng::rel::action_point_level, &RelationChecker::ActionPointLevels},
         // Levels in their order, lengths that add up, given tables that fit.
@@ -81,6 +109,14 @@ private:
         {&eng::rel::rwl_below_tide, &RelationChecker::RwlBelowTide},
         {&eng::rel::tide_trial_steps, &RelationChecker::TideTrialSteps},
         {&eng::rel::given_intensity_levels, &RelationChecker::GivenIntensityLevels},
+        // Blocks and their study planes.
+        {&eng::rel::block_outline_crossing, &RelationChecker::OutlineCrossings},
+        {&eng::rel::block_centroid, &RelationChecker::Centroids},
+        {&eng::rel::related_block_below, &RelationChecker::RelatedBelow},
+        {&eng::rel::study_point_above_blocks, &RelationChecker::StudyPointsAboveBlocks},
+        {&eng::rel::related_block_left_out, &RelationChecker::RelatedLeftOut},
+        {&eng::rel::related_block_contact, &RelationChecker::RelatedContact},
+        {&eng::rel::study_point_toe, &RelationChecker::StudyPointToes},
     };
     for (const auto& [row, find] : kFinders)
       if (row == &r)
@@ -97,6 +133,8 @@ private:
   // The crown the calculation file will carry: the one typed on the page ("入力位置を使用"), or
   // the top of the blocks.
   Lines CrownLevel() const {
+    if (prj_.JknTopSw == 0)
+      return {}; // no crown was typed: StudyPointsAboveBlocks
     const double top = CrestLevel(prj_);
     const std::string head = "  天端高 = " + F3(top) + " ,   ";
     Lines lines;
@@ -210,13 +248,6 @@ private:
       else if (b.Kind == kKindLbk)
         judge(slot, b.LbkLyrCnt, b.LbkLyrName, b.LbkLyrGammaSat, b.LbkLyrGammaSub);
     }
-    return lines;
-  }
-
-  Lines BlockSupport() const {
-    Lines lines;
-    for (int i : eng::unsupported_blocks(blocks_))
-      lines.push_back("   " + BlockName(prj_, blocks_[static_cast<size_t>(i)].block));
     return lines;
   }
 
@@ -339,6 +370,28 @@ private:
     return lines;
   }
 
+  // Blocks and their study planes.
+
+  Lines OutlineCrossings() const {
+    Lines lines;
+    for (int slot = 0; slot < kBlkMax; ++slot)
+      if (prj_.BlkDat[slot].Kind == kKindPolygon &&
+          eng::outline_crosses_itself(OutlineOf(prj_, slot)))
+        lines.push_back("   " + BlockName(prj_, slot));
+    return lines;
+  }
+
+  Lines Centroids() const {
+    Lines lines;
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const BlkRec& b = prj_.BlkDat[slot];
+      if (b.Kind == kKindSho && !eng::inside_or_on(OutlineOf(prj_, slot), b.ShoGX, b.ShoGY))
+        lines.push_back("   " + BlockName(prj_, slot) + "   重心 = (" + F3(b.ShoGX) + " , " +
+                        F3(b.ShoGY) + ")");
+    }
+    return lines;
+  }
+
   // The tide rows with a case switched on.
   Lines RwlBelowTide() const {
     Lines lines;
@@ -386,9 +439,65 @@ private:
     return lines;
   }
 
+  std::string PointName(int k) const { return "   検討 " + KntName(prj_, k, true) + "   "; }
+
+  Lines RelatedBelow() const {
+    Lines lines;
+    for (const PointPlane& pp : planes_)
+      for (int i : pp.found.below)
+        lines.push_back(PointName(pp.k) +
+                        BlockName(prj_, pp.related[static_cast<size_t>(i)].block) +
+                        "   検討点 Y = " + F3(prj_.KntDat[pp.k].Y));
+    return lines;
+  }
+
+  // The crown the file carries when none was typed: the top of the blocks.
+  Lines StudyPointsAboveBlocks() const {
+    if (prj_.JknTopSw != 0)
+      return {};
+    const double top = CrestLevel(prj_);
+    Lines lines;
+    for (const PointPlane& pp : planes_)
+      if (!eng::crown_not_below(top, prj_.KntDat[pp.k].Y))
+        lines.push_back("  検討点 " + KntName(prj_, pp.k, true) +
+                        " の高さ = " + F3(prj_.KntDat[pp.k].Y) + " ,   ブロック上端 = " + F3(top));
+    return lines;
+  }
+
+  Lines RelatedLeftOut() const {
+    Lines lines;
+    for (const PointPlane& pp : planes_)
+      for (const eng::PlaneFindings::LeftOut& l : pp.found.left_out)
+        lines.push_back(
+            PointName(pp.k) + BlockName(prj_, pp.related[static_cast<size_t>(l.upper)].block) +
+            " が載っている " + BlockName(prj_, pp.others[static_cast<size_t>(l.lower)].block));
+    return lines;
+  }
+
+  Lines RelatedContact() const {
+    Lines lines;
+    for (const PointPlane& pp : planes_)
+      for (int i : pp.found.unjoined)
+        lines.push_back(PointName(pp.k) +
+                        BlockName(prj_, pp.related[static_cast<size_t>(i)].block));
+    return lines;
+  }
+
+  Lines StudyPointToes() const {
+    Lines lines;
+    for (const PointPlane& pp : planes_) {
+      const KntRec& p = prj_.KntDat[pp.k];
+      if (pp.found.toe_x && std::fabs(p.X - *pp.found.toe_x) >= eng::kRelationTol)
+        lines.push_back(PointName(pp.k) + "検討点 X = " + F3(p.X) +
+                        " ,   海側の点 X = " + F3(*pp.found.toe_x));
+    }
+    return lines;
+  }
+
   const Project& prj_;
   UserMessages& msg_;
   const std::vector<eng::BlockOutline> blocks_;
+  const std::vector<PointPlane> planes_;
   int result_ = 0;
 };
 

@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/input_relations.h"
 #include "main/project/block_outline.h"
 #include "main/project/project.h"
+#include "main/section/block_label.h"
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "tests/e2e/support/changed_sample.h"
@@ -38,6 +41,52 @@ void MoveSuperstructure(Project& p, double x, double y) {
   p.BlkDat[1].NinX = x;
   p.BlkDat[1].NinY = y;
   qlv::CalcBlkOutline(p, 1);
+}
+
+// Block C of the block wall sample (slot 2) is a 2.4 x 2.5 rectangle from (0, 0).
+void PolygonC(Project& p, std::initializer_list<std::pair<double, double>> corners) {
+  qlv::BlkRec& b = p.BlkDat[2];
+  b.Kind = qlv::kKindPolygon;
+  b.NinX = b.NinY = 0.0;
+  b.NinVtxX.fill(qlv::kUnset);
+  b.NinVtxY.fill(qlv::kUnset);
+  int n = 0;
+  for (auto [x, y] : corners) {
+    b.NinVtxX[n] = x;
+    b.NinVtxY[n] = y;
+    ++n;
+  }
+  b.NinVtxCnt = n;
+  qlv::CalcBlkOutline(p, 2);
+}
+
+// Block C as a vertical wave-absorbing block of the same box and weight (22.6 x 2.4 x 2.5 per
+// metre), its centroid gx from its reference point (0, 0), 1.25 up.
+void UprightC(Project& p, double gx) {
+  qlv::BlkRec& b = p.BlkDat[2];
+  b.Kind = qlv::kKindSho;
+  b.ShoX = b.ShoY = 0.0;
+  b.ShoB = 2.4, b.ShoH = 2.5, b.ShoL = 1.0, b.ShoSlope = 0.0;
+  b.ShoW = 22.6 * 6.0, b.ShoV = 6.0;
+  b.ShoGamma = {22.6, 12.5};
+  b.ShoGX = gx, b.ShoGY = 1.25;
+  b.ShoPsf = 1;
+  qlv::CalcBlkOutline(p, 2);
+}
+
+// A 1 x 2 plain-concrete block D (slot 3) with its lower left corner at (x, y), related to
+// study point c of the block wall sample.
+void Fixture(Project& p, double x, double y) {
+  p.BlkDat[3] = p.BlkDat[0];
+  qlv::BlkRec& b = p.BlkDat[3];
+  b.NinX = x, b.NinY = y;
+  b.NinVtxX[0] = 1.0, b.NinVtxY[0] = 2.0;
+  b.NinGX = x + 0.5, b.NinGY = y + 1.0;
+  p.BlkNo[3] = 3;
+  ++p.BlkCnt;
+  qlv::CalcBlkOutline(p, 3);
+  qlv::CalcBlkLabelPoint(p, 3);
+  p.KntDat[2].RelBlk[3] = 1;
 }
 
 // The study point of the caisson sample at (-1, -11.5) has five action points, (12, 3) down to
@@ -151,11 +200,6 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        "(VNQBLK.CAL) の 33 行目 2 番目のブロックAの中詰め層2の水中の単位体積重量 21 "
        "が同じ層の飽和の"
        "単位体積重量 20 以上です。"}}},
-    {"block_support",
-     {{"superstructure moved to x 30", "caisson", [](Project& p) { MoveSuperstructure(p, 30, 1); },
-       "\r\n   ブロックB\r\n", "(VNQBLK.CAL) の 66 行目からのブロックBは他のブロックにも"},
-      {"superstructure lifted by 1 m", "caisson", [](Project& p) { MoveSuperstructure(p, 0, 2); },
-       "\r\n   ブロックB\r\n", "(VNQBLK.CAL) の 66 行目からのブロックBは他のブロックにも"}}},
     {"block_overlap",
      {{"superstructure sunk 0.5 into the caisson", "caisson",
        [](Project& p) { MoveSuperstructure(p, 0, 0.5); },
@@ -217,6 +261,50 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
     {"given_intensity_levels",
      {{"table made 10 m lower", "caisson", [](Project& p) { GivenLevels(p, -10.0); },
        "  L.W.L. 常時   検討点 a点   区間1 -7.000 ～ -9.330   土層 3.000 ～ 0.670", ""}}},
+    // Blocks and their study planes. VNQBLK.CAL of the block wall: slots 0 to 2 (A to C) open
+    // on lines 3, 40 and 77 (37 lines each for a rectangle or polygon, 41 for a vertical
+    // wave-absorbing block, whose centroid is on record line 10). VNQKNT.CAL: study point k
+    // opens on line 1 + 23k; its y on record line 3, its related blocks on 6 and 7.
+    {"block_outline_crossing",
+     {{"block C as a polygon with two corners swapped", "block_wall",
+       [](Project& p) {
+         PolygonC(p, {{0, 0}, {2.4, 0}, {0, 2.5}, {2.4, 2.5}});
+       },
+       "\r\n   ブロックC\r\n",
+       "(VNQBLK.CAL) の 77 行目からのブロックCの外形線が交差しています。"}}},
+    {"block_centroid",
+     {{"block C as a vertical wave-absorbing block, centroid 5 m along a 2.4 m box", "block_wall",
+       [](Project& p) { UprightC(p, 5.0); }, "   ブロックC   重心 = (5.000 , 1.250)",
+       "(VNQBLK.CAL) の 86 行目のブロックCの重心 (5, 1.25) がブロックの外にあります。"}}},
+    {"related_block_below",
+     {{"a relates block B, below its plane", "block_wall",
+       [](Project& p) { p.KntDat[0].RelBlk[1] = 1; }, "   検討 a点   ブロックB   検討点 Y = 0.000",
+       "(VNQKNT.CAL) の 6 行目の検討点aの関連ブロックBは検討点の高さ 0 より下にあります。"}}},
+    {"study_point_above_blocks",
+     {{"crown from the blocks, a at 3.0 over their top 2.5", "block_wall",
+       [](Project& p) {
+         p.JknTopSw = 0;
+         p.KntDat[0].Y = 3.0;
+       },
+       "  検討点 a点 の高さ = 3.000 ,   ブロック上端 = 2.500",
+       "(VNQKNT.CAL) の 3 行目 1 番目の検討点aの高さ 3 がブロック上端 2.5 より上にあります。"}}},
+    {"related_block_left_out",
+     {{"c relates A and C, not B between them", "block_wall",
+       [](Project& p) { p.KntDat[2].RelBlk[1] = 0; },
+       "   検討 c点   ブロックC が載っている ブロックB", ""}}},
+    {"related_block_contact",
+     {{"superstructure moved to x 30", "caisson", [](Project& p) { MoveSuperstructure(p, 30, 1); },
+       "   検討 a点   ブロックB", ""},
+      {"superstructure lifted by 1 m", "caisson", [](Project& p) { MoveSuperstructure(p, 0, 2); },
+       "   検討 a点   ブロックB", ""},
+      // 1 x 2 fixture 1 m in front of the wall, related to c: on the base, and 0.5 m up.
+      {"fixture beside the wall at base level", "block_wall",
+       [](Project& p) { Fixture(p, -2.0, -5.0); }, "   検討 c点   ブロックD", ""},
+      {"fixture beside the wall 0.5 m up", "block_wall", [](Project& p) { Fixture(p, -2.0, -4.5); },
+       "   検討 c点   ブロックD", ""}}},
+    {"study_point_toe",
+     {{"c at the heel of block A", "block_wall", [](Project& p) { p.KntDat[2].X = 4.0; },
+       "   検討 c点   検討点 X = 4.000 ,   海側の点 X = 0.000", ""}}},
 };
 
 const qlv::MessageRecorder::Entry* BoxOf(const qlv::MessageRecorder& msg, const eng::Relation& r,
@@ -343,8 +431,18 @@ TEST(InputRelations, SoundNeighboursPass) {
        true},
       {"an interval for each of the five layers", eng::rel::given_intensity_cover, "caisson",
        [](Project& p) { GivenIntensities(p, 5); }, true},
-      {"superstructure 1 m seaward, still on the caisson", eng::rel::block_support, "caisson",
-       [](Project& p) { MoveSuperstructure(p, -1, 1); }, true},
+      {"superstructure 1 m seaward, still on the caisson", eng::rel::related_block_contact,
+       "caisson", [](Project& p) { MoveSuperstructure(p, -1, 1); }, true},
+      // Blocks and their study planes.
+      {"block C as a polygon in clockwise order", eng::rel::block_outline_crossing, "block_wall",
+       [](Project& p) {
+         PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 0}});
+       },
+       true},
+      {"centroid 1.2 m along the 2.4 m box", eng::rel::block_centroid, "block_wall",
+       [](Project& p) { UprightC(p, 1.2); }, true},
+      {"fixture against the front of the wall at base level", eng::rel::related_block_contact,
+       "block_wall", [](Project& p) { Fixture(p, -1.0, -5.0); }, true},
       // A chamber layer of sea water and one of void: the only way to a partly filled chamber.
       // (Whether the engine reads a unit weight of 0 is its domain's matter, not this row's.)
       {"sea water and void fill layers", eng::rel::fill_gamma, "caisson",
@@ -388,6 +486,62 @@ TEST(InputRelations, SoundNeighboursPass) {
     if (c.run_engine) {
       EXPECT_EQ(RunEngineOn(s).exit_code, 0);
     }
+  }
+}
+
+// Blocks and their study planes: the fixed rules 5, 6 and 10 of the check before a run, which
+// stop the engine too on a hand-edited file, for the study points they judge (counted and
+// registered); and the division's stop, which names its block. Lines as for kBreaches; the
+// surcharge ranges 0 to 2 of VNQJKN.CAL follow the tide levels (A + 144), the residual water
+// levels and the three tide names, from line A + 149.
+TEST(InputRelations, FixedRulesAndTheDivisionStopTheEngineNamingWhere) {
+  struct Stop {
+    const char* what;
+    void (*change)(Project&);
+    std::string engine; // part of QLVCAL's stop; empty: the run ends soundly
+  } cases[] = {
+      {"a without related blocks", [](Project& p) { p.KntDat[0].RelBlk.fill(0); },
+       "(VNQKNT.CAL) の 6 行目の検討点aの関連ブロックがありません。\n" +
+           std::string(eng::fixed_rule::related_blocks.because)},
+      {"a with one action point", [](Project& p) { p.KntDat[0].ApCnt = 1; },
+       "(VNQKNT.CAL) の 8 行目の検討点aの土圧作用点数 1 が2より少なくなっています。\n" +
+           std::string(eng::fixed_rule::action_points.because)},
+      {"surcharge from 5 back to 2",
+       [](Project& p) {
+         p.JskajyuX1[0] = 5.0;
+         p.JskajyuX2[0] = 2.0;
+       },
+       "(VNQJKN.CAL) の 369 行目 1 番目の上載荷重1の開始位置 5 が終了位置 2 "
+       "より陸側にあります。\n" +
+           std::string(eng::fixed_rule::surcharge_ends.because)},
+      {"a deleted, its record left without blocks or action points",
+       [](Project& p) {
+         p.KntDat[0].No = -1;
+         p.KntDat[0].RelBlk.fill(0);
+         p.KntDat[0].ApCnt = 0;
+       },
+       ""},
+      // Counter-clockwise: the main program turns such an outline round, a hand-edited file
+      // need not.
+      {"block C as a counter-clockwise polygon",
+       [](Project& p) {
+         PolygonC(p, {{0, 0}, {2.4, 0}, {2.4, 2.5}, {0, 2.5}});
+       },
+       " ERROR:ブロック分割 ブロックC（初期条件設定ファイル (VNQBLK.CAL) の 77 行目から）"},
+  };
+  for (const Stop& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv_test::ChangedSample s = qlv_test::build_changed_sample("block_wall", c.change);
+    ASSERT_NE(s.project, nullptr);
+    const EngineEnd run = RunEngineOn(s);
+    if (c.engine.empty()) {
+      EXPECT_EQ(run.exit_code, 0) << run.err;
+      EXPECT_TRUE(run.results);
+      continue;
+    }
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    EXPECT_NE(run.err.find(c.engine), std::string::npos) << c.engine << "\n" << run.err;
+    EXPECT_FALSE(run.results);
   }
 }
 

@@ -1,5 +1,5 @@
 // The shared judgements of the relation table on small fixtures computed by hand: the area two
-// block outlines share, which blocks stand on nothing, and the layers of a study point once the
+// block outlines share and the layers of a study point once the
 // residual water level divides them.
 #include <gtest/gtest.h>
 
@@ -41,31 +41,6 @@ TEST(OverlapArea, EqualsTheHandComputedCommonArea) {
     SCOPED_TRACE(c.what);
     EXPECT_NEAR(eng::overlap_area(c.a, c.b), c.area, 1e-9);
     EXPECT_NEAR(eng::overlap_area(c.b, c.a), c.area, 1e-9);
-  }
-}
-
-TEST(UnsupportedBlocks, AreThoseThatReachNeitherTheBaseNorABlockThatDoes) {
-  const BlockOutline low = Box(0, -5, 4, -2.5), mid = Box(0, -2.5, 3.2, 0),
-                     top = Box(0, 0, 2.4, 2.5);
-  struct Case {
-    const char* what;
-    std::vector<BlockOutline> blocks;
-    std::vector<int> unsupported;
-  } cases[] = {
-      {"three tiers", {low, mid, top}, {}},
-      {"the middle tier lifted by 1 m, the top one on it",
-       {low, Box(0, -1.5, 3.2, 1), top},
-       {1, 2}},
-      {"the top tier 30 m away", {low, mid, Box(30, 0, 32.4, 2.5)}, {2}},
-      {"a block beside the wall on the base", {low, Box(10, -5, 11, -4)}, {}},
-      {"a block touching the wall's back face only", {low, Box(4, -4, 5, -3)}, {}},
-      {"a block set into another", {low, Box(1, -4, 2, -3)}, {}},
-      {"within the contact tolerance of 1 mm", {low, Box(0, -2.4991, 4, 0)}, {}},
-      {"beyond it", {low, Box(0, -2.4989, 4, 0)}, {1}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(eng::unsupported_blocks(c.blocks), c.unsupported);
   }
 }
 

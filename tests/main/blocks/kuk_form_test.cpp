@@ -32,6 +32,15 @@ TEST_F(KukFormTest, ChecksNameTheFirstBadItem) {
        5,
        {{1, "30"}, {2, "1"}, {3, "1"}, {4, "1"}, {5, "1"}, {7, "0"}, {8, "1"}},
        "ﾌﾞﾛｯｸ重心X入力に誤りがあります。"},
+      // B 2, H 1.5 from the reference point: a centroid at x 5 lies 3 m beyond the block.
+      {"vertical block with its centroid off the block",
+       5,
+       {{1, "30"}, {2, "1"}, {3, "2"}, {4, "1.5"}, {5, "1"}, {7, "5"}, {8, "0.7"}},
+       "ﾌﾞﾛｯｸ重心がブロックの外にあります。\r\nﾌﾞﾛｯｸ重心を確認して下さい。"},
+      {"vertical block without a weight class",
+       5,
+       {{1, "30"}, {2, "1"}, {3, "2"}, {4, "1.5"}, {5, "1"}, {7, "1"}, {8, "0.7"}},
+       "部分係数を選択して下さい。"},
       {"vertical block without weight and width",
        5,
        {{1, "0"}, {3, "0"}},
@@ -82,6 +91,7 @@ TEST_F(KukFormTest, EquivalentUnitWeightsAtThreeDecimals) {
   for (const Case& c : cases) {
     qlv::LoadKukForm(f, prj, {0, true, 5});
     f.txt_RB = {"", c.w, c.v, c.b, c.h, c.l, "0", "0.5", "0.5", "0", "0"};
+    f.Cbo_RB_GmTp = 1;
     ASSERT_TRUE(qlv::StoreKukForm(f, prj, msg));
     EXPECT_DOUBLE_EQ(prj.BlkDat[0].ShoGamma[0], c.gamma);
     EXPECT_DOUBLE_EQ(prj.BlkDat[0].ShoGamma[1], c.gamma_sub);
@@ -107,6 +117,7 @@ TEST_F(KukFormTest, OutlinesAgreeWithTheDialog) {
   f = {};
   qlv::LoadKukForm(f, prj, {1, true, 5});
   f.txt_RB = {"", "30", "1", "1.2", "1.5", "1", "0.1", "0.6", "0.7", "2", "-3"};
+  f.Cbo_RB_GmTp = 1;
   ASSERT_TRUE(qlv::StoreKukForm(f, prj, msg));
   const qlv::BlkRec& s = prj.BlkDat[1];
   // Top edge offset 1.5 * 0.1 = 0.15.

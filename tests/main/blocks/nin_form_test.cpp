@@ -136,6 +136,19 @@ TEST_F(NinFormTest, LengthQuestionAndStoredLengths) {
   EXPECT_EQ(prj.BlkCnt, 0);
 }
 
+// Two corners of a rectangle typed in the wrong order: turned round or not, the outline crosses
+// itself, and the block is refused before anything is stored or turned.
+TEST_F(NinFormTest, OutlineThatCrossesItselfIsRefused) {
+  Register();
+  Table({{0, 0}, {2.4, 0}, {0, 2.5}, {2.4, 2.5}});
+  EXPECT_FALSE(qlv::StoreNinForm(f, prj, msg));
+  EXPECT_EQ(Texts(),
+            (std::vector<std::string>{
+                "ブロックの外形線が交差しています。\r\n構成点の入力順を確認して下さい。"}));
+  EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+  EXPECT_EQ(prj.BlkCnt, 0);
+}
+
 TEST_F(NinFormTest, EmptyTableIsRefused) {
   Register();
   Table({});

@@ -225,7 +225,8 @@ TEST(CheckInputData, RulesSpeakInOrderAndDecide) {
        [](Project& p) { p.KntDat[0].X = 1, p.KntDat[0].Y = -1; },
        {},
        0,
-       {"検討点：検討点位置"},
+       // The block stands clear of the point's plane, 1 m below it: asked before rule 17.
+       {"壁体構成：ブロック配置", "検討点：検討点位置"},
        "  a点 (  +1.000,  -1.000)\r\n"},
       {"study point off the blocks, section names",
        [](Project& p) {
@@ -234,7 +235,8 @@ TEST(CheckInputData, RulesSpeakInOrderAndDecide) {
        },
        {},
        0,
-       {"検討点：検討点位置"},
+       // The block stands clear of the point's plane, 1 m below it: asked before rule 17.
+       {"壁体構成：ブロック配置", "検討点：検討点位置"},
        "  Sec.1 (  +1.000,  -1.000)\r\n"},
       {"anchor tension off, letter",
        [](Project& p) { p.AnkaOn = 1; },

@@ -174,6 +174,8 @@ TEST_F(BlockDialogsTest, VerticalBlockStoredWithItsUnitWeights) {
   const char* values[] = {"", "30", "1.2", "1", "1.5", "1", "0", "0.5", "0.7", "0", "0"};
   for (int i = 1; i < qlv::kRbBoxCnt; ++i)
     Type(d.Rb(i), values[i]);
+  d.Class(1)->setCurrentIndex(1); // ＷNC: a block without a class is refused
+  emit d.Class(1)->activated(1);
   Grab(d, "vertical_block_dialog.png");
   d.Cmd(0)->click();
   ASSERT_TRUE(d.Stored());

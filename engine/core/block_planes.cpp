@@ -1,0 +1,271 @@
+#include "engine/core/block_planes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+namespace eng {
+namespace {
+
+constexpr double kTol = kRelationTol;
+// How far off a shared edge the sides of two blocks are told apart.
+constexpr double kSideStep = kBlockContactTol;
+
+struct P {
+  double x, y;
+};
+
+P operator-(P a, P b) {
+  return {a.x - b.x, a.y - b.y};
+}
+double dot(P a, P b) {
+  return a.x * b.x + a.y * b.y;
+}
+double cross(P a, P b) {
+  return a.x * b.y - a.y * b.x;
+}
+double length(P a) {
+  return std::hypot(a.x, a.y);
+}
+
+// The outline's vertices, a vertex repeating the one before it (within the tolerance) left out.
+std::vector<P> vertices(const BlockOutline& o) {
+  std::vector<P> v;
+  const std::size_t n = std::min(o.x.size(), o.y.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const P p{o.x[i], o.y[i]};
+    if (v.empty() || length(p - v.back()) > kTol)
+      v.push_back(p);
+  }
+  while (v.size() > 1 && length(v.front() - v.back()) <= kTol)
+    v.pop_back();
+  return v;
+}
+
+double dist_point_segment(P p, P a, P b) {
+  const P d = b - a;
+  const double l2 = dot(d, d);
+  const double t = l2 > 0 ? std::clamp(dot(p - a, d) / l2, 0.0, 1.0) : 0.0;
+  return length(p - P{a.x + t * d.x, a.y + t * d.y});
+}
+
+bool proper_cross(P a, P b, P c, P d) {
+  const double d1 = cross(d - c, a - c), d2 = cross(d - c, b - c);
+  const double d3 = cross(b - a, c - a), d4 = cross(b - a, d - a);
+  return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+double dist_segments(P a, P b, P c, P d) {
+  if (proper_cross(a, b, c, d))
+    return 0.0;
+  return std::min({dist_point_segment(a, c, d), dist_point_segment(b, c, d),
+                   dist_point_segment(c, a, b), dist_point_segment(d, a, b)});
+}
+
+// Even-odd; a point on the outline may count either way.
+bool strictly_inside(const std::vector<P>& v, P p) {
+  bool in = false;
+  for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++)
+    if ((v[i].y > p.y) != (v[j].y > p.y) &&
+        p.x < v[i].x + (p.y - v[i].y) * (v[j].x - v[i].x) / (v[j].y - v[i].y))
+      in = !in;
+  return v.size() >= 3 && in;
+}
+
+struct Segment {
+  P a, b;
+};
+
+// The pieces of edges the two outlines share.
+std::vector<Segment> shared_segments(const std::vector<P>& a, const std::vector<P>& b) {
+  std::vector<Segment> out;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const P p = a[i], q = a[(i + 1) % a.size()];
+    const double la = length(q - p);
+    if (!(la > kTol))
+      continue;
+    const P u{(q.x - p.x) / la, (q.y - p.y) / la};
+    for (std::size_t j = 0; j < b.size(); ++j) {
+      const P r = b[j], s = b[(j + 1) % b.size()];
+      if (std::fabs(cross(u, r - p)) > kTol || std::fabs(cross(u, s - p)) > kTol)
+        continue;
+      const double tr = dot(r - p, u), ts = dot(s - p, u);
+      const double lo = std::max(0.0, std::min(tr, ts)), hi = std::min(la, std::max(tr, ts));
+      if (hi - lo > kTol)
+        out.push_back({{p.x + u.x * lo, p.y + u.y * lo}, {p.x + u.x * hi, p.y + u.y * hi}});
+    }
+  }
+  return out;
+}
+
+// The upper outline lies above a shared edge that is not vertical, the lower one below it.
+bool stands_on(const std::vector<P>& upper, const std::vector<P>& lower) {
+  for (const Segment& s : shared_segments(upper, lower)) {
+    if (!(std::fabs(s.b.x - s.a.x) > kTol))
+      continue;
+    const P m{(s.a.x + s.b.x) / 2, (s.a.y + s.b.y) / 2};
+    if (strictly_inside(upper, {m.x, m.y + kSideStep}) &&
+        strictly_inside(lower, {m.x, m.y - kSideStep}))
+      return true;
+  }
+  return false;
+}
+
+struct Interval {
+  double lo, hi;
+};
+
+// Height of a point over the plane.
+double over(const StudyPlane& plane, P p) {
+  return p.y - plane.level_at(p.x);
+}
+
+bool wholly_below(const std::vector<P>& v, const StudyPlane& plane) {
+  return !v.empty() && std::all_of(v.begin(), v.end(), [&](P p) { return over(plane, p) <= kTol; });
+}
+
+// Where the block meets the plane: each edge lying on it, and the span it cuts when it crosses.
+std::vector<Interval> contacts(const std::vector<P>& v, const StudyPlane& plane) {
+  std::vector<Interval> out;
+  std::vector<double> cut;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const P p = v[i], q = v[(i + 1) % v.size()];
+    const double fp = over(plane, p), fq = over(plane, q);
+    if (std::fabs(fp) <= kTol && std::fabs(fq) <= kTol && std::fabs(q.x - p.x) > kTol)
+      out.push_back({std::min(p.x, q.x), std::max(p.x, q.x)});
+    if (std::fabs(fp) <= kTol)
+      cut.push_back(p.x);
+    else if ((fp > 0) != (fq > 0) && std::fabs(fq) > kTol)
+      cut.push_back(p.x + (q.x - p.x) * fp / (fp - fq));
+  }
+  const bool above = std::any_of(v.begin(), v.end(), [&](P p) { return over(plane, p) > kTol; });
+  const bool below = std::any_of(v.begin(), v.end(), [&](P p) { return over(plane, p) < -kTol; });
+  if (above && below && !cut.empty()) {
+    const auto [lo, hi] = std::minmax_element(cut.begin(), cut.end());
+    out.push_back({*lo, *hi});
+  }
+  return out;
+}
+
+bool meets(Interval a, Interval b) {
+  return a.lo <= b.hi + kTol && b.lo <= a.hi + kTol;
+}
+
+} // namespace
+
+double StudyPlane::level_at(double at_x) const {
+  return y + (at_x - x) * std::tan(incl * std::numbers::pi / 180.0);
+}
+
+double shared_edge_length(const BlockOutline& a, const BlockOutline& b) {
+  double len = 0.0;
+  for (const Segment& s : shared_segments(vertices(a), vertices(b)))
+    len += length(s.b - s.a);
+  return len;
+}
+
+PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
+                          const std::vector<BlockOutline>& others, const StudyPlane& plane) {
+  PlaneFindings f;
+  const std::size_t n = related.size();
+  std::vector<std::vector<P>> v(n);
+  std::vector<char> out(n, 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    v[i] = vertices(related[i]);
+    if (wholly_below(v[i], plane)) {
+      out[i] = 1;
+      f.below.push_back(static_cast<int>(i));
+    }
+  }
+
+  // The base under the wall: the run of contacts, merged, that holds the study point.
+  std::vector<std::vector<Interval>> touch(n);
+  std::vector<Interval> all;
+  for (std::size_t i = 0; i < n; ++i)
+    if (!out[i]) {
+      touch[i] = contacts(v[i], plane);
+      all.insert(all.end(), touch[i].begin(), touch[i].end());
+    }
+  std::sort(all.begin(), all.end(), [](Interval a, Interval b) { return a.lo < b.lo; });
+  std::vector<Interval> runs;
+  for (Interval c : all)
+    if (!runs.empty() && c.lo <= runs.back().hi + kTol)
+      runs.back().hi = std::max(runs.back().hi, c.hi);
+    else
+      runs.push_back(c);
+  std::optional<Interval> base;
+  for (Interval r : runs)
+    if (r.lo - kTol <= plane.x && plane.x <= r.hi + kTol)
+      base = r;
+  if (base)
+    f.toe_x = base->lo;
+  else if (!runs.empty())
+    f.toe_x = runs.front().lo;
+
+  std::vector<char> reached(n, 0);
+  std::vector<std::size_t> todo;
+  auto reach = [&](std::size_t i) {
+    if (!reached[i]) {
+      reached[i] = 1;
+      todo.push_back(i);
+    }
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    if (out[i])
+      continue;
+    for (Interval c : touch[i])
+      if (!base || meets(c, *base))
+        reach(i);
+    for (std::size_t j = 0; j < others.size(); ++j) {
+      const std::vector<P> w = vertices(others[j]);
+      if (!wholly_below(w, plane) && stands_on(v[i], w)) {
+        f.left_out.push_back({static_cast<int>(i), static_cast<int>(j)});
+        reach(i);
+      }
+    }
+  }
+  while (!todo.empty()) {
+    const std::size_t i = todo.back();
+    todo.pop_back();
+    for (std::size_t j = 0; j < n; ++j)
+      if (!out[j] && !reached[j] && !shared_segments(v[i], v[j]).empty())
+        reach(j);
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    if (!out[i] && !reached[i])
+      f.unjoined.push_back(static_cast<int>(i));
+  return f;
+}
+
+bool outline_crosses_itself(const BlockOutline& o) {
+  const std::vector<P> v = vertices(o);
+  const std::size_t n = v.size();
+  if (n < 3)
+    return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const P a = v[i], b = v[(i + 1) % n];
+    // The next edge turning straight back along this one.
+    const P c = v[(i + 2) % n];
+    if (std::fabs(cross(b - a, c - b)) <= kTol * length(b - a) && dot(b - a, c - b) < 0)
+      return true;
+    for (std::size_t j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1)
+        continue; // neighbours through vertex 0
+      if (dist_segments(a, b, v[j], v[(j + 1) % n]) <= kTol)
+        return true;
+    }
+  }
+  return false;
+}
+
+bool inside_or_on(const BlockOutline& o, double x, double y) {
+  const std::vector<P> v = vertices(o);
+  const P p{x, y};
+  for (std::size_t i = 0; i < v.size(); ++i)
+    if (dist_point_segment(p, v[i], v[(i + 1) % v.size()]) <= kTol)
+      return true;
+  return strictly_inside(v, p);
+}
+
+} // namespace eng

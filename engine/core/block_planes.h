@@ -1,0 +1,52 @@
+// Blocks against the study planes they are related to: the geometry by which both programs judge
+// the related blocks of a study point (the rows of input_relations.h on blocks and their planes).
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/input_relations.h"
+
+namespace eng {
+
+// A study plane: through the study point, inclined by incl degrees (counter-clockwise positive).
+struct StudyPlane {
+  double x = 0.0, y = 0.0, incl = 0.0;
+  double level_at(double at_x) const;
+};
+
+// What the related blocks of one study point show against its plane; positions are those of the
+// lists handed to judge_plane.
+struct PlaneFindings {
+  // Related blocks lying wholly at or below the plane.
+  std::vector<int> below;
+  // A related block (upper) standing on a used block of the other list (lower) that is not
+  // wholly below the plane.
+  struct LeftOut {
+    int upper, lower;
+  };
+  std::vector<LeftOut> left_out;
+  // Related blocks that share no edge, directly or through other related blocks, with a block
+  // resting on the plane's base under the wall (or on a left-out block).
+  std::vector<int> unjoined;
+  // The seaward end of the plane's base under the wall: the contact of the related blocks with
+  // the plane that holds the study point, else the most seaward contact. None without contact.
+  std::optional<double> toe_x;
+};
+
+// related: the outlines of the study point's related blocks; others: those of the used blocks it
+// leaves out.
+PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
+                          const std::vector<BlockOutline>& others, const StudyPlane& plane);
+
+// The length two outlines share along their edges (collinear within kRelationTol).
+double shared_edge_length(const BlockOutline& a, const BlockOutline& b);
+
+// block_outline_crossing: two edges of the closed outline meet other than at their common
+// vertex, or two neighbouring edges fold back onto each other.
+bool outline_crosses_itself(const BlockOutline& o);
+
+// block_centroid: the point lies inside the outline or on it (within kRelationTol).
+bool inside_or_on(const BlockOutline& o, double x, double y);
+
+} // namespace eng

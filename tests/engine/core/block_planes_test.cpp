@@ -1,0 +1,145 @@
+// Blocks against their study planes on small fixtures reasoned by hand: which related blocks lie
+// below the plane, stand on a block the point leaves out, or reach the plane through no shared
+// edge; where the plane's base under the wall begins; outlines that cross themselves; points on
+// or in an outline.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/block_planes.h"
+
+namespace {
+
+using eng::BlockOutline;
+
+// Clockwise from the lower left.
+BlockOutline Box(double x0, double y0, double x1, double y1) {
+  return {-1, {x0, x0, x1, x1}, {y0, y1, y1, y0}};
+}
+
+// The three tiers of the block wall sample: A 4 x 2.5 on the base at -5, B 3.2 wide on A, C 2.4
+// wide on B; all flush at x 0.
+const BlockOutline kA = Box(0, -5, 4, -2.5), kB = Box(0, -2.5, 3.2, 0), kC = Box(0, 0, 2.4, 2.5);
+
+struct Pair {
+  int upper, lower;
+  bool operator==(const Pair&) const = default;
+};
+
+TEST(JudgePlane, FindsWhatEachRelatedBlockLacks) {
+  const eng::StudyPlane top{0, 0}, base{0, -5}, heel{4, -5};
+  struct Case {
+    const char* what;
+    eng::StudyPlane plane;
+    std::vector<BlockOutline> related, others;
+    std::vector<int> below;
+    std::vector<Pair> left_out;
+    std::vector<int> unjoined;
+    std::optional<double> toe;
+  } cases[] = {
+      {"a: C on the plane, B below it and left out", top, {kC}, {kA, kB}, {}, {}, {}, 0.0},
+      {"a relating B, whose top is the plane", top, {kC, kB}, {kA}, {1}, {}, {}, 0.0},
+      {"c: three tiers", base, {kA, kB, kC}, {}, {}, {}, {}, 0.0},
+      {"c leaving out B, on which C stands", base, {kA, kC}, {kB}, {}, {{1, 0}}, {}, 0.0},
+      {"c at the heel", heel, {kA, kB, kC}, {}, {}, {}, {}, 0.0},
+      {"a 1 x 2 fixture 1 m in front, on the base",
+       base,
+       {kA, Box(-2, -5, -1, -3)},
+       {},
+       {},
+       {},
+       {1},
+       0.0},
+      {"the same fixture 0.5 m up", base, {kA, Box(-2, -4.5, -1, -2.5)}, {}, {}, {}, {1}, 0.0},
+      {"the fixture against the front face", base, {kA, Box(-1, -5, 0, -3)}, {}, {}, {}, {}, -1.0},
+      {"B lifted by 1 m and C on it",
+       base,
+       {kA, Box(0, -1.5, 3.2, 1), Box(0, 1, 2.4, 3.5)},
+       {},
+       {},
+       {},
+       {1, 2},
+       0.0},
+      {"C 30 m away", base, {kA, kB, Box(30, 0, 32.4, 2.5)}, {}, {}, {}, {2}, 0.0},
+      {"B meeting A's corner only", base, {kA, Box(4, -2.5, 5, 0)}, {}, {}, {}, {1}, 0.0},
+      {"B 0.00005 over A: within the tolerance",
+       base,
+       {kA, Box(0, -2.49995, 3.2, 0)},
+       {},
+       {},
+       {},
+       {},
+       0.0},
+      {"B 0.0002 over A: beyond it", base, {kA, Box(0, -2.4998, 3.2, 0)}, {}, {}, {}, {1}, 0.0},
+      // The plane at -3 runs through A from x 0 to 4.
+      {"a plane cutting through A", {0, -3}, {kA}, {}, {}, {}, {}, 0.0},
+      {"no block meets the plane", {0, -10}, {Box(0, -5, 1, -4)}, {}, {}, {}, {0}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const eng::PlaneFindings f = eng::judge_plane(c.related, c.others, c.plane);
+    EXPECT_EQ(f.below, c.below);
+    std::vector<Pair> left_out;
+    for (const auto& l : f.left_out)
+      left_out.push_back({l.upper, l.lower});
+    EXPECT_EQ(left_out, c.left_out);
+    EXPECT_EQ(f.unjoined, c.unjoined);
+    ASSERT_EQ(f.toe_x.has_value(), c.toe.has_value());
+    if (c.toe) {
+      EXPECT_NEAR(*f.toe_x, *c.toe, 1e-12);
+    }
+  }
+}
+
+// A plane inclined 45 degrees through (0, 0): level x at x. A block whose lower edge runs along
+// it from (0, 0) to (2, 2) rests on it; one standing clear of it does not.
+TEST(JudgePlane, InclinedPlaneFollowsItsSlope) {
+  const eng::StudyPlane plane{0, 0, 45};
+  EXPECT_NEAR(plane.level_at(2), 2, 1e-12);
+  const BlockOutline on{-1, {0, 0, 2, 2}, {0, 1, 3, 2}};
+  const BlockOutline clear{-1, {0, 0, 2, 2}, {1, 2, 4, 3}};
+  EXPECT_TRUE(eng::judge_plane({on}, {}, plane).unjoined.empty());
+  EXPECT_EQ(eng::judge_plane({clear}, {}, plane).unjoined, std::vector<int>{0});
+}
+
+TEST(SharedEdgeLength, CountsOnlyCollinearOverlap) {
+  EXPECT_NEAR(eng::shared_edge_length(kA, kB), 3.2, 1e-12);
+  EXPECT_NEAR(eng::shared_edge_length(kA, Box(4, -4, 5, -3)), 1.0, 1e-12);
+  EXPECT_NEAR(eng::shared_edge_length(kA, Box(4, -2.5, 5, 0)), 0.0, 1e-12);
+}
+
+TEST(OutlineCrossesItself, BowTiesAndFoldsButNotOrderOrRepeats) {
+  struct Case {
+    const char* what;
+    BlockOutline o;
+    bool crosses;
+  } cases[] = {
+      {"rectangle, clockwise", Box(0, 0, 2.4, 2.5), false},
+      {"rectangle, counter-clockwise", {-1, {0, 2.4, 2.4, 0}, {0, 0, 2.5, 2.5}}, false},
+      {"two corners swapped", {-1, {0, 2.4, 0, 2.4}, {0, 0, 2.5, 2.5}}, true},
+      {"an L, not convex", {-1, {0, 0, 1, 1, 3, 3}, {0, 3, 3, 1, 1, 0}}, false},
+      {"a vertex typed twice", {-1, {0, 0, 0, 2, 2}, {0, 2, 2, 2, 0}}, false},
+      {"an edge turning back on itself", {-1, {0, 0, 0, 2}, {0, 2, 1, 0}}, true},
+      {"touching itself at a vertex", {-1, {0, 0, 1, 2, 2, 1}, {0, 2, 1, 2, 0, 1}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(eng::outline_crosses_itself(c.o), c.crosses);
+  }
+}
+
+TEST(InsideOrOn, TheBlockAndItsEdgeWithinTheTolerance) {
+  const BlockOutline box = Box(0, 0, 2, 2.5);
+  EXPECT_TRUE(eng::inside_or_on(box, 1, 1));
+  EXPECT_TRUE(eng::inside_or_on(box, 2, 1));
+  EXPECT_TRUE(eng::inside_or_on(box, 2.00005, 1));
+  EXPECT_FALSE(eng::inside_or_on(box, 2.001, 1));
+  EXPECT_FALSE(eng::inside_or_on(box, 5, 1.25));
+  // A vertical wave-absorbing block leaning 0.1 per metre: its top edge from 0.15 to 1.35.
+  const BlockOutline lean{-1, {0, 0.15, 1.35, 1.2}, {0, 1.5, 1.5, 0}};
+  EXPECT_TRUE(eng::inside_or_on(lean, 0.6, 0.7));
+  EXPECT_FALSE(eng::inside_or_on(lean, 0.05, 1.0)); // left of the face at x 0.1
+}
+
+} // namespace
