@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/input_domains.h"
 #include "engine/core/kh_trial_steps.h"
 
 namespace eng {
@@ -167,7 +168,7 @@ inline constexpr Relation wave_depth{
     "wave_depth",
     "standing-wave row: depth h at A above 0 and a wave length (given, or from a period above 0)",
     Judgement::stop,
-    "引波条件",
+    dom::kWavePage,
     "次の潮位の重複波圧が計算できません。",
     "重複波圧は水深h（潮位 − A位置の標高）と波長Lが正でなければ計算できません。値を確認して下さ"
     "い。"};
@@ -176,7 +177,7 @@ inline constexpr Relation wave_trough{
     "standing-wave row: the wave height above δ0, so the trough pressure p1 = w·(H − δ0) is "
     "positive",
     Judgement::stop,
-    "引波条件",
+    dom::kWavePage,
     "次の潮位の設計波高がδ0以下です。",
     "波の谷の波圧 p1 = w·(H − δ0) が0以下になり、引き波の波力の向きが逆になります。周期（波長）と"
     "設計波高を確認して下さい。"};
@@ -184,14 +185,14 @@ inline constexpr Relation wave_breaking{
     "wave_breaking",
     "standing-wave row: wave steepness H/L not above the breaking limit 0.142·tanh(2πh/L)",
     Judgement::question,
-    "引波条件",
+    dom::kWavePage,
     "次の潮位の波形勾配 H/L が砕波限界 0.142・tanh(2πh/L) を超えています。",
     "重複波圧のまま計算されます。"};
 inline constexpr Relation wave_low_level{
     "wave_low_level",
     "given lower end of the wave pressure: below the top of the pressure and above the wall base",
     Judgement::question,
-    "設計条件-１",
+    dom::kJkn1,
     "次の潮位の引き波の波圧は入力された波圧作用下端高の影響を受けません。",
     "波圧作用下端高は計算に使われません。"};
 inline constexpr Relation dosui_ground_level{
@@ -199,28 +200,28 @@ inline constexpr Relation dosui_ground_level{
     "given ground level of the hydrodynamic pressure: below the water level of every seismic case "
     "and below the crown",
     Judgement::question,
-    "設計条件-１",
+    dom::kJkn1,
     "動水圧の水深Hにおける地盤高（入力位置）が水位または天端高より上にあります。",
     "水深Hが0以下の潮位では動水圧が作用しないものとして計算されます。"};
 inline constexpr Relation surcharge_in_front{
     "surcharge_in_front",
     "surcharge row: not wholly seaward of the wall",
     Judgement::question,
-    "設計条件：上載荷重",
+    dom::kSurchargePage,
     "次の上載荷重は壁体より海側にあります。",
     "入力条件には印刷されますが、土圧にも壁体上の上載荷重にも考慮されません。"};
 inline constexpr Relation force_point_off_wall{
     "force_point_off_wall",
     "other force: its point within 2 m of a related block of a study point it acts at",
     Judgement::question,
-    "他外力",
+    dom::kGaiPage,
     "次の他外力の作用位置が、考慮する検討点の関連ブロックから2m以上離れています。",
     "入力された作用位置までの腕の長さでモーメントが計算されます。"};
 inline constexpr Relation anchor_head_off_wall{
     "anchor_head_off_wall",
     "anchor: its point inside or on a related block of a study point that considers it",
     Judgement::question,
-    "設計条件-５",
+    dom::kJkn5,
     "アンカーの設置位置が、アンカー張力を考慮する検討点の関連ブロックの中にも上にもありません。",
     "入力された設置位置までの腕の長さでアンカー張力とモーメントが計算されます。"};
 } // namespace rel
