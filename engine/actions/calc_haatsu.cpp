@@ -5,11 +5,14 @@
 #include <cstddef>
 #include <cstring>
 #include <numbers>
+#include <optional>
 
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
+#include "engine/core/input_relations.h"
 #include "engine/core/marume.h"
 #include "platform/cp932.h"
+#include "platform/numtext.h"
 #include "platform/pi.h"
 
 namespace eng {
@@ -19,7 +22,6 @@ haatsu_rec haatsu_tbl[kHaatsuRecMax];
 namespace {
 
 constexpr double kTol = 0.0001;
-constexpr int kWaveIterMax = 100;
 
 // Every header field and piece of all records; the planes only of the rows whose case is on and
 // as far as study points are used.
@@ -75,13 +77,21 @@ void standing_wave_pieces(haatsu_rec& r, int row, double t, double base, double 
                           bool top_above) {
   const double w0 = g.gamma_w;
   const double H = r.hd;
+  // The relation checks stop on these for the tides of the file; a trial's tide can still reach
+  // them.
   if (r.l < kTol || r.h < kTol)
     fatal(plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[row])) +
-          "時の波長または水深hが0のため重複波圧を計算できません。");
+          plat::fmt("時の波長 L = %.3f m、水深 h = %.3f m のため重複波圧を計算できません。", r.l,
+                    r.h));
   const double k = 2.0 * plat::kPiExact * r.h / r.l;
   r.delta0 = round_force_value((plat::kPiExact * H * H / r.l) / std::tanh(k), "δ0");
   r.p2 = round_force_value(w0 * H / std::cosh(k), "波圧p2");
   r.p1 = round_force_value((H - r.delta0) * w0, "波圧p1");
+  // A trough pressure of 0 or below would turn the receding wave's force round.
+  if (H - r.delta0 < kTol)
+    fatal(plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[row])) +
+          plat::fmt("時の設計波高 H = %.3f m が δ0 = %.3f m 以下のため重複波圧を計算できません。",
+                    H, r.delta0));
   r.pu_base = w0 * H / std::cosh(2.0 * plat::kPiExact * (t - base) / r.l);
   require_finite(r.pu_base, "揚圧力pu");
   const double z1 = t - (H - r.delta0);
@@ -247,19 +257,10 @@ void calc_uplift(haatsu_rec& r) {
 } // namespace
 
 double wave_length(double t, double h) {
-  if (h < kTol || t < kTol)
-    return 0.0;
-  const double l0 = 9.8 * t * t / (2.0 * plat::kPiExact);
-  double l = l0;
-  for (int i = 0; i < kWaveIterMax; ++i) {
-    const double k = 2.0 * plat::kPiExact * h / l;
-    const double c = std::cosh(k);
-    const double step = (l / l0 - std::tanh(k)) / (k / (l * c * c) + 1.0 / l0);
-    l -= step;
-    if (std::fabs(step / l) <= 1e-6)
-      return l;
-  }
-  fatal("波長の計算が収束しません。");
+  const std::optional<double> l = dispersion_wave_length(t, h);
+  if (!l)
+    fatal("波長の計算が収束しません。");
+  return *l;
 }
 
 int calc_haatsu() {

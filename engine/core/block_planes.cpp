@@ -268,4 +268,17 @@ bool inside_or_on(const BlockOutline& o, double x, double y) {
   return strictly_inside(v, p);
 }
 
+double distance_to_block(const BlockOutline& o, double x, double y) {
+  const std::vector<P> v = vertices(o);
+  if (v.empty())
+    return INFINITY;
+  const P p{x, y};
+  if (strictly_inside(v, p))
+    return 0.0;
+  double d = INFINITY;
+  for (std::size_t i = 0; i < v.size(); ++i)
+    d = std::min(d, dist_point_segment(p, v[i], v[(i + 1) % v.size()]));
+  return d;
+}
+
 } // namespace eng

@@ -49,4 +49,7 @@ bool outline_crosses_itself(const BlockOutline& o);
 // block_centroid: the point lies inside the outline or on it (within kRelationTol).
 bool inside_or_on(const BlockOutline& o, double x, double y);
 
+// force_point_off_wall: the distance from (x, y) to the block, 0 inside or on its outline.
+double distance_to_block(const BlockOutline& o, double x, double y);
+
 } // namespace eng

@@ -291,6 +291,35 @@ void check_action_point_order() {
   }
 }
 
+// Waves that can exist: every receding-wave row the standing-wave formula computes.
+void check_waves() {
+  for (int r = 0; r < kTideUsed; ++r) {
+    if (g.case_sw[3 * r + 2] != 1)
+      continue;
+    const WaveRow w{g.case_tide[r], g.wave_hd[r], g.wave_t[r],      g.wave_l[r],
+                    g.wave_za[r],   g.wave_zb[r], g.wave_len_sw[r], g.wave_formula};
+    const StandingWave s = standing_wave(w);
+    const std::string tide = given_table_caption(3 * r + 2) + "の";
+    const int line = notes.wave_hd_line;
+    if (s.standing && s.h < kRelationTol)
+      fatal(plat::fmt("%s の %d 行目 %d 番目の%sA位置の標高 %.6g が潮位 %.6g 以上です（水深 h = "
+                      "%.3f m）。\n%s",
+                      kJknLabel, line + 3, r + 1, tide.c_str(), w.za, w.tide, s.h,
+                      rel::wave_depth.because));
+    if (!wave_depth_sound(s)) {
+      const bool given = w.len_sw != 0;
+      fatal(
+          plat::fmt("%s の %d 行目 %d 番目の%s%s %.6g が0です（波長SW %d 行目 %d 番目：%s）。\n%s",
+                    kJknLabel, line + (given ? 2 : 1), r + 1, tide.c_str(),
+                    given ? "波長L" : "周期T", given ? w.l : w.t, notes.wave_len_sw_line, r + 1,
+                    given ? "L直接入力" : "Tより計算", rel::wave_depth.because));
+    }
+    if (!wave_trough_sound(w.hd, s))
+      stop(rel::wave_trough, kJknLabel, line, r + 1, tide + "設計波高", w.hd, "δ0", s.delta0,
+           "以下です");
+  }
+}
+
 } // namespace
 
 relation_notes& noted_relations() {
@@ -312,6 +341,7 @@ void check_input_relations() {
   check_ksn_sizes();
   check_action_point_order();
   check_tide_trial_steps();
+  check_waves();
 }
 
 } // namespace eng

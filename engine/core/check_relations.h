@@ -13,6 +13,10 @@ struct relation_notes {
   int top_lv_line = 0;    // VNQJKN.CAL: the crown level
   int case_tide_line = 0; // VNQJKN.CAL: the tide levels of the three rows
   int snaka_row_line = 0; // VNQJKN.CAL: pull-out load row 0 (the rows follow it)
+  // VNQJKN.CAL: the wave-length switches of the tide rows, and their wave heights (the periods,
+  // the given lengths and the sea-bed levels at A and B on the four lines after it).
+  int wave_len_sw_line = 0;
+  int wave_hd_line = 0;
   // VNQBLK.CAL per slot: the kind line that opens its record, the line of its unit weights and
   // that of its fill layers' submerged unit weights (kinds 2, 3, 5).
   int blk_line[kBlkMax] = {};
@@ -47,7 +51,7 @@ relation_notes& noted_relations();
 
 // After every reader and the wall base, in the order of the table: the tide-level trial, the
 // crown level, the given earth pressures, the pull-out load rows, the unit weights of the blocks
-// in use and of their fill layers, the support of the related blocks.
+// in use and of their fill layers, the support of the related blocks, the standing waves.
 void check_input_relations();
 
 } // namespace eng

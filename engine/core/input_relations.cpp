@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "engine/core/geometry.h"
+#include "platform/pi.h"
 
 namespace eng {
 
@@ -211,6 +212,63 @@ std::optional<double> wall_base(const std::vector<BlockOutline>& blocks) {
     for (std::size_t i = 0; i < size_of(o); ++i)
       base = std::min(base.value_or(o.y[i]), o.y[i]);
   return base;
+}
+
+// Waves that can exist; points and levels against the wall and the water.
+
+std::optional<double> dispersion_wave_length(double t, double h) {
+  if (h < kRelationTol || t < kRelationTol)
+    return 0.0;
+  const double l0 = 9.8 * t * t / (2.0 * plat::kPiExact);
+  double l = l0;
+  // Newton's steps settle in a handful; the cap only ends a run that does not.
+  for (int i = 0; i < 100; ++i) {
+    const double k = 2.0 * plat::kPiExact * h / l;
+    const double c = std::cosh(k);
+    const double step = (l / l0 - std::tanh(k)) / (k / (l * c * c) + 1.0 / l0);
+    l -= step;
+    if (std::fabs(step / l) <= 1e-6)
+      return l;
+  }
+  return std::nullopt;
+}
+
+StandingWave standing_wave(const WaveRow& w) {
+  StandingWave s;
+  s.h = w.tide - w.za;
+  s.d = w.tide - w.zb;
+  s.standing = w.formula != 0 && !(std::fabs(s.d - 2.0 * w.hd) < kRelationTol || s.d <= 2.0 * w.hd);
+  if (!s.standing)
+    return s;
+  s.l = w.len_sw == 0 ? dispersion_wave_length(w.t, s.h).value_or(0.0) : w.l;
+  if (wave_depth_sound(s))
+    s.delta0 = (plat::kPiExact * w.hd * w.hd / s.l) / std::tanh(2.0 * plat::kPiExact * s.h / s.l);
+  return s;
+}
+
+bool wave_depth_sound(const StandingWave& s) {
+  return !s.standing || (s.h >= kRelationTol && s.l >= kRelationTol);
+}
+
+bool wave_trough_sound(double hd, const StandingWave& s) {
+  return !s.standing || !wave_depth_sound(s) || hd - s.delta0 >= kRelationTol;
+}
+
+double breaking_steepness(const StandingWave& s) {
+  return s.l >= kRelationTol ? 0.142 * std::tanh(2.0 * plat::kPiExact * s.h / s.l) : 0.0;
+}
+
+bool wave_below_breaking(double hd, const StandingWave& s) {
+  return !s.standing || !wave_depth_sound(s) || hd / s.l <= breaking_steepness(s) + 1e-9;
+}
+
+bool wave_low_level_used(double low, double tide, double crown, double base) {
+  const double top = std::min(tide, crown);
+  return low < top - kRelationTol && low > base + kRelationTol;
+}
+
+bool ground_below(double ground, double level) {
+  return ground < level - kRelationTol;
 }
 
 } // namespace eng

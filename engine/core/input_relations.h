@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/input_domains.h"
 #include "engine/core/kh_trial_steps.h"
 
 namespace eng {
@@ -207,6 +208,67 @@ inline constexpr Relation study_point_toe{
     "検討点：検討点位置",
     "次の検討点は、検討面上の関連ブロックの最も海側の点にありません。",
     "重量と外力のモーメントは検討点のまわりに計算されます。"};
+// Waves that can exist; points and levels against the wall and the water.
+inline constexpr Relation wave_depth{
+    "wave_depth",
+    "standing-wave row: depth h at A above 0 and a wave length (given, or from a period above 0)",
+    Judgement::stop,
+    dom::kWavePage,
+    "次の潮位の重複波圧が計算できません。",
+    "重複波圧は水深h（潮位 − A位置の標高）と波長Lが正でなければ計算できません。値を確認して下さ"
+    "い。"};
+inline constexpr Relation wave_trough{
+    "wave_trough",
+    "standing-wave row: the wave height above δ0, so the trough pressure p1 = w·(H − δ0) is "
+    "positive",
+    Judgement::stop,
+    dom::kWavePage,
+    "次の潮位の設計波高がδ0以下です。",
+    "波の谷の波圧 p1 = w·(H − δ0) が0以下になり、引き波の波力の向きが逆になります。周期（波長）と"
+    "設計波高を確認して下さい。"};
+inline constexpr Relation wave_breaking{
+    "wave_breaking",
+    "standing-wave row: wave steepness H/L not above the breaking limit 0.142·tanh(2πh/L)",
+    Judgement::question,
+    dom::kWavePage,
+    "次の潮位の波形勾配 H/L が砕波限界 0.142・tanh(2πh/L) を超えています。",
+    "重複波圧のまま計算されます。"};
+inline constexpr Relation wave_low_level{
+    "wave_low_level",
+    "given lower end of the wave pressure: below the top of the pressure and above the wall base",
+    Judgement::question,
+    dom::kJkn1,
+    "次の潮位の引き波の波圧は入力された波圧作用下端高の影響を受けません。",
+    "波圧作用下端高は計算に使われません。"};
+inline constexpr Relation dosui_ground_level{
+    "dosui_ground_level",
+    "given ground level of the hydrodynamic pressure: below the water level of every seismic case "
+    "and below the crown",
+    Judgement::question,
+    dom::kJkn1,
+    "動水圧の水深Hにおける地盤高（入力位置）が水位または天端高より上にあります。",
+    "水深Hが0以下の潮位では動水圧が作用しないものとして計算されます。"};
+inline constexpr Relation surcharge_in_front{
+    "surcharge_in_front",
+    "surcharge row: not wholly seaward of the wall",
+    Judgement::question,
+    dom::kSurchargePage,
+    "次の上載荷重は壁体より海側にあります。",
+    "入力条件には印刷されますが、土圧にも壁体上の上載荷重にも考慮されません。"};
+inline constexpr Relation force_point_off_wall{
+    "force_point_off_wall",
+    "other force: its point within 2 m of a related block of a study point it acts at",
+    Judgement::question,
+    dom::kGaiPage,
+    "次の他外力の作用位置が、考慮する検討点の関連ブロックから2m以上離れています。",
+    "入力された作用位置までの腕の長さでモーメントが計算されます。"};
+inline constexpr Relation anchor_head_off_wall{
+    "anchor_head_off_wall",
+    "anchor: its point inside or on a related block of a study point that considers it",
+    Judgement::question,
+    dom::kJkn5,
+    "アンカーの設置位置が、アンカー張力を考慮する検討点の関連ブロックの中にも上にもありません。",
+    "入力された設置位置までの腕の長さでアンカー張力とモーメントが計算されます。"};
 } // namespace rel
 
 // Fixed rules of the check before a run that the engine judges too, for the study points they
@@ -262,6 +324,15 @@ inline constexpr const Relation* kRelations[] = {
     &rel::rwl_below_tide,
     &rel::tide_trial_steps,
     &rel::given_intensity_levels,
+    // Waves that can exist; points and levels against the wall and the water.
+    &rel::wave_depth,
+    &rel::wave_trough,
+    &rel::wave_breaking,
+    &rel::wave_low_level,
+    &rel::dosui_ground_level,
+    &rel::surcharge_in_front,
+    &rel::force_point_off_wall,
+    &rel::anchor_head_off_wall,
 };
 
 // The tolerance of levels and lengths in these relations.
@@ -342,5 +413,43 @@ struct BlockOutline {
 std::optional<double> wall_base(const std::vector<BlockOutline>& blocks);
 // block_overlap: the area the two outlines share (m²).
 double overlap_area(const BlockOutline& a, const BlockOutline& b);
+
+// Waves that can exist; points and levels against the wall and the water.
+
+// The wave length from the period T at the depth h by the dispersion relation (gravity 9.8),
+// unrounded; 0 when T or h is below the tolerance; none when the iteration does not settle.
+std::optional<double> dispersion_wave_length(double t, double h);
+
+// One receding-wave tide row as the wave stage takes it.
+struct WaveRow {
+  double tide = 0;
+  double hd = 0, t = 0, l = 0; // design wave height, period, given wave length
+  double za = 0, zb = 0;       // sea bed at A (depth h) and at B (depth d)
+  int len_sw = 0;              // 1 the wave length is given, 0 computed from T
+  int formula = 0;             // 1 standing or breaking wave by d against 2H, 0 p' = 0.5·w·H
+};
+struct StandingWave {
+  bool standing = false; // the standing-wave formula applies to the row
+  double h = 0, d = 0;
+  double l = 0;      // the wave length used (0 when there is none)
+  double delta0 = 0; // when h and l are positive
+};
+StandingWave standing_wave(const WaveRow& w);
+// wave_depth: what the standing-wave formula divides by.
+bool wave_depth_sound(const StandingWave& s);
+// wave_trough: H − δ0 positive.
+bool wave_trough_sound(double hd, const StandingWave& s);
+// wave_breaking: the breaking limit 0.142·tanh(2πh/L) of H/L.
+double breaking_steepness(const StandingWave& s);
+bool wave_below_breaking(double hd, const StandingWave& s);
+
+// wave_low_level: a given lower end at or above the top of the pressure (the tide, or the crown
+// below it) or at or below the wall base leaves the diagram as it is.
+bool wave_low_level_used(double low, double tide, double crown, double base);
+
+// dosui_ground_level: the ground level against a water level and the crown.
+bool ground_below(double ground, double level);
+// force_point_off_wall: farther than this from every related block.
+inline constexpr double kForcePointReach = 2.0;
 
 } // namespace eng

@@ -222,6 +222,7 @@ void read_wave(CalLines& in) {
   in.items().each(g.hiki_old_tide_sw, kTideMax);
   in.pass(12); // receding-wave items of the older tide scheme
   in.items().each(g.wave_len_sw, kTideMax);
+  noted_relations().wave_len_sw_line = in.line_no();
   in.items().each(g.uplift_off, kTideMax);
   for (int v : g.uplift_off)
     in.check_code(v, 0, 1, "揚圧力の考慮");
@@ -231,6 +232,7 @@ void read_wave(CalLines& in) {
   // Row 3 of the tide rows is a spare, carried and never computed.
   for (double* v : {g.wave_hd, g.wave_t, g.wave_l})
     in.items().each(v, kTideUsed, dom::wave_size)(v[kTideUsed], dom::wave_size, false);
+  noted_relations().wave_hd_line = in.line_no() - 2;
   in.items()(g.wave_za, dom::wave_level, false);
   in.items()(g.wave_zb, dom::wave_level, false);
   const ItemDomain& toe = dom::toe_point;
@@ -537,6 +539,7 @@ void check_required_factors(const CalLines& in, const factor_lines& lines) {
 int read_jkn() {
   relation_notes& notes = noted_relations();
   notes.top_lv_line = notes.case_tide_line = notes.snaka_row_line = notes.tide_pitch_line = 0;
+  notes.wave_len_sw_line = notes.wave_hd_line = 0;
   CalLines in("VNQJKN.CAL", kJknLabel);
   in.hold_sizes();
   factor_lines lines;

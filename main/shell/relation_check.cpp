@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,6 +118,15 @@ private:
         {&eng::rel::related_block_left_out, &RelationChecker::RelatedLeftOut},
         {&eng::rel::related_block_contact, &RelationChecker::RelatedContact},
         {&eng::rel::study_point_toe, &RelationChecker::StudyPointToes},
+        // Waves that can exist; points and levels against the wall and the water.
+        {&eng::rel::wave_depth, &RelationChecker::WaveDepths},
+        {&eng::rel::wave_trough, &RelationChecker::WaveTroughs},
+        {&eng::rel::wave_breaking, &RelationChecker::WaveSteepness},
+        {&eng::rel::wave_low_level, &RelationChecker::WaveLowLevel},
+        {&eng::rel::dosui_ground_level, &RelationChecker::DosuiGroundLevel},
+        {&eng::rel::surcharge_in_front, &RelationChecker::SurchargeInFront},
+        {&eng::rel::force_point_off_wall, &RelationChecker::ForcePointsOffWall},
+        {&eng::rel::anchor_head_off_wall, &RelationChecker::AnchorHeadOffWall},
     };
     for (const auto& [row, find] : kFinders)
       if (row == &r)
@@ -492,6 +502,148 @@ private:
                         " ,   海側の点 X = " + F3(*pp.found.toe_x));
     }
     return lines;
+  }
+
+  // Waves that can exist; points and levels against the wall and the water.
+
+  // The receding-wave rows that are computed, as the wave stage takes them.
+  template <class Judge> Lines EachWaveRow(Judge judge) const {
+    Lines lines;
+    for (int t = 0; t < kTideCnt; ++t) {
+      if (prj_.CaseSw[3 * t + 2] != 1)
+        continue;
+      const eng::WaveRow w{prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t],     prj_.WaveL[t],
+                           prj_.WaveZa[t],   prj_.WaveZb[t], prj_.WaveLenSw[t], prj_.WaveFormula};
+      const eng::StandingWave s = eng::standing_wave(w);
+      if (s.standing)
+        judge(w, s, "  " + eng::given_table_caption(3 * t + 2) + "   ", lines);
+    }
+    return lines;
+  }
+
+  Lines WaveDepths() const {
+    return EachWaveRow([](const eng::WaveRow& w, const eng::StandingWave& s, const std::string& row,
+                          Lines& lines) {
+      if (s.h < eng::kRelationTol)
+        lines.push_back(row + "A位置 標高 = " + F3(w.za) + " ,   潮位 = " + F3(w.tide) +
+                        "   （水深 h = " + F3(s.h) + "）");
+      else if (!eng::wave_depth_sound(s))
+        lines.push_back(row + (w.len_sw == 0 ? "周期 Ｔ = " + F3(w.t) + "   （Tより計算）"
+                                             : "波長 Ｌ = " + F3(w.l) + "   （L直接入力）"));
+    });
+  }
+
+  Lines WaveTroughs() const {
+    return EachWaveRow([](const eng::WaveRow& w, const eng::StandingWave& s, const std::string& row,
+                          Lines& lines) {
+      if (!eng::wave_trough_sound(w.hd, s))
+        lines.push_back(row + "設計波高 HD = " + F3(w.hd) + " ,   δ0 = " + F3(s.delta0) +
+                        "   （波長 L = " + F3(s.l) + " ,   水深 h = " + F3(s.h) + "）");
+    });
+  }
+
+  Lines WaveSteepness() const {
+    return EachWaveRow([](const eng::WaveRow& w, const eng::StandingWave& s, const std::string& row,
+                          Lines& lines) {
+      if (eng::wave_trough_sound(w.hd, s) && !eng::wave_below_breaking(w.hd, s))
+        lines.push_back(row + "H/L = " + F3(w.hd / s.l) + " ,   砕波限界 = " +
+                        F3(eng::breaking_steepness(s)) + "   （設計波高 HD = " + F3(w.hd) +
+                        " ,   波長 L = " + F3(s.l) + " ,   水深 h = " + F3(s.h) + "）");
+    });
+  }
+
+  // The lower end cuts the pressure of the computed receding-wave rows between the top of their
+  // diagram and the wall base, or nowhere.
+  Lines WaveLowLevel() const {
+    const std::optional<double> base = eng::wall_base(blocks_);
+    if (prj_.HaatsuLowSw != 1 || !base)
+      return {};
+    const double low = prj_.HaatsuLowLv, crown = CrestLevel(prj_);
+    Lines lines;
+    for (int t = 0; t < kTideCnt; ++t)
+      if (prj_.CaseSw[3 * t + 2] == 1 && prj_.CaseTide[t] > *base &&
+          !eng::wave_low_level_used(low, prj_.CaseTide[t], crown, *base))
+        lines.push_back("  " + eng::given_table_caption(3 * t + 2) +
+                        "   波圧作用下端高 = " + F3(low) + " ,   潮位 = " + F3(prj_.CaseTide[t]) +
+                        " ,   天端高 = " + F3(crown) + " ,   壁体底面高 = " + F3(*base));
+    return lines;
+  }
+
+  // The water level of each computed seismic case, and the crown.
+  Lines DosuiGroundLevel() const {
+    if (prj_.DosuiSw != 1 || prj_.DosuiGroundSw != 1)
+      return {};
+    const double ground = prj_.DosuiGroundLv;
+    Lines lines;
+    for (int t = 0; t < kTideCnt; ++t) {
+      const double water = prj_.DosuiRwlSw == 1 ? prj_.CaseRwl[t] : prj_.CaseTide[t];
+      if (prj_.CaseSw[3 * t + 1] == 1 && !eng::ground_below(ground, water))
+        lines.push_back("  " + eng::given_table_caption(3 * t + 1) + "   地盤高 = " + F3(ground) +
+                        " ,   水位 = " + F3(water));
+    }
+    const double crown = CrestLevel(prj_);
+    if (!eng::ground_below(ground, crown))
+      lines.push_back("  地盤高 = " + F3(ground) + " ,   天端高 = " + F3(crown));
+    return lines;
+  }
+
+  // A row ending at or before the most seaward point of the related blocks loads no wall.
+  Lines SurchargeInFront() const {
+    double front = INFINITY;
+    for (const eng::BlockOutline& o : blocks_)
+      for (double x : o.x)
+        front = std::min(front, x);
+    Lines lines;
+    for (int r = 0; r < 5 && front < INFINITY; ++r) {
+      const double x1 = prj_.JskajyuX1[r], x2 = prj_.JskajyuX2[r];
+      const bool empty = std::fabs(x1) <= 0.00001 && std::fabs(x2) <= 0.00001;
+      if (!empty && x1 < x2 && x2 <= front + eng::kRelationTol)
+        lines.push_back("  上載荷重" + std::to_string(r + 1) + "   Xmin = " + F3(x1) +
+                        " ,   Xmax = " + F3(x2) + " ,   壁体前面 X = " + F3(front));
+    }
+    return lines;
+  }
+
+  // The nearest related block of the study points the flags pick; infinity when there is none.
+  template <class Uses> double DistanceToRelated(double x, double y, Uses uses) const {
+    double d = INFINITY;
+    for (int k = 0; k < KntCount(prj_); ++k)
+      if (prj_.KntDat[k].No >= 0 && uses(k))
+        for (const eng::BlockOutline& o : blocks_)
+          if (prj_.KntDat[k].RelBlk[o.block] == 1)
+            d = std::min(d, eng::distance_to_block(o, x, y));
+    return d;
+  }
+
+  // The forces the page stores for the computed cases whose arms come from their point.
+  Lines ForcePointsOffWall() const {
+    Lines lines;
+    for (int c = 0; c < kCaseCnt; ++c) {
+      if (prj_.CaseSw[c] != 1)
+        continue;
+      for (int r = 0; r < std::clamp(prj_.GaiCnt[c], 0, 10); ++r) {
+        const GaiRec& f = prj_.GaiDat[r][c];
+        if (f.MSw != 0)
+          continue;
+        const double d = DistanceToRelated(f.X, f.Y, [&f](int k) { return f.Use[k] == 1; });
+        if (d > eng::kForcePointReach && d < INFINITY)
+          lines.push_back("  " + eng::given_table_caption(c) + "   No." + std::to_string(r + 1) +
+                          " " + f.Name + "   作用位置 (" + F3(f.X) + ", " + F3(f.Y) +
+                          ") ,   関連ブロックからの距離 = " + F3(d));
+      }
+    }
+    return lines;
+  }
+
+  Lines AnchorHeadOffWall() const {
+    if (prj_.AnkaOn != 1)
+      return {};
+    const double d =
+        DistanceToRelated(prj_.AnkaX, prj_.AnkaY, [this](int k) { return prj_.KntAnkaSw[k] == 1; });
+    if (!(d > eng::kBlockContactTol) || d == INFINITY)
+      return {};
+    return {"  設置位置 (" + F3(prj_.AnkaX) + ", " + F3(prj_.AnkaY) +
+            ") ,   関連ブロックからの距離 = " + F3(d)};
   }
 
   const Project& prj_;

@@ -305,6 +305,138 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
     {"study_point_toe",
      {{"c at the heel of block A", "block_wall", [](Project& p) { p.KntDat[2].X = 4.0; },
        "   検討 c点   検討点 X = 4.000 ,   海側の点 X = 0.000", ""}}},
+    // Waves that can exist; points and levels against the wall and the water. The L-shaped
+    // block sample has its receding wave at L.W.L. 0.0: H 1.2, T 5, sea bed -3.0 at A and -2.5
+    // at B, so d = 2.5 > 2H = 2.4 takes the standing wave once its formula is chosen. VNQJKN.CAL
+    // holds the wave-length switches on line 139 and H, T, L, A, B on lines 142 to 146, one
+    // item per tide row.
+    {"wave_depth",
+     {{"sea bed at A 0.5 above the tide", "l_block",
+       [](Project& p) {
+         p.WaveFormula = 1;
+         p.WaveZa[0] = 0.5;
+       },
+       "  L.W.L. 引波時   A位置 標高 = 0.500 ,   潮位 = 0.000   （水深 h = -0.500）",
+       "(VNQJKN.CAL) の 145 行目 1 番目のL.W.L. 引波時のA位置の標高 0.5 が潮位 0 以上です（水深 h "
+       "= "
+       "-0.500 m）。"},
+      {"period 0 for a length computed from it", "l_block",
+       [](Project& p) {
+         p.WaveFormula = 1;
+         p.WaveT[0] = 0.0;
+       },
+       "  L.W.L. 引波時   周期 Ｔ = 0.000   （Tより計算）",
+       "(VNQJKN.CAL) の 143 行目 1 番目のL.W.L. 引波時の周期T 0 が0です（波長SW 139 行目 1 "
+       "番目：Tより"
+       "計算）。"},
+      {"given length 0", "l_block",
+       [](Project& p) {
+         p.WaveFormula = 1;
+         p.WaveLenSw[0] = 1;
+         p.WaveL[0] = 0.0;
+       },
+       "  L.W.L. 引波時   波長 Ｌ = 0.000   （L直接入力）",
+       "(VNQJKN.CAL) の 144 行目 1 番目のL.W.L. 引波時の波長L 0 が0です（波長SW 139 行目 1 "
+       "番目：L直接"
+       "入力）。"}}},
+    // T 1 s: L = 9.8 / (2 pi) = 1.560 in water 3 m deep, delta0 = pi 1.2^2 / 1.560 = 2.900 > H.
+    {"wave_trough",
+     {{"period of 1 s for a wave 1.2 m high", "l_block",
+       [](Project& p) {
+         p.WaveFormula = 1;
+         p.WaveT[0] = 1.0;
+       },
+       "  L.W.L. 引波時   設計波高 HD = 1.200 ,   δ0 = 2.900   （波長 L = 1.560 ,   水深 h = "
+       "3.000）",
+       "(VNQJKN.CAL) の 142 行目 1 番目のL.W.L. 引波時の設計波高 1.2 がδ0 2.90"}}},
+    // T 2 s: L = 6.210 (L0 = 6.239, tanh(2 pi 3 / 6.210) = 0.9954); H/L = 0.193 above the limit
+    // 0.142 x 0.9954 = 0.141, while delta0 = pi 1.44 / 6.210 / 0.9954 = 0.732 stays below H.
+    {"wave_breaking",
+     {{"period of 2 s for a wave 1.2 m high", "l_block",
+       [](Project& p) {
+         p.WaveFormula = 1;
+         p.WaveT[0] = 2.0;
+       },
+       "  L.W.L. 引波時   H/L = 0.193 ,   砕波限界 = 0.141   （設計波高 HD = 1.200 ,   波長 L = "
+       "6.210 ,   水深 h = 3.000）",
+       ""}}},
+    // The L-shaped block stands from -3.0 to its crown 2.0.
+    {"wave_low_level",
+     {{"lower end typed +5.0 above the tide", "l_block",
+       [](Project& p) {
+         p.HaatsuLowSw = 1;
+         p.HaatsuLowLv = 5.0;
+       },
+       "  L.W.L. 引波時   波圧作用下端高 = 5.000 ,   潮位 = 0.000 ,   天端高 = 2.000 ,   "
+       "壁体底面高 "
+       "= -3.000",
+       ""},
+      {"lower end 1 m below the wall base", "l_block",
+       [](Project& p) {
+         p.HaatsuLowSw = 1;
+         p.HaatsuLowLv = -4.0;
+       },
+       "   波圧作用下端高 = -4.000 ,", ""}}},
+    // The caisson sample computes the seismic cases at L.W.L. 0.0 and H.W.L. 2.0; its crown is
+    // 3.0.
+    {"dosui_ground_level",
+     {{"ground in front typed +11.5 for -11.5", "caisson",
+       [](Project& p) {
+         p.DosuiGroundSw = 1;
+         p.DosuiGroundLv = 11.5;
+       },
+       "  L.W.L. 地震時   地盤高 = 11.500 ,   水位 = 0.000\r\n  H.W.L. 地震時   地盤高 = 11.500 ,  "
+       " "
+       "水位 = 2.000\r\n  地盤高 = 11.500 ,   天端高 = 3.000",
+       ""}}},
+    // The caisson's footing reaches seaward to x -1.0.
+    {"surcharge_in_front",
+     {{"500 kN/m2 from -10 to -2", "caisson",
+       [](Project& p) {
+         p.JskajyuX1[1] = p.JskajyuX1[0], p.JskajyuX2[1] = p.JskajyuX2[0];
+         p.JskajyuX1[0] = -10.0, p.JskajyuX2[0] = -2.0;
+         for (int c = 0; c < qlv::kCaseCnt; ++c) {
+           p.JskajyuQ[1][c] = p.JskajyuQ[0][c];
+           p.JskajyuQ[0][c] = 500.0;
+         }
+       },
+       "  上載荷重1   Xmin = -10.000 ,   Xmax = -2.000 ,   壁体前面 X = -1.000", ""}}},
+    // The bollard pull acts at (1.0, 3.0) on the superstructure's top (0 to 12 at 3.0).
+    {"force_point_off_wall",
+     {{"bollard pull at height 50 for 3", "caisson",
+       [](Project& p) {
+         p.GaiDat[0][0].Y = 50.0;
+         p.GaiDat[0][3].Y = 50.0;
+       },
+       "  L.W.L. 常時   No.1 船舶けん引力   作用位置 (1.000, 50.000) ,   関連ブロックからの距離 = "
+       "47.000",
+       ""},
+      // The caisson's face runs at x 0 down to -10.7, its footing out to x -1.0 there: the
+      // nearest point is the footing's corner (-1, -10.7), sqrt(19^2 + 5.7^2) = 19.837 away.
+      {"vertical 500 kN/m at (-20, -5) in the water", "caisson",
+       [](Project& p) {
+         qlv::GaiRec& f = p.GaiDat[1][0];
+         f.Name = "鉛直力";
+         f.V = 500.0;
+         f.X = -20.0;
+         f.Y = -5.0;
+         f.Use[0] = 1;
+         p.GaiCnt[0] = 2;
+       },
+       "  L.W.L. 常時   No.2 鉛直力   作用位置 (-20.000, -5.000) ,   関連ブロックからの距離 = "
+       "19.837",
+       ""}}},
+    // The coverage sample's anchor stands at (4.5, 2.0) on the cap's top; the cellular block's
+    // face is x 0 from -6.0 to 0.0.
+    {"anchor_head_off_wall",
+     {{"anchor head at (-5, 0) in the water", "coverage",
+       [](Project& p) {
+         p.AnkaX = -5.0;
+         p.AnkaY = 0.0;
+       },
+       "  設置位置 (-5.000, 0.000) ,   関連ブロックからの距離 = 5.000", ""},
+      {"anchor head at y -30 below the base", "coverage", [](Project& p) { p.AnkaY = -30.0; },
+       "  設置位置 (4.500, -30.000) ,   関連ブロックからの距離 = 24.000", ""}}},
 };
 
 const qlv::MessageRecorder::Entry* BoxOf(const qlv::MessageRecorder& msg, const eng::Relation& r,
@@ -475,6 +607,29 @@ TEST(InputRelations, SoundNeighboursPass) {
        false},
       {"a table at the layers' levels", eng::rel::given_intensity_levels, "caisson",
        [](Project& p) { GivenLevels(p, 0.0); }, true},
+      // Waves that can exist; points and levels against the wall and the water.
+      {"standing wave of 1.2 m at T 5 s in 3 m of water", eng::rel::wave_breaking, "l_block",
+       [](Project& p) { p.WaveFormula = 1; }, true},
+      {"lower end of the wave pressure at -2.0", eng::rel::wave_low_level, "l_block",
+       [](Project& p) {
+         p.HaatsuLowSw = 1;
+         p.HaatsuLowLv = -2.0;
+       },
+       true},
+      {"ground in front at -11.5", eng::rel::dosui_ground_level, "caisson",
+       [](Project& p) {
+         p.DosuiGroundSw = 1;
+         p.DosuiGroundLv = -11.5;
+       },
+       true},
+      {"bollard pull 1.5 m above the crown", eng::rel::force_point_off_wall, "caisson",
+       [](Project& p) {
+         p.GaiDat[0][0].Y = 4.5;
+         p.GaiDat[0][3].Y = 4.5;
+       },
+       true},
+      {"anchor head inside the cap", eng::rel::anchor_head_off_wall, "coverage",
+       [](Project& p) { p.AnkaY = 1.0; }, true},
   };
   for (const Neighbour& c : cases) {
     SCOPED_TRACE(c.what);

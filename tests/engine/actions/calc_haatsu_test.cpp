@@ -251,13 +251,35 @@ TEST_F(CalcHaatsu, RowsOffAndWithoutUplift) {
   EXPECT_EQ(row0().p_half, 0.0);
 }
 
-TEST_F(CalcHaatsu, StandingWaveWithoutLengthStops) {
-  section(1, 2.0);
-  point(0, 0.0, -5.0);
-  g.wave_len_sw[0] = 1; // given L of 0
-  g.wave_l[0] = 0.0;
-  EXPECT_EQ(fatal_text([] { eng::calc_haatsu(); }),
-            "L.W.L.時の波長または水深hが0のため重複波圧を計算できません。");
+TEST_F(CalcHaatsu, StandingWaveWithoutLengthOrDepthOrTroughStops) {
+  struct Row {
+    const char* what;
+    void (*change)();
+    const char* text;
+  };
+  const Row rows[] = {
+      {"given L of 0",
+       [] {
+         g.wave_len_sw[0] = 1;
+         g.wave_l[0] = 0.0;
+       },
+       "L.W.L.時の波長 L = 0.000 m、水深 h = 10.000 m のため重複波圧を計算できません。"},
+      // The message gives the depth as it is, not the 0 of the wave length's guard.
+      {"sea bed at A 1 m above the tide", [] { g.wave_za[0] = 1.0; },
+       "L.W.L.時の波長 L = 0.000 m、水深 h = -1.000 m のため重複波圧を計算できません。"},
+      // T 1 s: L = 9.8 / (2 pi) = 1.560 in deep water; delta0 = pi 2^2 / 1.560 = 8.055 > H 2,
+      // which would make p1 = (2 - 8.055) w0 negative.
+      {"period of 1 s for a wave 2 m high", [] { g.wave_t[0] = 1.0; },
+       "L.W.L.時の設計波高 H = 2.000 m が δ0 = 8.055 m 以下のため重複波圧を計算できません。"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    SetUp();
+    section(1, 2.0);
+    point(0, 0.0, -5.0);
+    r.change();
+    EXPECT_EQ(fatal_text([] { eng::calc_haatsu(); }), r.text);
+  }
   // The p' formula needs no length.
   SetUp();
   section(0, 2.0);

@@ -130,6 +130,36 @@ TEST_F(CalcShousa, RatioJudgement) {
   }
 }
 
+// Sliding against its own required factor and overturning against its own: theta 0, mu_d 0.6,
+// V 650, H 300, MV 420, MH 300 give Fs = 390 / 300 = 1.300 and Fo = 420 / 300 = 1.400, both
+// lying between the two required factors 1.2 and 1.5.
+TEST_F(CalcShousa, EachRatioAgainstItsOwnRequiredFactor) {
+  struct Case {
+    double sf_slide, sf_over;
+    int fs_judge, fo_judge;
+  };
+  const Case cases[] = {
+      {1.2, 1.5, 0, 1}, // sliding OK, overturning OUT
+      {1.5, 1.2, 1, 0}, // sliding OUT, overturning OK
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.sf_slide);
+    eng::reset_result_tables();
+    one_point(0, 0.0, 0.60, 1.0);
+    eng::shousa_chk_rec& chk = shousa_tbl[0].chk[0];
+    for (int k = 0; k < eng::kPsfVarMax; ++k) {
+      chk.sf_slide[k] = t.sf_slide;
+      chk.sf_over[k] = t.sf_over;
+    }
+    loads(0, 0, 650.0, 420.0, 300.0, 300.0);
+    eng::calc_kassou_tentou(1);
+    EXPECT_DOUBLE_EQ(chk.fs[0][0], 1.3);
+    EXPECT_DOUBLE_EQ(chk.fo[0][0], 1.4);
+    EXPECT_EQ(chk.fs_judge[0][0], t.fs_judge);
+    EXPECT_EQ(chk.fo_judge[0][0], t.fo_judge);
+  }
+}
+
 TEST_F(CalcShousa, AllowableEccentricityByState) {
   // B 9.000 given; V 100, MV 400, MH 0: x = 4.000, e = 4.5 - 4.0 = 0.500.
   struct Case {

@@ -166,9 +166,11 @@ TEST(CheckInputData, RulesSpeakInOrderAndDecide) {
        1,
        {"設計条件：上載荷重"},
        "逆に設定されています。"},
+      // Every row over the block (from x -2): a row wholly seaward of it has a question of
+      // its own.
       {"two surcharge rows out of order: two boxes",
        [](Project& p) {
-         Surcharge(p, {{-1, 10}, {-3, -2}, {-6, -5}});
+         Surcharge(p, {{1, 10}, {-1, 0}, {-1.5, -1.2}});
        },
        {},
        1,
