@@ -13,6 +13,14 @@ struct relation_notes {
   int top_lv_line = 0;    // VNQJKN.CAL: the crown level
   int case_tide_line = 0; // VNQJKN.CAL: the tide levels of the three rows
   int snaka_row_line = 0; // VNQJKN.CAL: pull-out load row 0 (the rows follow it)
+  // VNQJKN.CAL: the backfill's wet, submerged and saturated unit weights (layers 0 to 7), the
+  // ground sections' γa, γb and γc pairs, embankment layer 0 (the layers follow it).
+  int haimen_gamma_line[3] = {};
+  int jib_gamma_line[kJibMax][3] = {};
+  int moritsuchi_lay_line = 0;
+  // VNQKNT.CAL per study point: its layers' wet, submerged and saturated unit weights (layers 0
+  // to 7; 8 to 15 on the next line).
+  int knt_gamma_line[kKntMax][3] = {};
   // VNQBLK.CAL per slot: the kind line that opens its record, the line of its unit weights and
   // that of its fill layers' submerged unit weights (kinds 2, 3, 5).
   int blk_line[kBlkMax] = {};
