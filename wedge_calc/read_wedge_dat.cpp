@@ -1,5 +1,6 @@
 #include "wedge_calc/read_wedge_dat.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,12 +110,15 @@ WedgeError read_wedge_values(const std::vector<std::string>& l, std::vector<doub
   return {};
 }
 
-std::optional<WedgeValueFault> wedge_value_fault(const std::vector<double>& values) {
+std::optional<WedgeValueFault> wedge_value_fault(const std::vector<double>& values,
+                                                 bool size_bound) {
   const std::vector<WedgeItem>& items = wedge_dat_items();
   const bool beta_mode = values.at(kModeItem) == 1;
   const bool water = values.at(kHwItem) > 0.001;
   for (size_t k = 0; k < items.size(); ++k) {
     const eng::ItemDomain* d = items[k].domain;
+    if (!size_bound && !(std::fabs(values.at(k)) < eng::kInputMagnitudeMax))
+      continue;
     // Values the search does not use are held to their size only.
     const bool unused =
         (beta_mode && (d == &eng::dom::wedge_alpha || d == &eng::dom::wedge_delta)) ||

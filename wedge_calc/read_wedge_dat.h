@@ -41,7 +41,9 @@ struct WedgeValueFault {
   size_t item;
   std::string tail;
 };
-std::optional<WedgeValueFault> wedge_value_fault(const std::vector<double>& values);
+// size_bound false: values beyond kInputMagnitudeMax are passed over.
+std::optional<WedgeValueFault> wedge_value_fault(const std::vector<double>& values,
+                                                 bool size_bound = true);
 // With water in the wedge, γ' at or above γ weighs the soil below the water more than above it:
 // the tail of the stop about γ' (" 25 が空中重量 γ 20 以上です。"); empty when sound.
 std::string wedge_gamma_fault(const std::vector<double>& values);

@@ -55,7 +55,8 @@ std::string Row(size_t r) {
 std::vector<WedgeFormFinding> CheckWedgeForm(const WedgeInputs& in, const GroundProfile& p) {
   std::vector<WedgeFormFinding> out;
   const std::vector<double> v = FileValues(in, p);
-  if (const auto f = wedge::wedge_value_fault(v))
+  // The size bound stays the calculation's: a value that large is no typing slip of a box.
+  if (const auto f = wedge::wedge_value_fault(v, false))
     out.push_back(
         {true, (f->item < kScalarCount
                     ? std::string(kScalars[f->item].name)
