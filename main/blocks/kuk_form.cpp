@@ -87,6 +87,14 @@ bool CheckSho(const KukForm& f, UserMessages& msg) {
       msg.Warning(std::string(c.word) + "入力に誤りがあります。");
       return false;
     }
+  // The concrete lies within the block's box: a larger volume would buoy the block by more than
+  // its weight.
+  const double box = Val(f.txt_RB[3]) * Val(f.txt_RB[4]) * Val(f.txt_RB[5]);
+  if (Val(f.txt_RB[2]) > box + kTol) {
+    msg.Warning("ｺﾝｸﾘｰﾄ体積入力に誤りがあります。\r\nｺﾝｸﾘｰﾄ体積 " + F3(Val(f.txt_RB[2])) +
+                " が横断方向×高さ方向×縦断方向の体積 " + F3(box) + " を超えています。");
+    return false;
+  }
   return true;
 }
 
