@@ -36,7 +36,8 @@ relation_notes& noted_relations();
 
 // After every reader and the wall base, in the order of the table: the tide-level trial, the
 // crown level, the given earth pressures, the pull-out load rows, the unit weights of the blocks
-// in use and of their fill layers, the support of the related blocks.
+// in use and of their fill layers, the support of the related blocks, then the unit weights of
+// the backfill, the ground sections, the embankment and the pull-out load rows.
 void check_input_relations();
 
 } // namespace eng

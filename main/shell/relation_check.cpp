@@ -313,14 +313,21 @@ private:
     return lines;
   }
 
-  // The lowest residual water level of the tide rows computed: the pull-out check weighs a load
-  // row above it with its unit weight above water.
+  // The water levels of the tide rows with a case computed: their tide and residual levels.
+  std::vector<std::pair<double, double>> ComputedWaters() const {
+    std::vector<std::pair<double, double>> out;
+    for (int t = 0; t < kTideCnt; ++t)
+      if (prj_.CaseSw[3 * t] == 1 || prj_.CaseSw[3 * t + 1] == 1 || prj_.CaseSw[3 * t + 2] == 1)
+        out.emplace_back(prj_.CaseTide[t], prj_.CaseRwl[t]);
+    return out;
+  }
+
+  // The lowest residual water level computed: the pull-out check weighs a load row above it
+  // with its unit weight above water.
   std::optional<double> LowestRwl() const {
     std::optional<double> low;
-    for (int t = 0; t < kTideCnt; ++t)
-      for (int s = 0; s < 3; ++s)
-        if (prj_.CaseSw[3 * t + s] == 1)
-          low = std::min(low.value_or(prj_.CaseRwl[t]), prj_.CaseRwl[t]);
+    for (const auto& [tide, rwl] : ComputedWaters())
+      low = std::min(low.value_or(rwl), rwl);
     return low;
   }
 
@@ -338,13 +345,11 @@ private:
     return lines;
   }
 
-  // The highest water level of the tide rows computed: a block reaching below it is buoyed.
+  // The highest water level computed: a block reaching below it is buoyed.
   std::optional<double> HighestWater() const {
     std::optional<double> high;
-    for (int t = 0; t < kTideCnt; ++t)
-      for (int s = 0; s < 3; ++s)
-        if (prj_.CaseSw[3 * t + s] == 1)
-          high = std::max({high.value_or(prj_.CaseTide[t]), prj_.CaseTide[t], prj_.CaseRwl[t]});
+    for (const auto& [tide, rwl] : ComputedWaters())
+      high = std::max({high.value_or(tide), tide, rwl});
     return high;
   }
 

@@ -133,6 +133,16 @@ TEST_F(CalcFuryoku, CaissonSampleReachingAboveTheLevel) {
   EXPECT_EQ(knt_jf_tbl[0].furyoku_diff[2], 1);
 }
 
+// The sample caisson with footings of the type (its code) cut at the level d into the stage's
+// first set; the division's return.
+int cut_sample_caisson(int type, double d) {
+  eng::blk_rec& r = qlv_test::sample_caisson(0);
+  r.ksn_footing = eng::footing_of(type);
+  eng::blk_pc_set& set = furyoku_pc[0][0];
+  eng::clear_blk_pc_set(set);
+  return eng::div_ksn_footing_furyoku(0, set, d);
+}
+
 TEST_F(CalcFuryoku, FootingPieceStates) {
   // Levels of the sample caisson: base -11.5, footing top -10.7, haunch top -10.5, top +1.0.
   struct Row {
@@ -150,11 +160,8 @@ TEST_F(CalcFuryoku, FootingPieceStates) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    eng::blk_rec& r = qlv_test::sample_caisson(0);
-    r.ksn_footing = eng::footing_of(row.type);
-    eng::blk_pc_set& set = furyoku_pc[0][0];
-    eng::clear_blk_pc_set(set);
-    ASSERT_EQ(eng::div_ksn_footing_furyoku(0, set, row.d), row.ret);
+    ASSERT_EQ(cut_sample_caisson(row.type, row.d), row.ret);
+    const eng::blk_pc_set& set = furyoku_pc[0][0];
     if (row.ret < 0) {
       EXPECT_EQ(set.pc_cnt, 0);
       continue;
@@ -199,12 +206,8 @@ TEST_F(CalcFuryoku, OneSidedHorizontalFootingHaunchArms) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    eng::blk_rec& r = qlv_test::sample_caisson(0);
-    r.ksn_footing = eng::footing_of(row.type);
-    eng::blk_pc_set& set = furyoku_pc[0][0];
-    eng::clear_blk_pc_set(set);
-    ASSERT_EQ(eng::div_ksn_footing_furyoku(0, set, -10.6), 0);
-    const eng::blk_pc_rec& pc = set.pc[0];
+    ASSERT_EQ(cut_sample_caisson(row.type, -10.6), 0);
+    const eng::blk_pc_rec& pc = furyoku_pc[0][0].pc[0];
     ASSERT_EQ(pc.mem_cnt, 4);
     EXPECT_EQ(pc.mem[2].n, 1);
     EXPECT_NEAR(pc.mem[2].x, row.tri_x, 1e-9);
