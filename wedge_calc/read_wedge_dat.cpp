@@ -1,9 +1,11 @@
 #include "wedge_calc/read_wedge_dat.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/input_relations.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
@@ -108,20 +110,40 @@ WedgeError read_wedge_values(const std::vector<std::string>& l, std::vector<doub
   return {};
 }
 
-WedgeError wedge_value_problem(const std::vector<double>& values) {
+std::optional<WedgeValueFault> wedge_value_fault(const std::vector<double>& values,
+                                                 bool size_bound) {
   const std::vector<WedgeItem>& items = wedge_dat_items();
   const bool beta_mode = values.at(kModeItem) == 1;
   const bool water = values.at(kHwItem) > 0.001;
   for (size_t k = 0; k < items.size(); ++k) {
     const eng::ItemDomain* d = items[k].domain;
+    if (!size_bound && !(std::fabs(values.at(k)) < eng::kInputMagnitudeMax))
+      continue;
     // Values the search does not use are held to their size only.
     const bool unused =
         (beta_mode && (d == &eng::dom::wedge_alpha || d == &eng::dom::wedge_delta)) ||
         (!water && d == &eng::dom::wedge_gamma2);
-    const std::string tail = eng::domain_violation(values.at(k), unused ? eng::size_only(*d) : *d);
+    std::string tail = eng::domain_violation(values.at(k), unused ? eng::size_only(*d) : *d);
     if (!tail.empty())
-      return item_head(items[k]) + tail;
+      return WedgeValueFault{k, std::move(tail)};
   }
+  return std::nullopt;
+}
+
+std::string wedge_gamma_fault(const std::vector<double>& values) {
+  const double gamma = values.at(kWedgeGamma2Item - 1), gamma2 = values.at(kWedgeGamma2Item);
+  if (!(values.at(kHwItem) > 0.001) || eng::unit_weight_sound(gamma, gamma2))
+    return {};
+  return plat::fmt(" %.6g が%s %.6g 以上です。\n%s", gamma2, eng::dom::wedge_gamma.name, gamma,
+                   eng::rel::backfill_gamma.because);
+}
+
+WedgeError wedge_value_problem(const std::vector<double>& values) {
+  const std::vector<WedgeItem>& items = wedge_dat_items();
+  if (const std::optional<WedgeValueFault> f = wedge_value_fault(values))
+    return item_head(items[f->item]) + f->tail;
+  if (const std::string tail = wedge_gamma_fault(values); !tail.empty())
+    return item_head(items[kWedgeGamma2Item]) + tail;
   return {};
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,21 @@ const std::vector<WedgeItem>& wedge_dat_items();
 // 7 行目の内部摩擦角 φ「abc」は数値として読めません。"); one that is not there, on a short line
 // or beyond the end of the file, "... がありません。".
 WedgeError read_wedge_values(const std::vector<std::string>& lines, std::vector<double>& values);
+
+// The first value outside its item's domain: its place in wedge_dat_items and the tail of the
+// stop (domain_violation's).
+struct WedgeValueFault {
+  size_t item;
+  std::string tail;
+};
+// size_bound false: values beyond kInputMagnitudeMax are passed over.
+std::optional<WedgeValueFault> wedge_value_fault(const std::vector<double>& values,
+                                                 bool size_bound = true);
+// With water in the wedge, γ' at or above γ weighs the soil below the water more than above it:
+// the tail of the stop about γ' (" 25 が空中重量 γ 20 以上です。"); empty when sound.
+std::string wedge_gamma_fault(const std::vector<double>& values);
+// The place of γ' in wedge_dat_items.
+inline constexpr size_t kWedgeGamma2Item = 7;
 
 // The stop for the first value outside its item's domain ("LOMVEX.DAT の 8 行目の空中重量 γが
 // 0以下か数値ではありません。"); empty when every value can describe the problem.

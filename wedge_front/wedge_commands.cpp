@@ -1,6 +1,7 @@
 #include "wedge_front/wedge_commands.h"
 
 #include "platform/file_lookup.h"
+#include "wedge_front/wedge_form_check.h"
 
 namespace twq {
 namespace {
@@ -35,6 +36,19 @@ bool RunWedgeCalculation(WedgeScreen& s, const WedgeEnv& env) {
     env.msg.Error(bad, kErrorCaption);
     s.result_mode = false;
     return false;
+  }
+  // Refused or asked at the form, naming the box or the table row, before the calculation could
+  // only name the line of its file.
+  for (const WedgeFormFinding& f : CheckWedgeForm(s.in, s.profile)) {
+    const bool go_on =
+        !f.stop && env.msg.Ask(f.text + "\n" + kGoOn, kFormCaption, qlv::MsgButtons::YesNo,
+                               qlv::MsgIcon::None, qlv::MsgAnswer::No) == qlv::MsgAnswer::Yes;
+    if (f.stop)
+      env.msg.Error(f.text, kErrorCaption);
+    if (!go_on) {
+      s.result_mode = false;
+      return false;
+    }
   }
   if (!WriteWedgeData(plat::find_nocase(env.dir, "LOMVEX.DAT"), s.in, s.profile)) {
     env.msg.Error("[LOMVEX.DAT]がオープンできません。", kErrorCaption);

@@ -24,6 +24,7 @@ inline constexpr const char* kWithoutDisplay =
     "ディスプレイなしで試行くさび計算を行うには、入力 LOMVEX.DAT のあるフォルダで LOMVEX を実行"
     "して下さい(結果は LOMVEX.ANS)。";
 inline constexpr const char* kAnsUnreadable = "LOMVEX.ANS が読み込めません。";
+inline constexpr const char* kGoOn = "このまま計算しますか？";
 
 // What a child program wrote to its standard error; the calculation's failure message.
 class ChildErrorText {

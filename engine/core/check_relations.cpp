@@ -32,40 +32,46 @@ char block_letter(int slot) {
                   item.c_str(), v, other.c_str(), w, relation, r.because));
 }
 
-// The block's unit weight in air (saturated for kinds 0 and 1) and in water; the one in water is
-// the second item of the line for every kind.
-struct BlockGammas {
-  double gamma, gamma_sub;
-  const char* name;
-};
-
-bool block_gammas(const blk_rec& b, BlockGammas& out) {
+// The unit-weight array of a block, as its kind keeps it; the positions it compares are
+// block_gamma_pairs'.
+const double* block_gamma_array(const blk_rec& b) {
   switch (b.kind) {
-  case 0:
-  case 1:
-    out = {b.nin_gamma[2], b.nin_gamma[1], "飽和の単位体積重量"};
-    return true;
-  case 2:
-  case 3:
-    out = {b.ksn_gamma[0], b.ksn_gamma[1], "水上の単位体積重量"};
-    return true;
-  case 5:
-    out = {b.lbk_gamma[0], b.lbk_gamma[1], "水上の単位体積重量"};
-    return true;
-  case 8:
-    out = {b.shb_gamma[0], b.shb_gamma[1], "水上の単位体積重量"};
-    return true;
-  default: // kind 4 derives both from its weight and volume
-    return false;
+  case blk_kind::polygon:
+  case blk_kind::rect:
+    return b.nin_gamma;
+  case blk_kind::caisson:
+  case blk_kind::cellular:
+    return b.ksn_gamma;
+  case blk_kind::l_shaped:
+    return b.lbk_gamma;
+  case blk_kind::layered_absorbing:
+    return b.shb_gamma;
+  default:
+    return nullptr;
   }
 }
 
-void check_fill_gammas(int slot, int cnt, const double* sat, const double* sub) {
-  for (int j = 0; j < std::clamp(cnt, 0, kFillLyrMax); ++j)
+// A material's submerged unit weight against one in air (or saturated), the submerged one at
+// `position` of `line`.
+void check_unit_weight(const Relation& r, const char* file, int line, int position,
+                       const std::string& what, double sub, const char* air_name, double air) {
+  if (!unit_weight_sound(air, sub))
+    stop(r, file, line, position, what + "の水中の単位体積重量", sub,
+         std::string(air_name) + "の単位体積重量", air, "以上です");
+}
+
+// wet: where the block weighs the wet unit weight of its fill, else nullptr.
+void check_fill_gammas(int slot, int cnt, const double* sat, const double* wet, const double* sub) {
+  for (int j = 0; j < std::clamp(cnt, 0, kFillLyrMax); ++j) {
+    const std::string what =
+        plat::fmt("ブロック%cの中詰め層%dの水中の単位体積重量", block_letter(slot), j + 1);
     if (!fill_gamma_sound(sat[j], sub[j]))
-      stop(rel::fill_gamma, kBlkLabel, notes.fill_sub_line[slot], j + 1,
-           plat::fmt("ブロック%cの中詰め層%dの水中の単位体積重量", block_letter(slot), j + 1),
-           sub[j], "同じ層の飽和の単位体積重量", sat[j], "以上です");
+      stop(rel::fill_gamma, kBlkLabel, notes.fill_sub_line[slot], j + 1, what, sub[j],
+           "同じ層の飽和の単位体積重量", sat[j], "以上です");
+    if (wet && !unit_weight_sound(wet[j], sub[j]))
+      stop(rel::fill_gamma, kBlkLabel, notes.fill_sub_line[slot], j + 1, what, sub[j],
+           "同じ層の湿潤の単位体積重量", wet[j], "以上です");
+  }
 }
 
 void check_tide_trial() {
@@ -86,16 +92,73 @@ void check_pull_out_rows() {
 void check_block_gammas() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
-    BlockGammas bg{};
-    if (block_gammas(b, bg) && !block_gamma_sound(bg.gamma, bg.gamma_sub))
-      stop(rel::block_gamma, kBlkLabel, notes.blk_gamma_line[slot], 2,
-           plat::fmt("ブロック%cの水中の単位体積重量", block_letter(slot)), bg.gamma_sub, bg.name,
-           bg.gamma, "以上です");
-    if (b.kind == 2 || b.kind == 3)
-      check_fill_gammas(slot, b.ksn_lyr_cnt, b.ksn_lyr_gamma_sat, b.ksn_lyr_gamma_sub);
-    else if (b.kind == 5)
-      check_fill_gammas(slot, b.lbk_lyr_cnt, b.lbk_lyr_gamma_sat, b.lbk_lyr_gamma_sub);
+    if (const double* v = block_gamma_array(b)) {
+      const BlockGammaPairs pairs = block_gamma_pairs(b.kind);
+      for (int i = 0; i < pairs.count; ++i) {
+        const BlockGammaPair& p = pairs.pair[i];
+        if (!block_gamma_sound(v[p.air], v[kBlockGammaSub]))
+          stop(rel::block_gamma, kBlkLabel, notes.blk_gamma_line[slot], kBlockGammaSub + 1,
+               plat::fmt("ブロック%cの水中の単位体積重量", block_letter(slot)), v[kBlockGammaSub],
+               std::string(p.name) + "の単位体積重量", v[p.air], "以上です");
+      }
+    }
+    if (b.kind == blk_kind::caisson || b.kind == blk_kind::cellular)
+      check_fill_gammas(slot, b.ksn_lyr_cnt, b.ksn_lyr_gamma_sat,
+                        fill_wet_weighed(b.kind) ? b.ksn_lyr_gamma_wet : nullptr,
+                        b.ksn_lyr_gamma_sub);
+    else if (b.kind == blk_kind::l_shaped)
+      check_fill_gammas(slot, b.lbk_lyr_cnt, b.lbk_lyr_gamma_sat, b.lbk_lyr_gamma_wet,
+                        b.lbk_lyr_gamma_sub);
   }
+}
+
+// unit weights of every material
+void check_soil_gammas() {
+  if (g.haimen_sw == 1) {
+    const double* v = g.haimen_dat.gamma[0];
+    for (int air : {0, 2})
+      check_unit_weight(rel::backfill_gamma, kJknLabel, notes.haimen_gamma_line[1], 1, "背面土",
+                        v[1], air == 0 ? "湿潤" : "飽和", v[air]);
+    return;
+  }
+  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
+    const knt_rec& p = g.knt_tbl[k];
+    if (p.no < 0)
+      continue;
+    for (int j = 0; j < std::clamp(p.dap_n - 1, 0, kLayMax); ++j)
+      for (int air : {0, 2})
+        check_unit_weight(rel::backfill_gamma, kKntLabel, notes.knt_gamma_line[k][1] + j / 8,
+                          j % 8 + 1, plat::fmt("検討点%sの第%d層", knt_name_utf8(k).c_str(), j + 1),
+                          p.lay.gamma[j][1], air == 0 ? "湿潤" : "飽和", p.lay.gamma[j][air]);
+  }
+}
+
+void check_ground_gammas() {
+  static const char* const kNames[] = {"γa", "γb", "γc"};
+  for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s) {
+    const jib_rec& j = g.jib_tbl[s];
+    const double* pairs[] = {j.gamma_a, j.gamma_b, j.gamma_c};
+    for (int i = 0; i < 3; ++i)
+      if (notes.jib_gamma_line[s][i] > 0) // γc without its lines is γb's
+        check_unit_weight(rel::ground_gamma, kJknLabel, notes.jib_gamma_line[s][i], 2,
+                          plat::fmt("地盤%c断面の%s", 'A' + s, kNames[i]), pairs[i][1], "水上",
+                          pairs[i][0]);
+  }
+}
+
+void check_embankment_gammas() {
+  if (g.moritsuchi_sw == 1)
+    for (int k = 0; k < std::clamp(g.moritsuchi_lay_cnt, 0, kMoriLayMax); ++k)
+      check_unit_weight(rel::embankment_gamma, kJknLabel, notes.moritsuchi_lay_line + k, 3,
+                        plat::fmt("盛土の第%d層", k + 1), g.moritsuchi_lay[k].gamma_w, "水上",
+                        g.moritsuchi_lay[k].gamma);
+}
+
+void check_pull_out_gammas() {
+  if (g.snaka_sw == 1)
+    for (int k = 0; k < std::clamp(g.snaka_lay_cnt, 0, kSnakaLayMax); ++k)
+      check_unit_weight(rel::pull_out_gamma, kJknLabel, notes.snaka_row_line + k, 4,
+                        plat::fmt("載荷重%d", k + 1), g.snaka_gamma_w[k], "水上", g.snaka_gamma[k]);
 }
 
 void check_given_earth_pressures() {
@@ -333,6 +396,10 @@ void check_input_relations() {
   check_given_earth_pressures();
   check_pull_out_rows();
   check_block_gammas();
+  check_soil_gammas();
+  check_ground_gammas();
+  check_embankment_gammas();
+  check_pull_out_gammas();
   check_outline_crossings();
   check_centroids();
   check_related_below();

@@ -17,6 +17,14 @@ struct relation_notes {
   // the given lengths and the sea-bed levels at A and B on the four lines after it).
   int wave_len_sw_line = 0;
   int wave_hd_line = 0;
+  // VNQJKN.CAL: the backfill's wet, submerged and saturated unit weights (layers 0 to 7), the
+  // ground sections' γa, γb and γc pairs, embankment layer 0 (the layers follow it).
+  int haimen_gamma_line[3] = {};
+  int jib_gamma_line[kJibMax][3] = {};
+  int moritsuchi_lay_line = 0;
+  // VNQKNT.CAL per study point: its layers' wet, submerged and saturated unit weights (layers 0
+  // to 7; 8 to 15 on the next line).
+  int knt_gamma_line[kKntMax][3] = {};
   // VNQBLK.CAL per slot: the kind line that opens its record, the line of its unit weights and
   // that of its fill layers' submerged unit weights (kinds 2, 3, 5).
   int blk_line[kBlkMax] = {};
@@ -51,7 +59,9 @@ relation_notes& noted_relations();
 
 // After every reader and the wall base, in the order of the table: the tide-level trial, the
 // crown level, the given earth pressures, the pull-out load rows, the unit weights of the blocks
-// in use and of their fill layers, the support of the related blocks, the standing waves.
+// in use and of their fill layers, the unit weights of the backfill, the ground sections, the
+// embankment and the pull-out load rows, the blocks and their study planes, the levels in their
+// order, the standing waves.
 void check_input_relations();
 
 } // namespace eng

@@ -36,6 +36,29 @@ bool action_point_not_below(double ap_y, double plane_y) {
   return ap_y > plane_y - kRelationTol;
 }
 
+bool unit_weight_sound(double gamma, double gamma_sub) {
+  return !(gamma > 0) || block_gamma_sound(gamma, gamma_sub);
+}
+
+bool buoyancy_near_water(double gamma, double gamma_sub, double gamma_w) {
+  return std::fabs((gamma - gamma_sub) - gamma_w) <= kBuoyancyTol * gamma_w + kRelationTol;
+}
+
+BlockGammaPairs block_gamma_pairs(int kind) {
+  switch (kind) {
+  case blk_kind::polygon:
+  case blk_kind::rect: // buoyancy from the saturated weight; the wet one weighs above water
+    return {{{2, "飽和"}, {0, "湿潤"}}, 2};
+  case blk_kind::caisson:
+  case blk_kind::cellular:
+  case blk_kind::l_shaped:
+  case blk_kind::layered_absorbing:
+    return {{{0, "水上"}}, 1};
+  default:
+    return {};
+  }
+}
+
 int rwl_crossing(const double* ap_y, int n, double rwl) {
   for (int j = 0; j + 1 < n; ++j)
     if (ap_y[j] > rwl && rwl > ap_y[j + 1])

@@ -269,6 +269,52 @@ inline constexpr Relation anchor_head_off_wall{
     dom::kJkn5,
     "アンカーの設置位置が、アンカー張力を考慮する検討点の関連ブロックの中にも上にもありません。",
     "入力された設置位置までの腕の長さでアンカー張力とモーメントが計算されます。"};
+// Unit weights of every material: the submerged one below each one in air (or saturated).
+inline constexpr Relation backfill_gamma{
+    "backfill_gamma",
+    "backfill, single layer or a study point's layer: submerged unit weight below the wet and "
+    "the saturated ones",
+    Judgement::stop,
+    "検討点：土層条件",
+    "次の背面土の水中の単位体積重量が湿潤または飽和の単位体積重量以上です。",
+    "水中の土が水上の土より重く計算されます。値を確認して下さい。"};
+inline constexpr Relation ground_gamma{
+    "ground_gamma",
+    "ground section in use: each submerged unit weight (γa', γb', γc') below its own in air",
+    Judgement::stop,
+    "地盤条件",
+    "次の地盤の水中の単位体積重量が水上の単位体積重量以上です。",
+    "水中の地盤が水上の地盤より重く計算されます。値を確認して下さい。"};
+inline constexpr Relation embankment_gamma{
+    "embankment_gamma",
+    "embankment layer: submerged unit weight below the one in air",
+    Judgement::stop,
+    "盛土形状：土層条件",
+    "次の盛土の土層の水中の単位体積重量が水上の単位体積重量以上です。",
+    "水中の盛土が水上の盛土より重く計算されます。値を確認して下さい。"};
+inline constexpr Relation pull_out_gamma{
+    "pull_out_gamma",
+    "pull-out load row: submerged unit weight below the one above water, where that one is set",
+    Judgement::stop,
+    "設計条件-５",
+    "セルラー抜け出しの検討の載荷重で、水中の単位体積重量が水上の単位体積重量以上です。",
+    "水中の載荷重が水上の載荷重より重く計算されます。値を確認して下さい。"};
+inline constexpr Relation pull_out_gamma_dry{
+    "pull_out_gamma_dry",
+    "pull-out load row reaching above the lowest tide: a unit weight above water",
+    Judgement::question,
+    "設計条件-５",
+    "セルラー抜け出しの検討の載荷重で、水上の単重が0ですが、載荷重が最も低い検討潮位より上に"
+    "あります。",
+    "検討潮位より上の載荷重の重量は0として計算されます。"};
+inline constexpr Relation block_buoyancy{
+    "block_buoyancy",
+    "block reaching below a tide: the buoyancy per volume (unit weight in air or saturated less "
+    "the submerged one) near the unit weight of water",
+    Judgement::question,
+    "壁体構成：単位体積重量",
+    "次のブロックの単位体積重量の差（浮力）が水の単位体積重量と大きく異なります。",
+    "浮力は単位体積重量の差に体積を乗じて計算されます。"};
 } // namespace rel
 
 // Fixed rules of the check before a run that the engine judges too, for the study points they
@@ -306,6 +352,13 @@ inline constexpr const Relation* kRelations[] = {
     &rel::fill_gamma,
     &rel::block_overlap,
     &rel::action_point_level,
+    // Unit weights of every material.
+    &rel::backfill_gamma,
+    &rel::ground_gamma,
+    &rel::embankment_gamma,
+    &rel::pull_out_gamma,
+    &rel::pull_out_gamma_dry,
+    &rel::block_buoyancy,
     // Blocks and their study planes.
     &rel::block_outline_crossing,
     &rel::block_centroid,
@@ -356,6 +409,37 @@ bool block_gamma_sound(double gamma, double gamma_sub);
 bool fill_gamma_sound(double gamma_sat, double gamma_sub);
 // action_point_level.
 bool action_point_not_below(double ap_y, double plane_y);
+
+// A material's unit weight in air (or saturated) against its submerged one: sound where the one
+// in air is not given (0) or lies above the submerged one.
+bool unit_weight_sound(double gamma, double gamma_sub);
+// block_buoyancy: the buoyancy per volume against the unit weight of water, within a fifth of it.
+inline constexpr double kBuoyancyTol = 0.2;
+bool buoyancy_near_water(double gamma, double gamma_sub, double gamma_w);
+
+// Block kinds as the block file numbers them.
+namespace blk_kind {
+inline constexpr int polygon = 0, rect = 1, caisson = 2, cellular = 3, upright_absorbing = 4,
+                     l_shaped = 5, layered_absorbing = 8;
+}
+// The unit weights a block of one kind compares, as positions in its unit-weight array (the one
+// in water is position 1 for every kind): the submerged against each one in air or saturated;
+// the first pair gives the buoyancy. Kind 4 derives both from its weight and volume: none.
+struct BlockGammaPair {
+  int air;
+  const char* name; // "飽和", "湿潤", "水上" (UTF-8)
+};
+inline constexpr int kBlockGammaSub = 1;
+struct BlockGammaPairs {
+  BlockGammaPair pair[2];
+  int count = 0;
+};
+BlockGammaPairs block_gamma_pairs(int kind);
+// Whether a block of the kind weighs the wet unit weight of its fill layers (above the water):
+// the cellular and the L-shaped blocks; a caisson's fill is saturated or submerged.
+inline bool fill_wet_weighed(int kind) {
+  return kind == blk_kind::cellular || kind == blk_kind::l_shaped;
+}
 
 // The first layer of a study point whose action points lie at ap_y[0..n-1], top down, that the
 // residual water level crosses strictly inside (ap_y[j] > rwl > ap_y[j + 1]); -1 when none. The

@@ -93,7 +93,9 @@ void read_jib_section(CalLines& in, jib_rec& s, bool in_use) {
   in.items()(s.type);
   in.check_code(s.type, in_use ? 1 : 0, kGroundTypeMax, "地盤の種類");
   in.items()(s.gamma_a, dom::ground_gamma, in_use);
+  noted_relations().jib_gamma_line[&s - g.jib_tbl][0] = in.line_no();
   in.items()(s.gamma_b, dom::ground_gamma, in_use);
+  noted_relations().jib_gamma_line[&s - g.jib_tbl][1] = in.line_no();
   in.items()(s.ds, dom::ground_depth, in_use);
   in.items()(s.dn, dom::ground_depth, in_use);
   in.items()(s.beta, dom::ground_shape, in_use)(s.nr, dom::ground_value, in_use)(
@@ -170,6 +172,8 @@ void read_head(CalLines& in, factor_lines& lines) {
   for (int e = 0; e < 2; ++e) // wet, then submerged
     for (int k0 = 0; k0 < kLayMax; k0 += 8) {
       LineItems it = in.items();
+      if (k0 == 0)
+        noted_relations().haimen_gamma_line[e] = in.line_no();
       for (int k = k0; k < k0 + 8; ++k)
         it(h.gamma[k][e], dom::soil_gamma, single && k == 0);
     }
@@ -251,8 +255,10 @@ bool read_gamma_c(CalLines& in) {
     }
     return false;
   }
-  for (int si = 0; si < kJibMax; ++si)
+  for (int si = 0; si < kJibMax; ++si) {
     in.items()(g.jib_tbl[si].gamma_c, dom::ground_gamma, si < g.jib_cnt);
+    noted_relations().jib_gamma_line[si][2] = in.line_no();
+  }
   return true;
 }
 
@@ -263,6 +269,8 @@ void read_middle(CalLines& in, factor_lines& lines) {
   read_factor_pair(in, g.sf_tbl[4], *kSfRows[4], lines.sf[4]);
   for (int k0 = 0; k0 < kLayMax; k0 += 8) {
     LineItems it = in.items();
+    if (k0 == 0)
+      noted_relations().haimen_gamma_line[2] = in.line_no();
     for (int k = k0; k < k0 + 8; ++k)
       it(g.haimen_dat.gamma[k][2], dom::soil_gamma, g.haimen_sw == 1 && k == 0);
   }
@@ -317,6 +325,8 @@ void read_tail(CalLines& in, factor_lines& lines) {
     const bool on = g.moritsuchi_sw == 1;
     in.items()(l.top, dom::embankment_top)(l.gamma, dom::embankment_gamma,
                                            on)(l.gamma_w, dom::embankment_gamma, on);
+    if (k == 0)
+      noted_relations().moritsuchi_lay_line = in.line_no();
   }
 
   in.items()(g.doatsu_kei_sw)(g.rwl_seis_cont)(g.doatsu_neg_zero)(g.sur_w_rule)(g.zansui_low_sw);
@@ -540,6 +550,12 @@ int read_jkn() {
   relation_notes& notes = noted_relations();
   notes.top_lv_line = notes.case_tide_line = notes.snaka_row_line = notes.tide_pitch_line = 0;
   notes.wave_len_sw_line = notes.wave_hd_line = 0;
+  notes.moritsuchi_lay_line = 0;
+  for (int& l : notes.haimen_gamma_line)
+    l = 0;
+  for (auto& s : notes.jib_gamma_line)
+    for (int& l : s)
+      l = 0;
   CalLines in("VNQJKN.CAL", kJknLabel);
   in.hold_sizes();
   factor_lines lines;

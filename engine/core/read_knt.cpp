@@ -13,9 +13,12 @@ namespace {
 
 // A per-layer value of the 16 layers over two lines of eight; the first `used` layers are
 // judged against d.
-template <class F> void read_layers(CalLines& in, F&& field, const ItemDomain& d, int used) {
+template <class F>
+void read_layers(CalLines& in, F&& field, const ItemDomain& d, int used, int* line = nullptr) {
   for (int first = 0; first < kLayMax; first += 8) {
     LineItems it = in.items();
+    if (line && first == 0)
+      *line = in.line_no();
     for (int k = first; k < first + 8; ++k)
       it(field(k), d, k < used);
   }
@@ -60,9 +63,11 @@ void read_point(CalLines& in, knt_rec& k, int i) {
   read_layers(
       in, [&](int j) -> double& { return k.lay.delta[j][1]; }, dom::wall_delta, lays);
   read_layers(
-      in, [&](int j) -> double& { return k.lay.gamma[j][0]; }, dom::soil_gamma, lays);
+      in, [&](int j) -> double& { return k.lay.gamma[j][0]; }, dom::soil_gamma, lays,
+      &noted_relations().knt_gamma_line[i][0]);
   read_layers(
-      in, [&](int j) -> double& { return k.lay.gamma[j][1]; }, dom::soil_gamma, lays);
+      in, [&](int j) -> double& { return k.lay.gamma[j][1]; }, dom::soil_gamma, lays,
+      &noted_relations().knt_gamma_line[i][1]);
 }
 
 } // namespace
@@ -75,8 +80,8 @@ void read_knt() {
   for (int i = 0; i < kKntMax; ++i) {
     knt_rec& k = g.knt_tbl[i];
     read_layers(
-        in, [&](int j) -> double& { return k.lay.gamma[j][2]; }, dom::soil_gamma,
-        layers_used(k, i));
+        in, [&](int j) -> double& { return k.lay.gamma[j][2]; }, dom::soil_gamma, layers_used(k, i),
+        &noted_relations().knt_gamma_line[i][2]);
   }
   for (knt_rec& k : g.knt_tbl)
     in.items()(k.incl, dom::knt_incl);

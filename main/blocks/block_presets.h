@@ -4,7 +4,9 @@
 #include <array>
 #include <string>
 
+#include "engine/core/input_relations.h"
 #include "main/project/box_domains.h"
+#include "platform/input_numbers.h"
 
 namespace qlv {
 
@@ -21,10 +23,20 @@ inline constexpr std::array<UnitWeightPreset, 3> kUnitWeightPresets = {
      {"24.000", "24.000", "13.900", 0},
      {"20.000", "18.000", "10.000", 2}}};
 
-// The three unit-weight boxes (飽和, 湿潤, 水中) all above 0: a block of 0 or below would
-// lighten the wall.
+// The three unit-weight boxes (飽和, 湿潤, 水中) all above 0, a block of 0 or below would
+// lighten the wall; and the submerged one below the other two, as the check before a run
+// compares them.
 inline bool HasUnitWeights(const std::string& sat, const std::string& wet, const std::string& sub) {
-  return BoxesInDomain({&sat, &wet, &sub}, eng::dom::blk_gamma);
+  if (!BoxesInDomain({&sat, &wet, &sub}, eng::dom::blk_gamma))
+    return false;
+  // In the order of the block's unit-weight array: wet, submerged, saturated.
+  const double v[] = {plat::leading_number(wet), plat::leading_number(sub),
+                      plat::leading_number(sat)};
+  const eng::BlockGammaPairs pairs = eng::block_gamma_pairs(kKindRect);
+  for (int i = 0; i < pairs.count; ++i)
+    if (!eng::block_gamma_sound(v[pairs.pair[i].air], v[eng::kBlockGammaSub]))
+      return false;
+  return true;
 }
 inline constexpr const char* kUnitWeightRefusal = "単位体積重量入力に誤りがあります。";
 // A polygon whose edges cross, in whatever order its vertices come.

@@ -30,6 +30,25 @@ eng::BlockOutline OutlineOf(const Project& prj, int slot) {
   return o;
 }
 
+// The unit-weight array of a block, as its kind keeps it; the positions it compares are
+// eng::block_gamma_pairs'.
+const double* BlockGammaArray(const BlkRec& b) {
+  switch (b.Kind) {
+  case kKindPolygon:
+  case kKindRect:
+    return b.NinGamma.data();
+  case kKindCaisson:
+  case kKindCellular:
+    return b.KsnGamma.data();
+  case kKindLbk:
+    return b.LbkGamma.data();
+  case kKindShb:
+    return b.ShbGamma.data();
+  default:
+    return nullptr;
+  }
+}
+
 std::vector<eng::BlockOutline> RelatedOutlines(const Project& prj) {
   std::vector<eng::BlockOutline> out;
   for (int slot = 0; slot < kBlkMax; ++slot)
@@ -127,6 +146,13 @@ private:
         {&eng::rel::surcharge_in_front, &RelationChecker::SurchargeInFront},
         {&eng::rel::force_point_off_wall, &RelationChecker::ForcePointsOffWall},
         {&eng::rel::anchor_head_off_wall, &RelationChecker::AnchorHeadOffWall},
+        // unit weights of every material
+        {&eng::rel::backfill_gamma, &RelationChecker::BackfillGammas},
+        {&eng::rel::ground_gamma, &RelationChecker::GroundGammas},
+        {&eng::rel::embankment_gamma, &RelationChecker::EmbankmentGammas},
+        {&eng::rel::pull_out_gamma, &RelationChecker::PullOutGammas},
+        {&eng::rel::pull_out_gamma_dry, &RelationChecker::PullOutDryRows},
+        {&eng::rel::block_buoyancy, &RelationChecker::BlockBuoyancy},
     };
     for (const auto& [row, find] : kFinders)
       if (row == &r)
@@ -207,56 +233,44 @@ private:
     return lines;
   }
 
-  // Every block in use, as the engine reads them; the upright wave-absorbing block derives both
-  // of its unit weights from its weight and volume.
+  // Every block in use, as the engine reads them.
   Lines BlockGammas() const {
     Lines lines;
     for (int slot = 0; slot < kBlkMax; ++slot) {
       const BlkRec& b = prj_.BlkDat[slot];
-      const char* air = "水上";
-      const char* water = "水中";
-      double g = 0, g_sub = 0;
-      switch (b.Kind) {
-      case kKindPolygon:
-      case kKindRect:
-        air = "飽和";
-        g = b.NinGamma[2], g_sub = b.NinGamma[1];
-        break;
-      case kKindCaisson:
-      case kKindCellular:
-        g = b.KsnGamma[0], g_sub = b.KsnGamma[1];
-        break;
-      case kKindLbk:
-        g = b.LbkGamma[0], g_sub = b.LbkGamma[1];
-        break;
-      case kKindShb:
-        air = "γ", water = "γ'";
-        g = b.ShbGamma[0], g_sub = b.ShbGamma[1];
-        break;
-      default:
-        continue;
+      const double* v = BlockGammaArray(b);
+      const eng::BlockGammaPairs pairs = eng::block_gamma_pairs(b.Kind);
+      for (int i = 0; v && i < pairs.count; ++i) {
+        const eng::BlockGammaPair& p = pairs.pair[i];
+        if (!eng::block_gamma_sound(v[p.air], v[eng::kBlockGammaSub]))
+          lines.push_back("  " + BlockName(prj_, slot) + "   " + p.name + " = " + F3(v[p.air]) +
+                          " ,   水中 = " + F3(v[eng::kBlockGammaSub]));
       }
-      if (!eng::block_gamma_sound(g, g_sub))
-        lines.push_back("  " + BlockName(prj_, slot) + "   " + air + " = " + F3(g) + " ,   " +
-                        water + " = " + F3(g_sub));
     }
     return lines;
   }
 
   Lines FillGammas() const {
     Lines lines;
-    auto judge = [&](int slot, int cnt, const auto& names, const auto& sat, const auto& sub) {
+    auto judge = [&](int slot, int cnt, const auto& names, const auto& sat, const auto& wet,
+                     const auto& sub) {
+      const bool with_wet = eng::fill_wet_weighed(prj_.BlkDat[slot].Kind);
       for (int j = 0; j < CountIn(cnt, sat); ++j)
-        if (!eng::fill_gamma_sound(sat[j], sub[j]))
+        if (!eng::fill_gamma_sound(sat[j], sub[j]) ||
+            (with_wet && !eng::unit_weight_sound(wet[j], sub[j])))
           lines.push_back("  " + BlockName(prj_, slot) + "   第" + std::to_string(j + 1) + "層 " +
-                          names[j] + "   飽和 = " + F3(sat[j]) + " ,   水中 = " + F3(sub[j]));
+                          names[j] + "   飽和 = " + F3(sat[j]) +
+                          (with_wet ? " ,   湿潤 = " + F3(wet[j]) : std::string()) +
+                          " ,   水中 = " + F3(sub[j]));
     };
     for (int slot = 0; slot < kBlkMax; ++slot) {
       const BlkRec& b = prj_.BlkDat[slot];
       if (b.Kind == kKindCaisson || b.Kind == kKindCellular)
-        judge(slot, b.KsnLyrCnt, b.KsnLyrName, b.KsnLyrGammaSat, b.KsnLyrGammaSub);
+        judge(slot, b.KsnLyrCnt, b.KsnLyrName, b.KsnLyrGammaSat, b.KsnLyrGammaWet,
+              b.KsnLyrGammaSub);
       else if (b.Kind == kKindLbk)
-        judge(slot, b.LbkLyrCnt, b.LbkLyrName, b.LbkLyrGammaSat, b.LbkLyrGammaSub);
+        judge(slot, b.LbkLyrCnt, b.LbkLyrName, b.LbkLyrGammaSat, b.LbkLyrGammaWet,
+              b.LbkLyrGammaSub);
     }
     return lines;
   }
@@ -380,6 +394,39 @@ private:
     return lines;
   }
 
+  // unit weights of every material
+
+  // "  <what>   <air> = 18.000 ,   <sub> = 19.000" where the pair is unsound.
+  static void Pair(Lines& lines, const std::string& what, const std::string& air_name, double air,
+                   const std::string& sub_name, double sub) {
+    if (!eng::unit_weight_sound(air, sub))
+      lines.push_back("  " + what + "   " + air_name + " = " + F3(air) + " ,   " + sub_name +
+                      " = " + F3(sub));
+  }
+
+  // The single layer when it is chosen, else the layers of the study points in use.
+  Lines BackfillGammas() const {
+    Lines lines;
+    if (prj_.HaimenSw == 1) {
+      const auto& v = prj_.HaimenGamma[0];
+      Pair(lines, "背面土", "γt", v[0], "γ'", v[1]);
+      Pair(lines, "背面土", "γsat", v[2], "γ'", v[1]);
+      return lines;
+    }
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      if (p.No < 0)
+        continue;
+      for (int j = 0; j < std::clamp(p.ApCnt - 1, 0, kApMax); ++j) {
+        const std::string what =
+            "検討点 " + KntName(prj_, k, true) + " 第" + std::to_string(j + 1) + "層";
+        Pair(lines, what, "γt", p.LyrGamma[j][0], "γ'", p.LyrGamma[j][1]);
+        Pair(lines, what, "γsat", p.LyrGamma[j][2], "γ'", p.LyrGamma[j][1]);
+      }
+    }
+    return lines;
+  }
+
   // Blocks and their study planes.
 
   Lines OutlineCrossings() const {
@@ -445,6 +492,100 @@ private:
                             F3(t.Lv[k][j][0]) + " ～ " + F3(t.Lv[k][j][1]) + "   土層 " +
                             F3(lv[j]) + " ～ " + F3(lv[j + 1]));
       }
+    }
+    return lines;
+  }
+
+  Lines GroundGammas() const {
+    Lines lines;
+    for (int i = 0; i < std::clamp(prj_.JbCnt, 0, kJbMax); ++i) {
+      const JbRec& s = prj_.JbDat[i];
+      const std::string what = Letter('A' + i) + "断面";
+      Pair(lines, what, "γa", s.GammaA[0], "γa'", s.GammaA[1]);
+      Pair(lines, what, "γb", s.GammaB[0], "γb'", s.GammaB[1]);
+      Pair(lines, what, "γc", s.GammaC[0], "γc'", s.GammaC[1]);
+    }
+    return lines;
+  }
+
+  Lines EmbankmentGammas() const {
+    Lines lines;
+    if (prj_.MoritsuchiSw == 1)
+      for (int k = 0; k < std::clamp(prj_.MoritsuchiLayCnt, 0, kMoritsuchiLayMax); ++k)
+        Pair(lines, "第" + std::to_string(k + 1) + "層", "γ", prj_.MoritsuchiLayGamma[k], "γ'",
+             prj_.MoritsuchiLayGammaW[k]);
+    return lines;
+  }
+
+  Lines PullOutGammas() const {
+    Lines lines;
+    if (prj_.SnakaSw == 1)
+      for (int r = 0; r < std::clamp(prj_.SnakaLayCnt, 0, kSnakaLayMax); ++r)
+        Pair(lines, "載荷重" + std::to_string(r + 1), "水上", prj_.SnakaGamma[r], "水中",
+             prj_.SnakaGammaW[r]);
+    return lines;
+  }
+
+  // The water levels of the tide rows with a case computed: their tide and residual levels.
+  std::vector<std::pair<double, double>> ComputedWaters() const {
+    std::vector<std::pair<double, double>> out;
+    for (int t = 0; t < kTideCnt; ++t)
+      if (prj_.CaseSw[3 * t] == 1 || prj_.CaseSw[3 * t + 1] == 1 || prj_.CaseSw[3 * t + 2] == 1)
+        out.emplace_back(prj_.CaseTide[t], prj_.CaseRwl[t]);
+    return out;
+  }
+
+  // The lowest residual water level computed: the pull-out check weighs a load row above it
+  // with its unit weight above water.
+  std::optional<double> LowestRwl() const {
+    std::optional<double> low;
+    for (const auto& [tide, rwl] : ComputedWaters())
+      low = std::min(low.value_or(rwl), rwl);
+    return low;
+  }
+
+  Lines PullOutDryRows() const {
+    const std::optional<double> rwl = LowestRwl();
+    if (prj_.SnakaSw != 1 || !rwl)
+      return {};
+    Lines lines;
+    for (int r = 0; r < std::clamp(prj_.SnakaLayCnt, 0, kSnakaLayMax); ++r)
+      if (std::fabs(prj_.SnakaGamma[r]) < eng::kRelationTol &&
+          prj_.SnakaGammaW[r] >= eng::kRelationTol && prj_.SnakaTop[r] > *rwl + eng::kRelationTol)
+        lines.push_back("  載荷重" + std::to_string(r + 1) + "   上側 = " + F3(prj_.SnakaTop[r]) +
+                        " ,   R.W.L. = " + F3(*rwl) + " ,   水上 = " + F3(prj_.SnakaGamma[r]) +
+                        " ,   水中 = " + F3(prj_.SnakaGammaW[r]));
+    return lines;
+  }
+
+  // The highest water level computed: a block reaching below it is buoyed.
+  std::optional<double> HighestWater() const {
+    std::optional<double> high;
+    for (const auto& [tide, rwl] : ComputedWaters())
+      high = std::max({high.value_or(tide), tide, rwl});
+    return high;
+  }
+
+  Lines BlockBuoyancy() const {
+    const std::optional<double> water = HighestWater();
+    if (!water)
+      return {};
+    Lines lines;
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const BlkRec& b = prj_.BlkDat[slot];
+      const double* v = BlockGammaArray(b);
+      if (!v)
+        continue;
+      std::optional<double> low;
+      ForEachOutlineVertex(b, [&low](double, double y) { low = std::min(low.value_or(y), y); });
+      const eng::BlockGammaPair& p = eng::block_gamma_pairs(b.Kind).pair[0];
+      const double air = v[p.air], sub = v[eng::kBlockGammaSub];
+      if (!low || *low >= *water - eng::kRelationTol || std::fabs(air) < eng::kRelationTol ||
+          std::fabs(sub) < eng::kRelationTol || eng::buoyancy_near_water(air, sub, prj_.GammaW))
+        continue;
+      lines.push_back("  " + BlockName(prj_, slot) + "   " + p.name + " = " + F3(air) +
+                      " ,   水中 = " + F3(sub) + " ,   差 = " + F3(air - sub) +
+                      " ,   水の単位体積重量 = " + F3(prj_.GammaW));
     }
     return lines;
   }

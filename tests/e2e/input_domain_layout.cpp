@@ -1,6 +1,8 @@
 #include "tests/e2e/input_domain_layout.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/text_file.h"
@@ -356,7 +358,109 @@ private:
   std::map<std::tuple<std::string, int, int>, Expected>& items_;
 };
 
+// unit weights of every material
+class GroupBuilder {
+public:
+  explicit GroupBuilder(std::vector<UnitWeightGroup>& out) : out_(out) {}
+
+  void add(const char* file, Material m, int index, int sub, const eng::ItemDomain& d,
+           FileItem submerged, std::vector<FileItem> in_air) {
+    out_.push_back({file, m, index, sub, &d, submerged, std::move(in_air)});
+  }
+
+  // VNQJKN.CAL: the backfill's single layer (wet line 38, submerged 40, saturated 170), the
+  // sections' γa, γb (lines 2 and 3 of their eight) and γc (162 on), the embankment layers
+  // (220 on: level, γ, γ'), the pull-out load rows (A + 159 on: levels, γ, γ') with their switch.
+  int conditions(const Text& f) {
+    const char* j = "VNQJKN.CAL";
+    const int haimen_sw = f.i(12), jb_cnt = f.i(18), nm = f.i(219), a = 220 + nm;
+    if (haimen_sw == 1)
+      add(j, Material::backfill, 0, 0, eng::dom::soil_gamma, {40, 1}, {{38, 1}, {170, 1}});
+    for (int s = 0; s < jb_cnt; ++s) {
+      const int at = 42 + 8 * s;
+      const int lines[] = {at + 1, at + 2, 162 + s};
+      for (int i = 0; i < 3; ++i)
+        add(j, Material::ground, s, i, eng::dom::ground_gamma, {lines[i], 2}, {{lines[i], 1}});
+    }
+    if (f.i(218) == 1)
+      for (int k = 0; k < nm; ++k)
+        add(j, Material::embankment, k, 0, eng::dom::embankment_gamma, {220 + k, 3},
+            {{220 + k, 2}});
+    // E, the line of the pull-out switch, lies behind the variable blocks.
+    const int ns = f.i(a + 158, 3), b = a + 159 + ns;
+    int line = b + 2;
+    for (int s = 0; s < jb_cnt; ++s)
+      line += 3 + f.i(line);
+    int g = 0;
+    for (int k = 0; k < 9; ++k)
+      g += f.i(line + 24, k + 1);
+    const int e = line + 25 + 2 * g + 4 + g;
+    if (f.i(e) == 1)
+      for (int k = 0; k < ns; ++k)
+        add(j, Material::pull_out_row, k, 0, eng::dom::snaka_gamma, {a + 159 + k, 4},
+            {{a + 159 + k, 3}});
+    return haimen_sw;
+  }
+
+  // VNQBLK.CAL: line 8 of a block's record holds its unit weights (kinds 0 and 1: wet,
+  // submerged, saturated; kinds 2, 3, 5, 8: in air, submerged; kind 4 derives them); the fill
+  // layers of kinds 2, 3 and 5 have theirs on lines 29 (saturated), 30 (wet) and 31 (submerged),
+  // the wet one weighed by a cellular block and an L-shaped one.
+  void blocks(const Text& f) {
+    const char* bk = "VNQBLK.CAL";
+    int line = 3;
+    for (int slot = 0; slot < 20; ++slot) {
+      const int k = f.i(line);
+      const int g = line + 7;
+      if (k == 0 || k == 1)
+        add(bk, Material::block, slot, 0, eng::dom::blk_gamma, {g, 2}, {{g, 1}, {g, 3}});
+      else if (k == 2 || k == 3 || k == 5 || k == 8)
+        add(bk, Material::block, slot, 0, eng::dom::blk_gamma, {g, 2}, {{g, 1}});
+      if (k == 2 || k == 3 || k == 5)
+        for (int layer = 0; layer < f.i(line + 18); ++layer) {
+          std::vector<FileItem> in_air{{line + 28, layer + 1}};
+          if (k != 2)
+            in_air.push_back({line + 29, layer + 1});
+          add(bk, Material::fill_layer, slot, layer, eng::dom::fill_gamma, {line + 30, layer + 1},
+              in_air);
+        }
+      line += qlv_test::blk_record_length(k);
+    }
+  }
+
+  // VNQKNT.CAL: the layers between the action points of a study point in use, unless the single
+  // layer replaces them: wet on lines 20 and 21 of its 23, submerged on 22 and 23, saturated on
+  // the two lines of the point from 346.
+  void study_points(const Text& f, int knt_cnt, int haimen_sw) {
+    if (haimen_sw == 1)
+      return;
+    for (int k = 0; k < std::min(knt_cnt, 15); ++k) {
+      const int at = 23 * k;
+      if (f.i(at + 1) < 0)
+        continue;
+      for (int layer = 0; layer < f.i(at + 8) - 1; ++layer) {
+        const int row = layer / 8, position = layer % 8 + 1;
+        add("VNQKNT.CAL", Material::backfill_layer, k, layer, eng::dom::soil_gamma,
+            {at + 22 + row, position}, {{at + 20 + row, position}, {346 + 2 * k + row, position}});
+      }
+    }
+  }
+
+private:
+  std::vector<UnitWeightGroup>& out_;
+};
+
 } // namespace
+
+std::vector<UnitWeightGroup> unit_weight_groups(const std::map<std::string, std::string>& files) {
+  std::vector<UnitWeightGroup> out;
+  GroupBuilder b(out);
+  const Text jkn(files.at("VNQJKN.CAL"));
+  const int haimen_sw = b.conditions(jkn);
+  b.blocks(Text(files.at("VNQBLK.CAL")));
+  b.study_points(Text(files.at("VNQKNT.CAL")), jkn.i(20), haimen_sw);
+  return out;
+}
 
 LayoutDomains::LayoutDomains(const std::map<std::string, std::string>& files) {
   Builder b(items_);

@@ -32,4 +32,34 @@ private:
   std::map<std::tuple<std::string, int, int>, Expected> items_;
 };
 
+// unit weights of every material
+
+// The materials of the layouts that carry two or three unit weights.
+enum class Material {
+  backfill,       // the single layer of the conditions file
+  backfill_layer, // layer `sub` of study point `index`
+  ground,         // section `index`: sub 0 the mound (γa), 1 the layer below (γb), 2 γc
+  embankment,     // layer `index`
+  pull_out_row,   // load row `index`
+  block,          // the block of slot `index`
+  fill_layer,     // fill layer `sub` of the block of slot `index`
+};
+
+struct FileItem {
+  int line = 0, position = 0; // from 1
+};
+
+// One material's unit weights where the run uses them: the submerged one and each one in air
+// (wet or saturated) that it must stay below.
+struct UnitWeightGroup {
+  std::string file;
+  Material material;
+  int index = 0, sub = 0;
+  const eng::ItemDomain* domain; // the row of the items: where the main program has them typed
+  FileItem submerged;
+  std::vector<FileItem> in_air;
+};
+
+std::vector<UnitWeightGroup> unit_weight_groups(const std::map<std::string, std::string>& files);
+
 } // namespace input_layout

@@ -439,6 +439,88 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        "  設置位置 (4.500, -30.000) ,   関連ブロックからの距離 = 24.000", ""}}},
 };
 
+// unit weights of every material. VNQJKN.CAL: the backfill's submerged unit weight on line 40,
+// ground section A's γa on line 43; the coverage sample's embankment layer on line 220 and its
+// load row on 380. VNQKNT.CAL: the submerged weights of study point Sec.1's layers on line 22.
+// VNQBLK.CAL: the coverage sample's cellular block opens on line 3, its fill layers' submerged
+// unit weights on line 33.
+const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
+    {"block_gamma",
+     {{"superstructure 2.26 wet for 22.6", "caisson",
+       [](Project& p) { p.BlkDat[1].NinGamma[0] = 2.26; },
+       "  ブロックB   湿潤 = 2.260 ,   水中 = 13.900",
+       "(VNQBLK.CAL) の 73 行目 2 番目のブロックBの水中の単位体積重量 13.9 が湿潤の単位体積重量 "
+       "2.26 以上です。"}}},
+    {"fill_gamma",
+     {{"sand fill saturated 0, 10 in water: no void", "caisson",
+       [](Project& p) {
+         p.BlkDat[0].KsnLyrGammaSat[1] = 0.0;
+         p.BlkDat[0].KsnLyrGammaSub[1] = 10.0;
+       },
+       "  ブロックA   第2層 中詰砂   飽和 = 0.000 ,   水中 = 10.000",
+       "(VNQBLK.CAL) の 33 行目 2 番目のブロックAの中詰め層2の水中の単位体積重量 10 "
+       "が同じ層の飽和の単位体積重量 0 以上です。"},
+      {"cellular fill 21 in water, 20 saturated", "coverage",
+       [](Project& p) { p.BlkDat[0].KsnLyrGammaSub[0] = 21.0; },
+       "  ブロックA   第1層 中詰石   飽和 = 20.000 ,   湿潤 = 18.000 ,   水中 = 21.000",
+       "(VNQBLK.CAL) の 33 行目 1 番目のブロックAの中詰め層1の水中の単位体積重量 21 "
+       "が同じ層の飽和の単位体積重量 20 以上です。"},
+      {"cellular fill 19 in water, 18 wet", "coverage",
+       [](Project& p) { p.BlkDat[0].KsnLyrGammaSub[0] = 19.0; },
+       "  ブロックA   第1層 中詰石   飽和 = 20.000 ,   湿潤 = 18.000 ,   水中 = 19.000",
+       "(VNQBLK.CAL) の 33 行目 1 番目のブロックAの中詰め層1の水中の単位体積重量 19 "
+       "が同じ層の湿潤の単位体積重量 18 以上です。"}}},
+    {"backfill_gamma",
+     {{"single layer 19 in water, 18 wet", "caisson",
+       [](Project& p) { p.HaimenGamma[0][1] = 19.0; }, "  背面土   γt = 18.000 ,   γ' = 19.000",
+       "(VNQJKN.CAL) の 40 行目 1 番目の背面土の水中の単位体積重量 19 が湿潤の単位体積重量 18 "
+       "以上です。"},
+      {"layer 2 of point Sec.1 25 in water", "coverage",
+       [](Project& p) { p.KntDat[0].LyrGamma[1][1] = 25.0; },
+       "  検討点 Sec.1 第2層   γt = 18.000 ,   γ' = 25.000",
+       "(VNQKNT.CAL) の 22 行目 2 番目の検討点Sec.1の第2層の水中の単位体積重量 25 が湿潤の単位体積"
+       "重量 18 以上です。"},
+      {"layer 2 of point Sec.1 19 in water, 18 saturated", "coverage",
+       [](Project& p) {
+         p.KntDat[0].LyrGamma[1] = {21.0, 19.0, 18.0};
+       },
+       "  検討点 Sec.1 第2層   γsat = 18.000 ,   γ' = 19.000",
+       "(VNQKNT.CAL) の 22 行目 2 番目の検討点Sec.1の第2層の水中の単位体積重量 19 が飽和の単位体積"
+       "重量 18 以上です。"}}},
+    {"ground_gamma",
+     {{"mound 19 in water, 18 in air", "caisson", [](Project& p) { p.JbDat[0].GammaA[1] = 19.0; },
+       "  A断面   γa = 18.000 ,   γa' = 19.000",
+       "(VNQJKN.CAL) の 43 行目 2 番目の地盤A断面のγaの水中の単位体積重量 19 が水上の単位体積重量 "
+       "18 以上です。"},
+      {"layer below the mound 18 in water, 18 in air", "caisson",
+       [](Project& p) { p.JbDat[0].GammaB[1] = 18.0; }, "  A断面   γb = 18.000 ,   γb' = 18.000",
+       "(VNQJKN.CAL) の 44 行目 2 番目の地盤A断面のγbの水中の単位体積重量 18 が水上の単位体積重量 "
+       "18 以上です。"}}},
+    {"embankment_gamma",
+     {{"embankment 20 in water, 18 in air", "coverage",
+       [](Project& p) { p.MoritsuchiLayGammaW[0] = 20.0; }, "  第1層   γ = 18.000 ,   γ' = 20.000",
+       "(VNQJKN.CAL) の 220 行目 3 番目の盛土の第1層の水中の単位体積重量 20 が水上の単位体積重量 "
+       "18 以上です。"}}},
+    {"pull_out_gamma",
+     {{"load row 25 in water, 24 above", "coverage", [](Project& p) { p.SnakaGammaW[0] = 25.0; },
+       "  載荷重1   水上 = 24.000 ,   水中 = 25.000",
+       "(VNQJKN.CAL) の 380 行目 4 番目の載荷重1の水中の単位体積重量 25 が水上の単位体積重量 24 "
+       "以上です。"}}},
+    // The coverage sample's load row runs from 0 up to 2; its lowest residual water level is 0.6.
+    {"pull_out_gamma_dry",
+     {{"load row without a weight above water", "coverage",
+       [](Project& p) { p.SnakaGamma[0] = 0.0; },
+       "  載荷重1   上側 = 2.000 ,   R.W.L. = 0.600 ,   水上 = 0.000 ,   水中 = 13.900", ""}}},
+    // The superstructure from +1.0 up to +3.0 reaches below H.W.L. 2.0.
+    {"block_buoyancy",
+     {{"superstructure 22.6 saturated, 20 in water: 2.6 for 10.1", "caisson",
+       [](Project& p) {
+         p.BlkDat[1].NinGamma = {22.6, 20.0, 22.6};
+       },
+       "  ブロックB   飽和 = 22.600 ,   水中 = 20.000 ,   差 = 2.600 ,   水の単位体積重量 = 10.100",
+       ""}}},
+};
+
 const qlv::MessageRecorder::Entry* BoxOf(const qlv::MessageRecorder& msg, const eng::Relation& r,
                                          size_t* index = nullptr) {
   for (size_t i = 0; i < msg.entries.size(); ++i)
@@ -526,12 +608,15 @@ void RunTheEngine(const eng::Relation& r, const Breach& b) {
 TEST(InputRelations, EachRowBrokenInASampleStopsOrAsksAndTheEngineAgrees) {
   for (const eng::Relation* r : eng::kRelations) {
     SCOPED_TRACE(r->key);
-    const auto found = kBreaches.find(r->key);
-    if (found == kBreaches.end()) {
+    std::vector<Breach> breaches;
+    for (const auto* table : {&kBreaches, &kUnitWeightBreaches})
+      if (const auto found = table->find(r->key); found != table->end())
+        breaches.insert(breaches.end(), found->second.begin(), found->second.end());
+    if (breaches.empty()) {
       ADD_FAILURE() << "no sample project breaks the relation " << r->key;
       continue;
     }
-    for (const Breach& b : found->second) {
+    for (const Breach& b : breaches) {
       SCOPED_TRACE(b.what);
       CheckBeforeTheRun(*r, b);
       RunTheEngine(*r, b);

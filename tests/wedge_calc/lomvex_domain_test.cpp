@@ -272,3 +272,22 @@ TEST(LomvexDomain, AWaterLevelBelowTheHeelIsADryWedge) {
 }
 
 } // namespace
+
+namespace {
+
+// γ' at γ in a hand-edited file: with water in the wedge the soil below it would weigh at least
+// what it weighs above; the run stops naming line 9. Without water γ' is not used.
+TEST(LomvexUnitWeights, SubmergedAtTheWeightInAirStopsWithWater) {
+  ProgramFolder pf;
+  const std::string dat = wedge_test::make_dat(sample()); // γ 20, γ' 10, Hw 3
+  const Outcome stop = run_lomvex(pf, with_item(dat, 9, 0, "20"));
+  EXPECT_EQ(stop.exit_code, 1);
+  EXPECT_NE(stop.err.find("LOMVEX.DAT の 9 行目の水中重量 γ' 20 が空中重量 γ 20 以上です。"),
+            std::string::npos)
+      << stop.err;
+  expect_no_outputs(pf);
+  EXPECT_EQ(run_lomvex(pf, with_item(dat, 9, 0, "19.99")).exit_code, 0);
+  EXPECT_EQ(run_lomvex(pf, with_item(with_item(dat, 9, 0, "25"), 10, 0, "0")).exit_code, 0);
+}
+
+} // namespace

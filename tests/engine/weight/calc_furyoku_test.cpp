@@ -133,6 +133,16 @@ TEST_F(CalcFuryoku, CaissonSampleReachingAboveTheLevel) {
   EXPECT_EQ(knt_jf_tbl[0].furyoku_diff[2], 1);
 }
 
+// The sample caisson with footings of the type (its code) cut at the level d into the stage's
+// first set; the division's return.
+int cut_sample_caisson(int type, double d) {
+  eng::blk_rec& r = qlv_test::sample_caisson(0);
+  r.ksn_footing = eng::footing_of(type);
+  eng::blk_pc_set& set = furyoku_pc[0][0];
+  eng::clear_blk_pc_set(set);
+  return eng::div_ksn_footing_furyoku(0, set, d);
+}
+
 TEST_F(CalcFuryoku, FootingPieceStates) {
   // Levels of the sample caisson: base -11.5, footing top -10.7, haunch top -10.5, top +1.0.
   struct Row {
@@ -150,11 +160,8 @@ TEST_F(CalcFuryoku, FootingPieceStates) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    eng::blk_rec& r = qlv_test::sample_caisson(0);
-    r.ksn_footing = eng::footing_of(row.type);
-    eng::blk_pc_set& set = furyoku_pc[0][0];
-    eng::clear_blk_pc_set(set);
-    ASSERT_EQ(eng::div_ksn_footing_furyoku(0, set, row.d), row.ret);
+    ASSERT_EQ(cut_sample_caisson(row.type, row.d), row.ret);
+    const eng::blk_pc_set& set = furyoku_pc[0][0];
     if (row.ret < 0) {
       EXPECT_EQ(set.pc_cnt, 0);
       continue;
@@ -177,6 +184,36 @@ TEST_F(CalcFuryoku, FootingPieceStates) {
   EXPECT_EQ(pc.mem[2].div, 2);
   EXPECT_NEAR(pc.mem[3].b, 0.1, 1e-12);
   EXPECT_EQ(pc.mem[3].n, 2);
+}
+
+// A footing on one side only, cut inside its haunch (d -10.6: e = -10.5 - (-10.6) = 0.1 below the
+// haunch top, K = 0.2). The haunch triangle below the cut has its right angle at the wall's side
+// of the cut: legs K - e = 0.1 on the footing top and up the wall face, less the strip e = 0.1
+// beside the wall. Its centroid lies a third of its leg from that corner.
+//   sea side (footing 0..F = 1.0, wall face at F): corner at F - e = 0.9, centroid
+//     0.9 - 0.1 / 3 = 0.86667, strip centre F - e / 2 = 0.95; from x0 = -1.0: -0.133, -0.050;
+//   land side (body 0..B = 12.0, footing beyond): corner at B + e = 12.1, centroid
+//     12.1 + 0.1 / 3 = 12.13333, strip 12.05; from x0: 11.133, 11.050.
+// Both at the footing top + a third of the triangle's height: -10.7 + 0.1 / 3 = -10.667.
+TEST_F(CalcFuryoku, OneSidedHorizontalFootingHaunchArms) {
+  struct Row {
+    const char* name;
+    int type;
+    double tri_x, strip_x;
+  } rows[] = {
+      {"sea side", 3, -0.133, -0.050},
+      {"land side", 6, 11.133, 11.050},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_EQ(cut_sample_caisson(row.type, -10.6), 0);
+    const eng::blk_pc_rec& pc = furyoku_pc[0][0].pc[0];
+    ASSERT_EQ(pc.mem_cnt, 4);
+    EXPECT_EQ(pc.mem[2].n, 1);
+    EXPECT_NEAR(pc.mem[2].x, row.tri_x, 1e-9);
+    EXPECT_NEAR(pc.mem[2].y, -10.667, 1e-9);
+    EXPECT_NEAR(pc.mem[3].x, row.strip_x, 1e-9);
+  }
 }
 
 } // namespace

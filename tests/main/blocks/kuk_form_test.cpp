@@ -45,6 +45,21 @@ TEST_F(KukFormTest, ChecksNameTheFirstBadItem) {
        5,
        {{1, "0"}, {3, "0"}},
        "実重量入力に誤りがあります。"},
+      // unit weights of every material
+      {"rectangle weighing 2.26 wet for 22.6, 12.5 in water",
+       1,
+       {{4, "2"}, {5, "1"}, {1, "22.6"}, {2, "2.26"}, {3, "12.5"}},
+       "単位体積重量入力に誤りがあります。"},
+      {"rectangle 22.6 in water as saturated",
+       1,
+       {{4, "2"}, {5, "1"}, {1, "22.6"}, {2, "22.6"}, {3, "22.6"}},
+       "単位体積重量入力に誤りがあります。"},
+      // 2 x 3 x 4 = 24 m3 of box for 50 m3 of concrete.
+      {"vertical block of 50 m3 in a 24 m3 box",
+       5,
+       {{1, "200.004"}, {2, "50"}, {3, "2"}, {4, "3"}, {5, "4"}, {7, "1"}, {8, "1"}},
+       "ｺﾝｸﾘｰﾄ体積入力に誤りがあります。\r\nｺﾝｸﾘｰﾄ体積 50.000 が横断方向×高さ方向×縦断方向の体積 "
+       "24.000 を超えています。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -62,6 +77,19 @@ TEST_F(KukFormTest, ChecksNameTheFirstBadItem) {
     EXPECT_EQ(msg.entries[0].caption, qlv::kAppTitle);
     EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
   }
+}
+
+// The neighbours store: the concrete filling its box, a rectangle block of the soil preset.
+TEST_F(KukFormTest, SoundNeighboursStore) {
+  qlv::LoadKukForm(f, prj, {0, true, 5});
+  f.txt_RB = {"", "200.004", "24", "2", "3", "4", "0", "1", "1", "0", "0"};
+  EXPECT_TRUE(qlv::StoreKukForm(f, prj, msg));
+  qlv::LoadKukForm(f, prj, {1, true, 1});
+  qlv::KukPreset(f, 2);
+  f.txt_RA[4] = "2";
+  f.txt_RA[5] = "1";
+  EXPECT_TRUE(qlv::StoreKukForm(f, prj, msg));
+  EXPECT_TRUE(msg.entries.empty());
 }
 
 TEST_F(KukFormTest, RectangleLengthQuestion) {
