@@ -1,46 +1,44 @@
 #include "platform/display_check.h"
 
-#include <netdb.h>
-#include <netinet/in.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <utility>
 
-#include "platform/text_file.h"
+extern char** environ;
 
 namespace plat {
 
 namespace {
 
-// How long a display over the network gets to take the connection.
+// How long a local Wayland socket gets to take the connection.
 constexpr int kConnectTimeoutMs = 2000;
-// How long a display that took the connection gets to answer the set-up: a listener that never
-// replies would leave the display libraries waiting for ever.
+// How long a display that took the connection gets to answer: a listener that never replies
+// would leave the display libraries waiting for ever.
 constexpr int kReplyTimeoutMs = 3000;
+// How long the X check program gets for all of it, a server over the network included.
+constexpr int kX11CheckTimeoutMs = kConnectTimeoutMs + kReplyTimeoutMs;
 
-// Address families of an X authority file.
-constexpr std::uint16_t kFamilyInternet = 0;
-constexpr std::uint16_t kFamilyInternet6 = 6;
-constexpr std::uint16_t kFamilyLocal = 256;
-constexpr std::uint16_t kFamilyWild = 65535;
-constexpr const char* kMitCookie = "MIT-MAGIC-COOKIE-1";
-constexpr const char* kXdmAuth = "XDM-AUTHORIZATION-1";
-// An authority file is a few entries; anything larger is no authority file.
-constexpr std::uintmax_t kAuthorityMaxBytes = 1 << 20;
+// The exit codes of the X check program.
+constexpr int kX11Usable = 0;
+constexpr int kX11NoConnection = 1;
+constexpr int kX11Refused = 2;
 
 using Clock = std::chrono::steady_clock;
 
@@ -101,19 +99,6 @@ Fd unix_connect(const std::string& path) {
   return connect_to(reinterpret_cast<const sockaddr*>(&addr), len, AF_UNIX);
 }
 
-Fd tcp_connect(const std::string& host, int port) {
-  addrinfo hints{};
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* list = nullptr;
-  if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &list) != 0)
-    return Fd();
-  Fd fd;
-  for (addrinfo* a = list; a != nullptr && !fd; a = a->ai_next)
-    fd = connect_to(a->ai_addr, a->ai_addrlen, a->ai_family);
-  ::freeaddrinfo(list);
-  return fd;
-}
-
 bool send_all(int fd, std::string_view bytes, Clock::time_point deadline) {
   for (std::size_t done = 0; done < bytes.size();) {
     // A peer that has closed must not end this process with SIGPIPE.
@@ -157,6 +142,77 @@ std::string recv_upto(int fd, std::size_t n, Clock::time_point deadline, bool& c
   return out;
 }
 
+struct TimedRun {
+  bool timed_out = false;
+  int exit_code = -1; // -1: not started, or ended by a signal
+  std::string out;    // standard output
+};
+
+// Starts program (no shell) with its standard output read here, and ends it when it is still
+// running at the limit.
+TimedRun run_timed(const std::filesystem::path& program, const std::vector<std::string>& argv,
+                   std::chrono::milliseconds limit) {
+  TimedRun run;
+  int out[2];
+  if (::pipe2(out, O_CLOEXEC) != 0)
+    return run;
+  std::vector<char*> args;
+  for (const std::string& a : argv)
+    args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  pid_t pid = -1;
+  bool started = false;
+  if (::posix_spawn_file_actions_init(&actions) == 0) {
+    started =
+        ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0 &&
+        ::posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO) == 0 &&
+        ::posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), environ) == 0;
+    ::posix_spawn_file_actions_destroy(&actions);
+  }
+  ::close(out[1]);
+  if (!started) {
+    ::close(out[0]);
+    return run;
+  }
+  const Clock::time_point deadline = Clock::now() + limit;
+  for (;;) {
+    pollfd p{out[0], POLLIN, 0};
+    const int r = ::poll(&p, 1, ms_left(deadline));
+    if (r < 0 && errno == EINTR)
+      continue;
+    if (r == 0) {
+      run.timed_out = true;
+      break;
+    }
+    char buf[512];
+    const ssize_t got = r < 0 ? 0 : ::read(out[0], buf, sizeof buf);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got <= 0)
+      break;
+    run.out.append(buf, static_cast<std::size_t>(got));
+  }
+  ::close(out[0]);
+  // Its output closed: it is ending. Still running at the limit: it is ended here.
+  int status = 0;
+  pid_t done = 0;
+  while (!run.timed_out && (done = ::waitpid(pid, &status, WNOHANG)) == 0) {
+    if (ms_left(deadline) == 0)
+      run.timed_out = true;
+    else
+      ::usleep(1000);
+  }
+  if (done == 0) {
+    ::kill(pid, SIGKILL);
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  if (!run.timed_out && done == pid && WIFEXITED(status))
+    run.exit_code = WEXITSTATUS(status);
+  return run;
+}
+
 std::string env_text(const char* name) {
   const char* v = std::getenv(name);
   return v ? v : "";
@@ -170,190 +226,6 @@ std::string plain_reason(std::string_view text) {
   while (!out.empty() && out.back() == ' ')
     out.pop_back();
   return out;
-}
-
-// ---- X authority
-
-struct AuthEntry {
-  std::uint16_t family = 0;
-  std::string address, number, name, data;
-};
-
-std::string authority_file() {
-  if (std::string file = env_text("XAUTHORITY"); !file.empty())
-    return file;
-  const std::string home = env_text("HOME");
-  return home.empty() ? "" : home + "/.Xauthority";
-}
-
-// The entries of the authority file (big-endian counts before every field); a cut entry ends it.
-std::vector<AuthEntry> read_authority() {
-  std::vector<AuthEntry> entries;
-  const std::string file = authority_file();
-  if (file.empty())
-    return entries;
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec || size > kAuthorityMaxBytes)
-    return entries;
-  const std::optional<std::string> read = read_file_bytes(file);
-  if (!read || read->size() > kAuthorityMaxBytes)
-    return entries;
-  const std::string& bytes = *read;
-  std::size_t at = 0;
-  auto u16 = [&](std::uint16_t& v) {
-    if (at + 2 > bytes.size())
-      return false;
-    v = static_cast<std::uint16_t>((static_cast<unsigned char>(bytes[at]) << 8) |
-                                   static_cast<unsigned char>(bytes[at + 1]));
-    at += 2;
-    return true;
-  };
-  auto field = [&](std::string& s) {
-    std::uint16_t len = 0;
-    if (!u16(len) || at + len > bytes.size())
-      return false;
-    s = bytes.substr(at, len);
-    at += len;
-    return true;
-  };
-  for (AuthEntry e;
-       u16(e.family) && field(e.address) && field(e.number) && field(e.name) && field(e.data);)
-    entries.push_back(e);
-  return entries;
-}
-
-struct Peer {
-  std::uint16_t family = kFamilyLocal;
-  std::string address;
-};
-
-std::string host_name() {
-  char buf[256] = {};
-  if (::gethostname(buf, sizeof buf - 1) != 0)
-    return "";
-  return buf;
-}
-
-// How the X libraries name the server's end in the authority file: a local or loopback
-// connection by this machine's host name, any other by its address.
-Peer peer_of(int fd) {
-  const Peer local{kFamilyLocal, host_name()};
-  sockaddr_storage ss{};
-  socklen_t len = sizeof ss;
-  if (::getpeername(fd, reinterpret_cast<sockaddr*>(&ss), &len) != 0)
-    return local;
-  const unsigned char* v4 = nullptr;
-  if (ss.ss_family == AF_INET6) {
-    const in6_addr& a = reinterpret_cast<const sockaddr_in6*>(&ss)->sin6_addr;
-    if (IN6_IS_ADDR_LOOPBACK(&a))
-      return local;
-    if (!IN6_IS_ADDR_V4MAPPED(&a))
-      return {kFamilyInternet6, std::string(reinterpret_cast<const char*>(a.s6_addr), 16)};
-    v4 = a.s6_addr + 12;
-  } else if (ss.ss_family == AF_INET) {
-    v4 = reinterpret_cast<const unsigned char*>(
-        &reinterpret_cast<const sockaddr_in*>(&ss)->sin_addr.s_addr);
-  } else {
-    return local;
-  }
-  if (v4[0] == 127 && v4[1] == 0 && v4[2] == 0 && v4[3] == 1)
-    return local;
-  return {kFamilyInternet, std::string(reinterpret_cast<const char*>(v4), 4)};
-}
-
-struct AuthChoice {
-  bool checkable = true; // false: the authorisation is of a kind this check does not compute
-  std::string name, data;
-};
-
-AuthChoice choose_auth(int fd, int number) {
-  const Peer peer = peer_of(fd);
-  const std::string num = std::to_string(number);
-  AuthChoice choice;
-  bool found = false;
-  for (const AuthEntry& e : read_authority()) {
-    const bool address =
-        e.family == kFamilyWild || (e.family == peer.family && e.address == peer.address);
-    if (!address || (!e.number.empty() && e.number != num))
-      continue;
-    // The X libraries prefer this kind when they have it; it needs a computation this check
-    // leaves to them.
-    if (e.name == kXdmAuth)
-      return {false, "", ""};
-    if (e.name == kMitCookie && !found) {
-      choice.name = e.name;
-      choice.data = e.data;
-      found = true;
-    }
-  }
-  return choice;
-}
-
-// ---- the protocols
-
-void put16(std::string& s, std::size_t at, std::uint16_t v) {
-  std::memcpy(&s[at], &v, 2); // in this machine's order, which the first byte names
-}
-
-std::string pad4(std::string s) {
-  s.resize((s.size() + 3) / 4 * 4, '\0');
-  return s;
-}
-
-std::string x11_setup_request(const AuthChoice& auth) {
-  const std::uint16_t one = 1;
-  char first;
-  std::memcpy(&first, &one, 1);
-  std::string r(12, '\0');
-  r[0] = first == 1 ? 'l' : 'B';
-  put16(r, 2, 11); // protocol 11.0
-  put16(r, 4, 0);
-  put16(r, 6, static_cast<std::uint16_t>(auth.name.size()));
-  put16(r, 8, static_cast<std::uint16_t>(auth.data.size()));
-  return r + pad4(auth.name) + pad4(auth.data);
-}
-
-// The connection set-up: the first byte of the reply is 1 for success, 0 for failed and 2 for
-// "authenticate", either of the last two with the server's reason.
-DisplayAnswer x11_setup(Fd fd, int number) {
-  if (!fd)
-    return {DisplayReply::NoConnection, ""};
-  const AuthChoice auth = choose_auth(fd.get(), number);
-  if (!auth.checkable)
-    return {DisplayReply::Usable, ""};
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kReplyTimeoutMs);
-  bool closed = false;
-  if (!send_all(fd.get(), x11_setup_request(auth), deadline))
-    return {DisplayReply::Refused, ""};
-  const std::string head = recv_upto(fd.get(), 8, deadline, closed);
-  if (head.size() < 8)
-    return {closed ? DisplayReply::Refused : DisplayReply::NoReply, ""};
-  switch (head[0]) {
-  case 1:
-    return {DisplayReply::Usable, ""};
-  case 0: {
-    const auto len = static_cast<unsigned char>(head[1]);
-    return {DisplayReply::Refused, plain_reason(recv_upto(fd.get(), len, deadline, closed))};
-  }
-  case 2: {
-    std::uint16_t units = 0;
-    std::memcpy(&units, head.data() + 6, 2);
-    return {DisplayReply::Refused,
-            plain_reason(recv_upto(fd.get(), std::size_t{units} * 4, deadline, closed))};
-  }
-  default:
-    return {DisplayReply::Refused, ""};
-  }
-}
-
-// A display number with an optional screen ("0", "0.1"); -1 when it is none.
-int display_number(const std::string& text) {
-  const size_t digits = text.find_first_not_of("0123456789");
-  if (digits == 0 || text.empty() || (digits != std::string::npos && text[digits] != '.'))
-    return -1;
-  const long n = std::strtol(text.c_str(), nullptr, 10);
-  return n >= 0 && n <= 59535 ? static_cast<int>(n) : -1;
 }
 
 // The displays Qt would try, from its platform list ("xcb", "wayland;xcb", "offscreen", ...).
@@ -410,6 +282,9 @@ std::string problem_text(const Tried& tried) {
              "。認証情報 (XAUTHORITY) を確認してください。";
   if (const std::string n = names(DisplayReply::NoReply); !n.empty())
     out += "ディスプレイ" + n + "が応答しません。";
+  if (const std::string n = names(DisplayReply::NotChecked); !n.empty())
+    out += "ディスプレイ" + n + "を確認できません(確認プログラム " + std::string(kX11CheckProgram) +
+           " を実行できません)。";
   if (const std::string n = names(DisplayReply::NoQtPlugin); !n.empty())
     out += "ディスプレイ" + n + "は Wayland ですが、Qt の Wayland プラグインがないため使えません。";
   return out;
@@ -417,32 +292,28 @@ std::string problem_text(const Tried& tried) {
 
 } // namespace
 
-DisplayAnswer x11_display_answer(const std::string& display, const std::string& socket_dir) {
-  const size_t colon = display.rfind(':');
-  std::string host = display.substr(0, colon == std::string::npos ? display.size() : colon);
-  if (!host.empty() && host[0] == '/') {
-    const int number = colon == std::string::npos ? 0 : display_number(display.substr(colon + 1));
-    return x11_setup(unix_connect(host), std::max(number, 0));
+std::filesystem::path x11_check_program() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return (ec ? std::filesystem::path() : exe.parent_path()) / kX11CheckProgram;
+}
+
+DisplayAnswer x11_display_answer(const std::string& display,
+                                 const std::filesystem::path& check_program) {
+  const TimedRun run = run_timed(check_program, {check_program.string(), display},
+                                 std::chrono::milliseconds(kX11CheckTimeoutMs));
+  if (run.timed_out)
+    return {DisplayReply::NoReply, ""};
+  switch (run.exit_code) {
+  case kX11Usable:
+    return {DisplayReply::Usable, ""};
+  case kX11NoConnection:
+    return {DisplayReply::NoConnection, ""};
+  case kX11Refused:
+    return {DisplayReply::Refused, plain_reason(run.out)};
+  default:
+    return {DisplayReply::NotChecked, ""};
   }
-  if (colon == std::string::npos)
-    return {};
-  const int number = display_number(display.substr(colon + 1));
-  if (number < 0)
-    return {};
-  if (host.rfind("tcp/", 0) == 0) {
-    host = host.substr(4);
-  } else if (host.empty() || host == "unix") {
-    const std::string sock = socket_dir + "/X" + std::to_string(number);
-    Fd fd = unix_connect("@" + sock);
-    if (!fd)
-      fd = unix_connect(sock);
-    if (fd || host == "unix")
-      return x11_setup(std::move(fd), number);
-    host = "localhost";
-  }
-  if (host.size() > 2 && host.front() == '[' && host.back() == ']')
-    host = host.substr(1, host.size() - 2);
-  return x11_setup(tcp_connect(host, 6000 + number), number);
 }
 
 DisplayAnswer wayland_display_answer(const std::string& name) {
@@ -504,7 +375,8 @@ bool qt_wayland_plugin_present(const std::vector<std::string>& platform_dirs) {
   return false;
 }
 
-DisplayReport display_report(const std::vector<std::string>& platform_dirs) {
+DisplayReport display_report(const std::vector<std::string>& platform_dirs,
+                             const std::filesystem::path& x11_check) {
   const Candidates c = candidates();
   if (c.off_screen)
     return {DisplayState::OffScreen, ""};
@@ -518,7 +390,7 @@ DisplayReport display_report(const std::vector<std::string>& platform_dirs) {
   // Qt tries the platforms of its list in turn; any one that accepts the program gives a window.
   Tried tried;
   if (c.x11 && !x11.empty()) {
-    DisplayAnswer a = x11_display_answer(x11);
+    DisplayAnswer a = x11_display_answer(x11, x11_check);
     if (a.reply == DisplayReply::Usable)
       return {DisplayState::Answers, ""};
     tried.emplace_back(x11, std::move(a));

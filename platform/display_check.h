@@ -1,17 +1,20 @@
 // Whether a window can be shown, found out before any display library is loaded: Qt aborts the
 // process on a display that is named but cannot be used (a stale DISPLAY of a closed remote
 // login, an X server that refuses this user's authorisation) and hangs on one that never
-// replies, so every program asks here first, with a bounded wait.
+// replies, so every program asks here first, with a bounded wait. An X display is asked by the
+// program x11_display_check of the program folder, which connects through the X client library
+// as Qt would; the asking program loads no display library itself.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace plat {
 
-// Where an X server of the machine keeps its local sockets ("X<n>").
-inline constexpr const char* kX11SocketDir = "/tmp/.X11-unix";
+// The X check program, beside the programs that start it.
+inline constexpr const char* kX11CheckProgram = "x11_display_check";
 
 // What one display made of a connection.
 enum class DisplayReply {
@@ -20,6 +23,7 @@ enum class DisplayReply {
   Refused,      // the server said no (mostly the authorisation)
   NoReply,      // the connection is taken but the server does not answer in time
   NoQtPlugin,   // a Wayland display, and Qt has no plugin to use it
+  NotChecked,   // the X check program could not be run
 };
 
 struct DisplayAnswer {
@@ -27,12 +31,14 @@ struct DisplayAnswer {
   std::string reason; // the server's own words on a refusal (ASCII), may be empty
 };
 
-// The X display named as in DISPLAY ("[host]:n[.s]", "unix:n", "/socket[:n]"): a local display
-// through "<socket_dir>/X<n>" (or its abstract twin), a host over TCP on port 6000 + n. On the
-// connection it makes the X connection set-up with the authorisation the X libraries would send
-// (MIT-MAGIC-COOKIE-1 from XAUTHORITY, else ~/.Xauthority) and reads the server's verdict.
+// x11_display_check beside this program.
+std::filesystem::path x11_check_program();
+
+// The X display named as in DISPLAY ("[host]:n[.s]", "unix:n", ...), asked by check_program
+// within a time limit: it makes the X connection set-up with the authorisation the X libraries
+// send (from XAUTHORITY, else ~/.Xauthority) and reports the server's verdict.
 DisplayAnswer x11_display_answer(const std::string& display,
-                                 const std::string& socket_dir = kX11SocketDir);
+                                 const std::filesystem::path& check_program = x11_check_program());
 
 // The Wayland display named as in WAYLAND_DISPLAY (relative to XDG_RUNTIME_DIR, or a path):
 // connects and makes one round trip.
@@ -63,7 +69,8 @@ struct DisplayReport {
 // The state from QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY and XDG_RUNTIME_DIR; a Wayland display
 // counts only when platform_dirs hold Qt's Wayland plugin. Each display named is tried once.
 DisplayReport
-display_report(const std::vector<std::string>& platform_dirs = qt_platform_plugin_dirs());
+display_report(const std::vector<std::string>& platform_dirs = qt_platform_plugin_dirs(),
+               const std::filesystem::path& x11_check = x11_check_program());
 
 // True when the program's windows can be shown: a display accepts it, or a Qt platform of its
 // own kind is named (the engine's choice between its window and the console).

@@ -36,5 +36,7 @@ int main(int argc, char** argv) {
   dialogs.set_owner(&window);
   window.Load();
   window.show();
+  // Closing the terminal or ending the session asks about unsaved input as the end command does.
+  window.EndOnSignals();
   return app.exec();
 }

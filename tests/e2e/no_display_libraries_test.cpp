@@ -1,5 +1,6 @@
 // Without a display the engine loads no display library: a run on a sample, with the dynamic
-// loader listing every library it brings in, names no Qt library and not the window module.
+// loader listing every library it brings in, names no Qt library, not the window module and not
+// the X client libraries (the X display is asked by a program of its own).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +29,8 @@ TEST(EngineWithoutDisplay, LoadsNoQtLibrary) {
   EXPECT_NE(r.err.find("libc.so"), std::string::npos);
   EXPECT_EQ(r.err.find("libQt"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("libqlvcal_window"), std::string::npos) << r.err;
+  for (const char* x11 : {"libxcb", "libXau"})
+    EXPECT_EQ(r.err.find(x11), std::string::npos) << x11 << "\n" << r.err;
 }
 
 } // namespace

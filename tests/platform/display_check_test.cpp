@@ -84,26 +84,34 @@ private:
   std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
 };
 
+// The X check program of the build's program folder.
+const std::filesystem::path kX11Check = std::filesystem::path(QLV_BIN_DIR) / plat::kX11CheckProgram;
+
+R x11_reply(const std::string& display) {
+  return plat::x11_display_answer(display, kX11Check).reply;
+}
+
 TEST(DisplayCheck, OnlyTheDisplaysOwnSocketAnswers) {
-  qlv_test::TempDir sockets;
-  const std::string dir = sockets.path().string();
-  FakeDisplay local(FakeProtocol::X11, FakeReply::Accept, dir + "/X5");
-  FakeDisplay by_path(FakeProtocol::X11, FakeReply::Accept, dir + "/live");
+  qlv_test::TempDir dir;
+  qlv_test::FakeLocalX11 local(FakeReply::Accept);
+  ASSERT_TRUE(local.server) << "no free local X display number";
+  const std::string n = local.number;
+  const std::string live = dir.path().string() + "/live";
+  FakeDisplay by_path(FakeProtocol::X11, FakeReply::Accept, live);
   TcpDisplay tcp;
   const std::string t = std::to_string(tcp.number);
   const std::string dead = std::to_string(dead_display_number());
   // No authority file: the fake servers accept any client.
-  ScopedEnv env({{"XAUTHORITY", dir + "/no-authority"}});
+  ScopedEnv env({{"XAUTHORITY", dir.path().string() + "/no-authority"}});
   struct Case {
     std::string display;
     bool answers;
   };
   const Case cases[] = {
       // A display number through its local X socket.
-      {":5", true},
-      {":5.0", true},
-      {"unix:5", true},
-      {":6", false}, // no socket X6, nothing on its port
+      {":" + n, true},
+      {":" + n + ".0", true},
+      {"unix:" + n, true},
       // host:n over TCP on port 6000 + n, as a remote login sets it.
       {"127.0.0.1:" + t, true},
       {"127.0.0.1:" + t + ".0", true},
@@ -115,19 +123,17 @@ TEST(DisplayCheck, OnlyTheDisplaysOwnSocketAnswers) {
       {":" + dead, false},
       {"127.0.0.1:" + dead, false},
       {"no-such-host.invalid:0", false},
-      // A socket by path.
-      {dir + "/live", true},
-      {dir + "/live:0", true},
-      {dir + "/gone", false},
+      // A socket named by its path is no display name of the X library, so Qt could not use it.
+      {live, false},
+      {live + ":0", false},
       // No display at all.
       {"", false},
       {":", false},
       {":x", false},
-      {":5x", false},
+      {":" + n + "x", false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(plat::x11_display_answer(c.display, dir).reply == R::Usable, c.answers)
-        << "'" << c.display << "'";
+    EXPECT_EQ(x11_reply(c.display) == R::Usable, c.answers) << "'" << c.display << "'";
 }
 
 // A server that takes the connection is not yet a display: what it says to the set-up decides,
@@ -154,31 +160,50 @@ TEST(DisplayCheck, TheServersAnswerDecides) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string socket =
-        (c.protocol == FakeProtocol::X11 ? "X" : "wayland-") + std::to_string(++n);
-    FakeDisplay server(c.protocol, c.reply, d + "/" + socket);
-    ASSERT_TRUE(server.listening());
+    const std::string socket = "wayland-" + std::to_string(++n);
+    std::unique_ptr<qlv_test::FakeLocalX11> x11;
+    std::unique_ptr<FakeDisplay> wayland;
+    if (c.protocol == FakeProtocol::X11) {
+      x11 = std::make_unique<qlv_test::FakeLocalX11>(c.reply);
+      ASSERT_TRUE(x11->server) << "no free local X display number";
+    } else {
+      wayland = std::make_unique<FakeDisplay>(c.protocol, c.reply, d + "/" + socket);
+      ASSERT_TRUE(wayland->listening());
+    }
     const auto start = std::chrono::steady_clock::now();
-    const plat::DisplayAnswer a = c.protocol == FakeProtocol::X11
-                                      ? plat::x11_display_answer(":" + std::to_string(n), d)
+    const plat::DisplayAnswer a = x11 ? plat::x11_display_answer(x11->display, kX11Check)
                                       : plat::wayland_display_answer(socket);
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(a.reply, c.expected);
     EXPECT_EQ(a.reason, c.reason);
-    EXPECT_EQ(server.connections(), 1);
+    EXPECT_EQ((x11 ? *x11->server : *wayland).connections(), 1);
     EXPECT_LT(took, std::chrono::seconds(6));
   }
 }
 
-// The X11 set-up carries the MIT-MAGIC-COOKIE-1 that the X libraries would pick from the
-// authority file: the entry of this host (or a wildcard) for the display's number.
+// Without the X check program beside it, the check says that it cannot ask the display.
+TEST(DisplayCheck, AMissingX11CheckProgramIsNamed) {
+  qlv_test::TempDir dir;
+  qlv_test::FakeLocalX11 local(FakeReply::Accept);
+  ASSERT_TRUE(local.server) << "no free local X display number";
+  ScopedEnv env({{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", local.display}});
+  const plat::DisplayReport r = plat::display_report({}, dir.path() / plat::kX11CheckProgram);
+  EXPECT_EQ(r.state, plat::DisplayState::NotAnswering);
+  EXPECT_EQ(r.problem, "ディスプレイ「" + local.display +
+                           "」を確認できません(確認プログラム x11_display_check "
+                           "を実行できません)。");
+}
+
+// The X11 set-up carries the MIT-MAGIC-COOKIE-1 that the X libraries pick from the authority
+// file: the entry of this host (or a wildcard) for the display's number.
 TEST(DisplayCheck, TheSetUpCarriesTheCookieOfTheAuthorityFile) {
   qlv_test::TempDir dir;
   const std::string d = dir.path().string();
   const std::string cookie("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f\x10", 16);
   const std::string wrong(16, 'w');
-  FakeDisplay server(FakeProtocol::X11, FakeReply::Accept, d + "/X7", cookie);
-  ASSERT_TRUE(server.listening());
+  qlv_test::FakeLocalX11 server(FakeReply::Accept, cookie);
+  ASSERT_TRUE(server.server) << "no free local X display number";
+  const std::string n = server.number;
   using qlv_test::xauth_entry;
   const std::string host = qlv_test::host_name();
   const std::string mit = "MIT-MAGIC-COOKIE-1";
@@ -190,26 +215,28 @@ TEST(DisplayCheck, TheSetUpCarriesTheCookieOfTheAuthorityFile) {
   };
   const Case cases[] = {
       {"no authority file", std::nullopt, R::Refused, qlv_test::kNoAuthReason},
-      {"this host and display", xauth_entry(qlv_test::kXauthLocal, host, "7", mit, cookie),
-       R::Usable, ""},
+      {"this host and display", xauth_entry(qlv_test::kXauthLocal, host, n, mit, cookie), R::Usable,
+       ""},
       {"any display of this host", xauth_entry(qlv_test::kXauthLocal, host, "", mit, cookie),
        R::Usable, ""},
-      {"a wildcard entry", xauth_entry(qlv_test::kXauthWild, "", "7", mit, cookie), R::Usable, ""},
-      {"a stale cookie", xauth_entry(qlv_test::kXauthLocal, host, "7", mit, wrong), R::Refused,
+      {"a wildcard entry", xauth_entry(qlv_test::kXauthWild, "", n, mit, cookie), R::Usable, ""},
+      {"a stale cookie", xauth_entry(qlv_test::kXauthLocal, host, n, mit, wrong), R::Refused,
        qlv_test::kBadCookieReason},
       {"another display's entry first",
-       xauth_entry(qlv_test::kXauthLocal, host, "8", mit, wrong) +
-           xauth_entry(qlv_test::kXauthLocal, host, "7", mit, cookie),
+       xauth_entry(qlv_test::kXauthLocal, host, n + "1", mit, wrong) +
+           xauth_entry(qlv_test::kXauthLocal, host, n, mit, cookie),
        R::Usable, ""},
       {"only another host's entry",
-       xauth_entry(qlv_test::kXauthLocal, host + "-other", "7", mit, cookie), R::Refused,
+       xauth_entry(qlv_test::kXauthLocal, host + "-other", n, mit, cookie), R::Refused,
        qlv_test::kNoAuthReason},
-      {"only another display's entry", xauth_entry(qlv_test::kXauthLocal, host, "17", mit, cookie),
-       R::Refused, qlv_test::kNoAuthReason},
-      // A kind the check does not compute is left to the display libraries.
+      {"only another display's entry",
+       xauth_entry(qlv_test::kXauthLocal, host, n + "1", mit, cookie), R::Refused,
+       qlv_test::kNoAuthReason},
+      // The server wants its cookie; another kind of authorisation is no cookie.
       {"XDM authorisation",
-       xauth_entry(qlv_test::kXauthLocal, host, "7", "XDM-AUTHORIZATION-1", wrong), R::Usable, ""},
-      {"a cut file", xauth_entry(qlv_test::kXauthLocal, host, "7", mit, cookie).substr(0, 20),
+       xauth_entry(qlv_test::kXauthLocal, host, n, "XDM-AUTHORIZATION-1", wrong), R::Refused,
+       qlv_test::kBadCookieReason},
+      {"a cut file", xauth_entry(qlv_test::kXauthLocal, host, n, mit, cookie).substr(0, 20),
        R::Refused, qlv_test::kNoAuthReason},
   };
   const std::string file = d + "/authority";
@@ -227,7 +254,7 @@ TEST(DisplayCheck, TheSetUpCarriesTheCookieOfTheAuthorityFile) {
         std::filesystem::remove(d + "/.Xauthority");
       ScopedEnv env(
           {{"XAUTHORITY", by_home ? std::nullopt : std::optional<std::string>(file)}, {"HOME", d}});
-      const plat::DisplayAnswer a = plat::x11_display_answer(":7", d);
+      const plat::DisplayAnswer a = plat::x11_display_answer(server.display, kX11Check);
       EXPECT_EQ(a.reply, c.expected);
       EXPECT_EQ(a.reason, c.reason);
     }
@@ -339,7 +366,7 @@ TEST(DisplayCheck, StateAndMessageFromTheEnvironment) {
                    {"XDG_RUNTIME_DIR", rt},
                    {"XAUTHORITY", rt + "/no-authority"}});
     const plat::DisplayReport r =
-        plat::display_report({(c.plugin ? with_plugin : without_plugin).string()});
+        plat::display_report({(c.plugin ? with_plugin : without_plugin).string()}, kX11Check);
     EXPECT_EQ(r.state, c.state);
     EXPECT_EQ(r.problem, c.problem);
   }

@@ -15,8 +15,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "platform/display_check.h"
-
 namespace qlv_test {
 namespace {
 
@@ -69,6 +67,11 @@ std::uint16_t get16(const std::string& s, std::size_t at, bool little) {
 void put16(std::string& s, std::size_t at, std::uint16_t v, bool little) {
   s[at] = static_cast<char>(little ? v & 0xFF : v >> 8);
   s[at + 1] = static_cast<char>(little ? v >> 8 : v & 0xFF);
+}
+
+void put32(std::string& s, std::size_t at, std::uint32_t v, bool little) {
+  put16(s, at + (little ? 0 : 2), static_cast<std::uint16_t>(v & 0xFFFF), little);
+  put16(s, at + (little ? 2 : 0), static_cast<std::uint16_t>(v >> 16), little);
 }
 
 int listen_unix(const std::string& socket) {
@@ -190,7 +193,21 @@ void FakeDisplay::answer(int fd) {
   std::string reply(8, '\0');
   put16(reply, 2, 11, little);
   if (accepted) {
+    // The rest of a success as a client library reads it: release, resource ids, motion
+    // buffer, vendor length, request length, screens, formats, byte and bit orders, keycodes;
+    // then the vendor name, and no pixmap format and no screen.
     reply[0] = 1;
+    const std::string vendor = "fake";
+    std::string body(32, '\0');
+    put32(body, 4, 0x00200000, little); // resource id base
+    put32(body, 8, 0x001FFFFF, little); // resource id mask
+    put16(body, 16, static_cast<std::uint16_t>(vendor.size()), little);
+    put16(body, 18, 0xFFFF, little);   // longest request, in 4-byte units
+    body[29] = 8;                      // min keycode
+    body[30] = static_cast<char>(255); // max keycode
+    body += vendor;
+    put16(reply, 6, static_cast<std::uint16_t>(body.size() / 4), little);
+    reply += body;
   } else {
     const std::string reason = name.empty() ? kNoAuthReason : kBadCookieReason;
     reply[1] = static_cast<char>(reason.size());
@@ -210,15 +227,16 @@ bool port_free(int port) {
   return true;
 }
 
-FakeLocalX11::FakeLocalX11(FakeReply reply) {
+FakeLocalX11::FakeLocalX11(FakeReply reply, const std::string& cookie) {
   for (int n = 500; n < 900 && !server; ++n) {
-    const std::string file = std::string(plat::kX11SocketDir) + "/X" + std::to_string(n);
+    const std::string file = std::string(kX11SocketDir) + "/X" + std::to_string(n);
     if (std::filesystem::exists(file) || !port_free(6000 + n))
       continue;
-    auto s = std::make_unique<FakeDisplay>(FakeProtocol::X11, reply, "@" + file);
+    auto s = std::make_unique<FakeDisplay>(FakeProtocol::X11, reply, "@" + file, cookie);
     if (!s->listening())
       continue;
-    display = ":" + std::to_string(n);
+    number = std::to_string(n);
+    display = ":" + number;
     server = std::move(s);
   }
 }

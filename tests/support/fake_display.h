@@ -56,12 +56,16 @@ private:
   std::thread thread_;
 };
 
-// A local X display ":n" for the test: the abstract socket "X<n>" of plat::kX11SocketDir for a
-// number that no server of the machine uses (neither that socket nor the file of that name, nor
-// its TCP port).
+// Where an X server of the machine keeps its local sockets ("X<n>"), as the X libraries look.
+inline constexpr const char* kX11SocketDir = "/tmp/.X11-unix";
+
+// A local X display ":n" for the test: the abstract socket "X<n>" of kX11SocketDir for a number
+// that no server of the machine uses (neither that socket nor the file of that name, nor its TCP
+// port). cookie as for FakeDisplay.
 struct FakeLocalX11 {
-  explicit FakeLocalX11(FakeReply reply);
+  explicit FakeLocalX11(FakeReply reply, const std::string& cookie = "");
   std::string display; // ":<n>"
+  std::string number;  // "<n>"
   std::unique_ptr<FakeDisplay> server;
 };
 

@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QThread>
+#include <QTimer>
 #include <QToolBar>
 
 #include "main/blocks/ui/block_dialogs.h"
@@ -56,6 +57,7 @@
 #include "main/slope_export/kh_trial_export.h"
 #include "main/summary/ui/frm_matom.h"
 #include "platform/input_numbers.h"
+#include "platform/qt/end_signals.h"
 #include "platform/qt/qt_ports.h"
 
 namespace qlv {
@@ -804,6 +806,24 @@ void Form1::MnuHelpUpdateClick() {
   if (sh_.MnuHelpUpdate(*this)) {
     end_now_ = true;
     close();
+  }
+}
+
+void Form1::EndOnSignals() {
+  end_signals_ = std::make_unique<plat::EndSignals>([this] {
+    if (child_running_)
+      end_after_child_ = true;
+    else
+      close();
+  });
+}
+
+void Form1::SetChildRunning(bool running) {
+  child_running_ = running;
+  // The command that waited for the child finishes first; the end comes after it.
+  if (!running && end_after_child_) {
+    end_after_child_ = false;
+    QTimer::singleShot(0, this, [this] { close(); });
   }
 }
 

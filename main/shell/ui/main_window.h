@@ -18,6 +18,10 @@
 
 class QAction;
 class QFrame;
+
+namespace plat {
+class EndSignals;
+}
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -92,7 +96,7 @@ public:
   // ChildWaitWindow
   void SetEnabled(bool on) override;
   void Focus() override;
-  void SetChildRunning(bool running) override { child_running_ = running; }
+  void SetChildRunning(bool running) override;
   void ProcessEvents() override;
   void Pause(int ms) override;
 
@@ -101,6 +105,9 @@ public:
   // View commands: fit all ("全表示"), with the scroll values and the zoom state back to 0.
   void ZentaiClick();
   void MnuHelpUpdateClick();
+  // From here on SIGHUP and SIGTERM end the program as the end command does (save question
+  // included); while a child program runs, once it has ended.
+  void EndOnSignals();
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -149,7 +156,9 @@ private:
   QLabel* panel2_ = nullptr;
   frmSplash* splash_ = nullptr;
   bool child_running_ = false;
-  bool end_now_ = false; // the updater asked to end: close without prompt or settings
+  bool end_now_ = false;         // the updater asked to end: close without prompt or settings
+  bool end_after_child_ = false; // a signal asked to end while a child program ran
+  std::unique_ptr<plat::EndSignals> end_signals_;
   bool shown_ = false;
   int canvas_repaints_ = 0;
   std::function<std::tm()> clock_;

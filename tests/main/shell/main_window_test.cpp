@@ -17,8 +17,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "main/conditions/ui/jkn_page.h"
 #include "main/project/load_project.h"
@@ -258,6 +260,77 @@ TEST_F(MainWindowTest, CloseAsksTheSavePromptAndStoresTheSettings) {
     EXPECT_EQ(fs::exists(dir_.path() / "SHDTPATH"), c.closes);
     EXPECT_EQ(settings_.Get("Settings", "VerCheckFlag").has_value(), c.closes);
   }
+}
+
+// The terminal that started the program closes (SIGHUP), or the session ends (SIGTERM), with
+// input not saved: the save question of the end command comes, and the project files already
+// saved stay as they are, whatever the answer short of Yes.
+TEST_F(MainWindowTest, HangUpAndTerminateAskTheSaveQuestionOfTheEndCommand) {
+  struct Case {
+    const char* name;
+    int signal;
+    qlv::MsgAnswer answer;
+    bool closes;
+  };
+  const Case cases[] = {{"SIGHUP, No", SIGHUP, qlv::MsgAnswer::No, true},
+                        {"SIGTERM, No", SIGTERM, qlv::MsgAnswer::No, true},
+                        {"SIGTERM, Cancel", SIGTERM, qlv::MsgAnswer::Cancel, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qlv_test::TempDir data;
+    OpenCaissonSample(data);
+    std::map<fs::path, std::string> saved;
+    for (const auto& e : fs::directory_iterator(data.path()))
+      saved[e.path()] = qlv_test::read_text(e.path());
+    w_->EndOnSignals();
+    // The job name typed over on the design-conditions page, not yet committed.
+    w_->findChild<QPushButton*>("opt_menu(0)")->click();
+    qlv_test::TypeOver(w_->findChild<QLineEdit*>("txt_gm1(0)"), "KAIRYO");
+    msg_.entries.clear();
+    msg_.answers = {c.answer};
+    ASSERT_EQ(std::raise(c.signal), 0);
+    // The signal is acted on by the event loop, not in its handler.
+    EXPECT_TRUE(msg_.entries.empty());
+    EXPECT_TRUE(w_->isVisible());
+    QApplication::processEvents();
+    ASSERT_EQ(msg_.entries.size(), 1u);
+    EXPECT_EQ(msg_.entries[0].text, "現在開いているデータが保存されていません。保存しますか？");
+    EXPECT_EQ(msg_.entries[0].caption, "保存確認");
+    EXPECT_EQ(w_->isVisible(), !c.closes);
+    EXPECT_EQ(settings_.Get("Settings", "VerCheckFlag").has_value(), c.closes);
+    for (const auto& [file, bytes] : saved)
+      EXPECT_EQ(qlv_test::read_text(file), bytes) << file;
+    EXPECT_EQ(sh_->prj().GyomuNm, "KAIRYO");
+    settings_.values.clear();
+    w_.reset(); // the former dispositions come back with the window
+  }
+  // Without the window the signals have their default effect again.
+  struct sigaction now {};
+  for (int sig : {SIGHUP, SIGTERM}) {
+    ASSERT_EQ(sigaction(sig, nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << sig;
+  }
+}
+
+// A signal that comes while a child program runs waits for it: the command finishes with its own
+// message, and the save question follows.
+TEST_F(MainWindowTest, ASignalDuringAChildProgramEndsAfterIt) {
+  Open();
+  w_->EndOnSignals();
+  w_->findChild<QPushButton*>("opt_menu(0)")->click();
+  qlv_test::TypeOver(w_->findChild<QLineEdit*>("txt_gm1(0)"), "KAIRYO");
+  children_.scripts.push_back({true, 3, {plat::ChildState::Exited, 0}});
+  ASSERT_EQ(std::raise(SIGTERM), 0);
+  item("mnuFileBlkXY")->trigger(); // the wait runs the event loop, where the signal is seen
+  EXPECT_GT(children_.polls, 1);
+  ASSERT_EQ(msg_.entries.size(), 1u);
+  EXPECT_EQ(msg_.entries[0].text, "DXF-Make END");
+  EXPECT_TRUE(w_->isVisible());
+  msg_.answers = {qlv::MsgAnswer::No};
+  QApplication::processEvents();
+  ASSERT_EQ(msg_.entries.size(), 2u);
+  EXPECT_EQ(msg_.entries[1].caption, "保存確認");
+  EXPECT_FALSE(w_->isVisible());
 }
 
 TEST_F(MainWindowTest, UpdaterCode3FromTheHelpMenuEndsWithoutWritingSettings) {
