@@ -162,6 +162,25 @@ inline constexpr Relation given_intensity_levels{
     "設計条件：土圧強度入力値",
     "土圧強度入力値の区間の標高が検討点の土層の標高と異なります。",
     "土圧強度は区間の順に土層に割り当てられ、入力された標高は使用されません。"};
+// other forces
+inline constexpr Relation gai_moment_given{
+    "gai_moment_given",
+    "other force at a point of action: its moments given as 0 (M計算SW 入力値) where a study point "
+    "uses it",
+    Judgement::question,
+    "他外力：M計算SW",
+    "次の他外力は作用位置（X、Y）が設定されていますが、M計算SWが入力値でMV、MHが0です。",
+    "これらの他外力のモーメントは0として計算されます。\r\n"
+    " ※作用位置からモーメントを計算するには[いいえ]をクリックし、M計算SWを「計算値」にして"
+    "下さい。"};
+inline constexpr Relation gai_unused{
+    "gai_unused",
+    "other force with values: considered at some study point of its load case",
+    Judgement::question,
+    "他外力：検討点考慮SW",
+    "次の他外力はどの検討点でも考慮されない設定です。",
+    "これらの他外力は計算に考慮されません。\r\n"
+    " ※考慮するには[いいえ]をクリックし、各検討点の考慮SW（1:考慮する）を設定して下さい。"};
 } // namespace rel
 
 // Every row, in the order the main program judges them.
@@ -186,6 +205,9 @@ inline constexpr const Relation* kRelations[] = {
     &rel::rwl_below_tide,
     &rel::tide_trial_steps,
     &rel::given_intensity_levels,
+    // other forces
+    &rel::gai_moment_given,
+    &rel::gai_unused,
 };
 
 // The tolerance of levels and lengths in these relations.
@@ -209,6 +231,13 @@ bool block_gamma_sound(double gamma, double gamma_sub);
 bool fill_gamma_sound(double gamma_sat, double gamma_sub);
 // action_point_level.
 bool action_point_not_below(double ap_y, double plane_y);
+
+// other forces
+// gai_unused: a force the conditions page keeps (a vertical or horizontal force, or a given
+// moment).
+bool gai_has_values(double v, double h, int msw, double mv, double mh);
+// gai_moment_given: a force placed at a point whose moments are given, and given as 0.
+bool gai_moment_lost(double x, double y, int msw, double mv, double mh);
 
 // The first layer of a study point whose action points lie at ap_y[0..n-1], top down, that the
 // residual water level crosses strictly inside (ap_y[j] > rwl > ap_y[j + 1]); -1 when none. The
