@@ -913,3 +913,28 @@ TEST(TypedCodes, EverySwitchTypedAsANumberTakesOnlyItsCodes) {
   ASSERT_EQ(layers->CellText(0, out), "抜出しSW");
   ExpectOnlyCodes(layers, out, 0, 3, cellular.msg, "cellular fill layers");
 }
+
+// The one code typed into a box, the L-shaped block's counterfort count (1 or 2, one character):
+// another count warns as the box is left and stays (the confirm then refuses it, naming the box).
+TEST(TypedCodes, TheCounterfortCountWarnsAsTheBoxIsLeft) {
+  qlv_test::qt_app();
+  SampleProject sp("l_block");
+  int free_slot = -1;
+  for (int i = qlv::kBlkMax - 1; i >= 0; --i)
+    if (sp.prj.BlkDat[i].Kind == qlv::kKindEmpty)
+      free_slot = i;
+  ASSERT_GE(free_slot, 0);
+  for (const char* typed : {"3", "0", "x", "５"}) {
+    SCOPED_TRACE(typed);
+    sp.msg.entries.clear();
+    qlv::FrmBlkLbk d(sp.prj, sp.msg, {free_slot, true, 4});
+    ASSERT_TRUE(qlv_test::Activate(d));
+    const std::string kept = plat::from_qstring(qlv_test::TypeIntoBox(d.Lb1(3), typed));
+    ASSERT_EQ(sp.msg.entries.size(), 1u);
+    EXPECT_EQ(sp.msg.entries[0].text, "扶壁数は、1 or 2 を指定して下さい。");
+    EXPECT_EQ(sp.msg.entries[0].caption, "ERROR");
+    // Shown in the pattern "0" of the box: letters read as 0.
+    EXPECT_EQ(kept, std::string(typed) == "x" ? "0" : std::string(typed) == "５" ? "5" : typed);
+    d.hide();
+  }
+}
