@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -385,6 +386,70 @@ TEST(InputDomainsTyped, EachLabelOfTheGroundPageReadsTheValueTypedIntoItsBox) {
     const double* after = Labelled(c.row, c.label, prj);
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(*after, kTyped) << "the label reads another value than its box";
+  }
+}
+
+// The same for the cells of the grids of the other forces (table L.W.L. 常時, its first row) and
+// of the waves (a row per tide), typed as a user types into a cell.
+TEST(InputDomainsTyped, EachLabelOfTheGridsReadsTheValueTypedIntoItsCell) {
+  qlv_test::qt_app();
+  namespace dom = eng::dom;
+  const std::string force = std::string(dom::gai_force.box) + "（L.W.L. 常時 No.1）";
+  auto wave = [](const ItemDomain& row, const char* name, const char* tide) {
+    return std::string(row.box) + name + "（" + tide + "）";
+  };
+  const struct {
+    const ItemDomain& row;
+    std::string label;
+    int page;
+    const char* grid;
+    int r, c;
+    int len_sw = 0; // the wave length: 0 from T, 1 typed
+  } cases[] = {
+      {dom::gai_force, force + " V", 2, "Dflg_gm9(0)", 1, 2},
+      {dom::gai_force, force + " H", 2, "Dflg_gm9(0)", 1, 3},
+      {dom::gai_force, force + " X", 2, "Dflg_gm9(0)", 1, 4},
+      {dom::gai_force, force + " Y", 2, "Dflg_gm9(0)", 1, 5},
+      {dom::gai_force, force + " MV", 2, "Dflg_gm9(0)", 1, 7},
+      {dom::gai_force, force + " MH", 2, "Dflg_gm9(0)", 1, 8},
+      {dom::wave_size, wave(dom::wave_size, " 波高 HD", "L.W.L."), 3, "Dflg_Fnami", 1, 2},
+      {dom::wave_size, wave(dom::wave_size, " 周期 T", "H.W.L."), 3, "Dflg_Fnami", 2, 4},
+      {dom::wave_size, wave(dom::wave_size, " 波長 L", "任意潮位"), 3, "Dflg_Fnami", 3, 5, 1},
+      {dom::wave_level, wave(dom::wave_level, " 位置A", "L.W.L."), 3, "Dflg_Fnami", 1, 6},
+      {dom::wave_level, wave(dom::wave_level, " 位置B", "H.W.L."), 3, "Dflg_Fnami", 2, 7},
+  };
+  qlv_test::SampleWindow s("caisson");
+  qlv::Project& prj = s.prj();
+  const auto opened = std::make_unique<qlv::Project>(prj);
+  constexpr double kTyped = 7.5;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label + " / " + c.grid + " " + std::to_string(c.r) + "," + std::to_string(c.c));
+    ASSERT_NE(s.open_page(4), nullptr);
+    prj = *opened;
+    for (int k = 0; k < qlv::kCaseCnt; ++k)
+      prj.CaseSw[k] = 1;
+    // A force with every value set, its moments given.
+    prj.GaiCnt[0] = 1;
+    qlv::GaiRec& f = prj.GaiDat[0][0];
+    f.Name = "係船柱", f.V = 1, f.H = 2, f.X = 3, f.Y = 4, f.MSw = 1, f.MV = 5, f.MH = 6;
+    f.Use[0] = 1;
+    for (int t = 0; t < qlv::kTideCnt; ++t)
+      prj.WaveLenSw[t] = c.len_sw;
+    const double* before = Labelled(c.row, c.label, prj);
+    ASSERT_NE(before, nullptr) << "no binding names the label";
+    ASSERT_NE(*before, kTyped) << "the sample holds the value typed: the test cannot see it";
+    // The conditions page, shown, enables the pages and tables of the cases switched on.
+    ASSERT_NE(s.open_page(0), nullptr);
+    ASSERT_NE(s.open_page(c.page), nullptr);
+    auto* g = dynamic_cast<plat::EditGrid*>(s.window().findChild<QTableWidget*>(c.grid));
+    ASSERT_NE(g, nullptr);
+    qlv_test::reveal(g);
+    ASSERT_TRUE(g->Cells().CanEdit(c.r, c.c)) << "the cell takes no typing";
+    qlv_test::TypeIntoCell(g, c.r, c.c, "7.5");
+    ASSERT_NE(s.open_page(4), nullptr); // leaving the page stores it
+    const double* after = Labelled(c.row, c.label, prj);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(*after, kTyped) << "the label reads another value than its cell";
   }
 }
 
