@@ -194,6 +194,39 @@ void GridCells::SetColCodes(int col, int lo, int hi) {
     columns_[col].codes = std::pair(lo, hi);
 }
 
+void GridCells::SetColCodeWords(int col, std::string_view name, std::vector<std::string> meanings) {
+  if (col >= 0 && col < cols_) {
+    columns_[col].code_name = std::string(name);
+    columns_[col].code_meanings = std::move(meanings);
+  }
+}
+
+bool GridCells::IsCodeCol(int col) const {
+  return col >= 0 && col < cols_ && columns_[col].codes.has_value();
+}
+
+std::string GridCells::CodeRefusal(int col, std::string_view typed) const {
+  if (!IsCodeCol(col))
+    return {};
+  const Column& c = columns_[col];
+  std::string name = c.code_name;
+  if (name.empty()) {
+    // A heading of two lines reads as one.
+    for (char ch : CellText(0, col))
+      if (ch != '\r' && ch != '\n')
+        name += ch;
+  }
+  std::string codes;
+  for (int v = c.codes->first; v <= c.codes->second; ++v) {
+    codes += (v == c.codes->first ? "" : "、") + std::to_string(v);
+    const size_t m = static_cast<size_t>(v - c.codes->first);
+    if (m < c.code_meanings.size())
+      codes += "（" + c.code_meanings[m] + "）";
+  }
+  return "「" + name + "」には " + codes + " のいずれかを入力して下さい。\r\n入力された「" +
+         std::string(typed) + "」は設定できません。";
+}
+
 void GridCells::SetColStoreRule(int col, StoreRule rule) {
   if (col >= 0 && col < cols_)
     columns_[col].store_rule = std::move(rule);
@@ -221,6 +254,13 @@ std::optional<std::string> GridCells::AcceptedNumber(int col, const std::string&
   // A number cell emptied by the user stays empty, so a row can be taken out of the table.
   if (text.find_first_not_of(' ') == std::string::npos)
     return std::string();
+  // A code is typed whole: the rounding of the store would turn a fraction into a code.
+  if (c.codes) {
+    const double v = leading_number(text);
+    if (!reads_as_number(text) || !(v >= c.codes->first && v <= c.codes->second) ||
+        v != std::floor(v))
+      return std::nullopt;
+  }
   std::string kept;
   // The typed value reaches the store's rule unrounded: the format's own rounding of a half
   // would differ from the store's.
@@ -232,11 +272,6 @@ std::optional<std::string> GridCells::AcceptedNumber(int col, const std::string&
     return std::nullopt;
   else
     kept = text;
-  if (c.codes) {
-    const double v = leading_number(kept);
-    if (!(v >= c.codes->first && v <= c.codes->second) || v != std::floor(v))
-      return std::nullopt;
-  }
   return kept;
 }
 

@@ -76,9 +76,18 @@ public:
   // full-width characters of a number in their ASCII forms (half_width_number_text).
   void SetColNumbers(int col);
   bool TakesNumbers(int col) const;
-  // A column of codes lo..hi (a switch typed as a number): a user's commit whose value, as the
-  // column keeps it, is none of them is refused. An emptied cell is not: it keeps no code.
+  // A column of codes lo..hi (a switch typed as a number): a user's commit that is not one of them
+  // is refused, the cell keeping what it held: a text that is not wholly a number, a number outside
+  // the codes, and a fraction (which would otherwise round to a code the user did not type). An
+  // emptied cell is not: it keeps no code.
   void SetColCodes(int col, int lo, int hi);
+  // How the refusal of a code column names it ("抜出しSW") and what each code from lo on means
+  // ("考慮しない", "考慮する"); without them, the column's heading and the bare codes.
+  void SetColCodeWords(int col, std::string_view name, std::vector<std::string> meanings);
+  bool IsCodeCol(int col) const;
+  // The message for a text that the code column refused: the column, the codes it takes and what
+  // was typed.
+  std::string CodeRefusal(int col, std::string_view typed) const;
   // The most CP932 bytes a user's commit may put into a text cell of the column (0: no limit).
   int ColMaxBytes(int col) const;
   void SetColMaxBytes(int col, int bytes);
@@ -127,6 +136,8 @@ private:
     int max_bytes = 0;
     bool numbers = false;
     std::optional<std::pair<int, int>> codes;
+    std::string code_name;
+    std::vector<std::string> code_meanings;
     StoreRule store_rule;
   };
   struct Lock {

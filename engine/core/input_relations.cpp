@@ -59,6 +59,17 @@ BlockGammaPairs block_gamma_pairs(int kind) {
   }
 }
 
+// other forces
+bool gai_has_values(double v, double h, int msw, double mv, double mh) {
+  return std::fabs(v) > kRelationTol || std::fabs(h) > kRelationTol ||
+         (msw == 1 && (std::fabs(mv) > kRelationTol || std::fabs(mh) > kRelationTol));
+}
+
+bool gai_moment_lost(double x, double y, int msw, double mv, double mh) {
+  return msw == 1 && (std::fabs(x) > kRelationTol || std::fabs(y) > kRelationTol) &&
+         std::fabs(mv) <= kRelationTol && std::fabs(mh) <= kRelationTol;
+}
+
 int rwl_crossing(const double* ap_y, int n, double rwl) {
   for (int j = 0; j + 1 < n; ++j)
     if (ap_y[j] > rwl && rwl > ap_y[j + 1])

@@ -315,6 +315,25 @@ inline constexpr Relation block_buoyancy{
     "壁体構成：単位体積重量",
     "次のブロックの単位体積重量の差（浮力）が水の単位体積重量と大きく異なります。",
     "浮力は単位体積重量の差に体積を乗じて計算されます。"};
+// other forces
+inline constexpr Relation gai_moment_given{
+    "gai_moment_given",
+    "other force at a point of action: its moments given as 0 (M計算SW 入力値) where a study point "
+    "uses it",
+    Judgement::question,
+    "他外力：M計算SW",
+    "次の他外力は作用位置（X、Y）が設定されていますが、M計算SWが入力値でMV、MHが0です。",
+    "これらの他外力のモーメントは0として計算されます。\r\n"
+    " ※作用位置からモーメントを計算するには[いいえ]をクリックし、M計算SWを「計算値」にして"
+    "下さい。"};
+inline constexpr Relation gai_unused{
+    "gai_unused",
+    "other force with values: considered at some study point of its load case",
+    Judgement::question,
+    "他外力：検討点考慮SW",
+    "次の他外力はどの検討点でも考慮されない設定です。",
+    "これらの他外力は計算に考慮されません。\r\n"
+    " ※考慮するには[いいえ]をクリックし、各検討点の考慮SW（1:考慮する）を設定して下さい。"};
 } // namespace rel
 
 // Fixed rules of the check before a run that the engine judges too, for the study points they
@@ -386,6 +405,9 @@ inline constexpr const Relation* kRelations[] = {
     &rel::surcharge_in_front,
     &rel::force_point_off_wall,
     &rel::anchor_head_off_wall,
+    // other forces
+    &rel::gai_moment_given,
+    &rel::gai_unused,
 };
 
 // The tolerance of levels and lengths in these relations.
@@ -440,6 +462,12 @@ BlockGammaPairs block_gamma_pairs(int kind);
 inline bool fill_wet_weighed(int kind) {
   return kind == blk_kind::cellular || kind == blk_kind::l_shaped;
 }
+// other forces
+// gai_unused: a force the conditions page keeps (a vertical or horizontal force, or a given
+// moment).
+bool gai_has_values(double v, double h, int msw, double mv, double mh);
+// gai_moment_given: a force placed at a point whose moments are given, and given as 0.
+bool gai_moment_lost(double x, double y, int msw, double mv, double mh);
 
 // The first layer of a study point whose action points lie at ap_y[0..n-1], top down, that the
 // residual water level crosses strictly inside (ap_y[j] > rwl > ap_y[j + 1]); -1 when none. The

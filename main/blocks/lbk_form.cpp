@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "main/project/box_domains.h"
 #include "main/project/marume.h"
@@ -45,38 +46,80 @@ double EffectiveThickness(const LbkForm& f) {
          Tt;
 }
 
-bool CheckDims(const LbkForm& f) {
-  auto v = [&](int i) { return Val(f.txt_LB2[i]); };
-  for (const std::string& t : f.txt_LB2)
-    if (!BoxInDomain(t, eng::dom::blk_size))
-      return false;
-  for (int i = 0; i <= 6; ++i)
-    if (!(v(i) > 0))
-      return false;
-  if (!(v(7) >= 0) || !(v(8) >= 0))
-    return false;
-  if (f.cbo_LB1 <= 1 && (!(v(9) >= 0) || !(v(10) > 0) || !(v(11) >= 0)))
-    return false;
-  return true;
+// A box as the refusal names it: its caption on the page, without the leading blank.
+std::string Caption(const LbkForm& f, int i) {
+  const std::string& c = f.lbl_LB2[i];
+  return c.substr(std::min(c.find_first_not_of(' '), c.size()));
+}
+
+std::string Refusal(const std::string& box, const std::string& rule) {
+  return "入力に誤りがあります。(" + box + ")\r\n" + rule;
+}
+
+// A box outside its domain: what the domain admits.
+std::string OutOfDomain(const std::string& box, double v, const eng::ItemDomain& d) {
+  return Refusal(box, eng::domain_words(v, d) + "を入力して下さい。");
+}
+
+// The dimension boxes: sizes 0 or above, the main members above 0, the footing's height above 0
+// where the shape has a footing.
+std::string CheckDims(const LbkForm& f) {
+  static constexpr eng::ItemDomain kAbove0{"", eng::Domain::positive};
+  static constexpr eng::ItemDomain kFrom0{"", eng::Domain::non_negative};
+  const bool footing = f.cbo_LB1 <= 1;
+  for (int i = 0; i < kLb2Cnt; ++i) {
+    const double v = Val(f.txt_LB2[i]);
+    if (!eng::in_domain(v, eng::dom::blk_size))
+      return OutOfDomain(Caption(f, i), v, eng::dom::blk_size);
+    const bool above0 = i <= 6 || (footing && i == 10);
+    const bool from0 = i == 7 || i == 8 || (footing && (i == 9 || i == 11));
+    if (above0 && !eng::in_domain(v, kAbove0))
+      return OutOfDomain(Caption(f, i), v, kAbove0);
+    if (from0 && !eng::in_domain(v, kFrom0))
+      return OutOfDomain(Caption(f, i), v, kFrom0);
+  }
+  return {};
+}
+
+// The boxes of page 1 that the store reads as numbers.
+std::string CheckGeneral(const LbkForm& f) {
+  const struct {
+    int box;
+    const char* caption;
+    const eng::ItemDomain& row;
+  } boxes[] = {{1, "単位体積重量 水上", eng::dom::blk_gamma},
+               {2, "単位体積重量 水中", eng::dom::blk_gamma},
+               {4, "配置基準 Ｘ", eng::dom::blk_place},
+               {5, "配置基準 Ｙ", eng::dom::blk_place}};
+  for (const auto& b : boxes) {
+    const double v = Val(f.txt_LB1[b.box]);
+    if (!eng::in_domain(v, b.row))
+      return OutOfDomain(b.caption, v, b.row);
+  }
+  return {};
 }
 
 // What the outline and the counterfort placement need: one or two counterforts, a block not
 // lower than its slab, an inclined front that is higher than its vertical part, and two
 // counterforts that fit the width.
-bool CheckBuildable(const LbkForm& f) {
-  const int cf = plat::leading_int16(f.txt_LB1[3]);
+std::string CheckBuildable(const LbkForm& f) {
+  const double cf = Val(f.txt_LB1[3]);
   if (cf != 1 && cf != 2)
-    return false;
+    return Refusal("扶壁数", "1 または 2 を入力して下さい。");
+  const std::string H = Caption(f, 1), Tt = Caption(f, 4);
   if (f.cbo_LB1 != kLbkShapeInclined && Val(f.txt_LB2[1]) < Val(f.txt_LB2[4]) - kTol)
-    return false;
+    return Refusal(H, H + "は" + Tt + "以上の値を入力して下さい。");
   if (f.cbo_LB1 == kLbkShapeInclined && Val(f.txt_LB2[1]) - Val(f.txt_LB2[7]) <= kTol)
-    return false;
+    return Refusal(Caption(f, 7), Caption(f, 7) + "は" + H + "より小さい値を入力して下さい。");
   if (cf == 2) {
     const double B = Val(f.txt_LB2[2]), Tf = Val(f.txt_LB2[5]), Bb = Val(f.txt_LB2[kBoxBb]);
-    if (Bb < Tf || Bb + Tf > B)
-      return false;
+    const std::string bb = Caption(f, kBoxBb), tf = Caption(f, 5);
+    if (Bb < Tf)
+      return Refusal(bb, bb + "は" + tf + "以上の値を入力して下さい。");
+    if (Bb + Tf > B)
+      return Refusal(bb, bb + "＋" + tf + "は" + Caption(f, 2) + "以下にして下さい。");
   }
-  return true;
+  return {};
 }
 
 // The members the weight stage forms from the boxes must not come out negative: the sloping
@@ -84,26 +127,39 @@ bool CheckBuildable(const LbkForm& f) {
 // the haunch strip along the wall between the counterforts. The inclined front is checked on
 // its key points: the back face meets the slab in front of the heel, the counterfort stands
 // above the slab and the heel deduction stays behind the back face.
-bool CheckMembers(const LbkForm& f) {
+std::string CheckMembers(const LbkForm& f) {
   auto v = [&](int i) { return Val(f.txt_LB2[i]); };
+  auto c = [&](int i) { return Caption(f, i); };
   const double L = v(0), H = v(1), B = v(2), Tz = v(3), Tt = v(4), Tf = v(5), Sh = v(8);
   const int n = plat::leading_int16(f.txt_LB1[3]);
   if (B - n * (2 * Sh + Tf) < -kTol)
-    return false;
+    return Refusal(c(2), "扶壁数×（2×" + c(8) + "＋" + c(5) + "）が" + c(2) + "を超えています。");
   if (f.cbo_LB1 != kLbkShapeInclined) {
     const double Lf = v(6), Hf = v(7);
-    return L - Tz - Lf >= -kTol && H - Tt - Hf >= -kTol && L - Tz - Sh >= -kTol;
+    if (L - Tz - Lf < -kTol)
+      return Refusal(c(0), c(3) + "＋" + c(6) + "が" + c(0) + "を超えています。");
+    if (H - Tt - Hf < -kTol)
+      return Refusal(c(1), c(4) + "＋" + c(7) + "が" + c(1) + "を超えています。");
+    if (L - Tz - Sh < -kTol)
+      return Refusal(c(0), c(3) + "＋" + c(8) + "が" + c(0) + "を超えています。");
+    return {};
   }
   const double Lz = v(6), Ha = v(7), Fa = v(9), Fb = v(10);
   if (Ha < Tt - kTol)
-    return false;
-  const double th = std::atan2(Lz, H - Ha), c = std::cos(th), s = std::sin(th), tn = std::tan(th);
-  const double x3 = Lz + Tz * c, z3 = H - Tz * s, z4 = H - (Tz + Sh) * s;
+    return Refusal(c(7), c(7) + "は" + c(4) + "以上の値を入力して下さい。");
+  const double th = std::atan2(Lz, H - Ha), co = std::cos(th), s = std::sin(th), tn = std::tan(th);
+  const double x3 = Lz + Tz * co, z3 = H - Tz * s, z4 = H - (Tz + Sh) * s;
   const double x11 = x3 - (z3 - Tt) * tn, x14 = x3 - Sh * tn * s;
   const bool cut = Fa > 0 && Fb > 0;
-  if (!(c > 0) || x11 < 0 || z4 <= Tt || x14 > L - (cut ? Fa : 0))
-    return false;
-  return !cut || z4 - Fb - Tt >= -kTol;
+  if (!(co > 0) || x11 < 0 || z4 <= Tt)
+    return Refusal(c(6), "前壁の背面が底版の上に収まりません。" + c(6) + "、" + c(3) + "、" + c(8) +
+                             "を確認して下さい。");
+  if (x14 > L - (cut ? Fa : 0))
+    return Refusal(cut ? c(9) : c(0),
+                   "前壁の背面が" + c(0) + (cut ? "－" + c(9) : "") + "より後ろにあります。");
+  if (cut && z4 - Fb - Tt < -kTol)
+    return Refusal(c(10), c(10) + "が扶壁の高さ（前壁背面から" + c(4) + "まで）を超えています。");
+  return {};
 }
 
 void Store(const LbkForm& f, Project& prj) {
@@ -277,12 +333,11 @@ void LeaveLb2(LbkForm& f, int i) {
 }
 
 bool ConfirmLbkForm(LbkForm& f, Project& prj, UserMessages& msg) {
-  if (!CheckDims(f) || !BoxesInDomain({&f.txt_LB1[1], &f.txt_LB1[2]}, eng::dom::blk_gamma) ||
-      !BoxesInDomain({&f.txt_LB1[4], &f.txt_LB1[5]}, eng::dom::blk_place) || !CheckBuildable(f) ||
-      !CheckMembers(f)) {
-    msg.Warning("入力に誤りがあります。");
-    return false;
-  }
+  for (auto check : {CheckDims, CheckGeneral, CheckBuildable, CheckMembers})
+    if (const std::string refusal = check(f); !refusal.empty()) {
+      msg.Warning(refusal);
+      return false;
+    }
   ReadLbkLayerGrid(f);
   double sum = 0;
   for (const KsnLyrRec& l : f.LyrBuf.rows) {

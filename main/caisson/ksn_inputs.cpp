@@ -252,6 +252,9 @@ void BuildLayerGrid(KsnForm& f) {
   g.SetColStoreRule(
       kColOut, [](std::string_view typed) { return plat::format_number(OutOfCell(typed), "0"); });
   g.SetColCodes(kColOut, 0, 3);
+  g.SetColCodeWords(kColOut, "抜出しSW",
+                    {"自重控除しない", "自重控除する,載荷重としない", "自重控除する,載荷重とする",
+                     "自重控除する,土圧作用しない"});
   g.SetColMaxBytes(kColName, kTypedNameBytes);
   for (int c = kColName + 1; c < kColPsf; ++c)
     g.SetColNumbers(c);

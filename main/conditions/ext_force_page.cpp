@@ -79,6 +79,7 @@ void LayOut(plat::GridCells& g, const Project& prj) {
     g.SetColStoreRule(
         c, [](std::string_view typed) { return plat::format_number(UseOfCell(typed), "0"); });
     g.SetColCodes(c, 0, 1);
+    g.SetColCodeWords(c, "検討点 " + KntHeading(prj, k) + " の考慮SW", {"考慮しない", "考慮する"});
     g.SetColHint(c, kKntHint);
   }
   g.SetColLayoutCode(0, 4);

@@ -17,6 +17,8 @@ inline constexpr std::array<const char*, kCaseCnt> kExtForceFrameCaptions = {
     "L.W.L. 常  時", "L.W.L. 地震時",   "L.W.L. 引波時",   "H.W.L. 常  時",  "H.W.L. 地震時",
     "H.W.L. 引波時", "任意潮位 常  時", "任意潮位 地震時", "任意潮位 引波時"};
 inline constexpr const char* kExtForceGridName = "GAIRYOKU";
+// The page as its messages name it.
+inline constexpr const char* kExtForcePageCaption = "他外力";
 inline constexpr const char* kExtForceCheckCaption = "確認";
 inline constexpr const char* kExtForceCheckText =
     "検討点追加後、その他外力の設定が行われていません。\r\n"

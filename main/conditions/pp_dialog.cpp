@@ -82,6 +82,7 @@ void FillPpSoilGrid(plat::GridCells& g, const Project& prj) {
       1, [](std::string_view typed) { return plat::format_number(SwOfCell(typed) - 1, "0"); });
   // The cell shows Sw - 1: 0 not computed, 1 computed, as the note under the table says.
   g.SetColCodes(1, 0, 1);
+  g.SetColCodeWords(1, "SW 受働土圧計算", {"計算しない", "計算する"});
   Shape(g);
   for (int c = 1; c < 10; ++c) {
     g.SetColWidth(c, 850);

@@ -153,6 +153,9 @@ private:
         {&eng::rel::pull_out_gamma, &RelationChecker::PullOutGammas},
         {&eng::rel::pull_out_gamma_dry, &RelationChecker::PullOutDryRows},
         {&eng::rel::block_buoyancy, &RelationChecker::BlockBuoyancy},
+        // other forces
+        {&eng::rel::gai_moment_given, &RelationChecker::GaiMomentsGiven},
+        {&eng::rel::gai_unused, &RelationChecker::GaiUnused},
     };
     for (const auto& [row, find] : kFinders)
       if (row == &r)
@@ -785,6 +788,44 @@ private:
       return {};
     return {"  設置位置 (" + F3(prj_.AnkaX) + ", " + F3(prj_.AnkaY) +
             ") ,   関連ブロックからの距離 = " + F3(d)};
+  }
+
+  // other forces: the forces stored for the computed cases, each named by its table and row.
+  template <class F> void EachForce(F&& f) const {
+    for (int c = 0; c < kCaseCnt; ++c) {
+      if (prj_.CaseSw[c] != 1)
+        continue;
+      for (int r = 0; r < std::clamp(prj_.GaiCnt[c], 0, kGaiMax); ++r) {
+        const GaiRec& g = prj_.GaiDat[r][c];
+        f(g, "  " + eng::given_table_caption(c) + "   No." + std::to_string(r + 1) + " " + g.Name);
+      }
+    }
+  }
+
+  bool UsedAtSomePoint(const GaiRec& g) const {
+    for (int k = 0; k < KntCount(prj_); ++k)
+      if (g.Use[k] != 0)
+        return true;
+    return false;
+  }
+
+  Lines GaiMomentsGiven() const {
+    Lines lines;
+    EachForce([&](const GaiRec& g, const std::string& at) {
+      if (UsedAtSomePoint(g) && eng::gai_moment_lost(g.X, g.Y, g.MSw, g.MV, g.MH))
+        lines.push_back(at + "   X = " + F3(g.X) + " ,   Y = " + F3(g.Y) + " ,   MV = " + F3(g.MV) +
+                        " ,   MH = " + F3(g.MH));
+    });
+    return lines;
+  }
+
+  Lines GaiUnused() const {
+    Lines lines;
+    EachForce([&](const GaiRec& g, const std::string& at) {
+      if (!UsedAtSomePoint(g) && eng::gai_has_values(g.V, g.H, g.MSw, g.MV, g.MH))
+        lines.push_back(at + "   V = " + F3(g.V) + " ,   H = " + F3(g.H));
+    });
+    return lines;
   }
 
   const Project& prj_;

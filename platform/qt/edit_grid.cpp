@@ -172,9 +172,13 @@ public:
       text = box->currentText();
     else if (auto* line = qobject_cast<QLineEdit*>(editor))
       text = line->text();
-    // A refused text leaves the cell as it was.
-    if (grid_->cells_.Commit(index.row(), index.column(), from_qstring(text)))
+    // A refused text leaves the cell as it was; a code column says why.
+    const std::string typed = from_qstring(text);
+    if (grid_->cells_.Commit(index.row(), index.column(), typed))
       grid_->Refresh();
+    else if (grid_->cells_.IsCodeCol(index.column()) &&
+             grid_->cells_.CanEdit(index.row(), index.column()))
+      grid_->SayRefused(index.column(), typed);
   }
 
 private:
@@ -469,6 +473,18 @@ int EditGrid::FirstVisibleRow() const {
 }
 int EditGrid::FirstVisibleCol() const {
   return std::max(columnAt(0), 0);
+}
+
+void EditGrid::SayRefused(int col, const std::string& typed) {
+  if (!msg_)
+    return;
+  // After the editor has closed: a box inside the commit would take the focus from it.
+  QMetaObject::invokeMethod(
+      this,
+      [this, text = cells_.CodeRefusal(col, typed)] {
+        msg_->Show(text, msg_caption_, qlv::MsgIcon::Warning);
+      },
+      Qt::QueuedConnection);
 }
 
 void EditGrid::CommitEdit() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/grid_cells.h"
+#include "platform/messages.h"
 
 namespace plat {
 
@@ -93,6 +94,13 @@ public:
   void SetRowOptions(bool flag, int n) { PrepareLayout(flag, n); }
   void ExtraStyle(bool on) { SetOptionFlag(on); }
 
+  // Where the refusal of a code typed into a code column is said (GridCells::CodeRefusal), in a
+  // box of that caption, once the editor has closed.
+  void SetMessages(qlv::UserMessages* msg, std::string caption) {
+    msg_ = msg;
+    msg_caption_ = std::move(caption);
+  }
+
   // After a user's commit, paste or Delete changed a cell; never after a code write.
   std::function<void()> ContentChanged;
   // The scroll bars moved: the first visible row and column.
@@ -111,6 +119,7 @@ protected:
 private:
   friend class EditGridDelegate;
   void ShowCell(int row, int col);
+  void SayRefused(int col, const std::string& typed);
   void ShowHint(int col);
   // Heights of the heading rows and widths of the label columns, in pixels.
   int FrozenHeight() const;
@@ -136,6 +145,8 @@ private:
   bool show_hints_ = false;
   bool option_flag_ = false;
   std::string grid_name_;
+  qlv::UserMessages* msg_ = nullptr;
+  std::string msg_caption_;
 };
 
 } // namespace plat

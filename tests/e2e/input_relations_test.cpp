@@ -129,6 +129,19 @@ void GivenLevels(Project& p, double shift) {
     }
 }
 
+// A bollard pull of 35 kN/m at (10.5, 3) in the first table (L.W.L., normal) of the caisson
+// sample, which holds no other force, as a new row of the page leaves it: the switch `msw`
+// (1 the empty cell), both moments 0 and the consider cell of its one study point `use`.
+void AddBollardPull(Project& p, int msw, int use) {
+  p.GaiCnt[0] = 1;
+  qlv::GaiRec& f = p.GaiDat[0][0];
+  f.Name = "けん引力";
+  f.V = 0, f.H = 35, f.X = 10.5, f.Y = 3;
+  f.MSw = msw;
+  f.MV = f.MH = 0;
+  f.Use[0] = use;
+}
+
 // The lines of the files count from 1. VNQBLK.CAL: two head lines, then slot 0 (the caisson's
 // record of 63 lines, its unit weights on record line 8 and the fill layers' submerged ones on
 // line 31), then slot 1 from line 66. VNQJKN.CAL: the crown on line 184; with NM embankment
@@ -519,6 +532,16 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
        },
        "  ブロックB   飽和 = 22.600 ,   水中 = 20.000 ,   差 = 2.600 ,   水の単位体積重量 = 10.100",
        ""}}},
+    // other forces
+    {"gai_moment_given",
+     {{"bollard pull at (10.5, 3) with its switch cell left empty", "caisson",
+       [](Project& p) { AddBollardPull(p, 1, 1); },
+       "  L.W.L. 常時   No.1 けん引力   X = 10.500 ,   Y = 3.000 ,   MV = 0.000 ,   MH = 0.000",
+       ""}}},
+    {"gai_unused",
+     {{"bollard pull ticked at no study point", "caisson",
+       [](Project& p) { AddBollardPull(p, 0, 0); },
+       "  L.W.L. 常時   No.1 けん引力   V = 0.000 ,   H = 35.000", ""}}},
 };
 
 const qlv::MessageRecorder::Entry* BoxOf(const qlv::MessageRecorder& msg, const eng::Relation& r,
@@ -715,6 +738,24 @@ TEST(InputRelations, SoundNeighboursPass) {
        true},
       {"anchor head inside the cap", eng::rel::anchor_head_off_wall, "coverage",
        [](Project& p) { p.AnkaY = 1.0; }, true},
+      // other forces
+      {"bollard pull with computed moments", eng::rel::gai_moment_given, "caisson",
+       [](Project& p) { AddBollardPull(p, 0, 1); }, false},
+      {"bollard pull at the origin with its moments given", eng::rel::gai_moment_given, "caisson",
+       [](Project& p) {
+         AddBollardPull(p, 1, 1);
+         p.GaiDat[0][0].X = p.GaiDat[0][0].Y = 0;
+       },
+       false},
+      {"bollard pull ticked at its study point", eng::rel::gai_unused, "caisson",
+       [](Project& p) { AddBollardPull(p, 0, 1); }, false},
+      {"unticked bollard pull in a case not computed", eng::rel::gai_unused, "caisson",
+       [](Project& p) {
+         AddBollardPull(p, 0, 0);
+         std::swap(p.GaiDat[0][0], p.GaiDat[0][2]);
+         std::swap(p.GaiCnt[0], p.GaiCnt[2]);
+       },
+       false},
   };
   for (const Neighbour& c : cases) {
     SCOPED_TRACE(c.what);

@@ -106,22 +106,25 @@ TEST_F(GridCellsTest, NumberCellsKeepFullWidthNumbersInAsciiAndTextCellsAsTyped)
   EXPECT_EQ(g.CellText(3, 4), "-4");
 }
 
-// A switch typed as a number takes only its codes, read as the column keeps them; a refused
-// commit leaves the cell as it was. An emptied cell holds no code and is taken.
+// A switch typed as a number takes only its codes, typed whole; a refused commit leaves the cell
+// as it was, and the refusal names the column and its codes. An emptied cell holds no code and
+// is taken.
 TEST_F(GridCellsTest, CodeColumnRefusesEveryValueOutsideItsCodes) {
   g.SetColFormat(3, "0");
   g.SetColStoreRule(3, [](std::string_view typed) {
     return plat::format_number(plat::leading_int16(typed), "0");
   });
   g.SetColCodes(3, 0, 3);
+  g.SetCellText(0, 3, "抜出し\r\nSW");
   const struct {
     const char* typed;
     bool taken;
     const char* kept;
   } cases[] = {
-      {"0", true, "0"},   {"3", true, "3"},      {"2.4", true, "2"}, {"３", true, "3"},
-      {"4", false, "1"},  {"-1", false, "1"},    {"5", false, "1"},  {"3.5", false, "1"},
-      {"abc", true, "0"}, {"99999", false, "1"}, {"", true, ""},
+      {"0", true, "0"},     {"3", true, "3"},      {"３", true, "3"},   {" 2 ", true, "2"},
+      {"2.0", true, "2"},   {"2.4", false, "1"},   {"0.5", false, "1"}, {"4", false, "1"},
+      {"-1", false, "1"},   {"5", false, "1"},     {"3.5", false, "1"}, {"abc", false, "1"},
+      {"2abc", false, "1"}, {"99999", false, "1"}, {"", true, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -129,6 +132,14 @@ TEST_F(GridCellsTest, CodeColumnRefusesEveryValueOutsideItsCodes) {
     EXPECT_EQ(g.Commit(1, 3, c.typed), c.taken);
     EXPECT_EQ(g.CellText(1, 3), c.kept);
   }
+  EXPECT_TRUE(g.IsCodeCol(3));
+  EXPECT_FALSE(g.IsCodeCol(2));
+  EXPECT_EQ(g.CodeRefusal(3, "2.4"), "「抜出しSW」には 0、1、2、3 のいずれかを入力して下さい。\r\n"
+                                     "入力された「2.4」は設定できません。");
+  g.SetColCodeWords(3, "考慮SW", {"考慮しない", "考慮する"});
+  EXPECT_EQ(g.CodeRefusal(3, "5"),
+            "「考慮SW」には 0（考慮しない）、1（考慮する）、2、3 のいずれかを入力して下さい。\r\n"
+            "入力された「5」は設定できません。");
   // Pasted, a value outside the codes is skipped like any refused cell.
   g.SetCellText(2, 3, "1");
   g.Paste(2, 3, "7");

@@ -348,6 +348,7 @@ void FrmBlkKsn::BuildPage3() {
   Lbl_KS3_ = Caption(p, "", 6900, 100, 1200);
   Dflg_Ks_ = new plat::EditGrid(p);
   Dflg_Ks_->setObjectName("Dflg_Ks");
+  Dflg_Ks_->SetMessages(&msg_, KsnCaption(f_));
   PlaceTwips(Dflg_Ks_, 4080, 420, 6840, 2130);
   Dflg_Ks_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   MSFlexGrid1_ = new plat::DisplayGrid(p);

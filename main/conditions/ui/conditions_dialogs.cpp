@@ -318,7 +318,8 @@ void FrmPSafetyFactor::Export() {
 
 // ---------------------------------------------------------------------------------------------
 
-FrmInpPp::FrmInpPp(Project& prj, QWidget* parent) : QDialog(parent), prj_(prj) {
+FrmInpPp::FrmInpPp(Project& prj, UserMessages& msg, QWidget* parent)
+    : QDialog(parent), prj_(prj), msg_(msg) {
   FixedDialog(this, "受働抵抗", 10500, 7740);
   auto* layout = new QVBoxLayout(this);
   tabs_ = new QTabWidget;
@@ -380,6 +381,7 @@ FrmInpPp::FrmInpPp(Project& prj, QWidget* parent) : QDialog(parent), prj_(prj) {
   for (int tide = 0; tide < 3; ++tide)
     DGridPpA_[tide]->SetCells(f.DGridPpA[tide]);
   DGridPpB_->SetCells(f.DGridPpB);
+  DGridPpB_->SetMessages(&msg_, "受働抵抗");
   // The values keep any double; the columns hold a sign and five integer digits whole.
   constexpr const char* kPpWidest = "-99999.999";
   for (plat::EditGrid* g : DGridPpA_)
@@ -420,8 +422,8 @@ void FrmInpPp::Finish() {
   accept();
 }
 
-void OpenPpDialog(Project& prj, QWidget* parent) {
-  FrmInpPp dialog(prj, parent);
+void OpenPpDialog(Project& prj, UserMessages& msg, QWidget* parent) {
+  FrmInpPp dialog(prj, msg, parent);
   dialog.exec();
 }
 

@@ -71,7 +71,8 @@ private:
 
 class FrmInpPp : public QDialog {
 public:
-  FrmInpPp(Project& prj, QWidget* parent = nullptr);
+  // msg says why a switch cell refuses what was typed.
+  FrmInpPp(Project& prj, UserMessages& msg, QWidget* parent = nullptr);
   plat::EditGrid* GridA(int tide) const { return DGridPpA_[tide]; }
   plat::EditGrid* GridB() const { return DGridPpB_; }
   QTabWidget* Tabs() const { return tabs_; }
@@ -80,6 +81,7 @@ public:
 
 private:
   Project& prj_;
+  UserMessages& msg_;
   std::array<plat::EditGrid*, 3> DGridPpA_{};
   plat::EditGrid* DGridPpB_ = nullptr;
   std::array<plat::OptionGroup, 3> options_; // Option3, Option1, Option2
@@ -87,6 +89,6 @@ private:
 };
 
 // Opens the passive-resistance dialog over parent (the study-point page's button).
-void OpenPpDialog(Project& prj, QWidget* parent);
+void OpenPpDialog(Project& prj, UserMessages& msg, QWidget* parent);
 
 } // namespace qlv

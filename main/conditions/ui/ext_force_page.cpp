@@ -56,8 +56,10 @@ void ExtForcePageWidget::ReadForm(ExtForceForm& f) {
 ExtForceInputPage::ExtForceInputPage(PageHost host, ExtForcePageWidget& w,
                                      std::function<void(const std::string&)> panel1)
     : host_(host), w_(w) {
-  for (int i = 0; i < kCaseCnt; ++i)
+  for (int i = 0; i < kCaseCnt; ++i) {
     w_.Table(i)->SetHintPanel(panel1);
+    w_.Table(i)->SetMessages(&host_.msg, kExtForcePageCaption);
+  }
 }
 
 void ExtForceInputPage::Load() {

@@ -284,7 +284,7 @@ void Form1::RegisterDialogs() {
         prj, sh_.ports.msg, args(c),
         [this, &prj] { return PickShbShape(prj, sh_.ports.msg, this); }, this);
   };
-  bd.FrmInpPp = [this](Project& prj) { OpenPpDialog(prj, this); };
+  bd.FrmInpPp = [this](Project& prj) { OpenPpDialog(prj, sh_.ports.msg, this); };
   DialogLauncher& dl = sh_.launcher;
   dl.Register(DialogId::FrmTrialKh, [this] {
     FrmTrialKh d(sh_.prj(), sh_.WorkDir(), sh_.ports.msg, this);

@@ -70,4 +70,32 @@ TEST(RelationJudgements, EdgesOfTheRows) {
   EXPECT_FALSE(eng::action_point_not_below(-11.5002, -11.5));
 }
 
+// other forces: a force the page keeps, and one placed at a point whose moments are given as 0.
+// The tolerance is 0.0001, strictly exceeded.
+TEST(OtherForces, ValuesAndLostMomentsAsThePageKeepsThem) {
+  const struct {
+    const char* what;
+    double v, h, x, y;
+    int msw;
+    double mv, mh;
+    bool values, lost;
+  } cases[] = {
+      {"bollard pull at a point, switch cell empty", 0, 35, 10.5, 3, 1, 0, 0, true, true},
+      {"the same with computed moments", 0, 35, 10.5, 3, 0, 0, 0, true, false},
+      {"the same with its moment given", 0, 35, 10.5, 3, 1, 0, 367.5, true, false},
+      {"at the origin, moments given as 0", 5, 0, 0, 0, 1, 0, 0, true, false},
+      {"y of 0.0001 only", 5, 0, 0, 0.0001, 1, 0, 0, true, false},
+      {"y of 0.00011", 5, 0, 0, 0.00011, 1, 0, 0, true, true},
+      {"a given moment alone", 0, 0, 1, 1, 1, 5, 0, true, false},
+      {"a moment typed under computed moments", 0, 0, 1, 1, 0, 5, 0, false, false},
+      {"V of 0.0001", 0.0001, 0, 0, 0, 0, 0, 0, false, false},
+      {"V of 0.00011", 0.00011, 0, 0, 0, 0, 0, 0, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(eng::gai_has_values(c.v, c.h, c.msw, c.mv, c.mh), c.values);
+    EXPECT_EQ(eng::gai_moment_lost(c.x, c.y, c.msw, c.mv, c.mh), c.lost);
+  }
+}
+
 } // namespace

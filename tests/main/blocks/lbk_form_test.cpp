@@ -48,7 +48,8 @@ TEST_F(LbkFormTest, InclinedFrontEffectiveThickness) {
   EXPECT_EQ(f.Lbl_LB3[1], "8.910");
   EXPECT_FALSE(qlv::ConfirmLbkForm(f, prj, msg));
   ASSERT_EQ(msg.entries.size(), 1u);
-  EXPECT_EQ(msg.entries[0].text, "入力に誤りがあります。");
+  EXPECT_EQ(msg.entries[0].text, "入力に誤りがあります。(Ha:前壁鉛直部高)\r\n"
+                                 "Ha:前壁鉛直部高はH：全高より小さい値を入力して下さい。");
 }
 
 TEST_F(LbkFormTest, CounterfortsPlacedAcrossTheWidth) {
@@ -57,14 +58,20 @@ TEST_F(LbkFormTest, CounterfortsPlacedAcrossTheWidth) {
     const char* bb;
     bool stored;
     double butt0, butt1;
+    const char* refusal = "";
   };
   // B 10, Tf 0.5: two at Bb 4 leave (10 - 4 - 0.5) / 2 = 2.75 outside and 4 - 0.5 = 3.5
   // between; one stands at (10 - 0.5) / 2 = 4.75 and keeps the stored gap.
-  const Case cases[] = {{"2", "4", true, 2.75, 3.5},
-                        {"1", "4", true, 4.75, 9},
-                        {"3", "4", false, 0, 9},
-                        {"2", "0.4", false, 0, 9},  // Bb < Tf
-                        {"2", "9.6", false, 0, 9}}; // Bb + Tf > B
+  const Case cases[] = {
+      {"2", "4", true, 2.75, 3.5},
+      {"1", "4", true, 4.75, 9},
+      {"3", "4", false, 0, 9, "入力に誤りがあります。(扶壁数)\r\n1 または 2 を入力して下さい。"},
+      {"2", "0.4", false, 0, 9,
+       "入力に誤りがあります。(Bb：扶壁間隔)"
+       "\r\nBb：扶壁間隔はTf：扶壁厚以上の値を入力して下さい。"},
+      {"2", "9.6", false, 0, 9,
+       "入力に誤りがあります。(Bb：扶壁間隔)"
+       "\r\nBb：扶壁間隔＋Tf：扶壁厚はB：全幅以下にして下さい。"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.count) + " at " + c.bb);
     qlv::ResetProjectData(prj);
@@ -81,7 +88,7 @@ TEST_F(LbkFormTest, CounterfortsPlacedAcrossTheWidth) {
       EXPECT_DOUBLE_EQ(prj.BlkDat[0].LbkButt[1], c.butt1);
     } else {
       ASSERT_EQ(msg.entries.size(), 1u);
-      EXPECT_EQ(msg.entries[0].text, "入力に誤りがあります。");
+      EXPECT_EQ(msg.entries[0].text, c.refusal);
     }
   }
   msg.entries.clear();
@@ -106,7 +113,50 @@ TEST_F(LbkFormTest, HeightBelowTheSlabIsRefused) {
     f.txt_LB2[1] = "0.8";
     EXPECT_FALSE(qlv::ConfirmLbkForm(f, prj, msg));
     ASSERT_EQ(msg.entries.size(), 1u);
-    EXPECT_EQ(msg.entries[0].text, "入力に誤りがあります。");
+    EXPECT_EQ(msg.entries[0].text,
+              "入力に誤りがあります。(H：全高)\r\nH：全高はTt：底版厚以上の値を入力して下さい。");
+    EXPECT_EQ(prj.BlkCnt, 0);
+  }
+}
+
+// Each rule of the confirm names the box it refuses, by its caption on the page, and the rule
+// it breaks, on the example of shape 1 with one value changed.
+TEST_F(LbkFormTest, EachRefusalNamesItsBoxAndItsRule) {
+  const struct {
+    const char* what;
+    int page; // 1: txt_LB1, 2: txt_LB2
+    int box;
+    const char* typed;
+    const char* refusal;
+  } cases[] = {
+      {"front wall thicker than the block is deep", 2, 3, "5",
+       "(L：全奥行)\r\nTz：前壁厚＋Lf:扶壁天端長がL：全奥行を超えています。"},
+      {"no depth", 2, 0, "0", "(L：全奥行)\r\n0より大きい値を入力して下さい。"},
+      {"counterfort height below 0", 2, 7, "-1", "(Hf:扶壁背面高)\r\n0以上の値を入力して下さい。"},
+      {"footing without height", 2, 10, "0", "(Ha：ﾌｰﾁﾝｸﾞ高)\r\n0より大きい値を入力して下さい。"},
+      {"footing haunch below 0", 2, 11, "-0.1", "(Sa：ﾌｰﾁﾝｸﾞﾊﾝﾁ)\r\n0以上の値を入力して下さい。"},
+      {"no unit weight in water", 1, 2, "0",
+       "(単位体積重量 水中)\r\n0より大きい値を入力して下さい。"},
+      {"counterfort higher than the wall above the slab", 2, 7, "4.5",
+       "(H：全高)\r\nTt：底版厚＋Hf:扶壁背面高がH：全高を超えています。"},
+      {"haunch deeper than the slab behind the wall", 2, 8, "3.5",
+       "(L：全奥行)\r\nTz：前壁厚＋Sh：ﾊﾝﾁ幅がL：全奥行を超えています。"},
+      {"haunches wider than the block", 2, 8, "5",
+       "(B：全幅)\r\n扶壁数×（2×Sh：ﾊﾝﾁ幅＋Tf：扶壁厚）がB：全幅を超えています。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv::ResetProjectData(prj);
+    msg.entries.clear();
+    f = {};
+    Register();
+    EnterExample();
+    std::string& box =
+        c.page == 1 ? f.txt_LB1[static_cast<size_t>(c.box)] : f.txt_LB2[static_cast<size_t>(c.box)];
+    box = c.typed;
+    EXPECT_FALSE(qlv::ConfirmLbkForm(f, prj, msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text, std::string("入力に誤りがあります。") + c.refusal);
     EXPECT_EQ(prj.BlkCnt, 0);
   }
 }

@@ -119,6 +119,7 @@ void TickEveryCase(qlv_test::SampleWindow& s) {
 std::string TypeIntoCell(plat::EditGrid* g, int row, int col, const QString& text) {
   qlv_test::ClickCell(g, row, col);
   qlv_test::TypeKeys(text + "\n");
+  QApplication::processEvents(); // a refusal is said once the editor has closed
   return g->CellText(row, col);
 }
 
@@ -464,7 +465,7 @@ TEST(EveryDialog, ConditionAndCheckDialogsTakeFullWidthNumbersAsTheirAsciiKeys) 
     SweepDialog(d, {}, "partial factors");
   }
   {
-    qlv::FrmInpPp d(prj);
+    qlv::FrmInpPp d(prj, sp.msg);
     SweepDialog(d, {}, "passive resistance");
   }
   {
@@ -648,7 +649,7 @@ TEST(FullWidthInput, ReachesTheProjectAndTheCalculationInputOnEveryKindOfPage) {
     QTest::mouseClick(d.Cmd(0), Qt::LeftButton);
   }
   {
-    qlv::FrmInpPp d(prj);
+    qlv::FrmInpPp d(prj, s.msg());
     ASSERT_TRUE(qlv_test::Activate(d));
     TypeIntoCell(d.GridA(0), 1, 1, QString::fromUtf8("１００")); // R, L.W.L. normal, point a
     qlv_test::click_tab(d.Tabs(), 3);
@@ -820,29 +821,43 @@ TEST(NameLimits, EveryNameGoingIntoAFieldOfTheFilesStopsAtTheField) {
 
 namespace {
 
-// A switch typed as a number into a grid column: each code is taken, and values outside its codes
-// leave the cell as it was.
-void ExpectOnlyCodes(plat::EditGrid* g, int col, int lo, int hi, const std::string& where) {
+// A switch typed as a number into a grid column: each code is taken; values outside its codes,
+// fractions (which would round to a code) and letters leave the cell as it was, each with a
+// message that gives the codes lo..hi and what was typed.
+void ExpectOnlyCodes(plat::EditGrid* g, int col, int lo, int hi, qlv::MessageRecorder& msg,
+                     const std::string& where) {
   ASSERT_NE(g, nullptr) << where;
   const int row = qlv_test::FirstEditableRow(g, col);
   ASSERT_LT(row, g->RowCount()) << where << ": no row takes typing";
-  const std::string outside[] = {std::to_string(lo - 1), std::to_string(hi + 1), "5", "99999",
-                                 "-3"};
+  const std::string outside[] = {
+      std::to_string(lo - 1),    std::to_string(hi + 1),    "5", "99999", "-3",
+      std::to_string(lo) + ".5", std::to_string(hi) + ".5", "x"};
   for (int code = lo; code <= hi; ++code) {
     const std::string c = std::to_string(code);
+    msg.entries.clear();
     EXPECT_EQ(TypeIntoCell(g, row, col, QString::fromStdString(c)), c) << where;
-    for (const std::string& v : outside)
+    EXPECT_TRUE(msg.entries.empty()) << where << ": " << c << " refused";
+    for (const std::string& v : outside) {
+      msg.entries.clear();
       EXPECT_EQ(TypeIntoCell(g, row, col, QString::fromStdString(v)), c)
           << where << ": " << v << " typed over " << c;
+      ASSERT_EQ(msg.entries.size(), 1u) << where << ": " << v << " refused without a word";
+      const std::string& text = msg.entries[0].text;
+      EXPECT_FALSE(msg.entries[0].caption.empty()) << where;
+      EXPECT_NE(text.find("「" + v + "」"), std::string::npos) << where << ": " << text;
+      for (int k = lo; k <= hi; ++k)
+        EXPECT_NE(text.find(std::to_string(k)), std::string::npos)
+            << where << ": code " << k << " not named in " << text;
+    }
   }
 }
 
 } // namespace
 
-// Every switch that is typed as a number takes only its codes: the consider flags of the other
-// forces (0 or 1) at each study point in each of the nine tables, the passive-resistance switch
-// (0 or 1) and the pull-out switch of a cellular block's fill layers (0 to 3). What is stored is
-// a code.
+// Every switch that is typed as a number takes only its codes, and says which when it refuses:
+// the consider flags of the other forces (0 or 1) at each study point in each of the nine
+// tables, the passive-resistance switch (0 or 1) and the pull-out switch of a cellular block's
+// fill layers (0 to 3). What is stored is a code.
 TEST(TypedCodes, EverySwitchTypedAsANumberTakesOnlyItsCodes) {
   qlv_test::qt_app();
   qlv_test::SampleWindow s("caisson");
@@ -859,7 +874,7 @@ TEST(TypedCodes, EverySwitchTypedAsANumberTakesOnlyItsCodes) {
     // A force in the first row, so that the row is stored.
     TypeIntoCell(g, 1, 2, "10");
     for (int k = 0; k < prj.KntCnt; ++k)
-      ExpectOnlyCodes(g, 13 + k, 0, 1,
+      ExpectOnlyCodes(g, 13 + k, 0, 1, s.msg(),
                       "other forces " + std::to_string(i) + " point " + std::to_string(k));
   }
   ASSERT_NE(s.open_page(4), nullptr); // leaving the page stores it
@@ -869,10 +884,10 @@ TEST(TypedCodes, EverySwitchTypedAsANumberTakesOnlyItsCodes) {
         EXPECT_EQ(prj.GaiDat[r][i].Use[k], 1) << i << " " << r << " " << k;
 
   {
-    qlv::FrmInpPp d(prj);
+    qlv::FrmInpPp d(prj, s.msg());
     ASSERT_TRUE(qlv_test::Activate(d));
     qlv_test::click_tab(d.Tabs(), 3);
-    ExpectOnlyCodes(d.GridB(), 1, 0, 1, "passive resistance");
+    ExpectOnlyCodes(d.GridB(), 1, 0, 1, s.msg(), "passive resistance");
     QTest::mouseClick(qlv_test::ButtonCaptioned(d, "終  了"), Qt::LeftButton);
     for (const qlv::PpRec& pp : prj.PpDat)
       EXPECT_TRUE(pp.Sw == 1 || pp.Sw == 2) << pp.Sw;
@@ -896,5 +911,30 @@ TEST(TypedCodes, EverySwitchTypedAsANumberTakesOnlyItsCodes) {
   // The pull-out column is the last one, headed "抜出しSW".
   const int out = layers->ColCount() - 1;
   ASSERT_EQ(layers->CellText(0, out), "抜出しSW");
-  ExpectOnlyCodes(layers, out, 0, 3, "cellular fill layers");
+  ExpectOnlyCodes(layers, out, 0, 3, cellular.msg, "cellular fill layers");
+}
+
+// The one code typed into a box, the L-shaped block's counterfort count (1 or 2, one character):
+// another count warns as the box is left and stays (the confirm then refuses it, naming the box).
+TEST(TypedCodes, TheCounterfortCountWarnsAsTheBoxIsLeft) {
+  qlv_test::qt_app();
+  SampleProject sp("l_block");
+  int free_slot = -1;
+  for (int i = qlv::kBlkMax - 1; i >= 0; --i)
+    if (sp.prj.BlkDat[i].Kind == qlv::kKindEmpty)
+      free_slot = i;
+  ASSERT_GE(free_slot, 0);
+  for (const char* typed : {"3", "0", "x", "５"}) {
+    SCOPED_TRACE(typed);
+    sp.msg.entries.clear();
+    qlv::FrmBlkLbk d(sp.prj, sp.msg, {free_slot, true, 4});
+    ASSERT_TRUE(qlv_test::Activate(d));
+    const std::string kept = plat::from_qstring(qlv_test::TypeIntoBox(d.Lb1(3), typed));
+    ASSERT_EQ(sp.msg.entries.size(), 1u);
+    EXPECT_EQ(sp.msg.entries[0].text, "扶壁数は、1 or 2 を指定して下さい。");
+    EXPECT_EQ(sp.msg.entries[0].caption, "ERROR");
+    // Shown in the pattern "0" of the box: letters read as 0.
+    EXPECT_EQ(kept, std::string(typed) == "x" ? "0" : std::string(typed) == "５" ? "5" : typed);
+    d.hide();
+  }
 }

@@ -99,10 +99,11 @@ void TypeAndReturn(plat::EditGrid* g, const QString& text) {
   QApplication::processEvents();
 }
 
-// Typed into a consider cell: the store rounds a half to the even integer, and the cell shows
-// what it keeps, both right after Return and after the page is left and shown again. It keeps only
-// 0 or 1: a value that rounds to 2 leaves the cell as it was.
-TEST_F(UserDriveTest, ConsiderCellTypedAndCommittedWithReturnStoresAndShowsTheStoreRounding) {
+// Typed into a consider cell: the cell shows what it keeps, both right after Return and after the
+// page is left and shown again. It keeps only 0 or 1 typed whole: anything else, a fraction that
+// the store would round to a code included, leaves the cell as it was and says which codes it
+// takes.
+TEST_F(UserDriveTest, ConsiderCellTypedAndCommittedWithReturnStoresAndShowsItsCode) {
   OpenSample("caisson");
   qlv::Project& prj = sh_->prj();
   ASSERT_GE(prj.KntCnt, 1);
@@ -110,10 +111,13 @@ TEST_F(UserDriveTest, ConsiderCellTypedAndCommittedWithReturnStoresAndShowsTheSt
   prj.GaiCnt[0] = 1;
   prj.GaiDat[0][0].Name = "係船柱牽引力";
   prj.GaiDat[0][0].H = 35;
+  prj.GaiDat[0][0].Use[0] = 0;
   const struct {
     const char* typed;
     int kept;
-  } cases[] = {{"0.5", 0}, {"1", 1}, {"1.5", 1}, {"2.5", 1}, {"-0.5", 0}};
+    bool refused;
+  } cases[] = {{"0.5", 0, true}, {"1", 1, false},   {"1.5", 1, true},
+               {"2.5", 1, true}, {"-0.5", 1, true}, {"0", 0, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     Page(2);
@@ -130,7 +134,15 @@ TEST_F(UserDriveTest, ConsiderCellTypedAndCommittedWithReturnStoresAndShowsTheSt
     const QPoint label = g->viewport()->mapTo(g, g->visualRect(g->currentIndex()).center());
     const QModelIndex seen = CellSeenAt(g, QPoint(g->frameWidth() + 3, label.y()));
     EXPECT_EQ(std::pair(seen.row(), seen.column()), std::pair(1, 0));
+    msg_.entries.clear();
     TypeAndReturn(g, QString::fromUtf8(c.typed));
+    QApplication::processEvents(); // a refusal is said once the editor has closed
+    ASSERT_EQ(msg_.entries.size(), c.refused ? 1u : 0u);
+    if (c.refused) {
+      EXPECT_EQ(msg_.entries[0].caption, "他外力");
+      EXPECT_NE(msg_.entries[0].text.find(std::string("「") + c.typed + "」"), std::string::npos)
+          << msg_.entries[0].text;
+    }
     const std::string kept = std::to_string(c.kept);
     EXPECT_EQ(g->CellText(1, col), kept);
     EXPECT_EQ(plat::from_qstring(g->item(1, col)->text()), kept);

@@ -766,7 +766,7 @@ TEST_P(SampleWindows, InputPagesInEveryState) {
     }
   }
   {
-    qlv::FrmInpPp d(sh.prj(), &w);
+    qlv::FrmInpPp d(sh.prj(), msg_, &w);
     d.show();
     QApplication::processEvents();
     for (int k = 0; k < d.Tabs()->count(); ++k) {

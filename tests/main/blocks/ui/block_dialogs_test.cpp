@@ -273,16 +273,25 @@ TEST_F(BlockDialogsTest, LShapedSectionsThatCannotStandAreRefused) {
     const char* dims;  // the thirteen boxes, blank-separated
     const char* layer; // one backfill layer of this thickness, or none
     bool stored;
+    const char* refusal = ""; // after "入力に誤りがあります。": the box and the rule
   };
   const Case cases[] = {
-      {"H = Tt, Hf 1", 0, "1", "4 0.5 10 0.6 0.5 0.5 0.4 1 0 1 0.5 0 0", nullptr, false},
-      {"Hf above H - Tt", 0, "1", "4 5 10 0.6 0.5 0.5 0.4 6 0 1 0.5 0 0", "4.5", false},
-      {"Lf beyond L - Tz", 0, "1", "4 5 10 0.6 0.5 0.5 3.5 2 0 1 0.5 0 0", "4.5", false},
-      {"haunch beyond L - Tz", 3, "1", "4 5 10 0.6 0.5 0.5 0.4 2 3.5 0 0 0 0", "4.5", false},
-      {"haunches wider than B", 1, "2", "4 5 6 0.6 0.5 0.5 0.4 2 1.3 1 0.5 0 3", "4.5", false},
+      {"H = Tt, Hf 1", 0, "1", "4 0.5 10 0.6 0.5 0.5 0.4 1 0 1 0.5 0 0", nullptr, false,
+       "(H：全高)\r\nTt：底版厚＋Hf:扶壁背面高がH：全高を超えています。"},
+      {"Hf above H - Tt", 0, "1", "4 5 10 0.6 0.5 0.5 0.4 6 0 1 0.5 0 0", "4.5", false,
+       "(H：全高)\r\nTt：底版厚＋Hf:扶壁背面高がH：全高を超えています。"},
+      {"Lf beyond L - Tz", 0, "1", "4 5 10 0.6 0.5 0.5 3.5 2 0 1 0.5 0 0", "4.5", false,
+       "(L：全奥行)\r\nTz：前壁厚＋Lf:扶壁天端長がL：全奥行を超えています。"},
+      {"haunch beyond L - Tz", 3, "1", "4 5 10 0.6 0.5 0.5 0.4 2 3.5 0 0 0 0", "4.5", false,
+       "(L：全奥行)\r\nTz：前壁厚＋Sh：ﾊﾝﾁ幅がL：全奥行を超えています。"},
+      {"haunches wider than B", 1, "2", "4 5 6 0.6 0.5 0.5 0.4 2 1.3 1 0.5 0 3", "4.5", false,
+       "(B：全幅)\r\n扶壁数×（2×Sh：ﾊﾝﾁ幅＋Tf：扶壁厚）がB：全幅を超えています。"},
       {"inclined, heel cut past the slab", 2, "1", "4 5 10 0.6 0.5 0.5 0.4 1 0 0.5 5 0 0", nullptr,
-       false},
-      {"inclined, Ha below the slab", 2, "1", "4 5 10 0.6 1 0.5 0.4 0.5 0 0 0 0 0", nullptr, false},
+       false,
+       "(Fb：扶壁控除高さ)\r\nFb：扶壁控除高さが扶壁の高さ（前壁背面からTt：底版厚まで）を超えてい"
+       "ます。"},
+      {"inclined, Ha below the slab", 2, "1", "4 5 10 0.6 1 0.5 0.4 0.5 0 0 0 0 0", nullptr, false,
+       "(Ha:前壁鉛直部高)\r\nHa:前壁鉛直部高はTt：底版厚以上の値を入力して下さい。"},
       {"H = Tt with Hf 0", 0, "1", "4 0.5 10 0.6 0.5 0.5 0.4 0 0 1 0.5 0 0", nullptr, true},
       {"Lf = L - Tz, Hf = H - Tt", 0, "1", "4 5 10 0.6 0.5 0.5 3.4 4.5 0 1 0.5 0 0", "4.5", true},
       {"haunches filling B", 1, "2", "4 5 6 0.6 0.5 0.5 0.4 2 1.25 1 0.5 0 3", "4.5", true},
@@ -316,7 +325,7 @@ TEST_F(BlockDialogsTest, LShapedSectionsThatCannotStandAreRefused) {
     EXPECT_EQ(d.Stored(), c.stored) << (m.entries.empty() ? "" : m.entries[0].text);
     if (!c.stored) {
       ASSERT_EQ(m.entries.size(), 1u);
-      EXPECT_EQ(m.entries[0].text, "入力に誤りがあります。");
+      EXPECT_EQ(m.entries[0].text, std::string("入力に誤りがあります。") + c.refusal);
       EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
     }
   }

@@ -109,14 +109,14 @@ TEST_F(ConditionsDialogsTest, PassiveResistanceDialogStoresOnlyOnFinish) {
   prj.KntDat[0].Y = -3.5;
   const auto pp_before = prj.PpDat;
   {
-    qlv::FrmInpPp d(prj);
+    qlv::FrmInpPp d(prj, msg);
     EXPECT_EQ(d.GridB()->CellText(1, 1), "0");
     EXPECT_EQ(d.GridA(0)->CellText(1, 0), "a点 ( -3.500m)");
     d.GridB()->SetCellText(1, 1, "1");
     d.reject();
   }
   EXPECT_EQ(prj.PpDat[0].Sw, pp_before[0].Sw);
-  qlv::FrmInpPp d(prj);
+  qlv::FrmInpPp d(prj, msg);
   d.show();
   Type(d.GridB(), 1, 1, "1");
   d.Finish();

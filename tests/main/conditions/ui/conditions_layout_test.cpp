@@ -72,7 +72,7 @@ TEST_P(ConditionsLayout, DialogsShowEveryCaptionAndValueOnEachTab) {
     d.reject();
   }
   {
-    qlv::FrmInpPp d(s.prj(), &s.window());
+    qlv::FrmInpPp d(s.prj(), s.msg(), &s.window());
     CheckEachTab(d, d.Tabs(), GetParam() + " 受働抵抗");
     d.reject();
   }

@@ -19,39 +19,49 @@
 
 namespace {
 
-// The switch cell shows Sw - 1; the store takes the number typed plus one, a half going to the
-// even integer: 1.5 stores 2 (not 3, as a rounding of the cell text first would give). The cell
-// takes only the codes 0 and 1 of the note under the table: 2.5 or 5 leave it as it was.
-TEST(FrmInpPpUser, SwitchTypedAndCommittedWithReturnStoresTheStoreRounding) {
+// The switch cell shows Sw - 1 and takes only the codes of the note under the table,
+// "0：計算しない" and "1：計算する", typed whole: the store adds one. Anything else, a fraction
+// included (which the store would round to a code the user did not type), leaves the cell as it was
+// and says which codes it takes.
+TEST(FrmInpPpUser, SwitchTakesOnlyItsCodesAndSaysSoOtherwise) {
   plat::setup_application(qlv_test::qt_app());
   const struct {
     const char* typed;
     int sw;
     const char* shown;
-  } cases[] = {{"1.5", 2, "1"}, {"0.5", 2, "1"}, {"2.5", 1, "0"},
-               {"5", 1, "0"},   {"1", 2, "1"},   {"-1", 1, "0"}};
+    bool refused;
+  } cases[] = {{"1", 2, "1", false},  {"0", 1, "0", false},  {"１", 2, "1", false},
+               {"1.5", 1, "0", true}, {"0.5", 1, "0", true}, {"2.5", 1, "0", true},
+               {"5", 1, "0", true},   {"-1", 1, "0", true},  {"abc", 1, "0", true},
+               {"1abc", 1, "0", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     auto prj = std::make_unique<qlv::Project>();
     qlv::ResetProjectData(*prj);
-    qlv::FrmInpPp d(*prj);
+    qlv::MessageRecorder msg;
+    qlv::FrmInpPp d(*prj, msg);
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     qlv_test::click_tab(d.Tabs(), 3); // 受働土圧諸元
     ASSERT_EQ(d.Tabs()->currentIndex(), 3);
     plat::EditGrid* g = d.GridB();
+    ASSERT_EQ(g->CellText(1, 1), "0");
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
                       g->visualRect(g->model()->index(1, 1)).center());
     ASSERT_EQ(g->currentColumn(), 1);
-    const QString typed = QString::fromUtf8(c.typed);
-    QTest::keyClicks(g, typed.left(1));
-    auto* editor = g->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, typed.mid(1));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents(); // the commit of Return is queued
+    qlv_test::TypeKeys(QString::fromUtf8(c.typed) + "\n");
+    QApplication::processEvents(); // a refusal is said once the editor has closed
     EXPECT_EQ(g->CellText(1, 1), c.shown);
     EXPECT_EQ(plat::from_qstring(g->item(1, 1)->text()), c.shown);
+    if (c.refused) {
+      ASSERT_EQ(msg.entries.size(), 1u);
+      const std::string& t = msg.entries[0].text;
+      EXPECT_EQ(msg.entries[0].caption, "受働抵抗");
+      for (const char* part : {"SW", "0（計算しない）", "1（計算する）", c.typed})
+        EXPECT_NE(t.find(part), std::string::npos) << part << " not in " << t;
+    } else {
+      EXPECT_TRUE(msg.entries.empty());
+    }
     for (QPushButton* b : d.findChildren<QPushButton*>())
       if (plat::from_qstring(b->text()) == "終  了")
         QTest::mouseClick(b, Qt::LeftButton);
@@ -73,7 +83,8 @@ TEST(FrmInpPpUser, WidestValuesShowWholeOnEveryTab) {
   for (double* v :
        {&d1.TopLv, &d1.TopW, &d1.BaseW, &d1.Gamma, &d1.GammaW, &d1.Phi, &d1.Delta, &d1.Kd})
     *v = -99999.999;
-  qlv::FrmInpPp d(*prj);
+  qlv::MessageRecorder msg;
+  qlv::FrmInpPp d(*prj, msg);
   d.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
   for (int tab = 0; tab < 4; ++tab) {
