@@ -177,9 +177,11 @@ bool GridCells::CanEdit(int row, int col) const {
   return true;
 }
 
-void GridCells::SetColNumbers(int col) {
-  if (col >= 0 && col < cols_)
+void GridCells::SetColNumbers(int col, std::string_view pattern) {
+  if (col >= 0 && col < cols_) {
     columns_[col].numbers = true;
+    columns_[col].shown = std::string(pattern);
+  }
 }
 
 bool GridCells::TakesNumbers(int col) const {
@@ -192,6 +194,10 @@ bool GridCells::TakesNumbers(int col) const {
 void GridCells::SetColCodes(int col, int lo, int hi) {
   if (col >= 0 && col < cols_)
     columns_[col].codes = std::pair(lo, hi);
+}
+
+bool GridCells::HasColCodes(int col) const {
+  return col >= 0 && col < cols_ && columns_[col].codes.has_value();
 }
 
 void GridCells::SetColStoreRule(int col, StoreRule rule) {
@@ -231,7 +237,8 @@ std::optional<std::string> GridCells::AcceptedNumber(int col, const std::string&
   else if (!one_line_with_cp932_form(text))
     return std::nullopt;
   else
-    kept = text;
+    // The store reads the cell by the leading-number rule: the cell shows what it will read.
+    kept = shown_number_text(leading_number(text), c.shown);
   if (c.codes) {
     const double v = leading_number(kept);
     if (!(v >= c.codes->first && v <= c.codes->second) || v != std::floor(v))
