@@ -128,7 +128,7 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
   std::string shown = text;
   if (rule_)
     shown = rule_(text);
-  else if (!pattern_.empty() && begins_with_number(text))
+  else if (!pattern_.empty() && (numbers_ ? begins_with_number(text) : reads_as_number(text)))
     shown = format_number(leading_number(text), pattern_);
   else if (numbers_ && begins_with_number(text))
     shown = shown_number_text(leading_number(text), shown_);

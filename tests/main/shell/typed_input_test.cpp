@@ -72,8 +72,10 @@ const char* const kSamples[] = {"block_wall", "caisson", "l_block", "coverage"};
 // The keys of a number with the input method in full-width mode, and in half-width mode.
 const QString kWide = QString::fromUtf8("－１２．５");
 const QString kHalf = QStringLiteral("-12.5");
-// A name with full-width digits, which a name keeps.
+// A name with full-width digits, which a name keeps; and one that begins with them, as a number
+// would.
 const QString kWideName = QString::fromUtf8("第１２層");
+const QString kWideNames[] = {kWideName, QString::fromUtf8("１号ブロック")};
 
 // Texts whose stored value is not the text: a decimal comma, an inner blank, trailing letters.
 const char* const kMeant[] = {"1,5", "1 2", "7m"};
@@ -170,9 +172,9 @@ public:
       const std::string here = where_ + " " + state + " box " + box->objectName().toStdString() +
                                " #" + std::to_string(++boxes_);
       if (names_.boxes.count(box)) {
-        EXPECT_EQ(plat::from_qstring(qlv_test::TypeIntoBox(box, kWideName)),
-                  plat::from_qstring(kWideName))
-            << here << ": a name loses its full-width digits";
+        for (const QString& name : kWideNames)
+          EXPECT_EQ(plat::from_qstring(qlv_test::TypeIntoBox(box, name)), plat::from_qstring(name))
+              << here << ": a name loses its full-width digits";
         continue;
       }
       const std::string wide = plat::from_qstring(qlv_test::TypeIntoBox(box, kWide));
@@ -197,8 +199,9 @@ public:
                                  " column " + std::to_string(col);
         ++columns_;
         if (names_.columns.count({g, col})) {
-          EXPECT_EQ(TypeIntoCell(g, row, col, kWideName), plat::from_qstring(kWideName))
-              << here << ": a name loses its full-width digits";
+          for (const QString& name : kWideNames)
+            EXPECT_EQ(TypeIntoCell(g, row, col, name), plat::from_qstring(name))
+                << here << ": a name loses its full-width digits";
           continue;
         }
         const std::string wide = TypeIntoCell(g, row, col, kWide);
