@@ -177,9 +177,11 @@ bool GridCells::CanEdit(int row, int col) const {
   return true;
 }
 
-void GridCells::SetColNumbers(int col) {
-  if (col >= 0 && col < cols_)
+void GridCells::SetColNumbers(int col, std::string_view pattern) {
+  if (col >= 0 && col < cols_) {
     columns_[col].numbers = true;
+    columns_[col].shown = std::string(pattern);
+  }
 }
 
 bool GridCells::TakesNumbers(int col) const {
@@ -271,7 +273,8 @@ std::optional<std::string> GridCells::AcceptedNumber(int col, const std::string&
   else if (!one_line_with_cp932_form(text))
     return std::nullopt;
   else
-    kept = text;
+    // The store reads the cell by the leading-number rule: the cell shows what it will read.
+    kept = shown_number_text(leading_number(text), c.shown);
   return kept;
 }
 

@@ -71,10 +71,11 @@ public:
   // which the cell then shows. Without one, a number column shows a commit in its format.
   using StoreRule = std::function<std::string(std::string_view typed)>;
   void SetColStoreRule(int col, StoreRule rule);
-  // A column of numbers that shows them as typed, without a format of its own. A column with a
-  // format, a store rule or codes takes numbers too. A user's commit into a number column keeps the
-  // full-width characters of a number in their ASCII forms (half_width_number_text).
-  void SetColNumbers(int col);
+  // A column of numbers that the store reads unrounded: a user's commit shows the value read by
+  // the leading-number rule, in pattern (the form the page loads it in) where that holds it
+  // exactly, else in its shortest text (shown_number_text). A column with a format, a store rule
+  // or codes takes numbers too. Full-width characters of a number count as their ASCII forms.
+  void SetColNumbers(int col, std::string_view pattern);
   bool TakesNumbers(int col) const;
   // A column of codes lo..hi (a switch typed as a number): a user's commit that is not one of them
   // is refused, the cell keeping what it held: a text that is not wholly a number, a number outside
@@ -110,7 +111,7 @@ public:
   bool IsListCell(int col) const;
 
   // A user's commit of text into a cell. A number column rewrites the text by its store rule, or
-  // else in its format, or keeps it with the number's characters in ASCII; a code column refuses
+  // else in its format, or else as the value it reads (SetColNumbers); a code column refuses
   // a value outside its codes; a list cell takes only one of its items; a text cell refuses line
   // breaks, characters without a CP932 form and more bytes than its limit. Returns false (the
   // cell unchanged) when refused or not editable.
@@ -135,6 +136,7 @@ private:
     long layout_code = 0;
     int max_bytes = 0;
     bool numbers = false;
+    std::string shown; // the pattern of a column of unrounded numbers
     std::optional<std::pair<int, int>> codes;
     std::string code_name;
     std::vector<std::string> code_meanings;

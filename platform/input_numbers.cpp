@@ -127,6 +127,10 @@ bool reads_as_number(std::string_view typed) {
   return scan_double_checked(s, v) == RealScan::number;
 }
 
+bool begins_with_number(std::string_view text) {
+  return number_length(without_blanks(half_width_number_text(text))) > 0;
+}
+
 std::string format_number(double value, std::string_view pattern) {
   size_t point = pattern.find('.');
   int decimals = point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
@@ -153,6 +157,16 @@ std::string format_number(double value, std::string_view pattern) {
   if (n != 0.0 && value < 0.0)
     s.insert(0, 1, '-');
   return s;
+}
+
+std::string shown_number_text(double value, std::string_view pattern) {
+  if (!pattern.empty()) {
+    std::string s = format_number(value, pattern);
+    if (leading_number(s) == value)
+      return s;
+  }
+  std::string s = shortest_double(value);
+  return s.find('e') == std::string::npos ? s : exponent_text(value);
 }
 
 int16_t to_int16(double value) {

@@ -25,6 +25,10 @@ double leading_number(std::string_view text);
 // a box applies before it rewrites its text on leaving).
 bool reads_as_number(std::string_view text);
 
+// True when the text, by the rule above, begins with a number ("1,5", "2.5m", "1 2" do; "", "abc"
+// and "-" do not).
+bool begins_with_number(std::string_view text);
+
 // value shown by a display pattern of optional "#", one optional "0" and an optional "." with n
 // zeros ("0", "##0.0", "###0.000", ".000"): n fixed decimals rounded half away from zero, at
 // least one integer digit (none before the point for ".000" when the integer part is 0), no
@@ -32,6 +36,11 @@ bool reads_as_number(std::string_view text);
 // is written in the exponent form of general_number (kOtherProgramsForm): "2E+305". Not a number
 // or an infinity shows as 0. The text always reads back by leading_number.
 std::string format_number(double value, std::string_view pattern);
+
+// The text a box or cell shows for a value committed without rounding: format_number of the
+// pattern where that text reads back to the very same value, else the shortest text that does
+// ("1.2345" in a "0.000" field; exponent form for the very large and very small). Never rounds.
+std::string shown_number_text(double value, std::string_view pattern);
 
 // A value stored into a 16-bit integer field: the nearest integer, a half to the even one,
 // clamped to -32768..32767 (the files hold 16 bits); not a number gives 0.

@@ -38,7 +38,7 @@ void BuildLbkLayerGrid(LbkForm& f, const BlkRec& b) {
   g.SetColListItems(kColPsf, kPsfListItems);
   g.SetColMaxBytes(kColName, kTypedNameBytes);
   for (int c = kColName + 1; c < kColPsf; ++c)
-    g.SetColNumbers(c);
+    g.SetColNumbers(c, "0.000");
   for (int r = 1; r < g.RowCount(); ++r)
     g.SetCellText(r, 0, std::to_string(r));
   for (int j = 0; j < layers; ++j)

@@ -33,8 +33,8 @@ void BuildTable(NinForm& f) {
   g.SetColWidth(0, 500);
   g.SetColWidth(1, 1200);
   g.SetColWidth(2, 1200);
-  g.SetColNumbers(1);
-  g.SetColNumbers(2);
+  g.SetColNumbers(1, "##0.000");
+  g.SetColNumbers(2, "##0.000");
   g.SetCellText(0, 0, "No.");
   g.SetCellText(0, 1, "X");
   g.SetCellText(0, 2, "Y");

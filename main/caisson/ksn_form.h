@@ -171,7 +171,8 @@ struct KsnSlitForm {
   int EndSw = 0;
 };
 void LoadKsnSlitForm(KsnSlitForm& f, const Arr<KsnSlitRec, 5>& buf);
-// Leaving a box: a text that reads as a number gets three decimals, any other stays.
+// Leaving a box: a text that begins with a number shows that number with three decimals, any
+// other stays.
 void LeaveSlitBox(KsnSlitForm& f, int i);
 // "終了": the four columns into their groups (Sw -1 when the height or a width exceeds 0.0001).
 void StoreKsnSlitForm(KsnSlitForm& f, Arr<KsnSlitRec, 5>& buf);

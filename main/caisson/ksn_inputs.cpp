@@ -257,7 +257,7 @@ void BuildLayerGrid(KsnForm& f) {
                      "自重控除する,土圧作用しない"});
   g.SetColMaxBytes(kColName, kTypedNameBytes);
   for (int c = kColName + 1; c < kColPsf; ++c)
-    g.SetColNumbers(c);
+    g.SetColNumbers(c, "0.000");
   g.SetColVisible(kColOut, KsnPullOutShown(f));
   for (int r = 1; r < g.RowCount(); ++r)
     g.SetCellText(r, 0, std::to_string(r));

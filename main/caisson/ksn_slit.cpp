@@ -25,7 +25,7 @@ void LoadKsnSlitForm(KsnSlitForm& f, const Arr<KsnSlitRec, 5>& buf) {
 void LeaveSlitBox(KsnSlitForm& f, int i) {
   if (i < 0 || i >= kSlitBoxCnt)
     return;
-  if (plat::reads_as_number(f.Text1[i]))
+  if (plat::begins_with_number(f.Text1[i]))
     f.Text1[i] = plat::format_number(plat::leading_number(f.Text1[i]), "0.000");
 }
 

@@ -39,7 +39,7 @@ void LayOut(plat::GridCells& g, int rows, const std::array<const char*, 5>& head
   g.SetColWidth(0, 900);
   for (int c = 1; c < 5; ++c) {
     g.SetColWidth(c, 1200);
-    g.SetColNumbers(c);
+    g.SetColNumbers(c, "0.000");
   }
 }
 

@@ -94,7 +94,7 @@ void LayOut(plat::GridCells& g, const Project& prj) {
       g.SetColHint(c, kColumns[c].hint);
   }
   for (int c : {2, 3, 4, 5, 7, 8})
-    g.SetColNumbers(c);
+    g.SetColNumbers(c, "###0.000");
   g.SetColMaxBytes(1, kGaiNameBytes);
   g.LockColumnWhen(7, 6, kCalc);
   g.LockColumnWhen(8, 6, kCalc);

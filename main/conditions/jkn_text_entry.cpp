@@ -41,7 +41,7 @@ std::optional<JknLeaveRule> JknLeaveRuleOf(std::string_view box, int index) {
 }
 
 std::string JknLeaveText(const std::string& text, const JknLeaveRule& rule) {
-  if (rule.leading || plat::reads_as_number(text))
+  if (rule.leading || plat::begins_with_number(text))
     return plat::format_number(plat::leading_number(text), rule.pattern);
   return text;
 }

@@ -11,8 +11,8 @@
 
 namespace qlv {
 
-// What a box does with its text when it is left: write it with pattern when it reads as a
-// number (else keep it), or, with leading, always write its leading number.
+// What a box does with its text when it is left: write the number the text begins with in pattern
+// (a text that begins with no number stays), or, with leading, always write its leading number.
 struct JknLeaveRule {
   std::string pattern;
   bool leading = false;

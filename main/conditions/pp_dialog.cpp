@@ -60,7 +60,7 @@ void FillPpTideGrid(plat::GridCells& g, const Project& prj, int tide) {
   Shape(g);
   for (int c = 1; c < 7; ++c) {
     g.SetColWidth(c, c % 2 ? 850 : 950);
-    g.SetColNumbers(c);
+    g.SetColNumbers(c, "0.000");
   }
   for (int p = 0; p < kPpPoints; ++p) {
     std::string row = PpRowLabel(prj, p);
@@ -86,7 +86,7 @@ void FillPpSoilGrid(plat::GridCells& g, const Project& prj) {
   Shape(g);
   for (int c = 1; c < 10; ++c) {
     g.SetColWidth(c, 850);
-    g.SetColNumbers(c);
+    g.SetColNumbers(c, "0.000");
   }
   for (int p = 0; p < kPpPoints; ++p) {
     const PpRec& d = prj.PpDat[p];

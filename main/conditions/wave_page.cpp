@@ -55,7 +55,7 @@ void LoadWavePage(WaveForm& f, const Project& prj) {
   for (int c : {3, 8, 9})
     g.SetColCellKind(c, 1);
   for (int c : {2, 4, 5, 6, 7})
-    g.SetColNumbers(c);
+    g.SetColNumbers(c, "###0.000");
   g.SetColListItems(3, "Tより計算|L直接入力");
   g.SetColListItems(8, "考慮する|考慮しない");
   g.SetColListItems(9, "考慮する|考慮しない");

@@ -109,8 +109,8 @@ std::string LeaveFBox(const std::string& text, HskDatRow& row) {
 }
 
 std::string LeaveSbrBox(const std::string& text) {
-  return plat::reads_as_number(text) ? plat::format_number(plat::leading_number(text), "0.000")
-                                     : text;
+  return plat::begins_with_number(text) ? plat::format_number(plat::leading_number(text), "0.000")
+                                        : text;
 }
 
 SbrTexts DefaultSbrTexts(double data_ymin) {

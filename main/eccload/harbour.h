@@ -48,7 +48,7 @@ std::array<HbTableRow, kHbTableRows> BuildHarbourTable(const std::vector<HskDatR
 // Leaving an F box: "検討不要" stays; a number is shown again as "0.000" (other texts stay) and
 // FBishop becomes the text's leading number. Gives the box's new text.
 std::string LeaveFBox(const std::string& text, HskDatRow& row);
-// Leaving a ground box: shown again as "0.000" when it reads as a number.
+// Leaving a ground box: the number the text begins with, as "0.000"; any other text stays.
 std::string LeaveSbrBox(const std::string& text);
 
 // The ground boxes: caption, frame (0 none, 1 "基礎捨石", 2 "支持層"), default, tip.

@@ -149,7 +149,7 @@ void StepFuCaisson(FuForm& f, const Project& prj, int step) {
 }
 
 std::string FuLeaveText(int box, const std::string& text) {
-  if (!plat::reads_as_number(text))
+  if (box < 0 || box >= kFuBoxCnt || kFuBoxes[box].IsName || !plat::begins_with_number(text))
     return text;
   return plat::format_number(plat::leading_number(text), box == kFuBoxGxTol ? "#0.0000" : "#0.000");
 }

@@ -78,7 +78,8 @@ void MarkFuAsym(FuForm& f, const Project& prj);
 void ShowFuCaisson(FuForm& f, const Project& prj);
 // step -1 "<", +1 ">", wrapping round the list.
 void StepFuCaisson(FuForm& f, const Project& prj, int step);
-// The text a box shows when it is left (a text that is not a number stays).
+// The text a box shows when it is left: the number the text begins with, in the box's form (a
+// text that begins with no number stays).
 std::string FuLeaveText(int box, const std::string& text);
 // The inputs as the boxes and the mat option give them.
 FuInputs ReadFuInputs(const FuForm& f);

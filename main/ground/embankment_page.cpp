@@ -30,7 +30,7 @@ void LayOut(plat::GridCells& g, const GridLayout& l) {
     g.SetCellText(0, c, l.headings[c]);
     if (c > 0) {
       g.SetColHint(c, l.hint);
-      g.SetColNumbers(c);
+      g.SetColNumbers(c, "##0.000");
     }
   }
   g.SetDefaultRowHeight(270);

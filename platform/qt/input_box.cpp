@@ -51,10 +51,21 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   // A text wider than the box shows its start, so a sign and the leading digits stay in sight
   // ("-1E+308" would show only "E+308"). Only a text set by the program: the user's own typing
   // (which marks the box modified) keeps the cursor where it is.
-  connect(this, &QLineEdit::textChanged, this, [this] {
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (!hasFocus() && !isModified())
       setCursorPosition(0);
+    if (!isModified() && !leaving_)
+      NoteShownForm(from_qstring(t));
   });
+}
+
+// The fixed form of a number the program shows ("2.500" gives "0.000"); the exponent form and a
+// text that is no number leave the form as it was.
+void TextBox::NoteShownForm(const std::string& text) {
+  if (!numbers_ || !reads_as_number(text) || text.find_first_of("Ee") != std::string::npos)
+    return;
+  const size_t point = text.find('.');
+  shown_ = point == std::string::npos ? "0" : "0." + std::string(text.size() - point - 1, '0');
 }
 
 void TextBox::SetByteLimit(int bytes) {
@@ -65,6 +76,7 @@ void TextBox::SetByteLimit(int bytes) {
 void TextBox::SetTakesNumbers() {
   numbers_ = true;
   SetInputRule();
+  NoteShownForm(from_qstring(text()));
 }
 
 void TextBox::SetInputRule() {
@@ -112,13 +124,28 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  std::string text = from_qstring(this->text());
-  if (rule_) {
-    std::string shown = rule_(text);
-    if (shown != text)
-      setText(to_qstring(shown));
-  } else if (!pattern_.empty() && reads_as_number(text))
-    setText(to_qstring(format_number(leading_number(text), pattern_)));
+  const std::string text = from_qstring(this->text());
+  std::string shown = text;
+  if (rule_)
+    shown = rule_(text);
+  else if (!pattern_.empty() && (numbers_ ? begins_with_number(text) : reads_as_number(text)))
+    shown = format_number(leading_number(text), pattern_);
+  else if (numbers_ && begins_with_number(text))
+    shown = shown_number_text(leading_number(text), shown_);
+  // A text longer than the box takes would be cut: the shortest form, else the text as typed.
+  if (maxLength() < static_cast<int>(to_qstring(shown).size()))
+    shown =
+        numbers_ && begins_with_number(text) ? shown_number_text(leading_number(text), "") : text;
+  if (maxLength() < static_cast<int>(to_qstring(shown).size()))
+    shown = text;
+  if (shown != text) {
+    leaving_ = true;
+    setText(to_qstring(shown));
+    leaving_ = false;
+    // What the box now shows is what the user's text meant: whatever keeps the typed text takes
+    // it as the user's own.
+    emit textEdited(this->text());
+  }
   setCursorPosition(0);
   if (Left)
     Left();

@@ -25,7 +25,10 @@ QValidator* NewNumberInput(int bytes, QObject* parent);
 // or clicked in it, so a value typed after that click replaces the shown one; a leave pattern
 // ("0.000") rewrites a text that reads as a number when the box is left; a limit in CP932 bytes
 // holds for what the user types, not for texts set by code. A box of numbers shows the ASCII form
-// of what the user types in full-width characters, and keeps it.
+// of what the user types in full-width characters, and keeps it; without a leave pattern or rule,
+// leaving it shows the value its store reads by the leading-number rule, unrounded, in the form
+// of the last number the program put into it where that form holds the value exactly
+// (shown_number_text). A text that begins with no number stays as typed.
 class TextBox : public QLineEdit {
 public:
   explicit TextBox(QWidget* parent = nullptr);
@@ -50,6 +53,7 @@ protected:
 
 private:
   void SetInputRule();
+  void NoteShownForm(const std::string& text);
 
   // Entered and not yet worked in: the next click selects the whole text.
   bool untouched_ = false;
@@ -57,6 +61,9 @@ private:
   int bytes_ = 0;
   bool numbers_ = false;
   std::function<std::string(const std::string&)> rule_;
+  // The form of the last number the program showed ("0.000"), for a box without a pattern.
+  std::string shown_;
+  bool leaving_ = false;
 };
 
 // Option buttons of one group by their index. The handler runs whenever the choice changes, by a

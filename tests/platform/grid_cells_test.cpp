@@ -80,7 +80,7 @@ TEST_F(GridCellsTest, CommitHandsTheTypedTextToTheStoreRule) {
 // shows it (its format, a store rule, or the text as typed), and a text cell keeps the text.
 TEST_F(GridCellsTest, NumberCellsKeepFullWidthNumbersInAsciiAndTextCellsAsTyped) {
   g.SetColCount(6);
-  g.SetColNumbers(4);
+  g.SetColNumbers(4, "0.000");
   g.SetColFormat(5, "0");
   g.SetColStoreRule(5, [](std::string_view typed) {
     return plat::format_number(plat::leading_int16(typed), "0");
@@ -90,9 +90,16 @@ TEST_F(GridCellsTest, NumberCellsKeepFullWidthNumbersInAsciiAndTextCellsAsTyped)
     const char* typed;
     const char* kept;
   } cases[] = {
-      {1, "１２．５", "12.50"},      {1, "－０．２", "-0.20"}, {1, "　", ""}, {4, "１００", "100"},
-      {4, "－５０．２５", "-50.25"}, {4, "＋３　ｍ", "+3 ｍ"}, {4, "　", ""}, {5, "１．５", "2"},
-      {3, "第１層", "第１層"},       {3, "１２", "１２"},
+      {1, "１２．５", "12.50"},
+      {1, "－０．２", "-0.20"},
+      {1, "　", ""},
+      {4, "１００", "100.000"},
+      {4, "－５０．２５", "-50.250"},
+      {4, "＋３　ｍ", "3.000"},
+      {4, "　", ""},
+      {5, "１．５", "2"},
+      {3, "第１層", "第１層"},
+      {3, "１２", "１２"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -101,9 +108,39 @@ TEST_F(GridCellsTest, NumberCellsKeepFullWidthNumbersInAsciiAndTextCellsAsTyped)
     EXPECT_EQ(g.CellText(1, c.col), c.kept);
   }
   g.Paste(2, 4, "１２\t３\n－４");
-  EXPECT_EQ(g.CellText(2, 4), "12");
+  EXPECT_EQ(g.CellText(2, 4), "12.000");
   EXPECT_EQ(g.CellText(2, 5), "3");
-  EXPECT_EQ(g.CellText(3, 4), "-4");
+  EXPECT_EQ(g.CellText(3, 4), "-4.000");
+}
+
+// A column whose store reads the value unrounded shows, once a commit or paste is taken, the
+// value the leading-number rule reads: in the column's pattern where that holds it exactly, else
+// in the shortest text that reads back to it, never rounded.
+TEST_F(GridCellsTest, UnroundedNumberColumnShowsTheValueItsStoreReads) {
+  g.SetColCount(5);
+  g.SetColNumbers(4, "###0.000");
+  const std::pair<const char*, const char*> cases[] = {
+      {"1,5", "1.000"},
+      {"1 2", "12.000"},
+      {"2.5m", "2.500"},
+      {"-0.25kN", "-0.250"},
+      {"abc", "0.000"},
+      {"1.2345", "1.2345"},
+      {"0.1", "0.100"},
+      {"1e20", "1E+20"},
+      {"12345678.9", "12345678.900"},
+      {"3.14159265358979", "3.14159265358979"},
+      {"", ""},
+  };
+  for (const auto& [typed, shown] : cases) {
+    SCOPED_TRACE(typed);
+    g.SetCellText(1, 4, "7.000");
+    EXPECT_TRUE(g.Commit(1, 4, typed));
+    EXPECT_EQ(g.CellText(1, 4), shown);
+    EXPECT_EQ(plat::leading_number(g.CellText(1, 4)), plat::leading_number(typed));
+  }
+  g.Paste(2, 4, "4,75");
+  EXPECT_EQ(g.CellText(2, 4), "4.000");
 }
 
 // A switch typed as a number takes only its codes, typed whole; a refused commit leaves the cell

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "tests/support/rounding_cases.h"
 
@@ -205,6 +206,45 @@ TEST(InputNumbers, ShownTextReadsBackAsTheValue) {
   EXPECT_EQ(plat::format_number(99999999999999.0, "###0.000"), "9.9999999999999E+13");
   EXPECT_EQ(plat::format_number(999999999999999.0, "###0.000"), "9.99999999999999E+14");
   EXPECT_EQ(plat::format_number(999999999999.999, "###0.000"), "999999999999.999");
+}
+
+// A value committed without rounding shows in its field's pattern only where that text reads back
+// to the very same value; otherwise in the shortest text that does, over every magnitude.
+TEST(InputNumbers, CommittedValueShowsInItsPatternOnlyWhereThatHoldsItExactly) {
+  const struct {
+    double value;
+    const char* pattern;
+    const char* shown;
+  } cases[] = {
+      {1.0, "###0.000", "1.000"}, {12.0, "0.00", "12.00"},
+      {2.5, "0", "2.5"},          {1.2345, "0.000", "1.2345"},
+      {0.1, "0.000", "0.100"},    {-0.25, "##0.000", "-0.250"},
+      {1e20, "0.000", "1E+20"},   {1.5e-7, "0.000", "1.5E-07"},
+      {0.0, "0.000", "0.000"},    {-0.0, "", "0"},
+      {3.25, "", "3.25"},         {7.0, "", "7"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(plat::shown_number_text(c.value, c.pattern), c.shown) << c.value << " " << c.pattern;
+  const double mantissas[] = {1.0, 1.5, 1.2345678901234567, 9.99999999999999};
+  for (int e = -12; e <= 308; ++e)
+    for (double m : mantissas)
+      for (const char* pattern : {"0", "0.000", "###0.00", ""}) {
+        const double v = -m * std::pow(10.0, e);
+        if (!std::isfinite(v))
+          continue;
+        const std::string shown = plat::shown_number_text(v, pattern);
+        ASSERT_TRUE(plat::reads_as_number(shown)) << shown;
+        ASSERT_EQ(plat::leading_number(shown), v) << shown;
+      }
+}
+
+TEST(InputNumbers, BeginsWithNumber) {
+  const std::pair<const char*, bool> cases[] = {
+      {"1,5", true}, {"1 2", true},  {"2.5m", true}, {"１．５", true}, {"-.5x", true},
+      {"", false},   {"abc", false}, {"-", false},   {"　", false},    {"m2", false},
+  };
+  for (const auto& [text, begins] : cases)
+    EXPECT_EQ(plat::begins_with_number(text), begins) << "\"" << text << "\"";
 }
 
 TEST(InputNumbers, ShownTextReadsBackToTheRoundedValue) {

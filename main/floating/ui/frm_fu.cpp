@@ -117,8 +117,8 @@ QWidget* FrmFU::BoxRow(int index) {
   if (!kFuBoxes[index].IsName) {
     b->setAlignment(Qt::AlignRight);
     b->SetTakesNumbers();
+    b->SetLeavePattern(index == kFuBoxGxTol ? "#0.0000" : "#0.000");
   }
-  b->SetLeavePattern(index == kFuBoxGxTol ? "#0.0000" : "#0.000");
   boxes_[index] = b;
   row->addWidget(caption);
   row->addWidget(b);

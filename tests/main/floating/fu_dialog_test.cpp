@@ -150,7 +150,9 @@ TEST_F(FuDialogTest, BoxesOnLeaving) {
   EXPECT_EQ(qlv::FuLeaveText(0, " 1.5 "), "1.500");
   EXPECT_EQ(qlv::FuLeaveText(0, ".25"), "0.250");
   EXPECT_EQ(qlv::FuLeaveText(2, "コンクリート"), "コンクリート");
-  EXPECT_EQ(qlv::FuLeaveText(0, "1.5m"), "1.5m");
+  EXPECT_EQ(qlv::FuLeaveText(0, "1.5m"), "1.500");
+  EXPECT_EQ(qlv::FuLeaveText(0, "1,5"), "1.000");
+  EXPECT_EQ(qlv::FuLeaveText(2, "2号バラスト"), "2号バラスト");
   FuForm f;
   qlv::LoadFuForm(f, prj);
   f.Txt_Inp[0] = "0.3m"; // the leading number counts

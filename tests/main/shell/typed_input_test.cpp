@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -45,6 +46,7 @@
 #include "main/slip/ui/frm_suberi.h"
 #include "main/summary/ui/frm_matom.h"
 #include "platform/cp932.h"
+#include "platform/input_numbers.h"
 #include "platform/qt/edit_grid.h"
 #include "platform/qt/input_box.h"
 #include "platform/qt/qt_ports.h"
@@ -70,8 +72,24 @@ const char* const kSamples[] = {"block_wall", "caisson", "l_block", "coverage"};
 // The keys of a number with the input method in full-width mode, and in half-width mode.
 const QString kWide = QString::fromUtf8("－１２．５");
 const QString kHalf = QStringLiteral("-12.5");
-// A name with full-width digits, which a name keeps.
+// A name with full-width digits, which a name keeps; and one that begins with them, as a number
+// would.
 const QString kWideName = QString::fromUtf8("第１２層");
+const QString kWideNames[] = {kWideName, QString::fromUtf8("１号ブロック")};
+
+// Texts whose stored value is not the text: a decimal comma, an inner blank, trailing letters.
+const char* const kMeant[] = {"1,5", "1 2", "7m"};
+
+// Once left, a number box or cell shows the value its store reads: a text that reads whole as
+// a number, the value the leading-number rule reads of what was typed (of the part of it the
+// field's width takes, when the field is narrower).
+void ExpectShowsMeant(const std::string& shown, const std::string& typed, const std::string& here) {
+  bool meant = false;
+  for (size_t n = 1; n <= typed.size() && !meant; ++n)
+    meant = plat::leading_number(shown) == plat::leading_number(typed.substr(0, n));
+  EXPECT_TRUE(plat::reads_as_number(shown) && meant)
+      << here << ": \"" << typed << "\" leaves \"" << shown << "\"";
+}
 
 bool Ascii(const std::string& s) {
   return std::all_of(s.begin(), s.end(),
@@ -155,15 +173,17 @@ public:
       const std::string here = where_ + " " + state + " box " + box->objectName().toStdString() +
                                " #" + std::to_string(++boxes_);
       if (names_.boxes.count(box)) {
-        EXPECT_EQ(plat::from_qstring(qlv_test::TypeIntoBox(box, kWideName)),
-                  plat::from_qstring(kWideName))
-            << here << ": a name loses its full-width digits";
+        for (const QString& name : kWideNames)
+          EXPECT_EQ(plat::from_qstring(qlv_test::TypeIntoBox(box, name)), plat::from_qstring(name))
+              << here << ": a name loses its full-width digits";
         continue;
       }
       const std::string wide = plat::from_qstring(qlv_test::TypeIntoBox(box, kWide));
       const std::string half = plat::from_qstring(qlv_test::TypeIntoBox(box, kHalf));
       EXPECT_TRUE(Ascii(wide)) << here << " keeps \"" << wide << "\"";
       EXPECT_EQ(wide, half) << here << ": full-width keys leave another text";
+      for (const char* typed : kMeant)
+        ExpectShowsMeant(plat::from_qstring(qlv_test::TypeIntoBox(box, typed)), typed, here);
     }
     for (QTableWidget* table : w_.findChildren<QTableWidget*>()) {
       plat::EditGrid* g = AsGrid(table);
@@ -180,14 +200,20 @@ public:
                                  " column " + std::to_string(col);
         ++columns_;
         if (names_.columns.count({g, col})) {
-          EXPECT_EQ(TypeIntoCell(g, row, col, kWideName), plat::from_qstring(kWideName))
-              << here << ": a name loses its full-width digits";
+          for (const QString& name : kWideNames)
+            EXPECT_EQ(TypeIntoCell(g, row, col, name), plat::from_qstring(name))
+                << here << ": a name loses its full-width digits";
           continue;
         }
         const std::string wide = TypeIntoCell(g, row, col, kWide);
         const std::string half = TypeIntoCell(g, row, col, kHalf);
         EXPECT_TRUE(Ascii(wide)) << here << " keeps \"" << wide << "\"";
         EXPECT_EQ(wide, half) << here << ": full-width keys leave another text";
+        // A code column refuses what is none of its codes: its own walk.
+        if (g->Cells().IsCodeCol(col))
+          continue;
+        for (const char* typed : kMeant)
+          ExpectShowsMeant(TypeIntoCell(g, row, col, typed), typed, here);
       }
     }
   }
@@ -702,6 +728,85 @@ TEST(FullWidthInput, ReachesTheProjectAndTheCalculationInputOnEveryKindOfPage) {
     line += qlv_test::blk_record_length(prj.BlkDat[i].Kind);
   EXPECT_EQ(Item(blk, line, 0), qlv::kKindRect);
   EXPECT_DOUBLE_EQ(Item(blk, line + 7, 2), 22.5);
+}
+
+// The cases a user met: a number typed with a decimal comma, an inner blank or trailing letters
+// shows, once left, the value its store reads, in the page's decimals (other forces and waves
+// three, partial factors two, the water's unit weight three); the page or dialog shows the same
+// when opened again, and the calculation input holds that value. A name keeps its full-width
+// digits. The lines and items are those of the file layouts.
+TEST(TypedValues, ShowWhatTheStoreAndTheCalculationInputHold) {
+  qlv_test::qt_app();
+  qlv_test::SampleWindow s("caisson");
+  qlv::Form1& w = s.window();
+  qlv::Project& prj = s.prj();
+  ASSERT_NO_FATAL_FAILURE(TickEveryCase(s));
+
+  auto* gamma_w = w.findChild<QLineEdit*>("txt_gm1(6)");
+  ASSERT_NE(gamma_w, nullptr);
+  qlv_test::reveal(gamma_w);
+  EXPECT_EQ(qlv_test::TypeIntoBox(gamma_w, "10,3"), "10.000");
+
+  ASSERT_NE(s.open_page(2), nullptr);
+  plat::EditGrid* forces = GridNamed(w, "Dflg_gm9(0)");
+  ASSERT_NE(forces, nullptr);
+  qlv_test::reveal(forces);
+  const int fr = FreeRow(forces, {2, 3});
+  ASSERT_GE(fr, 1);
+  const std::string name = "ブロック１号";
+  const std::pair<int, const char*> typed[] = {
+      {1, "ブロック１号"}, {2, "1,5"}, {3, "1 2"}, {4, "2.5m"}, {5, "-0.75 kN"}};
+  const char* const shown[] = {"ブロック１号", "1.000", "12.000", "2.500", "-0.750"};
+  for (size_t i = 0; i < std::size(typed); ++i)
+    EXPECT_EQ(TypeIntoCell(forces, fr, typed[i].first, QString::fromUtf8(typed[i].second)),
+              shown[i])
+        << typed[i].second;
+
+  ASSERT_NE(s.open_page(3), nullptr);
+  plat::EditGrid* waves = GridNamed(w, "Dflg_Fnami");
+  ASSERT_NE(waves, nullptr);
+  EXPECT_EQ(TypeIntoCell(waves, 1, 2, "1,2"), "1.000"); // H of L.W.L.
+
+  // Leaving a page stores it; opened again, it shows what it stored.
+  ASSERT_NE(s.open_page(0), nullptr);
+  EXPECT_EQ(plat::from_qstring(gamma_w->text()), "10.000");
+  ASSERT_NE(s.open_page(2), nullptr);
+  for (size_t i = 0; i < std::size(typed); ++i)
+    EXPECT_EQ(forces->CellText(fr, typed[i].first), shown[i]) << "opened again";
+  ASSERT_NE(s.open_page(3), nullptr);
+  EXPECT_EQ(waves->CellText(1, 2), "1.000");
+  ASSERT_NE(s.open_page(4), nullptr);
+
+  {
+    plat::FakeFileDialogs files;
+    qlv::FrmPSafetyFactor d(prj, s.msg(), files);
+    ASSERT_TRUE(qlv_test::Activate(d));
+    EXPECT_EQ(qlv_test::TypeIntoBox(d.Txt_Psf(0), "1,5"), "1.00"); // f, permanent, sliding
+    QTest::mouseClick(qlv_test::ButtonCaptioned(d, "終  了"), Qt::LeftButton);
+  }
+  {
+    plat::FakeFileDialogs files;
+    qlv::FrmPSafetyFactor d(prj, s.msg(), files);
+    EXPECT_EQ(plat::from_qstring(d.Txt_Psf(0)->text()), "1.00") << "opened again";
+  }
+  for (const auto& m : s.msg().entries)
+    ADD_FAILURE() << "message: " << m.text;
+
+  ASSERT_TRUE(qlv::SaveProjectFiles(prj, "CAL", qlv::kSaveWorkDir, s.msg()));
+  const auto jkn = CalFile(fs::path(prj.WorkDir) / "VNQJKN.CAL");
+  EXPECT_EQ(Item(jkn, 15, 0), 10); // GammaW
+  EXPECT_EQ(Item(jkn, 142, 0), 1); // WaveHd of L.W.L.
+  const int a = 220 + prj.MoritsuchiLayCnt;
+  EXPECT_EQ(Item(jkn, a + 122, 1), 1); // PsfMu (1)
+  // The force's name line, and V, H, X, Y on the next.
+  int seen = 0;
+  for (size_t n = 0; n + 1 < jkn.size(); ++n)
+    if (jkn[n] == name) {
+      ++seen;
+      EXPECT_EQ(jkn[n + 1].rfind("1,12,2.5,-0.75", 0), 0u)
+          << "line " << n + 2 << ": " << jkn[n + 1];
+    }
+  EXPECT_GE(seen, 1) << "the force's name is not a line of the file";
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include <QInputMethodEvent>
 #include <QTest>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/input_numbers.h"
@@ -64,10 +66,12 @@ TEST(TextBox, LeavingRewritesANumberInItsPattern) {
   struct {
     const char* typed;
     const char* shown;
-  } cases[] = {{"0.1234", "0.123"}, {" 5 ", "5.000"},       {"1.5m", "1.5m"}, {"", ""},
-               {"０．２", "0.200"}, {"－１２　", "-12.000"}};
+  } cases[] = {{"0.1234", "0.123"}, {" 5 ", "5.000"},        {"1.5m", "1.500"}, {"", ""},
+               {"０．２", "0.200"}, {"－１２　", "-12.000"}, {"1,5", "1.000"},  {"1 2", "12.000"},
+               {"abc", "abc"}};
   for (const auto& c : cases) {
     plat::TextBox box;
+    box.SetTakesNumbers();
     box.SetLeavePattern("0.000");
     box.setText(QString::fromUtf8(c.typed));
     QFocusEvent out(QEvent::FocusOut);
@@ -110,6 +114,36 @@ TEST(TextBox, LeavingAgainKeepsTextAndValue) {
 
 // A narrow box shows the start of a long text: the same pixels at its left as a wide box
 // with that text from the left edge.
+// A box of numbers without a pattern of its own shows, once left, the value its store reads, in
+// the form of the number the program showed where that form holds it exactly, else in its
+// shortest text; a text that begins with no number stays, and so does every name.
+TEST(TextBox, LeavingShowsTheValueReadInTheFormShown) {
+  qlv_test::qt_app();
+  const std::pair<const char*, const char*> cases[] = {
+      {"1,5", "1.000"},  {"1 2", "12.000"}, {"2.5m", "2.500"}, {"1.2345", "1.2345"},
+      {"1e20", "1E+20"}, {"abc", "abc"},    {"", ""},          {"-.5", "-0.500"},
+  };
+  for (const auto& [typed, shown] : cases) {
+    plat::TextBox box;
+    box.SetTakesNumbers();
+    box.setText("2.500");
+    box.selectAll();
+    if (*typed)
+      QTest::keyClicks(&box, typed);
+    else
+      QTest::keyClick(&box, Qt::Key_Delete);
+    Leave(box);
+    EXPECT_EQ(box.text().toStdString(), shown) << typed;
+  }
+  plat::TextBox name;
+  name.SetByteLimit(16);
+  name.setText("2.500");
+  name.selectAll();
+  QTest::keyClicks(&name, "1,5");
+  Leave(name);
+  EXPECT_EQ(name.text().toStdString(), "1,5");
+}
+
 TEST(TextBox, NarrowBoxShowsTheSignAndLeadingDigits) {
   qlv_test::qt_app();
   for (const char* typed : {"-1e308", "1.7976931348623157e308"}) {

@@ -228,8 +228,8 @@ TEST_F(BlockDialogsTest, LShapedBackfillTypedFromTheKeyboardKeepsEveryCharacter)
   // for its first item.
   qlv_test::TypeKeys("FILLA\t1.5\t20\t18\t10\t\tFILLB\t2.5\t21\t19\t11\t\x1f\t"
                      "裏込石（割栗石・雑石・砕石）\n");
-  const char* want[][7] = {{"1", "FILLA", "1.5", "20", "18", "10", ""},
-                           {"2", "FILLB", "2.5", "21", "19", "11", "ＷRC"},
+  const char* want[][7] = {{"1", "FILLA", "1.500", "20.000", "18.000", "10.000", ""},
+                           {"2", "FILLB", "2.500", "21.000", "19.000", "11.000", "ＷRC"},
                            {"3", "裏込石（割栗石・", "", "", "", "", ""}};
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 7; ++c)

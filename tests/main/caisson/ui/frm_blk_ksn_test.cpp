@@ -129,10 +129,10 @@ TEST_F(FrmBlkKsnTest, FillLayersTypedFromTheKeyboardKeepEveryCharacter) {
     const QString out = type == 3 ? "2\t" : "";
     qlv_test::TypeKeys("中詰砂（ケーソン内部）\t9.7\t20\t18\t10\t\x1f\t" + out +
                        "FILLB\t0.5\t23\t22.5\t13\t\t" + out + "C\n");
-    // The table keeps the numbers as typed until the next page change shows them as "0.000".
+    // Each number shows, once committed, as the page shows it: "0.000".
     EXPECT_EQ(g->CellText(1, 1), "中詰砂（ケーソン");
-    const char* row1[] = {"9.7", "20", "18", "10"};
-    const char* row2[] = {"0.5", "23", "22.5", "13"};
+    const char* row1[] = {"9.700", "20.000", "18.000", "10.000"};
+    const char* row2[] = {"0.500", "23.000", "22.500", "13.000"};
     const int cols[] = {2, 10, 11, 12};
     for (int k = 0; k < 4; ++k) {
       EXPECT_EQ(g->CellText(1, cols[k]), row1[k]) << cols[k];

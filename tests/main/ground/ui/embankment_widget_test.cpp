@@ -68,7 +68,7 @@ TEST(EmbankmentPageWidget, ARowTheUserFillsShowsItsNumber) {
     QTest::keyClicks(g, "5"); // the key opens the cell's editor
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(g->CellText(2, 1), "5");
+    EXPECT_EQ(g->CellText(2, 1), "5.000"); // at once in the page's three decimals
     for (int r = 1; r < g->rowCount(); ++r)
       EXPECT_EQ(g->item(r, 0) ? g->item(r, 0)->text().toStdString() : "", std::to_string(r))
           << g->objectName().toStdString() << " row " << r;
