@@ -4,6 +4,7 @@
 
 #include "engine/core/chk_lines.h"
 #include "engine/core/chklst_texts.h"
+#include "engine/core/input_domains.h"
 #include "engine/core/tables.h"
 
 namespace eng {
@@ -446,7 +447,7 @@ void chk_dap_page(plat::LineWriter& file) {
     if (g.case_sw[c] != 1)
       continue;
     t.line(T::kDapCase, plat::sj(T::kDapStates[c % 3]).c_str(),
-           plat::sj(T::kDapTides[c / 3]).c_str());
+           plat::sj(eng::kTideNames[c / 3]).c_str());
     if (intensity) {
       t.line(T::kDapIntensityCols1);
       t.line(T::kDapIntensityCols2);

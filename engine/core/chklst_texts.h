@@ -369,7 +369,6 @@ inline constexpr char kDapResultant[] = "【土圧】";
 // Sub-heading of one load case: state, then tide row.
 inline constexpr char kDapCase[] = "   ◎ %s %s";
 inline constexpr const char* kDapStates[kJotaiMax] = {"常  時", "地震時", "引波時"};
-inline constexpr const char* kDapTides[kTideUsed] = {"L.W.L.", "H.W.L.", "任意潮位"};
 inline constexpr char kDapIntensityCols1[] =
     "                  作用レベル  作用レベル    土圧強度    土圧強度  ";
 inline constexpr char kDapIntensityCols2[] =

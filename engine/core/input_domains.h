@@ -80,6 +80,10 @@ bool safety_factor_used(const ItemDomain& factor, int column, const FactorUse& u
 // checks of state s), or of a state-indexed table when column is -1 - s.
 bool partial_factor_used(int column, const FactorUse& u);
 
+// The states of a load case by their number, c % 3 of case c, and its tide row, c / 3 (UTF-8).
+inline constexpr const char* kCaseStateNames[] = {"常時", "地震時", "引波時"};
+inline constexpr const char* kTideNames[] = {"L.W.L.", "H.W.L.", "任意潮位"};
+
 // The rows, units as the files carry them: lengths and levels m, unit weights kN/m3, angles
 // degrees, forces kN/m, stresses N/mm2.
 namespace dom {
@@ -103,6 +107,11 @@ inline constexpr const char* kApPage = "検討点：土圧作用点";
 inline constexpr const char* kEmbankmentPointPage = "盛土形状：構成点";
 inline constexpr const char* kDapPage = "土圧強度設定";
 inline constexpr const char* kPpPage = "受働抵抗";
+inline constexpr const char* kRelBlkPage = "検討点：関連ブロック";
+inline constexpr const char* kKsnSizePage = "壁体構成：ケーソン・セルラー寸法";
+inline constexpr const char* kBlockGammaPage = "壁体構成：単位体積重量";
+inline constexpr const char* kGivenIntensityPage = "設計条件：土圧強度入力値";
+inline constexpr const char* kBlockPlacePage = "壁体構成：ブロック配置";
 
 // A design seismic coefficient: the seismic angle atan(k) stays at or below 45 degrees.
 inline constexpr ItemDomain kSeismic{"", Domain::closed_range, 0.0, 1.0};

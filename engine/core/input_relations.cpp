@@ -139,10 +139,9 @@ bool given_interval_fits(double up, double low, double layer_up, double layer_lo
 }
 
 std::string given_table_caption(int c) {
-  static const char* const kTide[] = {"L.W.L.", "H.W.L.", "任意潮位"};
   if (c < 0 || c > 8)
     return "ケース " + std::to_string(c);
-  return std::string(kTide[c / 3]) + " " + kCaseStateNames[c % 3];
+  return std::string(kTideNames[c / 3]) + " " + kCaseStateNames[c % 3];
 }
 
 namespace {

@@ -31,13 +31,13 @@ inline constexpr Relation tide_trial_order{
     "tide_trial_order",
     "tide-level trial: H.W.L. not below L.W.L.",
     Judgement::stop,
-    "設計条件-１",
+    dom::kJkn1,
     "L.W.L.からH.W.L.まで検討する際のH.W.L.がL.W.L.より下に設定されています。",
     "L.W.L.からH.W.L.まで検討できません。値を確認して下さい。"};
 inline constexpr Relation crown_level{"crown_level",
                                       "crown level not below a study plane or the wall base",
                                       Judgement::stop,
-                                      "設計条件-１",
+                                      dom::kJkn1,
                                       "天端高が検討点または壁体底面より下に設定されています。",
                                       "残留水圧が正しく計算されません。天端高を確認して下さい。"};
 inline constexpr Relation given_intensity_cover{
@@ -45,7 +45,7 @@ inline constexpr Relation given_intensity_cover{
     "given earth-pressure intensities: a table for every computed case, with an interval for every "
     "layer of every study point",
     Judgement::stop,
-    "設計条件：土圧強度入力値",
+    dom::kGivenIntensityPage,
     "土圧強度入力値を使用する設定ですが、次の検討点の土圧強度が入力されていません。",
     "入力のない土層の土圧は0として計算されます。[土圧強度／土圧入力]で土圧変化点初期化を行い、"
     "土圧強度を入力して下さい。"};
@@ -61,14 +61,14 @@ inline constexpr Relation pull_out_row_height{
     "pull_out_row_height",
     "pull-out load row: upper level above the lower level",
     Judgement::stop,
-    "設計条件-５",
+    dom::kJkn5,
     "セルラー抜け出しの検討の載荷重の標高で、上側が下側より上に設定されていません。",
     "載荷重の重量が負になります。値を確認して下さい。"};
 inline constexpr Relation block_gamma{
     "block_gamma",
     "block: unit weight in water below the unit weight in air (saturated)",
     Judgement::stop,
-    "壁体構成：単位体積重量",
+    dom::kBlockGammaPage,
     "次のブロックの水中の単位体積重量が水上（飽和）の単位体積重量以上です。",
     "浮力が下向きに働くことになります。値を確認して下さい。"};
 inline constexpr Relation fill_gamma{
@@ -81,14 +81,14 @@ inline constexpr Relation fill_gamma{
 inline constexpr Relation block_overlap{"block_overlap",
                                         "related blocks: no two overlap",
                                         Judgement::question,
-                                        "壁体構成：ブロック配置",
+                                        dom::kBlockPlacePage,
                                         "次のブロックが重なっています。",
                                         "重なった部分の重量は二重に計算されます。"};
 inline constexpr Relation action_point_level{
     "action_point_level",
     "earth-pressure action point: not below its study plane",
     Judgement::question,
-    "検討点：土圧作用点",
+    dom::kApPage,
     "次の土圧作用点が検討点（検討面）より下にあります。",
     "検討面より下の土圧も検討点に作用するものとして計算されます。"};
 
@@ -97,62 +97,62 @@ inline constexpr Relation pull_out_row_overlap{
     "pull_out_row_overlap",
     "pull-out load rows: no two share a height",
     Judgement::stop,
-    "設計条件-５",
+    dom::kJkn5,
     "セルラー抜け出しの検討の載荷重の標高の範囲が重なっています。",
     "重なった部分の重量は二重に計算されます。値を確認して下さい。"};
 inline constexpr Relation pull_out_row_above_crown{
     "pull_out_row_above_crown",
     "pull-out load row: not wholly above the crown",
     Judgement::question,
-    "設計条件-５",
+    dom::kJkn5,
     "セルラー抜け出しの検討の載荷重が天端高より上にあります。",
     "天端より上の載荷重も中詰めに作用するものとして計算されます。"};
 inline constexpr Relation ksn_footing_height{
     "ksn_footing_height",
     "caisson or cellular footing: its height with the haunch below the block's height",
     Judgement::stop,
-    "壁体構成：ケーソン・セルラー寸法",
+    dom::kKsnSizePage,
     "次のブロックのフーチングの高さ（ハンチを含む）がブロックの高さ以上です。",
     "フーチングの重量が計算されません。寸法を確認して下さい。"};
 inline constexpr Relation ksn_fill_depth{
     "ksn_fill_depth",
     "caisson or cellular fill: the layers of a chamber no thicker than the chamber is high",
     Judgement::stop,
-    "壁体構成：ケーソン・セルラー寸法",
+    dom::kKsnSizePage,
     "次のブロックの中詰め層の層厚の合計が有効層厚を超えています。",
     "室の高さを超えた中詰め層の重量が正しく計算されません。層厚を確認して下さい。"};
 inline constexpr Relation ksn_chamber_width{
     "ksn_chamber_width",
     "caisson or cellular: chamber widths, partitions and side walls add up to the width",
     Judgement::stop,
-    "壁体構成：ケーソン・セルラー寸法",
+    dom::kKsnSizePage,
     "次のブロックの横断方向の各室寸法と側壁・隔壁厚さの合計が幅と一致しません。",
     "中詰めの重量が幅と異なる寸法で計算されます。寸法を確認して下さい。"};
 inline constexpr Relation action_point_order{
     "action_point_order",
     "earth-pressure action points of a study point: top down",
     Judgement::stop,
-    "検討点：土圧作用点",
+    dom::kApPage,
     "次の土圧作用点が一つ前の土圧作用点より上にあります。",
     "土圧作用点は上から順に設定して下さい。"};
 inline constexpr Relation rwl_below_tide{"rwl_below_tide",
                                          "residual water level: not below its tide level",
                                          Judgement::question,
-                                         "設計条件-１",
+                                         dom::kJkn1,
                                          "次の残留水位 R.W.L が検討潮位より下にあります。",
                                          "残留水位差は0として計算されます。"};
 inline constexpr Relation tide_trial_steps{
     "tide_trial_steps",
     "tide-level trial: no more steps from L.W.L. to H.W.L. than the engine takes",
     Judgement::stop,
-    "設計条件-１",
+    dom::kJkn1,
     "L.W.L.からH.W.L.まで検討する際の検討回数が上限(10000回)を超えます。",
     "検討ピッチを大きくして下さい。"};
 inline constexpr Relation given_intensity_levels{
     "given_intensity_levels",
     "given earth-pressure intensities: the levels of each interval those of its layer",
     Judgement::question,
-    "設計条件：土圧強度入力値",
+    dom::kGivenIntensityPage,
     "土圧強度入力値の区間の標高が検討点の土層の標高と異なります。",
     "土圧強度は区間の順に土層に割り当てられ、入力された標高は使用されません。"};
 // Blocks and their study planes.
@@ -175,7 +175,7 @@ inline constexpr Relation related_block_below{
     "related_block_below",
     "related block of a study point: not wholly at or below its study plane",
     Judgement::stop,
-    "検討点：関連ブロック",
+    dom::kRelBlkPage,
     "次の関連ブロックは検討点（検討面）より下にあります。",
     "検討面より下のブロックの重量も検討点に加わることになります。関連ブロックの設定を確認して"
     "下さい。"};
@@ -183,14 +183,14 @@ inline constexpr Relation study_point_above_blocks{
     "study_point_above_blocks",
     "crown taken from the blocks: no study point above the top of the blocks",
     Judgement::stop,
-    "検討点：検討点位置",
+    dom::kKntPage,
     "次の検討点がブロックの上端より上にあります。",
     "天端高はブロックの上端から求めています。検討点の位置を確認して下さい。"};
 inline constexpr Relation related_block_left_out{
     "related_block_left_out",
     "related blocks of a study point: every block above its plane that a related block stands on",
     Judgement::question,
-    "検討点：関連ブロック",
+    dom::kRelBlkPage,
     "次の関連ブロックが載っているブロックが、同じ検討点の関連ブロックに含まれていません。",
     "含まれていないブロックの重量は検討点に加わりません。"};
 inline constexpr Relation related_block_contact{
@@ -198,14 +198,14 @@ inline constexpr Relation related_block_contact{
     "related block of a study point: joined by shared edges, through other related blocks of the "
     "point, to its study plane under the wall",
     Judgement::question,
-    "壁体構成：ブロック配置",
+    dom::kBlockPlacePage,
     "次の関連ブロックは、同じ検討点の他の関連ブロックとも検討面とも辺で接していません。",
     "接していないブロックの重量も検討点に加わります。"};
 inline constexpr Relation study_point_toe{
     "study_point_toe",
     "study point: the most seaward point where its related blocks meet its study plane",
     Judgement::question,
-    "検討点：検討点位置",
+    dom::kKntPage,
     "次の検討点は、検討面上の関連ブロックの最も海側の点にありません。",
     "重量と外力のモーメントは検討点のまわりに計算されます。"};
 // Waves that can exist; points and levels against the wall and the water.
@@ -275,35 +275,35 @@ inline constexpr Relation backfill_gamma{
     "backfill, single layer or a study point's layer: submerged unit weight below the wet and "
     "the saturated ones",
     Judgement::stop,
-    "検討点：土層条件",
+    dom::kSoilPage,
     "次の背面土の水中の単位体積重量が湿潤または飽和の単位体積重量以上です。",
     "水中の土が水上の土より重く計算されます。値を確認して下さい。"};
 inline constexpr Relation ground_gamma{
     "ground_gamma",
     "ground section in use: each submerged unit weight (γa', γb', γc') below its own in air",
     Judgement::stop,
-    "地盤条件",
+    dom::kGroundPage,
     "次の地盤の水中の単位体積重量が水上の単位体積重量以上です。",
     "水中の地盤が水上の地盤より重く計算されます。値を確認して下さい。"};
 inline constexpr Relation embankment_gamma{
     "embankment_gamma",
     "embankment layer: submerged unit weight below the one in air",
     Judgement::stop,
-    "盛土形状：土層条件",
+    dom::kEmbankmentPage,
     "次の盛土の土層の水中の単位体積重量が水上の単位体積重量以上です。",
     "水中の盛土が水上の盛土より重く計算されます。値を確認して下さい。"};
 inline constexpr Relation pull_out_gamma{
     "pull_out_gamma",
     "pull-out load row: submerged unit weight below the one above water, where that one is set",
     Judgement::stop,
-    "設計条件-５",
+    dom::kJkn5,
     "セルラー抜け出しの検討の載荷重で、水中の単位体積重量が水上の単位体積重量以上です。",
     "水中の載荷重が水上の載荷重より重く計算されます。値を確認して下さい。"};
 inline constexpr Relation pull_out_gamma_dry{
     "pull_out_gamma_dry",
     "pull-out load row reaching above the lowest tide: a unit weight above water",
     Judgement::question,
-    "設計条件-５",
+    dom::kJkn5,
     "セルラー抜け出しの検討の載荷重で、水上の単重が0ですが、載荷重が最も低い検討潮位より上に"
     "あります。",
     "検討潮位より上の載荷重の重量は0として計算されます。"};
@@ -312,7 +312,7 @@ inline constexpr Relation block_buoyancy{
     "block reaching below a tide: the buoyancy per volume (unit weight in air or saturated less "
     "the submerged one) near the unit weight of water",
     Judgement::question,
-    "壁体構成：単位体積重量",
+    dom::kBlockGammaPage,
     "次のブロックの単位体積重量の差（浮力）が水の単位体積重量と大きく異なります。",
     "浮力は単位体積重量の差に体積を乗じて計算されます。"};
 // other forces
@@ -343,19 +343,19 @@ namespace fixed_rule {
 inline constexpr Relation related_blocks{"related_blocks",
                                          "registered study point: a related block in use",
                                          Judgement::stop,
-                                         "検討点：関連ブロック",
+                                         dom::kRelBlkPage,
                                          "検討点に対する関連ブロックが未設定です。",
                                          "関連ブロックの設定を行ってください。"};
 inline constexpr Relation action_points{"action_points",
                                         "registered study point: at least two action points",
                                         Judgement::stop,
-                                        "検討点：土圧作用点",
+                                        dom::kApPage,
                                         "各検討点に対する土圧作用点が未設定です。",
                                         "土圧作用点の設定を行ってください。"};
 inline constexpr Relation surcharge_ends{"surcharge_ends",
                                          "surcharge range: start x not landward of its end x",
                                          Judgement::stop,
-                                         "設計条件：上載荷重",
+                                         dom::kSurchargePage,
                                          "上載荷重の作用位置(Xmin,Xmax)が逆に設定されています。",
                                          "Xmin<Xmaxとなるように設定して下さい。"};
 } // namespace fixed_rule
@@ -506,9 +506,6 @@ bool tide_trial_steps_fit(double lwl, double hwl, double pitch);
 std::vector<double> layer_levels(const double* ap_y, int n, double rwl);
 // An interval's given upper and lower level against its layer's.
 bool given_interval_fits(double up, double low, double layer_up, double layer_low);
-
-// The states of a load case by their number, c % 3 of case c (UTF-8).
-inline constexpr const char* kCaseStateNames[] = {"常時", "地震時", "引波時"};
 
 // The tab of the earth-pressure strength dialog that holds the table of load case c: "L.W.L. 常時"
 // (UTF-8).

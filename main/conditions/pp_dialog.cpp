@@ -1,5 +1,7 @@
 #include "main/conditions/pp_dialog.h"
 
+#include "engine/core/input_domains.h"
+
 #include "main/project/strtool.h"
 #include "platform/input_numbers.h"
 
@@ -50,7 +52,7 @@ std::string PpRowLabel(const Project& prj, int p) {
 
 void FillPpTideGrid(plat::GridCells& g, const Project& prj, int tide) {
   static constexpr const char* kTide[] = {"LWL時", "HWL時", "任意潮位"};
-  static constexpr const char* kState[] = {"常時", "地震時", "引波時"};
+  static constexpr const auto& kState = eng::kCaseStateNames;
   LayOut(g, 7);
   g.SetCellText(0, 0, "検討点");
   for (int s = 0; s < 3; ++s)

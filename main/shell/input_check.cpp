@@ -27,9 +27,9 @@ using namespace check;
 constexpr double kEmptyTol = 0.00001;
 
 // Messages and captions of the rules.
-constexpr const char* kCapJkn = "設計条件-１";
-constexpr const char* kCapSurcharge = "設計条件：上載荷重";
-constexpr const char* kCapEmbLayer = "盛土形状：土層条件";
+constexpr const char* kCapJkn = eng::dom::kJkn1;
+constexpr const char* kCapSurcharge = eng::dom::kSurchargePage;
+constexpr const char* kCapEmbLayer = eng::dom::kEmbankmentPage;
 
 std::string Join(std::initializer_list<std::string> pieces) {
   std::string s;
@@ -168,7 +168,7 @@ private:
     for (int k = 0; k < KntCount(prj_); ++k) {
       const KntRec& p = prj_.KntDat[k];
       if (Registered(p) && FrictionUnset(p.Mu)) {
-        Stop("摩擦係数が未設定です。設定を行ってください。", "検討点：摩擦係数");
+        Stop("摩擦係数が未設定です。設定を行ってください。", eng::dom::kFrictionPage);
         return;
       }
     }
@@ -292,7 +292,7 @@ private:
                 std::fabs(prj_.MoritsuchiY[i] - p.ApY[0]) < kTol;
       if (!found) {
         Stop("盛土形状の構成点は、各検討点の開始土圧作用点を含めて設定して下さい。",
-             "盛土形状：構成点");
+             eng::dom::kEmbankmentPointPage);
         return;
       }
     }
@@ -319,7 +319,7 @@ private:
                         " 土圧係数の計算範囲を超えます。",
                     "処理を選択して下さい。", "", "計算を続行する。[はい(Y)] ",
                     "土圧作用点の位置を変更する等データを修正する。[いいえ(N)]"});
-          if (msg_.Ask(text, "検討点：土圧作用点", MsgButtons::YesNo, MsgIcon::Warning,
+          if (msg_.Ask(text, eng::dom::kApPage, MsgButtons::YesNo, MsgIcon::Warning,
                        MsgAnswer::Yes) != MsgAnswer::Yes)
             result_ = 1;
           return;
@@ -350,7 +350,8 @@ private:
         lines.push_back("  床掘り幅（" + letter + "断面）");
     }
     if (!lines.empty())
-      Stop(Join({"マウンド形状または床掘り形状を設定して下さい。", Lines(lines)}), "地盤条件");
+      Stop(Join({"マウンド形状または床掘り形状を設定して下さい。", Lines(lines)}),
+           eng::dom::kGroundPage);
   }
   // 17
   void AskStudyPointsOffBlocks() {
@@ -362,7 +363,7 @@ private:
     }
     if (!lines.empty())
       Ask(Join({"以下の検討点がブロック構成点からずれています。", "", Lines(lines), "", kContinue}),
-          "検討点：検討点位置");
+          eng::dom::kKntPage);
   }
   // 18: an empty line closes the lines of each study point.
   void AskActionPointsOffBlocks() {

@@ -20,8 +20,8 @@ namespace dom = eng::dom;
 using namespace check;
 using Out = std::vector<DomainValue>;
 
-constexpr const char* kStates[] = {"常時", "地震時", "引波時"};
-constexpr const char* kTides[] = {"L.W.L.", "H.W.L.", "任意潮位"};
+constexpr const auto& kStates = eng::kCaseStateNames;
+constexpr const auto& kTides = eng::kTideNames;
 
 std::string Num(int n) {
   return std::to_string(n);

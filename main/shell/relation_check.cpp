@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,6 +83,19 @@ std::vector<PointPlane> JudgePlanes(const Project& prj) {
   return out;
 }
 
+// Every row of the relation table has its finder in the list: a row without one would pass every
+// project without a word.
+template <class Pair, std::size_t N> constexpr bool EveryRowFound(const Pair (&finders)[N]) {
+  for (const Relation* r : eng::kRelations) {
+    bool found = false;
+    for (const Pair& f : finders)
+      found = found || std::string_view(f.first->key) == r->key;
+    if (!found)
+      return false;
+  }
+  return true;
+}
+
 class RelationChecker {
 public:
   RelationChecker(const Project& prj, UserMessages& msg)
@@ -109,7 +124,7 @@ private:
 
   Lines Find(const Relation& r) const {
     using Finder = Lines (RelationChecker::*)() const;
-    static const std::pair<const Relation*, Finder> kFinders[] = {
+    static constexpr std::pair<const Relation*, Finder> kFinders[] = {
         {&eng::rel::tide_trial_order, &RelationChecker::TideTrialOrder},
         {&eng::rel::crown_level, &RelationChecker::CrownLevel},
         {&eng::rel::given_intensity_cover, &RelationChecker::GivenIntensities},
@@ -157,6 +172,7 @@ private:
         {&eng::rel::gai_moment_given, &RelationChecker::GaiMomentsGiven},
         {&eng::rel::gai_unused, &RelationChecker::GaiUnused},
     };
+    static_assert(EveryRowFound(kFinders));
     for (const auto& [row, find] : kFinders)
       if (row == &r)
         return (this->*find)();
