@@ -21,6 +21,7 @@
 #include "platform/input_numbers.h"
 #include "platform/messages.h"
 #include "platform/text_file.h"
+#include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/support/blk_record_length.h"
 #include "tests/support/program_folder.h"
@@ -33,17 +34,7 @@ using qlv::Project;
 constexpr int kKntRecordLines = 23;
 
 int item(const std::vector<std::string>& lines, int n, int position = 1) {
-  if (n < 1 || n > static_cast<int>(lines.size()))
-    return 0;
-  const std::string& l = lines[static_cast<size_t>(n - 1)];
-  size_t from = 0;
-  for (int k = 1; k < position; ++k) {
-    from = l.find(',', from);
-    if (from == std::string::npos)
-      return 0;
-    ++from;
-  }
-  return static_cast<int>(std::strtol(l.c_str() + from, nullptr, 10));
+  return input_layout::int_item(lines, n, position);
 }
 
 struct PlaneGroup {

@@ -9,6 +9,21 @@
 #include "tests/support/blk_record_length.h"
 
 namespace input_layout {
+
+int int_item(const std::vector<std::string>& lines, int n, int position) {
+  if (n < 1 || n > static_cast<int>(lines.size()))
+    return 0;
+  const std::string& l = lines[static_cast<size_t>(n - 1)];
+  size_t from = 0;
+  for (int k = 1; k < position; ++k) {
+    from = l.find(',', from);
+    if (from == std::string::npos)
+      return 0;
+    ++from;
+  }
+  return static_cast<int>(std::strtol(l.c_str() + from, nullptr, 10));
+}
+
 namespace {
 
 using eng::Domain;
@@ -31,19 +46,7 @@ class Text {
 public:
   explicit Text(const std::string& bytes) : lines_(plat::split_lines(bytes)) {}
   // Item `position` (from 1) of line n (from 1) as an integer; 0 beyond the file.
-  int i(int n, int position = 1) const {
-    if (n < 1 || n > static_cast<int>(lines_.size()))
-      return 0;
-    const std::string& l = lines_[n - 1];
-    size_t from = 0;
-    for (int k = 1; k < position; ++k) {
-      from = l.find(',', from);
-      if (from == std::string::npos)
-        return 0;
-      ++from;
-    }
-    return static_cast<int>(std::strtol(l.c_str() + from, nullptr, 10));
-  }
+  int i(int n, int position = 1) const { return int_item(lines_, n, position); }
   int count() const { return static_cast<int>(lines_.size()); }
 
 private:

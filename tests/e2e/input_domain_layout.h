@@ -12,6 +12,9 @@
 
 namespace input_layout {
 
+// Item `position` (from 1) of line n (from 1) of a file's lines as an integer; 0 beyond the file.
+int int_item(const std::vector<std::string>& lines, int n, int position = 1);
+
 struct Expected {
   eng::Domain kind = eng::Domain::finite; // finite: held to its size only
   double lo = 0, hi = 0;

@@ -187,7 +187,10 @@ TEST(LomvexDomain, StopsNameTheItemAndLine) {
     const char* stop; // "" runs to its end
   } cases[] = {
       {8, 0, "-18", "LOMVEX.DAT の 8 行目の空中重量 γが0以下か数値ではありません。"},
-      {8, 0, "0.001", ""},
+      // Within its domain, but below γ' 10 of a wedge with water.
+      {8, 0, "0.001",
+       "LOMVEX.DAT の 9 行目の水中重量 γ' 10 が空中重量 γ 0.001 以上です。\n"
+       "水中の土が水上の土より重く計算されます。値を確認して下さい。"},
       {4, 0, "-90", "LOMVEX.DAT の 4 行目の壁面傾斜角 α -90 が範囲 (-65～90) を外れています。"},
       {4, 0, "-65", "LOMVEX.DAT の 4 行目の壁面傾斜角 α -65 が範囲 (-65～90) を外れています。"},
       {4, 0, "-64.9", ""},

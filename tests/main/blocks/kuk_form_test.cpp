@@ -24,6 +24,7 @@ TEST_F(KukFormTest, ChecksNameTheFirstBadItem) {
     int type;
     std::vector<std::pair<int, const char*>> boxes;
     const char* message;
+    int weight_class = -1; // the vertical block's class chosen, -1 as loaded
   };
   const Case cases[] = {
       {"rectangle without width", 1, {{4, "0"}, {5, "1"}}, "横断方向入力に誤りがあります。"},
@@ -59,7 +60,8 @@ TEST_F(KukFormTest, ChecksNameTheFirstBadItem) {
        5,
        {{1, "200.004"}, {2, "50"}, {3, "2"}, {4, "3"}, {5, "4"}, {7, "1"}, {8, "1"}},
        "ｺﾝｸﾘｰﾄ体積入力に誤りがあります。\r\nｺﾝｸﾘｰﾄ体積 50.000 が横断方向×高さ方向×縦断方向の体積 "
-       "24.000 を超えています。"},
+       "24.000 を超えています。",
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -71,6 +73,8 @@ TEST_F(KukFormTest, ChecksNameTheFirstBadItem) {
       else
         f.txt_RB[i] = t;
     }
+    if (c.weight_class >= 0)
+      f.Cbo_RB_GmTp = c.weight_class;
     EXPECT_FALSE(qlv::StoreKukForm(f, prj, msg));
     ASSERT_EQ(msg.entries.size(), 1u);
     EXPECT_EQ(msg.entries[0].text, c.message);
@@ -83,6 +87,7 @@ TEST_F(KukFormTest, ChecksNameTheFirstBadItem) {
 TEST_F(KukFormTest, SoundNeighboursStore) {
   qlv::LoadKukForm(f, prj, {0, true, 5});
   f.txt_RB = {"", "200.004", "24", "2", "3", "4", "0", "1", "1", "0", "0"};
+  f.Cbo_RB_GmTp = 1;
   EXPECT_TRUE(qlv::StoreKukForm(f, prj, msg));
   qlv::LoadKukForm(f, prj, {1, true, 1});
   qlv::KukPreset(f, 2);
