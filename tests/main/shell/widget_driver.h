@@ -1,7 +1,10 @@
 // Driving dialogs in the widget tests as a user would, and keeping what they show and write.
 #pragma once
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -90,6 +93,32 @@ inline QString TypeIntoBox(QLineEdit* box, const QString& text) {
   TypeKeys(text + "\t");
   QApplication::processEvents();
   return box->text();
+}
+
+// Every box under root that a user can type into once it is shown: the line edits that are not
+// read-only, apart from those inside a grid, a list box or a spin box. Whether a box shows is left
+// to the caller (reveal it first).
+inline std::vector<QLineEdit*> TypableBoxes(QWidget* root) {
+  std::vector<QLineEdit*> out;
+  for (QLineEdit* e : root->findChildren<QLineEdit*>()) {
+    bool inner = false;
+    for (QWidget* p = e->parentWidget(); p && p != root; p = p->parentWidget())
+      inner = inner || qobject_cast<QAbstractItemView*>(p) || qobject_cast<QComboBox*>(p) ||
+              qobject_cast<QAbstractSpinBox*>(p);
+    if (!inner && !e->isReadOnly())
+      out.push_back(e);
+  }
+  return out;
+}
+
+// Every cell of the grid that takes typing now, as (row, column).
+inline std::vector<std::pair<int, int>> TypableCells(const plat::EditGrid& g) {
+  std::vector<std::pair<int, int>> out;
+  for (int r = 0; r < g.Cells().RowCount(); ++r)
+    for (int c = 0; c < g.Cells().ColCount(); ++c)
+      if (g.Cells().CanEdit(r, c))
+        out.push_back({r, c});
+  return out;
 }
 
 // Clicks tab k of a tab control where the user clicks it.
