@@ -113,15 +113,19 @@ DomainBinding PartialFactor(int row, PsfRowOf of) {
       [](Project& p) { p.PsfMethod = 1; }, nullptr};
 }
 
-std::vector<DomainBinding> MakeBindings() {
-  std::vector<DomainBinding> b;
-  auto add = [&b](const eng::ItemDomain& row, std::function<void(Project&, Out&)> values,
+// Adds the bindings of one page to the list, in the order their stops are shown.
+struct Bindings {
+  std::vector<DomainBinding>& b;
+  void operator()(const eng::ItemDomain& row, std::function<void(Project&, Out&)> values,
                   std::function<void(Project&)> use = NoUse,
-                  std::function<bool(const Project&, double)> ruled = nullptr) {
+                  std::function<bool(const Project&, double)> ruled = nullptr) const {
     b.push_back({&row, std::move(values), std::move(use), std::move(ruled)});
-  };
+  }
+};
 
-  // 設計条件-１
+// 設計条件-１
+void Conditions1(std::vector<DomainBinding>& b) {
+  const Bindings add{b};
   add(dom::kh, [](Project& p, Out& o) {
     o.push_back({"設計震度 土圧用", &p.JknKh[0]});
     o.push_back({"設計震度 慣性力用", &p.JknKh[2]});
@@ -168,8 +172,11 @@ std::vector<DomainBinding> MakeBindings() {
   add(dom::haatsu_low_lv, [](Project& p, Out& o) {
     o.push_back({dom::haatsu_low_lv.box, &p.HaatsuLowLv});
   });
+}
 
-  // 設計条件-２
+// 設計条件-２
+void Conditions2(std::vector<DomainBinding>& b) {
+  const Bindings add{b};
   b.push_back(SafetyFactor(dom::sf_slide, &DesignConditions::SfSlide));
   b.push_back(SafetyFactor(dom::sf_turn, &DesignConditions::SfTurn));
   b.push_back(SafetyFactor(dom::sf_sand, &DesignConditions::SfSand, 1));
@@ -194,8 +201,11 @@ std::vector<DomainBinding> MakeBindings() {
             {Box(dom::surcharge) + Paren("No." + Num(r + 1) + " " + eng::given_table_caption(c)),
              &p.JskajyuQ[r][c]});
   });
+}
 
-  // 設計条件-３
+// 設計条件-３
+void Conditions3(std::vector<DomainBinding>& b) {
+  const Bindings add{b};
   add(dom::doatsu_red, [](Project& p, Out& o) {
     o.push_back({dom::doatsu_red.box, &p.DoatsuRed});
   });
@@ -205,8 +215,11 @@ std::vector<DomainBinding> MakeBindings() {
         o.push_back({dom::dosui_rwl_gamma.box, &p.DosuiRwlGamma, p.DosuiRwlSw == 1});
       },
       [](Project& p) { p.DosuiRwlSw = 1; });
+}
 
-  // 設計条件-５: anchors, judged with the anchor method on.
+// 設計条件-５: anchors, judged with the anchor method on.
+void Conditions5(std::vector<DomainBinding>& b) {
+  const Bindings add{b};
   auto anchors =
       [&add](const eng::ItemDomain& row,
              std::initializer_list<std::pair<const char*, double DesignConditions::*>> fields) {
@@ -263,8 +276,11 @@ std::vector<DomainBinding> MakeBindings() {
       },
       [](Project& p) { p.SnakaLayCnt = std::max(p.SnakaLayCnt, 1); });
   add(dom::snaka_q, [](Project& p, Out& o) { o.push_back({dom::snaka_q.box, &p.SnakaQ}); });
+}
 
-  // 部分係数設定
+// 部分係数設定
+void PartialFactors(std::vector<DomainBinding>& b) {
+  const Bindings add{b};
   b.push_back(PartialFactor(0, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfMu; }));
   b.push_back(PartialFactor(1, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfPh; }));
   b.push_back(PartialFactor(2, [](Project& p) -> Arr<double, kPsfCases>& { return p.PsfPv; }));
@@ -315,8 +331,11 @@ std::vector<DomainBinding> MakeBindings() {
         },
         [](Project& p) { p.PsfMethod = 1; });
   }
+}
 
-  // 他外力: the rows in use of each case.
+// 他外力: the rows in use of each case.
+void OtherForces(std::vector<DomainBinding>& b) {
+  const Bindings add{b};
   add(dom::gai_force, [](Project& p, Out& o) {
     for (int c = 0; c < kCaseCnt; ++c)
       for (int r = 0; r < std::clamp(p.GaiCnt[c], 0, kGaiMax); ++r) {
@@ -342,8 +361,11 @@ std::vector<DomainBinding> MakeBindings() {
                    eng::partial_factor_used(-1 - c % 3, u) && p.CaseSw[c] == 1});
       },
       [](Project& p) { p.PsfMethod = 1; });
+}
 
-  // 引波条件
+// 引波条件
+void Waves(std::vector<DomainBinding>& b) {
+  const Bindings add{b};
   add(dom::wave_size, [](Project& p, Out& o) {
     for (int t = 0; t < kTideCnt; ++t) {
       const std::string at = Paren(kTides[t]);
@@ -358,8 +380,11 @@ std::vector<DomainBinding> MakeBindings() {
       o.push_back({Box(dom::wave_level) + std::string(" 位置B") + Paren(kTides[t]), &p.WaveZb[t]});
     }
   });
+}
 
-  // 検討点
+// 検討点
+void StudyPoints(std::vector<DomainBinding>& b) {
+  const Bindings add{b};
   add(dom::knt_point, [](Project& p, Out& o) {
     for (int k = 0; k < KntCount(p); ++k) {
       o.push_back({Box(dom::knt_point) + Paren(KntName(p, k, false) + " X"), &p.KntDat[k].X});
@@ -438,8 +463,11 @@ std::vector<DomainBinding> MakeBindings() {
         o.push_back({at + "）", v});
     }
   });
+}
 
-  // 地盤条件: the sections in use are judged, the others held to their size.
+// 地盤条件: the sections in use are judged, the others held to their size.
+void Ground(std::vector<DomainBinding>& b) {
+  const Bindings add{b};
   add(dom::ground_gamma, [](Project& p, Out& o) {
     for (int i = 0; i < kJbMax; ++i) {
       JbRec& s = p.JbDat[i];
@@ -560,8 +588,11 @@ std::vector<DomainBinding> MakeBindings() {
         return std::vector<double*>{&s.FaiNSum, &s.FaiNAvg, &s.FaiPhiSum, &s.FaiPhiAvg,
                                     &s.FaiPhiUse};
       });
+}
 
-  // 盛土形状
+// 盛土形状
+void Embankment(std::vector<DomainBinding>& b) {
+  const Bindings add{b};
   add(dom::embankment_point, [](Project& p, Out& o) {
     for (int k = 0; k < kMoritsuchiMax; ++k) {
       o.push_back({Box(dom::embankment_point) + Paren(Num(k + 1) + " X"), &p.MoritsuchiX[k]});
@@ -585,8 +616,11 @@ std::vector<DomainBinding> MakeBindings() {
         p.MoritsuchiSw = 1;
         p.MoritsuchiLayCnt = std::max(p.MoritsuchiLayCnt, 1);
       });
+}
 
-  // 土圧強度設定: read by the engine only when the earth pressures are given.
+// 土圧強度設定: read by the engine only when the earth pressures are given.
+void GivenPressures(std::vector<DomainBinding>& b) {
+  const Bindings add{b};
   auto given = [](Project& p, auto f) {
     if (p.DoatsuInput != 1 && p.DoatsuInput != 2)
       return;
@@ -636,8 +670,11 @@ std::vector<DomainBinding> MakeBindings() {
           });
       },
       [](Project& p) { UseGiven(p, 2); });
+}
 
-  // 壁体構成: the blocks in their slots, each by its letter.
+// 壁体構成: the blocks in their slots, each by its letter.
+void Blocks(std::vector<DomainBinding>& b) {
+  const Bindings add{b};
   add(dom::blk_gamma, [](Project& p, Out& o) {
     const std::string box = Box(dom::blk_gamma);
     EachBlock(p, kKindPolygon, kKindRect, [&](BlkRec& b, const std::string& n) {
@@ -777,6 +814,13 @@ std::vector<DomainBinding> MakeBindings() {
         o.push_back({n + " " + box + name, v});
     });
   });
+}
+
+std::vector<DomainBinding> MakeBindings() {
+  std::vector<DomainBinding> b;
+  for (auto page : {Conditions1, Conditions2, Conditions3, Conditions5, PartialFactors, OtherForces,
+                    Waves, StudyPoints, Ground, Embankment, GivenPressures, Blocks})
+    page(b);
   return b;
 }
 
