@@ -108,6 +108,7 @@ inline constexpr const char* kEmbankmentPointPage = "盛土形状：構成点";
 inline constexpr const char* kDapPage = "土圧強度設定";
 inline constexpr const char* kPpPage = "受働抵抗";
 inline constexpr const char* kRelBlkPage = "検討点：関連ブロック";
+inline constexpr const char* kToePage = "検討点：負の揚圧力";
 inline constexpr const char* kKsnSizePage = "壁体構成：ケーソン・セルラー寸法";
 inline constexpr const char* kBlockGammaPage = "壁体構成：単位体積重量";
 inline constexpr const char* kGivenIntensityPage = "設計条件：土圧強度入力値";
@@ -212,7 +213,8 @@ inline constexpr ItemDomain wave_size{"波の諸元", Domain::non_negative, 0, 0
                                       "波の諸元"};
 inline constexpr ItemDomain wave_level{"波圧の基準高", Domain::finite, 0, 0,
                                        kWavePage,      "波圧の基準高"};
-inline constexpr ItemDomain toe_point{"揚圧力作用点", Domain::finite};
+inline constexpr ItemDomain toe_point{"揚圧力作用点", Domain::finite, 0, 0,
+                                      kToePage,       "揚圧力作用点"};
 inline constexpr ItemDomain embankment_point{"盛土形状の構成点",   Domain::finite, 0, 0,
                                              kEmbankmentPointPage, "構成点"};
 inline constexpr ItemDomain embankment_top{"盛土の層上限",  Domain::finite, 0, 0,

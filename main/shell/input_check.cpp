@@ -202,7 +202,7 @@ private:
       const KntToeRec& toe = prj_.KntToe[k];
       if (unset(toe, 0) || unset(toe, 1)) {
         Stop("引波時の揚圧力作用点(前趾または後趾点)が設定されていません。設定を確認して下さい。",
-             "検討点：負の揚圧力");
+             eng::dom::kToePage);
         return;
       }
     }

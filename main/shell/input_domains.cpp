@@ -404,6 +404,15 @@ void StudyPoints(std::vector<DomainBinding>& b) {
         o.push_back({Box(dom::action_point) + Paren(at + " Y"), &p.KntDat[k].ApY[a]});
       }
   });
+  // The toe points of the negative uplift, an unset toe with its mark.
+  add(dom::toe_point, [](Project& p, Out& o) {
+    for (int k = 0; k < KntCount(p); ++k)
+      for (int e = 0; e < 2; ++e) {
+        const std::string at = KntName(p, k, false) + (e == 0 ? " 前趾点" : " 後趾点");
+        o.push_back({Box(dom::toe_point) + Paren(at + " X"), &p.KntToe[k].X[e]});
+        o.push_back({Box(dom::toe_point) + Paren(at + " Y"), &p.KntToe[k].Y[e]});
+      }
+  });
   add(
       dom::mu,
       [](Project& p, Out& o) {
