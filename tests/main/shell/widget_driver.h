@@ -13,6 +13,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -40,9 +41,16 @@ inline void TypeIntoCell(plat::EditGrid* g, int r, int c, const char* text) {
   QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(at).center());
   const QString t = QString::fromUtf8(text);
   QTest::keyClicks(g, t.left(1));
-  if (auto* editor = g->viewport()->findChild<QLineEdit*>()) {
+  // Editors closed before linger, hidden, until the event loop deletes them.
+  QLineEdit* editor = nullptr;
+  for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
+    if (e->isVisible())
+      editor = e;
+  if (editor) {
     QTest::keyClicks(editor, t.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
+  } else if (t.size() > 1) {
+    ADD_FAILURE() << "the first key opened no editor in cell " << r << "," << c;
   }
   QApplication::processEvents(); // the commit of Return is queued
 }
