@@ -4,8 +4,10 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/input_domains.h"
@@ -64,5 +66,67 @@ struct UnitWeightGroup {
 };
 
 std::vector<UnitWeightGroup> unit_weight_groups(const std::map<std::string, std::string>& files);
+
+// what every numeric field of the layouts is
+
+// The kind of a field, from the layout's own words and units (levels are heights in the
+// cross-section's coordinates; a height, thickness or width of a body is a length).
+enum class Kind {
+  unit_weight, // kN/m³
+  level,       // m, an elevation
+  length,      // m, a horizontal position or a length of any direction
+  angle,       // degrees
+  coefficient, // a factor, ratio or coefficient
+  force,       // kN/m, kN, or a moment kN·m/m
+  pressure,    // kN/m², N/mm²: a surcharge, strength or allowable stress
+  count,       // how many rows, points or layers follow
+  code,        // a switch, kind, index or flag
+  other,       // a date, period, volume, N value, a constant, filler or an item carried unread
+};
+
+const char* kind_name(Kind k);
+
+using FieldKey = std::tuple<std::string, int, int>; // file, line and position, from 1
+
+struct FieldKind {
+  Kind kind = Kind::other;
+  bool used = false;  // its record is in use and the switches its layout names put it to work
+  std::string name;   // the layout's name of the field
+  bool alone = false; // a unit weight that is its material's only one: nothing to order it by
+};
+
+struct FieldKinds {
+  std::map<FieldKey, FieldKind> fields;
+  std::set<std::pair<std::string, int>> text_lines; // a whole line of text, no items
+};
+
+FieldKinds field_kinds(const std::map<std::string, std::string>& files);
+
+// The stacks of levels and lengths and the points that the walks break, each with the items of
+// the layouts it holds.
+enum class Stack {
+  caisson_heights, // the heights of the caisson or cellular block of slot `index`
+  chamber_fill,    // the fill of the chambers of slot `index`
+  chamber_widths,  // the chambers, partitions and side walls across slot `index`
+  action_points,   // the earth-pressure action points of study point `index`, top down
+  pull_out_rows,   // the load rows of the pull-out check
+  tide_row,        // tide row `index` with its residual water level
+  tide_trial,      // the tide-level trial's pitch over L.W.L. to H.W.L.
+  wave,            // the receding wave of tide row `index`
+  force_point,     // row `sub` of the other forces of load case `index`, every copy
+  anchor_head,     // the anchor's point
+  surcharge_row,   // surcharge row `index`
+  water_level,     // `index` 0: the ground in front for the hydrodynamic pressure; 1: the lower
+                   // end of the wave pressure
+  study_plane,     // study point `index` with related block `sub`
+};
+
+struct LevelStack {
+  Stack stack;
+  int index = 0, sub = 0;
+  std::vector<FieldKey> items;
+};
+
+std::vector<LevelStack> level_stacks(const std::map<std::string, std::string>& files);
 
 } // namespace input_layout

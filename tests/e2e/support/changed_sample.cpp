@@ -30,6 +30,21 @@ bool write_run_inputs(ChangedSample& s, const std::filesystem::path& program,
          qlv::SaveProjectFiles(*s.project, "CAL", qlv::kSaveWorkDir, msg);
 }
 
+std::map<std::string, std::string> sample_input_files(std::string_view id) {
+  ChangedSample s = build_changed_sample(id, [](qlv::Project&) {});
+  if (!s.project)
+    return {};
+  ProgramFolder program;
+  TempDir data;
+  qlv::MessageRecorder msg;
+  if (!write_run_inputs(s, program.path(), data.path(), msg))
+    return {};
+  std::map<std::string, std::string> out;
+  for (const char* f : {"VNQJKN.CAL", "VNQBLK.CAL", "VNQKNT.CAL", "VNQDAP.CAL"})
+    out[f] = read_text(program.path() / f);
+  return out;
+}
+
 RunResult run_engine(const std::filesystem::path& program) {
   unsetenv("QLV_ENGINE_ANSWER");
   return run_program(program, "QLVCAL");

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "main/project/project.h"
@@ -30,6 +32,10 @@ ChangedSample build_changed_sample(std::string_view id,
 // the writer's message, when a file was not written.
 bool write_run_inputs(ChangedSample& s, const std::filesystem::path& program,
                       const std::filesystem::path& data, qlv::UserMessages& msg);
+
+// The four calculation-input files the sample of that id writes, by name; empty when the sample
+// did not build or a file was not written.
+std::map<std::string, std::string> sample_input_files(std::string_view id);
 
 // QLVCAL of the program folder, without a preset answer: a question gets the answer that stops
 // the run, whatever the caller's environment says.

@@ -1,0 +1,854 @@
+// The kind of every numeric field of the four calculation-input files, written from the file
+// layouts and the meanings of their variables (not from the readers), with the record or switch
+// that puts each field to work; and the stacks of levels that the walks break.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/text_file.h"
+#include "tests/e2e/input_domain_layout.h"
+#include "tests/support/blk_record_length.h"
+
+namespace input_layout {
+
+const char* kind_name(Kind k) {
+  switch (k) {
+  case Kind::unit_weight:
+    return "unit weight";
+  case Kind::level:
+    return "level";
+  case Kind::length:
+    return "length";
+  case Kind::angle:
+    return "angle";
+  case Kind::coefficient:
+    return "coefficient";
+  case Kind::force:
+    return "force";
+  case Kind::pressure:
+    return "pressure";
+  case Kind::count:
+    return "count";
+  case Kind::code:
+    return "code";
+  case Kind::other:
+    return "other";
+  }
+  return "?";
+}
+
+namespace {
+
+using K = Kind;
+
+class Lines {
+public:
+  explicit Lines(const std::string& bytes) : lines_(plat::split_lines(bytes)) {}
+  int i(int n, int position = 1) const { return int_item(lines_, n, position); }
+
+private:
+  std::vector<std::string> lines_;
+};
+
+// The anchors of the conditions file's variable part, counted as its layout counts them.
+struct JknAnchors {
+  int nm = 0, ns = 0, a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, h = 0;
+  int jb_cnt = 0, knt_cnt = 0;
+  int gai_cnt[9] = {};
+  int fai_cnt[5] = {};
+};
+
+JknAnchors anchors(const Lines& j) {
+  JknAnchors x;
+  x.jb_cnt = std::clamp(j.i(18), 0, 5);
+  x.knt_cnt = std::clamp(j.i(20), 0, 15);
+  x.nm = j.i(219);
+  x.a = 220 + x.nm;
+  x.ns = j.i(x.a + 158, 3);
+  x.b = x.a + 159 + x.ns;
+  int line = x.b + 2;
+  for (int s = 0; s < x.jb_cnt; ++s) {
+    x.fai_cnt[s] = j.i(line);
+    line += 3 + x.fai_cnt[s];
+  }
+  x.c = line;
+  int g = 0;
+  for (int k = 0; k < 9; ++k)
+    g += x.gai_cnt[k] = j.i(x.c + 24, k + 1);
+  x.d = x.c + 25 + 2 * g;
+  x.e = x.d + 4 + g;
+  x.f = x.e + 19 + 3 * g;
+  x.h = x.f + 11 + g;
+  return x;
+}
+
+class Builder {
+public:
+  Builder(FieldKinds& out, std::vector<LevelStack>& stacks) : out_(out), stacks_(stacks) {}
+
+  // Item (file, line, position) belongs to the stack.
+  void stack(Stack s, int index, int sub, const char* file, int line, int position) {
+    auto it = std::find_if(stacks_.begin(), stacks_.end(), [&](const LevelStack& l) {
+      return l.stack == s && l.index == index && l.sub == sub;
+    });
+    if (it == stacks_.end())
+      it = stacks_.insert(stacks_.end(), LevelStack{s, index, sub, {}});
+    it->items.emplace_back(file, line, position);
+  }
+
+  void put(const char* file, int line, int position, K kind, bool used, const std::string& name) {
+    out_.fields[{file, line, position}] = {kind, used, name};
+  }
+  void run(const char* file, int line, int first, int last, K kind, bool used,
+           const std::string& name) {
+    for (int p = first; p <= last; ++p)
+      put(file, line, p, kind, used, name + "(" + std::to_string(p - first) + ")");
+  }
+  // An array of `n` values cut into lines of `per` values, from `line` on.
+  void array(const char* file, int line, int per, int n, K kind, bool used,
+             const std::string& name) {
+    for (int v = 0; v < n; ++v)
+      put(file, line + v / per, v % per + 1, kind, used, name + "(" + std::to_string(v) + ")");
+  }
+  void text(const char* file, int line) { out_.text_lines.insert({file, line}); }
+  void alone(const char* file, int line, int position) {
+    out_.fields[{file, line, position}].alone = true;
+  }
+
+  // VNQJKN.CAL.
+  void conditions(const Lines& j) {
+    const char* f = "VNQJKN.CAL";
+    const JknAnchors x = anchors(j);
+    const int haimen_sw = j.i(12), moritsuchi_sw = j.i(218);
+    const int a = x.a, b = x.b, c = x.c, d = x.d, e = x.e, ff = x.f, h = x.h;
+    bool tide_on[3] = {}, wave_on[3] = {}, seismic_on = false;
+    for (int t = 0; t < 3; ++t)
+      for (int s = 0; s < 3; ++s) {
+        const bool on = j.i(a + 141 + t, s + 1) == 1;
+        tide_on[t] = tide_on[t] || on;
+        wave_on[t] = wave_on[t] || (s == 2 && on);
+        seismic_on = seismic_on || (s == 1 && on);
+      }
+    const bool hiki_on = j.i(124) == 1;
+    int type[5] = {};
+    for (int s = 0; s < 5; ++s)
+      type[s] = j.i(42 + 8 * s);
+
+    put(f, 1, 1, K::code, true, "data version");
+    text(f, 2);
+    run(f, 3, 1, 3, K::other, false, "JknDate");
+    run(f, 4, 1, 3, K::other, false, "JknTime");
+    text(f, 5);
+    put(f, 6, 1, K::code, true, "Kijun");
+    put(f, 7, 1, K::code, true, "JknSeismicOn");
+    // The legacy tide levels: copies of H.W.L., L.W.L. and the residual water level at L.W.L.
+    put(f, 8, 1, K::level, tide_on[1], "JknTideOld(0) H.W.L.");
+    put(f, 8, 2, K::level, tide_on[0], "JknTideOld(1) L.W.L.");
+    put(f, 8, 3, K::level, tide_on[0], "JknTideOld(2) R.W.L. at L.W.L.");
+    run(f, 8, 4, 8, K::other, false, "JknTideOld, no meaning");
+    stack(Stack::tide_row, 1, 0, f, 8, 1);
+    stack(Stack::tide_row, 0, 0, f, 8, 2);
+    stack(Stack::tide_row, 0, 0, f, 8, 3);
+    put(f, 9, 1, K::other, false, "JknSpare1");
+    put(f, 10, 1, K::code, true, "MikakeKhSw");
+    run(f, 11, 1, 3, K::coefficient, true, "JknKh");
+    run(f, 11, 4, 8, K::other, false, "JknKh, no meaning");
+    put(f, 12, 1, K::code, true, "HaimenSw");
+    put(f, 13, 1, K::other, false, "constant");
+    put(f, 14, 1, K::code, true, "Kl2SurSw");
+    put(f, 15, 1, K::unit_weight, true, "GammaW");
+    alone(f, 15, 1);
+    put(f, 16, 1, K::other, false, "constant");
+    put(f, 17, 1, K::other, false, "constant");
+    put(f, 18, 1, K::count, true, "JbCnt");
+    put(f, 19, 1, K::count, true, "BlkCnt");
+    put(f, 20, 1, K::count, true, "KntCnt");
+    run(f, 21, 1, 2, K::count, true, "GaiCnt");
+    for (int l = 22; l <= 24; ++l)
+      run(f, l, 1, 2, K::coefficient, true, "safety factor");
+    run(f, 25, 1, 2, K::pressure, true, "SfToeQa");
+    run(f, 26, 1, 2, K::coefficient, true, "SfHensin");
+    run(f, 27, 1, 4, K::length, true, "JskajyuX1, short form");
+    run(f, 28, 1, 4, K::length, true, "JskajyuX2, short form");
+    for (int r = 0; r < 4; ++r) {
+      stack(Stack::surcharge_row, r, 0, f, 27, r + 1);
+      stack(Stack::surcharge_row, r, 0, f, 28, r + 1);
+    }
+    run(f, 29, 1, 4, K::pressure, true, "JskajyuQ, short form");
+    run(f, 30, 1, 4, K::pressure, true, "JskajyuQ, short form");
+    put(f, 31, 1, K::angle, true, "HaimenBeta");
+    // Element 0 of the single layer's arrays is the value; 1..15 have no meaning.
+    auto single_at = [&](int line, K kind, const std::string& name) {
+      array(f, line, 8, 16, K::other, false, name + ", no meaning");
+      put(f, line, 1, kind, haimen_sw == 1, name + "(0)");
+    };
+    single_at(32, K::angle, "HaimenPhi");
+    single_at(34, K::angle, "HaimenDelta(,0)");
+    single_at(36, K::angle, "HaimenDelta(,1)");
+    single_at(38, K::unit_weight, "HaimenGamma(,0) wet");
+    single_at(40, K::unit_weight, "HaimenGamma(,1) submerged");
+    for (int s = 0; s < 5; ++s) {
+      const int at = 42 + 8 * s;
+      const bool in = s < x.jb_cnt;
+      const std::string sec = "JbRec(" + std::to_string(s) + ").";
+      put(f, at, 1, K::code, true, sec + "Type");
+      run(f, at + 1, 1, 2, K::unit_weight, in, sec + "GammaA");
+      run(f, at + 2, 1, 2, K::unit_weight, in, sec + "GammaB");
+      run(f, at + 3, 1, 2, K::length, in, sec + "Ds");
+      run(f, at + 4, 1, 2, K::length, in, sec + "Dn");
+      put(f, at + 5, 1, K::coefficient, in, sec + "Beta");
+      run(f, at + 5, 2, 3, K::coefficient, in, sec + "Nr, Nq");
+      put(f, at + 5, 4, K::angle, in, sec + "Phi");
+      put(f, at + 5, 5, K::other, in, sec + "NAvg (N value)");
+      put(f, at + 5, 6, K::code, in, sec + "PhiFormula");
+      // k is the increase of the cohesion with depth (kN/m² per m), not a unit weight.
+      put(f, at + 6, 1, K::coefficient, in, sec + "ClayK");
+      put(f, at + 6, 2, K::pressure, in, sec + "ClayC");
+      put(f, at + 7, 1, K::coefficient, in, sec + "ScpAlpha");
+      put(f, at + 7, 2, K::angle, in, sec + "ScpPhi");
+      put(f, at + 7, 3, K::unit_weight, in && (type[s] == 4 || type[s] == 5), sec + "ScpGamma");
+      alone(f, at + 7, 3);
+      run(f, at + 7, 4, 5, K::coefficient, in, sec + "ScpNr, ScpNq");
+      put(f, at + 7, 6, K::coefficient, in, sec + "ScpK");
+      put(f, at + 7, 7, K::pressure, in, sec + "ScpC");
+    }
+    // The other forces: every copy of a row, in use below the case's count.
+    auto force = [&](int line, int r, int case_j) {
+      const bool in = r < x.gai_cnt[case_j];
+      const std::string n = "GaiDat(" + std::to_string(r) + "," + std::to_string(case_j) + ").";
+      text(f, line);
+      put(f, line + 1, 1, K::force, in, n + "V");
+      put(f, line + 1, 2, K::force, in, n + "H");
+      put(f, line + 1, 3, K::length, in, n + "X");
+      put(f, line + 1, 4, K::level, in, n + "Y");
+      stack(Stack::force_point, case_j, r, f, line + 1, 3);
+      stack(Stack::force_point, case_j, r, f, line + 1, 4);
+    };
+    for (int cj = 0; cj < 2; ++cj)
+      for (int r = 0; r < 3; ++r)
+        force(82 + 6 * cj + 2 * r, r, cj);
+    put(f, 94, 1, K::count, true, "MoritsuchiCnt");
+    for (int k = 0; k < 16; ++k) {
+      const bool in = moritsuchi_sw == 1 && k < j.i(94);
+      put(f, 95 + k / 8, k % 8 + 1, K::length, in, "MoritsuchiX(" + std::to_string(k) + ")");
+      put(f, 97 + k / 8, k % 8 + 1, K::level, in, "MoritsuchiY(" + std::to_string(k) + ")");
+    }
+    array(f, 99, 8, 32, K::other, false, "MoritsuchiSpare");
+    run(f, 103, 1, 2, K::count, true, "SpCnt");
+    // The construction points of the dimension lines serve the drawing alone.
+    array(f, 104, 10, 100, K::length, false, "SpX");
+    array(f, 114, 10, 100, K::level, false, "SpY");
+    put(f, 124, 1, K::code, true, "JknHikiOn");
+    put(f, 125, 1, K::code, true, "WaveFormula");
+    run(f, 126, 1, 4, K::code, true, "HikiOldTideSw");
+    // Legacy receding-wave tides, carried for the check list's switches only.
+    run(f, 127, 1, 4, K::level, false, "HikiOldTideLv");
+    for (int l = 128; l <= 131; ++l)
+      text(f, l);
+    run(f, 132, 1, 4, K::other, false, "HikiOldVal");
+    put(f, 133, 1, K::other, false, "HikiOldCoef");
+    put(f, 134, 1, K::other, false, "HikiOldSw");
+    for (int l = 135; l <= 138; ++l)
+      text(f, l);
+    run(f, 139, 1, 4, K::code, true, "WaveLenSw");
+    run(f, 140, 1, 4, K::code, true, "UpliftOff");
+    run(f, 141, 1, 4, K::code, true, "ZansuiOff");
+    for (int t = 0; t < 4; ++t) {
+      const bool in = t < 3 && hiki_on && wave_on[t];
+      const std::string n = "(" + std::to_string(t) + ")";
+      put(f, 142, t + 1, K::length, in, "WaveHd" + n);
+      put(f, 143, t + 1, K::other, in, "WaveT" + n + " (period)");
+      put(f, 144, t + 1, K::length, in, "WaveL" + n);
+      put(f, 145, t + 1, K::level, in, "WaveZa" + n);
+      put(f, 146, t + 1, K::level, in, "WaveZb" + n);
+      for (int l = 142; l <= 146 && t < 3; ++l)
+        stack(Stack::wave, t, 0, f, l, t + 1);
+    }
+    bool any_wave = false;
+    for (bool w : wave_on)
+      any_wave = any_wave || w;
+    // The toe points carry the uplift of the receding wave.
+    for (int k = 0; k < 15; ++k) {
+      const bool in = k < x.knt_cnt && hiki_on && any_wave;
+      const std::string n = "KntToe(" + std::to_string(k) + ").";
+      put(f, 147 + k, 1, K::length, in, n + "X(0)");
+      put(f, 147 + k, 2, K::level, in, n + "Y(0)");
+      put(f, 147 + k, 3, K::length, in, n + "X(1)");
+      put(f, 147 + k, 4, K::level, in, n + "Y(1)");
+    }
+    for (int s = 0; s < 5; ++s)
+      run(f, 162 + s, 1, 2, K::unit_weight, s < x.jb_cnt, "JbRec.GammaC");
+    put(f, 167, 1, K::code, true, "DosuiSw");
+    run(f, 168, 1, 2, K::coefficient, true, "SfClay");
+    run(f, 169, 1, 2, K::coefficient, true, "SfScpSand");
+    single_at(170, K::unit_weight, "HaimenGamma(,2) saturated");
+    put(f, 172, 1, K::count, true, "GaiCnt(2)");
+    for (int r = 0; r < 3; ++r)
+      force(173 + 2 * r, r, 2);
+    put(f, 179, 1, K::code, true, "DosuiGroundSw");
+    put(f, 179, 2, K::level, j.i(179) == 1 && j.i(167) == 1 && seismic_on, "DosuiGroundLv");
+    stack(Stack::water_level, 0, 0, f, 179, 2);
+    for (int l = 180; l <= 182; ++l)
+      run(f, l, 1, 3, K::pressure, true, "JskajyuQ, short form");
+    put(f, 183, 1, K::other, false, "JknSpare2");
+    put(f, 184, 1, K::level, j.i(a + 5) == 1, "JknTopLv");
+    for (int s = 0; s < 5; ++s) {
+      const bool in = s < x.jb_cnt;
+      put(f, 185, s + 1, K::level, in && (type[s] == 2 || type[s] == 3), "JbRec.ClayCLv");
+      put(f, 186, s + 1, K::level, in && (type[s] == 4 || type[s] == 5), "JbRec.ScpCLv");
+    }
+    run(f, 187, 1, 3, K::count, true, "SpCnt(2..4)");
+    array(f, 188, 10, 150, K::length, false, "SpX(2..4)");
+    array(f, 203, 10, 150, K::level, false, "SpY(2..4)");
+    put(f, 218, 1, K::code, true, "MoritsuchiSw");
+    put(f, 219, 1, K::count, true, "MoritsuchiLayCnt");
+    for (int k = 0; k < x.nm; ++k) {
+      const bool in = moritsuchi_sw == 1;
+      const std::string n = "(" + std::to_string(k) + ")";
+      put(f, 220 + k, 1, K::level, in, "MoritsuchiLayTop" + n);
+      put(f, 220 + k, 2, K::unit_weight, in, "MoritsuchiLayGamma" + n);
+      put(f, 220 + k, 3, K::unit_weight, in, "MoritsuchiLayGammaW" + n);
+    }
+    run(f, a, 1, 5, K::code, true, "earth-pressure switches");
+    run(f, a + 1, 1, 5, K::code, true, "reaction and rule switches");
+    put(f, a + 1, 6, K::count, true, "HikiRwlDigits");
+    put(f, a + 1, 7, K::code, true, "PuRule");
+    run(f, a + 2, 1, 4, K::code, true, "JknPtnOld");
+    run(f, a + 3, 1, 2, K::code, true, "JskajyuBearingSw, JskajyuStabSw");
+    put(f, a + 4, 1, K::code, true, "DoatsuInput");
+    put(f, a + 5, 1, K::code, true, "JknTopSw");
+    put(f, a + 6, 1, K::code, true, "TideTrialSw");
+    put(f, a + 6, 2, K::length, j.i(a + 6) == 1, "TideTrialPitch");
+    stack(Stack::tide_trial, 0, 0, f, a + 6, 2);
+    stack(Stack::tide_trial, 0, 0, f, a + 144, 1);
+    stack(Stack::tide_trial, 0, 0, f, a + 144, 2);
+    put(f, a + 7, 1, K::code, true, "KntNameSw");
+    run(f, a + 8, 1, 5, K::count, true, "GaiCnt(0..4)");
+    for (int cj = 0; cj < 5; ++cj)
+      for (int r = 0; r < 10; ++r)
+        force(a + 9 + 20 * cj + 2 * r, r, cj);
+    put(f, a + 109, 1, K::code, true, "MoritsuchiAngleSw");
+    for (int s = 0; s < 5; ++s) {
+      const bool in = s < x.jb_cnt;
+      put(f, a + 110 + s, 1, K::code, true, "JbRec.FpBearingSw");
+      run(f, a + 110 + s, 2, 5, K::length, in, "JbRec.MoundL1, S1, L2, S2");
+      run(f, a + 115 + s, 1, 4, K::length, in, "JbRec.ExcTl1, Ts1, Tl2, Ts2");
+      put(f, a + 115 + s, 5, K::code, true, "JbRec.NqGammaSw");
+    }
+    put(f, a + 120, 1, K::code, true, "MarumeRuleSw");
+    put(f, a + 121, 1, K::code, true, "PsfMethod");
+    for (int l = a + 122; l <= a + 138; ++l)
+      run(f, l, 1, 6, K::coefficient, true, "partial factor, short form");
+    put(f, a + 139, 1, K::code, true, "BaseWidthSw");
+    put(f, a + 139, 2, K::length, j.i(a + 139) == 1, "BaseWidth");
+    run(f, a + 140, 1, 5, K::code, true, "JbRec.NrNqSw");
+    for (int t = 0; t < 3; ++t)
+      run(f, a + 141 + t, 1, 3, K::code, true, "CaseSw");
+    for (int t = 0; t < 3; ++t) {
+      put(f, a + 144, t + 1, K::level, tide_on[t], "CaseTide(" + std::to_string(t) + ")");
+      put(f, a + 145, t + 1, K::level, tide_on[t], "CaseRwl(" + std::to_string(t) + ")");
+      stack(Stack::tide_row, t, 0, f, a + 144, t + 1);
+      stack(Stack::tide_row, t, 0, f, a + 145, t + 1);
+      text(f, a + 146 + t);
+    }
+    auto surcharge = [&](int line, int r) {
+      const std::string n = "(" + std::to_string(r) + ")";
+      put(f, line, 1, K::length, true, "JskajyuX1" + n);
+      put(f, line, 2, K::length, true, "JskajyuX2" + n);
+      run(f, line, 3, 11, K::pressure, true, "JskajyuQ" + n);
+      stack(Stack::surcharge_row, r, 0, f, line, 1);
+      stack(Stack::surcharge_row, r, 0, f, line, 2);
+    };
+    for (int r = 0; r < 3; ++r)
+      surcharge(a + 149 + r, r);
+    run(f, a + 152, 1, 2, K::other, false, "constant");
+    for (int r = 0; r < 5; ++r)
+      run(f, a + 153 + r, 1, 2, K::coefficient, true, "PsfSlip, short form");
+    put(f, a + 158, 1, K::coefficient, true, "SnakaK");
+    put(f, a + 158, 2, K::coefficient, true, "SnakaF");
+    put(f, a + 158, 3, K::count, true, "SnakaLayCnt");
+    const bool snaka = j.i(e) == 1;
+    for (int k = 0; k < x.ns; ++k) {
+      const std::string n = "(" + std::to_string(k) + ")";
+      put(f, a + 159 + k, 1, K::level, snaka, "SnakaTop" + n);
+      put(f, a + 159 + k, 2, K::level, snaka, "SnakaBot" + n);
+      stack(Stack::pull_out_rows, k, 0, f, a + 159 + k, 1);
+      stack(Stack::pull_out_rows, k, 0, f, a + 159 + k, 2);
+      put(f, a + 159 + k, 3, K::unit_weight, snaka, "SnakaGamma" + n);
+      put(f, a + 159 + k, 4, K::unit_weight, snaka, "SnakaGammaW" + n);
+    }
+    put(f, b, 1, K::pressure, snaka, "SnakaQ");
+    put(f, b + 1, 1, K::code, true, "JskajyuCaseSw");
+    // The tables of φ from N values, one per ground section in use.
+    int line = b + 2;
+    for (int s = 0; s < x.jb_cnt; ++s) {
+      const std::string n = "JbRec(" + std::to_string(s) + ").";
+      put(f, line++, 1, K::count, true, n + "FaiCnt");
+      for (int u = 0; u < x.fai_cnt[s]; ++u, ++line) {
+        put(f, line, 1, K::level, true, n + "FaiLv");
+        put(f, line, 2, K::other, true, n + "FaiN (N value)");
+        put(f, line, 3, K::length, true, n + "FaiThk");
+        put(f, line, 4, K::unit_weight, true, n + "FaiGamma");
+        alone(f, line, 4);
+        put(f, line, 5, K::pressure, true, n + "FaiPvo");
+        put(f, line, 6, K::angle, true, n + "FaiPhi");
+      }
+      put(f, line, 1, K::code, true, n + "FaiGammaSw");
+      put(f, line, 2, K::unit_weight, true, n + "FaiGammaAll");
+      alone(f, line, 2);
+      run(f, line++, 3, 4, K::other, true, n + "FaiNSum, FaiNAvg (N values)");
+      run(f, line++, 1, 3, K::angle, true, n + "FaiPhiSum, FaiPhiAvg, FaiPhiUse");
+    }
+    put(f, c, 1, K::code, true, "PsfMethod");
+    for (int l = c + 1; l <= c + 18; ++l)
+      run(f, l, 1, 13, K::coefficient, true, "partial factor");
+    for (int l = c + 19; l <= c + 23; ++l)
+      run(f, l, 1, 3, K::coefficient, true, "PsfSlip");
+    run(f, c + 24, 1, 9, K::count, true, "GaiCnt(0..8)");
+    line = c + 25;
+    for (int cj = 0; cj < 9; ++cj)
+      for (int r = 0; r < x.gai_cnt[cj]; ++r, line += 2)
+        force(line, r, cj);
+    put(f, d, 1, K::code, true, "HaatsuLowSw");
+    put(f, d, 2, K::level, j.i(d) == 1 && hiki_on && any_wave, "HaatsuLowLv");
+    stack(Stack::water_level, 1, 0, f, d, 2);
+    run(f, d + 1, 1, 2, K::coefficient, true, "SfScpClay");
+    run(f, d + 2, 1, 6, K::coefficient, true, "PsfShallowSand, PsfShallowClay");
+    put(f, d + 3, 1, K::code, true, "SfAlso");
+    line = d + 4;
+    for (int cj = 0; cj < 9; ++cj)
+      for (int r = 0; r < x.gai_cnt[cj]; ++r)
+        run(f, line++, 1, 15, K::code, true, "GaiRec.Use");
+    put(f, e, 1, K::code, true, "SnakaSw");
+    put(f, e + 1, 1, K::code, true, "AnkaOn");
+    const bool anka = j.i(e + 1) == 1;
+    put(f, e + 2, 1, K::angle, anka, "AnkaAlpha");
+    put(f, e + 2, 2, K::length, anka, "AnkaX");
+    put(f, e + 2, 3, K::level, anka, "AnkaY");
+    stack(Stack::anchor_head, 0, 0, f, e + 2, 2);
+    stack(Stack::anchor_head, 0, 0, f, e + 2, 3);
+    put(f, e + 2, 4, K::length, anka, "AnkaPitch");
+    put(f, e + 2, 5, K::other, false, "AnkaSpare");
+    surcharge(e + 3, 3);
+    surcharge(e + 4, 4);
+    put(f, e + 5, 1, K::code, true, "BlkDivDir");
+    run(f, e + 6, 1, 2, K::pressure, anka, "AnkaTauA, AnkaTau");
+    run(f, e + 6, 3, 5, K::coefficient, anka, "AnkaFs");
+    run(f, e + 6, 6, 7, K::length, anka, "AnkaRound, AnkaLmin");
+    run(f, e + 7, 1, 3, K::force, anka, "AnkaT");
+    run(f, e + 8, 1, 5, K::length, true, "JbRec.D3");
+    put(f, e + 9, 1, K::coefficient, true, "DoatsuRed");
+    line = e + 10;
+    for (int cj = 0; cj < 9; ++cj) {
+      put(f, line++, 1, K::count, true, "GaiCnt(" + std::to_string(cj) + ")");
+      for (int r = 0; r < j.i(line - 1); ++r) {
+        force(line, r, cj);
+        run(f, line + 1, 5, 9, K::coefficient, true, "GaiRec.Psf");
+        run(f, line + 2, 1, 15, K::code, true, "GaiRec.Use");
+        line += 3;
+      }
+    }
+    run(f, ff, 1, 15, K::code, true, "KntAnkaSw");
+    run(f, ff + 1, 1, 3, K::coefficient, anka, "AnkaTasFs");
+    line = ff + 2;
+    for (int cj = 0; cj < 9; ++cj) {
+      put(f, line++, 1, K::count, true, "GaiCnt(" + std::to_string(cj) + ")");
+      for (int r = 0, n = j.i(line - 1); r < n; ++r, ++line) {
+        put(f, line, 1, K::code, true, "GaiRec.MSw");
+        run(f, line, 2, 3, K::force, true, "GaiRec.MV, MH");
+      }
+    }
+    put(f, h, 1, K::code, true, "JknKhDigits");
+    put(f, h + 1, 1, K::code, true, "TentoDSw");
+    run(f, h + 2, 1, 5, K::pressure, true, "JbRec.RockQa");
+    put(f, h + 3, 1, K::code, true, "DosuiRwlSw");
+    put(f, h + 3, 2, K::unit_weight, j.i(h + 3) == 1, "DosuiRwlGamma");
+    alone(f, h + 3, 2);
+    run(f, h + 4, 1, 16, K::code, true, "HaimenLaySw");
+  }
+
+  // VNQBLK.CAL.
+  void blocks(const Lines& k) {
+    const char* f = "VNQBLK.CAL";
+    put(f, 1, 1, K::other, false, "constant");
+    put(f, 2, 1, K::other, false, "BlkFileHead");
+    int kinds[20];
+    int lyr[20] = {};
+    int line = 3;
+    for (int slot = 0; slot < 20; ++slot) {
+      const int kind = kinds[slot] = k.i(line);
+      const bool in = kind >= 0;
+      const std::string n = "slot " + std::to_string(slot) + " ";
+      put(f, line, 1, K::code, true, n + "Kind");
+      put(f, line + 1, 1, kind == 2 || kind == 3 || kind == 5 ? K::code : K::other, in,
+          n + "footing or shape type");
+      put(f, line + 2, 1, K::code, in, n + "weight class");
+      text(f, line + 3);
+      put(f, line + 4, 1, K::length, in, n + "placement X");
+      put(f, line + 5, 1, K::level, in, n + "placement Y");
+      block_levels_[slot] = {{f, line + 5, 1}, {f, line + 9, 2}};
+      // Kinds 4 and 8 keep the volume of one piece where the others carry a spare.
+      put(f, line + 6, 1, K::other, in && (kind == 4 || kind == 8), n + "volume or spare");
+      // Elements 0 and 1 are the weights in air and in water (kinds 0 and 1 have the saturated
+      // one in 2); kind 4's are derived from its weight, volume and size.
+      run(f, line + 7, 1, 6, K::other, false, n + "gamma, no meaning");
+      run(f, line + 7, 1, kind == 0 || kind == 1 || kind < 0 ? 3 : 2, K::unit_weight, in,
+          n + "gamma");
+      if (kind == 2 || kind == 3 || kind == 5)
+        put(f, line + 7, 3, K::unit_weight, false, n + "gamma(2), old data's conversion only");
+      // The label point serves the drawing alone.
+      put(f, line + 8, 1, K::length, false, n + "label X");
+      put(f, line + 8, 2, K::level, false, n + "label Y");
+      // The centroid that kinds 4 and 8 are weighed at; the other kinds carry theirs with the
+      // block.
+      put(f, line + 9, 1, K::length, in, n + "centroid X");
+      put(f, line + 9, 2, K::level, in, n + "centroid Y");
+      if (kind == 2 || kind == 3)
+        lyr[slot] = caisson(k, line, kind, slot, n);
+      else if (kind == 4 || kind == 8)
+        wave_block(line, kind, slot, n);
+      else if (kind == 5)
+        l_block(k, line, slot, n);
+      else
+        polygon(k, line, kind, slot, n);
+      line += qlv_test::blk_record_length(kind);
+    }
+    run(f, line++, 1, 20, K::code, true, "BlkNo");
+    const int shapes = k.i(line);
+    put(f, line++, 1, K::count, true, "ShbCnt");
+    std::vector<int> points(static_cast<size_t>(std::max(shapes, 0))),
+        segs(static_cast<size_t>(std::max(shapes, 0)));
+    for (int p = 0; p < shapes; ++p) {
+      const std::string n = "shape " + std::to_string(p) + " ";
+      text(f, line++);
+      text(f, line++);
+      // B, H, L, V, Gx, Gy in the shape's own coordinates.
+      run(f, line, 1, 3, K::length, true, n + "B, H, L");
+      put(f, line, 4, K::other, true, n + "V (volume)");
+      run(f, line++, 5, 6, K::length, true, n + "Gx, Gy");
+      points[p] = k.i(line);
+      put(f, line++, 1, K::count, true, n + "PtCnt");
+      for (int i = 0; i < points[p]; ++i)
+        run(f, line++, 1, 3, K::other, true, n + "PtA, PtB, PtC");
+      const int ol = k.i(line);
+      put(f, line++, 1, K::count, true, n + "OlCnt");
+      for (int i = 0; i < ol; ++i)
+        run(f, line++, 1, 2, K::length, true, n + "OlX, OlY");
+      segs[p] = k.i(line);
+      put(f, line++, 1, K::count, true, n + "SegCnt");
+      for (int i = 0; i < segs[p]; ++i)
+        run(f, line++, 1, 2, K::code, true, n + "SegFrom, SegTo");
+    }
+    for (int slot = 0; slot < 20; ++slot)
+      run(f, line++, 1, 8,
+          kinds[slot] == 2 || kinds[slot] == 3 || kinds[slot] == 5 ? K::code : K::other, true,
+          "fill layer weight class");
+    for (int slot = 0; slot < 20; ++slot)
+      run(f, line++, 1, 8, kinds[slot] == 3 ? K::code : K::other, true, "KsnLyrOut");
+    for (int slot = 0; slot < 20; ++slot)
+      if (kinds[slot] == 2 || kinds[slot] == 3) {
+        for (int r = 0; r < lyr[slot]; ++r, ++line) {
+          run(f, line, 1, 8, K::length, true, "KsnLyrT of the chambers");
+          for (int p = 1; p <= 8; ++p)
+            stack(Stack::chamber_fill, slot, 0, f, line, p);
+        }
+        put(f, line++, 1, K::code, true, "KsnLyrPerCell");
+      }
+    for (int slot = 0; slot < 20; ++slot)
+      if (kinds[slot] == 0 || kinds[slot] == 1)
+        run(f, line++, 1, 2, K::length, true, "NinWLen, NinMLen");
+    for (int p = 0; p < shapes; ++p) {
+      put(f, line++, 1, K::code, true, "shape Appendix");
+      for (int i = 0; i < points[p]; ++i)
+        put(f, line++, 1, K::other, true, "shape PtD");
+    }
+    auto slit = [&](int at, const std::string& n) {
+      put(f, at, 1, K::code, true, n + "Sw");
+      run(f, at, 2, 3, K::length, true, n + "Dist, Height");
+      run(f, at, 4, 11, K::length, true, n + "Width");
+    };
+    for (int slot = 0; slot < 20; ++slot)
+      if (kinds[slot] == 3) {
+        put(f, line++, 1, K::code, true, "KsnSideOpt");
+        for (int g = 0; g < 4; ++g)
+          slit(line++, "KsnSlit(" + std::to_string(g) + ").");
+      }
+    for (int slot = 0; slot < 20; ++slot)
+      if (kinds[slot] == 2) {
+        put(f, line, 1, K::code, true, "KsnHachiOn");
+        run(f, line++, 2, 5, K::length, true, "KsnHachi(0, 2, 3, 4)");
+        put(f, line, 1, K::count, true, "KsnPitchCnt");
+        run(f, line++, 2, 9, K::length, true, "KsnPitch");
+      }
+    for (int slot = 0; slot < 20; ++slot)
+      if (kinds[slot] == 2)
+        put(f, line++, 1, K::length, true, "KsnHachi(1)");
+    for (int slot = 0; slot < 20; ++slot)
+      if (kinds[slot] == 2)
+        put(f, line++, 1, K::code, true, "KsnHachiDrop");
+    for (int slot = 0; slot < 20; ++slot)
+      if (kinds[slot] == 3)
+        slit(line++, "KsnSlit(4).");
+    for (int p = 0; p < shapes; ++p)
+      for (int i = 0; i < segs[p]; ++i)
+        put(f, line++, 1, K::code, true, "shape SegLine");
+  }
+
+  int caisson(const Lines& k, int at, int kind, int slot, const std::string& n) {
+    const char* f = "VNQBLK.CAL";
+    put(f, at + 10, 1, K::count, true, n + "KsnCellCntX");
+    put(f, at + 11, 1, K::count, true, n + "KsnCellCntY");
+    run(f, at + 12, 1, 4, K::length, true, n + "KsnH, KsnBottom, KsnFootH, KsnInnerH");
+    run(f, at + 13, 1, 4, K::length, true, n + "KsnB, KsnFootL, KsnSideX, KsnPartX");
+    run(f, at + 14, 1, 4, K::length, true, n + "KsnL, KsnSideY, KsnPartY, KsnMLen");
+    run(f, at + 15, 1, 3, K::length, true, n + "KsnHaunch, KsnHaunchB, KsnFootHaunch");
+    put(f, at + 15, 4, K::other, false, n + "KsnSpare2");
+    run(f, at + 16, 1, 8, K::length, true, n + "KsnCellX");
+    run(f, at + 17, 1, 8, K::length, true, n + "KsnCellY");
+    for (int p = 1; p <= 4; ++p)
+      stack(Stack::caisson_heights, slot, 0, f, at + 12, p);
+    for (int p = 1; p <= 3; ++p)
+      stack(Stack::caisson_heights, slot, 0, f, at + 15, p);
+    for (int p : {1, 3, 4})
+      stack(Stack::chamber_widths, slot, 0, f, at + 13, p);
+    for (int p = 1; p <= 8; ++p)
+      stack(Stack::chamber_widths, slot, 0, f, at + 16, p);
+    const int lyr = k.i(at + 18);
+    put(f, at + 18, 1, K::count, true, n + "KsnLyrCnt");
+    for (int l = 19; l <= 26; ++l)
+      text(f, at + l);
+    for (int j = 0; j < 8; ++j) {
+      const bool in = j < lyr;
+      const std::string m = n + "fill layer " + std::to_string(j) + " ";
+      put(f, at + 27, j + 1, K::length, in, m + "KsnLyrT");
+      stack(Stack::chamber_fill, slot, 0, f, at + 27, j + 1);
+      put(f, at + 28, j + 1, K::unit_weight, in, m + "KsnLyrGammaSat");
+      // A caisson weighs its fill saturated, above the water too; the wet weight is a cellular
+      // block's.
+      put(f, at + 29, j + 1, K::unit_weight, in && kind == 3, m + "KsnLyrGammaWet");
+      put(f, at + 30, j + 1, K::unit_weight, in, m + "KsnLyrGammaSub");
+    }
+    put(f, at + 31, 1, K::count, true, n + "KsnVtxCnt");
+    array(f, at + 32, 10, 148, K::length, true, n + "KsnVtxX");
+    array(f, at + 47, 10, 148, K::level, true, n + "KsnVtxY");
+    for (int v = 0; v < 148; ++v)
+      block_levels_[slot].emplace_back(f, at + 47 + v / 10, v % 10 + 1);
+    put(f, at + 62, 1, K::count, true, n + "KsnDrawCnt");
+    return lyr;
+  }
+
+  void wave_block(int at, int kind, int slot, const std::string& n) {
+    const char* f = "VNQBLK.CAL";
+    put(f, at + 10, 1, K::force, true, n + "W (weight of one piece)");
+    run(f, at + 11, 1, 1, K::length, true, n + "B");
+    run(f, at + 12, 1, 1, K::length, true, n + "H");
+    run(f, at + 13, 1, 1, K::length, true, n + "L");
+    run(f, at + 14, 1, 4, K::length, true, n + "VtxX");
+    run(f, at + 15, 1, 4, K::level, true, n + "VtxY");
+    for (int p = 1; p <= 4; ++p)
+      block_levels_[slot].emplace_back(f, at + 15, p);
+    put(f, at + 16, 1, K::coefficient, kind == 4, n + "Slope");
+    int line = at + 17;
+    if (kind == 8) {
+      put(f, line++, 1, K::code, true, n + "ShbIdx");
+      put(f, line++, 1, K::code, true, n + "ShbMirror");
+    }
+    for (int l = 0; l < 22; ++l)
+      run(f, line++, 1, 10, K::other, false, n + "filler");
+    run(f, line++, 1, 3, K::other, false, n + "filler");
+    run(f, line, 1, kind == 4 ? 5 : 3, K::other, false, n + "filler");
+  }
+
+  void l_block(const Lines& k, int at, int slot, const std::string& n) {
+    const char* f = "VNQBLK.CAL";
+    put(f, at + 10, 1, K::count, true, n + "LbkButtCnt");
+    put(f, at + 11, 1, K::other, false, n + "LbkSpare2");
+    run(f, at + 12, 1, 4, K::length, true, n + "LbkDimH");
+    run(f, at + 13, 1, 4, K::length, true, n + "LbkDimL");
+    run(f, at + 14, 1, 4, K::other, false, n + "LbkDimB, no meaning");
+    run(f, at + 14, 1, 2, K::length, true, n + "LbkDimB");
+    run(f, at + 15, 1, 4, K::other, false, n + "LbkDimS, no meaning");
+    run(f, at + 15, 1, 2, K::length, true, n + "LbkDimS");
+    run(f, at + 16, 1, 8, K::other, false, n + "LbkSpare3");
+    run(f, at + 17, 1, 8, K::other, false, n + "LbkButt, no meaning");
+    run(f, at + 17, 1, 2, K::length, true, n + "LbkButt");
+    const int lyr = k.i(at + 18);
+    put(f, at + 18, 1, K::count, true, n + "LbkLyrCnt");
+    for (int l = 19; l <= 26; ++l)
+      text(f, at + l);
+    for (int j = 0; j < 8; ++j) {
+      const bool in = j < lyr;
+      const std::string m = n + "fill layer " + std::to_string(j) + " ";
+      put(f, at + 27, j + 1, K::length, in, m + "LbkLyrT");
+      put(f, at + 28, j + 1, K::unit_weight, in, m + "LbkLyrGammaSat");
+      put(f, at + 29, j + 1, K::unit_weight, in, m + "LbkLyrGammaWet");
+      put(f, at + 30, j + 1, K::unit_weight, in, m + "LbkLyrGammaSub");
+    }
+    put(f, at + 31, 1, K::count, true, n + "LbkVtxCnt");
+    array(f, at + 32, 10, 74, K::length, true, n + "LbkVtxX");
+    array(f, at + 40, 10, 74, K::level, true, n + "LbkVtxY");
+    for (int v = 0; v < 74; ++v)
+      block_levels_[slot].emplace_back(f, at + 40 + v / 10, v % 10 + 1);
+    put(f, at + 48, 1, K::count, true, n + "LbkLineCnt");
+  }
+
+  // Kinds -1, 0 and 1: a polygon keeps its vertices relative to its placement point, a
+  // rectangle its width and height in element 0 and its corners, absolute, in 10 to 13.
+  void polygon(const Lines& k, int at, int kind, int slot, const std::string& n) {
+    const char* f = "VNQBLK.CAL";
+    const bool in = kind >= 0;
+    const int cnt = k.i(at + 10);
+    put(f, at + 10, 1, K::count, true, n + "NinVtxCnt");
+    put(f, at + 11, 1, K::other, false, n + "NinSpare2");
+    for (int v = 0; v < 118; ++v) {
+      const std::string m = n + "vertex " + std::to_string(v) + " ";
+      K kx = K::length, ky = K::length;
+      bool used = in && kind == 0 && v < cnt;
+      if (kind == 1) {
+        used = v == 0 || (v >= 10 && v <= 13);
+        ky = v == 0 ? K::length : K::level;
+      }
+      put(f, at + 12 + v / 10, v % 10 + 1, kx, used, m + "NinVtxX");
+      put(f, at + 24 + v / 10, v % 10 + 1, ky, used, m + "NinVtxY");
+      block_levels_[slot].emplace_back(f, at + 24 + v / 10, v % 10 + 1);
+    }
+    run(f, at + 36, 1, 3, K::other, false, n + "constants");
+  }
+
+  // VNQKNT.CAL.
+  void study_points(const Lines& t, int knt_cnt, int haimen_sw) {
+    const char* f = "VNQKNT.CAL";
+    const int pp_mode = t.i(391);
+    for (int k = 0; k < 15; ++k) {
+      const int at = 23 * k;
+      const bool in = k < knt_cnt && t.i(at + 1) >= 0;
+      const int ap = std::clamp(t.i(at + 8), 0, 16);
+      const std::string n = "KntDat(" + std::to_string(k) + ").";
+      put(f, at + 1, 1, K::code, true, n + "No");
+      put(f, at + 2, 1, K::length, in, n + "X");
+      put(f, at + 3, 1, K::level, in, n + "Y");
+      put(f, at + 4, 1, K::coefficient, in, n + "Mu");
+      put(f, at + 5, 1, K::count, in, n + "RelBlkCnt");
+      array(f, at + 6, 10, 20, K::code, in, n + "RelBlk");
+      for (int slot = 0; slot < 20 && in; ++slot)
+        if (t.i(at + 6 + slot / 10, slot % 10 + 1) == 1) {
+          stack(Stack::study_plane, k, slot, f, at + 3, 1);
+          for (const FieldKey& key : block_levels_[slot])
+            stack(Stack::study_plane, k, slot, std::get<0>(key).c_str(), std::get<1>(key),
+                  std::get<2>(key));
+        }
+      put(f, at + 8, 1, K::count, in, n + "ApCnt");
+      for (int a = 0; a < 16; ++a) {
+        const std::string m = "(" + std::to_string(a) + ")";
+        put(f, at + 9 + a / 8, a % 8 + 1, K::length, in && a < ap, n + "ApX" + m);
+        put(f, at + 11 + a / 8, a % 8 + 1, K::level, in && a < ap, n + "ApY" + m);
+        if (in && a < ap) {
+          stack(Stack::action_points, k, 0, f, at + 9 + a / 8, a % 8 + 1);
+          stack(Stack::action_points, k, 0, f, at + 11 + a / 8, a % 8 + 1);
+        }
+      }
+      put(f, at + 13, 1, K::other, false, n + "Spare");
+      // The layers between the action points, unless the single layer replaces them.
+      for (int l = 0; l < 16; ++l) {
+        const bool layer = in && haimen_sw == 2 && l < ap - 1;
+        const int row = l / 8, pos = l % 8 + 1;
+        const std::string m = "(" + std::to_string(l) + ")";
+        put(f, at + 14 + row, pos, K::angle, layer, n + "LyrPhi" + m);
+        put(f, at + 16 + row, pos, K::angle, layer, n + "LyrDelta(,0)" + m);
+        put(f, at + 18 + row, pos, K::angle, layer, n + "LyrDelta(,1)" + m);
+        put(f, at + 20 + row, pos, K::unit_weight, layer, n + "LyrGamma(,0) wet" + m);
+        put(f, at + 22 + row, pos, K::unit_weight, layer, n + "LyrGamma(,1) submerged" + m);
+        put(f, 346 + 2 * k + row, pos, K::unit_weight, layer, n + "LyrGamma(,2) saturated" + m);
+      }
+      put(f, 376 + k, 1, K::angle, in, n + "Incl");
+      for (int c = 0; c < 9; ++c) {
+        put(f, 394 + k, 2 * c + 1, K::force, in && pp_mode == 2, n + "PpVal");
+        put(f, 394 + k, 2 * c + 2, K::force, in && pp_mode == 2, n + "PpValMr");
+      }
+      const int pp = 409 + k;
+      const bool formula = in && pp_mode == 1 && t.i(pp) == 2;
+      const std::string p = "PpDat(" + std::to_string(k) + ").";
+      put(f, pp, 1, K::code, in, p + "Sw");
+      put(f, pp, 2, K::level, formula, p + "TopLv");
+      put(f, pp, 3, K::length, formula, p + "BaseW");
+      put(f, pp, 4, K::length, formula, p + "TopW");
+      put(f, pp, 5, K::unit_weight, formula, p + "Gamma");
+      put(f, pp, 6, K::unit_weight, formula, p + "GammaW");
+      put(f, pp, 7, K::angle, formula, p + "Phi");
+      put(f, pp, 8, K::angle, formula, p + "Delta");
+      put(f, pp, 9, K::coefficient, formula, p + "Kd");
+      run(f, pp, 10, 12, K::other, false, p + "Spare");
+      run(f, 424 + k, 1, 16, K::code, in, n + "LyrLiq");
+    }
+    put(f, 391, 1, K::code, true, "PpMode");
+    put(f, 392, 1, K::code, true, "PpShijiSw");
+    put(f, 393, 1, K::code, true, "PpFpConv");
+  }
+
+  // VNQDAP.CAL, in the form the conditions file's switch gives.
+  void earth_pressures(const Lines& p, int form) {
+    const char* f = "VNQDAP.CAL";
+    if (form == 0) {
+      put(f, 1, 1, K::other, false, "constant");
+      return;
+    }
+    const int tables = p.i(1);
+    put(f, 1, 1, K::count, true, "tables");
+    int line = 2;
+    for (int t = 0; t < tables; ++t) {
+      put(f, line++, 1, K::code, true, "Case");
+      const int points = p.i(line);
+      put(f, line++, 1, K::count, true, "PointCnt");
+      for (int i = 0; i < points; ++i) {
+        if (form != 1) {
+          run(f, line, 1, 2, K::force, true, "V, H");
+          run(f, line++, 3, 4, K::force, true, "MV, MH");
+          continue;
+        }
+        const int intervals = p.i(line) - 1;
+        put(f, line++, 1, K::count, true, "LevelCnt + 1");
+        for (int j = 0; j < intervals; ++j) {
+          run(f, line, 1, 2, K::level, true, "Lv upper, lower");
+          run(f, line++, 3, 4, K::pressure, true, "Pa upper, lower");
+        }
+      }
+    }
+  }
+
+private:
+  FieldKinds& out_;
+  std::vector<LevelStack>& stacks_;
+  std::vector<FieldKey> block_levels_[20]; // the levels of each slot's block
+};
+
+} // namespace
+
+namespace {
+
+void build(const std::map<std::string, std::string>& files, FieldKinds& out,
+           std::vector<LevelStack>& stacks) {
+  Builder b(out, stacks);
+  const Lines jkn(files.at("VNQJKN.CAL"));
+  b.conditions(jkn);
+  b.blocks(Lines(files.at("VNQBLK.CAL")));
+  b.study_points(Lines(files.at("VNQKNT.CAL")), std::clamp(jkn.i(20), 0, 15), jkn.i(12));
+  b.earth_pressures(Lines(files.at("VNQDAP.CAL")), jkn.i(anchors(jkn).a + 4));
+}
+
+} // namespace
+
+FieldKinds field_kinds(const std::map<std::string, std::string>& files) {
+  FieldKinds out;
+  std::vector<LevelStack> stacks;
+  build(files, out, stacks);
+  return out;
+}
+
+std::vector<LevelStack> level_stacks(const std::map<std::string, std::string>& files) {
+  FieldKinds kinds;
+  std::vector<LevelStack> out;
+  build(files, kinds, out);
+  return out;
+}
+
+} // namespace input_layout
