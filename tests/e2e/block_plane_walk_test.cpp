@@ -1,17 +1,15 @@
 // Every block with its study plane and every study point that must lie at the toe of its wall,
-// found by walking the layouts of the calculation-input files each sample writes (not the
-// relation table): VNQJKN.CAL line 20 counts the study points; VNQKNT.CAL holds point k from
-// line 1 + 23k, its number on the first line of the record and its related blocks on record lines
-// 6 and 7 (ten flags each); VNQBLK.CAL holds, after two head lines, the twenty slot records, each
-// opening with its kind. Each group is broken in the sample: the point's plane raised to the top
-// of the related block (the block then lies wholly below it), or the point moved along its plane
-// to the landward end of its base. The check before a run must stop or ask naming the point and
-// the block, and the engine must give no verdict on a hand-edited file with a block below its
-// plane.
+// found from the layouts of the calculation-input files each sample writes (the study-plane stacks
+// of level_stacks, not the relation table). Each group is broken in the sample: the point's plane
+// raised to the top of the related block (the block then lies wholly below it), or the point moved
+// along its plane to the landward end of its base. The check before a run must stop or ask naming
+// the point and the block, and the engine must give no verdict on a hand-edited file with a block
+// below its plane.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,22 +18,14 @@
 #include "main/shell/input_check.h"
 #include "platform/input_numbers.h"
 #include "platform/messages.h"
-#include "platform/text_file.h"
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/support/changed_sample.h"
-#include "tests/support/blk_record_length.h"
 #include "tests/support/program_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using qlv::Project;
-
-constexpr int kKntRecordLines = 23;
-
-int item(const std::vector<std::string>& lines, int n, int position = 1) {
-  return input_layout::int_item(lines, n, position);
-}
 
 struct PlaneGroup {
   int point, slot;
@@ -46,25 +36,15 @@ struct Groups {
   std::vector<int> points;        // every judged study point
 };
 
-Groups walk_layouts(const fs::path& program) {
-  const auto jkn = plat::split_lines(qlv_test::read_text(program / "VNQJKN.CAL"));
-  const auto knt = plat::split_lines(qlv_test::read_text(program / "VNQKNT.CAL"));
-  const auto blk = plat::split_lines(qlv_test::read_text(program / "VNQBLK.CAL"));
-  int kinds[20];
-  for (int s = 0, line = 3; s < 20; ++s) {
-    kinds[s] = item(blk, line);
-    line += qlv_test::blk_record_length(kinds[s]);
-  }
+// The study planes the layouts give (level_stacks): a study point in use with each related block.
+Groups walk_layouts(const std::map<std::string, std::string>& files) {
   Groups g;
-  const int knt_cnt = item(jkn, 20);
-  for (int k = 0; k < std::min(knt_cnt, 15); ++k) {
-    const int at = 1 + kKntRecordLines * k;
-    if (item(knt, at) < 0)
+  for (const input_layout::LevelStack& st : input_layout::level_stacks(files)) {
+    if (st.stack != input_layout::Stack::study_plane)
       continue;
-    g.points.push_back(k);
-    for (int s = 0; s < 20; ++s)
-      if (kinds[s] >= 0 && item(knt, at + 5 + s / 10, s % 10 + 1) == 1)
-        g.planes.push_back({k, s});
+    g.planes.push_back({st.index, st.sub});
+    if (std::find(g.points.begin(), g.points.end(), st.index) == g.points.end())
+      g.points.push_back(st.index);
   }
   return g;
 }
@@ -93,7 +73,7 @@ TEST_P(BlockPlaneWalk, EveryGroupBrokenStopsOrAsksAndTheEngineGivesNoVerdict) {
   qlv_test::TempDir data;
   qlv::MessageRecorder written;
   ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), written));
-  const Groups groups = walk_layouts(program.path());
+  const Groups groups = walk_layouts(qlv_test::sample_input_files(GetParam()));
   ASSERT_FALSE(groups.planes.empty()) << "no block related to a study point in the layouts";
   ASSERT_FALSE(groups.points.empty());
   const Project& sample = *s.project;

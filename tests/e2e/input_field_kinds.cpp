@@ -476,7 +476,7 @@ public:
     int lyr[20] = {};
     int line = 3;
     for (int slot = 0; slot < 20; ++slot) {
-      const int kind = kinds[slot] = k.i(line);
+      const int kind = kinds[slot] = kinds_[slot] = k.i(line);
       const bool in = kind >= 0;
       const std::string n = "slot " + std::to_string(slot) + " ";
       put(f, line, 1, K::code, true, n + "Kind");
@@ -731,7 +731,7 @@ public:
       put(f, at + 5, 1, K::count, in, n + "RelBlkCnt");
       array(f, at + 6, 10, 20, K::code, in, n + "RelBlk");
       for (int slot = 0; slot < 20 && in; ++slot)
-        if (t.i(at + 6 + slot / 10, slot % 10 + 1) == 1) {
+        if (kinds_[slot] >= 0 && t.i(at + 6 + slot / 10, slot % 10 + 1) == 1) {
           stack(Stack::study_plane, k, slot, f, at + 3, 1);
           for (const FieldKey& key : block_levels_[slot])
             stack(Stack::study_plane, k, slot, std::get<0>(key).c_str(), std::get<1>(key),
@@ -819,6 +819,7 @@ private:
   FieldKinds& out_;
   std::vector<LevelStack>& stacks_;
   std::vector<FieldKey> block_levels_[20]; // the levels of each slot's block
+  int kinds_[20] = {};
 };
 
 } // namespace

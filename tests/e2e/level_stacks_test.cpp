@@ -1,13 +1,13 @@
-// Every stack of levels and lengths whose order the wall depends on, found record by record in the
-// samples' calculation-input data by what the layouts make of each item (not by the relation
-// table): the heights of a caisson or cellular block (its footing with the haunch under its top),
-// the fill column of each chamber across (no thicker than the chamber is high), the chambers,
-// partitions and side walls across (adding up to the width), the action points of a study point
-// (top down), the load rows of the pull-out check (no two at one height, none over the wall), the
-// residual water level of each tide row in use (not below its tide) and the tide-level trial
-// (H.W.L. within the steps the engine takes). Each group, broken in its sample, gives a box in the
-// check before a run that names the group; where the box stops the run, the same values in the
-// calculation-input files stop QLVCAL naming the file and the line.
+// Every stack of levels and lengths whose order the wall depends on, as the layouts give them in
+// the samples' calculation-input files (level_stacks, not the relation table): the heights of a
+// caisson or cellular block (its footing with the haunch under its top), the fill column of each
+// chamber across (no thicker than the chamber is high), the chambers, partitions and side walls
+// across (adding up to the width), the action points of a study point (top down), the load rows of
+// the pull-out check (no two at one height, none over the wall), the residual water level of each
+// tide row in use (not below its tide) and the tide-level trial (H.W.L. within the steps the engine
+// takes). Each group, broken in its sample, gives a box in the check before a run that names the
+// group; where the box stops the run, the same values in the calculation-input files stop QLVCAL
+// naming the file and the line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,12 +20,14 @@
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
+#include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/support/program_folder.h"
 #include "tools/samples/sample_projects.h"
 
 namespace {
 
+using input_layout::Stack;
 using qlv::Project;
 
 struct Group {
@@ -41,17 +43,14 @@ std::unique_ptr<Project> Sample(const qlv::samples::Sample& s) {
   return qlv_test::build_changed_sample(s.id, [](Project&) {}).project;
 }
 
-bool TideRowOn(const Project& p, int t) {
-  return p.CaseSw[3 * t] == 1 || p.CaseSw[3 * t + 1] == 1 || p.CaseSw[3 * t + 2] == 1;
-}
-
 // The caisson and cellular records of VNQBLK.CAL.
-void KsnGroups(const std::string& id, const Project& p, std::vector<Group>& out) {
-  for (int slot = 0; slot < qlv::kBlkMax; ++slot) {
-    const qlv::BlkRec& b = p.BlkDat[slot];
-    if (b.Kind != qlv::kKindCaisson && b.Kind != qlv::kKindCellular)
-      continue;
-    const std::string block = qlv::check::BlockName(p, slot);
+void KsnGroups(const std::string& id, const Project& p, const input_layout::LevelStack& st,
+               std::vector<Group>& out) {
+  const int slot = st.index;
+  const qlv::BlkRec& b = p.BlkDat[slot];
+  const std::string block = qlv::check::BlockName(p, slot);
+  switch (st.stack) {
+  case Stack::caisson_heights:
     // A footing reaching the top: placed even where the block has none, with its type.
     out.push_back({id, block + ": footing up to the top",
                    [slot](Project& q) {
@@ -63,6 +62,8 @@ void KsnGroups(const std::string& id, const Project& p, std::vector<Group>& out)
                      k.KsnFootH = k.KsnH;
                    },
                    "  " + block + "   フーチング", true, "VNQBLK.CAL"});
+    return;
+  case Stack::chamber_fill:
     for (int i = 0; i < b.KsnCellCntX; ++i)
       out.push_back({id, block + ": fill of chamber " + std::to_string(i + 1) + " 1 m over its top",
                      [slot, i](Project& q) {
@@ -71,64 +72,105 @@ void KsnGroups(const std::string& id, const Project& p, std::vector<Group>& out)
                      },
                      "  " + block + "   " + qlv::check::Letter('A' + i) + "室", true,
                      "VNQBLK.CAL"});
+    return;
+  case Stack::chamber_widths:
     out.push_back({id, block + ": chambers 0.01 wider than the width leaves",
                    [slot](Project& q) { q.BlkDat[slot].KsnCellX[0] += 0.01; },
                    "  " + block + "   幅－側壁/隔壁厚", true, "VNQBLK.CAL"});
+    return;
+  default:
+    return;
   }
 }
 
 // The study points of VNQKNT.CAL: each pair of neighbouring action points.
-void ActionPointGroups(const std::string& id, const Project& p, std::vector<Group>& out) {
-  for (int k = 0; k < qlv::check::KntCount(p); ++k) {
-    const qlv::KntRec& s = p.KntDat[k];
-    if (s.No < 0)
-      continue;
-    for (int a = 1; a < std::min(s.ApCnt, qlv::kApMax); ++a)
-      out.push_back({id,
-                     "study point " + std::to_string(k + 1) + ": action point " +
-                         std::to_string(a + 1) + " 1 m above the one before",
-                     [k, a](Project& q) { q.KntDat[k].ApY[a] = q.KntDat[k].ApY[a - 1] + 1.0; },
-                     "検討 " + qlv::check::KntName(p, k, true) + "   No." + std::to_string(a + 1),
-                     true, "VNQKNT.CAL"});
-  }
+void ActionPointGroups(const std::string& id, const Project& p, int k, std::vector<Group>& out) {
+  const qlv::KntRec& s = p.KntDat[k];
+  for (int a = 1; a < std::min(s.ApCnt, qlv::kApMax); ++a)
+    out.push_back({id,
+                   "study point " + std::to_string(k + 1) + ": action point " +
+                       std::to_string(a + 1) + " 1 m above the one before",
+                   [k, a](Project& q) { q.KntDat[k].ApY[a] = q.KntDat[k].ApY[a - 1] + 1.0; },
+                   "検討 " + qlv::check::KntName(p, k, true) + "   No." + std::to_string(a + 1),
+                   true, "VNQKNT.CAL"});
 }
 
 // VNQJKN.CAL: the pull-out load rows, the tide rows and the tide-level trial.
-void ConditionGroups(const std::string& id, const Project& p, std::vector<Group>& out) {
-  if (p.SnakaSw == 1)
-    for (int r = 0; r < std::min(p.SnakaLayCnt, qlv::kSnakaLayMax - 1); ++r)
-      out.push_back({id, "pull-out load row " + std::to_string(r + 1) + " doubled",
-                     [r](Project& q) {
-                       const int n = q.SnakaLayCnt++;
-                       q.SnakaTop[n] = q.SnakaTop[r], q.SnakaBot[n] = q.SnakaBot[r];
-                       q.SnakaGamma[n] = q.SnakaGamma[r], q.SnakaGammaW[n] = q.SnakaGammaW[r];
-                     },
-                     "載荷重" + std::to_string(r + 1), true, "VNQJKN.CAL"});
-  for (int t = 0; t < qlv::kTideCnt; ++t)
-    if (TideRowOn(p, t))
-      out.push_back({id, "tide row " + std::to_string(t + 1) + ": R.W.L. 0.5 below its tide",
-                     [t](Project& q) { q.CaseRwl[t] = q.CaseTide[t] - 0.5; },
-                     "検討潮位(" + p.CaseTideNm[t] + ")", false, "VNQJKN.CAL"});
-  out.push_back({id, "tide-level trial in steps of 0.00011 m over 2 m",
-                 [](Project& q) {
-                   q.TideTrialSw = 1;
-                   q.CaseTide[1] = q.CaseTide[0] + 2.0;
-                   q.TideTrialPitch = 0.00011; // 18 181 + 2 steps
-                 },
-                 "検討ピッチ", true, "VNQJKN.CAL"});
+void ConditionGroups(const std::string& id, const Project& p, const input_layout::LevelStack& st,
+                     std::vector<Group>& out) {
+  const int r = st.index;
+  switch (st.stack) {
+  case Stack::pull_out_rows:
+    if (p.SnakaLayCnt >= qlv::kSnakaLayMax) {
+      ADD_FAILURE() << id << ": no room to double pull-out load row " << r + 1;
+      return;
+    }
+    out.push_back({id, "pull-out load row " + std::to_string(r + 1) + " doubled",
+                   [r](Project& q) {
+                     const int n = q.SnakaLayCnt++;
+                     q.SnakaTop[n] = q.SnakaTop[r], q.SnakaBot[n] = q.SnakaBot[r];
+                     q.SnakaGamma[n] = q.SnakaGamma[r], q.SnakaGammaW[n] = q.SnakaGammaW[r];
+                   },
+                   "載荷重" + std::to_string(r + 1), true, "VNQJKN.CAL"});
+    return;
+  case Stack::tide_row:
+    out.push_back({id, "tide row " + std::to_string(r + 1) + ": R.W.L. 0.5 below its tide",
+                   [r](Project& q) { q.CaseRwl[r] = q.CaseTide[r] - 0.5; },
+                   "検討潮位(" + p.CaseTideNm[r] + ")", false, "VNQJKN.CAL"});
+    return;
+  case Stack::tide_trial:
+    out.push_back({id, "tide-level trial in steps of 0.00011 m over 2 m",
+                   [](Project& q) {
+                     q.TideTrialSw = 1;
+                     q.CaseTide[1] = q.CaseTide[0] + 2.0;
+                     q.TideTrialPitch = 0.00011; // 18 181 + 2 steps
+                   },
+                   "検討ピッチ", true, "VNQJKN.CAL"});
+    return;
+  default:
+    return;
+  }
 }
 
+// The stacks of the layouts that this walk breaks, in every sample, with an item in use (the
+// tide-level trial's stack always: the trial is switched on to break it).
 std::vector<Group> FindGroups() {
   std::vector<Group> out;
   for (const qlv::samples::Sample& s : qlv::samples::AllSamples()) {
     const std::unique_ptr<Project> p = Sample(s);
-    if (!p) {
+    const auto files = qlv_test::sample_input_files(s.id);
+    if (!p || files.size() != 4) {
       ADD_FAILURE() << "sample " << s.id << " did not build";
       continue;
     }
-    KsnGroups(s.id, *p, out);
-    ActionPointGroups(s.id, *p, out);
-    ConditionGroups(s.id, *p, out);
+    const input_layout::FieldKinds kinds = input_layout::field_kinds(files);
+    for (const input_layout::LevelStack& st : input_layout::level_stacks(files)) {
+      const bool used =
+          st.stack == Stack::tide_trial ||
+          std::any_of(st.items.begin(), st.items.end(), [&](const input_layout::FieldKey& k) {
+            auto it = kinds.fields.find(k);
+            return it != kinds.fields.end() && it->second.used;
+          });
+      if (!used)
+        continue;
+      switch (st.stack) {
+      case Stack::caisson_heights:
+      case Stack::chamber_fill:
+      case Stack::chamber_widths:
+        KsnGroups(s.id, *p, st, out);
+        break;
+      case Stack::action_points:
+        ActionPointGroups(s.id, *p, st.index, out);
+        break;
+      case Stack::pull_out_rows:
+      case Stack::tide_row:
+      case Stack::tide_trial:
+        ConditionGroups(s.id, *p, st, out);
+        break;
+      default: // the wave, point and plane walks break the others
+        break;
+      }
+    }
   }
   return out;
 }

@@ -8,23 +8,31 @@
 // group; a stop also stops the engine on the files, naming the line and the item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/input_relations.h"
 #include "main/project/project.h"
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
+#include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/support/program_folder.h"
+#include "tools/samples/sample_projects.h"
 
 namespace {
 
+using input_layout::Stack;
 using qlv::Project;
 
 // The groups of one kind as the layout holds them.
 struct Group {
+  Stack stack; // of the layouts' stacks (level_stacks), with its index
+  int index;
   std::string what;
   const eng::Relation& row;
   const char* sample;
@@ -63,33 +71,35 @@ std::vector<Group> WaveGroups() {
       s.replace(s.find("%d"), 2, std::to_string(line));
       return s;
     };
-    out.push_back({"H with a period of 1 s", eng::rel::wave_trough, "l_block",
+    out.push_back({Stack::wave, t, "H with a period of 1 s", eng::rel::wave_trough, "l_block",
                    [t](Project& p) {
                      StandingWaveAt(p, t);
                      p.WaveT[t] = 1.0;
                    },
                    row + "設計波高 HD = 1.200 ,   δ0 = 2.900", at(142) + "設計波高 1.2 がδ0 2.90"});
-    out.push_back({"T of 0", eng::rel::wave_depth, "l_block",
+    out.push_back({Stack::wave, t, "T of 0", eng::rel::wave_depth, "l_block",
                    [t](Project& p) {
                      StandingWaveAt(p, t);
                      p.WaveT[t] = 0.0;
                    },
                    row + "周期 Ｔ = 0.000", at(143) + "周期T 0 が0です"});
-    out.push_back({"given L of 0", eng::rel::wave_depth, "l_block",
+    out.push_back({Stack::wave, t, "given L of 0", eng::rel::wave_depth, "l_block",
                    [t](Project& p) {
                      StandingWaveAt(p, t);
                      p.WaveLenSw[t] = 1;
                      p.WaveL[t] = 0.0;
                    },
                    row + "波長 Ｌ = 0.000", at(144) + "波長L 0 が0です"});
-    out.push_back({"sea bed at A 0.5 above the tide", eng::rel::wave_depth, "l_block",
+    out.push_back({Stack::wave, t, "sea bed at A 0.5 above the tide", eng::rel::wave_depth,
+                   "l_block",
                    [t](Project& p) {
                      StandingWaveAt(p, t);
                      p.WaveZa[t] = p.CaseTide[t] + 0.5;
                    },
                    row + "A位置 標高 = ", at(145) + "A位置の標高 "});
     // B at the tide: d = 0 takes the p' formula, which uses neither T nor L.
-    out.push_back({"T of 0 where B makes it the p' formula", eng::rel::wave_depth, "l_block",
+    out.push_back({Stack::wave, t, "T of 0 where B makes it the p' formula", eng::rel::wave_depth,
+                   "l_block",
                    [t](Project& p) {
                      StandingWaveAt(p, t);
                      p.WaveT[t] = 0.0;
@@ -104,7 +114,8 @@ std::vector<Group> WaveGroups() {
 std::vector<Group> ForcePointGroups() {
   std::vector<Group> out;
   for (int c = 0; c < qlv::kCaseCnt; ++c)
-    out.push_back({"force 47 m above the crown", eng::rel::force_point_off_wall, "caisson",
+    out.push_back({Stack::force_point, c, "force 47 m above the crown",
+                   eng::rel::force_point_off_wall, "caisson",
                    [c](Project& p) {
                      p.CaseSw[c] = 1;
                      qlv::GaiRec& f = p.GaiDat[p.GaiCnt[c]][c];
@@ -126,15 +137,16 @@ std::vector<Group> ForcePointGroups() {
 std::vector<Group> AnchorGroups() {
   std::vector<Group> out;
   for (int k = 0; k < 2; ++k)
-    out.push_back(
-        {"anchor head inside the cellular block", eng::rel::anchor_head_off_wall, "coverage",
-         [k](Project& p) {
-           p.KntAnkaSw[0] = k == 0;
-           p.KntAnkaSw[1] = k == 1;
-           p.AnkaX = 3.0;
-           p.AnkaY = -3.0;
-         },
-         k == 0 ? "  設置位置 (3.000, -3.000) ,   関連ブロックからの距離 = 3.000" : "", ""});
+    out.push_back({Stack::anchor_head, 0, "anchor head inside the cellular block",
+                   eng::rel::anchor_head_off_wall, "coverage",
+                   [k](Project& p) {
+                     p.KntAnkaSw[0] = k == 0;
+                     p.KntAnkaSw[1] = k == 1;
+                     p.AnkaX = 3.0;
+                     p.AnkaY = -3.0;
+                   },
+                   k == 0 ? "  設置位置 (3.000, -3.000) ,   関連ブロックからの距離 = 3.000" : "",
+                   ""});
   return out;
 }
 
@@ -142,7 +154,8 @@ std::vector<Group> AnchorGroups() {
 std::vector<Group> SurchargeGroups() {
   std::vector<Group> out;
   for (int r = 0; r < 5; ++r)
-    out.push_back({"surcharge row from -10 to -2", eng::rel::surcharge_in_front, "caisson",
+    out.push_back({Stack::surcharge_row, r, "surcharge row from -10 to -2",
+                   eng::rel::surcharge_in_front, "caisson",
                    [r](Project& p) {
                      for (int q = 0; q < 5; ++q) {
                        p.JskajyuX1[q] = q == r ? -10.0 : 0.0;
@@ -162,7 +175,8 @@ std::vector<Group> SurchargeGroups() {
 std::vector<Group> WaterLevelGroups() {
   std::vector<Group> out;
   for (int t = 0; t < kTideRows; ++t) {
-    out.push_back({"ground in front 0.5 above the tide", eng::rel::dosui_ground_level, "caisson",
+    out.push_back({Stack::water_level, 0, "ground in front 0.5 above the tide",
+                   eng::rel::dosui_ground_level, "caisson",
                    [t](Project& p) {
                      for (int r = 0; r < kTideRows; ++r)
                        p.CaseSw[3 * r + 1] = r == t ? 1 : 0;
@@ -170,8 +184,8 @@ std::vector<Group> WaterLevelGroups() {
                      p.DosuiGroundLv = p.CaseTide[t] + 0.5;
                    },
                    "  " + eng::given_table_caption(3 * t + 1) + "   地盤高 = ", ""});
-    out.push_back({"lower end of the wave pressure 0.5 above the tide", eng::rel::wave_low_level,
-                   "l_block",
+    out.push_back({Stack::water_level, 1, "lower end of the wave pressure 0.5 above the tide",
+                   eng::rel::wave_low_level, "l_block",
                    [t](Project& p) {
                      StandingWaveAt(p, t);
                      p.WaveFormula = 0;
@@ -236,6 +250,40 @@ TEST(WavePointRelations, EveryForcePointAndTheAnchorForEachStudyPointAreAsked) {
 TEST(WavePointRelations, EverySurchargeRowAndGivenWaterLevelAreAsked) {
   Walk(SurchargeGroups(), false);
   Walk(WaterLevelGroups(), false);
+}
+
+// Every stack of these kinds that the layouts give in a sample, with an item in use, is broken by
+// a group of its kind and index above.
+TEST(WavePointRelations, EveryStackOfTheLayoutsHasAGroup) {
+  std::set<std::pair<Stack, int>> walked;
+  for (const auto& groups :
+       {WaveGroups(), ForcePointGroups(), AnchorGroups(), SurchargeGroups(), WaterLevelGroups()})
+    for (const Group& g : groups)
+      if (!g.line.empty())
+        walked.insert({g.stack, g.index});
+  const std::set<Stack> mine{Stack::wave, Stack::force_point, Stack::anchor_head,
+                             Stack::surcharge_row, Stack::water_level};
+  int found = 0;
+  for (const qlv::samples::Sample& s : qlv::samples::AllSamples()) {
+    const auto files = qlv_test::sample_input_files(s.id);
+    ASSERT_EQ(files.size(), 4u) << s.id;
+    const input_layout::FieldKinds kinds = input_layout::field_kinds(files);
+    for (const input_layout::LevelStack& st : input_layout::level_stacks(files)) {
+      if (!mine.count(st.stack))
+        continue;
+      const bool used = std::any_of(st.items.begin(), st.items.end(), [&](const auto& k) {
+        auto it = kinds.fields.find(k);
+        return it != kinds.fields.end() && it->second.used;
+      });
+      if (!used)
+        continue;
+      ++found;
+      EXPECT_TRUE(walked.count({st.stack, st.index}))
+          << s.id << ": stack " << static_cast<int>(st.stack) << " index " << st.index
+          << " of the layouts has no group";
+    }
+  }
+  EXPECT_GT(found, 0) << "no stack of these kinds in use in any sample";
 }
 
 } // namespace
