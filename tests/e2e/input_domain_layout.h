@@ -119,6 +119,7 @@ enum class Stack {
   water_level,     // `index` 0: the ground in front for the hydrodynamic pressure; 1: the lower
                    // end of the wave pressure
   study_plane,     // study point `index` with related block `sub`
+  crown,           // the given crown level over every study plane in use
 };
 
 struct LevelStack {

@@ -292,6 +292,7 @@ public:
       run(f, l, 1, 3, K::pressure, true, "JskajyuQ, short form");
     put(f, 183, 1, K::other, false, "JknSpare2");
     put(f, 184, 1, K::level, j.i(a + 5) == 1, "JknTopLv");
+    stack(Stack::crown, 0, 0, f, 184, 1);
     for (int s = 0; s < 5; ++s) {
       const bool in = s < x.jb_cnt;
       put(f, 185, s + 1, K::level, in && (type[s] == 2 || type[s] == 3), "JbRec.ClayCLv");
@@ -727,6 +728,8 @@ public:
       put(f, at + 1, 1, K::code, true, n + "No");
       put(f, at + 2, 1, K::length, in, n + "X");
       put(f, at + 3, 1, K::level, in, n + "Y");
+      if (in)
+        stack(Stack::crown, 0, 0, f, at + 3, 1);
       put(f, at + 4, 1, K::coefficient, in, n + "Mu");
       put(f, at + 5, 1, K::count, in, n + "RelBlkCnt");
       array(f, at + 6, 10, 20, K::code, in, n + "RelBlk");

@@ -4,10 +4,10 @@
 // chamber across (no thicker than the chamber is high), the chambers, partitions and side walls
 // across (adding up to the width), the action points of a study point (top down), the load rows of
 // the pull-out check (no two at one height, none over the wall), the residual water level of each
-// tide row in use (not below its tide) and the tide-level trial (H.W.L. within the steps the engine
-// takes). Each group, broken in its sample, gives a box in the check before a run that names the
-// group; where the box stops the run, the same values in the calculation-input files stop QLVCAL
-// naming the file and the line.
+// tide row in use (not below its tide), the tide-level trial (H.W.L. within the steps the engine
+// takes) and a given crown (not below a study plane). Each group, broken in its sample, gives a box
+// in the check before a run that names the group; where the box stops the run, the same values in
+// the calculation-input files stop QLVCAL naming the file and the line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,6 +118,21 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
                    [r](Project& q) { q.CaseRwl[r] = q.CaseTide[r] - 0.5; },
                    "検討潮位(" + p.CaseTideNm[r] + ")", false, "VNQJKN.CAL"});
     return;
+  case Stack::crown:
+    // The crown given 0.5 m under each study plane in turn.
+    for (const input_layout::FieldKey& item : st.items) {
+      if (std::get<0>(item) != "VNQKNT.CAL")
+        continue;
+      const int k = (std::get<1>(item) - 1) / 23;
+      out.push_back({id, "crown given 0.5 m below study point " + std::to_string(k + 1),
+                     [k](Project& q) {
+                       q.JknTopSw = 1;
+                       q.JknTopLv = q.KntDat[k].Y - 0.5;
+                     },
+                     "検討点 " + qlv::check::KntName(p, k, true) + " の高さ = ", true,
+                     "VNQJKN.CAL"});
+    }
+    return;
   case Stack::tide_trial:
     out.push_back({id, "tide-level trial in steps of 0.00011 m over 2 m",
                    [](Project& q) {
@@ -133,7 +148,8 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
 }
 
 // The stacks of the layouts that this walk breaks, in every sample, with an item in use (the
-// tide-level trial's stack always: the trial is switched on to break it).
+// tide-level trial's and the given crown's stacks always: their switches are turned on to break
+// them).
 std::vector<Group> FindGroups() {
   std::vector<Group> out;
   for (const qlv::samples::Sample& s : qlv::samples::AllSamples()) {
@@ -146,7 +162,7 @@ std::vector<Group> FindGroups() {
     const input_layout::FieldKinds kinds = input_layout::field_kinds(files);
     for (const input_layout::LevelStack& st : input_layout::level_stacks(files)) {
       const bool used =
-          st.stack == Stack::tide_trial ||
+          st.stack == Stack::tide_trial || st.stack == Stack::crown ||
           std::any_of(st.items.begin(), st.items.end(), [&](const input_layout::FieldKey& k) {
             auto it = kinds.fields.find(k);
             return it != kinds.fields.end() && it->second.used;
@@ -165,6 +181,7 @@ std::vector<Group> FindGroups() {
       case Stack::pull_out_rows:
       case Stack::tide_row:
       case Stack::tide_trial:
+      case Stack::crown:
         ConditionGroups(s.id, *p, st, out);
         break;
       default: // the wave, point and plane walks break the others
@@ -178,7 +195,8 @@ std::vector<Group> FindGroups() {
 TEST(LevelStacks, EveryGroupBrokenInItsSampleStopsOrAsksNamingIt) {
   const std::vector<Group> groups = FindGroups();
   // Kinds that no sample holds cannot be judged here.
-  for (const char* kind : {"フーチング", "室", "幅－側壁", "No.", "載荷重", "検討潮位("})
+  for (const char* kind :
+       {"フーチング", "室", "幅－側壁", "No.", "載荷重", "検討潮位(", " の高さ = "})
     EXPECT_TRUE(
         std::any_of(groups.begin(), groups.end(),
                     [kind](const Group& g) { return g.names.find(kind) != std::string::npos; }))
