@@ -161,6 +161,20 @@ void check_pull_out_gammas() {
                         plat::fmt("載荷重%d", k + 1), g.snaka_gamma_w[k], "水上", g.snaka_gamma[k]);
 }
 
+// The fill of the passive resistance where it is computed; its line in the study-point file is
+// fixed: 409 + k, γ' the sixth item.
+void check_passive_fill_gammas() {
+  if (g.uragome_method != 1)
+    return;
+  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
+    const knt_rec& p = g.knt_tbl[k];
+    if (p.no >= 0 && p.pp_sw == 2)
+      check_unit_weight(rel::passive_fill_gamma, kKntLabel, 409 + k, 6,
+                        "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土", p.pp_val[4], "水上",
+                        p.pp_val[3]);
+  }
+}
+
 void check_given_earth_pressures() {
   if (g.doatsu_input != 1 && g.doatsu_input != 2)
     return;
@@ -400,6 +414,7 @@ void check_input_relations() {
   check_ground_gammas();
   check_embankment_gammas();
   check_pull_out_gammas();
+  check_passive_fill_gammas();
   check_outline_crossings();
   check_centroids();
   check_related_below();

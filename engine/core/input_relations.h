@@ -307,6 +307,14 @@ inline constexpr Relation pull_out_gamma_dry{
     "セルラー抜け出しの検討の載荷重で、水上の単重が0ですが、載荷重が最も低い検討潮位より上に"
     "あります。",
     "検討潮位より上の載荷重の重量は0として計算されます。"};
+inline constexpr Relation passive_fill_gamma{
+    "passive_fill_gamma",
+    "passive-resistance fill computed at a study point: submerged unit weight below the one above "
+    "water",
+    Judgement::stop,
+    dom::kPpPage,
+    "次の検討点の受働抵抗の埋土で、水中の単位体積重量が水上の単位体積重量以上です。",
+    "受働抵抗が水上の埋土より重い水中の埋土で計算されます。値を確認して下さい。"};
 inline constexpr Relation block_buoyancy{
     "block_buoyancy",
     "block reaching below a tide: the buoyancy per volume (unit weight in air or saturated less "
@@ -377,6 +385,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::embankment_gamma,
     &rel::pull_out_gamma,
     &rel::pull_out_gamma_dry,
+    &rel::passive_fill_gamma,
     &rel::block_buoyancy,
     // Blocks and their study planes.
     &rel::block_outline_crossing,

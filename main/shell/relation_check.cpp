@@ -167,6 +167,7 @@ private:
         {&eng::rel::embankment_gamma, &RelationChecker::EmbankmentGammas},
         {&eng::rel::pull_out_gamma, &RelationChecker::PullOutGammas},
         {&eng::rel::pull_out_gamma_dry, &RelationChecker::PullOutDryRows},
+        {&eng::rel::passive_fill_gamma, &RelationChecker::PassiveFillGammas},
         {&eng::rel::block_buoyancy, &RelationChecker::BlockBuoyancy},
         // other forces
         {&eng::rel::gai_moment_given, &RelationChecker::GaiMomentsGiven},
@@ -533,6 +534,17 @@ private:
       for (int k = 0; k < std::clamp(prj_.MoritsuchiLayCnt, 0, kMoritsuchiLayMax); ++k)
         Pair(lines, "第" + std::to_string(k + 1) + "層", "γ", prj_.MoritsuchiLayGamma[k], "γ'",
              prj_.MoritsuchiLayGammaW[k]);
+    return lines;
+  }
+
+  // The fill of each study point whose passive resistance is computed.
+  Lines PassiveFillGammas() const {
+    Lines lines;
+    if (prj_.PpMode == 1)
+      for (int k = 0; k < KntCount(prj_); ++k)
+        if (prj_.KntDat[k].No >= 0 && prj_.PpDat[k].Sw == 2)
+          Pair(lines, "検討点 " + KntName(prj_, k, true) + " 受働抵抗の埋土", "γ",
+               prj_.PpDat[k].Gamma, "γ'", prj_.PpDat[k].GammaW);
     return lines;
   }
 

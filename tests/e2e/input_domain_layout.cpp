@@ -435,6 +435,11 @@ public:
   // layer replaces them: wet on lines 20 and 21 of its 23, submerged on 22 and 23, saturated on
   // the two lines of the point from 346.
   void study_points(const Text& f, int knt_cnt, int haimen_sw) {
+    // The passive fill (line 409 + k: γ fifth, γ' sixth) where PpMode (line 391) computes it.
+    for (int k = 0; k < std::min(knt_cnt, 15); ++k)
+      if (f.i(391) == 1 && f.i(23 * k + 1) >= 0 && f.i(409 + k) == 2)
+        add("VNQKNT.CAL", Material::passive_fill, k, 0, eng::dom::pp_value, {409 + k, 6},
+            {{409 + k, 5}});
     if (haimen_sw == 1)
       return;
     for (int k = 0; k < std::min(knt_cnt, 15); ++k) {

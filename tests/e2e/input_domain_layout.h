@@ -48,6 +48,7 @@ enum class Material {
   pull_out_row,   // load row `index`
   block,          // the block of slot `index`
   fill_layer,     // fill layer `sub` of the block of slot `index`
+  passive_fill,   // the fill of the passive resistance computed at study point `index`
 };
 
 struct FileItem {

@@ -524,6 +524,14 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
      {{"load row without a weight above water", "coverage",
        [](Project& p) { p.SnakaGamma[0] = 0.0; },
        "  載荷重1   上側 = 2.000 ,   R.W.L. = 0.600 ,   水上 = 0.000 ,   水中 = 13.900", ""}}},
+    // The coverage sample computes the passive resistance at its lower point Sec.2 only.
+    {"passive_fill_gamma",
+     {{"passive fill of point Sec.2 19 in water, 18 above", "coverage",
+       [](Project& p) { p.PpDat[1].GammaW = 19.0; },
+       "  検討点 Sec.2 受働抵抗の埋土   γ = 18.000 ,   γ' = 19.000",
+       "(VNQKNT.CAL) の 410 行目 6 番目の検討点Sec.2の受働抵抗の埋土の水中の単位体積重量 19 "
+       "が水上の"
+       "単位体積重量 18 以上です。"}}},
     // The superstructure from +1.0 up to +3.0 reaches below H.W.L. 2.0.
     {"block_buoyancy",
      {{"superstructure 22.6 saturated, 20 in water: 2.6 for 10.1", "caisson",

@@ -92,6 +92,9 @@ bool PairInProject(qlv::Project& p, const UnitWeightGroup& g, size_t air, double
     sub = &v[1];
     return true;
   }
+  case Material::passive_fill:
+    in_air = &p.PpDat[i].Gamma, sub = &p.PpDat[i].GammaW;
+    return true;
   case Material::fill_layer: {
     qlv::BlkRec& b = p.BlkDat[i];
     const bool lbk = b.Kind == qlv::kKindLbk;
