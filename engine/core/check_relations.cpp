@@ -162,16 +162,21 @@ void check_pull_out_gammas() {
 }
 
 // The fill of the passive resistance where it is computed; its line in the study-point file is
-// fixed: 409 + k, γ' the sixth item.
+// fixed: 409 + k, the crown the second item, γ' the sixth.
 void check_passive_fill_gammas() {
   if (g.uragome_method != 1)
     return;
   for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
     const knt_rec& p = g.knt_tbl[k];
-    if (p.no >= 0 && p.pp_sw == 2)
-      check_unit_weight(rel::passive_fill_gamma, kKntLabel, 409 + k, 6,
-                        "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土", p.pp_val[4], "水上",
-                        p.pp_val[3]);
+    if (p.no < 0 || p.pp_sw != 2)
+      continue;
+    check_unit_weight(rel::passive_fill_gamma, kKntLabel, 409 + k, 6,
+                      "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土", p.pp_val[4], "水上",
+                      p.pp_val[3]);
+    if (!passive_fill_has_height(p.pp_val[0], p.y_in))
+      stop(rel::passive_fill_crown, kKntLabel, 409 + k, 2,
+           "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土の天端標高", p.pp_val[0], "検討点の高さ",
+           p.y_in, "以下です");
   }
 }
 

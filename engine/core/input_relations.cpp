@@ -22,6 +22,10 @@ bool load_row_has_height(double top, double bottom) {
   return top - bottom >= kRelationTol;
 }
 
+bool passive_fill_has_height(double top, double plane_y) {
+  return top - plane_y >= kRelationTol;
+}
+
 bool block_gamma_sound(double gamma, double gamma_sub) {
   return gamma - gamma_sub >= kRelationTol;
 }

@@ -315,6 +315,13 @@ inline constexpr Relation passive_fill_gamma{
     dom::kPpPage,
     "次の検討点の受働抵抗の埋土で、水中の単位体積重量が水上の単位体積重量以上です。",
     "受働抵抗が水上の埋土より重い水中の埋土で計算されます。値を確認して下さい。"};
+inline constexpr Relation passive_fill_crown{
+    "passive_fill_crown",
+    "passive-resistance fill computed at a study point: its crown above the study plane",
+    Judgement::stop,
+    dom::kPpPage,
+    "次の検討点の受働抵抗の埋土の天端標高が検討点の高さ以下です。",
+    "埋土の高さが0以下になり、受働抵抗が正しく計算されません。値を確認して下さい。"};
 inline constexpr Relation block_buoyancy{
     "block_buoyancy",
     "block reaching below a tide: the buoyancy per volume (unit weight in air or saturated less "
@@ -386,6 +393,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::pull_out_gamma,
     &rel::pull_out_gamma_dry,
     &rel::passive_fill_gamma,
+    &rel::passive_fill_crown,
     &rel::block_buoyancy,
     // Blocks and their study planes.
     &rel::block_outline_crossing,
@@ -440,6 +448,8 @@ bool block_gamma_sound(double gamma, double gamma_sub);
 bool fill_gamma_sound(double gamma_sat, double gamma_sub);
 // action_point_level.
 bool action_point_not_below(double ap_y, double plane_y);
+// passive_fill_crown: the wedge's height is the fill's crown less the study plane.
+bool passive_fill_has_height(double top, double plane_y);
 
 // A material's unit weight in air (or saturated) against its submerged one: sound where the one
 // in air is not given (0) or lies above the submerged one.

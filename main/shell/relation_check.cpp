@@ -168,6 +168,7 @@ private:
         {&eng::rel::pull_out_gamma, &RelationChecker::PullOutGammas},
         {&eng::rel::pull_out_gamma_dry, &RelationChecker::PullOutDryRows},
         {&eng::rel::passive_fill_gamma, &RelationChecker::PassiveFillGammas},
+        {&eng::rel::passive_fill_crown, &RelationChecker::PassiveFillCrowns},
         {&eng::rel::block_buoyancy, &RelationChecker::BlockBuoyancy},
         // other forces
         {&eng::rel::gai_moment_given, &RelationChecker::GaiMomentsGiven},
@@ -545,6 +546,19 @@ private:
         if (prj_.KntDat[k].No >= 0 && prj_.PpDat[k].Sw == 2)
           Pair(lines, "検討点 " + KntName(prj_, k, true) + " 受働抵抗の埋土", "γ",
                prj_.PpDat[k].Gamma, "γ'", prj_.PpDat[k].GammaW);
+    return lines;
+  }
+
+  Lines PassiveFillCrowns() const {
+    Lines lines;
+    if (prj_.PpMode == 1)
+      for (int k = 0; k < KntCount(prj_); ++k) {
+        const KntRec& p = prj_.KntDat[k];
+        if (p.No >= 0 && prj_.PpDat[k].Sw == 2 &&
+            !eng::passive_fill_has_height(prj_.PpDat[k].TopLv, p.Y))
+          lines.push_back("  検討点 " + KntName(prj_, k, true) + "   天端標高 = " +
+                          F3(prj_.PpDat[k].TopLv) + " ,   検討点の高さ = " + F3(p.Y));
+      }
     return lines;
   }
 

@@ -121,6 +121,7 @@ enum class Stack {
                    // end of the wave pressure
   study_plane,     // study point `index` with related block `sub`
   crown,           // the given crown level over every study plane in use
+  passive_fill,    // the crown of the passive fill over study point `index`
 };
 
 struct LevelStack {

@@ -267,14 +267,15 @@ public:
     bool any_wave = false;
     for (bool w : wave_on)
       any_wave = any_wave || w;
-    // The toe points carry the uplift of the receding wave.
+    // The toe points carry the uplift of the receding wave: its width and arm come from their x,
+    // their y serves the figure alone.
     for (int k = 0; k < 15; ++k) {
       const bool in = k < x.knt_cnt && hiki_on && any_wave;
       const std::string n = "KntToe(" + std::to_string(k) + ").";
       put(f, 147 + k, 1, K::length, in, n + "X(0)");
-      put(f, 147 + k, 2, K::level, in, n + "Y(0)");
+      put(f, 147 + k, 2, K::level, false, n + "Y(0)");
       put(f, 147 + k, 3, K::length, in, n + "X(1)");
-      put(f, 147 + k, 4, K::level, in, n + "Y(1)");
+      put(f, 147 + k, 4, K::level, false, n + "Y(1)");
     }
     for (int s = 0; s < 5; ++s)
       run(f, 162 + s, 1, 2, K::unit_weight, s < x.jb_cnt, "JbRec.GammaC");
@@ -773,6 +774,10 @@ public:
       const std::string p = "PpDat(" + std::to_string(k) + ").";
       put(f, pp, 1, K::code, in, p + "Sw");
       put(f, pp, 2, K::level, formula, p + "TopLv");
+      if (formula) {
+        stack(Stack::passive_fill, k, 0, f, pp, 2);
+        stack(Stack::passive_fill, k, 0, f, at + 3, 1);
+      }
       put(f, pp, 3, K::length, formula, p + "BaseW");
       put(f, pp, 4, K::length, formula, p + "TopW");
       put(f, pp, 5, K::unit_weight, formula, p + "Gamma");

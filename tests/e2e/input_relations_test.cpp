@@ -532,6 +532,20 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
        "(VNQKNT.CAL) の 410 行目 6 番目の検討点Sec.2の受働抵抗の埋土の水中の単位体積重量 19 "
        "が水上の"
        "単位体積重量 18 以上です。"}}},
+    // Its fill at Sec.2 (-6.0) reaches up to -3.0.
+    {"passive_fill_crown",
+     {{"passive fill of point Sec.2 typed -9 for -3", "coverage",
+       [](Project& p) { p.PpDat[1].TopLv = -9.0; },
+       "  検討点 Sec.2   天端標高 = -9.000 ,   検討点の高さ = -6.000",
+       "(VNQKNT.CAL) の 410 行目 2 番目の検討点Sec.2の受働抵抗の埋土の天端標高 -9 が検討点の高さ "
+       "-6 "
+       "以下です。"},
+      {"passive fill of point Sec.2 level with it", "coverage",
+       [](Project& p) { p.PpDat[1].TopLv = -6.0; },
+       "  検討点 Sec.2   天端標高 = -6.000 ,   検討点の高さ = -6.000",
+       "(VNQKNT.CAL) の 410 行目 2 番目の検討点Sec.2の受働抵抗の埋土の天端標高 -6 が検討点の高さ "
+       "-6 "
+       "以下です。"}}},
     // The superstructure from +1.0 up to +3.0 reaches below H.W.L. 2.0.
     {"block_buoyancy",
      {{"superstructure 22.6 saturated, 20 in water: 2.6 for 10.1", "caisson",

@@ -28,8 +28,6 @@ struct Open {
   const char* missing; // the relation nobody judges
 };
 const Open kNotYetJudged[] = {
-    {"PpDat(", "the passive fill's crown against the study plane"},
-    {"KntToe(", "the toe points of the uplift against the study plane and the wall's base"},
     {"MoritsuchiY(", "the embankment's points against the crown and the top action point"},
     {"MoritsuchiLayTop(", "the embankment layers' tops in order, against the embankment"},
     {"JbRec.ClayCLv", "the reference level of the clay's cohesion against the ground"},

@@ -5,9 +5,10 @@
 // across (adding up to the width), the action points of a study point (top down), the load rows of
 // the pull-out check (no two at one height, none over the wall), the residual water level of each
 // tide row in use (not below its tide), the tide-level trial (H.W.L. within the steps the engine
-// takes) and a given crown (not below a study plane). Each group, broken in its sample, gives a box
-// in the check before a run that names the group; where the box stops the run, the same values in
-// the calculation-input files stop QLVCAL naming the file and the line.
+// takes), a given crown (not below a study plane) and the crown of a passive fill (above its
+// study plane). Each group, broken in its sample, gives a box in the check before a run that names
+// the group; where the box stops the run, the same values in the calculation-input files stop
+// QLVCAL naming the file and the line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,7 +96,8 @@ void ActionPointGroups(const std::string& id, const Project& p, int k, std::vect
                    true, "VNQKNT.CAL"});
 }
 
-// VNQJKN.CAL: the pull-out load rows, the tide rows and the tide-level trial.
+// The pull-out load rows, the tide rows, the tide-level trial and the given crown of VNQJKN.CAL;
+// the passive fill of VNQKNT.CAL.
 void ConditionGroups(const std::string& id, const Project& p, const input_layout::LevelStack& st,
                      std::vector<Group>& out) {
   const int r = st.index;
@@ -132,6 +134,12 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
                      "検討点 " + qlv::check::KntName(p, k, true) + " の高さ = ", true,
                      "VNQJKN.CAL"});
     }
+    return;
+  case Stack::passive_fill:
+    out.push_back({id, "passive fill of study point " + std::to_string(r + 1) + " 3 m under it",
+                   [r](Project& q) { q.PpDat[r].TopLv = q.KntDat[r].Y - 3.0; },
+                   "  検討点 " + qlv::check::KntName(p, r, true) + "   天端標高 = ", true,
+                   "VNQKNT.CAL"});
     return;
   case Stack::tide_trial:
     out.push_back({id, "tide-level trial in steps of 0.00011 m over 2 m",
@@ -182,6 +190,7 @@ std::vector<Group> FindGroups() {
       case Stack::tide_row:
       case Stack::tide_trial:
       case Stack::crown:
+      case Stack::passive_fill:
         ConditionGroups(s.id, *p, st, out);
         break;
       default: // the wave, point and plane walks break the others
@@ -196,7 +205,7 @@ TEST(LevelStacks, EveryGroupBrokenInItsSampleStopsOrAsksNamingIt) {
   const std::vector<Group> groups = FindGroups();
   // Kinds that no sample holds cannot be judged here.
   for (const char* kind :
-       {"フーチング", "室", "幅－側壁", "No.", "載荷重", "検討潮位(", " の高さ = "})
+       {"フーチング", "室", "幅－側壁", "No.", "載荷重", "検討潮位(", " の高さ = ", "天端標高"})
     EXPECT_TRUE(
         std::any_of(groups.begin(), groups.end(),
                     [kind](const Group& g) { return g.names.find(kind) != std::string::npos; }))
