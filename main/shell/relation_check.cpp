@@ -747,10 +747,8 @@ private:
     return lines;
   }
 
-  // A row ending at or before the most seaward point of the related blocks loads no wall.
-  // Every study point takes every surcharge row, each against its own ground surface: a row
-  // wholly seaward of one point's related blocks is dropped for that point, whatever it lies over
-  // at another.
+  // Every study point takes every surcharge row: a row ending at or before the most seaward point
+  // of one point's related blocks loads no wall there, whatever it lies over at another point.
   Lines SurchargeInFront() const {
     Lines lines;
     for (int r = 0; r < 5; ++r) {
