@@ -10,6 +10,7 @@
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "wedge_calc/wedge_ground.h"
 
 namespace wedge {
 namespace {
@@ -65,6 +66,39 @@ std::string_view csv_field(std::string_view line, int i) {
     ++pos;
   }
   return line.substr(pos, line.find(',', pos) - pos);
+}
+
+// The ground surface of the file against the back face from point 1 (the wall top) to point 0
+// (the heel): the stop about its first point that runs back toward the wall or into it, naming
+// the point with its line; empty when sound. The surface runs to the last point off the origin:
+// the front end leaves the slots after its far point there, and a point back at the origin before
+// another one is a step back like any other. A surface dropping below the heel is the user's to
+// judge.
+WedgeError ground_problem(const std::vector<double>& v) {
+  auto point = [&v](int p) {
+    const size_t x = static_cast<size_t>(kScalars + 3 * p);
+    return GroundPoint{v.at(x), v.at(x + 1)};
+  };
+  int last = kTkPoints - 1;
+  while (last > 1 && point(last).x == 0 && point(last).y == 0)
+    --last;
+  std::vector<GroundPoint> surface;
+  for (int p = 2; p <= last; ++p)
+    surface.push_back(point(p));
+  const GroundPoint top = point(1), heel = point(0);
+  for (const GroundFinding& f : ground_faults(top, heel, surface)) {
+    const int p = static_cast<int>(f.point) + 2;
+    const GroundPoint at = point(p);
+    const std::string head = plat::fmt("%s の %d 行目の%s %d (%.6g, %.6g)", kDatName,
+                                       kProfileLine + p, eng::dom::wedge_point.name, p, at.x, at.y);
+    if (f.fault == GroundFault::runs_back)
+      return head + plat::fmt(" のxが構成点 %d のx %.6g より小さくなっています。\n%s", p - 1,
+                              point(p - 1).x, kRunsBackBecause);
+    if (f.fault == GroundFault::into_wall)
+      return head + plat::fmt(" がその高さでの壁体背面 x %.6g より壁側にあります。\n%s",
+                              back_face_x(top, heel, at.y), kIntoWallBecause);
+  }
+  return {};
 }
 
 } // namespace
@@ -144,7 +178,7 @@ WedgeError wedge_value_problem(const std::vector<double>& values) {
     return item_head(items[f->item]) + f->tail;
   if (const std::string tail = wedge_gamma_fault(values); !tail.empty())
     return item_head(items[kWedgeGamma2Item]) + tail;
-  return {};
+  return ground_problem(values);
 }
 
 WedgeError read_wedge_dat(const std::filesystem::path& dir, WedgeRun& run) {

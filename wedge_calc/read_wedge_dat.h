@@ -51,7 +51,9 @@ std::string wedge_gamma_fault(const std::vector<double>& values);
 inline constexpr size_t kWedgeGamma2Item = 7;
 
 // The stop for the first value outside its item's domain ("LOMVEX.DAT の 8 行目の空中重量 γが
-// 0以下か数値ではありません。"); empty when every value can describe the problem.
+// 0以下か数値ではありません。"), then γ' against γ, then for a ground surface that runs back
+// toward the wall or into it (naming its first such point); empty when every value can
+// describe the problem.
 WedgeError wedge_value_problem(const std::vector<double>& values);
 
 // Fills the input values and profile points 0 to 29 of run from "LOMVEX.DAT" in dir (found

@@ -5,11 +5,10 @@
 
 #include "platform/numtext.h"
 #include "wedge_calc/read_wedge_dat.h"
+#include "wedge_calc/wedge_ground.h"
 
 namespace twq {
 namespace {
-
-constexpr double kTol = 0.0001;
 
 // The ten values in the order of the file, each with the box that holds it (the delta mode has
 // no box).
@@ -65,32 +64,35 @@ std::vector<WedgeFormFinding> CheckWedgeForm(const WedgeInputs& in, const Ground
   else if (const std::string tail = wedge::wedge_gamma_fault(v); !tail.empty())
     out.push_back({true, std::string(kScalars[wedge::kWedgeGamma2Item].name) + tail});
 
-  // The surface runs from the wall top into the backfill: a row that steps back toward the wall,
-  // or a point on the wall's side of its back face, describes no wedge behind the wall.
-  const double h = BoxValue(in.jk[kJkH]);
-  const double heel_x = p.TkX[0];
-  std::vector<WedgeFormFinding> questions;
-  size_t k = 2; // profile slot of the next row in use
-  for (size_t r = 0; r < kTkRows; ++r) {
-    const double dx = BoxValue(in.tkx[r]), dy = BoxValue(in.tky[r]);
-    if (dx == 0 && dy == 0)
-      continue;
-    const double x = p.TkX[k], y = p.TkY[k];
-    ++k;
-    if (dx < 0) {
-      out.push_back({true, Row(r) + "の⊿X " + Num(dx) +
-                               " が負です。地表面が壁側へ戻る形状では、くさびが求まりません。"});
-      continue;
+  // The surface's shape is judged as the calculation judges the file it is written to.
+  std::vector<size_t> rows; // the table row of each break point
+  std::vector<wedge::GroundPoint> surface;
+  for (size_t r = 0, k = 2; r < kTkRows; ++r)
+    if (BoxValue(in.tkx[r]) != 0 || BoxValue(in.tky[r]) != 0) {
+      rows.push_back(r);
+      surface.push_back({p.TkX[k], p.TkY[k]});
+      ++k;
     }
-    // The back face runs straight from the top (0, 0) down to the heel (heel_x, -H).
-    if (h > 0 && y < -kTol && y > -h + kTol && x < heel_x * (-y / h) - kTol)
-      out.push_back({true, Row(r) + "の点 (" + Num(x) + ", " + Num(y) +
-                               ") が壁体の背面より壁側にあります。地表面が壁体に食い込む形状"
-                               "では、くさびが求まりません。"});
-    if (y < -h - kTol)
-      questions.push_back(
-          {false, Row(r) + "の点の高さ " + Num(y) + " が壁体下端の高さ " + Num(-h) +
-                      " より下にあります。壁体下端より下の地表面は、すべり面と交わりません。"});
+  const wedge::GroundPoint top{p.TkX[1], p.TkY[1]}, heel{p.TkX[0], p.TkY[0]};
+  std::vector<WedgeFormFinding> questions;
+  for (const wedge::GroundFinding& f : wedge::ground_faults(top, heel, surface)) {
+    const size_t r = rows[f.point];
+    const wedge::GroundPoint at = surface[f.point];
+    switch (f.fault) {
+    case wedge::GroundFault::runs_back:
+      out.push_back({true, Row(r) + "の⊿X " + Num(BoxValue(in.tkx[r])) + " が負です。" +
+                               wedge::kRunsBackBecause});
+      break;
+    case wedge::GroundFault::into_wall:
+      out.push_back({true, Row(r) + "の点 (" + Num(at.x) + ", " + Num(at.y) +
+                               ") が壁体の背面より壁側にあります。" + wedge::kIntoWallBecause});
+      break;
+    case wedge::GroundFault::below_heel:
+      questions.push_back({false, Row(r) + "の点の高さ " + Num(at.y) + " が壁体下端の高さ " +
+                                      Num(heel.y) + " より下にあります。" +
+                                      wedge::kBelowHeelBecause});
+      break;
+    }
   }
   out.insert(out.end(), questions.begin(), questions.end());
   return out;

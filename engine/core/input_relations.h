@@ -250,11 +250,11 @@ inline constexpr Relation dosui_ground_level{
     "水深Hが0以下の潮位では動水圧が作用しないものとして計算されます。"};
 inline constexpr Relation surcharge_in_front{
     "surcharge_in_front",
-    "surcharge row: not wholly seaward of the wall",
+    "surcharge row, for every study point: not wholly seaward of that point's related blocks",
     Judgement::question,
     dom::kSurchargePage,
-    "次の上載荷重は壁体より海側にあります。",
-    "入力条件には印刷されますが、土圧にも壁体上の上載荷重にも考慮されません。"};
+    "次の上載荷重は検討点の壁体より海側にあります。",
+    "入力条件には印刷されますが、その検討点では土圧にも壁体上の上載荷重にも考慮されません。"};
 inline constexpr Relation force_point_off_wall{
     "force_point_off_wall",
     "other force: its point within 2 m of a related block of a study point it acts at",

@@ -773,19 +773,25 @@ private:
     return lines;
   }
 
-  // A row ending at or before the most seaward point of the related blocks loads no wall.
+  // Every study point takes every surcharge row: a row ending at or before the most seaward point
+  // of one point's related blocks loads no wall there, whatever it lies over at another point.
   Lines SurchargeInFront() const {
-    double front = INFINITY;
-    for (const eng::BlockOutline& o : blocks_)
-      for (double x : o.x)
-        front = std::min(front, x);
     Lines lines;
-    for (int r = 0; r < 5 && front < INFINITY; ++r) {
+    for (int r = 0; r < 5; ++r) {
       const double x1 = prj_.JskajyuX1[r], x2 = prj_.JskajyuX2[r];
       const bool empty = std::fabs(x1) <= 0.00001 && std::fabs(x2) <= 0.00001;
-      if (!empty && x1 < x2 && x2 <= front + eng::kRelationTol)
-        lines.push_back("  上載荷重" + std::to_string(r + 1) + "   Xmin = " + F3(x1) +
-                        " ,   Xmax = " + F3(x2) + " ,   壁体前面 X = " + F3(front));
+      if (empty || !(x1 < x2))
+        continue;
+      for (const PointPlane& pp : planes_) {
+        double front = INFINITY;
+        for (const eng::BlockOutline& o : pp.related)
+          for (double x : o.x)
+            front = std::min(front, x);
+        if (front < INFINITY && x2 <= front + eng::kRelationTol)
+          lines.push_back("  上載荷重" + std::to_string(r + 1) + "   Xmin = " + F3(x1) +
+                          " ,   Xmax = " + F3(x2) + " ,   検討点 " + KntName(prj_, pp.k, true) +
+                          " の壁体前面 X = " + F3(front));
+      }
     }
     return lines;
   }

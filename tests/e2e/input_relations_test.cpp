@@ -16,7 +16,6 @@
 #include "engine/core/input_relations.h"
 #include "main/project/block_outline.h"
 #include "main/project/project.h"
-#include "main/section/block_label.h"
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "tests/e2e/support/changed_sample.h"
@@ -74,21 +73,6 @@ void UprightC(Project& p, double gx) {
   qlv::CalcBlkOutline(p, 2);
 }
 
-// A 1 x 2 plain-concrete block D (slot 3) with its lower left corner at (x, y), related to
-// study point c of the block wall sample.
-void Fixture(Project& p, double x, double y) {
-  p.BlkDat[3] = p.BlkDat[0];
-  qlv::BlkRec& b = p.BlkDat[3];
-  b.NinX = x, b.NinY = y;
-  b.NinVtxX[0] = 1.0, b.NinVtxY[0] = 2.0;
-  b.NinGX = x + 0.5, b.NinGY = y + 1.0;
-  p.BlkNo[3] = 3;
-  ++p.BlkCnt;
-  qlv::CalcBlkOutline(p, 3);
-  qlv::CalcBlkLabelPoint(p, 3);
-  p.KntDat[2].RelBlk[3] = 1;
-}
-
 // The study point of the caisson sample at (-1, -11.5) has five action points, (12, 3) down to
 // (13, -11.5): four layers; the residual water levels 0.67 (L.W.L.) and 2.0 (H.W.L.) cross the
 // first, making five. Cases 0, 1, 3 and 4 are computed.
@@ -140,6 +124,17 @@ void AddBollardPull(Project& p, int msw, int use) {
   f.MSw = msw;
   f.MV = f.MH = 0;
   f.Use[0] = use;
+}
+
+// The block wall sample's surcharge row from x 0 onward moved to row 2, and row 1 a strip of
+// 50 kN/m2 from -1 to `end` (where row 2 then starts).
+void StripInFront(Project& p, double end) {
+  p.JskajyuX1[1] = end, p.JskajyuX2[1] = p.JskajyuX2[0];
+  p.JskajyuX1[0] = -1.0, p.JskajyuX2[0] = end;
+  for (int c = 0; c < qlv::kCaseCnt; ++c) {
+    p.JskajyuQ[1][c] = p.JskajyuQ[0][c];
+    p.JskajyuQ[0][c] = 50.0;
+  }
 }
 
 // The lines of the files count from 1. VNQBLK.CAL: two head lines, then slot 0 (the caisson's
@@ -312,8 +307,10 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        "   検討 a点   ブロックB", ""},
       // 1 x 2 fixture 1 m in front of the wall, related to c: on the base, and 0.5 m up.
       {"fixture beside the wall at base level", "block_wall",
-       [](Project& p) { Fixture(p, -2.0, -5.0); }, "   検討 c点   ブロックD", ""},
-      {"fixture beside the wall 0.5 m up", "block_wall", [](Project& p) { Fixture(p, -2.0, -4.5); },
+       [](Project& p) { qlv_test::add_block_wall_fixture(p, -2.0, -5.0); },
+       "   検討 c点   ブロックD", ""},
+      {"fixture beside the wall 0.5 m up", "block_wall",
+       [](Project& p) { qlv_test::add_block_wall_fixture(p, -2.0, -4.5); },
        "   検討 c点   ブロックD", ""}}},
     {"study_point_toe",
      {{"c at the heel of block A", "block_wall", [](Project& p) { p.KntDat[2].X = 4.0; },
@@ -413,7 +410,19 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
            p.JskajyuQ[0][c] = 500.0;
          }
        },
-       "  上載荷重1   Xmin = -10.000 ,   Xmax = -2.000 ,   壁体前面 X = -1.000", ""}}},
+       "  上載荷重1   Xmin = -10.000 ,   Xmax = -2.000 ,   検討点 a点 の壁体前面 X = -1.000", ""},
+      // Block D from x -1 to 0 at the foot of the block wall belongs to plane c alone: a strip
+      // on it lies over c's blocks and wholly in front of a's (block C) and b's (B and C), whose
+      // front is x 0. The list ends with b.
+      {"strip from -1 to 0 over the fixture of plane c only", "block_wall",
+       [](Project& p) {
+         qlv_test::add_block_wall_fixture(p, -1.0, -5.0);
+         StripInFront(p, 0.0);
+       },
+       "にあります。\r\n"
+       "  上載荷重1   Xmin = -1.000 ,   Xmax = 0.000 ,   検討点 a点 の壁体前面 X = 0.000\r\n"
+       "  上載荷重1   Xmin = -1.000 ,   Xmax = 0.000 ,   検討点 b点 の壁体前面 X = 0.000\r\n\r\n",
+       ""}}},
     // The bollard pull acts at (1.0, 3.0) on the superstructure's top (0 to 12 at 3.0).
     {"force_point_off_wall",
      {{"bollard pull at height 50 for 3", "caisson",
@@ -704,7 +713,7 @@ TEST(InputRelations, SoundNeighboursPass) {
       {"centroid 1.2 m along the 2.4 m box", eng::rel::block_centroid, "block_wall",
        [](Project& p) { UprightC(p, 1.2); }, true},
       {"fixture against the front of the wall at base level", eng::rel::related_block_contact,
-       "block_wall", [](Project& p) { Fixture(p, -1.0, -5.0); }, true},
+       "block_wall", [](Project& p) { qlv_test::add_block_wall_fixture(p, -1.0, -5.0); }, true},
       // A chamber layer of sea water and one of void: the only way to a partly filled chamber.
       // (Whether the engine reads a unit weight of 0 is its domain's matter, not this row's.)
       {"sea water and void fill layers", eng::rel::fill_gamma, "caisson",
@@ -756,6 +765,13 @@ TEST(InputRelations, SoundNeighboursPass) {
        [](Project& p) {
          p.GaiDat[0][0].Y = 4.5;
          p.GaiDat[0][3].Y = 4.5;
+       },
+       true},
+      {"strip from -1 to 0.5 reaching over the blocks of every plane", eng::rel::surcharge_in_front,
+       "block_wall",
+       [](Project& p) {
+         qlv_test::add_block_wall_fixture(p, -1.0, -5.0);
+         StripInFront(p, 0.5);
        },
        true},
       {"anchor head inside the cap", eng::rel::anchor_head_off_wall, "coverage",

@@ -150,22 +150,39 @@ std::vector<Group> AnchorGroups() {
   return out;
 }
 
-// Every surcharge row alone, wholly seaward of the caisson's footing at x -1.0.
+// Every surcharge row alone, judged for every study point that takes it: from -10 to -2 wholly
+// seaward of the caisson's footing at x -1.0; from -1 to 0 in the block wall sample, over a block
+// D (x -1 to 0) that only plane c relates and wholly in front of planes a and b, whose blocks
+// start at x 0. The block wall's list names a and b and ends there.
 std::vector<Group> SurchargeGroups() {
   std::vector<Group> out;
-  for (int r = 0; r < 5; ++r)
-    out.push_back({Stack::surcharge_row, r, "surcharge row from -10 to -2",
-                   eng::rel::surcharge_in_front, "caisson",
-                   [r](Project& p) {
-                     for (int q = 0; q < 5; ++q) {
-                       p.JskajyuX1[q] = q == r ? -10.0 : 0.0;
-                       p.JskajyuX2[q] = q == r ? -2.0 : 0.0;
-                       for (int c = 0; c < qlv::kCaseCnt; ++c)
-                         p.JskajyuQ[q][c] = q == r ? 10.0 : 0.0;
-                     }
+  auto alone = [](Project& p, int r, double x1, double x2) {
+    for (int q = 0; q < 5; ++q) {
+      p.JskajyuX1[q] = q == r ? x1 : 0.0;
+      p.JskajyuX2[q] = q == r ? x2 : 0.0;
+      for (int c = 0; c < qlv::kCaseCnt; ++c)
+        p.JskajyuQ[q][c] = q == r ? 10.0 : 0.0;
+    }
+  };
+  for (int r = 0; r < 5; ++r) {
+    const std::string row = "  上載荷重" + std::to_string(r + 1);
+    out.push_back(
+        {Stack::surcharge_row, r, "surcharge row from -10 to -2", eng::rel::surcharge_in_front,
+         "caisson", [r, alone](Project& p) { alone(p, r, -10.0, -2.0); },
+         row + "   Xmin = -10.000 ,   Xmax = -2.000 ,   検討点 a点 の壁体前面 X = -1.000", ""});
+    std::string planes;
+    for (const char* k : {"a", "b"})
+      planes +=
+          row + "   Xmin = -1.000 ,   Xmax = 0.000 ,   検討点 " + k + "点 の壁体前面 X = 0.000\r\n";
+    out.push_back({Stack::surcharge_row, r,
+                   "surcharge row from -1 to 0 over the fixture of plane c",
+                   eng::rel::surcharge_in_front, "block_wall",
+                   [r, alone](Project& p) {
+                     qlv_test::add_block_wall_fixture(p, -1.0, -5.0);
+                     alone(p, r, -1.0, 0.0);
                    },
-                   "  上載荷重" + std::to_string(r + 1) + "   Xmin = -10.000 ,   Xmax = -2.000",
-                   ""});
+                   "にあります。\r\n" + planes + "\r\n", ""});
+  }
   return out;
 }
 

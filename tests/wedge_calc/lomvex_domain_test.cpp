@@ -130,8 +130,19 @@ void sweep(int first, int last) {
         set[k] = v.value;
         stop = wedge::wedge_value_problem(set);
         if (!stop.empty()) {
-          EXPECT_NE(stop.find(item.name), std::string::npos) << stop;
-          EXPECT_NE(stop.find(" " + std::to_string(item.line) + " 行目"), std::string::npos);
+          // A value outside its domain is named itself. A profile point within its domain that
+          // makes the surface run back or into the wall is named as the point, unless it lies
+          // beyond unused slots at the origin: the first of those is then the step back.
+          const bool shape =
+              !wedge::wedge_value_fault(set) && item.domain == &eng::dom::wedge_point;
+          const std::string named =
+              shape ? item.name.substr(0, item.name.rfind(" の")) + " (" : item.name;
+          if (shape && stop.find(named) == std::string::npos) {
+            EXPECT_NE(stop.find(" (0, 0) のxが"), std::string::npos) << stop;
+          } else {
+            EXPECT_NE(stop.find(named), std::string::npos) << stop;
+            EXPECT_NE(stop.find(" " + std::to_string(item.line) + " 行目"), std::string::npos);
+          }
         }
       }
       const Outcome o = run_lomvex(pf, with_item(dat, item.line, item.column, v.text));

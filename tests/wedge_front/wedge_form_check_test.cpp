@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/numtext.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/support/program_folder.h"
+#include "tests/wedge_calc/ground_shape_cases.h"
 #include "wedge_front/ui/form1.h"
 #include "wedge_front/wedge_commands.h"
+#include "wedge_front/wedge_form_check.h"
 
 namespace {
 
@@ -135,6 +138,37 @@ TEST(WedgeFormCheck, NeighboursRun) {
     QTest::mouseClick(form.cmd_cal, Qt::LeftButton);
     EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
     EXPECT_EQ(children.calls.size(), 1u);
+  }
+}
+
+// Each ground surface of the shared table, judged at the form and by the calculation on the file
+// the form writes from the same boxes: the form refuses exactly what the calculation stops on.
+TEST(WedgeFormCheck, JudgesTheSurfaceAsTheCalculationDoes) {
+  qlv_test::ProgramFolder pf;
+  for (const wedge_test::ShapeCase& c : wedge_test::ground_shape_cases()) {
+    SCOPED_TRACE(c.name);
+    twq::WedgeInputs in = twq::DefaultWedgeInputs();
+    for (size_t r = 0; r < twq::kTkRows; ++r) {
+      const wedge_test::ShapeRow row = r < c.rows.size() ? c.rows[r] : wedge_test::ShapeRow{};
+      in.tkx[r] = plat::fmt("%.3f", row.dx);
+      in.tky[r] = plat::fmt("%.3f", row.dy);
+      in.tkj[r] = plat::fmt("%.3f", row.q);
+    }
+    twq::GroundProfile p;
+    twq::BuildGroundProfile(in, p);
+    const std::vector<twq::WedgeFormFinding> found = twq::CheckWedgeForm(in, p);
+    if (*c.form) {
+      ASSERT_EQ(found.size(), 1u);
+      EXPECT_EQ(found[0].text.rfind(c.form, 0), 0u) << found[0].text;
+      EXPECT_EQ(found[0].stop, !c.question);
+    } else {
+      EXPECT_TRUE(found.empty()) << found[0].text;
+    }
+    ASSERT_TRUE(twq::WriteWedgeData(pf.path() / "LOMVEX.DAT", in, p));
+    const qlv_test::RunResult run = qlv_test::run_program(pf.path(), "LOMVEX");
+    EXPECT_EQ(run.exit_code, *c.stop ? 1 : 0) << run.err;
+    EXPECT_EQ(run.err, *c.stop ? std::string(c.stop) + "\n" : "");
+    EXPECT_EQ(!*c.form || c.question, run.exit_code == 0);
   }
 }
 

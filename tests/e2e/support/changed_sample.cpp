@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "main/project/block_outline.h"
 #include "main/project/save_project.h"
+#include "main/section/block_label.h"
 #include "main/shell/calc_run.h"
 #include "tests/e2e/support/sample_run.h"
 
@@ -21,6 +23,19 @@ ChangedSample build_changed_sample(std::string_view id,
   change(*prj);
   s.project = std::move(prj);
   return s;
+}
+
+void add_block_wall_fixture(qlv::Project& p, double x, double y) {
+  p.BlkDat[3] = p.BlkDat[0];
+  qlv::BlkRec& b = p.BlkDat[3];
+  b.NinX = x, b.NinY = y;
+  b.NinVtxX[0] = 1.0, b.NinVtxY[0] = 2.0;
+  b.NinGX = x + 0.5, b.NinGY = y + 1.0;
+  p.BlkNo[3] = 3;
+  ++p.BlkCnt;
+  qlv::CalcBlkOutline(p, 3);
+  qlv::CalcBlkLabelPoint(p, 3);
+  p.KntDat[2].RelBlk[3] = 1;
 }
 
 bool write_run_inputs(ChangedSample& s, const std::filesystem::path& program,

@@ -26,6 +26,10 @@ struct ChangedSample {
 ChangedSample build_changed_sample(std::string_view id,
                                    const std::function<void(qlv::Project&)>& change);
 
+// The block wall sample with a 1 x 2 plain-concrete block D (slot 3), its lower left corner at
+// (x, y), related to study point c (the plane under every tier) alone.
+void add_block_wall_fixture(qlv::Project& p, double x, double y);
+
 // What the main window leaves in the program folder before it starts the engine, without the
 // check before a run (as a hand-edited set would be): "DT_PATH" naming data / the sample's title
 // and the four calculation-input files. The project's work folder becomes program. False, after
