@@ -350,13 +350,16 @@ void OtherForces(std::vector<DomainBinding>& b) {
   add(
       dom::gai_factor,
       [](Project& p, Out& o) {
+        // The column headings of the table; the characteristic value has no column.
+        static const char* const kColumn[] = {"特性値", "滑動用", "転倒用", "平均値の偏り",
+                                              "支持力用"};
         const eng::FactorUse u = UseOf(p);
         for (int c = 0; c < kCaseCnt; ++c)
           for (int r = 0; r < std::clamp(p.GaiCnt[c], 0, kGaiMax); ++r)
             for (int v = 0; v < 5; ++v)
               o.push_back(
                   {"他外力 " + std::string(dom::gai_factor.box) +
-                       Paren(eng::given_table_caption(c) + " No." + Num(r + 1) + " " + Num(v)),
+                       Paren(eng::given_table_caption(c) + " No." + Num(r + 1) + " " + kColumn[v]),
                    &p.GaiDat[r][c].Psf[v],
                    eng::partial_factor_used(-1 - c % 3, u) && p.CaseSw[c] == 1});
       },

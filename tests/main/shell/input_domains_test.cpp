@@ -9,11 +9,15 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/input_domains.h"
+#include "engine/core/input_relations.h"
 #include "main/shell/calc_run.h"
 #include "main/shell/input_domains.h"
 #include "main/shell/project_commands.h"
@@ -192,265 +196,545 @@ double* Labelled(const ItemDomain& row, const std::string& label, qlv::Project& 
   return nullptr;
 }
 
-// The box of each value that a binding names on the design-condition page, typed into as a user
-// types: the binding reads what was typed under the label that names the box, so a label bound
-// to another value (the sand and clay factors swapped) fails. The boxes are those of the page's
-// tables; a value is typed that the box shows as typed at every number of decimals it uses.
+constexpr double kTyped = 7.5;
+
+// A value the row takes that a box shows as typed at every number of decimals it uses: kTyped, or
+// a point inside a range that leaves it out.
+double TypedFor(const ItemDomain& d) {
+  switch (d.kind) {
+  case Domain::open_range:
+  case Domain::closed_open:
+  case Domain::open_closed:
+  case Domain::closed_range:
+    return kTyped > d.lo && kTyped < d.hi ? kTyped : d.lo + 0.375 * (d.hi - d.lo);
+  default:
+    return kTyped;
+  }
+}
+
+// A box of a page by its object name, and the label of the binding that names it.
+struct BoxRow {
+  std::string box;
+  const ItemDomain& row;
+  std::string label;
+};
+
+std::string Named(const ItemDomain& row, const std::string& words) {
+  return row.box + words;
+}
+
+// Every box under the root that `show` brings up (it leaves the page shown before, which stores
+// it, puts the project into its state and shows the page) that takes typing now: a box that no
+// row names and that `unjudged` does not give a reason for fails, named. Each other box not yet
+// in `typed` is typed into as a user types, the page is left, and the binding with the row's label
+// reads the value typed.
+void TypeIntoEachShownBox(qlv_test::SampleWindow& s, const std::function<QWidget*()>& show,
+                          const std::vector<BoxRow>& rows,
+                          const std::map<std::string, const char*>& unjudged,
+                          std::set<std::string>& typed) {
+  QWidget* root = show();
+  ASSERT_NE(root, nullptr) << "the page does not show";
+  std::vector<std::string> shown;
+  for (QLineEdit* e : qlv_test::TypableBoxes(root))
+    if (e->isVisible() && e->isEnabled())
+      shown.push_back(e->objectName().toStdString());
+  for (const std::string& name : shown) {
+    if (unjudged.count(name))
+      continue;
+    const auto it =
+        std::find_if(rows.begin(), rows.end(), [&](const BoxRow& r) { return r.box == name; });
+    if (it == rows.end()) {
+      ADD_FAILURE() << "the box " << name << " takes typing and no row of the table names it";
+      continue;
+    }
+    if (!typed.insert(name).second)
+      continue;
+    SCOPED_TRACE(it->label + " / " + name);
+    root = show();
+    ASSERT_NE(root, nullptr);
+    auto* box = root->findChild<QLineEdit*>(QString::fromStdString(name));
+    ASSERT_NE(box, nullptr);
+    const double v = TypedFor(it->row);
+    const double* before = Labelled(it->row, it->label, s.prj());
+    ASSERT_NE(before, nullptr) << "no binding names the label";
+    ASSERT_NE(*before, v) << "the project holds the value typed: the test cannot see it";
+    qlv_test::reveal(box);
+    ASSERT_TRUE(box->isVisible() && box->isEnabled()) << "the box takes no typing";
+    qlv_test::TypeIntoBox(box, QString::number(v));
+    s.msg().entries.clear();
+    ASSERT_NE(s.open_page(4), nullptr); // leaving the page stores it
+    const double* after = Labelled(it->row, it->label, s.prj());
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(*after, v) << "the label reads another value than its box";
+  }
+}
+
+// A cell to type into, the value typed, and the labels that must read it once the page is left.
+struct CellTyped {
+  plat::EditGrid* grid;
+  int r, c;
+  const ItemDomain& row;
+  std::vector<std::string> labels;
+  double value;
+};
+
+// The value under each label of each row of the cells, or nullptr.
+std::map<std::string, double*> LabelledValues(const std::vector<CellTyped>& cells,
+                                              qlv::Project& prj) {
+  std::set<const ItemDomain*> rows;
+  for (const CellTyped& t : cells)
+    rows.insert(&t.row);
+  std::map<std::string, double*> out;
+  for (const qlv::DomainBinding& b : qlv::InputDomainBindings()) {
+    if (!rows.count(b.row))
+      continue;
+    std::vector<qlv::DomainValue> values;
+    b.values(prj, values);
+    for (const qlv::DomainValue& v : values)
+      out.emplace(std::string(b.row->name) + "/" + v.label, v.value);
+  }
+  return out;
+}
+
+// Types into each cell its value as a user types and leaves the page (page 4 shown): the label
+// that names a cell reads what was typed there. No label holds its value before.
+void TypeIntoCellsAndLeave(qlv_test::SampleWindow& s, const std::vector<CellTyped>& cells) {
+  auto at = [&](const std::map<std::string, double*>& values, const CellTyped& t,
+                const std::string& label) -> const double* {
+    const auto it = values.find(std::string(t.row.name) + "/" + label);
+    return it == values.end() ? nullptr : it->second;
+  };
+  const auto before = LabelledValues(cells, s.prj());
+  for (const CellTyped& t : cells)
+    for (const std::string& label : t.labels) {
+      const double* v = at(before, t, label);
+      ASSERT_NE(v, nullptr) << "no binding names " << label;
+      ASSERT_NE(*v, t.value) << label << ": the project holds the value typed";
+    }
+  for (const CellTyped& t : cells)
+    qlv_test::TypeIntoCell(t.grid, t.r, t.c, QString::number(t.value).toUtf8().constData());
+  ASSERT_NE(s.open_page(4), nullptr); // leaving the page stores it
+  const auto after = LabelledValues(cells, s.prj());
+  for (const CellTyped& t : cells)
+    for (const std::string& label : t.labels) {
+      const double* v = at(after, t, label);
+      ASSERT_NE(v, nullptr) << label;
+      EXPECT_EQ(*v, t.value) << label << ": the label reads another value than its cell";
+    }
+}
+
+// Every box of the design-condition page, found on each of its tabs under the options that show
+// them, typed into as a user types: the binding reads what was typed under the label that names
+// the box, so a label bound to another value (the sand and clay factors swapped) fails, and so
+// does a box that the table misses. The same for every cell of the surcharge table in both of its
+// layouts.
 TEST(InputDomainsTyped, EachLabelReadsTheValueTypedIntoItsBox) {
   qlv_test::qt_app();
   namespace dom = eng::dom;
-  // The anchors are checked in the safety-factor method only.
-  void (*const kSafetyFactorMethod)(qlv::Project&) = [](qlv::Project& p) { p.PsfMethod = 0; };
   const std::string normal = "（常時）", seismic = "（地震時）", receding = "（引波時）";
-  const struct {
-    const ItemDomain& row;
-    std::string label;
-    const char* box;
-    // The option that enables the box, where the item's use does not.
-    void (*on)(qlv::Project&) = nullptr;
-  } cases[] = {
-      {dom::kh, "設計震度 土圧用", "txt_gm1(4)"},
-      {dom::kh, "設計震度 慣性力用", "txt_gm1(7)"},
-      {dom::kh_apparent, dom::kh_apparent.box, "txt_gm1(5)"},
-      {dom::gamma_w, dom::gamma_w.box, "txt_gm1(6)"},
-      {dom::dosui_ground_lv, dom::dosui_ground_lv.box, "txt_gm1(8)",
-       [](qlv::Project& p) { p.DosuiGroundSw = 1; }},
-      {dom::crest_level, dom::crest_level.box, "txt_gm1(9)"},
-      {dom::tide_pitch, dom::tide_pitch.box, "txt_gm1(10)",
-       [](qlv::Project& p) { p.TideTrialSw = 1, p.PsfMethod = 0; }},
-      {dom::tide_level, std::string(dom::tide_level.box) + "（L.W.L.）", "txt_gm1(11)"},
-      {dom::tide_level, std::string(dom::tide_level.box) + "（H.W.L.）", "txt_gm1(12)"},
-      {dom::tide_level, std::string(dom::tide_level.box) + "（任意潮位）", "txt_gm1(13)"},
-      {dom::tide_rwl, std::string(dom::tide_rwl.box) + "（L.W.L.）", "txt_gm1(14)"},
-      {dom::tide_rwl, std::string(dom::tide_rwl.box) + "（H.W.L.）", "txt_gm1(15)"},
-      {dom::tide_rwl, std::string(dom::tide_rwl.box) + "（任意潮位）", "txt_gm1(16)"},
-      {dom::base_width, dom::base_width.box, "txt_gm1(18)"},
-      {dom::haatsu_low_lv, dom::haatsu_low_lv.box, "txt_gm1(19)",
-       [](qlv::Project& p) { p.HaatsuLowSw = 1, p.CaseSw[2] = 1; }},
-      {dom::sf_slide, dom::sf_slide.box + normal, "txt_gm2(0)"},
-      {dom::sf_slide, dom::sf_slide.box + seismic, "txt_gm2(7)"},
-      {dom::sf_turn, dom::sf_turn.box + normal, "txt_gm2(1)"},
-      {dom::sf_turn, dom::sf_turn.box + seismic, "txt_gm2(8)"},
-      {dom::sf_sand, dom::sf_sand.box + normal, "txt_gm2(2)"},
-      {dom::sf_sand, dom::sf_sand.box + seismic, "txt_gm2(9)"},
-      {dom::sf_clay, dom::sf_clay.box + normal, "txt_gm2(3)"},
-      {dom::sf_clay, dom::sf_clay.box + seismic, "txt_gm2(10)"},
-      {dom::sf_scp_sand, dom::sf_scp_sand.box + normal, "txt_gm2(4)"},
-      {dom::sf_scp_sand, dom::sf_scp_sand.box + seismic, "txt_gm2(11)"},
-      {dom::sf_scp_clay, dom::sf_scp_clay.box + normal, "txt_gm2(14)"},
-      {dom::sf_scp_clay, dom::sf_scp_clay.box + seismic, "txt_gm2(15)"},
-      {dom::toe_qa, dom::toe_qa.box + normal, "txt_gm2(5)"},
-      {dom::toe_qa, dom::toe_qa.box + seismic, "txt_gm2(12)"},
-      {dom::sf_hensin, dom::sf_hensin.box + normal, "txt_gm2(6)"},
-      {dom::sf_hensin, dom::sf_hensin.box + seismic, "txt_gm2(13)"},
-      {dom::doatsu_red, dom::doatsu_red.box, "Txt_a"},
-      {dom::dosui_rwl_gamma, dom::dosui_rwl_gamma.box, "txt_gm1(20)"},
-      {dom::ankar_angle, dom::ankar_angle.box, "Txt_Anka(0)", kSafetyFactorMethod},
-      {dom::ankar_point, std::string(dom::ankar_point.box) + " x", "Txt_Anka(1)",
-       kSafetyFactorMethod},
-      {dom::ankar_point, std::string(dom::ankar_point.box) + " y", "Txt_Anka(2)",
-       kSafetyFactorMethod},
-      {dom::ankar_pitch, dom::ankar_pitch.box, "Txt_Anka(3)", kSafetyFactorMethod},
-      {dom::ankar_tau_a, dom::ankar_tau_a.box, "Txt_Anka(4)", kSafetyFactorMethod},
-      {dom::ankar_tau, dom::ankar_tau.box, "Txt_Anka(5)", kSafetyFactorMethod},
-      {dom::ankar_sf, dom::ankar_sf.box + normal, "Txt_Anka(6)", kSafetyFactorMethod},
-      {dom::ankar_sf, dom::ankar_sf.box + seismic, "Txt_Anka(7)", kSafetyFactorMethod},
-      {dom::ankar_round, dom::ankar_round.box, "Txt_Anka(8)", kSafetyFactorMethod},
-      {dom::ankar_len_min, dom::ankar_len_min.box, "Txt_Anka(9)", kSafetyFactorMethod},
-      {dom::ankar_t, dom::ankar_t.box + normal, "Txt_Anka(10)", kSafetyFactorMethod},
-      {dom::ankar_t, dom::ankar_t.box + seismic, "Txt_Anka(11)", kSafetyFactorMethod},
-      {dom::ankar_t, dom::ankar_t.box + receding, "Txt_Anka(12)", kSafetyFactorMethod},
-      {dom::ankar_tas, dom::ankar_tas.box + normal, "Txt_Anka(13)", kSafetyFactorMethod},
-      {dom::ankar_tas, dom::ankar_tas.box + seismic, "Txt_Anka(14)", kSafetyFactorMethod},
-      {dom::ankar_tas, dom::ankar_tas.box + receding, "Txt_Anka(15)", kSafetyFactorMethod},
-      {dom::snaka_value, std::string(dom::snaka_value.box) + " 土圧係数 K", "Txt_seru(0)"},
-      {dom::snaka_value, std::string(dom::snaka_value.box) + " 摩擦係数 f", "Txt_seru(1)"},
-      {dom::snaka_q, dom::snaka_q.box, "Txt_seru(14)"},
+  std::vector<BoxRow> rows = {
+      {"txt_gm1(4)", dom::kh, Named(dom::kh, " 土圧用")},
+      {"txt_gm1(7)", dom::kh, Named(dom::kh, " 慣性力用")},
+      {"txt_gm1(5)", dom::kh_apparent, Named(dom::kh_apparent, "")},
+      {"txt_gm1(6)", dom::gamma_w, Named(dom::gamma_w, "")},
+      {"txt_gm1(8)", dom::dosui_ground_lv, Named(dom::dosui_ground_lv, "")},
+      {"txt_gm1(9)", dom::crest_level, Named(dom::crest_level, "")},
+      {"txt_gm1(10)", dom::tide_pitch, Named(dom::tide_pitch, "")},
+      {"txt_gm1(11)", dom::tide_level, Named(dom::tide_level, "（L.W.L.）")},
+      {"txt_gm1(12)", dom::tide_level, Named(dom::tide_level, "（H.W.L.）")},
+      {"txt_gm1(13)", dom::tide_level, Named(dom::tide_level, "（任意潮位）")},
+      {"txt_gm1(14)", dom::tide_rwl, Named(dom::tide_rwl, "（L.W.L.）")},
+      {"txt_gm1(15)", dom::tide_rwl, Named(dom::tide_rwl, "（H.W.L.）")},
+      {"txt_gm1(16)", dom::tide_rwl, Named(dom::tide_rwl, "（任意潮位）")},
+      {"txt_gm1(18)", dom::base_width, Named(dom::base_width, "")},
+      {"txt_gm1(19)", dom::haatsu_low_lv, Named(dom::haatsu_low_lv, "")},
+      {"txt_gm1(20)", dom::dosui_rwl_gamma, Named(dom::dosui_rwl_gamma, "")},
+      {"txt_gm2(0)", dom::sf_slide, Named(dom::sf_slide, normal)},
+      {"txt_gm2(7)", dom::sf_slide, Named(dom::sf_slide, seismic)},
+      {"txt_gm2(1)", dom::sf_turn, Named(dom::sf_turn, normal)},
+      {"txt_gm2(8)", dom::sf_turn, Named(dom::sf_turn, seismic)},
+      {"txt_gm2(2)", dom::sf_sand, Named(dom::sf_sand, normal)},
+      {"txt_gm2(9)", dom::sf_sand, Named(dom::sf_sand, seismic)},
+      {"txt_gm2(3)", dom::sf_clay, Named(dom::sf_clay, normal)},
+      {"txt_gm2(10)", dom::sf_clay, Named(dom::sf_clay, seismic)},
+      {"txt_gm2(4)", dom::sf_scp_sand, Named(dom::sf_scp_sand, normal)},
+      {"txt_gm2(11)", dom::sf_scp_sand, Named(dom::sf_scp_sand, seismic)},
+      {"txt_gm2(14)", dom::sf_scp_clay, Named(dom::sf_scp_clay, normal)},
+      {"txt_gm2(15)", dom::sf_scp_clay, Named(dom::sf_scp_clay, seismic)},
+      {"txt_gm2(5)", dom::toe_qa, Named(dom::toe_qa, normal)},
+      {"txt_gm2(12)", dom::toe_qa, Named(dom::toe_qa, seismic)},
+      {"txt_gm2(6)", dom::sf_hensin, Named(dom::sf_hensin, normal)},
+      {"txt_gm2(13)", dom::sf_hensin, Named(dom::sf_hensin, seismic)},
+      {"Txt_a", dom::doatsu_red, Named(dom::doatsu_red, "")},
+      {"Txt_Anka(0)", dom::ankar_angle, Named(dom::ankar_angle, "")},
+      {"Txt_Anka(1)", dom::ankar_point, Named(dom::ankar_point, " x")},
+      {"Txt_Anka(2)", dom::ankar_point, Named(dom::ankar_point, " y")},
+      {"Txt_Anka(3)", dom::ankar_pitch, Named(dom::ankar_pitch, "")},
+      {"Txt_Anka(4)", dom::ankar_tau_a, Named(dom::ankar_tau_a, "")},
+      {"Txt_Anka(5)", dom::ankar_tau, Named(dom::ankar_tau, "")},
+      {"Txt_Anka(6)", dom::ankar_sf, Named(dom::ankar_sf, normal)},
+      {"Txt_Anka(7)", dom::ankar_sf, Named(dom::ankar_sf, seismic)},
+      {"Txt_Anka(8)", dom::ankar_round, Named(dom::ankar_round, "")},
+      {"Txt_Anka(9)", dom::ankar_len_min, Named(dom::ankar_len_min, "")},
+      {"Txt_Anka(10)", dom::ankar_t, Named(dom::ankar_t, normal)},
+      {"Txt_Anka(11)", dom::ankar_t, Named(dom::ankar_t, seismic)},
+      {"Txt_Anka(12)", dom::ankar_t, Named(dom::ankar_t, receding)},
+      {"Txt_Anka(13)", dom::ankar_tas, Named(dom::ankar_tas, normal)},
+      {"Txt_Anka(14)", dom::ankar_tas, Named(dom::ankar_tas, seismic)},
+      {"Txt_Anka(15)", dom::ankar_tas, Named(dom::ankar_tas, receding)},
+      {"Txt_seru(0)", dom::snaka_value, Named(dom::snaka_value, " 土圧係数 K")},
+      {"Txt_seru(1)", dom::snaka_value, Named(dom::snaka_value, " 摩擦係数 f")},
+      {"Txt_seru(14)", dom::snaka_q, Named(dom::snaka_q, "")},
+  };
+  // The pull-out load rows 1 to 3: heights above and below, unit weights above and in water.
+  for (int r = 0; r < 3; ++r) {
+    const std::string n = std::to_string(r + 1);
+    auto seru = [r](int k) { return "Txt_seru(" + std::to_string(4 * r + 2 + k) + ")"; };
+    rows.push_back(
+        {seru(0), dom::snaka_value, Named(dom::snaka_value, " 載荷重" + n + " 標高 上側")});
+    rows.push_back(
+        {seru(1), dom::snaka_value, Named(dom::snaka_value, " 載荷重" + n + " 標高 下側")});
+    rows.push_back(
+        {seru(2), dom::snaka_gamma, Named(dom::snaka_gamma, "（載荷重" + n + " 水上）")});
+    rows.push_back(
+        {seru(3), dom::snaka_gamma, Named(dom::snaka_gamma, "（載荷重" + n + " 水中）")});
+  }
+  const std::map<std::string, const char*> unjudged = {
+      {"txt_gm1(0)", "業務名称: the job's title"},
+      {"txt_gm1(17)", "任意名称: the name of the third tide"},
+  };
+  // Every option on that shows a box: the safety-factor method (anchors), every case (the seismic
+  // and receding-wave boxes), the typed apparent k', dynamic-water ground level, crest, tide
+  // sweep, base width, wave-pressure lower end and liquefaction, three pull-out load rows and five
+  // surcharge rows.
+  auto every_box = [](qlv::Project& p) {
+    p.Kijun = 1, p.PsfMethod = 0, p.AnkaOn = 0;
+    for (int c = 0; c < qlv::kCaseCnt; ++c)
+      p.CaseSw[c] = 1;
+    p.MikakeKhSw = 1, p.DosuiGroundSw = 1, p.JknTopSw = 1, p.TideTrialSw = 1;
+    p.BaseWidthSw = 1, p.HaatsuLowSw = 1, p.DosuiRwlSw = 1;
+    p.SnakaSw = 1, p.SnakaLayCnt = 3;
+    for (int r = 0; r < 3; ++r)
+      p.SnakaTop[r] = 10 - r, p.SnakaBot[r] = 6 - r, p.SnakaGamma[r] = 18 + r,
+      p.SnakaGammaW[r] = 7 - 0.5 * r;
+    for (int r = 0; r < 5; ++r) {
+      p.JskajyuX1[r] = r, p.JskajyuX2[r] = r + 0.5;
+      for (int c = 0; c < qlv::kCaseCnt; ++c)
+        p.JskajyuQ[r][c] = 1;
+    }
+  };
+  const std::pair<const char*, void (*)(qlv::Project&)> states[] = {
+      {"every option that shows a box, surcharge per case",
+       [](qlv::Project& p) { p.JskajyuCaseSw = 1; }},
+      {"surcharge by state", [](qlv::Project& p) { p.JskajyuCaseSw = 0; }},
+      {"the partial-factor method", [](qlv::Project& p) { p.PsfMethod = 1; }},
   };
   // Every marker file present, so that every optional box shows.
   qlv_test::SampleWindow s("caisson", {"SETEKIDO.DAT", "KH_TRIAL.DAT"});
   qlv::Project& prj = s.prj();
   const auto opened = std::make_unique<qlv::Project>(prj);
-  constexpr double kTyped = 7.5;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.label + " / " + c.box);
-    // The item in use, as its bindings put it, before the page is shown (the page of the blocks
-    // is shown after the project opened; it stores nothing of the conditions).
-    ASSERT_NE(s.open_page(4), nullptr);
+  auto show = [&](void (*state)(qlv::Project&), int tab) -> QTabWidget* {
+    if (!s.open_page(4))
+      return nullptr;
     prj = *opened;
-    for (const qlv::DomainBinding& b : qlv::InputDomainBindings())
-      if (b.row == &c.row)
-        b.use(prj);
-    if (c.on)
-      c.on(prj);
-    const double* before = Labelled(c.row, c.label, prj);
-    ASSERT_NE(before, nullptr) << "no binding names the label";
-    ASSERT_NE(*before, kTyped) << "the sample holds the value typed: the test cannot see it";
-    ASSERT_NE(s.open_page(0), nullptr);
-    auto* box = s.window().findChild<QLineEdit*>(c.box);
-    ASSERT_NE(box, nullptr);
-    qlv_test::reveal(box);
-    ASSERT_TRUE(box->isVisible() && box->isEnabled()) << "the box takes no typing";
-    qlv_test::TypeIntoBox(box, QStringLiteral("7.5"));
-    ASSERT_NE(s.open_page(4), nullptr); // leaving the page stores it
-    const double* after = Labelled(c.row, c.label, prj);
-    ASSERT_NE(after, nullptr);
-    EXPECT_EQ(*after, kTyped) << "the label reads another value than its box";
+    every_box(prj);
+    state(prj);
+    QTabWidget* tabs = s.open_page(0);
+    if (tabs)
+      qlv_test::click_tab(tabs, tab);
+    return tabs;
+  };
+  std::set<std::string> typed;
+  int tabs_walked = 0;
+  for (const auto& [name, state] : states) {
+    SCOPED_TRACE(name);
+    QTabWidget* tabs = show(state, 0);
+    ASSERT_NE(tabs, nullptr);
+    for (int k = 0; k < tabs->count(); ++k, ++tabs_walked) {
+      SCOPED_TRACE(tabs->tabText(k).toStdString());
+      TypeIntoEachShownBox(
+          s, [&, state = state, k] { return show(state, k); }, rows, unjudged, typed);
+    }
   }
+  EXPECT_EQ(tabs_walked, 3 * 5);
+  for (const BoxRow& r : rows)
+    EXPECT_EQ(typed.count(r.box), 1u) << r.box << " (" << r.label << ") never takes typing";
+
+  // The surcharge table: per case a column per case, by state a column per state that feeds the
+  // state in every tide.
+  const struct {
+    int layout, col;
+    const ItemDomain& row;
+    std::vector<const char*> words;
+  } columns[] = {
+      {1, 1, dom::surcharge_x, {"Xmin"}},
+      {1, 2, dom::surcharge_x, {"Xmax"}},
+      {1, 3, dom::surcharge, {"L.W.L. 常時"}},
+      {1, 4, dom::surcharge, {"L.W.L. 地震時"}},
+      {1, 5, dom::surcharge, {"L.W.L. 引波時"}},
+      {1, 6, dom::surcharge, {"H.W.L. 常時"}},
+      {1, 7, dom::surcharge, {"H.W.L. 地震時"}},
+      {1, 8, dom::surcharge, {"H.W.L. 引波時"}},
+      {1, 9, dom::surcharge, {"任意潮位 常時"}},
+      {1, 10, dom::surcharge, {"任意潮位 地震時"}},
+      {1, 11, dom::surcharge, {"任意潮位 引波時"}},
+      {0, 1, dom::surcharge_x, {"Xmin"}},
+      {0, 2, dom::surcharge_x, {"Xmax"}},
+      {0, 3, dom::surcharge, {"L.W.L. 常時", "H.W.L. 常時", "任意潮位 常時"}},
+      {0, 4, dom::surcharge, {"L.W.L. 地震時", "H.W.L. 地震時", "任意潮位 地震時"}},
+      {0, 5, dom::surcharge, {"L.W.L. 引波時", "H.W.L. 引波時", "任意潮位 引波時"}},
+  };
+  std::set<std::pair<int, int>> seen;
+  for (int layout : {1, 0}) {
+    SCOPED_TRACE("surcharge layout " + std::to_string(layout));
+    QTabWidget* tabs = show(states[1 - layout].second, 1);
+    ASSERT_NE(tabs, nullptr);
+    auto* g = dynamic_cast<plat::EditGrid*>(tabs->findChild<QTableWidget*>("Dflg_gm2"));
+    ASSERT_NE(g, nullptr);
+    std::vector<CellTyped> cells;
+    for (const auto& [r, c] : qlv_test::TypableCells(*g)) {
+      const auto* col =
+          std::find_if(std::begin(columns), std::end(columns),
+                       [&, c = c](const auto& k) { return k.layout == layout && k.col == c; });
+      if (col == std::end(columns)) {
+        ADD_FAILURE() << "the cell " << r << "," << c << " takes typing and no row names it";
+        continue;
+      }
+      seen.insert({layout, c});
+      std::vector<std::string> labels;
+      for (const char* w : col->words)
+        labels.push_back(Named(col->row, "（No." + std::to_string(r) + " " + w + "）"));
+      cells.push_back({g, r, c, col->row, labels, 20 * r + c + 0.5});
+    }
+    TypeIntoCellsAndLeave(s, cells);
+  }
+  for (const auto& k : columns)
+    EXPECT_EQ(seen.count({k.layout, k.col}), 1u)
+        << "layout " << k.layout << " column " << k.col << " never takes typing";
 }
 
-// The same for the boxes of ground section A, each typed under a ground type that shows it:
-// the sand and the clay inputs stand side by side there.
+// The boxes of every ground section, each found under a ground type and design standard that
+// shows it and typed into: the label that names the box in that section reads what was typed
+// (the sand and the clay inputs stand side by side there).
 TEST(InputDomainsTyped, EachLabelOfTheGroundPageReadsTheValueTypedIntoItsBox) {
   qlv_test::qt_app();
   namespace dom = eng::dom;
-  auto a = [](const ItemDomain& row, const std::string& name) {
-    return "A断面 " + std::string(row.box) + name;
-  };
   const struct {
-    const ItemDomain& row;
-    std::string label;
     int box; // txt_gm4(box)
-  } cases[] = {
-      {dom::ground_gamma, "A断面 γa", 2},
-      {dom::ground_gamma, "A断面 γa'", 3},
-      {dom::ground_gamma, "A断面 γb", 6},
-      {dom::ground_gamma, "A断面 γb'", 7},
-      {dom::ground_gamma, "A断面 γc", 8},
-      {dom::ground_gamma, "A断面 γc'", 9},
-      {dom::ground_depth, a(dom::ground_depth, " DS1"), 0},
-      {dom::ground_depth, a(dom::ground_depth, " DS2"), 1},
-      {dom::ground_depth, a(dom::ground_depth, " DN1"), 4},
-      {dom::ground_depth, a(dom::ground_depth, " DN2"), 5},
-      {dom::ground_depth, a(dom::ground_depth, " D3"), 34},
-      {dom::ground_shape, a(dom::ground_shape, ""), 10},
-      {dom::ground_level, "A断面 粘着力" + std::string(dom::ground_level.box), 24},
-      {dom::ground_level, "A断面 SCP 粘着力" + std::string(dom::ground_level.box), 25},
-      {dom::ground_value, a(dom::ground_value, " Nγ"), 13},
-      {dom::ground_value, a(dom::ground_value, " Nq"), 14},
-      {dom::ground_value, a(dom::ground_value, " k"), 15},
-      {dom::ground_value, a(dom::ground_value, " c"), 16},
-      {dom::ground_value, a(dom::ground_value, " αs"), 17},
-      {dom::ground_value, a(dom::ground_value, " γs"), 18},
-      {dom::ground_value, a(dom::ground_value, " Nγ(SCP)"), 20},
-      {dom::ground_value, a(dom::ground_value, " Nq(SCP)"), 21},
-      {dom::ground_value, a(dom::ground_value, " k(SCP)"), 22},
-      {dom::ground_value, a(dom::ground_value, " c(SCP)"), 23},
-      {dom::ground_phi, "A断面 φ", 12},
-      {dom::ground_phi, "A断面 φs", 19},
-      {dom::n_value, a(dom::n_value, ""), 11},
-      {dom::mound_width, a(dom::mound_width, " ｌ1"), 26},
-      {dom::mound_width, a(dom::mound_width, " ｓ1"), 27},
-      {dom::mound_width, a(dom::mound_width, " ｌ2"), 28},
-      {dom::mound_width, a(dom::mound_width, " ｓ2"), 29},
-      {dom::mound_width, a(dom::mound_width, " Tl1"), 30},
-      {dom::mound_width, a(dom::mound_width, " Tｓ1"), 31},
-      {dom::mound_width, a(dom::mound_width, " Tl2"), 32},
-      {dom::mound_width, a(dom::mound_width, " Tｓ2"), 33},
-      {dom::rock_qa, a(dom::rock_qa, ""), 35},
+    const ItemDomain& row;
+    const char* words; // after the section's name
+  } boxes[] = {
+      {2, dom::ground_gamma, " γa"},
+      {3, dom::ground_gamma, " γa'"},
+      {6, dom::ground_gamma, " γb"},
+      {7, dom::ground_gamma, " γb'"},
+      {8, dom::ground_gamma, " γc"},
+      {9, dom::ground_gamma, " γc'"},
+      {0, dom::ground_depth, " 根入れ深さ DS1"},
+      {1, dom::ground_depth, " 根入れ深さ DS2"},
+      {4, dom::ground_depth, " 根入れ深さ DN1"},
+      {5, dom::ground_depth, " 根入れ深さ DN2"},
+      {34, dom::ground_depth, " 根入れ深さ D3"},
+      {10, dom::ground_shape, " 形状係数 β"},
+      {24, dom::ground_level, " 粘着力基準高"},
+      {25, dom::ground_level, " SCP 粘着力基準高"},
+      {13, dom::ground_value, " 地盤定数 Nγ"},
+      {14, dom::ground_value, " 地盤定数 Nq"},
+      {15, dom::ground_value, " 地盤定数 k"},
+      {16, dom::ground_value, " 地盤定数 c"},
+      {17, dom::ground_value, " 地盤定数 αs"},
+      {18, dom::ground_value, " 地盤定数 γs"},
+      {20, dom::ground_value, " 地盤定数 Nγ(SCP)"},
+      {21, dom::ground_value, " 地盤定数 Nq(SCP)"},
+      {22, dom::ground_value, " 地盤定数 k(SCP)"},
+      {23, dom::ground_value, " 地盤定数 c(SCP)"},
+      {12, dom::ground_phi, " φ"},
+      {19, dom::ground_phi, " φs"},
+      {11, dom::n_value, " N値"},
+      {26, dom::mound_width, " マウンド・床掘り形状 ｌ1"},
+      {27, dom::mound_width, " マウンド・床掘り形状 ｓ1"},
+      {28, dom::mound_width, " マウンド・床掘り形状 ｌ2"},
+      {29, dom::mound_width, " マウンド・床掘り形状 ｓ2"},
+      {30, dom::mound_width, " マウンド・床掘り形状 Tl1"},
+      {31, dom::mound_width, " マウンド・床掘り形状 Tｓ1"},
+      {32, dom::mound_width, " マウンド・床掘り形状 Tl2"},
+      {33, dom::mound_width, " マウンド・床掘り形状 Tｓ2"},
+      {35, dom::rock_qa, " 岩盤の許容支持力"},
   };
-  // The ground types (1 sand, 2 sand over clay, 3 clay, 4 sand over SCP, 6 rock) and design
-  // standards under which the page shows the boxes: the mounds and D3 under the fishing-port
-  // standard.
-  const std::pair<int, int> kTypes[] = {{2, 1}, {4, 1}, {3, 2}, {1, 2}, {6, 1}};
+  // The ground types (1 sand, 2 sand over clay, 3 clay, 4 sand over SCP, 5 SCP, 6 rock), each
+  // under every design standard: the mounds and D3 show under the fishing-port standard only.
   qlv_test::SampleWindow s("caisson", {"KNTLVROT.DAT"});
   qlv::Project& prj = s.prj();
   const auto opened = std::make_unique<qlv::Project>(prj);
-  constexpr double kTyped = 7.5;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.label + " / txt_gm4(" + std::to_string(c.box) + ")");
-    QLineEdit* box = nullptr;
-    for (const auto& [type, kijun] : kTypes) {
-      ASSERT_NE(s.open_page(4), nullptr);
-      prj = *opened;
-      prj.Kijun = kijun;
-      prj.JbCnt = std::max(prj.JbCnt, 1);
-      prj.JbDat[0].Type = type;
-      prj.JbDat[0].NrNqSw = 0; // the factors typed, not computed
-      QTabWidget* ground = s.open_page(1);
-      ASSERT_NE(ground, nullptr);
-      qlv_test::click_tab(ground, 1);
-      box = s.window().findChild<QLineEdit*>(QString("txt_gm4(%1)").arg(c.box));
-      ASSERT_NE(box, nullptr);
-      if (box->isVisible() && box->isEnabled())
-        break;
-      box = nullptr;
-    }
-    ASSERT_NE(box, nullptr) << "no ground type shows the box";
-    const double* before = Labelled(c.row, c.label, prj);
-    ASSERT_NE(before, nullptr) << "no binding names the label";
-    ASSERT_NE(*before, kTyped) << "the sample holds the value typed: the test cannot see it";
-    qlv_test::TypeIntoBox(box, QStringLiteral("7.5"));
-    s.msg().entries.clear();
-    ASSERT_NE(s.open_page(4), nullptr); // leaving the page stores it
-    const double* after = Labelled(c.row, c.label, prj);
-    ASSERT_NE(after, nullptr);
-    EXPECT_EQ(*after, kTyped) << "the label reads another value than its box";
+  for (int section = 0; section < qlv::kJbMax; ++section) {
+    const std::string name = std::string(1, static_cast<char>('A' + section)) + "断面";
+    SCOPED_TRACE(name);
+    std::vector<BoxRow> rows;
+    for (const auto& b : boxes)
+      rows.push_back({"txt_gm4(" + std::to_string(b.box) + ")", b.row, name + b.words});
+    std::set<std::string> typed;
+    for (int type = 1; type <= 6; ++type)
+      for (int kijun = 1; kijun <= 3; ++kijun) {
+        SCOPED_TRACE("type " + std::to_string(type) + " standard " + std::to_string(kijun));
+        auto show = [&]() -> QWidget* {
+          if (!s.open_page(4))
+            return nullptr;
+          prj = *opened;
+          prj.Kijun = kijun;
+          prj.JbCnt = qlv::kJbMax;
+          for (qlv::JbRec& jb : prj.JbDat) {
+            jb.Type = type;
+            jb.NrNqSw = 0; // the factors typed, not computed
+          }
+          QTabWidget* ground = s.open_page(1);
+          if (!ground || !ground->isTabEnabled(1 + section))
+            return nullptr;
+          qlv_test::click_tab(ground, 1 + section);
+          return ground;
+        };
+        TypeIntoEachShownBox(s, show, rows, {}, typed);
+      }
+    for (const BoxRow& r : rows)
+      EXPECT_EQ(typed.count(r.box), 1u) << r.box << " (" << r.label << ") never takes typing";
   }
 }
 
-// The same for the cells of the grids of the other forces (table L.W.L. 常時, its first row) and
-// of the waves (a row per tide), typed as a user types into a cell.
-TEST(InputDomainsTyped, EachLabelOfTheGridsReadsTheValueTypedIntoItsCell) {
+// Every cell of the nine tables of the other forces, every row of each, typed into as a user
+// types: the label that names the cell's case, row and column reads what was typed.
+TEST(InputDomainsTyped, EachLabelOfTheOtherForceTablesReadsTheValueTypedIntoItsCell) {
   qlv_test::qt_app();
   namespace dom = eng::dom;
-  const std::string force = std::string(dom::gai_force.box) + "（L.W.L. 常時 No.1）";
-  auto wave = [](const ItemDomain& row, const char* name, const char* tide) {
-    return std::string(row.box) + name + "（" + tide + "）";
-  };
   const struct {
+    int col;
     const ItemDomain& row;
-    std::string label;
-    int page;
-    const char* grid;
-    int r, c;
-    int len_sw = 0; // the wave length: 0 from T, 1 typed
-  } cases[] = {
-      {dom::gai_force, force + " V", 2, "Dflg_gm9(0)", 1, 2},
-      {dom::gai_force, force + " H", 2, "Dflg_gm9(0)", 1, 3},
-      {dom::gai_force, force + " X", 2, "Dflg_gm9(0)", 1, 4},
-      {dom::gai_force, force + " Y", 2, "Dflg_gm9(0)", 1, 5},
-      {dom::gai_force, force + " MV", 2, "Dflg_gm9(0)", 1, 7},
-      {dom::gai_force, force + " MH", 2, "Dflg_gm9(0)", 1, 8},
-      {dom::wave_size, wave(dom::wave_size, " 波高 HD", "L.W.L."), 3, "Dflg_Fnami", 1, 2},
-      {dom::wave_size, wave(dom::wave_size, " 周期 T", "H.W.L."), 3, "Dflg_Fnami", 2, 4},
-      {dom::wave_size, wave(dom::wave_size, " 波長 L", "任意潮位"), 3, "Dflg_Fnami", 3, 5, 1},
-      {dom::wave_level, wave(dom::wave_level, " 位置A", "L.W.L."), 3, "Dflg_Fnami", 1, 6},
-      {dom::wave_level, wave(dom::wave_level, " 位置B", "H.W.L."), 3, "Dflg_Fnami", 2, 7},
+    const char* head;   // the label up to the case and row
+    const char* inside; // after the row, inside the brackets
+    const char* after;  // after the brackets
+  } columns[] = {
+      {2, dom::gai_force, "他外力", "", " V"},
+      {3, dom::gai_force, "他外力", "", " H"},
+      {4, dom::gai_force, "他外力", "", " X"},
+      {5, dom::gai_force, "他外力", "", " Y"},
+      {7, dom::gai_force, "他外力", "", " MV"},
+      {8, dom::gai_force, "他外力", "", " MH"},
+      {9, dom::gai_factor, "他外力 部分係数", " 滑動用", ""},
+      {10, dom::gai_factor, "他外力 部分係数", " 転倒用", ""},
+      {11, dom::gai_factor, "他外力 部分係数", " 平均値の偏り", ""},
+      {12, dom::gai_factor, "他外力 部分係数", " 支持力用", ""},
+  };
+  // Columns that carry no judged number.
+  const std::map<int, const char*> unjudged = {
+      {1, "外力名称: a name"},
+      {6, "M計算SW: a choice of 計算値 or 入力値"},
+  };
+  constexpr int kFirstStudyPointCol = 13; // 1 or 0 per study point, codes the table holds itself
+  qlv_test::SampleWindow s("caisson");
+  qlv::Project& prj = s.prj();
+  ASSERT_NE(s.open_page(4), nullptr);
+  // Every case in use, every row of each table holding a force with its moments given.
+  for (int c = 0; c < qlv::kCaseCnt; ++c) {
+    prj.CaseSw[c] = 1;
+    prj.GaiCnt[c] = qlv::kGaiMax;
+    for (int r = 0; r < qlv::kGaiMax; ++r) {
+      qlv::GaiRec& f = prj.GaiDat[r][c];
+      f.Name = "係船柱", f.V = 1, f.H = 2, f.X = 3, f.Y = 4, f.MSw = 1, f.MV = 5, f.MH = 6;
+      f.Psf = {1, 1.1, 1.2, 1.3, 1.4};
+    }
+  }
+  // The conditions page, shown, enables the pages and tables of the cases switched on.
+  ASSERT_NE(s.open_page(0), nullptr);
+  ASSERT_NE(s.open_page(2), nullptr);
+  std::vector<CellTyped> cells;
+  std::set<int> seen;
+  for (int i = 0; i < qlv::kCaseCnt; ++i) {
+    const std::string at = eng::given_table_caption(i);
+    SCOPED_TRACE(at);
+    auto* g = dynamic_cast<plat::EditGrid*>(
+        s.window().findChild<QTableWidget*>(QString("Dflg_gm9(%1)").arg(i)));
+    ASSERT_NE(g, nullptr);
+    qlv_test::reveal(g);
+    int rows_typed = 0;
+    for (const auto& [r, c] : qlv_test::TypableCells(*g)) {
+      if (unjudged.count(c) || c >= kFirstStudyPointCol)
+        continue;
+      const auto* col = std::find_if(std::begin(columns), std::end(columns),
+                                     [c = c](const auto& k) { return k.col == c; });
+      if (col == std::end(columns)) {
+        ADD_FAILURE() << "the cell " << r << "," << c << " takes typing and no row names it";
+        continue;
+      }
+      seen.insert(c);
+      rows_typed += c == 2;
+      const std::string label = std::string(col->head) + "（" + at + " No." + std::to_string(r) +
+                                col->inside + "）" + col->after;
+      cells.push_back({g, r, c, col->row, {label}, 1000 * i + 50 * r + c + 0.5});
+    }
+    EXPECT_EQ(rows_typed, qlv::kGaiMax);
+  }
+  TypeIntoCellsAndLeave(s, cells);
+  for (const auto& k : columns)
+    EXPECT_EQ(seen.count(k.col), 1u) << "column " << k.col << " never takes typing";
+}
+
+// Every cell of the wave table, every tide row, with the wave length from T and typed: the label
+// that names the cell's tide and column reads what was typed.
+TEST(InputDomainsTyped, EachLabelOfTheWaveTableReadsTheValueTypedIntoItsCell) {
+  qlv_test::qt_app();
+  namespace dom = eng::dom;
+  const struct {
+    int col;
+    const ItemDomain& row;
+    const char* words;
+  } columns[] = {
+      {2, dom::wave_size, " 波高 HD"}, {4, dom::wave_size, " 周期 T"},
+      {5, dom::wave_size, " 波長 L"},  {6, dom::wave_level, " 位置A"},
+      {7, dom::wave_level, " 位置B"},
+  };
+  // Columns that carry no judged number: choices from a list.
+  const std::map<int, const char*> unjudged = {
+      {3, "波長SW: Tより計算 or L直接入力"},
+      {8, "揚圧力SW: 考慮する or 考慮しない"},
+      {9, "残留水圧SW: 考慮する or 考慮しない"},
   };
   qlv_test::SampleWindow s("caisson");
   qlv::Project& prj = s.prj();
   const auto opened = std::make_unique<qlv::Project>(prj);
-  constexpr double kTyped = 7.5;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.label + " / " + c.grid + " " + std::to_string(c.r) + "," + std::to_string(c.c));
+  std::set<int> seen;
+  for (int len_sw : {0, 1}) { // the wave length: 0 from T, 1 typed
+    SCOPED_TRACE("wave length switch " + std::to_string(len_sw));
     ASSERT_NE(s.open_page(4), nullptr);
     prj = *opened;
     for (int k = 0; k < qlv::kCaseCnt; ++k)
       prj.CaseSw[k] = 1;
-    // A force with every value set, its moments given.
-    prj.GaiCnt[0] = 1;
-    qlv::GaiRec& f = prj.GaiDat[0][0];
-    f.Name = "係船柱", f.V = 1, f.H = 2, f.X = 3, f.Y = 4, f.MSw = 1, f.MV = 5, f.MH = 6;
-    f.Use[0] = 1;
     for (int t = 0; t < qlv::kTideCnt; ++t)
-      prj.WaveLenSw[t] = c.len_sw;
-    const double* before = Labelled(c.row, c.label, prj);
-    ASSERT_NE(before, nullptr) << "no binding names the label";
-    ASSERT_NE(*before, kTyped) << "the sample holds the value typed: the test cannot see it";
-    // The conditions page, shown, enables the pages and tables of the cases switched on.
-    ASSERT_NE(s.open_page(0), nullptr);
-    ASSERT_NE(s.open_page(c.page), nullptr);
-    auto* g = dynamic_cast<plat::EditGrid*>(s.window().findChild<QTableWidget*>(c.grid));
+      prj.WaveLenSw[t] = len_sw;
+    ASSERT_NE(s.open_page(0), nullptr); // enables the wave page for the receding-wave cases
+    ASSERT_NE(s.open_page(3), nullptr);
+    auto* g = dynamic_cast<plat::EditGrid*>(s.window().findChild<QTableWidget*>("Dflg_Fnami"));
     ASSERT_NE(g, nullptr);
     qlv_test::reveal(g);
-    ASSERT_TRUE(g->Cells().CanEdit(c.r, c.c)) << "the cell takes no typing";
-    qlv_test::TypeIntoCell(g, c.r, c.c, "7.5");
-    ASSERT_NE(s.open_page(4), nullptr); // leaving the page stores it
-    const double* after = Labelled(c.row, c.label, prj);
-    ASSERT_NE(after, nullptr);
-    EXPECT_EQ(*after, kTyped) << "the label reads another value than its cell";
+    std::vector<CellTyped> cells;
+    int rows_typed = 0;
+    for (const auto& [r, c] : qlv_test::TypableCells(*g)) {
+      if (unjudged.count(c))
+        continue;
+      const auto* col = std::find_if(std::begin(columns), std::end(columns),
+                                     [c = c](const auto& k) { return k.col == c; });
+      if (col == std::end(columns)) {
+        ADD_FAILURE() << "the cell " << r << "," << c << " takes typing and no row names it";
+        continue;
+      }
+      seen.insert(c);
+      rows_typed += c == 2;
+      ASSERT_LE(r, qlv::kTideCnt);
+      const std::string label = Named(col->row, col->words) + "（" + eng::kTideNames[r - 1] + "）";
+      cells.push_back({g, r, c, col->row, {label}, 10 * r + c + 0.5});
+    }
+    EXPECT_EQ(rows_typed, qlv::kTideCnt);
+    TypeIntoCellsAndLeave(s, cells);
   }
+  for (const auto& k : columns)
+    EXPECT_EQ(seen.count(k.col), 1u) << "column " << k.col << " never takes typing";
 }
 
 } // namespace
