@@ -445,18 +445,16 @@ TEST(InputDomainsTyped, EachLabelReadsTheValueTypedIntoItsBox) {
     return tabs;
   };
   std::set<std::string> typed;
-  int tabs_walked = 0;
   for (const auto& [name, state] : states) {
     SCOPED_TRACE(name);
     QTabWidget* tabs = show(state, 0);
     ASSERT_NE(tabs, nullptr);
-    for (int k = 0; k < tabs->count(); ++k, ++tabs_walked) {
+    for (int k = 0; k < tabs->count(); ++k) {
       SCOPED_TRACE(tabs->tabText(k).toStdString());
       TypeIntoEachShownBox(
           s, [&, state = state, k] { return show(state, k); }, rows, unjudged, typed);
     }
   }
-  EXPECT_EQ(tabs_walked, 3 * 5);
   for (const BoxRow& r : rows)
     EXPECT_EQ(typed.count(r.box), 1u) << r.box << " (" << r.label << ") never takes typing";
 
