@@ -423,10 +423,11 @@ TEST(InputDomainsTyped, EachLabelReadsTheValueTypedIntoItsBox) {
         p.JskajyuQ[r][c] = 1;
     }
   };
+  void (*const per_case)(qlv::Project&) = [](qlv::Project& p) { p.JskajyuCaseSw = 1; };
+  void (*const by_state)(qlv::Project&) = [](qlv::Project& p) { p.JskajyuCaseSw = 0; };
   const std::pair<const char*, void (*)(qlv::Project&)> states[] = {
-      {"every option that shows a box, surcharge per case",
-       [](qlv::Project& p) { p.JskajyuCaseSw = 1; }},
-      {"surcharge by state", [](qlv::Project& p) { p.JskajyuCaseSw = 0; }},
+      {"every option that shows a box, surcharge per case", per_case},
+      {"surcharge by state", by_state},
       {"the partial-factor method", [](qlv::Project& p) { p.PsfMethod = 1; }},
   };
   // Every marker file present, so that every optional box shows.
@@ -485,7 +486,7 @@ TEST(InputDomainsTyped, EachLabelReadsTheValueTypedIntoItsBox) {
   std::set<std::pair<int, int>> seen;
   for (int layout : {1, 0}) {
     SCOPED_TRACE("surcharge layout " + std::to_string(layout));
-    QTabWidget* tabs = show(states[1 - layout].second, 1);
+    QTabWidget* tabs = show(layout == 1 ? per_case : by_state, 1);
     ASSERT_NE(tabs, nullptr);
     auto* g = dynamic_cast<plat::EditGrid*>(tabs->findChild<QTableWidget*>("Dflg_gm2"));
     ASSERT_NE(g, nullptr);
@@ -560,7 +561,8 @@ TEST(InputDomainsTyped, EachLabelOfTheGroundPageReadsTheValueTypedIntoItsBox) {
       {35, dom::rock_qa, " 岩盤の許容支持力"},
   };
   // The ground types (1 sand, 2 sand over clay, 3 clay, 4 sand over SCP, 5 SCP, 6 rock), each
-  // under every design standard: the mounds and D3 show under the fishing-port standard only.
+  // under the port standard and the fishing-port standard: the mounds and D3 show under the
+  // latter only, and the road and river standard shows what the port standard shows.
   qlv_test::SampleWindow s("caisson", {"KNTLVROT.DAT"});
   qlv::Project& prj = s.prj();
   const auto opened = std::make_unique<qlv::Project>(prj);
@@ -572,7 +574,7 @@ TEST(InputDomainsTyped, EachLabelOfTheGroundPageReadsTheValueTypedIntoItsBox) {
       rows.push_back({"txt_gm4(" + std::to_string(b.box) + ")", b.row, name + b.words});
     std::set<std::string> typed;
     for (int type = 1; type <= 6; ++type)
-      for (int kijun = 1; kijun <= 3; ++kijun) {
+      for (int kijun : {1, 2}) {
         SCOPED_TRACE("type " + std::to_string(type) + " standard " + std::to_string(kijun));
         auto show = [&]() -> QWidget* {
           if (!s.open_page(4))
