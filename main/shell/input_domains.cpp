@@ -577,8 +577,8 @@ void Ground(std::vector<DomainBinding>& b) {
             for (int u = 0; u < std::clamp(s.FaiCnt, 0, kFaiMax); ++u)
               for (double* v : rows(s, u))
                 o.push_back({at + "（" + Num(u + 1) + "行目）", v});
-            for (double* v : whole(s))
-              o.push_back({at, v});
+            for (const auto& [words, v] : whole(s))
+              o.push_back({at + words, v});
           }
         },
         [](Project& p) {
@@ -590,15 +590,21 @@ void Ground(std::vector<DomainBinding>& b) {
   };
   fai(
       dom::thickness, [](JbRec& s, int u) { return std::vector<double*>{&s.FaiThk[u]}; },
-      [](JbRec&) { return std::vector<double*>{}; });
+      [](JbRec&) { return std::vector<std::pair<const char*, double*>>{}; });
   fai(
       dom::fai_gamma, [](JbRec& s, int u) { return std::vector<double*>{&s.FaiGamma[u]}; },
-      [](JbRec& s) { return std::vector<double*>{&s.FaiGammaAll}; });
+      [](JbRec& s) {
+        return std::vector<std::pair<const char*, double*>>{{"", &s.FaiGammaAll}};
+      });
   fai(
       dom::fai_value, [](JbRec& s, int u) { return std::vector<double*>{&s.FaiLv[u]}; },
+      // The values under the table, each named: the adopted φ is typed, the others computed.
       [](JbRec& s) {
-        return std::vector<double*>{&s.FaiNSum, &s.FaiNAvg, &s.FaiPhiSum, &s.FaiPhiAvg,
-                                    &s.FaiPhiUse};
+        return std::vector<std::pair<const char*, double*>>{{" N値合計", &s.FaiNSum},
+                                                            {" 平均N値", &s.FaiNAvg},
+                                                            {" φ合計", &s.FaiPhiSum},
+                                                            {" 平均φ", &s.FaiPhiAvg},
+                                                            {" φ採用値", &s.FaiPhiUse}};
       });
 }
 

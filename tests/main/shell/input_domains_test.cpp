@@ -4,9 +4,12 @@
 // whose text names the box. A value typed in a dialog never reaches a line of a file.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -18,6 +21,8 @@
 
 #include "engine/core/input_domains.h"
 #include "engine/core/input_relations.h"
+#include "main/ground/fai_dialog.h"
+#include "main/ground/ground_page.h"
 #include "main/shell/calc_run.h"
 #include "main/shell/input_domains.h"
 #include "main/shell/project_commands.h"
@@ -269,58 +274,76 @@ void TypeIntoEachShownBox(qlv_test::SampleWindow& s, const std::function<QWidget
   }
 }
 
-// A cell to type into, the value typed, and the labels that must read it once the page is left.
-struct CellTyped {
-  plat::EditGrid* grid;
-  int r, c;
+// A value typed and the labels of the row that must read it once the page is left.
+struct Typed {
   const ItemDomain& row;
   std::vector<std::string> labels;
   double value;
 };
 
-// The value under each label of each row of the cells, or nullptr.
-std::map<std::string, double*> LabelledValues(const std::vector<CellTyped>& cells,
-                                              qlv::Project& prj) {
-  std::set<const ItemDomain*> rows;
-  for (const CellTyped& t : cells)
-    rows.insert(&t.row);
-  std::map<std::string, double*> out;
-  for (const qlv::DomainBinding& b : qlv::InputDomainBindings()) {
-    if (!rows.count(b.row))
-      continue;
-    std::vector<qlv::DomainValue> values;
-    b.values(prj, values);
-    for (const qlv::DomainValue& v : values)
-      out.emplace(std::string(b.row->name) + "/" + v.label, v.value);
+// The value under each label of the rows of what is typed, or nullptr.
+const double* LabelledValue(const std::vector<Typed>& typed, const Typed& t,
+                            const std::string& label, qlv::Project& prj,
+                            std::map<std::string, double*>& cache) {
+  if (cache.empty()) {
+    std::set<const ItemDomain*> rows;
+    for (const Typed& k : typed)
+      rows.insert(&k.row);
+    for (const qlv::DomainBinding& b : qlv::InputDomainBindings()) {
+      if (!rows.count(b.row))
+        continue;
+      std::vector<qlv::DomainValue> values;
+      b.values(prj, values);
+      for (const qlv::DomainValue& v : values)
+        cache.emplace(std::string(b.row->name) + "/" + v.label, v.value);
+    }
   }
-  return out;
+  const auto it = cache.find(std::string(t.row.name) + "/" + label);
+  return it == cache.end() ? nullptr : it->second;
 }
+
+// Before typing: every label is there and holds another value than the one to be typed.
+void ExpectNoneHeld(const std::vector<Typed>& typed, qlv::Project& prj) {
+  std::map<std::string, double*> cache;
+  for (const Typed& t : typed)
+    for (const std::string& label : t.labels) {
+      const double* v = LabelledValue(typed, t, label, prj, cache);
+      ASSERT_NE(v, nullptr) << "no binding names " << label;
+      ASSERT_NE(*v, t.value) << label << ": the project holds the value typed";
+    }
+}
+
+// After leaving the page: every label reads what was typed.
+void ExpectAllRead(const std::vector<Typed>& typed, qlv::Project& prj) {
+  std::map<std::string, double*> cache;
+  for (const Typed& t : typed)
+    for (const std::string& label : t.labels) {
+      const double* v = LabelledValue(typed, t, label, prj, cache);
+      ASSERT_NE(v, nullptr) << label;
+      EXPECT_EQ(*v, t.value) << label << ": the label reads another value than its box or cell";
+    }
+}
+
+// A cell to type into and what it feeds.
+struct CellTyped {
+  plat::EditGrid* grid;
+  int r, c;
+  Typed typed;
+};
 
 // Types into each cell its value as a user types and leaves the page (page 4 shown): the label
 // that names a cell reads what was typed there. No label holds its value before.
 void TypeIntoCellsAndLeave(qlv_test::SampleWindow& s, const std::vector<CellTyped>& cells) {
-  auto at = [&](const std::map<std::string, double*>& values, const CellTyped& t,
-                const std::string& label) -> const double* {
-    const auto it = values.find(std::string(t.row.name) + "/" + label);
-    return it == values.end() ? nullptr : it->second;
-  };
-  const auto before = LabelledValues(cells, s.prj());
+  std::vector<Typed> typed;
   for (const CellTyped& t : cells)
-    for (const std::string& label : t.labels) {
-      const double* v = at(before, t, label);
-      ASSERT_NE(v, nullptr) << "no binding names " << label;
-      ASSERT_NE(*v, t.value) << label << ": the project holds the value typed";
-    }
+    typed.push_back(t.typed);
+  ExpectNoneHeld(typed, s.prj());
+  if (::testing::Test::HasFatalFailure())
+    return;
   for (const CellTyped& t : cells)
-    qlv_test::TypeIntoCell(t.grid, t.r, t.c, QString::number(t.value).toUtf8().constData());
+    qlv_test::TypeIntoCell(t.grid, t.r, t.c, QString::number(t.typed.value).toUtf8().constData());
   ASSERT_NE(s.open_page(4), nullptr); // leaving the page stores it
-  const auto after = LabelledValues(cells, s.prj());
-  for (const CellTyped& t : cells)
-    for (const std::string& label : t.labels) {
-      const double* v = at(after, t, label);
-      ASSERT_NE(v, nullptr) << label;
-      EXPECT_EQ(*v, t.value) << label << ": the label reads another value than its cell";
-    }
+  ExpectAllRead(typed, s.prj());
 }
 
 // Every box of the design-condition page, found on each of its tabs under the options that show
@@ -503,7 +526,7 @@ TEST(InputDomainsTyped, EachLabelReadsTheValueTypedIntoItsBox) {
       std::vector<std::string> labels;
       for (const char* w : col->words)
         labels.push_back(Named(col->row, "（No." + std::to_string(r) + " " + w + "）"));
-      cells.push_back({g, r, c, col->row, labels, 20 * r + c + 0.5});
+      cells.push_back({g, r, c, {col->row, labels, 20 * r + c + 0.5}});
     }
     TypeIntoCellsAndLeave(s, cells);
   }
@@ -599,6 +622,138 @@ TEST(InputDomainsTyped, EachLabelOfTheGroundPageReadsTheValueTypedIntoItsBox) {
   }
 }
 
+// The table of φ from N values of sections A and B, opened with "φの算定" on the section's tab in
+// both unit-weight modes: every box and every cell of every row the dialog shows is typed into as
+// a user types, "計  算" and "終  了" clicked, the page left; each label of that section that
+// names a box or a cell reads what was typed there.
+TEST(InputDomainsTyped, EachLabelOfThePhiTableReadsTheValueTypedIntoItsBox) {
+  qlv_test::qt_app();
+  namespace dom = eng::dom;
+  // The label after the section's name: head, the row's number, tail.
+  const struct {
+    int col;
+    const ItemDomain& row;
+    const char* head;
+    const char* tail;
+  } columns[] = {
+      {0, dom::fai_value, " φ算定（", "行目）"},
+      {1, dom::n_value, " N値（φ算定 ", "行目）"},
+      {2, dom::fai_gamma, " φ算定 γ（", "行目）"},
+  };
+  // The adopted φ is the section's φ as well.
+  const struct {
+    const char* box;
+    const ItemDomain& row;
+    const char* words;
+    double value;
+  } boxes[] = {
+      {"Text1", dom::fai_gamma, " φ算定 γ", 12.25},
+      {"Text2", dom::fai_value, " φ算定 φ採用値", 33.5},
+      {"Text2", dom::ground_phi, " φ", 33.5},
+  };
+  qlv_test::SampleWindow s("caisson", {"KNTLVROT.DAT"});
+  qlv::Project& prj = s.prj();
+  const auto opened = std::make_unique<qlv::Project>(prj);
+  std::set<std::string> boxes_seen;
+  std::set<int> columns_seen;
+  for (int section = 0; section < 2; ++section)
+    for (int mode : {0, 1}) { // the unit weight: 0 one for all layers, 1 per layer
+      const std::string name = std::string(1, static_cast<char>('A' + section)) + "断面";
+      SCOPED_TRACE(name + " mode " + std::to_string(mode));
+      ASSERT_NE(s.open_page(4), nullptr);
+      prj = *opened;
+      prj.JbCnt = 2;
+      // A sandy section whose φ comes from its table, the table full, levels going down.
+      for (int i = 0; i < 2; ++i) {
+        qlv::JbRec& jb = prj.JbDat[i];
+        jb.Type = 1, jb.PhiFormula = qlv::kFaiFormulaDialog + 1;
+        jb.FaiGammaSw = mode, jb.FaiCnt = qlv::kFaiRowMax;
+        for (int k = 0; k < qlv::kFaiRowMax; ++k)
+          jb.FaiLv[k] = 100 - k, jb.FaiN[k] = 1, jb.FaiGamma[k] = 10;
+      }
+      QTabWidget* ground = s.open_page(1);
+      ASSERT_NE(ground, nullptr);
+      qlv_test::click_tab(ground, 1 + section);
+      auto* button = ground->findChild<QPushButton*>("cmd_gm4(5)");
+      ASSERT_NE(button, nullptr);
+      ASSERT_TRUE(button->isVisible() && button->isEnabled());
+      std::vector<Typed> typed;
+      bool seen = false;
+      QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d) {
+          ADD_FAILURE() << "no dialog";
+          return;
+        }
+        seen = true;
+        auto* g = d->findChild<plat::EditGrid*>("DGrd_Fai");
+        std::vector<std::pair<int, int>> cells;
+        if (g)
+          for (const auto& [r, c] : qlv_test::TypableCells(*g))
+            if (!g->isColumnHidden(c))
+              cells.push_back({r, c});
+        std::vector<QLineEdit*> shown;
+        for (QLineEdit* e : qlv_test::TypableBoxes(d))
+          if (e->isVisible() && e->isEnabled())
+            shown.push_back(e);
+        // What is to be typed, checked against the project before a key is pressed.
+        for (const auto& [r, c] : cells) {
+          const auto* col = std::find_if(std::begin(columns), std::end(columns),
+                                         [c = c](const auto& k) { return k.col == c; });
+          if (col == std::end(columns)) {
+            ADD_FAILURE() << "the cell " << r << "," << c << " takes typing and no row names it";
+            continue;
+          }
+          columns_seen.insert(c);
+          // Levels going down by 2 m, N values and unit weights rising.
+          const double v = c == 0 ? 200.25 - 2 * r : c == 1 ? r + 0.5 : 10 + 0.25 * r;
+          typed.push_back({col->row, {name + col->head + std::to_string(r) + col->tail}, v});
+        }
+        for (QLineEdit* e : shown) {
+          const std::string box = e->objectName().toStdString();
+          bool named = false;
+          for (const auto& b : boxes)
+            if (box == b.box) {
+              named = true;
+              typed.push_back({b.row, {name + b.words}, b.value});
+            }
+          if (!named)
+            ADD_FAILURE() << "the box " << box << " takes typing and no row names it";
+          boxes_seen.insert(box);
+        }
+        ExpectNoneHeld(typed, prj);
+        if (!::testing::Test::HasFatalFailure()) {
+          size_t k = 0;
+          for (const auto& [r, c] : cells)
+            qlv_test::TypeIntoCell(g, r, c, QString::number(typed[k++].value).toUtf8().constData());
+          for (QLineEdit* e : shown)
+            for (const auto& b : boxes)
+              if (e->objectName().toStdString() == b.box) {
+                qlv_test::TypeIntoBox(e, QString::number(b.value));
+                break;
+              }
+          if (auto* calc = d->findChild<QPushButton*>("Command1"))
+            QTest::mouseClick(calc, Qt::LeftButton);
+        }
+        auto* end = d->findChild<QPushButton*>("Command2(0)");
+        if (end)
+          QTest::mouseClick(end, Qt::LeftButton);
+        else
+          d->reject();
+      });
+      QTest::mouseClick(button, Qt::LeftButton);
+      ASSERT_TRUE(seen) << "the button opens no dialog";
+      if (HasFatalFailure())
+        return;
+      ASSERT_NE(s.open_page(4), nullptr); // leaving the page stores it
+      ExpectAllRead(typed, prj);
+    }
+  for (const auto& c : columns)
+    EXPECT_EQ(columns_seen.count(c.col), 1u) << "column " << c.col << " never takes typing";
+  for (const auto& b : boxes)
+    EXPECT_EQ(boxes_seen.count(b.box), 1u) << b.box << " never takes typing";
+}
+
 // Every cell of the nine tables of the other forces, every row of each, typed into as a user
 // types: the label that names the cell's case, row and column reads what was typed.
 TEST(InputDomainsTyped, EachLabelOfTheOtherForceTablesReadsTheValueTypedIntoItsCell) {
@@ -667,7 +822,7 @@ TEST(InputDomainsTyped, EachLabelOfTheOtherForceTablesReadsTheValueTypedIntoItsC
       rows_typed += c == 2;
       const std::string label = std::string(col->head) + "（" + at + " No." + std::to_string(r) +
                                 col->inside + "）" + col->after;
-      cells.push_back({g, r, c, col->row, {label}, 1000 * i + 50 * r + c + 0.5});
+      cells.push_back({g, r, c, {col->row, {label}, 1000 * i + 50 * r + c + 0.5}});
     }
     EXPECT_EQ(rows_typed, qlv::kGaiMax);
   }
@@ -728,7 +883,7 @@ TEST(InputDomainsTyped, EachLabelOfTheWaveTableReadsTheValueTypedIntoItsCell) {
       rows_typed += c == 2;
       ASSERT_LE(r, qlv::kTideCnt);
       const std::string label = Named(col->row, col->words) + "（" + eng::kTideNames[r - 1] + "）";
-      cells.push_back({g, r, c, col->row, {label}, 10 * r + c + 0.5});
+      cells.push_back({g, r, c, {col->row, {label}, 10 * r + c + 0.5}});
     }
     EXPECT_EQ(rows_typed, qlv::kTideCnt);
     TypeIntoCellsAndLeave(s, cells);
