@@ -688,10 +688,13 @@ TEST(InputDomainsTyped, EachLabelOfThePhiTableReadsTheValueTypedIntoItsBox) {
         seen = true;
         auto* g = d->findChild<plat::EditGrid*>("DGrd_Fai");
         std::vector<std::pair<int, int>> cells;
-        if (g)
+        if (!g)
+          ADD_FAILURE() << "the dialog shows no table";
+        else
           for (const auto& [r, c] : qlv_test::TypableCells(*g))
             if (!g->isColumnHidden(c))
               cells.push_back({r, c});
+        std::vector<std::pair<std::pair<int, int>, double>> cells_typed;
         std::vector<QLineEdit*> shown;
         for (QLineEdit* e : qlv_test::TypableBoxes(d))
           if (e->isVisible() && e->isEnabled())
@@ -708,6 +711,7 @@ TEST(InputDomainsTyped, EachLabelOfThePhiTableReadsTheValueTypedIntoItsBox) {
           // Levels going down by 2 m, N values and unit weights rising.
           const double v = c == 0 ? 200.25 - 2 * r : c == 1 ? r + 0.5 : 10 + 0.25 * r;
           typed.push_back({col->row, {name + col->head + std::to_string(r) + col->tail}, v});
+          cells_typed.push_back({{r, c}, v});
         }
         for (QLineEdit* e : shown) {
           const std::string box = e->objectName().toStdString();
@@ -723,9 +727,8 @@ TEST(InputDomainsTyped, EachLabelOfThePhiTableReadsTheValueTypedIntoItsBox) {
         }
         ExpectNoneHeld(typed, prj);
         if (!::testing::Test::HasFatalFailure()) {
-          size_t k = 0;
-          for (const auto& [r, c] : cells)
-            qlv_test::TypeIntoCell(g, r, c, QString::number(typed[k++].value).toUtf8().constData());
+          for (const auto& [at, v] : cells_typed)
+            qlv_test::TypeIntoCell(g, at.first, at.second, QString::number(v).toUtf8().constData());
           for (QLineEdit* e : shown)
             for (const auto& b : boxes)
               if (e->objectName().toStdString() == b.box) {
