@@ -53,8 +53,6 @@ inline void TypeIntoCell(plat::EditGrid* g, int r, int c, const char* text) {
     ADD_FAILURE() << "the first key opened no editor in cell " << r << "," << c;
   }
   QApplication::processEvents(); // the commit of Return is queued
-  // The closed editor goes now: left for later, the next cell's keys would go to it.
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Clicks into a box, selects its whole text and types over it (focus stays in the box).
