@@ -331,8 +331,9 @@ struct CellTyped {
   Typed typed;
 };
 
-// Types into each cell its value as a user types and leaves the page (page 4 shown): the label
-// that names a cell reads what was typed there. No label holds its value before.
+// Types into each cell its value as a user types, the cell's tab in front, and leaves the page
+// (page 4 shown): the label that names a cell reads what was typed there. No label holds its value
+// before.
 void TypeIntoCellsAndLeave(qlv_test::SampleWindow& s, const std::vector<CellTyped>& cells) {
   std::vector<Typed> typed;
   for (const CellTyped& t : cells)
@@ -340,8 +341,12 @@ void TypeIntoCellsAndLeave(qlv_test::SampleWindow& s, const std::vector<CellType
   ExpectNoneHeld(typed, s.prj());
   if (::testing::Test::HasFatalFailure())
     return;
-  for (const CellTyped& t : cells)
+  const plat::EditGrid* shown = nullptr;
+  for (const CellTyped& t : cells) {
+    if (t.grid != shown)
+      qlv_test::reveal(t.grid), shown = t.grid; // its tab brought to the front
     qlv_test::TypeIntoCell(t.grid, t.r, t.c, QString::number(t.typed.value).toUtf8().constData());
+  }
   ASSERT_NE(s.open_page(4), nullptr); // leaving the page stores it
   ExpectAllRead(typed, s.prj());
 }
