@@ -470,8 +470,13 @@ void StudyPoints(std::vector<DomainBinding>& b) {
         o.push_back({at + " " + eng::given_table_caption(c) + " モーメント）", &p.PpValMr[k][c]});
       }
       PpRec& r = p.PpDat[k];
-      for (double* v : {&r.TopLv, &r.BaseW, &r.TopW, &r.Gamma, &r.GammaW, &r.Phi, &r.Delta, &r.Kd,
-                        &r.Spare1, &r.Spare2})
+      for (auto [name, v] :
+           {std::pair{" 天端標高", &r.TopLv}, std::pair{" 天端幅", &r.TopW},
+            std::pair{" 底面幅", &r.BaseW}, std::pair{" γ", &r.Gamma}, std::pair{" γ'", &r.GammaW},
+            std::pair{" φ", &r.Phi}, std::pair{" δ", &r.Delta}, std::pair{" k'", &r.Kd}})
+        o.push_back({at + name + "）", v});
+      // Kept in the file, without a box in the dialog.
+      for (double* v : {&r.Spare1, &r.Spare2})
         o.push_back({at + "）", v});
     }
   });

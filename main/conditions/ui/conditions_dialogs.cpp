@@ -202,6 +202,7 @@ FrmPSafetyFactor::FrmPSafetyFactor(Project& prj, UserMessages& msg, plat::FileDi
     for (int col = 0; col < kPsfCols; ++col) {
       int box = r.first_box + col;
       Txt_Psf_[box] = PsfBox(PsfBoxPattern(box), PsfBoxEditable(box));
+      Txt_Psf_[box]->setObjectName(QString("Txt_Psf(%1)").arg(box));
       table->addWidget(Txt_Psf_[box], row, 1 + col);
     }
     ++row;
@@ -210,6 +211,7 @@ FrmPSafetyFactor::FrmPSafetyFactor(Project& prj, UserMessages& msg, plat::FileDi
     table->addWidget(Label(kPsfSlipCaptions[r]), row, 0);
     for (int s = 0; s < 3; ++s) {
       Txt_PsfS_[3 * r + s] = PsfBox("0.00", true);
+      Txt_PsfS_[3 * r + s]->setObjectName(QString("Txt_PsfS(%1)").arg(3 * r + s));
       table->addWidget(Txt_PsfS_[3 * r + s], row, 4 + 4 * s); // under "支持力"
     }
   }
@@ -227,6 +229,8 @@ FrmPSafetyFactor::FrmPSafetyFactor(Project& prj, UserMessages& msg, plat::FileDi
     shallow->addWidget(Label(states[s]), 0, 1 + s, Qt::AlignCenter);
     Txt_PsfZ_[s] = PsfBox("0.00", true);
     Txt_PsfZ_[3 + s] = PsfBox("0.00", true);
+    Txt_PsfZ_[s]->setObjectName(QString("Txt_PsfZ(%1)").arg(s));
+    Txt_PsfZ_[3 + s]->setObjectName(QString("Txt_PsfZ(%1)").arg(3 + s));
     shallow->addWidget(Txt_PsfZ_[s], 1, 1 + s);
     shallow->addWidget(Txt_PsfZ_[3 + s], 2, 1 + s);
   }
