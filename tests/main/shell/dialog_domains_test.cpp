@@ -3,7 +3,8 @@
 // check before a run names each value by the words the dialog shows beside it, so a label bound
 // to another value (a swapped column, a row that reads its neighbour) or shared by several boxes
 // fails. The boxes are taken from the dialogs themselves; each must have a row in the test's
-// table of what the dialog shows, or a reason why it carries no number the check judges.
+// table of what the dialog shows, or a reason why it carries no number the check judges. Given
+// levels typed apart from the layers are asked about by the interval the user typed them in.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -20,11 +21,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/input_domains.h"
 #include "main/conditions/ui/conditions_dialogs.h"
 #include "main/shell/input_domains.h"
+#include "main/shell/relation_check.h"
 #include "platform/input_numbers.h"
 #include "platform/qt/qt_ports.h"
 #include "tests/main/conditions/ui/sample_window.h"
@@ -242,8 +245,6 @@ TEST(DialogDomainsTyped, EachGivenEarthPressureLabelReadsTheValueTypedIntoItsCel
         {3, {"土圧水平力モーメント", ""}},
         {4, {"土圧鉛直力モーメント", ""}}}},
   };
-  // Cells that carry no number the check judges: a row without a study point's letter, which
-  // "終了" does not store.
   for (const auto& form : forms) {
     SCOPED_TRACE(form.option);
     qlv_test::SampleWindow s("caisson");
@@ -264,6 +265,8 @@ TEST(DialogDomainsTyped, EachGivenEarthPressureLabelReadsTheValueTypedIntoItsCel
     std::vector<Typed> typed;
     Distinct values;
     int tabs_shown = 0;
+    // Each interval's words in the question about levels off the layers, and the levels typed.
+    std::vector<std::tuple<std::string, std::string, std::string>> levels;
     WithDialog(s.window().findChild<QAbstractButton*>("Cmd_Dat"), [&](QDialog& dialog) {
       auto* d = dynamic_cast<qlv::FrmInpDat*>(&dialog);
       ASSERT_NE(d, nullptr);
@@ -278,6 +281,7 @@ TEST(DialogDomainsTyped, EachGivenEarthPressureLabelReadsTheValueTypedIntoItsCel
         plat::EditGrid* g = d->Grid(t);
         std::map<std::string, int> intervals; // rows of each letter so far
         for (const auto& [r, c] : qlv_test::TypableCells(*g)) {
+          // A row without a study point's letter carries no number: "終了" does not store it.
           const std::string letter = g->CellText(r, 0);
           if (letter.empty())
             continue;
@@ -292,12 +296,32 @@ TEST(DialogDomainsTyped, EachGivenEarthPressureLabelReadsTheValueTypedIntoItsCel
             label += " " + std::to_string(intervals[letter]) + " " + end;
           }
           TypeCell(g, r, c, {CellName(tab, r, c), label + "）", values.next()}, typed);
+          if (*end && c == 2)
+            levels.push_back({tab + "   検討点 " + letter + "点   区間" +
+                                  std::to_string(intervals[letter]) + " ",
+                              typed[typed.size() - 2].text, typed.back().text});
         }
       }
       ClickCaption(*d, "終了");
     });
     EXPECT_EQ(tabs_shown, qlv::kCaseCnt) << "a case in use has no table: the test cannot reach it";
     ExpectEachLabelReadsItsBox(s.prj(), typed, dom::kDapPage);
+    // Levels typed apart from the study point's layers are asked about, each interval named by its
+    // table, study point and place, with the levels as typed.
+    if (!*form.columns.at(1).second)
+      continue; // the force form has no levels
+    ASSERT_FALSE(levels.empty()) << "no interval was typed: the test cannot see the question";
+    qlv::MessageRecorder msg;
+    qlv::CheckInputRelations(s.prj(), msg);
+    std::string asked;
+    for (const auto& e : msg.entries)
+      if (e.question && e.caption == dom::kGivenIntensityPage)
+        asked += e.text;
+    for (const auto& [where, upper, lower] : levels) {
+      const std::string line = where + plat::format_number(std::stod(upper), "0.000") + " ～ " +
+                               plat::format_number(std::stod(lower), "0.000");
+      EXPECT_NE(asked.find(line), std::string::npos) << line << " not in: " << asked;
+    }
   }
 }
 
