@@ -652,7 +652,8 @@ void GivenPressures(std::vector<DomainBinding>& b) {
       if (d.Case < 0)
         continue;
       for (int i = 0; i < std::clamp(d.PointCnt, 0, 17); ++i)
-        f(d, i, "（" + eng::given_table_caption(t) + " 検討点 " + KntName(p, i, false));
+        // The dialog's rows name a study point by its letter under either naming.
+        f(d, i, "（" + eng::given_table_caption(t) + " 検討点 " + Letter('a' + i));
     }
   };
   add(

@@ -245,84 +245,91 @@ TEST(DialogDomainsTyped, EachGivenEarthPressureLabelReadsTheValueTypedIntoItsCel
         {3, {"土圧水平力モーメント", ""}},
         {4, {"土圧鉛直力モーメント", ""}}}},
   };
-  for (const auto& form : forms) {
-    SCOPED_TRACE(form.option);
-    qlv_test::SampleWindow s("caisson");
-    ASSERT_NE(s.open_page(0), nullptr);
-    auto* option = s.window().findChild<QAbstractButton*>(form.option);
-    ASSERT_NE(option, nullptr);
-    qlv_test::reveal(option);
-    QTest::mouseClick(option, Qt::LeftButton);
-    // Every load case ticked, so that the dialog shows a table on each of its nine tabs.
-    for (int k = 0; k < qlv::kCaseCnt; ++k) {
-      auto* on = s.window().findChild<QAbstractButton*>(QString("Chk_KntPtn(%1)").arg(k));
-      ASSERT_NE(on, nullptr);
-      if (!on->isChecked())
-        QTest::mouseClick(on, Qt::LeftButton);
-      ASSERT_TRUE(on->isChecked());
-    }
-    QApplication::processEvents();
-    std::vector<Typed> typed;
-    Distinct values;
-    int tabs_shown = 0;
-    // Each interval's words in the question about levels off the layers, and the levels typed.
-    std::vector<std::tuple<std::string, std::string, std::string>> levels;
-    WithDialog(s.window().findChild<QAbstractButton*>("Cmd_Dat"), [&](QDialog& dialog) {
-      auto* d = dynamic_cast<qlv::FrmInpDat*>(&dialog);
-      ASSERT_NE(d, nullptr);
-      for (int t = 0; t < d->Tabs()->count(); ++t) {
-        if (!d->Tabs()->isTabEnabled(t))
-          continue;
-        ++tabs_shown;
-        QTest::mouseClick(d->Tabs()->tabButton(t), Qt::LeftButton);
-        QApplication::processEvents();
-        ASSERT_EQ(d->Tabs()->currentIndex(), t);
-        const std::string tab = plat::from_qstring(d->Tabs()->tabText(t));
-        plat::EditGrid* g = d->Grid(t);
-        std::map<std::string, int> intervals; // rows of each letter so far
-        for (const auto& [r, c] : qlv_test::TypableCells(*g)) {
-          // A row without a study point's letter carries no number: "終了" does not store it.
-          const std::string letter = g->CellText(r, 0);
-          if (letter.empty())
-            continue;
-          const auto col = form.columns.find(c);
-          ASSERT_NE(col, form.columns.end())
-              << "a cell has no column in the test: " << CellName(tab, r, c);
-          const auto [item, end] = col->second;
-          std::string label = std::string(item) + "（" + tab + " 検討点 " + letter;
-          if (*end) {
-            if (c == 1)
-              ++intervals[letter];
-            label += " " + std::to_string(intervals[letter]) + " " + end;
-          }
-          TypeCell(g, r, c, {CellName(tab, r, c), label + "）", values.next()}, typed);
-          if (*end && c == 2)
-            levels.push_back({tab + "   検討点 " + letter + "点   区間" +
-                                  std::to_string(intervals[letter]) + " ",
-                              typed[typed.size() - 2].text, typed.back().text});
-        }
+  // The dialog names a study point by its letter under either naming of the conditions page.
+  for (const auto& form : forms)
+    for (const char* naming : {"Opt_KntSw(0)", "Opt_KntSw(1)"}) {
+      SCOPED_TRACE(std::string(form.option) + " " + naming);
+      qlv_test::SampleWindow s("caisson");
+      ASSERT_NE(s.open_page(0), nullptr);
+      for (const char* name : {naming, form.option}) {
+        auto* option = s.window().findChild<QAbstractButton*>(name);
+        ASSERT_NE(option, nullptr) << name;
+        qlv_test::reveal(option);
+        // On its round button: a stretched option's middle may lie beyond its caption.
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+        ASSERT_TRUE(option->isChecked()) << name;
       }
-      ClickCaption(*d, "終了");
-    });
-    EXPECT_EQ(tabs_shown, qlv::kCaseCnt) << "a case in use has no table: the test cannot reach it";
-    ExpectEachLabelReadsItsBox(s.prj(), typed, dom::kDapPage);
-    // Levels typed apart from the study point's layers are asked about, each interval named by its
-    // table, study point and place, with the levels as typed.
-    if (!*form.columns.at(1).second)
-      continue; // the force form has no levels
-    ASSERT_FALSE(levels.empty()) << "no interval was typed: the test cannot see the question";
-    qlv::MessageRecorder msg;
-    qlv::CheckInputRelations(s.prj(), msg);
-    std::string asked;
-    for (const auto& e : msg.entries)
-      if (e.question && e.caption == dom::kGivenIntensityPage)
-        asked += e.text;
-    for (const auto& [where, upper, lower] : levels) {
-      const std::string line = where + plat::format_number(std::stod(upper), "0.000") + " ～ " +
-                               plat::format_number(std::stod(lower), "0.000");
-      EXPECT_NE(asked.find(line), std::string::npos) << line << " not in: " << asked;
+      // Every load case ticked, so that the dialog shows a table on each of its nine tabs.
+      for (int k = 0; k < qlv::kCaseCnt; ++k) {
+        auto* on = s.window().findChild<QAbstractButton*>(QString("Chk_KntPtn(%1)").arg(k));
+        ASSERT_NE(on, nullptr);
+        if (!on->isChecked())
+          QTest::mouseClick(on, Qt::LeftButton);
+        ASSERT_TRUE(on->isChecked());
+      }
+      QApplication::processEvents();
+      std::vector<Typed> typed;
+      Distinct values;
+      int tabs_shown = 0;
+      // Each interval's words in the question about levels off the layers, and the levels typed.
+      std::vector<std::tuple<std::string, std::string, std::string>> levels;
+      WithDialog(s.window().findChild<QAbstractButton*>("Cmd_Dat"), [&](QDialog& dialog) {
+        auto* d = dynamic_cast<qlv::FrmInpDat*>(&dialog);
+        ASSERT_NE(d, nullptr);
+        for (int t = 0; t < d->Tabs()->count(); ++t) {
+          if (!d->Tabs()->isTabEnabled(t))
+            continue;
+          ++tabs_shown;
+          QTest::mouseClick(d->Tabs()->tabButton(t), Qt::LeftButton);
+          QApplication::processEvents();
+          ASSERT_EQ(d->Tabs()->currentIndex(), t);
+          const std::string tab = plat::from_qstring(d->Tabs()->tabText(t));
+          plat::EditGrid* g = d->Grid(t);
+          std::map<std::string, int> intervals; // rows of each letter so far
+          for (const auto& [r, c] : qlv_test::TypableCells(*g)) {
+            // A row without a study point's letter carries no number: "終了" does not store it.
+            const std::string letter = g->CellText(r, 0);
+            if (letter.empty())
+              continue;
+            const auto col = form.columns.find(c);
+            ASSERT_NE(col, form.columns.end())
+                << "a cell has no column in the test: " << CellName(tab, r, c);
+            const auto [item, end] = col->second;
+            std::string label = std::string(item) + "（" + tab + " 検討点 " + letter;
+            if (*end) {
+              if (c == 1)
+                ++intervals[letter];
+              label += " " + std::to_string(intervals[letter]) + " " + end;
+            }
+            TypeCell(g, r, c, {CellName(tab, r, c), label + "）", values.next()}, typed);
+            if (*end && c == 2)
+              levels.push_back({tab + "   検討点 " + letter + "点   区間" +
+                                    std::to_string(intervals[letter]) + " ",
+                                typed[typed.size() - 2].text, typed.back().text});
+          }
+        }
+        ClickCaption(*d, "終了");
+      });
+      EXPECT_EQ(tabs_shown, qlv::kCaseCnt)
+          << "a case in use has no table: the test cannot reach it";
+      ExpectEachLabelReadsItsBox(s.prj(), typed, dom::kDapPage);
+      // Levels typed apart from the study point's layers are asked about, each interval named by
+      // its table, study point and place, with the levels as typed.
+      if (!*form.columns.at(1).second || std::string(naming) != "Opt_KntSw(0)")
+        continue; // the force form has no levels; the question names the study point as its page
+      ASSERT_FALSE(levels.empty()) << "no interval was typed: the test cannot see the question";
+      qlv::MessageRecorder msg;
+      qlv::CheckInputRelations(s.prj(), msg);
+      std::string asked;
+      for (const auto& e : msg.entries)
+        if (e.question && e.caption == dom::kGivenIntensityPage)
+          asked += e.text;
+      for (const auto& [where, upper, lower] : levels) {
+        const std::string line = where + plat::format_number(std::stod(upper), "0.000") + " ～ " +
+                                 plat::format_number(std::stod(lower), "0.000");
+        EXPECT_NE(asked.find(line), std::string::npos) << line << " not in: " << asked;
+      }
     }
-  }
 }
 
 // 受働抵抗, opened with its button on the study-point page (shown with the marker file of
@@ -343,40 +350,50 @@ TEST(DialogDomainsTyped, EachPassiveResistanceLabelReadsTheValueTypedIntoItsCell
   // note under its table and refuses any other.
   const std::set<int> soil_codes = {1};
 
-  qlv_test::SampleWindow s("caisson", {"KNTLVROT.DAT"});
-  ASSERT_NE(s.open_page(5), nullptr);
-  std::vector<Typed> typed;
-  Distinct values;
-  WithDialog(s.window().findChild<QAbstractButton*>("Cmd_PpInp"), [&](QDialog& dialog) {
-    auto* d = dynamic_cast<qlv::FrmInpPp*>(&dialog);
-    ASSERT_NE(d, nullptr);
-    ASSERT_EQ(d->Tabs()->count(), 4);
-    for (int t = 0; t < 4; ++t) {
-      qlv_test::click_tab(d->Tabs(), t);
-      const std::string tab = plat::from_qstring(d->Tabs()->tabText(t));
-      plat::EditGrid* g = t < 3 ? d->GridA(t) : d->GridB();
-      const auto& columns = t < 3 ? tide_columns : soil_columns;
-      int cells = 0;
-      for (const auto& [r, c] : qlv_test::TypableCells(*g)) {
-        if (t == 3 && soil_codes.count(c))
-          continue;
-        const auto col = columns.find(c);
-        ASSERT_NE(col, columns.end())
-            << "a cell has no column in the test: " << CellName(tab, r, c);
-        const std::string heading = g->CellText(r, 0);
-        const std::string point =
-            heading.substr(0, std::min(heading.find("点"), heading.find(' ')));
-        ASSERT_FALSE(point.empty()) << CellName(tab, r, c);
-        const std::string label = "受働抵抗（検討点 " + point + " " +
-                                  (t < 3 ? std::string(tides[t]) + " " : "") + col->second + "）";
-        TypeCell(g, r, c, {CellName(tab, r, c), label, values.next()}, typed);
-        ++cells;
+  // Under either naming of the conditions page, which the rows' headings follow.
+  for (const char* naming : {"Opt_KntSw(0)", "Opt_KntSw(1)"}) {
+    SCOPED_TRACE(naming);
+    qlv_test::SampleWindow s("caisson", {"KNTLVROT.DAT"});
+    ASSERT_NE(s.open_page(0), nullptr);
+    auto* option = s.window().findChild<QAbstractButton*>(naming);
+    ASSERT_NE(option, nullptr);
+    qlv_test::reveal(option);
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    ASSERT_TRUE(option->isChecked());
+    ASSERT_NE(s.open_page(5), nullptr);
+    std::vector<Typed> typed;
+    Distinct values;
+    WithDialog(s.window().findChild<QAbstractButton*>("Cmd_PpInp"), [&](QDialog& dialog) {
+      auto* d = dynamic_cast<qlv::FrmInpPp*>(&dialog);
+      ASSERT_NE(d, nullptr);
+      ASSERT_EQ(d->Tabs()->count(), 4);
+      for (int t = 0; t < 4; ++t) {
+        qlv_test::click_tab(d->Tabs(), t);
+        const std::string tab = plat::from_qstring(d->Tabs()->tabText(t));
+        plat::EditGrid* g = t < 3 ? d->GridA(t) : d->GridB();
+        const auto& columns = t < 3 ? tide_columns : soil_columns;
+        int cells = 0;
+        for (const auto& [r, c] : qlv_test::TypableCells(*g)) {
+          if (t == 3 && soil_codes.count(c))
+            continue;
+          const auto col = columns.find(c);
+          ASSERT_NE(col, columns.end())
+              << "a cell has no column in the test: " << CellName(tab, r, c);
+          const std::string heading = g->CellText(r, 0);
+          const std::string point =
+              heading.substr(0, std::min(heading.find("点"), heading.find(' ')));
+          ASSERT_FALSE(point.empty()) << CellName(tab, r, c);
+          const std::string label = "受働抵抗（検討点 " + point + " " +
+                                    (t < 3 ? std::string(tides[t]) + " " : "") + col->second + "）";
+          TypeCell(g, r, c, {CellName(tab, r, c), label, values.next()}, typed);
+          ++cells;
+        }
+        EXPECT_GT(cells, 0) << tab;
       }
-      EXPECT_GT(cells, 0) << tab;
-    }
-    ClickCaption(*d, "終  了");
-  });
-  ExpectEachLabelReadsItsBox(s.prj(), typed, dom::kPpPage);
+      ClickCaption(*d, "終  了");
+    });
+    ExpectEachLabelReadsItsBox(s.prj(), typed, dom::kPpPage);
+  }
 }
 
 } // namespace
