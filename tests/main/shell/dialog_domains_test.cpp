@@ -131,12 +131,7 @@ void TypeCell(plat::EditGrid* g, int r, int c, Typed t, std::vector<Typed>& type
   SCOPED_TRACE(t.where);
   ASSERT_NE(plat::leading_number(g->CellText(r, c)), plat::leading_number(t.text))
       << "the cell holds the value typed: the test cannot see it";
-  // Clicked and typed into key by key: inside the dialog's own event loop the editors closed
-  // before stay among the grid's children, so the keys go where the focus is.
-  const QModelIndex at = g->model()->index(r, c);
-  static_cast<QAbstractItemView*>(g)->scrollTo(at);
-  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(at).center());
-  qlv_test::TypeKeys(QString::fromStdString(t.text) + "\n");
+  qlv_test::TypeIntoCell(g, r, c, t.text.c_str());
   EXPECT_EQ(plat::leading_number(g->CellText(r, c)), plat::leading_number(t.text));
   typed.push_back(std::move(t));
 }
