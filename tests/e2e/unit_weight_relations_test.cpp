@@ -184,6 +184,7 @@ TEST_P(UnitWeightWalk, EveryMaterialsSubmergedWeightAtItsWeightInAirStops) {
   int base_result = 0;
   const qlv::MessageRecorder baseline = CheckOf(
       id, [](qlv::Project&) {}, &base_result);
+  ASSERT_EQ(base_result, 0) << "the sample as it is does not pass the check before a run";
 
   for (const UnitWeightGroup& g : groups)
     for (size_t a = 0; a < g.in_air.size(); ++a) {
