@@ -10,32 +10,33 @@
 
 namespace input_layout {
 
-int int_item(const std::vector<std::string>& lines, int n, int position) {
+namespace {
+
+// Where item `position` (from 1) of line n (from 1) begins; none beyond the file.
+const char* item_start(const std::vector<std::string>& lines, int n, int position) {
   if (n < 1 || n > static_cast<int>(lines.size()))
-    return 0;
+    return nullptr;
   const std::string& l = lines[static_cast<size_t>(n - 1)];
   size_t from = 0;
   for (int k = 1; k < position; ++k) {
     from = l.find(',', from);
     if (from == std::string::npos)
-      return 0;
+      return nullptr;
     ++from;
   }
-  return static_cast<int>(std::strtol(l.c_str() + from, nullptr, 10));
+  return l.c_str() + from;
+}
+
+} // namespace
+
+int int_item(const std::vector<std::string>& lines, int n, int position) {
+  const char* at = item_start(lines, n, position);
+  return at ? static_cast<int>(std::strtol(at, nullptr, 10)) : 0;
 }
 
 double real_item(const std::vector<std::string>& lines, int n, int position) {
-  if (n < 1 || n > static_cast<int>(lines.size()))
-    return 0;
-  const std::string& l = lines[static_cast<size_t>(n - 1)];
-  size_t from = 0;
-  for (int k = 1; k < position; ++k) {
-    from = l.find(',', from);
-    if (from == std::string::npos)
-      return 0;
-    ++from;
-  }
-  return std::strtod(l.c_str() + from, nullptr);
+  const char* at = item_start(lines, n, position);
+  return at ? std::strtod(at, nullptr) : 0.0;
 }
 
 namespace {
