@@ -111,6 +111,7 @@ inline constexpr const char* kRelBlkPage = "検討点：関連ブロック";
 inline constexpr const char* kToePage = "検討点：負の揚圧力";
 inline constexpr const char* kKsnSizePage = "壁体構成：ケーソン・セルラー寸法";
 inline constexpr const char* kBlockGammaPage = "壁体構成：単位体積重量";
+inline constexpr const char* kFillGammaPage = "壁体構成：中詰め層の単位体積重量";
 inline constexpr const char* kGivenIntensityPage = "設計条件：土圧強度入力値";
 inline constexpr const char* kBlockPlacePage = "壁体構成：ブロック配置";
 

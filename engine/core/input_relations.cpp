@@ -44,6 +44,14 @@ bool unit_weight_sound(double gamma, double gamma_sub) {
   return !(gamma > 0) || block_gamma_sound(gamma, gamma_sub);
 }
 
+bool dry_weight_missing(double gamma, double gamma_sub) {
+  return std::fabs(gamma) < kRelationTol && gamma_sub >= kRelationTol;
+}
+
+bool reaches_above(double top, double bottom, double level) {
+  return top - std::max(bottom, level) >= kRelationTol;
+}
+
 bool buoyancy_near_water(double gamma, double gamma_sub, double gamma_w) {
   return std::fabs((gamma - gamma_sub) - gamma_w) <= kBuoyancyTol * gamma_w + kRelationTol;
 }

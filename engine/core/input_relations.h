@@ -75,9 +75,19 @@ inline constexpr Relation fill_gamma{
     "fill_gamma",
     "fill layer: submerged unit weight below the saturated one (a void layer 0 and 0 is sound)",
     Judgement::stop,
-    "壁体構成：中詰め層の単位体積重量",
+    dom::kFillGammaPage,
     "次の中詰め層の水中の単位体積重量が飽和の単位体積重量以上です。",
     "浮力が下向きに働くことになります。値を確認して下さい。"};
+// Only these layers and the pull-out load rows may hold a unit weight in air of 0: the domains of
+// the other materials stop on it, and a caisson weighs its fill saturated above the water too.
+inline constexpr Relation fill_gamma_dry{
+    "fill_gamma_dry",
+    "fill layer weighed wet above the water (cellular and L-shaped blocks) reaching above the "
+    "lowest residual water level: a wet unit weight where the submerged one is set",
+    Judgement::question,
+    dom::kFillGammaPage,
+    "次の中詰め層の湿潤の単位体積重量が0ですが、中詰め層が最も低い残留水位より上にあります。",
+    "残留水位より上の中詰め層の重量は0として計算されます。"};
 inline constexpr Relation block_overlap{"block_overlap",
                                         "related blocks: no two overlap",
                                         Judgement::question,
@@ -384,6 +394,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::pull_out_row_height,
     &rel::block_gamma,
     &rel::fill_gamma,
+    &rel::fill_gamma_dry,
     &rel::block_overlap,
     &rel::action_point_level,
     // Unit weights of every material.
@@ -454,6 +465,11 @@ bool passive_fill_has_height(double top, double plane_y);
 // A material's unit weight in air (or saturated) against its submerged one: sound where the one
 // in air is not given (0) or lies above the submerged one.
 bool unit_weight_sound(double gamma, double gamma_sub);
+// fill_gamma_dry, pull_out_gamma_dry: a unit weight above water not given (0) where the
+// submerged one is, so that the part above the water weighs nothing.
+bool dry_weight_missing(double gamma, double gamma_sub);
+// The part of [bottom, top] above the level is the tolerance or more in height.
+bool reaches_above(double top, double bottom, double level);
 // block_buoyancy: the buoyancy per volume against the unit weight of water, within a fifth of it.
 inline constexpr double kBuoyancyTol = 0.2;
 bool buoyancy_near_water(double gamma, double gamma_sub, double gamma_w);

@@ -132,6 +132,7 @@ private:
         {&eng::rel::pull_out_row_height, &RelationChecker::PullOutRows},
         {&eng::rel::block_gamma, &RelationChecker::BlockGammas},
         {&eng::rel::fill_gamma, &RelationChecker::FillGammas},
+        {&eng::rel::fill_gamma_dry, &RelationChecker::FillDryLayers},
         {&eng::rel::block_overlap, &RelationChecker::BlockOverlap},
         {&eng::rel::action_point_level, &RelationChecker::ActionPointLevels},
         // Levels in their order, lengths that add up, given tables that fit.
@@ -292,6 +293,50 @@ private:
       else if (b.Kind == kKindLbk)
         judge(slot, b.LbkLyrCnt, b.LbkLyrName, b.LbkLyrGammaSat, b.LbkLyrGammaWet,
               b.LbkLyrGammaSub);
+    }
+    return lines;
+  }
+
+  // The fill layers weighed wet above the residual water level, stacked from the block's top
+  // down: a cellular block's in each chamber across, an L-shaped block's over its width.
+  Lines FillDryLayers() const {
+    const std::optional<double> rwl = LowestRwl();
+    if (!rwl)
+      return {};
+    Lines lines;
+    auto judge = [&](int slot, int layer, const std::string& name, double top, double bottom,
+                     double wet, double sub) {
+      if (eng::dry_weight_missing(wet, sub) && eng::reaches_above(top, bottom, *rwl))
+        lines.push_back("  " + BlockName(prj_, slot) + "   第" + std::to_string(layer + 1) + "層 " +
+                        name + "   上端 = " + F3(top) + " ,   R.W.L. = " + F3(*rwl) +
+                        " ,   湿潤 = " + F3(wet) + " ,   水中 = " + F3(sub));
+    };
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const BlkRec& b = prj_.BlkDat[slot];
+      if (b.Kind == kKindCellular) {
+        const int cells = std::clamp(b.KsnCellCntX, 0, kCellMax);
+        std::vector<double> top(static_cast<size_t>(cells), b.KsnY + b.KsnH);
+        for (int j = 0; j < std::clamp(b.KsnLyrCnt, 0, kLyrMax); ++j) {
+          // The line gives the layer's top in the chamber where it stands highest.
+          std::optional<std::pair<double, double>> high;
+          for (int i = 0; i < cells; ++i) {
+            const double t = top[static_cast<size_t>(i)], bot = t - b.KsnLyrT[j][i];
+            if (eng::reaches_above(t, bot, *rwl) && (!high || t > high->first))
+              high = {t, bot};
+            top[static_cast<size_t>(i)] = bot;
+          }
+          if (high)
+            judge(slot, j, b.KsnLyrName[j], high->first, high->second, b.KsnLyrGammaWet[j],
+                  b.KsnLyrGammaSub[j]);
+        }
+      } else if (b.Kind == kKindLbk) {
+        double top = b.LbkY + b.LbkDimH[0];
+        for (int j = 0; j < std::clamp(b.LbkLyrCnt, 0, kLyrMax); ++j) {
+          const double bot = top - b.LbkLyrT[j];
+          judge(slot, j, b.LbkLyrName[j], top, bot, b.LbkLyrGammaWet[j], b.LbkLyrGammaSub[j]);
+          top = bot;
+        }
+      }
     }
     return lines;
   }
@@ -595,8 +640,8 @@ private:
       return {};
     Lines lines;
     for (int r = 0; r < std::clamp(prj_.SnakaLayCnt, 0, kSnakaLayMax); ++r)
-      if (std::fabs(prj_.SnakaGamma[r]) < eng::kRelationTol &&
-          prj_.SnakaGammaW[r] >= eng::kRelationTol && prj_.SnakaTop[r] > *rwl + eng::kRelationTol)
+      if (eng::dry_weight_missing(prj_.SnakaGamma[r], prj_.SnakaGammaW[r]) &&
+          prj_.SnakaTop[r] > *rwl + eng::kRelationTol)
         lines.push_back("  載荷重" + std::to_string(r + 1) + "   上側 = " + F3(prj_.SnakaTop[r]) +
                         " ,   R.W.L. = " + F3(*rwl) + " ,   水上 = " + F3(prj_.SnakaGamma[r]) +
                         " ,   水中 = " + F3(prj_.SnakaGammaW[r]));

@@ -10,18 +10,33 @@
 
 namespace input_layout {
 
-int int_item(const std::vector<std::string>& lines, int n, int position) {
+namespace {
+
+// Where item `position` (from 1) of line n (from 1) begins; none beyond the file.
+const char* item_start(const std::vector<std::string>& lines, int n, int position) {
   if (n < 1 || n > static_cast<int>(lines.size()))
-    return 0;
+    return nullptr;
   const std::string& l = lines[static_cast<size_t>(n - 1)];
   size_t from = 0;
   for (int k = 1; k < position; ++k) {
     from = l.find(',', from);
     if (from == std::string::npos)
-      return 0;
+      return nullptr;
     ++from;
   }
-  return static_cast<int>(std::strtol(l.c_str() + from, nullptr, 10));
+  return l.c_str() + from;
+}
+
+} // namespace
+
+int int_item(const std::vector<std::string>& lines, int n, int position) {
+  const char* at = item_start(lines, n, position);
+  return at ? static_cast<int>(std::strtol(at, nullptr, 10)) : 0;
+}
+
+double real_item(const std::vector<std::string>& lines, int n, int position) {
+  const char* at = item_start(lines, n, position);
+  return at ? std::strtod(at, nullptr) : 0.0;
 }
 
 namespace {
@@ -47,11 +62,51 @@ public:
   explicit Text(const std::string& bytes) : lines_(plat::split_lines(bytes)) {}
   // Item `position` (from 1) of line n (from 1) as an integer; 0 beyond the file.
   int i(int n, int position = 1) const { return int_item(lines_, n, position); }
+  double d(int n, int position = 1) const { return real_item(lines_, n, position); }
   int count() const { return static_cast<int>(lines_.size()); }
 
 private:
   std::vector<std::string> lines_;
 };
+
+// The block file's trailer where the layouts put it behind the 20 slot records: the per-chamber
+// thicknesses of the fill layers (T6) of each caisson or cellular slot.
+struct BlockTrailer {
+  int kinds[20] = {};
+  int lyr[20] = {};            // the fill layers of kinds 2, 3 and 5
+  std::vector<int> points;     // PtCnt of each shape
+  int thickness_line[20] = {}; // the T6 line of layer 0 of a slot of kind 2 or 3
+  int after_thickness = 0;     // the first line behind T6
+};
+
+BlockTrailer block_trailer(const Text& f) {
+  BlockTrailer t;
+  int line = 3;
+  for (int slot = 0; slot < 20; ++slot) {
+    const int k = t.kinds[slot] = f.i(line);
+    if (k == 2 || k == 3 || k == 5)
+      t.lyr[slot] = f.i(line + 18);
+    line += qlv_test::blk_record_length(k);
+  }
+  ++line; // T1
+  const int shapes = f.i(line++);
+  t.points.resize(static_cast<size_t>(std::max(shapes, 0)));
+  for (int& points : t.points) {
+    line += 3; // name, kind, dimensions
+    points = f.i(line);
+    line += 1 + points;
+    line += 1 + f.i(line); // outline
+    line += 1 + f.i(line); // segments
+  }
+  line += 40; // T4, T5
+  for (int slot = 0; slot < 20; ++slot)
+    if (t.kinds[slot] == 2 || t.kinds[slot] == 3) {
+      t.thickness_line[slot] = line;
+      line += t.lyr[slot] + 1;
+    }
+  t.after_thickness = line;
+  return t;
+}
 
 struct Facts {
   int knt_cnt = 0;
@@ -234,16 +289,16 @@ public:
     const char* bk = "VNQBLK.CAL";
     const Expected place = named(Expected{}, "配置位置"), label = named(Expected{}, "記号");
     const Expected vertex = named(Expected{}, "頂点"), fill = named(kNonNegative, "中詰め層");
-    int kinds[20];
-    int lyr[20] = {};
+    const BlockTrailer trailer = block_trailer(f);
+    const int* kinds = trailer.kinds;
+    const int* lyr = trailer.lyr;
     int line = 3;
     for (int slot = 0; slot < 20; ++slot) {
-      const int k = kinds[slot] = f.i(line);
+      const int k = kinds[slot];
       set(bk, line + 4, 1, place);
       set(bk, line + 5, 1, place);
       span(bk, line + 8, 1, 2, label);
       if (k == 2 || k == 3) {
-        lyr[slot] = f.i(line + 18);
         span(bk, line + 7, 1, 2, named(kPositive, "単位体積重量"));
         set(bk, line + 14, 4, named(kNonNegative, "m換算延長"));
         span(bk, line + 16, 1, 8, named(kNonNegative, "部材寸法"));
@@ -260,7 +315,6 @@ public:
         for (int v = 10; v <= 13; ++v)
           set(bk, line + v, 1, named(kPositive, "寸法・重量"));
       } else if (k == 5) {
-        lyr[slot] = f.i(line + 18);
         span(bk, line + 7, 1, 2, named(kPositive, "単位体積重量"));
         span(bk, line + 27, 1, lyr[slot], named(kNonNegative, "層厚"));
         for (int v = 28; v <= 30; ++v)
@@ -279,28 +333,16 @@ public:
       }
       line += qlv_test::blk_record_length(k);
     }
-    ++line; // T1
-    const int shapes = f.i(line++);
-    std::vector<int> points(shapes);
-    for (int p = 0; p < shapes; ++p) {
-      line += 3; // name, kind, dimensions
-      points[p] = f.i(line);
-      line += 1 + points[p];
-      line += 1 + f.i(line); // outline
-      line += 1 + f.i(line); // segments
-    }
-    line += 40; // T4, T5
     for (int slot = 0; slot < 20; ++slot)
-      if (kinds[slot] == 2 || kinds[slot] == 3) {
+      if (kinds[slot] == 2 || kinds[slot] == 3)
         for (int r = 0; r < lyr[slot]; ++r)
-          span(bk, line++, 1, 8, named(kNonNegative, "層厚"));
-        ++line;
-      }
+          span(bk, trailer.thickness_line[slot] + r, 1, 8, named(kNonNegative, "層厚"));
+    line = trailer.after_thickness;
     for (int slot = 0; slot < 20; ++slot)
       if (kinds[slot] == 0 || kinds[slot] == 1)
         span(bk, line++, 1, 2, named(kPositive, "延長"));
-    for (int p = 0; p < shapes; ++p)
-      line += 1 + points[p];
+    for (int points : trailer.points)
+      line += 1 + points;
     for (int slot = 0; slot < 20; ++slot)
       if (kinds[slot] == 3)
         line += 5;
@@ -366,9 +408,10 @@ class GroupBuilder {
 public:
   explicit GroupBuilder(std::vector<UnitWeightGroup>& out) : out_(out) {}
 
-  void add(const char* file, Material m, int index, int sub, const eng::ItemDomain& d,
-           FileItem submerged, std::vector<FileItem> in_air) {
-    out_.push_back({file, m, index, sub, &d, submerged, std::move(in_air)});
+  UnitWeightGroup& add(const char* file, Material m, int index, int sub, const eng::ItemDomain& d,
+                       FileItem submerged, std::vector<FileItem> in_air, int saturated = -1) {
+    out_.push_back({file, m, index, sub, &d, submerged, std::move(in_air), saturated, {}});
+    return out_.back();
   }
 
   // VNQJKN.CAL: the backfill's single layer (wet line 38, submerged 40, saturated 170), the
@@ -378,7 +421,7 @@ public:
     const char* j = "VNQJKN.CAL";
     const int haimen_sw = f.i(12), jb_cnt = f.i(18), nm = f.i(219), a = 220 + nm;
     if (haimen_sw == 1)
-      add(j, Material::backfill, 0, 0, eng::dom::soil_gamma, {40, 1}, {{38, 1}, {170, 1}});
+      add(j, Material::backfill, 0, 0, eng::dom::soil_gamma, {40, 1}, {{38, 1}, {170, 1}}, 1);
     for (int s = 0; s < jb_cnt; ++s) {
       const int at = 42 + 8 * s;
       const int lines[] = {at + 1, at + 2, 162 + s};
@@ -401,32 +444,47 @@ public:
     if (f.i(e) == 1)
       for (int k = 0; k < ns; ++k)
         add(j, Material::pull_out_row, k, 0, eng::dom::snaka_gamma, {a + 159 + k, 4},
-            {{a + 159 + k, 3}});
+            {{a + 159 + k, 3}})
+            .extent = {{f.d(a + 159 + k, 1), f.d(a + 159 + k, 2)}};
     return haimen_sw;
   }
 
   // VNQBLK.CAL: line 8 of a block's record holds its unit weights (kinds 0 and 1: wet,
   // submerged, saturated; kinds 2, 3, 5, 8: in air, submerged; kind 4 derives them); the fill
   // layers of kinds 2, 3 and 5 have theirs on lines 29 (saturated), 30 (wet) and 31 (submerged),
-  // the wet one weighed by a cellular block and an L-shaped one.
+  // the wet one weighed by a cellular block and an L-shaped one. The fill stacks from the block's
+  // top (base level on line 6, height first on line 13) down: an L-shaped block's layers by the
+  // thicknesses of line 28, a cellular block's in each chamber across (count on line 11) by the
+  // thicknesses of the trailer (T6).
   void blocks(const Text& f) {
     const char* bk = "VNQBLK.CAL";
+    const BlockTrailer trailer = block_trailer(f);
     int line = 3;
     for (int slot = 0; slot < 20; ++slot) {
       const int k = f.i(line);
       const int g = line + 7;
       if (k == 0 || k == 1)
-        add(bk, Material::block, slot, 0, eng::dom::blk_gamma, {g, 2}, {{g, 1}, {g, 3}});
+        add(bk, Material::block, slot, 0, eng::dom::blk_gamma, {g, 2}, {{g, 1}, {g, 3}}, 1);
       else if (k == 2 || k == 3 || k == 5 || k == 8)
         add(bk, Material::block, slot, 0, eng::dom::blk_gamma, {g, 2}, {{g, 1}});
-      if (k == 2 || k == 3 || k == 5)
-        for (int layer = 0; layer < f.i(line + 18); ++layer) {
-          std::vector<FileItem> in_air{{line + 28, layer + 1}};
-          if (k != 2)
-            in_air.push_back({line + 29, layer + 1});
-          add(bk, Material::fill_layer, slot, layer, eng::dom::fill_gamma, {line + 30, layer + 1},
-              in_air);
+      const double top = f.d(line + 5) + f.d(line + 12);
+      std::vector<double> tops(k == 3 ? static_cast<size_t>(std::max(f.i(line + 10), 0)) : 1, top);
+      for (int layer = 0; layer < trailer.lyr[slot]; ++layer) {
+        std::vector<FileItem> in_air{{line + 28, layer + 1}};
+        if (k != 2)
+          in_air.push_back({line + 29, layer + 1});
+        UnitWeightGroup& group = add(bk, Material::fill_layer, slot, layer, eng::dom::fill_gamma,
+                                     {line + 30, layer + 1}, in_air, 0);
+        if (k == 2)
+          continue;
+        for (size_t i = 0; i < tops.size(); ++i) {
+          const double t = k == 3
+                               ? f.d(trailer.thickness_line[slot] + layer, static_cast<int>(i) + 1)
+                               : f.d(line + 27, layer + 1);
+          group.extent.push_back({tops[i], tops[i] - t});
+          tops[i] -= t;
         }
+      }
       line += qlv_test::blk_record_length(k);
     }
   }
@@ -449,7 +507,8 @@ public:
       for (int layer = 0; layer < f.i(at + 8) - 1; ++layer) {
         const int row = layer / 8, position = layer % 8 + 1;
         add("VNQKNT.CAL", Material::backfill_layer, k, layer, eng::dom::soil_gamma,
-            {at + 22 + row, position}, {{at + 20 + row, position}, {346 + 2 * k + row, position}});
+            {at + 22 + row, position}, {{at + 20 + row, position}, {346 + 2 * k + row, position}},
+            1);
       }
     }
   }
@@ -468,6 +527,18 @@ std::vector<UnitWeightGroup> unit_weight_groups(const std::map<std::string, std:
   b.blocks(Text(files.at("VNQBLK.CAL")));
   b.study_points(Text(files.at("VNQKNT.CAL")), jkn.i(20), haimen_sw);
   return out;
+}
+
+// VNQJKN.CAL: with NM embankment layers (line 219) and A = 220 + NM, the switches of the cases
+// of tide row t on line A + 141 + t, the residual water levels of the rows on line A + 145.
+std::optional<double> lowest_rwl(const std::map<std::string, std::string>& files) {
+  const Text f(files.at("VNQJKN.CAL"));
+  const int a = 220 + f.i(219);
+  std::optional<double> low;
+  for (int t = 0; t < 3; ++t)
+    if (f.i(a + 141 + t, 1) == 1 || f.i(a + 141 + t, 2) == 1 || f.i(a + 141 + t, 3) == 1)
+      low = std::min(low.value_or(f.d(a + 145, t + 1)), f.d(a + 145, t + 1));
+  return low;
 }
 
 LayoutDomains::LayoutDomains(const std::map<std::string, std::string>& files) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -16,6 +17,8 @@ namespace input_layout {
 
 // Item `position` (from 1) of line n (from 1) of a file's lines as an integer; 0 beyond the file.
 int int_item(const std::vector<std::string>& lines, int n, int position = 1);
+// The same item as a number.
+double real_item(const std::vector<std::string>& lines, int n, int position = 1);
 
 struct Expected {
   eng::Domain kind = eng::Domain::finite; // finite: held to its size only
@@ -55,6 +58,11 @@ struct FileItem {
   int line = 0, position = 0; // from 1
 };
 
+// The levels a piece of a material reaches between.
+struct Extent {
+  double top = 0, bottom = 0;
+};
+
 // One material's unit weights where the run uses them: the submerged one and each one in air
 // (wet or saturated) that it must stay below.
 struct UnitWeightGroup {
@@ -64,6 +72,12 @@ struct UnitWeightGroup {
   const eng::ItemDomain* domain; // the row of the items: where the main program has them typed
   FileItem submerged;
   std::vector<FileItem> in_air;
+  // The one of in_air that is saturated, weighed below the water as well; -1 none.
+  int saturated = -1;
+  // Where a material whose weight in air its layout lets be 0 lies (the pull-out load rows, the
+  // fill layers of a block, a piece per chamber across): the weight in air weighs the part above
+  // the residual water level.
+  std::vector<Extent> extent;
 };
 
 std::vector<UnitWeightGroup> unit_weight_groups(const std::map<std::string, std::string>& files);
@@ -131,5 +145,7 @@ struct LevelStack {
 };
 
 std::vector<LevelStack> level_stacks(const std::map<std::string, std::string>& files);
+// The lowest residual water level of the tide rows with a case computed; none without one.
+std::optional<double> lowest_rwl(const std::map<std::string, std::string>& files);
 
 } // namespace input_layout

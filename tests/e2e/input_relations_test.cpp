@@ -492,6 +492,31 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
        "  ブロックA   第1層 中詰石   飽和 = 20.000 ,   湿潤 = 18.000 ,   水中 = 19.000",
        "(VNQBLK.CAL) の 33 行目 1 番目のブロックAの中詰め層1の水中の単位体積重量 19 "
        "が同じ層の湿潤の単位体積重量 18 以上です。"}}},
+    // The L-shaped block of the l_block sample stands from -3.0 up to 2.0, its backfill 裏埋土
+    // (17 wet, 9 in water) from 2.0 down to 0.5 over 裏込石 down to -2.5; the lowest residual
+    // water level is 0.4 (L.W.L.). The coverage sample's cellular fill 中詰石 (18 wet, 10 in
+    // water) runs from the block's top at 0.0 down, wholly below its lowest level 0.6 until the
+    // L.W.L. row is lowered.
+    {"fill_gamma_dry",
+     {{"L-shaped block's backfill without a wet weight", "l_block",
+       [](Project& p) { p.BlkDat[0].LbkLyrGammaWet[0] = 0.0; },
+       "  ブロックA   第1層 裏埋土   上端 = 2.000 ,   R.W.L. = 0.400 ,   湿潤 = 0.000 ,   水中 = "
+       "9.000",
+       ""},
+      {"L-shaped block's lower layer without a wet weight, 0.1 above the water", "l_block",
+       [](Project& p) { p.BlkDat[0].LbkLyrGammaWet[1] = 0.0; },
+       "  ブロックA   第2層 裏込石   上端 = 0.500 ,   R.W.L. = 0.400 ,   湿潤 = 0.000 ,   水中 = "
+       "10.000",
+       ""},
+      {"cellular fill without a wet weight, the L.W.L. row lowered below its top", "coverage",
+       [](Project& p) {
+         p.BlkDat[0].KsnLyrGammaWet[0] = 0.0;
+         p.CaseTide[0] = -1.0;
+         p.CaseRwl[0] = -0.5;
+       },
+       "  ブロックA   第1層 中詰石   上端 = 0.000 ,   R.W.L. = -0.500 ,   湿潤 = 0.000 ,   水中 = "
+       "10.000",
+       ""}}},
     {"backfill_gamma",
      {{"single layer 19 in water, 18 wet", "caisson",
        [](Project& p) { p.HaimenGamma[0][1] = 19.0; }, "  背面土   γt = 18.000 ,   γ' = 19.000",
@@ -723,6 +748,24 @@ TEST(InputRelations, SoundNeighboursPass) {
          k.KsnLyrGammaSat[1] = k.KsnLyrGammaWet[1] = k.KsnLyrGammaSub[1] = 0.0;
        },
        false},
+      // Unit weights of every material: fill layers without a wet weight that weigh none.
+      {"L-shaped block's backfill a void, 0 and 0", eng::rel::fill_gamma_dry, "l_block",
+       [](Project& p) { p.BlkDat[0].LbkLyrGammaWet[0] = p.BlkDat[0].LbkLyrGammaSub[0] = 0.0; },
+       true},
+      {"L-shaped block's lower layer without a wet weight, its top at the lowest level",
+       eng::rel::fill_gamma_dry, "l_block",
+       [](Project& p) {
+         p.BlkDat[0].LbkLyrGammaWet[1] = 0.0;
+         p.CaseRwl[0] = 0.5;
+       },
+       true},
+      {"L-shaped block's backfill 9.5 wet over 9 in water", eng::rel::fill_gamma_dry, "l_block",
+       [](Project& p) { p.BlkDat[0].LbkLyrGammaWet[0] = 9.5; }, true},
+      {"cellular fill without a wet weight, wholly below the water", eng::rel::fill_gamma_dry,
+       "coverage", [](Project& p) { p.BlkDat[0].KsnLyrGammaWet[0] = 0.0; }, true},
+      // The caisson sample's fill reaches up to 1.0, above its lowest level 0.67.
+      {"caisson fill without a wet weight: weighed saturated", eng::rel::fill_gamma_dry, "caisson",
+       [](Project& p) { p.BlkDat[0].KsnLyrGammaWet[0] = 0.0; }, true},
       // Levels in their order, lengths that add up, given tables that fit.
       {"load rows 2 to 1 and 1 to 0 meet", eng::rel::pull_out_row_overlap, "coverage",
        [](Project& p) {

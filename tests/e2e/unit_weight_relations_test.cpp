@@ -3,10 +3,17 @@
 // equal to a weight in air or saturated (γ' = γ). Set so in the calculation-input files by hand,
 // QLVCAL stops naming the file, the line and the item of the submerged weight; set so in the
 // project, the check before a run stops in a box of the page where the weights are typed.
+// Then each weight in air set to 0 with the submerged one kept: a stop where the layout holds it
+// positive or where it is the saturated one (the buoyancy γsat − γ' turns negative); otherwise a
+// question naming the item where the material reaches above the lowest residual water level,
+// judged from the file's levels, and no new question where it lies wholly below.
 // A group of the layouts that no relation judges fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +125,43 @@ template <class T, class Positive> void Break(T& air, T& sub, Positive positive,
     air = sub = one;
 }
 
+// The word the main program's line names the item by.
+std::string ItemWord(const UnitWeightGroup& g) {
+  switch (g.material) {
+  case Material::pull_out_row:
+    return "載荷重" + std::to_string(g.index + 1);
+  case Material::fill_layer:
+    return "第" + std::to_string(g.sub + 1) + "層";
+  default:
+    return "";
+  }
+}
+
+bool ReachesAboveWater(const UnitWeightGroup& g, std::optional<double> rwl) {
+  for (const input_layout::Extent& e : g.extent)
+    if (rwl && e.top - std::max(e.bottom, *rwl) >= 0.0001)
+      return true;
+  return false;
+}
+
+// The boxes of the check before a run on a sample changed in the project.
+qlv::MessageRecorder CheckOf(const char* id, const std::function<void(qlv::Project&)>& change,
+                             int* result) {
+  qlv_test::ChangedSample s = qlv_test::build_changed_sample(id, [](qlv::Project&) {});
+  qlv::MessageRecorder msg;
+  change(*s.project);
+  *result = qlv::CheckInputData(*s.project, msg);
+  return msg;
+}
+
+std::vector<std::string> QuestionsOn(const qlv::MessageRecorder& msg, const std::string& page) {
+  std::vector<std::string> out;
+  for (const auto& e : msg.entries)
+    if (e.question && e.caption.rfind(page, 0) == 0)
+      out.push_back(e.text);
+  return out;
+}
+
 class UnitWeightWalk : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(UnitWeightWalk, EveryMaterialsSubmergedWeightAtItsWeightInAirStops) {
@@ -135,6 +179,12 @@ TEST_P(UnitWeightWalk, EveryMaterialsSubmergedWeightAtItsWeightInAirStops) {
   }
   const std::vector<UnitWeightGroup> groups = input_layout::unit_weight_groups(files);
   ASSERT_FALSE(groups.empty());
+  const input_layout::LayoutDomains domains(files);
+  const std::optional<double> rwl = input_layout::lowest_rwl(files);
+  int base_result = 0;
+  const qlv::MessageRecorder baseline = CheckOf(
+      id, [](qlv::Project&) {}, &base_result);
+  ASSERT_EQ(base_result, 0) << "the sample as it is does not pass the check before a run";
 
   for (const UnitWeightGroup& g : groups)
     for (size_t a = 0; a < g.in_air.size(); ++a) {
@@ -181,6 +231,51 @@ TEST_P(UnitWeightWalk, EveryMaterialsSubmergedWeightAtItsWeightInAirStops) {
           stopped = stopped || (!e.question && e.caption.rfind(g.domain->page, 0) == 0 &&
                                 e.text.find("水中の単位体積重量") != std::string::npos);
         EXPECT_TRUE(stopped) << "no stop on the page " << g.domain->page;
+      }
+      // The weight in air 0, the submerged one kept above 0.
+      {
+        const std::string page = g.domain->page;
+        int result = 0;
+        bool paired = true;
+        const qlv::MessageRecorder msg = CheckOf(
+            id,
+            [&](qlv::Project& p) {
+              double *air = nullptr, *sub = nullptr;
+              paired = PairInProject(p, g, a, air, sub);
+              if (!paired)
+                return;
+              *air = 0.0;
+              if (!(*sub > 0))
+                *sub = 1.0;
+            },
+            &result);
+        if (!paired) {
+          ADD_FAILURE() << "no page of the main program is known for this group";
+          continue;
+        }
+        const bool positive = domains.at(g.file, g.in_air[a].line, g.in_air[a].position).kind ==
+                              eng::Domain::positive;
+        if (positive || static_cast<int>(a) == g.saturated) {
+          bool stopped = false;
+          for (const auto& e : msg.entries)
+            stopped = stopped || (!e.question && e.caption.rfind(page, 0) == 0);
+          EXPECT_EQ(result, 1);
+          EXPECT_TRUE(stopped) << "no stop on the page " << page << " for a weight in air of 0";
+          continue;
+        }
+        ASSERT_FALSE(g.extent.empty()) << "the layouts give no levels of the material";
+        const std::vector<std::string> before = QuestionsOn(baseline, page);
+        const std::vector<std::string> after = QuestionsOn(msg, page);
+        if (!ReachesAboveWater(g, rwl)) {
+          EXPECT_EQ(after, before) << "a question for a material wholly below the water";
+          continue;
+        }
+        bool named = false;
+        for (const std::string& q : after)
+          named = named || (std::find(before.begin(), before.end(), q) == before.end() &&
+                            q.find(ItemWord(g)) != std::string::npos &&
+                            q.find("0.000") != std::string::npos);
+        EXPECT_TRUE(named) << "no question on the page " << page << " naming " << ItemWord(g);
       }
     }
 }
