@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/input_relations.h"
+#include "main/blocks/lbk_form.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/box_domains.h"
 #include "main/project/record_io.h"
@@ -805,7 +806,9 @@ void Blocks(std::vector<DomainBinding>& b) {
   });
   add(dom::nin_len, [](Project& p, Out& o) {
     EachBlock(p, kKindPolygon, kKindRect, [&](BlkRec& b, const std::string& n) {
-      o.push_back({n + " 縦断方向" + Box(dom::nin_len), &b.NinWLen});
+      // The polygon's dialog names the length along the wall by what it is for.
+      const char* along = b.Kind == kKindPolygon ? " 重量計算用" : " 縦断方向";
+      o.push_back({n + along + Box(dom::nin_len), &b.NinWLen});
       o.push_back({n + " m換算用" + Box(dom::nin_len), &b.NinMLen});
     });
   });
