@@ -51,12 +51,11 @@ FrmBlkKsnSL::FrmBlkKsnSL(Arr<KsnSlitRec, 5>& buf, QWidget* parent)
     auto* l = new QLabel(QString::fromUtf8(rows[r]), this);
     PlaceTwips(l, 3840, row_y[r], 1500, 240);
   }
-  const char* heads[] = {"側壁港内側", "隔壁横断方向", "側壁港外側", "側壁横断方向"};
   const char* letters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
   LoadKsnSlitForm(f_, buf_);
   for (int c = 0; c < 4; ++c) {
     const int x = 5400 + 1500 * c;
-    auto* h = new QLabel(QString::fromUtf8(heads[c]), this);
+    auto* h = new QLabel(QString::fromUtf8(kSlitColumnHeads[c]), this);
     PlaceTwips(h, x, 120, 1450, 240);
     for (int k = 0; k < 10; ++k) {
       const int i = 10 * c + k;
@@ -186,6 +185,7 @@ void FrmBlkKsn::BuildPage1() {
       ShowForm();
     });
     cbo_KS1_[i] = cb;
+    cb->setObjectName(QString("cbo_KS1(%1)").arg(i));
   }
   for (int i = 1; i < kKs1Cnt; ++i)
     FitWidest(txt_KS1_[i], kWidestValue);

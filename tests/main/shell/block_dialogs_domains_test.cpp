@@ -20,6 +20,7 @@
 
 #include "engine/core/input_domains.h"
 #include "main/blocks/lbk_form.h"
+#include "main/caisson/ksn_form.h"
 #include "main/section/block_editor.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_domains.h"
@@ -82,6 +83,8 @@ public:
       if (!g || !g->isVisible() || !g->isEnabled())
         continue;
       for (auto rc : qlv_test::TypableCells(*g)) {
+        if (g->isColumnHidden(rc.second))
+          continue;
         shown.push_back(CellKey(*g, rc.first, rc.second));
         cells.push_back({g, rc});
       }
@@ -121,9 +124,10 @@ public:
       for (const qlv::DomainBinding& b : qlv::InputDomainBindings()) {
         std::vector<qlv::DomainValue> values;
         b.values(prj, values);
-        for (const qlv::DomainValue& v : values)
+        for (const qlv::DomainValue& v : values) {
           if (v.label == name + " " + r.label)
             read.push_back(*v.value);
+        }
       }
       ASSERT_EQ(read.size(), 1u) << "values under the label";
       EXPECT_EQ(read[0], std::isnan(r.stored) ? std::stod(r.text) : r.stored)
@@ -415,6 +419,181 @@ TEST(BlockDialogsTyped, EachLabelOfTheLShapedBlockReadsItsBox) {
     ASSERT_GE(slot, 0) << "the dialog stored nothing";
     ASSERT_EQ(s.prj().BlkDat[slot].Kind, qlv::kKindLbk);
     t.ExpectLabels(s.prj(), slot);
+  }
+}
+
+// Chooses item k of a list as the keys choose it.
+void Choose(QDialog& d, const char* list, int k) {
+  auto* cb = d.findChild<QComboBox*>(list);
+  ASSERT_NE(cb, nullptr) << list;
+  cb->setFocus();
+  QTest::keyClick(cb, Qt::Key_Home);
+  for (int i = 0; i < k; ++i)
+    QTest::keyClick(cb, Qt::Key_Down);
+  ASSERT_EQ(cb->currentIndex(), k) << list;
+}
+
+void ClickCaptioned(QDialog& d, const char* caption) {
+  for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+    if (b->isVisible() && plat::from_qstring(b->text()) == caption) {
+      QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+      return;
+    }
+  ADD_FAILURE() << "no button " << caption;
+}
+
+// The caisson and the cellular block: eight chambers each way (every chamber box shows), a
+// footing on both sides, the fill layers' thickness set per chamber; with the marker files,
+// the caisson's top band and construction pitches.
+TEST(BlockDialogsTyped, EachLabelOfTheCaissonAndCellularBlockReadsItsBox) {
+  qlv_test::qt_app();
+  auto size = [](const std::string& words) { return W(dom::blk_size, words); };
+  std::vector<Row> rows = {
+      {"txt_KS1(1)", W(dom::blk_gamma, "水上"), "24.25"},
+      {"txt_KS1(2)", W(dom::blk_gamma, "水中"), "14.75"},
+      {"txt_KS1(3)", W(dom::blk_place, "X"), "3.5"},
+      {"txt_KS1(4)", W(dom::blk_place, "Y"), "-2.25"},
+      {"txt_KS1(5)", dom::m_len.box, "1.625"},
+      {"txt_KS2(0)", size("横断方向 幅"), "20"},
+      {"txt_KS2(1)", size("横断方向 側壁厚さ"), "0.5"},
+      {"txt_KS2(2)", size("横断方向 隔壁厚さ"), "0.25"},
+      {"txt_KS2(3)", size("縦断方向 長さ"), "15"},
+      {"txt_KS2(4)", size("縦断方向 側壁厚さ"), "0.375"},
+      {"txt_KS2(5)", size("縦断方向 隔壁厚さ"), "0.2"},
+      {"txt_KS2(6)", size("高さ方向 高さ"), "12.5"},
+      {"txt_KS2(8)", size("ﾊﾝﾁ 幅"), "0.3"},
+      {"txt_KS2(9)", size("ﾌｰﾁﾝｸﾞ 高さ"), "1.25"},
+      {"txt_KS2(10)", size("ﾌｰﾁﾝｸﾞ 長さ"), "1.5"},
+      {"txt_KS2(11)", size("ﾌｰﾁﾝｸﾞ ﾊﾝﾁ"), "0.4"},
+  };
+  // Widths adding up to 20 - 2 x 0.5 - 7 x 0.25 = 17.25, lengths to 15 - 2 x 0.375 - 7 x 0.2 =
+  // 12.85.
+  const char* across[] = {"1.5", "1.625", "1.75", "1.875", "2", "2.125", "2.25", "4.125"};
+  const char* along[] = {"1.25", "1.375", "1.5", "1.625", "1.75", "1.875", "1.3", "2.175"};
+  for (int k = 0; k < 8; ++k) {
+    const std::string n = std::to_string(k + 1);
+    rows.push_back(
+        {"txt_KS2(" + std::to_string(12 + k) + ")", W(dom::member_size, "横断室" + n), across[k]});
+    rows.push_back(
+        {"txt_KS2(" + std::to_string(20 + k) + ")", W(dom::member_size, "縦断室" + n), along[k]});
+  }
+  // Five layers per chamber, chamber k's adding up to the fill height h.
+  auto layers = [](std::vector<Row>& r, std::vector<Unjudged>& u, double h) {
+    for (int j = 1; j <= 5; ++j) {
+      const std::string at = "Dflg_Ks[" + std::to_string(j) + ",";
+      const std::string layer = "（第" + std::to_string(j) + "層";
+      u.push_back({at + "1]", "", "F" + std::to_string(j)});
+      for (int k = 0; k < 8; ++k) {
+        const double base[] = {1, 2, 3, 2};
+        const double t = j < 5 ? base[j - 1] + 0.125 * k : h - 8 - 0.5 * k;
+        r.push_back({at + std::to_string(2 + k) + "]",
+                     dom::fill_t.box + layer + " " + std::string(1, char('A' + k)) + "室）",
+                     Fixed(t)});
+      }
+      const double d = 0.125 * j;
+      r.push_back({at + "10]", dom::fill_gamma.box + layer + " ）飽和", Fixed(20 + d)});
+      r.push_back({at + "11]", dom::fill_gamma.box + layer + " ）湿潤", Fixed(18 + d)});
+      r.push_back({at + "12]", dom::fill_gamma.box + layer + " ）水中", Fixed(10 + d)});
+    }
+    u.push_back({"Dflg_Ks[*,1]", "a layer's name"});
+    u.push_back({"Dflg_Ks[*,13]", "a list of partial-factor classes"});
+    u.push_back({"Dflg_Ks[*,14]", "a code 0 to 3 of the pull-out check; the cell takes no other"});
+  };
+  const struct {
+    const char* what;
+    int type, kind;
+    std::vector<std::string> markers;
+    std::vector<Row> more;
+    double fill_h;
+    bool slits = false; // the slit sub-dialog from its button
+  } kinds[] = {
+      {"caisson", 2, qlv::kKindCaisson, {}, {{"txt_KS2(7)", size("高さ方向 底版厚さ"), "0.5"}}, 12},
+      {"caisson with its top band and pitches",
+       2,
+       qlv::kKindCaisson,
+       {"KSNHACHI.DAT"},
+       {{"txt_KS2(7)", size("高さ方向 底版厚さ"), "0.5"},
+        {"txt_KSH(4)", W(dom::member_size, "鉢巻き部 天端から"), "0.125"},
+        {"txt_KSH(0)", W(dom::member_size, "鉢巻き部 高さ"), "1.5"},
+        {"txt_KSH(1)", W(dom::member_size, "鉢巻き部 ハンチ高さ"), "0.25"},
+        {"txt_KSH(2)", W(dom::member_size, "鉢巻き部 側壁部厚さ"), "0.625"},
+        {"txt_KSH(3)", W(dom::member_size, "鉢巻き部 隔壁部厚さ"), "0.375"},
+        {"txt_KSRot(0)", size("施工ピッチ1"), "10.5"},
+        {"txt_KSRot(1)", size("施工ピッチ2"), "10.25"},
+        {"txt_KSRot(2)", size("施工ピッチ3"), "9.75"},
+        {"txt_KSRot(3)", size("施工ピッチ4"), "9.5"},
+        {"txt_KSRot(4)", size("施工ピッチ5"), "9.25"},
+        {"txt_KSRot(5)", size("施工ピッチ6"), "9.125"},
+        {"txt_KSRot(6)", size("施工ピッチ7"), "8.875"},
+        {"txt_KSRot(7)", size("施工ピッチ8"), "8.75"}},
+       12},
+      {"cellular block", 3, qlv::kKindCellular, {}, {}, 12.5},
+      {"cellular block with slits", 3, qlv::kKindCellular, {"IMBRSLIT.DAT"}, {}, 12.5, true},
+  };
+  // The slit sub-dialog: a column per wall, the distance from the top, the opening's height and
+  // its width per chamber.
+  std::vector<Row> slit_rows;
+  for (int c = 0; c < 4; ++c) {
+    const std::string at = std::string("スリット ") + qlv::kSlitColumnHeads[c] + " ";
+    auto box = [c](int k) { return "Text1(" + std::to_string(10 * c + k) + ")"; };
+    slit_rows.push_back({box(0), size(at + "天端からの距離"), Fixed(0.5 + 0.125 * c)});
+    slit_rows.push_back({box(1), size(at + "開口部の高さ"), Fixed(2 + 0.25 * c)});
+    for (int k = 0; k < 8; ++k)
+      slit_rows.push_back({box(2 + k), size(at + "開口部の幅" + std::to_string(k + 1)),
+                           Fixed(0.25 + 0.125 * k + 0.0625 * c)});
+  }
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.what);
+    qlv_test::SampleWindow s("caisson", k.markers);
+    std::vector<Row> all = rows;
+    all.insert(all.end(), k.more.begin(), k.more.end());
+    std::vector<Unjudged> unjudged = {{"txt_KS1(0)", kNameReason}};
+    layers(all, unjudged, k.fill_h);
+    DialogTyping t(all, unjudged);
+    DialogTyping slits(slit_rows, {});
+    const int slot = RegisterBlock(s, k.type, [&](QDialog& d) {
+      if (k.slits) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+          auto* sub = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+          if (!sub || sub == &d) {
+            ADD_FAILURE() << "no slit dialog";
+            return;
+          }
+          seen = true;
+          EXPECT_TRUE(qlv_test::Activate(*sub));
+          QTest::qWait(50);
+          slits.TypeShown(*sub, "slits");
+          QTest::mouseClick(Button(*sub, "終了"), Qt::LeftButton);
+          if (sub->isVisible()) {
+            ADD_FAILURE() << "the slit dialog stayed open";
+            sub->reject();
+          }
+        });
+        ClickCaptioned(d, "スリット形状");
+        EXPECT_TRUE(seen);
+        // The block's dialog is the active window again, as the sub-dialog leaves it.
+        EXPECT_TRUE(qlv_test::Activate(d));
+        QTest::qWait(50);
+      }
+      Choose(d, "cbo_KS1(0)", 0); // 1.両側・水平
+      Choose(d, "cbo_KS1(1)", 7); // eight chambers across
+      Choose(d, "cbo_KS1(2)", 7); // and along
+      Choose(d, "cbo_KS1(4)", 0);
+      for (int page = 0; page < 3; ++page) {
+        if (page == 2)
+          ClickCaptioned(d, "隔室毎に設定");
+        t.TypeShown(d, "page " + std::to_string(page + 1));
+        if (page < 2)
+          QTest::mouseClick(Button(d, "次画面"), Qt::LeftButton);
+      }
+      QTest::mouseClick(Button(d, "終了"), Qt::LeftButton);
+    });
+    ASSERT_GE(slot, 0) << "the dialog stored nothing";
+    ASSERT_EQ(s.prj().BlkDat[slot].Kind, k.kind);
+    t.ExpectLabels(s.prj(), slot);
+    if (k.slits)
+      slits.ExpectLabels(s.prj(), slot);
   }
 }
 
