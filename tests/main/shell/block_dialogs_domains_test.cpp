@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -595,6 +596,52 @@ TEST(BlockDialogsTyped, EachLabelOfTheCaissonAndCellularBlockReadsItsBox) {
     if (k.slits)
       slits.ExpectLabels(s.prj(), slot);
   }
+}
+
+// The layered wave-absorbing block: its shape picked from the catalogue as the user picks it,
+// its unit weights and place typed.
+TEST(BlockDialogsTyped, EachLabelOfTheLayeredWaveAbsorbingBlockReadsItsBox) {
+  qlv_test::qt_app();
+  qlv_test::SampleWindow s("caisson");
+  s.prj().ShbFolder = std::string(QLV_EXAMPLES_DIR) + "/catalog/";
+  DialogTyping t(
+      {
+          {"Txt_SHB(3)", W(dom::blk_gamma, "γ"), "22.625"},
+          {"Txt_SHB(4)", W(dom::blk_gamma, "γ'"), "12.875"},
+          {"Txt_SHB(1)", W(dom::blk_place, "X"), "3.5"},
+          {"Txt_SHB(2)", W(dom::blk_place, "Y"), "-2.25"},
+      },
+      {{"Txt_SHB(0)", kNameReason}});
+  const int slot = RegisterBlock(s, 6, [&](QDialog& d) {
+    bool picked = false;
+    QTimer::singleShot(0, [&] {
+      auto* picker = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!picker || picker == &d) {
+        ADD_FAILURE() << "no catalogue picker";
+        return;
+      }
+      auto* list = picker->findChild<QListWidget*>();
+      if (!list || list->count() == 0) {
+        ADD_FAILURE() << "the catalogue lists no shape";
+        picker->reject();
+        return;
+      }
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                        list->visualItemRect(list->item(0)).center());
+      QTest::mouseClick(Button(*picker, "選   択"), Qt::LeftButton);
+      picked = !picker->isVisible();
+    });
+    ClickCaptioned(d, "形状選択");
+    ASSERT_TRUE(picked);
+    EXPECT_TRUE(qlv_test::Activate(d));
+    QTest::qWait(50);
+    Choose(d, "cbo_SHB_GmTp", 0);
+    t.TypeShown(d, "layered block");
+    QTest::mouseClick(Button(d, "登録"), Qt::LeftButton);
+  });
+  ASSERT_GE(slot, 0) << "the dialog stored nothing";
+  ASSERT_EQ(s.prj().BlkDat[slot].Kind, qlv::kKindShb);
+  t.ExpectLabels(s.prj(), slot);
 }
 
 } // namespace
