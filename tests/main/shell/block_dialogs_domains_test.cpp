@@ -328,11 +328,19 @@ void LayerRows(std::vector<Row>& rows, std::vector<Unjudged>& unjudged,
 // backfill layers on the third.
 TEST(BlockDialogsTyped, EachLabelOfTheLShapedBlockReadsItsBox) {
   qlv_test::qt_app();
+  // The boxes every shape shows under the same captions.
   const std::vector<Row> general = {
       {"txt_LB1(1)", W(dom::blk_gamma, "水上"), "23.125"},
       {"txt_LB1(2)", W(dom::blk_gamma, "水中"), "13.375"},
       {"txt_LB1(4)", W(dom::blk_place, "X"), "3.5"},
       {"txt_LB1(5)", W(dom::blk_place, "Y"), "-2.25"},
+      {"txt_LB2(0)", W(dom::blk_size, "L：全奥行"), "4.5"},
+      {"txt_LB2(1)", W(dom::blk_size, "H：全高"), "5.5"},
+      {"txt_LB2(2)", W(dom::blk_size, "B：全幅"), "5"},
+      {"txt_LB2(3)", W(dom::blk_size, "Tz：前壁厚"), "0.5"},
+      {"txt_LB2(4)", W(dom::blk_size, "Tt：底版厚"), "0.625"},
+      {"txt_LB2(5)", W(dom::blk_size, "Tf：扶壁厚"), "0.375"},
+      {"txt_LB2(8)", W(dom::blk_size, "Sh：ﾊﾝﾁ幅"), "0.25"},
   };
   const struct {
     const char* what;
@@ -344,15 +352,8 @@ TEST(BlockDialogsTyped, EachLabelOfTheLShapedBlockReadsItsBox) {
       {"footing level, two counterforts",
        0,
        "2",
-       {{"txt_LB2(0)", W(dom::blk_size, "L：全奥行"), "4.5"},
-        {"txt_LB2(1)", W(dom::blk_size, "H：全高"), "5.5"},
-        {"txt_LB2(2)", W(dom::blk_size, "B：全幅"), "5"},
-        {"txt_LB2(3)", W(dom::blk_size, "Tz：前壁厚"), "0.5"},
-        {"txt_LB2(4)", W(dom::blk_size, "Tt：底版厚"), "0.625"},
-        {"txt_LB2(5)", W(dom::blk_size, "Tf：扶壁厚"), "0.375"},
-        {"txt_LB2(6)", W(dom::blk_size, "Lf:扶壁天端長"), "1.25"},
+       {{"txt_LB2(6)", W(dom::blk_size, "Lf:扶壁天端長"), "1.25"},
         {"txt_LB2(7)", W(dom::blk_size, "Hf:扶壁背面高"), "1.75"},
-        {"txt_LB2(8)", W(dom::blk_size, "Sh：ﾊﾝﾁ幅"), "0.25"},
         {"txt_LB2(9)", W(dom::blk_size, "La：ﾌｰﾁﾝｸﾞ長"), "1.125"},
         {"txt_LB2(10)", W(dom::blk_size, "Ha：ﾌｰﾁﾝｸﾞ高"), "0.875"},
         {"txt_LB2(11)", W(dom::blk_size, "Sa：ﾌｰﾁﾝｸﾞﾊﾝﾁ"), "0.125"}},
@@ -360,15 +361,8 @@ TEST(BlockDialogsTyped, EachLabelOfTheLShapedBlockReadsItsBox) {
       {"front inclined",
        qlv::kLbkShapeInclined,
        "1",
-       {{"txt_LB2(0)", W(dom::blk_size, "L：全奥行"), "4.5"},
-        {"txt_LB2(1)", W(dom::blk_size, "H：全高"), "5.5"},
-        {"txt_LB2(2)", W(dom::blk_size, "B：全幅"), "5"},
-        {"txt_LB2(3)", W(dom::blk_size, "Tz：前壁厚"), "0.5"},
-        {"txt_LB2(4)", W(dom::blk_size, "Tt：底版厚"), "0.625"},
-        {"txt_LB2(5)", W(dom::blk_size, "Tf：扶壁厚"), "0.375"},
-        {"txt_LB2(6)", W(dom::blk_size, "Lz:前壁水平距離"), "1.25"},
+       {{"txt_LB2(6)", W(dom::blk_size, "Lz:前壁水平距離"), "1.25"},
         {"txt_LB2(7)", W(dom::blk_size, "Ha:前壁鉛直部高"), "1.75"},
-        {"txt_LB2(8)", W(dom::blk_size, "Sh：ﾊﾝﾁ幅"), "0.25"},
         {"txt_LB2(9)", W(dom::blk_size, "Fa：扶壁控除長さ"), "1.125"},
         {"txt_LB2(10)", W(dom::blk_size, "Fb：扶壁控除高さ"), "0.875"}},
        // The back face meets the top at H - (Tz + Sh) sin θ, tan θ = Lz / (H - Ha) = 1/3:
@@ -377,15 +371,8 @@ TEST(BlockDialogsTyped, EachLabelOfTheLShapedBlockReadsItsBox) {
       {"no footing",
        3,
        "1",
-       {{"txt_LB2(0)", W(dom::blk_size, "L：全奥行"), "4.5"},
-        {"txt_LB2(1)", W(dom::blk_size, "H：全高"), "5.5"},
-        {"txt_LB2(2)", W(dom::blk_size, "B：全幅"), "5"},
-        {"txt_LB2(3)", W(dom::blk_size, "Tz：前壁厚"), "0.5"},
-        {"txt_LB2(4)", W(dom::blk_size, "Tt：底版厚"), "0.625"},
-        {"txt_LB2(5)", W(dom::blk_size, "Tf：扶壁厚"), "0.375"},
-        {"txt_LB2(6)", W(dom::blk_size, "Lf:扶壁頂長"), "1.25"},
-        {"txt_LB2(7)", W(dom::blk_size, "Hf:扶壁背面高"), "1.75"},
-        {"txt_LB2(8)", W(dom::blk_size, "Sh：ﾊﾝﾁ幅"), "0.25"}},
+       {{"txt_LB2(6)", W(dom::blk_size, "Lf:扶壁頂長"), "1.25"},
+        {"txt_LB2(7)", W(dom::blk_size, "Hf:扶壁背面高"), "1.75"}},
        {"1.125", "0.875", "1.25", "0.75", "0.875"}},
   };
   for (const auto& sh : shapes) {
