@@ -101,12 +101,8 @@ public:
         return;
       }
       for (auto& [g, rc] : cells)
-        if (CellKey(*g, rc.first, rc.second) == key) {
+        if (CellKey(*g, rc.first, rc.second) == key)
           qlv_test::TypeIntoCell(g, rc.first, rc.second, text.c_str());
-          // The closed editor goes now: inside the dialog's own event loop it would stay
-          // until the dialog closes, and the next cell's keys would find it.
-          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
     };
     for (const Unjudged& u : unjudged_)
       if (!u.text.empty())
