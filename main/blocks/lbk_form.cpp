@@ -215,6 +215,22 @@ void Store(const LbkForm& f, Project& prj) {
 
 } // namespace
 
+std::array<std::string, kLb2Cnt> LbkDimCaptions(int k) {
+  std::array<std::string, kLb2Cnt> c = {
+      " L：全奥行",   " H：全高",      " B：全幅",      "Tz：前壁厚", "Tt：底版厚",
+      "Tf：扶壁厚",   "Lf:扶壁天端長", "Hf:扶壁背面高", "Sh：ﾊﾝﾁ幅",  "La：ﾌｰﾁﾝｸﾞ長",
+      "Ha：ﾌｰﾁﾝｸﾞ高", "Sa：ﾌｰﾁﾝｸﾞﾊﾝﾁ", "Bb：扶壁間隔"};
+  if (k == kLbkShapeInclined) {
+    c[6] = "Lz:前壁水平距離";
+    c[7] = "Ha:前壁鉛直部高";
+    c[9] = "Fa：扶壁控除長さ";
+    c[10] = "Fb：扶壁控除高さ";
+  } else if (k == 3) {
+    c[6] = "Lf:扶壁頂長";
+  }
+  return c;
+}
+
 void LoadLbkForm(LbkForm& f, const Project& prj, const BlockDialogArgs& args) {
   f.CurBlk = std::clamp(args.CurBlk, 0, kBlkMax - 1);
   f.MarumeRuleSw = prj.MarumeRuleSw;
@@ -278,19 +294,12 @@ void LbkShapeRefresh(LbkForm& f) {
   f.row_visible[kBoxBb] = n == 2 && k != kLbkShapeInclined;
   if (k < 0)
     return;
-  f.lbl_LB2 = {" L：全奥行",   " H：全高",      " B：全幅",      "Tz：前壁厚", "Tt：底版厚",
-               "Tf：扶壁厚",   "Lf:扶壁天端長", "Hf:扶壁背面高", "Sh：ﾊﾝﾁ幅",  "La：ﾌｰﾁﾝｸﾞ長",
-               "Ha：ﾌｰﾁﾝｸﾞ高", "Sa：ﾌｰﾁﾝｸﾞﾊﾝﾁ", "Bb：扶壁間隔"};
+  f.lbl_LB2 = LbkDimCaptions(k);
   f.Lbl_Msg = kGuideFooting;
   if (k == kLbkShapeInclined) {
-    f.lbl_LB2[6] = "Lz:前壁水平距離";
-    f.lbl_LB2[7] = "Ha:前壁鉛直部高";
-    f.lbl_LB2[9] = "Fa：扶壁控除長さ";
-    f.lbl_LB2[10] = "Fb：扶壁控除高さ";
     f.row_visible[11] = false;
     f.Lbl_Msg = kGuideInclined;
   } else if (k == 3) {
-    f.lbl_LB2[6] = "Lf:扶壁頂長";
     f.row_visible[9] = f.row_visible[10] = f.row_visible[11] = false;
   }
   double t = 0;

@@ -41,6 +41,9 @@ struct LbkForm {
   KsnLyrBuf LyrBuf;
 };
 
+// The captions of the dimension boxes for a shape kind (list index), as the page shows them.
+std::array<std::string, kLb2Cnt> LbkDimCaptions(int k);
+
 void LoadLbkForm(LbkForm& f, const Project& prj, const BlockDialogArgs& args);
 // The shape-kind choice; the refresh also runs after every page move.
 void SetCboLb1(LbkForm& f, int k);

@@ -166,6 +166,8 @@ void set_blk_lin(const KsnForm& f, const KsnSchematicLayout& lay, Canvas& c);
 inline constexpr int kSlitBoxCnt = 40;
 // The group of the work area each column edits (group 2 has no column).
 inline constexpr std::array<int, 4> kSlitColumnGroup = {1, 3, 0, 4};
+inline constexpr std::array<const char*, 4> kSlitColumnHeads = {"側壁港内側", "隔壁横断方向",
+                                                                "側壁港外側", "側壁横断方向"};
 struct KsnSlitForm {
   std::array<std::string, kSlitBoxCnt> Text1;
   int EndSw = 0;

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/core/input_relations.h"
+#include "main/blocks/lbk_form.h"
+#include "main/caisson/ksn_form.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/box_domains.h"
 #include "main/project/record_io.h"
@@ -731,25 +733,32 @@ void Blocks(std::vector<DomainBinding>& b) {
   add(dom::blk_size, [](Project& p, Out& o) {
     const std::string box = dom::blk_size.box;
     EachBlock(p, kKindCaisson, kKindCellular, [&](BlkRec& b, const std::string& n) {
+      // The boxes by the row and the heading the dialog shows them under.
       for (auto [name, v] :
-           {std::pair{" H", &b.KsnH}, std::pair{" 底版厚", &b.KsnBottom},
-            std::pair{" フーチング高", &b.KsnFootH}, std::pair{" 内高", &b.KsnInnerH},
-            std::pair{" B", &b.KsnB}, std::pair{" フーチング長", &b.KsnFootL},
-            std::pair{" 側壁厚（横断）", &b.KsnSideX}, std::pair{" 隔壁厚（横断）", &b.KsnPartX},
-            std::pair{" L", &b.KsnL}, std::pair{" 側壁厚（縦断）", &b.KsnSideY},
-            std::pair{" 隔壁厚（縦断）", &b.KsnPartY}, std::pair{" ハンチ", &b.KsnHaunch},
-            std::pair{" 底版ハンチ", &b.KsnHaunchB},
-            std::pair{" フーチングハンチ", &b.KsnFootHaunch}})
+           {std::pair{" 高さ方向 高さ", &b.KsnH}, std::pair{" 高さ方向 底版厚さ", &b.KsnBottom},
+            std::pair{" ﾌｰﾁﾝｸﾞ 高さ", &b.KsnFootH}, std::pair{" 内高", &b.KsnInnerH},
+            std::pair{" 横断方向 幅", &b.KsnB}, std::pair{" ﾌｰﾁﾝｸﾞ 長さ", &b.KsnFootL},
+            std::pair{" 横断方向 側壁厚さ", &b.KsnSideX},
+            std::pair{" 横断方向 隔壁厚さ", &b.KsnPartX}, std::pair{" 縦断方向 長さ", &b.KsnL},
+            std::pair{" 縦断方向 側壁厚さ", &b.KsnSideY},
+            std::pair{" 縦断方向 隔壁厚さ", &b.KsnPartY}, std::pair{" ﾊﾝﾁ 幅", &b.KsnHaunch},
+            std::pair{" 底版ハンチ", &b.KsnHaunchB}, std::pair{" ﾌｰﾁﾝｸﾞ ﾊﾝﾁ", &b.KsnFootHaunch}})
         o.push_back({n + " " + box + name, v});
       for (int k = 0; k < kPitchMax; ++k)
         o.push_back({n + " " + box + " 施工ピッチ" + Num(k + 1), &b.KsnPitch[k]});
+      // The slits under the column and the row of their sub-dialog; the group it has no
+      // column for under the word alone.
       if (b.Kind == kKindCellular)
         for (int g = 0; g < 5; ++g) {
           KsnSlitRec& s = b.KsnSlit[g];
-          o.push_back({n + " " + box + " スリット", &s.Dist});
-          o.push_back({n + " " + box + " スリット", &s.Height});
+          std::string at = n + " " + box + " スリット";
+          for (size_t c = 0; c < kSlitColumnGroup.size(); ++c)
+            if (kSlitColumnGroup[c] == g)
+              at += std::string(" ") + kSlitColumnHeads[c];
+          o.push_back({at + " 天端からの距離", &s.Dist});
+          o.push_back({at + " 開口部の高さ", &s.Height});
           for (int k = 0; k < 8; ++k)
-            o.push_back({n + " " + box + " スリット", &s.Width[k]});
+            o.push_back({at + " 開口部の幅" + Num(k + 1), &s.Width[k]});
         }
     });
     EachBlock(p, kKindRect, kKindRect, [&](BlkRec& b, const std::string& n) {
@@ -760,9 +769,16 @@ void Blocks(std::vector<DomainBinding>& b) {
       o.push_back({n + " " + box + " 勾配", &b.ShoSlope});
     });
     EachBlock(p, kKindLbk, kKindLbk, [&](BlkRec& b, const std::string& n) {
-      for (auto* row : {&b.LbkDimH, &b.LbkDimL, &b.LbkDimB, &b.LbkDimS})
-        for (int k = 0; k < 4; ++k)
-          o.push_back({n + " " + box, &(*row)[k]});
+      // Each value under the caption of its box for the block's shape; the rest by the row.
+      const auto caps = LbkDimCaptions(std::clamp(b.LbkShape, 1, 4) - 1);
+      const std::pair<int, double*> boxed[] = {
+          {0, &b.LbkDimL[0]}, {1, &b.LbkDimH[0]}, {2, &b.LbkDimB[0]},  {3, &b.LbkDimL[1]},
+          {4, &b.LbkDimH[1]}, {5, &b.LbkDimB[1]}, {6, &b.LbkDimL[2]},  {7, &b.LbkDimH[2]},
+          {8, &b.LbkDimS[0]}, {9, &b.LbkDimL[3]}, {10, &b.LbkDimH[3]}, {11, &b.LbkDimS[1]}};
+      for (auto [i, v] : boxed)
+        o.push_back({n + " " + box + " " + caps[i].substr(caps[i].find_first_not_of(' ')), v});
+      for (double* v : {&b.LbkDimB[2], &b.LbkDimB[3], &b.LbkDimS[2], &b.LbkDimS[3]})
+        o.push_back({n + " " + box, v});
       for (int k = 0; k < 8; ++k)
         o.push_back({n + " " + box + " 扶壁", &b.LbkButt[k]});
     });
@@ -774,9 +790,11 @@ void Blocks(std::vector<DomainBinding>& b) {
         o.push_back({n + " " + box + " 横断室" + Num(k + 1), &b.KsnCellX[k]});
       for (int k = 0; k < kCellMax; ++k)
         o.push_back({n + " " + box + " 縦断室" + Num(k + 1), &b.KsnCellY[k]});
+      // The top band in its file order, each under its box's caption.
+      const char* const band[] = {"高さ", "天端から", "ハンチ高さ", "側壁部厚さ", "隔壁部厚さ"};
       if (b.Kind == kKindCaisson)
         for (int k = 0; k < 5; ++k)
-          o.push_back({n + " " + box + " 鉢巻", &b.KsnHachi[k]});
+          o.push_back({n + " " + box + " 鉢巻き部 " + band[k], &b.KsnHachi[k]});
     });
   });
   // A caisson weighs its fill saturated and lifts it by the submerged weight; a cellular block
@@ -805,8 +823,8 @@ void Blocks(std::vector<DomainBinding>& b) {
     EachBlock(p, kKindCaisson, kKindCellular, [&](BlkRec& b, const std::string& n) {
       for (int j = 0; j < std::clamp(b.KsnLyrCnt, 0, kLyrMax); ++j)
         for (int k = 0; k < kCellMax; ++k)
-          o.push_back(
-              {n + " " + box + Paren("第" + Num(j + 1) + "層 室" + Num(k + 1)), &b.KsnLyrT[j][k]});
+          o.push_back({n + " " + box + Paren("第" + Num(j + 1) + "層 " + Letter('A' + k) + "室"),
+                       &b.KsnLyrT[j][k]});
     });
     EachBlock(p, kKindLbk, kKindLbk, [&](BlkRec& b, const std::string& n) {
       for (int j = 0; j < std::clamp(b.LbkLyrCnt, 0, kLyrMax); ++j)
@@ -820,7 +838,9 @@ void Blocks(std::vector<DomainBinding>& b) {
   });
   add(dom::nin_len, [](Project& p, Out& o) {
     EachBlock(p, kKindPolygon, kKindRect, [&](BlkRec& b, const std::string& n) {
-      o.push_back({n + " 縦断方向" + Box(dom::nin_len), &b.NinWLen});
+      // The polygon's dialog names the length along the wall by what it is for.
+      const char* along = b.Kind == kKindPolygon ? " 重量計算用" : " 縦断方向";
+      o.push_back({n + along + Box(dom::nin_len), &b.NinWLen});
       o.push_back({n + " m換算用" + Box(dom::nin_len), &b.NinMLen});
     });
   });

@@ -67,6 +67,7 @@ FrmBlkNin::FrmBlkNin(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
     // Rows stand 280 apart: boxes of that height do not overlap the next row; the unit-weight
     // boxes end before the preset buttons beside them.
     txt_NB_[i] = NewBlockBox(frame, 1700, y, i == 0 ? 2100 : (i <= 3 ? 780 : 1100), limits[i], 270);
+    txt_NB_[i]->setObjectName(QString("txt_NB(%1)").arg(i));
     if (i > 0)
       FitWidest(txt_NB_[i], QStringLiteral("-88888.888"));
     Bind(
@@ -89,6 +90,7 @@ FrmBlkNin::FrmBlkNin(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
   Dflg_NB_ = new plat::EditGrid(this);
   PlaceTwips(Dflg_NB_, 6480, 3480, 3270, 2820);
   Dflg_NB_->SetGridName("ZAHYO");
+  Dflg_NB_->setObjectName("Dflg_NB");
   Dflg_NB_->SetCells(f_.Dflg_NB);
   Dflg_NB_->ContentChanged = [this] {
     ReadTable();
@@ -164,6 +166,7 @@ FrmBlkKuk::FrmBlkKuk(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
       CaptionTwips(p, r.cap, r.box < 0 || r.box == 0 ? 120 : 500, y, 2000);
       if (r.box >= 0) {
         txt_RA_[r.box] = NewBlockBox(p, 1900, y, r.box == 0 ? 1800 : 1200, r.limit);
+        txt_RA_[r.box]->setObjectName(QString("txt_RA(%1)").arg(r.box));
         Bind(this, txt_RA_[r.box], f_.txt_RA[r.box], leave(r.box), show);
       }
       y += 300;
@@ -196,6 +199,7 @@ FrmBlkKuk::FrmBlkKuk(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
                                    box == 0   ? kTypedNameBytes
                                    : box == 6 ? 6
                                               : 9);
+        txt_RB_[box]->setObjectName(QString("txt_RB(%1)").arg(box));
         Bind(this, txt_RB_[box], f_.txt_RB[box], leave(box), show);
       }
       y += 320;
@@ -204,6 +208,7 @@ FrmBlkKuk::FrmBlkKuk(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
     cbo_RB_ = NewList(p, 600, y, 700, kBlkLetters);
     CaptionTwips(p, "部分係数", 1400, y, 900);
     Cbo_RB_GmTp_ = NewList(p, 2350, y, 1350, kPsfNames);
+    Cbo_RB_GmTp_->setObjectName("Cbo_RB_GmTp");
   }
   QObject::connect(cbo_RA_, &QComboBox::activated, this, [this](int k) { f_.cbo_RA = k; });
   QObject::connect(Cbo_RA_GmTp_, &QComboBox::activated, this,
@@ -261,6 +266,7 @@ FrmBlkLbk::FrmBlkLbk(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
       CaptionTwips(p, cap, 4300, y, 2400);
       if (box >= 0) {
         txt_LB1_[box] = NewBlockBox(p, 6900, y, box == 0 ? 2600 : 1100, limits[box]);
+        txt_LB1_[box]->setObjectName(QString("txt_LB1(%1)").arg(box));
         QObject::connect(
             txt_LB1_[box], &QLineEdit::textEdited, this,
             [this, box](const QString& t) { f_.txt_LB1[box] = plat::from_qstring(t); });
@@ -271,6 +277,7 @@ FrmBlkLbk::FrmBlkLbk(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
         };
       } else if (box == -1) {
         cbo_LB1_ = NewList(p, 6900, y, 2600, kLbkShapeItems);
+        cbo_LB1_->setObjectName("cbo_LB1");
         QObject::connect(cbo_LB1_, &QComboBox::activated, this, [this](int k) {
           SetCboLb1(f_, k);
           ShowForm();
@@ -299,6 +306,7 @@ FrmBlkLbk::FrmBlkLbk(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
       const int x = 4300 + col * 3000, y = 480 + 480 * row;
       lbl_LB2_[i] = CaptionTwips(p, f_.lbl_LB2[i], x, y, 1800);
       txt_LB2_[i] = NewBlockBox(p, x + 1800, y, 1000, 7);
+      txt_LB2_[i]->setObjectName(QString("txt_LB2(%1)").arg(i));
       FitWidest(txt_LB2_[i], QStringLiteral("88888.888"));
       Bind(
           this, txt_LB2_[i], f_.txt_LB2[i], [this, i] { LeaveLb2(f_, i); }, show);

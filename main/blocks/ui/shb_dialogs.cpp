@@ -223,8 +223,10 @@ FrmBlkSho::FrmBlkSho(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
   Txt_SHB_[1] = NewBox(this, 2300, row("ﾌﾞﾛｯｸ配置基準(m)    X"), 1200, f_.Txt_SHB[1], leave(1));
   Txt_SHB_[2] =
       NewBox(this, 2300, row("                              Y"), 1200, f_.Txt_SHB[2], leave(2));
-  for (auto* b : Txt_SHB_)
-    b->installEventFilter(this);
+  for (size_t i = 0; i < Txt_SHB_.size(); ++i) {
+    Txt_SHB_[i]->installEventFilter(this);
+    Txt_SHB_[i]->setObjectName(QString("Txt_SHB(%1)").arg(i));
+  }
   auto* fr = plat::FrameTwips(this, "向き", 120, y, 3400, 520);
   const char* sides[] = {"左向き", "右向き"};
   for (int k = 0; k < 2; ++k) {
@@ -245,6 +247,7 @@ FrmBlkSho::FrmBlkSho(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
     cbo_SHB_->addItem(l);
   CaptionTwips(this, "部分係数", 1400, y, 900);
   cbo_SHB_GmTp_ = new QComboBox(this);
+  cbo_SHB_GmTp_->setObjectName("cbo_SHB_GmTp");
   PlaceTwips(cbo_SHB_GmTp_, 2300, y, 1200, 300);
   for (const char* p : kPsfNames)
     cbo_SHB_GmTp_->addItem(QString::fromUtf8(p));

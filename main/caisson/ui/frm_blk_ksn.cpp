@@ -51,12 +51,11 @@ FrmBlkKsnSL::FrmBlkKsnSL(Arr<KsnSlitRec, 5>& buf, QWidget* parent)
     auto* l = new QLabel(QString::fromUtf8(rows[r]), this);
     PlaceTwips(l, 3840, row_y[r], 1500, 240);
   }
-  const char* heads[] = {"側壁港内側", "隔壁横断方向", "側壁港外側", "側壁横断方向"};
   const char* letters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
   LoadKsnSlitForm(f_, buf_);
   for (int c = 0; c < 4; ++c) {
     const int x = 5400 + 1500 * c;
-    auto* h = new QLabel(QString::fromUtf8(heads[c]), this);
+    auto* h = new QLabel(QString::fromUtf8(kSlitColumnHeads[c]), this);
     PlaceTwips(h, x, 120, 1450, 240);
     for (int k = 0; k < 10; ++k) {
       const int i = 10 * c + k;
@@ -78,6 +77,7 @@ FrmBlkKsnSL::FrmBlkKsnSL(Arr<KsnSlitRec, 5>& buf, QWidget* parent)
         SetTextIfChanged(box, f_.Text1[i]);
       };
       text1_[i] = box;
+      box->setObjectName(QString("Text1(%1)").arg(i));
     }
   }
   const char* caps[] = {"終了", "取消"};
@@ -185,11 +185,13 @@ void FrmBlkKsn::BuildPage1() {
       ShowForm();
     });
     cbo_KS1_[i] = cb;
+    cb->setObjectName(QString("cbo_KS1(%1)").arg(i));
   }
   for (int i = 1; i < kKs1Cnt; ++i)
     FitWidest(txt_KS1_[i], kWidestValue);
   for (int i = 0; i < kKs1Cnt; ++i) {
     plat::TextBox* box = txt_KS1_[i];
+    box->setObjectName(QString("txt_KS1(%1)").arg(i));
     QObject::connect(box, &QLineEdit::textEdited, this,
                      [this, i](const QString& t) { f_.txt_KS1[i] = plat::from_qstring(t); });
     box->Left = [this, i] {
@@ -271,6 +273,7 @@ void FrmBlkKsn::BuildPage2() {
   }
   for (int i = 0; i < kKs2Cnt; ++i) {
     plat::TextBox* box = txt_KS2_[i];
+    box->setObjectName(QString("txt_KS2(%1)").arg(i));
     box->Entered = [this, i] {
       EnterKs2(f_, i);
       pic_KS2_->update();
@@ -293,6 +296,7 @@ void FrmBlkKsn::BuildPage2() {
     const int i = bands[r].first;
     Caption(frame7_, bands[r].second, 100, 280 + 370 * r, 1100);
     txt_KSH_[i] = NewBlockBox(frame7_, 1200, 280 + 370 * r, 850, 6);
+    txt_KSH_[i]->setObjectName(QString("txt_KSH(%1)").arg(i));
     FitWidest(txt_KSH_[i], kWidestValue);
     QObject::connect(txt_KSH_[i], &QLineEdit::textEdited, this,
                      [this, i](const QString& t) { f_.txt_KSH[i] = plat::from_qstring(t); });
@@ -319,6 +323,7 @@ void FrmBlkKsn::BuildPage2() {
   for (int k = 0; k < kKsRotCnt; ++k) {
     Caption(frame8_, std::to_string(k + 1).c_str(), 100, 260 + 270 * k, 250);
     txt_KSRot_[k] = NewBlockBox(frame8_, 380, 260 + 270 * k, 800, 6);
+    txt_KSRot_[k]->setObjectName(QString("txt_KSRot(%1)").arg(k));
     txt_KSRot_[k]->setFixedHeight(T(255));
     FitWidest(txt_KSRot_[k], kWidestValue);
     QObject::connect(txt_KSRot_[k], &QLineEdit::textEdited, this, [this, k](const QString& t) {
