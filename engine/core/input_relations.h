@@ -332,6 +332,15 @@ inline constexpr Relation passive_fill_crown{
     dom::kPpPage,
     "次の検討点の受働抵抗の埋土の天端標高が検討点の高さ以下です。",
     "埋土の高さが0以下になり、受働抵抗が正しく計算されません。値を確認して下さい。"};
+inline constexpr Relation passive_fill_gamma_dry{
+    "passive_fill_gamma_dry",
+    "passive-resistance fill computed at a study point and weighed above the lowest tide: a unit "
+    "weight above water",
+    Judgement::question,
+    dom::kPpPage,
+    "次の検討点の受働抵抗の埋土で、水上の単位体積重量が0ですが、埋土が最も低い検討潮位より上に"
+    "あります。",
+    "検討潮位より上の埋土の重量は0として受働抵抗が計算されます。"};
 inline constexpr Relation block_buoyancy{
     "block_buoyancy",
     "block reaching below a tide: the buoyancy per volume (unit weight in air or saturated less "
@@ -405,6 +414,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::pull_out_gamma_dry,
     &rel::passive_fill_gamma,
     &rel::passive_fill_crown,
+    &rel::passive_fill_gamma_dry,
     &rel::block_buoyancy,
     // Blocks and their study planes.
     &rel::block_outline_crossing,

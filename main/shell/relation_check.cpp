@@ -170,6 +170,7 @@ private:
         {&eng::rel::pull_out_gamma_dry, &RelationChecker::PullOutDryRows},
         {&eng::rel::passive_fill_gamma, &RelationChecker::PassiveFillGammas},
         {&eng::rel::passive_fill_crown, &RelationChecker::PassiveFillCrowns},
+        {&eng::rel::passive_fill_gamma_dry, &RelationChecker::PassiveFillDry},
         {&eng::rel::block_buoyancy, &RelationChecker::BlockBuoyancy},
         // other forces
         {&eng::rel::gai_moment_given, &RelationChecker::GaiMomentsGiven},
@@ -632,6 +633,27 @@ private:
     for (const auto& [tide, rwl] : ComputedWaters())
       low = std::min(low.value_or(rwl), rwl);
     return low;
+  }
+
+  // The wedge weighs its fill with the unit weight above water where the tide lies at or below
+  // the study plane, and, unless the whole height is taken submerged, the part above the tide.
+  Lines PassiveFillDry() const {
+    std::optional<double> low;
+    for (const auto& [tide, rwl] : ComputedWaters())
+      low = std::min(low.value_or(tide), tide);
+    if (prj_.PpMode != 1 || !low)
+      return {};
+    Lines lines;
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      const PpRec& f = prj_.PpDat[k];
+      if (p.No >= 0 && f.Sw == 2 && eng::dry_weight_missing(f.Gamma, f.GammaW) &&
+          eng::reaches_above(f.TopLv, p.Y, *low) && (prj_.PpFpConv == 0 || *low <= p.Y))
+        lines.push_back("  検討点 " + KntName(prj_, k, true) + "   天端標高 = " + F3(f.TopLv) +
+                        " ,   潮位 = " + F3(*low) + " ,   水上 = " + F3(f.Gamma) +
+                        " ,   水中 = " + F3(f.GammaW));
+    }
+    return lines;
   }
 
   Lines PullOutDryRows() const {

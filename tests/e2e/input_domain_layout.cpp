@@ -410,7 +410,7 @@ public:
 
   UnitWeightGroup& add(const char* file, Material m, int index, int sub, const eng::ItemDomain& d,
                        FileItem submerged, std::vector<FileItem> in_air, int saturated = -1) {
-    out_.push_back({file, m, index, sub, &d, submerged, std::move(in_air), saturated, {}});
+    out_.push_back({file, m, index, sub, &d, submerged, std::move(in_air), saturated, {}, {}});
     return out_.back();
   }
 
@@ -492,12 +492,20 @@ public:
   // VNQKNT.CAL: the layers between the action points of a study point in use, unless the single
   // layer replaces them: wet on lines 20 and 21 of its 23, submerged on 22 and 23, saturated on
   // the two lines of the point from 346.
-  void study_points(const Text& f, int knt_cnt, int haimen_sw) {
-    // The passive fill (line 409 + k: γ fifth, γ' sixth) where PpMode (line 391) computes it.
+  void study_points(const Text& f, int knt_cnt, int haimen_sw, std::optional<double> low_tide) {
+    // The passive fill (line 409 + k: crown second, γ fifth, γ' sixth) where PpMode (line 391)
+    // computes it, over the study plane (line 23k + 3). Its weight in air weighs it where the
+    // tide lies at or below the plane, and its part above the tide unless the switch of line 393
+    // takes the whole height submerged: then the water counts as standing at its crown.
     for (int k = 0; k < std::min(knt_cnt, 15); ++k)
-      if (f.i(391) == 1 && f.i(23 * k + 1) >= 0 && f.i(409 + k) == 2)
-        add("VNQKNT.CAL", Material::passive_fill, k, 0, eng::dom::pp_value, {409 + k, 6},
-            {{409 + k, 5}});
+      if (f.i(391) == 1 && f.i(23 * k + 1) >= 0 && f.i(409 + k) == 2) {
+        UnitWeightGroup& g = add("VNQKNT.CAL", Material::passive_fill, k, 0, eng::dom::pp_value,
+                                 {409 + k, 6}, {{409 + k, 5}});
+        const double top = f.d(409 + k, 2), plane = f.d(23 * k + 3);
+        g.extent = {{top, plane}};
+        if (low_tide)
+          g.water = f.i(393) == 1 && *low_tide > plane ? std::max(*low_tide, top) : *low_tide;
+      }
     if (haimen_sw == 1)
       return;
     for (int k = 0; k < std::min(knt_cnt, 15); ++k) {
@@ -525,20 +533,34 @@ std::vector<UnitWeightGroup> unit_weight_groups(const std::map<std::string, std:
   const Text jkn(files.at("VNQJKN.CAL"));
   const int haimen_sw = b.conditions(jkn);
   b.blocks(Text(files.at("VNQBLK.CAL")));
-  b.study_points(Text(files.at("VNQKNT.CAL")), jkn.i(20), haimen_sw);
+  b.study_points(Text(files.at("VNQKNT.CAL")), jkn.i(20), haimen_sw, lowest_tide(files));
   return out;
 }
 
 // VNQJKN.CAL: with NM embankment layers (line 219) and A = 220 + NM, the switches of the cases
 // of tide row t on line A + 141 + t, the residual water levels of the rows on line A + 145.
-std::optional<double> lowest_rwl(const std::map<std::string, std::string>& files) {
+namespace {
+
+// The lowest of the levels of line A + `offset` over the tide rows computed.
+std::optional<double> lowest_computed(const std::map<std::string, std::string>& files, int offset) {
   const Text f(files.at("VNQJKN.CAL"));
   const int a = 220 + f.i(219);
   std::optional<double> low;
   for (int t = 0; t < 3; ++t)
     if (f.i(a + 141 + t, 1) == 1 || f.i(a + 141 + t, 2) == 1 || f.i(a + 141 + t, 3) == 1)
-      low = std::min(low.value_or(f.d(a + 145, t + 1)), f.d(a + 145, t + 1));
+      low = std::min(low.value_or(f.d(a + offset, t + 1)), f.d(a + offset, t + 1));
   return low;
+}
+
+} // namespace
+
+std::optional<double> lowest_rwl(const std::map<std::string, std::string>& files) {
+  return lowest_computed(files, 145);
+}
+
+// The tides of the rows on line A + 144.
+std::optional<double> lowest_tide(const std::map<std::string, std::string>& files) {
+  return lowest_computed(files, 144);
 }
 
 LayoutDomains::LayoutDomains(const std::map<std::string, std::string>& files) {

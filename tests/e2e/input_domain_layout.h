@@ -78,6 +78,8 @@ struct UnitWeightGroup {
   // fill layers of a block, a piece per chamber across): the weight in air weighs the part above
   // the residual water level.
   std::vector<Extent> extent;
+  // The level the weight in air splits at, where it is not the lowest residual water level.
+  std::optional<double> water;
 };
 
 std::vector<UnitWeightGroup> unit_weight_groups(const std::map<std::string, std::string>& files);
@@ -147,5 +149,6 @@ struct LevelStack {
 std::vector<LevelStack> level_stacks(const std::map<std::string, std::string>& files);
 // The lowest residual water level of the tide rows with a case computed; none without one.
 std::optional<double> lowest_rwl(const std::map<std::string, std::string>& files);
+std::optional<double> lowest_tide(const std::map<std::string, std::string>& files);
 
 } // namespace input_layout

@@ -73,6 +73,15 @@ void UprightC(Project& p, double gx) {
   qlv::CalcBlkOutline(p, 2);
 }
 
+// The coverage sample's passive fill at Sec.2 (plane -6.0) up to `top`, without a unit weight
+// above water; `whole_submerged` 1 takes the whole height with the submerged one.
+void DryPassiveFill(Project& p, double top, int whole_submerged) {
+  p.PpDat[1].TopLv = top;
+  p.PpDat[1].Gamma = 0.0;
+  p.PpDat[1].GammaW = 10.0;
+  p.PpFpConv = whole_submerged;
+}
+
 // The study point of the caisson sample at (-1, -11.5) has five action points, (12, 3) down to
 // (13, -11.5): four layers; the residual water levels 0.67 (L.W.L.) and 2.0 (H.W.L.) cross the
 // first, making five. Cases 0, 1, 3 and 4 are computed.
@@ -580,6 +589,20 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
        "(VNQKNT.CAL) の 410 行目 2 番目の検討点Sec.2の受働抵抗の埋土の天端標高 -6 が検討点の高さ "
        "-6 "
        "以下です。"}}},
+    // Sec.2's fill raised to +1.0, above the lowest tide 0.0, its part above the tide taken with
+    // the weight above water.
+    {"passive_fill_gamma_dry",
+     {{"passive fill of point Sec.2 with no weight above water, up to +1.0", "coverage",
+       [](Project& p) { DryPassiveFill(p, 1.0, 0); },
+       "  検討点 Sec.2   天端標高 = 1.000 ,   潮位 = 0.000 ,   水上 = 0.000 ,   水中 = 10.000", ""},
+      {"the same fill below the plane's tide, taken whole as submerged", "coverage",
+       [](Project& p) {
+         DryPassiveFill(p, -3.0, 1);
+         for (double& t : p.CaseTide)
+           t = -7.0;
+       },
+       "  検討点 Sec.2   天端標高 = -3.000 ,   潮位 = -7.000 ,   水上 = 0.000 ,   水中 = 10.000",
+       ""}}},
     // The superstructure from +1.0 up to +3.0 reaches below H.W.L. 2.0.
     {"block_buoyancy",
      {{"superstructure 22.6 saturated, 20 in water: 2.6 for 10.1", "caisson",
@@ -748,6 +771,12 @@ TEST(InputRelations, SoundNeighboursPass) {
          k.KsnLyrGammaSat[1] = k.KsnLyrGammaWet[1] = k.KsnLyrGammaSub[1] = 0.0;
        },
        false},
+      {"passive fill with no weight above water, wholly below the lowest tide",
+       eng::rel::passive_fill_gamma_dry, "coverage", [](Project& p) { DryPassiveFill(p, -3.0, 0); },
+       true},
+      {"passive fill with no weight above water across the tide, taken whole as submerged",
+       eng::rel::passive_fill_gamma_dry, "coverage", [](Project& p) { DryPassiveFill(p, 1.0, 1); },
+       true},
       // Unit weights of every material: fill layers without a wet weight that weigh none.
       {"L-shaped block's backfill a void, 0 and 0", eng::rel::fill_gamma_dry, "l_block",
        [](Project& p) { p.BlkDat[0].LbkLyrGammaWet[0] = p.BlkDat[0].LbkLyrGammaSub[0] = 0.0; },

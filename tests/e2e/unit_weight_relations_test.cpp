@@ -138,8 +138,9 @@ std::string ItemWord(const UnitWeightGroup& g) {
 }
 
 bool ReachesAboveWater(const UnitWeightGroup& g, std::optional<double> rwl) {
+  const std::optional<double> water = g.water ? g.water : rwl;
   for (const input_layout::Extent& e : g.extent)
-    if (rwl && e.top - std::max(e.bottom, *rwl) >= 0.0001)
+    if (water && e.top - std::max(e.bottom, *water) >= 0.0001)
       return true;
   return false;
 }
