@@ -373,6 +373,28 @@ void check_action_point_order() {
   }
 }
 
+// The embankment's layers reach from each top down to the next layer's, the last one down to
+// the first action point of every study point.
+void check_embankment_layers() {
+  const int n = std::clamp(g.moritsuchi_lay_cnt, 0, kMoriLayMax);
+  if (g.moritsuchi_sw != 1 || n == 0)
+    return;
+  for (int m = 1; m < n; ++m)
+    if (!embankment_layer_has_depth(g.moritsuchi_lay[m - 1].top, g.moritsuchi_lay[m].top))
+      stop(rel::embankment_layer_order, kJknLabel, notes.moritsuchi_lay_line + m, 1,
+           plat::fmt("盛土の第%d層の層上限", m + 1), g.moritsuchi_lay[m].top,
+           plat::fmt("第%d層の層上限", m), g.moritsuchi_lay[m - 1].top, "より上にあります");
+  const double last = g.moritsuchi_lay[n - 1].top;
+  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
+    const knt_rec& p = g.knt_tbl[k];
+    if (p.no >= 0 && p.dap_n > 0 && !embankment_layer_has_depth(last, p.dap_y[0]))
+      stop(rel::embankment_layer_order, kJknLabel, notes.moritsuchi_lay_line + n - 1, 1,
+           plat::fmt("盛土の第%d層の層上限", n), last,
+           plat::fmt("検討点%sの開始土圧作用点の高さ", knt_name_utf8(k).c_str()), p.dap_y[0],
+           "より下にあります");
+  }
+}
+
 // Waves that can exist: every receding-wave row the standing-wave formula computes.
 void check_waves() {
   for (int r = 0; r < kTideUsed; ++r) {
@@ -427,6 +449,7 @@ void check_input_relations() {
   check_pull_out_overlaps();
   check_ksn_sizes();
   check_action_point_order();
+  check_embankment_layers();
   check_tide_trial_steps();
   check_waves();
 }

@@ -127,6 +127,10 @@ bool action_points_ordered(double upper_y, double next_y) {
   return next_y <= upper_y + kRelationTol;
 }
 
+bool embankment_layer_has_depth(double top, double bottom) {
+  return bottom <= top + kRelationTol;
+}
+
 bool rwl_not_below_tide(double rwl, double tide) {
   return rwl > tide - kRelationTol;
 }

@@ -145,6 +145,16 @@ inline constexpr Relation action_point_order{
     dom::kApPage,
     "次の土圧作用点が一つ前の土圧作用点より上にあります。",
     "土圧作用点は上から順に設定して下さい。"};
+inline constexpr Relation embankment_layer_order{
+    "embankment_layer_order",
+    "embankment layers: each top not above the one before, the last not below a study point's "
+    "first action point",
+    Judgement::stop,
+    dom::kEmbankmentPage,
+    "次の盛土の土層の層上限が、一つ上の層の層上限より上か、検討点の開始土圧作用点より下にあります"
+    "。",
+    "盛土の層は層上限から次の層の層上限（最下層は開始土圧作用点）までとして計算されます。値を確認"
+    "して下さい。"};
 inline constexpr Relation rwl_below_tide{"rwl_below_tide",
                                          "residual water level: not below its tide level",
                                          Judgement::question,
@@ -431,6 +441,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::ksn_fill_depth,
     &rel::ksn_chamber_width,
     &rel::action_point_order,
+    &rel::embankment_layer_order,
     &rel::rwl_below_tide,
     &rel::tide_trial_steps,
     &rel::given_intensity_levels,
@@ -541,6 +552,9 @@ bool chambers_fill_width(double net, double sum);
 bool walls_sized(double side, double part);
 // action_point_order: the next action point not above the one before it.
 bool action_points_ordered(double upper_y, double next_y);
+// embankment_layer_order: a layer reaches from its top down to `bottom` (the next layer's top or
+// a study point's first action point).
+bool embankment_layer_has_depth(double top, double bottom);
 // rwl_below_tide.
 bool rwl_not_below_tide(double rwl, double tide);
 // tide_trial_steps: trunc((H.W.L. - L.W.L.) / pitch) + 2 steps; a pitch of 0 or below is another

@@ -142,6 +142,7 @@ private:
         {&eng::rel::ksn_fill_depth, &RelationChecker::KsnFillDepths},
         {&eng::rel::ksn_chamber_width, &RelationChecker::KsnChamberWidths},
         {&eng::rel::action_point_order, &RelationChecker::ActionPointOrder},
+        {&eng::rel::embankment_layer_order, &RelationChecker::EmbankmentLayerOrder},
         {&eng::rel::rwl_below_tide, &RelationChecker::RwlBelowTide},
         {&eng::rel::tide_trial_steps, &RelationChecker::TideTrialSteps},
         {&eng::rel::given_intensity_levels, &RelationChecker::GivenIntensityLevels},
@@ -457,6 +458,27 @@ private:
           lines.push_back("   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
                           " Y = " + F3(p.ApY[a]) + " ,   No." + std::to_string(a) +
                           " Y = " + F3(p.ApY[a - 1]));
+    }
+    return lines;
+  }
+
+  Lines EmbankmentLayerOrder() const {
+    const int n = std::clamp(prj_.MoritsuchiLayCnt, 0, kMoritsuchiLayMax);
+    if (prj_.MoritsuchiSw != 1 || n == 0)
+      return {};
+    const auto& top = prj_.MoritsuchiLayTop;
+    auto layer = [&top](int m) {
+      return "第" + std::to_string(m + 1) + "層 層上限 = " + F3(top[m]);
+    };
+    Lines lines;
+    for (int m = 1; m < n; ++m)
+      if (!eng::embankment_layer_has_depth(top[m - 1], top[m]))
+        lines.push_back("  " + layer(m) + " ,   " + layer(m - 1));
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      if (p.No >= 0 && p.ApCnt > 0 && !eng::embankment_layer_has_depth(top[n - 1], p.ApY[0]))
+        lines.push_back("  " + layer(n - 1) + " ,   検討点 " + KntName(prj_, k, true) +
+                        " 開始土圧作用点 Y = " + F3(p.ApY[0]));
     }
     return lines;
   }

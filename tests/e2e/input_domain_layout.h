@@ -122,22 +122,23 @@ FieldKinds field_kinds(const std::map<std::string, std::string>& files);
 // The stacks of levels and lengths and the points that the walks break, each with the items of
 // the layouts it holds.
 enum class Stack {
-  caisson_heights, // the heights of the caisson or cellular block of slot `index`
-  chamber_fill,    // the fill of the chambers of slot `index`
-  chamber_widths,  // the chambers, partitions and side walls across slot `index`
-  action_points,   // the earth-pressure action points of study point `index`, top down
-  pull_out_rows,   // the load rows of the pull-out check
-  tide_row,        // tide row `index` with its residual water level
-  tide_trial,      // the tide-level trial's pitch over L.W.L. to H.W.L.
-  wave,            // the receding wave of tide row `index`
-  force_point,     // row `sub` of the other forces of load case `index`, every copy
-  anchor_head,     // the anchor's point
-  surcharge_row,   // surcharge row `index`
-  water_level,     // `index` 0: the ground in front for the hydrodynamic pressure; 1: the lower
-                   // end of the wave pressure
-  study_plane,     // study point `index` with related block `sub`
-  crown,           // the given crown level over every study plane in use
-  passive_fill,    // the crown of the passive fill over study point `index`
+  caisson_heights,   // the heights of the caisson or cellular block of slot `index`
+  chamber_fill,      // the fill of the chambers of slot `index`
+  chamber_widths,    // the chambers, partitions and side walls across slot `index`
+  action_points,     // the earth-pressure action points of study point `index`, top down
+  pull_out_rows,     // the load rows of the pull-out check
+  tide_row,          // tide row `index` with its residual water level
+  tide_trial,        // the tide-level trial's pitch over L.W.L. to H.W.L.
+  wave,              // the receding wave of tide row `index`
+  force_point,       // row `sub` of the other forces of load case `index`, every copy
+  anchor_head,       // the anchor's point
+  surcharge_row,     // surcharge row `index`
+  water_level,       // `index` 0: the ground in front for the hydrodynamic pressure; 1: the lower
+                     // end of the wave pressure
+  study_plane,       // study point `index` with related block `sub`
+  crown,             // the given crown level over every study plane in use
+  passive_fill,      // the crown of the passive fill over study point `index`
+  embankment_layers, // the embankment layers' tops, top down, over each first action point
 };
 
 struct LevelStack {

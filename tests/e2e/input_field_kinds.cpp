@@ -304,10 +304,13 @@ public:
     array(f, 203, 10, 150, K::level, false, "SpY(2..4)");
     put(f, 218, 1, K::code, true, "MoritsuchiSw");
     put(f, 219, 1, K::count, true, "MoritsuchiLayCnt");
+    embankment_ = moritsuchi_sw == 1;
     for (int k = 0; k < x.nm; ++k) {
       const bool in = moritsuchi_sw == 1;
       const std::string n = "(" + std::to_string(k) + ")";
       put(f, 220 + k, 1, K::level, in, "MoritsuchiLayTop" + n);
+      if (in)
+        stack(Stack::embankment_layers, 0, 0, f, 220 + k, 1);
       put(f, 220 + k, 2, K::unit_weight, in, "MoritsuchiLayGamma" + n);
       put(f, 220 + k, 3, K::unit_weight, in, "MoritsuchiLayGammaW" + n);
     }
@@ -751,6 +754,9 @@ public:
           stack(Stack::action_points, k, 0, f, at + 11 + a / 8, a % 8 + 1);
         }
       }
+      // The lowest embankment layer reaches down to the first action point.
+      if (in && ap > 0 && embankment_)
+        stack(Stack::embankment_layers, 0, 0, f, at + 11, 1);
       put(f, at + 13, 1, K::other, false, n + "Spare");
       // The layers between the action points, unless the single layer replaces them.
       for (int l = 0; l < 16; ++l) {
@@ -828,6 +834,7 @@ private:
   std::vector<LevelStack>& stacks_;
   std::vector<FieldKey> block_levels_[20]; // the levels of each slot's block
   int kinds_[20] = {};
+  bool embankment_ = false; // the embankment switched on
 };
 
 } // namespace

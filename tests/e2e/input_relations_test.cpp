@@ -73,6 +73,14 @@ void UprightC(Project& p, double gx) {
   qlv::CalcBlkOutline(p, 2);
 }
 
+// The coverage sample's embankment with a second layer topped at `top`.
+void SecondEmbankmentLayer(Project& p, double top) {
+  p.MoritsuchiLayCnt = 2;
+  p.MoritsuchiLayTop[1] = top;
+  p.MoritsuchiLayGamma[1] = 18.0;
+  p.MoritsuchiLayGammaW[1] = 10.0;
+}
+
 // The coverage sample's passive fill at Sec.2 (plane -6.0) up to `top`, without a unit weight
 // above water; `whole_submerged` 1 takes the whole height with the submerged one.
 void DryPassiveFill(Project& p, double top, int whole_submerged) {
@@ -261,6 +269,20 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        [](Project& p) { p.KntDat[0].ApY[1] = 4.0; },
        "   検討 a点   No.2 Y = 4.000 ,   No.1 Y = 3.000",
        "2 番目の検討点aの土圧作用点No.2の高さ 4 がNo.1の高さ 3 より上にあります。"}}},
+    // The coverage sample's embankment: one layer from 4.0 down to the crown 2.0, where every
+    // study point's first action point lies; a second layer added under it.
+    {"embankment_layer_order",
+     {{"second embankment layer topped at 4.5, above the first at 4.0", "coverage",
+       [](Project& p) { SecondEmbankmentLayer(p, 4.5); },
+       "  第2層 層上限 = 4.500 ,   第1層 層上限 = 4.000",
+       "(VNQJKN.CAL) の 221 行目 1 番目の盛土の第2層の層上限 4.5 が第1層の層上限 4 "
+       "より上にあります。"},
+      {"second embankment layer topped at 1.5, below the first action points at 2.0", "coverage",
+       [](Project& p) { SecondEmbankmentLayer(p, 1.5); },
+       "  第2層 層上限 = 1.500 ,   検討点 Sec.1 開始土圧作用点 Y = 2.000",
+       "(VNQJKN.CAL) の 221 行目 1 番目の盛土の第2層の層上限 1.5 "
+       "が検討点Sec.1の開始土圧作用点の高さ 2 "
+       "より下にあります。"}}},
     {"rwl_below_tide",
      {{"L.W.L. residual water level -0.5 below the tide 0", "caisson",
        [](Project& p) { p.CaseRwl[0] = -0.5; }, "  検討潮位(L.W.L.) = 0.000 ,   R.W.L = -0.500",
@@ -771,6 +793,11 @@ TEST(InputRelations, SoundNeighboursPass) {
          k.KsnLyrGammaSat[1] = k.KsnLyrGammaWet[1] = k.KsnLyrGammaSub[1] = 0.0;
        },
        false},
+      {"second embankment layer topped at the first action points",
+       eng::rel::embankment_layer_order, "coverage",
+       [](Project& p) { SecondEmbankmentLayer(p, 2.0); }, true},
+      {"second embankment layer topped with the first", eng::rel::embankment_layer_order,
+       "coverage", [](Project& p) { SecondEmbankmentLayer(p, 4.0); }, true},
       {"passive fill with no weight above water, wholly below the lowest tide",
        eng::rel::passive_fill_gamma_dry, "coverage", [](Project& p) { DryPassiveFill(p, -3.0, 0); },
        true},

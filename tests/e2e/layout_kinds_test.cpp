@@ -29,7 +29,6 @@ struct Open {
 };
 const Open kNotYetJudged[] = {
     {"MoritsuchiY(", "the embankment's points against the crown and the top action point"},
-    {"MoritsuchiLayTop(", "the embankment layers' tops in order, against the embankment"},
     {"JbRec.ClayCLv", "the reference level of the clay's cohesion against the ground"},
 };
 

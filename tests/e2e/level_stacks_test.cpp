@@ -5,10 +5,11 @@
 // across (adding up to the width), the action points of a study point (top down), the load rows of
 // the pull-out check (no two at one height, none over the wall), the residual water level of each
 // tide row in use (not below its tide), the tide-level trial (H.W.L. within the steps the engine
-// takes), a given crown (not below a study plane) and the crown of a passive fill (above its
-// study plane). Each group, broken in its sample, gives a box in the check before a run that names
-// the group; where the box stops the run, the same values in the calculation-input files stop
-// QLVCAL naming the file and the line.
+// takes), a given crown (not below a study plane), the crown of a passive fill (above its
+// study plane) and the embankment layers (top down, down to the first action points). Each group,
+// broken in its sample, gives a box in the check before a run that names the group; where the box
+// stops the run, the same values in the calculation-input files stop QLVCAL naming the file and the
+// line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,6 +142,30 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
                    "  検討点 " + qlv::check::KntName(p, r, true) + "   天端標高 = ", true,
                    "VNQKNT.CAL"});
     return;
+  case Stack::embankment_layers: {
+    // A layer added under the lowest, topped 0.5 m above it, then 0.5 m under the first action
+    // point of the study point that starts highest.
+    const int n = std::clamp(p.MoritsuchiLayCnt, 0, qlv::kMoritsuchiLayMax);
+    if (n == 0 || n == qlv::kMoritsuchiLayMax) {
+      ADD_FAILURE() << id << ": no embankment layer can be added under the lowest";
+      return;
+    }
+    double first = -1e300;
+    for (int k = 0; k < p.KntCnt; ++k)
+      if (p.KntDat[k].No >= 0 && p.KntDat[k].ApCnt > 0)
+        first = std::max(first, p.KntDat[k].ApY[0]);
+    for (const double top : {p.MoritsuchiLayTop[n - 1] + 0.5, first - 0.5})
+      out.push_back(
+          {id, "embankment layer " + std::to_string(n + 1) + " topped at " + std::to_string(top),
+           [n, top](Project& q) {
+             q.MoritsuchiLayCnt = n + 1;
+             q.MoritsuchiLayTop[n] = top;
+             q.MoritsuchiLayGamma[n] = q.MoritsuchiLayGamma[n - 1];
+             q.MoritsuchiLayGammaW[n] = q.MoritsuchiLayGammaW[n - 1];
+           },
+           "  第" + std::to_string(n + 1) + "層 層上限 = ", true, "VNQJKN.CAL"});
+    return;
+  }
   case Stack::tide_trial:
     out.push_back({id, "tide-level trial in steps of 0.00011 m over 2 m",
                    [](Project& q) {
@@ -191,6 +216,7 @@ std::vector<Group> FindGroups() {
       case Stack::tide_trial:
       case Stack::crown:
       case Stack::passive_fill:
+      case Stack::embankment_layers:
         ConditionGroups(s.id, *p, st, out);
         break;
       default: // the wave, point and plane walks break the others
@@ -204,8 +230,8 @@ std::vector<Group> FindGroups() {
 TEST(LevelStacks, EveryGroupBrokenInItsSampleStopsOrAsksNamingIt) {
   const std::vector<Group> groups = FindGroups();
   // Kinds that no sample holds cannot be judged here.
-  for (const char* kind :
-       {"フーチング", "室", "幅－側壁", "No.", "載荷重", "検討潮位(", " の高さ = ", "天端標高"})
+  for (const char* kind : {"フーチング", "室", "幅－側壁", "No.", "載荷重", "検討潮位(",
+                           " の高さ = ", "天端標高", "層 層上限 = "})
     EXPECT_TRUE(
         std::any_of(groups.begin(), groups.end(),
                     [kind](const Group& g) { return g.names.find(kind) != std::string::npos; }))
