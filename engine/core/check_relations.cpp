@@ -254,6 +254,16 @@ void check_centroids() {
   }
 }
 
+void check_sho_volumes() {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const blk_rec& b = g.blk_tbl[slot];
+    if (b.kind == 4 && !sho_volume_fits(b.sho_v, b.sho_b, b.sho_h, b.sho_l))
+      stop(rel::sho_volume, kBlkLabel, notes.blk_volume_line[slot], 1,
+           plat::fmt("ブロック%cのコンクリート体積", block_letter(slot)), b.sho_v, "幅×高さ×延長",
+           b.sho_b * b.sho_h * b.sho_l, "を超えています");
+  }
+}
+
 // The study points the check before a run judges: counted and registered.
 template <class F> void each_judged_point(F&& f) {
   for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k)
@@ -444,6 +454,7 @@ void check_input_relations() {
   check_passive_fill_gammas();
   check_outline_crossings();
   check_centroids();
+  check_sho_volumes();
   check_related_below();
   check_fixed_rules();
   check_pull_out_overlaps();

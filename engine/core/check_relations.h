@@ -49,6 +49,7 @@ struct relation_notes {
   // block. VNQKNT.CAL per study point: the line of its number, of its y, of the first of its two
   // related-block lines and of its action-point count. VNQJKN.CAL: each surcharge range's line.
   int blk_centroid_line[kBlkMax] = {};
+  int blk_volume_line[kBlkMax] = {};
   int knt_line[kKntMax] = {};
   int knt_y_line[kKntMax] = {};
   int knt_rel_line[kKntMax] = {};

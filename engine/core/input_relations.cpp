@@ -127,6 +127,10 @@ bool action_points_ordered(double upper_y, double next_y) {
   return next_y <= upper_y + kRelationTol;
 }
 
+bool sho_volume_fits(double v, double b, double h, double l) {
+  return v <= b * h * l + kRelationTol;
+}
+
 bool embankment_layer_has_depth(double top, double bottom) {
   return bottom <= top + kRelationTol;
 }

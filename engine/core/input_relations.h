@@ -191,6 +191,13 @@ inline constexpr Relation block_centroid{
     "壁体構成：ブロック重心",
     "次のブロックの重心がブロックの外にあります。",
     "ブロックの重量がブロックの外に作用することになります。重心の値を確認して下さい。"};
+inline constexpr Relation sho_volume{
+    "sho_volume",
+    "vertical wave-absorbing block: its concrete volume within its box B·H·L",
+    Judgement::stop,
+    dom::kBlockPage,
+    "次の消波ブロックのコンクリート体積が横断方向×高さ方向×縦断方向の体積を超えています。",
+    "水中の単位体積重量が負になり、重量より大きな浮力が計算されます。値を確認して下さい。"};
 inline constexpr Relation related_block_below{
     "related_block_below",
     "related block of a study point: not wholly at or below its study plane",
@@ -429,6 +436,7 @@ inline constexpr const Relation* kRelations[] = {
     // Blocks and their study planes.
     &rel::block_outline_crossing,
     &rel::block_centroid,
+    &rel::sho_volume,
     &rel::related_block_below,
     &rel::study_point_above_blocks,
     &rel::related_block_left_out,
@@ -552,6 +560,8 @@ bool chambers_fill_width(double net, double sum);
 bool walls_sized(double side, double part);
 // action_point_order: the next action point not above the one before it.
 bool action_points_ordered(double upper_y, double next_y);
+// sho_volume: the concrete of a vertical wave-absorbing block lies within its box.
+bool sho_volume_fits(double v, double b, double h, double l);
 // embankment_layer_order: a layer reaches from its top down to `bottom` (the next layer's top or
 // a study point's first action point).
 bool embankment_layer_has_depth(double top, double bottom);

@@ -123,6 +123,7 @@ void read_sho(CalLines& in, blk_rec& b) {
   in.items()(b.sho_x, dom::blk_place);
   in.items()(b.sho_y, dom::blk_place);
   in.items()(b.sho_v, dom::piece_size);
+  noted_relations().blk_volume_line[slot_of(b)] = in.line_no();
   in.items()(b.sho_gamma, dom::blk_gamma, false); // recomputed from weight and box
   read_label_and_centroid(in, b.sho_label_x, b.sho_label_y, b.sho_gx, b.sho_gy);
   noted_relations().blk_centroid_line[slot_of(b)] = in.line_no();

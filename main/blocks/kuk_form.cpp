@@ -107,7 +107,8 @@ bool CheckSho(const KukForm& f, UserMessages& msg) {
   // The concrete lies within the block's box: a larger volume would buoy the block by more than
   // its weight.
   const double box_volume = Val(f.txt_RB[3]) * Val(f.txt_RB[4]) * Val(f.txt_RB[5]);
-  if (Val(f.txt_RB[2]) > box_volume + kTol) {
+  if (!eng::sho_volume_fits(Val(f.txt_RB[2]), Val(f.txt_RB[3]), Val(f.txt_RB[4]),
+                            Val(f.txt_RB[5]))) {
     msg.Warning("ｺﾝｸﾘｰﾄ体積入力に誤りがあります。\r\nｺﾝｸﾘｰﾄ体積 " + F3(Val(f.txt_RB[2])) +
                 " が横断方向×高さ方向×縦断方向の体積 " + F3(box_volume) + " を超えています。");
     return false;

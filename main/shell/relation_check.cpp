@@ -149,6 +149,7 @@ private:
         // Blocks and their study planes.
         {&eng::rel::block_outline_crossing, &RelationChecker::OutlineCrossings},
         {&eng::rel::block_centroid, &RelationChecker::Centroids},
+        {&eng::rel::sho_volume, &RelationChecker::ShoVolumes},
         {&eng::rel::related_block_below, &RelationChecker::RelatedBelow},
         {&eng::rel::study_point_above_blocks, &RelationChecker::StudyPointsAboveBlocks},
         {&eng::rel::related_block_left_out, &RelationChecker::RelatedLeftOut},
@@ -534,6 +535,17 @@ private:
       if (b.Kind == kKindSho && !eng::inside_or_on(OutlineOf(prj_, slot), b.ShoGX, b.ShoGY))
         lines.push_back("   " + BlockName(prj_, slot) + "   重心 = (" + F3(b.ShoGX) + " , " +
                         F3(b.ShoGY) + ")");
+    }
+    return lines;
+  }
+
+  Lines ShoVolumes() const {
+    Lines lines;
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const BlkRec& b = prj_.BlkDat[slot];
+      if (b.Kind == kKindSho && !eng::sho_volume_fits(b.ShoV, b.ShoB, b.ShoH, b.ShoL))
+        lines.push_back("   " + BlockName(prj_, slot) + "   V = " + F3(b.ShoV) +
+                        " ,   B×H×L = " + F3(b.ShoB * b.ShoH * b.ShoL));
     }
     return lines;
   }

@@ -315,6 +315,16 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
      {{"block C as a vertical wave-absorbing block, centroid 5 m along a 2.4 m box", "block_wall",
        [](Project& p) { UprightC(p, 5.0); }, "   ブロックC   重心 = (5.000 , 1.250)",
        "(VNQBLK.CAL) の 86 行目のブロックCの重心 (5, 1.25) がブロックの外にあります。"}}},
+    // Its box holds 2.4 x 2.5 x 1.0 = 6 m³.
+    {"sho_volume",
+     {{"block C as a vertical wave-absorbing block of 8 m³ in its 6 m³ box", "block_wall",
+       [](Project& p) {
+         UprightC(p, 1.2);
+         p.BlkDat[2].ShoV = 8.0;
+       },
+       "   ブロックC   V = 8.000 ,   B×H×L = 6.000",
+       "(VNQBLK.CAL) の 83 行目 1 番目のブロックCのコンクリート体積 8 が幅×高さ×延長 6 "
+       "を超えています。"}}},
     {"related_block_below",
      {{"a relates block B, below its plane", "block_wall",
        [](Project& p) { p.KntDat[0].RelBlk[1] = 1; }, "   検討 a点   ブロックB   検討点 Y = 0.000",
@@ -781,6 +791,8 @@ TEST(InputRelations, SoundNeighboursPass) {
        },
        true},
       {"centroid 1.2 m along the 2.4 m box", eng::rel::block_centroid, "block_wall",
+       [](Project& p) { UprightC(p, 1.2); }, true},
+      {"concrete filling the box exactly", eng::rel::sho_volume, "block_wall",
        [](Project& p) { UprightC(p, 1.2); }, true},
       {"fixture against the front of the wall at base level", eng::rel::related_block_contact,
        "block_wall", [](Project& p) { qlv_test::add_block_wall_fixture(p, -1.0, -5.0); }, true},
