@@ -25,4 +25,9 @@ using AfterRename = void (*)(int renamed);
 // (raised again) once the renames are done, so a stopped program never leaves a mixed set.
 int write_files_atomic(const std::vector<FileContent>& files, AfterRename after_rename = nullptr);
 
+// Whether a stop signal has been noted while the current set is renamed; a signal sent from an
+// AfterRename callback reaches another thread whenever the kernel schedules it, so tests wait on
+// this rather than on a pause.
+bool stop_signal_noted_in_set();
+
 } // namespace plat

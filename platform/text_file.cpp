@@ -190,6 +190,13 @@ private:
 
 } // namespace
 
+bool stop_signal_noted_in_set() {
+  for (int i = 0; i < kStopCount; ++i)
+    if (stop_noted[i])
+      return true;
+  return false;
+}
+
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes) {
   return write_files_atomic({{path, bytes}}) < 0;
 }

@@ -21,13 +21,22 @@ namespace fs = std::filesystem;
 
 int signal_to_send = 0;
 
-// Sent to the whole process after the first rename; the pause gives the kernel time to deliver
-// it to whichever thread takes it, as a signal from outside would arrive.
+// Sent to the whole process after the first rename, as a signal from outside would arrive; the
+// renames go on once a thread has taken it (however long a loaded machine takes to run that
+// thread), so the signal is sure to come between two renames.
 void signal_after_first_rename(int renamed) {
   if (renamed != 0)
     return;
   ::kill(::getpid(), signal_to_send);
-  ::usleep(50 * 1000);
+  for (int waited_ms = 0; !plat::stop_signal_noted_in_set() && waited_ms < 60000; ++waited_ms)
+    ::usleep(1000);
+}
+
+// The same in a process whose only thread holds the signals: it stays pending until the renames
+// are done, so there is nothing to wait for.
+void signal_held_after_first_rename(int renamed) {
+  if (renamed == 0)
+    ::kill(::getpid(), signal_to_send);
 }
 
 TEST(FileSet, AStopSignalBetweenRenamesWaitsForTheWholeSet) {
@@ -88,12 +97,12 @@ TEST(FileSet, TheProgramsOwnDispositionsComeBack) {
   qlv_test::TempDir dir;
   signal_to_send = SIGTERM;
   const int failed = plat::write_files_atomic({{dir.path() / "a", "1"}, {dir.path() / "b", "2"}},
-                                              signal_after_first_rename);
+                                              signal_held_after_first_rename);
   EXPECT_EQ(failed, -1);
   EXPECT_EQ(handled, 1) << "the signal that came during the renames reaches the program's handler";
   signal_to_send = SIGHUP;
   EXPECT_EQ(plat::write_files_atomic({{dir.path() / "a", "3"}, {dir.path() / "b", "4"}},
-                                     signal_after_first_rename),
+                                     signal_held_after_first_rename),
             -1);
   struct sigaction now {};
   sigaction(SIGTERM, nullptr, &now);

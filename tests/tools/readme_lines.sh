@@ -105,6 +105,19 @@ grep -q "build/run/engine/program" <<<"$(sed -n '/^## Computing a project/,/^## 
   fail "README: the program folder of the reports not named"
 [ ! -e "$program/stale.txt" ] || fail "own project: the program folder was not emptied first"
 
+# The viewer line: the folder it names is the one that holds the reports, the viewer is there, and
+# the buttons it names are the viewer's.
+viewer_line=$(sed -n '/^## Reading and printing the reports/,/^## /p' "$readme" |
+  sed -n 's/^    cd \(.*\) && \.\/VIEWDYL2 \/PDTOPEN$/\1/p')
+[ "$viewer_line" = build/run/engine/program ] || fail "README: the viewer line names \"$viewer_line\""
+[ -x "$program/VIEWDYL2" ] || fail "the engine's program folder holds no VIEWDYL2"
+for word in 印刷 PDF出力 次頁 前頁; do
+  grep -q "$word" <<<"$(sed -n '/^## Reading and printing the reports/,/^## /p' "$readme")" ||
+    fail "README: the viewer's $word not named"
+  grep -q "\"$word\"" "$source_dir/platform/viewdyl2/ui/viewer_window.cpp" ||
+    fail "README names $word, which the viewer does not show"
+done
+
 # The row README quotes: the values of one row of 14SHOUSA, in order.
 row=$(grep -o '"2386.184 [^"]*OK"' "$readme" | tr -d '"')
 values=$(tr -d '\r' <"$program/14SHOUSA.PDT" | sed 's/^[0-9][0-9] *//; s/ *$//' | tr '\n' ' ')
