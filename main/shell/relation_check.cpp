@@ -1002,9 +1002,11 @@ private:
 
   // Factors on the unsafe side of 1, each by its role in its column.
 
-  // "  <box>（<column>） = 0.850" for a factor in use on the unsafe side of 1 for its role.
-  static void Side(Lines& lines, eng::FactorRole role, const std::string& box, double v) {
-    if (!eng::factor_on_safe_side(role, v))
+  // "  <box>（<column>） = 0.850" for a factor in use on the unsafe side of 1 for its role; one
+  // outside its row of the input domains has been stopped already.
+  static void Side(Lines& lines, eng::FactorRole role, const eng::ItemDomain& d,
+                   const std::string& box, double v) {
+    if (eng::in_domain(v, d) && !eng::factor_on_safe_side(role, v))
       lines.push_back("  " + box + " = " + F3(v));
   }
 
@@ -1025,7 +1027,7 @@ private:
     for (const auto& [d, v] : rows)
       for (int s = 0; s < 2; ++s)
         if (eng::safety_factor_used(*d, s, u))
-          Side(lines, eng::FactorRole::required, InState(*d, s), (*v)[s]);
+          Side(lines, eng::FactorRole::required, *d, InState(*d, s), (*v)[s]);
     return lines;
   }
 
@@ -1039,7 +1041,7 @@ private:
                      eng::FactorRole role) {
       for (int n = 0; n < kPsfCases; ++n)
         if (eng::partial_factor_used(n, u) && eng::factor_case_judged(role, n))
-          Side(lines, role, std::string(d.box) + "（" + PsfCaseName(n) + "）", row[n]);
+          Side(lines, role, d, std::string(d.box) + "（" + PsfCaseName(n) + "）", row[n]);
     };
     const auto& rows = eng::dom::psf_rows;
     judge(rows[0], prj_.PsfMu, eng::FactorRole::resistance);
@@ -1054,7 +1056,7 @@ private:
       const Arr<double, 3>& v = r == 0 ? prj_.PsfShallowSand : prj_.PsfShallowClay;
       for (int s = 0; s < 3; ++s)
         if (eng::partial_factor_used(-1 - s, u))
-          Side(lines, eng::FactorRole::resistance,
+          Side(lines, eng::FactorRole::resistance, eng::dom::psf_shallow_rows[r],
                std::string(eng::dom::psf_shallow_rows[r].box) + "（" + PsfStateName(s) + "）",
                v[s]);
     }
@@ -1070,7 +1072,7 @@ private:
     for (const auto& [d, v] : {std::pair{&eng::dom::ankar_sf, &prj_.AnkaFs},
                                std::pair{&eng::dom::ankar_tas, &prj_.AnkaTasFs}})
       for (int s = 0; s < 3; ++s)
-        Side(lines, eng::FactorRole::required, InState(*d, s), (*v)[s]);
+        Side(lines, eng::FactorRole::required, *d, InState(*d, s), (*v)[s]);
     return lines;
   }
 

@@ -251,6 +251,12 @@ TEST(FactorRelations, SoundOrUnusedFactorsAskNothing) {
       {"the sand's safety factor 0.8 on rock", "block_wall", [](Project& p) { p.SfSand[0] = 0.8; }},
       {"a required safety factor of exactly 1", "block_wall",
        [](Project& p) { p.SfSlide[0] = p.SfTurn[1] = 1.0; }},
+      // The check of the domains stops them first, naming them.
+      {"factors of 0 and below", "caisson",
+       [](Project& p) {
+         p.PsfPh[1] = 0.0;
+         p.PsfGamma[0][1] = -1.1;
+       }},
       {"the anchor's factors 0.38 with the anchor method off", "block_wall",
        [](Project& p) { p.AnkaTasFs[0] = p.AnkaFs[0] = 0.38; }},
   };
