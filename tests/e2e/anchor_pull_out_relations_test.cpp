@@ -149,8 +149,14 @@ TEST(PullOutRelations, ARowReachingAboveTheCrownAsksByItsTop) {
 
 TEST(PullOutRelations, ANegativeCoefficientStopsOneAbove1Asks) {
   const Case signs[] = {
-      {"K -0.6", [](Project& p) { p.SnakaK = -0.6; }, {"  土圧係数 K = -0.600"}, {"  摩擦係数 f ="}},
-      {"f -0.7", [](Project& p) { p.SnakaF = -0.7; }, {"  摩擦係数 f = -0.700"}, {"  土圧係数 K ="}},
+      {"K -0.6",
+       [](Project& p) { p.SnakaK = -0.6; },
+       {"  土圧係数 K = -0.600"},
+       {"  摩擦係数 f ="}},
+      {"f -0.7",
+       [](Project& p) { p.SnakaF = -0.7; },
+       {"  摩擦係数 f = -0.700"},
+       {"  土圧係数 K ="}},
       {"K and f both negative",
        [](Project& p) { p.SnakaK = -0.6, p.SnakaF = -0.7; },
        {"  土圧係数 K = -0.600", "  摩擦係数 f = -0.700"}},
