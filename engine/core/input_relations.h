@@ -402,8 +402,9 @@ inline constexpr Relation safety_factor_side{
 inline constexpr Relation partial_factor_side{
     "partial_factor_side",
     "partial factor of a computed state, by its role: an action's (PH and PV together as the "
-    "earth pressure, the structural analysis factor, the seismic coefficient, the receding wave) "
-    "not below 1; a resistance's (f, the shallow foundation's γR) not above 1; the weights' not "
+    "earth pressure, the structural analysis factor, the seismic coefficient in the seismic "
+    "state, the receding wave in the wave state) not below 1; a resistance's (f, the shallow "
+    "foundation's γR) not above 1; the weights' not "
     "above 1 in the sliding and overturning columns of the permanent and wave states",
     Judgement::question,
     dom::kPsfPage,

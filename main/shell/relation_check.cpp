@@ -1037,10 +1037,12 @@ private:
   Lines PartialFactorSides() const {
     const eng::FactorUse u = FactorUseOf(prj_);
     Lines lines;
+    // only: the state whose actions the factor scales, -1 every state.
     auto judge = [&](const eng::ItemDomain& d, const Arr<double, kPsfCases>& row,
-                     eng::FactorRole role) {
+                     eng::FactorRole role, int only = -1) {
       for (int n = 0; n < kPsfCases; ++n)
-        if (eng::partial_factor_used(n, u) && eng::factor_case_judged(role, n))
+        if (eng::partial_factor_used(n, u) && eng::factor_case_judged(role, n) &&
+            (only < 0 || (n - 1) / 4 == only))
           Side(lines, role, d, std::string(d.box) + "（" + PsfCaseName(n) + "）", row[n]);
     };
     const auto& rows = eng::dom::psf_rows;
@@ -1050,8 +1052,8 @@ private:
     for (int m = 0; m < 4; ++m)
       judge(rows[7 + m], prj_.PsfGamma[m], eng::FactorRole::weight);
     judge(rows[11], prj_.PsfStruct, eng::FactorRole::action);
-    judge(rows[12], prj_.PsfKh, eng::FactorRole::action);
-    judge(rows[16], prj_.PsfHikiWave, eng::FactorRole::action);
+    judge(rows[12], prj_.PsfKh, eng::FactorRole::action, 1);
+    judge(rows[16], prj_.PsfHikiWave, eng::FactorRole::action, 2);
     for (int r = 0; r < 2; ++r) {
       const Arr<double, 3>& v = r == 0 ? prj_.PsfShallowSand : prj_.PsfShallowClay;
       for (int s = 0; s < 3; ++s)

@@ -44,6 +44,13 @@ bool EveryState(int) {
 bool ChecksOfEveryState(int n) {
   return n >= 1 && (n - 1) % 4 != 2;
 }
+// The seismic coefficient and the receding-wave force act in their own state alone.
+bool SeismicChecks(int n) {
+  return ChecksOfEveryState(n) && (n - 1) / 4 == 1;
+}
+bool WaveChecks(int n) {
+  return ChecksOfEveryState(n) && (n - 1) / 4 == 2;
+}
 // The weight resists in sliding and overturning of the permanent (cases 1, 2) and wave (9, 10)
 // states; it bears on the base in the bearing columns and scales the inertia force in the seismic
 // ones.
@@ -69,11 +76,11 @@ std::map<const eng::ItemDomain*, Role> Roles() {
   for (int i = 7; i <= 10; ++i)
     r[&dom::psf_rows[i]] = {Unsafe::above, WhereTheWeightResists};
   r[&dom::psf_rows[11]] = action; // the structural analysis factor multiplies the action
-  r[&dom::psf_rows[12]] = action; // the seismic coefficient of the check
+  r[&dom::psf_rows[12]] = {Unsafe::below, SeismicChecks}; // the seismic coefficient of the check
   for (int i : {13, 14})
     r[&dom::psf_rows[i]] = {Unsafe::none, nullptr,
                             "the dialog's store copies 照査用震度 into it, judged in that row"};
-  r[&dom::psf_rows[16]] = action; // the receding-wave force
+  r[&dom::psf_rows[16]] = {Unsafe::below, WaveChecks}; // the receding-wave force
   r[&dom::psf_rows[17]] = {Unsafe::none, nullptr,
                            "the receding wave's negative uplift: its side of 1 is the direction "
                            "the wave gives it under the base"};
