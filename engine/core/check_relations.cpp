@@ -434,6 +434,19 @@ void check_waves() {
   }
 }
 
+// The fill's coefficients of the pull-out check, where it is computed: K and f on the line
+// before the first load row.
+void check_pull_out_coefficients() {
+  if (g.snaka_sw != 1)
+    return;
+  const double v[] = {g.snaka_k, g.snaka_f};
+  const char* const names[] = {"土圧係数 K", "摩擦係数 f"};
+  for (int i = 0; i < 2; ++i)
+    if (!coefficient_not_negative(v[i]))
+      stop(rel::pull_out_coefficient_sign, kJknLabel, notes.snaka_row_line - 1, i + 1,
+           std::string("セルラー抜け出しの検討の") + names[i], v[i], "", 0.0, "未満です");
+}
+
 } // namespace
 
 relation_notes& noted_relations() {
@@ -463,6 +476,7 @@ void check_input_relations() {
   check_embankment_layers();
   check_tide_trial_steps();
   check_waves();
+  check_pull_out_coefficients();
 }
 
 } // namespace eng

@@ -62,7 +62,7 @@ relation_notes& noted_relations();
 // crown level, the given earth pressures, the pull-out load rows, the unit weights of the blocks
 // in use and of their fill layers, the unit weights of the backfill, the ground sections, the
 // embankment and the pull-out load rows, the blocks and their study planes, the levels in their
-// order, the standing waves.
+// order, the standing waves, the pull-out check's coefficients.
 void check_input_relations();
 
 } // namespace eng

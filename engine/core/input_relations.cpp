@@ -99,8 +99,8 @@ bool load_rows_overlap(double top_a, double bot_a, double top_b, double bot_b) {
   return std::min(top_a, top_b) - std::max(bot_a, bot_b) >= kRelationTol;
 }
 
-bool load_row_above_crown(double bottom, double crown) {
-  return bottom > crown - kRelationTol;
+bool load_row_above_crown(double top, double crown) {
+  return top - crown >= kRelationTol;
 }
 
 bool footing_below_top(double foot_h, double foot_haunch, double h) {
@@ -322,6 +322,33 @@ bool wave_low_level_used(double low, double tide, double crown, double base) {
 
 bool ground_below(double ground, double level) {
   return ground < level - kRelationTol;
+}
+
+bool anchor_head_sound(double head_y, double plane_level, double distance) {
+  return head_y > plane_level - kRelationTol && distance <= rel::kWallPointReach;
+}
+
+// Factors on the unsafe side of 1.
+
+bool factor_case_judged(FactorRole role, int p) {
+  if (p < 1)
+    return false;
+  const int state = (p - 1) / 4, check = (p - 1) % 4;
+  if (check == 2)
+    return false;
+  if (role == FactorRole::weight)
+    return (check == 0 || check == 1) && (state == 0 || state == 2);
+  return true;
+}
+
+bool factor_on_safe_side(FactorRole role, double v) {
+  if (role == FactorRole::resistance || role == FactorRole::weight)
+    return v <= 1.0 + kRelationTol;
+  return v >= 1.0 - kRelationTol;
+}
+
+bool coefficient_not_negative(double v) {
+  return v > -kRelationTol;
 }
 
 } // namespace eng

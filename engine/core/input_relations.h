@@ -112,10 +112,10 @@ inline constexpr Relation pull_out_row_overlap{
     "重なった部分の重量は二重に計算されます。値を確認して下さい。"};
 inline constexpr Relation pull_out_row_above_crown{
     "pull_out_row_above_crown",
-    "pull-out load row: not wholly above the crown",
+    "pull-out load row: its top not above the crown",
     Judgement::question,
     dom::kJkn5,
-    "セルラー抜け出しの検討の載荷重が天端高より上にあります。",
+    "セルラー抜け出しの検討の載荷重の上側の標高が天端高より上にあります。",
     "天端より上の載荷重も中詰めに作用するものとして計算されます。"};
 inline constexpr Relation ksn_footing_height{
     "ksn_footing_height",
@@ -282,6 +282,10 @@ inline constexpr Relation surcharge_in_front{
     dom::kSurchargePage,
     "次の上載荷重は検討点の壁体より海側にあります。",
     "入力条件には印刷されますが、その検討点では土圧にも壁体上の上載荷重にも考慮されません。"};
+// A point of action farther than this from every related block of a study point it acts at lies
+// off that point's wall; a wale or a bearing plate against the back face lies well within it. The
+// heads of the two rows below say "2m".
+inline constexpr double kWallPointReach = 2.0;
 inline constexpr Relation force_point_off_wall{
     "force_point_off_wall",
     "other force: its point within 2 m of a related block of a study point it acts at",
@@ -291,10 +295,11 @@ inline constexpr Relation force_point_off_wall{
     "入力された作用位置までの腕の長さでモーメントが計算されます。"};
 inline constexpr Relation anchor_head_off_wall{
     "anchor_head_off_wall",
-    "anchor: its point inside or on a related block of a study point that considers it",
+    "anchor, for each study point that considers it: its point not below that point's plane and "
+    "within 2 m of that point's related blocks",
     Judgement::question,
     dom::kJkn5,
-    "アンカーの設置位置が、アンカー張力を考慮する検討点の関連ブロックの中にも上にもありません。",
+    "次の検討点で、アンカーの設置位置が検討面より下にあるか、関連ブロックから2m以上離れています。",
     "入力された設置位置までの腕の長さでアンカー張力とモーメントが計算されます。"};
 // Unit weights of every material: the submerged one below each one in air (or saturated).
 inline constexpr Relation backfill_gamma{
@@ -385,6 +390,50 @@ inline constexpr Relation gai_unused{
     "次の他外力はどの検討点でも考慮されない設定です。",
     "これらの他外力は計算に考慮されません。\r\n"
     " ※考慮するには[いいえ]をクリックし、各検討点の考慮SW（1:考慮する）を設定して下さい。"};
+// Factors on the unsafe side of 1, each judged by the role it plays in its state and check column
+// (FactorRole below).
+inline constexpr Relation safety_factor_side{
+    "safety_factor_side",
+    "required safety factor, where a computed state divides by it: not below 1",
+    Judgement::question,
+    dom::kJkn2,
+    "次の安全率が1.0より小さく設定されています。",
+    "耐力が作用より小さい壁体もOKと判定されます。"};
+inline constexpr Relation partial_factor_side{
+    "partial_factor_side",
+    "partial factor of a computed state, by its role: an action's (PH and PV together as the "
+    "earth pressure, the structural analysis factor, the seismic coefficient in the seismic "
+    "state, the receding wave in the wave state) not below 1; a resistance's (f, the shallow "
+    "foundation's γR) not above 1; the weights' not "
+    "above 1 in the sliding and overturning columns of the permanent and wave states",
+    Judgement::question,
+    dom::kPsfPage,
+    "次の部分係数が1.0より危険側に設定されています。",
+    "作用が小さく、または耐力が大きく計算されます。"};
+inline constexpr Relation anchor_factor_side{
+    "anchor_factor_side",
+    "anchor method: the safety factors of the allowable load Tas and of the anchorage length not "
+    "below 1",
+    Judgement::question,
+    dom::kJkn5,
+    "次のアンカーの安全率が1.0より小さく設定されています。",
+    "許容荷重Tasが極限荷重Tusより大きく、またはアンカー体定着長が短く計算されます。"};
+// The pull-out check's coefficients of the fill.
+inline constexpr Relation pull_out_coefficient_sign{
+    "pull_out_coefficient_sign",
+    "pull-out check: the fill's earth-pressure coefficient K and friction coefficient f not below "
+    "0",
+    Judgement::stop,
+    dom::kJkn5,
+    "セルラー抜け出しの検討の土圧係数 K または摩擦係数 f が負の値です。",
+    "中詰めの土圧または摩擦抵抗が負になり、負の安全率が計算されます。値を確認して下さい。"};
+inline constexpr Relation pull_out_coefficient_size{
+    "pull_out_coefficient_size",
+    "pull-out check: the fill's K and f not above 1",
+    Judgement::question,
+    dom::kJkn5,
+    "セルラー抜け出しの検討の土圧係数 K または摩擦係数 f が1.0より大きく設定されています。",
+    "中詰めの摩擦抵抗が大きく計算されます。"};
 } // namespace rel
 
 // Fixed rules of the check before a run that the engine judges too, for the study points they
@@ -465,6 +514,12 @@ inline constexpr const Relation* kRelations[] = {
     // other forces
     &rel::gai_moment_given,
     &rel::gai_unused,
+    // Factors on the unsafe side of 1; the pull-out check's coefficients.
+    &rel::safety_factor_side,
+    &rel::partial_factor_side,
+    &rel::anchor_factor_side,
+    &rel::pull_out_coefficient_sign,
+    &rel::pull_out_coefficient_size,
 };
 
 // The tolerance of levels and lengths in these relations.
@@ -546,8 +601,8 @@ int layers_with_rwl(const double* ap_y, int n, double rwl);
 inline constexpr double kLengthSumTol = 0.001;
 // pull_out_row_overlap: two load rows, each top over bottom, share more than the tolerance.
 bool load_rows_overlap(double top_a, double bot_a, double top_b, double bot_b);
-// pull_out_row_above_crown: the row's bottom at or above the crown.
-bool load_row_above_crown(double bottom, double crown);
+// pull_out_row_above_crown: the row's top above the crown.
+bool load_row_above_crown(double top, double crown);
 // ksn_footing_height: a footing of height h_f and haunch a_f below the block height h.
 bool footing_below_top(double foot_h, double foot_haunch, double h);
 // ksn_fill_depth: the layers of one chamber, summed, against the height they fill.
@@ -627,7 +682,28 @@ bool wave_low_level_used(double low, double tide, double crown, double base);
 
 // dosui_ground_level: the ground level against a water level and the crown.
 bool ground_below(double ground, double level);
-// force_point_off_wall: farther than this from every related block.
-inline constexpr double kForcePointReach = 2.0;
+// anchor_head_off_wall: the head against one study point that considers it: not below its plane
+// (the plane's level under the head) and within rel::kWallPointReach of its related blocks (the
+// distance to the nearest).
+bool anchor_head_sound(double head_y, double plane_level, double distance);
+
+// Factors on the unsafe side of 1.
+// The role a factor plays, which says on which side of 1 it is unsafe.
+enum class FactorRole {
+  action,     // multiplies a load (PH and PV together as the earth pressure, the structural
+              // analysis factor, the seismic coefficient, the receding wave): not below 1
+  resistance, // multiplies a resistance (f, a shallow foundation's γR): not above 1
+  weight,     // the self weight: not above 1 where it resists, in the sliding and overturning
+              // columns of the permanent and wave states; elsewhere it bears on the base or
+              // scales the inertia force
+  required,   // a required safety factor, the anchor's Tas and anchorage-length factors: not
+              // below 1
+};
+// Whether a factor of the role is judged in factor case p = 1 + 4·s + k. The characteristic value
+// (p 0) is 1.0 by the dialog's store; the mean-value columns (k 2) hold biases, not factors.
+bool factor_case_judged(FactorRole role, int p);
+bool factor_on_safe_side(FactorRole role, double v);
+// pull_out_coefficient_sign.
+bool coefficient_not_negative(double v);
 
 } // namespace eng

@@ -24,6 +24,15 @@ std::string KntName(const Project& prj, int k, bool with_ten) {
   return Letter('a' + k) + (with_ten ? "点" : "");
 }
 
+eng::FactorUse FactorUseOf(const Project& prj) {
+  eng::FactorUse u{.kijun = prj.Kijun, .psf_method = prj.PsfMethod};
+  for (int c = 0; c < kCaseCnt; ++c)
+    u.add_case(c, prj.CaseSw[c] == 1);
+  for (int i = 0; i < std::clamp(prj.JbCnt, 0, kJbMax); ++i)
+    u.add_ground(prj.JbDat[i].Type);
+  return u;
+}
+
 std::string BlockName(const Project& prj, int slot) {
   return "ブロック" + Letter('A' + std::clamp(prj.BlkNo[slot], 0, kBlkMax - 1));
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/input_domains.h"
 #include "main/project/project.h"
 #include "platform/messages.h"
 
@@ -26,6 +27,8 @@ std::string KntName(const Project& prj, int k, bool with_ten);
 std::string BlockName(const Project& prj, int slot);
 // A block in use that some study point counts among its related blocks.
 bool Related(const Project& prj, int slot);
+// The computed states, the method and the ground types that decide which factors are used.
+eng::FactorUse FactorUseOf(const Project& prj);
 
 // A stop: the text in an OK box. Returns 1, the result that ends the request.
 int StopBox(UserMessages& msg, const std::string& text, const char* caption);

@@ -46,12 +46,7 @@ int JbCount(const Project& p) {
 }
 
 eng::FactorUse UseOf(const Project& p) {
-  eng::FactorUse u{.kijun = p.Kijun, .psf_method = p.PsfMethod};
-  for (int c = 0; c < kCaseCnt; ++c)
-    u.add_case(c, p.CaseSw[c] == 1);
-  for (int i = 0; i < JbCount(p); ++i)
-    u.add_ground(p.JbDat[i].Type);
-  return u;
+  return FactorUseOf(p);
 }
 
 bool PointUsed(const Project& p, int k) {

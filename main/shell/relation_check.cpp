@@ -11,6 +11,7 @@
 
 #include "engine/core/block_planes.h"
 #include "engine/core/input_relations.h"
+#include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
 #include "main/project/record_io.h"
 #include "main/section/section_draw.h"
@@ -177,6 +178,12 @@ private:
         // other forces
         {&eng::rel::gai_moment_given, &RelationChecker::GaiMomentsGiven},
         {&eng::rel::gai_unused, &RelationChecker::GaiUnused},
+        // Factors on the unsafe side of 1; the pull-out check's coefficients.
+        {&eng::rel::safety_factor_side, &RelationChecker::SafetyFactorSides},
+        {&eng::rel::partial_factor_side, &RelationChecker::PartialFactorSides},
+        {&eng::rel::anchor_factor_side, &RelationChecker::AnchorFactorSides},
+        {&eng::rel::pull_out_coefficient_sign, &RelationChecker::PullOutCoefficientSigns},
+        {&eng::rel::pull_out_coefficient_size, &RelationChecker::PullOutCoefficientSizes},
     };
     static_assert(EveryRowFound(kFinders));
     for (const auto& [row, find] : kFinders)
@@ -393,7 +400,7 @@ private:
     Lines lines;
     const double crown = CrestLevel(prj_);
     for (int r = 0; r < SnakaRows(); ++r)
-      if (eng::load_row_above_crown(prj_.SnakaBot[r], crown))
+      if (eng::load_row_above_crown(prj_.SnakaTop[r], crown))
         lines.push_back("  " + SnakaRow(r) + "   天端高 = " + F3(crown));
     return lines;
   }
@@ -919,7 +926,7 @@ private:
         if (f.MSw != 0)
           continue;
         const double d = DistanceToRelated(f.X, f.Y, [&f](int k) { return f.Use[k] == 1; });
-        if (d > eng::kForcePointReach && d < INFINITY)
+        if (d > eng::rel::kWallPointReach && d < INFINITY)
           lines.push_back("  " + eng::given_table_caption(c) + "   No." + std::to_string(r + 1) +
                           " " + f.Name + "   作用位置 (" + F3(f.X) + ", " + F3(f.Y) +
                           ") ,   関連ブロックからの距離 = " + F3(d));
@@ -928,15 +935,31 @@ private:
     return lines;
   }
 
+  // The anchor's head against each study point that considers it alone: a head inside the blocks
+  // of one point may lie below the plane of another, where its arms change sign.
   Lines AnchorHeadOffWall() const {
     if (prj_.AnkaOn != 1)
       return {};
-    const double d =
-        DistanceToRelated(prj_.AnkaX, prj_.AnkaY, [this](int k) { return prj_.KntAnkaSw[k] == 1; });
-    if (!(d > eng::kBlockContactTol) || d == INFINITY)
-      return {};
-    return {"  設置位置 (" + F3(prj_.AnkaX) + ", " + F3(prj_.AnkaY) +
-            ") ,   関連ブロックからの距離 = " + F3(d)};
+    const double x = prj_.AnkaX, y = prj_.AnkaY;
+    Lines lines;
+    for (const PointPlane& pp : planes_) {
+      const KntRec& p = prj_.KntDat[pp.k];
+      if (prj_.KntAnkaSw[pp.k] != 1 || pp.related.empty())
+        continue;
+      double d = INFINITY;
+      for (const eng::BlockOutline& o : pp.related)
+        d = std::min(d, eng::distance_to_block(o, x, y));
+      const double level = eng::StudyPlane{p.X, p.Y, p.Incl}.level_at(x);
+      if (eng::anchor_head_sound(y, level, d))
+        continue;
+      const bool below = !eng::anchor_head_sound(y, level, 0.0);
+      std::string line = "  検討点 " + KntName(prj_, pp.k, true) + "   設置位置 (" + F3(x) + ", " +
+                         F3(y) + ") ,   関連ブロックからの距離 = " + F3(d);
+      if (below)
+        line += " ,   検討面の高さ = " + F3(level);
+      lines.push_back(line);
+    }
+    return lines;
   }
 
   // other forces: the forces stored for the computed cases, each named by its table and row.
@@ -975,6 +998,102 @@ private:
         lines.push_back(at + "   V = " + F3(g.V) + " ,   H = " + F3(g.H));
     });
     return lines;
+  }
+
+  // Factors on the unsafe side of 1, each by its role in its column.
+
+  // "  <box>（<column>） = 0.850" for a factor in use on the unsafe side of 1 for its role; one
+  // outside its row of the input domains has been stopped already.
+  static void Side(Lines& lines, eng::FactorRole role, const eng::ItemDomain& d,
+                   const std::string& box, double v) {
+    if (eng::in_domain(v, d) && !eng::factor_on_safe_side(role, v))
+      lines.push_back("  " + box + " = " + F3(v));
+  }
+
+  static std::string InState(const eng::ItemDomain& d, int s) {
+    return std::string(d.box) + "（" + eng::kCaseStateNames[s] + "）";
+  }
+
+  // The required ones the checks of the computed states divide by; the receding wave takes the
+  // normal column.
+  Lines SafetyFactorSides() const {
+    const eng::FactorUse u = FactorUseOf(prj_);
+    const std::pair<const eng::ItemDomain*, const Arr<double, 2>*> rows[] = {
+        {&eng::dom::sf_slide, &prj_.SfSlide},      {&eng::dom::sf_turn, &prj_.SfTurn},
+        {&eng::dom::sf_sand, &prj_.SfSand},        {&eng::dom::sf_clay, &prj_.SfClay},
+        {&eng::dom::sf_scp_sand, &prj_.SfScpSand}, {&eng::dom::sf_scp_clay, &prj_.SfScpClay},
+        {&eng::dom::sf_hensin, &prj_.SfHensin}};
+    Lines lines;
+    for (const auto& [d, v] : rows)
+      for (int s = 0; s < 2; ++s)
+        if (eng::safety_factor_used(*d, s, u))
+          Side(lines, eng::FactorRole::required, *d, InState(*d, s), (*v)[s]);
+    return lines;
+  }
+
+  // The partial factors of the computed states. The residual water level's factor scales a level,
+  // whose sign decides the side; the negative uplift's side is the direction the receding wave
+  // gives it; the circular-slip factors go to the slope-stability program only.
+  Lines PartialFactorSides() const {
+    const eng::FactorUse u = FactorUseOf(prj_);
+    Lines lines;
+    // only: the state whose actions the factor scales, -1 every state.
+    auto judge = [&](const eng::ItemDomain& d, const Arr<double, kPsfCases>& row,
+                     eng::FactorRole role, int only = -1) {
+      for (int n = 0; n < kPsfCases; ++n)
+        if (eng::partial_factor_used(n, u) && eng::factor_case_judged(role, n) &&
+            (only < 0 || (n - 1) / 4 == only))
+          Side(lines, role, d, std::string(d.box) + "（" + PsfCaseName(n) + "）", row[n]);
+    };
+    const auto& rows = eng::dom::psf_rows;
+    judge(rows[0], prj_.PsfMu, eng::FactorRole::resistance);
+    judge(rows[1], prj_.PsfPh, eng::FactorRole::action);
+    judge(rows[2], prj_.PsfPv, eng::FactorRole::action);
+    for (int m = 0; m < 4; ++m)
+      judge(rows[7 + m], prj_.PsfGamma[m], eng::FactorRole::weight);
+    judge(rows[11], prj_.PsfStruct, eng::FactorRole::action);
+    judge(rows[12], prj_.PsfKh, eng::FactorRole::action, 1);
+    judge(rows[16], prj_.PsfHikiWave, eng::FactorRole::action, 2);
+    for (int r = 0; r < 2; ++r) {
+      const Arr<double, 3>& v = r == 0 ? prj_.PsfShallowSand : prj_.PsfShallowClay;
+      for (int s = 0; s < 3; ++s)
+        if (eng::partial_factor_used(-1 - s, u))
+          Side(lines, eng::FactorRole::resistance, eng::dom::psf_shallow_rows[r],
+               std::string(eng::dom::psf_shallow_rows[r].box) + "（" + PsfStateName(s) + "）",
+               v[s]);
+    }
+    return lines;
+  }
+
+  // Tas = Tus / factor and the anchorage length of every state, the receding wave's Fs the
+  // normal state's.
+  Lines AnchorFactorSides() const {
+    if (prj_.AnkaOn != 1)
+      return {};
+    Lines lines;
+    for (const auto& [d, v] : {std::pair{&eng::dom::ankar_sf, &prj_.AnkaFs},
+                               std::pair{&eng::dom::ankar_tas, &prj_.AnkaTasFs}})
+      for (int s = 0; s < 3; ++s)
+        Side(lines, eng::FactorRole::required, *d, InState(*d, s), (*v)[s]);
+    return lines;
+  }
+
+  // The pull-out check's coefficients of the fill, where the check is computed.
+  Lines PullOutCoefficients(bool (*sound)(double)) const {
+    Lines lines;
+    if (prj_.SnakaSw == 1)
+      for (const auto& [name, v] :
+           {std::pair{"土圧係数 K", prj_.SnakaK}, std::pair{"摩擦係数 f", prj_.SnakaF}})
+        if (!sound(v))
+          lines.push_back(std::string("  ") + name + " = " + F3(v));
+    return lines;
+  }
+  Lines PullOutCoefficientSigns() const {
+    return PullOutCoefficients(eng::coefficient_not_negative);
+  }
+  Lines PullOutCoefficientSizes() const {
+    return PullOutCoefficients(
+        [](double v) { return eng::factor_on_safe_side(eng::FactorRole::resistance, v); });
   }
 
   const Project& prj_;
