@@ -13,7 +13,7 @@ source_dir=$1
 build_dir=$(realpath -m "$2")
 . "$(dirname "$0")/script_test.sh"
 
-# How the command "ro PATH... -- COMMAND" runs COMMAND with each PATH read-only.
+# How "ro [PATH...] -- COMMAND" runs COMMAND with each PATH read-only.
 if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
   namespace=(unshare -m)
 elif [ "$(id -u)" -ne 0 ] && unshare -rm true 2>/dev/null; then
@@ -32,7 +32,9 @@ ro() {
     shift
   done
   shift
-  if [ ${#namespace[@]} -eq 0 ]; then
+  if [ ${#paths[@]} -eq 0 ]; then
+    "$@"
+  elif [ ${#namespace[@]} -eq 0 ]; then
     chmod a-w "${paths[@]}"
     "$@"
     local rc=$?
@@ -43,10 +45,15 @@ ro() {
     done; shift; exec "$@"' _ "${paths[@]}" -- "$@"
 }
 projects=$tmp/share/qlv/projects
+# run PROJECT.TJ2 [PATH...]: the engine run on the project, with each PATH read-only.
 run() {
-  out=$(cd "$tmp/user" && ro "$@" env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY= \
+  local project=$1
+  shift
+  out=$(cd "$tmp/user" && ro "$@" -- env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY= \
     XDG_DATA_HOME="$tmp/share" QLV_BUILD_DIR="$build_dir" bash "$source_dir/tools/run.sh" engine \
-    cd/wall.TJ2 2>&1)
+    "$project" 2>&1)
+  rc=$?
+  [ "$rc" -ne 99 ] || fail "$* could not be made read-only"
 }
 mkdir -p "$tmp/user/cd"
 for ext in TJ2 TB2 TK2 TD2; do
@@ -54,9 +61,7 @@ for ext in TJ2 TB2 TK2 TD2; do
 done
 
 # The whole folder read-only.
-run "$tmp/user/cd" --
-rc=$?
-[ "$rc" -ne 99 ] || fail "the folder could not be mounted read-only"
+run cd/wall.TJ2 "$tmp/user/cd"
 [ "$rc" -eq 1 ] || fail "read-only folder: exit code $rc"
 grep -qF "The project's folder $tmp/user/cd cannot take the exports" <<<"$out" ||
   fail "read-only folder: not said that it cannot take the exports"
@@ -70,17 +75,13 @@ grep -q 'was not computed' <<<"$out" || fail "read-only folder: not said that no
 # The copy the run asks for computes (so the advice holds).
 mkdir -p "$projects"
 cp "$tmp/user/cd"/wall.* "$projects/"
-out=$(cd "$tmp/user" && env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY= XDG_DATA_HOME="$tmp/share" \
-  QLV_BUILD_DIR="$build_dir" bash "$source_dir/tools/run.sh" engine "$projects/wall.TJ2" 2>&1)
-rc=$?
+run "$projects/wall.TJ2"
 [ "$rc" -eq 0 ] || fail "the copy in the projects folder: exit code $rc"
 [ -f "$projects/wall.SIN" ] || fail "the copy in the projects folder: no wall.SIN beside it"
 
 # The folder writable, its export wall.SIN read-only: the engine computes and fails at the export.
 touch "$tmp/user/cd/wall.SIN"
-run "$tmp/user/cd/wall.SIN" --
-rc=$?
-[ "$rc" -ne 99 ] || fail "wall.SIN could not be mounted read-only"
+run cd/wall.TJ2 "$tmp/user/cd/wall.SIN"
 [ "$rc" -ne 0 ] || fail "read-only export: exit code 0"
 grep -q '^The calculation failed: what it wrote before it stopped is no result\.$' <<<"$out" ||
   fail "read-only export: not said that the run failed"
