@@ -1,10 +1,22 @@
 #include "platform/child_wait.h"
 
+#include <string.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
 namespace qlv {
+namespace {
+
+// "シグナル 9 (SIGKILL) で終了": a bare number would read as the child's own exit code.
+std::string signal_end_text(int sig) {
+  const char* abbrev = ::sigabbrev_np(sig);
+  return "シグナル " + std::to_string(sig) + (abbrev ? std::string(" (SIG") + abbrev + ")" : "") +
+         " で終了";
+}
+
+} // namespace
 
 ChildResult RunChildProgram(const ChildCommand& cmd, const ChildWaitOptions& opt,
                             const std::filesystem::path& work_dir, plat::ChildPrograms& children,
@@ -53,7 +65,10 @@ ChildResult RunChildProgram(const ChildCommand& cmd, const ChildWaitOptions& opt
     }
   }
   if (opt.rule == ChildEndRule::ZeroOrOne && (r.crashed || (r.exit_code != 0 && r.exit_code != 1)))
-    msg.Error(shown + "が異常終了しました。(終了コード " + std::to_string(r.exit_code) + ")");
+    msg.Error(
+        shown + "が異常終了しました。(" +
+        (r.crashed ? signal_end_text(r.exit_code) : "終了コード " + std::to_string(r.exit_code)) +
+        ")");
   return r;
 }
 

@@ -50,8 +50,9 @@ struct ChildResult {
 //
 // A program that cannot be started gives "<program>を起動できません。" with its path. Under the
 // rule ZeroOrOne, a child that ends with another code or crashes gives
-// "<program>が異常終了しました。(終了コード <n>)". In every case a window disabled for the wait is
-// enabled again and focused.
+// "<program>が異常終了しました。(終了コード <n>)", ended by a signal
+// "<program>が異常終了しました。(シグナル <n> (SIG<name>) で終了)". In every case a window
+// disabled for the wait is enabled again and focused.
 ChildResult RunChildProgram(const ChildCommand& cmd, const ChildWaitOptions& opt,
                             const std::filesystem::path& work_dir, plat::ChildPrograms& children,
                             ChildWaitWindow* window, UserMessages& msg);

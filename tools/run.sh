@@ -14,8 +14,12 @@
 #       BUILD/run/engine/data first; a project is computed where it lies, so its exports land
 #       beside it as after a calculation in the main program. One engine run at a time: the
 #       engine folder is held (flock on BUILD/run/engine.lock) from its reset to the end of the
-#       listing, and a second run says it is busy and ends with exit code 1.
-# QLV_BUILD_DIR names the build folder (default: build). The projects folder is
+#       listing, and a second run says it is busy and ends with exit code 1. A project whose
+#       folder this user cannot write to is not computed (exit code 1): the run says to copy it
+#       into the projects folder. The listing tells the results of a run that ended normally
+#       from what a failed run left.
+# QLV_BUILD_DIR names the build folder (default: build). Without XDG_RUNTIME_DIR the programs get
+# BUILD/run/runtime-UID (mode 0700) as their runtime folder. The projects folder is
 # ${XDG_DATA_HOME:-~/.local/share}/qlv/projects; its folder "charts" keeps the bearing charts
 # FAI*.CSV, which no program writes and which the main program reads in its program folder.
 # A display counts when build/tools/display_check says so: a display named but not answering
@@ -70,6 +74,17 @@ if [ "$run_mode" = main ] && $run_named && $display_ok; then
   usage
 fi
 
+# Qt warns in English without a private runtime folder (sudo and su leave XDG_RUNTIME_DIR unset):
+# the programs then get one of their own in the run folder, made for this user alone.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  runtime=$build/run/runtime-$(id -u)
+  mkdir -p "$build/run"
+  mkdir -m 0700 "$runtime" 2>/dev/null || true
+  if [ -d "$runtime" ] && [ ! -L "$runtime" ] && [ -O "$runtime" ] && chmod 0700 "$runtime"; then
+    export XDG_RUNTIME_DIR=$runtime
+  fi
+fi
+
 say_projects() {
   echo "projects: $projects"
   if [ -n "${SUDO_USER:-}" ] && [ -z "${XDG_DATA_HOME:-}" ]; then
@@ -117,6 +132,26 @@ if [ "$run_mode" = main ]; then
   echo
 fi
 
+# The exports land beside the project: a folder this user cannot write to (a read-only mount,
+# another user's folder) would fail them only after the calculation.
+if [ -n "$run_project" ] && [ ! -w "$(dirname "$run_project")" ]; then
+  where=$(dirname "$run_project")
+  name=$(basename "$run_project")
+  name=${name%.*}
+  files="$name.TJ2, $name.TB2, $name.TK2 and $name.TD2"
+  case "${run_project^^}" in *.TJK) files="$name.TJK, $name.TBK and $name.TKT" ;; esac
+  echo "The project's folder $where cannot take the exports ($name.SIN, $name.KSN, $name.KL2" \
+    "and the DXF drawings): it is read-only for you."
+  if [ "$(realpath -m -- "$where")" = "$(realpath -m -- "$projects")" ]; then
+    echo "Copy the files $files into a folder you can write to and compute them there."
+  else
+    echo "Copy the files $files into the projects folder $projects and compute the copy:"
+    echo "  ./qlv.sh run engine \"$projects/$(basename "$run_project")\""
+  fi
+  echo "The project \"$run_project\" was not computed."
+  exit 1
+fi
+
 # One run at a time in the engine folder: a second run would empty it and rewrite its inputs
 # under the first one's engine. The lock file lies outside the folder that is emptied.
 run=$build/run/engine
@@ -153,11 +188,18 @@ listing() { (cd "$1" && find . -mindepth 1 -maxdepth 1 -printf '%P\t%T@\n' | LC_
 program_before=$(listing "$program")
 data_before=$(listing "$data")
 set +e
-(cd "$program" && ./QLVCAL)
+# The shell's own line on an engine killed by a signal is kept out (the end is said below).
+{ (cd "$program" && exec ./QLVCAL 2>&3 3>&-); } 3>&2 2>/dev/null
 rc=$?
 set -e
 echo
-echo "QLVCAL exit code: $rc, mode.flg: $(tr -d '\r\n' < "$program/mode.flg" 2>/dev/null || echo missing)"
+flag=$({ tr -d '\r\n' <"$program/mode.flg"; } 2>/dev/null) || flag=missing
+# The shell gives 128 + n for an end by signal n.
+if [ "$rc" -gt 128 ] && signal=$(kill -l "$rc" 2>/dev/null); then
+  echo "QLVCAL was ended by signal $((rc - 128)) (SIG$signal) before it finished, mode.flg: $flag"
+else
+  echo "QLVCAL exit code: $rc, mode.flg: $flag"
+fi
 
 # Files that were not there before the run or were written again, one kind to a line.
 new_files() { LC_ALL=C comm -13 <(printf '%s\n' "$2") <(listing "$1") | cut -f1; }
@@ -176,11 +218,18 @@ while IFS= read -r f; do
     *) other+=("$f") ;;
   esac
 done < <(new_files "$program" "$program_before")
-echo "written in the program folder $program:"
-show "reports (.PDT):" "${reports[@]}"
-show "figures:" "${figures[@]}"
-show "results and exports:" "${results[@]}"
-show "other:" "${other[@]}"
 beside=$(new_files "$data" "$data_before" | tr '\n' ' ')
-echo "written beside the data path $data: ${beside:-(nothing)}"
+if [ "$rc" -eq 0 ]; then
+  echo "written in the program folder $program:"
+  show "reports (.PDT):" "${reports[@]}"
+  show "figures:" "${figures[@]}"
+  show "results and exports:" "${results[@]}"
+  show "other:" "${other[@]}"
+  echo "written beside the data path $data: ${beside:-(nothing)}"
+else
+  echo "The calculation failed: what it wrote before it stopped is no result."
+  echo "left in the program folder $program:"
+  show "files:" "${reports[@]}" "${figures[@]}" "${results[@]}" "${other[@]}"
+  echo "left beside the data path $data: ${beside:-(nothing)}"
+fi
 exit "$rc"

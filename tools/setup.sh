@@ -8,10 +8,11 @@ set -euo pipefail
 # with Qt's own Japanese texts for the standard buttons and dialogs; the engine's message boxes
 # draw their Greek letters in DejaVu Sans, whose ψ the Gothic face would draw like φ; ccache
 # speeds up rebuilds; clang-format keeps the layout of the sources, which a test checks.
-# libxcb1-dev (with libXau) and pkg-config build the X display check program.
+# libxcb1-dev (with libXau) and pkg-config build the X display check program; xvfb is the real X
+# server its tests ask.
 pkgs=(cmake ninja-build g++ qt6-base-dev libxcb1-dev pkg-config libgtest-dev libgmock-dev fonts-ipafont-gothic
   fonts-ipafont-mincho fonts-dejavu-core qt6-translations-l10n locales hyperfine time clang libclang-rt-dev
-  python3-ezdxf poppler-utils ccache clang-format)
+  python3-ezdxf poppler-utils ccache clang-format xvfb)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
   dialogs.set_owner(&window);
   window.Load();
   window.show();
-  // Closing the terminal or ending the session asks about unsaved input as the end command does.
+  // Closing the terminal, Ctrl+C in it or ending the session asks about unsaved input as the end
+  // command does.
   window.EndOnSignals();
   return app.exec();
 }

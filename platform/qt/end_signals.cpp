@@ -10,7 +10,7 @@
 namespace plat {
 namespace {
 
-constexpr int kEndSignals[] = {SIGHUP, SIGTERM};
+constexpr int kEndSignals[] = {SIGHUP, SIGINT, SIGTERM};
 constexpr int kEndSignalCount = sizeof kEndSignals / sizeof kEndSignals[0];
 
 // The handler may only write: one byte per signal into the pair, read on the event loop.

@@ -1,6 +1,7 @@
-// SIGHUP (the terminal that started the program closed) and SIGTERM (the session ends) would end
-// a window program at once, unsaved input and all. While an EndSignals lives they are turned into
-// a call on the event loop instead, where the program ends the way its own end command does.
+// SIGHUP (the terminal that started the program closed), SIGINT (Ctrl+C in that terminal) and
+// SIGTERM (the session ends) would end a window program at once, unsaved input and all. While an
+// EndSignals lives they are turned into a call on the event loop instead, where the program ends
+// the way its own end command does.
 #pragma once
 
 #include <QObject>

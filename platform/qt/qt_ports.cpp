@@ -1,5 +1,7 @@
 #include "platform/qt/qt_ports.h"
 
+#include <unistd.h>
+
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>
@@ -80,6 +82,10 @@ int QtChildPrograms::Start(const std::filesystem::path& program,
   // The child writes where the program writes; an unread pipe would stop a talkative child.
   p->setProcessChannelMode(QProcess::ForwardedChannels);
   p->setStandardInputFile(QProcess::nullDevice());
+  // Ctrl+C, Ctrl+\ and Ctrl+Z in the terminal that started the program go to its whole process
+  // group: in a group of its own the child finishes its work, and the program acts on the key
+  // once the child has ended.
+  p->setChildProcessModifier([] { ::setpgid(0, 0); });
   p->start();
   if (!p->waitForStarted(-1))
     return -1;

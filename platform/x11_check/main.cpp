@@ -2,7 +2,8 @@
 // name, the local or TCP socket and the authorisation of XAUTHORITY or ~/.Xauthority are the X
 // client library's) and ends with
 //   0  the server accepted this client,
-//   1  nothing took the connection (or the name names no display),
+//   1  nothing took the connection (or the name names no display, or a screen the server does not
+//      have: Qt's X platform would end the program on it),
 //   2  the server refused, with its reason on standard output.
 // A server that never answers leaves the program waiting: the caller ends it after its time limit.
 #include <sys/mman.h>
@@ -46,14 +47,17 @@ int main(int argc, char** argv) {
   if (argc != 2 || argv[1][0] == '\0')
     return kNoConnection;
   bool connected = false;
+  int screen = 0;
+  int screens = 0;
   const std::string said = capture_stderr([&] {
-    xcb_connection_t* c = xcb_connect(argv[1], nullptr);
-    const int error = xcb_connection_has_error(c);
-    connected = error == 0;
+    xcb_connection_t* c = xcb_connect(argv[1], &screen);
+    connected = xcb_connection_has_error(c) == 0;
+    if (connected)
+      screens = xcb_setup_roots_length(xcb_get_setup(c));
     xcb_disconnect(c);
   });
   if (connected)
-    return kUsable;
+    return screen >= 0 && screen < screens ? kUsable : kNoConnection;
   // Only a server that answered the set-up gives a reason.
   if (said.empty())
     return kNoConnection;

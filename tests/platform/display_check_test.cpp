@@ -4,7 +4,13 @@
 // connection set-up with the authorisation of the authority file, a Wayland round trip with Qt's
 // Wayland plugin installed). The window programs meet a display that cannot be used with a
 // message and exit code 1 instead of an abort or a hang inside Qt.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -465,6 +471,90 @@ TEST(DisplayCheck, WindowProgramsMeetAnUnusableDisplayWithAMessage) {
       EXPECT_NE(r.err.find(std::string(p.name) + ": " + d.reason), std::string::npos) << r.err;
       EXPECT_NE(r.err.find(p.hint), std::string::npos) << r.err;
     }
+}
+
+// A real X server (Xvfb) with one screen, on a display number it picks itself (-displayfd),
+// ended with the object.
+class Xvfb {
+public:
+  Xvfb() {
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0)
+      return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> args = {"Xvfb", "-displayfd", "3",         "-screen",
+                                     "0",    "320x240x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+      argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (::posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0)
+      pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ready[1]);
+    // The server writes its number once it takes connections.
+    std::string number;
+    pollfd p{ready[0], POLLIN, 0};
+    char c = 0;
+    while (pid_ > 0 && ::poll(&p, 1, 20000) == 1 && ::read(ready[0], &c, 1) == 1 && c != '\n')
+      number += c;
+    ::close(ready[0]);
+    if (!number.empty())
+      display = ":" + number;
+  }
+  ~Xvfb() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  Xvfb(const Xvfb&) = delete;
+  Xvfb& operator=(const Xvfb&) = delete;
+
+  std::string display; // ":n", empty when no server came up
+
+private:
+  pid_t pid_ = -1;
+};
+
+// A screen the server does not have is no display: Qt's X platform would end the program on it.
+// The check says so in the words of a display that is not there, and the window programs end
+// with them and exit code 1.
+TEST(DisplayCheck, AScreenTheServerDoesNotHaveIsNoDisplay) {
+  Xvfb server;
+  ASSERT_FALSE(server.display.empty()) << "Xvfb did not start (tools/setup.sh installs xvfb)";
+  const std::string d = server.display;
+  struct Case {
+    std::string display;
+    bool answers;
+  };
+  const Case cases[] = {{d, true},
+                        {d + ".0", true},
+                        {d + ".1", false},
+                        {d + ".5", false},
+                        {"unix" + d + ".1", false}};
+  for (const Case& c : cases) {
+    const plat::DisplayAnswer a = plat::x11_display_answer(c.display, kX11Check);
+    EXPECT_EQ(a.reply, c.answers ? R::Usable : R::NoConnection) << c.display;
+    EXPECT_EQ(a.reason, "") << c.display;
+  }
+  const std::string missing = d + ".5";
+  for (const char* name : {"QLV_VU07", "TWQ_DAT", "VIEWDYL2"}) {
+    SCOPED_TRACE(name);
+    const qlv_test::ProgramEnd r = qlv_test::run_program_limited(
+        QLV_BIN_DIR, name, {"/PDTOPEN"},
+        {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY=" + missing}, -1, 60);
+    EXPECT_FALSE(r.timed_out) << r.err;
+    EXPECT_EQ(r.signal, 0) << r.err;
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_NE(r.err.find(std::string(name) + ": ディスプレイ「" + missing + "」に接続できません。"),
+              std::string::npos)
+        << r.err;
+  }
 }
 
 // A system whose CP932 converter cannot be loaded: each window program says so and ends with 1

@@ -195,7 +195,7 @@ void FakeDisplay::answer(int fd) {
   if (accepted) {
     // The rest of a success as a client library reads it: release, resource ids, motion
     // buffer, vendor length, request length, screens, formats, byte and bit orders, keycodes;
-    // then the vendor name, and no pixmap format and no screen.
+    // then the vendor name, no pixmap format, and one screen (screen 0) with no depths.
     reply[0] = 1;
     const std::string vendor = "fake";
     std::string body(32, '\0');
@@ -203,9 +203,15 @@ void FakeDisplay::answer(int fd) {
     put32(body, 8, 0x001FFFFF, little); // resource id mask
     put16(body, 16, static_cast<std::uint16_t>(vendor.size()), little);
     put16(body, 18, 0xFFFF, little);   // longest request, in 4-byte units
-    body[29] = 8;                      // min keycode
-    body[30] = static_cast<char>(255); // max keycode
+    body[20] = 1;                      // screens
+    body[26] = 8;                      // min keycode
+    body[27] = static_cast<char>(255); // max keycode
     body += vendor;
+    std::string screen(40, '\0');
+    put32(screen, 0, 0x00000100, little); // root window
+    put16(screen, 20, 640, little);       // width and height in pixels
+    put16(screen, 22, 480, little);
+    body += screen;
     put16(reply, 6, static_cast<std::uint16_t>(body.size() / 4), little);
     reply += body;
   } else {

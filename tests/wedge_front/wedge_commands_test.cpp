@@ -65,7 +65,7 @@ TEST(WedgeCalculation, OutcomesOfTheRun) {
        true,
        "",
        false,
-       "LOMVEXが異常終了しました。(終了コード 11)",
+       "LOMVEXが異常終了しました。(シグナル 11 (SIGSEGV) で終了)",
        qlv::kAppTitle},
       {"not started", {false, 0, {}}, true, "", false, "LOMVEXを起動できません。", qlv::kAppTitle},
       {"answer unreadable",

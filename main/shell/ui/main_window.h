@@ -105,7 +105,7 @@ public:
   // View commands: fit all ("全表示"), with the scroll values and the zoom state back to 0.
   void ZentaiClick();
   void MnuHelpUpdateClick();
-  // From here on SIGHUP and SIGTERM end the program as the end command does (save question
+  // From here on SIGHUP, SIGINT and SIGTERM end the program as the end command does (save question
   // included); while a child program runs, once it has ended.
   void EndOnSignals();
 

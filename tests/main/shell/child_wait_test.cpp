@@ -1,7 +1,10 @@
 // The child-program wait: the end rules and messages on the doubles, then real child processes
 // under the main window.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <QApplication>
 #include <QTimer>
 #include <filesystem>
 
@@ -50,7 +53,7 @@ TEST(ChildWait, EndRulesMessagesAndTheWindow) {
        ChildEndRule::ZeroOrOne,
        true,
        {true, 2, {ChildState::Crashed, 9}},
-       "QLVCALが異常終了しました。(終了コード 9)",
+       "QLVCALが異常終了しました。(シグナル 9 (SIGKILL) で終了)",
        waited},
       {"a program that does not start",
        ChildEndRule::ZeroOrOne,
@@ -169,7 +172,7 @@ TEST_F(ChildWaitProcess, OtherEndsAreReportedAndLeaveTheWindowEnabled) {
   };
   const Case cases[] = {
       {"code 7", {"code", "7"}, "QLVCAL.EXE", "QLVCALが異常終了しました。(終了コード 7)"},
-      {"killed", {"kill"}, "QLVCAL.EXE", "QLVCALが異常終了しました。(終了コード 9)"},
+      {"killed", {"kill"}, "QLVCAL.EXE", "QLVCALが異常終了しました。(シグナル 9 (SIGKILL) で終了)"},
       {"missing program",
        {},
        "TWQ_DAT.EXE",
@@ -183,6 +186,30 @@ TEST_F(ChildWaitProcess, OtherEndsAreReportedAndLeaveTheWindowEnabled) {
     EXPECT_EQ(msg_.entries[0].text, c.message);
     EXPECT_TRUE(window_->isEnabled());
   }
+}
+
+// Ctrl+C in the terminal reaches its whole foreground process group: the main program (which
+// acts on it once the wait is over) and, were it in that group, the child. The child finishes
+// its work all the same, and the window closes after it.
+TEST_F(ChildWaitProcess, CtrlCReachesTheProgramButNotTheChild) {
+  // This test process stands for the terminal's foreground group on its own, so the signal to the
+  // group reaches nothing outside the test.
+  const pid_t group_before = ::getpgrp();
+  const bool own_group = group_before == ::getpid();
+  ASSERT_TRUE(own_group || ::setpgid(0, 0) == 0);
+  window_->EndOnSignals();
+  QTimer::singleShot(200, [] { ::kill(0, SIGINT); });
+  const qlv::ChildResult r = Run({"sleep", "2000", "code", "1"});
+  const bool visible_after_wait = window_->isVisible();
+  const bool no_message_after_wait = msg_.entries.empty();
+  QApplication::processEvents();
+  if (!own_group)
+    ::setpgid(0, group_before);
+  EXPECT_FALSE(r.crashed);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_TRUE(no_message_after_wait);
+  EXPECT_TRUE(visible_after_wait);
+  EXPECT_FALSE(window_->isVisible());
 }
 
 TEST_F(ChildWaitProcess, UpdaterRuleEndsOnAnyCode) {

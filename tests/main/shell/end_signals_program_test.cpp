@@ -1,6 +1,6 @@
-// QLV_VU07 itself, started as from a terminal: closing the terminal (SIGHUP) or ending the session
-// (SIGTERM) with nothing unsaved ends it the way its end command does (the catalogue folder is
-// written at the end, exit code 0), not by the signal.
+// QLV_VU07 itself, started as from a terminal: closing the terminal (SIGHUP), Ctrl+C in it
+// (SIGINT) or ending the session (SIGTERM) with nothing unsaved ends it the way its end command
+// does (the catalogue folder is written at the end, exit code 0), not by the signal.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -29,8 +29,15 @@ bool catches(pid_t pid, int sig) {
   return false;
 }
 
-TEST(MainProgramSignals, HangUpAndTerminateEndThroughTheEndCommand) {
-  for (int sig : {SIGHUP, SIGTERM}) {
+TEST(MainProgramSignals, HangUpInterruptAndTerminateEndThroughTheEndCommand) {
+  const int end_signals[] = {SIGHUP, SIGINT, SIGTERM};
+  auto catches_all = [&](pid_t pid) {
+    for (int s : end_signals)
+      if (!catches(pid, s))
+        return false;
+    return true;
+  };
+  for (int sig : end_signals) {
     SCOPED_TRACE(sig);
     qlv_test::ProgramFolder folder;
     qlv_test::TempDir home;
@@ -55,11 +62,11 @@ TEST(MainProgramSignals, HangUpAndTerminateEndThroughTheEndCommand) {
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(60);
     int status = 0;
     pid_t ended = 0;
-    while (!(catches(pid, SIGHUP) && catches(pid, SIGTERM)) && Clock::now() < deadline &&
+    while (!catches_all(pid) && Clock::now() < deadline &&
            (ended = waitpid(pid, &status, WNOHANG)) == 0)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_EQ(ended, 0) << "QLV_VU07 ended before the signal";
-    if (!(catches(pid, SIGHUP) && catches(pid, SIGTERM))) {
+    if (!catches_all(pid)) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
       FAIL() << "QLV_VU07 does not catch the signals";

@@ -262,10 +262,10 @@ TEST_F(MainWindowTest, CloseAsksTheSavePromptAndStoresTheSettings) {
   }
 }
 
-// The terminal that started the program closes (SIGHUP), or the session ends (SIGTERM), with
-// input not saved: the save question of the end command comes, and the project files already
-// saved stay as they are, whatever the answer short of Yes.
-TEST_F(MainWindowTest, HangUpAndTerminateAskTheSaveQuestionOfTheEndCommand) {
+// The terminal that started the program closes (SIGHUP), Ctrl+C is pressed in it (SIGINT), or the
+// session ends (SIGTERM), with input not saved: the save question of the end command comes, and
+// the project files already saved stay as they are, whatever the answer short of Yes.
+TEST_F(MainWindowTest, HangUpInterruptAndTerminateAskTheSaveQuestionOfTheEndCommand) {
   struct Case {
     const char* name;
     int signal;
@@ -273,6 +273,8 @@ TEST_F(MainWindowTest, HangUpAndTerminateAskTheSaveQuestionOfTheEndCommand) {
     bool closes;
   };
   const Case cases[] = {{"SIGHUP, No", SIGHUP, qlv::MsgAnswer::No, true},
+                        {"SIGINT, No", SIGINT, qlv::MsgAnswer::No, true},
+                        {"SIGINT, Cancel", SIGINT, qlv::MsgAnswer::Cancel, false},
                         {"SIGTERM, No", SIGTERM, qlv::MsgAnswer::No, true},
                         {"SIGTERM, Cancel", SIGTERM, qlv::MsgAnswer::Cancel, false}};
   for (const Case& c : cases) {
@@ -306,7 +308,7 @@ TEST_F(MainWindowTest, HangUpAndTerminateAskTheSaveQuestionOfTheEndCommand) {
   }
   // Without the window the signals have their default effect again.
   struct sigaction now {};
-  for (int sig : {SIGHUP, SIGTERM}) {
+  for (int sig : {SIGHUP, SIGINT, SIGTERM}) {
     ASSERT_EQ(sigaction(sig, nullptr, &now), 0);
     EXPECT_EQ(now.sa_handler, SIG_DFL) << sig;
   }
@@ -315,22 +317,27 @@ TEST_F(MainWindowTest, HangUpAndTerminateAskTheSaveQuestionOfTheEndCommand) {
 // A signal that comes while a child program runs waits for it: the command finishes with its own
 // message, and the save question follows.
 TEST_F(MainWindowTest, ASignalDuringAChildProgramEndsAfterIt) {
-  Open();
-  w_->EndOnSignals();
-  w_->findChild<QPushButton*>("opt_menu(0)")->click();
-  qlv_test::TypeOver(w_->findChild<QLineEdit*>("txt_gm1(0)"), "KAIRYO");
-  children_.scripts.push_back({true, 3, {plat::ChildState::Exited, 0}});
-  ASSERT_EQ(std::raise(SIGTERM), 0);
-  item("mnuFileBlkXY")->trigger(); // the wait runs the event loop, where the signal is seen
-  EXPECT_GT(children_.polls, 1);
-  ASSERT_EQ(msg_.entries.size(), 1u);
-  EXPECT_EQ(msg_.entries[0].text, "DXF-Make END");
-  EXPECT_TRUE(w_->isVisible());
-  msg_.answers = {qlv::MsgAnswer::No};
-  QApplication::processEvents();
-  ASSERT_EQ(msg_.entries.size(), 2u);
-  EXPECT_EQ(msg_.entries[1].caption, "保存確認");
-  EXPECT_FALSE(w_->isVisible());
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    Open();
+    w_->EndOnSignals();
+    msg_.entries.clear();
+    w_->findChild<QPushButton*>("opt_menu(0)")->click();
+    qlv_test::TypeOver(w_->findChild<QLineEdit*>("txt_gm1(0)"), "KAIRYO");
+    children_.polls = 0;
+    children_.scripts.push_back({true, 3, {plat::ChildState::Exited, 0}});
+    ASSERT_EQ(std::raise(sig), 0);
+    item("mnuFileBlkXY")->trigger(); // the wait runs the event loop, where the signal is seen
+    EXPECT_GT(children_.polls, 1);
+    ASSERT_EQ(msg_.entries.size(), 1u);
+    EXPECT_EQ(msg_.entries[0].text, "DXF-Make END");
+    EXPECT_TRUE(w_->isVisible());
+    msg_.answers = {qlv::MsgAnswer::No};
+    QApplication::processEvents();
+    ASSERT_EQ(msg_.entries.size(), 2u);
+    EXPECT_EQ(msg_.entries[1].caption, "保存確認");
+    EXPECT_FALSE(w_->isVisible());
+  }
 }
 
 TEST_F(MainWindowTest, UpdaterCode3FromTheHelpMenuEndsWithoutWritingSettings) {
