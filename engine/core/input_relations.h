@@ -449,7 +449,7 @@ inline constexpr Relation seismic_inertia_zero{
     Judgement::question,
     "設計条件-１：設計震度",
     "慣性力用の設計震度が0ですが、土圧用の設計震度は0ではありません。",
-    "地震時の壁体と他外力の慣性力は0として計算されます。"};
+    "地震時の壁体の慣性力は0として計算されます。"};
 inline constexpr Relation seismic_all_zero{
     "seismic_all_zero",
     "seismic cases computed: not every seismic coefficient 0",
@@ -734,7 +734,7 @@ namespace ground_kind {
 inline constexpr int sand = 1, sand_over_clay = 2, clay = 3, sand_over_scp = 4, scp = 5, rock = 6;
 }
 // ground_beta: the shape factor each calculation method takes (the safety-factor formula has no
-// ½ of its own); psf_method 1 is the partial-factor method.
+// ½ of its own); psf_method 0 is the safety-factor method, any other the partial-factor one.
 inline constexpr double kBetaPartialFactor = 1.0, kBetaSafetyFactor = 0.5;
 // The sandy formula's β is used: sandy ground alone or over clay or SCP.
 bool ground_uses_beta(int kind);

@@ -1047,8 +1047,8 @@ private:
 
   Lines GroundBeta() const {
     const bool partial = prj_.PsfMethod != 0;
-    return EachGround([partial](const JbRec& s, double, const std::string& at, Lines& lines) {
-      if (eng::ground_uses_beta(s.Type) && eng::beta_of_other_method(s.Beta, partial ? 1 : 0))
+    return EachGround([&](const JbRec& s, double, const std::string& at, Lines& lines) {
+      if (eng::ground_uses_beta(s.Type) && eng::beta_of_other_method(s.Beta, prj_.PsfMethod))
         lines.push_back(at + "形状係数 β = " + F3(s.Beta) + " ,   " +
                         (partial ? "部分係数法（β = 1.0）" : "安全率法（β = 0.5）"));
     });
