@@ -18,6 +18,7 @@
 #include "platform/messages.h"
 #include "tests/e2e/relation_breaches.h"
 #include "tests/e2e/support/changed_sample.h"
+#include "tests/support/program_folder.h"
 
 namespace relation_test {
 
@@ -302,6 +303,39 @@ TEST(PassiveBearingSeismicRelations, SeismicCoefficients) {
   };
   for (const Case& c : cases)
     Expect(c);
+}
+
+// Values the engine's stops pass where the check before a run finds nothing: a hand-edited set of
+// them runs to the end.
+TEST(PassiveBearingSeismicRelations, SoundNeighboursRunInTheEngine) {
+  const struct {
+    const char* what;
+    void (*change)(Project&);
+  } cases[] = {
+      {"passive fill's k' -0.2 with no seismic case",
+       [](Project& p) {
+         p.PpDat[1].Kd = -0.2;
+         p.CaseSw[1] = p.CaseSw[4] = 0;
+       }},
+      {"passive fill 4.0 wide at the top over 3.0 at the base",
+       [](Project& p) { p.PpDat[1].TopW = 4.0; }},
+      {"clay with DS2 -1, which clay does not use",
+       [](Project& p) {
+         p.JbDat[0].Type = 3;
+         p.JbDat[0].Ds[1] = -1.0;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv_test::ChangedSample s = qlv_test::build_changed_sample("coverage", c.change);
+    ASSERT_NE(s.project, nullptr);
+    qlv_test::ProgramFolder program;
+    qlv_test::TempDir data;
+    qlv::MessageRecorder msg;
+    ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), msg));
+    const qlv_test::RunResult run = qlv_test::run_engine(program.path());
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+  }
 }
 
 // The bounds of the shared judgements, by hand.
