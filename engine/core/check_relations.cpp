@@ -434,6 +434,43 @@ void check_waves() {
   }
 }
 
+// Passive fill, bearing and seismic coefficients. The fill's line as for its unit weights: the
+// widths d1 and d2 the third and fourth items, k' the ninth.
+void check_passive_fill_sizes() {
+  if (g.uragome_method != 1)
+    return;
+  bool seismic = false;
+  for (int t = 0; t < kTideUsed; ++t)
+    seismic = seismic || g.case_sw[3 * t + 1] == 1;
+  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
+    const knt_rec& p = g.knt_tbl[k];
+    if (p.no < 0 || p.pp_sw != 2)
+      continue;
+    const std::string fill = "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土の";
+    for (int i : {1, 2})
+      if (typed_negative(p.pp_val[i]))
+        stop(rel::passive_fill_width, kKntLabel, 409 + k, i + 2,
+             fill + (i == 1 ? "底面幅" : "天端幅"), p.pp_val[i], "", 0.0, "より小さくなっています");
+    if (seismic && typed_negative(p.pp_v3))
+      stop(rel::passive_fill_kd, kKntLabel, 409 + k, 9, fill + "震度 k'", p.pp_v3, "", 0.0,
+           "より小さくなっています");
+  }
+}
+
+void check_ground_depths() {
+  static const char* const kNames[] = {"DS1", "DS2", "DN1", "DN2"};
+  for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s) {
+    const jib_rec& j = g.jib_tbl[s];
+    const double v[] = {j.ds[0], j.ds[1], j.dn[0], j.dn[1]};
+    const GroundDepthUse use = ground_depths_used(j.type);
+    for (int i = 0; i < 4; ++i)
+      if (use.used[i] && typed_negative(v[i]))
+        stop(rel::ground_depth, kJknLabel, notes.jib_depth_line[s][i / 2], i % 2 + 1,
+             plat::fmt("地盤%c断面の%s", 'A' + s, kNames[i]), v[i], "", 0.0,
+             "より小さくなっています");
+  }
+}
+
 // The fill's coefficients of the pull-out check, where it is computed: K and f on the line
 // before the first load row.
 void check_pull_out_coefficients() {
@@ -476,6 +513,8 @@ void check_input_relations() {
   check_embankment_layers();
   check_tide_trial_steps();
   check_waves();
+  check_passive_fill_sizes();
+  check_ground_depths();
   check_pull_out_coefficients();
 }
 

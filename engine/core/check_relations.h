@@ -55,6 +55,8 @@ struct relation_notes {
   int knt_rel_line[kKntMax] = {};
   int knt_ap_line[kKntMax] = {};
   int surcharge_line[kSurRangeMax] = {};
+  // VNQJKN.CAL per ground section: the line of DS1 and DS2, and that of DN1 and DN2.
+  int jib_depth_line[kJibMax][2] = {};
 };
 relation_notes& noted_relations();
 
@@ -62,7 +64,8 @@ relation_notes& noted_relations();
 // crown level, the given earth pressures, the pull-out load rows, the unit weights of the blocks
 // in use and of their fill layers, the unit weights of the backfill, the ground sections, the
 // embankment and the pull-out load rows, the blocks and their study planes, the levels in their
-// order, the standing waves, the pull-out check's coefficients.
+// order, the standing waves; then the passive fill's widths and k', the ground sections' depths
+// and the pull-out check's coefficients.
 void check_input_relations();
 
 } // namespace eng

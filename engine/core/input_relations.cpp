@@ -324,6 +324,90 @@ bool ground_below(double ground, double level) {
   return ground < level - kRelationTol;
 }
 
+// Passive fill, bearing and seismic coefficients.
+bool typed_negative(double v) {
+  return v <= -kRelationTol;
+}
+
+bool level_above(double level, double other) {
+  return level - other >= kRelationTol;
+}
+
+bool ground_uses_beta(int kind) {
+  return kind == ground_kind::sand || kind == ground_kind::sand_over_clay ||
+         kind == ground_kind::sand_over_scp;
+}
+
+bool beta_of_other_method(double beta, int psf_method) {
+  // The bearing formulas take the safety-factor form for method 0 and the partial-factor form
+  // for every other value.
+  const double other = psf_method == 0 ? kBetaPartialFactor : kBetaSafetyFactor;
+  return std::fabs(beta - other) < kRelationTol;
+}
+
+GroundDepthUse ground_depths_used(int kind) {
+  switch (kind) {
+  case ground_kind::sand:
+  case ground_kind::scp:
+    return {{true, true, false, false}};
+  case ground_kind::sand_over_clay:
+  case ground_kind::sand_over_scp:
+    return {{true, true, true, true}};
+  case ground_kind::clay:
+    return {{false, false, true, true}};
+  case ground_kind::rock:
+    return {{true, false, false, false}};
+  default:
+    return {};
+  }
+}
+
+std::optional<double> ground_seabed_level(int kind, double y0, const double ds[2],
+                                          const double dn[2]) {
+  if (kind == ground_kind::clay)
+    return y0 - dn[0] + dn[1];
+  if (kind >= ground_kind::sand && kind <= ground_kind::scp)
+    return y0 - ds[0] + ds[1];
+  return std::nullopt;
+}
+
+bool cohesion_grows(int kind, double k) {
+  return kind >= ground_kind::sand_over_clay && kind <= ground_kind::scp &&
+         std::fabs(k) >= 0.00001; // the bearing formulas' own bound of a strength increase
+}
+
+bool uses_scp_cohesion(int kind) {
+  return kind == ground_kind::sand_over_scp || kind == ground_kind::scp;
+}
+
+namespace {
+bool kh_zero(double k) {
+  return std::fabs(k) < kRelationTol;
+}
+bool earth_kh_given(const SeismicKh& k) {
+  return !kh_zero(k.earth) || (k.apparent_sw == 1 && !kh_zero(k.apparent));
+}
+} // namespace
+
+bool inertia_kh_missing(const SeismicKh& k) {
+  return kh_zero(k.inertia) && earth_kh_given(k);
+}
+
+bool seismic_kh_all_zero(const SeismicKh& k) {
+  return kh_zero(k.inertia) && !earth_kh_given(k);
+}
+
+bool apparent_kh_below_earth(const SeismicKh& k) {
+  return k.apparent_sw == 1 && !kh_zero(k.apparent) && k.apparent <= k.earth - kRelationTol;
+}
+
+bool layer_below_rwl(const double* ap_y, int n, double rwl) {
+  for (int j = 0; j + 1 < n; ++j)
+    if (ap_y[j] - ap_y[j + 1] >= kRelationTol && ap_y[j + 1] <= rwl - kRelationTol)
+      return true;
+  return false;
+}
+
 bool anchor_head_sound(double head_y, double plane_level, double distance) {
   return head_y > plane_level - kRelationTol && distance <= rel::kWallPointReach;
 }

@@ -390,6 +390,86 @@ inline constexpr Relation gai_unused{
     "次の他外力はどの検討点でも考慮されない設定です。",
     "これらの他外力は計算に考慮されません。\r\n"
     " ※考慮するには[いいえ]をクリックし、各検討点の考慮SW（1:考慮する）を設定して下さい。"};
+// Passive fill, bearing and seismic coefficients.
+inline constexpr Relation passive_fill_width{
+    "passive_fill_width",
+    "passive-resistance fill computed at a study point: its widths at the study plane and at its "
+    "crown not negative (a crown wider than the base is a fill held by a sloped excavation face)",
+    Judgement::stop,
+    dom::kPpPage,
+    "次の検討点の受働抵抗の埋土の幅が負の値です。",
+    "受働抵抗が負の幅の埋土で計算されます。値を確認して下さい。"};
+inline constexpr Relation passive_fill_kd{
+    "passive_fill_kd",
+    "passive-resistance fill computed at a study point in a seismic case: its own seismic "
+    "coefficient k' not negative",
+    Judgement::stop,
+    dom::kPpPage,
+    "次の検討点の受働抵抗の埋土の震度 k' が負の値です。",
+    "地震時の受働抵抗が負の震度で計算されます。値を確認して下さい。"};
+inline constexpr Relation passive_fill_above_crown{
+    "passive_fill_above_crown",
+    "passive-resistance fill computed at a study point: its crown not above the wall's crown",
+    Judgement::question,
+    dom::kPpPage,
+    "次の検討点の受働抵抗の埋土の天端標高が天端高より上にあります。",
+    "天端より上の埋土も受働抵抗に計算されます。"};
+inline constexpr Relation ground_beta{
+    "ground_beta",
+    "sandy ground section in use: the shape factor β not the value given for the other "
+    "calculation method (1.0 partial factors, 0.5 safety factors)",
+    Judgement::question,
+    "地盤条件：形状係数 β",
+    "次の地盤の形状係数 β が、選択した計算方法ではなく他方の計算方法の値です。",
+    "形状係数 β は部分係数法では1.0、安全率法では0.5を入力します。入力値のまま支持力が計算されま"
+    "す。"};
+inline constexpr Relation ground_depth{
+    "ground_depth",
+    "ground section in use: the thicknesses and depths its type uses (DS1, DS2, DN1, DN2) not "
+    "negative",
+    Judgement::stop,
+    "地盤条件：根入れ深さ",
+    "次の地盤の根入れ深さが負の値です。",
+    "基礎捨石と土かぶりの厚さが負になり、支持力が正しく計算されません。値を確認して下さい。"};
+inline constexpr Relation ground_seabed{
+    "ground_seabed",
+    "ground section in use: the sea bed its depths give (y0 - DS1 + DS2, clay y0 - DN1 + DN2) not "
+    "above the crown",
+    Judgement::question,
+    "地盤条件：根入れ深さ",
+    "次の地盤の根入れ深さから求まる海底面が天端高より上にあります。",
+    "海底面までの土かぶりは入力された根入れ深さのまま支持力に計算されます。"};
+inline constexpr Relation ground_cohesion_level{
+    "ground_cohesion_level",
+    "clay or SCP ground section in use whose cohesion grows with depth: the cohesion's reference "
+    "level not above the sea bed its depths give",
+    Judgement::question,
+    "地盤条件：粘着力基準高",
+    "次の地盤の粘着力基準高が海底面より上にあります。",
+    "粘着力は粘着力基準高から粘性土の上面までの深さに応じて増加するものとして計算されます。"};
+inline constexpr Relation seismic_inertia_zero{
+    "seismic_inertia_zero",
+    "seismic cases computed: the inertia coefficient not 0 where an earth-pressure coefficient is "
+    "above 0",
+    Judgement::question,
+    "設計条件-１：設計震度",
+    "慣性力用の設計震度が0ですが、土圧用の設計震度は0ではありません。",
+    "地震時の壁体の慣性力は0として計算されます。"};
+inline constexpr Relation seismic_all_zero{
+    "seismic_all_zero",
+    "seismic cases computed: not every seismic coefficient 0",
+    Judgement::question,
+    "設計条件-１：設計震度",
+    "地震時の検討を行う設定ですが、設計震度がすべて0です。",
+    "地震時の土圧と慣性力は震度0として計算されます。"};
+inline constexpr Relation apparent_kh_below{
+    "apparent_kh_below",
+    "given apparent seismic coefficient k' used in a seismic case (a layer below the residual "
+    "water level): not below the earth-pressure coefficient",
+    Judgement::question,
+    "設計条件-１：見かけの震度 k'",
+    "見かけの震度 k' の入力値が土圧用の設計震度より小さく設定されています。",
+    "残留水位より下の土層の地震時土圧は入力された見かけの震度で計算されます。"};
 // Factors on the unsafe side of 1, each judged by the role it plays in its state and check column
 // (FactorRole below).
 inline constexpr Relation safety_factor_side{
@@ -514,6 +594,17 @@ inline constexpr const Relation* kRelations[] = {
     // other forces
     &rel::gai_moment_given,
     &rel::gai_unused,
+    // Passive fill, bearing and seismic coefficients.
+    &rel::passive_fill_width,
+    &rel::passive_fill_kd,
+    &rel::passive_fill_above_crown,
+    &rel::ground_beta,
+    &rel::ground_depth,
+    &rel::ground_seabed,
+    &rel::ground_cohesion_level,
+    &rel::seismic_inertia_zero,
+    &rel::seismic_all_zero,
+    &rel::apparent_kh_below,
     // Factors on the unsafe side of 1; the pull-out check's coefficients.
     &rel::safety_factor_side,
     &rel::partial_factor_side,
@@ -705,5 +796,57 @@ bool factor_case_judged(FactorRole role, int p);
 bool factor_on_safe_side(FactorRole role, double v);
 // pull_out_coefficient_sign.
 bool coefficient_not_negative(double v);
+
+// Passive fill, bearing and seismic coefficients.
+// passive_fill_width, passive_fill_kd, ground_depth: a width, depth or coefficient typed below 0
+// by more than the tolerance.
+bool typed_negative(double v);
+// passive_fill_above_crown, ground_seabed, ground_cohesion_level: a level above another by the
+// tolerance or more.
+bool level_above(double level, double other);
+
+// Ground types as the ground page numbers them.
+namespace ground_kind {
+inline constexpr int sand = 1, sand_over_clay = 2, clay = 3, sand_over_scp = 4, scp = 5, rock = 6;
+}
+// ground_beta: the shape factor each calculation method takes (the safety-factor formula has no
+// ½ of its own); psf_method 0 is the safety-factor method, any other the partial-factor one.
+inline constexpr double kBetaPartialFactor = 1.0, kBetaSafetyFactor = 0.5;
+// The sandy formula's β is used: sandy ground alone or over clay or SCP.
+bool ground_uses_beta(int kind);
+// β is the value of the method not chosen.
+bool beta_of_other_method(double beta, int psf_method);
+// ground_depth: the depths a ground type uses, DS1, DS2, DN1, DN2 in that order (clay takes its
+// mound as DN1 and DN2; rock only the mound's thickness DS1).
+struct GroundDepthUse {
+  bool used[4] = {};
+};
+GroundDepthUse ground_depths_used(int kind);
+// ground_seabed: the sea bed a section's depths give below the base y0 (the level of the lowest
+// study point): y0 - DS1 + DS2, for clay y0 - DN1 + DN2; none for rock, whose check uses no depth
+// below the sea bed, and for a kind outside 1 to 6.
+std::optional<double> ground_seabed_level(int kind, double y0, const double ds[2],
+                                          const double dn[2]);
+// ground_cohesion_level: the clay's own cohesion (kinds 2, 3) or that of the clay between the
+// sand piles (kinds 4, 5) grows from its reference level where its increase k is not 0.
+bool cohesion_grows(int kind, double k);
+bool uses_scp_cohesion(int kind);
+
+// Seismic coefficients of the seismic cases. A coefficient below the tolerance counts as 0.
+struct SeismicKh {
+  double earth = 0, apparent = 0, inertia = 0; // JknKh(0), (1), (2)
+  int apparent_sw = 0;                         // 1 k' given
+};
+// seismic_inertia_zero: the inertia coefficient 0 beside an earth-pressure coefficient (kh, or a
+// given k') above 0.
+bool inertia_kh_missing(const SeismicKh& k);
+// seismic_all_zero: kh, the inertia coefficient and a given k' all 0 (the formulas' k' are kh
+// times a factor).
+bool seismic_kh_all_zero(const SeismicKh& k);
+// apparent_kh_below: a given k' above 0 (0 is a stop of its own) below kh.
+bool apparent_kh_below_earth(const SeismicKh& k);
+// Whether a study point with action points ap_y[0..n-1], top down, has a layer whose bottom lies
+// below the residual water level: the earth-pressure stage takes k' there, kh above it.
+bool layer_below_rwl(const double* ap_y, int n, double rwl);
 
 } // namespace eng

@@ -97,7 +97,9 @@ void read_jib_section(CalLines& in, jib_rec& s, bool in_use) {
   in.items()(s.gamma_b, dom::ground_gamma, in_use);
   noted_relations().jib_gamma_line[&s - g.jib_tbl][1] = in.line_no();
   in.items()(s.ds, dom::ground_depth, in_use);
+  noted_relations().jib_depth_line[&s - g.jib_tbl][0] = in.line_no();
   in.items()(s.dn, dom::ground_depth, in_use);
+  noted_relations().jib_depth_line[&s - g.jib_tbl][1] = in.line_no();
   in.items()(s.beta, dom::ground_shape, in_use)(s.nr, dom::ground_value, in_use)(
       s.nq, dom::ground_value, in_use)(s.phi, dom::ground_phi, in_use)(s.n_avg, dom::n_value,
                                                                        in_use)(s.phi_formula);

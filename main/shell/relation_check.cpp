@@ -178,6 +178,17 @@ private:
         // other forces
         {&eng::rel::gai_moment_given, &RelationChecker::GaiMomentsGiven},
         {&eng::rel::gai_unused, &RelationChecker::GaiUnused},
+        // Passive fill, bearing and seismic coefficients.
+        {&eng::rel::passive_fill_width, &RelationChecker::PassiveFillWidths},
+        {&eng::rel::passive_fill_kd, &RelationChecker::PassiveFillKd},
+        {&eng::rel::passive_fill_above_crown, &RelationChecker::PassiveFillAboveCrown},
+        {&eng::rel::ground_beta, &RelationChecker::GroundBeta},
+        {&eng::rel::ground_depth, &RelationChecker::GroundDepths},
+        {&eng::rel::ground_seabed, &RelationChecker::GroundSeabed},
+        {&eng::rel::ground_cohesion_level, &RelationChecker::GroundCohesionLevel},
+        {&eng::rel::seismic_inertia_zero, &RelationChecker::SeismicInertiaZero},
+        {&eng::rel::seismic_all_zero, &RelationChecker::SeismicAllZero},
+        {&eng::rel::apparent_kh_below, &RelationChecker::ApparentKhBelow},
         // Factors on the unsafe side of 1; the pull-out check's coefficients.
         {&eng::rel::safety_factor_side, &RelationChecker::SafetyFactorSides},
         {&eng::rel::partial_factor_side, &RelationChecker::PartialFactorSides},
@@ -1000,6 +1011,159 @@ private:
     return lines;
   }
 
+  // Passive fill, bearing and seismic coefficients.
+
+  bool SeismicComputed() const {
+    for (int t = 0; t < kTideCnt; ++t)
+      if (prj_.CaseSw[3 * t + 1] == 1)
+        return true;
+    return false;
+  }
+
+  // The study points whose passive resistance is computed from their fill.
+  template <class F> Lines EachPassiveFill(F&& f) const {
+    Lines lines;
+    if (prj_.PpMode == 1)
+      for (int k = 0; k < KntCount(prj_); ++k)
+        if (prj_.KntDat[k].No >= 0 && prj_.PpDat[k].Sw == 2)
+          f(prj_.PpDat[k], "  検討点 " + KntName(prj_, k, true) + "   ", lines);
+    return lines;
+  }
+
+  Lines PassiveFillWidths() const {
+    return EachPassiveFill([](const PpRec& f, const std::string& at, Lines& lines) {
+      if (eng::typed_negative(f.TopW) || eng::typed_negative(f.BaseW))
+        lines.push_back(at + "天端幅 = " + F3(f.TopW) + " ,   底面幅 = " + F3(f.BaseW));
+    });
+  }
+
+  // k' is the fill's seismic angle in the seismic cases only.
+  Lines PassiveFillKd() const {
+    if (!SeismicComputed())
+      return {};
+    return EachPassiveFill([](const PpRec& f, const std::string& at, Lines& lines) {
+      if (eng::typed_negative(f.Kd))
+        lines.push_back(at + "k' = " + F3(f.Kd));
+    });
+  }
+
+  Lines PassiveFillAboveCrown() const {
+    const double crown = CrestLevel(prj_);
+    return EachPassiveFill([crown](const PpRec& f, const std::string& at, Lines& lines) {
+      if (eng::level_above(f.TopLv, crown))
+        lines.push_back(at + "天端標高 = " + F3(f.TopLv) + " ,   天端高 = " + F3(crown));
+    });
+  }
+
+  // The sections in use, each named by its letter, with the level of the lowest study point
+  // (the base the bearing check measures from).
+  template <class F> Lines EachGround(F&& f) const {
+    Lines lines;
+    const int n = KntCount(prj_);
+    if (n == 0)
+      return lines;
+    const double y0 = prj_.KntDat[n - 1].Y;
+    for (int i = 0; i < std::clamp(prj_.JbCnt, 0, kJbMax); ++i)
+      f(prj_.JbDat[i], y0, "  " + Letter('A' + i) + "断面   ", lines);
+    return lines;
+  }
+
+  Lines GroundBeta() const {
+    const bool partial = prj_.PsfMethod != 0;
+    return EachGround([&](const JbRec& s, double, const std::string& at, Lines& lines) {
+      if (eng::ground_uses_beta(s.Type) && eng::beta_of_other_method(s.Beta, prj_.PsfMethod))
+        lines.push_back(at + "形状係数 β = " + F3(s.Beta) + " ,   " +
+                        (partial ? "部分係数法（β = 1.0）" : "安全率法（β = 0.5）"));
+    });
+  }
+
+  Lines GroundDepths() const {
+    static constexpr const char* kNames[] = {"ＤS1", "ＤS2", "ＤN1", "ＤN2"};
+    return EachGround([](const JbRec& s, double, const std::string& at, Lines& lines) {
+      const double v[] = {s.Ds[0], s.Ds[1], s.Dn[0], s.Dn[1]};
+      const eng::GroundDepthUse use = eng::ground_depths_used(s.Type);
+      for (int i = 0; i < 4; ++i)
+        if (use.used[i] && eng::typed_negative(v[i]))
+          lines.push_back(at + kNames[i] + " = " + F3(v[i]));
+    });
+  }
+
+  // "海底面 = -6.000 （検討点 -6.000 − ＤS1 0.000 ＋ ＤS2 0.000）"
+  static std::string Seabed(const JbRec& s, double y0, double seabed) {
+    const bool clay = s.Type == eng::ground_kind::clay;
+    const auto& d = clay ? s.Dn : s.Ds;
+    const std::string n = clay ? "ＤN" : "ＤS";
+    return "海底面 = " + F3(seabed) + " （検討点 " + F3(y0) + " − " + n + "1 " + F3(d[0]) + " ＋ " +
+           n + "2 " + F3(d[1]) + "）";
+  }
+
+  Lines GroundSeabed() const {
+    const double crown = CrestLevel(prj_);
+    return EachGround([crown](const JbRec& s, double y0, const std::string& at, Lines& lines) {
+      const std::optional<double> bed =
+          eng::ground_seabed_level(s.Type, y0, s.Ds.data(), s.Dn.data());
+      if (bed && eng::level_above(*bed, crown))
+        lines.push_back(at + Seabed(s, y0, *bed) + " ,   天端高 = " + F3(crown));
+    });
+  }
+
+  Lines GroundCohesionLevel() const {
+    return EachGround([](const JbRec& s, double y0, const std::string& at, Lines& lines) {
+      const bool scp = eng::uses_scp_cohesion(s.Type);
+      const double level = scp ? s.ScpCLv : s.ClayCLv;
+      const std::optional<double> bed =
+          eng::ground_seabed_level(s.Type, y0, s.Ds.data(), s.Dn.data());
+      if (bed && eng::cohesion_grows(s.Type, scp ? s.ScpK : s.ClayK) &&
+          eng::level_above(level, *bed))
+        lines.push_back(at + (scp ? "砂杭間粘性土の" : "") + "粘着力基準高 = " + F3(level) +
+                        " ,   " + Seabed(s, y0, *bed));
+    });
+  }
+
+  eng::SeismicKh Kh() const {
+    return {prj_.JknKh[0], prj_.JknKh[1], prj_.JknKh[2], prj_.MikakeKhSw};
+  }
+
+  std::string KhLine() const {
+    std::string line = "  土圧用 = " + F3(prj_.JknKh[0]) + " ,   慣性力用 = " + F3(prj_.JknKh[2]);
+    if (prj_.MikakeKhSw == 1)
+      line += " ,   見かけの震度 k' = " + F3(prj_.JknKh[1]);
+    return line;
+  }
+
+  Lines SeismicInertiaZero() const {
+    if (!SeismicComputed() || !eng::inertia_kh_missing(Kh()))
+      return {};
+    return {KhLine()};
+  }
+
+  Lines SeismicAllZero() const {
+    if (!SeismicComputed() || !eng::seismic_kh_all_zero(Kh()))
+      return {};
+    return {KhLine()};
+  }
+
+  // The seismic cases that take k' in some layer of a study point in use.
+  Lines ApparentKhBelow() const {
+    if (!eng::apparent_kh_below_earth(Kh()))
+      return {};
+    Lines lines;
+    for (int t = 0; t < kTideCnt; ++t) {
+      if (prj_.CaseSw[3 * t + 1] != 1)
+        continue;
+      for (int k = 0; k < KntCount(prj_); ++k) {
+        const KntRec& p = prj_.KntDat[k];
+        if (p.No >= 0 &&
+            eng::layer_below_rwl(p.ApY.data(), std::clamp(p.ApCnt, 0, kApMax), prj_.CaseRwl[t])) {
+          lines.push_back("  " + eng::given_table_caption(3 * t + 1) +
+                          "   R.W.L = " + F3(prj_.CaseRwl[t]) + " ,   k' = " + F3(prj_.JknKh[1]) +
+                          " ,   土圧用 = " + F3(prj_.JknKh[0]));
+          break;
+        }
+      }
+    }
+    return lines;
+  }
   // Factors on the unsafe side of 1, each by its role in its column.
 
   // "  <box>（<column>） = 0.850" for a factor in use on the unsafe side of 1 for its role; one

@@ -139,6 +139,8 @@ enum class Stack {
   crown,             // the given crown level over every study plane in use
   passive_fill,      // the crown of the passive fill over study point `index`
   embankment_layers, // the embankment layers' tops, top down, over each first action point
+  cohesion_level,    // the cohesion's reference level of ground section `index` over the sea bed
+                     // its depths give
 };
 
 struct LevelStack {

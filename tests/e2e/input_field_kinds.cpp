@@ -296,8 +296,12 @@ public:
     stack(Stack::crown, 0, 0, f, 184, 1);
     for (int s = 0; s < 5; ++s) {
       const bool in = s < x.jb_cnt;
-      put(f, 185, s + 1, K::level, in && (type[s] == 2 || type[s] == 3), "JbRec.ClayCLv");
-      put(f, 186, s + 1, K::level, in && (type[s] == 4 || type[s] == 5), "JbRec.ScpCLv");
+      const bool clay = in && (type[s] == 2 || type[s] == 3),
+                 scp = in && (type[s] == 4 || type[s] == 5);
+      put(f, 185, s + 1, K::level, clay, "JbRec.ClayCLv");
+      put(f, 186, s + 1, K::level, scp, "JbRec.ScpCLv");
+      if (clay || scp)
+        stack(Stack::cohesion_level, s, 0, f, clay ? 185 : 186, s + 1);
     }
     run(f, 187, 1, 3, K::count, true, "SpCnt(2..4)");
     array(f, 188, 10, 150, K::length, false, "SpX(2..4)");

@@ -18,6 +18,7 @@
 #include "main/project/project.h"
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
+#include "tests/e2e/relation_breaches.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/support/program_folder.h"
 
@@ -26,13 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using qlv::Project;
 
-struct Breach {
-  const char* what;
-  const char* sample;
-  void (*change)(Project&);
-  std::string line;   // listed in the main program's box
-  std::string engine; // part of QLVCAL's stop; empty for a question (the run goes on)
-};
+using relation_test::Breach;
 
 // Block B of the caisson sample is the superstructure, 12 x 2 from (0, 1.0) on the caisson's
 // top (which runs from x 0 to 12 at 1.0).
@@ -762,7 +757,8 @@ TEST(InputRelations, EachRowBrokenInASampleStopsOrAsksAndTheEngineAgrees) {
   for (const eng::Relation* r : eng::kRelations) {
     SCOPED_TRACE(r->key);
     std::vector<Breach> breaches;
-    for (const auto* table : {&kBreaches, &kUnitWeightBreaches})
+    for (const auto* table :
+         {&kBreaches, &kUnitWeightBreaches, &relation_test::kPassiveBearingSeismicBreaches})
       if (const auto found = table->find(r->key); found != table->end())
         breaches.insert(breaches.end(), found->second.begin(), found->second.end());
     if (breaches.empty()) {

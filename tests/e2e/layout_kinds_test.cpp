@@ -29,7 +29,6 @@ struct Open {
 };
 const Open kNotYetJudged[] = {
     {"MoritsuchiY(", "the embankment's points against the crown and the top action point"},
-    {"JbRec.ClayCLv", "the reference level of the clay's cohesion against the ground"},
 };
 
 const Open* open_entry(const std::string& name) {

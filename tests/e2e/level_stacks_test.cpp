@@ -6,10 +6,11 @@
 // the pull-out check (no two at one height, none over the wall), the residual water level of each
 // tide row in use (not below its tide), the tide-level trial (H.W.L. within the steps the engine
 // takes), a given crown (not below a study plane), the crown of a passive fill (above its
-// study plane) and the embankment layers (top down, down to the first action points). Each group,
-// broken in its sample, gives a box in the check before a run that names the group; where the box
-// stops the run, the same values in the calculation-input files stop QLVCAL naming the file and the
-// line.
+// study plane, not above the crown), the embankment layers (top down, down to the first action
+// points) and the cohesion's reference level of clay or SCP ground (not above its sea bed). Each
+// group, broken in its sample, gives a box in the check before a run that names the group; where
+// the box stops the run, the same values in the calculation-input files stop QLVCAL naming the file
+// and the line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,7 +142,28 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
                    [r](Project& q) { q.PpDat[r].TopLv = q.KntDat[r].Y - 3.0; },
                    "  検討点 " + qlv::check::KntName(p, r, true) + "   天端標高 = ", true,
                    "VNQKNT.CAL"});
+    out.push_back(
+        {id, "passive fill of study point " + std::to_string(r + 1) + " 1 m over the crown",
+         [r](Project& q) { q.PpDat[r].TopLv = q.JknTopLv + 1.0; },
+         "  検討点 " + qlv::check::KntName(p, r, true) + "   天端標高 = ", false, "VNQKNT.CAL"});
     return;
+  case Stack::cohesion_level: {
+    // 1 m above the sea bed the bearing check takes: y0 - DS1 + DS2 under the lowest study
+    // point, DN1 and DN2 for clay.
+    out.push_back({id,
+                   "cohesion of ground section " + std::to_string(r + 1) +
+                       " measured from 1 m above the sea bed",
+                   [r](Project& q) {
+                     qlv::JbRec& s = q.JbDat[r];
+                     const auto& d = s.Type == 3 ? s.Dn : s.Ds;
+                     const double bed = q.KntDat[q.KntCnt - 1].Y - d[0] + d[1];
+                     (s.Type >= 4 ? s.ScpCLv : s.ClayCLv) = bed + 1.0;
+                   },
+                   "  " + qlv::check::Letter('A' + r) + "断面   " +
+                       (p.JbDat[r].Type >= 4 ? "砂杭間粘性土の" : "") + "粘着力基準高 = ",
+                   false, "VNQJKN.CAL"});
+    return;
+  }
   case Stack::embankment_layers: {
     // A layer added under the lowest, topped 0.5 m above it, then 0.5 m under the first action
     // point of the study point that starts highest.
@@ -217,6 +239,7 @@ std::vector<Group> FindGroups() {
       case Stack::crown:
       case Stack::passive_fill:
       case Stack::embankment_layers:
+      case Stack::cohesion_level:
         ConditionGroups(s.id, *p, st, out);
         break;
       default: // the wave, point and plane walks break the others
@@ -231,7 +254,7 @@ TEST(LevelStacks, EveryGroupBrokenInItsSampleStopsOrAsksNamingIt) {
   const std::vector<Group> groups = FindGroups();
   // Kinds that no sample holds cannot be judged here.
   for (const char* kind : {"フーチング", "室", "幅－側壁", "No.", "載荷重", "検討潮位(",
-                           " の高さ = ", "天端標高", "層 層上限 = "})
+                           " の高さ = ", "天端標高", "層 層上限 = ", "粘着力基準高 = "})
     EXPECT_TRUE(
         std::any_of(groups.begin(), groups.end(),
                     [kind](const Group& g) { return g.names.find(kind) != std::string::npos; }))

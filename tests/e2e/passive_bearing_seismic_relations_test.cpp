@@ -1,0 +1,380 @@
+// The passive fill, the bearing check's ground sections and the seismic coefficients judged
+// against each other before a run. Expectations are hand figures from the samples' own values:
+// the coverage sample's crown +2.0, its passive fill at Sec.2 (plane -6.0) up to -3.0, 2.0 wide at
+// the top and 3.0 at the base with k' 0.2, its clay under sand below a sea bed at -6.0 (no mound
+// thickness or depth typed) with its cohesion measured from -10.0; the L-shaped block sample's
+// base at -3.0 under a crown of +2.0 on a 1.0 m mound set 0.5 m into the sea bed, β 0.5 under the
+// safety-factor method; the caisson sample's β 1.0 under the partial-factor method and kh 0.15;
+// the block wall's given k' 0.20 over kh 0.10, its action points from +2.5 down to -5.0 under the
+// residual water levels 0.5 and 1.5.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/input_relations.h"
+#include "main/project/project.h"
+#include "main/shell/input_check.h"
+#include "platform/messages.h"
+#include "tests/e2e/relation_breaches.h"
+#include "tests/e2e/support/changed_sample.h"
+#include "tests/support/program_folder.h"
+
+namespace relation_test {
+
+using qlv::Project;
+
+// One breach per row for the test of every row, which also runs the engine on it. VNQKNT.CAL:
+// the passive fill of study point k on line 409 + k (Sec.2: 410), its base width the third item,
+// its top width the fourth and k' the ninth. VNQJKN.CAL: ground section A's DS1 and DS2 on line
+// 45, after its type (42) and its unit weights (43, 44).
+const Breaches kPassiveBearingSeismicBreaches = {
+    {"passive_fill_width",
+     {{"passive fill of Sec.2 2.0 wide at the top typed -2.0", "coverage",
+       [](Project& p) { p.PpDat[1].TopW = -2.0; },
+       "  検討点 Sec.2   天端幅 = -2.000 ,   底面幅 = 3.000",
+       "(VNQKNT.CAL) の 410 行目 4 番目の検討点Sec.2の受働抵抗の埋土の天端幅 -2 が 0 "
+       "より小さくなっています。"}}},
+    {"passive_fill_kd",
+     {{"passive fill of Sec.2 with k' -0.2", "coverage", [](Project& p) { p.PpDat[1].Kd = -0.2; },
+       "  検討点 Sec.2   k' = -0.200",
+       "(VNQKNT.CAL) の 410 行目 9 番目の検討点Sec.2の受働抵抗の埋土の震度 k' -0.2 が 0 "
+       "より小さくなっています。"}}},
+    // The figure: +5.5 typed for -5.5, 3.5 m above the crown.
+    {"passive_fill_above_crown",
+     {{"passive fill of Sec.2 topped at +5.5", "coverage",
+       [](Project& p) { p.PpDat[1].TopLv = 5.5; },
+       "  検討点 Sec.2   天端標高 = 5.500 ,   天端高 = 2.000", ""}}},
+    {"ground_beta",
+     {{"β 1.0 of the partial factors under the safety-factor method", "l_block",
+       [](Project& p) { p.JbDat[0].Beta = 1.0; },
+       "  A断面   形状係数 β = 1.000 ,   安全率法（β = 0.5）", ""}}},
+    {"ground_depth",
+     {{"mound 1.0 thick typed -1.0", "l_block", [](Project& p) { p.JbDat[0].Ds[0] = -1.0; },
+       "  A断面   ＤS1 = -1.000",
+       "(VNQJKN.CAL) の 45 行目 1 番目の地盤A断面のDS1 -1 が 0 より小さくなっています。"}}},
+    // -3.0 - 1.0 + 10.0 = +6.0, above the crown +2.0.
+    {"ground_seabed",
+     {{"mound 1.0 thick set 10 m into the sea bed", "l_block",
+       [](Project& p) { p.JbDat[0].Ds[1] = 10.0; },
+       "  A断面   海底面 = 6.000 （検討点 -3.000 − ＤS1 1.000 ＋ ＤS2 10.000） ,   天端高 = 2.000",
+       ""}}},
+    {"ground_cohesion_level",
+     {{"clay's cohesion measured from the default 0", "coverage",
+       [](Project& p) { p.JbDat[0].ClayCLv = 0.0; },
+       "  A断面   粘着力基準高 = 0.000 ,   海底面 = -6.000 （検討点 -6.000 − ＤS1 0.000 ＋ ＤS2 "
+       "0.000）",
+       ""}}},
+    {"seismic_inertia_zero",
+     {{"inertia coefficient 0 beside kh 0.15", "caisson", [](Project& p) { p.JknKh[2] = 0.0; },
+       "  土圧用 = 0.150 ,   慣性力用 = 0.000", ""}}},
+    {"seismic_all_zero",
+     {{"every coefficient 0 with the seismic cases on", "caisson",
+       [](Project& p) { p.JknKh[0] = p.JknKh[2] = 0.0; }, "  土圧用 = 0.000 ,   慣性力用 = 0.000",
+       ""}}},
+    {"apparent_kh_below",
+     {{"given k' 0.05 below kh 0.1", "block_wall", [](Project& p) { p.JknKh[1] = 0.05; },
+       "  L.W.L. 地震時   R.W.L = 0.500 ,   k' = 0.050 ,   土圧用 = 0.100", ""}}},
+};
+
+namespace {
+
+// The box of the row in the check before a run, its text; empty when there is none.
+std::string BoxText(const char* sample, void (*change)(Project&), const eng::Relation& r) {
+  const qlv_test::ChangedSample s = qlv_test::build_changed_sample(sample, change);
+  if (!s.project) {
+    ADD_FAILURE() << "no sample " << sample;
+    return {};
+  }
+  qlv::MessageRecorder msg;
+  qlv::CheckInputData(*s.project, msg);
+  for (const qlv::MessageRecorder::Entry& e : msg.entries)
+    if (e.caption == r.caption && e.text.rfind(r.head, 0) == 0)
+      return e.text;
+  return {};
+}
+
+struct Case {
+  const char* what;
+  const eng::Relation& row;
+  const char* sample;
+  void (*change)(Project&);
+  std::string line; // listed in the row's box; empty: the row finds nothing
+};
+
+void Expect(const Case& c) {
+  SCOPED_TRACE(c.what);
+  const std::string box = BoxText(c.sample, c.change, c.row);
+  if (c.line.empty())
+    EXPECT_EQ(box, "") << c.row.key;
+  else
+    EXPECT_NE(box.find(c.line), std::string::npos) << c.row.key << "\n" << box;
+}
+
+} // namespace
+
+// The fill's sizes where the passive resistance is computed from it, and only there.
+TEST(PassiveBearingSeismicRelations, PassiveFill) {
+  const Case cases[] = {
+      {"base width typed -3.0", eng::rel::passive_fill_width, "coverage",
+       [](Project& p) { p.PpDat[1].BaseW = -3.0; },
+       "  検討点 Sec.2   天端幅 = 2.000 ,   底面幅 = -3.000"},
+      // A fill held by a sloped excavation face: the wedge's share inside it is computed.
+      {"top 4.0 wider than the base 3.0", eng::rel::passive_fill_width, "coverage",
+       [](Project& p) { p.PpDat[1].TopW = 4.0; }, ""},
+      {"top width 0", eng::rel::passive_fill_width, "coverage",
+       [](Project& p) { p.PpDat[1].TopW = 0.0; }, ""},
+      {"negative widths at a point that does not compute the fill", eng::rel::passive_fill_width,
+       "coverage",
+       [](Project& p) {
+         p.PpDat[0].TopW = -2.0;
+         p.PpDat[0].BaseW = -3.0;
+       },
+       ""},
+      {"negative widths with the given passive resistance", eng::rel::passive_fill_width,
+       "coverage",
+       [](Project& p) {
+         p.PpDat[1].TopW = -2.0;
+         p.PpMode = 2;
+       },
+       ""},
+      // k' is used in the seismic cases only.
+      {"k' -0.2 with no seismic case", eng::rel::passive_fill_kd, "coverage",
+       [](Project& p) {
+         p.PpDat[1].Kd = -0.2;
+         p.CaseSw[1] = p.CaseSw[4] = 0;
+       },
+       ""},
+      {"k' 0", eng::rel::passive_fill_kd, "coverage", [](Project& p) { p.PpDat[1].Kd = 0.0; }, ""},
+      {"fill topped at the crown", eng::rel::passive_fill_above_crown, "coverage",
+       [](Project& p) { p.PpDat[1].TopLv = 2.0; }, ""},
+      {"fill topped 1 mm above the crown", eng::rel::passive_fill_above_crown, "coverage",
+       [](Project& p) { p.PpDat[1].TopLv = 2.001; },
+       "  検討点 Sec.2   天端標高 = 2.001 ,   天端高 = 2.000"},
+      {"fill above the crown at a point that does not compute it",
+       eng::rel::passive_fill_above_crown, "coverage", [](Project& p) { p.PpDat[0].TopLv = 5.5; },
+       ""},
+  };
+  for (const Case& c : cases)
+    Expect(c);
+}
+
+// β against the method chosen, the depths each ground type uses, the sea bed they give against
+// the crown (a tide is no bound) and the cohesion's reference level against that sea bed.
+TEST(PassiveBearingSeismicRelations, GroundSections) {
+  const Case cases[] = {
+      {"β 0.5 of the safety factors under the partial-factor method", eng::rel::ground_beta,
+       "caisson", [](Project& p) { p.JbDat[0].Beta = 0.5; },
+       "  A断面   形状係数 β = 0.500 ,   部分係数法（β = 1.0）"},
+      {"β 0.7 typed under the safety-factor method", eng::rel::ground_beta, "l_block",
+       [](Project& p) { p.JbDat[0].Beta = 0.7; }, ""},
+      {"β 1.0 for rock, which uses none", eng::rel::ground_beta, "block_wall",
+       [](Project& p) { p.JbDat[0].Beta = 1.0; }, ""},
+      {"β 1.0 for clay alone under the safety-factor method", eng::rel::ground_beta, "coverage",
+       [](Project& p) {
+         p.JbDat[0].Type = 3;
+         p.JbDat[0].Beta = 1.0;
+       },
+       ""},
+      {"sand over clay: β 1.0 under the safety-factor method", eng::rel::ground_beta, "coverage",
+       [](Project& p) { p.JbDat[0].Beta = 1.0; },
+       "  A断面   形状係数 β = 1.000 ,   安全率法（β = 0.5）"},
+      // The figure: coverage's DN1 typed negative prints an overburden of -15.
+      {"sand over clay with DN1 -1.5", eng::rel::ground_depth, "coverage",
+       [](Project& p) { p.JbDat[0].Dn[0] = -1.5; }, "  A断面   ＤN1 = -1.500"},
+      {"clay with DN2 -1", eng::rel::ground_depth, "coverage",
+       [](Project& p) {
+         p.JbDat[0].Type = 3;
+         p.JbDat[0].Dn[1] = -1.0;
+       },
+       "  A断面   ＤN2 = -1.000"},
+      {"clay with DS2 -1, which clay does not use", eng::rel::ground_depth, "coverage",
+       [](Project& p) {
+         p.JbDat[0].Type = 3;
+         p.JbDat[0].Ds[1] = -1.0;
+       },
+       ""},
+      {"rock with DN1 -1, which rock does not use", eng::rel::ground_depth, "block_wall",
+       [](Project& p) { p.JbDat[0].Dn[0] = -1.0; }, ""},
+      {"rock with DS1 -1", eng::rel::ground_depth, "block_wall",
+       [](Project& p) { p.JbDat[0].Ds[0] = -1.0; }, "  A断面   ＤS1 = -1.000"},
+      {"mound 0 thick", eng::rel::ground_depth, "l_block",
+       [](Project& p) {
+         p.JbDat[0].Ds = {0.0, 0.0};
+       },
+       ""},
+      // A berth that dries at low tide: the sea bed +0.5 above the tide 0.0, below the crown.
+      {"sea bed above the tide", eng::rel::ground_seabed, "l_block",
+       [](Project& p) { p.JbDat[0].Ds[1] = 4.5; }, ""},
+      {"sea bed at the crown", eng::rel::ground_seabed, "l_block",
+       [](Project& p) { p.JbDat[0].Ds[1] = 6.0; }, ""},
+      // Clay takes its mound as DN1 and DN2: -6.0 - 1.5 + 10.0 = +2.5.
+      {"clay set 10 m into the sea bed", eng::rel::ground_seabed, "coverage",
+       [](Project& p) {
+         p.JbDat[0].Type = 3;
+         p.JbDat[0].Dn[1] = 10.0;
+       },
+       "  A断面   海底面 = 2.500 （検討点 -6.000 − ＤN1 1.500 ＋ ＤN2 10.000） ,   天端高 = 2.000"},
+      {"rock's DS2, which its check does not use", eng::rel::ground_seabed, "block_wall",
+       [](Project& p) { p.JbDat[0].Ds[1] = 20.0; }, ""},
+      // Cohesion measured from an original sea bed, the clay dredged under the mound.
+      {"reference level at the sea bed", eng::rel::ground_cohesion_level, "coverage",
+       [](Project& p) { p.JbDat[0].ClayCLv = -6.0; }, ""},
+      {"reference level 0 where the cohesion does not grow", eng::rel::ground_cohesion_level,
+       "coverage",
+       [](Project& p) {
+         p.JbDat[0].ClayCLv = 0.0;
+         p.JbDat[0].ClayK = 0.0;
+       },
+       ""},
+      {"SCP ground: the reference level 0 of the clay between the piles",
+       eng::rel::ground_cohesion_level, "coverage",
+       [](Project& p) {
+         p.JbDat[0].Type = 5;
+         p.JbDat[0].ScpK = 1.5;
+         p.JbDat[0].ScpCLv = 0.0;
+       },
+       "  A断面   砂杭間粘性土の粘着力基準高 = 0.000 ,   海底面 = -6.000"},
+      {"SCP ground: its reference level below the sea bed, the clay's own at 0",
+       eng::rel::ground_cohesion_level, "coverage",
+       [](Project& p) {
+         p.JbDat[0].Type = 5;
+         p.JbDat[0].ScpK = 1.5;
+         p.JbDat[0].ScpCLv = -8.0;
+         p.JbDat[0].ClayCLv = 0.0;
+       },
+       ""},
+  };
+  for (const Case& c : cases)
+    Expect(c);
+}
+
+// The coefficients where the seismic cases use them.
+TEST(PassiveBearingSeismicRelations, SeismicCoefficients) {
+  const Case cases[] = {
+      {"inertia coefficient 0 beside a given k' 0.2, kh 0", eng::rel::seismic_inertia_zero,
+       "block_wall", [](Project& p) { p.JknKh[0] = p.JknKh[2] = 0.0; },
+       "  土圧用 = 0.000 ,   慣性力用 = 0.000 ,   見かけの震度 k' = 0.200"},
+      {"inertia coefficient 0 with no seismic case", eng::rel::seismic_inertia_zero, "caisson",
+       [](Project& p) {
+         p.JknKh[2] = 0.0;
+         p.CaseSw[1] = p.CaseSw[4] = 0;
+       },
+       ""},
+      {"inertia coefficient only", eng::rel::seismic_inertia_zero, "caisson",
+       [](Project& p) { p.JknKh[0] = 0.0; }, ""},
+      {"every coefficient 0 with no seismic case", eng::rel::seismic_all_zero, "caisson",
+       [](Project& p) {
+         p.JknKh[0] = p.JknKh[2] = 0.0;
+         p.CaseSw[1] = p.CaseSw[4] = 0;
+       },
+       ""},
+      {"kh 0 and the inertia coefficient 0 beside a given k'", eng::rel::seismic_all_zero,
+       "block_wall", [](Project& p) { p.JknKh[0] = p.JknKh[2] = 0.0; }, ""},
+      {"given k' equal to kh", eng::rel::apparent_kh_below, "block_wall",
+       [](Project& p) { p.JknKh[1] = 0.1; }, ""},
+      {"k' 0.05 left in the box while a formula gives k'", eng::rel::apparent_kh_below,
+       "block_wall",
+       [](Project& p) {
+         p.JknKh[1] = 0.05;
+         p.MikakeKhSw = 2;
+       },
+       ""},
+      // Above the residual water level the earth pressure takes kh itself.
+      {"given k' 0.05 with every layer above the residual water level", eng::rel::apparent_kh_below,
+       "block_wall",
+       [](Project& p) {
+         p.JknKh[1] = 0.05;
+         p.CaseRwl = {-6.0, -6.0, -6.0};
+       },
+       ""},
+      {"given k' 0.05 with the seismic cases off", eng::rel::apparent_kh_below, "block_wall",
+       [](Project& p) {
+         p.JknKh[1] = 0.05;
+         p.CaseSw[1] = p.CaseSw[4] = 0;
+       },
+       ""},
+      {"given k' 0.05 at H.W.L. only", eng::rel::apparent_kh_below, "block_wall",
+       [](Project& p) {
+         p.JknKh[1] = 0.05;
+         p.CaseSw[1] = 0;
+       },
+       "  H.W.L. 地震時   R.W.L = 1.500 ,   k' = 0.050 ,   土圧用 = 0.100"},
+  };
+  for (const Case& c : cases)
+    Expect(c);
+}
+
+// Values the engine's stops pass where the check before a run finds nothing: a hand-edited set of
+// them runs to the end.
+TEST(PassiveBearingSeismicRelations, SoundNeighboursRunInTheEngine) {
+  const struct {
+    const char* what;
+    void (*change)(Project&);
+  } cases[] = {
+      {"passive fill's k' -0.2 with no seismic case",
+       [](Project& p) {
+         p.PpDat[1].Kd = -0.2;
+         p.CaseSw[1] = p.CaseSw[4] = 0;
+       }},
+      {"passive fill 4.0 wide at the top over 3.0 at the base",
+       [](Project& p) { p.PpDat[1].TopW = 4.0; }},
+      {"clay with DS2 -1, which clay does not use",
+       [](Project& p) {
+         p.JbDat[0].Type = 3;
+         p.JbDat[0].Ds[1] = -1.0;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv_test::ChangedSample s = qlv_test::build_changed_sample("coverage", c.change);
+    ASSERT_NE(s.project, nullptr);
+    qlv_test::ProgramFolder program;
+    qlv_test::TempDir data;
+    qlv::MessageRecorder msg;
+    ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), msg));
+    const qlv_test::RunResult run = qlv_test::run_engine(program.path());
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+  }
+}
+
+// The bounds of the shared judgements, by hand.
+TEST(PassiveBearingSeismicRelations, JudgementsAtTheirBounds) {
+  EXPECT_TRUE(eng::typed_negative(-0.0001));
+  EXPECT_FALSE(eng::typed_negative(-0.00009));
+  EXPECT_FALSE(eng::typed_negative(0.0));
+  EXPECT_TRUE(eng::level_above(2.0001, 2.0));
+  EXPECT_FALSE(eng::level_above(2.00009, 2.0));
+
+  EXPECT_TRUE(eng::beta_of_other_method(1.0, 0));
+  EXPECT_TRUE(eng::beta_of_other_method(0.5, 1));
+  EXPECT_FALSE(eng::beta_of_other_method(0.5, 0));
+  EXPECT_FALSE(eng::beta_of_other_method(1.0, 1));
+
+  const double ds[] = {1.0, 10.0}, dn[] = {1.5, 2.0};
+  EXPECT_DOUBLE_EQ(*eng::ground_seabed_level(1, -3.0, ds, dn), 6.0);
+  EXPECT_DOUBLE_EQ(*eng::ground_seabed_level(3, -6.0, ds, dn), -5.5);
+  EXPECT_FALSE(eng::ground_seabed_level(6, -3.0, ds, dn));
+  EXPECT_FALSE(eng::cohesion_grows(1, 1.5));
+  EXPECT_FALSE(eng::cohesion_grows(2, 0.0));
+  EXPECT_TRUE(eng::cohesion_grows(5, 1.5));
+
+  const eng::SeismicKh caisson{0.15, 0.0, 0.15, 2};
+  EXPECT_FALSE(eng::inertia_kh_missing(caisson));
+  EXPECT_TRUE(eng::inertia_kh_missing({0.15, 0.0, 0.0, 2}));
+  EXPECT_FALSE(eng::inertia_kh_missing({0.0, 0.2, 0.0, 2})); // k' of a formula is kh's multiple
+  EXPECT_TRUE(eng::seismic_kh_all_zero({0.0, 0.2, 0.0, 2}));
+  EXPECT_FALSE(eng::seismic_kh_all_zero({0.0, 0.2, 0.0, 1}));
+  EXPECT_TRUE(eng::apparent_kh_below_earth({0.1, 0.05, 0.1, 1}));
+  EXPECT_FALSE(eng::apparent_kh_below_earth({0.1, 0.09995, 0.1, 1}));
+  EXPECT_TRUE(eng::apparent_kh_below_earth({0.1, 0.0998, 0.1, 1}));
+  EXPECT_FALSE(eng::apparent_kh_below_earth({0.1, 0.0, 0.1, 1})); // rule 4 stops on it
+
+  const double ap[] = {2.5, 0.0, -2.5};
+  EXPECT_TRUE(eng::layer_below_rwl(ap, 3, 0.5));
+  EXPECT_TRUE(eng::layer_below_rwl(ap, 3, -2.4999)); // the last layer's bottom is below it
+  EXPECT_FALSE(eng::layer_below_rwl(ap, 3, -2.5));
+  EXPECT_FALSE(eng::layer_below_rwl(ap, 1, 5.0));
+}
+
+} // namespace relation_test

@@ -1,0 +1,27 @@
+// A relation of the table broken in a sample project: what the main program's box lists and what
+// QLVCAL says on the same project's calculation-input files. The tables of breaches live beside
+// the tests of their rows; the test of every row (input_relations_test.cpp) runs them all.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "main/project/project.h"
+
+namespace relation_test {
+
+struct Breach {
+  const char* what;
+  const char* sample;
+  void (*change)(qlv::Project&);
+  std::string line;   // listed in the main program's box
+  std::string engine; // part of QLVCAL's stop; empty for a question (the run goes on)
+};
+
+using Breaches = std::map<std::string, std::vector<Breach>>;
+
+// The passive fill, the bearing check's ground sections and the seismic coefficients.
+extern const Breaches kPassiveBearingSeismicBreaches;
+
+} // namespace relation_test
