@@ -55,6 +55,11 @@ struct relation_notes {
   int knt_rel_line[kKntMax] = {};
   int knt_ap_line[kKntMax] = {};
   int surcharge_line[kSurRangeMax] = {};
+  // VNQJKN.CAL: each study point's negative-uplift toe points, the first line of the embankment
+  // points' x (eight to a line). VNQBLK.CAL: each block shape's line of B, H, L, V, Gx and Gy.
+  int toe_line[kKntMax] = {};
+  int moritsuchi_x_line = 0;
+  int shb_size_line[kShbMax] = {};
 };
 relation_notes& noted_relations();
 
@@ -62,7 +67,7 @@ relation_notes& noted_relations();
 // crown level, the given earth pressures, the pull-out load rows, the unit weights of the blocks
 // in use and of their fill layers, the unit weights of the backfill, the ground sections, the
 // embankment and the pull-out load rows, the blocks and their study planes, the levels in their
-// order, the standing waves.
+// order, the standing waves, the uplift's toe points and the embankment's shape.
 void check_input_relations();
 
 } // namespace eng
