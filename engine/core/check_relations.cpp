@@ -275,14 +275,16 @@ void check_centroids() {
 void check_sho_volumes() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
-    const std::string what = plat::fmt("ブロック%cのコンクリート体積", block_letter(slot));
     if (b.kind == 4 && !sho_volume_fits(b.sho_v, b.sho_b, b.sho_h, b.sho_l))
-      stop(rel::sho_volume, kBlkLabel, notes.blk_volume_line[slot], 1, what, b.sho_v,
-           "幅×高さ×延長", b.sho_b * b.sho_h * b.sho_l, "を超えています");
+      stop(rel::sho_volume, kBlkLabel, notes.blk_volume_line[slot], 1,
+           plat::fmt("ブロック%cのコンクリート体積", block_letter(slot)), b.sho_v, "幅×高さ×延長",
+           b.sho_b * b.sho_h * b.sho_l, "を超えています");
+    // A layered block's volume and box are its shape row's, on that row's line.
     const shb_rec* s = shape_row(b);
     if (s && !sho_volume_fits(s->sh_v, s->sh_b, s->sh_h, s->sh_l))
-      stop(rel::sho_volume, kBlkLabel, notes.shb_size_line[b.shb_idx], 4, what, s->sh_v,
-           "幅×高さ×延長", s->sh_b * s->sh_h * s->sh_l, "を超えています");
+      stop(rel::sho_volume, kBlkLabel, notes.shb_size_line[b.shb_idx], 4,
+           plat::fmt("ブロック%cのコンクリート体積", block_letter(slot)), s->sh_v, "幅×高さ×延長",
+           s->sh_b * s->sh_h * s->sh_l, "を超えています");
   }
 }
 
