@@ -53,11 +53,7 @@ void calc_wave_data(haatsu_rec& r, int row) {
     r.l_given = 1;
   }
   r.l = round_force_value(r.l, "波長L");
-  if (g.wave_formula == 0)
-    r.wave_type = kWaveHalf;
-  else
-    r.wave_type =
-        (std::fabs(r.d - 2.0 * r.hd) < kTol || r.d <= 2.0 * r.hd) ? kWaveHalf : kWaveStanding;
+  r.wave_type = standing_wave_formula(g.wave_formula, r.d, r.hd) ? kWaveStanding : kWaveHalf;
 }
 
 void add_piece(haatsu_rec& r, int shape, double lv_top, double p_top, double lv_bot, double p_bot) {

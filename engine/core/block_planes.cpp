@@ -125,26 +125,105 @@ bool wholly_below(const std::vector<P>& v, const StudyPlane& plane) {
   return !v.empty() && std::all_of(v.begin(), v.end(), [&](P p) { return over(plane, p) <= kTol; });
 }
 
-// Where the block meets the plane: each edge lying on it, and the span it cuts when it crosses.
-std::vector<Interval> contacts(const std::vector<P>& v, const StudyPlane& plane) {
-  std::vector<Interval> out;
+bool reaches_above(const std::vector<P>& v, const StudyPlane& plane) {
+  return std::any_of(v.begin(), v.end(), [&](P p) { return over(plane, p) > kTol; });
+}
+
+bool reaches_below(const std::vector<P>& v, const StudyPlane& plane) {
+  return std::any_of(v.begin(), v.end(), [&](P p) { return over(plane, p) < -kTol; });
+}
+
+// Where the block meets the plane: the edges lying on it, and the span it cuts when it crosses.
+struct Contacts {
+  std::vector<Interval> edges, cuts;
+};
+
+Contacts contact_parts(const std::vector<P>& v, const StudyPlane& plane) {
+  Contacts out;
   std::vector<double> cut;
   for (std::size_t i = 0; i < v.size(); ++i) {
     const P p = v[i], q = v[(i + 1) % v.size()];
     const double fp = over(plane, p), fq = over(plane, q);
     if (std::fabs(fp) <= kTol && std::fabs(fq) <= kTol && std::fabs(q.x - p.x) > kTol)
-      out.push_back({std::min(p.x, q.x), std::max(p.x, q.x)});
+      out.edges.push_back({std::min(p.x, q.x), std::max(p.x, q.x)});
     if (std::fabs(fp) <= kTol)
       cut.push_back(p.x);
     else if ((fp > 0) != (fq > 0) && std::fabs(fq) > kTol)
       cut.push_back(p.x + (q.x - p.x) * fp / (fp - fq));
   }
-  const bool above = std::any_of(v.begin(), v.end(), [&](P p) { return over(plane, p) > kTol; });
-  const bool below = std::any_of(v.begin(), v.end(), [&](P p) { return over(plane, p) < -kTol; });
-  if (above && below && !cut.empty()) {
+  if (reaches_above(v, plane) && reaches_below(v, plane) && !cut.empty()) {
     const auto [lo, hi] = std::minmax_element(cut.begin(), cut.end());
-    out.push_back({*lo, *hi});
+    out.cuts.push_back({*lo, *hi});
   }
+  return out;
+}
+
+std::vector<Interval> contacts(const std::vector<P>& v, const StudyPlane& plane) {
+  Contacts c = contact_parts(v, plane);
+  c.edges.insert(c.edges.end(), c.cuts.begin(), c.cuts.end());
+  return c.edges;
+}
+
+// Overlapping intervals merged into runs, from the most seaward.
+std::vector<Interval> merged_runs(std::vector<Interval> all) {
+  std::sort(all.begin(), all.end(), [](Interval a, Interval b) { return a.lo < b.lo; });
+  std::vector<Interval> runs;
+  for (Interval c : all)
+    if (!runs.empty() && c.lo <= runs.back().hi + kTol)
+      runs.back().hi = std::max(runs.back().hi, c.hi);
+    else
+      runs.push_back(c);
+  return runs;
+}
+
+std::optional<Interval> run_holding(const std::vector<Interval>& runs, double x) {
+  std::optional<Interval> held;
+  for (Interval r : runs)
+    if (r.lo - kTol <= x && x <= r.hi + kTol)
+      held = r;
+  return held;
+}
+
+// Where the blocks above the plane bear on what lies below it: the spans the related blocks cut,
+// and their undersides on the plane where a used block reaching below the plane carries them, or
+// all of the undersides where no such block carries any (the mound carries the wall). An upper
+// block overhanging the one below it bears only on that one's top.
+std::vector<Interval> bearing_contacts(const std::vector<std::vector<P>>& related,
+                                       const std::vector<char>& below,
+                                       const std::vector<BlockOutline>& others,
+                                       const StudyPlane& plane) {
+  std::vector<Interval> support;
+  auto carry = [&](const std::vector<P>& w) {
+    if (!reaches_below(w, plane))
+      return;
+    const std::vector<Interval> c = contacts(w, plane);
+    support.insert(support.end(), c.begin(), c.end());
+  };
+  for (std::size_t i = 0; i < related.size(); ++i)
+    if (below[i])
+      carry(related[i]);
+  for (const BlockOutline& o : others)
+    carry(vertices(o));
+  std::vector<Interval> out, undersides;
+  for (std::size_t i = 0; i < related.size(); ++i) {
+    if (below[i])
+      continue;
+    const Contacts c = contact_parts(related[i], plane);
+    out.insert(out.end(), c.cuts.begin(), c.cuts.end());
+    undersides.insert(undersides.end(), c.edges.begin(), c.edges.end());
+  }
+  bool carried = false;
+  for (Interval e : undersides)
+    for (Interval s : support) {
+      const Interval common{std::max(e.lo, s.lo), std::min(e.hi, s.hi)};
+      if (common.hi - common.lo > kTol) {
+        out.push_back(common);
+        carried = true;
+      }
+    }
+  // No block below carries any of them: they stand on the mound.
+  if (!carried)
+    out.insert(out.end(), undersides.begin(), undersides.end());
   return out;
 }
 
@@ -179,7 +258,7 @@ PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
     }
   }
 
-  // The base under the wall: the run of contacts, merged, that holds the study point.
+  // The run of contacts, merged, that holds the study point: the blocks resting on the plane.
   std::vector<std::vector<Interval>> touch(n);
   std::vector<Interval> all;
   for (std::size_t i = 0; i < n; ++i)
@@ -187,21 +266,18 @@ PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
       touch[i] = contacts(v[i], plane);
       all.insert(all.end(), touch[i].begin(), touch[i].end());
     }
-  std::sort(all.begin(), all.end(), [](Interval a, Interval b) { return a.lo < b.lo; });
-  std::vector<Interval> runs;
-  for (Interval c : all)
-    if (!runs.empty() && c.lo <= runs.back().hi + kTol)
-      runs.back().hi = std::max(runs.back().hi, c.hi);
-    else
-      runs.push_back(c);
-  std::optional<Interval> base;
-  for (Interval r : runs)
-    if (r.lo - kTol <= plane.x && plane.x <= r.hi + kTol)
-      base = r;
-  if (base)
-    f.toe_x = base->lo;
-  else if (!runs.empty())
-    f.toe_x = runs.front().lo;
+  const std::optional<Interval> base = run_holding(merged_runs(all), plane.x);
+
+  // The base the wall turns about: where it bears on what lies below the plane.
+  const std::vector<Interval> bearing = merged_runs(bearing_contacts(v, out, others, plane));
+  const std::optional<Interval> turn = run_holding(bearing, plane.x);
+  if (turn) {
+    f.toe_x = turn->lo;
+    f.heel_x = turn->hi;
+  } else if (!bearing.empty()) {
+    f.toe_x = bearing.front().lo;
+    f.heel_x = bearing.front().hi;
+  }
 
   std::vector<char> reached(n, 0);
   std::vector<std::size_t> todo;

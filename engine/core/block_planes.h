@@ -29,9 +29,10 @@ struct PlaneFindings {
   // Related blocks that share no edge, directly or through other related blocks, with a block
   // resting on the plane's base under the wall (or on a left-out block).
   std::vector<int> unjoined;
-  // The seaward end of the plane's base under the wall: the contact of the related blocks with
-  // the plane that holds the study point, else the most seaward contact. None without contact.
-  std::optional<double> toe_x;
+  // The seaward and the landward end of the base the wall turns about on the plane: where the
+  // related blocks above it bear on a block below it (on the mound where none lies below), the
+  // run that holds the study point, else the most seaward run. None without contact.
+  std::optional<double> toe_x, heel_x;
 };
 
 // related: the outlines of the study point's related blocks; others: those of the used blocks it

@@ -244,6 +244,15 @@ void check_outline_crossings() {
                       rel::block_outline_crossing.because));
 }
 
+// The shape row a layered wave-absorbing block takes; nullptr for another kind (the reader stops
+// on a row that is not in the table).
+const shb_rec* shape_row(const blk_rec& b) {
+  if (b.kind != blk_kind::layered_absorbing || b.shb_idx < 0 || b.shb_idx >= g.shb_cnt ||
+      b.shb_idx >= kShbMax)
+    return nullptr;
+  return &g.shb_tbl[b.shb_idx];
+}
+
 void check_centroids() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
@@ -251,6 +260,15 @@ void check_centroids() {
       fatal(plat::fmt("%s の %d 行目のブロック%cの重心 (%.6g, %.6g) がブロックの外にあります。\n%s",
                       kBlkLabel, notes.blk_centroid_line[slot], block_letter(slot), b.sho_gx,
                       b.sho_gy, rel::block_centroid.because));
+    if (const shb_rec* s = shape_row(b)) {
+      const PlacedPoint c =
+          layered_centroid(b.shb_x, b.shb_y, s->sh_b, s->sh_gx, s->sh_gy, b.shb_mirror);
+      if (!inside_or_on(block_outline(slot), c.x, c.y))
+        fatal(
+            plat::fmt("%s の %d 行目のブロック%cの重心 (%.6g, %.6g) がブロックの外にあります。\n%s",
+                      kBlkLabel, notes.shb_size_line[b.shb_idx], block_letter(slot), c.x, c.y,
+                      rel::block_centroid.because));
+    }
   }
 }
 
@@ -261,6 +279,12 @@ void check_sho_volumes() {
       stop(rel::sho_volume, kBlkLabel, notes.blk_volume_line[slot], 1,
            plat::fmt("ブロック%cのコンクリート体積", block_letter(slot)), b.sho_v, "幅×高さ×延長",
            b.sho_b * b.sho_h * b.sho_l, "を超えています");
+    // A layered block's volume and box are its shape row's, on that row's line.
+    const shb_rec* s = shape_row(b);
+    if (s && !sho_volume_fits(s->sh_v, s->sh_b, s->sh_h, s->sh_l))
+      stop(rel::sho_volume, kBlkLabel, notes.shb_size_line[b.shb_idx], 4,
+           plat::fmt("ブロック%cのコンクリート体積", block_letter(slot)), s->sh_v, "幅×高さ×延長",
+           s->sh_b * s->sh_h * s->sh_l, "を超えています");
   }
 }
 
@@ -484,6 +508,31 @@ void check_pull_out_coefficients() {
            std::string("セルラー抜け出しの検討の") + names[i], v[i], "", 0.0, "未満です");
 }
 
+// The uplift's toe points and the embankment's shape.
+void check_uplift_toes() {
+  if (!uplift_computed(g.case_sw, g.uplift_off))
+    return;
+  each_judged_point([](int k, const knt_rec&) {
+    const neg_uplift_rec& t = g.neg_uplift_pt[k];
+    if (toe_point_set(t.x_front, t.y_front) && toe_point_set(t.x_rear, t.y_rear) &&
+        !uplift_toes_ordered(t.x_front, t.x_rear))
+      stop(rel::uplift_toe_order, kJknLabel, notes.toe_line[k], 1,
+           "検討点" + knt_name_utf8(k) + "の負の揚圧力の前趾点X", t.x_front, "後趾点X", t.x_rear,
+           "より陸側にあります");
+  });
+}
+
+void check_embankment_points() {
+  if (g.moritsuchi_sw != 1)
+    return;
+  const int n = std::clamp(g.moritsuchi_cnt, 0, kMoriPtMax);
+  for (int i = 1; i < n; ++i)
+    if (!embankment_points_ordered(g.moritsuchi_x[i - 1], g.moritsuchi_x[i]))
+      stop(rel::embankment_point_order, kJknLabel, notes.moritsuchi_x_line + i / 8, i % 8 + 1,
+           plat::fmt("盛土形状の構成点%dのX", i + 1), g.moritsuchi_x[i],
+           plat::fmt("構成点%dのX", i), g.moritsuchi_x[i - 1], "より海側にあります");
+}
+
 } // namespace
 
 relation_notes& noted_relations() {
@@ -516,6 +565,8 @@ void check_input_relations() {
   check_passive_fill_sizes();
   check_ground_depths();
   check_pull_out_coefficients();
+  check_uplift_toes();
+  check_embankment_points();
 }
 
 } // namespace eng

@@ -57,6 +57,11 @@ struct relation_notes {
   int surcharge_line[kSurRangeMax] = {};
   // VNQJKN.CAL per ground section: the line of DS1 and DS2, and that of DN1 and DN2.
   int jib_depth_line[kJibMax][2] = {};
+  // VNQJKN.CAL: each study point's negative-uplift toe points, the first line of the embankment
+  // points' x (eight to a line). VNQBLK.CAL: each block shape's line of B, H, L, V, Gx and Gy.
+  int toe_line[kKntMax] = {};
+  int moritsuchi_x_line = 0;
+  int shb_size_line[kShbMax] = {};
 };
 relation_notes& noted_relations();
 
@@ -64,8 +69,8 @@ relation_notes& noted_relations();
 // crown level, the given earth pressures, the pull-out load rows, the unit weights of the blocks
 // in use and of their fill layers, the unit weights of the backfill, the ground sections, the
 // embankment and the pull-out load rows, the blocks and their study planes, the levels in their
-// order, the standing waves; then the passive fill's widths and k', the ground sections' depths
-// and the pull-out check's coefficients.
+// order, the standing waves; then the passive fill's widths and k', the ground sections' depths,
+// the pull-out check's coefficients, the uplift's toe points and the embankment's shape.
 void check_input_relations();
 
 } // namespace eng

@@ -131,6 +131,10 @@ bool sho_volume_fits(double v, double b, double h, double l) {
   return v <= b * h * l + kRelationTol;
 }
 
+PlacedPoint layered_centroid(double x, double y, double b, double gx, double gy, int mirror) {
+  return {mirror == 0 ? x + gx : x + (b - gx), y + gy};
+}
+
 bool embankment_layer_has_depth(double top, double bottom) {
   return bottom <= top + kRelationTol;
 }
@@ -286,11 +290,15 @@ std::optional<double> dispersion_wave_length(double t, double h) {
   return std::nullopt;
 }
 
+bool standing_wave_formula(int formula, double d, double hd) {
+  return formula != 0 && !(std::fabs(d - 2.0 * hd) < kRelationTol || d <= 2.0 * hd);
+}
+
 StandingWave standing_wave(const WaveRow& w) {
   StandingWave s;
   s.h = w.tide - w.za;
   s.d = w.tide - w.zb;
-  s.standing = w.formula != 0 && !(std::fabs(s.d - 2.0 * w.hd) < kRelationTol || s.d <= 2.0 * w.hd);
+  s.standing = standing_wave_formula(w.formula, s.d, w.hd);
   if (!s.standing)
     return s;
   s.l = w.len_sw == 0 ? dispersion_wave_length(w.t, s.h).value_or(0.0) : w.l;
@@ -433,6 +441,46 @@ bool factor_on_safe_side(FactorRole role, double v) {
 
 bool coefficient_not_negative(double v) {
   return v > -kRelationTol;
+}
+
+// The wave against the water in front, the uplift's toe points, the embankment's shape.
+
+bool wave_front_in_water(const WaveRow& w) {
+  return w.formula == 0 || w.tide - w.zb >= kRelationTol;
+}
+
+bool uplift_computed(const int* case_sw, const int* uplift_off) {
+  for (int t = 0; t < 3; ++t)
+    if (case_sw[3 * t + 2] == 1 && uplift_off[t] == 0)
+      return true;
+  return false;
+}
+
+bool toe_point_set(double x, double y) {
+  return !(std::fabs(x - 9999.0) < kRelationTol && std::fabs(y - 9999.0) < kRelationTol);
+}
+
+bool uplift_toes_ordered(double x_front, double x_back) {
+  return x_front <= x_back + kRelationTol;
+}
+
+bool back_toe_on_base(double x_back, double heel_x) {
+  return x_back <= heel_x + kRelationTol;
+}
+
+bool embankment_points_ordered(double x_before, double x) {
+  return x >= x_before - kRelationTol;
+}
+
+bool embankment_point_not_below(double y, double ap_y) {
+  return y >= ap_y - kRelationTol;
+}
+
+int embankment_start(const double* x, const double* y, int n, double x0, double y0) {
+  for (int i = 0; i < n; ++i)
+    if (std::fabs(x[i] - x0) < kRelationTol && std::fabs(y[i] - y0) < kRelationTol)
+      return i;
+  return -1;
 }
 
 } // namespace eng

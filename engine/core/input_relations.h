@@ -160,7 +160,9 @@ inline constexpr Relation rwl_below_tide{"rwl_below_tide",
                                          Judgement::question,
                                          dom::kJkn1,
                                          "次の残留水位 R.W.L が検討潮位より下にあります。",
-                                         "残留水位差は0として計算されます。"};
+                                         "残留水位差は0として計算されます。浮力と湿潤・飽和の"
+                                         "単位体積重量の境も残留水位までとして計算され、残留水位"
+                                         "から検討潮位までの浮力は考慮されません。"};
 inline constexpr Relation tide_trial_steps{
     "tide_trial_steps",
     "tide-level trial: no more steps from L.W.L. to H.W.L. than the engine takes",
@@ -185,15 +187,16 @@ inline constexpr Relation block_outline_crossing{
     "ブロックの重量と重心が求まりません。構成点の入力順を確認して下さい。"};
 inline constexpr Relation block_centroid{
     "block_centroid",
-    "block with a given centroid (vertical wave-absorbing block): the centroid inside or on its "
-    "outline",
+    "block with a given centroid (vertical or layered wave-absorbing block): its centroid inside "
+    "or on its outline",
     Judgement::stop,
     "壁体構成：ブロック重心",
     "次のブロックの重心がブロックの外にあります。",
     "ブロックの重量がブロックの外に作用することになります。重心の値を確認して下さい。"};
 inline constexpr Relation sho_volume{
     "sho_volume",
-    "vertical wave-absorbing block: its concrete volume within its box B·H·L",
+    "vertical or layered wave-absorbing block: its concrete volume within its box B·H·L (a layered "
+    "block's those of its shape row)",
     Judgement::stop,
     dom::kBlockPage,
     "次の消波ブロックのコンクリート体積が横断方向×高さ方向×縦断方向の体積を超えています。",
@@ -514,6 +517,48 @@ inline constexpr Relation pull_out_coefficient_size{
     dom::kJkn5,
     "セルラー抜け出しの検討の土圧係数 K または摩擦係数 f が1.0より大きく設定されています。",
     "中詰めの摩擦抵抗が大きく計算されます。"};
+// The wave against the water in front of the wall, the negative uplift's toe points against the
+// base, the embankment's shape points against each other and the back face.
+inline constexpr Relation wave_dry_front{
+    "wave_dry_front",
+    "receding-wave row computed with the standing or breaking wave: the sea bed at B below the "
+    "tide",
+    Judgement::question,
+    dom::kWavePage,
+    "次の潮位のB位置の標高が潮位以上で、壁体の前面に水がありません。",
+    "水深d（潮位 − B位置の標高）が0以下のまま、砕波の波圧 p' = 0.5・w・H で計算されます。"};
+inline constexpr Relation uplift_toe_order{
+    "uplift_toe_order",
+    "negative uplift of a study point computed in a receding-wave case: the front toe not landward "
+    "of the back toe",
+    Judgement::stop,
+    dom::kToePage,
+    "次の検討点の負の揚圧力の前趾点が後趾点より陸側にあります。",
+    "揚圧力の最大値が陸側の点に作用し、モーメントが正しく計算されません。前趾点と後趾点を確認して"
+    "下さい。"};
+inline constexpr Relation uplift_toe_beyond_base{
+    "uplift_toe_beyond_base",
+    "negative uplift of a study point computed in a receding-wave case: the back toe not landward "
+    "of the back end of the base on its study plane",
+    Judgement::question,
+    dom::kToePage,
+    "次の検討点の負の揚圧力の後趾点が、検討面の底面の陸側の端より陸側にあります。",
+    "揚圧力は前趾点から後趾点までの幅に作用するものとして計算されます。"};
+inline constexpr Relation embankment_point_order{
+    "embankment_point_order",
+    "embankment shape points: each X not seaward of the one before (an equal X is a vertical step)",
+    Judgement::stop,
+    dom::kEmbankmentPointPage,
+    "次の盛土形状の構成点のXが、一つ前の構成点のXより海側にあります。",
+    "盛土の形状が折り返し、盛土の重量が正しく計算されません。構成点は海側から順に設定して下さい。"};
+inline constexpr Relation embankment_point_below{
+    "embankment_point_below",
+    "embankment shape points a study point takes (from its first action point landward): not "
+    "below that action point",
+    Judgement::question,
+    dom::kEmbankmentPointPage,
+    "次の盛土形状の構成点が、検討点の開始土圧作用点より下にあります。",
+    "開始土圧作用点より下の部分も盛土の形状として重量が計算されます。"};
 } // namespace rel
 
 // Fixed rules of the check before a run that the engine judges too, for the study points they
@@ -611,6 +656,12 @@ inline constexpr const Relation* kRelations[] = {
     &rel::anchor_factor_side,
     &rel::pull_out_coefficient_sign,
     &rel::pull_out_coefficient_size,
+    // The wave against the water in front, the uplift's toe points, the embankment's shape.
+    &rel::wave_dry_front,
+    &rel::uplift_toe_order,
+    &rel::uplift_toe_beyond_base,
+    &rel::embankment_point_order,
+    &rel::embankment_point_below,
 };
 
 // The tolerance of levels and lengths in these relations.
@@ -706,8 +757,15 @@ bool chambers_fill_width(double net, double sum);
 bool walls_sized(double side, double part);
 // action_point_order: the next action point not above the one before it.
 bool action_points_ordered(double upper_y, double next_y);
-// sho_volume: the concrete of a vertical wave-absorbing block lies within its box.
+// sho_volume: the concrete of a vertical wave-absorbing block (a layered one's shape row) lies
+// within its box.
 bool sho_volume_fits(double v, double b, double h, double l);
+// block_centroid of a layered wave-absorbing block: its shape row's centroid (gx, gy) placed at
+// (x, y), mirrored across the width b where the block faces right, as the weight stage places it.
+struct PlacedPoint {
+  double x = 0, y = 0;
+};
+PlacedPoint layered_centroid(double x, double y, double b, double gx, double gy, int mirror);
 // embankment_layer_order: a layer reaches from its top down to `bottom` (the next layer's top or
 // a study point's first action point).
 bool embankment_layer_has_depth(double top, double bottom);
@@ -758,6 +816,9 @@ struct StandingWave {
   double l = 0;      // the wave length used (0 when there is none)
   double delta0 = 0; // when h and l are positive
 };
+// The wave stage's choice of formula: the standing wave where it is chosen (formula 1) and the
+// depth d at B exceeds twice the wave height; else p' = 0.5·w·H (the breaking wave).
+bool standing_wave_formula(int formula, double d, double hd);
 StandingWave standing_wave(const WaveRow& w);
 // wave_depth: what the standing-wave formula divides by.
 bool wave_depth_sound(const StandingWave& s);
@@ -848,5 +909,25 @@ bool apparent_kh_below_earth(const SeismicKh& k);
 // Whether a study point with action points ap_y[0..n-1], top down, has a layer whose bottom lies
 // below the residual water level: the earth-pressure stage takes k' there, kh above it.
 bool layer_below_rwl(const double* ap_y, int n, double rwl);
+
+// The wave against the water in front, the uplift's toe points, the embankment's shape.
+// wave_dry_front: where the standing or breaking wave is chosen, water in front at B (d above 0).
+bool wave_front_in_water(const WaveRow& w);
+// The receding-wave rows whose uplift is computed (case on, uplift considered), of the three
+// rows: the toe points are used.
+bool uplift_computed(const int* case_sw, const int* uplift_off);
+// A toe point typed (rule 9 stops on one left at 9999 in both coordinates).
+bool toe_point_set(double x, double y);
+// uplift_toe_order.
+bool uplift_toes_ordered(double x_front, double x_back);
+// uplift_toe_beyond_base: the back toe against the back end of the base on the plane.
+bool back_toe_on_base(double x_back, double heel_x);
+// embankment_point_order.
+bool embankment_points_ordered(double x_before, double x);
+// embankment_point_below.
+bool embankment_point_not_below(double y, double ap_y);
+// The embankment point at the study point's first action point (x0, y0), where the wedge's outline
+// starts; -1 when there is none (rule 14 stops on that).
+int embankment_start(const double* x, const double* y, int n, double x0, double y0);
 
 } // namespace eng

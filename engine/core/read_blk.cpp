@@ -231,6 +231,7 @@ void read_shapes(CalLines& in) {
     in.items()(s.sh_b, dom::shape_value, false)(s.sh_h, dom::shape_value, false)(
         s.sh_l, dom::shape_value, false)(s.sh_v, dom::shape_value, false)(
         s.sh_gx, dom::shape_value, false)(s.sh_gy, dom::shape_value, false);
+    noted_relations().shb_size_line[p] = in.line_no();
     in.items()(s.sh_pt_cnt);
     in.check_count(s.sh_pt_cnt, kShPtMax, "ブロック形状の点数");
     for (int i = 0; i < s.sh_pt_cnt; ++i)

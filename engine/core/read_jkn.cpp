@@ -191,6 +191,7 @@ void read_head(CalLines& in, factor_lines& lines) {
 
   in.items()(g.moritsuchi_cnt);
   in.check_count(g.moritsuchi_cnt, kMoriPtMax);
+  noted_relations().moritsuchi_x_line = in.line_no() + 1;
   in.rows(g.moritsuchi_x, 8, dom::embankment_point);
   in.rows(g.moritsuchi_y, 8, dom::embankment_point);
   in.pass(4); // spare embankment values
@@ -242,9 +243,12 @@ void read_wave(CalLines& in) {
   in.items()(g.wave_za, dom::wave_level, false);
   in.items()(g.wave_zb, dom::wave_level, false);
   const ItemDomain& toe = dom::toe_point;
-  for (neg_uplift_rec& p : g.neg_uplift_pt)
+  for (int k = 0; k < kKntMax; ++k) {
+    neg_uplift_rec& p = g.neg_uplift_pt[k];
     in.items()(p.x_front, toe, false)(p.y_front, toe, false)(p.x_rear, toe, false)(p.y_rear, toe,
                                                                                    false);
+    noted_relations().toe_line[k] = in.line_no();
+  }
 }
 
 // Lines 162 to 166; without them the overburden weights are those below the mound. False when

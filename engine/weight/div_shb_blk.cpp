@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/engine_run.h"
+#include "engine/core/input_relations.h"
 #include "engine/core/marume.h"
 #include "engine/weight/blk_fields.h"
 #include "engine/weight/div_blk.h"
@@ -128,8 +129,9 @@ void div_shs_blk(int blk, blk_pc_set& set, double level, int buoyancy) {
   pc.mem[i].l = s.sh_l;
   pc.mem[i].n = 1;
   pc.mem[i].div = 1;
-  pc.mem[i].x = r.shb_mirror == 0 ? r.shb_x + gx : r.shb_x + (s.sh_b - gx);
-  pc.mem[i].y = r.shb_y + s.sh_gy;
+  const PlacedPoint c = layered_centroid(r.shb_x, r.shb_y, s.sh_b, gx, s.sh_gy, r.shb_mirror);
+  pc.mem[i].x = c.x;
+  pc.mem[i].y = c.y;
 }
 
 } // namespace eng

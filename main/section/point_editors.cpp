@@ -222,13 +222,12 @@ void PointEditors::EditApByMouse(int button, float x, float y) {
       return;
     // The layers run from each action point down to the next: a point above the last one
     // would make a layer upside down.
-    if (cnt > 0 && !eng::action_points_ordered(k.ApY[cnt - 1], vy)) {
-      const eng::Relation& r = eng::rel::action_point_order;
-      auto at = [](int no, double v) {
-        return "No." + std::to_string(no) + " Y = " + plat::format_number(v, "0.000");
-      };
-      c_.msg.Warning(std::string(r.head) + "\r\n   " + at(cnt + 1, vy) + " ,   " +
-                     at(cnt, k.ApY[cnt - 1]) + "\r\n\r\n" + r.because);
+    KntRec added = k;
+    added.ApX[cnt] = vx;
+    added.ApY[cnt] = vy;
+    added.ApCnt = cnt + 1;
+    if (const std::string refusal = ActionPointOrderRefusal(added, cnt); !refusal.empty()) {
+      c_.msg.Warning(refusal);
       return;
     }
     k.ApX[cnt] = vx;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "engine/core/input_relations.h"
 #include "main/section/section_texts.h"
 #include "platform/input_numbers.h"
 
@@ -58,6 +61,18 @@ int Wrap(int v, int dir, int hi) {
 }
 
 } // namespace
+
+std::string ActionPointOrderRefusal(const KntRec& k, int a) {
+  const int n = ApCount(k);
+  auto at = [&k](int i) {
+    return "No." + std::to_string(i + 1) + " Y = " + Fmt(k.ApY[i], "0.000");
+  };
+  const eng::Relation& r = eng::rel::action_point_order;
+  for (int j : {a, a + 1})
+    if (j >= 1 && j < n && !eng::action_points_ordered(k.ApY[j - 1], k.ApY[j]))
+      return std::string(r.head) + "\r\n   " + at(j) + " ,   " + at(j - 1) + "\r\n\r\n" + r.because;
+  return {};
+}
 
 std::string BoxTextOnLeaving(const std::string& text, const char* pattern, bool keep_empty) {
   if (keep_empty && Blank(text))
@@ -146,6 +161,7 @@ void StudyPointPage::ShowActionPoint(int m) {
     const double x = c_.prj.KntDat[p].ApX[m - 1], y = c_.prj.KntDat[p].ApY[m - 1];
     ChangeTxtKT2(0, Fmt(x, "###0.000"));
     ChangeTxtKT2(1, Fmt(y, "###0.000"));
+    ap_y_kept_ = y;
   } else {
     form.txt_KT2 = {"0.000", "0.000"};
   }
@@ -167,21 +183,46 @@ void StudyPointPage::NudgeActionPoints(int dir) {
   Project& prj = c_.prj;
   const double dx = dir == 2 ? 0.1 : dir == 3 ? -0.1 : 0;
   const double dy = dir == 0 ? 0.1 : dir == 1 ? -0.1 : 0;
-  for (int i = 0; i < KntCount(prj); ++i) {
-    KntRec& k = prj.KntDat[i];
-    if (!form.Chk_Knt[i] || k.No < 0)
-      continue;
-    for (int a = 0; a < ApCount(k); ++a) {
-      k.ApX[a] += dx;
-      k.ApY[a] += dy;
-    }
+  std::vector<KntRec*> moved;
+  for (int i = 0; i < KntCount(prj); ++i)
+    if (form.Chk_Knt[i] && prj.KntDat[i].No >= 0)
+      moved.push_back(&prj.KntDat[i]);
+  // The points move together or not at all: where one would end out of order, none moves.
+  for (const KntRec* k : moved) {
+    KntRec to = *k;
+    for (int a = 0; a < ApCount(to); ++a)
+      to.ApY[a] += dy;
+    for (int a = 0; a < ApCount(to); ++a)
+      if (const std::string refusal = ActionPointOrderRefusal(to, a); !refusal.empty()) {
+        c_.msg.Warning(refusal);
+        return;
+      }
   }
+  for (KntRec* k : moved)
+    for (int a = 0; a < ApCount(*k); ++a) {
+      k->ApX[a] += dx;
+      k->ApY[a] += dy;
+    }
   // The boxes of the action point in view show where it went, so that a later edit of one box
   // does not write the old value of the other back.
   const int shown = CaptionIndex(form.lbl_KT2[1]);
   if (shown >= 0 && CaptionIndex(form.lbl_KT2[0]) == c_.es.CurKnt)
     ShowActionPoint(shown + 1);
   Repaint();
+}
+
+void StudyPointPage::KeepActionPointOrder() {
+  const int p = CaptionIndex(form.lbl_KT2[0]), a = CaptionIndex(form.lbl_KT2[1]);
+  if (p < 0 || p >= kKntMax || a < 0 || a >= ApCount(c_.prj.KntDat[p]))
+    return;
+  KntRec& k = c_.prj.KntDat[p];
+  const std::string refusal = ActionPointOrderRefusal(k, a);
+  if (refusal.empty()) {
+    ap_y_kept_ = k.ApY[a];
+    return;
+  }
+  c_.msg.Warning(refusal);
+  ChangeTxtKT2(1, Fmt(ap_y_kept_, "###0.000"));
 }
 
 void StudyPointPage::ClearNudgeTicks() {
@@ -425,6 +466,8 @@ void StudyPointPage::LeaveBox(int box, int i) {
   case 2:
     if (i >= 0 && i < 2)
       ChangeTxtKT2(i, BoxTextOnLeaving(form.txt_KT2[i], "###0.000", false));
+    if (i == 1)
+      KeepActionPointOrder();
     break;
   case 3:
     if (i >= 0 && i < 6)

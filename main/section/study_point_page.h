@@ -46,6 +46,11 @@ struct KntForm {
 // box stays empty, so the toe stays unset.
 std::string BoxTextOnLeaving(const std::string& text, const char* pattern, bool keep_empty);
 
+// The order of the action points, one rule for every way a point comes in (added by mouse, typed,
+// nudged): the message refusing action point a (0-based) of k where it lies above the one before
+// it or the next one lies above it; empty where the order holds.
+std::string ActionPointOrderRefusal(const KntRec& k, int a);
+
 class StudyPointPage {
 public:
   explicit StudyPointPage(const EditorContext& ctx) : c_(ctx) {}
@@ -97,10 +102,15 @@ public:
 private:
   int CaptionIndex(const std::string& caption) const;
   bool LayerHasNoThickness(int knt, int layer) const;
+  // After the level of an action point was typed: refused where it breaks the order.
+  void KeepActionPointOrder();
   void ShowLayerValues(int knt, int layer);
   void Repaint() { c_.host.RepaintCanvas(); }
 
   EditorContext c_;
+  // The level of the action point in the boxes as last shown or accepted: a typed level that
+  // breaks the order goes back to it.
+  double ap_y_kept_ = 0;
 };
 
 } // namespace qlv

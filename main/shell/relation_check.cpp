@@ -195,6 +195,12 @@ private:
         {&eng::rel::anchor_factor_side, &RelationChecker::AnchorFactorSides},
         {&eng::rel::pull_out_coefficient_sign, &RelationChecker::PullOutCoefficientSigns},
         {&eng::rel::pull_out_coefficient_size, &RelationChecker::PullOutCoefficientSizes},
+        // The wave against the water in front, the uplift's toe points, the embankment's shape.
+        {&eng::rel::wave_dry_front, &RelationChecker::WaveDryFronts},
+        {&eng::rel::uplift_toe_order, &RelationChecker::UpliftToeOrder},
+        {&eng::rel::uplift_toe_beyond_base, &RelationChecker::UpliftToesBeyondBase},
+        {&eng::rel::embankment_point_order, &RelationChecker::EmbankmentPointOrder},
+        {&eng::rel::embankment_point_below, &RelationChecker::EmbankmentPointsBelow},
     };
     static_assert(EveryRowFound(kFinders));
     for (const auto& [row, find] : kFinders)
@@ -546,24 +552,42 @@ private:
     return lines;
   }
 
+  // The shape row a layered wave-absorbing block takes, as the calculation file carries it.
+  const ShbRec* ShapeRow(const BlkRec& b) const {
+    if (b.Kind != kKindShb || b.ShbIdx < 0 || b.ShbIdx >= std::clamp(prj_.ShbCnt, 0, kShbMax))
+      return nullptr;
+    return &prj_.ShbDat[b.ShbIdx];
+  }
+
   Lines Centroids() const {
     Lines lines;
     for (int slot = 0; slot < kBlkMax; ++slot) {
       const BlkRec& b = prj_.BlkDat[slot];
-      if (b.Kind == kKindSho && !eng::inside_or_on(OutlineOf(prj_, slot), b.ShoGX, b.ShoGY))
-        lines.push_back("   " + BlockName(prj_, slot) + "   重心 = (" + F3(b.ShoGX) + " , " +
-                        F3(b.ShoGY) + ")");
+      std::optional<eng::PlacedPoint> c;
+      if (b.Kind == kKindSho)
+        c = eng::PlacedPoint{b.ShoGX, b.ShoGY};
+      else if (const ShbRec* s = ShapeRow(b))
+        c = eng::layered_centroid(b.ShbX, b.ShbY, s->B, s->Gx, s->Gy, b.ShbMirror);
+      if (c && !eng::inside_or_on(OutlineOf(prj_, slot), c->x, c->y))
+        lines.push_back("   " + BlockName(prj_, slot) + "   重心 = (" + F3(c->x) + " , " +
+                        F3(c->y) + ")");
     }
     return lines;
   }
 
   Lines ShoVolumes() const {
     Lines lines;
+    auto judge = [&](int slot, double v, double b, double h, double l) {
+      if (!eng::sho_volume_fits(v, b, h, l))
+        lines.push_back("   " + BlockName(prj_, slot) + "   V = " + F3(v) +
+                        " ,   B×H×L = " + F3(b * h * l));
+    };
     for (int slot = 0; slot < kBlkMax; ++slot) {
       const BlkRec& b = prj_.BlkDat[slot];
-      if (b.Kind == kKindSho && !eng::sho_volume_fits(b.ShoV, b.ShoB, b.ShoH, b.ShoL))
-        lines.push_back("   " + BlockName(prj_, slot) + "   V = " + F3(b.ShoV) +
-                        " ,   B×H×L = " + F3(b.ShoB * b.ShoH * b.ShoL));
+      if (b.Kind == kKindSho)
+        judge(slot, b.ShoV, b.ShoB, b.ShoH, b.ShoL);
+      else if (const ShbRec* s = ShapeRow(b))
+        judge(slot, s->V, s->B, s->H, s->L);
     }
     return lines;
   }
@@ -811,17 +835,25 @@ private:
 
   // Waves that can exist; points and levels against the wall and the water.
 
-  // The receding-wave rows that are computed, as the wave stage takes them.
+  // The receding-wave rows that are computed, as the wave stage takes them, each with the words
+  // that open its line.
+  std::vector<std::pair<eng::WaveRow, std::string>> ComputedWaveRows() const {
+    std::vector<std::pair<eng::WaveRow, std::string>> out;
+    for (int t = 0; t < kTideCnt; ++t)
+      if (prj_.CaseSw[3 * t + 2] == 1)
+        out.push_back({{prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t], prj_.WaveL[t],
+                        prj_.WaveZa[t], prj_.WaveZb[t], prj_.WaveLenSw[t], prj_.WaveFormula},
+                       "  " + eng::given_table_caption(3 * t + 2) + "   "});
+    return out;
+  }
+
+  // The computed rows that take the standing-wave formula.
   template <class Judge> Lines EachWaveRow(Judge judge) const {
     Lines lines;
-    for (int t = 0; t < kTideCnt; ++t) {
-      if (prj_.CaseSw[3 * t + 2] != 1)
-        continue;
-      const eng::WaveRow w{prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t],     prj_.WaveL[t],
-                           prj_.WaveZa[t],   prj_.WaveZb[t], prj_.WaveLenSw[t], prj_.WaveFormula};
+    for (const auto& [w, row] : ComputedWaveRows()) {
       const eng::StandingWave s = eng::standing_wave(w);
       if (s.standing)
-        judge(w, s, "  " + eng::given_table_caption(3 * t + 2) + "   ", lines);
+        judge(w, s, row, lines);
     }
     return lines;
   }
@@ -1225,6 +1257,86 @@ private:
           Side(lines, eng::FactorRole::resistance, eng::dom::psf_shallow_rows[r],
                std::string(eng::dom::psf_shallow_rows[r].box) + "（" + PsfStateName(s) + "）",
                v[s]);
+    }
+    return lines;
+  }
+
+  // The wave against the water in front, the uplift's toe points, the embankment's shape.
+
+  // Every computed receding-wave row whose formula is chosen by the depth at B.
+  Lines WaveDryFronts() const {
+    Lines lines;
+    for (const auto& [w, row] : ComputedWaveRows())
+      if (!eng::wave_front_in_water(w))
+        lines.push_back(row + "B位置 標高 = " + F3(w.zb) + " ,   潮位 = " + F3(w.tide) +
+                        "   （水深 d = " + F3(w.tide - w.zb) + "）");
+    return lines;
+  }
+
+  // The registered study points whose toe points a receding-wave case uses, both typed.
+  template <class F> void EachUsedToes(F&& f) const {
+    if (!eng::uplift_computed(prj_.CaseSw.data(), prj_.UpliftOff.data()))
+      return;
+    for (const PointPlane& pp : planes_) {
+      const KntToeRec& t = prj_.KntToe[pp.k];
+      if (eng::toe_point_set(t.X[0], t.Y[0]) && eng::toe_point_set(t.X[1], t.Y[1]))
+        f(pp, t.X[0], t.X[1]);
+    }
+  }
+
+  Lines UpliftToeOrder() const {
+    Lines lines;
+    EachUsedToes([&](const PointPlane& pp, double front, double back) {
+      if (!eng::uplift_toes_ordered(front, back))
+        lines.push_back("  検討点 " + KntName(prj_, pp.k, true) + "   前趾点 X = " + F3(front) +
+                        " ,   後趾点 X = " + F3(back));
+    });
+    return lines;
+  }
+
+  Lines UpliftToesBeyondBase() const {
+    Lines lines;
+    EachUsedToes([&](const PointPlane& pp, double, double back) {
+      if (pp.found.heel_x && !eng::back_toe_on_base(back, *pp.found.heel_x))
+        lines.push_back("  検討点 " + KntName(prj_, pp.k, true) + "   後趾点 X = " + F3(back) +
+                        " ,   底面の陸側の端 X = " + F3(*pp.found.heel_x));
+    });
+    return lines;
+  }
+
+  int EmbankmentPoints() const {
+    return prj_.MoritsuchiSw == 1 ? std::clamp(prj_.MoritsuchiCnt, 0, kMoritsuchiMax) : 0;
+  }
+
+  std::string EmbankmentPoint(int i, double v, const char* axis) const {
+    return "構成点No." + std::to_string(i + 1) + " " + axis + " = " + F3(v);
+  }
+
+  Lines EmbankmentPointOrder() const {
+    Lines lines;
+    const auto& x = prj_.MoritsuchiX;
+    for (int i = 1; i < EmbankmentPoints(); ++i)
+      if (!eng::embankment_points_ordered(x[i - 1], x[i]))
+        lines.push_back("  " + EmbankmentPoint(i, x[i], "X") + " ,   " +
+                        EmbankmentPoint(i - 1, x[i - 1], "X"));
+    return lines;
+  }
+
+  // The points each registered study point takes: from the one at its first action point on.
+  Lines EmbankmentPointsBelow() const {
+    Lines lines;
+    const int n = EmbankmentPoints();
+    for (const PointPlane& pp : planes_) {
+      const KntRec& p = prj_.KntDat[pp.k];
+      if (p.ApCnt <= 0)
+        continue;
+      const int start = eng::embankment_start(prj_.MoritsuchiX.data(), prj_.MoritsuchiY.data(), n,
+                                              p.ApX[0], p.ApY[0]);
+      for (int i = std::max(start, 0) + 1; start >= 0 && i < n; ++i)
+        if (!eng::embankment_point_not_below(prj_.MoritsuchiY[i], p.ApY[0]))
+          lines.push_back("  検討点 " + KntName(prj_, pp.k, true) + "   " +
+                          EmbankmentPoint(i, prj_.MoritsuchiY[i], "Y") +
+                          " ,   開始土圧作用点 Y = " + F3(p.ApY[0]));
     }
     return lines;
   }

@@ -328,7 +328,17 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
     {"block_centroid",
      {{"block C as a vertical wave-absorbing block, centroid 5 m along a 2.4 m box", "block_wall",
        [](Project& p) { UprightC(p, 5.0); }, "   ブロックC   重心 = (5.000 , 1.250)",
-       "(VNQBLK.CAL) の 86 行目のブロックCの重心 (5, 1.25) がブロックの外にあります。"}}},
+       "(VNQBLK.CAL) の 86 行目のブロックCの重心 (5, 1.25) がブロックの外にあります。"},
+      // The coverage sample's layered wave-absorbing block B takes its catalogue row 2.5 x 2.0
+      // x 2.0 (10 m³) of 7.12 m³, centroid (1.351, 0.899), as chosen with 形状選択; the stop names
+      // the row's line.
+      {"block B's catalogue row with its centroid 3 m along a 2.5 m box", "coverage",
+       [](Project& p) {
+         p.ShbDat[p.BlkDat[1].ShbIdx].Gx = 3.0;
+         p.BlkDat[1].ShbGX = p.BlkDat[1].ShbX + 3.0;
+       },
+       "   ブロックB   重心 = (3.000 , 0.899)",
+       "行目のブロックBの重心 (3, 0.899) がブロックの外にあります。"}}},
     // Its box holds 2.4 x 2.5 x 1.0 = 6 m³.
     {"sho_volume",
      {{"block C as a vertical wave-absorbing block of 8 m³ in its 6 m³ box", "block_wall",
@@ -338,7 +348,11 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        },
        "   ブロックC   V = 8.000 ,   B×H×L = 6.000",
        "(VNQBLK.CAL) の 83 行目 1 番目のブロックCのコンクリート体積 8 が幅×高さ×延長 6 "
-       "を超えています。"}}},
+       "を超えています。"},
+      {"block B's catalogue row of 10.5 m³ in its 10 m³ box", "coverage",
+       [](Project& p) { p.ShbDat[p.BlkDat[1].ShbIdx].V = p.BlkDat[1].ShbV = 10.5; },
+       "   ブロックB   V = 10.500 ,   B×H×L = 10.000",
+       "行目 4 番目のブロックBのコンクリート体積 10.5 が幅×高さ×延長 10 を超えています。"}}},
     {"related_block_below",
      {{"a relates block B, below its plane", "block_wall",
        [](Project& p) { p.KntDat[0].RelBlk[1] = 1; }, "   検討 a点   ブロックB   検討点 Y = 0.000",
@@ -514,6 +528,35 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        "  設置位置 (-5.000, 0.000) ,   関連ブロックからの距離 = 5.000", ""},
       {"anchor head at y -30 below the base", "coverage", [](Project& p) { p.AnkaY = -30.0; },
        "  設置位置 (4.500, -30.000) ,   関連ブロックからの距離 = 24.000", ""}}},
+    // The wave against the water in front, the uplift's toe points, the embankment's shape. The
+    // L-shaped block sample's toe points (0, -3) and (4.1, -3) under its study point, the line
+    // after the sea bed at B (147); the coverage sample's embankment points (6, 2), (10, 2),
+    // (16, 4), (40, 4) from its study points' first action point (6, 2), their count on line 94
+    // and their x on line 95.
+    {"wave_dry_front",
+     {{"sea bed at B 0.5 over the tide", "l_block",
+       [](Project& p) {
+         p.WaveFormula = 1;
+         p.WaveZb[0] = 0.5;
+       },
+       "  L.W.L. 引波時   B位置 標高 = 0.500 ,   潮位 = 0.000   （水深 d = -0.500）", ""}}},
+    {"uplift_toe_order",
+     {{"front and back toe swapped", "l_block",
+       [](Project& p) { std::swap(p.KntToe[0].X[0], p.KntToe[0].X[1]); },
+       "  検討点 a点   前趾点 X = 4.100 ,   後趾点 X = 0.000",
+       "(VNQJKN.CAL) の 147 行目 1 番目の検討点aの負の揚圧力の前趾点X 4.1 が後趾点X 0 "
+       "より陸側にあります。"}}},
+    {"uplift_toe_beyond_base",
+     {{"back toe 1 m behind the heel", "l_block", [](Project& p) { p.KntToe[0].X[1] = 5.1; },
+       "  検討点 a点   後趾点 X = 5.100 ,   底面の陸側の端 X = 4.100", ""}}},
+    {"embankment_point_order",
+     {{"third point typed at x 8 after 10", "coverage", [](Project& p) { p.MoritsuchiX[2] = 8.0; },
+       "  構成点No.3 X = 8.000 ,   構成点No.2 X = 10.000",
+       "(VNQJKN.CAL) の 95 行目 3 番目の盛土形状の構成点3のX 8 が構成点2のX 10 "
+       "より海側にあります。"}}},
+    {"embankment_point_below",
+     {{"second point 1 m below the crown", "coverage", [](Project& p) { p.MoritsuchiY[1] = 1.0; },
+       "  検討点 Sec.1   構成点No.2 Y = 1.000 ,   開始土圧作用点 Y = 2.000", ""}}},
 };
 
 // unit weights of every material. VNQJKN.CAL: the backfill's submerged unit weight on line 40,
@@ -918,6 +961,42 @@ TEST(InputRelations, SoundNeighboursPass) {
          AddBollardPull(p, 0, 0);
          std::swap(p.GaiDat[0][0], p.GaiDat[0][2]);
          std::swap(p.GaiCnt[0], p.GaiCnt[2]);
+       },
+       false},
+      // Blocks and their study planes: a coping overhanging the block below it.
+      {"block wall's upper block 0.3 m seaward of the middle one", eng::rel::study_point_toe,
+       "block_wall",
+       [](Project& p) {
+         p.BlkDat[2].NinX = -0.3;
+         qlv::CalcBlkOutline(p, 2);
+       },
+       true},
+      {"block B's catalogue row filling its box", eng::rel::sho_volume, "coverage",
+       [](Project& p) { p.ShbDat[p.BlkDat[1].ShbIdx].V = p.BlkDat[1].ShbV = 10.0; }, false},
+      // The wave against the water in front, the uplift's toe points, the embankment's shape.
+      {"sea bed at B over the tide with the p' formula, which takes no depth there",
+       eng::rel::wave_dry_front, "l_block", [](Project& p) { p.WaveZb[0] = 0.5; }, true},
+      {"toes swapped with the uplift switched off", eng::rel::uplift_toe_order, "l_block",
+       [](Project& p) {
+         std::swap(p.KntToe[0].X[0], p.KntToe[0].X[1]);
+         p.UpliftOff[0] = 1;
+       },
+       true},
+      {"back toe 1 m inside the heel", eng::rel::uplift_toe_beyond_base, "l_block",
+       [](Project& p) { p.KntToe[0].X[1] = 3.1; }, false},
+      {"a vertical step of the embankment at x 10", eng::rel::embankment_point_order, "coverage",
+       [](Project& p) { p.MoritsuchiX[2] = 10.0; }, true},
+      // A parapet: the back face, where the embankment starts, topped 1 m below the crown 2.0;
+      // the embankment rises from there, below the crown at first.
+      {"embankment from a back face topped below the crown", eng::rel::embankment_point_below,
+       "coverage",
+       [](Project& p) {
+         p.MoritsuchiY[0] = 1.0;
+         p.MoritsuchiY[1] = 1.5;
+         for (int k : {0, 1}) {
+           p.KntDat[k].ApY[0] = 1.0;
+           p.KntDat[k].ApY[1] = 0.5;
+         }
        },
        false},
   };

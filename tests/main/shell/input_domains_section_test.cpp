@@ -58,11 +58,11 @@ public:
   explicit Typist(qlv::Project& prj) : prj_(prj) {}
 
   // Before typing: the project must not hold the value already, or the test could not see it.
-  QString Next(const std::string& label) {
-    const QString text = QString("%1.37").arg(++n_);
-    for (const auto& [row, v] : Labelled(prj_, label))
-      EXPECT_NE(*v, text.toDouble()) << label << ": the project holds the value typed";
-    return text;
+  QString Next(const std::string& label) { return Unheld(label, QString("%1.37").arg(++n_)); }
+  // The levels of the action points, top down: each typed below every one before it, as the page
+  // keeps them in order.
+  QString NextLevel(const std::string& label) {
+    return Unheld(label, QString("%1.37").arg(1000 - ++n_));
   }
   void Note(const std::string& label, const ItemDomain& row, const std::string& box,
             const QString& text) {
@@ -87,6 +87,12 @@ public:
   }
 
 private:
+  QString Unheld(const std::string& label, const QString& text) const {
+    for (const auto& [row, v] : Labelled(prj_, label))
+      EXPECT_NE(*v, text.toDouble()) << label << ": the project holds the value typed";
+    return text;
+  }
+
   qlv::Project& prj_;
   int n_ = 0;
   std::map<std::string, Typed> typed_;
@@ -201,7 +207,7 @@ void TypeTab(QWidget* tab, const Where& at, Typist& typist) {
       continue;
     }
     const std::string label = row->label(at);
-    const QString text = typist.Next(label);
+    const QString text = name == "txt_KT2(1)" ? typist.NextLevel(label) : typist.Next(label);
     qlv_test::TypeIntoBox(box, text);
     typist.Note(label, row->row, name, text);
   }
