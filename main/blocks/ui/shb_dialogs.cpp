@@ -153,8 +153,9 @@ FrmBlkShoSel::FrmBlkShoSel(Project& prj, UserMessages& msg, QWidget* parent)
 }
 
 // The tree opens at the catalogue's folder: chosen, its branch from the root unfolded and in view.
-// The model reads the folders along the branch after the view is made and inserts their other
-// subfolders above it, so each of them read brings the folder back into view.
+// The model reads the folders along the branch after the view is made, inserts their other
+// subfolders and sorts them, moving the folder down: it is brought back into view each time, until
+// the user scrolls or clicks the tree.
 void FrmBlkShoSel::OpenAtFolder(const QString& folder) {
   const QModelIndex at = dirs_->index(folder);
   if (!at.isValid())
@@ -164,13 +165,16 @@ void FrmBlkShoSel::OpenAtFolder(const QString& folder) {
     Drive1_->setCurrentIndex(k);
   Dir1_->setCurrentIndex(at);
   Dir1_->expand(at);
-  Dir1_->scrollTo(at, QAbstractItemView::PositionAtCenter);
-  QObject::connect(dirs_, &QFileSystemModel::directoryLoaded, Dir1_,
-                   [this, folder](const QString& read) {
-                     const QString branch = read.endsWith(QLatin1Char('/')) ? read : read + '/';
-                     if ((folder + '/').startsWith(branch))
-                       Dir1_->scrollTo(Dir1_->currentIndex(), QAbstractItemView::PositionAtCenter);
-                   });
+  auto* follow = new QObject(Dir1_);
+  auto bring_back = [this] {
+    Dir1_->scrollTo(Dir1_->currentIndex(), QAbstractItemView::PositionAtCenter);
+  };
+  bring_back();
+  QObject::connect(dirs_, &QFileSystemModel::rowsInserted, follow, bring_back);
+  QObject::connect(dirs_, &QFileSystemModel::layoutChanged, follow, bring_back);
+  auto stop = [follow] { follow->deleteLater(); };
+  QObject::connect(Dir1_, &QTreeView::pressed, follow, stop);
+  QObject::connect(Dir1_->verticalScrollBar(), &QScrollBar::actionTriggered, follow, stop);
 }
 
 void FrmBlkShoSel::FolderChosen(const QString& path) {

@@ -23,6 +23,7 @@
 #include "tests/main/blocks/shb_fixture.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/shell/widget_driver.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -68,10 +69,17 @@ TEST_F(ShbDialogsTest, PickerChoosesAndCancels) {
 // in view (also once the model has read the folders beside it), on the drive it lies on. A click
 // on it lists it.
 TEST_F(ShbDialogsTest, FolderTreeOpensAtTheCatalogueFolder) {
+  // The catalogue last of forty folders: read after the tree is made, they come in above it.
+  qlv_test::TempDir root;
+  for (int i = 0; i < 40; ++i)
+    fs::create_directories(root.path() / ("a" + std::to_string(100 + i)));
+  const fs::path catalogue = root.path() / "z_catalogue";
+  fs::copy(cat.dir, catalogue);
+  prj.ShbFolder = catalogue.string() + "/";
   qlv::FrmBlkShoSel d(prj, msg);
   d.show();
   QTreeView* tree = d.Folders();
-  const QString folder = QDir::cleanPath(QString::fromStdString(cat.dir.string()));
+  const QString folder = QDir::cleanPath(QString::fromStdString(catalogue.string()));
   auto shown = [&] {
     const QModelIndex at = tree->currentIndex();
     const QRect row = tree->visualRect(at);
@@ -79,7 +87,7 @@ TEST_F(ShbDialogsTest, FolderTreeOpensAtTheCatalogueFolder) {
            row.isValid() && tree->viewport()->rect().contains(row);
   };
   EXPECT_TRUE(QTest::qWaitFor(shown, 5000));
-  QTest::qWait(500); // the folders beside the branch come in the background
+  QTest::qWait(1000); // the folders beside the branch come and are sorted in the background
   ASSERT_TRUE(shown());
   for (QModelIndex up = tree->currentIndex().parent(); up.isValid(); up = up.parent())
     EXPECT_TRUE(tree->isExpanded(up))
