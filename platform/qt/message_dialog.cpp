@@ -280,7 +280,7 @@ MessageDialog::MessageDialog(qlv::MsgIcon icon, const QString& caption, const QS
 
   auto* texts = new QVBoxLayout;
   texts->addWidget(head_);
-  texts->addWidget(list_area_);
+  texts->addWidget(list_area_, 0, Qt::AlignLeft);
   texts->addWidget(tail_);
   auto* row = new QHBoxLayout;
   row->addWidget(icon_, 0, Qt::AlignTop);
