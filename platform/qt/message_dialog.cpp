@@ -212,6 +212,13 @@ QLabel* TextLabel() {
   return l;
 }
 
+int IndentOf(const QString& l) {
+  int k = 0;
+  while (k < l.size() && IsSpace(l[k]))
+    ++k;
+  return k;
+}
+
 bool Indented(const QString& l) {
   return !l.isEmpty() && IsSpace(l[0]);
 }
@@ -246,9 +253,17 @@ MessageDialog::MessageDialog(qlv::MsgIcon icon, const QString& caption, const QS
       ++i;
       continue;
     }
-    int j = i;
-    while (j < lines.size() && (Indented(lines[j]) || lines[j].isEmpty()))
-      ++j;
+    // Blank lines part the groups of one list (indented alike), not the list from the question.
+    int j = i + 1;
+    while (j < lines.size()) {
+      int next = j;
+      while (next < lines.size() && lines[next].isEmpty())
+        ++next;
+      if (next == lines.size() || !Indented(lines[next]) ||
+          (next > j && IndentOf(lines[next]) != IndentOf(lines[j - 1])))
+        break;
+      j = next + 1;
+    }
     int to = j;
     while (to > i && lines[to - 1].isEmpty())
       --to;

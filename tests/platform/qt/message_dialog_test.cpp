@@ -148,6 +148,52 @@ TEST(MessageBoxes, ListsFitTheScreensOfTheOffice) {
   }
 }
 
+// The list that scrolls is the findings alone: the lines before and after them stay in view,
+// also a question indented by a blank and set off by an empty line, and the groups of findings
+// that empty lines part scroll together.
+TEST(MessageBoxes, OnlyTheFindingsScroll) {
+  qlv_test::qt_app();
+  std::string anchor =
+      "アンカー工法による検討を行う設定（設計-5）ですが、アンカー張力を考慮しない検討点"
+      "があります。\r\n";
+  for (int k = 1; k <= 90; ++k)
+    anchor += "\r\n    検討点 " + std::to_string(k);
+  anchor +=
+      "\r\n\r\n このまま処理を続けますか？\r\n\r\n※アンカー張力を考慮するには[いいえ]をクリック"
+      "し、検討点の「アンカー張力の考慮」設定を行って下さい。";
+  std::string points = "以下の土圧作用点がブロック構成点からずれています。\r\n";
+  for (int k = 1; k <= 40; ++k)
+    points += "\r\n   検討 " + std::to_string(k) + "点   No.1(   1.000,   2.000)\r\n";
+  points += "\r\n処理を続けますか？";
+  struct Case {
+    const char* name;
+    std::string text;
+    QString first, last; // of the list
+    QString tail_end;
+  } cases[] = {
+      {"anchor question", anchor, "    検討点 1", "    検討点 90", "設定を行って下さい。"},
+      {"groups parted by empty lines", points, "   検討 1点   No.1(   1.000,   2.000)",
+       "   検討 40点   No.1(   1.000,   2.000)", "処理を続けますか？"},
+  };
+  plat::QtMessages messages;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList list;
+    QString tail;
+    WhenBoxShown([&](plat::MessageDialog* box) {
+      list = box->List()->text().split(QLatin1Char('\n'));
+      tail = box->Tail()->text();
+      EXPECT_GT(box->ListArea()->verticalScrollBar()->maximum(), 0);
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    messages.Ask(c.text, "確認", MsgButtons::YesNo);
+    ASSERT_FALSE(list.isEmpty());
+    EXPECT_EQ(list.first(), c.first);
+    EXPECT_EQ(list.last(), c.last);
+    EXPECT_TRUE(WithoutSpaces(tail).endsWith(c.tail_end)) << tail.toStdString(); // maybe wrapped
+  }
+}
+
 // Every "label = value" of a text, and every bracketed group.
 QStringList Unbreakables(const QString& text) {
   static const QRegularExpression unit(
