@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -33,7 +34,17 @@ bool is_greek(char32_t c) {
 } // namespace
 
 QString message_markup(const std::string& utf8) {
-  const QString text = QString::fromStdString(utf8);
+  QString text = QString::fromStdString(utf8);
+  // The box wraps a long line at its blanks: a label, its "=" and its value ("h = -0.500") are
+  // joined by non-breaking blanks so that they stay on one line.
+  static const QRegularExpression pair(
+      QStringLiteral("[^\\s=＝]+ +[=＝] *[^\\s=＝]+|[^\\s=＝]+[=＝] +[^\\s=＝]+"));
+  for (auto m = pair.globalMatch(text); m.hasNext();) {
+    const auto hit = m.next();
+    for (qsizetype i = hit.capturedStart(); i < hit.capturedEnd(); ++i)
+      if (text[i] == QLatin1Char(' '))
+        text[i] = QChar::Nbsp;
+  }
   QString out = QStringLiteral("<p style=\"white-space:pre-wrap\">");
   bool greek = false;
   for (const char32_t c : text.toStdU32String()) {

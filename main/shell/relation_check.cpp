@@ -16,6 +16,7 @@
 #include "main/project/record_io.h"
 #include "main/section/section_draw.h"
 #include "main/shell/check_common.h"
+#include "main/shell/input_check.h"
 
 namespace qlv {
 namespace {
@@ -822,11 +823,18 @@ private:
     return lines;
   }
 
+  // A study point on no block vertex is asked about by the later question on such points
+  // (InpDtChk rule 17), which names it with its coordinates: one cause, one question.
+  bool AskedOffVertex(int k) const {
+    return IsOnBlkVertex(prj_, prj_.KntDat[k].X, prj_.KntDat[k].Y) == 0;
+  }
+
   Lines StudyPointToes() const {
     Lines lines;
     for (const PointPlane& pp : planes_) {
       const KntRec& p = prj_.KntDat[pp.k];
-      if (pp.found.toe_x && std::fabs(p.X - *pp.found.toe_x) >= eng::kRelationTol)
+      if (pp.found.toe_x && std::fabs(p.X - *pp.found.toe_x) >= eng::kRelationTol &&
+          !AskedOffVertex(pp.k))
         lines.push_back(PointName(pp.k) + "検討点 X = " + F3(p.X) +
                         " ,   海側の点 X = " + F3(*pp.found.toe_x));
     }

@@ -1,8 +1,19 @@
 #include "platform/qt/qt_file_dialogs.h"
 
+#include <QAbstractItemView>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLocale>
+#include <QScreen>
 #include <QStringList>
+#include <QStyle>
+#include <QTimer>
+#include <QTreeView>
+#include <algorithm>
 
 #include "platform/qt/qt_ports.h"
 
@@ -14,6 +25,53 @@ QString qt_name_filters(const FileDialogRequest& request) {
     list << to_qstring(f.label + " (" + filter_patterns(f) + ")");
   return list.join(";;");
 }
+
+namespace {
+
+// The columns of the dialog's detail view (its file-system model's).
+constexpr int kDateColumn = 3;
+// What a window manager adds around a window's width.
+constexpr int kFrameReserveW = 16;
+
+// Every column of the detail view shown whole: the size, type and date columns as wide as their
+// texts (the date as wide as any date is), the name column as it was, the dialog widened for them
+// within its screen. Called once the dialog is laid out, and again as the folder is read.
+void ShowEveryColumn(QFileDialog& dlg) {
+  auto* tree = dlg.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!tree || !dlg.isVisible())
+    return;
+  QHeaderView* head = tree->header();
+  const QFontMetrics fm(tree->font());
+  const int pad =
+      2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1) +
+      fm.averageCharWidth();
+  const QString any_date = QLocale::system().toString(
+      QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
+  int want = 0;
+  for (int c = 0; c < head->count(); ++c) {
+    if (head->isSectionHidden(c))
+      continue;
+    if (c > 0) {
+      int w = std::max(static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(c),
+                       head->sectionSizeHint(c));
+      if (c == kDateColumn)
+        w = std::max(w, fm.horizontalAdvance(any_date) + pad);
+      if (w > head->sectionSize(c))
+        head->resizeSection(c, w);
+    }
+    want += head->sectionSize(c);
+  }
+  const int short_by = want - tree->viewport()->width();
+  if (short_by <= 0)
+    return;
+  const QRect avail = dlg.screen()->availableGeometry();
+  dlg.resize(std::min(dlg.width() + short_by, avail.width() - kFrameReserveW), dlg.height());
+  const QRect frame = dlg.frameGeometry();
+  if (frame.right() > avail.right())
+    dlg.move(std::max(avail.left(), avail.right() + 1 - frame.width()), frame.top());
+}
+
+} // namespace
 
 std::optional<std::string> QtFileDialogs::Choose(const FileDialogRequest& request) {
   QFileDialog dlg(owner_);
@@ -30,6 +88,10 @@ std::optional<std::string> QtFileDialogs::Choose(const FileDialogRequest& reques
   if (!request.default_suffix.empty())
     dlg.setDefaultSuffix(to_qstring(request.default_suffix));
   dlg.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
+  QTimer::singleShot(0, &dlg, [&dlg] { ShowEveryColumn(dlg); });
+  if (auto* files = dlg.findChild<QFileSystemModel*>())
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, &dlg,
+                     [&dlg] { ShowEveryColumn(dlg); });
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
     return std::nullopt;
   return from_qstring(QDir::toNativeSeparators(dlg.selectedFiles().front()));

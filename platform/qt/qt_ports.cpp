@@ -3,9 +3,10 @@
 #include <unistd.h>
 
 #include <QDesktopServices>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QUrl>
+#include <algorithm>
+
+#include "platform/qt/message_dialog.h"
 
 namespace plat {
 
@@ -110,81 +111,41 @@ void QtChildPrograms::Release(int handle) {
   procs_.erase(handle);
 }
 
-namespace {
-
-QMessageBox::Icon box_icon(qlv::MsgIcon icon) {
-  switch (icon) {
-  case qlv::MsgIcon::Info:
-    return QMessageBox::Information;
-  case qlv::MsgIcon::Warning:
-    return QMessageBox::Warning;
-  case qlv::MsgIcon::Error:
-    return QMessageBox::Critical;
-  case qlv::MsgIcon::Question:
-    return QMessageBox::Question;
-  case qlv::MsgIcon::None:
-    break;
-  }
-  return QMessageBox::NoIcon;
-}
-
-QMessageBox::StandardButton box_button(qlv::MsgAnswer a) {
-  switch (a) {
-  case qlv::MsgAnswer::Ok:
-    return QMessageBox::Ok;
-  case qlv::MsgAnswer::Cancel:
-    return QMessageBox::Cancel;
-  case qlv::MsgAnswer::Yes:
-    return QMessageBox::Yes;
-  case qlv::MsgAnswer::No:
-    return QMessageBox::No;
-  }
-  return QMessageBox::Ok;
-}
-
-} // namespace
-
 void QtMessages::Show(const std::string& text, const std::string& caption, qlv::MsgIcon icon) {
-  QMessageBox box(box_icon(icon), to_qstring(caption), to_qstring(text), QMessageBox::Ok, owner_);
+  MessageDialog box(icon, to_qstring(caption), to_qstring(text), {qlv::MsgAnswer::Ok}, std::nullopt,
+                    qlv::MsgAnswer::Ok, owner_);
   box.exec();
 }
 
 qlv::MsgAnswer QtMessages::Ask(const std::string& text, const std::string& caption,
                                qlv::MsgButtons buttons, qlv::MsgIcon icon,
                                std::optional<qlv::MsgAnswer> default_button) {
-  QMessageBox::StandardButtons set = QMessageBox::Ok;
-  qlv::MsgAnswer on_close = qlv::MsgAnswer::Ok;
+  using A = qlv::MsgAnswer;
+  std::vector<A> set{A::Ok};
+  A on_close = A::Ok;
   switch (buttons) {
   case qlv::MsgButtons::Ok:
     break;
   case qlv::MsgButtons::OkCancel:
-    set = QMessageBox::Ok | QMessageBox::Cancel;
-    on_close = qlv::MsgAnswer::Cancel;
+    set = {A::Ok, A::Cancel};
+    on_close = A::Cancel;
     break;
   case qlv::MsgButtons::YesNo:
-    set = QMessageBox::Yes | QMessageBox::No;
-    on_close = qlv::MsgAnswer::No;
+    set = {A::Yes, A::No};
+    on_close = A::No;
     break;
   case qlv::MsgButtons::YesNoCancel:
-    set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    on_close = qlv::MsgAnswer::Cancel;
+    set = {A::Yes, A::No, A::Cancel};
+    on_close = A::Cancel;
     break;
   }
-  QMessageBox box(box_icon(icon), to_qstring(caption), to_qstring(text), set, owner_);
-  if (default_button)
-    box.setDefaultButton(box_button(*default_button));
-  switch (box.exec()) {
-  case QMessageBox::Ok:
-    return qlv::MsgAnswer::Ok;
-  case QMessageBox::Yes:
-    return qlv::MsgAnswer::Yes;
-  case QMessageBox::No:
-    return qlv::MsgAnswer::No;
-  case QMessageBox::Cancel:
-    return qlv::MsgAnswer::Cancel;
-  default:
-    return on_close;
-  }
+  // A default the set does not offer leaves the first button the default.
+  if (default_button && std::find(set.begin(), set.end(), *default_button) == set.end())
+    default_button.reset();
+  MessageDialog box(icon, to_qstring(caption), to_qstring(text), set, default_button, on_close,
+                    owner_);
+  box.exec();
+  return box.Answer();
 }
 
 bool QtDesktopShell::Open(const std::string& target) {

@@ -1,5 +1,6 @@
 #include "main/blocks/ui/shb_dialogs.h"
 
+#include <QDir>
 #include <QFileSystemModel>
 #include <QFrame>
 #include <QKeyEvent>
@@ -72,7 +73,7 @@ FrmBlkShoSel::FrmBlkShoSel(Project& prj, UserMessages& msg, QWidget* parent)
   for (int c = 1; c < dirs_->columnCount(); ++c)
     Dir1_->hideColumn(c);
   Dir1_->setHeaderHidden(true);
-  Dir1_->setCurrentIndex(dirs_->index(plat::to_qstring(prj_.ShbFolder)));
+  OpenAtFolder(QDir::cleanPath(plat::to_qstring(prj_.ShbFolder)));
   QObject::connect(Drive1_, &QComboBox::activated, this, [this](int k) {
     const QString root = Drive1_->itemText(k);
     if (ChangeShbFolder(f_, prj_, plat::from_qstring(root), msg_)) {
@@ -149,6 +150,31 @@ FrmBlkShoSel::FrmBlkShoSel(Project& prj, UserMessages& msg, QWidget* parent)
     reject();
   });
   ShowList();
+}
+
+// The tree opens at the catalogue's folder: chosen, its branch from the root unfolded and in view.
+// The model reads the folders along the branch after the view is made, inserts their other
+// subfolders and sorts them, moving the folder down: it is brought back into view each time, until
+// the user scrolls or clicks the tree.
+void FrmBlkShoSel::OpenAtFolder(const QString& folder) {
+  const QModelIndex at = dirs_->index(folder);
+  if (!at.isValid())
+    return;
+  const QString volume = QStorageInfo(folder).rootPath();
+  if (const int k = Drive1_->findText(volume); k >= 0)
+    Drive1_->setCurrentIndex(k);
+  Dir1_->setCurrentIndex(at);
+  Dir1_->expand(at);
+  auto* follow = new QObject(Dir1_);
+  auto bring_back = [this] {
+    Dir1_->scrollTo(Dir1_->currentIndex(), QAbstractItemView::PositionAtCenter);
+  };
+  bring_back();
+  QObject::connect(dirs_, &QFileSystemModel::rowsInserted, follow, bring_back);
+  QObject::connect(dirs_, &QFileSystemModel::layoutChanged, follow, bring_back);
+  auto stop = [follow] { follow->deleteLater(); };
+  QObject::connect(Dir1_, &QTreeView::pressed, follow, stop);
+  QObject::connect(Dir1_->verticalScrollBar(), &QScrollBar::actionTriggered, follow, stop);
 }
 
 void FrmBlkShoSel::FolderChosen(const QString& path) {

@@ -29,6 +29,7 @@ public:
   const std::string& BlkNm() const { return f_.BlkNm; }
   const ShbPickerForm& Form() const { return f_; }
   QComboBox* Drives() const { return Drive1_; }
+  QTreeView* Folders() const { return Dir1_; }
   QListWidget* List() const { return List1_; }
   QLabel* Heading() const { return Label1_; }
   QPushButton* Cmd(int i) const { return Command1_[i]; }
@@ -36,6 +37,7 @@ public:
   void FolderChosen(const QString& path);
 
 private:
+  void OpenAtFolder(const QString& folder);
   void ShowList();
   Project& prj_;
   UserMessages& msg_;

@@ -7,9 +7,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "engine/app/engine_window.h"
 
@@ -112,6 +115,38 @@ TEST(EngineWindow, MessageMarkupKeepsTheText) {
   EXPECT_EQ(doc.toPlainText().replace(QChar::LineSeparator, '\n').toStdString(), text);
   const QString html = eng_app::message_markup("aψb");
   EXPECT_NE(html.indexOf("DejaVu Sans'\">ψ</span>b"), -1) << html.toStdString();
+}
+
+// A long line wraps at its blanks, never between a label, its "=" and its value, at any width of
+// the box.
+TEST(EngineWindow, MessageLinesKeepValuesWithTheirLabels) {
+  app();
+  const std::string text = "(VNQJKN.CAL) の 145 行目 1 番目のL.W.L. 引波時のA位置の標高 0.5 "
+                           "が潮位 0 以上です（水深 h = -0.500 m）。 X = -1.000 , Y = 2.000 , "
+                           "MV = 3.000 ,   φ=20.00 , δ =25.00";
+  const char* const pairs[] = {"h = -0.500", "X = -1.000", "Y = 2.000", "MV = 3.000", "δ =25.00"};
+  QTextDocument doc;
+  doc.setDefaultFont(QApplication::font());
+  doc.setHtml(eng_app::message_markup(text));
+  int broken_lines = 0;
+  for (int width = 150; width <= 700; width += 7) {
+    doc.setTextWidth(width);
+    (void)doc.size(); // lays the text out
+    const QTextBlock block = doc.begin();
+    QStringList lines;
+    for (int i = 0; i < block.layout()->lineCount(); ++i) {
+      const QTextLine line = block.layout()->lineAt(i);
+      lines << block.text().mid(line.textStart(), line.textLength()).replace(QChar::Nbsp, ' ');
+    }
+    broken_lines += static_cast<int>(lines.size()) - 1;
+    for (const char* pair : pairs)
+      EXPECT_TRUE(
+          std::any_of(lines.begin(), lines.end(),
+                      [&](const QString& l) { return l.contains(QString::fromUtf8(pair)); }))
+          << width << ": " << pair << " broken in\n"
+          << lines.join('\n').toStdString();
+  }
+  EXPECT_GT(broken_lines, 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The check before a calculation: which rules speak, in which box, and the answer it gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/input_relations.h"
 #include "main/project/load_project.h"
 #include "main/shell/input_check.h"
 
@@ -353,6 +355,59 @@ TEST(IsOnBlkVertex, MatchesWithinTheToleranceOfUsedBlocks) {
     EXPECT_EQ(qlv::IsOnBlkVertex(*p, c.x, c.y), c.want) << c.x << "," << c.y;
   p->BlkDat[0].Kind = qlv::kKindEmpty;
   EXPECT_EQ(qlv::IsOnBlkVertex(*p, -2, 4), 0);
+}
+
+// A study point off the toe of its base and off every block vertex is one cause: the question on
+// points off the block vertices names it, and the toe question leaves it to that one. A point on a
+// vertex that is not the toe (the heel) still gets the toe question.
+TEST(CheckInputData, StudyPointOffEveryVertexIsAskedAboutOnce) {
+  const std::string toe_head = eng::rel::study_point_toe.head;
+  const std::string off_head = "以下の検討点がブロック構成点からずれています。";
+  struct OnceCase {
+    const char* name;
+    std::vector<double> xs;             // of points a, b, ... on the base y = 0
+    std::vector<std::string> toe_names; // in the toe question
+    std::vector<std::string> off_names; // in the question on points off the vertices
+  } cases[] = {
+      {"on the base between toe and heel", {2}, {}, {"a点"}},
+      {"at the heel vertex", {4}, {"a点"}, {}},
+      {"one of each", {2, 4}, {"b点"}, {"a点"}},
+      {"at the toe", {0}, {}, {}},
+  };
+  for (const OnceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto p = Valid();
+    // A plain 4 x 5 box standing on the plane y = 0 from x 0 (the toe) to 4 (the heel).
+    p->BlkDat[0].ShoVtxX[2] = 4, p->BlkDat[0].ShoVtxY[2] = 5;
+    p->KntCnt = static_cast<int>(c.xs.size());
+    for (int k = 0; k < p->KntCnt; ++k) {
+      p->KntDat[k] = p->KntDat[0];
+      p->KntDat[k].No = k;
+      p->KntDat[k].X = c.xs[static_cast<size_t>(k)];
+    }
+    qlv::MessageRecorder msg;
+    qlv::CheckInputData(*p, msg);
+    std::string toe_text, off_text;
+    for (const auto& e : msg.entries) {
+      if (e.text.rfind(toe_head, 0) == 0)
+        toe_text += e.text;
+      if (e.text.rfind(off_head, 0) == 0)
+        off_text += e.text;
+    }
+    EXPECT_EQ(toe_text.empty(), c.toe_names.empty()) << toe_text;
+    EXPECT_EQ(off_text.empty(), c.off_names.empty()) << off_text;
+    for (int k = 0; k < p->KntCnt; ++k) {
+      const std::string name(1, static_cast<char>('a' + k));
+      auto named = [&](const std::vector<std::string>& names) {
+        return std::find(names.begin(), names.end(), name + "点") != names.end();
+      };
+      EXPECT_EQ(toe_text.find("検討 " + name + "点   検討点 X") != std::string::npos,
+                named(c.toe_names))
+          << name << ": " << toe_text;
+      EXPECT_EQ(off_text.find("  " + name + "点 (") != std::string::npos, named(c.off_names))
+          << name << ": " << off_text;
+    }
+  }
 }
 
 // Every sample project as shipped passes the check before a run with no message at all: its

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/qt/message_dialog.h"
 #include "platform/qt/qt_ports.h"
 #include "tests/main/shell/qt_app.h"
 
@@ -21,10 +21,10 @@ struct BoxAnswer {
 
 void AnswerNextBox(BoxAnswer& a) {
   QTimer::singleShot(50, [&a] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* box = dynamic_cast<plat::MessageDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     a.caption = box->windowTitle().toStdString();
-    a.text = box->text().toStdString();
+    a.text = box->Text().toStdString();
     QKeyEvent press(QEvent::KeyPress, a.key, Qt::NoModifier);
     QApplication::sendEvent(box, &press);
   });

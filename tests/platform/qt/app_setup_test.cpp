@@ -8,20 +8,28 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 
+#include "platform/qt/message_dialog.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_ports.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/screen_child.h"
 
 namespace {
 
@@ -35,7 +43,7 @@ QString Shown(QString text) {
 template <class T> void WhenShown(std::function<void(T*)> act) {
   auto* timer = new QTimer;
   QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+    if (auto* w = dynamic_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) {
       timer->stop();
       timer->deleteLater();
       act(w);
@@ -74,7 +82,7 @@ TEST_F(AppSetupTest, MessageBoxButtonsReadJapaneseAndAnswerTheClick) {
     SCOPED_TRACE(c.name);
     QStringList shown;
     bool clicked = false;
-    WhenShown<QMessageBox>([&](QMessageBox* box) {
+    WhenShown<plat::MessageDialog>([&](plat::MessageDialog* box) {
       auto* bar = box->findChild<QDialogButtonBox*>();
       ASSERT_NE(bar, nullptr);
       // In the order the box lays them out.
@@ -128,6 +136,82 @@ TEST_F(AppSetupTest, FileDialogReadsJapanese) {
   EXPECT_EQ(cancel.toStdString(), "キャンセル");
   EXPECT_EQ(look_in.toStdString(), "アドレス:");         // "Look in:"
   EXPECT_EQ(file_type.toStdString(), "ファイルの種類:"); // "Files of type:"
+}
+
+// Run in a child of its own whose screen has the size asked for (FileDialogShowsEveryColumn): the
+// detail view of a folder with a file and a subfolder, its column heads in Qt's own Japanese and
+// every column whole in view, the dialog on the screen.
+TEST_F(AppSetupTest, FileDialogAtScreenShowsEveryColumn) {
+  const auto asked = qlv_test::screen_asked();
+  if (!asked)
+    GTEST_SKIP() << "runs in a child with a screen of its own size";
+  const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(),
+            QSize(asked->first, asked->second));
+  const bool japanese =
+      QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ja.qm");
+  qlv_test::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "設計");
+  qlv_test::write_text(dir.path() / "岸壁.TJ2", "0\r\n");
+  plat::QtFileDialogs dialogs;
+  plat::FileDialogRequest r;
+  r.caption = "開く";
+  r.filters = {{"データファイル", {"*.tj2", "*.TJ2"}}};
+  r.initial_dir = dir.path().string();
+  bool seen = false;
+  WhenShown<QFileDialog>([&](QFileDialog* d) {
+    seen = true;
+    auto* tree = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(tree->isVisible()); // the detail view
+    // The folder is read in the background; the dialog fits its columns as it comes.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) == 2; }, 5000));
+    QTest::qWait(200);
+    QHeaderView* head = tree->header();
+    int shown = 0;
+    for (int c = 0; c < head->count(); ++c) {
+      if (head->isSectionHidden(c))
+        continue;
+      ++shown;
+      const QString text = tree->model()->headerData(c, Qt::Horizontal).toString();
+      SCOPED_TRACE(text.toStdString());
+      if (japanese) {
+        EXPECT_FALSE(text.isEmpty());
+        for (QChar ch : text)
+          EXPECT_GT(ch.unicode(), 0x2fff) << "not Japanese";
+      }
+      const int left = head->sectionViewportPosition(c);
+      EXPECT_GE(left, 0);
+      EXPECT_LE(left + head->sectionSize(c), head->viewport()->width());
+      EXPECT_GE(head->sectionSize(c), static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(c));
+      EXPECT_GE(head->sectionSize(c), head->sectionSizeHint(c));
+    }
+    EXPECT_EQ(shown, 4); // name, size, type, date
+    EXPECT_TRUE(avail.contains(d->frameGeometry()));
+    std::filesystem::create_directories(QLV_TEST_OUTPUT);
+    d->grab().save(QString(QLV_TEST_OUTPUT) +
+                   QStringLiteral("/file_dialog_%1x%2.png").arg(asked->first).arg(asked->second));
+    if (!japanese)
+      std::puts("qtbase_ja.qm is not installed: the column heads were not read");
+    QTest::keyClick(d, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(dialogs.Choose(r).has_value());
+  EXPECT_TRUE(seen);
+}
+
+// The open and save dialogs on the office's screens.
+TEST(FileDialogs, ShowEveryColumnOnTheScreensOfTheOffice) {
+  for (const auto& [w, h] : {std::pair{1366, 768}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    std::string out;
+    EXPECT_EQ(qlv_test::run_tests_at_screen("AppSetupTest.FileDialogAtScreen*", w, h, &out), 0)
+        << out;
+    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+  }
+  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ja.qm"))
+    GTEST_SKIP() << "the columns were checked, their heads not: Qt's Japanese translation "
+                    "(qtbase_ja.qm, package qt6-translations-l10n) is not installed";
 }
 
 // Each family a layout names is drawn in the installed face of its kind and pitch, bold too,

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileSystemModel>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStorageInfo>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +23,7 @@
 #include "tests/main/blocks/shb_fixture.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/shell/widget_driver.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -59,6 +63,41 @@ TEST_F(ShbDialogsTest, PickerChoosesAndCancels) {
   qlv::FrmBlkShoSel d(prj, msg);
   d.Cmd(1)->click();
   EXPECT_EQ(d.BlkNm(), "");
+}
+
+// The folder tree opens at the catalogue's folder: chosen, unfolded from the root down to it and
+// in view (also once the model has read the folders beside it), on the drive it lies on. A click
+// on it lists it.
+TEST_F(ShbDialogsTest, FolderTreeOpensAtTheCatalogueFolder) {
+  // The catalogue last of forty folders: read after the tree is made, they come in above it.
+  qlv_test::TempDir root;
+  for (int i = 0; i < 40; ++i)
+    fs::create_directories(root.path() / ("a" + std::to_string(100 + i)));
+  const fs::path catalogue = root.path() / "z_catalogue";
+  fs::copy(cat.dir, catalogue);
+  prj.ShbFolder = catalogue.string() + "/";
+  qlv::FrmBlkShoSel d(prj, msg);
+  d.show();
+  QTreeView* tree = d.Folders();
+  const QString folder = QDir::cleanPath(QString::fromStdString(catalogue.string()));
+  auto shown = [&] {
+    const QModelIndex at = tree->currentIndex();
+    const QRect row = tree->visualRect(at);
+    return at.isValid() && at.data(QFileSystemModel::FilePathRole).toString() == folder &&
+           row.isValid() && tree->viewport()->rect().contains(row);
+  };
+  EXPECT_TRUE(QTest::qWaitFor(shown, 5000));
+  QTest::qWait(1000); // the folders beside the branch come and are sorted in the background
+  ASSERT_TRUE(shown());
+  for (QModelIndex up = tree->currentIndex().parent(); up.isValid(); up = up.parent())
+    EXPECT_TRUE(tree->isExpanded(up))
+        << up.data(QFileSystemModel::FilePathRole).toString().toStdString();
+  EXPECT_EQ(d.Drives()->currentText(), QStorageInfo(folder).rootPath());
+  Grab(d, "shb_picker_folder_tree.png");
+  d.List()->clear();
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                    tree->visualRect(tree->currentIndex()).center());
+  EXPECT_EQ(d.List()->count(), 2);
 }
 
 TEST_F(ShbDialogsTest, LayeredBlockWithAnInjectedPicker) {
