@@ -1047,7 +1047,7 @@ TEST(TypedCodes, TheCounterfortCountWarnsAsTheBoxIsLeft) {
 namespace {
 
 // A value typed into a grid cell and what the cell showed once the commit was taken. The grid is
-// its place among the window's editable grids, which the window opened again builds alike.
+// its place in the order the walk first showed the grids (GridOrder).
 struct CellTyped {
   size_t grid;
   int row, col;
@@ -1063,16 +1063,29 @@ std::vector<plat::EditGrid*> EditGrids(QWidget& w) {
   return out;
 }
 
-using GridSeen = std::function<void(size_t index, plat::EditGrid* g, const std::string& where)>;
+using GridSeen = std::function<void(plat::EditGrid* g, const std::string& where)>;
+
+// The grids in the order a walk first shows them; the same walk of the window opened again shows
+// its grids in the same order. (A tab brought to the front reorders the window's children.)
+struct GridOrder {
+  std::vector<const plat::EditGrid*> grids;
+  // The grid's place, and whether the walk shows it for the first time.
+  std::pair<size_t, bool> Place(const plat::EditGrid* g) {
+    const auto at = std::find(grids.begin(), grids.end(), g);
+    if (at != grids.end())
+      return {static_cast<size_t>(at - grids.begin()), false};
+    grids.push_back(g);
+    return {grids.size() - 1, true};
+  }
+};
 
 // Each editable grid a user sees in the window's present state, and in the states its tabs show,
 // every tab clicked as a user clicks it (a click may rebuild a page, hence the guards).
 void EachShownGrid(QWidget& w, const GridSeen& seen, const std::string& where,
                    std::set<const QWidget*>& bars, int depth = 0) {
-  const std::vector<plat::EditGrid*> grids = EditGrids(w);
-  for (size_t i = 0; i < grids.size(); ++i)
-    if (grids[i]->isVisible() && grids[i]->isEnabled())
-      seen(i, grids[i], where);
+  for (plat::EditGrid* g : EditGrids(w))
+    if (g->isVisible() && g->isEnabled())
+      seen(g, where);
   if (depth > 3)
     return;
   std::vector<QPointer<QWidget>> controls;
@@ -1253,9 +1266,9 @@ void ExpectDialogKeepsWhatItShowed(const DialogUse& use, qlv::Project& prj,
     Names names;
     std::unique_ptr<QDialog> d = use.open(names);
     ASSERT_TRUE(qlv_test::Activate(*d)) << where;
-    std::set<size_t> done;
-    EachShownGridOfDialog(*d, [&](size_t i, plat::EditGrid* g, const std::string& at) {
-      if (done.insert(i).second)
+    GridOrder order;
+    EachShownGridOfDialog(*d, [&](plat::EditGrid* g, const std::string& at) {
+      if (auto [i, first] = order.Place(g); first)
         TypeMoreDecimals(i, g, names, use.round_up, where + " " + at, typed);
     });
     end(*d, where);
@@ -1266,9 +1279,9 @@ void ExpectDialogKeepsWhatItShowed(const DialogUse& use, qlv::Project& prj,
     Names names;
     std::unique_ptr<QDialog> d = use.open(names);
     ASSERT_TRUE(qlv_test::Activate(*d)) << where;
-    std::set<size_t> done;
-    EachShownGridOfDialog(*d, [&](size_t i, plat::EditGrid* g, const std::string&) {
-      if (done.insert(i).second)
+    GridOrder order;
+    EachShownGridOfDialog(*d, [&](plat::EditGrid* g, const std::string&) {
+      if (auto [i, first] = order.Place(g); first)
         ExpectShowsAsCommitted(i, g, typed, "and another when opened again");
     });
     end(*d, where + " opened again");
@@ -1304,18 +1317,18 @@ TEST(TypedDecimals, EveryPageGridKeepsWhatTheCellShowedAtItsCommit) {
       ASSERT_NE(s.open_page(0), nullptr); // leaving the last page stores it
     };
     std::vector<CellTyped> typed;
-    std::set<size_t> done;
-    each_page([&](size_t i, plat::EditGrid* g, const std::string& where) {
-      if (done.insert(i).second)
+    GridOrder order;
+    each_page([&](plat::EditGrid* g, const std::string& where) {
+      if (auto [i, first] = order.Place(g); first)
         TypeMoreDecimals(i, g, names, true, where, typed);
     });
     EXPECT_GT(typed.size(), 20u) << "the grids of the pages were not reached";
     s.msg().entries.clear(); // the bearing-capacity factor table is not in the test's folder
     qlv_test::TempDir folder;
     const auto first = Saved(s.prj(), s.msg(), folder.path());
-    done.clear();
-    each_page([&](size_t i, plat::EditGrid* g, const std::string&) {
-      if (done.insert(i).second)
+    order = {};
+    each_page([&](plat::EditGrid* g, const std::string&) {
+      if (auto [i, first] = order.Place(g); first)
         ExpectShowsAsCommitted(i, g, typed, "and another after the page was visited");
     });
     ExpectSameSaves(first, Saved(s.prj(), s.msg(), folder.path()), id);
