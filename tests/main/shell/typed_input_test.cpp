@@ -133,6 +133,52 @@ void TickEveryCase(qlv_test::SampleWindow& s) {
     TurnOn(s.window(), QString("Chk_KntPtn(%1)").arg(i));
 }
 
+// Each tab of every tab control now shown in w and not in `bars`, clicked as a user does, and
+// after each click `shown` with the tab's text. A click may rebuild a page, so every control is
+// held by a guard.
+void ClickEveryTab(QWidget& w, std::set<const QWidget*>& bars,
+                   const std::function<void(const std::string& tab)>& shown) {
+  std::vector<QPointer<QWidget>> controls;
+  for (QWidget* child : w.findChildren<QWidget*>())
+    if (qobject_cast<QTabBar*>(child) || dynamic_cast<plat::RowTabs*>(child))
+      controls.emplace_back(child);
+  for (const QPointer<QWidget>& control : controls) {
+    if (!control || !control->isVisible() || !bars.insert(control.data()).second)
+      continue;
+    auto* bar = qobject_cast<QTabBar*>(control.data());
+    // The row tabs have no meta-object of their own.
+    auto* rows = bar ? nullptr : dynamic_cast<plat::RowTabs*>(control.data());
+    const int count = bar ? bar->count() : rows->count();
+    for (int t = 0; t < count && control; ++t) {
+      if (bar ? !bar->isTabEnabled(t) : !rows->isTabEnabled(t))
+        continue;
+      const QString text = bar ? bar->tabText(t) : rows->tabText(t);
+      if (bar)
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(t).center());
+      else
+        QTest::mouseClick(rows->tabButton(t), Qt::LeftButton);
+      QApplication::processEvents();
+      shown(plat::from_qstring(text));
+    }
+  }
+}
+
+// The pages of a dialog paged by its "次画面" button as a user pages it (at most six), `shown`
+// called on each.
+void EachPage(QWidget& d, const std::function<void(int page)>& shown) {
+  for (int page = 0; page < 6; ++page) {
+    shown(page);
+    QAbstractButton* next = nullptr;
+    for (auto* b : d.findChildren<QAbstractButton*>())
+      if (b->text() == QString::fromUtf8("次画面") && b->isVisible() && b->isEnabled())
+        next = b;
+    if (!next)
+      return;
+    QTest::mouseClick(next, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+}
+
 // Types text into a cell as a user does: a click on it, the keys, Return.
 std::string TypeIntoCell(plat::EditGrid* g, int row, int col, const QString& text) {
   qlv_test::ClickCell(g, row, col);
@@ -219,35 +265,14 @@ public:
   }
 
   // Every tab of every tab control now shown, each clicked as a user does, and the tabs they
-  // reveal in turn. A click may rebuild a page, so every control is held by a guard.
+  // reveal in turn.
   void Tabs(const std::string& state, int depth = 0) {
     Shown(state);
     Options(state);
     if (depth > 3)
       return;
-    std::vector<QPointer<QWidget>> controls;
-    for (QWidget* child : w_.findChildren<QWidget*>())
-      if (qobject_cast<QTabBar*>(child) || dynamic_cast<plat::RowTabs*>(child))
-        controls.emplace_back(child);
-    for (const QPointer<QWidget>& control : controls) {
-      if (!control || !control->isVisible() || !bars_.insert(control.data()).second)
-        continue;
-      auto* bar = qobject_cast<QTabBar*>(control.data());
-      // The row tabs have no meta-object of their own.
-      auto* rows = bar ? nullptr : dynamic_cast<plat::RowTabs*>(control.data());
-      const int count = bar ? bar->count() : rows->count();
-      for (int t = 0; t < count && control; ++t) {
-        if (bar ? !bar->isTabEnabled(t) : !rows->isTabEnabled(t))
-          continue;
-        const QString text = bar ? bar->tabText(t) : rows->tabText(t);
-        if (bar)
-          QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(t).center());
-        else
-          QTest::mouseClick(rows->tabButton(t), Qt::LeftButton);
-        QApplication::processEvents();
-        Tabs(state + " tab " + plat::from_qstring(text), depth + 1);
-      }
-    }
+    ClickEveryTab(w_, bars_,
+                  [&](const std::string& tab) { Tabs(state + " tab " + tab, depth + 1); });
   }
 
   // Each option button now shown and not on, clicked in turn: the boxes an option enables are
@@ -267,18 +292,10 @@ public:
 
   // The pages of a dialog paged by "次画面", with their tabs.
   void Pages() {
-    for (int page = 0; page < 6; ++page) {
+    EachPage(w_, [&](int page) {
       bars_.clear();
       Tabs("page " + std::to_string(page + 1));
-      QAbstractButton* next = nullptr;
-      for (auto* b : w_.findChildren<QAbstractButton*>())
-        if (b->text() == QString::fromUtf8("次画面") && b->isVisible() && b->isEnabled())
-          next = b;
-      if (!next)
-        break;
-      QTest::mouseClick(next, Qt::LeftButton);
-      QApplication::processEvents();
-    }
+    });
   }
 
   int Typed() const { return boxes_ + columns_; }
@@ -1080,7 +1097,7 @@ struct GridOrder {
 };
 
 // Each editable grid a user sees in the window's present state, and in the states its tabs show,
-// every tab clicked as a user clicks it (a click may rebuild a page, hence the guards).
+// every tab clicked as a user clicks it.
 void EachShownGrid(QWidget& w, const GridSeen& seen, const std::string& where,
                    std::set<const QWidget*>& bars, int depth = 0) {
   for (plat::EditGrid* g : EditGrids(w))
@@ -1088,44 +1105,17 @@ void EachShownGrid(QWidget& w, const GridSeen& seen, const std::string& where,
       seen(g, where);
   if (depth > 3)
     return;
-  std::vector<QPointer<QWidget>> controls;
-  for (QWidget* child : w.findChildren<QWidget*>())
-    if (qobject_cast<QTabBar*>(child) || dynamic_cast<plat::RowTabs*>(child))
-      controls.emplace_back(child);
-  for (const QPointer<QWidget>& control : controls) {
-    if (!control || !control->isVisible() || !bars.insert(control.data()).second)
-      continue;
-    auto* bar = qobject_cast<QTabBar*>(control.data());
-    auto* rows = bar ? nullptr : dynamic_cast<plat::RowTabs*>(control.data());
-    const int count = bar ? bar->count() : rows->count();
-    for (int t = 0; t < count && control; ++t) {
-      if (bar ? !bar->isTabEnabled(t) : !rows->isTabEnabled(t))
-        continue;
-      const QString text = bar ? bar->tabText(t) : rows->tabText(t);
-      if (bar)
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(t).center());
-      else
-        QTest::mouseClick(rows->tabButton(t), Qt::LeftButton);
-      QApplication::processEvents();
-      EachShownGrid(w, seen, where + " tab " + plat::from_qstring(text), bars, depth + 1);
-    }
-  }
+  ClickEveryTab(w, bars, [&](const std::string& tab) {
+    EachShownGrid(w, seen, where + " tab " + tab, bars, depth + 1);
+  });
 }
 
 // The pages of a dialog paged by "次画面", each with its tabs.
 void EachShownGridOfDialog(QDialog& d, const GridSeen& seen) {
-  for (int page = 0; page < 6; ++page) {
+  EachPage(d, [&](int page) {
     std::set<const QWidget*> bars;
     EachShownGrid(d, seen, "page " + std::to_string(page + 1), bars);
-    QAbstractButton* next = nullptr;
-    for (auto* b : d.findChildren<QAbstractButton*>())
-      if (b->text() == QString::fromUtf8("次画面") && b->isVisible() && b->isEnabled())
-        next = b;
-    if (!next)
-      return;
-    QTest::mouseClick(next, Qt::LeftButton);
-    QApplication::processEvents();
-  }
+  });
 }
 
 // A number with more decimals than the cell shows: its own number with digits added, which round
