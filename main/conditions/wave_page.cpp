@@ -50,7 +50,7 @@ void LoadWavePage(WaveForm& f, const Project& prj) {
     g.SetColWidth(c, c == 0 || c == 3 || c == 8 || c == 9 ? 1100 : kWaveGridDefaultColWidth);
   for (int c : {3, 8, 9})
     g.SetColCellKind(c, 1);
-  // The tide's level is a label; the others take typing.
+  // The tide's level (a label column) shows in the pattern of the values typed beside it.
   for (int c : {1, 2, 4, 5, 6, 7})
     g.SetColNumbers(c, "###0.000");
   g.SetColListItems(3, "Tより計算|L直接入力");
