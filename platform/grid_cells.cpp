@@ -184,6 +184,18 @@ void GridCells::SetColNumbers(int col, std::string_view pattern) {
   }
 }
 
+std::string GridCells::NumberText(int col, double value) const {
+  std::string_view pattern;
+  if (col >= 0 && col < cols_)
+    pattern = columns_[col].format.empty() ? columns_[col].shown : columns_[col].format;
+  // The load and the commit round alike: rounded once, a value reads back as itself.
+  return pattern.empty() ? shown_number_text(value, {}) : format_number(value, pattern);
+}
+
+void GridCells::SetCellNumber(int row, int col, double value) {
+  SetCellText(row, col, NumberText(col, value));
+}
+
 bool GridCells::TakesNumbers(int col) const {
   if (col < 0 || col >= cols_ || IsListCell(col))
     return false;
@@ -263,19 +275,13 @@ std::optional<std::string> GridCells::AcceptedNumber(int col, const std::string&
         v != std::floor(v))
       return std::nullopt;
   }
-  std::string kept;
   // The typed value reaches the store's rule unrounded: the format's own rounding of a half
   // would differ from the store's.
   if (c.store_rule)
-    kept = c.store_rule(text);
-  else if (!c.format.empty())
-    kept = format_number(leading_number(text), c.format);
-  else if (!one_line_with_cp932_form(text))
+    return c.store_rule(text);
+  if (c.format.empty() && !one_line_with_cp932_form(text))
     return std::nullopt;
-  else
-    // The store reads the cell by the leading-number rule: the cell shows what it will read.
-    kept = shown_number_text(leading_number(text), c.shown);
-  return kept;
+  return NumberText(col, leading_number(text));
 }
 
 void GridCells::Changed() {

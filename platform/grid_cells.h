@@ -71,11 +71,18 @@ public:
   // which the cell then shows. Without one, a number column shows a commit in its format.
   using StoreRule = std::function<std::string(std::string_view typed)>;
   void SetColStoreRule(int col, StoreRule rule);
-  // A column of numbers that the store reads unrounded: a user's commit shows the value read by
-  // the leading-number rule, in pattern (the form the page loads it in) where that holds it
-  // exactly, else in its shortest text (shown_number_text). A column with a format, a store rule
-  // or codes takes numbers too. Full-width characters of a number count as their ASCII forms.
+  // A column of numbers: a user's commit shows the value read by the leading-number rule in
+  // pattern, rounded as format_number rounds it, which is also how the page's load shows the
+  // stored value (NumberText); so a commit shows what the store keeps and every later load shows
+  // the same. An empty pattern keeps every digit (shown_number_text). A column with a format, a
+  // store rule or codes takes numbers too. Full-width characters of a number count as their ASCII
+  // forms.
   void SetColNumbers(int col, std::string_view pattern);
+  // The text of value in the column's pattern (its format, else its number pattern): what the
+  // page's load writes into a cell of the column, and what a user's commit of value shows.
+  std::string NumberText(int col, double value) const;
+  // NumberText written into a cell (a code write).
+  void SetCellNumber(int row, int col, double value);
   bool TakesNumbers(int col) const;
   // A column of codes lo..hi (a switch typed as a number): a user's commit that is not one of them
   // is refused, the cell keeping what it held: a text that is not wholly a number, a number outside
@@ -111,7 +118,7 @@ public:
   bool IsListCell(int col) const;
 
   // A user's commit of text into a cell. A number column rewrites the text by its store rule, or
-  // else in its format, or else as the value it reads (SetColNumbers); a code column refuses
+  // else as NumberText of the value it reads; a code column refuses
   // a value outside its codes; a list cell takes only one of its items; a text cell refuses line
   // breaks, characters without a CP932 form and more bytes than its limit. Returns false (the
   // cell unchanged) when refused or not editable.
@@ -136,7 +143,7 @@ private:
     long layout_code = 0;
     int max_bytes = 0;
     bool numbers = false;
-    std::string shown; // the pattern of a column of unrounded numbers
+    std::string shown; // the pattern of a column of numbers
     std::optional<std::pair<int, int>> codes;
     std::string code_name;
     std::vector<std::string> code_meanings;

@@ -43,10 +43,10 @@ void BuildLbkLayerGrid(LbkForm& f, const BlkRec& b) {
     g.SetCellText(r, 0, std::to_string(r));
   for (int j = 0; j < layers; ++j)
     g.RowText(j + 1, std::to_string(j + 1) + "\t" + b.LbkLyrName[j] + "\t" +
-                         format_number(b.LbkLyrT[j], "0.000") + "\t" +
-                         format_number(b.LbkLyrGammaSat[j], "0.000") + "\t" +
-                         format_number(b.LbkLyrGammaWet[j], "0.000") + "\t" +
-                         format_number(b.LbkLyrGammaSub[j], "0.000") + "\t" +
+                         g.NumberText(kColName + 1, b.LbkLyrT[j]) + "\t" +
+                         g.NumberText(kColName + 2, b.LbkLyrGammaSat[j]) + "\t" +
+                         g.NumberText(kColName + 3, b.LbkLyrGammaWet[j]) + "\t" +
+                         g.NumberText(kColName + 4, b.LbkLyrGammaSub[j]) + "\t" +
                          PsfText(b.LbkLyrPsf[j]));
 }
 

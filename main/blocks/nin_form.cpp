@@ -42,8 +42,8 @@ void BuildTable(NinForm& f) {
   for (int r = 1; r < g.RowCount(); ++r)
     g.SetCellText(r, 0, std::to_string(r));
   for (int i = 0; i < n; ++i)
-    g.RowText(i + 1, std::to_string(i + 1) + "\t" + format_number(f.NinVtxBuf[i].x, "##0.000") +
-                         "\t" + format_number(f.NinVtxBuf[i].y, "##0.000"));
+    g.RowText(i + 1, std::to_string(i + 1) + "\t" + g.NumberText(1, f.NinVtxBuf[i].x) + "\t" +
+                         g.NumberText(2, f.NinVtxBuf[i].y));
 }
 
 // Twice the signed area, y up: positive counterclockwise.

@@ -264,10 +264,11 @@ void BuildLayerGrid(KsnForm& f) {
   for (int j = 0; j < rows; ++j) {
     const KsnLyrRec& l = f.LyrBuf.rows[j];
     std::string t = std::to_string(j + 1) + "\t" + l.Name;
+    int c = kColName + 1;
     for (int k = 0; k < kCellMax; ++k)
-      t += "\t" + format_number(l.T[k], "0.000");
+      t += "\t" + g.NumberText(c++, l.T[k]);
     for (double v : {l.GammaSat, l.GammaWet, l.GammaSub})
-      t += "\t" + format_number(v, "0.000");
+      t += "\t" + g.NumberText(c++, v);
     t += "\t" + PsfText(l.Psf) + "\t" + std::to_string(l.Out);
     g.RowText(j + 1, t);
   }

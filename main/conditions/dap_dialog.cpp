@@ -14,10 +14,6 @@ std::string Letter(int k) {
   return std::string(1, static_cast<char>('a' + k));
 }
 
-std::string F3(double v) {
-  return plat::format_number(v, "0.000");
-}
-
 // The study-point slot a label addresses: "a" to "q", else none (-1).
 int SlotOf(const std::string& label) {
   if (label.size() != 1 || label[0] < 'a' || label[0] >= 'a' + kLabelsMax)
@@ -136,8 +132,9 @@ void LoadDapStrengthGrid(plat::GridCells& g, const DapRec& d) {
   int r = 1;
   for (int k = 0; k < points; ++k)
     for (int j = 0; j < std::clamp(d.LevelCnt[k], 0, kLabelsMax); ++j, ++r) {
-      g.RowText(r, Letter(k) + "\t" + F3(d.Lv[k][j][0]) + "\t" + F3(d.Lv[k][j][1]) + "\t" +
-                       F3(d.Pa[k][j][0]) + "\t" + F3(d.Pa[k][j][1]));
+      g.RowText(r, Letter(k) + "\t" + g.NumberText(1, d.Lv[k][j][0]) + "\t" +
+                       g.NumberText(2, d.Lv[k][j][1]) + "\t" + g.NumberText(3, d.Pa[k][j][0]) +
+                       "\t" + g.NumberText(4, d.Pa[k][j][1]));
       g.SetRowBackColor(r, k % 2 == 0 ? kDapEvenRowColor : 0);
     }
 }
@@ -148,8 +145,8 @@ void LoadDapForceGrid(plat::GridCells& g, const DapRec& d) {
   const int points = std::clamp(d.PointCnt, 0, kDapForceRows - 1);
   for (int k = 0; k < points; ++k) {
     // The horizontal values come first.
-    g.RowText(k + 1, Letter(k) + "\t" + F3(d.H[k]) + "\t" + F3(d.V[k]) + "\t" + F3(d.MH[k]) + "\t" +
-                         F3(d.MV[k]));
+    g.RowText(k + 1, Letter(k) + "\t" + g.NumberText(1, d.H[k]) + "\t" + g.NumberText(2, d.V[k]) +
+                         "\t" + g.NumberText(3, d.MH[k]) + "\t" + g.NumberText(4, d.MV[k]));
     g.SetRowBackColor(k + 1, k % 2 == 0 ? kDapEvenRowColor : 0);
   }
 }

@@ -100,13 +100,6 @@ void LayOut(plat::GridCells& g, const Project& prj) {
   g.LockColumnWhen(8, 6, kCalc);
 }
 
-std::string N3(double v) {
-  return plat::format_number(v, "###0.000");
-}
-std::string N2(double v) {
-  return plat::format_number(v, "###0.00");
-}
-
 } // namespace
 
 void LoadExtForcePage(ExtForceForm& f, const Project& prj, int knt_revision) {
@@ -117,11 +110,12 @@ void LoadExtForcePage(ExtForceForm& f, const Project& prj, int knt_revision) {
     const int cnt = std::clamp(prj.GaiCnt[i], 0, kGaiMax);
     for (int r = 0; r < cnt; ++r) {
       const GaiRec& a = prj.GaiDat[r][i];
-      std::string row = std::to_string(r + 1) + "\t" + Trim(a.Name) + "\t" + N3(a.V) + "\t" +
-                        N3(a.H) + "\t" + N3(a.X) + "\t" + N3(a.Y) + "\t" +
-                        (a.MSw != 0 ? kGiven : kCalc) + "\t" + N3(a.MV) + "\t" + N3(a.MH) + "\t" +
-                        N2(a.Psf[1]) + "\t" + N2(a.Psf[2]) + "\t" + N3(a.Psf[3]) + "\t" +
-                        N2(a.Psf[4]);
+      // Each number in its column's pattern, as a commit shows it.
+      auto n = [&](int c, double v) { return g.NumberText(c, v) + "\t"; };
+      std::string row = std::to_string(r + 1) + "\t" + Trim(a.Name) + "\t" + n(2, a.V) + n(3, a.H) +
+                        n(4, a.X) + n(5, a.Y) + (a.MSw != 0 ? kGiven : kCalc) + "\t" + n(7, a.MV) +
+                        n(8, a.MH) + n(9, a.Psf[1]) + n(10, a.Psf[2]) + n(11, a.Psf[3]) +
+                        g.NumberText(12, a.Psf[4]);
       for (int k = 0; k < knt; ++k)
         row += "\t" + std::to_string(a.Use[k]);
       g.RowText(r + 1, row);

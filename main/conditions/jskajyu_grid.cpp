@@ -61,20 +61,17 @@ void LayOut(plat::GridCells& grid, int layout) {
   grid.SetColHint(2, kHintXmax);
 }
 
-std::string Number(double v) {
-  return plat::format_number(v, "0.000");
-}
-
 } // namespace
 
 void LoadJskajyuGrid(plat::GridCells& grid, const Project& prj, int layout) {
   LayOut(grid, layout);
   for (int r = 0; r < kJskajyuRows; ++r) {
     std::string row = plat::format_number(r + 1, "0");
-    row += "\t" + Number(prj.JskajyuX1[r]) + "\t" + Number(prj.JskajyuX2[r]);
+    row +=
+        "\t" + grid.NumberText(1, prj.JskajyuX1[r]) + "\t" + grid.NumberText(2, prj.JskajyuX2[r]);
     // Grouped, the L.W.L. cases stand for all tides.
     for (int c = 0; c < QCols(layout); ++c)
-      row += "\t" + Number(prj.JskajyuQ[r][c]);
+      row += "\t" + grid.NumberText(kFirstQCol + c, prj.JskajyuQ[r][c]);
     grid.RowText(r + 1, row);
   }
 }

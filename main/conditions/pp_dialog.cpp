@@ -12,10 +12,6 @@ constexpr int kPpPoints = kPpRows - 1;
 constexpr long kPpTideEvenColor = 0xD0FFFF;
 constexpr long kPpSoilEvenColor = 0xFFFFD0;
 
-std::string F3(double v) {
-  return plat::format_number(v, "0.000");
-}
-
 void LayOut(plat::GridCells& g, int cols) {
   g.ClearAll();
   g.SetRowCount(kPpRows);
@@ -67,7 +63,8 @@ void FillPpTideGrid(plat::GridCells& g, const Project& prj, int tide) {
   for (int p = 0; p < kPpPoints; ++p) {
     std::string row = PpRowLabel(prj, p);
     for (int s = 0; s < 3; ++s)
-      row += "\t" + F3(prj.PpVal[p][3 * tide + s]) + "\t" + F3(prj.PpValMr[p][3 * tide + s]);
+      row += "\t" + g.NumberText(1 + 2 * s, prj.PpVal[p][3 * tide + s]) + "\t" +
+             g.NumberText(2 + 2 * s, prj.PpValMr[p][3 * tide + s]);
     g.RowText(p + 1, row);
     g.SetRowBackColor(p + 1, p % 2 == 0 ? kPpTideEvenColor : 0);
   }
@@ -92,9 +89,10 @@ void FillPpSoilGrid(plat::GridCells& g, const Project& prj) {
   }
   for (int p = 0; p < kPpPoints; ++p) {
     const PpRec& d = prj.PpDat[p];
-    std::string row = PpRowLabel(prj, p) + "\t" + plat::format_number(d.Sw - 1, "0");
+    std::string row = PpRowLabel(prj, p) + "\t" + g.NumberText(1, d.Sw - 1);
+    int c = 2;
     for (double v : {d.TopLv, d.TopW, d.BaseW, d.Gamma, d.GammaW, d.Phi, d.Delta, d.Kd})
-      row += "\t" + F3(v);
+      row += "\t" + g.NumberText(c++, v);
     g.RowText(p + 1, row);
     g.SetRowBackColor(p + 1, p % 2 == 0 ? kPpSoilEvenColor : 0);
   }

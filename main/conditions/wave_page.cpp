@@ -24,10 +24,6 @@ constexpr const char* kHintZa = "「直立壁前面における海面高さ」�
 constexpr const char* kHintZb =
     "「根固め工、又はマウンド被覆工天端のいずれか高い方の海底高さ」を入力します。";
 
-std::string Number(double v) {
-  return plat::format_number(v, "###0.000");
-}
-
 // The list text of a switch: 0 the first choice, anything else the second.
 const char* Choice(const char* const* choices, int v) {
   return choices[v == 0 ? 0 : 1];
@@ -54,7 +50,8 @@ void LoadWavePage(WaveForm& f, const Project& prj) {
     g.SetColWidth(c, c == 0 || c == 3 || c == 8 || c == 9 ? 1100 : kWaveGridDefaultColWidth);
   for (int c : {3, 8, 9})
     g.SetColCellKind(c, 1);
-  for (int c : {2, 4, 5, 6, 7})
+  // The tide's level (a label column) shows in the pattern of the values typed beside it.
+  for (int c : {1, 2, 4, 5, 6, 7})
     g.SetColNumbers(c, "###0.000");
   g.SetColListItems(3, "Tより計算|L直接入力");
   g.SetColListItems(8, "考慮する|考慮しない");
@@ -64,11 +61,13 @@ void LoadWavePage(WaveForm& f, const Project& prj) {
   g.SetColHint(6, kHintZa);
   g.SetColHint(7, kHintZb);
   for (int t = 0; t < kTideCnt; ++t) {
-    const std::string row =
-        prj.CaseTideNm[t] + "\t" + Number(prj.CaseTide[t]) + "\t" + Number(prj.WaveHd[t]) + "\t" +
-        Choice(kLenChoices, prj.WaveLenSw[t]) + "\t" + Number(prj.WaveT[t]) + "\t" +
-        Number(prj.WaveL[t]) + "\t" + Number(prj.WaveZa[t]) + "\t" + Number(prj.WaveZb[t]) + "\t" +
-        Choice(kOffChoices, prj.UpliftOff[t]) + "\t" + Choice(kOffChoices, prj.ZansuiOff[t]);
+    // Each number in its column's pattern, as a commit shows it.
+    auto n = [&](int c, double v) { return g.NumberText(c, v) + "\t"; };
+    const std::string row = prj.CaseTideNm[t] + "\t" + n(1, prj.CaseTide[t]) + n(2, prj.WaveHd[t]) +
+                            Choice(kLenChoices, prj.WaveLenSw[t]) + "\t" + n(4, prj.WaveT[t]) +
+                            n(5, prj.WaveL[t]) + n(6, prj.WaveZa[t]) + n(7, prj.WaveZb[t]) +
+                            Choice(kOffChoices, prj.UpliftOff[t]) + "\t" +
+                            Choice(kOffChoices, prj.ZansuiOff[t]);
     g.RowText(t + 1, row);
   }
 }

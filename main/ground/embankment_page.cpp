@@ -40,10 +40,6 @@ void LayOut(plat::GridCells& g, const GridLayout& l) {
     g.SetCellText(r, 0, plat::format_number(r, "#0"));
 }
 
-std::string N(double v) {
-  return plat::format_number(v, "##0.000");
-}
-
 // The counted rows (1..DataRowCount) that hold some text outside the No. column. A wholly empty
 // row among them would read as a point at (0, 0) and bend the ground surface through the origin.
 std::vector<int> FilledRows(const plat::GridCells& g) {
@@ -65,8 +61,9 @@ void LoadEmbankmentPage(EmbankmentForm& f, const Project& prj) {
   LayOut(f.Dflg_mkj, {kMoritsuchiMax + 1, {"No.", "X", "Y"}, {500, 1200, 1200}, kPointHint});
   const int pts = std::clamp(prj.MoritsuchiCnt, 0, kMoritsuchiMax);
   for (int k = 0; k < pts; ++k)
-    f.Dflg_mkj.RowText(k + 1, plat::format_number(k + 1, "#0") + "\t" + N(prj.MoritsuchiX[k]) +
-                                  "\t" + N(prj.MoritsuchiY[k]));
+    f.Dflg_mkj.RowText(k + 1, plat::format_number(k + 1, "#0") + "\t" +
+                                  f.Dflg_mkj.NumberText(1, prj.MoritsuchiX[k]) + "\t" +
+                                  f.Dflg_mkj.NumberText(2, prj.MoritsuchiY[k]));
   // "No." needs 420 twips in the application font; the unit weights (two integer digits) give
   // them back, so the columns keep their 2900 twips inside the 3030-twip grid and no horizontal
   // bar hides the layers.
@@ -74,9 +71,10 @@ void LoadEmbankmentPage(EmbankmentForm& f, const Project& prj) {
          {kMoritsuchiLayMax + 1, {"No.", "層上限", "γ", "γ'"}, {420, 1000, 740, 740}, kLayerHint});
   const int lays = std::clamp(prj.MoritsuchiLayCnt, 0, kMoritsuchiLayMax);
   for (int k = 0; k < lays; ++k)
-    f.Dflg_mrd.RowText(k + 1, plat::format_number(k + 1, "#0") + "\t" + N(prj.MoritsuchiLayTop[k]) +
-                                  "\t" + N(prj.MoritsuchiLayGamma[k]) + "\t" +
-                                  N(prj.MoritsuchiLayGammaW[k]));
+    f.Dflg_mrd.RowText(k + 1, plat::format_number(k + 1, "#0") + "\t" +
+                                  f.Dflg_mrd.NumberText(1, prj.MoritsuchiLayTop[k]) + "\t" +
+                                  f.Dflg_mrd.NumberText(2, prj.MoritsuchiLayGamma[k]) + "\t" +
+                                  f.Dflg_mrd.NumberText(3, prj.MoritsuchiLayGammaW[k]));
 }
 
 void StoreEmbankmentPoints(const plat::GridCells& g, Project& prj) {

@@ -118,8 +118,9 @@ void ShowFaiTables(FaiForm& d, int mode) {
   in.SetColVisible(2, mode == 1);
   for (int k = 0; k < w.RowCnt; ++k) {
     const bool top = k == 0;
-    in.RowText(k + 1, Fmt(w.Lev[k], "0.00") + "\t" + (top ? "---" : Fmt(w.NVal[k], "0.0")) + "\t" +
-                          (top ? "---" : Fmt(w.Gamma[k], "0.00")));
+    in.RowText(k + 1, in.NumberText(0, w.Lev[k]) + "\t" +
+                          (top ? "---" : in.NumberText(1, w.NVal[k])) + "\t" +
+                          (top ? "---" : in.NumberText(2, w.Gamma[k])));
   }
   // Rows behind the table read are empty or were skipped as empty: left standing they would
   // come back as layers at the next calculation.

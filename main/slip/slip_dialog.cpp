@@ -164,8 +164,8 @@ void ShowSlipGrid(SblForm& f, const SblData& d) {
     g.SetCellText(row, 0, d.SblTideNm[r.Case / 3]);
     g.SetCellText(row, 1, kStateNm[r.Case % 3]);
     g.SetCellText(row, 2, r.Variant == 0 ? "上載なし" : "上載あり");
-    g.SetCellText(row, 3, plat::format_number(r.V, "0.000"));
-    g.SetCellText(row, 4, plat::format_number(r.H, "0.000"));
+    g.SetCellNumber(row, 3, r.V);
+    g.SetCellNumber(row, 4, r.H);
     g.SetCellText(row, 5, plat::format_number(r.B, "0.000"));
     g.SetCellText(row, 6, plat::format_number(r.BPrime, "0.000"));
     g.SetCellText(row, 7, shown(res.SumW));

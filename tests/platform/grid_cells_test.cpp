@@ -113,34 +113,58 @@ TEST_F(GridCellsTest, NumberCellsKeepFullWidthNumbersInAsciiAndTextCellsAsTyped)
   EXPECT_EQ(g.CellText(3, 4), "-4.000");
 }
 
-// A column whose store reads the value unrounded shows, once a commit or paste is taken, the
-// value the leading-number rule reads: in the column's pattern where that holds it exactly, else
-// in the shortest text that reads back to it, never rounded.
-TEST_F(GridCellsTest, UnroundedNumberColumnShowsTheValueItsStoreReads) {
-  g.SetColCount(5);
+// A number column shows, once a commit or paste is taken, the value the leading-number rule
+// reads, rounded to the column's pattern as the page's load shows the stored value (a half away
+// from zero, no minus before a shown zero): what the store then keeps, so that a later load shows
+// the same text. A column without a pattern keeps every digit.
+TEST_F(GridCellsTest, NumberColumnShowsAtCommitWhatItsLoadWillShow) {
+  g.SetColCount(6);
   g.SetColNumbers(4, "###0.000");
-  const std::pair<const char*, const char*> cases[] = {
-      {"1,5", "1.000"},
-      {"1 2", "12.000"},
-      {"2.5m", "2.500"},
-      {"-0.25kN", "-0.250"},
-      {"abc", "0.000"},
-      {"1.2345", "1.2345"},
-      {"0.1", "0.100"},
-      {"1e20", "1E+20"},
-      {"12345678.9", "12345678.900"},
-      {"3.14159265358979", "3.14159265358979"},
-      {"", ""},
+  g.SetColNumbers(5, "");
+  const struct {
+    int col;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {4, "1,5", "1.000"},
+      {4, "1 2", "12.000"},
+      {4, "2.5m", "2.500"},
+      {4, "-0.25kN", "-0.250"},
+      {4, "abc", "0.000"},
+      {4, "1.2345", "1.235"},
+      {4, "10.12345", "10.123"},
+      {4, "16.6667", "16.667"},
+      {4, "-0.33333", "-0.333"},
+      {4, "-0.0004", "0.000"},
+      {4, "0.1", "0.100"},
+      {4, "1e20", "1E+20"},
+      {4, "12345678.9", "12345678.900"},
+      {4, "3.14159265358979", "3.142"},
+      {4, "", ""},
+      {5, "1.2345", "1.2345"},
+      {5, "3.14159265358979", "3.14159265358979"},
+      {5, "2.5m", "2.5"},
   };
-  for (const auto& [typed, shown] : cases) {
-    SCOPED_TRACE(typed);
-    g.SetCellText(1, 4, "7.000");
-    EXPECT_TRUE(g.Commit(1, 4, typed));
-    EXPECT_EQ(g.CellText(1, 4), shown);
-    EXPECT_EQ(plat::leading_number(g.CellText(1, 4)), plat::leading_number(typed));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    g.SetCellText(1, c.col, "7.000");
+    EXPECT_TRUE(g.Commit(1, c.col, c.typed));
+    EXPECT_EQ(g.CellText(1, c.col), c.shown);
+    // Loaded again from what the store reads of the cell, the cell shows the same text.
+    if (*c.shown) {
+      EXPECT_EQ(g.NumberText(c.col, plat::leading_number(g.CellText(1, c.col))), c.shown);
+    }
   }
   g.Paste(2, 4, "4,75");
   EXPECT_EQ(g.CellText(2, 4), "4.000");
+  g.Paste(2, 4, "0.33333\t0.33333");
+  EXPECT_EQ(g.CellText(2, 4), "0.333");
+  EXPECT_EQ(g.CellText(2, 5), "0.33333");
+  // A code write in the column's pattern, as the pages load their numbers.
+  g.SetCellNumber(3, 4, 0.12345);
+  EXPECT_EQ(g.CellText(3, 4), "0.123");
+  g.SetCellNumber(3, 1, 2.345); // the format "0.00" of column 1
+  EXPECT_EQ(g.CellText(3, 1), "2.35");
 }
 
 // A switch typed as a number takes only its codes, typed whole; a refused commit leaves the cell

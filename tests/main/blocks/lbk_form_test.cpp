@@ -180,7 +180,9 @@ TEST_F(LbkFormTest, LayerChecks) {
     f = {};
     Register();
     EnterExample();
-    f.Dflg_LB.Commit(2, 2, c.t2);
+    // The check judges what the table holds; typed, a thickness rounds to the column's three
+    // decimals.
+    f.Dflg_LB.SetCellText(2, 2, c.t2);
     f.Dflg_LB.Commit(2, 1, c.name2);
     f.Dflg_LB.Commit(2, 3, "19"); // keeps the row in the table when its name is empty
     EXPECT_EQ(qlv::ConfirmLbkForm(f, prj, msg), c.message == nullptr);

@@ -72,10 +72,11 @@ TEST_F(NinFormTest, OutlinesAreStoredClockwise) {
        {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
        {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
        {kTurn}},
-      // The preceding vertex of the lowest one lies on it: its area says clockwise.
+      // The preceding vertex of the lowest one lies on it (as near as the table's three
+      // decimals take it): its area says clockwise.
       {"clockwise with a point next to the lowest",
-       {{0, 1}, {1, 1}, {1, 0.0005}, {1, 0}, {0, 0}},
-       {{0, 1}, {1, 1}, {1, 0.0005}, {1, 0}, {0, 0}},
+       {{0, 1}, {1, 1}, {1, 0.001}, {1, 0}, {0, 0}},
+       {{0, 1}, {1, 1}, {1, 0.001}, {1, 0}, {0, 0}},
        {kAtnWarning}},
   };
   for (const Case& c : cases) {

@@ -133,6 +133,52 @@ void TickEveryCase(qlv_test::SampleWindow& s) {
     TurnOn(s.window(), QString("Chk_KntPtn(%1)").arg(i));
 }
 
+// Each tab of every tab control now shown in w and not in `bars`, clicked as a user does, and
+// after each click `shown` with the tab's text. A click may rebuild a page, so every control is
+// held by a guard.
+void ClickEveryTab(QWidget& w, std::set<const QWidget*>& bars,
+                   const std::function<void(const std::string& tab)>& shown) {
+  std::vector<QPointer<QWidget>> controls;
+  for (QWidget* child : w.findChildren<QWidget*>())
+    if (qobject_cast<QTabBar*>(child) || dynamic_cast<plat::RowTabs*>(child))
+      controls.emplace_back(child);
+  for (const QPointer<QWidget>& control : controls) {
+    if (!control || !control->isVisible() || !bars.insert(control.data()).second)
+      continue;
+    auto* bar = qobject_cast<QTabBar*>(control.data());
+    // The row tabs have no meta-object of their own.
+    auto* rows = bar ? nullptr : dynamic_cast<plat::RowTabs*>(control.data());
+    const int count = bar ? bar->count() : rows->count();
+    for (int t = 0; t < count && control; ++t) {
+      if (bar ? !bar->isTabEnabled(t) : !rows->isTabEnabled(t))
+        continue;
+      const QString text = bar ? bar->tabText(t) : rows->tabText(t);
+      if (bar)
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(t).center());
+      else
+        QTest::mouseClick(rows->tabButton(t), Qt::LeftButton);
+      QApplication::processEvents();
+      shown(plat::from_qstring(text));
+    }
+  }
+}
+
+// The pages of a dialog paged by its "次画面" button as a user pages it (at most six), `shown`
+// called on each.
+void EachPage(QWidget& d, const std::function<void(int page)>& shown) {
+  for (int page = 0; page < 6; ++page) {
+    shown(page);
+    QAbstractButton* next = nullptr;
+    for (auto* b : d.findChildren<QAbstractButton*>())
+      if (b->text() == QString::fromUtf8("次画面") && b->isVisible() && b->isEnabled())
+        next = b;
+    if (!next)
+      return;
+    QTest::mouseClick(next, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+}
+
 // Types text into a cell as a user does: a click on it, the keys, Return.
 std::string TypeIntoCell(plat::EditGrid* g, int row, int col, const QString& text) {
   qlv_test::ClickCell(g, row, col);
@@ -219,35 +265,14 @@ public:
   }
 
   // Every tab of every tab control now shown, each clicked as a user does, and the tabs they
-  // reveal in turn. A click may rebuild a page, so every control is held by a guard.
+  // reveal in turn.
   void Tabs(const std::string& state, int depth = 0) {
     Shown(state);
     Options(state);
     if (depth > 3)
       return;
-    std::vector<QPointer<QWidget>> controls;
-    for (QWidget* child : w_.findChildren<QWidget*>())
-      if (qobject_cast<QTabBar*>(child) || dynamic_cast<plat::RowTabs*>(child))
-        controls.emplace_back(child);
-    for (const QPointer<QWidget>& control : controls) {
-      if (!control || !control->isVisible() || !bars_.insert(control.data()).second)
-        continue;
-      auto* bar = qobject_cast<QTabBar*>(control.data());
-      // The row tabs have no meta-object of their own.
-      auto* rows = bar ? nullptr : dynamic_cast<plat::RowTabs*>(control.data());
-      const int count = bar ? bar->count() : rows->count();
-      for (int t = 0; t < count && control; ++t) {
-        if (bar ? !bar->isTabEnabled(t) : !rows->isTabEnabled(t))
-          continue;
-        const QString text = bar ? bar->tabText(t) : rows->tabText(t);
-        if (bar)
-          QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(t).center());
-        else
-          QTest::mouseClick(rows->tabButton(t), Qt::LeftButton);
-        QApplication::processEvents();
-        Tabs(state + " tab " + plat::from_qstring(text), depth + 1);
-      }
-    }
+    ClickEveryTab(w_, bars_,
+                  [&](const std::string& tab) { Tabs(state + " tab " + tab, depth + 1); });
   }
 
   // Each option button now shown and not on, clicked in turn: the boxes an option enables are
@@ -267,18 +292,10 @@ public:
 
   // The pages of a dialog paged by "次画面", with their tabs.
   void Pages() {
-    for (int page = 0; page < 6; ++page) {
+    EachPage(w_, [&](int page) {
       bars_.clear();
       Tabs("page " + std::to_string(page + 1));
-      QAbstractButton* next = nullptr;
-      for (auto* b : w_.findChildren<QAbstractButton*>())
-        if (b->text() == QString::fromUtf8("次画面") && b->isVisible() && b->isEnabled())
-          next = b;
-      if (!next)
-        break;
-      QTest::mouseClick(next, Qt::LeftButton);
-      QApplication::processEvents();
-    }
+    });
   }
 
   int Typed() const { return boxes_ + columns_; }
@@ -1042,4 +1059,332 @@ TEST(TypedCodes, TheCounterfortCountWarnsAsTheBoxIsLeft) {
     EXPECT_EQ(kept, std::string(typed) == "x" ? "0" : std::string(typed) == "５" ? "5" : typed);
     d.hide();
   }
+}
+
+namespace {
+
+// A value typed into a grid cell and what the cell showed once the commit was taken. The grid is
+// its place in the order the walk first showed the grids (GridOrder).
+struct CellTyped {
+  size_t grid;
+  int row, col;
+  std::string typed, shown, where;
+};
+
+// The editable grids of a window, in the order it holds them.
+std::vector<plat::EditGrid*> EditGrids(QWidget& w) {
+  std::vector<plat::EditGrid*> out;
+  for (QTableWidget* t : w.findChildren<QTableWidget*>())
+    if (plat::EditGrid* g = AsGrid(t))
+      out.push_back(g);
+  return out;
+}
+
+using GridSeen = std::function<void(plat::EditGrid* g, const std::string& where)>;
+
+// The grids in the order a walk first shows them; the same walk of the window opened again shows
+// its grids in the same order. (A tab brought to the front reorders the window's children.)
+struct GridOrder {
+  std::vector<const plat::EditGrid*> grids;
+  // The grid's place, and whether the walk shows it for the first time.
+  std::pair<size_t, bool> Place(const plat::EditGrid* g) {
+    const auto at = std::find(grids.begin(), grids.end(), g);
+    if (at != grids.end())
+      return {static_cast<size_t>(at - grids.begin()), false};
+    grids.push_back(g);
+    return {grids.size() - 1, true};
+  }
+};
+
+// Each editable grid a user sees in the window's present state, and in the states its tabs show,
+// every tab clicked as a user clicks it.
+void EachShownGrid(QWidget& w, const GridSeen& seen, const std::string& where,
+                   std::set<const QWidget*>& bars, int depth = 0) {
+  for (plat::EditGrid* g : EditGrids(w))
+    if (g->isVisible() && g->isEnabled())
+      seen(g, where);
+  if (depth > 3)
+    return;
+  ClickEveryTab(w, bars, [&](const std::string& tab) {
+    EachShownGrid(w, seen, where + " tab " + tab, bars, depth + 1);
+  });
+}
+
+// The pages of a dialog paged by "次画面", each with its tabs.
+void EachShownGridOfDialog(QDialog& d, const GridSeen& seen) {
+  EachPage(d, [&](int page) {
+    std::set<const QWidget*> bars;
+    EachShownGrid(d, seen, "page " + std::to_string(page + 1), bars);
+  });
+}
+
+// A number with more decimals than the cell shows: its own number with digits added, which round
+// its last digit up (the commit then shows a change) or, where the value must stay (a block's
+// layers fill its height), down; in a cell showing no number, seven decimals.
+std::string MoreDecimals(const std::string& shown, bool round_up) {
+  if (!plat::reads_as_number(shown) || shown.find_first_of("Ee") != std::string::npos)
+    return "1.2345678";
+  const std::string digits = round_up ? "6789" : "4321";
+  return shown + (shown.find('.') == std::string::npos ? "." + digits : digits);
+}
+
+// The first row of the column that takes typing and holds a number (a row the store keeps),
+// else its first row that takes typing.
+int RowToType(plat::EditGrid* g, int col) {
+  for (int r = g->HeaderRows(); r < g->RowCount(); ++r)
+    if (g->Cells().CanEdit(r, col) && plat::reads_as_number(g->CellText(r, col)))
+      return r;
+  return qlv_test::FirstEditableRow(g, col);
+}
+
+// Types a number with more decimals than it shows into every column of the grid that takes
+// typing, but the lists, the codes (which refuse a fraction) and the names, and keeps what each
+// cell shows.
+void TypeMoreDecimals(size_t index, plat::EditGrid* g, const Names& names, bool round_up,
+                      const std::string& where, std::vector<CellTyped>& typed) {
+  for (int col = g->HeaderCols(); col < g->ColCount(); ++col) {
+    if (g->Cells().IsListCell(col) || g->Cells().IsCodeCol(col) || !g->Cells().ColVisible(col) ||
+        names.columns.count({g, col}))
+      continue;
+    const int row = RowToType(g, col);
+    if (row >= g->RowCount())
+      continue;
+    const std::string before = g->CellText(row, col);
+    const bool up = round_up || !plat::reads_as_number(before);
+    const std::string text = MoreDecimals(before, up);
+    const std::string shown = TypeIntoCell(g, row, col, QString::fromStdString(text));
+    typed.push_back({index, row, col, text, shown,
+                     where + " grid " + g->objectName().toStdString() + " row " +
+                         std::to_string(row) + " column " + std::to_string(col)});
+    if (up) {
+      EXPECT_NE(shown, before) << typed.back().where << ": \"" << text << "\" was not taken";
+    }
+    // A number the page showed with n decimals shows the typed value with n decimals, rounded
+    // as the page rounds (a half away from zero): a column left out of what rounds the commits
+    // keeps the typed digits here.
+    if (plat::reads_as_number(before) && before.find_first_of("Ee") == std::string::npos) {
+      const size_t point = before.find('.');
+      const std::string pattern =
+          point == std::string::npos ? "0" : "0." + std::string(before.size() - point - 1, '0');
+      EXPECT_EQ(shown, plat::format_number(plat::leading_number(text), pattern))
+          << typed.back().where << ": \"" << text << "\" typed over \"" << before << "\"";
+    }
+  }
+}
+
+// Each typed cell of the grid shows what it showed at its commit.
+void ExpectShowsAsCommitted(size_t index, plat::EditGrid* g, const std::vector<CellTyped>& typed,
+                            const std::string& when) {
+  for (const CellTyped& t : typed) {
+    if (t.grid == index) {
+      EXPECT_EQ(g->CellText(t.row, t.col), t.shown)
+          << t.where << ": \"" << t.typed << "\" showed \"" << t.shown << "\" at its commit, "
+          << when;
+    }
+  }
+}
+
+// The four project files and the four calculation-input files of a save, each as its lines.
+std::vector<std::vector<std::string>> Saved(qlv::Project& prj, qlv::UserMessages& msg,
+                                            const fs::path& folder) {
+  const std::string base = (folder / "SAVED").string();
+  EXPECT_TRUE(qlv::SaveProjectFiles(prj, base, qlv::kSaveProject, msg));
+  EXPECT_TRUE(qlv::SaveProjectFiles(prj, "CAL", qlv::kSaveWorkDir, msg));
+  std::vector<std::vector<std::string>> files;
+  for (const char* ext : {".TJ2", ".TB2", ".TK2", ".TD2"})
+    files.push_back(CalFile(base + ext));
+  for (const char* name : {"VNQJKN.CAL", "VNQBLK.CAL", "VNQKNT.CAL", "VNQDAP.CAL"})
+    files.push_back(CalFile(fs::path(prj.WorkDir) / name));
+  return files;
+}
+
+// Two saves hold the same lines; the first line that differs is named.
+void ExpectSameSaves(const std::vector<std::vector<std::string>>& first,
+                     const std::vector<std::vector<std::string>>& later, const std::string& where) {
+  ASSERT_EQ(first.size(), later.size());
+  for (size_t f = 0; f < first.size(); ++f) {
+    EXPECT_FALSE(first[f].empty()) << where << ": file " << f << " is empty";
+    const size_t n = std::min(first[f].size(), later[f].size());
+    size_t line = 0;
+    while (line < n && first[f][line] == later[f][line])
+      ++line;
+    EXPECT_TRUE(line == n && first[f].size() == later[f].size())
+        << where << ": file " << f << " line " << line + 1 << " saved first as \""
+        << (line < first[f].size() ? first[f][line] : "") << "\", later as \""
+        << (line < later[f].size() ? later[f][line] : "") << "\"";
+  }
+}
+
+// Clicks the dialog's "終了" button (its caption spaced or not); the dialog closes.
+void EndDialog(QDialog& d, qlv::MessageRecorder& msg, const std::string& where) {
+  QAbstractButton* end = nullptr;
+  for (auto* b : d.findChildren<QAbstractButton*>())
+    if (b->text().remove(' ') == QString::fromUtf8("終了") && b->isVisible())
+      end = b;
+  ASSERT_NE(end, nullptr) << where;
+  QTest::mouseClick(end, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(d.isVisible()) << where << ": 終了 refused";
+  for (const auto& m : msg.entries)
+    ADD_FAILURE() << where << ": message " << m.text;
+  msg.entries.clear();
+}
+
+// How a dialog is opened and ended, and its result taken.
+struct DialogUse {
+  std::function<std::unique_ptr<QDialog>(Names&)> open;
+  bool round_up = true;                          // see MoreDecimals
+  std::function<void(QDialog&)> before_end = {}; // a command the user gives before "終了"
+  std::function<void(QDialog&)> ended = {};      // takes the result where the caller does
+};
+
+// A dialog typed into in every number column of its grids and ended with "終了"; saved; opened
+// again, each cell shows what it showed at its commit; ended with "終了" without typing and saved
+// again, the project and calculation-input files are those of the first save.
+void ExpectDialogKeepsWhatItShowed(const DialogUse& use, qlv::Project& prj,
+                                   qlv::MessageRecorder& msg, const std::string& where) {
+  qlv_test::TempDir folder;
+  std::vector<CellTyped> typed;
+  auto end = [&](QDialog& d, const std::string& when) {
+    if (use.before_end)
+      use.before_end(d);
+    EndDialog(d, msg, when);
+    if (use.ended)
+      use.ended(d);
+  };
+  {
+    Names names;
+    std::unique_ptr<QDialog> d = use.open(names);
+    ASSERT_TRUE(qlv_test::Activate(*d)) << where;
+    GridOrder order;
+    EachShownGridOfDialog(*d, [&](plat::EditGrid* g, const std::string& at) {
+      if (auto [i, first] = order.Place(g); first)
+        TypeMoreDecimals(i, g, names, use.round_up, where + " " + at, typed);
+    });
+    end(*d, where);
+  }
+  EXPECT_FALSE(typed.empty()) << where << ": no grid column was typed into";
+  const auto first = Saved(prj, msg, folder.path());
+  {
+    Names names;
+    std::unique_ptr<QDialog> d = use.open(names);
+    ASSERT_TRUE(qlv_test::Activate(*d)) << where;
+    GridOrder order;
+    EachShownGridOfDialog(*d, [&](plat::EditGrid* g, const std::string&) {
+      if (auto [i, first] = order.Place(g); first)
+        ExpectShowsAsCommitted(i, g, typed, "and another when opened again");
+    });
+    end(*d, where + " opened again");
+  }
+  ExpectSameSaves(first, Saved(prj, msg, folder.path()), where);
+}
+
+} // namespace
+
+// A number typed with more decimals than its grid column shows is shown, once committed, as the
+// column's page shows it when it loads the stored value: the store keeps what the cell showed, so
+// the first save, every load and every later save agree. Every grid column a user types into in
+// the pages of the main window: typed into, another page visited and saved; every page visited
+// again, each cell shows what it showed at its commit, and the next save is the first one.
+TEST(TypedDecimals, EveryPageGridKeepsWhatTheCellShowedAtItsCommit) {
+  qlv_test::qt_app();
+  for (const char* id : kSamples) {
+    SCOPED_TRACE(id);
+    qlv_test::SampleWindow s(id, {"IMBRSLIT.DAT", "KSNHACHI.DAT", "KNTLVROT.DAT", "KH_TRIAL.DAT",
+                                  "SETEKIDO.DAT", "SETKSNZR.DAT"});
+    qlv::Form1& w = s.window();
+    ASSERT_NO_FATAL_FAILURE(TickEveryCase(s));
+    TurnOn(w, "opt_gm2(1)"); // the embankment page
+    Names names;
+    for (int i = 0; i < 9; ++i) // the other forces' names
+      names.columns.insert({w.findChild<QTableWidget*>(QString("Dflg_gm9(%1)").arg(i)), 1});
+    auto each_page = [&](const GridSeen& seen) {
+      for (int page = 0; page < 8; ++page)
+        if (s.open_page(page)) {
+          std::set<const QWidget*> bars;
+          EachShownGrid(w, seen, std::string(id) + " page " + std::to_string(page), bars);
+        }
+      ASSERT_NE(s.open_page(0), nullptr); // leaving the last page stores it
+    };
+    std::vector<CellTyped> typed;
+    GridOrder order;
+    each_page([&](plat::EditGrid* g, const std::string& where) {
+      if (auto [i, first] = order.Place(g); first)
+        TypeMoreDecimals(i, g, names, true, where, typed);
+    });
+    EXPECT_GT(typed.size(), 20u) << "the grids of the pages were not reached";
+    s.msg().entries.clear(); // the bearing-capacity factor table is not in the test's folder
+    qlv_test::TempDir folder;
+    const auto first = Saved(s.prj(), s.msg(), folder.path());
+    order = {};
+    each_page([&](plat::EditGrid* g, const std::string&) {
+      if (auto [i, first] = order.Place(g); first)
+        ExpectShowsAsCommitted(i, g, typed, "and another after the page was visited");
+    });
+    ExpectSameSaves(first, Saved(s.prj(), s.msg(), folder.path()), id);
+  }
+}
+
+// The same in the dialogs that hold grids, each ended with "終了", opened again and ended so
+// without typing: the earth-pressure tables in both forms, the passive resistance, the friction
+// angle from N-values, and the dialog of every stored block of every sample that has a table
+// (the polygon's vertices, the fill layers of caissons, cellular and L-shaped blocks).
+TEST(TypedDecimals, EveryDialogGridKeepsWhatTheCellShowedAtItsCommit) {
+  qlv_test::qt_app();
+  {
+    SampleProject sp("caisson");
+    qlv::Project& prj = sp.prj;
+    for (int form : {0, 1}) {
+      prj.DapForm = form;
+      prj.DapDat = {}; // the tables laid out anew for the form
+      ExpectDialogKeepsWhatItShowed(
+          {[&](Names&) { return std::make_unique<qlv::FrmInpDat>(prj, sp.msg); }}, prj, sp.msg,
+          "earth pressure form " + std::to_string(form));
+    }
+    ExpectDialogKeepsWhatItShowed(
+        {[&](Names&) { return std::make_unique<qlv::FrmInpPp>(prj, sp.msg); }}, prj, sp.msg,
+        "passive resistance");
+    // A section with an N-value table of three levels; "終  了" keeps what "計  算" read.
+    qlv::FaiRec fai;
+    fai.RowCnt = 3;
+    fai.Lev[0] = -2;
+    fai.Lev[1] = -6.5;
+    fai.Lev[2] = -12;
+    fai.NVal[1] = 8;
+    fai.NVal[2] = 15;
+    qlv::PutFaiIntoSection(fai, prj.JbDat[0]);
+    ExpectDialogKeepsWhatItShowed(
+        {[&](Names&) {
+           return std::make_unique<qlv::FaiDialog>(qlv::FaiOfSection(prj.JbDat[0]), prj, sp.msg);
+         },
+         true,
+         [](QDialog& d) {
+           QTest::mouseClick(qlv_test::ButtonCaptioned(d, "計  算"), Qt::LeftButton);
+         },
+         [&](QDialog& d) {
+           qlv::PutFaiIntoSection(static_cast<qlv::FaiDialog&>(d).Result(), prj.JbDat[0]);
+         }},
+        prj, sp.msg, "friction angle from N-values");
+  }
+  int blocks = 0;
+  for (const char* id : kSamples) {
+    SampleProject sp(id);
+    qlv::Project& prj = sp.prj;
+    for (int slot = 0; slot < qlv::kBlkMax; ++slot) {
+      const int kind = prj.BlkDat[slot].Kind;
+      if (kind == qlv::kKindEmpty)
+        continue;
+      auto open = [&, kind, slot](Names& names) {
+        return BlockDialog(prj, sp.msg, kind, {slot, false, 0}, names);
+      };
+      Names names;
+      if (std::unique_ptr<QDialog> d = open(names); !d || EditGrids(*d).empty())
+        continue;
+      ++blocks;
+      ExpectDialogKeepsWhatItShowed({open, false}, prj, sp.msg,
+                                    std::string(id) + " block of kind " + std::to_string(kind) +
+                                        " in slot " + std::to_string(slot));
+    }
+  }
+  EXPECT_GT(blocks, 2);
 }
