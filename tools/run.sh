@@ -15,6 +15,9 @@
 #       beside it as after a calculation in the main program. One engine run at a time: the
 #       engine folder is held (flock on BUILD/run/engine.lock) from its reset to the end of the
 #       listing, and a second run says it is busy and ends with exit code 1.
+#       The questions of the check before the run (make_examples cal) and of the engine are asked
+#       on the terminal the script was started from, whose standard input both inherit; when
+#       set, QLV_ENGINE_ANSWER answers them instead (platform/console_answers.h).
 # QLV_BUILD_DIR names the build folder (default: build). The projects folder is
 # ${XDG_DATA_HOME:-~/.local/share}/qlv/projects; its folder "charts" keeps the bearing charts
 # FAI*.CSV, which no program writes and which the main program reads in its program folder.
