@@ -1,7 +1,6 @@
-// Questions of the programs that run without a window (the check before a run of the start
-// script, the engine without a display): answered by QLV_ENGINE_ANSWER when it names an answer,
-// else asked on the terminal the program was started from, else given the answer that stops the
-// run, with a line saying how a user can answer.
+// Questions asked without a window: answered by QLV_ENGINE_ANSWER when it names an answer, else
+// asked on the terminal the program was started from, else given the answer that stops the run,
+// with a line saying how a user can answer.
 #pragma once
 
 #include <optional>
