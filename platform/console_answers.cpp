@@ -189,19 +189,6 @@ AnswerTerminal& standard_terminal() {
   return terminal;
 }
 
-MsgAnswer stopping_answer(MsgButtons buttons) {
-  switch (buttons) {
-  case MsgButtons::Ok:
-    return MsgAnswer::Ok;
-  case MsgButtons::YesNo:
-    return MsgAnswer::No;
-  case MsgButtons::OkCancel:
-  case MsgButtons::YesNoCancel:
-    break;
-  }
-  return MsgAnswer::Cancel;
-}
-
 MsgAnswer button_at(MsgButtons buttons, int index) {
   const std::vector<MsgAnswer> offered = buttons_of(buttons);
   return index >= 0 && index < static_cast<int>(offered.size())

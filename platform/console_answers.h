@@ -28,7 +28,18 @@ public:
 AnswerTerminal& standard_terminal();
 
 // The answer that stops the run: No to a yes/no question, Cancel where there is a Cancel.
-qlv::MsgAnswer stopping_answer(qlv::MsgButtons buttons);
+constexpr qlv::MsgAnswer stopping_answer(qlv::MsgButtons buttons) {
+  switch (buttons) {
+  case qlv::MsgButtons::Ok:
+    return qlv::MsgAnswer::Ok;
+  case qlv::MsgButtons::YesNo:
+    return qlv::MsgAnswer::No;
+  case qlv::MsgButtons::OkCancel:
+  case qlv::MsgButtons::YesNoCancel:
+    break;
+  }
+  return qlv::MsgAnswer::Cancel;
+}
 
 // The button of the set at index (0 the first) in the order a box shows them; the first, which
 // a box presses on Return when it names no default, for an index out of the set.

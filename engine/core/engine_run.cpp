@@ -52,13 +52,6 @@ Answer ConsoleUi::message(const std::string& text, const std::string& caption, B
   return styled_message(text, caption, buttons, BoxStyle{});
 }
 
-// The engine's buttons and answers are the message port's, in the same order.
-static_assert(static_cast<int>(qlv::MsgButtons::YesNoCancel) ==
-                  static_cast<int>(Buttons::YesNoCancel) &&
-              static_cast<int>(qlv::MsgButtons::OkCancel) == static_cast<int>(Buttons::OkCancel) &&
-              static_cast<int>(qlv::MsgAnswer::No) == static_cast<int>(Answer::No) &&
-              static_cast<int>(qlv::MsgAnswer::Cancel) == static_cast<int>(Answer::Cancel));
-
 Answer ConsoleUi::styled_message(const std::string& text, const std::string& caption,
                                  Buttons buttons, const BoxStyle& style) {
   terminal_.write("<" + caption + "> " + text + "\n");

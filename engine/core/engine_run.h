@@ -37,18 +37,16 @@ public:
   }
 };
 
+// The engine's buttons and answers are the message port's, in the same order.
+static_assert(static_cast<int>(qlv::MsgButtons::YesNoCancel) ==
+                  static_cast<int>(Buttons::YesNoCancel) &&
+              static_cast<int>(qlv::MsgButtons::OkCancel) == static_cast<int>(Buttons::OkCancel) &&
+              static_cast<int>(qlv::MsgAnswer::No) == static_cast<int>(Answer::No) &&
+              static_cast<int>(qlv::MsgAnswer::Cancel) == static_cast<int>(Answer::Cancel));
+
 // The answer that stops the run: No to a yes/no question, Cancel where there is a Cancel.
 constexpr Answer stopping_answer(Buttons buttons) {
-  switch (buttons) {
-  case Buttons::Ok:
-    return Answer::Ok;
-  case Buttons::YesNo:
-    return Answer::No;
-  case Buttons::OkCancel:
-  case Buttons::YesNoCancel:
-    break;
-  }
-  return Answer::Cancel;
+  return static_cast<Answer>(plat::stopping_answer(static_cast<qlv::MsgButtons>(buttons)));
 }
 
 // Writes progress lines to standard error and messages to the terminal's stream (standard error
