@@ -13,13 +13,11 @@
 // EXAMPLES_DIR defaults to the examples folder of the source tree this tool was built from.
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/core/engine_run.h"
+#include "platform/console_answers.h"
 #include "platform/cp932.h"
-#include "platform/messages.h"
 #include "tools/samples/calc_inputs.h"
 #include "tools/samples/sample_projects.h"
 
@@ -27,29 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace qlv::samples;
-
-// The buttons and answers of the main program's boxes are the engine's, in the same order.
-static_assert(static_cast<int>(qlv::MsgButtons::YesNoCancel) ==
-                  static_cast<int>(eng::Buttons::YesNoCancel) &&
-              static_cast<int>(qlv::MsgButtons::OkCancel) ==
-                  static_cast<int>(eng::Buttons::OkCancel) &&
-              static_cast<int>(qlv::MsgAnswer::No) == static_cast<int>(eng::Answer::No) &&
-              static_cast<int>(qlv::MsgAnswer::Cancel) == static_cast<int>(eng::Answer::Cancel));
-
-// Messages go to standard error. Questions take the answer that QLV_ENGINE_ANSWER names (yes,
-// no, cancel), as the engine's do without a display; unset, the one that stops the run.
-class ConsoleMessages : public qlv::UserMessages {
-public:
-  void Show(const std::string& text, const std::string& caption, qlv::MsgIcon) override {
-    std::fprintf(stderr, "<%s> %s\n", caption.c_str(), text.c_str());
-  }
-  qlv::MsgAnswer Ask(const std::string& text, const std::string& caption, qlv::MsgButtons buttons,
-                     qlv::MsgIcon, std::optional<qlv::MsgAnswer>) override {
-    std::fprintf(stderr, "<%s> %s\n", caption.c_str(), text.c_str());
-    return static_cast<qlv::MsgAnswer>(
-        eng::answer_from_environment(static_cast<eng::Buttons>(buttons)));
-  }
-};
+// Messages go to standard error; questions are answered as the engine's are without a display:
+// QLV_ENGINE_ANSWER, else on the terminal the run was started from, else the answer that stops.
+using qlv::ConsoleMessages;
 
 int usage() {
   std::fprintf(stderr, "usage: make_examples write [EXAMPLES_DIR]\n"

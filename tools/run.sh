@@ -18,6 +18,9 @@
 #       folder this user cannot write to is not computed (exit code 1): the run says to copy it
 #       into the projects folder. The listing tells the results of a run that ended normally
 #       from what a failed run left.
+#       The questions of the check before the run (make_examples cal) and of the engine are asked
+#       on the terminal the script was started from, whose standard input both inherit; when
+#       set, QLV_ENGINE_ANSWER answers them instead (platform/console_answers.h).
 # QLV_BUILD_DIR names the build folder (default: build). Without XDG_RUNTIME_DIR the programs get
 # BUILD/run/runtime-UID (mode 0700) as their runtime folder. The projects folder is
 # ${XDG_DATA_HOME:-~/.local/share}/qlv/projects; its folder "charts" keeps the bearing charts

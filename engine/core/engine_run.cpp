@@ -48,30 +48,16 @@ void ConsoleUi::paint_text(int x, int y, const std::string& cp932) {
   std::fprintf(stderr, "[%d,%d] %s\n", x, y, plat::sj_to_utf8_lossy(cp932).c_str());
 }
 
-Answer answer_from_environment(Buttons buttons) {
-  const char* env = std::getenv("QLV_ENGINE_ANSWER");
-  std::string a = env ? env : "";
-  Answer ans;
-  if (buttons == Buttons::Ok)
-    ans = Answer::Ok;
-  else if (a == "yes")
-    ans = buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
-  else if (a == "no" && buttons != Buttons::OkCancel)
-    ans = Answer::No;
-  else if (a == "cancel" && buttons != Buttons::YesNo)
-    ans = Answer::Cancel;
-  else // unset or unusable: the answer that stops the run
-    ans = stopping_answer(buttons);
-  static const char* names[] = {"OK", "Cancel", "Yes", "No"};
-  std::fprintf(stderr, "  -> %s\n", names[static_cast<int>(ans)]);
-  return ans;
+Answer ConsoleUi::message(const std::string& text, const std::string& caption, Buttons buttons) {
+  return styled_message(text, caption, buttons, BoxStyle{});
 }
 
-Answer ConsoleUi::message(const std::string& text, const std::string& caption, Buttons buttons) {
-  std::fprintf(stderr, "<%s> %s\n", caption.c_str(), text.c_str());
-  if (buttons == Buttons::Ok)
-    return Answer::Ok; // a plain message: nothing to answer
-  return answer_from_environment(buttons);
+Answer ConsoleUi::styled_message(const std::string& text, const std::string& caption,
+                                 Buttons buttons, const BoxStyle& style) {
+  terminal_.write("<" + caption + "> " + text + "\n");
+  const auto port_buttons = static_cast<qlv::MsgButtons>(buttons);
+  return static_cast<Answer>(plat::console_answer(
+      terminal_, port_buttons, plat::button_at(port_buttons, style.default_button)));
 }
 
 void set_engine_ui(EngineUi* ui) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/console_answers.h"
+
 namespace eng {
 
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -35,30 +37,33 @@ public:
   }
 };
 
+// The engine's buttons and answers are the message port's, in the same order.
+static_assert(static_cast<int>(qlv::MsgButtons::YesNoCancel) ==
+                  static_cast<int>(Buttons::YesNoCancel) &&
+              static_cast<int>(qlv::MsgButtons::OkCancel) == static_cast<int>(Buttons::OkCancel) &&
+              static_cast<int>(qlv::MsgAnswer::No) == static_cast<int>(Answer::No) &&
+              static_cast<int>(qlv::MsgAnswer::Cancel) == static_cast<int>(Answer::Cancel));
+
 // The answer that stops the run: No to a yes/no question, Cancel where there is a Cancel.
 constexpr Answer stopping_answer(Buttons buttons) {
-  switch (buttons) {
-  case Buttons::Ok:
-    return Answer::Ok;
-  case Buttons::YesNo:
-    return Answer::No;
-  case Buttons::OkCancel:
-  case Buttons::YesNoCancel:
-    break;
-  }
-  return Answer::Cancel;
+  return static_cast<Answer>(plat::stopping_answer(static_cast<qlv::MsgButtons>(buttons)));
 }
 
-// The answer of a box that nobody can see: OK to an OK box; else the one the environment variable
-// QLV_ENGINE_ANSWER names (yes, no, cancel) where the buttons have it, else the one that stops
-// the run. Said on standard error ("  -> Yes").
-Answer answer_from_environment(Buttons buttons);
-
-// Writes progress lines and messages to standard error; questions take answer_from_environment.
+// Writes progress lines to standard error and messages to the terminal's stream (standard error
+// too); questions take plat::console_answer on that terminal: QLV_ENGINE_ANSWER when it names an
+// answer, else asked there when the run was started from a terminal (Return takes the box's
+// default), else the answer that stops the run.
 class ConsoleUi : public EngineUi {
 public:
+  explicit ConsoleUi(plat::AnswerTerminal& terminal = plat::standard_terminal())
+      : terminal_(terminal) {}
   void paint_text(int x, int y, const std::string& cp932) override;
   Answer message(const std::string& text, const std::string& caption, Buttons buttons) override;
+  Answer styled_message(const std::string& text, const std::string& caption, Buttons buttons,
+                        const BoxStyle& style) override;
+
+private:
+  plat::AnswerTerminal& terminal_;
 };
 
 void set_engine_ui(EngineUi* ui); // nullptr restores the console one

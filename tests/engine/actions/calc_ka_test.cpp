@@ -14,6 +14,8 @@
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
 #include "tests/engine/support/engine_folder.h"
+#include "tests/support/fake_terminal.h"
+#include "tests/support/scoped_env_var.h"
 
 namespace {
 
@@ -376,16 +378,70 @@ TEST_F(CalcKa, InclinationQuestionComesOncePerCase) {
   EXPECT_EQ(mode_flg(), "-1\r\n");
 }
 
-// Without a display and without a preset answer the question stops the run.
+// Without a display, a terminal and a preset answer the question stops the run.
 TEST_F(CalcKa, UnansweredConsoleQuestionStops) {
-  eng::set_engine_ui(nullptr);
-  unsetenv("QLV_ENGINE_ANSWER");
+  qlv_test::FakeTerminal absent(false);
+  eng::ConsoleUi console(absent);
+  eng::set_engine_ui(&console);
+  qlv_test::ScopedEnvVar unset("QLV_ENGINE_ANSWER", std::nullopt);
   const int code = exit_code_of([] {
     double ka = 0.0;
     eng::calc_ka(0.0, rad(20), rad(25), 0.0, 0.0, ka);
   });
   EXPECT_EQ(code, 1);
   EXPECT_EQ(mode_flg(), "-1\r\n");
+  EXPECT_NE(absent.shown.find("QLV_ENGINE_ANSWER"), std::string::npos) << absent.shown;
+}
+
+// Without a display but at a terminal both questions are asked there with their box's buttons
+// and default, the stopping answer, which Return takes: φ 20° below δ 25° is out of range
+// (Yes/No), φ 30°, δ 15°, ψ -65° leans too far (Yes/No/Cancel).
+TEST_F(CalcKa, ConsoleQuestionsAskedAtTheTerminal) {
+  qlv_test::ScopedEnvVar unset("QLV_ENGINE_ANSWER", std::nullopt);
+  struct Row {
+    const char* typed;
+    double phi, delta, psi;
+    const char* prompt;
+    int exit_code; // -1: no exit
+    double ka;     // when it goes on; -1 for the formula's value
+  };
+  const Row rows[] = {
+      {"", 20, 25, 0, "はい(Y) / いいえ(N) [y/N] (Return: いいえ): ", 1, 0.0},
+      {"y", 20, 25, 0, "はい(Y) / いいえ(N) [y/N] (Return: いいえ): ", -1, 0.0},
+      {"", 30, 15, -65, "はい(Y) / いいえ(N) / キャンセル(C) [y/n/C] (Return: キャンセル): ", 1,
+       0.0},
+      {"y", 30, 15, -65, "はい(Y) / いいえ(N) / キャンセル(C) [y/n/C] (Return: キャンセル): ", -1,
+       0.0},
+      {"n", 30, 15, -65, "はい(Y) / いいえ(N) / キャンセル(C) [y/n/C] (Return: キャンセル): ", -1,
+       -1.0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.typed) + " at phi " + std::to_string(r.phi));
+    qlv_test::FakeTerminal terminal;
+    terminal.typed = {r.typed};
+    eng::ConsoleUi console(terminal);
+    eng::set_engine_ui(&console);
+    eng::ka_incl_answer = 0;
+    double ka = -2.0;
+    const int code =
+        exit_code_of([&] { eng::calc_ka(0.0, rad(r.phi), rad(r.delta), rad(r.psi), 0.0, ka); });
+    EXPECT_EQ(code, r.exit_code);
+    EXPECT_NE(terminal.shown.find(std::string("> ") + (r.psi < 0 ? "壁面が傾斜しすぎている"
+                                                                 : "主働土圧係数計算式の適用範囲")),
+              std::string::npos)
+        << terminal.shown;
+    EXPECT_NE(terminal.shown.find(r.prompt), std::string::npos) << terminal.shown;
+    EXPECT_EQ(terminal.reads, 1);
+    if (r.exit_code == 1) {
+      EXPECT_EQ(mode_flg(), "-1\r\n");
+    } else if (r.ka >= 0.0) {
+      EXPECT_EQ(ka, r.ka);
+    } else {
+      EXPECT_GT(ka, 0.0);
+    }
+  }
+  eng::set_engine_ui(&seams.ui);
+  eng::ka_incl_answer = 0;
 }
 
 } // namespace

@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "engine/actions/calc_jskajyu.h"
 #include "engine/checks/calc_jib_shiji.h"
 #include "engine/checks/calc_shiji.h"
 #include "engine/checks/calc_shousa.h"
 #include "tests/engine/checks/checks_fixture.h"
+#include "tests/support/fake_terminal.h"
+#include "tests/support/scoped_env_var.h"
 
 namespace {
 
@@ -126,6 +130,38 @@ TEST_F(CalcShiji, ResultantBehindTheHeel) {
   EXPECT_EQ(code, -1);
   EXPECT_EQ(r.neg, 1);
   EXPECT_EQ(g.neg_reaction, 1);
+}
+
+// Without a display but at a terminal the question is asked there with its box's buttons and
+// default, Yes, the first button (the box names none): Return goes on, n ends the run.
+TEST_F(CalcShiji, ResultantBehindTheHeelAskedAtTheTerminal) {
+  g.e_neg_rev = 1;
+  qlv_test::ScopedEnvVar unset("QLV_ENGINE_ANSWER", std::nullopt);
+  struct Row {
+    const char* typed;
+    bool ends;
+  };
+  for (const Row r : {Row{"", false}, Row{"n", true}}) {
+    SCOPED_TRACE(std::string("typed \"") + r.typed + "\"");
+    qlv_test::FakeTerminal terminal;
+    terminal.typed = {r.typed};
+    eng::ConsoleUi console(terminal);
+    eng::set_engine_ui(&console);
+    bool ended = false;
+    try {
+      reaction(1000.0, 0.0, 12000.0);
+    } catch (const eng::EngineExit&) {
+      ended = true;
+    }
+    eng::set_engine_ui(&seams_.ui);
+    EXPECT_EQ(ended, r.ends);
+    EXPECT_NE(terminal.shown.find("<Warning> 偏心位置が底面幅より後に位置します。"),
+              std::string::npos)
+        << terminal.shown;
+    EXPECT_NE(terminal.shown.find("はい(Y) / いいえ(N) [Y/n] (Return: はい): "), std::string::npos)
+        << terminal.shown;
+    EXPECT_EQ(terminal.reads, 1);
+  }
 }
 
 TEST_F(CalcShiji, ZeroVerticalForceStops) {

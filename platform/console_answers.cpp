@@ -1,0 +1,262 @@
+#include "platform/console_answers.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+namespace plat {
+namespace {
+
+using qlv::MsgAnswer;
+using qlv::MsgButtons;
+
+// A button as the terminal offers it: the box's Japanese word, the letter to type and the
+// English word the environment variable uses.
+struct ButtonWords {
+  MsgAnswer answer;
+  const char* word;
+  char letter;
+  const char* english;
+};
+
+constexpr ButtonWords kButtonWords[] = {
+    {MsgAnswer::Ok, "OK", 'o', "ok"},
+    {MsgAnswer::Yes, "はい", 'y', "yes"},
+    {MsgAnswer::No, "いいえ", 'n', "no"},
+    {MsgAnswer::Cancel, "キャンセル", 'c', "cancel"},
+};
+
+constexpr int kAskAttempts = 3;
+
+const ButtonWords& words_of(MsgAnswer answer) {
+  for (const ButtonWords& w : kButtonWords)
+    if (w.answer == answer)
+      return w;
+  return kButtonWords[0];
+}
+
+// The buttons of a set in the order the box shows them.
+std::vector<MsgAnswer> buttons_of(MsgButtons buttons) {
+  switch (buttons) {
+  case MsgButtons::Ok:
+    return {MsgAnswer::Ok};
+  case MsgButtons::OkCancel:
+    return {MsgAnswer::Ok, MsgAnswer::Cancel};
+  case MsgButtons::YesNo:
+    return {MsgAnswer::Yes, MsgAnswer::No};
+  case MsgButtons::YesNoCancel:
+    break;
+  }
+  return {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel};
+}
+
+const char* answer_name(MsgAnswer answer) {
+  switch (answer) {
+  case MsgAnswer::Ok:
+    return "OK";
+  case MsgAnswer::Cancel:
+    return "Cancel";
+  case MsgAnswer::Yes:
+    return "Yes";
+  case MsgAnswer::No:
+    break;
+  }
+  return "No";
+}
+
+char upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+char lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// "はい(Y) / いいえ(N) [y/N] (Return: いいえ): ", the default's letter in capitals.
+std::string prompt(const std::vector<MsgAnswer>& offered, MsgAnswer default_answer) {
+  std::string words, letters;
+  for (MsgAnswer a : offered) {
+    const ButtonWords& w = words_of(a);
+    if (!words.empty()) {
+      words += " / ";
+      letters += "/";
+    }
+    words += std::string(w.word) + "(" + upper(w.letter) + ")";
+    letters += a == default_answer ? upper(w.letter) : w.letter;
+  }
+  return words + " [" + letters + "] (Return: " + words_of(default_answer).word + "): ";
+}
+
+// What a user may type with a Japanese input method on: full-width letters and spaces become
+// ASCII, ASCII letters lower case, and spaces round the answer go.
+std::string normalised(const std::string& line) {
+  std::string s;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(line[k]); };
+    if (i + 2 < line.size() && b(i) == 0xEF && b(i + 1) == 0xBC && b(i + 2) >= 0x81) {
+      s += lower(static_cast<char>(b(i + 2) - 0x60)); // U+FF01..U+FF3F
+      i += 2;
+    } else if (i + 2 < line.size() && b(i) == 0xEF && b(i + 1) == 0xBD && b(i + 2) <= 0x9E) {
+      s += static_cast<char>(b(i + 2) - 0x20); // U+FF40..U+FF5E
+      i += 2;
+    } else if (i + 2 < line.size() && b(i) == 0xE3 && b(i + 1) == 0x80 && b(i + 2) == 0x80) {
+      s += ' '; // U+3000
+      i += 2;
+    } else {
+      s += lower(line[i]);
+    }
+  }
+  const std::size_t first = s.find_first_not_of(" \t\r");
+  if (first == std::string::npos)
+    return {};
+  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::optional<MsgAnswer> understood(const std::string& typed,
+                                    const std::vector<MsgAnswer>& offered) {
+  for (MsgAnswer a : offered) {
+    const ButtonWords& w = words_of(a);
+    const std::string word = normalised(w.word);
+    if (typed == std::string(1, w.letter) || typed == w.english || typed == word ||
+        typed == word + "(" + w.letter + ")")
+      return a;
+  }
+  return std::nullopt;
+}
+
+// "y (はい) or n (いいえ)", for the hint after an answer not understood.
+std::string choices(const std::vector<MsgAnswer>& offered) {
+  std::string s;
+  for (std::size_t i = 0; i < offered.size(); ++i) {
+    const ButtonWords& w = words_of(offered[i]);
+    if (i > 0)
+      s += i + 1 == offered.size() ? " or " : ", ";
+    s += std::string(1, w.letter) + " (" + w.word + ")";
+  }
+  return s;
+}
+
+std::optional<MsgAnswer> answer_named_by_environment(MsgButtons buttons) {
+  const char* env = std::getenv(kAnswerVariable);
+  const std::string a = env ? env : "";
+  if (a == "yes")
+    return buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
+  if (a == "no")
+    return buttons == MsgButtons::OkCancel ? stopping_answer(buttons) : MsgAnswer::No;
+  if (a == "cancel")
+    return buttons == MsgButtons::YesNo ? stopping_answer(buttons) : MsgAnswer::Cancel;
+  return std::nullopt;
+}
+
+class StandardTerminal : public AnswerTerminal {
+public:
+  bool present() const override { return ::isatty(0) == 1 && ::isatty(2) == 1; }
+
+  void write(const std::string& utf8) override {
+    std::size_t done = 0;
+    while (done < utf8.size()) {
+      const ssize_t n = ::write(2, utf8.data() + done, utf8.size() - done);
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n <= 0)
+        return;
+      done += static_cast<std::size_t>(n);
+    }
+  }
+
+  std::optional<std::string> read_line() override {
+    std::string line;
+    for (;;) {
+      char c = 0;
+      const ssize_t n = ::read(0, &c, 1);
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n <= 0) // Ctrl+D after typed text ends that text as a line
+        return line.empty() ? std::nullopt : std::optional<std::string>(line);
+      if (c == '\n')
+        return line;
+      line += c;
+    }
+  }
+};
+
+} // namespace
+
+AnswerTerminal& standard_terminal() {
+  static StandardTerminal terminal;
+  return terminal;
+}
+
+MsgAnswer button_at(MsgButtons buttons, int index) {
+  const std::vector<MsgAnswer> offered = buttons_of(buttons);
+  return index >= 0 && index < static_cast<int>(offered.size())
+             ? offered[static_cast<std::size_t>(index)]
+             : offered.front();
+}
+
+MsgAnswer ask_on_terminal(AnswerTerminal& terminal, MsgButtons buttons, MsgAnswer default_answer) {
+  const std::vector<MsgAnswer> offered = buttons_of(buttons);
+  bool offers_default = false;
+  for (MsgAnswer a : offered)
+    offers_default = offers_default || a == default_answer;
+  if (!offers_default)
+    default_answer = offered.front();
+  const MsgAnswer stop = stopping_answer(buttons);
+  const std::string stop_word = words_of(stop).word;
+  for (int attempt = 1; attempt <= kAskAttempts; ++attempt) {
+    terminal.write(prompt(offered, default_answer));
+    const std::optional<std::string> line = terminal.read_line();
+    if (!line) {
+      terminal.write("\n  (end of input: " + stop_word + ")\n");
+      return stop;
+    }
+    const std::string typed = normalised(*line);
+    if (typed.empty())
+      return default_answer;
+    if (const std::optional<MsgAnswer> a = understood(typed, offered))
+      return *a;
+    terminal.write("  Answer " + choices(offered) + "; Return alone answers " +
+                   words_of(default_answer).word + ".\n");
+  }
+  terminal.write("  Not understood " + std::to_string(kAskAttempts) + " times: " + stop_word +
+                 ", which stops the run.\n");
+  return stop;
+}
+
+MsgAnswer console_answer(AnswerTerminal& terminal, MsgButtons buttons, MsgAnswer default_answer) {
+  if (buttons == MsgButtons::Ok)
+    return MsgAnswer::Ok;
+  MsgAnswer answer;
+  if (const std::optional<MsgAnswer> named = answer_named_by_environment(buttons)) {
+    answer = *named;
+  } else if (terminal.present()) {
+    answer = ask_on_terminal(terminal, buttons, default_answer);
+  } else {
+    answer = stopping_answer(buttons);
+    terminal.write(std::string("  Nobody can answer here, so the answer that stops the run is "
+                               "taken. To answer, start the run from a terminal, or set ") +
+                   kAnswerVariable + " to yes, no or cancel (the answer to every question).\n");
+  }
+  terminal.write(std::string("  -> ") + answer_name(answer) + "\n");
+  return answer;
+}
+
+} // namespace plat
+
+namespace qlv {
+
+void ConsoleMessages::Show(const std::string& text, const std::string& caption, MsgIcon) {
+  terminal_.write("<" + caption + "> " + text + "\n");
+}
+
+MsgAnswer ConsoleMessages::Ask(const std::string& text, const std::string& caption,
+                               MsgButtons buttons, MsgIcon,
+                               std::optional<MsgAnswer> default_button) {
+  terminal_.write("<" + caption + "> " + text + "\n");
+  return plat::console_answer(terminal_, buttons,
+                              default_button.value_or(plat::button_at(buttons, 0)));
+}
+
+} // namespace qlv

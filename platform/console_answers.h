@@ -1,0 +1,80 @@
+// Questions asked without a window: answered by QLV_ENGINE_ANSWER when it names an answer, else
+// asked on the terminal the program was started from, else given the answer that stops the run,
+// with a line saying how a user can answer.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/messages.h"
+
+namespace plat {
+
+// The environment variable that answers every question of a run without a window.
+inline constexpr const char* kAnswerVariable = "QLV_ENGINE_ANSWER";
+
+// Where a question can be asked in place of a box: lines read from the user, text shown to them.
+class AnswerTerminal {
+public:
+  virtual ~AnswerTerminal() = default;
+  virtual bool present() const = 0;
+  virtual void write(const std::string& utf8) = 0;
+  // One line without its line end; nullopt at the end of the input.
+  virtual std::optional<std::string> read_line() = 0;
+};
+
+// Standard input and standard error, present when both are a terminal. Lines are read a byte at
+// a time, so that the next program started on the same terminal gets what was typed ahead.
+AnswerTerminal& standard_terminal();
+
+// The answer that stops the run: No to a yes/no question, Cancel where there is a Cancel.
+constexpr qlv::MsgAnswer stopping_answer(qlv::MsgButtons buttons) {
+  switch (buttons) {
+  case qlv::MsgButtons::Ok:
+    return qlv::MsgAnswer::Ok;
+  case qlv::MsgButtons::YesNo:
+    return qlv::MsgAnswer::No;
+  case qlv::MsgButtons::OkCancel:
+  case qlv::MsgButtons::YesNoCancel:
+    break;
+  }
+  return qlv::MsgAnswer::Cancel;
+}
+
+// The button of the set at index (0 the first) in the order a box shows them; the first, which
+// a box presses on Return when it names no default, for an index out of the set.
+qlv::MsgAnswer button_at(qlv::MsgButtons buttons, int index);
+
+// Asks on the terminal (the question's text is shown already) with the buttons' words, their
+// letters and the default, which Return takes. An answer not understood is asked again, up to
+// three times in all; then, and at the end of the input, the answer that stops the run.
+qlv::MsgAnswer ask_on_terminal(AnswerTerminal& terminal, qlv::MsgButtons buttons,
+                               qlv::MsgAnswer default_answer);
+
+// The answer of a question shown as text: OK to an OK box; else the answer QLV_ENGINE_ANSWER
+// names (yes, no, cancel; one the buttons lack: the answer that stops); else, when it is unset or
+// names none of them, asked on the terminal when it is present; else the answer that stops the
+// run and a line telling how to answer. Said on the terminal's stream ("  -> Yes").
+qlv::MsgAnswer console_answer(AnswerTerminal& terminal, qlv::MsgButtons buttons,
+                              qlv::MsgAnswer default_answer);
+
+} // namespace plat
+
+namespace qlv {
+
+// Messages and questions as text on standard error (on the terminal's stream); questions take
+// plat::console_answer.
+class ConsoleMessages : public UserMessages {
+public:
+  explicit ConsoleMessages(plat::AnswerTerminal& terminal = plat::standard_terminal())
+      : terminal_(terminal) {}
+  void Show(const std::string& text, const std::string& caption, MsgIcon icon) override;
+  MsgAnswer Ask(const std::string& text, const std::string& caption, MsgButtons buttons,
+                MsgIcon icon = MsgIcon::Question,
+                std::optional<MsgAnswer> default_button = std::nullopt) override;
+
+private:
+  plat::AnswerTerminal& terminal_;
+};
+
+} // namespace qlv
