@@ -23,6 +23,7 @@
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "tests/e2e/input_domain_layout.h"
+#include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/support/program_folder.h"
 #include "tools/samples/sample_projects.h"
@@ -80,7 +81,20 @@ void KsnGroups(const std::string& id, const Project& p, const input_layout::Leve
                    [slot](Project& q) { q.BlkDat[slot].KsnCellX[0] += 0.01; },
                    "  " + block + "   幅－側壁/隔壁厚", true, "VNQBLK.CAL"});
     return;
-  default:
+  // Not a block's: FindGroups sends them elsewhere.
+  case Stack::action_points:
+  case Stack::pull_out_rows:
+  case Stack::tide_row:
+  case Stack::tide_trial:
+  case Stack::wave:
+  case Stack::force_point:
+  case Stack::anchor_head:
+  case Stack::surcharge_row:
+  case Stack::water_level:
+  case Stack::study_plane:
+  case Stack::crown:
+  case Stack::passive_fill:
+  case Stack::embankment_layers:
     return;
   }
 }
@@ -175,7 +189,17 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
                    },
                    "検討ピッチ", true, "VNQJKN.CAL"});
     return;
-  default:
+  // Not the conditions': FindGroups sends them elsewhere.
+  case Stack::caisson_heights:
+  case Stack::chamber_fill:
+  case Stack::chamber_widths:
+  case Stack::action_points:
+  case Stack::wave:
+  case Stack::force_point:
+  case Stack::anchor_head:
+  case Stack::surcharge_row:
+  case Stack::water_level:
+  case Stack::study_plane:
     return;
   }
 }
@@ -219,7 +243,14 @@ std::vector<Group> FindGroups() {
       case Stack::embankment_layers:
         ConditionGroups(s.id, *p, st, out);
         break;
-      default: // the wave, point and plane walks break the others
+      // The wave, point and plane walks break these (wave_point_relations_test.cpp,
+      // block_plane_walk_test.cpp).
+      case Stack::wave:
+      case Stack::force_point:
+      case Stack::anchor_head:
+      case Stack::surcharge_row:
+      case Stack::water_level:
+      case Stack::study_plane:
         break;
       }
     }
@@ -236,6 +267,7 @@ TEST(LevelStacks, EveryGroupBrokenInItsSampleStopsOrAsksNamingIt) {
         std::any_of(groups.begin(), groups.end(),
                     [kind](const Group& g) { return g.names.find(kind) != std::string::npos; }))
         << "no sample holds a group named " << kind;
+  bool ran_engine = false;
   for (const Group& g : groups) {
     SCOPED_TRACE(g.sample + ": " + g.what);
     qlv_test::ChangedSample s = qlv_test::build_changed_sample(g.sample, g.breaks);
@@ -257,6 +289,16 @@ TEST(LevelStacks, EveryGroupBrokenInItsSampleStopsOrAsksNamingIt) {
     qlv_test::TempDir data;
     qlv::MessageRecorder written;
     ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), written));
+    // The engine's check in this process; the whole run for the first stop.
+    const qlv_test::EngineCheck c = qlv_test::check_relations_in_folder(program.path());
+    EXPECT_EQ(c.stopped, "");
+    ASSERT_TRUE(c.finding) << "QLVCAL would give a verdict";
+    EXPECT_NE(c.finding->message.find("(" + g.file + ") の "), std::string::npos)
+        << c.finding->message;
+    EXPECT_NE(c.finding->message.find(" 行目"), std::string::npos) << c.finding->message;
+    if (ran_engine)
+      continue;
+    ran_engine = true;
     const qlv_test::RunResult run = qlv_test::run_engine(program.path());
     EXPECT_EQ(run.exit_code, 1) << run.err;
     EXPECT_NE(run.err.find("(" + g.file + ") の "), std::string::npos) << run.err;

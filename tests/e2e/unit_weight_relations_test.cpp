@@ -21,6 +21,7 @@
 #include "platform/messages.h"
 #include "platform/text_file.h"
 #include "tests/e2e/input_domain_layout.h"
+#include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/support/program_folder.h"
 #include "tools/samples/sample_projects.h"
@@ -186,6 +187,7 @@ TEST_P(UnitWeightWalk, EveryMaterialsSubmergedWeightAtItsWeightInAirStops) {
   const qlv::MessageRecorder baseline = CheckOf(
       id, [](qlv::Project&) {}, &base_result);
   ASSERT_EQ(base_result, 0) << "the sample as it is does not pass the check before a run";
+  bool ran_engine = false;
 
   for (const UnitWeightGroup& g : groups)
     for (size_t a = 0; a < g.in_air.size(); ++a) {
@@ -207,13 +209,24 @@ TEST_P(UnitWeightWalk, EveryMaterialsSubmergedWeightAtItsWeightInAirStops) {
         qlv::MessageRecorder msg;
         ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), msg));
         qlv_test::write_text(program.path() / g.file, join_crlf(lines));
-        const qlv_test::RunResult run = qlv_test::run_engine(program.path());
-        EXPECT_EQ(run.exit_code, 1) << "QLVCAL gave a verdict";
         const std::string where = "(" + g.file + ") の " + std::to_string(g.submerged.line) +
                                   " 行目 " + std::to_string(g.submerged.position) + " 番目の";
-        EXPECT_NE(run.err.find(where), std::string::npos) << where << "\n" << run.err;
-        EXPECT_NE(run.err.find("水中の単位体積重量"), std::string::npos) << run.err;
-        EXPECT_FALSE(fs::exists(program.path() / "VNQRES.DAT"));
+        // The engine's check in this process; the whole run once per sample.
+        const qlv_test::EngineCheck c = qlv_test::check_relations_in_folder(program.path());
+        EXPECT_EQ(c.stopped, "");
+        ASSERT_TRUE(c.finding) << "QLVCAL would give a verdict";
+        EXPECT_NE(c.finding->message.find(where), std::string::npos) << where << "\n"
+                                                                     << c.finding->message;
+        EXPECT_NE(c.finding->message.find("水中の単位体積重量"), std::string::npos)
+            << c.finding->message;
+        if (!ran_engine) {
+          ran_engine = true;
+          const qlv_test::RunResult run = qlv_test::run_engine(program.path());
+          EXPECT_EQ(run.exit_code, 1) << "QLVCAL gave a verdict";
+          EXPECT_NE(run.err.find(where), std::string::npos) << where << "\n" << run.err;
+          EXPECT_NE(run.err.find("水中の単位体積重量"), std::string::npos) << run.err;
+          EXPECT_FALSE(fs::exists(program.path() / "VNQRES.DAT"));
+        }
       }
       // The check before a run on the project with the same relation.
       {
