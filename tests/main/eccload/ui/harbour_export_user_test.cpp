@@ -15,6 +15,7 @@
 #include "main/slope_export/export_input.h"
 #include "main/slope_export/kh_trial_export.h"
 #include "platform/qt/qt_ports.h"
+#include "tests/main/eccload/ui/harbour_fixture.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/shell/widget_driver.h"
 #include "tests/support/program_folder.h"
@@ -63,22 +64,7 @@ TEST(HarbourExportUser, MoundBottomAboveItsTopStopsTheExportNamingTheBox) {
     prj.WorkDir = dir.path().string();
     prj.PrjPath = prj.SidePath = (dir.path() / "岸壁").string();
     prj.SideTitle = "岸壁";
-    qlv::HskDat d;
-    d.Line2 = "1,0,26,12,13,17,5,9,\"A\"";
-    qlv::HskDatRow r;
-    r.PtNo = 0;
-    r.B = 12;
-    r.V = 500;
-    r.H = 60;
-    r.LoadH = 60;
-    r.LoadQ = 80;
-    r.LoadW = 8;
-    r.FAllow = 1;
-    d.Rows = {r, r};
-    d.Rows[1].TpJ = 1;
-    plat::write_file_bytes(dir.path() / "VNQHSK.DAT",
-                           qlv::FormatHskDat(d, qlv::HskWriter::Harbour));
-    plat::write_file_bytes(dir.path() / "15HENSIN.PPP", "T\r\n## HSK END    00\r\n$E\r\n");
+    qlv_test::WriteHarbourResults(dir.path(), 12.0);
     qlv::HarbourCheck chk(dir.path(), prj, msg);
     ASSERT_TRUE(chk.Open());
     ASSERT_EQ(chk.Sbr()[15], "-11.500"); // the tops stand at the section's lowest level
