@@ -23,6 +23,7 @@
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
+#include "tests/e2e/support/walk_projects.h"
 #include "tests/support/program_folder.h"
 #include "tools/samples/sample_projects.h"
 
@@ -149,7 +150,7 @@ bool ReachesAboveWater(const UnitWeightGroup& g, std::optional<double> rwl) {
 // The boxes of the check before a run on a sample changed in the project.
 qlv::MessageRecorder CheckOf(const char* id, const std::function<void(qlv::Project&)>& change,
                              int* result) {
-  qlv_test::ChangedSample s = qlv_test::build_changed_sample(id, [](qlv::Project&) {});
+  qlv_test::ChangedSample s = qlv_test::build_walked(id);
   qlv::MessageRecorder msg;
   change(*s.project);
   *result = qlv::CheckInputData(*s.project, msg);
@@ -168,7 +169,7 @@ class UnitWeightWalk : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(UnitWeightWalk, EveryMaterialsSubmergedWeightAtItsWeightInAirStops) {
   const char* id = GetParam();
-  qlv_test::ChangedSample base = qlv_test::build_changed_sample(id, [](qlv::Project&) {});
+  qlv_test::ChangedSample base = qlv_test::build_walked(id);
   ASSERT_NE(base.project, nullptr);
   std::map<std::string, std::string> files;
   {
@@ -203,7 +204,7 @@ TEST_P(UnitWeightWalk, EveryMaterialsSubmergedWeightAtItsWeightInAirStops) {
             air, sub, [](const std::string& t) { return std::stod(t) > 0; }, std::string("1.0"));
         set_item(lines, g.in_air[a], air);
         set_item(lines, g.submerged, sub);
-        qlv_test::ChangedSample s = qlv_test::build_changed_sample(id, [](qlv::Project&) {});
+        qlv_test::ChangedSample s = qlv_test::build_walked(id);
         qlv_test::ProgramFolder program;
         qlv_test::TempDir data;
         qlv::MessageRecorder msg;
@@ -230,7 +231,7 @@ TEST_P(UnitWeightWalk, EveryMaterialsSubmergedWeightAtItsWeightInAirStops) {
       }
       // The check before a run on the project with the same relation.
       {
-        qlv_test::ChangedSample s = qlv_test::build_changed_sample(id, [](qlv::Project&) {});
+        qlv_test::ChangedSample s = qlv_test::build_walked(id);
         double *air = nullptr, *sub = nullptr;
         if (!PairInProject(*s.project, g, a, air, sub)) {
           ADD_FAILURE() << "no page of the main program is known for this group";
@@ -294,8 +295,7 @@ TEST_P(UnitWeightWalk, EveryMaterialsSubmergedWeightAtItsWeightInAirStops) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, UnitWeightWalk,
-                         ::testing::Values("caisson", "block_wall", "l_block", "coverage"),
+INSTANTIATE_TEST_SUITE_P(Projects, UnitWeightWalk, ::testing::ValuesIn(qlv_test::WalkedIds()),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace

@@ -109,11 +109,14 @@ std::vector<const char*> WalkedIds() {
   return out;
 }
 
-ChangedSample build_walked(std::string_view id) {
+ChangedSample build_walked(std::string_view id, const std::function<void(qlv::Project&)>& change) {
   for (const WalkProject& w : kProjects)
     if (id == w.id)
-      return build_changed_sample(w.sample, w.change);
-  return build_changed_sample(id, [](qlv::Project&) {});
+      return build_changed_sample(w.sample, [&](qlv::Project& p) {
+        w.change(p);
+        change(p);
+      });
+  return build_changed_sample(id, change);
 }
 
 std::map<std::string, std::string> walked_input_files(std::string_view id) {

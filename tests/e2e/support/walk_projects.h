@@ -2,6 +2,7 @@
 // that no sample switches on, so that every field of the layouts is in use in some project.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -24,8 +25,9 @@ std::span<const WalkProject> WalkProjects();
 // The samples' ids, then the walk projects'.
 std::vector<const char*> WalkedIds();
 
-// The project of a sample's or a walk project's id.
-ChangedSample build_walked(std::string_view id);
+// The project of a sample's or a walk project's id, then change made.
+ChangedSample build_walked(
+    std::string_view id, const std::function<void(qlv::Project&)>& change = [](qlv::Project&) {});
 
 // Its four calculation-input files, by name; empty when it did not build or a file was not
 // written.
