@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,15 @@ namespace {
 
 relation_notes notes;
 
+// What a check found, carried from the check to find_input_relations alone.
+struct Found {
+  RelationFinding finding;
+};
+
+[[noreturn]] void found(const Relation& r, const std::string& text) {
+  throw Found{{r.key, text}};
+}
+
 char block_letter(int slot) {
   return static_cast<char>('A' + std::clamp(g.blk_no[slot], 0, kBlkMax - 1));
 }
@@ -28,8 +38,8 @@ char block_letter(int slot) {
 [[noreturn]] void stop(const Relation& r, const char* file, int line, int position,
                        const std::string& item, double v, const std::string& other, double w,
                        const char* relation) {
-  fatal(plat::fmt("%s の %d 行目 %d 番目の%s %.6g が%s %.6g %s。\n%s", file, line, position,
-                  item.c_str(), v, other.c_str(), w, relation, r.because));
+  found(r, plat::fmt("%s の %d 行目 %d 番目の%s %.6g が%s %.6g %s。\n%s", file, line, position,
+                     item.c_str(), v, other.c_str(), w, relation, r.because));
 }
 
 // The unit-weight array of a block, as its kind keeps it; the positions it compares are
@@ -196,13 +206,13 @@ void check_given_earth_pressures() {
       if (g.doatsu_input == 1 && layers == 0)
         continue;
       if (notes.dap_points[c] <= k)
-        fatal(plat::fmt("%s に%s（ケース %d）の検討点%sの%sがありません。\n%s", kDapLabel,
-                        table.c_str(), c, knt_name_utf8(k).c_str(), what, r.because));
+        found(r, plat::fmt("%s に%s（ケース %d）の検討点%sの%sがありません。\n%s", kDapLabel,
+                           table.c_str(), c, knt_name_utf8(k).c_str(), what, r.because));
       if (g.doatsu_input == 1 && notes.dap_intervals[c][k] < layers)
-        fatal(plat::fmt("%s の %d 行目の%s（ケース %d）の検討点%sの区間数 %d が土層数 %d より"
-                        "少なくなっています。\n%s",
-                        kDapLabel, notes.dap_count_line[c][k], table.c_str(), c,
-                        knt_name_utf8(k).c_str(), notes.dap_intervals[c][k], layers, r.because));
+        found(r, plat::fmt("%s の %d 行目の%s（ケース %d）の検討点%sの区間数 %d が土層数 %d より"
+                           "少なくなっています。\n%s",
+                           kDapLabel, notes.dap_count_line[c][k], table.c_str(), c,
+                           knt_name_utf8(k).c_str(), notes.dap_intervals[c][k], layers, r.because));
     }
   }
 }
@@ -240,7 +250,8 @@ std::string block_at(int slot) {
 void check_outline_crossings() {
   for (int slot = 0; slot < kBlkMax; ++slot)
     if (g.blk_tbl[slot].kind == 0 && outline_crosses_itself(block_outline(slot)))
-      fatal(plat::fmt("%sの外形線が交差しています。\n%s", block_at(slot).c_str(),
+      found(rel::block_outline_crossing,
+            plat::fmt("%sの外形線が交差しています。\n%s", block_at(slot).c_str(),
                       rel::block_outline_crossing.because));
 }
 
@@ -257,17 +268,18 @@ void check_centroids() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
     if (b.kind == 4 && !inside_or_on(block_outline(slot), b.sho_gx, b.sho_gy))
-      fatal(plat::fmt("%s の %d 行目のブロック%cの重心 (%.6g, %.6g) がブロックの外にあります。\n%s",
+      found(rel::block_centroid,
+            plat::fmt("%s の %d 行目のブロック%cの重心 (%.6g, %.6g) がブロックの外にあります。\n%s",
                       kBlkLabel, notes.blk_centroid_line[slot], block_letter(slot), b.sho_gx,
                       b.sho_gy, rel::block_centroid.because));
     if (const shb_rec* s = shape_row(b)) {
       const PlacedPoint c =
           layered_centroid(b.shb_x, b.shb_y, s->sh_b, s->sh_gx, s->sh_gy, b.shb_mirror);
       if (!inside_or_on(block_outline(slot), c.x, c.y))
-        fatal(
-            plat::fmt("%s の %d 行目のブロック%cの重心 (%.6g, %.6g) がブロックの外にあります。\n%s",
-                      kBlkLabel, notes.shb_size_line[b.shb_idx], block_letter(slot), c.x, c.y,
-                      rel::block_centroid.because));
+        found(rel::block_centroid,
+              plat::fmt("%s の %d 行目のブロック%cの重心 (%.6g, %.6g) がブロックの外にあります。\n%s",
+                        kBlkLabel, notes.shb_size_line[b.shb_idx], block_letter(slot), c.x, c.y,
+                        rel::block_centroid.because));
     }
   }
 }
@@ -304,7 +316,8 @@ void check_related_below() {
     const PlaneFindings f = judge_plane(related, others, {p.x_in, p.y_in, p.incl});
     if (!f.below.empty()) {
       const int slot = related[static_cast<std::size_t>(f.below.front())].block;
-      fatal(
+      found(
+          rel::related_block_below,
           plat::fmt("%s の %d 行目の検討点%sの関連ブロック%cは検討点の高さ %.6g より下にあります。"
                     "\n%s",
                     kKntLabel, notes.knt_rel_line[k], knt_name_utf8(k).c_str(), block_letter(slot),
@@ -320,11 +333,13 @@ void check_fixed_rules() {
     for (int b = 0; b < kBlkMax; ++b)
       related += p.blk_sw[b] == 1 && g.blk_tbl[b].kind >= 0 ? 1 : 0;
     if (related == 0)
-      fatal(plat::fmt("%s の %d 行目の検討点%sの関連ブロックがありません。\n%s", kKntLabel,
+      found(fixed_rule::related_blocks,
+            plat::fmt("%s の %d 行目の検討点%sの関連ブロックがありません。\n%s", kKntLabel,
                       notes.knt_rel_line[k], knt_name_utf8(k).c_str(),
                       fixed_rule::related_blocks.because));
     if (p.dap_n <= 1)
-      fatal(plat::fmt("%s の %d 行目の検討点%sの土圧作用点数 %d が2より少なくなっています。\n%s",
+      found(fixed_rule::action_points,
+            plat::fmt("%s の %d 行目の検討点%sの土圧作用点数 %d が2より少なくなっています。\n%s",
                       kKntLabel, notes.knt_ap_line[k], knt_name_utf8(k).c_str(), p.dap_n,
                       fixed_rule::action_points.because));
   });
@@ -344,7 +359,8 @@ void check_pull_out_overlaps() {
   for (int a = 0; a < n; ++a)
     for (int b = a + 1; b < n; ++b)
       if (load_rows_overlap(g.snaka_top[a], g.snaka_bot[a], g.snaka_top[b], g.snaka_bot[b]))
-        fatal(plat::fmt("%s の %d 行目の載荷重%dの標高 %.6g ～ %.6g が載荷重%dの標高 %.6g ～ "
+        found(rel::pull_out_row_overlap,
+              plat::fmt("%s の %d 行目の載荷重%dの標高 %.6g ～ %.6g が載荷重%dの標高 %.6g ～ "
                         "%.6g と重なっています。\n%s",
                         kJknLabel, notes.snaka_row_line + b, b + 1, g.snaka_top[b], g.snaka_bot[b],
                         a + 1, g.snaka_top[a], g.snaka_bot[a], rel::pull_out_row_overlap.because));
@@ -353,7 +369,8 @@ void check_pull_out_overlaps() {
 void check_tide_trial_steps() {
   if (g.tide_trial_sw == 1 &&
       !tide_trial_steps_fit(g.case_tide[0], g.case_tide[1], g.tide_trial_pitch))
-    fatal(plat::fmt("%s の %d 行目 2 番目の検討ピッチ %.6g ではL.W.L. %.6g からH.W.L. %.6g まで"
+    found(rel::tide_trial_steps,
+          plat::fmt("%s の %d 行目 2 番目の検討ピッチ %.6g ではL.W.L. %.6g からH.W.L. %.6g まで"
                     "の検討回数が上限(%d回)を超えます。\n%s",
                     kJknLabel, notes.tide_pitch_line, g.tide_trial_pitch, g.case_tide[0],
                     g.case_tide[1], kTrialStepMax, rel::tide_trial_steps.because));
@@ -440,13 +457,15 @@ void check_waves() {
     const std::string tide = given_table_caption(3 * r + 2) + "の";
     const int line = notes.wave_hd_line;
     if (s.standing && s.h < kRelationTol)
-      fatal(plat::fmt("%s の %d 行目 %d 番目の%sA位置の標高 %.6g が潮位 %.6g 以上です（水深 h = "
+      found(rel::wave_depth,
+            plat::fmt("%s の %d 行目 %d 番目の%sA位置の標高 %.6g が潮位 %.6g 以上です（水深 h = "
                       "%.3f m）。\n%s",
                       kJknLabel, line + 3, r + 1, tide.c_str(), w.za, w.tide, s.h,
                       rel::wave_depth.because));
     if (!wave_depth_sound(s)) {
       const bool given = w.len_sw != 0;
-      fatal(
+      found(
+          rel::wave_depth,
           plat::fmt("%s の %d 行目 %d 番目の%s%s %.6g が0です（波長SW %d 行目 %d 番目：%s）。\n%s",
                     kJknLabel, line + (given ? 2 : 1), r + 1, tide.c_str(),
                     given ? "波長L" : "周期T", given ? w.l : w.t, notes.wave_len_sw_line, r + 1,
@@ -539,34 +558,44 @@ relation_notes& noted_relations() {
   return notes;
 }
 
+std::optional<RelationFinding> find_input_relations() {
+  try {
+    const std::vector<BlockOutline> blocks = related_block_outlines();
+    check_tide_trial();
+    check_crown(blocks);
+    check_given_earth_pressures();
+    check_pull_out_rows();
+    check_block_gammas();
+    check_soil_gammas();
+    check_ground_gammas();
+    check_embankment_gammas();
+    check_pull_out_gammas();
+    check_passive_fill_gammas();
+    check_outline_crossings();
+    check_centroids();
+    check_sho_volumes();
+    check_related_below();
+    check_fixed_rules();
+    check_pull_out_overlaps();
+    check_ksn_sizes();
+    check_action_point_order();
+    check_embankment_layers();
+    check_tide_trial_steps();
+    check_waves();
+    check_passive_fill_sizes();
+    check_ground_depths();
+    check_pull_out_coefficients();
+    check_uplift_toes();
+    check_embankment_points();
+  } catch (const Found& f) {
+    return f.finding;
+  }
+  return std::nullopt;
+}
+
 void check_input_relations() {
-  const std::vector<BlockOutline> blocks = related_block_outlines();
-  check_tide_trial();
-  check_crown(blocks);
-  check_given_earth_pressures();
-  check_pull_out_rows();
-  check_block_gammas();
-  check_soil_gammas();
-  check_ground_gammas();
-  check_embankment_gammas();
-  check_pull_out_gammas();
-  check_passive_fill_gammas();
-  check_outline_crossings();
-  check_centroids();
-  check_sho_volumes();
-  check_related_below();
-  check_fixed_rules();
-  check_pull_out_overlaps();
-  check_ksn_sizes();
-  check_action_point_order();
-  check_embankment_layers();
-  check_tide_trial_steps();
-  check_waves();
-  check_passive_fill_sizes();
-  check_ground_depths();
-  check_pull_out_coefficients();
-  check_uplift_toes();
-  check_embankment_points();
+  if (const std::optional<RelationFinding> f = find_input_relations())
+    fatal(f->message);
 }
 
 } // namespace eng

@@ -4,6 +4,9 @@
 // are computed as they stand. One step after the readers, which note the lines it names.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/tables.h"
 
 namespace eng {
@@ -65,12 +68,21 @@ struct relation_notes {
 };
 relation_notes& noted_relations();
 
+// The first relation a check finds broken: its row and the message the run stops with.
+struct RelationFinding {
+  std::string key; // Relation::key of the row
+  std::string message;
+};
+
 // After every reader and the wall base, in the order of the table: the tide-level trial, the
 // crown level, the given earth pressures, the pull-out load rows, the unit weights of the blocks
 // in use and of their fill layers, the unit weights of the backfill, the ground sections, the
 // embankment and the pull-out load rows, the blocks and their study planes, the levels in their
 // order, the standing waves; then the passive fill's widths and k', the ground sections' depths,
-// the pull-out check's coefficients, the uplift's toe points and the embankment's shape.
+// the pull-out check's coefficients, the uplift's toe points and the embankment's shape. The first
+// finding, or nothing when every relation holds.
+std::optional<RelationFinding> find_input_relations();
+// The run's step: a finding ends the run through fatal with its message.
 void check_input_relations();
 
 } // namespace eng

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/core/check_relations.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/pass_files.h"
 
@@ -16,6 +17,7 @@ void reset_engine_data() {
   ::new (static_cast<void*>(&g)) EngineData();
   clear_not_computed();
   clear_pass_files();
+  noted_relations() = relation_notes{}; // the readers note only the lines they read
 }
 
 void clear_shb_tables() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "main/floating/fu_input_check.h"
 #include "main/floating/fu_report.h"
 #include "main/project/block_outline.h"
 #include "platform/input_numbers.h"
@@ -203,6 +204,8 @@ bool CalculateFu(FuForm& f, Project& prj, FuDrivers& drivers, UserMessages& msg,
   if (std::abs(in.FuInput[kFuInLoadW]) > kTiny && f.FuAsym[f.FuCur] == 0 &&
       std::abs(in.FuInput[kFuInLoadX] - CentreLine(blk)) > kTiny)
     f.FuAsym[f.FuCur] = 1;
+  if (!CheckFuInputs(blk, in, f.FuAsym[f.FuCur] == 1, msg))
+    return false;
 
   // The report is created with its header before anything is calculated.
   const std::filesystem::path reportPath =

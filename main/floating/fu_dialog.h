@@ -92,8 +92,9 @@ void ShowFuResults(const FuResult& r, std::array<FuLabel, kFuResultCnt>& values,
 
 // Calculate: marks an eccentric load, creates the report, runs the calculation of the current
 // caisson, shows the results, sets FuPdtOn and writes the result and settings files. False when
-// the report file cannot be created (nothing is calculated then); a side file that cannot be
-// written is named in a message.
+// the inputs are refused or the question about them is answered No, or the report file cannot be
+// created (nothing is calculated or written then); a side file that cannot be written is named in
+// a message.
 bool CalculateFu(FuForm& f, Project& prj, FuDrivers& drivers, UserMessages& msg,
                  const FuClock& clock = FuNow);
 

@@ -86,16 +86,21 @@ std::vector<PointPlane> JudgePlanes(const Project& prj) {
 }
 
 // Every row of the relation table has its finder in the list: a row without one would pass every
-// project without a word.
-template <class Pair, std::size_t N> constexpr bool EveryRowFound(const Pair (&finders)[N]) {
-  for (const Relation* r : eng::kRelations) {
-    bool found = false;
-    for (const Pair& f : finders)
-      found = found || std::string_view(f.first->key) == r->key;
-    if (!found)
-      return false;
-  }
+// project without a word. The compiler names a row without one in the instantiation of
+// FinderOfRow (Row = &eng::rel::...).
+template <const auto& Finders, const Relation* Row> constexpr bool RowFound() {
+  for (const auto& f : Finders)
+    if (std::string_view(f.first->key) == Row->key)
+      return true;
+  return false;
+}
+template <const auto& Finders, const Relation* Row> constexpr bool FinderOfRow() {
+  static_assert(RowFound<Finders, Row>(), "this row of the relation table has no finder");
   return true;
+}
+template <const auto& Finders, std::size_t... I>
+constexpr bool EveryRowFound(std::index_sequence<I...>) {
+  return (FinderOfRow<Finders, eng::kRelations[I]>() && ...);
 }
 
 class RelationChecker {
@@ -203,7 +208,7 @@ private:
         {&eng::rel::embankment_point_order, &RelationChecker::EmbankmentPointOrder},
         {&eng::rel::embankment_point_below, &RelationChecker::EmbankmentPointsBelow},
     };
-    static_assert(EveryRowFound(kFinders));
+    static_assert(EveryRowFound<kFinders>(std::make_index_sequence<std::size(eng::kRelations)>()));
     for (const auto& [row, find] : kFinders)
       if (row == &r)
         return (this->*find)();

@@ -6,6 +6,7 @@
 #include "main/project/data_path.h"
 #include "main/project/strtool.h"
 #include "main/results/khbsp_dat.h"
+#include "main/slope_export/export_input.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
@@ -125,6 +126,8 @@ bool WriteKhTrialSdw(const HarbourExportInput& in, const Project& prj, UserMessa
 
 void RunSlopeExport(int index, const HarbourExportInput& in, const Project& prj,
                     UserMessages& msg) {
+  if (!SdwMoundSound(in, msg))
+    return;
   WriteBishopSdw(index, in, prj, msg);
   if (index == 0 && in.KhTrialSw == 1 && WriteKhTrialSdw(in, prj, msg))
     msg.Show(kKhTrialDone, kAppTitle, MsgIcon::None);

@@ -37,8 +37,9 @@ bool WriteKhTrialSdw(const HarbourExportInput& in, const Project& prj, UserMessa
 std::vector<std::string> KhTrialSddLines(const std::vector<KhbspBlock>& blocks, const Project& prj,
                                          double zb, double X0);
 
-// One call per export button of the harbour-standard window: the per-case export, then with
-// index 0 and the seismic trial run the seismic-trial export and its message.
+// One call per export button of the harbour-standard window: nothing when a mound would lie upside
+// down (SdwMoundSound), else the per-case export, then with index 0 and the seismic trial run the
+// seismic-trial export and its message.
 void RunSlopeExport(int index, const HarbourExportInput& in, const Project& prj, UserMessages& msg);
 
 // The port for the window, over the project and its messages.

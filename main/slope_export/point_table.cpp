@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "main/project/record_io.h"
+#include "main/slope_export/export_input.h"
 #include "platform/text_file.h"
 
 namespace qlv {
@@ -86,6 +87,8 @@ bool WritePointTable(const Project& prj) {
 }
 
 void WritePointTableAndSdw(const HarbourExportInput& in, const Project& prj, UserMessages& msg) {
+  if (!SdwMoundSound(in, msg))
+    return;
   if (!WritePointTable(prj))
     msg.Show(std::string("ファイル [") + kPointTableName + "] が作成できません。", "Error",
              MsgIcon::Error);

@@ -87,13 +87,21 @@ std::vector<UnitWeightGroup> unit_weight_groups(const std::map<std::string, std:
 // what every numeric field of the layouts is
 
 // The kind of a field, from the layout's own words and units (levels are heights in the
-// cross-section's coordinates; a height, thickness or width of a body is a length).
+// cross-section's coordinates; a height or length of a body is a length). Each kind has a walk
+// that breaks its relations (layout_kinds_test.cpp, walk_of).
 enum class Kind {
   unit_weight, // kN/m³
   level,       // m, an elevation
-  length,      // m, a horizontal position or a length of any direction
+  length,      // m, a size of a body, a length along the wall or a position within a block
+  x_position,  // m, a horizontal position in the cross-section against the wall: of a force, a
+               // load, an anchor, a study or action point, a toe or an embankment point
+  thickness,   // m, the thickness of a layer, a mound or a fill
+  depth,       // m, a depth below a level (the sea bed or a layer below the wall's base)
+  width,       // m, a width across the wall of a fill, a mound's shoulder or slope, an excavation
   angle,       // degrees
-  coefficient, // a factor, ratio or coefficient
+  coefficient, // a coefficient of a material or a ratio, no factor
+  factor,      // a partial, safety or reduction factor: `role` says what it scales or requires
+  seismic,     // a seismic coefficient: `role` names its group
   force,       // kN/m, kN, or a moment kN·m/m
   pressure,    // kN/m², N/mm²: a surcharge, strength or allowable stress
   count,       // how many rows, points or layers follow
@@ -110,6 +118,7 @@ struct FieldKind {
   bool used = false;  // its record is in use and the switches its layout names put it to work
   std::string name;   // the layout's name of the field
   bool alone = false; // a unit weight that is its material's only one: nothing to order it by
+  std::string role;   // a factor's role, a seismic coefficient's group
 };
 
 struct FieldKinds {

@@ -19,10 +19,22 @@ const char* kind_name(Kind k) {
     return "level";
   case Kind::length:
     return "length";
+  case Kind::x_position:
+    return "x position";
+  case Kind::thickness:
+    return "thickness";
+  case Kind::depth:
+    return "depth";
+  case Kind::width:
+    return "width";
   case Kind::angle:
     return "angle";
   case Kind::coefficient:
     return "coefficient";
+  case Kind::factor:
+    return "factor";
+  case Kind::seismic:
+    return "seismic coefficient";
   case Kind::force:
     return "force";
   case Kind::pressure:
@@ -97,7 +109,7 @@ public:
   }
 
   void put(const char* file, int line, int position, K kind, bool used, const std::string& name) {
-    out_.fields[{file, line, position}] = {kind, used, name};
+    out_.fields[{file, line, position}] = {kind, used, name, false, {}};
   }
   void run(const char* file, int line, int first, int last, K kind, bool used,
            const std::string& name) {
@@ -109,6 +121,15 @@ public:
              const std::string& name) {
     for (int v = 0; v < n; ++v)
       put(file, line + v / per, v % per + 1, kind, used, name + "(" + std::to_string(v) + ")");
+  }
+  // A factor with its role, a seismic coefficient with its group.
+  void role(const char* file, int line, int first, int last, K kind, bool used,
+            const std::string& name, const std::string& what) {
+    for (int p = first; p <= last; ++p) {
+      put(file, line, p, kind, used,
+          first == last ? name : name + "(" + std::to_string(p - first) + ")");
+      out_.fields[{file, line, p}].role = what;
+    }
   }
   void text(const char* file, int line) { out_.text_lines.insert({file, line}); }
   void alone(const char* file, int line, int position) {
@@ -151,7 +172,9 @@ public:
     stack(Stack::tide_row, 0, 0, f, 8, 3);
     put(f, 9, 1, K::other, false, "JknSpare1");
     put(f, 10, 1, K::code, true, "MikakeKhSw");
-    run(f, 11, 1, 3, K::coefficient, true, "JknKh");
+    role(f, 11, 1, 1, K::seismic, true, "JknKh(0)", "earth pressure");
+    role(f, 11, 2, 2, K::seismic, true, "JknKh(1)", "apparent k' given");
+    role(f, 11, 3, 3, K::seismic, true, "JknKh(2)", "inertia force");
     run(f, 11, 4, 8, K::other, false, "JknKh, no meaning");
     put(f, 12, 1, K::code, true, "HaimenSw");
     put(f, 13, 1, K::other, false, "constant");
@@ -165,11 +188,11 @@ public:
     put(f, 20, 1, K::count, true, "KntCnt");
     run(f, 21, 1, 2, K::count, true, "GaiCnt");
     for (int l = 22; l <= 24; ++l)
-      run(f, l, 1, 2, K::coefficient, true, "safety factor");
+      role(f, l, 1, 2, K::factor, true, "safety factor", "required safety factor");
     run(f, 25, 1, 2, K::pressure, true, "SfToeQa");
-    run(f, 26, 1, 2, K::coefficient, true, "SfHensin");
-    run(f, 27, 1, 4, K::length, true, "JskajyuX1, short form");
-    run(f, 28, 1, 4, K::length, true, "JskajyuX2, short form");
+    role(f, 26, 1, 2, K::factor, true, "SfHensin", "required safety factor");
+    run(f, 27, 1, 4, K::x_position, true, "JskajyuX1, short form");
+    run(f, 28, 1, 4, K::x_position, true, "JskajyuX2, short form");
     for (int r = 0; r < 4; ++r) {
       stack(Stack::surcharge_row, r, 0, f, 27, r + 1);
       stack(Stack::surcharge_row, r, 0, f, 28, r + 1);
@@ -194,9 +217,11 @@ public:
       put(f, at, 1, K::code, true, sec + "Type");
       run(f, at + 1, 1, 2, K::unit_weight, in, sec + "GammaA");
       run(f, at + 2, 1, 2, K::unit_weight, in, sec + "GammaB");
-      run(f, at + 3, 1, 2, K::length, in, sec + "Ds");
-      run(f, at + 4, 1, 2, K::length, in, sec + "Dn");
-      put(f, at + 5, 1, K::coefficient, in, sec + "Beta");
+      put(f, at + 3, 1, K::thickness, in, sec + "Ds(0) mound");
+      put(f, at + 3, 2, K::depth, in, sec + "Ds(1)");
+      put(f, at + 4, 1, K::thickness, in, sec + "Dn(0) mound");
+      put(f, at + 4, 2, K::depth, in, sec + "Dn(1)");
+      role(f, at + 5, 1, 1, K::factor, in, sec + "Beta", "shape factor of the calculation method");
       run(f, at + 5, 2, 3, K::coefficient, in, sec + "Nr, Nq");
       put(f, at + 5, 4, K::angle, in, sec + "Phi");
       put(f, at + 5, 5, K::other, in, sec + "NAvg (N value)");
@@ -219,7 +244,7 @@ public:
       text(f, line);
       put(f, line + 1, 1, K::force, in, n + "V");
       put(f, line + 1, 2, K::force, in, n + "H");
-      put(f, line + 1, 3, K::length, in, n + "X");
+      put(f, line + 1, 3, K::x_position, in, n + "X");
       put(f, line + 1, 4, K::level, in, n + "Y");
       stack(Stack::force_point, case_j, r, f, line + 1, 3);
       stack(Stack::force_point, case_j, r, f, line + 1, 4);
@@ -230,7 +255,7 @@ public:
     put(f, 94, 1, K::count, true, "MoritsuchiCnt");
     for (int k = 0; k < 16; ++k) {
       const bool in = moritsuchi_sw == 1 && k < j.i(94);
-      put(f, 95 + k / 8, k % 8 + 1, K::length, in, "MoritsuchiX(" + std::to_string(k) + ")");
+      put(f, 95 + k / 8, k % 8 + 1, K::x_position, in, "MoritsuchiX(" + std::to_string(k) + ")");
       put(f, 97 + k / 8, k % 8 + 1, K::level, in, "MoritsuchiY(" + std::to_string(k) + ")");
     }
     array(f, 99, 8, 32, K::other, false, "MoritsuchiSpare");
@@ -272,16 +297,16 @@ public:
     for (int k = 0; k < 15; ++k) {
       const bool in = k < x.knt_cnt && hiki_on && any_wave;
       const std::string n = "KntToe(" + std::to_string(k) + ").";
-      put(f, 147 + k, 1, K::length, in, n + "X(0)");
+      put(f, 147 + k, 1, K::x_position, in, n + "X(0)");
       put(f, 147 + k, 2, K::level, false, n + "Y(0)");
-      put(f, 147 + k, 3, K::length, in, n + "X(1)");
+      put(f, 147 + k, 3, K::x_position, in, n + "X(1)");
       put(f, 147 + k, 4, K::level, false, n + "Y(1)");
     }
     for (int s = 0; s < 5; ++s)
       run(f, 162 + s, 1, 2, K::unit_weight, s < x.jb_cnt, "JbRec.GammaC");
     put(f, 167, 1, K::code, true, "DosuiSw");
-    run(f, 168, 1, 2, K::coefficient, true, "SfClay");
-    run(f, 169, 1, 2, K::coefficient, true, "SfScpSand");
+    role(f, 168, 1, 2, K::factor, true, "SfClay", "required safety factor");
+    role(f, 169, 1, 2, K::factor, true, "SfScpSand", "required safety factor");
     single_at(170, K::unit_weight, "HaimenGamma(,2) saturated");
     put(f, 172, 1, K::count, true, "GaiCnt(2)");
     for (int r = 0; r < 3; ++r)
@@ -340,14 +365,31 @@ public:
     for (int s = 0; s < 5; ++s) {
       const bool in = s < x.jb_cnt;
       put(f, a + 110 + s, 1, K::code, true, "JbRec.FpBearingSw");
-      run(f, a + 110 + s, 2, 5, K::length, in, "JbRec.MoundL1, S1, L2, S2");
-      run(f, a + 115 + s, 1, 4, K::length, in, "JbRec.ExcTl1, Ts1, Tl2, Ts2");
+      run(f, a + 110 + s, 2, 5, K::width, in, "JbRec.MoundL1, S1, L2, S2");
+      run(f, a + 115 + s, 1, 4, K::width, in, "JbRec.ExcTl1, Ts1, Tl2, Ts2");
       put(f, a + 115 + s, 5, K::code, true, "JbRec.NqGammaSw");
     }
     put(f, a + 120, 1, K::code, true, "MarumeRuleSw");
     put(f, a + 121, 1, K::code, true, "PsfMethod");
+    static const char* const kShortRows[] = {"friction (μ)",
+                                             "earth pressure (PH)",
+                                             "earth pressure (PV)",
+                                             "surcharge",
+                                             "residual water level",
+                                             "residual water level",
+                                             "residual water level",
+                                             "residual water level",
+                                             "weight",
+                                             "weight",
+                                             "weight",
+                                             "structural analysis",
+                                             "seismic coefficient",
+                                             "surcharge inertia",
+                                             "hydrodynamic pressure",
+                                             "receding wave",
+                                             "negative uplift"};
     for (int l = a + 122; l <= a + 138; ++l)
-      run(f, l, 1, 6, K::coefficient, true, "partial factor, short form");
+      role(f, l, 1, 6, K::factor, true, "partial factor, short form", kShortRows[l - a - 122]);
     put(f, a + 139, 1, K::code, true, "BaseWidthSw");
     put(f, a + 139, 2, K::length, j.i(a + 139) == 1, "BaseWidth");
     run(f, a + 140, 1, 5, K::code, true, "JbRec.NrNqSw");
@@ -362,8 +404,8 @@ public:
     }
     auto surcharge = [&](int line, int r) {
       const std::string n = "(" + std::to_string(r) + ")";
-      put(f, line, 1, K::length, true, "JskajyuX1" + n);
-      put(f, line, 2, K::length, true, "JskajyuX2" + n);
+      put(f, line, 1, K::x_position, true, "JskajyuX1" + n);
+      put(f, line, 2, K::x_position, true, "JskajyuX2" + n);
       run(f, line, 3, 11, K::pressure, true, "JskajyuQ" + n);
       stack(Stack::surcharge_row, r, 0, f, line, 1);
       stack(Stack::surcharge_row, r, 0, f, line, 2);
@@ -371,8 +413,11 @@ public:
     for (int r = 0; r < 3; ++r)
       surcharge(a + 149 + r, r);
     run(f, a + 152, 1, 2, K::other, false, "constant");
+    static const char* const kSlipRows[] = {
+        "circular slip: surcharge", "circular slip: slice weight", "circular slip: tan φ'",
+        "circular slip: c'", "circular slip: structural analysis"};
     for (int r = 0; r < 5; ++r)
-      run(f, a + 153 + r, 1, 2, K::coefficient, true, "PsfSlip, short form");
+      role(f, a + 153 + r, 1, 2, K::factor, true, "PsfSlip, short form", kSlipRows[r]);
     put(f, a + 158, 1, K::coefficient, true, "SnakaK");
     put(f, a + 158, 2, K::coefficient, true, "SnakaF");
     put(f, a + 158, 3, K::count, true, "SnakaLayCnt");
@@ -396,7 +441,7 @@ public:
       for (int u = 0; u < x.fai_cnt[s]; ++u, ++line) {
         put(f, line, 1, K::level, true, n + "FaiLv");
         put(f, line, 2, K::other, true, n + "FaiN (N value)");
-        put(f, line, 3, K::length, true, n + "FaiThk");
+        put(f, line, 3, K::thickness, true, n + "FaiThk");
         put(f, line, 4, K::unit_weight, true, n + "FaiGamma");
         alone(f, line, 4);
         put(f, line, 5, K::pressure, true, n + "FaiPvo");
@@ -409,10 +454,28 @@ public:
       run(f, line++, 1, 3, K::angle, true, n + "FaiPhiSum, FaiPhiAvg, FaiPhiUse");
     }
     put(f, c, 1, K::code, true, "PsfMethod");
+    static const char* const kFullRows[] = {"friction (μ)",
+                                            "earth pressure (PH)",
+                                            "earth pressure (PV)",
+                                            "residual water level",
+                                            "residual water level",
+                                            "residual water level",
+                                            "residual water level",
+                                            "weight",
+                                            "weight",
+                                            "weight",
+                                            "weight",
+                                            "structural analysis",
+                                            "seismic coefficient",
+                                            "hydrodynamic pressure",
+                                            "surcharge inertia",
+                                            "surcharge",
+                                            "receding wave",
+                                            "negative uplift"};
     for (int l = c + 1; l <= c + 18; ++l)
-      run(f, l, 1, 13, K::coefficient, true, "partial factor");
+      role(f, l, 1, 13, K::factor, true, "partial factor", kFullRows[l - c - 1]);
     for (int l = c + 19; l <= c + 23; ++l)
-      run(f, l, 1, 3, K::coefficient, true, "PsfSlip");
+      role(f, l, 1, 3, K::factor, true, "PsfSlip", kSlipRows[l - c - 19]);
     run(f, c + 24, 1, 9, K::count, true, "GaiCnt(0..8)");
     line = c + 25;
     for (int cj = 0; cj < 9; ++cj)
@@ -421,8 +484,9 @@ public:
     put(f, d, 1, K::code, true, "HaatsuLowSw");
     put(f, d, 2, K::level, j.i(d) == 1 && hiki_on && any_wave, "HaatsuLowLv");
     stack(Stack::water_level, 1, 0, f, d, 2);
-    run(f, d + 1, 1, 2, K::coefficient, true, "SfScpClay");
-    run(f, d + 2, 1, 6, K::coefficient, true, "PsfShallowSand, PsfShallowClay");
+    role(f, d + 1, 1, 2, K::factor, true, "SfScpClay", "required safety factor");
+    role(f, d + 2, 1, 6, K::factor, true, "PsfShallowSand, PsfShallowClay",
+         "resistance (γR) of a shallow foundation");
     put(f, d + 3, 1, K::code, true, "SfAlso");
     line = d + 4;
     for (int cj = 0; cj < 9; ++cj)
@@ -432,7 +496,7 @@ public:
     put(f, e + 1, 1, K::code, true, "AnkaOn");
     const bool anka = j.i(e + 1) == 1;
     put(f, e + 2, 1, K::angle, anka, "AnkaAlpha");
-    put(f, e + 2, 2, K::length, anka, "AnkaX");
+    put(f, e + 2, 2, K::x_position, anka, "AnkaX");
     put(f, e + 2, 3, K::level, anka, "AnkaY");
     stack(Stack::anchor_head, 0, 0, f, e + 2, 2);
     stack(Stack::anchor_head, 0, 0, f, e + 2, 3);
@@ -442,23 +506,24 @@ public:
     surcharge(e + 4, 4);
     put(f, e + 5, 1, K::code, true, "BlkDivDir");
     run(f, e + 6, 1, 2, K::pressure, anka, "AnkaTauA, AnkaTau");
-    run(f, e + 6, 3, 5, K::coefficient, anka, "AnkaFs");
+    role(f, e + 6, 3, 5, K::factor, anka, "AnkaFs", "required safety factor of the fixing length");
     run(f, e + 6, 6, 7, K::length, anka, "AnkaRound, AnkaLmin");
     run(f, e + 7, 1, 3, K::force, anka, "AnkaT");
-    run(f, e + 8, 1, 5, K::length, true, "JbRec.D3");
-    put(f, e + 9, 1, K::coefficient, true, "DoatsuRed");
+    run(f, e + 8, 1, 5, K::thickness, true, "JbRec.D3");
+    role(f, e + 9, 1, 1, K::factor, true, "DoatsuRed", "reduction of the earth pressure");
     line = e + 10;
     for (int cj = 0; cj < 9; ++cj) {
       put(f, line++, 1, K::count, true, "GaiCnt(" + std::to_string(cj) + ")");
       for (int r = 0; r < j.i(line - 1); ++r) {
         force(line, r, cj);
-        run(f, line + 1, 5, 9, K::coefficient, true, "GaiRec.Psf");
+        role(f, line + 1, 5, 9, K::factor, true, "GaiRec.Psf", "other force");
         run(f, line + 2, 1, 15, K::code, true, "GaiRec.Use");
         line += 3;
       }
     }
     run(f, ff, 1, 15, K::code, true, "KntAnkaSw");
-    run(f, ff + 1, 1, 3, K::coefficient, anka, "AnkaTasFs");
+    role(f, ff + 1, 1, 3, K::factor, anka, "AnkaTasFs",
+         "required safety factor of the allowable load");
     line = ff + 2;
     for (int cj = 0; cj < 9; ++cj) {
       put(f, line++, 1, K::count, true, "GaiCnt(" + std::to_string(cj) + ")");
@@ -502,7 +567,7 @@ public:
       // one in 2); kind 4's are derived from its weight, volume and size.
       run(f, line + 7, 1, 6, K::other, false, n + "gamma, no meaning");
       run(f, line + 7, 1, kind == 0 || kind == 1 || kind < 0 ? 3 : 2, K::unit_weight, in,
-          n + "gamma");
+          n + (kind == 4 ? "gamma derived" : "gamma"));
       if (kind == 2 || kind == 3 || kind == 5)
         put(f, line + 7, 3, K::unit_weight, false, n + "gamma(2), old data's conversion only");
       // The label point serves the drawing alone.
@@ -557,7 +622,7 @@ public:
     for (int slot = 0; slot < 20; ++slot)
       if (kinds[slot] == 2 || kinds[slot] == 3) {
         for (int r = 0; r < lyr[slot]; ++r, ++line) {
-          run(f, line, 1, 8, K::length, true, "KsnLyrT of the chambers");
+          run(f, line, 1, 8, K::thickness, true, "KsnLyrT of the chambers");
           for (int p = 1; p <= 8; ++p)
             stack(Stack::chamber_fill, slot, 0, f, line, p);
         }
@@ -629,7 +694,7 @@ public:
     for (int j = 0; j < 8; ++j) {
       const bool in = j < lyr;
       const std::string m = n + "fill layer " + std::to_string(j) + " ";
-      put(f, at + 27, j + 1, K::length, in, m + "KsnLyrT");
+      put(f, at + 27, j + 1, K::thickness, in, m + "KsnLyrT");
       stack(Stack::chamber_fill, slot, 0, f, at + 27, j + 1);
       put(f, at + 28, j + 1, K::unit_weight, in, m + "KsnLyrGammaSat");
       // A caisson weighs its fill saturated, above the water too; the wet weight is a cellular
@@ -688,7 +753,7 @@ public:
     for (int j = 0; j < 8; ++j) {
       const bool in = j < lyr;
       const std::string m = n + "fill layer " + std::to_string(j) + " ";
-      put(f, at + 27, j + 1, K::length, in, m + "LbkLyrT");
+      put(f, at + 27, j + 1, K::thickness, in, m + "LbkLyrT");
       put(f, at + 28, j + 1, K::unit_weight, in, m + "LbkLyrGammaSat");
       put(f, at + 29, j + 1, K::unit_weight, in, m + "LbkLyrGammaWet");
       put(f, at + 30, j + 1, K::unit_weight, in, m + "LbkLyrGammaSub");
@@ -734,7 +799,7 @@ public:
       const int ap = std::clamp(t.i(at + 8), 0, 16);
       const std::string n = "KntDat(" + std::to_string(k) + ").";
       put(f, at + 1, 1, K::code, true, n + "No");
-      put(f, at + 2, 1, K::length, in, n + "X");
+      put(f, at + 2, 1, K::x_position, in, n + "X");
       put(f, at + 3, 1, K::level, in, n + "Y");
       if (in)
         stack(Stack::crown, 0, 0, f, at + 3, 1);
@@ -751,7 +816,7 @@ public:
       put(f, at + 8, 1, K::count, in, n + "ApCnt");
       for (int a = 0; a < 16; ++a) {
         const std::string m = "(" + std::to_string(a) + ")";
-        put(f, at + 9 + a / 8, a % 8 + 1, K::length, in && a < ap, n + "ApX" + m);
+        put(f, at + 9 + a / 8, a % 8 + 1, K::x_position, in && a < ap, n + "ApX" + m);
         put(f, at + 11 + a / 8, a % 8 + 1, K::level, in && a < ap, n + "ApY" + m);
         if (in && a < ap) {
           stack(Stack::action_points, k, 0, f, at + 9 + a / 8, a % 8 + 1);
@@ -788,13 +853,13 @@ public:
         stack(Stack::passive_fill, k, 0, f, pp, 2);
         stack(Stack::passive_fill, k, 0, f, at + 3, 1);
       }
-      put(f, pp, 3, K::length, formula, p + "BaseW");
-      put(f, pp, 4, K::length, formula, p + "TopW");
+      put(f, pp, 3, K::width, formula, p + "BaseW");
+      put(f, pp, 4, K::width, formula, p + "TopW");
       put(f, pp, 5, K::unit_weight, formula, p + "Gamma");
       put(f, pp, 6, K::unit_weight, formula, p + "GammaW");
       put(f, pp, 7, K::angle, formula, p + "Phi");
       put(f, pp, 8, K::angle, formula, p + "Delta");
-      put(f, pp, 9, K::coefficient, formula, p + "Kd");
+      role(f, pp, 9, 9, K::seismic, formula, p + "Kd", "the passive fill's own");
       run(f, pp, 10, 12, K::other, false, p + "Spare");
       run(f, 424 + k, 1, 16, K::code, in, n + "LyrLiq");
     }

@@ -19,6 +19,7 @@
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "tests/e2e/relation_breaches.h"
+#include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/support/program_folder.h"
 
@@ -796,14 +797,38 @@ void RunTheEngine(const eng::Relation& r, const Breach& b) {
   EXPECT_FALSE(run.results);
 }
 
+// The engine's check in this process: a stop is found as its row with the message QLVCAL stops
+// with; a question is computed on (nothing found).
+void CheckInTheEngine(const eng::Relation& r, const Breach& b) {
+  qlv_test::ChangedSample s = qlv_test::build_changed_sample(b.sample, b.change);
+  ASSERT_NE(s.project, nullptr);
+  const qlv_test::EngineCheck c = qlv_test::check_relations_in_process(s);
+  ASSERT_EQ(c.stopped, "");
+  if (r.judgement == eng::Judgement::question) {
+    EXPECT_FALSE(c.finding) << c.finding->key << "\n" << c.finding->message;
+    return;
+  }
+  ASSERT_TRUE(c.finding);
+  EXPECT_EQ(c.finding->key, r.key);
+  EXPECT_NE(c.finding->message.find(b.engine), std::string::npos) << b.engine << "\n"
+                                                                  << c.finding->message;
+  EXPECT_NE(c.finding->message.find(r.because), std::string::npos) << c.finding->message;
+}
+
+// Breaches of the row with that key.
+std::vector<Breach> BreachesOf(const char* key) {
+  std::vector<Breach> breaches;
+  for (const auto* table :
+       {&kBreaches, &kUnitWeightBreaches, &relation_test::kPassiveBearingSeismicBreaches})
+    if (const auto found = table->find(key); found != table->end())
+      breaches.insert(breaches.end(), found->second.begin(), found->second.end());
+  return breaches;
+}
+
 TEST(InputRelations, EachRowBrokenInASampleStopsOrAsksAndTheEngineAgrees) {
   for (const eng::Relation* r : eng::kRelations) {
     SCOPED_TRACE(r->key);
-    std::vector<Breach> breaches;
-    for (const auto* table :
-         {&kBreaches, &kUnitWeightBreaches, &relation_test::kPassiveBearingSeismicBreaches})
-      if (const auto found = table->find(r->key); found != table->end())
-        breaches.insert(breaches.end(), found->second.begin(), found->second.end());
+    const std::vector<Breach> breaches = BreachesOf(r->key);
     if (breaches.empty()) {
       ADD_FAILURE() << "no sample project breaks the relation " << r->key;
       continue;
@@ -811,8 +836,19 @@ TEST(InputRelations, EachRowBrokenInASampleStopsOrAsksAndTheEngineAgrees) {
     for (const Breach& b : breaches) {
       SCOPED_TRACE(b.what);
       CheckBeforeTheRun(*r, b);
-      RunTheEngine(*r, b);
+      CheckInTheEngine(*r, b);
     }
+  }
+}
+
+// The whole path once for each judgement: QLVCAL stops on a hand-edited stop, and computes a
+// question to the end.
+TEST(InputRelations, TheEngineStopsOnAStopAndComputesAQuestion) {
+  for (const eng::Relation* r : {&eng::rel::crown_level, &eng::rel::block_overlap}) {
+    SCOPED_TRACE(r->key);
+    const std::vector<Breach> breaches = BreachesOf(r->key);
+    ASSERT_FALSE(breaches.empty());
+    RunTheEngine(*r, breaches.front());
   }
 }
 
@@ -1008,9 +1044,23 @@ TEST(InputRelations, SoundNeighboursPass) {
     EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 0) << "stopped before the relation";
     EXPECT_EQ(BoxOf(msg, c.row), nullptr) << c.row.key;
     if (c.run_engine) {
-      EXPECT_EQ(RunEngineOn(s).exit_code, 0);
+      const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
+      EXPECT_EQ(e.stopped, "");
+      EXPECT_FALSE(e.finding) << e.finding->message;
     }
   }
+}
+
+// A sound neighbour through the whole path: QLVCAL computes it to the end.
+TEST(InputRelations, TheEngineComputesASoundNeighbour) {
+  qlv_test::ChangedSample s = qlv_test::build_changed_sample("caisson", [](Project& p) {
+    p.TideTrialSw = 1;
+    p.CaseTide[1] = p.CaseTide[0];
+  });
+  ASSERT_NE(s.project, nullptr);
+  const EngineEnd run = RunEngineOn(s);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(run.results);
 }
 
 // Blocks and their study planes: the fixed rules 5, 6 and 10 of the check before a run, which
@@ -1023,13 +1073,16 @@ TEST(InputRelations, FixedRulesAndTheDivisionStopTheEngineNamingWhere) {
     const char* what;
     void (*change)(Project&);
     std::string engine; // part of QLVCAL's stop; empty: the run ends soundly
+    const char* key;    // the row the engine's check finds; nullptr: a later step (a run)
   } cases[] = {
       {"a without related blocks", [](Project& p) { p.KntDat[0].RelBlk.fill(0); },
        "(VNQKNT.CAL) の 6 行目の検討点aの関連ブロックがありません。\n" +
-           std::string(eng::fixed_rule::related_blocks.because)},
+           std::string(eng::fixed_rule::related_blocks.because),
+       eng::fixed_rule::related_blocks.key},
       {"a with one action point", [](Project& p) { p.KntDat[0].ApCnt = 1; },
        "(VNQKNT.CAL) の 8 行目の検討点aの土圧作用点数 1 が2より少なくなっています。\n" +
-           std::string(eng::fixed_rule::action_points.because)},
+           std::string(eng::fixed_rule::action_points.because),
+       eng::fixed_rule::action_points.key},
       {"surcharge from 5 back to 2",
        [](Project& p) {
          p.JskajyuX1[0] = 5.0;
@@ -1037,26 +1090,37 @@ TEST(InputRelations, FixedRulesAndTheDivisionStopTheEngineNamingWhere) {
        },
        "(VNQJKN.CAL) の 369 行目 1 番目の上載荷重1の開始位置 5 が終了位置 2 "
        "より陸側にあります。\n" +
-           std::string(eng::fixed_rule::surcharge_ends.because)},
+           std::string(eng::fixed_rule::surcharge_ends.because),
+       eng::fixed_rule::surcharge_ends.key},
       {"a deleted, its record left without blocks or action points",
        [](Project& p) {
          p.KntDat[0].No = -1;
          p.KntDat[0].RelBlk.fill(0);
          p.KntDat[0].ApCnt = 0;
        },
-       ""},
+       "", nullptr},
       // Counter-clockwise: the main program turns such an outline round, a hand-edited file
       // need not.
       {"block C as a counter-clockwise polygon",
        [](Project& p) {
          PolygonC(p, {{0, 0}, {2.4, 0}, {2.4, 2.5}, {0, 2.5}});
        },
-       " ERROR:ブロック分割 ブロックC（初期条件設定ファイル (VNQBLK.CAL) の 77 行目から）"},
+       " ERROR:ブロック分割 ブロックC（初期条件設定ファイル (VNQBLK.CAL) の 77 行目から）",
+       nullptr},
   };
   for (const Stop& c : cases) {
     SCOPED_TRACE(c.what);
     qlv_test::ChangedSample s = qlv_test::build_changed_sample("block_wall", c.change);
     ASSERT_NE(s.project, nullptr);
+    if (c.key) {
+      const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
+      ASSERT_EQ(e.stopped, "");
+      ASSERT_TRUE(e.finding);
+      EXPECT_EQ(e.finding->key, c.key);
+      EXPECT_NE(e.finding->message.find(c.engine), std::string::npos) << c.engine << "\n"
+                                                                      << e.finding->message;
+      continue;
+    }
     const EngineEnd run = RunEngineOn(s);
     if (c.engine.empty()) {
       EXPECT_EQ(run.exit_code, 0) << run.err;

@@ -13,6 +13,7 @@
 #include "platform/text_file.h"
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/support/changed_sample.h"
+#include "tests/e2e/support/walk_projects.h"
 #include "tools/samples/sample_projects.h"
 
 namespace {
@@ -20,22 +21,92 @@ namespace {
 using input_layout::FieldKey;
 using input_layout::Kind;
 
-// Fields in use whose relation no page and no engine judges yet, by the start of the layout's
-// name: each is open work, not a field to leave out. An entry that a group or stack has come to
-// hold fails below, so the list shrinks as the walks grow.
+// Fields in use whose relation no page and no engine judges yet, by a part of the layout's name
+// and their kind: each is open work, not a field to leave out. An entry that a group or
+// stack has come to hold fails below, so the list shrinks as the walks grow.
 struct Open {
   const char* name;
+  Kind kind;
   const char* missing; // the relation nobody judges
 };
 const Open kNotYetJudged[] = {
-    {"MoritsuchiY(", "the embankment's points against the crown and the top action point"},
+    {"MoritsuchiY(", Kind::level,
+     "the embankment's points against the crown and the top action point"},
+    {"MoritsuchiX(", Kind::x_position, "the embankment's points in order, seaward to landward"},
+    {"JbRec.ScpCLv", Kind::level, "the reference level of the SCP ground's cohesion likewise"},
+    {"JbRec(", Kind::level, "the φ table's levels top down, against the ground's"},
+    // Factors on the unsafe side of 1, judged by the role each plays in its state and column.
+    {"safety factor", Kind::factor, "a required safety factor not below 1"},
+    {"Sf", Kind::factor, "a required safety factor not below 1"},
+    {"partial factor", Kind::factor, "a partial factor on the safe side of 1 for its role"},
+    {"PsfSlip", Kind::factor, "a partial factor on the safe side of 1 for its role"},
+    {"PsfShallowSand", Kind::factor, "a resistance factor γR not above 1"},
+    {"GaiRec.Psf", Kind::factor, "a partial factor on the safe side of 1 for its role"},
+    {"AnkaFs", Kind::factor, "the fixing length's safety factor not below 1"},
+    {"AnkaTasFs", Kind::factor, "the allowable load's safety factor not below 1"},
+    {"DoatsuRed", Kind::factor, "the earth pressure's reduction factor against 1"},
+    {"JbRec(", Kind::factor, "β against the calculation method chosen"},
+    // Seismic coefficients against each other and the cases computed.
+    {"JknKh(", Kind::seismic, "inertia and earth-pressure coefficients together, k' not below kh"},
+    {"PpDat(", Kind::seismic, "the passive fill's own coefficient not below 0"},
+    // Positions against the wall.
+    {"KntToe(", Kind::x_position, "the negative uplift's toe points against the wall's base"},
+    {"KntDat(", Kind::x_position,
+     "a study point's x against its related blocks (no walk moves it)"},
+    // Thicknesses, depths and widths.
+    {"JbRec(", Kind::thickness,
+     "the mound's thickness not below 0, its sea bed under the crown; the φ table's layers"},
+    {"JbRec(", Kind::depth, "the depth not below 0, the sea bed it gives under the crown"},
+    {"JbRec.D3", Kind::thickness, "the forced overburden's thickness against the ground"},
+    {"JbRec.MoundL1", Kind::width, "the fishing-port mound's widths not below 0"},
+    {"JbRec.ExcTl1", Kind::width, "the fishing-port excavation's widths not below 0"},
+    {"PpDat(", Kind::width, "the passive fill's widths not below 0"},
+    {"slot ", Kind::thickness, "an L-shaped block's fill layers against its height"},
+    {" gamma derived", Kind::unit_weight,
+     "a vertical wave-absorbing block's (kind 4) unit weights, derived from its weight and "
+     "volume, in no group of the walk"},
 };
 
-const Open* open_entry(const std::string& name) {
+const Open* open_entry(const std::string& name, Kind kind) {
   for (const Open& o : kNotYetJudged)
-    if (name.rfind(o.name, 0) == 0)
+    if (o.kind == kind && name.find(o.name) != std::string::npos)
       return &o;
   return nullptr;
+}
+
+// Where the walk of each kind looks. No default: a new kind does not compile until it has one.
+enum class Walk {
+  domains,      // judged one by one by its domain (input_domain_sweep_test.cpp)
+  unit_weights, // in a group of its material's unit weights (unit_weight_relations_test.cpp)
+  stacks,       // in a stack of levels and positions a walk breaks (level_stacks_test.cpp,
+                // wave_point_relations_test.cpp, block_plane_walk_test.cpp)
+  none,         // no walk yet: every field in use is on the open list
+};
+
+Walk walk_of(Kind k) {
+  switch (k) {
+  case Kind::unit_weight:
+    return Walk::unit_weights;
+  case Kind::level:
+  case Kind::x_position:
+  case Kind::thickness:
+  case Kind::depth:
+  case Kind::width:
+    return Walk::stacks;
+  case Kind::factor:
+  case Kind::seismic:
+    return Walk::none;
+  case Kind::length:
+  case Kind::angle:
+  case Kind::coefficient:
+  case Kind::force:
+  case Kind::pressure:
+  case Kind::count:
+  case Kind::code:
+  case Kind::other:
+    return Walk::domains;
+  }
+  return Walk::none;
 }
 
 std::string where(const FieldKey& k) {
@@ -58,8 +129,8 @@ std::vector<std::string> items_of(const std::string& line) {
 class LayoutKinds : public ::testing::TestWithParam<const char*> {
 protected:
   void SetUp() override {
-    files_ = qlv_test::sample_input_files(GetParam());
-    ASSERT_EQ(files_.size(), 4u) << "the sample's calculation-input files were not written";
+    files_ = qlv_test::walked_input_files(GetParam());
+    ASSERT_EQ(files_.size(), 4u) << "the project's calculation-input files were not written";
   }
   std::map<std::string, std::string> files_;
 };
@@ -123,7 +194,7 @@ TEST_P(LayoutKinds, EveryUnitWeightInUseLiesInAGroupOfItsMaterial) {
           << where(key) << " (" << f.name << ") is judged by no domain";
       continue;
     }
-    EXPECT_TRUE(walked.count(key) || open_entry(f.name))
+    EXPECT_TRUE(walked.count(key) || open_entry(f.name, f.kind))
         << where(key) << " (" << f.name << ") lies in no group of unit weights the walk tries";
   }
   EXPECT_GT(used, 0) << "no unit weight in use: the layout walk reached nothing";
@@ -137,40 +208,117 @@ TEST_P(LayoutKinds, EveryLevelInUseLiesInAStackAWalkBreaks) {
     if (f.kind != Kind::level || !f.used)
       continue;
     ++used;
-    EXPECT_TRUE(walked.count(key) || open_entry(f.name))
+    EXPECT_TRUE(walked.count(key) || open_entry(f.name, f.kind))
         << where(key) << " (" << f.name << ") lies in no stack of levels a walk breaks";
   }
   EXPECT_GT(used, 0) << "no level in use: the layout walk reached nothing";
 }
 
+// Every field in use lies where the walk of its kind looks, or on the open list with the relation
+// that is missing; a factor has its role and a seismic coefficient its group.
+TEST_P(LayoutKinds, EveryFieldInUseLiesWhereTheWalkOfItsKindLooks) {
+  const input_layout::FieldKinds kinds = input_layout::field_kinds(files_);
+  const std::set<FieldKey> weights = grouped(files_), stacks = stacked(files_);
+  const input_layout::LayoutDomains domains(files_);
+  for (const auto& [key, f] : kinds.fields) {
+    if ((f.kind == Kind::factor || f.kind == Kind::seismic) && f.role.empty())
+      ADD_FAILURE() << where(key) << " (" << f.name << ") has no role";
+    if (!f.used)
+      continue;
+    bool walked = false;
+    switch (walk_of(f.kind)) {
+    case Walk::domains:
+      walked = true;
+      break;
+    case Walk::unit_weights:
+      walked = weights.count(key) ||
+               (f.alone && domains.at(std::get<0>(key), std::get<1>(key), std::get<2>(key)).kind !=
+                               eng::Domain::finite);
+      break;
+    case Walk::stacks:
+      walked = stacks.count(key) > 0;
+      break;
+    case Walk::none:
+      break;
+    }
+    EXPECT_TRUE(walked || open_entry(f.name, f.kind))
+        << where(key) << " (" << f.name << ", " << input_layout::kind_name(f.kind)
+        << ") is in use where no walk of its kind looks";
+  }
+}
+
 // An open entry that no sample shows unwalked is walked now or reached by no sample; either way
 // it no longer tells what is missing.
 TEST(LayoutKindsOpen, EveryOpenEntryIsStillFoundUnwalkedInASample) {
-  std::set<std::string> still_open;
-  for (const qlv::samples::Sample& s : qlv::samples::AllSamples()) {
-    const auto files = qlv_test::sample_input_files(s.id);
-    ASSERT_EQ(files.size(), 4u) << s.id;
+  std::set<const Open*> still_open;
+  for (const char* id : qlv_test::WalkedIds()) {
+    const auto files = qlv_test::walked_input_files(id);
+    ASSERT_EQ(files.size(), 4u) << id;
     std::set<FieldKey> walked = grouped(files);
     const std::set<FieldKey> levels = stacked(files);
     walked.insert(levels.begin(), levels.end());
     for (const auto& [key, f] : input_layout::field_kinds(files).fields)
-      if (f.used && (f.kind == Kind::level || f.kind == Kind::unit_weight) && !f.alone &&
-          !walked.count(key) && open_entry(f.name))
-        still_open.insert(open_entry(f.name)->name);
+      if (f.used && walk_of(f.kind) != Walk::domains && !f.alone && !walked.count(key))
+        if (const Open* o = open_entry(f.name, f.kind))
+          still_open.insert(o);
   }
   for (const Open& o : kNotYetJudged)
-    EXPECT_TRUE(still_open.count(o.name))
-        << o.name << " is walked now, or in no sample: take it off the open list";
+    EXPECT_TRUE(still_open.count(&o)) << o.name << " (" << input_layout::kind_name(o.kind)
+                                      << ") is walked now, or in no project: take it off the "
+                                         "open list";
 }
 
-std::vector<const char*> SampleIds() {
-  std::vector<const char*> out;
-  for (const qlv::samples::Sample& s : qlv::samples::AllSamples())
-    out.push_back(s.id);
+// A field's name without the numbers of its record, row or element: the same field in every
+// project.
+std::string field_of(const std::string& name) {
+  std::string out;
+  for (char c : name)
+    if (c < '0' || c > '9')
+      out += c;
   return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, LayoutKinds, ::testing::ValuesIn(SampleIds()),
+// Fields that no calculation uses, by the start of their name without numbers: the layouts carry
+// them for the drawings or for older data.
+const char* const kNeverComputed[] = {
+    "slot  label ",            // the block's label point: the drawing's
+    "SpX",                     // the dimension lines' points: the drawing's
+    "SpY",                     //
+    "HikiOldTideLv",           // older receding-wave tides, carried for the check list
+    "KntToe().Y",              // the toe points' levels: the figure's
+    "slot  gamma(), old data", // converted once from older data
+};
+
+bool never_computed(const std::string& field) {
+  for (const char* n : kNeverComputed)
+    if (field.rfind(n, 0) == 0)
+      return true;
+  return false;
+}
+
+// Every field of the layouts that a calculation can use is in use in some project the walks look
+// at (the samples and the walk projects): else no walk reaches it.
+TEST(LayoutKindsUse, EveryFieldOfTheLayoutsIsInUseInSomeProject) {
+  std::set<std::string> declared, used;
+  for (const char* id : qlv_test::WalkedIds()) {
+    const auto files = qlv_test::walked_input_files(id);
+    ASSERT_EQ(files.size(), 4u) << id;
+    for (const auto& [key, f] : input_layout::field_kinds(files).fields) {
+      if (f.kind == Kind::other)
+        continue;
+      declared.insert(field_of(f.name));
+      if (f.used)
+        used.insert(field_of(f.name));
+    }
+  }
+  for (const std::string& f : declared) {
+    if (!never_computed(f)) {
+      EXPECT_TRUE(used.count(f)) << f << " is in use in no project the walks look at";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, LayoutKinds, ::testing::ValuesIn(qlv_test::WalkedIds()),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace

@@ -1,16 +1,16 @@
 // Every stack of levels and lengths whose order the wall depends on, as the layouts give them in
-// the samples' calculation-input files (level_stacks, not the relation table): the heights of a
-// caisson or cellular block (its footing with the haunch under its top), the fill column of each
-// chamber across (no thicker than the chamber is high), the chambers, partitions and side walls
-// across (adding up to the width), the action points of a study point (top down), the load rows of
-// the pull-out check (no two at one height, none over the wall), the residual water level of each
-// tide row in use (not below its tide), the tide-level trial (H.W.L. within the steps the engine
-// takes), a given crown (not below a study plane), the crown of a passive fill (above its
-// study plane, not above the crown), the embankment layers (top down, down to the first action
-// points) and the cohesion's reference level of clay or SCP ground (not above its sea bed). Each
-// group, broken in its sample, gives a box in the check before a run that names the group; where
-// the box stops the run, the same values in the calculation-input files stop QLVCAL naming the file
-// and the line.
+// the calculation-input files of the samples and the walk projects (level_stacks, not the relation
+// table): the heights of a caisson or cellular block (its footing with the haunch under its top),
+// the fill column of each chamber across (no thicker than the chamber is high), the chambers,
+// partitions and side walls across (adding up to the width), the action points of a study point
+// (top down), the load rows of the pull-out check (no two at one height, none over the wall), the
+// residual water level of each tide row in use (not below its tide), the tide-level trial (H.W.L.
+// within the steps the engine takes), a given crown (not below a study plane), the crown of a
+// passive fill (above its study plane, not above the crown), the embankment layers (top down, down
+// to the first action points) and the cohesion's reference level of clay or SCP ground (not above
+// its sea bed). Each group, broken in its project, gives a box in the check before a run that
+// names the group; where the box stops the run, the same values in the calculation-input files
+// stop QLVCAL naming the file and the line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +24,9 @@
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "tests/e2e/input_domain_layout.h"
+#include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
+#include "tests/e2e/support/walk_projects.h"
 #include "tests/support/program_folder.h"
 #include "tools/samples/sample_projects.h"
 
@@ -42,8 +44,8 @@ struct Group {
   std::string file;                     // the calculation-input file that carries the group
 };
 
-std::unique_ptr<Project> Sample(const qlv::samples::Sample& s) {
-  return qlv_test::build_changed_sample(s.id, [](Project&) {}).project;
+std::unique_ptr<Project> Walked(const char* id) {
+  return qlv_test::build_walked(id).project;
 }
 
 // The caisson and cellular records of VNQBLK.CAL.
@@ -81,7 +83,20 @@ void KsnGroups(const std::string& id, const Project& p, const input_layout::Leve
                    [slot](Project& q) { q.BlkDat[slot].KsnCellX[0] += 0.01; },
                    "  " + block + "   幅－側壁/隔壁厚", true, "VNQBLK.CAL"});
     return;
-  default:
+  // Not a block's: FindGroups sends them elsewhere.
+  case Stack::action_points:
+  case Stack::pull_out_rows:
+  case Stack::tide_row:
+  case Stack::tide_trial:
+  case Stack::wave:
+  case Stack::force_point:
+  case Stack::anchor_head:
+  case Stack::surcharge_row:
+  case Stack::water_level:
+  case Stack::study_plane:
+  case Stack::crown:
+  case Stack::passive_fill:
+  case Stack::embankment_layers:
     return;
   }
 }
@@ -197,7 +212,17 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
                    },
                    "検討ピッチ", true, "VNQJKN.CAL"});
     return;
-  default:
+  // Not the conditions': FindGroups sends them elsewhere.
+  case Stack::caisson_heights:
+  case Stack::chamber_fill:
+  case Stack::chamber_widths:
+  case Stack::action_points:
+  case Stack::wave:
+  case Stack::force_point:
+  case Stack::anchor_head:
+  case Stack::surcharge_row:
+  case Stack::water_level:
+  case Stack::study_plane:
     return;
   }
 }
@@ -207,11 +232,11 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
 // them).
 std::vector<Group> FindGroups() {
   std::vector<Group> out;
-  for (const qlv::samples::Sample& s : qlv::samples::AllSamples()) {
-    const std::unique_ptr<Project> p = Sample(s);
-    const auto files = qlv_test::sample_input_files(s.id);
+  for (const char* id : qlv_test::WalkedIds()) {
+    const std::unique_ptr<Project> p = Walked(id);
+    const auto files = qlv_test::walked_input_files(id);
     if (!p || files.size() != 4) {
-      ADD_FAILURE() << "sample " << s.id << " did not build";
+      ADD_FAILURE() << "project " << id << " did not build";
       continue;
     }
     const input_layout::FieldKinds kinds = input_layout::field_kinds(files);
@@ -228,10 +253,10 @@ std::vector<Group> FindGroups() {
       case Stack::caisson_heights:
       case Stack::chamber_fill:
       case Stack::chamber_widths:
-        KsnGroups(s.id, *p, st, out);
+        KsnGroups(id, *p, st, out);
         break;
       case Stack::action_points:
-        ActionPointGroups(s.id, *p, st.index, out);
+        ActionPointGroups(id, *p, st.index, out);
         break;
       case Stack::pull_out_rows:
       case Stack::tide_row:
@@ -240,9 +265,16 @@ std::vector<Group> FindGroups() {
       case Stack::passive_fill:
       case Stack::embankment_layers:
       case Stack::cohesion_level:
-        ConditionGroups(s.id, *p, st, out);
+        ConditionGroups(id, *p, st, out);
         break;
-      default: // the wave, point and plane walks break the others
+      // The wave, point and plane walks break these (wave_point_relations_test.cpp,
+      // block_plane_walk_test.cpp).
+      case Stack::wave:
+      case Stack::force_point:
+      case Stack::anchor_head:
+      case Stack::surcharge_row:
+      case Stack::water_level:
+      case Stack::study_plane:
         break;
       }
     }
@@ -259,9 +291,10 @@ TEST(LevelStacks, EveryGroupBrokenInItsSampleStopsOrAsksNamingIt) {
         std::any_of(groups.begin(), groups.end(),
                     [kind](const Group& g) { return g.names.find(kind) != std::string::npos; }))
         << "no sample holds a group named " << kind;
+  bool ran_engine = false;
   for (const Group& g : groups) {
     SCOPED_TRACE(g.sample + ": " + g.what);
-    qlv_test::ChangedSample s = qlv_test::build_changed_sample(g.sample, g.breaks);
+    qlv_test::ChangedSample s = qlv_test::build_walked(g.sample, g.breaks);
     ASSERT_NE(s.project, nullptr);
     qlv::MessageRecorder msg; // every question answered Yes
     const int result = qlv::CheckInputData(*s.project, msg);
@@ -280,6 +313,16 @@ TEST(LevelStacks, EveryGroupBrokenInItsSampleStopsOrAsksNamingIt) {
     qlv_test::TempDir data;
     qlv::MessageRecorder written;
     ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), written));
+    // The engine's check in this process; the whole run for the first stop.
+    const qlv_test::EngineCheck c = qlv_test::check_relations_in_folder(program.path());
+    EXPECT_EQ(c.stopped, "");
+    ASSERT_TRUE(c.finding) << "QLVCAL would give a verdict";
+    EXPECT_NE(c.finding->message.find("(" + g.file + ") の "), std::string::npos)
+        << c.finding->message;
+    EXPECT_NE(c.finding->message.find(" 行目"), std::string::npos) << c.finding->message;
+    if (ran_engine)
+      continue;
+    ran_engine = true;
     const qlv_test::RunResult run = qlv_test::run_engine(program.path());
     EXPECT_EQ(run.exit_code, 1) << run.err;
     EXPECT_NE(run.err.find("(" + g.file + ") の "), std::string::npos) << run.err;

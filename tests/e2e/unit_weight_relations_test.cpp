@@ -21,7 +21,9 @@
 #include "platform/messages.h"
 #include "platform/text_file.h"
 #include "tests/e2e/input_domain_layout.h"
+#include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
+#include "tests/e2e/support/walk_projects.h"
 #include "tests/support/program_folder.h"
 #include "tools/samples/sample_projects.h"
 
@@ -148,7 +150,7 @@ bool ReachesAboveWater(const UnitWeightGroup& g, std::optional<double> rwl) {
 // The boxes of the check before a run on a sample changed in the project.
 qlv::MessageRecorder CheckOf(const char* id, const std::function<void(qlv::Project&)>& change,
                              int* result) {
-  qlv_test::ChangedSample s = qlv_test::build_changed_sample(id, [](qlv::Project&) {});
+  qlv_test::ChangedSample s = qlv_test::build_walked(id);
   qlv::MessageRecorder msg;
   change(*s.project);
   *result = qlv::CheckInputData(*s.project, msg);
@@ -167,7 +169,7 @@ class UnitWeightWalk : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(UnitWeightWalk, EveryMaterialsSubmergedWeightAtItsWeightInAirStops) {
   const char* id = GetParam();
-  qlv_test::ChangedSample base = qlv_test::build_changed_sample(id, [](qlv::Project&) {});
+  qlv_test::ChangedSample base = qlv_test::build_walked(id);
   ASSERT_NE(base.project, nullptr);
   std::map<std::string, std::string> files;
   {
@@ -186,6 +188,7 @@ TEST_P(UnitWeightWalk, EveryMaterialsSubmergedWeightAtItsWeightInAirStops) {
   const qlv::MessageRecorder baseline = CheckOf(
       id, [](qlv::Project&) {}, &base_result);
   ASSERT_EQ(base_result, 0) << "the sample as it is does not pass the check before a run";
+  bool ran_engine = false;
 
   for (const UnitWeightGroup& g : groups)
     for (size_t a = 0; a < g.in_air.size(); ++a) {
@@ -201,23 +204,34 @@ TEST_P(UnitWeightWalk, EveryMaterialsSubmergedWeightAtItsWeightInAirStops) {
             air, sub, [](const std::string& t) { return std::stod(t) > 0; }, std::string("1.0"));
         set_item(lines, g.in_air[a], air);
         set_item(lines, g.submerged, sub);
-        qlv_test::ChangedSample s = qlv_test::build_changed_sample(id, [](qlv::Project&) {});
+        qlv_test::ChangedSample s = qlv_test::build_walked(id);
         qlv_test::ProgramFolder program;
         qlv_test::TempDir data;
         qlv::MessageRecorder msg;
         ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), msg));
         qlv_test::write_text(program.path() / g.file, join_crlf(lines));
-        const qlv_test::RunResult run = qlv_test::run_engine(program.path());
-        EXPECT_EQ(run.exit_code, 1) << "QLVCAL gave a verdict";
         const std::string where = "(" + g.file + ") の " + std::to_string(g.submerged.line) +
                                   " 行目 " + std::to_string(g.submerged.position) + " 番目の";
-        EXPECT_NE(run.err.find(where), std::string::npos) << where << "\n" << run.err;
-        EXPECT_NE(run.err.find("水中の単位体積重量"), std::string::npos) << run.err;
-        EXPECT_FALSE(fs::exists(program.path() / "VNQRES.DAT"));
+        // The engine's check in this process; the whole run once per sample.
+        const qlv_test::EngineCheck c = qlv_test::check_relations_in_folder(program.path());
+        EXPECT_EQ(c.stopped, "");
+        ASSERT_TRUE(c.finding) << "QLVCAL would give a verdict";
+        EXPECT_NE(c.finding->message.find(where), std::string::npos) << where << "\n"
+                                                                     << c.finding->message;
+        EXPECT_NE(c.finding->message.find("水中の単位体積重量"), std::string::npos)
+            << c.finding->message;
+        if (!ran_engine) {
+          ran_engine = true;
+          const qlv_test::RunResult run = qlv_test::run_engine(program.path());
+          EXPECT_EQ(run.exit_code, 1) << "QLVCAL gave a verdict";
+          EXPECT_NE(run.err.find(where), std::string::npos) << where << "\n" << run.err;
+          EXPECT_NE(run.err.find("水中の単位体積重量"), std::string::npos) << run.err;
+          EXPECT_FALSE(fs::exists(program.path() / "VNQRES.DAT"));
+        }
       }
       // The check before a run on the project with the same relation.
       {
-        qlv_test::ChangedSample s = qlv_test::build_changed_sample(id, [](qlv::Project&) {});
+        qlv_test::ChangedSample s = qlv_test::build_walked(id);
         double *air = nullptr, *sub = nullptr;
         if (!PairInProject(*s.project, g, a, air, sub)) {
           ADD_FAILURE() << "no page of the main program is known for this group";
@@ -281,8 +295,7 @@ TEST_P(UnitWeightWalk, EveryMaterialsSubmergedWeightAtItsWeightInAirStops) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, UnitWeightWalk,
-                         ::testing::Values("caisson", "block_wall", "l_block", "coverage"),
+INSTANTIATE_TEST_SUITE_P(Projects, UnitWeightWalk, ::testing::ValuesIn(qlv_test::WalkedIds()),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace

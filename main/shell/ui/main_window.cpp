@@ -54,6 +54,7 @@
 #include "main/shell/ui/splash.h"
 #include "main/shell/ui/trial_kh_dialog.h"
 #include "main/slip/ui/frm_suberi.h"
+#include "main/slope_export/export_input.h"
 #include "main/slope_export/kh_trial_export.h"
 #include "main/summary/ui/frm_matom.h"
 #include "platform/input_numbers.h"
@@ -231,21 +232,6 @@ Form1::Form1(MainShell& sh) : sh_(sh), clock_(LocalTimeNow), web_address_(kProdu
   ConnectFileCommands();
   ConnectRunCommands();
   ApplyLayout();
-}
-
-// The harbour window's data as the slope-stability export takes them.
-static HarbourExportInput HarbourExportOf(const HarbourCheck& chk, const Project& prj) {
-  HarbourExportInput in;
-  for (int k = 0; k < kSbrCnt; ++k)
-    in.TxtSbr[k] = plat::leading_number(chk.Sbr()[k]);
-  for (const HskDatRow& r : chk.Dat().Rows)
-    in.Rows.push_back({r.PtNo, r.TpJ, r.B, r.LoadH, r.LoadQ, r.LoadW, r.Flag});
-  for (int c = 0; c < kCaseCnt; ++c)
-    in.CaseName[c] = chk.Names()[c];
-  in.RunDate = chk.Dat().RunDate;
-  in.RunTime = chk.Dat().RunTime;
-  in.KhTrialSw = prj.KhTrialSw;
-  return in;
 }
 
 // The block type of the register choice for a block kind.

@@ -45,10 +45,7 @@ bool write_run_inputs(ChangedSample& s, const std::filesystem::path& program,
          qlv::SaveProjectFiles(*s.project, "CAL", qlv::kSaveWorkDir, msg);
 }
 
-std::map<std::string, std::string> sample_input_files(std::string_view id) {
-  ChangedSample s = build_changed_sample(id, [](qlv::Project&) {});
-  if (!s.project)
-    return {};
+std::map<std::string, std::string> input_files_of(ChangedSample& s) {
   ProgramFolder program;
   TempDir data;
   qlv::MessageRecorder msg;
@@ -58,6 +55,13 @@ std::map<std::string, std::string> sample_input_files(std::string_view id) {
   for (const char* f : {"VNQJKN.CAL", "VNQBLK.CAL", "VNQKNT.CAL", "VNQDAP.CAL"})
     out[f] = read_text(program.path() / f);
   return out;
+}
+
+std::map<std::string, std::string> sample_input_files(std::string_view id) {
+  ChangedSample s = build_changed_sample(id, [](qlv::Project&) {});
+  if (!s.project)
+    return {};
+  return input_files_of(s);
 }
 
 RunResult run_engine(const std::filesystem::path& program) {

@@ -37,6 +37,9 @@ void add_block_wall_fixture(qlv::Project& p, double x, double y);
 bool write_run_inputs(ChangedSample& s, const std::filesystem::path& program,
                       const std::filesystem::path& data, qlv::UserMessages& msg);
 
+// The four calculation-input files s writes, by name; empty when a file was not written.
+std::map<std::string, std::string> input_files_of(ChangedSample& s);
+
 // The four calculation-input files the sample of that id writes, by name; empty when the sample
 // did not build or a file was not written.
 std::map<std::string, std::string> sample_input_files(std::string_view id);

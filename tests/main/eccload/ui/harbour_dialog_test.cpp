@@ -6,6 +6,7 @@
 
 #include "main/eccload/ui/harbour_dialog.h"
 #include "platform/qt/qt_ports.h"
+#include "tests/main/eccload/ui/harbour_fixture.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/support/program_folder.h"
 
@@ -17,23 +18,7 @@ class HarbourWindow : public ::testing::Test {
 protected:
   void SetUp() override {
     qlv_test::qt_app();
-    qlv::HskDat d;
-    d.Line2 = "1,0,26,12,13,17,5,9,\"A\"";
-    qlv::HskDatRow r;
-    r.PtNo = 0;
-    r.V = 500;
-    r.H = 60;
-    r.Incl = 0.12;
-    r.LoadH = 60;
-    r.LoadQ = 80;
-    r.LoadW = 8;
-    r.FAllow = 1;
-    d.Rows = {r, r};
-    d.Rows[1].TpJ = 1;
-    d.Rows[1].Incl = 0.05;
-    plat::write_file_bytes(dir.path() / "VNQHSK.DAT",
-                           qlv::FormatHskDat(d, qlv::HskWriter::Harbour));
-    plat::write_file_bytes(dir.path() / "15HENSIN.PPP", "T\r\n## HSK END    00\r\n$E\r\n");
+    qlv_test::WriteHarbourResults(dir.path());
     prj.SidePath = (dir.path() / "岸壁").string();
     prj.SideTitle = "岸壁";
     fs::create_directories(QLV_TEST_OUTPUT);

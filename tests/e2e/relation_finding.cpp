@@ -1,0 +1,60 @@
+#include "tests/e2e/relation_finding.h"
+
+#include <cstring>
+
+#include "engine/core/engine_run.h"
+#include "engine/core/tables.h"
+#include "engine/run/run_calc.h"
+#include "platform/numtext.h"
+#include "tests/engine/support/recording_ui.h"
+
+namespace qlv_test {
+
+namespace {
+
+// The engine's seams for one in-process run, and its tables cleared on both sides of it.
+struct InProcessEngine {
+  InProcessEngine() { eng::reset_engine_data(); }
+  ~InProcessEngine() {
+    eng::set_step_recorder(nullptr);
+    plat::set_nonfinite_hook(nullptr); // the run installs the engine's
+    eng::reset_engine_data();
+  }
+  EngineSeams seams;
+};
+
+} // namespace
+
+EngineCheck check_relations_in_process(ChangedSample& s) {
+  ProgramFolder program;
+  TempDir data;
+  qlv::MessageRecorder msg;
+  if (!write_run_inputs(s, program.path(), data.path(), msg))
+    return {"the calculation-input files were not written", std::nullopt};
+  return check_relations_in_folder(program.path());
+}
+
+EngineCheck check_relations_in_folder(const std::filesystem::path& program) {
+  EngineCheck end;
+  ScopedCwd cwd(program);
+  InProcessEngine engine;
+  // Every step up to the check, then none.
+  bool reached = false;
+  eng::set_step_recorder([&](const char* step) {
+    reached = reached || std::strcmp(step, "check_input_relations") == 0;
+    return reached ? eng::StepAction::Skip : eng::StepAction::Take;
+  });
+  try {
+    eng::run_calc();
+    if (!reached)
+      end.stopped = "the run did not reach the check";
+    else
+      end.finding = eng::find_input_relations();
+  } catch (const eng::EngineExit&) {
+    const auto& m = engine.seams.ui.messages;
+    end.stopped = m.empty() ? "the run ended" : m.back().text;
+  }
+  return end;
+}
+
+} // namespace qlv_test
