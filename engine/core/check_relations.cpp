@@ -276,10 +276,11 @@ void check_centroids() {
       const PlacedPoint c =
           layered_centroid(b.shb_x, b.shb_y, s->sh_b, s->sh_gx, s->sh_gy, b.shb_mirror);
       if (!inside_or_on(block_outline(slot), c.x, c.y))
-        found(rel::block_centroid,
-              plat::fmt("%s の %d 行目のブロック%cの重心 (%.6g, %.6g) がブロックの外にあります。\n%s",
-                        kBlkLabel, notes.shb_size_line[b.shb_idx], block_letter(slot), c.x, c.y,
-                        rel::block_centroid.because));
+        found(
+            rel::block_centroid,
+            plat::fmt("%s の %d 行目のブロック%cの重心 (%.6g, %.6g) がブロックの外にあります。\n%s",
+                      kBlkLabel, notes.shb_size_line[b.shb_idx], block_letter(slot), c.x, c.y,
+                      rel::block_centroid.because));
     }
   }
 }

@@ -33,7 +33,6 @@ const Open kNotYetJudged[] = {
     {"MoritsuchiY(", Kind::level,
      "the embankment's points against the crown and the top action point"},
     {"MoritsuchiX(", Kind::x_position, "the embankment's points in order, seaward to landward"},
-    {"JbRec.ScpCLv", Kind::level, "the reference level of the SCP ground's cohesion likewise"},
     {"JbRec(", Kind::level, "the φ table's levels top down, against the ground's"},
     // Factors on the unsafe side of 1, judged by the role each plays in its state and column.
     {"safety factor", Kind::factor, "a required safety factor not below 1"},

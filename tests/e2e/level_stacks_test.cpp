@@ -97,6 +97,7 @@ void KsnGroups(const std::string& id, const Project& p, const input_layout::Leve
   case Stack::crown:
   case Stack::passive_fill:
   case Stack::embankment_layers:
+  case Stack::cohesion_level:
     return;
   }
 }
