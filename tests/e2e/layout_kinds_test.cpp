@@ -21,45 +21,54 @@ namespace {
 using input_layout::FieldKey;
 using input_layout::Kind;
 
-// Fields in use whose relation no page and no engine judges yet, by a part of the layout's name
-// and their kind: each is open work, not a field to leave out. An entry that a group or
-// stack has come to hold fails below, so the list shrinks as the walks grow.
+// Fields in use that no walk of the layouts breaks yet, by a part of the layout's name and their
+// kind: each is open work, not a field to leave out. Where a relation row judges the field, the
+// entry names it and says what the walk lacks; the row itself is tested with its own breaches. An
+// entry that a group or stack has come to hold fails below, so the list shrinks as the walks grow.
 struct Open {
   const char* name;
   Kind kind;
-  const char* missing; // the relation nobody judges
+  const char* missing; // what is not walked, and the row that judges the field where there is one
 };
 const Open kNotYetJudged[] = {
     {"MoritsuchiY(", Kind::level,
-     "the embankment's points against the crown and the top action point"},
-    {"MoritsuchiX(", Kind::x_position, "the embankment's points in order, seaward to landward"},
-    {"JbRec(", Kind::level, "the φ table's levels top down, against the ground's"},
-    // Factors on the unsafe side of 1, judged by the role each plays in its state and column.
-    {"safety factor", Kind::factor, "a required safety factor not below 1"},
-    {"Sf", Kind::factor, "a required safety factor not below 1"},
-    {"partial factor", Kind::factor, "a partial factor on the safe side of 1 for its role"},
-    {"PsfSlip", Kind::factor, "a partial factor on the safe side of 1 for its role"},
-    {"PsfShallowSand", Kind::factor, "a resistance factor γR not above 1"},
-    {"GaiRec.Psf", Kind::factor, "a partial factor on the safe side of 1 for its role"},
-    {"AnkaFs", Kind::factor, "the fixing length's safety factor not below 1"},
-    {"AnkaTasFs", Kind::factor, "the allowable load's safety factor not below 1"},
-    {"DoatsuRed", Kind::factor, "the earth pressure's reduction factor against 1"},
-    {"JbRec(", Kind::factor, "β against the calculation method chosen"},
-    // Seismic coefficients against each other and the cases computed.
-    {"JknKh(", Kind::seismic, "inertia and earth-pressure coefficients together, k' not below kh"},
-    {"PpDat(", Kind::seismic, "the passive fill's own coefficient not below 0"},
+     "embankment_point_below judges the points against the first action points; no level stack "
+     "breaks them"},
+    {"MoritsuchiX(", Kind::x_position,
+     "embankment_point_order judges the order; no stack of x positions breaks it"},
+    {"JbRec(", Kind::level,
+     "the φ table's levels top down, against the ground's: judged by nothing"},
+    // Factors: safety_factor_side, partial_factor_side and anchor_factor_side judge them by role
+    // (factor_relations_test.cpp types every factor box); the layout walk has no factor walk yet.
+    {"safety factor", Kind::factor, "safety_factor_side; no layout walk of factors"},
+    {"Sf", Kind::factor, "safety_factor_side; no layout walk of factors"},
+    {"partial factor", Kind::factor, "partial_factor_side; no layout walk of factors"},
+    {"PsfSlip", Kind::factor, "goes to the slope-stability export only: not judged by role"},
+    {"PsfShallowSand", Kind::factor, "partial_factor_side (γR not above 1); no layout walk"},
+    {"GaiRec.Psf", Kind::factor, "a force may hold the wall or push it: not judged by role"},
+    {"AnkaFs", Kind::factor, "anchor_factor_side; no layout walk of factors"},
+    {"AnkaTasFs", Kind::factor, "anchor_factor_side; no layout walk of factors"},
+    {"DoatsuRed", Kind::factor,
+     "the earth pressure's reduction factor against 1: judged by nothing"},
+    {"JbRec(", Kind::factor, "ground_beta judges β against the method; no layout walk of factors"},
+    // Seismic coefficients.
+    {"JknKh(", Kind::seismic,
+     "seismic_inertia_zero, seismic_all_zero and apparent_kh_below; no layout walk of seismic "
+     "coefficients"},
+    {"PpDat(", Kind::seismic, "passive_fill_kd; no layout walk of seismic coefficients"},
     // Positions against the wall.
-    {"KntToe(", Kind::x_position, "the negative uplift's toe points against the wall's base"},
+    {"KntToe(", Kind::x_position,
+     "uplift_toe_order and uplift_toe_beyond_base; no stack of x positions breaks them"},
     {"KntDat(", Kind::x_position,
-     "a study point's x against its related blocks (no walk moves it)"},
+     "a study point's x against its related blocks (the check's vertex rules); no walk moves it"},
     // Thicknesses, depths and widths.
     {"JbRec(", Kind::thickness,
-     "the mound's thickness not below 0, its sea bed under the crown; the φ table's layers"},
-    {"JbRec(", Kind::depth, "the depth not below 0, the sea bed it gives under the crown"},
+     "ground_depth and ground_seabed judge the mound; the φ table's layers: judged by nothing"},
+    {"JbRec(", Kind::depth, "ground_depth and ground_seabed; no stack of depths breaks them"},
     {"JbRec.D3", Kind::thickness, "the forced overburden's thickness against the ground"},
     {"JbRec.MoundL1", Kind::width, "the fishing-port mound's widths not below 0"},
     {"JbRec.ExcTl1", Kind::width, "the fishing-port excavation's widths not below 0"},
-    {"PpDat(", Kind::width, "the passive fill's widths not below 0"},
+    {"PpDat(", Kind::width, "passive_fill_width; no stack of widths breaks it"},
     {"slot ", Kind::thickness, "an L-shaped block's fill layers against its height"},
     {" gamma derived", Kind::unit_weight,
      "a vertical wave-absorbing block's (kind 4) unit weights, derived from its weight and "
