@@ -150,6 +150,7 @@ enum class Stack {
   embankment_layers, // the embankment layers' tops, top down, over each first action point
   cohesion_level,    // the cohesion's reference level of ground section `index` over the sea bed
                      // its depths give
+  ground_depth,      // depth `sub` (DS1, DS2, DN1, DN2) of ground section `index`, not below 0
 };
 
 struct LevelStack {

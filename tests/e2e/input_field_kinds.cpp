@@ -217,10 +217,24 @@ public:
       put(f, at, 1, K::code, true, sec + "Type");
       run(f, at + 1, 1, 2, K::unit_weight, in, sec + "GammaA");
       run(f, at + 2, 1, 2, K::unit_weight, in, sec + "GammaB");
-      put(f, at + 3, 1, K::thickness, in, sec + "Ds(0) mound");
-      put(f, at + 3, 2, K::depth, in, sec + "Ds(1)");
-      put(f, at + 4, 1, K::thickness, in, sec + "Dn(0) mound");
-      put(f, at + 4, 2, K::depth, in, sec + "Dn(1)");
+      // The depths the bearing formula of each ground type takes: the sand's mound and depth
+      // (DS1, DS2) for sandy ground and SCP, the clay's (DN1, DN2) for clay, all four for sand
+      // over clay or SCP, the mound alone for rock.
+      static constexpr bool kDepthTaken[7][4] = {{},
+                                                 {true, true, false, false},
+                                                 {true, true, true, true},
+                                                 {false, false, true, true},
+                                                 {true, true, true, true},
+                                                 {true, true, false, false},
+                                                 {true, false, false, false}};
+      static const char* const kDepthNames[] = {"Ds(0) mound", "Ds(1)", "Dn(0) mound", "Dn(1)"};
+      for (int d = 0; d < 4; ++d) {
+        const bool taken = in && type[s] >= 1 && type[s] <= 6 && kDepthTaken[type[s]][d];
+        put(f, at + 3 + d / 2, d % 2 + 1, d % 2 == 0 ? K::thickness : K::depth, taken,
+            sec + kDepthNames[d]);
+        if (taken)
+          stack(Stack::ground_depth, s, d, f, at + 3 + d / 2, d % 2 + 1);
+      }
       role(f, at + 5, 1, 1, K::factor, in, sec + "Beta", "shape factor of the calculation method");
       run(f, at + 5, 2, 3, K::coefficient, in, sec + "Nr, Nq");
       put(f, at + 5, 4, K::angle, in, sec + "Phi");
@@ -852,6 +866,8 @@ public:
       if (formula) {
         stack(Stack::passive_fill, k, 0, f, pp, 2);
         stack(Stack::passive_fill, k, 0, f, at + 3, 1);
+        stack(Stack::passive_fill, k, 0, f, pp, 3); // its base and top widths
+        stack(Stack::passive_fill, k, 0, f, pp, 4);
       }
       put(f, pp, 3, K::width, formula, p + "BaseW");
       put(f, pp, 4, K::width, formula, p + "TopW");

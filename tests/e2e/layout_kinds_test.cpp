@@ -62,13 +62,10 @@ const Open kNotYetJudged[] = {
     {"KntDat(", Kind::x_position,
      "a study point's x against its related blocks (the check's vertex rules); no walk moves it"},
     // Thicknesses, depths and widths.
-    {"JbRec(", Kind::thickness,
-     "ground_depth and ground_seabed judge the mound; the φ table's layers: judged by nothing"},
-    {"JbRec(", Kind::depth, "ground_depth and ground_seabed; no stack of depths breaks them"},
+    {"JbRec(", Kind::thickness, "the φ table's layers against the ground: judged by nothing"},
     {"JbRec.D3", Kind::thickness, "the forced overburden's thickness against the ground"},
     {"JbRec.MoundL1", Kind::width, "the fishing-port mound's widths not below 0"},
     {"JbRec.ExcTl1", Kind::width, "the fishing-port excavation's widths not below 0"},
-    {"PpDat(", Kind::width, "passive_fill_width; no stack of widths breaks it"},
     {"slot ", Kind::thickness, "an L-shaped block's fill layers against its height"},
     {" gamma derived", Kind::unit_weight,
      "a vertical wave-absorbing block's (kind 4) unit weights, derived from its weight and "

@@ -6,11 +6,12 @@
 // (top down), the load rows of the pull-out check (no two at one height, none over the wall), the
 // residual water level of each tide row in use (not below its tide), the tide-level trial (H.W.L.
 // within the steps the engine takes), a given crown (not below a study plane), the crown of a
-// passive fill (above its study plane, not above the crown), the embankment layers (top down, down
-// to the first action points) and the cohesion's reference level of clay or SCP ground (not above
-// its sea bed). Each group, broken in its project, gives a box in the check before a run that
-// names the group; where the box stops the run, the same values in the calculation-input files
-// stop QLVCAL naming the file and the line.
+// passive fill (above its study plane, not above the crown; its widths not below 0), the embankment
+// layers (top down, down to the first action points) and the cohesion's reference level of clay or
+// SCP ground (not above its sea bed) and the depths of each ground section (not below 0). Each
+// group, broken in its project, gives a box in the check before a run that names the group; where
+// the box stops the run, the same values in the calculation-input files stop QLVCAL naming the file
+// and the line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,6 +99,7 @@ void KsnGroups(const std::string& id, const Project& p, const input_layout::Leve
   case Stack::passive_fill:
   case Stack::embankment_layers:
   case Stack::cohesion_level:
+  case Stack::ground_depth:
     return;
   }
 }
@@ -162,7 +164,24 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
         {id, "passive fill of study point " + std::to_string(r + 1) + " 1 m over the crown",
          [r](Project& q) { q.PpDat[r].TopLv = q.JknTopLv + 1.0; },
          "  検討点 " + qlv::check::KntName(p, r, true) + "   天端標高 = ", false, "VNQKNT.CAL"});
+    // Its widths, each below 0 on its own; a top wider than the base is a sloped excavation face.
+    for (bool top : {false, true})
+      out.push_back({id,
+                     "passive fill of study point " + std::to_string(r + 1) + ": " +
+                         (top ? "top" : "base") + " width below 0",
+                     [r, top](Project& q) { (top ? q.PpDat[r].TopW : q.PpDat[r].BaseW) = -0.5; },
+                     "  検討点 " + qlv::check::KntName(p, r, true) + "   天端幅 = ", true,
+                     "VNQKNT.CAL"});
     return;
+  case Stack::ground_depth: {
+    static const char* const kDepths[] = {"ＤS1", "ＤS2", "ＤN1", "ＤN2"};
+    const int d = st.sub;
+    out.push_back({id, "ground section " + std::to_string(r + 1) + ": " + kDepths[d] + " below 0",
+                   [r, d](Project& q) { (d < 2 ? q.JbDat[r].Ds : q.JbDat[r].Dn)[d % 2] = -0.5; },
+                   "  " + qlv::check::Letter('A' + r) + "断面   " + kDepths[d] + " = ", true,
+                   "VNQJKN.CAL"});
+    return;
+  }
   case Stack::cohesion_level: {
     // 1 m above the sea bed the bearing check takes: y0 - DS1 + DS2 under the lowest study
     // point, DN1 and DN2 for clay.
@@ -266,6 +285,7 @@ std::vector<Group> FindGroups() {
       case Stack::passive_fill:
       case Stack::embankment_layers:
       case Stack::cohesion_level:
+      case Stack::ground_depth:
         ConditionGroups(id, *p, st, out);
         break;
       // The wave, point and plane walks break these (wave_point_relations_test.cpp,
