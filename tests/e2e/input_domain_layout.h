@@ -151,6 +151,7 @@ enum class Stack {
   cohesion_level,    // the cohesion's reference level of ground section `index` over the sea bed
                      // its depths give
   ground_depth,      // depth `sub` (DS1, DS2, DN1, DN2) of ground section `index`, not below 0
+  embankment_points, // the embankment's shape points, seaward to landward
 };
 
 struct LevelStack {

@@ -270,6 +270,8 @@ public:
     for (int k = 0; k < 16; ++k) {
       const bool in = moritsuchi_sw == 1 && k < j.i(94);
       put(f, 95 + k / 8, k % 8 + 1, K::x_position, in, "MoritsuchiX(" + std::to_string(k) + ")");
+      if (in)
+        stack(Stack::embankment_points, 0, 0, f, 95 + k / 8, k % 8 + 1);
       put(f, 97 + k / 8, k % 8 + 1, K::level, in, "MoritsuchiY(" + std::to_string(k) + ")");
     }
     array(f, 99, 8, 32, K::other, false, "MoritsuchiSpare");

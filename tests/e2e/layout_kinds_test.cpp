@@ -34,8 +34,6 @@ const Open kNotYetJudged[] = {
     {"MoritsuchiY(", Kind::level,
      "embankment_point_below judges the points against the first action points; no level stack "
      "breaks them"},
-    {"MoritsuchiX(", Kind::x_position,
-     "embankment_point_order judges the order; no stack of x positions breaks it"},
     {"JbRec(", Kind::level,
      "the φ table's levels top down, against the ground's: judged by nothing"},
     // Factors: safety_factor_side, partial_factor_side and anchor_factor_side judge them by role

@@ -8,10 +8,10 @@
 // within the steps the engine takes), a given crown (not below a study plane), the crown of a
 // passive fill (above its study plane, not above the crown; its widths not below 0), the embankment
 // layers (top down, down to the first action points) and the cohesion's reference level of clay or
-// SCP ground (not above its sea bed) and the depths of each ground section (not below 0). Each
-// group, broken in its project, gives a box in the check before a run that names the group; where
-// the box stops the run, the same values in the calculation-input files stop QLVCAL naming the file
-// and the line.
+// SCP ground (not above its sea bed) and the depths of each ground section (not below 0) and the
+// embankment's shape points (seaward to landward). Each group, broken in its project, gives a box
+// in the check before a run that names the group; where the box stops the run, the same values in
+// the calculation-input files stop QLVCAL naming the file and the line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,6 +100,7 @@ void KsnGroups(const std::string& id, const Project& p, const input_layout::Leve
   case Stack::embankment_layers:
   case Stack::cohesion_level:
   case Stack::ground_depth:
+  case Stack::embankment_points:
     return;
   }
 }
@@ -182,6 +183,14 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
                    "VNQJKN.CAL"});
     return;
   }
+  case Stack::embankment_points:
+    // Each point 1 m seaward of the one before it (an equal X is a vertical step, which is sound).
+    for (int i = 1; i < std::min(p.MoritsuchiCnt, qlv::kMoritsuchiMax); ++i)
+      out.push_back({id,
+                     "embankment point " + std::to_string(i + 1) + " 1 m seaward of the one before",
+                     [i](Project& q) { q.MoritsuchiX[i] = q.MoritsuchiX[i - 1] - 1.0; },
+                     "  構成点No." + std::to_string(i + 1) + " X = ", true, "VNQJKN.CAL"});
+    return;
   case Stack::cohesion_level: {
     // 1 m above the sea bed the bearing check takes: y0 - DS1 + DS2 under the lowest study
     // point, DN1 and DN2 for clay.
@@ -286,6 +295,7 @@ std::vector<Group> FindGroups() {
       case Stack::embankment_layers:
       case Stack::cohesion_level:
       case Stack::ground_depth:
+      case Stack::embankment_points:
         ConditionGroups(id, *p, st, out);
         break;
       // The wave, point and plane walks break these (wave_point_relations_test.cpp,
