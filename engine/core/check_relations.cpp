@@ -267,20 +267,20 @@ const shb_rec* shape_row(const blk_rec& b) {
 void check_centroids() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
-    if (b.kind == 4 && !inside_or_on(block_outline(slot), b.sho_gx, b.sho_gy))
-      found(rel::block_centroid,
-            plat::fmt("%s の %d 行目のブロック%cの重心 (%.6g, %.6g) がブロックの外にあります。\n%s",
-                      kBlkLabel, notes.blk_centroid_line[slot], block_letter(slot), b.sho_gx,
-                      b.sho_gy, rel::block_centroid.because));
-    if (const shb_rec* s = shape_row(b)) {
-      const PlacedPoint c =
-          layered_centroid(b.shb_x, b.shb_y, s->sh_b, s->sh_gx, s->sh_gy, b.shb_mirror);
-      if (!inside_or_on(block_outline(slot), c.x, c.y))
+    // line: the one that gives the centroid (the block's own, or its shape row's).
+    auto judge = [&](int line, double x, double y) {
+      if (!inside_or_on(block_outline(slot), x, y))
         found(
             rel::block_centroid,
             plat::fmt("%s の %d 行目のブロック%cの重心 (%.6g, %.6g) がブロックの外にあります。\n%s",
-                      kBlkLabel, notes.shb_size_line[b.shb_idx], block_letter(slot), c.x, c.y,
-                      rel::block_centroid.because));
+                      kBlkLabel, line, block_letter(slot), x, y, rel::block_centroid.because));
+    };
+    if (b.kind == 4)
+      judge(notes.blk_centroid_line[slot], b.sho_gx, b.sho_gy);
+    if (const shb_rec* s = shape_row(b)) {
+      const PlacedPoint c =
+          layered_centroid(b.shb_x, b.shb_y, s->sh_b, s->sh_gx, s->sh_gy, b.shb_mirror);
+      judge(notes.shb_size_line[b.shb_idx], c.x, c.y);
     }
   }
 }
@@ -483,9 +483,7 @@ void check_waves() {
 void check_passive_fill_sizes() {
   if (g.uragome_method != 1)
     return;
-  bool seismic = false;
-  for (int t = 0; t < kTideUsed; ++t)
-    seismic = seismic || g.case_sw[3 * t + 1] == 1;
+  const bool seismic = seismic_case_computed(g.case_sw);
   for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
     const knt_rec& p = g.knt_tbl[k];
     if (p.no < 0 || p.pp_sw != 2)

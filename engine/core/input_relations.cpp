@@ -456,6 +456,13 @@ bool uplift_computed(const int* case_sw, const int* uplift_off) {
   return false;
 }
 
+bool seismic_case_computed(const int* case_sw) {
+  for (int t = 0; t < 3; ++t)
+    if (case_sw[3 * t + 1] == 1)
+      return true;
+  return false;
+}
+
 bool toe_point_set(double x, double y) {
   return !(std::fabs(x - 9999.0) < kRelationTol && std::fabs(y - 9999.0) < kRelationTol);
 }

@@ -916,6 +916,8 @@ bool wave_front_in_water(const WaveRow& w);
 // The receding-wave rows whose uplift is computed (case on, uplift considered), of the three
 // rows: the toe points are used.
 bool uplift_computed(const int* case_sw, const int* uplift_off);
+// A seismic case computed for some tide row (the case switches three to a row).
+bool seismic_case_computed(const int* case_sw);
 // A toe point typed (rule 9 stops on one left at 9999 in both coordinates).
 bool toe_point_set(double x, double y);
 // uplift_toe_order.

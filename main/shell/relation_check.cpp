@@ -1058,12 +1058,7 @@ private:
 
   // Passive fill, bearing and seismic coefficients.
 
-  bool SeismicComputed() const {
-    for (int t = 0; t < kTideCnt; ++t)
-      if (prj_.CaseSw[3 * t + 1] == 1)
-        return true;
-    return false;
-  }
+  bool SeismicComputed() const { return eng::seismic_case_computed(prj_.CaseSw.data()); }
 
   // The study points whose passive resistance is computed from their fill.
   template <class F> Lines EachPassiveFill(F&& f) const {
