@@ -152,6 +152,9 @@ enum class Stack {
                      // its depths give
   ground_depth,      // depth `sub` (DS1, DS2, DN1, DN2) of ground section `index`, not below 0
   embankment_points, // the embankment's shape points, seaward to landward
+  fp_width,          // width `sub` (l1, s1, l2, s2, Tl1, Ts1, Tl2, Ts2) of the mound and the
+                     // excavation of ground section `index` under the fishing-port bearing check,
+                     // not below 0
 };
 
 struct LevelStack {

@@ -379,11 +379,16 @@ public:
         force(a + 9 + 20 * cj + 2 * r, r, cj);
     put(f, a + 109, 1, K::code, true, "MoritsuchiAngleSw");
     for (int s = 0; s < 5; ++s) {
-      const bool in = s < x.jb_cnt;
+      // The mound and excavation widths: the fishing-port standard's bearing check of a sandy or
+      // clay section, where its switch asks for the shoulder-width judgement.
+      const bool in =
+          s < x.jb_cnt && j.i(6) == 2 && j.i(a + 110 + s) != 0 && (type[s] == 1 || type[s] == 3);
       put(f, a + 110 + s, 1, K::code, true, "JbRec.FpBearingSw");
       run(f, a + 110 + s, 2, 5, K::width, in, "JbRec.MoundL1, S1, L2, S2");
       run(f, a + 115 + s, 1, 4, K::width, in, "JbRec.ExcTl1, Ts1, Tl2, Ts2");
       put(f, a + 115 + s, 5, K::code, true, "JbRec.NqGammaSw");
+      for (int w = 0; w < 8 && in; ++w)
+        stack(Stack::fp_width, s, w, f, a + 110 + s + 5 * (w / 4), w % 4 + (w < 4 ? 2 : 1));
     }
     put(f, a + 120, 1, K::code, true, "MarumeRuleSw");
     put(f, a + 121, 1, K::code, true, "PsfMethod");

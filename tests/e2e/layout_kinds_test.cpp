@@ -62,8 +62,6 @@ const Open kNotYetJudged[] = {
     // Thicknesses, depths and widths.
     {"JbRec(", Kind::thickness, "the φ table's layers against the ground: judged by nothing"},
     {"JbRec.D3", Kind::thickness, "the forced overburden's thickness against the ground"},
-    {"JbRec.MoundL1", Kind::width, "the fishing-port mound's widths not below 0"},
-    {"JbRec.ExcTl1", Kind::width, "the fishing-port excavation's widths not below 0"},
     {"slot ", Kind::thickness, "an L-shaped block's fill layers against its height"},
     {" gamma derived", Kind::unit_weight,
      "a vertical wave-absorbing block's (kind 4) unit weights, derived from its weight and "

@@ -7,7 +7,8 @@ namespace qlv_test {
 namespace {
 
 // A second ground section of sand over SCP ground, with its φ taken from a table of N values
-// and the fishing-port bearing check with its mound and excavation.
+// and the fishing-port bearing switch on, which SCP ground does not take (the L-shaped block
+// sample's sandy section does).
 void ScpGroundWithPhiTable(qlv::Project& p) {
   p.JbCnt = 2;
   qlv::JbRec& jb = p.JbDat[1];
