@@ -148,6 +148,17 @@ std::string FishingPortCheck::LeavePhi(int k, const std::string& text) {
 }
 
 std::string FishingPortCheck::LeaveN(int k, const std::string& text) {
+  // No ground bears with a negative factor: Q and F would come out below 0 without a word.
+  const double typed = Shown(plat::leading_number(text), "0.00");
+  if (typed < 0) {
+    const HskDatRow& r = dat_.Rows[k];
+    msg_.Show(names_[r.PtNo] + " " + SurchargeText(r.TpJ) + " の支持力係数" +
+                  kFpRowBoxes[1].caption + " " + plat::format_number(typed, "0.00") +
+                  " が負の値です。\r\n" + kFpRowBoxes[1].caption + "は0以上の値を入力して下さい。",
+              kEccLoadCaption, MsgIcon::Warning);
+    st_.HskCurRow = k;
+    return plat::format_number(st_.HskFpDat[k].N, "0.00");
+  }
   BoxLeave r = LeaveNBox(text, st_.HskFpDat[k]);
   RecalcFishingRow(Input(), k, true, st_.HskFpDat[k]);
   st_.HskCurRow = k;

@@ -20,6 +20,14 @@ namespace qlv {
 // Rows the dialog shows.
 inline constexpr int kFpTableRows = 18;
 
+// The boxes of a row, by the heading of their column.
+enum class FpRowBox { phi, n };
+struct FpRowBoxField {
+  FpRowBox box;
+  const char* caption; // UTF-8
+};
+inline constexpr FpRowBoxField kFpRowBoxes[] = {{FpRowBox::phi, "φ"}, {FpRowBox::n, "Ｎ"}};
+
 inline constexpr const char* kFpPhiHint =
     "Ｎ値を求めるφを入力してください(通常の値より 5ﾟ大きい値)";
 inline constexpr const char* kFpNHint = "支持力係数Ｎを入力して下さい";
@@ -90,7 +98,8 @@ public:
   const CaseNames& Names() const { return names_; }
   std::array<FpTableRow, kFpTableRows> Table() const;
 
-  // The box handlers of row k; a leave returns the box's new text.
+  // The box handlers of row k; a leave returns the box's new text. An N below 0 is refused with
+  // a message naming the row, and the box shows the row's N again.
   void EnterPhi(int k);
   std::string LeavePhi(int k, const std::string& text);
   std::string LeaveN(int k, const std::string& text);

@@ -34,8 +34,12 @@ frmFishingPort::frmFishingPort(FishingPortCheck& chk, EccLoadState& state, QWidg
   auto* outer = new QVBoxLayout(this);
   table_ = new RowTable(kFpColW, kFpTableRows, this);
   outer->addWidget(table_);
-  const std::array<std::pair<int, const char*>, 6> heads = {
-      {{1, "上載荷重"}, {2, "tanθ"}, {3, "|ε|"}, {4, "φ"}, {5, "Ｎ"}, {6, "Ｆ"}}};
+  const std::array<std::pair<int, const char*>, 6> heads = {{{1, "上載荷重"},
+                                                             {2, "tanθ"},
+                                                             {3, "|ε|"},
+                                                             {4, kFpRowBoxes[0].caption},
+                                                             {5, kFpRowBoxes[1].caption},
+                                                             {6, "Ｆ"}}};
   for (auto [col, text] : heads)
     table_->Cell(col, 0, Qt::AlignHCenter)->setText(QString::fromUtf8(text));
   for (int k = 0; k < kFpTableRows; ++k) {

@@ -20,6 +20,7 @@ public:
 
   plat::TextBox* txtF(int k) const { return txtF_[k]; }
   plat::TextBox* txtN(int k) const { return txtN_[k]; }
+  plat::TextBox* Box(FpRowBox b, int k) const { return b == FpRowBox::phi ? txtF_[k] : txtN_[k]; }
   QLabel* lblF(int k) const { return lblF_[k]; }
   QLabel* Hint() const { return hint_; }
   // The commands, as their buttons run them.
