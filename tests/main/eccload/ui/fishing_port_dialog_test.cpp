@@ -1,9 +1,11 @@
 // The fishing-port window and its chart windows offscreen: what the boxes and labels show, the
-// finish and cancel commands' files, and pictures of all three windows.
+// finish and cancel commands' files, and pictures of all three windows; the boxes of each row
+// judged from their own layout.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
 #include <QTest>
+#include <map>
 
 #include "main/eccload/ui/fishing_port_dialog.h"
 #include "platform/qt/qt_ports.h"
@@ -47,6 +49,37 @@ protected:
     fs::create_directories(QLV_TEST_OUTPUT);
   }
   std::string Hsk() { return qlv_test::read_text(dir.path() / "VNQHSK.DAT"); }
+
+  // Box b of row k typed into in a fresh window and left with Tab: the row's box, N and F before
+  // and after, and the messages.
+  struct Typed {
+    std::string box, n, f, n_before, f_before;
+    qlv::MessageRecorder msg;
+  };
+  Typed TypeInto(qlv::FpRowBox b, int k, const char* text) {
+    Typed out;
+    qlv::FishingPortCheck chk(dir.path(), prj, st, out.msg);
+    if (!chk.Open()) {
+      ADD_FAILURE() << "the window did not open";
+      return out;
+    }
+    qlv::frmFishingPort w(chk, st);
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    out.n_before = Text(w.txtN(k));
+    out.f_before = Text(w.lblF(k));
+    plat::TextBox* box = w.Box(b, k);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+    out.box = Text(box);
+    out.n = Text(w.txtN(k));
+    out.f = Text(w.lblF(k));
+    w.reject();
+    return out;
+  }
 
   qlv_test::TempDir dir;
   qlv::Project prj;
@@ -145,6 +178,72 @@ TEST_F(FishingPortWindow, WithoutResultsOnlyTheMessage) {
   ASSERT_EQ(msg.entries.size(), 1u);
   EXPECT_EQ(msg.entries[0].text, "計算結果データがありません。\r\n計算を実行してください。");
   EXPECT_EQ(msg.entries[0].caption, "偏心傾斜荷重");
+}
+
+// The boxes of each row judged from their own layout: every box of a row has a kind, and each box
+// of every row shown is typed into as a user types (a click, the whole text replaced, Tab to
+// leave): φ outside 0 to 90 becomes 0 (N then stays as it was), and an N below 0 is refused with a
+// message naming the row and the box; the neighbours inside pass.
+enum class Kind { angle, coefficient };
+
+struct BoxKind {
+  Kind kind;
+  const char* open; // the relation nobody judges yet; nullptr: walked below
+};
+
+// Beside the boxes of a row.
+const std::map<qlv::FpRowBox, BoxKind> kBoxKinds = {
+    {qlv::FpRowBox::phi, {Kind::angle, nullptr}},
+    {qlv::FpRowBox::n, {Kind::coefficient, nullptr}},
+};
+
+TEST_F(FishingPortWindow, EveryBoxOfARowHasAKindAndEachBoxOfEveryRowIsWalked) {
+  const char* const rows[] = {"H.W.L. 常  時 上載なし", "H.W.L. 常  時 上載あり"};
+  for (const qlv::FpRowBoxField& fld : qlv::kFpRowBoxes) {
+    SCOPED_TRACE(fld.caption);
+    const auto it = kBoxKinds.find(fld.box);
+    ASSERT_NE(it, kBoxKinds.end()) << "a box without a kind";
+    if (it->second.open)
+      continue;
+    for (int k = 0; k < 2; ++k) {
+      SCOPED_TRACE(rows[k]);
+      switch (it->second.kind) {
+      case Kind::angle: {
+        // No friction angle above a right angle: φ 0 keeps the row's N, typed or not.
+        const Typed broken = TypeInto(fld.box, k, "95");
+        EXPECT_EQ(broken.box, "0.0");
+        EXPECT_EQ(broken.n, broken.n_before);
+        EXPECT_EQ(broken.f, broken.f_before);
+        EXPECT_TRUE(broken.msg.entries.empty());
+        EXPECT_EQ(TypeInto(fld.box, k, "90").box, "90.0");
+        EXPECT_EQ(TypeInto(fld.box, k, "0").box, "0.0");
+        break;
+      }
+      case Kind::coefficient: {
+        const Typed broken = TypeInto(fld.box, k, "-5");
+        EXPECT_EQ(broken.box, broken.n_before);
+        EXPECT_EQ(broken.f, broken.f_before);
+        ASSERT_EQ(broken.msg.entries.size(), 1u);
+        const auto& e = broken.msg.entries[0];
+        EXPECT_FALSE(e.question);
+        EXPECT_NE(e.text.find(std::string(rows[k]) + " の支持力係数" + fld.caption),
+                  std::string::npos)
+            << e.text;
+        // Rounded to the box's two decimals it is 0: typing precision, not a negative factor.
+        const Typed zero = TypeInto(fld.box, k, "-0.004");
+        EXPECT_TRUE(zero.msg.entries.empty());
+        EXPECT_EQ(zero.box, "0.00");
+        EXPECT_EQ(zero.f, "0.000");
+        // V 100, B 10, γa' 10: F = 10·10·12/2·10/100 = 60.
+        const Typed sound = TypeInto(fld.box, k, "12");
+        EXPECT_TRUE(sound.msg.entries.empty());
+        EXPECT_EQ(sound.box, "12.00");
+        EXPECT_EQ(sound.f, "60.000");
+        break;
+      }
+      }
+    }
+  }
 }
 
 } // namespace
