@@ -152,6 +152,11 @@ enum class Stack {
                      // its depths give
   ground_depth,      // depth `sub` (DS1, DS2, DN1, DN2) of ground section `index`, not below 0
   embankment_points, // the embankment's shape points, seaward to landward
+  study_point_x,     // the x of study point `index` against the blocks on its study plane
+  uplift_toes,       // the toe points' x of study point `index`, where a receding-wave case
+                     // computes the negative uplift
+  embankment_levels, // the embankment's shape points' levels, against the first action point of
+                     // each study point and the top embankment layer
 };
 
 struct LevelStack {

@@ -101,6 +101,9 @@ void KsnGroups(const std::string& id, const Project& p, const input_layout::Leve
   case Stack::cohesion_level:
   case Stack::ground_depth:
   case Stack::embankment_points:
+  case Stack::study_point_x:
+  case Stack::uplift_toes:
+  case Stack::embankment_levels:
     return;
   }
 }
@@ -252,6 +255,9 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
   case Stack::surcharge_row:
   case Stack::water_level:
   case Stack::study_plane:
+  case Stack::study_point_x:
+  case Stack::uplift_toes:
+  case Stack::embankment_levels:
     return;
   }
 }
@@ -306,6 +312,11 @@ std::vector<Group> FindGroups() {
       case Stack::surcharge_row:
       case Stack::water_level:
       case Stack::study_plane:
+        break;
+      // The position walk breaks these (position_walk_test.cpp).
+      case Stack::study_point_x:
+      case Stack::uplift_toes:
+      case Stack::embankment_levels:
         break;
       }
     }
