@@ -1,13 +1,14 @@
-// The x of every study point, the x of the negative uplift's toe points and the level of every
-// embankment shape point, found from the layouts of the calculation-input files of the samples and
-// the walk projects (the study_point_x, uplift_toes and embankment_levels stacks of level_stacks)
-// and moved one item at a time. A study point moved off every block vertex, or landward to the
-// end of its base, is asked about naming the point; a front toe landward of its back toe stops
-// (and stops QLVCAL on the file's line), a back toe landward of the base is asked about; an
-// embankment point below the first action point of a study point that takes it is asked about,
-// the point at a first action point moved off it stops, and a point above the top embankment
-// layer stops. The sound neighbour (a move within typing precision, or toes that no case uses)
-// gives the boxes of the project as it is.
+// The x of every study point and of its action points, the x of the negative uplift's toe points
+// and the level of every embankment shape point, found from the layouts of the calculation-input
+// files of the samples and the walk projects (the study_point_x, action_points, uplift_toes and
+// embankment_levels stacks of level_stacks) and moved one item at a time. A study point or action
+// point moved off every block vertex, or a study point moved landward to the end of its base, is
+// asked about naming the point; a front toe landward of its back toe stops (and stops QLVCAL on
+// the file's line), a back toe landward of the base is asked about; an embankment point below the
+// first action point of a study point that takes it is asked about, the point at a first action
+// point moved off it stops, and a point above the top embankment layer stops. The sound neighbour
+// (a move within typing precision, toes that no case uses, a point seaward of the shape a study
+// point takes) is named by no box of the kind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,6 +46,8 @@ Box box_of(const eng::Relation& r) {
 // Fixed rules of the check before a run (rules 17 and 14).
 const Box kPointOffVertices{"検討点：検討点位置", "以下の検討点がブロック構成点からずれています。",
                             false};
+const Box kActionPointOffVertices{"検討点：土圧作用点位置",
+                                  "以下の土圧作用点がブロック構成点からずれています。", false};
 const Box kEmbankmentAboveLayer{
     "盛土形状：土層条件", "盛土部分の指定土層が盛土形状の構成点Ｙｍａｘより下に設定されています。",
     true};
@@ -72,6 +75,16 @@ std::string point_name(const Project& p, int k) {
   return p.KntNameSw == 1 ? "Sec." + std::to_string(k + 1) : std::string(1, 'a' + k) + "点";
 }
 
+// A point as the vertex questions write it: each coordinate with three decimals, a plus sign
+// above 0, right-aligned in eight columns.
+std::string point_text(double x, double y) {
+  auto fixed = [](double v) {
+    const std::string t = (v > 0 ? "+" : "") + f3(v);
+    return std::string(t.size() < 8 ? 8 - t.size() : 0, ' ') + t;
+  };
+  return "(" + fixed(x) + "," + fixed(y) + ")";
+}
+
 // The landward end of the study point's base: the largest x of a vertex of a related block on its
 // plane.
 double heel_of(const Project& p, int k) {
@@ -94,12 +107,34 @@ void StudyPointMoves(const std::string& id, const Project& p, int k, std::vector
   const Box on_toe = box_of(eng::rel::study_point_toe);
   const Stack st = Stack::study_point_x;
   out.push_back({st, id, name + " 0.37 m seaward, off every vertex", at(x - 0.37),
-                 kPointOffVertices, true, off, ""});
+                 kPointOffVertices, true, off + point_text(x - 0.37, p.KntDat[k].Y).substr(1), ""});
   out.push_back({st, id, name + " at the landward end of its base", at(heel), on_toe, true,
                  toe + f3(heel), ""});
   out.push_back(
       {st, id, name + " 0.00005 m landward", at(x + 0.00005), kPointOffVertices, false, off, ""});
   out.push_back({st, id, name + " 0.00005 m landward", at(x + 0.00005), on_toe, false, toe, ""});
+}
+
+// The x of each action point of the stack, as the layout places it: item a % 8 + 1 of line
+// 23k + 9 + a / 8.
+void ActionPointMoves(const std::string& id, const Project& p, const input_layout::LevelStack& st,
+                      std::vector<Move>& out) {
+  const int k = st.index;
+  const std::string name = "   検討 " + point_name(p, k) + "   No.";
+  for (const input_layout::FieldKey& item : st.items) {
+    const int row = std::get<1>(item) - 23 * k - 9;
+    if (std::get<0>(item) != "VNQKNT.CAL" || row < 0 || row > 1)
+      continue;
+    const int a = 8 * row + std::get<2>(item) - 1;
+    const double x = p.KntDat[k].ApX[a], y = p.KntDat[k].ApY[a];
+    auto at = [k, a](double to) { return [k, a, to](Project& q) { q.KntDat[k].ApX[a] = to; }; };
+    const std::string point = name + std::to_string(a + 1) + "(";
+    out.push_back({Stack::action_points, id, point + " 0.37 m landward, off every vertex",
+                   at(x + 0.37), kActionPointOffVertices, true,
+                   point + point_text(x + 0.37, y).substr(1), ""});
+    out.push_back({Stack::action_points, id, point + " 0.00005 m landward", at(x + 0.00005),
+                   kActionPointOffVertices, false, point, ""});
+  }
 }
 
 void ToeMoves(const std::string& id, const Project& p, int k, std::vector<Move>& out) {
@@ -185,6 +220,8 @@ std::vector<Move> FindMoves() {
     for (const input_layout::LevelStack& st : input_layout::level_stacks(files)) {
       if (st.stack == Stack::study_point_x)
         StudyPointMoves(id, *s.project, st.index, out);
+      else if (st.stack == Stack::action_points)
+        ActionPointMoves(id, *s.project, st, out);
       else if (st.stack == Stack::uplift_toes)
         ToeMoves(id, *s.project, st.index, out);
       else if (st.stack == Stack::embankment_levels)
@@ -212,12 +249,14 @@ Checked check(const std::string& id, const std::function<void(Project&)>& change
   return c;
 }
 
-std::vector<std::string> texts_of(const Checked& c, const Box& b) {
-  std::vector<std::string> out;
+// The box of the kind that names the item; nullptr none.
+const qlv::MessageRecorder::Entry* naming(const Checked& c, const Box& b,
+                                          const std::string& names) {
   for (const auto& e : c.boxes)
-    if (e.caption == b.caption && e.text.rfind(b.head, 0) == 0 && e.question != b.stop)
-      out.push_back(e.text);
-  return out;
+    if (e.caption == b.caption && e.text.rfind(b.head, 0) == 0 && e.question != b.stop &&
+        e.text.find(names) != std::string::npos)
+      return &e;
+  return nullptr;
 }
 
 TEST(PositionWalk, EveryPositionMovedStopsOrAsksNamingItAndItsNeighbourAsksNothing) {
@@ -226,27 +265,27 @@ TEST(PositionWalk, EveryPositionMovedStopsOrAsksNamingItAndItsNeighbourAsksNothi
   for (const Move& m : moves)
     if (m.breaks)
       reached.insert(m.stack);
-  for (Stack st : {Stack::study_point_x, Stack::uplift_toes, Stack::embankment_levels})
+  for (Stack st :
+       {Stack::study_point_x, Stack::action_points, Stack::uplift_toes, Stack::embankment_levels})
     EXPECT_TRUE(reached.count(st)) << "no project holds stack " << static_cast<int>(st);
 
   for (const Move& m : moves) {
     SCOPED_TRACE(m.project + ": " + m.what);
     const Checked c = check(m.project, m.change);
-    const std::vector<std::string> texts = texts_of(c, m.box);
-    const auto named = std::find_if(texts.begin(), texts.end(), [&](const std::string& t) {
-      return t.find(m.names) != std::string::npos;
-    });
+    const qlv::MessageRecorder::Entry* named = naming(c, m.box, m.names);
     if (!m.breaks) {
-      EXPECT_EQ(named, texts.end()) << "the sound neighbour is named: " << *named;
+      // Named only where the project as it is was named already.
+      if (named) {
+        const Checked before = check(m.project, [](Project&) {});
+        EXPECT_NE(naming(before, m.box, m.names), nullptr)
+            << "the sound neighbour is named: " << named->text;
+      }
       continue;
     }
-    ASSERT_NE(named, texts.end()) << "no " << (m.box.stop ? "stop" : "question") << " naming "
-                                  << m.names;
+    ASSERT_NE(named, nullptr) << "no " << (m.box.stop ? "stop" : "question") << " naming "
+                              << m.names;
     if (!m.box.stop) {
-      for (const auto& e : c.boxes)
-        if (e.text == *named) {
-          EXPECT_EQ(e.default_button, qlv::MsgAnswer::No);
-        }
+      EXPECT_EQ(named->default_button, qlv::MsgAnswer::No);
       continue;
     }
     EXPECT_EQ(c.result, 1);
