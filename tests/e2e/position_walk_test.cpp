@@ -147,6 +147,8 @@ void ToeMoves(const std::string& id, const Project& p, int k, std::vector<Move>&
   const Stack st = Stack::uplift_toes;
   out.push_back({st, id, name + "front toe 1 m landward of the back toe", toes(back + 1.0, back),
                  order, true, name + "前趾点 X = " + f3(back + 1.0), line});
+  out.push_back({st, id, name + "front toe 0.00005 m landward of the back toe",
+                 toes(back + 0.00005, back), order, false, name + "前趾点 X = ", ""});
   out.push_back({st, id, name + "back toe 1 m seaward of the front toe", toes(front, front - 1.0),
                  order, true,
                  name + "前趾点 X = " + f3(front) + " ,   後趾点 X = " + f3(front - 1.0), line});
@@ -184,6 +186,8 @@ void EmbankmentMoves(const std::string& id, const Project& p, std::vector<Move>&
     out.push_back({st, id, point + "0.37 m above the top layer", at(top + 0.37),
                    kEmbankmentAboveLayer, true,
                    "  構成点のＹｍａｘ = " + plat::shown_number_text(top + 0.37, "0"), ""});
+    out.push_back({st, id, point + "0.00005 m above the top layer", at(top + 0.00005),
+                   kEmbankmentAboveLayer, false, "  構成点のＹｍａｘ = ", ""});
     // Each study point takes the shape from its own first action point landward.
     for (int k = 0; k < p.KntCnt; ++k) {
       const qlv::KntRec& s = p.KntDat[k];
@@ -193,6 +197,8 @@ void EmbankmentMoves(const std::string& id, const Project& p, std::vector<Move>&
       if (start == i) {
         out.push_back({st, id, name + "0.5 m off its first point", at(first - 0.5),
                        kEmbankmentMissesPoint, true, kEmbankmentMissesPoint.head, ""});
+        out.push_back({st, id, name + "0.00005 m off its first point", at(first - 0.00005),
+                       kEmbankmentMissesPoint, false, kEmbankmentMissesPoint.head, ""});
       } else if (start >= 0 && i > start) {
         out.push_back({st, id, name + "0.5 m below its first point", at(first - 0.5), below, true,
                        name + f3(first - 0.5) + " ,   開始土圧作用点 Y = " + f3(first), ""});
