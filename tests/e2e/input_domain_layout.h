@@ -155,6 +155,11 @@ enum class Stack {
   fp_width,          // width `sub` (l1, s1, l2, s2, Tl1, Ts1, Tl2, Ts2) of the mound and the
                      // excavation of ground section `index` under the fishing-port bearing check,
                      // not below 0
+  study_point_x,     // the x of study point `index` against the blocks on its study plane
+  uplift_toes,       // the toe points' x of study point `index`, where a receding-wave case
+                     // computes the negative uplift
+  embankment_levels, // the embankment's shape points' levels, against the first action point of
+                     // each study point and the top embankment layer
 };
 
 struct LevelStack {

@@ -273,6 +273,8 @@ public:
       if (in)
         stack(Stack::embankment_points, 0, 0, f, 95 + k / 8, k % 8 + 1);
       put(f, 97 + k / 8, k % 8 + 1, K::level, in, "MoritsuchiY(" + std::to_string(k) + ")");
+      if (in)
+        stack(Stack::embankment_levels, 0, 0, f, 97 + k / 8, k % 8 + 1);
     }
     array(f, 99, 8, 32, K::other, false, "MoritsuchiSpare");
     run(f, 103, 1, 2, K::count, true, "SpCnt");
@@ -308,15 +310,22 @@ public:
     bool any_wave = false;
     for (bool w : wave_on)
       any_wave = any_wave || w;
-    // The toe points carry the uplift of the receding wave: its width and arm come from their x,
-    // their y serves the figure alone.
+    // The toe points carry the negative uplift of a receding-wave case that considers it (line
+    // 140): its width and arm come from their x, their y serves the figure alone.
+    bool uplift_on = false;
+    for (int t = 0; t < 3; ++t)
+      uplift_on = uplift_on || (wave_on[t] && j.i(140, t + 1) == 0);
     for (int k = 0; k < 15; ++k) {
-      const bool in = k < x.knt_cnt && hiki_on && any_wave;
+      const bool in = k < x.knt_cnt && hiki_on && uplift_on;
       const std::string n = "KntToe(" + std::to_string(k) + ").";
       put(f, 147 + k, 1, K::x_position, in, n + "X(0)");
       put(f, 147 + k, 2, K::level, false, n + "Y(0)");
       put(f, 147 + k, 3, K::x_position, in, n + "X(1)");
       put(f, 147 + k, 4, K::level, false, n + "Y(1)");
+      if (in) {
+        stack(Stack::uplift_toes, k, 0, f, 147 + k, 1);
+        stack(Stack::uplift_toes, k, 0, f, 147 + k, 3);
+      }
     }
     for (int s = 0; s < 5; ++s)
       run(f, 162 + s, 1, 2, K::unit_weight, s < x.jb_cnt, "JbRec.GammaC");
@@ -821,6 +830,8 @@ public:
       const std::string n = "KntDat(" + std::to_string(k) + ").";
       put(f, at + 1, 1, K::code, true, n + "No");
       put(f, at + 2, 1, K::x_position, in, n + "X");
+      if (in)
+        stack(Stack::study_point_x, k, 0, f, at + 2, 1);
       put(f, at + 3, 1, K::level, in, n + "Y");
       if (in)
         stack(Stack::crown, 0, 0, f, at + 3, 1);

@@ -31,9 +31,6 @@ struct Open {
   const char* missing; // what is not walked, and the row that judges the field where there is one
 };
 const Open kNotYetJudged[] = {
-    {"MoritsuchiY(", Kind::level,
-     "embankment_point_below judges the points against the first action points; no level stack "
-     "breaks them"},
     {"JbRec(", Kind::level,
      "the φ table's levels top down, against the ground's: judged by nothing"},
     // Factors: safety_factor_side, partial_factor_side and anchor_factor_side judge them by role
@@ -54,11 +51,6 @@ const Open kNotYetJudged[] = {
      "seismic_inertia_zero, seismic_all_zero and apparent_kh_below; no layout walk of seismic "
      "coefficients"},
     {"PpDat(", Kind::seismic, "passive_fill_kd; no layout walk of seismic coefficients"},
-    // Positions against the wall.
-    {"KntToe(", Kind::x_position,
-     "uplift_toe_order and uplift_toe_beyond_base; no stack of x positions breaks them"},
-    {"KntDat(", Kind::x_position,
-     "a study point's x against its related blocks (the check's vertex rules); no walk moves it"},
     // Thicknesses, depths and widths.
     {"JbRec(", Kind::thickness, "the φ table's layers against the ground: judged by nothing"},
     {"JbRec.D3", Kind::thickness, "the forced overburden's thickness against the ground"},
@@ -80,7 +72,8 @@ enum class Walk {
   domains,      // judged one by one by its domain (input_domain_sweep_test.cpp)
   unit_weights, // in a group of its material's unit weights (unit_weight_relations_test.cpp)
   stacks,       // in a stack of levels and positions a walk breaks (level_stacks_test.cpp,
-                // wave_point_relations_test.cpp, block_plane_walk_test.cpp)
+                // wave_point_relations_test.cpp, block_plane_walk_test.cpp,
+                // position_walk_test.cpp)
   none,         // no walk yet: every field in use is on the open list
 };
 

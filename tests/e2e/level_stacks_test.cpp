@@ -102,6 +102,9 @@ void KsnGroups(const std::string& id, const Project& p, const input_layout::Leve
   case Stack::ground_depth:
   case Stack::embankment_points:
   case Stack::fp_width:
+  case Stack::study_point_x:
+  case Stack::uplift_toes:
+  case Stack::embankment_levels:
     return;
   }
 }
@@ -254,6 +257,9 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
   case Stack::water_level:
   case Stack::study_plane:
   case Stack::fp_width:
+  case Stack::study_point_x:
+  case Stack::uplift_toes:
+  case Stack::embankment_levels:
     return;
   }
 }
@@ -310,6 +316,11 @@ std::vector<Group> FindGroups() {
       case Stack::study_plane:
       // The fishing-port widths' walk (fp_width_walk_test.cpp).
       case Stack::fp_width:
+        break;
+      // The position walk breaks these (position_walk_test.cpp).
+      case Stack::study_point_x:
+      case Stack::uplift_toes:
+      case Stack::embankment_levels:
         break;
       }
     }

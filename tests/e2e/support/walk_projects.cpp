@@ -83,6 +83,23 @@ void UprightWaveBlock(qlv::Project& p) {
   qlv::CalcBlkOutline(p, 2);
 }
 
+// The lower study point's earth pressure from +1 down, under a curb on the cap from the crown at
+// +2: its first action point lies below the upper point's, and the embankment starts there with a
+// vertical step up to the crown.
+void LowerFirstActionPoint(qlv::Project& p) {
+  qlv::KntRec& k = p.KntDat[1];
+  for (int a = 1; a < k.ApCnt; ++a) {
+    k.ApX[a - 1] = k.ApX[a], k.ApY[a - 1] = k.ApY[a];
+    k.LyrPhi[a - 1] = k.LyrPhi[a], k.LyrDelta[a - 1] = k.LyrDelta[a];
+    k.LyrGamma[a - 1] = k.LyrGamma[a], k.LyrLiq[a - 1] = k.LyrLiq[a];
+  }
+  --k.ApCnt;
+  k.ApX[k.ApCnt] = k.ApY[k.ApCnt] = qlv::kUnset;
+  for (int i = p.MoritsuchiCnt++; i > 0; --i)
+    p.MoritsuchiX[i] = p.MoritsuchiX[i - 1], p.MoritsuchiY[i] = p.MoritsuchiY[i - 1];
+  p.MoritsuchiX[0] = k.ApX[0], p.MoritsuchiY[0] = k.ApY[0];
+}
+
 constexpr WalkProject kProjects[] = {
     {"coverage_scp", "coverage", "SCP ground, the φ table and the fishing-port bearing check",
      ScpGroundWithPhiTable},
@@ -93,6 +110,9 @@ constexpr WalkProject kProjects[] = {
     {"l_block_low", "l_block", "the lower end of the wave pressure", WaveLowerEnd},
     {"block_wall_upright", "block_wall", "a vertical wave-absorbing block (kind 4)",
      UprightWaveBlock},
+    {"coverage_curb", "coverage",
+     "the lower study point's earth pressure and the embankment from below the crown",
+     LowerFirstActionPoint},
 };
 
 } // namespace
