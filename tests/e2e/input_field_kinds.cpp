@@ -57,6 +57,7 @@ class Lines {
 public:
   explicit Lines(const std::string& bytes) : lines_(plat::split_lines(bytes)) {}
   int i(int n, int position = 1) const { return int_item(lines_, n, position); }
+  double d(int n, int position = 1) const { return real_item(lines_, n, position); }
 
 private:
   std::vector<std::string> lines_;
@@ -150,6 +151,10 @@ public:
         wave_on[t] = wave_on[t] || (s == 2 && on);
         seismic_on = seismic_on || (s == 1 && on);
       }
+    seismic_on_ = seismic_on;
+    for (int t = 0; t < 3; ++t)
+      if (j.i(10) == 1 && j.i(a + 141 + t, 2) == 1)
+        given_k_rwl_.push_back(j.d(a + 145, t + 1));
     const bool hiki_on = j.i(124) == 1;
     int type[5] = {};
     for (int s = 0; s < 5; ++s)
@@ -172,9 +177,11 @@ public:
     stack(Stack::tide_row, 0, 0, f, 8, 3);
     put(f, 9, 1, K::other, false, "JknSpare1");
     put(f, 10, 1, K::code, true, "MikakeKhSw");
-    role(f, 11, 1, 1, K::seismic, true, "JknKh(0)", "earth pressure");
-    role(f, 11, 2, 2, K::seismic, true, "JknKh(1)", "apparent k' given");
-    role(f, 11, 3, 3, K::seismic, true, "JknKh(2)", "inertia force");
+    // The seismic states alone take them; the given k' only where study_points finds a layer
+    // below the residual water level of a seismic case.
+    role(f, 11, 1, 1, K::seismic, seismic_on, "JknKh(0)", "earth pressure");
+    role(f, 11, 2, 2, K::seismic, false, "JknKh(1)", "apparent k' given");
+    role(f, 11, 3, 3, K::seismic, seismic_on, "JknKh(2)", "inertia force");
     run(f, 11, 4, 8, K::other, false, "JknKh, no meaning");
     put(f, 12, 1, K::code, true, "HaimenSw");
     put(f, 13, 1, K::other, false, "constant");
@@ -855,6 +862,14 @@ public:
           stack(Stack::action_points, k, 0, f, at + 11 + a / 8, a % 8 + 1);
         }
       }
+      // A layer between two action points whose bottom lies below the water level takes k'.
+      for (int a = 1; in && a < ap; ++a) {
+        const double top = t.d(at + 11 + (a - 1) / 8, (a - 1) % 8 + 1),
+                     bottom = t.d(at + 11 + a / 8, a % 8 + 1);
+        for (double rwl : given_k_rwl_)
+          if (top - bottom >= 0.0001 && bottom <= rwl - 0.0001)
+            out_.fields[{"VNQJKN.CAL", 11, 2}].used = true;
+      }
       // The lowest embankment layer reaches down to the first action point.
       if (in && ap > 0 && embankment_)
         stack(Stack::embankment_layers, 0, 0, f, at + 11, 1);
@@ -893,7 +908,8 @@ public:
       put(f, pp, 6, K::unit_weight, formula, p + "GammaW");
       put(f, pp, 7, K::angle, formula, p + "Phi");
       put(f, pp, 8, K::angle, formula, p + "Delta");
-      role(f, pp, 9, 9, K::seismic, formula, p + "Kd", "the passive fill's own");
+      // θ = atan(k') in the seismic states only.
+      role(f, pp, 9, 9, K::seismic, formula && seismic_on_, p + "Kd", "the passive fill's own");
       run(f, pp, 10, 12, K::other, false, p + "Spare");
       run(f, 424 + k, 1, 16, K::code, in, n + "LyrLiq");
     }
@@ -938,6 +954,10 @@ private:
   std::vector<FieldKey> block_levels_[20]; // the levels of each slot's block
   int kinds_[20] = {};
   bool embankment_ = false; // the embankment switched on
+  bool seismic_on_ = false; // a seismic case computed
+  // The residual water levels of the seismic cases where k' is given: a layer of a study point
+  // whose bottom lies below one takes the given k' in place of kh.
+  std::vector<double> given_k_rwl_;
 };
 
 } // namespace

@@ -46,11 +46,6 @@ const Open kNotYetJudged[] = {
     {"DoatsuRed", Kind::factor,
      "the earth pressure's reduction factor against 1: judged by nothing"},
     {"JbRec(", Kind::factor, "ground_beta judges β against the method; no layout walk of factors"},
-    // Seismic coefficients.
-    {"JknKh(", Kind::seismic,
-     "seismic_inertia_zero, seismic_all_zero and apparent_kh_below; no layout walk of seismic "
-     "coefficients"},
-    {"PpDat(", Kind::seismic, "passive_fill_kd; no layout walk of seismic coefficients"},
     // Thicknesses, depths and widths.
     {"JbRec(", Kind::thickness, "the φ table's layers against the ground: judged by nothing"},
     {"JbRec.D3", Kind::thickness, "the forced overburden's thickness against the ground"},
@@ -74,6 +69,7 @@ enum class Walk {
   stacks,       // in a stack of levels and positions a walk breaks (level_stacks_test.cpp,
                 // wave_point_relations_test.cpp, block_plane_walk_test.cpp,
                 // position_walk_test.cpp)
+  seismic,      // every seismic coefficient in use, by its group (seismic_walk_test.cpp)
   none,         // no walk yet: every field in use is on the open list
 };
 
@@ -87,8 +83,9 @@ Walk walk_of(Kind k) {
   case Kind::depth:
   case Kind::width:
     return Walk::stacks;
-  case Kind::factor:
   case Kind::seismic:
+    return Walk::seismic;
+  case Kind::factor:
     return Walk::none;
   case Kind::length:
   case Kind::angle:
@@ -222,6 +219,7 @@ TEST_P(LayoutKinds, EveryFieldInUseLiesWhereTheWalkOfItsKindLooks) {
     bool walked = false;
     switch (walk_of(f.kind)) {
     case Walk::domains:
+    case Walk::seismic: // the walk takes every one in use and fails on a group it does not know
       walked = true;
       break;
     case Walk::unit_weights:
@@ -252,7 +250,8 @@ TEST(LayoutKindsOpen, EveryOpenEntryIsStillFoundUnwalkedInASample) {
     const std::set<FieldKey> levels = stacked(files);
     walked.insert(levels.begin(), levels.end());
     for (const auto& [key, f] : input_layout::field_kinds(files).fields)
-      if (f.used && walk_of(f.kind) != Walk::domains && !f.alone && !walked.count(key))
+      if (f.used && walk_of(f.kind) != Walk::domains && walk_of(f.kind) != Walk::seismic &&
+          !f.alone && !walked.count(key))
         if (const Open* o = open_entry(f.name, f.kind))
           still_open.insert(o);
   }
