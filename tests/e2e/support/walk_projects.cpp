@@ -1,5 +1,9 @@
 #include "tests/e2e/support/walk_projects.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/input_relations.h"
 #include "main/project/block_outline.h"
 
 namespace qlv_test {
@@ -117,6 +121,20 @@ ChangedSample build_walked(std::string_view id, const std::function<void(qlv::Pr
         change(p);
       });
   return build_changed_sample(id, change);
+}
+
+RelatedExtent related_extent(const qlv::Project& p, int k) {
+  const qlv::KntRec& s = p.KntDat[k];
+  RelatedExtent e{INFINITY, -INFINITY, s.X};
+  for (int b = 0; b < qlv::kBlkMax; ++b)
+    if (s.RelBlk[b] == 1 && p.BlkDat[b].Kind >= 0)
+      qlv::ForEachOutlineVertex(p.BlkDat[b], [&](double x, double y) {
+        e.front = std::min(e.front, x);
+        e.top = std::max(e.top, y);
+        if (std::abs(y - s.Y) < eng::kRelationTol)
+          e.heel = std::max(e.heel, x);
+      });
+  return e;
 }
 
 std::map<std::string, std::string> walked_input_files(std::string_view id) {
