@@ -86,6 +86,30 @@ void UprightWaveBlock(qlv::Project& p) {
   qlv::CalcBlkOutline(p, 2);
 }
 
+// Every load case of the L-shaped block computed: the receding wave of row 0 at each tide row
+// (the third tide row, at 0.0, computed at all), and a bollard pull on the front top corner of
+// the wall in every case.
+void EveryCase(qlv::Project& p) {
+  for (int c = 0; c < qlv::kCaseCnt; ++c)
+    p.CaseSw[c] = 1;
+  for (int t = 1; t < 3; ++t) {
+    p.WaveLenSw[t] = p.WaveLenSw[0];
+    p.WaveHd[t] = p.WaveHd[0];
+    p.WaveT[t] = p.WaveT[0];
+    p.WaveZa[t] = p.WaveZa[0];
+    p.WaveZb[t] = p.WaveZb[0];
+    p.UpliftOff[t] = p.UpliftOff[0];
+  }
+  for (int c = 0; c < qlv::kCaseCnt; ++c) {
+    qlv::GaiRec& f = p.GaiDat[p.GaiCnt[c]++][c];
+    f.Name = "船舶けん引力";
+    f.H = 35.0;
+    f.X = 0.0;
+    f.Y = 2.0;
+    f.Use[0] = 1;
+  }
+}
+
 constexpr WalkProject kProjects[] = {
     {"coverage_scp", "coverage", "SCP ground, the φ table and the fishing-port bearing check",
      ScpGroundWithPhiTable},
@@ -96,6 +120,8 @@ constexpr WalkProject kProjects[] = {
     {"l_block_low", "l_block", "the lower end of the wave pressure", WaveLowerEnd},
     {"block_wall_upright", "block_wall", "a vertical wave-absorbing block (kind 4)",
      UprightWaveBlock},
+    {"l_block_every_case", "l_block",
+     "every load case: the receding wave at every tide row, a force in every case", EveryCase},
 };
 
 } // namespace
