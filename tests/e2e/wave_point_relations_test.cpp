@@ -187,33 +187,44 @@ std::vector<Group> WaveGroups(const Walked& w) {
   return out;
 }
 
-// A force 47 m above the top of study point a's related blocks, acting there: every force the
-// project has moved there, and one added to every load case.
+// Just beyond and just inside the reach of a point of action from the wall: straight above the
+// highest vertex of the blocks it acts at, the vertex itself is the nearest point of them.
+constexpr double kBeyond = eng::rel::kWallPointReach + 0.1,
+                 kInside = eng::rel::kWallPointReach - 0.1;
+
+// A force above the highest related block of all study points, acting at every one: every force
+// the project has moved there, 0.1 m beyond the reach, and one added to every load case, beyond
+// it and (the sound neighbour) 0.1 m inside it.
 std::vector<Group> ForcePointGroups(const Walked& w) {
   std::vector<Group> out;
   const Project& p = *w.p;
   const std::vector<int> points = PointsInUse(p);
   if (points.empty())
     return out;
-  const int k = points.front();
-  const double x = p.KntDat[k].X, y = qlv_test::related_extent(p, k).top + 47.0;
-  auto moved = [x, y, k](qlv::GaiRec& f) {
+  qlv_test::RelatedExtent top = qlv_test::related_extent(p, points.front());
+  for (int k : points)
+    if (qlv_test::related_extent(p, k).top > top.top)
+      top = qlv_test::related_extent(p, k);
+  const double x = top.top_x;
+  auto moved = [x, y0 = top.top, points](qlv::GaiRec& f, double d) {
     f.X = x;
-    f.Y = y;
+    f.Y = y0 + d;
     f.MSw = 0;
-    f.Use[k] = 1;
+    for (int k : points)
+      f.Use[k] = 1;
   };
   auto line = [&](int c, int r, const std::string& name) {
     return "  " + eng::given_table_caption(c) + "   No." + std::to_string(r + 1) + " " + name +
-           "   作用位置 (" + f3(x) + ", " + f3(y) + ")";
+           "   作用位置 (" + f3(x) + ", " + f3(top.top + kBeyond) +
+           ") ,   関連ブロックからの距離 = " + f3(kBeyond);
   };
   for (const LevelStack& st : w.used)
     if (st.stack == Stack::force_point)
-      out.push_back({w.id, Stack::force_point, st.index, st.sub, "its force 47 m above the top",
+      out.push_back({w.id, Stack::force_point, st.index, st.sub, "its force beyond the reach",
                      eng::rel::force_point_off_wall,
                      [c = st.index, r = st.sub, moved](Project& q) {
                        q.CaseSw[c] = 1;
-                       moved(q.GaiDat[r][c]);
+                       moved(q.GaiDat[r][c], kBeyond);
                      },
                      line(st.index, st.sub, p.GaiDat[st.sub][st.index].Name), ""});
   for (int c = 0; c < qlv::kCaseCnt; ++c) {
@@ -222,25 +233,30 @@ std::vector<Group> ForcePointGroups(const Walked& w) {
       ADD_FAILURE() << w.id << ": no room for a force in case " << c;
       continue;
     }
-    out.push_back({w.id, Stack::force_point, c, r, "force added 47 m above the top",
-                   eng::rel::force_point_off_wall,
-                   [c, r, moved](Project& q) {
-                     q.CaseSw[c] = 1;
-                     qlv::GaiRec& f = q.GaiDat[r][c];
-                     f = qlv::GaiRec{};
-                     f.Name = "けん引力";
-                     f.H = 35.0;
-                     moved(f);
-                     q.GaiCnt[c] = r + 1;
-                   },
-                   line(c, r, "けん引力"), ""});
+    for (const double d : {kBeyond, kInside})
+      out.push_back({w.id, Stack::force_point, c, r,
+                     d > eng::rel::kWallPointReach ? "force added beyond the reach"
+                                                   : "force added inside the reach",
+                     eng::rel::force_point_off_wall,
+                     [c, r, d, moved](Project& q) {
+                       q.CaseSw[c] = 1;
+                       qlv::GaiRec& f = q.GaiDat[r][c];
+                       f = qlv::GaiRec{};
+                       f.Name = "けん引力";
+                       f.H = 35.0;
+                       moved(f, d);
+                       q.GaiCnt[c] = r + 1;
+                     },
+                     d > eng::rel::kWallPointReach ? line(c, r, "けん引力") : "", ""});
   }
   return out;
 }
 
 // The anchor taken at study point k alone: its head 3 m under the point (below the plane; the
-// related blocks stand on it, so the point itself is the nearest, 3 m off), and as its sound
-// neighbour 0.05 m behind the heel of the base and 0.5 m above it (a wale against the back face).
+// related blocks stand on it, so the point itself is the nearest, 3 m off), and above the highest
+// of the point's related blocks 0.1 m beyond the reach; as its sound neighbours 0.1 m inside the
+// reach there, and 0.05 m behind the heel of the base and 0.5 m above it (a wale against the back
+// face).
 std::vector<Group> AnchorGroups(const Walked& w) {
   std::vector<Group> out;
   const Project& p = *w.p;
@@ -248,7 +264,7 @@ std::vector<Group> AnchorGroups(const Walked& w) {
     return out;
   for (int k : PointsInUse(p)) {
     const double x = p.KntDat[k].X, y = p.KntDat[k].Y;
-    const double heel = qlv_test::related_extent(p, k).heel;
+    const qlv_test::RelatedExtent e = qlv_test::related_extent(p, k);
     auto at = [k](double hx, double hy) {
       return [k, hx, hy](Project& q) {
         for (int j = 0; j < qlv::kKntMax; ++j)
@@ -257,14 +273,24 @@ std::vector<Group> AnchorGroups(const Walked& w) {
         q.AnkaY = hy;
       };
     };
+    const std::string name = "  検討点 " + PointName(p, k) + "   設置位置 (";
     out.push_back({w.id, Stack::anchor_head, 0, 0, "head 3 m under study point " + PointName(p, k),
                    eng::rel::anchor_head_off_wall, at(x, y - 3.0),
-                   "  検討点 " + PointName(p, k) + "   設置位置 (" + f3(x) + ", " + f3(y - 3.0) +
+                   name + f3(x) + ", " + f3(y - 3.0) +
                        ") ,   関連ブロックからの距離 = 3.000 ,   検討面の高さ = " + f3(y),
                    ""});
     out.push_back({w.id, Stack::anchor_head, 0, 0,
+                   "head beyond the reach over study point " + PointName(p, k),
+                   eng::rel::anchor_head_off_wall, at(e.top_x, e.top + kBeyond),
+                   name + f3(e.top_x) + ", " + f3(e.top + kBeyond) +
+                       ") ,   関連ブロックからの距離 = " + f3(kBeyond) + "\r\n",
+                   ""});
+    out.push_back({w.id, Stack::anchor_head, 0, 0,
+                   "head inside the reach over study point " + PointName(p, k),
+                   eng::rel::anchor_head_off_wall, at(e.top_x, e.top + kInside), "", ""});
+    out.push_back({w.id, Stack::anchor_head, 0, 0,
                    "head 0.05 m behind the heel of study point " + PointName(p, k),
-                   eng::rel::anchor_head_off_wall, at(heel + 0.05, y + 0.5), "", ""});
+                   eng::rel::anchor_head_off_wall, at(e.heel + 0.05, y + 0.5), "", ""});
   }
   // The coverage sample's anchor: point Sec.1 relates the wave-absorbing block and the cap, Sec.2
   // the cellular block as well. A head at (3, -3) inside the cellular block lies off the blocks of

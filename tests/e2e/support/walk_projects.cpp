@@ -151,12 +151,13 @@ ChangedSample build_walked(std::string_view id, const std::function<void(qlv::Pr
 
 RelatedExtent related_extent(const qlv::Project& p, int k) {
   const qlv::KntRec& s = p.KntDat[k];
-  RelatedExtent e{INFINITY, -INFINITY, s.X};
+  RelatedExtent e{INFINITY, -INFINITY, s.X, s.X};
   for (int b = 0; b < qlv::kBlkMax; ++b)
     if (s.RelBlk[b] == 1 && p.BlkDat[b].Kind >= 0)
       qlv::ForEachOutlineVertex(p.BlkDat[b], [&](double x, double y) {
         e.front = std::min(e.front, x);
-        e.top = std::max(e.top, y);
+        if (y > e.top)
+          e.top = y, e.top_x = x;
         if (std::abs(y - s.Y) < eng::kRelationTol)
           e.heel = std::max(e.heel, x);
       });
