@@ -183,6 +183,14 @@ std::vector<Group> WaveGroups(const Walked& w) {
           q.WaveZb[t] = q.CaseTide[t];
         },
         "", "");
+    // The sea bed at B above the tide leaves the front dry; 0.5 m under it, the breaking wave.
+    group(
+        "sea bed at B 0.5 above the tide", eng::rel::wave_dry_front,
+        [t](Project& q) { q.WaveZb[t] = q.CaseTide[t] + 0.5; },
+        row + "B位置 標高 = " + f3(p.CaseTide[t] + 0.5) + " ,   潮位 = " + f3(p.CaseTide[t]), "");
+    group(
+        "sea bed at B 0.5 under the tide", eng::rel::wave_dry_front,
+        [t](Project& q) { q.WaveZb[t] = q.CaseTide[t] - 0.5; }, "", "");
   }
   return out;
 }
