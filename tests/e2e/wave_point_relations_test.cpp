@@ -393,6 +393,15 @@ std::vector<Group> WaterLevelGroups(const Walked& w) {
   for (int t = 0; t < kTideRows; ++t)
     seismic = seismic || p.CaseSw[3 * t + 1] == 1;
   const int from = WaveInUse(w);
+  // The ground in front above the crown, which stands for the top of the blocks or is given.
+  if (p.DosuiSw == 1 && seismic)
+    out.push_back({w.id, Stack::water_level, 0, 0, "ground in front 0.5 above the crown",
+                   eng::rel::dosui_ground_level,
+                   [level = p.JknTopLv + 0.5](Project& q) {
+                     q.DosuiGroundSw = 1;
+                     q.DosuiGroundLv = level;
+                   },
+                   "  地盤高 = " + f3(p.JknTopLv + 0.5) + " ,   天端高 = " + f3(p.JknTopLv), ""});
   for (int t = 0; t < kTideRows; ++t)
     for (const double above : {0.5, -0.5}) {
       const bool broken = above > 0;
