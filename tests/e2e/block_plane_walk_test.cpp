@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,22 @@ TEST_P(BlockPlaneWalk, EveryGroupBrokenStopsOrAsksAndTheEngineGivesNoVerdict) {
               std::string::npos)
         << box->text;
   }
+}
+
+// Every kind of block the wall-block file's layout keeps is related to a study point in some
+// walked project, so that the walk above raises a plane to its top.
+TEST(BlockPlaneWalkKinds, EveryBlockKindStandsOnAStudyPlaneInSomeProject) {
+  std::set<int> related;
+  for (const char* id : qlv_test::WalkedIds()) {
+    const auto files = qlv_test::walked_input_files(id);
+    const qlv_test::ChangedSample s = qlv_test::build_walked(id);
+    ASSERT_NE(s.project, nullptr) << id;
+    for (const PlaneGroup& g : walk_layouts(files).planes)
+      related.insert(s.project->BlkDat[g.slot].Kind);
+  }
+  for (int kind : {qlv::kKindPolygon, qlv::kKindRect, qlv::kKindCaisson, qlv::kKindCellular,
+                   qlv::kKindSho, qlv::kKindLbk, qlv::kKindShb})
+    EXPECT_TRUE(related.count(kind)) << "no block of kind " << kind << " on a study plane";
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, BlockPlaneWalk, ::testing::ValuesIn(qlv_test::WalkedIds()),

@@ -43,7 +43,7 @@ using qlv::Project;
 struct Walked {
   std::string id;
   std::unique_ptr<Project> p;
-  std::vector<LevelStack> used;
+  std::vector<LevelStack> used, all;
   bool uses(Stack s) const {
     return std::any_of(used.begin(), used.end(), [s](const LevelStack& l) { return l.stack == s; });
   }
@@ -59,14 +59,14 @@ std::vector<Walked> WalkedProjects() {
       continue;
     }
     const input_layout::FieldKinds kinds = input_layout::field_kinds(files);
-    std::vector<LevelStack> used;
-    for (const LevelStack& st : input_layout::level_stacks(files))
+    std::vector<LevelStack> used, all = input_layout::level_stacks(files);
+    for (const LevelStack& st : all)
       if (std::any_of(st.items.begin(), st.items.end(), [&](const input_layout::FieldKey& k) {
             auto it = kinds.fields.find(k);
             return it != kinds.fields.end() && it->second.used;
           }))
         used.push_back(st);
-    out.push_back({id, std::move(p), std::move(used)});
+    out.push_back({id, std::move(p), std::move(used), std::move(all)});
   }
   return out;
 }
@@ -570,6 +570,27 @@ TEST(WavePointRelations, EveryStackOfTheLayoutsHasAGroup) {
   for (Stack s : {Stack::wave, Stack::force_point, Stack::anchor_head, Stack::surcharge_row,
                   Stack::water_level})
     EXPECT_TRUE(found.count(s)) << "stack " << static_cast<int>(s) << " in use in no project";
+}
+
+// Every tide row's wave, every load case's forces, every surcharge row and both given water levels
+// that the layouts give are in use in some walked project, so that the walks above break them as
+// a project has them.
+TEST(WavePointRelations, EveryStackOfTheseKindsIsInUseInSomeProject) {
+  const std::vector<Walked> projects = WalkedProjects();
+  std::set<std::pair<Stack, int>> given, used;
+  for (const Walked& w : projects) {
+    for (const LevelStack& st : w.all)
+      given.insert({st.stack, st.index});
+    for (const LevelStack& st : w.used)
+      used.insert({st.stack, st.index});
+  }
+  for (const auto& [stack, index] : given) {
+    const bool mine = stack == Stack::wave || stack == Stack::force_point ||
+                      stack == Stack::anchor_head || stack == Stack::surcharge_row ||
+                      stack == Stack::water_level;
+    EXPECT_TRUE(!mine || used.count({stack, index}))
+        << "stack " << static_cast<int>(stack) << " index " << index << " in use in no project";
+  }
 }
 
 } // namespace
