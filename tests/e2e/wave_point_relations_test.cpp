@@ -526,6 +526,35 @@ TEST(WavePointRelations, EverySurchargeRowAndGivenWaterLevelAreAsked) {
   Walk(AllGroups(projects, WaterLevelGroups));
 }
 
+// The stacks these walks break. No default: a new stack does not compile until a walk has it.
+bool BrokenHere(Stack s) {
+  switch (s) {
+  case Stack::wave:
+  case Stack::force_point:
+  case Stack::anchor_head:
+  case Stack::surcharge_row:
+  case Stack::water_level:
+    return true;
+  // The level and plane walks break these (level_stacks_test.cpp, block_plane_walk_test.cpp).
+  case Stack::caisson_heights:
+  case Stack::chamber_fill:
+  case Stack::chamber_widths:
+  case Stack::action_points:
+  case Stack::pull_out_rows:
+  case Stack::tide_row:
+  case Stack::tide_trial:
+  case Stack::study_plane:
+  case Stack::crown:
+  case Stack::passive_fill:
+  case Stack::embankment_layers:
+  case Stack::cohesion_level:
+  case Stack::ground_depth:
+  case Stack::embankment_points:
+    return false;
+  }
+  return false;
+}
+
 // Every stack of these kinds that the layouts give in a walked project, with an item in use, is
 // broken by a group of its kind, index and row in that project.
 TEST(WavePointRelations, EveryStackOfTheLayoutsHasAGroup) {
@@ -538,30 +567,8 @@ TEST(WavePointRelations, EveryStackOfTheLayoutsHasAGroup) {
   std::set<Stack> found;
   for (const Walked& w : projects)
     for (const LevelStack& st : w.used) {
-      switch (st.stack) {
-      case Stack::wave:
-      case Stack::force_point:
-      case Stack::anchor_head:
-      case Stack::surcharge_row:
-      case Stack::water_level:
-        break;
-      // The level and plane walks break these (level_stacks_test.cpp, block_plane_walk_test.cpp).
-      case Stack::caisson_heights:
-      case Stack::chamber_fill:
-      case Stack::chamber_widths:
-      case Stack::action_points:
-      case Stack::pull_out_rows:
-      case Stack::tide_row:
-      case Stack::tide_trial:
-      case Stack::study_plane:
-      case Stack::crown:
-      case Stack::passive_fill:
-      case Stack::embankment_layers:
-      case Stack::cohesion_level:
-      case Stack::ground_depth:
-      case Stack::embankment_points:
+      if (!BrokenHere(st.stack))
         continue;
-      }
       found.insert(st.stack);
       EXPECT_TRUE(walked.count({w.id, st.stack, st.index, st.sub}))
           << w.id << ": stack " << static_cast<int>(st.stack) << " index " << st.index << " row "
@@ -585,10 +592,7 @@ TEST(WavePointRelations, EveryStackOfTheseKindsIsInUseInSomeProject) {
       used.insert({st.stack, st.index});
   }
   for (const auto& [stack, index] : given) {
-    const bool mine = stack == Stack::wave || stack == Stack::force_point ||
-                      stack == Stack::anchor_head || stack == Stack::surcharge_row ||
-                      stack == Stack::water_level;
-    EXPECT_TRUE(!mine || used.count({stack, index}))
+    EXPECT_TRUE(!BrokenHere(stack) || used.count({stack, index}))
         << "stack " << static_cast<int>(stack) << " index " << index << " in use in no project";
   }
 }
