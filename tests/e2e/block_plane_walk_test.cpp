@@ -1,15 +1,16 @@
 // Every block with its study plane and every study point that must lie at the toe of its wall,
-// found from the layouts of the calculation-input files each sample writes (the study-plane stacks
-// of level_stacks, not the relation table). Each group is broken in the sample: the point's plane
-// raised to the top of the related block (the block then lies wholly below it), or the point moved
-// along its plane to the landward end of its base. The check before a run must stop or ask naming
-// the point and the block, and the engine must give no verdict on a hand-edited file with a block
-// below its plane.
+// found from the layouts of the calculation-input files that each sample and walk project writes
+// (the study-plane stacks of level_stacks, not the relation table). Each group is broken in its
+// project: the point's plane raised to the top of the related block (the block then lies wholly
+// below it), or the point moved along its plane to the landward end of its base. The check before
+// a run must stop or ask naming the point and the block, and the engine must give no verdict on a
+// hand-edited file with a block below its plane: its check runs in this process for every group,
+// QLVCAL itself once per project.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@
 #include "platform/input_numbers.h"
 #include "platform/messages.h"
 #include "tests/e2e/input_domain_layout.h"
+#include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
+#include "tests/e2e/support/walk_projects.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -67,25 +70,26 @@ const qlv::MessageRecorder::Entry* box_of(const qlv::MessageRecorder& msg, const
 class BlockPlaneWalk : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BlockPlaneWalk, EveryGroupBrokenStopsOrAsksAndTheEngineGivesNoVerdict) {
-  qlv_test::ChangedSample s = qlv_test::build_changed_sample(GetParam(), [](Project&) {});
+  qlv_test::ChangedSample s = qlv_test::build_walked(GetParam());
   ASSERT_NE(s.project, nullptr);
-  qlv_test::ProgramFolder program;
   qlv_test::TempDir data;
-  qlv::MessageRecorder written;
-  ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), written));
-  const Groups groups = walk_layouts(qlv_test::sample_input_files(GetParam()));
+  const Groups groups = walk_layouts(qlv_test::walked_input_files(GetParam()));
   ASSERT_FALSE(groups.planes.empty()) << "no block related to a study point in the layouts";
   ASSERT_FALSE(groups.points.empty());
   const Project& sample = *s.project;
   {
-    // The sample itself is a wall: no row of the relation table finds anything in it.
-    qlv_test::ChangedSample same = qlv_test::build_changed_sample(GetParam(), [](Project&) {});
+    // The project itself is a wall: no row of the relation table finds anything in it.
+    qlv_test::ChangedSample same = qlv_test::build_walked(GetParam());
     qlv::MessageRecorder msg;
     EXPECT_EQ(qlv::CheckInputData(*same.project, msg), 0);
     for (const eng::Relation* r : eng::kRelations)
       EXPECT_EQ(box_of(msg, *r), nullptr) << r->key;
+    const qlv_test::EngineCheck c = qlv_test::check_relations_in_process(same);
+    EXPECT_EQ(c.stopped, "");
+    EXPECT_FALSE(c.finding) << c.finding->message;
   }
 
+  bool ran_engine = false;
   for (const PlaneGroup& pg : groups.planes) {
     double top = -1e300;
     qlv::ForEachOutlineVertex(sample.BlkDat[pg.slot],
@@ -93,7 +97,7 @@ TEST_P(BlockPlaneWalk, EveryGroupBrokenStopsOrAsksAndTheEngineGivesNoVerdict) {
     const std::string block = "ブロック" + std::string(1, 'A' + sample.BlkNo[pg.slot]);
     SCOPED_TRACE(point_name(sample, pg.point) + " / " + block);
     auto change = [&](Project& p) { p.KntDat[pg.point].Y = top; };
-    qlv_test::ChangedSample broken = qlv_test::build_changed_sample(GetParam(), change);
+    qlv_test::ChangedSample broken = qlv_test::build_walked(GetParam(), change);
     qlv::MessageRecorder msg;
     EXPECT_EQ(qlv::CheckInputData(*broken.project, msg), 1);
     const auto* box = box_of(msg, eng::rel::related_block_below);
@@ -102,10 +106,16 @@ TEST_P(BlockPlaneWalk, EveryGroupBrokenStopsOrAsksAndTheEngineGivesNoVerdict) {
               std::string::npos)
         << box->text;
 
-    qlv_test::ChangedSample file = qlv_test::build_changed_sample(GetParam(), change);
+    qlv_test::ChangedSample file = qlv_test::build_walked(GetParam(), change);
     qlv_test::ProgramFolder run_in;
     qlv::MessageRecorder quiet;
     ASSERT_TRUE(qlv_test::write_run_inputs(file, run_in.path(), data.path(), quiet));
+    const qlv_test::EngineCheck c = qlv_test::check_relations_in_folder(run_in.path());
+    EXPECT_EQ(c.stopped, "");
+    ASSERT_TRUE(c.finding) << "QLVCAL would give a verdict";
+    if (ran_engine)
+      continue;
+    ran_engine = true;
     const qlv_test::RunResult run = qlv_test::run_engine(run_in.path());
     EXPECT_EQ(run.exit_code, 1) << run.err;
     EXPECT_FALSE(fs::exists(run_in.path() / "VNQRES.DAT"));
@@ -114,17 +124,11 @@ TEST_P(BlockPlaneWalk, EveryGroupBrokenStopsOrAsksAndTheEngineGivesNoVerdict) {
   for (int k : groups.points) {
     SCOPED_TRACE(point_name(sample, k));
     // The landward end of the base: the largest x of a related vertex on the plane.
-    const qlv::KntRec& p = sample.KntDat[k];
-    double heel = p.X;
-    for (int b = 0; b < qlv::kBlkMax; ++b)
-      if (p.RelBlk[b] == 1 && sample.BlkDat[b].Kind >= 0)
-        qlv::ForEachOutlineVertex(sample.BlkDat[b], [&](double x, double y) {
-          if (std::abs(y - p.Y) < eng::kRelationTol)
-            heel = std::max(heel, x);
-        });
-    ASSERT_GT(heel, p.X + eng::kRelationTol) << "the study point is not the seaward end";
+    const double heel = qlv_test::related_extent(sample, k).heel;
+    ASSERT_GT(heel, sample.KntDat[k].X + eng::kRelationTol)
+        << "the study point is not the seaward end";
     qlv_test::ChangedSample broken =
-        qlv_test::build_changed_sample(GetParam(), [&](Project& q) { q.KntDat[k].X = heel; });
+        qlv_test::build_walked(GetParam(), [&](Project& q) { q.KntDat[k].X = heel; });
     qlv::MessageRecorder msg;
     qlv::CheckInputData(*broken.project, msg);
     const auto* box = box_of(msg, eng::rel::study_point_toe);
@@ -136,7 +140,23 @@ TEST_P(BlockPlaneWalk, EveryGroupBrokenStopsOrAsksAndTheEngineGivesNoVerdict) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, BlockPlaneWalk,
-                         ::testing::Values("block_wall", "caisson", "l_block", "coverage"));
+// Every kind of block the wall-block file's layout keeps is related to a study point in some
+// walked project, so that the walk above raises a plane to its top.
+TEST(BlockPlaneWalkKinds, EveryBlockKindStandsOnAStudyPlaneInSomeProject) {
+  std::set<int> related;
+  for (const char* id : qlv_test::WalkedIds()) {
+    const auto files = qlv_test::walked_input_files(id);
+    const qlv_test::ChangedSample s = qlv_test::build_walked(id);
+    ASSERT_NE(s.project, nullptr) << id;
+    for (const PlaneGroup& g : walk_layouts(files).planes)
+      related.insert(s.project->BlkDat[g.slot].Kind);
+  }
+  for (int kind : {qlv::kKindPolygon, qlv::kKindRect, qlv::kKindCaisson, qlv::kKindCellular,
+                   qlv::kKindSho, qlv::kKindLbk, qlv::kKindShb})
+    EXPECT_TRUE(related.count(kind)) << "no block of kind " << kind << " on a study plane";
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, BlockPlaneWalk, ::testing::ValuesIn(qlv_test::WalkedIds()),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace

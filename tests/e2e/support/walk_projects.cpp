@@ -1,5 +1,9 @@
 #include "tests/e2e/support/walk_projects.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/input_relations.h"
 #include "main/project/block_outline.h"
 
 namespace qlv_test {
@@ -100,6 +104,30 @@ void LowerFirstActionPoint(qlv::Project& p) {
   p.MoritsuchiX[0] = k.ApX[0], p.MoritsuchiY[0] = k.ApY[0];
 }
 
+// Every load case of the L-shaped block computed: the receding wave of row 0 at each tide row
+// (the third tide row, at 0.0, computed at all), and a bollard pull on the front top corner of
+// the wall in every case.
+void EveryCase(qlv::Project& p) {
+  for (int c = 0; c < qlv::kCaseCnt; ++c)
+    p.CaseSw[c] = 1;
+  for (int t = 1; t < 3; ++t) {
+    p.WaveLenSw[t] = p.WaveLenSw[0];
+    p.WaveHd[t] = p.WaveHd[0];
+    p.WaveT[t] = p.WaveT[0];
+    p.WaveZa[t] = p.WaveZa[0];
+    p.WaveZb[t] = p.WaveZb[0];
+    p.UpliftOff[t] = p.UpliftOff[0];
+  }
+  for (int c = 0; c < qlv::kCaseCnt; ++c) {
+    qlv::GaiRec& f = p.GaiDat[p.GaiCnt[c]++][c];
+    f.Name = "船舶けん引力";
+    f.H = 35.0;
+    f.X = 0.0;
+    f.Y = 2.0;
+    f.Use[0] = 1;
+  }
+}
+
 constexpr WalkProject kProjects[] = {
     {"coverage_scp", "coverage", "SCP ground, the φ table and the fishing-port bearing check",
      ScpGroundWithPhiTable},
@@ -113,6 +141,8 @@ constexpr WalkProject kProjects[] = {
     {"coverage_curb", "coverage",
      "the lower study point's earth pressure and the embankment from below the crown",
      LowerFirstActionPoint},
+    {"l_block_every_case", "l_block",
+     "every load case: the receding wave at every tide row, a force in every case", EveryCase},
 };
 
 } // namespace
@@ -138,6 +168,21 @@ ChangedSample build_walked(std::string_view id, const std::function<void(qlv::Pr
         change(p);
       });
   return build_changed_sample(id, change);
+}
+
+RelatedExtent related_extent(const qlv::Project& p, int k) {
+  const qlv::KntRec& s = p.KntDat[k];
+  RelatedExtent e{INFINITY, -INFINITY, s.X, s.X};
+  for (int b = 0; b < qlv::kBlkMax; ++b)
+    if (s.RelBlk[b] == 1 && p.BlkDat[b].Kind >= 0)
+      qlv::ForEachOutlineVertex(p.BlkDat[b], [&](double x, double y) {
+        e.front = std::min(e.front, x);
+        if (y > e.top)
+          e.top = y, e.top_x = x;
+        if (std::abs(y - s.Y) < eng::kRelationTol)
+          e.heel = std::max(e.heel, x);
+      });
+  return e;
 }
 
 std::map<std::string, std::string> walked_input_files(std::string_view id) {

@@ -29,6 +29,14 @@ std::vector<const char*> WalkedIds();
 ChangedSample build_walked(
     std::string_view id, const std::function<void(qlv::Project&)>& change = [](qlv::Project&) {});
 
+// The vertices of study point k's related blocks: the most seaward x, the highest y with the x of
+// a vertex there, and the most landward x of those on the point's level (the heel of its base; the
+// point's x when none is).
+struct RelatedExtent {
+  double front, top, top_x, heel;
+};
+RelatedExtent related_extent(const qlv::Project& p, int k);
+
 // Its four calculation-input files, by name; empty when it did not build or a file was not
 // written.
 std::map<std::string, std::string> walked_input_files(std::string_view id);
