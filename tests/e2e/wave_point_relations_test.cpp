@@ -551,6 +551,13 @@ bool BrokenHere(Stack s) {
   case Stack::ground_depth:
   case Stack::embankment_points:
     return false;
+  // The fishing-port widths' and the position walks break these (fp_width_walk_test.cpp,
+  // position_walk_test.cpp).
+  case Stack::fp_width:
+  case Stack::study_point_x:
+  case Stack::uplift_toes:
+  case Stack::embankment_levels:
+    return false;
   }
   return false;
 }
