@@ -36,19 +36,6 @@ const Open kNotYetJudged[] = {
      "breaks them"},
     {"JbRec(", Kind::level,
      "the φ table's levels top down, against the ground's: judged by nothing"},
-    // Factors: safety_factor_side, partial_factor_side and anchor_factor_side judge them by role
-    // (factor_relations_test.cpp types every factor box); the layout walk has no factor walk yet.
-    {"safety factor", Kind::factor, "safety_factor_side; no layout walk of factors"},
-    {"Sf", Kind::factor, "safety_factor_side; no layout walk of factors"},
-    {"partial factor", Kind::factor, "partial_factor_side; no layout walk of factors"},
-    {"PsfSlip", Kind::factor, "goes to the slope-stability export only: not judged by role"},
-    {"PsfShallowSand", Kind::factor, "partial_factor_side (γR not above 1); no layout walk"},
-    {"GaiRec.Psf", Kind::factor, "a force may hold the wall or push it: not judged by role"},
-    {"AnkaFs", Kind::factor, "anchor_factor_side; no layout walk of factors"},
-    {"AnkaTasFs", Kind::factor, "anchor_factor_side; no layout walk of factors"},
-    {"DoatsuRed", Kind::factor,
-     "the earth pressure's reduction factor against 1: judged by nothing"},
-    {"JbRec(", Kind::factor, "ground_beta judges β against the method; no layout walk of factors"},
     // Seismic coefficients.
     {"JknKh(", Kind::seismic,
      "seismic_inertia_zero, seismic_all_zero and apparent_kh_below; no layout walk of seismic "
@@ -83,6 +70,7 @@ enum class Walk {
   unit_weights, // in a group of its material's unit weights (unit_weight_relations_test.cpp)
   stacks,       // in a stack of levels and positions a walk breaks (level_stacks_test.cpp,
                 // wave_point_relations_test.cpp, block_plane_walk_test.cpp)
+  factors,      // every factor in use, by the role its layout gives it (factor_walk_test.cpp)
   none,         // no walk yet: every field in use is on the open list
 };
 
@@ -97,6 +85,7 @@ Walk walk_of(Kind k) {
   case Kind::width:
     return Walk::stacks;
   case Kind::factor:
+    return Walk::factors;
   case Kind::seismic:
     return Walk::none;
   case Kind::length:
@@ -240,6 +229,9 @@ TEST_P(LayoutKinds, EveryFieldInUseLiesWhereTheWalkOfItsKindLooks) {
       break;
     case Walk::stacks:
       walked = stacks.count(key) > 0;
+      break;
+    case Walk::factors:
+      walked = !f.role.empty();
       break;
     case Walk::none:
       break;

@@ -82,6 +82,16 @@ void UprightWaveBlock(qlv::Project& p) {
   qlv::CalcBlkOutline(p, 2);
 }
 
+// The L-shaped block's receding-wave state computed with partial factors under the port
+// standard, its sandy ground with that method's shape factor.
+void WaveStateWithPartialFactors(qlv::Project& p) {
+  p.Kijun = 1;
+  p.PsfMethod = 1;
+  for (int s = 0; s < p.JbCnt; ++s)
+    p.JbDat[s].Beta = 1.0;
+  p.JbEdit = p.JbDat;
+}
+
 constexpr WalkProject kProjects[] = {
     {"coverage_scp", "coverage", "SCP ground, the φ table and the fishing-port bearing check",
      ScpGroundWithPhiTable},
@@ -92,6 +102,8 @@ constexpr WalkProject kProjects[] = {
     {"l_block_low", "l_block", "the lower end of the wave pressure", WaveLowerEnd},
     {"block_wall_upright", "block_wall", "a vertical wave-absorbing block (kind 4)",
      UprightWaveBlock},
+    {"l_block_partial", "l_block", "partial factors with the receding-wave state",
+     WaveStateWithPartialFactors},
 };
 
 } // namespace
