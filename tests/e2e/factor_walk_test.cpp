@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/input_relations.h"
+#include "main/project/conditions_file.h"
 #include "main/project/load_project.h"
 #include "main/project/project.h"
 #include "main/shell/check_common.h"
@@ -121,24 +122,31 @@ protected:
     ASSERT_TRUE(qlv_test::write_run_inputs(sample_, program_.path(), data_.path(), written));
     for (const char* name : {"VNQJKN.CAL", "VNQBLK.CAL", "VNQKNT.CAL", "VNQDAP.CAL"})
       files_[name] = qlv_test::read_text(program_.path() / name);
-    // The project files of the same contents, as the main program opens them.
-    qlv_test::write_text(project_.path() / "W.TB2", files_["VNQBLK.CAL"]);
-    qlv_test::write_text(project_.path() / "W.TK2", files_["VNQKNT.CAL"]);
-    qlv_test::write_text(project_.path() / "W.TD2", files_["VNQDAP.CAL"]);
+    // The project files of the same contents, opened as the main program opens them.
+    qlv_test::TempDir project;
+    const fs::path tj2 = project.path() / "W.TJ2";
+    qlv_test::write_text(tj2, files_["VNQJKN.CAL"]);
+    qlv_test::write_text(project.path() / "W.TB2", files_["VNQBLK.CAL"]);
+    qlv_test::write_text(project.path() / "W.TK2", files_["VNQKNT.CAL"]);
+    qlv_test::write_text(project.path() / "W.TD2", files_["VNQDAP.CAL"]);
+    opened_ = std::make_unique<qlv::Project>();
+    qlv::MessageRecorder msg;
+    ASSERT_TRUE(qlv::LoadProjectFiles(*opened_, tj2.string(), msg));
+    method_ = opened_->PsfMethod;
   }
 
   // The boxes of the factor rows in the check before a run of the project whose conditions file
-  // holds jkn; the engine's check on the same files finds nothing.
+  // holds jkn, read by the main program's reader over the opened project (only the conditions
+  // file differs); the engine's check on the same files finds nothing.
   Boxes Check(const std::string& jkn, bool engine) {
-    qlv_test::write_text(project_.path() / "W.TJ2", jkn);
-    auto prj = std::make_unique<qlv::Project>();
-    qlv::MessageRecorder opened;
-    if (!qlv::LoadProjectFiles(*prj, (project_.path() / "W.TJ2").string(), opened)) {
-      ADD_FAILURE() << "the changed files were not read: "
-                    << (opened.entries.empty() ? "" : opened.entries.back().text);
+    auto prj = std::make_unique<qlv::Project>(*opened_);
+    qlv::MessageRecorder read;
+    int version = 2000;
+    if (!qlv::ReadJknFile(*prj, plat::split_lines(jkn), version, "W.TJ2", read)) {
+      ADD_FAILURE() << "the changed file was not read: "
+                    << (read.entries.empty() ? "" : read.entries.back().text);
       return {};
     }
-    method_ = prj->PsfMethod;
     qlv::MessageRecorder msg; // every question answered Yes
     qlv::CheckInputRelations(*prj, msg);
     if (engine) {
@@ -152,8 +160,9 @@ protected:
 
   qlv_test::ChangedSample sample_;
   qlv_test::ProgramFolder program_;
-  qlv_test::TempDir data_, project_;
+  qlv_test::TempDir data_;
   std::map<std::string, std::string> files_;
+  std::unique_ptr<qlv::Project> opened_;
   int method_ = 0;
 };
 
