@@ -7,6 +7,7 @@
 // a question computes as it stands, so the engine finds nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -78,6 +79,30 @@ const Expect* ExpectOf(const std::string& r) {
 std::string Where(const FieldKey& k, const std::string& name) {
   return std::get<0>(k) + " " + std::to_string(std::get<1>(k)) + " 行目 " +
          std::to_string(std::get<2>(k)) + " 番目 (" + name + ")";
+}
+
+// What the box's line of a factor names, from the factor's place in the conditions file: the
+// state of a safety factor's column (normal, seismic, receding wave), the ground of a shallow
+// foundation's γR, the section of a β and the check of a partial factor's case p (position p + 1,
+// check (p - 1) % 4).
+std::string NamedAs(const std::string& r, const FieldKey& key) {
+  static const char* const kStates[] = {"常時", "地震時", "引波時"};
+  const int line = std::get<1>(key), position = std::get<2>(key);
+  const auto state = [&](int column) {
+    return std::string("（") + kStates[std::clamp(column, 0, 2)] + "）";
+  };
+  if (r == role::kRequired)
+    return state(position - 1);
+  if (r == role::kAnchorLength)
+    return "安全率 Fs" + state(position - 3);
+  if (r == role::kAnchorLoad)
+    return "許容荷重Tas 安全率" + state(position - 1);
+  if (r == role::kShallow)
+    return position <= 3 ? "砂質土 γR" : "粘性土 γR";
+  if (r == role::kBeta)
+    return qlv::check::Letter('A' + (line - 47) / 8) + "断面   形状係数 β = ";
+  static const char* const kChecks[] = {"・滑動）", "・転倒）", "?", "・支持力）"};
+  return kChecks[std::max(position - 2, 0) % 4];
 }
 
 // Item `position` (from 1) of line `line` (from 1) of a CR LF file replaced by text.
@@ -169,7 +194,7 @@ protected:
 TEST_P(FactorWalk, EveryFactorInUseAsksOnTheUnsafeSideOfItsRoleAndNothingOnTheSafeSide) {
   ASSERT_EQ(Check(files_["VNQJKN.CAL"], false), Boxes{}) << "the project asks already";
   const input_layout::FieldKinds kinds = input_layout::field_kinds(files_);
-  int walked = 0;
+  int walked = 0, asked = 0;
   for (const auto& [key, f] : kinds.fields) {
     if (f.kind != input_layout::Kind::factor || !f.used)
       continue;
@@ -200,17 +225,21 @@ TEST_P(FactorWalk, EveryFactorInUseAsksOnTheUnsafeSideOfItsRoleAndNothingOnTheSa
         EXPECT_EQ(boxes, Boxes{});
         continue;
       }
+      ++asked;
       const auto box = boxes.find(e->row.key);
       if (box == boxes.end() || boxes.size() != 1 || box->second.size() != 1) {
         ADD_FAILURE() << "not the one line of the box of " << e->row.key << ": "
                       << ::testing::PrintToString(boxes);
         continue;
       }
-      EXPECT_NE(box->second[0].find(" = " + qlv::check::F3(v)), std::string::npos)
-          << box->second[0];
+      for (const std::string& named : {" = " + qlv::check::F3(v), NamedAs(f.role, key)})
+        EXPECT_NE(box->second[0].find(named), std::string::npos)
+            << box->second[0] << " does not name " << named;
     }
   }
-  EXPECT_GT(walked, 0) << "no factor in use";
+  // Every project computes a state that divides by the safety factor of sliding or takes the
+  // partial factors.
+  EXPECT_GT(asked, 0) << "no factor in use asks: " << walked << " walked";
 }
 
 // Each role of the table is walked in some project, and each project's roles have a side.
