@@ -1,8 +1,9 @@
 // Every numeric field of the four calculation-input files carries a kind from its layout, and the
 // fields of the kinds whose relations the walks judge are all walked: each unit weight in use lies
 // in a group of its material's weights (unit_weight_groups) or is its material's only one and
-// judged by its domain; each level in use lies in a stack that a walk breaks (level_stacks). A
-// field of the layouts that no group or stack holds fails here, naming the file, line and item.
+// judged by its domain; each level in use lies in a stack that a walk breaks (level_stacks); each
+// factor has the role the factor walk judges it by. A field of the layouts that no group, stack or
+// role reaches fails here, naming the file, line and item.
 #include <gtest/gtest.h>
 
 #include <map>
