@@ -111,6 +111,24 @@ enum class Kind {
 
 const char* kind_name(Kind k);
 
+// The roles of the factors, each with the side of 1 it lies unsafe on; a role that starts with
+// kNotJudged says why no side of 1 is unsafe.
+namespace factor_role {
+inline constexpr const char* kRequired = "required safety factor of a computed state";
+inline constexpr const char* kAnchorLength = "required safety factor of the anchorage length";
+inline constexpr const char* kAnchorLoad = "required safety factor of the allowable load Tas";
+inline constexpr const char* kEarthPressure = "action: the earth pressure (PH and PV together)";
+inline constexpr const char* kStructural = "action: the structural analysis factor";
+inline constexpr const char* kSeismic = "action: the seismic coefficient of the seismic state";
+inline constexpr const char* kWave = "action: the receding wave of the wave state";
+inline constexpr const char* kFriction = "resistance: the friction coefficient f";
+inline constexpr const char* kShallow = "resistance: γR of a shallow foundation";
+inline constexpr const char* kWeight =
+    "the weight where it resists: sliding and overturning of the permanent and wave states";
+inline constexpr const char* kBeta = "the shape factor β of the chosen calculation method";
+inline constexpr const char* kNotJudged = "not judged: ";
+} // namespace factor_role
+
 using FieldKey = std::tuple<std::string, int, int>; // file, line and position, from 1
 
 struct FieldKind {

@@ -95,6 +95,91 @@ JknAnchors anchors(const Lines& j) {
   return x;
 }
 
+using namespace factor_role;
+
+constexpr const char* kSlipExport = ", goes to the slope-stability export only";
+
+// Which factors a computed state takes, from the load cases, the method, the standard and the
+// ground types of the sections in use. Column 0 of a safety factor serves the normal state and
+// the receding wave, column 1 the seismic state.
+struct Factors {
+  bool partial = false;
+  bool state_on[3] = {};
+  bool sf_slide[2] = {}, sf_turn[2] = {}, sf_sand[2] = {}, sf_clay[2] = {}, sf_scp[2] = {},
+       sf_hensin[2] = {};
+};
+
+Factors factors(const Lines& j, const JknAnchors& x) {
+  Factors u;
+  for (int t = 0; t < 3; ++t)
+    for (int s = 0; s < 3; ++s)
+      u.state_on[s] = u.state_on[s] || j.i(x.a + 141 + t, s + 1) == 1;
+  const int kijun = j.i(6), method = j.i(x.c);
+  u.partial = method == 1;
+  bool ground[7] = {};
+  for (int s = 0; s < x.jb_cnt; ++s)
+    if (const int t = j.i(42 + 8 * s); t >= 1 && t <= 6)
+      ground[t] = true;
+  for (int col = 0; col < 2; ++col) {
+    const bool on = col == 0 ? u.state_on[0] || u.state_on[2] : u.state_on[1];
+    u.sf_slide[col] = on;
+    // The road and river standard judges overturning by the resultant's place.
+    u.sf_turn[col] = on && kijun != 3;
+    // Sandy bearing of the safety-factor method; clay's unless the port standard's resistance
+    // factor replaces it; the SCP ground's in both methods.
+    u.sf_sand[col] = on && method == 0 && (ground[1] || ground[2] || ground[4]);
+    u.sf_clay[col] = on && !(kijun == 1 && method != 0) && (ground[2] || ground[3]);
+    u.sf_scp[col] = on && (ground[4] || ground[5]);
+    u.sf_hensin[col] = on && method == 0;
+  }
+  return u;
+}
+
+// The role of value p (0 the characteristic value, 1 + 4·s + k the check k of state s) of row r of
+// the partial factors' full form.
+std::string partial_role(int r, int p) {
+  const std::string no = kNotJudged;
+  if (p == 0)
+    return no + "the characteristic value, 1.0 by the dialog's store";
+  const int s = (p - 1) / 4, k = (p - 1) % 4;
+  if (k == 2)
+    return no + "the bias of the mean value, not a factor";
+  switch (r) {
+  case 0:
+    return kFriction;
+  case 1:
+  case 2:
+    return kEarthPressure;
+  case 3:
+  case 4:
+  case 5:
+  case 6:
+    return no + "it scales the residual water level, an elevation: its side of 1 is the level's "
+                "sign";
+  case 7:
+  case 8:
+  case 9:
+  case 10:
+    if (k <= 1 && (s == 0 || s == 2))
+      return kWeight;
+    return no + "the weight bears on the base in the bearing column and scales the inertia "
+                "force in the seismic state";
+  case 11:
+    return kStructural;
+  case 12:
+    return s == 1 ? kSeismic : no + "no seismic coefficient outside the seismic state";
+  case 13:
+  case 14:
+    return no + "the dialog's store copies the seismic coefficient's factor into it";
+  case 15:
+    return no + "the surcharge's factor, 1.0 by the dialog's store";
+  case 16:
+    return s == 2 ? kWave : no + "no receding wave outside the wave state";
+  default:
+    return no + "the negative uplift's side of 1 is the direction the receding wave gives it";
+  }
+}
+
 class Builder {
 public:
   Builder(FieldKinds& out, std::vector<LevelStack>& stacks) : out_(out), stacks_(stacks) {}
@@ -132,6 +217,12 @@ public:
       out_.fields[{file, line, p}].role = what;
     }
   }
+  // A required safety factor's normal and seismic columns.
+  void required(const char* file, int line, const char* name, const bool (&used)[2]) {
+    for (int col = 0; col < 2; ++col)
+      role(file, line, col + 1, col + 1, K::factor, used[col],
+           std::string(name) + "(" + std::to_string(col) + ")", kRequired);
+  }
   void text(const char* file, int line) { out_.text_lines.insert({file, line}); }
   void alone(const char* file, int line, int position) {
     out_.fields[{file, line, position}].alone = true;
@@ -159,6 +250,7 @@ public:
     int type[5] = {};
     for (int s = 0; s < 5; ++s)
       type[s] = j.i(42 + 8 * s);
+    const Factors fac = factors(j, x);
 
     put(f, 1, 1, K::code, true, "data version");
     text(f, 2);
@@ -194,10 +286,11 @@ public:
     put(f, 19, 1, K::count, true, "BlkCnt");
     put(f, 20, 1, K::count, true, "KntCnt");
     run(f, 21, 1, 2, K::count, true, "GaiCnt");
-    for (int l = 22; l <= 24; ++l)
-      role(f, l, 1, 2, K::factor, true, "safety factor", "required safety factor");
+    required(f, 22, "SfSlide", fac.sf_slide);
+    required(f, 23, "SfTurn", fac.sf_turn);
+    required(f, 24, "SfSand", fac.sf_sand);
     run(f, 25, 1, 2, K::pressure, true, "SfToeQa");
-    role(f, 26, 1, 2, K::factor, true, "SfHensin", "required safety factor");
+    required(f, 26, "SfHensin", fac.sf_hensin);
     run(f, 27, 1, 4, K::x_position, true, "JskajyuX1, short form");
     run(f, 28, 1, 4, K::x_position, true, "JskajyuX2, short form");
     for (int r = 0; r < 4; ++r) {
@@ -242,7 +335,9 @@ public:
         if (taken)
           stack(Stack::ground_depth, s, d, f, at + 3 + d / 2, d % 2 + 1);
       }
-      role(f, at + 5, 1, 1, K::factor, in, sec + "Beta", "shape factor of the calculation method");
+      // The sandy formula takes β: sand alone, or sand over clay or over SCP.
+      role(f, at + 5, 1, 1, K::factor, in && (type[s] == 1 || type[s] == 2 || type[s] == 4),
+           sec + "Beta", kBeta);
       run(f, at + 5, 2, 3, K::coefficient, in, sec + "Nr, Nq");
       put(f, at + 5, 4, K::angle, in, sec + "Phi");
       put(f, at + 5, 5, K::other, in, sec + "NAvg (N value)");
@@ -337,8 +432,8 @@ public:
     for (int s = 0; s < 5; ++s)
       run(f, 162 + s, 1, 2, K::unit_weight, s < x.jb_cnt, "JbRec.GammaC");
     put(f, 167, 1, K::code, true, "DosuiSw");
-    role(f, 168, 1, 2, K::factor, true, "SfClay", "required safety factor");
-    role(f, 169, 1, 2, K::factor, true, "SfScpSand", "required safety factor");
+    required(f, 168, "SfClay", fac.sf_clay);
+    required(f, 169, "SfScpSand", fac.sf_scp);
     single_at(170, K::unit_weight, "HaimenGamma(,2) saturated");
     put(f, 172, 1, K::count, true, "GaiCnt(2)");
     for (int r = 0; r < 3; ++r)
@@ -425,8 +520,11 @@ public:
                                              "hydrodynamic pressure",
                                              "receding wave",
                                              "negative uplift"};
+    // The full form read after it replaces every value of the short form.
     for (int l = a + 122; l <= a + 138; ++l)
-      role(f, l, 1, 6, K::factor, true, "partial factor, short form", kShortRows[l - a - 122]);
+      role(f, l, 1, 6, K::factor, true, "partial factor, short form",
+           std::string(kNotJudged) + "the short form of " + kShortRows[l - a - 122] +
+               ", replaced by the full form read after it");
     put(f, a + 139, 1, K::code, true, "BaseWidthSw");
     put(f, a + 139, 2, K::length, j.i(a + 139) == 1, "BaseWidth");
     run(f, a + 140, 1, 5, K::code, true, "JbRec.NrNqSw");
@@ -454,7 +552,8 @@ public:
         "circular slip: surcharge", "circular slip: slice weight", "circular slip: tan φ'",
         "circular slip: c'", "circular slip: structural analysis"};
     for (int r = 0; r < 5; ++r)
-      role(f, a + 153 + r, 1, 2, K::factor, true, "PsfSlip, short form", kSlipRows[r]);
+      role(f, a + 153 + r, 1, 2, K::factor, true, "PsfSlip, short form",
+           std::string(kNotJudged) + kSlipRows[r] + kSlipExport);
     put(f, a + 158, 1, K::coefficient, true, "SnakaK");
     put(f, a + 158, 2, K::coefficient, true, "SnakaF");
     put(f, a + 158, 3, K::count, true, "SnakaLayCnt");
@@ -510,9 +609,14 @@ public:
                                             "receding wave",
                                             "negative uplift"};
     for (int l = c + 1; l <= c + 18; ++l)
-      role(f, l, 1, 13, K::factor, true, "partial factor", kFullRows[l - c - 1]);
+      for (int p = 0; p < 13; ++p)
+        role(f, l, p + 1, p + 1, K::factor, fac.partial && (p == 0 || fac.state_on[(p - 1) / 4]),
+             "partial factor (" + std::string(kFullRows[l - c - 1]) + ", case " +
+                 std::to_string(p) + ")",
+             partial_role(l - c - 1, p));
     for (int l = c + 19; l <= c + 23; ++l)
-      role(f, l, 1, 3, K::factor, true, "PsfSlip", kSlipRows[l - c - 19]);
+      role(f, l, 1, 3, K::factor, true, "PsfSlip",
+           std::string(kNotJudged) + kSlipRows[l - c - 19] + kSlipExport);
     run(f, c + 24, 1, 9, K::count, true, "GaiCnt(0..8)");
     line = c + 25;
     for (int cj = 0; cj < 9; ++cj)
@@ -521,9 +625,11 @@ public:
     put(f, d, 1, K::code, true, "HaatsuLowSw");
     put(f, d, 2, K::level, j.i(d) == 1 && hiki_on && any_wave, "HaatsuLowLv");
     stack(Stack::water_level, 1, 0, f, d, 2);
-    role(f, d + 1, 1, 2, K::factor, true, "SfScpClay", "required safety factor");
-    role(f, d + 2, 1, 6, K::factor, true, "PsfShallowSand, PsfShallowClay",
-         "resistance (γR) of a shallow foundation");
+    required(f, d + 1, "SfScpClay", fac.sf_scp);
+    for (int p = 0; p < 6; ++p)
+      role(f, d + 2, p + 1, p + 1, K::factor, fac.partial && fac.state_on[p % 3],
+           std::string(p < 3 ? "PsfShallowSand(" : "PsfShallowClay(") + std::to_string(p % 3) + ")",
+           kShallow);
     put(f, d + 3, 1, K::code, true, "SfAlso");
     line = d + 4;
     for (int cj = 0; cj < 9; ++cj)
@@ -543,24 +649,27 @@ public:
     surcharge(e + 4, 4);
     put(f, e + 5, 1, K::code, true, "BlkDivDir");
     run(f, e + 6, 1, 2, K::pressure, anka, "AnkaTauA, AnkaTau");
-    role(f, e + 6, 3, 5, K::factor, anka, "AnkaFs", "required safety factor of the fixing length");
+    role(f, e + 6, 3, 5, K::factor, anka, "AnkaFs", kAnchorLength);
     run(f, e + 6, 6, 7, K::length, anka, "AnkaRound, AnkaLmin");
     run(f, e + 7, 1, 3, K::force, anka, "AnkaT");
     run(f, e + 8, 1, 5, K::thickness, true, "JbRec.D3");
-    role(f, e + 9, 1, 1, K::factor, true, "DoatsuRed", "reduction of the earth pressure");
+    role(f, e + 9, 1, 1, K::factor, true, "DoatsuRed",
+         std::string(kNotJudged) +
+             "a reduction of the earth pressure, below 1 by its purpose (1.0: none)");
     line = e + 10;
     for (int cj = 0; cj < 9; ++cj) {
       put(f, line++, 1, K::count, true, "GaiCnt(" + std::to_string(cj) + ")");
       for (int r = 0; r < j.i(line - 1); ++r) {
         force(line, r, cj);
-        role(f, line + 1, 5, 9, K::factor, true, "GaiRec.Psf", "other force");
+        role(f, line + 1, 5, 9, K::factor, true, "GaiRec.Psf",
+             std::string(kNotJudged) +
+                 "an other force's factor: the force may hold the wall or push it");
         run(f, line + 2, 1, 15, K::code, true, "GaiRec.Use");
         line += 3;
       }
     }
     run(f, ff, 1, 15, K::code, true, "KntAnkaSw");
-    role(f, ff + 1, 1, 3, K::factor, anka, "AnkaTasFs",
-         "required safety factor of the allowable load");
+    role(f, ff + 1, 1, 3, K::factor, anka, "AnkaTasFs", kAnchorLoad);
     line = ff + 2;
     for (int cj = 0; cj < 9; ++cj) {
       put(f, line++, 1, K::count, true, "GaiCnt(" + std::to_string(cj) + ")");

@@ -1,8 +1,9 @@
 // Every numeric field of the four calculation-input files carries a kind from its layout, and the
 // fields of the kinds whose relations the walks judge are all walked: each unit weight in use lies
 // in a group of its material's weights (unit_weight_groups) or is its material's only one and
-// judged by its domain; each level in use lies in a stack that a walk breaks (level_stacks). A
-// field of the layouts that no group or stack holds fails here, naming the file, line and item.
+// judged by its domain; each level in use lies in a stack that a walk breaks (level_stacks); each
+// factor has the role the factor walk judges it by. A field of the layouts that no group, stack or
+// role reaches fails here, naming the file, line and item.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -33,19 +34,6 @@ struct Open {
 const Open kNotYetJudged[] = {
     {"JbRec(", Kind::level,
      "the φ table's levels top down, against the ground's: judged by nothing"},
-    // Factors: safety_factor_side, partial_factor_side and anchor_factor_side judge them by role
-    // (factor_relations_test.cpp types every factor box); the layout walk has no factor walk yet.
-    {"safety factor", Kind::factor, "safety_factor_side; no layout walk of factors"},
-    {"Sf", Kind::factor, "safety_factor_side; no layout walk of factors"},
-    {"partial factor", Kind::factor, "partial_factor_side; no layout walk of factors"},
-    {"PsfSlip", Kind::factor, "goes to the slope-stability export only: not judged by role"},
-    {"PsfShallowSand", Kind::factor, "partial_factor_side (γR not above 1); no layout walk"},
-    {"GaiRec.Psf", Kind::factor, "a force may hold the wall or push it: not judged by role"},
-    {"AnkaFs", Kind::factor, "anchor_factor_side; no layout walk of factors"},
-    {"AnkaTasFs", Kind::factor, "anchor_factor_side; no layout walk of factors"},
-    {"DoatsuRed", Kind::factor,
-     "the earth pressure's reduction factor against 1: judged by nothing"},
-    {"JbRec(", Kind::factor, "ground_beta judges β against the method; no layout walk of factors"},
     // Thicknesses, depths and widths.
     {"JbRec(", Kind::thickness, "the φ table's layers against the ground: judged by nothing"},
     {"JbRec.D3", Kind::thickness, "the forced overburden's thickness against the ground"},
@@ -70,6 +58,7 @@ enum class Walk {
                 // wave_point_relations_test.cpp, block_plane_walk_test.cpp,
                 // position_walk_test.cpp)
   seismic,      // every seismic coefficient in use, by its group (seismic_walk_test.cpp)
+  factors,      // every factor in use, by the role its layout gives it (factor_walk_test.cpp)
   none,         // no walk yet: every field in use is on the open list
 };
 
@@ -83,10 +72,10 @@ Walk walk_of(Kind k) {
   case Kind::depth:
   case Kind::width:
     return Walk::stacks;
+  case Kind::factor:
+    return Walk::factors;
   case Kind::seismic:
     return Walk::seismic;
-  case Kind::factor:
-    return Walk::none;
   case Kind::length:
   case Kind::angle:
   case Kind::coefficient:
@@ -98,6 +87,12 @@ Walk walk_of(Kind k) {
     return Walk::domains;
   }
   return Walk::none;
+}
+
+// The walks that take every field of their kind in use themselves, failing on one they cannot
+// judge, against those that look only at the items their groups and stacks hold.
+bool walks_every_one(Walk w) {
+  return w == Walk::domains || w == Walk::seismic || w == Walk::factors;
 }
 
 std::string where(const FieldKey& k) {
@@ -230,6 +225,9 @@ TEST_P(LayoutKinds, EveryFieldInUseLiesWhereTheWalkOfItsKindLooks) {
     case Walk::stacks:
       walked = stacks.count(key) > 0;
       break;
+    case Walk::factors:
+      walked = !f.role.empty();
+      break;
     case Walk::none:
       break;
     }
@@ -250,8 +248,7 @@ TEST(LayoutKindsOpen, EveryOpenEntryIsStillFoundUnwalkedInASample) {
     const std::set<FieldKey> levels = stacked(files);
     walked.insert(levels.begin(), levels.end());
     for (const auto& [key, f] : input_layout::field_kinds(files).fields)
-      if (f.used && walk_of(f.kind) != Walk::domains && walk_of(f.kind) != Walk::seismic &&
-          !f.alone && !walked.count(key))
+      if (f.used && !walks_every_one(walk_of(f.kind)) && !f.alone && !walked.count(key))
         if (const Open* o = open_entry(f.name, f.kind))
           still_open.insert(o);
   }

@@ -128,6 +128,16 @@ void EveryCase(qlv::Project& p) {
   }
 }
 
+// The L-shaped block's receding-wave state computed with partial factors under the port
+// standard, its sandy ground with that method's shape factor.
+void WaveStateWithPartialFactors(qlv::Project& p) {
+  p.Kijun = 1;
+  p.PsfMethod = 1;
+  for (int s = 0; s < p.JbCnt; ++s)
+    p.JbDat[s].Beta = 1.0;
+  p.JbEdit = p.JbDat;
+}
+
 constexpr WalkProject kProjects[] = {
     {"coverage_scp", "coverage", "SCP ground, the φ table and the fishing-port bearing check",
      ScpGroundWithPhiTable},
@@ -143,6 +153,8 @@ constexpr WalkProject kProjects[] = {
      LowerFirstActionPoint},
     {"l_block_every_case", "l_block",
      "every load case: the receding wave at every tide row, a force in every case", EveryCase},
+    {"l_block_partial", "l_block", "partial factors with the receding-wave state",
+     WaveStateWithPartialFactors},
 };
 
 } // namespace
