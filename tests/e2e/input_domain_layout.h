@@ -152,6 +152,9 @@ enum class Stack {
                      // its depths give
   ground_depth,      // depth `sub` (DS1, DS2, DN1, DN2) of ground section `index`, not below 0
   embankment_points, // the embankment's shape points, seaward to landward
+  fai_layer,         // layer `sub` (from 1) of the φ table of ground section `index`: the levels
+                     // of the row before and its own, and its thickness
+  forced_overburden, // D3 of ground section `index`, not below 0
 };
 
 struct LevelStack {

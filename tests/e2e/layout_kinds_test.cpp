@@ -34,8 +34,6 @@ const Open kNotYetJudged[] = {
     {"MoritsuchiY(", Kind::level,
      "embankment_point_below judges the points against the first action points; no level stack "
      "breaks them"},
-    {"JbRec(", Kind::level,
-     "the φ table's levels top down, against the ground's: judged by nothing"},
     // Factors: safety_factor_side, partial_factor_side and anchor_factor_side judge them by role
     // (factor_relations_test.cpp types every factor box); the layout walk has no factor walk yet.
     {"safety factor", Kind::factor, "safety_factor_side; no layout walk of factors"},
@@ -60,8 +58,6 @@ const Open kNotYetJudged[] = {
     {"KntDat(", Kind::x_position,
      "a study point's x against its related blocks (the check's vertex rules); no walk moves it"},
     // Thicknesses, depths and widths.
-    {"JbRec(", Kind::thickness, "the φ table's layers against the ground: judged by nothing"},
-    {"JbRec.D3", Kind::thickness, "the forced overburden's thickness against the ground"},
     {"JbRec.MoundL1", Kind::width, "the fishing-port mound's widths not below 0"},
     {"JbRec.ExcTl1", Kind::width, "the fishing-port excavation's widths not below 0"},
     {"slot ", Kind::thickness, "an L-shaped block's fill layers against its height"},

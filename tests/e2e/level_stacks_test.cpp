@@ -101,6 +101,8 @@ void KsnGroups(const std::string& id, const Project& p, const input_layout::Leve
   case Stack::cohesion_level:
   case Stack::ground_depth:
   case Stack::embankment_points:
+  case Stack::fai_layer:
+  case Stack::forced_overburden:
     return;
   }
 }
@@ -252,6 +254,9 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
   case Stack::surcharge_row:
   case Stack::water_level:
   case Stack::study_plane:
+  // The ground table walk breaks these (ground_table_walk_test.cpp).
+  case Stack::fai_layer:
+  case Stack::forced_overburden:
     return;
   }
 }
@@ -306,6 +311,9 @@ std::vector<Group> FindGroups() {
       case Stack::surcharge_row:
       case Stack::water_level:
       case Stack::study_plane:
+      // The ground table walk breaks these (ground_table_walk_test.cpp).
+      case Stack::fai_layer:
+      case Stack::forced_overburden:
         break;
       }
     }
