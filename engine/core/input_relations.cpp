@@ -503,4 +503,8 @@ bool forced_overburden_read(int kind) {
   return kind == ground_kind::sand_over_clay || kind == ground_kind::clay;
 }
 
+bool forced_overburden_taken(double d3) {
+  return d3 > kForcedOverburdenMin;
+}
+
 } // namespace eng

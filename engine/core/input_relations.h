@@ -578,6 +578,16 @@ inline constexpr Relation ground_d3{
     "地盤条件：強制土被り用厚さ",
     "次の地盤の強制土被り用厚さ Ｄ3 が負の値です。",
     "負の Ｄ3 は用いられず、土かぶりは根入れ深さ ＤN2 から計算されます。値を確認して下さい。"};
+inline constexpr Relation ground_d3_hidden{
+    "ground_d3_hidden",
+    "ground section in use whose clay's overburden the bearing check takes: a forced overburden "
+    "D3 that the check takes only where the ground page shows its box (clay ground under the "
+    "fishing-port standard, with the marker file)",
+    Judgement::question,
+    "地盤条件：強制土被り用厚さ",
+    "次の地盤の強制土被り用厚さ Ｄ3 が、入力欄の表示されない地盤の種類または設計基準で設定されてい"
+    "ます。",
+    "土かぶりは根入れ深さ ＤN2 ではなく Ｄ3 の厚さ（水中）で計算されます。"};
 } // namespace rel
 
 // Fixed rules of the check before a run that the engine judges too, for the study points they
@@ -684,6 +694,7 @@ inline constexpr const Relation* kRelations[] = {
     // The φ table of N values and the forced overburden.
     &rel::fai_thickness,
     &rel::ground_d3,
+    &rel::ground_d3_hidden,
 };
 
 // The tolerance of levels and lengths in these relations.
@@ -963,5 +974,8 @@ bool sandy_phi_used(int kind);
 bool fai_thickness_fits(double before, double level, double thickness);
 // ground_d3: the clay part of the bearing check reads D3 (sand over clay, clay).
 bool forced_overburden_read(int kind);
+// ground_d3_hidden: the clay's overburden is D3 thick, in place of DN2's, where D3 is above this.
+inline constexpr double kForcedOverburdenMin = 0.0001;
+bool forced_overburden_taken(double d3);
 
 } // namespace eng

@@ -210,6 +210,7 @@ private:
         // The φ table of N values and the forced overburden.
         {&eng::rel::fai_thickness, &RelationChecker::FaiThickness},
         {&eng::rel::ground_d3, &RelationChecker::GroundD3},
+        {&eng::rel::ground_d3_hidden, &RelationChecker::GroundD3Hidden},
     };
     static_assert(EveryRowFound<kFinders>(std::make_index_sequence<std::size(eng::kRelations)>()));
     for (const auto& [row, find] : kFinders)
@@ -1187,6 +1188,17 @@ private:
     return EachGround([](const JbRec& s, double, const std::string& at, Lines& lines) {
       if (eng::forced_overburden_read(s.Type) && eng::typed_negative(s.D3))
         lines.push_back(at + "Ｄ3 = " + F3(s.D3));
+    });
+  }
+
+  // The ground page shows D3 for clay ground under the fishing-port standard, with the marker
+  // file, alone.
+  Lines GroundD3Hidden() const {
+    const bool shown_for_clay = prj_.Kijun == 2 && prj_.KntLvRotOn == -1;
+    return EachGround([&](const JbRec& s, double, const std::string& at, Lines& lines) {
+      const bool shown = shown_for_clay && s.Type == eng::ground_kind::clay;
+      if (eng::forced_overburden_read(s.Type) && eng::forced_overburden_taken(s.D3) && !shown)
+        lines.push_back(at + "Ｄ3 = " + F3(s.D3) + " ,   ＤN2 = " + F3(s.Dn[1]));
     });
   }
 

@@ -3,9 +3,11 @@
 // its own (the φ dialog computes it so, row 0 being the top of the profile), and it gives the
 // overburden pressure and φ of the layer that the bearing report prints for a sandy section; the
 // clay's bearing check takes D3 above 0 as its overburden in place of DN2's, so a D3 below 0 is a
-// forced overburden typed and silently not taken. The walk enumerates from the layouts every layer
-// of every table in use and D3 of every section that reads it, in every walked project, breaks
-// each and expects the stop naming it, in the box and in the engine at the layout's line and item.
+// forced overburden typed and silently not taken, and a D3 taken where the ground page hides its
+// box (it shows it for clay ground under the fishing-port standard with the marker file) replaces
+// the overburden unseen. The walk enumerates from the layouts every layer of every table in use
+// and D3 of every section that reads it, in every walked project, breaks each and expects the box
+// naming it, and for a stop the engine's at the layout's line and item.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,19 +57,45 @@ const Breaches kGroundTableBreaches = {
        [](Project& p) { p.JbDat[0].D3 = -0.5; }, "  A断面   Ｄ3 = -0.500",
        "(VNQJKN.CAL) の 423 行目 1 番目の地盤A断面の強制土被り用厚さD3 -0.5 が 0 "
        "より小さくなっています。"}}},
+    // The page shows D3 for clay ground alone: sand over clay never shows it.
+    {"ground_d3_hidden",
+     {{"section A (sand over clay) with D3 0.5", "coverage",
+       [](Project& p) { p.JbDat[0].D3 = 0.5; }, "  A断面   Ｄ3 = 0.500 ,   ＤN2 = 0.000", ""}}},
 };
 
 namespace {
 
 // The boxes of the row in the check before a run (every question answered Yes).
-std::vector<std::string> Boxes(qlv_test::ChangedSample& s, const eng::Relation& r, int* result) {
+std::vector<qlv::MessageRecorder::Entry> Boxes(qlv_test::ChangedSample& s, const eng::Relation& r,
+                                               int* result) {
   qlv::MessageRecorder msg;
   *result = qlv::CheckInputData(*s.project, msg);
-  std::vector<std::string> out;
+  std::vector<qlv::MessageRecorder::Entry> out;
   for (const qlv::MessageRecorder::Entry& e : msg.entries)
     if (e.caption == r.caption && e.text.rfind(r.head, 0) == 0)
-      out.push_back(e.text);
+      out.push_back(e);
   return out;
+}
+
+// The row's box naming `names`, a stop ending the check and the engine's run, or a question
+// asked with No as its default and computed on by the engine.
+void ExpectFound(qlv_test::ChangedSample& s, const eng::Relation& r, const std::string& names) {
+  int result = 0;
+  const std::vector<qlv::MessageRecorder::Entry> boxes = Boxes(s, r, &result);
+  ASSERT_EQ(boxes.size(), 1u) << "no box of " << r.key;
+  EXPECT_NE(boxes[0].text.find(names), std::string::npos) << boxes[0].text;
+  const bool stop = r.judgement == eng::Judgement::stop;
+  EXPECT_EQ(boxes[0].question, !stop);
+  const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
+  EXPECT_EQ(e.stopped, "");
+  if (!stop) {
+    EXPECT_EQ(boxes[0].default_button, qlv::MsgAnswer::No);
+    EXPECT_FALSE(e.finding) << e.finding->message;
+    return;
+  }
+  EXPECT_EQ(result, 1);
+  ASSERT_TRUE(e.finding) << "QLVCAL would give a verdict";
+  EXPECT_EQ(e.finding->key, r.key);
 }
 
 struct Case {
@@ -85,21 +113,16 @@ void Expect(const Case& c) {
       c.change(p);
   });
   ASSERT_NE(s.project, nullptr);
-  int result = 0;
-  const std::vector<std::string> boxes = Boxes(s, c.row, &result);
-  const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
-  EXPECT_EQ(e.stopped, "");
-  if (c.line.empty()) {
-    EXPECT_TRUE(boxes.empty()) << boxes.front();
-    EXPECT_EQ(result, 0);
-    EXPECT_FALSE(e.finding) << e.finding->message;
+  if (!c.line.empty()) {
+    ExpectFound(s, c.row, c.line);
     return;
   }
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find(c.line), std::string::npos) << boxes[0];
-  EXPECT_EQ(result, 1);
-  ASSERT_TRUE(e.finding);
-  EXPECT_EQ(e.finding->key, c.row.key);
+  int result = 0;
+  const std::vector<qlv::MessageRecorder::Entry> boxes = Boxes(s, c.row, &result);
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
+  EXPECT_EQ(e.stopped, "");
+  EXPECT_FALSE(e.finding && e.finding->key == c.row.key) << e.finding->message;
 }
 
 // The coverage_scp walk project's section B (sand over SCP) has the table -8.0, -10.0, -12.0 with
@@ -153,6 +176,49 @@ TEST(GroundTableRelations, ALayerThicknessIsTheFallOfItsLevels) {
          });
        },
        ""},
+  };
+  for (const Case& c : cases)
+    Expect(c);
+}
+
+// Clay ground under the fishing-port standard, the page's D3 box shown where the marker file is.
+void FishingPortClay(Project& p, bool marker) {
+  qlv::JbRec& s = p.JbDat[0];
+  s.Type = eng::ground_kind::clay;
+  s.Dn = {1.5, 0.0};
+  p.Kijun = 2;
+  p.KntLvRotOn = marker ? -1 : 0;
+}
+
+TEST(GroundTableRelations, AForcedOverburdenIsTakenWhereThePageShowsIt) {
+  const Case cases[] = {
+      {"fishing-port clay with the marker file, D3 0.5", eng::rel::ground_d3_hidden, "coverage",
+       [](Project& p) {
+         FishingPortClay(p, true);
+         p.JbDat[0].D3 = 0.5;
+       },
+       ""},
+      {"fishing-port clay without the marker file, D3 0.5", eng::rel::ground_d3_hidden, "coverage",
+       [](Project& p) {
+         FishingPortClay(p, false);
+         p.JbDat[0].D3 = 0.5;
+       },
+       "  A断面   Ｄ3 = 0.500 ,   ＤN2 = 0.000"},
+      {"clay with the marker file under the port standard, D3 0.5", eng::rel::ground_d3_hidden,
+       "coverage",
+       [](Project& p) {
+         FishingPortClay(p, true);
+         p.Kijun = 1;
+         p.JbDat[0].D3 = 0.5;
+       },
+       "  A断面   Ｄ3 = 0.500 ,   ＤN2 = 0.000"},
+      // 0.0001 and below is no forced overburden: the run takes DN2's.
+      {"sand over clay with D3 0.0001", eng::rel::ground_d3_hidden, "coverage",
+       [](Project& p) { p.JbDat[0].D3 = 0.0001; }, ""},
+      {"sand over clay with D3 0.00011", eng::rel::ground_d3_hidden, "coverage",
+       [](Project& p) { p.JbDat[0].D3 = 0.00011; }, "  A断面   Ｄ3 = 0.000 ,   ＤN2 = 0.000"},
+      {"sand with D3 0.5, which it does not read", eng::rel::ground_d3_hidden, "caisson",
+       [](Project& p) { p.JbDat[0].D3 = 0.5; }, ""},
   };
   for (const Case& c : cases)
     Expect(c);
@@ -235,11 +301,19 @@ std::vector<Walk> FindWalks() {
                          eng::rel::fai_thickness, names, thk});
         break;
       }
-      case Stack::forced_overburden:
-        out.push_back({id, "section " + std::to_string(s + 1) + ": D3 below 0",
-                       [s](Project& p) { p.JbDat[s].D3 = -0.5; }, eng::rel::ground_d3,
-                       sec + "Ｄ3 = ", st.items.front()});
+      case Stack::forced_overburden: {
+        const std::string d3 = "section " + std::to_string(s + 1) + ": D3 ";
+        out.push_back({id, d3 + "below 0", [s](Project& p) { p.JbDat[s].D3 = -0.5; },
+                       eng::rel::ground_d3, sec + "Ｄ3 = -0.500", st.items.front()});
+        // Taken where the page hides it: without the marker file it hides it everywhere.
+        out.push_back({id, d3 + "0.5 without the marker file",
+                       [s](Project& p) {
+                         p.JbDat[s].D3 = 0.5;
+                         p.KntLvRotOn = 0;
+                       },
+                       eng::rel::ground_d3_hidden, sec + "Ｄ3 = 0.500", st.items.front()});
         break;
+      }
       default:
         break; // the level stacks' walks (level_stacks_test.cpp)
       }
@@ -252,7 +326,7 @@ std::vector<Walk> FindWalks() {
 
 TEST(GroundTableWalk, EveryLayerAndD3InUseBrokenStopsNamingIt) {
   const std::vector<Walk> walks = FindWalks();
-  for (const char* names : {"φ算定 ", "Ｄ3 = "})
+  for (const char* names : {"φ算定 ", "Ｄ3 = -", "Ｄ3 = 0"})
     EXPECT_TRUE(
         std::any_of(walks.begin(), walks.end(),
                     [names](const Walk& w) { return w.names.find(names) != std::string::npos; }))
@@ -261,15 +335,11 @@ TEST(GroundTableWalk, EveryLayerAndD3InUseBrokenStopsNamingIt) {
     SCOPED_TRACE(w.project + ": " + w.what);
     qlv_test::ChangedSample s = qlv_test::build_walked(w.project, w.breaks);
     ASSERT_NE(s.project, nullptr);
-    int result = 0;
-    const std::vector<std::string> boxes = Boxes(s, w.row, &result);
-    EXPECT_EQ(result, 1);
-    ASSERT_EQ(boxes.size(), 1u) << "no stop of " << w.row.key;
-    EXPECT_NE(boxes[0].find(w.names), std::string::npos) << boxes[0];
+    ExpectFound(s, w.row, w.names);
+    if (w.row.judgement != eng::Judgement::stop)
+      continue;
     const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
-    EXPECT_EQ(e.stopped, "");
-    ASSERT_TRUE(e.finding) << "QLVCAL would give a verdict";
-    EXPECT_EQ(e.finding->key, w.row.key);
+    ASSERT_TRUE(e.finding);
     const std::string at = "(" + std::get<0>(w.engine) + ") の " +
                            std::to_string(std::get<1>(w.engine)) + " 行目 " +
                            std::to_string(std::get<2>(w.engine)) + " 番目の";
