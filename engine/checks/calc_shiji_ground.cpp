@@ -3,6 +3,7 @@
 
 #include "engine/checks/calc_jib_shiji.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/input_relations.h"
 #include "engine/core/marume.h"
 #include "platform/pi.h"
 
@@ -188,7 +189,7 @@ int calc_shiji_nendo(int sec, int tide, int state, int /*mirror*/, int /*j*/, ne
   n.g = js.gamma_c[0];
   n.gs = js.gamma_c[1];
   Zone z = overburden_zone(yt, yt + js.dn[1], w, n.g, n.gs);
-  if (js.d3 > 0.0001)
+  if (forced_overburden_taken(js.d3))
     z = Zone{0, 0.0, js.d3, n.gs * js.d3};
   n.h = z.h, n.hs = z.hs, n.z = z.state;
 

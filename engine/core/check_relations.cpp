@@ -551,6 +551,30 @@ void check_embankment_points() {
            plat::fmt("構成点%dのX", i), g.moritsuchi_x[i - 1], "より海側にあります");
 }
 
+// Each layer u (from 1) of the φ tables of the sections whose sandy formula takes φ, row 0 the
+// top of the profile.
+void check_fai_tables() {
+  for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s) {
+    const jib_rec& j = g.jib_tbl[s];
+    if (!sandy_phi_used(j.type))
+      continue;
+    for (int u = 1; u < std::clamp(j.fai_cnt, 0, kFaiMax); ++u)
+      if (!fai_thickness_fits(j.fai_lv[u - 1], j.fai_lv[u], j.fai_thk[u]))
+        stop(rel::fai_thickness, kJknLabel, notes.fai_row_line[s] + u, 3,
+             plat::fmt("地盤%c断面のφ算定%d行目の層厚", 'A' + s, u + 1), j.fai_thk[u], "標高の差",
+             j.fai_lv[u - 1] - j.fai_lv[u], "と一致しません");
+  }
+}
+
+// D3 where the clay's overburden reads it.
+void check_forced_overburden() {
+  for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s)
+    if (forced_overburden_read(g.jib_tbl[s].type) && typed_negative(g.jib_tbl[s].d3))
+      stop(rel::ground_d3, kJknLabel, notes.jib_d3_line, s + 1,
+           plat::fmt("地盤%c断面の強制土被り用厚さD3", 'A' + s), g.jib_tbl[s].d3, "", 0.0,
+           "より小さくなっています");
+}
+
 } // namespace
 
 relation_notes& noted_relations() {
@@ -586,6 +610,8 @@ std::optional<RelationFinding> find_input_relations() {
     check_pull_out_coefficients();
     check_uplift_toes();
     check_embankment_points();
+    check_fai_tables();
+    check_forced_overburden();
   } catch (const Found& f) {
     return f.finding;
   }

@@ -490,4 +490,21 @@ int embankment_start(const double* x, const double* y, int n, double x0, double 
   return -1;
 }
 
+// The φ table of N values and the forced overburden.
+bool sandy_phi_used(int kind) {
+  return ground_uses_beta(kind); // the same formula takes β and φ
+}
+
+bool fai_thickness_fits(double before, double level, double thickness) {
+  return std::fabs(before - level - thickness) <= kLengthSumTol;
+}
+
+bool forced_overburden_read(int kind) {
+  return kind == ground_kind::sand_over_clay || kind == ground_kind::clay;
+}
+
+bool forced_overburden_taken(double d3) {
+  return d3 > kForcedOverburdenMin;
+}
+
 } // namespace eng

@@ -559,6 +559,35 @@ inline constexpr Relation embankment_point_below{
     dom::kEmbankmentPointPage,
     "次の盛土形状の構成点が、検討点の開始土圧作用点より下にあります。",
     "開始土圧作用点より下の部分も盛土の形状として重量が計算されます。"};
+// The φ table of N values of a sandy ground section and the clay's forced overburden D3.
+inline constexpr Relation fai_thickness{
+    "fai_thickness",
+    "φ table of N values of a ground section in use whose sandy formula takes φ: each layer's "
+    "thickness the fall of the levels that bound it (levels that rise give a thickness below 0, "
+    "which its domain stops)",
+    Judgement::stop,
+    "地盤条件：φの算定",
+    "次の地盤のφ算定の層厚が、標高の差と一致しません。",
+    "標高と異なる層厚で求めた有効土被り圧とφが支持力の計算書に出力されます。φの算定で計算し直して"
+    "下さい。"};
+inline constexpr Relation ground_d3{
+    "ground_d3",
+    "ground section in use whose clay's overburden the bearing check takes (sand over clay, clay): "
+    "the forced overburden's thickness D3 not negative",
+    Judgement::stop,
+    "地盤条件：強制土被り用厚さ",
+    "次の地盤の強制土被り用厚さ Ｄ3 が負の値です。",
+    "負の Ｄ3 は用いられず、土かぶりは根入れ深さ ＤN2 から計算されます。値を確認して下さい。"};
+inline constexpr Relation ground_d3_hidden{
+    "ground_d3_hidden",
+    "ground section in use whose clay's overburden the bearing check takes: a forced overburden "
+    "D3 that the check takes only where the ground page shows its box (clay ground under the "
+    "fishing-port standard, with the marker file)",
+    Judgement::question,
+    "地盤条件：強制土被り用厚さ",
+    "次の地盤の強制土被り用厚さ Ｄ3 が、入力欄の表示されない地盤の種類または設計基準で設定されてい"
+    "ます。",
+    "土かぶりは根入れ深さ ＤN2 ではなく Ｄ3 の厚さ（水中）で計算されます。"};
 } // namespace rel
 
 // Fixed rules of the check before a run that the engine judges too, for the study points they
@@ -662,6 +691,10 @@ inline constexpr const Relation* kRelations[] = {
     &rel::uplift_toe_beyond_base,
     &rel::embankment_point_order,
     &rel::embankment_point_below,
+    // The φ table of N values and the forced overburden.
+    &rel::fai_thickness,
+    &rel::ground_d3,
+    &rel::ground_d3_hidden,
 };
 
 // The tolerance of levels and lengths in these relations.
@@ -931,5 +964,18 @@ bool embankment_point_not_below(double y, double ap_y);
 // The embankment point at the study point's first action point (x0, y0), where the wedge's outline
 // starts; -1 when there is none (rule 14 stops on that).
 int embankment_start(const double* x, const double* y, int n, double x0, double y0);
+
+// The φ table of N values and the forced overburden.
+// Whether the bearing check takes the section's φ (the sandy formula: sandy ground alone or over
+// clay or SCP), which the φ table's adopted value gives.
+bool sandy_phi_used(int kind);
+// fai_thickness: a layer's thickness against the levels of the row before it and its own, as the
+// table computes it (before - level); within kLengthSumTol.
+bool fai_thickness_fits(double before, double level, double thickness);
+// ground_d3: the clay part of the bearing check reads D3 (sand over clay, clay).
+bool forced_overburden_read(int kind);
+// ground_d3_hidden: the clay's overburden is D3 thick, in place of DN2's, where D3 is above this.
+inline constexpr double kForcedOverburdenMin = 0.0001;
+bool forced_overburden_taken(double d3);
 
 } // namespace eng

@@ -422,6 +422,7 @@ void read_tail(CalLines& in, factor_lines& lines) {
     jib_rec& s = g.jib_tbl[si];
     in.items()(s.fai_cnt);
     in.check_count(s.fai_cnt, kFaiMax);
+    noted_relations().fai_row_line[si] = in.line_no() + 1;
     for (int u = 0; u < s.fai_cnt; ++u)
       in.items()(s.fai_lv[u], dom::fai_value)(s.fai_n[u], dom::n_value)(
           s.fai_thk[u], dom::thickness)(s.fai_gamma[u], dom::fai_gamma)(
@@ -489,6 +490,7 @@ void read_tail(CalLines& in, factor_lines& lines) {
                                            anchored)(g.ankar_len_min, dom::ankar_len_min, anchored);
   in.items()(g.ankar_t, dom::ankar_t, anchored);
   read_per_section(in, &jib_rec::d3, dom::ground_depth);
+  noted_relations().jib_d3_line = in.line_no();
 
   in.items()(g.doatsu_red, dom::doatsu_red);
   // Compared with the band's ends rather than by |red - 1|: 1 - 0.9999 comes out a hair below

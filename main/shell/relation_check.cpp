@@ -207,6 +207,10 @@ private:
         {&eng::rel::uplift_toe_beyond_base, &RelationChecker::UpliftToesBeyondBase},
         {&eng::rel::embankment_point_order, &RelationChecker::EmbankmentPointOrder},
         {&eng::rel::embankment_point_below, &RelationChecker::EmbankmentPointsBelow},
+        // The φ table of N values and the forced overburden.
+        {&eng::rel::fai_thickness, &RelationChecker::FaiThickness},
+        {&eng::rel::ground_d3, &RelationChecker::GroundD3},
+        {&eng::rel::ground_d3_hidden, &RelationChecker::GroundD3Hidden},
     };
     static_assert(EveryRowFound<kFinders>(std::make_index_sequence<std::size(eng::kRelations)>()));
     for (const auto& [row, find] : kFinders)
@@ -1157,6 +1161,44 @@ private:
           eng::level_above(level, *bed))
         lines.push_back(at + (scp ? "砂杭間粘性土の" : "") + "粘着力基準高 = " + F3(level) +
                         " ,   " + Seabed(s, y0, *bed));
+    });
+  }
+
+  // Each layer u (from 1) of the φ tables of the sections whose sandy formula takes φ, named by
+  // its row of the dialog's table (row 1 the top of the profile).
+  template <class F> Lines EachFaiLayer(F&& f) const {
+    return EachGround([&f](const JbRec& s, double, const std::string& at, Lines& lines) {
+      if (eng::sandy_phi_used(s.Type))
+        for (int u = 1; u < std::clamp(s.FaiCnt, 0, kFaiMax); ++u)
+          f(s, u, at + "φ算定 " + std::to_string(u + 1) + "行目 ", lines);
+    });
+  }
+
+  Lines FaiThickness() const {
+    return EachFaiLayer([](const JbRec& s, int u, const std::string& at, Lines& lines) {
+      if (!eng::fai_thickness_fits(s.FaiLv[u - 1], s.FaiLv[u], s.FaiThk[u]))
+        lines.push_back(at + "層厚 = " + F3(s.FaiThk[u]) +
+                        " ,   標高の差 = " + F3(s.FaiLv[u - 1] - s.FaiLv[u]) + " （" +
+                        std::to_string(u) + "行目 " + F3(s.FaiLv[u - 1]) + " − " +
+                        std::to_string(u + 1) + "行目 " + F3(s.FaiLv[u]) + "）");
+    });
+  }
+
+  Lines GroundD3() const {
+    return EachGround([](const JbRec& s, double, const std::string& at, Lines& lines) {
+      if (eng::forced_overburden_read(s.Type) && eng::typed_negative(s.D3))
+        lines.push_back(at + "Ｄ3 = " + F3(s.D3));
+    });
+  }
+
+  // The ground page shows D3 for clay ground under the fishing-port standard, with the marker
+  // file, alone.
+  Lines GroundD3Hidden() const {
+    const bool shown_for_clay = prj_.Kijun == 2 && prj_.KntLvRotOn == -1;
+    return EachGround([&](const JbRec& s, double, const std::string& at, Lines& lines) {
+      const bool shown = shown_for_clay && s.Type == eng::ground_kind::clay;
+      if (eng::forced_overburden_read(s.Type) && eng::forced_overburden_taken(s.D3) && !shown)
+        lines.push_back(at + "Ｄ3 = " + F3(s.D3) + " ,   ＤN2 = " + F3(s.Dn[1]));
     });
   }
 

@@ -178,6 +178,9 @@ enum class Stack {
                      // computes the negative uplift
   embankment_levels, // the embankment's shape points' levels, against the first action point of
                      // each study point and the top embankment layer
+  fai_layer,         // layer `sub` (from 1) of the φ table of ground section `index`: the levels
+                     // of the row before and its own, and its thickness
+  forced_overburden, // D3 of ground section `index`, not below 0
 };
 
 struct LevelStack {

@@ -569,15 +569,23 @@ public:
     }
     put(f, b, 1, K::pressure, snaka, "SnakaQ");
     put(f, b + 1, 1, K::code, true, "JskajyuCaseSw");
-    // The tables of φ from N values, one per ground section in use.
+    // The tables of φ from N values, one per ground section in use. The table gives the φ that
+    // the sandy formula takes (sandy ground alone or over clay or SCP); its row 0 is the top of
+    // the profile, with no layer above it.
     int line = b + 2;
     for (int s = 0; s < x.jb_cnt; ++s) {
       const std::string n = "JbRec(" + std::to_string(s) + ").";
+      const bool sandy = type[s] == 1 || type[s] == 2 || type[s] == 4;
       put(f, line++, 1, K::count, true, n + "FaiCnt");
       for (int u = 0; u < x.fai_cnt[s]; ++u, ++line) {
-        put(f, line, 1, K::level, true, n + "FaiLv");
+        put(f, line, 1, K::level, sandy, n + "FaiLv");
         put(f, line, 2, K::other, true, n + "FaiN (N value)");
-        put(f, line, 3, K::thickness, true, n + "FaiThk");
+        put(f, line, 3, K::thickness, sandy && u > 0, n + "FaiThk");
+        if (sandy && u > 0) {
+          stack(Stack::fai_layer, s, u, f, line - 1, 1);
+          stack(Stack::fai_layer, s, u, f, line, 1);
+          stack(Stack::fai_layer, s, u, f, line, 3);
+        }
         put(f, line, 4, K::unit_weight, true, n + "FaiGamma");
         alone(f, line, 4);
         put(f, line, 5, K::pressure, true, n + "FaiPvo");
@@ -652,7 +660,13 @@ public:
     role(f, e + 6, 3, 5, K::factor, anka, "AnkaFs", kAnchorLength);
     run(f, e + 6, 6, 7, K::length, anka, "AnkaRound, AnkaLmin");
     run(f, e + 7, 1, 3, K::force, anka, "AnkaT");
-    run(f, e + 8, 1, 5, K::thickness, true, "JbRec.D3");
+    // The clay's overburden in the bearing check (sand over clay, clay) reads D3.
+    for (int s = 0; s < 5; ++s) {
+      const bool read = s < x.jb_cnt && (type[s] == 2 || type[s] == 3);
+      put(f, e + 8, s + 1, K::thickness, read, "JbRec.D3(" + std::to_string(s) + ")");
+      if (read)
+        stack(Stack::forced_overburden, s, 0, f, e + 8, s + 1);
+    }
     role(f, e + 9, 1, 1, K::factor, true, "DoatsuRed",
          std::string(kNotJudged) +
              "a reduction of the earth pressure, below 1 by its purpose (1.0: none)");

@@ -32,11 +32,7 @@ struct Open {
   const char* missing; // what is not walked, and the row that judges the field where there is one
 };
 const Open kNotYetJudged[] = {
-    {"JbRec(", Kind::level,
-     "the φ table's levels top down, against the ground's: judged by nothing"},
-    // Thicknesses, depths and widths.
-    {"JbRec(", Kind::thickness, "the φ table's layers against the ground: judged by nothing"},
-    {"JbRec.D3", Kind::thickness, "the forced overburden's thickness against the ground"},
+    // Thicknesses and unit weights.
     {"slot ", Kind::thickness, "an L-shaped block's fill layers against its height"},
     {" gamma derived", Kind::unit_weight,
      "a vertical wave-absorbing block's (kind 4) unit weights, derived from its weight and "

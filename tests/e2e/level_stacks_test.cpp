@@ -105,6 +105,8 @@ void KsnGroups(const std::string& id, const Project& p, const input_layout::Leve
   case Stack::study_point_x:
   case Stack::uplift_toes:
   case Stack::embankment_levels:
+  case Stack::fai_layer:
+  case Stack::forced_overburden:
     return;
   }
 }
@@ -260,6 +262,9 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
   case Stack::study_point_x:
   case Stack::uplift_toes:
   case Stack::embankment_levels:
+  // The ground table walk breaks these (ground_table_walk_test.cpp).
+  case Stack::fai_layer:
+  case Stack::forced_overburden:
     return;
   }
 }
@@ -321,6 +326,10 @@ std::vector<Group> FindGroups() {
       case Stack::study_point_x:
       case Stack::uplift_toes:
       case Stack::embankment_levels:
+        break;
+      // The ground table walk breaks these (ground_table_walk_test.cpp).
+      case Stack::fai_layer:
+      case Stack::forced_overburden:
         break;
       }
     }

@@ -23,5 +23,7 @@ using Breaches = std::map<std::string, std::vector<Breach>>;
 
 // The passive fill, the bearing check's ground sections and the seismic coefficients.
 extern const Breaches kPassiveBearingSeismicBreaches;
+// The φ table of N values and the forced overburden.
+extern const Breaches kGroundTableBreaches;
 
 } // namespace relation_test

@@ -558,6 +558,10 @@ bool BrokenHere(Stack s) {
   case Stack::uplift_toes:
   case Stack::embankment_levels:
     return false;
+  // The ground table walk breaks these (ground_table_walk_test.cpp).
+  case Stack::fai_layer:
+  case Stack::forced_overburden:
+    return false;
   }
   return false;
 }
