@@ -566,15 +566,6 @@ void check_fai_tables() {
   }
 }
 
-// D3 where the clay's overburden reads it.
-void check_forced_overburden() {
-  for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s)
-    if (forced_overburden_read(g.jib_tbl[s].type) && typed_negative(g.jib_tbl[s].d3))
-      stop(rel::ground_d3, kJknLabel, notes.jib_d3_line, s + 1,
-           plat::fmt("地盤%c断面の強制土被り用厚さD3", 'A' + s), g.jib_tbl[s].d3, "", 0.0,
-           "より小さくなっています");
-}
-
 } // namespace
 
 relation_notes& noted_relations() {
@@ -611,7 +602,6 @@ std::optional<RelationFinding> find_input_relations() {
     check_uplift_toes();
     check_embankment_points();
     check_fai_tables();
-    check_forced_overburden();
   } catch (const Found& f) {
     return f.finding;
   }

@@ -68,7 +68,6 @@ struct relation_notes {
   // VNQJKN.CAL: the first row of each section's φ table (the rows follow it), and the line of
   // the five sections' D3.
   int fai_row_line[kJibMax] = {};
-  int jib_d3_line = 0;
 };
 relation_notes& noted_relations();
 

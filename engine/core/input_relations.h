@@ -572,12 +572,14 @@ inline constexpr Relation fai_thickness{
     "下さい。"};
 inline constexpr Relation ground_d3{
     "ground_d3",
-    "ground section in use whose clay's overburden the bearing check takes (sand over clay, clay): "
-    "the forced overburden's thickness D3 not negative",
-    Judgement::stop,
+    "ground section in use whose clay's overburden the bearing check takes, where the ground page "
+    "shows the box (clay ground under the fishing-port standard, with the marker file): the "
+    "forced overburden's thickness D3 not negative (a negative one is not taken; where the box is "
+    "hidden it changes nothing the user sees)",
+    Judgement::question,
     "地盤条件：強制土被り用厚さ",
     "次の地盤の強制土被り用厚さ Ｄ3 が負の値です。",
-    "負の Ｄ3 は用いられず、土かぶりは根入れ深さ ＤN2 から計算されます。値を確認して下さい。"};
+    "負の Ｄ3 は用いられず、土かぶりは根入れ深さ ＤN2 から計算されます。"};
 inline constexpr Relation ground_d3_hidden{
     "ground_d3_hidden",
     "ground section in use whose clay's overburden the bearing check takes: a forced overburden "

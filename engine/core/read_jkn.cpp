@@ -490,7 +490,6 @@ void read_tail(CalLines& in, factor_lines& lines) {
                                            anchored)(g.ankar_len_min, dom::ankar_len_min, anchored);
   in.items()(g.ankar_t, dom::ankar_t, anchored);
   read_per_section(in, &jib_rec::d3, dom::ground_depth);
-  noted_relations().jib_d3_line = in.line_no();
 
   in.items()(g.doatsu_red, dom::doatsu_red);
   // Compared with the band's ends rather than by |red - 1|: 1 - 0.9999 comes out a hair below

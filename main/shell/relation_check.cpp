@@ -1184,20 +1184,22 @@ private:
     });
   }
 
+  // The ground page shows D3 for clay ground under the fishing-port standard, with the marker
+  // file, alone.
+  bool D3Shown(const JbRec& s) const {
+    return prj_.Kijun == 2 && prj_.KntLvRotOn == -1 && s.Type == eng::ground_kind::clay;
+  }
+
   Lines GroundD3() const {
-    return EachGround([](const JbRec& s, double, const std::string& at, Lines& lines) {
-      if (eng::forced_overburden_read(s.Type) && eng::typed_negative(s.D3))
+    return EachGround([&](const JbRec& s, double, const std::string& at, Lines& lines) {
+      if (D3Shown(s) && eng::typed_negative(s.D3))
         lines.push_back(at + "Ｄ3 = " + F3(s.D3));
     });
   }
 
-  // The ground page shows D3 for clay ground under the fishing-port standard, with the marker
-  // file, alone.
   Lines GroundD3Hidden() const {
-    const bool shown_for_clay = prj_.Kijun == 2 && prj_.KntLvRotOn == -1;
     return EachGround([&](const JbRec& s, double, const std::string& at, Lines& lines) {
-      const bool shown = shown_for_clay && s.Type == eng::ground_kind::clay;
-      if (eng::forced_overburden_read(s.Type) && eng::forced_overburden_taken(s.D3) && !shown)
+      if (eng::forced_overburden_read(s.Type) && eng::forced_overburden_taken(s.D3) && !D3Shown(s))
         lines.push_back(at + "Ｄ3 = " + F3(s.D3) + " ,   ＤN2 = " + F3(s.Dn[1]));
     });
   }

@@ -3,11 +3,11 @@
 // its own (the φ dialog computes it so, row 0 being the top of the profile), and it gives the
 // overburden pressure and φ of the layer that the bearing report prints for a sandy section; the
 // clay's bearing check takes D3 above 0 as its overburden in place of DN2's, so a D3 below 0 is a
-// forced overburden typed and silently not taken, and a D3 taken where the ground page hides its
-// box (it shows it for clay ground under the fishing-port standard with the marker file) replaces
-// the overburden unseen. The walk enumerates from the layouts every layer of every table in use
-// and D3 of every section that reads it, in every walked project, breaks each and expects the box
-// naming it, and for a stop the engine's at the layout's line and item.
+// forced overburden typed and silently not taken (asked where the ground page shows its box: clay
+// ground under the fishing-port standard with the marker file), and a D3 taken where the page
+// hides the box replaces the overburden unseen. The walk enumerates from the layouts every layer of
+// every table in use and D3 of every section that reads it, in every walked project, breaks each
+// and expects the box naming it, and for a stop the engine's at the layout's line and item.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +41,16 @@ void CoverageTableWithStaleThickness(Project& p) {
     s.FaiN[u] = 10.0, s.FaiGamma[u] = 10.0;
 }
 
+// Section s as clay ground under the fishing-port standard, the page's D3 box shown where the
+// marker file is.
+void FishingPortClay(Project& p, int s, bool marker) {
+  qlv::JbRec& j = p.JbDat[s];
+  j.Type = eng::ground_kind::clay;
+  j.Dn = {1.5, 0.0};
+  p.Kijun = 2;
+  p.KntLvRotOn = marker ? -1 : 0;
+}
+
 // VNQJKN.CAL of the coverage sample: one embankment layer and one pull-out load row, so A = 221
 // and B = A + 159 + 1 = 381; section A's table count on B + 2 = 383, its rows from 384 (row 3 of
 // the dialog, u = 2, on 386). Without a table C = 386, and no other force in the full form: D =
@@ -53,10 +63,12 @@ const Breaches kGroundTableBreaches = {
        "(VNQJKN.CAL) の 386 行目 3 番目の地盤A断面のφ算定3行目の層厚 2 が標高の差 3 "
        "と一致しません。"}}},
     {"ground_d3",
-     {{"section A's forced overburden typed -0.5", "coverage",
-       [](Project& p) { p.JbDat[0].D3 = -0.5; }, "  A断面   Ｄ3 = -0.500",
-       "(VNQJKN.CAL) の 423 行目 1 番目の地盤A断面の強制土被り用厚さD3 -0.5 が 0 "
-       "より小さくなっています。"}}},
+     {{"section A's forced overburden typed -0.5 in its box", "coverage",
+       [](Project& p) {
+         FishingPortClay(p, 0, true);
+         p.JbDat[0].D3 = -0.5;
+       },
+       "  A断面   Ｄ3 = -0.500", ""}}},
     // The page shows D3 for clay ground alone: sand over clay never shows it.
     {"ground_d3_hidden",
      {{"section A (sand over clay) with D3 0.5", "coverage",
@@ -181,33 +193,24 @@ TEST(GroundTableRelations, ALayerThicknessIsTheFallOfItsLevels) {
     Expect(c);
 }
 
-// Clay ground under the fishing-port standard, the page's D3 box shown where the marker file is.
-void FishingPortClay(Project& p, bool marker) {
-  qlv::JbRec& s = p.JbDat[0];
-  s.Type = eng::ground_kind::clay;
-  s.Dn = {1.5, 0.0};
-  p.Kijun = 2;
-  p.KntLvRotOn = marker ? -1 : 0;
-}
-
 TEST(GroundTableRelations, AForcedOverburdenIsTakenWhereThePageShowsIt) {
   const Case cases[] = {
       {"fishing-port clay with the marker file, D3 0.5", eng::rel::ground_d3_hidden, "coverage",
        [](Project& p) {
-         FishingPortClay(p, true);
+         FishingPortClay(p, 0, true);
          p.JbDat[0].D3 = 0.5;
        },
        ""},
       {"fishing-port clay without the marker file, D3 0.5", eng::rel::ground_d3_hidden, "coverage",
        [](Project& p) {
-         FishingPortClay(p, false);
+         FishingPortClay(p, 0, false);
          p.JbDat[0].D3 = 0.5;
        },
        "  A断面   Ｄ3 = 0.500 ,   ＤN2 = 0.000"},
       {"clay with the marker file under the port standard, D3 0.5", eng::rel::ground_d3_hidden,
        "coverage",
        [](Project& p) {
-         FishingPortClay(p, true);
+         FishingPortClay(p, 0, true);
          p.Kijun = 1;
          p.JbDat[0].D3 = 0.5;
        },
@@ -224,7 +227,7 @@ TEST(GroundTableRelations, AForcedOverburdenIsTakenWhereThePageShowsIt) {
     Expect(c);
 }
 
-TEST(GroundTableRelations, TheClaysForcedOverburdenIsNotBelowZero) {
+TEST(GroundTableRelations, TheClaysForcedOverburdenInItsBoxIsNotBelowZero) {
   const Case cases[] = {
       {"sand over clay with D3 0.5", eng::rel::ground_d3, "coverage",
        [](Project& p) { p.JbDat[0].D3 = 0.5; }, ""},
@@ -233,14 +236,22 @@ TEST(GroundTableRelations, TheClaysForcedOverburdenIsNotBelowZero) {
        [](Project& p) { p.JbDat[0].D3 = 3.0; }, ""},
       {"a typing residue of -0.00005", eng::rel::ground_d3, "coverage",
        [](Project& p) { p.JbDat[0].D3 = -0.00005; }, ""},
-      {"clay with D3 -1.5", eng::rel::ground_d3, "coverage",
+      {"fishing-port clay with D3 -1.5 in its box", eng::rel::ground_d3, "coverage",
        [](Project& p) {
-         qlv::JbRec& s = p.JbDat[0];
-         s.Type = eng::ground_kind::clay;
-         s.Dn = {1.5, 0.0};
-         s.D3 = -1.5;
+         FishingPortClay(p, 0, true);
+         p.JbDat[0].D3 = -1.5;
        },
        "  A断面   Ｄ3 = -1.500"},
+      // A hidden box the user cannot mend: its negative value is not taken, nothing changes.
+      {"fishing-port clay with D3 -1.5, the box hidden without the marker file",
+       eng::rel::ground_d3, "coverage",
+       [](Project& p) {
+         FishingPortClay(p, 0, false);
+         p.JbDat[0].D3 = -1.5;
+       },
+       ""},
+      {"sand over clay with D3 -1.5, its box never shown", eng::rel::ground_d3, "coverage",
+       [](Project& p) { p.JbDat[0].D3 = -1.5; }, ""},
       // Sandy ground and SCP ground do not read D3.
       {"sand with D3 -0.5", eng::rel::ground_d3, "caisson",
        [](Project& p) { p.JbDat[0].D3 = -0.5; }, ""},
@@ -303,7 +314,12 @@ std::vector<Walk> FindWalks() {
       }
       case Stack::forced_overburden: {
         const std::string d3 = "section " + std::to_string(s + 1) + ": D3 ";
-        out.push_back({id, d3 + "below 0", [s](Project& p) { p.JbDat[s].D3 = -0.5; },
+        // Below 0 in the box the page shows: the section made fishing-port clay.
+        out.push_back({id, d3 + "below 0 in its box",
+                       [s](Project& p) {
+                         FishingPortClay(p, s, true);
+                         p.JbDat[s].D3 = -0.5;
+                       },
                        eng::rel::ground_d3, sec + "Ｄ3 = -0.500", st.items.front()});
         // Taken where the page hides it: without the marker file it hides it everywhere.
         out.push_back({id, d3 + "0.5 without the marker file",
@@ -324,7 +340,7 @@ std::vector<Walk> FindWalks() {
 
 } // namespace
 
-TEST(GroundTableWalk, EveryLayerAndD3InUseBrokenStopsNamingIt) {
+TEST(GroundTableWalk, EveryLayerAndD3InUseBrokenStopsOrAsksNamingIt) {
   const std::vector<Walk> walks = FindWalks();
   for (const char* names : {"φ算定 ", "Ｄ3 = -", "Ｄ3 = 0"})
     EXPECT_TRUE(
