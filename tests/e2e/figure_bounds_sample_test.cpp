@@ -31,7 +31,7 @@ bool BuildCaissonWithNTable(qlv::Project& p, qlv::UserMessages& msg) {
       jb.FaiLv[0] = -10.0;
       jb.FaiLv[1] = g_lowest;
       jb.FaiN[1] = 20.0;
-      jb.FaiThk[1] = 5.0;
+      jb.FaiThk[1] = jb.FaiLv[0] - g_lowest; // as the table computes it
       jb.FaiPhi[1] = 35.0;
       jb.FaiPhiAvg = jb.FaiPhiUse = 35.0;
     }
