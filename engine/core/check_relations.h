@@ -65,6 +65,10 @@ struct relation_notes {
   int toe_line[kKntMax] = {};
   int moritsuchi_x_line = 0;
   int shb_size_line[kShbMax] = {};
+  // VNQBLK.CAL per slot: an L-shaped block's fill-layer thicknesses, a vertical wave-absorbing
+  // block's weight.
+  int lbk_lyr_t_line[kBlkMax] = {};
+  int sho_w_line[kBlkMax] = {};
 };
 relation_notes& noted_relations();
 

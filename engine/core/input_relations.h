@@ -559,6 +559,24 @@ inline constexpr Relation embankment_point_below{
     dom::kEmbankmentPointPage,
     "次の盛土形状の構成点が、検討点の開始土圧作用点より下にあります。",
     "開始土圧作用点より下の部分も盛土の形状として重量が計算されます。"};
+// The L-shaped block's fill and the vertical wave-absorbing block's weight.
+inline constexpr Relation lbk_fill_depth{
+    "lbk_fill_depth",
+    "L-shaped block: its fill layers add up to the fill space above the bottom slab (H - Tt; "
+    "the inclined front wall's crest of the back face less Tt)",
+    Judgement::stop,
+    "壁体構成：L型ブロック裏込め材",
+    "次のブロックの裏込め材の層厚の合計が裏込め材有効層厚と一致しません。",
+    "裏込め材は天端から層厚の順に積まれるため、最下層が底版に食い込むか底版との間に空きが"
+    "できて計算されます。層厚を確認して下さい。"};
+inline constexpr Relation sho_weight{
+    "sho_weight",
+    "vertical wave-absorbing block: its weight above the weight of the water its concrete "
+    "volume displaces (W > γw·V)",
+    Judgement::stop,
+    dom::kBlockPage,
+    "次の消波ブロックの実重量が、コンクリート体積と同じ体積の水の重量以下です。",
+    "水中の単位体積重量が0以下になり、ブロックが浮くものとして計算されます。値を確認して下さい。"};
 } // namespace rel
 
 // Fixed rules of the check before a run that the engine judges too, for the study points they
@@ -662,6 +680,9 @@ inline constexpr const Relation* kRelations[] = {
     &rel::uplift_toe_beyond_base,
     &rel::embankment_point_order,
     &rel::embankment_point_below,
+    // The L-shaped block's fill, the vertical wave-absorbing block's weight.
+    &rel::lbk_fill_depth,
+    &rel::sho_weight,
 };
 
 // The tolerance of levels and lengths in these relations.
@@ -755,6 +776,16 @@ bool chambers_fill_width(double net, double sum);
 // ksn_chamber_width is judged where the walls have sizes; a wall below 0 stops the weights, which
 // name it.
 bool walls_sized(double side, double part);
+// lbk_fill_depth: the space an L-shaped block's fill layers stack down into from the crest of
+// the fill, as the block dialog computes it unrounded: H - Tt; for the inclined front wall
+// (shape 3) the crest of its back face less the haunch, H - (Tz + Sh)·sin θ with
+// θ = atan2(Lz, H - Ha), less Tt.
+inline constexpr int kLbkInclinedFront = 3;
+double lbk_fill_space(int shape, double h, double tt, double ha, double lz, double tz, double sh);
+// The dialog rounds the inclined front's crest to 0.001: the sum is held to within that.
+bool lbk_fill_fits(double layers, double space);
+// sho_weight: the piece heavier than the water its concrete displaces.
+bool sho_weight_sound(double w, double v, double gamma_w);
 // action_point_order: the next action point not above the one before it.
 bool action_points_ordered(double upper_y, double next_y);
 // sho_volume: the concrete of a vertical wave-absorbing block (a layered one's shape row) lies

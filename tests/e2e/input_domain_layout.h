@@ -152,6 +152,7 @@ enum class Stack {
                      // its depths give
   ground_depth,      // depth `sub` (DS1, DS2, DN1, DN2) of ground section `index`, not below 0
   embankment_points, // the embankment's shape points, seaward to landward
+  lbk_fill,          // the fill layers of the L-shaped block of slot `index`, down from its crest
 };
 
 struct LevelStack {

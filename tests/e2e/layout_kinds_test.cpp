@@ -64,10 +64,6 @@ const Open kNotYetJudged[] = {
     {"JbRec.D3", Kind::thickness, "the forced overburden's thickness against the ground"},
     {"JbRec.MoundL1", Kind::width, "the fishing-port mound's widths not below 0"},
     {"JbRec.ExcTl1", Kind::width, "the fishing-port excavation's widths not below 0"},
-    {"slot ", Kind::thickness, "an L-shaped block's fill layers against its height"},
-    {" gamma derived", Kind::unit_weight,
-     "a vertical wave-absorbing block's (kind 4) unit weights, derived from its weight and "
-     "volume, in no group of the walk"},
 };
 
 const Open* open_entry(const std::string& name, Kind kind) {
@@ -290,6 +286,7 @@ const char* const kNeverComputed[] = {
     "HikiOldTideLv",           // older receding-wave tides, carried for the check list
     "KntToe().Y",              // the toe points' levels: the figure's
     "slot  gamma(), old data", // converted once from older data
+    "slot  gamma derived",     // kind 4's: the weight stage derives them again from W, V, B·H·L
 };
 
 bool never_computed(const std::string& field) {

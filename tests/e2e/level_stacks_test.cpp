@@ -101,6 +101,7 @@ void KsnGroups(const std::string& id, const Project& p, const input_layout::Leve
   case Stack::cohesion_level:
   case Stack::ground_depth:
   case Stack::embankment_points:
+  case Stack::lbk_fill:
     return;
   }
 }
@@ -252,6 +253,7 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
   case Stack::surcharge_row:
   case Stack::water_level:
   case Stack::study_plane:
+  case Stack::lbk_fill:
     return;
   }
 }
@@ -306,6 +308,8 @@ std::vector<Group> FindGroups() {
       case Stack::surcharge_row:
       case Stack::water_level:
       case Stack::study_plane:
+      // lbk_fill_walk_test.cpp breaks the L-shaped blocks' fill.
+      case Stack::lbk_fill:
         break;
       }
     }

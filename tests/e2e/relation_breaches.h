@@ -23,5 +23,7 @@ using Breaches = std::map<std::string, std::vector<Breach>>;
 
 // The passive fill, the bearing check's ground sections and the seismic coefficients.
 extern const Breaches kPassiveBearingSeismicBreaches;
+// The L-shaped block's fill layers and the vertical wave-absorbing block's weight.
+extern const Breaches kBlockFillWeightBreaches;
 
 } // namespace relation_test
