@@ -143,7 +143,7 @@ double lbk_fill_space(int shape, double h, double tt, double ha, double lz, doub
 }
 
 bool lbk_fill_fits(double layers, double space) {
-  return std::fabs(layers - space) <= kLengthSumTol;
+  return std::fabs(layers - space) <= kLbkFillTol;
 }
 
 bool sho_weight_sound(double w, double v, double gamma_w) {

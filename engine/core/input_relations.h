@@ -782,7 +782,9 @@ bool walls_sized(double side, double part);
 // θ = atan2(Lz, H - Ha), less Tt.
 inline constexpr int kLbkInclinedFront = 3;
 double lbk_fill_space(int shape, double h, double tt, double ha, double lz, double tz, double sh);
-// The dialog rounds the inclined front's crest to 0.001: the sum is held to within that.
+// The dialog holds the sum to 0.0001 of the inclined front's crest rounded to 0.001 by the
+// project's rule (which may round up or down): within 2 mm the layers fit.
+inline constexpr double kLbkFillTol = 0.002;
 bool lbk_fill_fits(double layers, double space);
 // sho_weight: the piece heavier than the water its concrete displaces.
 bool sho_weight_sound(double w, double v, double gamma_w);

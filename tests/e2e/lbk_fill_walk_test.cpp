@@ -80,6 +80,13 @@ TEST(LbkFillSpace, TheInclinedFrontsBackFaceCrestLessTheSlab) {
   const double sin_theta = 0.6 / std::sqrt(0.6 * 0.6 + 3.0 * 3.0);
   EXPECT_NEAR(eng::lbk_fill_space(3, 5.0, 0.5, 2.0, 0.6, 0.4, 0.2), 5.0 - 0.6 * sin_theta - 0.5,
               1e-12);
+  // A crest the block dialog rounded (by up to 0.0009) and held the sum to (0.0001) fits; a sum
+  // 3 mm off does not.
+  const double space = eng::lbk_fill_space(3, 5.0, 0.5, 2.0, 0.6, 0.4, 0.2);
+  EXPECT_TRUE(eng::lbk_fill_fits(space + 0.001, space));
+  EXPECT_TRUE(eng::lbk_fill_fits(space - 0.001, space));
+  EXPECT_FALSE(eng::lbk_fill_fits(space + 0.003, space));
+  EXPECT_FALSE(eng::lbk_fill_fits(space - 0.003, space));
   // The other shapes fill H - Tt whatever their footing.
   for (int shape : {1, 2, 4})
     EXPECT_DOUBLE_EQ(eng::lbk_fill_space(shape, 5.0, 0.5, 2.0, 0.6, 0.4, 0.2), 4.5) << shape;
