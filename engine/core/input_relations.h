@@ -563,7 +563,7 @@ inline constexpr Relation embankment_point_below{
 inline constexpr Relation lbk_fill_depth{
     "lbk_fill_depth",
     "L-shaped block: its fill layers add up to the fill space above the bottom slab (H - Tt; "
-    "the inclined front wall's crest of the back face less Tt)",
+    "for the inclined front wall, the top of the haunch line along its back face less Tt)",
     Judgement::stop,
     "壁体構成：L型ブロック裏込め材",
     "次のブロックの裏込め材の層厚の合計が裏込め材有効層厚と一致しません。",
@@ -778,7 +778,7 @@ bool chambers_fill_width(double net, double sum);
 bool walls_sized(double side, double part);
 // lbk_fill_depth: the space an L-shaped block's fill layers stack down into from the crest of
 // the fill, as the block dialog computes it unrounded: H - Tt; for the inclined front wall
-// (shape 3) the crest of its back face less the haunch, H - (Tz + Sh)·sin θ with
+// (shape 3) the top of the haunch line along its back face, H - (Tz + Sh)·sin θ with
 // θ = atan2(Lz, H - Ha), less Tt.
 inline constexpr int kLbkInclinedFront = 3;
 double lbk_fill_space(int shape, double h, double tt, double ha, double lz, double tz, double sh);
