@@ -566,6 +566,35 @@ void check_fai_tables() {
   }
 }
 
+// L-shaped blocks in any slot, as the main program judges them.
+void check_lbk_fill_depths() {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const blk_rec& b = g.blk_tbl[slot];
+    if (b.kind != blk_kind::l_shaped)
+      continue;
+    double sum = 0;
+    for (int j = 0; j < std::clamp<int>(b.lbk_lyr_cnt, 0, kFillLyrMax); ++j)
+      sum += b.lbk_lyr_t[j];
+    const double space =
+        lbk_fill_space(b.lbk_shape, b.lbk_dim[0][0], b.lbk_dim[0][1], b.lbk_dim[0][2],
+                       b.lbk_dim[1][2], b.lbk_dim[1][1], b.lbk_dim[3][0]);
+    if (!lbk_fill_fits(sum, space))
+      stop(rel::lbk_fill_depth, kBlkLabel, notes.lbk_lyr_t_line[slot], 1,
+           plat::fmt("ブロック%cの裏込め材の層厚の合計", block_letter(slot)), sum,
+           "裏込め材有効層厚", space, "と一致しません");
+  }
+}
+
+void check_sho_weights() {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const blk_rec& b = g.blk_tbl[slot];
+    if (b.kind == blk_kind::upright_absorbing && !sho_weight_sound(b.sho_w, b.sho_v, g.gamma_w))
+      stop(rel::sho_weight, kBlkLabel, notes.sho_w_line[slot], 1,
+           plat::fmt("ブロック%cの実重量", block_letter(slot)), b.sho_w,
+           "水の単位体積重量×コンクリート体積", g.gamma_w * b.sho_v, "以下です");
+  }
+}
+
 } // namespace
 
 relation_notes& noted_relations() {
@@ -602,6 +631,8 @@ std::optional<RelationFinding> find_input_relations() {
     check_uplift_toes();
     check_embankment_points();
     check_fai_tables();
+    check_lbk_fill_depths();
+    check_sho_weights();
   } catch (const Found& f) {
     return f.finding;
   }

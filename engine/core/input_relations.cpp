@@ -135,6 +135,21 @@ PlacedPoint layered_centroid(double x, double y, double b, double gx, double gy,
   return {mirror == 0 ? x + gx : x + (b - gx), y + gy};
 }
 
+double lbk_fill_space(int shape, double h, double tt, double ha, double lz, double tz, double sh) {
+  if (shape != kLbkInclinedFront)
+    return h - tt;
+  const double theta = std::atan2(lz, h - ha);
+  return h - (tz + sh) * std::sin(theta) - tt;
+}
+
+bool lbk_fill_fits(double layers, double space) {
+  return std::fabs(layers - space) <= kLbkFillTol;
+}
+
+bool sho_weight_sound(double w, double v, double gamma_w) {
+  return w - gamma_w * v >= kRelationTol;
+}
+
 bool embankment_layer_has_depth(double top, double bottom) {
   return bottom <= top + kRelationTol;
 }

@@ -590,6 +590,24 @@ inline constexpr Relation ground_d3_hidden{
     "次の地盤の強制土被り用厚さ Ｄ3 が、入力欄の表示されない地盤の種類または設計基準で設定されてい"
     "ます。",
     "土かぶりは根入れ深さ ＤN2 ではなく Ｄ3 の厚さ（水中）で計算されます。"};
+// The L-shaped block's fill and the vertical wave-absorbing block's weight.
+inline constexpr Relation lbk_fill_depth{
+    "lbk_fill_depth",
+    "L-shaped block: its fill layers add up to the fill space above the bottom slab (H - Tt; "
+    "for the inclined front wall, the top of the haunch line along its back face less Tt)",
+    Judgement::stop,
+    "壁体構成：L型ブロック裏込め材",
+    "次のブロックの裏込め材の層厚の合計が裏込め材有効層厚と一致しません。",
+    "裏込め材は天端から層厚の順に積まれるため、最下層が底版に食い込むか底版との間に空きが"
+    "できて計算されます。層厚を確認して下さい。"};
+inline constexpr Relation sho_weight{
+    "sho_weight",
+    "vertical wave-absorbing block: its weight above the weight of the water its concrete "
+    "volume displaces (W > γw·V)",
+    Judgement::stop,
+    dom::kBlockPage,
+    "次の消波ブロックの実重量が、コンクリート体積と同じ体積の水の重量以下です。",
+    "水中の単位体積重量が0以下になり、ブロックが浮くものとして計算されます。値を確認して下さい。"};
 } // namespace rel
 
 // Fixed rules of the check before a run that the engine judges too, for the study points they
@@ -697,6 +715,9 @@ inline constexpr const Relation* kRelations[] = {
     &rel::fai_thickness,
     &rel::ground_d3,
     &rel::ground_d3_hidden,
+    // The L-shaped block's fill, the vertical wave-absorbing block's weight.
+    &rel::lbk_fill_depth,
+    &rel::sho_weight,
 };
 
 // The tolerance of levels and lengths in these relations.
@@ -790,6 +811,18 @@ bool chambers_fill_width(double net, double sum);
 // ksn_chamber_width is judged where the walls have sizes; a wall below 0 stops the weights, which
 // name it.
 bool walls_sized(double side, double part);
+// lbk_fill_depth: the space an L-shaped block's fill layers stack down into from the crest of
+// the fill, as the block dialog computes it unrounded: H - Tt; for the inclined front wall
+// (shape 3) the top of the haunch line along its back face, H - (Tz + Sh)·sin θ with
+// θ = atan2(Lz, H - Ha), less Tt.
+inline constexpr int kLbkInclinedFront = 3;
+double lbk_fill_space(int shape, double h, double tt, double ha, double lz, double tz, double sh);
+// The dialog holds the sum to 0.0001 of the inclined front's crest rounded to 0.001 by the
+// project's rule (which may round up or down): within 2 mm the layers fit.
+inline constexpr double kLbkFillTol = 0.002;
+bool lbk_fill_fits(double layers, double space);
+// sho_weight: the piece heavier than the water its concrete displaces.
+bool sho_weight_sound(double w, double v, double gamma_w);
 // action_point_order: the next action point not above the one before it.
 bool action_points_ordered(double upper_y, double next_y);
 // sho_volume: the concrete of a vertical wave-absorbing block (a layered one's shape row) lies

@@ -128,6 +128,7 @@ void read_sho(CalLines& in, blk_rec& b) {
   read_label_and_centroid(in, b.sho_label_x, b.sho_label_y, b.sho_gx, b.sho_gy);
   noted_relations().blk_centroid_line[slot_of(b)] = in.line_no();
   in.items()(b.sho_w, dom::piece_size);
+  noted_relations().sho_w_line[slot_of(b)] = in.line_no();
   in.items()(b.sho_b, dom::piece_size);
   in.items()(b.sho_h, dom::piece_size);
   in.items()(b.sho_l, dom::piece_size);
@@ -164,6 +165,7 @@ void read_lbk(CalLines& in, blk_rec& b) {
     for (int j = 0; j < kFillLyrMax; ++j)
       it(b.lbk_lyr_t[j], dom::fill_t, j < b.lbk_lyr_cnt);
   }
+  noted_relations().lbk_lyr_t_line[slot_of(b)] = in.line_no();
   for (double* gamma : {b.lbk_lyr_gamma_sat, b.lbk_lyr_gamma_wet, b.lbk_lyr_gamma_sub}) {
     LineItems it = in.items();
     for (int j = 0; j < kFillLyrMax; ++j)

@@ -211,6 +211,9 @@ private:
         {&eng::rel::fai_thickness, &RelationChecker::FaiThickness},
         {&eng::rel::ground_d3, &RelationChecker::GroundD3},
         {&eng::rel::ground_d3_hidden, &RelationChecker::GroundD3Hidden},
+        // The L-shaped block's fill, the vertical wave-absorbing block's weight.
+        {&eng::rel::lbk_fill_depth, &RelationChecker::LbkFillDepths},
+        {&eng::rel::sho_weight, &RelationChecker::ShoWeights},
     };
     static_assert(EveryRowFound<kFinders>(std::make_index_sequence<std::size(eng::kRelations)>()));
     for (const auto& [row, find] : kFinders)
@@ -465,6 +468,36 @@ private:
                           " ,   有効層厚 = " + F3(fill_h));
       }
     });
+    return lines;
+  }
+
+  // Every L-shaped block in any slot, as the caissons' fill; its layers stack from the crest.
+  Lines LbkFillDepths() const {
+    Lines lines;
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const BlkRec& b = prj_.BlkDat[slot];
+      if (b.Kind != kKindLbk)
+        continue;
+      double sum = 0;
+      for (int j = 0; j < std::clamp(b.LbkLyrCnt, 0, kLyrMax); ++j)
+        sum += b.LbkLyrT[j];
+      const double space = eng::lbk_fill_space(b.LbkShape, b.LbkDimH[0], b.LbkDimH[1], b.LbkDimH[2],
+                                               b.LbkDimL[2], b.LbkDimL[1], b.LbkDimS[0]);
+      if (!eng::lbk_fill_fits(sum, space))
+        lines.push_back("  " + BlockName(prj_, slot) + "   裏込め材   層厚合計 = " + F3(sum) +
+                        " ,   有効層厚 = " + F3(space));
+    }
+    return lines;
+  }
+
+  Lines ShoWeights() const {
+    Lines lines;
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const BlkRec& b = prj_.BlkDat[slot];
+      if (b.Kind == kKindSho && !eng::sho_weight_sound(b.ShoW, b.ShoV, prj_.GammaW))
+        lines.push_back("   " + BlockName(prj_, slot) + "   W = " + F3(b.ShoW) +
+                        " ,   γw×V = " + F3(prj_.GammaW * b.ShoV));
+    }
     return lines;
   }
 

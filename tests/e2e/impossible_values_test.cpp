@@ -44,9 +44,11 @@ qlv::BlkRec& ksn(qlv::Project& p) {
 
 const Case kCases[] = {
     // The counterfort above the slab is H - Tt - Hf high.
+    // A block as high as its slab holds no fill (its layers add up to H - Tt).
     {"L block H = Tt = 0.5 under a haunch of 1", "l_block",
      [](qlv::Project& p) {
        lbk(p).LbkDimH = {0.5, 0.5, 1.0, 0.0};
+       lbk(p).LbkLyrCnt = 0;
      },
      member_stop("L型ブロック", "扶壁（三角）", "高さ H", "-1.000")},
     {"L block haunch 6 on a wall of 5", "l_block",
@@ -86,10 +88,18 @@ const Case kCases[] = {
      },
      "<error> ブロックAのケーソンの「中詰砂」の部材「水平横ハンチ」の幅 B が -0.400 と負になり、"
      "断面が成り立ちません。"},
-    {"L block without a slab", "l_block", [](qlv::Project& p) { lbk(p).LbkDimH[1] = 0.0; }, ""},
+    // The fill reaches down to the base, 0.5 deeper.
+    {"L block without a slab", "l_block",
+     [](qlv::Project& p) {
+       lbk(p).LbkDimH[1] = 0.0;
+       lbk(p).LbkLyrT[1] = 3.5;
+     },
+     ""},
+    // All slab and no fill, as heavy as the wall of concrete it is.
     {"L block H = Tt without a haunch", "l_block",
      [](qlv::Project& p) {
-       lbk(p).LbkDimH = {0.5, 0.5, 0.0, 0.0};
+       lbk(p).LbkDimH = {5.0, 5.0, 0.0, 0.0};
+       lbk(p).LbkLyrCnt = 0;
      },
      ""},
     {"L block Lf up to L - Tz", "l_block",

@@ -181,6 +181,7 @@ enum class Stack {
   fai_layer,         // layer `sub` (from 1) of the φ table of ground section `index`: the levels
                      // of the row before and its own, and its thickness
   forced_overburden, // D3 of ground section `index`, not below 0
+  lbk_fill,          // the fill layers of the L-shaped block of slot `index`, down from its crest
 };
 
 struct LevelStack {

@@ -724,10 +724,12 @@ public:
       // Kinds 4 and 8 keep the volume of one piece where the others carry a spare.
       put(f, line + 6, 1, K::other, in && (kind == 4 || kind == 8), n + "volume or spare");
       // Elements 0 and 1 are the weights in air and in water (kinds 0 and 1 have the saturated
-      // one in 2); kind 4's are derived from its weight, volume and size.
+      // one in 2). Kind 4's are derived from its weight, volume and box, and the weight stage
+      // derives them again: the file's are read by nothing. What can contradict there is the
+      // weight against the volume (sho_weight) and the volume against the box (sho_volume).
       run(f, line + 7, 1, 6, K::other, false, n + "gamma, no meaning");
-      run(f, line + 7, 1, kind == 0 || kind == 1 || kind < 0 ? 3 : 2, K::unit_weight, in,
-          n + (kind == 4 ? "gamma derived" : "gamma"));
+      run(f, line + 7, 1, kind == 0 || kind == 1 || kind < 0 ? 3 : 2, K::unit_weight,
+          in && kind != 4, n + (kind == 4 ? "gamma derived" : "gamma"));
       if (kind == 2 || kind == 3 || kind == 5)
         put(f, line + 7, 3, K::unit_weight, false, n + "gamma(2), old data's conversion only");
       // The label point serves the drawing alone.
@@ -914,6 +916,7 @@ public:
       const bool in = j < lyr;
       const std::string m = n + "fill layer " + std::to_string(j) + " ";
       put(f, at + 27, j + 1, K::thickness, in, m + "LbkLyrT");
+      stack(Stack::lbk_fill, slot, 0, f, at + 27, j + 1);
       put(f, at + 28, j + 1, K::unit_weight, in, m + "LbkLyrGammaSat");
       put(f, at + 29, j + 1, K::unit_weight, in, m + "LbkLyrGammaWet");
       put(f, at + 30, j + 1, K::unit_weight, in, m + "LbkLyrGammaSub");

@@ -820,7 +820,7 @@ std::vector<Breach> BreachesOf(const char* key) {
   std::vector<Breach> breaches;
   for (const auto* table :
        {&kBreaches, &kUnitWeightBreaches, &relation_test::kPassiveBearingSeismicBreaches,
-        &relation_test::kGroundTableBreaches})
+        &relation_test::kGroundTableBreaches, &relation_test::kBlockFillWeightBreaches})
     if (const auto found = table->find(key); found != table->end())
       breaches.insert(breaches.end(), found->second.begin(), found->second.end());
   return breaches;

@@ -31,13 +31,9 @@ struct Open {
   Kind kind;
   const char* missing; // what is not walked, and the row that judges the field where there is one
 };
-const Open kNotYetJudged[] = {
-    // Thicknesses and unit weights.
-    {"slot ", Kind::thickness, "an L-shaped block's fill layers against its height"},
-    {" gamma derived", Kind::unit_weight,
-     "a vertical wave-absorbing block's (kind 4) unit weights, derived from its weight and "
-     "volume, in no group of the walk"},
-};
+// Every field of the layouts in use is walked now; a new kind or field that no walk reaches goes
+// here with what is missing until a walk takes it.
+const std::vector<Open> kNotYetJudged = {};
 
 const Open* open_entry(const std::string& name, Kind kind) {
   for (const Open& o : kNotYetJudged)
@@ -273,6 +269,7 @@ const char* const kNeverComputed[] = {
     "HikiOldTideLv",           // older receding-wave tides, carried for the check list
     "KntToe().Y",              // the toe points' levels: the figure's
     "slot  gamma(), old data", // converted once from older data
+    "slot  gamma derived",     // kind 4's: the weight stage derives them again from W, V, B·H·L
 };
 
 bool never_computed(const std::string& field) {

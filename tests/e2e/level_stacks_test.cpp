@@ -107,6 +107,7 @@ void KsnGroups(const std::string& id, const Project& p, const input_layout::Leve
   case Stack::embankment_levels:
   case Stack::fai_layer:
   case Stack::forced_overburden:
+  case Stack::lbk_fill:
     return;
   }
 }
@@ -265,6 +266,7 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
   // The ground table walk breaks these (ground_table_walk_test.cpp).
   case Stack::fai_layer:
   case Stack::forced_overburden:
+  case Stack::lbk_fill:
     return;
   }
 }
@@ -330,6 +332,8 @@ std::vector<Group> FindGroups() {
       // The ground table walk breaks these (ground_table_walk_test.cpp).
       case Stack::fai_layer:
       case Stack::forced_overburden:
+      // lbk_fill_walk_test.cpp breaks the L-shaped blocks' fill.
+      case Stack::lbk_fill:
         break;
       }
     }

@@ -25,5 +25,7 @@ using Breaches = std::map<std::string, std::vector<Breach>>;
 extern const Breaches kPassiveBearingSeismicBreaches;
 // The φ table of N values and the forced overburden.
 extern const Breaches kGroundTableBreaches;
+// The L-shaped block's fill layers and the vertical wave-absorbing block's weight.
+extern const Breaches kBlockFillWeightBreaches;
 
 } // namespace relation_test
