@@ -561,6 +561,8 @@ bool BrokenHere(Stack s) {
   // The ground table walk breaks these (ground_table_walk_test.cpp).
   case Stack::fai_layer:
   case Stack::forced_overburden:
+  // lbk_fill_walk_test.cpp breaks the L-shaped blocks' fill.
+  case Stack::lbk_fill:
     return false;
   }
   return false;
