@@ -78,10 +78,12 @@ TEST_P(BlockPlaneWalk, EveryGroupBrokenStopsOrAsksAndTheEngineGivesNoVerdict) {
   ASSERT_FALSE(groups.points.empty());
   const Project& sample = *s.project;
   {
-    // The project itself is a wall: no row of the relation table finds anything in it.
+    // The project itself is a wall: the check before a run shows no box, of the relation table
+    // or of its fixed rules.
     qlv_test::ChangedSample same = qlv_test::build_walked(GetParam());
     qlv::MessageRecorder msg;
     EXPECT_EQ(qlv::CheckInputData(*same.project, msg), 0);
+    EXPECT_TRUE(msg.entries.empty()) << msg.entries.front().text;
     for (const eng::Relation* r : eng::kRelations)
       EXPECT_EQ(box_of(msg, *r), nullptr) << r->key;
     const qlv_test::EngineCheck c = qlv_test::check_relations_in_process(same);

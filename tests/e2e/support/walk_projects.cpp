@@ -74,7 +74,7 @@ void GivenPassive(qlv::Project& p) {
 }
 
 // Block C of the block wall as a vertical wave-absorbing block (kind 4), 2.4 x 2.5 from (0, 0)
-// with a sloped face.
+// with its faces leaning 0.2 landward.
 void UprightWaveBlock(qlv::Project& p) {
   qlv::BlkRec& b = p.BlkDat[2];
   b.Kind = qlv::kKindSho;
@@ -85,6 +85,10 @@ void UprightWaveBlock(qlv::Project& p) {
   b.ShoGX = 1.2, b.ShoGY = 1.25;
   b.ShoPsf = 1;
   qlv::CalcBlkOutline(p, 2);
+  // The earth pressure starts at the leaning back face's top, a vertex of the block.
+  for (int k = 0; k < p.KntCnt; ++k)
+    if (p.KntDat[k].ApX[0] == 2.4 && p.KntDat[k].ApY[0] == 2.5)
+      p.KntDat[k].ApX[0] = b.ShoVtxX[2];
 }
 
 // The lower study point's earth pressure from +1 down, under a curb on the cap from the crown at
