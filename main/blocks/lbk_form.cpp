@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/input_relations.h"
 #include "main/project/box_domains.h"
 #include "main/project/marume.h"
 #include "platform/input_numbers.h"
@@ -39,11 +40,8 @@ double EffectiveThickness(const LbkForm& f) {
   const double H = v(1), Tt = v(4);
   if (f.cbo_LB1 != kLbkShapeInclined)
     return H - Tt;
-  const double Ha = v(7), Lz = v(6), Tz = v(3), Sh = v(8);
-  const double theta = std::atan(Lz / (H - Ha));
-  return RoundValue(H - Tz * std::sin(theta) - Sh * std::sin(theta), 0.001, 0, f.MarumeRuleSw,
-                    f.MarumeSw) -
-         Tt;
+  const double crest = eng::lbk_fill_space(eng::kLbkInclinedFront, H, 0.0, v(7), v(6), v(3), v(8));
+  return RoundValue(crest, 0.001, 0, f.MarumeRuleSw, f.MarumeSw) - Tt;
 }
 
 // A box as the refusal names it: its caption on the page, without the leading blank.
