@@ -10,6 +10,7 @@
 #include "engine/actions/jsk_surface.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
+#include "engine/core/surcharge_rows.h"
 
 namespace eng {
 
@@ -34,10 +35,8 @@ int layers_used(int i) {
 void set_sur_flags(int ds) {
   int used = 0;
   for (int r = 0; r < kSurRangeMax; ++r) {
-    jskajyu_on[r] = std::fabs(g.jskajyu_x1[r]) >= 0.0001 || std::fabs(g.jskajyu_x2[r]) >= 0.0001 ||
-                            std::fabs(g.jskajyu_q[r][ds]) >= 0.0001
-                        ? 1
-                        : 0;
+    jskajyu_on[r] =
+        surcharge_row_in_use(g.jskajyu_x1[r], g.jskajyu_x2[r], g.jskajyu_q[r][ds]) ? 1 : 0;
     used += jskajyu_on[r];
   }
   sur_multi = used >= 2 ? 1 : 0;

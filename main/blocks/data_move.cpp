@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/surcharge_rows.h"
 #include "main/project/block_outline.h"
 #include "main/project/marume.h"
 #include "platform/input_numbers.h"
@@ -124,7 +125,7 @@ void MoveBySettlement(Project& prj, double settlement, double shift) {
       lv(prj.SnakaBot[i]);
     }
   for (int r = 0; r < static_cast<int>(prj.JskajyuX1.size()); ++r) {
-    if (std::fabs(prj.JskajyuX1[r] - prj.JskajyuX2[r]) <= kTol)
+    if (!eng::surcharge_row_typed(prj.JskajyuX1[r], prj.JskajyuX2[r]))
       continue;
     prj.JskajyuX1[r] += h;
     // An end running to the right edge keeps its marker value.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/input_relations.h"
+#include "engine/core/surcharge_rows.h"
 #include "main/project/marume.h"
 #include "main/project/plane_geometry.h"
 #include "main/project/record_io.h"
@@ -23,8 +24,6 @@ namespace qlv {
 namespace {
 
 using namespace check;
-
-constexpr double kEmptyTol = 0.00001;
 
 // Messages and captions of the rules.
 constexpr const char* kCapJkn = eng::dom::kJkn1;
@@ -56,7 +55,7 @@ std::string PointText(double x, double y) {
 }
 
 bool RowEmpty(const Project& prj, int r) {
-  return std::fabs(prj.JskajyuX1[r]) <= kEmptyTol && std::fabs(prj.JskajyuX2[r]) <= kEmptyTol;
+  return !eng::surcharge_row_typed(prj.JskajyuX1[r], prj.JskajyuX2[r]);
 }
 
 int ApCount(const KntRec& k) {
@@ -233,8 +232,7 @@ private:
   // 12: one message per pair out of order.
   void CheckSurchargeOrder() {
     for (int g = 0; g <= 3; ++g) {
-      if (std::fabs(prj_.JskajyuX1[g + 1]) < kEmptyTol &&
-          std::fabs(prj_.JskajyuX2[g + 1]) < kEmptyTol)
+      if (RowEmpty(prj_, g + 1))
         return;
       if (prj_.JskajyuX2[g] > prj_.JskajyuX1[g + 1])
         Stop(Join({"上載荷重の設定順が逆になっています。", "海側から順番に設定して下さい。"}),

@@ -11,6 +11,7 @@
 
 #include "engine/core/block_planes.h"
 #include "engine/core/input_relations.h"
+#include "engine/core/surcharge_rows.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
 #include "main/project/record_io.h"
@@ -980,8 +981,7 @@ private:
     Lines lines;
     for (int r = 0; r < 5; ++r) {
       const double x1 = prj_.JskajyuX1[r], x2 = prj_.JskajyuX2[r];
-      const bool empty = std::fabs(x1) <= 0.00001 && std::fabs(x2) <= 0.00001;
-      if (empty || !(x1 < x2))
+      if (!eng::surcharge_row_typed(x1, x2) || !(x1 < x2))
         continue;
       for (const PointPlane& pp : planes_) {
         double front = INFINITY;

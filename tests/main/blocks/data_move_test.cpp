@@ -41,8 +41,10 @@ struct DataMoveTest : ::testing::Test {
 };
 
 TEST_F(DataMoveTest, SettlementMovesEachKindOfDatumByItsRule) {
-  prj.JskajyuX1 = {2, 3, 0, 0, 0};
-  prj.JskajyuX2 = {10, 3, 999, 0, 0};
+  // A row whose range is typed moves, as the check and the engine count it: a row of one point
+  // (3, 3) too, which loads the wall at that x; a row within 0.0001 of 0 is empty.
+  prj.JskajyuX1 = {2, 3, 0, 0.00009, 0};
+  prj.JskajyuX2 = {10, 3, 999, -0.00009, 0.00011};
   prj.JbDat[0].Type = 3; // clay with k 0
   prj.JbDat[0].ClayCLv = -5;
   prj.JbDat[1].Type = 2;
@@ -77,9 +79,14 @@ TEST_F(DataMoveTest, SettlementMovesEachKindOfDatumByItsRule) {
   EXPECT_DOUBLE_EQ(prj.WaveZa[1], -0.3);
   EXPECT_DOUBLE_EQ(prj.JskajyuX1[0], 2.2);
   EXPECT_DOUBLE_EQ(prj.JskajyuX2[0], 10.2);
-  EXPECT_DOUBLE_EQ(prj.JskajyuX1[1], 3);
+  EXPECT_DOUBLE_EQ(prj.JskajyuX1[1], 3.2);
+  EXPECT_DOUBLE_EQ(prj.JskajyuX2[1], 3.2);
   EXPECT_DOUBLE_EQ(prj.JskajyuX1[2], 0.2);
   EXPECT_DOUBLE_EQ(prj.JskajyuX2[2], 999); // to the right edge still
+  EXPECT_DOUBLE_EQ(prj.JskajyuX1[3], 0.00009);
+  EXPECT_DOUBLE_EQ(prj.JskajyuX2[3], -0.00009);
+  EXPECT_DOUBLE_EQ(prj.JskajyuX1[4], 0.2);
+  EXPECT_DOUBLE_EQ(prj.JskajyuX2[4], 0.20011);
   EXPECT_DOUBLE_EQ(prj.JbDat[0].ClayCLv, -5);
   EXPECT_DOUBLE_EQ(prj.JbDat[1].ClayCLv, -5.3);
   EXPECT_DOUBLE_EQ(prj.JbDat[2].ClayCLv, -5);

@@ -178,6 +178,24 @@ TEST(CheckInputData, RulesSpeakInOrderAndDecide) {
        1,
        {"設計条件：上載荷重", "設計条件：上載荷重"},
        "上載荷重の設定順が逆になっています。\r\n海側から順番に設定して下さい。"},
+      // A row counts once its start or its end lies 0.0001 or more from 0, as the engine
+      // counts it: the second row lies inside the first only where it counts.
+      {"surcharge row within 0.0001 of 0: not typed, no overlap",
+       [](Project& p) {
+         Surcharge(p, {{-1, 10}, {0.00004, 0.00009}});
+       },
+       {},
+       0,
+       {},
+       ""},
+      {"surcharge row 0.00011 from 0: typed, inside the row before",
+       [](Project& p) {
+         Surcharge(p, {{-1, 10}, {0.00011, 0.00012}});
+       },
+       {},
+       1,
+       {"設計条件：上載荷重", "設計条件：上載荷重"},
+       "上載荷重の設定順が逆になっています。"},
       {"surcharge in rows 3 and 4 only: no start check",
        [](Project& p) {
          Surcharge(p, {{1, 2}, {3, 4}}, 3);
