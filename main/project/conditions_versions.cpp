@@ -84,7 +84,8 @@ void EmptyFaiTable(JbRec& jb) {
 } // namespace
 
 // A group that is not read leaves its fields as they are (with the project reset before a load
-// they keep the defaults of a new project) unless the data model changed with it.
+// they keep the defaults of a new project) unless the data model changed with it. Every group has
+// its case, so that a new group does not compile until someone decides what an older file gets.
 void JknGroupNotRead(Project& prj, JknGroup group, int DatVersion, UserMessages& msg) {
   (void)DatVersion; // every rule holds whatever made the group missing
   switch (group) {
@@ -167,9 +168,33 @@ void JknGroupNotRead(Project& prj, JknGroup group, int DatVersion, UserMessages&
     if (prj.AnkaOn == 1)
       prj.KntAnkaSw.fill(1);
     return;
-  default:
-    // The fields keep their values: the defaults of a new project, or for the early receding-
-    // wave and drainage groups what UpgradeEarlyVersions sets at the end of the load.
+  // The early receding-wave and drainage groups: UpgradeEarlyVersions sets their fields at the
+  // end of the load.
+  case JknGroup::HikiOld:
+  case JknGroup::DosuiSw:
+    return;
+  // The fields keep the defaults of a new project, which the file's older version meant.
+  case JknGroup::DosuiGround:
+  case JknGroup::PsfShort:
+  case JknGroup::PsfHikiShort:
+  case JknGroup::PsfSlipShort:
+  case JknGroup::PsfFull:
+  case JknGroup::Gai3016:
+  case JknGroup::HaatsuLow:
+  case JknGroup::PsfShallow:
+  case JknGroup::SfAlso:
+  case JknGroup::Surcharge34:
+  case JknGroup::BlkDivDir:
+  case JknGroup::AnkaTau:
+  case JknGroup::JbD3:
+  case JknGroup::DoatsuRed:
+  case JknGroup::Gai3035:
+  case JknGroup::AnkaTasFs:
+  case JknGroup::GaiMoment:
+  case JknGroup::JknKhDigits:
+  case JknGroup::TentoDSw:
+  case JknGroup::RockQa:
+  case JknGroup::HaimenLaySw:
     return;
   }
 }
