@@ -8,6 +8,7 @@
 #include "platform/text_file.h"
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/support/blk_record_length.h"
+#include "tests/support/jkn_fixture.h"
 
 namespace input_layout {
 
@@ -63,7 +64,8 @@ private:
   std::vector<std::string> lines_;
 };
 
-// The anchors of the conditions file's variable part, counted as its layout counts them.
+// The anchors of the conditions file's variable part: the counts read from the file, the lines
+// where the conditions fixture lays them out for those counts.
 struct JknAnchors {
   int nm = 0, ns = 0, a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, h = 0;
   int jb_cnt = 0, knt_cnt = 0;
@@ -72,26 +74,30 @@ struct JknAnchors {
 };
 
 JknAnchors anchors(const Lines& j) {
+  using qlv_test::JknFixture;
+  using qlv_test::JknMark;
   JknAnchors x;
   x.jb_cnt = std::clamp(j.i(18), 0, 5);
   x.knt_cnt = std::clamp(j.i(20), 0, 15);
-  x.nm = j.i(219);
-  x.a = 220 + x.nm;
-  x.ns = j.i(x.a + 158, 3);
-  x.b = x.a + 159 + x.ns;
-  int line = x.b + 2;
-  for (int s = 0; s < x.jb_cnt; ++s) {
-    x.fai_cnt[s] = j.i(line);
-    line += 3 + x.fai_cnt[s];
-  }
-  x.c = line;
-  int g = 0;
+  // Each count lies after the groups the counts before it size.
+  qlv_test::JknCounts n;
+  n.moritsuchi_lay = x.nm = j.i(219);
+  x.ns = j.i(JknFixture(n).at(JknMark::A, 158), 3);
+  n.snaka_lay = x.ns;
+  n.fai.assign(x.jb_cnt, 0);
+  for (int s = 0; s < x.jb_cnt; ++s)
+    n.fai[s] = x.fai_cnt[s] = j.i(JknFixture(n).fai_line(s));
+  const int gai_line = JknFixture(n).at(JknMark::C, 24);
   for (int k = 0; k < 9; ++k)
-    g += x.gai_cnt[k] = j.i(x.c + 24, k + 1);
-  x.d = x.c + 25 + 2 * g;
-  x.e = x.d + 4 + g;
-  x.f = x.e + 19 + 3 * g;
-  x.h = x.f + 11 + g;
+    n.gai[k] = x.gai_cnt[k] = j.i(gai_line, k + 1);
+  const JknFixture f(n);
+  x.a = f.at(JknMark::A);
+  x.b = f.at(JknMark::B);
+  x.c = f.at(JknMark::C);
+  x.d = f.at(JknMark::D);
+  x.e = f.at(JknMark::E);
+  x.f = f.at(JknMark::F);
+  x.h = f.at(JknMark::H);
   return x;
 }
 

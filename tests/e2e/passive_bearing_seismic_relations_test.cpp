@@ -40,7 +40,7 @@ const Breaches kPassiveBearingSeismicBreaches = {
        "  検討点 Sec.2   k' = -0.200",
        "(VNQKNT.CAL) の 410 行目 9 番目の検討点Sec.2の受働抵抗の埋土の震度 k' -0.2 が 0 "
        "より小さくなっています。"}}},
-    // The figure: +5.5 typed for -5.5, 3.5 m above the crown.
+    // A sign slip: the passive fill's crown -5.5 typed +5.5, 3.5 m above the wall's crown +2.0.
     {"passive_fill_above_crown",
      {{"passive fill of Sec.2 topped at +5.5", "coverage",
        [](Project& p) { p.PpDat[1].TopLv = 5.5; },
@@ -179,7 +179,8 @@ TEST(PassiveBearingSeismicRelations, GroundSections) {
       {"sand over clay: β 1.0 under the safety-factor method", eng::rel::ground_beta, "coverage",
        [](Project& p) { p.JbDat[0].Beta = 1.0; },
        "  A断面   形状係数 β = 1.000 ,   安全率法（β = 0.5）"},
-      // The figure: coverage's DN1 typed negative prints an overburden of -15.
+      // A sign slip: coverage's DN1 of 1.5 typed -1.5, which the clay's bearing report printed as
+      // an overburden of -15 before the depth was judged.
       {"sand over clay with DN1 -1.5", eng::rel::ground_depth, "coverage",
        [](Project& p) { p.JbDat[0].Dn[0] = -1.5; }, "  A断面   ＤN1 = -1.500"},
       {"clay with DN2 -1", eng::rel::ground_depth, "coverage",

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "main/project/record_io.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
@@ -71,7 +72,7 @@ void JknFixture::build() {
     }
   };
 
-  add("3044");
+  add(plat::fmt("%d", qlv::kDatVersion));
   add("untitled");
   add("0,0,0");
   add("0,0,0");

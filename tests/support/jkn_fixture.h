@@ -1,6 +1,7 @@
-// A conditions file (VNQJKN.CAL, data version 3044) built in code for tests: every line holds
-// the default of a new project, tests put chosen values into given lines and may cut the file
-// after any line.
+// A conditions file (VNQJKN.CAL, of the data version the writers write) built in code for tests:
+// every line holds the default of a new project, tests put chosen values into given lines and may
+// cut the file after any line. It is the tests' one statement of the file's layout: where a test
+// needs a line number, an anchor or the line count, it takes it from here.
 #pragma once
 
 #include <array>
@@ -28,7 +29,7 @@ struct JknCounts {
 //   D  HaatsuLowSw, after the in-use forces with their names
 //   E  SnakaSw, after the study-point flags of the forces
 //   F  KntAnkaSw, after the full force records
-//   H  JknKhDigits, after the given moments; the file ends at H+4
+//   H  JknKhDigits, after the given moments; line_count() is the last line
 enum class JknMark { A, B, C, D, E, F, H };
 
 // The groups of other-external-force lines.

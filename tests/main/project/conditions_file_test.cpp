@@ -44,41 +44,43 @@ template <class A> std::string Join(const A& a, int n) {
 using Anchors = qlv_test::JknAnchors;
 using qlv_test::JknAnchorsOf;
 
-TEST(ConditionsFile, NewProjectWrites444LinesBeginningWithTheDataVersion) {
+TEST(ConditionsFile, NewProjectWritesTheLayoutsLinesBeginningWithTheDataVersion) {
   auto p = NewProject();
   auto lines = Write(*p);
-  ASSERT_EQ(lines.size(), 444u);
-  EXPECT_EQ(lines[0], "3044");
+  ASSERT_EQ(static_cast<int>(lines.size()), JknAnchorsOf(*p).last);
+  EXPECT_EQ(lines[0], std::to_string(qlv::kDatVersion));
   EXPECT_EQ(lines[1], "untitled");
   EXPECT_EQ(lines[4], std::string(64, ' '));
   EXPECT_EQ(lines[81], std::string(22, ' ')); // first other-force name
-  EXPECT_EQ(lines[443], "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+  EXPECT_EQ(lines.back(), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
 }
 
 TEST(ConditionsFile, LineCountFollowsTheCountsOfTheFile) {
   struct Case {
     const char* name;
     void (*set)(Project&);
-    size_t lines;
+    int more; // lines beyond a new project's
   };
   const Case cases[] = {
-      {"one row of other forces adds 7", [](Project& p) { p.GaiCnt[4] = 1; }, 451},
-      {"rows in two cases", [](Project& p) { p.GaiCnt = {1, 0, 0, 0, 0, 0, 0, 0, 2}; }, 465},
-      {"embankment layers", [](Project& p) { p.MoritsuchiLayCnt = 3; }, 447},
-      {"pull-out layers", [](Project& p) { p.SnakaLayCnt = 2; }, 446},
+      {"one row of other forces adds 7", [](Project& p) { p.GaiCnt[4] = 1; }, 7},
+      {"rows in two cases", [](Project& p) { p.GaiCnt = {1, 0, 0, 0, 0, 0, 0, 0, 2}; }, 21},
+      {"embankment layers", [](Project& p) { p.MoritsuchiLayCnt = 3; }, 3},
+      {"pull-out layers", [](Project& p) { p.SnakaLayCnt = 2; }, 2},
       {"ground sections with phi tables",
        [](Project& p) {
          p.JbCnt = 2;
          p.JbDat[0].FaiCnt = 4;
          p.JbDat[3].FaiCnt = 9; // not in use: no table
        },
-       444 + 7 + 3},
+       7 + 3},
   };
+  const int base = JknAnchorsOf(*NewProject()).last;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto p = NewProject();
     c.set(*p);
-    EXPECT_EQ(Write(*p).size(), c.lines);
+    EXPECT_EQ(static_cast<int>(Write(*p).size()), base + c.more);
+    EXPECT_EQ(JknAnchorsOf(*p).last, base + c.more);
   }
 }
 
@@ -87,7 +89,7 @@ TEST(ConditionsFile, AnchoredLinesStandWhereTheCountsPutThem) {
   qlv_test::FillConditions(*p);
   const Anchors a = JknAnchorsOf(*p);
   auto lines = Write(*p);
-  ASSERT_EQ(static_cast<int>(lines.size()), a.H + 4);
+  ASSERT_EQ(static_cast<int>(lines.size()), a.last);
   auto at = [&](int line) { return lines.at(line - 1); };
   EXPECT_EQ(at(219), "2"); // MoritsuchiLayCnt
   EXPECT_EQ(at(a.A), "2,1,1,1,1");
@@ -107,7 +109,7 @@ TEST(ConditionsFile, AnchoredLinesStandWhereTheCountsPutThem) {
   EXPECT_EQ(at(a.F + 2), "2");
   EXPECT_EQ(at(a.H), "3");
   EXPECT_EQ(at(a.H + 3), "1,20.5");
-  EXPECT_EQ(at(a.H + 4), Join(p->HaimenLaySw, 16));
+  EXPECT_EQ(at(a.last), Join(p->HaimenLaySw, 16));
 }
 
 TEST(ConditionsFile, WriteReadWriteGivesTheSameBytes) {
@@ -142,7 +144,7 @@ TEST(ConditionsFile, ReaderReportsTheDataVersionAndTheOldCrownRule) {
   q->LoadedPre2200 = 1;
   int v = 2000;
   ASSERT_TRUE(qlv::ReadJknFile(*q, lines, v, "X.TJ2", msg));
-  EXPECT_EQ(v, 3044);
+  EXPECT_EQ(v, qlv::kDatVersion);
   EXPECT_EQ(q->LoadedPre2200, 0);
 }
 

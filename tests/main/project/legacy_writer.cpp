@@ -11,6 +11,7 @@
 #include "main/project/study_point_file.h"
 #include "platform/numtext.h"
 #include "tests/main/project/project_files_fixture.h"
+#include "tests/support/jkn_fixture.h"
 
 namespace qlv_test {
 
@@ -38,20 +39,16 @@ std::vector<std::string> Keep(const std::vector<std::string>& lines, const std::
 } // namespace
 
 JknAnchors JknAnchorsOf(const Project& p) {
-  int fai = 0, g = 0;
+  JknCounts n;
+  n.moritsuchi_lay = p.MoritsuchiLayCnt;
+  n.snaka_lay = p.SnakaLayCnt;
   for (int s = 0; s < p.JbCnt; ++s)
-    fai += 3 + p.JbDat[s].FaiCnt;
+    n.fai.push_back(p.JbDat[s].FaiCnt);
   for (int j = 0; j < kCaseCnt; ++j)
-    g += p.GaiCnt[j];
-  JknAnchors a{};
-  a.A = 220 + p.MoritsuchiLayCnt;
-  a.B = a.A + 159 + p.SnakaLayCnt;
-  a.C = a.B + 2 + fai;
-  a.D = a.C + 25 + 2 * g;
-  a.E = a.D + 4 + g;
-  a.F = a.E + 19 + 3 * g;
-  a.H = a.F + 11 + g;
-  return a;
+    n.gai[j] = p.GaiCnt[j];
+  const JknFixture f(n);
+  return {f.at(JknMark::A), f.at(JknMark::B), f.at(JknMark::C), f.at(JknMark::D),
+          f.at(JknMark::E), f.at(JknMark::F), f.at(JknMark::H), f.line_count()};
 }
 
 std::vector<std::string> JknLinesOfVersion(Project& p, int version) {
@@ -100,7 +97,7 @@ std::vector<std::string> JknLinesOfVersion(Project& p, int version) {
       {3043, a.H + 2, a.H + 3},
       {3044, a.H + 4, a.H + 4},
   };
-  EXPECT_EQ(static_cast<int>(lines.size()), a.H + 4);
+  EXPECT_EQ(static_cast<int>(lines.size()), a.last);
   return Keep(lines, spans, version);
 }
 

@@ -15,9 +15,10 @@
 
 namespace qlv_test {
 
-// Anchors of the conditions file: the lines after the groups of variable length.
+// Anchors of the conditions file: the lines after the groups of variable length, and the last
+// line, as the conditions fixture lays them out for the project's counts.
 struct JknAnchors {
-  int A, B, C, D, E, F, H;
+  int A, B, C, D, E, F, H, last;
 };
 JknAnchors JknAnchorsOf(const qlv::Project& p);
 
