@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -215,6 +216,8 @@ EditGrid::EditGrid(QWidget* parent) : QTableWidget(parent) {
   viewport()->stackUnder(frozen_top_);
   frozen_left_->raise();
   frozen_corner_->raise();
+  // The label columns the user clicks are the frozen view's, which lies over the grid's own.
+  frozen_left_->viewport()->installEventFilter(this);
 }
 
 int EditGrid::FrozenHeight() const {
@@ -546,6 +549,42 @@ void EditGrid::keyPressEvent(QKeyEvent* event) {
     }
   }
   QTableWidget::keyPressEvent(event);
+}
+
+void EditGrid::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex at = indexAt(event->position().toPoint());
+  if (at.isValid() && at.row() >= cells_.HeaderRows() && at.column() < cells_.HeaderCols()) {
+    ClickLabel(at.row());
+    return;
+  }
+  QTableWidget::mousePressEvent(event);
+}
+
+bool EditGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == frozen_left_->viewport() &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+    const QModelIndex at =
+        frozen_left_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (at.isValid() && at.row() >= cells_.HeaderRows())
+      ClickLabel(at.row());
+    return true;
+  }
+  return QTableWidget::eventFilter(watched, event);
+}
+
+void EditGrid::ClickLabel(int row) {
+  if (state() == EditingState)
+    CommitEdit();
+  int target = -1;
+  for (int c = cells_.HeaderCols(); c < columnCount() && target < 0; ++c)
+    if (!isColumnHidden(c) && cells_.CanEdit(row, c))
+      target = c;
+  for (int c = cells_.HeaderCols(); c < columnCount() && target < 0; ++c)
+    if (!isColumnHidden(c))
+      target = c;
+  setFocus(Qt::MouseFocusReason);
+  if (target >= 0)
+    setCurrentCell(row, target);
 }
 
 void EditGrid::inputMethodEvent(QInputMethodEvent* event) {

@@ -111,6 +111,8 @@ protected:
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void updateGeometries() override;
@@ -121,6 +123,10 @@ private:
   void ShowCell(int row, int col);
   void SayRefused(int col, const std::string& typed);
   void ShowHint(int col);
+  // A click on a label cell of `row`: that row's first cell a user can type into becomes the
+  // current one (its first data cell when none takes typing), so that the next key goes to the
+  // row clicked and never to the cell that was current before.
+  void ClickLabel(int row);
   // Heights of the heading rows and widths of the label columns, in pixels.
   int FrozenHeight() const;
   int FrozenWidth() const;

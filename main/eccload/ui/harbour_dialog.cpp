@@ -11,12 +11,21 @@
 #include "main/eccload/ui/row_table.h"
 #include "platform/file_lookup.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/twips.h"
 
 namespace qlv {
 namespace {
 
+// The form as drawn, in twips, its frame and title bar included; its rows stand 300 twips apart.
+constexpr int kFormWidthTwips = 10410, kFormHeightTwips = 10455;
+// What the frame and the title bar of a fixed dialog take of that, in pixels.
+constexpr int kFrameWidth = 8, kFrameHeight = 34;
+constexpr int kHbRowH = 300 / plat::kTwipsPerPixel;
 // Columns: case, surcharge, H, q, 2b', F.
 const std::vector<int> kHbColW = {150, 72, 104, 104, 110, 90};
+// Margins and gaps of the form, and the size of a ground-value box.
+constexpr int kMargin = 5, kGap = 3;
+constexpr int kSbrBoxW = 62, kSbrBoxH = 19;
 
 QLineEdit* ValueBox(RowTable* t, int col, int row) {
   auto* b = new QLineEdit(t);
@@ -49,6 +58,8 @@ QFrame* NoteBox(std::initializer_list<QLabel*> labels) {
   pal.setColor(QPalette::Window, pal.color(QPalette::ToolTipBase));
   box->setPalette(pal);
   auto* l = new QVBoxLayout(box);
+  l->setContentsMargins(4, 2, 4, 2);
+  l->setSpacing(1);
   for (QLabel* x : labels)
     l->addWidget(x);
   return box;
@@ -63,11 +74,15 @@ frmHarbors::frmHarbors(HarbourCheck& chk, const Project& prj, HarbourExport expo
       chk_(chk), prj_(prj), export_(std::move(exporter)) {
   setObjectName("frmHarbors");
   setWindowTitle("偏心傾斜荷重の検討 - ビショップ法結果入力");
+  // The form's size as drawn, which a 768-pixel screen holds with its title bar and a panel.
+  setFixedSize(plat::twips_to_px(kFormWidthTwips) - kFrameWidth,
+               plat::twips_to_px(kFormHeightTwips) - kFrameHeight);
   const HarbourCaptions cap = HarbourModeCaptions(chk_.Psf());
   auto* outer = new QVBoxLayout(this);
-  auto* top = new QHBoxLayout;
-  table_ = new RowTable(kHbColW, kHbTableRows, this);
-  top->addWidget(table_);
+  outer->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  outer->setSpacing(kGap);
+  table_ = new RowTable(kHbColW, kHbTableRows, this, kHbRowH);
+  outer->addWidget(table_, 0, Qt::AlignLeft);
   const std::array<const char*, 5> heads = {"上載荷重", cap.H, cap.Q, cap.W, cap.F};
   for (int c = 0; c < 5; ++c) {
     QLabel* h = table_->Cell(c + 1, 0, Qt::AlignHCenter);
@@ -84,22 +99,14 @@ frmHarbors::frmHarbors(HarbourCheck& chk, const Project& prj, HarbourExport expo
     auto* f = new RowBox(table_);
     f->setObjectName(QString("txtF(%1)").arg(k));
     f->setAlignment(Qt::AlignRight);
-    f->setGeometry(table_->BoxRect(5, row));
+    // The whole cell: a framed box in a row of the drawn height.
+    f->setGeometry(table_->InnerRect(5, row));
     f->Left = [this, k] {
       txtF_[k]->setText(plat::to_qstring(chk_.LeaveF(k, plat::from_qstring(txtF_[k]->text()))));
     };
     txtF_[k] = f;
   }
-  auto* side = new QVBoxLayout;
-  side->addStretch();
-  auto* close = new QPushButton("終了");
-  close->setObjectName("cmnClose");
-  auto* cancel = new QPushButton("取消");
-  cancel->setObjectName("Command1");
-  side->addWidget(close);
-  side->addWidget(cancel);
-  top->addLayout(side);
-  outer->addLayout(top);
+  // Under the grid its prompt and the clipboard button; to the right the closing buttons.
   auto* under = new QHBoxLayout;
   auto* prompt = new QLabel("円弧すべり結果を入力してください");
   prompt->setObjectName("lblT(5)");
@@ -108,6 +115,12 @@ frmHarbors::frmHarbors(HarbourCheck& chk, const Project& prj, HarbourExport expo
   copy->setObjectName("Command2");
   under->addWidget(copy);
   under->addStretch();
+  auto* close = new QPushButton("終了");
+  close->setObjectName("cmnClose");
+  auto* cancel = new QPushButton("取消");
+  cancel->setObjectName("Command1");
+  under->addWidget(close);
+  under->addWidget(cancel);
   outer->addLayout(under);
   auto* divider = new QFrame;
   divider->setFrameShape(QFrame::HLine);
@@ -120,7 +133,7 @@ frmHarbors::frmHarbors(HarbourCheck& chk, const Project& prj, HarbourExport expo
     b->setObjectName(QString("Txt_Sbr(%1)").arg(k));
     b->SetTakesNumbers();
     b->setAlignment(Qt::AlignRight);
-    b->setFixedWidth(80);
+    b->setFixedSize(kSbrBoxW, kSbrBoxH);
     b->setText(plat::to_qstring(chk_.Sbr()[k]));
     if (kSbrFields[k].tip)
       b->setToolTip(QString::fromUtf8(kSbrFields[k].tip));
@@ -131,8 +144,11 @@ frmHarbors::frmHarbors(HarbourCheck& chk, const Project& prj, HarbourExport expo
     return b;
   };
   auto* ground = new QHBoxLayout;
+  ground->setSpacing(kGap);
   auto column = [&](std::initializer_list<int> indexes) {
     auto* g = new QGridLayout;
+    g->setHorizontalSpacing(3);
+    g->setVerticalSpacing(1);
     int r = 0;
     for (int k : indexes) {
       g->addWidget(new QLabel(QString::fromUtf8(kSbrFields[k].caption)), r, 0);
@@ -140,24 +156,31 @@ frmHarbors::frmHarbors(HarbourCheck& chk, const Project& prj, HarbourExport expo
     }
     return g;
   };
-  ground->addLayout(column({0, 1, 2, 3, 4, 15, 16}));
-  ground->addLayout(column({17, 18, 19, 20, 21, 22, 23}));
+  ground->addLayout(column({0, 1, 2, 3, 4, 15, 16}), 0);
+  ground->addLayout(column({17, 18, 19, 20, 21, 22, 23}), 0);
   auto frame = [&](const char* title, std::initializer_list<int> indexes) {
     auto* f = new QGroupBox(QString::fromUtf8(title));
-    f->setLayout(column(indexes));
+    QGridLayout* g = column(indexes);
+    g->setContentsMargins(4, 2, 4, 2);
+    f->setLayout(g);
     return f;
   };
-  ground->addWidget(frame("基礎捨石", {5, 6, 7, 24, 8, 9}));
-  ground->addWidget(frame("支持層", {10, 11, 12, 25, 13, 14}));
+  ground->addWidget(frame("基礎捨石", {5, 6, 7, 24, 8, 9}), 0, Qt::AlignTop);
+  ground->addWidget(frame("支持層", {10, 11, 12, 25, 13, 14}), 0, Qt::AlignTop);
+  ground->addStretch();
   outer->addLayout(ground);
 
   auto* notes = new QHBoxLayout;
-  notes->addWidget(NoteBox(
-      {Note("部分係数法による検討の場合"),
-       Note("水平力H、載荷重qは部分係数を考慮した設計用値を出力しています。そのため、弊社システム"
-            "「Clivane2007」側で水平力H、載荷重qの部分係数を設定する必要はありません。")}));
+  notes->setSpacing(kGap);
+  notes->addWidget(
+      NoteBox({Note("部分係数法による検討の場合"),
+               Note("水平力H、載荷重qは部分係数を考慮した設計用値を出力しています。そのため"
+                    "、弊社システム「Clivane2007」側で水平力H、載荷重qの部分係数を設定する"
+                    "必要はありません。")}),
+      1);
   notes->addWidget(NoteBox({Note("載荷重、マウンド形状により計算範囲を設定していますが、最小Ｆ値が"
-                                 "範囲からずれる場合がありますので範囲設定は見直して下さい。")}));
+                                 "範囲からずれる場合がありますので範囲設定は見直して下さい。")}),
+                   1);
   auto* exports = new QVBoxLayout;
   const std::array<const char*, 2> export_caps = {"Bishopデータ作成 （SDW Ver1.0）",
                                                   "Bishopデータ作成 （SDW Ver2.0）"};
@@ -172,9 +195,10 @@ frmHarbors::frmHarbors(HarbourCheck& chk, const Project& prj, HarbourExport expo
     connect(cmd3_[i], &QPushButton::clicked, this, [this, i] { ExportClick(i); });
     exports->addWidget(cmd3_[i]);
   }
+  exports->addStretch();
   notes->addLayout(exports);
   outer->addLayout(notes);
-  outer->setSizeConstraint(QLayout::SetFixedSize);
+  outer->addStretch();
 
   connect(close, &QPushButton::clicked, this, [this] { CloseClick(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -4,9 +4,10 @@
 
 namespace qlv {
 
-RowTable::RowTable(std::vector<int> widths, int rows, QWidget* parent)
-    : QWidget(parent), below(rows, FpSeparator::None), widths_(std::move(widths)), rows_(rows) {
-  setFixedSize(ColX(static_cast<int>(widths_.size())) + 1, (rows_ + 1) * kRowH + 1);
+RowTable::RowTable(std::vector<int> widths, int rows, QWidget* parent, int row_h)
+    : QWidget(parent), below(rows, FpSeparator::None), widths_(std::move(widths)), rows_(rows),
+      row_h_(row_h) {
+  setFixedSize(ColX(static_cast<int>(widths_.size())) + 1, (rows_ + 1) * row_h_ + 1);
 }
 
 int RowTable::ColX(int c) const {
@@ -18,28 +19,32 @@ int RowTable::ColX(int c) const {
 
 QLabel* RowTable::Cell(int col, int row, Qt::Alignment align) {
   auto* l = new QLabel(this);
-  l->setGeometry(ColX(col) + 3, row * kRowH, widths_[col] - 6, kRowH);
+  l->setGeometry(ColX(col) + 3, row * row_h_, widths_[col] - 6, row_h_);
   l->setAlignment(align | Qt::AlignVCenter);
   return l;
 }
 
 QRect RowTable::BoxRect(int col, int row) const {
-  return {ColX(col) + 2, row * kRowH + 2, widths_[col] - 4, kRowH - 4};
+  return {ColX(col) + 2, row * row_h_ + 2, widths_[col] - 4, row_h_ - 4};
+}
+
+QRect RowTable::InnerRect(int col, int row) const {
+  return {ColX(col) + 1, row * row_h_ + 1, widths_[col] - 1, row_h_ - 1};
 }
 
 void RowTable::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setPen(QPen(Qt::black, 1));
   const int cols = static_cast<int>(widths_.size());
-  const int w = ColX(cols), h = (rows_ + 1) * kRowH;
+  const int w = ColX(cols), h = (rows_ + 1) * row_h_;
   p.drawRect(0, 0, w, h);
-  p.drawLine(0, kRowH, w, kRowH);
+  p.drawLine(0, row_h_, w, row_h_);
   for (int c = 1; c < cols; ++c)
     p.drawLine(ColX(c), 0, ColX(c), h);
   for (int k = 0; k + 1 < rows_; ++k) {
     if (below[k] == FpSeparator::None)
       continue;
-    const int y = (k + 2) * kRowH;
+    const int y = (k + 2) * row_h_;
     p.setPen(QPen(Qt::black, 1, Qt::SolidLine));
     if (below[k] == FpSeparator::Solid)
       p.drawLine(0, y, ColX(1), y);

@@ -16,8 +16,7 @@ namespace qlv {
 
 class RowTable : public QWidget {
 public:
-  static constexpr int kRowH = 24;
-  RowTable(std::vector<int> widths, int rows, QWidget* parent);
+  RowTable(std::vector<int> widths, int rows, QWidget* parent, int row_h = 24);
 
   int ColX(int c) const;
   int ColW(int c) const { return widths_[c]; }
@@ -25,6 +24,8 @@ public:
   QLabel* Cell(int col, int row, Qt::Alignment align);
   // Where a box of cell (col, row) goes.
   QRect BoxRect(int col, int row) const;
+  // The whole cell inside its lines, for a framed box in a low row.
+  QRect InnerRect(int col, int row) const;
 
   std::vector<FpSeparator> below;
 
@@ -34,6 +35,7 @@ protected:
 private:
   std::vector<int> widths_;
   int rows_;
+  int row_h_;
 };
 
 // Every entry box of the tables takes a number.

@@ -223,4 +223,62 @@ TEST_F(EditGridTest, HeadingsAndLabelsStayInViewWhileTheGridScrolls) {
   EXPECT_GE(g.visualItemRect(g.item(label.row() - 1, heading.column())).top(), g.rowHeight(0));
 }
 
+// A user's click on the cell (row, col) where the grid shows it: on whatever view lies on top
+// there (the label columns' own), as the system sends it.
+void ClickWhereShown(plat::EditGrid& g, int row, int col) {
+  const QPoint at = g.viewport()->mapTo(&g, g.visualRect(g.model()->index(row, col)).center());
+  QTest::mouseClick(g.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  QApplication::processEvents();
+}
+
+// A click on a label cell makes the row's first cell that takes typing current, wherever the
+// current cell was and whatever was being typed there, so the next key goes into the row
+// clicked; in a grid that takes no typing its first data cell, and the key changes nothing.
+TEST_F(EditGridTest, ALabelClickSendsTheNextKeyToTheRowClicked) {
+  for (int c = 0; c < 3; ++c)
+    g.SetColWidth(c, 1200);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+  struct Case {
+    const char* name;
+    int row, col;       // current before the click
+    const char* typing; // typed there and left open, or nullptr
+    bool editing;       // the grid takes typing
+    int label_row;
+    int want_col;                  // current after the click
+    std::vector<std::string> want; // columns 1 and 2 of rows 1 and 2 after the key and Return
+  };
+  const Case cases[] = {
+      {"from the row below", 2, 2, nullptr, true, 1, 1, {"5.00", "あり", "", "なし"}},
+      {"in its own row", 1, 2, nullptr, true, 1, 1, {"5.00", "あり", "", "なし"}},
+      {"a locked value: the list beside it", 1, 1, nullptr, true, 2, 2, {"", "あり", "", "なし"}},
+      {"an open edit is committed first", 1, 1, "7", true, 2, 2, {"7.00", "あり", "", "なし"}},
+      {"no typing: the first data cell", 2, 2, nullptr, false, 1, 1, {"", "あり", "", "なし"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g.RowText(1, "1\t\tあり");
+    g.RowText(2, "2\t\tなし");
+    g.SetEditEnabled(c.editing);
+    ClickWhereShown(g, c.row, c.col);
+    ASSERT_EQ(g.currentRow(), c.row);
+    if (c.typing) {
+      QTest::keyClicks(&g, c.typing);
+      ASSERT_TRUE(g.Editing());
+    }
+    ClickWhereShown(g, c.label_row, 0);
+    EXPECT_EQ(g.currentRow(), c.label_row);
+    EXPECT_EQ(g.currentColumn(), c.want_col);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+    EXPECT_EQ(g.Editing(), c.editing);
+    if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget()); line && g.Editing()) {
+      EXPECT_EQ(line->text().toStdString(), "5");
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ((std::vector<std::string>{g.CellText(1, 1), g.CellText(1, 2), g.CellText(2, 1),
+                                        g.CellText(2, 2)}),
+              c.want);
+  }
+}
+
 } // namespace

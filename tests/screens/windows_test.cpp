@@ -1,0 +1,533 @@
+// Every window and dialog of QLV_VU07, QLVCAL, TWQ_DAT and VIEWDYL2 on the office's smallest
+// screen, 1024x768 with a panel of 32 pixels: each is opened in its largest state, as its
+// program opens it, and its outer frame with the title bar and borders a desktop adds must lie
+// within the available area. The windows are those the sources define or open (a scan of the
+// source files); a window class added without being opened here fails the test.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/app/engine_window.h"
+#include "main/blocks/ui/block_dialogs.h"
+#include "main/blocks/ui/shb_dialogs.h"
+#include "main/caisson/ui/frm_blk_ksn.h"
+#include "main/conditions/ui/conditions_dialogs.h"
+#include "main/eccload/case_names.h"
+#include "main/eccload/ecc_load_state.h"
+#include "main/eccload/fishing_port.h"
+#include "main/eccload/ui/fishing_port_dialog.h"
+#include "main/eccload/ui/harbour_dialog.h"
+#include "main/floating/fu_calc.h"
+#include "main/floating/ui/frm_fu.h"
+#include "main/ground/ui/fai_dialog.h"
+#include "main/output/ui/custom_dialog.h"
+#include "main/results/res_dat.h"
+#include "main/results/tr_res.h"
+#include "main/results/ui/result_viewer.h"
+#include "main/results/ui/trial_results.h"
+#include "main/section/view_state.h"
+#include "main/shell/main_shell.h"
+#include "main/shell/ui/about_box.h"
+#include "main/shell/ui/main_window.h"
+#include "main/shell/ui/splash.h"
+#include "main/shell/ui/trial_kh_dialog.h"
+#include "main/slip/ui/frm_suberi.h"
+#include "main/summary/ui/frm_figures_dialog.h"
+#include "main/summary/ui/frm_matom.h"
+#include "platform/child_programs.h"
+#include "platform/cp932.h"
+#include "platform/desktop_shell.h"
+#include "platform/file_dialogs.h"
+#include "platform/instance_lock.h"
+#include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_ports.h"
+#include "platform/settings_store.h"
+#include "platform/viewdyl2/report_list.h"
+#include "platform/viewdyl2/ui/viewer_window.h"
+#include "tests/e2e/support/sample_run.h"
+#include "tests/main/results/ui/trial_fixture.h"
+#include "tests/main/shell/qt_app.h"
+#include "tests/screens/screen_watch.h"
+#include "tests/support/fai_chart_files.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/screen_child.h"
+#include "tests/support/window_sources.h"
+#include "tools/samples/sample_projects.h"
+#include "wedge_front/ui/form1.h"
+#include "wedge_front/ui/wedge_children.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folders of the four window programs' sources.
+const std::vector<std::string> kProgramFolders = {"main", "engine", "wedge_front", "platform"};
+
+// What the windows are opened with: a sample project and what the engine wrote for it.
+struct Env {
+  qlv_test::TempDir dir; // the program folder of the results, the charts beside them
+  qlv::Project prj;
+  qlv::MessageRecorder msg;
+};
+
+Env& env() {
+  static Env* e = [] {
+    auto* made = new Env;
+    const qlv::samples::Sample& s = *qlv::samples::FindSample("coverage");
+    qlv::MessageRecorder msg;
+    EXPECT_TRUE(qlv::samples::BuildSample(s, qlv_test::examples_root(), made->prj, msg));
+    const qlv_test::SampleRun run = qlv_test::run_sample(s);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    for (const auto& [name, bytes] : run.outputs)
+      if (name.rfind("program/", 0) == 0)
+        qlv_test::write_text(made->dir.path() / name.substr(8), bytes);
+    qlv_test::write_fai_charts(made->dir.path());
+    made->prj.WorkDir = made->dir.path().string();
+    made->prj.SidePath = (made->dir.path() / "side").string();
+    return made;
+  }();
+  return *e;
+}
+
+// A sample project holding a block of `kind`, with the slot of the first such block.
+struct WithBlock {
+  std::unique_ptr<qlv::Project> prj = std::make_unique<qlv::Project>();
+  int slot = -1;
+};
+WithBlock SampleWith(int kind) {
+  for (const auto& s : qlv::samples::AllSamples()) {
+    WithBlock w;
+    qlv::MessageRecorder msg;
+    if (!qlv::samples::BuildSample(s, qlv_test::examples_root(), *w.prj, msg))
+      continue;
+    for (int k = 0; k < qlv::kBlkMax; ++k)
+      if (w.prj->BlkDat[k].Kind == kind) {
+        w.slot = k;
+        w.prj->WorkDir = env().dir.path().string();
+        w.prj->SidePath = (env().dir.path() / "side").string();
+        return w;
+      }
+  }
+  ADD_FAILURE() << "no sample holds a block of kind " << kind;
+  return {};
+}
+
+// Shows a window that is not modal, lets it lay out, and closes it.
+void ShowAndClose(QWidget& w) {
+  w.show();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  w.close();
+}
+
+QAbstractButton* ButtonCaptioned(QWidget& w, const char* caption) {
+  for (auto* b : w.findChildren<QAbstractButton*>())
+    if (b->text() == QString::fromUtf8(caption))
+      return b;
+  return nullptr;
+}
+
+// The check before a run on 200 unused forces: the longest question the programs ask.
+std::string TwoHundredForces() {
+  std::string text = "次の外力が、どの検討点にも使用されていません。";
+  for (int i = 1; i <= 200; ++i)
+    text +=
+        "\r\n  常時 H.W.L.   No." + std::to_string(i) + " 船舶牽引力   V = 100.000 ,   H = -1.000";
+  return text + "\r\n\r\n使用されない外力は計算に考慮されません。\r\nこのまま処理を続けますか？";
+}
+
+// One window of the programs: where the sources name it (the scan's key), the class it shows as,
+// and how it is opened, in its largest state, as its program opens it. Modal windows are closed
+// by the watch once measured; the opener closes the others.
+struct WindowEntry {
+  const char* key;
+  const char* type;
+  std::function<void()> open;
+};
+
+const std::vector<WindowEntry>& Windows() {
+  static const std::vector<WindowEntry> windows = {
+      // QLV_VU07: the main window on the sample, every input page opened as a user clicks it;
+      // its splash shows while it loads.
+      {"main/shell/ui/main_window.h:Form1", "qlv::Form1",
+       [] {
+         qlv_test::TempDir program, data;
+         plat::MemorySettings settings;
+         plat::FakeChildPrograms children;
+         plat::RecordingShell shell;
+         plat::FakeInstanceLock lock;
+         plat::FakeFileDialogs dialogs;
+         qlv::MessageRecorder msg;
+         const qlv::samples::Sample& s = *qlv::samples::FindSample("coverage");
+         for (const auto& e : fs::directory_iterator(qlv_test::examples_root() / s.id))
+           fs::copy_file(e.path(), data.path() / e.path().filename());
+         qlv::MainShell sh(program.path(),
+                           qlv::ShellPorts{settings, children, shell, msg, dialogs});
+         ASSERT_EQ(sh.Main(lock), qlv::StartDecision::ShowWindow);
+         qlv::Form1 w(sh);
+         w.Load();
+         w.show();
+         QApplication::processEvents();
+         dialogs.answers = {(data.path() / (std::string(s.title) + ".TJ2")).string()};
+         w.Item("open")->trigger();
+         for (int k = 0; k < 8; ++k)
+           if (auto* b = w.findChild<QAbstractButton*>(QString("opt_menu(%1)").arg(k));
+               b && b->isEnabled()) {
+             QTest::mouseClick(b, Qt::LeftButton);
+             QApplication::processEvents();
+           }
+         w.close();
+       }},
+      {"main/shell/ui/splash.h:frmSplash", "qlv::frmSplash",
+       [] {
+         qlv::frmSplash w("7.0.0");
+         ShowAndClose(w);
+       }},
+      {"main/shell/ui/about_box.h:frmAbout", "qlv::frmAbout",
+       [] {
+         plat::RecordingShell shell;
+         qlv::frmAbout w(
+             "7.0.0", "https://example.invalid/", shell, [] { return std::tm{}; }, nullptr);
+         w.exec();
+       }},
+      {"main/shell/ui/trial_kh_dialog.h:FrmTrialKh", "qlv::FrmTrialKh",
+       [] {
+         qlv::FrmTrialKh w(env().prj, env().dir.path(), env().msg, nullptr);
+         w.exec();
+       }},
+      {"main/blocks/ui/block_dialogs.h:FrmBlkNin", "qlv::FrmBlkNin",
+       [] {
+         WithBlock b = SampleWith(qlv::kKindPolygon);
+         qlv::FrmBlkNin w(*b.prj, env().msg, {b.slot, false, qlv::kKindPolygon});
+         w.exec();
+       }},
+      {"main/blocks/ui/block_dialogs.h:FrmBlkKuk", "qlv::FrmBlkKuk",
+       [] {
+         WithBlock b = SampleWith(qlv::kKindRect);
+         qlv::FrmBlkKuk w(*b.prj, env().msg, {b.slot, false, qlv::kKindRect});
+         w.exec();
+       }},
+      {"main/blocks/ui/block_dialogs.h:FrmBlkLbk", "qlv::FrmBlkLbk",
+       [] {
+         WithBlock b = SampleWith(qlv::kKindLbk);
+         qlv::FrmBlkLbk w(*b.prj, env().msg, {b.slot, false, 4});
+         w.exec();
+       }},
+      {"main/blocks/ui/shb_dialogs.h:FrmBlkShoSel", "qlv::FrmBlkShoSel",
+       [] {
+         qlv::FrmBlkShoSel w(env().prj, env().msg);
+         w.exec();
+       }},
+      {"main/blocks/ui/shb_dialogs.h:FrmBlkSho", "qlv::FrmBlkSho",
+       [] {
+         WithBlock b = SampleWith(qlv::kKindShb);
+         qlv::FrmBlkSho w(*b.prj, env().msg, {b.slot, false, 6}, [] { return std::string(); });
+         w.exec();
+       }},
+      // With the row of the sideways shift shown, as a double click on the form shows it.
+      {"main/blocks/ui/shb_dialogs.h:FrmMovXY", "qlv::FrmMovXY",
+       [] {
+         qlv::FrmMovXY w(env().prj);
+         w.show();
+         QApplication::processEvents();
+         const QPoint free(w.width() - 3, w.height() - 3);
+         ASSERT_EQ(w.childAt(free), nullptr);
+         if (!w.ShiftRowShown())
+           QTest::mouseDClick(&w, Qt::LeftButton, {}, free);
+         EXPECT_TRUE(w.ShiftRowShown());
+         w.hide();
+         QApplication::processEvents();
+         w.exec();
+       }},
+      {"main/blocks/ui/shb_dialogs.h:FrmMovRot", "qlv::FrmMovRot",
+       [] {
+         qlv::FrmMovRot w(env().prj);
+         w.exec();
+       }},
+      // The caisson's dialog at its widest, with the top-band inputs; its slit dialog.
+      {"main/caisson/ui/frm_blk_ksn.h:FrmBlkKsn", "qlv::FrmBlkKsn",
+       [] {
+         WithBlock b = SampleWith(qlv::kKindCaisson);
+         b.prj->KsnHachiOn = -1;
+         b.prj->KsnSlitOn = -1;
+         qlv::FrmBlkKsn w(*b.prj, env().msg, {b.slot, false, qlv::kKindCaisson});
+         w.exec();
+       }},
+      {"main/caisson/ui/frm_blk_ksn.h:FrmBlkKsnSL", "qlv::FrmBlkKsnSL",
+       [] {
+         qlv::Arr<qlv::KsnSlitRec, 5> slits{};
+         qlv::FrmBlkKsnSL w(slits);
+         w.exec();
+       }},
+      {"main/conditions/ui/conditions_dialogs.h:FrmInpDat", "qlv::FrmInpDat",
+       [] {
+         qlv::FrmInpDat w(env().prj, env().msg);
+         w.exec();
+       }},
+      {"main/conditions/ui/conditions_dialogs.h:FrmPSafetyFactor", "qlv::FrmPSafetyFactor",
+       [] {
+         plat::FakeFileDialogs dialogs;
+         qlv::FrmPSafetyFactor w(env().prj, env().msg, dialogs);
+         w.exec();
+       }},
+      {"main/conditions/ui/conditions_dialogs.h:FrmInpPp", "qlv::FrmInpPp",
+       [] {
+         qlv::FrmInpPp w(env().prj, env().msg);
+         w.exec();
+       }},
+      // The N-value dialog in its wider mode, with the unit weights per row.
+      {"main/ground/ui/fai_dialog.h:FaiDialog", "qlv::FaiDialog",
+       [] {
+         qlv::FaiRec buf;
+         buf.GammaSw = 1;
+         qlv::FaiDialog w(buf, env().prj, env().msg);
+         w.exec();
+       }},
+      {"main/eccload/ui/harbour_dialog.h:frmHarbors", "qlv::frmHarbors",
+       [] {
+         qlv::OpenHarbourCheck(nullptr, env().dir.path(), env().prj, env().msg,
+                               [](int, const qlv::HarbourCheck&) {});
+       }},
+      {"main/eccload/ui/fishing_port_dialog.h:frmFishingPort", "qlv::frmFishingPort",
+       [] {
+         qlv::EccLoadState st;
+         qlv::FishingPortCheck chk(env().dir.path(), env().prj, st, env().msg);
+         ASSERT_TRUE(chk.Open());
+         qlv::frmFishingPort w(chk, st);
+         w.exec();
+       }},
+      {"main/eccload/ui/fishing_port_dialog.h:frmGraph", "qlv::frmGraph",
+       [] {
+         qlv::EccLoadState st;
+         qlv::FishingPortCheck chk(env().dir.path(), env().prj, st, env().msg);
+         ASSERT_TRUE(chk.Open());
+         const qlv::CaseNames names = qlv::BuildCaseNames(false, "");
+         for (bool two : {false, true})
+           qlv::ShowGraphWindow(two, st, names, nullptr);
+       }},
+      {"main/floating/ui/frm_fu.h:FrmFU", "qlv::FrmFU",
+       [] {
+         WithBlock b = SampleWith(qlv::kKindCaisson);
+         qlv::FuModule mod;
+         qlv::FuCalculations calc(*b.prj, mod, env().msg);
+         qlv::FrmFU w(*b.prj, calc, env().msg);
+         // Shown again with the results of 計算.
+         w.show();
+         QApplication::processEvents();
+         w.CalcButton()->click();
+         w.hide();
+         QApplication::processEvents();
+         w.exec();
+       }},
+      {"main/results/ui/result_viewer.h:frmDispResult", "qlv::frmDispResult",
+       [] {
+         auto r = qlv::ReadResDat(env().dir.path());
+         ASSERT_TRUE(r.Ok()) << r.Problem;
+         qlv::frmDispResult w(r.Data, env().prj.KntNameSw, nullptr);
+         w.exec();
+       }},
+      {"main/results/ui/trial_results.h:FrmTrial", "qlv::FrmTrial",
+       [] {
+         const auto r = qlv::ParseTrialTable(qlv_test::three_level_trial_table());
+         ASSERT_TRUE(r.Ok()) << r.Problem;
+         qlv::FrmTrial w(r.Data, 0, nullptr);
+         w.exec();
+       }},
+      {"main/slip/ui/frm_suberi.h:FrmSuberi", "qlv::FrmSuberi",
+       [] {
+         qlv::FrmSuberi w(env().prj, qlv::SectionDataExtent(env().prj).Ymin, env().msg);
+         w.exec();
+       }},
+      {"main/summary/ui/frm_matom.h:FrmMatom", "qlv::FrmMatom",
+       [] {
+         qlv::FrmMatom w(env().prj, env().msg);
+         w.exec();
+       }},
+      {"main/summary/ui/frm_figures_dialog.h:FrmFiguresDialog", "qlv::FrmFiguresDialog",
+       [] { qlv::AskSummaryDecimals(nullptr); }},
+      {"main/output/ui/custom_dialog.h:Custom1", "qlv::Custom1",
+       [] {
+         qlv::Custom1 w(env().dir.path(), env().msg, nullptr);
+         w.exec();
+       }},
+      // The message boxes of QLV_VU07, TWQ_DAT and VIEWDYL2 at their longest.
+      {"platform/qt/message_dialog.h:MessageDialog", "plat::MessageDialog",
+       [] {
+         plat::QtMessages messages;
+         messages.Ask(TwoHundredForces(), "外力", qlv::MsgButtons::YesNo);
+       }},
+      {"platform/qt/qt_file_dialogs.cpp:QFileDialog", "QFileDialog",
+       [] {
+         plat::QtFileDialogs dialogs;
+         plat::FileDialogRequest r;
+         r.caption = "開く";
+         r.filters = {{"データファイル", {"*.tj2", "*.TJ2"}}};
+         r.initial_dir = env().dir.path().string();
+         dialogs.Choose(r);
+       }},
+      // Said at start-up on a screen when the text converter is missing; the offscreen
+      // platform says it on standard error only, so the same box is opened here.
+      {"platform/qt/app_setup.cpp:QMessageBox", "QMessageBox",
+       [] {
+         QMessageBox box(QMessageBox::Critical, "QLV_VU07",
+                         QString::fromUtf8(plat::kCp932ConverterMissing), QMessageBox::Ok);
+         box.exec();
+       }},
+      // VIEWDYL2 on the sample's reports, and its print dialog.
+      {"platform/viewdyl2/ui/viewer_window.h:ViewerWindow", "viewdyl2::ViewerWindow",
+       [] {
+         plat::FakeFileDialogs dialogs;
+         viewdyl2::ViewerWindow w(env().dir.path(), viewdyl2::list_reports(env().dir.path()),
+                                  env().msg, dialogs);
+         ShowAndClose(w);
+       }},
+      {"platform/viewdyl2/ui/viewer_window.cpp:QPrintDialog", "QPrintDialog",
+       [] {
+         plat::FakeFileDialogs dialogs;
+         viewdyl2::ViewerWindow w(env().dir.path(), viewdyl2::list_reports(env().dir.path()),
+                                  env().msg, dialogs);
+         w.show();
+         QApplication::processEvents();
+         QAbstractButton* print = ButtonCaptioned(w, "印刷");
+         ASSERT_NE(print, nullptr);
+         print->click();
+         w.close();
+       }},
+      // TWQ_DAT.
+      {"wedge_front/ui/form1.h:Form1", "twq::Form1",
+       [] {
+         qlv_test::ProgramFolder pf;
+         twq::QtWedgeChildPrograms children;
+         plat::FakeFileDialogs dialogs;
+         plat::FakeInstanceLock lock;
+         twq::Form1 w(pf.path(), children, &children, env().msg, dialogs);
+         ASSERT_TRUE(w.Load(lock));
+         ShowAndClose(w);
+       }},
+      // QLVCAL's progress window, and its longest question.
+      {"engine/app/engine_window.cpp:ProgressWindow", "eng_app::ProgressWindow",
+       [] {
+         eng_app::QtEngineUi ui;
+         ui.paint_text(10, 10, plat::sj("計算中"));
+       }},
+      {"engine/app/engine_window.cpp:QMessageBox", "QMessageBox",
+       [] {
+         eng_app::QtEngineUi ui;
+         std::string text = "主働土圧係数計算式の適用範囲を超えました。\n";
+         for (int k = 0; k < 4; ++k)
+           text += " φ＞|β+θ| φ=35.00 , β=40.00 , θ=10.00 \n";
+         text += "\nこの条件では√内が負の値になります。\n"
+                 "断面諸元を変更するなどデータを修正し、再計算してください。\n"
+                 "または、このまま土圧係数を 0.0 として計算を続行しますか？\n"
+                 "\n[はい(Y)]   土圧係数を 0.0 として計算を続行する\n"
+                 "[いいえ(N)] 計算をキャンセルしデータを修正する\n";
+         ui.styled_message(text, "Warning", eng::Buttons::YesNoCancel,
+                           eng::BoxStyle{eng::Icon::Warning, 1});
+       }},
+  };
+  return windows;
+}
+
+// The widget classes of the sources that are controls inside windows, never windows of their
+// own; with what they are.
+const std::vector<std::pair<const char*, const char*>> kControls = {
+    {"main/conditions/ui/ext_force_page.h:ExtForcePageWidget", "input page 2 of the main window"},
+    {"main/conditions/ui/jkn_page.h:JknPageWidget", "input page 0 of the main window"},
+    {"main/conditions/ui/jkn_page.cpp:JknFigureBox", "a figure of input page 0"},
+    {"main/conditions/ui/wave_page.h:WavePageWidget", "input page 3 of the main window"},
+    {"main/conditions/ui/wave_page.cpp:WavePicture", "the figure of input page 3"},
+    {"main/eccload/ui/fishing_port_dialog.cpp:ChartPicture", "a chart of the chart windows"},
+    {"main/eccload/ui/row_table.h:RowTable", "the row grid of the eccentric-load windows"},
+    {"main/eccload/ui/row_table.h:RowBox", "an entry box of the row grid"},
+    {"main/ground/ui/embankment_page.h:EmbankmentPageWidget", "input page 7 of the main window"},
+    {"main/ground/ui/fai_dialog.cpp:FaiPlot", "the N-value figure of the N-value dialog"},
+    {"main/ground/ui/ground_page.h:GroundPageWidget", "input page 1 of the main window"},
+    {"main/ground/ui/ground_page.cpp:OptionCaption", "a caption of input page 1"},
+    {"main/ground/ui/ground_page.cpp:GroundPicture", "a figure of input page 1"},
+    {"main/ground/ui/ground_page.cpp:LevelFigure", "a figure of input page 1"},
+    {"main/section/ui/dim_page.h:DimPageWidget", "canvas page 6 of the main window"},
+    {"main/section/ui/section_canvas.h:SectionCanvas", "the cross-section canvas"},
+    {"main/section/ui/study_point_page.h:KntPageWidget", "canvas page 5 of the main window"},
+    {"main/section/ui/wall_page.h:WallPageWidget", "canvas page 4 of the main window"},
+    {"platform/qt/display_grid.h:DisplayGrid", "the display grid"},
+    {"platform/qt/display_grid.cpp:GridTable", "a table inside the display grid"},
+    {"platform/qt/edit_grid.h:EditGrid", "the editable grid"},
+    {"platform/qt/input_box.h:TextBox", "a text box"},
+    {"platform/qt/picture_box.h:PictureBox", "a picture box"},
+    {"platform/qt/row_tabs.h:RowTabs", "tabs in rows"},
+    {"platform/qt/row_tabs.h:RowTab", "a tab of the tabs in rows"},
+    {"platform/viewdyl2/ui/viewer_window.h:PageView", "the page view of the report viewer"},
+    {"wedge_front/ui/form1.h:WedgePicture", "the sketch of the trial-wedge form"},
+};
+
+// Run in a child whose screen is 1024x768 (Screens.EveryWindowFitsTheSmallestScreen).
+TEST(ScreensAtSize, EveryWindowFits) {
+  const auto asked = qlv_test::screen_asked();
+  if (!asked)
+    GTEST_SKIP() << "runs in a child with a screen of its own size";
+  qlv_test::qt_app();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_EQ(screen->geometry().size(), QSize(asked->first, asked->second));
+  qlv_test::leave_panel_room();
+  ASSERT_EQ(screen->availableGeometry(),
+            QRect(0, 0, asked->first, asked->second - qlv_test::kPanelHeight));
+  env();
+  std::set<std::string> types;
+  for (const WindowEntry& e : Windows())
+    types.insert(e.type);
+  qlv_test::ScreenWatch watch;
+  for (const WindowEntry& e : Windows()) {
+    SCOPED_TRACE(e.key);
+    e.open();
+    bool opened = false;
+    for (const qlv_test::ShownWindow& s : watch.Take()) {
+      opened = opened || s.type == e.type;
+      EXPECT_EQ(s.problem, "") << s.type << " \"" << s.title << "\"";
+      EXPECT_TRUE(types.count(s.type))
+          << s.type << " \"" << s.title << "\" was shown but is no window of the list";
+    }
+    EXPECT_TRUE(opened) << "no " << e.type << " was shown";
+  }
+}
+
+TEST(Screens, EveryWindowFitsTheSmallestScreen) {
+  std::string out;
+  EXPECT_EQ(qlv_test::run_tests_at_screen("ScreensAtSize.*", 1024, 768, &out), 0) << out;
+  EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+}
+
+// The list of windows above and the controls beside it hold every widget class the sources
+// define and every window of Qt's they open, each once.
+TEST(Screens, EveryWindowOfTheSourcesIsOpened) {
+  const qlv_test::SourceScan scan = qlv_test::scan_widget_sources(QLV_SOURCE_DIR, kProgramFolders);
+  EXPECT_TRUE(scan.unknown_qt_bases.empty())
+      << "Qt classes the scan cannot tell widgets from others; add them to its lists: "
+      << ::testing::PrintToString(scan.unknown_qt_bases);
+  std::set<std::string> found, listed;
+  for (const qlv_test::SourceWidget& w : scan.widgets)
+    found.insert(w.Key());
+  for (const WindowEntry& e : Windows())
+    EXPECT_TRUE(listed.insert(e.key).second) << e.key << " listed twice";
+  for (const auto& [key, what] : kControls)
+    EXPECT_TRUE(listed.insert(key).second) << key << " listed twice";
+  for (const std::string& k : found)
+    EXPECT_TRUE(listed.count(k)) << k
+                                 << ": a widget of the sources that is neither opened by this "
+                                    "test as a window nor listed as a control";
+  for (const std::string& k : listed)
+    EXPECT_TRUE(found.count(k)) << k << ": listed, but the sources hold no such widget";
+}
+
+} // namespace
