@@ -13,28 +13,10 @@
 
 #include "tests/support/window_sources.h"
 
-// Qt's interface to its platform plugins (exported by Qt Gui; its header is shipped apart, with
-// Qt's private headers): a screen's new geometry and the area its desktop leaves to windows.
-QT_BEGIN_NAMESPACE
-class QWindowSystemInterface {
-public:
-  static void handleScreenGeometryChange(QScreen* screen, const QRect& geometry,
-                                         const QRect& available);
-};
-QT_END_NAMESPACE
-
 namespace qlv_test {
 
 std::string type_name(const QObject* o) {
   return demangled(typeid(*o));
-}
-
-void leave_panel_room() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect whole = screen->geometry();
-  QWindowSystemInterface::handleScreenGeometryChange(screen, whole,
-                                                     whole.adjusted(0, 0, 0, -kPanelHeight));
-  QApplication::processEvents();
 }
 
 namespace {

@@ -19,7 +19,9 @@ namespace qlv_test {
 // border, and borders of 8 (Windows 10's; desktops of Linux add as much or less). The offscreen
 // platform adds borders of 2 and no title bar.
 inline constexpr QMargins kWindowFrame(8, 31, 8, 8);
-// The taskbar or panel an office's desktop keeps along the bottom of its screen.
+// The taskbar or panel an office's desktop keeps along the bottom of its screen. The offscreen
+// platform reports its whole screen as available, so the tests give it a screen of the area a
+// desktop leaves: 1024 x (768 - the panel).
 inline constexpr int kPanelHeight = 32;
 
 struct ShownWindow {
@@ -29,10 +31,6 @@ struct ShownWindow {
   QSize least;         // the smallest outer frame it can be made (its minimum size)
   std::string problem; // why it does not fit the available area; empty when it does
 };
-
-// Makes the primary screen leave a panel of kPanelHeight along its bottom, as a desktop does:
-// the offscreen platform reports the whole screen as available.
-void leave_panel_room();
 
 // A window's outer frame where the desktop would draw it.
 QRect outer_frame(const QWidget* w);

@@ -472,7 +472,8 @@ const std::vector<std::pair<const char*, const char*>> kControls = {
     {"wedge_front/ui/form1.h:WedgePicture", "the sketch of the trial-wedge form"},
 };
 
-// Run in a child whose screen is 1024x768 (Screens.EveryWindowFitsTheSmallestScreen).
+// Run in a child whose screen is the area a 1024x768 screen leaves beside its panel
+// (Screens.EveryWindowFitsTheSmallestScreen).
 TEST(ScreensAtSize, EveryWindowFits) {
   const auto asked = qlv_test::screen_asked();
   if (!asked)
@@ -480,9 +481,7 @@ TEST(ScreensAtSize, EveryWindowFits) {
   qlv_test::qt_app();
   QScreen* screen = QGuiApplication::primaryScreen();
   ASSERT_EQ(screen->geometry().size(), QSize(asked->first, asked->second));
-  qlv_test::leave_panel_room();
-  ASSERT_EQ(screen->availableGeometry(),
-            QRect(0, 0, asked->first, asked->second - qlv_test::kPanelHeight));
+  ASSERT_EQ(screen->availableGeometry(), QRect(0, 0, asked->first, asked->second));
   env();
   std::set<std::string> types;
   for (const WindowEntry& e : Windows())
@@ -504,7 +503,9 @@ TEST(ScreensAtSize, EveryWindowFits) {
 
 TEST(Screens, EveryWindowFitsTheSmallestScreen) {
   std::string out;
-  EXPECT_EQ(qlv_test::run_tests_at_screen("ScreensAtSize.*", 1024, 768, &out), 0) << out;
+  EXPECT_EQ(
+      qlv_test::run_tests_at_screen("ScreensAtSize.*", 1024, 768 - qlv_test::kPanelHeight, &out), 0)
+      << out;
   EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
 }
 
