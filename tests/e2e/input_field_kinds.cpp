@@ -408,8 +408,10 @@ public:
       const bool in = t < 3 && hiki_on && wave_on[t];
       const std::string n = "(" + std::to_string(t) + ")";
       put(f, 142, t + 1, K::length, in, "WaveHd" + n);
-      put(f, 143, t + 1, K::other, in, "WaveT" + n + " (period)");
-      put(f, 144, t + 1, K::length, in, "WaveL" + n);
+      // The period gives the wave length where the length is not given (line 139).
+      const bool given_l = j.i(139, t + 1) != 0;
+      put(f, 143, t + 1, K::other, in && !given_l, "WaveT" + n + " (period)");
+      put(f, 144, t + 1, K::length, in && given_l, "WaveL" + n);
       put(f, 145, t + 1, K::level, in, "WaveZa" + n);
       put(f, 146, t + 1, K::level, in, "WaveZb" + n);
       for (int l = 142; l <= 146 && t < 3; ++l)

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine_run.h"
 #include "engine/core/tables.h"
+#include "engine/core/write_chklst.h"
 #include "engine/run/run_calc.h"
 #include "platform/numtext.h"
 #include "tests/engine/support/recording_ui.h"
@@ -55,6 +56,27 @@ EngineCheck check_relations_in_folder(const std::filesystem::path& program) {
     end.stopped = m.empty() ? "the run ended" : m.back().text;
   }
   return end;
+}
+
+std::optional<std::string> check_list_in_folder(const std::filesystem::path& program) {
+  ScopedCwd cwd(program);
+  InProcessEngine engine;
+  // The readers and what the run sets before the check list; the relations are another test's.
+  bool reached = false;
+  eng::set_step_recorder([&](const char* step) {
+    reached = reached || std::strcmp(step, "write_chklst") == 0;
+    return reached || std::strcmp(step, "check_input_relations") == 0 ? eng::StepAction::Skip
+                                                                      : eng::StepAction::Take;
+  });
+  try {
+    eng::run_calc();
+    if (!reached)
+      return std::nullopt;
+    eng::write_chklist_tmp();
+  } catch (const eng::EngineExit&) {
+    return std::nullopt;
+  }
+  return read_text(program / "CHKLIST.TMP");
 }
 
 } // namespace qlv_test

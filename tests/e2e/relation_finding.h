@@ -25,4 +25,8 @@ EngineCheck check_relations_in_process(ChangedSample& s);
 // On the calculation-input files already in program (hand-edited ones).
 EngineCheck check_relations_in_folder(const std::filesystem::path& program);
 
+// The input check list's text pages ("CHKLIST.TMP") that the engine writes for the
+// calculation-input files in program, its relations not judged; none when a reader stopped.
+std::optional<std::string> check_list_in_folder(const std::filesystem::path& program);
+
 } // namespace qlv_test

@@ -109,8 +109,8 @@ void LowerFirstActionPoint(qlv::Project& p) {
 }
 
 // Every load case of the L-shaped block computed: the receding wave of row 0 at each tide row
-// (the third tide row, at 0.0, computed at all), and a bollard pull on the front top corner of
-// the wall in every case.
+// (the third tide row, at 0.0, computed at all; its wave length given, 60 m), and a bollard pull
+// on the front top corner of the wall in every case.
 void EveryCase(qlv::Project& p) {
   for (int c = 0; c < qlv::kCaseCnt; ++c)
     p.CaseSw[c] = 1;
@@ -122,6 +122,8 @@ void EveryCase(qlv::Project& p) {
     p.WaveZb[t] = p.WaveZb[0];
     p.UpliftOff[t] = p.UpliftOff[0];
   }
+  p.WaveLenSw[2] = 1;
+  p.WaveL[2] = 60.0;
   for (int c = 0; c < qlv::kCaseCnt; ++c) {
     qlv::GaiRec& f = p.GaiDat[p.GaiCnt[c]++][c];
     f.Name = "船舶けん引力";

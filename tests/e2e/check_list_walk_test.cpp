@@ -1,0 +1,147 @@
+// The input check list over every field of the conditions file that a run puts to work: in some
+// walked project where it is in use, moving the field changes the check list the engine writes,
+// so the list shows it. A field that no project's check list shows and that is not on the list of
+// what the check list leaves to other reports fails by its layout name: a new field without its
+// line in the check list.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/input_numbers.h"
+#include "platform/numtext.h"
+#include "platform/text_file.h"
+#include "tests/e2e/input_domain_layout.h"
+#include "tests/e2e/relation_finding.h"
+#include "tests/e2e/support/walk_projects.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+using input_layout::Kind;
+
+// Fields of the conditions file that the input check list does not show, by a part of the
+// layout's name, with where they are shown instead.
+struct Elsewhere {
+  const char* name;
+  const char* where;
+};
+const std::vector<Elsewhere> kElsewhere = {
+    {"short form", "copies of the full rows for older readers, shown with those"},
+    {"JknTideOld", "copies of the tide rows, which the check list shows"},
+    {"partial factor", "the list of partial factors"},
+    {"PsfShallow", "the list of partial factors"},
+    {"PsfSlip", "the list of partial factors and the slope-stability export"},
+    {").Fai", "the bearing-capacity report, where φ is taken from N values"},
+    {"Nr, Nq", "the bearing-capacity report's formula"},
+    {"JbRec.D3", "the bearing-capacity report's overburden of the clay"},
+    {"AnkaTasFs", "the anchor report's allowable load Tas"},
+    {"DoatsuRed", "the earth-pressure report's reduced intensities"},
+    {"DosuiRwlGamma", "the hydrodynamic-pressure report's unit weight"},
+    {"GaiRec.MV, MH", "the stability report's ΣMV and ΣMH"},
+};
+
+const Elsewhere* elsewhere(const std::string& name) {
+  for (const Elsewhere& e : kElsewhere)
+    if (name.find(e.name) != std::string::npos)
+      return &e;
+  return nullptr;
+}
+
+// A field's name without the numbers of its row or element: the same field wherever it stands.
+std::string field_of(const std::string& name) {
+  std::string out;
+  for (char c : name)
+    if (c < '0' || c > '9')
+      out += c;
+  return out;
+}
+
+// The line with item `position` (from 1) moved by d.
+std::string moved(const std::string& line, int position, double d) {
+  std::vector<std::string> items;
+  for (size_t a = 0, b; a <= line.size(); a = b + 1) {
+    b = line.find(',', a);
+    if (b == std::string::npos)
+      b = line.size();
+    items.push_back(line.substr(a, b - a));
+  }
+  std::string& item = items.at(static_cast<size_t>(position - 1));
+  item = plat::shortest_double(plat::leading_number(item) + d);
+  std::string out;
+  for (size_t i = 0; i < items.size(); ++i)
+    out += (i ? "," : "") + items[i];
+  return out;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines)
+    out += l + "\r\n";
+  return out;
+}
+
+TEST(CheckListWalk, EveryConditionsFieldInUseIsShownOrShownElsewhere) {
+  std::set<std::string> shown;
+  std::map<std::string, std::string> unseen; // field -> where it was tried
+  std::set<std::string> elsewhere_seen;
+  for (const char* id : qlv_test::WalkedIds()) {
+    SCOPED_TRACE(id);
+    auto s = qlv_test::build_walked(id);
+    ASSERT_NE(s.project, nullptr);
+    qlv_test::ProgramFolder program;
+    qlv_test::TempDir data;
+    qlv::MessageRecorder msg;
+    ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), msg));
+    const auto files = qlv_test::input_files_of(s);
+    const std::optional<std::string> base = qlv_test::check_list_in_folder(program.path());
+    ASSERT_TRUE(base.has_value()) << "the check list of the project was not written";
+    const auto jkn = program.path() / "VNQJKN.CAL";
+    const std::string original = qlv_test::read_text(jkn);
+    const std::vector<std::string> lines = plat::split_lines(original);
+    for (const auto& [key, field] : input_layout::field_kinds(files).fields) {
+      const auto& [file, line, position] = key;
+      if (file != "VNQJKN.CAL" || !field.used || field.kind == Kind::count ||
+          field.kind == Kind::code)
+        continue;
+      const std::string name = field_of(field.name);
+      if (elsewhere(field.name)) {
+        elsewhere_seen.insert(elsewhere(field.name)->name);
+        continue;
+      }
+      if (shown.count(name))
+        continue;
+      // Moves that a check list shows in its decimals, the first that a reader takes.
+      bool changed = false, read = false;
+      for (double d : {1.125, -1.125, 0.125}) {
+        std::vector<std::string> edited = lines;
+        edited.at(static_cast<size_t>(line - 1)) =
+            moved(edited.at(static_cast<size_t>(line - 1)), position, d);
+        qlv_test::write_text(jkn, joined(edited));
+        const std::optional<std::string> text = qlv_test::check_list_in_folder(program.path());
+        if (!text)
+          continue;
+        read = true;
+        changed = *text != *base;
+        break;
+      }
+      qlv_test::write_text(jkn, original);
+      if (changed) {
+        shown.insert(name);
+        unseen.erase(name);
+      } else if (!unseen.count(name)) {
+        unseen[name] = std::string(id) + " line " + std::to_string(line) + " item " +
+                       std::to_string(position) + (read ? "" : " (no move was read)");
+      }
+    }
+  }
+  for (const auto& [name, where] : unseen)
+    ADD_FAILURE() << name << " (" << where << ") is shown by no check list";
+  for (const Elsewhere& e : kElsewhere)
+    EXPECT_TRUE(elsewhere_seen.count(e.name)) << e.name << " is in use in no walked project";
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+// Every field of the conditions file that a run puts to work, in every walked project, reaches the
+// project from a box of an input page or from a dialog or tool that owns it: the pages are loaded
+// from the project, the conditions are set back to a new project's, the pages are stored, and
+// the file written then must hold the same value. A field that no page carries and that is not on
+// the list of what dialogs and tools own fails by its layout name: a new field without its box.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/conditions/ext_force_page.h"
+#include "main/conditions/jkn_page.h"
+#include "main/conditions/wave_page.h"
+#include "main/ground/embankment_page.h"
+#include "main/ground/ground_page.h"
+#include "main/project/conditions_file.h"
+#include "platform/numtext.h"
+#include "platform/text_file.h"
+#include "tests/e2e/input_domain_layout.h"
+#include "tests/e2e/support/walk_projects.h"
+
+namespace {
+
+using input_layout::Kind;
+
+constexpr double kMoved = 1.25;
+
+// Fields of the conditions file that no page's box holds, by a part of the layout's name, with
+// the window that owns them.
+struct Owner {
+  const char* name;
+  const char* where;
+};
+const std::vector<Owner> kOwners = {
+    {"partial factor", "the partial-factor table (部分係数設定)"},
+    {"PsfSlip", "the partial-factor table (部分係数設定)"},
+    {"PsfShallow", "the partial-factor table (部分係数設定)"},
+    {"Haimen", "the study-point page's soil layers, which write as they are typed"},
+    {"KntToe", "the study-point page's toe points and the section editor"},
+};
+
+const Owner* owner_of(const std::string& name) {
+  for (const Owner& o : kOwners)
+    if (name.find(o.name) != std::string::npos)
+      return &o;
+  return nullptr;
+}
+
+// The conditions file of p with every value in use but its counts and codes moved off what p
+// holds, read back into p: a field no page stores keeps the moved value. The blocks and study
+// points stay as they were.
+void MoveConditions(qlv::Project& p, const std::string& jkn,
+                    const input_layout::FieldKinds& kinds) {
+  std::vector<std::string> lines = plat::split_lines(jkn);
+  for (const auto& [key, field] : kinds.fields) {
+    const auto& [file, line, position] = key;
+    if (file != "VNQJKN.CAL" || !field.used || field.kind == Kind::count ||
+        field.kind == Kind::code)
+      continue;
+    std::vector<std::string> items;
+    std::string& text = lines.at(static_cast<size_t>(line - 1));
+    for (size_t a = 0, b; a <= text.size(); a = b + 1) {
+      b = text.find(',', a);
+      if (b == std::string::npos)
+        b = text.size();
+      items.push_back(text.substr(a, b - a));
+    }
+    items.at(static_cast<size_t>(position - 1)) =
+        plat::shortest_double(input_layout::real_item(lines, line, position) + kMoved);
+    text.clear();
+    for (size_t i = 0; i < items.size(); ++i)
+      text += (i ? "," : "") + items[i];
+  }
+  const int blk = p.BlkCnt, knt = p.KntCnt;
+  qlv::MessageRecorder msg;
+  int version = 2000;
+  ASSERT_TRUE(qlv::ReadJknFile(p, lines, version, "MOVED.TJ2", msg));
+  p.BlkCnt = blk, p.KntCnt = knt;
+}
+
+TEST(PageBoxWalk, EveryConditionsFieldInUseIsCarriedByAPageOrOwnedByADialog) {
+  std::map<std::string, int> owned_seen;
+  for (const char* id : qlv_test::WalkedIds()) {
+    SCOPED_TRACE(id);
+    auto s = qlv_test::build_walked(id);
+    ASSERT_NE(s.project, nullptr);
+    const auto before = qlv_test::input_files_of(s);
+    ASSERT_FALSE(before.empty());
+    qlv::Project& p = *s.project;
+
+    qlv::JknForm jkn;
+    qlv::GroundForm ground;
+    qlv::ExtForceForm forces;
+    qlv::WaveForm waves;
+    qlv::EmbankmentForm embankment;
+    qlv::LoadJknPage(jkn, p);
+    qlv::LoadGroundPage(ground, p);
+    qlv::LoadExtForcePage(forces, p, 0);
+    qlv::LoadWavePage(waves, p);
+    qlv::LoadEmbankmentPage(embankment, p);
+    const input_layout::FieldKinds kinds = input_layout::field_kinds(before);
+    ASSERT_NO_FATAL_FAILURE(MoveConditions(p, before.at("VNQJKN.CAL"), kinds));
+    qlv::MessageRecorder msg;
+    qlv::StoreJknPage(jkn, p);
+    qlv::StoreGroundPage(ground, p);
+    qlv::StoreExtForcePage(forces, p, 0, msg);
+    qlv::StoreWavePage(waves, p);
+    qlv::StoreEmbankmentPage(embankment, p);
+    const auto after = qlv_test::input_files_of(s);
+    ASSERT_FALSE(after.empty());
+
+    const auto lines0 = plat::split_lines(before.at("VNQJKN.CAL"));
+    const auto lines1 = plat::split_lines(after.at("VNQJKN.CAL"));
+    for (const auto& [key, field] : kinds.fields) {
+      const auto& [file, line, position] = key;
+      if (file != "VNQJKN.CAL" || !field.used)
+        continue;
+      const double v0 = input_layout::real_item(lines0, line, position);
+      const double v1 = input_layout::real_item(lines1, line, position);
+      if (const Owner* o = owner_of(field.name)) {
+        ++owned_seen[o->name];
+        continue;
+      }
+      EXPECT_EQ(v1, v0) << "line " << line << " item " << position << " " << field.name << " ("
+                        << input_layout::kind_name(field.kind)
+                        << ") is carried by no page and owned by no dialog";
+    }
+  }
+  for (const Owner& o : kOwners)
+    EXPECT_GT(owned_seen[o.name], 0) << o.name << " is in use in no walked project";
+}
+
+} // namespace
