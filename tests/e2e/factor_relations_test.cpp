@@ -284,6 +284,15 @@ TEST(FactorRelations, UnsafeFiguresAskAtTheirBoxes) {
       {"Sand's factor 1.1 for overturning in a wall with a sand fill", "caisson",
        [](Project& p) { p.PsfGamma[2][2] = 1.1; }, eng::rel::partial_factor_side,
        "  単重 Sand（永続・転倒） = 1.100"},
+      // The pull-out check's resisting moment takes Sand's overturning factor, whatever the
+      // class of the cellular block's fill.
+      {"Sand's factor 1.1 for overturning where only the pull-out check takes it", "coverage",
+       [](Project& p) {
+         p.PsfMethod = 1;
+         p.BlkDat[0].KsnLyrPsf[0] = 3;
+         p.PsfGamma[2][2] = 1.1;
+       },
+       eng::rel::partial_factor_side, "  単重 Sand（永続・転倒） = 1.100"},
       {"the anchor's allowable-load factor 0.38 typed for 3.8", "coverage",
        [](Project& p) { p.AnkaTasFs[0] = 0.38; }, eng::rel::anchor_factor_side,
        "  許容荷重Tas 安全率（常時） = 0.380"},
@@ -345,6 +354,20 @@ TEST(FactorRelations, SoundOrUnusedFactorsAskNothing) {
        }},
       {"the fourth class's factor 1.1 in the caisson of RC, NC and Sand", "caisson",
        [](Project& p) { p.PsfGamma[3][1] = p.PsfGamma[3][2] = 1.1; }},
+      {"Sand's factor 1.1 for sliding where only the pull-out check takes it", "coverage",
+       [](Project& p) {
+         p.PsfMethod = 1;
+         p.BlkDat[0].KsnLyrPsf[0] = 3;
+         p.PsfGamma[2][1] = 1.1;
+       }},
+      {"Sand's factor 1.1 for overturning, the cellular fill of another class, no pull-out check",
+       "coverage",
+       [](Project& p) {
+         p.PsfMethod = 1;
+         p.SnakaSw = 0;
+         p.BlkDat[0].KsnLyrPsf[0] = 3;
+         p.PsfGamma[2][2] = 1.1;
+       }},
       {"Sand's factor 1.1 in a wall of NC blocks without fill", "block_wall",
        [](Project& p) {
          p.PsfMethod = 1;

@@ -23,36 +23,28 @@ namespace {
 using eng::Domain;
 using eng::ItemDomain;
 
-// Values outside a row: each side of its domain and each side of the size bound.
+// Values outside a row: each side of its domain, a side without a bound beyond the size.
 std::vector<double> OutsideValues(const ItemDomain& d) {
   const double big = eng::kInputMagnitudeMax;
-  std::vector<double> v{big, -big};
   switch (d.kind) {
   case Domain::positive:
-    v.insert(v.end(), {0.0, -1.0});
-    break;
+    return {0.0, -1.0, big};
   case Domain::non_negative:
-    v.push_back(-0.3);
-    break;
+    return {-0.3, big};
   case Domain::open_range:
-    v.insert(v.end(), {d.lo, d.hi});
-    break;
+    return {d.lo, d.hi};
   case Domain::closed_open:
-    v.insert(v.end(), {d.lo - 0.01, d.hi});
-    break;
+    return {d.lo - 0.01, d.hi};
   case Domain::open_closed:
-    v.insert(v.end(), {d.lo, d.hi + 0.01});
-    break;
+    return {d.lo, d.hi + 0.01};
   case Domain::closed_range:
-    v.insert(v.end(), {d.lo - 0.01, d.hi + 0.01});
-    break;
+    return {d.lo - 0.01, d.hi + 0.01};
   case Domain::whole_number:
-    v.push_back(0.5);
-    break;
+    return {0.5, big};
   case Domain::finite:
     break;
   }
-  return v;
+  return {big, -big};
 }
 
 // The questions of the check (every question answered Yes), as "caption: first line".
