@@ -645,7 +645,6 @@ inline constexpr const Relation* kRelations[] = {
     &rel::fill_gamma,
     &rel::fill_gamma_dry,
     &rel::block_overlap,
-    &rel::action_point_level,
     // Unit weights of every material.
     &rel::backfill_gamma,
     &rel::ground_gamma,
@@ -672,6 +671,8 @@ inline constexpr const Relation* kRelations[] = {
     &rel::ksn_fill_depth,
     &rel::ksn_chamber_width,
     &rel::action_point_order,
+    // After the stops on the study points' levels and their action points' order.
+    &rel::action_point_level,
     &rel::embankment_layer_order,
     &rel::rwl_below_tide,
     &rel::tide_trial_steps,

@@ -175,7 +175,6 @@ private:
         {&eng::rel::fill_gamma, &RelationChecker::FillGammas},
         {&eng::rel::fill_gamma_dry, &RelationChecker::FillDryLayers},
         {&eng::rel::block_overlap, &RelationChecker::BlockOverlap},
-        {&eng::rel::action_point_level, &RelationChecker::ActionPointLevels},
         // Levels in their order, lengths that add up, given tables that fit.
         {&eng::rel::pull_out_row_overlap, &RelationChecker::PullOutOverlaps},
         {&eng::rel::pull_out_row_above_crown, &RelationChecker::PullOutAboveCrown},
@@ -183,6 +182,7 @@ private:
         {&eng::rel::ksn_fill_depth, &RelationChecker::KsnFillDepths},
         {&eng::rel::ksn_chamber_width, &RelationChecker::KsnChamberWidths},
         {&eng::rel::action_point_order, &RelationChecker::ActionPointOrder},
+        {&eng::rel::action_point_level, &RelationChecker::ActionPointLevels},
         {&eng::rel::embankment_layer_order, &RelationChecker::EmbankmentLayerOrder},
         {&eng::rel::rwl_below_tide, &RelationChecker::RwlBelowTide},
         {&eng::rel::tide_trial_steps, &RelationChecker::TideTrialSteps},
