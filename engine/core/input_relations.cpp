@@ -403,9 +403,13 @@ bool uses_scp_cohesion(int kind) {
   return kind == ground_kind::sand_over_scp || kind == ground_kind::scp;
 }
 
+bool seismic_kh_zero(double k) {
+  return std::fabs(k) < kRelationTol;
+}
+
 namespace {
 bool kh_zero(double k) {
-  return std::fabs(k) < kRelationTol;
+  return seismic_kh_zero(k);
 }
 bool earth_kh_given(const SeismicKh& k) {
   return !kh_zero(k.earth) || (k.apparent_sw == 1 && !kh_zero(k.apparent));
@@ -446,6 +450,41 @@ bool factor_case_judged(FactorRole role, int p) {
   if (role == FactorRole::weight)
     return (check == 0 || check == 1) && (state == 0 || state == 2);
   return true;
+}
+
+bool partial_factor_read(PsfItem item, int p, const FactorUse& u, const WallMaterials& w, int cls) {
+  if (p < 1 || !partial_factor_used(p, u))
+    return false;
+  const int state = (p - 1) / 4, check = (p - 1) % 4;
+  switch (item) {
+  case PsfItem::friction:
+    return check == 0;
+  case PsfItem::earth_h:
+    return true;
+  case PsfItem::earth_v:
+    return check != 3;
+  case PsfItem::structural:
+    return check == 0 || check == 1;
+  case PsfItem::seismic:
+    return state == 1;
+  case PsfItem::wave:
+    return state == 2;
+  case PsfItem::weight:
+    // The bearing column weighs only the inertia force of the seismic state.
+    if (cls < 0 || cls >= kWeightClasses || (check == 3 && state != 1))
+      return false;
+    return w.cls[cls] || (cls == kSandClass && check == 1 && w.pull_out);
+  }
+  return false;
+}
+
+bool shallow_factor_read(bool clay, int s, const FactorUse& u) {
+  if (!partial_factor_used(-1 - s, u))
+    return false;
+  const bool* g = u.ground;
+  if (clay)
+    return u.kijun == 1 && (g[ground_kind::sand_over_clay] || g[ground_kind::clay]);
+  return g[ground_kind::sand] || g[ground_kind::sand_over_clay] || g[ground_kind::sand_over_scp];
 }
 
 bool factor_on_safe_side(FactorRole role, double v) {

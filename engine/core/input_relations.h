@@ -456,7 +456,7 @@ inline constexpr Relation seismic_inertia_zero{
     "above 0",
     Judgement::question,
     "設計条件-１：設計震度",
-    "慣性力用の設計震度が0ですが、土圧用の設計震度は0ではありません。",
+    "慣性力用の設計震度が0ですが、次の土圧の震度は0ではありません。",
     "地震時の壁体の慣性力は0として計算されます。"};
 inline constexpr Relation seismic_all_zero{
     "seismic_all_zero",
@@ -645,7 +645,6 @@ inline constexpr const Relation* kRelations[] = {
     &rel::fill_gamma,
     &rel::fill_gamma_dry,
     &rel::block_overlap,
-    &rel::action_point_level,
     // Unit weights of every material.
     &rel::backfill_gamma,
     &rel::ground_gamma,
@@ -672,6 +671,8 @@ inline constexpr const Relation* kRelations[] = {
     &rel::ksn_fill_depth,
     &rel::ksn_chamber_width,
     &rel::action_point_order,
+    // After the stops on the study points' levels and their action points' order.
+    &rel::action_point_level,
     &rel::embankment_layer_order,
     &rel::rwl_below_tide,
     &rel::tide_trial_steps,
@@ -923,6 +924,29 @@ enum class FactorRole {
 // (p 0) is 1.0 by the dialog's store; the mean-value columns (k 2) hold biases, not factors.
 bool factor_case_judged(FactorRole role, int p);
 bool factor_on_safe_side(FactorRole role, double v);
+// What a row of the partial-factor table that the check before a run judges multiplies.
+enum class PsfItem { friction, earth_h, earth_v, weight, structural, seismic, wave };
+// The weight classes of the pieces the wall weighs at its study points (0 RC, 1 NC, 2 Sand, 3 the
+// fourth), and a cellular fill whose pull-out check takes the Sand factor of the overturning column
+// for its resisting moment.
+inline constexpr int kWeightClasses = 4, kSandClass = 2;
+struct WallMaterials {
+  bool cls[kWeightClasses] = {};
+  bool pull_out = false;
+};
+// Whether a computed check reads value p = 1 + 4·s + k of the row (p 0, the characteristic value,
+// is 1.0 by the dialog's store): sliding (k 0) takes every load and f; overturning (k 1) the
+// moments and γa, not f; the mean value (k 2) the loads of the eccentric inclined load; the
+// bearing check (k 3) only its horizontal loads (PH, the inertia of the weight, the receding wave).
+// The seismic coefficient acts in the seismic state, the receding wave in the wave state; a
+// weight's factor (`cls` its class) where the wall holds that material. The method and the states
+// as partial_factor_used.
+bool partial_factor_read(PsfItem item, int p, const FactorUse& u, const WallMaterials& w,
+                         int cls = -1);
+// A shallow foundation's resistance factor γR of state s: the sandy one on sandy ground (alone or
+// over clay or SCP), the clay's on clay ground (alone or under sand) under the port standard, the
+// one standard whose clay formula multiplies by it.
+bool shallow_factor_read(bool clay, int s, const FactorUse& u);
 // pull_out_coefficient_sign.
 bool coefficient_not_negative(double v);
 
@@ -966,6 +990,7 @@ struct SeismicKh {
   double earth = 0, apparent = 0, inertia = 0; // JknKh(0), (1), (2)
   int apparent_sw = 0;                         // 1 k' given
 };
+bool seismic_kh_zero(double k);
 // seismic_inertia_zero: the inertia coefficient 0 beside an earth-pressure coefficient (kh, or a
 // given k') above 0.
 bool inertia_kh_missing(const SeismicKh& k);

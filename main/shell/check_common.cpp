@@ -33,6 +33,48 @@ eng::FactorUse FactorUseOf(const Project& prj) {
   return u;
 }
 
+eng::WallMaterials MaterialsOf(const Project& prj) {
+  eng::WallMaterials w;
+  auto add = [&w](int cls) {
+    if (cls >= 0 && cls < eng::kWeightClasses)
+      w.cls[cls] = true;
+  };
+  auto layers = [&add](int cnt, const auto& cls) {
+    for (int j = 0; j < std::clamp(cnt, 0, kLyrMax); ++j)
+      add(cls[j]);
+  };
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    if (!Related(prj, slot))
+      continue;
+    const BlkRec& b = prj.BlkDat[slot];
+    switch (b.Kind) {
+    case kKindPolygon:
+    case kKindRect:
+      add(b.NinPsf);
+      break;
+    case kKindCaisson:
+    case kKindCellular:
+      add(b.KsnPsf);
+      layers(b.KsnLyrCnt, b.KsnLyrPsf);
+      w.pull_out = w.pull_out || (b.Kind == kKindCellular && prj.SnakaSw == 1);
+      break;
+    case kKindSho:
+      add(b.ShoPsf);
+      break;
+    case kKindLbk:
+      add(b.LbkPsf);
+      layers(b.LbkLyrCnt, b.LbkLyrPsf);
+      break;
+    case kKindShb:
+      add(b.ShbPsf);
+      break;
+    default:
+      break;
+    }
+  }
+  return w;
+}
+
 std::string BlockName(const Project& prj, int slot) {
   return "ブロック" + Letter('A' + std::clamp(prj.BlkNo[slot], 0, kBlkMax - 1));
 }
@@ -44,6 +86,11 @@ bool Related(const Project& prj, int slot) {
     if (prj.KntDat[k].RelBlk[slot] == 1)
       return true;
   return false;
+}
+
+bool StoppedValues::Holds(Span s) const {
+  return std::any_of(spans_.begin(), spans_.end(),
+                     [&s](const Span& t) { return t.begin < s.end && s.begin < t.end; });
 }
 
 int StopBox(UserMessages& msg, const std::string& text, const char* caption) {

@@ -3,9 +3,12 @@
 // are shown, and the rules a numbered check and a row of the input domains both know.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/input_domains.h"
+#include "engine/core/input_relations.h"
 #include "main/project/project.h"
 #include "platform/messages.h"
 
@@ -29,6 +32,29 @@ std::string BlockName(const Project& prj, int slot);
 bool Related(const Project& prj, int slot);
 // The computed states, the method and the ground types that decide which factors are used.
 eng::FactorUse FactorUseOf(const Project& prj);
+// The weight classes of the blocks some study point relates and of their fill layers, as the
+// weight stage gives each piece its class, and the cellular fill of the pull-out check.
+eng::WallMaterials MaterialsOf(const Project& prj);
+
+// The values a stop of the check has named: outside their domain, stopped by a numbered rule or by
+// a relation. The run cannot go on until they change, so no question is asked on them.
+class StoppedValues {
+public:
+  // The bytes of a value or of a record, an array or a table: a question on any part of it waits.
+  struct Span {
+    std::uintptr_t begin = 0, end = 0;
+  };
+  template <class T> static Span Of(const T& v) {
+    const auto b = reinterpret_cast<std::uintptr_t>(&v);
+    return {b, b + sizeof(T)};
+  }
+  void Add(Span s) { spans_.push_back(s); }
+  // Whether a stop holds some part of s.
+  bool Holds(Span s) const;
+
+private:
+  std::vector<Span> spans_;
+};
 
 // A stop: the text in an OK box. Returns 1, the result that ends the request.
 int StopBox(UserMessages& msg, const std::string& text, const char* caption);

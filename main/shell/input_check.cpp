@@ -76,7 +76,7 @@ public:
     CheckTidePitch();
     CheckApparentKh();
     CheckValueDomains();
-    if (CheckInputRelations(prj_, msg_) == 1)
+    if (CheckInputRelations(prj_, msg_, stopped_) == 1)
       result_ = 1;
     CheckRelatedBlocks();
     CheckActionPointCount();
@@ -132,8 +132,13 @@ private:
   // the engine would stop naming a line of a file the user never sees. One message per page,
   // each value on a line of its own.
   void CheckValueDomains() {
-    if (StopOnInputDomains(prj_, msg_))
+    if (StopOnInputDomains(prj_, msg_, stopped_))
       result_ = 1;
+  }
+  // A question waits on the values a stop has named: of the input domains, of the rules that stop
+  // in their place and of the relations.
+  template <class... T> bool Stopped(const T&... v) const {
+    return (stopped_.Holds(StoppedValues::Of(v)) || ...);
   }
   // 5: the count goes with the calculation-input file written right after the check.
   void CheckRelatedBlocks() {
@@ -310,7 +315,9 @@ private:
           continue;
         const double psi = RoundValue((a + plat::kPiMainProgram / 2) * 180 / plat::kPiMainProgram,
                                       0.1, 0, prj_.MarumeRuleSw, prj_.MarumeSw);
-        const double phi = prj_.HaimenSw == 1 ? prj_.HaimenPhi[0] : p.LyrPhi[j];
+        const double& phi = prj_.HaimenSw == 1 ? prj_.HaimenPhi[0] : p.LyrPhi[j];
+        if (Stopped(p.ApX[j], p.ApX[j + 1], p.ApY[j], p.ApY[j + 1], phi))
+          continue;
         if (psi + 90 < phi) {
           const std::string text =
               Join({"壁面が傾斜しすぎているためψ=" + plat::format_number(psi, "0.0") +
@@ -356,7 +363,7 @@ private:
     std::vector<std::string> lines;
     for (int k = 0; k < KntCount(prj_); ++k) {
       const KntRec& p = prj_.KntDat[k];
-      if (IsOnBlkVertex(prj_, p.X, p.Y) == 0)
+      if (IsOnBlkVertex(prj_, p.X, p.Y) == 0 && !Stopped(p.X, p.Y, prj_.BlkDat))
         lines.push_back("  " + KntName(prj_, k, true) + " " + PointText(p.X, p.Y));
     }
     if (!lines.empty())
@@ -370,7 +377,8 @@ private:
       const KntRec& p = prj_.KntDat[k];
       bool any = false;
       for (int a = 0; a < ApCount(p); ++a)
-        if (IsOnBlkVertex(prj_, p.ApX[a], p.ApY[a]) == 0) {
+        if (IsOnBlkVertex(prj_, p.ApX[a], p.ApY[a]) == 0 &&
+            !Stopped(p.ApX[a], p.ApY[a], prj_.BlkDat)) {
           lines.push_back("   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
                           PointText(p.ApX[a], p.ApY[a]));
           any = true;
@@ -416,6 +424,7 @@ private:
 
   Project& prj_;
   UserMessages& msg_;
+  StoppedValues stopped_;
   int result_ = 0;
 };
 

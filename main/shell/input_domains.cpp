@@ -870,27 +870,59 @@ const std::vector<DomainBinding>& InputDomainBindings() {
   return bindings;
 }
 
-bool StopOnInputDomains(Project& prj, UserMessages& msg) {
-  std::vector<std::string> pages;
-  std::map<std::string, std::string> lines;
+namespace {
+
+// Each value outside its row, or stopped by a numbered rule in its place (ruled), in page order.
+template <class F> void EachStopped(Project& prj, F&& f) {
   for (const DomainBinding& b : InputDomainBindings()) {
     std::vector<DomainValue> values;
     b.values(prj, values);
     for (const DomainValue& v : values) {
       const eng::ItemDomain row = v.used ? *b.row : eng::size_only(*b.row);
-      if (eng::in_domain(*v.value, row) || (b.ruled && v.used && b.ruled(prj, *v.value)))
+      if (eng::in_domain(*v.value, row))
         continue;
-      const std::string page = b.row->page;
-      if (!lines.count(page))
-        pages.push_back(page);
-      lines[page] += "\r\n  " + v.label + " = " + NumberText(*v.value) + "  （" +
-                     eng::domain_words(*v.value, row) + "）";
+      f(b, v, row, b.ruled && v.used && b.ruled(prj, *v.value));
     }
+  }
+}
+
+} // namespace
+
+bool StopOnInputDomains(Project& prj, UserMessages& msg, check::StoppedValues& stopped) {
+  std::vector<std::string> pages;
+  std::map<std::string, std::string> lines;
+  EachStopped(prj, [&](const DomainBinding& b, const DomainValue& v, const eng::ItemDomain& row,
+                       bool ruled) {
+    stopped.Add(check::StoppedValues::Of(*v.value));
+    if (ruled)
+      return;
+    const std::string page = b.row->page;
+    if (!lines.count(page))
+      pages.push_back(page);
+    lines[page] += "\r\n  " + v.label + " = " + NumberText(*v.value) + "  （" +
+                   eng::domain_words(*v.value, row) + "）";
+  });
+  // The numbered rules stop these in their own words, inside the rows as well.
+  for (const DomainBinding& b : InputDomainBindings()) {
+    if (!b.ruled)
+      continue;
+    std::vector<DomainValue> values;
+    b.values(prj, values);
+    for (const DomainValue& v : values)
+      if (v.used && b.ruled(prj, *v.value))
+        stopped.Add(check::StoppedValues::Of(*v.value));
   }
   for (const std::string& page : pages)
     msg.Show("次の値は設定できません。値を確認して下さい。" + lines[page], page.c_str(),
              MsgIcon::None);
   return !pages.empty();
+}
+
+check::StoppedValues OutsideInputDomains(Project& prj) {
+  MessageRecorder quiet;
+  check::StoppedValues stopped;
+  StopOnInputDomains(prj, quiet, stopped);
+  return stopped;
 }
 
 } // namespace qlv

@@ -10,6 +10,7 @@
 
 #include "engine/core/input_domains.h"
 #include "main/project/project.h"
+#include "main/shell/check_common.h"
 #include "platform/messages.h"
 
 namespace qlv {
@@ -36,7 +37,10 @@ struct DomainBinding {
 const std::vector<DomainBinding>& InputDomainBindings();
 
 // The values outside their rows, one stop per page (caption: the page) listing each value with
-// what its row admits. False when every value lies inside its row.
-bool StopOnInputDomains(Project& prj, UserMessages& msg);
+// what its row admits. False when every value lies inside its row. Each value outside its row,
+// and each that a numbered rule stops in its place, goes into `stopped`.
+bool StopOnInputDomains(Project& prj, UserMessages& msg, check::StoppedValues& stopped);
+// The values StopOnInputDomains would stop, without a message.
+check::StoppedValues OutsideInputDomains(Project& prj);
 
 } // namespace qlv

@@ -18,6 +18,7 @@
 #include "main/section/section_draw.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
+#include "main/shell/input_domains.h"
 
 namespace qlv {
 namespace {
@@ -104,10 +105,32 @@ constexpr bool EveryRowFound(std::index_sequence<I...>) {
   return (FinderOfRow<Finders, eng::kRelations[I]>() && ...);
 }
 
+using Span = StoppedValues::Span;
+
+// A line of a row's box and the values it judges: a stop holds them, a question waits on them.
+struct Finding {
+  Finding(std::string t) : text(std::move(t)) {}
+  Finding(std::string t, std::vector<Span> o) : text(std::move(t)), on(std::move(o)) {}
+  std::string text;
+  std::vector<Span> on;
+};
+
+template <class T> Span On(const T& v) {
+  return StoppedValues::Of(v);
+}
+template <class... T> std::vector<Span> Ons(const T&... v) {
+  return {On(v)...};
+}
+std::vector<Span> Plus(std::vector<Span> a, const std::vector<Span>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 class RelationChecker {
 public:
-  RelationChecker(const Project& prj, UserMessages& msg)
-      : prj_(prj), msg_(msg), blocks_(RelatedOutlines(prj)), planes_(JudgePlanes(prj)) {}
+  RelationChecker(const Project& prj, UserMessages& msg, StoppedValues& stopped)
+      : prj_(prj), msg_(msg), stopped_(stopped), blocks_(RelatedOutlines(prj)),
+        planes_(JudgePlanes(prj)) {}
 
   int Run() {
     for (const Relation* r : eng::kRelations)
@@ -116,14 +139,25 @@ public:
   }
 
 private:
-  using Lines = std::vector<std::string>;
+  using Lines = std::vector<Finding>;
 
-  void Report(const Relation& r, const Lines& lines) {
+  // A question leaves out the lines on a value a stop holds; a stop holds the values it names.
+  void Report(const Relation& r, const Lines& found) {
+    const bool stop = r.judgement == eng::Judgement::stop;
+    Lines lines;
+    for (const Finding& f : found)
+      if (stop || std::none_of(f.on.begin(), f.on.end(),
+                               [this](const Span& s) { return stopped_.Holds(s); }))
+        lines.push_back(f);
     if (lines.empty())
       return;
     std::string text = r.head;
-    for (const std::string& l : lines)
-      text += kCrLf + l;
+    for (const Finding& l : lines) {
+      text += kCrLf + l.text;
+      if (stop)
+        for (const Span& s : l.on)
+          stopped_.Add(s);
+    }
     text += std::string(kCrLf) + kCrLf + r.because;
     result_ |= r.judgement == eng::Judgement::stop
                    ? StopBox(msg_, text, r.caption)
@@ -142,7 +176,6 @@ private:
         {&eng::rel::fill_gamma, &RelationChecker::FillGammas},
         {&eng::rel::fill_gamma_dry, &RelationChecker::FillDryLayers},
         {&eng::rel::block_overlap, &RelationChecker::BlockOverlap},
-        {&eng::rel::action_point_level, &RelationChecker::ActionPointLevels},
         // Levels in their order, lengths that add up, given tables that fit.
         {&eng::rel::pull_out_row_overlap, &RelationChecker::PullOutOverlaps},
         {&eng::rel::pull_out_row_above_crown, &RelationChecker::PullOutAboveCrown},
@@ -150,6 +183,7 @@ private:
         {&eng::rel::ksn_fill_depth, &RelationChecker::KsnFillDepths},
         {&eng::rel::ksn_chamber_width, &RelationChecker::KsnChamberWidths},
         {&eng::rel::action_point_order, &RelationChecker::ActionPointOrder},
+        {&eng::rel::action_point_level, &RelationChecker::ActionPointLevels},
         {&eng::rel::embankment_layer_order, &RelationChecker::EmbankmentLayerOrder},
         {&eng::rel::rwl_below_tide, &RelationChecker::RwlBelowTide},
         {&eng::rel::tide_trial_steps, &RelationChecker::TideTrialSteps},
@@ -226,7 +260,13 @@ private:
   Lines TideTrialOrder() const {
     if (prj_.TideTrialSw != 1 || eng::tide_trial_ordered(prj_.CaseTide[0], prj_.CaseTide[1]))
       return {};
-    return {"  L.W.L. = " + F3(prj_.CaseTide[0]) + " ,   H.W.L. = " + F3(prj_.CaseTide[1])};
+    return {{"  L.W.L. = " + F3(prj_.CaseTide[0]) + " ,   H.W.L. = " + F3(prj_.CaseTide[1]),
+             Ons(prj_.CaseTide[0], prj_.CaseTide[1])}};
+  }
+
+  // The values the crown the calculation file carries comes from: the level typed, or the blocks.
+  std::vector<Span> CrownOn() const {
+    return prj_.JknTopSw == 0 ? Ons(prj_.JknTopLv, prj_.BlkDat) : Ons(prj_.JknTopLv);
   }
 
   // The crown the calculation file will carry: the one typed on the page ("入力位置を使用"), or
@@ -244,12 +284,13 @@ private:
         continue;
       any_point = true;
       if (!eng::crown_not_below(top, p.Y))
-        lines.push_back(head + "検討点 " + KntName(prj_, k, true) + " の高さ = " + F3(p.Y));
+        lines.push_back({head + "検討点 " + KntName(prj_, k, true) + " の高さ = " + F3(p.Y),
+                         Plus(CrownOn(), Ons(p.Y))});
     }
     // The wall base as the engine finds it: the lowest vertex of the related blocks.
     const std::optional<double> base = eng::wall_base(blocks_);
     if (!any_point && base && !eng::crown_not_below(top, *base))
-      lines.push_back(head + "壁体底面高 = " + F3(*base));
+      lines.push_back({head + "壁体底面高 = " + F3(*base), Plus(CrownOn(), Ons(prj_.BlkDat))});
     return lines;
   }
 
@@ -275,11 +316,13 @@ private:
         const bool in_table = t.Case >= 0 && k < t.PointCnt;
         const std::string where =
             "  " + eng::given_table_caption(c) + "   検討点 " + KntName(prj_, k, true);
+        const std::vector<Span> on = Ons(t, p.ApY, prj_.CaseRwl[c / 3]);
         if (!in_table)
-          lines.push_back(where + "   入力なし");
+          lines.push_back({where + "   入力なし", on});
         else if (form == 1 && t.LevelCnt[k] < layers)
-          lines.push_back(where + "   区間数 " + std::to_string(t.LevelCnt[k]) + " ／ 土層数 " +
-                          std::to_string(layers));
+          lines.push_back({where + "   区間数 " + std::to_string(t.LevelCnt[k]) + " ／ 土層数 " +
+                               std::to_string(layers),
+                           on});
       }
     }
     return lines;
@@ -291,8 +334,9 @@ private:
     Lines lines;
     for (int r = 0; r < std::clamp(prj_.SnakaLayCnt, 0, kSnakaLayMax); ++r)
       if (!eng::load_row_has_height(prj_.SnakaTop[r], prj_.SnakaBot[r]))
-        lines.push_back("  載荷重" + std::to_string(r + 1) + "   上側 = " + F3(prj_.SnakaTop[r]) +
-                        " ,   下側 = " + F3(prj_.SnakaBot[r]));
+        lines.push_back({"  載荷重" + std::to_string(r + 1) + "   上側 = " + F3(prj_.SnakaTop[r]) +
+                             " ,   下側 = " + F3(prj_.SnakaBot[r]),
+                         Ons(prj_.SnakaTop[r], prj_.SnakaBot[r])});
     return lines;
   }
 
@@ -306,8 +350,9 @@ private:
       for (int i = 0; v && i < pairs.count; ++i) {
         const eng::BlockGammaPair& p = pairs.pair[i];
         if (!eng::block_gamma_sound(v[p.air], v[eng::kBlockGammaSub]))
-          lines.push_back("  " + BlockName(prj_, slot) + "   " + p.name + " = " + F3(v[p.air]) +
-                          " ,   水中 = " + F3(v[eng::kBlockGammaSub]));
+          lines.push_back({"  " + BlockName(prj_, slot) + "   " + p.name + " = " + F3(v[p.air]) +
+                               " ,   水中 = " + F3(v[eng::kBlockGammaSub]),
+                           Ons(v[p.air], v[eng::kBlockGammaSub])});
       }
     }
     return lines;
@@ -321,10 +366,11 @@ private:
       for (int j = 0; j < CountIn(cnt, sat); ++j)
         if (!eng::fill_gamma_sound(sat[j], sub[j]) ||
             (with_wet && !eng::unit_weight_sound(wet[j], sub[j])))
-          lines.push_back("  " + BlockName(prj_, slot) + "   第" + std::to_string(j + 1) + "層 " +
-                          names[j] + "   飽和 = " + F3(sat[j]) +
-                          (with_wet ? " ,   湿潤 = " + F3(wet[j]) : std::string()) +
-                          " ,   水中 = " + F3(sub[j]));
+          lines.push_back({"  " + BlockName(prj_, slot) + "   第" + std::to_string(j + 1) + "層 " +
+                               names[j] + "   飽和 = " + F3(sat[j]) +
+                               (with_wet ? " ,   湿潤 = " + F3(wet[j]) : std::string()) +
+                               " ,   水中 = " + F3(sub[j]),
+                           Ons(sat[j], wet[j], sub[j])});
     };
     for (int slot = 0; slot < kBlkMax; ++slot) {
       const BlkRec& b = prj_.BlkDat[slot];
@@ -348,9 +394,10 @@ private:
     auto judge = [&](int slot, int layer, const std::string& name, double top, double bottom,
                      double wet, double sub) {
       if (eng::dry_weight_missing(wet, sub) && eng::reaches_above(top, bottom, *rwl))
-        lines.push_back("  " + BlockName(prj_, slot) + "   第" + std::to_string(layer + 1) + "層 " +
-                        name + "   上端 = " + F3(top) + " ,   R.W.L. = " + F3(*rwl) +
-                        " ,   湿潤 = " + F3(wet) + " ,   水中 = " + F3(sub));
+        lines.push_back({"  " + BlockName(prj_, slot) + "   第" + std::to_string(layer + 1) +
+                             "層 " + name + "   上端 = " + F3(top) + " ,   R.W.L. = " + F3(*rwl) +
+                             " ,   湿潤 = " + F3(wet) + " ,   水中 = " + F3(sub),
+                         Ons(prj_.BlkDat[slot], prj_.CaseRwl)});
     };
     for (int slot = 0; slot < kBlkMax; ++slot) {
       const BlkRec& b = prj_.BlkDat[slot];
@@ -388,8 +435,10 @@ private:
       for (size_t j = i + 1; j < blocks_.size(); ++j) {
         const double a = eng::overlap_area(blocks_[i], blocks_[j]);
         if (a > eng::kBlockOverlapArea)
-          lines.push_back("   " + BlockName(prj_, blocks_[i].block) + " と " +
-                          BlockName(prj_, blocks_[j].block) + "   重なり面積 = " + F3(a) + " m2");
+          lines.push_back({"   " + BlockName(prj_, blocks_[i].block) + " と " +
+                               BlockName(prj_, blocks_[j].block) + "   重なり面積 = " + F3(a) +
+                               " m2",
+                           Ons(prj_.BlkDat[blocks_[i].block], prj_.BlkDat[blocks_[j].block])});
       }
     return lines;
   }
@@ -401,8 +450,9 @@ private:
       const KntRec& p = prj_.KntDat[k];
       for (int a = 0; a < std::clamp(p.ApCnt, 0, kApMax); ++a)
         if (!eng::action_point_not_below(p.ApY[a], p.Y))
-          lines.push_back("   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
-                          "   土圧作用点 Y = " + F3(p.ApY[a]) + " ,   検討点 Y = " + F3(p.Y));
+          lines.push_back({"   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
+                               "   土圧作用点 Y = " + F3(p.ApY[a]) + " ,   検討点 Y = " + F3(p.Y),
+                           Ons(p.ApY[a], p.Y)});
     }
     return lines;
   }
@@ -423,7 +473,9 @@ private:
       for (int b = a + 1; b < SnakaRows(); ++b)
         if (eng::load_rows_overlap(prj_.SnakaTop[a], prj_.SnakaBot[a], prj_.SnakaTop[b],
                                    prj_.SnakaBot[b]))
-          lines.push_back("  " + SnakaRow(a) + " と " + SnakaRow(b));
+          lines.push_back(
+              {"  " + SnakaRow(a) + " と " + SnakaRow(b),
+               Ons(prj_.SnakaTop[a], prj_.SnakaBot[a], prj_.SnakaTop[b], prj_.SnakaBot[b])});
     return lines;
   }
 
@@ -432,7 +484,8 @@ private:
     const double crown = CrestLevel(prj_);
     for (int r = 0; r < SnakaRows(); ++r)
       if (eng::load_row_above_crown(prj_.SnakaTop[r], crown))
-        lines.push_back("  " + SnakaRow(r) + "   天端高 = " + F3(crown));
+        lines.push_back({"  " + SnakaRow(r) + "   天端高 = " + F3(crown),
+                         Plus(CrownOn(), Ons(prj_.SnakaTop[r]))});
     return lines;
   }
 
@@ -449,8 +502,9 @@ private:
     EachKsn([&](const BlkRec& b, const std::string& name) {
       if (b.KsnFooting != Footing::none &&
           !eng::footing_below_top(b.KsnFootH, b.KsnFootHaunch, b.KsnH))
-        lines.push_back(name + "フーチング 高さ = " + F3(b.KsnFootH) +
-                        " ,   ﾊﾝﾁ = " + F3(b.KsnFootHaunch) + " ,   高さ = " + F3(b.KsnH));
+        lines.push_back({name + "フーチング 高さ = " + F3(b.KsnFootH) +
+                             " ,   ﾊﾝﾁ = " + F3(b.KsnFootHaunch) + " ,   高さ = " + F3(b.KsnH),
+                         Ons(b.KsnFootH, b.KsnFootHaunch, b.KsnH)});
     });
     return lines;
   }
@@ -465,8 +519,9 @@ private:
         for (int j = 0; j < std::clamp(b.KsnLyrCnt, 0, kLyrMax); ++j)
           sum += b.KsnLyrT[j][i];
         if (!eng::fill_fits_chamber(sum, fill_h))
-          lines.push_back(name + Letter('A' + i) + "室   層厚合計 = " + F3(sum) +
-                          " ,   有効層厚 = " + F3(fill_h));
+          lines.push_back({name + Letter('A' + i) + "室   層厚合計 = " + F3(sum) +
+                               " ,   有効層厚 = " + F3(fill_h),
+                           Ons(b.KsnLyrT, b.KsnH, b.KsnBottom)});
       }
     });
     return lines;
@@ -485,8 +540,9 @@ private:
       const double space = eng::lbk_fill_space(b.LbkShape, b.LbkDimH[0], b.LbkDimH[1], b.LbkDimH[2],
                                                b.LbkDimL[2], b.LbkDimL[1], b.LbkDimS[0]);
       if (!eng::lbk_fill_fits(sum, space))
-        lines.push_back("  " + BlockName(prj_, slot) + "   裏込め材   層厚合計 = " + F3(sum) +
-                        " ,   有効層厚 = " + F3(space));
+        lines.push_back({"  " + BlockName(prj_, slot) + "   裏込め材   層厚合計 = " + F3(sum) +
+                             " ,   有効層厚 = " + F3(space),
+                         Ons(b)});
     }
     return lines;
   }
@@ -496,8 +552,9 @@ private:
     for (int slot = 0; slot < kBlkMax; ++slot) {
       const BlkRec& b = prj_.BlkDat[slot];
       if (b.Kind == kKindSho && !eng::sho_weight_sound(b.ShoW, b.ShoV, prj_.GammaW))
-        lines.push_back("   " + BlockName(prj_, slot) + "   W = " + F3(b.ShoW) +
-                        " ,   γw×V = " + F3(prj_.GammaW * b.ShoV));
+        lines.push_back({"   " + BlockName(prj_, slot) + "   W = " + F3(b.ShoW) +
+                             " ,   γw×V = " + F3(prj_.GammaW * b.ShoV),
+                         Ons(b.ShoW, b.ShoV, prj_.GammaW)});
     }
     return lines;
   }
@@ -513,7 +570,8 @@ private:
       for (int i = 0; i < n; ++i)
         sum += b.KsnCellX[i];
       if (n > 0 && eng::walls_sized(b.KsnSideX, b.KsnPartX) && !eng::chambers_fill_width(net, sum))
-        lines.push_back(name + "幅－側壁/隔壁厚 = " + F3(net) + " ,   入力値合計 = " + F3(sum));
+        lines.push_back({name + "幅－側壁/隔壁厚 = " + F3(net) + " ,   入力値合計 = " + F3(sum),
+                         Ons(b.KsnB, b.KsnSideX, b.KsnPartX, b.KsnCellX)});
     });
     return lines;
   }
@@ -524,9 +582,10 @@ private:
       const KntRec& p = prj_.KntDat[k];
       for (int a = 1; a < std::clamp(p.ApCnt, 0, kApMax); ++a)
         if (!eng::action_points_ordered(p.ApY[a - 1], p.ApY[a]))
-          lines.push_back("   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
-                          " Y = " + F3(p.ApY[a]) + " ,   No." + std::to_string(a) +
-                          " Y = " + F3(p.ApY[a - 1]));
+          lines.push_back({"   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
+                               " Y = " + F3(p.ApY[a]) + " ,   No." + std::to_string(a) +
+                               " Y = " + F3(p.ApY[a - 1]),
+                           Ons(p.ApY[a], p.ApY[a - 1])});
     }
     return lines;
   }
@@ -542,12 +601,13 @@ private:
     Lines lines;
     for (int m = 1; m < n; ++m)
       if (!eng::embankment_layer_has_depth(top[m - 1], top[m]))
-        lines.push_back("  " + layer(m) + " ,   " + layer(m - 1));
+        lines.push_back({"  " + layer(m) + " ,   " + layer(m - 1), Ons(top[m], top[m - 1])});
     for (int k = 0; k < KntCount(prj_); ++k) {
       const KntRec& p = prj_.KntDat[k];
       if (p.No >= 0 && p.ApCnt > 0 && !eng::embankment_layer_has_depth(top[n - 1], p.ApY[0]))
-        lines.push_back("  " + layer(n - 1) + " ,   検討点 " + KntName(prj_, k, true) +
-                        " 開始土圧作用点 Y = " + F3(p.ApY[0]));
+        lines.push_back({"  " + layer(n - 1) + " ,   検討点 " + KntName(prj_, k, true) +
+                             " 開始土圧作用点 Y = " + F3(p.ApY[0]),
+                         Ons(top[n - 1], p.ApY[0])});
     }
     return lines;
   }
@@ -555,11 +615,12 @@ private:
   // unit weights of every material
 
   // "  <what>   <air> = 18.000 ,   <sub> = 19.000" where the pair is unsound.
-  static void Pair(Lines& lines, const std::string& what, const std::string& air_name, double air,
-                   const std::string& sub_name, double sub) {
+  static void Pair(Lines& lines, const std::string& what, const std::string& air_name,
+                   const double& air, const std::string& sub_name, const double& sub) {
     if (!eng::unit_weight_sound(air, sub))
-      lines.push_back("  " + what + "   " + air_name + " = " + F3(air) + " ,   " + sub_name +
-                      " = " + F3(sub));
+      lines.push_back(
+          {"  " + what + "   " + air_name + " = " + F3(air) + " ,   " + sub_name + " = " + F3(sub),
+           Ons(air, sub)});
   }
 
   // The single layer when it is chosen, else the layers of the study points in use.
@@ -592,7 +653,7 @@ private:
     for (int slot = 0; slot < kBlkMax; ++slot)
       if (prj_.BlkDat[slot].Kind == kKindPolygon &&
           eng::outline_crosses_itself(OutlineOf(prj_, slot)))
-        lines.push_back("   " + BlockName(prj_, slot));
+        lines.push_back({"   " + BlockName(prj_, slot), Ons(prj_.BlkDat[slot])});
     return lines;
   }
 
@@ -613,8 +674,9 @@ private:
       else if (const ShbRec* s = ShapeRow(b))
         c = eng::layered_centroid(b.ShbX, b.ShbY, s->B, s->Gx, s->Gy, b.ShbMirror);
       if (c && !eng::inside_or_on(OutlineOf(prj_, slot), c->x, c->y))
-        lines.push_back("   " + BlockName(prj_, slot) + "   重心 = (" + F3(c->x) + " , " +
-                        F3(c->y) + ")");
+        lines.push_back(
+            {"   " + BlockName(prj_, slot) + "   重心 = (" + F3(c->x) + " , " + F3(c->y) + ")",
+             Ons(b, prj_.ShbDat)});
     }
     return lines;
   }
@@ -623,8 +685,9 @@ private:
     Lines lines;
     auto judge = [&](int slot, double v, double b, double h, double l) {
       if (!eng::sho_volume_fits(v, b, h, l))
-        lines.push_back("   " + BlockName(prj_, slot) + "   V = " + F3(v) +
-                        " ,   B×H×L = " + F3(b * h * l));
+        lines.push_back(
+            {"   " + BlockName(prj_, slot) + "   V = " + F3(v) + " ,   B×H×L = " + F3(b * h * l),
+             Ons(prj_.BlkDat[slot], prj_.ShbDat)});
     };
     for (int slot = 0; slot < kBlkMax; ++slot) {
       const BlkRec& b = prj_.BlkDat[slot];
@@ -643,8 +706,9 @@ private:
       if (prj_.CaseSw[3 * t] != 1 && prj_.CaseSw[3 * t + 1] != 1 && prj_.CaseSw[3 * t + 2] != 1)
         continue;
       if (!eng::rwl_not_below_tide(prj_.CaseRwl[t], prj_.CaseTide[t]))
-        lines.push_back("  検討潮位(" + prj_.CaseTideNm[t] + ") = " + F3(prj_.CaseTide[t]) +
-                        " ,   R.W.L = " + F3(prj_.CaseRwl[t]));
+        lines.push_back({"  検討潮位(" + prj_.CaseTideNm[t] + ") = " + F3(prj_.CaseTide[t]) +
+                             " ,   R.W.L = " + F3(prj_.CaseRwl[t]),
+                         Ons(prj_.CaseTide[t], prj_.CaseRwl[t])});
     }
     return lines;
   }
@@ -653,8 +717,9 @@ private:
     if (prj_.TideTrialSw != 1 ||
         eng::tide_trial_steps_fit(prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch))
       return {};
-    return {"  L.W.L. = " + F3(prj_.CaseTide[0]) + " ,   H.W.L. = " + F3(prj_.CaseTide[1]) +
-            " ,   検討ピッチ = " + NumberText(prj_.TideTrialPitch)};
+    return {{"  L.W.L. = " + F3(prj_.CaseTide[0]) + " ,   H.W.L. = " + F3(prj_.CaseTide[1]) +
+                 " ,   検討ピッチ = " + NumberText(prj_.TideTrialPitch),
+             Ons(prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch)}};
   }
 
   // The intervals that the engine gives to a layer, against that layer's levels.
@@ -674,10 +739,11 @@ private:
             std::min(std::clamp(t.LevelCnt[k], 0, kApMax), static_cast<int>(lv.size()) - 1);
         for (int j = 0; j < n; ++j)
           if (!eng::given_interval_fits(t.Lv[k][j][0], t.Lv[k][j][1], lv[j], lv[j + 1]))
-            lines.push_back("  " + eng::given_table_caption(c) + "   検討点 " +
-                            KntName(prj_, k, true) + "   区間" + std::to_string(j + 1) + " " +
-                            F3(t.Lv[k][j][0]) + " ～ " + F3(t.Lv[k][j][1]) + "   土層 " +
-                            F3(lv[j]) + " ～ " + F3(lv[j + 1]));
+            lines.push_back({"  " + eng::given_table_caption(c) + "   検討点 " +
+                                 KntName(prj_, k, true) + "   区間" + std::to_string(j + 1) + " " +
+                                 F3(t.Lv[k][j][0]) + " ～ " + F3(t.Lv[k][j][1]) + "   土層 " +
+                                 F3(lv[j]) + " ～ " + F3(lv[j + 1]),
+                             Ons(t.Lv[k][j], p.ApY, prj_.CaseRwl[c / 3])});
       }
     }
     return lines;
@@ -722,8 +788,9 @@ private:
         const KntRec& p = prj_.KntDat[k];
         if (p.No >= 0 && prj_.PpDat[k].Sw == 2 &&
             !eng::passive_fill_has_height(prj_.PpDat[k].TopLv, p.Y))
-          lines.push_back("  検討点 " + KntName(prj_, k, true) + "   天端標高 = " +
-                          F3(prj_.PpDat[k].TopLv) + " ,   検討点の高さ = " + F3(p.Y));
+          lines.push_back({"  検討点 " + KntName(prj_, k, true) + "   天端標高 = " +
+                               F3(prj_.PpDat[k].TopLv) + " ,   検討点の高さ = " + F3(p.Y),
+                           Ons(prj_.PpDat[k].TopLv, p.Y)});
       }
     return lines;
   }
@@ -769,9 +836,10 @@ private:
       const PpRec& f = prj_.PpDat[k];
       if (p.No >= 0 && f.Sw == 2 && eng::dry_weight_missing(f.Gamma, f.GammaW) &&
           eng::reaches_above(f.TopLv, p.Y, *low) && (prj_.PpFpConv == 0 || *low <= p.Y))
-        lines.push_back("  検討点 " + KntName(prj_, k, true) + "   天端標高 = " + F3(f.TopLv) +
-                        " ,   潮位 = " + F3(*low) + " ,   水上 = " + F3(f.Gamma) +
-                        " ,   水中 = " + F3(f.GammaW));
+        lines.push_back({"  検討点 " + KntName(prj_, k, true) + "   天端標高 = " + F3(f.TopLv) +
+                             " ,   潮位 = " + F3(*low) + " ,   水上 = " + F3(f.Gamma) +
+                             " ,   水中 = " + F3(f.GammaW),
+                         Ons(f, p.Y, prj_.CaseTide)});
     }
     return lines;
   }
@@ -784,9 +852,11 @@ private:
     for (int r = 0; r < std::clamp(prj_.SnakaLayCnt, 0, kSnakaLayMax); ++r)
       if (eng::dry_weight_missing(prj_.SnakaGamma[r], prj_.SnakaGammaW[r]) &&
           prj_.SnakaTop[r] > *rwl + eng::kRelationTol)
-        lines.push_back("  載荷重" + std::to_string(r + 1) + "   上側 = " + F3(prj_.SnakaTop[r]) +
-                        " ,   R.W.L. = " + F3(*rwl) + " ,   水上 = " + F3(prj_.SnakaGamma[r]) +
-                        " ,   水中 = " + F3(prj_.SnakaGammaW[r]));
+        lines.push_back(
+            {"  載荷重" + std::to_string(r + 1) + "   上側 = " + F3(prj_.SnakaTop[r]) +
+                 " ,   R.W.L. = " + F3(*rwl) + " ,   水上 = " + F3(prj_.SnakaGamma[r]) +
+                 " ,   水中 = " + F3(prj_.SnakaGammaW[r]),
+             Ons(prj_.SnakaTop[r], prj_.SnakaGamma[r], prj_.SnakaGammaW[r], prj_.CaseRwl)});
     return lines;
   }
 
@@ -815,22 +885,27 @@ private:
       if (!low || *low >= *water - eng::kRelationTol || std::fabs(air) < eng::kRelationTol ||
           std::fabs(sub) < eng::kRelationTol || eng::buoyancy_near_water(air, sub, prj_.GammaW))
         continue;
-      lines.push_back("  " + BlockName(prj_, slot) + "   " + p.name + " = " + F3(air) +
-                      " ,   水中 = " + F3(sub) + " ,   差 = " + F3(air - sub) +
-                      " ,   水の単位体積重量 = " + F3(prj_.GammaW));
+      lines.push_back({"  " + BlockName(prj_, slot) + "   " + p.name + " = " + F3(air) +
+                           " ,   水中 = " + F3(sub) + " ,   差 = " + F3(air - sub) +
+                           " ,   水の単位体積重量 = " + F3(prj_.GammaW),
+                       Ons(b, prj_.GammaW, prj_.CaseTide, prj_.CaseRwl)});
     }
     return lines;
   }
 
   std::string PointName(int k) const { return "   検討 " + KntName(prj_, k, true) + "   "; }
 
+  // What a study point's plane and its related blocks come from: the point and every block.
+  std::vector<Span> PlaneOn(int k) const { return Ons(prj_.KntDat[k], prj_.BlkDat); }
+
   Lines RelatedBelow() const {
     Lines lines;
     for (const PointPlane& pp : planes_)
       for (int i : pp.found.below)
-        lines.push_back(PointName(pp.k) +
-                        BlockName(prj_, pp.related[static_cast<size_t>(i)].block) +
-                        "   検討点 Y = " + F3(prj_.KntDat[pp.k].Y));
+        lines.push_back({PointName(pp.k) +
+                             BlockName(prj_, pp.related[static_cast<size_t>(i)].block) +
+                             "   検討点 Y = " + F3(prj_.KntDat[pp.k].Y),
+                         PlaneOn(pp.k)});
     return lines;
   }
 
@@ -842,8 +917,9 @@ private:
     Lines lines;
     for (const PointPlane& pp : planes_)
       if (!eng::crown_not_below(top, prj_.KntDat[pp.k].Y))
-        lines.push_back("  検討点 " + KntName(prj_, pp.k, true) +
-                        " の高さ = " + F3(prj_.KntDat[pp.k].Y) + " ,   ブロック上端 = " + F3(top));
+        lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + " の高さ = " +
+                             F3(prj_.KntDat[pp.k].Y) + " ,   ブロック上端 = " + F3(top),
+                         PlaneOn(pp.k)});
     return lines;
   }
 
@@ -852,8 +928,9 @@ private:
     for (const PointPlane& pp : planes_)
       for (const eng::PlaneFindings::LeftOut& l : pp.found.left_out)
         lines.push_back(
-            PointName(pp.k) + BlockName(prj_, pp.related[static_cast<size_t>(l.upper)].block) +
-            " が載っている " + BlockName(prj_, pp.others[static_cast<size_t>(l.lower)].block));
+            {PointName(pp.k) + BlockName(prj_, pp.related[static_cast<size_t>(l.upper)].block) +
+                 " が載っている " + BlockName(prj_, pp.others[static_cast<size_t>(l.lower)].block),
+             PlaneOn(pp.k)});
     return lines;
   }
 
@@ -861,8 +938,9 @@ private:
     Lines lines;
     for (const PointPlane& pp : planes_)
       for (int i : pp.found.unjoined)
-        lines.push_back(PointName(pp.k) +
-                        BlockName(prj_, pp.related[static_cast<size_t>(i)].block));
+        lines.push_back(
+            {PointName(pp.k) + BlockName(prj_, pp.related[static_cast<size_t>(i)].block),
+             PlaneOn(pp.k)});
     return lines;
   }
 
@@ -878,8 +956,9 @@ private:
       const KntRec& p = prj_.KntDat[pp.k];
       if (pp.found.toe_x && std::fabs(p.X - *pp.found.toe_x) >= eng::kRelationTol &&
           !AskedOffVertex(pp.k))
-        lines.push_back(PointName(pp.k) + "検討点 X = " + F3(p.X) +
-                        " ,   海側の点 X = " + F3(*pp.found.toe_x));
+        lines.push_back(
+            {PointName(pp.k) + "検討点 X = " + F3(p.X) + " ,   海側の点 X = " + F3(*pp.found.toe_x),
+             PlaneOn(pp.k)});
     }
     return lines;
   }
@@ -888,30 +967,40 @@ private:
 
   // The receding-wave rows that are computed, as the wave stage takes them, each with the words
   // that open its line.
-  std::vector<std::pair<eng::WaveRow, std::string>> ComputedWaveRows() const {
-    std::vector<std::pair<eng::WaveRow, std::string>> out;
+  struct ComputedWave {
+    eng::WaveRow w;
+    std::string row;
+    std::vector<Span> on; // the tide and the wave of the row
+  };
+  std::vector<ComputedWave> ComputedWaveRows() const {
+    std::vector<ComputedWave> out;
     for (int t = 0; t < kTideCnt; ++t)
       if (prj_.CaseSw[3 * t + 2] == 1)
         out.push_back({{prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t], prj_.WaveL[t],
                         prj_.WaveZa[t], prj_.WaveZb[t], prj_.WaveLenSw[t], prj_.WaveFormula},
-                       "  " + eng::given_table_caption(3 * t + 2) + "   "});
+                       "  " + eng::given_table_caption(3 * t + 2) + "   ",
+                       Ons(prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t], prj_.WaveL[t],
+                           prj_.WaveZa[t], prj_.WaveZb[t])});
     return out;
   }
 
-  // The computed rows that take the standing-wave formula.
+  // The computed rows that take the standing-wave formula, each line on its row's values.
   template <class Judge> Lines EachWaveRow(Judge judge) const {
     Lines lines;
-    for (const auto& [w, row] : ComputedWaveRows()) {
-      const eng::StandingWave s = eng::standing_wave(w);
+    for (const ComputedWave& c : ComputedWaveRows()) {
+      const eng::StandingWave s = eng::standing_wave(c.w);
+      std::vector<std::string> found;
       if (s.standing)
-        judge(w, s, row, lines);
+        judge(c.w, s, c.row, found);
+      for (std::string& f : found)
+        lines.push_back({std::move(f), c.on});
     }
     return lines;
   }
 
   Lines WaveDepths() const {
     return EachWaveRow([](const eng::WaveRow& w, const eng::StandingWave& s, const std::string& row,
-                          Lines& lines) {
+                          std::vector<std::string>& lines) {
       if (s.h < eng::kRelationTol)
         lines.push_back(row + "A位置 標高 = " + F3(w.za) + " ,   潮位 = " + F3(w.tide) +
                         "   （水深 h = " + F3(s.h) + "）");
@@ -923,7 +1012,7 @@ private:
 
   Lines WaveTroughs() const {
     return EachWaveRow([](const eng::WaveRow& w, const eng::StandingWave& s, const std::string& row,
-                          Lines& lines) {
+                          std::vector<std::string>& lines) {
       if (!eng::wave_trough_sound(w.hd, s))
         lines.push_back(row + "設計波高 HD = " + F3(w.hd) + " ,   δ0 = " + F3(s.delta0) +
                         "   （波長 L = " + F3(s.l) + " ,   水深 h = " + F3(s.h) + "）");
@@ -932,8 +1021,8 @@ private:
 
   Lines WaveSteepness() const {
     return EachWaveRow([](const eng::WaveRow& w, const eng::StandingWave& s, const std::string& row,
-                          Lines& lines) {
-      if (eng::wave_trough_sound(w.hd, s) && !eng::wave_below_breaking(w.hd, s))
+                          std::vector<std::string>& lines) {
+      if (!eng::wave_below_breaking(w.hd, s))
         lines.push_back(row + "H/L = " + F3(w.hd / s.l) + " ,   砕波限界 = " +
                         F3(eng::breaking_steepness(s)) + "   （設計波高 HD = " + F3(w.hd) +
                         " ,   波長 L = " + F3(s.l) + " ,   水深 h = " + F3(s.h) + "）");
@@ -951,9 +1040,10 @@ private:
     for (int t = 0; t < kTideCnt; ++t)
       if (prj_.CaseSw[3 * t + 2] == 1 && prj_.CaseTide[t] > *base &&
           !eng::wave_low_level_used(low, prj_.CaseTide[t], crown, *base))
-        lines.push_back("  " + eng::given_table_caption(3 * t + 2) +
-                        "   波圧作用下端高 = " + F3(low) + " ,   潮位 = " + F3(prj_.CaseTide[t]) +
-                        " ,   天端高 = " + F3(crown) + " ,   壁体底面高 = " + F3(*base));
+        lines.push_back({"  " + eng::given_table_caption(3 * t + 2) + "   波圧作用下端高 = " +
+                             F3(low) + " ,   潮位 = " + F3(prj_.CaseTide[t]) +
+                             " ,   天端高 = " + F3(crown) + " ,   壁体底面高 = " + F3(*base),
+                         Plus(CrownOn(), Ons(prj_.HaatsuLowLv, prj_.CaseTide[t], prj_.BlkDat))});
     return lines;
   }
 
@@ -964,14 +1054,16 @@ private:
     const double ground = prj_.DosuiGroundLv;
     Lines lines;
     for (int t = 0; t < kTideCnt; ++t) {
-      const double water = prj_.DosuiRwlSw == 1 ? prj_.CaseRwl[t] : prj_.CaseTide[t];
+      const double& water = prj_.DosuiRwlSw == 1 ? prj_.CaseRwl[t] : prj_.CaseTide[t];
       if (prj_.CaseSw[3 * t + 1] == 1 && !eng::ground_below(ground, water))
-        lines.push_back("  " + eng::given_table_caption(3 * t + 1) + "   地盤高 = " + F3(ground) +
-                        " ,   水位 = " + F3(water));
+        lines.push_back({"  " + eng::given_table_caption(3 * t + 1) + "   地盤高 = " + F3(ground) +
+                             " ,   水位 = " + F3(water),
+                         Ons(prj_.DosuiGroundLv, water)});
     }
     const double crown = CrestLevel(prj_);
     if (!eng::ground_below(ground, crown))
-      lines.push_back("  地盤高 = " + F3(ground) + " ,   天端高 = " + F3(crown));
+      lines.push_back({"  地盤高 = " + F3(ground) + " ,   天端高 = " + F3(crown),
+                       Plus(CrownOn(), Ons(prj_.DosuiGroundLv))});
     return lines;
   }
 
@@ -989,9 +1081,10 @@ private:
           for (double x : o.x)
             front = std::min(front, x);
         if (front < INFINITY && x2 <= front + eng::kRelationTol)
-          lines.push_back("  上載荷重" + std::to_string(r + 1) + "   Xmin = " + F3(x1) +
-                          " ,   Xmax = " + F3(x2) + " ,   検討点 " + KntName(prj_, pp.k, true) +
-                          " の壁体前面 X = " + F3(front));
+          lines.push_back({"  上載荷重" + std::to_string(r + 1) + "   Xmin = " + F3(x1) +
+                               " ,   Xmax = " + F3(x2) + " ,   検討点 " +
+                               KntName(prj_, pp.k, true) + " の壁体前面 X = " + F3(front),
+                           Plus(PlaneOn(pp.k), Ons(prj_.JskajyuX1[r], prj_.JskajyuX2[r]))});
       }
     }
     return lines;
@@ -1020,9 +1113,10 @@ private:
           continue;
         const double d = DistanceToRelated(f.X, f.Y, [&f](int k) { return f.Use[k] == 1; });
         if (d > eng::rel::kWallPointReach && d < INFINITY)
-          lines.push_back("  " + eng::given_table_caption(c) + "   No." + std::to_string(r + 1) +
-                          " " + f.Name + "   作用位置 (" + F3(f.X) + ", " + F3(f.Y) +
-                          ") ,   関連ブロックからの距離 = " + F3(d));
+          lines.push_back({"  " + eng::given_table_caption(c) + "   No." + std::to_string(r + 1) +
+                               " " + f.Name + "   作用位置 (" + F3(f.X) + ", " + F3(f.Y) +
+                               ") ,   関連ブロックからの距離 = " + F3(d),
+                           Ons(f.X, f.Y, prj_.KntDat, prj_.BlkDat)});
       }
     }
     return lines;
@@ -1050,7 +1144,7 @@ private:
                          F3(y) + ") ,   関連ブロックからの距離 = " + F3(d);
       if (below)
         line += " ,   検討面の高さ = " + F3(level);
-      lines.push_back(line);
+      lines.push_back({line, Plus(PlaneOn(pp.k), Ons(prj_.AnkaX, prj_.AnkaY))});
     }
     return lines;
   }
@@ -1078,8 +1172,9 @@ private:
     Lines lines;
     EachForce([&](const GaiRec& g, const std::string& at) {
       if (UsedAtSomePoint(g) && eng::gai_moment_lost(g.X, g.Y, g.MSw, g.MV, g.MH))
-        lines.push_back(at + "   X = " + F3(g.X) + " ,   Y = " + F3(g.Y) + " ,   MV = " + F3(g.MV) +
-                        " ,   MH = " + F3(g.MH));
+        lines.push_back({at + "   X = " + F3(g.X) + " ,   Y = " + F3(g.Y) +
+                             " ,   MV = " + F3(g.MV) + " ,   MH = " + F3(g.MH),
+                         Ons(g.X, g.Y, g.MV, g.MH)});
     });
     return lines;
   }
@@ -1088,7 +1183,8 @@ private:
     Lines lines;
     EachForce([&](const GaiRec& g, const std::string& at) {
       if (!UsedAtSomePoint(g) && eng::gai_has_values(g.V, g.H, g.MSw, g.MV, g.MH))
-        lines.push_back(at + "   V = " + F3(g.V) + " ,   H = " + F3(g.H));
+        lines.push_back(
+            {at + "   V = " + F3(g.V) + " ,   H = " + F3(g.H), Ons(g.V, g.H, g.MV, g.MH)});
     });
     return lines;
   }
@@ -1110,7 +1206,8 @@ private:
   Lines PassiveFillWidths() const {
     return EachPassiveFill([](const PpRec& f, const std::string& at, Lines& lines) {
       if (eng::typed_negative(f.TopW) || eng::typed_negative(f.BaseW))
-        lines.push_back(at + "天端幅 = " + F3(f.TopW) + " ,   底面幅 = " + F3(f.BaseW));
+        lines.push_back(
+            {at + "天端幅 = " + F3(f.TopW) + " ,   底面幅 = " + F3(f.BaseW), Ons(f.TopW, f.BaseW)});
     });
   }
 
@@ -1120,17 +1217,21 @@ private:
       return {};
     return EachPassiveFill([](const PpRec& f, const std::string& at, Lines& lines) {
       if (eng::typed_negative(f.Kd))
-        lines.push_back(at + "k' = " + F3(f.Kd));
+        lines.push_back({at + "k' = " + F3(f.Kd), Ons(f.Kd)});
     });
   }
 
   Lines PassiveFillAboveCrown() const {
     const double crown = CrestLevel(prj_);
-    return EachPassiveFill([crown](const PpRec& f, const std::string& at, Lines& lines) {
+    return EachPassiveFill([&](const PpRec& f, const std::string& at, Lines& lines) {
       if (eng::level_above(f.TopLv, crown))
-        lines.push_back(at + "天端標高 = " + F3(f.TopLv) + " ,   天端高 = " + F3(crown));
+        lines.push_back({at + "天端標高 = " + F3(f.TopLv) + " ,   天端高 = " + F3(crown),
+                         Plus(CrownOn(), Ons(f.TopLv))});
     });
   }
+
+  // The level of the lowest study point, the base of the bearing check.
+  const double& BaseLevel() const { return prj_.KntDat[std::max(KntCount(prj_) - 1, 0)].Y; }
 
   // The sections in use, each named by its letter, with the level of the lowest study point
   // (the base the bearing check measures from).
@@ -1149,19 +1250,20 @@ private:
     const bool partial = prj_.PsfMethod != 0;
     return EachGround([&](const JbRec& s, double, const std::string& at, Lines& lines) {
       if (eng::ground_uses_beta(s.Type) && eng::beta_of_other_method(s.Beta, prj_.PsfMethod))
-        lines.push_back(at + "形状係数 β = " + F3(s.Beta) + " ,   " +
-                        (partial ? "部分係数法（β = 1.0）" : "安全率法（β = 0.5）"));
+        lines.push_back({at + "形状係数 β = " + F3(s.Beta) + " ,   " +
+                             (partial ? "部分係数法（β = 1.0）" : "安全率法（β = 0.5）"),
+                         Ons(s.Beta)});
     });
   }
 
   Lines GroundDepths() const {
     static constexpr const char* kNames[] = {"ＤS1", "ＤS2", "ＤN1", "ＤN2"};
     return EachGround([](const JbRec& s, double, const std::string& at, Lines& lines) {
-      const double v[] = {s.Ds[0], s.Ds[1], s.Dn[0], s.Dn[1]};
+      const double* const v[] = {&s.Ds[0], &s.Ds[1], &s.Dn[0], &s.Dn[1]};
       const eng::GroundDepthUse use = eng::ground_depths_used(s.Type);
       for (int i = 0; i < 4; ++i)
-        if (use.used[i] && eng::typed_negative(v[i]))
-          lines.push_back(at + kNames[i] + " = " + F3(v[i]));
+        if (use.used[i] && eng::typed_negative(*v[i]))
+          lines.push_back({at + kNames[i] + " = " + F3(*v[i]), Ons(*v[i])});
     });
   }
 
@@ -1176,24 +1278,26 @@ private:
 
   Lines GroundSeabed() const {
     const double crown = CrestLevel(prj_);
-    return EachGround([crown](const JbRec& s, double y0, const std::string& at, Lines& lines) {
+    return EachGround([&](const JbRec& s, double y0, const std::string& at, Lines& lines) {
       const std::optional<double> bed =
           eng::ground_seabed_level(s.Type, y0, s.Ds.data(), s.Dn.data());
       if (bed && eng::level_above(*bed, crown))
-        lines.push_back(at + Seabed(s, y0, *bed) + " ,   天端高 = " + F3(crown));
+        lines.push_back({at + Seabed(s, y0, *bed) + " ,   天端高 = " + F3(crown),
+                         Plus(CrownOn(), Ons(s.Ds, s.Dn, BaseLevel()))});
     });
   }
 
   Lines GroundCohesionLevel() const {
-    return EachGround([](const JbRec& s, double y0, const std::string& at, Lines& lines) {
+    return EachGround([&](const JbRec& s, double y0, const std::string& at, Lines& lines) {
       const bool scp = eng::uses_scp_cohesion(s.Type);
-      const double level = scp ? s.ScpCLv : s.ClayCLv;
+      const double& level = scp ? s.ScpCLv : s.ClayCLv;
       const std::optional<double> bed =
           eng::ground_seabed_level(s.Type, y0, s.Ds.data(), s.Dn.data());
       if (bed && eng::cohesion_grows(s.Type, scp ? s.ScpK : s.ClayK) &&
           eng::level_above(level, *bed))
-        lines.push_back(at + (scp ? "砂杭間粘性土の" : "") + "粘着力基準高 = " + F3(level) +
-                        " ,   " + Seabed(s, y0, *bed));
+        lines.push_back({at + (scp ? "砂杭間粘性土の" : "") + "粘着力基準高 = " + F3(level) +
+                             " ,   " + Seabed(s, y0, *bed),
+                         Ons(level, scp ? s.ScpK : s.ClayK, s.Ds, s.Dn, BaseLevel())});
     });
   }
 
@@ -1210,10 +1314,11 @@ private:
   Lines FaiThickness() const {
     return EachFaiLayer([](const JbRec& s, int u, const std::string& at, Lines& lines) {
       if (!eng::fai_thickness_fits(s.FaiLv[u - 1], s.FaiLv[u], s.FaiThk[u]))
-        lines.push_back(at + "層厚 = " + F3(s.FaiThk[u]) +
-                        " ,   標高の差 = " + F3(s.FaiLv[u - 1] - s.FaiLv[u]) + " （" +
-                        std::to_string(u) + "行目 " + F3(s.FaiLv[u - 1]) + " − " +
-                        std::to_string(u + 1) + "行目 " + F3(s.FaiLv[u]) + "）");
+        lines.push_back({at + "層厚 = " + F3(s.FaiThk[u]) +
+                             " ,   標高の差 = " + F3(s.FaiLv[u - 1] - s.FaiLv[u]) + " （" +
+                             std::to_string(u) + "行目 " + F3(s.FaiLv[u - 1]) + " − " +
+                             std::to_string(u + 1) + "行目 " + F3(s.FaiLv[u]) + "）",
+                         Ons(s.FaiThk[u], s.FaiLv[u - 1], s.FaiLv[u])});
     });
   }
 
@@ -1226,14 +1331,15 @@ private:
   Lines GroundD3() const {
     return EachGround([&](const JbRec& s, double, const std::string& at, Lines& lines) {
       if (D3Shown(s) && eng::typed_negative(s.D3))
-        lines.push_back(at + "Ｄ3 = " + F3(s.D3));
+        lines.push_back({at + "Ｄ3 = " + F3(s.D3), Ons(s.D3)});
     });
   }
 
   Lines GroundD3Hidden() const {
     return EachGround([&](const JbRec& s, double, const std::string& at, Lines& lines) {
       if (eng::forced_overburden_read(s.Type) && eng::forced_overburden_taken(s.D3) && !D3Shown(s))
-        lines.push_back(at + "Ｄ3 = " + F3(s.D3) + " ,   ＤN2 = " + F3(s.Dn[1]));
+        lines.push_back(
+            {at + "Ｄ3 = " + F3(s.D3) + " ,   ＤN2 = " + F3(s.Dn[1]), Ons(s.D3, s.Dn[1])});
     });
   }
 
@@ -1248,16 +1354,25 @@ private:
     return line;
   }
 
+  // Each earth-pressure coefficient that is not 0 on a line of its own, then the inertia's.
   Lines SeismicInertiaZero() const {
-    if (!SeismicComputed() || !eng::inertia_kh_missing(Kh()))
+    const eng::SeismicKh k = Kh();
+    if (!SeismicComputed() || !eng::inertia_kh_missing(k))
       return {};
-    return {KhLine()};
+    const std::vector<Span> on = Ons(prj_.JknKh);
+    Lines lines;
+    if (!eng::seismic_kh_zero(k.earth))
+      lines.push_back({"  土圧用 = " + F3(k.earth), on});
+    if (k.apparent_sw == 1 && !eng::seismic_kh_zero(k.apparent))
+      lines.push_back({"  見かけの震度 k' = " + F3(k.apparent), on});
+    lines.push_back({"  慣性力用 = " + F3(k.inertia), on});
+    return lines;
   }
 
   Lines SeismicAllZero() const {
     if (!SeismicComputed() || !eng::seismic_kh_all_zero(Kh()))
       return {};
-    return {KhLine()};
+    return {{KhLine(), Ons(prj_.JknKh)}};
   }
 
   // The seismic cases that take k' in some layer of a study point in use.
@@ -1272,9 +1387,10 @@ private:
         const KntRec& p = prj_.KntDat[k];
         if (p.No >= 0 &&
             eng::layer_below_rwl(p.ApY.data(), std::clamp(p.ApCnt, 0, kApMax), prj_.CaseRwl[t])) {
-          lines.push_back("  " + eng::given_table_caption(3 * t + 1) +
-                          "   R.W.L = " + F3(prj_.CaseRwl[t]) + " ,   k' = " + F3(prj_.JknKh[1]) +
-                          " ,   土圧用 = " + F3(prj_.JknKh[0]));
+          lines.push_back(
+              {"  " + eng::given_table_caption(3 * t + 1) + "   R.W.L = " + F3(prj_.CaseRwl[t]) +
+                   " ,   k' = " + F3(prj_.JknKh[1]) + " ,   土圧用 = " + F3(prj_.JknKh[0]),
+               Ons(prj_.JknKh[0], prj_.JknKh[1], prj_.CaseRwl[t], p.ApY)});
           break;
         }
       }
@@ -1283,12 +1399,10 @@ private:
   }
   // Factors on the unsafe side of 1, each by its role in its column.
 
-  // "  <box>（<column>） = 0.850" for a factor in use on the unsafe side of 1 for its role; one
-  // outside its row of the input domains has been stopped already.
-  static void Side(Lines& lines, eng::FactorRole role, const eng::ItemDomain& d,
-                   const std::string& box, double v) {
-    if (eng::in_domain(v, d) && !eng::factor_on_safe_side(role, v))
-      lines.push_back("  " + box + " = " + F3(v));
+  // "  <box>（<column>） = 0.850" for a factor in use on the unsafe side of 1 for its role.
+  static void Side(Lines& lines, eng::FactorRole role, const std::string& box, const double& v) {
+    if (!eng::factor_on_safe_side(role, v))
+      lines.push_back({"  " + box + " = " + F3(v), Ons(v)});
   }
 
   static std::string InState(const eng::ItemDomain& d, int s) {
@@ -1308,38 +1422,40 @@ private:
     for (const auto& [d, v] : rows)
       for (int s = 0; s < 2; ++s)
         if (eng::safety_factor_used(*d, s, u))
-          Side(lines, eng::FactorRole::required, *d, InState(*d, s), (*v)[s]);
+          Side(lines, eng::FactorRole::required, InState(*d, s), (*v)[s]);
     return lines;
   }
 
-  // The partial factors of the computed states. The residual water level's factor scales a level,
-  // whose sign decides the side; the negative uplift's side is the direction the receding wave
-  // gives it; the circular-slip factors go to the slope-stability program only.
+  // The partial factors a computed check reads, each in the columns its role judges. The
+  // residual water level's factor scales a level, whose sign decides the side; the negative
+  // uplift's side is the direction the receding wave gives it; the circular-slip factors go to the
+  // slope-stability program only.
   Lines PartialFactorSides() const {
     const eng::FactorUse u = FactorUseOf(prj_);
+    const eng::WallMaterials w = MaterialsOf(prj_);
     Lines lines;
-    // only: the state whose actions the factor scales, -1 every state.
     auto judge = [&](const eng::ItemDomain& d, const Arr<double, kPsfCases>& row,
-                     eng::FactorRole role, int only = -1) {
+                     eng::FactorRole role, eng::PsfItem item, int cls = -1) {
       for (int n = 0; n < kPsfCases; ++n)
-        if (eng::partial_factor_used(n, u) && eng::factor_case_judged(role, n) &&
-            (only < 0 || (n - 1) / 4 == only))
-          Side(lines, role, d, std::string(d.box) + "（" + PsfCaseName(n) + "）", row[n]);
+        if (eng::partial_factor_read(item, n, u, w, cls) && eng::factor_case_judged(role, n))
+          Side(lines, role, std::string(d.box) + "（" + PsfCaseName(n) + "）", row[n]);
     };
+    using eng::FactorRole;
+    using eng::PsfItem;
     const auto& rows = eng::dom::psf_rows;
-    judge(rows[0], prj_.PsfMu, eng::FactorRole::resistance);
-    judge(rows[1], prj_.PsfPh, eng::FactorRole::action);
-    judge(rows[2], prj_.PsfPv, eng::FactorRole::action);
-    for (int m = 0; m < 4; ++m)
-      judge(rows[7 + m], prj_.PsfGamma[m], eng::FactorRole::weight);
-    judge(rows[11], prj_.PsfStruct, eng::FactorRole::action);
-    judge(rows[12], prj_.PsfKh, eng::FactorRole::action, 1);
-    judge(rows[16], prj_.PsfHikiWave, eng::FactorRole::action, 2);
+    judge(rows[0], prj_.PsfMu, FactorRole::resistance, PsfItem::friction);
+    judge(rows[1], prj_.PsfPh, FactorRole::action, PsfItem::earth_h);
+    judge(rows[2], prj_.PsfPv, FactorRole::action, PsfItem::earth_v);
+    for (int m = 0; m < eng::kWeightClasses; ++m)
+      judge(rows[7 + m], prj_.PsfGamma[m], FactorRole::weight, PsfItem::weight, m);
+    judge(rows[11], prj_.PsfStruct, FactorRole::action, PsfItem::structural);
+    judge(rows[12], prj_.PsfKh, FactorRole::action, PsfItem::seismic);
+    judge(rows[16], prj_.PsfHikiWave, FactorRole::action, PsfItem::wave);
     for (int r = 0; r < 2; ++r) {
       const Arr<double, 3>& v = r == 0 ? prj_.PsfShallowSand : prj_.PsfShallowClay;
       for (int s = 0; s < 3; ++s)
-        if (eng::partial_factor_used(-1 - s, u))
-          Side(lines, eng::FactorRole::resistance, eng::dom::psf_shallow_rows[r],
+        if (eng::shallow_factor_read(r == 1, s, u))
+          Side(lines, FactorRole::resistance,
                std::string(eng::dom::psf_shallow_rows[r].box) + "（" + PsfStateName(s) + "）",
                v[s]);
     }
@@ -1351,10 +1467,11 @@ private:
   // Every computed receding-wave row whose formula is chosen by the depth at B.
   Lines WaveDryFronts() const {
     Lines lines;
-    for (const auto& [w, row] : ComputedWaveRows())
+    for (const auto& [w, row, on] : ComputedWaveRows())
       if (!eng::wave_front_in_water(w))
-        lines.push_back(row + "B位置 標高 = " + F3(w.zb) + " ,   潮位 = " + F3(w.tide) +
-                        "   （水深 d = " + F3(w.tide - w.zb) + "）");
+        lines.push_back({row + "B位置 標高 = " + F3(w.zb) + " ,   潮位 = " + F3(w.tide) +
+                             "   （水深 d = " + F3(w.tide - w.zb) + "）",
+                         on});
     return lines;
   }
 
@@ -1365,26 +1482,28 @@ private:
     for (const PointPlane& pp : planes_) {
       const KntToeRec& t = prj_.KntToe[pp.k];
       if (eng::toe_point_set(t.X[0], t.Y[0]) && eng::toe_point_set(t.X[1], t.Y[1]))
-        f(pp, t.X[0], t.X[1]);
+        f(pp, t.X[0], t.X[1], Ons(t.X[0], t.X[1]));
     }
   }
 
   Lines UpliftToeOrder() const {
     Lines lines;
-    EachUsedToes([&](const PointPlane& pp, double front, double back) {
+    EachUsedToes([&](const PointPlane& pp, double front, double back, std::vector<Span> on) {
       if (!eng::uplift_toes_ordered(front, back))
-        lines.push_back("  検討点 " + KntName(prj_, pp.k, true) + "   前趾点 X = " + F3(front) +
-                        " ,   後趾点 X = " + F3(back));
+        lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + "   前趾点 X = " + F3(front) +
+                             " ,   後趾点 X = " + F3(back),
+                         on});
     });
     return lines;
   }
 
   Lines UpliftToesBeyondBase() const {
     Lines lines;
-    EachUsedToes([&](const PointPlane& pp, double, double back) {
+    EachUsedToes([&](const PointPlane& pp, double, double back, std::vector<Span> on) {
       if (pp.found.heel_x && !eng::back_toe_on_base(back, *pp.found.heel_x))
-        lines.push_back("  検討点 " + KntName(prj_, pp.k, true) + "   後趾点 X = " + F3(back) +
-                        " ,   底面の陸側の端 X = " + F3(*pp.found.heel_x));
+        lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + "   後趾点 X = " + F3(back) +
+                             " ,   底面の陸側の端 X = " + F3(*pp.found.heel_x),
+                         Plus(PlaneOn(pp.k), on)});
     });
     return lines;
   }
@@ -1402,8 +1521,9 @@ private:
     const auto& x = prj_.MoritsuchiX;
     for (int i = 1; i < EmbankmentPoints(); ++i)
       if (!eng::embankment_points_ordered(x[i - 1], x[i]))
-        lines.push_back("  " + EmbankmentPoint(i, x[i], "X") + " ,   " +
-                        EmbankmentPoint(i - 1, x[i - 1], "X"));
+        lines.push_back(
+            {"  " + EmbankmentPoint(i, x[i], "X") + " ,   " + EmbankmentPoint(i - 1, x[i - 1], "X"),
+             Ons(x[i], x[i - 1])});
     return lines;
   }
 
@@ -1419,9 +1539,10 @@ private:
                                               p.ApX[0], p.ApY[0]);
       for (int i = std::max(start, 0) + 1; start >= 0 && i < n; ++i)
         if (!eng::embankment_point_not_below(prj_.MoritsuchiY[i], p.ApY[0]))
-          lines.push_back("  検討点 " + KntName(prj_, pp.k, true) + "   " +
-                          EmbankmentPoint(i, prj_.MoritsuchiY[i], "Y") +
-                          " ,   開始土圧作用点 Y = " + F3(p.ApY[0]));
+          lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + "   " +
+                               EmbankmentPoint(i, prj_.MoritsuchiY[i], "Y") +
+                               " ,   開始土圧作用点 Y = " + F3(p.ApY[0]),
+                           Ons(prj_.MoritsuchiY[i], p.ApY[0], p.ApX[0])});
     }
     return lines;
   }
@@ -1435,7 +1556,7 @@ private:
     for (const auto& [d, v] : {std::pair{&eng::dom::ankar_sf, &prj_.AnkaFs},
                                std::pair{&eng::dom::ankar_tas, &prj_.AnkaTasFs}})
       for (int s = 0; s < 3; ++s)
-        Side(lines, eng::FactorRole::required, *d, InState(*d, s), (*v)[s]);
+        Side(lines, eng::FactorRole::required, InState(*d, s), (*v)[s]);
     return lines;
   }
 
@@ -1444,9 +1565,9 @@ private:
     Lines lines;
     if (prj_.SnakaSw == 1)
       for (const auto& [name, v] :
-           {std::pair{"土圧係数 K", prj_.SnakaK}, std::pair{"摩擦係数 f", prj_.SnakaF}})
-        if (!sound(v))
-          lines.push_back(std::string("  ") + name + " = " + F3(v));
+           {std::pair{"土圧係数 K", &prj_.SnakaK}, std::pair{"摩擦係数 f", &prj_.SnakaF}})
+        if (!sound(*v))
+          lines.push_back({std::string("  ") + name + " = " + F3(*v), Ons(*v)});
     return lines;
   }
   Lines PullOutCoefficientSigns() const {
@@ -1459,6 +1580,7 @@ private:
 
   const Project& prj_;
   UserMessages& msg_;
+  StoppedValues& stopped_;
   const std::vector<eng::BlockOutline> blocks_;
   const std::vector<PointPlane> planes_;
   int result_ = 0;
@@ -1466,8 +1588,14 @@ private:
 
 } // namespace
 
+int CheckInputRelations(const Project& prj, UserMessages& msg, StoppedValues& stopped) {
+  return RelationChecker(prj, msg, stopped).Run();
+}
+
 int CheckInputRelations(const Project& prj, UserMessages& msg) {
-  return RelationChecker(prj, msg).Run();
+  // The bindings only take the addresses of the values.
+  StoppedValues stopped = OutsideInputDomains(const_cast<Project&>(prj));
+  return CheckInputRelations(prj, msg, stopped);
 }
 
 } // namespace qlv

@@ -5,12 +5,17 @@
 #pragma once
 
 #include "main/project/project.h"
+#include "main/shell/check_common.h"
 #include "platform/messages.h"
 
 namespace qlv {
 
 // 0: nothing stops the calculation; 1: a stop was shown or a question answered No. Changes
-// nothing in the project.
+// nothing in the project. A question is not asked on a value that `stopped` holds (the values the
+// table of input domains stops) or that a stop row before it named; the values the stop rows name
+// are added to `stopped`.
+int CheckInputRelations(const Project& prj, UserMessages& msg, check::StoppedValues& stopped);
+// The same after the values outside the table of input domains, found here and not shown.
 int CheckInputRelations(const Project& prj, UserMessages& msg);
 
 } // namespace qlv

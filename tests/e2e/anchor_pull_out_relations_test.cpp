@@ -160,8 +160,19 @@ TEST(PullOutRelations, ANegativeCoefficientStopsOneAbove1Asks) {
       {"K and f both negative",
        [](Project& p) { p.SnakaK = -0.6, p.SnakaF = -0.7; },
        {"  土圧係数 K = -0.600", "  摩擦係数 f = -0.700"}},
+      // Just below 0 beyond the tolerance: a bound moved toward -0.5 or to 0 tells them apart.
+      {"K -0.001",
+       [](Project& p) { p.SnakaK = -0.001; },
+       {"  土圧係数 K = -0.001"},
+       {"  摩擦係数 f ="}},
+      {"f -0.001",
+       [](Project& p) { p.SnakaF = -0.001; },
+       {"  摩擦係数 f = -0.001"},
+       {"  土圧係数 K ="}},
       // No fill pressure or no wall friction: the fill resists nothing, on the safe side.
       {"K and f 0", [](Project& p) { p.SnakaK = p.SnakaF = 0.0; }, {}},
+      {"K 0 beside f 0.7", [](Project& p) { p.SnakaK = 0.0; }, {}},
+      {"f 0 beside K 0.6", [](Project& p) { p.SnakaF = 0.0; }, {}},
       {"K -0.6 with the check off",
        [](Project& p) {
          p.SnakaK = -0.6;

@@ -6,6 +6,8 @@
 // the figures an engineer types, ask nothing. The check runs in the process.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,21 +30,31 @@ using qlv::Project;
 // The side of 1 on which a factor of the role lies unsafe; none: not judged.
 enum class Unsafe { below, above, none };
 
-// A row's role; column(i) says whether value i of the row (a factor case 0..12 of the table, or
-// a state) is judged.
+// A row's role; column(project, i) says whether value i of the row (a factor case 0..12 of the
+// table, or a state) is judged in the project.
+using Column = std::function<bool(const Project&, int)>;
 struct Role {
   Unsafe unsafe;
-  bool (*column)(int i) = nullptr;
+  Column column;
   const char* reason = ""; // why the row is not judged
 };
 
-bool EveryState(int) {
+bool EveryState(const Project&, int) {
   return true;
 }
 // Sliding, overturning and bearing of every state; the characteristic value is 1.0 by the
 // dialog's store and the mean-value columns hold biases.
 bool ChecksOfEveryState(int n) {
   return n >= 1 && (n - 1) % 4 != 2;
+}
+// f multiplies the sliding resistance alone.
+bool SlidingChecks(int n) {
+  return n >= 1 && (n - 1) % 4 == 0;
+}
+// The bearing check takes only the horizontal loads of the eccentric inclined load: not PV, and γa
+// multiplies no action there.
+bool SlidingAndOverturning(int n) {
+  return n >= 1 && (n - 1) % 4 <= 1;
 }
 // The seismic coefficient and the receding-wave force act in their own state alone.
 bool SeismicChecks(int n) {
@@ -57,38 +69,82 @@ bool WaveChecks(int n) {
 bool WhereTheWeightResists(int n) {
   return n == 1 || n == 2 || n == 9 || n == 10;
 }
+Column Cases(bool (*cases)(int)) {
+  return [cases](const Project&, int n) { return cases(n); };
+}
+
+// Whether the wall holds a piece of weight class m: the body of a block some study point relates,
+// or one of its fill layers; and Sand in the overturning columns where the pull-out check of a
+// related cellular block's fill multiplies its resisting moment by it.
+bool Holds(const Project& p, int m, int n) {
+  bool held = false;
+  for (int slot = 0; slot < qlv::kBlkMax; ++slot) {
+    const qlv::BlkRec& b = p.BlkDat[slot];
+    bool related = false;
+    for (int k = 0; k < p.KntCnt; ++k)
+      related = related || p.KntDat[k].RelBlk[slot] == 1;
+    if (b.Kind < 0 || b.Kind > qlv::kKindShb || !related)
+      continue;
+    const int body[] = {b.NinPsf, b.NinPsf, b.KsnPsf, b.KsnPsf, b.ShoPsf,
+                        b.LbkPsf, -1,       -1,       b.ShbPsf};
+    held = held || body[b.Kind] == m;
+    const bool ksn = b.Kind == qlv::kKindCaisson || b.Kind == qlv::kKindCellular;
+    for (int j = 0; j < (ksn ? b.KsnLyrCnt : b.Kind == qlv::kKindLbk ? b.LbkLyrCnt : 0); ++j)
+      held = held || (ksn ? b.KsnLyrPsf[j] : b.LbkLyrPsf[j]) == m;
+    held = held || (m == 2 && (n - 1) % 4 == 1 && b.Kind == qlv::kKindCellular && p.SnakaSw == 1);
+  }
+  return held;
+}
+
+// The ground types of the sections in use.
+bool GroundOf(const Project& p, std::initializer_list<int> types) {
+  for (int i = 0; i < p.JbCnt; ++i)
+    for (int t : types)
+      if (p.JbDat[i].Type == t)
+        return true;
+  return false;
+}
 
 std::map<const eng::ItemDomain*, Role> Roles() {
   const Role required{Unsafe::below, EveryState};
-  const Role action{Unsafe::below, ChecksOfEveryState};
+  const Role action{Unsafe::below, Cases(ChecksOfEveryState)};
   std::map<const eng::ItemDomain*, Role> r;
   for (const eng::ItemDomain* d :
        {&dom::sf_slide, &dom::sf_turn, &dom::sf_sand, &dom::sf_clay, &dom::sf_scp_sand,
         &dom::sf_scp_clay, &dom::sf_hensin, &dom::ankar_sf, &dom::ankar_tas})
     r[d] = required;
-  r[&dom::psf_rows[0]] = {Unsafe::above, ChecksOfEveryState}; // f, a resistance
-  r[&dom::psf_rows[1]] = action;                              // PH and PV: the earth pressure
-  r[&dom::psf_rows[2]] = action;
+  r[&dom::psf_rows[0]] = {Unsafe::above, Cases(SlidingChecks)}; // f, a resistance
+  r[&dom::psf_rows[1]] = action;                                // PH and PV: the earth pressure
+  r[&dom::psf_rows[2]] = {Unsafe::below, Cases(SlidingAndOverturning)};
   for (int i = 3; i <= 6; ++i)
     r[&dom::psf_rows[i]] = {Unsafe::none, nullptr,
                             "it multiplies the residual water level, an elevation: above 1 it "
                             "lowers a level below 0 and raises one above it"};
-  for (int i = 7; i <= 10; ++i)
-    r[&dom::psf_rows[i]] = {Unsafe::above, WhereTheWeightResists};
-  r[&dom::psf_rows[11]] = action; // the structural analysis factor multiplies the action
-  r[&dom::psf_rows[12]] = {Unsafe::below, SeismicChecks}; // the seismic coefficient of the check
+  for (int m = 0; m < 4; ++m)
+    r[&dom::psf_rows[7 + m]] = {Unsafe::above, [m](const Project& p, int n) {
+                                  return WhereTheWeightResists(n) && Holds(p, m, n);
+                                }};
+  // The structural analysis factor multiplies the action.
+  r[&dom::psf_rows[11]] = {Unsafe::below, Cases(SlidingAndOverturning)};
+  r[&dom::psf_rows[12]] = {Unsafe::below, Cases(SeismicChecks)}; // the seismic coefficient
   for (int i : {13, 14})
     r[&dom::psf_rows[i]] = {Unsafe::none, nullptr,
                             "the dialog's store copies 照査用震度 into it, judged in that row"};
-  r[&dom::psf_rows[16]] = {Unsafe::below, WaveChecks}; // the receding-wave force
+  r[&dom::psf_rows[16]] = {Unsafe::below, Cases(WaveChecks)}; // the receding-wave force
   r[&dom::psf_rows[17]] = {Unsafe::none, nullptr,
                            "the receding wave's negative uplift: its side of 1 is the direction "
                            "the wave gives it under the base"};
   for (const eng::ItemDomain& d : dom::psf_slip_rows)
     r[&d] = {Unsafe::none, nullptr,
              "the circular-slip factors go to the slope-stability program's files only"};
-  for (const eng::ItemDomain& d : dom::psf_shallow_rows)
-    r[&d] = {Unsafe::above, EveryState}; // γR, a resistance
+  // γR, a resistance: the sandy formula's on sandy ground, the clay's where the port standard's
+  // clay formula multiplies by it.
+  r[&dom::psf_shallow_rows[0]] = {Unsafe::above, [](const Project& p, int) {
+                                    return GroundOf(p, {1, 2, 4});
+                                  }};
+  r[&dom::psf_shallow_rows[1]] = {Unsafe::above, [](const Project& p, int) {
+                                    return p.Kijun == 1 && GroundOf(p, {2, 3});
+                                  }};
   r[&dom::gai_factor] = {Unsafe::none, nullptr,
                          "an other external force may hold the wall or push it: its side of 1 "
                          "is the force's direction"};
@@ -176,7 +232,7 @@ TEST(FactorRelations, EveryFactorInUseAsksOnTheUnsafeSideOfItsRoleNamingItsBox) 
         const bool unsafe = role.unsafe == Unsafe::below ? typed < 1.0 : typed > 1.0;
         for (std::size_t i = 0; i < values.size(); ++i) {
           const bool asks = role.unsafe != Unsafe::none && unsafe && values[i].used &&
-                            role.column(static_cast<int>(i));
+                            role.column(*base, static_cast<int>(i));
           const std::string line = "  " + values[i].label + " = " + qlv::check::F3(typed);
           EXPECT_EQ(Lists(box, line), asks) << line << "\n" << box;
           asked += asks ? 1 : 0;
@@ -210,6 +266,33 @@ TEST(FactorRelations, UnsafeFiguresAskAtTheirBoxes) {
       {"a required safety factor 0.8 for sliding", "block_wall",
        [](Project& p) { p.SfSlide[0] = 0.8; }, eng::rel::safety_factor_side,
        "  安全率 滑動（常時） = 0.800"},
+      // The result window's columns of the safety-factor method judge by it in either method.
+      {"a required safety factor 0.8 for sliding, partial factors without the safety-factor "
+       "reports",
+       "caisson",
+       [](Project& p) {
+         p.SfAlso = 0;
+         p.SfSlide[0] = 0.8;
+       },
+       eng::rel::safety_factor_side, "  安全率 滑動（常時） = 0.800"},
+      {"the clay's resistance factor 1.16 on sand over clay under the port standard", "coverage",
+       [](Project& p) {
+         p.PsfMethod = 1;
+         p.PsfShallowClay[0] = 1.16;
+       },
+       eng::rel::partial_factor_side, "  浅い基礎の支持力 粘性土 γR（永続） = 1.160"},
+      {"Sand's factor 1.1 for overturning in a wall with a sand fill", "caisson",
+       [](Project& p) { p.PsfGamma[2][2] = 1.1; }, eng::rel::partial_factor_side,
+       "  単重 Sand（永続・転倒） = 1.100"},
+      // The pull-out check's resisting moment takes Sand's overturning factor, whatever the
+      // class of the cellular block's fill.
+      {"Sand's factor 1.1 for overturning where only the pull-out check takes it", "coverage",
+       [](Project& p) {
+         p.PsfMethod = 1;
+         p.BlkDat[0].KsnLyrPsf[0] = 3;
+         p.PsfGamma[2][2] = 1.1;
+       },
+       eng::rel::partial_factor_side, "  単重 Sand（永続・転倒） = 1.100"},
       {"the anchor's allowable-load factor 0.38 typed for 3.8", "coverage",
        [](Project& p) { p.AnkaTasFs[0] = 0.38; }, eng::rel::anchor_factor_side,
        "  許容荷重Tas 安全率（常時） = 0.380"},
@@ -256,6 +339,56 @@ TEST(FactorRelations, SoundOrUnusedFactorsAskNothing) {
       {"partial factors 0.8 under the safety-factor method", "block_wall",
        [](Project& p) { p.PsfPh[1] = p.PsfPv[1] = 0.8; }},
       {"the sand's safety factor 0.8 on rock", "block_wall", [](Project& p) { p.SfSand[0] = 0.8; }},
+      // Columns no check reads.
+      {"μ's factor 1.2 in the overturning columns", "caisson",
+       [](Project& p) { p.PsfMu[2] = p.PsfMu[6] = p.PsfMu[10] = 1.2; }},
+      {"μ's factor 1.2 in the bearing columns", "caisson",
+       [](Project& p) { p.PsfMu[4] = p.PsfMu[8] = p.PsfMu[12] = 1.2; }},
+      {"PV's and γa's factors 0.8 in the bearing columns", "caisson",
+       [](Project& p) { p.PsfPv[4] = p.PsfStruct[4] = p.PsfPv[8] = p.PsfStruct[8] = 0.8; }},
+      // Materials the wall does not hold.
+      {"NC's factor 1.1 in an L-shaped wall of RC with its fill", "l_block",
+       [](Project& p) {
+         p.PsfMethod = 1;
+         p.PsfGamma[1][1] = p.PsfGamma[1][2] = 1.1;
+       }},
+      {"the fourth class's factor 1.1 in the caisson of RC, NC and Sand", "caisson",
+       [](Project& p) { p.PsfGamma[3][1] = p.PsfGamma[3][2] = 1.1; }},
+      {"Sand's factor 1.1 for sliding where only the pull-out check takes it", "coverage",
+       [](Project& p) {
+         p.PsfMethod = 1;
+         p.BlkDat[0].KsnLyrPsf[0] = 3;
+         p.PsfGamma[2][1] = 1.1;
+       }},
+      {"Sand's factor 1.1 for overturning, the cellular fill of another class, no pull-out check",
+       "coverage",
+       [](Project& p) {
+         p.PsfMethod = 1;
+         p.SnakaSw = 0;
+         p.BlkDat[0].KsnLyrPsf[0] = 3;
+         p.PsfGamma[2][2] = 1.1;
+       }},
+      {"Sand's factor 1.1 in a wall of NC blocks without fill", "block_wall",
+       [](Project& p) {
+         p.PsfMethod = 1;
+         p.PsfGamma[2][1] = p.PsfGamma[2][2] = 1.1;
+       }},
+      // Ground types not in use.
+      {"the clay's resistance factor 1.16 on sandy ground", "caisson",
+       [](Project& p) {
+         p.PsfShallowClay = {1.16, 1.16, 1.16};
+       }},
+      {"the clay's resistance factor 1.16 on sand over clay outside the port standard", "coverage",
+       [](Project& p) {
+         p.PsfMethod = 1;
+         p.Kijun = 2;
+         p.PsfShallowClay[0] = 1.16;
+       }},
+      {"the sand's resistance factor 1.4 on rock", "block_wall",
+       [](Project& p) {
+         p.PsfMethod = 1;
+         p.PsfShallowSand[0] = 1.4;
+       }},
       {"a required safety factor of exactly 1", "block_wall",
        [](Project& p) { p.SfSlide[0] = p.SfTurn[1] = 1.0; }},
       // The check of the domains stops them first, naming them.

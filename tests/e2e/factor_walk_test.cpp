@@ -1,10 +1,12 @@
 // The walk of the factors: every factor of the conditions file in use in a walked project, as the
 // layout gives it with its role, typed on the side of 1 its role makes unsafe asks the question of
 // the role's row, listing that one box; typed on the safe side it asks nothing. A factor whose role
-// is not judged asks no factor question on either side; the shape factor β asks when it holds the
-// other calculation method's value. The calculation-input files are changed item by item, read
-// back as the main program opens a project, and the engine's check runs on them in this process:
-// a question computes as it stands, so the engine finds nothing.
+// is not judged asks no factor question on either side, and so does one that no check reads (a
+// column its check does not take, a material the wall does not hold, a ground type not in use);
+// the shape factor β asks when it holds the other calculation method's value. The calculation-input
+// files are changed item by item, read back as the main program opens a project, and the engine's
+// check runs on them in this process: a question computes as it stands, so the engine finds
+// nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -196,13 +198,16 @@ TEST_P(FactorWalk, EveryFactorInUseAsksOnTheUnsafeSideOfItsRoleAndNothingOnTheSa
   const input_layout::FieldKinds kinds = input_layout::field_kinds(files_);
   int walked = 0, asked = 0;
   for (const auto& [key, f] : kinds.fields) {
-    if (f.kind != input_layout::Kind::factor || !f.used)
+    if (f.kind != input_layout::Kind::factor)
+      continue;
+    const Expect* e = ExpectOf(f.role);
+    // Unread cells are walked where their role has a side: they stay silent on it.
+    if (!f.used && !e)
       continue;
     ++walked;
     const auto& [file, line, position] = key;
-    SCOPED_TRACE(Where(key, f.name) + ": " + f.role);
+    SCOPED_TRACE(Where(key, f.name) + ": " + f.role + (f.used ? "" : ", read by no check"));
     ASSERT_EQ(file, "VNQJKN.CAL");
-    const Expect* e = ExpectOf(f.role);
     if (!e && !NotJudged(f.role)) {
       ADD_FAILURE() << "a role with no side of 1 written for it";
       continue;
@@ -218,7 +223,7 @@ TEST_P(FactorWalk, EveryFactorInUseAsksOnTheUnsafeSideOfItsRoleAndNothingOnTheSa
     for (int i = 0; i < 2; ++i) {
       const double v = values[i];
       SCOPED_TRACE(v);
-      const bool asks = e && i == 0;
+      const bool asks = e && f.used && i == 0;
       const Boxes boxes =
           Check(WithItem(files_[file], line, position, plat::shortest_double(v)), asks);
       if (!asks) {

@@ -186,6 +186,33 @@ std::string partial_role(int r, int p) {
   }
 }
 
+// Whether a check reads value p (0 the characteristic value, 1 + 4·s + k the check k of state s)
+// of row r of the partial factors' full form, for the rows whose side of 1 is judged: f multiplies
+// the sliding resistance alone; the bearing check takes only the horizontal loads of the eccentric
+// inclined load, and the weight there only through the inertia force of the seismic state; γa
+// multiplies the sliding and overturning actions. The partial-factor dialog leaves exactly the
+// boxes of the sliding and bearing columns it names here grey.
+bool column_read(int r, int p) {
+  if (p == 0)
+    return true;
+  const int s = (p - 1) / 4, k = (p - 1) % 4;
+  switch (r) {
+  case 0:
+    return k == 0;
+  case 2:
+    return k != 3;
+  case 7:
+  case 8:
+  case 9:
+  case 10:
+    return k != 3 || s == 1;
+  case 11:
+    return k == 0 || k == 1;
+  default:
+    return true;
+  }
+}
+
 class Builder {
 public:
   Builder(FieldKinds& out, std::vector<LevelStack>& stacks) : out_(out), stacks_(stacks) {}
@@ -624,9 +651,12 @@ public:
                                             "surcharge",
                                             "receding wave",
                                             "negative uplift"};
+    psf_full_ = c + 1;
+    snaka_ = j.i(e) == 1;
     for (int l = c + 1; l <= c + 18; ++l)
       for (int p = 0; p < 13; ++p)
-        role(f, l, p + 1, p + 1, K::factor, fac.partial && (p == 0 || fac.state_on[(p - 1) / 4]),
+        role(f, l, p + 1, p + 1, K::factor,
+             fac.partial && (p == 0 || fac.state_on[(p - 1) / 4]) && column_read(l - c - 1, p),
              "partial factor (" + std::string(kFullRows[l - c - 1]) + ", case " +
                  std::to_string(p) + ")",
              partial_role(l - c - 1, p));
@@ -642,8 +672,17 @@ public:
     put(f, d, 2, K::level, j.i(d) == 1 && hiki_on && any_wave, "HaatsuLowLv");
     stack(Stack::water_level, 1, 0, f, d, 2);
     required(f, d + 1, "SfScpClay", fac.sf_scp);
+    // γR of the sandy formula (sandy ground alone or over clay or SCP), and the clay's where the
+    // port standard's clay formula multiplies by it (clay alone or under sand).
+    bool sandy = false, clay = false;
+    for (int s = 0; s < x.jb_cnt; ++s) {
+      sandy = sandy || type[s] == 1 || type[s] == 2 || type[s] == 4;
+      clay = clay || type[s] == 2 || type[s] == 3;
+    }
+    clay = clay && j.i(6) == 1;
     for (int p = 0; p < 6; ++p)
-      role(f, d + 2, p + 1, p + 1, K::factor, fac.partial && fac.state_on[p % 3],
+      role(f, d + 2, p + 1, p + 1, K::factor,
+           fac.partial && fac.state_on[p % 3] && (p < 3 ? sandy : clay),
            std::string(p < 3 ? "PsfShallowSand(" : "PsfShallowClay(") + std::to_string(p % 3) + ")",
            kShallow);
     put(f, d + 3, 1, K::code, true, "SfAlso");
@@ -725,6 +764,7 @@ public:
       put(f, line + 1, 1, kind == 2 || kind == 3 || kind == 5 ? K::code : K::other, in,
           n + "footing or shape type");
       put(f, line + 2, 1, K::code, in, n + "weight class");
+      body_cls_[slot] = k.i(line + 2);
       text(f, line + 3);
       put(f, line + 4, 1, K::length, in, n + "placement X");
       put(f, line + 5, 1, K::level, in, n + "placement Y");
@@ -783,10 +823,13 @@ public:
       for (int i = 0; i < segs[p]; ++i)
         run(f, line++, 1, 2, K::code, true, n + "SegFrom, SegTo");
     }
-    for (int slot = 0; slot < 20; ++slot)
+    for (int slot = 0; slot < 20; ++slot) {
+      for (int j = 0; j < 8; ++j)
+        fill_cls_[slot][j] = k.i(line, j + 1);
       run(f, line++, 1, 8,
           kinds[slot] == 2 || kinds[slot] == 3 || kinds[slot] == 5 ? K::code : K::other, true,
           "fill layer weight class");
+    }
     for (int slot = 0; slot < 20; ++slot)
       run(f, line++, 1, 8, kinds[slot] == 3 ? K::code : K::other, true, "KsnLyrOut");
     for (int slot = 0; slot < 20; ++slot)
@@ -857,7 +900,7 @@ public:
       stack(Stack::chamber_widths, slot, 0, f, at + 13, p);
     for (int p = 1; p <= 8; ++p)
       stack(Stack::chamber_widths, slot, 0, f, at + 16, p);
-    const int lyr = k.i(at + 18);
+    const int lyr = fill_cnt_[slot] = k.i(at + 18);
     put(f, at + 18, 1, K::count, true, n + "KsnLyrCnt");
     for (int l = 19; l <= 26; ++l)
       text(f, at + l);
@@ -916,7 +959,7 @@ public:
     run(f, at + 16, 1, 8, K::other, false, n + "LbkSpare3");
     run(f, at + 17, 1, 8, K::other, false, n + "LbkButt, no meaning");
     run(f, at + 17, 1, 2, K::length, true, n + "LbkButt");
-    const int lyr = k.i(at + 18);
+    const int lyr = fill_cnt_[slot] = k.i(at + 18);
     put(f, at + 18, 1, K::count, true, n + "LbkLyrCnt");
     for (int l = 19; l <= 26; ++l)
       text(f, at + l);
@@ -979,6 +1022,10 @@ public:
       put(f, at + 4, 1, K::coefficient, in, n + "Mu");
       put(f, at + 5, 1, K::count, in, n + "RelBlkCnt");
       array(f, at + 6, 10, 20, K::code, in, n + "RelBlk");
+      // The weight stage weighs the blocks of every study point it counts.
+      for (int slot = 0; slot < 20 && k < knt_cnt; ++slot)
+        related_[slot] =
+            related_[slot] || (kinds_[slot] >= 0 && t.i(at + 6 + slot / 10, slot % 10 + 1) == 1);
       for (int slot = 0; slot < 20 && in; ++slot)
         if (kinds_[slot] >= 0 && t.i(at + 6 + slot / 10, slot % 10 + 1) == 1) {
           stack(Stack::study_plane, k, slot, f, at + 3, 1);
@@ -1082,13 +1129,46 @@ public:
     }
   }
 
+  // The weights' factors of the conditions file where the wall holds their material: the class
+  // of each related block's body and of its fill layers (caisson, cellular, L-shaped), and Sand in
+  // the overturning columns where the pull-out check of a related cellular block's fill takes it.
+  void weights_in_use() {
+    bool present[4] = {}, pull_out = false;
+    for (int slot = 0; slot < 20; ++slot) {
+      if (!related_[slot])
+        continue;
+      const int kind = kinds_[slot];
+      std::vector<int> cls = {body_cls_[slot]};
+      if (kind == 2 || kind == 3 || kind == 5)
+        for (int j = 0; j < std::clamp(fill_cnt_[slot], 0, 8); ++j)
+          cls.push_back(fill_cls_[slot][j]);
+      for (int c : cls)
+        if (c >= 0 && c < 4)
+          present[c] = true;
+      pull_out = pull_out || (kind == 3 && snaka_);
+    }
+    for (int m = 0; m < 4; ++m)
+      for (int p = 1; p < 13; ++p) {
+        const auto f = out_.fields.find({"VNQJKN.CAL", psf_full_ + 7 + m, p + 1});
+        if (f != out_.fields.end())
+          f->second.used =
+              f->second.used && (present[m] || (m == 2 && (p - 1) % 4 == 1 && pull_out));
+      }
+  }
+
 private:
   FieldKinds& out_;
   std::vector<LevelStack>& stacks_;
   std::vector<FieldKey> block_levels_[20]; // the levels of each slot's block
   int kinds_[20] = {};
-  bool embankment_ = false; // the embankment switched on
-  bool seismic_on_ = false; // a seismic case computed
+  int body_cls_[20] = {};    // the weight class of each slot's block
+  int fill_cls_[20][8] = {}; // and of its fill layers
+  int fill_cnt_[20] = {};    // the fill layers of a caisson, cellular or L-shaped block
+  bool related_[20] = {};    // a study point counts the block
+  int psf_full_ = 0;         // the line of the full form's first row
+  bool snaka_ = false;       // the pull-out check switched on
+  bool embankment_ = false;  // the embankment switched on
+  bool seismic_on_ = false;  // a seismic case computed
   // The residual water levels of the seismic cases where k' is given: a layer of a study point
   // whose bottom lies below one takes the given k' in place of kh.
   std::vector<double> given_k_rwl_;
@@ -1106,6 +1186,7 @@ void build(const std::map<std::string, std::string>& files, FieldKinds& out,
   b.blocks(Lines(files.at("VNQBLK.CAL")));
   b.study_points(Lines(files.at("VNQKNT.CAL")), std::clamp(jkn.i(20), 0, 15), jkn.i(12));
   b.earth_pressures(Lines(files.at("VNQDAP.CAL")), jkn.i(anchors(jkn).a + 4));
+  b.weights_in_use();
 }
 
 } // namespace

@@ -842,6 +842,24 @@ TEST(InputRelations, EachRowBrokenInASampleStopsOrAsksAndTheEngineAgrees) {
   }
 }
 
+// After a stop, no question on the same value: a sample, which asks nothing, broken for a stop
+// row asks no question, neither of a later row of the table nor a numbered one.
+TEST(InputRelations, AStopRowBrokenAsksNoQuestion) {
+  for (const eng::Relation* r : eng::kRelations) {
+    if (r->judgement != eng::Judgement::stop)
+      continue;
+    for (const Breach& b : BreachesOf(r->key)) {
+      SCOPED_TRACE(std::string(r->key) + ": " + b.what);
+      const qlv_test::ChangedSample s = qlv_test::build_changed_sample(b.sample, b.change);
+      ASSERT_NE(s.project, nullptr);
+      qlv::MessageRecorder msg;
+      qlv::CheckInputData(*s.project, msg);
+      for (const auto& e : msg.entries)
+        EXPECT_FALSE(e.question) << e.caption << ": " << e.text;
+    }
+  }
+}
+
 // The whole path once for each judgement: QLVCAL stops on a hand-edited stop, and computes a
 // question to the end.
 TEST(InputRelations, TheEngineStopsOnAStopAndComputesAQuestion) {

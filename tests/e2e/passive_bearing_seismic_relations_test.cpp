@@ -67,7 +67,7 @@ const Breaches kPassiveBearingSeismicBreaches = {
        ""}}},
     {"seismic_inertia_zero",
      {{"inertia coefficient 0 beside kh 0.15", "caisson", [](Project& p) { p.JknKh[2] = 0.0; },
-       "  土圧用 = 0.150 ,   慣性力用 = 0.000", ""}}},
+       "  土圧用 = 0.150", ""}}},
     {"seismic_all_zero",
      {{"every coefficient 0 with the seismic cases on", "caisson",
        [](Project& p) { p.JknKh[0] = p.JknKh[2] = 0.0; }, "  土圧用 = 0.000 ,   慣性力用 = 0.000",
@@ -253,9 +253,19 @@ TEST(PassiveBearingSeismicRelations, GroundSections) {
 // The coefficients where the seismic cases use them.
 TEST(PassiveBearingSeismicRelations, SeismicCoefficients) {
   const Case cases[] = {
+      // The box names the coefficient that is not 0, and that one alone.
       {"inertia coefficient 0 beside a given k' 0.2, kh 0", eng::rel::seismic_inertia_zero,
        "block_wall", [](Project& p) { p.JknKh[0] = p.JknKh[2] = 0.0; },
-       "  土圧用 = 0.000 ,   慣性力用 = 0.000 ,   見かけの震度 k' = 0.200"},
+       std::string(eng::rel::seismic_inertia_zero.head) +
+           "\r\n  見かけの震度 k' = 0.200\r\n  慣性力用 = 0.000\r\n\r\n"},
+      {"inertia coefficient 0 beside kh 0.1 and a given k' 0.2", eng::rel::seismic_inertia_zero,
+       "block_wall", [](Project& p) { p.JknKh[1] = 0.2, p.JknKh[2] = 0.0; },
+       std::string(eng::rel::seismic_inertia_zero.head) +
+           "\r\n  土圧用 = 0.100\r\n  見かけの震度 k' = 0.200\r\n  慣性力用 = 0.000\r\n\r\n"},
+      {"inertia coefficient 0 beside kh 0.15, no k' given", eng::rel::seismic_inertia_zero,
+       "caisson", [](Project& p) { p.JknKh[2] = 0.0; },
+       std::string(eng::rel::seismic_inertia_zero.head) +
+           "\r\n  土圧用 = 0.150\r\n  慣性力用 = 0.000\r\n\r\n"},
       {"inertia coefficient 0 with no seismic case", eng::rel::seismic_inertia_zero, "caisson",
        [](Project& p) {
          p.JknKh[2] = 0.0;
@@ -274,6 +284,9 @@ TEST(PassiveBearingSeismicRelations, SeismicCoefficients) {
        "block_wall", [](Project& p) { p.JknKh[0] = p.JknKh[2] = 0.0; }, ""},
       {"given k' equal to kh", eng::rel::apparent_kh_below, "block_wall",
        [](Project& p) { p.JknKh[1] = 0.1; }, ""},
+      // Rule 4 and the value's domain stop it: no question on the same value.
+      {"given k' -0.3 below kh", eng::rel::apparent_kh_below, "block_wall",
+       [](Project& p) { p.JknKh[1] = -0.3; }, ""},
       {"k' 0.05 left in the box while a formula gives k'", eng::rel::apparent_kh_below,
        "block_wall",
        [](Project& p) {

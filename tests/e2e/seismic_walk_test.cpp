@@ -90,10 +90,12 @@ protected:
       out.push_back({"inertia coefficient 0", {{key, 0.0}}, &row, {"慣性力用 = 0.000"}});
       out.push_back({"inertia coefficient 0.001", {{key, 0.001}}, nullptr, {}});
     } else if (f.role == "earth pressure") {
+      // The box names the given k' as the coefficient that is not 0, not kh.
       out.push_back({"kh and the inertia coefficient 0",
                      {{key, 0.0}, {inertia, 0.0}},
                      &zero_inertia,
-                     {"土圧用 = 0.000 ,   慣性力用 = 0.000"}});
+                     {k_given ? "  見かけの震度 k' = " + F3(k) + "\r\n  慣性力用 = 0.000"
+                              : "土圧用 = 0.000 ,   慣性力用 = 0.000"}});
       out.push_back({"kh 0 beside the inertia coefficient", {{key, 0.0}}, nullptr, {}});
       if (k_used) {
         out.push_back({"kh 0.05 above the given k'",

@@ -106,6 +106,12 @@ void LowerFirstActionPoint(qlv::Project& p) {
   for (int i = p.MoritsuchiCnt++; i > 0; --i)
     p.MoritsuchiX[i] = p.MoritsuchiX[i - 1], p.MoritsuchiY[i] = p.MoritsuchiY[i - 1];
   p.MoritsuchiX[0] = k.ApX[0], p.MoritsuchiY[0] = k.ApY[0];
+  // Partial factors on its sand over clay under the port standard, whose clay formula takes the
+  // clay's resistance factor.
+  p.PsfMethod = 1;
+  for (int s = 0; s < p.JbCnt; ++s)
+    p.JbDat[s].Beta = 1.0;
+  p.JbEdit = p.JbDat;
 }
 
 // Every load case of the L-shaped block computed: the receding wave of row 0 at each tide row
@@ -155,7 +161,8 @@ constexpr WalkProject kProjects[] = {
     {"block_wall_upright", "block_wall", "a vertical wave-absorbing block (kind 4)",
      UprightWaveBlock},
     {"coverage_curb", "coverage",
-     "the lower study point's earth pressure and the embankment from below the crown",
+     "the lower study point's earth pressure and the embankment from below the crown, with "
+     "partial factors on sand over clay",
      LowerFirstActionPoint},
     {"l_block_every_case", "l_block",
      "every load case: the receding wave at every tide row, a force in every case", EveryCase},
