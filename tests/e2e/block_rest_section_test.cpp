@@ -434,11 +434,20 @@ TEST(LbkInclinedSectionRun, SoundNeighboursCompute) {
 }
 
 // QLVCAL on a hand-edited file whose inclined block has Ha below Tt: it stops at its check,
-// naming the file, the block and the boxes, and writes no result.
+// naming the file, the block and the boxes, and writes no result. The check before a run stops
+// on the section alone: a section that does not build has no fill space to hold the layers to.
 TEST(LbkInclinedSectionRun, QlvcalStopsOnAHandEditedFileNamingTheBoxes) {
-  qlv_test::ChangedSample s = qlv_test::build_changed_sample("l_block", [](Project& p) {
+  auto broken = [](Project& p) {
     relation_test::Inclined(p, [](qlv::BlkRec& b) { b.LbkDimH[2] = 0.45; });
-  });
+  };
+  {
+    qlv_test::ChangedSample s = qlv_test::build_changed_sample("l_block", broken);
+    qlv::MessageRecorder msg;
+    EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 1);
+    EXPECT_NE(BoxOf(msg, eng::rel::lbk_inclined_section), nullptr);
+    EXPECT_EQ(BoxOf(msg, eng::rel::lbk_fill_depth), nullptr);
+  }
+  qlv_test::ChangedSample s = qlv_test::build_changed_sample("l_block", broken);
   ASSERT_NE(s.project, nullptr);
   qlv_test::ProgramFolder program;
   qlv_test::TempDir data;
