@@ -133,6 +133,10 @@ bool reaches_below(const std::vector<P>& v, const StudyPlane& plane) {
   return std::any_of(v.begin(), v.end(), [&](P p) { return over(plane, p) < -kTol; });
 }
 
+bool wholly_above(const std::vector<P>& v, const StudyPlane& plane) {
+  return !v.empty() && !reaches_below(v, plane);
+}
+
 // Where the block meets the plane: the edges lying on it, and the span it cuts when it crosses.
 struct Contacts {
   std::vector<Interval> edges, cuts;
@@ -287,20 +291,27 @@ PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
       todo.push_back(i);
     }
   };
+  std::vector<std::vector<P>> w(others.size());
+  std::vector<char> carries(others.size(), 0); // a related block stands on it
+  for (std::size_t j = 0; j < others.size(); ++j)
+    w[j] = vertices(others[j]);
   for (std::size_t i = 0; i < n; ++i) {
     if (out[i])
       continue;
     for (Interval c : touch[i])
       if (!base || meets(c, *base))
         reach(i);
-    for (std::size_t j = 0; j < others.size(); ++j) {
-      const std::vector<P> w = vertices(others[j]);
-      if (!wholly_below(w, plane) && stands_on(v[i], w)) {
+    for (std::size_t j = 0; j < others.size(); ++j)
+      if (!wholly_below(w[j], plane) && stands_on(v[i], w[j])) {
         f.left_out.push_back({static_cast<int>(i), static_cast<int>(j)});
+        carries[j] = 1;
         reach(i);
       }
-    }
   }
+  for (std::size_t j = 0; j < others.size(); ++j)
+    for (std::size_t i = 0; i < n; ++i)
+      if (!carries[j] && !out[i] && wholly_above(w[j], plane) && stands_on(w[j], v[i]))
+        f.resting.push_back({static_cast<int>(j), static_cast<int>(i)});
   while (!todo.empty()) {
     const std::size_t i = todo.back();
     todo.pop_back();

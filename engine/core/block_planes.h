@@ -26,6 +26,10 @@ struct PlaneFindings {
     int upper, lower;
   };
   std::vector<LeftOut> left_out;
+  // The reverse: a used block of the other list (upper) lying wholly at or above the plane and
+  // resting on a related block (lower) that is not wholly below it, where no related block stands
+  // on the upper one (left_out names it then).
+  std::vector<LeftOut> resting;
   // Related blocks that share no edge, directly or through other related blocks, with a block
   // resting on the plane's base under the wall (or on a left-out block).
   std::vector<int> unjoined;

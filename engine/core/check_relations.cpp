@@ -566,6 +566,25 @@ void check_fai_tables() {
   }
 }
 
+// L-shaped blocks with an inclined front in any slot, as the main program judges them.
+void check_lbk_sections() {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const blk_rec& b = g.blk_tbl[slot];
+    if (b.kind != blk_kind::l_shaped || b.lbk_shape != kLbkInclinedFront)
+      continue;
+    const auto& h = b.lbk_dim[0];
+    const auto& l = b.lbk_dim[1];
+    const LbkInclinedSection s =
+        lbk_inclined_section({h[0], h[1], h[2], h[3], l[0], l[1], l[2], l[3], b.lbk_dim[3][0]});
+    if (const std::optional<LbkInclinedWords> w = lbk_inclined_words(s))
+      found(rel::lbk_inclined_section,
+            plat::fmt("%s の %d 行目からのブロック%cのL型ブロック(前壁傾斜)の寸法では断面が成り立"
+                      "ちません。%s（%s %.6g、%s %.6g）。\n%s",
+                      kBlkLabel, notes.lbk_dim_line[slot], block_letter(slot), w->words, w->value,
+                      s.value, w->bound, s.bound, rel::lbk_inclined_section.because));
+  }
+}
+
 // L-shaped blocks in any slot, as the main program judges them.
 void check_lbk_fill_depths() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
@@ -614,6 +633,7 @@ std::optional<RelationFinding> find_input_relations() {
     check_embankment_gammas();
     check_pull_out_gammas();
     check_passive_fill_gammas();
+    check_lbk_sections();
     check_outline_crossings();
     check_centroids();
     check_sho_volumes();

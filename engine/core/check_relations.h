@@ -68,9 +68,11 @@ struct relation_notes {
   // VNQJKN.CAL: the first row of each section's φ table (the rows follow it), and the line of
   // the five sections' D3.
   int fai_row_line[kJibMax] = {};
-  // VNQBLK.CAL per slot: an L-shaped block's fill-layer thicknesses, a vertical wave-absorbing
+  // VNQBLK.CAL per slot: an L-shaped block's fill-layer thicknesses and the first line of its
+  // dimensions (heights; the lengths, widths and haunches follow), a vertical wave-absorbing
   // block's weight.
   int lbk_lyr_t_line[kBlkMax] = {};
+  int lbk_dim_line[kBlkMax] = {};
   int sho_w_line[kBlkMax] = {};
 };
 relation_notes& noted_relations();

@@ -142,6 +142,67 @@ double lbk_fill_space(int shape, double h, double tt, double ha, double lz, doub
   return h - (tz + sh) * std::sin(theta) - tt;
 }
 
+// The weight stage forms its members from these points: each expression is the one it takes.
+LbkInclinedSection lbk_inclined_section(const LbkInclinedDims& d) {
+  LbkInclinedSection s;
+  const double th = std::atan2(d.lz, d.h - d.ha);
+  s.c = std::cos(th);
+  s.s = std::sin(th);
+  s.tn = std::tan(th);
+  // A deduction needs both its sides; with one of them 0 the counterfort reaches the heel.
+  if (d.fa > 0.0 && d.fb > 0.0)
+    s.fa = d.fa, s.fb = d.fb;
+  s.x3 = d.lz + d.tz * s.c;
+  s.z3 = d.h - d.tz * s.s;
+  s.x4 = d.lz + (d.tz + d.sh) * s.c;
+  s.z4 = d.h - (d.tz + d.sh) * s.s;
+  s.x11 = s.x3 - (s.z3 - d.tt) * s.tn;
+  s.x14 = s.x3 - d.sh * s.tn * s.s;
+  s.z14 = s.z3 - d.sh * s.tn * s.c;
+  auto fault = [&s](LbkInclinedFault f, double value, double bound) {
+    s.fault = f, s.value = value, s.bound = bound;
+    return s;
+  };
+  // A face level with its foot (H = Ha) leans a right angle, whose cosine rounds above 0.
+  if (!(std::fabs(th) < plat::kPiExact / 2))
+    return fault(LbkInclinedFault::no_lean, d.ha, d.h);
+  if (d.ha < d.tt - kRelationTol)
+    return fault(LbkInclinedFault::foot_below_slab, d.ha, d.tt);
+  if (s.x11 < 0.0)
+    return fault(LbkInclinedFault::back_face_seaward, s.x11, 0.0);
+  if (s.z4 <= d.tt)
+    return fault(LbkInclinedFault::haunch_in_slab, s.z4, d.tt);
+  if (s.x14 > d.l - s.fa)
+    return fault(LbkInclinedFault::back_face_behind, s.x14, d.l - s.fa);
+  return s;
+}
+
+std::optional<LbkInclinedWords> lbk_inclined_words(const LbkInclinedSection& s) {
+  switch (s.fault) {
+  case LbkInclinedFault::none:
+    break;
+  case LbkInclinedFault::no_lean:
+    return LbkInclinedWords{"Ha:前壁鉛直部高がH：全高以上で、前壁が傾斜しません", "Ha", "H", 7};
+  case LbkInclinedFault::foot_below_slab:
+    return LbkInclinedWords{
+        "Ha:前壁鉛直部高がTt：底版厚より小さく、前壁の傾斜部が底版の中から始まります", "Ha", "Tt",
+        7};
+  case LbkInclinedFault::back_face_seaward:
+    return LbkInclinedWords{"Lz:前壁水平距離、Ha:前壁鉛直部高、Tz：前壁厚では、前壁の背面が底版"
+                            "の上面で前壁の前面より海側に出ます",
+                            "底版上面での前壁背面のX", "前壁前面のX", 6};
+  case LbkInclinedFault::haunch_in_slab:
+    return LbkInclinedWords{"Tz：前壁厚、Sh：ﾊﾝﾁ幅、Lz:前壁水平距離では、ハンチ線の上端が底版の"
+                            "上面より上にありません",
+                            "ハンチ線上端の高さ", "Tt", 8};
+  case LbkInclinedFault::back_face_behind:
+    return LbkInclinedWords{"Lz:前壁水平距離、Tz：前壁厚、Sh：ﾊﾝﾁ幅では、扶壁天端での前壁背面"
+                            "がL：全奥行－Fa：扶壁控除長さより陸側にあります",
+                            "扶壁天端での前壁背面のX", "L－Fa", s.fa > 0.0 ? 9 : 0};
+  }
+  return std::nullopt;
+}
+
 bool lbk_fill_fits(double layers, double space) {
   return std::fabs(layers - space) <= kLbkFillTol;
 }

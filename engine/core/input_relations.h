@@ -178,6 +178,16 @@ inline constexpr Relation given_intensity_levels{
     "土圧強度入力値の区間の標高が検討点の土層の標高と異なります。",
     "土圧強度は区間の順に土層に割り当てられ、入力された標高は使用されません。"};
 // Blocks and their study planes.
+inline constexpr Relation lbk_inclined_section{
+    "lbk_inclined_section",
+    "L-shaped block with an inclined front wall: dimensions that build its section (the front "
+    "face leaning less than a right angle from a vertical foot no lower than the slab, the back "
+    "face meeting the slab top landward of the foot, the haunch line's top above the slab, the "
+    "back face in front of the heel deduction)",
+    Judgement::stop,
+    "壁体構成：L型ブロック寸法",
+    "次のL型ブロック(前壁傾斜)の寸法では断面が成り立ちません。",
+    "前壁・扶壁・ハンチの部材の寸法が負になり、重量が求まりません。寸法を確認して下さい。"};
 inline constexpr Relation block_outline_crossing{
     "block_outline_crossing",
     "polygon block: no two edges of its outline meet but neighbours at their common vertex",
@@ -223,6 +233,20 @@ inline constexpr Relation related_block_left_out{
     dom::kRelBlkPage,
     "次の関連ブロックが載っているブロックが、同じ検討点の関連ブロックに含まれていません。",
     "含まれていないブロックの重量は検討点に加わりません。"};
+// The reverse of related_block_left_out. A block related to no study point is the fixed
+// question's on unrelated blocks, and one a related block of the point stands on is
+// related_block_left_out's: one cause, one question.
+inline constexpr Relation unrelated_block_on_related{
+    "unrelated_block_on_related",
+    "block wholly above a study point's plane resting on a related block of that point: related "
+    "to it too",
+    Judgement::question,
+    dom::kRelBlkPage,
+    "次のブロックは検討点の関連ブロックに載っていますが、同じ検討点の関連ブロックに含まれていませ"
+    "ん。",
+    "含まれていないブロックの重量は検討点に加わりません。ケーソンのフーチングに載る根固めブロック"
+    "や、壁体にもたせかけた消波ブロックのように、検討点の重量に加えないブロックであれば[はい]を"
+    "選択して下さい。"};
 inline constexpr Relation related_block_contact{
     "related_block_contact",
     "related block of a study point: joined by shared edges, through other related blocks of the "
@@ -656,12 +680,14 @@ inline constexpr const Relation* kRelations[] = {
     &rel::passive_fill_gamma_dry,
     &rel::block_buoyancy,
     // Blocks and their study planes.
+    &rel::lbk_inclined_section,
     &rel::block_outline_crossing,
     &rel::block_centroid,
     &rel::sho_volume,
     &rel::related_block_below,
     &rel::study_point_above_blocks,
     &rel::related_block_left_out,
+    &rel::unrelated_block_on_related,
     &rel::related_block_contact,
     &rel::study_point_toe,
     // Levels in their order, lengths that add up, given tables that fit.
@@ -822,6 +848,43 @@ double lbk_fill_space(int shape, double h, double tt, double ha, double lz, doub
 // project's rule (which may round up or down): within 2 mm the layers fit.
 inline constexpr double kLbkFillTol = 0.002;
 bool lbk_fill_fits(double layers, double space);
+// lbk_inclined_section: the section of an L-shaped block whose front wall leans (shape 3) from
+// the key points the weight stage builds it on, x landward from the foot of the front face, z up
+// from the base: the lean θ = atan2(Lz, H - Ha) from the vertical, the crest of the back face
+// P3, the top of the haunch line P4, the back face at the slab top P11 and at the level of P4
+// (P14).
+struct LbkInclinedDims {
+  double h, tt, ha, fb; // H, Tt, the vertical part Ha, the heel deduction's height Fb
+  double l, tz, lz, fa; // L, Tz, the lean Lz at the crest, the heel deduction's length Fa
+  double sh;            // Sh
+};
+// What does not build, in the order judged.
+enum class LbkInclinedFault {
+  none,
+  no_lean,           // θ not below a right angle: Ha not below H (Lz not 0)
+  foot_below_slab,   // Ha below Tt
+  back_face_seaward, // P11 seaward of the foot
+  haunch_in_slab,    // P4 not above the slab top: no counterfort above it
+  back_face_behind   // P14 landward of L - Fa
+};
+struct LbkInclinedSection {
+  double c = 0, s = 0, tn = 0; // of θ
+  double fa = 0, fb = 0;       // the heel deduction: 0 and 0 unless both sides are above 0
+  double x3 = 0, z3 = 0, x4 = 0, z4 = 0, x11 = 0, x14 = 0, z14 = 0;
+  LbkInclinedFault fault = LbkInclinedFault::none; // the first broken
+  double value = 0, bound = 0;                     // what the fault compares
+};
+LbkInclinedSection lbk_inclined_section(const LbkInclinedDims& d);
+// The section's fault in words naming the dimensions by their boxes in the block dialog, the
+// names of the value and the bound it compares, and the box of the dialog's dimension page
+// (0 L .. 12 Bb) it refuses at (UTF-8); none without a fault.
+struct LbkInclinedWords {
+  const char* words;
+  const char* value;
+  const char* bound;
+  int box;
+};
+std::optional<LbkInclinedWords> lbk_inclined_words(const LbkInclinedSection& s);
 // sho_weight: the piece heavier than the water its concrete displaces.
 bool sho_weight_sound(double w, double v, double gamma_w);
 // action_point_order: the next action point not above the one before it.

@@ -152,6 +152,7 @@ void read_lbk(CalLines& in, blk_rec& b) {
   read_label_and_centroid(in, b.lbk_label_x, b.lbk_label_y, b.lbk_gx, b.lbk_gy);
   in.items()(b.lbk_i1);
   in.items()(b.lbk_i2);
+  noted_relations().lbk_dim_line[slot_of(b)] = in.line_no() + 1;
   for (auto& row : b.lbk_dim)
     in.items()(row, dom::blk_size, false);
   for (auto& row : b.lbk_dim8)

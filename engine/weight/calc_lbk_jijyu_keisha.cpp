@@ -3,11 +3,13 @@
 // buoyancy mode every member is cut at the level and keeps only its part below it.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine_run.h"
 #include "engine/core/geometry.h"
+#include "engine/core/input_relations.h"
 #include "engine/weight/blk_fields.h"
 #include "engine/weight/div_blk.h"
 #include "engine/weight/lbk_rows.h"
@@ -42,6 +44,7 @@ double x_at(pt a, pt b, double z) {
 // base) and the lengths the members use.
 struct keisha_sec {
   double H, Tt, Ha, Fb, L, Tz, Lz, Fa, B, Tf, Sh;
+  LbkInclinedSection key; // the points that decide whether the section builds
   int n;
   double c, s, tn; // cos, sin, tan of the lean from the vertical
   pt P[17];
@@ -64,20 +67,20 @@ keisha_sec read_section(const blk_rec& r) {
   d.Tf = lbk_tf(r);
   d.Sh = lbk_sh(r);
   d.n = lbk_fuheki_cnt(r);
-  // A deduction needs both its sides; with one of them 0 the counterfort reaches the heel.
-  if (!(d.Fa > 0.0 && d.Fb > 0.0))
-    d.Fa = d.Fb = 0.0;
+  const LbkInclinedSection& k = d.key =
+      lbk_inclined_section({d.H, d.Tt, d.Ha, d.Fb, d.L, d.Tz, d.Lz, d.Fa, d.Sh});
+  d.Fa = k.fa;
+  d.Fb = k.fb;
   d.f = d.Fa > 0.0 && d.Fb > 0.0 ? d.n : 0;
-  const double th = std::atan2(d.Lz, d.H - d.Ha);
-  d.c = std::cos(th);
-  d.s = std::sin(th);
-  d.tn = std::tan(th);
+  d.c = k.c;
+  d.s = k.s;
+  d.tn = k.tn;
   pt* P = d.P;
   P[0] = {0.0, 0.0};
   P[1] = {0.0, d.Ha};
   P[2] = {d.Lz, d.H};
-  P[3] = {d.Lz + d.Tz * d.c, d.H - d.Tz * d.s};
-  P[4] = {d.Lz + (d.Tz + d.Sh) * d.c, d.H - (d.Tz + d.Sh) * d.s};
+  P[3] = {k.x3, k.z3};
+  P[4] = {k.x4, k.z4};
   d.z3 = P[3].z;
   d.z4 = P[4].z;
   P[5] = {d.L, d.z4};
@@ -86,10 +89,10 @@ keisha_sec read_section(const blk_rec& r) {
   P[8] = {d.L, 0.0};
   P[9] = {P[3].x - (d.z3 - d.Tt - d.Sh) * d.tn, d.Tt + d.Sh};
   P[10] = {P[4].x - (d.z4 - d.Tt) * d.tn, d.Tt};
-  P[11] = {P[3].x - (d.z3 - d.Tt) * d.tn, d.Tt};
+  P[11] = {k.x11, d.Tt};
   P[12] = {P[4].x - (d.z4 - d.Tt - d.Sh) * d.tn, d.Tt + d.Sh};
   P[13] = {d.Lz - d.Tz * d.tn * d.s, d.H - d.Tz * d.tn * d.c};
-  P[14] = {P[3].x - d.Sh * d.tn * d.s, d.z3 - d.Sh * d.tn * d.c};
+  P[14] = {k.x14, k.z14};
   P[15] = {d.L - d.Fa, d.z4};
   P[16] = {d.L, d.z4 - d.Fb};
   d.z16 = P[16].z;
@@ -344,13 +347,11 @@ void fill_rows(lbk_row_list& rows, const keisha_sec& d, const lbk_fill_pc& pc, d
 int calc_lbk_jijyu_keisha(int blk, blk_pc_set& set, double level, int mode) {
   const blk_rec& r = g.blk_tbl[blk];
   const keisha_sec d = read_section(r);
-  // Dimensions that give no such section (the back face meeting the front face above the slab,
-  // no counterfort above the slab, the heel deduction reaching the back face, a face leaning
-  // down) would weigh as negative members: the run stops instead.
-  if (!(d.c > 0.0) || d.Ha < d.Tt - kLbkSame || d.P[11].x < 0.0 || d.z4 <= d.Tt ||
-      d.P[14].x > d.L - d.Fa)
-    fatal(plat::fmt("ブロック%cのL型ブロック(前壁傾斜)の寸法では断面が成り立ちません。",
-                    ksn_letter(blk)));
+  // Dimensions that give no such section would weigh as negative members: the run stops,
+  // naming what does not build.
+  if (const std::optional<LbkInclinedWords> w = lbk_inclined_words(d.key))
+    fatal(plat::fmt("ブロック%cのL型ブロック(前壁傾斜)の寸法では断面が成り立ちません。%s。",
+                    ksn_letter(blk), w->words));
   const double zl = level - r.lbk_y;
   const double gam = mode == 0 ? lbk_gamma(r) : lbk_gamma(r) - lbk_gamma_w(r);
   lbk_row_list rows(gam, r.lbk_psf);

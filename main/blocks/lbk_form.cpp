@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/input_relations.h"
@@ -98,7 +99,7 @@ std::string CheckGeneral(const LbkForm& f) {
 }
 
 // What the outline and the counterfort placement need: one or two counterforts, a block not
-// lower than its slab, an inclined front that is higher than its vertical part, and two
+// lower than its slab (the inclined front's rule is its section's, CheckMembers), and two
 // counterforts that fit the width.
 std::string CheckBuildable(const LbkForm& f) {
   const double cf = Val(f.txt_LB1[3]);
@@ -107,8 +108,6 @@ std::string CheckBuildable(const LbkForm& f) {
   const std::string H = Caption(f, 1), Tt = Caption(f, 4);
   if (f.cbo_LB1 != kLbkShapeInclined && Val(f.txt_LB2[1]) < Val(f.txt_LB2[4]) - kTol)
     return Refusal(H, H + "は" + Tt + "以上の値を入力して下さい。");
-  if (f.cbo_LB1 == kLbkShapeInclined && Val(f.txt_LB2[1]) - Val(f.txt_LB2[7]) <= kTol)
-    return Refusal(Caption(f, 7), Caption(f, 7) + "は" + H + "より小さい値を入力して下さい。");
   if (cf == 2) {
     const double B = Val(f.txt_LB2[2]), Tf = Val(f.txt_LB2[5]), Bb = Val(f.txt_LB2[kBoxBb]);
     const std::string bb = Caption(f, kBoxBb), tf = Caption(f, 5);
@@ -122,9 +121,9 @@ std::string CheckBuildable(const LbkForm& f) {
 
 // The members the weight stage forms from the boxes must not come out negative: the sloping
 // part of the counterfort (L - Tz - Lf wide, H - Tt - Hf high), the haunch across the slab and
-// the haunch strip along the wall between the counterforts. The inclined front is checked on
-// its key points: the back face meets the slab in front of the heel, the counterfort stands
-// above the slab and the heel deduction stays behind the back face.
+// the haunch strip along the wall between the counterforts. The inclined front is refused where
+// the weight stage would stop on its section, and where the heel deduction reaches below the
+// counterfort.
 std::string CheckMembers(const LbkForm& f) {
   auto v = [&](int i) { return Val(f.txt_LB2[i]); };
   auto c = [&](int i) { return Caption(f, i); };
@@ -142,20 +141,11 @@ std::string CheckMembers(const LbkForm& f) {
       return Refusal(c(0), c(3) + "＋" + c(8) + "が" + c(0) + "を超えています。");
     return {};
   }
-  const double Lz = v(6), Ha = v(7), Fa = v(9), Fb = v(10);
-  if (Ha < Tt - kTol)
-    return Refusal(c(7), c(7) + "は" + c(4) + "以上の値を入力して下さい。");
-  const double th = std::atan2(Lz, H - Ha), co = std::cos(th), s = std::sin(th), tn = std::tan(th);
-  const double x3 = Lz + Tz * co, z3 = H - Tz * s, z4 = H - (Tz + Sh) * s;
-  const double x11 = x3 - (z3 - Tt) * tn, x14 = x3 - Sh * tn * s;
-  const bool cut = Fa > 0 && Fb > 0;
-  if (!(co > 0) || x11 < 0 || z4 <= Tt)
-    return Refusal(c(6), "前壁の背面が底版の上に収まりません。" + c(6) + "、" + c(3) + "、" + c(8) +
-                             "を確認して下さい。");
-  if (x14 > L - (cut ? Fa : 0))
-    return Refusal(cut ? c(9) : c(0),
-                   "前壁の背面が" + c(0) + (cut ? "－" + c(9) : "") + "より後ろにあります。");
-  if (cut && z4 - Fb - Tt < -kTol)
+  const eng::LbkInclinedSection sec =
+      eng::lbk_inclined_section({H, Tt, v(7), v(10), L, Tz, v(6), v(9), Sh});
+  if (const std::optional<eng::LbkInclinedWords> w = eng::lbk_inclined_words(sec))
+    return Refusal(c(w->box), std::string(w->words) + "。");
+  if (sec.fb > 0 && sec.z4 - sec.fb - Tt < -kTol)
     return Refusal(c(10), c(10) + "が扶壁の高さ（前壁背面から" + c(4) + "まで）を超えています。");
   return {};
 }

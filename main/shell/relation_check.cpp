@@ -189,12 +189,14 @@ private:
         {&eng::rel::tide_trial_steps, &RelationChecker::TideTrialSteps},
         {&eng::rel::given_intensity_levels, &RelationChecker::GivenIntensityLevels},
         // Blocks and their study planes.
+        {&eng::rel::lbk_inclined_section, &RelationChecker::LbkInclinedSections},
         {&eng::rel::block_outline_crossing, &RelationChecker::OutlineCrossings},
         {&eng::rel::block_centroid, &RelationChecker::Centroids},
         {&eng::rel::sho_volume, &RelationChecker::ShoVolumes},
         {&eng::rel::related_block_below, &RelationChecker::RelatedBelow},
         {&eng::rel::study_point_above_blocks, &RelationChecker::StudyPointsAboveBlocks},
         {&eng::rel::related_block_left_out, &RelationChecker::RelatedLeftOut},
+        {&eng::rel::unrelated_block_on_related, &RelationChecker::UnrelatedOnRelated},
         {&eng::rel::related_block_contact, &RelationChecker::RelatedContact},
         {&eng::rel::study_point_toe, &RelationChecker::StudyPointToes},
         // Waves that can exist; points and levels against the wall and the water.
@@ -527,12 +529,13 @@ private:
     return lines;
   }
 
-  // Every L-shaped block in any slot, as the caissons' fill; its layers stack from the crest.
+  // Every L-shaped block in any slot, as the caissons' fill; its layers stack from the crest. A
+  // section that does not build has no crest to stack from: LbkInclinedSections names it.
   Lines LbkFillDepths() const {
     Lines lines;
     for (int slot = 0; slot < kBlkMax; ++slot) {
       const BlkRec& b = prj_.BlkDat[slot];
-      if (b.Kind != kKindLbk)
+      if (b.Kind != kKindLbk || InclinedSectionFault(b))
         continue;
       double sum = 0;
       for (int j = 0; j < std::clamp(b.LbkLyrCnt, 0, kLyrMax); ++j)
@@ -544,6 +547,30 @@ private:
                              " ,   有効層厚 = " + F3(space),
                          Ons(b)});
     }
+    return lines;
+  }
+
+  // What an L-shaped block with an inclined front does not build on, if anything.
+  static std::optional<std::pair<eng::LbkInclinedSection, eng::LbkInclinedWords>>
+  InclinedSectionFault(const BlkRec& b) {
+    if (b.Kind != kKindLbk || b.LbkShape != eng::kLbkInclinedFront)
+      return std::nullopt;
+    const auto &h = b.LbkDimH, &l = b.LbkDimL;
+    const eng::LbkInclinedSection s =
+        eng::lbk_inclined_section({h[0], h[1], h[2], h[3], l[0], l[1], l[2], l[3], b.LbkDimS[0]});
+    if (const std::optional<eng::LbkInclinedWords> w = eng::lbk_inclined_words(s))
+      return std::pair{s, *w};
+    return std::nullopt;
+  }
+
+  // Every slot, as the fill's depth: such a block cannot be built.
+  Lines LbkInclinedSections() const {
+    Lines lines;
+    for (int slot = 0; slot < kBlkMax; ++slot)
+      if (const auto f = InclinedSectionFault(prj_.BlkDat[slot]))
+        lines.push_back("  " + BlockName(prj_, slot) + "   " + f->second.words + "   " +
+                        f->second.value + " = " + F3(f->first.value) + " ,   " + f->second.bound +
+                        " = " + F3(f->first.bound));
     return lines;
   }
 
@@ -931,6 +958,19 @@ private:
             {PointName(pp.k) + BlockName(prj_, pp.related[static_cast<size_t>(l.upper)].block) +
                  " が載っている " + BlockName(prj_, pp.others[static_cast<size_t>(l.lower)].block),
              PlaneOn(pp.k)});
+    return lines;
+  }
+
+  // A block related to no study point is named by the fixed question on such blocks.
+  Lines UnrelatedOnRelated() const {
+    Lines lines;
+    for (const PointPlane& pp : planes_)
+      for (const eng::PlaneFindings::LeftOut& l : pp.found.resting)
+        if (Related(prj_, pp.others[static_cast<size_t>(l.upper)].block))
+          lines.push_back(PointName(pp.k) +
+                          BlockName(prj_, pp.others[static_cast<size_t>(l.upper)].block) +
+                          "   載っている関連ブロック " +
+                          BlockName(prj_, pp.related[static_cast<size_t>(l.lower)].block));
     return lines;
   }
 

@@ -69,6 +69,34 @@ void UprightC(Project& p, double gx) {
   qlv::CalcBlkOutline(p, 2);
 }
 
+// Block A (slot 0, a 4.0 x 2.5 rectangle from (0, -5)) as a vertical wave-absorbing block of the
+// same box, 10 m³ of concrete, its centroid (gx, -3.75).
+void UprightA(Project& p, double gx) {
+  qlv::BlkRec& b = p.BlkDat[0];
+  b.Kind = qlv::kKindSho;
+  b.ShoX = 0.0, b.ShoY = -5.0;
+  b.ShoB = 4.0, b.ShoH = 2.5, b.ShoL = 1.0, b.ShoSlope = 0.0;
+  b.ShoW = 22.6 * 10.0, b.ShoV = 10.0;
+  b.ShoGamma = {22.6, 12.5};
+  b.ShoGX = gx, b.ShoGY = -3.75;
+  b.ShoPsf = 1;
+  qlv::CalcBlkOutline(p, 0);
+}
+
+// The coverage sample's catalogue block B (2.5 x 2.0 from (0, 0)) facing right, its shape row's
+// third outline point moved from (2.5, 2) to (0.5, 2) and its centroid (gx, 1.5) from the row.
+// Facing right the outline runs (0, 0), (2, 2), (2.5, 2), (2.5, 0), which holds x 1.5 to 2.5 at
+// 1.5 high, and the centroid stands at (2.5 - gx, 1.5).
+void MirroredB(Project& p, double gx) {
+  qlv::BlkRec& b = p.BlkDat[1];
+  qlv::ShbRec& s = p.ShbDat[b.ShbIdx];
+  s.OlX[3] = 0.5;
+  s.Gx = gx, s.Gy = 1.5;
+  b.ShbMirror = 1;
+  b.ShbGX = b.ShbX + b.ShbB - gx, b.ShbGY = b.ShbY + 1.5;
+  qlv::CalcBlkOutline(p, 1);
+}
+
 // The coverage sample's embankment with a second layer topped at `top`.
 void SecondEmbankmentLayer(Project& p, double top) {
   p.MoritsuchiLayCnt = 2;
@@ -339,7 +367,16 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
          p.BlkDat[1].ShbGX = p.BlkDat[1].ShbX + 3.0;
        },
        "   ブロックB   重心 = (3.000 , 0.899)",
-       "行目のブロックBの重心 (3, 0.899) がブロックの外にあります。"}}},
+       "行目のブロックBの重心 (3, 0.899) がブロックの外にあります。"},
+      // In slot A its record opens on line 3: the centroid on line 12.
+      {"block A as a vertical wave-absorbing block, centroid 6 m along a 4 m box", "block_wall",
+       [](Project& p) { UprightA(p, 6.0); }, "   ブロックA   重心 = (6.000 , -3.750)",
+       "(VNQBLK.CAL) の 12 行目のブロックAの重心 (6, -3.75) がブロックの外にあります。"},
+      // Facing right, the row's centroid 2.2 along stands at 0.3, in front of the sloped face;
+      // unmirrored it would lie inside.
+      {"block B facing right, its row's centroid 2.2 along", "coverage",
+       [](Project& p) { MirroredB(p, 2.2); }, "   ブロックB   重心 = (0.300 , 1.500)",
+       "行目のブロックBの重心 (0.3, 1.5) がブロックの外にあります。"}}},
     // Its box holds 2.4 x 2.5 x 1.0 = 6 m³.
     {"sho_volume",
      {{"block C as a vertical wave-absorbing block of 8 m³ in its 6 m³ box", "block_wall",
@@ -349,6 +386,14 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        },
        "   ブロックC   V = 8.000 ,   B×H×L = 6.000",
        "(VNQBLK.CAL) の 83 行目 1 番目のブロックCのコンクリート体積 8 が幅×高さ×延長 6 "
+       "を超えています。"},
+      {"block A as a vertical wave-absorbing block of 12 m³ in its 10 m³ box", "block_wall",
+       [](Project& p) {
+         UprightA(p, 2.0);
+         p.BlkDat[0].ShoV = 12.0;
+       },
+       "   ブロックA   V = 12.000 ,   B×H×L = 10.000",
+       "(VNQBLK.CAL) の 9 行目 1 番目のブロックAのコンクリート体積 12 が幅×高さ×延長 10 "
        "を超えています。"},
       {"block B's catalogue row of 10.5 m³ in its 10 m³ box", "coverage",
        [](Project& p) { p.ShbDat[p.BlkDat[1].ShbIdx].V = p.BlkDat[1].ShbV = 10.5; },
@@ -820,7 +865,8 @@ std::vector<Breach> BreachesOf(const char* key) {
   std::vector<Breach> breaches;
   for (const auto* table :
        {&kBreaches, &kUnitWeightBreaches, &relation_test::kPassiveBearingSeismicBreaches,
-        &relation_test::kGroundTableBreaches, &relation_test::kBlockFillWeightBreaches})
+        &relation_test::kGroundTableBreaches, &relation_test::kBlockFillWeightBreaches,
+        &relation_test::kBlockRestSectionBreaches})
     if (const auto found = table->find(key); found != table->end())
       breaches.insert(breaches.end(), found->second.begin(), found->second.end());
   return breaches;
@@ -907,6 +953,11 @@ TEST(InputRelations, SoundNeighboursPass) {
        [](Project& p) { UprightC(p, 1.2); }, true},
       {"concrete filling the box exactly", eng::rel::sho_volume, "block_wall",
        [](Project& p) { UprightC(p, 1.2); }, true},
+      {"block A as a vertical wave-absorbing block, centroid in its box", eng::rel::block_centroid,
+       "block_wall", [](Project& p) { UprightA(p, 2.0); }, false},
+      // Unmirrored, the row's centroid 0.3 along would stand in front of the sloped face.
+      {"block B facing right, its row's centroid 0.3 along", eng::rel::block_centroid, "coverage",
+       [](Project& p) { MirroredB(p, 0.3); }, false},
       {"fixture against the front of the wall at base level", eng::rel::related_block_contact,
        "block_wall", [](Project& p) { qlv_test::add_block_wall_fixture(p, -1.0, -5.0); }, true},
       // A chamber layer of sea water and one of void: the only way to a partly filled chamber.

@@ -75,21 +75,22 @@ const qlv::MessageRecorder::Entry* BoxOf(const qlv::MessageRecorder& msg, const 
 }
 
 // The inclined front wall's fill space against the closed form sin(atan(a / b)) = a / √(a² + b²):
-// H 5, Tt 0.5, the vertical part Ha 2, Lz 0.6, Tz 0.4, Sh 0.2.
+// H 5, Tt 0.5, the vertical part Ha 0.7, Lz 0.9, Tz 0.4, Sh 0.25 (Lz apart from Tz + Sh, so
+// that taking one for the other, or leaving Sh out, moves the crest).
 TEST(LbkFillSpace, TheInclinedFrontsBackFaceCrestLessTheSlab) {
-  const double sin_theta = 0.6 / std::sqrt(0.6 * 0.6 + 3.0 * 3.0);
-  EXPECT_NEAR(eng::lbk_fill_space(3, 5.0, 0.5, 2.0, 0.6, 0.4, 0.2), 5.0 - 0.6 * sin_theta - 0.5,
-              1e-12);
+  const double sin_theta = 0.9 / std::sqrt(0.9 * 0.9 + 4.3 * 4.3);
+  EXPECT_NEAR(eng::lbk_fill_space(3, 5.0, 0.5, 0.7, 0.9, 0.4, 0.25),
+              5.0 - (0.4 + 0.25) * sin_theta - 0.5, 1e-12);
   // A crest the block dialog rounded (by up to 0.0009) and held the sum to (0.0001) fits; a sum
   // 3 mm off does not.
-  const double space = eng::lbk_fill_space(3, 5.0, 0.5, 2.0, 0.6, 0.4, 0.2);
+  const double space = eng::lbk_fill_space(3, 5.0, 0.5, 0.7, 0.9, 0.4, 0.25);
   EXPECT_TRUE(eng::lbk_fill_fits(space + 0.001, space));
   EXPECT_TRUE(eng::lbk_fill_fits(space - 0.001, space));
   EXPECT_FALSE(eng::lbk_fill_fits(space + 0.003, space));
   EXPECT_FALSE(eng::lbk_fill_fits(space - 0.003, space));
   // The other shapes fill H - Tt whatever their footing.
   for (int shape : {1, 2, 4})
-    EXPECT_DOUBLE_EQ(eng::lbk_fill_space(shape, 5.0, 0.5, 2.0, 0.6, 0.4, 0.2), 4.5) << shape;
+    EXPECT_DOUBLE_EQ(eng::lbk_fill_space(shape, 5.0, 0.5, 0.7, 0.9, 0.4, 0.25), 4.5) << shape;
 }
 
 // Every fill layer of every L-shaped block in use in the walked projects, as the layout gives

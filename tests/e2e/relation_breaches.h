@@ -27,5 +27,8 @@ extern const Breaches kPassiveBearingSeismicBreaches;
 extern const Breaches kGroundTableBreaches;
 // The L-shaped block's fill layers and the vertical wave-absorbing block's weight.
 extern const Breaches kBlockFillWeightBreaches;
+// A block left out of a study point resting on a related block of it; the L-shaped block with an
+// inclined front whose dimensions build no section.
+extern const Breaches kBlockRestSectionBreaches;
 
 } // namespace relation_test

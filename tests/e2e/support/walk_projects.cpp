@@ -5,6 +5,7 @@
 
 #include "engine/core/input_relations.h"
 #include "main/project/block_outline.h"
+#include "main/section/block_label.h"
 
 namespace qlv_test {
 
@@ -150,6 +151,34 @@ void WaveStateWithPartialFactors(qlv::Project& p) {
   p.JbEdit = p.JbDat;
 }
 
+} // namespace
+
+// The L-shaped block sample's block turned into one with an inclined front wall (shape 3), as
+// its dialog stores it: H 5.0 and Tt 0.5 kept, the vertical part Ha 0.65 (below Tt + Sh), Lz
+// 0.85, Tz 0.45, Sh 0.2, L 3.6, a heel deduction of Fa 0.55 by Fb 0.7, one counterfort. Its
+// fill space runs from the top of the haunch line, 5.0 - 0.65 sin θ = 4.875 (rounded as the
+// dialog rounds it) down to the slab: layers of 1.5 and 2.875. The earth pressure acts down the
+// heel, from the counterfort's crest to the base; the back toe moves there too.
+void InclinedFrontLBlock(qlv::Project& p) {
+  qlv::BlkRec& k = p.BlkDat[0];
+  k.LbkShape = eng::kLbkInclinedFront;
+  k.LbkButtCnt = 1;
+  k.LbkDimH = {5.0, 0.5, 0.65, 0.7};   // H, Tt, Ha, Fb
+  k.LbkDimL = {3.6, 0.45, 0.85, 0.55}; // L, Tz, Lz, Fa
+  k.LbkButt[0] = (k.LbkDimB[0] - k.LbkDimB[1]) / 2;
+  k.LbkLyrT[0] = 1.5;
+  k.LbkLyrT[1] = 2.875;
+  qlv::CalcBlkOutline(p, 0);
+  qlv::CalcBlkLabelPoint(p, 0);
+  const double heel = k.LbkX + k.LbkDimL[0];
+  qlv::KntRec& a = p.KntDat[0];
+  a.ApX[0] = a.ApX[1] = heel;
+  a.ApY[0] = k.LbkVtxY[5];
+  p.KntToe[0].X[1] = heel;
+}
+
+namespace {
+
 constexpr WalkProject kProjects[] = {
     {"coverage_scp", "coverage", "SCP ground, the φ table and the fishing-port bearing check",
      ScpGroundWithPhiTable},
@@ -168,6 +197,8 @@ constexpr WalkProject kProjects[] = {
      "every load case: the receding wave at every tide row, a force in every case", EveryCase},
     {"l_block_partial", "l_block", "partial factors with the receding-wave state",
      WaveStateWithPartialFactors},
+    {"l_block_inclined", "l_block", "an L-shaped block with an inclined front wall (shape 3)",
+     InclinedFrontLBlock},
 };
 
 } // namespace

@@ -22,6 +22,10 @@ struct WalkProject {
 
 std::span<const WalkProject> WalkProjects();
 
+// The change of the walk project "l_block_inclined": the L-shaped block sample's block with an
+// inclined front wall, for the tests that break it.
+void InclinedFrontLBlock(qlv::Project& p);
+
 // The samples' ids, then the walk projects'.
 std::vector<const char*> WalkedIds();
 

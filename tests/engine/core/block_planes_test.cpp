@@ -92,6 +92,46 @@ TEST(JudgePlane, FindsWhatEachRelatedBlockLacks) {
   }
 }
 
+// A block the point leaves out that lies wholly at or above its plane and rests on one of its
+// related blocks (not below the plane): the reverse of left_out, found where no related block
+// stands on the block left out (left_out names that one).
+TEST(JudgePlane, FindsBlocksLeftOutThatRestOnRelatedOnes) {
+  const eng::StudyPlane a{0, 0}, b{0, -2.5}, c{0, -5}, through_a{0, -4};
+  // Hooked over A's front top corner, down to `low` in front of it.
+  auto hook = [](double low) {
+    return BlockOutline{-1, {-1, -1, 1, 1, 0, 0}, {low, -2, -2, -2.5, -2.5, low}};
+  };
+  struct Case {
+    const char* what;
+    eng::StudyPlane plane;
+    std::vector<BlockOutline> related, others;
+    std::vector<Pair> resting; // {others, related}
+  } cases[] = {
+      {"c leaving out C, which rests on B", c, {kA, kB}, {kC}, {{0, 1}}},
+      {"b leaving out C, with A below its plane left out too", b, {kB}, {kA, kC}, {{1, 0}}},
+      {"c leaving out B, on which C stands: left_out's", c, {kA, kC}, {kB}, {}},
+      {"a relating only B, below its plane: related_block_below's", a, {kB}, {kA, kC}, {}},
+      {"a block on the mound in front of A", c, {kA, kB, kC}, {Box(-2, -5, -1, -3)}, {}},
+      {"a block against A's front face", c, {kA, kB, kC}, {Box(-1, -5, 0, -3)}, {}},
+      {"a block beside C on B's top", b, {kB, kC}, {Box(2.4, 0, 3.2, 1)}, {{0, 0}}},
+      // The plane at -4 cuts through A; a block on A hooked down in front of it.
+      {"hooked 0.00005 below a plane through A: within the tolerance",
+       through_a,
+       {kA},
+       {hook(-4.00005)},
+       {{0, 0}}},
+      {"hooked 0.0002 below it: reaching below the plane", through_a, {kA}, {hook(-4.0002)}, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const eng::PlaneFindings f = eng::judge_plane(k.related, k.others, k.plane);
+    std::vector<Pair> resting;
+    for (const auto& r : f.resting)
+      resting.push_back({r.upper, r.lower});
+    EXPECT_EQ(resting, k.resting);
+  }
+}
+
 // A plane inclined 45 degrees through (0, 0): level x at x. A block whose lower edge runs along
 // it from (0, 0) to (2, 2) rests on it; one standing clear of it does not.
 TEST(JudgePlane, InclinedPlaneFollowsItsSlope) {

@@ -3,6 +3,8 @@
 // residual water level divides them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/input_relations.h"
@@ -95,6 +97,116 @@ TEST(OtherForces, ValuesAndLostMomentsAsThePageKeepsThem) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(eng::gai_has_values(c.v, c.h, c.msw, c.mv, c.mh), c.values);
     EXPECT_EQ(eng::gai_moment_lost(c.x, c.y, c.msw, c.mv, c.mh), c.lost);
+  }
+}
+
+// The inclined front's section on hand figures. The base block: H 5.0, Tt 0.6, Ha 1.5, Fb 0.8,
+// L 4.2, Tz 0.45, Lz 0.7, Fa 0.9, Sh 0.25, so tan θ = 0.7 / 3.5 = 0.2, cos θ = 3.5 / √12.74,
+// sin θ = 0.7 / √12.74. Closed forms: P11 at x = Tz / cos θ - Lz (Ha - Tt) / (H - Ha) = 0.278912,
+// P4 at z = H - (Tz + Sh) sin θ = 4.862719, P14 at x = Lz + Tz cos θ - Sh tan θ sin θ =
+// 1.131455, which L - Fa = 3.3 keeps in front of the heel deduction.
+TEST(LbkInclinedSection, KeyPointsAreTheClosedForms) {
+  const eng::LbkInclinedSection s =
+      eng::lbk_inclined_section({5.0, 0.6, 1.5, 0.8, 4.2, 0.45, 0.7, 0.9, 0.25});
+  const double hyp = std::sqrt(3.5 * 3.5 + 0.7 * 0.7), co = 3.5 / hyp, si = 0.7 / hyp;
+  EXPECT_EQ(s.fault, eng::LbkInclinedFault::none);
+  EXPECT_NEAR(s.tn, 0.2, 1e-12);
+  EXPECT_NEAR(s.x11, 0.45 / co - 0.7 * 0.9 / 3.5, 1e-12);
+  EXPECT_NEAR(s.z4, 5.0 - 0.7 * si, 1e-12);
+  EXPECT_NEAR(s.x4, 0.7 + 0.7 * co, 1e-12);
+  EXPECT_NEAR(s.x14, 0.7 + 0.45 * co - 0.25 * 0.2 * si, 1e-12);
+  EXPECT_DOUBLE_EQ(s.fa, 0.9);
+  EXPECT_DOUBLE_EQ(s.fb, 0.8);
+  EXPECT_FALSE(eng::lbk_inclined_words(s));
+}
+
+// Each of the five conditions on both sides of its bound, one dimension of the base block moved
+// close to where that condition turns (the other conditions hold there, but where said).
+TEST(LbkInclinedSection, EachConditionOnBothSidesOfItsBound) {
+  using F = eng::LbkInclinedFault;
+  const eng::LbkInclinedDims base{5.0, 0.6, 1.5, 0.8, 4.2, 0.45, 0.7, 0.9, 0.25};
+  // Steep enough for the haunch line to reach the slab: H 2.3, Tt 0.9, Ha 1.1, Lz 1.3, Tz 0.8:
+  // sin θ = 1.3 / √3.13, so P4 meets the slab top at Sh = 1.4 / sin θ - 0.8 = 1.105275.
+  const eng::LbkInclinedDims steep{2.3, 0.9, 1.1, 0.8, 4.2, 0.8, 1.3, 0.9, 1.1052};
+  struct Case {
+    const char* what;
+    eng::LbkInclinedDims d;
+    F fault;
+    double value, bound; // what the fault compares
+  };
+  auto with = [](eng::LbkInclinedDims d, double eng::LbkInclinedDims::*m, double v) {
+    d.*m = v;
+    return d;
+  };
+  using D = eng::LbkInclinedDims;
+  const Case cases[] = {
+      // Ha at H: a right angle; 1 mm below it the face leans, and its back face then meets the
+      // slab 2.76 km in front of the foot.
+      {"Ha 5.001 above H 5.0", with(base, &D::ha, 5.001), F::no_lean, 5.001, 5.0},
+      {"Ha 5.0 at H", with(base, &D::ha, 5.0), F::no_lean, 5.0, 5.0},
+      {"Ha 4.999 below H", with(base, &D::ha, 4.999), F::back_face_seaward, -2764.29968, 0.0},
+      {"no lean and Ha at H: a vertical front", with(with(base, &D::lz, 0.0), &D::ha, 5.0), F::none,
+       0, 0},
+      {"Ha 0.5998, 0.0002 below Tt 0.6", with(base, &D::ha, 0.5998), F::foot_below_slab, 0.5998,
+       0.6},
+      {"Ha 0.59995, within the tolerance of Tt", with(base, &D::ha, 0.59995), F::none, 0, 0},
+      // P11 at Tz / cos θ - 0.18: in front of the foot below Tz = 0.18 cos θ = 0.176505.
+      {"Tz 0.1764", with(base, &D::tz, 0.1764), F::back_face_seaward,
+       0.1764 * 3.569314 / 3.5 - 0.18, 0.0},
+      {"Tz 0.1766", with(base, &D::tz, 0.1766), F::none, 0, 0},
+      {"Sh 1.1054 on the steep block", with(steep, &D::sh, 1.1054), F::haunch_in_slab, 0.899906,
+       0.9},
+      {"Sh 1.1052 on the steep block", steep, F::none, 0, 0},
+      // L - Fa against P14 at 1.131455.
+      {"Fa 3.0686: L - Fa 1.1314", with(base, &D::fa, 3.0686), F::back_face_behind, 1.131455,
+       1.1314},
+      {"Fa 3.0685: L - Fa 1.1315", with(base, &D::fa, 3.0685), F::none, 0, 0},
+      {"the same Fa without Fb: no deduction, L 4.2", with(with(base, &D::fa, 3.0686), &D::fb, 0.0),
+       F::none, 0, 0},
+      {"L 1.1314 without a deduction", with(with(base, &D::fa, 0.0), &D::l, 1.1314),
+       F::back_face_behind, 1.131455, 1.1314},
+      {"L 1.1315 without a deduction", with(with(base, &D::fa, 0.0), &D::l, 1.1315), F::none, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const eng::LbkInclinedSection s = eng::lbk_inclined_section(c.d);
+    EXPECT_EQ(s.fault, c.fault);
+    EXPECT_EQ(eng::lbk_inclined_words(s).has_value(), c.fault != F::none);
+    if (c.fault != F::none) {
+      EXPECT_NEAR(s.value, c.value, 1e-5);
+      EXPECT_NEAR(s.bound, c.bound, 1e-12);
+    }
+  }
+}
+
+// Each fault names the boxes of the block dialog it comes from, and refuses at the one to mend:
+// Ha for the lean and the foot, Lz for the back face at the slab, Sh for the haunch line, Fa for
+// the deduction (L without one).
+TEST(LbkInclinedSection, EachFaultNamesItsBoxes) {
+  using F = eng::LbkInclinedFault;
+  const struct {
+    F fault;
+    double fa;
+    std::vector<const char*> boxes;
+    int box;
+  } cases[] = {
+      {F::no_lean, 0, {"Ha:前壁鉛直部高", "H：全高"}, 7},
+      {F::foot_below_slab, 0, {"Ha:前壁鉛直部高", "Tt：底版厚"}, 7},
+      {F::back_face_seaward, 0, {"Lz:前壁水平距離", "Ha:前壁鉛直部高", "Tz：前壁厚"}, 6},
+      {F::haunch_in_slab, 0, {"Tz：前壁厚", "Sh：ﾊﾝﾁ幅", "Lz:前壁水平距離"}, 8},
+      {F::back_face_behind, 0.9, {"L：全奥行", "Fa：扶壁控除長さ", "Tz：前壁厚", "Sh：ﾊﾝﾁ幅"}, 9},
+      {F::back_face_behind, 0.0, {"L：全奥行"}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.fault));
+    eng::LbkInclinedSection s;
+    s.fault = c.fault;
+    s.fa = c.fa;
+    const auto w = eng::lbk_inclined_words(s);
+    ASSERT_TRUE(w);
+    for (const char* b : c.boxes)
+      EXPECT_NE(std::string(w->words).find(b), std::string::npos) << b << " in " << w->words;
+    EXPECT_EQ(w->box, c.box);
   }
 }
 

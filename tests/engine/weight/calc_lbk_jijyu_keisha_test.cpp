@@ -338,25 +338,49 @@ TEST_F(LbkKeisha, LevelAtTheCounterfortCrest) {
   EXPECT_NEAR(s.pc[0].mem[0].y, -4.0 + 3.252, 1e-9);
 }
 
-// Dimensions that close no section stop the run naming the block instead of weighing negative
-// members.
+// Dimensions that close no section stop the run naming the block and what does not build,
+// instead of weighing negative members: one case for each of the five conditions.
 TEST_F(LbkKeisha, ImpossibleSectionStops) {
-  struct Case {
-    const char* name;
+  struct Change {
     int row, col;
     double value;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Change> changes; // lbk_dim[row][col]
+    const char* words;
   } cases[] = {
-      {"back face crossing the front face above the slab", 0, 2, 3.0}, // Ha
-      {"counterfort crest below the slab top", 0, 1, 4.9},             // Tt
-      {"heel deduction reaching the back face", 1, 3, 2.5},            // Fa
-      {"front face leaning down", 0, 2, 5.5},                          // Ha above H
+      {"front face leaning down: Ha 5.5 above H",
+       {{0, 2, 5.5}},
+       "Ha:前壁鉛直部高がH：全高以上で、前壁が傾斜しません"},
+      {"vertical foot 0.4 below the slab top 0.5",
+       {{0, 2, 0.4}},
+       "Ha:前壁鉛直部高がTt：底版厚より小さく、前壁の傾斜部が底版の中から始まります"},
+      // Ha 3.0: tan θ = 0.48125, the back face reaches the slab 0.65 m in front of the foot.
+      {"back face crossing the front face above the slab",
+       {{0, 2, 3.0}},
+       "Lz:前壁水平距離、Ha:前壁鉛直部高、Tz：前壁厚では、前壁の背面が底版の上面で前壁の前面より海"
+       "側に出ます"},
+      // Tt and Ha 4.9: the haunch line's top at 5.0 - 0.7 sin θ = 4.304.
+      {"counterfort crest below the slab top",
+       {{0, 1, 4.9}, {0, 2, 4.9}},
+       "Tz：前壁厚、Sh：ﾊﾝﾁ幅、Lz:前壁水平距離では、ハンチ線の上端が底版の上面より上にありません"},
+      // L - Fa = 1.0 in front of x14 = 1.426.
+      {"heel deduction reaching the back face",
+       {{1, 3, 2.5}},
+       "Lz:前壁水平距離、Tz：前壁厚、Sh：ﾊﾝﾁ幅では、扶壁天端での前壁背面がL：全奥行－Fa：扶壁控除長"
+       "さより陸側にあります"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    block().lbk_dim[c.row][c.col] = c.value;
+    eng::blk_rec& b = block();
+    for (const Change& ch : c.changes)
+      b.lbk_dim[ch.row][ch.col] = ch.value;
     auto stop = stop_of([&] { pieces(10.0, 0); });
     ASSERT_TRUE(stop);
-    EXPECT_EQ(stop->text, "ブロックAのL型ブロック(前壁傾斜)の寸法では断面が成り立ちません。");
+    EXPECT_EQ(stop->text,
+              std::string("ブロックAのL型ブロック(前壁傾斜)の寸法では断面が成り立ちません。") +
+                  c.words + "。");
     EXPECT_EQ(stop->mode_flg, "-1\r\n");
   }
 }

@@ -49,7 +49,7 @@ TEST_F(LbkFormTest, InclinedFrontEffectiveThickness) {
   EXPECT_FALSE(qlv::ConfirmLbkForm(f, prj, msg));
   ASSERT_EQ(msg.entries.size(), 1u);
   EXPECT_EQ(msg.entries[0].text, "入力に誤りがあります。(Ha:前壁鉛直部高)\r\n"
-                                 "Ha:前壁鉛直部高はH：全高より小さい値を入力して下さい。");
+                                 "Ha:前壁鉛直部高がH：全高以上で、前壁が傾斜しません。");
 }
 
 TEST_F(LbkFormTest, CounterfortsPlacedAcrossTheWidth) {

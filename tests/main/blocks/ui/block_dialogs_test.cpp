@@ -291,7 +291,38 @@ TEST_F(BlockDialogsTest, LShapedSectionsThatCannotStandAreRefused) {
        "(Fb：扶壁控除高さ)\r\nFb：扶壁控除高さが扶壁の高さ（前壁背面からTt：底版厚まで）を超えてい"
        "ます。"},
       {"inclined, Ha below the slab", 2, "1", "4 5 10 0.6 1 0.5 0.4 0.5 0 0 0 0 0", nullptr, false,
-       "(Ha:前壁鉛直部高)\r\nHa:前壁鉛直部高はTt：底版厚以上の値を入力して下さい。"},
+       "(Ha:前壁鉛直部高)\r\nHa:前壁鉛直部高がTt：底版厚より小さく、前壁の傾斜部が底版の中から始"
+       "まります。"},
+      // The inclined front of L 3.6, H 5, B 4, Tz 0.45, Tt 0.5, Tf 0.35, Lz 0.85, Ha 0.65,
+      // Sh 0.2, Fa 0.55, Fb 0.7, each of the section's five conditions broken in turn; the
+      // whole block is stored below. Ha 2.6 puts the back face at the slab 0.266 in front of the
+      // foot; a slab of 4.7 lies over the haunch line's top at 4.387; Fa 2.4 leaves L - Fa = 1.2
+      // in front of the back face at 1.284, and so does L 1.2 without a deduction.
+      {"inclined, Ha above H", 2, "1", "3.6 5 4 0.45 0.5 0.35 0.85 5.2 0.2 0.55 0.7 0 0", nullptr,
+       false, "(Ha:前壁鉛直部高)\r\nHa:前壁鉛直部高がH：全高以上で、前壁が傾斜しません。"},
+      {"inclined, Ha 0.45 below Tt 0.5", 2, "1", "3.6 5 4 0.45 0.5 0.35 0.85 0.45 0.2 0.55 0.7 0 0",
+       nullptr, false,
+       "(Ha:前壁鉛直部高)\r\nHa:前壁鉛直部高がTt：底版厚より小さく、前壁の傾斜部が底版の中から始"
+       "まります。"},
+      {"inclined, back face in front of the foot", 2, "1",
+       "3.6 5 4 0.45 0.5 0.35 0.85 2.6 0.2 0.55 0.7 0 0", nullptr, false,
+       "(Lz:前壁水平距離)\r\nLz:前壁水平距離、Ha:前壁鉛直部高、Tz：前壁厚では、前壁の背面が底版の"
+       "上面で前壁の前面より海側に出ます。"},
+      {"inclined, haunch line in the slab", 2, "1",
+       "3.6 5 4 0.45 4.7 0.35 0.85 4.7 0.2 0.55 0.7 0 0", nullptr, false,
+       "(Sh：ﾊﾝﾁ幅)\r\nTz：前壁厚、Sh：ﾊﾝﾁ幅、Lz:前壁水平距離では、ハンチ線の上端が底版の上面より"
+       "上にありません。"},
+      {"inclined, heel deduction past the back face", 2, "1",
+       "3.6 5 4 0.45 0.5 0.35 0.85 0.65 0.2 2.4 0.7 0 0", nullptr, false,
+       "(Fa：扶壁控除長さ)\r\nLz:前壁水平距離、Tz：前壁厚、Sh：ﾊﾝﾁ幅では、扶壁天端での前壁背面がL："
+       "全奥行－Fa：扶壁控除長さより陸側にあります。"},
+      {"inclined, heel in front of the back face", 2, "1",
+       "1.2 5 4 0.45 0.5 0.35 0.85 0.65 0.2 0 0.7 0 0", nullptr, false,
+       "(L：全奥行)\r\nLz:前壁水平距離、Tz：前壁厚、Sh：ﾊﾝﾁ幅では、扶壁天端での前壁背面がL：全奥行"
+       "－Fa：扶壁控除長さより陸側にあります。"},
+      // 5 - 0.65 sin θ = 4.875 (sin θ = 0.85 / √19.645), less Tt.
+      {"inclined, every condition held", 2, "1", "3.6 5 4 0.45 0.5 0.35 0.85 0.65 0.2 0.55 0.7 0 0",
+       "4.375", true},
       {"H = Tt with Hf 0", 0, "1", "4 0.5 10 0.6 0.5 0.5 0.4 0 0 1 0.5 0 0", nullptr, true},
       {"Lf = L - Tz, Hf = H - Tt", 0, "1", "4 5 10 0.6 0.5 0.5 3.4 4.5 0 1 0.5 0 0", "4.5", true},
       {"haunches filling B", 1, "2", "4 5 6 0.6 0.5 0.5 0.4 2 1.25 1 0.5 0 3", "4.5", true},
