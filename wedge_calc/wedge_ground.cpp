@@ -35,4 +35,21 @@ std::vector<GroundFinding> ground_faults(GroundPoint top, GroundPoint heel,
   return out;
 }
 
+double lowest_ground(GroundPoint top, const std::vector<GroundPoint>& surface) {
+  double low = top.y;
+  for (const GroundPoint& p : surface)
+    low = p.y < low ? p.y : low;
+  return low;
+}
+
+std::optional<double> water_above_ground(double hw, GroundPoint top, GroundPoint heel,
+                                         const std::vector<GroundPoint>& surface) {
+  // The search splits at the water only above this level.
+  constexpr double kWaterUsed = 0.001;
+  const double water = heel.y + hw;
+  if (!(hw > kWaterUsed) || !(water - lowest_ground(top, surface) >= kTol))
+    return std::nullopt;
+  return water;
+}
+
 } // namespace wedge

@@ -30,6 +30,7 @@ void LoadWedgeScreen(WedgeScreen& s, const std::filesystem::path& dir) {
 }
 
 bool RunWedgeCalculation(WedgeScreen& s, const WedgeEnv& env) {
+  s.focus = {};
   BuildGroundProfile(s.in, s.profile);
   // Refused before the file is written: the calculation could only call it damaged.
   if (const std::string bad = NonFiniteWedgeItem(s.in, s.profile); !bad.empty()) {
@@ -47,6 +48,7 @@ bool RunWedgeCalculation(WedgeScreen& s, const WedgeEnv& env) {
       env.msg.Error(f.text, kErrorCaption);
     if (!go_on) {
       s.result_mode = false;
+      s.focus = f.box;
       return false;
     }
   }

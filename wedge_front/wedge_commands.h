@@ -11,6 +11,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
 #include "wedge_front/wedge_data.h"
+#include "wedge_front/wedge_form_check.h"
 #include "wedge_front/wedge_result.h"
 
 namespace twq {
@@ -41,6 +42,7 @@ struct WedgeScreen {
   WedgeResult result;
   std::array<std::string, kAnsLabels> labels;
   bool result_mode = false;
+  WedgeBox focus; // the box the check of the last 計算 stopped at
 };
 
 struct WedgeEnv {

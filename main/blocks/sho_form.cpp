@@ -6,6 +6,7 @@
 #include "main/project/marume.h"
 #include "main/project/shape_table.h"
 #include "main/project/shb_catalog.h"
+#include "platform/box_findings.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {
@@ -23,6 +24,40 @@ std::string F3(double v) {
 
 double Val(const std::string& t) {
   return leading_number(t);
+}
+
+std::string N3(double v) {
+  return format_number(v, "0.000");
+}
+
+// The stop for a volume-by-layer table that describes no block: its row, its figures, why.
+BoxFinding LayerTableStop(const std::string& file, const ShbRec& s, const ShbLayerFault& f) {
+  const int k = f.row;
+  const std::string row = "第" + std::to_string(k + 1) + "層";
+  BoxFinding out{-1, true, "", {}, ""};
+  switch (f.what) {
+  case ShbLayerFault::height:
+    out.head = "形状ファイル[" + file + "]の層別体積の高さが下から順に高くなっていません。";
+    out.lines = {k == 0 ? BoxValueLine(row + " 高さ", s.PtA[k])
+                        : BoxValueLine(row + " 高さ", s.PtA[k]) + " ,   第" + std::to_string(k) +
+                              "層 高さ = " + N3(s.PtA[k - 1])};
+    break;
+  case ShbLayerFault::running_sum: {
+    double sum = 0;
+    for (int j = 0; j <= k; ++j)
+      sum += s.PtB[j];
+    out.head = "形状ファイル[" + file + "]の層別体積の V が ⊿V を下から足した値と一致しません。";
+    out.lines = {BoxValueLine(row + " V", s.PtC[k]) + " ,   ⊿V の計 = " + N3(sum)};
+    break;
+  }
+  case ShbLayerFault::total:
+    out.head = "形状ファイル[" + file + "]の層別体積の V がコンクリート体積 V と一致しません。";
+    out.lines = {BoxValueLine(row + " V", s.PtC[k]) + " ,   コンクリート体積 V = " + N3(s.V)};
+    break;
+  }
+  out.because = "水位で切られたブロックの体積と浮力が、ブロックの体積と異なる表から計算されます。"
+                "形状ファイルを確認して下さい。";
+  return out;
 }
 
 } // namespace
@@ -94,6 +129,11 @@ bool ConfirmShoForm(ShoForm& f, Project& prj, UserMessages& msg) {
         msg.Warning("形状ファイル[" + f.shb_nm + ".CSV]の寸法に誤りがあります。");
         return false;
       }
+    // The buoyancy of a block that the water level cuts is read from this table.
+    if (const std::optional<ShbLayerFault> fault = ShbLayerTableFault(check)) {
+      TellBoxFindings(msg, {LayerTableStop(f.shb_nm + ".CSV", check, *fault)}, kAppTitle);
+      return false;
+    }
     // The new shape enters the table first; the block changes only once it has its entry.
     const int idx = AddShbShape(prj, msg, f.shb_nm);
     if (idx < 0)

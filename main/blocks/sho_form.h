@@ -30,7 +30,8 @@ void TakeShbChoice(ShoForm& f, const Project& prj, const std::string& name);
 // Leaving box 1..4: its value as "###0.000".
 void LeaveShoBox(ShoForm& f, int i);
 // "登録": false keeps the dialog open (a new block without a shape, a shape file that can no
-// longer be read, a full shape table); the block is written only after its shape is in ShbDat.
+// longer be read or whose volume-by-layer table describes no block, a full shape table); the
+// block is written only after its shape is in ShbDat.
 bool ConfirmShoForm(ShoForm& f, Project& prj, UserMessages& msg);
 
 } // namespace qlv

@@ -204,7 +204,8 @@ bool CalculateFu(FuForm& f, Project& prj, FuDrivers& drivers, UserMessages& msg,
   if (std::abs(in.FuInput[kFuInLoadW]) > kTiny && f.FuAsym[f.FuCur] == 0 &&
       std::abs(in.FuInput[kFuInLoadX] - CentreLine(blk)) > kTiny)
     f.FuAsym[f.FuCur] = 1;
-  if (!CheckFuInputs(blk, in, f.FuAsym[f.FuCur] == 1, msg))
+  f.FocusBox = -1;
+  if (!CheckFuInputs(blk, in, f.FuAsym[f.FuCur] == 1, msg, &f.FocusBox))
     return false;
 
   // The report is created with its header before anything is calculated.

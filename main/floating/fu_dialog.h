@@ -69,6 +69,7 @@ struct FuForm {
   // Result table: upper row the state before the stabiliser, lower row the state after.
   std::array<FuLabel, kFuResultCnt> Lbl_KekOrg, Lbl_Kek;
   std::array<FuLabel, kFuJudgeCnt> Lbl_HanOrg, Lbl_Han;
+  int FocusBox = -1; // the box the check of the last Calculate stopped at, -1 none
 };
 
 // Caisson list, asymmetric marks, empty results, inputs from the settings file or the defaults,

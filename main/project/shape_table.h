@@ -3,6 +3,7 @@
 // kind-8 block refers to it.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "main/project/project.h"
@@ -22,6 +23,17 @@ bool SameShbShape(const ShbRec& a, const ShbRec& b);
 // negative count, a name or kind text over 63 bytes) or when the table already holds 20 shapes.
 // The table is unchanged whenever the result is -1.
 int AddShbShape(Project& prj, UserMessages& msg, std::string_view name);
+
+// The volume-by-layer table of a shape against its block: the heights of the layers' tops rise
+// from the bottom, and the volume below each top is the layers' volumes ⊿V added up to it, the
+// last one the block's V, each within the rounding of the table's own figures (half a unit of its
+// last decimal per figure added). The first row that breaks it, or nothing; a shape without a
+// table has nothing to break.
+struct ShbLayerFault {
+  enum What { height, running_sum, total } what;
+  int row; // from 0
+};
+std::optional<ShbLayerFault> ShbLayerTableFault(const ShbRec& s);
 
 // Removes entry `index` unless a kind-8 block still refers to it; later entries move down and
 // the blocks' ShbIdx follow. An index outside 0..ShbCnt-1 does nothing.

@@ -10,13 +10,14 @@
 #include "engine/core/input_domains.h"
 #include "engine/core/input_relations.h"
 #include "main/project/project.h"
+#include "platform/box_findings.h"
 #include "platform/messages.h"
 
 namespace qlv::check {
 
 inline constexpr double kTol = 0.0001;
 inline constexpr const char* kCrLf = "\r\n";
-inline constexpr const char* kContinue = "このまま処理を続けますか？";
+inline constexpr const char* kContinue = kContinueQuestion;
 
 // A value with three decimals.
 std::string F3(double v);

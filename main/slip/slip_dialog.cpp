@@ -6,6 +6,7 @@
 #include "main/output/report_text.h"
 #include "main/slip/slip_calc.h"
 #include "main/slip/slip_files.h"
+#include "main/slip/slip_input_check.h"
 #include "main/slip/slip_report.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
@@ -179,20 +180,29 @@ void ShowSlipGrid(SblForm& f, const SblData& d) {
   }
 }
 
-void StoreSlipInputs(const SblForm& f, SblData& d) {
+SblInpRec SlipInputsOfBoxes(const SblForm& f) {
+  SblInpRec in;
   for (int k = 0; k < kSblBoxCnt; ++k)
-    d.SblInp.*kBoxField[k] = plat::leading_number(f.Txt_Sbr[k]);
-  d.SblInp.WidthSw = f.Opt_Sbr == 0 ? 0 : 1;
+    in.*kBoxField[k] = plat::leading_number(f.Txt_Sbr[k]);
+  in.WidthSw = f.Opt_Sbr == 0 ? 0 : 1;
+  return in;
+}
+
+void StoreSlipInputs(const SblForm& f, SblData& d) {
+  d.SblInp = SlipInputsOfBoxes(f);
 }
 
 bool SlipCalcCommand(SblForm& f, SblData& d, const Project& prj, UserMessages& msg) {
   auto box = [&](int k) { return plat::leading_number(f.Txt_Sbr[k]); };
+  f.FocusBox = -1;
   if (box(1) - box(2) < 0.0001 || box(9) - box(10) < 0.0001) {
     msg.Show(kSlipMoundMessage, kSlipInputCaption, MsgIcon::Warning);
+    f.FocusBox = box(1) - box(2) < 0.0001 ? 2 : 10;
     return false;
   }
   if (!(box(5) < 90)) {
     msg.Show(kSlipPhiMessage, kSlipInputCaption, MsgIcon::Warning);
+    f.FocusBox = 5;
     return false;
   }
   // Fa (γR) of 0 or less would judge every row of its state OK: named with the first row that
@@ -202,9 +212,13 @@ bool SlipCalcCommand(SblForm& f, SblData& d, const Project& prj, UserMessages& m
     if (!(box(k) > 0)) {
       msg.Show(f.Lbl_Sbr[k] + kSlipFactorMessage + "\r\n" + RowLabel(d, i) + kSlipFactorHint,
                kSlipInputCaption, MsgIcon::Warning);
+      f.FocusBox = k;
       return false;
     }
   }
+  if (!TellBoxFindings(msg, FindSlipInputs(SlipInputsOfBoxes(f), d, SlipCrown(prj)),
+                       kSlipInputCaption, &f.FocusBox))
+    return false;
   for (int i = 0; i < d.SblRowCnt && i < kSblRowMax; ++i) {
     d.SblRows[i].V = plat::leading_number(f.DYLGrd.CellText(i + 1, 3));
     d.SblRows[i].H = plat::leading_number(f.DYLGrd.CellText(i + 1, 4));

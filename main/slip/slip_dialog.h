@@ -37,6 +37,7 @@ struct SblForm {
   int Opt_Sbr = 0;                      // 0 "壁体底面幅", 1 "荷重分布幅"
   plat::GridCells DYLGrd;
   std::map<std::pair<int, int>, long> CellColor; // (row, column) -> BGR of a result cell
+  int FocusBox = -1;                             // the box a check of 計算 stopped at, -1 none
 };
 
 // The label that stands beside box k (they are numbered apart for the block boxes).
@@ -52,12 +53,15 @@ void LoadSlipDialog(SblForm& f, SblData& d, const Project& prj, double DataYmin,
 // Lays out and fills the grid from the rows and results.
 void ShowSlipGrid(SblForm& f, const SblData& d);
 
-// Boxes and option into SblInp.
+// Boxes and option as the inputs they give, and stored into SblInp.
+SblInpRec SlipInputsOfBoxes(const SblForm& f);
 void StoreSlipInputs(const SblForm& f, SblData& d);
 
-// 計算: the mound check, the friction angle below 90°, V and H of the grid, the inputs, the
-// calculation, the grid, the report, the input file and "VNQSBL.DAT". False when a check stopped it
-// (nothing stored or written). The caller has ended an edit of the grid before.
+// 計算: the mound check, the friction angle below 90°, the factors above 0, the boxes the rows
+// read (FindSlipInputs), V and H of the grid, the inputs, the calculation, the grid, the report,
+// the input file and "VNQSBL.DAT". False when a check stopped it or its question was answered No
+// (nothing stored or written; FocusBox names the box). The caller has ended an edit of the grid
+// before.
 bool SlipCalcCommand(SblForm& f, SblData& d, const Project& prj, UserMessages& msg);
 
 } // namespace qlv

@@ -34,7 +34,8 @@ struct HarbourExportInput {
 class SlopeDataExport {
 public:
   virtual ~SlopeDataExport() = default;
-  virtual void Export(int index, const HarbourExportInput& input) = 0;
+  // Returns the section box a stop named, else -1.
+  virtual int Export(int index, const HarbourExportInput& input) = 0;
 };
 
 inline constexpr const char* kSdwTooLong =

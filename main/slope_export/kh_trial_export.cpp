@@ -124,13 +124,14 @@ bool WriteKhTrialSdw(const HarbourExportInput& in, const Project& prj, UserMessa
   return true;
 }
 
-void RunSlopeExport(int index, const HarbourExportInput& in, const Project& prj,
-                    UserMessages& msg) {
-  if (!SdwMoundSound(in, msg))
-    return;
+int RunSlopeExport(int index, const HarbourExportInput& in, const Project& prj, UserMessages& msg) {
+  int box = -1;
+  if (!SdwInputsSound(in, prj, msg, &box))
+    return box;
   WriteBishopSdw(index, in, prj, msg);
   if (index == 0 && in.KhTrialSw == 1 && WriteKhTrialSdw(in, prj, msg))
     msg.Show(kKhTrialDone, kAppTitle, MsgIcon::None);
+  return -1;
 }
 
 } // namespace qlv

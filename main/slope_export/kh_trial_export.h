@@ -37,17 +37,17 @@ bool WriteKhTrialSdw(const HarbourExportInput& in, const Project& prj, UserMessa
 std::vector<std::string> KhTrialSddLines(const std::vector<KhbspBlock>& blocks, const Project& prj,
                                          double zb, double X0);
 
-// One call per export button of the harbour-standard window: nothing when a mound would lie upside
-// down (SdwMoundSound), else the per-case export, then with index 0 and the seismic trial run the
-// seismic-trial export and its message.
-void RunSlopeExport(int index, const HarbourExportInput& in, const Project& prj, UserMessages& msg);
+// One call per export button of the harbour-standard window: nothing when the section boxes model
+// no section (SdwInputsSound), else the per-case export, then with index 0 and the seismic trial
+// run the seismic-trial export and its message. Returns the box a stop named, else -1.
+int RunSlopeExport(int index, const HarbourExportInput& in, const Project& prj, UserMessages& msg);
 
 // The port for the window, over the project and its messages.
 class SlopeDataExporter : public SlopeDataExport {
 public:
   SlopeDataExporter(const Project& prj, UserMessages& msg) : prj_(prj), msg_(msg) {}
-  void Export(int index, const HarbourExportInput& input) override {
-    RunSlopeExport(index, input, prj_, msg_);
+  int Export(int index, const HarbourExportInput& input) override {
+    return RunSlopeExport(index, input, prj_, msg_);
   }
 
 private:

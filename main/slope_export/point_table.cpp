@@ -87,7 +87,7 @@ bool WritePointTable(const Project& prj) {
 }
 
 void WritePointTableAndSdw(const HarbourExportInput& in, const Project& prj, UserMessages& msg) {
-  if (!SdwMoundSound(in, msg))
+  if (!SdwInputsSound(in, prj, msg))
     return;
   if (!WritePointTable(prj))
     msg.Show(std::string("ファイル [") + kPointTableName + "] が作成できません。", "Error",

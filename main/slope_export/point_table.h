@@ -22,9 +22,9 @@ void GatherBlockPoints(const Project& prj, std::vector<double>& xs, std::vector<
 // cannot be written.
 bool WritePointTable(const Project& prj);
 
-// Nothing when a mound would lie upside down (SdwMoundSound); else the table, then the per-case
-// data files in the Ver1.0 layout with the three entries of this
-// operation, without completion message. Offered, bound to no control.
+// Nothing when the section boxes model no section (SdwInputsSound); else the table, then the
+// per-case data files in the Ver1.0 layout with the three entries of this operation, without
+// completion message. Offered, bound to no control.
 void WritePointTableAndSdw(const HarbourExportInput& in, const Project& prj, UserMessages& msg);
 
 } // namespace qlv

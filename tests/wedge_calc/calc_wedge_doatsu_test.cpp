@@ -140,6 +140,23 @@ TEST(WedgeSearch, WaterLineSplitsTheWedge) {
   EXPECT_DOUBLE_EQ(pa_at(r, 60), 72.937);
 }
 
+// A water level above the ground surface, which the form asks about: LOMVEX asks nothing and
+// computes as the answer Yes would, the whole wedge under water. At 60 degrees W = 7.218 * 10 =
+// 72.18 with nothing above the water, Pa = 72.18 tan30 = 41.673, half the dry wedge's 83.346.
+TEST(WedgeSearch, WaterAboveTheSurfaceWeighsTheWholeWedgeSubmerged) {
+  for (const double hw : {5.5, 30.0, 100.0}) {
+    SCOPED_TRACE(hw);
+    Problem p;
+    p.hw = hw;
+    WedgeRun r = searched(p);
+    EXPECT_EQ(r.omega_max, 60);
+    EXPECT_DOUBLE_EQ(r.w1_max, 0);
+    EXPECT_DOUBLE_EQ(r.w2_max, 7.218);
+    EXPECT_NEAR(r.w_max, 72.18, 1e-9);
+    EXPECT_DOUBLE_EQ(r.pa_max, 41.673);
+  }
+}
+
 TEST(WedgeSearch, SurchargeOnTheCutSurface) {
   // q 10 on the level ground: at 60 degrees the cut ground is 2.887 m long, Q = 28.87,
   // W = 144.36 + 28.87 = 173.23, Pa = 173.23 tan30 = 100.014.

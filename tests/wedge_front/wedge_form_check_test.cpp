@@ -80,8 +80,9 @@ TEST(WedgeFormCheck, RefusesOrAsksBeforeTheCalculation) {
        {{Typed::dx, 0, "0.5"}, {Typed::dy, 0, "-3"}},
        "地表面形状の 1 行目の点 (0.500, -3.000) が壁体の背面より壁側にあります。",
        false},
+      // No water: it would stand above the dropped surface, which the form asks about too.
       {"second row dropping below the heel",
-       {{Typed::dy, 1, "-9"}},
+       {{Typed::dy, 1, "-9"}, {Typed::value, twq::kJkHw, "0"}},
        "地表面形状の 2 行目の点の高さ -6.500 が壁体下端の高さ -5.000 より下にあります。",
        true},
   };
@@ -117,13 +118,14 @@ TEST(WedgeFormCheck, RefusesOrAsksBeforeTheCalculation) {
     }
 }
 
-// Values next to the refused ones run: Kh 1.0, γ' just below γ, a vertical step down to the heel.
+// Values next to the refused ones run: Kh 1.0, γ' just below γ, a vertical step down to the heel
+// (without water, which would stand above it).
 TEST(WedgeFormCheck, NeighboursRun) {
   qlv_test::qt_app();
   const std::vector<Typed> cases[] = {
       {{Typed::value, twq::kJkKh, "1"}},
       {{Typed::value, twq::kJkGamma2, "19.99"}},
-      {{Typed::dx, 1, "0"}, {Typed::dy, 1, "-7.5"}},
+      {{Typed::dx, 1, "0"}, {Typed::dy, 1, "-7.5"}, {Typed::value, twq::kJkHw, "0"}},
   };
   for (const auto& typed : cases) {
     qlv_test::TempDir dir;
@@ -156,7 +158,11 @@ TEST(WedgeFormCheck, JudgesTheSurfaceAsTheCalculationDoes) {
     }
     twq::GroundProfile p;
     twq::BuildGroundProfile(in, p);
-    const std::vector<twq::WedgeFormFinding> found = twq::CheckWedgeForm(in, p);
+    // The surface's own findings: a water level above a surface that dips asks besides.
+    std::vector<twq::WedgeFormFinding> found = twq::CheckWedgeForm(in, p);
+    std::erase_if(found, [](const twq::WedgeFormFinding& f) {
+      return f.box.column == twq::WedgeColumn::value && f.box.index == twq::kJkHw;
+    });
     if (*c.form) {
       ASSERT_EQ(found.size(), 1u);
       EXPECT_EQ(found[0].text.rfind(c.form, 0), 0u) << found[0].text;

@@ -325,6 +325,29 @@ void Form1::CalcClick() {
   BoxesToScreen();
   RunWedgeCalculation(s_, Env());
   ShowMode();
+  // Back to the box the check named, its text selected for the correction.
+  const size_t i = static_cast<size_t>(s_.focus.index);
+  plat::TextBox* box = nullptr;
+  switch (s_.focus.column) {
+  case WedgeColumn::value:
+    box = txt_jk[i];
+    break;
+  case WedgeColumn::dx:
+    box = txt_tkx[i];
+    break;
+  case WedgeColumn::dy:
+    box = txt_tky[i];
+    break;
+  case WedgeColumn::q:
+    box = txt_tkj[i];
+    break;
+  case WedgeColumn::none:
+    break;
+  }
+  if (box) {
+    box->setFocus();
+    box->selectAll();
+  }
 }
 
 void Form1::AnsClick() {

@@ -250,7 +250,12 @@ void frmHarbors::ExportClick(int index) {
   ReadSbr();
   // The ground values go beside the data set first, whatever the export does.
   chk_.SaveSbb();
-  export_(index, chk_);
+  const int box = export_(index, chk_);
+  // Back to the box the stop named, its text selected for the correction.
+  if (box >= 0 && box < kSbrCnt) {
+    sbr_[box]->setFocus();
+    sbr_[box]->selectAll();
+  }
 }
 
 void OpenHarbourCheck(QWidget* owner, const std::filesystem::path& work_dir, const Project& prj,

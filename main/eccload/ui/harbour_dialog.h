@@ -17,9 +17,9 @@ namespace qlv {
 
 class RowTable;
 
-// The slip-circle data export of one button (0 Ver1.0, 1 Ver2.0) over the window's data;
-// unset: the export buttons are disabled.
-using HarbourExport = std::function<void(int index, const HarbourCheck& chk)>;
+// The slip-circle data export of one button (0 Ver1.0, 1 Ver2.0) over the window's data, giving
+// the section box a stop of it named (-1 none); unset: the export buttons are disabled.
+using HarbourExport = std::function<int(int index, const HarbourCheck& chk)>;
 
 class frmHarbors : public QDialog {
 public:

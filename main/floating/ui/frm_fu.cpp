@@ -251,9 +251,14 @@ void FrmFU::Step(int step) {
 void FrmFU::Calculate() {
   ReadForm();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  CalculateFu(form_, prj_, drivers_, msg_);
+  const bool ran = CalculateFu(form_, prj_, drivers_, msg_);
   QApplication::restoreOverrideCursor();
   ShowForm();
+  // Back to the box the check named, its text selected for the correction.
+  if (!ran && form_.FocusBox >= 0 && form_.FocusBox < kFuBoxCnt) {
+    boxes_[form_.FocusBox]->setFocus();
+    boxes_[form_.FocusBox]->selectAll();
+  }
 }
 
 void ShowFloatingStabilityDialog(QWidget* owner, Project& prj, FuDrivers& drivers,

@@ -288,7 +288,7 @@ void Form1::RegisterDialogs() {
   dl.Register(DialogId::frmHarbors, [this] {
     OpenHarbourCheck(this, sh_.WorkDir(), sh_.prj(), sh_.ports.msg,
                      [this](int index, const HarbourCheck& chk) {
-                       SlopeDataExporter(sh_.prj(), sh_.ports.msg)
+                       return SlopeDataExporter(sh_.prj(), sh_.ports.msg)
                            .Export(index, HarbourExportOf(chk, sh_.prj()));
                      });
   });

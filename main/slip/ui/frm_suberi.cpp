@@ -114,8 +114,13 @@ void FrmSuberi::ReadForm() {
 
 void FrmSuberi::Calc() {
   ReadForm();
-  if (SlipCalcCommand(form_, *data_, prj_, msg_))
+  if (SlipCalcCommand(form_, *data_, prj_, msg_)) {
     ShowForm();
+  } else if (form_.FocusBox >= 0 && form_.FocusBox < kSblBoxCnt) {
+    // Back to the box the check named, its text selected for the correction.
+    Txt_Sbr_[form_.FocusBox]->setFocus();
+    Txt_Sbr_[form_.FocusBox]->selectAll();
+  }
 }
 
 void ShowFrmSuberi(QWidget* owner, const Project& prj) {

@@ -192,6 +192,76 @@ TEST_F(SlipDialogTest, RequiredFactorOfZeroOrLessStopsNamingItAndTheRow) {
   }
 }
 
+// A box is judged where a row reads it: the seismic coefficient and factor only with a seismic
+// row, nothing without rows; under the partial-factor method the factor is γR on the action.
+TEST_F(SlipDialogTest, BoxesAreJudgedWhereTheRowsReadThem) {
+  const struct {
+    const char* what;
+    std::vector<HskRowCase> rows;
+    int psf;
+    std::vector<std::pair<int, const char*>> typed;
+    const char* head; // nullptr: the calculation runs with no message
+    const char* because;
+  } cases[] = {
+      {"kh below 0 without a seismic row", {{0, 0}, {2, 0}}, 0, {{8, "-0.5"}}, nullptr, nullptr},
+      {"kh below 0 with one", {{0, 0}, {4, 1}}, 0, {{8, "-0.5"}}, "設計震度が範囲", nullptr},
+      {"seismic factor 0.5 without a seismic row", {{0, 0}}, 0, {{14, "0.5"}}, nullptr, nullptr},
+      {"γR 0.8 multiplies the action",
+       {{0, 0}},
+       1,
+       {{13, "0.8"}},
+       "部分係数γR（常時）が1.0より小さく設定されています。\r\n  部分係数γR（常時） = 0.800",
+       "作用 S に乗じる部分係数が1.0より小さく、作用が小さく計算されます。"},
+      {"a required safety factor 0.8",
+       {{3, 0}},
+       0,
+       {{13, "0.8"}},
+       "安全率（常時）が1.0より小さく設定されています。\r\n  安全率（常時） = 0.800",
+       "耐力が作用より小さい壁体もOKと判定されます。"},
+      {"γ and γ' swapped, no row", {}, 0, {{6, "10"}, {7, "20"}}, nullptr, nullptr},
+      {"γ and γ' swapped",
+       {{0, 0}},
+       0,
+       {{6, "10"}, {7, "20"}},
+       "捨石 γ’（水中）が捨石 γ（飽和）以上に設定されています。\r\n  捨石 γ（飽和） = 10.000 ,   "
+       "捨石 γ’（水中） = 20.000",
+       "浮力が下向きに働くことになります。値を確認して下さい。"},
+      {"a block of no width keeps its unit weights unread",
+       {{0, 0}},
+       0,
+       {{17, "0"}, {20, "30"}},
+       nullptr,
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir.path() / "VNQHSK.DAT");
+    std::filesystem::remove(dir.path() / "VNQSBL.DAT");
+    if (!c.rows.empty())
+      WriteHsk(c.rows, c.psf);
+    d = std::make_unique<qlv::SblData>();
+    qlv::LoadSlipDialog(form, *d, *prj, 0, msg);
+    TypeWorkedInputs();
+    for (auto [k, text] : c.typed)
+      form.Txt_Sbr[k] = text;
+    msg.entries.clear();
+    msg.answers = {qlv::MsgAnswer::No};
+    const bool ran = qlv::SlipCalcCommand(form, *d, *prj, msg);
+    if (!c.head) {
+      EXPECT_TRUE(ran);
+      EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+      continue;
+    }
+    EXPECT_FALSE(ran);
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text.rfind(c.head, 0), 0u) << msg.entries[0].text;
+    if (c.because) {
+      EXPECT_NE(msg.entries[0].text.find(std::string("\r\n\r\n") + c.because), std::string::npos)
+          << msg.entries[0].text;
+    }
+  }
+}
+
 TEST_F(SlipDialogTest, MissingExchangeFileStillCalculates) {
   qlv::LoadSlipDialog(form, *d, *prj, 0, msg);
   ASSERT_EQ(msg.entries.size(), 1u);

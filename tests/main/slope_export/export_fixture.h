@@ -1,6 +1,6 @@
 // The worked section of the export tests: last study point (X0 -1, Y0 -11.5), zb = ts = th =
-// -11.5, bs = bh = -14, shoulders ws = wh = 5, slopes ns = nh = 2, no blocks; the data set
-// "岸壁" in a temporary folder.
+// -11.5, bs = bh = -14, shoulders ws = wh = 5, slopes ns = nh = 2, no blocks, both layers
+// 20 / 18 / 10 kN/m3 (saturated, wet, submerged); the data set "岸壁" in a temporary folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,6 +27,9 @@ struct ExportTest : ::testing::Test {
     v[16] = v[18] = -14;
     v[0] = v[2] = 5;
     v[1] = v[3] = 2;
+    v[6] = v[11] = 20;
+    v[7] = v[12] = 18;
+    v[24] = v[25] = 10;
   }
   TempDir dir;
   std::unique_ptr<qlv::Project> prj = std::make_unique<qlv::Project>();

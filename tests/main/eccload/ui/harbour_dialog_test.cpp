@@ -52,6 +52,7 @@ TEST_F(HarbourWindow, EntryFinishCopyAndExport) {
     // The side file is already there when the export runs.
     calls.push_back(std::to_string(i) + (fs::exists(dir.path() / "岸壁.SBB") ? " sbb" : "") + " " +
                     c.Sbr()[5]);
+    return -1;
   });
   EXPECT_EQ(plat::from_qstring(w.txtH(0)->text()), "60.000");
   EXPECT_TRUE(w.txtF(0)->isEnabled());

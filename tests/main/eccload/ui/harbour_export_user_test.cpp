@@ -1,10 +1,13 @@
 // The slope-stability export from the harbour-standard window as a user drives it: with the
-// window's default levels the mound's bottom (0) lies above its top, and 「Bishopデータ作成」
-// says so naming the box and writes no data file; once the bottoms are typed it writes them.
+// window's default levels the mound's bottom (0) lies above its top on both sides, and
+// 「Bishopデータ作成」 says so for both sides in one message, with what belongs there (the mound's
+// bottom that the ground page gives), and writes no data file; once the bottoms are typed it
+// writes them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,16 +43,16 @@ TEST(HarbourExportUser, MoundBottomAboveItsTopStopsTheExportNamingTheBox) {
   const struct {
     const char* name;
     std::vector<Typed> typed; // over the window's defaults (tops at the section's lowest level)
-    const char* box;          // the box named; nullptr: the files are written
+    std::vector<const char*> sides; // the bottoms named; none: the files are written
   } cases[] = {
-      {"the window's defaults", {}, "捨石下端高（港外側）"},
-      {"sea side typed, harbour side left", {{16, "-14"}}, "捨石下端高（港内側）"},
-      {"both bottoms typed", {{16, "-14"}, {18, "-14"}}, nullptr},
-      {"bottom at the top: a mound of no height", {{16, "-14"}, {18, "-11.5"}}, nullptr},
+      {"the window's defaults", {}, {"捨石下端高（港外側）", "捨石下端高（港内側）"}},
+      {"sea side typed, harbour side left", {{16, "-14"}}, {"捨石下端高（港内側）"}},
+      {"both bottoms typed", {{16, "-14"}, {18, "-14"}}, {}},
+      {"bottom at the top: a mound of no height", {{16, "-14"}, {18, "-11.5"}}, {}},
       {"cover stones: a top above the wall's base",
        {{15, "-10.5"}, {16, "-14"}, {17, "-10.5"}, {18, "-14"}},
-       nullptr},
-      {"bottom just above the top", {{16, "-11.499"}, {18, "-14"}}, "捨石下端高（港外側）"},
+       {}},
+      {"bottom just above the top", {{16, "-11.499"}, {18, "-14"}}, {"捨石下端高（港外側）"}},
   };
   qlv_test::qt_app();
   for (const auto& c : cases) {
@@ -71,7 +74,7 @@ TEST(HarbourExportUser, MoundBottomAboveItsTopStopsTheExportNamingTheBox) {
     ASSERT_EQ(chk.Sbr()[16], "0.000");
     // As the main window wires the buttons.
     qlv::frmHarbors w(chk, prj, [&](int i, const qlv::HarbourCheck& h) {
-      qlv::SlopeDataExporter(prj, msg).Export(i, qlv::HarbourExportOf(h, prj));
+      return qlv::SlopeDataExporter(prj, msg).Export(i, qlv::HarbourExportOf(h, prj));
     });
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -82,10 +85,21 @@ TEST(HarbourExportUser, MoundBottomAboveItsTopStopsTheExportNamingTheBox) {
     QTest::mouseClick(w.Command3(0), Qt::LeftButton);
     ASSERT_EQ(msg.entries.size(), 1u);
     const std::string& text = msg.entries[0].text;
-    if (c.box) {
+    if (!c.sides.empty()) {
       EXPECT_EQ(SdwFiles(dir.path()), 0);
-      EXPECT_NE(text.find(std::string(c.box) + "を確認して下さい。"), std::string::npos) << text;
-      EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Warning);
+      for (const char* side : {"捨石下端高（港外側）", "捨石下端高（港内側）"}) {
+        const bool named =
+            std::find(c.sides.begin(), c.sides.end(), std::string(side)) != c.sides.end();
+        EXPECT_EQ(text.find(std::string("\r\n  ") + side + " = ") != std::string::npos, named)
+            << text;
+      }
+      // What belongs there: the mound's bottom under the wall, as the ground page gives it
+      // (the wall's base -11.5 less the mound's 2.0).
+      EXPECT_NE(text.find("捨石下端高にはマウンドの下端の標高（壁体底面より下）"),
+                std::string::npos)
+          << text;
+      EXPECT_NE(text.find("A断面 -13.500 （検討点 -11.500 − ＤS1 2.000）"), std::string::npos)
+          << text;
     } else {
       EXPECT_EQ(SdwFiles(dir.path()), 2);
       EXPECT_EQ(text, "Bishopデータ(SDW Ver1.0) 作成終了");
