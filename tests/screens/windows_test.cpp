@@ -298,7 +298,7 @@ const std::vector<WindowEntry>& Windows() {
       {"main/eccload/ui/harbour_dialog.h:frmHarbors", "qlv::frmHarbors",
        [] {
          qlv::OpenHarbourCheck(nullptr, env().dir.path(), env().prj, env().msg,
-                               [](int, const qlv::HarbourCheck&) {});
+                               [](int, const qlv::HarbourCheck&) { return -1; });
        }},
       {"main/eccload/ui/fishing_port_dialog.h:frmFishingPort", "qlv::frmFishingPort",
        [] {
