@@ -399,6 +399,14 @@ bool wave_below_breaking(double hd, const StandingWave& s) {
   return !s.standing || !wave_depth_sound(s) || hd / s.l <= breaking_steepness(s) + 1e-9;
 }
 
+bool wave_height_none(double hd) {
+  return std::fabs(hd) < kRelationTol;
+}
+
+bool wave_higher_than_depth(double hd, const StandingWave& s) {
+  return hd >= kRelationTol && hd - s.h >= kRelationTol;
+}
+
 bool wave_low_level_used(double low, double tide, double crown, double base) {
   const double top = std::min(tide, crown);
   return low < top - kRelationTol && low > base + kRelationTol;

@@ -163,6 +163,25 @@ inline constexpr Relation rwl_below_tide{"rwl_below_tide",
                                          "残留水位差は0として計算されます。浮力と湿潤・飽和の"
                                          "単位体積重量の境も残留水位までとして計算され、残留水位"
                                          "から検討潮位までの浮力は考慮されません。"};
+// The tide rows against each other and the crown, where their cases compute them.
+inline constexpr Relation hwl_below_lwl{
+    "hwl_below_lwl",
+    "H.W.L. and L.W.L. rows both computed, the tide-level trial off (tide_trial_order stops it "
+    "on): H.W.L. not below L.W.L.",
+    Judgement::question,
+    dom::kJkn1,
+    "H.W.L.の検討潮位がL.W.L.の検討潮位より下に設定されています。",
+    "H.W.L.の各ケースはL.W.L.より低い潮位のまま計算されます。"};
+inline constexpr Relation water_above_crown{
+    "water_above_crown",
+    "computed tide row: its tide level and its residual water level not above the crown the "
+    "calculation takes (given, or the top of the blocks), where that crown is not stopped; water "
+    "above the crown may stand behind a backfill or an embankment that rises above it",
+    Judgement::question,
+    dom::kJkn1,
+    "次の検討潮位または残留水位 R.W.L が天端高より上にあります。",
+    "天端より上の水位のまま計算されます（浮力と背面土の水中部分は残留水位まで、残留水圧・動水圧・"
+    "引き波の波圧は天端から下に作用します）。"};
 inline constexpr Relation tide_trial_steps{
     "tide_trial_steps",
     "tide-level trial: no more steps from L.W.L. to H.W.L. than the engine takes",
@@ -287,6 +306,23 @@ inline constexpr Relation wave_breaking{
     dom::kWavePage,
     "次の潮位の波形勾配 H/L が砕波限界 0.142・tanh(2πh/L) を超えています。",
     "重複波圧のまま計算されます。"};
+inline constexpr Relation wave_height_zero{
+    "wave_height_zero",
+    "computed receding-wave row: a wave height above 0 (a standing wave of 0 is wave_trough's "
+    "stop)",
+    Judgement::question,
+    dom::kWavePage,
+    "次の潮位の引き波時の設計波高が0です。",
+    "引き波の波圧と揚圧力は0として、波のない状態で引き波時の検討が計算されます。"};
+inline constexpr Relation wave_height_depth{
+    "wave_height_depth",
+    "computed receding-wave row not judged by the standing-wave rows: the wave height not above "
+    "the depth h at A (tide - sea bed at A); a wave higher than the depth d at B is a breaking "
+    "wave over the mound and sound",
+    Judgement::question,
+    dom::kWavePage,
+    "次の潮位の設計波高が水深h（潮位 − A位置の標高）より大きく設定されています。",
+    "波の谷が海底より下になる波高のまま、引き波の波圧と揚圧力が計算されます。"};
 inline constexpr Relation wave_low_level{
     "wave_low_level",
     "given lower end of the wave pressure: below the top of the pressure and above the wall base",
@@ -701,12 +737,16 @@ inline constexpr const Relation* kRelations[] = {
     &rel::action_point_level,
     &rel::embankment_layer_order,
     &rel::rwl_below_tide,
+    &rel::hwl_below_lwl,
+    &rel::water_above_crown,
     &rel::tide_trial_steps,
     &rel::given_intensity_levels,
     // Waves that can exist; points and levels against the wall and the water.
     &rel::wave_depth,
     &rel::wave_trough,
     &rel::wave_breaking,
+    &rel::wave_height_zero,
+    &rel::wave_height_depth,
     &rel::wave_low_level,
     &rel::dosui_ground_level,
     &rel::surcharge_in_front,
@@ -959,6 +999,10 @@ bool wave_trough_sound(double hd, const StandingWave& s);
 // wave_breaking: the breaking limit 0.142·tanh(2πh/L) of H/L.
 double breaking_steepness(const StandingWave& s);
 bool wave_below_breaking(double hd, const StandingWave& s);
+// wave_height_zero: a wave height within the tolerance of 0 (one below it is its domain's stop).
+bool wave_height_none(double hd);
+// wave_height_depth: a wave height (above 0) exceeding the depth h at A.
+bool wave_higher_than_depth(double hd, const StandingWave& s);
 
 // wave_low_level: a given lower end at or above the top of the pressure (the tide, or the crown
 // below it) or at or below the wall base leaves the diagram as it is.

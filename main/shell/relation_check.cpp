@@ -186,6 +186,8 @@ private:
         {&eng::rel::action_point_level, &RelationChecker::ActionPointLevels},
         {&eng::rel::embankment_layer_order, &RelationChecker::EmbankmentLayerOrder},
         {&eng::rel::rwl_below_tide, &RelationChecker::RwlBelowTide},
+        {&eng::rel::hwl_below_lwl, &RelationChecker::HwlBelowLwl},
+        {&eng::rel::water_above_crown, &RelationChecker::WaterAboveCrown},
         {&eng::rel::tide_trial_steps, &RelationChecker::TideTrialSteps},
         {&eng::rel::given_intensity_levels, &RelationChecker::GivenIntensityLevels},
         // Blocks and their study planes.
@@ -203,6 +205,8 @@ private:
         {&eng::rel::wave_depth, &RelationChecker::WaveDepths},
         {&eng::rel::wave_trough, &RelationChecker::WaveTroughs},
         {&eng::rel::wave_breaking, &RelationChecker::WaveSteepness},
+        {&eng::rel::wave_height_zero, &RelationChecker::WaveHeightsZero},
+        {&eng::rel::wave_height_depth, &RelationChecker::WaveHeightsOverDepth},
         {&eng::rel::wave_low_level, &RelationChecker::WaveLowLevel},
         {&eng::rel::dosui_ground_level, &RelationChecker::DosuiGroundLevel},
         {&eng::rel::surcharge_in_front, &RelationChecker::SurchargeInFront},
@@ -726,16 +730,45 @@ private:
     return lines;
   }
 
-  // The tide rows with a case switched on.
+  // A tide row with a case switched on: the calculation reads its tide and residual water levels.
+  bool RowComputed(int t) const {
+    return prj_.CaseSw[3 * t] == 1 || prj_.CaseSw[3 * t + 1] == 1 || prj_.CaseSw[3 * t + 2] == 1;
+  }
+
   Lines RwlBelowTide() const {
     Lines lines;
     for (int t = 0; t < kTideCnt; ++t) {
-      if (prj_.CaseSw[3 * t] != 1 && prj_.CaseSw[3 * t + 1] != 1 && prj_.CaseSw[3 * t + 2] != 1)
+      if (!RowComputed(t))
         continue;
       if (!eng::rwl_not_below_tide(prj_.CaseRwl[t], prj_.CaseTide[t]))
         lines.push_back({"  検討潮位(" + prj_.CaseTideNm[t] + ") = " + F3(prj_.CaseTide[t]) +
                              " ,   R.W.L = " + F3(prj_.CaseRwl[t]),
                          Ons(prj_.CaseTide[t], prj_.CaseRwl[t])});
+    }
+    return lines;
+  }
+
+  // Both rows computed at their typed levels; with the tide-level trial on, tide_trial_order
+  // stops the same order.
+  Lines HwlBelowLwl() const {
+    if (prj_.TideTrialSw == 1 || !RowComputed(0) || !RowComputed(1) ||
+        eng::tide_trial_ordered(prj_.CaseTide[0], prj_.CaseTide[1]))
+      return {};
+    return {"  L.W.L. = " + F3(prj_.CaseTide[0]) + " ,   H.W.L. = " + F3(prj_.CaseTide[1])};
+  }
+
+  // Every computed row against the crown the calculation file will carry; a given crown that
+  // crown_level stops is no crown to judge against.
+  Lines WaterAboveCrown() const {
+    if (!CrownLevel().empty())
+      return {};
+    const double crown = CrestLevel(prj_);
+    Lines lines;
+    for (int t = 0; t < kTideCnt; ++t) {
+      const double tide = prj_.CaseTide[t], rwl = prj_.CaseRwl[t];
+      if (RowComputed(t) && (eng::level_above(tide, crown) || eng::level_above(rwl, crown)))
+        lines.push_back("  " + std::string(eng::kTideNames[t]) + "   検討潮位 = " + F3(tide) +
+                        " ,   R.W.L = " + F3(rwl) + " ,   天端高 = " + F3(crown));
     }
     return lines;
   }
@@ -835,7 +868,7 @@ private:
   std::vector<std::pair<double, double>> ComputedWaters() const {
     std::vector<std::pair<double, double>> out;
     for (int t = 0; t < kTideCnt; ++t)
-      if (prj_.CaseSw[3 * t] == 1 || prj_.CaseSw[3 * t + 1] == 1 || prj_.CaseSw[3 * t + 2] == 1)
+      if (RowComputed(t))
         out.emplace_back(prj_.CaseTide[t], prj_.CaseRwl[t]);
     return out;
   }
@@ -1067,6 +1100,33 @@ private:
                         F3(eng::breaking_steepness(s)) + "   （設計波高 HD = " + F3(w.hd) +
                         " ,   波長 L = " + F3(s.l) + " ,   水深 h = " + F3(s.h) + "）");
     });
+  }
+
+  // Every computed row, whichever formula it takes; a standing wave of 0 has no trough, which
+  // wave_trough (or wave_depth before it) stops.
+  Lines WaveHeightsZero() const {
+    Lines lines;
+    for (const auto& [w, row] : ComputedWaveRows()) {
+      const eng::StandingWave s = eng::standing_wave(w);
+      if (eng::wave_height_none(w.hd) && eng::wave_depth_sound(s) &&
+          eng::wave_trough_sound(w.hd, s))
+        lines.push_back(row + "設計波高 HD = " + F3(w.hd));
+    }
+    return lines;
+  }
+
+  // Every computed row that the standing-wave rows have not stopped or asked about: a standing
+  // wave higher than h lies beyond the breaking limit, which wave_breaking asks about.
+  Lines WaveHeightsOverDepth() const {
+    Lines lines;
+    for (const auto& [w, row] : ComputedWaveRows()) {
+      const eng::StandingWave s = eng::standing_wave(w);
+      if (eng::wave_higher_than_depth(w.hd, s) && eng::wave_depth_sound(s) &&
+          eng::wave_trough_sound(w.hd, s) && eng::wave_below_breaking(w.hd, s))
+        lines.push_back(row + "設計波高 HD = " + F3(w.hd) + " ,   水深 h = " + F3(s.h) +
+                        "   （A位置 標高 = " + F3(w.za) + " ,   潮位 = " + F3(w.tide) + "）");
+    }
+    return lines;
   }
 
   // The lower end cuts the pressure of the computed receding-wave rows between the top of their

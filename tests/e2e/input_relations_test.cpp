@@ -330,6 +330,19 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
      {{"L.W.L. residual water level -0.5 below the tide 0", "caisson",
        [](Project& p) { p.CaseRwl[0] = -0.5; }, "  検討潮位(L.W.L.) = 0.000 ,   R.W.L = -0.500",
        ""}}},
+    // The caisson sample computes L.W.L. 0.0 and H.W.L. 2.0 (normal and seismic) under the
+    // superstructure's top at 3.0, its crown.
+    {"hwl_below_lwl",
+     {{"H.W.L. typed -2 below L.W.L. 0", "caisson",
+       [](Project& p) { p.CaseTide[1] = p.CaseRwl[1] = -2.0; },
+       "  L.W.L. = 0.000 ,   H.W.L. = -2.000", ""}}},
+    {"water_above_crown",
+     {{"H.W.L. typed 20 over the crown", "caisson",
+       [](Project& p) { p.CaseTide[1] = p.CaseRwl[1] = 20.0; },
+       "  H.W.L.   検討潮位 = 20.000 ,   R.W.L = 20.000 ,   天端高 = 3.000", ""},
+      {"L.W.L.'s residual water level 6.7 over the crown", "caisson",
+       [](Project& p) { p.CaseRwl[0] = 6.7; },
+       "  L.W.L.   検討潮位 = 0.000 ,   R.W.L = 6.700 ,   天端高 = 3.000", ""}}},
     {"tide_trial_steps",
      {{"tide trial pitch 0.00011 over 2 m", "caisson",
        [](Project& p) {
@@ -485,6 +498,21 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        "  L.W.L. 引波時   H/L = 0.193 ,   砕波限界 = 0.141   （設計波高 HD = 1.200 ,   波長 L = "
        "6.210 ,   水深 h = 3.000）",
        ""}}},
+    // Its p' formula takes H alone; the standing or breaking wave's choice takes d 2.5 at B.
+    {"wave_height_zero",
+     {{"wave height 0", "l_block", [](Project& p) { p.WaveHd[0] = 0.0; },
+       "  L.W.L. 引波時   設計波高 HD = 0.000", ""}}},
+    {"wave_height_depth",
+     {{"wave 12 m high in 3 m of water", "l_block", [](Project& p) { p.WaveHd[0] = 12.0; },
+       "  L.W.L. 引波時   設計波高 HD = 12.000 ,   水深 h = 3.000   （A位置 標高 = -3.000 ,   "
+       "潮位 = 0.000）",
+       ""},
+      {"wave 12 m high in 3 m of water, breaking over the mound", "l_block",
+       [](Project& p) {
+         p.WaveFormula = 1;
+         p.WaveHd[0] = 12.0;
+       },
+       "  L.W.L. 引波時   設計波高 HD = 12.000 ,   水深 h = 3.000", ""}}},
     // The L-shaped block stands from -3.0 to its crown 2.0.
     {"wave_low_level",
      {{"lower end typed +5.0 above the tide", "l_block",
@@ -1013,6 +1041,16 @@ TEST(InputRelations, SoundNeighboursPass) {
        true},
       {"residual water level at the tide", eng::rel::rwl_below_tide, "caisson",
        [](Project& p) { p.CaseRwl[0] = p.CaseTide[0]; }, true},
+      {"H.W.L. at L.W.L.", eng::rel::hwl_below_lwl, "caisson",
+       [](Project& p) { p.CaseTide[1] = p.CaseRwl[1] = 0.0; }, true},
+      {"H.W.L. below L.W.L. with no H.W.L. case", eng::rel::hwl_below_lwl, "caisson",
+       [](Project& p) {
+         p.CaseTide[1] = p.CaseRwl[1] = -2.0;
+         p.CaseSw[3] = p.CaseSw[4] = 0;
+       },
+       true},
+      {"H.W.L. and its R.W.L. at the crown", eng::rel::water_above_crown, "caisson",
+       [](Project& p) { p.CaseTide[1] = p.CaseRwl[1] = 3.0; }, true},
       {"tide trial of 10000 steps", eng::rel::tide_trial_steps, "caisson",
        [](Project& p) {
          p.TideTrialSw = 1;
@@ -1024,6 +1062,14 @@ TEST(InputRelations, SoundNeighboursPass) {
       // Waves that can exist; points and levels against the wall and the water.
       {"standing wave of 1.2 m at T 5 s in 3 m of water", eng::rel::wave_breaking, "l_block",
        [](Project& p) { p.WaveFormula = 1; }, true},
+      {"wave as high as the water at A is deep", eng::rel::wave_height_depth, "l_block",
+       [](Project& p) { p.WaveHd[0] = 3.0; }, true},
+      {"wave higher than d over the mound, breaking", eng::rel::wave_height_depth, "l_block",
+       [](Project& p) {
+         p.WaveFormula = 1;
+         p.WaveHd[0] = 2.8;
+       },
+       true},
       {"lower end of the wave pressure at -2.0", eng::rel::wave_low_level, "l_block",
        [](Project& p) {
          p.HaatsuLowSw = 1;

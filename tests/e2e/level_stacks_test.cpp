@@ -4,7 +4,8 @@
 // the fill column of each chamber across (no thicker than the chamber is high), the chambers,
 // partitions and side walls across (adding up to the width), the action points of a study point
 // (top down), the load rows of the pull-out check (no two at one height, none over the wall), the
-// residual water level of each tide row in use (not below its tide), the tide-level trial (H.W.L.
+// residual water level of each tide row in use (not below its tide; it and the tide not over the
+// crown; H.W.L. not below a computed L.W.L.), the tide-level trial (H.W.L.
 // within the steps the engine takes), a given crown (not below a study plane), the crown of a
 // passive fill (above its study plane, not above the crown; its widths not below 0), the embankment
 // layers (top down, down to the first action points) and the cohesion's reference level of clay or
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/input_domains.h"
 #include "main/project/project.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
@@ -143,11 +145,29 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
                    },
                    "載荷重" + std::to_string(r + 1), true, "VNQJKN.CAL"});
     return;
-  case Stack::tide_row:
+  case Stack::tide_row: {
     out.push_back({id, "tide row " + std::to_string(r + 1) + ": R.W.L. 0.5 below its tide",
                    [r](Project& q) { q.CaseRwl[r] = q.CaseTide[r] - 0.5; },
                    "検討潮位(" + p.CaseTideNm[r] + ")", false, "VNQJKN.CAL"});
+    // Over the crown the file carries (given, or the top of the blocks): the R.W.L. alone, then
+    // the tide with it.
+    const std::string over = "  " + std::string(eng::kTideNames[r]) + "   検討潮位 = ";
+    out.push_back({id, "tide row " + std::to_string(r + 1) + ": R.W.L. 0.5 over the crown",
+                   [r](Project& q) { q.CaseRwl[r] = q.JknTopLv + 0.5; }, over, false,
+                   "VNQJKN.CAL"});
+    out.push_back({id, "tide row " + std::to_string(r + 1) + ": tide 0.5 over the crown",
+                   [r](Project& q) { q.CaseTide[r] = q.CaseRwl[r] = q.JknTopLv + 0.5; }, over,
+                   false, "VNQJKN.CAL"});
+    // H.W.L. under a computed L.W.L. (with the tide-level trial on, the trial's stop).
+    const bool lwl_computed = p.CaseSw[0] == 1 || p.CaseSw[1] == 1 || p.CaseSw[2] == 1;
+    if (r == 1 && lwl_computed && p.TideTrialSw != 1)
+      out.push_back({id, "H.W.L. 0.5 below L.W.L.",
+                     [](Project& q) { q.CaseTide[1] = q.CaseRwl[1] = q.CaseTide[0] - 0.5; },
+                     "  L.W.L. = " + qlv::check::F3(p.CaseTide[0]) +
+                         " ,   H.W.L. = " + qlv::check::F3(p.CaseTide[0] - 0.5),
+                     false, "VNQJKN.CAL"});
     return;
+  }
   case Stack::crown:
     // The crown given 0.5 m under each study plane in turn.
     for (const input_layout::FieldKey& item : st.items) {
@@ -345,7 +365,8 @@ TEST(LevelStacks, EveryGroupBrokenInItsSampleStopsOrAsksNamingIt) {
   const std::vector<Group> groups = FindGroups();
   // Kinds that no sample holds cannot be judged here.
   for (const char* kind : {"フーチング", "室", "幅－側壁", "No.", "載荷重", "検討潮位(",
-                           " の高さ = ", "天端標高", "層 層上限 = ", "粘着力基準高 = "})
+                           "   検討潮位 = ", "  L.W.L. = ", " の高さ = ", "天端標高",
+                           "層 層上限 = ", "粘着力基準高 = "})
     EXPECT_TRUE(
         std::any_of(groups.begin(), groups.end(),
                     [kind](const Group& g) { return g.names.find(kind) != std::string::npos; }))

@@ -1,7 +1,8 @@
 // Waves, points and levels of the conditions file against each other, walked group by group from
 // its layout rather than from the relation table, in every sample and walk project: every tide
 // row's wave (the wave-length switch on line 139, H, T, L and the sea beds at A and B on lines 142
-// to 146, item t + 1 of each) where the project computes the receding wave, the point of every
+// to 146, item t + 1 of each; H against the depth at A and against 0) where the project computes
+// the receding wave, the point of every
 // other force the project has and of one added to every load case, the anchor's point for each
 // study point that takes it, every surcharge row against every study point, and the two given
 // levels of the water's actions (the ground in front for the hydrodynamic pressure, the lower end
@@ -191,6 +192,26 @@ std::vector<Group> WaveGroups(const Walked& w) {
     group(
         "sea bed at B 0.5 under the tide", eng::rel::wave_dry_front,
         [t](Project& q) { q.WaveZb[t] = q.CaseTide[t] - 0.5; }, "", "");
+    // A wave higher than d breaks over the mound; one higher than h has its trough under the sea
+    // bed at A. A height of 0 by the p' formula (the standing wave's is wave_trough's).
+    const double h = p.CaseTide[t] - p.WaveZa[from];
+    group(
+        "H 0.5 over the depth at A", eng::rel::wave_height_depth,
+        [t](Project& q) { q.WaveHd[t] = q.CaseTide[t] - q.WaveZa[t] + 0.5; },
+        row + "設計波高 HD = " + f3(h + 0.5) + " ,   水深 h = " + f3(h), "");
+    group(
+        "H as high as the depth at A", eng::rel::wave_height_depth,
+        [t](Project& q) { q.WaveHd[t] = q.CaseTide[t] - q.WaveZa[t]; }, "", "");
+    group(
+        "H of 0 by the p' formula", eng::rel::wave_height_zero,
+        [t](Project& q) {
+          q.WaveFormula = 0;
+          q.WaveHd[t] = 0.0;
+        },
+        row + "設計波高 HD = 0.000", "");
+    group(
+        "H of 0 for the standing wave", eng::rel::wave_height_zero,
+        [t](Project& q) { q.WaveHd[t] = 0.0; }, "", "");
   }
   return out;
 }

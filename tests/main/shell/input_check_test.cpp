@@ -41,6 +41,12 @@ std::unique_ptr<Project> Valid() {
   return p;
 }
 
+// The receding-wave case of L.W.L. at 0.0, its wave 1 m high over the sea bed at -3.0.
+void RecedingWaveAtLwl(Project& p) {
+  p.JknHikiOn = 1, p.CaseSw[2] = 1, p.CaseTide[0] = 0;
+  p.WaveHd[0] = 1.0, p.WaveZa[0] = -3.0;
+}
+
 void AddBlock(Project& p, int slot) {
   p.BlkDat[slot] = p.BlkDat[0];
   p.BlkNo[slot] = slot;
@@ -121,7 +127,7 @@ TEST(CheckInputData, RulesSpeakInOrderAndDecide) {
        [](Project& p) {
          p.BlkDat[0].Kind = qlv::kKindEmpty;
          p.KntCnt = 0;
-         p.JknHikiOn = 1, p.CaseSw[2] = 1, p.CaseTide[0] = 0;
+         RecedingWaveAtLwl(p);
        },
        {},
        1,
@@ -130,7 +136,7 @@ TEST(CheckInputData, RulesSpeakInOrderAndDecide) {
        "  検討潮位(L.W.L.) = 0.000 ,   壁体底面高 = 9999.900\r\n\r\n"
        "この検討潮位では引き波波圧が作用しません。引き波時の検討チェックを外して下さい。"},
       {"receding tide above the base of the current blocks",
-       [](Project& p) { p.JknHikiOn = 1, p.CaseSw[2] = 1, p.CaseTide[0] = 0; },
+       [](Project& p) { RecedingWaveAtLwl(p); },
        {},
        1,
        {"検討点：負の揚圧力"},
