@@ -754,7 +754,8 @@ private:
     if (prj_.TideTrialSw == 1 || !RowComputed(0) || !RowComputed(1) ||
         eng::tide_trial_ordered(prj_.CaseTide[0], prj_.CaseTide[1]))
       return {};
-    return {"  L.W.L. = " + F3(prj_.CaseTide[0]) + " ,   H.W.L. = " + F3(prj_.CaseTide[1])};
+    return {{"  L.W.L. = " + F3(prj_.CaseTide[0]) + " ,   H.W.L. = " + F3(prj_.CaseTide[1]),
+             Ons(prj_.CaseTide[0], prj_.CaseTide[1])}};
   }
 
   // Every computed row against the crown the calculation file will carry; a given crown that
@@ -767,8 +768,9 @@ private:
     for (int t = 0; t < kTideCnt; ++t) {
       const double tide = prj_.CaseTide[t], rwl = prj_.CaseRwl[t];
       if (RowComputed(t) && (eng::level_above(tide, crown) || eng::level_above(rwl, crown)))
-        lines.push_back("  " + std::string(eng::kTideNames[t]) + "   検討潮位 = " + F3(tide) +
-                        " ,   R.W.L = " + F3(rwl) + " ,   天端高 = " + F3(crown));
+        lines.push_back({"  " + std::string(eng::kTideNames[t]) + "   検討潮位 = " + F3(tide) +
+                             " ,   R.W.L = " + F3(rwl) + " ,   天端高 = " + F3(crown),
+                         Plus(CrownOn(), Ons(prj_.CaseTide[t], prj_.CaseRwl[t]))});
     }
     return lines;
   }
@@ -1106,11 +1108,11 @@ private:
   // wave_trough (or wave_depth before it) stops.
   Lines WaveHeightsZero() const {
     Lines lines;
-    for (const auto& [w, row] : ComputedWaveRows()) {
+    for (const auto& [w, row, on] : ComputedWaveRows()) {
       const eng::StandingWave s = eng::standing_wave(w);
       if (eng::wave_height_none(w.hd) && eng::wave_depth_sound(s) &&
           eng::wave_trough_sound(w.hd, s))
-        lines.push_back(row + "設計波高 HD = " + F3(w.hd));
+        lines.push_back({row + "設計波高 HD = " + F3(w.hd), on});
     }
     return lines;
   }
@@ -1119,12 +1121,13 @@ private:
   // wave higher than h lies beyond the breaking limit, which wave_breaking asks about.
   Lines WaveHeightsOverDepth() const {
     Lines lines;
-    for (const auto& [w, row] : ComputedWaveRows()) {
+    for (const auto& [w, row, on] : ComputedWaveRows()) {
       const eng::StandingWave s = eng::standing_wave(w);
       if (eng::wave_higher_than_depth(w.hd, s) && eng::wave_depth_sound(s) &&
           eng::wave_trough_sound(w.hd, s) && eng::wave_below_breaking(w.hd, s))
-        lines.push_back(row + "設計波高 HD = " + F3(w.hd) + " ,   水深 h = " + F3(s.h) +
-                        "   （A位置 標高 = " + F3(w.za) + " ,   潮位 = " + F3(w.tide) + "）");
+        lines.push_back({row + "設計波高 HD = " + F3(w.hd) + " ,   水深 h = " + F3(s.h) +
+                             "   （A位置 標高 = " + F3(w.za) + " ,   潮位 = " + F3(w.tide) + "）",
+                         on});
     }
     return lines;
   }
