@@ -407,6 +407,10 @@ bool wave_higher_than_depth(double hd, const StandingWave& s) {
   return hd >= kRelationTol && hd - s.h >= kRelationTol;
 }
 
+bool sea_bed_at_a_given(const WaveRow& w) {
+  return w.formula == 1 || std::fabs(w.za) >= kRelationTol;
+}
+
 bool wave_low_level_used(double low, double tide, double crown, double base) {
   const double top = std::min(tide, crown);
   return low < top - kRelationTol && low > base + kRelationTol;

@@ -316,9 +316,9 @@ inline constexpr Relation wave_height_zero{
     "引き波の波圧と揚圧力は0として、波のない状態で引き波時の検討が計算されます。"};
 inline constexpr Relation wave_height_depth{
     "wave_height_depth",
-    "computed receding-wave row not judged by the standing-wave rows: the wave height not above "
-    "the depth h at A (tide - sea bed at A); a wave higher than the depth d at B is a breaking "
-    "wave over the mound and sound",
+    "computed receding-wave row not judged by the standing-wave rows, its sea bed at A given: the "
+    "wave height not above the depth h at A (tide - sea bed at A); a wave higher than the depth d "
+    "at B is a breaking wave over the mound and sound",
     Judgement::question,
     dom::kWavePage,
     "次の潮位の設計波高が水深h（潮位 − A位置の標高）より大きく設定されています。",
@@ -1003,6 +1003,9 @@ bool wave_below_breaking(double hd, const StandingWave& s);
 bool wave_height_none(double hd);
 // wave_height_depth: a wave height (above 0) exceeding the depth h at A.
 bool wave_higher_than_depth(double hd, const StandingWave& s);
+// The sea bed at A gives a depth: where the standing-wave formula is chosen (formula 1 takes it)
+// or where it is typed. The p' formula reads no sea bed, so an untouched A of 0 tells none.
+bool sea_bed_at_a_given(const WaveRow& w);
 
 // wave_low_level: a given lower end at or above the top of the pressure (the tide, or the crown
 // below it) or at or below the wall base leaves the diagram as it is.

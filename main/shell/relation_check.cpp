@@ -1123,8 +1123,9 @@ private:
     Lines lines;
     for (const auto& [w, row, on] : ComputedWaveRows()) {
       const eng::StandingWave s = eng::standing_wave(w);
-      if (eng::wave_higher_than_depth(w.hd, s) && eng::wave_depth_sound(s) &&
-          eng::wave_trough_sound(w.hd, s) && eng::wave_below_breaking(w.hd, s))
+      if (eng::sea_bed_at_a_given(w) && eng::wave_higher_than_depth(w.hd, s) &&
+          eng::wave_depth_sound(s) && eng::wave_trough_sound(w.hd, s) &&
+          eng::wave_below_breaking(w.hd, s))
         lines.push_back({row + "設計波高 HD = " + F3(w.hd) + " ,   水深 h = " + F3(s.h) +
                              "   （A位置 標高 = " + F3(w.za) + " ,   潮位 = " + F3(w.tide) + "）",
                          on});

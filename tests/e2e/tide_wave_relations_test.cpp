@@ -226,6 +226,20 @@ TEST(WaveRelations, EveryRowsWaveHeightAgainstTheDepthAtA) {
     }
 }
 
+// The p' formula reads no sea bed: with A left at 0 a wave higher than the tide tells no depth
+// and asks nothing; with A typed 0.0002 below 0, the depth it gives is judged.
+TEST(WaveRelations, UnderThePFormulaTheDepthAtAIsJudgedWhereTheSeaBedIsTyped) {
+  for (int t = 0; t < kRows; ++t)
+    for (const double za : {0.0, 0.00005, -0.0002}) {
+      SCOPED_TRACE(std::string(kRowName[t]) + " A " + std::to_string(za));
+      const Checked c = Check(WaveRow, t, 0, [t, za](Project& p) {
+        p.WaveZa[t] = za;
+        p.WaveHd[t] = p.CaseTide[t] - za + 1.7;
+      });
+      EXPECT_EQ(BoxOf(c.msg, eng::rel::wave_height_depth) != nullptr, za < -0.0001);
+    }
+}
+
 // A height of 0 with the sea bed at A over the tide (h -0.5): the height's question alone.
 TEST(WaveRelations, AHeightOfZeroIsNotAlsoOverTheDepth) {
   Expect(Check(WaveRow, 2, 0,
