@@ -183,9 +183,9 @@ int calc_shiji_nendo(int sec, int tide, int state, int /*mirror*/, int /*j*/, ne
   // dividing by a resistance factor would raise the capacity.
   const bool factored = g.kijun == 1 && g.psf_method != 0;
   n.f = factored ? g.psf_mu[10][state] : safety(3, state);
-  const double yt = js.type == 2 ? head.y0 - js.ds[0] - js.dn[0] : head.y0 - js.dn[0];
+  const double yt = clay_top_level(js.type, head.y0, js.ds, js.dn);
   n.k = js.clay_k;
-  n.c = rd(js.clay_c + js.clay_k * (js.clay_c_lv - yt));
+  n.c = rd(clay_cohesion(js.clay_c, js.clay_k, js.clay_c_lv, yt));
   n.g = js.gamma_c[0];
   n.gs = js.gamma_c[1];
   Zone z = overburden_zone(yt, yt + js.dn[1], w, n.g, n.gs);
@@ -245,9 +245,9 @@ int calc_shiji_kairyo(int sec, int tide, int state, int /*mirror*/, int /*j*/, k
   const double over = kr.hbs * kr.gbs + kr.hb * kr.gb + kr.has * kr.gas + kr.ha * kr.ga;
   kr.qs = rd((over * kr.n_q + 0.5 * kr.gamma_s * kr.width * kr.n_gamma) / kr.fs * kr.alpha);
 
-  const double yt = js.type == 4 ? y2 : y1;
+  const double yt = clay_top_level(js.type, y0, js.ds, js.dn);
   kr.k = js.scp_k;
-  kr.c = rd(js.scp_c + js.scp_k * (js.scp_c_lv - yt));
+  kr.c = rd(clay_cohesion(js.scp_c, js.scp_k, js.scp_c_lv, yt));
   clay_form(kr.c, kr.k, kr.width, kr.form, kr.c1, kr.c2);
   kr.qc = rd((1.0 - kr.alpha) * (kr.c2 * kr.c + kr.c1 * kr.k * kr.width) / kr.fc);
 

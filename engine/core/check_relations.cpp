@@ -513,6 +513,30 @@ void check_ground_depths() {
   }
 }
 
+// The cohesion at the top of the clay that each section's bearing check reads, below the level
+// of the last study point counted (the base the check measures from). The domains hold c0 and k
+// at 0 or above, so a cohesion below 0 comes of a reference level below the top: it is named.
+void check_clay_cohesion() {
+  const int n = std::clamp(g.knt_cnt, 0, kKntMax);
+  if (n == 0)
+    return;
+  const double y0 = g.knt_tbl[n - 1].y_in;
+  for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s) {
+    const jib_rec& j = g.jib_tbl[s];
+    if (!clay_read(j.type))
+      continue;
+    const bool scp = uses_scp_cohesion(j.type);
+    const double lv = scp ? j.scp_c_lv : j.clay_c_lv;
+    const double top = clay_top_level(j.type, y0, j.ds, j.dn);
+    const double c = clay_cohesion(scp ? j.scp_c : j.clay_c, scp ? j.scp_k : j.clay_k, lv, top);
+    if (!cohesion_not_negative(c))
+      stop(rel::ground_cohesion_sign, kJknLabel, notes.cohesion_lv_line[scp ? 1 : 0], s + 1,
+           plat::fmt("地盤%c断面の%s粘着力基準高", 'A' + s, scp ? "砂杭間粘性土の" : ""), lv,
+           "粘性土の上面", top,
+           plat::fmt("より下にあり、上面の粘着力が %.6g になります", c).c_str());
+  }
+}
+
 // The fill's coefficients of the pull-out check, where it is computed: K and f on the line
 // before the first load row.
 void check_pull_out_coefficients() {
@@ -551,12 +575,12 @@ void check_embankment_points() {
            plat::fmt("構成点%dのX", i), g.moritsuchi_x[i - 1], "より海側にあります");
 }
 
-// Each layer u (from 1) of the φ tables of the sections whose sandy formula takes φ, row 0 the
-// top of the profile.
+// Each layer u (from 1) of the φ tables of the sections whose sandy formula takes φ from them, row
+// 0 the top of the profile.
 void check_fai_tables() {
   for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s) {
     const jib_rec& j = g.jib_tbl[s];
-    if (!sandy_phi_used(j.type))
+    if (!sandy_phi_used(j.type) || !phi_from_fai_table(j.phi_formula))
       continue;
     for (int u = 1; u < std::clamp(j.fai_cnt, 0, kFaiMax); ++u)
       if (!fai_thickness_fits(j.fai_lv[u - 1], j.fai_lv[u], j.fai_thk[u]))
@@ -647,6 +671,7 @@ std::optional<RelationFinding> find_input_relations() {
     check_waves();
     check_passive_fill_sizes();
     check_ground_depths();
+    check_clay_cohesion();
     check_pull_out_coefficients();
     check_uplift_toes();
     check_embankment_points();

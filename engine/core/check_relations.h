@@ -58,8 +58,11 @@ struct relation_notes {
   int knt_rel_line[kKntMax] = {};
   int knt_ap_line[kKntMax] = {};
   int surcharge_line[kSurRangeMax] = {};
-  // VNQJKN.CAL per ground section: the line of DS1 and DS2, and that of DN1 and DN2.
+  // VNQJKN.CAL per ground section: the line of DS1 and DS2, and that of DN1 and DN2. The line of
+  // the five sections' cohesion reference levels of the clay, and that of the clay between the
+  // sand piles.
   int jib_depth_line[kJibMax][2] = {};
+  int cohesion_lv_line[2] = {};
   // VNQJKN.CAL: each study point's negative-uplift toe points, the first line of the embankment
   // points' x (eight to a line). VNQBLK.CAL: each block shape's line of B, H, L, V, Gx and Gy.
   int toe_line[kKntMax] = {};
@@ -88,8 +91,9 @@ struct RelationFinding {
 // in use and of their fill layers, the unit weights of the backfill, the ground sections, the
 // embankment and the pull-out load rows, the blocks and their study planes, the levels in their
 // order, the standing waves; then the passive fill's widths and k', the ground sections' depths,
-// the pull-out check's coefficients, the uplift's toe points and the embankment's shape. The first
-// finding, or nothing when every relation holds.
+// the clay's cohesion, the pull-out check's coefficients, the uplift's toe points, the embankment's
+// shape, the φ tables, the L-shaped blocks' fill and the vertical wave-absorbing blocks' weight.
+// The first finding, or nothing when every relation holds.
 std::optional<RelationFinding> find_input_relations();
 // The run's step: a finding ends the run through fatal with its message.
 void check_input_relations();

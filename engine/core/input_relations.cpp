@@ -480,6 +480,26 @@ bool seismic_kh_zero(double k) {
   return std::fabs(k) < kRelationTol;
 }
 
+bool clay_read(int kind) {
+  return kind >= ground_kind::sand_over_clay && kind <= ground_kind::scp;
+}
+
+double clay_top_level(int kind, double y0, const double ds[2], const double dn[2]) {
+  if (kind == ground_kind::sand_over_clay || kind == ground_kind::sand_over_scp)
+    return y0 - ds[0] - dn[0];
+  if (kind == ground_kind::clay)
+    return y0 - dn[0];
+  return y0 - ds[0];
+}
+
+double clay_cohesion(double c0, double k, double ref_level, double y) {
+  return c0 + k * (ref_level - y);
+}
+
+bool cohesion_not_negative(double c) {
+  return c > -kRelationTol;
+}
+
 namespace {
 bool kh_zero(double k) {
   return seismic_kh_zero(k);
@@ -620,6 +640,10 @@ int embankment_start(const double* x, const double* y, int n, double x0, double 
 // The φ table of N values and the forced overburden.
 bool sandy_phi_used(int kind) {
   return ground_uses_beta(kind); // the same formula takes β and φ
+}
+
+bool phi_from_fai_table(int formula) {
+  return formula < 1 || formula > kPhiFormulaGiven;
 }
 
 bool fai_thickness_fits(double before, double level, double thickness) {

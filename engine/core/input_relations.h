@@ -330,14 +330,17 @@ inline constexpr Relation wave_low_level{
     dom::kJkn1,
     "次の潮位の引き波の波圧は入力された波圧作用下端高の影響を受けません。",
     "波圧作用下端高は計算に使われません。"};
+// A ground level above a tide's water is a berth that dries at that tide: no pressure there, as
+// it should be. Above the crown, the part above the crown deducted is the whole pressure or more.
 inline constexpr Relation dosui_ground_level{
     "dosui_ground_level",
-    "given ground level of the hydrodynamic pressure: below the water level of every seismic case "
-    "and below the crown",
+    "given ground level of the hydrodynamic pressure, where a seismic case computes it: below the "
+    "crown",
     Judgement::question,
     dom::kJkn1,
-    "動水圧の水深Hにおける地盤高（入力位置）が水位または天端高より上にあります。",
-    "水深Hが0以下の潮位では動水圧が作用しないものとして計算されます。"};
+    "動水圧の水深Hにおける地盤高（入力位置）が天端高より上にあります。",
+    "水位が地盤高より上の潮位では、控除する天端より上の動水圧が水深H全体の動水圧以上になり、壁体に"
+    "作用する動水圧は0以下として計算されます。"};
 inline constexpr Relation surcharge_in_front{
     "surcharge_in_front",
     "surcharge row, for every study point: not wholly seaward of that point's related blocks",
@@ -494,6 +497,17 @@ inline constexpr Relation ground_depth{
     "地盤条件：根入れ深さ",
     "次の地盤の根入れ深さが負の値です。",
     "基礎捨石と土かぶりの厚さが負になり、支持力が正しく計算されません。値を確認して下さい。"};
+inline constexpr Relation ground_cohesion_sign{
+    "ground_cohesion_sign",
+    "clay of a ground section in use that the bearing check reads (the clay under sand or alone, "
+    "the clay between the sand piles of SCP ground): the cohesion c0 + k·(zc − y) its reference "
+    "level gives not below 0 at the clay's top (c0 and k are not below 0, so the clay's top is "
+    "where it is least)",
+    Judgement::stop,
+    "地盤条件：粘着力基準高",
+    "次の地盤の粘性土の上面での粘着力が負の値です。",
+    "負の粘着力で許容支持力が計算されます。粘着力基準高、粘着力 c と粘着力増加係数 k を確認して"
+    "下さい。"};
 inline constexpr Relation ground_seabed{
     "ground_seabed",
     "ground section in use: the sea bed its depths give (y0 - DS1 + DS2, clay y0 - DN1 + DN2) not "
@@ -502,14 +516,18 @@ inline constexpr Relation ground_seabed{
     "地盤条件：根入れ深さ",
     "次の地盤の根入れ深さから求まる海底面が天端高より上にあります。",
     "海底面までの土かぶりは入力された根入れ深さのまま支持力に計算されます。"};
+// Right for a dredged berth or an excavated basin, whose cohesion is measured from the original
+// ground: asked, the line giving what it adds at the sea bed.
 inline constexpr Relation ground_cohesion_level{
     "ground_cohesion_level",
     "clay or SCP ground section in use whose cohesion grows with depth: the cohesion's reference "
-    "level not above the sea bed its depths give",
+    "level not above the sea bed its depths give (it is, where the clay was dredged or excavated "
+    "and its cohesion is measured from the original ground)",
     Judgement::question,
     "地盤条件：粘着力基準高",
     "次の地盤の粘着力基準高が海底面より上にあります。",
-    "粘着力は粘着力基準高から粘性土の上面までの深さに応じて増加するものとして計算されます。"};
+    "浚渫や床掘りで元の地盤面から粘着力を測る場合の設定です。粘着力は粘着力基準高からの深さに応じて"
+    "増加するものとして計算され、海底面では c に k・Δ（Δ = 粘着力基準高 − 海底面）が加わります。"};
 inline constexpr Relation seismic_inertia_zero{
     "seismic_inertia_zero",
     "seismic cases computed: the inertia coefficient not 0 where an earth-pressure coefficient is "
@@ -622,34 +640,25 @@ inline constexpr Relation embankment_point_below{
 // The φ table of N values of a sandy ground section and the clay's forced overburden D3.
 inline constexpr Relation fai_thickness{
     "fai_thickness",
-    "φ table of N values of a ground section in use whose sandy formula takes φ: each layer's "
-    "thickness the fall of the levels that bound it (levels that rise give a thickness below 0, "
-    "which its domain stops)",
+    "φ table of N values of a ground section in use whose sandy formula takes φ from it (the "
+    "overburden formula, whose table the bearing report prints): each layer's thickness the fall "
+    "of the levels that bound it (levels that rise give a thickness below 0, which its domain "
+    "stops)",
     Judgement::stop,
     "地盤条件：φの算定",
     "次の地盤のφ算定の層厚が、標高の差と一致しません。",
     "標高と異なる層厚で求めた有効土被り圧とφが支持力の計算書に出力されます。φの算定で計算し直して"
     "下さい。"};
+// The ground page shows D3 wherever the bearing check reads it, so a value taken unseen cannot
+// arise; one below 0 is typed there and silently not taken.
 inline constexpr Relation ground_d3{
     "ground_d3",
-    "ground section in use whose clay's overburden the bearing check takes, where the ground page "
-    "shows the box (clay ground under the fishing-port standard, with the marker file): the "
-    "forced overburden's thickness D3 not negative (a negative one is not taken; where the box is "
-    "hidden it changes nothing the user sees)",
+    "ground section in use whose clay's overburden the bearing check takes (sand over clay, clay): "
+    "the forced overburden's thickness D3 not negative (a negative one is not taken)",
     Judgement::question,
     "地盤条件：強制土被り用厚さ",
     "次の地盤の強制土被り用厚さ Ｄ3 が負の値です。",
     "負の Ｄ3 は用いられず、土かぶりは根入れ深さ ＤN2 から計算されます。"};
-inline constexpr Relation ground_d3_hidden{
-    "ground_d3_hidden",
-    "ground section in use whose clay's overburden the bearing check takes: a forced overburden "
-    "D3 that the check takes only where the ground page shows its box (clay ground under the "
-    "fishing-port standard, with the marker file)",
-    Judgement::question,
-    "地盤条件：強制土被り用厚さ",
-    "次の地盤の強制土被り用厚さ Ｄ3 が、入力欄の表示されない地盤の種類または設計基準で設定されてい"
-    "ます。",
-    "土かぶりは根入れ深さ ＤN2 ではなく Ｄ3 の厚さ（水中）で計算されます。"};
 // The L-shaped block's fill and the vertical wave-absorbing block's weight.
 inline constexpr Relation lbk_fill_depth{
     "lbk_fill_depth",
@@ -761,6 +770,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::passive_fill_above_crown,
     &rel::ground_beta,
     &rel::ground_depth,
+    &rel::ground_cohesion_sign,
     &rel::ground_seabed,
     &rel::ground_cohesion_level,
     &rel::seismic_inertia_zero,
@@ -781,7 +791,6 @@ inline constexpr const Relation* kRelations[] = {
     // The φ table of N values and the forced overburden.
     &rel::fai_thickness,
     &rel::ground_d3,
-    &rel::ground_d3_hidden,
     // The L-shaped block's fill, the vertical wave-absorbing block's weight.
     &rel::lbk_fill_depth,
     &rel::sho_weight,
@@ -1011,7 +1020,7 @@ bool sea_bed_at_a_given(const WaveRow& w);
 // below it) or at or below the wall base leaves the diagram as it is.
 bool wave_low_level_used(double low, double tide, double crown, double base);
 
-// dosui_ground_level: the ground level against a water level and the crown.
+// dosui_ground_level: the ground level against the crown.
 bool ground_below(double ground, double level);
 // anchor_head_off_wall: the head against one study point that considers it: not below its plane
 // (the plane's level under the head) and within rel::kWallPointReach of its related blocks (the
@@ -1094,6 +1103,18 @@ std::optional<double> ground_seabed_level(int kind, double y0, const double ds[2
 // sand piles (kinds 4, 5) grows from its reference level where its increase k is not 0.
 bool cohesion_grows(int kind, double k);
 bool uses_scp_cohesion(int kind);
+// The clay the bearing check reads: sand over clay, clay, and the clay between the sand piles of
+// sand over SCP and of SCP ground.
+bool clay_read(int kind);
+// The top of that clay below the base y0 (the level of the lowest study point), where the check
+// takes its cohesion: y0 - DS1 - DN1 under the sandy layer (kinds 2, 4), y0 - DN1 under the
+// mound (clay), y0 - DS1 (SCP ground, and the kinds without clay).
+double clay_top_level(int kind, double y0, const double ds[2], const double dn[2]);
+// The cohesion at level y of a clay whose cohesion is c0 at the reference level zc and grows by k
+// per metre of depth: c0 + k·(zc - y), unrounded (the bearing check rounds it to 0.001).
+double clay_cohesion(double c0, double k, double ref_level, double y);
+// ground_cohesion_sign.
+bool cohesion_not_negative(double c);
 
 // Seismic coefficients of the seismic cases. A coefficient below the tolerance counts as 0.
 struct SeismicKh {
@@ -1137,14 +1158,20 @@ int embankment_start(const double* x, const double* y, int n, double x0, double 
 
 // The φ table of N values and the forced overburden.
 // Whether the bearing check takes the section's φ (the sandy formula: sandy ground alone or over
-// clay or SCP), which the φ table's adopted value gives.
+// clay or SCP).
 bool sandy_phi_used(int kind);
+// Whether that φ comes from the table of N values (the overburden formula 7): the bearing report
+// then prints the table, as it does for a formula outside 1 to 6, which only a hand-edited file
+// holds.
+inline constexpr int kPhiFormulaGiven = 6;
+bool phi_from_fai_table(int formula);
 // fai_thickness: a layer's thickness against the levels of the row before it and its own, as the
 // table computes it (before - level); within kLengthSumTol.
 bool fai_thickness_fits(double before, double level, double thickness);
-// ground_d3: the clay part of the bearing check reads D3 (sand over clay, clay).
+// ground_d3: the clay part of the bearing check reads D3 (sand over clay, clay), and the ground
+// page shows its box there.
 bool forced_overburden_read(int kind);
-// ground_d3_hidden: the clay's overburden is D3 thick, in place of DN2's, where D3 is above this.
+// The clay's overburden is D3 thick, in place of DN2's, where D3 is above this.
 inline constexpr double kForcedOverburdenMin = 0.0001;
 bool forced_overburden_taken(double d3);
 

@@ -310,7 +310,9 @@ void read_tail(CalLines& in, factor_lines& lines) {
   in.items()(g.jkn_top_lv, dom::crest_level);
   noted_relations().top_lv_line = in.line_no();
   read_per_section(in, &jib_rec::clay_c_lv, dom::ground_level);
+  noted_relations().cohesion_lv_line[0] = in.line_no();
   read_per_section(in, &jib_rec::scp_c_lv, dom::ground_level);
+  noted_relations().cohesion_lv_line[1] = in.line_no();
   {
     LineItems it = in.items();
     for (int k = 2; k < kSunpoKindMax; ++k) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/input_relations.h"
 #include "main/project/bearing_factors.h"
 #include "main/section/view_state.h"
 #include "platform/input_numbers.h"
@@ -584,8 +585,6 @@ void LayoutGroundSection(GroundForm& f, const Project& prj, int t, double base) 
       f.fra_gm4_visible[6] = f.fra_gm4_visible[7] = true;
       f.fra_gm4_top[6] = f.fra_gm4_top[7] = 4920;
       f.picture = 9;
-      if (prj.KntLvRotOn == -1)
-        f.fra_gm4_visible[9] = true;
     }
     break;
   case 4:
@@ -604,6 +603,10 @@ void LayoutGroundSection(GroundForm& f, const Project& prj, int t, double base) 
   default:
     break;
   }
+  // D3 wherever the bearing check reads it (sand over clay and clay, under every standard), so a
+  // value the check takes is never out of the user's sight.
+  if (eng::forced_overburden_read(type))
+    f.fra_gm4_visible[9] = true;
   ShowGroundLevels(f, t, base);
 }
 

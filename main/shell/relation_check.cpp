@@ -231,6 +231,7 @@ private:
         {&eng::rel::passive_fill_above_crown, &RelationChecker::PassiveFillAboveCrown},
         {&eng::rel::ground_beta, &RelationChecker::GroundBeta},
         {&eng::rel::ground_depth, &RelationChecker::GroundDepths},
+        {&eng::rel::ground_cohesion_sign, &RelationChecker::GroundCohesionSign},
         {&eng::rel::ground_seabed, &RelationChecker::GroundSeabed},
         {&eng::rel::ground_cohesion_level, &RelationChecker::GroundCohesionLevel},
         {&eng::rel::seismic_inertia_zero, &RelationChecker::SeismicInertiaZero},
@@ -251,7 +252,6 @@ private:
         // The φ table of N values and the forced overburden.
         {&eng::rel::fai_thickness, &RelationChecker::FaiThickness},
         {&eng::rel::ground_d3, &RelationChecker::GroundD3},
-        {&eng::rel::ground_d3_hidden, &RelationChecker::GroundD3Hidden},
         // The L-shaped block's fill, the vertical wave-absorbing block's weight.
         {&eng::rel::lbk_fill_depth, &RelationChecker::LbkFillDepths},
         {&eng::rel::sho_weight, &RelationChecker::ShoWeights},
@@ -1151,24 +1151,16 @@ private:
     return lines;
   }
 
-  // The water level of each computed seismic case, and the crown.
+  // Against the crown alone, where a seismic case computes the pressure: a ground above the water
+  // of a tide is a berth that dries at that tide, which the run takes as it should.
   Lines DosuiGroundLevel() const {
-    if (prj_.DosuiSw != 1 || prj_.DosuiGroundSw != 1)
+    if (prj_.DosuiSw != 1 || prj_.DosuiGroundSw != 1 || !SeismicComputed())
       return {};
-    const double ground = prj_.DosuiGroundLv;
-    Lines lines;
-    for (int t = 0; t < kTideCnt; ++t) {
-      const double& water = prj_.DosuiRwlSw == 1 ? prj_.CaseRwl[t] : prj_.CaseTide[t];
-      if (prj_.CaseSw[3 * t + 1] == 1 && !eng::ground_below(ground, water))
-        lines.push_back({"  " + eng::given_table_caption(3 * t + 1) + "   地盤高 = " + F3(ground) +
-                             " ,   水位 = " + F3(water),
-                         Ons(prj_.DosuiGroundLv, water)});
-    }
-    const double crown = CrestLevel(prj_);
-    if (!eng::ground_below(ground, crown))
-      lines.push_back({"  地盤高 = " + F3(ground) + " ,   天端高 = " + F3(crown),
-                       Plus(CrownOn(), Ons(prj_.DosuiGroundLv))});
-    return lines;
+    const double ground = prj_.DosuiGroundLv, crown = CrestLevel(prj_);
+    if (eng::ground_below(ground, crown))
+      return {};
+    return {{"  地盤高 = " + F3(ground) + " ,   天端高 = " + F3(crown),
+             Plus(CrownOn(), Ons(prj_.DosuiGroundLv))}};
   }
 
   // Every study point takes every surcharge row: a row ending at or before the most seaward point
@@ -1391,25 +1383,65 @@ private:
     });
   }
 
-  Lines GroundCohesionLevel() const {
+  // The clay's cohesion of each section: that between the sand piles for SCP ground.
+  struct Cohesion {
+    bool scp;
+    double c0, k, level;
+  };
+  // The values of that cohesion, as the section holds them.
+  static std::vector<Span> CohesionOn(const JbRec& s) {
+    return eng::uses_scp_cohesion(s.Type) ? Ons(s.ScpC, s.ScpK, s.ScpCLv)
+                                          : Ons(s.ClayC, s.ClayK, s.ClayCLv);
+  }
+  static Cohesion CohesionOf(const JbRec& s) {
+    const bool scp = eng::uses_scp_cohesion(s.Type);
+    return scp ? Cohesion{true, s.ScpC, s.ScpK, s.ScpCLv}
+               : Cohesion{false, s.ClayC, s.ClayK, s.ClayCLv};
+  }
+
+  // "粘性土上面 = -7.500 （検討点 -6.000 − ＤS1 0.000 − ＤN1 1.500）"
+  static std::string ClayTop(const JbRec& s, double y0, double top) {
+    std::string from = "（検討点 " + F3(y0);
+    if (s.Type != eng::ground_kind::clay)
+      from += " − ＤS1 " + F3(s.Ds[0]);
+    if (s.Type != eng::ground_kind::scp)
+      from += " − ＤN1 " + F3(s.Dn[0]);
+    return "粘性土上面 = " + F3(top) + " " + from + "）";
+  }
+
+  Lines GroundCohesionSign() const {
     return EachGround([&](const JbRec& s, double y0, const std::string& at, Lines& lines) {
-      const bool scp = eng::uses_scp_cohesion(s.Type);
-      const double& level = scp ? s.ScpCLv : s.ClayCLv;
-      const std::optional<double> bed =
-          eng::ground_seabed_level(s.Type, y0, s.Ds.data(), s.Dn.data());
-      if (bed && eng::cohesion_grows(s.Type, scp ? s.ScpK : s.ClayK) &&
-          eng::level_above(level, *bed))
-        lines.push_back({at + (scp ? "砂杭間粘性土の" : "") + "粘着力基準高 = " + F3(level) +
-                             " ,   " + Seabed(s, y0, *bed),
-                         Ons(level, scp ? s.ScpK : s.ClayK, s.Ds, s.Dn, BaseLevel())});
+      if (!eng::clay_read(s.Type))
+        return;
+      const Cohesion h = CohesionOf(s);
+      const double top = eng::clay_top_level(s.Type, y0, s.Ds.data(), s.Dn.data());
+      const double c = eng::clay_cohesion(h.c0, h.k, h.level, top);
+      if (!eng::cohesion_not_negative(c))
+        lines.push_back({at + ClayTop(s, y0, top) + " ,   " + (h.scp ? "砂杭間粘性土の" : "") +
+                             "粘着力 = " + F3(c) + " （c " + F3(h.c0) + " ＋ k " + F3(h.k) +
+                             " × （粘着力基準高 " + F3(h.level) + " − 上面 " + F3(top) + "））",
+                         Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel()))});
     });
   }
 
-  // Each layer u (from 1) of the φ tables of the sections whose sandy formula takes φ, named by
-  // its row of the dialog's table (row 1 the top of the profile).
+  Lines GroundCohesionLevel() const {
+    return EachGround([&](const JbRec& s, double y0, const std::string& at, Lines& lines) {
+      const Cohesion h = CohesionOf(s);
+      const std::optional<double> bed =
+          eng::ground_seabed_level(s.Type, y0, s.Ds.data(), s.Dn.data());
+      if (bed && eng::cohesion_grows(s.Type, h.k) && eng::level_above(h.level, *bed))
+        lines.push_back({at + (h.scp ? "砂杭間粘性土の" : "") + "粘着力基準高 = " + F3(h.level) +
+                             " ,   " + Seabed(s, y0, *bed) + " ,   海底面での k・Δ = " + F3(h.k) +
+                             " × " + F3(h.level - *bed) + " = " + F3(h.k * (h.level - *bed)),
+                         Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel()))});
+    });
+  }
+
+  // Each layer u (from 1) of the φ tables of the sections whose sandy formula takes φ from them,
+  // named by its row of the dialog's table (row 1 the top of the profile).
   template <class F> Lines EachFaiLayer(F&& f) const {
     return EachGround([&f](const JbRec& s, double, const std::string& at, Lines& lines) {
-      if (eng::sandy_phi_used(s.Type))
+      if (eng::sandy_phi_used(s.Type) && eng::phi_from_fai_table(s.PhiFormula))
         for (int u = 1; u < std::clamp(s.FaiCnt, 0, kFaiMax); ++u)
           f(s, u, at + "φ算定 " + std::to_string(u + 1) + "行目 ", lines);
     });
@@ -1426,24 +1458,11 @@ private:
     });
   }
 
-  // The ground page shows D3 for clay ground under the fishing-port standard, with the marker
-  // file, alone.
-  bool D3Shown(const JbRec& s) const {
-    return prj_.Kijun == 2 && prj_.KntLvRotOn == -1 && s.Type == eng::ground_kind::clay;
-  }
-
+  // The ground page shows D3 wherever the bearing check reads it.
   Lines GroundD3() const {
-    return EachGround([&](const JbRec& s, double, const std::string& at, Lines& lines) {
-      if (D3Shown(s) && eng::typed_negative(s.D3))
+    return EachGround([](const JbRec& s, double, const std::string& at, Lines& lines) {
+      if (eng::forced_overburden_read(s.Type) && eng::typed_negative(s.D3))
         lines.push_back({at + "Ｄ3 = " + F3(s.D3), Ons(s.D3)});
-    });
-  }
-
-  Lines GroundD3Hidden() const {
-    return EachGround([&](const JbRec& s, double, const std::string& at, Lines& lines) {
-      if (eng::forced_overburden_read(s.Type) && eng::forced_overburden_taken(s.D3) && !D3Shown(s))
-        lines.push_back(
-            {at + "Ｄ3 = " + F3(s.D3) + " ,   ＤN2 = " + F3(s.Dn[1]), Ons(s.D3, s.Dn[1])});
     });
   }
 

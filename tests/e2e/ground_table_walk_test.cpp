@@ -1,13 +1,14 @@
 // The φ table of N values of a ground section and the clay's forced overburden D3, judged before a
 // run and by the engine. A layer's thickness is the fall from the level of the row before it to
 // its own (the φ dialog computes it so, row 0 being the top of the profile), and it gives the
-// overburden pressure and φ of the layer that the bearing report prints for a sandy section; the
-// clay's bearing check takes D3 above 0 as its overburden in place of DN2's, so a D3 below 0 is a
-// forced overburden typed and silently not taken (asked where the ground page shows its box: clay
-// ground under the fishing-port standard with the marker file), and a D3 taken where the page
-// hides the box replaces the overburden unseen. The walk enumerates from the layouts every layer of
-// every table in use and D3 of every section that reads it, in every walked project, breaks each
-// and expects the box naming it, and for a stop the engine's at the layout's line and item.
+// overburden pressure and φ of the layer that the bearing report prints for a sandy section whose
+// φ comes from the table (the overburden formula 7; the other formulas neither read nor print it).
+// The clay's bearing check takes D3 above 0 as its overburden in place of DN2's, so a D3 below 0
+// is a forced overburden typed and silently not taken; the ground page shows D3 wherever the check
+// reads it (sand over clay and clay, under every standard). The walk enumerates from the layouts
+// every layer of every table in use and D3 of every section that reads it, in every walked
+// project, breaks each and expects the box naming it, and for a stop the engine's at the layout's
+// line and item.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,9 +32,10 @@ namespace relation_test {
 using qlv::Project;
 
 // The coverage sample's section A (sand over clay) given a table from -6.0 down to -8.0 and
-// -11.0 whose last layer keeps the 2.0 of the one above.
+// -11.0 whose last layer keeps the 2.0 of the one above, its φ taken from the table.
 void CoverageTableWithStaleThickness(Project& p) {
   qlv::JbRec& s = p.JbDat[0];
+  s.PhiFormula = 7;
   s.FaiCnt = 3;
   s.FaiLv[0] = -6.0, s.FaiLv[1] = -8.0, s.FaiLv[2] = -11.0;
   s.FaiThk[0] = 0.0, s.FaiThk[1] = 2.0, s.FaiThk[2] = 2.0;
@@ -41,14 +43,12 @@ void CoverageTableWithStaleThickness(Project& p) {
     s.FaiN[u] = 10.0, s.FaiGamma[u] = 10.0;
 }
 
-// Section s as clay ground under the fishing-port standard, the page's D3 box shown where the
-// marker file is.
-void FishingPortClay(Project& p, int s, bool marker) {
+// Section s as clay ground under the standard.
+void Clay(Project& p, int s, int kijun) {
   qlv::JbRec& j = p.JbDat[s];
   j.Type = eng::ground_kind::clay;
   j.Dn = {1.5, 0.0};
-  p.Kijun = 2;
-  p.KntLvRotOn = marker ? -1 : 0;
+  p.Kijun = kijun;
 }
 
 // VNQJKN.CAL of the coverage sample: one embankment layer and one pull-out load row, so A = 221
@@ -62,17 +62,10 @@ const Breaches kGroundTableBreaches = {
        "  A断面   φ算定 3行目 層厚 = 2.000 ,   標高の差 = 3.000 （2行目 -8.000 − 3行目 -11.000）",
        "(VNQJKN.CAL) の 386 行目 3 番目の地盤A断面のφ算定3行目の層厚 2 が標高の差 3 "
        "と一致しません。"}}},
+    // The box shows for sand over clay under the port standard, with no marker file.
     {"ground_d3",
      {{"section A's forced overburden typed -0.5 in its box", "coverage",
-       [](Project& p) {
-         FishingPortClay(p, 0, true);
-         p.JbDat[0].D3 = -0.5;
-       },
-       "  A断面   Ｄ3 = -0.500", ""}}},
-    // The page shows D3 for clay ground alone: sand over clay never shows it.
-    {"ground_d3_hidden",
-     {{"section A (sand over clay) with D3 0.5", "coverage",
-       [](Project& p) { p.JbDat[0].D3 = 0.5; }, "  A断面   Ｄ3 = 0.500 ,   ＤN2 = 0.000", ""}}},
+       [](Project& p) { p.JbDat[0].D3 = -0.5; }, "  A断面   Ｄ3 = -0.500", ""}}},
 };
 
 namespace {
@@ -179,6 +172,34 @@ TEST(GroundTableRelations, ALayerThicknessIsTheFallOfItsLevels) {
       // Row 0 is the top of the profile alone: its thickness is no layer's.
       {"row 0's thickness left at 2.0", eng::rel::fai_thickness, "coverage_scp",
        [](Project& p) { SectionB(p, [](qlv::JbRec& s) { s.FaiThk[0] = 7.0; }); }, ""},
+      // The report prints the table where φ comes from it (formula 7), or where the formula is
+      // none of the six others; they take φ from N by their own rule or as typed, and neither read
+      // nor print it.
+      {"a stale table in five sections under the formulas of N 1 to 5", eng::rel::fai_thickness,
+       "coverage_scp",
+       [](Project& p) {
+         SectionB(p, [](qlv::JbRec& s) { s.FaiThk[2] = 5.0; });
+         p.JbCnt = 5;
+         for (int f = 1; f <= 5; ++f)
+           p.JbDat[f - 1] = p.JbDat[1], p.JbDat[f - 1].PhiFormula = f;
+       },
+       ""},
+      {"a stale table under the typed φ", eng::rel::fai_thickness, "coverage_scp",
+       [](Project& p) {
+         SectionB(p, [](qlv::JbRec& s) {
+           s.FaiThk[2] = 5.0;
+           s.PhiFormula = 6;
+         });
+       },
+       ""},
+      {"a stale table under no formula", eng::rel::fai_thickness, "coverage_scp",
+       [](Project& p) {
+         SectionB(p, [](qlv::JbRec& s) {
+           s.FaiThk[2] = 5.0;
+           s.PhiFormula = 0;
+         });
+       },
+       "  B断面   φ算定 3行目 層厚 = 5.000"},
       // SCP ground alone takes its own φs: the table gives the bearing check nothing.
       {"a stale table in SCP ground", eng::rel::fai_thickness, "coverage_scp",
        [](Project& p) {
@@ -193,41 +214,10 @@ TEST(GroundTableRelations, ALayerThicknessIsTheFallOfItsLevels) {
     Expect(c);
 }
 
-TEST(GroundTableRelations, AForcedOverburdenIsTakenWhereThePageShowsIt) {
-  const Case cases[] = {
-      {"fishing-port clay with the marker file, D3 0.5", eng::rel::ground_d3_hidden, "coverage",
-       [](Project& p) {
-         FishingPortClay(p, 0, true);
-         p.JbDat[0].D3 = 0.5;
-       },
-       ""},
-      {"fishing-port clay without the marker file, D3 0.5", eng::rel::ground_d3_hidden, "coverage",
-       [](Project& p) {
-         FishingPortClay(p, 0, false);
-         p.JbDat[0].D3 = 0.5;
-       },
-       "  A断面   Ｄ3 = 0.500 ,   ＤN2 = 0.000"},
-      {"clay with the marker file under the port standard, D3 0.5", eng::rel::ground_d3_hidden,
-       "coverage",
-       [](Project& p) {
-         FishingPortClay(p, 0, true);
-         p.Kijun = 1;
-         p.JbDat[0].D3 = 0.5;
-       },
-       "  A断面   Ｄ3 = 0.500 ,   ＤN2 = 0.000"},
-      // 0.0001 and below is no forced overburden: the run takes DN2's.
-      {"sand over clay with D3 0.0001", eng::rel::ground_d3_hidden, "coverage",
-       [](Project& p) { p.JbDat[0].D3 = 0.0001; }, ""},
-      {"sand over clay with D3 0.00011", eng::rel::ground_d3_hidden, "coverage",
-       [](Project& p) { p.JbDat[0].D3 = 0.00011; }, "  A断面   Ｄ3 = 0.000 ,   ＤN2 = 0.000"},
-      {"sand with D3 0.5, which it does not read", eng::rel::ground_d3_hidden, "caisson",
-       [](Project& p) { p.JbDat[0].D3 = 0.5; }, ""},
-  };
-  for (const Case& c : cases)
-    Expect(c);
-}
-
-TEST(GroundTableRelations, TheClaysForcedOverburdenInItsBoxIsNotBelowZero) {
+// A D3 above 0 replaces DN2's overburden where the check reads it; the page shows it there, so
+// nothing is asked. Below 0 it is typed in the box and not taken: asked, on every kind that reads
+// it, under every standard.
+TEST(GroundTableRelations, TheClaysForcedOverburdenIsNotBelowZero) {
   const Case cases[] = {
       {"sand over clay with D3 0.5", eng::rel::ground_d3, "coverage",
        [](Project& p) { p.JbDat[0].D3 = 0.5; }, ""},
@@ -236,27 +226,45 @@ TEST(GroundTableRelations, TheClaysForcedOverburdenInItsBoxIsNotBelowZero) {
        [](Project& p) { p.JbDat[0].D3 = 3.0; }, ""},
       {"a typing residue of -0.00005", eng::rel::ground_d3, "coverage",
        [](Project& p) { p.JbDat[0].D3 = -0.00005; }, ""},
-      {"fishing-port clay with D3 -1.5 in its box", eng::rel::ground_d3, "coverage",
+      {"sand over clay with D3 -0.0001", eng::rel::ground_d3, "coverage",
+       [](Project& p) { p.JbDat[0].D3 = -0.0001; }, "  A断面   Ｄ3 = "},
+      {"sand over clay under the fishing-port standard, D3 -1.5", eng::rel::ground_d3, "coverage",
        [](Project& p) {
-         FishingPortClay(p, 0, true);
+         p.Kijun = 2;
          p.JbDat[0].D3 = -1.5;
        },
        "  A断面   Ｄ3 = -1.500"},
-      // A hidden box the user cannot mend: its negative value is not taken, nothing changes.
-      {"fishing-port clay with D3 -1.5, the box hidden without the marker file",
-       eng::rel::ground_d3, "coverage",
+      {"clay under the port standard, D3 -1.25", eng::rel::ground_d3, "coverage",
        [](Project& p) {
-         FishingPortClay(p, 0, false);
-         p.JbDat[0].D3 = -1.5;
+         Clay(p, 0, 1);
+         p.JbDat[0].D3 = -1.25;
        },
-       ""},
-      {"sand over clay with D3 -1.5, its box never shown", eng::rel::ground_d3, "coverage",
-       [](Project& p) { p.JbDat[0].D3 = -1.5; }, ""},
-      // Sandy ground and SCP ground do not read D3.
+       "  A断面   Ｄ3 = -1.250"},
+      {"clay under the fishing-port standard, D3 -1.75", eng::rel::ground_d3, "coverage",
+       [](Project& p) {
+         Clay(p, 0, 2);
+         p.JbDat[0].D3 = -1.75;
+       },
+       "  A断面   Ｄ3 = -1.750"},
+      {"clay under the road and river standard, D3 -2.0", eng::rel::ground_d3, "coverage",
+       [](Project& p) {
+         Clay(p, 0, 3);
+         p.JbDat[0].D3 = -2.0;
+       },
+       "  A断面   Ｄ3 = -2.000"},
+      // Sandy, SCP and rock ground do not read D3, nor show it.
       {"sand with D3 -0.5", eng::rel::ground_d3, "caisson",
        [](Project& p) { p.JbDat[0].D3 = -0.5; }, ""},
       {"sand over SCP with D3 -0.5", eng::rel::ground_d3, "coverage_scp",
        [](Project& p) { p.JbDat[1].D3 = -0.5; }, ""},
+      {"SCP with D3 -0.5", eng::rel::ground_d3, "coverage_scp",
+       [](Project& p) {
+         p.JbDat[1].Type = eng::ground_kind::scp;
+         p.JbDat[1].D3 = -0.5;
+       },
+       ""},
+      {"rock with D3 -0.5", eng::rel::ground_d3, "block_wall",
+       [](Project& p) { p.JbDat[0].D3 = -0.5; }, ""},
   };
   for (const Case& c : cases)
     Expect(c);
@@ -312,24 +320,12 @@ std::vector<Walk> FindWalks() {
                          eng::rel::fai_thickness, names, thk});
         break;
       }
-      case Stack::forced_overburden: {
-        const std::string d3 = "section " + std::to_string(s + 1) + ": D3 ";
-        // Below 0 in the box the page shows: the section made fishing-port clay.
-        out.push_back({id, d3 + "below 0 in its box",
-                       [s](Project& p) {
-                         FishingPortClay(p, s, true);
-                         p.JbDat[s].D3 = -0.5;
-                       },
-                       eng::rel::ground_d3, sec + "Ｄ3 = -0.500", st.items.front()});
-        // Taken where the page hides it: without the marker file it hides it everywhere.
-        out.push_back({id, d3 + "0.5 without the marker file",
-                       [s](Project& p) {
-                         p.JbDat[s].D3 = 0.5;
-                         p.KntLvRotOn = 0;
-                       },
-                       eng::rel::ground_d3_hidden, sec + "Ｄ3 = 0.500", st.items.front()});
+      case Stack::forced_overburden:
+        // Below 0 in its box, as the section stands.
+        out.push_back({id, "section " + std::to_string(s + 1) + ": D3 below 0 in its box",
+                       [s](Project& p) { p.JbDat[s].D3 = -0.5; }, eng::rel::ground_d3,
+                       sec + "Ｄ3 = -0.500", st.items.front()});
         break;
-      }
       default:
         break; // the level stacks' walks (level_stacks_test.cpp)
       }
@@ -342,7 +338,7 @@ std::vector<Walk> FindWalks() {
 
 TEST(GroundTableWalk, EveryLayerAndD3InUseBrokenStopsOrAsksNamingIt) {
   const std::vector<Walk> walks = FindWalks();
-  for (const char* names : {"φ算定 ", "Ｄ3 = -", "Ｄ3 = 0"})
+  for (const char* names : {"φ算定 ", "Ｄ3 = -"})
     EXPECT_TRUE(
         std::any_of(walks.begin(), walks.end(),
                     [names](const Walk& w) { return w.names.find(names) != std::string::npos; }))

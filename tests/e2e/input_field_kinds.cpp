@@ -280,9 +280,11 @@ public:
       if (j.i(10) == 1 && j.i(a + 141 + t, 2) == 1)
         given_k_rwl_.push_back(j.d(a + 145, t + 1));
     const bool hiki_on = j.i(124) == 1;
-    int type[5] = {};
-    for (int s = 0; s < 5; ++s)
+    int type[5] = {}, phi_formula[5] = {};
+    for (int s = 0; s < 5; ++s) {
       type[s] = j.i(42 + 8 * s);
+      phi_formula[s] = j.i(42 + 8 * s + 5, 6);
+    }
     const Factors fac = factors(j, x);
 
     put(f, 1, 1, K::code, true, "data version");
@@ -605,12 +607,14 @@ public:
     put(f, b, 1, K::pressure, snaka, "SnakaQ");
     put(f, b + 1, 1, K::code, true, "JskajyuCaseSw");
     // The tables of φ from N values, one per ground section in use. The table gives the φ that
-    // the sandy formula takes (sandy ground alone or over clay or SCP); its row 0 is the top of
-    // the profile, with no layer above it.
+    // the sandy formula takes (sandy ground alone or over clay or SCP) by the overburden formula
+    // 7, and the bearing report prints it then (and for a formula none of 1 to 6); its row 0 is
+    // the top of the profile, with no layer above it.
     int line = b + 2;
     for (int s = 0; s < x.jb_cnt; ++s) {
       const std::string n = "JbRec(" + std::to_string(s) + ").";
-      const bool sandy = type[s] == 1 || type[s] == 2 || type[s] == 4;
+      const bool sandy = (type[s] == 1 || type[s] == 2 || type[s] == 4) &&
+                         (phi_formula[s] < 1 || phi_formula[s] > 6);
       put(f, line++, 1, K::count, true, n + "FaiCnt");
       for (int u = 0; u < x.fai_cnt[s]; ++u, ++line) {
         put(f, line, 1, K::level, sandy, n + "FaiLv");

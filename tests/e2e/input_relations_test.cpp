@@ -538,10 +538,15 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
          p.DosuiGroundSw = 1;
          p.DosuiGroundLv = 11.5;
        },
-       "  L.W.L. 地震時   地盤高 = 11.500 ,   水位 = 0.000\r\n  H.W.L. 地震時   地盤高 = 11.500 ,  "
-       " "
-       "水位 = 2.000\r\n  地盤高 = 11.500 ,   天端高 = 3.000",
-       ""}}},
+       // Above both tides too: the crown's line alone, straight under the head.
+       "（入力位置）が天端高より上にあります。\r\n  地盤高 = 11.500 ,   天端高 = 3.000\r\n\r\n",
+       ""},
+      {"ground in front at the crown 3.0", "caisson",
+       [](Project& p) {
+         p.DosuiGroundSw = 1;
+         p.DosuiGroundLv = 3.0;
+       },
+       "  地盤高 = 3.000 ,   天端高 = 3.000", ""}}},
     // The caisson's footing reaches seaward to x -1.0.
     {"surcharge_in_front",
      {{"500 kN/m2 from -10 to -2", "caisson",
@@ -1082,6 +1087,28 @@ TEST(InputRelations, SoundNeighboursPass) {
          p.DosuiGroundLv = -11.5;
        },
        true},
+      // A berth that dries at low tide: no hydrodynamic pressure at L.W.L. 0.0, as the run takes
+      // it; 0.2 mm below the crown 3.0.
+      {"ground in front at +0.5, above L.W.L. 0.0", eng::rel::dosui_ground_level, "caisson",
+       [](Project& p) {
+         p.DosuiGroundSw = 1;
+         p.DosuiGroundLv = 0.5;
+       },
+       true},
+      {"ground in front at +2.9998, above both tides", eng::rel::dosui_ground_level, "caisson",
+       [](Project& p) {
+         p.DosuiGroundSw = 1;
+         p.DosuiGroundLv = 2.9998;
+       },
+       false},
+      {"ground in front above the crown with no seismic case computed",
+       eng::rel::dosui_ground_level, "caisson",
+       [](Project& p) {
+         p.DosuiGroundSw = 1;
+         p.DosuiGroundLv = 11.5;
+         p.CaseSw[1] = p.CaseSw[4] = p.CaseSw[7] = 0;
+       },
+       false},
       {"bollard pull 1.5 m above the crown", eng::rel::force_point_off_wall, "caisson",
        [](Project& p) {
          p.GaiDat[0][0].Y = 4.5;

@@ -9,10 +9,11 @@
 // within the steps the engine takes), a given crown (not below a study plane), the crown of a
 // passive fill (above its study plane, not above the crown; its widths not below 0), the embankment
 // layers (top down, down to the first action points) and the cohesion's reference level of clay or
-// SCP ground (not above its sea bed) and the depths of each ground section (not below 0) and the
-// embankment's shape points (seaward to landward). Each group, broken in its project, gives a box
-// in the check before a run that names the group; where the box stops the run, the same values in
-// the calculation-input files stop QLVCAL naming the file and the line.
+// SCP ground (not above its sea bed, and giving no cohesion below 0 at the clay's top) and the
+// depths of each ground section (not below 0) and the embankment's shape points (seaward to
+// landward). Each group, broken in its project, gives a box in the check before a run that names
+// the group; where the box stops the run, the same values in the calculation-input files stop
+// QLVCAL naming the file and the line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -233,6 +234,24 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
                    "  " + qlv::check::Letter('A' + r) + "断面   " +
                        (p.JbDat[r].Type >= 4 ? "砂杭間粘性土の" : "") + "粘着力基準高 = ",
                    false, "VNQJKN.CAL"});
+    // 1 m below the level that leaves no cohesion at the clay's top, where the bearing check
+    // takes it: y0 - DS1 - DN1 under sand, y0 - DN1 for clay, y0 - DS1 for SCP ground.
+    out.push_back({id,
+                   "cohesion of ground section " + std::to_string(r + 1) +
+                       " measured from 1 m below the level of no cohesion at the clay's top",
+                   [r](Project& q) {
+                     qlv::JbRec& s = q.JbDat[r];
+                     const double y0 = q.KntDat[q.KntCnt - 1].Y;
+                     const double top = s.Type == 3   ? y0 - s.Dn[0]
+                                        : s.Type == 5 ? y0 - s.Ds[0]
+                                                      : y0 - s.Ds[0] - s.Dn[0];
+                     const bool scp = s.Type >= 4;
+                     double& k = scp ? s.ScpK : s.ClayK;
+                     k = std::max(k, 1.0);
+                     (scp ? s.ScpCLv : s.ClayCLv) = top - (scp ? s.ScpC : s.ClayC) / k - 1.0;
+                   },
+                   "  " + qlv::check::Letter('A' + r) + "断面   粘性土上面 = ", true,
+                   "VNQJKN.CAL"});
     return;
   }
   case Stack::embankment_layers: {
@@ -366,7 +385,7 @@ TEST(LevelStacks, EveryGroupBrokenInItsSampleStopsOrAsksNamingIt) {
   // Kinds that no sample holds cannot be judged here.
   for (const char* kind : {"フーチング", "室", "幅－側壁", "No.", "載荷重", "検討潮位(",
                            "   検討潮位 = ", "  L.W.L. = ", " の高さ = ", "天端標高",
-                           "層 層上限 = ", "粘着力基準高 = "})
+                           "層 層上限 = ", "粘着力基準高 = ", "粘性土上面 = "})
     EXPECT_TRUE(
         std::any_of(groups.begin(), groups.end(),
                     [kind](const Group& g) { return g.names.find(kind) != std::string::npos; }))

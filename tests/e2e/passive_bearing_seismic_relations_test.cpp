@@ -2,22 +2,26 @@
 // against each other before a run. Expectations are hand figures from the samples' own values:
 // the coverage sample's crown +2.0, its passive fill at Sec.2 (plane -6.0) up to -3.0, 2.0 wide at
 // the top and 3.0 at the base with k' 0.2, its clay under sand below a sea bed at -6.0 (no mound
-// thickness or depth typed) with its cohesion measured from -10.0; the L-shaped block sample's
-// base at -3.0 under a crown of +2.0 on a 1.0 m mound set 0.5 m into the sea bed, β 0.5 under the
-// safety-factor method; the caisson sample's β 1.0 under the partial-factor method and kh 0.15;
-// the block wall's given k' 0.20 over kh 0.10, its action points from +2.5 down to -5.0 under the
-// residual water levels 0.5 and 1.5.
+// thickness or depth typed), its top 1.5 lower, with its cohesion 40 measured from -10.0 and
+// growing by 1.5 per metre; the L-shaped block sample's base at -3.0 under a crown of +2.0 on a
+// 1.0 m mound set 0.5 m into the sea bed, β 0.5 under the safety-factor method; the caisson
+// sample's β 1.0 under the partial-factor method and kh 0.15; the block wall's given k' 0.20 over
+// kh 0.10, its action points from +2.5 down to -5.0 under the residual water levels 0.5 and 1.5.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/input_relations.h"
 #include "main/project/project.h"
 #include "main/shell/input_check.h"
+#include "platform/input_numbers.h"
 #include "platform/messages.h"
 #include "tests/e2e/relation_breaches.h"
+#include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
+#include "tests/e2e/support/walk_projects.h"
 #include "tests/support/program_folder.h"
 
 namespace relation_test {
@@ -59,11 +63,22 @@ const Breaches kPassiveBearingSeismicBreaches = {
        [](Project& p) { p.JbDat[0].Ds[1] = 10.0; },
        "  A断面   海底面 = 6.000 （検討点 -3.000 − ＤS1 1.000 ＋ ＤS2 10.000） ,   天端高 = 2.000",
        ""}}},
+    // A reference level of -35 typed for -3.5, under the clay's top at -6.0 - 1.5 = -7.5, where
+    // the cohesion 40 + 1.5·(-35 + 7.5) is -1.25. VNQJKN.CAL: the clay's reference levels on line
+    // 185, section A's the first item.
+    {"ground_cohesion_sign",
+     {{"clay's cohesion measured from -35 for -3.5", "coverage",
+       [](Project& p) { p.JbDat[0].ClayCLv = -35.0; },
+       "  A断面   粘性土上面 = -7.500 （検討点 -6.000 − ＤS1 0.000 − ＤN1 1.500） ,   粘着力 = "
+       "-1.250 （c 40.000 ＋ k 1.500 × （粘着力基準高 -35.000 − 上面 -7.500））",
+       "(VNQJKN.CAL) の 185 行目 1 番目の地盤A断面の粘着力基準高 -35 が粘性土の上面 -7.5 "
+       "より下にあり、上面の粘着力が -1.25 になります。"}}},
+    // 6 m above the sea bed: 1.5 × 6 = 9 more cohesion there.
     {"ground_cohesion_level",
      {{"clay's cohesion measured from the default 0", "coverage",
        [](Project& p) { p.JbDat[0].ClayCLv = 0.0; },
        "  A断面   粘着力基準高 = 0.000 ,   海底面 = -6.000 （検討点 -6.000 − ＤS1 0.000 ＋ ＤS2 "
-       "0.000）",
+       "0.000） ,   海底面での k・Δ = 1.500 × 6.000 = 9.000",
        ""}}},
     {"seismic_inertia_zero",
      {{"inertia coefficient 0 beside kh 0.15", "caisson", [](Project& p) { p.JknKh[2] = 0.0; },
@@ -250,6 +265,72 @@ TEST(PassiveBearingSeismicRelations, GroundSections) {
     Expect(c);
 }
 
+// The cohesion at the clay's top that each ground kind's bearing check reads, under the port
+// standard and the fishing-port one (whose formulas do not stop on it themselves). Section B of the
+// coverage_scp walk project under the base at -6.0, given DS1 0.7 and DN1 1.3 so that every kind's
+// top lies elsewhere: -8.0 under sand (kinds 2, 4), -7.3 under the clay's mound (kind 3), -6.7
+// for SCP ground; the clay's own cohesion 4.0 growing by 2.0 per metre and that between the sand
+// piles 3.0 by 1.5, each leaving none 2 m below the top. The set a kind does not read, and the
+// depth its formula does not take (typed below 0, hidden on its page), would give a box each.
+TEST(PassiveBearingSeismicRelations, TheClaysCohesionAtItsTopIsNotBelowZero) {
+  struct Kind {
+    int type;
+    double top; // where the kind's cohesion is 0 lies 2 m below it; none for kinds 1 and 6
+    bool scp;
+  };
+  const Kind kinds[] = {{1, 0, false},   {2, -8.0, false}, {3, -7.3, false},
+                        {4, -8.0, true}, {5, -6.7, true},  {6, 0, false}};
+  for (const int kijun : {1, 2})
+    for (const Kind& k : kinds)
+      for (const double below : {0.0, 0.002}) {
+        const bool clay = k.type >= 2 && k.type <= 5;
+        if (!clay && below > 0)
+          continue;
+        SCOPED_TRACE("standard " + std::to_string(kijun) + ", kind " + std::to_string(k.type) +
+                     ", " + std::to_string(below) + " below the level of no cohesion");
+        const double level = k.top - 2.0 - below;
+        qlv_test::ChangedSample s = qlv_test::build_walked("coverage_scp", [&](Project& p) {
+          p.Kijun = kijun;
+          qlv::JbRec& j = p.JbDat[1];
+          j.Type = k.type;
+          j.Ds = {k.type == 3 ? -0.7 : 0.7, 0.0};
+          j.Dn = {k.type == 5 ? -1.3 : 1.3, 0.0};
+          j.ClayC = 4.0, j.ClayK = 2.0, j.ScpC = 3.0, j.ScpK = 1.5;
+          j.ClayCLv = clay && !k.scp ? level : -50.0;
+          j.ScpCLv = k.scp ? level : -50.0;
+        });
+        ASSERT_NE(s.project, nullptr);
+        qlv::MessageRecorder msg;
+        const int result = qlv::CheckInputData(*s.project, msg);
+        std::string box;
+        for (const qlv::MessageRecorder::Entry& e : msg.entries)
+          if (e.caption == eng::rel::ground_cohesion_sign.caption &&
+              e.text.rfind(eng::rel::ground_cohesion_sign.head, 0) == 0)
+            box = e.text;
+        const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
+        ASSERT_EQ(e.stopped, "");
+        const bool found = e.finding && e.finding->key == eng::rel::ground_cohesion_sign.key;
+        if (below == 0) {
+          EXPECT_EQ(box, "");
+          EXPECT_FALSE(found) << e.finding->message;
+          continue;
+        }
+        const std::string c = k.scp ? "-0.003" : "-0.004";
+        EXPECT_NE(box.find("  B断面   粘性土上面 = " + plat::format_number(k.top, "0.000")),
+                  std::string::npos)
+            << box;
+        EXPECT_NE(box.find(std::string(k.scp ? "砂杭間粘性土の" : "") + "粘着力 = " + c),
+                  std::string::npos)
+            << box;
+        EXPECT_EQ(result, 1);
+        ASSERT_TRUE(found);
+        EXPECT_NE(e.finding->message.find(std::string("(VNQJKN.CAL) の ") +
+                                          (k.scp ? "186" : "185") + " 行目 2 番目の地盤B断面の"),
+                  std::string::npos)
+            << e.finding->message;
+      }
+}
+
 // The coefficients where the seismic cases use them.
 TEST(PassiveBearingSeismicRelations, SeismicCoefficients) {
   const Case cases[] = {
@@ -324,24 +405,38 @@ TEST(PassiveBearingSeismicRelations, SeismicCoefficients) {
 TEST(PassiveBearingSeismicRelations, SoundNeighboursRunInTheEngine) {
   const struct {
     const char* what;
+    const char* project;
     void (*change)(Project&);
   } cases[] = {
-      {"passive fill's k' -0.2 with no seismic case",
+      {"passive fill's k' -0.2 with no seismic case", "coverage",
        [](Project& p) {
          p.PpDat[1].Kd = -0.2;
          p.CaseSw[1] = p.CaseSw[4] = 0;
        }},
-      {"passive fill 4.0 wide at the top over 3.0 at the base",
+      {"passive fill 4.0 wide at the top over 3.0 at the base", "coverage",
        [](Project& p) { p.PpDat[1].TopW = 4.0; }},
-      {"clay with DS2 -1, which clay does not use",
+      {"clay with DS2 -1, which clay does not use", "coverage",
        [](Project& p) {
          p.JbDat[0].Type = 3;
          p.JbDat[0].Ds[1] = -1.0;
        }},
+      // A dredged berth: the cohesion measured from the original ground at 0.0, 6 m above the
+      // sea bed (asked, and computed as it stands).
+      {"clay's cohesion measured from 6 m above the sea bed", "coverage",
+       [](Project& p) { p.JbDat[0].ClayCLv = 0.0; }},
+      // No cohesion left at the clay's top -7.5 (2.0 × 20 below it = 40): the fishing-port
+      // formula takes its growth alone.
+      {"clay without cohesion at its top under the fishing-port standard", "coverage",
+       [](Project& p) {
+         p.Kijun = 2;
+         p.JbDat[0].ClayK = 2.0;
+         p.JbDat[0].ClayCLv = -27.5;
+       }},
+      {"clay under the fishing-port check of the shoulder width", "l_block_clay", [](Project&) {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    qlv_test::ChangedSample s = qlv_test::build_changed_sample("coverage", c.change);
+    qlv_test::ChangedSample s = qlv_test::build_walked(c.project, c.change);
     ASSERT_NE(s.project, nullptr);
     qlv_test::ProgramFolder program;
     qlv_test::TempDir data;
@@ -350,6 +445,26 @@ TEST(PassiveBearingSeismicRelations, SoundNeighboursRunInTheEngine) {
     const qlv_test::RunResult run = qlv_test::run_engine(program.path());
     EXPECT_EQ(run.exit_code, 0) << run.err;
   }
+}
+
+// A cohesion below 0 typed in by hand stops QLVCAL before it prints a negative capacity, under the
+// fishing-port standard whose formulas would take it.
+TEST(PassiveBearingSeismicRelations, ACohesionBelowZeroStopsQlvcal) {
+  qlv_test::ChangedSample s = qlv_test::build_changed_sample("coverage", [](Project& p) {
+    p.Kijun = 2;
+    p.JbDat[0].ClayCLv = -35.0;
+  });
+  ASSERT_NE(s.project, nullptr);
+  qlv_test::ProgramFolder program;
+  qlv_test::TempDir data;
+  qlv::MessageRecorder msg;
+  ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), msg));
+  const qlv_test::RunResult run = qlv_test::run_engine(program.path());
+  EXPECT_EQ(run.exit_code, 1) << run.err;
+  EXPECT_NE(run.err.find("(VNQJKN.CAL) の 185 行目 1 番目の地盤A断面の粘着力基準高 -35"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(std::filesystem::exists(program.path() / "VNQRES.DAT"));
 }
 
 // The bounds of the shared judgements, by hand.
@@ -372,6 +487,18 @@ TEST(PassiveBearingSeismicRelations, JudgementsAtTheirBounds) {
   EXPECT_FALSE(eng::cohesion_grows(1, 1.5));
   EXPECT_FALSE(eng::cohesion_grows(2, 0.0));
   EXPECT_TRUE(eng::cohesion_grows(5, 1.5));
+  EXPECT_TRUE(eng::cohesion_not_negative(-0.00009));
+  EXPECT_FALSE(eng::cohesion_not_negative(-0.0001));
+  EXPECT_DOUBLE_EQ(eng::clay_cohesion(40.0, 1.5, -35.0, -7.5), -1.25);
+  EXPECT_DOUBLE_EQ(eng::clay_top_level(2, -6.0, ds, dn), -8.5);
+  EXPECT_DOUBLE_EQ(eng::clay_top_level(3, -6.0, ds, dn), -7.5);
+  EXPECT_DOUBLE_EQ(eng::clay_top_level(4, -6.0, ds, dn), -8.5);
+  EXPECT_DOUBLE_EQ(eng::clay_top_level(5, -6.0, ds, dn), -7.0);
+  EXPECT_FALSE(eng::clay_read(1));
+  EXPECT_FALSE(eng::clay_read(6));
+  EXPECT_TRUE(eng::phi_from_fai_table(7));
+  EXPECT_FALSE(eng::phi_from_fai_table(6));
+  EXPECT_FALSE(eng::phi_from_fai_table(1));
 
   const eng::SeismicKh caisson{0.15, 0.0, 0.15, 2};
   EXPECT_FALSE(eng::inertia_kh_missing(caisson));

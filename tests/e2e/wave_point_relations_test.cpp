@@ -404,9 +404,9 @@ std::vector<Group> SurchargeGroups(const Walked& w) {
 
 // The given levels against the water of each tide row that uses them, that row's case alone on:
 // the ground in front where the project computes the hydrodynamic pressure in a seismic case
-// (against the residual water level where that pressure is taken from it, else the tide), the
-// lower end of the wave pressure where it computes the receding wave. Each 0.5 m above its water,
-// and as its sound neighbour 0.5 m below.
+// (against the crown; its water, the residual water level where that pressure is taken from it,
+// else the tide, bounds nothing), the lower end of the wave pressure where it computes the
+// receding wave. Each 0.5 m above its water, and 0.5 m below.
 std::vector<Group> WaterLevelGroups(const Walked& w) {
   std::vector<Group> out;
   const Project& p = *w.p;
@@ -426,22 +426,25 @@ std::vector<Group> WaterLevelGroups(const Walked& w) {
   for (int t = 0; t < kTideRows; ++t)
     for (const double above : {0.5, -0.5}) {
       const bool broken = above > 0;
+      // Above the water of a tide the berth dries at that tide, which the run takes as it should:
+      // asked only where that is above the crown too.
       if (p.DosuiSw == 1 && seismic) {
         const double water = p.DosuiRwlSw == 1 ? p.CaseRwl[t] : p.CaseTide[t];
-        out.push_back(
-            {w.id, Stack::water_level, 0, 0,
-             broken ? "ground in front 0.5 above the water" : "ground in front 0.5 below the water",
-             eng::rel::dosui_ground_level,
-             [t, level = water + above](Project& q) {
-               for (int r = 0; r < kTideRows; ++r)
-                 q.CaseSw[3 * r + 1] = r == t ? 1 : 0;
-               q.DosuiGroundSw = 1;
-               q.DosuiGroundLv = level;
-             },
-             broken
-                 ? "  " + eng::given_table_caption(3 * t + 1) + "   地盤高 = " + f3(water + above)
-                 : "",
-             ""});
+        const double level = water + above, crown = p.JknTopLv;
+        out.push_back({w.id, Stack::water_level, 0, 0,
+                       broken ? "ground in front 0.5 above the water, a berth that dries"
+                              : "ground in front 0.5 below the water",
+                       eng::rel::dosui_ground_level,
+                       [t, level](Project& q) {
+                         for (int r = 0; r < kTideRows; ++r)
+                           q.CaseSw[3 * r + 1] = r == t ? 1 : 0;
+                         q.DosuiGroundSw = 1;
+                         q.DosuiGroundLv = level;
+                       },
+                       eng::ground_below(level, crown)
+                           ? ""
+                           : "  地盤高 = " + f3(level) + " ,   天端高 = " + f3(crown),
+                       ""});
       }
       if (from >= 0)
         out.push_back({w.id, Stack::water_level, 1, 0,

@@ -11,9 +11,9 @@ namespace qlv_test {
 
 namespace {
 
-// A second ground section of sand over SCP ground, with its φ taken from a table of N values
-// and the fishing-port bearing switch on, which SCP ground does not take (the L-shaped block
-// sample's sandy section does).
+// A second ground section of sand over SCP ground, with its φ taken from a table of N values by
+// the overburden formula and the fishing-port bearing switch on, which SCP ground does not take
+// (the L-shaped block sample's sandy section does).
 void ScpGroundWithPhiTable(qlv::Project& p) {
   p.JbCnt = 2;
   qlv::JbRec& jb = p.JbDat[1];
@@ -27,6 +27,7 @@ void ScpGroundWithPhiTable(qlv::Project& p) {
   jb.ScpK = 1.5;
   jb.ScpC = 20.0;
   jb.ScpCLv = -10.0;
+  jb.PhiFormula = 7;
   jb.FaiCnt = 3;
   for (int u = 0; u < 3; ++u) {
     jb.FaiLv[u] = -8.0 - 2.0 * u;
@@ -41,6 +42,24 @@ void ScpGroundWithPhiTable(qlv::Project& p) {
   jb.FpBearingSw = 1;
   jb.MoundL1 = 2.0, jb.MoundS1 = 1.0, jb.MoundL2 = 1.0, jb.MoundS2 = 1.0;
   jb.ExcTl1 = 1.5, jb.ExcTs1 = 1.0, jb.ExcTl2 = 1.0, jb.ExcTs2 = 1.0;
+}
+
+// A second ground section of clay under the L-shaped block, with the fishing-port standard's
+// check of the critical shoulder width: the mound 1.0 thick set 0.5 into the clay, so the sea bed
+// lies at -3.5 and the clay's top at -4.0 under the base at -3.0, where its cohesion is the 30.0
+// of its reference level, growing by 2.0 per metre below it; no forced overburden.
+void ClayUnderFishingPortCheck(qlv::Project& p) {
+  p.JbCnt = 2;
+  qlv::JbRec& jb = p.JbDat[1];
+  jb = p.JbDat[0];
+  jb.Type = 3;
+  jb.Dn = {1.0, 0.5};
+  jb.ClayK = 2.0;
+  jb.ClayC = 30.0;
+  jb.ClayCLv = -4.0;
+  jb.D3 = 0.0;
+  jb.FpBearingSw = 1;
+  p.JbEdit = p.JbDat;
 }
 
 // The values the caisson sample leaves to their defaults: a given reaction base width, a given
@@ -199,6 +218,8 @@ constexpr WalkProject kProjects[] = {
      WaveStateWithPartialFactors},
     {"l_block_inclined", "l_block", "an L-shaped block with an inclined front wall (shape 3)",
      InclinedFrontLBlock},
+    {"l_block_clay", "l_block", "clay ground under the fishing-port bearing check",
+     ClayUnderFishingPortCheck},
 };
 
 } // namespace

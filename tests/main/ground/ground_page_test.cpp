@@ -341,10 +341,10 @@ TEST(GroundPage, GroupsAndPicturePerType) {
   const Case cases[] = {
       {"sandy", 1, 1, 0, {0, 3, 5}, 1, true},
       {"sandy, fishing port", 1, 2, 0, {0, 3, 5, 6, 7, 8}, 8, true},
-      {"sandy over clay", 2, 2, -1, {0, 1, 3, 4, 5}, 2, true},
-      {"clay, fishing port", 3, 2, 0, {1, 4, 5, 6, 7}, 9, true},
+      {"sandy over clay: D3", 2, 2, -1, {0, 1, 3, 4, 5, 9}, 2, true},
+      {"clay, fishing port: D3", 3, 2, 0, {1, 4, 5, 6, 7, 9}, 9, true},
       {"clay, fishing port, marker: D3", 3, 2, -1, {1, 4, 5, 6, 7, 9}, 9, true},
-      {"clay, port standard, marker", 3, 1, -1, {1, 4, 5}, 3, true},
+      {"clay, port standard, marker: D3", 3, 1, -1, {1, 4, 5, 9}, 3, true},
       {"sandy over SCP", 4, 1, 0, {0, 2, 3, 4, 5}, 4, true},
       {"SCP", 5, 1, 0, {2, 3}, 5, true},
       {"rock", 6, 2, -1, {3, 10}, 10, false},

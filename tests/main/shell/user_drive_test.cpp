@@ -368,6 +368,74 @@ TEST_F(UserDriveTest, BackfillUnitWeightBelowZeroStopsTheRun) {
   }
 }
 
+// The forced overburden D3 of the ground page where the bearing check reads it: sand over clay and
+// clay, under every standard, with no marker file in the program folder. Typed below 0 in its box
+// it is asked about before the run, and mended there it runs without the question; for each
+// standard chosen on the design-condition page and each type chosen for section A, the box shows
+// exactly on those two types.
+TEST_F(UserDriveTest, TheForcedOverburdenBoxShowsWhereTheBearingCheckReadsIt) {
+  OpenSample("coverage"); // section A sand over clay, the port standard
+  auto* conditions = w_->findChild<QTabWidget*>("tab_gm(0)");
+  auto* ground = w_->findChild<QTabWidget*>("tab_gm(1)");
+  ASSERT_NE(conditions, nullptr);
+  ASSERT_NE(ground, nullptr);
+  auto* d3 = ground->findChild<QLineEdit*>("txt_gm4(34)");
+  ASSERT_NE(d3, nullptr);
+  // A click on the option's round button.
+  auto click = [](QRadioButton* b) {
+    ASSERT_NE(b, nullptr);
+    qlv_test::reveal(b);
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(b->isChecked()) << b->objectName().toStdString();
+  };
+  auto choose_type = [&](int type) {
+    qlv_test::click_tab(ground, 0);
+    for (int option : {0, type + 4})
+      click(ground->findChild<QRadioButton*>(QString("opt_gm3(%1)").arg(option)));
+    qlv_test::click_tab(ground, 1);
+  };
+  for (int standard = 0; standard < 3; ++standard) {
+    Page(0);
+    qlv_test::click_tab(conditions, 0);
+    click(conditions->findChild<QRadioButton*>(QString("opt_gm1(%1)").arg(standard)));
+    Page(1);
+    for (int type = 1; type <= 6; ++type) {
+      SCOPED_TRACE("standard " + std::to_string(standard) + ", type " + std::to_string(type));
+      choose_type(type);
+      EXPECT_EQ(d3->isVisible(), type == 2 || type == 3);
+    }
+  }
+  EXPECT_EQ(sh_->prj().Kijun, 3);
+
+  choose_type(2);
+  const std::string caption = "地盤条件：強制土被り用厚さ";
+  for (const char* typed : {"-0.5", "0.5"}) {
+    SCOPED_TRACE(typed);
+    Page(1);
+    qlv_test::click_tab(ground, 1);
+    ASSERT_TRUE(d3->isVisible());
+    msg_.entries.clear();
+    const size_t runs = children_.calls.size();
+    qlv_test::TypeOver(d3, typed);
+    w_->Item("mnuCalCal")->trigger();
+    QApplication::processEvents();
+    const qlv::MessageRecorder::Entry* asked = nullptr;
+    for (const auto& e : msg_.entries)
+      if (e.caption == caption)
+        asked = &e;
+    if (std::string(typed) == "-0.5") {
+      ASSERT_NE(asked, nullptr);
+      EXPECT_TRUE(asked->question);
+      EXPECT_NE(asked->text.find("  A断面   Ｄ3 = -0.500"), std::string::npos) << asked->text;
+    } else {
+      EXPECT_EQ(asked, nullptr) << asked->text;
+      EXPECT_EQ(sh_->prj().JbDat[0].D3, 0.5);
+      EXPECT_EQ(children_.calls.size(), runs + 1);
+    }
+  }
+}
+
 } // namespace
 
 namespace {
