@@ -4,9 +4,10 @@
 #                                               without a display the engine on SAMPLE/PROJECT
 #   ./qlv.sh run engine [SAMPLE | PROJECT.TJ2]  build, then the engine alone (tools/run.sh engine)
 #   ./qlv.sh test                               build with sanitizers (build-test/), run CTest
-# The words are checked before anything is installed or built (tools/run_words.sh); a word that
-# names what the engine computes is refused by tools/run.sh after the build when a display
-# answers, since the main program opens no file named on its command line.
+# The words, and QLV_ENGINE_ANSWER for run, are checked before anything is installed or built
+# (tools/run_words.sh); a word that names what the engine computes is refused by tools/run.sh
+# after the build when a display answers, since the main program opens no file named on its
+# command line.
 # tools/setup.sh installs the missing packages (waiting for the package lock as a fresh
 # machine's own updates hold it). Under sudo the packages are installed as root and the rest
 # runs as the user who called sudo, in that user's checkout, so the build folders and the
@@ -27,6 +28,7 @@ command=${1:-}
 case "$command" in
   run)
     parse_run_words "${@:2}" || usage
+    check_answer_variable || exit 2
     words=(run "${run_words[@]}")
     ;;
   test)

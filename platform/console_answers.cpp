@@ -1,5 +1,6 @@
 #include "platform/console_answers.h"
 
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,6 +22,8 @@ struct ButtonWords {
   const char* english;
 };
 
+// One list for the terminal and the environment variable; tools/run_words.sh keeps a copy for
+// the start script, which a test holds equal to this one.
 constexpr ButtonWords kButtonWords[] = {
     {MsgAnswer::Ok, "OK", 'o', "ok"},
     {MsgAnswer::Yes, "はい", 'y', "yes"},
@@ -114,17 +117,23 @@ std::string normalised(const std::string& line) {
   return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
+std::vector<std::string> words_taken(MsgAnswer answer) {
+  const ButtonWords& w = words_of(answer);
+  const std::string word = normalised(w.word);
+  return {std::string(1, w.letter), w.english, word, word + "(" + w.letter + ")"};
+}
+
 std::optional<MsgAnswer> understood(const std::string& typed,
                                     const std::vector<MsgAnswer>& offered) {
-  for (MsgAnswer a : offered) {
-    const ButtonWords& w = words_of(a);
-    const std::string word = normalised(w.word);
-    if (typed == std::string(1, w.letter) || typed == w.english || typed == word ||
-        typed == word + "(" + w.letter + ")")
-      return a;
-  }
+  for (MsgAnswer a : offered)
+    for (const std::string& word : words_taken(a))
+      if (typed == word)
+        return a;
   return std::nullopt;
 }
+
+// The answers the environment variable can name, each for every question of a run.
+const std::vector<MsgAnswer> kVariableAnswers = {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel};
 
 // "y (はい) or n (いいえ)", for the hint after an answer not understood.
 std::string choices(const std::vector<MsgAnswer>& offered) {
@@ -138,21 +147,48 @@ std::string choices(const std::vector<MsgAnswer>& offered) {
   return s;
 }
 
-std::optional<MsgAnswer> answer_named_by_environment(MsgButtons buttons) {
-  const char* env = std::getenv(kAnswerVariable);
-  const std::string a = env ? env : "";
-  if (a == "yes")
+// The variable's answer to a question of these buttons: はい is OK where the box has OK, and an
+// answer the box lacks is the one that stops.
+MsgAnswer answer_for(MsgAnswer named, MsgButtons buttons) {
+  switch (named) {
+  case MsgAnswer::Yes:
     return buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
-  if (a == "no")
+  case MsgAnswer::No:
     return buttons == MsgButtons::OkCancel ? stopping_answer(buttons) : MsgAnswer::No;
-  if (a == "cancel")
-    return buttons == MsgButtons::YesNo ? stopping_answer(buttons) : MsgAnswer::Cancel;
-  return std::nullopt;
+  case MsgAnswer::Ok:
+  case MsgAnswer::Cancel:
+    break;
+  }
+  return buttons == MsgButtons::YesNo ? stopping_answer(buttons) : MsgAnswer::Cancel;
+}
+
+std::string variable_words() {
+  std::string s;
+  for (std::size_t i = 0; i < kVariableAnswers.size(); ++i) {
+    const ButtonWords& w = words_of(kVariableAnswers[i]);
+    if (i > 0)
+      s += i + 1 == kVariableAnswers.size() ? " or " : ", ";
+    s += std::string(w.english) + " (" + w.letter + ", " + w.word + ")";
+  }
+  return s;
 }
 
 class StandardTerminal : public AnswerTerminal {
 public:
   bool present() const override { return ::isatty(0) == 1 && ::isatty(2) == 1; }
+
+  std::string why_absent() const override {
+    const bool in = ::isatty(0) == 1, err = ::isatty(2) == 1;
+    if (!in && !err)
+      return "the run's input and error output are not a terminal";
+    if (!in)
+      return "the run's input does not come from a terminal";
+    if (!err)
+      return "the run's error output does not go to a terminal";
+    return "";
+  }
+
+  void discard_typed_ahead() override { ::tcflush(0, TCIFLUSH); }
 
   void write(const std::string& utf8) override {
     std::size_t done = 0;
@@ -189,6 +225,18 @@ AnswerTerminal& standard_terminal() {
   return terminal;
 }
 
+std::vector<std::string> answer_words(MsgAnswer answer) {
+  return words_taken(answer);
+}
+
+bool answer_variable_unset(const std::string& value) {
+  return normalised(value).empty();
+}
+
+std::optional<MsgAnswer> variable_answer(const std::string& value) {
+  return understood(normalised(value), kVariableAnswers);
+}
+
 MsgAnswer button_at(MsgButtons buttons, int index) {
   const std::vector<MsgAnswer> offered = buttons_of(buttons);
   return index >= 0 && index < static_cast<int>(offered.size())
@@ -206,6 +254,7 @@ MsgAnswer ask_on_terminal(AnswerTerminal& terminal, MsgButtons buttons, MsgAnswe
   const MsgAnswer stop = stopping_answer(buttons);
   const std::string stop_word = words_of(stop).word;
   for (int attempt = 1; attempt <= kAskAttempts; ++attempt) {
+    terminal.discard_typed_ahead();
     terminal.write(prompt(offered, default_answer));
     const std::optional<std::string> line = terminal.read_line();
     if (!line) {
@@ -228,16 +277,28 @@ MsgAnswer ask_on_terminal(AnswerTerminal& terminal, MsgButtons buttons, MsgAnswe
 MsgAnswer console_answer(AnswerTerminal& terminal, MsgButtons buttons, MsgAnswer default_answer) {
   if (buttons == MsgButtons::Ok)
     return MsgAnswer::Ok;
+  const char* env = std::getenv(kAnswerVariable);
+  const std::string value = env ? env : "";
+  std::optional<MsgAnswer> named;
+  if (!answer_variable_unset(value)) {
+    named = variable_answer(value);
+    if (!named)
+      terminal.write(std::string("  ") + kAnswerVariable + " is \"" + value +
+                     "\", which names no answer, so it is not used (it takes " + variable_words() +
+                     ").\n");
+  }
   MsgAnswer answer;
-  if (const std::optional<MsgAnswer> named = answer_named_by_environment(buttons)) {
-    answer = *named;
+  if (named) {
+    answer = answer_for(*named, buttons);
   } else if (terminal.present()) {
     answer = ask_on_terminal(terminal, buttons, default_answer);
   } else {
     answer = stopping_answer(buttons);
-    terminal.write(std::string("  Nobody can answer here, so the answer that stops the run is "
-                               "taken. To answer, start the run from a terminal, or set ") +
-                   kAnswerVariable + " to yes, no or cancel (the answer to every question).\n");
+    terminal.write("  Nobody can answer here (" + terminal.why_absent() +
+                   "), so the answer that stops the run is taken. To answer, set " +
+                   kAnswerVariable +
+                   " to yes, no or cancel (the answer to every question), or start the run with "
+                   "its input and error output on a terminal.\n");
   }
   terminal.write(std::string("  -> ") + answer_name(answer) + "\n");
   return answer;

@@ -8,6 +8,10 @@
 
 namespace plat {
 
+// The environment variable in which the start script names the folder of the user's projects,
+// where the programs' file dialogs start.
+inline constexpr const char* kProjectFolderVariable = "QLV_PROJECT_DIR";
+
 // One entry of a dialog's file-type list: its caption and the name patterns it shows ("*.tj2").
 struct FileFilter {
   std::string label;
@@ -23,6 +27,7 @@ struct FileDialogRequest {
   bool must_exist = false;        // open: only an existing file
   bool confirm_overwrite = false; // save: ask before replacing a file
   std::string default_suffix;     // save: extension added to a name typed without one
+  std::string note;               // a sentence shown in the dialog under its fields; "" none
 };
 
 // A pattern list for a case-sensitive file system: every pattern also in upper case

@@ -75,22 +75,24 @@ bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes)
     return false;
   struct stat st {};
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  bool ok = true;
+  int failure = 0; // errno of the first failure, kept for the caller
   for (std::size_t done = 0; done < bytes.size();) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR)
       continue;
     if (n <= 0) {
-      ok = false;
+      failure = n < 0 ? errno : EIO;
       break;
     }
     done += static_cast<std::size_t>(n);
   }
-  ok = (::close(fd) == 0) && ok;
+  if (::close(fd) != 0 && failure == 0)
+    failure = errno;
   // The file was created or emptied here: a half file must not pass for a whole one.
-  if (!ok && regular)
+  if (failure != 0 && regular)
     ::unlink(path.c_str());
-  return ok;
+  errno = failure;
+  return failure == 0;
 }
 
 std::filesystem::path atomic_temp_path(const std::filesystem::path& path) {
@@ -112,18 +114,23 @@ bool is_write_protected(const std::filesystem::path& path) {
 
 namespace {
 
-// Only our own temporary file is cleaned up, never something else of that name.
+// Only our own temporary file is cleaned up, never something else of that name. The failure
+// that led here stays in errno.
 void drop_temp(const std::filesystem::path& tmp) {
+  const int failure = errno;
   std::error_code ec;
   if (std::filesystem::is_regular_file(tmp, ec))
     std::filesystem::remove(tmp, ec);
+  errno = failure;
 }
 
 // Writes the temporary file of path, with the permissions of the file it is to replace.
 bool write_temp_for(const std::filesystem::path& path, std::string_view bytes) {
   // The rename needs only a writable folder, so the file's own protection is checked first.
-  if (is_write_protected(path))
+  if (is_write_protected(path)) {
+    errno = EACCES;
     return false;
+  }
   struct stat old {};
   const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   const std::filesystem::path tmp = atomic_temp_path(path);
@@ -201,6 +208,17 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
   return write_files_atomic({{path, bytes}}) < 0;
 }
 
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
+                       std::error_code& error) {
+  errno = 0;
+  if (write_file_atomic(path, bytes)) {
+    error.clear();
+    return true;
+  }
+  error = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+  return false;
+}
+
 int write_files_atomic(const std::vector<FileContent>& files, AfterRename after_rename) {
   const int n = static_cast<int>(files.size());
   for (int i = 0; i < n; ++i) {
@@ -219,6 +237,7 @@ int write_files_atomic(const std::vector<FileContent>& files, AfterRename after_
     std::error_code ec;
     std::filesystem::rename(tmp, files[i].path, ec);
     if (ec) {
+      errno = ec.value();
       for (int j = i; j < n; ++j)
         drop_temp(atomic_temp_path(files[j].path));
       return i;

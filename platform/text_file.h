@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/numtext.h"
@@ -36,6 +37,9 @@ bool is_write_protected(const std::filesystem::path& path);
 // write never leaves a half-written file. A write-protected target is a failure and stays as it
 // is; a replaced file keeps its permissions.
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
+// The same, with the system's reason for a failure in error (EACCES for a write-protected file).
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
+                       std::error_code& error);
 
 // The temporary file that write_file_atomic writes before the rename.
 std::filesystem::path atomic_temp_path(const std::filesystem::path& path);

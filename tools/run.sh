@@ -18,17 +18,21 @@
 #       folder this user cannot write to is not computed (exit code 1): the run says to copy it
 #       into the projects folder. The listing tells the results of a run that ended normally
 #       from what a failed run left.
-#       The questions of the check before the run (make_examples cal) and of the engine are asked
-#       on the terminal the script was started from, whose standard input both inherit; when
-#       set, QLV_ENGINE_ANSWER answers them instead (platform/console_answers.h).
+#       A terminal run whether or not a display answers: the engine shows no window (it is
+#       started with QT_QPA_PLATFORM=offscreen, which its display check takes as no display) and
+#       writes its progress and messages to standard error. The questions of the check before the
+#       run (make_examples cal) and of the engine are asked on the terminal the script was
+#       started from, whose standard input both inherit; when set, QLV_ENGINE_ANSWER answers them
+#       instead (platform/console_answers.h); a value that names no answer is refused before
+#       anything is done (exit code 2).
 # QLV_BUILD_DIR names the build folder (default: build). Without XDG_RUNTIME_DIR the programs get
 # BUILD/run/runtime-UID (mode 0700) as their runtime folder. The projects folder is
 # ${XDG_DATA_HOME:-~/.local/share}/qlv/projects; its folder "charts" keeps the bearing charts
 # FAI*.CSV, which no program writes and which the main program reads in its program folder.
-# A display counts when build/tools/display_check says so: a display named but not answering
-# (a closed remote login, an X server refusing the authorisation after sudo or an expired login,
-# one that does not reply within a few seconds) counts as none, and so does a Wayland-only
-# session (no Qt Wayland plugin is installed).
+# For the main program a display counts when build/tools/display_check says so: a display named
+# but not answering (a closed remote login, an X server refusing the authorisation after sudo or
+# an expired login, one that does not reply within a few seconds) counts as none, and so does a
+# Wayland-only session (no Qt Wayland plugin is installed).
 set -euo pipefail
 . "$(dirname "$0")/run_words.sh"
 usage() {
@@ -36,6 +40,7 @@ usage() {
   exit 2
 }
 parse_run_words "$@" || usage
+check_answer_variable || exit 2
 cd "$run_words_root"
 build=$(realpath -m -- "${QLV_BUILD_DIR:-build}")
 bin=$build/bin
@@ -66,9 +71,13 @@ projects=$data_home/qlv/projects
 charts=$projects/charts
 
 # The check the window programs make before they start: a display that is named but does not
-# answer counts as none.
-display_ok=true
-why=$("$build/tools/display_check") || display_ok=false
+# answer counts as none. The engine run shows no window, so it asks no display.
+display_ok=false
+why=
+if [ "$run_mode" = main ]; then
+  display_ok=true
+  why=$("$build/tools/display_check") || display_ok=false
+fi
 
 # The main program reads no command line: a word meant for it is refused rather than lost.
 if [ "$run_mode" = main ] && $run_named && $display_ok; then
@@ -184,7 +193,9 @@ else
 fi
 echo "program folder: $program"
 unset QLV_USAGE_LINE
-$display_ok || export QT_QPA_PLATFORM=offscreen
+# The window, its boxes and its END box belong to a run started by the main program: at a
+# terminal the questions are asked there and QLV_ENGINE_ANSWER answers them.
+export QT_QPA_PLATFORM=offscreen
 
 # Each file with its modification time, so that a file the run wrote anew counts as written.
 listing() { (cd "$1" && find . -mindepth 1 -maxdepth 1 -printf '%P\t%T@\n' | LC_ALL=C sort); }

@@ -8,6 +8,7 @@
 #include "main/project/shb_catalog.h"
 #include "main/shell/project_commands.h"
 #include "main/shell/shell_texts.h"
+#include "platform/file_dialogs.h"
 
 namespace qlv {
 namespace {
@@ -23,7 +24,7 @@ bool is_true_text(const std::string& s) {
 // the user's projects in, which outlives the program folder it makes, else "DATA" in the
 // program folder.
 std::filesystem::path ProjectFolder(const std::filesystem::path& work_dir) {
-  const char* kept = std::getenv(kProjectFolderVariable);
+  const char* kept = std::getenv(plat::kProjectFolderVariable);
   if (kept && *kept)
     return kept;
   return work_dir / "DATA";

@@ -18,9 +18,6 @@ inline constexpr const char* kWithoutDisplay =
     "ディスプレイなしでデータの計算だけを行うには ./qlv.sh run engine データファイル名.TJ2 "
     "を使って下さい。";
 
-// The environment variable naming the folder of the user's projects (set by the start script).
-inline constexpr const char* kProjectFolderVariable = "QLV_PROJECT_DIR";
-
 inline constexpr const char* kSecondCopyText = "このアプリケーションは既に起動しています。";
 inline constexpr const char* kSecondCopyCaption = "ロードエラー";
 

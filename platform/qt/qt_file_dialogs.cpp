@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QScreen>
 #include <QStringList>
@@ -88,6 +90,16 @@ std::optional<std::string> QtFileDialogs::Choose(const FileDialogRequest& reques
   if (!request.default_suffix.empty())
     dlg.setDefaultSuffix(to_qstring(request.default_suffix));
   dlg.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
+  if (!request.note.empty()) {
+    // A note goes under the fields of Qt's own dialog, which a native one has no place for.
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    if (auto* grid = qobject_cast<QGridLayout*>(dlg.layout())) {
+      auto* note = new QLabel(to_qstring(request.note), &dlg);
+      note->setObjectName(QStringLiteral("qlvNote"));
+      note->setWordWrap(true);
+      grid->addWidget(note, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+  }
   QTimer::singleShot(0, &dlg, [&dlg] { ShowEveryColumn(dlg); });
   if (auto* files = dlg.findChild<QFileSystemModel*>())
     QObject::connect(files, &QFileSystemModel::directoryLoaded, &dlg,

@@ -218,6 +218,8 @@ public:
     tables_ = plan_field_tables(recs);
     for (size_t i = 0; i < recs.size(); ++i) {
       const PdtRecord& r = recs[i];
+      if (r.kind != Kind::Template)
+        name_missing_pages();
       switch (r.kind) {
       case Kind::End:
         return;
@@ -227,6 +229,15 @@ public:
         break;
       case Kind::Template: {
         const std::map<int, std::string> fields = take_fields(recs, i);
+        if (is_generated_page(r.templ) && !generated_page(r.templ)) {
+          missing_pages_.push_back(r.templ);
+          if (!r.figure.empty()) {
+            name_missing_pages();
+            place_figure(r.figure);
+          }
+          continue;
+        }
+        name_missing_pages();
         if (r.code == 1)
           start_series_member();
         place_template(r.templ, fields);
@@ -255,6 +266,7 @@ public:
   }
 
   void finish() {
+    name_missing_pages();
     while (out_.pages.size() > 1 && out_.pages.back().items.empty())
       out_.pages.pop_back();
   }
@@ -310,13 +322,50 @@ private:
       push(std::move(it));
   }
 
+  // The lines of a check-list page of the folder, read once; nullptr when it is not there.
+  const std::vector<std::string>* generated_page(const std::string& name) {
+    auto [it, added] = generated_.try_emplace(ascii_upper(name));
+    if (added)
+      if (auto bytes = plat::read_file_bytes(plat::find_nocase(folder_, name)))
+        it->second = utf8_lines(*bytes);
+    return it->second ? &*it->second : nullptr;
+  }
+
+  // The check-list pages met since the last thing laid out that the folder lacks: one notice
+  // naming them, on a page of its own where they would stand.
+  void name_missing_pages() {
+    if (missing_pages_.empty())
+      return;
+    start_series_member();
+    PageItem it;
+    it.kind = PageItem::MissingPages;
+    it.missing_files = std::move(missing_pages_);
+    missing_pages_.clear();
+    it.notice.push_back(kMissingPagesHead);
+    // The files indented under the first line, as many to a line as fit inside the frame.
+    const std::string indent(kNoticeIndent, ' ');
+    std::string row;
+    for (const std::string& f : it.missing_files) {
+      if (!row.empty() && text_columns(row + "  " + f) > kColumns - 4 * kNoticeIndent) {
+        it.notice.push_back(row);
+        row.clear();
+      }
+      row += (row.empty() ? indent : "  ") + f;
+    }
+    it.notice.push_back(row);
+    it.notice.push_back(kMissingPagesWhy);
+    it.notice.push_back(kMissingPagesCopy);
+    it.lines = static_cast<int>(it.notice.size()) + 1;
+    ensure(std::min(it.lines, kBodyLines));
+    push(std::move(it));
+    new_page();
+  }
+
   void place_template(const std::string& name, const std::map<int, std::string>& fields) {
     if (is_generated_page(name)) {
-      const std::filesystem::path p = plat::find_nocase(folder_, name);
-      if (auto lines = plat::read_file_bytes(p)) {
-        place_generated_page(utf8_lines(*lines));
-        return;
-      }
+      if (const std::vector<std::string>* lines = generated_page(name))
+        place_generated_page(*lines);
+      return;
     }
     if (const int n = line_template_count(name)) {
       ensure(n);
@@ -326,15 +375,8 @@ private:
       }
       return;
     }
-    auto t = tables_.find(ascii_upper(name));
-    if (t != tables_.end()) {
+    if (auto t = tables_.find(ascii_upper(name)); t != tables_.end())
       add_table_row(*t->second, fields);
-    } else {
-      FieldTable alone; // a generated page that could not be read
-      widen(alone, fields);
-      place_columns(alone);
-      add_table_row(alone, fields);
-    }
   }
 
   // One line of a table: each field at its column; a field wider than the whole line goes on
@@ -400,10 +442,13 @@ private:
 
   static constexpr size_t kNone = static_cast<size_t>(-1);
   static constexpr int kMissingFigureLines = 3;
+  static constexpr int kNoticeIndent = 4;
   Layout& out_;
   const std::filesystem::path& folder_;
   FigureLibrary& figures_;
   FieldTables tables_;
+  std::map<std::string, std::optional<std::vector<std::string>>> generated_; // by upper name
+  std::vector<std::string> missing_pages_;
   int line_ = 0;
   size_t headings_from_ = kNone; // first of the headings that end the page so far
 };

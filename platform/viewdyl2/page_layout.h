@@ -55,8 +55,18 @@ private:
   std::map<std::string, bool> tried_;
 };
 
+// The notice that stands in for check-list pages (CHKLST*.PFM, which the engine writes beside
+// its reports) that a report names and the folder lacks: its first line, then the files, then
+// where they come from.
+inline constexpr const char* kMissingPagesHead =
+    "入力チェックリストのページがこのフォルダーにありません:";
+inline constexpr const char* kMissingPagesWhy =
+    "これらのファイルは、計算エンジンが帳票(.PDT)と一緒にプログラムフォルダーに書き出します。";
+inline constexpr const char* kMissingPagesCopy =
+    "帳票をほかのフォルダーに残すときは、これらのファイルも一緒にコピーしてください。";
+
 struct PageItem {
-  enum Kind { Text, Figure, MissingFigure } kind = Text;
+  enum Kind { Text, Figure, MissingFigure, MissingPages } kind = Text;
   int line = 0;              // first body line on the page (0 = first line under the header)
   int lines = 1;             // lines taken
   std::vector<TextRun> runs; // Text
@@ -65,6 +75,8 @@ struct PageItem {
   bool heading = false;      // Text from "$M"/"$N"
   const viewdyl2::Figure* figure = nullptr; // Figure
   std::string figure_name;                  // Figure, MissingFigure
+  std::vector<std::string> missing_files;   // MissingPages: the files, in the report's order
+  std::vector<std::string> notice;          // MissingPages: the lines of its framed notice
 };
 
 struct Page {
@@ -80,7 +92,8 @@ struct Layout {
 // Body lines of a page.
 inline constexpr int kBodyLines = kLinesPerPage - kHeaderLines;
 
-// The pages of a report; templates and figures are looked up in the folder.
+// The pages of a report; templates and figures are looked up in the folder. Check-list pages
+// the folder lacks are named on a notice in their place, one for each run of them.
 Layout layout_report(const PdtFile& pdt, const std::filesystem::path& folder,
                      FigureLibrary& figures);
 

@@ -189,6 +189,17 @@ void paint_page(const Layout& layout, int n, qlv::Canvas& canvas) {
                 kTextSize, 0, canvas);
       break;
     }
+    case PageItem::MissingPages: {
+      // Pages that are not here: their notice in a frame across the text width.
+      const double bottom = std::min(text_area.bottom, top + it.lines * kLineUnits - 20);
+      set_pen(canvas, 0, 1);
+      canvas.Rect(kMargin, top + 20, kMargin + kTextWidth, bottom);
+      for (size_t k = 0; k < it.notice.size(); ++k)
+        draw_runs({{it.notice[k], 0}}, kMargin + kTextSize,
+                  top + (k + 0.5) * kLineUnits + (kLineUnits - kTextSize) / 2.0, kTextSize, 0,
+                  canvas);
+      break;
+    }
     }
   }
 }

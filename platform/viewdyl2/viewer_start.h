@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/messages.h"
@@ -18,6 +19,23 @@ inline constexpr const char* kWithoutDisplay =
     "ファイル名.PDT)。";
 inline constexpr const char* kPdfNotWritten = "PDFファイルを書き込めません。";
 inline constexpr const char* kUsage = "使い方: VIEWDYL2 /PDTOPEN";
+// The PDF dialog's word on a viewer started in the engine's program folder (the folder goes in).
+inline constexpr const char* kEmptiedAtNextRun =
+    "帳票のフォルダー「%s」は次の計算 (./qlv.sh run engine) のはじめに空になり、そこに保存した "
+    "PDF ファイルも消えます。";
+
+// The folder the PDF dialog starts in: the user's projects folder, as the start script hands it
+// to the main program (and so to the viewer it starts) in QLV_PROJECT_DIR, else as the script
+// makes it (${XDG_DATA_HOME:-~/.local/share}/qlv/projects), when it is there; else the viewer's
+// own folder.
+std::filesystem::path pdf_start_folder(const std::filesystem::path& viewer_folder);
+
+// True for the engine's program folder of the start script (BUILD/run/engine/program, its lock
+// BUILD/run/engine.lock beside "engine"), which the next engine run empties.
+bool is_engine_run_folder(const std::filesystem::path& folder);
+
+// "PDFファイルを書き込めません。", the file and the reason, on three lines.
+std::string pdf_not_written(const std::filesystem::path& file, std::error_code why);
 
 // True for the one command line the viewer knows: "/PDTOPEN" in any case.
 bool is_open_command(const std::vector<std::string>& args);

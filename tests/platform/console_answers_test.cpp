@@ -154,7 +154,8 @@ struct FromEnvironment {
   MsgAnswer expected;
 };
 
-// An answer named in the environment wins over the terminal, which is then not read.
+// An answer named in the environment wins over the terminal, which is then not read. The
+// variable takes the words the terminal takes, in any case and in full-width letters.
 TEST(ConsoleAnswers, TheEnvironmentAnswerWinsOverTheTerminal) {
   const FromEnvironment cases[] = {
       {"yes", MsgButtons::YesNo, MsgAnswer::Yes},
@@ -163,6 +164,16 @@ TEST(ConsoleAnswers, TheEnvironmentAnswerWinsOverTheTerminal) {
       {"cancel", MsgButtons::YesNoCancel, MsgAnswer::Cancel},
       {"yes", MsgButtons::OkCancel, MsgAnswer::Ok},
       {"no", MsgButtons::OkCancel, MsgAnswer::Cancel},
+      {"YES", MsgButtons::YesNo, MsgAnswer::Yes},
+      {"Yes", MsgButtons::YesNoCancel, MsgAnswer::Yes},
+      {"y", MsgButtons::YesNo, MsgAnswer::Yes},
+      {"N", MsgButtons::YesNo, MsgAnswer::No},
+      {"はい", MsgButtons::YesNo, MsgAnswer::Yes},
+      {"いいえ", MsgButtons::YesNoCancel, MsgAnswer::No},
+      {"キャンセル", MsgButtons::YesNoCancel, MsgAnswer::Cancel},
+      {"いいえ(N)", MsgButtons::YesNo, MsgAnswer::No},
+      {"Ｃａｎｃｅｌ", MsgButtons::YesNoCancel, MsgAnswer::Cancel},
+      {" no ", MsgButtons::YesNo, MsgAnswer::No},
   };
   for (const FromEnvironment& c : cases) {
     SCOPED_TRACE(std::string(c.value) + " " + std::to_string(static_cast<int>(c.buttons)));
@@ -171,27 +182,68 @@ TEST(ConsoleAnswers, TheEnvironmentAnswerWinsOverTheTerminal) {
     terminal.typed = {"n", "y"};
     EXPECT_EQ(plat::console_answer(terminal, c.buttons, MsgAnswer::Yes), c.expected);
     EXPECT_EQ(terminal.reads, 0);
+    EXPECT_EQ(terminal.shown.find("names no answer"), std::string::npos) << terminal.shown;
   }
-  // A value naming no answer leaves the question to the terminal.
-  ScopedEnvVar unknown(plat::kAnswerVariable, "maybe");
+}
+
+// A value naming no answer is said to name none and leaves the question to the terminal; an
+// empty one, or blanks, is unset and says nothing.
+TEST(ConsoleAnswers, AVariableNamingNoAnswerIsSaidAndAnEmptyOneIsUnset) {
+  struct Case {
+    const char* value;
+    bool said;
+  };
+  for (const Case c : {Case{"maybe", true}, Case{"ok", true}, Case{"yess", true}, Case{"o", true},
+                       Case{"", false}, Case{" \t", false}}) {
+    SCOPED_TRACE(std::string("\"") + c.value + "\"");
+    ScopedEnvVar set(plat::kAnswerVariable, c.value);
+    FakeTerminal terminal;
+    terminal.typed = {"y"};
+    EXPECT_EQ(plat::console_answer(terminal, MsgButtons::YesNo, MsgAnswer::No), MsgAnswer::Yes);
+    EXPECT_EQ(terminal.reads, 1);
+    const std::string said = std::string("QLV_ENGINE_ANSWER is \"") + c.value +
+                             "\", which names no answer, so it is not used (it takes yes (y, "
+                             "はい), no (n, いいえ) or cancel (c, キャンセル)).";
+    EXPECT_EQ(terminal.shown.find(said) != std::string::npos, c.said) << terminal.shown;
+    EXPECT_EQ(terminal.shown.find("QLV_ENGINE_ANSWER") != std::string::npos, c.said);
+  }
+}
+
+// Keys pressed before a question is put (Returns while a build scrolls) do not answer it: what
+// was typed ahead is dropped before each prompt.
+TEST(ConsoleAnswers, KeysTypedBeforeAPromptDoNotAnswerIt) {
+  ScopedEnvVar unset(plat::kAnswerVariable, std::nullopt);
   FakeTerminal terminal;
-  terminal.typed = {"y"};
-  EXPECT_EQ(plat::console_answer(terminal, MsgButtons::YesNo, MsgAnswer::No), MsgAnswer::Yes);
+  terminal.ahead = {"", "", ""};
+  terminal.typed = {"n"};
+  EXPECT_EQ(plat::console_answer(terminal, MsgButtons::YesNo, MsgAnswer::Yes), MsgAnswer::No);
+  EXPECT_EQ(terminal.discards, 1);
   EXPECT_EQ(terminal.reads, 1);
+  // Asked again after words not understood: dropped again before each prompt.
+  FakeTerminal again;
+  again.typed = {"ja", "ja", "ja"};
+  plat::ask_on_terminal(again, MsgButtons::YesNo, MsgAnswer::No);
+  EXPECT_EQ(again.reads, 3);
+  EXPECT_EQ(again.discards, 3);
 }
 
 TEST(ConsoleAnswers, WithoutATerminalTheAnswerStopsAndTheRunSaysHowToAnswer) {
   for (const char* value : {"", "maybe"}) {
     SCOPED_TRACE(value);
     ScopedEnvVar set(plat::kAnswerVariable, value);
-    FakeTerminal absent(false);
+    FakeTerminal absent(false, "the run's error output does not go to a terminal");
     absent.typed = {"y"};
     EXPECT_EQ(plat::console_answer(absent, MsgButtons::YesNo, MsgAnswer::Yes), MsgAnswer::No);
     EXPECT_EQ(plat::console_answer(absent, MsgButtons::YesNoCancel, MsgAnswer::Yes),
               MsgAnswer::Cancel);
     EXPECT_EQ(absent.reads, 0);
-    EXPECT_EQ(count_of(absent.shown, "start the run from a terminal"), 2) << absent.shown;
-    EXPECT_EQ(count_of(absent.shown, "set QLV_ENGINE_ANSWER to yes, no or cancel"), 2);
+    EXPECT_EQ(count_of(absent.shown,
+                       "Nobody can answer here (the run's error output does not go to a "
+                       "terminal), so the answer that stops the run is taken. To answer, set "
+                       "QLV_ENGINE_ANSWER to yes, no or cancel (the answer to every question), or "
+                       "start the run with its input and error output on a terminal."),
+              2)
+        << absent.shown;
   }
   // A plain message asks nothing and says nothing of answers.
   ScopedEnvVar unset(plat::kAnswerVariable, std::nullopt);

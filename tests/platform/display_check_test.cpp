@@ -27,6 +27,7 @@
 #include "tests/support/missing_converter.h"
 #include "tests/support/program_end.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/xvfb.h"
 
 namespace {
 
@@ -473,59 +474,11 @@ TEST(DisplayCheck, WindowProgramsMeetAnUnusableDisplayWithAMessage) {
     }
 }
 
-// A real X server (Xvfb) with one screen, on a display number it picks itself (-displayfd),
-// ended with the object.
-class Xvfb {
-public:
-  Xvfb() {
-    int ready[2];
-    if (::pipe2(ready, O_CLOEXEC) != 0)
-      return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> args = {"Xvfb", "-displayfd", "3",         "-screen",
-                                     "0",    "320x240x24", "-nolisten", "tcp"};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-      argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (::posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0)
-      pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(ready[1]);
-    // The server writes its number once it takes connections.
-    std::string number;
-    pollfd p{ready[0], POLLIN, 0};
-    char c = 0;
-    while (pid_ > 0 && ::poll(&p, 1, 20000) == 1 && ::read(ready[0], &c, 1) == 1 && c != '\n')
-      number += c;
-    ::close(ready[0]);
-    if (!number.empty())
-      display = ":" + number;
-  }
-  ~Xvfb() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  Xvfb(const Xvfb&) = delete;
-  Xvfb& operator=(const Xvfb&) = delete;
-
-  std::string display; // ":n", empty when no server came up
-
-private:
-  pid_t pid_ = -1;
-};
-
 // A screen the server does not have is no display: Qt's X platform would end the program on it.
 // The check says so in the words of a display that is not there, and the window programs end
 // with them and exit code 1.
 TEST(DisplayCheck, AScreenTheServerDoesNotHaveIsNoDisplay) {
-  Xvfb server;
+  qlv_test::Xvfb server;
   ASSERT_FALSE(server.display.empty()) << "Xvfb did not start (tools/setup.sh installs xvfb)";
   const std::string d = server.display;
   struct Case {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# ./qlv.sh refuses wrong words before it installs or builds anything, hands the words it takes on
-# to tools/run.sh as that script needs them (a project as an absolute path to a readable .TJ2 or
-# .TJK file), and tools/setup.sh waits while another program holds the package lock instead of
+# ./qlv.sh refuses wrong words, and a QLV_ENGINE_ANSWER that names no answer, before it installs
+# or builds anything, hands the words it takes on to tools/run.sh as that script needs them (a
+# project as an absolute path to a readable .TJ2 or .TJK file), and tools/setup.sh waits while another program holds the package lock instead of
 # giving up. The scripts run in a copy of the checkout whose tools/run.sh records its words; the
 # package and build commands are stubs first on PATH that record every call.
 #   qlv_words.sh SOURCE_DIR
@@ -109,6 +109,33 @@ for case in "${accepted[@]}"; do
       fail "\"$line\": tools/run.sh not sent to the build just made" "$(cat "$tmp/calls")"
   fi
 done
+
+# QLV_ENGINE_ANSWER: a value naming no answer is refused before anything is installed or built,
+# naming the value and the words it takes; the terminal's words in any case, and an empty value,
+# go through to tools/run.sh. The tests do not read it.
+for value in maybe ok "y es" "yes please"; do
+  words=(run engine)
+  qlv QLV_ENGINE_ANSWER="$value"
+  rc=$?
+  [ "$rc" -eq 2 ] || fail "QLV_ENGINE_ANSWER=\"$value\": exit code $rc, not 2" "$(cat "$tmp/out")"
+  grep -qF "QLV_ENGINE_ANSWER is \"$value\", which names no answer." "$tmp/out" ||
+    fail "QLV_ENGINE_ANSWER=\"$value\": the value not named" "$(cat "$tmp/out")"
+  grep -qF "yes (y, はい), no (n, いいえ) or cancel (c, キャンセル)" "$tmp/out" ||
+    fail "QLV_ENGINE_ANSWER=\"$value\": the words it takes not named" "$(cat "$tmp/out")"
+  [ ! -s "$tmp/calls" ] || fail "QLV_ENGINE_ANSWER=\"$value\": called before refusing" \
+    "$(head -n 3 "$tmp/calls")"
+done
+for value in YES はい N Cancel "" " "; do
+  words=(run engine)
+  qlv QLV_ENGINE_ANSWER="$value"
+  rc=$?
+  [ "$rc" -eq 0 ] && grep -qx 'run.sh engine' "$tmp/calls" ||
+    fail "QLV_ENGINE_ANSWER=\"$value\": refused ($rc)" "$(cat "$tmp/out")"
+done
+words=(test)
+qlv QLV_ENGINE_ANSWER=maybe
+rc=$?
+[ "$rc" -eq 0 ] || fail "test with QLV_ENGINE_ANSWER=maybe: exit code $rc" "$(cat "$tmp/out")"
 
 # The package lock: "update" finds the lists locked twice, then gets them; a failure of another
 # kind ends the set-up at once.

@@ -83,7 +83,7 @@ run env XDG_DATA_HOME="$tmp/xdg" bash "$source_dir/tools/run.sh" l_block
 grep -qx "projects: $tmp/xdg/qlv/projects" <<<"$out" || fail "run with XDG_DATA_HOME: wrong folder"
 
 # The line for one's own project, word for word, on a project NAME of the user's.
-line=$(sed -n '/^## Computing a project without a display/,/^## /p' "$readme" |
+line=$(sed -n '/^## Computing a project at a terminal/,/^## /p' "$readme" |
   sed -n 's/^    \.\/qlv\.sh \(.*\)$/\1/p')
 [ "$line" = "run engine ~/.local/share/qlv/projects/NAME.TJ2" ] ||
   fail "README: the line for one's own project is \"$line\""
@@ -101,6 +101,11 @@ for f in NAME.SIN NAME.KSN NAME-寸法図1.DXF; do
 done
 grep -q "^written in the program folder $program:" <<<"$out" || fail "own project: no listing"
 grep -q "^  reports (.PDT): .*14SHOUSA.PDT" <<<"$out" || fail "own project: reports not listed"
+# The check list's pages README says to copy with the reports are among the files listed.
+grep -q "^  other: .*CHKLST0.PFM .*CHKLST8.PFM" <<<"$out" ||
+  fail "own project: the check list's pages not listed"
+sed -n '/^## Computing a project/,/^## /p' "$readme" | tr '\n' ' ' |
+  grep -qF '`CHKLST0.PFM` to `CHKLST8.PFM`' || fail "README: the check list's pages not named"
 grep -q "build/run/engine/program" <<<"$(sed -n '/^## Computing a project/,/^## /p' "$readme")" ||
   fail "README: the program folder of the reports not named"
 [ ! -e "$program/stale.txt" ] || fail "own project: the program folder was not emptied first"

@@ -2,9 +2,10 @@
 # tools/run.sh starting the main program when a display answers: a SAMPLE or PROJECT.TJ2 word,
 # which the main program would never see, is refused with the usage line before anything is
 # touched; without a word the program starts in its program folder with the user's bearing
-# charts copied in from the charts folder beside the projects, and the start says where the
-# projects and the charts are kept (and, under sudo, that XDG_DATA_HOME was dropped). The build
-# is a stand-in: display_check answers as told and QLV_VU07 records what it was given.
+# charts copied in from the charts folder beside the projects and the display left to it (the
+# engine it starts shows its window there), and the start says where the projects and the charts
+# are kept (and, under sudo, that XDG_DATA_HOME was dropped). The build is a stand-in:
+# display_check answers as told and QLV_VU07 records what it was given.
 #   run_main_start.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$1
@@ -20,6 +21,7 @@ cat >"$build/bin/QLV_VU07" <<EOF
   echo "cwd-files \$(cd "\$(dirname "\$0")" && ls | tr '\n' ' ')"
   echo "projects-env \$QLV_PROJECT_DIR"
   echo "charts-env \$QLV_CHARTS_DIR"
+  echo "platform-env \${QT_QPA_PLATFORM-unset}"
 } >"$tmp/started"
 EOF
 chmod +x "$build/tools/display_check" "$build/bin/QLV_VU07"
@@ -27,7 +29,7 @@ home=$tmp/home
 mkdir -p "$home"
 run() {
   rm -f "$tmp/started"
-  out=$(cd "$tmp" && env -u XDG_DATA_HOME -u QLV_USAGE_LINE -u SUDO_USER HOME="$home" \
+  out=$(cd "$tmp" && env -u XDG_DATA_HOME -u QLV_USAGE_LINE -u SUDO_USER -u QT_QPA_PLATFORM HOME="$home" \
     QLV_BUILD_DIR="$build" "$@" 2>&1)
 }
 projects=$home/.local/share/qlv/projects
@@ -59,6 +61,8 @@ grep -q '^cwd-files .*FAI30.CSV .*fai45.csv' <<<"$started" ||
 [ "$(cat "$build/run/program/FAI30.CSV")" = 30 ] || fail "start: FAI30.CSV not copied"
 grep -qx "projects-env $projects" <<<"$started" || fail "start: projects folder not handed on"
 grep -qx "charts-env $projects/charts" <<<"$started" || fail "start: charts folder not handed on"
+# The engine the main program starts inherits its display: its window and END box stay.
+grep -qx "platform-env unset" <<<"$started" || fail "start: the main program kept off screen"
 grep -qx "projects: $projects" <<<"$out" || fail "start: the projects folder not named"
 grep -q "$projects/charts" <<<"$out" || fail "start: the charts folder not named"
 grep -q 'sudo drops XDG_DATA_HOME; sudo --preserve-env=XDG_DATA_HOME keeps it' <<<"$out" ||

@@ -1,13 +1,19 @@
 // `tools/run.sh engine PROJECT.TJ2` (what `./qlv.sh run engine` starts) at a terminal, as a user
 // runs it: the questions of the check before a run and of the engine are asked there with their
-// box's buttons and default, and answered by what the user types; QLV_ENGINE_ANSWER wins over the
-// terminal; without a terminal a question gets the answer that stops the run and the run says how
-// to answer. The script runs in a build folder of the test's own (links to this build's
-// programs), so that its engine folder is apart from every other run's.
+// box's buttons and default, and answered by what the user types, never by keys typed before the
+// question; QLV_ENGINE_ANSWER, in any of the words the terminal takes, wins over the terminal, and
+// a value naming no answer is refused before anything is done; without a terminal a question gets
+// the answer that stops the run and the run says what is missing and how to answer. A live display
+// changes none of it: the engine of run.sh shows no window, while the engine as the main program
+// starts it keeps its window and END box. The script runs in a build folder of the test's own
+// (links to this build's programs), so that its engine folder is apart from every other run's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "main/project/project.h"
@@ -17,6 +23,7 @@
 #include "tests/support/program_end.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/pty_session.h"
+#include "tests/support/xvfb.h"
 
 namespace {
 
@@ -29,6 +36,9 @@ constexpr const char* kCheckPrompt = "はい(Y) / いいえ(N) [y/N] (Return: �
 constexpr const char* kUnrelated = "検討点に関連付けられていないブロックがあります。";
 constexpr const char* kNotComputed = "was not computed";
 constexpr const char* kComputed = "QLVCAL exit code: 0, mode.flg: 0";
+constexpr const char* kEngineQuestion = "主働土圧係数計算式の適用範囲を超えました。";
+constexpr const char* kEngineStopped = "QLVCAL exit code: 1, mode.flg: -1";
+constexpr const char* kEndAtTheTerminal = "<END> 常時／地震時 正常終了しました。";
 
 // A build folder whose programs are this build's and whose run folders are the test's.
 class RunFolders {
@@ -74,6 +84,16 @@ public:
     return {"/bin/bash", fs::path(QLV_SOURCE_DIR) / "tools" / "run.sh", "engine", tj2.string()};
   }
 
+  // The same run with its standard output and error through a pipe, as in
+  // `./qlv.sh run engine P.TJ2 2>&1 | tee log` typed at a terminal.
+  std::vector<std::string> piped_command(const fs::path& tj2) const {
+    return {"/bin/bash", "-c", "set -o pipefail; bash \"$0\" engine \"$1\" 2>&1 | cat",
+            fs::path(QLV_SOURCE_DIR) / "tools" / "run.sh", tj2.string()};
+  }
+
+  // Nothing of an engine run was started: the engine folder was not even made.
+  bool engine_folder_untouched() const { return !fs::exists(build_dir() / "run" / "engine"); }
+
 private:
   TempDir root_;
 };
@@ -90,6 +110,8 @@ void UnrelateSuperstructure(qlv::Project& p) {
 void WeakBackfill(qlv::Project& p) {
   p.HaimenPhi[0] = 10.0;
 }
+
+void AsItIs(qlv::Project&) {}
 
 struct Typed {
   const char* what;
@@ -173,11 +195,170 @@ TEST(RunAtATerminal, WithoutATerminalTheRunSaysHowToAnswer) {
   EXPECT_EQ(end.exit_code, 1) << shown;
   EXPECT_NE(shown.find(kUnrelated), std::string::npos) << shown;
   EXPECT_NE(shown.find("  -> No"), std::string::npos) << shown;
-  EXPECT_NE(shown.find("start the run from a terminal, or set QLV_ENGINE_ANSWER to yes, no or "
-                       "cancel"),
+  EXPECT_NE(shown.find("Nobody can answer here (the run's input and error output are not a "
+                       "terminal), so the answer that stops the run is taken. To answer, set "
+                       "QLV_ENGINE_ANSWER to yes, no or cancel"),
             std::string::npos)
       << shown;
   EXPECT_NE(shown.find(kNotComputed), std::string::npos) << shown;
+}
+
+// Typed at a terminal with its output into a pipe (`2>&1 | tee log`): the run says that its
+// error output is what is missing, and that the variable answers.
+TEST(RunAtATerminal, ThroughAPipeTheRunSaysItsErrorOutputIsNoTerminal) {
+  RunFolders f;
+  const fs::path tj2 = f.save("caisson", "wall", UnrelateSuperstructure);
+  ASSERT_FALSE(tj2.empty());
+  PtySession run(f.piped_command(tj2), f.environment(), f.walls());
+  ASSERT_TRUE(run.started());
+  EXPECT_EQ(run.wait_exit(kRunSeconds), 1) << run.shown();
+  EXPECT_NE(run.shown().find("Nobody can answer here (the run's error output does not go to a "
+                             "terminal), so the answer that stops the run is taken. To answer, set "
+                             "QLV_ENGINE_ANSWER to yes, no or cancel (the answer to every "
+                             "question), or start the run with its input and error output on a "
+                             "terminal."),
+            std::string::npos)
+      << run.shown();
+  EXPECT_EQ(run.shown().find(kCheckPrompt), std::string::npos) << run.shown();
+  EXPECT_NE(run.shown().find(kNotComputed), std::string::npos) << run.shown();
+}
+
+// The variable takes the words the terminal takes, in any case; an empty value is unset; any
+// other value is refused before anything is built or computed, naming it and the words it takes.
+TEST(RunAtATerminal, TheVariableTakesTheTerminalsWordsAndRefusesOthers) {
+  RunFolders f;
+  const fs::path tj2 = f.save("caisson", "wall", UnrelateSuperstructure);
+  ASSERT_FALSE(tj2.empty());
+  struct Row {
+    const char* value;
+    int exit_code;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {"YES", 0, kComputed},
+      {"y", 0, kComputed},
+      {"Yes", 0, kComputed},
+      {"はい", 0, kComputed},
+      {"いいえ", 1, kNotComputed},
+      {"N", 1, kNotComputed},
+      {"", 1, kNotComputed}, // unset: asked, and Ctrl+D stops
+      {"maybe", 2, "QLV_ENGINE_ANSWER is \"maybe\", which names no answer."},
+      {"ok", 2,
+       "Set it to yes (y, はい), no (n, いいえ) or cancel (c, キャンセル), in capitals or "
+       "not, to answer every question"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string("QLV_ENGINE_ANSWER=\"") + r.value + "\"");
+    fs::remove_all(f.build_dir() / "run");
+    PtySession run(f.command(tj2), f.environment({std::string("QLV_ENGINE_ANSWER=") + r.value}),
+                   f.walls());
+    ASSERT_TRUE(run.started());
+    if (*r.value == '\0') {
+      ASSERT_TRUE(run.wait_for(kCheckPrompt, kRunSeconds)) << run.shown();
+      run.type("\x04");
+    }
+    EXPECT_EQ(run.wait_exit(kRunSeconds), r.exit_code) << run.shown();
+    EXPECT_NE(run.shown().find(r.shown), std::string::npos) << run.shown();
+    EXPECT_EQ(run.shown().find("names no answer") != std::string::npos, r.exit_code == 2);
+    if (*r.value != '\0') {
+      EXPECT_EQ(run.shown().find(kCheckPrompt), std::string::npos) << run.shown();
+    }
+    if (r.exit_code == 2) {
+      EXPECT_TRUE(f.engine_folder_untouched());
+    }
+  }
+}
+
+// Returns typed while the run starts up, before the check puts its question, do not answer it:
+// the question waits for the answer typed after its prompt.
+TEST(RunAtATerminal, KeysTypedBeforeAQuestionDoNotAnswerIt) {
+  RunFolders f;
+  const fs::path tj2 = f.save("caisson", "wall", UnrelateSuperstructure);
+  ASSERT_FALSE(tj2.empty());
+  PtySession run(f.command(tj2), f.environment(), f.walls());
+  ASSERT_TRUE(run.started());
+  run.type("\n\n\n");
+  ASSERT_TRUE(run.wait_for(kCheckPrompt, kRunSeconds)) << run.shown();
+  // Time for a typed-ahead Return to be taken as the answer, were it kept.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_EQ(run.shown().find(kNotComputed), std::string::npos) << run.shown();
+  run.type("y\n");
+  EXPECT_EQ(run.wait_exit(kRunSeconds), 0) << run.shown();
+  EXPECT_NE(run.shown().find(kComputed), std::string::npos) << run.shown();
+}
+
+// Titles of the windows on the display, waited for until want is among them (or seconds pass).
+bool window_shown(const std::string& display, const std::string& want, int seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  do {
+    const std::vector<std::string> titles = qlv_test::shown_window_titles(display);
+    if (std::find(titles.begin(), titles.end(), want) != titles.end())
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  } while (std::chrono::steady_clock::now() < until);
+  return false;
+}
+
+// With a live display `run engine` is a terminal run all the same: no window, the engine's
+// question at the terminal and answered by the variable, its end said there instead of an END box
+// that would hold the run. Input from nowhere and from a terminal.
+TEST(RunAtATerminal, WithALiveDisplayTheEngineShowsNoWindow) {
+  qlv_test::Xvfb server;
+  ASSERT_FALSE(server.display.empty()) << "Xvfb did not start (tools/setup.sh installs xvfb)";
+  RunFolders f;
+  const fs::path weak = f.save("caisson", "weak", WeakBackfill);
+  const fs::path clean = f.save("caisson", "clean", AsItIs);
+  ASSERT_FALSE(weak.empty() || clean.empty());
+  const std::vector<std::string> no = {"DISPLAY=" + server.display, "QLV_ENGINE_ANSWER=no"};
+  const std::vector<std::string> cmd = f.command(weak);
+  const qlv_test::ProgramEnd nowhere = qlv_test::run_program_limited(
+      "/bin", "bash", {cmd.begin() + 1, cmd.end()}, f.changes(no), -1, kRunSeconds);
+  const std::string shown = nowhere.out + nowhere.err;
+  EXPECT_FALSE(nowhere.timed_out) << shown;
+  EXPECT_EQ(nowhere.exit_code, 1) << shown;
+  EXPECT_NE(shown.find(kEngineQuestion), std::string::npos) << shown;
+  EXPECT_NE(shown.find("  -> No"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(kEngineStopped), std::string::npos) << shown;
+
+  {
+    PtySession run(cmd, f.environment(no), f.walls());
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE(run.wait_for(kEngineQuestion, kRunSeconds)) << run.shown();
+    EXPECT_EQ(run.wait_exit(kRunSeconds), 1) << run.shown();
+    EXPECT_NE(run.shown().find("  -> No"), std::string::npos) << run.shown();
+    EXPECT_EQ(run.shown().find(kCheckPrompt), std::string::npos) << run.shown();
+    EXPECT_NE(run.shown().find(kEngineStopped), std::string::npos) << run.shown();
+  }
+  PtySession run(f.command(clean), f.environment({"DISPLAY=" + server.display}), f.walls());
+  ASSERT_TRUE(run.started());
+  EXPECT_EQ(run.wait_exit(kRunSeconds), 0) << run.shown();
+  EXPECT_NE(run.shown().find(kEndAtTheTerminal), std::string::npos) << run.shown();
+  EXPECT_NE(run.shown().find(kComputed), std::string::npos) << run.shown();
+}
+
+// The engine as the main program starts it (in its program folder, the display the main window
+// is on, no off-screen platform) keeps its progress window and ends on its END box, whatever
+// QLV_ENGINE_ANSWER says.
+TEST(RunAtATerminal, TheEngineOfTheMainProgramKeepsItsWindowAndEndBox) {
+  qlv_test::Xvfb server("1024x768x24");
+  ASSERT_FALSE(server.display.empty()) << "Xvfb did not start (tools/setup.sh installs xvfb)";
+  qlv_test::ProgramFolder program;
+  TempDir data;
+  const fs::path make_examples = fs::path(QLV_BIN_DIR).parent_path() / "tools";
+  const qlv_test::ProgramEnd prepared = qlv_test::run_program_limited(
+      make_examples, "make_examples",
+      {"prepare", "caisson", program.path().string(), data.path().string()}, {}, -1, kRunSeconds);
+  ASSERT_EQ(prepared.exit_code, 0) << prepared.err;
+  PtySession engine(
+      {(program.path() / "QLVCAL").string()},
+      qlv_test::program_environment({"QT_QPA_PLATFORM", "WAYLAND_DISPLAY",
+                                     "DISPLAY=" + server.display, "QLV_ENGINE_ANSWER=no"}),
+      program.path());
+  ASSERT_TRUE(engine.started());
+  EXPECT_TRUE(window_shown(server.display, "Harvolt2007", kRunSeconds));
+  EXPECT_TRUE(window_shown(server.display, "END", kRunSeconds)) << engine.shown();
+  EXPECT_EQ(engine.shown().find("<END>"), std::string::npos) << engine.shown();
+  EXPECT_FALSE(fs::exists(program.path() / "mode.flg")) << "ended without its END box";
 }
 
 } // namespace

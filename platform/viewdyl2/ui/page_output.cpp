@@ -42,22 +42,26 @@ bool paint_pages(const Layout& layout, QPagedPaintDevice& device) {
   return painter.end();
 }
 
-bool export_pdf(const Layout& layout, const std::filesystem::path& file) {
+bool export_pdf(const Layout& layout, const std::filesystem::path& file, std::error_code* why) {
+  std::error_code error = std::make_error_code(std::errc::io_error);
   // The PDF writer does not report a failed write of its own file (a full disk, a size limit),
   // so the file is made in memory and written as one.
   QByteArray bytes;
   QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly))
-    return false;
-  {
+  bool made = buffer.open(QIODevice::WriteOnly);
+  if (made) {
     QPdfWriter pdf(&buffer);
     pdf.setResolution(300);
     pdf.setTitle(plat::to_qstring(layout.title));
-    if (!paint_pages(layout, pdf))
-      return false;
+    made = paint_pages(layout, pdf);
   }
-  return plat::write_file_atomic(
-      file, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  const bool written =
+      made &&
+      plat::write_file_atomic(
+          file, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), error);
+  if (why)
+    *why = written ? std::error_code() : error;
+  return written;
 }
 
 } // namespace viewdyl2

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <filesystem>
+#include <system_error>
 
 #include "platform/viewdyl2/page_layout.h"
 
@@ -22,7 +23,9 @@ void paint_page_on(QPainter& painter, QSize size, const Layout& layout, int n);
 bool paint_pages(const Layout& layout, QPagedPaintDevice& device);
 
 // The layout as an A4 PDF file, made in memory and put in place whole: false when the file cannot
-// be written, and an older file of that name then stays as it was.
-bool export_pdf(const Layout& layout, const std::filesystem::path& file);
+// be written (why, when given, gets the reason), and an older file of that name then stays as it
+// was.
+bool export_pdf(const Layout& layout, const std::filesystem::path& file,
+                std::error_code* why = nullptr);
 
 } // namespace viewdyl2

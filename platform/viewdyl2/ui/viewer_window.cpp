@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/numtext.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/viewdyl2/ui/page_output.h"
 #include "platform/viewdyl2/viewer_start.h"
@@ -211,15 +212,19 @@ void ViewerWindow::export_pdf_file() {
   plat::FileDialogRequest request;
   request.save = true;
   request.caption = "PDF出力";
-  request.initial_dir = folder_.string();
+  // Not the viewer's folder, which may be the engine's, emptied at its next run.
+  request.initial_dir = pdf_start_folder(folder_).string();
   request.initial_name = r.path.stem().string() + ".pdf";
   request.filters = {{"PDF", {"*.pdf"}}};
   request.confirm_overwrite = true;
+  if (is_engine_run_folder(folder_))
+    request.note = plat::fmt(kEmptiedAtNextRun, folder_.string().c_str());
   const std::optional<std::string> file = dialogs_.Choose(request);
   if (!file || file->empty())
     return;
-  if (!export_pdf(layout_, std::filesystem::path(*file)))
-    messages_.Show(kPdfNotWritten, kViewerCaption, qlv::MsgIcon::Warning);
+  std::error_code why;
+  if (!export_pdf(layout_, std::filesystem::path(*file), &why))
+    messages_.Show(pdf_not_written(*file, why), kViewerCaption, qlv::MsgIcon::Warning);
 }
 
 } // namespace viewdyl2

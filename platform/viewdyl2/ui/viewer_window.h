@@ -62,6 +62,8 @@ public:
   void zoom_out();
   void zoom_fit();
   int page_count() const { return static_cast<int>(layout_.pages.size()); }
+  // The report shown, as laid out.
+  const Layout& layout() const { return layout_; }
   int current_page() const { return page_; }
   PageView* page_view() const { return view_; }
 

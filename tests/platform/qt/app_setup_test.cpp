@@ -138,6 +138,34 @@ TEST_F(AppSetupTest, FileDialogReadsJapanese) {
   EXPECT_EQ(file_type.toStdString(), "ファイルの種類:"); // "Files of type:"
 }
 
+// A request's note stands in the dialog under its fields, whole, for the user to read before
+// choosing where to save.
+TEST_F(AppSetupTest, FileDialogShowsTheNoteOfTheRequest) {
+  qlv_test::TempDir dir;
+  plat::QtFileDialogs dialogs;
+  plat::FileDialogRequest r;
+  r.save = true;
+  r.caption = "PDF出力";
+  r.initial_dir = dir.path().string();
+  r.note = "帳票のフォルダーは次の計算のはじめに空になります。";
+  QString shown;
+  bool visible = false, below = false;
+  WhenShown<QFileDialog>([&](QFileDialog* d) {
+    if (auto* note = d->findChild<QLabel*>(QStringLiteral("qlvNote"))) {
+      shown = note->text();
+      visible = note->isVisible() &&
+                d->rect().contains(QRect(note->mapTo(d, QPoint(0, 0)), note->size()));
+      if (auto* type = d->findChild<QLabel*>(QStringLiteral("fileTypeLabel")))
+        below = note->mapTo(d, QPoint(0, 0)).y() > type->mapTo(d, QPoint(0, 0)).y();
+    }
+    d->reject();
+  });
+  EXPECT_FALSE(dialogs.Choose(r).has_value());
+  EXPECT_EQ(shown.toStdString(), r.note);
+  EXPECT_TRUE(visible);
+  EXPECT_TRUE(below);
+}
+
 // Run in a child of its own whose screen has the size asked for (FileDialogShowsEveryColumn): the
 // detail view of a folder with a file and a subfolder, its column heads in Qt's own Japanese and
 // every column whole in view, the dialog on the screen.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +13,8 @@
 #include <utility>
 
 #include "platform/canvas.h"
+#include "platform/file_dialogs.h"
+#include "platform/messages.h"
 #include "platform/viewdyl2/page_paint.h"
 #include "platform/viewdyl2/report_list.h"
 #include "platform/viewdyl2/ui/page_output.h"
@@ -109,6 +113,73 @@ TEST_F(CaissonReports, CheckListHasAPagePerGeneratedTemplate) {
     EXPECT_EQ(l.pages[static_cast<size_t>(k) + 1].items.size(), static_cast<size_t>(counts[k]))
         << "CHKLST" << k + 1;
   EXPECT_FALSE(l.pages[9].items.empty());
+}
+
+// The reports and figures copied elsewhere without the check-list pages the engine writes
+// beside them (CHKLST3.PFM alone came along): in the window the check list names the pages it
+// lacks where they would stand, one notice for each run of them, instead of leaving them out.
+TEST_F(CaissonReports, CopiedReportsNameTheCheckListPagesTheyLack) {
+  qlv_test::TempDir kept;
+  for (const auto& e : std::filesystem::directory_iterator(folder())) {
+    const std::string ext = e.path().extension().string();
+    if (ext == ".PDT" || ext == ".PZA" || e.path().filename() == "CHKLST3.PFM")
+      std::filesystem::copy_file(e.path(), kept.path() / e.path().filename());
+  }
+  viewdyl2::FigureLibrary figs(folder());
+  const std::size_t whole = layout_of("00CHKLST.PDT", figs).pages.size();
+
+  qlv_test::qt_app();
+  qlv::MessageRecorder msg;
+  plat::FakeFileDialogs dialogs;
+  viewdyl2::ViewerWindow w(kept.path(), viewdyl2::list_reports(kept.path()), msg, dialogs);
+  w.show();
+  auto* list = w.findChild<QListWidget*>();
+  ASSERT_NE(list, nullptr);
+  for (int row : {1, 0})
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+  ASSERT_EQ(list->currentItem()->text().left(12).toStdString(), "00CHKLST.PDT");
+  const viewdyl2::Layout& l = w.layout();
+  // Nine pages become two notices round CHKLST3's own page.
+  EXPECT_EQ(l.pages.size(), whole - 6);
+  const std::vector<std::vector<std::string>> named = {
+      {"CHKLST0.PFM", "CHKLST1.PFM", "CHKLST2.PFM"},
+      {},
+      {"CHKLST4.PFM", "CHKLST5.PFM", "CHKLST6.PFM", "CHKLST7.PFM", "CHKLST8.PFM"}};
+  ASSERT_GT(l.pages.size(), named.size());
+  for (std::size_t k = 0; k < named.size(); ++k) {
+    SCOPED_TRACE("page " + std::to_string(k + 1));
+    std::vector<const PageItem*> notices;
+    for (const PageItem& it : l.pages[k].items)
+      if (it.kind == PageItem::MissingPages)
+        notices.push_back(&it);
+    if (named[k].empty()) {
+      EXPECT_TRUE(notices.empty());
+      EXPECT_EQ(l.pages[k].items.size(), 9u) << "CHKLST3.PFM's own lines";
+      continue;
+    }
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0]->missing_files, named[k]);
+    // What the page shows: the notice's lines, each file among them.
+    qlv::RecordingCanvas c;
+    viewdyl2::paint_page(l, static_cast<int>(k), c);
+    std::string drawn;
+    for (const auto& op : c.ops)
+      if (op.kind == qlv::CanvasOp::Text)
+        drawn += op.text + "\n";
+    EXPECT_NE(drawn.find(viewdyl2::kMissingPagesHead), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find(viewdyl2::kMissingPagesCopy), std::string::npos) << drawn;
+    for (const std::string& f : named[k])
+      EXPECT_NE(drawn.find(f), std::string::npos) << f;
+  }
+  // The first notice stands under the check list's title, as its first page did.
+  ASSERT_FALSE(l.pages[0].items.empty());
+  EXPECT_TRUE(l.pages[0].items[0].heading);
+  EXPECT_TRUE(msg.entries.empty());
+  std::filesystem::create_directories(QLV_TEST_OUTPUT);
+  w.show_page(0);
+  EXPECT_TRUE(w.page_view()->grab().toImage().save(QString::fromStdString(
+      (std::filesystem::path(QLV_TEST_OUTPUT) / "viewdyl2_missing_checklist_pages.png").string())));
 }
 
 TEST_F(CaissonReports, FiguresAreDrawnOrFramed) {

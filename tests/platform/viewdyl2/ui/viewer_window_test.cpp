@@ -1,6 +1,8 @@
 // The viewer window as a user meets it: the preview zoomed in, out and to the whole page with
 // the buttons and their keys, a damaged report in the folder that must not push the window
-// off the screen, and PDF出力 that replaces a file whole or not at all.
+// off the screen, and PDF出力 that starts in the projects folder (saying so when the viewer's
+// folder is the engine's, which its next run empties), replaces a file whole or not at all, and
+// names the file and the reason when it cannot.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,7 +12,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cp932.h"
@@ -19,8 +23,10 @@
 #include "platform/text_file.h"
 #include "platform/viewdyl2/report_list.h"
 #include "platform/viewdyl2/ui/viewer_window.h"
+#include "platform/viewdyl2/viewer_start.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/scoped_env_var.h"
 #include "tests/support/scoped_file_size_limit.h"
 
 namespace {
@@ -216,6 +222,8 @@ TEST(ViewerWindow, PdfUnderAFileSizeLimitIsAllOrNothing) {
   EXPECT_TRUE(dialogs.requests[0].save);
   EXPECT_TRUE(dialogs.requests[0].confirm_overwrite);
   const std::size_t size = qlv_test::read_text(dir.path() / "reference.pdf").size();
+  const std::string too_big =
+      "PDFファイルを書き込めません。\n" + target.string() + "\nファイルの大きさの上限を超えます。";
   ASSERT_TRUE(whole_pdf(qlv_test::read_text(dir.path() / "reference.pdf"), size));
   ASSERT_GT(size, 1000u);
   const std::string old_bytes = "%PDF-1.4 the good PDF of an earlier export\n%%EOF\n";
@@ -235,12 +243,108 @@ TEST(ViewerWindow, PdfUnderAFileSizeLimitIsAllOrNothing) {
       EXPECT_TRUE(whole_pdf(now, size)) << now.size() << " bytes";
     } else {
       ASSERT_EQ(msg.entries.size(), 1u);
-      EXPECT_EQ(msg.entries[0].text, "PDFファイルを書き込めません。");
+      EXPECT_EQ(msg.entries[0].text, too_big);
       EXPECT_EQ(msg.entries[0].caption, "帳票印刷");
       EXPECT_EQ(now, old_bytes);
     }
     EXPECT_FALSE(std::filesystem::exists(plat::atomic_temp_path(target)));
   }
+}
+
+// A PDF that cannot be written: the message names the file and why, in the user's words.
+TEST(ViewerWindow, PdfNotWrittenNamesTheFileAndTheReason) {
+  qlv_test::qt_app();
+  qlv_test::TempDir dir;
+  qlv_test::write_text(dir.path() / "01TEST.PDT", two_page_report());
+  const std::filesystem::path locked = dir.path() / "locked.pdf";
+  qlv_test::write_text(locked, "%PDF-1.4 kept\n%%EOF\n");
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+  const std::filesystem::path nowhere = dir.path() / "gone" / "01TEST.pdf";
+  qlv::MessageRecorder msg;
+  plat::FakeFileDialogs dialogs;
+  viewdyl2::ViewerWindow w(dir.path(), viewdyl2::list_reports(dir.path()), msg, dialogs);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const std::pair<std::filesystem::path, const char*> cases[] = {
+      {locked, "書き込みが許可されていません。"},
+      {nowhere, "保存先のフォルダーがありません。"},
+  };
+  for (const auto& [file, reason] : cases) {
+    SCOPED_TRACE(file.string());
+    msg.entries.clear();
+    dialogs.answers = {file.string()};
+    QTest::mouseClick(button(w, QStringLiteral("PDF出力")), Qt::LeftButton);
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text,
+              "PDFファイルを書き込めません。\n" + file.string() + "\n" + reason);
+  }
+  EXPECT_EQ(qlv_test::read_text(locked), "%PDF-1.4 kept\n%%EOF\n");
+}
+
+// The PDF dialog starts in the user's projects folder, as the start script names it to the main
+// program (QLV_PROJECT_DIR) or makes it (XDG_DATA_HOME, else HOME), when it is there; else in the
+// viewer's folder. Started in the engine's program folder (run/engine/program beside
+// run/engine.lock), the dialog says that the next engine run empties that folder.
+TEST(ViewerWindow, PdfDialogStartsInTheProjectsFolder) {
+  qlv_test::qt_app();
+  qlv_test::TempDir root;
+  namespace fs = std::filesystem;
+  const fs::path named = root.path() / "named";
+  const fs::path xdg = root.path() / "xdg";
+  const fs::path home = root.path() / "home";
+  const fs::path engine = root.path() / "build" / "run" / "engine" / "program";
+  const fs::path plain = root.path() / "reports";
+  for (const fs::path& d :
+       {named, xdg / "qlv" / "projects", home / ".local/share/qlv/projects", engine, plain})
+    fs::create_directories(d);
+  qlv_test::write_text(root.path() / "build" / "run" / "engine.lock", "");
+  struct Case {
+    const char* what;
+    fs::path viewer;
+    std::optional<std::string> project_dir, data_home, home_dir;
+    fs::path starts_in;
+    bool note;
+  };
+  const std::optional<std::string> none;
+  const Case cases[] = {
+      {"named by the start script", engine, named.string(), xdg.string(), home.string(), named,
+       true},
+      {"under XDG_DATA_HOME", engine, none, xdg.string(), home.string(), xdg / "qlv" / "projects",
+       true},
+      {"a relative XDG_DATA_HOME is not taken", plain, none, "xdg", home.string(),
+       home / ".local/share/qlv/projects", false},
+      {"under HOME", plain, none, none, home.string(), home / ".local/share/qlv/projects", false},
+      {"none there: the viewer's folder", engine, (root.path() / "gone").string(), none,
+       home.string(), engine, true},
+      {"no projects folder at all", plain, none, (root.path() / "empty").string(),
+       (root.path() / "empty").string(), plain, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv_test::write_text(c.viewer / "01TEST.PDT", two_page_report());
+    const qlv_test::ScopedEnvVar project_dir("QLV_PROJECT_DIR", c.project_dir);
+    const qlv_test::ScopedEnvVar data_home("XDG_DATA_HOME", c.data_home);
+    const qlv_test::ScopedEnvVar home_dir("HOME", c.home_dir);
+    qlv::MessageRecorder msg;
+    plat::FakeFileDialogs dialogs;
+    viewdyl2::ViewerWindow w(c.viewer, viewdyl2::list_reports(c.viewer), msg, dialogs);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(button(w, QStringLiteral("PDF出力")), Qt::LeftButton);
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].initial_dir, c.starts_in.string());
+    EXPECT_EQ(dialogs.requests[0].initial_name, "01TEST.pdf");
+    const std::string note =
+        "帳票のフォルダー「" + c.viewer.string() +
+        "」は次の計算 (./qlv.sh run engine) のはじめに空になり、そこに保存した "
+        "PDF ファイルも消えます。";
+    EXPECT_EQ(dialogs.requests[0].note, c.note ? note : "");
+  }
+  // The folder's name alone does not make it the engine's: its lock beside it does.
+  fs::remove(root.path() / "build" / "run" / "engine.lock");
+  EXPECT_FALSE(viewdyl2::is_engine_run_folder(engine));
 }
 
 } // namespace
