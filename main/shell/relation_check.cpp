@@ -162,6 +162,7 @@ private:
         {&eng::rel::related_block_left_out, &RelationChecker::RelatedLeftOut},
         {&eng::rel::related_block_contact, &RelationChecker::RelatedContact},
         {&eng::rel::study_point_toe, &RelationChecker::StudyPointToes},
+        {&eng::rel::base_inclination, &RelationChecker::BaseInclination},
         // Waves that can exist; points and levels against the wall and the water.
         {&eng::rel::wave_depth, &RelationChecker::WaveDepths},
         {&eng::rel::wave_trough, &RelationChecker::WaveTroughs},
@@ -201,6 +202,7 @@ private:
         {&eng::rel::anchor_factor_side, &RelationChecker::AnchorFactorSides},
         {&eng::rel::pull_out_coefficient_sign, &RelationChecker::PullOutCoefficientSigns},
         {&eng::rel::pull_out_coefficient_size, &RelationChecker::PullOutCoefficientSizes},
+        {&eng::rel::friction_size, &RelationChecker::FrictionSizes},
         // The wave against the water in front, the uplift's toe points, the embankment's shape.
         {&eng::rel::wave_dry_front, &RelationChecker::WaveDryFronts},
         {&eng::rel::uplift_toe_order, &RelationChecker::UpliftToeOrder},
@@ -393,15 +395,23 @@ private:
     return lines;
   }
 
-  // Every study point below KntCnt, as for the action points off the blocks.
+  // Every study point below KntCnt, as for the action points off the blocks; each action point
+  // against the plane's level under it, which an inclined plane's heel lies on.
   Lines ActionPointLevels() const {
     Lines lines;
     for (int k = 0; k < KntCount(prj_); ++k) {
       const KntRec& p = prj_.KntDat[k];
-      for (int a = 0; a < std::clamp(p.ApCnt, 0, kApMax); ++a)
-        if (!eng::action_point_not_below(p.ApY[a], p.Y))
-          lines.push_back("   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
-                          "   土圧作用点 Y = " + F3(p.ApY[a]) + " ,   検討点 Y = " + F3(p.Y));
+      const eng::StudyPlane plane{p.X, p.Y, p.Incl};
+      for (int a = 0; a < std::clamp(p.ApCnt, 0, kApMax); ++a) {
+        const double level = plane.level_at(p.ApX[a]);
+        if (eng::action_point_not_below(p.ApY[a], level))
+          continue;
+        std::string line = "   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
+                           "   土圧作用点 Y = " + F3(p.ApY[a]) + " ,   検討点 Y = " + F3(p.Y);
+        if (p.Incl != 0.0)
+          line += " ,   X = " + F3(p.ApX[a]) + " の検討面の高さ = " + F3(level);
+        lines.push_back(line);
+      }
     }
     return lines;
   }
@@ -883,6 +893,26 @@ private:
     return lines;
   }
 
+  // The last study point's plane against the bottom edge its related blocks start at the point:
+  // only where the last point is the base (the order's stop says the rest), and not for a point
+  // on no block vertex, which the question on such points names.
+  Lines BaseInclination() const {
+    const int last = KntCount(prj_) - 1;
+    if (last < 0 || !LastIsBase())
+      return {};
+    const KntRec& p = prj_.KntDat[last];
+    for (const PointPlane& pp : planes_) {
+      if (pp.k != last)
+        continue;
+      const std::optional<double> edge = eng::base_edge_angle(pp.related, p.X, p.Y);
+      if (!edge || eng::base_inclination_matches(p.Incl, *edge))
+        return {};
+      return {"  " + KntName(prj_, last, true) + "   傾斜角 = " + F3(p.Incl) +
+              " ,   関連ブロックの底面の傾斜 = " + F3(*edge)};
+    }
+    return {};
+  }
+
   // Waves that can exist; points and levels against the wall and the water.
 
   // The receding-wave rows that are computed, as the wave stage takes them, each with the words
@@ -1132,6 +1162,10 @@ private:
     });
   }
 
+  // The last study point is the wall base the later stages take: no registered point lies below
+  // it. Where one does, the order's stop before these rows names it.
+  bool LastIsBase() const { return PointsBelowLast(prj_).empty(); }
+
   // The sections in use, each named by its letter, with the level of the lowest study point
   // (the base the bearing check measures from).
   template <class F> Lines EachGround(F&& f) const {
@@ -1174,7 +1208,10 @@ private:
            n + "2 " + F3(d[1]) + "）";
   }
 
+  // The sea bed below the base: where the last point is not the base, the order's stop says so.
   Lines GroundSeabed() const {
+    if (!LastIsBase())
+      return {};
     const double crown = CrestLevel(prj_);
     return EachGround([crown](const JbRec& s, double y0, const std::string& at, Lines& lines) {
       const std::optional<double> bed =
@@ -1185,6 +1222,8 @@ private:
   }
 
   Lines GroundCohesionLevel() const {
+    if (!LastIsBase())
+      return {};
     return EachGround([](const JbRec& s, double y0, const std::string& at, Lines& lines) {
       const bool scp = eng::uses_scp_cohesion(s.Type);
       const double level = scp ? s.ScpCLv : s.ClayCLv;
@@ -1455,6 +1494,17 @@ private:
   Lines PullOutCoefficientSizes() const {
     return PullOutCoefficients(
         [](double v) { return eng::factor_on_safe_side(eng::FactorRole::resistance, v); });
+  }
+
+  // Every study point the check judges, as rule 7 its μ above 0.
+  Lines FrictionSizes() const {
+    Lines lines;
+    for (const PointPlane& pp : planes_) {
+      const double mu = prj_.KntDat[pp.k].Mu;
+      if (!eng::friction_not_above_one(mu))
+        lines.push_back("  検討点 " + KntName(prj_, pp.k, true) + "   摩擦係数 μ = " + F3(mu));
+    }
+    return lines;
   }
 
   const Project& prj_;

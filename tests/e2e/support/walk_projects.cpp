@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/block_planes.h"
 #include "engine/core/input_relations.h"
 #include "main/project/block_outline.h"
+#include "main/section/point_editors.h"
 
 namespace qlv_test {
 
@@ -142,6 +144,58 @@ void WaveStateWithPartialFactors(qlv::Project& p) {
   p.JbEdit = p.JbDat;
 }
 
+// Block A of the block wall (slot 0) as a polygon whose base falls 0.35 m over its 4 m landward:
+// the base plane at -5° (clockwise) through the toe (0, -5), the last action point at the heel
+// on it. The base is the only plane (the tiers' planes would take the reaction's given width
+// too), and the reaction is taken over the plane's length, which no vertex of the level gives.
+void InclinedBase(qlv::Project& p) {
+  qlv::BlkRec& b = p.BlkDat[0];
+  b.Kind = qlv::kKindPolygon;
+  b.NinX = b.NinY = 0.0;
+  b.NinVtxX.fill(qlv::kUnset);
+  b.NinVtxY.fill(qlv::kUnset);
+  const double xs[] = {0.0, 0.0, 4.0, 4.0}, ys[] = {-5.0, -2.5, -2.5, -5.35};
+  for (int i = 0; i < 4; ++i)
+    b.NinVtxX[i] = xs[i], b.NinVtxY[i] = ys[i];
+  b.NinVtxCnt = 4;
+  qlv::CalcBlkOutline(p, 0);
+  for (int k = 0; k < 2; ++k)
+    qlv::ShiftStudyPointData(p, 0, qlv::KntShift::Delete);
+  p.KntCnt = 1;
+  qlv::KntRec& c = p.KntDat[0];
+  c.Incl = -5.0;
+  c.ApY[c.ApCnt - 1] = -5.35;
+  p.BaseWidthSw = 1;
+  p.BaseWidth = 4.015;
+}
+
+// A study point inserted before the block wall's last one (挿入 with c current): the lower tier
+// alone on the base, as it stands before the tiers above are set, its earth pressure on its own
+// back face. It shares the last point's level; the records after it keep the numbers they were
+// registered with.
+void BaseStageInserted(qlv::Project& p) {
+  const int at = 2;
+  qlv::ShiftStudyPointData(p, at, qlv::KntShift::Insert);
+  ++p.KntCnt;
+  qlv::KntRec& k = p.KntDat[at];
+  k.No = at;
+  k.X = 0.0, k.Y = -5.0;
+  k.Mu = 0.6;
+  k.RelBlk.fill(0);
+  k.RelBlk[0] = 1;
+  k.RelBlkCnt = 1;
+  std::fill_n(k.ApX.begin(), 15, qlv::kUnset);
+  std::fill_n(k.ApY.begin(), 15, qlv::kUnset);
+  k.ApCnt = 2;
+  k.ApX[0] = 4.0, k.ApY[0] = -2.5;
+  k.ApX[1] = 4.0, k.ApY[1] = -5.0;
+  p.KntToe[at] = qlv::KntToeRec{};
+  for (int c = 0; c < qlv::kCaseCnt; ++c)
+    for (int r = 0; r < std::clamp(p.GaiCnt[c], 0, qlv::kGaiMax); ++r)
+      p.GaiDat[r][c].Use[at] = 0;
+  p.KntAnkaSw[at] = 0;
+}
+
 constexpr WalkProject kProjects[] = {
     {"coverage_scp", "coverage", "SCP ground, the φ table and the fishing-port bearing check",
      ScpGroundWithPhiTable},
@@ -159,6 +213,9 @@ constexpr WalkProject kProjects[] = {
      "every load case: the receding wave at every tide row, a force in every case", EveryCase},
     {"l_block_partial", "l_block", "partial factors with the receding-wave state",
      WaveStateWithPartialFactors},
+    {"block_wall_inclined", "block_wall", "an inclined study plane at the base", InclinedBase},
+    {"block_wall_inserted", "block_wall",
+     "a study point inserted before the last one, at its level", BaseStageInserted},
 };
 
 } // namespace
@@ -188,15 +245,16 @@ ChangedSample build_walked(std::string_view id, const std::function<void(qlv::Pr
 
 RelatedExtent related_extent(const qlv::Project& p, int k) {
   const qlv::KntRec& s = p.KntDat[k];
-  RelatedExtent e{INFINITY, -INFINITY, s.X, s.X};
+  const eng::StudyPlane plane{s.X, s.Y, s.Incl};
+  RelatedExtent e{INFINITY, -INFINITY, s.X, s.X, s.Y};
   for (int b = 0; b < qlv::kBlkMax; ++b)
     if (s.RelBlk[b] == 1 && p.BlkDat[b].Kind >= 0)
       qlv::ForEachOutlineVertex(p.BlkDat[b], [&](double x, double y) {
         e.front = std::min(e.front, x);
         if (y > e.top)
           e.top = y, e.top_x = x;
-        if (std::abs(y - s.Y) < eng::kRelationTol)
-          e.heel = std::max(e.heel, x);
+        if (std::abs(y - plane.level_at(x)) < eng::kRelationTol && x > e.heel)
+          e.heel = x, e.heel_y = y;
       });
   return e;
 }
