@@ -108,6 +108,7 @@ void KsnGroups(const std::string& id, const Project& p, const input_layout::Leve
   case Stack::fai_layer:
   case Stack::forced_overburden:
   case Stack::lbk_fill:
+  case Stack::study_points:
     return;
   }
 }
@@ -267,6 +268,8 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
   case Stack::fai_layer:
   case Stack::forced_overburden:
   case Stack::lbk_fill:
+  // The study point walk breaks these (study_point_walk_test.cpp).
+  case Stack::study_points:
     return;
   }
 }
@@ -332,8 +335,10 @@ std::vector<Group> FindGroups() {
       // The ground table walk breaks these (ground_table_walk_test.cpp).
       case Stack::fai_layer:
       case Stack::forced_overburden:
-      // lbk_fill_walk_test.cpp breaks the L-shaped blocks' fill.
+      // lbk_fill_walk_test.cpp breaks the L-shaped blocks' fill, study_point_walk_test.cpp the
+      // study points' order.
       case Stack::lbk_fill:
+      case Stack::study_points:
         break;
       }
     }
