@@ -127,6 +127,12 @@ TEST(BaseEdgeAngle, TheBottomEdgeLeavingThePointLandward) {
        -std::atan(0.35 / 4) * 180 / std::numbers::pi},
       {"a battered front leaning landward over its base", {battered}, 0, 0, 0.0},
       {"a shear key beyond the first edge", {keyed}, 0, -5, 0.0},
+      // A wedge 1 m high at the heel under a block whose bottom runs along the wedge's top.
+      {"the lower of two blocks from the toe",
+       {{-1, {0, 0, 4, 4}, {-5, -2, -2, -4}}, {-1, {0, 4, 4}, {-5, -4, -5}}},
+       0,
+       -5,
+       0.0},
       {"B's bottom on A's top corner", {kA, kB}, 0, -2.5, 0.0},
       {"A's top corner alone: its edge has the block below", {kA}, 0, -2.5, std::nullopt},
       {"the heel: no edge runs landward", {kA}, 4, -5, std::nullopt},
