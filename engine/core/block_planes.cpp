@@ -355,6 +355,35 @@ bool inside_or_on(const BlockOutline& o, double x, double y) {
   return strictly_inside(v, p);
 }
 
+std::optional<double> base_edge_angle(const std::vector<BlockOutline>& related, double x,
+                                      double y) {
+  const P at{x, y};
+  std::optional<double> lowest;
+  for (const BlockOutline& o : related) {
+    const std::vector<P> v = vertices(o);
+    const std::size_t n = v.size();
+    for (std::size_t i = 0; n >= 3 && i < n; ++i) {
+      if (length(v[i] - at) > kTol)
+        continue;
+      for (const P q : {v[(i + 1) % n], v[(i + n - 1) % n]}) {
+        const P d = q - at;
+        if (!(d.x > kTol))
+          continue;
+        // The block lies on the upper side of the edge (its left going landward), not below it.
+        const double l = length(d);
+        const P up{-d.y / l * kSideStep, d.x / l * kSideStep};
+        const P m{(at.x + q.x) / 2, (at.y + q.y) / 2};
+        if (!strictly_inside(v, {m.x + up.x, m.y + up.y}) ||
+            strictly_inside(v, {m.x - up.x, m.y - up.y}))
+          continue;
+        const double deg = std::atan2(d.y, d.x) * 180.0 / std::numbers::pi;
+        lowest = std::min(lowest.value_or(deg), deg);
+      }
+    }
+  }
+  return lowest;
+}
+
 double distance_to_block(const BlockOutline& o, double x, double y) {
   const std::vector<P> v = vertices(o);
   if (v.empty())

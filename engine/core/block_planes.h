@@ -54,6 +54,11 @@ bool outline_crosses_itself(const BlockOutline& o);
 // block_centroid: the point lies inside the outline or on it (within kRelationTol).
 bool inside_or_on(const BlockOutline& o, double x, double y);
 
+// base_inclination: the inclination in degrees (counter-clockwise from the horizontal positive, as
+// a study plane's) of the lowest bottom edge of the outlines that starts at (x, y) and runs
+// landward with its block above it; none where no such edge starts there.
+std::optional<double> base_edge_angle(const std::vector<BlockOutline>& related, double x, double y);
+
 // force_point_off_wall: the distance from (x, y) to the block, 0 inside or on its outline.
 double distance_to_block(const BlockOutline& o, double x, double y);
 

@@ -327,6 +327,21 @@ void check_related_below() {
   });
 }
 
+// The later stages take the last study point as the wall base: no point the check before a run
+// judges lies below it, whatever the last one's own registration.
+void check_study_point_order() {
+  const int n = std::clamp(g.knt_cnt, 0, kKntMax);
+  if (n < 2)
+    return;
+  const double base = g.knt_tbl[n - 1].y_in;
+  each_judged_point([&](int k, const knt_rec& p) {
+    if (k < n - 1 && !study_point_not_below_base(p.y_in, base))
+      stop(fixed_rule::study_point_order, kKntLabel, notes.knt_y_line[k], 1,
+           "検討点" + knt_name_utf8(k) + "の高さ", p.y_in,
+           "最後の検討点" + knt_name_utf8(n - 1) + "の高さ", base, "より下にあります");
+  });
+}
+
 // The fixed rules 5, 6 and 10 of the check before a run.
 void check_fixed_rules() {
   each_judged_point([](int k, const knt_rec& p) {
@@ -647,6 +662,7 @@ relation_notes& noted_relations() {
 std::optional<RelationFinding> find_input_relations() {
   try {
     const std::vector<BlockOutline> blocks = related_block_outlines();
+    check_study_point_order();
     check_tide_trial();
     check_crown(blocks);
     check_given_earth_pressures();

@@ -86,7 +86,8 @@ struct RelationFinding {
   std::string message;
 };
 
-// After every reader and the wall base, in the order of the table: the tide-level trial, the
+// After every reader and the wall base: the study points' order over the last one (the wall
+// base), then in the order of the table: the tide-level trial, the
 // crown level, the given earth pressures, the pull-out load rows, the unit weights of the blocks
 // in use and of their fill layers, the unit weights of the backfill, the ground sections, the
 // embankment and the pull-out load rows, the blocks and their study planes, the levels in their

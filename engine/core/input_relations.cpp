@@ -40,6 +40,14 @@ bool action_point_not_below(double ap_y, double plane_y) {
   return ap_y > plane_y - kRelationTol;
 }
 
+bool study_point_not_below_base(double y, double base_y) {
+  return !(y < base_y - kRelationTol);
+}
+
+bool base_inclination_matches(double incl, double edge) {
+  return std::fabs(incl - edge) <= rel::kBaseInclinationTol;
+}
+
 bool unit_weight_sound(double gamma, double gamma_sub) {
   return !(gamma > 0) || block_gamma_sound(gamma, gamma_sub);
 }
@@ -584,6 +592,10 @@ bool factor_on_safe_side(FactorRole role, double v) {
   if (role == FactorRole::resistance || role == FactorRole::weight)
     return v <= 1.0 + kRelationTol;
   return v >= 1.0 - kRelationTol;
+}
+
+bool friction_not_above_one(double mu) {
+  return factor_on_safe_side(FactorRole::resistance, mu);
 }
 
 bool coefficient_not_negative(double v) {

@@ -281,6 +281,20 @@ inline constexpr Relation study_point_toe{
     dom::kKntPage,
     "次の検討点は、検討面上の関連ブロックの最も海側の点にありません。",
     "重量と外力のモーメントは検討点のまわりに計算されます。"};
+// The last study point's plane is the wall's base: an inclination within this (degrees) of the
+// base edge its blocks show is taken as that base.
+inline constexpr double kBaseInclinationTol = 0.5;
+inline constexpr Relation base_inclination{
+    "base_inclination",
+    "last study point (the wall base): its plane's inclination within 0.5° of the bottom edge of "
+    "its related blocks that starts at the point (a virtual plane, such as a shear key's from the "
+    "toe to the key's bottom, is answered Yes)",
+    Judgement::question,
+    "検討点：傾斜角",
+    "次の検討点（壁体底面）の検討面の傾斜角が、検討点から始まる関連ブロックの底面の傾斜と異なりま"
+    "す。",
+    "滑動と支持力は入力された傾斜角の検討面で計算されます。せん断キーの下端までの仮想の検討面等、"
+    "底面と異なる検討面を検討する場合は[はい]をクリックして下さい。"};
 // Waves that can exist; points and levels against the wall and the water.
 inline constexpr Relation wave_depth{
     "wave_depth",
@@ -595,6 +609,17 @@ inline constexpr Relation pull_out_coefficient_size{
     dom::kJkn5,
     "セルラー抜け出しの検討の土圧係数 K または摩擦係数 f が1.0より大きく設定されています。",
     "中詰めの摩擦抵抗が大きく計算されます。"};
+// A study point's friction coefficient: its domain is only positive, and a μ typed 6 for 0.6
+// multiplies the sliding resistance by ten.
+inline constexpr Relation friction_size{
+    "friction_size",
+    "registered study point: its friction coefficient μ not above 1 (a plane through solid "
+    "concrete, where sliding is ruled out by a large μ, is answered Yes)",
+    Judgement::question,
+    dom::kFrictionPage,
+    "次の検討点の摩擦係数 μ が1.0より大きく設定されています。",
+    "滑動抵抗は入力された摩擦係数で計算されます。コンクリート内を通る検討面等、滑動を考慮しない"
+    "場合は[はい]をクリックして下さい。"};
 // The wave against the water in front of the wall, the negative uplift's toe points against the
 // base, the embankment's shape points against each other and the back face.
 inline constexpr Relation wave_dry_front{
@@ -695,6 +720,18 @@ inline constexpr Relation action_points{"action_points",
                                         dom::kApPage,
                                         "各検討点に対する土圧作用点が未設定です。",
                                         "土圧作用点の設定を行ってください。"};
+// The bearing check, the base reaction, the eccentric inclined load and the summaries take the
+// last study point as the wall base: none lies below it. Shown after the values' domains and
+// before the relation rows, which take the last point as the base too.
+inline constexpr Relation study_point_order{
+    "study_point_order",
+    "registered study point: not below the last study point (the wall base)",
+    Judgement::stop,
+    dom::kKntPage,
+    "次の検討点が最後の検討点より下にあります。",
+    "支持力、底面反力、偏心傾斜荷重と結果の集計は最後の検討点を壁体底面として計算されます。検討点"
+    "は上から順に並べ、最後の検討点が壁体底面となるように、「挿入」（表示中の検討点の前に挿入）また"
+    "は「移動」で直して下さい。"};
 inline constexpr Relation surcharge_ends{"surcharge_ends",
                                          "surcharge range: start x not landward of its end x",
                                          Judgement::stop,
@@ -735,6 +772,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::unrelated_block_on_related,
     &rel::related_block_contact,
     &rel::study_point_toe,
+    &rel::base_inclination,
     // Levels in their order, lengths that add up, given tables that fit.
     &rel::pull_out_row_overlap,
     &rel::pull_out_row_above_crown,
@@ -776,12 +814,13 @@ inline constexpr const Relation* kRelations[] = {
     &rel::seismic_inertia_zero,
     &rel::seismic_all_zero,
     &rel::apparent_kh_below,
-    // Factors on the unsafe side of 1; the pull-out check's coefficients.
+    // Factors on the unsafe side of 1; the pull-out check's and the study points' coefficients.
     &rel::safety_factor_side,
     &rel::partial_factor_side,
     &rel::anchor_factor_side,
     &rel::pull_out_coefficient_sign,
     &rel::pull_out_coefficient_size,
+    &rel::friction_size,
     // The wave against the water in front, the uplift's toe points, the embankment's shape.
     &rel::wave_dry_front,
     &rel::uplift_toe_order,
@@ -815,8 +854,14 @@ bool block_gamma_sound(double gamma, double gamma_sub);
 // fill_gamma: a fill layer's submerged and saturated unit weights; a layer of sea water (0 in
 // water) and a void (0 and 0) are sound.
 bool fill_gamma_sound(double gamma_sat, double gamma_sub);
-// action_point_level.
+// action_point_level: the action point against the plane's level at its x.
 bool action_point_not_below(double ap_y, double plane_y);
+// study_point_order: a study point against the last one.
+bool study_point_not_below_base(double y, double base_y);
+// base_inclination: the plane's inclination against the base edge's, in degrees.
+bool base_inclination_matches(double incl, double edge);
+// friction_size: μ as a resistance's factor, not above 1.
+bool friction_not_above_one(double mu);
 // passive_fill_crown: the wedge's height is the fill's crown less the study plane.
 bool passive_fill_has_height(double top, double plane_y);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/input_relations.h"
 #include "platform/input_numbers.h"
 
 namespace qlv::check {
@@ -22,6 +23,16 @@ std::string KntName(const Project& prj, int k, bool with_ten) {
   if (prj.KntNameSw == 1)
     return "Sec." + std::to_string(k + 1);
   return Letter('a' + k) + (with_ten ? "点" : "");
+}
+
+std::vector<int> PointsBelowLast(const Project& prj) {
+  std::vector<int> out;
+  const int n = KntCount(prj);
+  for (int k = 0; k + 1 < n; ++k)
+    if (prj.KntDat[k].No >= 0 &&
+        !eng::study_point_not_below_base(prj.KntDat[k].Y, prj.KntDat[n - 1].Y))
+      out.push_back(k);
+  return out;
 }
 
 eng::FactorUse FactorUseOf(const Project& prj) {

@@ -27,6 +27,9 @@ std::string Letter(int code);
 int KntCount(const Project& prj);
 // Study point k as the texts name it: "Sec.3", or the letter, with "点" where asked.
 std::string KntName(const Project& prj, int k, bool with_ten);
+// The registered study points that lie below the last one counted, which the later stages take
+// as the wall base (the study point order's stop).
+std::vector<int> PointsBelowLast(const Project& prj);
 // "ブロックA": the block in slot by its letter.
 std::string BlockName(const Project& prj, int slot);
 // A block in use that some study point counts among its related blocks.

@@ -76,6 +76,7 @@ public:
     CheckTidePitch();
     CheckApparentKh();
     CheckValueDomains();
+    CheckStudyPointOrder();
     if (CheckInputRelations(prj_, msg_, stopped_) == 1)
       result_ = 1;
     CheckRelatedBlocks();
@@ -139,6 +140,21 @@ private:
   // in their place and of the relations.
   template <class... T> bool Stopped(const T&... v) const {
     return (stopped_.Holds(StoppedValues::Of(v)) || ...);
+  }
+  // The later stages take the last study point as the wall base, and so do relation rows: shown
+  // before them, each point with its level and the last one's.
+  void CheckStudyPointOrder() {
+    const std::vector<int> below = PointsBelowLast(prj_);
+    if (below.empty())
+      return;
+    const eng::Relation& r = eng::fixed_rule::study_point_order;
+    const int last = KntCount(prj_) - 1;
+    std::vector<std::string> lines;
+    for (int k : below)
+      lines.push_back("  " + KntName(prj_, k, true) + "   Y = " + F3(prj_.KntDat[k].Y) +
+                      " ,   最後の検討点 " + KntName(prj_, last, true) +
+                      "   Y = " + F3(prj_.KntDat[last].Y));
+    Stop(Join({r.head, Lines(lines), "", r.because}), r.caption);
   }
   // 5: the count goes with the calculation-input file written right after the check.
   void CheckRelatedBlocks() {

@@ -201,6 +201,7 @@ private:
         {&eng::rel::unrelated_block_on_related, &RelationChecker::UnrelatedOnRelated},
         {&eng::rel::related_block_contact, &RelationChecker::RelatedContact},
         {&eng::rel::study_point_toe, &RelationChecker::StudyPointToes},
+        {&eng::rel::base_inclination, &RelationChecker::BaseInclination},
         // Waves that can exist; points and levels against the wall and the water.
         {&eng::rel::wave_depth, &RelationChecker::WaveDepths},
         {&eng::rel::wave_trough, &RelationChecker::WaveTroughs},
@@ -243,6 +244,7 @@ private:
         {&eng::rel::anchor_factor_side, &RelationChecker::AnchorFactorSides},
         {&eng::rel::pull_out_coefficient_sign, &RelationChecker::PullOutCoefficientSigns},
         {&eng::rel::pull_out_coefficient_size, &RelationChecker::PullOutCoefficientSizes},
+        {&eng::rel::friction_size, &RelationChecker::FrictionSizes},
         // The wave against the water in front, the uplift's toe points, the embankment's shape.
         {&eng::rel::wave_dry_front, &RelationChecker::WaveDryFronts},
         {&eng::rel::uplift_toe_order, &RelationChecker::UpliftToeOrder},
@@ -449,16 +451,23 @@ private:
     return lines;
   }
 
-  // Every study point below KntCnt, as for the action points off the blocks.
+  // Every study point below KntCnt, as for the action points off the blocks; each action point
+  // against the plane's level under it, which an inclined plane's heel lies on.
   Lines ActionPointLevels() const {
     Lines lines;
     for (int k = 0; k < KntCount(prj_); ++k) {
       const KntRec& p = prj_.KntDat[k];
-      for (int a = 0; a < std::clamp(p.ApCnt, 0, kApMax); ++a)
-        if (!eng::action_point_not_below(p.ApY[a], p.Y))
-          lines.push_back({"   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
-                               "   土圧作用点 Y = " + F3(p.ApY[a]) + " ,   検討点 Y = " + F3(p.Y),
-                           Ons(p.ApY[a], p.Y)});
+      const eng::StudyPlane plane{p.X, p.Y, p.Incl};
+      for (int a = 0; a < std::clamp(p.ApCnt, 0, kApMax); ++a) {
+        const double level = plane.level_at(p.ApX[a]);
+        if (eng::action_point_not_below(p.ApY[a], level))
+          continue;
+        std::string line = "   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
+                           "   土圧作用点 Y = " + F3(p.ApY[a]) + " ,   検討点 Y = " + F3(p.Y);
+        if (p.Incl != 0.0)
+          line += " ,   X = " + F3(p.ApX[a]) + " の検討面の高さ = " + F3(level);
+        lines.push_back({line, Ons(p.ApY[a], p.ApX[a], p.X, p.Y, p.Incl)});
+      }
     }
     return lines;
   }
@@ -572,9 +581,10 @@ private:
     Lines lines;
     for (int slot = 0; slot < kBlkMax; ++slot)
       if (const auto f = InclinedSectionFault(prj_.BlkDat[slot]))
-        lines.push_back("  " + BlockName(prj_, slot) + "   " + f->second.words + "   " +
-                        f->second.value + " = " + F3(f->first.value) + " ,   " + f->second.bound +
-                        " = " + F3(f->first.bound));
+        lines.push_back({"  " + BlockName(prj_, slot) + "   " + f->second.words + "   " +
+                             f->second.value + " = " + F3(f->first.value) + " ,   " +
+                             f->second.bound + " = " + F3(f->first.bound),
+                         Ons(prj_.BlkDat[slot])});
     return lines;
   }
 
@@ -1002,10 +1012,11 @@ private:
     for (const PointPlane& pp : planes_)
       for (const eng::PlaneFindings::LeftOut& l : pp.found.resting)
         if (Related(prj_, pp.others[static_cast<size_t>(l.upper)].block))
-          lines.push_back(PointName(pp.k) +
-                          BlockName(prj_, pp.others[static_cast<size_t>(l.upper)].block) +
-                          "   載っている関連ブロック " +
-                          BlockName(prj_, pp.related[static_cast<size_t>(l.lower)].block));
+          lines.push_back({PointName(pp.k) +
+                               BlockName(prj_, pp.others[static_cast<size_t>(l.upper)].block) +
+                               "   載っている関連ブロック " +
+                               BlockName(prj_, pp.related[static_cast<size_t>(l.lower)].block),
+                           PlaneOn(pp.k)});
     return lines;
   }
 
@@ -1036,6 +1047,27 @@ private:
              PlaneOn(pp.k)});
     }
     return lines;
+  }
+
+  // The last study point's plane against the bottom edge its related blocks start at the point:
+  // only where the last point is the base (the order's stop says the rest), and not for a point
+  // on no block vertex, which the question on such points names.
+  Lines BaseInclination() const {
+    const int last = KntCount(prj_) - 1;
+    if (last < 0 || !LastIsBase())
+      return {};
+    const KntRec& p = prj_.KntDat[last];
+    for (const PointPlane& pp : planes_) {
+      if (pp.k != last)
+        continue;
+      const std::optional<double> edge = eng::base_edge_angle(pp.related, p.X, p.Y);
+      if (!edge || eng::base_inclination_matches(p.Incl, *edge))
+        return {};
+      return {{"  " + KntName(prj_, last, true) + "   傾斜角 = " + F3(p.Incl) +
+                   " ,   関連ブロックの底面の傾斜 = " + F3(*edge),
+               Ons(p.Incl, p.X, p.Y, p.RelBlk, prj_.BlkDat)}};
+    }
+    return {};
   }
 
   // Waves that can exist; points and levels against the wall and the water.
@@ -1328,6 +1360,9 @@ private:
 
   // The level of the lowest study point, the base of the bearing check.
   const double& BaseLevel() const { return prj_.KntDat[std::max(KntCount(prj_) - 1, 0)].Y; }
+  // The last study point is the wall base the later stages take: no registered point lies below
+  // it. Where one does, the order's stop before these rows names it.
+  bool LastIsBase() const { return PointsBelowLast(prj_).empty(); }
 
   // The sections in use, each named by its letter, with the level of the lowest study point
   // (the base the bearing check measures from).
@@ -1372,7 +1407,10 @@ private:
            n + "2 " + F3(d[1]) + "）";
   }
 
+  // The sea bed below the base: where the last point is not the base, the order's stop says so.
   Lines GroundSeabed() const {
+    if (!LastIsBase())
+      return {};
     const double crown = CrestLevel(prj_);
     return EachGround([&](const JbRec& s, double y0, const std::string& at, Lines& lines) {
       const std::optional<double> bed =
@@ -1425,6 +1463,8 @@ private:
   }
 
   Lines GroundCohesionLevel() const {
+    if (!LastIsBase())
+      return {};
     return EachGround([&](const JbRec& s, double y0, const std::string& at, Lines& lines) {
       const Cohesion h = CohesionOf(s);
       const std::optional<double> bed =
@@ -1699,6 +1739,18 @@ private:
   Lines PullOutCoefficientSizes() const {
     return PullOutCoefficients(
         [](double v) { return eng::factor_on_safe_side(eng::FactorRole::resistance, v); });
+  }
+
+  // Every study point the check judges, as rule 7 its μ above 0.
+  Lines FrictionSizes() const {
+    Lines lines;
+    for (const PointPlane& pp : planes_) {
+      const double mu = prj_.KntDat[pp.k].Mu;
+      if (!eng::friction_not_above_one(mu))
+        lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + "   摩擦係数 μ = " + F3(mu),
+                         Ons(prj_.KntDat[pp.k].Mu)});
+    }
+    return lines;
   }
 
   const Project& prj_;

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -93,9 +95,14 @@ TEST_P(BlockPlaneWalk, EveryGroupBrokenStopsOrAsksAndTheEngineGivesNoVerdict) {
 
   bool ran_engine = false;
   for (const PlaneGroup& pg : groups.planes) {
+    // The plane through the point's x raised until the block lies wholly at or below it: on an
+    // inclined plane (incl counter-clockwise), the point's level under the highest vertex.
+    const qlv::KntRec& k = sample.KntDat[pg.point];
+    const double slope = std::tan(k.Incl * std::numbers::pi / 180.0);
     double top = -1e300;
-    qlv::ForEachOutlineVertex(sample.BlkDat[pg.slot],
-                              [&](double, double y) { top = std::max(top, y); });
+    qlv::ForEachOutlineVertex(sample.BlkDat[pg.slot], [&](double x, double y) {
+      top = std::max(top, y - (x - k.X) * slope);
+    });
     const std::string block = "ブロック" + std::string(1, 'A' + sample.BlkNo[pg.slot]);
     SCOPED_TRACE(point_name(sample, pg.point) + " / " + block);
     auto change = [&](Project& p) { p.KntDat[pg.point].Y = top; };
@@ -126,11 +133,14 @@ TEST_P(BlockPlaneWalk, EveryGroupBrokenStopsOrAsksAndTheEngineGivesNoVerdict) {
   for (int k : groups.points) {
     SCOPED_TRACE(point_name(sample, k));
     // The landward end of the base: the largest x of a related vertex on the plane.
-    const double heel = qlv_test::related_extent(sample, k).heel;
+    const qlv_test::RelatedExtent e = qlv_test::related_extent(sample, k);
+    const double heel = e.heel;
     ASSERT_GT(heel, sample.KntDat[k].X + eng::kRelationTol)
         << "the study point is not the seaward end";
-    qlv_test::ChangedSample broken =
-        qlv_test::build_walked(GetParam(), [&](Project& q) { q.KntDat[k].X = heel; });
+    qlv_test::ChangedSample broken = qlv_test::build_walked(GetParam(), [&](Project& q) {
+      q.KntDat[k].X = heel;
+      q.KntDat[k].Y = e.heel_y;
+    });
     qlv::MessageRecorder msg;
     qlv::CheckInputData(*broken.project, msg);
     const auto* box = box_of(msg, eng::rel::study_point_toe);

@@ -182,6 +182,8 @@ enum class Stack {
                      // of the row before and its own, and its thickness
   forced_overburden, // D3 of ground section `index`, not below 0
   lbk_fill,          // the fill layers of the L-shaped block of slot `index`, down from its crest
+  study_points,      // the levels of the study points in use, where there are two or more: none
+                     // below the last one counted, which the later stages take as the wall base
 };
 
 struct LevelStack {

@@ -1023,6 +1023,8 @@ public:
       put(f, at + 3, 1, K::level, in, n + "Y");
       if (in)
         stack(Stack::crown, 0, 0, f, at + 3, 1);
+      if (in && knt_cnt >= 2)
+        stack(Stack::study_points, 0, 0, f, at + 3, 1);
       put(f, at + 4, 1, K::coefficient, in, n + "Mu");
       put(f, at + 5, 1, K::count, in, n + "RelBlkCnt");
       array(f, at + 6, 10, 20, K::code, in, n + "RelBlk");

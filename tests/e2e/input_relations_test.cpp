@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "tests/e2e/relation_breaches.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
+#include "tests/e2e/support/walk_projects.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -95,6 +98,21 @@ void MirroredB(Project& p, double gx) {
   b.ShbMirror = 1;
   b.ShbGX = b.ShbX + b.ShbB - gx, b.ShbGY = b.ShbY + 1.5;
   qlv::CalcBlkOutline(p, 1);
+}
+
+// Block A of the block wall (slot 0, 4 x 2.5 from (0, -5)) as a polygon with a shear key 0.5 deep
+// from x 3 to 3.5 under its base.
+void ShearKeyUnderA(Project& p) {
+  qlv::BlkRec& b = p.BlkDat[0];
+  b.Kind = qlv::kKindPolygon;
+  b.NinX = b.NinY = 0.0;
+  b.NinVtxX.fill(qlv::kUnset);
+  b.NinVtxY.fill(qlv::kUnset);
+  const double xs[] = {0, 0, 4, 4, 3.5, 3.5, 3, 3}, ys[] = {-5, -2.5, -2.5, -5, -5, -5.5, -5.5, -5};
+  for (int i = 0; i < 8; ++i)
+    b.NinVtxX[i] = xs[i], b.NinVtxY[i] = ys[i];
+  b.NinVtxCnt = 8;
+  qlv::CalcBlkOutline(p, 0);
 }
 
 // The coverage sample's embankment with a second layer topped at `top`.
@@ -257,7 +275,14 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
     {"action_point_level",
      {{"last action point 1 m below the study plane", "caisson",
        [](Project& p) { p.KntDat[0].ApY[4] = -12.5; },
-       "   検討 a点   No.5   土圧作用点 Y = -12.500 ,   検討点 Y = -11.500", ""}}},
+       "   検討 a点   No.5   土圧作用点 Y = -12.500 ,   検討点 Y = -11.500", ""},
+      // The plane falls 4·tan 5° = 0.350 to the heel: the point at -5.45 lies 0.1 m below it.
+      {"heel action point 0.1 m below the base plane at -5°", "block_wall_inclined",
+       [](Project& p) { p.KntDat[0].ApY[5] = -5.45; },
+       "   検討 a点   No.6   土圧作用点 Y = -5.450 ,   検討点 Y = -5.000 ,   X = 4.000 "
+       "の検討面の高さ "
+       "= -5.350",
+       ""}}},
     // Levels in their order, lengths that add up, given tables that fit. VNQBLK.CAL: the
     // caisson's heights (H, slab, footing) on record line 13, its chamber widths across on 17.
     {"pull_out_row_overlap",
@@ -779,6 +804,38 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
        },
        "  ブロックB   飽和 = 22.600 ,   水中 = 20.000 ,   差 = 2.600 ,   水の単位体積重量 = 10.100",
        ""}}},
+    // Blocks and their study planes: the base's inclination, from the bottom edge that starts at
+    // the last study point. The block wall's lower block falls 0.35 over 4 m in its walk project:
+    // atan(0.35 / 4) = 5.0007°.
+    {"base_inclination",
+     {{"+5° typed on the caisson's flat base", "caisson",
+       [](Project& p) { p.KntDat[0].Incl = 5.0; },
+       "  a点   傾斜角 = 5.000 ,   関連ブロックの底面の傾斜 = 0.000", ""},
+      {"the base falling 5° typed flat", "block_wall_inclined",
+       [](Project& p) { p.KntDat[0].Incl = 0.0; },
+       "  a点   傾斜角 = 0.000 ,   関連ブロックの底面の傾斜 = -5.001", ""},
+      {"+0.51° on the block wall's flat base", "block_wall",
+       [](Project& p) { p.KntDat[2].Incl = 0.51; },
+       "  c点   傾斜角 = 0.510 ,   関連ブロックの底面の傾斜 = 0.000", ""},
+      // The virtual plane the question's Yes is for: from the toe down to the bottom of a key
+      // 0.5 deep under the heel (x 3 to 3.5), atan(0.5 / 3.5) = 8.13°.
+      {"a shear key checked on the plane from the toe to the key's bottom", "block_wall",
+       [](Project& p) {
+         ShearKeyUnderA(p);
+         p.KntDat[2].Incl = -8.13;
+       },
+       "  c点   傾斜角 = -8.130 ,   関連ブロックの底面の傾斜 = 0.000", ""}}},
+    {"friction_size",
+     {{"μ typed 6 for 0.6 at the base", "block_wall", [](Project& p) { p.KntDat[2].Mu = 6.0; },
+       "  検討点 c点   摩擦係数 μ = 6.000", ""},
+      {"μ of 1.01 at the middle tier's plane", "block_wall",
+       [](Project& p) { p.KntDat[1].Mu = 1.01; }, "  検討点 b点   摩擦係数 μ = 1.010", ""},
+      {"μ typed 5 for 0.5 at the top tier's plane, named Sec.1", "block_wall",
+       [](Project& p) {
+         p.KntDat[0].Mu = 5.0;
+         p.KntNameSw = 1;
+       },
+       "  検討点 Sec.1   摩擦係数 μ = 5.000", ""}}},
     // other forces
     {"gai_moment_given",
      {{"bollard pull at (10.5, 3) with its switch cell left empty", "caisson",
@@ -803,7 +860,7 @@ const qlv::MessageRecorder::Entry* BoxOf(const qlv::MessageRecorder& msg, const 
 }
 
 void CheckBeforeTheRun(const eng::Relation& r, const Breach& b) {
-  const qlv_test::ChangedSample s = qlv_test::build_changed_sample(b.sample, b.change);
+  const qlv_test::ChangedSample s = qlv_test::build_walked(b.sample, b.change);
   ASSERT_NE(s.project, nullptr);
   qlv::MessageRecorder msg; // every question answered Yes
   const int result = qlv::CheckInputData(*s.project, msg);
@@ -826,7 +883,7 @@ void CheckBeforeTheRun(const eng::Relation& r, const Breach& b) {
   EXPECT_EQ(box->default_button, qlv::MsgAnswer::No);
   EXPECT_EQ(result, 0) << "Yes to every question goes on";
   // No to this question alone ends the request.
-  const qlv_test::ChangedSample again = qlv_test::build_changed_sample(b.sample, b.change);
+  const qlv_test::ChangedSample again = qlv_test::build_walked(b.sample, b.change);
   qlv::MessageRecorder no;
   no.answers.assign(index, qlv::MsgAnswer::Yes);
   no.answers.push_back(qlv::MsgAnswer::No);
@@ -878,7 +935,7 @@ void RunTheEngine(const eng::Relation& r, const Breach& b) {
 // The engine's check in this process: a stop is found as its row with the message QLVCAL stops
 // with; a question is computed on (nothing found).
 void CheckInTheEngine(const eng::Relation& r, const Breach& b) {
-  qlv_test::ChangedSample s = qlv_test::build_changed_sample(b.sample, b.change);
+  qlv_test::ChangedSample s = qlv_test::build_walked(b.sample, b.change);
   ASSERT_NE(s.project, nullptr);
   const qlv_test::EngineCheck c = qlv_test::check_relations_in_process(s);
   ASSERT_EQ(c.stopped, "");
@@ -1178,10 +1235,28 @@ TEST(InputRelations, SoundNeighboursPass) {
          }
        },
        false},
+      // The last study point as the wall base: points at its level, its plane's inclination
+      // within 0.5° of its base, μ up to 1.
+      {"b at the last point's level", eng::fixed_rule::study_point_order, "block_wall",
+       [](Project& p) { p.KntDat[1].Y = -5.0; }, true},
+      {"a 0.00009 below the last point", eng::fixed_rule::study_point_order, "block_wall",
+       [](Project& p) { p.KntDat[0].Y = -5.00009; }, true},
+      {"+0.5° on the block wall's flat base", eng::rel::base_inclination, "block_wall",
+       [](Project& p) { p.KntDat[2].Incl = 0.5; }, true},
+      {"-0.5° on the block wall's flat base", eng::rel::base_inclination, "block_wall",
+       [](Project& p) { p.KntDat[2].Incl = -0.5; }, true},
+      {"+5° on the middle tier's plane, which is not the base", eng::rel::base_inclination,
+       "block_wall", [](Project& p) { p.KntDat[1].Incl = 5.0; }, true},
+      {"the base falling 5° at -5°", eng::rel::base_inclination, "block_wall_inclined",
+       [](Project&) {}, true},
+      {"heel action point on the base plane at -5°", eng::rel::action_point_level,
+       "block_wall_inclined", [](Project&) {}, true},
+      {"μ of 1.0 at the base", eng::rel::friction_size, "block_wall",
+       [](Project& p) { p.KntDat[2].Mu = 1.0; }, true},
   };
   for (const Neighbour& c : cases) {
     SCOPED_TRACE(c.what);
-    qlv_test::ChangedSample s = qlv_test::build_changed_sample(c.sample, c.change);
+    qlv_test::ChangedSample s = qlv_test::build_walked(c.sample, c.change);
     ASSERT_NE(s.project, nullptr);
     qlv::MessageRecorder msg;
     EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 0) << "stopped before the relation";
@@ -1192,6 +1267,140 @@ TEST(InputRelations, SoundNeighboursPass) {
       EXPECT_FALSE(e.finding) << e.finding->message;
     }
   }
+}
+
+// The later stages take the last study point as the wall base. A registered point below it, in
+// any position, stops the check before a run in one box naming each such point with its level and
+// the last one's, before every box of the relation rows (the rows that take the last point as the
+// base, the sea bed's and the base inclination's, ask nothing then); the same files stop QLVCAL
+// naming the first point's line (VNQKNT.CAL: 23 lines a point, its y on the third). The block
+// wall's points a, b, c lie at 0, -2.5 and -5; the coverage sample's Sec.1 and Sec.2 at 0 and -6.
+TEST(InputRelations, StudyPointsBelowTheLastStopFirstAndTheEngineAgrees) {
+  // The sample's study points entered in the order of `order` (their slots), each with its
+  // per-point data (the samples give no earth pressures).
+  auto entered = [](std::vector<int> order) {
+    return [order](Project& p) {
+      const auto was = std::make_unique<Project>(p);
+      int k = 0;
+      for (int from : order) {
+        p.KntDat[k] = was->KntDat[from];
+        p.KntToe[k] = was->KntToe[from];
+        p.KntAnkaSw[k] = was->KntAnkaSw[from];
+        p.PpDat[k] = was->PpDat[from];
+        p.PpVal[k] = was->PpVal[from];
+        p.PpValMr[k] = was->PpValMr[from];
+        for (int c = 0; c < qlv::kCaseCnt; ++c)
+          for (int r = 0; r < qlv::kGaiMax; ++r)
+            p.GaiDat[r][c].Use[k] = was->GaiDat[r][c].Use[from];
+        ++k;
+      }
+    };
+  };
+  const eng::Relation& r = eng::fixed_rule::study_point_order;
+  struct Case {
+    const char* what;
+    const char* sample;
+    std::function<void(Project&)> change;
+    std::vector<std::string> lines; // empty: nothing below the last
+    std::string engine;
+  } cases[] = {
+      {"b added last: a, c, b",
+       "block_wall",
+       entered({0, 2, 1}),
+       {"  b点   Y = -5.000 ,   最後の検討点 c点   Y = -2.500"},
+       "(VNQKNT.CAL) の 26 行目 1 番目の検討点bの高さ -5 が最後の検討点cの高さ -2.5 より下にあり"
+       "ます。"},
+      // A plane above the base may lean; taken for the base, it is the order's matter alone.
+      {"b, its plane at 3°, added last",
+       "block_wall",
+       [entered](Project& p) {
+         p.KntDat[1].Incl = 3.0;
+         entered({0, 2, 1})(p);
+       },
+       {"  b点   Y = -5.000 ,   最後の検討点 c点   Y = -2.500"},
+       "(VNQKNT.CAL) の 26 行目 1 番目の検討点bの高さ -5 が最後の検討点cの高さ -2.5 より下に"},
+      {"entered bottom up: c, b, a",
+       "block_wall",
+       entered({2, 1, 0}),
+       {"  a点   Y = -5.000 ,   最後の検討点 c点   Y = 0.000",
+        "  b点   Y = -2.500 ,   最後の検討点 c点   Y = 0.000"},
+       "(VNQKNT.CAL) の 3 行目 1 番目の検討点aの高さ -5 が最後の検討点cの高さ 0 より下にあり"},
+      {"a 0.001 below the last",
+       "block_wall",
+       [](Project& p) { p.KntDat[0].Y = -5.001; },
+       {"  a点   Y = -5.001 ,   最後の検討点 c点   Y = -5.000"},
+       "(VNQKNT.CAL) の 3 行目 1 番目の検討点aの高さ -5.001 が最後の検討点cの高さ -5 より下に"},
+      {"named by numbers: Sec.1, Sec.3, Sec.2",
+       "block_wall",
+       [entered](Project& p) {
+         entered({0, 2, 1})(p);
+         p.KntNameSw = 1;
+       },
+       {"  Sec.2   Y = -5.000 ,   最後の検討点 Sec.3   Y = -2.500"},
+       "(VNQKNT.CAL) の 26 行目 1 番目の検討点Sec.2の高さ -5 が最後の検討点Sec.3の高さ -2.5 "},
+      // Clay with DN2 5.0: the sea bed under the base is -6 - 1.5 + 5 = -2.5, under the cap's
+      // plane it would be 3.5, above the crown 2.0.
+      {"coverage's base entered first, under clay set 5 m into the sea bed",
+       "coverage",
+       [entered](Project& p) {
+         entered({1, 0})(p);
+         p.JbDat[0].Type = 3;
+         p.JbDat[0].Dn[1] = 5.0;
+       },
+       {"  Sec.1   Y = -6.000 ,   最後の検討点 Sec.2   Y = 0.000"},
+       "(VNQKNT.CAL) の 3 行目 1 番目の検討点Sec.1の高さ -6 が最後の検討点Sec.2の高さ 0 より下に"},
+      {"a record deleted by hand below the last is not judged",
+       "block_wall",
+       [](Project& p) {
+         p.KntDat[0].No = -1;
+         p.KntDat[0].Y = -6.0;
+       },
+       {},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv_test::ChangedSample s = qlv_test::build_walked(c.sample, c.change);
+    ASSERT_NE(s.project, nullptr);
+    qlv::MessageRecorder msg; // every question answered Yes
+    const int result = qlv::CheckInputData(*s.project, msg);
+    size_t at = 0;
+    const qlv::MessageRecorder::Entry* box = BoxOf(msg, r, &at);
+    const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
+    ASSERT_EQ(e.stopped, "");
+    if (c.lines.empty()) {
+      EXPECT_EQ(box, nullptr) << box->text;
+      EXPECT_TRUE(!e.finding || e.finding->key != r.key) << e.finding->message;
+      continue;
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(box->question);
+    std::string expected = std::string(r.head);
+    for (const std::string& l : c.lines)
+      expected += "\r\n" + l;
+    EXPECT_EQ(box->text, expected + "\r\n\r\n" + r.because);
+    for (const eng::Relation* row : eng::kRelations) {
+      size_t later = 0;
+      if (BoxOf(msg, *row, &later)) {
+        EXPECT_GT(later, at) << row->key << " before the order's stop";
+      }
+    }
+    for (const eng::Relation* base : {&eng::rel::ground_seabed, &eng::rel::base_inclination})
+      EXPECT_EQ(BoxOf(msg, *base), nullptr) << base->key << ": the order's stop explains it";
+    ASSERT_TRUE(e.finding);
+    EXPECT_EQ(e.finding->key, r.key);
+    EXPECT_NE(e.finding->message.find(c.engine), std::string::npos) << e.finding->message;
+    EXPECT_NE(e.finding->message.find(r.because), std::string::npos) << e.finding->message;
+  }
+  // The whole path once: QLVCAL on the hand-edited files stops with the same words.
+  qlv_test::ChangedSample s = qlv_test::build_walked("block_wall", entered({0, 2, 1}));
+  ASSERT_NE(s.project, nullptr);
+  const EngineEnd run = RunEngineOn(s);
+  EXPECT_EQ(run.exit_code, 1) << run.err;
+  EXPECT_EQ(run.flag, "-1\r\n");
+  EXPECT_NE(run.err.find(cases[0].engine), std::string::npos) << run.err;
+  EXPECT_FALSE(run.results);
 }
 
 // A sound neighbour through the whole path: QLVCAL computes it to the end.

@@ -111,6 +111,7 @@ void KsnGroups(const std::string& id, const Project& p, const input_layout::Leve
   case Stack::fai_layer:
   case Stack::forced_overburden:
   case Stack::lbk_fill:
+  case Stack::study_points:
     return;
   }
 }
@@ -156,9 +157,15 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
     out.push_back({id, "tide row " + std::to_string(r + 1) + ": R.W.L. 0.5 over the crown",
                    [r](Project& q) { q.CaseRwl[r] = q.JknTopLv + 0.5; }, over, false,
                    "VNQJKN.CAL"});
+    // With the tide-level trial on, the H.W.L. goes up with the L.W.L.: an L.W.L. over the
+    // H.W.L. is the trial's stop, which holds the question back.
     out.push_back({id, "tide row " + std::to_string(r + 1) + ": tide 0.5 over the crown",
-                   [r](Project& q) { q.CaseTide[r] = q.CaseRwl[r] = q.JknTopLv + 0.5; }, over,
-                   false, "VNQJKN.CAL"});
+                   [r](Project& q) {
+                     q.CaseTide[r] = q.CaseRwl[r] = q.JknTopLv + 0.5;
+                     if (r == 0 && q.TideTrialSw == 1)
+                       q.CaseTide[1] = q.CaseRwl[1] = std::max(q.CaseTide[1], q.CaseTide[0]);
+                   },
+                   over, false, "VNQJKN.CAL"});
     // H.W.L. under a computed L.W.L. (with the tide-level trial on, the trial's stop).
     const bool lwl_computed = p.CaseSw[0] == 1 || p.CaseSw[1] == 1 || p.CaseSw[2] == 1;
     if (r == 1 && lwl_computed && p.TideTrialSw != 1)
@@ -306,6 +313,8 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
   case Stack::fai_layer:
   case Stack::forced_overburden:
   case Stack::lbk_fill:
+  // The study point walk breaks these (study_point_walk_test.cpp).
+  case Stack::study_points:
     return;
   }
 }
@@ -371,8 +380,10 @@ std::vector<Group> FindGroups() {
       // The ground table walk breaks these (ground_table_walk_test.cpp).
       case Stack::fai_layer:
       case Stack::forced_overburden:
-      // lbk_fill_walk_test.cpp breaks the L-shaped blocks' fill.
+      // lbk_fill_walk_test.cpp breaks the L-shaped blocks' fill, study_point_walk_test.cpp the
+      // study points' order.
       case Stack::lbk_fill:
+      case Stack::study_points:
         break;
       }
     }

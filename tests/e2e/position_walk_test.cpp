@@ -88,15 +88,7 @@ std::string point_text(double x, double y) {
 // The landward end of the study point's base: the largest x of a vertex of a related block on its
 // plane.
 double heel_of(const Project& p, int k) {
-  const qlv::KntRec& s = p.KntDat[k];
-  double heel = s.X;
-  for (int b = 0; b < qlv::kBlkMax; ++b)
-    if (s.RelBlk[b] == 1 && p.BlkDat[b].Kind >= 0)
-      qlv::ForEachOutlineVertex(p.BlkDat[b], [&](double x, double y) {
-        if (std::abs(y - s.Y) < 0.0001)
-          heel = std::max(heel, x);
-      });
-  return heel;
+  return qlv_test::related_extent(p, k).heel;
 }
 
 void StudyPointMoves(const std::string& id, const Project& p, int k, std::vector<Move>& out) {
@@ -108,8 +100,14 @@ void StudyPointMoves(const std::string& id, const Project& p, int k, std::vector
   const Stack st = Stack::study_point_x;
   out.push_back({st, id, name + " 0.37 m seaward, off every vertex", at(x - 0.37),
                  kPointOffVertices, true, off + point_text(x - 0.37, p.KntDat[k].Y).substr(1), ""});
-  out.push_back({st, id, name + " at the landward end of its base", at(heel), on_toe, true,
-                 toe + f3(heel), ""});
+  // Along an inclined plane the point keeps to it: the heel's level is the plane's there.
+  const double heel_y = qlv_test::related_extent(p, k).heel_y;
+  out.push_back({st, id, name + " at the landward end of its base",
+                 [k, heel, heel_y](Project& q) {
+                   q.KntDat[k].X = heel;
+                   q.KntDat[k].Y = heel_y;
+                 },
+                 on_toe, true, toe + f3(heel), ""});
   out.push_back(
       {st, id, name + " 0.00005 m landward", at(x + 0.00005), kPointOffVertices, false, off, ""});
   out.push_back({st, id, name + " 0.00005 m landward", at(x + 0.00005), on_toe, false, toe, ""});

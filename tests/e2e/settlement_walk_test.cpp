@@ -44,8 +44,9 @@ const Kept* kept(const std::string& name) {
 
 // Where a field of the layouts holds nothing to move although its record is in use: a vertex of a
 // block's outline array beyond the block's vertex count, an end of a surcharge row that was never
-// typed (both its ends 0, so the row has no range), or a surcharge end of 999, which stands for a
-// load without end landward.
+// typed (both its ends 0, so the row has no range), a surcharge end of 999, which stands for a
+// load without end landward, or the base point (0, 0) of a polygon, whose vertices are then
+// absolute and move themselves.
 class Empty {
 public:
   Empty(const input_layout::FieldKinds& kinds,
@@ -63,6 +64,11 @@ public:
       const std::string count_name = name.substr(0, at + 3) + "VtxCnt";
       const int v = std::stoi(name.substr(at + std::string(array).size()));
       return v >= static_cast<int>(value(count_name));
+    }
+    if (const auto at = name.find("placement Y"); at != std::string::npos) {
+      const std::string slot = name.substr(0, at);
+      return value(slot + "Kind") == qlv::kKindPolygon && value(slot + "placement X") == 0 &&
+             value(name) == 0;
     }
     for (const auto& [one, other] :
          {std::pair{"JskajyuX1", "JskajyuX2"}, {"JskajyuX2", "JskajyuX1"}}) {

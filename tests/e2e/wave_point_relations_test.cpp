@@ -585,8 +585,10 @@ bool BrokenHere(Stack s) {
   // The ground table walk breaks these (ground_table_walk_test.cpp).
   case Stack::fai_layer:
   case Stack::forced_overburden:
-  // lbk_fill_walk_test.cpp breaks the L-shaped blocks' fill.
+  // lbk_fill_walk_test.cpp breaks the L-shaped blocks' fill, study_point_walk_test.cpp the
+  // study points' order.
   case Stack::lbk_fill:
+  case Stack::study_points:
     return false;
   }
   return false;

@@ -24,6 +24,8 @@ public:
   // Reads what the program shows until text appears after what an earlier wait found (true), or
   // until the program closes the terminal or timeout_seconds pass (false).
   bool wait_for(const std::string& text, int timeout_seconds);
+  // Reads what the program shows for up to timeout_ms; false once it has closed the terminal.
+  bool read_more(int timeout_ms) { return read_some(timeout_ms) != Read::closed; }
   // Types bytes as a user would ("y\n"; "\x04" alone is Ctrl+D, the end of the input).
   void type(const std::string& bytes);
   // Reads until the program has ended and returns its exit code: -1 when a signal ended it or

@@ -8,8 +8,10 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 extern char** environ;
 
@@ -24,8 +26,11 @@ Xvfb::Xvfb(const std::string& screen) {
   posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> args = {"Xvfb", "-displayfd", "3",         "-screen",
-                                   "0",    screen,       "-nolisten", "tcp"};
+  // Without -noreset the server starts over each time its last client leaves, and refuses
+  // connections meanwhile: a program that checks the display before it connects, alone on it,
+  // would meet that. A desktop's server always has clients.
+  std::vector<std::string> args = {"Xvfb", "-displayfd", "3",   "-screen", "0",
+                                   screen, "-nolisten",  "tcp", "-noreset"};
   std::vector<char*> argv;
   for (std::string& a : args)
     argv.push_back(a.data());
@@ -50,6 +55,21 @@ Xvfb::~Xvfb() {
     ::kill(pid_, SIGTERM);
     ::waitpid(pid_, nullptr, 0);
   }
+}
+
+bool display_answers(const std::string& display, int seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  do {
+    xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+    const bool ok = xcb_connection_has_error(c) == 0;
+    if (ok) // a round trip: the server has set up this client
+      std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_disconnect(c);
+    if (ok)
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  } while (std::chrono::steady_clock::now() < until);
+  return false;
 }
 
 std::vector<std::string> shown_window_titles(const std::string& display) {

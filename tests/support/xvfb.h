@@ -26,4 +26,7 @@ private:
 // where they stand without a window manager); empty when it cannot be reached.
 std::vector<std::string> shown_window_titles(const std::string& display);
 
+// Whether the display takes a client within seconds (asked again until then).
+bool display_answers(const std::string& display, int seconds);
+
 } // namespace qlv_test

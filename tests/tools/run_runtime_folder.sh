@@ -19,7 +19,7 @@ trap cleanup EXIT
 
 # The server writes its display number once it takes connections.
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (tools/setup.sh installs xvfb)"; exit 1; }
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$tmp/display" >/dev/null 2>&1 &
 xpid=$!
 for _ in $(seq 300); do
   grep -q '^[0-9]*$' "$tmp/display" 2>/dev/null && [ "$(wc -l <"$tmp/display")" -ge 1 ] && break

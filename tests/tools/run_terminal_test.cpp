@@ -32,6 +32,7 @@ using qlv_test::PtySession;
 using qlv_test::TempDir;
 
 constexpr int kRunSeconds = 300;
+constexpr int kWindowSeconds = 120;
 constexpr const char* kCheckPrompt = "はい(Y) / いいえ(N) [y/N] (Return: いいえ): ";
 constexpr const char* kUnrelated = "検討点に関連付けられていないブロックがあります。";
 constexpr const char* kNotComputed = "was not computed";
@@ -288,13 +289,18 @@ TEST(RunAtATerminal, KeysTypedBeforeAQuestionDoNotAnswerIt) {
 }
 
 // Titles of the windows on the display, waited for until want is among them (or seconds pass).
-bool window_shown(const std::string& display, const std::string& want, int seconds) {
+// With an engine given, what it shows is read meanwhile, and the wait ends when it ends.
+bool window_shown(const std::string& display, const std::string& want, int seconds,
+                  PtySession* engine = nullptr) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   do {
     const std::vector<std::string> titles = qlv_test::shown_window_titles(display);
     if (std::find(titles.begin(), titles.end(), want) != titles.end())
       return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    if (!engine)
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    else if (!engine->read_more(200))
+      return false;
   } while (std::chrono::steady_clock::now() < until);
   return false;
 }
@@ -349,14 +355,18 @@ TEST(RunAtATerminal, TheEngineOfTheMainProgramKeepsItsWindowAndEndBox) {
       make_examples, "make_examples",
       {"prepare", "caisson", program.path().string(), data.path().string()}, {}, -1, kRunSeconds);
   ASSERT_EQ(prepared.exit_code, 0) << prepared.err;
+  // The engine gives a display a few seconds to answer before it takes the terminal: a fresh
+  // server on a loaded machine is asked once first, as a desktop's would have been long before.
+  ASSERT_TRUE(qlv_test::display_answers(server.display, kRunSeconds));
   PtySession engine(
       {(program.path() / "QLVCAL").string()},
       qlv_test::program_environment({"QT_QPA_PLATFORM", "WAYLAND_DISPLAY",
                                      "DISPLAY=" + server.display, "QLV_ENGINE_ANSWER=no"}),
       program.path());
   ASSERT_TRUE(engine.started());
-  EXPECT_TRUE(window_shown(server.display, "Harvolt2007", kRunSeconds));
-  EXPECT_TRUE(window_shown(server.display, "END", kRunSeconds)) << engine.shown();
+  EXPECT_TRUE(window_shown(server.display, "Harvolt2007", kWindowSeconds, &engine))
+      << engine.shown();
+  EXPECT_TRUE(window_shown(server.display, "END", kWindowSeconds, &engine)) << engine.shown();
   EXPECT_EQ(engine.shown().find("<END>"), std::string::npos) << engine.shown();
   EXPECT_FALSE(fs::exists(program.path() / "mode.flg")) << "ended without its END box";
 }

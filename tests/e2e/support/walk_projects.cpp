@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/block_planes.h"
 #include "engine/core/input_relations.h"
 #include "main/project/block_outline.h"
 #include "main/section/block_label.h"
+#include "main/section/point_editors.h"
 
 namespace qlv_test {
 
@@ -170,6 +172,49 @@ void WaveStateWithPartialFactors(qlv::Project& p) {
   p.JbEdit = p.JbDat;
 }
 
+// Block A of the block wall (slot 0) as a polygon whose base falls 0.35 m over its 4 m landward:
+// the base plane at -5° (clockwise) through the toe (0, -5), the last action point at the heel
+// on it. The base is the only plane (the tiers' planes would take the reaction's given width
+// too), and the reaction is taken over the plane's length, which no vertex of the level gives.
+void InclinedBase(qlv::Project& p) {
+  qlv::BlkRec& b = p.BlkDat[0];
+  b.Kind = qlv::kKindPolygon;
+  b.NinX = b.NinY = 0.0;
+  b.NinVtxX.fill(qlv::kUnset);
+  b.NinVtxY.fill(qlv::kUnset);
+  const double xs[] = {0.0, 0.0, 4.0, 4.0}, ys[] = {-5.0, -2.5, -2.5, -5.35};
+  for (int i = 0; i < 4; ++i)
+    b.NinVtxX[i] = xs[i], b.NinVtxY[i] = ys[i];
+  b.NinVtxCnt = 4;
+  qlv::CalcBlkOutline(p, 0);
+  for (int k = 0; k < 2; ++k)
+    qlv::ShiftStudyPointData(p, 0, qlv::KntShift::Delete);
+  p.KntCnt = 1;
+  qlv::KntRec& c = p.KntDat[0];
+  c.Incl = -5.0;
+  c.ApY[c.ApCnt - 1] = -5.35;
+  p.BaseWidthSw = 1;
+  p.BaseWidth = 4.015;
+}
+
+// A study point inserted before the block wall's last one (挿入 with c current), at its level:
+// the whole wall again, with the friction coefficient of another mound's stones. The records after
+// it keep the numbers they were registered with.
+void BaseStageInserted(qlv::Project& p) {
+  const int at = 2;
+  qlv::ShiftStudyPointData(p, at, qlv::KntShift::Insert);
+  ++p.KntCnt;
+  qlv::KntRec& k = p.KntDat[at];
+  k = p.KntDat[at + 1];
+  k.No = at;
+  k.Mu = 0.55;
+  p.KntToe[at] = p.KntToe[at + 1];
+  for (int c = 0; c < qlv::kCaseCnt; ++c)
+    for (int r = 0; r < std::clamp(p.GaiCnt[c], 0, qlv::kGaiMax); ++r)
+      p.GaiDat[r][c].Use[at] = p.GaiDat[r][c].Use[at + 1];
+  p.KntAnkaSw[at] = p.KntAnkaSw[at + 1];
+}
+
 } // namespace
 
 // The L-shaped block sample's block turned into one with an inclined front wall (shape 3), as
@@ -220,6 +265,9 @@ constexpr WalkProject kProjects[] = {
      InclinedFrontLBlock},
     {"l_block_clay", "l_block", "clay ground under the fishing-port bearing check",
      ClayUnderFishingPortCheck},
+    {"block_wall_inclined", "block_wall", "an inclined study plane at the base", InclinedBase},
+    {"block_wall_inserted", "block_wall",
+     "a study point inserted before the last one, at its level", BaseStageInserted},
 };
 
 } // namespace
@@ -249,15 +297,16 @@ ChangedSample build_walked(std::string_view id, const std::function<void(qlv::Pr
 
 RelatedExtent related_extent(const qlv::Project& p, int k) {
   const qlv::KntRec& s = p.KntDat[k];
-  RelatedExtent e{INFINITY, -INFINITY, s.X, s.X};
+  const eng::StudyPlane plane{s.X, s.Y, s.Incl};
+  RelatedExtent e{INFINITY, -INFINITY, s.X, s.X, s.Y};
   for (int b = 0; b < qlv::kBlkMax; ++b)
     if (s.RelBlk[b] == 1 && p.BlkDat[b].Kind >= 0)
       qlv::ForEachOutlineVertex(p.BlkDat[b], [&](double x, double y) {
         e.front = std::min(e.front, x);
         if (y > e.top)
           e.top = y, e.top_x = x;
-        if (std::abs(y - s.Y) < eng::kRelationTol)
-          e.heel = std::max(e.heel, x);
+        if (std::abs(y - plane.level_at(x)) < eng::kRelationTol && x > e.heel)
+          e.heel = x, e.heel_y = y;
       });
   return e;
 }

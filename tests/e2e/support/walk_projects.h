@@ -34,10 +34,10 @@ ChangedSample build_walked(
     std::string_view id, const std::function<void(qlv::Project&)>& change = [](qlv::Project&) {});
 
 // The vertices of study point k's related blocks: the most seaward x, the highest y with the x of
-// a vertex there, and the most landward x of those on the point's level (the heel of its base; the
-// point's x when none is).
+// a vertex there, and the most landward of those on the point's plane (the heel of its base, with
+// its level; the point itself when none is).
 struct RelatedExtent {
-  double front, top, top_x, heel;
+  double front, top, top_x, heel, heel_y;
 };
 RelatedExtent related_extent(const qlv::Project& p, int k);
 

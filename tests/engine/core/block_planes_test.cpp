@@ -4,6 +4,8 @@
 // or in an outline.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -141,6 +143,49 @@ TEST(JudgePlane, InclinedPlaneFollowsItsSlope) {
   const BlockOutline clear{-1, {0, 0, 2, 2}, {1, 2, 4, 3}};
   EXPECT_TRUE(eng::judge_plane({on}, {}, plane).unjoined.empty());
   EXPECT_EQ(eng::judge_plane({clear}, {}, plane).unjoined, std::vector<int>{0});
+}
+
+// The base a study point starts: the lowest edge leaving the point landward with its block above
+// it, in degrees counter-clockwise from the horizontal.
+TEST(BaseEdgeAngle, TheBottomEdgeLeavingThePointLandward) {
+  const BlockOutline falling{-1, {0, 0, 4, 4}, {-5, -2.5, -2.5, -5.35}};
+  const BlockOutline battered{-1, {0, 1, 4, 4}, {0, 5, 5, 0}};
+  const BlockOutline keyed{
+      -1, {0, 0, 4, 4, 3.5, 3.5, 3, 3}, {-5, -2.5, -2.5, -5, -5, -5.5, -5.5, -5}};
+  struct Case {
+    const char* what;
+    std::vector<BlockOutline> related;
+    double x, y;
+    std::optional<double> deg;
+  } cases[] = {
+      {"the lower tier at its toe", {kA, kB, kC}, 0, -5, 0.0},
+      {"counter-clockwise", {{-1, {0, 4, 4, 0}, {-5, -5, -2.5, -2.5}}}, 0, -5, 0.0},
+      {"a base falling 0.35 over 4 m",
+       {falling},
+       0,
+       -5,
+       -std::atan(0.35 / 4) * 180 / std::numbers::pi},
+      {"a battered front leaning landward over its base", {battered}, 0, 0, 0.0},
+      {"a shear key beyond the first edge", {keyed}, 0, -5, 0.0},
+      // A wedge 1 m high at the heel under a block whose bottom runs along the wedge's top.
+      {"the lower of two blocks from the toe",
+       {{-1, {0, 0, 4, 4}, {-5, -2, -2, -4}}, {-1, {0, 4, 4}, {-5, -4, -5}}},
+       0,
+       -5,
+       0.0},
+      {"B's bottom on A's top corner", {kA, kB}, 0, -2.5, 0.0},
+      {"A's top corner alone: its edge has the block below", {kA}, 0, -2.5, std::nullopt},
+      {"the heel: no edge runs landward", {kA}, 4, -5, std::nullopt},
+      {"off every vertex", {kA}, 1, -5, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<double> got = eng::base_edge_angle(c.related, c.x, c.y);
+    ASSERT_EQ(got.has_value(), c.deg.has_value());
+    if (got) {
+      EXPECT_NEAR(*got, *c.deg, 1e-9);
+    }
+  }
 }
 
 TEST(SharedEdgeLength, CountsOnlyCollinearOverlap) {

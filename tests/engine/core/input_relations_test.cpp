@@ -70,6 +70,15 @@ TEST(RelationJudgements, EdgesOfTheRows) {
   EXPECT_TRUE(eng::crown_not_below(-11.5, -11.5));
   EXPECT_TRUE(eng::action_point_not_below(-11.5, -11.5));
   EXPECT_FALSE(eng::action_point_not_below(-11.5002, -11.5));
+  EXPECT_TRUE(eng::study_point_not_below_base(-5.00009, -5.0));
+  EXPECT_FALSE(eng::study_point_not_below_base(-5.00011, -5.0));
+  EXPECT_TRUE(eng::study_point_not_below_base(0.0, -5.0));
+  EXPECT_TRUE(eng::base_inclination_matches(0.5, 0.0));
+  EXPECT_TRUE(eng::base_inclination_matches(-5.0, -5.0007));
+  EXPECT_FALSE(eng::base_inclination_matches(0.51, 0.0));
+  EXPECT_FALSE(eng::base_inclination_matches(-0.51, 0.0));
+  EXPECT_TRUE(eng::friction_not_above_one(1.0));
+  EXPECT_FALSE(eng::friction_not_above_one(1.01));
 }
 
 // other forces: a force the page keeps, and one placed at a point whose moments are given as 0.
