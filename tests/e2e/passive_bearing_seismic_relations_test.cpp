@@ -210,6 +210,12 @@ TEST(PassiveBearingSeismicRelations, GroundSections) {
          p.JbDat[0].Ds[1] = -1.0;
        },
        ""},
+      {"clay with DS1 -1.3, which clay does not use either", eng::rel::ground_depth, "coverage",
+       [](Project& p) {
+         p.JbDat[0].Type = 3;
+         p.JbDat[0].Ds[0] = -1.3;
+       },
+       ""},
       {"rock with DN1 -1, which rock does not use", eng::rel::ground_depth, "block_wall",
        [](Project& p) { p.JbDat[0].Dn[0] = -1.0; }, ""},
       {"rock with DS1 -1", eng::rel::ground_depth, "block_wall",
