@@ -150,10 +150,13 @@ private:
     const eng::Relation& r = eng::fixed_rule::study_point_order;
     const int last = KntCount(prj_) - 1;
     std::vector<std::string> lines;
-    for (int k : below)
+    for (int k : below) {
       lines.push_back("  " + KntName(prj_, k, true) + "   Y = " + F3(prj_.KntDat[k].Y) +
                       " ,   最後の検討点 " + KntName(prj_, last, true) +
                       "   Y = " + F3(prj_.KntDat[last].Y));
+      stopped_.Add(StoppedValues::Of(prj_.KntDat[k].Y));
+    }
+    stopped_.Add(StoppedValues::Of(prj_.KntDat[last].Y));
     Stop(Join({r.head, Lines(lines), "", r.because}), r.caption);
   }
   // 5: the count goes with the calculation-input file written right after the check.

@@ -2,12 +2,13 @@
 // as the layouts of the calculation-input files give them (the study_points stack of level_stacks,
 // two points or more): each point but the last moved 0.5 m below the last one, and the last raised
 // 0.5 m above the highest, stops the check before a run in the study-point order's box naming
-// every point then below the last with its level, before any box of the relation rows, and stops
-// QLVCAL on the file's line of the first such point (the engine's check in this process for every
-// group, QLVCAL itself once). Moved to the last one's level, or 0.00009 below it, a point is named
-// by no such box. The last point's plane typed 5° off its own inclination either way asks the base
-// inclination's question; 0.4° off asks nothing. Every registered point's μ typed ten times over
-// asks the friction question naming it; μ 1.0 asks nothing.
+// every point then below the last with its level, before any box of the relation rows and with no
+// question on the points it names, and stops QLVCAL on the file's line of the first such point
+// (the engine's check in this process for every group, QLVCAL itself once). Moved to the last one's
+// level, or 0.00009 below it, a point is named by no such box. The last point's plane typed 5° off
+// its own inclination either way asks the base inclination's question; 0.4° off asks nothing. Every
+// registered point's μ typed ten times over asks the friction question naming it; μ 1.0 asks
+// nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -145,6 +146,9 @@ TEST_P(StudyPointWalk, PointsBelowTheLastStopAndItsNeighboursPass) {
         EXPECT_GT(later, at) << r->key << " before the order's stop";
       }
     }
+    // The points it names are held: no question on where they lie.
+    for (const auto& e : msg.entries)
+      EXPECT_FALSE(e.question) << e.caption << ": " << e.text;
     ASSERT_TRUE(c.finding) << "QLVCAL would give a verdict";
     EXPECT_EQ(c.finding->key, order.key);
     const std::string where =

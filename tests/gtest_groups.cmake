@@ -1,0 +1,51 @@
+# Writes the CTest entries of one test program (cmake -P, after the program is built):
+#   -DTEST_EXECUTABLE=... -DTEST_WORKING_DIR=... -DCTEST_FILE=...
+# A suite of plain tests is one entry (SUITE, running SUITE.*); each test of a parameterised
+# suite is an entry of its own (PREFIX/SUITE.TEST/PARAM), since those are the long walks. Every
+# test program start costs the sanitizers' start and end, which one process per test paid
+# thousands of times.
+cmake_minimum_required(VERSION 3.25)
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "${TEST_EXECUTABLE}" --gtest_list_tests
+  WORKING_DIRECTORY "${TEST_WORKING_DIR}"
+  OUTPUT_VARIABLE listing
+  RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${TEST_EXECUTABLE} --gtest_list_tests failed (${rc}):\n${listing}")
+endif()
+
+set(script "")
+macro(add_entry entry filter)
+  string(APPEND script
+         "add_test([=[${entry}]=] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
+         "set_tests_properties([=[${entry}]=] PROPERTIES WORKING_DIRECTORY "
+         "[==[${TEST_WORKING_DIR}]==] ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
+endmacro()
+
+# A comment after a name (# GetParam() = ..., # TypeParam = ...) is not part of it and may hold
+# any character.
+string(REGEX REPLACE " *#[^\n]*" "" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(suite "")
+set(grouped "")
+foreach(line IN LISTS lines)
+  if(line STREQUAL "")
+    continue()
+  endif()
+  if(NOT line MATCHES "^ ")
+    string(REGEX REPLACE "\\.$" "" suite "${line}")
+    continue()
+  endif()
+  string(STRIP "${line}" test)
+  if(test MATCHES "^DISABLED_" OR suite MATCHES "^DISABLED_|/DISABLED_")
+    continue()
+  endif()
+  if(suite MATCHES "/")
+    add_entry("${suite}.${test}" "${suite}.${test}")
+  elseif(NOT suite IN_LIST grouped)
+    list(APPEND grouped "${suite}")
+    add_entry("${suite}" "${suite}.*")
+  endif()
+endforeach()
+
+file(WRITE "${CTEST_FILE}" "${script}")
