@@ -848,24 +848,13 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
        "  L.W.L. 常時   No.1 けん引力   V = 0.000 ,   H = 35.000", ""}}},
 };
 
-const qlv::MessageRecorder::Entry* BoxOf(const qlv::MessageRecorder& msg, const eng::Relation& r,
-                                         size_t* index = nullptr) {
-  for (size_t i = 0; i < msg.entries.size(); ++i)
-    if (msg.entries[i].caption == r.caption && msg.entries[i].text.rfind(r.head, 0) == 0) {
-      if (index)
-        *index = i;
-      return &msg.entries[i];
-    }
-  return nullptr;
-}
-
 void CheckBeforeTheRun(const eng::Relation& r, const Breach& b) {
   const qlv_test::ChangedSample s = qlv_test::build_walked(b.sample, b.change);
   ASSERT_NE(s.project, nullptr);
   qlv::MessageRecorder msg; // every question answered Yes
   const int result = qlv::CheckInputData(*s.project, msg);
   size_t index = 0;
-  const qlv::MessageRecorder::Entry* box = BoxOf(msg, r, &index);
+  const qlv::MessageRecorder::Entry* box = qlv_test::box_of(msg, r, &index);
   ASSERT_NE(box, nullptr) << "no box " << r.caption;
   EXPECT_NE(box->text.find(b.line), std::string::npos) << box->text;
   EXPECT_EQ(box->icon, qlv::MsgIcon::None);
@@ -1260,7 +1249,7 @@ TEST(InputRelations, SoundNeighboursPass) {
     ASSERT_NE(s.project, nullptr);
     qlv::MessageRecorder msg;
     EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 0) << "stopped before the relation";
-    EXPECT_EQ(BoxOf(msg, c.row), nullptr) << c.row.key;
+    EXPECT_EQ(qlv_test::box_of(msg, c.row), nullptr) << c.row.key;
     if (c.run_engine) {
       const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
       EXPECT_EQ(e.stopped, "");
@@ -1365,7 +1354,7 @@ TEST(InputRelations, StudyPointsBelowTheLastStopFirstAndTheEngineAgrees) {
     qlv::MessageRecorder msg; // every question answered Yes
     const int result = qlv::CheckInputData(*s.project, msg);
     size_t at = 0;
-    const qlv::MessageRecorder::Entry* box = BoxOf(msg, r, &at);
+    const qlv::MessageRecorder::Entry* box = qlv_test::box_of(msg, r, &at);
     const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
     ASSERT_EQ(e.stopped, "");
     if (c.lines.empty()) {
@@ -1382,12 +1371,13 @@ TEST(InputRelations, StudyPointsBelowTheLastStopFirstAndTheEngineAgrees) {
     EXPECT_EQ(box->text, expected + "\r\n\r\n" + r.because);
     for (const eng::Relation* row : eng::kRelations) {
       size_t later = 0;
-      if (BoxOf(msg, *row, &later)) {
+      if (qlv_test::box_of(msg, *row, &later)) {
         EXPECT_GT(later, at) << row->key << " before the order's stop";
       }
     }
     for (const eng::Relation* base : {&eng::rel::ground_seabed, &eng::rel::base_inclination})
-      EXPECT_EQ(BoxOf(msg, *base), nullptr) << base->key << ": the order's stop explains it";
+      EXPECT_EQ(qlv_test::box_of(msg, *base), nullptr)
+          << base->key << ": the order's stop explains it";
     ASSERT_TRUE(e.finding);
     EXPECT_EQ(e.finding->key, r.key);
     EXPECT_NE(e.finding->message.find(c.engine), std::string::npos) << e.finding->message;

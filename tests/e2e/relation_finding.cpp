@@ -79,4 +79,15 @@ std::optional<std::string> check_list_in_folder(const std::filesystem::path& pro
   return read_text(program / "CHKLIST.TMP");
 }
 
+const qlv::MessageRecorder::Entry* box_of(const qlv::MessageRecorder& msg, const eng::Relation& r,
+                                          size_t* index) {
+  for (size_t i = 0; i < msg.entries.size(); ++i)
+    if (msg.entries[i].caption == r.caption && msg.entries[i].text.rfind(r.head, 0) == 0) {
+      if (index)
+        *index = i;
+      return &msg.entries[i];
+    }
+  return nullptr;
+}
+
 } // namespace qlv_test

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/core/check_relations.h"
+#include "engine/core/input_relations.h"
+#include "platform/messages.h"
 #include "tests/e2e/support/changed_sample.h"
 
 namespace qlv_test {
@@ -28,5 +30,10 @@ EngineCheck check_relations_in_folder(const std::filesystem::path& program);
 // The input check list's text pages ("CHKLIST.TMP") that the engine writes for the
 // calculation-input files in program, its relations not judged; none when a reader stopped.
 std::optional<std::string> check_list_in_folder(const std::filesystem::path& program);
+
+// The box of the check before a run that a relation row shows (its caption, its head first), and
+// where it stands among the boxes; none when the row showed none.
+const qlv::MessageRecorder::Entry* box_of(const qlv::MessageRecorder& msg, const eng::Relation& r,
+                                          size_t* index = nullptr);
 
 } // namespace qlv_test

@@ -36,16 +36,7 @@ std::string f3(double v) {
   return plat::format_number(v, "0.000");
 }
 
-const qlv::MessageRecorder::Entry* box_of(const qlv::MessageRecorder& msg, const eng::Relation& r,
-                                          size_t* index = nullptr) {
-  for (size_t i = 0; i < msg.entries.size(); ++i)
-    if (msg.entries[i].caption == r.caption && msg.entries[i].text.rfind(r.head, 0) == 0) {
-      if (index)
-        *index = i;
-      return &msg.entries[i];
-    }
-  return nullptr;
-}
+using qlv_test::box_of;
 
 // The study points of the layouts' study_points stack, in the order of the file: a point's level
 // is the first item of its record's third line (23 lines a point).
