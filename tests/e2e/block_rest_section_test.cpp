@@ -108,18 +108,11 @@ namespace {
 
 using qlv::Project;
 
-const qlv::MessageRecorder::Entry* BoxOf(const qlv::MessageRecorder& msg, const eng::Relation& r) {
-  for (const auto& e : msg.entries)
-    if (e.caption == r.caption && e.text.rfind(r.head, 0) == 0)
-      return &e;
-  return nullptr;
-}
-
 // The check before a run with every question answered Yes: the row's box, or none.
 const qlv::MessageRecorder::Entry* CheckedBox(qlv_test::ChangedSample& s, const eng::Relation& r,
                                               qlv::MessageRecorder& msg) {
   qlv::CheckInputData(*s.project, msg);
-  return BoxOf(msg, r);
+  return qlv_test::box_of(msg, r);
 }
 
 // The block wall sample's block C (slot 2, on B's top at 0.0) made a block of another kind
@@ -351,9 +344,9 @@ TEST(UnrelatedBlockOnRelated, EveryRestingBlockOfEveryWalkedProjectLeftOutAsks) 
               qlv_test::build_walked(id, [&](Project& q) { q.KntDat[k].RelBlk[u] = 0; });
           qlv::MessageRecorder msg;
           qlv::CheckInputData(*s.project, msg);
-          const auto* box = BoxOf(msg, eng::rel::unrelated_block_on_related);
+          const auto* box = qlv_test::box_of(msg, eng::rel::unrelated_block_on_related);
           if (carried_by >= 0) {
-            const auto* left = BoxOf(msg, eng::rel::related_block_left_out);
+            const auto* left = qlv_test::box_of(msg, eng::rel::related_block_left_out);
             ASSERT_NE(left, nullptr);
             EXPECT_NE(left->text.find(name(carried_by) + " が載っている " + name(u)),
                       std::string::npos)
@@ -444,8 +437,8 @@ TEST(LbkInclinedSectionRun, QlvcalStopsOnAHandEditedFileNamingTheBoxes) {
     qlv_test::ChangedSample s = qlv_test::build_changed_sample("l_block", broken);
     qlv::MessageRecorder msg;
     EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 1);
-    EXPECT_NE(BoxOf(msg, eng::rel::lbk_inclined_section), nullptr);
-    EXPECT_EQ(BoxOf(msg, eng::rel::lbk_fill_depth), nullptr);
+    EXPECT_NE(qlv_test::box_of(msg, eng::rel::lbk_inclined_section), nullptr);
+    EXPECT_EQ(qlv_test::box_of(msg, eng::rel::lbk_fill_depth), nullptr);
   }
   qlv_test::ChangedSample s = qlv_test::build_changed_sample("l_block", broken);
   ASSERT_NE(s.project, nullptr);

@@ -67,13 +67,6 @@ namespace {
 
 using qlv::Project;
 
-const qlv::MessageRecorder::Entry* BoxOf(const qlv::MessageRecorder& msg, const eng::Relation& r) {
-  for (const auto& e : msg.entries)
-    if (e.caption == r.caption && e.text.rfind(r.head, 0) == 0)
-      return &e;
-  return nullptr;
-}
-
 // The inclined front wall's fill space against the closed form sin(atan(a / b)) = a / √(a² + b²):
 // H 5, Tt 0.5, the vertical part Ha 0.7, Lz 0.9, Tz 0.4, Sh 0.25 (Lz apart from Tz + Sh, so
 // that taking one for the other, or leaving Sh out, moves the crest).
@@ -121,7 +114,7 @@ TEST(LbkFillWalk, EveryLayerThickerOrThinnerStopsNamingTheBlock) {
           ASSERT_NE(s.project, nullptr);
           qlv::MessageRecorder msg;
           EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 1);
-          const auto* box = BoxOf(msg, eng::rel::lbk_fill_depth);
+          const auto* box = qlv_test::box_of(msg, eng::rel::lbk_fill_depth);
           ASSERT_NE(box, nullptr) << "no stop of the fill layers";
           EXPECT_FALSE(box->question);
           EXPECT_NE(
@@ -184,7 +177,7 @@ TEST(LbkFillWalk, SoundNeighboursPass) {
     ASSERT_NE(s.project, nullptr);
     qlv::MessageRecorder msg;
     qlv::CheckInputData(*s.project, msg);
-    EXPECT_EQ(BoxOf(msg, c.row), nullptr) << BoxOf(msg, c.row)->text;
+    EXPECT_EQ(qlv_test::box_of(msg, c.row), nullptr) << qlv_test::box_of(msg, c.row)->text;
     const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
     ASSERT_EQ(e.stopped, "");
     if (e.finding) {

@@ -14,6 +14,7 @@
 #include "main/shell/input_check.h"
 #include "platform/input_numbers.h"
 #include "platform/messages.h"
+#include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
 
 namespace {
@@ -67,13 +68,6 @@ Checked Check(void (*base)(Project&, int, int), int t, int s,
   return out;
 }
 
-const qlv::MessageRecorder::Entry* BoxOf(const qlv::MessageRecorder& msg, const eng::Relation& r) {
-  for (const auto& e : msg.entries)
-    if (e.caption == r.caption && e.text.rfind(r.head, 0) == 0)
-      return &e;
-  return nullptr;
-}
-
 // The row asks naming `line`, the one box of the check; or, for an empty line, no box at all.
 void Expect(const Checked& c, const eng::Relation& r, const std::string& line) {
   if (line.empty()) {
@@ -82,7 +76,7 @@ void Expect(const Checked& c, const eng::Relation& r, const std::string& line) {
       ADD_FAILURE() << "a box where the values are sound: " << e.text;
     return;
   }
-  const qlv::MessageRecorder::Entry* box = BoxOf(c.msg, r);
+  const qlv::MessageRecorder::Entry* box = qlv_test::box_of(c.msg, r);
   ASSERT_NE(box, nullptr) << "no box " << r.key;
   EXPECT_TRUE(box->question);
   EXPECT_EQ(box->default_button, qlv::MsgAnswer::No);
@@ -136,8 +130,8 @@ TEST(TideRelations, TheGivenCrownIsTheOneJudgedAndAStoppedOneNone) {
          eng::rel::water_above_crown,
          "  H.W.L.   検討潮位 = 0.400 ,   R.W.L = 2.500 ,   天端高 = 2.000");
   const Checked low = Check(OnlyCase, 1, 0, given(-10.0, 1.6));
-  EXPECT_NE(BoxOf(low.msg, eng::rel::crown_level), nullptr);
-  EXPECT_EQ(BoxOf(low.msg, eng::rel::water_above_crown), nullptr);
+  EXPECT_NE(qlv_test::box_of(low.msg, eng::rel::crown_level), nullptr);
+  EXPECT_EQ(qlv_test::box_of(low.msg, eng::rel::water_above_crown), nullptr);
 }
 
 // L.W.L. by state s0 and H.W.L. by state s1, H.W.L. 0.0002 below L.W.L. or 0.00005 (within the
@@ -184,8 +178,8 @@ TEST(TideRelations, HwlBelowLwlWhereBothRowsAreComputed) {
     p.TideTrialSw = 1;
     p.TideTrialPitch = 0.1;
   });
-  EXPECT_NE(BoxOf(trial.msg, eng::rel::tide_trial_order), nullptr);
-  EXPECT_EQ(BoxOf(trial.msg, eng::rel::hwl_below_lwl), nullptr);
+  EXPECT_NE(qlv_test::box_of(trial.msg, eng::rel::tide_trial_order), nullptr);
+  EXPECT_EQ(qlv_test::box_of(trial.msg, eng::rel::hwl_below_lwl), nullptr);
   EXPECT_EQ(trial.result, 1);
 }
 
@@ -216,9 +210,9 @@ TEST(WaveRelations, EveryRowsWaveHeightAgainstTheDepthAtA) {
         SCOPED_TRACE(hd);
         const Checked c = Check(WaveRow, t, formula, [t, hd](Project& p) { p.WaveHd[t] = hd; });
         if (formula == 1 && hd < eng::kRelationTol) {
-          EXPECT_NE(BoxOf(c.msg, eng::rel::wave_trough), nullptr);
-          EXPECT_EQ(BoxOf(c.msg, eng::rel::wave_height_zero), nullptr);
-          EXPECT_EQ(BoxOf(c.msg, eng::rel::wave_height_depth), nullptr);
+          EXPECT_NE(qlv_test::box_of(c.msg, eng::rel::wave_trough), nullptr);
+          EXPECT_EQ(qlv_test::box_of(c.msg, eng::rel::wave_height_zero), nullptr);
+          EXPECT_EQ(qlv_test::box_of(c.msg, eng::rel::wave_height_depth), nullptr);
           continue;
         }
         Expect(c, eng::rel::wave_height_zero, hd < eng::kRelationTol ? row + "0.000" : "");
@@ -236,7 +230,7 @@ TEST(WaveRelations, UnderThePFormulaTheDepthAtAIsJudgedWhereTheSeaBedIsTyped) {
         p.WaveZa[t] = za;
         p.WaveHd[t] = p.CaseTide[t] - za + 1.7;
       });
-      EXPECT_EQ(BoxOf(c.msg, eng::rel::wave_height_depth) != nullptr, za < -0.0001);
+      EXPECT_EQ(qlv_test::box_of(c.msg, eng::rel::wave_height_depth) != nullptr, za < -0.0001);
     }
 }
 
@@ -260,8 +254,8 @@ TEST(WaveRelations, AStandingWaveOverTheDepthIsTheBreakingLimitsQuestion) {
       p.WaveZb[t] = p.CaseTide[t] - 10.0;
       p.WaveHd[t] = 1.5;
     });
-    EXPECT_NE(BoxOf(c.msg, eng::rel::wave_breaking), nullptr);
-    EXPECT_EQ(BoxOf(c.msg, eng::rel::wave_height_depth), nullptr);
+    EXPECT_NE(qlv_test::box_of(c.msg, eng::rel::wave_breaking), nullptr);
+    EXPECT_EQ(qlv_test::box_of(c.msg, eng::rel::wave_height_depth), nullptr);
   }
 }
 

@@ -41,6 +41,7 @@
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/row_tabs.h"
 #include "platform/settings_store.h"
+#include "tests/main/conditions/ui/sample_window.h"
 #include "tests/main/shell/grid_typing.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/shell/widget_driver.h"
@@ -264,26 +265,10 @@ TEST(LabelCells, AClickThenAKeyTypesIntoTheRowClicked) {
   // The main window's input pages on the sample, with every marker file, the embankment shape
   // and the surcharge table per load case chosen: every page and every grid opens.
   {
-    qlv_test::TempDir program, data;
-    for (const char* marker : {"IMBRSLIT.DAT", "KSNHACHI.DAT", "KNTLVROT.DAT", "KH_TRIAL.DAT",
-                               "SETEKIDO.DAT", "SETKSNZR.DAT"})
-      qlv_test::write_text(program.path() / marker, "\r\n");
-    plat::MemorySettings settings;
-    plat::FakeChildPrograms children;
-    plat::RecordingShell shell;
-    plat::FakeInstanceLock lock;
-    plat::FakeFileDialogs dialogs;
-    const qlv::samples::Sample& sample = *qlv::samples::FindSample("coverage");
-    for (const auto& e : fs::directory_iterator(kSource / "examples" / sample.id))
-      fs::copy_file(e.path(), data.path() / e.path().filename());
-    qlv::MainShell sh(program.path(), qlv::ShellPorts{settings, children, shell, msg, dialogs});
-    ASSERT_EQ(sh.Main(lock), qlv::StartDecision::ShowWindow);
-    qlv::Form1 w(sh);
-    w.Load();
+    qlv_test::SampleWindow s("coverage", {"IMBRSLIT.DAT", "KSNHACHI.DAT", "KNTLVROT.DAT",
+                                          "KH_TRIAL.DAT", "SETEKIDO.DAT", "SETKSNZR.DAT"});
+    qlv::Form1& w = s.window();
     ASSERT_TRUE(qlv_test::Activate(w));
-    dialogs.answers = {(data.path() / (std::string(sample.title) + ".TJ2")).string()};
-    w.Item("open")->trigger();
-    QApplication::processEvents();
     auto open_page = [&](int k) {
       auto* b = w.findChild<QAbstractButton*>(QString("opt_menu(%1)").arg(k));
       if (!b || !b->isEnabled())
