@@ -95,7 +95,7 @@ TEST(ImportBreakwaterBlocks, LegacyFileLandsInSiUnitsAndSaysSo) {
     SCOPED_TRACE(V);
     qlv_test::TempDir dir;
     const fs::path file = dir.path() / (V < 2000 ? "BW.cbk" : "BW.cb2");
-    qlv_test::WriteBreakwaterFiles(*bw, V, 0, file);
+    qlv_test::WriteBreakwaterFiles(*bw, V, V < 2000 ? 0 : V, file);
     auto r = Import(file);
     ASSERT_TRUE(r->ok);
     const BlkRec* b = r->p->BlkDat.data();
@@ -116,7 +116,9 @@ TEST(ImportBreakwaterBlocks, LegacyFileLandsInSiUnitsAndSaysSo) {
     EXPECT_EQ(b[4].ShoGamma, (Arr<double, 7>{22.6, 12.8, 22.6}));
     EXPECT_EQ(b[4].ShoW, 15); // 1.5 x 9.8 = 14.7
     EXPECT_EQ(b[5].Kind, qlv::kKindLbk);
-    EXPECT_EQ(b[5].NinGamma, (Arr<double, 7>{23.5, 13.7, 23.5})); // 23.54, 13.73
+    EXPECT_DOUBLE_EQ(b[5].NinGamma[0], 23.5); // 23.544
+    EXPECT_DOUBLE_EQ(b[5].NinGamma[1], 13.7); // 13.734
+    EXPECT_DOUBLE_EQ(b[5].NinGamma[2], 23.5);
     EXPECT_EQ(b[5].LbkGamma, r->p->BlkDat[19].LbkGamma);          // not read: an empty slot's
   }
 }

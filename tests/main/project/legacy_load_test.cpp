@@ -9,6 +9,7 @@
 
 #include "main/project/load_project.h"
 #include "main/project/save_project.h"
+#include "platform/text_file.h"
 #include "tests/main/project/legacy_writer.h"
 #include "tests/main/project/project_files_fixture.h"
 #include "tests/support/program_folder.h"
@@ -352,8 +353,23 @@ TEST(LegacyLoad, GravitationalProjectAndItsSiTwinGiveTheSameCalculationInputs) {
   ksn.KsnLyrGammaSat = {2.0, 2.0};
   ksn.KsnLyrT[0][0] = 2.0;
   ksn.KsnLyrT[1][0] = 3.0;
+  for (int s = 1; s < 5; ++s) // the sections not in use are written and converted too
+    grav->JbDat[s].GammaA = grav->JbDat[s].GammaB = {1.8, 1.0};
+  for (auto& jb : grav->JbDat) {
+    jb.GammaC = {1.8, 1.0};
+    jb.ScpGamma = 1.0;
+  }
+  for (auto& k : grav->KntDat) // every study point's weights, in use or not
+    for (auto& g : k.LyrGamma)
+      g = {1.8, 1.0, 9};
 
   auto si = std::make_unique<Project>(*grav);
+  for (int s = 1; s < 5; ++s)
+    si->JbDat[s].GammaA = si->JbDat[s].GammaB = {18, 10}; // 17.64, 9.8
+  for (auto& jb : si->JbDat) {
+    jb.GammaC = {18, 10};
+    jb.ScpGamma = 10;
+  }
   si->GammaW = 10.1;
   si->SfToeQa = {392, 589}; // 392.4, 588.6
   for (int r = 0; r < 4; ++r) {
@@ -362,8 +378,9 @@ TEST(LegacyLoad, GravitationalProjectAndItsSiTwinGiveTheSameCalculationInputs) {
   }
   for (auto& g : si->HaimenGamma)
     g = {18, 10, 20}; // 17.64, 9.8; the saturated 2.0 the older files lack
-  for (auto& g : si->KntDat[0].LyrGamma)
-    g = {18, 10, 20};
+  for (auto& k : si->KntDat)
+    for (auto& g : k.LyrGamma)
+      g = {18, 10, 20};
   si->JbDat[0].GammaA = {18, 10};
   si->JbDat[0].GammaB = {19, 10}; // 18.62
   si->JbDat[0].ClayK = 4.903;     // 4.903325
@@ -391,8 +408,12 @@ TEST(LegacyLoad, GravitationalProjectAndItsSiTwinGiveTheSameCalculationInputs) {
     ASSERT_TRUE(contents.has_value());
     inputs[k++] = *contents;
   }
-  for (int f = 0; f < 4; ++f)
-    EXPECT_EQ(inputs[0][f], inputs[1][f]) << f;
+  for (int f = 0; f < 4; ++f) {
+    const auto a = plat::split_lines(inputs[0][f]), b = plat::split_lines(inputs[1][f]);
+    ASSERT_EQ(a.size(), b.size()) << f;
+    for (size_t n = 0; n < a.size(); ++n)
+      EXPECT_EQ(a[n], b[n]) << "file " << f << " line " << n + 1;
+  }
   EXPECT_EQ(from_si->p->BlkDat[1].KsnPsf, 0);
 }
 
