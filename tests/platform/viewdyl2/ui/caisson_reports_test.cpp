@@ -386,9 +386,11 @@ TEST_F(CaissonReports, CopiedWithoutTheirFiguresTheReportsNameEveryFigureTheyLac
   text = notice->text().toStdString();
   const std::size_t forms = text.find(viewdyl2::kFormFiguresHead);
   ASSERT_NE(forms, std::string::npos) << text;
-  EXPECT_NE(text.find("VNQ_JG21.PZK", forms), std::string::npos) << text;
+  for (const char* f : {"VNQ_JBK0.PZK", "VXT_SJ01.PZK", "VXT_SJ11.PZK", "VXT_SJ13.PZK"})
+    EXPECT_NE(text.find(f, forms), std::string::npos) << f << "\n" << text;
+  EXPECT_NE(text.find("JIB00A0.PZK"), std::string::npos) << text;
   EXPECT_LT(text.find(viewdyl2::kMissingFiguresWhy), forms) << text;
-  EXPECT_EQ(text.find("VNQ_"), text.find("VNQ_", forms)) << text;
+  EXPECT_EQ(text.find("VXT_"), text.find("VXT_", forms)) << text;
 
   // With the figures, only the forms' own are named.
   viewdyl2::ViewerWindow whole(folder(), viewdyl2::list_reports(folder()), msg, dialogs);
