@@ -286,8 +286,10 @@ bool ViewerWindow::reload_if_changed(std::string wanted, const std::string& what
 
 void ViewerWindow::show_page(int n) {
   page_ = std::clamp(n, 0, std::max(0, page_count() - 1));
-  view_->set_page(&layout_, page_);
-  page_label_->setText(QStringLiteral("%1 / %2").arg(page_ + 1).arg(page_count()));
+  // No report picked (the one picked is gone): no page, not a blank one.
+  view_->set_page(report_ >= 0 ? &layout_ : nullptr, page_);
+  page_label_->setText(report_ >= 0 ? QStringLiteral("%1 / %2").arg(page_ + 1).arg(page_count())
+                                    : QString());
   prev_->setEnabled(page_ > 0);
   next_->setEnabled(page_ + 1 < page_count());
 }

@@ -402,6 +402,9 @@ TEST(ViewerWindow, ReportsReplacedByARunAreListedAgainWithANotice) {
   EXPECT_EQ(w.layout().title, ""); // no page of a report that is not there
   EXPECT_FALSE(button(w, QStringLiteral("PDF出力"))->isEnabled());
   EXPECT_FALSE(button(w, QStringLiteral("印刷"))->isEnabled());
+  fs::create_directories(QLV_TEST_OUTPUT);
+  EXPECT_TRUE(w.grab().save(QString::fromStdString(
+      (fs::path(QLV_TEST_OUTPUT) / "viewdyl2_list_read_again.png").string())));
   click_row(list, 0);
   EXPECT_EQ(w.layout().title, "三段ブロック岸壁");
   EXPECT_TRUE(button(w, QStringLiteral("PDF出力"))->isEnabled());
