@@ -416,25 +416,21 @@ void check_ksn_sizes() {
              plat::fmt("ブロック%cの%c室の中詰め層の層厚の合計", c, static_cast<char>('A' + i)),
              sum, "有効層厚", fill_h, "と一致しません");
     }
+    // Across, a cellular block may have one side wall; along the wall there are always two.
     const int sides = b.kind == 3 && b.ksn_side_opt != 0 ? 1 : 2;
-    const double net = chamber_net_width(b.ksn_b[0], sides, b.ksn_b[2], n, b.ksn_b[3]);
-    double sum = 0;
-    for (int i = 0; i < n; ++i)
-      sum += b.ksn_cell_x[i];
-    if (n > 0 && walls_sized(b.ksn_b[2], b.ksn_b[3]) && !chambers_fill_width(net, sum))
+    const ChamberSum across =
+        chamber_sum(b.ksn_cell_x, n, b.ksn_b[0], sides, b.ksn_b[2], b.ksn_b[3]);
+    if (across.off)
       stop(rel::ksn_chamber_width, kBlkLabel, notes.ksn_cell_x_line[slot], 1,
-           plat::fmt("ブロック%cの横断方向の各室寸法の合計", c), sum, "幅－側壁/隔壁厚", net,
-           "と一致しません");
-    // Along the wall there are always two side walls.
-    const int m = std::clamp<int>(b.ksn_cell_cnt_y, 0, kKsnCellMax);
-    const double net_l = chamber_net_width(b.ksn_l[0], 2, b.ksn_l[1], m, b.ksn_l[2]);
-    double sum_l = 0;
-    for (int i = 0; i < m; ++i)
-      sum_l += b.ksn_cell_y[i];
-    if (m > 0 && walls_sized(b.ksn_l[1], b.ksn_l[2]) && !chambers_fill_width(net_l, sum_l))
+           plat::fmt("ブロック%cの横断方向の各室寸法の合計", c), across.sum, "幅－側壁/隔壁厚",
+           across.net, "と一致しません");
+    const ChamberSum along =
+        chamber_sum(b.ksn_cell_y, std::clamp<int>(b.ksn_cell_cnt_y, 0, kKsnCellMax), b.ksn_l[0], 2,
+                    b.ksn_l[1], b.ksn_l[2]);
+    if (along.off)
       stop(rel::ksn_chamber_length, kBlkLabel, notes.ksn_cell_y_line[slot], 1,
-           plat::fmt("ブロック%cの縦断方向の各室寸法の合計", c), sum_l, "長さ－側壁/隔壁厚", net_l,
-           "と一致しません");
+           plat::fmt("ブロック%cの縦断方向の各室寸法の合計", c), along.sum, "長さ－側壁/隔壁厚",
+           along.net, "と一致しません");
   }
 }
 

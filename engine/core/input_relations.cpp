@@ -135,6 +135,16 @@ bool walls_sized(double side, double part) {
   return side >= 0 && part >= 0;
 }
 
+ChamberSum chamber_sum(const double* cells, int n, double outer, int sides, double side,
+                       double part) {
+  ChamberSum c;
+  c.net = chamber_net_width(outer, sides, side, n, part);
+  for (int i = 0; i < n; ++i)
+    c.sum += cells[i];
+  c.off = n > 0 && walls_sized(side, part) && !chambers_fill_width(c.net, c.sum);
+  return c;
+}
+
 bool action_points_ordered(double upper_y, double next_y) {
   return next_y <= upper_y + kRelationTol;
 }
@@ -168,7 +178,8 @@ std::optional<ShbLayerFault> shb_layer_fault(const double* h, const double* dv, 
     if (std::fabs(v[k] - sum) > sum_rounding + rounding_of(v[k]) + kNoise)
       return ShbLayerFault{ShbLayerFault::running_sum, k, sum};
   }
-  if (n > 0 && std::fabs(v[n - 1] - total_v) > rounding_of(v[n - 1]) + rounding_of(total_v) + kNoise)
+  if (n > 0 &&
+      std::fabs(v[n - 1] - total_v) > rounding_of(v[n - 1]) + rounding_of(total_v) + kNoise)
     return ShbLayerFault{ShbLayerFault::total, n - 1, sum};
   return std::nullopt;
 }

@@ -132,7 +132,8 @@ inline constexpr Relation ksn_fill_depth{
     dom::kKsnSizePage,
     "次のブロックの中詰め層の層厚の合計が有効層厚と一致しません。",
     "中詰め層は天端から層厚の順に積まれるため、室の高さを超えた層は底版に食い込み、足りない層は室の"
-    "底に空きを残して計算されます。室の上部を空ける場合は、単位体積重量0の層を上に設定して下さい。"};
+    "底に空きを残して計算されます。室の上部を空ける場合は、単位体積重量0の層を上に設定して"
+    "下さい。"};
 inline constexpr Relation ksn_chamber_width{
     "ksn_chamber_width",
     "caisson or cellular: chamber widths, partitions and side walls add up to the width",
@@ -969,6 +970,14 @@ bool chambers_fill_width(double net, double sum, double tol = kLengthSumTol);
 // ksn_chamber_width is judged where the walls have sizes; a wall below 0 stops the weights, which
 // name it.
 bool walls_sized(double side, double part);
+// The n chambers of one direction, sizes cells, against that size: off where the walls have sizes
+// and the chambers do not add up to the net.
+struct ChamberSum {
+  double net = 0, sum = 0;
+  bool off = false;
+};
+ChamberSum chamber_sum(const double* cells, int n, double outer, int sides, double side,
+                       double part);
 // lbk_fill_depth: the space an L-shaped block's fill layers stack down into from the crest of
 // the fill, as the block dialog computes it unrounded: H - Tt; for the inclined front wall
 // (shape 3) the top of the haunch line along its back face, H - (Tz + Sh)·sin θ with

@@ -72,9 +72,9 @@ bool AskLengthOverlap(UserMessages& msg, int letter, const char* w_box, double w
   const eng::Relation& r = eng::rel::block_length_overlap;
   const std::string q = std::string(r.head) + "\r\n   ブロック" +
                         kBlkLetters[std::clamp(letter, 0, kBlkMax - 1)] + "   " + w_box + " = " +
-                        plat::format_number(w_len, "0.000") + " ,   m換算用延長 = " +
-                        plat::format_number(m_len, "0.000") + "\r\n\r\n" + r.because +
-                        "\r\nこのまま登録しますか？";
+                        plat::format_number(w_len, "0.000") +
+                        " ,   m換算用延長 = " + plat::format_number(m_len, "0.000") + "\r\n\r\n" +
+                        r.because + "\r\nこのまま登録しますか？";
   return msg.Ask(q, kLengthAskCaption, MsgButtons::OkCancel, MsgIcon::None) == MsgAnswer::Ok;
 }
 

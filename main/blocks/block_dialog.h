@@ -48,7 +48,6 @@ void FinishBlockStore(Project& prj, int slot, bool registered, bool lbl_auto);
 
 // The question of a block whose length for the weight (w_box, as the dialog names its box) is
 // longer than its length per metre, which the check before a run asks too: true to store.
-bool AskLengthOverlap(UserMessages& msg, int letter, const char* w_box, double w_len,
-                      double m_len);
+bool AskLengthOverlap(UserMessages& msg, int letter, const char* w_box, double w_len, double m_len);
 
 } // namespace qlv

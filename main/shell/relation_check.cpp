@@ -605,35 +605,32 @@ private:
     return lines;
   }
 
-  // A cellular block may have one side wall only; a caisson has both.
+  // A cellular block may have one side wall only across; a caisson has both, and every block two
+  // along the wall.
   Lines KsnChamberWidths() const {
     Lines lines;
     EachKsn([&](const BlkRec& b, const std::string& name) {
-      const int n = std::clamp(b.KsnCellCntX, 0, kCellMax);
       const int sides = b.Kind == kKindCellular && b.KsnSideOpt != 0 ? 1 : 2;
-      const double net = eng::chamber_net_width(b.KsnB, sides, b.KsnSideX, n, b.KsnPartX);
-      double sum = 0;
-      for (int i = 0; i < n; ++i)
-        sum += b.KsnCellX[i];
-      if (n > 0 && eng::walls_sized(b.KsnSideX, b.KsnPartX) && !eng::chambers_fill_width(net, sum))
-        lines.push_back({name + "幅－側壁/隔壁厚 = " + F3(net) + " ,   入力値合計 = " + F3(sum),
+      const eng::ChamberSum c =
+          eng::chamber_sum(b.KsnCellX.data(), std::clamp(b.KsnCellCntX, 0, kCellMax), b.KsnB, sides,
+                           b.KsnSideX, b.KsnPartX);
+      if (c.off)
+        lines.push_back({name + "幅－側壁/隔壁厚 = " + F3(c.net) + " ,   入力値合計 = " + F3(c.sum),
                          Ons(b.KsnB, b.KsnSideX, b.KsnPartX, b.KsnCellX)});
     });
     return lines;
   }
 
-  // Along the wall a block has two side walls.
   Lines KsnChamberLengths() const {
     Lines lines;
     EachKsn([&](const BlkRec& b, const std::string& name) {
-      const int m = std::clamp(b.KsnCellCntY, 0, kCellMax);
-      const double net = eng::chamber_net_width(b.KsnL, 2, b.KsnSideY, m, b.KsnPartY);
-      double sum = 0;
-      for (int i = 0; i < m; ++i)
-        sum += b.KsnCellY[i];
-      if (m > 0 && eng::walls_sized(b.KsnSideY, b.KsnPartY) && !eng::chambers_fill_width(net, sum))
-        lines.push_back({name + "長さ－側壁/隔壁厚 = " + F3(net) + " ,   入力値合計 = " + F3(sum),
-                         Ons(b.KsnL, b.KsnSideY, b.KsnPartY, b.KsnCellY)});
+      const eng::ChamberSum c =
+          eng::chamber_sum(b.KsnCellY.data(), std::clamp(b.KsnCellCntY, 0, kCellMax), b.KsnL, 2,
+                           b.KsnSideY, b.KsnPartY);
+      if (c.off)
+        lines.push_back(
+            {name + "長さ－側壁/隔壁厚 = " + F3(c.net) + " ,   入力値合計 = " + F3(c.sum),
+             Ons(b.KsnL, b.KsnSideY, b.KsnPartY, b.KsnCellY)});
     });
     return lines;
   }
@@ -805,9 +802,8 @@ private:
       if (len && !eng::weight_length_within(len->first, len->second))
         lines.push_back({"   " + BlockName(prj_, slot) + "   重量計算用延長 = " + F3(len->first) +
                              " ,   m換算用延長 = " + F3(len->second),
-                         b.Kind == kKindPolygon || b.Kind == kKindRect
-                             ? Ons(b.NinWLen, b.NinMLen)
-                             : Ons(b.KsnL, b.KsnMLen)});
+                         b.Kind == kKindPolygon || b.Kind == kKindRect ? Ons(b.NinWLen, b.NinMLen)
+                                                                       : Ons(b.KsnL, b.KsnMLen)});
     }
     return lines;
   }

@@ -113,11 +113,11 @@ const Breaches kBlockDialogRuleBreaches = {
        "   第4層 V = 9.000 ,   ⊿V の計 = 7.120",
        "3 番目のブロックBの形状の第4層のV 9 が⊿V の計 7.12 と一致しません。"},
       {"block B's table with its third level falling to 0.8", "coverage",
-       [](Project& p) { ShapeOfB(p).PtA[2] = 0.8; },
-       "   第3層 高さ = 0.800 ,   第2層 高さ = 1.000",
+       [](Project& p) { ShapeOfB(p).PtA[2] = 0.8; }, "   第3層 高さ = 0.800 ,   第2層 高さ = 1.000",
        "1 番目のブロックBの形状の第3層の高さ 0.8 が第2層の高さ 1 以下です。"}}},
     {"block_length_overlap",
-     {{"caisson 15 long converted per 1.5", "caisson", [](Project& p) { p.BlkDat[0].KsnMLen = 1.5; },
+     {{"caisson 15 long converted per 1.5", "caisson",
+       [](Project& p) { p.BlkDat[0].KsnMLen = 1.5; },
        "   ブロックA   重量計算用延長 = 15.000 ,   m換算用延長 = 1.500", ""},
       {"polygon C weighed over 2 and converted per 0.2", "block_wall",
        [](Project& p) { PolygonCLengths(p, 2.0, 0.2); },
@@ -154,7 +154,9 @@ TEST(BlockDialogRules, SoundNeighboursPass) {
     void (*change)(Project&);
   } cases[] = {
       {"caisson chambers 3.3, 3.5, 3.4, 3.4 along 13.6", eng::rel::ksn_chamber_length, "caisson",
-       [](Project& p) { p.BlkDat[0].KsnCellY = {3.3, 3.5, 3.4, 3.4}; }},
+       [](Project& p) {
+         p.BlkDat[0].KsnCellY = {3.3, 3.5, 3.4, 3.4};
+       }},
       {"caisson chambers 0.0009 off the length", eng::rel::ksn_chamber_length, "caisson",
        [](Project& p) { p.BlkDat[0].KsnCellY[3] += 0.0009; }},
       {"caisson lid 1.0 over sand 10.7, to the slab", eng::rel::ksn_fill_depth, "caisson",

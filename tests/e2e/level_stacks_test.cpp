@@ -84,17 +84,17 @@ void KsnGroups(const std::string& id, const Project& p, const input_layout::Leve
                      "VNQBLK.CAL"});
     // Its thickest layer halved: the column stops short of the chamber floor.
     for (int i = 0; i < b.KsnCellCntX; ++i)
-      out.push_back({id, block + ": fill of chamber " + std::to_string(i + 1) + " short of its floor",
-                     [slot, i](Project& q) {
-                       qlv::BlkRec& k = q.BlkDat[slot];
-                       int thickest = 0;
-                       for (int j = 1; j < std::clamp(k.KsnLyrCnt, 0, qlv::kLyrMax); ++j)
-                         if (k.KsnLyrT[j][i] > k.KsnLyrT[thickest][i])
-                           thickest = j;
-                       k.KsnLyrT[thickest][i] *= 0.5;
-                     },
-                     "  " + block + "   " + qlv::check::Letter('A' + i) + "室", true,
-                     "VNQBLK.CAL"});
+      out.push_back(
+          {id, block + ": fill of chamber " + std::to_string(i + 1) + " short of its floor",
+           [slot, i](Project& q) {
+             qlv::BlkRec& k = q.BlkDat[slot];
+             int thickest = 0;
+             for (int j = 1; j < std::clamp(k.KsnLyrCnt, 0, qlv::kLyrMax); ++j)
+               if (k.KsnLyrT[j][i] > k.KsnLyrT[thickest][i])
+                 thickest = j;
+             k.KsnLyrT[thickest][i] *= 0.5;
+           },
+           "  " + block + "   " + qlv::check::Letter('A' + i) + "室", true, "VNQBLK.CAL"});
     return;
   case Stack::chamber_widths:
     out.push_back({id, block + ": chambers 0.01 wider than the width leaves",

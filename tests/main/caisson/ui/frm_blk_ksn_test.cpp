@@ -356,8 +356,8 @@ TEST_F(FrmBlkKsnTest, LengthPerMetreShorterThanTheCaissonIsAsked) {
     const char* length;
     bool asks;
   };
-  for (const Case& c : {Case{"1.2", true}, Case{"11.9", true}, Case{"12", false},
-                        Case{"15", false}, Case{"0", false}}) {
+  for (const Case& c : {Case{"1.2", true}, Case{"11.9", true}, Case{"12", false}, Case{"15", false},
+                        Case{"0", false}}) {
     SCOPED_TRACE(c.length);
     qlv::ResetProjectData(prj);
     qlv::MessageRecorder m;
