@@ -13,6 +13,7 @@
 #include "engine/core/engine_run.h"
 #include "engine/core/input_relations.h"
 #include "engine/core/knt_name.h"
+#include "engine/core/marume.h"
 #include "platform/numtext.h"
 
 namespace eng {
@@ -255,6 +256,21 @@ void check_outline_crossings() {
                       rel::block_outline_crossing.because));
 }
 
+// The division of the weight takes the outlines of polygons and rectangles clockwise; a crossing
+// outline is the crossing's stop.
+void check_outline_windings() {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const int kind = g.blk_tbl[slot].kind;
+    if (kind != blk_kind::polygon && kind != blk_kind::rect)
+      continue;
+    const BlockOutline o = block_outline(slot);
+    if (!outline_crosses_itself(o) && outline_counter_clockwise(o))
+      found(rel::block_outline_winding,
+            plat::fmt("%sの外形線の構成点が左回り（反時計回り）に並んでいます。\n%s",
+                      block_at(slot).c_str(), rel::block_outline_winding.because));
+  }
+}
+
 // The shape row a layered wave-absorbing block takes; nullptr for another kind (the reader stops
 // on a row that is not in the table).
 const shb_rec* shape_row(const blk_rec& b) {
@@ -325,6 +341,35 @@ void check_related_below() {
                     p.y_in, rel::related_block_below.because));
     }
   });
+}
+
+// The base width the base reaction and the bearing check take from the related blocks' corners at
+// the point's level, where no width is typed; a point without a related block in use is the
+// fixed rule's.
+void check_base_widths() {
+  if (g.base_width_sw == 1)
+    return;
+  const int n = std::clamp(g.knt_cnt, 0, kKntMax);
+  for (int k = 0; k < n; ++k) {
+    const knt_rec& p = g.knt_tbl[k];
+    if (!base_width_required(g.kijun, k, n))
+      continue;
+    std::vector<BlockOutline> related;
+    for (int b = 0; b < kBlkMax; ++b)
+      if (p.blk_sw[b] == 1 && g.blk_tbl[b].kind >= 0)
+        related.push_back(block_outline(b));
+    if (related.empty() || corner_base_width(related, p.y_in))
+      continue;
+    std::string hint;
+    if (const std::optional<BaseEdge> e = base_edge(related, p.x_in, p.y_in))
+      hint = plat::fmt("（関連ブロックの底面 X = %.6g ～ %.6g、長さ %.6g）", p.x_in, e->x_end,
+                       std::hypot(e->x_end - p.x_in, e->y_end - p.y_in));
+    found(rel::base_width_corners,
+          plat::fmt("%s の %d 行目の検討点%sの高さ %.6g に関連ブロックの底面の両端がなく、底面幅が"
+                    "求まりません%s。\n%s",
+                    kKntLabel, notes.knt_y_line[k], knt_name_utf8(k).c_str(), p.y_in, hint.c_str(),
+                    rel::base_width_corners.because));
+  }
 }
 
 // The later stages take the last study point as the wall base: no point the check before a run
@@ -552,6 +597,32 @@ void check_clay_cohesion() {
   }
 }
 
+// Under the port standard the practical formula divides by that cohesion, rounded as the bearing
+// check rounds it.
+void check_clay_port() {
+  const int n = std::clamp(g.knt_cnt, 0, kKntMax);
+  if (n == 0 || g.kijun != 1)
+    return;
+  const double y0 = g.knt_tbl[n - 1].y_in;
+  for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s) {
+    const jib_rec& j = g.jib_tbl[s];
+    if (!clay_read(j.type))
+      continue;
+    const bool scp = uses_scp_cohesion(j.type);
+    const double c0 = scp ? j.scp_c : j.clay_c, k = scp ? j.scp_k : j.clay_k;
+    const double lv = scp ? j.scp_c_lv : j.clay_c_lv;
+    const double top = clay_top_level(j.type, y0, j.ds, j.dn);
+    const double c = marume(clay_cohesion(c0, k, lv, top), 0.001, Round::ordinary);
+    if (!port_cohesion_usable(g.kijun, c))
+      found(rel::ground_cohesion_port,
+            plat::fmt(
+                "%s の %d 行目 %d 番目の地盤%c断面の%s粘着力基準高 %.6g から求まる粘性土の上面 "
+                "%.6g での粘着力 %.6g（c %.6g、k %.6g）が、港湾基準で0以下です。\n%s",
+                kJknLabel, notes.cohesion_lv_line[scp ? 1 : 0], s + 1, 'A' + s,
+                scp ? "砂杭間粘性土の" : "", lv, top, c, c0, k, rel::ground_cohesion_port.because));
+  }
+}
+
 // The fill's coefficients of the pull-out check, where it is computed: K and f on the line
 // before the first load row.
 void check_pull_out_coefficients() {
@@ -675,10 +746,12 @@ std::optional<RelationFinding> find_input_relations() {
     check_passive_fill_gammas();
     check_lbk_sections();
     check_outline_crossings();
+    check_outline_windings();
     check_centroids();
     check_sho_volumes();
     check_related_below();
     check_fixed_rules();
+    check_base_widths();
     check_pull_out_overlaps();
     check_ksn_sizes();
     check_action_point_order();
@@ -688,6 +761,7 @@ std::optional<RelationFinding> find_input_relations() {
     check_passive_fill_sizes();
     check_ground_depths();
     check_clay_cohesion();
+    check_clay_port();
     check_pull_out_coefficients();
     check_uplift_toes();
     check_embankment_points();

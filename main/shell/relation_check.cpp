@@ -14,6 +14,7 @@
 #include "engine/core/surcharge_rows.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
+#include "main/project/marume.h"
 #include "main/project/record_io.h"
 #include "main/section/section_draw.h"
 #include "main/shell/check_common.h"
@@ -193,6 +194,7 @@ private:
         // Blocks and their study planes.
         {&eng::rel::lbk_inclined_section, &RelationChecker::LbkInclinedSections},
         {&eng::rel::block_outline_crossing, &RelationChecker::OutlineCrossings},
+        {&eng::rel::block_outline_winding, &RelationChecker::OutlineWindings},
         {&eng::rel::block_centroid, &RelationChecker::Centroids},
         {&eng::rel::sho_volume, &RelationChecker::ShoVolumes},
         {&eng::rel::related_block_below, &RelationChecker::RelatedBelow},
@@ -202,6 +204,7 @@ private:
         {&eng::rel::related_block_contact, &RelationChecker::RelatedContact},
         {&eng::rel::study_point_toe, &RelationChecker::StudyPointToes},
         {&eng::rel::base_inclination, &RelationChecker::BaseInclination},
+        {&eng::rel::base_width_corners, &RelationChecker::BaseWidthCorners},
         // Waves that can exist; points and levels against the wall and the water.
         {&eng::rel::wave_depth, &RelationChecker::WaveDepths},
         {&eng::rel::wave_trough, &RelationChecker::WaveTroughs},
@@ -233,6 +236,7 @@ private:
         {&eng::rel::ground_beta, &RelationChecker::GroundBeta},
         {&eng::rel::ground_depth, &RelationChecker::GroundDepths},
         {&eng::rel::ground_cohesion_sign, &RelationChecker::GroundCohesionSign},
+        {&eng::rel::ground_cohesion_port, &RelationChecker::GroundCohesionPort},
         {&eng::rel::ground_seabed, &RelationChecker::GroundSeabed},
         {&eng::rel::ground_cohesion_level, &RelationChecker::GroundCohesionLevel},
         {&eng::rel::seismic_inertia_zero, &RelationChecker::SeismicInertiaZero},
@@ -698,6 +702,20 @@ private:
     return lines;
   }
 
+  // A crossing outline has no winding: the crossing's stop names it.
+  Lines OutlineWindings() const {
+    Lines lines;
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const int kind = prj_.BlkDat[slot].Kind;
+      if (kind != kKindPolygon && kind != kKindRect)
+        continue;
+      const eng::BlockOutline o = OutlineOf(prj_, slot);
+      if (!eng::outline_crosses_itself(o) && eng::outline_counter_clockwise(o))
+        lines.push_back({"   " + BlockName(prj_, slot) + "   左回り", Ons(prj_.BlkDat[slot])});
+    }
+    return lines;
+  }
+
   // The shape row a layered wave-absorbing block takes, as the calculation file carries it.
   const ShbRec* ShapeRow(const BlkRec& b) const {
     if (b.Kind != kKindShb || b.ShbIdx < 0 || b.ShbIdx >= std::clamp(prj_.ShbCnt, 0, kShbMax))
@@ -1068,6 +1086,34 @@ private:
                Ons(p.Incl, p.X, p.Y, p.RelBlk, prj_.BlkDat)}};
     }
     return {};
+  }
+
+  // The points whose base width the calculation takes from their related blocks' corners, as the
+  // calculation file counts them; not after the order's stop (its last point is no base), nor for
+  // a point without a related block in use (the fixed rule's). The line gives the bottom edge
+  // that starts at the point as the width to type.
+  Lines BaseWidthCorners() const {
+    if (prj_.BaseWidthSw == 1 || !LastIsBase())
+      return {};
+    Lines lines;
+    const int n = KntCount(prj_);
+    for (int k = 0; k < n; ++k) {
+      if (!eng::base_width_required(prj_.Kijun, k, n))
+        continue;
+      const KntRec& p = prj_.KntDat[k];
+      std::vector<eng::BlockOutline> related;
+      for (int slot = 0; slot < kBlkMax; ++slot)
+        if (p.RelBlk[slot] == 1 && prj_.BlkDat[slot].Kind >= 0)
+          related.push_back(OutlineOf(prj_, slot));
+      if (related.empty() || eng::corner_base_width(related, p.Y))
+        continue;
+      std::string line = "  " + KntName(prj_, k, true) + "   高さ = " + F3(p.Y);
+      if (const std::optional<eng::BaseEdge> e = eng::base_edge(related, p.X, p.Y))
+        line += " ,   関連ブロックの底面 X = " + F3(p.X) + " ～ " + F3(e->x_end) + " （長さ " +
+                F3(std::hypot(e->x_end - p.X, e->y_end - p.Y)) + "）";
+      lines.push_back({line, Ons(p.X, p.Y, p.RelBlk, prj_.BlkDat, prj_.BaseWidthSw, prj_.Kijun)});
+    }
+    return lines;
   }
 
   // Waves that can exist; points and levels against the wall and the water.
@@ -1459,6 +1505,26 @@ private:
                              "粘着力 = " + F3(c) + " （c " + F3(h.c0) + " ＋ k " + F3(h.k) +
                              " × （粘着力基準高 " + F3(h.level) + " − 上面 " + F3(top) + "））",
                          Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel()))});
+    });
+  }
+
+  // A cohesion below 0 is the sign's stop; this one takes 0 too, rounded as the bearing check
+  // rounds it.
+  Lines GroundCohesionPort() const {
+    if (prj_.Kijun != 1)
+      return {};
+    return EachGround([&](const JbRec& s, double y0, const std::string& at, Lines& lines) {
+      if (!eng::clay_read(s.Type))
+        return;
+      const Cohesion h = CohesionOf(s);
+      const double top = eng::clay_top_level(s.Type, y0, s.Ds.data(), s.Dn.data());
+      const double c = eng::clay_cohesion(h.c0, h.k, h.level, top);
+      const double c_r = RoundValue(c, 0.001, 0, prj_.MarumeRuleSw, prj_.MarumeSw);
+      if (eng::cohesion_not_negative(c) && !eng::port_cohesion_usable(prj_.Kijun, c_r))
+        lines.push_back({at + ClayTop(s, y0, top) + " ,   " + (h.scp ? "砂杭間粘性土の" : "") +
+                             "粘着力 = " + F3(c_r) + " （c " + F3(h.c0) + " ＋ k " + F3(h.k) +
+                             " × （粘着力基準高 " + F3(h.level) + " − 上面 " + F3(top) + "））",
+                         Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel(), prj_.Kijun))});
     });
   }
 

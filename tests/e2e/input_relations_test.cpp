@@ -6,11 +6,13 @@
 // overlap is the hand-computed area.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -392,6 +394,13 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        },
        "\r\n   ブロックC\r\n",
        "(VNQBLK.CAL) の 77 行目からのブロックCの外形線が交差しています。"}}},
+    // As an older file, an import or a hand edit keeps it: the dialog would turn it.
+    {"block_outline_winding",
+     {{"block C as a polygon in counter-clockwise order", "block_wall",
+       [](Project& p) { PolygonC(p, {{0, 0}, {2.4, 0}, {2.4, 2.5}, {0, 2.5}}); },
+       "\r\n   ブロックC   左回り\r\n",
+       "(VNQBLK.CAL) の 77 行目からのブロックCの外形線の構成点が左回り（反時計回り）に並んでいま"
+       "す。"}}},
     {"block_centroid",
      {{"block C as a vertical wave-absorbing block, centroid 5 m along a 2.4 m box", "block_wall",
        [](Project& p) { UprightC(p, 5.0); }, "   ブロックC   重心 = (5.000 , 1.250)",
@@ -825,6 +834,27 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
          p.KntDat[2].Incl = -8.13;
        },
        "  c点   傾斜角 = -8.130 ,   関連ブロックの底面の傾斜 = 0.000", ""}}},
+    // The inclined base with its width no longer typed: only the toe lies at the point's level.
+    // The bottom edge from (0, -5) to (4, -5.35) is √(4² + 0.35²) = 4.01528 long; rising at +3°
+    // to (4, -5 + 4 tan 3°), 4 / cos 3° = 4.00549.
+    {"base_width_corners",
+     {{"the base falling 5° with the width taken from the blocks", "block_wall_inclined",
+       [](Project& p) { p.BaseWidthSw = 0; },
+       "  a点   高さ = -5.000 ,   関連ブロックの底面 X = 0.000 ～ 4.000 （長さ 4.015）",
+       "(VNQKNT.CAL) の 3 行目の検討点aの高さ -5 に関連ブロックの底面の両端がなく、底面幅が"
+       "求まりません（関連ブロックの底面 X = 0 ～ 4、長さ 4.01528）。"},
+      {"the base rising 3° landward with the width taken from the blocks", "block_wall_inclined",
+       [](Project& p) {
+         p.BaseWidthSw = 0;
+         const double heel = -5.0 + 4.0 * std::tan(3.0 * std::numbers::pi / 180.0);
+         p.BlkDat[0].NinVtxY[3] = heel;
+         qlv::KntRec& a = p.KntDat[0];
+         a.Incl = 3.0;
+         a.ApY[a.ApCnt - 1] = heel;
+       },
+       "  a点   高さ = -5.000 ,   関連ブロックの底面 X = 0.000 ～ 4.000 （長さ 4.005）",
+       "(VNQKNT.CAL) の 3 行目の検討点aの高さ -5 に関連ブロックの底面の両端がなく、底面幅が"
+       "求まりません（関連ブロックの底面 X = 0 ～ 4、長さ 4.00549）。"}}},
     {"friction_size",
      {{"μ typed 6 for 0.6 at the base", "block_wall", [](Project& p) { p.KntDat[2].Mu = 6.0; },
        "  検討点 c点   摩擦係数 μ = 6.000", ""},
@@ -975,7 +1005,7 @@ TEST(InputRelations, AStopRowBrokenAsksNoQuestion) {
       continue;
     for (const Breach& b : BreachesOf(r->key)) {
       SCOPED_TRACE(std::string(r->key) + ": " + b.what);
-      const qlv_test::ChangedSample s = qlv_test::build_changed_sample(b.sample, b.change);
+      const qlv_test::ChangedSample s = qlv_test::build_walked(b.sample, b.change);
       ASSERT_NE(s.project, nullptr);
       qlv::MessageRecorder msg;
       qlv::CheckInputData(*s.project, msg);
@@ -1238,6 +1268,15 @@ TEST(InputRelations, SoundNeighboursPass) {
        "block_wall", [](Project& p) { p.KntDat[1].Incl = 5.0; }, true},
       {"the base falling 5° at -5°", eng::rel::base_inclination, "block_wall_inclined",
        [](Project&) {}, true},
+      {"the base falling 5° with its width 4.015 typed", eng::rel::base_width_corners,
+       "block_wall_inclined", [](Project&) {}, true},
+      {"the block wall's flat base, its width from the corners", eng::rel::base_width_corners,
+       "block_wall", [](Project&) {}, true},
+      {"block C as a polygon in clockwise order", eng::rel::block_outline_winding, "block_wall",
+       [](Project& p) {
+         PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 0}});
+       },
+       true},
       {"heel action point on the base plane at -5°", eng::rel::action_point_level,
        "block_wall_inclined", [](Project&) {}, true},
       {"μ of 1.0 at the base", eng::rel::friction_size, "block_wall",
@@ -1407,9 +1446,9 @@ TEST(InputRelations, TheEngineComputesASoundNeighbour) {
 
 // Blocks and their study planes: the fixed rules 5, 6 and 10 of the check before a run, which
 // stop the engine too on a hand-edited file, for the study points they judge (counted and
-// registered); and the division's stop, which names its block. Lines as for kBreaches; the
-// surcharge ranges 0 to 2 of VNQJKN.CAL follow the tide levels (A + 144), the residual water
-// levels and the three tide names, from line A + 149.
+// registered); and the outline the division would stop on, named with its winding. Lines as for
+// kBreaches; the surcharge ranges 0 to 2 of VNQJKN.CAL follow the tide levels (A + 144), the
+// residual water levels and the three tide names, from line A + 149.
 TEST(InputRelations, FixedRulesAndTheDivisionStopTheEngineNamingWhere) {
   struct Stop {
     const char* what;
@@ -1441,14 +1480,16 @@ TEST(InputRelations, FixedRulesAndTheDivisionStopTheEngineNamingWhere) {
          p.KntDat[0].ApCnt = 0;
        },
        "", nullptr},
-      // Counter-clockwise: the main program turns such an outline round, a hand-edited file
-      // need not.
+      // Counter-clockwise: the main program's dialog turns such an outline round, a hand-edited
+      // file need not; it stops before the division would, naming the winding.
       {"block C as a counter-clockwise polygon",
        [](Project& p) {
          PolygonC(p, {{0, 0}, {2.4, 0}, {2.4, 2.5}, {0, 2.5}});
        },
-       " ERROR:ブロック分割 ブロックC（初期条件設定ファイル (VNQBLK.CAL) の 77 行目から）",
-       nullptr},
+       "(VNQBLK.CAL) の 77 行目からのブロックCの外形線の構成点が左回り（反時計回り）に並んでいま"
+       "す。\n" +
+           std::string(eng::rel::block_outline_winding.because),
+       eng::rel::block_outline_winding.key},
   };
   for (const Stop& c : cases) {
     SCOPED_TRACE(c.what);
