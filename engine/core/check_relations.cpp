@@ -573,10 +573,14 @@ void check_ground_depths() {
   }
 }
 
-// The cohesion at the top of the clay that each section's bearing check reads, below the level
-// of the last study point counted (the base the check measures from). The domains hold c0 and k
-// at 0 or above, so a cohesion below 0 comes of a reference level below the top: it is named.
-void check_clay_cohesion() {
+// The clay that each section's bearing check reads, with its cohesion's values and its top below
+// the level of the last study point counted (the base the check measures from).
+struct Clay {
+  int s;
+  bool scp;
+  double c0, k, lv, top;
+};
+template <class F> void each_clay(F&& f) {
   const int n = std::clamp(g.knt_cnt, 0, kKntMax);
   if (n == 0)
     return;
@@ -586,41 +590,38 @@ void check_clay_cohesion() {
     if (!clay_read(j.type))
       continue;
     const bool scp = uses_scp_cohesion(j.type);
-    const double lv = scp ? j.scp_c_lv : j.clay_c_lv;
-    const double top = clay_top_level(j.type, y0, j.ds, j.dn);
-    const double c = clay_cohesion(scp ? j.scp_c : j.clay_c, scp ? j.scp_k : j.clay_k, lv, top);
-    if (!cohesion_not_negative(c))
-      stop(rel::ground_cohesion_sign, kJknLabel, notes.cohesion_lv_line[scp ? 1 : 0], s + 1,
-           plat::fmt("地盤%c断面の%s粘着力基準高", 'A' + s, scp ? "砂杭間粘性土の" : ""), lv,
-           "粘性土の上面", top,
-           plat::fmt("より下にあり、上面の粘着力が %.6g になります", c).c_str());
+    f(Clay{s, scp, scp ? j.scp_c : j.clay_c, scp ? j.scp_k : j.clay_k,
+           scp ? j.scp_c_lv : j.clay_c_lv, clay_top_level(j.type, y0, j.ds, j.dn)});
   }
+}
+
+// The cohesion at the clay's top. The domains hold c0 and k at 0 or above, so a cohesion below 0
+// comes of a reference level below the top: it is named.
+void check_clay_cohesion() {
+  each_clay([](const Clay& y) {
+    const double c = clay_cohesion(y.c0, y.k, y.lv, y.top);
+    if (!cohesion_not_negative(c))
+      stop(rel::ground_cohesion_sign, kJknLabel, notes.cohesion_lv_line[y.scp ? 1 : 0], y.s + 1,
+           plat::fmt("地盤%c断面の%s粘着力基準高", 'A' + y.s, y.scp ? "砂杭間粘性土の" : ""), y.lv,
+           "粘性土の上面", y.top,
+           plat::fmt("より下にあり、上面の粘着力が %.6g になります", c).c_str());
+  });
 }
 
 // Under the port standard the practical formula divides by that cohesion, rounded as the bearing
 // check rounds it.
 void check_clay_port() {
-  const int n = std::clamp(g.knt_cnt, 0, kKntMax);
-  if (n == 0 || g.kijun != 1)
-    return;
-  const double y0 = g.knt_tbl[n - 1].y_in;
-  for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s) {
-    const jib_rec& j = g.jib_tbl[s];
-    if (!clay_read(j.type))
-      continue;
-    const bool scp = uses_scp_cohesion(j.type);
-    const double c0 = scp ? j.scp_c : j.clay_c, k = scp ? j.scp_k : j.clay_k;
-    const double lv = scp ? j.scp_c_lv : j.clay_c_lv;
-    const double top = clay_top_level(j.type, y0, j.ds, j.dn);
-    const double c = marume(clay_cohesion(c0, k, lv, top), 0.001, Round::ordinary);
+  each_clay([](const Clay& y) {
+    const double c = marume(clay_cohesion(y.c0, y.k, y.lv, y.top), 0.001, Round::ordinary);
     if (!port_cohesion_usable(g.kijun, c))
-      found(rel::ground_cohesion_port,
-            plat::fmt(
-                "%s の %d 行目 %d 番目の地盤%c断面の%s粘着力基準高 %.6g から求まる粘性土の上面 "
-                "%.6g での粘着力 %.6g（c %.6g、k %.6g）が、港湾基準で0以下です。\n%s",
-                kJknLabel, notes.cohesion_lv_line[scp ? 1 : 0], s + 1, 'A' + s,
-                scp ? "砂杭間粘性土の" : "", lv, top, c, c0, k, rel::ground_cohesion_port.because));
-  }
+      found(
+          rel::ground_cohesion_port,
+          plat::fmt("%s の %d 行目 %d 番目の地盤%c断面の%s粘着力基準高 %.6g から求まる粘性土の上面 "
+                    "%.6g での粘着力 %.6g（c %.6g、k %.6g）が、港湾基準で0以下です。\n%s",
+                    kJknLabel, notes.cohesion_lv_line[y.scp ? 1 : 0], y.s + 1, 'A' + y.s,
+                    y.scp ? "砂杭間粘性土の" : "", y.lv, y.top, c, y.c0, y.k,
+                    rel::ground_cohesion_port.because));
+  });
 }
 
 // The fill's coefficients of the pull-out check, where it is computed: K and f on the line

@@ -1493,18 +1493,28 @@ private:
     return "粘性土上面 = " + F3(top) + " " + from + "）";
   }
 
-  Lines GroundCohesionSign() const {
+  // The clay each section's bearing check reads, its cohesion at its top with the line that
+  // shows how it comes (c shown as given).
+  template <class F> Lines EachClayTop(F&& f) const {
     return EachGround([&](const JbRec& s, double y0, const std::string& at, Lines& lines) {
       if (!eng::clay_read(s.Type))
         return;
       const Cohesion h = CohesionOf(s);
       const double top = eng::clay_top_level(s.Type, y0, s.Ds.data(), s.Dn.data());
       const double c = eng::clay_cohesion(h.c0, h.k, h.level, top);
+      auto line = [&](double shown) {
+        return at + ClayTop(s, y0, top) + " ,   " + (h.scp ? "砂杭間粘性土の" : "") +
+               "粘着力 = " + F3(shown) + " （c " + F3(h.c0) + " ＋ k " + F3(h.k) +
+               " × （粘着力基準高 " + F3(h.level) + " − 上面 " + F3(top) + "））";
+      };
+      f(s, c, line, lines);
+    });
+  }
+
+  Lines GroundCohesionSign() const {
+    return EachClayTop([&](const JbRec& s, double c, const auto& line, Lines& lines) {
       if (!eng::cohesion_not_negative(c))
-        lines.push_back({at + ClayTop(s, y0, top) + " ,   " + (h.scp ? "砂杭間粘性土の" : "") +
-                             "粘着力 = " + F3(c) + " （c " + F3(h.c0) + " ＋ k " + F3(h.k) +
-                             " × （粘着力基準高 " + F3(h.level) + " − 上面 " + F3(top) + "））",
-                         Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel()))});
+        lines.push_back({line(c), Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel()))});
     });
   }
 
@@ -1513,18 +1523,10 @@ private:
   Lines GroundCohesionPort() const {
     if (prj_.Kijun != 1)
       return {};
-    return EachGround([&](const JbRec& s, double y0, const std::string& at, Lines& lines) {
-      if (!eng::clay_read(s.Type))
-        return;
-      const Cohesion h = CohesionOf(s);
-      const double top = eng::clay_top_level(s.Type, y0, s.Ds.data(), s.Dn.data());
-      const double c = eng::clay_cohesion(h.c0, h.k, h.level, top);
+    return EachClayTop([&](const JbRec& s, double c, const auto& line, Lines& lines) {
       const double c_r = RoundValue(c, 0.001, 0, prj_.MarumeRuleSw, prj_.MarumeSw);
       if (eng::cohesion_not_negative(c) && !eng::port_cohesion_usable(prj_.Kijun, c_r))
-        lines.push_back({at + ClayTop(s, y0, top) + " ,   " + (h.scp ? "砂杭間粘性土の" : "") +
-                             "粘着力 = " + F3(c_r) + " （c " + F3(h.c0) + " ＋ k " + F3(h.k) +
-                             " × （粘着力基準高 " + F3(h.level) + " − 上面 " + F3(top) + "））",
-                         Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel(), prj_.Kijun))});
+        lines.push_back({line(c_r), Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel(), prj_.Kijun))});
     });
   }
 

@@ -293,28 +293,11 @@ TEST(EngineStops, AForeseenStopNamesTheCheckThatStopsFirst) {
 // the block, the point or the section before it computes anything, where it once stopped deep in
 // the run naming none; each sound neighbour computes to the end. Samples and walk projects as
 // the relation tests break them.
-struct EngineRun {
-  int exit_code = -1;
-  std::string err, flag;
-  bool results = false;
-};
-
-EngineRun RunEngine(const char* sample, void (*change)(Project&)) {
+qlv_test::EngineEnd RunEngine(const char* sample, void (*change)(Project&)) {
   qlv_test::ChangedSample s = qlv_test::build_walked(sample, change);
-  EngineRun end;
   if (!s.project)
-    return end;
-  qlv_test::ProgramFolder program;
-  qlv_test::TempDir data;
-  qlv::MessageRecorder msg;
-  if (!qlv_test::write_run_inputs(s, program.path(), data.path(), msg))
-    return end;
-  const qlv_test::RunResult run = qlv_test::run_engine(program.path());
-  end.exit_code = run.exit_code;
-  end.err = run.err;
-  end.flag = qlv_test::read_text(program.path() / "mode.flg");
-  end.results = fs::exists(program.path() / "VNQRES.DAT");
-  return end;
+    return {};
+  return qlv_test::RunEngineOn(s);
 }
 
 void CounterClockwiseC(Project& p, bool counter) {
@@ -391,7 +374,7 @@ TEST(EngineStops, QlvcalStopsOnTheNewStopsNamingWhereAndComputesTheirNeighbours)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const EngineRun run = RunEngine(c.sample, c.change);
+    const qlv_test::EngineEnd run = RunEngine(c.sample, c.change);
     if (std::string_view(c.says).empty()) {
       EXPECT_EQ(run.exit_code, 0) << run.err;
       EXPECT_EQ(run.flag, "0\r\n");

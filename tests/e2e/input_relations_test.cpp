@@ -909,30 +909,8 @@ void CheckBeforeTheRun(const eng::Relation& r, const Breach& b) {
   EXPECT_EQ(qlv::CheckInputData(*again.project, no), 1);
 }
 
-// QLVCAL on the project's calculation-input files as the main window writes them, without the
-// check before a run.
-struct EngineEnd {
-  int exit_code = -1;
-  std::string err, flag;
-  bool results = false; // VNQRES.DAT written
-};
-
-EngineEnd RunEngineOn(qlv_test::ChangedSample& s) {
-  qlv_test::ProgramFolder program;
-  qlv_test::TempDir data;
-  qlv::MessageRecorder msg;
-  EngineEnd end;
-  if (!qlv_test::write_run_inputs(s, program.path(), data.path(), msg)) {
-    end.err = "the calculation-input files were not written";
-    return end;
-  }
-  const qlv_test::RunResult run = qlv_test::run_engine(program.path());
-  end.exit_code = run.exit_code;
-  end.err = run.err;
-  end.flag = qlv_test::read_text(program.path() / "mode.flg");
-  end.results = fs::exists(program.path() / "VNQRES.DAT");
-  return end;
-}
+using qlv_test::EngineEnd;
+using qlv_test::RunEngineOn;
 
 void RunTheEngine(const eng::Relation& r, const Breach& b) {
   qlv_test::ChangedSample s = qlv_test::build_changed_sample(b.sample, b.change);
