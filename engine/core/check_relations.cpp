@@ -11,9 +11,11 @@
 #include "engine/core/block_planes.h"
 #include "engine/core/cal_labels.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/field_text.h"
 #include "engine/core/input_relations.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
+#include "platform/cp932.h"
 #include "platform/numtext.h"
 
 namespace eng {
@@ -485,6 +487,26 @@ void check_action_point_order() {
   }
 }
 
+// Every study point counted, in every tide row a computed case takes, as the earth-pressure
+// stage inserts the residual water level (the tide-level trial's own levels are not judged).
+void check_action_points_rwl() {
+  if (g.doatsu_input == 2)
+    return;
+  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
+    const knt_rec& p = g.knt_tbl[k];
+    const int n = std::clamp<int>(p.dap_n, 0, kLayMax);
+    for (int t = 0; t < kCaseMax / 3; ++t)
+      if ((g.case_sw[3 * t] == 1 || g.case_sw[3 * t + 1] == 1 || g.case_sw[3 * t + 2] == 1) &&
+          !rwl_boundary_fits(p.dap_y, n, kLayMax, g.case_rwl[t]))
+        found(rel::action_points_rwl,
+              plat::fmt("%s の %d 行目の検討点%sの土圧作用点 %d 点の間に、%sの残留水位 %.6g "
+                        "があります。\n%s",
+                        kKntLabel, notes.knt_ap_line[k], knt_name_utf8(k).c_str(), n,
+                        plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[t])).c_str(),
+                        g.case_rwl[t], rel::action_points_rwl.because));
+  }
+}
+
 // The embankment's layers reach from each top down to the next layer's, the last one down to
 // the first action point of every study point.
 void check_embankment_layers() {
@@ -756,6 +778,7 @@ std::optional<RelationFinding> find_input_relations() {
     check_pull_out_overlaps();
     check_ksn_sizes();
     check_action_point_order();
+    check_action_points_rwl();
     check_embankment_layers();
     check_tide_trial_steps();
     check_waves();

@@ -97,6 +97,10 @@ int rwl_crossing(const double* ap_y, int n, double rwl) {
   return -1;
 }
 
+bool rwl_boundary_fits(const double* ap_y, int n, int most, double rwl) {
+  return n < most || rwl_crossing(ap_y, n, rwl) < 0;
+}
+
 int layers_with_rwl(const double* ap_y, int n, double rwl) {
   if (n < 2)
     return 0;

@@ -145,6 +145,18 @@ inline constexpr Relation action_point_order{
     dom::kApPage,
     "次の土圧作用点が一つ前の土圧作用点より上にあります。",
     "土圧作用点は上から順に設定して下さい。"};
+// The earth pressure makes a residual water level that crosses the back face between two action
+// points a layer boundary: a study point with the most action points has no room for it.
+inline constexpr Relation action_points_rwl{
+    "action_points_rwl",
+    "study point whose earth pressure takes its layers (not given as forces) with the most action "
+    "points (16): the residual water level of each computed tide row not strictly between two of "
+    "them",
+    Judgement::stop,
+    dom::kApPage,
+    "次の検討点は土圧作用点が16点あり、残留水位を土層の境界に加えられません。",
+    "土圧は残留水位を土層の境界として計算します。土圧作用点を15点以下にするか、残留水位の高さに"
+    "土圧作用点を設けて下さい。"};
 inline constexpr Relation embankment_layer_order{
     "embankment_layer_order",
     "embankment layers: each top not above the one before, the last not below a study point's "
@@ -819,6 +831,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::ksn_fill_depth,
     &rel::ksn_chamber_width,
     &rel::action_point_order,
+    &rel::action_points_rwl,
     // After the stops on the study points' levels and their action points' order.
     &rel::action_point_level,
     &rel::embankment_layer_order,
@@ -951,6 +964,8 @@ bool gai_moment_lost(double x, double y, int msw, double mv, double mh);
 // residual water level crosses strictly inside (ap_y[j] > rwl > ap_y[j + 1]); -1 when none. The
 // earth-pressure stage makes the level a boundary there.
 int rwl_crossing(const double* ap_y, int n, double rwl);
+// action_points_rwl: room for that boundary among at most `most` action points.
+bool rwl_boundary_fits(const double* ap_y, int n, int most, double rwl);
 // given_intensity_cover: the layers of that study point once the residual water level is a
 // boundary where rwl_crossing finds it. 0 for fewer than two points.
 int layers_with_rwl(const double* ap_y, int n, double rwl);

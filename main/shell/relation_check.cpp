@@ -184,6 +184,7 @@ private:
         {&eng::rel::ksn_fill_depth, &RelationChecker::KsnFillDepths},
         {&eng::rel::ksn_chamber_width, &RelationChecker::KsnChamberWidths},
         {&eng::rel::action_point_order, &RelationChecker::ActionPointOrder},
+        {&eng::rel::action_points_rwl, &RelationChecker::ActionPointsRwl},
         {&eng::rel::action_point_level, &RelationChecker::ActionPointLevels},
         {&eng::rel::embankment_layer_order, &RelationChecker::EmbankmentLayerOrder},
         {&eng::rel::rwl_below_tide, &RelationChecker::RwlBelowTide},
@@ -631,6 +632,26 @@ private:
                                " Y = " + F3(p.ApY[a]) + " ,   No." + std::to_string(a) +
                                " Y = " + F3(p.ApY[a - 1]),
                            Ons(p.ApY[a], p.ApY[a - 1])});
+    }
+    return lines;
+  }
+
+  // Every study point counted, in each tide row a computed case takes.
+  Lines ActionPointsRwl() const {
+    if (prj_.DoatsuInput == 2)
+      return {};
+    Lines lines;
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      const int n = std::clamp(p.ApCnt, 0, kApMax);
+      for (int t = 0; t < kTideCnt; ++t)
+        if ((prj_.CaseSw[3 * t] == 1 || prj_.CaseSw[3 * t + 1] == 1 ||
+             prj_.CaseSw[3 * t + 2] == 1) &&
+            !eng::rwl_boundary_fits(p.ApY.data(), n, kApMax, prj_.CaseRwl[t]))
+          lines.push_back({"   検討 " + KntName(prj_, k, true) + "   土圧作用点 " +
+                               std::to_string(n) + "点 ,   " + prj_.CaseTideNm[t] +
+                               "の残留水位 = " + F3(prj_.CaseRwl[t]),
+                           Ons(p.ApY, p.ApCnt, prj_.CaseRwl[t])});
     }
     return lines;
   }

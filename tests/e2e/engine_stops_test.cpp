@@ -57,9 +57,8 @@ constexpr const char* kNonFinite =
 
 const Stop kStops[] = {
     // Earth pressure, water and wave actions.
-    {"actions/doatsu_layers.cpp", "exit_with_mode_flg(-1)", 1, Kind::open,
-     "16 action points with a residual water level crossing the back face between two of them: "
-     "no room for the level as a layer boundary"},
+    // The tide-level trial's own residual water levels are not judged before the run.
+    {"actions/doatsu_layers.cpp", "exit_with_mode_flg(-1)", 1, Kind::foreseen, "action_points_rwl"},
     {"actions/jsk_surface.cpp", "fatal(\"地表面形状を作成できません。\")", 1, Kind::open,
      "the ground-surface walk over the related blocks finds no next block (blocks joined by no "
      "edge, which related_block_contact only asks about)"},
@@ -300,6 +299,16 @@ qlv_test::EngineEnd RunEngine(const char* sample, void (*change)(Project&)) {
   return qlv_test::RunEngineOn(s);
 }
 
+// The block wall's point c, its first action point repeated `copies` times after it.
+void RepeatFirstActionPoint(Project& p, int copies) {
+  qlv::KntRec& c = p.KntDat[2];
+  for (int a = c.ApCnt - 1; a >= 0; --a)
+    c.ApX[a + copies] = c.ApX[a], c.ApY[a + copies] = c.ApY[a];
+  for (int a = 1; a < copies; ++a)
+    c.ApX[a] = c.ApX[0], c.ApY[a] = c.ApY[0];
+  c.ApCnt += copies;
+}
+
 void CounterClockwiseC(Project& p, bool counter) {
   qlv::BlkRec& b = p.BlkDat[2];
   b.Kind = qlv::kKindPolygon;
@@ -343,6 +352,11 @@ TEST(EngineStops, QlvcalStopsOnTheNewStopsNamingWhereAndComputesTheirNeighbours)
          p.JbDat[0].ClayC = 3.0;
          p.JbDat[0].ClayCLv = -7.5;
        },
+       nullptr, ""},
+      {"16 action points round the residual water level", "block_wall",
+       [](Project& p) { RepeatFirstActionPoint(p, 10); }, &eng::rel::action_points_rwl,
+       "検討点cの土圧作用点 16 点の間に、L.W.L.の残留水位 0.5 があります。"},
+      {"15 action points round it", "block_wall", [](Project& p) { RepeatFirstActionPoint(p, 9); },
        nullptr, ""},
       // B is the loaded width at the mound's bottom: 1.5 × 7.861 / 2 = 5.896.
       {"clay with c 2 at its top, k·B/c above 4", "coverage",

@@ -60,6 +60,16 @@ void PolygonC(Project& p, std::initializer_list<std::pair<double, double>> corne
   qlv::CalcBlkOutline(p, 2);
 }
 
+// The block wall's point c with its first action point repeated `copies` times after it.
+void RepeatFirstActionPoint(Project& p, int copies) {
+  qlv::KntRec& c = p.KntDat[2];
+  for (int a = c.ApCnt - 1; a >= 0; --a)
+    c.ApX[a + copies] = c.ApX[a], c.ApY[a + copies] = c.ApY[a];
+  for (int a = 1; a < copies; ++a)
+    c.ApX[a] = c.ApX[0], c.ApY[a] = c.ApY[0];
+  c.ApCnt += copies;
+}
+
 // Block C as a vertical wave-absorbing block of the same box and weight (22.6 x 2.4 x 2.5 per
 // metre), its centroid gx from its reference point (0, 0), 1.25 up.
 void UprightC(Project& p, double gx) {
@@ -339,6 +349,15 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        [](Project& p) { p.KntDat[0].ApY[1] = 4.0; },
        "   検討 a点   No.2 Y = 4.000 ,   No.1 Y = 3.000",
        "2 番目の検討点aの土圧作用点No.2の高さ 4 がNo.1の高さ 3 より上にあります。"}}},
+    // Point c of the block wall (its record from line 47, the action-point count on line 54)
+    // with its first action point typed `copies` times more; the residual water levels 0.5 and
+    // 1.5 cross its back face between 2.5 and 0.
+    {"action_points_rwl",
+     {{"16 action points round the residual water levels", "block_wall",
+       [](Project& p) { RepeatFirstActionPoint(p, 10); },
+       "   検討 c点   土圧作用点 16点 ,   L.W.L.の残留水位 = 0.500",
+       "(VNQKNT.CAL) の 54 行目の検討点cの土圧作用点 16 点の間に、L.W.L.の残留水位 0.5 "
+       "があります。"}}},
     // The coverage sample's embankment: one layer from 4.0 down to the crown 2.0, where every
     // study point's first action point lies; a second layer added under it.
     {"embankment_layer_order",
@@ -1257,6 +1276,8 @@ TEST(InputRelations, SoundNeighboursPass) {
        true},
       {"heel action point on the base plane at -5°", eng::rel::action_point_level,
        "block_wall_inclined", [](Project&) {}, true},
+      {"15 action points round the residual water levels", eng::rel::action_points_rwl,
+       "block_wall", [](Project& p) { RepeatFirstActionPoint(p, 9); }, true},
       {"μ of 1.0 at the base", eng::rel::friction_size, "block_wall",
        [](Project& p) { p.KntDat[2].Mu = 1.0; }, true},
   };
