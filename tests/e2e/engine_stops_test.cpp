@@ -20,6 +20,7 @@
 #include "main/project/project.h"
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
+#include "tests/e2e/relation_breaches.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/e2e/support/walk_projects.h"
@@ -299,30 +300,6 @@ qlv_test::EngineEnd RunEngine(const char* sample, void (*change)(Project&)) {
   return qlv_test::RunEngineOn(s);
 }
 
-// The block wall's point c, its first action point repeated `copies` times after it.
-void RepeatFirstActionPoint(Project& p, int copies) {
-  qlv::KntRec& c = p.KntDat[2];
-  for (int a = c.ApCnt - 1; a >= 0; --a)
-    c.ApX[a + copies] = c.ApX[a], c.ApY[a + copies] = c.ApY[a];
-  for (int a = 1; a < copies; ++a)
-    c.ApX[a] = c.ApX[0], c.ApY[a] = c.ApY[0];
-  c.ApCnt += copies;
-}
-
-void CounterClockwiseC(Project& p, bool counter) {
-  qlv::BlkRec& b = p.BlkDat[2];
-  b.Kind = qlv::kKindPolygon;
-  b.NinX = b.NinY = 0.0;
-  b.NinVtxX.fill(qlv::kUnset);
-  b.NinVtxY.fill(qlv::kUnset);
-  const double xs[] = {0.0, 0.0, 2.4, 2.4}, ys[] = {0.0, 2.5, 2.5, 0.0};
-  for (int i = 0; i < 4; ++i) {
-    const int at = counter ? (4 - i) % 4 : i;
-    b.NinVtxX[at] = xs[i], b.NinVtxY[at] = ys[i];
-  }
-  b.NinVtxCnt = 4;
-}
-
 TEST(EngineStops, QlvcalStopsOnTheNewStopsNamingWhereAndComputesTheirNeighbours) {
   struct Case {
     const char* what;
@@ -337,10 +314,15 @@ TEST(EngineStops, QlvcalStopsOnTheNewStopsNamingWhereAndComputesTheirNeighbours)
       {"an inclined base with its width 4.015 typed", "block_wall_inclined", [](Project&) {},
        nullptr, ""},
       {"block C saved counter-clockwise", "block_wall",
-       [](Project& p) { CounterClockwiseC(p, true); }, &eng::rel::block_outline_winding,
-       "ブロックCの外形線の構成点が左回り"},
-      {"block C clockwise", "block_wall", [](Project& p) { CounterClockwiseC(p, false); }, nullptr,
-       ""},
+       [](Project& p) {
+         relation_test::PolygonC(p, {{0, 0}, {2.4, 0}, {2.4, 2.5}, {0, 2.5}});
+       },
+       &eng::rel::block_outline_winding, "ブロックCの外形線の構成点が左回り"},
+      {"block C clockwise", "block_wall",
+       [](Project& p) {
+         relation_test::PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 0}});
+       },
+       nullptr, ""},
       {"clay with no cohesion at its top", "coverage",
        [](Project& p) {
          p.JbDat[0].ClayC = 0.0;
@@ -354,10 +336,11 @@ TEST(EngineStops, QlvcalStopsOnTheNewStopsNamingWhereAndComputesTheirNeighbours)
        },
        nullptr, ""},
       {"16 action points round the residual water level", "block_wall",
-       [](Project& p) { RepeatFirstActionPoint(p, 10); }, &eng::rel::action_points_rwl,
+       [](Project& p) { relation_test::RepeatFirstActionPoint(p, 10); },
+       &eng::rel::action_points_rwl,
        "検討点cの土圧作用点 16 点の間に、L.W.L.の残留水位 0.5 があります。"},
-      {"15 action points round it", "block_wall", [](Project& p) { RepeatFirstActionPoint(p, 9); },
-       nullptr, ""},
+      {"15 action points round it", "block_wall",
+       [](Project& p) { relation_test::RepeatFirstActionPoint(p, 9); }, nullptr, ""},
       // B is the loaded width at the mound's bottom: 1.5 × 7.861 / 2 = 5.896.
       {"clay with c 2 at its top, k·B/c above 4", "coverage",
        [](Project& p) {

@@ -28,23 +28,10 @@
 #include "tests/e2e/support/walk_projects.h"
 #include "tests/support/program_folder.h"
 
-namespace {
-
-namespace fs = std::filesystem;
-using qlv::Project;
-
-using relation_test::Breach;
-
-// Block B of the caisson sample is the superstructure, 12 x 2 from (0, 1.0) on the caisson's
-// top (which runs from x 0 to 12 at 1.0).
-void MoveSuperstructure(Project& p, double x, double y) {
-  p.BlkDat[1].NinX = x;
-  p.BlkDat[1].NinY = y;
-  qlv::CalcBlkOutline(p, 1);
-}
+namespace relation_test {
 
 // Block C of the block wall sample (slot 2) is a 2.4 x 2.5 rectangle from (0, 0).
-void PolygonC(Project& p, std::initializer_list<std::pair<double, double>> corners) {
+void PolygonC(qlv::Project& p, std::initializer_list<std::pair<double, double>> corners) {
   qlv::BlkRec& b = p.BlkDat[2];
   b.Kind = qlv::kKindPolygon;
   b.NinX = b.NinY = 0.0;
@@ -61,13 +48,32 @@ void PolygonC(Project& p, std::initializer_list<std::pair<double, double>> corne
 }
 
 // The block wall's point c with its first action point repeated `copies` times after it.
-void RepeatFirstActionPoint(Project& p, int copies) {
+void RepeatFirstActionPoint(qlv::Project& p, int copies) {
   qlv::KntRec& c = p.KntDat[2];
   for (int a = c.ApCnt - 1; a >= 0; --a)
     c.ApX[a + copies] = c.ApX[a], c.ApY[a + copies] = c.ApY[a];
   for (int a = 1; a < copies; ++a)
     c.ApX[a] = c.ApX[0], c.ApY[a] = c.ApY[0];
   c.ApCnt += copies;
+}
+
+} // namespace relation_test
+
+namespace {
+
+namespace fs = std::filesystem;
+using qlv::Project;
+
+using relation_test::Breach;
+using relation_test::PolygonC;
+using relation_test::RepeatFirstActionPoint;
+
+// Block B of the caisson sample is the superstructure, 12 x 2 from (0, 1.0) on the caisson's
+// top (which runs from x 0 to 12 at 1.0).
+void MoveSuperstructure(Project& p, double x, double y) {
+  p.BlkDat[1].NinX = x;
+  p.BlkDat[1].NinY = y;
+  qlv::CalcBlkOutline(p, 1);
 }
 
 // Block C as a vertical wave-absorbing block of the same box and weight (22.6 x 2.4 x 2.5 per
