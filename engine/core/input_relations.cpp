@@ -97,6 +97,10 @@ int rwl_crossing(const double* ap_y, int n, double rwl) {
   return -1;
 }
 
+bool rwl_boundary_fits(const double* ap_y, int n, int most, double rwl) {
+  return n < most || rwl_crossing(ap_y, n, rwl) < 0;
+}
+
 int layers_with_rwl(const double* ap_y, int n, double rwl) {
   if (n < 2)
     return 0;
@@ -406,6 +410,24 @@ double overlap_area(const BlockOutline& a, const BlockOutline& b) {
   return area;
 }
 
+std::optional<double> corner_base_width(const std::vector<BlockOutline>& related, double y) {
+  double xmin = 9999.999, xmax = -9999.999;
+  for (const BlockOutline& o : related)
+    for (std::size_t i = 0; i < size_of(o); ++i)
+      if (std::fabs(o.y[i] - y) < kRelationTol) {
+        xmin = std::min(xmin, o.x[i]);
+        xmax = std::max(xmax, o.x[i]);
+      }
+  const double width = xmax - xmin;
+  if (width >= kRelationTol)
+    return width;
+  return std::nullopt;
+}
+
+bool base_width_required(int kijun, int k, int count) {
+  return kijun == 3 || k == count - 1;
+}
+
 std::optional<double> wall_base(const std::vector<BlockOutline>& blocks) {
   std::optional<double> base;
   for (const BlockOutline& o : blocks)
@@ -565,6 +587,10 @@ double clay_cohesion(double c0, double k, double ref_level, double y) {
 
 bool cohesion_not_negative(double c) {
   return c > -kRelationTol;
+}
+
+bool port_cohesion_usable(int kijun, double c_rounded) {
+  return kijun != 1 || c_rounded > 0.0;
 }
 
 namespace {

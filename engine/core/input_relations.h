@@ -156,6 +156,18 @@ inline constexpr Relation action_point_order{
     dom::kApPage,
     "次の土圧作用点が一つ前の土圧作用点より上にあります。",
     "土圧作用点は上から順に設定して下さい。"};
+// The earth pressure makes a residual water level that crosses the back face between two action
+// points a layer boundary: a study point with the most action points has no room for it.
+inline constexpr Relation action_points_rwl{
+    "action_points_rwl",
+    "study point whose earth pressure takes its layers (not given as forces) with the most action "
+    "points (16): the residual water level of each computed tide row not strictly between two of "
+    "them",
+    Judgement::stop,
+    dom::kApPage,
+    "次の検討点は土圧作用点が16点あり、残留水位を土層の境界に加えられません。",
+    "土圧は残留水位を土層の境界として計算します。土圧作用点を15点以下にするか、残留水位の高さに"
+    "土圧作用点を設けて下さい。"};
 inline constexpr Relation embankment_layer_order{
     "embankment_layer_order",
     "embankment layers: each top not above the one before, the last not below a study point's "
@@ -225,6 +237,17 @@ inline constexpr Relation block_outline_crossing{
     "壁体構成：ブロック形状",
     "次のブロックの外形線が交差しています。",
     "ブロックの重量と重心が求まりません。構成点の入力順を確認して下さい。"};
+// The block dialog turns an outline typed the other way round; one saved before it did, imported or
+// edited by hand reaches the division of the weight, which takes the outline clockwise.
+inline constexpr Relation block_outline_winding{
+    "block_outline_winding",
+    "polygon or rectangular block: its outline runs clockwise (walking along it with y up, the "
+    "block lies on the right), as the block dialog stores it",
+    Judgement::stop,
+    "壁体構成：ブロック形状",
+    "次のブロックの外形線の構成点が左回り（反時計回り）に並んでいます。",
+    "ブロックの重量と重心は右回りの外形線で求めます。ブロックの形状を開いて[終了]で閉じると右回り"
+    "に変換されます。"};
 inline constexpr Relation block_centroid{
     "block_centroid",
     "block with a given centroid (vertical or layered wave-absorbing block): its centroid inside "
@@ -326,6 +349,19 @@ inline constexpr Relation base_inclination{
     "す。",
     "滑動と支持力は入力された傾斜角の検討面で計算されます。せん断キーの下端までの仮想の検討面等、"
     "底面と異なる検討面を検討する場合は[はい]をクリックして下さい。"};
+// The base reaction, the eccentricity and the bearing check take the base width from the related
+// blocks' corners at the point's level, unless a width is typed: an inclined base has only its toe
+// there.
+inline constexpr Relation base_width_corners{
+    "base_width_corners",
+    "base width taken from the blocks (not typed): the related blocks of the last study point (of "
+    "every study point under the road and river standard) have corners at its level at least "
+    "0.0001 apart",
+    Judgement::stop,
+    "設計条件-１：反力計算時底面幅",
+    "次の検討点の高さに関連ブロックの底面の両端がなく、底面幅が求まりません。",
+    "底面幅は検討点の高さにある関連ブロックの角から求めます。傾斜した底面等では、反力計算時底面幅"
+    "で「入力幅を使用」を選び、底面幅を入力して下さい。"};
 // Waves that can exist; points and levels against the wall and the water.
 inline constexpr Relation wave_depth{
     "wave_depth",
@@ -551,8 +587,21 @@ inline constexpr Relation ground_cohesion_sign{
     Judgement::stop,
     "地盤条件：粘着力基準高",
     "次の地盤の粘性土の上面での粘着力が負の値です。",
-    "負の粘着力で許容支持力が計算されます。粘着力基準高、粘着力 c と粘着力増加係数 k を確認して"
-    "下さい。"};
+    "負の粘着力では許容支持力が求まらないため、計算を中止します。粘着力基準高、粘着力 c と粘着力"
+    "増加係数 k を確認して下さい。"};
+// The port standard's practical formula for clay holds for k·B/c up to 4 (B, the loaded width,
+// is known only during the run): with no cohesion at the clay's top it holds for no width, not
+// even with k 0.
+inline constexpr Relation ground_cohesion_port{
+    "ground_cohesion_port",
+    "port standard: the clay the bearing check reads (as ground_cohesion_sign) with a cohesion "
+    "above 0 at its top, rounded as the check rounds it (its practical formula holds for k·B/c up "
+    "to 4)",
+    Judgement::stop,
+    "地盤条件：粘着力",
+    "港湾基準の粘性土の支持力で、次の地盤の粘性土の上面での粘着力が0以下です。",
+    "港湾基準の実用式は k・B/c が4以下の範囲で使用できるため、粘着力が0以下では許容支持力が求まら"
+    "ず、計算を中止します。粘着力 c、粘着力基準高と粘着力増加係数 k を確認して下さい。"};
 inline constexpr Relation ground_seabed{
     "ground_seabed",
     "ground section in use: the sea bed its depths give (y0 - DS1 + DS2, clay y0 - DN1 + DN2) not "
@@ -795,6 +844,7 @@ inline constexpr const Relation* kRelations[] = {
     // Blocks and their study planes.
     &rel::lbk_inclined_section,
     &rel::block_outline_crossing,
+    &rel::block_outline_winding,
     &rel::block_centroid,
     &rel::sho_volume,
     &rel::shb_layer_table,
@@ -806,6 +856,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::related_block_contact,
     &rel::study_point_toe,
     &rel::base_inclination,
+    &rel::base_width_corners,
     // Levels in their order, lengths that add up, given tables that fit.
     &rel::pull_out_row_overlap,
     &rel::pull_out_row_above_crown,
@@ -814,6 +865,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::ksn_chamber_width,
     &rel::ksn_chamber_length,
     &rel::action_point_order,
+    &rel::action_points_rwl,
     // After the stops on the study points' levels and their action points' order.
     &rel::action_point_level,
     &rel::embankment_layer_order,
@@ -843,6 +895,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::ground_beta,
     &rel::ground_depth,
     &rel::ground_cohesion_sign,
+    &rel::ground_cohesion_port,
     &rel::ground_seabed,
     &rel::ground_cohesion_level,
     &rel::seismic_inertia_zero,
@@ -945,6 +998,8 @@ bool gai_moment_lost(double x, double y, int msw, double mv, double mh);
 // residual water level crosses strictly inside (ap_y[j] > rwl > ap_y[j + 1]); -1 when none. The
 // earth-pressure stage makes the level a boundary there.
 int rwl_crossing(const double* ap_y, int n, double rwl);
+// action_points_rwl: room for that boundary among at most `most` action points.
+bool rwl_boundary_fits(const double* ap_y, int n, int most, double rwl);
 // given_intensity_cover: the layers of that study point once the residual water level is a
 // boundary where rwl_crossing finds it. 0 for fewer than two points.
 int layers_with_rwl(const double* ap_y, int n, double rwl);
@@ -1078,6 +1133,13 @@ struct BlockOutline {
   std::vector<double> x, y;
   int first = 0; // the index of vertex 0 in the block's own vertex storage
 };
+
+// base_width_corners: the width from the most seaward to the most landward vertex of the outlines
+// within 0.0001 of the level y; none where that is below 0.0001 (no vertex there, or one).
+std::optional<double> corner_base_width(const std::vector<BlockOutline>& related, double y);
+// The study points whose base width the calculation must find: the last of count, and under the
+// road and river standard (kijun 3) every one.
+bool base_width_required(int kijun, int k, int count);
 
 // The wall base: the lowest vertex of all the outlines; none without a vertex.
 std::optional<double> wall_base(const std::vector<BlockOutline>& blocks);
@@ -1228,6 +1290,9 @@ double clay_top_level(int kind, double y0, const double ds[2], const double dn[2
 double clay_cohesion(double c0, double k, double ref_level, double y);
 // ground_cohesion_sign.
 bool cohesion_not_negative(double c);
+// ground_cohesion_port: the cohesion at the clay's top as the bearing check rounds it (to 0.001),
+// under the port standard (kijun 1).
+bool port_cohesion_usable(int kijun, double c_rounded);
 
 // Seismic coefficients of the seismic cases. A coefficient below the tolerance counts as 0.
 struct SeismicKh {

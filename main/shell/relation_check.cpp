@@ -14,6 +14,7 @@
 #include "engine/core/surcharge_rows.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
+#include "main/project/marume.h"
 #include "main/project/record_io.h"
 #include "main/project/shape_table.h"
 #include "main/section/section_draw.h"
@@ -185,6 +186,7 @@ private:
         {&eng::rel::ksn_chamber_width, &RelationChecker::KsnChamberWidths},
         {&eng::rel::ksn_chamber_length, &RelationChecker::KsnChamberLengths},
         {&eng::rel::action_point_order, &RelationChecker::ActionPointOrder},
+        {&eng::rel::action_points_rwl, &RelationChecker::ActionPointsRwl},
         {&eng::rel::action_point_level, &RelationChecker::ActionPointLevels},
         {&eng::rel::embankment_layer_order, &RelationChecker::EmbankmentLayerOrder},
         {&eng::rel::rwl_below_tide, &RelationChecker::RwlBelowTide},
@@ -195,6 +197,7 @@ private:
         // Blocks and their study planes.
         {&eng::rel::lbk_inclined_section, &RelationChecker::LbkInclinedSections},
         {&eng::rel::block_outline_crossing, &RelationChecker::OutlineCrossings},
+        {&eng::rel::block_outline_winding, &RelationChecker::OutlineWindings},
         {&eng::rel::block_centroid, &RelationChecker::Centroids},
         {&eng::rel::sho_volume, &RelationChecker::ShoVolumes},
         {&eng::rel::shb_layer_table, &RelationChecker::ShbLayerTables},
@@ -206,6 +209,7 @@ private:
         {&eng::rel::related_block_contact, &RelationChecker::RelatedContact},
         {&eng::rel::study_point_toe, &RelationChecker::StudyPointToes},
         {&eng::rel::base_inclination, &RelationChecker::BaseInclination},
+        {&eng::rel::base_width_corners, &RelationChecker::BaseWidthCorners},
         // Waves that can exist; points and levels against the wall and the water.
         {&eng::rel::wave_depth, &RelationChecker::WaveDepths},
         {&eng::rel::wave_trough, &RelationChecker::WaveTroughs},
@@ -237,6 +241,7 @@ private:
         {&eng::rel::ground_beta, &RelationChecker::GroundBeta},
         {&eng::rel::ground_depth, &RelationChecker::GroundDepths},
         {&eng::rel::ground_cohesion_sign, &RelationChecker::GroundCohesionSign},
+        {&eng::rel::ground_cohesion_port, &RelationChecker::GroundCohesionPort},
         {&eng::rel::ground_seabed, &RelationChecker::GroundSeabed},
         {&eng::rel::ground_cohesion_level, &RelationChecker::GroundCohesionLevel},
         {&eng::rel::seismic_inertia_zero, &RelationChecker::SeismicInertiaZero},
@@ -649,6 +654,26 @@ private:
     return lines;
   }
 
+  // Every study point counted, in each tide row a computed case takes.
+  Lines ActionPointsRwl() const {
+    if (prj_.DoatsuInput == 2)
+      return {};
+    Lines lines;
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      const int n = std::clamp(p.ApCnt, 0, kApMax);
+      for (int t = 0; t < kTideCnt; ++t)
+        if ((prj_.CaseSw[3 * t] == 1 || prj_.CaseSw[3 * t + 1] == 1 ||
+             prj_.CaseSw[3 * t + 2] == 1) &&
+            !eng::rwl_boundary_fits(p.ApY.data(), n, kApMax, prj_.CaseRwl[t]))
+          lines.push_back({"   検討 " + KntName(prj_, k, true) + "   土圧作用点 " +
+                               std::to_string(n) + "点 ,   " + prj_.CaseTideNm[t] +
+                               "の残留水位 = " + F3(prj_.CaseRwl[t]),
+                           Ons(p.ApY, p.ApCnt, prj_.CaseRwl[t])});
+    }
+    return lines;
+  }
+
   Lines EmbankmentLayerOrder() const {
     const int n = std::clamp(prj_.MoritsuchiLayCnt, 0, kMoritsuchiLayMax);
     if (prj_.MoritsuchiSw != 1 || n == 0)
@@ -713,6 +738,20 @@ private:
       if (prj_.BlkDat[slot].Kind == kKindPolygon &&
           eng::outline_crosses_itself(OutlineOf(prj_, slot)))
         lines.push_back({"   " + BlockName(prj_, slot), Ons(prj_.BlkDat[slot])});
+    return lines;
+  }
+
+  // A crossing outline has no winding: the crossing's stop names it.
+  Lines OutlineWindings() const {
+    Lines lines;
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const int kind = prj_.BlkDat[slot].Kind;
+      if (kind != kKindPolygon && kind != kKindRect)
+        continue;
+      const eng::BlockOutline o = OutlineOf(prj_, slot);
+      if (!eng::outline_crosses_itself(o) && eng::outline_counter_clockwise(o))
+        lines.push_back({"   " + BlockName(prj_, slot) + "   左回り", Ons(prj_.BlkDat[slot])});
+    }
     return lines;
   }
 
@@ -1138,6 +1177,34 @@ private:
     return {};
   }
 
+  // The points whose base width the calculation takes from their related blocks' corners, as the
+  // calculation file counts them; not after the order's stop (its last point is no base), nor for
+  // a point without a related block in use (the fixed rule's). The line gives the bottom edge
+  // that starts at the point as the width to type.
+  Lines BaseWidthCorners() const {
+    if (prj_.BaseWidthSw == 1 || !LastIsBase())
+      return {};
+    Lines lines;
+    const int n = KntCount(prj_);
+    for (int k = 0; k < n; ++k) {
+      if (!eng::base_width_required(prj_.Kijun, k, n))
+        continue;
+      const KntRec& p = prj_.KntDat[k];
+      std::vector<eng::BlockOutline> related;
+      for (int slot = 0; slot < kBlkMax; ++slot)
+        if (p.RelBlk[slot] == 1 && prj_.BlkDat[slot].Kind >= 0)
+          related.push_back(OutlineOf(prj_, slot));
+      if (related.empty() || eng::corner_base_width(related, p.Y))
+        continue;
+      std::string line = "  " + KntName(prj_, k, true) + "   高さ = " + F3(p.Y);
+      if (const std::optional<eng::BaseEdge> e = eng::base_edge(related, p.X, p.Y))
+        line += " ,   関連ブロックの底面 X = " + F3(p.X) + " ～ " + F3(e->x_end) + " （長さ " +
+                F3(std::hypot(e->x_end - p.X, e->y_end - p.Y)) + "）";
+      lines.push_back({line, Ons(p.X, p.Y, p.RelBlk, prj_.BlkDat, prj_.BaseWidthSw, prj_.Kijun)});
+    }
+    return lines;
+  }
+
   // Waves that can exist; points and levels against the wall and the water.
 
   // The receding-wave rows that are computed, as the wave stage takes them, each with the words
@@ -1515,18 +1582,40 @@ private:
     return "粘性土上面 = " + F3(top) + " " + from + "）";
   }
 
-  Lines GroundCohesionSign() const {
+  // The clay each section's bearing check reads, its cohesion at its top with the line that
+  // shows how it comes (c shown as given).
+  template <class F> Lines EachClayTop(F&& f) const {
     return EachGround([&](const JbRec& s, double y0, const std::string& at, Lines& lines) {
       if (!eng::clay_read(s.Type))
         return;
       const Cohesion h = CohesionOf(s);
       const double top = eng::clay_top_level(s.Type, y0, s.Ds.data(), s.Dn.data());
       const double c = eng::clay_cohesion(h.c0, h.k, h.level, top);
+      auto line = [&](double shown) {
+        return at + ClayTop(s, y0, top) + " ,   " + (h.scp ? "砂杭間粘性土の" : "") +
+               "粘着力 = " + F3(shown) + " （c " + F3(h.c0) + " ＋ k " + F3(h.k) +
+               " × （粘着力基準高 " + F3(h.level) + " − 上面 " + F3(top) + "））";
+      };
+      f(s, c, line, lines);
+    });
+  }
+
+  Lines GroundCohesionSign() const {
+    return EachClayTop([&](const JbRec& s, double c, const auto& line, Lines& lines) {
       if (!eng::cohesion_not_negative(c))
-        lines.push_back({at + ClayTop(s, y0, top) + " ,   " + (h.scp ? "砂杭間粘性土の" : "") +
-                             "粘着力 = " + F3(c) + " （c " + F3(h.c0) + " ＋ k " + F3(h.k) +
-                             " × （粘着力基準高 " + F3(h.level) + " − 上面 " + F3(top) + "））",
-                         Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel()))});
+        lines.push_back({line(c), Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel()))});
+    });
+  }
+
+  // A cohesion below 0 is the sign's stop; this one takes 0 too, rounded as the bearing check
+  // rounds it.
+  Lines GroundCohesionPort() const {
+    if (prj_.Kijun != 1)
+      return {};
+    return EachClayTop([&](const JbRec& s, double c, const auto& line, Lines& lines) {
+      const double c_r = RoundValue(c, 0.001, 0, prj_.MarumeRuleSw, prj_.MarumeSw);
+      if (eng::cohesion_not_negative(c) && !eng::port_cohesion_usable(prj_.Kijun, c_r))
+        lines.push_back({line(c_r), Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel(), prj_.Kijun))});
     });
   }
 

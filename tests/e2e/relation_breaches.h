@@ -3,8 +3,10 @@
 // the tests of their rows; the test of every row (input_relations_test.cpp) runs them all.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main/project/project.h"
@@ -20,6 +22,12 @@ struct Breach {
 };
 
 using Breaches = std::map<std::string, std::vector<Breach>>;
+
+// Block C of the block wall sample (slot 2, a 2.4 x 2.5 rectangle from (0, 0)) as a polygon of
+// these corners in this order, relative to (0, 0).
+void PolygonC(qlv::Project& p, std::initializer_list<std::pair<double, double>> corners);
+// The block wall's point c with its first action point repeated `copies` times after it.
+void RepeatFirstActionPoint(qlv::Project& p, int copies);
 
 // The passive fill, the bearing check's ground sections and the seismic coefficients.
 extern const Breaches kPassiveBearingSeismicBreaches;
