@@ -263,8 +263,9 @@ bool ViewerWindow::reload_if_changed(std::string wanted, const std::string& what
   reports_ = list_reports(folder_);
   fill_list();
   watch_files();
-  std::string text = plat::fmt(
-      kReportsReloaded, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString().c_str());
+  std::string text =
+      plat::fmt(kReportsReloaded,
+                QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString().c_str());
   const auto again = std::find_if(reports_.begin(), reports_.end(),
                                   [&](const ReportEntry& r) { return r.file_name == wanted; });
   int k = again == reports_.end() ? -1 : static_cast<int>(again - reports_.begin());
@@ -314,7 +315,8 @@ void ViewerWindow::zoom_fit() {
 
 void ViewerWindow::print() {
   // Not the page of a report that was replaced after it was read.
-  if (report_ < 0 || reload_if_changed(reports_[static_cast<size_t>(report_)].file_name, kNotOutput))
+  if (report_ < 0 ||
+      reload_if_changed(reports_[static_cast<size_t>(report_)].file_name, kNotOutput))
     return;
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, this);
@@ -323,7 +325,8 @@ void ViewerWindow::print() {
 }
 
 void ViewerWindow::export_pdf_file() {
-  if (report_ < 0 || reload_if_changed(reports_[static_cast<size_t>(report_)].file_name, kNotOutput))
+  if (report_ < 0 ||
+      reload_if_changed(reports_[static_cast<size_t>(report_)].file_name, kNotOutput))
     return;
   const auto& r = reports_[static_cast<size_t>(report_)];
   plat::FileDialogRequest request;

@@ -101,7 +101,7 @@ private:
   QPushButton* next_ = nullptr;
   QPushButton* print_ = nullptr;
   QPushButton* pdf_ = nullptr;
-  QLabel* notice_ = nullptr; // what changed in the folder, when something did
+  QLabel* notice_ = nullptr;         // what changed in the folder, when something did
   QLabel* figures_notice_ = nullptr; // the figures of the report shown that are not here
   QFileSystemWatcher* watcher_ = nullptr;
   QTimer* settle_ = nullptr; // a run writes many files: the list is read once they settle

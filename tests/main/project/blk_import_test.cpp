@@ -108,9 +108,9 @@ TEST(ImportBreakwaterBlocks, LegacyFileLandsInSiUnitsAndSaysSo) {
     ASSERT_EQ(r->msg.entries.size(), 1u);
     EXPECT_EQ(r->msg.entries[0].icon, qlv::MsgIcon::Info);
     EXPECT_NE(r->msg.entries[0].text.find("SI 単位"), std::string::npos);
-    EXPECT_EQ(b[1].NinGamma, (Arr<double, 7>{22.6, 12.8, 22.6}));  // 2.3 x 9.81 = 22.56
-    EXPECT_EQ(b[2].KsnGamma, (Arr<double, 7>{24.0, 13.9, 0}));     // 24.03, 13.93
-    EXPECT_EQ(b[2].KsnLyrGammaWet[0], 18);                         // 1.8 x 9.8 = 17.64
+    EXPECT_EQ(b[1].NinGamma, (Arr<double, 7>{22.6, 12.8, 22.6})); // 2.3 x 9.81 = 22.56
+    EXPECT_EQ(b[2].KsnGamma, (Arr<double, 7>{24.0, 13.9, 0}));    // 24.03, 13.93
+    EXPECT_EQ(b[2].KsnLyrGammaWet[0], 18);                        // 1.8 x 9.8 = 17.64
     EXPECT_EQ(b[2].KsnLyrGammaSub[0], 10);
     EXPECT_EQ(b[2].KsnLyrGammaSat[0], 20);
     EXPECT_EQ(b[4].ShoGamma, (Arr<double, 7>{22.6, 12.8, 22.6}));
@@ -119,7 +119,7 @@ TEST(ImportBreakwaterBlocks, LegacyFileLandsInSiUnitsAndSaysSo) {
     EXPECT_DOUBLE_EQ(b[5].NinGamma[0], 23.5); // 23.544
     EXPECT_DOUBLE_EQ(b[5].NinGamma[1], 13.7); // 13.734
     EXPECT_DOUBLE_EQ(b[5].NinGamma[2], 23.5);
-    EXPECT_EQ(b[5].LbkGamma, r->p->BlkDat[19].LbkGamma);          // not read: an empty slot's
+    EXPECT_EQ(b[5].LbkGamma, r->p->BlkDat[19].LbkGamma); // not read: an empty slot's
   }
 }
 

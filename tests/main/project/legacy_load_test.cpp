@@ -117,7 +117,7 @@ TEST(LegacyLoad, FirstFormIsRepairedAndConvertedToSiUnits) {
   const BlkRec& ksn = p.BlkDat[1];
   EXPECT_DOUBLE_EQ(ksn.KsnGamma[0], 24.0);
   EXPECT_DOUBLE_EQ(ksn.KsnGamma[1], 13.9);
-  EXPECT_EQ(ksn.KsnPsf, 0); // classed in kN/m³: reinforced concrete
+  EXPECT_EQ(ksn.KsnPsf, 0);    // classed in kN/m³: reinforced concrete
   EXPECT_GT(ksn.KsnVtxCnt, 0); // outline rebuilt
   EXPECT_EQ(ksn.KsnLyrName[0], "上");
   EXPECT_EQ(ksn.KsnLyrGammaSat, (Arr<double, 9>{20, 18}));
@@ -382,8 +382,8 @@ TEST(LegacyLoad, GravitationalProjectAndItsSiTwinGiveTheSameCalculationInputs) {
     for (auto& g : k.LyrGamma)
       g = {18, 10, 20};
   si->JbDat[0].GammaA = {18, 10};
-  si->JbDat[0].GammaB = {19, 10}; // 18.62
-  si->JbDat[0].ClayK = 4.903;     // 4.903325
+  si->JbDat[0].GammaB = {19, 10};              // 18.62
+  si->JbDat[0].ClayK = 4.903;                  // 4.903325
   si->BlkDat[0].NinGamma = {22.6, 12.5, 22.6}; // 22.563, 12.4587
   si->BlkDat[1].KsnGamma = {24.0, 13.9};       // 24.0345, 13.9302
   si->BlkDat[1].KsnLyrGammaWet = {18, 19};     // 17.64, 18.62

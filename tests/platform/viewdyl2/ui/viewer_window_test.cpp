@@ -20,8 +20,8 @@
 
 #include "platform/cp932.h"
 #include "platform/file_dialogs.h"
-#include "platform/numtext.h"
 #include "platform/messages.h"
+#include "platform/numtext.h"
 #include "platform/text_file.h"
 #include "platform/viewdyl2/report_list.h"
 #include "platform/viewdyl2/ui/viewer_window.h"
