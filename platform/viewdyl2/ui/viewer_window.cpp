@@ -16,6 +16,7 @@
 
 #include "platform/numtext.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 #include "platform/viewdyl2/ui/page_output.h"
 #include "platform/viewdyl2/viewer_start.h"
 
@@ -81,6 +82,7 @@ ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry
                            qlv::UserMessages& messages, plat::FileDialogs& dialogs, QWidget* parent)
     : QWidget(parent), messages_(messages), dialogs_(dialogs), folder_(std::move(folder)),
       reports_(std::move(reports)), figures_(folder_) {
+  plat::ReturnMovesOn(this);
   setWindowTitle(QStringLiteral("VIEWDYL2 - ") + plat::to_qstring(kViewerCaption));
   list_ = new QListWidget(this);
   for (const ReportEntry& r : reports_)
