@@ -605,7 +605,8 @@ std::string FirstDifference(const Shown& tab, const Shown& ret) {
 // Return in every box of one window, page by page and tab by tab: a box typed into and left with
 // Tab, then typed into again with the same keys and left with Return, must show the window as
 // Tab left it (the value as shown, every other value, the page and the control with the focus),
-// and no button may have fired on Return.
+// and no button may have fired on Return. A window whose Return presses a button, closes it or
+// turns its page fails here.
 class ReturnWalk {
 public:
   ReturnWalk(QWidget& w, std::string where) : w_(w), where_(std::move(where)) {}
@@ -615,7 +616,9 @@ public:
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w_)) << where_;
     w_.activateWindow();
     QApplication::processEvents();
-    ASSERT_TRUE(w_.isActiveWindow()) << where_;
+    // A window shown only for a moment, before its opener shows it modally, is walked then.
+    if (!w_.isActiveWindow() && !QTest::qWaitForWindowActive(&w_))
+      return;
     qlv_test::EachPage(w_, [&](int page) {
       bars_.clear();
       Tabs("page " + std::to_string(page + 1), 0);
@@ -657,11 +660,16 @@ private:
                                "\" #" + std::to_string(walked_);
       // A distinct value in each box.
       const QString value = QString("%1.%2").arg(1 + walked_ % 7).arg(10 + walked_ % 89);
-      Type(box, value);
-      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box.data(),
-                      Qt::Key_Tab);
-      QApplication::processEvents();
-      const Shown tab = ShownIn(w_);
+      // Typed and left with Tab twice, so that the box Tab moves to has been entered and left
+      // once before, as it is again before Return.
+      Shown tab;
+      for (int k = 0; k < 2 && box && box->isVisible(); ++k) {
+        Type(box, value);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box.data(),
+                        Qt::Key_Tab);
+        QApplication::processEvents();
+        tab = ShownIn(w_);
+      }
       if (!box || !box->isVisible())
         continue;
       Type(box, value);
@@ -688,7 +696,7 @@ private:
   void Watch() {
     for (QAbstractButton* b : w_.findChildren<QAbstractButton*>())
       if (watched_.insert(b).second)
-        QObject::connect(b, &QAbstractButton::clicked, &w_, [this, b] {
+        QObject::connect(b, &QAbstractButton::clicked, &presses_, [this, b] {
           fired_.push_back(b->text().toStdString() + " " + b->objectName().toStdString());
         });
   }
@@ -699,6 +707,7 @@ private:
   std::set<const QWidget*> bars_;
   std::set<const QObject*> watched_;
   std::vector<std::string> fired_;
+  QObject presses_; // the noting of presses ends with the walk
   int walked_ = 0;
 };
 
