@@ -5,6 +5,7 @@
 #include "main/section/view_state.h"
 #include "platform/qt/display_grid.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 
 namespace qlv {
 namespace {
@@ -31,6 +32,7 @@ constexpr const char* kNoteNotSaved =
 
 FrmSuberi::FrmSuberi(const Project& prj, double DataYmin, UserMessages& msg, QWidget* parent)
     : QDialog(parent), prj_(prj), msg_(msg) {
+  plat::ReturnMovesOn(this);
   setWindowTitle(QString::fromUtf8(kSlipDialogCaption));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);

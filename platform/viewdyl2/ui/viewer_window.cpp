@@ -20,6 +20,7 @@
 
 #include "platform/numtext.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 #include "platform/viewdyl2/ui/page_output.h"
 #include "platform/viewdyl2/viewer_start.h"
 
@@ -88,6 +89,7 @@ ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry
     : QWidget(parent), messages_(messages), dialogs_(dialogs), folder_(std::move(folder)),
       reports_(std::move(reports)), figure_stamps_(folder_stamps(folder_, kFigureEndings)),
       figures_(folder_) {
+  plat::ReturnMovesOn(this);
   setWindowTitle(QStringLiteral("VIEWDYL2 - ") + plat::to_qstring(kViewerCaption));
   // Listed by the caller: a run may have replaced them since.
   if (reports_changed(folder_, reports_))
