@@ -83,16 +83,6 @@ bool NearCanvas(const EditorState& es, Pt p) {
 
 } // namespace
 
-double CrestLevel(const Project& prj) {
-  if (prj.JknTopSw == 0 && AnyBlockUsed(prj))
-    return SectionDataExtent(prj).BlkTopY;
-  return prj.JknTopLv;
-}
-
-void ApplyAutoCrest(Project& prj) {
-  prj.JknTopLv = CrestLevel(prj);
-}
-
 void DrawLevels(Canvas& c, const Project& prj, const EditorState& es) {
   if (!AnyBlockUsed(prj))
     return;

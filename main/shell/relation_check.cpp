@@ -16,7 +16,7 @@
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
 #include "main/project/record_io.h"
-#include "main/section/section_draw.h"
+#include "main/section/section_data.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
 #include "main/shell/input_domains.h"
