@@ -618,22 +618,6 @@ int scan_floats_csv(std::string_view line, float* out, int max) {
   return scan_reals_csv(line, out, max);
 }
 
-int scan_ints_csv(std::string_view line, long* out, int max) {
-  int n = 0;
-  size_t pos = 0;
-  while (n < max) {
-    size_t used = 0;
-    if (!scan_int(line.substr(pos), out[n], &used))
-      break;
-    ++n;
-    pos += used;
-    if (pos >= line.size() || line[pos] != ',')
-      break;
-    ++pos;
-  }
-  return n;
-}
-
 std::string shortest_double(double v) {
   if (v == 0.0)
     return "0";

@@ -83,7 +83,6 @@ double to_double(std::string_view text);
 // sscanf("%lf,%lf,..."): stops at the first item that does not read. Returns the count read.
 int scan_doubles_csv(std::string_view line, double* out, int max);
 int scan_floats_csv(std::string_view line, float* out, int max);
-int scan_ints_csv(std::string_view line, long* out, int max);
 
 // Shortest text that reads back to the same double, "." as decimal point, -0 written "0".
 std::string shortest_double(double v);

@@ -239,7 +239,7 @@ int calc_doatsu() {
   init_doatsu_tbl();
   save_doatsu_input(0);
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     const int row = c / 3, state = c % 3;
     save_doatsu_input(1);

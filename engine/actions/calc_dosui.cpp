@@ -87,7 +87,7 @@ void calc_dosui_var(dosui_var_rec& v, int row, int k) {
 
 void set_dosui_factor_flags() {
   for (int r = 0; r < kTideUsed; ++r) {
-    if (g.case_sw[12 + r] != 1)
+    if (!tide_row_on(r))
       continue;
     for (int k = 0; k < kPsfVarMax; ++k)
       dosui_tbl[r].differs[k] = std::fabs(dosui_tbl[r].var[k].gamma_kh - 1.0) >= 0.0001 ? 1 : 0;

@@ -25,7 +25,7 @@ void clear_gairyoku() {
   for (int c = 0; c < kCaseMax; ++c) {
     gairyoku_rec& r = gairyoku_tbl[c];
     r.any = r.v_on = r.h_on = 0;
-    if (g.case_sw[c] == 1)
+    if (case_on(c))
       for (int i = 0; i < knt_in_use(); ++i)
         clear_gairyoku_pt(r.pt[i]);
   }
@@ -111,7 +111,7 @@ void calc_gairyoku_case(int ds, gairyoku_pt_rec* pts) {
 int calc_gairyoku() {
   clear_gairyoku();
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     gairyoku_rec& r = gairyoku_tbl[c];
     calc_gairyoku_case(c, r.pt);

@@ -32,7 +32,7 @@ void clear_haatsu_tbl() {
     std::memset(&r, 0, offsetof(haatsu_rec, knt));
     for (int& k : r.KntNo)
       k = -1;
-    if (e % 2 == 1 && g.case_sw[3 * (e / 2) + 2] == 1) {
+    if (e % 2 == 1 && case_on(e / 2, 2)) {
       std::memset(r.knt, 0, sizeof(knt_force_rec) * cnt);
       std::memset(r.uplift, 0, sizeof(uplift_rec) * cnt);
     }
@@ -264,7 +264,7 @@ int calc_haatsu() {
   if (g.case_flags[5] != 1)
     return 0;
   for (int row = 0; row < kTideMax; ++row) {
-    if (g.case_sw[3 * row + 2] != 1)
+    if (!case_on(row, 2))
       continue;
     haatsu_rec& r = haatsu_tbl[2 * row + 1];
     calc_wave_data(r, row);

@@ -82,7 +82,7 @@ int calc_jskajyu_pt(int state, int variant, int point, const jsk_rec& jsk, jskaj
 
 int set_jskajyu_factor_flags() {
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     jskajyu_rec& rec = jskajyu_tbl[c];
     for (int k = 0; k < kJskVarMax; ++k) {
@@ -97,7 +97,7 @@ int set_jskajyu_factor_flags() {
 int calc_jskajyu() {
   const int n = doatsu_knt_cnt();
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     const int row = c / 3, state = c % 3;
     const jsk_rec& jsk = doatsu_tbl[row][state].jsk;

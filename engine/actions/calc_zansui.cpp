@@ -21,7 +21,7 @@ constexpr int kPsfRowRwl = 3; // row 3 + tide row: factor of the R.W.L.
 void clear_zansui_tbl() {
   for (int row = 0; row < kTideUsed; ++row) {
     zansui_rec& r = zansui_tbl[row];
-    const int cnt = g.case_sw[12 + row] == 1 ? knt_in_use() : 0;
+    const int cnt = tide_row_on(row) ? knt_in_use() : 0;
     std::memset(r.rwl_case, 0, sizeof r.rwl_case);
     std::memset(r.lst, 0, sizeof r.lst);
     for (zansui_lv_rec& l : r.lst)
@@ -190,7 +190,7 @@ void set_zansui_psf_flag() {
       continue;
     for (int j = 0; j < kPsfCaseMax; ++j)
       z.psf_flag[j] = std::fabs(z.rwl_case[j].gamma - 1.0) >= kTol ? 1 : 0;
-    if (g.case_sw[3 * r] != 1)
+    if (!case_on(r, 0))
       continue;
     for (int j = 9; j < kPsfCaseMax; ++j)
       if (z.psf_flag[j] == 1 && std::fabs(z.rwl_case[j].gamma - z.rwl_case[j - 8].gamma) < kTol)
@@ -206,9 +206,9 @@ int calc_zansui() {
     return -1;
   const double b = lower_end();
   for (int r = 0; r < kTideUsed; ++r) {
-    if (g.case_sw[12 + r] != 1)
+    if (!tide_row_on(r))
       continue;
-    const bool only_receding = g.case_sw[3 * r] != 1 && g.case_sw[3 * r + 1] != 1;
+    const bool only_receding = !case_on(r, 0) && !case_on(r, 1);
     if (only_receding && g.zansui_off[r] == 1)
       continue;
     zansui_rec& z = zansui_tbl[r];

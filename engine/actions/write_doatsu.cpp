@@ -610,7 +610,7 @@ void csv_layer_rows(plat::LineWriter& f, const doatsu_pt_rec& p, int j) {
 template <class F> void for_each_csv_case(F&& body) {
   for (int row = 0; row < kTideUsed; ++row)
     for (int s = 0; s < kJotaiMax; ++s)
-      if (g.case_sw[3 * row + s] == 1)
+      if (case_on(row, s))
         body(row, s, doatsu_tbl[row][s]);
 }
 
@@ -659,7 +659,7 @@ void write_jsk_csv() {
   plat::LineWriter f;
   for (int c = 0; c < kCaseMax; ++c) {
     const int row = c / 3, s = c % 3;
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     const jsk_rec& jsk = doatsu_tbl[row][s].jsk;
     const int np = std::clamp(jsk.np, 0, static_cast<int>(jsk.sx.size()));
@@ -722,7 +722,7 @@ int write_doatsu_pdt() {
   for (int s = 0; s < kJotaiMax; ++s) {
     for (int row = 0; row < kTideUsed; ++row) {
       const int c = 3 * row + s;
-      if (g.case_sw[c] != 1)
+      if (!case_on(c))
         continue;
       const doatsu_rec& rec = doatsu_tbl[row][s];
       out(f, "$M1  %s時 %+1.3fm %s R.W.L. = %+1.3fm", field_text(g.case_tide_nm[row]).c_str(),
@@ -731,7 +731,7 @@ int write_doatsu_pdt() {
       bool full = true;
       int fd = 0;
       if (s == 2 && doatsu_rw_differs(row, 2, fd) == 0) {
-        if (g.case_sw[3 * row] != 1) {
+        if (!case_on(row, 0)) {
           lead_full = true;
         } else {
           lead_full = false;

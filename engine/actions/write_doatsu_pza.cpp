@@ -39,7 +39,7 @@ void doatsu_fig_range(double& p_min, double& p_max, double& y_min, double& y_max
   y_max = -999.0;
   const int n = doatsu_knt_cnt();
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     for (int i = 0; i < n; ++i) {
       const doatsu_pt_rec& p = doatsu_tbl[c / 3][c % 3].pt[i];
@@ -170,7 +170,7 @@ int write_doatsu_pza() {
   const int bottom = 100 * lines - 100 - 10;
   const int n = doatsu_knt_cnt();
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     const int row = c / 3;
     for (int i = 0; i < n; ++i) {

@@ -36,10 +36,6 @@ double fv(double v) {
   return require_finite(v, "波力の算定");
 }
 
-bool row_on(int r) {
-  return g.case_sw[3 * r + 2] == 1;
-}
-
 const haatsu_rec& rec_of(int r) {
   return haatsu_tbl[2 * r + 1];
 }
@@ -251,7 +247,7 @@ void haatsu_fig_extent(double& pmax, double& hi, double& lo) {
   hi = -999.0;
   lo = 999.0;
   for (int r = 0; r < kTideMax; ++r) {
-    if (!row_on(r))
+    if (!case_on(r, 2))
       continue;
     const haatsu_rec& h = rec_of(r);
     for (int i = 0; i < std::clamp(h.n, 0, kHaatsuPcMax); ++i) {
@@ -265,7 +261,7 @@ void haatsu_fig_extent(double& pmax, double& hi, double& lo) {
 double uplift_pu_max() {
   double m = 0.0;
   for (int r = 0; r < kTideMax; ++r)
-    if (row_on(r))
+    if (case_on(r, 2))
       for (int k = 0; k < knt_in_use(); ++k)
         m = std::max(m, fv(rec_of(r).uplift[k].pu));
   return m;
@@ -355,7 +351,7 @@ void write_haatsu_pza() {
   PzaFigures set(kPdtHaatsu, "HAATSU");
   plat::LineWriter& w = set.out();
   for (int r = 0; r < kTideMax; ++r) {
-    if (!row_on(r))
+    if (!case_on(r, 2))
       continue;
     set.begin_figure(sjf("HZU%02d.PZK", 2 * r + 1), kFigKindReport, size);
     if (f.scale > 0.0) {
@@ -375,7 +371,7 @@ void write_haatsu_csv() {
   plat::LineWriter w;
   TextLines t(w);
   for (int r = 0; r < kTideMax; ++r) {
-    if (!row_on(r))
+    if (!case_on(r, 2))
       continue;
     const haatsu_rec& h = rec_of(r);
     t.line("%s時 %+7.3fm ", field_text(g.case_tide_nm[r]).c_str(), fv(g.case_tide[r]));
@@ -418,7 +414,7 @@ void write_haatsu_pdt() {
   t.line("$1  1行.PFM");
   bool first = true;
   for (int r = 0; r < kTideMax; ++r) {
-    if (!row_on(r))
+    if (!case_on(r, 2))
       continue;
     const haatsu_rec& h = rec_of(r);
     t.line("$M1  %s時 %+7.3fm ", field_text(g.case_tide_nm[r]).c_str(), fv(g.case_tide[r]));

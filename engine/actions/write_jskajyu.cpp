@@ -180,7 +180,7 @@ void write_jskajyu_pdt() {
         continue;
       for (int r = 0; r < kTideMax; ++r) {
         const int c = 3 * r + s;
-        if (c >= kCaseMax || g.case_sw[c] != 1)
+        if (c >= kCaseMax || !case_on(c))
           continue;
         // Only the first active tide row of the state stands for the one set of surcharges.
         if (jskajyu_tbl[c].present == 1)
@@ -190,7 +190,7 @@ void write_jskajyu_pdt() {
     }
   } else {
     for (int c = 0; c < kCaseMax; ++c)
-      if (g.case_sw[c] == 1 && jskajyu_tbl[c].present == 1)
+      if (case_on(c) && jskajyu_tbl[c].present == 1)
         write_block(t, c, true);
   }
   rep.finish(std::string("帳票-") + kTitle + "  %s OPEN不可");
@@ -200,7 +200,7 @@ void write_jskajyu_csv() {
   plat::LineWriter w;
   TextLines t(w);
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     const int r = c / 3;
     const jskajyu_rec& rec = jskajyu_tbl[c];

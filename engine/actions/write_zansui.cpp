@@ -50,14 +50,6 @@ double fv(double v) {
   return require_finite(v, "残留水圧の算定");
 }
 
-bool row_in_use(int r) {
-  return g.case_sw[12 + r] == 1;
-}
-
-bool state_on(int r, int state) {
-  return g.case_sw[3 * r + state] == 1;
-}
-
 void write_zansui_rwl_lines(TextLines& t, const zansui_rwl_rec& c, int state, int check, int form) {
   t.line("$M2 %s(%s)残留水位 %+7.3fm", sjf(kCheckNames[check]).c_str(),
          sjf(kStateNames[state]).c_str(), fv(c.rwl_d));
@@ -97,9 +89,9 @@ void write_equal_factor_note(TextLines& t, const zansui_rec& z, int r) {
         return true;
     return false;
   };
-  const bool normal = state_on(r, 0) && not_one({1, 2, 3, 4});
-  const bool seismic = state_on(r, 1) && not_one({5, 6, 8});
-  const bool receding = state_on(r, 2) && not_one({9, 10, 11, 12});
+  const bool normal = case_on(r, 0) && not_one({1, 2, 3, 4});
+  const bool seismic = case_on(r, 1) && not_one({5, 6, 8});
+  const bool receding = case_on(r, 2) && not_one({9, 10, 11, 12});
   if (!(normal || seismic || receding))
     return;
   t.line("$2  2行.PFM");
@@ -112,11 +104,11 @@ void write_equal_factor_note(TextLines& t, const zansui_rec& z, int r) {
     std::string list;
   };
   const Line lines[] = {
-      {state_on(r, 0), "00        永続状態                       %s",
+      {case_on(r, 0), "00        永続状態                       %s",
        list_unit_psf_checks(f[1], f[2], f[3], f[4])},
-      {state_on(r, 1), "00        レベル1地震動に関する変動状態  %s",
+      {case_on(r, 1), "00        レベル1地震動に関する変動状態  %s",
        list_unit_psf_checks(f[5], f[6], 1, f[8])},
-      {state_on(r, 2), "00        波浪に関する変動状態(引波時)     %s",
+      {case_on(r, 2), "00        波浪に関する変動状態(引波時)     %s",
        list_unit_psf_checks(f[9], f[10], f[11], f[12])},
   };
   for (const Line& l : lines) {
@@ -135,7 +127,7 @@ void zansui_fig_extent(double& pmax, double& pmin, double& hi, double& lo) {
   hi = -999.0;
   lo = 999.0;
   for (int r = 0; r < kTideUsed; ++r) {
-    if (!row_in_use(r))
+    if (!tide_row_on(r))
       continue;
     for (int j = 0; j <= 8; ++j) {
       const zansui_lv_rec& l = zansui_tbl[r].lst[j];
@@ -199,7 +191,7 @@ void write_zansui_pza() {
   PzaFigures set(kPdtZansui, "ZANSUI");
   plat::LineWriter& w = set.out();
   for (int r = 0; r < kTideUsed; ++r) {
-    if (!row_in_use(r))
+    if (!tide_row_on(r))
       continue;
     const zansui_rec& z = zansui_tbl[r];
     for (int j = 0; j < kPsfCaseMax; ++j) {
@@ -240,7 +232,7 @@ void write_zansui_csv() {
   TextLines t(w);
   const int cnt = knt_in_use();
   for (int r = 0; r < kTideUsed; ++r) {
-    if (!row_in_use(r))
+    if (!tide_row_on(r))
       continue;
     const zansui_rec& z = zansui_tbl[r];
     for (int j = 0; j < kPsfCaseMax; ++j) {
@@ -302,7 +294,7 @@ void write_zansui_pdt() {
       first_row = false;
       bool first_block = true;
       for (int j = 0; j < cases; ++j) {
-        if (j >= 1 && (z.psf_flag[j] != 1 || !state_on(r, (j - 1) / 4) || j == kSeismicMeanCase))
+        if (j >= 1 && (z.psf_flag[j] != 1 || !case_on(r, (j - 1) / 4) || j == kSeismicMeanCase))
           continue;
         const zansui_rwl_rec& c = z.rwl_case[j];
         if (j == 0) {
@@ -322,7 +314,7 @@ void write_zansui_pdt() {
         write_zansui_forces(t, z.knt[j], j);
         if (j == 0 && g.psf_method != 0)
           write_equal_factor_note(t, z, r);
-        if (j >= 1 && j <= 3 && state_on(r, 2) && z.psf_flag[j + 8] == 2) {
+        if (j >= 1 && j <= 3 && case_on(r, 2) && z.psf_flag[j + 8] == 2) {
           t.line("$2  1行.PFM");
           t.line("%s:変動状態(引き波)の係数は永続状態と同じため、永続状態の設計用値を使用する。",
                  sjf(kNotePrefix[j]).c_str());

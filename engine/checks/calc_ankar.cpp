@@ -109,7 +109,7 @@ std::string state_lines(const tibulank_rec* tas) {
 
 void store_anchor_forces() {
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     const int p = c % 3;
     for (int j = 0; j < knt_in_use(); ++j) {
@@ -197,7 +197,7 @@ int calc_ankar() {
 
   const double alpha = g.ankar_alpha * plat::kPiExact / 180.0;
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     for (int j = 0; j < n; ++j) {
       if (g.ankar_knt_sw[j] != 1)

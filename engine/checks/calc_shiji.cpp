@@ -36,7 +36,7 @@ int negative(hanryoku_rec& r) {
 
 int clear_shiji() {
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     shiji_rec& s = shiji_tbl[c];
     std::memset(s.hanryoku, 0, sizeof s.hanryoku);
@@ -166,7 +166,7 @@ int calc_shiji() {
   for (int i = 0; i < kJotaiMax; ++i)
     for (int r = 0; r < kTideUsed; ++r) {
       const int c = 3 * r + i;
-      if (g.case_sw[c] != 1)
+      if (!case_on(c))
         continue;
       shiji_rec& s = shiji_tbl[c];
       // Both variants are always computed; the second is reported only where the bearing check

@@ -61,7 +61,7 @@ void base_and_eccentricity(int c, int j) {
 // The ratios without anchor forces, kept for the anchor report before the re-check.
 void save_plain_ratios() {
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     for (int j = 0; j < knt_in_use(); ++j) {
       shousa_chk_rec& chk = shousa_tbl[c].chk[j];
@@ -86,7 +86,7 @@ double resultant_x(double moment, double v) {
 
 int calc_kassou_tentou(int first) {
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     for (int j = 0; j < knt_in_use(); ++j) {
       shousa_row_rec& row = shousa_tbl[c].row[j];
@@ -146,7 +146,7 @@ double calc_base_width(int j) {
 int calc_hsk_values() {
   const int j = knt_in_use() - 1;
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1 || j < 0)
+    if (!case_on(c) || j < 0)
       continue;
     const shousa_row_rec& row = shousa_tbl[c].row[j];
     for (int l = 0; l < kSurVarMax; ++l) {
@@ -204,7 +204,7 @@ int calc_hsk_values() {
 int calc_hsk_reaction() {
   const int j = knt_in_use() - 1;
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1 || j < 0)
+    if (!case_on(c) || j < 0)
       continue;
     for (int l = 0; l < kSurVarMax; ++l) {
       hsk_reaction_rec& hr = shousa_tbl[c].hsk_reaction[l];
@@ -231,7 +231,7 @@ int calc_shousa() {
     calc_kassou_tentou(0);
   }
   for (int c = 0; c < kCaseMax; ++c)
-    if (g.case_sw[c] == 1)
+    if (case_on(c))
       for (int j = 0; j < knt_in_use(); ++j)
         base_and_eccentricity(c, j);
   calc_hsk_values();

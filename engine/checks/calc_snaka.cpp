@@ -383,7 +383,7 @@ int calc_snaka() {
   for (int c = 0; c < kCaseMax; ++c) {
     snaka_rec& s = snaka_tbl[c];
     s.done = 0;
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     const int state = c % 3;
     for (int j = 0; j < n; ++j) {

@@ -156,7 +156,7 @@ int calc_uragome() {
   clear_uragome();
   const int n = knt_in_use();
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     shousa_rec& s = shousa_tbl[c];
     for (int j = 0; j < n; ++j)
@@ -182,7 +182,7 @@ void write_uragome_csv() {
   const int n = knt_in_use();
   for (int c = 0; c < kCaseMax; ++c) {
     const shousa_rec& s = shousa_tbl[c];
-    if (g.case_sw[c] != 1 || s.uragome_on != 1)
+    if (!case_on(c) || s.uragome_on != 1)
       continue;
     const int row = c / 3;
     t.put(" ");

@@ -147,7 +147,7 @@ int psf_col(int k, int state) {
 
 void clear_shousa() {
   for (int c = 0; c < kCaseMax; ++c)
-    if (g.case_sw[c] == 1) {
+    if (case_on(c)) {
       for (int j = 0; j < knt_in_use(); ++j)
         clear_shousa_point(shousa_tbl[c], j);
       std::memset(shousa_tbl[c].hsk, 0, sizeof shousa_tbl[c].hsk);
@@ -158,7 +158,7 @@ void clear_shousa() {
 int collect_shousa_loads() {
   clear_shousa();
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     for (int j = 0; j < knt_in_use(); ++j) {
       collect_point(c, j);

@@ -9,17 +9,6 @@
 
 namespace eng {
 
-bool case_on(int row, int state) {
-  return g.case_sw[3 * row + state] == 1;
-}
-
-bool state_has_case(int state) {
-  for (int r = 0; r < kTideUsed; ++r)
-    if (case_on(r, state))
-      return true;
-  return false;
-}
-
 const char* state_heading(int state, bool psf) {
   static const char* const kPsf[3] = {"$M1 永続状態", "$M1 レベル1地震動に関する変動状態",
                                       "$M1 波浪に関する変動状態(引波時)"};

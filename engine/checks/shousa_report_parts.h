@@ -8,11 +8,6 @@
 
 namespace eng {
 
-// True when some tide row 0 to 2 has its case of state p active.
-bool state_has_case(int state);
-// True when case 3 x row + state is active.
-bool case_on(int row, int state);
-
 // "$M1 ..." of state p: the partial-factor texts when psf is true, else the plain ones (UTF-8).
 const char* state_heading(int state, bool psf);
 

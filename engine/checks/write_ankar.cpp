@@ -39,10 +39,6 @@ bool state_listed(int p) {
   return g.case_flags[7 + p] == 1;
 }
 
-bool row_active(int r) {
-  return g.case_sw[3 * r] == 1 || g.case_sw[3 * r + 1] == 1 || g.case_sw[3 * r + 2] == 1;
-}
-
 int surcharge_variants() {
   return g.jskajyu_stab_sw == 1 ? 2 : 1;
 }
@@ -61,7 +57,7 @@ void write_required_tables(plat::LineWriter& w) {
   for (int p = 0; p < kJotaiMax; ++p)
     listed += state_listed(p) ? 1 : 0;
   for (int r = 0; r < 3; ++r) {
-    if (!row_active(r))
+    if (!tide_row_on(r))
       continue;
     for (int l = 0; l < surcharge_variants(); ++l) {
       put(w, "$0  1行.PFM");
@@ -82,7 +78,7 @@ void write_required_tables(plat::LineWriter& w) {
           if (!state_listed(p))
             continue;
           const int c = 3 * r + p;
-          if (g.case_sw[c] == 1) {
+          if (case_on(c)) {
             put(w, "%02d  %8.3f", f, fin(ankar_tbl.ankar_req[c][j][l][0]));
             put(w, "%02d  %8.3f", f + 1, fin(ankar_tbl.ankar_req[c][j][l][1]));
           }
@@ -270,7 +266,7 @@ int write_ankar_csv() {
   t.line(",,,,,,V,H,MV,MH,,F滑動,F転倒,μ,Fa滑動,Fa転倒,,Ｔ滑動,Ｔ転倒,,TV,TH,MTV,MTH,F滑動,F転倒");
   t.line(",,,,,,(kN/m),(kN/m),(kN・m/m),(kN・m/m),,,,,,,,(kN/m),(kN/m)");
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     t.put(",%s", field_text(g.case_tide_nm[c / 3]).c_str());
     t.put(",%s", state_name(c % 3).c_str());

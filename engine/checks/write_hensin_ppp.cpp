@@ -177,7 +177,7 @@ int write_hensin_ppp() {
   const int low = knt_in_use() - 1;
   bool first_state = true;
   for (int p = 0; p < 3 && low >= 0; ++p) {
-    if (!state_has_case(p))
+    if (!state_on(p))
       continue;
     t.line(state_heading(p, psf));
     pdt_template(file, first_state ? 0 : 1, line_template(1));

@@ -130,7 +130,7 @@ int write_case_gairyoku_csv() {
   plat::LineWriter file;
   TextLines t(file);
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     case_line(t, c);
     const shousa_rec& rec = shousa_tbl[c];
@@ -160,7 +160,7 @@ int write_knt_keka_csv() {
   plat::LineWriter file;
   TextLines t(file);
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     case_line(t, c);
     t.line(",,標高軸方向作用力,,,,,傾斜角,傾斜角による分力,,,,,傾斜軸方向作用力,,,,,,"

@@ -275,7 +275,7 @@ void write_shiji_csv() {
   for (int p = 0; p < 3; ++p)
     for (int row = 0; row < 3; ++row) {
       const int c = 3 * row + p;
-      if (g.case_sw[c] != 1)
+      if (!case_on(c))
         continue;
       const shiji_rec& s = shiji_tbl[c];
       for (int k = 0; k < kSurVarMax; ++k) {
@@ -1007,7 +1007,7 @@ int write_shiji_pdt() {
   for (int i = 0; i < 3; ++i)
     for (int r = 0; r < 3; ++r) {
       const int c = 3 * r + i;
-      if (g.case_sw[c] != 1)
+      if (!case_on(c))
         continue;
       const shiji_rec& s = shiji_tbl[c];
       const int rows = within(s.row_cnt, kSurVarMax);

@@ -158,7 +158,7 @@ int write_shousa_pf_body(plat::LineWriter& file) {
   TextLines t(file);
   int flag = 0;
   for (int p = 0; p < 3; ++p) {
-    if (!state_has_case(p))
+    if (!state_on(p))
       continue;
     bool state_due = true;
     for (int r = 0; r < kTideUsed; ++r) {
@@ -284,7 +284,7 @@ int write_shousa_sf_pdt() {
   pdt_template(file, 1, line_template(1));
   const int low = knt_in_use() - 1;
   for (int p = 0; p < 3; ++p) {
-    if (!state_has_case(p))
+    if (!state_on(p))
       continue;
     int due = 1;
     for (int r = 0; r < kTideUsed; ++r) {

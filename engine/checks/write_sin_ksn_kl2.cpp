@@ -58,7 +58,7 @@ void write_or_stop(const std::string& path, std::string_view suffix, const plat:
 
 // Base reaction values "p1,p2,b',code" of case c, variant k; zeros for a case not active.
 std::string reaction_line(int c, int k) {
-  if (g.case_sw[c] != 1)
+  if (!case_on(c))
     return "0.000,0.000,0.000,0";
   const hanryoku_rec& r = shiji_tbl[c].hanryoku[k];
   return f3(r.p1) + "," + f3(r.p2) + "," + f3(r.load_b) + plat::fmt(",%d", r.dist_kind);
@@ -99,7 +99,7 @@ void write_sin_file() {
     for (int state = 0; state < 2; ++state) {
       const int c = 3 * row + state;
       double val[8] = {};
-      if (g.case_sw[c] == 1) {
+      if (case_on(c)) {
         const hanryoku_rec& r = shiji_tbl[c].hanryoku[0];
         val[0] = g.knt_tbl[j].x_in;
         val[1] = g.knt_tbl[j].y_in;
@@ -166,7 +166,7 @@ void write_ksn_file() {
   w.raw(f3(g.case_rwl[0]) + "," + f3(g.case_rwl[1]) + "," + f3(g.case_rwl[2]));
   for (int c = 0; c < 9; ++c)
     for (int k = 0; k < kSurVarMax; ++k) {
-      if (g.case_sw[c] != 1 || (k == 1 && shiji_tbl[c].row_cnt == 1))
+      if (!case_on(c) || (k == 1 && shiji_tbl[c].row_cnt == 1))
         w.raw("0.0,0.0,0.0,0");
       else
         w.raw(reaction_line(c, k));
@@ -190,7 +190,7 @@ void prep_kl2() {
 
   for (int s = 0; s < 3; ++s) {
     // Values of a case that is not active stay cleared, whatever a trial step left.
-    if (g.case_sw[s] != 1)
+    if (!case_on(s))
       continue;
     const doatsu_pt_rec& d = doatsu_tbl[0][s].pt[j];
     for (int i = 0; i + 1 < std::clamp(d.n_lv, 0, kLayMax); ++i) {
@@ -213,7 +213,7 @@ void prep_kl2() {
   // Residual water: the characteristic list of the row, the same for every active state.
   const zansui_lv_rec& z = zansui_tbl[0].lst[0];
   for (int s = 0; s < 3; ++s) {
-    if (g.case_sw[s] != 1)
+    if (!case_on(s))
       continue;
     for (int i = 0; i < std::clamp(z.n, 0, kZansuiLvMax); ++i) {
       if (std::fabs(z.Lv[i] - g.knt_tbl[j].y) < kEps)
@@ -223,7 +223,7 @@ void prep_kl2() {
       kl2.rw_p[s][n] = v(z.p[i]);
     }
   }
-  if (g.case_sw[2] == 1) {
+  if (case_on(2)) {
     const haatsu_rec& hr = haatsu_tbl[1];
     for (int i = 0; i < std::clamp(hr.n, 0, kHaatsuPcMax); ++i) {
       if (i == 0 || std::fabs(hr.Lv[i][0] - hr.Lv[i - 1][1]) > kEps) {
@@ -236,7 +236,7 @@ void prep_kl2() {
     kl2.upl_p = v(hr.uplift[j].pu);
   }
   kl2.upl_cnt = 1;
-  if (kl2.kl2_blk >= 0 && g.case_sw[2] == 1)
+  if (kl2.kl2_blk >= 0 && case_on(2))
     kl2.upl_dist = v(std::fabs(g.blk_tbl[kl2.kl2_blk].lbk_vtx_x[0] - g.neg_uplift_pt[j].x_front));
   kl2.upl_sw = g.uplift_off[0] + 1;
   kl2.rw_off_sw = g.zansui_off[0] + 1;

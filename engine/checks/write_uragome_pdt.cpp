@@ -40,7 +40,7 @@ template <class... A> void put(plat::LineWriter& w, const char* utf8_format, A..
 }
 
 bool reported(int c) {
-  return g.case_sw[c] == 1 && shousa_tbl[c].uragome_on == 1;
+  return case_on(c) && shousa_tbl[c].uragome_on == 1;
 }
 
 // "Sec.3 < -5.000m 面 >" or "c点 < -5.000m 面 >" after the field number and blanks.
@@ -129,7 +129,7 @@ std::string figure_name(int c, int k) {
 void write_body(plat::LineWriter& w, int head) {
   bool written = false;
   for (int p = 0; p < kJotaiMax; ++p) {
-    if (g.case_sw[p] != 1 && g.case_sw[3 + p] != 1 && g.case_sw[6 + p] != 1)
+    if (!state_on(p))
       continue;
     put(w, kStateHeads[p]);
     put(w, head == 5 && !written ? "$0  1行.PFM" : "$1  1行.PFM");

@@ -147,11 +147,6 @@ LineItems& LineItems::pass_int() {
   return (*this)(dummy);
 }
 
-LineItems& LineItems::pass_double() {
-  double dummy = 0;
-  return real(dummy, plat::scan_double_checked);
-}
-
 CalLines::CalLines(std::string_view file_name, std::string label)
     : file_name_(file_name), label_(std::move(label)) {
   const std::filesystem::path path = plat::here(file_name);

@@ -58,7 +58,6 @@ public:
   }
   // An item that is read (so that the following ones are reached) and not kept.
   LineItems& pass_int();
-  LineItems& pass_double();
   template <class T> LineItems& each(T* v, int n) {
     for (int i = 0; i < n; ++i)
       (*this)(v[i]);

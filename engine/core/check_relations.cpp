@@ -199,7 +199,7 @@ void check_given_earth_pressures() {
   const Relation& r = g.doatsu_input == 1 ? rel::given_intensity_cover : rel::given_force_cover;
   const char* what = g.doatsu_input == 1 ? "土圧強度" : "土圧";
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     const std::string table = given_table_caption(c);
     for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
@@ -538,7 +538,7 @@ void check_embankment_layers() {
 // Waves that can exist: every receding-wave row the standing-wave formula computes.
 void check_waves() {
   for (int r = 0; r < kTideUsed; ++r) {
-    if (g.case_sw[3 * r + 2] != 1)
+    if (!case_on(r, 2))
       continue;
     const WaveRow w{g.case_tide[r], g.wave_hd[r], g.wave_t[r],      g.wave_l[r],
                     g.wave_za[r],   g.wave_zb[r], g.wave_len_sw[r], g.wave_formula};

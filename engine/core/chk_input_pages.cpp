@@ -340,7 +340,7 @@ void chk_gai_page(plat::LineWriter& file) {
 
   const int nk = within(g.knt_cnt, kKntMax);
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     t.put(T::kGaiCase, plat::sj(T::kGaiTides[c / 3]).c_str(),
           plat::sj(T::kGaiStates[c % 3]).c_str());
@@ -406,7 +406,7 @@ void chk_wave_page(plat::LineWriter& file) {
   for (const WaveRow& row : kWaveRows) {
     t.put(row.caption);
     for (int r = 0; r < kTideUsed; ++r) {
-      if (g.case_sw[3 * r + 2] != 1)
+      if (!case_on(r, 2))
         t.put(T::kWaveOff);
       else
         row.column(t, r);
@@ -444,7 +444,7 @@ void chk_dap_page(plat::LineWriter& file) {
   const int nk = within(g.knt_cnt, kKntMax);
   // Each given table under the name of its own load case: the tables are kept by case number.
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     t.line(T::kDapCase, plat::sj(T::kDapStates[c % 3]).c_str(),
            plat::sj(eng::kTideNames[c / 3]).c_str());

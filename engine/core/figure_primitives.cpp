@@ -24,7 +24,6 @@ constexpr double kExtentStart = 9999.9;
 constexpr double kSameLevel = 0.0001;
 constexpr int kLevelLabelMax = 63;
 constexpr int kSunpoElevation = 4; // dimension-line kind of the elevation levels
-constexpr int kTideRowFlag = 12;   // case_sw[12 + tide row]: the row is in use
 
 int clamp_count(int n, int max) {
   return n < 0 ? 0 : (n > max ? max : n);
@@ -369,7 +368,7 @@ void calc_fig_extent(int blocks_only) {
   widen_y(g.case_hwl);
   widen_y(g.case_lwl);
   for (int r = 0; r < kTideMax; ++r) {
-    if (g.case_sw[kTideRowFlag + r] == 0)
+    if (!tide_row_on(r))
       continue;
     widen_y(g.case_rwl[r]);
     widen_y(g.case_tide[r]);
@@ -449,7 +448,7 @@ void draw_levels_right(plat::LineWriter& file, int x0, int y0, double scale, dou
   const int s = 40;
   std::vector<LevelEntry> e;
   for (int r = 0; r < kTideMax; ++r)
-    if (g.case_sw[kTideRowFlag + r] != 0)
+    if (tide_row_on(r))
       e.push_back({g.case_tide[r], field_text(g.case_tide_nm[r]), kLevelWater});
   if (rwl_sw == 1)
     e.push_back({rwl_level, "R.W.L.", kLevelWater});

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "engine/core/geometry.h"
+#include "engine/core/load_cases.h"
 #include "platform/pi.h"
 
 namespace eng {
@@ -694,17 +695,14 @@ bool wave_front_in_water(const WaveRow& w) {
 }
 
 bool uplift_computed(const int* case_sw, const int* uplift_off) {
-  for (int t = 0; t < 3; ++t)
-    if (case_sw[3 * t + 2] == 1 && uplift_off[t] == 0)
+  for (int t = 0; t < kTideUsed; ++t)
+    if (case_on(case_sw, t, 2) && uplift_off[t] == 0)
       return true;
   return false;
 }
 
 bool seismic_case_computed(const int* case_sw) {
-  for (int t = 0; t < 3; ++t)
-    if (case_sw[3 * t + 1] == 1)
-      return true;
-  return false;
+  return state_on(case_sw, 1);
 }
 
 bool toe_point_set(double x, double y) {

@@ -62,7 +62,7 @@ void read_per_section(CalLines& in, double jib_rec::*field, const ItemDomain& d)
 FactorUse factor_use() {
   FactorUse u{.kijun = g.kijun, .psf_method = g.psf_method};
   for (int c = 0; c < kCaseMax; ++c)
-    u.add_case(c, g.case_sw[c] == 1);
+    u.add_case(c, case_on(c));
   for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s)
     u.add_ground(g.jib_tbl[s].type);
   return u;
@@ -507,7 +507,7 @@ void read_tail(CalLines& in, factor_lines& lines) {
       LineItems it = in.items();
       const ItemDomain& d = dom::gai_force;
       it(f.v, d, false)(f.h, d, false)(f.x, d, false)(f.y, d, false);
-      it(f.psf, dom::gai_factor, psf_used(-1 - c % kJotaiMax) && g.case_sw[c] == 1);
+      it(f.psf, dom::gai_factor, psf_used(-1 - c % kJotaiMax) && case_on(c));
       in.items().each(f.use, kKntMax);
       // 1 considers the force at the study point, 0 not: no other value means either.
       for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)

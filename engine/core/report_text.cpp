@@ -80,10 +80,6 @@ std::string pdt_sub(std::string_view text) {
   return "$S" + std::string(text) + "$Z";
 }
 
-std::string pdt_sup(std::string_view text) {
-  return "$U" + std::string(text) + "$Z";
-}
-
 std::string pdt_header_line(const int ymd[3], const int hms[3], std::string_view name) {
   return plat::fmt("%4d%4d%4d%4d%4d%4d        ", ymd[0], ymd[1], ymd[2], hms[0], hms[1], hms[2]) +
          std::string(name);

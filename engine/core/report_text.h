@@ -46,9 +46,8 @@ std::string line_template(int lines);
 // template shows as a blank line.
 void pdt_lines(plat::LineWriter& w, int code, std::initializer_list<std::string_view> texts);
 
-// Inline markup of heading and field texts: a lowered and a raised run ("γ$SRWL$Z", "kN/m$U2$Z").
+// Inline markup of heading and field texts: a lowered run ("γ$SRWL$Z").
 std::string pdt_sub(std::string_view text);
-std::string pdt_sup(std::string_view text);
 
 // Line 2 of every report: year (two digits), month, day, hour, minute, second right-aligned in
 // four columns each, 8 blanks, then the processing-file name.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/footing_type.h"
+#include "engine/core/load_cases.h"
 
 namespace eng {
 
@@ -16,11 +17,6 @@ inline constexpr int kBlkMax = 20;      // wall blocks, slots A to T
 inline constexpr int kKntMax = 15;      // study points
 inline constexpr int kLayMax = 16;      // soil layers and earth-pressure action points per point
 inline constexpr int kJibMax = 5;       // ground sections A to E
-inline constexpr int kTideMax = 4;      // tide rows; row 3 is a spare that is never computed
-inline constexpr int kTideUsed = 3;     // tide rows that can be switched on
-inline constexpr int kJotaiMax = 3;     // design states
-inline constexpr int kCaseMax = 9;      // load cases, 3 x tide row + state
-inline constexpr int kCaseSwMax = 16;   // case switches: 12 cases of rows 0..3, then 4 row flags
 inline constexpr int kCaseFlagMax = 10; // derived case flags
 inline constexpr int kPsfRowMax = 18;   // partial-factor items
 inline constexpr int kPsfCaseMax = 13;  // partial-factor cases
@@ -463,6 +459,21 @@ struct EngineData {
 };
 
 extern EngineData g;
+
+// The switches of the table (engine/core/load_cases.h). From the driver on, the row flag
+// case_sw[12 + row] says what tide_row_on says; the checks before it have the cases alone.
+inline bool case_on(int c) {
+  return case_on(g.case_sw, c);
+}
+inline bool case_on(int row, int state) {
+  return case_on(g.case_sw, row, state);
+}
+inline bool tide_row_on(int row) {
+  return tide_row_on(g.case_sw, row);
+}
+inline bool state_on(int state) {
+  return state_on(g.case_sw, state);
+}
 
 // Back to the state at process start (every table and count zero, texts empty), in place.
 void reset_engine_data();

@@ -71,7 +71,7 @@ int conc_tide_row() {
   if (jijyu_tide_free == 1)
     return 0;
   for (int r = 0; r < 4; ++r)
-    if (g.case_sw[12 + r] == 1)
+    if (tide_row_on(r))
       return r;
   return 0;
 }

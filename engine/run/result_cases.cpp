@@ -17,7 +17,7 @@ int result_jib_cnt() {
 }
 
 bool case_active(int c) {
-  return c >= 0 && c < kCaseMax && g.case_sw[c] == 1;
+  return c >= 0 && c < kCaseMax && case_on(c);
 }
 
 double required_sf(int check, int c) {

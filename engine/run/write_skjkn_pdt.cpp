@@ -120,7 +120,6 @@ constexpr const char* kPdtOpenError = "帳票-入力条件  %s OPEN不可";
 
 constexpr double kSame = 0.0001;
 constexpr double kOpenEnd = 999.0; // a surcharge range ending here runs to infinity
-constexpr int kTideRowFlag = 12;   // case_sw[12 + tide row]: some state of the row is on
 constexpr int kSfSliding = 0, kSfTento = 1, kSfBearing = 2; // sf_tbl rows; bearing 2 to 4
 constexpr int kKijunRoadRiver = 3;
 
@@ -132,15 +131,6 @@ std::string padded(std::string cp932, int len) {
 
 std::string tide_name(int r) {
   return field_text(g.case_tide_nm[r]);
-}
-
-bool case_on(int c) {
-  return g.case_sw[c] == 1;
-}
-
-// Some tide row has the state on.
-bool state_on(int s) {
-  return case_on(s) || case_on(3 + s) || case_on(6 + s);
 }
 
 bool is_open_end(double x2) {
@@ -179,7 +169,7 @@ void write_levels(plat::LineWriter& w) {
   w.raw(plat::fmt(text::kHwl, g.case_hwl));
   line_block(w, 0, 2);
   w.raw(plat::fmt(text::kLwl, g.case_lwl));
-  if (g.case_sw[kTideRowFlag + 2] == 1) {
+  if (tide_row_on(2)) {
     line_block(w, 0, 2);
     w.raw(plat::fmt(text::kTide2, tide_name(2).c_str(), g.case_tide[2]));
   }
@@ -188,11 +178,11 @@ void write_levels(plat::LineWriter& w) {
   pdt_heading(w, 1, plat::sj(text::kRwlHead));
   line_block(w, 0, 2);
   w.raw(plat::fmt(text::kRwl0, g.case_rwl[0]));
-  if (g.case_sw[kTideRowFlag + 1] == 1) {
+  if (tide_row_on(1)) {
     line_block(w, 2, 2);
     w.raw(sjf(text::kRwl1, g.case_rwl[1]));
   }
-  if (g.case_sw[kTideRowFlag + 2] == 1) {
+  if (tide_row_on(2)) {
     line_block(w, 2, 2);
     std::string name = sjf(text::kRwl2Name, tide_name(2).c_str());
     w.raw(plat::fmt(text::kRwl2, name.c_str(), g.case_rwl[2]));

@@ -351,7 +351,7 @@ int write_skjkn_pza() {
 
   int last = std::clamp(g.knt_cnt, 0, kKntMax) - 1;
   for (int c = 0; c < kCaseMax; ++c) {
-    if (g.case_sw[c] != 1)
+    if (!case_on(c))
       continue;
     int r = c / kJotaiMax, s = c % kJotaiMax;
     pza.begin_figure(plat::fmt("KENTO%02d.PZK", c), kFigKindReport, kFigLines);

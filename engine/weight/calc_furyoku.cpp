@@ -172,7 +172,7 @@ void set_furyoku_flags() {
       const blk_pc_set& set = furyoku_pc[c][t];
       s.furyoku_diff[c] = std::fabs(set.fur_rwl_d - set.fur_rwl) >= kSame ? 1 : 0;
     }
-    if (g.case_sw[3 * t] != 1)
+    if (!case_on(t, 0))
       continue;
     for (int c = 9; c < kPsfCaseMax; ++c)
       if (s.furyoku_diff[c] == 1 &&
@@ -195,7 +195,7 @@ int calc_furyoku() {
       blk_pc_set& set = furyoku_pc[c][t];
       set.pc_cnt = 0;
       set.source_case = -1;
-      if (g.case_sw[12 + t] != 1)
+      if (!tide_row_on(t))
         continue;
       const double gr = g.psf_tbl[kPsfRowRwl + t][c];
       set.fur_psf = gr;

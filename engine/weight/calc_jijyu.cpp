@@ -317,7 +317,7 @@ void set_jijyu_flags() {
       s.jijyu_same[c] = weight_factors_one(c, classes) ? 1 : 0;
       s.kh_same[c] = equal_factor(g.psf_tbl[kPsfRowKh][c], 1.0) ? 1 : 0;
     }
-    if (g.case_sw[3 * t] == 1)
+    if (case_on(t, 0))
       for (int c = 9; c < kPsfCaseMax; ++c)
         if (weight_factors_equal(c, c - 8, classes))
           s.jijyu_same[c] = 2;
@@ -335,7 +335,7 @@ int calc_jijyu() {
   } else {
     for (int t = 0; t < kTideMax; ++t) {
       jijyu_pc[t].pc_cnt = 0;
-      if (g.case_sw[12 + t] != 1)
+      if (!tide_row_on(t))
         continue;
       set_jijyu_pc(t);
       calc_pc_weights(jijyu_pc[t]);

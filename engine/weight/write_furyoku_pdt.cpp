@@ -30,10 +30,6 @@ void put(plat::LineWriter& f, std::string_view utf8) {
   f.raw(plat::sj(utf8));
 }
 
-bool state_on(int t, int state) {
-  return g.case_sw[3 * t + state] == 1;
-}
-
 // The note after the characteristic tables: which checks use the characteristic level.
 void write_char_note(plat::LineWriter& f, int t) {
   const knt_jf_set& s = knt_jf_tbl[t];
@@ -45,7 +41,7 @@ void write_char_note(plat::LineWriter& f, int t) {
     put(f, "02      を使用する。");
     return;
   }
-  const bool normal = state_on(t, 0), seismic = g.case_flags[1 + t] == 1, receding = state_on(t, 2);
+  const bool normal = case_on(t, 0), seismic = g.case_flags[1 + t] == 1, receding = case_on(t, 2);
   const bool due = (normal && !(d[1] == 1 && d[2] == 1 && d[3] == 1)) ||
                    (seismic && !(d[5] == 1 && d[6] == 1)) ||
                    (receding && !(d[9] == 1 && d[10] == 1 && d[11] == 1));
@@ -89,7 +85,7 @@ void write_case(plat::LineWriter& f, int t, int c, int cases, int& opening) {
 
   if (g.psf_method == 1 && c == 0)
     write_char_note(f, t);
-  if (c >= 1 && c <= 3 && state_on(t, 2) && knt_jf_tbl[t].furyoku_diff[8 + c] == 2) {
+  if (c >= 1 && c <= 3 && case_on(t, 2) && knt_jf_tbl[t].furyoku_diff[8 + c] == 2) {
     static const char* const heads[] = {"00   ※ 滑動", "00   ※ 転倒", "00   ※ 平均値"};
     put(f, "$2  1行.PFM");
     put(f, std::string(heads[c - 1]) +
@@ -143,7 +139,7 @@ int write_furyoku_pdt() {
   const int cases = g.psf_method == 1 ? kPsfCaseMax : 1;
   int row_opening = 0;
   for (int t = 0; t < kTideMax; ++t) {
-    if (g.case_sw[12 + t] != 1)
+    if (!tide_row_on(t))
       continue;
     f.raw(plat::sj("$M1  ") + field_text(g.case_tide_nm[t]) +
           plat::sj(plat::fmt("時 %+1.3fm (R.W.L.= %+1.3fm)", g.case_tide[t], g.case_rwl[t])));
@@ -159,7 +155,7 @@ int write_furyoku_pdt() {
     for (int c = 0; c < cases; ++c) {
       if (c == 4 || c == 8 || c == 12)
         continue; // the bearing cases are reported with the mean value
-      if (c > 0 && (s.furyoku_diff[c] != 1 || !state_on(t, (c - 1) / 4)))
+      if (c > 0 && (s.furyoku_diff[c] != 1 || !case_on(t, (c - 1) / 4)))
         continue;
       write_case(f, t, c, cases, opening);
     }

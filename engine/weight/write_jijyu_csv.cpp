@@ -32,10 +32,6 @@ const char* const kTideLabels[kTideMax] = {
 // The cases of the fill-deducted dumps: characteristic, normal overturning, seismic sliding.
 constexpr int kFillCases[] = {0, 2, 5};
 
-bool row_on(int t) {
-  return g.case_sw[12 + t] == 1;
-}
-
 // A dump collected as CP932 text with "\n" line ends, written with CR LF.
 class Dump {
 public:
@@ -182,7 +178,7 @@ void write_jijyu_case(Dump& d, int c, knt_jf_recs (knt_jf_set::*part)[kPsfCaseMa
     d.raw("\n");
   } else {
     for (int t = 0; t < kTideUsed; ++t) {
-      if (!row_on(t))
+      if (!tide_row_on(t))
         continue;
       tide_heading(d, t);
       d.raw("\n");
@@ -195,7 +191,7 @@ void write_jijyu_case(Dump& d, int c, knt_jf_recs (knt_jf_set::*part)[kPsfCaseMa
 
 void write_furyoku_case(Dump& d, int c, knt_jf_recs (knt_jf_set::*part)[kPsfCaseMax]) {
   for (int t = 0; t < kTideMax; ++t) {
-    if (!row_on(t))
+    if (!tide_row_on(t))
       continue;
     d.u("【").u(kCaseLabels[c]).u("】 ");
     tide_heading(d, t, false);
@@ -212,7 +208,7 @@ void write_blk_jijyu_csv() {
   w.raw("\n");
   for (int t = 0; t < kTideMax; ++t) {
     // Tide-free weights sit in row 0 and hold for every row, so they are written once.
-    if (jijyu_tide_free == 1 ? t != 0 : !row_on(t))
+    if (jijyu_tide_free == 1 ? t != 0 : !tide_row_on(t))
       continue;
     tide_heading(w, t);
     w.raw("\n");
@@ -225,7 +221,7 @@ void write_blk_jijyu_csv() {
   f.raw("\n");
   for (int c = 0; c < kPsfCaseMax; ++c) {
     for (int t = 0; t < kTideMax; ++t) {
-      if (!row_on(t))
+      if (!tide_row_on(t))
         continue;
       const blk_pc_set& set = furyoku_pc[c][t];
       f.u("【").u(kCaseLabels[c]).u("】 ").u(kTideLabels[t]);

@@ -780,9 +780,8 @@ int write_jijyu_pdt() {
     passes.push_back({0, 1, g.case_flags[6] == 1, g.case_flags[0] == 1, g.case_flags[5] == 1});
   } else {
     for (int t = 0; t < kTideUsed; ++t)
-      if (g.case_sw[12 + t] == 1)
-        passes.push_back(
-            {t, 2, g.case_sw[3 * t] == 1, g.case_flags[1 + t] == 1, g.case_sw[3 * t + 2] == 1});
+      if (tide_row_on(t))
+        passes.push_back({t, 2, case_on(t, 0), g.case_flags[1 + t] == 1, case_on(t, 2)});
   }
 
   bool first_row = true;

@@ -254,7 +254,7 @@ int write_jijyu_pza() {
   PzaFigures set(kPdtJijyu, "JIJYU");
   const Frame fr = frame();
   for (int t = 0; t < kTideMax; ++t) {
-    if (jijyu_tide_free == 1 ? t != 0 : g.case_sw[12 + t] != 1)
+    if (jijyu_tide_free == 1 ? t != 0 : !tide_row_on(t))
       continue;
     draw_figure(set.out(), fr, plat::fmt("BDV%02d.PZK", t), jijyu_pc[t], 0, 0.0,
                 jijyu_tide_free == 1 ? -1 : t, 0);
@@ -267,7 +267,7 @@ int write_furyoku_pza() {
   PzaFigures set(kPdtFuryoku, "FURYOKUA");
   const Frame fr = frame();
   for (int t = 0; t < kTideMax; ++t) {
-    if (g.case_sw[12 + t] != 1 || knt_jf_tbl[t].furyoku_on != 1)
+    if (!tide_row_on(t) || knt_jf_tbl[t].furyoku_on != 1)
       continue;
     for (int c = 0; c < kPsfCaseMax; ++c) {
       if (c != 0 && knt_jf_tbl[t].furyoku_diff[c] != 1)

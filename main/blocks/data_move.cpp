@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/load_cases.h"
 #include "engine/core/surcharge_rows.h"
 #include "main/project/block_outline.h"
 #include "main/project/marume.h"
@@ -104,7 +105,7 @@ void MoveBySettlement(Project& prj, double settlement, double shift) {
   }
   MoveStudyPoints(prj, pt);
   for (int t = 0; t < 3; ++t)
-    if (std::fabs(prj.WaveZa[t]) > kTol || prj.CaseSw[3 * t + 2] == 1) {
+    if (std::fabs(prj.WaveZa[t]) > kTol || eng::case_on(prj.CaseSw.data(), t, 2)) {
       lv(prj.WaveZa[t]);
       lv(prj.WaveZb[t]);
     }

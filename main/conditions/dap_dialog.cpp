@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/load_cases.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {
@@ -72,7 +73,7 @@ void InitDapStrengthTables(Project& prj, UserMessages& msg) {
   std::vector<int> cut; // study points told once, whichever cases cut them
   for (int t = 0; t < kDapTables; ++t) {
     DapRec& d = prj.DapDat[t];
-    if (prj.CaseSw[t] != 1) {
+    if (!eng::case_on(prj.CaseSw.data(), t)) {
       d.Case = -1;
       continue;
     }
@@ -112,7 +113,7 @@ void InitDapStrengthTables(Project& prj, UserMessages& msg) {
 void InitDapForceTables(Project& prj) {
   for (int t = 0; t < kDapTables; ++t) {
     DapRec& d = prj.DapDat[t];
-    if (prj.CaseSw[t] == 1) {
+    if (eng::case_on(prj.CaseSw.data(), t)) {
       d.Case = t;
       d.PointCnt = prj.KntCnt;
     } else {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/input_relations.h"
+#include "engine/core/load_cases.h"
 #include "main/conditions/jskajyu_grid.h"
 #include "main/project/text_fields.h"
 #include "platform/input_numbers.h"
@@ -347,11 +348,8 @@ void StoreJknPage(const JknForm& f, Project& prj) {
   prj.DosuiRwlGamma = Num(f, 20);
 
   // Derived after their sources: the receding-wave and seismic columns, the legacy tides.
-  auto any = [&](int s) {
-    return prj.CaseSw[s] == 1 || prj.CaseSw[s + 3] == 1 || prj.CaseSw[s + 6] == 1;
-  };
-  prj.JknHikiOn = any(2) ? 1 : 2;
-  prj.JknSeismicOn = any(1) ? 1 : 2;
+  prj.JknHikiOn = eng::state_on(prj.CaseSw.data(), 2) ? 1 : 2;
+  prj.JknSeismicOn = eng::state_on(prj.CaseSw.data(), 1) ? 1 : 2;
   prj.JknTideOld[0] = prj.CaseTide[1];
   prj.JknTideOld[1] = prj.CaseTide[0];
   prj.JknTideOld[2] = prj.CaseRwl[0];

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/load_cases.h"
 #include "main/project/strtool.h"
 #include "main/section/draw_common.h"
 #include "main/section/section_draw.h"
@@ -82,16 +83,6 @@ bool NearCanvas(const EditorState& es, Pt p) {
 
 } // namespace
 
-double CrestLevel(const Project& prj) {
-  if (prj.JknTopSw == 0 && AnyBlockUsed(prj))
-    return SectionDataExtent(prj).BlkTopY;
-  return prj.JknTopLv;
-}
-
-void ApplyAutoCrest(Project& prj) {
-  prj.JknTopLv = CrestLevel(prj);
-}
-
 void DrawLevels(Canvas& c, const Project& prj, const EditorState& es) {
   if (!AnyBlockUsed(prj))
     return;
@@ -110,10 +101,10 @@ void DrawLevels(Canvas& c, const Project& prj, const EditorState& es) {
   level("L.W.L. " + value(prj.CaseTide[0]), prj.CaseTide[0], kLightGreen);
   // An unused H.W.L. (often 0.000, where L.W.L. stands) would be printed over another level:
   // like the arbitrary tide, it shows only with one of its cases.
-  if (prj.CaseSw[3] == 1 || prj.CaseSw[4] == 1 || prj.CaseSw[5] == 1)
+  if (eng::tide_row_on(prj.CaseSw.data(), 1))
     level("H.W.L. " + value(prj.CaseTide[1]), prj.CaseTide[1], kLightGreen);
   level("R.W.L. " + value(prj.CaseRwl[0]), prj.CaseRwl[0], kLightGreen);
-  if (prj.CaseSw[6] == 1 || prj.CaseSw[7] == 1 || prj.CaseSw[8] == 1) {
+  if (eng::tide_row_on(prj.CaseSw.data(), 2)) {
     const std::string& name = prj.CaseTideNm[2];
     level((name.empty() ? std::string("任意潮位") : name) + value(prj.CaseTide[2]), prj.CaseTide[2],
           kLightGreen);

@@ -1,6 +1,7 @@
 // Drawing of the cross-section on a Canvas in twips: the wall blocks, the levels, loads and
 // marks, and the whole repaint in its layer order. The routines read the project and the editor
-// state only; the automatic crest level is stored by ApplyAutoCrest, never by a repaint.
+// state only; the automatic crest level is stored by ApplyAutoCrest (section_data.h), never by a
+// repaint.
 #pragma once
 
 #include "main/pages/editor_state.h"
@@ -28,11 +29,5 @@ void DrawAnchor(Canvas& c, const Project& prj, const EditorState& es);
 
 // The whole canvas, layer by layer.
 void PaintCanvas(Canvas& c, const Project& prj, const EditorState& es);
-
-// The crest level shown: the entered one, or with the automatic crest (JknTopSw 0) the top of
-// the blocks when a block exists.
-double CrestLevel(const Project& prj);
-// Stores the automatic crest level in JknTopLv; called before every snapshot, save and run.
-void ApplyAutoCrest(Project& prj);
 
 } // namespace qlv

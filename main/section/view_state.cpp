@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "main/project/block_outline.h"
 #include "platform/numtext.h"
 
 namespace qlv {
@@ -14,13 +13,6 @@ namespace {
 constexpr double kStart = 9999.9;
 constexpr double kZoomMax = 10000;
 constexpr double kZoomMin = 0.00001;
-
-void Widen(SectionExtent& e, double x, double y) {
-  e.Xmin = std::min(e.Xmin, x);
-  e.Xmax = std::max(e.Xmax, x);
-  e.Ymin = std::min(e.Ymin, y);
-  e.Ymax = std::max(e.Ymax, y);
-}
 
 // Margins of one axis: 10 % on each side of a wide extent (the low side measured after the high
 // one has grown), one metre on each side of a narrow one.
@@ -35,23 +27,6 @@ void AddMargins(double& lo, double& hi) {
 }
 
 } // namespace
-
-bool AnyBlockUsed(const Project& prj) {
-  for (const BlkRec& b : prj.BlkDat)
-    if (b.Kind != kKindEmpty)
-      return true;
-  return false;
-}
-
-SectionExtent SectionDataExtent(const Project& prj) {
-  SectionExtent e;
-  for (const BlkRec& b : prj.BlkDat)
-    ForEachOutlineVertex(b, [&e](double x, double y) { Widen(e, x, y); });
-  e.BlkTopY = e.Ymax;
-  for (int k = 0; k < CountIn(prj.MoritsuchiCnt, prj.MoritsuchiX); ++k)
-    Widen(e, prj.MoritsuchiX[k], prj.MoritsuchiY[k]);
-  return e;
-}
 
 int FixToInt(double v) {
   constexpr double lo = std::numeric_limits<int>::min();

@@ -7,23 +7,9 @@
 
 #include "main/pages/editor_state.h"
 #include "main/project/project.h"
+#include "main/section/section_data.h"
 
 namespace qlv {
-
-// Raw extent of the section: block vertices and embankment points, before defaults and margins.
-// 9999.9 (minima) and -9999.9 (maxima) when there is no such point; BlkTopY counts the blocks
-// alone.
-struct SectionExtent {
-  double Xmin = 9999.9, Xmax = -9999.9, Ymin = 9999.9, Ymax = -9999.9;
-  double BlkTopY = -9999.9;
-};
-
-// Always of the current data: a copy kept from the last fit would belong to another wall after
-// New, an import or an edit.
-SectionExtent SectionDataExtent(const Project& prj);
-
-// True when at least one block slot is used.
-bool AnyBlockUsed(const Project& prj);
 
 // Truncation toward zero to a 32-bit integer, the value clamped to that range first.
 int FixToInt(double v);

@@ -5,7 +5,7 @@
 #include "engine/core/kh_trial_steps.h"
 #include "main/project/record_io.h"
 #include "main/project/save_project.h"
-#include "main/section/section_draw.h"
+#include "main/section/section_data.h"
 #include "main/shell/commands.h"
 #include "main/shell/input_check.h"
 #include "main/shell/main_shell.h"

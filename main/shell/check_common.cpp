@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/input_relations.h"
+#include "engine/core/load_cases.h"
 #include "platform/input_numbers.h"
 
 namespace qlv::check {
@@ -38,7 +39,7 @@ std::vector<int> PointsBelowLast(const Project& prj) {
 eng::FactorUse FactorUseOf(const Project& prj) {
   eng::FactorUse u{.kijun = prj.Kijun, .psf_method = prj.PsfMethod};
   for (int c = 0; c < kCaseCnt; ++c)
-    u.add_case(c, prj.CaseSw[c] == 1);
+    u.add_case(c, eng::case_on(prj.CaseSw.data(), c));
   for (int i = 0; i < std::clamp(prj.JbCnt, 0, kJbMax); ++i)
     u.add_ground(prj.JbDat[i].Type);
   return u;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/input_relations.h"
+#include "engine/core/load_cases.h"
 #include "engine/core/surcharge_rows.h"
 #include "main/project/marume.h"
 #include "main/project/plane_geometry.h"
@@ -203,7 +204,7 @@ private:
     const double base = SectionDataExtent(prj_).Ymin;
     std::vector<std::string> lines;
     for (int t = 0; t < kTideCnt; ++t)
-      if (prj_.CaseSw[3 * t + 2] == 1 && prj_.CaseTide[t] < base)
+      if (eng::case_on(prj_.CaseSw.data(), t, 2) && prj_.CaseTide[t] < base)
         lines.push_back("  検討潮位(" + prj_.CaseTideNm[t] + ") = " + F3(prj_.CaseTide[t]) +
                         " ,   壁体底面高 = " + F3(base));
     if (!lines.empty())
@@ -217,7 +218,7 @@ private:
   void CheckToePoints() {
     bool uplift = false;
     for (int t = 0; t < kTideCnt; ++t)
-      uplift = uplift || (prj_.CaseSw[3 * t + 2] == 1 && prj_.UpliftOff[t] == 0);
+      uplift = uplift || (eng::case_on(prj_.CaseSw.data(), t, 2) && prj_.UpliftOff[t] == 0);
     if (!uplift)
       return;
     auto unset = [](const KntToeRec& r, int e) { return r.X[e] == kUnset && r.Y[e] == kUnset; };

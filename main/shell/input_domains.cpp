@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/input_relations.h"
+#include "engine/core/load_cases.h"
 #include "main/blocks/lbk_form.h"
 #include "main/caisson/ksn_form.h"
 #include "main/conditions/psf_dialog.h"
@@ -358,7 +359,7 @@ void OtherForces(std::vector<DomainBinding>& b) {
                   {"他外力 " + std::string(dom::gai_factor.box) +
                        Paren(eng::given_table_caption(c) + " No." + Num(r + 1) + " " + kColumn[v]),
                    &p.GaiDat[r][c].Psf[v],
-                   eng::partial_factor_used(-1 - c % 3, u) && p.CaseSw[c] == 1});
+                   eng::partial_factor_used(-1 - c % 3, u) && eng::case_on(p.CaseSw.data(), c)});
       },
       [](Project& p) { p.PsfMethod = 1; });
 }

@@ -10,7 +10,7 @@
 #include "main/project/project_defaults.h"
 #include "main/project/save_project.h"
 #include "main/project/strtool.h"
-#include "main/section/section_draw.h"
+#include "main/section/section_data.h"
 #include "main/section/view_state.h"
 #include "main/shell/main_shell.h"
 #include "main/shell/page_switch.h"

@@ -11,13 +11,14 @@
 
 #include "engine/core/block_planes.h"
 #include "engine/core/input_relations.h"
+#include "engine/core/load_cases.h"
 #include "engine/core/surcharge_rows.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
 #include "main/project/marume.h"
 #include "main/project/record_io.h"
 #include "main/project/shape_table.h"
-#include "main/section/section_draw.h"
+#include "main/section/section_data.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
 #include "main/shell/input_domains.h"
@@ -321,7 +322,7 @@ private:
       return {};
     Lines lines;
     for (int c = 0; c < kCaseCnt; ++c) {
-      if (prj_.CaseSw[c] != 1)
+      if (!eng::case_on(prj_.CaseSw.data(), c))
         continue;
       const DapRec& t = prj_.DapDat[c];
       for (int k = 0; k < KntCount(prj_); ++k) {
@@ -848,9 +849,7 @@ private:
   }
 
   // A tide row with a case switched on: the calculation reads its tide and residual water levels.
-  bool RowComputed(int t) const {
-    return prj_.CaseSw[3 * t] == 1 || prj_.CaseSw[3 * t + 1] == 1 || prj_.CaseSw[3 * t + 2] == 1;
-  }
+  bool RowComputed(int t) const { return eng::tide_row_on(prj_.CaseSw.data(), t); }
 
   Lines RwlBelowTide() const {
     Lines lines;
@@ -908,7 +907,7 @@ private:
     Lines lines;
     for (int c = 0; c < kCaseCnt; ++c) {
       const DapRec& t = prj_.DapDat[c];
-      if (prj_.CaseSw[c] != 1 || t.Case < 0)
+      if (!eng::case_on(prj_.CaseSw.data(), c) || t.Case < 0)
         continue;
       for (int k = 0; k < std::min(KntCount(prj_), t.PointCnt); ++k) {
         const KntRec& p = prj_.KntDat[k];
@@ -1217,7 +1216,7 @@ private:
   std::vector<ComputedWave> ComputedWaveRows() const {
     std::vector<ComputedWave> out;
     for (int t = 0; t < kTideCnt; ++t)
-      if (prj_.CaseSw[3 * t + 2] == 1)
+      if (eng::case_on(prj_.CaseSw.data(), t, 2))
         out.push_back({{prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t], prj_.WaveL[t],
                         prj_.WaveZa[t], prj_.WaveZb[t], prj_.WaveLenSw[t], prj_.WaveFormula},
                        "  " + eng::given_table_caption(3 * t + 2) + "   ",
@@ -1309,7 +1308,7 @@ private:
     const double low = prj_.HaatsuLowLv, crown = CrestLevel(prj_);
     Lines lines;
     for (int t = 0; t < kTideCnt; ++t)
-      if (prj_.CaseSw[3 * t + 2] == 1 && prj_.CaseTide[t] > *base &&
+      if (eng::case_on(prj_.CaseSw.data(), t, 2) && prj_.CaseTide[t] > *base &&
           !eng::wave_low_level_used(low, prj_.CaseTide[t], crown, *base))
         lines.push_back({"  " + eng::given_table_caption(3 * t + 2) + "   波圧作用下端高 = " +
                              F3(low) + " ,   潮位 = " + F3(prj_.CaseTide[t]) +
@@ -1368,7 +1367,7 @@ private:
   Lines ForcePointsOffWall() const {
     Lines lines;
     for (int c = 0; c < kCaseCnt; ++c) {
-      if (prj_.CaseSw[c] != 1)
+      if (!eng::case_on(prj_.CaseSw.data(), c))
         continue;
       for (int r = 0; r < std::clamp(prj_.GaiCnt[c], 0, 10); ++r) {
         const GaiRec& f = prj_.GaiDat[r][c];
@@ -1415,7 +1414,7 @@ private:
   // other forces: the forces stored for the computed cases, each named by its table and row.
   template <class F> void EachForce(F&& f) const {
     for (int c = 0; c < kCaseCnt; ++c) {
-      if (prj_.CaseSw[c] != 1)
+      if (!eng::case_on(prj_.CaseSw.data(), c))
         continue;
       for (int r = 0; r < std::clamp(prj_.GaiCnt[c], 0, kGaiMax); ++r) {
         const GaiRec& g = prj_.GaiDat[r][c];
@@ -1701,7 +1700,7 @@ private:
       return {};
     Lines lines;
     for (int t = 0; t < kTideCnt; ++t) {
-      if (prj_.CaseSw[3 * t + 1] != 1)
+      if (!eng::case_on(prj_.CaseSw.data(), t, 1))
         continue;
       for (int k = 0; k < KntCount(prj_); ++k) {
         const KntRec& p = prj_.KntDat[k];

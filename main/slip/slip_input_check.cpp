@@ -4,8 +4,7 @@
 
 #include "engine/core/input_domains.h"
 #include "engine/core/input_relations.h"
-#include "main/section/section_draw.h"
-#include "main/section/view_state.h"
+#include "main/section/section_data.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {

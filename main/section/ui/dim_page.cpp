@@ -54,26 +54,14 @@ DimPageWidget::DimPageWidget(SectionEditors& editors, QWidget* parent)
     grid->addWidget(clear, 2 * k + 1, 1, 1, 2);
   }
   opt_SP_.Clicked = [this](int j) {
-    if (!showing_) {
-      ed_.Context().es.opt_SP = j;
-      ed_.OptSPGotFocus(j);
-    }
+    ed_.Context().es.opt_SP = j;
+    ed_.OptSPGotFocus(j);
   };
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(2, 1);
   v->addLayout(grid);
   v->addStretch(1);
   addTab(page, QString::fromUtf8("寸法線"));
-}
-
-void DimPageWidget::ShowOptions() {
-  showing_ = true;
-  const int j = ed_.Context().es.opt_SP;
-  if (j >= 0 && j < 10)
-    opt_SP_.SetChecked(j);
-  else
-    opt_SP_.ClearAll();
-  showing_ = false;
 }
 
 } // namespace qlv

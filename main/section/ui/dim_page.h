@@ -13,13 +13,9 @@ class DimPageWidget : public QTabWidget {
 public:
   DimPageWidget(SectionEditors& editors, QWidget* parent = nullptr);
 
-  // Shows the option selected in the editor state.
-  void ShowOptions();
-
 private:
   SectionEditors& ed_;
   plat::OptionGroup opt_SP_;
-  bool showing_ = false;
 };
 
 } // namespace qlv

@@ -60,7 +60,7 @@ TEST_F(FigurePrimitives, ExtentTakesOutlinesAndWaterLevels) {
   eng::g.knt_tbl[0].blk_sw[1] = 1;
   eng::g.case_hwl = 6.0;
   eng::g.case_lwl = -4.0;
-  eng::g.case_sw[12 + 2] = 1;
+  eng::g.case_sw[3 * 2] = 1; // row 2 on
   eng::g.case_rwl[2] = 7.5;
   eng::g.case_rwl[1] = 100.0; // row 1 is off
   eng::calc_fig_extent(1);
@@ -267,8 +267,8 @@ TEST_F(FigurePrimitives, CombSortGaps) {
 }
 
 TEST_F(FigurePrimitives, RightColumnKinksALabelThatComesTooClose) {
-  eng::g.case_sw[12] = 1;
-  eng::g.case_sw[13] = 1;
+  eng::g.case_sw[0] = 1; // rows 0 and 1 on
+  eng::g.case_sw[3] = 1;
   eng::g.case_tide[0] = 0.9;
   eng::g.case_tide[1] = 1.0;
   std::strcpy(eng::g.case_tide_nm[0], "L.W.L.");

@@ -74,8 +74,6 @@ protected:
 
 TEST(ConditionsFixture, LineCountFollowsTheCounts) {
   const int base = JknFixture().line_count();
-  JknFixture f;
-  EXPECT_EQ(f.line(f.line_count()), csv_n(0, 16)); // HaimenLaySw is the last line
 
   JknCounts one_force;
   one_force.gai[4] = 1;

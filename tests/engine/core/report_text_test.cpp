@@ -21,7 +21,7 @@ TEST(ReportText, RecordFormsByteForByte) {
   eng::pdt_reserve(w, 12);
   eng::pdt_template(w, 0, "VNQ_JK00.PFM");
   eng::pdt_field(w, 0, plat::sj("γ") + eng::pdt_sub("RWL"));
-  eng::pdt_field(w, 93, "kN/m" + eng::pdt_sup("2"));
+  eng::pdt_field(w, 93, "kN/m$U2$Z");
   eng::pdt_template(w, 0, "VXT_BK00.PFM");
   eng::pdt_table_head(w, "VXT_BK01.PFM");
   eng::pdt_template_close(w, 0, "VXT_BK02.PFM");

@@ -194,7 +194,7 @@ TEST(BlockFile, NamesAreTrimmedAndEmptyNamesWrittenAsBlanks) {
 
   auto q = NewProject();
   MessageRecorder msg;
-  ASSERT_TRUE(Read(*q, lines, 3044, msg));
+  ASSERT_TRUE(Read(*q, lines, qlv::kDatVersion, msg));
   EXPECT_EQ(q->BlkDat[0].NinName, "A1");
   EXPECT_EQ(q->BlkDat[1].NinName, "");
   EXPECT_EQ(q->BlkDat[2].KsnLyrName[1], "");
@@ -209,7 +209,7 @@ TEST(BlockFile, EveryKindRoundTripsByteForByte) {
   auto q = NewProject();
   q->BlkCnt = 3;
   MessageRecorder msg;
-  ASSERT_TRUE(Read(*q, first, 3044, msg));
+  ASSERT_TRUE(Read(*q, first, qlv::kDatVersion, msg));
   EXPECT_TRUE(msg.entries.empty());
   EXPECT_EQ(Write(*q), first);
   EXPECT_EQ(q->BlkCnt, 7);
@@ -280,7 +280,7 @@ TEST(BlockFile, LShapedBlockWithInclinedFrontGetsTheFootPointsItLacks) {
   auto lines = Write(*p);
   auto q = NewProject();
   MessageRecorder msg;
-  ASSERT_TRUE(Read(*q, lines, 3044, msg));
+  ASSERT_TRUE(Read(*q, lines, qlv::kDatVersion, msg));
   const BlkRec& r = q->BlkDat[0];
   EXPECT_EQ(r.LbkVtxX[15], 8.5);
   EXPECT_EQ(r.LbkVtxY[15], 4);
@@ -355,7 +355,7 @@ TEST(BlockFile, ReaderStopsAtCountsBeyondTheTables) {
       spoilt.at(c.line) = c.text;
     auto q = NewProject();
     MessageRecorder msg;
-    EXPECT_FALSE(Read(*q, spoilt, 3044, msg));
+    EXPECT_FALSE(Read(*q, spoilt, qlv::kDatVersion, msg));
     ASSERT_EQ(msg.entries.size(), 1u);
     EXPECT_EQ(msg.entries[0].caption, "BLK");
     EXPECT_EQ(msg.entries[0].text.rfind("FILE READ ERROR\r\n[TEST.TB2]\r\n", 0), 0u);

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "main/project/record_io.h"
 #include "platform/cp932.h"
+#include "platform/text_file.h"
 #include "tests/main/project/legacy_writer.h"
 #include "tests/main/project/project_files_fixture.h"
+#include "tests/support/jkn_fixture.h"
 
 namespace {
 
@@ -44,15 +47,22 @@ template <class A> std::string Join(const A& a, int n) {
 using Anchors = qlv_test::JknAnchors;
 using qlv_test::JknAnchorsOf;
 
+// The conditions fixture states the layout line by line with a new project's values: a line
+// added to the writer and not to the fixture, or the other way round, fails here, naming it.
 TEST(ConditionsFile, NewProjectWritesTheLayoutsLinesBeginningWithTheDataVersion) {
   auto p = NewProject();
-  auto lines = Write(*p);
-  ASSERT_EQ(static_cast<int>(lines.size()), JknAnchorsOf(*p).last);
+  const auto lines = Write(*p);
+  const auto fixture = plat::split_lines(qlv_test::JknFixture().bytes());
+  for (size_t n = 0; n < std::max(lines.size(), fixture.size()); ++n) {
+    const std::string w = n < lines.size() ? lines[n] : "(none)";
+    const std::string f = n < fixture.size() ? fixture[n] : "(none)";
+    ASSERT_EQ(w, f) << "line " << n + 1
+                    << ": the writer's line and the line of the conditions fixture differ";
+  }
   EXPECT_EQ(lines[0], std::to_string(qlv::kDatVersion));
   EXPECT_EQ(lines[1], "untitled");
   EXPECT_EQ(lines[4], std::string(64, ' '));
   EXPECT_EQ(lines[81], std::string(22, ' ')); // first other-force name
-  EXPECT_EQ(lines.back(), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
 }
 
 TEST(ConditionsFile, LineCountFollowsTheCountsOfTheFile) {
@@ -74,13 +84,15 @@ TEST(ConditionsFile, LineCountFollowsTheCountsOfTheFile) {
        },
        7 + 3},
   };
-  const int base = JknAnchorsOf(*NewProject()).last;
+  // Each against its own new project: a line one of them lacks fails the test above alone.
+  const int written = static_cast<int>(Write(*NewProject()).size());
+  const int fixture = JknAnchorsOf(*NewProject()).last;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto p = NewProject();
     c.set(*p);
-    EXPECT_EQ(static_cast<int>(Write(*p).size()), base + c.more);
-    EXPECT_EQ(JknAnchorsOf(*p).last, base + c.more);
+    EXPECT_EQ(static_cast<int>(Write(*p).size()), written + c.more);
+    EXPECT_EQ(JknAnchorsOf(*p).last, fixture + c.more);
   }
 }
 
@@ -89,7 +101,7 @@ TEST(ConditionsFile, AnchoredLinesStandWhereTheCountsPutThem) {
   qlv_test::FillConditions(*p);
   const Anchors a = JknAnchorsOf(*p);
   auto lines = Write(*p);
-  ASSERT_EQ(static_cast<int>(lines.size()), a.last);
+  ASSERT_GE(static_cast<int>(lines.size()), a.last);
   auto at = [&](int line) { return lines.at(line - 1); };
   EXPECT_EQ(at(219), "2"); // MoritsuchiLayCnt
   EXPECT_EQ(at(a.A), "2,1,1,1,1");
@@ -109,7 +121,7 @@ TEST(ConditionsFile, AnchoredLinesStandWhereTheCountsPutThem) {
   EXPECT_EQ(at(a.F + 2), "2");
   EXPECT_EQ(at(a.H), "3");
   EXPECT_EQ(at(a.H + 3), "1,20.5");
-  EXPECT_EQ(at(a.last), Join(p->HaimenLaySw, 16));
+  EXPECT_EQ(at(a.H + 4), Join(p->HaimenLaySw, 16));
 }
 
 TEST(ConditionsFile, WriteReadWriteGivesTheSameBytes) {

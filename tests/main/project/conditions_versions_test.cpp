@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "main/project/block_file.h"
 #include "main/project/conditions_file.h"
@@ -48,11 +50,13 @@ TEST(ConditionsVersions, EveryVersionOfTheLineTablesReadsBack) {
   qlv_test::FillStudyPoints(*p);
   qlv_test::FillEarthPressure(*p);
   p->BlkDat[7] = qlv::BlkRec{}; // a layered block needs the shape table of 2200 on
-  const int versions[] = {1120, 1130, 2000, 2100, 2130, 2133, 2200, 2203, 2204, 2300, 2301,
-                          3000, 3002, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010, 3011,
-                          3012, 3013, 3014, 3015, 3016, 3017, 3018, 3019, 3020, 3021, 3022,
-                          3023, 3024, 3025, 3026, 3027, 3028, 3029, 3030, 3031, 3033, 3034,
-                          3035, 3036, 3037, 3038, 3039, 3040, 3041, 3042, 3043, 3044};
+  std::vector<int> versions = {1120, 1130, 2000, 2100, 2130, 2133, 2200, 2203, 2204, 2300, 2301,
+                               3000, 3002, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010, 3011,
+                               3012, 3013, 3014, 3015, 3016, 3017, 3018, 3019, 3020, 3021, 3022,
+                               3023, 3024, 3025, 3026, 3027, 3028, 3029, 3030, 3031, 3033, 3034,
+                               3035, 3036, 3037, 3038, 3039, 3040, 3041, 3042, 3043, 3044};
+  if (versions.back() != qlv::kDatVersion)
+    versions.push_back(qlv::kDatVersion);
   size_t previous = 0;
   for (int v : versions) {
     SCOPED_TRACE(v);
@@ -316,17 +320,41 @@ TEST(ConditionsVersions, EachMissingGroupGetsItsRule) {
   }
 }
 
+// Whatever field the last line holds: it reads back as a new project has it, and every line
+// before it as written.
 TEST(ConditionsVersions, CurrentFileWithoutItsLastLineKeepsThatLinesDefault) {
   auto p = NewProject();
   qlv_test::FillConditions(*p);
-  p->HaimenLaySw.fill(1);
-  auto lines = qlv_test::JknLinesOfVersion(*p, 3044);
-  lines.pop_back();
-  auto r = ReadInto(lines, false);
-  EXPECT_EQ(r->version, 3044);
-  EXPECT_EQ(r->p->HaimenLaySw, (qlv::Arr<int, 16>{}));
-  EXPECT_EQ(r->p->JbDat[4].RockQa, p->JbDat[4].RockQa);
-  EXPECT_EQ(r->p->DosuiRwlGamma, p->DosuiRwlGamma);
+  const auto lines = qlv_test::WriteLines(qlv::WriteJknFile, *p);
+  const auto fresh = qlv_test::WriteLines(qlv::WriteJknFile, *NewProject());
+  ASSERT_NE(lines.back(), fresh.back()) << "the filled conditions leave the last line's default";
+  auto cut = lines;
+  cut.pop_back();
+  auto r = ReadInto(cut, false);
+  EXPECT_EQ(r->version, qlv::kDatVersion);
+  auto again = qlv_test::WriteLines(qlv::WriteJknFile, *r->p);
+  ASSERT_EQ(again.size(), lines.size());
+  EXPECT_TRUE(std::equal(cut.begin(), cut.end(), again.begin()));
+  EXPECT_EQ(again.back(), fresh.back());
+}
+
+// The line table of the older versions holds every line the writer writes now, so that a new
+// line fails here, naming it, rather than in every test of an older version.
+TEST(ConditionsVersions, TheLineTableHoldsEveryLineOfTheCurrentVersion) {
+  for (bool filled : {false, true}) {
+    SCOPED_TRACE(filled ? "every group set" : "new project");
+    auto p = NewProject();
+    if (filled)
+      qlv_test::FillConditions(*p);
+    const auto written = qlv_test::WriteLines(qlv::WriteJknFile, *p);
+    const auto table = qlv_test::JknLinesOfVersion(*p, qlv::kDatVersion);
+    for (size_t n = 0; n < std::max(written.size(), table.size()); ++n) {
+      const std::string w = n < written.size() ? written[n] : "(none)";
+      const std::string t = n < table.size() ? table[n] : "(none)";
+      ASSERT_EQ(w, t) << "line " << n + 1 << " of version " << qlv::kDatVersion
+                      << ": the writer's line and the line table of JknLinesOfVersion differ";
+    }
+  }
 }
 
 // A current file that ends before a group (a file cut while copied) is refused, naming the file
@@ -369,13 +397,13 @@ TEST(ConditionsVersions, CurrentFileCutBeforeAGroupIsRefusedAnOlderOneWithoutItI
 TEST(ConditionsVersions, NewerVersionIsReadLikeTheCurrentOne) {
   auto p = NewProject();
   qlv_test::FillConditions(*p);
-  auto lines = qlv_test::JknLinesOfVersion(*p, 3044);
-  lines[0] = "3100";
+  auto lines = qlv_test::WriteLines(qlv::WriteJknFile, *p);
+  lines[0] = std::to_string(qlv::kDatVersion + 1);
   auto r = ReadInto(lines, false);
-  EXPECT_EQ(r->version, 3100);
+  EXPECT_EQ(r->version, qlv::kDatVersion + 1);
   auto again = qlv_test::WriteLines(qlv::WriteJknFile, *r->p);
   ASSERT_EQ(again.size(), lines.size());
-  EXPECT_EQ(again[0], "3044");
+  EXPECT_EQ(again[0], std::to_string(qlv::kDatVersion));
   EXPECT_TRUE(std::equal(again.begin() + 1, again.end(), lines.begin() + 1));
 }
 

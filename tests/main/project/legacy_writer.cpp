@@ -97,7 +97,6 @@ std::vector<std::string> JknLinesOfVersion(Project& p, int version) {
       {3043, a.H + 2, a.H + 3},
       {3044, a.H + 4, a.H + 4},
   };
-  EXPECT_EQ(static_cast<int>(lines.size()), a.last);
   return Keep(lines, spans, version);
 }
 

@@ -26,7 +26,7 @@ TEST(ProjectFiles, EveryGroupAndEveryBlockKindRoundTripsByteForByte) {
     qlv::MessageRecorder msg;
     int version = 2000;
     ASSERT_TRUE(qlv::ReadJknFile(*q, plat::split_lines(first[0]), version, "P.TJ2", msg));
-    ASSERT_EQ(version, 3044);
+    ASSERT_EQ(version, qlv::kDatVersion);
     ASSERT_TRUE(qlv::ReadDapFile(*q, plat::split_lines(first[3]), version, "P.TD2", msg));
     ASSERT_TRUE(qlv::ReadBlkFile(*q, plat::split_lines(first[1]), version, "P.TB2", msg));
     ASSERT_TRUE(qlv::ReadKntFile(*q, plat::split_lines(first[2]), version, "P.TK2", msg));

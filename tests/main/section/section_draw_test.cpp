@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "main/section/section_data.h"
 #include "main/section/section_draw.h"
 #include "main/section/view_state.h"
 #include "platform/messages.h"
