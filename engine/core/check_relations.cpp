@@ -502,8 +502,7 @@ void check_action_points_rwl() {
     const knt_rec& p = g.knt_tbl[k];
     const int n = std::clamp<int>(p.dap_n, 0, kLayMax);
     for (int t = 0; t < kCaseMax / 3; ++t)
-      if ((g.case_sw[3 * t] == 1 || g.case_sw[3 * t + 1] == 1 || g.case_sw[3 * t + 2] == 1) &&
-          !rwl_boundary_fits(p.dap_y, n, kLayMax, g.case_rwl[t]))
+      if (tide_row_on(t) && !rwl_boundary_fits(p.dap_y, n, kLayMax, g.case_rwl[t]))
         found(rel::action_points_rwl,
               plat::fmt("%s の %d 行目の検討点%sの土圧作用点 %d 点の間に、%sの残留水位 %.6g "
                         "があります。\n%s",

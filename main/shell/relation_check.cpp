@@ -664,9 +664,7 @@ private:
       const KntRec& p = prj_.KntDat[k];
       const int n = std::clamp(p.ApCnt, 0, kApMax);
       for (int t = 0; t < kTideCnt; ++t)
-        if ((prj_.CaseSw[3 * t] == 1 || prj_.CaseSw[3 * t + 1] == 1 ||
-             prj_.CaseSw[3 * t + 2] == 1) &&
-            !eng::rwl_boundary_fits(p.ApY.data(), n, kApMax, prj_.CaseRwl[t]))
+        if (RowComputed(t) && !eng::rwl_boundary_fits(p.ApY.data(), n, kApMax, prj_.CaseRwl[t]))
           lines.push_back({"   検討 " + KntName(prj_, k, true) + "   土圧作用点 " +
                                std::to_string(n) + "点 ,   " + prj_.CaseTideNm[t] +
                                "の残留水位 = " + F3(prj_.CaseRwl[t]),
