@@ -411,20 +411,26 @@ void check_ksn_sizes() {
       double sum = 0;
       for (int j = 0; j < std::clamp<int>(b.ksn_lyr_cnt, 0, kFillLyrMax); ++j)
         sum += b.ksn_lyr_t[j][i];
-      if (!fill_fits_chamber(sum, fill_h))
+      if (!fill_fills_chamber(sum, fill_h))
         stop(rel::ksn_fill_depth, kBlkLabel, notes.ksn_lyr_t_line[slot], i + 1,
              plat::fmt("ブロック%cの%c室の中詰め層の層厚の合計", c, static_cast<char>('A' + i)),
-             sum, "有効層厚", fill_h, "を超えています");
+             sum, "有効層厚", fill_h, "と一致しません");
     }
+    // Across, a cellular block may have one side wall; along the wall there are always two.
     const int sides = b.kind == 3 && b.ksn_side_opt != 0 ? 1 : 2;
-    const double net = chamber_net_width(b.ksn_b[0], sides, b.ksn_b[2], n, b.ksn_b[3]);
-    double sum = 0;
-    for (int i = 0; i < n; ++i)
-      sum += b.ksn_cell_x[i];
-    if (n > 0 && walls_sized(b.ksn_b[2], b.ksn_b[3]) && !chambers_fill_width(net, sum))
+    const ChamberSum across =
+        chamber_sum(b.ksn_cell_x, n, b.ksn_b[0], sides, b.ksn_b[2], b.ksn_b[3]);
+    if (across.off)
       stop(rel::ksn_chamber_width, kBlkLabel, notes.ksn_cell_x_line[slot], 1,
-           plat::fmt("ブロック%cの横断方向の各室寸法の合計", c), sum, "幅－側壁/隔壁厚", net,
-           "と一致しません");
+           plat::fmt("ブロック%cの横断方向の各室寸法の合計", c), across.sum, "幅－側壁/隔壁厚",
+           across.net, "と一致しません");
+    const ChamberSum along =
+        chamber_sum(b.ksn_cell_y, std::clamp<int>(b.ksn_cell_cnt_y, 0, kKsnCellMax), b.ksn_l[0], 2,
+                    b.ksn_l[1], b.ksn_l[2]);
+    if (along.off)
+      stop(rel::ksn_chamber_length, kBlkLabel, notes.ksn_cell_y_line[slot], 1,
+           plat::fmt("ブロック%cの縦断方向の各室寸法の合計", c), along.sum, "長さ－側壁/隔壁厚",
+           along.net, "と一致しません");
   }
 }
 
@@ -643,6 +649,37 @@ void check_lbk_fill_depths() {
   }
 }
 
+// The table of every shape row a layered block takes: the row's size line, its count, then its
+// layers (height, ΔV, V).
+void check_shb_layer_tables() {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const shb_rec* s = shape_row(g.blk_tbl[slot]);
+    if (!s)
+      continue;
+    const int n = std::clamp<int>(s->sh_pt_cnt, 0, kShPtMax);
+    const std::optional<ShbLayerFault> f =
+        shb_layer_fault(s->sh_pt_a, s->sh_pt_b, s->sh_pt_c, n, s->sh_v);
+    if (!f)
+      continue;
+    const int k = f->row, line = notes.shb_size_line[g.blk_tbl[slot].shb_idx] + 2 + k;
+    const std::string what = plat::fmt("ブロック%cの形状の第%d層の", block_letter(slot), k + 1);
+    switch (f->what) {
+    case ShbLayerFault::height:
+      if (k == 0)
+        stop(rel::shb_layer_table, kBlkLabel, line, 1, what + "高さ", s->sh_pt_a[k],
+             "ブロック底面の高さ", 0.0, "より下です");
+      stop(rel::shb_layer_table, kBlkLabel, line, 1, what + "高さ", s->sh_pt_a[k],
+           plat::fmt("第%d層の高さ", k), s->sh_pt_a[k - 1], "以下です");
+    case ShbLayerFault::running_sum:
+      stop(rel::shb_layer_table, kBlkLabel, line, 3, what + "V", s->sh_pt_c[k], "⊿V の計", f->sum,
+           "と一致しません");
+    case ShbLayerFault::total:
+      stop(rel::shb_layer_table, kBlkLabel, line, 3, what + "V", s->sh_pt_c[k],
+           "形状のコンクリート体積 V", s->sh_v, "と一致しません");
+    }
+  }
+}
+
 void check_sho_weights() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
@@ -677,6 +714,7 @@ std::optional<RelationFinding> find_input_relations() {
     check_outline_crossings();
     check_centroids();
     check_sho_volumes();
+    check_shb_layer_tables();
     check_related_below();
     check_fixed_rules();
     check_pull_out_overlaps();

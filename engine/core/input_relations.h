@@ -126,11 +126,14 @@ inline constexpr Relation ksn_footing_height{
     "フーチングの重量が計算されません。寸法を確認して下さい。"};
 inline constexpr Relation ksn_fill_depth{
     "ksn_fill_depth",
-    "caisson or cellular fill: the layers of a chamber no thicker than the chamber is high",
+    "caisson or cellular fill: the layers of a chamber, stacked from its top, reach its floor (the "
+    "bottom slab, or the cellular block's base) and no further",
     Judgement::stop,
     dom::kKsnSizePage,
-    "次のブロックの中詰め層の層厚の合計が有効層厚を超えています。",
-    "室の高さを超えた中詰め層の重量が正しく計算されません。層厚を確認して下さい。"};
+    "次のブロックの中詰め層の層厚の合計が有効層厚と一致しません。",
+    "中詰め層は天端から層厚の順に積まれるため、室の高さを超えた層は底版に食い込み、足りない層は室の"
+    "底に空きを残して計算されます。室の上部を空ける場合は、単位体積重量0の層を上に設定して"
+    "下さい。"};
 inline constexpr Relation ksn_chamber_width{
     "ksn_chamber_width",
     "caisson or cellular: chamber widths, partitions and side walls add up to the width",
@@ -138,6 +141,14 @@ inline constexpr Relation ksn_chamber_width{
     dom::kKsnSizePage,
     "次のブロックの横断方向の各室寸法と側壁・隔壁厚さの合計が幅と一致しません。",
     "中詰めの重量が幅と異なる寸法で計算されます。寸法を確認して下さい。"};
+inline constexpr Relation ksn_chamber_length{
+    "ksn_chamber_length",
+    "caisson or cellular: chamber lengths, partitions and both side walls add up to the length "
+    "along the wall",
+    Judgement::stop,
+    dom::kKsnSizePage,
+    "次のブロックの縦断方向の各室寸法と側壁・隔壁厚さの合計が長さと一致しません。",
+    "中詰めの重量が長さと異なる寸法で計算されます。寸法を確認して下さい。"};
 inline constexpr Relation action_point_order{
     "action_point_order",
     "earth-pressure action points of a study point: top down",
@@ -230,6 +241,26 @@ inline constexpr Relation sho_volume{
     dom::kBlockPage,
     "次の消波ブロックのコンクリート体積が横断方向×高さ方向×縦断方向の体積を超えています。",
     "水中の単位体積重量が負になり、重量より大きな浮力が計算されます。値を確認して下さい。"};
+inline constexpr Relation shb_layer_table{
+    "shb_layer_table",
+    "catalogue shape a layered wave-absorbing block takes: its volume-by-layer table's heights "
+    "rise, each V adds up the ΔV below it, the last V is the shape's V (each within the rounding "
+    "of its own figures)",
+    Judgement::stop,
+    dom::kBlockPage,
+    "次のブロック形状の層別体積が、高さの順またはコンクリート体積と合っていません。",
+    "水位で切られたブロックの体積と浮力が、ブロックの体積と異なる表から計算されます。形状ファイルを"
+    "確認し、形状選択で選び直して下さい。"};
+// A length for the weight longer than the length per metre divides the weight of overlapping
+// blocks; a shorter one is blocks spaced along the wall.
+inline constexpr Relation block_length_overlap{
+    "block_length_overlap",
+    "polygon, rectangle, caisson or cellular block: its length for the weight (a caisson's length) "
+    "not above its length for the per-metre conversion",
+    Judgement::question,
+    dom::kBlockPage,
+    "次のブロックの重量計算用延長がm換算用延長より長く設定されています。",
+    "ブロックが壁体の延長方向に重なるものとして、1m当りの重量が大きく計算されます。"};
 inline constexpr Relation related_block_below{
     "related_block_below",
     "related block of a study point: not wholly at or below its study plane",
@@ -777,6 +808,8 @@ inline constexpr const Relation* kRelations[] = {
     &rel::block_outline_crossing,
     &rel::block_centroid,
     &rel::sho_volume,
+    &rel::shb_layer_table,
+    &rel::block_length_overlap,
     &rel::related_block_below,
     &rel::study_point_above_blocks,
     &rel::related_block_left_out,
@@ -790,6 +823,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::ksn_footing_height,
     &rel::ksn_fill_depth,
     &rel::ksn_chamber_width,
+    &rel::ksn_chamber_length,
     &rel::action_point_order,
     // After the stops on the study points' levels and their action points' order.
     &rel::action_point_level,
@@ -936,14 +970,26 @@ bool load_rows_overlap(double top_a, double bot_a, double top_b, double bot_b);
 bool load_row_above_crown(double top, double crown);
 // ksn_footing_height: a footing of height h_f and haunch a_f below the block height h.
 bool footing_below_top(double foot_h, double foot_haunch, double h);
-// ksn_fill_depth: the layers of one chamber, summed, against the height they fill.
+// The layers of one chamber, summed, no thicker than the height they fill.
 bool fill_fits_chamber(double layers, double fill_h);
-// ksn_chamber_width: the width the chambers must fill, B - sides·t_s - (n - 1)·t_p.
+// ksn_fill_depth: the layers of one chamber, summed, fill its height fill_h; tol the block
+// dialog's 0.0001 on the figures typed, or the files' three decimals.
+bool fill_fills_chamber(double layers, double fill_h, double tol = kLengthSumTol);
+// ksn_chamber_width, ksn_chamber_length: the size the chambers must fill, B - sides·t_s -
+// (n - 1)·t_p (along the wall always two side walls).
 double chamber_net_width(double b, int sides, double side, int n, double part);
-bool chambers_fill_width(double net, double sum);
+bool chambers_fill_width(double net, double sum, double tol = kLengthSumTol);
 // ksn_chamber_width is judged where the walls have sizes; a wall below 0 stops the weights, which
 // name it.
 bool walls_sized(double side, double part);
+// The n chambers of one direction, sizes cells, against that size: off where the walls have sizes
+// and the chambers do not add up to the net.
+struct ChamberSum {
+  double net = 0, sum = 0;
+  bool off = false;
+};
+ChamberSum chamber_sum(const double* cells, int n, double outer, int sides, double side,
+                       double part);
 // lbk_fill_depth: the space an L-shaped block's fill layers stack down into from the crest of
 // the fill, as the block dialog computes it unrounded: H - Tt; for the inclined front wall
 // (shape 3) the top of the haunch line along its back face, H - (Tz + Sh)·sin θ with
@@ -998,6 +1044,22 @@ bool action_points_ordered(double upper_y, double next_y);
 // sho_volume: the concrete of a vertical wave-absorbing block (a layered one's shape row) lies
 // within its box.
 bool sho_volume_fits(double v, double b, double h, double l);
+// shb_layer_table: a shape's volume-by-layer table, rows from the bottom up (the top's height h,
+// the layer's volume dv, the volume v below the top), against the shape's volume. Each figure is
+// held to half a unit of its own last decimal (up to six), as a catalogue file is written: a V of
+// 0.8 stands for anything from 0.75 to 0.85. The first row that breaks the table, or nothing; a
+// shape without rows has nothing to break.
+struct ShbLayerFault {
+  enum What { height, running_sum, total } what;
+  int row;    // from 0
+  double sum; // the ΔV added up to the row (running_sum)
+};
+std::optional<ShbLayerFault> shb_layer_fault(const double* h, const double* dv, const double* v,
+                                             int n, double total_v);
+// block_length_overlap: the weight's length against the per-metre length.
+bool weight_length_within(double w_len, double m_len);
+// A caisson's or cellular block's per-metre length: its length along the wall where 0 is typed.
+double ksn_per_metre_length(double l, double m_len);
 // block_centroid of a layered wave-absorbing block: its shape row's centroid (gx, gy) placed at
 // (x, y), mirrored across the width b where the block faces right, as the weight stage places it.
 struct PlacedPoint {
@@ -1098,6 +1160,12 @@ enum class FactorRole {
   required,   // a required safety factor, the anchor's Tas and anchorage-length factors: not
               // below 1
 };
+// safety_factor_side: the overturning factor of column 0 (normal and receding wave) or 1
+// (seismic) where a computed check divides by it: the wall's overturning (not under the road and
+// river standard, which judges the resultant), and under every standard the required anchor
+// force, the passive resistance's and the fill pull-out's checks (`other_checks` one of them is
+// computed).
+bool overturning_factor_read(int column, const FactorUse& u, bool other_checks);
 // Whether a factor of the role is judged in factor case p = 1 + 4·s + k. The characteristic value
 // (p 0) is 1.0 by the dialog's store; the mean-value columns (k 2) hold biases, not factors.
 bool factor_case_judged(FactorRole role, int p);

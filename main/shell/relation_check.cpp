@@ -15,6 +15,7 @@
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
 #include "main/project/record_io.h"
+#include "main/project/shape_table.h"
 #include "main/section/section_draw.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
@@ -192,6 +193,7 @@ private:
         {&eng::rel::ksn_footing_height, &RelationChecker::KsnFootings},
         {&eng::rel::ksn_fill_depth, &RelationChecker::KsnFillDepths},
         {&eng::rel::ksn_chamber_width, &RelationChecker::KsnChamberWidths},
+        {&eng::rel::ksn_chamber_length, &RelationChecker::KsnChamberLengths},
         {&eng::rel::action_point_order, &RelationChecker::ActionPointOrder},
         {&eng::rel::action_point_level, &RelationChecker::ActionPointLevels},
         {&eng::rel::embankment_layer_order, &RelationChecker::EmbankmentLayerOrder},
@@ -205,6 +207,8 @@ private:
         {&eng::rel::block_outline_crossing, &RelationChecker::OutlineCrossings},
         {&eng::rel::block_centroid, &RelationChecker::Centroids},
         {&eng::rel::sho_volume, &RelationChecker::ShoVolumes},
+        {&eng::rel::shb_layer_table, &RelationChecker::ShbLayerTables},
+        {&eng::rel::block_length_overlap, &RelationChecker::BlockLengthOverlaps},
         {&eng::rel::related_block_below, &RelationChecker::RelatedBelow},
         {&eng::rel::study_point_above_blocks, &RelationChecker::StudyPointsAboveBlocks},
         {&eng::rel::related_block_left_out, &RelationChecker::RelatedLeftOut},
@@ -535,7 +539,8 @@ private:
     return lines;
   }
 
-  // Every chamber across in use; a caisson's fill stands on its bottom slab.
+  // Every chamber across in use; a caisson's fill stands on its bottom slab, a cellular block's
+  // on the ground under its base.
   Lines KsnFillDepths() const {
     Lines lines;
     EachKsn([&](const BlkRec& b, const std::string& name) {
@@ -544,7 +549,7 @@ private:
         double sum = 0;
         for (int j = 0; j < std::clamp(b.KsnLyrCnt, 0, kLyrMax); ++j)
           sum += b.KsnLyrT[j][i];
-        if (!eng::fill_fits_chamber(sum, fill_h))
+        if (!eng::fill_fills_chamber(sum, fill_h))
           lines.push_back({name + Letter('A' + i) + "室   層厚合計 = " + F3(sum) +
                                " ,   有効層厚 = " + F3(fill_h),
                            Ons(b.KsnLyrT, b.KsnH, b.KsnBottom)});
@@ -611,19 +616,32 @@ private:
     return lines;
   }
 
-  // A cellular block may have one side wall only; a caisson has both.
+  // A cellular block may have one side wall only across; a caisson has both, and every block two
+  // along the wall.
   Lines KsnChamberWidths() const {
     Lines lines;
     EachKsn([&](const BlkRec& b, const std::string& name) {
-      const int n = std::clamp(b.KsnCellCntX, 0, kCellMax);
       const int sides = b.Kind == kKindCellular && b.KsnSideOpt != 0 ? 1 : 2;
-      const double net = eng::chamber_net_width(b.KsnB, sides, b.KsnSideX, n, b.KsnPartX);
-      double sum = 0;
-      for (int i = 0; i < n; ++i)
-        sum += b.KsnCellX[i];
-      if (n > 0 && eng::walls_sized(b.KsnSideX, b.KsnPartX) && !eng::chambers_fill_width(net, sum))
-        lines.push_back({name + "幅－側壁/隔壁厚 = " + F3(net) + " ,   入力値合計 = " + F3(sum),
+      const eng::ChamberSum c =
+          eng::chamber_sum(b.KsnCellX.data(), std::clamp(b.KsnCellCntX, 0, kCellMax), b.KsnB, sides,
+                           b.KsnSideX, b.KsnPartX);
+      if (c.off)
+        lines.push_back({name + "幅－側壁/隔壁厚 = " + F3(c.net) + " ,   入力値合計 = " + F3(c.sum),
                          Ons(b.KsnB, b.KsnSideX, b.KsnPartX, b.KsnCellX)});
+    });
+    return lines;
+  }
+
+  Lines KsnChamberLengths() const {
+    Lines lines;
+    EachKsn([&](const BlkRec& b, const std::string& name) {
+      const eng::ChamberSum c =
+          eng::chamber_sum(b.KsnCellY.data(), std::clamp(b.KsnCellCntY, 0, kCellMax), b.KsnL, 2,
+                           b.KsnSideY, b.KsnPartY);
+      if (c.off)
+        lines.push_back(
+            {name + "長さ－側壁/隔壁厚 = " + F3(c.net) + " ,   入力値合計 = " + F3(c.sum),
+             Ons(b.KsnL, b.KsnSideY, b.KsnPartY, b.KsnCellY)});
     });
     return lines;
   }
@@ -747,6 +765,56 @@ private:
         judge(slot, b.ShoV, b.ShoB, b.ShoH, b.ShoL);
       else if (const ShbRec* s = ShapeRow(b))
         judge(slot, s->V, s->B, s->H, s->L);
+    }
+    return lines;
+  }
+
+  // The shape rows the layered blocks take, as the block dialog judges a row when it is chosen.
+  Lines ShbLayerTables() const {
+    Lines lines;
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const ShbRec* s = ShapeRow(prj_.BlkDat[slot]);
+      if (!s)
+        continue;
+      const std::optional<eng::ShbLayerFault> f = ShbLayerTableFault(*s);
+      if (!f)
+        continue;
+      const std::string row = "第" + std::to_string(f->row + 1) + "層 ";
+      std::string text = "   " + BlockName(prj_, slot) + "   形状 " + s->Name + "   ";
+      switch (f->what) {
+      case eng::ShbLayerFault::height:
+        text += row + "高さ = " + F3(s->PtA[f->row]);
+        if (f->row > 0)
+          text += " ,   第" + std::to_string(f->row) + "層 高さ = " + F3(s->PtA[f->row - 1]);
+        break;
+      case eng::ShbLayerFault::running_sum:
+        text += row + "V = " + F3(s->PtC[f->row]) + " ,   ⊿V の計 = " + F3(f->sum);
+        break;
+      case eng::ShbLayerFault::total:
+        text += row + "V = " + F3(s->PtC[f->row]) + " ,   コンクリート体積 V = " + F3(s->V);
+        break;
+      }
+      lines.push_back({text, Ons(*s)});
+    }
+    return lines;
+  }
+
+  // Polygons and rectangles give both lengths; a caisson or cellular block weighs its length and
+  // takes it per metre where 0 is typed.
+  Lines BlockLengthOverlaps() const {
+    Lines lines;
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const BlkRec& b = prj_.BlkDat[slot];
+      std::optional<std::pair<double, double>> len;
+      if (b.Kind == kKindPolygon || b.Kind == kKindRect)
+        len = std::pair{b.NinWLen, b.NinMLen};
+      else if (b.Kind == kKindCaisson || b.Kind == kKindCellular)
+        len = std::pair{b.KsnL, eng::ksn_per_metre_length(b.KsnL, b.KsnMLen)};
+      if (len && !eng::weight_length_within(len->first, len->second))
+        lines.push_back({"   " + BlockName(prj_, slot) + "   重量計算用延長 = " + F3(len->first) +
+                             " ,   m換算用延長 = " + F3(len->second),
+                         b.Kind == kKindPolygon || b.Kind == kKindRect ? Ons(b.NinWLen, b.NinMLen)
+                                                                       : Ons(b.KsnL, b.KsnMLen)});
     }
     return lines;
   }
@@ -1667,9 +1735,20 @@ private:
     Lines lines;
     for (const auto& [d, v] : rows)
       for (int s = 0; s < 2; ++s)
-        if (eng::safety_factor_used(*d, s, u))
+        if (d == &eng::dom::sf_turn ? eng::overturning_factor_read(s, u, OverturningReadElsewhere())
+                                    : eng::safety_factor_used(*d, s, u))
           Side(lines, eng::FactorRole::required, InState(*d, s), (*v)[s]);
     return lines;
+  }
+
+  // The checks beside the wall's own overturning that divide by its factor: the required anchor
+  // force, the passive resistance's and the cellular fill's pull-out.
+  bool OverturningReadElsewhere() const {
+    bool passive = prj_.PpMode == 2;
+    if (prj_.PpMode == 1)
+      for (int k = 0; k < KntCount(prj_); ++k)
+        passive = passive || (prj_.KntDat[k].No >= 0 && prj_.PpDat[k].Sw == 2);
+    return prj_.AnkaOn == 1 || passive || MaterialsOf(prj_).pull_out;
   }
 
   // The partial factors a computed check reads, each in the columns its role judges. The

@@ -324,7 +324,7 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
      {{"sand fill 12.2 in chamber A of a chamber 11.7 high", "caisson",
        [](Project& p) { p.BlkDat[0].KsnLyrT[1][0] = 12.2; },
        "  ブロックA   A室   層厚合計 = 12.700 ,   有効層厚 = 11.700",
-       "1 番目のブロックAのA室の中詰め層の層厚の合計 12.7 が有効層厚 11.7 を超えています。"}}},
+       "1 番目のブロックAのA室の中詰め層の層厚の合計 12.7 が有効層厚 11.7 と一致しません。"}}},
     {"ksn_chamber_width",
      {{"chamber A 0.1 wider than the width leaves", "caisson",
        [](Project& p) { p.BlkDat[0].KsnCellX[0] += 0.1; },
@@ -961,7 +961,7 @@ std::vector<Breach> BreachesOf(const char* key) {
   for (const auto* table :
        {&kBreaches, &kUnitWeightBreaches, &relation_test::kPassiveBearingSeismicBreaches,
         &relation_test::kGroundTableBreaches, &relation_test::kBlockFillWeightBreaches,
-        &relation_test::kBlockRestSectionBreaches})
+        &relation_test::kBlockRestSectionBreaches, &relation_test::kBlockDialogRuleBreaches})
     if (const auto found = table->find(key); found != table->end())
       breaches.insert(breaches.end(), found->second.begin(), found->second.end());
   return breaches;
@@ -1221,8 +1221,14 @@ TEST(InputRelations, SoundNeighboursPass) {
          qlv::CalcBlkOutline(p, 2);
        },
        true},
+      // Its volume-by-layer table's top layer takes the rest: 7.12 + 2.88.
       {"block B's catalogue row filling its box", eng::rel::sho_volume, "coverage",
-       [](Project& p) { p.ShbDat[p.BlkDat[1].ShbIdx].V = p.BlkDat[1].ShbV = 10.0; }, false},
+       [](Project& p) {
+         qlv::ShbRec& s = p.ShbDat[p.BlkDat[1].ShbIdx];
+         s.V = p.BlkDat[1].ShbV = 10.0;
+         s.PtB[3] = 4.42, s.PtC[3] = 10.0;
+       },
+       false},
       // The wave against the water in front, the uplift's toe points, the embankment's shape.
       {"sea bed at B over the tide with the p' formula, which takes no depth there",
        eng::rel::wave_dry_front, "l_block", [](Project& p) { p.WaveZb[0] = 0.5; }, true},

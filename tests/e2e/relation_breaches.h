@@ -31,4 +31,9 @@ extern const Breaches kBlockFillWeightBreaches;
 // inclined front whose dimensions build no section.
 extern const Breaches kBlockRestSectionBreaches;
 
+// What a block dialog judges, judged again before a run: the chambers along a caisson, fill short
+// of the chamber floor, a catalogue shape's table, the two lengths of a block; the road and river
+// standard's overturning factor.
+extern const Breaches kBlockDialogRuleBreaches;
+
 } // namespace relation_test
