@@ -260,7 +260,10 @@ void write_kl2_file() {
     w.raw(f3s({g.jskajyu_q[0][0], g.jskajyu_q[0][1], g.jskajyu_q[0][2]}));
   else
     w.raw("0.000,0.000,0.000");
-  w.raw(f3s({g.gamma_w, g.haimen_dat.gamma[0][0], g.haimen_dat.gamma[0][1]}));
+  // With several backfill layers in use the single-layer page is hidden and holds what no one
+  // typed: the first layer of the last study point's backfill is the wall's.
+  const haimen_rec& fill = g.haimen_sw == 1 ? g.haimen_dat : g.knt_tbl[last_point()].lay;
+  w.raw(f3s({g.gamma_w, fill.gamma[0][0], fill.gamma[0][1]}));
   w.raw(plat::fmt("%d", b.lbk_shape));
   w.raw(f3s({lbk_l(b), lbk_h(b), lbk_b(b)}));
   w.raw(f3s({lbk_tz(b), lbk_tt(b), lbk_tf(b)}));

@@ -192,22 +192,18 @@ std::optional<Interval> run_holding(const std::vector<Interval>& runs, double x)
 // and their undersides on the plane where a used block reaching below the plane carries them, or
 // all of the undersides where no such block carries any (the mound carries the wall). An upper
 // block overhanging the one below it bears only on that one's top.
+// carriers: the blocks that may carry them.
 std::vector<Interval> bearing_contacts(const std::vector<std::vector<P>>& related,
                                        const std::vector<char>& below,
-                                       const std::vector<BlockOutline>& others,
+                                       const std::vector<std::vector<P>>& carriers,
                                        const StudyPlane& plane) {
   std::vector<Interval> support;
-  auto carry = [&](const std::vector<P>& w) {
+  for (const std::vector<P>& w : carriers) {
     if (!reaches_below(w, plane))
-      return;
+      continue;
     const std::vector<Interval> c = contacts(w, plane);
     support.insert(support.end(), c.begin(), c.end());
-  };
-  for (std::size_t i = 0; i < related.size(); ++i)
-    if (below[i])
-      carry(related[i]);
-  for (const BlockOutline& o : others)
-    carry(vertices(o));
+  }
   std::vector<Interval> out, undersides;
   for (std::size_t i = 0; i < related.size(); ++i) {
     if (below[i])
@@ -231,6 +227,20 @@ std::vector<Interval> bearing_contacts(const std::vector<std::vector<P>>& relate
   return out;
 }
 
+// The base the wall turns about: the run of bearing that holds the point, else the most seaward.
+std::optional<Interval> turning_base(const std::vector<std::vector<P>>& related,
+                                     const std::vector<char>& below,
+                                     const std::vector<std::vector<P>>& carriers,
+                                     const StudyPlane& plane) {
+  const std::vector<Interval> bearing =
+      merged_runs(bearing_contacts(related, below, carriers, plane));
+  if (const std::optional<Interval> turn = run_holding(bearing, plane.x))
+    return turn;
+  if (!bearing.empty())
+    return bearing.front();
+  return std::nullopt;
+}
+
 bool meets(Interval a, Interval b) {
   return a.lo <= b.hi + kTol && b.lo <= a.hi + kTol;
 }
@@ -239,6 +249,40 @@ bool meets(Interval a, Interval b) {
 
 double StudyPlane::level_at(double at_x) const {
   return y + (at_x - x) * std::tan(incl * std::numbers::pi / 180.0);
+}
+
+std::optional<double> uplift_heel_x(const std::vector<BlockOutline>& related,
+                                    const std::vector<BlockOutline>& carriers,
+                                    const StudyPlane& plane) {
+  std::vector<std::vector<P>> v, w;
+  std::vector<char> out;
+  for (const BlockOutline& o : related) {
+    v.push_back(vertices(o));
+    out.push_back(wholly_below(v.back(), plane) ? 1 : 0);
+  }
+  for (const BlockOutline& o : carriers)
+    w.push_back(vertices(o));
+  if (const std::optional<Interval> turn = turning_base(v, out, w, plane))
+    return turn->hi;
+  return std::nullopt;
+}
+
+std::optional<double> top_of_blocks(const std::vector<BlockOutline>& blocks, double x) {
+  std::optional<double> top;
+  for (const BlockOutline& o : blocks) {
+    const std::vector<P> v = vertices(o);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      const P a = v[i], b = v[(i + 1) % v.size()];
+      if (x < std::min(a.x, b.x) || x > std::max(a.x, b.x))
+        continue;
+      // A vertical edge: its upper end.
+      const double y = std::fabs(b.x - a.x) <= kTol ? std::max(a.y, b.y)
+                                                    : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+      if (!top || y > *top)
+        top = y;
+    }
+  }
+  return top;
 }
 
 double shared_edge_length(const BlockOutline& a, const BlockOutline& b) {
@@ -273,14 +317,15 @@ PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
   const std::optional<Interval> base = run_holding(merged_runs(all), plane.x);
 
   // The base the wall turns about: where it bears on what lies below the plane.
-  const std::vector<Interval> bearing = merged_runs(bearing_contacts(v, out, others, plane));
-  const std::optional<Interval> turn = run_holding(bearing, plane.x);
-  if (turn) {
+  std::vector<std::vector<P>> carriers;
+  for (std::size_t i = 0; i < n; ++i)
+    if (out[i])
+      carriers.push_back(v[i]);
+  for (const BlockOutline& o : others)
+    carriers.push_back(vertices(o));
+  if (const std::optional<Interval> turn = turning_base(v, out, carriers, plane)) {
     f.toe_x = turn->lo;
     f.heel_x = turn->hi;
-  } else if (!bearing.empty()) {
-    f.toe_x = bearing.front().lo;
-    f.heel_x = bearing.front().hi;
   }
 
   std::vector<char> reached(n, 0);

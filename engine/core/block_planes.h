@@ -44,6 +44,14 @@ struct PlaneFindings {
 PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
                           const std::vector<BlockOutline>& others, const StudyPlane& plane);
 
+// uplift_toe_beyond_base: the landward end of the base the negative uplift acts under. As the
+// heel of judge_plane, where the carriers (the outlines of the blocks that reach below the plane,
+// each with the fill it holds) carry the related blocks' bottom edges: an upper block rests on the
+// fill inside the block below it as well as on its concrete.
+std::optional<double> uplift_heel_x(const std::vector<BlockOutline>& related,
+                                    const std::vector<BlockOutline>& carriers,
+                                    const StudyPlane& plane);
+
 // The length two outlines share along their edges (collinear within kRelationTol).
 double shared_edge_length(const BlockOutline& a, const BlockOutline& b);
 
@@ -68,6 +76,10 @@ struct BaseEdge {
   double x_end = 0.0, y_end = 0.0;
 };
 std::optional<BaseEdge> base_edge(const std::vector<BlockOutline>& related, double x, double y);
+
+// surcharge_over_sea: the top of the blocks over x, the highest point where the vertical through x
+// meets an outline; none where no block lies under x.
+std::optional<double> top_of_blocks(const std::vector<BlockOutline>& blocks, double x);
 
 // force_point_off_wall: the distance from (x, y) to the block, 0 inside or on its outline.
 double distance_to_block(const BlockOutline& o, double x, double y);

@@ -622,6 +622,10 @@ bool layer_below_rwl(const double* ap_y, int n, double rwl) {
   return false;
 }
 
+bool surcharge_on_sea(double top, double lwl) {
+  return top < lwl - kRelationTol;
+}
+
 bool anchor_head_sound(double head_y, double plane_level, double distance) {
   return head_y > plane_level - kRelationTol && distance <= rel::kWallPointReach;
 }
@@ -648,8 +652,6 @@ bool partial_factor_read(PsfItem item, int p, const FactorUse& u, const WallMate
     return check == 0;
   case PsfItem::earth_h:
     return true;
-  case PsfItem::earth_v:
-    return check != 3;
   case PsfItem::structural:
     return check == 0 || check == 1;
   case PsfItem::seismic:

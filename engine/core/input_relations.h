@@ -429,6 +429,17 @@ inline constexpr Relation surcharge_in_front{
     dom::kSurchargePage,
     "次の上載荷重は検討点の壁体より海側にあります。",
     "入力条件には印刷されますが、その検討点では土圧にも壁体上の上載荷重にも考慮されません。"};
+inline constexpr Relation surcharge_over_sea{
+    "surcharge_over_sea",
+    "surcharge row with a load, where stability or bearing takes the surcharge on the wall: the "
+    "wall top it loads (from where the ground surface starts on the blocks) not seaward of the "
+    "crown's front face and below the L.W.L. (a load on the sea; a crown set back from dry blocks "
+    "below it is sound)",
+    Judgement::question,
+    dom::kSurchargePage,
+    "次の上載荷重は、天端の前面より海側でL.W.L.より下にある壁体の上面に載荷されます。",
+    "海上の荷重が壁体上の上載荷重（地震時はその慣性力も）として計算されます。上載荷重の開始位置を"
+    "確認して下さい。"};
 // A point of action farther than this from every related block of a study point it acts at lies
 // off that point's wall; a wale or a bearing plate against the back face lies well within it. The
 // heads of the two rows below say "2m".
@@ -656,11 +667,11 @@ inline constexpr Relation safety_factor_side{
     "耐力が作用より小さい壁体もOKと判定されます。"};
 inline constexpr Relation partial_factor_side{
     "partial_factor_side",
-    "partial factor of a computed state, by its role: an action's (PH and PV together as the "
-    "earth pressure, the structural analysis factor, the seismic coefficient in the seismic "
-    "state, the receding wave in the wave state) not below 1; a resistance's (f, the shallow "
-    "foundation's γR) not above 1; the weights' not "
-    "above 1 in the sliding and overturning columns of the permanent and wave states",
+    "partial factor of a computed state, by its role: an action's (PH, the structural analysis "
+    "factor, the seismic coefficient in the seismic state, the receding wave in the wave state) "
+    "not below 1; a resistance's (f, the shallow foundation's γR) not above 1; the weights' not "
+    "above 1 in the sliding and overturning columns of the permanent and wave states (PV, which "
+    "acts and resists alike in the only columns that read it, is not judged)",
     Judgement::question,
     dom::kPsfPage,
     "次の部分係数が1.0より危険側に設定されています。",
@@ -883,6 +894,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::wave_low_level,
     &rel::dosui_ground_level,
     &rel::surcharge_in_front,
+    &rel::surcharge_over_sea,
     &rel::force_point_off_wall,
     &rel::anchor_head_off_wall,
     // other forces
@@ -1191,6 +1203,8 @@ bool wave_low_level_used(double low, double tide, double crown, double base);
 
 // dosui_ground_level: the ground level against the crown.
 bool ground_below(double ground, double level);
+// surcharge_over_sea: the top a surcharge loads lies below the L.W.L.
+bool surcharge_on_sea(double top, double lwl);
 // anchor_head_off_wall: the head against one study point that considers it: not below its plane
 // (the plane's level under the head) and within rel::kWallPointReach of its related blocks (the
 // distance to the nearest).
@@ -1199,8 +1213,8 @@ bool anchor_head_sound(double head_y, double plane_level, double distance);
 // Factors on the unsafe side of 1.
 // The role a factor plays, which says on which side of 1 it is unsafe.
 enum class FactorRole {
-  action,     // multiplies a load (PH and PV together as the earth pressure, the structural
-              // analysis factor, the seismic coefficient, the receding wave): not below 1
+  action,     // multiplies a load (PH, the structural analysis factor, the seismic
+              // coefficient, the receding wave): not below 1
   resistance, // multiplies a resistance (f, a shallow foundation's γR): not above 1
   weight,     // the self weight: not above 1 where it resists, in the sliding and overturning
               // columns of the permanent and wave states; elsewhere it bears on the base or
@@ -1219,7 +1233,7 @@ bool overturning_factor_read(int column, const FactorUse& u, bool other_checks);
 bool factor_case_judged(FactorRole role, int p);
 bool factor_on_safe_side(FactorRole role, double v);
 // What a row of the partial-factor table that the check before a run judges multiplies.
-enum class PsfItem { friction, earth_h, earth_v, weight, structural, seismic, wave };
+enum class PsfItem { friction, earth_h, weight, structural, seismic, wave };
 // The weight classes of the pieces the wall weighs at its study points (0 RC, 1 NC, 2 Sand, 3 the
 // fourth), and a cellular fill whose pull-out check takes the Sand factor of the overturning column
 // for its resisting moment.

@@ -115,4 +115,23 @@ void ForEachOutlineVertex(const BlkRec& blk, const std::function<void(double x, 
   }
 }
 
+void ForEachFilledOutlineVertex(const BlkRec& blk,
+                                const std::function<void(double x, double y)>& visit) {
+  // The footing shapes' outline ends with the crest (n, n + 1), the counterfort's top end and
+  // its foot at the heel (n + 2, n + 3), then the heel's end of the slab and the base (n + 4 ..
+  // n + 6).
+  constexpr int kShapeInclined = 3;
+  const int cnt = CountIn(blk.LbkVtxCnt, blk.LbkVtxX);
+  const int n = cnt - 7;
+  if (blk.Kind != kKindLbk || blk.LbkShape == kShapeInclined || blk.LbkLyrCnt <= 0 || n < 3) {
+    ForEachOutlineVertex(blk, visit);
+    return;
+  }
+  for (int k = 0; k < cnt; ++k)
+    if (k == n + 2)
+      visit(blk.LbkVtxX[n + 4], blk.LbkVtxY[n]);
+    else if (k != n + 3)
+      visit(blk.LbkVtxX[k], blk.LbkVtxY[k]);
+}
+
 } // namespace qlv

@@ -31,6 +31,13 @@ bool CalcBlkOutline(Project& prj, int slot);
 // left out, counts bounded by the arrays. Nothing for an empty slot or another kind.
 void ForEachOutlineVertex(const BlkRec& blk, const std::function<void(double x, double y)>& visit);
 
+// The same with the backfill an L-shaped block holds on its base slab: the fill stands level with
+// the crest from the back of the front wall to the heel, over the counterforts' slope (the
+// inclined front wall's outline runs along the fill's crest already). Other blocks, and an
+// L-shaped block without backfill layers, as ForEachOutlineVertex.
+void ForEachFilledOutlineVertex(const BlkRec& blk,
+                                const std::function<void(double x, double y)>& visit);
+
 // How far the sea-side face of a caisson or cellular block's body lies from its x: the footing
 // length with a footing on the sea side, else 0.
 double SeaFootingLength(const BlkRec& blk);

@@ -116,6 +116,25 @@ int AskBox(UserMessages& msg, const std::string& text, const char* caption) {
              : 0;
 }
 
+void CheckOutcome::Stop(const std::string& text, const char* caption) {
+  result_ |= StopBox(msg_, text, caption);
+}
+
+void CheckOutcome::Ask(const std::string& finding, const std::string& ask, const char* caption,
+                       MsgIcon icon, MsgAnswer default_answer) {
+  if (result_ == 0) {
+    if (msg_.Ask(finding + kCrLf + ask, caption, MsgButtons::YesNo, icon, default_answer) !=
+        MsgAnswer::Yes)
+      result_ = 1;
+    return;
+  }
+  std::string text = finding;
+  if (!told_)
+    text += std::string(kCrLf) + kCrLf + kRunWillNotStart;
+  told_ = true;
+  msg_.Show(text, caption, MsgIcon::None);
+}
+
 bool BaseWidthUnset(const Project& prj, double width) {
   return prj.BaseWidthSw == 1 && !(width > kTol);
 }

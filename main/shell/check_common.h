@@ -65,6 +65,33 @@ int StopBox(UserMessages& msg, const std::string& text, const char* caption);
 // A question, No the default: 1 when answered No (the request ends), 0 for Yes.
 int AskBox(UserMessages& msg, const std::string& text, const char* caption);
 
+// The line the first question shown without asking ends with.
+inline constexpr const char* kRunWillNotStart =
+    "※停止または[いいえ]の回答により計算は実行されません。以降の確認事項は表示のみです。";
+
+// The result of the check so far, shared by its steps. Once a stop was shown or a question
+// answered No the run cannot start, and no answer to a later question can change that: its
+// finding is shown in an OK box without the lines that ask (at a terminal no prompt, no answer
+// read), the first such box saying that the run will not start.
+class CheckOutcome {
+public:
+  explicit CheckOutcome(UserMessages& msg) : msg_(msg) {}
+  void Stop(const std::string& text, const char* caption);
+  // A stop shown elsewhere.
+  void Fail() { result_ = 1; }
+  // finding: what the question found; ask: the lines that ask, after a line break.
+  void Ask(const std::string& finding, const std::string& ask, const char* caption,
+           MsgIcon icon = MsgIcon::None, MsgAnswer default_answer = MsgAnswer::No);
+  // 0: the calculation may start; 1: it may not.
+  int result() const { return result_; }
+  UserMessages& msg() { return msg_; }
+
+private:
+  UserMessages& msg_;
+  int result_ = 0;
+  bool told_ = false;
+};
+
 // Rule 2: the base width of the reaction is in use and not above zero.
 bool BaseWidthUnset(const Project& prj, double width);
 // Rule 4: the apparent seismic coefficient is in use and zero.

@@ -69,7 +69,7 @@ bool Registered(const KntRec& k) {
 
 class Checker {
 public:
-  Checker(Project& prj, UserMessages& msg) : prj_(prj), msg_(msg) {}
+  Checker(Project& prj, UserMessages& msg) : prj_(prj), msg_(msg), outcome_(msg) {}
 
   int Run() {
     CheckPattern();
@@ -78,8 +78,7 @@ public:
     CheckApparentKh();
     CheckValueDomains();
     CheckStudyPointOrder();
-    if (CheckInputRelations(prj_, msg_, stopped_) == 1)
-      result_ = 1;
+    CheckInputRelations(prj_, outcome_, stopped_);
     CheckRelatedBlocks();
     CheckActionPointCount();
     CheckFriction();
@@ -96,17 +95,18 @@ public:
     AskActionPointsOffBlocks();
     AskUnrelatedBlocks();
     AskAnchorTension();
-    return result_;
+    return outcome_.result();
   }
 
 private:
-  void Stop(const std::string& text, const char* caption) {
-    result_ |= StopBox(msg_, text, caption);
-  }
+  void Stop(const std::string& text, const char* caption) { outcome_.Stop(text, caption); }
   // A fixed rule the engine judges too: its head and its reason, one line each.
   void Stop(const eng::Relation& r) { Stop(Join({r.head, r.because}), r.caption); }
   // Questions 17 to 20: No is the default; No ends the request.
-  void Ask(const std::string& text, const char* caption) { result_ |= AskBox(msg_, text, caption); }
+  // finding: what the question found; ask: the lines that ask.
+  void Ask(const std::string& finding, const std::string& ask, const char* caption) {
+    outcome_.Ask(finding, ask, caption);
+  }
 
   // 1
   void CheckPattern() {
@@ -135,7 +135,7 @@ private:
   // each value on a line of its own.
   void CheckValueDomains() {
     if (StopOnInputDomains(prj_, msg_, stopped_))
-      result_ = 1;
+      outcome_.Fail();
   }
   // A question waits on the values a stop has named: of the input domains, of the rules that stop
   // in their place and of the relations.
@@ -339,14 +339,11 @@ private:
         if (Stopped(p.ApX[j], p.ApX[j + 1], p.ApY[j], p.ApY[j + 1], phi))
           continue;
         if (psi + 90 < phi) {
-          const std::string text =
-              Join({"壁面が傾斜しすぎているためψ=" + plat::format_number(psi, "0.0") +
-                        " 土圧係数の計算範囲を超えます。",
-                    "処理を選択して下さい。", "", "計算を続行する。[はい(Y)] ",
-                    "土圧作用点の位置を変更する等データを修正する。[いいえ(N)]"});
-          if (msg_.Ask(text, eng::dom::kApPage, MsgButtons::YesNo, MsgIcon::Warning,
-                       MsgAnswer::Yes) != MsgAnswer::Yes)
-            result_ = 1;
+          outcome_.Ask("壁面が傾斜しすぎているためψ=" + plat::format_number(psi, "0.0") +
+                           " 土圧係数の計算範囲を超えます。",
+                       Join({"処理を選択して下さい。", "", "計算を続行する。[はい(Y)] ",
+                             "土圧作用点の位置を変更する等データを修正する。[いいえ(N)]"}),
+                       eng::dom::kApPage, MsgIcon::Warning, MsgAnswer::Yes);
           return;
         }
       }
@@ -387,7 +384,8 @@ private:
         lines.push_back("  " + KntName(prj_, k, true) + " " + PointText(p.X, p.Y));
     }
     if (!lines.empty())
-      Ask(Join({"以下の検討点がブロック構成点からずれています。", "", Lines(lines), "", kContinue}),
+      Ask(Join({"以下の検討点がブロック構成点からずれています。", "", Lines(lines)}),
+          Join({"", kContinue}),
           eng::dom::kKntPage);
   }
   // 18: an empty line closes the lines of each study point.
@@ -407,9 +405,8 @@ private:
         lines.push_back("");
     }
     if (!lines.empty())
-      Ask(Join({"以下の土圧作用点がブロック構成点からずれています。", "", Lines(lines), "",
-                kContinue}),
-          "検討点：土圧作用点位置");
+      Ask(Join({"以下の土圧作用点がブロック構成点からずれています。", "", Lines(lines)}),
+          Join({"", kContinue}), "検討点：土圧作用点位置");
   }
   // 19
   void AskUnrelatedBlocks() {
@@ -419,7 +416,8 @@ private:
         lines.push_back("   " + BlockName(prj_, j));
     if (!lines.empty())
       Ask(Join({"検討点に関連付けられていないブロックがあります。", Lines(lines), "",
-                "これらのブロックは重量計算に考慮されません。", kContinue, "",
+                "これらのブロックは重量計算に考慮されません。"}),
+          Join({kContinue, "",
                 " ※重量を考慮するには[いいえ]"
                 "をクリックし、検討点の関連ブロック設定を行って下さい。"}),
           "検討点：関連ブロック設定");
@@ -433,19 +431,19 @@ private:
       if (prj_.KntAnkaSw[k] == 0)
         lines.push_back("    検討点 " + KntName(prj_, k, false));
     if (!lines.empty())
-      Ask(Join(
-              {"アンカー工法による検討を行う設定（設計-5）ですが、アンカー張力を考慮しない検討点"
-               "があります。",
-               "", Lines(lines), "", " このまま処理を続けますか？", "",
-               "※アンカー張力を考慮するには[いいえ]をクリックし、検討点の「アンカー張力の考慮」設定"
-               "を行って下さい。"}),
+      Ask(Join({"アンカー工法による検討を行う設定（設計-5）ですが、アンカー張力を考慮しない検討点"
+                "があります。",
+                "", Lines(lines)}),
+          Join({"", " このまま処理を続けますか？", "",
+                "※アンカー張力を考慮するには[いいえ]をクリックし、検討点の「アンカー張力の考慮」"
+                "設定を行って下さい。"}),
           "検討点：アンカー張力の考慮設定");
   }
 
   Project& prj_;
   UserMessages& msg_;
   StoppedValues stopped_;
-  int result_ = 0;
+  CheckOutcome outcome_;
 };
 
 } // namespace

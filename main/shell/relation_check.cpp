@@ -39,6 +39,16 @@ eng::BlockOutline OutlineOf(const Project& prj, int slot) {
   return o;
 }
 
+eng::BlockOutline FilledOutlineOf(const Project& prj, int slot) {
+  eng::BlockOutline o;
+  o.block = slot;
+  ForEachFilledOutlineVertex(prj.BlkDat[slot], [&o](double x, double y) {
+    o.x.push_back(x);
+    o.y.push_back(y);
+  });
+  return o;
+}
+
 // The unit-weight array of a block, as its kind keeps it; the positions it compares are
 // eng::block_gamma_pairs'.
 const double* BlockGammaArray(const BlkRec& b) {
@@ -131,14 +141,13 @@ std::vector<Span> Plus(std::vector<Span> a, const std::vector<Span>& b) {
 
 class RelationChecker {
 public:
-  RelationChecker(const Project& prj, UserMessages& msg, StoppedValues& stopped)
-      : prj_(prj), msg_(msg), stopped_(stopped), blocks_(RelatedOutlines(prj)),
+  RelationChecker(const Project& prj, CheckOutcome& outcome, StoppedValues& stopped)
+      : prj_(prj), outcome_(outcome), stopped_(stopped), blocks_(RelatedOutlines(prj)),
         planes_(JudgePlanes(prj)) {}
 
-  int Run() {
+  void Run() {
     for (const Relation* r : eng::kRelations)
       Report(*r, Find(*r));
-    return result_;
   }
 
 private:
@@ -162,9 +171,10 @@ private:
           stopped_.Add(s);
     }
     text += std::string(kCrLf) + kCrLf + r.because;
-    result_ |= r.judgement == eng::Judgement::stop
-                   ? StopBox(msg_, text, r.caption)
-                   : AskBox(msg_, text + kCrLf + kContinue, r.caption);
+    if (stop)
+      outcome_.Stop(text, r.caption);
+    else
+      outcome_.Ask(text, kContinue, r.caption);
   }
 
   Lines Find(const Relation& r) const {
@@ -220,6 +230,7 @@ private:
         {&eng::rel::wave_low_level, &RelationChecker::WaveLowLevel},
         {&eng::rel::dosui_ground_level, &RelationChecker::DosuiGroundLevel},
         {&eng::rel::surcharge_in_front, &RelationChecker::SurchargeInFront},
+        {&eng::rel::surcharge_over_sea, &RelationChecker::SurchargesOverSea},
         {&eng::rel::force_point_off_wall, &RelationChecker::ForcePointsOffWall},
         {&eng::rel::anchor_head_off_wall, &RelationChecker::AnchorHeadOffWall},
         // unit weights of every material
@@ -868,8 +879,16 @@ private:
     if (prj_.TideTrialSw == 1 || !RowComputed(0) || !RowComputed(1) ||
         eng::tide_trial_ordered(prj_.CaseTide[0], prj_.CaseTide[1]))
       return {};
-    return {{"  L.W.L. = " + F3(prj_.CaseTide[0]) + " ,   H.W.L. = " + F3(prj_.CaseTide[1]),
+    return {{"  " + TideLevelText(0) + " ,   " + TideLevelText(1),
              Ons(prj_.CaseTide[0], prj_.CaseTide[1])}};
+  }
+
+  // "検討潮位(H.W.L.) = 2.000": a tide row by the name it carries into the reports (a data set
+  // may name row 0 otherwise than L.W.L.), or by its place where it has none.
+  std::string TideLevelText(int t) const {
+    const std::string& name = prj_.CaseTideNm[t];
+    return "検討潮位(" + (name.empty() ? std::string(eng::kTideNames[t]) : name) +
+           ") = " + F3(prj_.CaseTide[t]);
   }
 
   // Every computed row against the crown the calculation file will carry; a given crown that
@@ -1350,6 +1369,70 @@ private:
     return lines;
   }
 
+  // A row with a range and a load in a computed case.
+  bool SurchargeLoads(int r) const {
+    const double x1 = prj_.JskajyuX1[r], x2 = prj_.JskajyuX2[r];
+    if (!eng::surcharge_row_typed(x1, x2) || !(x1 < x2))
+      return false;
+    for (int c = 0; c < kCaseCnt; ++c)
+      if (prj_.CaseSw[c] == 1 && std::fabs(prj_.JskajyuQ[r][c]) >= eng::kRelationTol)
+        return true;
+    return false;
+  }
+
+  // Where the checks take the surcharge on the wall. The ground surface starts on the blocks at
+  // the start of the first such row that has a block under it and follows their top landward;
+  // each row loads the part within its range. The crown's front face: the most seaward point of
+  // the blocks at their highest level.
+  Lines SurchargesOverSea() const {
+    if (prj_.JskajyuStabSw != 1 && prj_.JskajyuBearingSw != 1)
+      return {};
+    double crown = -INFINITY, front = INFINITY;
+    for (const eng::BlockOutline& o : blocks_)
+      for (double y : o.y)
+        crown = std::max(crown, y);
+    for (const eng::BlockOutline& o : blocks_)
+      for (std::size_t i = 0; i < o.x.size() && i < o.y.size(); ++i)
+        if (o.y[i] >= crown - eng::kRelationTol)
+          front = std::min(front, o.x[i]);
+    std::optional<double> start;
+    for (int r = 0; r < 5 && !start; ++r)
+      if (SurchargeLoads(r) && eng::top_of_blocks(blocks_, prj_.JskajyuX1[r]))
+        start = prj_.JskajyuX1[r];
+    if (!start)
+      return {};
+    const double lwl = prj_.CaseTide[0];
+    Lines lines;
+    for (int r = 0; r < 5; ++r) {
+      if (!SurchargeLoads(r))
+        continue;
+      const double lo = std::max(prj_.JskajyuX1[r], *start);
+      const double hi = std::min(prj_.JskajyuX2[r], front);
+      if (!(hi - lo > eng::kRelationTol))
+        continue;
+      // The lowest top under the part: at its ends and at the vertices between them.
+      std::optional<double> low;
+      auto at = [&](double x) {
+        const std::optional<double> t = eng::top_of_blocks(blocks_, x);
+        if (t && (!low || *t < *low))
+          low = t;
+      };
+      at(lo + eng::kBlockContactTol);
+      at(hi - eng::kBlockContactTol);
+      for (const eng::BlockOutline& o : blocks_)
+        for (double x : o.x)
+          if (x > lo && x < hi)
+            at(x);
+      if (low && eng::surcharge_on_sea(*low, lwl))
+        lines.push_back({"  上載荷重" + std::to_string(r + 1) + "   Xmin = " + F3(prj_.JskajyuX1[r]) +
+                             " ,   載荷面の標高 = " + F3(*low) + " ,   天端の前面 X = " + F3(front) +
+                             " ,   L.W.L. = " + F3(lwl),
+                         Ons(prj_.JskajyuX1[r], prj_.JskajyuX2[r], prj_.CaseTide[0], prj_.BlkDat,
+                             prj_.KntDat)});
+    }
+    return lines;
+  }
+
   // The nearest related block of the study points the flags pick; infinity when there is none.
   template <class Uses> double DistanceToRelated(double x, double y, Uses uses) const {
     double d = INFINITY;
@@ -1773,7 +1856,8 @@ private:
     const auto& rows = eng::dom::psf_rows;
     judge(rows[0], prj_.PsfMu, FactorRole::resistance, PsfItem::friction);
     judge(rows[1], prj_.PsfPh, FactorRole::action, PsfItem::earth_h);
-    judge(rows[2], prj_.PsfPv, FactorRole::action, PsfItem::earth_v);
+    // PV (rows[2]) is read by sliding and overturning alone, where it resists as much as it
+    // acts (μ·ΣV, the restoring moment): neither side of 1 is the unsafe one by itself.
     for (int m = 0; m < eng::kWeightClasses; ++m)
       judge(rows[7 + m], prj_.PsfGamma[m], FactorRole::weight, PsfItem::weight, m);
     judge(rows[11], prj_.PsfStruct, FactorRole::action, PsfItem::structural);
@@ -1825,12 +1909,21 @@ private:
     return lines;
   }
 
+  // The base ends where the related blocks rest on the blocks below or on the fill inside them.
   Lines UpliftToesBeyondBase() const {
     Lines lines;
     EachUsedToes([&](const PointPlane& pp, double, double back, std::vector<Span> on) {
-      if (pp.found.heel_x && !eng::back_toe_on_base(back, *pp.found.heel_x))
+      std::vector<eng::BlockOutline> carriers;
+      for (int i : pp.found.below)
+        carriers.push_back(FilledOutlineOf(prj_, pp.related[i].block));
+      for (const eng::BlockOutline& o : pp.others)
+        carriers.push_back(FilledOutlineOf(prj_, o.block));
+      const KntRec& p = prj_.KntDat[pp.k];
+      const std::optional<double> heel =
+          eng::uplift_heel_x(pp.related, carriers, {p.X, p.Y, p.Incl});
+      if (heel && !eng::back_toe_on_base(back, *heel))
         lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + "   後趾点 X = " + F3(back) +
-                             " ,   底面の陸側の端 X = " + F3(*pp.found.heel_x),
+                             " ,   底面の陸側の端 X = " + F3(*heel),
                          Plus(PlaneOn(pp.k), on)});
     });
     return lines;
@@ -1919,17 +2012,22 @@ private:
   }
 
   const Project& prj_;
-  UserMessages& msg_;
+  CheckOutcome& outcome_;
   StoppedValues& stopped_;
   const std::vector<eng::BlockOutline> blocks_;
   const std::vector<PointPlane> planes_;
-  int result_ = 0;
 };
 
 } // namespace
 
+int CheckInputRelations(const Project& prj, CheckOutcome& outcome, StoppedValues& stopped) {
+  RelationChecker(prj, outcome, stopped).Run();
+  return outcome.result();
+}
+
 int CheckInputRelations(const Project& prj, UserMessages& msg, StoppedValues& stopped) {
-  return RelationChecker(prj, msg, stopped).Run();
+  CheckOutcome outcome(msg);
+  return CheckInputRelations(prj, outcome, stopped);
 }
 
 int CheckInputRelations(const Project& prj, UserMessages& msg) {

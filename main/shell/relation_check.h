@@ -15,6 +15,10 @@ namespace qlv {
 // table of input domains stops) or that a stop row before it named; the values the stop rows name
 // are added to `stopped`.
 int CheckInputRelations(const Project& prj, UserMessages& msg, check::StoppedValues& stopped);
+// The same as a step of the whole check: once `outcome` holds a result that ends the request,
+// the questions show their findings without asking. Returns the outcome's result.
+int CheckInputRelations(const Project& prj, check::CheckOutcome& outcome,
+                        check::StoppedValues& stopped);
 // The same after the values outside the table of input domains, found here and not shown.
 int CheckInputRelations(const Project& prj, UserMessages& msg);
 

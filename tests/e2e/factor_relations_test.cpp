@@ -15,6 +15,7 @@
 
 #include "engine/core/input_domains.h"
 #include "engine/core/input_relations.h"
+#include "main/project/block_outline.h"
 #include "main/project/project.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_domains.h"
@@ -114,8 +115,10 @@ std::map<const eng::ItemDomain*, Role> Roles() {
         &dom::sf_scp_clay, &dom::sf_hensin, &dom::ankar_sf, &dom::ankar_tas})
     r[d] = required;
   r[&dom::psf_rows[0]] = {Unsafe::above, Cases(SlidingChecks)}; // f, a resistance
-  r[&dom::psf_rows[1]] = action;                                // PH and PV: the earth pressure
-  r[&dom::psf_rows[2]] = {Unsafe::below, Cases(SlidingAndOverturning)};
+  r[&dom::psf_rows[1]] = action; // PH: the earth pressure
+  r[&dom::psf_rows[2]] = {Unsafe::none, nullptr,
+                          "PV is read by sliding and overturning alone, where it resists as much "
+                          "as it acts (μ·ΣV, the restoring moment)"};
   for (int i = 3; i <= 6; ++i)
     r[&dom::psf_rows[i]] = {Unsafe::none, nullptr,
                             "it multiplies the residual water level, an elevation: above 1 it "
@@ -254,14 +257,16 @@ TEST(FactorRelations, UnsafeFiguresAskAtTheirBoxes) {
   } cases[] = {
       {"PH's factor 0.85 for sliding", "caisson", [](Project& p) { p.PsfPh[1] = 0.85; },
        eng::rel::partial_factor_side, "  土圧水平 PH（永続・滑動） = 0.850"},
-      {"PV's factor 0.9 for overturning", "caisson", [](Project& p) { p.PsfPv[2] = 0.9; },
-       eng::rel::partial_factor_side, "  土圧鉛直 PV（永続・転倒） = 0.900"},
       {"μ's factor 1.2", "caisson", [](Project& p) { p.PsfMu[1] = 1.2; },
        eng::rel::partial_factor_side, "  摩擦係数  f（永続・滑動） = 1.200"},
       {"the shallow sand's resistance factor 1.4", "caisson",
        [](Project& p) { p.PsfShallowSand[0] = 1.4; }, eng::rel::partial_factor_side,
        "  浅い基礎の支持力 砂質土 γR（永続） = 1.400"},
       {"the weight's factor 1.1 for sliding", "caisson", [](Project& p) { p.PsfGamma[0][1] = 1.1; },
+       eng::rel::partial_factor_side, "  単重 RC（永続・滑動） = 1.100"},
+      // PV beside it is judged no more; the weight's factor still is.
+      {"the weight's factor 1.1 for sliding beside PV's 0.9", "caisson",
+       [](Project& p) { p.PsfGamma[0][1] = 1.1, p.PsfPv[1] = 0.9; },
        eng::rel::partial_factor_side, "  単重 RC（永続・滑動） = 1.100"},
       {"a required safety factor 0.8 for sliding", "block_wall",
        [](Project& p) { p.SfSlide[0] = 0.8; }, eng::rel::safety_factor_side,
@@ -275,6 +280,13 @@ TEST(FactorRelations, UnsafeFiguresAskAtTheirBoxes) {
          p.SfSlide[0] = 0.8;
        },
        eng::rel::safety_factor_side, "  安全率 滑動（常時） = 0.800"},
+      {"the sand's resistance factor 1.4 on sand over SCP alone", "caisson",
+       [](Project& p) {
+         for (int i = 0; i < p.JbCnt; ++i)
+           p.JbDat[i].Type = 4;
+         p.PsfShallowSand[0] = 1.4;
+       },
+       eng::rel::partial_factor_side, "  浅い基礎の支持力 砂質土 γR（永続） = 1.400"},
       {"the clay's resistance factor 1.16 on sand over clay under the port standard", "coverage",
        [](Project& p) {
          p.PsfMethod = 1;
@@ -323,6 +335,9 @@ TEST(FactorRelations, SoundOrUnusedFactorsAskNothing) {
        [](Project& p) { p.PsfGamma[0][4] = 1.1; }},
       {"the weight's factor 1.1 in the seismic sliding column", "caisson",
        [](Project& p) { p.PsfGamma[2][5] = 1.1; }},
+      // There it scales the inertia force of the weight, an action.
+      {"the weight's factor 1.1 in the seismic bearing column", "caisson",
+       [](Project& p) { p.PsfGamma[0][8] = p.PsfGamma[2][8] = 1.1; }},
       {"the weight's factor 1.1 for sliding in the wave state, not computed", "caisson",
        [](Project& p) { p.PsfGamma[0][9] = 1.1; }},
       {"mean-value biases 0.5 and 1.5", "caisson",
@@ -335,6 +350,11 @@ TEST(FactorRelations, SoundOrUnusedFactorsAskNothing) {
        [](Project& p) {
          p.PsfPh[1] = p.PsfPv[2] = p.PsfMu[1] = 1.0;
          p.PsfGamma[0][1] = p.PsfShallowSand[0] = 1.0;
+       }},
+      {"PV's factors 0.9 for sliding and overturning and 1.2 in the seismic state", "caisson",
+       [](Project& p) {
+         p.PsfPv[1] = p.PsfPv[2] = 0.9;
+         p.PsfPv[5] = p.PsfPv[6] = 1.2;
        }},
       {"partial factors 0.8 under the safety-factor method", "block_wall",
        [](Project& p) { p.PsfPh[1] = p.PsfPv[1] = 0.8; }},
@@ -351,6 +371,21 @@ TEST(FactorRelations, SoundOrUnusedFactorsAskNothing) {
        [](Project& p) {
          p.PsfMethod = 1;
          p.PsfGamma[1][1] = p.PsfGamma[1][2] = 1.1;
+       }},
+      // A block related to no study point weighs nothing in the checks.
+      {"NC's factor 1.1 beside an unrelated wave-absorbing block of NC in the L-shaped wall",
+       "l_block",
+       [](Project& p) {
+         p.PsfMethod = 1;
+         p.PsfGamma[1][1] = p.PsfGamma[1][2] = 1.1;
+         qlv::BlkRec& b = p.BlkDat[1];
+         b.Kind = qlv::kKindSho;
+         b.ShoPsf = 1;
+         b.ShoX = -20, b.ShoY = -3;
+         b.ShoGX = -19, b.ShoGY = -0.5;
+         b.ShoW = 200, b.ShoV = 8, b.ShoB = 2, b.ShoH = 5, b.ShoL = 1;
+         p.BlkNo[1] = 1;
+         qlv::CalcBlkOutline(p, 1);
        }},
       {"the fourth class's factor 1.1 in the caisson of RC, NC and Sand", "caisson",
        [](Project& p) { p.PsfGamma[3][1] = p.PsfGamma[3][2] = 1.1; }},

@@ -117,7 +117,7 @@ namespace factor_role {
 inline constexpr const char* kRequired = "required safety factor of a computed state";
 inline constexpr const char* kAnchorLength = "required safety factor of the anchorage length";
 inline constexpr const char* kAnchorLoad = "required safety factor of the allowable load Tas";
-inline constexpr const char* kEarthPressure = "action: the earth pressure (PH and PV together)";
+inline constexpr const char* kEarthPressure = "action: the horizontal earth pressure PH";
 inline constexpr const char* kStructural = "action: the structural analysis factor";
 inline constexpr const char* kSeismic = "action: the seismic coefficient of the seismic state";
 inline constexpr const char* kWave = "action: the receding wave of the wave state";

@@ -154,8 +154,10 @@ std::string partial_role(int r, int p) {
   case 0:
     return kFriction;
   case 1:
-  case 2:
     return kEarthPressure;
+  case 2:
+    return no + "PV is read by sliding and overturning alone, where it resists as much as it acts "
+                "(μ·ΣV, the restoring moment)";
   case 3:
   case 4:
   case 5:

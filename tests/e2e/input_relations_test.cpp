@@ -387,7 +387,15 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
     {"hwl_below_lwl",
      {{"H.W.L. typed -2 below L.W.L. 0", "caisson",
        [](Project& p) { p.CaseTide[1] = p.CaseRwl[1] = -2.0; },
-       "  L.W.L. = 0.000 ,   H.W.L. = -2.000", ""}}},
+       "  検討潮位(L.W.L.) = 0.000 ,   検討潮位(H.W.L.) = -2.000", ""},
+      // Rows named as a data set names them, which the reports print.
+      {"rows named H.W.L. and L.W.L. in a data set, the second 2 below the first", "caisson",
+       [](Project& p) {
+         p.CaseTideNm[0] = "H.W.L.";
+         p.CaseTideNm[1] = "L.W.L.";
+         p.CaseTide[1] = p.CaseRwl[1] = -2.0;
+       },
+       "  検討潮位(H.W.L.) = 0.000 ,   検討潮位(L.W.L.) = -2.000", ""}}},
     {"water_above_crown",
      {{"H.W.L. typed 20 over the crown", "caisson",
        [](Project& p) { p.CaseTide[1] = p.CaseRwl[1] = 20.0; },
@@ -607,6 +615,14 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        },
        "  地盤高 = 3.000 ,   天端高 = 3.000", ""}}},
     // The caisson's footing reaches seaward to x -1.0.
+    // The L-shaped block sample's footing runs from x 0 (top -2.6) to its front face at 0.5,
+    // under its crown +2.0; its surcharge starts at x 0.
+    {"surcharge_over_sea",
+     {{"surcharge from x 0 on the footing, taken into stability", "l_block",
+       [](Project& p) { p.JskajyuStabSw = 1; },
+       "  上載荷重1   Xmin = 0.000 ,   載荷面の標高 = -2.600 ,   天端の前面 X = 0.500 ,   L.W.L. = "
+       "0.000",
+       ""}}},
     {"surcharge_in_front",
      {{"500 kN/m2 from -10 to -2", "caisson",
        [](Project& p) {
@@ -1201,6 +1217,15 @@ TEST(InputRelations, SoundNeighboursPass) {
          StripInFront(p, 0.5);
        },
        true},
+      {"surcharge from the crown's front face, taken into stability and bearing",
+       eng::rel::surcharge_over_sea, "l_block",
+       [](Project& p) {
+         p.JskajyuStabSw = p.JskajyuBearingSw = 1;
+         p.JskajyuX1[0] = 0.5;
+       },
+       true},
+      {"surcharge from x 0 on the footing, the surcharge on the wall left out of the checks",
+       eng::rel::surcharge_over_sea, "l_block", [](Project&) {}, true},
       {"anchor head inside the cap", eng::rel::anchor_head_off_wall, "coverage",
        [](Project& p) { p.AnkaY = 1.0; }, true},
       // other forces

@@ -188,8 +188,8 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
     if (r == 1 && lwl_computed && p.TideTrialSw != 1)
       out.push_back({id, "H.W.L. 0.5 below L.W.L.",
                      [](Project& q) { q.CaseTide[1] = q.CaseRwl[1] = q.CaseTide[0] - 0.5; },
-                     "  L.W.L. = " + qlv::check::F3(p.CaseTide[0]) +
-                         " ,   H.W.L. = " + qlv::check::F3(p.CaseTide[0] - 0.5),
+                     "  検討潮位(L.W.L.) = " + qlv::check::F3(p.CaseTide[0]) +
+                         " ,   検討潮位(H.W.L.) = " + qlv::check::F3(p.CaseTide[0] - 0.5),
                      false, "VNQJKN.CAL"});
     return;
   }
@@ -412,7 +412,7 @@ TEST(LevelStacks, EveryGroupBrokenInItsSampleStopsOrAsksNamingIt) {
   const std::vector<Group> groups = FindGroups();
   // Kinds that no sample holds cannot be judged here.
   for (const char* kind : {"フーチング", "室", "幅－側壁", "No.", "載荷重", "検討潮位(",
-                           "   検討潮位 = ", "  L.W.L. = ", " の高さ = ", "天端標高",
+                           "   検討潮位 = ", "  検討潮位(L.W.L.) = ", " の高さ = ", "天端標高",
                            "層 層上限 = ", "粘着力基準高 = ", "粘性土上面 = "})
     EXPECT_TRUE(
         std::any_of(groups.begin(), groups.end(),

@@ -101,6 +101,24 @@ TEST_F(CalcDoatsu, SurchargeCountAndSurchargeAtTheWall) {
   }
 }
 
+// A row with its intensity typed and its range left at x1 = x2 = 0 is in use: in front of a back
+// face at x0 = -1 it starts behind the top and counts; with no intensity it is no row.
+TEST_F(CalcDoatsu, ARowWithOnlyItsIntensityTypedCounts) {
+  for (double q : {5.0, 0.0}) {
+    SCOPED_TRACE(q);
+    clear_results();
+    only_cases({0});
+    for (int i = 0; i < eng::kSurRangeMax; ++i)
+      set_surcharge(i, 0, 0, 0);
+    set_surcharge(0, -5, 999, 10);
+    set_surcharge(1, 0, 0, q);
+    set_point(0, 0, -4, {{-1, 0}, {-1, -4}});
+    ASSERT_EQ(run_stage(), -1);
+    EXPECT_EQ(pt(0, 0).sur_cnt, q > 0 ? 1 : 0);
+    EXPECT_EQ(pt(0, 0).w[0][0], 10.0);
+  }
+}
+
 // Two infinite ranges: the last point's top (x0 = 6) lies in both and takes the later one's 20,
 // count 0; the first point's top (x0 = 2) lies before the second range, count 1.
 TEST_F(CalcDoatsu, SurchargeOfTheLastPointForAllPoints) {

@@ -222,4 +222,29 @@ TEST_F(WriteKl2, ShapeThreeAndNoSurcharge) {
   EXPECT_EQ(t.back(), "2.000"); // 1.6 + 0.4
 }
 
+// Line 6: water and the backfill's unit weights above and below the water. With several layers
+// in use, the first layer of the last study point's backfill (17/9 over the upper point's 16/8);
+// a single layer carries its own page's values, whatever the study points hold.
+TEST_F(WriteKl2, BackfillUnitWeightsOfTheLayersInUse) {
+  lblock();
+  g.gamma_w = 10.1;
+  g.haimen_dat.gamma[0][0] = 18.0, g.haimen_dat.gamma[0][1] = 10.0;
+  g.knt_tbl[0].lay.gamma[0][0] = 16.0, g.knt_tbl[0].lay.gamma[0][1] = 8.0;
+  g.knt_tbl[1].lay.gamma[0][0] = 17.0, g.knt_tbl[1].lay.gamma[0][1] = 9.0;
+  g.knt_tbl[1].lay.gamma[1][0] = 19.0, g.knt_tbl[1].lay.gamma[1][1] = 11.0;
+  struct Case {
+    int haimen_sw;
+    const char* line;
+  } cases[] = {{2, "10.100,17.000,9.000"}, {1, "10.100,18.000,10.000"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.haimen_sw);
+    g.haimen_sw = c.haimen_sw;
+    eng::prep_kl2();
+    eng::write_kl2_file();
+    const auto t = lines(".KL2");
+    ASSERT_GE(t.size(), 6u);
+    EXPECT_EQ(t[5], c.line);
+  }
+}
+
 } // namespace

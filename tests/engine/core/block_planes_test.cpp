@@ -260,3 +260,47 @@ TEST(InsideOrOn, TheBlockAndItsEdgeWithinTheTolerance) {
 }
 
 } // namespace
+
+namespace {
+
+// The negative uplift's heel on a plane where an upper L-shaped block (no footing, 0.6 to 4.6 on
+// the plane at -2.0) stands on a lower one: on the lower block's concrete the base ends where
+// its counterfort's top does (1.7); on the fill it holds it reaches the upper block's own heel.
+TEST(UpliftHeel, TheUpperBlockRestsOnTheFillOfTheBlockBelow) {
+  const BlockOutline lower{-1,
+                           {0, 0, 0.6, 0.6, 1.7, 4.6, 4.6},
+                           {-6, -5.5, -5.5, -2, -2, -4.5, -6}};
+  const BlockOutline lower_filled{-1, {0, 0, 0.6, 0.6, 4.6, 4.6}, {-6, -5.5, -5.5, -2, -2, -6}};
+  const BlockOutline upper{-1, {0.6, 0.6, 1.7, 4.6, 4.6}, {-2, 2, 2, -1.5, -2}};
+  const eng::StudyPlane a{0.6, -2.0}, base{0, -6.0};
+  struct Case {
+    const char* what;
+    std::vector<BlockOutline> related, carriers;
+    eng::StudyPlane plane;
+    std::optional<double> heel;
+  } cases[] = {
+      {"on the concrete alone", {upper}, {lower}, a, 1.7},
+      {"on the concrete and the fill", {upper}, {lower_filled}, a, 4.6},
+      {"an upper block shorter than the fill", {Box(0.6, -2, 3.0, 0)}, {lower_filled}, a, 3.0},
+      // The neighbours: a single block on the mound, and nothing under the plane's blocks.
+      {"the lower block alone on the mound", {lower}, {}, base, 4.6},
+      {"a block in the air", {upper}, {}, a, 4.6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(eng::uplift_heel_x(c.related, c.carriers, c.plane), c.heel);
+  }
+  // judge_plane's heel stays where the concrete carries.
+  EXPECT_EQ(eng::judge_plane({upper}, {lower}, a).heel_x, 1.7);
+}
+
+// The top of the blocks under a point: the highest outline crossed, none beside every block.
+TEST(TopOfBlocks, TheHighestOutlineOverThePoint) {
+  const std::vector<BlockOutline> wall = {Box(0, -6, 4, -2), Box(1, -2, 4, 2)};
+  EXPECT_EQ(eng::top_of_blocks(wall, 0.5), -2.0);
+  EXPECT_EQ(eng::top_of_blocks(wall, 2.0), 2.0);
+  EXPECT_EQ(eng::top_of_blocks(wall, 1.0), 2.0); // the vertical face: its upper end
+  EXPECT_EQ(eng::top_of_blocks(wall, -0.5), std::nullopt);
+}
+
+} // namespace

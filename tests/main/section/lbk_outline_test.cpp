@@ -253,3 +253,41 @@ TEST(CalcBlkOutline, LShapeUsesTheProjectRounding) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<qlv_test::P> FilledPoints(const BlkRec& blk) {
+  std::vector<qlv_test::P> out;
+  qlv::ForEachFilledOutlineVertex(blk, [&out](double x, double y) { out.push_back({x, y}); });
+  return out;
+}
+
+void ExpectSame(const std::vector<qlv_test::P>& got, const std::vector<qlv_test::P>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_NEAR(got[i].x, want[i].x, 1e-9) << i;
+    EXPECT_NEAR(got[i].y, want[i].y, 1e-9) << i;
+  }
+}
+
+// The backfill stands level with the crest (5) from the back of the front wall to the heel (5):
+// the counterfort's top end (2, 5) and its foot (5, 3) give way to (5, 5). Without backfill
+// layers, and for the inclined front wall whose outline runs along the fill's crest, the outline.
+TEST(LbkOutline, TheFilledOutlineHoldsTheBackfillLevelWithTheCrest) {
+  BlkRec blk = FootingBlock(1);
+  ASSERT_TRUE(qlv::CalcLbkOutline(blk, 1, 0));
+  const std::vector<qlv_test::P> outline(kShape1Points.begin(), kShape1Points.begin() + 11);
+  ExpectSame(FilledPoints(blk), outline);
+  AddLayer(blk, 4.0);
+  ASSERT_TRUE(qlv::CalcLbkOutline(blk, 1, 0));
+  ExpectSame(FilledPoints(blk), {{0, 0}, {0, 0.5}, {0.8, 0.5}, {1, 0.7}, {1, 5}, {1.6, 5},
+                                 {5, 5}, {5, 1}, {5, 0}, {1, 0}});
+  BlkRec inclined = InclinedBlock();
+  AddLayer(inclined, 2.0);
+  ASSERT_TRUE(qlv::CalcLbkOutline(inclined, 1, 0));
+  std::vector<qlv_test::P> own;
+  qlv::ForEachOutlineVertex(inclined, [&own](double x, double y) { own.push_back({x, y}); });
+  ExpectSame(FilledPoints(inclined), own);
+}
+
+} // namespace

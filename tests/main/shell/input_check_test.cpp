@@ -11,7 +11,11 @@
 
 #include "engine/core/input_relations.h"
 #include "main/project/load_project.h"
+#include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
+#include "platform/console_answers.h"
+#include "tests/support/fake_terminal.h"
+#include "tests/support/scoped_env_var.h"
 
 namespace {
 
@@ -352,6 +356,98 @@ TEST(CheckInputData, BoxesOfStopsAndQuestions) {
     }
     EXPECT_EQ(msg.entries[0].icon, c.icon);
     EXPECT_EQ(msg.entries[0].default_button, c.default_button);
+  }
+}
+
+// Once a stop was shown or a question answered No the run cannot start: the later questions show
+// what they found in an OK box, without the lines that ask, the first of them saying once that
+// the run will not start.
+TEST(CheckInputData, QuestionsNoAnswerCanMatterAreShownWithoutAsking) {
+  auto base_width_stop = [](Project& p) { p.BaseWidthSw = 1, p.BaseWidth = 0; };
+  auto unrelated_and_anchor = [](Project& p) {
+    AddBlock(p, 1);
+    p.AnkaOn = 1;
+  };
+  struct Box {
+    const char* caption;
+    bool question;
+    bool says_not_started;
+  };
+  const Box stop{"設計条件-１", false, false};
+  const Box rule19{"検討点：関連ブロック設定", true, false};
+  const Box rule20{"検討点：アンカー張力の考慮設定", true, false};
+  auto shown = [](Box b, bool first) { return Box{b.caption, false, first}; };
+  struct ShownCase {
+    const char* name;
+    std::function<void(Project&)> change;
+    std::vector<MsgAnswer> answers;
+    int result;
+    std::vector<Box> boxes;
+  };
+  const std::vector<ShownCase> cases = {
+      {"a stop, then rules 19 and 20",
+       [&](Project& p) {
+         base_width_stop(p);
+         unrelated_and_anchor(p);
+       },
+       {},
+       1,
+       {stop, shown(rule19, true), shown(rule20, false)}},
+      {"rule 19 answered No, then rule 20", unrelated_and_anchor, {MsgAnswer::No}, 1,
+       {rule19, shown(rule20, true)}},
+      {"rule 15 after a stop",
+       [&](Project& p) {
+         base_width_stop(p);
+         p.KntDat[0].ApX[1] = -2, p.KntDat[0].ApY[1] = 4;
+       },
+       {},
+       1,
+       {stop, {eng::dom::kApPage, false, true}}},
+      // The sound neighbours: a stop with no later question; Yes leaves the later ones asked.
+      {"a stop alone", base_width_stop, {}, 1, {stop}},
+      {"rule 19 answered Yes, then rule 20", unrelated_and_anchor,
+       {MsgAnswer::Yes, MsgAnswer::Yes}, 0, {rule19, rule20}},
+  };
+  for (const ShownCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto p = Valid();
+    c.change(*p);
+    qlv::MessageRecorder msg;
+    msg.answers.assign(c.answers.begin(), c.answers.end());
+    EXPECT_EQ(qlv::CheckInputData(*p, msg), c.result);
+    EXPECT_TRUE(msg.answers.empty()) << "an answer was not asked for";
+    ASSERT_EQ(msg.entries.size(), c.boxes.size());
+    for (std::size_t i = 0; i < c.boxes.size(); ++i) {
+      const auto& e = msg.entries[i];
+      SCOPED_TRACE(e.text);
+      EXPECT_EQ(e.caption, c.boxes[i].caption);
+      EXPECT_EQ(e.question, c.boxes[i].question);
+      EXPECT_EQ(e.text.find(qlv::check::kRunWillNotStart) != std::string::npos,
+                c.boxes[i].says_not_started);
+      if (!e.question) {
+        for (const char* asks : {"このまま処理を続けますか", "[はい(Y)]", "[いいえ]をクリック"})
+          EXPECT_EQ(e.text.find(asks), std::string::npos) << asks;
+      }
+    }
+  }
+}
+
+// At a terminal the findings shown without asking put no prompt and read no answer.
+TEST(CheckInputData, AtATerminalAStopLeavesTheLaterQuestionsUnasked) {
+  qlv_test::ScopedEnvVar unset(plat::kAnswerVariable, std::nullopt);
+  for (bool stopped : {true, false}) {
+    SCOPED_TRACE(stopped);
+    auto p = Valid();
+    AddBlock(*p, 1);
+    if (stopped)
+      p->BaseWidthSw = 1, p->BaseWidth = 0;
+    qlv_test::FakeTerminal terminal;
+    terminal.typed = {"y"};
+    qlv::ConsoleMessages msg(terminal);
+    EXPECT_EQ(qlv::CheckInputData(*p, msg), stopped ? 1 : 0);
+    EXPECT_EQ(terminal.reads, stopped ? 0 : 1);
+    EXPECT_EQ(terminal.shown.find("[y/N]") != std::string::npos, !stopped) << terminal.shown;
+    EXPECT_NE(terminal.shown.find("   ブロックB"), std::string::npos);
   }
 }
 
