@@ -385,8 +385,7 @@ private:
     }
     if (!lines.empty())
       Ask(Join({"以下の検討点がブロック構成点からずれています。", "", Lines(lines)}),
-          Join({"", kContinue}),
-          eng::dom::kKntPage);
+          Join({"", kContinue}), eng::dom::kKntPage);
   }
   // 18: an empty line closes the lines of each study point.
   void AskActionPointsOffBlocks() {

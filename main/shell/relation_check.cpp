@@ -1424,9 +1424,9 @@ private:
           if (x > lo && x < hi)
             at(x);
       if (low && eng::surcharge_on_sea(*low, lwl))
-        lines.push_back({"  上載荷重" + std::to_string(r + 1) + "   Xmin = " + F3(prj_.JskajyuX1[r]) +
-                             " ,   載荷面の標高 = " + F3(*low) + " ,   天端の前面 X = " + F3(front) +
-                             " ,   L.W.L. = " + F3(lwl),
+        lines.push_back({"  上載荷重" + std::to_string(r + 1) + "   Xmin = " +
+                             F3(prj_.JskajyuX1[r]) + " ,   載荷面の標高 = " + F3(*low) +
+                             " ,   天端の前面 X = " + F3(front) + " ,   L.W.L. = " + F3(lwl),
                          Ons(prj_.JskajyuX1[r], prj_.JskajyuX2[r], prj_.CaseTide[0], prj_.BlkDat,
                              prj_.KntDat)});
     }

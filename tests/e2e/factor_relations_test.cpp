@@ -115,7 +115,7 @@ std::map<const eng::ItemDomain*, Role> Roles() {
         &dom::sf_scp_clay, &dom::sf_hensin, &dom::ankar_sf, &dom::ankar_tas})
     r[d] = required;
   r[&dom::psf_rows[0]] = {Unsafe::above, Cases(SlidingChecks)}; // f, a resistance
-  r[&dom::psf_rows[1]] = action; // PH: the earth pressure
+  r[&dom::psf_rows[1]] = action;                                // PH: the earth pressure
   r[&dom::psf_rows[2]] = {Unsafe::none, nullptr,
                           "PV is read by sliding and overturning alone, where it resists as much "
                           "as it acts (μ·ΣV, the restoring moment)"};
@@ -266,8 +266,8 @@ TEST(FactorRelations, UnsafeFiguresAskAtTheirBoxes) {
        eng::rel::partial_factor_side, "  単重 RC（永続・滑動） = 1.100"},
       // PV beside it is judged no more; the weight's factor still is.
       {"the weight's factor 1.1 for sliding beside PV's 0.9", "caisson",
-       [](Project& p) { p.PsfGamma[0][1] = 1.1, p.PsfPv[1] = 0.9; },
-       eng::rel::partial_factor_side, "  単重 RC（永続・滑動） = 1.100"},
+       [](Project& p) { p.PsfGamma[0][1] = 1.1, p.PsfPv[1] = 0.9; }, eng::rel::partial_factor_side,
+       "  単重 RC（永続・滑動） = 1.100"},
       {"a required safety factor 0.8 for sliding", "block_wall",
        [](Project& p) { p.SfSlide[0] = 0.8; }, eng::rel::safety_factor_side,
        "  安全率 滑動（常時） = 0.800"},

@@ -159,9 +159,8 @@ TEST(TideRelations, HwlBelowLwlWhereBothRowsAreComputed) {
         Expect(Check(TwoRows, s0, s1,
                      [below](Project& p) { p.CaseTide[1] = p.CaseRwl[1] = 0.3 - below; }),
                eng::rel::hwl_below_lwl,
-               below > eng::kRelationTol
-                   ? "  検討潮位(L.W.L.) = 0.300 ,   検討潮位(H.W.L.) = 0.300"
-                   : "");
+               below > eng::kRelationTol ? "  検討潮位(L.W.L.) = 0.300 ,   検討潮位(H.W.L.) = 0.300"
+                                         : "");
       }
     }
   // A row not computed reads neither level; the arbitrary tide (-1.0, computed) has no order.

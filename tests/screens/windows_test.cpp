@@ -12,8 +12,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -591,8 +591,9 @@ Shown ShownIn(QWidget& w) {
 
 std::string FirstDifference(const Shown& tab, const Shown& ret) {
   if (tab.focus != ret.focus)
-    return "the focus went to " + std::string(ret.focus ? qlv_test::type_name(ret.focus) : "nothing") +
-           " \"" + (ret.focus ? ret.focus->objectName().toStdString() : "") + "\", Tab moves to " +
+    return "the focus went to " +
+           std::string(ret.focus ? qlv_test::type_name(ret.focus) : "nothing") + " \"" +
+           (ret.focus ? ret.focus->objectName().toStdString() : "") + "\", Tab moves to " +
            (tab.focus ? qlv_test::type_name(tab.focus) : "nothing") + " \"" +
            (tab.focus ? tab.focus->objectName().toStdString() : "") + "\"";
   for (size_t k = 0; k < std::min(tab.values.size(), ret.values.size()); ++k)
@@ -641,8 +642,8 @@ private:
     Boxes(state);
     if (depth > 3)
       return;
-    qlv_test::ClickEveryTab(w_, bars_,
-                            [&](const std::string& tab) { Tabs(state + " tab " + tab, depth + 1); });
+    qlv_test::ClickEveryTab(
+        w_, bars_, [&](const std::string& tab) { Tabs(state + " tab " + tab, depth + 1); });
   }
 
   void Boxes(const std::string& state) {

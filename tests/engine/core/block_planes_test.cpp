@@ -267,9 +267,7 @@ namespace {
 // the plane at -2.0) stands on a lower one: on the lower block's concrete the base ends where
 // its counterfort's top does (1.7); on the fill it holds it reaches the upper block's own heel.
 TEST(UpliftHeel, TheUpperBlockRestsOnTheFillOfTheBlockBelow) {
-  const BlockOutline lower{-1,
-                           {0, 0, 0.6, 0.6, 1.7, 4.6, 4.6},
-                           {-6, -5.5, -5.5, -2, -2, -4.5, -6}};
+  const BlockOutline lower{-1, {0, 0, 0.6, 0.6, 1.7, 4.6, 4.6}, {-6, -5.5, -5.5, -2, -2, -4.5, -6}};
   const BlockOutline lower_filled{-1, {0, 0, 0.6, 0.6, 4.6, 4.6}, {-6, -5.5, -5.5, -2, -2, -6}};
   const BlockOutline upper{-1, {0.6, 0.6, 1.7, 4.6, 4.6}, {-2, 2, 2, -1.5, -2}};
   const eng::StudyPlane a{0.6, -2.0}, base{0, -6.0};

@@ -280,8 +280,9 @@ TEST(LbkOutline, TheFilledOutlineHoldsTheBackfillLevelWithTheCrest) {
   ExpectSame(FilledPoints(blk), outline);
   AddLayer(blk, 4.0);
   ASSERT_TRUE(qlv::CalcLbkOutline(blk, 1, 0));
-  ExpectSame(FilledPoints(blk), {{0, 0}, {0, 0.5}, {0.8, 0.5}, {1, 0.7}, {1, 5}, {1.6, 5},
-                                 {5, 5}, {5, 1}, {5, 0}, {1, 0}});
+  ExpectSame(
+      FilledPoints(blk),
+      {{0, 0}, {0, 0.5}, {0.8, 0.5}, {1, 0.7}, {1, 5}, {1.6, 5}, {5, 5}, {5, 1}, {5, 0}, {1, 0}});
   BlkRec inclined = InclinedBlock();
   AddLayer(inclined, 2.0);
   ASSERT_TRUE(qlv::CalcLbkOutline(inclined, 1, 0));

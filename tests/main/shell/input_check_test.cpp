@@ -393,7 +393,10 @@ TEST(CheckInputData, QuestionsNoAnswerCanMatterAreShownWithoutAsking) {
        {},
        1,
        {stop, shown(rule19, true), shown(rule20, false)}},
-      {"rule 19 answered No, then rule 20", unrelated_and_anchor, {MsgAnswer::No}, 1,
+      {"rule 19 answered No, then rule 20",
+       unrelated_and_anchor,
+       {MsgAnswer::No},
+       1,
        {rule19, shown(rule20, true)}},
       {"rule 15 after a stop",
        [&](Project& p) {
@@ -405,8 +408,11 @@ TEST(CheckInputData, QuestionsNoAnswerCanMatterAreShownWithoutAsking) {
        {stop, {eng::dom::kApPage, false, true}}},
       // The sound neighbours: a stop with no later question; Yes leaves the later ones asked.
       {"a stop alone", base_width_stop, {}, 1, {stop}},
-      {"rule 19 answered Yes, then rule 20", unrelated_and_anchor,
-       {MsgAnswer::Yes, MsgAnswer::Yes}, 0, {rule19, rule20}},
+      {"rule 19 answered Yes, then rule 20",
+       unrelated_and_anchor,
+       {MsgAnswer::Yes, MsgAnswer::Yes},
+       0,
+       {rule19, rule20}},
   };
   for (const ShownCase& c : cases) {
     SCOPED_TRACE(c.name);

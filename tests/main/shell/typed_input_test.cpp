@@ -225,8 +225,8 @@ public:
     Options(state);
     if (depth > 3)
       return;
-    qlv_test::ClickEveryTab(w_, bars_,
-                  [&](const std::string& tab) { Tabs(state + " tab " + tab, depth + 1); });
+    qlv_test::ClickEveryTab(
+        w_, bars_, [&](const std::string& tab) { Tabs(state + " tab " + tab, depth + 1); });
   }
 
   // Each option button now shown and not on, clicked in turn: the boxes an option enables are

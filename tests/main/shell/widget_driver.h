@@ -1,8 +1,8 @@
 // Driving dialogs in the widget tests as a user would, and keeping what they show and write.
 #pragma once
 
-#include <QAbstractItemView>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -14,8 +14,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
@@ -156,7 +156,7 @@ inline void reveal(QWidget* x) {
 // after each click `shown` with the tab's text. A click may rebuild a page, so every control is
 // held by a guard.
 inline void ClickEveryTab(QWidget& w, std::set<const QWidget*>& bars,
-                   const std::function<void(const std::string& tab)>& shown) {
+                          const std::function<void(const std::string& tab)>& shown) {
   std::vector<QPointer<QWidget>> controls;
   for (QWidget* child : w.findChildren<QWidget*>())
     if (qobject_cast<QTabBar*>(child) || dynamic_cast<plat::RowTabs*>(child))
