@@ -101,8 +101,7 @@ bool gai_moment_lost(double x, double y, int msw, double mv, double mh) {
 bool gai_point_missing(double v, double h, double x, double y, int msw, double mv, double mh) {
   const bool force = std::fabs(v) > kRelationTol || std::fabs(h) > kRelationTol;
   const bool point = std::fabs(x) > kRelationTol || std::fabs(y) > kRelationTol;
-  const bool moments =
-      msw != 0 && (std::fabs(mv) > kRelationTol || std::fabs(mh) > kRelationTol);
+  const bool moments = msw != 0 && (std::fabs(mv) > kRelationTol || std::fabs(mh) > kRelationTol);
   return force && !point && !moments;
 }
 

@@ -454,8 +454,8 @@ private:
                      double sat, double sub) {
       if (eng::fill_sub_missing(sat, sub, prj_.GammaW) && eng::reaches_below(top, bottom, *rwl))
         lines.push_back({"  " + BlockName(prj_, slot) + "   第" + std::to_string(layer + 1) +
-                             "層 " + name + "   下端 = " + F3(bottom) + " ,   R.W.L. = " + F3(*rwl) +
-                             " ,   飽和 = " + F3(sat) + " ,   水中 = " + F3(sub) +
+                             "層 " + name + "   下端 = " + F3(bottom) + " ,   R.W.L. = " +
+                             F3(*rwl) + " ,   飽和 = " + F3(sat) + " ,   水中 = " + F3(sub) +
                              " ,   水の単位体積重量 = " + F3(prj_.GammaW),
                          Ons(prj_.BlkDat[slot], prj_.CaseRwl, prj_.GammaW)});
     };
@@ -1363,8 +1363,8 @@ private:
     EachForce([&](const GaiRec& g, const std::string& at) {
       if (UsedAtSomePoint(g) && eng::gai_point_missing(g.V, g.H, g.X, g.Y, g.MSw, g.MV, g.MH))
         lines.push_back({at + "   V = " + F3(g.V) + " ,   H = " + F3(g.H) + " ,   X = " + F3(g.X) +
-                             " ,   Y = " + F3(g.Y) + " ,   M計算SW = " +
-                             (g.MSw != 0 ? "入力値" : "計算値"),
+                             " ,   Y = " + F3(g.Y) +
+                             " ,   M計算SW = " + (g.MSw != 0 ? "入力値" : "計算値"),
                          Ons(g.V, g.H, g.X, g.Y, g.MV, g.MH)});
     });
     return lines;
@@ -1794,8 +1794,8 @@ private:
     for (const auto& [d, v] : {std::pair{&eng::dom::ankar_tau_a, &prj_.AnkaTauA},
                                std::pair{&eng::dom::ankar_tau, &prj_.AnkaTau}})
       if (eng::bond_stress_missing(*v))
-        lines.push_back({"  アンカー 設置位置 (" + F3(prj_.AnkaX) + ", " + F3(prj_.AnkaY) +
-                             ")   " + d->box + " = " + F3(*v),
+        lines.push_back({"  アンカー 設置位置 (" + F3(prj_.AnkaX) + ", " + F3(prj_.AnkaY) + ")   " +
+                             d->box + " = " + F3(*v),
                          Ons(*v)});
     return lines;
   }

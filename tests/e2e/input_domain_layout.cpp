@@ -276,9 +276,8 @@ public:
         for (int p = 0; p < std::min(facts.knt_cnt, 15); ++p)
           considered = considered || f.i(line + 2, p + 1) == 1;
         const bool forces = on(f.d(line + 1, 1)) || on(f.d(line + 1, 2));
-        const bool moments = f.i(moment_line) == 0
-                                 ? forces
-                                 : on(f.d(moment_line, 2)) || on(f.d(moment_line, 3));
+        const bool moments =
+            f.i(moment_line) == 0 ? forces : on(f.d(moment_line, 2)) || on(f.d(moment_line, 3));
         const bool read[5] = {forces, forces, moments, forces, on(f.d(line + 1, 2))};
         for (int q = 0; q < 5; ++q)
           if (psf && state_on[k % 3] && case_sw[k] == 1 && considered && read[q])

@@ -731,8 +731,8 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
     {"fill_gamma_sub_zero",
      {{"caisson's sand fill without a submerged weight", "caisson",
        [](Project& p) { p.BlkDat[0].KsnLyrGammaSub[1] = 0.0; },
-       "  ブロックA   第2層 中詰砂   下端 = -10.700 ,   R.W.L. = 2.000 ,   飽和 = 20.000 ,   水中 = "
-       "0.000 ,   水の単位体積重量 = 10.100",
+       "  ブロックA   第2層 中詰砂   下端 = -10.700 ,   R.W.L. = 2.000 ,   飽和 = 20.000 ,   "
+       "水中 = 0.000 ,   水の単位体積重量 = 10.100",
        ""},
       {"L-shaped block's backfill on its slab without a submerged weight", "l_block",
        [](Project& p) { p.BlkDat[0].LbkLyrGammaSub[1] = 0.0; },

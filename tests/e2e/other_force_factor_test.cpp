@@ -49,15 +49,22 @@ TEST(OtherForceFactors, AFactorOf0ThatACheckReadsStopsBeforeTheRunAndInTheEngine
     std::vector<std::string> lines; // of the stop box; none: no stop
     std::string engine;             // part of QLVCAL's stop
   } cases[] = {
-      {"sliding column 0", [](Project& p) { p.GaiDat[0][0].Psf[1] = 0; },
-       {"  他外力 部分係数（L.W.L. 常時 No.1 滑動用） = 0"}, "行目 6 番目の他外力の部分係数が0以下"},
-      {"overturning column 0", [](Project& p) { p.GaiDat[0][0].Psf[2] = 0; },
-       {"  他外力 部分係数（L.W.L. 常時 No.1 転倒用） = 0"}, "行目 7 番目の他外力の部分係数が0以下"},
-      {"mean-value column 0", [](Project& p) { p.GaiDat[0][0].Psf[3] = 0; },
+      {"sliding column 0",
+       [](Project& p) { p.GaiDat[0][0].Psf[1] = 0; },
+       {"  他外力 部分係数（L.W.L. 常時 No.1 滑動用） = 0"},
+       "行目 6 番目の他外力の部分係数が0以下"},
+      {"overturning column 0",
+       [](Project& p) { p.GaiDat[0][0].Psf[2] = 0; },
+       {"  他外力 部分係数（L.W.L. 常時 No.1 転倒用） = 0"},
+       "行目 7 番目の他外力の部分係数が0以下"},
+      {"mean-value column 0",
+       [](Project& p) { p.GaiDat[0][0].Psf[3] = 0; },
        {"  他外力 部分係数（L.W.L. 常時 No.1 平均値の偏り） = 0"},
        "行目 8 番目の他外力の部分係数が0以下"},
-      {"bearing column 0", [](Project& p) { p.GaiDat[0][0].Psf[4] = 0; },
-       {"  他外力 部分係数（L.W.L. 常時 No.1 支持力用） = 0"}, "行目 9 番目の他外力の部分係数が0以下"},
+      {"bearing column 0",
+       [](Project& p) { p.GaiDat[0][0].Psf[4] = 0; },
+       {"  他外力 部分係数（L.W.L. 常時 No.1 支持力用） = 0"},
+       "行目 9 番目の他外力の部分係数が0以下"},
       // The row of the issue: a pull of 100 typed into a free row whose factor cells were left
       // empty, in the H.W.L. table.
       {"every column of a new pull 0",
@@ -81,38 +88,52 @@ TEST(OtherForceFactors, AFactorOf0ThatACheckReadsStopsBeforeTheRunAndInTheEngine
          f.V = 50;
          f.Psf[1] = 0;
        },
-       {"  他外力 部分係数（L.W.L. 常時 No.2 滑動用） = 0"}, "行目 6 番目の他外力の部分係数が0以下"},
+       {"  他外力 部分係数（L.W.L. 常時 No.2 滑動用） = 0"},
+       "行目 6 番目の他外力の部分係数が0以下"},
       {"a given moment's overturning column 0",
        [](Project& p) {
          qlv::GaiRec& f = SecondForce(p);
          f.V = 50, f.MSw = 1, f.MV = 120;
          f.Psf[2] = 0;
        },
-       {"  他外力 部分係数（L.W.L. 常時 No.2 転倒用） = 0"}, "行目 7 番目の他外力の部分係数が0以下"},
+       {"  他外力 部分係数（L.W.L. 常時 No.2 転倒用） = 0"},
+       "行目 7 番目の他外力の部分係数が0以下"},
       // Sound neighbours.
-      {"every column 1.0", [](Project& p) { p.GaiDat[0][0].Psf = {1, 1, 1, 1, 1}; }, {}, ""},
+      {"every column 1.0",
+       [](Project& p) {
+         p.GaiDat[0][0].Psf = {1, 1, 1, 1, 1};
+       },
+       {},
+       ""},
       {"a row with no force, its factors 0",
-       [](Project& p) { SecondForce(p).Psf = {0, 0, 0, 0, 0}; }, {}, ""},
+       [](Project& p) {
+         SecondForce(p).Psf = {0, 0, 0, 0, 0};
+       },
+       {},
+       ""},
       {"a vertical force's bearing column 0, which takes H alone",
        [](Project& p) {
          qlv::GaiRec& f = SecondForce(p);
          f.V = 50;
          f.Psf[4] = 0;
        },
-       {}, ""},
+       {},
+       ""},
       {"given moments of 0: the overturning column 0",
        [](Project& p) {
          qlv::GaiRec& f = SecondForce(p);
          f.V = 50, f.MSw = 1;
          f.Psf[2] = 0;
        },
-       {}, ""},
+       {},
+       ""},
       {"a force considered at no study point, its factors 0",
        [](Project& p) {
          p.GaiDat[0][0].Use[0] = 0;
          p.GaiDat[0][0].Psf = {0, 0, 0, 0, 0};
        },
-       {}, ""},
+       {},
+       ""},
       {"the safety-factor method, the factors 0",
        [](Project& p) {
          p.PsfMethod = 0;
@@ -120,13 +141,15 @@ TEST(OtherForceFactors, AFactorOf0ThatACheckReadsStopsBeforeTheRunAndInTheEngine
          p.JbEdit = p.JbDat;
          p.GaiDat[0][0].Psf = {0, 0, 0, 0, 0};
        },
-       {}, ""},
+       {},
+       ""},
       {"a case not computed, its factors 0",
        [](Project& p) {
          p.CaseSw[3] = 0;
          p.GaiDat[0][3].Psf = {0, 0, 0, 0, 0};
        },
-       {}, ""},
+       {},
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
