@@ -106,6 +106,22 @@ bool partial_factor_used(int column, const FactorUse& u) {
   return state >= 0 && state < 3 && u.state_on[state];
 }
 
+bool gai_factor_read(int v, double fv, double fh, int msw, double mv, double mh, bool considered) {
+  constexpr double kTol = 0.0001; // the page's store keeps a force above it
+  const bool v_on = std::fabs(fv) > kTol, h_on = std::fabs(fh) > kTol;
+  const bool moments = msw == 0 ? v_on || h_on : std::fabs(mv) > kTol || std::fabs(mh) > kTol;
+  if (!considered)
+    return false;
+  switch (v) {
+  case 2:
+    return moments;
+  case 4:
+    return h_on;
+  default:
+    return v_on || h_on;
+  }
+}
+
 std::span<const ItemDomain* const> all_item_domains() {
   static const std::vector<const ItemDomain*> rows = [] {
     using namespace dom;

@@ -79,6 +79,13 @@ bool safety_factor_used(const ItemDomain& factor, int column, const FactorUse& u
 // A partial factor of factor case `column` (0 the characteristic value, 4·s + 1 to 4·s + 4 the
 // checks of state s), or of a state-indexed table when column is -1 - s.
 bool partial_factor_used(int column, const FactorUse& u);
+// Whether a check reads the factor of variant v (0 the characteristic value, 1 sliding, 2
+// overturning, 3 the mean value, 4 bearing) of an other force with vertical and horizontal force
+// fv, fh and the moment switch and moments msw, mv, mh, considered at some study point or not
+// (a force considered nowhere is read by nothing): sliding, the mean value and the characteristic
+// value take the forces, overturning their moments (computed from the forces, or given), the
+// bearing check the horizontal force alone. The method and the state as partial_factor_used.
+bool gai_factor_read(int v, double fv, double fh, int msw, double mv, double mh, bool considered);
 
 // The states of a load case by their number, c % 3 of case c, and its tide row, c / 3 (UTF-8).
 inline constexpr const char* kCaseStateNames[] = {"常時", "地震時", "引波時"};

@@ -65,6 +65,14 @@ bool buoyancy_near_water(double gamma, double gamma_sub, double gamma_w) {
   return std::fabs((gamma - gamma_sub) - gamma_w) <= kBuoyancyTol * gamma_w + kRelationTol;
 }
 
+bool fill_sub_missing(double gamma_sat, double gamma_sub, double gamma_w) {
+  return std::fabs(gamma_sub) < kRelationTol && gamma_sat - gamma_w > kBuoyancyTol * gamma_w;
+}
+
+bool reaches_below(double top, double bottom, double level) {
+  return std::min(top, level) - bottom >= kRelationTol;
+}
+
 BlockGammaPairs block_gamma_pairs(int kind) {
   switch (kind) {
   case blk_kind::polygon:
@@ -89,6 +97,13 @@ bool gai_has_values(double v, double h, int msw, double mv, double mh) {
 bool gai_moment_lost(double x, double y, int msw, double mv, double mh) {
   return msw == 1 && (std::fabs(x) > kRelationTol || std::fabs(y) > kRelationTol) &&
          std::fabs(mv) <= kRelationTol && std::fabs(mh) <= kRelationTol;
+}
+
+bool gai_point_missing(double v, double h, double x, double y, int msw, double mv, double mh) {
+  const bool force = std::fabs(v) > kRelationTol || std::fabs(h) > kRelationTol;
+  const bool point = std::fabs(x) > kRelationTol || std::fabs(y) > kRelationTol;
+  const bool moments = msw != 0 && (std::fabs(mv) > kRelationTol || std::fabs(mh) > kRelationTol);
+  return force && !point && !moments;
 }
 
 int rwl_crossing(const double* ap_y, int n, double rwl) {
@@ -628,6 +643,10 @@ bool surcharge_on_sea(double top, double lwl) {
 
 bool anchor_head_sound(double head_y, double plane_level, double distance) {
   return head_y > plane_level - kRelationTol && distance <= rel::kWallPointReach;
+}
+
+bool bond_stress_missing(double tau) {
+  return tau < kRelationTol;
 }
 
 // Factors on the unsafe side of 1.

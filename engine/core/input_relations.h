@@ -88,6 +88,18 @@ inline constexpr Relation fill_gamma_dry{
     dom::kFillGammaPage,
     "次の中詰め層の湿潤の単位体積重量が0ですが、中詰め層が最も低い残留水位より上にあります。",
     "残留水位より上の中詰め層の重量は0として計算されます。"};
+// A chamber may hold a layer of sea water (γ' 0, γsat that of the water); a fill far heavier
+// than the water with γ' 0 is a blank cell, and weighs nothing below the water.
+inline constexpr Relation fill_gamma_sub_zero{
+    "fill_gamma_sub_zero",
+    "fill layer reaching below the highest residual water level computed: a submerged unit "
+    "weight above 0 where the saturated one lies clearly above the water's (by more than a "
+    "fifth; a layer of sea water is sound)",
+    Judgement::question,
+    dom::kFillGammaPage,
+    "次の中詰め層の水中の単位体積重量が0ですが、飽和の単位体積重量が水の単位体積重量より大きく設定"
+    "されています。",
+    "残留水位より下の中詰め層の重量は0（海水と同じ）として計算されます。"};
 inline constexpr Relation block_overlap{"block_overlap",
                                         "related blocks: no two overlap",
                                         Judgement::question,
@@ -540,6 +552,19 @@ inline constexpr Relation gai_moment_given{
     "これらの他外力のモーメントは0として計算されます。\r\n"
     " ※作用位置からモーメントを計算するには[いいえ]をクリックし、M計算SWを「計算値」にして"
     "下さい。"};
+// A new row of the page with its point and its switch left empty is stored at (0, 0) with its
+// moments given as 0.
+inline constexpr Relation gai_point_missing{
+    "gai_point_missing",
+    "other force with a vertical or horizontal force where a study point uses it: a point of "
+    "action (X, Y not both 0) or moments given (M計算SW 入力値, MV or MH not 0)",
+    Judgement::question,
+    "他外力：作用位置",
+    "次の他外力は作用位置（X、Y）もモーメント（MV、MH）も入力されていません。",
+    "これらの他外力は原点（X = 0、Y = 0）に作用するものとして、M計算SWが入力値のものはモーメント0と"
+    "して計算されます。\r\n"
+    " ※[いいえ]をクリックし、作用位置を入力するか、M計算SWを「入力値」にしてMV、MHを入力して下さい"
+    "。"};
 inline constexpr Relation gai_unused{
     "gai_unused",
     "other force with values: considered at some study point of its load case",
@@ -684,6 +709,16 @@ inline constexpr Relation anchor_factor_side{
     dom::kJkn5,
     "次のアンカーの安全率が1.0より小さく設定されています。",
     "許容荷重Tasが極限荷重Tusより大きく、またはアンカー体定着長が短く計算されます。"};
+// The anchorage length skips the length a stress of 0 gives (the other one and the minimum
+// decide it): right for neither stress, as the length each gives is a requirement.
+inline constexpr Relation anchor_bond_zero{
+    "anchor_bond_zero",
+    "anchor method: the allowable bond stress τa and the friction τ around the anchor body not 0",
+    Judgement::question,
+    dom::kJkn5,
+    "次のアンカーの応力度が0です。",
+    "0の応力度から求める長さ（テンドン付着長またはアンカー体定着長）は0として、定着長が計算されます"
+    "。"};
 // The pull-out check's coefficients of the fill.
 inline constexpr Relation pull_out_coefficient_sign{
     "pull_out_coefficient_sign",
@@ -841,6 +876,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::block_gamma,
     &rel::fill_gamma,
     &rel::fill_gamma_dry,
+    &rel::fill_gamma_sub_zero,
     &rel::block_overlap,
     // Unit weights of every material.
     &rel::backfill_gamma,
@@ -899,6 +935,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::anchor_head_off_wall,
     // other forces
     &rel::gai_moment_given,
+    &rel::gai_point_missing,
     &rel::gai_unused,
     // Passive fill, bearing and seismic coefficients.
     &rel::passive_fill_width,
@@ -917,6 +954,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::safety_factor_side,
     &rel::partial_factor_side,
     &rel::anchor_factor_side,
+    &rel::anchor_bond_zero,
     &rel::pull_out_coefficient_sign,
     &rel::pull_out_coefficient_size,
     &rel::friction_size,
@@ -975,6 +1013,11 @@ bool reaches_above(double top, double bottom, double level);
 // block_buoyancy: the buoyancy per volume against the unit weight of water, within a fifth of it.
 inline constexpr double kBuoyancyTol = 0.2;
 bool buoyancy_near_water(double gamma, double gamma_sub, double gamma_w);
+// fill_gamma_sub_zero: a submerged unit weight of 0 beside a saturated one heavier than the water
+// by more than kBuoyancyTol of it.
+bool fill_sub_missing(double gamma_sat, double gamma_sub, double gamma_w);
+// The part of [bottom, top] below the level is the tolerance or more in height.
+bool reaches_below(double top, double bottom, double level);
 
 // Block kinds as the block file numbers them.
 namespace blk_kind {
@@ -1005,6 +1048,8 @@ inline bool fill_wet_weighed(int kind) {
 bool gai_has_values(double v, double h, int msw, double mv, double mh);
 // gai_moment_given: a force placed at a point whose moments are given, and given as 0.
 bool gai_moment_lost(double x, double y, int msw, double mv, double mh);
+// gai_point_missing: a force (V or H) at neither a point (X and Y 0) nor with moments given.
+bool gai_point_missing(double v, double h, double x, double y, int msw, double mv, double mh);
 
 // The first layer of a study point whose action points lie at ap_y[0..n-1], top down, that the
 // residual water level crosses strictly inside (ap_y[j] > rwl > ap_y[j + 1]); -1 when none. The
@@ -1209,6 +1254,9 @@ bool surcharge_on_sea(double top, double lwl);
 // (the plane's level under the head) and within rel::kWallPointReach of its related blocks (the
 // distance to the nearest).
 bool anchor_head_sound(double head_y, double plane_level, double distance);
+// anchor_bond_zero: a bond or friction stress below the 0.0001 under which the anchorage length
+// skips the length it gives.
+bool bond_stress_missing(double tau);
 
 // Factors on the unsafe side of 1.
 // The role a factor plays, which says on which side of 1 it is unsafe.

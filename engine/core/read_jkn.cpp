@@ -499,6 +499,8 @@ void read_tail(CalLines& in, factor_lines& lines) {
   g.doatsu_red_sw =
       (g.doatsu_red <= 1.0 - kRedTolerance || g.doatsu_red >= 1.0 + kRedTolerance) ? 1 : 0;
 
+  // The factors are judged where a check reads them, which the moments on a later line decide.
+  int psf_line[kGaiMax][kCaseMax] = {};
   for (int c = 0; c < kCaseMax; ++c) {
     read_gai_count(in, g.gai_cnt[c]);
     for (int r = 0; r < g.gai_cnt[c]; ++r) {
@@ -507,7 +509,8 @@ void read_tail(CalLines& in, factor_lines& lines) {
       LineItems it = in.items();
       const ItemDomain& d = dom::gai_force;
       it(f.v, d, false)(f.h, d, false)(f.x, d, false)(f.y, d, false);
-      it(f.psf, dom::gai_factor, psf_used(-1 - c % kJotaiMax) && case_on(c));
+      it(f.psf, dom::gai_factor, false);
+      psf_line[r][c] = in.line_no();
       in.items().each(f.use, kKntMax);
       // 1 considers the force at the study point, 0 not: no other value means either.
       for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)
@@ -521,6 +524,14 @@ void read_tail(CalLines& in, factor_lines& lines) {
     for (int r = 0; r < g.gai_cnt[c]; ++r) {
       gai_rec& f = g.gai_tbl[r][c];
       in.items()(f.msw)(f.mv, dom::gai_force, false)(f.mh, dom::gai_force, false);
+      if (!psf_used(-1 - c % kJotaiMax) || !case_on(c) || psf_line[r][c] == 0)
+        continue;
+      bool considered = false;
+      for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)
+        considered = considered || f.use[k] == 1;
+      for (int v = 0; v < kPsfVarMax; ++v)
+        if (gai_factor_read(v, f.v, f.h, f.msw, f.mv, f.mh, considered))
+          in.judge_at(psf_line[r][c], 5 + v, f.psf[v], dom::gai_factor);
     }
   }
   in.items()(g.kh_digits);

@@ -120,6 +120,13 @@ void LoadExtForcePage(ExtForceForm& f, const Project& prj, int knt_revision) {
         row += "\t" + std::to_string(a.Use[k]);
       g.RowText(r + 1, row);
     }
+    // A force typed into a free row is stored with the factors its cells hold, and an empty
+    // factor cell reads 0, which leaves the force out of its check: the free rows show the
+    // factors of a cleared record, which a force typed there keeps.
+    const GaiRec cleared;
+    for (int r = cnt; r < kRows; ++r)
+      for (int p = 1; p <= 4; ++p)
+        g.SetCellNumber(r + 1, 8 + p, cleared.Psf[p]);
     f.enabled[i] = prj.CaseSw[i] != 0;
     g.SetEditEnabled(f.enabled[i]);
   }

@@ -353,13 +353,19 @@ void OtherForces(std::vector<DomainBinding>& b) {
                                               "支持力用"};
         const eng::FactorUse u = UseOf(p);
         for (int c = 0; c < kCaseCnt; ++c)
-          for (int r = 0; r < std::clamp(p.GaiCnt[c], 0, kGaiMax); ++r)
+          for (int r = 0; r < std::clamp(p.GaiCnt[c], 0, kGaiMax); ++r) {
+            GaiRec& f = p.GaiDat[r][c];
+            bool considered = false;
+            for (int k = 0; k < KntCount(p); ++k)
+              considered = considered || f.Use[k] == 1;
             for (int v = 0; v < 5; ++v)
               o.push_back(
                   {"他外力 " + std::string(dom::gai_factor.box) +
                        Paren(eng::given_table_caption(c) + " No." + Num(r + 1) + " " + kColumn[v]),
-                   &p.GaiDat[r][c].Psf[v],
-                   eng::partial_factor_used(-1 - c % 3, u) && eng::case_on(p.CaseSw.data(), c)});
+                   &f.Psf[v],
+                   eng::partial_factor_used(-1 - c % 3, u) && eng::case_on(p.CaseSw.data(), c) &&
+                       eng::gai_factor_read(v, f.V, f.H, f.MSw, f.MV, f.MH, considered)});
+          }
       },
       [](Project& p) { p.PsfMethod = 1; });
 }

@@ -188,6 +188,7 @@ private:
         {&eng::rel::block_gamma, &RelationChecker::BlockGammas},
         {&eng::rel::fill_gamma, &RelationChecker::FillGammas},
         {&eng::rel::fill_gamma_dry, &RelationChecker::FillDryLayers},
+        {&eng::rel::fill_gamma_sub_zero, &RelationChecker::FillSubMissing},
         {&eng::rel::block_overlap, &RelationChecker::BlockOverlap},
         // Levels in their order, lengths that add up, given tables that fit.
         {&eng::rel::pull_out_row_overlap, &RelationChecker::PullOutOverlaps},
@@ -245,6 +246,7 @@ private:
         {&eng::rel::block_buoyancy, &RelationChecker::BlockBuoyancy},
         // other forces
         {&eng::rel::gai_moment_given, &RelationChecker::GaiMomentsGiven},
+        {&eng::rel::gai_point_missing, &RelationChecker::GaiPointsMissing},
         {&eng::rel::gai_unused, &RelationChecker::GaiUnused},
         // Passive fill, bearing and seismic coefficients.
         {&eng::rel::passive_fill_width, &RelationChecker::PassiveFillWidths},
@@ -263,6 +265,7 @@ private:
         {&eng::rel::safety_factor_side, &RelationChecker::SafetyFactorSides},
         {&eng::rel::partial_factor_side, &RelationChecker::PartialFactorSides},
         {&eng::rel::anchor_factor_side, &RelationChecker::AnchorFactorSides},
+        {&eng::rel::anchor_bond_zero, &RelationChecker::AnchorBondsZero},
         {&eng::rel::pull_out_coefficient_sign, &RelationChecker::PullOutCoefficientSigns},
         {&eng::rel::pull_out_coefficient_size, &RelationChecker::PullOutCoefficientSizes},
         {&eng::rel::friction_size, &RelationChecker::FrictionSizes},
@@ -451,6 +454,54 @@ private:
         for (int j = 0; j < std::clamp(b.LbkLyrCnt, 0, kLyrMax); ++j) {
           const double bot = top - b.LbkLyrT[j];
           judge(slot, j, b.LbkLyrName[j], top, bot, b.LbkLyrGammaWet[j], b.LbkLyrGammaSub[j]);
+          top = bot;
+        }
+      }
+    }
+    return lines;
+  }
+
+  // The fill layers lifted below the highest residual water level computed, stacked from the
+  // block's top down: a caisson's or cellular block's in each chamber across (the line gives the
+  // layer's bottom where it lies lowest), an L-shaped block's over its width.
+  Lines FillSubMissing() const {
+    std::optional<double> rwl;
+    for (const auto& [tide, level] : ComputedWaters())
+      rwl = std::max(rwl.value_or(level), level);
+    if (!rwl)
+      return {};
+    Lines lines;
+    auto judge = [&](int slot, int layer, const std::string& name, double top, double bottom,
+                     double sat, double sub) {
+      if (eng::fill_sub_missing(sat, sub, prj_.GammaW) && eng::reaches_below(top, bottom, *rwl))
+        lines.push_back({"  " + BlockName(prj_, slot) + "   第" + std::to_string(layer + 1) +
+                             "層 " + name + "   下端 = " + F3(bottom) + " ,   R.W.L. = " +
+                             F3(*rwl) + " ,   飽和 = " + F3(sat) + " ,   水中 = " + F3(sub) +
+                             " ,   水の単位体積重量 = " + F3(prj_.GammaW),
+                         Ons(prj_.BlkDat[slot], prj_.CaseRwl, prj_.GammaW)});
+    };
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const BlkRec& b = prj_.BlkDat[slot];
+      if (b.Kind == kKindCaisson || b.Kind == kKindCellular) {
+        const int cells = std::clamp(b.KsnCellCntX, 0, kCellMax);
+        std::vector<double> top(static_cast<size_t>(cells), b.KsnY + b.KsnH);
+        for (int j = 0; j < std::clamp(b.KsnLyrCnt, 0, kLyrMax); ++j) {
+          std::optional<std::pair<double, double>> low;
+          for (int i = 0; i < cells; ++i) {
+            const double t = top[static_cast<size_t>(i)], bot = t - b.KsnLyrT[j][i];
+            if (eng::reaches_below(t, bot, *rwl) && (!low || bot < low->second))
+              low = {t, bot};
+            top[static_cast<size_t>(i)] = bot;
+          }
+          if (low)
+            judge(slot, j, b.KsnLyrName[j], low->first, low->second, b.KsnLyrGammaSat[j],
+                  b.KsnLyrGammaSub[j]);
+        }
+      } else if (b.Kind == kKindLbk) {
+        double top = b.LbkY + b.LbkDimH[0];
+        for (int j = 0; j < std::clamp(b.LbkLyrCnt, 0, kLyrMax); ++j) {
+          const double bot = top - b.LbkLyrT[j];
+          judge(slot, j, b.LbkLyrName[j], top, bot, b.LbkLyrGammaSat[j], b.LbkLyrGammaSub[j]);
           top = bot;
         }
       }
@@ -1375,7 +1426,8 @@ private:
     if (!eng::surcharge_row_typed(x1, x2) || !(x1 < x2))
       return false;
     for (int c = 0; c < kCaseCnt; ++c)
-      if (prj_.CaseSw[c] == 1 && std::fabs(prj_.JskajyuQ[r][c]) >= eng::kRelationTol)
+      if (eng::case_on(prj_.CaseSw.data(), c) &&
+          std::fabs(prj_.JskajyuQ[r][c]) >= eng::kRelationTol)
         return true;
     return false;
   }
@@ -1518,6 +1570,18 @@ private:
         lines.push_back({at + "   X = " + F3(g.X) + " ,   Y = " + F3(g.Y) +
                              " ,   MV = " + F3(g.MV) + " ,   MH = " + F3(g.MH),
                          Ons(g.X, g.Y, g.MV, g.MH)});
+    });
+    return lines;
+  }
+
+  Lines GaiPointsMissing() const {
+    Lines lines;
+    EachForce([&](const GaiRec& g, const std::string& at) {
+      if (UsedAtSomePoint(g) && eng::gai_point_missing(g.V, g.H, g.X, g.Y, g.MSw, g.MV, g.MH))
+        lines.push_back({at + "   V = " + F3(g.V) + " ,   H = " + F3(g.H) + " ,   X = " + F3(g.X) +
+                             " ,   Y = " + F3(g.Y) +
+                             " ,   M計算SW = " + (g.MSw != 0 ? "入力値" : "計算値"),
+                         Ons(g.V, g.H, g.X, g.Y, g.MV, g.MH)});
     });
     return lines;
   }
@@ -1978,6 +2042,20 @@ private:
                                std::pair{&eng::dom::ankar_tas, &prj_.AnkaTasFs}})
       for (int s = 0; s < 3; ++s)
         Side(lines, eng::FactorRole::required, InState(*d, s), (*v)[s]);
+    return lines;
+  }
+
+  // The anchorage length of the anchor chosen from the catalogue, where the anchor method is on.
+  Lines AnchorBondsZero() const {
+    if (prj_.AnkaOn != 1)
+      return {};
+    Lines lines;
+    for (const auto& [d, v] : {std::pair{&eng::dom::ankar_tau_a, &prj_.AnkaTauA},
+                               std::pair{&eng::dom::ankar_tau, &prj_.AnkaTau}})
+      if (eng::bond_stress_missing(*v))
+        lines.push_back({"  アンカー 設置位置 (" + F3(prj_.AnkaX) + ", " + F3(prj_.AnkaY) + ")   " +
+                             d->box + " = " + F3(*v),
+                         Ons(*v)});
     return lines;
   }
 

@@ -260,12 +260,29 @@ public:
     for (int k = 0; k < 6; ++k)
       if (psf && state_on[k % 3])
         set(j, d + 2, k + 1, named(kPositive, "部分係数"));
+    // An other force's five factors (characteristic, sliding, overturning, mean value, bearing)
+    // where a check reads them: the force considered at some study point; sliding, the mean value
+    // and the characteristic value take V and H, overturning the moments (from V and H under
+    // 計算値, else MV and MH as given), the bearing check H alone. Its switch and moments follow
+    // the anchor's factors, a line a force after each case's count.
     line = e + 10;
+    int moment_line = ff + 2;
+    auto on = [](double v) { return v > 0.0001 || v < -0.0001; };
     for (int k = 0; k < 9; ++k) {
       const int cnt = f.i(line++);
-      for (int r = 0; r < cnt; ++r, line += 3)
-        if (psf && state_on[k % 3] && case_sw[k] == 1)
-          span(j, line + 1, 5, 9, named(kPositive, "部分係数"));
+      ++moment_line;
+      for (int r = 0; r < cnt; ++r, line += 3, ++moment_line) {
+        bool considered = false;
+        for (int p = 0; p < std::min(facts.knt_cnt, 15); ++p)
+          considered = considered || f.i(line + 2, p + 1) == 1;
+        const bool forces = on(f.d(line + 1, 1)) || on(f.d(line + 1, 2));
+        const bool moments =
+            f.i(moment_line) == 0 ? forces : on(f.d(moment_line, 2)) || on(f.d(moment_line, 3));
+        const bool read[5] = {forces, forces, moments, forces, on(f.d(line + 1, 2))};
+        for (int q = 0; q < 5; ++q)
+          if (psf && state_on[k % 3] && case_sw[k] == 1 && considered && read[q])
+            set(j, line + 1, 5 + q, named(kPositive, "部分係数"));
+      }
     }
 
     if (anka_on == 1) {

@@ -687,6 +687,12 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
     // after the sea bed at B (147); the coverage sample's embankment points (6, 2), (10, 2),
     // (16, 4), (40, 4) from its study points' first action point (6, 2), their count on line 94
     // and their x on line 95.
+    // The coverage sample's anchor stands at (4.5, 2.0).
+    {"anchor_bond_zero",
+     {{"bond stress τa left empty", "coverage", [](Project& p) { p.AnkaTauA = 0.0; },
+       "  アンカー 設置位置 (4.500, 2.000)   許容付着応力度τa = 0.000", ""},
+      {"friction τ left empty", "coverage", [](Project& p) { p.AnkaTau = 0.0; },
+       "  アンカー 設置位置 (4.500, 2.000)   アンカー周面の摩擦抵抗τ = 0.000", ""}}},
     {"wave_dry_front",
      {{"sea bed at B 0.5 over the tide", "l_block",
        [](Project& p) {
@@ -768,6 +774,37 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
        },
        "  ブロックA   第1層 中詰石   上端 = 0.000 ,   R.W.L. = -0.500 ,   湿潤 = 0.000 ,   水中 = "
        "10.000",
+       ""}}},
+    // The highest residual water level computed: the caisson's 2.0 (H.W.L.), the L-shaped
+    // block's 1.2, the coverage sample's 1.8. The caisson's sand runs from 0.5 down to -10.7
+    // under its lid, the coverage sample's cellular fill from 0.0 down to -6.0.
+    {"fill_gamma_sub_zero",
+     {{"caisson's sand fill without a submerged weight", "caisson",
+       [](Project& p) { p.BlkDat[0].KsnLyrGammaSub[1] = 0.0; },
+       "  ブロックA   第2層 中詰砂   下端 = -10.700 ,   R.W.L. = 2.000 ,   飽和 = 20.000 ,   "
+       "水中 = 0.000 ,   水の単位体積重量 = 10.100",
+       ""},
+      {"L-shaped block's backfill on its slab without a submerged weight", "l_block",
+       [](Project& p) { p.BlkDat[0].LbkLyrGammaSub[1] = 0.0; },
+       "  ブロックA   第2層 裏込石   下端 = -2.500 ,   R.W.L. = 1.200 ,   飽和 = 20.000 ,   水中 = "
+       "0.000 ,   水の単位体積重量 = 10.100",
+       ""},
+      {"cellular fill without a submerged weight", "coverage",
+       [](Project& p) { p.BlkDat[0].KsnLyrGammaSub[0] = 0.0; },
+       "  ブロックA   第1層 中詰石   下端 = -6.000 ,   R.W.L. = 1.800 ,   飽和 = 20.000 ,   水中 = "
+       "0.000 ,   水の単位体積重量 = 10.100",
+       ""},
+      // 12.2 lies above 10.1 by more than a fifth of it.
+      {"caisson's lid 12.2 saturated, 0 in water, 0.1 into the water", "caisson",
+       [](Project& p) {
+         p.BlkDat[0].KsnLyrGammaSat[0] = 12.2;
+         p.BlkDat[0].KsnLyrGammaSub[0] = 0.0;
+         p.CaseRwl[1] = 0.6;
+         p.CaseTide[1] = 0.6;
+         p.CaseRwl[0] = p.CaseTide[0] = 0.0;
+       },
+       "  ブロックA   第1層 蓋コンクリート   下端 = 0.500 ,   R.W.L. = 0.600 ,   飽和 = 12.200 ,   "
+       "水中 = 0.000 ,   水の単位体積重量 = 10.100",
        ""}}},
     {"backfill_gamma",
      {{"single layer 19 in water, 18 wet", "caisson",
@@ -912,6 +949,25 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
      {{"bollard pull at (10.5, 3) with its switch cell left empty", "caisson",
        [](Project& p) { AddBollardPull(p, 1, 1); },
        "  L.W.L. 常時   No.1 けん引力   X = 10.500 ,   Y = 3.000 ,   MV = 0.000 ,   MH = 0.000",
+       ""}}},
+    // A free row of the page with the pull typed and its point and switch left empty; the same
+    // row with the switch set to 計算値 takes its arms from the origin.
+    {"gai_point_missing",
+     {{"bollard pull with its point and switch cells left empty", "caisson",
+       [](Project& p) {
+         AddBollardPull(p, 1, 1);
+         p.GaiDat[0][0].X = p.GaiDat[0][0].Y = 0;
+       },
+       "  L.W.L. 常時   No.1 けん引力   V = 0.000 ,   H = 35.000 ,   X = 0.000 ,   Y = 0.000 ,   "
+       "M計算SW = 入力値",
+       ""},
+      {"bollard pull with computed moments and its point left empty", "caisson",
+       [](Project& p) {
+         AddBollardPull(p, 0, 1);
+         p.GaiDat[0][0].X = p.GaiDat[0][0].Y = 0;
+       },
+       "  L.W.L. 常時   No.1 けん引力   V = 0.000 ,   H = 35.000 ,   X = 0.000 ,   Y = 0.000 ,   "
+       "M計算SW = 計算値",
        ""}}},
     {"gai_unused",
      {{"bollard pull ticked at no study point", "caisson",
@@ -1097,6 +1153,27 @@ TEST(InputRelations, SoundNeighboursPass) {
          k.KsnLyrGammaSat[1] = k.KsnLyrGammaWet[1] = k.KsnLyrGammaSub[1] = 0.0;
        },
        false},
+      // A layer of sea water in a chamber: γsat at (or a little above) the water's, γ' 0.
+      {"caisson's sand fill replaced by sea water", eng::rel::fill_gamma_sub_zero, "caisson",
+       [](Project& p) {
+         qlv::BlkRec& k = p.BlkDat[0];
+         k.KsnLyrGammaSat[1] = 10.1, k.KsnLyrGammaWet[1] = 10.1, k.KsnLyrGammaSub[1] = 0.0;
+       },
+       true},
+      {"cellular fill of sea water 10.3 saturated", eng::rel::fill_gamma_sub_zero, "coverage",
+       [](Project& p) {
+         qlv::BlkRec& k = p.BlkDat[0];
+         k.KsnLyrGammaSat[0] = 10.3, k.KsnLyrGammaWet[0] = 0.0, k.KsnLyrGammaSub[0] = 0.0;
+       },
+       true},
+      // The H.W.L. cases off: the lowest water 0.4 lies below the backfill 裏埋土 (2.0 to 0.5).
+      {"L-shaped block's upper backfill without a submerged weight, wholly above the water",
+       eng::rel::fill_gamma_sub_zero, "l_block",
+       [](Project& p) {
+         p.BlkDat[0].LbkLyrGammaSub[0] = 0.0;
+         p.CaseSw[3] = p.CaseSw[4] = 0;
+       },
+       true},
       {"second embankment layer topped at the first action points",
        eng::rel::embankment_layer_order, "coverage",
        [](Project& p) { SecondEmbankmentLayer(p, 2.0); }, true},
@@ -1228,12 +1305,55 @@ TEST(InputRelations, SoundNeighboursPass) {
        eng::rel::surcharge_over_sea, "l_block", [](Project&) {}, true},
       {"anchor head inside the cap", eng::rel::anchor_head_off_wall, "coverage",
        [](Project& p) { p.AnkaY = 1.0; }, true},
+      {"bond and friction stresses typed", eng::rel::anchor_bond_zero, "coverage",
+       [](Project& p) {
+         p.AnkaTauA = 1.6;
+         p.AnkaTau = 0.1;
+       },
+       true},
+      {"stresses left empty with the anchor method off", eng::rel::anchor_bond_zero, "coverage",
+       [](Project& p) {
+         p.AnkaOn = 0;
+         p.AnkaTauA = p.AnkaTau = 0.0;
+       },
+       true},
       // other forces
       {"bollard pull with computed moments", eng::rel::gai_moment_given, "caisson",
        [](Project& p) { AddBollardPull(p, 0, 1); }, false},
       {"bollard pull at the origin with its moments given", eng::rel::gai_moment_given, "caisson",
        [](Project& p) {
          AddBollardPull(p, 1, 1);
+         p.GaiDat[0][0].X = p.GaiDat[0][0].Y = 0;
+       },
+       false},
+      {"bollard pull at its point with its switch left empty", eng::rel::gai_point_missing,
+       "caisson", [](Project& p) { AddBollardPull(p, 1, 1); }, false},
+      {"bollard pull at the origin with its moment given", eng::rel::gai_point_missing, "caisson",
+       [](Project& p) {
+         AddBollardPull(p, 1, 1);
+         p.GaiDat[0][0].X = p.GaiDat[0][0].Y = 0;
+         p.GaiDat[0][0].MH = 105.0;
+       },
+       true},
+      {"bollard pull at x 10.5 on the datum with computed moments", eng::rel::gai_point_missing,
+       "caisson",
+       [](Project& p) {
+         AddBollardPull(p, 0, 1);
+         p.GaiDat[0][0].Y = 0;
+       },
+       false},
+      {"a given moment alone at the origin", eng::rel::gai_point_missing, "caisson",
+       [](Project& p) {
+         AddBollardPull(p, 1, 1);
+         qlv::GaiRec& f = p.GaiDat[0][0];
+         f.H = f.X = f.Y = 0;
+         f.MV = 50.0;
+       },
+       false},
+      {"bollard pull at the origin ticked at no study point", eng::rel::gai_point_missing,
+       "caisson",
+       [](Project& p) {
+         AddBollardPull(p, 1, 0);
          p.GaiDat[0][0].X = p.GaiDat[0][0].Y = 0;
        },
        false},

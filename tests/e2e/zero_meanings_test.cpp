@@ -1,7 +1,8 @@
 // Values of 0 that the calculation gives a meaning run to a normal end, as they did before the
-// table of input domains: the check before a run passes them, QLVCAL ends with code 0, and the
-// reports show what the calculation makes of them, by hand.
-//  - Bond stresses τa and τ below 0.0001 skip their anchorage lengths (anchor method, step 10).
+// table of input domains: the check before a run passes them (or asks, and Yes goes on), QLVCAL
+// ends with code 0, and the reports show what the calculation makes of them, by hand.
+//  - Bond stresses τa and τ below 0.0001 skip their anchorage lengths (anchor method, step 10):
+//    a length dropped from a requirement, which the check asks about.
 //  - A chamber's fill layer of sea water (γ' 0) or a void (γ = γ' = 0): the layers of a chamber
 //    add up to its fill height, so such a layer is how a chamber is left partly filled or
 //    ballasted; the caisson weighs a layer by its saturated weight and lifts it by γ - γ'.
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/input_relations.h"
 #include "main/project/project.h"
 #include "main/shell/input_check.h"
 #include "platform/cp932.h"
@@ -79,6 +81,7 @@ double caisson_fill_per_metre(const qlv::BlkRec& k, int layer, double gamma) {
 struct Outcome {
   int check = -1;          // the check before a run
   std::string check_texts; // its messages
+  int boxes = 0;
   qlv_test::RunResult engine;
 };
 
@@ -92,6 +95,7 @@ Outcome run(const char* sample, const std::function<void(qlv::Project&)>& change
   r.check = qlv::CheckInputData(*s.project, msg);
   for (const auto& e : msg.entries)
     r.check_texts += e.caption + ": " + e.text + "\n";
+  r.boxes = static_cast<int>(msg.entries.size());
   qlv_test::ProgramFolder program;
   qlv_test::TempDir data;
   if (!qlv_test::write_run_inputs(s, program.path(), data.path(), msg))
@@ -102,10 +106,17 @@ Outcome run(const char* sample, const std::function<void(qlv::Project&)>& change
 }
 
 // A normal end: code 0, and no message but the notice of a negative base reaction, which a
-// lighter wall may have.
-void expect_normal_end(const Outcome& r) {
+// lighter wall may have; the check before a run silent, or asking only the question `asked`
+// (answered Yes).
+void expect_normal_end(const Outcome& r, const eng::Relation* asked = nullptr) {
   EXPECT_EQ(r.check, 0) << r.check_texts;
-  EXPECT_EQ(r.check_texts, "");
+  if (asked) {
+    EXPECT_EQ(r.boxes, 1) << r.check_texts;
+    EXPECT_EQ(r.check_texts.rfind(std::string(asked->caption) + ": " + asked->head, 0), 0u)
+        << r.check_texts;
+  } else {
+    EXPECT_EQ(r.check_texts, "");
+  }
   EXPECT_EQ(r.engine.exit_code, 0) << r.engine.err;
   std::string err = r.engine.err;
   const std::string notice = "<error> 底面反力値がマイナスとなるケースがありました。";
@@ -142,7 +153,7 @@ TEST(ZeroMeanings, BondStressesBelowTheirLimitSkipTheirAnchorageLengths) {
           p.AnkaTau = c.tau;
         },
         [&](const fs::path& program) { ankar = report(program, "13ANKAR.PDT"); });
-    expect_normal_end(r);
+    expect_normal_end(r, &eng::rel::anchor_bond_zero);
     for (const std::string& line : c.lines)
       EXPECT_NE(ankar.find(line), std::string::npos) << line << "\n" << ankar;
   }

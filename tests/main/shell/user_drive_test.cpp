@@ -153,6 +153,40 @@ TEST_F(UserDriveTest, ConsiderCellTypedAndCommittedWithReturnStoresAndShowsItsCo
   }
 }
 
+// A free row of the other-force page shows the factors a force typed into it is stored with: a
+// pull typed into the row under the caisson sample's bollard pull, its factor cells left as they
+// are, keeps 1.0 in every column, on the screen and in the project, after the page is left and
+// shown again.
+TEST_F(UserDriveTest, AForceTypedIntoAFreeRowKeepsTheFactorsItsCellsShow) {
+  OpenSample("caisson");
+  qlv::Project& prj = sh_->prj();
+  ASSERT_EQ(prj.GaiCnt[0], 1);
+  Page(2);
+  auto* g = w_->findChild<plat::EditGrid*>("Dflg_gm9(0)");
+  ASSERT_NE(g, nullptr);
+  const char* const shown[] = {"1.00", "1.00", "1.000", "1.00"}; // columns 9 to 12
+  auto expect_factors_shown = [&](int row) {
+    for (int c = 9; c <= 12; ++c)
+      EXPECT_EQ(plat::from_qstring(g->item(row, c)->text()), shown[c - 9]) << row << "," << c;
+  };
+  for (int row = 2; row <= 10; ++row)
+    expect_factors_shown(row);
+  EXPECT_EQ(plat::from_qstring(g->item(2, 0)->text()), "") << "a free row has no number";
+  g->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+  ClickCell(g, 2, 3);
+  TypeAndReturn(g, "100");
+  Page(0); // leaving the page stores it
+  ASSERT_EQ(prj.GaiCnt[0], 2);
+  const qlv::GaiRec& f = prj.GaiDat[1][0];
+  EXPECT_EQ(f.H, 100.0);
+  for (int p = 0; p <= 4; ++p)
+    EXPECT_EQ(f.Psf[p], 1.0) << p;
+  Page(2);
+  EXPECT_EQ(plat::from_qstring(g->item(2, 0)->text()), "2");
+  expect_factors_shown(2);
+  expect_factors_shown(3);
+}
+
 // A click on a sub-tab empties the instruction panel on every page with sub-tabs.
 TEST_F(UserDriveTest, ATabClickClearsTheStatusTip) {
   OpenSample("caisson");
