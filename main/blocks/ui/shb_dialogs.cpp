@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/note_text.h"
+#include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/twips_layout.h"
 
@@ -297,6 +298,7 @@ FrmBlkSho::FrmBlkSho(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
   });
   QObject::connect(Cmd_SHB_[1], &QPushButton::clicked, this, &QDialog::reject);
   ShowForm();
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 bool FrmBlkSho::eventFilter(QObject* watched, QEvent* event) {
@@ -356,6 +358,7 @@ FrmMovXY::FrmMovXY(Project& prj, QWidget* parent)
   });
   QObject::connect(Command1_[1], &QPushButton::clicked, this, &QDialog::reject);
   FitHeight();
+  new plat::EscapeGuard(*this);
 }
 
 void FrmMovXY::FitHeight() {
@@ -416,6 +419,7 @@ FrmMovRot::FrmMovRot(Project& prj, QWidget* parent)
     accept();
   });
   QObject::connect(Command1_, &QPushButton::clicked, this, &QDialog::reject);
+  new plat::EscapeGuard(*this);
 }
 
 void OpenMovXY(Project& prj, QWidget* parent) {

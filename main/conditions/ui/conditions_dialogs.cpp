@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "main/conditions/jkn_text_entry.h"
+#include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
 
 namespace qlv {
@@ -132,6 +133,7 @@ FrmInpDat::FrmInpDat(Project& prj, UserMessages& msg, QWidget* parent)
   DapTabs tabs = OpenDapTables(prj_, msg_, cells);
   ShowGrids(cells);
   ApplyTabs(tabs, true);
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 void FrmInpDat::ShowGrids(const DapGrids& cells) {
@@ -259,6 +261,7 @@ FrmPSafetyFactor::FrmPSafetyFactor(Project& prj, UserMessages& msg, plat::FileDi
   PsfForm f;
   ShowPsfValues(f, prj_);
   Show(f);
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 PsfForm FrmPSafetyFactor::Read() const {
@@ -409,6 +412,7 @@ FrmInpPp::FrmInpPp(Project& prj, UserMessages& msg, QWidget* parent)
     options_[g].ClearAll();
     options_[g].SetChecked(chosen[g]);
   }
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 void FrmInpPp::Finish() {

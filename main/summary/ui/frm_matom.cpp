@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "main/summary/ui/frm_figures_dialog.h"
+#include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
 
 namespace qlv {
@@ -47,6 +48,7 @@ FrmMatom::FrmMatom(const Project& prj, UserMessages& msg, QWidget* parent)
     ShowForm();
   }
   showing_ = false;
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 QLabel* FrmMatom::Label(int x, int y, int w, const char* text, Qt::Alignment align) {
