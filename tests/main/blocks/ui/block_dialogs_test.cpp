@@ -45,6 +45,18 @@ void CommitWeights(plat::GridCells& g, int rows) {
   }
 }
 
+// The L-shaped block's dimensions typed on page 2 (a backfill 4 m thick), then the backfill
+// table's page: its table.
+plat::EditGrid* TypeLbkDimsToTheTable(qlv::FrmBlkLbk& d) {
+  d.Cmd(1)->click();
+  const char* dims[] = {"4", "5",   "10", "0.6", "1",   "0.5", "0.4",
+                        "2", "0.3", "1",  "0.5", "0.2", "0"};
+  for (int i = 0; i < qlv::kLb2Cnt; ++i)
+    Type(d.Lb2(i), dims[i]);
+  d.Cmd(1)->click();
+  return d.Table();
+}
+
 struct BlockDialogsTest : ::testing::Test {
   void SetUp() override {
     qlv_test::qt_app();
@@ -229,13 +241,7 @@ TEST_F(BlockDialogsTest, LShapedBlockEnteredOverItsPages) {
 TEST_F(BlockDialogsTest, LShapedBackfillTypedFromTheKeyboardKeepsEveryCharacter) {
   qlv::FrmBlkLbk d(prj, msg, {0, true, 4});
   ASSERT_TRUE(qlv_test::Activate(d));
-  d.Cmd(1)->click();
-  const char* dims[] = {"4", "5",   "10", "0.6", "1",   "0.5", "0.4",
-                        "2", "0.3", "1",  "0.5", "0.2", "0"};
-  for (int i = 0; i < qlv::kLb2Cnt; ++i)
-    Type(d.Lb2(i), dims[i]);
-  d.Cmd(1)->click();
-  plat::EditGrid* g = d.Table();
+  plat::EditGrid* g = TypeLbkDimsToTheTable(d);
   ASSERT_TRUE(g->isVisible());
   qlv_test::ClickCell(g, 1, 1);
   // Name, thickness, saturated, wet, submerged and the class: Tab past it, or the down arrow
@@ -290,13 +296,7 @@ TEST_F(BlockDialogsTest, LShapedBackfillWithSwappedUnitWeightsIsRefusedNamingThe
     qlv::MessageRecorder m;
     qlv::FrmBlkLbk d(prj, m, {0, true, 4});
     ASSERT_TRUE(qlv_test::Activate(d));
-    d.Cmd(1)->click();
-    const char* dims[] = {"4", "5",   "10", "0.6", "1",   "0.5", "0.4",
-                          "2", "0.3", "1",  "0.5", "0.2", "0"};
-    for (int i = 0; i < qlv::kLb2Cnt; ++i)
-      Type(d.Lb2(i), dims[i]);
-    d.Cmd(1)->click();
-    plat::EditGrid* g = d.Table();
+    plat::EditGrid* g = TypeLbkDimsToTheTable(d);
     ASSERT_TRUE(g->isVisible());
     qlv_test::ClickCell(g, 1, 1);
     qlv_test::TypeKeys(QString::fromUtf8("FILLA\t4\t") + c.sat + "\t" + c.wet + "\t" + c.sub +
