@@ -215,12 +215,14 @@ else
   echo "QLVCAL exit code: $rc, mode.flg: $flag"
 fi
 
-# Files that were not there before the run or were written again, one kind to a line.
+# Files that were not there before the run or were written again.
 new_files() { LC_ALL=C comm -13 <(printf '%s\n' "$2") <(listing "$1") | cut -f1; }
+# A title, then one name to a line under it: a name may hold blanks ("新 岸壁 A.KSN").
 show() {
   local title=$1; shift
-  [ $# -gt 0 ] && printf '  %-22s %s\n' "$title" "$*"
-  return 0
+  [ $# -gt 0 ] || return 0
+  echo "  $title"
+  printf '    %s\n' "$@"
 }
 reports=() figures=() results=() other=()
 while IFS= read -r f; do
@@ -232,18 +234,31 @@ while IFS= read -r f; do
     *) other+=("$f") ;;
   esac
 done < <(new_files "$program" "$program_before")
-beside=$(new_files "$data" "$data_before" | tr '\n' ' ')
+beside=()
+while IFS= read -r f; do
+  [ -n "$f" ] || continue
+  beside+=("$f")
+done < <(new_files "$data" "$data_before")
+# The files beside the data path under its line, or "(nothing)" on it.
+show_beside() {
+  if [ ${#beside[@]} -eq 0 ]; then
+    echo "$1 beside the data path $data: (nothing)"
+  else
+    echo "$1 beside the data path $data:"
+    printf '    %s\n' "${beside[@]}"
+  fi
+}
 if [ "$rc" -eq 0 ]; then
   echo "written in the program folder $program:"
   show "reports (.PDT):" "${reports[@]}"
   show "figures:" "${figures[@]}"
   show "results and exports:" "${results[@]}"
   show "other:" "${other[@]}"
-  echo "written beside the data path $data: ${beside:-(nothing)}"
+  show_beside written
 else
   echo "The calculation failed: what it wrote before it stopped is no result."
   echo "left in the program folder $program:"
   show "files:" "${reports[@]}" "${figures[@]}" "${results[@]}" "${other[@]}"
-  echo "left beside the data path $data: ${beside:-(nothing)}"
+  show_beside left
 fi
 exit "$rc"

@@ -171,8 +171,11 @@ int calc_kata_width(int sec, int /*mirror*/, const jib_head_rec& /*head*/, genka
   const jib_rec& js = section(sec);
   const double ds1 = js.ds[0], ds2 = js.ds[1];
   const double wm = ds2 < ds1 ? js.mound_l1 + js.mound_s1 / 2.0 : 0.0;
-  const double ts = ds2 < ds1 ? js.exc_ts1 : rd(js.exc_ts1 / ds2 * ds1);
-  const double we = ds2 >= 0.0001 ? js.exc_tl1 + ts / 2.0 : 0.0;
+  // Without an embedment (DS2 below 0.0001) the excavation gives no width: its slope is scaled
+  // only where there is one, so a wall on the sea bed with no mound gives the mound's values.
+  const bool embedded = ds2 >= 0.0001;
+  const double ts = ds2 < ds1 ? js.exc_ts1 : embedded ? rd(js.exc_ts1 / ds2 * ds1) : 0.0;
+  const double we = embedded ? js.exc_tl1 + ts / 2.0 : 0.0;
   double actual;
   if (we >= 0.0001 && (wm < 0.0001 || we <= wm)) {
     actual = we;

@@ -3,6 +3,8 @@
 // a finite upper layer.
 #pragma once
 
+#include <string>
+
 #include "engine/core/result_tables.h"
 
 namespace eng {
@@ -37,6 +39,9 @@ int calc_yugen(int sec, int tide, int state, int mirror, int j, const jib_head_r
 
 // Stop of the port standard's practical clay formula (k B / c above 4.0).
 inline constexpr const char* kClayRangeText = "実用式の範囲外のため処理を中止します";
+// The stop's whole text: kClayRangeText, the section (sec 0 for A; scp: the clay between the sand
+// piles), c, k, the loaded width B and k·B/c against 4, and what the formula covers (UTF-8).
+std::string clay_range_text(int sec, bool scp, double c, double k, double width);
 
 // An overburden zone [bottom, top] split by the water level w: state 0 all submerged, 1 split,
 // 2 all above water; p = gw h + gs hs.

@@ -5,9 +5,22 @@
 #include "engine/core/engine_run.h"
 #include "engine/core/input_relations.h"
 #include "engine/core/marume.h"
+#include "platform/numtext.h"
 #include "platform/pi.h"
 
 namespace eng {
+
+std::string clay_range_text(int sec, bool scp, double c, double k, double width) {
+  std::string text = plat::fmt(
+      "%s\n地盤%c断面の%s粘性土：粘着力 c = %.3f kN/m²、粘着力増加係数 k = %.3f kN/m³、"
+      "載荷幅 B = %.3f m\n",
+      kClayRangeText, 'A' + std::clamp(sec, 0, kJibMax - 1), scp ? "砂杭間" : "", c, k, width);
+  if (c > 0.0)
+    text += plat::fmt("k・B/c = %.3f × %.3f / %.3f = %.3f ＞ 4\n", k, width, c, k * width / c);
+  else
+    text += "粘着力 c が0以下のため k・B/c が求まりません。\n";
+  return text + "港湾基準の実用式は、粘着力 c が0より大きく k・B/c が4以下の範囲で使用できます。";
+}
 
 namespace {
 
@@ -39,11 +52,13 @@ void reaction(const jib_head_rec& head, const bunsan_rec& b, const yugen_rec& y,
 }
 
 // Clay formula by standard; the port standard's practical formula holds only up to k B / c 4.0.
-// A cohesion of zero or less would make the ratio infinite, negative or NaN: the same stop.
-void clay_form(double c, double k, double width, int& form, double& c1, double& c2) {
+// A cohesion of zero or less would make the ratio infinite, negative or NaN: the same stop (the
+// check before a run stops such a cohesion first), naming the section and the values.
+void clay_form(int sec, bool scp, double c, double k, double width, int& form, double& c1,
+               double& c2) {
   if (g.kijun == 1) {
     if (!(c > 0.0) || k * width / c > 4.0)
-      fatal(kClayRangeText, "粘性土許容支持力");
+      fatal(clay_range_text(sec, scp, c, k, width), "粘性土許容支持力");
     form = 3;
     c1 = 1.018;
     c2 = 5.14;
@@ -198,7 +213,7 @@ int calc_shiji_nendo(int sec, int tide, int state, int /*mirror*/, int /*j*/, ne
   } else {
     reaction(head, b, y, n.width, n.q1, n.q2);
   }
-  clay_form(n.c, n.k, n.width, n.form, n.c1, n.c2);
+  clay_form(sec, false, n.c, n.k, n.width, n.form, n.c1, n.c2);
   const double cap = n.c2 * n.c + n.c1 * n.k * n.width;
   if (factored)
     n.qa = down(z.p + cap * n.f);
@@ -248,7 +263,7 @@ int calc_shiji_kairyo(int sec, int tide, int state, int /*mirror*/, int /*j*/, k
   const double yt = clay_top_level(js.type, y0, js.ds, js.dn);
   kr.k = js.scp_k;
   kr.c = rd(clay_cohesion(js.scp_c, js.scp_k, js.scp_c_lv, yt));
-  clay_form(kr.c, kr.k, kr.width, kr.form, kr.c1, kr.c2);
+  clay_form(sec, true, kr.c, kr.k, kr.width, kr.form, kr.c1, kr.c2);
   kr.qc = rd((1.0 - kr.alpha) * (kr.c2 * kr.c + kr.c1 * kr.k * kr.width) / kr.fc);
 
   Zone z;

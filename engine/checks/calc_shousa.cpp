@@ -1,6 +1,8 @@
 #include "engine/checks/calc_shousa.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/actions/knt_force.h"
 #include "engine/checks/calc_ankar.h"
@@ -8,6 +10,7 @@
 #include "engine/checks/calc_uragome.h"
 #include "engine/core/blk_vertex.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/input_relations.h"
 #include "engine/core/marume.h"
 #include "engine/core/result_tables.h"
 
@@ -127,30 +130,15 @@ int calc_kassou_tentou(int first) {
 }
 
 double calc_base_width(int j) {
-  double xmin = 9999.999, xmax = -9999.999;
-  const double yj = g.knt_tbl[j].y;
-  for (int b = 0; b < kBlkMax; ++b) {
-    if (g.knt_tbl[j].blk_sw[b] != 1 || g.blk_tbl[b].kind < 0)
-      continue;
-    int first = 0, end = 0;
-    get_blk_vertex_range(b, first, end);
-    for (int v = first; v < end; ++v) {
-      double x = 0.0, y = 0.0;
-      get_blk_vertex(b, v, x, y);
-      if (std::fabs(y - yj) < 0.0001) {
-        if (x <= xmin)
-          xmin = x;
-        if (x >= xmax)
-          xmax = x;
-      }
-    }
-  }
-  const double width = xmax - xmin;
   if (g.base_width_sw == 1)
     return g.base_width;
-  if (width >= 0.0001)
-    return width;
-  if (g.kijun == 3 || j == knt_in_use() - 1)
+  std::vector<BlockOutline> related;
+  for (int b = 0; b < kBlkMax; ++b)
+    if (g.knt_tbl[j].blk_sw[b] == 1 && g.blk_tbl[b].kind >= 0)
+      related.push_back(block_outline(b));
+  if (const std::optional<double> width = corner_base_width(related, g.knt_tbl[j].y))
+    return *width;
+  if (base_width_required(g.kijun, j, knt_in_use()))
     fatal(kBaseWidthText);
   return 0.0;
 }

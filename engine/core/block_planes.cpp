@@ -355,10 +355,17 @@ bool inside_or_on(const BlockOutline& o, double x, double y) {
   return strictly_inside(v, p);
 }
 
-std::optional<double> base_edge_angle(const std::vector<BlockOutline>& related, double x,
-                                      double y) {
+bool outline_counter_clockwise(const BlockOutline& o) {
+  const std::vector<P> v = vertices(o);
+  double area2 = 0.0;
+  for (std::size_t i = 0; i < v.size(); ++i)
+    area2 += cross(v[i], v[(i + 1) % v.size()]);
+  return area2 > kTol;
+}
+
+std::optional<BaseEdge> base_edge(const std::vector<BlockOutline>& related, double x, double y) {
   const P at{x, y};
-  std::optional<double> lowest;
+  std::optional<BaseEdge> lowest;
   for (const BlockOutline& o : related) {
     const std::vector<P> v = vertices(o);
     const std::size_t n = v.size();
@@ -377,11 +384,19 @@ std::optional<double> base_edge_angle(const std::vector<BlockOutline>& related, 
             strictly_inside(v, {m.x - up.x, m.y - up.y}))
           continue;
         const double deg = std::atan2(d.y, d.x) * 180.0 / std::numbers::pi;
-        lowest = std::min(lowest.value_or(deg), deg);
+        if (!lowest || deg < lowest->angle)
+          lowest = BaseEdge{deg, q.x, q.y};
       }
     }
   }
   return lowest;
+}
+
+std::optional<double> base_edge_angle(const std::vector<BlockOutline>& related, double x,
+                                      double y) {
+  if (const std::optional<BaseEdge> e = base_edge(related, x, y))
+    return e->angle;
+  return std::nullopt;
 }
 
 double distance_to_block(const BlockOutline& o, double x, double y) {

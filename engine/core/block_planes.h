@@ -51,6 +51,10 @@ double shared_edge_length(const BlockOutline& a, const BlockOutline& b);
 // vertex, or two neighbouring edges fold back onto each other.
 bool outline_crosses_itself(const BlockOutline& o);
 
+// block_outline_winding: the outline runs counter-clockwise (y up: walking along it the block lies
+// on its left), by its signed area; the division of a block's weight takes clockwise outlines.
+bool outline_counter_clockwise(const BlockOutline& o);
+
 // block_centroid: the point lies inside the outline or on it (within kRelationTol).
 bool inside_or_on(const BlockOutline& o, double x, double y);
 
@@ -58,6 +62,12 @@ bool inside_or_on(const BlockOutline& o, double x, double y);
 // a study plane's) of the lowest bottom edge of the outlines that starts at (x, y) and runs
 // landward with its block above it; none where no such edge starts there.
 std::optional<double> base_edge_angle(const std::vector<BlockOutline>& related, double x, double y);
+// That edge: its inclination as above and its landward end.
+struct BaseEdge {
+  double angle = 0.0;
+  double x_end = 0.0, y_end = 0.0;
+};
+std::optional<BaseEdge> base_edge(const std::vector<BlockOutline>& related, double x, double y);
 
 // force_point_off_wall: the distance from (x, y) to the block, 0 inside or on its outline.
 double distance_to_block(const BlockOutline& o, double x, double y);

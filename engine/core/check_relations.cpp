@@ -11,8 +11,11 @@
 #include "engine/core/block_planes.h"
 #include "engine/core/cal_labels.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/field_text.h"
 #include "engine/core/input_relations.h"
 #include "engine/core/knt_name.h"
+#include "engine/core/marume.h"
+#include "platform/cp932.h"
 #include "platform/numtext.h"
 
 namespace eng {
@@ -257,6 +260,21 @@ void check_outline_crossings() {
                       rel::block_outline_crossing.because));
 }
 
+// The division of the weight takes the outlines of polygons and rectangles clockwise; a crossing
+// outline is the crossing's stop.
+void check_outline_windings() {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const int kind = g.blk_tbl[slot].kind;
+    if (kind != blk_kind::polygon && kind != blk_kind::rect)
+      continue;
+    const BlockOutline o = block_outline(slot);
+    if (!outline_crosses_itself(o) && outline_counter_clockwise(o))
+      found(rel::block_outline_winding,
+            plat::fmt("%sの外形線の構成点が左回り（反時計回り）に並んでいます。\n%s",
+                      block_at(slot).c_str(), rel::block_outline_winding.because));
+  }
+}
+
 // The shape row a layered wave-absorbing block takes; nullptr for another kind (the reader stops
 // on a row that is not in the table).
 const shb_rec* shape_row(const blk_rec& b) {
@@ -327,6 +345,35 @@ void check_related_below() {
                     p.y_in, rel::related_block_below.because));
     }
   });
+}
+
+// The base width the base reaction and the bearing check take from the related blocks' corners at
+// the point's level, where no width is typed; a point without a related block in use is the
+// fixed rule's.
+void check_base_widths() {
+  if (g.base_width_sw == 1)
+    return;
+  const int n = std::clamp(g.knt_cnt, 0, kKntMax);
+  for (int k = 0; k < n; ++k) {
+    const knt_rec& p = g.knt_tbl[k];
+    if (!base_width_required(g.kijun, k, n))
+      continue;
+    std::vector<BlockOutline> related;
+    for (int b = 0; b < kBlkMax; ++b)
+      if (p.blk_sw[b] == 1 && g.blk_tbl[b].kind >= 0)
+        related.push_back(block_outline(b));
+    if (related.empty() || corner_base_width(related, p.y_in))
+      continue;
+    std::string hint;
+    if (const std::optional<BaseEdge> e = base_edge(related, p.x_in, p.y_in))
+      hint = plat::fmt("（関連ブロックの底面 X = %.6g ～ %.6g、長さ %.6g）", p.x_in, e->x_end,
+                       std::hypot(e->x_end - p.x_in, e->y_end - p.y_in));
+    found(rel::base_width_corners,
+          plat::fmt("%s の %d 行目の検討点%sの高さ %.6g に関連ブロックの底面の両端がなく、底面幅が"
+                    "求まりません%s。\n%s",
+                    kKntLabel, notes.knt_y_line[k], knt_name_utf8(k).c_str(), p.y_in, hint.c_str(),
+                    rel::base_width_corners.because));
+  }
 }
 
 // The later stages take the last study point as the wall base: no point the check before a run
@@ -413,20 +460,26 @@ void check_ksn_sizes() {
       double sum = 0;
       for (int j = 0; j < std::clamp<int>(b.ksn_lyr_cnt, 0, kFillLyrMax); ++j)
         sum += b.ksn_lyr_t[j][i];
-      if (!fill_fits_chamber(sum, fill_h))
+      if (!fill_fills_chamber(sum, fill_h))
         stop(rel::ksn_fill_depth, kBlkLabel, notes.ksn_lyr_t_line[slot], i + 1,
              plat::fmt("ブロック%cの%c室の中詰め層の層厚の合計", c, static_cast<char>('A' + i)),
-             sum, "有効層厚", fill_h, "を超えています");
+             sum, "有効層厚", fill_h, "と一致しません");
     }
+    // Across, a cellular block may have one side wall; along the wall there are always two.
     const int sides = b.kind == 3 && b.ksn_side_opt != 0 ? 1 : 2;
-    const double net = chamber_net_width(b.ksn_b[0], sides, b.ksn_b[2], n, b.ksn_b[3]);
-    double sum = 0;
-    for (int i = 0; i < n; ++i)
-      sum += b.ksn_cell_x[i];
-    if (n > 0 && walls_sized(b.ksn_b[2], b.ksn_b[3]) && !chambers_fill_width(net, sum))
+    const ChamberSum across =
+        chamber_sum(b.ksn_cell_x, n, b.ksn_b[0], sides, b.ksn_b[2], b.ksn_b[3]);
+    if (across.off)
       stop(rel::ksn_chamber_width, kBlkLabel, notes.ksn_cell_x_line[slot], 1,
-           plat::fmt("ブロック%cの横断方向の各室寸法の合計", c), sum, "幅－側壁/隔壁厚", net,
-           "と一致しません");
+           plat::fmt("ブロック%cの横断方向の各室寸法の合計", c), across.sum, "幅－側壁/隔壁厚",
+           across.net, "と一致しません");
+    const ChamberSum along =
+        chamber_sum(b.ksn_cell_y, std::clamp<int>(b.ksn_cell_cnt_y, 0, kKsnCellMax), b.ksn_l[0], 2,
+                    b.ksn_l[1], b.ksn_l[2]);
+    if (along.off)
+      stop(rel::ksn_chamber_length, kBlkLabel, notes.ksn_cell_y_line[slot], 1,
+           plat::fmt("ブロック%cの縦断方向の各室寸法の合計", c), along.sum, "長さ－側壁/隔壁厚",
+           along.net, "と一致しません");
   }
 }
 
@@ -439,6 +492,26 @@ void check_action_point_order() {
         stop(rel::action_point_order, kKntLabel, notes.dap_y_line[k] + a / 8, a % 8 + 1,
              plat::fmt("検討点%sの土圧作用点No.%dの高さ", knt_name_utf8(k).c_str(), a + 1),
              p.dap_y[a], plat::fmt("No.%dの高さ", a), p.dap_y[a - 1], "より上にあります");
+  }
+}
+
+// Every study point counted, in every tide row a computed case takes, as the earth-pressure
+// stage inserts the residual water level (the tide-level trial's own levels are not judged).
+void check_action_points_rwl() {
+  if (g.doatsu_input == 2)
+    return;
+  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
+    const knt_rec& p = g.knt_tbl[k];
+    const int n = std::clamp<int>(p.dap_n, 0, kLayMax);
+    for (int t = 0; t < kCaseMax / 3; ++t)
+      if ((g.case_sw[3 * t] == 1 || g.case_sw[3 * t + 1] == 1 || g.case_sw[3 * t + 2] == 1) &&
+          !rwl_boundary_fits(p.dap_y, n, kLayMax, g.case_rwl[t]))
+        found(rel::action_points_rwl,
+              plat::fmt("%s の %d 行目の検討点%sの土圧作用点 %d 点の間に、%sの残留水位 %.6g "
+                        "があります。\n%s",
+                        kKntLabel, notes.knt_ap_line[k], knt_name_utf8(k).c_str(), n,
+                        plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[t])).c_str(),
+                        g.case_rwl[t], rel::action_points_rwl.because));
   }
 }
 
@@ -530,10 +603,14 @@ void check_ground_depths() {
   }
 }
 
-// The cohesion at the top of the clay that each section's bearing check reads, below the level
-// of the last study point counted (the base the check measures from). The domains hold c0 and k
-// at 0 or above, so a cohesion below 0 comes of a reference level below the top: it is named.
-void check_clay_cohesion() {
+// The clay that each section's bearing check reads, with its cohesion's values and its top below
+// the level of the last study point counted (the base the check measures from).
+struct Clay {
+  int s;
+  bool scp;
+  double c0, k, lv, top;
+};
+template <class F> void each_clay(F&& f) {
   const int n = std::clamp(g.knt_cnt, 0, kKntMax);
   if (n == 0)
     return;
@@ -543,15 +620,38 @@ void check_clay_cohesion() {
     if (!clay_read(j.type))
       continue;
     const bool scp = uses_scp_cohesion(j.type);
-    const double lv = scp ? j.scp_c_lv : j.clay_c_lv;
-    const double top = clay_top_level(j.type, y0, j.ds, j.dn);
-    const double c = clay_cohesion(scp ? j.scp_c : j.clay_c, scp ? j.scp_k : j.clay_k, lv, top);
-    if (!cohesion_not_negative(c))
-      stop(rel::ground_cohesion_sign, kJknLabel, notes.cohesion_lv_line[scp ? 1 : 0], s + 1,
-           plat::fmt("地盤%c断面の%s粘着力基準高", 'A' + s, scp ? "砂杭間粘性土の" : ""), lv,
-           "粘性土の上面", top,
-           plat::fmt("より下にあり、上面の粘着力が %.6g になります", c).c_str());
+    f(Clay{s, scp, scp ? j.scp_c : j.clay_c, scp ? j.scp_k : j.clay_k,
+           scp ? j.scp_c_lv : j.clay_c_lv, clay_top_level(j.type, y0, j.ds, j.dn)});
   }
+}
+
+// The cohesion at the clay's top. The domains hold c0 and k at 0 or above, so a cohesion below 0
+// comes of a reference level below the top: it is named.
+void check_clay_cohesion() {
+  each_clay([](const Clay& y) {
+    const double c = clay_cohesion(y.c0, y.k, y.lv, y.top);
+    if (!cohesion_not_negative(c))
+      stop(rel::ground_cohesion_sign, kJknLabel, notes.cohesion_lv_line[y.scp ? 1 : 0], y.s + 1,
+           plat::fmt("地盤%c断面の%s粘着力基準高", 'A' + y.s, y.scp ? "砂杭間粘性土の" : ""), y.lv,
+           "粘性土の上面", y.top,
+           plat::fmt("より下にあり、上面の粘着力が %.6g になります", c).c_str());
+  });
+}
+
+// Under the port standard the practical formula divides by that cohesion, rounded as the bearing
+// check rounds it.
+void check_clay_port() {
+  each_clay([](const Clay& y) {
+    const double c = marume(clay_cohesion(y.c0, y.k, y.lv, y.top), 0.001, Round::ordinary);
+    if (!port_cohesion_usable(g.kijun, c))
+      found(
+          rel::ground_cohesion_port,
+          plat::fmt("%s の %d 行目 %d 番目の地盤%c断面の%s粘着力基準高 %.6g から求まる粘性土の上面 "
+                    "%.6g での粘着力 %.6g（c %.6g、k %.6g）が、港湾基準で0以下です。\n%s",
+                    kJknLabel, notes.cohesion_lv_line[y.scp ? 1 : 0], y.s + 1, 'A' + y.s,
+                    y.scp ? "砂杭間粘性土の" : "", y.lv, y.top, c, y.c0, y.k,
+                    rel::ground_cohesion_port.because));
+  });
 }
 
 // The fill's coefficients of the pull-out check, where it is computed: K and f on the line
@@ -645,6 +745,37 @@ void check_lbk_fill_depths() {
   }
 }
 
+// The table of every shape row a layered block takes: the row's size line, its count, then its
+// layers (height, ΔV, V).
+void check_shb_layer_tables() {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const shb_rec* s = shape_row(g.blk_tbl[slot]);
+    if (!s)
+      continue;
+    const int n = std::clamp<int>(s->sh_pt_cnt, 0, kShPtMax);
+    const std::optional<ShbLayerFault> f =
+        shb_layer_fault(s->sh_pt_a, s->sh_pt_b, s->sh_pt_c, n, s->sh_v);
+    if (!f)
+      continue;
+    const int k = f->row, line = notes.shb_size_line[g.blk_tbl[slot].shb_idx] + 2 + k;
+    const std::string what = plat::fmt("ブロック%cの形状の第%d層の", block_letter(slot), k + 1);
+    switch (f->what) {
+    case ShbLayerFault::height:
+      if (k == 0)
+        stop(rel::shb_layer_table, kBlkLabel, line, 1, what + "高さ", s->sh_pt_a[k],
+             "ブロック底面の高さ", 0.0, "より下です");
+      stop(rel::shb_layer_table, kBlkLabel, line, 1, what + "高さ", s->sh_pt_a[k],
+           plat::fmt("第%d層の高さ", k), s->sh_pt_a[k - 1], "以下です");
+    case ShbLayerFault::running_sum:
+      stop(rel::shb_layer_table, kBlkLabel, line, 3, what + "V", s->sh_pt_c[k], "⊿V の計", f->sum,
+           "と一致しません");
+    case ShbLayerFault::total:
+      stop(rel::shb_layer_table, kBlkLabel, line, 3, what + "V", s->sh_pt_c[k],
+           "形状のコンクリート体積 V", s->sh_v, "と一致しません");
+    }
+  }
+}
+
 void check_sho_weights() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
@@ -677,19 +808,24 @@ std::optional<RelationFinding> find_input_relations() {
     check_passive_fill_gammas();
     check_lbk_sections();
     check_outline_crossings();
+    check_outline_windings();
     check_centroids();
     check_sho_volumes();
+    check_shb_layer_tables();
     check_related_below();
     check_fixed_rules();
+    check_base_widths();
     check_pull_out_overlaps();
     check_ksn_sizes();
     check_action_point_order();
+    check_action_points_rwl();
     check_embankment_layers();
     check_tide_trial_steps();
     check_waves();
     check_passive_fill_sizes();
     check_ground_depths();
     check_clay_cohesion();
+    check_clay_port();
     check_pull_out_coefficients();
     check_uplift_toes();
     check_embankment_points();

@@ -40,12 +40,13 @@ struct relation_notes {
   int dap_count_line[kCaseMax][kDapKntMax] = {};
   // Levels in their order, lengths that add up. VNQJKN.CAL: the tide-trial switch and pitch.
   // VNQBLK.CAL per slot of kinds 2 and 3: the heights (H, slab, footing), the haunches (the
-  // footing's third), the chamber widths across and the first line of the chamber thicknesses.
-  // VNQKNT.CAL per study point: the first line of its action points' levels.
+  // footing's third), the chamber widths across and along and the first line of the chamber
+  // thicknesses. VNQKNT.CAL per study point: the first line of its action points' levels.
   int tide_pitch_line = 0;
   int ksn_h_line[kBlkMax] = {};
   int ksn_haunch_line[kBlkMax] = {};
   int ksn_cell_x_line[kBlkMax] = {};
+  int ksn_cell_y_line[kBlkMax] = {};
   int ksn_lyr_t_line[kBlkMax] = {};
   int dap_y_line[kKntMax] = {};
   // Blocks and their study planes. VNQBLK.CAL: the centroid line of a vertical wave-absorbing

@@ -97,6 +97,10 @@ int rwl_crossing(const double* ap_y, int n, double rwl) {
   return -1;
 }
 
+bool rwl_boundary_fits(const double* ap_y, int n, int most, double rwl) {
+  return n < most || rwl_crossing(ap_y, n, rwl) < 0;
+}
+
 int layers_with_rwl(const double* ap_y, int n, double rwl) {
   if (n < 2)
     return 0;
@@ -119,16 +123,30 @@ bool fill_fits_chamber(double layers, double fill_h) {
   return layers <= fill_h + kLengthSumTol;
 }
 
+bool fill_fills_chamber(double layers, double fill_h, double tol) {
+  return std::fabs(layers - fill_h) <= tol;
+}
+
 double chamber_net_width(double b, int sides, double side, int n, double part) {
   return b - sides * side - (n - 1) * part;
 }
 
-bool chambers_fill_width(double net, double sum) {
-  return std::fabs(net - sum) <= kLengthSumTol;
+bool chambers_fill_width(double net, double sum, double tol) {
+  return std::fabs(net - sum) <= tol;
 }
 
 bool walls_sized(double side, double part) {
   return side >= 0 && part >= 0;
+}
+
+ChamberSum chamber_sum(const double* cells, int n, double outer, int sides, double side,
+                       double part) {
+  ChamberSum c;
+  c.net = chamber_net_width(outer, sides, side, n, part);
+  for (int i = 0; i < n; ++i)
+    c.sum += cells[i];
+  c.off = n > 0 && walls_sized(side, part) && !chambers_fill_width(c.net, c.sum);
+  return c;
 }
 
 bool action_points_ordered(double upper_y, double next_y) {
@@ -137,6 +155,51 @@ bool action_points_ordered(double upper_y, double next_y) {
 
 bool sho_volume_fits(double v, double b, double h, double l) {
   return v <= b * h * l + kRelationTol;
+}
+
+namespace {
+
+// Half a unit of the last decimal a figure is written with, up to six decimals.
+double rounding_of(double v) {
+  double p = 1;
+  for (int d = 0; d < 6; ++d, p *= 10)
+    if (std::fabs(v * p - std::nearbyint(v * p)) < 1e-6)
+      return 0.5 / p;
+  return 0.5 / p;
+}
+
+} // namespace
+
+std::optional<ShbLayerFault> shb_layer_fault(const double* h, const double* dv, const double* v,
+                                             int n, double total_v) {
+  constexpr double kNoise = 1e-9;
+  double sum = 0, sum_rounding = 0;
+  for (int k = 0; k < n; ++k) {
+    if (h[k] <= (k == 0 ? -kRelationTol : h[k - 1]))
+      return ShbLayerFault{ShbLayerFault::height, k, sum};
+    sum += dv[k];
+    sum_rounding += rounding_of(dv[k]);
+    if (std::fabs(v[k] - sum) > sum_rounding + rounding_of(v[k]) + kNoise)
+      return ShbLayerFault{ShbLayerFault::running_sum, k, sum};
+  }
+  if (n > 0 &&
+      std::fabs(v[n - 1] - total_v) > rounding_of(v[n - 1]) + rounding_of(total_v) + kNoise)
+    return ShbLayerFault{ShbLayerFault::total, n - 1, sum};
+  return std::nullopt;
+}
+
+bool overturning_factor_read(int column, const FactorUse& u, bool other_checks) {
+  // The sliding factor is read in every computed state: where the column is computed at all.
+  return safety_factor_used(dom::sf_turn, column, u) ||
+         (other_checks && safety_factor_used(dom::sf_slide, column, u));
+}
+
+bool weight_length_within(double w_len, double m_len) {
+  return w_len <= m_len + kRelationTol;
+}
+
+double ksn_per_metre_length(double l, double m_len) {
+  return std::fabs(m_len) >= kRelationTol ? m_len : l;
 }
 
 PlacedPoint layered_centroid(double x, double y, double b, double gx, double gy, int mirror) {
@@ -347,6 +410,24 @@ double overlap_area(const BlockOutline& a, const BlockOutline& b) {
   return area;
 }
 
+std::optional<double> corner_base_width(const std::vector<BlockOutline>& related, double y) {
+  double xmin = 9999.999, xmax = -9999.999;
+  for (const BlockOutline& o : related)
+    for (std::size_t i = 0; i < size_of(o); ++i)
+      if (std::fabs(o.y[i] - y) < kRelationTol) {
+        xmin = std::min(xmin, o.x[i]);
+        xmax = std::max(xmax, o.x[i]);
+      }
+  const double width = xmax - xmin;
+  if (width >= kRelationTol)
+    return width;
+  return std::nullopt;
+}
+
+bool base_width_required(int kijun, int k, int count) {
+  return kijun == 3 || k == count - 1;
+}
+
 std::optional<double> wall_base(const std::vector<BlockOutline>& blocks) {
   std::optional<double> base;
   for (const BlockOutline& o : blocks)
@@ -506,6 +587,10 @@ double clay_cohesion(double c0, double k, double ref_level, double y) {
 
 bool cohesion_not_negative(double c) {
   return c > -kRelationTol;
+}
+
+bool port_cohesion_usable(int kijun, double c_rounded) {
+  return kijun != 1 || c_rounded > 0.0;
 }
 
 namespace {

@@ -126,11 +126,14 @@ inline constexpr Relation ksn_footing_height{
     "フーチングの重量が計算されません。寸法を確認して下さい。"};
 inline constexpr Relation ksn_fill_depth{
     "ksn_fill_depth",
-    "caisson or cellular fill: the layers of a chamber no thicker than the chamber is high",
+    "caisson or cellular fill: the layers of a chamber, stacked from its top, reach its floor (the "
+    "bottom slab, or the cellular block's base) and no further",
     Judgement::stop,
     dom::kKsnSizePage,
-    "次のブロックの中詰め層の層厚の合計が有効層厚を超えています。",
-    "室の高さを超えた中詰め層の重量が正しく計算されません。層厚を確認して下さい。"};
+    "次のブロックの中詰め層の層厚の合計が有効層厚と一致しません。",
+    "中詰め層は天端から層厚の順に積まれるため、室の高さを超えた層は底版に食い込み、足りない層は室の"
+    "底に空きを残して計算されます。室の上部を空ける場合は、単位体積重量0の層を上に設定して"
+    "下さい。"};
 inline constexpr Relation ksn_chamber_width{
     "ksn_chamber_width",
     "caisson or cellular: chamber widths, partitions and side walls add up to the width",
@@ -138,6 +141,14 @@ inline constexpr Relation ksn_chamber_width{
     dom::kKsnSizePage,
     "次のブロックの横断方向の各室寸法と側壁・隔壁厚さの合計が幅と一致しません。",
     "中詰めの重量が幅と異なる寸法で計算されます。寸法を確認して下さい。"};
+inline constexpr Relation ksn_chamber_length{
+    "ksn_chamber_length",
+    "caisson or cellular: chamber lengths, partitions and both side walls add up to the length "
+    "along the wall",
+    Judgement::stop,
+    dom::kKsnSizePage,
+    "次のブロックの縦断方向の各室寸法と側壁・隔壁厚さの合計が長さと一致しません。",
+    "中詰めの重量が長さと異なる寸法で計算されます。寸法を確認して下さい。"};
 inline constexpr Relation action_point_order{
     "action_point_order",
     "earth-pressure action points of a study point: top down",
@@ -145,6 +156,18 @@ inline constexpr Relation action_point_order{
     dom::kApPage,
     "次の土圧作用点が一つ前の土圧作用点より上にあります。",
     "土圧作用点は上から順に設定して下さい。"};
+// The earth pressure makes a residual water level that crosses the back face between two action
+// points a layer boundary: a study point with the most action points has no room for it.
+inline constexpr Relation action_points_rwl{
+    "action_points_rwl",
+    "study point whose earth pressure takes its layers (not given as forces) with the most action "
+    "points (16): the residual water level of each computed tide row not strictly between two of "
+    "them",
+    Judgement::stop,
+    dom::kApPage,
+    "次の検討点は土圧作用点が16点あり、残留水位を土層の境界に加えられません。",
+    "土圧は残留水位を土層の境界として計算します。土圧作用点を15点以下にするか、残留水位の高さに"
+    "土圧作用点を設けて下さい。"};
 inline constexpr Relation embankment_layer_order{
     "embankment_layer_order",
     "embankment layers: each top not above the one before, the last not below a study point's "
@@ -214,6 +237,17 @@ inline constexpr Relation block_outline_crossing{
     "壁体構成：ブロック形状",
     "次のブロックの外形線が交差しています。",
     "ブロックの重量と重心が求まりません。構成点の入力順を確認して下さい。"};
+// The block dialog turns an outline typed the other way round; one saved before it did, imported or
+// edited by hand reaches the division of the weight, which takes the outline clockwise.
+inline constexpr Relation block_outline_winding{
+    "block_outline_winding",
+    "polygon or rectangular block: its outline runs clockwise (walking along it with y up, the "
+    "block lies on the right), as the block dialog stores it",
+    Judgement::stop,
+    "壁体構成：ブロック形状",
+    "次のブロックの外形線の構成点が左回り（反時計回り）に並んでいます。",
+    "ブロックの重量と重心は右回りの外形線で求めます。ブロックの形状を開いて[終了]で閉じると右回り"
+    "に変換されます。"};
 inline constexpr Relation block_centroid{
     "block_centroid",
     "block with a given centroid (vertical or layered wave-absorbing block): its centroid inside "
@@ -230,6 +264,26 @@ inline constexpr Relation sho_volume{
     dom::kBlockPage,
     "次の消波ブロックのコンクリート体積が横断方向×高さ方向×縦断方向の体積を超えています。",
     "水中の単位体積重量が負になり、重量より大きな浮力が計算されます。値を確認して下さい。"};
+inline constexpr Relation shb_layer_table{
+    "shb_layer_table",
+    "catalogue shape a layered wave-absorbing block takes: its volume-by-layer table's heights "
+    "rise, each V adds up the ΔV below it, the last V is the shape's V (each within the rounding "
+    "of its own figures)",
+    Judgement::stop,
+    dom::kBlockPage,
+    "次のブロック形状の層別体積が、高さの順またはコンクリート体積と合っていません。",
+    "水位で切られたブロックの体積と浮力が、ブロックの体積と異なる表から計算されます。形状ファイルを"
+    "確認し、形状選択で選び直して下さい。"};
+// A length for the weight longer than the length per metre divides the weight of overlapping
+// blocks; a shorter one is blocks spaced along the wall.
+inline constexpr Relation block_length_overlap{
+    "block_length_overlap",
+    "polygon, rectangle, caisson or cellular block: its length for the weight (a caisson's length) "
+    "not above its length for the per-metre conversion",
+    Judgement::question,
+    dom::kBlockPage,
+    "次のブロックの重量計算用延長がm換算用延長より長く設定されています。",
+    "ブロックが壁体の延長方向に重なるものとして、1m当りの重量が大きく計算されます。"};
 inline constexpr Relation related_block_below{
     "related_block_below",
     "related block of a study point: not wholly at or below its study plane",
@@ -295,6 +349,19 @@ inline constexpr Relation base_inclination{
     "す。",
     "滑動と支持力は入力された傾斜角の検討面で計算されます。せん断キーの下端までの仮想の検討面等、"
     "底面と異なる検討面を検討する場合は[はい]をクリックして下さい。"};
+// The base reaction, the eccentricity and the bearing check take the base width from the related
+// blocks' corners at the point's level, unless a width is typed: an inclined base has only its toe
+// there.
+inline constexpr Relation base_width_corners{
+    "base_width_corners",
+    "base width taken from the blocks (not typed): the related blocks of the last study point (of "
+    "every study point under the road and river standard) have corners at its level at least "
+    "0.0001 apart",
+    Judgement::stop,
+    "設計条件-１：反力計算時底面幅",
+    "次の検討点の高さに関連ブロックの底面の両端がなく、底面幅が求まりません。",
+    "底面幅は検討点の高さにある関連ブロックの角から求めます。傾斜した底面等では、反力計算時底面幅"
+    "で「入力幅を使用」を選び、底面幅を入力して下さい。"};
 // Waves that can exist; points and levels against the wall and the water.
 inline constexpr Relation wave_depth{
     "wave_depth",
@@ -520,8 +587,21 @@ inline constexpr Relation ground_cohesion_sign{
     Judgement::stop,
     "地盤条件：粘着力基準高",
     "次の地盤の粘性土の上面での粘着力が負の値です。",
-    "負の粘着力で許容支持力が計算されます。粘着力基準高、粘着力 c と粘着力増加係数 k を確認して"
-    "下さい。"};
+    "負の粘着力では許容支持力が求まらないため、計算を中止します。粘着力基準高、粘着力 c と粘着力"
+    "増加係数 k を確認して下さい。"};
+// The port standard's practical formula for clay holds for k·B/c up to 4 (B, the loaded width,
+// is known only during the run): with no cohesion at the clay's top it holds for no width, not
+// even with k 0.
+inline constexpr Relation ground_cohesion_port{
+    "ground_cohesion_port",
+    "port standard: the clay the bearing check reads (as ground_cohesion_sign) with a cohesion "
+    "above 0 at its top, rounded as the check rounds it (its practical formula holds for k·B/c up "
+    "to 4)",
+    Judgement::stop,
+    "地盤条件：粘着力",
+    "港湾基準の粘性土の支持力で、次の地盤の粘性土の上面での粘着力が0以下です。",
+    "港湾基準の実用式は k・B/c が4以下の範囲で使用できるため、粘着力が0以下では許容支持力が求まら"
+    "ず、計算を中止します。粘着力 c、粘着力基準高と粘着力増加係数 k を確認して下さい。"};
 inline constexpr Relation ground_seabed{
     "ground_seabed",
     "ground section in use: the sea bed its depths give (y0 - DS1 + DS2, clay y0 - DN1 + DN2) not "
@@ -764,8 +844,11 @@ inline constexpr const Relation* kRelations[] = {
     // Blocks and their study planes.
     &rel::lbk_inclined_section,
     &rel::block_outline_crossing,
+    &rel::block_outline_winding,
     &rel::block_centroid,
     &rel::sho_volume,
+    &rel::shb_layer_table,
+    &rel::block_length_overlap,
     &rel::related_block_below,
     &rel::study_point_above_blocks,
     &rel::related_block_left_out,
@@ -773,13 +856,16 @@ inline constexpr const Relation* kRelations[] = {
     &rel::related_block_contact,
     &rel::study_point_toe,
     &rel::base_inclination,
+    &rel::base_width_corners,
     // Levels in their order, lengths that add up, given tables that fit.
     &rel::pull_out_row_overlap,
     &rel::pull_out_row_above_crown,
     &rel::ksn_footing_height,
     &rel::ksn_fill_depth,
     &rel::ksn_chamber_width,
+    &rel::ksn_chamber_length,
     &rel::action_point_order,
+    &rel::action_points_rwl,
     // After the stops on the study points' levels and their action points' order.
     &rel::action_point_level,
     &rel::embankment_layer_order,
@@ -809,6 +895,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::ground_beta,
     &rel::ground_depth,
     &rel::ground_cohesion_sign,
+    &rel::ground_cohesion_port,
     &rel::ground_seabed,
     &rel::ground_cohesion_level,
     &rel::seismic_inertia_zero,
@@ -911,6 +998,8 @@ bool gai_moment_lost(double x, double y, int msw, double mv, double mh);
 // residual water level crosses strictly inside (ap_y[j] > rwl > ap_y[j + 1]); -1 when none. The
 // earth-pressure stage makes the level a boundary there.
 int rwl_crossing(const double* ap_y, int n, double rwl);
+// action_points_rwl: room for that boundary among at most `most` action points.
+bool rwl_boundary_fits(const double* ap_y, int n, int most, double rwl);
 // given_intensity_cover: the layers of that study point once the residual water level is a
 // boundary where rwl_crossing finds it. 0 for fewer than two points.
 int layers_with_rwl(const double* ap_y, int n, double rwl);
@@ -924,14 +1013,26 @@ bool load_rows_overlap(double top_a, double bot_a, double top_b, double bot_b);
 bool load_row_above_crown(double top, double crown);
 // ksn_footing_height: a footing of height h_f and haunch a_f below the block height h.
 bool footing_below_top(double foot_h, double foot_haunch, double h);
-// ksn_fill_depth: the layers of one chamber, summed, against the height they fill.
+// The layers of one chamber, summed, no thicker than the height they fill.
 bool fill_fits_chamber(double layers, double fill_h);
-// ksn_chamber_width: the width the chambers must fill, B - sides·t_s - (n - 1)·t_p.
+// ksn_fill_depth: the layers of one chamber, summed, fill its height fill_h; tol the block
+// dialog's 0.0001 on the figures typed, or the files' three decimals.
+bool fill_fills_chamber(double layers, double fill_h, double tol = kLengthSumTol);
+// ksn_chamber_width, ksn_chamber_length: the size the chambers must fill, B - sides·t_s -
+// (n - 1)·t_p (along the wall always two side walls).
 double chamber_net_width(double b, int sides, double side, int n, double part);
-bool chambers_fill_width(double net, double sum);
+bool chambers_fill_width(double net, double sum, double tol = kLengthSumTol);
 // ksn_chamber_width is judged where the walls have sizes; a wall below 0 stops the weights, which
 // name it.
 bool walls_sized(double side, double part);
+// The n chambers of one direction, sizes cells, against that size: off where the walls have sizes
+// and the chambers do not add up to the net.
+struct ChamberSum {
+  double net = 0, sum = 0;
+  bool off = false;
+};
+ChamberSum chamber_sum(const double* cells, int n, double outer, int sides, double side,
+                       double part);
 // lbk_fill_depth: the space an L-shaped block's fill layers stack down into from the crest of
 // the fill, as the block dialog computes it unrounded: H - Tt; for the inclined front wall
 // (shape 3) the top of the haunch line along its back face, H - (Tz + Sh)·sin θ with
@@ -986,6 +1087,22 @@ bool action_points_ordered(double upper_y, double next_y);
 // sho_volume: the concrete of a vertical wave-absorbing block (a layered one's shape row) lies
 // within its box.
 bool sho_volume_fits(double v, double b, double h, double l);
+// shb_layer_table: a shape's volume-by-layer table, rows from the bottom up (the top's height h,
+// the layer's volume dv, the volume v below the top), against the shape's volume. Each figure is
+// held to half a unit of its own last decimal (up to six), as a catalogue file is written: a V of
+// 0.8 stands for anything from 0.75 to 0.85. The first row that breaks the table, or nothing; a
+// shape without rows has nothing to break.
+struct ShbLayerFault {
+  enum What { height, running_sum, total } what;
+  int row;    // from 0
+  double sum; // the ΔV added up to the row (running_sum)
+};
+std::optional<ShbLayerFault> shb_layer_fault(const double* h, const double* dv, const double* v,
+                                             int n, double total_v);
+// block_length_overlap: the weight's length against the per-metre length.
+bool weight_length_within(double w_len, double m_len);
+// A caisson's or cellular block's per-metre length: its length along the wall where 0 is typed.
+double ksn_per_metre_length(double l, double m_len);
 // block_centroid of a layered wave-absorbing block: its shape row's centroid (gx, gy) placed at
 // (x, y), mirrored across the width b where the block faces right, as the weight stage places it.
 struct PlacedPoint {
@@ -1016,6 +1133,13 @@ struct BlockOutline {
   std::vector<double> x, y;
   int first = 0; // the index of vertex 0 in the block's own vertex storage
 };
+
+// base_width_corners: the width from the most seaward to the most landward vertex of the outlines
+// within 0.0001 of the level y; none where that is below 0.0001 (no vertex there, or one).
+std::optional<double> corner_base_width(const std::vector<BlockOutline>& related, double y);
+// The study points whose base width the calculation must find: the last of count, and under the
+// road and river standard (kijun 3) every one.
+bool base_width_required(int kijun, int k, int count);
 
 // The wall base: the lowest vertex of all the outlines; none without a vertex.
 std::optional<double> wall_base(const std::vector<BlockOutline>& blocks);
@@ -1084,6 +1208,12 @@ enum class FactorRole {
   required,   // a required safety factor, the anchor's Tas and anchorage-length factors: not
               // below 1
 };
+// safety_factor_side: the overturning factor of column 0 (normal and receding wave) or 1
+// (seismic) where a computed check divides by it: the wall's overturning (not under the road and
+// river standard, which judges the resultant), and under every standard the required anchor
+// force, the passive resistance's and the fill pull-out's checks (`other_checks` one of them is
+// computed).
+bool overturning_factor_read(int column, const FactorUse& u, bool other_checks);
 // Whether a factor of the role is judged in factor case p = 1 + 4·s + k. The characteristic value
 // (p 0) is 1.0 by the dialog's store; the mean-value columns (k 2) hold biases, not factors.
 bool factor_case_judged(FactorRole role, int p);
@@ -1160,6 +1290,9 @@ double clay_top_level(int kind, double y0, const double ds[2], const double dn[2
 double clay_cohesion(double c0, double k, double ref_level, double y);
 // ground_cohesion_sign.
 bool cohesion_not_negative(double c);
+// ground_cohesion_port: the cohesion at the clay's top as the bearing check rounds it (to 0.001),
+// under the port standard (kijun 1).
+bool port_cohesion_usable(int kijun, double c_rounded);
 
 // Seismic coefficients of the seismic cases. A coefficient below the tolerance counts as 0.
 struct SeismicKh {

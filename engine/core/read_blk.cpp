@@ -91,6 +91,7 @@ void read_ksn(CalLines& in, blk_rec& b) {
   in.items()(b.ksn_cell_x, dom::member_size);
   noted_relations().ksn_cell_x_line[slot_of(b)] = in.line_no();
   in.items()(b.ksn_cell_y, dom::member_size);
+  noted_relations().ksn_cell_y_line[slot_of(b)] = in.line_no();
   in.items()(b.ksn_lyr_cnt);
   in.check_count(b.ksn_lyr_cnt, kFillLyrMax, "中詰め層数");
   for (auto& name : b.ksn_lyr_name)

@@ -1,10 +1,14 @@
 #include "main/blocks/block_dialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "engine/core/input_relations.h"
+#include "main/blocks/block_presets.h"
 #include "main/project/block_outline.h"
 #include "main/section/block_label.h"
+#include "platform/input_numbers.h"
 
 namespace qlv {
 
@@ -59,6 +63,19 @@ void FinishBlockStore(Project& prj, int slot, bool registered, bool lbl_auto) {
   CalcBlkOutline(prj, slot);
   if (lbl_auto)
     CalcBlkLabelPoint(prj, slot);
+}
+
+bool AskLengthOverlap(UserMessages& msg, int letter, const char* w_box, double w_len,
+                      double m_len) {
+  if (eng::weight_length_within(w_len, m_len))
+    return true;
+  const eng::Relation& r = eng::rel::block_length_overlap;
+  const std::string q = std::string(r.head) + "\r\n   ブロック" +
+                        kBlkLetters[std::clamp(letter, 0, kBlkMax - 1)] + "   " + w_box + " = " +
+                        plat::format_number(w_len, "0.000") +
+                        " ,   m換算用延長 = " + plat::format_number(m_len, "0.000") + "\r\n\r\n" +
+                        r.because + "\r\nこのまま登録しますか？";
+  return msg.Ask(q, kLengthAskCaption, MsgButtons::OkCancel, MsgIcon::None) == MsgAnswer::Ok;
 }
 
 } // namespace qlv

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "main/project/project.h"
+#include "platform/messages.h"
 
 namespace qlv {
 
@@ -44,5 +45,9 @@ bool LabelAtDefault(const BlkRec& blk);
 // The end of every block store: a registered block is counted, the outline rebuilt and, when the
 // letter follows the block, the letter put at its default place.
 void FinishBlockStore(Project& prj, int slot, bool registered, bool lbl_auto);
+
+// The question of a block whose length for the weight (w_box, as the dialog names its box) is
+// longer than its length per metre, which the check before a run asks too: true to store.
+bool AskLengthOverlap(UserMessages& msg, int letter, const char* w_box, double w_len, double m_len);
 
 } // namespace qlv

@@ -189,13 +189,24 @@ void ToggleMovXYRow(MovXYForm& f) {
   f.yoko_sw = f.yoko_sw == 0 ? 1 : 0;
 }
 
+namespace {
+
+// A box counts with the value it shows once left, however the dialog was closed: a move by more
+// decimals than the boxes show puts the levels it moves off those it leaves, and the section then
+// no longer closes.
+double ShownMoveValue(const std::string& text) {
+  return leading_number(MoveBoxText(text));
+}
+
+} // namespace
+
 void RunMovXY(const MovXYForm& f, Project& prj) {
-  const double shift = f.yoko_sw == 1 ? leading_number(f.Text1[0]) : 0;
-  MoveBySettlement(prj, leading_number(f.Text1[1]), shift);
+  const double shift = f.yoko_sw == 1 ? ShownMoveValue(f.Text1[0]) : 0;
+  MoveBySettlement(prj, ShownMoveValue(f.Text1[1]), shift);
 }
 
 void RunMovRot(const MovRotForm& f, Project& prj) {
-  auto v = [&](int i) { return leading_number(f.Txt_Rot[i]); };
+  auto v = [&](int i) { return ShownMoveValue(f.Txt_Rot[i]); };
   MoveAndRotate(prj, v(3), v(4), v(0), v(1), v(2));
 }
 

@@ -70,7 +70,7 @@ bool CheckRect(KukForm& f, UserMessages& msg) {
         "通常、[m換算用延長]は[縦断方向の寸法]と同じ値を設定します。";
     return msg.Ask(q, kLengthAskCaption, MsgButtons::OkCancel, MsgIcon::None) == MsgAnswer::Ok;
   }
-  return true;
+  return AskLengthOverlap(msg, f.cbo_RA, "縦断方向", Val(f.txt_RA[8]), Val(f.txt_RA[9]));
 }
 
 bool CheckSho(const KukForm& f, UserMessages& msg) {

@@ -237,6 +237,12 @@ bool StoreNinForm(NinForm& f, Project& prj, UserMessages& msg) {
         "通常、[m換算用延長]は[重量計算用延長]と同じ値を設定します。";
     if (msg.Ask(q, kLengthAskCaption, MsgButtons::OkCancel, MsgIcon::None) != MsgAnswer::Ok)
       return false;
+  } else {
+    // As stored: a length below 0.0001 becomes 1 m.
+    auto stored = [](double v) { return v < kTol ? 1.0 : v; };
+    if (!AskLengthOverlap(msg, f.cbo_BNo, "重量計算用延長", stored(Val(f.txt_NB[6])),
+                          stored(Val(f.txt_NB[7]))))
+      return false;
   }
   BlkRec& b = prj.BlkDat[f.CurBlk];
   b.NinVtxCnt = n;

@@ -31,26 +31,22 @@ std::string N3(double v) {
 }
 
 // The stop for a volume-by-layer table that describes no block: its row, its figures, why.
-BoxFinding LayerTableStop(const std::string& file, const ShbRec& s, const ShbLayerFault& f) {
+BoxFinding LayerTableStop(const std::string& file, const ShbRec& s, const eng::ShbLayerFault& f) {
   const int k = f.row;
   const std::string row = "第" + std::to_string(k + 1) + "層";
   BoxFinding out{-1, true, "", {}, ""};
   switch (f.what) {
-  case ShbLayerFault::height:
+  case eng::ShbLayerFault::height:
     out.head = "形状ファイル[" + file + "]の層別体積の高さが下から順に高くなっていません。";
     out.lines = {k == 0 ? BoxValueLine(row + " 高さ", s.PtA[k])
                         : BoxValueLine(row + " 高さ", s.PtA[k]) + " ,   第" + std::to_string(k) +
                               "層 高さ = " + N3(s.PtA[k - 1])};
     break;
-  case ShbLayerFault::running_sum: {
-    double sum = 0;
-    for (int j = 0; j <= k; ++j)
-      sum += s.PtB[j];
+  case eng::ShbLayerFault::running_sum:
     out.head = "形状ファイル[" + file + "]の層別体積の V が ⊿V を下から足した値と一致しません。";
-    out.lines = {BoxValueLine(row + " V", s.PtC[k]) + " ,   ⊿V の計 = " + N3(sum)};
+    out.lines = {BoxValueLine(row + " V", s.PtC[k]) + " ,   ⊿V の計 = " + N3(f.sum)};
     break;
-  }
-  case ShbLayerFault::total:
+  case eng::ShbLayerFault::total:
     out.head = "形状ファイル[" + file + "]の層別体積の V がコンクリート体積 V と一致しません。";
     out.lines = {BoxValueLine(row + " V", s.PtC[k]) + " ,   コンクリート体積 V = " + N3(s.V)};
     break;
@@ -130,7 +126,7 @@ bool ConfirmShoForm(ShoForm& f, Project& prj, UserMessages& msg) {
         return false;
       }
     // The buoyancy of a block that the water level cuts is read from this table.
-    if (const std::optional<ShbLayerFault> fault = ShbLayerTableFault(check)) {
+    if (const std::optional<eng::ShbLayerFault> fault = ShbLayerTableFault(check)) {
       TellBoxFindings(msg, {LayerTableStop(f.shb_nm + ".CSV", check, *fault)}, kAppTitle);
       return false;
     }

@@ -75,7 +75,7 @@ bool CheckCells(const KsnForm& f, UserMessages& msg, int dir) {
   }
   // The partition box counts even with one chamber, where its factor is 0.
   const double expected = KsnNetOf(f, dir);
-  if (std::fabs(expected - sum) > kTol) {
+  if (!eng::chambers_fill_width(expected, sum, kTol)) {
     const std::string head =
         dir == 0 ? "横断室寸法に誤りがあります。" : "縦断室寸法に誤りがあります。";
     const std::string label = dir == 0 ? "幅－側壁/隔壁厚=" : "長さ－側壁/隔壁厚=";
@@ -94,7 +94,7 @@ bool CheckLayers(KsnForm& f, UserMessages& msg) {
     double s = 0;
     for (const KsnLyrRec& l : f.LyrBuf.rows)
       s += l.T[i];
-    if (std::fabs(s - f.fill_h) > kTol) {
+    if (!eng::fill_fills_chamber(s, f.fill_h, kTol)) {
       const std::string column =
           f.lyr_mode == 1 ? "層厚 " + std::string(1, static_cast<char>('A' + i)) + "室" : "層厚";
       msg.Warning("層厚指定に誤りがあります。\r\n\r\n" + column +
@@ -303,6 +303,10 @@ bool ConfirmKsnForm(KsnForm& f, Project& prj, UserMessages& msg) {
     msg.Warning("入力に誤りがあります。(鉢巻・施工ピッチ)");
     return false;
   }
+  const double length = Val(f.txt_KS2[3]);
+  if (!AskLengthOverlap(msg, f.cbo_KS1[3], "縦断方向 長さ", length,
+                        eng::ksn_per_metre_length(length, Val(f.txt_KS1[5]))))
+    return false;
   Store(f, prj);
   return true;
 }

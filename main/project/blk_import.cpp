@@ -9,6 +9,7 @@
 #include "main/project/layout_io.h"
 #include "main/project/project_defaults.h"
 #include "main/project/record_io.h"
+#include "main/project/upgrades.h"
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
 
@@ -16,6 +17,9 @@ namespace qlv {
 namespace {
 
 const char* const kCannotOpen = "ファイルを開けません。";
+const char* const kConvertedToSi =
+    "旧バージョン(重力単位)のブロックファイルのため、ブロックの単位体積重量を SI 単位 (kN/m³) "
+    "に換算して読み込みました。";
 
 // The lines of a file; the name is matched without regard to case in its folder.
 std::optional<std::vector<std::string>> LinesOf(const std::string& path) {
@@ -66,7 +70,14 @@ bool ImportBreakwaterBlocks(Project& prj, const std::string& path, UserMessages&
     layout::ShowReadError(issue, "BLK", path, msg);
     return false;
   }
+  // Versions the project load converts from gravitational units: a wall kept in t/m³ would be
+  // computed ten times too light.
+  const bool converted = *version < 2000;
+  if (converted)
+    ConvertImportedBlocksToSiUnits(*work);
   prj = std::move(*work);
+  if (converted)
+    msg.Info(kConvertedToSi);
   return true;
 }
 

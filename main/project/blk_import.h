@@ -15,7 +15,8 @@ namespace qlv {
 // ".CJ2" in place of its last four characters; ".CJK" and version 1000 when the name does not
 // end in 2). The file is read into a copy: a missing companion or block file, an item that does
 // not convert, a file that ends early or a count beyond its table shows a message, returns false
-// and leaves the project as it was.
+// and leaves the project as it was. Blocks of a version below 2000 (gravitational units) have
+// their unit weights converted as a project load converts them, and a notice says so.
 bool ImportBreakwaterBlocks(Project& prj, const std::string& path, UserMessages& msg);
 
 } // namespace qlv

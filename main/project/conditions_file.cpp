@@ -14,8 +14,8 @@ constexpr TextForm kGaiName{TextForm::Trimmed, 22};
 constexpr TextForm kAsStored{TextForm::AsStored};
 
 // The conditions file, top to bottom. Groups that older files may lack are gated by the data
-// version that first wrote them; from KntNameSw on, a file that ends before a group is accepted
-// too.
+// version that first wrote them. A file that ends before a group its own version wrote was cut
+// short and is refused; only the last line, HaimenLaySw, may be missing from a file that has it.
 class JknLayout {
 public:
   JknLayout(Project& p, LayoutIo& io, UserMessages* msg) : p_(p), io_(io), msg_(msg) {}
@@ -44,8 +44,15 @@ private:
     if (g == JknGroup::HikiOld && io_.version() < 2000)
       io_.set_version(io_.AtEnd() ? 1120 : 1130);
     int since_here = g == JknGroup::HikiOld && io_.version() < 2000 ? 1130 : since;
-    if (io_.version() >= since_here && !(may_be_missing && io_.AtEnd()))
-      return true;
+    if (io_.version() >= since_here) {
+      if (!may_be_missing || !io_.AtEnd())
+        return true;
+      // Read as another wall, a cut file would lose switches silently (SfAlso 1 -> 0).
+      if (g != JknGroup::HaimenLaySw) {
+        io_.Fail("ファイルが途中で終わっています。");
+        return false;
+      }
+    }
     JknGroupNotRead(p_, g, io_.version(), *msg_);
     return false;
   }

@@ -94,7 +94,8 @@ bool ReadInto(Project& q, const std::string& path, UserMessages& msg) {
                   return ReadBlkFile(q, lines, version, name, msg);
                 }))
     return false;
-  if (version < 3000)
+  // The class limits are in kN/m³: gravitational files are classed once converted (below).
+  if (version >= 2000 && version < 3000)
     DeriveBlockWeightClasses(q);
   // Caissons of these versions were stored without the outline the engine reads.
   if (version < 3027)
@@ -109,8 +110,10 @@ bool ReadInto(Project& q, const std::string& path, UserMessages& msg) {
     return false;
 
   UpgradeEarlyVersions(q);
-  if (version < 2000)
+  if (version < 2000) {
     ConvertToSiUnits(q);
+    DeriveBlockWeightClasses(q);
+  }
   q.PrjPath = base.string();
   return true;
 }

@@ -34,37 +34,11 @@ int UsedCount(const Project& prj) {
   return std::clamp(prj.ShbCnt, 0, kShbMax);
 }
 
-// The decimals a figure is written with, up to six.
-int Decimals(double v) {
-  double p = 1;
-  for (int d = 0; d < 6; ++d, p *= 10)
-    if (std::fabs(v * p - std::nearbyint(v * p)) < 1e-6)
-      return d;
-  return 6;
-}
-
 } // namespace
 
-std::optional<ShbLayerFault> ShbLayerTableFault(const ShbRec& s) {
-  const int n = std::clamp(s.PtCnt, 0, kShbPtMax);
-  if (n == 0)
-    return std::nullopt;
-  int dec = Decimals(s.V);
-  for (int k = 0; k < n; ++k)
-    dec = std::max({dec, Decimals(s.PtB[k]), Decimals(s.PtC[k])});
-  const double half = 0.5 * std::pow(10.0, -dec);
-  double sum = 0;
-  for (int k = 0; k < n; ++k) {
-    if (s.PtA[k] <= (k == 0 ? -kTol : s.PtA[k - 1]))
-      return ShbLayerFault{ShbLayerFault::height, k};
-    sum += s.PtB[k];
-    // k + 1 volumes added, against one more figure.
-    if (std::fabs(s.PtC[k] - sum) > (k + 2) * half + 1e-9)
-      return ShbLayerFault{ShbLayerFault::running_sum, k};
-  }
-  if (std::fabs(s.PtC[n - 1] - s.V) > 2 * half + 1e-9)
-    return ShbLayerFault{ShbLayerFault::total, n - 1};
-  return std::nullopt;
+std::optional<eng::ShbLayerFault> ShbLayerTableFault(const ShbRec& s) {
+  return eng::shb_layer_fault(s.PtA.data(), s.PtB.data(), s.PtC.data(),
+                              std::clamp(s.PtCnt, 0, kShbPtMax), s.V);
 }
 
 bool SameShbShape(const ShbRec& a, const ShbRec& b) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/input_relations.h"
 #include "main/project/project.h"
 #include "platform/messages.h"
 
@@ -24,16 +25,9 @@ bool SameShbShape(const ShbRec& a, const ShbRec& b);
 // The table is unchanged whenever the result is -1.
 int AddShbShape(Project& prj, UserMessages& msg, std::string_view name);
 
-// The volume-by-layer table of a shape against its block: the heights of the layers' tops rise
-// from the bottom, and the volume below each top is the layers' volumes ⊿V added up to it, the
-// last one the block's V, each within the rounding of the table's own figures (half a unit of its
-// last decimal per figure added). The first row that breaks it, or nothing; a shape without a
-// table has nothing to break.
-struct ShbLayerFault {
-  enum What { height, running_sum, total } what;
-  int row; // from 0
-};
-std::optional<ShbLayerFault> ShbLayerTableFault(const ShbRec& s);
+// The volume-by-layer table of a shape against its block, by the rule the check before a run and
+// the engine judge it by (eng::shb_layer_fault): the first row that breaks it, or nothing.
+std::optional<eng::ShbLayerFault> ShbLayerTableFault(const ShbRec& s);
 
 // Removes entry `index` unless a kind-8 block still refers to it; later entries move down and
 // the blocks' ShbIdx follow. An index outside 0..ShbCnt-1 does nothing.

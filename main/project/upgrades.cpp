@@ -350,8 +350,22 @@ public:
         Conv(p.GaiDat[r][j].V, 9.80665, 0.001);
         Conv(p.GaiDat[r][j].H, 9.80665, 0.001);
       }
-    for (BlkRec& b : p.BlkDat)
-      Block(b);
+    Blocks();
+  }
+
+  void Blocks() {
+    for (BlkRec& b : prj_.BlkDat)
+      Block(b, b.Kind);
+  }
+
+  // A breakwater block file holds every kind but 2, 3, 4 and 8 (kind 5 included) in the polygon
+  // record.
+  void ImportedBlocks() {
+    for (BlkRec& b : prj_.BlkDat) {
+      const bool own_record = b.Kind < 0 || b.Kind == kKindCaisson || b.Kind == kKindCellular ||
+                              b.Kind == kKindSho || b.Kind == kKindShb;
+      Block(b, own_record ? b.Kind : kKindPolygon);
+    }
   }
 
 private:
@@ -369,8 +383,9 @@ private:
       Group({&wet[j], &sub[j], &sat[j]}, wet[j]);
   }
 
-  void Block(BlkRec& b) {
-    switch (b.Kind) {
+  // The unit weights of the record of that kind.
+  void Block(BlkRec& b, int record) {
+    switch (record) {
     case kKindPolygon:
     case kKindRect:
       Gammas(b.NinGamma);
@@ -400,6 +415,10 @@ private:
 
 void ConvertToSiUnits(Project& prj) {
   SiConversion(prj).Run();
+}
+
+void ConvertImportedBlocksToSiUnits(Project& prj) {
+  SiConversion(prj).ImportedBlocks();
 }
 
 } // namespace qlv

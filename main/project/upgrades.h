@@ -1,7 +1,8 @@
 // Upgrades of older project data after loading. The loader calls them in this order: the
 // conditions reader runs UpgradeTideCases where a file lacks the load-case lines; after the
-// wall-block file DeriveBlockWeightClasses (data versions before 3000); at the end
-// UpgradeEarlyVersions (every load) and ConvertToSiUnits (versions before 2000).
+// wall-block file DeriveBlockWeightClasses (data versions 2000 to 2999); at the end
+// UpgradeEarlyVersions (every load), then for versions before 2000 ConvertToSiUnits and
+// DeriveBlockWeightClasses, whose limits are in kN/m³.
 #pragma once
 
 #include "main/project/project.h"
@@ -37,5 +38,10 @@ void UpgradeEarlyVersions(Project& prj);
 // Converts the values of data versions before 2000 from gravitational to SI units, each rounded
 // by the project's rule; GammaW becomes 10.1.
 void ConvertToSiUnits(Project& prj);
+
+// The wall blocks' part of ConvertToSiUnits alone, for blocks imported from a breakwater block
+// file of a gravitational version: the unit weights of every block and fill layer (and ShoW), of
+// the record the import read (the polygon record for kind 5 and the kinds without their own).
+void ConvertImportedBlocksToSiUnits(Project& prj);
 
 } // namespace qlv

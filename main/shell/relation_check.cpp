@@ -14,7 +14,9 @@
 #include "engine/core/surcharge_rows.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
+#include "main/project/marume.h"
 #include "main/project/record_io.h"
+#include "main/project/shape_table.h"
 #include "main/section/section_draw.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
@@ -182,7 +184,9 @@ private:
         {&eng::rel::ksn_footing_height, &RelationChecker::KsnFootings},
         {&eng::rel::ksn_fill_depth, &RelationChecker::KsnFillDepths},
         {&eng::rel::ksn_chamber_width, &RelationChecker::KsnChamberWidths},
+        {&eng::rel::ksn_chamber_length, &RelationChecker::KsnChamberLengths},
         {&eng::rel::action_point_order, &RelationChecker::ActionPointOrder},
+        {&eng::rel::action_points_rwl, &RelationChecker::ActionPointsRwl},
         {&eng::rel::action_point_level, &RelationChecker::ActionPointLevels},
         {&eng::rel::embankment_layer_order, &RelationChecker::EmbankmentLayerOrder},
         {&eng::rel::rwl_below_tide, &RelationChecker::RwlBelowTide},
@@ -193,8 +197,11 @@ private:
         // Blocks and their study planes.
         {&eng::rel::lbk_inclined_section, &RelationChecker::LbkInclinedSections},
         {&eng::rel::block_outline_crossing, &RelationChecker::OutlineCrossings},
+        {&eng::rel::block_outline_winding, &RelationChecker::OutlineWindings},
         {&eng::rel::block_centroid, &RelationChecker::Centroids},
         {&eng::rel::sho_volume, &RelationChecker::ShoVolumes},
+        {&eng::rel::shb_layer_table, &RelationChecker::ShbLayerTables},
+        {&eng::rel::block_length_overlap, &RelationChecker::BlockLengthOverlaps},
         {&eng::rel::related_block_below, &RelationChecker::RelatedBelow},
         {&eng::rel::study_point_above_blocks, &RelationChecker::StudyPointsAboveBlocks},
         {&eng::rel::related_block_left_out, &RelationChecker::RelatedLeftOut},
@@ -202,6 +209,7 @@ private:
         {&eng::rel::related_block_contact, &RelationChecker::RelatedContact},
         {&eng::rel::study_point_toe, &RelationChecker::StudyPointToes},
         {&eng::rel::base_inclination, &RelationChecker::BaseInclination},
+        {&eng::rel::base_width_corners, &RelationChecker::BaseWidthCorners},
         // Waves that can exist; points and levels against the wall and the water.
         {&eng::rel::wave_depth, &RelationChecker::WaveDepths},
         {&eng::rel::wave_trough, &RelationChecker::WaveTroughs},
@@ -233,6 +241,7 @@ private:
         {&eng::rel::ground_beta, &RelationChecker::GroundBeta},
         {&eng::rel::ground_depth, &RelationChecker::GroundDepths},
         {&eng::rel::ground_cohesion_sign, &RelationChecker::GroundCohesionSign},
+        {&eng::rel::ground_cohesion_port, &RelationChecker::GroundCohesionPort},
         {&eng::rel::ground_seabed, &RelationChecker::GroundSeabed},
         {&eng::rel::ground_cohesion_level, &RelationChecker::GroundCohesionLevel},
         {&eng::rel::seismic_inertia_zero, &RelationChecker::SeismicInertiaZero},
@@ -527,7 +536,8 @@ private:
     return lines;
   }
 
-  // Every chamber across in use; a caisson's fill stands on its bottom slab.
+  // Every chamber across in use; a caisson's fill stands on its bottom slab, a cellular block's
+  // on the ground under its base.
   Lines KsnFillDepths() const {
     Lines lines;
     EachKsn([&](const BlkRec& b, const std::string& name) {
@@ -536,7 +546,7 @@ private:
         double sum = 0;
         for (int j = 0; j < std::clamp(b.KsnLyrCnt, 0, kLyrMax); ++j)
           sum += b.KsnLyrT[j][i];
-        if (!eng::fill_fits_chamber(sum, fill_h))
+        if (!eng::fill_fills_chamber(sum, fill_h))
           lines.push_back({name + Letter('A' + i) + "室   層厚合計 = " + F3(sum) +
                                " ,   有効層厚 = " + F3(fill_h),
                            Ons(b.KsnLyrT, b.KsnH, b.KsnBottom)});
@@ -603,19 +613,32 @@ private:
     return lines;
   }
 
-  // A cellular block may have one side wall only; a caisson has both.
+  // A cellular block may have one side wall only across; a caisson has both, and every block two
+  // along the wall.
   Lines KsnChamberWidths() const {
     Lines lines;
     EachKsn([&](const BlkRec& b, const std::string& name) {
-      const int n = std::clamp(b.KsnCellCntX, 0, kCellMax);
       const int sides = b.Kind == kKindCellular && b.KsnSideOpt != 0 ? 1 : 2;
-      const double net = eng::chamber_net_width(b.KsnB, sides, b.KsnSideX, n, b.KsnPartX);
-      double sum = 0;
-      for (int i = 0; i < n; ++i)
-        sum += b.KsnCellX[i];
-      if (n > 0 && eng::walls_sized(b.KsnSideX, b.KsnPartX) && !eng::chambers_fill_width(net, sum))
-        lines.push_back({name + "幅－側壁/隔壁厚 = " + F3(net) + " ,   入力値合計 = " + F3(sum),
+      const eng::ChamberSum c =
+          eng::chamber_sum(b.KsnCellX.data(), std::clamp(b.KsnCellCntX, 0, kCellMax), b.KsnB, sides,
+                           b.KsnSideX, b.KsnPartX);
+      if (c.off)
+        lines.push_back({name + "幅－側壁/隔壁厚 = " + F3(c.net) + " ,   入力値合計 = " + F3(c.sum),
                          Ons(b.KsnB, b.KsnSideX, b.KsnPartX, b.KsnCellX)});
+    });
+    return lines;
+  }
+
+  Lines KsnChamberLengths() const {
+    Lines lines;
+    EachKsn([&](const BlkRec& b, const std::string& name) {
+      const eng::ChamberSum c =
+          eng::chamber_sum(b.KsnCellY.data(), std::clamp(b.KsnCellCntY, 0, kCellMax), b.KsnL, 2,
+                           b.KsnSideY, b.KsnPartY);
+      if (c.off)
+        lines.push_back(
+            {name + "長さ－側壁/隔壁厚 = " + F3(c.net) + " ,   入力値合計 = " + F3(c.sum),
+             Ons(b.KsnL, b.KsnSideY, b.KsnPartY, b.KsnCellY)});
     });
     return lines;
   }
@@ -630,6 +653,26 @@ private:
                                " Y = " + F3(p.ApY[a]) + " ,   No." + std::to_string(a) +
                                " Y = " + F3(p.ApY[a - 1]),
                            Ons(p.ApY[a], p.ApY[a - 1])});
+    }
+    return lines;
+  }
+
+  // Every study point counted, in each tide row a computed case takes.
+  Lines ActionPointsRwl() const {
+    if (prj_.DoatsuInput == 2)
+      return {};
+    Lines lines;
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      const int n = std::clamp(p.ApCnt, 0, kApMax);
+      for (int t = 0; t < kTideCnt; ++t)
+        if ((prj_.CaseSw[3 * t] == 1 || prj_.CaseSw[3 * t + 1] == 1 ||
+             prj_.CaseSw[3 * t + 2] == 1) &&
+            !eng::rwl_boundary_fits(p.ApY.data(), n, kApMax, prj_.CaseRwl[t]))
+          lines.push_back({"   検討 " + KntName(prj_, k, true) + "   土圧作用点 " +
+                               std::to_string(n) + "点 ,   " + prj_.CaseTideNm[t] +
+                               "の残留水位 = " + F3(prj_.CaseRwl[t]),
+                           Ons(p.ApY, p.ApCnt, prj_.CaseRwl[t])});
     }
     return lines;
   }
@@ -701,6 +744,20 @@ private:
     return lines;
   }
 
+  // A crossing outline has no winding: the crossing's stop names it.
+  Lines OutlineWindings() const {
+    Lines lines;
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const int kind = prj_.BlkDat[slot].Kind;
+      if (kind != kKindPolygon && kind != kKindRect)
+        continue;
+      const eng::BlockOutline o = OutlineOf(prj_, slot);
+      if (!eng::outline_crosses_itself(o) && eng::outline_counter_clockwise(o))
+        lines.push_back({"   " + BlockName(prj_, slot) + "   左回り", Ons(prj_.BlkDat[slot])});
+    }
+    return lines;
+  }
+
   // The shape row a layered wave-absorbing block takes, as the calculation file carries it.
   const ShbRec* ShapeRow(const BlkRec& b) const {
     if (b.Kind != kKindShb || b.ShbIdx < 0 || b.ShbIdx >= std::clamp(prj_.ShbCnt, 0, kShbMax))
@@ -739,6 +796,56 @@ private:
         judge(slot, b.ShoV, b.ShoB, b.ShoH, b.ShoL);
       else if (const ShbRec* s = ShapeRow(b))
         judge(slot, s->V, s->B, s->H, s->L);
+    }
+    return lines;
+  }
+
+  // The shape rows the layered blocks take, as the block dialog judges a row when it is chosen.
+  Lines ShbLayerTables() const {
+    Lines lines;
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const ShbRec* s = ShapeRow(prj_.BlkDat[slot]);
+      if (!s)
+        continue;
+      const std::optional<eng::ShbLayerFault> f = ShbLayerTableFault(*s);
+      if (!f)
+        continue;
+      const std::string row = "第" + std::to_string(f->row + 1) + "層 ";
+      std::string text = "   " + BlockName(prj_, slot) + "   形状 " + s->Name + "   ";
+      switch (f->what) {
+      case eng::ShbLayerFault::height:
+        text += row + "高さ = " + F3(s->PtA[f->row]);
+        if (f->row > 0)
+          text += " ,   第" + std::to_string(f->row) + "層 高さ = " + F3(s->PtA[f->row - 1]);
+        break;
+      case eng::ShbLayerFault::running_sum:
+        text += row + "V = " + F3(s->PtC[f->row]) + " ,   ⊿V の計 = " + F3(f->sum);
+        break;
+      case eng::ShbLayerFault::total:
+        text += row + "V = " + F3(s->PtC[f->row]) + " ,   コンクリート体積 V = " + F3(s->V);
+        break;
+      }
+      lines.push_back({text, Ons(*s)});
+    }
+    return lines;
+  }
+
+  // Polygons and rectangles give both lengths; a caisson or cellular block weighs its length and
+  // takes it per metre where 0 is typed.
+  Lines BlockLengthOverlaps() const {
+    Lines lines;
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const BlkRec& b = prj_.BlkDat[slot];
+      std::optional<std::pair<double, double>> len;
+      if (b.Kind == kKindPolygon || b.Kind == kKindRect)
+        len = std::pair{b.NinWLen, b.NinMLen};
+      else if (b.Kind == kKindCaisson || b.Kind == kKindCellular)
+        len = std::pair{b.KsnL, eng::ksn_per_metre_length(b.KsnL, b.KsnMLen)};
+      if (len && !eng::weight_length_within(len->first, len->second))
+        lines.push_back({"   " + BlockName(prj_, slot) + "   重量計算用延長 = " + F3(len->first) +
+                             " ,   m換算用延長 = " + F3(len->second),
+                         b.Kind == kKindPolygon || b.Kind == kKindRect ? Ons(b.NinWLen, b.NinMLen)
+                                                                       : Ons(b.KsnL, b.KsnMLen)});
     }
     return lines;
   }
@@ -1071,6 +1178,34 @@ private:
                Ons(p.Incl, p.X, p.Y, p.RelBlk, prj_.BlkDat)}};
     }
     return {};
+  }
+
+  // The points whose base width the calculation takes from their related blocks' corners, as the
+  // calculation file counts them; not after the order's stop (its last point is no base), nor for
+  // a point without a related block in use (the fixed rule's). The line gives the bottom edge
+  // that starts at the point as the width to type.
+  Lines BaseWidthCorners() const {
+    if (prj_.BaseWidthSw == 1 || !LastIsBase())
+      return {};
+    Lines lines;
+    const int n = KntCount(prj_);
+    for (int k = 0; k < n; ++k) {
+      if (!eng::base_width_required(prj_.Kijun, k, n))
+        continue;
+      const KntRec& p = prj_.KntDat[k];
+      std::vector<eng::BlockOutline> related;
+      for (int slot = 0; slot < kBlkMax; ++slot)
+        if (p.RelBlk[slot] == 1 && prj_.BlkDat[slot].Kind >= 0)
+          related.push_back(OutlineOf(prj_, slot));
+      if (related.empty() || eng::corner_base_width(related, p.Y))
+        continue;
+      std::string line = "  " + KntName(prj_, k, true) + "   高さ = " + F3(p.Y);
+      if (const std::optional<eng::BaseEdge> e = eng::base_edge(related, p.X, p.Y))
+        line += " ,   関連ブロックの底面 X = " + F3(p.X) + " ～ " + F3(e->x_end) + " （長さ " +
+                F3(std::hypot(e->x_end - p.X, e->y_end - p.Y)) + "）";
+      lines.push_back({line, Ons(p.X, p.Y, p.RelBlk, prj_.BlkDat, prj_.BaseWidthSw, prj_.Kijun)});
+    }
+    return lines;
   }
 
   // Waves that can exist; points and levels against the wall and the water.
@@ -1450,18 +1585,40 @@ private:
     return "粘性土上面 = " + F3(top) + " " + from + "）";
   }
 
-  Lines GroundCohesionSign() const {
+  // The clay each section's bearing check reads, its cohesion at its top with the line that
+  // shows how it comes (c shown as given).
+  template <class F> Lines EachClayTop(F&& f) const {
     return EachGround([&](const JbRec& s, double y0, const std::string& at, Lines& lines) {
       if (!eng::clay_read(s.Type))
         return;
       const Cohesion h = CohesionOf(s);
       const double top = eng::clay_top_level(s.Type, y0, s.Ds.data(), s.Dn.data());
       const double c = eng::clay_cohesion(h.c0, h.k, h.level, top);
+      auto line = [&](double shown) {
+        return at + ClayTop(s, y0, top) + " ,   " + (h.scp ? "砂杭間粘性土の" : "") +
+               "粘着力 = " + F3(shown) + " （c " + F3(h.c0) + " ＋ k " + F3(h.k) +
+               " × （粘着力基準高 " + F3(h.level) + " − 上面 " + F3(top) + "））";
+      };
+      f(s, c, line, lines);
+    });
+  }
+
+  Lines GroundCohesionSign() const {
+    return EachClayTop([&](const JbRec& s, double c, const auto& line, Lines& lines) {
       if (!eng::cohesion_not_negative(c))
-        lines.push_back({at + ClayTop(s, y0, top) + " ,   " + (h.scp ? "砂杭間粘性土の" : "") +
-                             "粘着力 = " + F3(c) + " （c " + F3(h.c0) + " ＋ k " + F3(h.k) +
-                             " × （粘着力基準高 " + F3(h.level) + " − 上面 " + F3(top) + "））",
-                         Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel()))});
+        lines.push_back({line(c), Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel()))});
+    });
+  }
+
+  // A cohesion below 0 is the sign's stop; this one takes 0 too, rounded as the bearing check
+  // rounds it.
+  Lines GroundCohesionPort() const {
+    if (prj_.Kijun != 1)
+      return {};
+    return EachClayTop([&](const JbRec& s, double c, const auto& line, Lines& lines) {
+      const double c_r = RoundValue(c, 0.001, 0, prj_.MarumeRuleSw, prj_.MarumeSw);
+      if (eng::cohesion_not_negative(c) && !eng::port_cohesion_usable(prj_.Kijun, c_r))
+        lines.push_back({line(c_r), Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel(), prj_.Kijun))});
     });
   }
 
@@ -1587,9 +1744,20 @@ private:
     Lines lines;
     for (const auto& [d, v] : rows)
       for (int s = 0; s < 2; ++s)
-        if (eng::safety_factor_used(*d, s, u))
+        if (d == &eng::dom::sf_turn ? eng::overturning_factor_read(s, u, OverturningReadElsewhere())
+                                    : eng::safety_factor_used(*d, s, u))
           Side(lines, eng::FactorRole::required, InState(*d, s), (*v)[s]);
     return lines;
+  }
+
+  // The checks beside the wall's own overturning that divide by its factor: the required anchor
+  // force, the passive resistance's and the cellular fill's pull-out.
+  bool OverturningReadElsewhere() const {
+    bool passive = prj_.PpMode == 2;
+    if (prj_.PpMode == 1)
+      for (int k = 0; k < KntCount(prj_); ++k)
+        passive = passive || (prj_.KntDat[k].No >= 0 && prj_.PpDat[k].Sw == 2);
+    return prj_.AnkaOn == 1 || passive || MaterialsOf(prj_).pull_out;
   }
 
   // The partial factors a computed check reads, each in the columns its role judges. The

@@ -434,6 +434,9 @@ private:
     it.figure_name = name;
     it.figure = figures_.find(name);
     it.kind = it.figure ? PageItem::Figure : PageItem::MissingFigure;
+    auto& missing = out_.missing_figures;
+    if (!it.figure && std::find(missing.begin(), missing.end(), name) == missing.end())
+      missing.push_back(name);
     it.lines = it.figure ? std::max(1, it.figure->lines) : kMissingFigureLines;
     ensure(std::min(it.lines, kBodyLines));
     push(std::move(it));
@@ -498,6 +501,11 @@ std::vector<TextRun> figure_runs(const std::string& text) {
     }
   }
   return runs;
+}
+
+bool is_form_figure(const std::string& name) {
+  const std::string u = ascii_upper(name);
+  return u.rfind("VXT_", 0) == 0 || u.rfind("VNB_", 0) == 0 || u.rfind("VNQ_", 0) == 0;
 }
 
 FigureLibrary::FigureLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {

@@ -87,7 +87,22 @@ struct Layout {
   std::string title;
   std::string stamp_line; // date, time and name of line 2
   std::vector<Page> pages;
+  // The figures the report names that are not here, each once, in the report's order: each
+  // stands as a framed box with its name, and the window names them all.
+  std::vector<std::string> missing_figures;
 };
+
+// The window's words on the figures of the report shown that are not here: its first line, then
+// the figures, then where they come from.
+inline constexpr const char* kMissingFiguresHead = "この帳票の図がこのフォルダーにありません:";
+inline constexpr const char* kMissingFiguresWhy =
+    "計算エンジンの図は、帳票(.PDT)と一緒にプログラムフォルダーに書き出される図のファイル(.PZA, "
+    ".PZK)に入っています。帳票をほかのフォルダーに残すときは、これらのファイルも一緒にコピーして"
+    "ください。";
+// The figures of the report forms (VXT_, VNB_ and VNQ_), which are not supplied with the system:
+// named apart, without the advice to copy them.
+inline constexpr const char* kFormFiguresHead = "帳票様式の図 (提供されていません):";
+bool is_form_figure(const std::string& name);
 
 // Body lines of a page.
 inline constexpr int kBodyLines = kLinesPerPage - kHeaderLines;

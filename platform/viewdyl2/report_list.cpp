@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <optional>
 #include <tuple>
 
 #include "platform/viewdyl2/report_reader.h"
@@ -18,7 +19,42 @@ int report_number(const std::string& name) {
   return 100;
 }
 
+std::optional<FileStamp> stamp_of(const std::filesystem::directory_entry& e) {
+  std::error_code ec;
+  FileStamp s;
+  s.size = e.file_size(ec);
+  if (ec)
+    return std::nullopt;
+  s.time = e.last_write_time(ec);
+  if (ec)
+    return std::nullopt;
+  return s;
+}
+
 } // namespace
+
+FolderStamps folder_stamps(const std::filesystem::path& folder,
+                           std::span<const std::string_view> endings) {
+  FolderStamps out;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = e.path().filename().string();
+    if (!e.is_regular_file(ec) ||
+        std::none_of(endings.begin(), endings.end(),
+                     [&](std::string_view end) { return ends_with_nocase(name, end); }))
+      continue;
+    if (auto s = stamp_of(e))
+      out.emplace(name, *s);
+  }
+  return out;
+}
+
+bool reports_changed(const std::filesystem::path& folder, const std::vector<ReportEntry>& listed) {
+  FolderStamps was;
+  for (const ReportEntry& r : listed)
+    was.emplace(r.file_name, r.file);
+  return folder_stamps(folder, kReportEndings) != was;
+}
 
 std::string format_stamp(const std::vector<int>& stamp) {
   if (stamp.size() < 6)
@@ -39,6 +75,9 @@ std::vector<ReportEntry> list_reports(const std::filesystem::path& folder) {
     ReportEntry r;
     r.path = e.path();
     r.file_name = name;
+    // Before the read: a file written again meanwhile is then seen as changed.
+    if (auto s = stamp_of(e))
+      r.file = *s;
     if (auto pdt = read_pdt(e.path())) {
       r.title = pdt->title;
       r.stamp = format_stamp(pdt->stamp);

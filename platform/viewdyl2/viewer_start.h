@@ -19,6 +19,13 @@ inline constexpr const char* kWithoutDisplay =
     "ファイル名.PDT)。";
 inline constexpr const char* kPdfNotWritten = "PDFファイルを書き込めません。";
 inline constexpr const char* kUsage = "使い方: VIEWDYL2 /PDTOPEN";
+// The window's notice when the folder's reports changed under it (the time goes in), the report
+// that is gone (its file name goes in), and a print or PDF that was therefore not made.
+inline constexpr const char* kReportsReloaded =
+    "フォルダーの帳票が書き換えられたため、一覧を読み直しました (%s)。";
+inline constexpr const char* kReportGone = "帳票 %s はもうありません。";
+inline constexpr const char* kNotOutput =
+    "印刷・PDF出力はしていません。表示を確かめてから、もう一度操作してください。";
 // The PDF dialog's word on a viewer started in the engine's program folder (the folder goes in).
 inline constexpr const char* kEmptiedAtNextRun =
     "帳票のフォルダー「%s」は次の計算 (./qlv.sh run engine) のはじめに空になり、そこに保存した "

@@ -6,11 +6,13 @@
 // overlap is the hand-computed area.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,23 +28,10 @@
 #include "tests/e2e/support/walk_projects.h"
 #include "tests/support/program_folder.h"
 
-namespace {
-
-namespace fs = std::filesystem;
-using qlv::Project;
-
-using relation_test::Breach;
-
-// Block B of the caisson sample is the superstructure, 12 x 2 from (0, 1.0) on the caisson's
-// top (which runs from x 0 to 12 at 1.0).
-void MoveSuperstructure(Project& p, double x, double y) {
-  p.BlkDat[1].NinX = x;
-  p.BlkDat[1].NinY = y;
-  qlv::CalcBlkOutline(p, 1);
-}
+namespace relation_test {
 
 // Block C of the block wall sample (slot 2) is a 2.4 x 2.5 rectangle from (0, 0).
-void PolygonC(Project& p, std::initializer_list<std::pair<double, double>> corners) {
+void PolygonC(qlv::Project& p, std::initializer_list<std::pair<double, double>> corners) {
   qlv::BlkRec& b = p.BlkDat[2];
   b.Kind = qlv::kKindPolygon;
   b.NinX = b.NinY = 0.0;
@@ -56,6 +45,35 @@ void PolygonC(Project& p, std::initializer_list<std::pair<double, double>> corne
   }
   b.NinVtxCnt = n;
   qlv::CalcBlkOutline(p, 2);
+}
+
+// The block wall's point c with its first action point repeated `copies` times after it.
+void RepeatFirstActionPoint(qlv::Project& p, int copies) {
+  qlv::KntRec& c = p.KntDat[2];
+  for (int a = c.ApCnt - 1; a >= 0; --a)
+    c.ApX[a + copies] = c.ApX[a], c.ApY[a + copies] = c.ApY[a];
+  for (int a = 1; a < copies; ++a)
+    c.ApX[a] = c.ApX[0], c.ApY[a] = c.ApY[0];
+  c.ApCnt += copies;
+}
+
+} // namespace relation_test
+
+namespace {
+
+namespace fs = std::filesystem;
+using qlv::Project;
+
+using relation_test::Breach;
+using relation_test::PolygonC;
+using relation_test::RepeatFirstActionPoint;
+
+// Block B of the caisson sample is the superstructure, 12 x 2 from (0, 1.0) on the caisson's
+// top (which runs from x 0 to 12 at 1.0).
+void MoveSuperstructure(Project& p, double x, double y) {
+  p.BlkDat[1].NinX = x;
+  p.BlkDat[1].NinY = y;
+  qlv::CalcBlkOutline(p, 1);
 }
 
 // Block C as a vertical wave-absorbing block of the same box and weight (22.6 x 2.4 x 2.5 per
@@ -324,7 +342,7 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
      {{"sand fill 12.2 in chamber A of a chamber 11.7 high", "caisson",
        [](Project& p) { p.BlkDat[0].KsnLyrT[1][0] = 12.2; },
        "  ブロックA   A室   層厚合計 = 12.700 ,   有効層厚 = 11.700",
-       "1 番目のブロックAのA室の中詰め層の層厚の合計 12.7 が有効層厚 11.7 を超えています。"}}},
+       "1 番目のブロックAのA室の中詰め層の層厚の合計 12.7 が有効層厚 11.7 と一致しません。"}}},
     {"ksn_chamber_width",
      {{"chamber A 0.1 wider than the width leaves", "caisson",
        [](Project& p) { p.BlkDat[0].KsnCellX[0] += 0.1; },
@@ -337,6 +355,15 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        [](Project& p) { p.KntDat[0].ApY[1] = 4.0; },
        "   検討 a点   No.2 Y = 4.000 ,   No.1 Y = 3.000",
        "2 番目の検討点aの土圧作用点No.2の高さ 4 がNo.1の高さ 3 より上にあります。"}}},
+    // Point c of the block wall (its record from line 47, the action-point count on line 54)
+    // with its first action point typed `copies` times more; the residual water levels 0.5 and
+    // 1.5 cross its back face between 2.5 and 0.
+    {"action_points_rwl",
+     {{"16 action points round the residual water levels", "block_wall",
+       [](Project& p) { RepeatFirstActionPoint(p, 10); },
+       "   検討 c点   土圧作用点 16点 ,   L.W.L.の残留水位 = 0.500",
+       "(VNQKNT.CAL) の 54 行目の検討点cの土圧作用点 16 点の間に、L.W.L.の残留水位 0.5 "
+       "があります。"}}},
     // The coverage sample's embankment: one layer from 4.0 down to the crown 2.0, where every
     // study point's first action point lies; a second layer added under it.
     {"embankment_layer_order",
@@ -392,6 +419,13 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        },
        "\r\n   ブロックC\r\n",
        "(VNQBLK.CAL) の 77 行目からのブロックCの外形線が交差しています。"}}},
+    // As an older file, an import or a hand edit keeps it: the dialog would turn it.
+    {"block_outline_winding",
+     {{"block C as a polygon in counter-clockwise order", "block_wall",
+       [](Project& p) { PolygonC(p, {{0, 0}, {2.4, 0}, {2.4, 2.5}, {0, 2.5}}); },
+       "\r\n   ブロックC   左回り\r\n",
+       "(VNQBLK.CAL) の 77 行目からのブロックCの外形線の構成点が左回り（反時計回り）に並んでいま"
+       "す。"}}},
     {"block_centroid",
      {{"block C as a vertical wave-absorbing block, centroid 5 m along a 2.4 m box", "block_wall",
        [](Project& p) { UprightC(p, 5.0); }, "   ブロックC   重心 = (5.000 , 1.250)",
@@ -831,6 +865,27 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
          p.KntDat[2].Incl = -8.13;
        },
        "  c点   傾斜角 = -8.130 ,   関連ブロックの底面の傾斜 = 0.000", ""}}},
+    // The inclined base with its width no longer typed: only the toe lies at the point's level.
+    // The bottom edge from (0, -5) to (4, -5.35) is √(4² + 0.35²) = 4.01528 long; rising at +3°
+    // to (4, -5 + 4 tan 3°), 4 / cos 3° = 4.00549.
+    {"base_width_corners",
+     {{"the base falling 5° with the width taken from the blocks", "block_wall_inclined",
+       [](Project& p) { p.BaseWidthSw = 0; },
+       "  a点   高さ = -5.000 ,   関連ブロックの底面 X = 0.000 ～ 4.000 （長さ 4.015）",
+       "(VNQKNT.CAL) の 3 行目の検討点aの高さ -5 に関連ブロックの底面の両端がなく、底面幅が"
+       "求まりません（関連ブロックの底面 X = 0 ～ 4、長さ 4.01528）。"},
+      {"the base rising 3° landward with the width taken from the blocks", "block_wall_inclined",
+       [](Project& p) {
+         p.BaseWidthSw = 0;
+         const double heel = -5.0 + 4.0 * std::tan(3.0 * std::numbers::pi / 180.0);
+         p.BlkDat[0].NinVtxY[3] = heel;
+         qlv::KntRec& a = p.KntDat[0];
+         a.Incl = 3.0;
+         a.ApY[a.ApCnt - 1] = heel;
+       },
+       "  a点   高さ = -5.000 ,   関連ブロックの底面 X = 0.000 ～ 4.000 （長さ 4.005）",
+       "(VNQKNT.CAL) の 3 行目の検討点aの高さ -5 に関連ブロックの底面の両端がなく、底面幅が"
+       "求まりません（関連ブロックの底面 X = 0 ～ 4、長さ 4.00549）。"}}},
     {"friction_size",
      {{"μ typed 6 for 0.6 at the base", "block_wall", [](Project& p) { p.KntDat[2].Mu = 6.0; },
        "  検討点 c点   摩擦係数 μ = 6.000", ""},
@@ -885,30 +940,8 @@ void CheckBeforeTheRun(const eng::Relation& r, const Breach& b) {
   EXPECT_EQ(qlv::CheckInputData(*again.project, no), 1);
 }
 
-// QLVCAL on the project's calculation-input files as the main window writes them, without the
-// check before a run.
-struct EngineEnd {
-  int exit_code = -1;
-  std::string err, flag;
-  bool results = false; // VNQRES.DAT written
-};
-
-EngineEnd RunEngineOn(qlv_test::ChangedSample& s) {
-  qlv_test::ProgramFolder program;
-  qlv_test::TempDir data;
-  qlv::MessageRecorder msg;
-  EngineEnd end;
-  if (!qlv_test::write_run_inputs(s, program.path(), data.path(), msg)) {
-    end.err = "the calculation-input files were not written";
-    return end;
-  }
-  const qlv_test::RunResult run = qlv_test::run_engine(program.path());
-  end.exit_code = run.exit_code;
-  end.err = run.err;
-  end.flag = qlv_test::read_text(program.path() / "mode.flg");
-  end.results = fs::exists(program.path() / "VNQRES.DAT");
-  return end;
-}
+using qlv_test::EngineEnd;
+using qlv_test::RunEngineOn;
 
 void RunTheEngine(const eng::Relation& r, const Breach& b) {
   qlv_test::ChangedSample s = qlv_test::build_changed_sample(b.sample, b.change);
@@ -951,7 +984,7 @@ std::vector<Breach> BreachesOf(const char* key) {
   for (const auto* table :
        {&kBreaches, &kUnitWeightBreaches, &relation_test::kPassiveBearingSeismicBreaches,
         &relation_test::kGroundTableBreaches, &relation_test::kBlockFillWeightBreaches,
-        &relation_test::kBlockRestSectionBreaches})
+        &relation_test::kBlockRestSectionBreaches, &relation_test::kBlockDialogRuleBreaches})
     if (const auto found = table->find(key); found != table->end())
       breaches.insert(breaches.end(), found->second.begin(), found->second.end());
   return breaches;
@@ -981,7 +1014,7 @@ TEST(InputRelations, AStopRowBrokenAsksNoQuestion) {
       continue;
     for (const Breach& b : BreachesOf(r->key)) {
       SCOPED_TRACE(std::string(r->key) + ": " + b.what);
-      const qlv_test::ChangedSample s = qlv_test::build_changed_sample(b.sample, b.change);
+      const qlv_test::ChangedSample s = qlv_test::build_walked(b.sample, b.change);
       ASSERT_NE(s.project, nullptr);
       qlv::MessageRecorder msg;
       qlv::CheckInputData(*s.project, msg);
@@ -1202,8 +1235,14 @@ TEST(InputRelations, SoundNeighboursPass) {
          qlv::CalcBlkOutline(p, 2);
        },
        true},
+      // Its volume-by-layer table's top layer takes the rest: 7.12 + 2.88.
       {"block B's catalogue row filling its box", eng::rel::sho_volume, "coverage",
-       [](Project& p) { p.ShbDat[p.BlkDat[1].ShbIdx].V = p.BlkDat[1].ShbV = 10.0; }, false},
+       [](Project& p) {
+         qlv::ShbRec& s = p.ShbDat[p.BlkDat[1].ShbIdx];
+         s.V = p.BlkDat[1].ShbV = 10.0;
+         s.PtB[3] = 4.42, s.PtC[3] = 10.0;
+       },
+       false},
       // The wave against the water in front, the uplift's toe points, the embankment's shape.
       {"sea bed at B over the tide with the p' formula, which takes no depth there",
        eng::rel::wave_dry_front, "l_block", [](Project& p) { p.WaveZb[0] = 0.5; }, true},
@@ -1244,8 +1283,19 @@ TEST(InputRelations, SoundNeighboursPass) {
        "block_wall", [](Project& p) { p.KntDat[1].Incl = 5.0; }, true},
       {"the base falling 5° at -5°", eng::rel::base_inclination, "block_wall_inclined",
        [](Project&) {}, true},
+      {"the base falling 5° with its width 4.015 typed", eng::rel::base_width_corners,
+       "block_wall_inclined", [](Project&) {}, true},
+      {"the block wall's flat base, its width from the corners", eng::rel::base_width_corners,
+       "block_wall", [](Project&) {}, true},
+      {"block C as a polygon in clockwise order", eng::rel::block_outline_winding, "block_wall",
+       [](Project& p) {
+         PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 0}});
+       },
+       true},
       {"heel action point on the base plane at -5°", eng::rel::action_point_level,
        "block_wall_inclined", [](Project&) {}, true},
+      {"15 action points round the residual water levels", eng::rel::action_points_rwl,
+       "block_wall", [](Project& p) { RepeatFirstActionPoint(p, 9); }, true},
       {"μ of 1.0 at the base", eng::rel::friction_size, "block_wall",
        [](Project& p) { p.KntDat[2].Mu = 1.0; }, true},
   };
@@ -1413,9 +1463,9 @@ TEST(InputRelations, TheEngineComputesASoundNeighbour) {
 
 // Blocks and their study planes: the fixed rules 5, 6 and 10 of the check before a run, which
 // stop the engine too on a hand-edited file, for the study points they judge (counted and
-// registered); and the division's stop, which names its block. Lines as for kBreaches; the
-// surcharge ranges 0 to 2 of VNQJKN.CAL follow the tide levels (A + 144), the residual water
-// levels and the three tide names, from line A + 149.
+// registered); and the outline the division would stop on, named with its winding. Lines as for
+// kBreaches; the surcharge ranges 0 to 2 of VNQJKN.CAL follow the tide levels (A + 144), the
+// residual water levels and the three tide names, from line A + 149.
 TEST(InputRelations, FixedRulesAndTheDivisionStopTheEngineNamingWhere) {
   struct Stop {
     const char* what;
@@ -1447,14 +1497,16 @@ TEST(InputRelations, FixedRulesAndTheDivisionStopTheEngineNamingWhere) {
          p.KntDat[0].ApCnt = 0;
        },
        "", nullptr},
-      // Counter-clockwise: the main program turns such an outline round, a hand-edited file
-      // need not.
+      // Counter-clockwise: the main program's dialog turns such an outline round, a hand-edited
+      // file need not; it stops before the division would, naming the winding.
       {"block C as a counter-clockwise polygon",
        [](Project& p) {
          PolygonC(p, {{0, 0}, {2.4, 0}, {2.4, 2.5}, {0, 2.5}});
        },
-       " ERROR:ブロック分割 ブロックC（初期条件設定ファイル (VNQBLK.CAL) の 77 行目から）",
-       nullptr},
+       "(VNQBLK.CAL) の 77 行目からのブロックCの外形線の構成点が左回り（反時計回り）に並んでいま"
+       "す。\n" +
+           std::string(eng::rel::block_outline_winding.because),
+       eng::rel::block_outline_winding.key},
   };
   for (const Stop& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,8 +1,9 @@
 // Every stack of levels and lengths whose order the wall depends on, as the layouts give them in
 // the calculation-input files of the samples and the walk projects (level_stacks, not the relation
 // table): the heights of a caisson or cellular block (its footing with the haunch under its top),
-// the fill column of each chamber across (no thicker than the chamber is high), the chambers,
-// partitions and side walls across (adding up to the width), the action points of a study point
+// the fill column of each chamber across (as thick as the chamber is high), the chambers,
+// partitions and side walls across and along (adding up to the width and the length), the action
+// points of a study point
 // (top down), the load rows of the pull-out check (no two at one height, none over the wall), the
 // residual water level of each tide row in use (not below its tide; it and the tide not over the
 // crown; H.W.L. not below a computed L.W.L.), the tide-level trial (H.W.L.
@@ -81,11 +82,27 @@ void KsnGroups(const std::string& id, const Project& p, const input_layout::Leve
                      },
                      "  " + block + "   " + qlv::check::Letter('A' + i) + "室", true,
                      "VNQBLK.CAL"});
+    // Its thickest layer halved: the column stops short of the chamber floor.
+    for (int i = 0; i < b.KsnCellCntX; ++i)
+      out.push_back(
+          {id, block + ": fill of chamber " + std::to_string(i + 1) + " short of its floor",
+           [slot, i](Project& q) {
+             qlv::BlkRec& k = q.BlkDat[slot];
+             int thickest = 0;
+             for (int j = 1; j < std::clamp(k.KsnLyrCnt, 0, qlv::kLyrMax); ++j)
+               if (k.KsnLyrT[j][i] > k.KsnLyrT[thickest][i])
+                 thickest = j;
+             k.KsnLyrT[thickest][i] *= 0.5;
+           },
+           "  " + block + "   " + qlv::check::Letter('A' + i) + "室", true, "VNQBLK.CAL"});
     return;
   case Stack::chamber_widths:
     out.push_back({id, block + ": chambers 0.01 wider than the width leaves",
                    [slot](Project& q) { q.BlkDat[slot].KsnCellX[0] += 0.01; },
                    "  " + block + "   幅－側壁/隔壁厚", true, "VNQBLK.CAL"});
+    out.push_back({id, block + ": chambers 0.01 longer than the length leaves",
+                   [slot](Project& q) { q.BlkDat[slot].KsnCellY[0] += 0.01; },
+                   "  " + block + "   長さ－側壁/隔壁厚", true, "VNQBLK.CAL"});
     return;
   // Not a block's: FindGroups sends them elsewhere.
   case Stack::action_points:

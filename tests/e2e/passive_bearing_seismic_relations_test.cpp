@@ -73,6 +73,35 @@ const Breaches kPassiveBearingSeismicBreaches = {
        "-1.250 （c 40.000 ＋ k 1.500 × （粘着力基準高 -35.000 − 上面 -7.500））",
        "(VNQJKN.CAL) の 185 行目 1 番目の地盤A断面の粘着力基準高 -35 が粘性土の上面 -7.5 "
        "より下にあり、上面の粘着力が -1.25 になります。"}}},
+    // The clay's top is its reference level -7.5: c there is c0.
+    {"ground_cohesion_port",
+     {{"no cohesion at the clay's top, k 1.5", "coverage",
+       [](Project& p) {
+         p.JbDat[0].ClayC = 0.0;
+         p.JbDat[0].ClayCLv = -7.5;
+       },
+       "  A断面   粘性土上面 = -7.500 （検討点 -6.000 − ＤS1 0.000 − ＤN1 1.500） ,   粘着力 = "
+       "0.000 （c 0.000 ＋ k 1.500 × （粘着力基準高 -7.500 − 上面 -7.500））",
+       "(VNQJKN.CAL) の 185 行目 1 番目の地盤A断面の粘着力基準高 -7.5 から求まる粘性土の上面 -7.5 "
+       "での粘着力 0（c 0、k 1.5）が、港湾基準で0以下です。"},
+      // 0/0 would pass the formula's range; it stops as well.
+      {"no cohesion and no growth", "coverage",
+       [](Project& p) {
+         p.JbDat[0].ClayC = 0.0;
+         p.JbDat[0].ClayK = 0.0;
+       },
+       "  A断面   粘性土上面 = -7.500 （検討点 -6.000 − ＤS1 0.000 − ＤN1 1.500） ,   粘着力 = "
+       "0.000 （c 0.000 ＋ k 0.000 × （粘着力基準高 -10.000 − 上面 -7.500））",
+       "(VNQJKN.CAL) の 185 行目 1 番目の地盤A断面の粘着力基準高 -10 から求まる粘性土の上面 -7.5 "
+       "での粘着力 0（c 0、k 0）が、港湾基準で0以下です。"},
+      // 0.0004 rounds to 0 as the bearing check rounds it.
+      {"a cohesion of 0.0004 at the clay's top", "coverage",
+       [](Project& p) {
+         p.JbDat[0].ClayC = 0.0004;
+         p.JbDat[0].ClayCLv = -7.5;
+       },
+       "粘着力 = 0.000 （c 0.000 ＋ k 1.500",
+       "での粘着力 0（c 0.0004、k 1.5）が、港湾基準で0以下です。"}}},
     // 6 m above the sea bed: 1.5 × 6 = 9 more cohesion there.
     {"ground_cohesion_level",
      {{"clay's cohesion measured from the default 0", "coverage",
@@ -272,7 +301,8 @@ TEST(PassiveBearingSeismicRelations, GroundSections) {
 }
 
 // The cohesion at the clay's top that each ground kind's bearing check reads, under the port
-// standard and the fishing-port one (whose formulas do not stop on it themselves). Section B of the
+// standard and the fishing-port one (whose formulas do not stop on it themselves); none at all
+// stops under the port standard alone. Section B of the
 // coverage_scp walk project under the base at -6.0, given DS1 0.7 and DN1 1.3 so that every kind's
 // top lies elsewhere: -8.0 under sand (kinds 2, 4), -7.3 under the clay's mound (kind 3), -6.7
 // for SCP ground; the clay's own cohesion 4.0 growing by 2.0 per metre and that between the sand
@@ -319,6 +349,10 @@ TEST(PassiveBearingSeismicRelations, TheClaysCohesionAtItsTopIsNotBelowZero) {
         if (below == 0) {
           EXPECT_EQ(box, "");
           EXPECT_FALSE(found) << e.finding->message;
+          // None at all: the port standard's formula divides by it.
+          const bool port = kijun == 1 && clay;
+          EXPECT_EQ(qlv_test::box_of(msg, eng::rel::ground_cohesion_port) != nullptr, port);
+          EXPECT_EQ(e.finding && e.finding->key == eng::rel::ground_cohesion_port.key, port);
           continue;
         }
         const std::string c = k.scp ? "-0.003" : "-0.004";

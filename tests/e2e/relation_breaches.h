@@ -3,8 +3,10 @@
 // the tests of their rows; the test of every row (input_relations_test.cpp) runs them all.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main/project/project.h"
@@ -21,6 +23,12 @@ struct Breach {
 
 using Breaches = std::map<std::string, std::vector<Breach>>;
 
+// Block C of the block wall sample (slot 2, a 2.4 x 2.5 rectangle from (0, 0)) as a polygon of
+// these corners in this order, relative to (0, 0).
+void PolygonC(qlv::Project& p, std::initializer_list<std::pair<double, double>> corners);
+// The block wall's point c with its first action point repeated `copies` times after it.
+void RepeatFirstActionPoint(qlv::Project& p, int copies);
+
 // The passive fill, the bearing check's ground sections and the seismic coefficients.
 extern const Breaches kPassiveBearingSeismicBreaches;
 // The φ table of N values and the forced overburden.
@@ -30,5 +38,10 @@ extern const Breaches kBlockFillWeightBreaches;
 // A block left out of a study point resting on a related block of it; the L-shaped block with an
 // inclined front whose dimensions build no section.
 extern const Breaches kBlockRestSectionBreaches;
+
+// What a block dialog judges, judged again before a run: the chambers along a caisson, fill short
+// of the chamber floor, a catalogue shape's table, the two lengths of a block; the road and river
+// standard's overturning factor.
+extern const Breaches kBlockDialogRuleBreaches;
 
 } // namespace relation_test

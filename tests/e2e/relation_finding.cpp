@@ -1,6 +1,7 @@
 #include "tests/e2e/relation_finding.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "engine/core/engine_run.h"
 #include "engine/core/tables.h"
@@ -8,6 +9,7 @@
 #include "engine/run/run_calc.h"
 #include "platform/numtext.h"
 #include "tests/engine/support/recording_ui.h"
+#include "tests/support/program_folder.h"
 
 namespace qlv_test {
 
@@ -88,6 +90,23 @@ const qlv::MessageRecorder::Entry* box_of(const qlv::MessageRecorder& msg, const
       return &msg.entries[i];
     }
   return nullptr;
+}
+
+EngineEnd RunEngineOn(ChangedSample& s) {
+  ProgramFolder program;
+  TempDir data;
+  qlv::MessageRecorder msg;
+  EngineEnd end;
+  if (!write_run_inputs(s, program.path(), data.path(), msg)) {
+    end.err = "the calculation-input files were not written";
+    return end;
+  }
+  const RunResult run = run_engine(program.path());
+  end.exit_code = run.exit_code;
+  end.err = run.err;
+  end.flag = read_text(program.path() / "mode.flg");
+  end.results = std::filesystem::exists(program.path() / "VNQRES.DAT");
+  return end;
 }
 
 } // namespace qlv_test

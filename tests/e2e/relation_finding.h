@@ -31,6 +31,15 @@ EngineCheck check_relations_in_folder(const std::filesystem::path& program);
 // calculation-input files in program, its relations not judged; none when a reader stopped.
 std::optional<std::string> check_list_in_folder(const std::filesystem::path& program);
 
+// QLVCAL on the project's calculation-input files as the main window writes them, without the
+// check before a run (as a hand-edited or older project reaches it).
+struct EngineEnd {
+  int exit_code = -1;
+  std::string err, flag;
+  bool results = false; // VNQRES.DAT written
+};
+EngineEnd RunEngineOn(ChangedSample& s);
+
 // The box of the check before a run that a relation row shows (its caption, its head first), and
 // where it stands among the boxes; none when the row showed none.
 const qlv::MessageRecorder::Entry* box_of(const qlv::MessageRecorder& msg, const eng::Relation& r,

@@ -2,18 +2,26 @@
 // screen, 1024x768 with a panel of 32 pixels: each is opened in its largest state, as its
 // program opens it, and its outer frame with the title bar and borders a desktop adds must lie
 // within the available area. The windows are those the sources define or open (a scan of the
-// source files); a window class added without being opened here fails the test.
+// source files); a window class added without being opened here fails the test. The same
+// windows, opened the same way, take Return in every box as Tab.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -59,6 +67,7 @@
 #include "tests/e2e/support/sample_run.h"
 #include "tests/main/results/ui/trial_fixture.h"
 #include "tests/main/shell/qt_app.h"
+#include "tests/main/shell/widget_driver.h"
 #include "tests/screens/screen_watch.h"
 #include "tests/support/fai_chart_files.h"
 #include "tests/support/program_folder.h"
@@ -529,6 +538,207 @@ TEST(Screens, EveryWindowOfTheSourcesIsOpened) {
                                     "test as a window nor listed as a control";
   for (const std::string& k : listed)
     EXPECT_TRUE(found.count(k)) << k << ": listed, but the sources hold no such widget";
+}
+
+} // namespace
+
+namespace {
+
+// The windows of the programs' own classes; Qt's message boxes and file and print dialogs keep
+// Qt's Return.
+bool OwnWindow(const std::string& type) {
+  for (const char* ns : {"qlv::", "twq::", "viewdyl2::", "eng_app::"})
+    if (type.rfind(ns, 0) == 0)
+      return true;
+  return false;
+}
+
+// What a window shows: every box, list, option, label, tab and grid cell, which boxes are shown,
+// whether the window still is, and the control with the focus.
+struct Shown {
+  std::vector<std::string> values;
+  QWidget* focus = nullptr;
+
+  bool operator==(const Shown&) const = default;
+};
+
+Shown ShownIn(QWidget& w) {
+  Shown s;
+  auto add = [&](const QObject* o, const QString& what) {
+    s.values.push_back(o->objectName().toStdString() + " " + what.toStdString());
+  };
+  s.values.push_back(w.isVisible() ? "window shown" : "window closed");
+  for (QWidget* c : w.findChildren<QWidget*>()) {
+    if (auto* box = qobject_cast<QLineEdit*>(c))
+      add(box, box->text() + (box->isVisible() ? " shown" : " hidden"));
+    else if (auto* list = qobject_cast<QComboBox*>(c))
+      add(list, list->currentText());
+    else if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->isCheckable())
+      add(b, b->isChecked() ? "on" : "off");
+    else if (auto* label = qobject_cast<QLabel*>(c))
+      add(label, label->text());
+    else if (auto* bar = qobject_cast<QTabBar*>(c))
+      add(bar, QString::number(bar->currentIndex()));
+    else if (auto* table = qobject_cast<QTableWidget*>(c))
+      for (int r = 0; r < table->rowCount(); ++r)
+        for (int col = 0; col < table->columnCount(); ++col)
+          if (const QTableWidgetItem* item = table->item(r, col))
+            add(table, item->text());
+  }
+  s.focus = QApplication::focusWidget();
+  return s;
+}
+
+std::string FirstDifference(const Shown& tab, const Shown& ret) {
+  if (tab.focus != ret.focus)
+    return "the focus went to " + std::string(ret.focus ? qlv_test::type_name(ret.focus) : "nothing") +
+           " \"" + (ret.focus ? ret.focus->objectName().toStdString() : "") + "\", Tab moves to " +
+           (tab.focus ? qlv_test::type_name(tab.focus) : "nothing") + " \"" +
+           (tab.focus ? tab.focus->objectName().toStdString() : "") + "\"";
+  for (size_t k = 0; k < std::min(tab.values.size(), ret.values.size()); ++k)
+    if (tab.values[k] != ret.values[k])
+      return "shows \"" + ret.values[k] + "\" where Tab leaves \"" + tab.values[k] + "\"";
+  return "shows " + std::to_string(ret.values.size()) + " controls where Tab leaves " +
+         std::to_string(tab.values.size());
+}
+
+// Return in every box of one window, page by page and tab by tab: a box typed into and left with
+// Tab, then typed into again with the same keys and left with Return, must show the window as
+// Tab left it (the value as shown, every other value, the page and the control with the focus),
+// and no button may have fired on Return. A window whose Return presses a button, closes it or
+// turns its page fails here.
+class ReturnWalk {
+public:
+  ReturnWalk(QWidget& w, std::string where) : w_(w), where_(std::move(where)) {}
+
+  void Run() {
+    // A modal window shown over its opener becomes the active one once it is exposed.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w_)) << where_;
+    w_.activateWindow();
+    QApplication::processEvents();
+    // A window shown only for a moment, before its opener shows it modally, is walked then.
+    if (!w_.isActiveWindow() && !QTest::qWaitForWindowActive(&w_))
+      return;
+    qlv_test::EachPage(w_, [&](int page) {
+      bars_.clear();
+      Tabs("page " + std::to_string(page + 1), 0);
+    });
+    // The main window's input pages, chosen by its page buttons.
+    for (int k = 0; k < 8; ++k)
+      if (auto* b = w_.findChild<QAbstractButton*>(QString("opt_menu(%1)").arg(k));
+          b && b->isVisible() && b->isEnabled() && w_.isVisible()) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+        bars_.clear();
+        Tabs("input page " + std::to_string(k), 0);
+      }
+  }
+
+  int Walked() const { return walked_; }
+
+private:
+  void Tabs(const std::string& state, int depth) {
+    Boxes(state);
+    if (depth > 3)
+      return;
+    qlv_test::ClickEveryTab(w_, bars_,
+                            [&](const std::string& tab) { Tabs(state + " tab " + tab, depth + 1); });
+  }
+
+  void Boxes(const std::string& state) {
+    std::vector<QPointer<QLineEdit>> boxes;
+    for (QLineEdit* b : qlv_test::TypableBoxes(&w_))
+      boxes.emplace_back(b);
+    for (const QPointer<QLineEdit>& box : boxes) {
+      if (!w_.isVisible())
+        return;
+      if (!box || !box->isVisible() || !box->isEnabled() || box->focusPolicy() == Qt::NoFocus ||
+          !done_.insert(box.data()).second)
+        continue;
+      ++walked_;
+      const std::string here = where_ + " " + state + " box \"" + box->objectName().toStdString() +
+                               "\" #" + std::to_string(walked_);
+      // A distinct value in each box.
+      const QString value = QString("%1.%2").arg(1 + walked_ % 7).arg(10 + walked_ % 89);
+      // Typed and left with Tab twice, so that the box Tab moves to has been entered and left
+      // once before, as it is again before Return.
+      Shown tab;
+      for (int k = 0; k < 2 && box && box->isVisible(); ++k) {
+        Type(box, value);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box.data(),
+                        Qt::Key_Tab);
+        QApplication::processEvents();
+        tab = ShownIn(w_);
+      }
+      if (!box || !box->isVisible())
+        continue;
+      Type(box, value);
+      Watch();
+      fired_.clear();
+      QTest::keyClick(box, Qt::Key_Return);
+      QApplication::processEvents();
+      const Shown ret = ShownIn(w_);
+      EXPECT_TRUE(fired_.empty()) << here << ": Return pressed \"" << fired_.front() << "\"";
+      EXPECT_TRUE(tab == ret) << here << ": after Return the window " << FirstDifference(tab, ret);
+      if (!w_.isVisible())
+        ADD_FAILURE() << here << ": Return closed the window";
+    }
+  }
+
+  static void Type(QLineEdit* box, const QString& value) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, value);
+  }
+
+  // Every button of the window notes a press.
+  void Watch() {
+    for (QAbstractButton* b : w_.findChildren<QAbstractButton*>())
+      if (watched_.insert(b).second)
+        QObject::connect(b, &QAbstractButton::clicked, &presses_, [this, b] {
+          fired_.push_back(b->text().toStdString() + " " + b->objectName().toStdString());
+        });
+  }
+
+  QWidget& w_;
+  std::string where_;
+  std::set<const QObject*> done_;
+  std::set<const QWidget*> bars_;
+  std::set<const QObject*> watched_;
+  std::vector<std::string> fired_;
+  QObject presses_; // the noting of presses ends with the walk
+  int walked_ = 0;
+};
+
+// Every window the sources define, opened as its program opens it (the list of the screen test):
+// Return in each of its boxes commits the box and moves on as Tab does, and presses no button.
+TEST(ReturnKey, InEveryBoxOfEveryWindowCommitsAndMovesOnAsTab) {
+  qlv_test::qt_app();
+  env();
+  qlv_test::ScreenWatch watch;
+  std::map<std::string, int> walked;
+  bool walking = false;
+  watch.on_shown = [&](QWidget* w) {
+    const std::string type = qlv_test::type_name(w);
+    if (walking || !OwnWindow(type))
+      return;
+    walking = true;
+    ReturnWalk walk(*w, type + " \"" + w->windowTitle().toStdString() + "\"");
+    walk.Run();
+    walked[type] += walk.Walked();
+    walking = false;
+  };
+  for (const WindowEntry& e : Windows()) {
+    SCOPED_TRACE(e.key);
+    e.open();
+    watch.Take();
+  }
+  // The windows with boxes: a walk that finds none of them has lost its way.
+  for (const char* type : {"qlv::Form1", "qlv::FrmBlkNin", "qlv::FrmBlkKuk", "qlv::FrmBlkLbk",
+                           "qlv::FrmBlkSho", "qlv::FrmMovXY", "qlv::FrmMovRot", "qlv::FrmBlkKsn",
+                           "qlv::FrmBlkKsnSL", "qlv::frmHarbors", "qlv::FrmFU", "twq::Form1"})
+    EXPECT_GT(walked[type], 0) << type << ": no box was walked";
 }
 
 } // namespace

@@ -100,9 +100,9 @@ for f in NAME.SIN NAME.KSN NAME-寸法図1.DXF; do
   [ -f "$projects/$f" ] || fail "own project: no $f beside it"
 done
 grep -q "^written in the program folder $program:" <<<"$out" || fail "own project: no listing"
-grep -q "^  reports (.PDT): .*14SHOUSA.PDT" <<<"$out" || fail "own project: reports not listed"
+listed "  reports (.PDT):" 14SHOUSA.PDT || fail "own project: reports not listed"
 # The check list's pages README says to copy with the reports are among the files listed.
-grep -q "^  other: .*CHKLST0.PFM .*CHKLST8.PFM" <<<"$out" ||
+listed "  other:" CHKLST0.PFM && listed "  other:" CHKLST8.PFM ||
   fail "own project: the check list's pages not listed"
 sed -n '/^## Computing a project/,/^## /p' "$readme" | tr '\n' ' ' |
   grep -qF '`CHKLST0.PFM` to `CHKLST8.PFM`' || fail "README: the check list's pages not named"

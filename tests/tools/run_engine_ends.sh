@@ -36,7 +36,7 @@ run() {
 results_listed() { grep -qE '^written in the program folder|^  reports \(\.PDT\):' <<<"$out"; }
 failure_listed() {
   grep -q '^The calculation failed: what it wrote before it stopped is no result\.$' <<<"$out" &&
-    grep -q '^  files: .*01SHOUSA.PDT' <<<"$out" && grep -q '^left beside the data path ' <<<"$out"
+    listed "  files:" 01SHOUSA.PDT && grep -q '^left beside the data path ' <<<"$out"
 }
 
 # Killed: the signal by its number and name, mode.flg missing, said without shell noise.
@@ -67,7 +67,7 @@ run ok env XDG_RUNTIME_DIR="$tmp/own-runtime"
 rc=$?
 [ "$rc" -eq 0 ] || fail "normal end: exit code $rc"
 grep -qx 'QLVCAL exit code: 0, mode.flg: 0' <<<"$out" || fail "normal end: the end is not said"
-grep -q '^  reports (.PDT): .*01SHOUSA.PDT' <<<"$out" || fail "normal end: the report not listed"
+listed "  reports (.PDT):" 01SHOUSA.PDT || fail "normal end: the report not listed"
 ! grep -q 'failed' <<<"$out" || fail "normal end: said to have failed"
 grep -q "^runtime $tmp/own-runtime " "$tmp/given" || fail "the set runtime folder was replaced"
 exit "$status"

@@ -3,7 +3,8 @@
 # folder: each run that says it computed its project computed that one (its own exports beside
 # it, its own name in the listing), and a run that found the folder busy says so, ends with a
 # non-zero code and leaves its project untouched. While the folder is held, a run touches
-# nothing of it.
+# nothing of it. The second project's name holds blanks: each file it wrote is listed whole, on a
+# line of its own.
 #   run_two_projects.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
 source_dir=$1
@@ -14,9 +15,10 @@ start() {
     QLV_BUILD_DIR="$build_dir" bash "$source_dir/tools/run.sh" engine "$1" >"$2" 2>&1)
 }
 
-# Project a (the caisson sample) and project b (the L-shaped block wall), each in a folder.
-names=(a b)
-declare -A from=([a]=caisson [b]=l_block) title=()
+# Project a (the caisson sample) and project "b 岸壁 B" (the L-shaped block wall), each in a
+# folder of its name.
+names=(a "b 岸壁 B")
+declare -A from=([a]=caisson ["b 岸壁 B"]=l_block) title=()
 for p in "${names[@]}"; do
   mkdir -p "$tmp/$p"
   title[$p]=$(basename "$source_dir"/examples/"${from[$p]}"/*.TJ2 .TJ2)
@@ -27,32 +29,35 @@ touch "$tmp/copied"
 
 start "$tmp/a/a.TJ2" "$tmp/a.out" &
 first=$!
-start "$tmp/b/b.TJ2" "$tmp/b.out" &
+start "$tmp/${names[1]}/${names[1]}.TJ2" "$tmp/${names[1]}.out" &
 second=$!
 wait "$first"
 rc_a=$?
 wait "$second"
 rc_b=$?
-declare -A rc=([a]=$rc_a [b]=$rc_b)
+declare -A rc=([a]=$rc_a ["${names[1]}"]=$rc_b)
+# A computed run of project p: its project named, a normal end and every export of its sample's
+# golden run, under its own name, beside it and listed whole on a line of its own.
+check_computed() {
+  local p=$1 other=${names[0]} f
+  [ "$p" = "${names[0]}" ] && other=${names[1]}
+  grep -qx "project: $tmp/$p/$p.TJ2" <<<"$out" || fail "$p: its project not named" "$out"
+  grep -q '^QLVCAL exit code: 0, mode.flg: 0$' <<<"$out" || fail "$p: no normal end" "$out"
+  for f in "$source_dir/tests/e2e/golden/${from[$p]}/data"/*; do
+    f=$(basename "$f")
+    f=$p${f#"${title[$p]}"}
+    [ -f "$tmp/$p/$f" ] || fail "$p: no $f beside it" "$out"
+    listed "written beside the data path $tmp/$p:" "$f" || fail "$p: $f not listed" "$out"
+  done
+  ! grep -qF -e "[${title[$other]}]" -e "$other.SIN" -e "$tmp/$other" <<<"$out" ||
+    fail "$p: names $other" "$out"
+}
 computed=0
 for p in "${names[@]}"; do
-  other=a
-  [ "$p" = a ] && other=b
   out=$(cat "$tmp/$p.out")
   if [ "${rc[$p]}" -eq 0 ]; then
     computed=$((computed + 1))
-    grep -qx "project: $tmp/$p/$p.TJ2" <<<"$out" || fail "$p: its project not named" "$out"
-    grep -q '^QLVCAL exit code: 0, mode.flg: 0$' <<<"$out" || fail "$p: no normal end" "$out"
-    # The exports of its sample's golden run, under its own name.
-    for f in "$source_dir/tests/e2e/golden/${from[$p]}/data"/*; do
-      f=$(basename "$f")
-      f=$p${f#"${title[$p]}"}
-      [ -f "$tmp/$p/$f" ] || fail "$p: no $f beside it" "$out"
-      grep -q "^written beside the data path $tmp/$p: .*$f" <<<"$out" ||
-        fail "$p: $f not listed" "$out"
-    done
-    ! grep -qF -e "[${title[$other]}]" -e "$other.SIN" -e "$tmp/$other" <<<"$out" ||
-      fail "$p: names $other" "$out"
+    check_computed "$p"
   else
     grep -q 'busy' <<<"$out" || fail "$p: exit code ${rc[$p]} without a word of the busy folder" "$out"
     [ -z "$(find "$tmp/$p" -newer "$tmp/copied" -type f)" ] ||
@@ -60,6 +65,11 @@ for p in "${names[@]}"; do
   fi
 done
 [ "$computed" -ge 1 ] || fail "neither project was computed"
+if [ "${rc[${names[1]}]}" -ne 0 ]; then
+  start "$tmp/${names[1]}/${names[1]}.TJ2" "$tmp/${names[1]}.out"
+  out=$(cat "$tmp/${names[1]}.out")
+  check_computed "${names[1]}"
+fi
 
 # While another run holds the engine folder a run is refused and the folder stays as it is.
 program=$(realpath -m "$build_dir")/run/engine/program

@@ -15,3 +15,11 @@ fail() {
   fi
   status=1
 }
+# listed HEADING NAME: the output $out of tools/run.sh names NAME on a line of its own under the
+# line that begins with HEADING.
+listed() {
+  awk -v head="$1" -v name="$2" '
+    inside && /^    / { if (substr($0, 5) == name) found = 1; next }
+    { inside = index($0, head) == 1 }
+    END { exit !found }' <<<"$out"
+}

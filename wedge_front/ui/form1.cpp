@@ -14,6 +14,7 @@
 
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 #include "wedge_front/ui/wedge_sketches.h"
 #include "wedge_front/wedge_picture.h"
 
@@ -112,6 +113,7 @@ void WedgePicture::mouseMoveEvent(QMouseEvent* event) {
 Form1::Form1(std::filesystem::path dir, plat::ChildPrograms& children, ChildErrorText* errors,
              qlv::UserMessages& msg, plat::FileDialogs& dialogs)
     : dir_(std::move(dir)), children_(children), errors_(errors), msg_(msg), dialogs_(dialogs) {
+  plat::ReturnMovesOn(this);
   setWindowTitle(plat::to_qstring(kFormCaption));
   // A fixed border without minimise and maximise buttons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -7,6 +7,7 @@
 #include "main/blocks/ui/fit_text.h"
 #include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 #include "platform/qt/twips_layout.h"
 
 namespace qlv {
@@ -49,6 +50,7 @@ constexpr std::array<const char*, 3> kPresetCaptions = {"無筋C", "鉄筋C", "�
 
 FrmBlkNin::FrmBlkNin(Project& prj, UserMessages& msg, const BlockDialogArgs& args, QWidget* parent)
     : QDialog(parent, plat::kFixedDialogFlags), prj_(prj), msg_(msg) {
+  plat::ReturnMovesOn(this);
   LoadNinForm(f_, prj_, args);
   setWindowTitle(QString::fromUtf8("任意形状ブロックの詳細設定"));
   setFixedSize(plat::TwipsToPixels(10485), plat::TwipsToPixels(6915));
@@ -134,6 +136,7 @@ void FrmBlkNin::ShowForm() {
 
 FrmBlkKuk::FrmBlkKuk(Project& prj, UserMessages& msg, const BlockDialogArgs& args, QWidget* parent)
     : QDialog(parent, plat::kFixedDialogFlags), prj_(prj), msg_(msg) {
+  plat::ReturnMovesOn(this);
   LoadKukForm(f_, prj_, args);
   setWindowTitle(to_qstring(KukCaption(f_)));
   setFixedSize(plat::TwipsToPixels(3915), plat::TwipsToPixels(5820));
@@ -253,6 +256,7 @@ void FrmBlkKuk::ShowForm() {
 
 FrmBlkLbk::FrmBlkLbk(Project& prj, UserMessages& msg, const BlockDialogArgs& args, QWidget* parent)
     : QDialog(parent, plat::kFixedDialogFlags), prj_(prj), msg_(msg) {
+  plat::ReturnMovesOn(this);
   LoadLbkForm(f_, prj_, args);
   setWindowTitle(QString::fromUtf8("Ｌ型ブロックの詳細設定"));
   setFixedSize(plat::TwipsToPixels(10305), plat::TwipsToPixels(5820));

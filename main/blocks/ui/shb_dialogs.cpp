@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStorageInfo>
@@ -13,6 +12,7 @@
 #include "platform/note_text.h"
 #include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 #include "platform/qt/twips_layout.h"
 
 namespace qlv {
@@ -55,6 +55,7 @@ QFont FixedPitchJapanese() {
 
 FrmBlkShoSel::FrmBlkShoSel(Project& prj, UserMessages& msg, QWidget* parent)
     : QDialog(parent, plat::kFixedDialogFlags), prj_(prj), msg_(msg) {
+  plat::ReturnMovesOn(this);
   setWindowTitle(QString::fromUtf8("直立消波ブロック - 形状選択"));
   setFixedSize(plat::TwipsToPixels(11160), plat::TwipsToPixels(5700));
   LoadShbPicker(f_, prj_);
@@ -209,6 +210,7 @@ std::string PickShbShape(Project& prj, UserMessages& msg, QWidget* parent) {
 FrmBlkSho::FrmBlkSho(Project& prj, UserMessages& msg, const BlockDialogArgs& args,
                      std::function<std::string()> picker, QWidget* parent)
     : QDialog(parent, plat::kFixedDialogFlags), prj_(prj), msg_(msg), picker_(std::move(picker)) {
+  plat::ReturnMovesOn(this);
   LoadShoForm(f_, prj_, args);
   setWindowTitle(QString::fromUtf8("直立消波ブロック"));
   setFixedSize(plat::TwipsToPixels(3720), plat::TwipsToPixels(6500));
@@ -251,7 +253,6 @@ FrmBlkSho::FrmBlkSho(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
   Txt_SHB_[2] =
       NewBox(this, 2300, row("                              Y"), 1200, f_.Txt_SHB[2], leave(2));
   for (size_t i = 0; i < Txt_SHB_.size(); ++i) {
-    Txt_SHB_[i]->installEventFilter(this);
     Txt_SHB_[i]->setObjectName(QString("Txt_SHB(%1)").arg(i));
   }
   auto* fr = plat::FrameTwips(this, "向き", 120, y, 3400, 520);
@@ -301,18 +302,6 @@ FrmBlkSho::FrmBlkSho(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
   new plat::EscapeGuard(*this, &msg_);
 }
 
-bool FrmBlkSho::eventFilter(QObject* watched, QEvent* event) {
-  // EnterToTab: Enter in a box moves on to the next control.
-  if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      focusNextChild();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
 void FrmBlkSho::ShowForm() {
   for (int i = 0; i < 5; ++i)
     SetTextIfChanged(Txt_SHB_[i], f_.Txt_SHB[i]);
@@ -334,6 +323,7 @@ bool OpenShoDialog(Project& prj, UserMessages& msg, const BlockDialogArgs& args,
 
 FrmMovXY::FrmMovXY(Project& prj, QWidget* parent)
     : QDialog(parent, plat::kFixedDialogFlags), prj_(prj) {
+  plat::ReturnMovesOn(this);
   setWindowTitle(QString::fromUtf8("沈下によるデータ移動"));
   CaptionTwips(this, "沈下量  (m)", 300, 300, 1095);
   for (int i = 0; i < 2; ++i)
@@ -382,6 +372,7 @@ constexpr char kMovRotNote[] =
 
 FrmMovRot::FrmMovRot(Project& prj, QWidget* parent)
     : QDialog(parent, plat::kFixedDialogFlags), prj_(prj) {
+  plat::ReturnMovesOn(this);
   setWindowTitle(QString::fromUtf8("データの移動・回転"));
   setFixedSize(plat::TwipsToPixels(4400), plat::TwipsToPixels(2900));
   struct Box {

@@ -69,9 +69,6 @@ public:
   QPushButton* ShapeButton() const { return Command1_; }
   QPushButton* Cmd(int i) const { return Cmd_SHB_[i]; }
 
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
   void ShowForm();
   Project& prj_;

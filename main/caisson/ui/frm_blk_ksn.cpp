@@ -9,6 +9,7 @@
 #include "main/caisson/ksn_pictures.h"
 #include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 #include "platform/qt/twips_layout.h"
 
 namespace qlv {
@@ -41,6 +42,7 @@ const QString kWidestValue = QStringLiteral("88888.888");
 
 FrmBlkKsnSL::FrmBlkKsnSL(Arr<KsnSlitRec, 5>& buf, QWidget* parent)
     : QDialog(parent, plat::kFixedDialogFlags), buf_(buf) {
+  plat::ReturnMovesOn(this);
   setWindowTitle(QString::fromUtf8("スリット形状"));
   setFixedSize(T(11505), T(4455 - 400));
   auto* image = new plat::PictureBox(3600, 3900, this);
@@ -103,6 +105,7 @@ FrmBlkKsnSL::FrmBlkKsnSL(Arr<KsnSlitRec, 5>& buf, QWidget* parent)
 
 FrmBlkKsn::FrmBlkKsn(Project& prj, UserMessages& msg, const BlockDialogArgs& args, QWidget* parent)
     : QDialog(parent, plat::kFixedDialogFlags), prj_(prj), msg_(msg) {
+  plat::ReturnMovesOn(this);
   OpenSlit = [this](Arr<KsnSlitRec, 5>& buf) {
     FrmBlkKsnSL d(buf, this);
     d.exec();

@@ -14,6 +14,7 @@
 #include "main/conditions/jkn_text_entry.h"
 #include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 
 namespace qlv {
 namespace {
@@ -63,6 +64,7 @@ plat::TextBox* PsfBox(const char* pattern, bool editable) {
 
 FrmInpDat::FrmInpDat(Project& prj, UserMessages& msg, QWidget* parent)
     : QDialog(parent), prj_(prj), msg_(msg), backup_(prj.DapDat) {
+  plat::ReturnMovesOn(this);
   FixedDialog(this, kDapCaption, 10650, 8055);
   const bool strength = DapStrengthForm(prj_);
   // Nine tabs, six to a row.
@@ -173,6 +175,7 @@ void FrmInpDat::reject() {
 FrmPSafetyFactor::FrmPSafetyFactor(Project& prj, UserMessages& msg, plat::FileDialogs& dialogs,
                                    QWidget* parent)
     : QDialog(parent), prj_(prj), msg_(msg), dialogs_(dialogs), backup_(prj) {
+  plat::ReturnMovesOn(this);
   FixedDialog(this, "部分係数設定", 10920, 9920);
   auto* layout = new QVBoxLayout(this);
 
@@ -327,6 +330,7 @@ void FrmPSafetyFactor::Export() {
 
 FrmInpPp::FrmInpPp(Project& prj, UserMessages& msg, QWidget* parent)
     : QDialog(parent), prj_(prj), msg_(msg) {
+  plat::ReturnMovesOn(this);
   FixedDialog(this, "受働抵抗", 10500, 7740);
   auto* layout = new QVBoxLayout(this);
   tabs_ = new QTabWidget;

@@ -17,6 +17,7 @@
 #include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 
 namespace qlv {
 namespace {
@@ -30,6 +31,7 @@ frmFishingPort::frmFishingPort(FishingPortCheck& chk, EccLoadState& state, QWidg
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       chk_(chk), st_(state) {
+  plat::ReturnMovesOn(this);
   setObjectName("frmFishingPort");
   setWindowTitle("偏心傾斜荷重の検討 - 漁港基準1999年版");
   auto* outer = new QVBoxLayout(this);
@@ -222,6 +224,7 @@ int ValueTable(QWidget* parent, int x, int y, const std::vector<const char*>& ca
 frmGraph::frmGraph(bool two, const EccLoadState& st, const CaseNames& names, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
+  plat::ReturnMovesOn(this);
   setObjectName(two ? "frmGraph2" : "frmGraph1");
   setWindowTitle(two ? "偏心傾斜荷重の検討  グラフチェック２"
                      : "偏心傾斜荷重の検討  グラフチェック１");

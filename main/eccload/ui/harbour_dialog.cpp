@@ -12,6 +12,7 @@
 #include "platform/file_lookup.h"
 #include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 #include "platform/qt/twips.h"
 
 namespace qlv {
@@ -73,6 +74,7 @@ frmHarbors::frmHarbors(HarbourCheck& chk, const Project& prj, HarbourExport expo
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       chk_(chk), prj_(prj), export_(std::move(exporter)) {
+  plat::ReturnMovesOn(this);
   setObjectName("frmHarbors");
   setWindowTitle("偏心傾斜荷重の検討 - ビショップ法結果入力");
   // The form's size as drawn, which a 768-pixel screen holds with its title bar and a panel.

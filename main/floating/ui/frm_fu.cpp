@@ -10,6 +10,7 @@
 #include "main/floating/fu_calc.h"
 #include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 
 namespace qlv {
 
@@ -53,6 +54,7 @@ FrmFU::FrmFU(Project& prj, FuDrivers& drivers, UserMessages& msg, QWidget* paren
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       prj_(prj), drivers_(drivers), msg_(msg) {
+  plat::ReturnMovesOn(this);
   setWindowTitle(plat::to_qstring(kFuCaption));
   setModal(true);
   auto* top = new QHBoxLayout;

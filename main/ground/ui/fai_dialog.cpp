@@ -9,6 +9,7 @@
 #include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 
 namespace qlv {
 namespace {
@@ -53,6 +54,7 @@ private:
 
 FaiDialog::FaiDialog(const FaiRec& buf, const Project& prj, UserMessages& msg, QWidget* parent)
     : QDialog(parent), result_(buf), prj_(prj), msg_(msg) {
+  plat::ReturnMovesOn(this);
   setObjectName("frmFai");
   setWindowTitle(QString::fromUtf8(kFaiCaption));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -9,6 +9,7 @@
 #include "main/output/zumen_setting.h"
 #include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 #include "platform/qt/twips.h"
 
 namespace qlv {
@@ -16,6 +17,7 @@ namespace qlv {
 Custom1::Custom1(std::filesystem::path work_dir, UserMessages& msg, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), work_dir_(std::move(work_dir)),
       msg_(msg) {
+  plat::ReturnMovesOn(this);
   setObjectName("Custom1");
   setWindowTitle(plat::to_qstring("カスタマイズ"));
   setFixedSize(plat::twips_to_px(9360), plat::twips_to_px(6345));

@@ -8,6 +8,7 @@
 
 #include "platform/qt/display_grid.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 #include "platform/qt/row_tabs.h"
 #include "platform/qt/twips.h"
 
@@ -101,7 +102,7 @@ frmDispResult::frmDispResult(ResDat dat, int KntNameSw, QWidget* owner)
   }
   close_ = new QPushButton(plat::to_qstring("終  了"), this);
   close_->setObjectName("cmdClose");
-  close_->setDefault(true);
+  plat::ReturnMovesOn(this, close_);
   plat::place_twips(close_, 11340, 7140, 1500, 435);
   close_->move(close_->x(), close_->y() + grow);
   connect(close_, &QPushButton::clicked, this, &QDialog::accept);

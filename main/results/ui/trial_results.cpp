@@ -5,12 +5,14 @@
 
 #include "platform/qt/display_grid.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 #include "platform/qt/twips.h"
 
 namespace qlv {
 
 FrmTrial::FrmTrial(const TrialTable& table, int KntNameSw, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+  plat::ReturnMovesOn(this);
   setObjectName("FrmTrial");
   setWindowTitle(plat::to_qstring("潮位トライアル計算結果"));
   setFixedSize(plat::twips_to_px(11910), plat::twips_to_px(7725));

@@ -12,6 +12,7 @@
 #include "main/shell/shell_texts.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 
 namespace qlv {
 namespace {
@@ -66,8 +67,7 @@ frmAbout::frmAbout(const std::string& sys_ver, const std::string& address,
 
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("cmdOK");
-  ok->setDefault(true);
-  ok->setAutoDefault(true);
+  plat::ReturnMovesOn(this, ok);
   place(ok, 3480, 2880, 1260, 450);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -60,6 +60,7 @@
 #include "platform/input_numbers.h"
 #include "platform/qt/end_signals.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 
 namespace qlv {
 namespace {
@@ -211,6 +212,7 @@ void Show(QAction* a, bool on, const DialogLauncher& launcher) {
 } // namespace
 
 Form1::Form1(MainShell& sh) : sh_(sh), clock_(LocalTimeNow), web_address_(kProductWebAddress) {
+  plat::ReturnMovesOn(this);
   setObjectName("Form1");
   setMinimumSize(kMainWindowMinWidthPx, kMainWindowMinHeightPx);
   central_ = new QWidget(this);

@@ -7,6 +7,7 @@
 #include "platform/qt/escape_guard.h"
 #include "platform/qt/input_box.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 #include "platform/qt/twips.h"
 
 namespace qlv {
@@ -15,6 +16,7 @@ FrmTrialKh::FrmTrialKh(Project& prj, std::filesystem::path work_dir, UserMessage
                        QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), prj_(prj),
       work_dir_(std::move(work_dir)), msg_(msg) {
+  plat::ReturnMovesOn(this);
   setObjectName("FrmTrialKh");
   setWindowTitle(plat::to_qstring("震度トライアル"));
   setFixedSize(plat::twips_to_px(4905), plat::twips_to_px(1845));

@@ -6,6 +6,7 @@
 #include "platform/qt/display_grid.h"
 #include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 
 namespace qlv {
 namespace {
@@ -32,6 +33,7 @@ constexpr const char* kNoteNotSaved =
 
 FrmSuberi::FrmSuberi(const Project& prj, double DataYmin, UserMessages& msg, QWidget* parent)
     : QDialog(parent), prj_(prj), msg_(msg) {
+  plat::ReturnMovesOn(this);
   setWindowTitle(QString::fromUtf8(kSlipDialogCaption));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);

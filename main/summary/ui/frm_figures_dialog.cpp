@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "main/summary/summary_dialog.h"
+#include "platform/qt/return_key.h"
 
 namespace qlv {
 
@@ -21,7 +22,7 @@ FrmFiguresDialog::FrmFiguresDialog(QWidget* parent) : QDialog(parent) {
   }
   opt_.SetChecked(3);
   CmdOK_ = new QPushButton(QString::fromUtf8("終了"), this);
-  CmdOK_->setDefault(true);
+  plat::ReturnMovesOn(this, CmdOK_);
   layout->addWidget(CmdOK_);
   connect(CmdOK_, &QPushButton::clicked, this, [this] { accept(); });
 }

@@ -6,6 +6,7 @@
 #include "main/summary/ui/frm_figures_dialog.h"
 #include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 
 namespace qlv {
 namespace {
@@ -31,6 +32,7 @@ QString Q(const std::string& s) {
 
 FrmMatom::FrmMatom(const Project& prj, UserMessages& msg, QWidget* parent)
     : QDialog(parent), prj_(prj), msg_(msg) {
+  plat::ReturnMovesOn(this);
   setWindowTitle(QString::fromUtf8(kSummaryCaption));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);

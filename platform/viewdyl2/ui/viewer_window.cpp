@@ -1,5 +1,7 @@
 #include "platform/viewdyl2/ui/viewer_window.h"
 
+#include <QDateTime>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -9,13 +11,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/numtext.h"
 #include "platform/qt/qt_ports.h"
+#include "platform/qt/return_key.h"
 #include "platform/viewdyl2/ui/page_output.h"
 #include "platform/viewdyl2/viewer_start.h"
 
@@ -28,6 +33,8 @@ constexpr int kPad = 4;
 // A zoom step, and the largest scale: body text 40 pixels high.
 constexpr double kZoomStep = 1.25;
 constexpr double kMaxScale = 40.0 / kTextSize;
+// Quiet time after the last change in the folder before the list is read again.
+constexpr int kSettleMs = 700;
 
 } // namespace
 
@@ -80,12 +87,25 @@ ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry
 ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry> reports,
                            qlv::UserMessages& messages, plat::FileDialogs& dialogs, QWidget* parent)
     : QWidget(parent), messages_(messages), dialogs_(dialogs), folder_(std::move(folder)),
-      reports_(std::move(reports)), figures_(folder_) {
+      reports_(std::move(reports)), figure_stamps_(folder_stamps(folder_, kFigureEndings)),
+      figures_(folder_) {
+  plat::ReturnMovesOn(this);
   setWindowTitle(QStringLiteral("VIEWDYL2 - ") + plat::to_qstring(kViewerCaption));
+  // Listed by the caller: a run may have replaced them since.
+  if (reports_changed(folder_, reports_))
+    reports_ = list_reports(folder_);
+  notice_ = new QLabel(this);
+  notice_->setObjectName(QStringLiteral("notice"));
+  notice_->setWordWrap(true);
+  notice_->setStyleSheet(QStringLiteral("QLabel { background: #fff4c0; padding: 4px; }"));
+  notice_->hide();
+  figures_notice_ = new QLabel(this);
+  figures_notice_->setObjectName(QStringLiteral("figures_notice"));
+  figures_notice_->setWordWrap(true);
+  figures_notice_->setStyleSheet(notice_->styleSheet());
+  figures_notice_->hide();
   list_ = new QListWidget(this);
-  for (const ReportEntry& r : reports_)
-    list_->addItem(
-        plat::to_qstring(r.file_name + "  " + r.title + "\n    " + r.stamp + "  " + r.name));
+  fill_list();
   // Wide enough for the longest entry: no file name, title or stamp is cut short.
   list_->setTextElideMode(Qt::ElideNone);
   // A damaged report may give an entry of any length: the list then scrolls sideways rather
@@ -113,8 +133,8 @@ ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry
   prev_ = new QPushButton(QStringLiteral("前頁"), this);
   next_ = new QPushButton(QStringLiteral("次頁"), this);
   page_label_ = new QLabel(this);
-  auto* print_btn = new QPushButton(QStringLiteral("印刷"), this);
-  auto* pdf_btn = new QPushButton(QStringLiteral("PDF出力"), this);
+  auto* print_btn = print_ = new QPushButton(QStringLiteral("印刷"), this);
+  auto* pdf_btn = pdf_ = new QPushButton(QStringLiteral("PDF出力"), this);
   auto* close_btn = new QPushButton(QStringLiteral("閉じる"), this);
 
   // Left: the reports and what is done with the one selected; right: its pages.
@@ -124,6 +144,7 @@ ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry
   report_buttons->addStretch();
   report_buttons->addWidget(close_btn);
   auto* left = new QVBoxLayout;
+  left->addWidget(notice_);
   left->addWidget(list_, 1);
   left->addLayout(report_buttons);
   auto* page_buttons = new QHBoxLayout;
@@ -137,6 +158,7 @@ ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry
   page_buttons->addStretch();
   auto* right = new QVBoxLayout;
   right->addLayout(page_buttons);
+  right->addWidget(figures_notice_);
   right->addWidget(scroll_, 1);
   auto* main = new QHBoxLayout(this);
   main->addLayout(left);
@@ -151,10 +173,46 @@ ViewerWindow::ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry
   connect(print_btn, &QPushButton::clicked, this, [this] { print(); });
   connect(pdf_btn, &QPushButton::clicked, this, [this] { export_pdf_file(); });
   connect(close_btn, &QPushButton::clicked, this, &QWidget::close);
+  // A run in the folder (the engine empties it, then writes its reports) is noticed while the
+  // window is open, not only when the user next picks a report.
+  settle_ = new QTimer(this);
+  settle_->setSingleShot(true);
+  settle_->setInterval(kSettleMs);
+  connect(settle_, &QTimer::timeout, this, [this] {
+    reload_if_changed(report_ >= 0 ? reports_[static_cast<size_t>(report_)].file_name : "");
+  });
+  watcher_ = new QFileSystemWatcher(this);
+  watch_files();
+  auto settle = [this] { settle_->start(); };
+  connect(watcher_, &QFileSystemWatcher::directoryChanged, this, settle);
+  connect(watcher_, &QFileSystemWatcher::fileChanged, this, settle);
   // Within the screen, leaving room for the window's frame.
   resize(std::min(1100, screen_area.width() - 16), std::min(820, screen_area.height() - 48));
   if (!reports_.empty())
     list_->setCurrentRow(0);
+  else
+    show_report(-1);
+}
+
+void ViewerWindow::fill_list() {
+  const QSignalBlocker quiet(list_);
+  list_->clear();
+  for (const ReportEntry& r : reports_)
+    list_->addItem(
+        plat::to_qstring(r.file_name + "  " + r.title + "\n    " + r.stamp + "  " + r.name));
+}
+
+void ViewerWindow::watch_files() {
+  if (!watcher_->files().isEmpty())
+    watcher_->removePaths(watcher_->files());
+  if (watcher_->directories().isEmpty())
+    watcher_->addPath(QString::fromStdString(folder_.string()));
+  // A report written again in place changes no entry of the folder.
+  QStringList files;
+  for (const ReportEntry& r : reports_)
+    files << QString::fromStdString(r.path.string());
+  if (!files.isEmpty())
+    watcher_->addPaths(files);
 }
 
 void ViewerWindow::open_report(int k) {
@@ -164,18 +222,77 @@ void ViewerWindow::open_report(int k) {
     list_->setCurrentRow(k); // comes back here through the list's signal
     return;
   }
+  if (reload_if_changed(reports_[static_cast<size_t>(k)].file_name))
+    return;
+  show_report(k);
+}
+
+void ViewerWindow::show_report(int k) {
   report_ = k;
-  auto pdt = read_pdt(reports_[static_cast<size_t>(k)].path);
-  layout_ = pdt ? layout_report(*pdt, folder_, figures_) : Layout{};
+  layout_ = Layout{};
+  if (k >= 0)
+    if (auto pdt = read_pdt(reports_[static_cast<size_t>(k)].path))
+      layout_ = layout_report(*pdt, folder_, figures_);
   if (layout_.pages.empty())
     layout_.pages.emplace_back();
+  print_->setEnabled(k >= 0);
+  pdf_->setEnabled(k >= 0);
+  std::string run_figures, form_figures;
+  for (const std::string& f : layout_.missing_figures) {
+    std::string& to = is_form_figure(f) ? form_figures : run_figures;
+    to += (to.empty() ? "    " : "  ") + f;
+  }
+  std::string text;
+  if (!run_figures.empty())
+    text = std::string(kMissingFiguresHead) + "\n" + run_figures + "\n" + kMissingFiguresWhy;
+  if (!form_figures.empty())
+    text += (text.empty() ? "" : "\n") + std::string(kFormFiguresHead) + "\n" + form_figures;
+  figures_notice_->setText(plat::to_qstring(text));
+  figures_notice_->setVisible(!text.empty());
   show_page(0);
+}
+
+bool ViewerWindow::reload_if_changed(std::string wanted, const std::string& what) {
+  if (!reports_changed(folder_, reports_) &&
+      folder_stamps(folder_, kFigureEndings) == figure_stamps_)
+    return false;
+  settle_->stop();
+  // The pages point into the figures: they go first.
+  layout_ = Layout{};
+  view_->set_page(nullptr, 0);
+  figure_stamps_ = folder_stamps(folder_, kFigureEndings);
+  figures_ = FigureLibrary(folder_);
+  reports_ = list_reports(folder_);
+  fill_list();
+  watch_files();
+  std::string text =
+      plat::fmt(kReportsReloaded,
+                QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString().c_str());
+  const auto again = std::find_if(reports_.begin(), reports_.end(),
+                                  [&](const ReportEntry& r) { return r.file_name == wanted; });
+  int k = again == reports_.end() ? -1 : static_cast<int>(again - reports_.begin());
+  if (k < 0 && !wanted.empty())
+    text += "\n" + plat::fmt(kReportGone, wanted.c_str());
+  if (reports_.empty())
+    text += std::string("\n") + kNoReports;
+  if (!what.empty())
+    text += "\n" + what;
+  notice_->setText(plat::to_qstring(text));
+  notice_->show();
+  {
+    const QSignalBlocker quiet(list_);
+    list_->setCurrentRow(k);
+  }
+  show_report(k);
+  return true;
 }
 
 void ViewerWindow::show_page(int n) {
   page_ = std::clamp(n, 0, std::max(0, page_count() - 1));
-  view_->set_page(&layout_, page_);
-  page_label_->setText(QStringLiteral("%1 / %2").arg(page_ + 1).arg(page_count()));
+  // No report picked (the one picked is gone): no page, not a blank one.
+  view_->set_page(report_ >= 0 ? &layout_ : nullptr, page_);
+  page_label_->setText(report_ >= 0 ? QStringLiteral("%1 / %2").arg(page_ + 1).arg(page_count())
+                                    : QString());
   prev_->setEnabled(page_ > 0);
   next_->setEnabled(page_ + 1 < page_count());
 }
@@ -199,6 +316,10 @@ void ViewerWindow::zoom_fit() {
 }
 
 void ViewerWindow::print() {
+  // Not the page of a report that was replaced after it was read.
+  if (report_ < 0 ||
+      reload_if_changed(reports_[static_cast<size_t>(report_)].file_name, kNotOutput))
+    return;
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() == QDialog::Accepted)
@@ -206,7 +327,8 @@ void ViewerWindow::print() {
 }
 
 void ViewerWindow::export_pdf_file() {
-  if (report_ < 0)
+  if (report_ < 0 ||
+      reload_if_changed(reports_[static_cast<size_t>(report_)].file_name, kNotOutput))
     return;
   const auto& r = reports_[static_cast<size_t>(report_)];
   plat::FileDialogRequest request;

@@ -14,10 +14,12 @@
 #include "platform/viewdyl2/page_layout.h"
 #include "platform/viewdyl2/report_list.h"
 
+class QFileSystemWatcher;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 
 namespace viewdyl2 {
 
@@ -54,7 +56,9 @@ public:
   ViewerWindow(std::filesystem::path folder, std::vector<ReportEntry> reports,
                qlv::UserMessages& messages, plat::FileDialogs& dialogs, QWidget* parent = nullptr);
 
-  // Selects report k of the list and shows its first page.
+  // Selects report k of the list and shows its first page. When the folder's reports are no
+  // longer those listed (a run replaced them), the list is read again instead, saying so, and
+  // the report of that file name is shown only as it is now.
   void open_report(int k);
   void show_page(int n);
   // The preview's zoom: larger and smaller by a step, or the whole page in the view.
@@ -70,6 +74,13 @@ public:
 private:
   void print();
   void export_pdf_file();
+  // Reads the list again when the folder's reports or figures changed since they were read,
+  // then shows the report of the file name wanted if it is still there; `what` is added to the
+  // notice. True when it did.
+  bool reload_if_changed(std::string wanted, const std::string& what = {});
+  void fill_list();
+  void show_report(int k);
+  void watch_files();
 
   plat::QtMessages own_messages_{this};
   plat::QtFileDialogs own_dialogs_{this};
@@ -77,6 +88,7 @@ private:
   plat::FileDialogs& dialogs_;
   std::filesystem::path folder_;
   std::vector<ReportEntry> reports_;
+  FolderStamps figure_stamps_; // taken before figures_ read them
   FigureLibrary figures_;
   Layout layout_;
   int report_ = -1;
@@ -87,6 +99,12 @@ private:
   QLabel* page_label_ = nullptr;
   QPushButton* prev_ = nullptr;
   QPushButton* next_ = nullptr;
+  QPushButton* print_ = nullptr;
+  QPushButton* pdf_ = nullptr;
+  QLabel* notice_ = nullptr;         // what changed in the folder, when something did
+  QLabel* figures_notice_ = nullptr; // the figures of the report shown that are not here
+  QFileSystemWatcher* watcher_ = nullptr;
+  QTimer* settle_ = nullptr; // a run writes many files: the list is read once they settle
 };
 
 } // namespace viewdyl2

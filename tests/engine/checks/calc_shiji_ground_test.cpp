@@ -2,6 +2,8 @@
 // piles, each checked against the closed formula worked out by hand.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/checks/calc_jib_shiji.h"
 #include "engine/checks/calc_shiji.h"
 #include "tests/engine/checks/checks_fixture.h"
@@ -169,14 +171,27 @@ TEST_F(Bearing, ClayOfThePortStandard) {
 
 TEST_F(Bearing, ClayOutsideThePracticalRangeStops) {
   // c 40 at the top of the clay, k 16: k B / c = 16 x 10 / 40 = 4.0 passes, 4.001 stops; a
-  // cohesion of zero stops too instead of dividing by it.
+  // cohesion of zero stops too instead of dividing by it. The stop names the section, c, k, B and
+  // k B / c against 4, and what the formula covers.
+  const std::string covers =
+      "港湾基準の実用式は、粘着力 c が0より大きく k・B/c が4以下の範囲で使用できます。";
   clay(40.0, 16.0, -12.0);
   EXPECT_EQ(fatal_text([&] { run_clay(10.0); }), "");
-  EXPECT_EQ(fatal_text([&] { run_clay(10.0025); }), eng::kClayRangeText);
+  EXPECT_EQ(fatal_text([&] { run_clay(10.0025); }).rfind(eng::kClayRangeText, 0), 0u);
   EXPECT_EQ(seams_.ui.messages.back().caption, "粘性土許容支持力");
   EXPECT_EQ(qlv_test::read_text("mode.flg"), "-1\r\n");
+  // 16 x 10.5 / 40 = 4.2.
+  EXPECT_EQ(fatal_text([&] { run_clay(10.5); }),
+            std::string(eng::kClayRangeText) +
+                "\n地盤A断面の粘性土：粘着力 c = 40.000 kN/m²、粘着力増加係数 k = 16.000 kN/m³、"
+                "載荷幅 B = 10.500 m\nk・B/c = 16.000 × 10.500 / 40.000 = 4.200 ＞ 4\n" +
+                covers);
   clay(0.0, 0.0, -12.0);
-  EXPECT_EQ(fatal_text([&] { run_clay(10.0); }), eng::kClayRangeText);
+  EXPECT_EQ(fatal_text([&] { run_clay(10.0); }),
+            std::string(eng::kClayRangeText) +
+                "\n地盤A断面の粘性土：粘着力 c = 0.000 kN/m²、粘着力増加係数 k = 0.000 kN/m³、"
+                "載荷幅 B = 10.000 m\n粘着力 c が0以下のため k・B/c が求まりません。\n" +
+                covers);
 }
 
 TEST_F(Bearing, ClayFormulasOfTheOtherStandards) {

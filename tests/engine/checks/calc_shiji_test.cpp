@@ -338,4 +338,34 @@ TEST_F(CalcShiji, SandyCriticalShoulder) {
   EXPECT_EQ(head.spread, 1);
 }
 
+// The available shoulder width from the mound (l1 2, s1 1) and the excavation (tl1 1.5, ts1 1):
+// the mound's l1 + s1/2 where it stands above the sea bed, the excavation's tl1 + ts'/2 where the
+// wall is embedded (ts' = ts1 DS1/DS2 once the mound is sunk in it); a wall with neither has no
+// shoulder (0, the mound's l1 and s1), and its 0/0 never reaches the slope.
+TEST_F(CalcShiji, AvailableShoulderWidth) {
+  struct Case {
+    const char* what;
+    double ds1, ds2;
+    double actual, shoulder, slope;
+  } cases[] = {
+      {"no mound, no embedment", 0.0, 0.0, 0.0, 2.0, 1.0},
+      {"a 0.3 m mound on the sea bed: 2 + 1/2", 0.3, 0.0, 2.5, 2.0, 1.0},
+      {"mound 1.0 in 0.5 of excavation: 1.5 + 1/2 = 2.0 below 2.5", 1.0, 0.5, 2.0, 1.5, 1.0},
+      {"mound 0.5 sunk in 1.0: ts' = 1 x 0.5 / 1 = 0.5, 1.5 + 0.25", 0.5, 1.0, 1.75, 1.5, 0.5},
+      {"no mound in 1.0 of excavation: ts' = 0, 1.5", 0.0, 1.0, 1.5, 1.5, 0.0},
+  };
+  eng::jib_rec& js = g.jib_tbl[0];
+  js.mound_l1 = 2.0, js.mound_s1 = 1.0;
+  js.exc_tl1 = 1.5, js.exc_ts1 = 1.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    js.ds[0] = c.ds1, js.ds[1] = c.ds2;
+    eng::genkai_rec gk{};
+    eng::calc_kata_width(0, 1, eng::jib_head_rec{}, gk);
+    EXPECT_DOUBLE_EQ(gk.actual, c.actual);
+    EXPECT_DOUBLE_EQ(gk.shoulder, c.shoulder);
+    EXPECT_DOUBLE_EQ(gk.slope, c.slope);
+  }
+}
+
 } // namespace

@@ -188,6 +188,38 @@ TEST(BaseEdgeAngle, TheBottomEdgeLeavingThePointLandward) {
   }
 }
 
+// The edge's far end gives the span a typed base width would cover.
+TEST(BaseEdge, EndsWhereTheBottomEdgeLeavingThePointEnds) {
+  const std::optional<eng::BaseEdge> e =
+      eng::base_edge({BlockOutline{-1, {0, 0, 4, 4}, {-5, -2.5, -2.5, -5.35}}}, 0, -5);
+  ASSERT_TRUE(e);
+  EXPECT_DOUBLE_EQ(e->x_end, 4.0);
+  EXPECT_DOUBLE_EQ(e->y_end, -5.35);
+  EXPECT_FALSE(eng::base_edge({kA}, 4, -5));
+}
+
+// The division of the weight takes an outline clockwise (y up); a block dialog turns one typed the
+// other way round.
+TEST(OutlineCounterClockwise, BySignedAreaWhateverTheStartingVertex) {
+  struct Case {
+    const char* what;
+    BlockOutline o;
+    bool counter;
+  } cases[] = {
+      {"rectangle, clockwise", Box(0, 0, 2.4, 2.5), false},
+      {"rectangle, counter-clockwise", {-1, {0, 2.4, 2.4, 0}, {0, 0, 2.5, 2.5}}, true},
+      {"clockwise from the top right", {-1, {2.4, 2.4, 0, 0}, {2.5, 0, 0, 2.5}}, false},
+      {"an L, clockwise", {-1, {0, 0, 1, 1, 3, 3}, {0, 3, 3, 1, 1, 0}}, false},
+      {"the L the other way round", {-1, {3, 3, 1, 1, 0, 0}, {0, 1, 1, 3, 3, 0}}, true},
+      {"a vertex typed twice, counter-clockwise", {-1, {0, 2, 2, 2, 0}, {0, 0, 2, 2, 2}}, true},
+      {"no area", {-1, {0, 1, 2}, {0, 0, 0}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(eng::outline_counter_clockwise(c.o), c.counter);
+  }
+}
+
 TEST(SharedEdgeLength, CountsOnlyCollinearOverlap) {
   EXPECT_NEAR(eng::shared_edge_length(kA, kB), 3.2, 1e-12);
   EXPECT_NEAR(eng::shared_edge_length(kA, Box(4, -4, 5, -3)), 1.0, 1e-12);

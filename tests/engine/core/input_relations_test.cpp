@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,33 @@ TEST(RelationJudgements, EdgesOfTheRows) {
   EXPECT_FALSE(eng::base_inclination_matches(-0.51, 0.0));
   EXPECT_TRUE(eng::friction_not_above_one(1.0));
   EXPECT_FALSE(eng::friction_not_above_one(1.01));
+}
+
+// The base width from the related blocks' corners at a level: the span of the corners within
+// 0.0001 of it, none below 0.0001 (a single corner, as an inclined base's toe, or none).
+TEST(CornerBaseWidth, TheSpanOfTheCornersAtTheLevel) {
+  const eng::BlockOutline a{-1, {0, 0, 4, 4}, {-5, -2.5, -2.5, -5}};
+  const eng::BlockOutline b{-1, {0, 0, 3.2, 3.2}, {-2.5, 0, 0, -2.5}};
+  const eng::BlockOutline falling{-1, {0, 0, 4, 4}, {-5, -2.5, -2.5, -5.35}};
+  EXPECT_EQ(eng::corner_base_width({a}, -5.0), 4.0);
+  EXPECT_EQ(eng::corner_base_width({a, b}, -2.5), 4.0);
+  EXPECT_EQ(eng::corner_base_width({a}, -5.00009), 4.0);
+  EXPECT_EQ(eng::corner_base_width({falling}, -5.0), std::nullopt);
+  EXPECT_EQ(eng::corner_base_width({a}, -4.0), std::nullopt);
+  EXPECT_EQ(eng::corner_base_width({}, -5.0), std::nullopt);
+  // The last point always; every point under the road and river standard.
+  EXPECT_TRUE(eng::base_width_required(1, 2, 3));
+  EXPECT_FALSE(eng::base_width_required(2, 1, 3));
+  EXPECT_TRUE(eng::base_width_required(3, 0, 3));
+}
+
+// Only the port standard's practical formula divides by the cohesion at the clay's top, rounded.
+TEST(PortCohesion, AboveZeroUnderThePortStandardOnly) {
+  EXPECT_TRUE(eng::port_cohesion_usable(1, 0.001));
+  EXPECT_FALSE(eng::port_cohesion_usable(1, 0.0));
+  EXPECT_FALSE(eng::port_cohesion_usable(1, -0.001));
+  EXPECT_TRUE(eng::port_cohesion_usable(2, 0.0));
+  EXPECT_TRUE(eng::port_cohesion_usable(3, 0.0));
 }
 
 // other forces: a force the page keeps, and one placed at a point whose moments are given as 0.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "main/project/project_defaults.h"
 
@@ -114,6 +115,38 @@ TEST_F(KukFormTest, RectangleLengthQuestion) {
   EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
   EXPECT_TRUE(qlv::StoreKukForm(f, prj, msg)); // OK this time
   EXPECT_DOUBLE_EQ(prj.BlkDat[0].NinWLen, 5);
+}
+
+// A rectangle weighed over a longer length than it is converted per: asked naming the block and
+// both lengths; a shorter one is blocks spaced along the wall.
+TEST_F(KukFormTest, RectangleLongerThanItsLengthPerMetreIsAsked) {
+  for (const char* m_len : {"1.1", "2.0"}) {
+    SCOPED_TRACE(m_len);
+    qlv::ResetProjectData(prj);
+    msg.entries.clear();
+    qlv::LoadKukForm(f, prj, {0, true, 1});
+    qlv::KukPreset(f, 1);
+    f.txt_RA[4] = "3";
+    f.txt_RA[5] = "4";
+    f.txt_RA[8] = "1.2";
+    f.txt_RA[9] = m_len;
+    msg.answers.push_back(qlv::MsgAnswer::Cancel);
+    const bool asks = std::string(m_len) == "1.1";
+    EXPECT_EQ(qlv::StoreKukForm(f, prj, msg), !asks);
+    if (!asks) {
+      EXPECT_TRUE(msg.entries.empty());
+      msg.answers.clear();
+      continue;
+    }
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].caption, "登録確認");
+    EXPECT_NE(msg.entries[0].text.find("ブロックA   縦断方向 = 1.200 ,   m換算用延長 = 1.100"),
+              std::string::npos)
+        << msg.entries[0].text;
+    EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+    EXPECT_TRUE(qlv::StoreKukForm(f, prj, msg)); // OK this time
+    EXPECT_DOUBLE_EQ(prj.BlkDat[0].NinMLen, 1.1);
+  }
 }
 
 TEST_F(KukFormTest, EquivalentUnitWeightsAtThreeDecimals) {

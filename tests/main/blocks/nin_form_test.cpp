@@ -108,7 +108,11 @@ TEST_F(NinFormTest, LengthQuestionAndStoredLengths) {
                         {"2.5", "1.00005", true, 2.5, 1.00005},
                         {"1.00005", "1.0", false, 1.00005, 1.0},
                         {"0", "-3", false, 1, 1},
-                        {"0.0001", "0.0001", false, 0.0001, 0.0001}};
+                        {"0.0001", "0.0001", false, 0.0001, 0.0001},
+                        // Weighed over 2, converted per 0.2: blocks overlapping along the wall.
+                        {"2.0", "0.2", true, 2.0, 0.2},
+                        {"1.0", "0.9998", true, 1.0, 0.9998},
+                        {"2.0", "5.0", false, 2.0, 5.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.wlen) + " / " + c.mlen);
     qlv::ResetProjectData(prj);

@@ -1,9 +1,9 @@
 // A user's own catalogue file whose volume-by-layer table describes no block is refused when the
 // layered wave-absorbing block dialog registers its shape: heights that do not rise from the
 // bottom, a V that is not the ⊿V added up to its row, a last V that is not the block's V; within
-// the rounding of the table's own figures it registers. Each case edits one figure of the shipped
-// SHB2000 (V 7.12; layers 0.5 / 2.5 / 2.5, 1.0 / 1.54 / 4.04, 1.5 / 1.54 / 5.58, 2.0 / 1.54 /
-// 7.12).
+// the rounding of each figure's own decimals it registers. Each case edits one figure of the
+// shipped SHB2000 (V 7.12; layers 0.5 / 2.5 / 2.5, 1.0 / 1.54 / 4.04, 1.5 / 1.54 / 5.58, 2.0 / 1.54
+// / 7.12).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,9 +57,18 @@ TEST(ShbLayerTable, ATableThatDescribesNoBlockIsRefusedAtRegistration) {
        "  第1層 高さ = -0.100"},
       {"a height just below the next", {{"1.0,1.54,4.04", "1.499,1.54,4.04"}}, nullptr, nullptr},
       {"a V beyond the rounding of its figures",
-       {{"1.0,1.54,4.04", "1.0,1.54,4.1"}},
+       {{"1.0,1.54,4.04", "1.0,1.54,4.2"}},
        "の層別体積の V が ⊿V を下から足した値と一致しません。",
-       "  第2層 V = 4.100 ,   ⊿V の計 = 4.040"},
+       "  第2層 V = 4.200 ,   ⊿V の計 = 4.040"},
+      // One decimal: 4.1 stands for 4.05 to 4.15, which 2.5 + 1.54 (4.03 to 4.05) reaches.
+      {"a V of one decimal that the ⊿V round to",
+       {{"1.0,1.54,4.04", "1.0,1.54,4.1"}},
+       nullptr,
+       nullptr},
+      {"block V of one decimal that the table rounds to",
+       {{"2.5,2.0,2.0,7.12,1.351,0.899", "2.5,2.0,2.0,7.1,1.351,0.899"}},
+       nullptr,
+       nullptr},
       // Three figures of two decimals, each within 0.005.
       {"a V within the rounding of its figures",
        {{"1.0,1.54,4.04", "1.0,1.54,4.05"}},

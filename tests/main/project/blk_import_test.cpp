@@ -77,6 +77,52 @@ TEST(ImportBreakwaterBlocks, LegacyFileFollowsTheFirstVersionsRules) {
   EXPECT_EQ(p.BlkFileHead, 7);
 }
 
+// A legacy file is in gravitational units (t/m³): its blocks land in kN/m³ as a legacy project's
+// do (above 2.0 by 9.81 to 0.1, soils by 9.8 to 1), and the import says so. A current file's
+// values stay as they are.
+TEST(ImportBreakwaterBlocks, LegacyFileLandsInSiUnitsAndSaysSo) {
+  auto bw = Breakwater();
+  bw->BlkDat[7] = BlkRec{}; // no shape table before 2200
+  bw->ShbCnt = 0;
+  bw->BlkDat[1].NinGamma = {2.3, 1.3, 2.3};
+  BlkRec& ksn = bw->BlkDat[2];
+  ksn.KsnGamma = {2.45, 1.42, 0};
+  ksn.KsnLyrGammaWet[0] = 1.8, ksn.KsnLyrGammaSub[0] = 1.0, ksn.KsnLyrGammaSat[0] = 2.0;
+  bw->BlkDat[4].ShoGamma = {2.3, 1.3, 2.3};
+  bw->BlkDat[4].ShoW = 1.5;
+  bw->BlkDat[5].NinGamma = {2.4, 1.4, 2.4}; // the L-shaped block in the polygon record
+  for (int V : {1000, 3015}) {
+    SCOPED_TRACE(V);
+    qlv_test::TempDir dir;
+    const fs::path file = dir.path() / (V < 2000 ? "BW.cbk" : "BW.cb2");
+    qlv_test::WriteBreakwaterFiles(*bw, V, V < 2000 ? 0 : V, file);
+    auto r = Import(file);
+    ASSERT_TRUE(r->ok);
+    const BlkRec* b = r->p->BlkDat.data();
+    if (V >= 2000) {
+      EXPECT_TRUE(r->msg.entries.empty());
+      EXPECT_EQ(b[2].KsnGamma[0], 2.45);
+      EXPECT_EQ(b[5].NinGamma[0], 2.4);
+      continue;
+    }
+    ASSERT_EQ(r->msg.entries.size(), 1u);
+    EXPECT_EQ(r->msg.entries[0].icon, qlv::MsgIcon::Info);
+    EXPECT_NE(r->msg.entries[0].text.find("SI 単位"), std::string::npos);
+    EXPECT_EQ(b[1].NinGamma, (Arr<double, 7>{22.6, 12.8, 22.6})); // 2.3 x 9.81 = 22.56
+    EXPECT_EQ(b[2].KsnGamma, (Arr<double, 7>{24.0, 13.9, 0}));    // 24.03, 13.93
+    EXPECT_EQ(b[2].KsnLyrGammaWet[0], 18);                        // 1.8 x 9.8 = 17.64
+    EXPECT_EQ(b[2].KsnLyrGammaSub[0], 10);
+    EXPECT_EQ(b[2].KsnLyrGammaSat[0], 20);
+    EXPECT_EQ(b[4].ShoGamma, (Arr<double, 7>{22.6, 12.8, 22.6}));
+    EXPECT_EQ(b[4].ShoW, 15); // 1.5 x 9.8 = 14.7
+    EXPECT_EQ(b[5].Kind, qlv::kKindLbk);
+    EXPECT_DOUBLE_EQ(b[5].NinGamma[0], 23.5); // 23.544
+    EXPECT_DOUBLE_EQ(b[5].NinGamma[1], 13.7); // 13.734
+    EXPECT_DOUBLE_EQ(b[5].NinGamma[2], 23.5);
+    EXPECT_EQ(b[5].LbkGamma, r->p->BlkDat[19].LbkGamma); // not read: an empty slot's
+  }
+}
+
 TEST(ImportBreakwaterBlocks, LShapedSlotIsAPolygonRecordThatKeepsItsKind) {
   qlv_test::TempDir dir;
   auto bw = Breakwater();

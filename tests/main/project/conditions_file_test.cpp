@@ -304,7 +304,8 @@ TEST(ConditionsFile, ReaderStopsWithItsMessageAtABadCountOrItem) {
   }
 }
 
-TEST(ConditionsFile, FileEndingEarlyIsAcceptedOnlyBetweenTheLaterGroups) {
+// A current file has every group: only its last line may be missing.
+TEST(ConditionsFile, FileEndingEarlyIsAcceptedOnlyBeforeTheLastLine) {
   auto p = NewProject();
   qlv_test::FillConditions(*p);
   const auto lines = Write(*p);
@@ -317,7 +318,7 @@ TEST(ConditionsFile, FileEndingEarlyIsAcceptedOnlyBetweenTheLaterGroups) {
   const Case cases[] = {
       {"inside the fixed head", 100, false},
       {"inside the receding-wave group", 150, false},
-      {"before the crown switch of 2203", a.A + 6, true},
+      {"before the crown switch of 2203", a.A + 6, false},
       {"inside the other forces of 2204", a.A + 20, false},
       {"before the liquefaction switches", a.H + 3, true},
   };

@@ -329,6 +329,43 @@ TEST(ConditionsVersions, CurrentFileWithoutItsLastLineKeepsThatLinesDefault) {
   EXPECT_EQ(r->p->DosuiRwlGamma, p->DosuiRwlGamma);
 }
 
+// A current file that ends before a group (a file cut while copied) is refused, naming the file
+// and the line where it ended; a file of the version before the group, which ends at the same
+// place, is read. Only the last line may be missing from a current file.
+TEST(ConditionsVersions, CurrentFileCutBeforeAGroupIsRefusedAnOlderOneWithoutItIsNot) {
+  auto p = NewProject();
+  qlv_test::FillConditions(*p);
+  const auto current = qlv_test::JknLinesOfVersion(*p, 3044);
+  // The first version of each group the reader may find missing.
+  const int kSince[] = {2133, 2200, 2203, 2204, 2300, 2301, 3002, 3003, 3004, 3005, 3006, 3008,
+                        3009, 3011, 3013, 3016, 3017, 3018, 3019, 3021, 3022, 3023, 3024, 3026,
+                        3028, 3030, 3031, 3034, 3035, 3036, 3038, 3039, 3040, 3041, 3043, 3044};
+  for (int since : kSince) {
+    SCOPED_TRACE(since);
+    auto older = ReadInto(qlv_test::JknLinesOfVersion(*p, since - 1), false);
+    EXPECT_EQ(older->version, since - 1);
+    EXPECT_TRUE(older->msg.entries.empty());
+
+    const size_t kept = qlv_test::JknLinesOfVersion(*p, since - 1).size();
+    ASSERT_LT(kept, current.size());
+    const std::vector<std::string> cut(current.begin(), current.begin() + static_cast<long>(kept));
+    auto q = NewProject();
+    int v = 2000;
+    MessageRecorder msg;
+    const bool ok = qlv::ReadJknFile(*q, cut, v, "CUT.TJ2", msg);
+    if (since == 3044) { // the last line
+      EXPECT_TRUE(ok);
+      EXPECT_TRUE(msg.entries.empty());
+      continue;
+    }
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].caption, "INF");
+    EXPECT_EQ(msg.entries[0].text, "FILE READ ERROR\r\n[CUT.TJ2]\r\n" + std::to_string(kept + 1) +
+                                       "行目: ファイルが途中で終わっています。");
+  }
+}
+
 TEST(ConditionsVersions, NewerVersionIsReadLikeTheCurrentOne) {
   auto p = NewProject();
   qlv_test::FillConditions(*p);

@@ -2,11 +2,14 @@
 // upgrades after them, in the loader's order.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "main/project/load_project.h"
+#include "main/project/save_project.h"
+#include "platform/text_file.h"
 #include "tests/main/project/legacy_writer.h"
 #include "tests/main/project/project_files_fixture.h"
 #include "tests/support/program_folder.h"
@@ -110,10 +113,11 @@ TEST(LegacyLoad, FirstFormIsRepairedAndConvertedToSiUnits) {
   EXPECT_DOUBLE_EQ(rect.NinGamma[0], 22.6);
   EXPECT_DOUBLE_EQ(rect.NinGamma[1], 12.8);
   EXPECT_DOUBLE_EQ(rect.NinGamma[2], 22.6);
-  EXPECT_EQ(rect.NinPsf, 3); // classified before the conversion
+  EXPECT_EQ(rect.NinPsf, 3); // 12.8 is no class's submerged weight
   const BlkRec& ksn = p.BlkDat[1];
   EXPECT_DOUBLE_EQ(ksn.KsnGamma[0], 24.0);
   EXPECT_DOUBLE_EQ(ksn.KsnGamma[1], 13.9);
+  EXPECT_EQ(ksn.KsnPsf, 0);    // classed in kN/m³: reinforced concrete
   EXPECT_GT(ksn.KsnVtxCnt, 0); // outline rebuilt
   EXPECT_EQ(ksn.KsnLyrName[0], "上");
   EXPECT_EQ(ksn.KsnLyrGammaSat, (Arr<double, 9>{20, 18}));
@@ -333,6 +337,84 @@ TEST(LegacyLoad, Version2150SetLoadsWithoutEarthPressureFileAndGetsItsLaterParts
   EXPECT_EQ(p.KntDat[0].Incl, 0);
   for (int c = 0; c < qlv::kCaseCnt; ++c)
     EXPECT_EQ(p.DapDat[c].Case, -1);
+}
+
+// A gravitational project and its twin saved in SI at 2150 (each value as the conversion gives
+// it by hand) load into one project: under the partial-factor method the engine reads the same
+// calculation inputs from both, so computes the same results. The weight classes come from the
+// converted weights: reinforced concrete 24.0 / 13.9 is class 0, plain concrete 22.6 / 12.5 class
+// 1, fill sand 20 / 18 / 10 class 2, and their factors (not 1.0) reach the engine.
+TEST(LegacyLoad, GravitationalProjectAndItsSiTwinGiveTheSameCalculationInputs) {
+  auto grav = EarlyProject();
+  grav->BlkDat[0].NinGamma = {2.3, 1.27, 2.3};
+  BlkRec& ksn = grav->BlkDat[1];
+  ksn.KsnLyrGammaWet = {1.8, 1.9};
+  ksn.KsnLyrGammaSub = {1.0, 1.0};
+  ksn.KsnLyrGammaSat = {2.0, 2.0};
+  ksn.KsnLyrT[0][0] = 2.0;
+  ksn.KsnLyrT[1][0] = 3.0;
+  for (int s = 1; s < 5; ++s) // the sections not in use are written and converted too
+    grav->JbDat[s].GammaA = grav->JbDat[s].GammaB = {1.8, 1.0};
+  for (auto& jb : grav->JbDat) {
+    jb.GammaC = {1.8, 1.0};
+    jb.ScpGamma = 1.0;
+  }
+  for (auto& k : grav->KntDat) // every study point's weights, in use or not
+    for (auto& g : k.LyrGamma)
+      g = {1.8, 1.0, 9};
+
+  auto si = std::make_unique<Project>(*grav);
+  for (int s = 1; s < 5; ++s)
+    si->JbDat[s].GammaA = si->JbDat[s].GammaB = {18, 10}; // 17.64, 9.8
+  for (auto& jb : si->JbDat) {
+    jb.GammaC = {18, 10};
+    jb.ScpGamma = 10;
+  }
+  si->GammaW = 10.1;
+  si->SfToeQa = {392, 589}; // 392.4, 588.6
+  for (int r = 0; r < 4; ++r) {
+    si->JskajyuQ[r][0] = 9.8; // 9.80665
+    si->JskajyuQ[r][1] = 4.9;
+  }
+  for (auto& g : si->HaimenGamma)
+    g = {18, 10, 20}; // 17.64, 9.8; the saturated 2.0 the older files lack
+  for (auto& k : si->KntDat)
+    for (auto& g : k.LyrGamma)
+      g = {18, 10, 20};
+  si->JbDat[0].GammaA = {18, 10};
+  si->JbDat[0].GammaB = {19, 10};              // 18.62
+  si->JbDat[0].ClayK = 4.903;                  // 4.903325
+  si->BlkDat[0].NinGamma = {22.6, 12.5, 22.6}; // 22.563, 12.4587
+  si->BlkDat[1].KsnGamma = {24.0, 13.9};       // 24.0345, 13.9302
+  si->BlkDat[1].KsnLyrGammaWet = {18, 19};     // 17.64, 18.62
+  si->BlkDat[1].KsnLyrGammaSub = {10, 10};
+  si->BlkDat[1].KsnLyrGammaSat = {20, 20};
+  // What files up to 1130 lack, as the load sets it.
+  si->DosuiSw = 2;
+  si->SfClay = {1.5, 1.5};
+  si->SfScpSand = {2.5, 2.5};
+  si->JknKh[2] = si->JknKh[0];
+
+  auto from_grav = Load(*grav, 1130);
+  auto from_si = Load(*si, 2150);
+  EXPECT_EQ(from_grav->p->BlkDat[0].NinPsf, 1);
+  EXPECT_EQ(from_grav->p->BlkDat[1].KsnPsf, 0);
+  EXPECT_EQ(from_grav->p->BlkDat[1].KsnLyrPsf, (Arr<int, 9>{2, 3}));
+  std::array<std::string, 4> inputs[2];
+  int k = 0;
+  for (Loaded* l : {from_grav.get(), from_si.get()}) {
+    l->p->PsfMethod = 1;
+    auto contents = qlv::BuildProjectContents(*l->p, qlv::kSaveWorkDir, l->msg);
+    ASSERT_TRUE(contents.has_value());
+    inputs[k++] = *contents;
+  }
+  for (int f = 0; f < 4; ++f) {
+    const auto a = plat::split_lines(inputs[0][f]), b = plat::split_lines(inputs[1][f]);
+    ASSERT_EQ(a.size(), b.size()) << f;
+    for (size_t n = 0; n < a.size(); ++n)
+      EXPECT_EQ(a[n], b[n]) << "file " << f << " line " << n + 1;
+  }
+  EXPECT_EQ(from_si->p->BlkDat[1].KsnPsf, 0);
 }
 
 } // namespace

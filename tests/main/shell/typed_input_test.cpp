@@ -133,52 +133,6 @@ void TickEveryCase(qlv_test::SampleWindow& s) {
     TurnOn(s.window(), QString("Chk_KntPtn(%1)").arg(i));
 }
 
-// Each tab of every tab control now shown in w and not in `bars`, clicked as a user does, and
-// after each click `shown` with the tab's text. A click may rebuild a page, so every control is
-// held by a guard.
-void ClickEveryTab(QWidget& w, std::set<const QWidget*>& bars,
-                   const std::function<void(const std::string& tab)>& shown) {
-  std::vector<QPointer<QWidget>> controls;
-  for (QWidget* child : w.findChildren<QWidget*>())
-    if (qobject_cast<QTabBar*>(child) || dynamic_cast<plat::RowTabs*>(child))
-      controls.emplace_back(child);
-  for (const QPointer<QWidget>& control : controls) {
-    if (!control || !control->isVisible() || !bars.insert(control.data()).second)
-      continue;
-    auto* bar = qobject_cast<QTabBar*>(control.data());
-    // The row tabs have no meta-object of their own.
-    auto* rows = bar ? nullptr : dynamic_cast<plat::RowTabs*>(control.data());
-    const int count = bar ? bar->count() : rows->count();
-    for (int t = 0; t < count && control; ++t) {
-      if (bar ? !bar->isTabEnabled(t) : !rows->isTabEnabled(t))
-        continue;
-      const QString text = bar ? bar->tabText(t) : rows->tabText(t);
-      if (bar)
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(t).center());
-      else
-        QTest::mouseClick(rows->tabButton(t), Qt::LeftButton);
-      QApplication::processEvents();
-      shown(plat::from_qstring(text));
-    }
-  }
-}
-
-// The pages of a dialog paged by its "次画面" button as a user pages it (at most six), `shown`
-// called on each.
-void EachPage(QWidget& d, const std::function<void(int page)>& shown) {
-  for (int page = 0; page < 6; ++page) {
-    shown(page);
-    QAbstractButton* next = nullptr;
-    for (auto* b : d.findChildren<QAbstractButton*>())
-      if (b->text() == QString::fromUtf8("次画面") && b->isVisible() && b->isEnabled())
-        next = b;
-    if (!next)
-      return;
-    QTest::mouseClick(next, Qt::LeftButton);
-    QApplication::processEvents();
-  }
-}
-
 // Types text into a cell as a user does: a click on it, the keys, Return.
 std::string TypeIntoCell(plat::EditGrid* g, int row, int col, const QString& text) {
   qlv_test::ClickCell(g, row, col);
@@ -271,7 +225,7 @@ public:
     Options(state);
     if (depth > 3)
       return;
-    ClickEveryTab(w_, bars_,
+    qlv_test::ClickEveryTab(w_, bars_,
                   [&](const std::string& tab) { Tabs(state + " tab " + tab, depth + 1); });
   }
 
@@ -292,7 +246,7 @@ public:
 
   // The pages of a dialog paged by "次画面", with their tabs.
   void Pages() {
-    EachPage(w_, [&](int page) {
+    qlv_test::EachPage(w_, [&](int page) {
       bars_.clear();
       Tabs("page " + std::to_string(page + 1));
     });
@@ -1105,14 +1059,14 @@ void EachShownGrid(QWidget& w, const GridSeen& seen, const std::string& where,
       seen(g, where);
   if (depth > 3)
     return;
-  ClickEveryTab(w, bars, [&](const std::string& tab) {
+  qlv_test::ClickEveryTab(w, bars, [&](const std::string& tab) {
     EachShownGrid(w, seen, where + " tab " + tab, bars, depth + 1);
   });
 }
 
 // The pages of a dialog paged by "次画面", each with its tabs.
 void EachShownGridOfDialog(QDialog& d, const GridSeen& seen) {
-  EachPage(d, [&](int page) {
+  qlv_test::EachPage(d, [&](int page) {
     std::set<const QWidget*> bars;
     EachShownGrid(d, seen, "page " + std::to_string(page + 1), bars);
   });

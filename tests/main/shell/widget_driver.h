@@ -2,24 +2,29 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/qt/edit_grid.h"
+#include "platform/qt/row_tabs.h"
 
 namespace qlv_test {
 
@@ -145,6 +150,52 @@ inline void reveal(QWidget* x) {
       path.push_back({tabs, c});
   for (auto it = path.rbegin(); it != path.rend(); ++it)
     click_tab(it->first, it->first->indexOf(it->second));
+}
+
+// Each tab of every tab control now shown in w and not in `bars`, clicked as a user does, and
+// after each click `shown` with the tab's text. A click may rebuild a page, so every control is
+// held by a guard.
+inline void ClickEveryTab(QWidget& w, std::set<const QWidget*>& bars,
+                   const std::function<void(const std::string& tab)>& shown) {
+  std::vector<QPointer<QWidget>> controls;
+  for (QWidget* child : w.findChildren<QWidget*>())
+    if (qobject_cast<QTabBar*>(child) || dynamic_cast<plat::RowTabs*>(child))
+      controls.emplace_back(child);
+  for (const QPointer<QWidget>& control : controls) {
+    if (!control || !control->isVisible() || !bars.insert(control.data()).second)
+      continue;
+    auto* bar = qobject_cast<QTabBar*>(control.data());
+    // The row tabs have no meta-object of their own.
+    auto* rows = bar ? nullptr : dynamic_cast<plat::RowTabs*>(control.data());
+    const int count = bar ? bar->count() : rows->count();
+    for (int t = 0; t < count && control; ++t) {
+      if (bar ? !bar->isTabEnabled(t) : !rows->isTabEnabled(t))
+        continue;
+      const QString text = bar ? bar->tabText(t) : rows->tabText(t);
+      if (bar)
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(t).center());
+      else
+        QTest::mouseClick(rows->tabButton(t), Qt::LeftButton);
+      QApplication::processEvents();
+      shown(text.toStdString());
+    }
+  }
+}
+
+// The pages of a dialog paged by its "次画面" button as a user pages it (at most six), `shown`
+// called on each.
+inline void EachPage(QWidget& d, const std::function<void(int page)>& shown) {
+  for (int page = 0; page < 6; ++page) {
+    shown(page);
+    QAbstractButton* next = nullptr;
+    for (auto* b : d.findChildren<QAbstractButton*>())
+      if (b->text() == QString::fromUtf8("次画面") && b->isVisible() && b->isEnabled())
+        next = b;
+    if (!next)
+      return;
+    QTest::mouseClick(next, Qt::LeftButton);
+    QApplication::processEvents();
+  }
 }
 
 // A picture of the widget in the tests' output folder (output_dir: QLV_TEST_OUTPUT).

@@ -487,6 +487,70 @@ TEST_F(BlockDialogsTest, LShapedBackfillLayersThatWeighLessThanNothingAreRefused
   }
 }
 
+// A click into the box, its text replaced by the keys, and Return.
+void TypeAndReturn(QLineEdit* box, const char* text) {
+  qlv_test::TypeOver(box, "");
+  QApplication::processEvents(); // the box selects its text after the click
+  qlv_test::TypeKeys(QString::fromUtf8(text) + "\n");
+}
+
+// Return in a box commits it and moves on as Tab does: the unit weights typed stay as typed, the
+// weight class stays the one shown, and no preset button is pressed.
+TEST_F(BlockDialogsTest, ReturnInTheWeightBoxesKeepsTheTypedWeightsAndTheClass) {
+  {
+    qlv::FrmBlkNin d(prj, msg, {0, true, 0});
+    ASSERT_TRUE(qlv_test::Activate(d));
+    const int cls = d.Class()->currentIndex();
+    qlv_test::TypeOver(d.Box(1), "");
+    QApplication::processEvents(); // the box selects its text after the click
+    qlv_test::TypeKeys("25\t24\t15\n");
+    EXPECT_EQ(d.Box(1)->text(), "25.000");
+    EXPECT_EQ(d.Box(2)->text(), "24.000");
+    EXPECT_EQ(d.Box(3)->text(), "15.000");
+    EXPECT_EQ(d.Class()->currentIndex(), cls);
+    EXPECT_EQ(QApplication::focusWidget(), d.Box(4));
+    EXPECT_TRUE(d.isVisible());
+    d.hide(); // as exec leaves it, before the box with the focus goes
+  }
+  {
+    qlv::FrmBlkKuk d(prj, msg, {0, true, 1});
+    ASSERT_TRUE(qlv_test::Activate(d));
+    const int cls = d.Class(0)->currentIndex();
+    qlv_test::TypeOver(d.Ra(1), "");
+    QApplication::processEvents(); // the box selects its text after the click
+    qlv_test::TypeKeys("23\t23\t13\t2.5\n");
+    EXPECT_EQ(d.Ra(1)->text(), "23.000");
+    EXPECT_EQ(d.Ra(2)->text(), "23.000");
+    EXPECT_EQ(d.Ra(3)->text(), "13.000");
+    EXPECT_EQ(d.Ra(4)->text(), "2.500");
+    EXPECT_EQ(d.Class(0)->currentIndex(), cls);
+    EXPECT_EQ(QApplication::focusWidget(), d.Ra(5));
+    EXPECT_TRUE(d.isVisible());
+    d.hide();
+  }
+}
+
+// Return in a box of the L-shaped block dialog stays on the page being filled in.
+TEST_F(BlockDialogsTest, ReturnInTheLShapedBlockDialogStaysOnItsPage) {
+  qlv::FrmBlkLbk d(prj, msg, {0, true, 4});
+  ASSERT_TRUE(qlv_test::Activate(d));
+  TypeAndReturn(d.Lb1(1), "24.5");
+  EXPECT_EQ(d.Form().fra_no, 0);
+  EXPECT_EQ(d.Lb1(1)->text(), "24.500");
+  EXPECT_EQ(QApplication::focusWidget(), d.Lb1(2));
+  QTest::mouseClick(d.Cmd(1), Qt::LeftButton); // 次画面
+  ASSERT_EQ(d.Form().fra_no, 1);
+  for (int i = 0; i < 2; ++i) {
+    TypeAndReturn(d.Lb2(i), i == 0 ? "3.65" : "0.45");
+    EXPECT_EQ(d.Form().fra_no, 1) << "box " << i;
+    EXPECT_TRUE(d.Lb2(i)->isVisible()) << "box " << i;
+    EXPECT_EQ(QApplication::focusWidget(), d.Lb2(i + 1)) << "box " << i;
+  }
+  EXPECT_EQ(d.Lb2(0)->text(), "3.650");
+  EXPECT_EQ(d.Lb2(1)->text(), "0.450");
+  d.hide(); // as exec leaves it, before the box with the focus goes
+}
+
 TEST_F(BlockDialogsTest, CancelLeavesTheProjectFilesAsTheyWere) {
   const fs::path dir = fs::temp_directory_path() / ("block_dialogs_" + std::to_string(::getpid()));
   fs::create_directories(dir);

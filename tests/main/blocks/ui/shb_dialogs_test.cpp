@@ -20,7 +20,9 @@
 
 #include "main/project/project_defaults.h"
 #include "main/project/save_project.h"
+#include "platform/qt/qt_ports.h"
 #include "tests/main/blocks/shb_fixture.h"
+#include "tests/main/shell/grid_typing.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/shell/widget_driver.h"
 #include "tests/support/program_folder.h"
@@ -243,6 +245,40 @@ TEST_F(ShbDialogsTest, ToolsCancelledLeaveTheProjectFilesAsTheyWere) {
   }
   EXPECT_DOUBLE_EQ(prj.KntDat[0].Y, 0.5);
   fs::remove_all(dir);
+}
+
+// Return in the boxes of the move and rotate commits each and moves on; nothing moves until
+// 壁体回転 is pressed, which moves the wall by what was typed: a rotation of 30° about (10, 0)
+// and a move of (0, -0.5) take the study point (12, 0) to (11.732, 0.500), and the rectangle
+// becomes a polygon.
+TEST_F(ShbDialogsTest, ReturnInTheMoveAndRotateRunsNothingAndItsButtonMoves) {
+  prj.BlkDat[0].Kind = qlv::kKindRect;
+  prj.BlkDat[0].NinVtxX[0] = 2;
+  prj.BlkDat[0].NinVtxY[0] = 2;
+  prj.BlkCnt = 1;
+  prj.KntCnt = 1;
+  prj.KntDat[0].X = 12;
+  prj.KntDat[0].Y = 0;
+  qlv::FrmMovRot d(prj);
+  ASSERT_TRUE(qlv_test::Activate(d));
+  // 基準点X, 基準点Y, 移動量X, 移動量Y, 傾斜角, each left with Return.
+  qlv_test::TypeOver(d.Box(3), "");
+  QApplication::processEvents(); // the box selects its text after the click
+  qlv_test::TypeKeys("10\n0\n0\n-0.5\n30\n");
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), d.Rotate());
+  const int shown[] = {3, 4, 0, 1, 2};
+  const char* texts[] = {"10.000", "0.000", "0.000", "-0.500", "30.000"};
+  for (int k = 0; k < 5; ++k)
+    EXPECT_EQ(plat::from_qstring(d.Box(shown[k])->text()), texts[k]) << k;
+  EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindRect);
+  EXPECT_DOUBLE_EQ(prj.KntDat[0].X, 12);
+  EXPECT_DOUBLE_EQ(prj.KntDat[0].Y, 0);
+  QTest::mouseClick(d.Rotate(), Qt::LeftButton);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindPolygon);
+  EXPECT_NEAR(prj.KntDat[0].X, 11.732, 1e-9);
+  EXPECT_NEAR(prj.KntDat[0].Y, 0.5, 1e-9);
 }
 
 // The end of the heading and of each line of the list, in the dialog's pixels.

@@ -348,6 +348,47 @@ TEST_F(FrmBlkKsnTest, NegativeLengthPerMetreAndWeightlessFillRefused) {
   }
 }
 
+// A caisson 12 long converted per a shorter length weighs overlapping caissons: asked, naming the
+// block and both lengths, and Cancel keeps the dialog open; the same length, a longer one (caissons
+// spaced along the wall) or 0 (the length itself) store without a word.
+TEST_F(FrmBlkKsnTest, LengthPerMetreShorterThanTheCaissonIsAsked) {
+  struct Case {
+    const char* length;
+    bool asks;
+  };
+  for (const Case& c : {Case{"1.2", true}, Case{"11.9", true}, Case{"12", false}, Case{"15", false},
+                        Case{"0", false}}) {
+    SCOPED_TRACE(c.length);
+    qlv::ResetProjectData(prj);
+    qlv::MessageRecorder m;
+    m.answers.push_back(qlv::MsgAnswer::Cancel);
+    qlv::FrmBlkKsn d(prj, m, {0, true, 2});
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    d.activateWindow();
+    qlv_test::TypeOver(d.Ks1(5), c.length);
+    EnterExample(d);
+    QTest::mouseClick(d.Cmd(2), Qt::LeftButton);
+    if (!c.asks) {
+      EXPECT_TRUE(d.Stored());
+      EXPECT_TRUE(m.entries.empty()) << m.entries[0].text;
+      continue;
+    }
+    EXPECT_FALSE(d.Stored());
+    ASSERT_EQ(m.entries.size(), 1u);
+    EXPECT_TRUE(m.entries[0].question);
+    EXPECT_EQ(m.entries[0].caption, "登録確認");
+    EXPECT_NE(m.entries[0].text.find("ブロックA   縦断方向 長さ = 12.000 ,   m換算用延長 = " +
+                                     plat::format_number(plat::leading_number(c.length), "0.000")),
+              std::string::npos)
+        << m.entries[0].text;
+    EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+    QTest::mouseClick(d.Cmd(2), Qt::LeftButton); // OK this time
+    EXPECT_TRUE(d.Stored());
+    EXPECT_DOUBLE_EQ(prj.BlkDat[0].KsnMLen, plat::leading_number(c.length));
+  }
+}
+
 TEST_F(FrmBlkKsnTest, CancelAfterEditsLeavesTheProjectFilesAsTheyWere) {
   prj.BlkDat[2].Kind = qlv::kKindCellular;
   prj.BlkDat[2].KsnCellCntX = prj.BlkDat[2].KsnCellCntY = 1;

@@ -7,6 +7,7 @@
 #include "main/eccload/ui/harbour_dialog.h"
 #include "platform/qt/qt_ports.h"
 #include "tests/main/eccload/ui/harbour_fixture.h"
+#include "tests/main/shell/grid_typing.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/support/program_folder.h"
 
@@ -42,6 +43,22 @@ TEST_F(HarbourWindow, CancelWritesNothing) {
   EXPECT_EQ(Read("VNQHSK.DAT"), hsk);
   EXPECT_FALSE(fs::exists(dir.path() / "15HENSIN.PDT"));
   EXPECT_FALSE(fs::exists(dir.path() / "岸壁.SBB"));
+}
+
+// Return in an F box commits it and moves to the next, as in every grid: two values typed with
+// Return between them land in two rows.
+TEST_F(HarbourWindow, ReturnInAnFBoxCommitsItAndMovesToTheNext) {
+  qlv_test::WriteHarbourResults(dir.path(), 0, 0.12);
+  qlv::HarbourCheck chk(dir.path(), prj, msg);
+  ASSERT_TRUE(chk.Open());
+  qlv::frmHarbors w(chk, prj, nullptr);
+  ASSERT_TRUE(qlv_test::Activate(w));
+  ASSERT_TRUE(w.txtF(1)->isEnabled());
+  qlv_test::TypeOver(w.txtF(0), "2.5");
+  qlv_test::TypeKeys("\n7\n");
+  EXPECT_EQ(plat::from_qstring(w.txtF(0)->text()), "2.500");
+  EXPECT_EQ(plat::from_qstring(w.txtF(1)->text()), "7.000");
+  EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(HarbourWindow, EntryFinishCopyAndExport) {

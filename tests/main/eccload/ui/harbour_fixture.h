@@ -1,5 +1,6 @@
 // The engine's results the harbour-standard window opens on: two rows of case 0, without and
-// with the surcharge on the wall, and the report header the window appends to.
+// with the surcharge on the wall (inclined by second_incl), and the report header the window
+// appends to.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +10,8 @@
 
 namespace qlv_test {
 
-inline void WriteHarbourResults(const std::filesystem::path& dir, double base_width = 0) {
+inline void WriteHarbourResults(const std::filesystem::path& dir, double base_width = 0,
+                                double second_incl = 0.05) {
   qlv::HskDat d;
   d.Line2 = "1,0,26,12,13,17,5,9,\"A\"";
   qlv::HskDatRow r;
@@ -24,7 +26,7 @@ inline void WriteHarbourResults(const std::filesystem::path& dir, double base_wi
   r.FAllow = 1;
   d.Rows = {r, r};
   d.Rows[1].TpJ = 1;
-  d.Rows[1].Incl = 0.05;
+  d.Rows[1].Incl = second_incl;
   plat::write_file_bytes(dir / "VNQHSK.DAT", qlv::FormatHskDat(d, qlv::HskWriter::Harbour));
   plat::write_file_bytes(dir / "15HENSIN.PPP", "T\r\n## HSK END    00\r\n$E\r\n");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "platform/canvas.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
+#include "platform/viewdyl2/page_layout.h"
 #include "platform/viewdyl2/page_paint.h"
 #include "platform/viewdyl2/report_list.h"
 #include "platform/viewdyl2/ui/page_output.h"
@@ -326,6 +328,79 @@ TEST_F(CaissonReports, PdfOfEveryReportHasItsPagesAndTexts) {
     for (const auto& t : w.texts)
       EXPECT_NE(text.find(t), std::string::npos) << t;
   }
+}
+
+// The reports and the check list's pages copied without the figure files (.PZA): each figure a
+// report names stands where it would, a box with its name, and the window names every one of
+// them above the page, the report forms' figures (not supplied) apart, with no advice to copy.
+TEST_F(CaissonReports, CopiedWithoutTheirFiguresTheReportsNameEveryFigureTheyLack) {
+  qlv_test::TempDir kept;
+  for (const auto& e : std::filesystem::directory_iterator(folder())) {
+    const std::string name = e.path().filename().string();
+    if (e.path().extension() == ".PDT" || name.rfind("CHKLST", 0) == 0)
+      std::filesystem::copy_file(e.path(), kept.path() / name);
+  }
+  qlv_test::qt_app();
+  qlv::MessageRecorder msg;
+  plat::FakeFileDialogs dialogs;
+  viewdyl2::ViewerWindow w(kept.path(), viewdyl2::list_reports(kept.path()), msg, dialogs);
+  w.show();
+  auto* list = w.findChild<QListWidget*>();
+  auto* notice = w.findChild<QLabel*>(QStringLiteral("figures_notice"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(notice, nullptr);
+  auto open_in = [](QListWidget* list, const char* report) {
+    const auto found = list->findItems(QString::fromUtf8(report), Qt::MatchStartsWith);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found[0]).center());
+  };
+  auto open = [&](const char* report) { open_in(list, report); };
+  // The input conditions name four condition figures and the caisson's dimension figure.
+  ASSERT_NO_FATAL_FAILURE(open("01SKJKN.PDT"));
+  const std::vector<std::string> named = {"KENTO00.PZK", "KENTO01.PZK", "KENTO03.PZK",
+                                          "KENTO04.PZK", "BLKSNP00.PZK"};
+  EXPECT_EQ(w.layout().missing_figures, named);
+  std::vector<std::string> boxes;
+  std::size_t box_page = 0;
+  for (std::size_t k = 0; k < w.layout().pages.size(); ++k)
+    for (const PageItem& it : w.layout().pages[k].items)
+      if (it.kind == PageItem::MissingFigure) {
+        boxes.push_back(it.figure_name);
+        box_page = k;
+      }
+  EXPECT_EQ(boxes, named);
+  // The dimension figure keeps its page under its heading.
+  EXPECT_EQ(box_page + 1, w.layout().pages.size());
+  ASSERT_FALSE(w.layout().pages.back().items.empty());
+  ASSERT_FALSE(w.layout().pages.back().items[0].runs.empty());
+  EXPECT_EQ(w.layout().pages.back().items[0].runs[0].text, "寸法図");
+  ASSERT_TRUE(notice->isVisible());
+  std::string text = notice->text().toStdString();
+  for (const std::string& f : named)
+    EXPECT_NE(text.find(f), std::string::npos) << f;
+  EXPECT_NE(text.find(viewdyl2::kMissingFiguresWhy), std::string::npos) << text;
+
+  // The bearing capacity report: its own figures, and the forms' figures named apart.
+  ASSERT_NO_FATAL_FAILURE(open("18SHIJI.PDT"));
+  text = notice->text().toStdString();
+  const std::size_t forms = text.find(viewdyl2::kFormFiguresHead);
+  ASSERT_NE(forms, std::string::npos) << text;
+  for (const char* f : {"VNQ_JBK0.PZK", "VXT_SJ01.PZK", "VXT_SJ11.PZK", "VXT_SJ13.PZK"})
+    EXPECT_NE(text.find(f, forms), std::string::npos) << f << "\n" << text;
+  EXPECT_NE(text.find("JIB00A0.PZK"), std::string::npos) << text;
+  EXPECT_LT(text.find(viewdyl2::kMissingFiguresWhy), forms) << text;
+  EXPECT_EQ(text.find("VXT_"), text.find("VXT_", forms)) << text;
+
+  // With the figures, only the forms' own are named.
+  viewdyl2::ViewerWindow whole(folder(), viewdyl2::list_reports(folder()), msg, dialogs);
+  auto* whole_list = whole.findChild<QListWidget*>();
+  auto* whole_notice = whole.findChild<QLabel*>(QStringLiteral("figures_notice"));
+  whole.show();
+  ASSERT_NO_FATAL_FAILURE(open_in(whole_list, "01SKJKN.PDT"));
+  EXPECT_TRUE(whole.layout().missing_figures.empty());
+  EXPECT_FALSE(whole_notice->isVisible());
+  EXPECT_TRUE(msg.entries.empty());
 }
 
 // Under the offscreen platform the window opens on the first report, pages forward, and a

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollArea>
@@ -20,6 +21,7 @@
 #include "platform/cp932.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
+#include "platform/numtext.h"
 #include "platform/text_file.h"
 #include "platform/viewdyl2/report_list.h"
 #include "platform/viewdyl2/ui/viewer_window.h"
@@ -345,6 +347,90 @@ TEST(ViewerWindow, PdfDialogStartsInTheProjectsFolder) {
   // The folder's name alone does not make it the engine's: its lock beside it does.
   fs::remove(root.path() / "build" / "run" / "engine.lock");
   EXPECT_FALSE(viewdyl2::is_engine_run_folder(engine));
+}
+
+// A one-page report of a project, written at hh:mm:ss on 26/12/15.
+std::string project_report(const std::string& project, int hh, int mm, int ss) {
+  return file_of({project,
+                  plat::fmt("  26  12  15  %2d  %2d  %2d        %s", hh, mm, ss, project.c_str()),
+                  "$0  1行.PFM", "00  " + project + " の値", "$E"});
+}
+
+QString notice_of(const viewdyl2::ViewerWindow& w) {
+  auto* label = w.findChild<QLabel*>(QStringLiteral("notice"));
+  return label && label->isVisible() ? label->text() : QString();
+}
+
+void click_row(QListWidget* list, int row) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(row)).center());
+}
+
+// The viewer stays open while a run replaces the reports of its folder (the engine empties the
+// folder, then writes its own): a report picked from the older list is not shown under its old
+// label, nor one that is gone as an empty page; the list is read again and the window says so. A
+// print or PDF of a report replaced after it was shown is not made. Left alone, the window
+// notices a run by itself.
+TEST(ViewerWindow, ReportsReplacedByARunAreListedAgainWithANotice) {
+  qlv_test::qt_app();
+  qlv_test::TempDir dir;
+  namespace fs = std::filesystem;
+  qlv_test::write_text(dir.path() / "01SKJKN.PDT", project_report("ケーソン岸壁-10m", 16, 2, 52));
+  qlv_test::write_text(dir.path() / "13SHOUSA.PDT", project_report("ケーソン岸壁-10m", 16, 2, 52));
+  qlv::MessageRecorder msg;
+  plat::FakeFileDialogs dialogs;
+  viewdyl2::ViewerWindow w(dir.path(), viewdyl2::list_reports(dir.path()), msg, dialogs);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  auto* list = w.findChild<QListWidget*>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(w.layout().title, "ケーソン岸壁-10m");
+  EXPECT_TRUE(notice_of(w).isEmpty());
+
+  // The run of another project: 13SHOUSA is not among its reports.
+  fs::remove(dir.path() / "01SKJKN.PDT");
+  fs::remove(dir.path() / "13SHOUSA.PDT");
+  qlv_test::write_text(dir.path() / "01SKJKN.PDT", project_report("三段ブロック岸壁", 16, 3, 10));
+  click_row(list, 1);
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_NE(list->item(0)->text().toStdString().find("三段ブロック岸壁"), std::string::npos);
+  EXPECT_NE(list->item(0)->text().toStdString().find("16:03:10"), std::string::npos);
+  std::string notice = notice_of(w).toStdString();
+  EXPECT_NE(notice.find("一覧を読み直しました"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("帳票 13SHOUSA.PDT はもうありません。"), std::string::npos) << notice;
+  EXPECT_EQ(w.layout().title, ""); // no page of a report that is not there
+  EXPECT_FALSE(button(w, QStringLiteral("PDF出力"))->isEnabled());
+  EXPECT_FALSE(button(w, QStringLiteral("印刷"))->isEnabled());
+  fs::create_directories(QLV_TEST_OUTPUT);
+  EXPECT_TRUE(w.grab().save(QString::fromStdString(
+      (fs::path(QLV_TEST_OUTPUT) / "viewdyl2_list_read_again.png").string())));
+  click_row(list, 0);
+  EXPECT_EQ(w.layout().title, "三段ブロック岸壁");
+  EXPECT_TRUE(button(w, QStringLiteral("PDF出力"))->isEnabled());
+
+  // Written again in place while shown: PDF出力 makes no PDF of it, and says why.
+  qlv_test::write_text(dir.path() / "01SKJKN.PDT", project_report("L型ブロック岸壁", 16, 5, 0));
+  dialogs.answers = {(dir.path() / "01SKJKN.pdf").string()};
+  QTest::mouseClick(button(w, QStringLiteral("PDF出力")), Qt::LeftButton);
+  EXPECT_TRUE(dialogs.requests.empty());
+  EXPECT_FALSE(fs::exists(dir.path() / "01SKJKN.pdf"));
+  notice = notice_of(w).toStdString();
+  EXPECT_NE(notice.find("印刷・PDF出力はしていません。"), std::string::npos) << notice;
+  EXPECT_EQ(w.layout().title, "L型ブロック岸壁");
+  EXPECT_NE(list->item(0)->text().toStdString().find("16:05:00"), std::string::npos);
+  EXPECT_TRUE(msg.entries.empty());
+
+  // Left alone: a run that adds a report, then one that leaves none.
+  qlv_test::write_text(dir.path() / "02DOATSU.PDT", project_report("L型ブロック岸壁", 16, 5, 0));
+  QTRY_COMPARE_WITH_TIMEOUT(list->count(), 2, 10000);
+  fs::remove(dir.path() / "01SKJKN.PDT");
+  fs::remove(dir.path() / "02DOATSU.PDT");
+  QTRY_COMPARE_WITH_TIMEOUT(list->count(), 0, 10000);
+  notice = notice_of(w).toStdString();
+  EXPECT_NE(notice.find("印刷する帳票がありません。"), std::string::npos) << notice;
+  EXPECT_EQ(w.layout().title, "");
+  EXPECT_FALSE(button(w, QStringLiteral("印刷"))->isEnabled());
 }
 
 } // namespace
