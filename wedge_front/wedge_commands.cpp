@@ -1,19 +1,27 @@
 #include "wedge_front/wedge_commands.h"
 
+#include <cstdlib>
+
 #include "platform/file_lookup.h"
 #include "wedge_front/wedge_form_check.h"
 
 namespace twq {
 namespace {
 
-plat::FileDialogRequest wedge_dialog(const WedgeEnv& env, bool save) {
+plat::FileDialogRequest wedge_dialog(const WedgeScreen& s, const WedgeEnv& env, bool save) {
   plat::FileDialogRequest r;
   r.save = save;
-  r.initial_dir = env.dir.string();
+  const char* projects = std::getenv(plat::kProjectFolderVariable);
+  r.initial_dir = !s.file_dir.empty()     ? s.file_dir.string()
+                  : projects && *projects ? std::string(projects)
+                                          : env.dir.string();
   r.filters = {{kWedgeFilter, {"*.twq"}}};
   r.must_exist = !save;
   r.confirm_overwrite = save;
-  return r; // no extension is added to a name typed without one
+  // The dialog asks before replacing the file the name with its extension gives.
+  if (save)
+    r.default_suffix = "twq";
+  return r;
 }
 
 // A file the save could not write, named as the calculation's messages name theirs.
@@ -88,21 +96,26 @@ void RunWedgePrint(const WedgeEnv& env) {
 }
 
 bool OpenWedgeFile(WedgeScreen& s, const WedgeEnv& env) {
-  std::optional<std::string> path = env.dialogs.Choose(wedge_dialog(env, false));
+  std::optional<std::string> path = env.dialogs.Choose(wedge_dialog(s, env, false));
   if (!path)
     return false;
+  s.file_dir = std::filesystem::path(*path).parent_path();
   return ReadWedgeData(std::filesystem::path(*path), s.in);
 }
 
-bool SaveWedgeFile(const WedgeScreen& s, const WedgeEnv& env) {
+bool SaveWedgeFile(WedgeScreen& s, const WedgeEnv& env) {
   if (const std::string bad = NonFiniteWedgeItem(s.in, s.profile); !bad.empty()) {
     env.msg.Error(bad, kErrorCaption);
     return false;
   }
-  std::optional<std::string> path = env.dialogs.Choose(wedge_dialog(env, true));
+  std::optional<std::string> path = env.dialogs.Choose(wedge_dialog(s, env, true));
   if (!path)
     return false;
-  const std::filesystem::path file(*path);
+  std::filesystem::path file(*path);
+  // A name without an extension would be a file that the open dialog does not list.
+  if (!file.has_extension())
+    file += ".twq";
+  s.file_dir = file.parent_path();
   if (WriteWedgeData(file, s.in, s.profile))
     return true;
   env.msg.Error(CannotWriteText(file), kErrorCaption);

@@ -42,7 +42,8 @@ struct WedgeScreen {
   WedgeResult result;
   std::array<std::string, kAnsLabels> labels;
   bool result_mode = false;
-  WedgeBox focus; // the box the check of the last 計算 stopped at
+  WedgeBox focus;                 // the box the check of the last 計算 stopped at
+  std::filesystem::path file_dir; // the folder of the wedge file last opened or saved
 };
 
 struct WedgeEnv {
@@ -66,9 +67,12 @@ bool RunWedgeCalculation(WedgeScreen& s, const WedgeEnv& env);
 void RunWedgePrint(const WedgeEnv& env);
 
 // 開く and 保存 through the file dialog; cancel ends quietly (false), as does a file that cannot be
-// opened. A save that cannot write its file says so and leaves the old file as it was.
+// opened. A save that cannot write its file says so and leaves the old file as it was. Both
+// dialogs start in the folder of the file last opened or saved, else in the user's projects
+// folder (QLV_PROJECT_DIR), which outlives the program folder, else in the program folder. A name
+// saved without an extension gets ".twq", which the open dialog lists.
 bool OpenWedgeFile(WedgeScreen& s, const WedgeEnv& env);
-bool SaveWedgeFile(const WedgeScreen& s, const WedgeEnv& env);
+bool SaveWedgeFile(WedgeScreen& s, const WedgeEnv& env);
 
 // Whether the alpha and delta boxes and the alpha echo are shown in a delta mode.
 inline bool AlphaDeltaVisible(int delta_mode) {

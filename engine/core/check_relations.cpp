@@ -74,10 +74,12 @@ void check_unit_weight(const Relation& r, const char* file, int line, int positi
 }
 
 // wet: where the block weighs the wet unit weight of its fill, else nullptr.
-void check_fill_gammas(int slot, int cnt, const double* sat, const double* wet, const double* sub) {
+// layer: what the block calls its layers ("中詰め層", the L-shaped block's "裏込め層").
+void check_fill_gammas(int slot, const char* layer, int cnt, const double* sat, const double* wet,
+                       const double* sub) {
   for (int j = 0; j < std::clamp(cnt, 0, kFillLyrMax); ++j) {
     const std::string what =
-        plat::fmt("ブロック%cの中詰め層%dの水中の単位体積重量", block_letter(slot), j + 1);
+        plat::fmt("ブロック%cの%s%dの水中の単位体積重量", block_letter(slot), layer, j + 1);
     if (!fill_gamma_sound(sat[j], sub[j]))
       stop(rel::fill_gamma, kBlkLabel, notes.fill_sub_line[slot], j + 1, what, sub[j],
            "同じ層の飽和の単位体積重量", sat[j], "以上です");
@@ -116,11 +118,11 @@ void check_block_gammas() {
       }
     }
     if (b.kind == blk_kind::caisson || b.kind == blk_kind::cellular)
-      check_fill_gammas(slot, b.ksn_lyr_cnt, b.ksn_lyr_gamma_sat,
+      check_fill_gammas(slot, "中詰め層", b.ksn_lyr_cnt, b.ksn_lyr_gamma_sat,
                         fill_wet_weighed(b.kind) ? b.ksn_lyr_gamma_wet : nullptr,
                         b.ksn_lyr_gamma_sub);
     else if (b.kind == blk_kind::l_shaped)
-      check_fill_gammas(slot, b.lbk_lyr_cnt, b.lbk_lyr_gamma_sat, b.lbk_lyr_gamma_wet,
+      check_fill_gammas(slot, "裏込め層", b.lbk_lyr_cnt, b.lbk_lyr_gamma_sat, b.lbk_lyr_gamma_wet,
                         b.lbk_lyr_gamma_sub);
   }
 }

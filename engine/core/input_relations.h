@@ -76,7 +76,7 @@ inline constexpr Relation fill_gamma{
     "fill layer: submerged unit weight below the saturated one (a void layer 0 and 0 is sound)",
     Judgement::stop,
     dom::kFillGammaPage,
-    "次の中詰め層の水中の単位体積重量が飽和の単位体積重量以上です。",
+    "次の中詰め層（Ｌ型ブロックでは裏込め層）の水中の単位体積重量が飽和の単位体積重量以上です。",
     "浮力が下向きに働くことになります。値を確認して下さい。"};
 // Only these layers and the pull-out load rows may hold a unit weight in air of 0: the domains of
 // the other materials stop on it, and a caisson weighs its fill saturated above the water too.

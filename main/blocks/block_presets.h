@@ -7,6 +7,7 @@
 #include "engine/core/input_relations.h"
 #include "main/project/box_domains.h"
 #include "platform/input_numbers.h"
+#include "platform/numtext.h"
 
 namespace qlv {
 
@@ -23,22 +24,41 @@ inline constexpr std::array<UnitWeightPreset, 3> kUnitWeightPresets = {
      {"24.000", "24.000", "13.900", 0},
      {"20.000", "18.000", "10.000", 2}}};
 
-// The three unit-weight boxes (飽和, 湿潤, 水中) all above 0, a block of 0 or below would
-// lighten the wall; and the submerged one below the other two, as the check before a run
-// compares them.
-inline bool HasUnitWeights(const std::string& sat, const std::string& wet, const std::string& sub) {
-  if (!BoxesInDomain({&sat, &wet, &sub}, eng::dom::blk_gamma))
-    return false;
-  // In the order of the block's unit-weight array: wet, submerged, saturated.
+inline constexpr const char* kUnitWeightRefusal = "単位体積重量入力に誤りがあります。";
+
+// Why the three unit-weight boxes (飽和, 湿潤, 水中) describe no block: each above 0, as a block
+// of 0 or below would lighten the wall, and the submerged one below the other two, as the check
+// before a run compares them. The refusal names the box and its value (or the two values), and
+// box is the one to correct (0 飽和, 1 湿潤, 2 水中); an empty text where they describe a block.
+struct UnitWeightFinding {
+  std::string text;
+  int box = -1;
+};
+inline UnitWeightFinding JudgeUnitWeights(const std::string& sat, const std::string& wet,
+                                          const std::string& sub) {
+  const std::string* texts[] = {&sat, &wet, &sub};
+  const char* names[] = {"飽和", "湿潤", "水中"};
+  const std::string head = std::string(kUnitWeightRefusal) + "\r\n";
+  for (int i = 0; i < 3; ++i)
+    if (!BoxInDomain(*texts[i], eng::dom::blk_gamma))
+      return {head + names[i] + " = " + *texts[i] + " : " +
+                  eng::domain_words(plat::leading_number(*texts[i]), eng::dom::blk_gamma) +
+                  "を入力して下さい。",
+              i};
+  // In the order of the block's unit-weight array: wet, submerged, saturated; the boxes of those.
   const double v[] = {plat::leading_number(wet), plat::leading_number(sub),
                       plat::leading_number(sat)};
+  const int box_of[] = {1, 2, 0};
   const eng::BlockGammaPairs pairs = eng::block_gamma_pairs(kKindRect);
-  for (int i = 0; i < pairs.count; ++i)
-    if (!eng::block_gamma_sound(v[pairs.pair[i].air], v[eng::kBlockGammaSub]))
-      return false;
-  return true;
+  // The saturated weight first: the one a swap with the submerged one gives.
+  for (int air : {2, 0})
+    for (int i = 0; i < pairs.count; ++i)
+      if (pairs.pair[i].air == air && !eng::block_gamma_sound(v[air], v[eng::kBlockGammaSub]))
+        return {head + plat::fmt("水中 = %.3f が %s = %.3f 以上です。", v[eng::kBlockGammaSub],
+                                 names[box_of[air]], v[air]),
+                2};
+  return {};
 }
-inline constexpr const char* kUnitWeightRefusal = "単位体積重量入力に誤りがあります。";
 // A polygon whose edges cross, in whatever order its vertices come.
 inline constexpr const char* kOutlineCrossingRefusal =
     "ブロックの外形線が交差しています。\r\n構成点の入力順を確認して下さい。";

@@ -34,7 +34,7 @@ int Class(int psf) {
   return psf >= 0 && psf <= 3 ? psf : -1;
 }
 
-bool CheckRect(const KukForm& f, UserMessages& msg) {
+bool CheckRect(KukForm& f, UserMessages& msg) {
   if (!(Val(f.txt_RA[4]) > 0) || !BoxInDomain(f.txt_RA[4], eng::dom::blk_size)) {
     msg.Warning("横断方向入力に誤りがあります。");
     return false;
@@ -47,8 +47,10 @@ bool CheckRect(const KukForm& f, UserMessages& msg) {
     msg.Warning("基準点入力に誤りがあります。");
     return false;
   }
-  if (!HasUnitWeights(f.txt_RA[1], f.txt_RA[2], f.txt_RA[3])) {
-    msg.Warning(kUnitWeightRefusal);
+  if (const UnitWeightFinding w = JudgeUnitWeights(f.txt_RA[1], f.txt_RA[2], f.txt_RA[3]);
+      !w.text.empty()) {
+    msg.Warning(w.text);
+    f.FocusBox = 1 + w.box;
     return false;
   }
   // The weight is taken over the length along the wall and divided by the length per metre: at
@@ -231,6 +233,7 @@ void LeaveKukBox(KukForm& f, int i) {
 }
 
 bool StoreKukForm(KukForm& f, Project& prj, UserMessages& msg) {
+  f.FocusBox = -1;
   if (f.blk_no == 0) {
     if (!CheckRect(f, msg))
       return false;

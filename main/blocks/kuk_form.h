@@ -28,6 +28,7 @@ struct KukForm {
   // (both from the reference point), 9 X, 10 Y.
   std::array<std::string, kRbBoxCnt> txt_RB;
   int cbo_RB = 0, Cbo_RB_GmTp = -1;
+  int FocusBox = -1; // the box of the page a refusal of 終了 named, -1 none
 };
 
 std::string KukCaption(const KukForm& f);

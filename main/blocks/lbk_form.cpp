@@ -9,6 +9,7 @@
 #include "main/project/box_domains.h"
 #include "main/project/marume.h"
 #include "platform/input_numbers.h"
+#include "platform/numtext.h"
 
 namespace qlv {
 
@@ -330,6 +331,7 @@ void LeaveLb2(LbkForm& f, int i) {
 }
 
 bool ConfirmLbkForm(LbkForm& f, Project& prj, UserMessages& msg) {
+  f.FocusRow = -1;
   for (auto check : {CheckDims, CheckGeneral, CheckBuildable, CheckMembers})
     if (const std::string refusal = check(f); !refusal.empty()) {
       msg.Warning(refusal);
@@ -348,6 +350,20 @@ bool ConfirmLbkForm(LbkForm& f, Project& prj, UserMessages& msg) {
       return false;
     }
     sum += l.T[0];
+  }
+  // The submerged weight below the other two, as the check before a run compares them: the
+  // layer's row and its 水中 cell are named.
+  for (size_t j = 0; j < f.LyrBuf.rows.size(); ++j) {
+    const KsnLyrRec& l = f.LyrBuf.rows[j];
+    const bool sat = eng::fill_gamma_sound(l.GammaSat, l.GammaSub);
+    if (sat && eng::unit_weight_sound(l.GammaWet, l.GammaSub))
+      continue;
+    msg.Warning(plat::fmt("裏込め土層データに誤りがあります。\r\n第%d層 %s : 水中 = %.3f が %s = "
+                          "%.3f 以上です。",
+                          static_cast<int>(j + 1), l.Name.c_str(), l.GammaSub,
+                          sat ? "湿潤" : "飽和", sat ? l.GammaWet : l.GammaSat));
+    f.FocusRow = f.Dflg_LB.HeaderRows() + static_cast<int>(j);
+    return false;
   }
   // Defined: an inclined front as high as its vertical part was refused above.
   if (std::fabs(sum - EffectiveThickness(f)) > kTol) {

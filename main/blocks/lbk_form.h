@@ -39,7 +39,9 @@ struct LbkForm {
   std::array<std::string, 6> Lbl_LB3{"", "0.000", "", "0.000", "", "0.000"};
   plat::GridCells Dflg_LB;
   KsnLyrBuf LyrBuf;
+  int FocusRow = -1; // the backfill row whose 水中 cell a refusal of 終了 named, -1 none
 };
+inline constexpr int kLbkColSub = 5; // the 水中 column of the backfill table
 
 // The captions of the dimension boxes for a shape kind (list index), as the page shows them.
 std::array<std::string, kLb2Cnt> LbkDimCaptions(int k);

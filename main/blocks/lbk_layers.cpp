@@ -61,7 +61,7 @@ void ReadLbkLayerGrid(LbkForm& f) {
     l.T[0] = leading_number(g.CellText(r, kColT));
     l.GammaSat = leading_number(g.CellText(r, 3));
     l.GammaWet = leading_number(g.CellText(r, 4));
-    l.GammaSub = leading_number(g.CellText(r, 5));
+    l.GammaSub = leading_number(g.CellText(r, kLbkColSub));
     l.Psf = PsfOfText(g.CellText(r, kColPsf));
   }
 }

@@ -189,6 +189,7 @@ void PaintNinPicture(const NinForm& f, Canvas& c) {
 }
 
 bool StoreNinForm(NinForm& f, Project& prj, UserMessages& msg) {
+  f.FocusBox = -1;
   const std::vector<NinVtx>& p = f.NinVtxBuf;
   const int n = static_cast<int>(p.size());
   if (n < 1) {
@@ -210,8 +211,10 @@ bool StoreNinForm(NinForm& f, Project& prj, UserMessages& msg) {
     msg.Warning(kOutlineCrossingRefusal);
     return false;
   }
-  if (!HasUnitWeights(f.txt_NB[1], f.txt_NB[2], f.txt_NB[3])) {
-    msg.Warning(kUnitWeightRefusal);
+  if (const UnitWeightFinding w = JudgeUnitWeights(f.txt_NB[1], f.txt_NB[2], f.txt_NB[3]);
+      !w.text.empty()) {
+    msg.Warning(w.text);
+    f.FocusBox = 1 + w.box;
     return false;
   }
   if (!BoxesInDomain({&f.txt_NB[4], &f.txt_NB[5]}, eng::dom::blk_place)) {

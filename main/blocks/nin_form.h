@@ -34,6 +34,7 @@ struct NinForm {
   int Cbo_GmTp = -1; // -1 nothing chosen
   plat::GridCells Dflg_NB;
   std::vector<NinVtx> NinVtxBuf; // the vertices of the table; its size is NinVtxBufCnt
+  int FocusBox = -1;             // the box a refusal of 終了 named, -1 none
 };
 
 void LoadNinForm(NinForm& f, const Project& prj, const BlockDialogArgs& args);

@@ -395,11 +395,14 @@ private:
     auto judge = [&](int slot, int cnt, const auto& names, const auto& sat, const auto& wet,
                      const auto& sub) {
       const bool with_wet = eng::fill_wet_weighed(prj_.BlkDat[slot].Kind);
+      // The L-shaped block's layers are its backfill.
+      const std::string layer = prj_.BlkDat[slot].Kind == kKindLbk ? "裏込め " : "";
       for (int j = 0; j < CountIn(cnt, sat); ++j)
         if (!eng::fill_gamma_sound(sat[j], sub[j]) ||
             (with_wet && !eng::unit_weight_sound(wet[j], sub[j])))
-          lines.push_back({"  " + BlockName(prj_, slot) + "   第" + std::to_string(j + 1) + "層 " +
-                               names[j] + "   飽和 = " + F3(sat[j]) +
+          lines.push_back({"  " + BlockName(prj_, slot) + "   " + layer + "第" +
+                               std::to_string(j + 1) + "層 " + names[j] +
+                               "   飽和 = " + F3(sat[j]) +
                                (with_wet ? " ,   湿潤 = " + F3(wet[j]) : std::string()) +
                                " ,   水中 = " + F3(sub[j]),
                            Ons(sat[j], wet[j], sub[j])});

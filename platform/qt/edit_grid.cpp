@@ -15,6 +15,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "platform/input_numbers.h"
 #include "platform/qt/input_box.h"
 #include "platform/qt/qt_ports.h"
 
@@ -535,6 +536,11 @@ QModelIndex EditGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
 }
 
 void EditGrid::keyPressEvent(QKeyEvent* event) {
+  if (state() != EditingState && value_label_clicked_ && !event->text().isEmpty() &&
+      event->text().front().isPrint()) {
+    event->accept();
+    return;
+  }
   if (state() != EditingState) {
     if (event->matches(QKeySequence::Paste)) {
       cells_.Paste(currentRow(), currentColumn(), from_qstring(QApplication::clipboard()->text()));
@@ -554,9 +560,10 @@ void EditGrid::keyPressEvent(QKeyEvent* event) {
 void EditGrid::mousePressEvent(QMouseEvent* event) {
   const QModelIndex at = indexAt(event->position().toPoint());
   if (at.isValid() && at.row() >= cells_.HeaderRows() && at.column() < cells_.HeaderCols()) {
-    ClickLabel(at.row());
+    ClickLabel(at.row(), at.column());
     return;
   }
+  value_label_clicked_ = false;
   QTableWidget::mousePressEvent(event);
 }
 
@@ -566,13 +573,13 @@ bool EditGrid::eventFilter(QObject* watched, QEvent* event) {
     const QModelIndex at =
         frozen_left_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (at.isValid() && at.row() >= cells_.HeaderRows())
-      ClickLabel(at.row());
+      ClickLabel(at.row(), at.column());
     return true;
   }
   return QTableWidget::eventFilter(watched, event);
 }
 
-void EditGrid::ClickLabel(int row) {
+void EditGrid::ClickLabel(int row, int col) {
   if (state() == EditingState)
     CommitEdit();
   int target = -1;
@@ -585,10 +592,14 @@ void EditGrid::ClickLabel(int row) {
   setFocus(Qt::MouseFocusReason);
   if (target >= 0)
     setCurrentCell(row, target);
+  value_label_clicked_ =
+      !cells_.ColFormat(col).empty() && reads_as_number(cells_.CellText(row, col));
 }
 
 void EditGrid::inputMethodEvent(QInputMethodEvent* event) {
   // Composition starts an edit as a typed key does, and goes on in the editor.
+  if (state() != EditingState && value_label_clicked_ && !event->commitString().isEmpty())
+    return;
   if (state() != EditingState && currentIndex().isValid())
     edit(currentIndex(), AnyKeyPressed, event);
   if (editor_) {
@@ -600,6 +611,7 @@ void EditGrid::inputMethodEvent(QInputMethodEvent* event) {
 
 void EditGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableWidget::currentChanged(current, previous);
+  value_label_clicked_ = false;
   if (current.isValid())
     ShowHint(current.column());
 }

@@ -125,8 +125,10 @@ private:
   void ShowHint(int col);
   // A click on a label cell of `row`: that row's first cell a user can type into becomes the
   // current one (its first data cell when none takes typing), so that the next key goes to the
-  // row clicked and never to the cell that was current before.
-  void ClickLabel(int row);
+  // row clicked and never to the cell that was current before. A label shown as a number in a
+  // number pattern (a tide level beside the values) looks like one of them: a key typed next
+  // starts no edit.
+  void ClickLabel(int row, int col);
   // Heights of the heading rows and widths of the label columns, in pixels.
   int FrozenHeight() const;
   int FrozenWidth() const;
@@ -150,6 +152,8 @@ private:
   bool redraw_ = true;
   bool show_hints_ = false;
   bool option_flag_ = false;
+  // The last click was on a label that reads as a number, and the current cell has not moved.
+  bool value_label_clicked_ = false;
   std::string grid_name_;
   qlv::UserMessages* msg_ = nullptr;
   std::string msg_caption_;

@@ -749,7 +749,13 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
        [](Project& p) { p.BlkDat[0].KsnLyrGammaSub[0] = 19.0; },
        "  ブロックA   第1層 中詰石   飽和 = 20.000 ,   湿潤 = 18.000 ,   水中 = 19.000",
        "(VNQBLK.CAL) の 33 行目 1 番目のブロックAの中詰め層1の水中の単位体積重量 19 "
-       "が同じ層の湿潤の単位体積重量 18 以上です。"}}},
+       "が同じ層の湿潤の単位体積重量 18 以上です。"},
+      // The L-shaped block's layers are its backfill, and named so.
+      {"L-shaped block's backfill 22 in water, 19 saturated", "l_block",
+       [](Project& p) { p.BlkDat[0].LbkLyrGammaSub[0] = 22.0; },
+       "  ブロックA   裏込め 第1層 裏埋土   飽和 = 19.000 ,   湿潤 = 17.000 ,   水中 = 22.000",
+       "(VNQBLK.CAL) の 33 行目 1 番目のブロックAの裏込め層1の水中の単位体積重量 22 "
+       "が同じ層の飽和の単位体積重量 19 以上です。"}}},
     // The L-shaped block of the l_block sample stands from -3.0 up to 2.0, its backfill 裏埋土
     // (17 wet, 9 in water) from 2.0 down to 0.5 over 裏込石 down to -2.5; the lowest residual
     // water level is 0.4 (L.W.L.). The coverage sample's cellular fill 中詰石 (18 wet, 10 in

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -271,6 +272,70 @@ TEST(WedgeForm, SaveUnderAFileSizeLimitIsAllOrNothing) {
     }
     EXPECT_FALSE(fs::exists(plat::atomic_temp_path(target)));
   }
+}
+
+// 保存 and 開く as a user clicks them: both dialogs start in the projects folder the start script
+// names, which outlives the program folder, and then in the folder of the file last saved or
+// opened; a name typed without an extension is saved as a .twq file, which 開く lists.
+TEST(WedgeForm, SaveAndOpenStartInTheProjectsFolder) {
+  qt_app();
+  qlv_test::TempDir program, projects, other;
+  setenv(plat::kProjectFolderVariable, projects.path().string().c_str(), 1);
+  plat::FakeChildPrograms children;
+  qlv::MessageRecorder msg;
+  plat::FakeFileDialogs dialogs;
+  plat::FakeInstanceLock lock;
+  twq::Form1 form(program.path(), children, nullptr, msg, dialogs);
+  ASSERT_TRUE(form.Load(lock));
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  plat::TextBox* h = form.txt_jk[twq::kJkH];
+  qlv_test::TypeIntoBox(h, "6.25");
+  ASSERT_EQ(h->text().toStdString(), "6.250");
+  dialogs.answers = {(projects.path() / "quay").string()};
+  QTest::mouseClick(form.Cmd_Save, Qt::LeftButton);
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.requests[0].initial_dir, projects.path().string());
+  EXPECT_TRUE(fs::exists(projects.path() / "quay.twq"));
+  EXPECT_FALSE(fs::exists(projects.path() / "quay"));
+  // A name with an extension of its own keeps it.
+  dialogs.answers = {(other.path() / "quay.v2").string()};
+  QTest::mouseClick(form.Cmd_Save, Qt::LeftButton);
+  EXPECT_TRUE(fs::exists(other.path() / "quay.v2"));
+
+  qlv_test::TypeIntoBox(h, "9");
+  dialogs.answers = {(projects.path() / "quay.twq").string()};
+  QTest::mouseClick(form.Cmd_Open, Qt::LeftButton);
+  ASSERT_EQ(dialogs.requests.size(), 3u);
+  EXPECT_EQ(dialogs.requests[2].initial_dir, other.path().string()) << "the folder last saved in";
+  EXPECT_EQ(h->text().toStdString(), "6.250");
+  dialogs.answers = {std::nullopt};
+  QTest::mouseClick(form.Cmd_Save, Qt::LeftButton);
+  EXPECT_EQ(dialogs.requests[3].initial_dir, projects.path().string()) << "the folder last opened";
+  EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+  unsetenv(plat::kProjectFolderVariable);
+}
+
+// The form is the tool's window, not a dialog: Esc, pressed to end an input-method conversion or
+// by habit, neither closes it nor takes back a value typed.
+TEST(WedgeForm, EscKeepsTheFormAndWhatWasTyped) {
+  qt_app();
+  qlv_test::TempDir dir;
+  plat::FakeChildPrograms children;
+  qlv::MessageRecorder msg;
+  plat::FakeFileDialogs dialogs;
+  plat::FakeInstanceLock lock;
+  twq::Form1 form(dir.path(), children, nullptr, msg, dialogs);
+  ASSERT_TRUE(form.Load(lock));
+  form.show();
+  plat::TextBox* h = form.txt_jk[twq::kJkH];
+  qlv_test::TypeOver(h, "8.75");
+  QTest::keyClick(h, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(h->text().toStdString(), "8.75");
+  EXPECT_TRUE(msg.entries.empty());
 }
 
 } // namespace

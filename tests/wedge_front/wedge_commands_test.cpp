@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -104,22 +105,25 @@ TEST(WedgeCalculation, OutcomesOfTheRun) {
 }
 
 TEST(WedgeCommands, PrintOpenAndSave) {
+  unsetenv(plat::kProjectFolderVariable); // the dialogs start in the program folder
   Fixture f;
   twq::RunWedgePrint(f.env());
   ASSERT_EQ(f.children.calls.size(), 1u);
   EXPECT_EQ(f.children.calls[0].program.filename(), "VIEWDYL2");
   EXPECT_EQ(f.children.calls[0].args, std::vector<std::string>{"/PDTOPEN"});
 
-  // Save under a chosen name, without an extension added; then open it again.
+  // Save under a name typed without an extension: the file gets ".twq", which the open dialog
+  // lists; then open it again.
   f.screen.in.jk[twq::kJkH] = "7.5";
   const std::string path = (f.dir.path() / "wall").string();
-  f.dialogs.answers = {path, path, std::nullopt};
+  f.dialogs.answers = {path, path + ".twq", std::nullopt};
   EXPECT_TRUE(twq::SaveWedgeFile(f.screen, f.env()));
-  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_TRUE(std::filesystem::exists(path + ".twq"));
+  EXPECT_FALSE(std::filesystem::exists(path));
   const plat::FileDialogRequest& save = f.dialogs.requests[0];
   EXPECT_TRUE(save.save);
   EXPECT_TRUE(save.confirm_overwrite);
-  EXPECT_EQ(save.default_suffix, "");
+  EXPECT_EQ(save.default_suffix, "twq");
   EXPECT_EQ(save.initial_dir, f.dir.path().string());
   ASSERT_EQ(save.filters.size(), 1u);
   EXPECT_EQ(save.filters[0].label, "試行くさびファイル (*.twq)");

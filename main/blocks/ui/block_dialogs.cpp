@@ -5,6 +5,7 @@
 #include "main/blocks/block_pictures.h"
 #include "main/blocks/ui/block_box.h"
 #include "main/blocks/ui/fit_text.h"
+#include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/return_key.h"
 #include "platform/qt/twips_layout.h"
@@ -107,10 +108,14 @@ FrmBlkNin::FrmBlkNin(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
     if (StoreNinForm(f_, prj_, msg_)) {
       stored_ = true;
       accept();
+    } else if (f_.FocusBox >= 0) {
+      txt_NB_[f_.FocusBox]->setFocus();
+      txt_NB_[f_.FocusBox]->selectAll();
     }
   });
   QObject::connect(cmd_NB_[1], &QPushButton::clicked, this, &QDialog::reject);
   ShowForm();
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 void FrmBlkNin::ReadTable() {
@@ -225,10 +230,15 @@ FrmBlkKuk::FrmBlkKuk(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
     if (StoreKukForm(f_, prj_, msg_)) {
       stored_ = true;
       accept();
+    } else if (f_.FocusBox >= 0) {
+      plat::TextBox* box = f_.blk_no == 0 ? txt_RA_[f_.FocusBox] : txt_RB_[f_.FocusBox];
+      box->setFocus();
+      box->selectAll();
     }
   });
   QObject::connect(cmd_gm_[1], &QPushButton::clicked, this, &QDialog::reject);
   ShowForm();
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 void FrmBlkKuk::ShowForm() {
@@ -373,10 +383,18 @@ FrmBlkLbk::FrmBlkLbk(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
     if (ConfirmLbkForm(f_, prj_, msg_)) {
       stored_ = true;
       accept();
+    } else if (f_.FocusRow >= 0) {
+      // The backfill table's page, the cell named.
+      f_.fra_no = 2;
+      LbkShapeRefresh(f_);
+      ShowForm();
+      Dflg_LB_->setFocus();
+      Dflg_LB_->setCurrentCell(f_.FocusRow, kLbkColSub);
     }
   });
   QObject::connect(cmd_fm3_[3], &QPushButton::clicked, this, &QDialog::reject);
   ShowForm();
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 void FrmBlkLbk::ReadTable() {

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/note_text.h"
+#include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/return_key.h"
 #include "platform/qt/twips_layout.h"
@@ -298,6 +299,7 @@ FrmBlkSho::FrmBlkSho(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
   });
   QObject::connect(Cmd_SHB_[1], &QPushButton::clicked, this, &QDialog::reject);
   ShowForm();
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 void FrmBlkSho::ShowForm() {
@@ -346,6 +348,7 @@ FrmMovXY::FrmMovXY(Project& prj, QWidget* parent)
   });
   QObject::connect(Command1_[1], &QPushButton::clicked, this, &QDialog::reject);
   FitHeight();
+  new plat::EscapeGuard(*this);
 }
 
 void FrmMovXY::FitHeight() {
@@ -407,6 +410,7 @@ FrmMovRot::FrmMovRot(Project& prj, QWidget* parent)
     accept();
   });
   QObject::connect(Command1_, &QPushButton::clicked, this, &QDialog::reject);
+  new plat::EscapeGuard(*this);
 }
 
 void OpenMovXY(Project& prj, QWidget* parent) {

@@ -7,6 +7,7 @@
 #include "main/blocks/ui/block_box.h"
 #include "main/blocks/ui/fit_text.h"
 #include "main/caisson/ksn_pictures.h"
+#include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/return_key.h"
 #include "platform/qt/twips_layout.h"
@@ -97,6 +98,7 @@ FrmBlkKsnSL::FrmBlkKsnSL(Arr<KsnSlitRec, 5>& buf, QWidget* parent)
     f_.EndSw = 0;
     reject();
   });
+  new plat::EscapeGuard(*this);
 }
 
 // ---- The block dialog.
@@ -131,6 +133,7 @@ FrmBlkKsn::FrmBlkKsn(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
   plat::WidenWithin(Dflg_Ks_, common, T(75));
   plat::WidenWithin(MSFlexGrid1_, common, T(75));
   ShowForm();
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 QLabel* FrmBlkKsn::Caption(QWidget* parent, const char* text, int x, int y, int w) {

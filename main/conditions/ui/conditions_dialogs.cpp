@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "main/conditions/jkn_text_entry.h"
+#include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/return_key.h"
 
@@ -134,6 +135,7 @@ FrmInpDat::FrmInpDat(Project& prj, UserMessages& msg, QWidget* parent)
   DapTabs tabs = OpenDapTables(prj_, msg_, cells);
   ShowGrids(cells);
   ApplyTabs(tabs, true);
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 void FrmInpDat::ShowGrids(const DapGrids& cells) {
@@ -262,6 +264,7 @@ FrmPSafetyFactor::FrmPSafetyFactor(Project& prj, UserMessages& msg, plat::FileDi
   PsfForm f;
   ShowPsfValues(f, prj_);
   Show(f);
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 PsfForm FrmPSafetyFactor::Read() const {
@@ -413,6 +416,7 @@ FrmInpPp::FrmInpPp(Project& prj, UserMessages& msg, QWidget* parent)
     options_[g].ClearAll();
     options_[g].SetChecked(chosen[g]);
   }
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 void FrmInpPp::Finish() {

@@ -14,6 +14,7 @@
 #include "main/eccload/chart_view.h"
 #include "main/eccload/ui/row_table.h"
 #include "platform/file_lookup.h"
+#include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/return_key.h"
@@ -102,6 +103,7 @@ frmFishingPort::frmFishingPort(FishingPortCheck& chk, EccLoadState& state, QWidg
     txtF_[k]->setText(plat::to_qstring(t[k].phi));
     txtN_[k]->setText(plat::to_qstring(t[k].n));
   }
+  new plat::EscapeGuard(*this);
 }
 
 void frmFishingPort::ShowRows() {

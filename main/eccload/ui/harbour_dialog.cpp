@@ -10,6 +10,7 @@
 
 #include "main/eccload/ui/row_table.h"
 #include "platform/file_lookup.h"
+#include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/return_key.h"
 #include "platform/qt/twips.h"
@@ -206,6 +207,7 @@ frmHarbors::frmHarbors(HarbourCheck& chk, const Project& prj, HarbourExport expo
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(copy, &QPushButton::clicked, this, [this] { CopyClick(); });
   ShowRows();
+  new plat::EscapeGuard(*this);
 }
 
 void frmHarbors::ShowRows() {

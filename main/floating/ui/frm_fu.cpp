@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "main/floating/fu_calc.h"
+#include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/return_key.h"
 
@@ -86,6 +87,7 @@ FrmFU::FrmFU(Project& prj, FuDrivers& drivers, UserMessages& msg, QWidget* paren
 
   LoadFuForm(form_, prj_);
   ShowForm();
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 QWidget* FrmFU::BuildCaissonFrame() {

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/return_key.h"
@@ -186,6 +187,7 @@ FaiDialog::FaiDialog(const FaiRec& buf, const Project& prj, UserMessages& msg, Q
 
   FaiFormLoad(form_, buf);
   ShowForm();
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 void FaiDialog::PlaceForMode(int mode) {

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "main/output/zumen_setting.h"
+#include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/return_key.h"
 #include "platform/qt/twips.h"
@@ -45,6 +46,7 @@ Custom1::Custom1(std::filesystem::path work_dir, UserMessages& msg, QWidget* own
     accept();
   });
   connect(cmd_[1], &QPushButton::clicked, this, &QDialog::reject);
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 } // namespace qlv

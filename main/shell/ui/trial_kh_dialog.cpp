@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "main/shell/calc_run.h"
+#include "platform/qt/escape_guard.h"
 #include "platform/qt/input_box.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/return_key.h"
@@ -48,6 +49,7 @@ FrmTrialKh::FrmTrialKh(Project& prj, std::filesystem::path work_dir, UserMessage
   connect(command1_[0], &QPushButton::clicked, this, [this] { Execute(); });
   // Cancel and the close box leave KhTrialCancel at -1, as the command set it.
   connect(command1_[1], &QPushButton::clicked, this, &QDialog::reject);
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 void FrmTrialKh::Execute() {

@@ -4,6 +4,7 @@
 
 #include "main/section/view_state.h"
 #include "platform/qt/display_grid.h"
+#include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/return_key.h"
 
@@ -90,6 +91,7 @@ FrmSuberi::FrmSuberi(const Project& prj, double DataYmin, UserMessages& msg, QWi
 
   LoadSlipDialog(form_, *data_, prj_, DataYmin, msg_);
   ShowForm();
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 void FrmSuberi::ShowForm() {

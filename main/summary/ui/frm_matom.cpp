@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "main/summary/ui/frm_figures_dialog.h"
+#include "platform/qt/escape_guard.h"
 #include "platform/qt/qt_ports.h"
 #include "platform/qt/return_key.h"
 
@@ -49,6 +50,7 @@ FrmMatom::FrmMatom(const Project& prj, UserMessages& msg, QWidget* parent)
     ShowForm();
   }
   showing_ = false;
+  new plat::EscapeGuard(*this, &msg_);
 }
 
 QLabel* FrmMatom::Label(int x, int y, int w, const char* text, Qt::Alignment align) {

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -36,6 +37,7 @@
 #include "platform/child_programs.h"
 #include "platform/desktop_shell.h"
 #include "platform/file_dialogs.h"
+#include "platform/input_numbers.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/edit_grid.h"
 #include "platform/qt/qt_ports.h"
@@ -83,9 +85,10 @@ public:
     for (QTableWidget* table : window.findChildren<QTableWidget*>()) {
       auto* g = dynamic_cast<plat::EditGrid*>(table);
       // A disabled grid takes no clicks.
-      if (!g || !g->isVisible() || !g->isEnabled() || done_.count(g))
+      if (!g || !g->isVisible() || !g->isEnabled() ||
+          std::find(done_.begin(), done_.end(), g) != done_.end())
         continue;
-      done_.insert(g);
+      done_.emplace_back(g);
       for (QWidget* p = g; p; p = p->parentWidget())
         owners_.insert(qlv_test::unqualified(qlv_test::demangled(typeid(*p))));
       CheckGrid(g, where + " grid " + g->objectName().toStdString());
@@ -149,7 +152,15 @@ private:
       QTest::keyClick(focus, Qt::Key_5);
       QApplication::processEvents();
       QWidget* editor = OpenEditor(g);
-      if (g->Cells().CanEdit(row, col)) {
+      // A label shown as a number in a number pattern looks like a value of the row: a key after
+      // a click on it types nothing, as none would into a label.
+      const bool value_label =
+          !g->Cells().ColFormat(label).empty() && plat::reads_as_number(g->CellText(row, label));
+      if (value_label) {
+        EXPECT_EQ(editor, nullptr) << "a key after a click on a label that looks like a value "
+                                      "opened an editor in cell "
+                                   << row << "," << col;
+      } else if (g->Cells().CanEdit(row, col)) {
         ASSERT_NE(editor, nullptr) << "the key opened no editor in cell " << row << "," << col;
         EXPECT_EQ(g->currentRow(), row);
         EXPECT_EQ(g->currentColumn(), col);
@@ -164,13 +175,14 @@ private:
       const Cells after = AllCells(*g);
       for (int r = 0; r < g->RowCount(); ++r)
         for (int c = 0; c < g->ColCount(); ++c)
-          if (r != row || c != col) {
+          if (r != row || c != col || value_label) {
             EXPECT_EQ(after[r][c], before[r][c]) << "cell " << r << "," << c << " changed";
           }
     }
   }
 
-  std::set<const plat::EditGrid*> done_;
+  // Guarded: a grid of a dialog destroyed before may share its address with a later one.
+  std::vector<QPointer<plat::EditGrid>> done_;
   std::set<std::string> owners_;
   int clicked_ = 0;
 };

@@ -45,6 +45,18 @@ void CommitWeights(plat::GridCells& g, int rows) {
   }
 }
 
+// The L-shaped block's dimensions typed on page 2 (a backfill 4 m thick), then the backfill
+// table's page: its table.
+plat::EditGrid* TypeLbkDimsToTheTable(qlv::FrmBlkLbk& d) {
+  d.Cmd(1)->click();
+  const char* dims[] = {"4", "5",   "10", "0.6", "1",   "0.5", "0.4",
+                        "2", "0.3", "1",  "0.5", "0.2", "0"};
+  for (int i = 0; i < qlv::kLb2Cnt; ++i)
+    Type(d.Lb2(i), dims[i]);
+  d.Cmd(1)->click();
+  return d.Table();
+}
+
 struct BlockDialogsTest : ::testing::Test {
   void SetUp() override {
     qlv_test::qt_app();
@@ -91,7 +103,9 @@ TEST_F(BlockDialogsTest, PolygonWithoutUnitWeightsRefused) {
   QTest::mouseClick(d.Cmd(0), Qt::LeftButton);
   EXPECT_FALSE(d.Stored());
   ASSERT_EQ(msg.entries.size(), 1u);
-  EXPECT_EQ(msg.entries[0].text, "単位体積重量入力に誤りがあります。");
+  EXPECT_EQ(msg.entries[0].text,
+            "単位体積重量入力に誤りがあります。\r\n飽和 = 0.000 : 0より大きい値を入力して下さい。");
+  EXPECT_EQ(QApplication::focusWidget(), d.Box(1)) << "the 飽和 box to correct";
   EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
   d.Preset(2)->click(); // 土ブロック
   QTest::mouseClick(d.Cmd(0), Qt::LeftButton);
@@ -114,7 +128,8 @@ TEST_F(BlockDialogsTest, RectangleRefusalThenStore) {
   EXPECT_EQ(d.Ra(7)->text(), "1.000");
   d.Cmd(0)->click();
   ASSERT_EQ(msg.entries.size(), 2u);
-  EXPECT_EQ(msg.entries[1].text, "単位体積重量入力に誤りがあります。"); // still 0.000
+  EXPECT_EQ(msg.entries[1].text, "単位体積重量入力に誤りがあります。\r\n飽和 = 0.000 : "
+                                 "0より大きい値を入力して下さい。"); // still 0.000
   d.Preset(0)->click();
   d.Cmd(0)->click();
   ASSERT_TRUE(d.Stored());
@@ -138,9 +153,14 @@ TEST_F(BlockDialogsTest, RectangleLengthsOfZeroOrBelowRefused) {
       {"m換算用延長 -15", 9, "-15", "m換算用延長入力に誤りがあります。"},
       {"m換算用延長 cleared", 9, "", "m換算用延長入力に誤りがあります。"},
       {"m換算用延長 0.5", 9, "0.5", nullptr},
-      {"湿潤 0", 2, "0", "単位体積重量入力に誤りがあります。"},
-      {"水中 -13.9", 3, "-13.9", "単位体積重量入力に誤りがあります。"},
-      {"飽和 letters", 1, "x", "単位体積重量入力に誤りがあります。"},
+      {"湿潤 0", 2, "0",
+       "単位体積重量入力に誤りがあります。\r\n湿潤 = 0.000 : 0より大きい値を入力して下さい。"},
+      {"水中 -13.9", 3, "-13.9",
+       "単位体積重量入力に誤りがあります。\r\n水中 = -13.900 : 0より大きい値を入力して下さい。"},
+      {"飽和 letters", 1, "x",
+       "単位体積重量入力に誤りがあります。\r\n飽和 = 0.000 : 0より大きい値を入力して下さい。"},
+      {"水中 25 above 飽和 24", 3, "25",
+       "単位体積重量入力に誤りがあります。\r\n水中 = 25.000 が 飽和 = 24.000 以上です。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -161,6 +181,12 @@ TEST_F(BlockDialogsTest, RectangleLengthsOfZeroOrBelowRefused) {
       ASSERT_EQ(m.entries.size(), 1u);
       EXPECT_EQ(m.entries[0].text, c.refusal);
       EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+      // A unit weight refused: the box it names holds the focus, its text selected.
+      if (c.box <= 3) {
+        EXPECT_EQ(QApplication::focusWidget(), d.Ra(c.box));
+        EXPECT_TRUE(d.Ra(c.box)->hasSelectedText());
+      }
+      d.reject(); // closed as its exec closes it, the box left while the dialog is whole
     } else {
       const qlv::BlkRec& b = prj.BlkDat[0];
       EXPECT_DOUBLE_EQ(c.box == 8 ? b.NinWLen : b.NinMLen, std::stod(c.typed));
@@ -215,13 +241,7 @@ TEST_F(BlockDialogsTest, LShapedBlockEnteredOverItsPages) {
 TEST_F(BlockDialogsTest, LShapedBackfillTypedFromTheKeyboardKeepsEveryCharacter) {
   qlv::FrmBlkLbk d(prj, msg, {0, true, 4});
   ASSERT_TRUE(qlv_test::Activate(d));
-  d.Cmd(1)->click();
-  const char* dims[] = {"4", "5",   "10", "0.6", "1",   "0.5", "0.4",
-                        "2", "0.3", "1",  "0.5", "0.2", "0"};
-  for (int i = 0; i < qlv::kLb2Cnt; ++i)
-    Type(d.Lb2(i), dims[i]);
-  d.Cmd(1)->click();
-  plat::EditGrid* g = d.Table();
+  plat::EditGrid* g = TypeLbkDimsToTheTable(d);
   ASSERT_TRUE(g->isVisible());
   qlv_test::ClickCell(g, 1, 1);
   // Name, thickness, saturated, wet, submerged and the class: Tab past it, or the down arrow
@@ -248,6 +268,52 @@ TEST_F(BlockDialogsTest, LShapedBackfillTypedFromTheKeyboardKeepsEveryCharacter)
   EXPECT_DOUBLE_EQ(b.LbkLyrGammaSub[1], 11);
   EXPECT_EQ(b.LbkLyrPsf[0], 3);
   EXPECT_EQ(b.LbkLyrPsf[1], 0);
+}
+
+// A backfill layer whose submerged unit weight is not below its saturated or wet one is refused
+// in the dialog, naming the layer and both values, with its 水中 cell current; typed sound, the
+// block is stored.
+TEST_F(BlockDialogsTest, LShapedBackfillWithSwappedUnitWeightsIsRefusedNamingTheLayer) {
+  struct Case {
+    const char* what;
+    const char* sat;
+    const char* wet;
+    const char* sub;
+    const char* refusal; // nullptr: stored
+  };
+  const Case cases[] = {
+      {"飽和 12, 水中 22", "12", "18", "22",
+       "裏込め土層データに誤りがあります。\r\n第1層 FILLA : 水中 = 22.000 が 飽和 = 12.000 "
+       "以上です。"},
+      {"湿潤 8, 水中 10", "20", "8", "10",
+       "裏込め土層データに誤りがあります。\r\n第1層 FILLA : 水中 = 10.000 が 湿潤 = 8.000 "
+       "以上です。"},
+      {"sound", "20", "18", "10", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv::ResetProjectData(prj);
+    qlv::MessageRecorder m;
+    qlv::FrmBlkLbk d(prj, m, {0, true, 4});
+    ASSERT_TRUE(qlv_test::Activate(d));
+    plat::EditGrid* g = TypeLbkDimsToTheTable(d);
+    ASSERT_TRUE(g->isVisible());
+    qlv_test::ClickCell(g, 1, 1);
+    qlv_test::TypeKeys(QString::fromUtf8("FILLA\t4\t") + c.sat + "\t" + c.wet + "\t" + c.sub +
+                       "\n");
+    d.Cmd(2)->click();
+    EXPECT_EQ(d.Stored(), c.refusal == nullptr) << (m.entries.empty() ? "" : m.entries[0].text);
+    if (!c.refusal)
+      continue;
+    ASSERT_EQ(m.entries.size(), 1u);
+    EXPECT_EQ(m.entries[0].text, c.refusal);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), g);
+    EXPECT_EQ(g->currentRow(), 1);
+    EXPECT_EQ(g->currentColumn(), qlv::kLbkColSub);
+    d.Cmd(3)->click();
+  }
 }
 
 // Every grid column of the dialog that limits its bytes stops typing at the limit.
@@ -362,20 +428,26 @@ TEST_F(BlockDialogsTest, LShapedSectionsThatCannotStandAreRefused) {
   }
 }
 
-// A backfill layer that weighs less than nothing is refused with the table's message; one of
-// water or a void (0, also a text without a number) and a light one are stored. The cell is
-// typed where the user clicks it.
+// A backfill layer that weighs less than nothing is refused with the table's message, one whose
+// submerged weight is not below its saturated one (0 against 10) naming both; a submerged 0 (also
+// a text without a number) and a light one are stored. The cell is typed where the user clicks
+// it.
 TEST_F(BlockDialogsTest, LShapedBackfillLayersThatWeighLessThanNothingAreRefused) {
   struct Case {
     const char* what;
     int row, col; // 3 飽和, 4 湿潤, 5 水中
     const char* typed;
-    bool stored;
+    const char* refusal; // nullptr: stored
   };
+  const char* kTable = "裏込め土層データに誤りがあります。";
   const Case cases[] = {
-      {"stone saturated -0.1", 1, 3, "-0.1", false}, {"fill wet -18", 2, 4, "-18", false},
-      {"stone saturated 0", 1, 3, "0", true},        {"fill submerged letters", 2, 5, "x", true},
-      {"fill submerged 0.5", 2, 5, "0.5", true},
+      {"stone saturated -0.1", 1, 3, "-0.1", kTable},
+      {"fill wet -18", 2, 4, "-18", kTable},
+      {"stone saturated 0", 1, 3, "0",
+       "裏込め土層データに誤りがあります。\r\n第1層 裏込石 : 水中 = 10.000 が 飽和 = 0.000 "
+       "以上です。"},
+      {"fill submerged letters", 2, 5, "x", nullptr},
+      {"fill submerged 0.5", 2, 5, "0.5", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -399,8 +471,8 @@ TEST_F(BlockDialogsTest, LShapedBackfillLayersThatWeighLessThanNothingAreRefused
     CommitWeights(g, 2);
     qlv_test::TypeIntoCell(d.Table(), c.row, c.col, c.typed);
     QTest::mouseClick(d.Cmd(2), Qt::LeftButton);
-    EXPECT_EQ(d.Stored(), c.stored);
-    if (c.stored) {
+    EXPECT_EQ(d.Stored(), c.refusal == nullptr);
+    if (!c.refusal) {
       const qlv::BlkRec& b = prj.BlkDat[0];
       const auto& stored = c.col == 3   ? b.LbkLyrGammaSat
                            : c.col == 4 ? b.LbkLyrGammaWet
@@ -408,8 +480,9 @@ TEST_F(BlockDialogsTest, LShapedBackfillLayersThatWeighLessThanNothingAreRefused
       EXPECT_DOUBLE_EQ(stored[c.row - 1], plat::leading_number(c.typed));
     } else {
       ASSERT_EQ(m.entries.size(), 1u);
-      EXPECT_EQ(m.entries[0].text, "裏込め土層データに誤りがあります。");
+      EXPECT_EQ(m.entries[0].text, c.refusal);
       EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+      d.reject();
     }
   }
 }

@@ -1,0 +1,46 @@
+// Esc on a dialog that holds typed values: where the user has changed what the dialog shows, Esc
+// asks whether to throw the changes away (No keeps the dialog open), as the save prompt does for
+// the project; a dialog with nothing changed closes at once. An open cell editor or list takes
+// the first Esc as before, cancelling that edit.
+#pragma once
+
+#include <QObject>
+#include <string>
+#include <vector>
+
+#include "platform/messages.h"
+#include "platform/qt/qt_ports.h"
+
+class QDialog;
+
+namespace plat {
+
+inline constexpr const char* kDiscardText =
+    "入力した内容は反映されていません。破棄して閉じますか？";
+inline constexpr const char* kDiscardCaption = "破棄確認";
+
+// What the dialog holds is what its boxes, lists, option and check buttons and grids show: the
+// guard notes it when the dialog is first shown, with everything its opener loaded, and Esc
+// compares. The guard belongs to the dialog. msg: the dialog's message port; without one the
+// question is a message box over the dialog.
+class EscapeGuard : public QObject {
+public:
+  explicit EscapeGuard(QDialog& dialog, qlv::UserMessages* msg = nullptr);
+  // What the dialog shows now is what it holds unchanged (after a store that keeps it open).
+  void TakeAsUnchanged();
+  bool Changed() const;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  std::vector<std::string> Shown() const;
+
+  QDialog& dialog_;
+  QtMessages own_;
+  qlv::UserMessages& msg_;
+  bool noted_ = false;
+  std::vector<std::string> unchanged_;
+};
+
+} // namespace plat
