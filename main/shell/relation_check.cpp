@@ -419,6 +419,50 @@ private:
     return lines;
   }
 
+  using FillSpan = std::pair<double, double>; // a fill layer's (top, bottom)
+
+  struct FillLayer {
+    const std::string& name;
+    double sat, wet, sub;
+  };
+  static FillLayer FillLayerOf(const BlkRec& b, int j) {
+    if (b.Kind == kKindLbk)
+      return {b.LbkLyrName[j], b.LbkLyrGammaSat[j], b.LbkLyrGammaWet[j], b.LbkLyrGammaSub[j]};
+    return {b.KsnLyrName[j], b.KsnLyrGammaSat[j], b.KsnLyrGammaWet[j], b.KsnLyrGammaSub[j]};
+  }
+
+  // Each fill layer of the blocks, stacked from the block's top down, as (slot, layer, top,
+  // bottom): a cellular block's (and a caisson's, with `caissons`) in the one chamber across that
+  // `prefer` picks among those `counts` takes, an L-shaped block's over its width.
+  template <class Counts, class Prefer, class Visit>
+  void EachFillLayer(bool caissons, Counts counts, Prefer prefer, Visit visit) const {
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const BlkRec& b = prj_.BlkDat[slot];
+      if (b.Kind == kKindCellular || (caissons && b.Kind == kKindCaisson)) {
+        const int cells = std::clamp(b.KsnCellCntX, 0, kCellMax);
+        std::vector<double> top(static_cast<size_t>(cells), b.KsnY + b.KsnH);
+        for (int j = 0; j < std::clamp(b.KsnLyrCnt, 0, kLyrMax); ++j) {
+          std::optional<FillSpan> pick;
+          for (int i = 0; i < cells; ++i) {
+            const FillSpan here{top[static_cast<size_t>(i)],
+                                top[static_cast<size_t>(i)] - b.KsnLyrT[j][i]};
+            if (counts(here.first, here.second) && (!pick || prefer(here, *pick)))
+              pick = here;
+            top[static_cast<size_t>(i)] = here.second;
+          }
+          if (pick)
+            visit(slot, j, pick->first, pick->second);
+        }
+      } else if (b.Kind == kKindLbk) {
+        double top = b.LbkY + b.LbkDimH[0];
+        for (int j = 0; j < std::clamp(b.LbkLyrCnt, 0, kLyrMax); ++j) {
+          visit(slot, j, top, top - b.LbkLyrT[j]);
+          top -= b.LbkLyrT[j];
+        }
+      }
+    }
+  }
+
   // The fill layers weighed wet above the residual water level, stacked from the block's top
   // down: a cellular block's in each chamber across, an L-shaped block's over its width.
   Lines FillDryLayers() const {
@@ -434,33 +478,14 @@ private:
                              " ,   湿潤 = " + F3(wet) + " ,   水中 = " + F3(sub),
                          Ons(prj_.BlkDat[slot], prj_.CaseRwl)});
     };
-    for (int slot = 0; slot < kBlkMax; ++slot) {
-      const BlkRec& b = prj_.BlkDat[slot];
-      if (b.Kind == kKindCellular) {
-        const int cells = std::clamp(b.KsnCellCntX, 0, kCellMax);
-        std::vector<double> top(static_cast<size_t>(cells), b.KsnY + b.KsnH);
-        for (int j = 0; j < std::clamp(b.KsnLyrCnt, 0, kLyrMax); ++j) {
-          // The line gives the layer's top in the chamber where it stands highest.
-          std::optional<std::pair<double, double>> high;
-          for (int i = 0; i < cells; ++i) {
-            const double t = top[static_cast<size_t>(i)], bot = t - b.KsnLyrT[j][i];
-            if (eng::reaches_above(t, bot, *rwl) && (!high || t > high->first))
-              high = {t, bot};
-            top[static_cast<size_t>(i)] = bot;
-          }
-          if (high)
-            judge(slot, j, b.KsnLyrName[j], high->first, high->second, b.KsnLyrGammaWet[j],
-                  b.KsnLyrGammaSub[j]);
-        }
-      } else if (b.Kind == kKindLbk) {
-        double top = b.LbkY + b.LbkDimH[0];
-        for (int j = 0; j < std::clamp(b.LbkLyrCnt, 0, kLyrMax); ++j) {
-          const double bot = top - b.LbkLyrT[j];
-          judge(slot, j, b.LbkLyrName[j], top, bot, b.LbkLyrGammaWet[j], b.LbkLyrGammaSub[j]);
-          top = bot;
-        }
-      }
-    }
+    // The line gives the layer's top in the chamber where it stands highest.
+    EachFillLayer(
+        false, [&](double t, double bot) { return eng::reaches_above(t, bot, *rwl); },
+        [](const FillSpan& a, const FillSpan& b) { return a.first > b.first; },
+        [&](int slot, int j, double top, double bottom) {
+          const FillLayer l = FillLayerOf(prj_.BlkDat[slot], j);
+          judge(slot, j, l.name, top, bottom, l.wet, l.sub);
+        });
     return lines;
   }
 
@@ -483,32 +508,14 @@ private:
                              " ,   水の単位体積重量 = " + F3(prj_.GammaW),
                          Ons(prj_.BlkDat[slot], prj_.CaseRwl, prj_.GammaW)});
     };
-    for (int slot = 0; slot < kBlkMax; ++slot) {
-      const BlkRec& b = prj_.BlkDat[slot];
-      if (b.Kind == kKindCaisson || b.Kind == kKindCellular) {
-        const int cells = std::clamp(b.KsnCellCntX, 0, kCellMax);
-        std::vector<double> top(static_cast<size_t>(cells), b.KsnY + b.KsnH);
-        for (int j = 0; j < std::clamp(b.KsnLyrCnt, 0, kLyrMax); ++j) {
-          std::optional<std::pair<double, double>> low;
-          for (int i = 0; i < cells; ++i) {
-            const double t = top[static_cast<size_t>(i)], bot = t - b.KsnLyrT[j][i];
-            if (eng::reaches_below(t, bot, *rwl) && (!low || bot < low->second))
-              low = {t, bot};
-            top[static_cast<size_t>(i)] = bot;
-          }
-          if (low)
-            judge(slot, j, b.KsnLyrName[j], low->first, low->second, b.KsnLyrGammaSat[j],
-                  b.KsnLyrGammaSub[j]);
-        }
-      } else if (b.Kind == kKindLbk) {
-        double top = b.LbkY + b.LbkDimH[0];
-        for (int j = 0; j < std::clamp(b.LbkLyrCnt, 0, kLyrMax); ++j) {
-          const double bot = top - b.LbkLyrT[j];
-          judge(slot, j, b.LbkLyrName[j], top, bot, b.LbkLyrGammaSat[j], b.LbkLyrGammaSub[j]);
-          top = bot;
-        }
-      }
-    }
+    // The line gives the layer's bottom in the chamber where it lies lowest.
+    EachFillLayer(
+        true, [&](double t, double bot) { return eng::reaches_below(t, bot, *rwl); },
+        [](const FillSpan& a, const FillSpan& b) { return a.second < b.second; },
+        [&](int slot, int j, double top, double bottom) {
+          const FillLayer l = FillLayerOf(prj_.BlkDat[slot], j);
+          judge(slot, j, l.name, top, bottom, l.sat, l.sub);
+        });
     return lines;
   }
 
