@@ -253,13 +253,18 @@ Checked check(const std::string& id, const std::function<void(Project&)>& change
   return c;
 }
 
-// The box of the kind that names the item; nullptr none.
+// The box of the kind that names the item; nullptr none. A question that follows a stop is shown
+// without asking, since no answer can start the run.
 const qlv::MessageRecorder::Entry* naming(const Checked& c, const Box& b,
                                           const std::string& names) {
-  for (const auto& e : c.boxes)
-    if (e.caption == b.caption && e.text.rfind(b.head, 0) == 0 && e.question != b.stop &&
+  bool stopped = false;
+  for (const auto& e : c.boxes) {
+    const bool kind = b.stop ? !e.question : e.question || stopped;
+    if (e.caption == b.caption && e.text.rfind(b.head, 0) == 0 && kind &&
         e.text.find(names) != std::string::npos)
       return &e;
+    stopped = stopped || !e.question;
+  }
   return nullptr;
 }
 
@@ -289,7 +294,9 @@ TEST(PositionWalk, EveryPositionMovedStopsOrAsksNamingItAndItsNeighbourAsksNothi
     ASSERT_NE(named, nullptr) << "no " << (m.box.stop ? "stop" : "question") << " naming "
                               << m.names;
     if (!m.box.stop) {
-      EXPECT_EQ(named->default_button, qlv::MsgAnswer::No);
+      if (named->question) {
+        EXPECT_EQ(named->default_button, qlv::MsgAnswer::No);
+      }
       continue;
     }
     EXPECT_EQ(c.result, 1);

@@ -85,6 +85,6 @@ run cd/wall.TJ2 "$tmp/user/cd/wall.SIN"
 [ "$rc" -ne 0 ] || fail "read-only export: exit code 0"
 grep -q '^The calculation failed: what it wrote before it stopped is no result\.$' <<<"$out" ||
   fail "read-only export: not said that the run failed"
-grep -q '^  files: .*\.PDT' <<<"$out" || fail "read-only export: what it left is not listed"
+listed "  files:" 01SKJKN.PDT || fail "read-only export: what it left is not listed"
 ! grep -qE '^written|^  reports \(\.PDT\):' <<<"$out" || fail "read-only export: listed as results"
 exit "$status"

@@ -253,8 +253,12 @@ TEST(CheckInputData, RulesSpeakInOrderAndDecide) {
        {"Harvolt2007", "検討点：土圧作用点位置"},
        "   検討 a点   No.2("},
       // Below the action points, which must not lie below their study plane.
+      // A base width typed, since the point's plane has no block corners to take it from.
       {"study point off the blocks, letter names",
-       [](Project& p) { p.KntDat[0].X = 1, p.KntDat[0].Y = -1; },
+       [](Project& p) {
+         p.KntDat[0].X = 1, p.KntDat[0].Y = -1;
+         p.BaseWidthSw = 1, p.BaseWidth = 4.5;
+       },
        {},
        0,
        // The block stands clear of the point's plane, 1 m below it: asked before rule 17.
@@ -264,6 +268,7 @@ TEST(CheckInputData, RulesSpeakInOrderAndDecide) {
        [](Project& p) {
          p.KntNameSw = 1;
          p.KntDat[0].X = 1, p.KntDat[0].Y = -1;
+         p.BaseWidthSw = 1, p.BaseWidth = 4.5;
        },
        {},
        0,
@@ -349,7 +354,8 @@ TEST(CheckInputData, BoxesOfStopsAndQuestions) {
     c.change(*p);
     qlv::MessageRecorder msg;
     qlv::CheckInputData(*p, msg);
-    ASSERT_EQ(msg.entries.size(), 1u);
+    ASSERT_EQ(msg.entries.size(), 1u) << msg.entries.back().caption << "\n"
+                                      << msg.entries.back().text;
     EXPECT_EQ(msg.entries[0].question, c.question);
     if (c.question) {
       EXPECT_EQ(msg.entries[0].buttons, qlv::MsgButtons::YesNo);
@@ -592,6 +598,7 @@ TEST(CheckInputData, UnitWeightsOfZeroOrBelowStopWithTheirPage) {
          p.JbDat[1].Type = 2;
          p.JbDat[1].GammaA[1] = -10;
          p.JbDat[1].GammaC[0] = 0;
+         p.JbDat[1].ClayC = 30;     // a clay the bearing formula takes
          p.JbDat[2].GammaB[0] = -1; // section C is not in use
        },
        "地盤条件",
@@ -647,7 +654,8 @@ TEST(CheckInputData, UnitWeightsOfZeroOrBelowStopWithTheirPage) {
       continue;
     }
     EXPECT_EQ(result, 1);
-    ASSERT_EQ(msg.entries.size(), 1u);
+    ASSERT_EQ(msg.entries.size(), 1u) << msg.entries.back().caption << "\n"
+                                      << msg.entries.back().text;
     EXPECT_EQ(msg.entries[0].caption, c.caption);
     EXPECT_EQ(msg.entries[0].text,
               std::string("次の値は設定できません。値を確認して下さい。\r\n") + c.lines);
