@@ -12,7 +12,6 @@
 // 7.12).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/core/input_relations.h"
@@ -24,7 +23,6 @@
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/e2e/support/walk_projects.h"
-#include "tests/support/program_folder.h"
 
 namespace relation_test {
 
@@ -235,14 +233,10 @@ TEST(BlockDialogRules, QlvcalStopsOnEachHandEditedFile) {
       SCOPED_TRACE(b.what);
       qlv_test::ChangedSample s = qlv_test::build_walked(b.sample, b.change);
       ASSERT_NE(s.project, nullptr);
-      qlv_test::ProgramFolder program;
-      qlv_test::TempDir data;
-      qlv::MessageRecorder msg;
-      ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), msg));
-      const qlv_test::RunResult run = qlv_test::run_engine(program.path());
+      const qlv_test::EngineEnd run = qlv_test::RunEngineOn(s);
       EXPECT_EQ(run.exit_code, 1) << run.err;
       EXPECT_NE(run.err.find(b.engine), std::string::npos) << b.engine << "\n" << run.err;
-      EXPECT_FALSE(std::filesystem::exists(program.path() / "VNQRES.DAT"));
+      EXPECT_FALSE(run.results);
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/shell/widget_driver.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/scoped_env_var.h"
 #include "tests/support/scoped_file_size_limit.h"
 #include "wedge_front/ui/wedge_children.h"
 
@@ -280,7 +281,7 @@ TEST(WedgeForm, SaveUnderAFileSizeLimitIsAllOrNothing) {
 TEST(WedgeForm, SaveAndOpenStartInTheProjectsFolder) {
   qt_app();
   qlv_test::TempDir program, projects, other;
-  setenv(plat::kProjectFolderVariable, projects.path().string().c_str(), 1);
+  const qlv_test::ScopedEnvVar folder(plat::kProjectFolderVariable, projects.path().string());
   plat::FakeChildPrograms children;
   qlv::MessageRecorder msg;
   plat::FakeFileDialogs dialogs;
@@ -314,7 +315,6 @@ TEST(WedgeForm, SaveAndOpenStartInTheProjectsFolder) {
   QTest::mouseClick(form.Cmd_Save, Qt::LeftButton);
   EXPECT_EQ(dialogs.requests[3].initial_dir, projects.path().string()) << "the folder last opened";
   EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
-  unsetenv(plat::kProjectFolderVariable);
 }
 
 // The form is the tool's window, not a dialog: Esc, pressed to end an input-method conversion or
