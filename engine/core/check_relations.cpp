@@ -15,6 +15,7 @@
 #include "engine/core/input_relations.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
+#include "engine/core/relation_points.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
@@ -34,6 +35,20 @@ struct Found {
 
 char block_letter(int slot) {
   return static_cast<char>('A' + std::clamp(g.blk_no[slot], 0, kBlkMax - 1));
+}
+
+// The counted study points, as the selections the main program shares view them.
+std::vector<PointView> point_views() {
+  std::vector<PointView> out;
+  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k)
+    out.push_back({g.knt_tbl[k].no, g.knt_tbl[k].y_in, g.knt_tbl[k].pp_sw});
+  return out;
+}
+
+// The study points the check before a run judges.
+template <class F> void each_judged_point(F&& f) {
+  for (int k : judged_points(point_views()))
+    f(k, g.knt_tbl[k]);
 }
 
 // "<file> の <line> 行目 <position> 番目の<item> <v> が<other> <w> <relation>。" and the row's
@@ -136,16 +151,13 @@ void check_soil_gammas() {
                         v[1], air == 0 ? "湿潤" : "飽和", v[air]);
     return;
   }
-  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
-    const knt_rec& p = g.knt_tbl[k];
-    if (p.no < 0)
-      continue;
+  each_judged_point([](int k, const knt_rec& p) {
     for (int j = 0; j < std::clamp(p.dap_n - 1, 0, kLayMax); ++j)
       for (int air : {0, 2})
         check_unit_weight(rel::backfill_gamma, kKntLabel, notes.knt_gamma_line[k][1] + j / 8,
                           j % 8 + 1, plat::fmt("検討点%sの第%d層", knt_name_utf8(k).c_str(), j + 1),
                           p.lay.gamma[j][1], air == 0 ? "湿潤" : "飽和", p.lay.gamma[j][air]);
-  }
+  });
 }
 
 void check_ground_gammas() {
@@ -179,12 +191,8 @@ void check_pull_out_gammas() {
 // The fill of the passive resistance where it is computed; its line in the study-point file is
 // fixed: 409 + k, the crown the second item, γ' the sixth.
 void check_passive_fill_gammas() {
-  if (g.uragome_method != 1)
-    return;
-  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
+  for (int k : passive_fill_points(g.uragome_method, point_views())) {
     const knt_rec& p = g.knt_tbl[k];
-    if (p.no < 0 || p.pp_sw != 2)
-      continue;
     check_unit_weight(rel::passive_fill_gamma, kKntLabel, 409 + k, 6,
                       "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土", p.pp_val[4], "水上",
                       p.pp_val[3]);
@@ -224,22 +232,21 @@ void check_given_earth_pressures() {
 
 // The crown against every study plane in use, else against the wall base.
 void check_crown(const std::vector<BlockOutline>& blocks) {
-  bool any_point = false;
-  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
-    const knt_rec& p = g.knt_tbl[k];
-    if (p.no < 0)
-      continue;
-    any_point = true;
+  const CrownBreaches found =
+      crown_breaches(g.jkn_top_lv, point_views(),
+                     blocks.empty() ? std::nullopt : std::optional<double>(g.wall_base_lv));
+  if (!found.points.empty()) {
+    const int k = found.points.front();
+    const double y = g.knt_tbl[k].y_in;
     // With the crown taken from the blocks the study point is what the user set.
-    if (g.jkn_top_sw == 0 && !crown_not_below(g.jkn_top_lv, p.y_in))
+    if (g.jkn_top_sw == 0)
       stop(rel::study_point_above_blocks, kKntLabel, notes.knt_y_line[k], 1,
-           "検討点" + knt_name_utf8(k) + "の高さ", p.y_in, "ブロック上端", g.jkn_top_lv,
+           "検討点" + knt_name_utf8(k) + "の高さ", y, "ブロック上端", g.jkn_top_lv,
            "より上にあります");
-    if (!crown_not_below(g.jkn_top_lv, p.y_in))
-      stop(rel::crown_level, kJknLabel, notes.top_lv_line, 1, "天端高", g.jkn_top_lv,
-           "検討点" + knt_name_utf8(k) + "の高さ", p.y_in, "より下にあります");
+    stop(rel::crown_level, kJknLabel, notes.top_lv_line, 1, "天端高", g.jkn_top_lv,
+         "検討点" + knt_name_utf8(k) + "の高さ", y, "より下にあります");
   }
-  if (!any_point && !blocks.empty() && !crown_not_below(g.jkn_top_lv, g.wall_base_lv))
+  if (found.base)
     stop(rel::crown_level, kJknLabel, notes.top_lv_line, 1, "天端高", g.jkn_top_lv, "壁体底面高",
          g.wall_base_lv, "より下にあります");
 }
@@ -319,13 +326,6 @@ void check_sho_volumes() {
            plat::fmt("ブロック%cのコンクリート体積", block_letter(slot)), s->sh_v, "幅×高さ×延長",
            s->sh_b * s->sh_h * s->sh_l, "を超えています");
   }
-}
-
-// The study points the check before a run judges: counted and registered.
-template <class F> void each_judged_point(F&& f) {
-  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k)
-    if (g.knt_tbl[k].no >= 0)
-      f(k, g.knt_tbl[k]);
 }
 
 void check_related_below() {
@@ -526,14 +526,13 @@ void check_embankment_layers() {
            plat::fmt("盛土の第%d層の層上限", m + 1), g.moritsuchi_lay[m].top,
            plat::fmt("第%d層の層上限", m), g.moritsuchi_lay[m - 1].top, "より上にあります");
   const double last = g.moritsuchi_lay[n - 1].top;
-  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
-    const knt_rec& p = g.knt_tbl[k];
-    if (p.no >= 0 && p.dap_n > 0 && !embankment_layer_has_depth(last, p.dap_y[0]))
+  each_judged_point([&](int k, const knt_rec& p) {
+    if (p.dap_n > 0 && !embankment_layer_has_depth(last, p.dap_y[0]))
       stop(rel::embankment_layer_order, kJknLabel, notes.moritsuchi_lay_line + n - 1, 1,
            plat::fmt("盛土の第%d層の層上限", n), last,
            plat::fmt("検討点%sの開始土圧作用点の高さ", knt_name_utf8(k).c_str()), p.dap_y[0],
            "より下にあります");
-  }
+  });
 }
 
 // Waves that can exist: every receding-wave row the standing-wave formula computes.
@@ -570,13 +569,9 @@ void check_waves() {
 // Passive fill, bearing and seismic coefficients. The fill's line as for its unit weights: the
 // widths d1 and d2 the third and fourth items, k' the ninth.
 void check_passive_fill_sizes() {
-  if (g.uragome_method != 1)
-    return;
   const bool seismic = seismic_case_computed(g.case_sw);
-  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
+  for (int k : passive_fill_points(g.uragome_method, point_views())) {
     const knt_rec& p = g.knt_tbl[k];
-    if (p.no < 0 || p.pp_sw != 2)
-      continue;
     const std::string fill = "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土の";
     for (int i : {1, 2})
       if (typed_negative(p.pp_val[i]))

@@ -318,11 +318,10 @@ Lines BlockFinders::StudyPointsAboveBlocks() const {
     return {};
   const double top = CrestLevel(prj_);
   Lines lines;
-  for (const PointPlane& pp : planes_)
-    if (!eng::crown_not_below(top, prj_.KntDat[pp.k].Y))
-      lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + " の高さ = " +
-                           F3(prj_.KntDat[pp.k].Y) + " ,   ブロック上端 = " + F3(top),
-                       PlaneOn(pp.k)});
+  for (int k : eng::crown_breaches(top, points_, std::nullopt).points)
+    lines.push_back({"  検討点 " + KntName(prj_, k, true) + " の高さ = " + F3(prj_.KntDat[k].Y) +
+                         " ,   ブロック上端 = " + F3(top),
+                     PlaneOn(k)});
   return lines;
 }
 

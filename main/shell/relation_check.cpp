@@ -10,6 +10,7 @@
 #include "engine/core/block_planes.h"
 #include "engine/core/input_relations.h"
 #include "engine/core/load_cases.h"
+#include "engine/core/relation_points.h"
 #include "main/project/block_outline.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
@@ -41,13 +42,19 @@ std::vector<eng::BlockOutline> RelatedOutlines(const Project& prj) {
   return out;
 }
 
-// Every study point the check before a run judges (counted and registered).
-std::vector<PointPlane> JudgePlanes(const Project& prj) {
+// The counted study points, as the selections the engine shares view them.
+std::vector<eng::PointView> PointViews(const Project& prj) {
+  std::vector<eng::PointView> out;
+  for (int k = 0; k < KntCount(prj); ++k)
+    out.push_back({prj.KntDat[k].No, prj.KntDat[k].Y, prj.PpDat[k].Sw});
+  return out;
+}
+
+// Every study point the check before a run judges.
+std::vector<PointPlane> JudgePlanes(const Project& prj, const std::vector<eng::PointView>& points) {
   std::vector<PointPlane> out;
-  for (int k = 0; k < KntCount(prj); ++k) {
+  for (int k : eng::judged_points(points)) {
     const KntRec& p = prj.KntDat[k];
-    if (p.No < 0)
-      continue;
     PointPlane pp{k, {}, {}, {}};
     for (int slot = 0; slot < kBlkMax; ++slot)
       if (prj.BlkDat[slot].Kind >= 0)
@@ -61,7 +68,7 @@ std::vector<PointPlane> JudgePlanes(const Project& prj) {
 } // namespace
 
 RelationData::RelationData(const Project& p)
-    : prj(p), blocks(RelatedOutlines(p)), planes(JudgePlanes(p)) {}
+    : prj(p), points(PointViews(p)), blocks(RelatedOutlines(p)), planes(JudgePlanes(p, points)) {}
 
 // The values the crown the calculation file carries comes from: the level typed, or the blocks.
 std::vector<Span> RelationFinder::CrownOn() const {
@@ -133,22 +140,37 @@ public:
   }
 
 private:
-  // A question leaves out the lines on a value a stop holds; a stop holds the values it names.
+  // A question leaves out a line that only repeats: one on a value a stop holds (it is to be
+  // typed again), or one whose every value an earlier question named as such. A value is a span
+  // as a finding names it: a level inside a study point is not the point, so a line that brings
+  // one not yet asked about is asked, whichever row judged the others.
+  bool Repeats(const Finding& f) const {
+    auto stopped = [this](const Span& s) { return stopped_.Holds(s); };
+    auto asked = [this](const Span& s) {
+      return std::any_of(asked_.begin(), asked_.end(),
+                         [&s](const Span& a) { return a.begin == s.begin && a.end == s.end; });
+    };
+    return std::any_of(f.on.begin(), f.on.end(), stopped) ||
+           (!f.on.empty() && std::all_of(f.on.begin(), f.on.end(), asked));
+  }
+
+  // A stop holds the values its lines name, a question records them as asked about.
   void Report(const Relation& r, const Lines& found) {
     const bool stop = r.judgement == eng::Judgement::stop;
     Lines lines;
     for (const Finding& f : found)
-      if (stop || std::none_of(f.on.begin(), f.on.end(),
-                               [this](const Span& s) { return stopped_.Holds(s); }))
+      if (stop || !Repeats(f))
         lines.push_back(f);
     if (lines.empty())
       return;
     std::string text = r.head;
     for (const Finding& l : lines) {
       text += kCrLf + l.text;
-      if (stop)
-        for (const Span& s : l.on)
+      for (const Span& s : l.on)
+        if (stop)
           stopped_.Add(s);
+        else
+          asked_.push_back(s);
     }
     text += std::string(kCrLf) + kCrLf + r.because;
     if (stop)
@@ -272,6 +294,7 @@ private:
   const RelationData data_;
   CheckOutcome& outcome_;
   StoppedValues& stopped_;
+  std::vector<Span> asked_; // the values the questions so far named
 };
 
 } // namespace

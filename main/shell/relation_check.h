@@ -12,8 +12,9 @@ namespace qlv {
 
 // 0: nothing stops the calculation; 1: a stop was shown or a question answered No. Changes
 // nothing in the project. A question is not asked on a value that `stopped` holds (the values the
-// table of input domains stops) or that a stop row before it named; the values the stop rows name
-// are added to `stopped`.
+// table of input domains stops) or that a stop row before it named, nor where every value it
+// names a question row before it asked about; the values the stop rows name are added to
+// `stopped`.
 int CheckInputRelations(const Project& prj, UserMessages& msg, check::StoppedValues& stopped);
 // The same as a step of the whole check: once `outcome` holds a result that ends the request,
 // the questions show their findings without asking. Returns the outcome's result.

@@ -11,6 +11,7 @@
 
 #include "engine/core/block_planes.h"
 #include "engine/core/input_relations.h"
+#include "engine/core/relation_points.h"
 #include "main/project/project.h"
 #include "main/shell/check_common.h"
 
@@ -54,6 +55,7 @@ struct PointPlane {
 struct RelationData {
   explicit RelationData(const Project& prj);
   const Project& prj;
+  const std::vector<eng::PointView> points; // the counted study points
   const std::vector<eng::BlockOutline> blocks;
   const std::vector<PointPlane> planes;
 };
@@ -62,7 +64,7 @@ struct RelationData {
 class RelationFinder {
 public:
   explicit RelationFinder(const RelationData& d)
-      : prj_(d.prj), blocks_(d.blocks), planes_(d.planes) {}
+      : prj_(d.prj), points_(d.points), blocks_(d.blocks), planes_(d.planes) {}
 
 protected:
   std::vector<Span> CrownOn() const;
@@ -72,6 +74,7 @@ protected:
   bool LastIsBase() const;
 
   const Project& prj_;
+  const std::vector<eng::PointView>& points_;
   const std::vector<eng::BlockOutline>& blocks_;
   const std::vector<PointPlane>& planes_;
 };

@@ -32,10 +32,8 @@ using namespace check;
 // The study points whose passive resistance is computed from their fill.
 template <class F> Lines GroundFinders::EachPassiveFill(F&& f) const {
   Lines lines;
-  if (prj_.PpMode == 1)
-    for (int k = 0; k < KntCount(prj_); ++k)
-      if (prj_.KntDat[k].No >= 0 && prj_.PpDat[k].Sw == 2)
-        f(prj_.PpDat[k], "  検討点 " + KntName(prj_, k, true) + "   ", lines);
+  for (int k : eng::passive_fill_points(prj_.PpMode, points_))
+    f(prj_.PpDat[k], "  検討点 " + KntName(prj_, k, true) + "   ", lines);
   return lines;
 }
 

@@ -44,20 +44,15 @@ Lines LevelFinders::CrownLevel() const {
     return {}; // no crown was typed: StudyPointsAboveBlocks
   const double top = CrestLevel(prj_);
   const std::string head = "  天端高 = " + F3(top) + " ,   ";
-  Lines lines;
-  bool any_point = false;
-  for (int k = 0; k < KntCount(prj_); ++k) {
-    const KntRec& p = prj_.KntDat[k];
-    if (p.No < 0)
-      continue;
-    any_point = true;
-    if (!eng::crown_not_below(top, p.Y))
-      lines.push_back({head + "検討点 " + KntName(prj_, k, true) + " の高さ = " + F3(p.Y),
-                       Plus(CrownOn(), Ons(p.Y))});
-  }
   // The wall base as the engine finds it: the lowest vertex of the related blocks.
   const std::optional<double> base = eng::wall_base(blocks_);
-  if (!any_point && base && !eng::crown_not_below(top, *base))
+  const eng::CrownBreaches found = eng::crown_breaches(top, points_, base);
+  Lines lines;
+  for (int k : found.points)
+    lines.push_back(
+        {head + "検討点 " + KntName(prj_, k, true) + " の高さ = " + F3(prj_.KntDat[k].Y),
+         Plus(CrownOn(), Ons(prj_.KntDat[k].Y))});
+  if (found.base)
     lines.push_back({head + "壁体底面高 = " + F3(*base), Plus(CrownOn(), Ons(prj_.BlkDat))});
   return lines;
 }
@@ -207,9 +202,9 @@ Lines LevelFinders::EmbankmentLayerOrder() const {
   for (int m = 1; m < n; ++m)
     if (!eng::embankment_layer_has_depth(top[m - 1], top[m]))
       lines.push_back({"  " + layer(m) + " ,   " + layer(m - 1), Ons(top[m], top[m - 1])});
-  for (int k = 0; k < KntCount(prj_); ++k) {
+  for (int k : eng::judged_points(points_)) {
     const KntRec& p = prj_.KntDat[k];
-    if (p.No >= 0 && p.ApCnt > 0 && !eng::embankment_layer_has_depth(top[n - 1], p.ApY[0]))
+    if (p.ApCnt > 0 && !eng::embankment_layer_has_depth(top[n - 1], p.ApY[0]))
       lines.push_back({"  " + layer(n - 1) + " ,   検討点 " + KntName(prj_, k, true) +
                            " 開始土圧作用点 Y = " + F3(p.ApY[0]),
                        Ons(top[n - 1], p.ApY[0])});
@@ -230,10 +225,9 @@ Lines LevelFinders::RwlBelowTide() const {
   return lines;
 }
 
-// Both rows computed at their typed levels; with the tide-level trial on, tide_trial_order
-// stops the same order.
+// Both rows computed at their typed levels.
 Lines LevelFinders::HwlBelowLwl() const {
-  if (prj_.TideTrialSw == 1 || !RowComputed(0) || !RowComputed(1) ||
+  if (!RowComputed(0) || !RowComputed(1) ||
       eng::tide_trial_ordered(prj_.CaseTide[0], prj_.CaseTide[1]))
     return {};
   return {{"  " + TideLevelText(0) + " ,   " + TideLevelText(1),
@@ -248,11 +242,8 @@ std::string LevelFinders::TideLevelText(int t) const {
          ") = " + F3(prj_.CaseTide[t]);
 }
 
-// Every computed row against the crown the calculation file will carry; a given crown that
-// crown_level stops is no crown to judge against.
+// Every computed row against the crown the calculation file will carry.
 Lines LevelFinders::WaterAboveCrown() const {
-  if (!CrownLevel().empty())
-    return {};
   const double crown = CrestLevel(prj_);
   Lines lines;
   for (int t = 0; t < kTideCnt; ++t) {

@@ -98,15 +98,13 @@ Lines LoadFinders::WaveHeightsZero() const {
   return lines;
 }
 
-// Every computed row that the standing-wave rows have not stopped or asked about: a standing
-// wave higher than h lies beyond the breaking limit, which wave_breaking asks about.
+// Every computed row that the standing-wave stops have not stopped.
 Lines LoadFinders::WaveHeightsOverDepth() const {
   Lines lines;
   for (const auto& [w, row, on] : ComputedWaveRows()) {
     const eng::StandingWave s = eng::standing_wave(w);
     if (eng::sea_bed_at_a_given(w) && eng::wave_higher_than_depth(w.hd, s) &&
-        eng::wave_depth_sound(s) && eng::wave_trough_sound(w.hd, s) &&
-        eng::wave_below_breaking(w.hd, s))
+        eng::wave_depth_sound(s) && eng::wave_trough_sound(w.hd, s))
       lines.push_back({row + "設計波高 HD = " + F3(w.hd) + " ,   水深 h = " + F3(s.h) +
                            "   （A位置 標高 = " + F3(w.za) + " ,   潮位 = " + F3(w.tide) + "）",
                        on});

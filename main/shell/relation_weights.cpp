@@ -209,10 +209,8 @@ Lines WeightFinders::BackfillGammas() const {
     Pair(lines, "背面土", "γsat", v[2], "γ'", v[1]);
     return lines;
   }
-  for (int k = 0; k < KntCount(prj_); ++k) {
+  for (int k : eng::judged_points(points_)) {
     const KntRec& p = prj_.KntDat[k];
-    if (p.No < 0)
-      continue;
     for (int j = 0; j < std::clamp(p.ApCnt - 1, 0, kApMax); ++j) {
       const std::string what =
           "検討点 " + KntName(prj_, k, true) + " 第" + std::to_string(j + 1) + "層";
@@ -247,25 +245,21 @@ Lines WeightFinders::EmbankmentGammas() const {
 // The fill of each study point whose passive resistance is computed.
 Lines WeightFinders::PassiveFillGammas() const {
   Lines lines;
-  if (prj_.PpMode == 1)
-    for (int k = 0; k < KntCount(prj_); ++k)
-      if (prj_.KntDat[k].No >= 0 && prj_.PpDat[k].Sw == 2)
-        Pair(lines, "検討点 " + KntName(prj_, k, true) + " 受働抵抗の埋土", "γ",
-             prj_.PpDat[k].Gamma, "γ'", prj_.PpDat[k].GammaW);
+  for (int k : eng::passive_fill_points(prj_.PpMode, points_))
+    Pair(lines, "検討点 " + KntName(prj_, k, true) + " 受働抵抗の埋土", "γ", prj_.PpDat[k].Gamma,
+         "γ'", prj_.PpDat[k].GammaW);
   return lines;
 }
 
 Lines WeightFinders::PassiveFillCrowns() const {
   Lines lines;
-  if (prj_.PpMode == 1)
-    for (int k = 0; k < KntCount(prj_); ++k) {
-      const KntRec& p = prj_.KntDat[k];
-      if (p.No >= 0 && prj_.PpDat[k].Sw == 2 &&
-          !eng::passive_fill_has_height(prj_.PpDat[k].TopLv, p.Y))
-        lines.push_back({"  検討点 " + KntName(prj_, k, true) + "   天端標高 = " +
-                             F3(prj_.PpDat[k].TopLv) + " ,   検討点の高さ = " + F3(p.Y),
-                         Ons(prj_.PpDat[k].TopLv, p.Y)});
-    }
+  for (int k : eng::passive_fill_points(prj_.PpMode, points_)) {
+    const KntRec& p = prj_.KntDat[k];
+    if (!eng::passive_fill_has_height(prj_.PpDat[k].TopLv, p.Y))
+      lines.push_back({"  検討点 " + KntName(prj_, k, true) + "   天端標高 = " +
+                           F3(prj_.PpDat[k].TopLv) + " ,   検討点の高さ = " + F3(p.Y),
+                       Ons(prj_.PpDat[k].TopLv, p.Y)});
+  }
   return lines;
 }
 
@@ -302,14 +296,14 @@ Lines WeightFinders::PassiveFillDry() const {
   std::optional<double> low;
   for (const auto& [tide, rwl] : ComputedWaters())
     low = std::min(low.value_or(tide), tide);
-  if (prj_.PpMode != 1 || !low)
+  if (!low)
     return {};
   Lines lines;
-  for (int k = 0; k < KntCount(prj_); ++k) {
+  for (int k : eng::passive_fill_points(prj_.PpMode, points_)) {
     const KntRec& p = prj_.KntDat[k];
     const PpRec& f = prj_.PpDat[k];
-    if (p.No >= 0 && f.Sw == 2 && eng::dry_weight_missing(f.Gamma, f.GammaW) &&
-        eng::reaches_above(f.TopLv, p.Y, *low) && (prj_.PpFpConv == 0 || *low <= p.Y))
+    if (eng::dry_weight_missing(f.Gamma, f.GammaW) && eng::reaches_above(f.TopLv, p.Y, *low) &&
+        (prj_.PpFpConv == 0 || *low <= p.Y))
       lines.push_back({"  検討点 " + KntName(prj_, k, true) + "   天端標高 = " + F3(f.TopLv) +
                            " ,   潮位 = " + F3(*low) + " ,   水上 = " + F3(f.Gamma) +
                            " ,   水中 = " + F3(f.GammaW),
@@ -399,10 +393,7 @@ Lines WeightFinders::SafetyFactorSides() const {
 // The checks beside the wall's own overturning that divide by its factor: the required anchor
 // force, the passive resistance's and the cellular fill's pull-out.
 bool WeightFinders::OverturningReadElsewhere() const {
-  bool passive = prj_.PpMode == 2;
-  if (prj_.PpMode == 1)
-    for (int k = 0; k < KntCount(prj_); ++k)
-      passive = passive || (prj_.KntDat[k].No >= 0 && prj_.PpDat[k].Sw == 2);
+  const bool passive = prj_.PpMode == 2 || !eng::passive_fill_points(prj_.PpMode, points_).empty();
   return prj_.AnkaOn == 1 || passive || MaterialsOf(prj_).pull_out;
 }
 

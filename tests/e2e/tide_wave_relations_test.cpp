@@ -270,4 +270,42 @@ TEST(WaveRelations, ARowWithoutItsWaveCaseAsksNothing) {
     }
 }
 
+// Two rows on one value give one box: a later row asks only where it names a value that no box
+// before it named. A stop, then a question on its value: the crown typed below the wall stops,
+// and the H.W.L.'s residual water level over it asks nothing. A question, then a question on the
+// same values: a standing wave beyond the breaking limit and higher than the depth at A asks as
+// breaking alone. A question, then one that brings a value of its own: the H.W.L.'s residual
+// water level below its tide asks, and the two over the crown ask again, naming the crown.
+TEST(RelationRecord, ALaterRowAsksOnlyWhereItNamesAValueNoBoxNamed) {
+  const Checked stop = Check(OnlyCase, 1, 0, [](Project& p) {
+    p.JknTopSw = 1;
+    p.JknTopLv = -10.0;
+    p.CaseRwl[1] = 1.6;
+  });
+  EXPECT_NE(qlv_test::box_of(stop.msg, eng::rel::crown_level), nullptr);
+  EXPECT_EQ(qlv_test::box_of(stop.msg, eng::rel::water_above_crown), nullptr);
+
+  const Checked same = Check(WaveRow, 0, 1, [](Project& p) {
+    p.WaveZa[0] = p.CaseTide[0] - 1.0;
+    p.WaveZb[0] = p.CaseTide[0] - 10.0;
+    p.WaveHd[0] = 1.5;
+  });
+  EXPECT_NE(qlv_test::box_of(same.msg, eng::rel::wave_breaking), nullptr);
+  EXPECT_EQ(same.msg.entries.size(), 1u) << same.msg.entries.back().text;
+
+  const Checked more = Check(OnlyCase, 1, 0, [](Project& p) {
+    p.CaseTide[1] = 2.5;
+    p.CaseRwl[1] = 2.3;
+  });
+  const qlv::MessageRecorder::Entry* below = qlv_test::box_of(more.msg, eng::rel::rwl_below_tide);
+  const qlv::MessageRecorder::Entry* over = qlv_test::box_of(more.msg, eng::rel::water_above_crown);
+  ASSERT_NE(below, nullptr);
+  ASSERT_NE(over, nullptr);
+  EXPECT_NE(below->text.find("  検討潮位(H.W.L.) = 2.500 ,   R.W.L = 2.300"), std::string::npos)
+      << below->text;
+  EXPECT_NE(over->text.find("  H.W.L.   検討潮位 = 2.500 ,   R.W.L = 2.300 ,   天端高 = 2.000"),
+            std::string::npos)
+      << over->text;
+}
+
 } // namespace

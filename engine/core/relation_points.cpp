@@ -1,0 +1,37 @@
+#include "engine/core/relation_points.h"
+
+#include <cstddef>
+
+#include "engine/core/input_relations.h"
+
+namespace eng {
+
+std::vector<int> judged_points(const std::vector<PointView>& points) {
+  std::vector<int> out;
+  for (std::size_t k = 0; k < points.size(); ++k)
+    if (points[k].no >= 0)
+      out.push_back(static_cast<int>(k));
+  return out;
+}
+
+std::vector<int> passive_fill_points(int method, const std::vector<PointView>& points) {
+  std::vector<int> out;
+  if (method == 1)
+    for (int k : judged_points(points))
+      if (points[static_cast<std::size_t>(k)].passive_sw == 2)
+        out.push_back(k);
+  return out;
+}
+
+CrownBreaches crown_breaches(double crown, const std::vector<PointView>& points,
+                             std::optional<double> base) {
+  CrownBreaches out;
+  const std::vector<int> judged = judged_points(points);
+  for (int k : judged)
+    if (!crown_not_below(crown, points[static_cast<std::size_t>(k)].y))
+      out.points.push_back(k);
+  out.base = judged.empty() && base && !crown_not_below(crown, *base);
+  return out;
+}
+
+} // namespace eng

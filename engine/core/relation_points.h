@@ -1,0 +1,36 @@
+// Which study points a relation judges, one statement for both programs: the main program's
+// check before a run and the engine's check of the calculation-input files each give a view of
+// their study points and call these, so that the two judge the same points.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace eng {
+
+// A study point as the relations read it, at its place k in the list.
+struct PointView {
+  int no;         // its number; below 0 a row that is not registered
+  double y;       // its level
+  int passive_sw; // its passive resistance: 2 computed from its fill
+};
+
+// The points the check before a run judges, in order: the counted ones (the view holds those)
+// that are registered.
+std::vector<int> judged_points(const std::vector<PointView>& points);
+
+// The passive_fill_ rows: the judged points whose passive resistance is computed from their fill,
+// where the method (1) takes it point by point.
+std::vector<int> passive_fill_points(int method, const std::vector<PointView>& points);
+
+// crown_level (study_point_above_blocks where the crown is the top of the blocks): the judged
+// points whose level lies above the crown, and, where no point is judged, whether the wall base
+// (none without a related block) does.
+struct CrownBreaches {
+  std::vector<int> points;
+  bool base = false;
+};
+CrownBreaches crown_breaches(double crown, const std::vector<PointView>& points,
+                             std::optional<double> base);
+
+} // namespace eng
