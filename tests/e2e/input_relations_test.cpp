@@ -20,6 +20,7 @@
 #include "engine/core/input_relations.h"
 #include "main/project/block_outline.h"
 #include "main/project/project.h"
+#include "main/section/block_label.h"
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "tests/e2e/relation_breaches.h"
@@ -45,6 +46,51 @@ void PolygonC(qlv::Project& p, std::initializer_list<std::pair<double, double>> 
   }
   b.NinVtxCnt = n;
   qlv::CalcBlkOutline(p, 2);
+}
+
+void SawC(qlv::Project& p, int teeth) {
+  qlv::BlkRec& b = p.BlkDat[2];
+  b.Kind = qlv::kKindPolygon;
+  b.NinX = b.NinY = 0.0;
+  b.NinVtxX.fill(qlv::kUnset);
+  b.NinVtxY.fill(qlv::kUnset);
+  int n = 0;
+  const auto add = [&](double x, double y) {
+    b.NinVtxX[n] = x;
+    b.NinVtxY[n] = y;
+    ++n;
+  };
+  add(0, 0);
+  add(0, 2.5);
+  for (int t = 1; t <= teeth; ++t) {
+    add(0.04 * t, 2.7);
+    add(0.04 * t, 2.5);
+  }
+  add(2.4, 2.5);
+  add(2.4, 0);
+  b.NinVtxCnt = n;
+  qlv::CalcBlkOutline(p, 2);
+}
+
+void SplitCell(qlv::Project& p, double upper_x, double upper_b) {
+  qlv::BlkRec& lower = p.BlkDat[0];
+  lower.KsnH = lower.KsnInnerH = 3.0;
+  for (int c = 0; c < lower.KsnCellCntX; ++c)
+    lower.KsnLyrT[0][c] = 3.0;
+  qlv::CalcBlkOutline(p, 0);
+  p.BlkDat[3] = lower;
+  qlv::BlkRec& upper = p.BlkDat[3];
+  upper.KsnX = upper_x;
+  upper.KsnY = -3.0;
+  upper.KsnB = upper_b;
+  const int nx = upper.KsnCellCntX;
+  for (int c = 0; c < nx; ++c)
+    upper.KsnCellX[c] = (upper_b - 2 * upper.KsnSideX - (nx - 1) * upper.KsnPartX) / nx;
+  p.BlkNo[3] = 3;
+  ++p.BlkCnt;
+  qlv::CalcBlkOutline(p, 3);
+  qlv::CalcBlkLabelPoint(p, 3);
+  p.KntDat[1].RelBlk[3] = 1;
 }
 
 // The block wall's point c with its first action point repeated `copies` times after it.
