@@ -919,6 +919,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::lbk_inclined_section,
     &rel::block_outline_crossing,
     &rel::block_outline_winding,
+    &rel::block_division_count,
     &rel::block_centroid,
     &rel::sho_volume,
     &rel::shb_layer_table,
@@ -931,6 +932,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::study_point_toe,
     &rel::base_inclination,
     &rel::base_width_corners,
+    &rel::pull_out_stack,
     // Levels in their order, lengths that add up, given tables that fit.
     &rel::pull_out_row_overlap,
     &rel::pull_out_row_above_crown,

@@ -62,7 +62,7 @@ const Stop kStops[] = {
     // The tide-level trial's own residual water levels are not judged before the run.
     {"actions/doatsu_layers.cpp", "exit_with_mode_flg(-1)", 1, Kind::foreseen, "action_points_rwl"},
     // Blocks joined by no edge pass the walk (related_block_contact asks, and Yes computes).
-    {"actions/jsk_surface.cpp", "fatal(plat::fmt(\"地表面形状を作成できません。", 1, Kind::named,
+    {"actions/jsk_surface.cpp", "fatal(plat::fmt(\n", 1, Kind::named,
      "a ground profile of a case beyond its 128 points (a wall top of more than about 120 "
      "vertices, with the embankment's points and the ranges' breaks of the case), or a walk with "
      "no end; names the last study point and its first action point"},
@@ -363,9 +363,9 @@ TEST(EngineStops, QlvcalStopsOnTheNewStopsNamingWhereAndComputesTheirNeighbours)
        "なります（図形 100 個、分割線 300 本まで）。"},
       {"block C with 49 saw teeth, 99 pieces", "block_wall",
        [](Project& p) { relation_test::SawC(p, 49); }, nullptr, ""},
-      {"the upper cell set back 0.5 m", "coverage",
-       [](Project& p) { relation_test::SplitCell(p, 0.5, 5.5); }, &eng::rel::pull_out_stack,
-       "検討点Sec.2の関連ブロックD（X = 0.5, Y = -3）は、検討面に立つブロックAから積み上げた"
+      {"the upper cell 0.5 m out in front", "coverage",
+       [](Project& p) { relation_test::SplitCell(p, -0.5, 6.5); }, &eng::rel::pull_out_stack,
+       "検討点Sec.2の関連ブロックD（X = -0.5, Y = -3）は、検討面に立つブロックAから積み上げた"
        "ブロックAの上端の海側の端 (X = 0, Y = -3) にありません。"},
       {"the upper cell flush with the lower", "coverage",
        [](Project& p) { relation_test::SplitCell(p, 0.0, 6.0); }, nullptr, ""},
