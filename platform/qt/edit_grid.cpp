@@ -592,8 +592,8 @@ void EditGrid::ClickLabel(int row, int col) {
   setFocus(Qt::MouseFocusReason);
   if (target >= 0)
     setCurrentCell(row, target);
-  value_label_clicked_ =
-      !cells_.ColFormat(col).empty() && reads_as_number(cells_.CellText(row, col));
+  // A column of numbers has a format or only a number pattern, as the tide level has.
+  value_label_clicked_ = cells_.TakesNumbers(col) && reads_as_number(cells_.CellText(row, col));
 }
 
 void EditGrid::inputMethodEvent(QInputMethodEvent* event) {
