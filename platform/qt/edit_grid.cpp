@@ -597,9 +597,12 @@ void EditGrid::ClickLabel(int row, int col) {
 }
 
 void EditGrid::inputMethodEvent(QInputMethodEvent* event) {
-  // Composition starts an edit as a typed key does, and goes on in the editor.
-  if (state() != EditingState && value_label_clicked_ && !event->commitString().isEmpty())
+  // Composition starts an edit as a typed key does, and goes on in the editor; after a click on
+  // a label that looks like a value, neither a composition nor its text types anything.
+  if (state() != EditingState && value_label_clicked_) {
+    event->accept();
     return;
+  }
   if (state() != EditingState && currentIndex().isValid())
     edit(currentIndex(), AnyKeyPressed, event);
   if (editor_) {

@@ -75,6 +75,14 @@ TEST(WavePageWidget, AKeyAfterAClickOnTheTideLevelTypesNothing) {
          commit.setCommitString(QString::fromUtf8("７"));
          QApplication::sendEvent(focus, &commit);
        }},
+      {"a ７ composed, then converted",
+       [](QWidget* focus) {
+         QInputMethodEvent compose(QString::fromUtf8("７"), {});
+         QApplication::sendEvent(focus, &compose);
+         QInputMethodEvent commit;
+         commit.setCommitString(QString::fromUtf8("７"));
+         QApplication::sendEvent(QApplication::focusWidget(), &commit);
+       }},
   };
   for (const auto& typing : typings)
     for (int row = 1; row <= qlv::kTideCnt; ++row) {
