@@ -536,8 +536,11 @@ QModelIndex EditGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
 }
 
 void EditGrid::keyPressEvent(QKeyEvent* event) {
-  if (state() != EditingState && value_label_clicked_ && !event->text().isEmpty() &&
-      event->text().front().isPrint()) {
+  // After a click on a label that looks like a value, no key types into, empties or pastes over
+  // the cell the click made current: the user pointed at the label.
+  if (state() != EditingState && value_label_clicked_ &&
+      ((!event->text().isEmpty() && event->text().front().isPrint()) ||
+       event->key() == Qt::Key_Delete || event->matches(QKeySequence::Paste))) {
     event->accept();
     return;
   }

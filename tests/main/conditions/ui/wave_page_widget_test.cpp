@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
@@ -44,8 +46,8 @@ TEST(WavePageWidget, FigureFollowsTheFormulaAndTheFormReadsBack) {
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/wave_page_picture7.png"));
 }
 
-// The tide's level beside the wave values reads like one of them: a key or a converted text typed
-// after a click on it types into no cell, and 設計波高 keeps its value.
+// The tide's level beside the wave values reads like one of them: a key, a converted text, Delete or
+// a paste after a click on it changes no cell, and 設計波高 keeps its value.
 TEST(WavePageWidget, AKeyAfterAClickOnTheTideLevelTypesNothing) {
   qlv_test::qt_app();
   auto prj = std::make_unique<qlv::Project>();
@@ -69,6 +71,15 @@ TEST(WavePageWidget, AKeyAfterAClickOnTheTideLevelTypesNothing) {
     std::function<void(QWidget*)> type;
   } typings[] = {
       {"the key 7", [](QWidget* focus) { QTest::keyClick(focus, Qt::Key_7); }},
+      {"Delete", [](QWidget* focus) { QTest::keyClick(focus, Qt::Key_Delete); }},
+      {"BackSpace", [](QWidget* focus) { QTest::keyClick(focus, Qt::Key_Backspace); }},
+      {"a paste of 7",
+       [](QWidget* focus) {
+         QApplication::clipboard()->setText("7");
+         // Ctrl+V as a keyboard gives it: with its control character, which types nothing.
+         QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+         QApplication::sendEvent(focus, &paste);
+       }},
       {"a converted ７",
        [](QWidget* focus) {
          QInputMethodEvent commit;
@@ -88,6 +99,7 @@ TEST(WavePageWidget, AKeyAfterAClickOnTheTideLevelTypesNothing) {
     for (int row = 1; row <= qlv::kTideCnt; ++row) {
       SCOPED_TRACE(std::string(typing.how) + " after a click on the tide level of row " +
                    std::to_string(row));
+      w.ShowForm(form);
       const QRect cell = g->visualRect(g->model()->index(row, 1));
       ASSERT_TRUE(qlv_test::click_at(g->viewport(), cell.center()));
       EXPECT_EQ(g->currentRow(), row);
