@@ -172,8 +172,7 @@ public:
       // A label shown as a number with decimals (a level, not a row's number) looks like a value
       // of the row: a key after a click on it types nothing, as none would into a label.
       const std::string shown = g->CellText(row, label);
-      const bool value_label =
-          plat::reads_as_number(shown) && shown.find('.') != std::string::npos;
+      const bool value_label = plat::reads_as_number(shown) && shown.find('.') != std::string::npos;
       if (value_label) {
         EXPECT_EQ(editor, nullptr) << "a key after a click on a label that looks like a value "
                                       "opened an editor in cell "
@@ -285,7 +284,7 @@ WithBlock SampleWith(int kind, qlv::MessageRecorder& msg) {
   return {};
 }
 
-// Every grid of the main window's input pages and of the dialogs that hold grids, each checked once.
+// Every grid of the input pages and of the dialogs that hold grids, each checked once.
 void WalkEveryGrid(GridWalk& walk) {
   qlv_test::qt_app();
   qlv::MessageRecorder msg;

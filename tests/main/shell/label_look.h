@@ -91,10 +91,9 @@ inline int CheckLabelLook(plat::EditGrid* g) {
       EXPECT_EQ(ColourName(seen), ColourName(heading))
           << "label cell " << data.row() << "," << label << " \"" << g->CellText(data.row(), label)
           << "\" does not show as its heading";
-      EXPECT_NE(ColourName(seen), ColourName(cell)) << "label cell " << data.row() << "," << label << " \""
-                                      << g->CellText(data.row(), label)
-                                      << "\" shows as the cell typed into, " << data.row() << ","
-                                      << data.column();
+      EXPECT_NE(ColourName(seen), ColourName(cell))
+          << "label cell " << data.row() << "," << label << " \"" << g->CellText(data.row(), label)
+          << "\" shows as the cell typed into, " << data.row() << "," << data.column();
       ++checked;
     }
   }

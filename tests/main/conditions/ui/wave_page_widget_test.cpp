@@ -46,8 +46,8 @@ TEST(WavePageWidget, FigureFollowsTheFormulaAndTheFormReadsBack) {
   EXPECT_TRUE(w.grab().save(QString(QLV_TEST_OUTPUT) + "/wave_page_picture7.png"));
 }
 
-// The tide's level beside the wave values reads like one of them: a key, a converted text, Delete or
-// a paste after a click on it changes no cell, and 設計波高 keeps its value.
+// The tide's level beside the wave values reads like one of them: a key, a converted text, Delete
+// or a paste after a click on it changes no cell, and 設計波高 keeps its value.
 TEST(WavePageWidget, AKeyAfterAClickOnTheTideLevelTypesNothing) {
   qlv_test::qt_app();
   auto prj = std::make_unique<qlv::Project>();
