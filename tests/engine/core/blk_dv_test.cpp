@@ -576,6 +576,13 @@ TEST_F(BlkDv, The101stPieceStopsTheRun) {
   saw.push_back({60, 0});
   auto stop = stop_of_division(saw, 0);
   expect_stop(stop, "分割数オーバー", "error blk_dv");
+  // In the weight stage, where a part cut at a water level can pass the count its whole
+  // outline keeps, the stop names the block.
+  stop = stop_of([&] {
+    const eng::BlkDvSubject subject("ブロックC（VNQBLK.CAL の 77 行目から）");
+    divide(saw, 0);
+  });
+  expect_stop(stop, "分割数オーバー ブロックC（VNQBLK.CAL の 77 行目から）", "error blk_dv");
 
   // Fifty teeth stay within the limit: exactly 100 pieces.
   saw.resize(2 + 2 * 50);
