@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/blk_dv.h"
 #include "engine/core/block_planes.h"
 #include "engine/core/input_relations.h"
 #include "engine/core/load_cases.h"
@@ -202,6 +203,26 @@ Lines BlockFinders::OutlineWindings() const {
     const eng::BlockOutline o = OutlineOf(prj_, slot);
     if (!eng::outline_crosses_itself(o) && eng::outline_counter_clockwise(o))
       lines.push_back({"   " + BlockName(prj_, slot) + "   左回り", Ons(prj_.BlkDat[slot])});
+  }
+  return lines;
+}
+
+// Every polygon the weight divides (one related to a study point) as a whole; a part cut at a
+// water level is named by the division's stop in the run.
+Lines BlockFinders::BlockDivisions() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    if (prj_.BlkDat[slot].Kind != kKindPolygon || !Related(prj_, slot))
+      continue;
+    const eng::BlockOutline o = OutlineOf(prj_, slot);
+    const int n = static_cast<int>(o.x.size());
+    const std::optional<eng::BlkDvCount> c = eng::blk_dv_count(o.x, o.y, n, prj_.BlkDivDir);
+    if (c && !c->fits())
+      lines.push_back({"   " + BlockName(prj_, slot) + "   構成点 " + std::to_string(n) +
+                           "点 ,   " + (prj_.BlkDivDir == 1 ? "横切り" : "縦切り") + " ,   図形 " +
+                           std::to_string(c->pieces) + "個 ,   分割線 " + std::to_string(c->lines) +
+                           "本",
+                       Ons(prj_.BlkDat[slot], prj_.BlkDivDir)});
   }
   return lines;
 }
@@ -423,6 +444,38 @@ Lines BlockFinders::BaseWidthCorners() const {
       line += " ,   関連ブロックの底面 X = " + F3(p.X) + " ～ " + F3(e->x_end) + " （長さ " +
               F3(std::hypot(e->x_end - p.X, e->y_end - p.Y)) + "）";
     lines.push_back({line, Ons(p.X, p.Y, p.RelBlk, prj_.BlkDat, prj_.BaseWidthSw, prj_.Kijun)});
+  }
+  return lines;
+}
+
+// The fill pull-out check's stack on every counted study point, as the check builds it.
+Lines BlockFinders::PullOutStacks() const {
+  if (prj_.SnakaSw != 1)
+    return {};
+  Lines lines;
+  for (int k = 0; k < KntCount(prj_); ++k) {
+    const KntRec& p = prj_.KntDat[k];
+    std::vector<eng::CellularPlace> cells;
+    std::vector<int> slots;
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const BlkRec& b = prj_.BlkDat[slot];
+      if (b.Kind != kKindCellular || p.RelBlk[slot] != 1)
+        continue;
+      cells.push_back(eng::cellular_place(b.KsnX, b.KsnY, b.KsnFooting, b.KsnFootL, b.KsnH));
+      slots.push_back(slot);
+    }
+    const eng::CellularStack s = eng::cellular_stack(cells, p.Y);
+    if (s.base < 0)
+      continue;
+    const auto at = [](int i) { return static_cast<std::size_t>(i); };
+    const int top = s.top_down.front();
+    for (int i : s.loose)
+      lines.push_back({PointName(k) + BlockName(prj_, slots[at(i)]) +
+                           "   X = " + F3(cells[at(i)].x) + " ,   Y = " + F3(cells[at(i)].y) +
+                           " ,   積み上げた上端の海側 X = " + F3(cells[at(top)].top_x) +
+                           " ,   Y = " + F3(cells[at(top)].top_y),
+                       Ons(p.Y, p.RelBlk, prj_.BlkDat[slots[at(i)]], prj_.BlkDat[slots[at(top)]],
+                           prj_.SnakaSw)});
   }
   return lines;
 }

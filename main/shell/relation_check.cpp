@@ -212,6 +212,7 @@ private:
         {&eng::rel::lbk_inclined_section, By<&BlockFinders::LbkInclinedSections>},
         {&eng::rel::block_outline_crossing, By<&BlockFinders::OutlineCrossings>},
         {&eng::rel::block_outline_winding, By<&BlockFinders::OutlineWindings>},
+        {&eng::rel::block_division_count, By<&BlockFinders::BlockDivisions>},
         {&eng::rel::block_centroid, By<&BlockFinders::Centroids>},
         {&eng::rel::sho_volume, By<&BlockFinders::ShoVolumes>},
         {&eng::rel::shb_layer_table, By<&BlockFinders::ShbLayerTables>},
@@ -224,6 +225,7 @@ private:
         {&eng::rel::study_point_toe, By<&BlockFinders::StudyPointToes>},
         {&eng::rel::base_inclination, By<&BlockFinders::BaseInclination>},
         {&eng::rel::base_width_corners, By<&BlockFinders::BaseWidthCorners>},
+        {&eng::rel::pull_out_stack, By<&BlockFinders::PullOutStacks>},
         // Waves that can exist; points and levels against the wall and the water.
         {&eng::rel::wave_depth, By<&LoadFinders::WaveDepths>},
         {&eng::rel::wave_trough, By<&LoadFinders::WaveTroughs>},

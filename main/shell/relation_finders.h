@@ -127,6 +127,7 @@ public:
   Lines KsnChamberLengths() const;
   Lines OutlineCrossings() const;
   Lines OutlineWindings() const;
+  Lines BlockDivisions() const;
   Lines Centroids() const;
   Lines ShoVolumes() const;
   Lines ShbLayerTables() const;
@@ -139,6 +140,7 @@ public:
   Lines StudyPointToes() const;
   Lines BaseInclination() const;
   Lines BaseWidthCorners() const;
+  Lines PullOutStacks() const;
   Lines UpliftToeOrder() const;
   Lines UpliftToesBeyondBase() const;
 
