@@ -57,6 +57,22 @@ void RepeatFirstActionPoint(qlv::Project& p, int copies) {
   c.ApCnt += copies;
 }
 
+void TideTrialOverActionPoints(qlv::Project& p, double pitch) {
+  RepeatFirstActionPoint(p, 8);
+  qlv::KntRec& c = p.KntDat[2];
+  // 2.5 nine times, then 0, 0, -2.5, -2.5, -5: 1.5 and 0.5 go between the last 2.5 and 0.
+  for (int a = c.ApCnt - 1; a >= 9; --a)
+    c.ApX[a + 2] = c.ApX[a], c.ApY[a + 2] = c.ApY[a];
+  c.ApX[9] = c.ApX[10] = 2.4;
+  c.ApY[9] = 1.5;
+  c.ApY[10] = 0.5;
+  c.ApCnt += 2;
+  // Block C's back face gets corners at the two new points, as action points need.
+  PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 1.5}, {2.4, 0.5}, {2.4, 0}});
+  p.TideTrialSw = 1;
+  p.TideTrialPitch = pitch;
+}
+
 } // namespace relation_test
 
 namespace {
@@ -67,6 +83,7 @@ using qlv::Project;
 using relation_test::Breach;
 using relation_test::PolygonC;
 using relation_test::RepeatFirstActionPoint;
+using relation_test::TideTrialOverActionPoints;
 
 // Block B of the caisson sample is the superstructure, 12 x 2 from (0, 1.0) on the caisson's
 // top (which runs from x 0 to 12 at 1.0).
@@ -363,7 +380,16 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        [](Project& p) { RepeatFirstActionPoint(p, 10); },
        "   検討 c点   土圧作用点 16点 ,   L.W.L.の残留水位 = 0.500",
        "(VNQKNT.CAL) の 54 行目の検討点cの土圧作用点 16 点の間に、L.W.L.の残留水位 0.5 "
-       "があります。"}}},
+       "があります。"},
+      // Each step's R.W.L. a third of the way from its tide up to H.W.L. 1.5, to 0.01: the
+      // steps 0, 0.5, 1.0 and 1.5 give 0.5, 0.5 + 1.0 / 3 = 0.83, 1.0 + 0.5 / 3 = 1.17 and 1.5,
+      // of which 0.83 and 1.17 lie inside the layer from 1.5 down to 0.5.
+      {"the tide-level trial's steps by 0.5 over 16 action points", "block_wall",
+       [](Project& p) { TideTrialOverActionPoints(p, 0.5); },
+       "   検討 c点   土圧作用点 16点 ,   L.W.L.からH.W.L.までの検討   潮位 = 0.500 の残留水位 = "
+       "0.830 （4 回のうち 2 回）",
+       "(VNQKNT.CAL) の 54 行目の検討点cの土圧作用点 16 点の間に、L.W.L.からH.W.L.までの検討で"
+       "潮位 0.5 の残留水位 0.83 があります（4 回のうち 2 回）。"}}},
     // The coverage sample's embankment: one layer from 4.0 down to the crown 2.0, where every
     // study point's first action point lies; a second layer added under it.
     {"embankment_layer_order",
@@ -1441,6 +1467,9 @@ TEST(InputRelations, SoundNeighboursPass) {
        "block_wall_inclined", [](Project&) {}, true},
       {"15 action points round the residual water levels", eng::rel::action_points_rwl,
        "block_wall", [](Project& p) { RepeatFirstActionPoint(p, 9); }, true},
+      // Steps 0 and 1.5 only: R.W.L.s 0.5 and 1.5, both action points.
+      {"the tide-level trial's steps by 1.5 over 16 action points", eng::rel::action_points_rwl,
+       "block_wall", [](Project& p) { TideTrialOverActionPoints(p, 1.5); }, true},
       {"μ of 1.0 at the base", eng::rel::friction_size, "block_wall",
        [](Project& p) { p.KntDat[2].Mu = 1.0; }, true},
   };
