@@ -89,10 +89,16 @@ void check_fill_gammas(int slot, const char* layer, int cnt, const double* sat, 
   }
 }
 
+// "検討潮位(H.W.L.)": tide row t by the name it carries into the reports, or by its place.
+std::string tide_row_label(int t) {
+  const std::string name = plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[t]));
+  return "検討潮位(" + (name.empty() ? std::string(kTideNames[t]) : name) + ")";
+}
+
 void check_tide_trial() {
   if (g.tide_trial_sw == 1 && !tide_trial_ordered(g.case_tide[0], g.case_tide[1]))
-    stop(rel::tide_trial_order, kJknLabel, notes.case_tide_line, 2, "H.W.L.", g.case_tide[1],
-         "L.W.L.", g.case_tide[0], "より下にあります");
+    stop(rel::tide_trial_order, kJknLabel, notes.case_tide_line, 2, tide_row_label(1),
+         g.case_tide[1], tide_row_label(0), g.case_tide[0], "より下にあります");
 }
 
 void check_pull_out_rows() {

@@ -243,8 +243,20 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
          p.TideTrialPitch = 0.1;
          p.CaseTide[1] = -1.0;
        },
-       "  L.W.L. = 0.000 ,   H.W.L. = -1.000",
-       "(VNQJKN.CAL) の 364 行目 2 番目のH.W.L. -1 がL.W.L. 0 より下にあります。"}}},
+       "  検討潮位(L.W.L.) = 0.000 ,   検討潮位(H.W.L.) = -1.000",
+       "(VNQJKN.CAL) の 364 行目 2 番目の検討潮位(H.W.L.) -1 が検討潮位(L.W.L.) 0 より下にあり"
+       "ます。"},
+      // The trial runs from row 0 to row 1 whatever a data set names them.
+      {"tide trial from a row named 朔望平均干潮面 to one named 朔望平均満潮面 below it", "caisson",
+       [](Project& p) {
+         p.CaseTideNm[0] = "朔望平均干潮面";
+         p.CaseTideNm[1] = "朔望平均満潮面";
+         p.TideTrialSw = 1;
+         p.CaseTide[1] = -1.0;
+       },
+       "  検討潮位(朔望平均干潮面) = 0.000 ,   検討潮位(朔望平均満潮面) = -1.000",
+       "(VNQJKN.CAL) の 364 行目 2 番目の検討潮位(朔望平均満潮面) -1 が検討潮位(朔望平均干潮面) 0 "
+       "より下にあります。"}}},
     {"crown_level",
      {{"given crown -20 below the base at -11.5", "caisson",
        [](Project& p) {
@@ -435,7 +447,7 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
          p.TideTrialSw = 1;
          p.TideTrialPitch = 0.00011;
        },
-       "  L.W.L. = 0.000 ,   H.W.L. = 2.000 ,   検討ピッチ = 0.00011",
+       "  検討潮位(L.W.L.) = 0.000 ,   検討潮位(H.W.L.) = 2.000 ,   検討ピッチ = 0.00011",
        // A = 220 with no embankment layer: the switch and the pitch on A + 6.
        "(VNQJKN.CAL) の 226 行目 2 番目の検討ピッチ 0.00011 ではL.W.L. 0 からH.W.L. 2 までの検討"
        "回数が上限(10000回)を超えます。"}}},
