@@ -951,6 +951,7 @@ inline constexpr const Relation* kRelations[] = {
     // Passive fill, bearing and seismic coefficients.
     &rel::passive_fill_width,
     &rel::passive_fill_kd,
+    &rel::passive_formula,
     &rel::passive_fill_above_crown,
     &rel::ground_beta,
     &rel::ground_depth,
