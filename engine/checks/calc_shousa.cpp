@@ -53,8 +53,7 @@ void base_and_eccentricity(int c, int j) {
     chk.base_b[l] = b;
     const double x = rd(resultant_x(row.sums[sum::mv][0][l] + row.items[item::tv_m][0] -
                                         (row.sums[sum::mh][0][l] - row.items[item::th_m][0]),
-                                    row.sums[sum::v][0][l] + row.items[item::tv][0],
-                                    {c, j, 0, l}));
+                                    row.sums[sum::v][0][l] + row.items[item::tv][0], {c, j, 0, l}));
     chk.res_x[l] = x;
     chk.ecc[l] = rd(b / 2.0 - x);
     const int n = c % 3 == 1 ? 3 : (g.tento_d_sw != 0 ? 2 : 6);
@@ -92,9 +91,8 @@ std::string zero_v_text(const VerticalAt& at) {
       "検討点%sの%s（潮位 %+.3f m）%s、%s：%s\n鉛直力の内訳：自重 %.3f、浮力 %.3f、鉛直土圧 "
       "%.3f、負の揚圧力 %.3f、他外力 %.3f",
       knt_name_utf8(at.j).c_str(), plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[tide])).c_str(),
-      g.case_tide[tide], kStates[at.c % 3], at.n == 0 ? "特性値" : "部分係数を乗じた値",
-      kZeroVText, it(item::wv), it(item::wf), it(item::pv),
-      it(item::pu), it(item::tgv));
+      g.case_tide[tide], kStates[at.c % 3], at.n == 0 ? "特性値" : "部分係数を乗じた値", kZeroVText,
+      it(item::wv), it(item::wf), it(item::pv), it(item::pu), it(item::tgv));
   if (at.l == 1)
     text += plat::fmt("、壁体上の上載荷重 %.3f", it(item::jkv));
   text += plat::fmt("、アンカー力 %.3f（kN/m）", it(item::tv));

@@ -8,8 +8,8 @@
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
-#include "engine/core/marume.h"
 #include "engine/core/knt_name.h"
+#include "engine/core/marume.h"
 #include "engine/core/pass_files.h"
 #include "engine/core/passive_formula.h"
 #include "engine/core/tables.h"
@@ -69,8 +69,7 @@ void passive_wedge(int j, int row, int state, uragome_rec& rec) {
 
   const PassiveFormula f = passive_formula(k.pp_val[5], k.pp_val[6], theta);
   if (f.fault != PassiveFault::none)
-    fatal(passive_formula_text(knt_name_utf8(j), state == 1, k.pp_val[5], k.pp_val[6], k.pp_v3,
-                               f));
+    fatal(passive_formula_text(knt_name_utf8(j), state == 1, k.pp_val[5], k.pp_val[6], k.pp_v3, f));
   const double e = f.e;
   const double t = rd(1.0 / e);
   const double kp = rd(f.kp);

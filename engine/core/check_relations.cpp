@@ -519,14 +519,14 @@ void check_action_points_rwl() {
                         g.case_rwl[t], rel::action_points_rwl.because));
     if (g.tide_trial_sw != 1)
       continue;
-    const TrialRwlMisfit m = trial_rwl_misfit(p.dap_y, n, kLayMax, g.case_tide[0],
-                                              g.case_tide[1], g.tide_trial_pitch);
+    const TrialRwlMisfit m =
+        trial_rwl_misfit(p.dap_y, n, kLayMax, g.case_tide[0], g.case_tide[1], g.tide_trial_pitch);
     if (m.misfit > 0)
       found(rel::action_points_rwl,
             plat::fmt("%s の %d 行目の検討点%sの土圧作用点 %d 点の間に、L.W.L.からH.W.L.までの検討"
                       "で潮位 %.6g の残留水位 %.6g があります（%d 回のうち %d 回）。\n%s",
-                      kKntLabel, notes.knt_ap_line[k], knt_name_utf8(k).c_str(), n, m.tide,
-                      m.rwl, m.steps, m.misfit, rel::action_points_rwl.because));
+                      kKntLabel, notes.knt_ap_line[k], knt_name_utf8(k).c_str(), n, m.tide, m.rwl,
+                      m.steps, m.misfit, rel::action_points_rwl.because));
   }
 }
 

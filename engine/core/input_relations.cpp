@@ -747,8 +747,8 @@ std::vector<PassiveFormulaMisfit> passive_formula_misfits(double phi_deg, double
   const bool trial = tide_trial_sw == 1;
   std::vector<PassiveFormulaMisfit> out;
   for (bool seismic : {false, true}) {
-    const bool on = trial || (seismic ? state_on(case_sw, 1)
-                                      : state_on(case_sw, 0) || state_on(case_sw, 2));
+    const bool on =
+        trial || (seismic ? state_on(case_sw, 1) : state_on(case_sw, 0) || state_on(case_sw, 2));
     if (!on)
       continue;
     const PassiveFormula f = passive_formula(phi_deg, delta_deg, seismic ? std::atan(kd) : 0.0);

@@ -21,8 +21,9 @@ enum class PassiveFault {
 struct PassiveFormula {
   PassiveFault fault = PassiveFault::none;
   double value = 0.0; // the quantity that has no value where fault is set
-  double e = 0.0;     // tan(φ - δ) + √(sin(φ - δ)·cos(δ - θ') / sin(φ - θ')) / cos(φ - δ)
-  double kp = 0.0;    // cos²(φ - θ') / (cos θ'·cos(δ - θ')·(1 - √(sin(φ - δ)·sin(φ - θ') / cos(δ - θ')))²)
+  double e = 0.0; // tan(φ - δ) + √(sin(φ - δ)·cos(δ - θ') / sin(φ - θ')) / cos(φ - δ)
+  double kp =
+      0.0; // cos²(φ - θ') / (cos θ'·cos(δ - θ')·(1 - √(sin(φ - δ)·sin(φ - θ') / cos(δ - θ')))²)
 };
 
 // phi and delta in degrees as typed, theta in radians.

@@ -196,15 +196,15 @@ Lines LevelFinders::ActionPointsRwl() const {
                          Ons(p.ApY, p.ApCnt, prj_.CaseRwl[t])});
     if (prj_.TideTrialSw != 1)
       continue;
-    const eng::TrialRwlMisfit m = eng::trial_rwl_misfit(
-        p.ApY.data(), n, kApMax, prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch);
+    const eng::TrialRwlMisfit m = eng::trial_rwl_misfit(p.ApY.data(), n, kApMax, prj_.CaseTide[0],
+                                                        prj_.CaseTide[1], prj_.TideTrialPitch);
     if (m.misfit > 0)
-      lines.push_back({"   検討 " + KntName(prj_, k, true) + "   土圧作用点 " + std::to_string(n) +
-                           "点 ,   L.W.L.からH.W.L.までの検討   潮位 = " + F3(m.tide) +
-                           " の残留水位 = " + F3(m.rwl) + " （" + std::to_string(m.steps) +
-                           " 回のうち " + std::to_string(m.misfit) + " 回）",
-                       Ons(p.ApY, p.ApCnt, prj_.CaseTide[0], prj_.CaseTide[1],
-                           prj_.TideTrialPitch)});
+      lines.push_back(
+          {"   検討 " + KntName(prj_, k, true) + "   土圧作用点 " + std::to_string(n) +
+               "点 ,   L.W.L.からH.W.L.までの検討   潮位 = " + F3(m.tide) +
+               " の残留水位 = " + F3(m.rwl) + " （" + std::to_string(m.steps) + " 回のうち " +
+               std::to_string(m.misfit) + " 回）",
+           Ons(p.ApY, p.ApCnt, prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch)});
   }
   return lines;
 }

@@ -366,13 +366,13 @@ TEST(EngineStops, QlvcalStopsOnTheNewStopsNamingWhereAndComputesTheirNeighbours)
       {"the tide-level trial by 1.5 over 16 action points", "block_wall",
        [](Project& p) { relation_test::TideTrialOverActionPoints(p, 1.5); }, nullptr, ""},
       // θ' = atan 0.2 = 11.310° above φ 10 in the seismic cases; φ 12 is above it.
-      {"passive fill with φ 10 under k' 0.2", "coverage",
-       [](Project& p) { p.PpDat[1].Phi = 10.0; }, &eng::rel::passive_formula,
+      {"passive fill with φ 10 under k' 0.2", "coverage", [](Project& p) { p.PpDat[1].Phi = 10.0; },
+       &eng::rel::passive_formula,
        "検討点Sec.2の受働抵抗の埋土の内部摩擦角 φ = 10°、壁面摩擦角 δ = 15° では、地震時（震度 k' "
        "= 0.2、θ' = tan⁻¹k' = 11.310°）の受働土圧の式が値を持ちません：sin(φ − θ') = -0.0229 ≦ "
        "0（φ が θ' 以下）。"},
-      {"passive fill with φ 12 under k' 0.2", "coverage",
-       [](Project& p) { p.PpDat[1].Phi = 12.0; }, nullptr, ""},
+      {"passive fill with φ 12 under k' 0.2", "coverage", [](Project& p) { p.PpDat[1].Phi = 12.0; },
+       nullptr, ""},
       // Point a of the L.W.L. normal case carries PV 4.176, W 135.600 and buoyancy -12.120: an
       // upward force of 127.656 there leaves V = 0; of 127.000, V = 0.656.
       {"an upward force cancelling point a's vertical force", "block_wall",

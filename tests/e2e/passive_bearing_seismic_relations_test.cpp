@@ -241,8 +241,10 @@ TEST(PassiveBearingSeismicRelations, PassiveFormula) {
          p.PpDat[1].Kd = 0.17;
        },
        ""},
-      {"φ left at 0", eng::rel::passive_formula, "coverage", [](Project& p) { p.PpDat[1].Phi = 0.0; },
-       "  検討点 Sec.2   φ = 0.000 ,   δ = 15.000 ,   常時・引波時 θ' = 0° ：sin(φ − θ') = 0.0000 ≦ "
+      {"φ left at 0", eng::rel::passive_formula, "coverage",
+       [](Project& p) { p.PpDat[1].Phi = 0.0; },
+       "  検討点 Sec.2   φ = 0.000 ,   δ = 15.000 ,   常時・引波時 θ' = 0° ：sin(φ − θ') = 0.0000 "
+       "≦ "
        "0（φ が θ' 以下）"},
       // cos(75° + 15°) = 0: tan and 1 / cos of the wedge's formula have no value.
       {"φ 75 with δ 15", eng::rel::passive_formula, "coverage",
