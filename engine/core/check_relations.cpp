@@ -653,12 +653,8 @@ void check_passive_fill_sizes() {
 
 // The fill's line as for its unit weights: φ the seventh item, δ the eighth, k' the ninth.
 void check_passive_formula() {
-  if (g.uragome_method != 1)
-    return;
-  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
+  for (int k : passive_fill_points(g.uragome_method, point_views())) {
     const knt_rec& p = g.knt_tbl[k];
-    if (p.no < 0 || p.pp_sw != 2)
-      continue;
     for (const PassiveFormulaMisfit& m :
          passive_formula_misfits(p.pp_val[5], p.pp_val[6], p.pp_v3, g.case_sw, g.tide_trial_sw))
       found(rel::passive_formula,
