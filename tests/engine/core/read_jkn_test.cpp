@@ -243,9 +243,9 @@ TEST_F(ReadJkn, FileEndingAnywhereElseStopsTheRun) {
                       200,
                       f.at(JknMark::A, 50),
                       f.at(JknMark::C, 3),
-                      f.at(JknMark::H, 3)};
+                      f.line_count() - 1}; // a reader that skips the last line reads no further
   for (int cut : cuts) {
-    SCOPED_TRACE("cut after line " + std::to_string(cut));
+    SCOPED_TRACE("cut before line " + std::to_string(cut + 1) + " (" + f.field(cut + 1) + ")");
     seams.ui.messages.clear();
     eng::reset_engine_data();
     qlv_test::write_text(dir.path() / "VNQJKN.CAL", cut == 0 ? "" : f.bytes(cut));

@@ -52,13 +52,9 @@ using qlv_test::JknAnchorsOf;
 TEST(ConditionsFile, NewProjectWritesTheLayoutsLinesBeginningWithTheDataVersion) {
   auto p = NewProject();
   const auto lines = Write(*p);
-  const auto fixture = plat::split_lines(qlv_test::JknFixture().bytes());
-  for (size_t n = 0; n < std::max(lines.size(), fixture.size()); ++n) {
-    const std::string w = n < lines.size() ? lines[n] : "(none)";
-    const std::string f = n < fixture.size() ? fixture[n] : "(none)";
-    ASSERT_EQ(w, f) << "line " << n + 1
-                    << ": the writer's line and the line of the conditions fixture differ";
-  }
+  const qlv_test::JknFixture fixture;
+  ASSERT_EQ(qlv_test::JknFirstDifference(lines, plat::split_lines(fixture.bytes()), fixture), "")
+      << "the writer's lines and the lines of the conditions fixture differ";
   EXPECT_EQ(lines[0], std::to_string(qlv::kDatVersion));
   EXPECT_EQ(lines[1], "untitled");
   EXPECT_EQ(lines[4], std::string(64, ' '));
