@@ -97,16 +97,6 @@ std::string joined(const std::vector<std::string>& lines) {
   return out;
 }
 
-// Whether the two hold the same items at the same places.
-bool same_fields(const input_layout::FieldKinds& a, const input_layout::FieldKinds& b) {
-  if (a.fields.size() != b.fields.size())
-    return false;
-  for (auto i = a.fields.begin(), j = b.fields.begin(); i != a.fields.end(); ++i, ++j)
-    if (i->first != j->first || i->second.name != j->second.name)
-      return false;
-  return true;
-}
-
 TEST(CheckListWalk, EveryConditionsFieldInUseIsShownOrShownElsewhere) {
   std::set<std::string> shown;
   std::map<std::string, std::string> unseen; // field -> where it was tried
@@ -149,7 +139,7 @@ TEST(CheckListWalk, EveryConditionsFieldInUseIsShownOrShownElsewhere) {
       if (field.kind == Kind::count) {
         auto moved_files = files;
         moved_files[file] = joined(edited_at(1));
-        if (!same_fields(input_layout::field_kinds(moved_files), kinds))
+        if (!input_layout::same_places(input_layout::field_kinds(moved_files), kinds))
           continue;
       }
       // Moves that a check list shows in its decimals, the first that a reader takes; a switch
