@@ -1099,7 +1099,7 @@ TEST_F(ReadJkn, EveryItemReachesItsField) {
          EXPECT_EQ(g.dosui_rwl_sw, 1);
          EXPECT_EQ(g.dosui_rwl_gamma, 19.5);
        }},
-      {"liquefiable layers", f.line_count(), "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1", [] {
+      {"liquefiable layers", H + 4, "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1", [] {
          EXPECT_EQ(g.haimen_dat.lay_sw[0], 1);
          EXPECT_EQ(g.haimen_dat.lay_sw[15], 1);
        }},

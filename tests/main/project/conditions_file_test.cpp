@@ -328,7 +328,7 @@ TEST(ConditionsFile, FileEndingEarlyIsAcceptedOnlyBeforeTheLastLine) {
       {"inside the receding-wave group", 150, false},
       {"before the crown switch of 2203", a.A + 6, false},
       {"inside the other forces of 2204", a.A + 20, false},
-      {"before the liquefaction switches", a.H + 3, true},
+      {"before the last line", a.last - 1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -338,8 +338,8 @@ TEST(ConditionsFile, FileEndingEarlyIsAcceptedOnlyBeforeTheLastLine) {
     auto q = Read(cut, msg, &ok);
     EXPECT_EQ(ok, c.ok);
     EXPECT_EQ(msg.entries.size(), c.ok ? 0u : 1u);
-    if (c.ok) {
-      EXPECT_EQ(q->HaimenLaySw, NewProject()->HaimenLaySw); // not read: default
+    if (c.ok) { // the last line not read: its default
+      EXPECT_EQ(Write(*q).back(), Write(*NewProject()).back());
     }
   }
 }

@@ -66,7 +66,7 @@ std::string JknFirstDifference(const std::vector<std::string>& lines,
     const std::string field = line <= layout.line_count()
                                   ? layout.field(line)
                                   : "after the last line, " + layout.field(layout.line_count());
-    return "line " + std::to_string(line) + " (" + field + "): expected " + e + ", written " + w;
+    return "line " + std::to_string(line) + " (" + field + "): expected " + e + ", got " + w;
   }
   return "";
 }
