@@ -11,6 +11,8 @@
 #include "engine/core/blk_vertex.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/geometry.h"
+#include "engine/core/knt_name.h"
+#include "platform/numtext.h"
 
 namespace eng {
 
@@ -18,8 +20,24 @@ namespace {
 
 constexpr double kNoLoad = -1.0;
 
-[[noreturn]] void cannot_build() {
-  fatal("地表面形状を作成できません。");
+enum class Cannot { overflow, no_end };
+
+// Reached only by a wall top of more than about 120 vertices (with the embankment's points and
+// the ranges' breaks) or a walk going round: names the point and what to change.
+[[noreturn]] void cannot_build(Cannot why = Cannot::overflow) {
+  const int last = std::clamp(g.knt_cnt, 1, kKntMax) - 1;
+  const knt_rec& k = g.knt_tbl[last];
+  fatal(plat::fmt(
+      "地表面形状を作成できません。\n最後の検討点%sの地表面形状（上載荷重の開始位置から"
+      "関連ブロックの上面をたどって第1土圧作用点 (%.6g, %.6g) に至り、背後の地表面に"
+      "続く線）%s",
+      knt_name_utf8(last).c_str(), k.dap_x[0], k.dap_y[0],
+      why == Cannot::overflow
+          ? plat::fmt("が %d 点を超えます。関連ブロックの上面か盛土形状の構成点を"
+                      "減らして下さい。",
+                      kJskPtMax)
+                .c_str()
+          : "の終わりが見つかりません。関連ブロックの配置と土圧作用点を確認して下さい。"));
 }
 
 bool same(double ax, double ay, double bx, double by) {
@@ -254,12 +272,12 @@ int trace_wall_top(int /*point*/, int& count, double x[], double y[]) {
   while (!done) {
     const rel_blk* r = find_rel(rel, b);
     if (r == nullptr)
-      cannot_build();
+      cannot_build(Cannot::no_end);
     const int cnt = r->end - r->first;
     bool restart = false;
     for (int step = 0; step <= cnt && !done && !restart; ++step) {
       if (--steps_left < 0)
-        cannot_build();
+        cannot_build(Cannot::no_end);
       int k = nv + step;
       if (k >= r->end)
         k -= cnt;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "engine/checks/collect_shousa_loads.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/input_relations.h"
 #include "engine/core/marume.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
@@ -19,7 +21,6 @@ namespace {
 constexpr double kEps = 0.0001;
 constexpr int kPsfRowFillMf = 9; // fill sand, overturning
 constexpr int kPsfRowGammaA = 11;
-constexpr int kPassMax = 1000;
 
 double r0(double v) {
   return require_finite(marume(v, 0.001, Round::ordinary), "中詰め抜け出しの値");
@@ -99,42 +100,25 @@ void warn_no_fill(int blk, bool (&shown)[kBlkMax]) {
 // cellular block standing on it or a block of the stack has no fill.
 bool build_stack(snaka_pt_rec& p, int j, bool (&shown)[kBlkMax]) {
   const knt_rec& pt = g.knt_tbl[j];
-  int base = -1;
-  int cand[kBlkMax];
-  int cand_cnt = 0;
+  std::vector<CellularPlace> cells;
+  std::vector<int> slot;
   for (int b = 0; b < kBlkMax; ++b) {
     const blk_rec& r = g.blk_tbl[b];
     if (r.kind != 3 || pt.blk_sw[b] != 1)
       continue;
-    if (std::fabs(r.ksn_y - pt.y) < kEps)
-      base = b;
-    else
-      cand[cand_cnt++] = b;
+    cells.push_back(cellular_place(r.ksn_x, r.ksn_y, r.ksn_footing, ksn_foot_l(r), ksn_h(r)));
+    slot.push_back(b);
   }
-  if (base < 0)
+  const CellularStack cs = cellular_stack(cells, pt.y);
+  if (cs.base < 0)
     return false;
-
-  int stack[kSnakaStackMax] = {base};
-  int n = 1;
-  bool used[kBlkMax] = {};
-  for (int placed = 0, pass = 0; placed < cand_cnt;) {
-    if (++pass > kPassMax)
-      fatal("中詰め土圧計算不可能", "Warning");
-    const blk_rec& top = g.blk_tbl[stack[0]];
-    const double tx = top.ksn_x + sea_foot(top);
-    const double ty = top.ksn_y + ksn_h(top);
-    for (int i = 0; i < cand_cnt; ++i) {
-      const blk_rec& r = g.blk_tbl[cand[i]];
-      if (used[i] || std::fabs(r.ksn_x - tx) >= kEps || std::fabs(r.ksn_y - ty) >= kEps)
-        continue;
-      std::copy_backward(stack, stack + n, stack + n + 1);
-      stack[0] = cand[i];
-      ++n;
-      used[i] = true;
-      ++placed;
-      break;
-    }
-  }
+  // The check before a run stops such a stack (pull_out_stack).
+  if (!cs.loose.empty())
+    fatal("中詰め土圧計算不可能", "Warning");
+  int stack[kSnakaStackMax];
+  const int n = static_cast<int>(cs.top_down.size());
+  for (int e = 0; e < n; ++e)
+    stack[e] = slot[static_cast<std::size_t>(cs.top_down[static_cast<std::size_t>(e)])];
 
   int fill[kSnakaStackMax];
   for (int e = 0; e < n; ++e) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,14 @@ thread_local std::string dv_subject;
 std::string fail_text() {
   return kBlkDvFailText + dv_subject;
 }
+
+// An overflow names the block being divided, where there is one.
+std::string over_text(const char* text) {
+  return dv_subject.empty() ? std::string(text) : std::string(text) + " " + dv_subject;
+}
+
+// How a counting division ends where the division of a run ends the run.
+struct Halted {};
 
 // The division works in millimetres; the tolerances below are in those units.
 constexpr double kScale = 1000.0;
@@ -66,9 +75,10 @@ public:
            BlkDvArray<double, kBlkDvMaxPieces> w, BlkDvArray<double, kBlkDvMaxPieces> h,
            BlkDvArray<double, kBlkDvMaxLines> lx1, BlkDvArray<double, kBlkDvMaxLines> ly1,
            BlkDvArray<double, kBlkDvMaxLines> lx2, BlkDvArray<double, kBlkDvMaxLines> ly2,
-           BlkDvArray<int, kBlkDvMaxPieces> kind, int& piece_count, int& line_count, bool across)
+           BlkDvArray<int, kBlkDvMaxPieces> kind, int& piece_count, int& line_count, bool across,
+           bool counting = false)
       : cx_(cx), cy_(cy), w_(w), h_(h), lx1_(lx1), ly1_(ly1), lx2_(lx2), ly2_(ly2), kind_(kind),
-        pieces_(piece_count), lines_(line_count), across_(across) {}
+        pieces_(piece_count), lines_(line_count), across_(across), counting_(counting) {}
 
   void run(std::span<const double> x, std::span<const double> y, int n);
 
@@ -82,6 +92,7 @@ private:
   void store_line(double x1, double y1, double x2, double y2);
   void store_triangle(Pt a, Pt b, Pt c, double w, double h, bool swap, double key);
   void finish();
+  [[noreturn]] void halt(const std::string& text, const char* caption) const;
 
   BlkDvArray<double, kBlkDvMaxPieces> cx_, cy_, w_, h_;
   BlkDvArray<double, kBlkDvMaxLines> lx1_, ly1_, lx2_, ly2_;
@@ -90,6 +101,9 @@ private:
   int& pieces_;
   int& lines_;
   bool across_; // horizontal cut lines: the work frame is the transposed outline
+  // Counts pieces and lines beyond the capacities and stores none of them there; a division
+  // that cannot go on throws Halted instead of ending the run.
+  bool counting_;
   Outline cur_, work_;
 };
 
@@ -113,24 +127,31 @@ void Division::run(std::span<const double> x, std::span<const double> y, int n) 
   // The cap search turns away most counter-clockwise outlines, but not a triangle with a
   // vertical side, which would come back as a piece of negative area.
   if (signed_twice_area(cur_) > kSame)
-    fatal(fail_text(), "error");
+    halt(fail_text(), "error");
 
   for (int pass = 0;; ++pass) {
     cur_.compact();
     if (cur_.n < 3)
       break;
     if (pass >= kMaxPasses)
-      fatal(kBlkDvStuckText, kBlkDvCaption);
+      halt(kBlkDvStuckText, kBlkDvCaption);
     int d = first_degenerate();
     if (d >= 0) {
       cur_.removed[d] = true;
       continue;
     }
     if (!take_cap())
-      fatal(fail_text(), "error");
+      halt(fail_text(), "error");
     cur_ = work_;
   }
-  finish();
+  if (!counting_)
+    finish();
+}
+
+void Division::halt(const std::string& text, const char* caption) const {
+  if (counting_)
+    throw Halted{};
+  fatal(text, caption);
 }
 
 // A vertex on the line through its neighbours (or a spike of no width) carries no area.
@@ -188,7 +209,7 @@ bool Division::cap_at(int i, bool side_rule) {
   }
   // The original search would run without end here: no vertex lies apart from i in x.
   if (a < 0 || b < 0)
-    fatal(kBlkDvStuckText, kBlkDvCaption);
+    halt(kBlkDvStuckText, kBlkDvCaption);
 
   const Pt pa = c.p[a], pb = c.p[b];
   const double da = pa.x - xi, db = pb.x - xi;
@@ -345,6 +366,10 @@ void Division::store_triangle(Pt a, Pt b, Pt c, double w, double h, bool swap, d
 }
 
 void Division::store_piece(double cx, double cy, double w, double h, int kind, double key) {
+  if (counting_ && pieces_ >= kBlkDvMaxPieces) {
+    ++pieces_;
+    return;
+  }
   check_dv_pieces(pieces_ + 1);
   cx_[pieces_] = cx;
   cy_[pieces_] = cy;
@@ -356,6 +381,10 @@ void Division::store_piece(double cx, double cy, double w, double h, int kind, d
 }
 
 void Division::store_line(double x1, double y1, double x2, double y2) {
+  if (counting_ && lines_ >= kBlkDvMaxLines) {
+    ++lines_;
+    return;
+  }
   check_dv_lines(lines_ + 1);
   lx1_[lines_] = x1 / kScale;
   ly1_[lines_] = y1 / kScale;
@@ -397,12 +426,12 @@ void Division::finish() {
 
 void check_dv_pieces(int count) {
   if (count > kBlkDvMaxPieces)
-    fatal(kBlkDvPiecesOverText, kBlkDvCaption);
+    fatal(over_text(kBlkDvPiecesOverText), kBlkDvCaption);
 }
 
 void check_dv_lines(int count) {
   if (count > kBlkDvMaxLines)
-    fatal(kBlkDvLinesOverText, kBlkDvCaption);
+    fatal(over_text(kBlkDvLinesOverText), kBlkDvCaption);
 }
 
 int blk_dv(std::span<const double> x, std::span<const double> y, int n,
@@ -426,6 +455,24 @@ int blk_dv(std::span<const double> x, std::span<const double> y, int n, BlkDvRes
            int direction) {
   return blk_dv(x, y, n, out.cx, out.cy, out.w, out.h, out.lx1, out.ly1, out.lx2, out.ly2, out.kind,
                 out.piece_count, out.line_count, direction);
+}
+
+std::optional<BlkDvCount> blk_dv_count(std::span<const double> x, std::span<const double> y, int n,
+                                       int direction) {
+  if (n < 0 || n > kBlkDvMaxVertices || x.size() < static_cast<size_t>(n) ||
+      y.size() < static_cast<size_t>(n))
+    return std::nullopt;
+  // Static: a division is 13 kB of results, and the check counts every polygon.
+  thread_local BlkDvResult out;
+  BlkDvCount count;
+  Division div(out.cx, out.cy, out.w, out.h, out.lx1, out.ly1, out.lx2, out.ly2, out.kind,
+               count.pieces, count.lines, direction == 1, true);
+  try {
+    div.run(x, y, n);
+  } catch (const Halted&) {
+    return std::nullopt;
+  }
+  return count;
 }
 
 BlkDvSubject::BlkDvSubject(std::string name)

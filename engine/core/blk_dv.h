@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -69,8 +70,21 @@ struct BlkDvResult {
 int blk_dv(std::span<const double> x, std::span<const double> y, int n, BlkDvResult& out,
            int direction);
 
-// Overflow stops: count is the number of pieces (lines) including the one about to be stored;
-// beyond the capacity the run ends with "分割数オーバー" ("分割線数オーバー").
+// The counts of a division, for the check before a run: the same division as blk_dv, counted
+// beyond the capacities. nullopt where the division cannot be made (a crossing or
+// counter-clockwise outline, one too narrow, more than kBlkDvMaxVertices vertices), which the
+// run's division stops on.
+struct BlkDvCount {
+  int pieces = 0;
+  int lines = 0;
+  bool fits() const { return pieces <= kBlkDvMaxPieces && lines <= kBlkDvMaxLines; }
+};
+std::optional<BlkDvCount> blk_dv_count(std::span<const double> x, std::span<const double> y, int n,
+                                       int direction);
+
+// Overflow stops (naming the block of a BlkDvSubject): count is the number of pieces (lines)
+// including the one about to be stored; beyond the capacity the run ends with "分割数オーバー"
+// ("分割線数オーバー").
 void check_dv_pieces(int count);
 void check_dv_lines(int count);
 

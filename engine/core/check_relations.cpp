@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/blk_dv.h"
 #include "engine/core/blk_vertex.h"
 #include "engine/core/block_planes.h"
 #include "engine/core/cal_labels.h"
@@ -275,6 +276,25 @@ void check_outline_windings() {
   }
 }
 
+// The weight divides every polygon related to a study point, whole or cut at a water level; the
+// whole outline is judged, and a part beyond the capacities is named by the division's stop.
+void check_block_divisions() {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    if (g.blk_tbl[slot].kind != blk_kind::polygon || !is_related_block(slot))
+      continue;
+    const BlockOutline o = block_outline(slot);
+    const int n = static_cast<int>(o.x.size());
+    const std::optional<BlkDvCount> c = blk_dv_count(o.x, o.y, n, g.blk_div_dir);
+    if (c && !c->fits())
+      found(rel::block_division_count,
+            plat::fmt("%sの外形線（構成点 %d 点）は、%sで分割すると図形 %d 個、分割線 %d 本になり"
+                      "ます（図形 %d 個、分割線 %d 本まで）。\n%s",
+                      block_at(slot).c_str(), n, g.blk_div_dir == 1 ? "横切り" : "縦切り",
+                      c->pieces, c->lines, kBlkDvMaxPieces, kBlkDvMaxLines,
+                      rel::block_division_count.because));
+  }
+}
+
 // The shape row a layered wave-absorbing block takes; nullptr for another kind (the reader stops
 // on a row that is not in the table).
 const shb_rec* shape_row(const blk_rec& b) {
@@ -373,6 +393,38 @@ void check_base_widths() {
                     "求まりません%s。\n%s",
                     kKntLabel, notes.knt_y_line[k], knt_name_utf8(k).c_str(), p.y_in, hint.c_str(),
                     rel::base_width_corners.because));
+  }
+}
+
+// The fill pull-out check's stack on every counted study point, as the check builds it.
+void check_pull_out_stacks() {
+  if (g.snaka_sw != 1)
+    return;
+  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
+    const knt_rec& p = g.knt_tbl[k];
+    std::vector<CellularPlace> cells;
+    std::vector<int> slot;
+    for (int b = 0; b < kBlkMax; ++b) {
+      const blk_rec& r = g.blk_tbl[b];
+      if (r.kind != blk_kind::cellular || p.blk_sw[b] != 1)
+        continue;
+      cells.push_back(cellular_place(r.ksn_x, r.ksn_y, r.ksn_footing, r.ksn_b[1], r.ksn_h[0]));
+      slot.push_back(b);
+    }
+    const CellularStack s = cellular_stack(cells, p.y_in);
+    if (s.base < 0 || s.loose.empty())
+      continue;
+    const auto at = [&](int i) { return static_cast<std::size_t>(i); };
+    const CellularPlace& loose = cells[at(s.loose.front())];
+    const CellularPlace& top = cells[at(s.top_down.front())];
+    found(rel::pull_out_stack,
+          plat::fmt("%s の %d 行目の検討点%sの関連ブロック%c（X = %.6g, Y = %.6g）は、検討面に立つ"
+                    "ブロック%cから積み上げたブロック%cの上端の海側の端 (X = %.6g, Y = %.6g) に"
+                    "ありません。\n%s",
+                    kKntLabel, notes.knt_rel_line[k], knt_name_utf8(k).c_str(),
+                    block_letter(slot[at(s.loose.front())]), loose.x, loose.y,
+                    block_letter(slot[at(s.base)]), block_letter(slot[at(s.top_down.front())]),
+                    top.top_x, top.top_y, rel::pull_out_stack.because));
   }
 }
 
@@ -808,12 +860,14 @@ std::optional<RelationFinding> find_input_relations() {
     check_lbk_sections();
     check_outline_crossings();
     check_outline_windings();
+    check_block_divisions();
     check_centroids();
     check_sho_volumes();
     check_shb_layer_tables();
     check_related_below();
     check_fixed_rules();
     check_base_widths();
+    check_pull_out_stacks();
     check_pull_out_overlaps();
     check_ksn_sizes();
     check_action_point_order();

@@ -444,6 +444,38 @@ bool base_width_required(int kijun, int k, int count) {
   return kijun == 3 || k == count - 1;
 }
 
+CellularPlace cellular_place(double x, double y, Footing footing, double foot_l, double h) {
+  return {x, y, x + (footing_on_sea_side(footing) ? foot_l : 0.0), y + h};
+}
+
+CellularStack cellular_stack(const std::vector<CellularPlace>& cells, double plane_y) {
+  CellularStack s;
+  std::vector<int> above;
+  for (int i = 0; i < static_cast<int>(cells.size()); ++i)
+    if (std::fabs(cells[static_cast<std::size_t>(i)].y - plane_y) < kRelationTol)
+      s.base = i;
+    else
+      above.push_back(i);
+  if (s.base < 0)
+    return s;
+  s.top_down.push_back(s.base);
+  for (bool placed = true; placed && !above.empty();) {
+    placed = false;
+    const CellularPlace& top = cells[static_cast<std::size_t>(s.top_down.front())];
+    for (auto it = above.begin(); it != above.end(); ++it) {
+      const CellularPlace& c = cells[static_cast<std::size_t>(*it)];
+      if (std::fabs(c.x - top.top_x) >= kRelationTol || std::fabs(c.y - top.top_y) >= kRelationTol)
+        continue;
+      s.top_down.insert(s.top_down.begin(), *it);
+      above.erase(it);
+      placed = true;
+      break;
+    }
+  }
+  s.loose = above;
+  return s;
+}
+
 std::optional<double> wall_base(const std::vector<BlockOutline>& blocks) {
   std::optional<double> base;
   for (const BlockOutline& o : blocks)

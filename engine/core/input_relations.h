@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/footing_type.h"
 #include "engine/core/input_domains.h"
 #include "engine/core/kh_trial_steps.h"
 
@@ -115,6 +116,20 @@ inline constexpr Relation action_point_level{
     "検討面より下の土圧も検討点に作用するものとして計算されます。"};
 
 // Levels in their order, lengths that add up, given tables that fit their study point.
+// The fill pull-out check stacks a study point's cellular blocks from the one standing on its
+// plane, each next one on the top of the last at its sea-side edge (the footing's end).
+inline constexpr Relation pull_out_stack{
+    "pull_out_stack",
+    "fill pull-out check on: every related cellular block of a study point above its plane stands "
+    "on the stack from the cellular block on the plane, at the top of the last one's sea-side "
+    "edge",
+    Judgement::stop,
+    dom::kBlockPlacePage,
+    "次の検討点の関連ブロックのセルラーブロックが、検討面に立つセルラーブロックの上に積み重なって"
+    "いません。",
+    "セルラー抜け出しの検討は、検討面に立つセルラーブロックから、上端の海側の端に載るセルラー"
+    "ブロックを順に積み上げて計算します。ブロックの配置か検討点の関連ブロックを直すか、設計条件の"
+    "[セルラー抜け出しの検討]を行わない設定にして下さい。"};
 inline constexpr Relation pull_out_row_overlap{
     "pull_out_row_overlap",
     "pull-out load rows: no two share a height",
@@ -260,6 +275,18 @@ inline constexpr Relation block_outline_winding{
     "次のブロックの外形線の構成点が左回り（反時計回り）に並んでいます。",
     "ブロックの重量と重心は右回りの外形線で求めます。ブロックの形状を開いて[終了]で閉じると右回り"
     "に変換されます。"};
+// The weight divides each polygon into rectangles and triangles, with room for 100 of them and
+// 300 lines between them: a saw tooth of many vertices needs more.
+inline constexpr Relation block_division_count{
+    "block_division_count",
+    "polygon block related to a study point: its outline divides, in the division direction of "
+    "the conditions, into at most 100 pieces and 300 division lines",
+    Judgement::stop,
+    "壁体構成：ブロック形状",
+    "次のブロックの外形線は、分割すると図形が100個または分割線が300本を超えます。",
+    "ブロックの重量と重心は外形線を長方形と三角形（100個、分割線300本まで）に分けて求めます。"
+    "構成点を減らすか、ブロックを複数に分けて入力するか、設計条件の[ブロック分割]の縦切り・横切りを"
+    "切り替えて下さい。"};
 inline constexpr Relation block_centroid{
     "block_centroid",
     "block with a given centroid (vertical or layered wave-absorbing block): its centroid inside "
@@ -892,6 +919,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::lbk_inclined_section,
     &rel::block_outline_crossing,
     &rel::block_outline_winding,
+    &rel::block_division_count,
     &rel::block_centroid,
     &rel::sho_volume,
     &rel::shb_layer_table,
@@ -904,6 +932,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::study_point_toe,
     &rel::base_inclination,
     &rel::base_width_corners,
+    &rel::pull_out_stack,
     // Levels in their order, lengths that add up, given tables that fit.
     &rel::pull_out_row_overlap,
     &rel::pull_out_row_above_crown,
@@ -1197,6 +1226,23 @@ std::optional<double> corner_base_width(const std::vector<BlockOutline>& related
 // The study points whose base width the calculation must find: the last of count, and under the
 // road and river standard (kijun 3) every one.
 bool base_width_required(int kijun, int k, int count);
+
+// pull_out_stack: a cellular block where it stands (its placement point) and where the next one
+// up stands (its top at the sea-side edge, the footing's end where one is there).
+struct CellularPlace {
+  double x = 0, y = 0;
+  double top_x = 0, top_y = 0;
+};
+CellularPlace cellular_place(double x, double y, Footing footing, double foot_l, double h);
+// The stack of cells on the plane at plane_y: its base is the last cell standing on the plane
+// (-1: none, no stack), and each pass puts the first cell standing on the top of the last placed
+// above it. Cells at the plane beside the base take no part. Indices into cells.
+struct CellularStack {
+  int base = -1;
+  std::vector<int> top_down; // the stack from its top to the base
+  std::vector<int> loose;    // cells above or below the plane that no pass reaches
+};
+CellularStack cellular_stack(const std::vector<CellularPlace>& cells, double plane_y);
 
 // The wall base: the lowest vertex of all the outlines; none without a vertex.
 std::optional<double> wall_base(const std::vector<BlockOutline>& blocks);

@@ -41,7 +41,8 @@ void LoadWavePage(WaveForm& f, const Project& prj) {
   g.SetHeaderCols(2);
   for (int c = 0; c < kCols; ++c)
     g.SetCellText(0, c, kHeadings[c]);
-  for (int c : {0, 3, 8, 9})
+  // The tide level is centred as the tide name is: both are labels, not boxes typed into.
+  for (int c : {0, 1, 3, 8, 9})
     g.SetColLayoutCode(c, 4);
   g.SetLayoutCode(4);
   g.SetRowHeight(0, 750);

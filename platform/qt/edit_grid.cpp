@@ -536,8 +536,11 @@ QModelIndex EditGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
 }
 
 void EditGrid::keyPressEvent(QKeyEvent* event) {
-  if (state() != EditingState && value_label_clicked_ && !event->text().isEmpty() &&
-      event->text().front().isPrint()) {
+  // After a click on a label that looks like a value, no key types into, empties or pastes over
+  // the cell the click made current: the user pointed at the label.
+  if (state() != EditingState && value_label_clicked_ &&
+      ((!event->text().isEmpty() && event->text().front().isPrint()) ||
+       event->key() == Qt::Key_Delete || event->matches(QKeySequence::Paste))) {
     event->accept();
     return;
   }
@@ -592,14 +595,17 @@ void EditGrid::ClickLabel(int row, int col) {
   setFocus(Qt::MouseFocusReason);
   if (target >= 0)
     setCurrentCell(row, target);
-  value_label_clicked_ =
-      !cells_.ColFormat(col).empty() && reads_as_number(cells_.CellText(row, col));
+  // A column of numbers has a format or only a number pattern, as the tide level has.
+  value_label_clicked_ = cells_.TakesNumbers(col) && reads_as_number(cells_.CellText(row, col));
 }
 
 void EditGrid::inputMethodEvent(QInputMethodEvent* event) {
-  // Composition starts an edit as a typed key does, and goes on in the editor.
-  if (state() != EditingState && value_label_clicked_ && !event->commitString().isEmpty())
+  // Composition starts an edit as a typed key does, and goes on in the editor; after a click on
+  // a label that looks like a value, neither a composition nor its text types anything.
+  if (state() != EditingState && value_label_clicked_) {
+    event->accept();
     return;
+  }
   if (state() != EditingState && currentIndex().isValid())
     edit(currentIndex(), AnyKeyPressed, event);
   if (editor_) {

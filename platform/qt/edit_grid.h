@@ -127,7 +127,7 @@ private:
   // current one (its first data cell when none takes typing), so that the next key goes to the
   // row clicked and never to the cell that was current before. A label shown as a number in a
   // number pattern (a tide level beside the values) looks like one of them: a key typed next
-  // starts no edit.
+  // starts no edit, and Delete or a paste changes nothing.
   void ClickLabel(int row, int col);
   // Heights of the heading rows and widths of the label columns, in pixels.
   int FrozenHeight() const;

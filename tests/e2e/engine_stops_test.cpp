@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/input_relations.h"
+#include "main/project/block_outline.h"
 #include "main/project/project.h"
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
@@ -60,9 +61,11 @@ const Stop kStops[] = {
     // Earth pressure, water and wave actions.
     // The tide-level trial's own residual water levels are not judged before the run.
     {"actions/doatsu_layers.cpp", "exit_with_mode_flg(-1)", 1, Kind::foreseen, "action_points_rwl"},
-    {"actions/jsk_surface.cpp", "fatal(\"地表面形状を作成できません。\")", 1, Kind::open,
-     "the ground-surface walk over the related blocks finds no next block (blocks joined by no "
-     "edge, which related_block_contact only asks about)"},
+    // Blocks joined by no edge pass the walk (related_block_contact asks, and Yes computes).
+    {"actions/jsk_surface.cpp", "fatal(plat::fmt(\n", 1, Kind::named,
+     "a ground profile of a case beyond its 128 points (a wall top of more than about 120 "
+     "vertices, with the embankment's points and the ranges' breaks of the case), or a walk with "
+     "no end; names the last study point and its first action point"},
     {"actions/calc_ka.cpp", "exit_with_mode_flg(-1)", 2, Kind::question,
      "the earth-pressure coefficient questions"},
     {"actions/sur_wedge.cpp", "fatal(\"土圧の計算で盛土のくさびの頂点が多すぎます。\")", 1,
@@ -103,8 +106,8 @@ const Stop kStops[] = {
      "φ, δ and k' for which the passive formula has no value (φ not above the seismic angle "
      "atan k', a radicand below 0); the message names no study point"},
     {"checks/calc_snaka.cpp", "fatal(\"中詰め抜け出しの検討：", 3, Kind::unreachable, kGuard},
-    {"checks/calc_snaka.cpp", "fatal(\"中詰め土圧計算不可能\", \"Warning\")", 1, Kind::open,
-     "cellular blocks of one study point that do not stack on the block at its plane"},
+    {"checks/calc_snaka.cpp", "fatal(\"中詰め土圧計算不可能\", \"Warning\")", 1, Kind::foreseen,
+     "pull_out_stack"},
     {"checks/write_sin_ksn_kl2.cpp", "fatal(\"データパスファイル[DT_PATH]", 1, Kind::unreachable,
      kDataPath},
     // Self weight and buoyancy.
@@ -170,14 +173,15 @@ const Stop kStops[] = {
     {"core/data_path.cpp", "fatal(\"データパスファイル (DT_PATH)", 1, Kind::unreachable, kDataPath},
     {"core/engine_file.cpp", "fatal(file_failure_text(failure, path))", 1, Kind::unreachable,
      "a file of the program folder that cannot be written"},
-    {"core/blk_dv.cpp", "fatal(fail_text(), \"error\")", 2, Kind::foreseen,
+    // The outline that cannot be cut into strips, or one too narrow to divide.
+    {"core/blk_dv.cpp", "fatal(text, caption)", 1, Kind::foreseen,
      "block_outline_winding block_outline_crossing"},
-    {"core/blk_dv.cpp", "fatal(kBlkDvStuckText, kBlkDvCaption)", 2, Kind::foreseen,
-     "block_outline_crossing"},
-    {"core/blk_dv.cpp", "fatal(kBlkDvPiecesOverText, kBlkDvCaption)", 1, Kind::open,
-     "a polygon of many vertices (a saw tooth) dividing into more than 100 pieces"},
-    {"core/blk_dv.cpp", "fatal(kBlkDvLinesOverText, kBlkDvCaption)", 1, Kind::open,
-     "the same polygon with more than 300 division lines"},
+    // A part cut at a water level is divided apart from the rest; the message names the block.
+    {"core/blk_dv.cpp", "fatal(over_text(kBlkDvPiecesOverText), kBlkDvCaption)", 1, Kind::foreseen,
+     "block_division_count"},
+    {"core/blk_dv.cpp", "fatal(over_text(kBlkDvLinesOverText), kBlkDvCaption)", 1,
+     Kind::unreachable,
+     "a piece comes with at most three lines, stored after it: the 101st piece stops first"},
     {"core/blk_dv.cpp", "fatal(kBlkDvVerticesOverText, kBlkDvCaption)", 1, Kind::unreachable,
      "the block reader bounds a polygon's vertices at 118, below 200"},
     {"core/read_tibulank.cpp", "fatal(\"アンカーの許容荷重 Tas の安全率に 0 以下の値", 1,
@@ -352,6 +356,27 @@ TEST(EngineStops, QlvcalStopsOnTheNewStopsNamingWhereAndComputesTheirNeighbours)
        "2.000 kN/m²、粘着力増加係数 k = 1.500 kN/m³、載荷幅 B = 7.861 m\nk・B/c = 1.500 × "
        "7.861 / 2.000 = 5.896 ＞ 4\n港湾基準の実用式は、粘着力 c が0より大きく k・B/c が4以下の"
        "範囲で使用できます。"},
+      // 50 teeth and the level rest of the top: 2 · 50 + 1 = 101 pieces, 4 · 50 + 3 lines.
+      {"block C with 50 saw teeth on its top", "block_wall",
+       [](Project& p) { relation_test::SawC(p, 50); }, &eng::rel::block_division_count,
+       "ブロックCの外形線（構成点 104 点）は、縦切りで分割すると図形 101 個、分割線 203 本に"
+       "なります（図形 100 個、分割線 300 本まで）。"},
+      {"block C with 49 saw teeth, 99 pieces", "block_wall",
+       [](Project& p) { relation_test::SawC(p, 49); }, nullptr, ""},
+      {"the upper cell 0.5 m out in front", "coverage",
+       [](Project& p) { relation_test::SplitCell(p, -0.5, 6.5); }, &eng::rel::pull_out_stack,
+       "検討点Sec.2の関連ブロックD（X = -0.5, Y = -3）は、検討面に立つブロックAから積み上げた"
+       "ブロックAの上端の海側の端 (X = 0, Y = -3) にありません。"},
+      {"the upper cell flush with the lower", "coverage",
+       [](Project& p) { relation_test::SplitCell(p, 0.0, 6.0); }, nullptr, ""},
+      // The superstructure joined to the caisson by no edge: the check asks, and the ground
+      // surface walk passes it (its top is walked alone, and the walk ends where it turns back).
+      {"the superstructure lifted by 1 m", "caisson",
+       [](Project& p) {
+         p.BlkDat[1].NinY = 2.0;
+         qlv::CalcBlkOutline(p, 1);
+       },
+       nullptr, ""},
       // The fishing-port check of the shoulder with no mound: no shoulder, the mound's l1 and s1.
       {"fishing-port wall with no mound on sand", "l_block",
        [](Project& p) {

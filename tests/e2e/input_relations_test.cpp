@@ -20,6 +20,7 @@
 #include "engine/core/input_relations.h"
 #include "main/project/block_outline.h"
 #include "main/project/project.h"
+#include "main/section/block_label.h"
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "tests/e2e/relation_breaches.h"
@@ -45,6 +46,51 @@ void PolygonC(qlv::Project& p, std::initializer_list<std::pair<double, double>> 
   }
   b.NinVtxCnt = n;
   qlv::CalcBlkOutline(p, 2);
+}
+
+void SawC(qlv::Project& p, int teeth) {
+  qlv::BlkRec& b = p.BlkDat[2];
+  b.Kind = qlv::kKindPolygon;
+  b.NinX = b.NinY = 0.0;
+  b.NinVtxX.fill(qlv::kUnset);
+  b.NinVtxY.fill(qlv::kUnset);
+  int n = 0;
+  const auto add = [&](double x, double y) {
+    b.NinVtxX[n] = x;
+    b.NinVtxY[n] = y;
+    ++n;
+  };
+  add(0, 0);
+  add(0, 2.5);
+  for (int t = 1; t <= teeth; ++t) {
+    add(0.04 * t, 2.7);
+    add(0.04 * t, 2.5);
+  }
+  add(2.4, 2.5);
+  add(2.4, 0);
+  b.NinVtxCnt = n;
+  qlv::CalcBlkOutline(p, 2);
+}
+
+void SplitCell(qlv::Project& p, double upper_x, double upper_b) {
+  qlv::BlkRec& lower = p.BlkDat[0];
+  lower.KsnH = lower.KsnInnerH = 3.0;
+  for (int c = 0; c < lower.KsnCellCntX; ++c)
+    lower.KsnLyrT[0][c] = 3.0;
+  qlv::CalcBlkOutline(p, 0);
+  p.BlkDat[3] = lower;
+  qlv::BlkRec& upper = p.BlkDat[3];
+  upper.KsnX = upper_x;
+  upper.KsnY = -3.0;
+  upper.KsnB = upper_b;
+  const int nx = upper.KsnCellCntX;
+  for (int c = 0; c < nx; ++c)
+    upper.KsnCellX[c] = (upper_b - 2 * upper.KsnSideX - (nx - 1) * upper.KsnPartX) / nx;
+  p.BlkNo[3] = 3;
+  ++p.BlkCnt;
+  qlv::CalcBlkOutline(p, 3);
+  qlv::CalcBlkLabelPoint(p, 3);
+  p.KntDat[1].RelBlk[3] = 1;
 }
 
 // The block wall's point c with its first action point repeated `copies` times after it.
@@ -301,6 +347,15 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        "の検討面の高さ "
        "= -5.350",
        ""}}},
+    // The upper cell standing out in front of the lower one's top at (0, -3): the stack cannot
+    // take it.
+    {"pull_out_stack",
+     {{"the upper cell 0.5 m out in front", "coverage",
+       [](Project& p) { relation_test::SplitCell(p, -0.5, 6.5); },
+       "   検討 Sec.2   ブロックD   X = -0.500 ,   Y = -3.000 ,   積み上げた上端の海側 X = 0.000 ,   "
+       "Y = -3.000",
+       "の検討点Sec.2の関連ブロックD（X = -0.5, Y = -3）は、検討面に立つブロックAから積み上げた"
+       "ブロックAの上端の海側の端 (X = 0, Y = -3) にありません。"}}},
     // Levels in their order, lengths that add up, given tables that fit. VNQBLK.CAL: the
     // caisson's heights (H, slab, footing) on record line 13, its chamber widths across on 17.
     {"pull_out_row_overlap",
@@ -434,6 +489,13 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        "\r\n   ブロックC   左回り\r\n",
        "(VNQBLK.CAL) の 77 行目からのブロックCの外形線の構成点が左回り（反時計回り）に並んでいま"
        "す。"}}},
+    // 50 teeth and the level rest of the top: by hand 2 · 50 + 1 = 101 pieces, 4 · 50 + 3 lines.
+    {"block_division_count",
+     {{"block C with 50 saw teeth on its top", "block_wall",
+       [](Project& p) { relation_test::SawC(p, 50); },
+       "   ブロックC   構成点 104点 ,   縦切り ,   図形 101個 ,   分割線 203本",
+       "(VNQBLK.CAL) の 77 行目からのブロックCの外形線（構成点 104 点）は、縦切りで分割すると図形 "
+       "101 個、分割線 203 本になります（図形 100 個、分割線 300 本まで）。"}}},
     {"block_centroid",
      {{"block C as a vertical wave-absorbing block, centroid 5 m along a 2.4 m box", "block_wall",
        [](Project& p) { UprightC(p, 5.0); }, "   ブロックC   重心 = (5.000 , 1.250)",
@@ -1441,6 +1503,10 @@ TEST(InputRelations, SoundNeighboursPass) {
        "block_wall_inclined", [](Project&) {}, true},
       {"15 action points round the residual water levels", eng::rel::action_points_rwl,
        "block_wall", [](Project& p) { RepeatFirstActionPoint(p, 9); }, true},
+      {"block C with 49 saw teeth, 99 pieces", eng::rel::block_division_count, "block_wall",
+       [](Project& p) { relation_test::SawC(p, 49); }, true},
+      {"the upper cell on the lower one's top", eng::rel::pull_out_stack, "coverage",
+       [](Project& p) { relation_test::SplitCell(p, 0.0, 6.0); }, true},
       {"μ of 1.0 at the base", eng::rel::friction_size, "block_wall",
        [](Project& p) { p.KntDat[2].Mu = 1.0; }, true},
   };

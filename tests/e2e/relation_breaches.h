@@ -26,6 +26,12 @@ using Breaches = std::map<std::string, std::vector<Breach>>;
 // Block C of the block wall sample (slot 2, a 2.4 x 2.5 rectangle from (0, 0)) as a polygon of
 // these corners in this order, relative to (0, 0).
 void PolygonC(qlv::Project& p, std::initializer_list<std::pair<double, double>> corners);
+// Block C of the block wall as a polygon with `teeth` saw teeth 0.04 m wide and 0.2 m high on
+// its top from its front, the rest of the top level: by hand 2 pieces a tooth and 1 for the rest.
+void SawC(qlv::Project& p, int teeth);
+// The coverage sample's cellular block A (6 m high on point b's plane at -6) as two cells 3 m high
+// with the fill of their chambers: A below, and D above at upper_x, upper_b wide, related to b.
+void SplitCell(qlv::Project& p, double upper_x, double upper_b);
 // The block wall's point c with its first action point repeated `copies` times after it.
 void RepeatFirstActionPoint(qlv::Project& p, int copies);
 

@@ -190,7 +190,7 @@ TEST_F(JskSurface, FactorFlagsFromThePointCarryingAPiece) {
 }
 
 // A saw-toothed wall top of 140 teeth between the range start and T: the profile would need
-// more than its 128 points, and the stage stops with its message instead of running over.
+// more than its 128 points, and the stage stops naming the point and T instead of running over.
 TEST_F(JskSurface, ProfileBeyondItsCapacityStops) {
   only_cases({0});
   g.blk_tbl[1].kind = -1;
@@ -211,7 +211,10 @@ TEST_F(JskSurface, ProfileBeyondItsCapacityStops) {
   b.ksn_vtx_cnt = static_cast<std::int16_t>(n);
   set_surcharge(0, -9.99, 999, 10);
   EXPECT_EQ(run_stage(), 1);
-  EXPECT_EQ(only_message(), "error|地表面形状を作成できません。");
+  EXPECT_EQ(only_message(),
+            "error|地表面形状を作成できません。\n最後の検討点aの地表面形状（上載荷重の開始位置から"
+            "関連ブロックの上面をたどって第1土圧作用点 (0, 1) に至り、背後の地表面に続く線）が 128 "
+            "点を超えます。関連ブロックの上面か盛土形状の構成点を減らして下さい。");
   EXPECT_EQ(mode_flg(), "-1\r\n");
 }
 

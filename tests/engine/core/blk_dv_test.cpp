@@ -576,11 +576,65 @@ TEST_F(BlkDv, The101stPieceStopsTheRun) {
   saw.push_back({60, 0});
   auto stop = stop_of_division(saw, 0);
   expect_stop(stop, "分割数オーバー", "error blk_dv");
+  // In the weight stage, where a part cut at a water level can pass the count its whole
+  // outline keeps, the stop names the block.
+  stop = stop_of([&] {
+    const eng::BlkDvSubject subject("ブロックC（VNQBLK.CAL の 77 行目から）");
+    divide(saw, 0);
+  });
+  expect_stop(stop, "分割数オーバー ブロックC（VNQBLK.CAL の 77 行目から）", "error blk_dv");
 
   // Fifty teeth stay within the limit: exactly 100 pieces.
   saw.resize(2 + 2 * 50);
   saw.push_back({50, 0});
   EXPECT_FALSE(stop_of([&] { EXPECT_EQ(divide(saw, 0).pieces.size(), 100u); }));
+}
+
+// The count the check before a run takes: the same division, counted past the capacities, with
+// nothing stopped. Each tooth is a triangle on a rectangle, with one line by the triangle and
+// three round the rectangle: 2 pieces and 4 lines a tooth, by hand.
+TEST_F(BlkDv, TheCountOfTheCheckIsTheDivisionsOwn) {
+  const auto saw = [](int teeth) {
+    Outline o = {{0, 0}, {0, 1}};
+    for (int t = 1; t <= teeth; ++t) {
+      o.push_back({t, 2});
+      o.push_back({t, 1});
+    }
+    o.push_back({teeth, 0});
+    return o;
+  };
+  const auto count = [](const Outline& o, int direction) {
+    std::vector<double> x, y;
+    for (auto [px, py] : o) {
+      x.push_back(px);
+      y.push_back(py);
+    }
+    return eng::blk_dv_count(x, y, static_cast<int>(x.size()), direction);
+  };
+  for (int teeth : {1, 50, 57}) {
+    SCOPED_TRACE(teeth);
+    std::optional<eng::BlkDvCount> c;
+    EXPECT_FALSE(stop_of([&] { c = count(saw(teeth), 0); }));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->pieces, 2 * teeth);
+    EXPECT_EQ(c->lines, 4 * teeth);
+    EXPECT_EQ(c->fits(), teeth <= 50);
+  }
+  const Division fifty = divide(saw(50), 0);
+  EXPECT_EQ(fifty.pieces.size(), 100u);
+  EXPECT_EQ(fifty.lines.size(), 200u);
+  // Across, the teeth stand side by side in one strip's height: far fewer pieces.
+  const std::optional<eng::BlkDvCount> across = count(saw(57), 1);
+  ASSERT_TRUE(across);
+  EXPECT_TRUE(across->fits());
+  EXPECT_EQ(static_cast<std::size_t>(across->pieces), divide(saw(57), 1).pieces.size());
+  // What the division stops on otherwise is the other checks' matter: no count, no stop.
+  for (const Outline& o :
+       {Outline{{0, 0}, {2, 0}, {2, 1}, {0, 1}}, Outline{{0, 0}, {0, 1}, {0.0000005, 0}}}) {
+    std::optional<eng::BlkDvCount> c{eng::BlkDvCount{}};
+    EXPECT_FALSE(stop_of([&] { c = count(o, 0); }));
+    EXPECT_FALSE(c);
+  }
 }
 
 TEST_F(BlkDv, PieceAndLineLimits) {

@@ -100,6 +100,41 @@ TEST(CornerBaseWidth, TheSpanOfTheCornersAtTheLevel) {
   EXPECT_TRUE(eng::base_width_required(3, 0, 3));
 }
 
+// The fill pull-out stack: from the cell standing on the plane, each next one at the top of the
+// last one's sea-side edge. A cell 8 m wide and 6 m high with a 1 m sea-side footing at (0, -10)
+// carries the next at (1, -4); without the footing at (0, -4).
+TEST(CellularStack, EachCellOnTheTopOfTheLastAtItsSeaSideEdge) {
+  using eng::Footing;
+  const eng::CellularPlace base = eng::cellular_place(0, -10, Footing::sea_horizontal, 1.0, 6.0);
+  EXPECT_EQ(base.top_x, 1.0);
+  EXPECT_EQ(base.top_y, -4.0);
+  const eng::CellularPlace bare = eng::cellular_place(0, -10, Footing::none, 1.0, 6.0);
+  EXPECT_EQ(bare.top_x, 0.0);
+  EXPECT_EQ(bare.top_y, -4.0);
+  const eng::CellularPlace mid{1, -4, 1, 0}, top{1, 0, 1, 3};
+  const struct {
+    const char* what;
+    std::vector<eng::CellularPlace> cells;
+    int base;
+    std::vector<int> top_down, loose;
+  } cases[] = {
+      {"three cells listed top first", {top, mid, base}, 2, {0, 1, 2}, {}},
+      {"one cell alone", {base}, 0, {0}, {}},
+      {"no cell on the plane", {mid, top}, -1, {}, {}},
+      {"the middle one 0.5 m landward", {base, {1.5, -4, 1.5, 0}, top}, 0, {0}, {1, 2}},
+      {"the top one 0.00009 off its place", {base, mid, {1.00009, 0, 1, 3}}, 0, {2, 1, 0}, {}},
+      {"the top one 0.00011 off", {base, mid, {1.00011, 0, 1, 3}}, 0, {1, 0}, {2}},
+      {"a second cell on the plane takes no part", {base, {9, -10, 9, -4}, mid}, 1, {1}, {2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const eng::CellularStack s = eng::cellular_stack(c.cells, -10.0);
+    EXPECT_EQ(s.base, c.base);
+    EXPECT_EQ(s.top_down, c.top_down);
+    EXPECT_EQ(s.loose, c.loose);
+  }
+}
+
 // Only the port standard's practical formula divides by the cohesion at the clay's top, rounded.
 TEST(PortCohesion, AboveZeroUnderThePortStandardOnly) {
   EXPECT_TRUE(eng::port_cohesion_usable(1, 0.001));

@@ -1,8 +1,10 @@
-// A click on a label cell of every editable grid of the main program (each input page with each
-// tab, each dialog with each page and tab), then a key, as a user does: the key goes to the first
-// cell of the row clicked that takes typing, never to the cell that was current before, and no
-// other cell changes. The grids are those the windows show; every window or page class of the
-// sources that holds a grid must have had one of its grids clicked.
+// The label cells of every editable grid of the main program (each input page with each tab, each
+// dialog with each page and tab), as a user meets them. A click on one, then a key: the key goes
+// to the first cell of the row clicked that takes typing, never to the cell that was current
+// before, and no other cell changes. Seen on the screen, every label column shows as the headings
+// do and unlike the cells typed into, wherever the grid is scrolled. The grids are those the
+// windows show; every window or page class of the sources that holds a grid must have had one of
+// its grids checked.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -45,6 +47,7 @@
 #include "platform/settings_store.h"
 #include "tests/main/conditions/ui/sample_window.h"
 #include "tests/main/shell/grid_typing.h"
+#include "tests/main/shell/label_look.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/shell/widget_driver.h"
 #include "tests/support/layout_check.h"
@@ -77,10 +80,13 @@ QWidget* OpenEditor(plat::EditGrid* g) {
   return nullptr;
 }
 
-class LabelClicks {
+using GridCheck = std::function<void(plat::EditGrid*)>;
+
+class GridWalk {
 public:
-  // Every visible grid under the window not clicked before: each label column clicked on the last
-  // data row, with the current cell on another row, then the key 5.
+  explicit GridWalk(GridCheck check) : check_(std::move(check)) {}
+
+  // Every visible grid under the window not checked before.
   void CheckShownGrids(QWidget& window, const std::string& where) {
     for (QTableWidget* table : window.findChildren<QTableWidget*>()) {
       auto* g = dynamic_cast<plat::EditGrid*>(table);
@@ -91,17 +97,28 @@ public:
       done_.emplace_back(g);
       for (QWidget* p = g; p; p = p->parentWidget())
         owners_.insert(qlv_test::unqualified(qlv_test::demangled(typeid(*p))));
-      CheckGrid(g, where + " grid " + g->objectName().toStdString());
+      SCOPED_TRACE(where + " grid " + g->objectName().toStdString());
+      check_(g);
     }
   }
 
-  // Classes of the widgets that hold a grid clicked.
+  // Classes of the widgets that hold a grid checked.
   const std::set<std::string>& Owners() const { return owners_; }
-  int LabelCellsClicked() const { return clicked_; }
 
 private:
-  void CheckGrid(plat::EditGrid* g, const std::string& where) {
-    SCOPED_TRACE(where);
+  GridCheck check_;
+  // Guarded: a grid of a dialog destroyed before may share its address with a later one.
+  std::vector<QPointer<plat::EditGrid>> done_;
+  std::set<std::string> owners_;
+};
+
+// Each label column clicked on the last data row, with the current cell on another row, then the
+// key 5. Counts the label cells clicked.
+class LabelClicks {
+public:
+  int LabelCellsClicked() const { return clicked_; }
+
+  void CheckGrid(plat::EditGrid* g) {
     std::vector<int> labels, rows;
     for (int c = 0; c < std::min(g->HeaderCols(), g->ColCount()); ++c)
       if (!g->isColumnHidden(c))
@@ -152,10 +169,10 @@ private:
       QTest::keyClick(focus, Qt::Key_5);
       QApplication::processEvents();
       QWidget* editor = OpenEditor(g);
-      // A label shown as a number in a number pattern looks like a value of the row: a key after
-      // a click on it types nothing, as none would into a label.
-      const bool value_label =
-          !g->Cells().ColFormat(label).empty() && plat::reads_as_number(g->CellText(row, label));
+      // A label shown as a number with decimals (a level, not a row's number) looks like a value
+      // of the row: a key after a click on it types nothing, as none would into a label.
+      const std::string shown = g->CellText(row, label);
+      const bool value_label = plat::reads_as_number(shown) && shown.find('.') != std::string::npos;
       if (value_label) {
         EXPECT_EQ(editor, nullptr) << "a key after a click on a label that looks like a value "
                                       "opened an editor in cell "
@@ -181,9 +198,7 @@ private:
     }
   }
 
-  // Guarded: a grid of a dialog destroyed before may share its address with a later one.
-  std::vector<QPointer<plat::EditGrid>> done_;
-  std::set<std::string> owners_;
+private:
   int clicked_ = 0;
 };
 
@@ -235,11 +250,11 @@ void VisitTabs(QWidget& w, std::set<QWidget*>& seen, const std::function<void()>
 }
 
 // Every page of a dialog paged by "次画面", and every tab of each.
-void VisitDialog(QDialog& d, LabelClicks& clicks, const std::string& where) {
+void VisitDialog(QDialog& d, GridWalk& walk, const std::string& where) {
   ASSERT_TRUE(qlv_test::Activate(d)) << where;
   std::set<QWidget*> seen;
   for (int page = 0; page < 6; ++page) {
-    VisitTabs(d, seen, [&] { clicks.CheckShownGrids(d, where + " page " + std::to_string(page)); });
+    VisitTabs(d, seen, [&] { walk.CheckShownGrids(d, where + " page " + std::to_string(page)); });
     QAbstractButton* next = Captioned(d, "次画面");
     if (!next || !next->isEnabled())
       break;
@@ -269,9 +284,9 @@ WithBlock SampleWith(int kind, qlv::MessageRecorder& msg) {
   return {};
 }
 
-TEST(LabelCells, AClickThenAKeyTypesIntoTheRowClicked) {
+// Every grid of the input pages and of the dialogs that hold grids, each checked once.
+void WalkEveryGrid(GridWalk& walk) {
   qlv_test::qt_app();
-  LabelClicks clicks;
   qlv::MessageRecorder msg;
 
   // The main window's input pages on the sample, with every marker file, the embankment shape
@@ -313,7 +328,7 @@ TEST(LabelCells, AClickThenAKeyTypesIntoTheRowClicked) {
         ++pages;
         std::set<QWidget*> seen;
         VisitTabs(w, seen,
-                  [&] { clicks.CheckShownGrids(w, "main window page " + std::to_string(page)); });
+                  [&] { walk.CheckShownGrids(w, "main window page " + std::to_string(page)); });
       }
     EXPECT_EQ(pages, 8);
   }
@@ -325,11 +340,11 @@ TEST(LabelCells, AClickThenAKeyTypesIntoTheRowClicked) {
                                           kSource / "examples", prj, msg));
     {
       qlv::FrmInpDat d(prj, msg);
-      VisitDialog(d, clicks, "earth-pressure strengths");
+      VisitDialog(d, walk, "earth-pressure strengths");
     }
     {
       qlv::FrmInpPp d(prj, msg);
-      VisitDialog(d, clicks, "passive resistance");
+      VisitDialog(d, walk, "passive resistance");
     }
     {
       qlv::FaiRec buf;
@@ -339,7 +354,7 @@ TEST(LabelCells, AClickThenAKeyTypesIntoTheRowClicked) {
         buf.NVal[k] = 10 + k;
       }
       qlv::FaiDialog d(buf, prj, msg);
-      VisitDialog(d, clicks, "friction angle from N-values");
+      VisitDialog(d, walk, "friction angle from N-values");
     }
     // The straight-slip rows are those the engine wrote for the sample.
     qlv_test::ProgramFolder program;
@@ -354,35 +369,52 @@ TEST(LabelCells, AClickThenAKeyTypesIntoTheRowClicked) {
     {
       qlv::FrmSuberi d(prj, qlv::SectionDataExtent(prj).Ymin, msg);
       ASSERT_GT(d.DYLGrd()->DataRowCount(), 0);
-      VisitDialog(d, clicks, "straight slip");
+      VisitDialog(d, walk, "straight slip");
     }
   }
   {
     WithBlock b = SampleWith(qlv::kKindPolygon, msg);
     qlv::FrmBlkNin d(*b.prj, msg, {b.slot, false, qlv::kKindPolygon});
-    VisitDialog(d, clicks, "polygon block");
+    VisitDialog(d, walk, "polygon block");
   }
   {
     WithBlock b = SampleWith(qlv::kKindLbk, msg);
     qlv::FrmBlkLbk d(*b.prj, msg, {b.slot, false, 4});
-    VisitDialog(d, clicks, "L-shaped block");
+    VisitDialog(d, walk, "L-shaped block");
   }
   for (int kind : {qlv::kKindCaisson, qlv::kKindCellular}) {
     WithBlock b = SampleWith(kind, msg);
     qlv::FrmBlkKsn d(*b.prj, msg, {b.slot, false, kind});
-    VisitDialog(d, clicks, kind == qlv::kKindCaisson ? "caisson" : "cellular block");
+    VisitDialog(d, walk, kind == qlv::kKindCaisson ? "caisson" : "cellular block");
   }
-  EXPECT_GT(clicks.LabelCellsClicked(), 0);
+}
 
-  // Every window and page whose class holds a grid had one of its grids clicked.
+// Every window and page whose class holds a grid had one of its grids checked.
+void ExpectEveryHolderWalked(const GridWalk& walk) {
   int holders = 0;
   for (const qlv_test::SourceWidget& sw : qlv_test::scan_widget_sources(kSource, {"main"}).widgets)
     if (qlv_test::names_word(sw.body, "EditGrid")) {
       ++holders;
-      EXPECT_TRUE(clicks.Owners().count(sw.name))
-          << sw.Key() << " holds a grid, but no grid of it was clicked";
+      EXPECT_TRUE(walk.Owners().count(sw.name))
+          << sw.Key() << " holds a grid, but no grid of it was checked";
     }
   EXPECT_GT(holders, 0);
+}
+
+TEST(LabelCells, AClickThenAKeyTypesIntoTheRowClicked) {
+  LabelClicks clicks;
+  GridWalk walk([&](plat::EditGrid* g) { clicks.CheckGrid(g); });
+  WalkEveryGrid(walk);
+  EXPECT_GT(clicks.LabelCellsClicked(), 0);
+  ExpectEveryHolderWalked(walk);
+}
+
+TEST(LabelCells, EveryLabelColumnShowsAsALabel) {
+  int labels = 0;
+  GridWalk walk([&](plat::EditGrid* g) { labels += qlv_test::CheckLabelLook(g); });
+  WalkEveryGrid(walk);
+  EXPECT_GT(labels, 0);
+  ExpectEveryHolderWalked(walk);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 
+#include "tests/main/shell/label_look.h"
 #include "tests/main/shell/qt_app.h"
 
 namespace {
@@ -221,6 +222,38 @@ TEST_F(EditGridTest, HeadingsAndLabelsStayInViewWhileTheGridScrolls) {
   // A cell moved to by the keys comes out from under the heading row.
   g.setCurrentCell(label.row() - 1, heading.column());
   EXPECT_GE(g.visualItemRect(g.item(label.row() - 1, heading.column())).top(), g.rowHeight(0));
+}
+
+// Grids with one to three label columns, one of them showing numbers as the cells beside do, too
+// narrow for their columns: every label column shows as the headings and unlike the cells typed
+// into, with the grid scrolled sideways to either end.
+TEST(EditGridLabels, EveryLabelColumnShowsAsALabelWhereverTheGridScrolls) {
+  qlv_test::qt_app();
+  for (int labels = 1; labels <= 3; ++labels) {
+    SCOPED_TRACE(std::to_string(labels) + " label columns");
+    plat::EditGrid g;
+    g.SetRedrawEnabled(false);
+    g.SetRowCount(4);
+    g.SetColCount(10);
+    g.SetHeaderRows(1);
+    g.SetHeaderCols(labels);
+    for (int c = 0; c < 10; ++c) {
+      g.SetColWidth(c, 1100 + 100 * c);
+      g.Cells().SetColNumbers(c, "0.000");
+      g.SetCellText(0, c, "列" + std::to_string(c));
+    }
+    for (int r = 1; r < 4; ++r) {
+      g.SetCellText(r, 0, "L" + std::to_string(r));
+      for (int c = 1; c < 10; ++c)
+        g.SetCellText(r, c, std::to_string(r) + "." + std::to_string(c) + "00");
+    }
+    g.SetRedrawEnabled(true);
+    g.resize(400, 160);
+    g.show();
+    QApplication::processEvents();
+    ASSERT_GT(g.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(qlv_test::CheckLabelLook(&g), 2 * labels);
+  }
 }
 
 // A user's click on the cell (row, col) where the grid shows it: on whatever view lies on top

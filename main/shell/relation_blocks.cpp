@@ -1,0 +1,525 @@
+// The relation rows on the blocks and their study planes: outlines, overlaps, chambers and
+// fills that add up, the blocks each study point stands on, its base and its toe points.
+#include "main/shell/relation_finders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/blk_dv.h"
+#include "engine/core/block_planes.h"
+#include "engine/core/input_relations.h"
+#include "engine/core/load_cases.h"
+#include "engine/core/surcharge_rows.h"
+#include "main/conditions/psf_dialog.h"
+#include "main/project/block_outline.h"
+#include "main/project/marume.h"
+#include "main/project/record_io.h"
+#include "main/project/shape_table.h"
+#include "main/section/section_data.h"
+#include "main/shell/check_common.h"
+#include "main/shell/input_check.h"
+#include "main/shell/input_domains.h"
+
+namespace qlv::relation {
+
+using namespace check;
+
+namespace {
+
+// The outline of a block with the fill of its chambers, as the uplift's base rests on it.
+eng::BlockOutline FilledOutlineOf(const Project& prj, int slot) {
+  eng::BlockOutline o;
+  o.block = slot;
+  ForEachFilledOutlineVertex(prj.BlkDat[slot], [&o](double x, double y) {
+    o.x.push_back(x);
+    o.y.push_back(y);
+  });
+  return o;
+}
+
+} // namespace
+
+Lines BlockFinders::BlockOverlap() const {
+  Lines lines;
+  for (size_t i = 0; i < blocks_.size(); ++i)
+    for (size_t j = i + 1; j < blocks_.size(); ++j) {
+      const double a = eng::overlap_area(blocks_[i], blocks_[j]);
+      if (a > eng::kBlockOverlapArea)
+        lines.push_back({"   " + BlockName(prj_, blocks_[i].block) + " と " +
+                             BlockName(prj_, blocks_[j].block) + "   重なり面積 = " + F3(a) + " m2",
+                         Ons(prj_.BlkDat[blocks_[i].block], prj_.BlkDat[blocks_[j].block])});
+    }
+  return lines;
+}
+
+template <class F> void BlockFinders::EachKsn(F&& f) const {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    if (b.Kind == kKindCaisson || b.Kind == kKindCellular)
+      f(b, "  " + BlockName(prj_, slot) + "   ");
+  }
+}
+
+Lines BlockFinders::KsnFootings() const {
+  Lines lines;
+  EachKsn([&](const BlkRec& b, const std::string& name) {
+    if (b.KsnFooting != Footing::none &&
+        !eng::footing_below_top(b.KsnFootH, b.KsnFootHaunch, b.KsnH))
+      lines.push_back({name + "フーチング 高さ = " + F3(b.KsnFootH) +
+                           " ,   ﾊﾝﾁ = " + F3(b.KsnFootHaunch) + " ,   高さ = " + F3(b.KsnH),
+                       Ons(b.KsnFootH, b.KsnFootHaunch, b.KsnH)});
+  });
+  return lines;
+}
+
+// Every chamber across in use; a caisson's fill stands on its bottom slab, a cellular block's
+// on the ground under its base.
+Lines BlockFinders::KsnFillDepths() const {
+  Lines lines;
+  EachKsn([&](const BlkRec& b, const std::string& name) {
+    const double fill_h = b.KsnH - (b.Kind == kKindCaisson ? b.KsnBottom : 0.0);
+    for (int i = 0; i < std::clamp(b.KsnCellCntX, 0, kCellMax); ++i) {
+      double sum = 0;
+      for (int j = 0; j < std::clamp(b.KsnLyrCnt, 0, kLyrMax); ++j)
+        sum += b.KsnLyrT[j][i];
+      if (!eng::fill_fills_chamber(sum, fill_h))
+        lines.push_back({name + Letter('A' + i) + "室   層厚合計 = " + F3(sum) +
+                             " ,   有効層厚 = " + F3(fill_h),
+                         Ons(b.KsnLyrT, b.KsnH, b.KsnBottom)});
+    }
+  });
+  return lines;
+}
+
+// Every L-shaped block in any slot, as the caissons' fill; its layers stack from the crest. A
+// section that does not build has no crest to stack from: LbkInclinedSections names it.
+Lines BlockFinders::LbkFillDepths() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    if (b.Kind != kKindLbk || InclinedSectionFault(b))
+      continue;
+    double sum = 0;
+    for (int j = 0; j < std::clamp(b.LbkLyrCnt, 0, kLyrMax); ++j)
+      sum += b.LbkLyrT[j];
+    const double space = eng::lbk_fill_space(b.LbkShape, b.LbkDimH[0], b.LbkDimH[1], b.LbkDimH[2],
+                                             b.LbkDimL[2], b.LbkDimL[1], b.LbkDimS[0]);
+    if (!eng::lbk_fill_fits(sum, space))
+      lines.push_back({"  " + BlockName(prj_, slot) + "   裏込め材   層厚合計 = " + F3(sum) +
+                           " ,   有効層厚 = " + F3(space),
+                       Ons(b)});
+  }
+  return lines;
+}
+
+// What an L-shaped block with an inclined front does not build on, if anything.
+std::optional<std::pair<eng::LbkInclinedSection, eng::LbkInclinedWords>>
+BlockFinders::InclinedSectionFault(const BlkRec& b) {
+  if (b.Kind != kKindLbk || b.LbkShape != eng::kLbkInclinedFront)
+    return std::nullopt;
+  const auto &h = b.LbkDimH, &l = b.LbkDimL;
+  const eng::LbkInclinedSection s =
+      eng::lbk_inclined_section({h[0], h[1], h[2], h[3], l[0], l[1], l[2], l[3], b.LbkDimS[0]});
+  if (const std::optional<eng::LbkInclinedWords> w = eng::lbk_inclined_words(s))
+    return std::pair{s, *w};
+  return std::nullopt;
+}
+
+// Every slot, as the fill's depth: such a block cannot be built.
+Lines BlockFinders::LbkInclinedSections() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot)
+    if (const auto f = InclinedSectionFault(prj_.BlkDat[slot]))
+      lines.push_back({"  " + BlockName(prj_, slot) + "   " + f->second.words + "   " +
+                           f->second.value + " = " + F3(f->first.value) + " ,   " +
+                           f->second.bound + " = " + F3(f->first.bound),
+                       Ons(prj_.BlkDat[slot])});
+  return lines;
+}
+
+Lines BlockFinders::ShoWeights() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    if (b.Kind == kKindSho && !eng::sho_weight_sound(b.ShoW, b.ShoV, prj_.GammaW))
+      lines.push_back({"   " + BlockName(prj_, slot) + "   W = " + F3(b.ShoW) +
+                           " ,   γw×V = " + F3(prj_.GammaW * b.ShoV),
+                       Ons(b.ShoW, b.ShoV, prj_.GammaW)});
+  }
+  return lines;
+}
+
+// A cellular block may have one side wall only across; a caisson has both, and every block two
+// along the wall.
+Lines BlockFinders::KsnChamberWidths() const {
+  Lines lines;
+  EachKsn([&](const BlkRec& b, const std::string& name) {
+    const int sides = b.Kind == kKindCellular && b.KsnSideOpt != 0 ? 1 : 2;
+    const eng::ChamberSum c =
+        eng::chamber_sum(b.KsnCellX.data(), std::clamp(b.KsnCellCntX, 0, kCellMax), b.KsnB, sides,
+                         b.KsnSideX, b.KsnPartX);
+    if (c.off)
+      lines.push_back({name + "幅－側壁/隔壁厚 = " + F3(c.net) + " ,   入力値合計 = " + F3(c.sum),
+                       Ons(b.KsnB, b.KsnSideX, b.KsnPartX, b.KsnCellX)});
+  });
+  return lines;
+}
+
+Lines BlockFinders::KsnChamberLengths() const {
+  Lines lines;
+  EachKsn([&](const BlkRec& b, const std::string& name) {
+    const eng::ChamberSum c =
+        eng::chamber_sum(b.KsnCellY.data(), std::clamp(b.KsnCellCntY, 0, kCellMax), b.KsnL, 2,
+                         b.KsnSideY, b.KsnPartY);
+    if (c.off)
+      lines.push_back({name + "長さ－側壁/隔壁厚 = " + F3(c.net) + " ,   入力値合計 = " + F3(c.sum),
+                       Ons(b.KsnL, b.KsnSideY, b.KsnPartY, b.KsnCellY)});
+  });
+  return lines;
+}
+
+Lines BlockFinders::OutlineCrossings() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot)
+    if (prj_.BlkDat[slot].Kind == kKindPolygon &&
+        eng::outline_crosses_itself(OutlineOf(prj_, slot)))
+      lines.push_back({"   " + BlockName(prj_, slot), Ons(prj_.BlkDat[slot])});
+  return lines;
+}
+
+// A crossing outline has no winding: the crossing's stop names it.
+Lines BlockFinders::OutlineWindings() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const int kind = prj_.BlkDat[slot].Kind;
+    if (kind != kKindPolygon && kind != kKindRect)
+      continue;
+    const eng::BlockOutline o = OutlineOf(prj_, slot);
+    if (!eng::outline_crosses_itself(o) && eng::outline_counter_clockwise(o))
+      lines.push_back({"   " + BlockName(prj_, slot) + "   左回り", Ons(prj_.BlkDat[slot])});
+  }
+  return lines;
+}
+
+// Every polygon the weight divides (one related to a study point) as a whole; a part cut at a
+// water level is named by the division's stop in the run.
+Lines BlockFinders::BlockDivisions() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    if (prj_.BlkDat[slot].Kind != kKindPolygon || !Related(prj_, slot))
+      continue;
+    const eng::BlockOutline o = OutlineOf(prj_, slot);
+    const int n = static_cast<int>(o.x.size());
+    const std::optional<eng::BlkDvCount> c = eng::blk_dv_count(o.x, o.y, n, prj_.BlkDivDir);
+    if (c && !c->fits())
+      lines.push_back({"   " + BlockName(prj_, slot) + "   構成点 " + std::to_string(n) +
+                           "点 ,   " + (prj_.BlkDivDir == 1 ? "横切り" : "縦切り") + " ,   図形 " +
+                           std::to_string(c->pieces) + "個 ,   分割線 " + std::to_string(c->lines) +
+                           "本",
+                       Ons(prj_.BlkDat[slot], prj_.BlkDivDir)});
+  }
+  return lines;
+}
+
+// The shape row a layered wave-absorbing block takes, as the calculation file carries it.
+const ShbRec* BlockFinders::ShapeRow(const BlkRec& b) const {
+  if (b.Kind != kKindShb || b.ShbIdx < 0 || b.ShbIdx >= std::clamp(prj_.ShbCnt, 0, kShbMax))
+    return nullptr;
+  return &prj_.ShbDat[b.ShbIdx];
+}
+
+Lines BlockFinders::Centroids() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    std::optional<eng::PlacedPoint> c;
+    if (b.Kind == kKindSho)
+      c = eng::PlacedPoint{b.ShoGX, b.ShoGY};
+    else if (const ShbRec* s = ShapeRow(b))
+      c = eng::layered_centroid(b.ShbX, b.ShbY, s->B, s->Gx, s->Gy, b.ShbMirror);
+    if (c && !eng::inside_or_on(OutlineOf(prj_, slot), c->x, c->y))
+      lines.push_back(
+          {"   " + BlockName(prj_, slot) + "   重心 = (" + F3(c->x) + " , " + F3(c->y) + ")",
+           Ons(b, prj_.ShbDat)});
+  }
+  return lines;
+}
+
+Lines BlockFinders::ShoVolumes() const {
+  Lines lines;
+  auto judge = [&](int slot, double v, double b, double h, double l) {
+    if (!eng::sho_volume_fits(v, b, h, l))
+      lines.push_back(
+          {"   " + BlockName(prj_, slot) + "   V = " + F3(v) + " ,   B×H×L = " + F3(b * h * l),
+           Ons(prj_.BlkDat[slot], prj_.ShbDat)});
+  };
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    if (b.Kind == kKindSho)
+      judge(slot, b.ShoV, b.ShoB, b.ShoH, b.ShoL);
+    else if (const ShbRec* s = ShapeRow(b))
+      judge(slot, s->V, s->B, s->H, s->L);
+  }
+  return lines;
+}
+
+// The shape rows the layered blocks take, as the block dialog judges a row when it is chosen.
+Lines BlockFinders::ShbLayerTables() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const ShbRec* s = ShapeRow(prj_.BlkDat[slot]);
+    if (!s)
+      continue;
+    const std::optional<eng::ShbLayerFault> f = ShbLayerTableFault(*s);
+    if (!f)
+      continue;
+    const std::string row = "第" + std::to_string(f->row + 1) + "層 ";
+    std::string text = "   " + BlockName(prj_, slot) + "   形状 " + s->Name + "   ";
+    switch (f->what) {
+    case eng::ShbLayerFault::height:
+      text += row + "高さ = " + F3(s->PtA[f->row]);
+      if (f->row > 0)
+        text += " ,   第" + std::to_string(f->row) + "層 高さ = " + F3(s->PtA[f->row - 1]);
+      break;
+    case eng::ShbLayerFault::running_sum:
+      text += row + "V = " + F3(s->PtC[f->row]) + " ,   ⊿V の計 = " + F3(f->sum);
+      break;
+    case eng::ShbLayerFault::total:
+      text += row + "V = " + F3(s->PtC[f->row]) + " ,   コンクリート体積 V = " + F3(s->V);
+      break;
+    }
+    lines.push_back({text, Ons(*s)});
+  }
+  return lines;
+}
+
+// Polygons and rectangles give both lengths; a caisson or cellular block weighs its length and
+// takes it per metre where 0 is typed.
+Lines BlockFinders::BlockLengthOverlaps() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    std::optional<std::pair<double, double>> len;
+    if (b.Kind == kKindPolygon || b.Kind == kKindRect)
+      len = std::pair{b.NinWLen, b.NinMLen};
+    else if (b.Kind == kKindCaisson || b.Kind == kKindCellular)
+      len = std::pair{b.KsnL, eng::ksn_per_metre_length(b.KsnL, b.KsnMLen)};
+    if (len && !eng::weight_length_within(len->first, len->second))
+      lines.push_back({"   " + BlockName(prj_, slot) + "   重量計算用延長 = " + F3(len->first) +
+                           " ,   m換算用延長 = " + F3(len->second),
+                       b.Kind == kKindPolygon || b.Kind == kKindRect ? Ons(b.NinWLen, b.NinMLen)
+                                                                     : Ons(b.KsnL, b.KsnMLen)});
+  }
+  return lines;
+}
+
+std::string BlockFinders::PointName(int k) const {
+  return "   検討 " + KntName(prj_, k, true) + "   ";
+}
+
+Lines BlockFinders::RelatedBelow() const {
+  Lines lines;
+  for (const PointPlane& pp : planes_)
+    for (int i : pp.found.below)
+      lines.push_back({PointName(pp.k) + BlockName(prj_, pp.related[static_cast<size_t>(i)].block) +
+                           "   検討点 Y = " + F3(prj_.KntDat[pp.k].Y),
+                       PlaneOn(pp.k)});
+  return lines;
+}
+
+// The crown the file carries when none was typed: the top of the blocks.
+Lines BlockFinders::StudyPointsAboveBlocks() const {
+  if (prj_.JknTopSw != 0)
+    return {};
+  const double top = CrestLevel(prj_);
+  Lines lines;
+  for (const PointPlane& pp : planes_)
+    if (!eng::crown_not_below(top, prj_.KntDat[pp.k].Y))
+      lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + " の高さ = " +
+                           F3(prj_.KntDat[pp.k].Y) + " ,   ブロック上端 = " + F3(top),
+                       PlaneOn(pp.k)});
+  return lines;
+}
+
+Lines BlockFinders::RelatedLeftOut() const {
+  Lines lines;
+  for (const PointPlane& pp : planes_)
+    for (const eng::PlaneFindings::LeftOut& l : pp.found.left_out)
+      lines.push_back(
+          {PointName(pp.k) + BlockName(prj_, pp.related[static_cast<size_t>(l.upper)].block) +
+               " が載っている " + BlockName(prj_, pp.others[static_cast<size_t>(l.lower)].block),
+           PlaneOn(pp.k)});
+  return lines;
+}
+
+// A block related to no study point is named by the fixed question on such blocks.
+Lines BlockFinders::UnrelatedOnRelated() const {
+  Lines lines;
+  for (const PointPlane& pp : planes_)
+    for (const eng::PlaneFindings::LeftOut& l : pp.found.resting)
+      if (Related(prj_, pp.others[static_cast<size_t>(l.upper)].block))
+        lines.push_back({PointName(pp.k) +
+                             BlockName(prj_, pp.others[static_cast<size_t>(l.upper)].block) +
+                             "   載っている関連ブロック " +
+                             BlockName(prj_, pp.related[static_cast<size_t>(l.lower)].block),
+                         PlaneOn(pp.k)});
+  return lines;
+}
+
+Lines BlockFinders::RelatedContact() const {
+  Lines lines;
+  for (const PointPlane& pp : planes_)
+    for (int i : pp.found.unjoined)
+      lines.push_back({PointName(pp.k) + BlockName(prj_, pp.related[static_cast<size_t>(i)].block),
+                       PlaneOn(pp.k)});
+  return lines;
+}
+
+// A study point on no block vertex is asked about by the later question on such points
+// (InpDtChk rule 17), which names it with its coordinates: one cause, one question.
+bool BlockFinders::AskedOffVertex(int k) const {
+  return IsOnBlkVertex(prj_, prj_.KntDat[k].X, prj_.KntDat[k].Y) == 0;
+}
+
+Lines BlockFinders::StudyPointToes() const {
+  Lines lines;
+  for (const PointPlane& pp : planes_) {
+    const KntRec& p = prj_.KntDat[pp.k];
+    if (pp.found.toe_x && std::fabs(p.X - *pp.found.toe_x) >= eng::kRelationTol &&
+        !AskedOffVertex(pp.k))
+      lines.push_back(
+          {PointName(pp.k) + "検討点 X = " + F3(p.X) + " ,   海側の点 X = " + F3(*pp.found.toe_x),
+           PlaneOn(pp.k)});
+  }
+  return lines;
+}
+
+// The last study point's plane against the bottom edge its related blocks start at the point:
+// only where the last point is the base (the order's stop says the rest), and not for a point
+// on no block vertex, which the question on such points names.
+Lines BlockFinders::BaseInclination() const {
+  const int last = KntCount(prj_) - 1;
+  if (last < 0 || !LastIsBase())
+    return {};
+  const KntRec& p = prj_.KntDat[last];
+  for (const PointPlane& pp : planes_) {
+    if (pp.k != last)
+      continue;
+    const std::optional<double> edge = eng::base_edge_angle(pp.related, p.X, p.Y);
+    if (!edge || eng::base_inclination_matches(p.Incl, *edge))
+      return {};
+    return {{"  " + KntName(prj_, last, true) + "   傾斜角 = " + F3(p.Incl) +
+                 " ,   関連ブロックの底面の傾斜 = " + F3(*edge),
+             Ons(p.Incl, p.X, p.Y, p.RelBlk, prj_.BlkDat)}};
+  }
+  return {};
+}
+
+// The points whose base width the calculation takes from their related blocks' corners, as the
+// calculation file counts them; not after the order's stop (its last point is no base), nor for
+// a point without a related block in use (the fixed rule's). The line gives the bottom edge
+// that starts at the point as the width to type.
+Lines BlockFinders::BaseWidthCorners() const {
+  if (prj_.BaseWidthSw == 1 || !LastIsBase())
+    return {};
+  Lines lines;
+  const int n = KntCount(prj_);
+  for (int k = 0; k < n; ++k) {
+    if (!eng::base_width_required(prj_.Kijun, k, n))
+      continue;
+    const KntRec& p = prj_.KntDat[k];
+    std::vector<eng::BlockOutline> related;
+    for (int slot = 0; slot < kBlkMax; ++slot)
+      if (p.RelBlk[slot] == 1 && prj_.BlkDat[slot].Kind >= 0)
+        related.push_back(OutlineOf(prj_, slot));
+    if (related.empty() || eng::corner_base_width(related, p.Y))
+      continue;
+    std::string line = "  " + KntName(prj_, k, true) + "   高さ = " + F3(p.Y);
+    if (const std::optional<eng::BaseEdge> e = eng::base_edge(related, p.X, p.Y))
+      line += " ,   関連ブロックの底面 X = " + F3(p.X) + " ～ " + F3(e->x_end) + " （長さ " +
+              F3(std::hypot(e->x_end - p.X, e->y_end - p.Y)) + "）";
+    lines.push_back({line, Ons(p.X, p.Y, p.RelBlk, prj_.BlkDat, prj_.BaseWidthSw, prj_.Kijun)});
+  }
+  return lines;
+}
+
+// The fill pull-out check's stack on every counted study point, as the check builds it.
+Lines BlockFinders::PullOutStacks() const {
+  if (prj_.SnakaSw != 1)
+    return {};
+  Lines lines;
+  for (int k = 0; k < KntCount(prj_); ++k) {
+    const KntRec& p = prj_.KntDat[k];
+    std::vector<eng::CellularPlace> cells;
+    std::vector<int> slots;
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const BlkRec& b = prj_.BlkDat[slot];
+      if (b.Kind != kKindCellular || p.RelBlk[slot] != 1)
+        continue;
+      cells.push_back(eng::cellular_place(b.KsnX, b.KsnY, b.KsnFooting, b.KsnFootL, b.KsnH));
+      slots.push_back(slot);
+    }
+    const eng::CellularStack s = eng::cellular_stack(cells, p.Y);
+    if (s.base < 0)
+      continue;
+    const auto at = [](int i) { return static_cast<std::size_t>(i); };
+    const int top = s.top_down.front();
+    for (int i : s.loose)
+      lines.push_back({PointName(k) + BlockName(prj_, slots[at(i)]) +
+                           "   X = " + F3(cells[at(i)].x) + " ,   Y = " + F3(cells[at(i)].y) +
+                           " ,   積み上げた上端の海側 X = " + F3(cells[at(top)].top_x) +
+                           " ,   Y = " + F3(cells[at(top)].top_y),
+                       Ons(p.Y, p.RelBlk, prj_.BlkDat[slots[at(i)]], prj_.BlkDat[slots[at(top)]],
+                           prj_.SnakaSw)});
+  }
+  return lines;
+}
+
+// The registered study points whose toe points a receding-wave case uses, both typed.
+template <class F> void BlockFinders::EachUsedToes(F&& f) const {
+  if (!eng::uplift_computed(prj_.CaseSw.data(), prj_.UpliftOff.data()))
+    return;
+  for (const PointPlane& pp : planes_) {
+    const KntToeRec& t = prj_.KntToe[pp.k];
+    if (eng::toe_point_set(t.X[0], t.Y[0]) && eng::toe_point_set(t.X[1], t.Y[1]))
+      f(pp, t.X[0], t.X[1], Ons(t.X[0], t.X[1]));
+  }
+}
+
+Lines BlockFinders::UpliftToeOrder() const {
+  Lines lines;
+  EachUsedToes([&](const PointPlane& pp, double front, double back, std::vector<Span> on) {
+    if (!eng::uplift_toes_ordered(front, back))
+      lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + "   前趾点 X = " + F3(front) +
+                           " ,   後趾点 X = " + F3(back),
+                       on});
+  });
+  return lines;
+}
+
+// The base ends where the related blocks rest on the blocks below or on the fill inside them.
+Lines BlockFinders::UpliftToesBeyondBase() const {
+  Lines lines;
+  EachUsedToes([&](const PointPlane& pp, double, double back, std::vector<Span> on) {
+    std::vector<eng::BlockOutline> carriers;
+    for (int i : pp.found.below)
+      carriers.push_back(FilledOutlineOf(prj_, pp.related[i].block));
+    for (const eng::BlockOutline& o : pp.others)
+      carriers.push_back(FilledOutlineOf(prj_, o.block));
+    const KntRec& p = prj_.KntDat[pp.k];
+    const std::optional<double> heel = eng::uplift_heel_x(pp.related, carriers, {p.X, p.Y, p.Incl});
+    if (heel && !eng::back_toe_on_base(back, *heel))
+      lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + "   後趾点 X = " + F3(back) +
+                           " ,   底面の陸側の端 X = " + F3(*heel),
+                       Plus(PlaneOn(pp.k), on)});
+  });
+  return lines;
+}
+
+} // namespace qlv::relation

@@ -1,0 +1,234 @@
+// The relation rows on the ground: the passive fill, the bearing sections' levels, cohesion
+// and φ table, and the forced overburden.
+#include "main/shell/relation_finders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/block_planes.h"
+#include "engine/core/input_relations.h"
+#include "engine/core/load_cases.h"
+#include "engine/core/surcharge_rows.h"
+#include "main/conditions/psf_dialog.h"
+#include "main/project/block_outline.h"
+#include "main/project/marume.h"
+#include "main/project/record_io.h"
+#include "main/project/shape_table.h"
+#include "main/section/section_data.h"
+#include "main/shell/check_common.h"
+#include "main/shell/input_check.h"
+#include "main/shell/input_domains.h"
+
+namespace qlv::relation {
+
+using namespace check;
+
+// The study points whose passive resistance is computed from their fill.
+template <class F> Lines GroundFinders::EachPassiveFill(F&& f) const {
+  Lines lines;
+  if (prj_.PpMode == 1)
+    for (int k = 0; k < KntCount(prj_); ++k)
+      if (prj_.KntDat[k].No >= 0 && prj_.PpDat[k].Sw == 2)
+        f(prj_.PpDat[k], "  検討点 " + KntName(prj_, k, true) + "   ", lines);
+  return lines;
+}
+
+Lines GroundFinders::PassiveFillWidths() const {
+  return EachPassiveFill([](const PpRec& f, const std::string& at, Lines& lines) {
+    if (eng::typed_negative(f.TopW) || eng::typed_negative(f.BaseW))
+      lines.push_back(
+          {at + "天端幅 = " + F3(f.TopW) + " ,   底面幅 = " + F3(f.BaseW), Ons(f.TopW, f.BaseW)});
+  });
+}
+
+// k' is the fill's seismic angle in the seismic cases only.
+Lines GroundFinders::PassiveFillKd() const {
+  if (!SeismicComputed())
+    return {};
+  return EachPassiveFill([](const PpRec& f, const std::string& at, Lines& lines) {
+    if (eng::typed_negative(f.Kd))
+      lines.push_back({at + "k' = " + F3(f.Kd), Ons(f.Kd)});
+  });
+}
+
+Lines GroundFinders::PassiveFillAboveCrown() const {
+  const double crown = CrestLevel(prj_);
+  return EachPassiveFill([&](const PpRec& f, const std::string& at, Lines& lines) {
+    if (eng::level_above(f.TopLv, crown))
+      lines.push_back({at + "天端標高 = " + F3(f.TopLv) + " ,   天端高 = " + F3(crown),
+                       Plus(CrownOn(), Ons(f.TopLv))});
+  });
+}
+
+// The level of the lowest study point, the base of the bearing check.
+const double& GroundFinders::BaseLevel() const {
+  return prj_.KntDat[std::max(KntCount(prj_) - 1, 0)].Y;
+}
+
+// The sections in use, each named by its letter, with the level of the lowest study point
+// (the base the bearing check measures from).
+template <class F> Lines GroundFinders::EachGround(F&& f) const {
+  Lines lines;
+  const int n = KntCount(prj_);
+  if (n == 0)
+    return lines;
+  const double y0 = prj_.KntDat[n - 1].Y;
+  for (int i = 0; i < std::clamp(prj_.JbCnt, 0, kJbMax); ++i)
+    f(prj_.JbDat[i], y0, "  " + Letter('A' + i) + "断面   ", lines);
+  return lines;
+}
+
+Lines GroundFinders::GroundBeta() const {
+  const bool partial = prj_.PsfMethod != 0;
+  return EachGround([&](const JbRec& s, double, const std::string& at, Lines& lines) {
+    if (eng::ground_uses_beta(s.Type) && eng::beta_of_other_method(s.Beta, prj_.PsfMethod))
+      lines.push_back({at + "形状係数 β = " + F3(s.Beta) + " ,   " +
+                           (partial ? "部分係数法（β = 1.0）" : "安全率法（β = 0.5）"),
+                       Ons(s.Beta)});
+  });
+}
+
+Lines GroundFinders::GroundDepths() const {
+  static constexpr const char* kNames[] = {"ＤS1", "ＤS2", "ＤN1", "ＤN2"};
+  return EachGround([](const JbRec& s, double, const std::string& at, Lines& lines) {
+    const double* const v[] = {&s.Ds[0], &s.Ds[1], &s.Dn[0], &s.Dn[1]};
+    const eng::GroundDepthUse use = eng::ground_depths_used(s.Type);
+    for (int i = 0; i < 4; ++i)
+      if (use.used[i] && eng::typed_negative(*v[i]))
+        lines.push_back({at + kNames[i] + " = " + F3(*v[i]), Ons(*v[i])});
+  });
+}
+
+// "海底面 = -6.000 （検討点 -6.000 − ＤS1 0.000 ＋ ＤS2 0.000）"
+std::string GroundFinders::Seabed(const JbRec& s, double y0, double seabed) {
+  const bool clay = s.Type == eng::ground_kind::clay;
+  const auto& d = clay ? s.Dn : s.Ds;
+  const std::string n = clay ? "ＤN" : "ＤS";
+  return "海底面 = " + F3(seabed) + " （検討点 " + F3(y0) + " − " + n + "1 " + F3(d[0]) + " ＋ " +
+         n + "2 " + F3(d[1]) + "）";
+}
+
+// The sea bed below the base: where the last point is not the base, the order's stop says so.
+Lines GroundFinders::GroundSeabed() const {
+  if (!LastIsBase())
+    return {};
+  const double crown = CrestLevel(prj_);
+  return EachGround([&](const JbRec& s, double y0, const std::string& at, Lines& lines) {
+    const std::optional<double> bed =
+        eng::ground_seabed_level(s.Type, y0, s.Ds.data(), s.Dn.data());
+    if (bed && eng::level_above(*bed, crown))
+      lines.push_back({at + Seabed(s, y0, *bed) + " ,   天端高 = " + F3(crown),
+                       Plus(CrownOn(), Ons(s.Ds, s.Dn, BaseLevel()))});
+  });
+}
+
+// The values of that cohesion, as the section holds them.
+std::vector<Span> GroundFinders::CohesionOn(const JbRec& s) {
+  return eng::uses_scp_cohesion(s.Type) ? Ons(s.ScpC, s.ScpK, s.ScpCLv)
+                                        : Ons(s.ClayC, s.ClayK, s.ClayCLv);
+}
+
+GroundFinders::Cohesion GroundFinders::CohesionOf(const JbRec& s) {
+  const bool scp = eng::uses_scp_cohesion(s.Type);
+  return scp ? Cohesion{true, s.ScpC, s.ScpK, s.ScpCLv}
+             : Cohesion{false, s.ClayC, s.ClayK, s.ClayCLv};
+}
+
+// "粘性土上面 = -7.500 （検討点 -6.000 − ＤS1 0.000 − ＤN1 1.500）"
+std::string GroundFinders::ClayTop(const JbRec& s, double y0, double top) {
+  std::string from = "（検討点 " + F3(y0);
+  if (s.Type != eng::ground_kind::clay)
+    from += " − ＤS1 " + F3(s.Ds[0]);
+  if (s.Type != eng::ground_kind::scp)
+    from += " − ＤN1 " + F3(s.Dn[0]);
+  return "粘性土上面 = " + F3(top) + " " + from + "）";
+}
+
+// The clay each section's bearing check reads, its cohesion at its top with the line that
+// shows how it comes (c shown as given).
+template <class F> Lines GroundFinders::EachClayTop(F&& f) const {
+  return EachGround([&](const JbRec& s, double y0, const std::string& at, Lines& lines) {
+    if (!eng::clay_read(s.Type))
+      return;
+    const Cohesion h = CohesionOf(s);
+    const double top = eng::clay_top_level(s.Type, y0, s.Ds.data(), s.Dn.data());
+    const double c = eng::clay_cohesion(h.c0, h.k, h.level, top);
+    auto line = [&](double shown) {
+      return at + ClayTop(s, y0, top) + " ,   " + (h.scp ? "砂杭間粘性土の" : "") +
+             "粘着力 = " + F3(shown) + " （c " + F3(h.c0) + " ＋ k " + F3(h.k) +
+             " × （粘着力基準高 " + F3(h.level) + " − 上面 " + F3(top) + "））";
+    };
+    f(s, c, line, lines);
+  });
+}
+
+Lines GroundFinders::GroundCohesionSign() const {
+  return EachClayTop([&](const JbRec& s, double c, const auto& line, Lines& lines) {
+    if (!eng::cohesion_not_negative(c))
+      lines.push_back({line(c), Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel()))});
+  });
+}
+
+// A cohesion below 0 is the sign's stop; this one takes 0 too, rounded as the bearing check
+// rounds it.
+Lines GroundFinders::GroundCohesionPort() const {
+  if (prj_.Kijun != 1)
+    return {};
+  return EachClayTop([&](const JbRec& s, double c, const auto& line, Lines& lines) {
+    const double c_r = RoundValue(c, 0.001, 0, prj_.MarumeRuleSw, prj_.MarumeSw);
+    if (eng::cohesion_not_negative(c) && !eng::port_cohesion_usable(prj_.Kijun, c_r))
+      lines.push_back({line(c_r), Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel(), prj_.Kijun))});
+  });
+}
+
+Lines GroundFinders::GroundCohesionLevel() const {
+  if (!LastIsBase())
+    return {};
+  return EachGround([&](const JbRec& s, double y0, const std::string& at, Lines& lines) {
+    const Cohesion h = CohesionOf(s);
+    const std::optional<double> bed =
+        eng::ground_seabed_level(s.Type, y0, s.Ds.data(), s.Dn.data());
+    if (bed && eng::cohesion_grows(s.Type, h.k) && eng::level_above(h.level, *bed))
+      lines.push_back({at + (h.scp ? "砂杭間粘性土の" : "") + "粘着力基準高 = " + F3(h.level) +
+                           " ,   " + Seabed(s, y0, *bed) + " ,   海底面での k・Δ = " + F3(h.k) +
+                           " × " + F3(h.level - *bed) + " = " + F3(h.k * (h.level - *bed)),
+                       Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel()))});
+  });
+}
+
+// Each layer u (from 1) of the φ tables of the sections whose sandy formula takes φ from them,
+// named by its row of the dialog's table (row 1 the top of the profile).
+template <class F> Lines GroundFinders::EachFaiLayer(F&& f) const {
+  return EachGround([&f](const JbRec& s, double, const std::string& at, Lines& lines) {
+    if (eng::sandy_phi_used(s.Type) && eng::phi_from_fai_table(s.PhiFormula))
+      for (int u = 1; u < std::clamp(s.FaiCnt, 0, kFaiMax); ++u)
+        f(s, u, at + "φ算定 " + std::to_string(u + 1) + "行目 ", lines);
+  });
+}
+
+Lines GroundFinders::FaiThickness() const {
+  return EachFaiLayer([](const JbRec& s, int u, const std::string& at, Lines& lines) {
+    if (!eng::fai_thickness_fits(s.FaiLv[u - 1], s.FaiLv[u], s.FaiThk[u]))
+      lines.push_back({at + "層厚 = " + F3(s.FaiThk[u]) +
+                           " ,   標高の差 = " + F3(s.FaiLv[u - 1] - s.FaiLv[u]) + " （" +
+                           std::to_string(u) + "行目 " + F3(s.FaiLv[u - 1]) + " − " +
+                           std::to_string(u + 1) + "行目 " + F3(s.FaiLv[u]) + "）",
+                       Ons(s.FaiThk[u], s.FaiLv[u - 1], s.FaiLv[u])});
+  });
+}
+
+// The ground page shows D3 wherever the bearing check reads it.
+Lines GroundFinders::GroundD3() const {
+  return EachGround([](const JbRec& s, double, const std::string& at, Lines& lines) {
+    if (eng::forced_overburden_read(s.Type) && eng::typed_negative(s.D3))
+      lines.push_back({at + "Ｄ3 = " + F3(s.D3), Ons(s.D3)});
+  });
+}
+
+} // namespace qlv::relation

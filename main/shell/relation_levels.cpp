@@ -1,0 +1,342 @@
+// The relation rows on levels and tides: the crown, the tide rows and their trial, the given
+// earth-pressure tables, the pull-out load rows, the action points and the embankment's layers
+// and points.
+#include "main/shell/relation_finders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/block_planes.h"
+#include "engine/core/input_relations.h"
+#include "engine/core/load_cases.h"
+#include "engine/core/surcharge_rows.h"
+#include "main/conditions/psf_dialog.h"
+#include "main/project/block_outline.h"
+#include "main/project/marume.h"
+#include "main/project/record_io.h"
+#include "main/project/shape_table.h"
+#include "main/section/section_data.h"
+#include "main/shell/check_common.h"
+#include "main/shell/input_check.h"
+#include "main/shell/input_domains.h"
+
+namespace qlv::relation {
+
+using namespace check;
+
+Lines LevelFinders::TideTrialOrder() const {
+  if (prj_.TideTrialSw != 1 || eng::tide_trial_ordered(prj_.CaseTide[0], prj_.CaseTide[1]))
+    return {};
+  return {{"  L.W.L. = " + F3(prj_.CaseTide[0]) + " ,   H.W.L. = " + F3(prj_.CaseTide[1]),
+           Ons(prj_.CaseTide[0], prj_.CaseTide[1])}};
+}
+
+// The crown the calculation file will carry: the one typed on the page ("入力位置を使用"), or
+// the top of the blocks.
+Lines LevelFinders::CrownLevel() const {
+  if (prj_.JknTopSw == 0)
+    return {}; // no crown was typed: StudyPointsAboveBlocks
+  const double top = CrestLevel(prj_);
+  const std::string head = "  天端高 = " + F3(top) + " ,   ";
+  Lines lines;
+  bool any_point = false;
+  for (int k = 0; k < KntCount(prj_); ++k) {
+    const KntRec& p = prj_.KntDat[k];
+    if (p.No < 0)
+      continue;
+    any_point = true;
+    if (!eng::crown_not_below(top, p.Y))
+      lines.push_back({head + "検討点 " + KntName(prj_, k, true) + " の高さ = " + F3(p.Y),
+                       Plus(CrownOn(), Ons(p.Y))});
+  }
+  // The wall base as the engine finds it: the lowest vertex of the related blocks.
+  const std::optional<double> base = eng::wall_base(blocks_);
+  if (!any_point && base && !eng::crown_not_below(top, *base))
+    lines.push_back({head + "壁体底面高 = " + F3(*base), Plus(CrownOn(), Ons(prj_.BlkDat))});
+  return lines;
+}
+
+Lines LevelFinders::GivenIntensities() const {
+  return GivenCover(1);
+}
+
+Lines LevelFinders::GivenForces() const {
+  return GivenCover(2);
+}
+
+// The tables of the computed cases against the study points' layers (form 1) or the study
+// points themselves (form 2), as the engine takes them by index.
+Lines LevelFinders::GivenCover(int form) const {
+  if (prj_.DoatsuInput != form)
+    return {};
+  Lines lines;
+  for (int c = 0; c < kCaseCnt; ++c) {
+    if (!eng::case_on(prj_.CaseSw.data(), c))
+      continue;
+    const DapRec& t = prj_.DapDat[c];
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      const int layers =
+          eng::layers_with_rwl(p.ApY.data(), std::clamp(p.ApCnt, 0, kApMax), prj_.CaseRwl[c / 3]);
+      if (form == 1 && layers == 0)
+        continue;
+      const bool in_table = t.Case >= 0 && k < t.PointCnt;
+      const std::string where =
+          "  " + eng::given_table_caption(c) + "   検討点 " + KntName(prj_, k, true);
+      const std::vector<Span> on = Ons(t, p.ApY, prj_.CaseRwl[c / 3]);
+      if (!in_table)
+        lines.push_back({where + "   入力なし", on});
+      else if (form == 1 && t.LevelCnt[k] < layers)
+        lines.push_back({where + "   区間数 " + std::to_string(t.LevelCnt[k]) + " ／ 土層数 " +
+                             std::to_string(layers),
+                         on});
+    }
+  }
+  return lines;
+}
+
+Lines LevelFinders::PullOutRows() const {
+  if (prj_.SnakaSw != 1)
+    return {};
+  Lines lines;
+  for (int r = 0; r < std::clamp(prj_.SnakaLayCnt, 0, kSnakaLayMax); ++r)
+    if (!eng::load_row_has_height(prj_.SnakaTop[r], prj_.SnakaBot[r]))
+      lines.push_back({"  載荷重" + std::to_string(r + 1) + "   上側 = " + F3(prj_.SnakaTop[r]) +
+                           " ,   下側 = " + F3(prj_.SnakaBot[r]),
+                       Ons(prj_.SnakaTop[r], prj_.SnakaBot[r])});
+  return lines;
+}
+
+// Every study point below KntCnt, as for the action points off the blocks; each action point
+// against the plane's level under it, which an inclined plane's heel lies on.
+Lines LevelFinders::ActionPointLevels() const {
+  Lines lines;
+  for (int k = 0; k < KntCount(prj_); ++k) {
+    const KntRec& p = prj_.KntDat[k];
+    const eng::StudyPlane plane{p.X, p.Y, p.Incl};
+    for (int a = 0; a < std::clamp(p.ApCnt, 0, kApMax); ++a) {
+      const double level = plane.level_at(p.ApX[a]);
+      if (eng::action_point_not_below(p.ApY[a], level))
+        continue;
+      std::string line = "   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
+                         "   土圧作用点 Y = " + F3(p.ApY[a]) + " ,   検討点 Y = " + F3(p.Y);
+      if (p.Incl != 0.0)
+        line += " ,   X = " + F3(p.ApX[a]) + " の検討面の高さ = " + F3(level);
+      lines.push_back({line, Ons(p.ApY[a], p.ApX[a], p.X, p.Y, p.Incl)});
+    }
+  }
+  return lines;
+}
+
+int LevelFinders::SnakaRows() const {
+  return prj_.SnakaSw == 1 ? std::clamp(prj_.SnakaLayCnt, 0, kSnakaLayMax) : 0;
+}
+
+std::string LevelFinders::SnakaRow(int r) const {
+  return "載荷重" + std::to_string(r + 1) + " (" + F3(prj_.SnakaTop[r]) + " ～ " +
+         F3(prj_.SnakaBot[r]) + ")";
+}
+
+Lines LevelFinders::PullOutOverlaps() const {
+  Lines lines;
+  for (int a = 0; a < SnakaRows(); ++a)
+    for (int b = a + 1; b < SnakaRows(); ++b)
+      if (eng::load_rows_overlap(prj_.SnakaTop[a], prj_.SnakaBot[a], prj_.SnakaTop[b],
+                                 prj_.SnakaBot[b]))
+        lines.push_back(
+            {"  " + SnakaRow(a) + " と " + SnakaRow(b),
+             Ons(prj_.SnakaTop[a], prj_.SnakaBot[a], prj_.SnakaTop[b], prj_.SnakaBot[b])});
+  return lines;
+}
+
+Lines LevelFinders::PullOutAboveCrown() const {
+  Lines lines;
+  const double crown = CrestLevel(prj_);
+  for (int r = 0; r < SnakaRows(); ++r)
+    if (eng::load_row_above_crown(prj_.SnakaTop[r], crown))
+      lines.push_back({"  " + SnakaRow(r) + "   天端高 = " + F3(crown),
+                       Plus(CrownOn(), Ons(prj_.SnakaTop[r]))});
+  return lines;
+}
+
+Lines LevelFinders::ActionPointOrder() const {
+  Lines lines;
+  for (int k = 0; k < KntCount(prj_); ++k) {
+    const KntRec& p = prj_.KntDat[k];
+    for (int a = 1; a < std::clamp(p.ApCnt, 0, kApMax); ++a)
+      if (!eng::action_points_ordered(p.ApY[a - 1], p.ApY[a]))
+        lines.push_back({"   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
+                             " Y = " + F3(p.ApY[a]) + " ,   No." + std::to_string(a) +
+                             " Y = " + F3(p.ApY[a - 1]),
+                         Ons(p.ApY[a], p.ApY[a - 1])});
+  }
+  return lines;
+}
+
+// Every study point counted, in each tide row a computed case takes.
+Lines LevelFinders::ActionPointsRwl() const {
+  if (prj_.DoatsuInput == 2)
+    return {};
+  Lines lines;
+  for (int k = 0; k < KntCount(prj_); ++k) {
+    const KntRec& p = prj_.KntDat[k];
+    const int n = std::clamp(p.ApCnt, 0, kApMax);
+    for (int t = 0; t < kTideCnt; ++t)
+      if (RowComputed(t) && !eng::rwl_boundary_fits(p.ApY.data(), n, kApMax, prj_.CaseRwl[t]))
+        lines.push_back({"   検討 " + KntName(prj_, k, true) + "   土圧作用点 " +
+                             std::to_string(n) + "点 ,   " + prj_.CaseTideNm[t] +
+                             "の残留水位 = " + F3(prj_.CaseRwl[t]),
+                         Ons(p.ApY, p.ApCnt, prj_.CaseRwl[t])});
+  }
+  return lines;
+}
+
+Lines LevelFinders::EmbankmentLayerOrder() const {
+  const int n = std::clamp(prj_.MoritsuchiLayCnt, 0, kMoritsuchiLayMax);
+  if (prj_.MoritsuchiSw != 1 || n == 0)
+    return {};
+  const auto& top = prj_.MoritsuchiLayTop;
+  auto layer = [&top](int m) { return "第" + std::to_string(m + 1) + "層 層上限 = " + F3(top[m]); };
+  Lines lines;
+  for (int m = 1; m < n; ++m)
+    if (!eng::embankment_layer_has_depth(top[m - 1], top[m]))
+      lines.push_back({"  " + layer(m) + " ,   " + layer(m - 1), Ons(top[m], top[m - 1])});
+  for (int k = 0; k < KntCount(prj_); ++k) {
+    const KntRec& p = prj_.KntDat[k];
+    if (p.No >= 0 && p.ApCnt > 0 && !eng::embankment_layer_has_depth(top[n - 1], p.ApY[0]))
+      lines.push_back({"  " + layer(n - 1) + " ,   検討点 " + KntName(prj_, k, true) +
+                           " 開始土圧作用点 Y = " + F3(p.ApY[0]),
+                       Ons(top[n - 1], p.ApY[0])});
+  }
+  return lines;
+}
+
+Lines LevelFinders::RwlBelowTide() const {
+  Lines lines;
+  for (int t = 0; t < kTideCnt; ++t) {
+    if (!RowComputed(t))
+      continue;
+    if (!eng::rwl_not_below_tide(prj_.CaseRwl[t], prj_.CaseTide[t]))
+      lines.push_back({"  検討潮位(" + prj_.CaseTideNm[t] + ") = " + F3(prj_.CaseTide[t]) +
+                           " ,   R.W.L = " + F3(prj_.CaseRwl[t]),
+                       Ons(prj_.CaseTide[t], prj_.CaseRwl[t])});
+  }
+  return lines;
+}
+
+// Both rows computed at their typed levels; with the tide-level trial on, tide_trial_order
+// stops the same order.
+Lines LevelFinders::HwlBelowLwl() const {
+  if (prj_.TideTrialSw == 1 || !RowComputed(0) || !RowComputed(1) ||
+      eng::tide_trial_ordered(prj_.CaseTide[0], prj_.CaseTide[1]))
+    return {};
+  return {{"  " + TideLevelText(0) + " ,   " + TideLevelText(1),
+           Ons(prj_.CaseTide[0], prj_.CaseTide[1])}};
+}
+
+// "検討潮位(H.W.L.) = 2.000": a tide row by the name it carries into the reports (a data set
+// may name row 0 otherwise than L.W.L.), or by its place where it has none.
+std::string LevelFinders::TideLevelText(int t) const {
+  const std::string& name = prj_.CaseTideNm[t];
+  return "検討潮位(" + (name.empty() ? std::string(eng::kTideNames[t]) : name) +
+         ") = " + F3(prj_.CaseTide[t]);
+}
+
+// Every computed row against the crown the calculation file will carry; a given crown that
+// crown_level stops is no crown to judge against.
+Lines LevelFinders::WaterAboveCrown() const {
+  if (!CrownLevel().empty())
+    return {};
+  const double crown = CrestLevel(prj_);
+  Lines lines;
+  for (int t = 0; t < kTideCnt; ++t) {
+    const double tide = prj_.CaseTide[t], rwl = prj_.CaseRwl[t];
+    if (RowComputed(t) && (eng::level_above(tide, crown) || eng::level_above(rwl, crown)))
+      lines.push_back({"  " + std::string(eng::kTideNames[t]) + "   検討潮位 = " + F3(tide) +
+                           " ,   R.W.L = " + F3(rwl) + " ,   天端高 = " + F3(crown),
+                       Plus(CrownOn(), Ons(prj_.CaseTide[t], prj_.CaseRwl[t]))});
+  }
+  return lines;
+}
+
+Lines LevelFinders::TideTrialSteps() const {
+  if (prj_.TideTrialSw != 1 ||
+      eng::tide_trial_steps_fit(prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch))
+    return {};
+  return {{"  L.W.L. = " + F3(prj_.CaseTide[0]) + " ,   H.W.L. = " + F3(prj_.CaseTide[1]) +
+               " ,   検討ピッチ = " + NumberText(prj_.TideTrialPitch),
+           Ons(prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch)}};
+}
+
+// The intervals that the engine gives to a layer, against that layer's levels.
+Lines LevelFinders::GivenIntensityLevels() const {
+  if (prj_.DoatsuInput != 1)
+    return {};
+  Lines lines;
+  for (int c = 0; c < kCaseCnt; ++c) {
+    const DapRec& t = prj_.DapDat[c];
+    if (!eng::case_on(prj_.CaseSw.data(), c) || t.Case < 0)
+      continue;
+    for (int k = 0; k < std::min(KntCount(prj_), t.PointCnt); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      const std::vector<double> lv =
+          eng::layer_levels(p.ApY.data(), std::clamp(p.ApCnt, 0, kApMax), prj_.CaseRwl[c / 3]);
+      const int n = std::min(std::clamp(t.LevelCnt[k], 0, kApMax), static_cast<int>(lv.size()) - 1);
+      for (int j = 0; j < n; ++j)
+        if (!eng::given_interval_fits(t.Lv[k][j][0], t.Lv[k][j][1], lv[j], lv[j + 1]))
+          lines.push_back({"  " + eng::given_table_caption(c) + "   検討点 " +
+                               KntName(prj_, k, true) + "   区間" + std::to_string(j + 1) + " " +
+                               F3(t.Lv[k][j][0]) + " ～ " + F3(t.Lv[k][j][1]) + "   土層 " +
+                               F3(lv[j]) + " ～ " + F3(lv[j + 1]),
+                           Ons(t.Lv[k][j], p.ApY, prj_.CaseRwl[c / 3])});
+    }
+  }
+  return lines;
+}
+
+int LevelFinders::EmbankmentPoints() const {
+  return prj_.MoritsuchiSw == 1 ? std::clamp(prj_.MoritsuchiCnt, 0, kMoritsuchiMax) : 0;
+}
+
+std::string LevelFinders::EmbankmentPoint(int i, double v, const char* axis) const {
+  return "構成点No." + std::to_string(i + 1) + " " + axis + " = " + F3(v);
+}
+
+Lines LevelFinders::EmbankmentPointOrder() const {
+  Lines lines;
+  const auto& x = prj_.MoritsuchiX;
+  for (int i = 1; i < EmbankmentPoints(); ++i)
+    if (!eng::embankment_points_ordered(x[i - 1], x[i]))
+      lines.push_back(
+          {"  " + EmbankmentPoint(i, x[i], "X") + " ,   " + EmbankmentPoint(i - 1, x[i - 1], "X"),
+           Ons(x[i], x[i - 1])});
+  return lines;
+}
+
+// The points each registered study point takes: from the one at its first action point on.
+Lines LevelFinders::EmbankmentPointsBelow() const {
+  Lines lines;
+  const int n = EmbankmentPoints();
+  for (const PointPlane& pp : planes_) {
+    const KntRec& p = prj_.KntDat[pp.k];
+    if (p.ApCnt <= 0)
+      continue;
+    const int start = eng::embankment_start(prj_.MoritsuchiX.data(), prj_.MoritsuchiY.data(), n,
+                                            p.ApX[0], p.ApY[0]);
+    for (int i = std::max(start, 0) + 1; start >= 0 && i < n; ++i)
+      if (!eng::embankment_point_not_below(prj_.MoritsuchiY[i], p.ApY[0]))
+        lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + "   " +
+                             EmbankmentPoint(i, prj_.MoritsuchiY[i], "Y") +
+                             " ,   開始土圧作用点 Y = " + F3(p.ApY[0]),
+                         Ons(prj_.MoritsuchiY[i], p.ApY[0], p.ApX[0])});
+  }
+  return lines;
+}
+
+} // namespace qlv::relation

@@ -1,0 +1,411 @@
+// The relation rows on the loads and waves: the receding wave, the hydrodynamic pressure, the
+// surcharges, the given forces, the anchor head and the seismic coefficients.
+#include "main/shell/relation_finders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/block_planes.h"
+#include "engine/core/input_relations.h"
+#include "engine/core/load_cases.h"
+#include "engine/core/surcharge_rows.h"
+#include "main/conditions/psf_dialog.h"
+#include "main/project/block_outline.h"
+#include "main/project/marume.h"
+#include "main/project/record_io.h"
+#include "main/project/shape_table.h"
+#include "main/section/section_data.h"
+#include "main/shell/check_common.h"
+#include "main/shell/input_check.h"
+#include "main/shell/input_domains.h"
+
+namespace qlv::relation {
+
+using namespace check;
+
+std::vector<LoadFinders::ComputedWave> LoadFinders::ComputedWaveRows() const {
+  std::vector<ComputedWave> out;
+  for (int t = 0; t < kTideCnt; ++t)
+    if (eng::case_on(prj_.CaseSw.data(), t, 2))
+      out.push_back({{prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t], prj_.WaveL[t],
+                      prj_.WaveZa[t], prj_.WaveZb[t], prj_.WaveLenSw[t], prj_.WaveFormula},
+                     "  " + eng::given_table_caption(3 * t + 2) + "   ",
+                     Ons(prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t], prj_.WaveL[t],
+                         prj_.WaveZa[t], prj_.WaveZb[t])});
+  return out;
+}
+
+// The computed rows that take the standing-wave formula, each line on its row's values.
+template <class Judge> Lines LoadFinders::EachWaveRow(Judge judge) const {
+  Lines lines;
+  for (const ComputedWave& c : ComputedWaveRows()) {
+    const eng::StandingWave s = eng::standing_wave(c.w);
+    std::vector<std::string> found;
+    if (s.standing)
+      judge(c.w, s, c.row, found);
+    for (std::string& f : found)
+      lines.push_back({std::move(f), c.on});
+  }
+  return lines;
+}
+
+Lines LoadFinders::WaveDepths() const {
+  return EachWaveRow([](const eng::WaveRow& w, const eng::StandingWave& s, const std::string& row,
+                        std::vector<std::string>& lines) {
+    if (s.h < eng::kRelationTol)
+      lines.push_back(row + "A位置 標高 = " + F3(w.za) + " ,   潮位 = " + F3(w.tide) +
+                      "   （水深 h = " + F3(s.h) + "）");
+    else if (!eng::wave_depth_sound(s))
+      lines.push_back(row + (w.len_sw == 0 ? "周期 Ｔ = " + F3(w.t) + "   （Tより計算）"
+                                           : "波長 Ｌ = " + F3(w.l) + "   （L直接入力）"));
+  });
+}
+
+Lines LoadFinders::WaveTroughs() const {
+  return EachWaveRow([](const eng::WaveRow& w, const eng::StandingWave& s, const std::string& row,
+                        std::vector<std::string>& lines) {
+    if (!eng::wave_trough_sound(w.hd, s))
+      lines.push_back(row + "設計波高 HD = " + F3(w.hd) + " ,   δ0 = " + F3(s.delta0) +
+                      "   （波長 L = " + F3(s.l) + " ,   水深 h = " + F3(s.h) + "）");
+  });
+}
+
+Lines LoadFinders::WaveSteepness() const {
+  return EachWaveRow([](const eng::WaveRow& w, const eng::StandingWave& s, const std::string& row,
+                        std::vector<std::string>& lines) {
+    if (!eng::wave_below_breaking(w.hd, s))
+      lines.push_back(row + "H/L = " + F3(w.hd / s.l) + " ,   砕波限界 = " +
+                      F3(eng::breaking_steepness(s)) + "   （設計波高 HD = " + F3(w.hd) +
+                      " ,   波長 L = " + F3(s.l) + " ,   水深 h = " + F3(s.h) + "）");
+  });
+}
+
+// Every computed row, whichever formula it takes; a standing wave of 0 has no trough, which
+// wave_trough (or wave_depth before it) stops.
+Lines LoadFinders::WaveHeightsZero() const {
+  Lines lines;
+  for (const auto& [w, row, on] : ComputedWaveRows()) {
+    const eng::StandingWave s = eng::standing_wave(w);
+    if (eng::wave_height_none(w.hd) && eng::wave_depth_sound(s) && eng::wave_trough_sound(w.hd, s))
+      lines.push_back({row + "設計波高 HD = " + F3(w.hd), on});
+  }
+  return lines;
+}
+
+// Every computed row that the standing-wave rows have not stopped or asked about: a standing
+// wave higher than h lies beyond the breaking limit, which wave_breaking asks about.
+Lines LoadFinders::WaveHeightsOverDepth() const {
+  Lines lines;
+  for (const auto& [w, row, on] : ComputedWaveRows()) {
+    const eng::StandingWave s = eng::standing_wave(w);
+    if (eng::sea_bed_at_a_given(w) && eng::wave_higher_than_depth(w.hd, s) &&
+        eng::wave_depth_sound(s) && eng::wave_trough_sound(w.hd, s) &&
+        eng::wave_below_breaking(w.hd, s))
+      lines.push_back({row + "設計波高 HD = " + F3(w.hd) + " ,   水深 h = " + F3(s.h) +
+                           "   （A位置 標高 = " + F3(w.za) + " ,   潮位 = " + F3(w.tide) + "）",
+                       on});
+  }
+  return lines;
+}
+
+// The lower end cuts the pressure of the computed receding-wave rows between the top of their
+// diagram and the wall base, or nowhere.
+Lines LoadFinders::WaveLowLevel() const {
+  const std::optional<double> base = eng::wall_base(blocks_);
+  if (prj_.HaatsuLowSw != 1 || !base)
+    return {};
+  const double low = prj_.HaatsuLowLv, crown = CrestLevel(prj_);
+  Lines lines;
+  for (int t = 0; t < kTideCnt; ++t)
+    if (eng::case_on(prj_.CaseSw.data(), t, 2) && prj_.CaseTide[t] > *base &&
+        !eng::wave_low_level_used(low, prj_.CaseTide[t], crown, *base))
+      lines.push_back({"  " + eng::given_table_caption(3 * t + 2) + "   波圧作用下端高 = " +
+                           F3(low) + " ,   潮位 = " + F3(prj_.CaseTide[t]) +
+                           " ,   天端高 = " + F3(crown) + " ,   壁体底面高 = " + F3(*base),
+                       Plus(CrownOn(), Ons(prj_.HaatsuLowLv, prj_.CaseTide[t], prj_.BlkDat))});
+  return lines;
+}
+
+// Against the crown alone, where a seismic case computes the pressure: a ground above the water
+// of a tide is a berth that dries at that tide, which the run takes as it should.
+Lines LoadFinders::DosuiGroundLevel() const {
+  if (prj_.DosuiSw != 1 || prj_.DosuiGroundSw != 1 || !SeismicComputed())
+    return {};
+  const double ground = prj_.DosuiGroundLv, crown = CrestLevel(prj_);
+  if (eng::ground_below(ground, crown))
+    return {};
+  return {{"  地盤高 = " + F3(ground) + " ,   天端高 = " + F3(crown),
+           Plus(CrownOn(), Ons(prj_.DosuiGroundLv))}};
+}
+
+// Every study point takes every surcharge row: a row ending at or before the most seaward point
+// of one point's related blocks loads no wall there, whatever it lies over at another point.
+Lines LoadFinders::SurchargeInFront() const {
+  Lines lines;
+  for (int r = 0; r < 5; ++r) {
+    const double x1 = prj_.JskajyuX1[r], x2 = prj_.JskajyuX2[r];
+    if (!eng::surcharge_row_typed(x1, x2) || !(x1 < x2))
+      continue;
+    for (const PointPlane& pp : planes_) {
+      double front = INFINITY;
+      for (const eng::BlockOutline& o : pp.related)
+        for (double x : o.x)
+          front = std::min(front, x);
+      if (front < INFINITY && x2 <= front + eng::kRelationTol)
+        lines.push_back({"  上載荷重" + std::to_string(r + 1) + "   Xmin = " + F3(x1) +
+                             " ,   Xmax = " + F3(x2) + " ,   検討点 " + KntName(prj_, pp.k, true) +
+                             " の壁体前面 X = " + F3(front),
+                         Plus(PlaneOn(pp.k), Ons(prj_.JskajyuX1[r], prj_.JskajyuX2[r]))});
+    }
+  }
+  return lines;
+}
+
+// A row with a range and a load in a computed case.
+bool LoadFinders::SurchargeLoads(int r) const {
+  const double x1 = prj_.JskajyuX1[r], x2 = prj_.JskajyuX2[r];
+  if (!eng::surcharge_row_typed(x1, x2) || !(x1 < x2))
+    return false;
+  for (int c = 0; c < kCaseCnt; ++c)
+    if (eng::case_on(prj_.CaseSw.data(), c) && std::fabs(prj_.JskajyuQ[r][c]) >= eng::kRelationTol)
+      return true;
+  return false;
+}
+
+// Where the checks take the surcharge on the wall. The ground surface starts on the blocks at
+// the start of the first such row that has a block under it and follows their top landward;
+// each row loads the part within its range. The crown's front face: the most seaward point of
+// the blocks at their highest level.
+Lines LoadFinders::SurchargesOverSea() const {
+  if (prj_.JskajyuStabSw != 1 && prj_.JskajyuBearingSw != 1)
+    return {};
+  double crown = -INFINITY, front = INFINITY;
+  for (const eng::BlockOutline& o : blocks_)
+    for (double y : o.y)
+      crown = std::max(crown, y);
+  for (const eng::BlockOutline& o : blocks_)
+    for (std::size_t i = 0; i < o.x.size() && i < o.y.size(); ++i)
+      if (o.y[i] >= crown - eng::kRelationTol)
+        front = std::min(front, o.x[i]);
+  std::optional<double> start;
+  for (int r = 0; r < 5 && !start; ++r)
+    if (SurchargeLoads(r) && eng::top_of_blocks(blocks_, prj_.JskajyuX1[r]))
+      start = prj_.JskajyuX1[r];
+  if (!start)
+    return {};
+  const double lwl = prj_.CaseTide[0];
+  Lines lines;
+  for (int r = 0; r < 5; ++r) {
+    if (!SurchargeLoads(r))
+      continue;
+    const double lo = std::max(prj_.JskajyuX1[r], *start);
+    const double hi = std::min(prj_.JskajyuX2[r], front);
+    if (!(hi - lo > eng::kRelationTol))
+      continue;
+    // The lowest top under the part: at its ends and at the vertices between them.
+    std::optional<double> low;
+    auto at = [&](double x) {
+      const std::optional<double> t = eng::top_of_blocks(blocks_, x);
+      if (t && (!low || *t < *low))
+        low = t;
+    };
+    at(lo + eng::kBlockContactTol);
+    at(hi - eng::kBlockContactTol);
+    for (const eng::BlockOutline& o : blocks_)
+      for (double x : o.x)
+        if (x > lo && x < hi)
+          at(x);
+    if (low && eng::surcharge_on_sea(*low, lwl))
+      lines.push_back(
+          {"  上載荷重" + std::to_string(r + 1) + "   Xmin = " + F3(prj_.JskajyuX1[r]) +
+               " ,   載荷面の標高 = " + F3(*low) + " ,   天端の前面 X = " + F3(front) +
+               " ,   L.W.L. = " + F3(lwl),
+           Ons(prj_.JskajyuX1[r], prj_.JskajyuX2[r], prj_.CaseTide[0], prj_.BlkDat, prj_.KntDat)});
+  }
+  return lines;
+}
+
+// The nearest related block of the study points the flags pick; infinity when there is none.
+template <class Uses> double LoadFinders::DistanceToRelated(double x, double y, Uses uses) const {
+  double d = INFINITY;
+  for (int k = 0; k < KntCount(prj_); ++k)
+    if (prj_.KntDat[k].No >= 0 && uses(k))
+      for (const eng::BlockOutline& o : blocks_)
+        if (prj_.KntDat[k].RelBlk[o.block] == 1)
+          d = std::min(d, eng::distance_to_block(o, x, y));
+  return d;
+}
+
+// The forces the page stores for the computed cases whose arms come from their point.
+Lines LoadFinders::ForcePointsOffWall() const {
+  Lines lines;
+  for (int c = 0; c < kCaseCnt; ++c) {
+    if (!eng::case_on(prj_.CaseSw.data(), c))
+      continue;
+    for (int r = 0; r < std::clamp(prj_.GaiCnt[c], 0, 10); ++r) {
+      const GaiRec& f = prj_.GaiDat[r][c];
+      if (f.MSw != 0)
+        continue;
+      const double d = DistanceToRelated(f.X, f.Y, [&f](int k) { return f.Use[k] == 1; });
+      if (d > eng::rel::kWallPointReach && d < INFINITY)
+        lines.push_back({"  " + eng::given_table_caption(c) + "   No." + std::to_string(r + 1) +
+                             " " + f.Name + "   作用位置 (" + F3(f.X) + ", " + F3(f.Y) +
+                             ") ,   関連ブロックからの距離 = " + F3(d),
+                         Ons(f.X, f.Y, prj_.KntDat, prj_.BlkDat)});
+    }
+  }
+  return lines;
+}
+
+// The anchor's head against each study point that considers it alone: a head inside the blocks
+// of one point may lie below the plane of another, where its arms change sign.
+Lines LoadFinders::AnchorHeadOffWall() const {
+  if (prj_.AnkaOn != 1)
+    return {};
+  const double x = prj_.AnkaX, y = prj_.AnkaY;
+  Lines lines;
+  for (const PointPlane& pp : planes_) {
+    const KntRec& p = prj_.KntDat[pp.k];
+    if (prj_.KntAnkaSw[pp.k] != 1 || pp.related.empty())
+      continue;
+    double d = INFINITY;
+    for (const eng::BlockOutline& o : pp.related)
+      d = std::min(d, eng::distance_to_block(o, x, y));
+    const double level = eng::StudyPlane{p.X, p.Y, p.Incl}.level_at(x);
+    if (eng::anchor_head_sound(y, level, d))
+      continue;
+    const bool below = !eng::anchor_head_sound(y, level, 0.0);
+    std::string line = "  検討点 " + KntName(prj_, pp.k, true) + "   設置位置 (" + F3(x) + ", " +
+                       F3(y) + ") ,   関連ブロックからの距離 = " + F3(d);
+    if (below)
+      line += " ,   検討面の高さ = " + F3(level);
+    lines.push_back({line, Plus(PlaneOn(pp.k), Ons(prj_.AnkaX, prj_.AnkaY))});
+  }
+  return lines;
+}
+
+// other forces: the forces stored for the computed cases, each named by its table and row.
+template <class F> void LoadFinders::EachForce(F&& f) const {
+  for (int c = 0; c < kCaseCnt; ++c) {
+    if (!eng::case_on(prj_.CaseSw.data(), c))
+      continue;
+    for (int r = 0; r < std::clamp(prj_.GaiCnt[c], 0, kGaiMax); ++r) {
+      const GaiRec& g = prj_.GaiDat[r][c];
+      f(g, "  " + eng::given_table_caption(c) + "   No." + std::to_string(r + 1) + " " + g.Name);
+    }
+  }
+}
+
+bool LoadFinders::UsedAtSomePoint(const GaiRec& g) const {
+  for (int k = 0; k < KntCount(prj_); ++k)
+    if (g.Use[k] != 0)
+      return true;
+  return false;
+}
+
+Lines LoadFinders::GaiMomentsGiven() const {
+  Lines lines;
+  EachForce([&](const GaiRec& g, const std::string& at) {
+    if (UsedAtSomePoint(g) && eng::gai_moment_lost(g.X, g.Y, g.MSw, g.MV, g.MH))
+      lines.push_back({at + "   X = " + F3(g.X) + " ,   Y = " + F3(g.Y) + " ,   MV = " + F3(g.MV) +
+                           " ,   MH = " + F3(g.MH),
+                       Ons(g.X, g.Y, g.MV, g.MH)});
+  });
+  return lines;
+}
+
+Lines LoadFinders::GaiPointsMissing() const {
+  Lines lines;
+  EachForce([&](const GaiRec& g, const std::string& at) {
+    if (UsedAtSomePoint(g) && eng::gai_point_missing(g.V, g.H, g.X, g.Y, g.MSw, g.MV, g.MH))
+      lines.push_back({at + "   V = " + F3(g.V) + " ,   H = " + F3(g.H) + " ,   X = " + F3(g.X) +
+                           " ,   Y = " + F3(g.Y) +
+                           " ,   M計算SW = " + (g.MSw != 0 ? "入力値" : "計算値"),
+                       Ons(g.V, g.H, g.X, g.Y, g.MV, g.MH)});
+  });
+  return lines;
+}
+
+Lines LoadFinders::GaiUnused() const {
+  Lines lines;
+  EachForce([&](const GaiRec& g, const std::string& at) {
+    if (!UsedAtSomePoint(g) && eng::gai_has_values(g.V, g.H, g.MSw, g.MV, g.MH))
+      lines.push_back(
+          {at + "   V = " + F3(g.V) + " ,   H = " + F3(g.H), Ons(g.V, g.H, g.MV, g.MH)});
+  });
+  return lines;
+}
+
+eng::SeismicKh LoadFinders::Kh() const {
+  return {prj_.JknKh[0], prj_.JknKh[1], prj_.JknKh[2], prj_.MikakeKhSw};
+}
+
+std::string LoadFinders::KhLine() const {
+  std::string line = "  土圧用 = " + F3(prj_.JknKh[0]) + " ,   慣性力用 = " + F3(prj_.JknKh[2]);
+  if (prj_.MikakeKhSw == 1)
+    line += " ,   見かけの震度 k' = " + F3(prj_.JknKh[1]);
+  return line;
+}
+
+// Each earth-pressure coefficient that is not 0 on a line of its own, then the inertia's.
+Lines LoadFinders::SeismicInertiaZero() const {
+  const eng::SeismicKh k = Kh();
+  if (!SeismicComputed() || !eng::inertia_kh_missing(k))
+    return {};
+  const std::vector<Span> on = Ons(prj_.JknKh);
+  Lines lines;
+  if (!eng::seismic_kh_zero(k.earth))
+    lines.push_back({"  土圧用 = " + F3(k.earth), on});
+  if (k.apparent_sw == 1 && !eng::seismic_kh_zero(k.apparent))
+    lines.push_back({"  見かけの震度 k' = " + F3(k.apparent), on});
+  lines.push_back({"  慣性力用 = " + F3(k.inertia), on});
+  return lines;
+}
+
+Lines LoadFinders::SeismicAllZero() const {
+  if (!SeismicComputed() || !eng::seismic_kh_all_zero(Kh()))
+    return {};
+  return {{KhLine(), Ons(prj_.JknKh)}};
+}
+
+// The seismic cases that take k' in some layer of a study point in use.
+Lines LoadFinders::ApparentKhBelow() const {
+  if (!eng::apparent_kh_below_earth(Kh()))
+    return {};
+  Lines lines;
+  for (int t = 0; t < kTideCnt; ++t) {
+    if (!eng::case_on(prj_.CaseSw.data(), t, 1))
+      continue;
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      if (p.No >= 0 &&
+          eng::layer_below_rwl(p.ApY.data(), std::clamp(p.ApCnt, 0, kApMax), prj_.CaseRwl[t])) {
+        lines.push_back(
+            {"  " + eng::given_table_caption(3 * t + 1) + "   R.W.L = " + F3(prj_.CaseRwl[t]) +
+                 " ,   k' = " + F3(prj_.JknKh[1]) + " ,   土圧用 = " + F3(prj_.JknKh[0]),
+             Ons(prj_.JknKh[0], prj_.JknKh[1], prj_.CaseRwl[t], p.ApY)});
+        break;
+      }
+    }
+  }
+  return lines;
+}
+
+// Every computed receding-wave row whose formula is chosen by the depth at B.
+Lines LoadFinders::WaveDryFronts() const {
+  Lines lines;
+  for (const auto& [w, row, on] : ComputedWaveRows())
+    if (!eng::wave_front_in_water(w))
+      lines.push_back({row + "B位置 標高 = " + F3(w.zb) + " ,   潮位 = " + F3(w.tide) +
+                           "   （水深 d = " + F3(w.tide - w.zb) + "）",
+                       on});
+  return lines;
+}
+
+} // namespace qlv::relation

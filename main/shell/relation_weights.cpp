@@ -1,0 +1,504 @@
+// The relation rows on unit weights and factors: every material's unit weights and the
+// blocks' buoyancy, the factors on the unsafe side of 1 and the pull-out and friction
+// coefficients.
+#include "main/shell/relation_finders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/block_planes.h"
+#include "engine/core/input_relations.h"
+#include "engine/core/load_cases.h"
+#include "engine/core/surcharge_rows.h"
+#include "main/conditions/psf_dialog.h"
+#include "main/project/block_outline.h"
+#include "main/project/marume.h"
+#include "main/project/record_io.h"
+#include "main/project/shape_table.h"
+#include "main/section/section_data.h"
+#include "main/shell/check_common.h"
+#include "main/shell/input_check.h"
+#include "main/shell/input_domains.h"
+
+namespace qlv::relation {
+
+using namespace check;
+
+namespace {
+
+// The unit-weight array of a block, as its kind keeps it; the positions it compares are
+// eng::block_gamma_pairs'.
+const double* BlockGammaArray(const BlkRec& b) {
+  switch (b.Kind) {
+  case kKindPolygon:
+  case kKindRect:
+    return b.NinGamma.data();
+  case kKindCaisson:
+  case kKindCellular:
+    return b.KsnGamma.data();
+  case kKindLbk:
+    return b.LbkGamma.data();
+  case kKindShb:
+    return b.ShbGamma.data();
+  default:
+    return nullptr;
+  }
+}
+
+} // namespace
+
+// Every block in use, as the engine reads them.
+Lines WeightFinders::BlockGammas() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    const double* v = BlockGammaArray(b);
+    const eng::BlockGammaPairs pairs = eng::block_gamma_pairs(b.Kind);
+    for (int i = 0; v && i < pairs.count; ++i) {
+      const eng::BlockGammaPair& p = pairs.pair[i];
+      if (!eng::block_gamma_sound(v[p.air], v[eng::kBlockGammaSub]))
+        lines.push_back({"  " + BlockName(prj_, slot) + "   " + p.name + " = " + F3(v[p.air]) +
+                             " ,   水中 = " + F3(v[eng::kBlockGammaSub]),
+                         Ons(v[p.air], v[eng::kBlockGammaSub])});
+    }
+  }
+  return lines;
+}
+
+Lines WeightFinders::FillGammas() const {
+  Lines lines;
+  auto judge = [&](int slot, int cnt, const auto& names, const auto& sat, const auto& wet,
+                   const auto& sub) {
+    const bool with_wet = eng::fill_wet_weighed(prj_.BlkDat[slot].Kind);
+    // The L-shaped block's layers are its backfill.
+    const std::string layer = prj_.BlkDat[slot].Kind == kKindLbk ? "裏込め " : "";
+    for (int j = 0; j < CountIn(cnt, sat); ++j)
+      if (!eng::fill_gamma_sound(sat[j], sub[j]) ||
+          (with_wet && !eng::unit_weight_sound(wet[j], sub[j])))
+        lines.push_back({"  " + BlockName(prj_, slot) + "   " + layer + "第" +
+                             std::to_string(j + 1) + "層 " + names[j] + "   飽和 = " + F3(sat[j]) +
+                             (with_wet ? " ,   湿潤 = " + F3(wet[j]) : std::string()) +
+                             " ,   水中 = " + F3(sub[j]),
+                         Ons(sat[j], wet[j], sub[j])});
+  };
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    if (b.Kind == kKindCaisson || b.Kind == kKindCellular)
+      judge(slot, b.KsnLyrCnt, b.KsnLyrName, b.KsnLyrGammaSat, b.KsnLyrGammaWet, b.KsnLyrGammaSub);
+    else if (b.Kind == kKindLbk)
+      judge(slot, b.LbkLyrCnt, b.LbkLyrName, b.LbkLyrGammaSat, b.LbkLyrGammaWet, b.LbkLyrGammaSub);
+  }
+  return lines;
+}
+
+WeightFinders::FillLayer WeightFinders::FillLayerOf(const BlkRec& b, int j) {
+  if (b.Kind == kKindLbk)
+    return {b.LbkLyrName[j], b.LbkLyrGammaSat[j], b.LbkLyrGammaWet[j], b.LbkLyrGammaSub[j]};
+  return {b.KsnLyrName[j], b.KsnLyrGammaSat[j], b.KsnLyrGammaWet[j], b.KsnLyrGammaSub[j]};
+}
+
+// Each fill layer of the blocks, stacked from the block's top down, as (slot, layer, top,
+// bottom): a cellular block's (and a caisson's, with `caissons`) in the one chamber across that
+// `prefer` picks among those `counts` takes, an L-shaped block's over its width.
+template <class Counts, class Prefer, class Visit>
+void WeightFinders::EachFillLayer(bool caissons, Counts counts, Prefer prefer, Visit visit) const {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    if (b.Kind == kKindCellular || (caissons && b.Kind == kKindCaisson)) {
+      const int cells = std::clamp(b.KsnCellCntX, 0, kCellMax);
+      std::vector<double> top(static_cast<size_t>(cells), b.KsnY + b.KsnH);
+      for (int j = 0; j < std::clamp(b.KsnLyrCnt, 0, kLyrMax); ++j) {
+        std::optional<FillSpan> pick;
+        for (int i = 0; i < cells; ++i) {
+          const FillSpan here{top[static_cast<size_t>(i)],
+                              top[static_cast<size_t>(i)] - b.KsnLyrT[j][i]};
+          if (counts(here.first, here.second) && (!pick || prefer(here, *pick)))
+            pick = here;
+          top[static_cast<size_t>(i)] = here.second;
+        }
+        if (pick)
+          visit(slot, j, pick->first, pick->second);
+      }
+    } else if (b.Kind == kKindLbk) {
+      double top = b.LbkY + b.LbkDimH[0];
+      for (int j = 0; j < std::clamp(b.LbkLyrCnt, 0, kLyrMax); ++j) {
+        visit(slot, j, top, top - b.LbkLyrT[j]);
+        top -= b.LbkLyrT[j];
+      }
+    }
+  }
+}
+
+// The fill layers weighed wet above the residual water level, stacked from the block's top
+// down: a cellular block's in each chamber across, an L-shaped block's over its width.
+Lines WeightFinders::FillDryLayers() const {
+  const std::optional<double> rwl = LowestRwl();
+  if (!rwl)
+    return {};
+  Lines lines;
+  auto judge = [&](int slot, int layer, const std::string& name, double top, double bottom,
+                   double wet, double sub) {
+    if (eng::dry_weight_missing(wet, sub) && eng::reaches_above(top, bottom, *rwl))
+      lines.push_back({"  " + BlockName(prj_, slot) + "   第" + std::to_string(layer + 1) + "層 " +
+                           name + "   上端 = " + F3(top) + " ,   R.W.L. = " + F3(*rwl) +
+                           " ,   湿潤 = " + F3(wet) + " ,   水中 = " + F3(sub),
+                       Ons(prj_.BlkDat[slot], prj_.CaseRwl)});
+  };
+  // The line gives the layer's top in the chamber where it stands highest.
+  EachFillLayer(
+      false, [&](double t, double bot) { return eng::reaches_above(t, bot, *rwl); },
+      [](const FillSpan& a, const FillSpan& b) { return a.first > b.first; },
+      [&](int slot, int j, double top, double bottom) {
+        const FillLayer l = FillLayerOf(prj_.BlkDat[slot], j);
+        judge(slot, j, l.name, top, bottom, l.wet, l.sub);
+      });
+  return lines;
+}
+
+// The fill layers lifted below the highest residual water level computed, stacked from the
+// block's top down: a caisson's or cellular block's in each chamber across (the line gives the
+// layer's bottom where it lies lowest), an L-shaped block's over its width.
+Lines WeightFinders::FillSubMissing() const {
+  std::optional<double> rwl;
+  for (const auto& [tide, level] : ComputedWaters())
+    rwl = std::max(rwl.value_or(level), level);
+  if (!rwl)
+    return {};
+  Lines lines;
+  auto judge = [&](int slot, int layer, const std::string& name, double top, double bottom,
+                   double sat, double sub) {
+    if (eng::fill_sub_missing(sat, sub, prj_.GammaW) && eng::reaches_below(top, bottom, *rwl))
+      lines.push_back({"  " + BlockName(prj_, slot) + "   第" + std::to_string(layer + 1) + "層 " +
+                           name + "   下端 = " + F3(bottom) + " ,   R.W.L. = " + F3(*rwl) +
+                           " ,   飽和 = " + F3(sat) + " ,   水中 = " + F3(sub) +
+                           " ,   水の単位体積重量 = " + F3(prj_.GammaW),
+                       Ons(prj_.BlkDat[slot], prj_.CaseRwl, prj_.GammaW)});
+  };
+  // The line gives the layer's bottom in the chamber where it lies lowest.
+  EachFillLayer(
+      true, [&](double t, double bot) { return eng::reaches_below(t, bot, *rwl); },
+      [](const FillSpan& a, const FillSpan& b) { return a.second < b.second; },
+      [&](int slot, int j, double top, double bottom) {
+        const FillLayer l = FillLayerOf(prj_.BlkDat[slot], j);
+        judge(slot, j, l.name, top, bottom, l.sat, l.sub);
+      });
+  return lines;
+}
+
+// "  <what>   <air> = 18.000 ,   <sub> = 19.000" where the pair is unsound.
+void WeightFinders::Pair(Lines& lines, const std::string& what, const std::string& air_name,
+                         const double& air, const std::string& sub_name, const double& sub) {
+  if (!eng::unit_weight_sound(air, sub))
+    lines.push_back(
+        {"  " + what + "   " + air_name + " = " + F3(air) + " ,   " + sub_name + " = " + F3(sub),
+         Ons(air, sub)});
+}
+
+// The single layer when it is chosen, else the layers of the study points in use.
+Lines WeightFinders::BackfillGammas() const {
+  Lines lines;
+  if (prj_.HaimenSw == 1) {
+    const auto& v = prj_.HaimenGamma[0];
+    Pair(lines, "背面土", "γt", v[0], "γ'", v[1]);
+    Pair(lines, "背面土", "γsat", v[2], "γ'", v[1]);
+    return lines;
+  }
+  for (int k = 0; k < KntCount(prj_); ++k) {
+    const KntRec& p = prj_.KntDat[k];
+    if (p.No < 0)
+      continue;
+    for (int j = 0; j < std::clamp(p.ApCnt - 1, 0, kApMax); ++j) {
+      const std::string what =
+          "検討点 " + KntName(prj_, k, true) + " 第" + std::to_string(j + 1) + "層";
+      Pair(lines, what, "γt", p.LyrGamma[j][0], "γ'", p.LyrGamma[j][1]);
+      Pair(lines, what, "γsat", p.LyrGamma[j][2], "γ'", p.LyrGamma[j][1]);
+    }
+  }
+  return lines;
+}
+
+Lines WeightFinders::GroundGammas() const {
+  Lines lines;
+  for (int i = 0; i < std::clamp(prj_.JbCnt, 0, kJbMax); ++i) {
+    const JbRec& s = prj_.JbDat[i];
+    const std::string what = Letter('A' + i) + "断面";
+    Pair(lines, what, "γa", s.GammaA[0], "γa'", s.GammaA[1]);
+    Pair(lines, what, "γb", s.GammaB[0], "γb'", s.GammaB[1]);
+    Pair(lines, what, "γc", s.GammaC[0], "γc'", s.GammaC[1]);
+  }
+  return lines;
+}
+
+Lines WeightFinders::EmbankmentGammas() const {
+  Lines lines;
+  if (prj_.MoritsuchiSw == 1)
+    for (int k = 0; k < std::clamp(prj_.MoritsuchiLayCnt, 0, kMoritsuchiLayMax); ++k)
+      Pair(lines, "第" + std::to_string(k + 1) + "層", "γ", prj_.MoritsuchiLayGamma[k], "γ'",
+           prj_.MoritsuchiLayGammaW[k]);
+  return lines;
+}
+
+// The fill of each study point whose passive resistance is computed.
+Lines WeightFinders::PassiveFillGammas() const {
+  Lines lines;
+  if (prj_.PpMode == 1)
+    for (int k = 0; k < KntCount(prj_); ++k)
+      if (prj_.KntDat[k].No >= 0 && prj_.PpDat[k].Sw == 2)
+        Pair(lines, "検討点 " + KntName(prj_, k, true) + " 受働抵抗の埋土", "γ",
+             prj_.PpDat[k].Gamma, "γ'", prj_.PpDat[k].GammaW);
+  return lines;
+}
+
+Lines WeightFinders::PassiveFillCrowns() const {
+  Lines lines;
+  if (prj_.PpMode == 1)
+    for (int k = 0; k < KntCount(prj_); ++k) {
+      const KntRec& p = prj_.KntDat[k];
+      if (p.No >= 0 && prj_.PpDat[k].Sw == 2 &&
+          !eng::passive_fill_has_height(prj_.PpDat[k].TopLv, p.Y))
+        lines.push_back({"  検討点 " + KntName(prj_, k, true) + "   天端標高 = " +
+                             F3(prj_.PpDat[k].TopLv) + " ,   検討点の高さ = " + F3(p.Y),
+                         Ons(prj_.PpDat[k].TopLv, p.Y)});
+    }
+  return lines;
+}
+
+Lines WeightFinders::PullOutGammas() const {
+  Lines lines;
+  if (prj_.SnakaSw == 1)
+    for (int r = 0; r < std::clamp(prj_.SnakaLayCnt, 0, kSnakaLayMax); ++r)
+      Pair(lines, "載荷重" + std::to_string(r + 1), "水上", prj_.SnakaGamma[r], "水中",
+           prj_.SnakaGammaW[r]);
+  return lines;
+}
+
+// The water levels of the tide rows with a case computed: their tide and residual levels.
+std::vector<std::pair<double, double>> WeightFinders::ComputedWaters() const {
+  std::vector<std::pair<double, double>> out;
+  for (int t = 0; t < kTideCnt; ++t)
+    if (RowComputed(t))
+      out.emplace_back(prj_.CaseTide[t], prj_.CaseRwl[t]);
+  return out;
+}
+
+// The lowest residual water level computed: the pull-out check weighs a load row above it
+// with its unit weight above water.
+std::optional<double> WeightFinders::LowestRwl() const {
+  std::optional<double> low;
+  for (const auto& [tide, rwl] : ComputedWaters())
+    low = std::min(low.value_or(rwl), rwl);
+  return low;
+}
+
+// The wedge weighs its fill with the unit weight above water where the tide lies at or below
+// the study plane, and, unless the whole height is taken submerged, the part above the tide.
+Lines WeightFinders::PassiveFillDry() const {
+  std::optional<double> low;
+  for (const auto& [tide, rwl] : ComputedWaters())
+    low = std::min(low.value_or(tide), tide);
+  if (prj_.PpMode != 1 || !low)
+    return {};
+  Lines lines;
+  for (int k = 0; k < KntCount(prj_); ++k) {
+    const KntRec& p = prj_.KntDat[k];
+    const PpRec& f = prj_.PpDat[k];
+    if (p.No >= 0 && f.Sw == 2 && eng::dry_weight_missing(f.Gamma, f.GammaW) &&
+        eng::reaches_above(f.TopLv, p.Y, *low) && (prj_.PpFpConv == 0 || *low <= p.Y))
+      lines.push_back({"  検討点 " + KntName(prj_, k, true) + "   天端標高 = " + F3(f.TopLv) +
+                           " ,   潮位 = " + F3(*low) + " ,   水上 = " + F3(f.Gamma) +
+                           " ,   水中 = " + F3(f.GammaW),
+                       Ons(f, p.Y, prj_.CaseTide)});
+  }
+  return lines;
+}
+
+Lines WeightFinders::PullOutDryRows() const {
+  const std::optional<double> rwl = LowestRwl();
+  if (prj_.SnakaSw != 1 || !rwl)
+    return {};
+  Lines lines;
+  for (int r = 0; r < std::clamp(prj_.SnakaLayCnt, 0, kSnakaLayMax); ++r)
+    if (eng::dry_weight_missing(prj_.SnakaGamma[r], prj_.SnakaGammaW[r]) &&
+        prj_.SnakaTop[r] > *rwl + eng::kRelationTol)
+      lines.push_back(
+          {"  載荷重" + std::to_string(r + 1) + "   上側 = " + F3(prj_.SnakaTop[r]) +
+               " ,   R.W.L. = " + F3(*rwl) + " ,   水上 = " + F3(prj_.SnakaGamma[r]) +
+               " ,   水中 = " + F3(prj_.SnakaGammaW[r]),
+           Ons(prj_.SnakaTop[r], prj_.SnakaGamma[r], prj_.SnakaGammaW[r], prj_.CaseRwl)});
+  return lines;
+}
+
+// The highest water level computed: a block reaching below it is buoyed.
+std::optional<double> WeightFinders::HighestWater() const {
+  std::optional<double> high;
+  for (const auto& [tide, rwl] : ComputedWaters())
+    high = std::max({high.value_or(tide), tide, rwl});
+  return high;
+}
+
+Lines WeightFinders::BlockBuoyancy() const {
+  const std::optional<double> water = HighestWater();
+  if (!water)
+    return {};
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    const double* v = BlockGammaArray(b);
+    if (!v)
+      continue;
+    std::optional<double> low;
+    ForEachOutlineVertex(b, [&low](double, double y) { low = std::min(low.value_or(y), y); });
+    const eng::BlockGammaPair& p = eng::block_gamma_pairs(b.Kind).pair[0];
+    const double air = v[p.air], sub = v[eng::kBlockGammaSub];
+    if (!low || *low >= *water - eng::kRelationTol || std::fabs(air) < eng::kRelationTol ||
+        std::fabs(sub) < eng::kRelationTol || eng::buoyancy_near_water(air, sub, prj_.GammaW))
+      continue;
+    lines.push_back({"  " + BlockName(prj_, slot) + "   " + p.name + " = " + F3(air) +
+                         " ,   水中 = " + F3(sub) + " ,   差 = " + F3(air - sub) +
+                         " ,   水の単位体積重量 = " + F3(prj_.GammaW),
+                     Ons(b, prj_.GammaW, prj_.CaseTide, prj_.CaseRwl)});
+  }
+  return lines;
+}
+
+// "  <box>（<column>） = 0.850" for a factor in use on the unsafe side of 1 for its role.
+void WeightFinders::Side(Lines& lines, eng::FactorRole role, const std::string& box,
+                         const double& v) {
+  if (!eng::factor_on_safe_side(role, v))
+    lines.push_back({"  " + box + " = " + F3(v), Ons(v)});
+}
+
+std::string WeightFinders::InState(const eng::ItemDomain& d, int s) {
+  return std::string(d.box) + "（" + eng::kCaseStateNames[s] + "）";
+}
+
+// The required ones the checks of the computed states divide by; the receding wave takes the
+// normal column.
+Lines WeightFinders::SafetyFactorSides() const {
+  const eng::FactorUse u = FactorUseOf(prj_);
+  const std::pair<const eng::ItemDomain*, const Arr<double, 2>*> rows[] = {
+      {&eng::dom::sf_slide, &prj_.SfSlide},      {&eng::dom::sf_turn, &prj_.SfTurn},
+      {&eng::dom::sf_sand, &prj_.SfSand},        {&eng::dom::sf_clay, &prj_.SfClay},
+      {&eng::dom::sf_scp_sand, &prj_.SfScpSand}, {&eng::dom::sf_scp_clay, &prj_.SfScpClay},
+      {&eng::dom::sf_hensin, &prj_.SfHensin}};
+  Lines lines;
+  for (const auto& [d, v] : rows)
+    for (int s = 0; s < 2; ++s)
+      if (d == &eng::dom::sf_turn ? eng::overturning_factor_read(s, u, OverturningReadElsewhere())
+                                  : eng::safety_factor_used(*d, s, u))
+        Side(lines, eng::FactorRole::required, InState(*d, s), (*v)[s]);
+  return lines;
+}
+
+// The checks beside the wall's own overturning that divide by its factor: the required anchor
+// force, the passive resistance's and the cellular fill's pull-out.
+bool WeightFinders::OverturningReadElsewhere() const {
+  bool passive = prj_.PpMode == 2;
+  if (prj_.PpMode == 1)
+    for (int k = 0; k < KntCount(prj_); ++k)
+      passive = passive || (prj_.KntDat[k].No >= 0 && prj_.PpDat[k].Sw == 2);
+  return prj_.AnkaOn == 1 || passive || MaterialsOf(prj_).pull_out;
+}
+
+// The partial factors a computed check reads, each in the columns its role judges. The
+// residual water level's factor scales a level, whose sign decides the side; the negative
+// uplift's side is the direction the receding wave gives it; the circular-slip factors go to the
+// slope-stability program only.
+Lines WeightFinders::PartialFactorSides() const {
+  const eng::FactorUse u = FactorUseOf(prj_);
+  const eng::WallMaterials w = MaterialsOf(prj_);
+  Lines lines;
+  auto judge = [&](const eng::ItemDomain& d, const Arr<double, kPsfCases>& row,
+                   eng::FactorRole role, eng::PsfItem item, int cls = -1) {
+    for (int n = 0; n < kPsfCases; ++n)
+      if (eng::partial_factor_read(item, n, u, w, cls) && eng::factor_case_judged(role, n))
+        Side(lines, role, std::string(d.box) + "（" + PsfCaseName(n) + "）", row[n]);
+  };
+  using eng::FactorRole;
+  using eng::PsfItem;
+  const auto& rows = eng::dom::psf_rows;
+  judge(rows[0], prj_.PsfMu, FactorRole::resistance, PsfItem::friction);
+  judge(rows[1], prj_.PsfPh, FactorRole::action, PsfItem::earth_h);
+  // PV (rows[2]) is read by sliding and overturning alone, where it resists as much as it
+  // acts (μ·ΣV, the restoring moment): neither side of 1 is the unsafe one by itself.
+  for (int m = 0; m < eng::kWeightClasses; ++m)
+    judge(rows[7 + m], prj_.PsfGamma[m], FactorRole::weight, PsfItem::weight, m);
+  judge(rows[11], prj_.PsfStruct, FactorRole::action, PsfItem::structural);
+  judge(rows[12], prj_.PsfKh, FactorRole::action, PsfItem::seismic);
+  judge(rows[16], prj_.PsfHikiWave, FactorRole::action, PsfItem::wave);
+  for (int r = 0; r < 2; ++r) {
+    const Arr<double, 3>& v = r == 0 ? prj_.PsfShallowSand : prj_.PsfShallowClay;
+    for (int s = 0; s < 3; ++s)
+      if (eng::shallow_factor_read(r == 1, s, u))
+        Side(lines, FactorRole::resistance,
+             std::string(eng::dom::psf_shallow_rows[r].box) + "（" + PsfStateName(s) + "）", v[s]);
+  }
+  return lines;
+}
+
+// Tas = Tus / factor and the anchorage length of every state, the receding wave's Fs the
+// normal state's.
+Lines WeightFinders::AnchorFactorSides() const {
+  if (prj_.AnkaOn != 1)
+    return {};
+  Lines lines;
+  for (const auto& [d, v] : {std::pair{&eng::dom::ankar_sf, &prj_.AnkaFs},
+                             std::pair{&eng::dom::ankar_tas, &prj_.AnkaTasFs}})
+    for (int s = 0; s < 3; ++s)
+      Side(lines, eng::FactorRole::required, InState(*d, s), (*v)[s]);
+  return lines;
+}
+
+// The anchorage length of the anchor chosen from the catalogue, where the anchor method is on.
+Lines WeightFinders::AnchorBondsZero() const {
+  if (prj_.AnkaOn != 1)
+    return {};
+  Lines lines;
+  for (const auto& [d, v] : {std::pair{&eng::dom::ankar_tau_a, &prj_.AnkaTauA},
+                             std::pair{&eng::dom::ankar_tau, &prj_.AnkaTau}})
+    if (eng::bond_stress_missing(*v))
+      lines.push_back({"  アンカー 設置位置 (" + F3(prj_.AnkaX) + ", " + F3(prj_.AnkaY) + ")   " +
+                           d->box + " = " + F3(*v),
+                       Ons(*v)});
+  return lines;
+}
+
+// The pull-out check's coefficients of the fill, where the check is computed.
+Lines WeightFinders::PullOutCoefficients(bool (*sound)(double)) const {
+  Lines lines;
+  if (prj_.SnakaSw == 1)
+    for (const auto& [name, v] :
+         {std::pair{"土圧係数 K", &prj_.SnakaK}, std::pair{"摩擦係数 f", &prj_.SnakaF}})
+      if (!sound(*v))
+        lines.push_back({std::string("  ") + name + " = " + F3(*v), Ons(*v)});
+  return lines;
+}
+
+Lines WeightFinders::PullOutCoefficientSigns() const {
+  return PullOutCoefficients(eng::coefficient_not_negative);
+}
+
+Lines WeightFinders::PullOutCoefficientSizes() const {
+  return PullOutCoefficients(
+      [](double v) { return eng::factor_on_safe_side(eng::FactorRole::resistance, v); });
+}
+
+// Every study point the check judges, as rule 7 its μ above 0.
+Lines WeightFinders::FrictionSizes() const {
+  Lines lines;
+  for (const PointPlane& pp : planes_) {
+    const double mu = prj_.KntDat[pp.k].Mu;
+    if (!eng::friction_not_above_one(mu))
+      lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + "   摩擦係数 μ = " + F3(mu),
+                       Ons(prj_.KntDat[pp.k].Mu)});
+  }
+  return lines;
+}
+
+} // namespace qlv::relation
