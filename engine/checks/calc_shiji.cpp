@@ -47,7 +47,7 @@ int clear_shiji() {
   return 0;
 }
 
-int calc_hanryoku(int /*tide*/, int /*state*/, int mirror, int k, int j, int n, hanryoku_rec& r,
+int calc_hanryoku(int tide, int state, int mirror, int k, int j, int n, hanryoku_rec& r,
                   const shousa_row_rec& row, const uragome_rec& ura) {
   r.v = row.sums[sum::v][n][k] + row.items[item::tv][n];
   r.h = row.sums[sum::h][n][k] - row.items[item::th][n];
@@ -61,7 +61,7 @@ int calc_hanryoku(int /*tide*/, int /*state*/, int mirror, int k, int j, int n, 
     fatal(kBaseWidthText);
   r.b = b;
 
-  const double x = rd(resultant_x(r.mv - r.mh, r.v));
+  const double x = rd(resultant_x(r.mv - r.mh, r.v, {3 * tide + state, j, n, k}));
   const double e = rd(b / 2.0 - x);
   r.x = x;
   r.ecc = e;

@@ -11,8 +11,11 @@
 #include "engine/core/blk_vertex.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/input_relations.h"
+#include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
 #include "engine/core/result_tables.h"
+#include "platform/cp932.h"
+#include "platform/numtext.h"
 
 namespace eng {
 
@@ -50,7 +53,7 @@ void base_and_eccentricity(int c, int j) {
     chk.base_b[l] = b;
     const double x = rd(resultant_x(row.sums[sum::mv][0][l] + row.items[item::tv_m][0] -
                                         (row.sums[sum::mh][0][l] - row.items[item::th_m][0]),
-                                    row.sums[sum::v][0][l] + row.items[item::tv][0]));
+                                    row.sums[sum::v][0][l] + row.items[item::tv][0], {c, j, 0, l}));
     chk.res_x[l] = x;
     chk.ecc[l] = rd(b / 2.0 - x);
     const int n = c % 3 == 1 ? 3 : (g.tento_d_sw != 0 ? 2 : 6);
@@ -78,9 +81,32 @@ void save_plain_ratios() {
 
 } // namespace
 
-double resultant_x(double moment, double v) {
+std::string zero_v_text(const VerticalAt& at) {
+  static constexpr const char* kStates[] = {"常時", "地震時", "引波時"};
+  const shousa_row_rec& row = shousa_tbl[at.c].row[at.j];
+  const auto it = [&](int i) { return row.items[i][at.n]; };
+  const auto s = [&](int q) { return row.sums[q][at.n][at.l]; };
+  const int tide = at.c / 3;
+  std::string text = plat::fmt(
+      "検討点%sの%s（潮位 %+.3f m）%s、%s：%s\n鉛直力の内訳：自重 %.3f、浮力 %.3f、鉛直土圧 "
+      "%.3f、負の揚圧力 %.3f、他外力 %.3f",
+      knt_name_utf8(at.j).c_str(), plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[tide])).c_str(),
+      g.case_tide[tide], kStates[at.c % 3], at.n == 0 ? "特性値" : "部分係数を乗じた値", kZeroVText,
+      it(item::wv), it(item::wf), it(item::pv), it(item::pu), it(item::tgv));
+  if (at.l == 1)
+    text += plat::fmt("、壁体上の上載荷重 %.3f", it(item::jkv));
+  text += plat::fmt("、アンカー力 %.3f（kN/m）", it(item::tv));
+  const double th = shousa_tbl[at.c].chk[at.j].theta[at.n];
+  if (th != 0.0)
+    text += plat::fmt("\n底面の傾斜 %.3f° で ΣV・cosθ − ΣH・sinθ = %.3f × %.6f − %.3f × %.6f",
+                      shousa_tbl[at.c].chk[at.j].theta_deg[at.n], s(sum::v_raw), std::cos(th),
+                      s(sum::h_raw), std::sin(th));
+  return text + "\n他外力や浮力が自重を打ち消さないよう、入力値を確認して下さい。";
+}
+
+double resultant_x(double moment, double v, const VerticalAt& at) {
   if (std::fabs(v) < 0.0001)
-    fatal(kZeroVText);
+    fatal(zero_v_text(at));
   return moment / v;
 }
 
@@ -156,7 +182,7 @@ int calc_hsk_values() {
       h.v = row.sums[sum::v][3][l] + row.items[item::tv][3];
       h.h = row.sums[sum::h][3][l] - row.items[item::th][3];
       if (std::fabs(h.v) < 0.0001)
-        fatal(kZeroVText);
+        fatal(zero_v_text({c, j, 3, l}));
       h.incl = rd(h.h / h.v);
       h.b2x = rd(2.0 * (h.mv - h.mh) / h.v);
       const double b = g.base_width_sw == 1 ? g.base_width : calc_base_width(j);

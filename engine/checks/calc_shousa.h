@@ -1,6 +1,8 @@
 // Sliding, overturning, eccentricity and the anchor method.
 #pragma once
 
+#include <string>
+
 namespace eng {
 
 // Set by the anchor method: ankar_on is 1 when a required anchor tension above zero was found in
@@ -29,7 +31,17 @@ inline constexpr const char* kBaseWidthText = "底面幅が計算できません
 inline constexpr const char* kZeroVText =
     "鉛直力が0のため合力位置が計算できません。処理を中止します。";
 
-// The position of the resultant, a / v; a |v| below 0.0001 stops the run with kZeroVText.
-double resultant_x(double moment, double v);
+// Where a vertical force is summed: load case c, study point j, factor variant n, surcharge
+// variant l.
+struct VerticalAt {
+  int c, j, n, l;
+};
+
+// The stop on a vertical force of 0 there: kZeroVText after the point and the case, then the
+// parts of the force (UTF-8).
+std::string zero_v_text(const VerticalAt& at);
+
+// The position of the resultant, a / v; a |v| below 0.0001 stops the run naming `at`.
+double resultant_x(double moment, double v, const VerticalAt& at);
 
 } // namespace eng

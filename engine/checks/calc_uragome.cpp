@@ -8,10 +8,13 @@
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
+#include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
 #include "engine/core/pass_files.h"
+#include "engine/core/passive_formula.h"
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
+#include "platform/numtext.h"
 #include "platform/pi.h"
 
 namespace eng {
@@ -58,30 +61,26 @@ void passive_wedge(int j, int row, int state, uragome_rec& rec) {
   need(h > 0.0001);
 
   const double deg = plat::kPiExact / 180.0;
-  const double phi = k.pp_val[5] * deg;
   rec.phi = k.pp_val[5];
   rec.delta = -std::fabs(k.pp_val[6]);
   const double delta = rec.delta * deg;
   const double theta = state == 1 ? std::atan(k.pp_v3) : 0.0;
   rec.theta = theta;
 
-  const double s_pt = std::sin(phi - theta);
-  const double c_dt = std::cos(delta - theta);
-  const double s_pd = std::sin(phi - delta);
-  const double c_pd = std::cos(phi - delta);
-  need(s_pt > 0.0 && c_dt > 0.0 && std::fabs(c_pd) > 1e-12);
-  const double rad_e = s_pd * c_dt / s_pt;
-  const double rad_k = s_pd * s_pt / c_dt;
-  need(rad_e >= 0.0 && rad_k >= 0.0);
-  const double e = std::tan(phi - delta) + std::sqrt(rad_e) / c_pd;
-  need(std::fabs(e) > 1e-12);
+  const PassiveFormula f = passive_formula(k.pp_val[5], k.pp_val[6], theta);
+  if (f.fault != PassiveFault::none)
+    fatal(passive_formula_text(knt_name_utf8(j), state == 1, k.pp_val[5], k.pp_val[6], k.pp_v3, f));
+  const double e = f.e;
   const double t = rd(1.0 / e);
-  const double kp_den = std::cos(theta) * c_dt * std::pow(1.0 - std::sqrt(rad_k), 2);
-  need(kp_den > 1e-12);
-  const double kp = rd(std::pow(std::cos(phi - theta), 2) / kp_den);
+  const double kp = rd(f.kp);
 
+  // A crown wider than the base by more than h·e puts the wedge's top beyond the fill's face.
   const double side = 1.0 + t * (d1 - d2) / h;
-  need(side > 0.0);
+  if (!(side > 0.0))
+    fatal(plat::fmt("検討点%sの受働抵抗の埋土で、すべり面が埋土の天端に達しません（底面幅 d1 = "
+                    "%.3f m、天端幅 d2 = %.3f m、高さ h = %.3f m、tan ω = %.3f："
+                    "1 + tan ω・(d1 − d2) / h = %.3f ≦ 0）。\n%s",
+                    knt_name_utf8(j).c_str(), d1, d2, h, t, side, kUragomeUndefinedText));
   const double xq = rd(d1 / side);
   const double pp = rd(0.5 * gamma_use * h * h * kp);
   double r = pp;

@@ -90,10 +90,16 @@ void check_fill_gammas(int slot, const char* layer, int cnt, const double* sat, 
   }
 }
 
+// "検討潮位(H.W.L.)": tide row t by the name it carries into the reports, or by its place.
+std::string tide_row_label(int t) {
+  const std::string name = plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[t]));
+  return "検討潮位(" + (name.empty() ? std::string(kTideNames[t]) : name) + ")";
+}
+
 void check_tide_trial() {
   if (g.tide_trial_sw == 1 && !tide_trial_ordered(g.case_tide[0], g.case_tide[1]))
-    stop(rel::tide_trial_order, kJknLabel, notes.case_tide_line, 2, "H.W.L.", g.case_tide[1],
-         "L.W.L.", g.case_tide[0], "より下にあります");
+    stop(rel::tide_trial_order, kJknLabel, notes.case_tide_line, 2, tide_row_label(1),
+         g.case_tide[1], tide_row_label(0), g.case_tide[0], "より下にあります");
 }
 
 void check_pull_out_rows() {
@@ -547,8 +553,8 @@ void check_action_point_order() {
   }
 }
 
-// Every study point counted, in every tide row a computed case takes, as the earth-pressure
-// stage inserts the residual water level (the tide-level trial's own levels are not judged).
+// Every study point counted, in every tide row a computed case takes and in every step of the
+// tide-level trial, as the earth-pressure stage inserts the residual water level.
 void check_action_points_rwl() {
   if (g.doatsu_input == 2)
     return;
@@ -563,6 +569,16 @@ void check_action_points_rwl() {
                         kKntLabel, notes.knt_ap_line[k], knt_name_utf8(k).c_str(), n,
                         plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[t])).c_str(),
                         g.case_rwl[t], rel::action_points_rwl.because));
+    if (g.tide_trial_sw != 1)
+      continue;
+    const TrialRwlMisfit m =
+        trial_rwl_misfit(p.dap_y, n, kLayMax, g.case_tide[0], g.case_tide[1], g.tide_trial_pitch);
+    if (m.misfit > 0)
+      found(rel::action_points_rwl,
+            plat::fmt("%s の %d 行目の検討点%sの土圧作用点 %d 点の間に、L.W.L.からH.W.L.までの検討"
+                      "で潮位 %.6g の残留水位 %.6g があります（%d 回のうち %d 回）。\n%s",
+                      kKntLabel, notes.knt_ap_line[k], knt_name_utf8(k).c_str(), n, m.tide, m.rwl,
+                      m.steps, m.misfit, rel::action_points_rwl.because));
   }
 }
 
@@ -637,6 +653,25 @@ void check_passive_fill_sizes() {
     if (seismic && typed_negative(p.pp_v3))
       stop(rel::passive_fill_kd, kKntLabel, 409 + k, 9, fill + "震度 k'", p.pp_v3, "", 0.0,
            "より小さくなっています");
+  }
+}
+
+// The fill's line as for its unit weights: φ the seventh item, δ the eighth, k' the ninth.
+void check_passive_formula() {
+  if (g.uragome_method != 1)
+    return;
+  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
+    const knt_rec& p = g.knt_tbl[k];
+    if (p.no < 0 || p.pp_sw != 2)
+      continue;
+    for (const PassiveFormulaMisfit& m :
+         passive_formula_misfits(p.pp_val[5], p.pp_val[6], p.pp_v3, g.case_sw, g.tide_trial_sw))
+      found(rel::passive_formula,
+            plat::fmt("%s の %d 行目 7〜9 番目：%s\n%s", kKntLabel, 409 + k,
+                      passive_formula_text(knt_name_utf8(k), m.seismic, p.pp_val[5], p.pp_val[6],
+                                           p.pp_v3, m.f)
+                          .c_str(),
+                      rel::passive_formula.because));
   }
 }
 
@@ -876,6 +911,7 @@ std::optional<RelationFinding> find_input_relations() {
     check_tide_trial_steps();
     check_waves();
     check_passive_fill_sizes();
+    check_passive_formula();
     check_ground_depths();
     check_clay_cohesion();
     check_clay_port();

@@ -7,6 +7,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/load_cases.h"
+#include "engine/core/tide_trial_steps.h"
 #include "platform/pi.h"
 
 namespace eng {
@@ -115,6 +116,24 @@ int rwl_crossing(const double* ap_y, int n, double rwl) {
 
 bool rwl_boundary_fits(const double* ap_y, int n, int most, double rwl) {
   return n < most || rwl_crossing(ap_y, n, rwl) < 0;
+}
+
+TrialRwlMisfit trial_rwl_misfit(const double* ap_y, int n, int most, double lwl, double hwl,
+                                double pitch) {
+  TrialRwlMisfit m;
+  std::string problem;
+  const std::vector<double> levels = tide_trial_levels(lwl, hwl, pitch, &problem);
+  m.steps = static_cast<int>(levels.size());
+  for (double tide : levels) {
+    const double rwl = tide_trial_rwl(tide, hwl);
+    if (rwl_boundary_fits(ap_y, n, most, rwl))
+      continue;
+    if (m.misfit++ == 0) {
+      m.tide = tide;
+      m.rwl = rwl;
+    }
+  }
+  return m;
 }
 
 int layers_with_rwl(const double* ap_y, int n, double rwl) {
@@ -752,6 +771,23 @@ bool uplift_computed(const int* case_sw, const int* uplift_off) {
     if (case_on(case_sw, t, 2) && uplift_off[t] == 0)
       return true;
   return false;
+}
+
+std::vector<PassiveFormulaMisfit> passive_formula_misfits(double phi_deg, double delta_deg,
+                                                          double kd, const int* case_sw,
+                                                          int tide_trial_sw) {
+  const bool trial = tide_trial_sw == 1;
+  std::vector<PassiveFormulaMisfit> out;
+  for (bool seismic : {false, true}) {
+    const bool on =
+        trial || (seismic ? state_on(case_sw, 1) : state_on(case_sw, 0) || state_on(case_sw, 2));
+    if (!on)
+      continue;
+    const PassiveFormula f = passive_formula(phi_deg, delta_deg, seismic ? std::atan(kd) : 0.0);
+    if (f.fault != PassiveFault::none)
+      out.push_back({seismic, f});
+  }
+  return out;
 }
 
 bool seismic_case_computed(const int* case_sw) {

@@ -13,6 +13,7 @@
 #include "engine/core/footing_type.h"
 #include "engine/core/input_domains.h"
 #include "engine/core/kh_trial_steps.h"
+#include "engine/core/passive_formula.h"
 
 namespace eng {
 
@@ -617,6 +618,17 @@ inline constexpr Relation passive_fill_kd{
     dom::kPpPage,
     "次の検討点の受働抵抗の埋土の震度 k' が負の値です。",
     "地震時の受働抵抗が負の震度で計算されます。値を確認して下さい。"};
+inline constexpr Relation passive_formula{
+    "passive_formula",
+    "passive-resistance fill computed at a study point: φ, δ and, in a seismic case, k' for which "
+    "the passive wedge's formula has a value (φ above θ' = atan k', |δ| + θ' below 90°, φ + |δ| "
+    "not 90°)",
+    Judgement::stop,
+    dom::kPpPage,
+    "次の検討点の受働抵抗の埋土の内部摩擦角 φ、壁面摩擦角 δ、震度 k' では受働土圧が求まりません。",
+    "受働抵抗が計算できないため、計算を中止します。"
+    "φ は θ' = tan⁻¹k'（常時・引波時は0°）より大きく、|δ| + θ' は90°未満、"
+    "φ + |δ| は90°以外にして下さい。"};
 inline constexpr Relation passive_fill_above_crown{
     "passive_fill_above_crown",
     "passive-resistance fill computed at a study point: its crown not above the wall's crown",
@@ -969,6 +981,7 @@ inline constexpr const Relation* kRelations[] = {
     // Passive fill, bearing and seismic coefficients.
     &rel::passive_fill_width,
     &rel::passive_fill_kd,
+    &rel::passive_formula,
     &rel::passive_fill_above_crown,
     &rel::ground_beta,
     &rel::ground_depth,
@@ -1028,6 +1041,16 @@ bool study_point_not_below_base(double y, double base_y);
 bool base_inclination_matches(double incl, double edge);
 // friction_size: μ as a resistance's factor, not above 1.
 bool friction_not_above_one(double mu);
+// passive_formula: the states a run computes the fill's passive wedge in, θ' = 0 where a normal
+// or receding-wave case is computed and θ' = atan k' where a seismic one is (the tide-level
+// trial computes both), each with its formula where it has no value.
+struct PassiveFormulaMisfit {
+  bool seismic;
+  PassiveFormula f;
+};
+std::vector<PassiveFormulaMisfit> passive_formula_misfits(double phi_deg, double delta_deg,
+                                                          double kd, const int* case_sw,
+                                                          int tide_trial_sw);
 // passive_fill_crown: the wedge's height is the fill's crown less the study plane.
 bool passive_fill_has_height(double top, double plane_y);
 
@@ -1086,6 +1109,16 @@ bool gai_point_missing(double v, double h, double x, double y, int msw, double m
 int rwl_crossing(const double* ap_y, int n, double rwl);
 // action_points_rwl: room for that boundary among at most `most` action points.
 bool rwl_boundary_fits(const double* ap_y, int n, int most, double rwl);
+// The same for the residual water levels of the tide-level trial's steps from L.W.L. to H.W.L.
+// by pitch: the steps whose level does not fit, the first one's tide and residual water level.
+// No steps where the trial makes none (other rows stop a pitch or a count it cannot take).
+struct TrialRwlMisfit {
+  int steps = 0;  // the trial's steps
+  int misfit = 0; // of them, those whose level does not fit
+  double tide = 0.0, rwl = 0.0;
+};
+TrialRwlMisfit trial_rwl_misfit(const double* ap_y, int n, int most, double lwl, double hwl,
+                                double pitch);
 // given_intensity_cover: the layers of that study point once the residual water level is a
 // boundary where rwl_crossing finds it. 0 for fewer than two points.
 int layers_with_rwl(const double* ap_y, int n, double rwl);

@@ -1,26 +1,21 @@
 #include "engine/run/tide_trial.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <new>
 
 #include "engine/core/engine_run.h"
-#include "engine/core/marume.h"
 #include "engine/core/progress.h"
 #include "engine/run/kh_trial.h"
 #include "engine/run/result_cases.h"
 #include "engine/run/run_calc.h"
 #include "engine/run/write_trialg_pdt.h"
-#include "platform/numtext.h"
 
 namespace eng {
 
 std::vector<tide_trial_rec> TRS;
 
 namespace {
-
-constexpr double kTol = 0.0001;
 
 // The saved block names its fields as the tables do, so one copy serves both directions.
 template <class To, class From> void copy_case_block(To& to, const From& from) {
@@ -67,41 +62,6 @@ void restore_case_block(const CaseBlock& s) {
   copy_case_block(g, s);
 }
 
-std::vector<double> tide_trial_levels(double lwl, double hwl, double pitch, std::string* problem) {
-  auto refuse = [problem](std::string text) {
-    if (problem)
-      *problem = std::move(text);
-    return std::vector<double>{};
-  };
-  if (!(pitch > kTol))
-    return refuse("L.W.L.からH.W.L.まで検討する際のピッチが0.0に設定されています。"
-                  "値を確認して下さい。");
-  const double quotient = (hwl - lwl) / pitch;
-  if (!std::isfinite(quotient) || !std::isfinite(lwl))
-    return refuse("L.W.L.またはH.W.L.の値が正しくありません。値を確認して下さい。");
-  // The step count the area is made for: trunc((H.W.L. - L.W.L.) / pitch) + 2.
-  const double m = std::trunc(quotient) + 2.0;
-  if (m < 1.0)
-    return {}; // H.W.L. lies too far below L.W.L.: no trial
-  if (m > kTrialStepMax)
-    return refuse(plat::fmt("L.W.L.からH.W.L.までの検討回数が上限(%d回)を超えます。"
-                            "ピッチを確認して下さい。",
-                            kTrialStepMax));
-
-  std::vector<double> levels;
-  double tide = lwl;
-  // With a pitch above 0.0001 the levels reach H.W.L. within m steps.
-  while (static_cast<double>(levels.size()) < m) {
-    if (tide > hwl)
-      tide = hwl;
-    levels.push_back(tide);
-    if (std::fabs(tide - hwl) < kTol)
-      break;
-    tide += pitch;
-  }
-  return levels;
-}
-
 void run_tide_trial() {
   set_trial_cases();
   if (g.tide_trial_sw != 1)
@@ -123,7 +83,7 @@ void run_tide_trial() {
   for (int i = 0; i < m; ++i) {
     const double tide = levels[i];
     g.case_tide[0] = tide;
-    g.case_rwl[0] = marume(tide + (g.case_hwl - tide) * 1 / 3, 0.01, Round::ordinary);
+    g.case_rwl[0] = tide_trial_rwl(tide, g.case_hwl);
     show_progress(-1, tide);
     run_stage_chain();
     store_tide_trial_step(i, tide);

@@ -7,6 +7,7 @@
 #include "engine/checks/trial_capture.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
+#include "engine/core/tide_trial_steps.h"
 
 namespace eng {
 
@@ -50,12 +51,6 @@ struct tide_trial_rec {
 // The trial area; it keeps the last trial's steps until the process ends (tide_trial_n of them
 // are filled).
 extern std::vector<tide_trial_rec> TRS;
-
-// The tide levels of a trial from L.W.L. to H.W.L. by pitch, the last one clamped to H.W.L.
-// Empty when the trial does not run (H.W.L. more than a pitch below L.W.L.) and when the
-// settings cannot make a trial; `problem` then holds the message (a pitch of 0.0001 or less,
-// more than kTrialStepMax steps).
-std::vector<double> tide_trial_levels(double lwl, double hwl, double pitch, std::string* problem);
 
 // Sets the trial's case switches (L.W.L. normal and seismic only, no anchor method) and, when
 // tide_trial_sw is 1, runs the stage chain once per tide level from L.W.L. to H.W.L. and writes

@@ -233,6 +233,7 @@ private:
         // Passive fill, bearing and seismic coefficients.
         {&eng::rel::passive_fill_width, By<&GroundFinders::PassiveFillWidths>},
         {&eng::rel::passive_fill_kd, By<&GroundFinders::PassiveFillKd>},
+        {&eng::rel::passive_formula, By<&GroundFinders::PassiveFormula>},
         {&eng::rel::passive_fill_above_crown, By<&GroundFinders::PassiveFillAboveCrown>},
         {&eng::rel::ground_beta, By<&GroundFinders::GroundBeta>},
         {&eng::rel::ground_depth, By<&GroundFinders::GroundDepths>},

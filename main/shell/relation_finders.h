@@ -158,6 +158,7 @@ public:
 
   Lines PassiveFillWidths() const;
   Lines PassiveFillKd() const;
+  Lines PassiveFormula() const;
   Lines PassiveFillAboveCrown() const;
   Lines GroundBeta() const;
   Lines GroundDepths() const;

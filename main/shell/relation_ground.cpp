@@ -24,6 +24,7 @@
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
 #include "main/shell/input_domains.h"
+#include "platform/pi.h"
 
 namespace qlv::relation {
 
@@ -54,6 +55,21 @@ Lines GroundFinders::PassiveFillKd() const {
   return EachPassiveFill([](const PpRec& f, const std::string& at, Lines& lines) {
     if (eng::typed_negative(f.Kd))
       lines.push_back({at + "k' = " + F3(f.Kd), Ons(f.Kd)});
+  });
+}
+
+// θ' = 0 in the normal and receding-wave states, atan k' in the seismic one.
+Lines GroundFinders::PassiveFormula() const {
+  return EachPassiveFill([&](const PpRec& f, const std::string& at, Lines& lines) {
+    for (const eng::PassiveFormulaMisfit& m :
+         eng::passive_formula_misfits(f.Phi, f.Delta, f.Kd, prj_.CaseSw.data(), prj_.TideTrialSw)) {
+      const std::string state = m.seismic ? "地震時 θ' = tan⁻¹(" + F3(f.Kd) + ") = " +
+                                                F3(std::atan(f.Kd) * 180.0 / plat::kPiExact) + "°"
+                                          : std::string("常時・引波時 θ' = 0°");
+      lines.push_back({at + "φ = " + F3(f.Phi) + " ,   δ = " + F3(f.Delta) + " ,   " + state +
+                           " ：" + eng::passive_fault_text(m.f),
+                       m.seismic ? Ons(f.Phi, f.Delta, f.Kd) : Ons(f.Phi, f.Delta)});
+    }
   });
 }
 

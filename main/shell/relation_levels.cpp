@@ -33,7 +33,7 @@ using namespace check;
 Lines LevelFinders::TideTrialOrder() const {
   if (prj_.TideTrialSw != 1 || eng::tide_trial_ordered(prj_.CaseTide[0], prj_.CaseTide[1]))
     return {};
-  return {{"  L.W.L. = " + F3(prj_.CaseTide[0]) + " ,   H.W.L. = " + F3(prj_.CaseTide[1]),
+  return {{"  " + TideLevelText(0) + " ,   " + TideLevelText(1),
            Ons(prj_.CaseTide[0], prj_.CaseTide[1])}};
 }
 
@@ -179,7 +179,8 @@ Lines LevelFinders::ActionPointOrder() const {
   return lines;
 }
 
-// Every study point counted, in each tide row a computed case takes.
+// Every study point counted, in each tide row a computed case takes and in each step of the
+// tide-level trial.
 Lines LevelFinders::ActionPointsRwl() const {
   if (prj_.DoatsuInput == 2)
     return {};
@@ -193,6 +194,17 @@ Lines LevelFinders::ActionPointsRwl() const {
                              std::to_string(n) + "点 ,   " + prj_.CaseTideNm[t] +
                              "の残留水位 = " + F3(prj_.CaseRwl[t]),
                          Ons(p.ApY, p.ApCnt, prj_.CaseRwl[t])});
+    if (prj_.TideTrialSw != 1)
+      continue;
+    const eng::TrialRwlMisfit m = eng::trial_rwl_misfit(p.ApY.data(), n, kApMax, prj_.CaseTide[0],
+                                                        prj_.CaseTide[1], prj_.TideTrialPitch);
+    if (m.misfit > 0)
+      lines.push_back(
+          {"   検討 " + KntName(prj_, k, true) + "   土圧作用点 " + std::to_string(n) +
+               "点 ,   L.W.L.からH.W.L.までの検討   潮位 = " + F3(m.tide) +
+               " の残留水位 = " + F3(m.rwl) + " （" + std::to_string(m.steps) + " 回のうち " +
+               std::to_string(m.misfit) + " 回）",
+           Ons(p.ApY, p.ApCnt, prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch)});
   }
   return lines;
 }
@@ -269,7 +281,7 @@ Lines LevelFinders::TideTrialSteps() const {
   if (prj_.TideTrialSw != 1 ||
       eng::tide_trial_steps_fit(prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch))
     return {};
-  return {{"  L.W.L. = " + F3(prj_.CaseTide[0]) + " ,   H.W.L. = " + F3(prj_.CaseTide[1]) +
+  return {{"  " + TideLevelText(0) + " ,   " + TideLevelText(1) +
                " ,   検討ピッチ = " + NumberText(prj_.TideTrialPitch),
            Ons(prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch)}};
 }

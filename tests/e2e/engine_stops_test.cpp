@@ -59,7 +59,7 @@ constexpr const char* kNonFinite =
 
 const Stop kStops[] = {
     // Earth pressure, water and wave actions.
-    // The tide-level trial's own residual water levels are not judged before the run.
+    // The residual water levels of the computed tide rows and of the tide-level trial's steps.
     {"actions/doatsu_layers.cpp", "exit_with_mode_flg(-1)", 1, Kind::foreseen, "action_points_rwl"},
     // Blocks joined by no edge pass the walk (related_block_contact asks, and Yes computes).
     {"actions/jsk_surface.cpp", "fatal(plat::fmt(\n", 1, Kind::named,
@@ -85,9 +85,11 @@ const Stop kStops[] = {
     {"actions/knt_force.cpp", "fatal(\"検討点毎の荷重の項目数が上限(8)を超えました。\")", 1,
      Kind::unreachable, kGuard},
     // Stability and bearing checks.
-    {"checks/calc_shousa.cpp", "fatal(kZeroVText)", 2, Kind::open,
-     "a vertical force of exactly 0 at a plane (other forces cancelling the weight); the message "
-     "names no study point"},
+    // Other forces or buoyancy cancelling the weight; a point with no related block, so no
+    // weight at all, is the fixed rules' stop.
+    {"checks/calc_shousa.cpp", "fatal(zero_v_text(", 2, Kind::named,
+     "a vertical force of exactly 0 at a plane: names the point, the tide row and state, and the "
+     "force's parts"},
     {"checks/calc_shousa.cpp", "fatal(kBaseWidthText)", 2, Kind::foreseen,
      "base_width_corners domain"},
     {"checks/calc_shiji.cpp", "fatal(kBaseWidthText)", 1, Kind::foreseen,
@@ -102,9 +104,14 @@ const Stop kStops[] = {
     {"checks/calc_ankar.cpp", "fatal(\"必要張力を満足するアンカーが見つかりませんでした。", 1,
      Kind::named, "no anchor of the catalogue takes the required tension"},
     // The submerged unit weight and the height are passive_fill_gamma's and passive_fill_crown's.
-    {"checks/calc_uragome.cpp", "fatal(kUragomeUndefinedText)", 1, Kind::open,
-     "φ, δ and k' for which the passive formula has no value (φ not above the seismic angle "
-     "atan k', a radicand below 0); the message names no study point"},
+    {"checks/calc_uragome.cpp", "fatal(kUragomeUndefinedText)", 1, Kind::foreseen,
+     "passive_fill_gamma passive_fill_crown"},
+    {"checks/calc_uragome.cpp", "fatal(passive_formula_text(", 1, Kind::foreseen,
+     "passive_formula"},
+    {"checks/calc_uragome.cpp", "fatal(plat::fmt(\"検討点%sの受働抵抗の埋土で、すべり面が", 1,
+     Kind::named,
+     "a crown wider than the base by more than h / tan ω, h from the tide row: names the point, "
+     "d1, d2, h and tan ω"},
     {"checks/calc_snaka.cpp", "fatal(\"中詰め抜け出しの検討：", 3, Kind::unreachable, kGuard},
     {"checks/calc_snaka.cpp", "fatal(\"中詰め土圧計算不可能\", \"Warning\")", 1, Kind::foreseen,
      "pull_out_stack"},
@@ -297,6 +304,16 @@ TEST(EngineStops, AForeseenStopNamesTheCheckThatStopsFirst) {
 // the block, the point or the section before it computes anything, where it once stopped deep in
 // the run naming none; each sound neighbour computes to the end. Samples and walk projects as
 // the relation tests break them.
+// An upward force of `v` at (1.2, 2.5) on block C, in the L.W.L. normal table, at point a only.
+void UpwardForceAtA(Project& p, double v) {
+  p.GaiCnt[0] = 1;
+  qlv::GaiRec& f = p.GaiDat[0][0];
+  f = qlv::GaiRec{};
+  f.Name = "揚力";
+  f.V = v, f.X = 1.2, f.Y = 2.5;
+  f.Use[0] = 1;
+}
+
 qlv_test::EngineEnd RunEngine(const char* sample, void (*change)(Project&)) {
   qlv_test::ChangedSample s = qlv_test::build_walked(sample, change);
   if (!s.project)
@@ -345,6 +362,30 @@ TEST(EngineStops, QlvcalStopsOnTheNewStopsNamingWhereAndComputesTheirNeighbours)
        "検討点cの土圧作用点 16 点の間に、L.W.L.の残留水位 0.5 があります。"},
       {"15 action points round it", "block_wall",
        [](Project& p) { relation_test::RepeatFirstActionPoint(p, 9); }, nullptr, ""},
+      // The trial's steps 0.5 and 1.0 give R.W.L.s 0.83 and 1.17, between the points at 1.5
+      // and 0.5; by 1.5 its steps give 0.5 and 1.5, both points.
+      {"the tide-level trial by 0.5 over 16 action points", "block_wall",
+       [](Project& p) { relation_test::TideTrialOverActionPoints(p, 0.5); },
+       &eng::rel::action_points_rwl, "L.W.L.からH.W.L.までの検討で潮位 0.5 の残留水位 0.83 があり"},
+      {"the tide-level trial by 1.5 over 16 action points", "block_wall",
+       [](Project& p) { relation_test::TideTrialOverActionPoints(p, 1.5); }, nullptr, ""},
+      // θ' = atan 0.2 = 11.310° above φ 10 in the seismic cases; φ 12 is above it.
+      {"passive fill with φ 10 under k' 0.2", "coverage", [](Project& p) { p.PpDat[1].Phi = 10.0; },
+       &eng::rel::passive_formula,
+       "検討点Sec.2の受働抵抗の埋土の内部摩擦角 φ = 10°、壁面摩擦角 δ = 15° では、地震時（震度 k' "
+       "= 0.2、θ' = tan⁻¹k' = 11.310°）の受働土圧の式が値を持ちません：sin(φ − θ') = -0.0229 ≦ "
+       "0（φ が θ' 以下）。"},
+      {"passive fill with φ 12 under k' 0.2", "coverage", [](Project& p) { p.PpDat[1].Phi = 12.0; },
+       nullptr, ""},
+      // Point a of the L.W.L. normal case carries PV 4.176, W 135.600 and buoyancy -12.120: an
+      // upward force of 127.656 there leaves V = 0; of 127.000, V = 0.656.
+      {"an upward force cancelling point a's vertical force", "block_wall",
+       [](Project& p) { UpwardForceAtA(p, -127.656); }, nullptr,
+       "検討点aのL.W.L.（潮位 +0.000 m）常時、特性値：鉛直力が0のため合力位置が計算できません。"
+       "処理を中止します。\n鉛直力の内訳：自重 135.600、浮力 -12.120、鉛直土圧 4.176、負の揚圧力 "
+       "0.000、他外力 -127.656、アンカー力 0.000（kN/m）"},
+      {"an upward force leaving 0.656 at point a", "block_wall",
+       [](Project& p) { UpwardForceAtA(p, -127.0); }, nullptr, ""},
       // B is the loaded width at the mound's bottom: 1.5 × 7.861 / 2 = 5.896.
       {"clay with c 2 at its top, k·B/c above 4", "coverage",
        [](Project& p) {

@@ -103,6 +103,22 @@ void RepeatFirstActionPoint(qlv::Project& p, int copies) {
   c.ApCnt += copies;
 }
 
+void TideTrialOverActionPoints(qlv::Project& p, double pitch) {
+  RepeatFirstActionPoint(p, 8);
+  qlv::KntRec& c = p.KntDat[2];
+  // 2.5 nine times, then 0, 0, -2.5, -2.5, -5: 1.5 and 0.5 go between the last 2.5 and 0.
+  for (int a = c.ApCnt - 1; a >= 9; --a)
+    c.ApX[a + 2] = c.ApX[a], c.ApY[a + 2] = c.ApY[a];
+  c.ApX[9] = c.ApX[10] = 2.4;
+  c.ApY[9] = 1.5;
+  c.ApY[10] = 0.5;
+  c.ApCnt += 2;
+  // Block C's back face gets corners at the two new points, as action points need.
+  PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 1.5}, {2.4, 0.5}, {2.4, 0}});
+  p.TideTrialSw = 1;
+  p.TideTrialPitch = pitch;
+}
+
 } // namespace relation_test
 
 namespace {
@@ -113,6 +129,7 @@ using qlv::Project;
 using relation_test::Breach;
 using relation_test::PolygonC;
 using relation_test::RepeatFirstActionPoint;
+using relation_test::TideTrialOverActionPoints;
 
 // Block B of the caisson sample is the superstructure, 12 x 2 from (0, 1.0) on the caisson's
 // top (which runs from x 0 to 12 at 1.0).
@@ -272,8 +289,20 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
          p.TideTrialPitch = 0.1;
          p.CaseTide[1] = -1.0;
        },
-       "  L.W.L. = 0.000 ,   H.W.L. = -1.000",
-       "(VNQJKN.CAL) の 364 行目 2 番目のH.W.L. -1 がL.W.L. 0 より下にあります。"}}},
+       "  検討潮位(L.W.L.) = 0.000 ,   検討潮位(H.W.L.) = -1.000",
+       "(VNQJKN.CAL) の 364 行目 2 番目の検討潮位(H.W.L.) -1 が検討潮位(L.W.L.) 0 より下にあり"
+       "ます。"},
+      // The trial runs from row 0 to row 1 whatever a data set names them.
+      {"tide trial from a row named 朔望平均干潮面 to one named 朔望平均満潮面 below it", "caisson",
+       [](Project& p) {
+         p.CaseTideNm[0] = "朔望平均干潮面";
+         p.CaseTideNm[1] = "朔望平均満潮面";
+         p.TideTrialSw = 1;
+         p.CaseTide[1] = -1.0;
+       },
+       "  検討潮位(朔望平均干潮面) = 0.000 ,   検討潮位(朔望平均満潮面) = -1.000",
+       "(VNQJKN.CAL) の 364 行目 2 番目の検討潮位(朔望平均満潮面) -1 が検討潮位(朔望平均干潮面) 0 "
+       "より下にあります。"}}},
     {"crown_level",
      {{"given crown -20 below the base at -11.5", "caisson",
        [](Project& p) {
@@ -418,7 +447,16 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        [](Project& p) { RepeatFirstActionPoint(p, 10); },
        "   検討 c点   土圧作用点 16点 ,   L.W.L.の残留水位 = 0.500",
        "(VNQKNT.CAL) の 54 行目の検討点cの土圧作用点 16 点の間に、L.W.L.の残留水位 0.5 "
-       "があります。"}}},
+       "があります。"},
+      // Each step's R.W.L. a third of the way from its tide up to H.W.L. 1.5, to 0.01: the
+      // steps 0, 0.5, 1.0 and 1.5 give 0.5, 0.5 + 1.0 / 3 = 0.83, 1.0 + 0.5 / 3 = 1.17 and 1.5,
+      // of which 0.83 and 1.17 lie inside the layer from 1.5 down to 0.5.
+      {"the tide-level trial's steps by 0.5 over 16 action points", "block_wall",
+       [](Project& p) { TideTrialOverActionPoints(p, 0.5); },
+       "   検討 c点   土圧作用点 16点 ,   L.W.L.からH.W.L.までの検討   潮位 = 0.500 の残留水位 = "
+       "0.830 （4 回のうち 2 回）",
+       "(VNQKNT.CAL) の 54 行目の検討点cの土圧作用点 16 点の間に、L.W.L.からH.W.L.までの検討で"
+       "潮位 0.5 の残留水位 0.83 があります（4 回のうち 2 回）。"}}},
     // The coverage sample's embankment: one layer from 4.0 down to the crown 2.0, where every
     // study point's first action point lies; a second layer added under it.
     {"embankment_layer_order",
@@ -464,7 +502,7 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
          p.TideTrialSw = 1;
          p.TideTrialPitch = 0.00011;
        },
-       "  L.W.L. = 0.000 ,   H.W.L. = 2.000 ,   検討ピッチ = 0.00011",
+       "  検討潮位(L.W.L.) = 0.000 ,   検討潮位(H.W.L.) = 2.000 ,   検討ピッチ = 0.00011",
        // A = 220 with no embankment layer: the switch and the pitch on A + 6.
        "(VNQJKN.CAL) の 226 行目 2 番目の検討ピッチ 0.00011 ではL.W.L. 0 からH.W.L. 2 までの検討"
        "回数が上限(10000回)を超えます。"}}},
@@ -1507,6 +1545,9 @@ TEST(InputRelations, SoundNeighboursPass) {
        [](Project& p) { relation_test::SawC(p, 49); }, true},
       {"the upper cell on the lower one's top", eng::rel::pull_out_stack, "coverage",
        [](Project& p) { relation_test::SplitCell(p, 0.0, 6.0); }, true},
+      // Steps 0 and 1.5 only: R.W.L.s 0.5 and 1.5, both action points.
+      {"the tide-level trial's steps by 1.5 over 16 action points", eng::rel::action_points_rwl,
+       "block_wall", [](Project& p) { TideTrialOverActionPoints(p, 1.5); }, true},
       {"μ of 1.0 at the base", eng::rel::friction_size, "block_wall",
        [](Project& p) { p.KntDat[2].Mu = 1.0; }, true},
   };

@@ -44,6 +44,16 @@ const Breaches kPassiveBearingSeismicBreaches = {
        "  検討点 Sec.2   k' = -0.200",
        "(VNQKNT.CAL) の 410 行目 9 番目の検討点Sec.2の受働抵抗の埋土の震度 k' -0.2 が 0 "
        "より小さくなっています。"}}},
+    // θ' = atan 0.2 = 11.310° above φ 10: sin(10° − 11.310°) = −0.0229. φ, δ and k' the seventh
+    // to ninth items.
+    {"passive_formula",
+     {{"passive fill of Sec.2 with φ 10 under k' 0.2", "coverage",
+       [](Project& p) { p.PpDat[1].Phi = 10.0; },
+       "  検討点 Sec.2   φ = 10.000 ,   δ = 15.000 ,   地震時 θ' = tan⁻¹(0.200) = 11.310° ：sin(φ "
+       "− θ') = -0.0229 ≦ 0（φ が θ' 以下）",
+       "(VNQKNT.CAL) の 410 行目 7〜9 番目：検討点Sec.2の受働抵抗の埋土の内部摩擦角 φ = 10°、壁面"
+       "摩擦角 δ = 15° では、地震時（震度 k' = 0.2、θ' = tan⁻¹k' = 11.310°）の受働土圧の式が値を"
+       "持ちません：sin(φ − θ') = -0.0229 ≦ 0（φ が θ' 以下）。"}}},
     // A sign slip: the passive fill's crown -5.5 typed +5.5, 3.5 m above the wall's crown +2.0.
     {"passive_fill_above_crown",
      {{"passive fill of Sec.2 topped at +5.5", "coverage",
@@ -197,6 +207,64 @@ TEST(PassiveBearingSeismicRelations, PassiveFill) {
        "  検討点 Sec.2   天端標高 = 2.001 ,   天端高 = 2.000"},
       {"fill above the crown at a point that does not compute it",
        eng::rel::passive_fill_above_crown, "coverage", [](Project& p) { p.PpDat[0].TopLv = 5.5; },
+       ""},
+  };
+  for (const Case& c : cases)
+    Expect(c);
+}
+
+// φ, δ and k' where the passive wedge's formula has a value, in the states a run computes: θ' = 0
+// in the normal and receding-wave states, atan k' in the seismic one (coverage: φ 35, δ 15,
+// k' 0.2, θ' = 11.310°).
+TEST(PassiveBearingSeismicRelations, PassiveFormula) {
+  const Case cases[] = {
+      {"φ 12 just above θ'", eng::rel::passive_formula, "coverage",
+       [](Project& p) { p.PpDat[1].Phi = 12.0; }, ""},
+      {"φ 10 with no seismic case", eng::rel::passive_formula, "coverage",
+       [](Project& p) {
+         p.PpDat[1].Phi = 10.0;
+         p.CaseSw[1] = p.CaseSw[4] = 0;
+       },
+       ""},
+      // The trial computes the L.W.L. row's seismic case whatever the switches say.
+      {"φ 10 with no seismic case under the tide-level trial", eng::rel::passive_formula,
+       "coverage",
+       [](Project& p) {
+         p.PpDat[1].Phi = 10.0;
+         p.CaseSw[1] = p.CaseSw[4] = 0;
+         p.TideTrialSw = 1;
+       },
+       "  検討点 Sec.2   φ = 10.000 ,   δ = 15.000 ,   地震時 θ' = tan⁻¹(0.200) = 11.310° ："},
+      {"φ 10 with k' 0.17, θ' = 9.648°", eng::rel::passive_formula, "coverage",
+       [](Project& p) {
+         p.PpDat[1].Phi = 10.0;
+         p.PpDat[1].Kd = 0.17;
+       },
+       ""},
+      {"φ left at 0", eng::rel::passive_formula, "coverage",
+       [](Project& p) { p.PpDat[1].Phi = 0.0; },
+       "  検討点 Sec.2   φ = 0.000 ,   δ = 15.000 ,   常時・引波時 θ' = 0° ：sin(φ − θ') = 0.0000 "
+       "≦ "
+       "0（φ が θ' 以下）"},
+      // cos(75° + 15°) = 0: tan and 1 / cos of the wedge's formula have no value.
+      {"φ 75 with δ 15", eng::rel::passive_formula, "coverage",
+       [](Project& p) { p.PpDat[1].Phi = 75.0; },
+       "  検討点 Sec.2   φ = 75.000 ,   δ = 15.000 ,   常時・引波時 θ' = 0° ：cos(φ − δ) = 0（φ + "
+       "|δ| = 90°）"},
+      {"φ 74 with δ 15", eng::rel::passive_formula, "coverage",
+       [](Project& p) { p.PpDat[1].Phi = 74.0; }, ""},
+      // cos(δ − θ') = cos(−80° − 11.310°) = −0.0229.
+      {"δ 80 under k' 0.2", eng::rel::passive_formula, "coverage",
+       [](Project& p) { p.PpDat[1].Delta = 80.0; },
+       "  検討点 Sec.2   φ = 35.000 ,   δ = 80.000 ,   地震時 θ' = tan⁻¹(0.200) = 11.310° ：cos(δ "
+       "− θ') = -0.0229 ≦ 0（|δ| + θ' が90°以上）"},
+      {"φ 0 at a point that does not compute the fill", eng::rel::passive_formula, "coverage",
+       [](Project& p) { p.PpDat[0].Phi = 0.0; }, ""},
+      {"φ 0 with the given passive resistance", eng::rel::passive_formula, "coverage",
+       [](Project& p) {
+         p.PpDat[1].Phi = 0.0;
+         p.PpMode = 2;
+       },
        ""},
   };
   for (const Case& c : cases)

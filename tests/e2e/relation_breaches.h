@@ -34,6 +34,10 @@ void SawC(qlv::Project& p, int teeth);
 void SplitCell(qlv::Project& p, double upper_x, double upper_b);
 // The block wall's point c with its first action point repeated `copies` times after it.
 void RepeatFirstActionPoint(qlv::Project& p, int copies);
+// The same point with 16 action points, two of them at the residual water levels 0.5 and 1.5
+// (corners of block C's back face), under the tide-level trial from L.W.L. 0 to H.W.L. 1.5 by
+// `pitch`.
+void TideTrialOverActionPoints(qlv::Project& p, double pitch);
 
 // The passive fill, the bearing check's ground sections and the seismic coefficients.
 extern const Breaches kPassiveBearingSeismicBreaches;

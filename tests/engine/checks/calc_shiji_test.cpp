@@ -165,7 +165,9 @@ TEST_F(CalcShiji, ResultantBehindTheHeelAskedAtTheTerminal) {
 }
 
 TEST_F(CalcShiji, ZeroVerticalForceStops) {
-  EXPECT_EQ(fatal_text([&] { reaction(0.0, 10.0, 0.0); }), eng::kZeroVText);
+  const std::string text = fatal_text([&] { reaction(0.0, 10.0, 0.0); });
+  EXPECT_EQ(text.rfind("検討点aの", 0), 0u) << text;
+  EXPECT_NE(text.find(eng::kZeroVText), std::string::npos) << text;
 }
 
 TEST_F(CalcShiji, SpreadThroughTheMoundBelowWater) {

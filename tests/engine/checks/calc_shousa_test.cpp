@@ -1,6 +1,7 @@
 // Sliding and overturning ratios, the base inclination, the base width and the eccentricity.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -204,10 +205,22 @@ TEST_F(CalcShousa, BaseWidthFromBlockVerticesAndUpperPointWithoutBase) {
   EXPECT_EQ(fatal_text([] { eng::calc_base_width(1); }), eng::kBaseWidthText);
 }
 
-TEST_F(CalcShousa, ZeroVerticalForceStops) {
-  one_point(0, 0.0, 0.6, 1.2);
-  loads(0, 0, 0.00005, 0.0, 10.0, 0.0);
-  EXPECT_EQ(fatal_text([] { eng::calc_shousa(); }), eng::kZeroVText);
+TEST_F(CalcShousa, ZeroVerticalForceStopsNamingThePointTheCaseAndTheParts) {
+  // Weight 450 less buoyancy 150 and an upward force of 300: V = 0 in the L.W.L. row's seismic
+  // case at point a, whose name and parts the stop gives.
+  one_point(1, 0.0, 0.6, 1.2);
+  std::strcpy(g.case_tide_nm[0], "L.W.L.");
+  g.case_tide[0] = 0.5;
+  loads(1, 0, 0.00005, 0.0, 10.0, 0.0);
+  eng::shousa_row_rec& row = shousa_tbl[1].row[0];
+  row.items[eng::item::wv][0] = 450.0;
+  row.items[eng::item::wf][0] = -150.0;
+  row.items[eng::item::tgv][0] = -300.0;
+  EXPECT_EQ(fatal_text([] { eng::calc_shousa(); }),
+            std::string("検討点aのL.W.L.（潮位 +0.500 m）地震時、特性値：") + eng::kZeroVText +
+                "\n鉛直力の内訳：自重 450.000、浮力 -150.000、鉛直土圧 0.000、"
+                "負の揚圧力 0.000、他外力 -300.000、アンカー力 0.000（kN/m）\n他外力や浮力が自重"
+                "を打ち消さないよう、入力値を確認して下さい。");
 }
 
 TEST_F(CalcShousa, GivenZeroBaseWidthStops) {

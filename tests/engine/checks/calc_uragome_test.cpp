@@ -132,18 +132,28 @@ TEST_F(CalcUragome, ChecksWithTheResistance) {
   EXPECT_EQ(q.fo_judge[0], 2);
 }
 
-TEST_F(CalcUragome, UndefinedWedgeStops) {
+TEST_F(CalcUragome, UndefinedWedgeStopsNamingThePointAndTheValues) {
   struct Case {
     const char* name;
     double zt, d1, d2, phi, kdash;
     int state;
+    const char* says;
   };
-  // 1 + t (d1 - d2) / h = 1 + 0.577 x (0 - 6) / 3 = -0.154.
+  // φ 30, δ 0: e = tan 30° + √(sin 30° / sin 30°) / cos 30° = 1.732, tan ω = 0.577, and
+  // 1 + tan ω (d1 - d2) / h = 1 + 0.577 x (0 - 6) / 3 = -0.154. k' 1: θ' = 45°,
+  // sin(30° - 45°) = -0.2588.
   const Case cases[] = {
-      {"no fill height", -3.0, 2.0, 2.0, 30.0, 0.0, 0},
-      {"no friction", 0.0, 2.0, 2.0, 0.0, 0.0, 0},
-      {"seismic angle beyond phi", 0.0, 2.0, 2.0, 30.0, 1.0, 1},
-      {"side face overhangs", 0.0, 0.0, 6.0, 30.0, 0.0, 0},
+      {"no fill height", -3.0, 2.0, 2.0, 30.0, 0.0, 0, eng::kUragomeUndefinedText},
+      {"no friction", 0.0, 2.0, 2.0, 0.0, 0.0, 0,
+       "検討点aの受働抵抗の埋土の内部摩擦角 φ = 0°、壁面摩擦角 δ = 0° では、常時・引波時（θ' = "
+       "0°）の受働土圧の式が値を持ちません：sin(φ − θ') = 0.0000 ≦ 0（φ が θ' 以下）。"},
+      {"seismic angle beyond phi", 0.0, 2.0, 2.0, 30.0, 1.0, 1,
+       "検討点aの受働抵抗の埋土の内部摩擦角 φ = 30°、壁面摩擦角 δ = 0° では、地震時（震度 k' = "
+       "1、θ' = tan⁻¹k' = 45.000°）の受働土圧の式が値を持ちません：sin(φ − θ') = -0.2588 ≦ 0"
+       "（φ が θ' 以下）。"},
+      {"side face overhangs", 0.0, 0.0, 6.0, 30.0, 0.0, 0,
+       "検討点aの受働抵抗の埋土で、すべり面が埋土の天端に達しません（底面幅 d1 = 0.000 m、天端幅 "
+       "d2 = 6.000 m、高さ h = 3.000 m、tan ω = 0.577：1 + tan ω・(d1 − d2) / h = -0.154 ≦ 0）。"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -151,7 +161,8 @@ TEST_F(CalcUragome, UndefinedWedgeStops) {
     fill(k.state, -5.0, k.zt, k.d1, k.d2, 0.0);
     g.knt_tbl[0].pp_val[5] = k.phi;
     g.knt_tbl[0].pp_v3 = k.kdash;
-    EXPECT_EQ(fatal_text([] { eng::calc_uragome(); }), eng::kUragomeUndefinedText);
+    const std::string text = fatal_text([] { eng::calc_uragome(); });
+    EXPECT_EQ(text.rfind(k.says, 0), 0u) << text;
   }
 }
 

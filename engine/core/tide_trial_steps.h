@@ -1,0 +1,20 @@
+// The steps of the tide-level trial. The check before a run judges the trial's own residual
+// water levels, so it and the engine's trial ask this one routine for them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// The tide levels of a trial from L.W.L. to H.W.L. by pitch, the last one clamped to H.W.L.
+// Empty when the trial does not run (H.W.L. more than a pitch below L.W.L.) and when the
+// settings cannot make a trial; `problem` then holds the message (a pitch of 0.0001 or less,
+// more than kTrialStepMax steps).
+std::vector<double> tide_trial_levels(double lwl, double hwl, double pitch, std::string* problem);
+
+// The residual water level a trial step computes with: a third of the way up to H.W.L.,
+// rounded to 0.01.
+double tide_trial_rwl(double tide, double hwl);
+
+} // namespace eng
