@@ -87,12 +87,14 @@ std::string Joined(const std::vector<std::string>& lines) {
 void MoveConditions(qlv::Project& p, const std::map<std::string, std::string>& files,
                     const input_layout::FieldKinds& kinds) {
   std::vector<std::string> lines = plat::split_lines(files.at("VNQJKN.CAL"));
-  auto reads = [&](const std::vector<std::string>& trial) {
+  auto reads = [&](const std::vector<std::string>& trial, bool count) {
     auto q = std::make_unique<qlv::Project>(p);
     qlv::MessageRecorder msg;
     int version = 2000;
     if (!qlv::ReadJknFile(*q, trial, version, "STEP.TJ2", msg))
       return false;
+    if (!count)
+      return true;
     auto moved = files;
     moved["VNQJKN.CAL"] = Joined(trial);
     return input_layout::same_places(input_layout::field_kinds(moved), kinds);
@@ -110,7 +112,7 @@ void MoveConditions(qlv::Project& p, const std::map<std::string, std::string>& f
     const std::string kept = text;
     for (double d : {1.0, -1.0}) {
       text = WithItem(kept, position, v + d);
-      if (reads(lines))
+      if (reads(lines, field.kind == Kind::count))
         break;
       text = kept;
     }
