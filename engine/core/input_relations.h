@@ -627,7 +627,7 @@ inline constexpr Relation passive_formula{
     dom::kPpPage,
     "次の検討点の受働抵抗の埋土の内部摩擦角 φ、壁面摩擦角 δ、震度 k' では受働土圧が求まりません。",
     "受働抵抗が計算できないため、計算を中止します。"
-    "φ は θ' = tan⁻¹k'（常時・引波時は0°）より大きく、|δ| + θ' は90°未満、"
+    "φ は θ' = atan k'（常時・引波時は0°）より大きく、|δ| + θ' は90°未満、"
     "φ + |δ| は90°以外にして下さい。"};
 inline constexpr Relation passive_fill_above_crown{
     "passive_fill_above_crown",

@@ -64,7 +64,7 @@ std::string passive_fault_text(const PassiveFormula& f) {
 
 std::string passive_formula_text(const std::string& point, bool seismic, double phi_deg,
                                  double delta_deg, double kd, const PassiveFormula& f) {
-  const std::string state = seismic ? plat::fmt("地震時（震度 k' = %.6g、θ' = tan⁻¹k' = %.3f°）",
+  const std::string state = seismic ? plat::fmt("地震時（震度 k' = %.6g、θ' = atan k' = %.3f°）",
                                                 kd, std::atan(kd) * 180.0 / plat::kPiExact)
                                     : std::string("常時・引波時（θ' = 0°）");
   return plat::fmt("検討点%sの受働抵抗の埋土の内部摩擦角 φ = %.6g°、壁面摩擦角 δ = %.6g° では、%s"

@@ -296,16 +296,18 @@ void read_surcharge_range(CalLines& in, int r) {
   noted_relations().surcharge_line[r] = in.line_no();
 }
 
-// From line 180 to the end. Later lines write again into fields that earlier ones filled;
-// the last write counts.
-void read_tail(CalLines& in, factor_lines& lines) {
-  // Three lines of ranges 0 to 2 taken for cases 2, 3 and 4 (the full-form lines below write
-  // every case again).
+// Lines 180 to 182: ranges 0 to 2 taken for cases 2, 3 and 4 (the full-form lines below write
+// every case again).
+void read_short_surcharge_2200(CalLines& in) {
   for (int c = 2; c <= 4; ++c) {
     LineItems it = in.items();
     for (int r = 0; r < 3; ++r)
       it(g.jskajyu_q[r][c], dom::surcharge, false);
   }
+}
+
+// Lines 183 to 186: a spare item, the crown level and the levels where the cohesion is given.
+void read_crown_and_cohesion_levels(CalLines& in) {
   in.pass(); // spare item
   in.items()(g.jkn_top_lv, dom::crest_level);
   noted_relations().top_lv_line = in.line_no();
@@ -313,6 +315,10 @@ void read_tail(CalLines& in, factor_lines& lines) {
   noted_relations().cohesion_lv_line[0] = in.line_no();
   read_per_section(in, &jib_rec::scp_c_lv, dom::ground_level);
   noted_relations().cohesion_lv_line[1] = in.line_no();
+}
+
+// Lines 187 to 217: the construction points of dimension lines 2 to 4.
+void read_dim_points_2_to_4(CalLines& in) {
   {
     LineItems it = in.items();
     for (int k = 2; k < kSunpoKindMax; ++k) {
@@ -324,7 +330,10 @@ void read_tail(CalLines& in, factor_lines& lines) {
     in.rows(g.sunpo_x[k], 10, dom::dim_point);
   for (int k = 2; k < kSunpoKindMax; ++k)
     in.rows(g.sunpo_y[k], 10, dom::dim_point);
+}
 
+// Line 218 to the last embankment layer.
+void read_embankment_layers(CalLines& in) {
   in.items()(g.moritsuchi_sw);
   in.items()(g.moritsuchi_lay_cnt);
   in.check_count(g.moritsuchi_lay_cnt, kMoriLayUsed, "盛土の土層数");
@@ -336,7 +345,10 @@ void read_tail(CalLines& in, factor_lines& lines) {
     if (k == 0)
       noted_relations().moritsuchi_lay_line = in.line_no();
   }
+}
 
+// Lines A to A + 6: the calculation's switches and the tide trial.
+void read_switches(CalLines& in) {
   in.items()(g.doatsu_kei_sw)(g.rwl_seis_cont)(g.doatsu_neg_zero)(g.sur_w_rule)(g.zansui_low_sw);
   in.items()(g.e_neg_rev)(g.e_neg_angle_sw)(g.back_angle_sw)(g.jib2_reaction_sw)
       .pass_int()
@@ -352,8 +364,10 @@ void read_tail(CalLines& in, factor_lines& lines) {
     it(g.tide_trial_pitch, dom::tide_pitch, g.tide_trial_sw == 1);
   }
   noted_relations().tide_pitch_line = in.line_no();
-  in.items()(g.knt_name_sw);
+}
 
+// The other forces of cases 0 to 4, ten rows each, written whatever their counts.
+void read_forces_of_five_cases(CalLines& in) {
   {
     LineItems it = in.items();
     for (int c = 0; c < 5; ++c) {
@@ -366,6 +380,10 @@ void read_tail(CalLines& in, factor_lines& lines) {
       read_gai_name(in, g.gai_tbl[r][c], kGaiNameWidth);
       read_gai_vhxy(in, g.gai_tbl[r][c]);
     }
+}
+
+// The embankment's angle switch, then the mound and the excavation of each ground section.
+void read_mounds(CalLines& in) {
   in.items()(g.moritsuchi_angle_sw);
   const ItemDomain& mound = dom::mound_width;
   for (int si = 0; si < kJibMax; ++si) {
@@ -380,23 +398,34 @@ void read_tail(CalLines& in, factor_lines& lines) {
     in.items()(s.exc_tl1, mound, used)(s.exc_ts1, mound, used)(s.exc_tl2, mound, used)(
         s.exc_ts2, mound, used)(s.nq_gamma_sw);
   }
-  in.items()(g.marume_rule_sw);
-  in.check_code(g.marume_rule_sw, 0, 1, "丸め方法");
+}
+
+void read_psf_method(CalLines& in) {
   in.items()(g.psf_method);
   in.check_code(g.psf_method, 0, 1, "検討方法");
+}
 
-  // The older table: six columns from column 1, then the characteristic column 1.0.
+// The rounding, the method and the older partial-factor table: six columns from column 1, then
+// the characteristic column 1.0.
+void read_short_partial_factors(CalLines& in) {
+  in.items()(g.marume_rule_sw);
+  in.check_code(g.marume_rule_sw, 0, 1, "丸め方法");
+  read_psf_method(in);
   for (int row : kOldPsfRows)
     in.items().each(&g.psf_tbl[row][1], 6, dom::psf_old, false);
   for (auto& row : g.psf_tbl)
     row[0] = 1.0;
+}
 
-  {
-    LineItems it = in.items();
-    it(g.base_width_sw);
-    it(g.base_width, dom::base_width, g.base_width_sw == 1);
-  }
-  read_per_section(in, &jib_rec::nr_nq_sw);
+void read_base_width(CalLines& in) {
+  LineItems it = in.items();
+  it(g.base_width_sw);
+  it(g.base_width, dom::base_width, g.base_width_sw == 1);
+}
+
+// The load cases of the tide rows, their tides, residual water levels and names, then surcharge
+// ranges 0 to 2 in full form.
+void read_cases(CalLines& in) {
   for (int t = 0; t < kTideUsed; ++t)
     in.items().each(&g.case_sw[3 * t], kJotaiMax);
   in.items().each(g.case_tide, kTideUsed, dom::tide_level);
@@ -406,11 +435,17 @@ void read_tail(CalLines& in, factor_lines& lines) {
     in.text(g.case_tide_nm[t], kTideNmLen, kTideNmWidth);
   for (int r = 0; r < 3; ++r)
     read_surcharge_range(in, r);
-  // A written pair of zeros, then the older circular-slip factors (the full form follows).
+}
+
+// A written pair of zeros, then the older circular-slip factors (the full form follows).
+void read_short_slip_factors(CalLines& in) {
   in.items()(g.psf_mu[0][0], dom::psf_old, false)(g.psf_mu[0][1], dom::psf_old, false);
   for (int row : kSlipRows)
     in.items().each(g.psf_mu[row], 2, dom::psf_old, false);
+}
 
+// The fill pull-out check: its values and load rows.
+void read_pull_out(CalLines& in) {
   in.items()(g.snaka_k, dom::snaka_value)(g.snaka_f, dom::snaka_value)(g.snaka_lay_cnt);
   in.check_count(g.snaka_lay_cnt, kSnakaLayMax);
   noted_relations().snaka_row_line = in.line_no() + 1;
@@ -418,8 +453,10 @@ void read_tail(CalLines& in, factor_lines& lines) {
     in.items()(g.snaka_top[k], dom::snaka_value)(g.snaka_bot[k], dom::snaka_value)(
         g.snaka_gamma[k], dom::snaka_gamma)(g.snaka_gamma_w[k], dom::snaka_gamma);
   in.items()(g.snaka_q, dom::snaka_q);
-  in.items()(g.jskajyu_case_sw);
+}
 
+// The table of φ from N values of each ground section in use.
+void read_fai_tables(CalLines& in) {
   for (int si = 0; si < g.jib_cnt; ++si) {
     jib_rec& s = g.jib_tbl[si];
     in.items()(s.fai_cnt);
@@ -434,73 +471,103 @@ void read_tail(CalLines& in, factor_lines& lines) {
     in.items()(s.fai_phi_sum, dom::fai_value)(s.fai_phi_avg, dom::fai_value)(s.fai_phi_use,
                                                                              dom::fai_value);
   }
+}
 
-  in.items()(g.psf_method);
-  in.check_code(g.psf_method, 0, 1, "検討方法");
-  // A partial factor of factor case `column` (or of state -1 - column) is judged in the method
-  // and the states that are computed, all read by now.
-  const FactorUse use = factor_use();
-  auto psf_used = [&use](int column) { return partial_factor_used(column, use); };
-  // Column 0 holds the characteristic value's factor, state s the columns 4·s + 1 to 4·s + 4.
+// A partial factor of factor case `column` (or of state -1 - column) is judged in the method and
+// the states that are computed.
+bool psf_used(const FactorUse& use, int column) {
+  return partial_factor_used(column, use);
+}
+
+// The full partial-factor table and the circular-slip factors by state. Column 0 holds the
+// characteristic value's factor, state s the columns 4·s + 1 to 4·s + 4.
+void read_full_partial_factors(CalLines& in, const FactorUse& use) {
   for (int row = 0; row < kPsfRowMax; ++row) {
     LineItems it = in.items();
     for (int col = 0; col < kPsfCaseMax; ++col)
-      it(g.psf_tbl[row][col], dom::psf_rows[row], psf_used(col));
+      it(g.psf_tbl[row][col], dom::psf_rows[row], psf_used(use, col));
   }
   for (int i = 0; i < static_cast<int>(std::size(kSlipRows)); ++i) {
     LineItems it = in.items();
     for (int s = 0; s < kJotaiMax; ++s)
-      it(g.psf_mu[kSlipRows[i]][s], dom::psf_slip_rows[i], psf_used(-1 - s));
+      it(g.psf_mu[kSlipRows[i]][s], dom::psf_slip_rows[i], psf_used(use, -1 - s));
   }
+}
 
-  {
-    LineItems it = in.items();
-    for (int c = 0; c < kCaseMax; ++c) {
-      it(g.gai_cnt[c]);
-      in.check_count(g.gai_cnt[c], kGaiMax);
-    }
+// The count line of the other forces of the nine cases.
+void read_gai_counts(CalLines& in) {
+  LineItems it = in.items();
+  for (int c = 0; c < kCaseMax; ++c) {
+    it(g.gai_cnt[c]);
+    in.check_count(g.gai_cnt[c], kGaiMax);
   }
+}
+
+// The other forces in use of the nine cases, with their names.
+void read_forces_in_use(CalLines& in) {
+  read_gai_counts(in);
   for (int c = 0; c < kCaseMax; ++c)
     for (int r = 0; r < g.gai_cnt[c]; ++r) {
       read_gai_name(in, g.gai_tbl[r][c], kGaiNameWidth);
       read_gai_vhxy(in, g.gai_tbl[r][c]);
     }
+}
+
+// The low level of the wave pressure, the SCP clay's safety factor, the shallow foundation's
+// factors and whether the safety factors are also checked.
+void read_later_factors(CalLines& in, factor_lines& lines, const FactorUse& use) {
   in.items()(g.hatsu_low_sw)(g.hatsu_low_lv, dom::haatsu_low_lv);
   read_factor_pair(in, g.sf_tbl[5], *kSfRows[5], lines.sf[5]);
   {
     LineItems it = in.items();
     for (int i = 0; i < 2; ++i)
       for (int s = 0; s < kJotaiMax; ++s)
-        it(g.psf_mu[9 + i][s], dom::psf_shallow_rows[i], psf_used(-1 - s));
+        it(g.psf_mu[9 + i][s], dom::psf_shallow_rows[i], psf_used(use, -1 - s));
   }
   in.items()(g.sf_also);
+}
+
+// The study-point flags of the other forces in use.
+void read_forces_use(CalLines& in) {
   for (int c = 0; c < kCaseMax; ++c)
     for (int r = 0; r < g.gai_cnt[c]; ++r)
       in.items().each(g.gai_tbl[r][c].use, kKntMax);
+}
 
-  in.items()(g.snaka_sw);
+// The anchor's switch and its point, angle and pitch.
+void read_anchor(CalLines& in) {
   in.items()(g.ankar_sw);
   const bool anchored = g.ankar_sw == 1;
   in.items()(g.ankar_alpha, dom::ankar_angle, anchored)(g.ankar_x, dom::ankar_point, anchored)(
         g.ankar_y, dom::ankar_point, anchored)(g.ankar_pitch, dom::ankar_pitch, anchored)
       .pass_int();
-  for (int r = 3; r < kSurRangeMax; ++r)
-    read_surcharge_range(in, r);
-  in.items()(g.blk_div_dir);
+}
+
+// The anchor's bond, safety factors, rounding and steel.
+void read_anchor_strength(CalLines& in) {
+  const bool anchored = g.ankar_sw == 1;
   in.items()(g.ankar_tau_a, dom::ankar_tau_a, anchored)(g.ankar_tau, dom::ankar_tau, anchored)(
       g.ankar_sf, dom::ankar_sf, anchored)(g.ankar_len_unit, dom::ankar_round,
                                            anchored)(g.ankar_len_min, dom::ankar_len_min, anchored);
   in.items()(g.ankar_t, dom::ankar_t, anchored);
-  read_per_section(in, &jib_rec::d3, dom::ground_depth);
+}
 
+// The earth-pressure reduction factor and whether it differs from 1.
+void read_doatsu_red(CalLines& in) {
   in.items()(g.doatsu_red, dom::doatsu_red);
   // Compared with the band's ends rather than by |red - 1|: 1 - 0.9999 comes out a hair below
   // 0.0001 in binary, and a factor entered as 0.9999 differs from 1 by the tolerance.
   g.doatsu_red_sw =
       (g.doatsu_red <= 1.0 - kRedTolerance || g.doatsu_red >= 1.0 + kRedTolerance) ? 1 : 0;
+}
 
-  // The factors are judged where a check reads them, which the moments on a later line decide.
-  int psf_line[kGaiMax][kCaseMax] = {};
+// The line of each other force's factors, judged once the moments on a later line tell where a
+// check reads them (0: no such force).
+using gai_psf_lines = int[kGaiMax][kCaseMax];
+
+// The full records of the other forces: per case a count, per row its name, forces, factors and
+// study-point flags.
+void read_full_forces(CalLines& in, gai_psf_lines& psf_line) {
   for (int c = 0; c < kCaseMax; ++c) {
     read_gai_count(in, g.gai_cnt[c]);
     for (int r = 0; r < g.gai_cnt[c]; ++r) {
@@ -517,14 +584,16 @@ void read_tail(CalLines& in, factor_lines& lines) {
         in.check_code(f.use[k], 0, 1, "他外力の検討点考慮SW");
     }
   }
-  in.items().each(g.ankar_knt_sw, kKntMax);
-  in.items()(g.ankar_tas_div, dom::ankar_tas, g.ankar_sw == 1);
+}
+
+// The given moments of the other forces, then their factors where a check reads them.
+void read_force_moments(CalLines& in, const gai_psf_lines& psf_line, const FactorUse& use) {
   for (int c = 0; c < kCaseMax; ++c) {
     read_gai_count(in, g.gai_cnt[c]);
     for (int r = 0; r < g.gai_cnt[c]; ++r) {
       gai_rec& f = g.gai_tbl[r][c];
       in.items()(f.msw)(f.mv, dom::gai_force, false)(f.mh, dom::gai_force, false);
-      if (!psf_used(-1 - c % kJotaiMax) || !case_on(c) || psf_line[r][c] == 0)
+      if (!psf_used(use, -1 - c % kJotaiMax) || !case_on(c) || psf_line[r][c] == 0)
         continue;
       bool considered = false;
       for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)
@@ -534,6 +603,11 @@ void read_tail(CalLines& in, factor_lines& lines) {
           in.judge_at(psf_line[r][c], 5 + v, f.psf[v], dom::gai_factor);
     }
   }
+}
+
+// The seismic coefficient's digits, the overturning check's method, the rock's allowable
+// pressure, the residual water's unit weight and the backfill layers' switches.
+void read_last_lines(CalLines& in) {
   in.items()(g.kh_digits);
   in.check_code(g.kh_digits, 2, 3, "設計震度の桁数");
   in.items()(g.tento_d_sw);
@@ -545,6 +619,48 @@ void read_tail(CalLines& in, factor_lines& lines) {
     it(g.dosui_rwl_gamma, dom::dosui_rwl_gamma, g.dosui_rwl_sw == 1);
   }
   in.items().each(g.haimen_dat.lay_sw, kLayMax);
+}
+
+// From line 180 to the end. Later lines write again into fields that earlier ones filled;
+// the last write counts.
+void read_tail(CalLines& in, factor_lines& lines) {
+  read_short_surcharge_2200(in);
+  read_crown_and_cohesion_levels(in);
+  read_dim_points_2_to_4(in);
+  read_embankment_layers(in);
+  read_switches(in);
+  in.items()(g.knt_name_sw);
+  read_forces_of_five_cases(in);
+  read_mounds(in);
+  read_short_partial_factors(in);
+  read_base_width(in);
+  read_per_section(in, &jib_rec::nr_nq_sw);
+  read_cases(in);
+  read_short_slip_factors(in);
+  read_pull_out(in);
+  in.items()(g.jskajyu_case_sw);
+  read_fai_tables(in);
+  read_psf_method(in);
+  // The method and the states that are computed are all read by now.
+  const FactorUse use = factor_use();
+  read_full_partial_factors(in, use);
+  read_forces_in_use(in);
+  read_later_factors(in, lines, use);
+  read_forces_use(in);
+  in.items()(g.snaka_sw);
+  read_anchor(in);
+  for (int r = 3; r < kSurRangeMax; ++r)
+    read_surcharge_range(in, r);
+  in.items()(g.blk_div_dir);
+  read_anchor_strength(in);
+  read_per_section(in, &jib_rec::d3, dom::ground_depth);
+  read_doatsu_red(in);
+  gai_psf_lines psf_line = {};
+  read_full_forces(in, psf_line);
+  in.items().each(g.ankar_knt_sw, kKntMax);
+  in.items()(g.ankar_tas_div, dom::ankar_tas, g.ankar_sw == 1);
+  read_force_moments(in, psf_line, use);
+  read_last_lines(in);
 }
 
 // The safety factors where the checks divide by them: one of 0 or less (also one that did not

@@ -61,7 +61,7 @@ Lines GroundFinders::PassiveFormula() const {
   return EachPassiveFill([&](const PpRec& f, const std::string& at, Lines& lines) {
     for (const eng::PassiveFormulaMisfit& m :
          eng::passive_formula_misfits(f.Phi, f.Delta, f.Kd, prj_.CaseSw.data(), prj_.TideTrialSw)) {
-      const std::string state = m.seismic ? "地震時 θ' = tan⁻¹(" + F3(f.Kd) + ") = " +
+      const std::string state = m.seismic ? "地震時 θ' = atan(" + F3(f.Kd) + ") = " +
                                                 F3(std::atan(f.Kd) * 180.0 / plat::kPiExact) + "°"
                                           : std::string("常時・引波時 θ' = 0°");
       lines.push_back({at + "φ = " + F3(f.Phi) + " ,   δ = " + F3(f.Delta) + " ,   " + state +

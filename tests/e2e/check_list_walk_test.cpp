@@ -1,4 +1,5 @@
-// The input check list over every field of the conditions file that a run puts to work: in some
+// The input check list over every field of the conditions file that a run puts to work, whole
+// numbers too (a switch, a method, a number of digits): in some
 // walked project where it is in use, moving the field changes the check list the engine writes,
 // so the list shows it. A field that no project's check list shows and that is not on the list of
 // what the check list leaves to other reports fails by its layout name: a new field without its
@@ -40,8 +41,20 @@ const std::vector<Elsewhere> kElsewhere = {
     {"JbRec.D3", "the bearing-capacity report's overburden of the clay"},
     {"AnkaTasFs", "the anchor report's allowable load Tas"},
     {"DoatsuRed", "the earth-pressure report's reduced intensities"},
-    {"DosuiRwlGamma", "the hydrodynamic-pressure report's unit weight"},
+    {"DosuiRwl", "the hydrodynamic-pressure report's unit weight and its switch"},
     {"GaiRec.MV, MH", "the stability report's ΣMV and ΣMH"},
+    {"data version", "read by the main program alone: the engine takes the current layout"},
+    {"BlkCnt", "the wall-composition section, from the block file's slots"},
+    {"GaiCnt(0..4)", "the counts of the older force table, which the later count lines replace"},
+    {"HikiOldTideSw", "the older receding-wave scheme's switches, carried and read by no check"},
+    {"JknPtnOld", "the older case pattern, carried and read by no check"},
+    {"HikiRwlDigits", "carried on a hidden box of the page, read by no check"},
+    {"Kl2SurSw", "the slope-stability export's surcharge"},
+    {"JknKhDigits", "the digits of the seismic coefficient in the earth-pressure report"},
+    {"SfAlso", "the reports of the safety-factor checks it adds to the partial-factor method"},
+    {"HaimenLaySw", "the earth-pressure report's backfill layers"},
+    {"TentoDSw", "the check list under the road and river standard alone, and the stability "
+                 "report's overturning check"},
 };
 
 const Elsewhere* elsewhere(const std::string& name) {
@@ -102,10 +115,10 @@ TEST(CheckListWalk, EveryConditionsFieldInUseIsShownOrShownElsewhere) {
     const auto jkn = program.path() / "VNQJKN.CAL";
     const std::string original = qlv_test::read_text(jkn);
     const std::vector<std::string> lines = plat::split_lines(original);
-    for (const auto& [key, field] : input_layout::field_kinds(files).fields) {
+    const input_layout::FieldKinds kinds = input_layout::field_kinds(files);
+    for (const auto& [key, field] : kinds.fields) {
       const auto& [file, line, position] = key;
-      if (file != "VNQJKN.CAL" || !field.used || field.kind == Kind::count ||
-          field.kind == Kind::code)
+      if (file != "VNQJKN.CAL" || !field.used)
         continue;
       const std::string name = field_of(field.name);
       if (elsewhere(field.name)) {
@@ -114,19 +127,35 @@ TEST(CheckListWalk, EveryConditionsFieldInUseIsShownOrShownElsewhere) {
       }
       if (shown.count(name))
         continue;
-      // Moves that a check list shows in its decimals, the first that a reader takes.
-      bool changed = false, read = false;
-      for (double d : {1.125, -1.125, 0.125}) {
+      auto edited_at = [&](double d) {
         std::vector<std::string> edited = lines;
         edited.at(static_cast<size_t>(line - 1)) =
             moved(edited.at(static_cast<size_t>(line - 1)), position, d);
-        qlv_test::write_text(jkn, joined(edited));
+        return edited;
+      };
+      // A whole number moves by whole steps. A count that moves the lines after it is shown by
+      // the rows it counts, which their own fields' moves judge.
+      const bool whole = field.kind == Kind::count || field.kind == Kind::code;
+      if (field.kind == Kind::count) {
+        auto moved_files = files;
+        moved_files[file] = joined(edited_at(1));
+        if (!input_layout::same_places(input_layout::field_kinds(moved_files), kinds))
+          continue;
+      }
+      // Moves that a check list shows in its decimals, the first that a reader takes; a switch
+      // both ways, as a list may print one choice for every value but one.
+      const std::vector<double> moves =
+          whole ? std::vector<double>{1, -1} : std::vector<double>{1.125, -1.125, 0.125};
+      bool changed = false, read = false;
+      for (double d : moves) {
+        qlv_test::write_text(jkn, joined(edited_at(d)));
         const std::optional<std::string> text = qlv_test::check_list_in_folder(program.path());
         if (!text)
           continue;
         read = true;
         changed = *text != *base;
-        break;
+        if (changed || !whole)
+          break;
       }
       qlv_test::write_text(jkn, original);
       if (changed) {

@@ -373,7 +373,7 @@ TEST(EngineStops, QlvcalStopsOnTheNewStopsNamingWhereAndComputesTheirNeighbours)
       {"passive fill with φ 10 under k' 0.2", "coverage", [](Project& p) { p.PpDat[1].Phi = 10.0; },
        &eng::rel::passive_formula,
        "検討点Sec.2の受働抵抗の埋土の内部摩擦角 φ = 10°、壁面摩擦角 δ = 15° では、地震時（震度 k' "
-       "= 0.2、θ' = tan⁻¹k' = 11.310°）の受働土圧の式が値を持ちません：sin(φ − θ') = -0.0229 ≦ "
+       "= 0.2、θ' = atan k' = 11.310°）の受働土圧の式が値を持ちません：sin(φ − θ') = -0.0229 ≦ "
        "0（φ が θ' 以下）。"},
       {"passive fill with φ 12 under k' 0.2", "coverage", [](Project& p) { p.PpDat[1].Phi = 12.0; },
        nullptr, ""},

@@ -145,6 +145,9 @@ struct FieldKinds {
 };
 
 FieldKinds field_kinds(const std::map<std::string, std::string>& files);
+// Whether the two hold the same fields at the same places: a moved count left the lines after it
+// where they were.
+bool same_places(const FieldKinds& a, const FieldKinds& b);
 
 // The stacks of levels and lengths and the points that the walks break, each with the items of
 // the layouts it holds.

@@ -1199,6 +1199,15 @@ void build(const std::map<std::string, std::string>& files, FieldKinds& out,
 
 } // namespace
 
+bool same_places(const FieldKinds& a, const FieldKinds& b) {
+  if (a.fields.size() != b.fields.size())
+    return false;
+  for (auto i = a.fields.begin(), j = b.fields.begin(); i != a.fields.end(); ++i, ++j)
+    if (i->first != j->first || i->second.name != j->second.name)
+      return false;
+  return true;
+}
+
 FieldKinds field_kinds(const std::map<std::string, std::string>& files) {
   FieldKinds out;
   std::vector<LevelStack> stacks;

@@ -1,8 +1,9 @@
 // Every field of the conditions file that a run puts to work, in every walked project, reaches the
 // project from a box of an input page or from a dialog or tool that owns it: the pages are loaded
 // from the project, the conditions are set back to a new project's, the pages are stored, and
-// the file written then must hold the same value. A field that no page carries and that is not on
-// the list of what dialogs and tools own fails by its layout name: a new field without its box.
+// the file written then must hold the same value; whole numbers too. A field that no page carries
+// and that is not on the list of what dialogs and tools own fails by its layout name: a new field
+// without its box.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -39,6 +40,14 @@ const std::vector<Owner> kOwners = {
     {"PsfShallow", "the partial-factor table (部分係数設定)"},
     {"Haimen", "the study-point page's soil layers, which write as they are typed"},
     {"KntToe", "the study-point page's toe points and the section editor"},
+    {"KntAnkaSw", "the study-point page's anchor switch of each point"},
+    {"SpCnt", "the section editor's dimension lines"},
+    {"Kl2SurSw", "carried as the file holds it: no window sets it"},
+    {"HikiOldTideSw", "the upgrade of an older project; carried"},
+    {"JknPtnOld", "the upgrade of an older project; carried"},
+    {"WaveLenSw(3)", "the spare fourth tide row, carried"},
+    {"UpliftOff(3)", "the spare fourth tide row, carried"},
+    {"ZansuiOff(3)", "the spare fourth tide row, carried"},
 };
 
 const Owner* owner_of(const std::string& name) {
@@ -48,30 +57,65 @@ const Owner* owner_of(const std::string& name) {
   return nullptr;
 }
 
-// The conditions file of p with every value in use but its counts and codes moved off what p
-// holds, read back into p: a field no page stores keeps the moved value. The blocks and study
-// points stay as they were.
-void MoveConditions(qlv::Project& p, const std::string& jkn,
+// The line with item `position` (from 1) set to v.
+std::string WithItem(const std::string& text, int position, double v) {
+  std::vector<std::string> items;
+  for (size_t a = 0, b; a <= text.size(); a = b + 1) {
+    b = text.find(',', a);
+    if (b == std::string::npos)
+      b = text.size();
+    items.push_back(text.substr(a, b - a));
+  }
+  items.at(static_cast<size_t>(position - 1)) = plat::shortest_double(v);
+  std::string out;
+  for (size_t i = 0; i < items.size(); ++i)
+    out += (i ? "," : "") + items[i];
+  return out;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines)
+    out += l + "\r\n";
+  return out;
+}
+
+// The conditions file of p with every value in use moved off what p holds, read back into p: a
+// field no page stores keeps the moved value. A whole number moves by a step the reader takes
+// and that leaves the lines where they are (a count of lines that follow stays). The blocks and
+// study points stay as they were.
+void MoveConditions(qlv::Project& p, const std::map<std::string, std::string>& files,
                     const input_layout::FieldKinds& kinds) {
-  std::vector<std::string> lines = plat::split_lines(jkn);
+  std::vector<std::string> lines = plat::split_lines(files.at("VNQJKN.CAL"));
+  auto reads = [&](const std::vector<std::string>& trial, bool count) {
+    auto q = std::make_unique<qlv::Project>(p);
+    qlv::MessageRecorder msg;
+    int version = 2000;
+    if (!qlv::ReadJknFile(*q, trial, version, "STEP.TJ2", msg))
+      return false;
+    if (!count)
+      return true;
+    auto moved = files;
+    moved["VNQJKN.CAL"] = Joined(trial);
+    return input_layout::same_places(input_layout::field_kinds(moved), kinds);
+  };
   for (const auto& [key, field] : kinds.fields) {
     const auto& [file, line, position] = key;
-    if (file != "VNQJKN.CAL" || !field.used || field.kind == Kind::count ||
-        field.kind == Kind::code)
+    if (file != "VNQJKN.CAL" || !field.used)
       continue;
-    std::vector<std::string> items;
+    const double v = input_layout::real_item(lines, line, position);
     std::string& text = lines.at(static_cast<size_t>(line - 1));
-    for (size_t a = 0, b; a <= text.size(); a = b + 1) {
-      b = text.find(',', a);
-      if (b == std::string::npos)
-        b = text.size();
-      items.push_back(text.substr(a, b - a));
+    if (field.kind != Kind::count && field.kind != Kind::code) {
+      text = WithItem(text, position, v + kMoved);
+      continue;
     }
-    items.at(static_cast<size_t>(position - 1)) =
-        plat::shortest_double(input_layout::real_item(lines, line, position) + kMoved);
-    text.clear();
-    for (size_t i = 0; i < items.size(); ++i)
-      text += (i ? "," : "") + items[i];
+    const std::string kept = text;
+    for (double d : {1.0, -1.0}) {
+      text = WithItem(kept, position, v + d);
+      if (reads(lines, field.kind == Kind::count))
+        break;
+      text = kept;
+    }
   }
   const int blk = p.BlkCnt, knt = p.KntCnt;
   qlv::MessageRecorder msg;
@@ -101,7 +145,7 @@ TEST(PageBoxWalk, EveryConditionsFieldInUseIsCarriedByAPageOrOwnedByADialog) {
     qlv::LoadWavePage(waves, p);
     qlv::LoadEmbankmentPage(embankment, p);
     const input_layout::FieldKinds kinds = input_layout::field_kinds(before);
-    ASSERT_NO_FATAL_FAILURE(MoveConditions(p, before.at("VNQJKN.CAL"), kinds));
+    ASSERT_NO_FATAL_FAILURE(MoveConditions(p, before, kinds));
     qlv::MessageRecorder msg;
     qlv::StoreJknPage(jkn, p);
     qlv::StoreGroundPage(ground, p);

@@ -49,10 +49,10 @@ const Breaches kPassiveBearingSeismicBreaches = {
     {"passive_formula",
      {{"passive fill of Sec.2 with φ 10 under k' 0.2", "coverage",
        [](Project& p) { p.PpDat[1].Phi = 10.0; },
-       "  検討点 Sec.2   φ = 10.000 ,   δ = 15.000 ,   地震時 θ' = tan⁻¹(0.200) = 11.310° ：sin(φ "
+       "  検討点 Sec.2   φ = 10.000 ,   δ = 15.000 ,   地震時 θ' = atan(0.200) = 11.310° ：sin(φ "
        "− θ') = -0.0229 ≦ 0（φ が θ' 以下）",
        "(VNQKNT.CAL) の 410 行目 7〜9 番目：検討点Sec.2の受働抵抗の埋土の内部摩擦角 φ = 10°、壁面"
-       "摩擦角 δ = 15° では、地震時（震度 k' = 0.2、θ' = tan⁻¹k' = 11.310°）の受働土圧の式が値を"
+       "摩擦角 δ = 15° では、地震時（震度 k' = 0.2、θ' = atan k' = 11.310°）の受働土圧の式が値を"
        "持ちません：sin(φ − θ') = -0.0229 ≦ 0（φ が θ' 以下）。"}}},
     // A sign slip: the passive fill's crown -5.5 typed +5.5, 3.5 m above the wall's crown +2.0.
     {"passive_fill_above_crown",
@@ -234,7 +234,7 @@ TEST(PassiveBearingSeismicRelations, PassiveFormula) {
          p.CaseSw[1] = p.CaseSw[4] = 0;
          p.TideTrialSw = 1;
        },
-       "  検討点 Sec.2   φ = 10.000 ,   δ = 15.000 ,   地震時 θ' = tan⁻¹(0.200) = 11.310° ："},
+       "  検討点 Sec.2   φ = 10.000 ,   δ = 15.000 ,   地震時 θ' = atan(0.200) = 11.310° ："},
       {"φ 10 with k' 0.17, θ' = 9.648°", eng::rel::passive_formula, "coverage",
        [](Project& p) {
          p.PpDat[1].Phi = 10.0;
@@ -256,7 +256,7 @@ TEST(PassiveBearingSeismicRelations, PassiveFormula) {
       // cos(δ − θ') = cos(−80° − 11.310°) = −0.0229.
       {"δ 80 under k' 0.2", eng::rel::passive_formula, "coverage",
        [](Project& p) { p.PpDat[1].Delta = 80.0; },
-       "  検討点 Sec.2   φ = 35.000 ,   δ = 80.000 ,   地震時 θ' = tan⁻¹(0.200) = 11.310° ：cos(δ "
+       "  検討点 Sec.2   φ = 35.000 ,   δ = 80.000 ,   地震時 θ' = atan(0.200) = 11.310° ：cos(δ "
        "− θ') = -0.0229 ≦ 0（|δ| + θ' が90°以上）"},
       {"φ 0 at a point that does not compute the fill", eng::rel::passive_formula, "coverage",
        [](Project& p) { p.PpDat[0].Phi = 0.0; }, ""},

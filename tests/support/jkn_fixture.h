@@ -57,6 +57,8 @@ public:
   int fai_line(int section) const;
 
   const std::string& line(int n) const; // 1-based, CP932 bytes
+  // The layout's name of the field or fields that line n holds.
+  const std::string& field(int n) const;
   JknFixture& set(int n, std::string_view cp932);
   JknFixture& set_utf8(int n, std::string_view utf8);
 
@@ -66,12 +68,16 @@ public:
   void write(const std::filesystem::path& folder, int last_line = 0) const;
 
 private:
-  void add(std::string cp932) { lines_.push_back(std::move(cp932)); }
+  void add(std::string cp932, std::string field) {
+    lines_.push_back(std::move(cp932));
+    fields_.push_back(std::move(field));
+  }
   int here() const { return line_count() + 1; } // number of the next line added
   void build();
 
   JknCounts counts_;
   std::vector<std::string> lines_;
+  std::vector<std::string> fields_;
   std::array<int, 7> marks_{};
   std::array<std::array<int, 9>, 6> gai_first_{}; // first line of each case's rows per group
   std::array<int, 9> full_count_{}, moment_count_{};

@@ -243,9 +243,9 @@ TEST_F(ReadJkn, FileEndingAnywhereElseStopsTheRun) {
                       200,
                       f.at(JknMark::A, 50),
                       f.at(JknMark::C, 3),
-                      f.at(JknMark::H, 3)};
+                      f.line_count() - 1}; // a reader that skips the last line reads no further
   for (int cut : cuts) {
-    SCOPED_TRACE("cut after line " + std::to_string(cut));
+    SCOPED_TRACE("cut before line " + std::to_string(cut + 1) + " (" + f.field(cut + 1) + ")");
     seams.ui.messages.clear();
     eng::reset_engine_data();
     qlv_test::write_text(dir.path() / "VNQJKN.CAL", cut == 0 ? "" : f.bytes(cut));
@@ -1099,7 +1099,7 @@ TEST_F(ReadJkn, EveryItemReachesItsField) {
          EXPECT_EQ(g.dosui_rwl_sw, 1);
          EXPECT_EQ(g.dosui_rwl_gamma, 19.5);
        }},
-      {"liquefiable layers", f.line_count(), "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1", [] {
+      {"liquefiable layers", H + 4, "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1", [] {
          EXPECT_EQ(g.haimen_dat.lay_sw[0], 1);
          EXPECT_EQ(g.haimen_dat.lay_sw[15], 1);
        }},

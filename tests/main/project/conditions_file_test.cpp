@@ -52,13 +52,9 @@ using qlv_test::JknAnchorsOf;
 TEST(ConditionsFile, NewProjectWritesTheLayoutsLinesBeginningWithTheDataVersion) {
   auto p = NewProject();
   const auto lines = Write(*p);
-  const auto fixture = plat::split_lines(qlv_test::JknFixture().bytes());
-  for (size_t n = 0; n < std::max(lines.size(), fixture.size()); ++n) {
-    const std::string w = n < lines.size() ? lines[n] : "(none)";
-    const std::string f = n < fixture.size() ? fixture[n] : "(none)";
-    ASSERT_EQ(w, f) << "line " << n + 1
-                    << ": the writer's line and the line of the conditions fixture differ";
-  }
+  const qlv_test::JknFixture fixture;
+  ASSERT_EQ(qlv_test::JknFirstDifference(lines, plat::split_lines(fixture.bytes()), fixture), "")
+      << "the writer's lines and the lines of the conditions fixture differ";
   EXPECT_EQ(lines[0], std::to_string(qlv::kDatVersion));
   EXPECT_EQ(lines[1], "untitled");
   EXPECT_EQ(lines[4], std::string(64, ' '));
@@ -332,7 +328,7 @@ TEST(ConditionsFile, FileEndingEarlyIsAcceptedOnlyBeforeTheLastLine) {
       {"inside the receding-wave group", 150, false},
       {"before the crown switch of 2203", a.A + 6, false},
       {"inside the other forces of 2204", a.A + 20, false},
-      {"before the liquefaction switches", a.H + 3, true},
+      {"before the last line", a.last - 1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -342,8 +338,8 @@ TEST(ConditionsFile, FileEndingEarlyIsAcceptedOnlyBeforeTheLastLine) {
     auto q = Read(cut, msg, &ok);
     EXPECT_EQ(ok, c.ok);
     EXPECT_EQ(msg.entries.size(), c.ok ? 0u : 1u);
-    if (c.ok) {
-      EXPECT_EQ(q->HaimenLaySw, NewProject()->HaimenLaySw); // not read: default
+    if (c.ok) { // the last line not read: its default
+      EXPECT_EQ(Write(*q).back(), Write(*NewProject()).back());
     }
   }
 }

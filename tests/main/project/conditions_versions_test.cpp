@@ -348,12 +348,9 @@ TEST(ConditionsVersions, TheLineTableHoldsEveryLineOfTheCurrentVersion) {
       qlv_test::FillConditions(*p);
     const auto written = qlv_test::WriteLines(qlv::WriteJknFile, *p);
     const auto table = qlv_test::JknLinesOfVersion(*p, qlv::kDatVersion);
-    for (size_t n = 0; n < std::max(written.size(), table.size()); ++n) {
-      const std::string w = n < written.size() ? written[n] : "(none)";
-      const std::string t = n < table.size() ? table[n] : "(none)";
-      ASSERT_EQ(w, t) << "line " << n + 1 << " of version " << qlv::kDatVersion
-                      << ": the writer's line and the line table of JknLinesOfVersion differ";
-    }
+    EXPECT_EQ(qlv_test::JknFirstDifference(table, written, qlv_test::JknFixtureOf(*p)), "")
+        << "version " << qlv::kDatVersion
+        << ": the line table of JknLinesOfVersion and the writer's lines differ";
   }
 }
 
@@ -363,11 +360,9 @@ TEST(ConditionsVersions, TheLineTableHoldsEveryLineOfTheCurrentVersion) {
 TEST(ConditionsVersions, CurrentFileCutBeforeAGroupIsRefusedAnOlderOneWithoutItIsNot) {
   auto p = NewProject();
   qlv_test::FillConditions(*p);
-  const auto current = qlv_test::JknLinesOfVersion(*p, 3044);
+  const auto current = qlv_test::JknLinesOfVersion(*p, qlv::kDatVersion);
   // The first version of each group the reader may find missing.
-  const int kSince[] = {2133, 2200, 2203, 2204, 2300, 2301, 3002, 3003, 3004, 3005, 3006, 3008,
-                        3009, 3011, 3013, 3016, 3017, 3018, 3019, 3021, 3022, 3023, 3024, 3026,
-                        3028, 3030, 3031, 3034, 3035, 3036, 3038, 3039, 3040, 3041, 3043, 3044};
+  const std::vector<int> kSince = qlv_test::JknGroupVersions();
   for (int since : kSince) {
     SCOPED_TRACE(since);
     auto older = ReadInto(qlv_test::JknLinesOfVersion(*p, since - 1), false);
@@ -381,7 +376,7 @@ TEST(ConditionsVersions, CurrentFileCutBeforeAGroupIsRefusedAnOlderOneWithoutItI
     int v = 2000;
     MessageRecorder msg;
     const bool ok = qlv::ReadJknFile(*q, cut, v, "CUT.TJ2", msg);
-    if (since == 3044) { // the last line
+    if (since == kSince.back()) { // the last line
       EXPECT_TRUE(ok);
       EXPECT_TRUE(msg.entries.empty());
       continue;

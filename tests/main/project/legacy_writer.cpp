@@ -38,7 +38,7 @@ std::vector<std::string> Keep(const std::vector<std::string>& lines, const std::
 
 } // namespace
 
-JknAnchors JknAnchorsOf(const Project& p) {
+JknFixture JknFixtureOf(const Project& p) {
   JknCounts n;
   n.moritsuchi_lay = p.MoritsuchiLayCnt;
   n.snaka_lay = p.SnakaLayCnt;
@@ -46,18 +46,36 @@ JknAnchors JknAnchorsOf(const Project& p) {
     n.fai.push_back(p.JbDat[s].FaiCnt);
   for (int j = 0; j < kCaseCnt; ++j)
     n.gai[j] = p.GaiCnt[j];
-  const JknFixture f(n);
+  return JknFixture(n);
+}
+
+JknAnchors JknAnchorsOf(const Project& p) {
+  const JknFixture f = JknFixtureOf(p);
   return {f.at(JknMark::A), f.at(JknMark::B), f.at(JknMark::C), f.at(JknMark::D),
           f.at(JknMark::E), f.at(JknMark::F), f.at(JknMark::H), f.line_count()};
 }
 
-std::vector<std::string> JknLinesOfVersion(Project& p, int version) {
-  auto lines = WriteLines(WriteJknFile, p);
-  const JknAnchors a = JknAnchorsOf(p);
-  if (version < 2000) // the legacy layout: no version line, line 123 or 166 last
-    return Keep(lines, {{0, 2, version >= 1130 ? 166 : 123}}, version);
-  lines.at(0) = plat::fmt("%d", version);
-  const std::vector<Span> spans = {
+std::string JknFirstDifference(const std::vector<std::string>& lines,
+                               const std::vector<std::string>& expected, const JknFixture& layout) {
+  for (size_t n = 0; n < std::max(lines.size(), expected.size()); ++n) {
+    const std::string w = n < lines.size() ? "\"" + lines[n] + "\"" : "no line";
+    const std::string e = n < expected.size() ? "\"" + expected[n] + "\"" : "no line";
+    if (w == e)
+      continue;
+    const int line = static_cast<int>(n) + 1;
+    const std::string field = line <= layout.line_count()
+                                  ? layout.field(line)
+                                  : "after the last line, " + layout.field(layout.line_count());
+    return "line " + std::to_string(line) + " (" + field + "): expected " + e + ", got " + w;
+  }
+  return "";
+}
+
+namespace {
+
+// The line table of the current layout for the anchors of a project's counts.
+std::vector<Span> JknSpans(const JknAnchors& a) {
+  return {
       {2000, 1, 166},
       {2000, 167, 178},
       {2133, 179, 179},
@@ -97,7 +115,25 @@ std::vector<std::string> JknLinesOfVersion(Project& p, int version) {
       {3043, a.H + 2, a.H + 3},
       {3044, a.H + 4, a.H + 4},
   };
-  return Keep(lines, spans, version);
+}
+
+} // namespace
+
+std::vector<int> JknGroupVersions() {
+  std::vector<int> since;
+  for (const Span& s : JknSpans(JknAnchors{}))
+    if (s.since > 2000 && (since.empty() || since.back() != s.since))
+      since.push_back(s.since);
+  return since;
+}
+
+std::vector<std::string> JknLinesOfVersion(Project& p, int version) {
+  auto lines = WriteLines(WriteJknFile, p);
+  const JknAnchors a = JknAnchorsOf(p);
+  if (version < 2000) // the legacy layout: no version line, line 123 or 166 last
+    return Keep(lines, {{0, 2, version >= 1130 ? 166 : 123}}, version);
+  lines.at(0) = plat::fmt("%d", version);
+  return Keep(lines, JknSpans(a), version);
 }
 
 namespace {

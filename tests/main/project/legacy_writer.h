@@ -3,7 +3,7 @@
 // versions of each layout's line table) and reshaping the few lines whose form changed.
 //
 // Versions: 1120 and 1130 are the two legacy forms (conditions file without the version line,
-// ending after line 123 or 166); 2000 to 3044 the current layout. Values are written as the
+// ending after line 123 or 166); 2000 to kDatVersion the current layout. Values are written as the
 // project holds them: a test of a version below 2000 puts gravitational units into it itself.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "main/project/project.h"
+#include "tests/support/jkn_fixture.h"
 
 namespace qlv_test {
 
@@ -21,6 +22,15 @@ struct JknAnchors {
   int A, B, C, D, E, F, H, last;
 };
 JknAnchors JknAnchorsOf(const qlv::Project& p);
+// The conditions fixture laid out for the project's counts.
+JknFixture JknFixtureOf(const qlv::Project& p);
+// The first line where `lines` differ from the expected ones, as "line N (field): expected ...,
+// got ...", naming the field the layout puts on line N; "" where none differs.
+std::string JknFirstDifference(const std::vector<std::string>& lines,
+                               const std::vector<std::string>& expected, const JknFixture& layout);
+// The versions that added lines to the conditions file after 2000, oldest first: the versions of
+// its line table.
+std::vector<int> JknGroupVersions();
 
 // The conditions file of that version; line 1 holds the version (none below 2000).
 std::vector<std::string> JknLinesOfVersion(qlv::Project& p, int version);
