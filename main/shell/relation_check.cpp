@@ -141,7 +141,7 @@ public:
 
 private:
   // A question leaves out a line that only repeats: one on a value a stop holds (it is to be
-  // typed again), or one whose every value an earlier question named as such. A value is a span
+  // typed again), or one whose every value, each a single value, an earlier question named. A value is a span
   // as a finding names it: a level inside a study point is not the point, so a line that brings
   // one not yet asked about is asked, whichever row judged the others.
   bool Repeats(const Finding& f) const {
@@ -150,8 +150,12 @@ private:
       return std::any_of(asked_.begin(), asked_.end(),
                          [&s](const Span& a) { return a.begin == s.begin && a.end == s.end; });
     };
+    // Only single values count as asked: a line naming a whole record (a study point, a block)
+    // says something of its own about it, and is asked even where another question named it.
+    auto single = [](const Span& s) { return s.end - s.begin <= sizeof(double); };
     return std::any_of(f.on.begin(), f.on.end(), stopped) ||
-           (!f.on.empty() && std::all_of(f.on.begin(), f.on.end(), asked));
+           (!f.on.empty() && std::all_of(f.on.begin(), f.on.end(), single) &&
+            std::all_of(f.on.begin(), f.on.end(), asked));
   }
 
   // A stop holds the values its lines name, a question records them as asked about.

@@ -1785,4 +1785,23 @@ TEST(InputRelations, FixedRulesAndTheDivisionStopTheEngineNamingWhere) {
   }
 }
 
+// Two questions on one study point that say different things of it both ask: c relating A and C
+// but not B between them, and c at the heel of A. Each names the point and its blocks as whole
+// records, so neither counts as the other's repeat.
+TEST(InputRelations, TwoQuestionsOnOneStudyPointBothAsk) {
+  const qlv_test::ChangedSample s = qlv_test::build_walked("block_wall", [](Project& p) {
+    p.KntDat[2].RelBlk[1] = 0;
+    p.KntDat[2].X = 4.0;
+  });
+  ASSERT_NE(s.project, nullptr);
+  qlv::MessageRecorder msg;
+  qlv::CheckInputData(*s.project, msg);
+  const auto* left = qlv_test::box_of(msg, eng::rel::related_block_left_out);
+  const auto* toe = qlv_test::box_of(msg, eng::rel::study_point_toe);
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(toe, nullptr);
+  EXPECT_NE(left->text.find("検討 c点"), std::string::npos) << left->text;
+  EXPECT_NE(toe->text.find("検討 c点"), std::string::npos) << toe->text;
+}
+
 } // namespace
