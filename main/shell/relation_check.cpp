@@ -141,9 +141,9 @@ public:
 
 private:
   // A question leaves out a line that only repeats: one on a value a stop holds (it is to be
-  // typed again), or one whose every value, each a single value, an earlier question named. A value is a span
-  // as a finding names it: a level inside a study point is not the point, so a line that brings
-  // one not yet asked about is asked, whichever row judged the others.
+  // typed again), or one whose every value, each a single value, an earlier question named. A value
+  // is a span as a finding names it: a level inside a study point is not the point, so a line that
+  // brings one not yet asked about is asked, whichever row judged the others.
   bool Repeats(const Finding& f) const {
     auto stopped = [this](const Span& s) { return stopped_.Holds(s); };
     auto asked = [this](const Span& s) {

@@ -60,7 +60,9 @@ JknFixture::JknFixture(const JknCounts& counts) : counts_(counts) {
 
 void JknFixture::build() {
   const JknCounts& n = counts_;
-  auto at = [](const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; };
+  auto at = [](const char* name, int i) {
+    return std::string(name) + "(" + std::to_string(i) + ")";
+  };
   // Cut an array of n equal values into lines of per_line.
   auto cut = [this](double v, int count, int per_line, const std::string& field) {
     for (int i = 0; i < count; i += per_line)
