@@ -30,21 +30,6 @@ namespace qlv::relation {
 
 using namespace check;
 
-namespace {
-
-// The outline of a block with the fill of its chambers, as the uplift's base rests on it.
-eng::BlockOutline FilledOutlineOf(const Project& prj, int slot) {
-  eng::BlockOutline o;
-  o.block = slot;
-  ForEachFilledOutlineVertex(prj.BlkDat[slot], [&o](double x, double y) {
-    o.x.push_back(x);
-    o.y.push_back(y);
-  });
-  return o;
-}
-
-} // namespace
-
 Lines BlockFinders::BlockOverlap() const {
   Lines lines;
   for (size_t i = 0; i < blocks_.size(); ++i)
@@ -508,9 +493,9 @@ Lines BlockFinders::UpliftToesBeyondBase() const {
   EachUsedToes([&](const PointPlane& pp, double, double back, std::vector<Span> on) {
     std::vector<eng::BlockOutline> carriers;
     for (int i : pp.found.below)
-      carriers.push_back(FilledOutlineOf(prj_, pp.related[i].block));
+      carriers.push_back(OutlineOf(prj_, pp.related[i].block, true));
     for (const eng::BlockOutline& o : pp.others)
-      carriers.push_back(FilledOutlineOf(prj_, o.block));
+      carriers.push_back(OutlineOf(prj_, o.block, true));
     const KntRec& p = prj_.KntDat[pp.k];
     const std::optional<double> heel = eng::uplift_heel_x(pp.related, carriers, {p.X, p.Y, p.Incl});
     if (heel && !eng::back_toe_on_base(back, *heel))

@@ -22,13 +22,17 @@ namespace relation {
 
 using namespace check;
 
-eng::BlockOutline OutlineOf(const Project& prj, int slot) {
+eng::BlockOutline OutlineOf(const Project& prj, int slot, bool filled) {
   eng::BlockOutline o;
   o.block = slot;
-  ForEachOutlineVertex(prj.BlkDat[slot], [&o](double x, double y) {
+  const auto add = [&o](double x, double y) {
     o.x.push_back(x);
     o.y.push_back(y);
-  });
+  };
+  if (filled)
+    ForEachFilledOutlineVertex(prj.BlkDat[slot], add);
+  else
+    ForEachOutlineVertex(prj.BlkDat[slot], add);
   return o;
 }
 

@@ -40,8 +40,9 @@ inline std::vector<Span> Plus(std::vector<Span> a, const std::vector<Span>& b) {
 
 using Lines = std::vector<Finding>;
 
-// A block's outline as the project draws it.
-eng::BlockOutline OutlineOf(const Project& prj, int slot);
+// A block's outline as the project draws it; filled: with the fill of its chambers, as the
+// uplift's base rests on it.
+eng::BlockOutline OutlineOf(const Project& prj, int slot, bool filled = false);
 
 // One study point's related blocks, and the used blocks it leaves out, against its plane.
 struct PointPlane {
