@@ -94,8 +94,8 @@ std::vector<PortBreach> port_cohesion_breaches(int kijun, int rule_sw, int unit_
   std::vector<PortBreach> out;
   for (const ClayRead& y : clays) {
     // The engine's rounding, as the bearing check applies it.
-    const double c = plat::round_by_rule(y.c, 0.001, 0, rule_sw, unit_sw,
-                                         plat::RoundingForm::engine);
+    const double c =
+        plat::round_by_rule(y.c, 0.001, 0, rule_sw, unit_sw, plat::RoundingForm::engine);
     if (cohesion_not_negative(y.c) && !port_cohesion_usable(kijun, c))
       out.push_back({y, c});
   }

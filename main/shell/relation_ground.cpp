@@ -180,10 +180,9 @@ Finding GroundFinders::ClayLine(const eng::ClayRead& y, double shown,
                                 std::vector<Span> also) const {
   const JbRec& s = prj_.JbDat[y.s];
   const double y0 = *eng::ground_base_level(points_);
-  return {At(y.s) + ClayTop(s, y0, y.top) + " ,   " +
-              (y.scp ? "砂杭間粘性土の" : "") + "粘着力 = " + F3(shown) + " （c " + F3(y.h.c0) +
-              " ＋ k " + F3(y.h.k) + " × （粘着力基準高 " + F3(y.h.level) + " − 上面 " +
-              F3(y.top) + "））",
+  return {At(y.s) + ClayTop(s, y0, y.top) + " ,   " + (y.scp ? "砂杭間粘性土の" : "") +
+              "粘着力 = " + F3(shown) + " （c " + F3(y.h.c0) + " ＋ k " + F3(y.h.k) +
+              " × （粘着力基準高 " + F3(y.h.level) + " − 上面 " + F3(y.top) + "））",
           Plus(Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel())), also)};
 }
 
@@ -198,9 +197,8 @@ Lines GroundFinders::GroundCohesionSign() const {
 // rounds it.
 Lines GroundFinders::GroundCohesionPort() const {
   Lines lines;
-  for (const eng::PortBreach& b :
-       eng::port_cohesion_breaches(prj_.Kijun, prj_.MarumeRuleSw, prj_.MarumeSw,
-                                   eng::clays_read(Sections(), points_)))
+  for (const eng::PortBreach& b : eng::port_cohesion_breaches(
+           prj_.Kijun, prj_.MarumeRuleSw, prj_.MarumeSw, eng::clays_read(Sections(), points_)))
     lines.push_back(ClayLine(b.clay, b.c_rounded, Ons(prj_.Kijun)));
   return lines;
 }

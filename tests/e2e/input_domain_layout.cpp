@@ -457,9 +457,13 @@ public:
     // alone takes γb' in its Nγ term only); γc as the overburden of sand and of clay (sand over
     // SCP too; SCP ground weighs its overburden with γa, rock none), where clay's forced
     // overburden D3 (e + 8) does not replace it by D3 submerged.
-    static constexpr bool kPairRead[7][3] = {
-        {}, {true, false, true}, {true, true, true}, {true, false, true},
-        {true, true, true}, {true, false, false}, {true, false, false}};
+    static constexpr bool kPairRead[7][3] = {{},
+                                             {true, false, true},   // sand
+                                             {true, true, true},    // sand over clay
+                                             {true, false, true},   // clay
+                                             {true, true, true},    // sand over SCP
+                                             {true, false, false},  // SCP
+                                             {true, false, false}}; // rock
     for (int s = 0; s < jb_cnt; ++s) {
       const int at = 42 + 8 * s, type = f.i(at);
       const int lines[] = {at + 1, at + 2, 162 + s};

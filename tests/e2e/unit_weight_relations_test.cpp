@@ -4,11 +4,11 @@
 // QLVCAL stops naming the file, the line and the item of the submerged weight; set so in the
 // project, the check before a run stops in a box of the page where the weights are typed; a pair
 // the run does not weigh against each other (a ground section's γb or γc that its type's bearing
-// check does not take) stops neither. Then each weight in air set to 0 with the submerged one kept: a stop where the layout holds it
-// positive or where it is the saturated one (the buoyancy γsat − γ' turns negative); otherwise a
-// question naming the item where the material reaches above the lowest residual water level,
-// judged from the file's levels, and no new question where it lies wholly below.
-// A group of the layouts that no relation judges fails here.
+// check does not take) stops neither. Then each weight in air set to 0 with the submerged one kept:
+// a stop where the layout holds it positive or where it is the saturated one (the buoyancy γsat −
+// γ' turns negative); otherwise a question naming the item where the material reaches above the
+// lowest residual water level, judged from the file's levels, and no new question where it lies
+// wholly below. A group of the layouts that no relation judges fails here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
