@@ -90,13 +90,19 @@ TEST(GivenCoverGaps, TheTablesOfTheComputedCasesAgainstWhatTheCalculationReads) 
     std::vector<Gap> gaps;
   } cases[] = {
       {"an interval per layer; b has none, case 1 no table", 1, tables({1, {3}}, {1, {2}}), {}},
-      {"two intervals where the water makes three layers", 1, tables({1, {2}}, {1, {2}}),
+      {"two intervals where the water makes three layers",
+       1,
+       tables({1, {2}}, {1, {2}}),
        {{0, 0, false, 2, 3}}},
       {"no table for a computed case", 1, tables({1, {3}}, {-1, {}}), {{4, 0, true, 0, 2}}},
       {"a table without rows", 1, tables({0, {}}, {1, {5}}), {{0, 0, true, 0, 3}}},
-      {"forces: b needs its row, intervals are not read", 2, tables({1, {0}}, {2, {0, 0}}),
+      {"forces: b needs its row, intervals are not read",
+       2,
+       tables({1, {0}}, {2, {0, 0}}),
        {{0, 1, true, 0, 0}}},
-      {"forces: every point, in case order", 2, tables({-1, {}}, {0, {}}),
+      {"forces: every point, in case order",
+       2,
+       tables({-1, {}}, {0, {}}),
        {{0, 0, true, 0, 3}, {0, 1, true, 0, 0}, {4, 0, true, 0, 2}, {4, 1, true, 0, 0}}},
       {"earth pressure computed", 0, tables({-1, {}}, {-1, {}}), {}},
   };
