@@ -219,30 +219,29 @@ void check_passive_fill_gammas() {
 }
 
 void check_given_earth_pressures() {
-  if (g.doatsu_input != 1 && g.doatsu_input != 2)
+  std::vector<GivenTableView> tables;
+  for (int c = 0; c < kCaseMax; ++c)
+    tables.push_back({notes.dap_points[c],
+                      {std::begin(notes.dap_intervals[c]), std::end(notes.dap_intervals[c])}});
+  std::vector<ActionPointsView> points;
+  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k)
+    points.push_back({g.knt_tbl[k].dap_y, g.knt_tbl[k].dap_n});
+  const std::vector<GivenCoverGap> gaps =
+      given_cover_gaps(g.doatsu_input, g.case_sw, g.case_rwl, tables, points);
+  if (gaps.empty())
     return;
+  const GivenCoverGap& gap = gaps.front();
   const Relation& r = g.doatsu_input == 1 ? rel::given_intensity_cover : rel::given_force_cover;
-  const char* what = g.doatsu_input == 1 ? "土圧強度" : "土圧";
-  for (int c = 0; c < kCaseMax; ++c) {
-    if (!case_on(c))
-      continue;
-    const std::string table = given_table_caption(c);
-    for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
-      const knt_rec& p = g.knt_tbl[k];
-      const int layers =
-          layers_with_rwl(p.dap_y, std::clamp<int>(p.dap_n, 0, kLayMax), g.case_rwl[c / 3]);
-      if (g.doatsu_input == 1 && layers == 0)
-        continue;
-      if (notes.dap_points[c] <= k)
-        found(r, plat::fmt("%s に%s（ケース %d）の検討点%sの%sがありません。\n%s", kDapLabel,
-                           table.c_str(), c, knt_name_utf8(k).c_str(), what, r.because));
-      if (g.doatsu_input == 1 && notes.dap_intervals[c][k] < layers)
-        found(r, plat::fmt("%s の %d 行目の%s（ケース %d）の検討点%sの区間数 %d が土層数 %d より"
-                           "少なくなっています。\n%s",
-                           kDapLabel, notes.dap_count_line[c][k], table.c_str(), c,
-                           knt_name_utf8(k).c_str(), notes.dap_intervals[c][k], layers, r.because));
-    }
-  }
+  const std::string table = given_table_caption(gap.case_no);
+  const std::string name = knt_name_utf8(gap.point);
+  if (gap.no_row)
+    found(r, plat::fmt("%s に%s（ケース %d）の検討点%sの%sがありません。\n%s", kDapLabel,
+                       table.c_str(), gap.case_no, name.c_str(),
+                       g.doatsu_input == 1 ? "土圧強度" : "土圧", r.because));
+  found(r, plat::fmt("%s の %d 行目の%s（ケース %d）の検討点%sの区間数 %d が土層数 %d より"
+                     "少なくなっています。\n%s",
+                     kDapLabel, notes.dap_count_line[gap.case_no][gap.point], table.c_str(),
+                     gap.case_no, name.c_str(), gap.intervals, gap.layers, r.because));
 }
 
 // The crown against every study plane in use, else against the wall base.

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/core/input_relations.h"
+#include "engine/core/load_cases.h"
 #include "engine/core/tables.h"
 #include "platform/rounding_rule.h"
 
@@ -137,6 +138,37 @@ int fai_rows_read(int kind, int phi_formula, int rows) {
   if (!sandy_phi_used(kind) || !phi_from_fai_table(phi_formula))
     return 0;
   return std::clamp(rows, 0, kFaiMax);
+}
+
+std::vector<GivenCoverGap> given_cover_gaps(int doatsu_input, const int* case_sw,
+                                            const double* case_rwl,
+                                            const std::vector<GivenTableView>& tables,
+                                            const std::vector<ActionPointsView>& points) {
+  std::vector<GivenCoverGap> out;
+  if (doatsu_input != 1 && doatsu_input != 2)
+    return out;
+  const bool intensities = doatsu_input == 1;
+  const int cases = std::min(static_cast<int>(tables.size()), kCaseMax);
+  for (int c = 0; c < cases; ++c) {
+    if (!case_on(case_sw, c))
+      continue;
+    const GivenTableView& t = tables[static_cast<std::size_t>(c)];
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      const ActionPointsView& p = points[k];
+      const int layers = layers_with_rwl(p.y, std::clamp(p.n, 0, kLayMax), case_rwl[c / 3]);
+      if (intensities && layers == 0)
+        continue;
+      const int point = static_cast<int>(k);
+      if (point >= t.points) {
+        out.push_back({c, point, true, 0, layers});
+        continue;
+      }
+      const int intervals = k < t.intervals.size() ? t.intervals[k] : 0;
+      if (intensities && intervals < layers)
+        out.push_back({c, point, false, intervals, layers});
+    }
+  }
+  return out;
 }
 
 } // namespace eng

@@ -110,4 +110,33 @@ std::vector<PortBreach> port_cohesion_breaches(int kijun, int rule_sw, int unit_
 // formula takes φ from it (each row from the second judged against the one before); 0 where none.
 int fai_rows_read(int kind, int phi_formula, int rows);
 
+// A load case's given earth-pressure table as the file carries it: the study points it has rows
+// for (below 0: no table) and, per row, its intervals.
+struct GivenTableView {
+  int points = -1;
+  std::vector<int> intervals;
+};
+
+// A study point's earth-pressure action points, top down (the first n of y).
+struct ActionPointsView {
+  const double* y;
+  int n;
+};
+
+// given_intensity_cover (doatsu_input 1) and given_force_cover (2): per computed case, in case
+// order, the study points whose table has no row for them and, for intensities, the rows with
+// fewer intervals than the point's layers under the case's residual water level. The
+// calculation reads intensities only for points with a layer, forces for every point.
+struct GivenCoverGap {
+  int case_no = 0;
+  int point = 0;
+  bool no_row = false; // else fewer intervals than layers
+  int intervals = 0;
+  int layers = 0;
+};
+std::vector<GivenCoverGap> given_cover_gaps(int doatsu_input, const int* case_sw,
+                                            const double* case_rwl,
+                                            const std::vector<GivenTableView>& tables,
+                                            const std::vector<ActionPointsView>& points);
+
 } // namespace eng
