@@ -1203,6 +1203,19 @@ std::optional<LbkInclinedWords> lbk_inclined_words(const LbkInclinedSection& s);
 bool sho_weight_sound(double w, double v, double gamma_w);
 // action_point_order: the next action point not above the one before it.
 bool action_points_ordered(double upper_y, double next_y);
+// The row of the shape table a layered wave-absorbing block takes: its index, where the table's
+// `rows` rows in use (of `capacity`) hold it. None for a block of another kind, and none for an
+// index outside the table: the calculation has no row to read there, and the engine's block
+// reader refuses such a block before any row is judged.
+std::optional<int> shape_row(int kind, int index, int rows, int capacity);
+// block_centroid, sho_volume: where the weight takes a wave-absorbing block's concrete volume,
+// box and centroid from: a vertical block its own record, a layered one its shape row (as
+// shape_row finds it). None for a block of another kind.
+struct AbsorbingSource {
+  bool own;      // the block's own record
+  int shape_row; // else the row of the shape table
+};
+std::optional<AbsorbingSource> absorbing_source(int kind, int index, int rows, int capacity);
 // sho_volume: the concrete of a vertical wave-absorbing block (a layered one's shape row) lies
 // within its box.
 bool sho_volume_fits(double v, double b, double h, double l);
