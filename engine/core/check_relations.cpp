@@ -276,7 +276,8 @@ std::string block_at(int slot) {
 
 void check_outline_crossings() {
   for (int slot = 0; slot < kBlkMax; ++slot)
-    if (g.blk_tbl[slot].kind == 0 && outline_crosses_itself(block_outline(slot)))
+    if (outline_crossing_judged(g.blk_tbl[slot].kind) &&
+        outline_crosses_itself(block_outline(slot)))
       found(rel::block_outline_crossing,
             plat::fmt("%sの外形線が交差しています。\n%s", block_at(slot).c_str(),
                       rel::block_outline_crossing.because));
@@ -286,8 +287,7 @@ void check_outline_crossings() {
 // outline is the crossing's stop.
 void check_outline_windings() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
-    const int kind = g.blk_tbl[slot].kind;
-    if (kind != blk_kind::polygon && kind != blk_kind::rect)
+    if (!outline_winding_judged(g.blk_tbl[slot].kind))
       continue;
     const BlockOutline o = block_outline(slot);
     if (!outline_crosses_itself(o) && outline_counter_clockwise(o))
@@ -301,7 +301,7 @@ void check_outline_windings() {
 // whole outline is judged, and a part beyond the capacities is named by the division's stop.
 void check_block_divisions() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
-    if (g.blk_tbl[slot].kind != blk_kind::polygon || !is_related_block(slot))
+    if (!outline_division_judged(g.blk_tbl[slot].kind, is_related_block(slot)))
       continue;
     const BlockOutline o = block_outline(slot);
     const int n = static_cast<int>(o.x.size());
@@ -793,7 +793,7 @@ void check_fai_tables() {
 void check_lbk_sections() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
-    if (b.kind != blk_kind::l_shaped || b.lbk_shape != kLbkInclinedFront)
+    if (!lbk_section_judged(b.kind, b.lbk_shape))
       continue;
     const auto& h = b.lbk_dim[0];
     const auto& l = b.lbk_dim[1];

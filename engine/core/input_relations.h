@@ -1076,6 +1076,14 @@ namespace blk_kind {
 inline constexpr int polygon = 0, rect = 1, caisson = 2, cellular = 3, upright_absorbing = 4,
                      l_shaped = 5, layered_absorbing = 8;
 }
+// The blocks whose outline a row judges by their kind: block_outline_crossing the polygons (typed
+// vertex by vertex), block_outline_winding the polygons and rectangles, block_division_count the
+// polygons related to a study point; lbk_inclined_section an L-shaped block of the inclined front
+// wall's shape.
+bool outline_crossing_judged(int kind);
+bool outline_winding_judged(int kind);
+bool outline_division_judged(int kind, bool related);
+bool lbk_section_judged(int kind, int shape);
 // The unit weights a block of one kind compares, as positions in its unit-weight array (the one
 // in water is position 1 for every kind): the submerged against each one in air or saturated;
 // the first pair gives the buoyancy. Kind 4 derives both from its weight and volume: none.

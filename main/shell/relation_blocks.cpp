@@ -107,7 +107,7 @@ Lines BlockFinders::LbkFillDepths() const {
 // What an L-shaped block with an inclined front does not build on, if anything.
 std::optional<std::pair<eng::LbkInclinedSection, eng::LbkInclinedWords>>
 BlockFinders::InclinedSectionFault(const BlkRec& b) {
-  if (b.Kind != kKindLbk || b.LbkShape != eng::kLbkInclinedFront)
+  if (!eng::lbk_section_judged(b.Kind, b.LbkShape))
     return std::nullopt;
   const auto &h = b.LbkDimH, &l = b.LbkDimL;
   const eng::LbkInclinedSection s =
@@ -173,7 +173,7 @@ Lines BlockFinders::KsnChamberLengths() const {
 Lines BlockFinders::OutlineCrossings() const {
   Lines lines;
   for (int slot = 0; slot < kBlkMax; ++slot)
-    if (prj_.BlkDat[slot].Kind == kKindPolygon &&
+    if (eng::outline_crossing_judged(prj_.BlkDat[slot].Kind) &&
         eng::outline_crosses_itself(OutlineOf(prj_, slot)))
       lines.push_back({"   " + BlockName(prj_, slot), Ons(prj_.BlkDat[slot])});
   return lines;
@@ -183,8 +183,7 @@ Lines BlockFinders::OutlineCrossings() const {
 Lines BlockFinders::OutlineWindings() const {
   Lines lines;
   for (int slot = 0; slot < kBlkMax; ++slot) {
-    const int kind = prj_.BlkDat[slot].Kind;
-    if (kind != kKindPolygon && kind != kKindRect)
+    if (!eng::outline_winding_judged(prj_.BlkDat[slot].Kind))
       continue;
     const eng::BlockOutline o = OutlineOf(prj_, slot);
     if (!eng::outline_crosses_itself(o) && eng::outline_counter_clockwise(o))
@@ -198,7 +197,7 @@ Lines BlockFinders::OutlineWindings() const {
 Lines BlockFinders::BlockDivisions() const {
   Lines lines;
   for (int slot = 0; slot < kBlkMax; ++slot) {
-    if (prj_.BlkDat[slot].Kind != kKindPolygon || !Related(prj_, slot))
+    if (!eng::outline_division_judged(prj_.BlkDat[slot].Kind, Related(prj_, slot)))
       continue;
     const eng::BlockOutline o = OutlineOf(prj_, slot);
     const int n = static_cast<int>(o.x.size());
