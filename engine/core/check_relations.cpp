@@ -69,23 +69,22 @@ template <class F> void each_judged_point(F&& f) {
                      item.c_str(), v, other.c_str(), w, relation, r.because));
 }
 
-// The unit-weight array of a block, as its kind keeps it; the positions it compares are
+// The unit-weight array block_weights names for a block; the positions it compares are
 // block_gamma_pairs'.
 const double* block_gamma_array(const blk_rec& b) {
-  switch (b.kind) {
-  case blk_kind::polygon:
-  case blk_kind::rect:
+  switch (block_weights(b.kind).gamma) {
+  case GammaArray::nin:
     return b.nin_gamma;
-  case blk_kind::caisson:
-  case blk_kind::cellular:
+  case GammaArray::ksn:
     return b.ksn_gamma;
-  case blk_kind::l_shaped:
+  case GammaArray::lbk:
     return b.lbk_gamma;
-  case blk_kind::layered_absorbing:
+  case GammaArray::shb:
     return b.shb_gamma;
-  default:
-    return nullptr;
+  case GammaArray::none:
+    break;
   }
+  return nullptr;
 }
 
 // A material's submerged unit weight against one in air (or saturated), the submerged one at
@@ -147,13 +146,13 @@ void check_block_gammas() {
                std::string(p.name) + "の単位体積重量", v[p.air], "以上です");
       }
     }
-    if (b.kind == blk_kind::caisson || b.kind == blk_kind::cellular)
+    const BlockWeights w = block_weights(b.kind);
+    if (w.fill == FillLayers::ksn)
       check_fill_gammas(slot, "中詰め層", b.ksn_lyr_cnt, b.ksn_lyr_gamma_sat,
-                        fill_wet_weighed(b.kind) ? b.ksn_lyr_gamma_wet : nullptr,
-                        b.ksn_lyr_gamma_sub);
-    else if (b.kind == blk_kind::l_shaped)
-      check_fill_gammas(slot, "裏込め層", b.lbk_lyr_cnt, b.lbk_lyr_gamma_sat, b.lbk_lyr_gamma_wet,
-                        b.lbk_lyr_gamma_sub);
+                        w.fill_wet ? b.ksn_lyr_gamma_wet : nullptr, b.ksn_lyr_gamma_sub);
+    else if (w.fill == FillLayers::lbk)
+      check_fill_gammas(slot, "裏込め層", b.lbk_lyr_cnt, b.lbk_lyr_gamma_sat,
+                        w.fill_wet ? b.lbk_lyr_gamma_wet : nullptr, b.lbk_lyr_gamma_sub);
   }
 }
 
@@ -383,23 +382,18 @@ void check_related_below() {
 }
 
 // The base width the base reaction and the bearing check take from the related blocks' corners at
-// the point's level, where no width is typed; a point without a related block in use is the
-// fixed rule's.
+// the point's level, where no width is typed.
 void check_base_widths() {
-  if (g.base_width_sw == 1)
-    return;
-  const int n = std::clamp(g.knt_cnt, 0, kKntMax);
-  for (int k = 0; k < n; ++k) {
+  for (int k : base_width_points(g.kijun, g.base_width_sw, point_views())) {
     const knt_rec& p = g.knt_tbl[k];
-    if (!base_width_required(g.kijun, k, n))
-      continue;
     std::vector<BlockOutline> related;
     for (int b : plane_blocks_of(p).related)
       related.push_back(block_outline(b));
-    if (related.empty() || corner_base_width(related, p.y_in))
+    const std::optional<BaseWidthMiss> miss = base_width_miss(related, p.x_in, p.y_in);
+    if (!miss)
       continue;
     std::string hint;
-    if (const std::optional<BaseEdge> e = base_edge(related, p.x_in, p.y_in))
+    if (const std::optional<BaseEdge>& e = miss->edge)
       hint = plat::fmt("（関連ブロックの底面 X = %.6g ～ %.6g、長さ %.6g）", p.x_in, e->x_end,
                        std::hypot(e->x_end - p.x_in, e->y_end - p.y_in));
     found(rel::base_width_corners,
@@ -445,16 +439,13 @@ void check_pull_out_stacks() {
 // The later stages take the last study point as the wall base: no point the check before a run
 // judges lies below it, whatever the last one's own registration.
 void check_study_point_order() {
-  const int n = std::clamp(g.knt_cnt, 0, kKntMax);
-  if (n < 2)
+  const std::vector<int> below = points_below_last(point_views());
+  if (below.empty())
     return;
-  const double base = g.knt_tbl[n - 1].y_in;
-  each_judged_point([&](int k, const knt_rec& p) {
-    if (k < n - 1 && !study_point_not_below_base(p.y_in, base))
-      stop(fixed_rule::study_point_order, kKntLabel, notes.knt_y_line[k], 1,
-           "検討点" + knt_name_utf8(k) + "の高さ", p.y_in,
-           "最後の検討点" + knt_name_utf8(n - 1) + "の高さ", base, "より下にあります");
-  });
+  const int k = below.front(), last = std::clamp(g.knt_cnt, 0, kKntMax) - 1;
+  stop(fixed_rule::study_point_order, kKntLabel, notes.knt_y_line[k], 1,
+       "検討点" + knt_name_utf8(k) + "の高さ", g.knt_tbl[k].y_in,
+       "最後の検討点" + knt_name_utf8(last) + "の高さ", g.knt_tbl[last].y_in, "より下にあります");
 }
 
 // The fixed rules 5, 6 and 10 of the check before a run.

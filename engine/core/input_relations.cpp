@@ -89,6 +89,24 @@ BlockGammaPairs block_gamma_pairs(int kind) {
   }
 }
 
+BlockWeights block_weights(int kind) {
+  switch (kind) {
+  case blk_kind::polygon:
+  case blk_kind::rect:
+    return {GammaArray::nin, FillLayers::none, false};
+  case blk_kind::caisson:
+    return {GammaArray::ksn, FillLayers::ksn, false};
+  case blk_kind::cellular:
+    return {GammaArray::ksn, FillLayers::ksn, true};
+  case blk_kind::l_shaped:
+    return {GammaArray::lbk, FillLayers::lbk, true};
+  case blk_kind::layered_absorbing:
+    return {GammaArray::shb, FillLayers::none, false};
+  default:
+    return {};
+  }
+}
+
 // other forces
 bool gai_has_values(double v, double h, int msw, double mv, double mh) {
   return std::fabs(v) > kRelationTol || std::fabs(h) > kRelationTol ||

@@ -1097,11 +1097,19 @@ struct BlockGammaPairs {
   int count = 0;
 };
 BlockGammaPairs block_gamma_pairs(int kind);
-// Whether a block of the kind weighs the wet unit weight of its fill layers (above the water):
-// the cellular and the L-shaped blocks; a caisson's fill is saturated or submerged.
-inline bool fill_wet_weighed(int kind) {
-  return kind == blk_kind::cellular || kind == blk_kind::l_shaped;
-}
+// The unit weights a block of one kind keeps, as every row on them reads them: the array of its
+// own (none for kind 4, which derives them from its weight and volume), the fill layers it weighs
+// (a caisson's and a cellular block's chambers, the L-shaped block's backfill) and whether it
+// weighs their wet unit weight above the water (the cellular and the L-shaped blocks; a caisson's
+// fill is saturated or submerged). Each program maps these to its own fields once.
+enum class GammaArray { none, nin, ksn, lbk, shb };
+enum class FillLayers { none, ksn, lbk };
+struct BlockWeights {
+  GammaArray gamma = GammaArray::none;
+  FillLayers fill = FillLayers::none;
+  bool fill_wet = false;
+};
+BlockWeights block_weights(int kind);
 // other forces
 // gai_unused: a force the conditions page keeps (a vertical or horizontal force, or a given
 // moment).

@@ -14,6 +14,37 @@ std::vector<int> judged_points(const std::vector<PointView>& points) {
   return out;
 }
 
+std::vector<int> points_below_last(const std::vector<PointView>& points) {
+  std::vector<int> out;
+  if (points.empty())
+    return out;
+  const double base = points.back().y;
+  for (int k : judged_points(points))
+    if (k + 1 < static_cast<int>(points.size()) &&
+        !study_point_not_below_base(points[static_cast<std::size_t>(k)].y, base))
+      out.push_back(k);
+  return out;
+}
+
+std::vector<int> base_width_points(int kijun, int base_width_sw,
+                                   const std::vector<PointView>& points) {
+  std::vector<int> out;
+  if (base_width_sw == 1 || !points_below_last(points).empty())
+    return out;
+  const int n = static_cast<int>(points.size());
+  for (int k = 0; k < n; ++k)
+    if (base_width_required(kijun, k, n))
+      out.push_back(k);
+  return out;
+}
+
+std::optional<BaseWidthMiss> base_width_miss(const std::vector<BlockOutline>& related, double x,
+                                             double y) {
+  if (related.empty() || corner_base_width(related, y))
+    return std::nullopt;
+  return BaseWidthMiss{base_edge(related, x, y)};
+}
+
 std::vector<int> passive_fill_points(int method, const std::vector<PointView>& points) {
   std::vector<int> out;
   if (method == 1)

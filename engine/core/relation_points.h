@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/block_planes.h"
+
 namespace eng {
 
 // A study point as the relations read it, at its place k in the list.
@@ -18,6 +20,24 @@ struct PointView {
 // The points the check before a run judges, in order: the counted ones (the view holds those)
 // that are registered.
 std::vector<int> judged_points(const std::vector<PointView>& points);
+
+// study_point_order: the judged points before the last counted one that lie below it.
+std::vector<int> points_below_last(const std::vector<PointView>& points);
+
+// base_width_corners: the points whose base width the calculation finds at their related blocks'
+// corners and cannot do without, where no width is typed (base_width_sw 1): the last counted
+// point, and under the road and river standard (kijun 3) every one. None while a judged point
+// lies below the last: the order's stop says the last is no base.
+std::vector<int> base_width_points(int kijun, int base_width_sw,
+                                   const std::vector<PointView>& points);
+// At one of those points: nothing where its related blocks give the width, or where it has none
+// in use (the related-blocks rule's); else the bottom edge that starts at the point, if any, as
+// the width to type.
+struct BaseWidthMiss {
+  std::optional<BaseEdge> edge;
+};
+std::optional<BaseWidthMiss> base_width_miss(const std::vector<BlockOutline>& related, double x,
+                                             double y);
 
 // The passive_fill_ rows: the judged points whose passive resistance is computed from their fill,
 // where the method (1) takes it point by point.

@@ -26,14 +26,15 @@ std::string KntName(const Project& prj, int k, bool with_ten) {
   return Letter('a' + k) + (with_ten ? "点" : "");
 }
 
-std::vector<int> PointsBelowLast(const Project& prj) {
-  std::vector<int> out;
-  const int n = KntCount(prj);
-  for (int k = 0; k + 1 < n; ++k)
-    if (prj.KntDat[k].No >= 0 &&
-        !eng::study_point_not_below_base(prj.KntDat[k].Y, prj.KntDat[n - 1].Y))
-      out.push_back(k);
+std::vector<eng::PointView> PointViews(const Project& prj) {
+  std::vector<eng::PointView> out;
+  for (int k = 0; k < KntCount(prj); ++k)
+    out.push_back({prj.KntDat[k].No, prj.KntDat[k].Y, prj.PpDat[k].Sw});
   return out;
+}
+
+std::vector<int> PointsBelowLast(const Project& prj) {
+  return eng::points_below_last(PointViews(prj));
 }
 
 eng::FactorUse FactorUseOf(const Project& prj) {

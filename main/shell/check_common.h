@@ -28,6 +28,8 @@ std::string Letter(int code);
 int KntCount(const Project& prj);
 // Study point k as the texts name it: "Sec.3", or the letter, with "点" where asked.
 std::string KntName(const Project& prj, int k, bool with_ten);
+// The counted study points, as the selections the engine shares view them.
+std::vector<eng::PointView> PointViews(const Project& prj);
 // The registered study points that lie below the last one counted, which the later stages take
 // as the wall base (the study point order's stop).
 std::vector<int> PointsBelowLast(const Project& prj);

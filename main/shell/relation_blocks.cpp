@@ -411,26 +411,20 @@ Lines BlockFinders::BaseInclination() const {
   return {};
 }
 
-// The points whose base width the calculation takes from their related blocks' corners, as the
-// calculation file counts them; not after the order's stop (its last point is no base), nor for
-// a point without a related block in use (the fixed rule's). The line gives the bottom edge
-// that starts at the point as the width to type.
+// The points whose base width the calculation takes from their related blocks' corners. The line
+// gives the bottom edge that starts at the point as the width to type.
 Lines BlockFinders::BaseWidthCorners() const {
-  if (prj_.BaseWidthSw == 1 || !LastIsBase())
-    return {};
   Lines lines;
-  const int n = KntCount(prj_);
-  for (int k = 0; k < n; ++k) {
-    if (!eng::base_width_required(prj_.Kijun, k, n))
-      continue;
+  for (int k : eng::base_width_points(prj_.Kijun, prj_.BaseWidthSw, points_)) {
     const KntRec& p = prj_.KntDat[k];
     std::vector<eng::BlockOutline> related;
     for (int slot : PlaneBlocksOf(prj_, k).related)
       related.push_back(OutlineOf(prj_, slot));
-    if (related.empty() || eng::corner_base_width(related, p.Y))
+    const std::optional<eng::BaseWidthMiss> miss = eng::base_width_miss(related, p.X, p.Y);
+    if (!miss)
       continue;
     std::string line = "  " + KntName(prj_, k, true) + "   高さ = " + F3(p.Y);
-    if (const std::optional<eng::BaseEdge> e = eng::base_edge(related, p.X, p.Y))
+    if (const std::optional<eng::BaseEdge>& e = miss->edge)
       line += " ,   関連ブロックの底面 X = " + F3(p.X) + " ～ " + F3(e->x_end) + " （長さ " +
               F3(std::hypot(e->x_end - p.X, e->y_end - p.Y)) + "）";
     lines.push_back({line, Ons(p.X, p.Y, p.RelBlk, prj_.BlkDat, prj_.BaseWidthSw, prj_.Kijun)});

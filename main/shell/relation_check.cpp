@@ -46,14 +46,6 @@ std::vector<eng::BlockOutline> RelatedOutlines(const Project& prj) {
   return out;
 }
 
-// The counted study points, as the selections the engine shares view them.
-std::vector<eng::PointView> PointViews(const Project& prj) {
-  std::vector<eng::PointView> out;
-  for (int k = 0; k < KntCount(prj); ++k)
-    out.push_back({prj.KntDat[k].No, prj.KntDat[k].Y, prj.PpDat[k].Sw});
-  return out;
-}
-
 // Every study point the check before a run judges.
 std::vector<PointPlane> JudgePlanes(const Project& prj, const std::vector<eng::PointView>& points) {
   std::vector<PointPlane> out;
@@ -99,7 +91,7 @@ bool RelationFinder::SeismicComputed() const {
 // The last study point is the wall base the later stages take: no registered point lies below
 // it. Where one does, the order's stop before these rows names it.
 bool RelationFinder::LastIsBase() const {
-  return PointsBelowLast(prj_).empty();
+  return eng::points_below_last(points_).empty();
 }
 
 } // namespace relation

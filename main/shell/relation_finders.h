@@ -263,11 +263,12 @@ private:
 
   struct FillLayer {
     const std::string& name;
-    double sat, wet, sub;
+    const double &sat, &wet, &sub;
   };
+  static int FillCount(const BlkRec& b);
   static FillLayer FillLayerOf(const BlkRec& b, int j);
   template <class Counts, class Prefer, class Visit>
-  void EachFillLayer(bool caissons, Counts counts, Prefer prefer, Visit visit) const;
+  void EachFillLayer(bool wet_only, Counts counts, Prefer prefer, Visit visit) const;
   static void Pair(Lines& lines, const std::string& what, const std::string& air_name,
                    const double& air, const std::string& sub_name, const double& sub);
   std::vector<std::pair<double, double>> ComputedWaters() const;

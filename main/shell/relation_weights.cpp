@@ -32,23 +32,22 @@ using namespace check;
 
 namespace {
 
-// The unit-weight array of a block, as its kind keeps it; the positions it compares are
+// The unit-weight array eng::block_weights names for a block; the positions it compares are
 // eng::block_gamma_pairs'.
 const double* BlockGammaArray(const BlkRec& b) {
-  switch (b.Kind) {
-  case kKindPolygon:
-  case kKindRect:
+  switch (eng::block_weights(b.Kind).gamma) {
+  case eng::GammaArray::nin:
     return b.NinGamma.data();
-  case kKindCaisson:
-  case kKindCellular:
+  case eng::GammaArray::ksn:
     return b.KsnGamma.data();
-  case kKindLbk:
+  case eng::GammaArray::lbk:
     return b.LbkGamma.data();
-  case kKindShb:
+  case eng::GammaArray::shb:
     return b.ShbGamma.data();
-  default:
-    return nullptr;
+  case eng::GammaArray::none:
+    break;
   }
+  return nullptr;
 }
 
 } // namespace
@@ -73,44 +72,56 @@ Lines WeightFinders::BlockGammas() const {
 
 Lines WeightFinders::FillGammas() const {
   Lines lines;
-  auto judge = [&](int slot, int cnt, const auto& names, const auto& sat, const auto& wet,
-                   const auto& sub) {
-    const bool with_wet = eng::fill_wet_weighed(prj_.BlkDat[slot].Kind);
-    // The L-shaped block's layers are its backfill.
-    const std::string layer = prj_.BlkDat[slot].Kind == kKindLbk ? "裏込め " : "";
-    for (int j = 0; j < CountIn(cnt, sat); ++j)
-      if (!eng::fill_gamma_sound(sat[j], sub[j]) ||
-          (with_wet && !eng::unit_weight_sound(wet[j], sub[j])))
-        lines.push_back({"  " + BlockName(prj_, slot) + "   " + layer + "第" +
-                             std::to_string(j + 1) + "層 " + names[j] + "   飽和 = " + F3(sat[j]) +
-                             (with_wet ? " ,   湿潤 = " + F3(wet[j]) : std::string()) +
-                             " ,   水中 = " + F3(sub[j]),
-                         Ons(sat[j], wet[j], sub[j])});
-  };
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const BlkRec& b = prj_.BlkDat[slot];
-    if (b.Kind == kKindCaisson || b.Kind == kKindCellular)
-      judge(slot, b.KsnLyrCnt, b.KsnLyrName, b.KsnLyrGammaSat, b.KsnLyrGammaWet, b.KsnLyrGammaSub);
-    else if (b.Kind == kKindLbk)
-      judge(slot, b.LbkLyrCnt, b.LbkLyrName, b.LbkLyrGammaSat, b.LbkLyrGammaWet, b.LbkLyrGammaSub);
+    const eng::BlockWeights w = eng::block_weights(b.Kind);
+    // The L-shaped block's layers are its backfill.
+    const std::string layer = w.fill == eng::FillLayers::lbk ? "裏込め " : "";
+    for (int j = 0; j < FillCount(b); ++j) {
+      const FillLayer l = FillLayerOf(b, j);
+      if (!eng::fill_gamma_sound(l.sat, l.sub) ||
+          (w.fill_wet && !eng::unit_weight_sound(l.wet, l.sub)))
+        lines.push_back({"  " + BlockName(prj_, slot) + "   " + layer + "第" +
+                             std::to_string(j + 1) + "層 " + l.name + "   飽和 = " + F3(l.sat) +
+                             (w.fill_wet ? " ,   湿潤 = " + F3(l.wet) : std::string()) +
+                             " ,   水中 = " + F3(l.sub),
+                         Ons(l.sat, l.wet, l.sub)});
+    }
   }
   return lines;
 }
 
+// The fill layers eng::block_weights names for a block: how many it counts, and layer j.
+int WeightFinders::FillCount(const BlkRec& b) {
+  switch (eng::block_weights(b.Kind).fill) {
+  case eng::FillLayers::ksn:
+    return CountIn(b.KsnLyrCnt, b.KsnLyrGammaSat);
+  case eng::FillLayers::lbk:
+    return CountIn(b.LbkLyrCnt, b.LbkLyrGammaSat);
+  case eng::FillLayers::none:
+    break;
+  }
+  return 0;
+}
+
 WeightFinders::FillLayer WeightFinders::FillLayerOf(const BlkRec& b, int j) {
-  if (b.Kind == kKindLbk)
+  if (eng::block_weights(b.Kind).fill == eng::FillLayers::lbk)
     return {b.LbkLyrName[j], b.LbkLyrGammaSat[j], b.LbkLyrGammaWet[j], b.LbkLyrGammaSub[j]};
   return {b.KsnLyrName[j], b.KsnLyrGammaSat[j], b.KsnLyrGammaWet[j], b.KsnLyrGammaSub[j]};
 }
 
-// Each fill layer of the blocks, stacked from the block's top down, as (slot, layer, top,
-// bottom): a cellular block's (and a caisson's, with `caissons`) in the one chamber across that
-// `prefer` picks among those `counts` takes, an L-shaped block's over its width.
+// Each fill layer of the blocks (with `wet_only`, of those weighed wet above the water), stacked
+// from the block's top down, as (slot, layer, top, bottom): a caisson's or cellular block's in the
+// one chamber across that `prefer` picks among those `counts` takes, an L-shaped block's over its
+// width.
 template <class Counts, class Prefer, class Visit>
-void WeightFinders::EachFillLayer(bool caissons, Counts counts, Prefer prefer, Visit visit) const {
+void WeightFinders::EachFillLayer(bool wet_only, Counts counts, Prefer prefer, Visit visit) const {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const BlkRec& b = prj_.BlkDat[slot];
-    if (b.Kind == kKindCellular || (caissons && b.Kind == kKindCaisson)) {
+    const eng::BlockWeights w = eng::block_weights(b.Kind);
+    if (wet_only && !w.fill_wet)
+      continue;
+    if (w.fill == eng::FillLayers::ksn) {
       const int cells = std::clamp(b.KsnCellCntX, 0, kCellMax);
       std::vector<double> top(static_cast<size_t>(cells), b.KsnY + b.KsnH);
       for (int j = 0; j < std::clamp(b.KsnLyrCnt, 0, kLyrMax); ++j) {
@@ -125,7 +136,7 @@ void WeightFinders::EachFillLayer(bool caissons, Counts counts, Prefer prefer, V
         if (pick)
           visit(slot, j, pick->first, pick->second);
       }
-    } else if (b.Kind == kKindLbk) {
+    } else if (w.fill == eng::FillLayers::lbk) {
       double top = b.LbkY + b.LbkDimH[0];
       for (int j = 0; j < std::clamp(b.LbkLyrCnt, 0, kLyrMax); ++j) {
         visit(slot, j, top, top - b.LbkLyrT[j]);
@@ -152,7 +163,7 @@ Lines WeightFinders::FillDryLayers() const {
   };
   // The line gives the layer's top in the chamber where it stands highest.
   EachFillLayer(
-      false, [&](double t, double bot) { return eng::reaches_above(t, bot, *rwl); },
+      true, [&](double t, double bot) { return eng::reaches_above(t, bot, *rwl); },
       [](const FillSpan& a, const FillSpan& b) { return a.first > b.first; },
       [&](int slot, int j, double top, double bottom) {
         const FillLayer l = FillLayerOf(prj_.BlkDat[slot], j);
@@ -182,7 +193,7 @@ Lines WeightFinders::FillSubMissing() const {
   };
   // The line gives the layer's bottom in the chamber where it lies lowest.
   EachFillLayer(
-      true, [&](double t, double bot) { return eng::reaches_below(t, bot, *rwl); },
+      false, [&](double t, double bot) { return eng::reaches_below(t, bot, *rwl); },
       [](const FillSpan& a, const FillSpan& b) { return a.second < b.second; },
       [&](int slot, int j, double top, double bottom) {
         const FillLayer l = FillLayerOf(prj_.BlkDat[slot], j);

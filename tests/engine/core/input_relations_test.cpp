@@ -144,6 +144,80 @@ TEST(CornerBaseWidth, TheSpanOfTheCornersAtTheLevel) {
   EXPECT_TRUE(eng::base_width_required(3, 0, 3));
 }
 
+// The base width the calculation cannot do without: at the last counted point (a deleted row
+// counts), at every point under the road and river standard, none where a width is typed, and
+// none while a registered point lies below the last, which is then no base.
+TEST(BaseWidthPoints, TheLastPointOrEveryOneWhileTheLastIsTheBase) {
+  using V = std::vector<eng::PointView>;
+  const V ordered{{0, -1.5, 1}, {1, -3.2, 1}, {2, -5.0, 1}};
+  const V deleted_last{{0, -1.5, 1}, {1, -3.2, 1}, {-1, -5.0, 1}};
+  const V deleted_below{{0, -1.5, 1}, {-1, -7.0, 1}, {2, -5.0, 1}};
+  const V b_below{{0, -1.5, 1}, {1, -6.4, 1}, {2, -5.0, 1}};
+  struct Case {
+    const char* name;
+    V points;
+    int kijun, base_width_sw;
+    std::vector<int> below, judged;
+  };
+  const Case cases[] = {
+      {"the last of three", ordered, 1, 0, {}, {2}},
+      {"every one under the road and river standard", ordered, 3, 0, {}, {0, 1, 2}},
+      {"none with the width typed", ordered, 3, 1, {}, {}},
+      {"a deleted last row is still the calculation's last", deleted_last, 1, 0, {}, {2}},
+      {"a deleted row below the last is no stop", deleted_below, 1, 0, {}, {2}},
+      {"none while b lies below the last", b_below, 3, 0, {1}, {}},
+      {"none without a point", {}, 1, 0, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(eng::points_below_last(c.points), c.below);
+    EXPECT_EQ(eng::base_width_points(c.kijun, c.base_width_sw, c.points), c.judged);
+  }
+  // A point without a related block in use is the related-blocks rule's; a flat base gives its
+  // width; an inclined one names its bottom edge from the toe (0, -5) to the heel (4, -5.35).
+  const BlockOutline flat{-1, {0, 0, 4, 4}, {-5, -2.5, -2.5, -5}};
+  const BlockOutline falling{-1, {0, 0, 4, 4}, {-5, -2.5, -2.5, -5.35}};
+  EXPECT_FALSE(eng::base_width_miss({}, 0.0, -5.0));
+  EXPECT_FALSE(eng::base_width_miss({flat}, 0.0, -5.0));
+  const std::optional<eng::BaseWidthMiss> miss = eng::base_width_miss({falling}, 0.0, -5.0);
+  ASSERT_TRUE(miss && miss->edge);
+  EXPECT_NEAR(miss->edge->x_end, 4.0, 1e-9);
+  EXPECT_NEAR(miss->edge->y_end, -5.35, 1e-9);
+}
+
+// The unit weights each kind of block keeps, as the weight stage reads them: polygons and
+// rectangles their wet, submerged and saturated weights; caissons and cellular blocks their
+// concrete's and their chambers' fill, weighed wet above the water in a cellular block only; the
+// L-shaped block its concrete's and its backfill, weighed wet; the layered block its own pair;
+// the upright block none (derived from its weight and volume), nor an empty slot.
+TEST(BlockWeights, EachKindKeepsTheWeightsTheWeightStageReads) {
+  using eng::FillLayers;
+  using eng::GammaArray;
+  struct Case {
+    int kind;
+    GammaArray gamma;
+    FillLayers fill;
+    bool wet;
+  };
+  const Case cases[] = {
+      {-1, GammaArray::none, FillLayers::none, false},
+      {0, GammaArray::nin, FillLayers::none, false},
+      {1, GammaArray::nin, FillLayers::none, false},
+      {2, GammaArray::ksn, FillLayers::ksn, false},
+      {3, GammaArray::ksn, FillLayers::ksn, true},
+      {4, GammaArray::none, FillLayers::none, false},
+      {5, GammaArray::lbk, FillLayers::lbk, true},
+      {8, GammaArray::shb, FillLayers::none, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const eng::BlockWeights w = eng::block_weights(c.kind);
+    EXPECT_EQ(w.gamma, c.gamma);
+    EXPECT_EQ(w.fill, c.fill);
+    EXPECT_EQ(w.fill_wet, c.wet);
+  }
+}
+
 // The fill pull-out stack: from the cell standing on the plane, each next one at the top of the
 // last one's sea-side edge. A cell 8 m wide and 6 m high with a 1 m sea-side footing at (0, -10)
 // carries the next at (1, -4); without the footing at (0, -4).
