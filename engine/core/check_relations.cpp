@@ -152,16 +152,14 @@ void check_block_gammas() {
 void check_soil_gammas() {
   for (const BackfillLayer& l : backfill_layers(g.haimen_sw, point_views())) {
     const int k = l.point, j = l.layer;
-    const double* v = k < 0 ? g.haimen_dat.gamma[0] : g.knt_tbl[k].lay.gamma[j];
-    for (int air : {0, 2}) {
-      if (k < 0)
-        check_unit_weight(rel::backfill_gamma, kJknLabel, notes.haimen_gamma_line[1], 1, "背面土",
-                          v[1], air == 0 ? "湿潤" : "飽和", v[air]);
-      else
-        check_unit_weight(rel::backfill_gamma, kKntLabel, notes.knt_gamma_line[k][1] + j / 8,
-                          j % 8 + 1, plat::fmt("検討点%sの第%d層", knt_name_utf8(k).c_str(), j + 1),
-                          v[1], air == 0 ? "湿潤" : "飽和", v[air]);
-    }
+    const bool single = k < 0;
+    const double* v = single ? g.haimen_dat.gamma[0] : g.knt_tbl[k].lay.gamma[j];
+    const std::string what =
+        single ? "背面土" : plat::fmt("検討点%sの第%d層", knt_name_utf8(k).c_str(), j + 1);
+    for (int air : {0, 2})
+      check_unit_weight(rel::backfill_gamma, single ? kJknLabel : kKntLabel,
+                        single ? notes.haimen_gamma_line[1] : notes.knt_gamma_line[k][1] + j / 8,
+                        single ? 1 : j % 8 + 1, what, v[1], air == 0 ? "湿潤" : "飽和", v[air]);
   }
 }
 
@@ -381,7 +379,8 @@ void check_base_widths() {
     for (int b = 0; b < kBlkMax; ++b)
       if (p.blk_sw[b] == 1 && g.blk_tbl[b].kind >= 0)
         related.push_back(block_outline(b));
-    const std::optional<BaseWidthMiss> miss = base_width_miss(related, p.x_in, points[static_cast<std::size_t>(k)]);
+    const std::optional<BaseWidthMiss> miss =
+        base_width_miss(related, p.x_in, points[static_cast<std::size_t>(k)]);
     if (!miss)
       continue;
     std::string hint;

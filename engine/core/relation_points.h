@@ -12,9 +12,9 @@ namespace eng {
 
 // A study point as the relations read it, at its place k in the list.
 struct PointView {
-  int no;         // its number; below 0 a row that is not registered
-  double y;       // its level
-  int passive_sw; // its passive resistance: 2 computed from its fill
+  int no;            // its number; below 0 a row that is not registered
+  double y;          // its level
+  int passive_sw;    // its passive resistance: 2 computed from its fill
   int action_points; // its earth-pressure action points; its soil layers lie between them
 };
 

@@ -415,7 +415,8 @@ Lines BlockFinders::BaseWidthCorners() const {
     for (int slot = 0; slot < kBlkMax; ++slot)
       if (p.RelBlk[slot] == 1 && prj_.BlkDat[slot].Kind >= 0)
         related.push_back(OutlineOf(prj_, slot));
-    const std::optional<eng::BaseWidthMiss> miss = eng::base_width_miss(related, p.X, points_[static_cast<size_t>(k)]);
+    const std::optional<eng::BaseWidthMiss> miss =
+        eng::base_width_miss(related, p.X, points_[static_cast<size_t>(k)]);
     if (!miss)
       continue;
     std::string line = "  " + KntName(prj_, k, true) + "   高さ = " + F3(p.Y);
