@@ -70,28 +70,27 @@ Lines LevelFinders::GivenForces() const {
 Lines LevelFinders::GivenCover(int form) const {
   if (prj_.DoatsuInput != form)
     return {};
-  Lines lines;
+  std::vector<eng::GivenTableView> tables;
   for (int c = 0; c < kCaseCnt; ++c) {
-    if (!eng::case_on(prj_.CaseSw.data(), c))
-      continue;
     const DapRec& t = prj_.DapDat[c];
-    for (int k = 0; k < KntCount(prj_); ++k) {
-      const KntRec& p = prj_.KntDat[k];
-      const int layers =
-          eng::layers_with_rwl(p.ApY.data(), std::clamp(p.ApCnt, 0, kApMax), prj_.CaseRwl[c / 3]);
-      if (form == 1 && layers == 0)
-        continue;
-      const bool in_table = t.Case >= 0 && k < t.PointCnt;
-      const std::string where =
-          "  " + eng::given_table_caption(c) + "   検討点 " + KntName(prj_, k, true);
-      const std::vector<Span> on = Ons(t, p.ApY, prj_.CaseRwl[c / 3]);
-      if (!in_table)
-        lines.push_back({where + "   入力なし", on});
-      else if (form == 1 && t.LevelCnt[k] < layers)
-        lines.push_back({where + "   区間数 " + std::to_string(t.LevelCnt[k]) + " ／ 土層数 " +
-                             std::to_string(layers),
-                         on});
-    }
+    tables.push_back({t.Case >= 0 ? t.PointCnt : -1, {t.LevelCnt.begin(), t.LevelCnt.end()}});
+  }
+  std::vector<eng::ActionPointsView> points;
+  for (int k = 0; k < KntCount(prj_); ++k)
+    points.push_back({prj_.KntDat[k].ApY.data(), prj_.KntDat[k].ApCnt});
+  Lines lines;
+  for (const eng::GivenCoverGap& gap :
+       eng::given_cover_gaps(form, prj_.CaseSw.data(), prj_.CaseRwl.data(), tables, points)) {
+    const int c = gap.case_no, k = gap.point;
+    const std::string where =
+        "  " + eng::given_table_caption(c) + "   検討点 " + KntName(prj_, k, true);
+    const std::vector<Span> on = Ons(prj_.DapDat[c], prj_.KntDat[k].ApY, prj_.CaseRwl[c / 3]);
+    if (gap.no_row)
+      lines.push_back({where + "   入力なし", on});
+    else
+      lines.push_back({where + "   区間数 " + std::to_string(gap.intervals) + " ／ 土層数 " +
+                           std::to_string(gap.layers),
+                       on});
   }
   return lines;
 }

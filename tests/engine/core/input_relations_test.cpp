@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -57,6 +58,70 @@ TEST(LayersWithRwl, SplitTheLayerTheWaterLevelCrosses) {
   EXPECT_EQ(eng::layers_with_rwl(y, 4, 1.0), 3);
   EXPECT_EQ(eng::layers_with_rwl(y, 4, 4.0), 3);
   EXPECT_EQ(eng::layers_with_rwl(y, 1, 0.5), 0);
+}
+
+// The given tables the calculation reads: per computed case, intensities for every layer of a
+// study point (the residual water level crossing a layer splits it), forces for every study
+// point. Point a has action points 3, 0, -5 (two layers, three where the water crosses); point b
+// one action point, no layer. Cases 0 (L.W.L. normal) and 4 (H.W.L. seismic) are computed, case
+// 1 is not; the water stands at 1.0 in L.W.L., at 3.0 (the top action point) in H.W.L.
+TEST(GivenCoverGaps, TheTablesOfTheComputedCasesAgainstWhatTheCalculationReads) {
+  const double a[] = {3.0, 0.0, -5.0};
+  const double b[] = {2.0};
+  const std::vector<eng::ActionPointsView> points{{a, 3}, {b, 1}};
+  int case_sw[16] = {};
+  case_sw[0] = case_sw[4] = 1;
+  const double rwl[4] = {1.0, 3.0, 0.0, 0.0};
+  using Tables = std::vector<eng::GivenTableView>;
+  auto tables = [](eng::GivenTableView t0, eng::GivenTableView t4) {
+    Tables t(9);
+    t[0] = t0;
+    t[4] = t4;
+    return t;
+  };
+  struct Gap {
+    int c, k;
+    bool no_row;
+    int intervals, layers;
+  };
+  struct Case {
+    const char* what;
+    int input;
+    Tables t;
+    std::vector<Gap> gaps;
+  } cases[] = {
+      {"an interval per layer; b has none, case 1 no table", 1, tables({1, {3}}, {1, {2}}), {}},
+      {"two intervals where the water makes three layers",
+       1,
+       tables({1, {2}}, {1, {2}}),
+       {{0, 0, false, 2, 3}}},
+      {"no table for a computed case", 1, tables({1, {3}}, {-1, {}}), {{4, 0, true, 0, 2}}},
+      {"a table without rows", 1, tables({0, {}}, {1, {5}}), {{0, 0, true, 0, 3}}},
+      {"forces: b needs its row, intervals are not read",
+       2,
+       tables({1, {0}}, {2, {0, 0}}),
+       {{0, 1, true, 0, 0}}},
+      {"forces: every point, in case order",
+       2,
+       tables({-1, {}}, {0, {}}),
+       {{0, 0, true, 0, 3}, {0, 1, true, 0, 0}, {4, 0, true, 0, 2}, {4, 1, true, 0, 0}}},
+      {"earth pressure computed", 0, tables({-1, {}}, {-1, {}}), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<eng::GivenCoverGap> got =
+        eng::given_cover_gaps(c.input, case_sw, rwl, c.t, points);
+    ASSERT_EQ(got.size(), c.gaps.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].case_no, c.gaps[i].c);
+      EXPECT_EQ(got[i].point, c.gaps[i].k);
+      EXPECT_EQ(got[i].no_row, c.gaps[i].no_row);
+      if (!c.gaps[i].no_row) {
+        EXPECT_EQ(got[i].intervals, c.gaps[i].intervals);
+        EXPECT_EQ(got[i].layers, c.gaps[i].layers);
+      }
+    }
+  }
 }
 
 // The edges the rows name: a fill layer of sea water or void is sound, equal weights are not.

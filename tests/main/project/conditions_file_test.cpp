@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -108,16 +110,63 @@ TEST(ConditionsFile, AnchoredLinesStandWhereTheCountsPutThem) {
   EXPECT_EQ(at(a.B + 2), "3"); // FaiCnt of section 0
   EXPECT_EQ(at(a.C), "1");
   EXPECT_EQ(at(a.C + 1), Join(p->PsfMu, 13));
-  EXPECT_EQ(at(a.C + 24), "2,1,3,0,1,0,0,0,2");
+  EXPECT_EQ(at(a.C + 24), "2,1,3,1,1,1,1,1,2");
   EXPECT_EQ(at(a.D), "1,-1.75");
   EXPECT_EQ(at(a.E), "1");
   EXPECT_EQ(at(a.E + 1), "1");
   EXPECT_EQ(at(a.E + 10), "2"); // GaiCnt(0) of the full-form group
-  EXPECT_EQ(at(a.F), "1,0,1,0,1,0,1,0,1,0,1,0,1,0,1");
+  EXPECT_EQ(at(a.F), "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"); // KntAnkaSw
+  EXPECT_EQ(at(a.F + 1), Join(p->AnkaTasFs, 3));
   EXPECT_EQ(at(a.F + 2), "2");
   EXPECT_EQ(at(a.H), "3");
   EXPECT_EQ(at(a.H + 3), "1,20.5");
   EXPECT_EQ(at(a.H + 4), Join(p->HaimenLaySw, 16));
+}
+
+// A field the fill leaves at a new project's value comes back from a reader that skips it: the
+// round trips cannot see that read missing. Every item of every line of the layout against a new
+// project's (the rows a count adds against the fixture's empty rows).
+TEST(ConditionsFile, FillConditionsGivesEveryFieldAValueOtherThanANewProjects) {
+  auto p = NewProject();
+  qlv_test::FillConditions(*p);
+  const auto lines = Write(*p);
+  const qlv_test::JknFixture filled = qlv_test::JknFixtureOf(*p);
+  ASSERT_EQ(static_cast<int>(lines.size()), filled.line_count());
+  const qlv_test::JknFixture fresh;
+  std::map<std::string, std::string> fresh_line;
+  for (int n = 1; n <= fresh.line_count(); ++n)
+    fresh_line.emplace(fresh.field(n), fresh.line(n));
+  auto items = [](const std::string& line) {
+    std::vector<std::string> out(1);
+    for (char ch : line)
+      if (ch == ',')
+        out.emplace_back();
+      else
+        out.back() += ch;
+    return out;
+  };
+  // A φ table's count line is there only for a section in use.
+  const auto fresh_p = NewProject();
+  for (int s = 0; s < p->JbCnt; ++s)
+    fresh_line[filled.field(filled.fai_line(s))] = std::to_string(fresh_p->JbDat[s].FaiCnt);
+  for (int n = 1; n <= filled.line_count(); ++n) {
+    const std::string& field = filled.field(n);
+    // The version and the constants are no fields.
+    if (field == "data version" || field == "constant" ||
+        field == "zeros before PsfSlip, short form")
+      continue;
+    const auto f = fresh_line.find(field);
+    const std::string& fresh_value = f != fresh_line.end() ? f->second : filled.line(n);
+    const std::string& value = lines[static_cast<std::size_t>(n - 1)];
+    const std::vector<std::string> a = items(fresh_value), b = items(value);
+    // A text holding commas is one item.
+    if (a.size() != b.size()) {
+      EXPECT_NE(value, fresh_value) << "line " << n << " (" << field << ")";
+      continue;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i)
+      EXPECT_NE(b[i], a[i]) << "line " << n << " (" << field << ") item " << i + 1;
+  }
 }
 
 TEST(ConditionsFile, WriteReadWriteGivesTheSameBytes) {

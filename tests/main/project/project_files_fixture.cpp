@@ -94,8 +94,7 @@ void FillGai(GaiRec& r, Gen& g, const char* name) {
     *d = g.Next();
   r.MSw = 1;
   g.Fill(r.Psf);
-  for (int k = 0; k < kKntMax; ++k)
-    r.Use[k] = k % 2;
+  r.Use.fill(1); // the study points' flags: 0 or 1, 0 in a new project
 }
 
 } // namespace
@@ -156,7 +155,7 @@ void FillConditions(Project& p) {
     for (int j = 0; j < 10; ++j)
       if (r < 3 || j < 5)
         FillGai(p.GaiDat[r][j], g, r == 0 ? "クレーン, \"主\"" : "  係船力  ");
-  p.GaiCnt = {2, 1, 3, 0, 1, 0, 0, 0, 2};
+  p.GaiCnt = {2, 1, 3, 1, 1, 1, 1, 1, 2};
 
   p.MoritsuchiCnt = 4;
   g.Fill(p.MoritsuchiX);
@@ -181,17 +180,15 @@ void FillConditions(Project& p) {
   p.WaveFormula = 1;
   g.FillInts(p.HikiOldTideSw);
   g.Fill(p.HikiOldTideLv);
-  p.HikiOldTideNm = {"H", " L ", "", "任意"};
+  p.HikiOldTideNm = {"H", " L ", "中", "任意"};
   g.Fill(p.HikiOldVal);
   p.HikiOldCoef = 0.35;
   p.HikiOldSw = 1;
-  p.HikiOldName = {"a", "b,c", "", "d"};
+  p.HikiOldName = {"a", "b,c", "e", "d"};
   g.FillInts(p.WaveLenSw);
-  // switches: the engine takes 0 or 1 only
-  for (std::size_t i = 0; i < std::size(p.UpliftOff); ++i)
-    p.UpliftOff[i] = static_cast<int>(i % 2);
-  for (std::size_t i = 0; i < std::size(p.ZansuiOff); ++i)
-    p.ZansuiOff[i] = static_cast<int>((i + 1) % 2);
+  // switches: the engine takes 0 or 1 only, and 0 is a new project's
+  p.UpliftOff.fill(1);
+  p.ZansuiOff.fill(1);
   for (auto* a : {&p.WaveHd, &p.WaveT, &p.WaveL, &p.WaveZa, &p.WaveZb})
     g.Fill(*a);
   for (KntToeRec& t : p.KntToe) {
@@ -217,7 +214,7 @@ void FillConditions(Project& p) {
   p.HikiRwlRule = 3;
   p.HikiRwlDigits = 2;
   p.PuRule = 1;
-  p.JknPtnOld = {0, 1, 1, 1};
+  p.JknPtnOld = {0, 0, 1, 1};
   p.JskajyuBearingSw = 1;
   p.JskajyuStabSw = 1;
   p.DoatsuInput = 1;
@@ -245,10 +242,10 @@ void FillConditions(Project& p) {
 
   p.BaseWidthSw = 1;
   p.BaseWidth = 12.75;
-  p.CaseSw = {1, 1, 1, 0, 1, 0, 1, 0, 1};
+  p.CaseSw = {0, 0, 1, 1, 1, 1, 1, 1, 1};
   g.Fill(p.CaseTide);
   g.Fill(p.CaseRwl);
-  p.CaseTideNm = {"L.W.L.", "H.W.L.", " 任意潮位 "};
+  p.CaseTideNm = {"干潮", "満潮", " 任意潮位 "};
 
   p.SnakaSw = 1;
   p.SnakaK = 0.55;
@@ -278,14 +275,16 @@ void FillConditions(Project& p) {
   p.AnkaRound = 0.25;
   p.AnkaLmin = 4.5;
   g.Fill(p.AnkaTasFs);
-  for (int k = 0; k < kKntMax; ++k)
-    p.KntAnkaSw[k] = (k + 1) % 2;
+  p.KntAnkaSw.fill(1);
   p.BlkDivDir = 1;
   p.DoatsuRed = 0.9;
   p.JknKhDigits = 3;
   p.TentoDSw = 1;
   p.DosuiRwlSw = 1;
   p.DosuiRwlGamma = 20.5;
+  // The sections not in use are written too.
+  FillJb(p.JbDat[2], g, 0);
+  FillJb(p.JbDat[4], g, 0);
 }
 
 void FillBlocks(Project& p) {

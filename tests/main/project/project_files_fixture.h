@@ -46,7 +46,7 @@ inline std::string Join(const std::vector<std::string>& lines) {
 
 // Fills every group of the conditions file with values other than the defaults: two embankment
 // layers, one pull-out layer, two ground sections in use with φ tables of 3 and 1 rows, and
-// other external forces in cases 0, 4 and 8.
+// other external forces in every case.
 void FillConditions(Project& p);
 
 // One block of every kind: slot 0 polygon, 1 rectangle, 2 caisson with three fill layers,
