@@ -41,7 +41,7 @@ char block_letter(int slot) {
 std::vector<PointView> point_views() {
   std::vector<PointView> out;
   for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k)
-    out.push_back({g.knt_tbl[k].no, g.knt_tbl[k].y_in, g.knt_tbl[k].pp_sw});
+    out.push_back({g.knt_tbl[k].no, g.knt_tbl[k].y_in, g.knt_tbl[k].pp_sw, g.knt_tbl[k].dap_n});
   return out;
 }
 
@@ -162,20 +162,17 @@ void check_block_gammas() {
 
 // unit weights of every material
 void check_soil_gammas() {
-  if (g.haimen_sw == 1) {
-    const double* v = g.haimen_dat.gamma[0];
+  for (const BackfillLayer& l : backfill_layers(g.haimen_sw, point_views())) {
+    const int k = l.point, j = l.layer;
+    const bool single = k < 0;
+    const double* v = single ? g.haimen_dat.gamma[0] : g.knt_tbl[k].lay.gamma[j];
+    const std::string what =
+        single ? "背面土" : plat::fmt("検討点%sの第%d層", knt_name_utf8(k).c_str(), j + 1);
     for (int air : {0, 2})
-      check_unit_weight(rel::backfill_gamma, kJknLabel, notes.haimen_gamma_line[1], 1, "背面土",
-                        v[1], air == 0 ? "湿潤" : "飽和", v[air]);
-    return;
+      check_unit_weight(rel::backfill_gamma, single ? kJknLabel : kKntLabel,
+                        single ? notes.haimen_gamma_line[1] : notes.knt_gamma_line[k][1] + j / 8,
+                        single ? 1 : j % 8 + 1, what, v[1], air == 0 ? "湿潤" : "飽和", v[air]);
   }
-  each_judged_point([](int k, const knt_rec& p) {
-    for (int j = 0; j < std::clamp(p.dap_n - 1, 0, kLayMax); ++j)
-      for (int air : {0, 2})
-        check_unit_weight(rel::backfill_gamma, kKntLabel, notes.knt_gamma_line[k][1] + j / 8,
-                          j % 8 + 1, plat::fmt("検討点%sの第%d層", knt_name_utf8(k).c_str(), j + 1),
-                          p.lay.gamma[j][1], air == 0 ? "湿潤" : "飽和", p.lay.gamma[j][air]);
-  });
 }
 
 // A file without the overburden's lines gives γc the values of γb: judged there.
@@ -392,12 +389,14 @@ void check_related_below() {
 // The base width the base reaction and the bearing check take from the related blocks' corners at
 // the point's level, where no width is typed.
 void check_base_widths() {
-  for (int k : base_width_points(g.kijun, g.base_width_sw, point_views())) {
+  const std::vector<PointView> points = point_views();
+  for (int k : base_width_points(g.kijun, g.base_width_sw, points)) {
     const knt_rec& p = g.knt_tbl[k];
     std::vector<BlockOutline> related;
     for (int b : plane_blocks_of(p).related)
       related.push_back(block_outline(b));
-    const std::optional<BaseWidthMiss> miss = base_width_miss(related, p.x_in, p.y_in);
+    const std::optional<BaseWidthMiss> miss =
+        base_width_miss(related, p.x_in, points[static_cast<std::size_t>(k)]);
     if (!miss)
       continue;
     std::string hint;

@@ -43,10 +43,12 @@ std::vector<int> base_width_points(int kijun, int base_width_sw,
 }
 
 std::optional<BaseWidthMiss> base_width_miss(const std::vector<BlockOutline>& related, double x,
-                                             double y) {
-  if (related.empty() || corner_base_width(related, y))
+                                             const PointView& point) {
+  if (related.empty())
+    return point.no >= 0 ? std::nullopt : std::optional<BaseWidthMiss>(BaseWidthMiss{});
+  if (corner_base_width(related, point.y))
     return std::nullopt;
-  return BaseWidthMiss{base_edge(related, x, y)};
+  return BaseWidthMiss{base_edge(related, x, point.y)};
 }
 
 std::vector<int> passive_fill_points(int method, const std::vector<PointView>& points) {
@@ -55,6 +57,18 @@ std::vector<int> passive_fill_points(int method, const std::vector<PointView>& p
     for (int k : judged_points(points))
       if (points[static_cast<std::size_t>(k)].passive_sw == 2)
         out.push_back(k);
+  return out;
+}
+
+std::vector<BackfillLayer> backfill_layers(int haimen_sw, const std::vector<PointView>& points) {
+  if (haimen_sw == 1)
+    return {{-1, 0}};
+  std::vector<BackfillLayer> out;
+  for (int k : judged_points(points)) {
+    const int n = points[static_cast<std::size_t>(k)].action_points;
+    for (int j = 0; j < std::clamp(n - 1, 0, kLayMax); ++j)
+      out.push_back({k, j});
+  }
   return out;
 }
 

@@ -29,7 +29,7 @@ std::string KntName(const Project& prj, int k, bool with_ten) {
 std::vector<eng::PointView> PointViews(const Project& prj) {
   std::vector<eng::PointView> out;
   for (int k = 0; k < KntCount(prj); ++k)
-    out.push_back({prj.KntDat[k].No, prj.KntDat[k].Y, prj.PpDat[k].Sw});
+    out.push_back({prj.KntDat[k].No, prj.KntDat[k].Y, prj.PpDat[k].Sw, prj.KntDat[k].ApCnt});
   return out;
 }
 

@@ -420,7 +420,8 @@ Lines BlockFinders::BaseWidthCorners() const {
     std::vector<eng::BlockOutline> related;
     for (int slot : PlaneBlocksOf(prj_, k).related)
       related.push_back(OutlineOf(prj_, slot));
-    const std::optional<eng::BaseWidthMiss> miss = eng::base_width_miss(related, p.X, p.Y);
+    const std::optional<eng::BaseWidthMiss> miss =
+        eng::base_width_miss(related, p.X, points_[static_cast<size_t>(k)]);
     if (!miss)
       continue;
     std::string line = "  " + KntName(prj_, k, true) + "   高さ = " + F3(p.Y);
