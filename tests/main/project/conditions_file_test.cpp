@@ -114,7 +114,7 @@ TEST(ConditionsFile, AnchoredLinesStandWhereTheCountsPutThem) {
   EXPECT_EQ(at(a.D), "1,-1.75");
   EXPECT_EQ(at(a.E), "1");
   EXPECT_EQ(at(a.E + 1), "1");
-  EXPECT_EQ(at(a.E + 10), "2"); // GaiCnt(0) of the full-form group
+  EXPECT_EQ(at(a.E + 10), "2");                        // GaiCnt(0) of the full-form group
   EXPECT_EQ(at(a.F), "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"); // KntAnkaSw
   EXPECT_EQ(at(a.F + 1), Join(p->AnkaTasFs, 3));
   EXPECT_EQ(at(a.F + 2), "2");
