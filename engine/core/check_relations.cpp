@@ -15,7 +15,6 @@
 #include "engine/core/field_text.h"
 #include "engine/core/input_relations.h"
 #include "engine/core/knt_name.h"
-#include "engine/core/marume.h"
 #include "engine/core/relation_points.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
@@ -44,6 +43,11 @@ std::vector<PointView> point_views() {
   for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k)
     out.push_back({g.knt_tbl[k].no, g.knt_tbl[k].y_in, g.knt_tbl[k].pp_sw});
   return out;
+}
+
+// The ground sections the bearing check reads.
+int sections_read() {
+  return ground_sections_read(g.jib_cnt, point_views());
 }
 
 // The study points the check before a run judges.
@@ -166,16 +170,21 @@ void check_soil_gammas() {
   });
 }
 
+// A file without the overburden's lines gives γc the values of γb: judged there.
 void check_ground_gammas() {
   static const char* const kNames[] = {"γa", "γb", "γc"};
-  for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s) {
+  for (int s = 0, n = sections_read(); s < n; ++s) {
     const jib_rec& j = g.jib_tbl[s];
     const double* pairs[] = {j.gamma_a, j.gamma_b, j.gamma_c};
-    for (int i = 0; i < 3; ++i)
-      if (notes.jib_gamma_line[s][i] > 0) // γc without its lines is γb's
-        check_unit_weight(rel::ground_gamma, kJknLabel, notes.jib_gamma_line[s][i], 2,
-                          plat::fmt("地盤%c断面の%s", 'A' + s, kNames[i]), pairs[i][1], "水上",
-                          pairs[i][0]);
+    const GroundGammasRead read = ground_gammas_read(j.type, j.d3);
+    for (int i = 0; i < 3; ++i) {
+      if (!read.pair[i])
+        continue;
+      const int at = notes.jib_gamma_line[s][i] > 0 ? i : 1;
+      check_unit_weight(rel::ground_gamma, kJknLabel, notes.jib_gamma_line[s][at], 2,
+                        plat::fmt("地盤%c断面の%s", 'A' + s, kNames[at]), pairs[i][1], "水上",
+                        pairs[i][0]);
+    }
   }
 }
 
@@ -672,7 +681,7 @@ void check_passive_formula() {
 
 void check_ground_depths() {
   static const char* const kNames[] = {"DS1", "DS2", "DN1", "DN2"};
-  for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s) {
+  for (int s = 0, n = sections_read(); s < n; ++s) {
     const jib_rec& j = g.jib_tbl[s];
     const double v[] = {j.ds[0], j.ds[1], j.dn[0], j.dn[1]};
     const GroundDepthUse use = ground_depths_used(j.type);
@@ -684,55 +693,44 @@ void check_ground_depths() {
   }
 }
 
-// The clay that each section's bearing check reads, with its cohesion's values and its top below
-// the level of the last study point counted (the base the check measures from).
-struct Clay {
-  int s;
-  bool scp;
-  double c0, k, lv, top;
-};
-template <class F> void each_clay(F&& f) {
-  const int n = std::clamp(g.knt_cnt, 0, kKntMax);
-  if (n == 0)
-    return;
-  const double y0 = g.knt_tbl[n - 1].y_in;
-  for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s) {
+// The ground sections in use, as the selections the main program shares view them.
+std::vector<GroundView> ground_views() {
+  std::vector<GroundView> out;
+  for (int s = 0, n = sections_read(); s < n; ++s) {
     const jib_rec& j = g.jib_tbl[s];
-    if (!clay_read(j.type))
-      continue;
-    const bool scp = uses_scp_cohesion(j.type);
-    f(Clay{s, scp, scp ? j.scp_c : j.clay_c, scp ? j.scp_k : j.clay_k,
-           scp ? j.scp_c_lv : j.clay_c_lv, clay_top_level(j.type, y0, j.ds, j.dn)});
+    out.push_back({j.type,
+                   {j.ds[0], j.ds[1]},
+                   {j.dn[0], j.dn[1]},
+                   {j.clay_c, j.clay_k, j.clay_c_lv},
+                   {j.scp_c, j.scp_k, j.scp_c_lv},
+                   j.d3});
   }
+  return out;
 }
 
 // The cohesion at the clay's top. The domains hold c0 and k at 0 or above, so a cohesion below 0
 // comes of a reference level below the top: it is named.
 void check_clay_cohesion() {
-  each_clay([](const Clay& y) {
-    const double c = clay_cohesion(y.c0, y.k, y.lv, y.top);
-    if (!cohesion_not_negative(c))
-      stop(rel::ground_cohesion_sign, kJknLabel, notes.cohesion_lv_line[y.scp ? 1 : 0], y.s + 1,
-           plat::fmt("地盤%c断面の%s粘着力基準高", 'A' + y.s, y.scp ? "砂杭間粘性土の" : ""), y.lv,
-           "粘性土の上面", y.top,
-           plat::fmt("より下にあり、上面の粘着力が %.6g になります", c).c_str());
-  });
+  for (const ClayRead& y : cohesion_sign_breaches(clays_read(ground_views(), point_views())))
+    stop(rel::ground_cohesion_sign, kJknLabel, notes.cohesion_lv_line[y.scp ? 1 : 0], y.s + 1,
+         plat::fmt("地盤%c断面の%s粘着力基準高", 'A' + y.s, y.scp ? "砂杭間粘性土の" : ""),
+         y.h.level, "粘性土の上面", y.top,
+         plat::fmt("より下にあり、上面の粘着力が %.6g になります", y.c).c_str());
 }
 
 // Under the port standard the practical formula divides by that cohesion, rounded as the bearing
 // check rounds it.
 void check_clay_port() {
-  each_clay([](const Clay& y) {
-    const double c = marume(clay_cohesion(y.c0, y.k, y.lv, y.top), 0.001, Round::ordinary);
-    if (!port_cohesion_usable(g.kijun, c))
-      found(
-          rel::ground_cohesion_port,
+  for (const PortBreach& b : port_cohesion_breaches(g.kijun, g.marume_rule_sw, g.marume_sw,
+                                                    clays_read(ground_views(), point_views()))) {
+    const ClayRead& y = b.clay;
+    found(rel::ground_cohesion_port,
           plat::fmt("%s の %d 行目 %d 番目の地盤%c断面の%s粘着力基準高 %.6g から求まる粘性土の上面 "
                     "%.6g での粘着力 %.6g（c %.6g、k %.6g）が、港湾基準で0以下です。\n%s",
                     kJknLabel, notes.cohesion_lv_line[y.scp ? 1 : 0], y.s + 1, 'A' + y.s,
-                    y.scp ? "砂杭間粘性土の" : "", y.lv, y.top, c, y.c0, y.k,
+                    y.scp ? "砂杭間粘性土の" : "", y.h.level, y.top, b.c_rounded, y.h.c0, y.h.k,
                     rel::ground_cohesion_port.because));
-  });
+  }
 }
 
 // The fill's coefficients of the pull-out check, where it is computed: K and f on the line
@@ -776,11 +774,9 @@ void check_embankment_points() {
 // Each layer u (from 1) of the φ tables of the sections whose sandy formula takes φ from them, row
 // 0 the top of the profile.
 void check_fai_tables() {
-  for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s) {
+  for (int s = 0, n = sections_read(); s < n; ++s) {
     const jib_rec& j = g.jib_tbl[s];
-    if (!sandy_phi_used(j.type) || !phi_from_fai_table(j.phi_formula))
-      continue;
-    for (int u = 1; u < std::clamp(j.fai_cnt, 0, kFaiMax); ++u)
+    for (int u = 1; u < fai_rows_read(j.type, j.phi_formula, j.fai_cnt); ++u)
       if (!fai_thickness_fits(j.fai_lv[u - 1], j.fai_lv[u], j.fai_thk[u]))
         stop(rel::fai_thickness, kJknLabel, notes.fai_row_line[s] + u, 3,
              plat::fmt("地盤%c断面のφ算定%d行目の層厚", 'A' + s, u + 1), j.fai_thk[u], "標高の差",

@@ -510,7 +510,8 @@ inline constexpr Relation backfill_gamma{
     "水中の土が水上の土より重く計算されます。値を確認して下さい。"};
 inline constexpr Relation ground_gamma{
     "ground_gamma",
-    "ground section in use: each submerged unit weight (γa', γb', γc') below its own in air",
+    "ground section in use: each submerged unit weight (γa', γb', γc') below its own in air, "
+    "where its type's bearing check weighs both (ground_gammas_read)",
     Judgement::stop,
     dom::kGroundPage,
     "次の地盤の水中の単位体積重量が水上の単位体積重量以上です。",

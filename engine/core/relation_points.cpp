@@ -7,6 +7,7 @@
 #include "engine/core/load_cases.h"
 #include "engine/core/tables.h"
 #include "engine/core/tide_trial_steps.h"
+#include "platform/rounding_rule.h"
 
 namespace eng {
 
@@ -67,6 +68,77 @@ CrownBreaches crown_breaches(double crown, const std::vector<PointView>& points,
       out.points.push_back(k);
   out.base = judged.empty() && base && !crown_not_below(crown, *base);
   return out;
+}
+
+const CohesionView& cohesion_of(const GroundView& v) {
+  return uses_scp_cohesion(v.kind) ? v.scp : v.clay;
+}
+
+std::optional<double> ground_base_level(const std::vector<PointView>& points) {
+  if (points.empty())
+    return std::nullopt;
+  return points.back().y;
+}
+
+int ground_sections_read(int jib_cnt, const std::vector<PointView>& points) {
+  return points.empty() ? 0 : std::clamp(jib_cnt, 0, kJibMax);
+}
+
+GroundGammasRead ground_gammas_read(int kind, double d3) {
+  using namespace ground_kind;
+  GroundGammasRead r;
+  if (kind < sand || kind > rock)
+    return r;
+  r.pair[0] = true;
+  r.pair[1] = kind == sand_over_clay || kind == sand_over_scp;
+  r.pair[2] = kind == sand || kind == sand_over_clay || kind == sand_over_scp ||
+              (kind == clay && !forced_overburden_taken(d3));
+  return r;
+}
+
+std::vector<ClayRead> clays_read(const std::vector<GroundView>& sections,
+                                 const std::vector<PointView>& points) {
+  std::vector<ClayRead> out;
+  const std::optional<double> y0 = ground_base_level(points);
+  if (!y0)
+    return out;
+  for (std::size_t s = 0; s < sections.size(); ++s) {
+    const GroundView& v = sections[s];
+    if (!clay_read(v.kind))
+      continue;
+    const CohesionView& h = cohesion_of(v);
+    const double top = clay_top_level(v.kind, *y0, v.ds, v.dn);
+    out.push_back({static_cast<int>(s), uses_scp_cohesion(v.kind), h, top,
+                   clay_cohesion(h.c0, h.k, h.level, top)});
+  }
+  return out;
+}
+
+std::vector<ClayRead> cohesion_sign_breaches(const std::vector<ClayRead>& clays) {
+  std::vector<ClayRead> out;
+  for (const ClayRead& y : clays)
+    if (!cohesion_not_negative(y.c))
+      out.push_back(y);
+  return out;
+}
+
+std::vector<PortBreach> port_cohesion_breaches(int kijun, int rule_sw, int unit_sw,
+                                               const std::vector<ClayRead>& clays) {
+  std::vector<PortBreach> out;
+  for (const ClayRead& y : clays) {
+    // The engine's rounding, as the bearing check applies it.
+    const double c =
+        plat::round_by_rule(y.c, 0.001, 0, rule_sw, unit_sw, plat::RoundingForm::engine);
+    if (cohesion_not_negative(y.c) && !port_cohesion_usable(kijun, c))
+      out.push_back({y, c});
+  }
+  return out;
+}
+
+int fai_rows_read(int kind, int phi_formula, int rows) {
+  if (!sandy_phi_used(kind) || !phi_from_fai_table(phi_formula))
+    return 0;
+  return std::clamp(rows, 0, kFaiMax);
 }
 
 namespace {

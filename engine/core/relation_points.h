@@ -1,6 +1,6 @@
-// Which study points a relation judges, one statement for both programs: the main program's
-// check before a run and the engine's check of the calculation-input files each give a view of
-// their study points and call these, so that the two judge the same points.
+// Which study points and ground sections a relation judges, one statement for both programs: the
+// main program's check before a run and the engine's check of the calculation-input files each
+// give a view of their study points and sections and call these, so that the two judge the same.
 #pragma once
 
 #include <optional>
@@ -52,6 +52,63 @@ struct CrownBreaches {
 };
 CrownBreaches crown_breaches(double crown, const std::vector<PointView>& points,
                              std::optional<double> base);
+
+// A ground section in use as the relations read it, at its place s among the sections.
+struct CohesionView {
+  double c0, k, level; // the cohesion at the reference level, its increase per metre, that level
+};
+struct GroundView {
+  int kind; // ground_kind
+  double ds[2], dn[2];
+  CohesionView clay, scp; // the clay's own cohesion, that of the clay between the sand piles
+  double d3;
+};
+
+// The cohesion the section's bearing check takes for its clay: that between the sand piles for
+// SCP ground (kinds 4, 5), else the clay's own.
+const CohesionView& cohesion_of(const GroundView& v);
+
+// The base the bearing check measures from: the level of the last counted study point.
+std::optional<double> ground_base_level(const std::vector<PointView>& points);
+// How many of the sections in use (from the first) the bearing check reads: none without a
+// counted study point, whose base reaction it takes.
+int ground_sections_read(int jib_cnt, const std::vector<PointView>& points);
+
+// ground_gamma: the unit-weight pairs γa, γb, γc (in that order) of a section of this kind whose
+// weights in air and submerged the bearing check both reads. The mound's for every kind; the
+// layer's below it where a reaction is spread through it (sand over clay or SCP; sand alone takes
+// only γb' in its Nγ term); the overburden's where sand or clay take it (not a clay whose forced
+// overburden D3, taken submerged, replaces it; SCP ground weighs its overburden with γa).
+struct GroundGammasRead {
+  bool pair[3] = {};
+};
+GroundGammasRead ground_gammas_read(int kind, double d3);
+
+// ground_cohesion_sign, ground_cohesion_port: the clay each section's bearing check reads (its
+// own or that between the sand piles), its top below the base and its cohesion there, unrounded.
+// None without a counted study point.
+struct ClayRead {
+  int s;
+  bool scp;
+  CohesionView h;
+  double top, c;
+};
+std::vector<ClayRead> clays_read(const std::vector<GroundView>& sections,
+                                 const std::vector<PointView>& points);
+// Those with a cohesion below 0 at the top.
+std::vector<ClayRead> cohesion_sign_breaches(const std::vector<ClayRead>& clays);
+// Under the port standard, those the sign leaves whose cohesion, rounded as the bearing check
+// rounds it by the project's rule (rule_sw) and unit switch (unit_sw), is 0.
+struct PortBreach {
+  ClayRead clay;
+  double c_rounded;
+};
+std::vector<PortBreach> port_cohesion_breaches(int kijun, int rule_sw, int unit_sw,
+                                               const std::vector<ClayRead>& clays);
+
+// fai_thickness: the rows of a section's φ table that the bearing check reads, where its sandy
+// formula takes φ from it (each row from the second judged against the one before); 0 where none.
+int fai_rows_read(int kind, int phi_formula, int rows);
 
 // A load case's given earth-pressure table as the file carries it: the study points it has rows
 // for (below 0: no table) and, per row, its intervals.

@@ -176,17 +176,13 @@ public:
 private:
   template <class F> Lines EachPassiveFill(F&& f) const;
   const double& BaseLevel() const;
+  static std::string At(int i);
   template <class F> Lines EachGround(F&& f) const;
+  std::vector<eng::GroundView> Sections() const;
   static std::string Seabed(const JbRec& s, double y0, double seabed);
-  // The clay's cohesion of each section: that between the sand piles for SCP ground.
-  struct Cohesion {
-    bool scp;
-    double c0, k, level;
-  };
   static std::vector<Span> CohesionOn(const JbRec& s);
-  static Cohesion CohesionOf(const JbRec& s);
   static std::string ClayTop(const JbRec& s, double y0, double top);
-  template <class F> Lines EachClayTop(F&& f) const;
+  Finding ClayLine(const eng::ClayRead& y, double shown, std::vector<Span> also) const;
   template <class F> Lines EachFaiLayer(F&& f) const;
 };
 

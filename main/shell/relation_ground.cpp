@@ -17,7 +17,6 @@
 #include "engine/core/surcharge_rows.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
-#include "main/project/marume.h"
 #include "main/project/record_io.h"
 #include "main/project/shape_table.h"
 #include "main/section/section_data.h"
@@ -85,17 +84,34 @@ const double& GroundFinders::BaseLevel() const {
   return prj_.KntDat[std::max(KntCount(prj_) - 1, 0)].Y;
 }
 
-// The sections in use, each named by its letter, with the level of the lowest study point
-// (the base the bearing check measures from).
+// "  A断面   ": what opens a line on section i.
+std::string GroundFinders::At(int i) {
+  return "  " + Letter('A' + i) + "断面   ";
+}
+
+// The sections the bearing check reads, each named by its letter, with the level of the lowest
+// study point (the base the check measures from).
 template <class F> Lines GroundFinders::EachGround(F&& f) const {
   Lines lines;
-  const int n = KntCount(prj_);
-  if (n == 0)
-    return lines;
-  const double y0 = prj_.KntDat[n - 1].Y;
-  for (int i = 0; i < std::clamp(prj_.JbCnt, 0, kJbMax); ++i)
-    f(prj_.JbDat[i], y0, "  " + Letter('A' + i) + "断面   ", lines);
+  const std::optional<double> y0 = eng::ground_base_level(points_);
+  for (int i = 0; i < eng::ground_sections_read(prj_.JbCnt, points_); ++i)
+    f(prj_.JbDat[i], *y0, At(i), lines);
   return lines;
+}
+
+// The same sections, as the selections the engine shares view them.
+std::vector<eng::GroundView> GroundFinders::Sections() const {
+  std::vector<eng::GroundView> out;
+  for (int i = 0; i < eng::ground_sections_read(prj_.JbCnt, points_); ++i) {
+    const JbRec& s = prj_.JbDat[i];
+    out.push_back({s.Type,
+                   {s.Ds[0], s.Ds[1]},
+                   {s.Dn[0], s.Dn[1]},
+                   {s.ClayC, s.ClayK, s.ClayCLv},
+                   {s.ScpC, s.ScpK, s.ScpCLv},
+                   s.D3});
+  }
+  return out;
 }
 
 Lines GroundFinders::GroundBeta() const {
@@ -148,12 +164,6 @@ std::vector<Span> GroundFinders::CohesionOn(const JbRec& s) {
                                         : Ons(s.ClayC, s.ClayK, s.ClayCLv);
 }
 
-GroundFinders::Cohesion GroundFinders::CohesionOf(const JbRec& s) {
-  const bool scp = eng::uses_scp_cohesion(s.Type);
-  return scp ? Cohesion{true, s.ScpC, s.ScpK, s.ScpCLv}
-             : Cohesion{false, s.ClayC, s.ClayK, s.ClayCLv};
-}
-
 // "粘性土上面 = -7.500 （検討点 -6.000 − ＤS1 0.000 − ＤN1 1.500）"
 std::string GroundFinders::ClayTop(const JbRec& s, double y0, double top) {
   std::string from = "（検討点 " + F3(y0);
@@ -164,65 +174,62 @@ std::string GroundFinders::ClayTop(const JbRec& s, double y0, double top) {
   return "粘性土上面 = " + F3(top) + " " + from + "）";
 }
 
-// The clay each section's bearing check reads, its cohesion at its top with the line that
-// shows how it comes (c shown as given).
-template <class F> Lines GroundFinders::EachClayTop(F&& f) const {
-  return EachGround([&](const JbRec& s, double y0, const std::string& at, Lines& lines) {
-    if (!eng::clay_read(s.Type))
-      return;
-    const Cohesion h = CohesionOf(s);
-    const double top = eng::clay_top_level(s.Type, y0, s.Ds.data(), s.Dn.data());
-    const double c = eng::clay_cohesion(h.c0, h.k, h.level, top);
-    auto line = [&](double shown) {
-      return at + ClayTop(s, y0, top) + " ,   " + (h.scp ? "砂杭間粘性土の" : "") +
-             "粘着力 = " + F3(shown) + " （c " + F3(h.c0) + " ＋ k " + F3(h.k) +
-             " × （粘着力基準高 " + F3(h.level) + " − 上面 " + F3(top) + "））";
-    };
-    f(s, c, line, lines);
-  });
+// The line that shows how the clay's cohesion at its top comes, c shown as given; it holds the
+// cohesion's values, the depths and the base.
+Finding GroundFinders::ClayLine(const eng::ClayRead& y, double shown,
+                                std::vector<Span> also) const {
+  const JbRec& s = prj_.JbDat[y.s];
+  const double y0 = *eng::ground_base_level(points_);
+  return {At(y.s) + ClayTop(s, y0, y.top) + " ,   " + (y.scp ? "砂杭間粘性土の" : "") +
+              "粘着力 = " + F3(shown) + " （c " + F3(y.h.c0) + " ＋ k " + F3(y.h.k) +
+              " × （粘着力基準高 " + F3(y.h.level) + " − 上面 " + F3(y.top) + "））",
+          Plus(Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel())), also)};
 }
 
 Lines GroundFinders::GroundCohesionSign() const {
-  return EachClayTop([&](const JbRec& s, double c, const auto& line, Lines& lines) {
-    if (!eng::cohesion_not_negative(c))
-      lines.push_back({line(c), Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel()))});
-  });
+  Lines lines;
+  for (const eng::ClayRead& y : eng::cohesion_sign_breaches(eng::clays_read(Sections(), points_)))
+    lines.push_back(ClayLine(y, y.c, {}));
+  return lines;
 }
 
 // A cohesion below 0 is the sign's stop; this one takes 0 too, rounded as the bearing check
 // rounds it.
 Lines GroundFinders::GroundCohesionPort() const {
-  if (prj_.Kijun != 1)
-    return {};
-  return EachClayTop([&](const JbRec& s, double c, const auto& line, Lines& lines) {
-    const double c_r = RoundValue(c, 0.001, 0, prj_.MarumeRuleSw, prj_.MarumeSw);
-    if (eng::cohesion_not_negative(c) && !eng::port_cohesion_usable(prj_.Kijun, c_r))
-      lines.push_back({line(c_r), Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel(), prj_.Kijun))});
-  });
+  Lines lines;
+  for (const eng::PortBreach& b : eng::port_cohesion_breaches(
+           prj_.Kijun, prj_.MarumeRuleSw, prj_.MarumeSw, eng::clays_read(Sections(), points_)))
+    lines.push_back(ClayLine(b.clay, b.c_rounded, Ons(prj_.Kijun)));
+  return lines;
 }
 
 Lines GroundFinders::GroundCohesionLevel() const {
   if (!LastIsBase())
     return {};
-  return EachGround([&](const JbRec& s, double y0, const std::string& at, Lines& lines) {
-    const Cohesion h = CohesionOf(s);
-    const std::optional<double> bed =
-        eng::ground_seabed_level(s.Type, y0, s.Ds.data(), s.Dn.data());
-    if (bed && eng::cohesion_grows(s.Type, h.k) && eng::level_above(h.level, *bed))
-      lines.push_back({at + (h.scp ? "砂杭間粘性土の" : "") + "粘着力基準高 = " + F3(h.level) +
-                           " ,   " + Seabed(s, y0, *bed) + " ,   海底面での k・Δ = " + F3(h.k) +
-                           " × " + F3(h.level - *bed) + " = " + F3(h.k * (h.level - *bed)),
+  Lines lines;
+  const std::vector<eng::GroundView> sections = Sections();
+  for (int i = 0; i < static_cast<int>(sections.size()); ++i) {
+    const eng::GroundView& v = sections[static_cast<std::size_t>(i)];
+    const JbRec& s = prj_.JbDat[i];
+    const double y0 = *eng::ground_base_level(points_);
+    const eng::CohesionView& h = eng::cohesion_of(v);
+    const std::optional<double> bed = eng::ground_seabed_level(v.kind, y0, v.ds, v.dn);
+    if (bed && eng::cohesion_grows(v.kind, h.k) && eng::level_above(h.level, *bed))
+      lines.push_back({At(i) + (eng::uses_scp_cohesion(v.kind) ? "砂杭間粘性土の" : "") +
+                           "粘着力基準高 = " + F3(h.level) + " ,   " + Seabed(s, y0, *bed) +
+                           " ,   海底面での k・Δ = " + F3(h.k) + " × " + F3(h.level - *bed) +
+                           " = " + F3(h.k * (h.level - *bed)),
                        Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel()))});
-  });
+  }
+  return lines;
 }
 
 // Each layer u (from 1) of the φ tables of the sections whose sandy formula takes φ from them,
 // named by its row of the dialog's table (row 1 the top of the profile).
 template <class F> Lines GroundFinders::EachFaiLayer(F&& f) const {
   return EachGround([&f](const JbRec& s, double, const std::string& at, Lines& lines) {
-    if (eng::sandy_phi_used(s.Type) && eng::phi_from_fai_table(s.PhiFormula))
-      for (int u = 1; u < std::clamp(s.FaiCnt, 0, kFaiMax); ++u)
-        f(s, u, at + "φ算定 " + std::to_string(u + 1) + "行目 ", lines);
+    for (int u = 1; u < eng::fai_rows_read(s.Type, s.PhiFormula, s.FaiCnt); ++u)
+      f(s, u, at + "φ算定 " + std::to_string(u + 1) + "行目 ", lines);
   });
 }
 

@@ -232,14 +232,19 @@ Lines WeightFinders::BackfillGammas() const {
   return lines;
 }
 
+// The pairs each section's bearing check reads.
 Lines WeightFinders::GroundGammas() const {
   Lines lines;
-  for (int i = 0; i < std::clamp(prj_.JbCnt, 0, kJbMax); ++i) {
+  for (int i = 0; i < eng::ground_sections_read(prj_.JbCnt, points_); ++i) {
     const JbRec& s = prj_.JbDat[i];
     const std::string what = Letter('A' + i) + "断面";
-    Pair(lines, what, "γa", s.GammaA[0], "γa'", s.GammaA[1]);
-    Pair(lines, what, "γb", s.GammaB[0], "γb'", s.GammaB[1]);
-    Pair(lines, what, "γc", s.GammaC[0], "γc'", s.GammaC[1]);
+    const eng::GroundGammasRead read = eng::ground_gammas_read(s.Type, s.D3);
+    if (read.pair[0])
+      Pair(lines, what, "γa", s.GammaA[0], "γa'", s.GammaA[1]);
+    if (read.pair[1])
+      Pair(lines, what, "γb", s.GammaB[0], "γb'", s.GammaB[1]);
+    if (read.pair[2])
+      Pair(lines, what, "γc", s.GammaC[0], "γc'", s.GammaC[1]);
   }
   return lines;
 }

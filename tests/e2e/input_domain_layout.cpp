@@ -439,12 +439,6 @@ public:
     const int haimen_sw = f.i(12), jb_cnt = f.i(18), nm = f.i(219), a = 220 + nm;
     if (haimen_sw == 1)
       add(j, Material::backfill, 0, 0, eng::dom::soil_gamma, {40, 1}, {{38, 1}, {170, 1}}, 1);
-    for (int s = 0; s < jb_cnt; ++s) {
-      const int at = 42 + 8 * s;
-      const int lines[] = {at + 1, at + 2, 162 + s};
-      for (int i = 0; i < 3; ++i)
-        add(j, Material::ground, s, i, eng::dom::ground_gamma, {lines[i], 2}, {{lines[i], 1}});
-    }
     if (f.i(218) == 1)
       for (int k = 0; k < nm; ++k)
         add(j, Material::embankment, k, 0, eng::dom::embankment_gamma, {220 + k, 3},
@@ -458,6 +452,29 @@ public:
     for (int k = 0; k < 9; ++k)
       g += f.i(line + 24, k + 1);
     const int e = line + 25 + 2 * g + 4 + g;
+    // The bearing check of each ground type weighs the mound (γa) in the reaction it spreads;
+    // γb where it spreads it on through the layer below the mound (sand over clay or SCP: sand
+    // alone takes γb' in its Nγ term only); γc as the overburden of sand and of clay (sand over
+    // SCP too; SCP ground weighs its overburden with γa, rock none), where clay's forced
+    // overburden D3 (e + 8) does not replace it by D3 submerged.
+    static constexpr bool kPairRead[7][3] = {{},
+                                             {true, false, true},   // sand
+                                             {true, true, true},    // sand over clay
+                                             {true, false, true},   // clay
+                                             {true, true, true},    // sand over SCP
+                                             {true, false, false},  // SCP
+                                             {true, false, false}}; // rock
+    for (int s = 0; s < jb_cnt; ++s) {
+      const int at = 42 + 8 * s, type = f.i(at);
+      const int lines[] = {at + 1, at + 2, 162 + s};
+      for (int i = 0; i < 3; ++i) {
+        bool read = type >= 1 && type <= 6 && kPairRead[type][i];
+        if (i == 2 && type == 3 && f.d(e + 8, s + 1) > 0.0001)
+          read = false;
+        add(j, Material::ground, s, i, eng::dom::ground_gamma, {lines[i], 2}, {{lines[i], 1}})
+            .ordered = read;
+      }
+    }
     if (f.i(e) == 1)
       for (int k = 0; k < ns; ++k)
         add(j, Material::pull_out_row, k, 0, eng::dom::snaka_gamma, {a + 159 + k, 4},

@@ -80,6 +80,9 @@ struct UnitWeightGroup {
   std::vector<Extent> extent;
   // The level the weight in air splits at, where it is not the lowest residual water level.
   std::optional<double> water;
+  // False where the run reads the submerged weight alone, or neither: nothing weighs the two
+  // against each other, and no relation orders them.
+  bool ordered = true;
 };
 
 std::vector<UnitWeightGroup> unit_weight_groups(const std::map<std::string, std::string>& files);

@@ -974,7 +974,8 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
        "  A断面   γa = 18.000 ,   γa' = 19.000",
        "(VNQJKN.CAL) の 43 行目 2 番目の地盤A断面のγaの水中の単位体積重量 19 が水上の単位体積重量 "
        "18 以上です。"},
-      {"layer below the mound 18 in water, 18 in air", "caisson",
+      // Sand over clay spreads the reaction on through the layer below the mound.
+      {"layer below the mound 18 in water, 18 in air", "coverage",
        [](Project& p) { p.JbDat[0].GammaB[1] = 18.0; }, "  A断面   γb = 18.000 ,   γb' = 18.000",
        "(VNQJKN.CAL) の 44 行目 2 番目の地盤A断面のγbの水中の単位体積重量 18 が水上の単位体積重量 "
        "18 以上です。"}}},
@@ -1594,6 +1595,25 @@ TEST(InputRelations, SoundNeighboursPass) {
        "block_wall", [](Project& p) { TideTrialOverActionPoints(p, 1.5); }, true},
       {"μ of 1.0 at the base", eng::rel::friction_size, "block_wall",
        [](Project& p) { p.KntDat[2].Mu = 1.0; }, true},
+      // The unit weights of the ground that its type's bearing check does not weigh against each
+      // other: sand alone takes γb' in its Nγ term only, rock neither γb nor γc, and clay's forced
+      // overburden D3 replaces the one of γc by D3 submerged.
+      {"sand alone: the layer below the mound 18 in water, 18 in air", eng::rel::ground_gamma,
+       "caisson", [](Project& p) { p.JbDat[0].GammaB[1] = 18.0; }, true},
+      {"rock: γb' 19 and γc' 21 above γb and γc 18", eng::rel::ground_gamma, "block_wall",
+       [](Project& p) {
+         p.JbDat[0].GammaB = {18.0, 19.0};
+         p.JbDat[0].GammaC = {18.0, 21.0};
+       },
+       true},
+      {"clay with a forced overburden 0.5 thick: γc' 19 above γc 18", eng::rel::ground_gamma,
+       "coverage",
+       [](Project& p) {
+         p.JbDat[0].Type = 3;
+         p.JbDat[0].D3 = 0.5;
+         p.JbDat[0].GammaC = {18.0, 19.0};
+       },
+       true},
   };
   for (const Neighbour& c : cases) {
     SCOPED_TRACE(c.what);

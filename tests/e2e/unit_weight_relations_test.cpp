@@ -2,12 +2,13 @@
 // each group of one material's unit weights that a sample's run uses, one submerged weight
 // equal to a weight in air or saturated (γ' = γ). Set so in the calculation-input files by hand,
 // QLVCAL stops naming the file, the line and the item of the submerged weight; set so in the
-// project, the check before a run stops in a box of the page where the weights are typed.
-// Then each weight in air set to 0 with the submerged one kept: a stop where the layout holds it
-// positive or where it is the saturated one (the buoyancy γsat − γ' turns negative); otherwise a
-// question naming the item where the material reaches above the lowest residual water level,
-// judged from the file's levels, and no new question where it lies wholly below.
-// A group of the layouts that no relation judges fails here.
+// project, the check before a run stops in a box of the page where the weights are typed; a pair
+// the run does not weigh against each other (a ground section's γb or γc that its type's bearing
+// check does not take) stops neither. Then each weight in air set to 0 with the submerged one kept:
+// a stop where the layout holds it positive or where it is the saturated one (the buoyancy γsat −
+// γ' turns negative); otherwise a question naming the item where the material reaches above the
+// lowest residual water level, judged from the file's levels, and no new question where it lies
+// wholly below. A group of the layouts that no relation judges fails here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -215,6 +216,11 @@ TEST_P(UnitWeightWalk, EveryMaterialsSubmergedWeightAtItsWeightInAirStops) {
         // The engine's check in this process; the whole run once per sample.
         const qlv_test::EngineCheck c = qlv_test::check_relations_in_folder(program.path());
         EXPECT_EQ(c.stopped, "");
+        if (!g.ordered) {
+          EXPECT_FALSE(c.finding) << "a pair the run does not weigh against each other\n"
+                                  << c.finding->message;
+          continue;
+        }
         ASSERT_TRUE(c.finding) << "QLVCAL would give a verdict";
         EXPECT_NE(c.finding->message.find(where), std::string::npos) << where << "\n"
                                                                      << c.finding->message;
@@ -240,12 +246,12 @@ TEST_P(UnitWeightWalk, EveryMaterialsSubmergedWeightAtItsWeightInAirStops) {
         Break(
             *air, *sub, [](double v) { return v > 0; }, 1.0);
         qlv::MessageRecorder msg;
-        EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 1);
+        EXPECT_EQ(qlv::CheckInputData(*s.project, msg), g.ordered ? 1 : 0);
         bool stopped = false;
         for (const auto& e : msg.entries)
           stopped = stopped || (!e.question && e.caption.rfind(g.domain->page, 0) == 0 &&
                                 e.text.find("水中の単位体積重量") != std::string::npos);
-        EXPECT_TRUE(stopped) << "no stop on the page " << g.domain->page;
+        EXPECT_EQ(stopped, g.ordered) << "the stop on the page " << g.domain->page;
       }
       // The weight in air 0, the submerged one kept above 0.
       {
