@@ -44,10 +44,12 @@ std::vector<int> base_width_points(int kijun, int base_width_sw,
 }
 
 std::optional<BaseWidthMiss> base_width_miss(const std::vector<BlockOutline>& related, double x,
-                                             double y) {
-  if (related.empty() || corner_base_width(related, y))
+                                             const PointView& point) {
+  if (related.empty())
+    return point.no >= 0 ? std::nullopt : std::optional<BaseWidthMiss>(BaseWidthMiss{});
+  if (corner_base_width(related, point.y))
     return std::nullopt;
-  return BaseWidthMiss{base_edge(related, x, y)};
+  return BaseWidthMiss{base_edge(related, x, point.y)};
 }
 
 std::vector<int> passive_fill_points(int method, const std::vector<PointView>& points) {
@@ -56,6 +58,18 @@ std::vector<int> passive_fill_points(int method, const std::vector<PointView>& p
     for (int k : judged_points(points))
       if (points[static_cast<std::size_t>(k)].passive_sw == 2)
         out.push_back(k);
+  return out;
+}
+
+std::vector<BackfillLayer> backfill_layers(int haimen_sw, const std::vector<PointView>& points) {
+  if (haimen_sw == 1)
+    return {{-1, 0}};
+  std::vector<BackfillLayer> out;
+  for (int k : judged_points(points)) {
+    const int n = points[static_cast<std::size_t>(k)].action_points;
+    for (int j = 0; j < std::clamp(n - 1, 0, kLayMax); ++j)
+      out.push_back({k, j});
+  }
   return out;
 }
 
@@ -217,6 +231,14 @@ std::vector<GivenCoverGap> given_cover_gaps(int doatsu_input, const int* case_sw
       out.push_back(first);
     }
   }
+  return out;
+}
+
+PlaneBlocks plane_blocks(const std::vector<int>& kinds, const std::vector<int>& related_sw) {
+  PlaneBlocks out;
+  for (std::size_t slot = 0; slot < kinds.size() && slot < related_sw.size(); ++slot)
+    if (kinds[slot] >= 0)
+      (related_sw[slot] == 1 ? out.related : out.others).push_back(static_cast<int>(slot));
   return out;
 }
 

@@ -12,9 +12,10 @@ namespace eng {
 
 // A study point as the relations read it, at its place k in the list.
 struct PointView {
-  int no;         // its number; below 0 a row that is not registered
-  double y;       // its level
-  int passive_sw; // its passive resistance: 2 computed from its fill
+  int no;            // its number; below 0 a row that is not registered
+  double y;          // its level
+  int passive_sw;    // its passive resistance: 2 computed from its fill
+  int action_points; // its earth-pressure action points; its soil layers lie between them
 };
 
 // The points the check before a run judges, in order: the counted ones (the view holds those)
@@ -30,18 +31,28 @@ std::vector<int> points_below_last(const std::vector<PointView>& points);
 // lies below the last: the order's stop says the last is no base.
 std::vector<int> base_width_points(int kijun, int base_width_sw,
                                    const std::vector<PointView>& points);
-// At one of those points: nothing where its related blocks give the width, or where it has none
-// in use (the related-blocks rule's); else the bottom edge that starts at the point, if any, as
-// the width to type.
+// At one of those points (at x): nothing where its related blocks give the width, or where a
+// registered point has none in use (the related-blocks rule's); else the bottom edge that starts
+// at the point, if any, as the width to type. A row not registered has no other rule to stop it,
+// yet the calculation takes its width all the same.
 struct BaseWidthMiss {
   std::optional<BaseEdge> edge;
 };
 std::optional<BaseWidthMiss> base_width_miss(const std::vector<BlockOutline>& related, double x,
-                                             double y);
+                                             const PointView& point);
 
 // The passive_fill_ rows: the judged points whose passive resistance is computed from their fill,
 // where the method (1) takes it point by point.
 std::vector<int> passive_fill_points(int method, const std::vector<PointView>& points);
+
+// backfill_gamma: the backfill layers the earth pressures weigh, in order: the single layer of
+// the conditions (point -1, layer 0) where it replaces the study points' (haimen_sw 1), else each
+// judged point's layers between its action points.
+struct BackfillLayer {
+  int point;
+  int layer;
+};
+std::vector<BackfillLayer> backfill_layers(int haimen_sw, const std::vector<PointView>& points);
 
 // crown_level (study_point_above_blocks where the crown is the top of the blocks): the judged
 // points whose level lies above the crown, and, where no point is judged, whether the wall base
@@ -149,5 +160,14 @@ std::vector<GivenCoverGap> given_cover_gaps(int doatsu_input, const int* case_sw
                                             const std::vector<GivenTableView>& tables,
                                             const std::vector<ActionPointsView>& points,
                                             const TideTrialView& trial = {});
+
+// The blocks a study point's plane is judged against, as slots in order: the blocks in use
+// (`kinds`, below 0 an empty slot) the point relates (`related_sw` 1) and the others in use.
+// related_block_below and the rows after it on the plane, base_width_corners and the fixed rule
+// on related blocks read them.
+struct PlaneBlocks {
+  std::vector<int> related, others;
+};
+PlaneBlocks plane_blocks(const std::vector<int>& kinds, const std::vector<int>& related_sw);
 
 } // namespace eng

@@ -29,7 +29,7 @@ std::string KntName(const Project& prj, int k, bool with_ten) {
 std::vector<eng::PointView> PointViews(const Project& prj) {
   std::vector<eng::PointView> out;
   for (int k = 0; k < KntCount(prj); ++k)
-    out.push_back({prj.KntDat[k].No, prj.KntDat[k].Y, prj.PpDat[k].Sw});
+    out.push_back({prj.KntDat[k].No, prj.KntDat[k].Y, prj.PpDat[k].Sw, prj.KntDat[k].ApCnt});
   return out;
 }
 
@@ -90,6 +90,14 @@ eng::WallMaterials MaterialsOf(const Project& prj) {
 
 std::string BlockName(const Project& prj, int slot) {
   return "ブロック" + Letter('A' + std::clamp(prj.BlkNo[slot], 0, kBlkMax - 1));
+}
+
+eng::PlaneBlocks PlaneBlocksOf(const Project& prj, int k) {
+  std::vector<int> kinds;
+  for (const BlkRec& b : prj.BlkDat)
+    kinds.push_back(b.Kind);
+  const auto& sw = prj.KntDat[k].RelBlk;
+  return eng::plane_blocks(kinds, std::vector<int>(sw.begin(), sw.end()));
 }
 
 bool Related(const Project& prj, int slot) {

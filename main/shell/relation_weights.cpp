@@ -211,23 +211,16 @@ void WeightFinders::Pair(Lines& lines, const std::string& what, const std::strin
          Ons(air, sub)});
 }
 
-// The single layer when it is chosen, else the layers of the study points in use.
 Lines WeightFinders::BackfillGammas() const {
   Lines lines;
-  if (prj_.HaimenSw == 1) {
-    const auto& v = prj_.HaimenGamma[0];
-    Pair(lines, "背面土", "γt", v[0], "γ'", v[1]);
-    Pair(lines, "背面土", "γsat", v[2], "γ'", v[1]);
-    return lines;
-  }
-  for (int k : eng::judged_points(points_)) {
-    const KntRec& p = prj_.KntDat[k];
-    for (int j = 0; j < std::clamp(p.ApCnt - 1, 0, kApMax); ++j) {
-      const std::string what =
-          "検討点 " + KntName(prj_, k, true) + " 第" + std::to_string(j + 1) + "層";
-      Pair(lines, what, "γt", p.LyrGamma[j][0], "γ'", p.LyrGamma[j][1]);
-      Pair(lines, what, "γsat", p.LyrGamma[j][2], "γ'", p.LyrGamma[j][1]);
-    }
+  for (const eng::BackfillLayer& l : eng::backfill_layers(prj_.HaimenSw, points_)) {
+    const int k = l.point, j = l.layer;
+    const auto& v = k < 0 ? prj_.HaimenGamma[0] : prj_.KntDat[k].LyrGamma[j];
+    const std::string what =
+        k < 0 ? std::string("背面土")
+              : "検討点 " + KntName(prj_, k, true) + " 第" + std::to_string(j + 1) + "層";
+    Pair(lines, what, "γt", v[0], "γ'", v[1]);
+    Pair(lines, what, "γsat", v[2], "γ'", v[1]);
   }
   return lines;
 }

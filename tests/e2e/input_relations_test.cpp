@@ -1079,7 +1079,17 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
        },
        "  a点   高さ = -5.000 ,   関連ブロックの底面 X = 0.000 ～ 4.000 （長さ 4.005）",
        "(VNQKNT.CAL) の 3 行目の検討点aの高さ -5 に関連ブロックの底面の両端がなく、底面幅が"
-       "求まりません（関連ブロックの底面 X = 0 ～ 4、長さ 4.00549）。"}}},
+       "求まりません（関連ブロックの底面 X = 0 ～ 4、長さ 4.00549）。"},
+      // The calculation takes the last counted row as the base whether registered or not; such a
+      // row without a related block has no width, and no other rule judges it.
+      {"the last point c left unregistered without related blocks", "block_wall",
+       [](Project& p) {
+         p.KntDat[2].No = -1;
+         p.KntDat[2].RelBlk.fill(0);
+       },
+       "  c点   高さ = -5.000",
+       "(VNQKNT.CAL) の 49 行目の検討点cの高さ -5 に関連ブロックの底面の両端がなく、底面幅が"
+       "求まりません。"}}},
     {"friction_size",
      {{"μ typed 6 for 0.6 at the base", "block_wall", [](Project& p) { p.KntDat[2].Mu = 6.0; },
        "  検討点 c点   摩擦係数 μ = 6.000", ""},
@@ -1577,6 +1587,17 @@ TEST(InputRelations, SoundNeighboursPass) {
        "block_wall_inclined", [](Project&) {}, true},
       {"the block wall's flat base, its width from the corners", eng::rel::base_width_corners,
        "block_wall", [](Project&) {}, true},
+      {"the last point c left unregistered, its blocks giving the width",
+       eng::rel::base_width_corners, "block_wall", [](Project& p) { p.KntDat[2].No = -1; }, true},
+      {"the last point c unregistered without related blocks, its width typed",
+       eng::rel::base_width_corners, "block_wall",
+       [](Project& p) {
+         p.KntDat[2].No = -1;
+         p.KntDat[2].RelBlk.fill(0);
+         p.BaseWidthSw = 1;
+         p.BaseWidth = 5.0;
+       },
+       true},
       {"block C as a polygon in clockwise order", eng::rel::block_outline_winding, "block_wall",
        [](Project& p) {
          PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 0}});

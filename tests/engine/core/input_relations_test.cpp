@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/input_relations.h"
@@ -228,6 +229,49 @@ TEST(RelationJudgements, EdgesOfTheRows) {
   EXPECT_FALSE(eng::friction_not_above_one(1.01));
 }
 
+// A layered block (kind 8) takes the shape-table row it names where the table holds it, an
+// upright one (kind 4) its own record whatever index it carries; any other kind neither.
+TEST(AbsorbingSource, TheRowALayeredBlockNamesOnlyWhereTheTableHoldsIt) {
+  struct Case {
+    const char* name;
+    int kind, index, rows, capacity;
+    std::optional<eng::AbsorbingSource> expected; // own, shape_row
+  };
+  const Case cases[] = {
+      {"layered, the second of three rows", 8, 1, 3, 20, eng::AbsorbingSource{false, 1}},
+      {"layered, one past the rows in use", 8, 3, 3, 20, std::nullopt},
+      {"layered without a row", 8, -1, 3, 20, std::nullopt},
+      {"layered, an empty table", 8, 0, 0, 20, std::nullopt},
+      {"layered, rows counted past the capacity", 8, 20, 21, 20, std::nullopt},
+      {"layered, the last row of a full table", 8, 19, 20, 20, eng::AbsorbingSource{false, 19}},
+      {"upright, its index left as read", 4, 7, 2, 20, eng::AbsorbingSource{true, 0}},
+      {"polygon naming a row", 0, 1, 3, 20, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<eng::AbsorbingSource> a =
+        eng::absorbing_source(c.kind, c.index, c.rows, c.capacity);
+    ASSERT_EQ(a.has_value(), c.expected.has_value());
+    const std::optional<int> row = eng::shape_row(c.kind, c.index, c.rows, c.capacity);
+    EXPECT_EQ(row.has_value(), a && !a->own);
+    if (!a)
+      continue;
+    EXPECT_EQ(a->own, c.expected->own);
+    if (!a->own) {
+      EXPECT_EQ(a->shape_row, c.expected->shape_row);
+      EXPECT_EQ(row, c.expected->shape_row);
+    }
+  }
+}
+
+// A slot the point relates but left empty is on neither side of its plane.
+TEST(PlaneBlocks, RelatedAndOtherBlocksInUseInSlotOrder) {
+  // slots: polygon related, empty related, layered, caisson related, empty, cellular
+  const eng::PlaneBlocks on = eng::plane_blocks({0, -1, 8, 2, -1, 3}, {1, 1, 0, 1, 0, 0});
+  EXPECT_EQ(on.related, (std::vector<int>{0, 3}));
+  EXPECT_EQ(on.others, (std::vector<int>{2, 5}));
+}
+
 // The base width from the related blocks' corners at a level: the span of the corners within
 // 0.0001 of it, none below 0.0001 (a single corner, as an inclined base's toe, or none).
 TEST(CornerBaseWidth, TheSpanOfTheCornersAtTheLevel) {
@@ -251,10 +295,10 @@ TEST(CornerBaseWidth, TheSpanOfTheCornersAtTheLevel) {
 // none while a registered point lies below the last, which is then no base.
 TEST(BaseWidthPoints, TheLastPointOrEveryOneWhileTheLastIsTheBase) {
   using V = std::vector<eng::PointView>;
-  const V ordered{{0, -1.5, 1}, {1, -3.2, 1}, {2, -5.0, 1}};
-  const V deleted_last{{0, -1.5, 1}, {1, -3.2, 1}, {-1, -5.0, 1}};
-  const V deleted_below{{0, -1.5, 1}, {-1, -7.0, 1}, {2, -5.0, 1}};
-  const V b_below{{0, -1.5, 1}, {1, -6.4, 1}, {2, -5.0, 1}};
+  const V ordered{{0, -1.5, 1, 3}, {1, -3.2, 1, 3}, {2, -5.0, 1, 3}};
+  const V deleted_last{{0, -1.5, 1, 3}, {1, -3.2, 1, 3}, {-1, -5.0, 1, 3}};
+  const V deleted_below{{0, -1.5, 1, 3}, {-1, -7.0, 1, 3}, {2, -5.0, 1, 3}};
+  const V b_below{{0, -1.5, 1, 3}, {1, -6.4, 1, 3}, {2, -5.0, 1, 3}};
   struct Case {
     const char* name;
     V points;
@@ -275,16 +319,48 @@ TEST(BaseWidthPoints, TheLastPointOrEveryOneWhileTheLastIsTheBase) {
     EXPECT_EQ(eng::points_below_last(c.points), c.below);
     EXPECT_EQ(eng::base_width_points(c.kijun, c.base_width_sw, c.points), c.judged);
   }
-  // A point without a related block in use is the related-blocks rule's; a flat base gives its
-  // width; an inclined one names its bottom edge from the toe (0, -5) to the heel (4, -5.35).
+  // A registered point without a related block in use is the related-blocks rule's, a row not
+  // registered has no width; a flat base gives its width; an inclined one names its bottom edge
+  // from the toe (0, -5) to the heel (4, -5.35).
   const BlockOutline flat{-1, {0, 0, 4, 4}, {-5, -2.5, -2.5, -5}};
   const BlockOutline falling{-1, {0, 0, 4, 4}, {-5, -2.5, -2.5, -5.35}};
-  EXPECT_FALSE(eng::base_width_miss({}, 0.0, -5.0));
-  EXPECT_FALSE(eng::base_width_miss({flat}, 0.0, -5.0));
-  const std::optional<eng::BaseWidthMiss> miss = eng::base_width_miss({falling}, 0.0, -5.0);
+  const eng::PointView c{2, -5.0, 1, 3}, deleted{-1, -5.0, 1, 3};
+  EXPECT_FALSE(eng::base_width_miss({}, 0.0, c));
+  const std::optional<eng::BaseWidthMiss> none = eng::base_width_miss({}, 0.0, deleted);
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none->edge);
+  EXPECT_FALSE(eng::base_width_miss({flat}, 0.0, c));
+  EXPECT_FALSE(eng::base_width_miss({flat}, 0.0, deleted));
+  const std::optional<eng::BaseWidthMiss> miss = eng::base_width_miss({falling}, 0.0, c);
   ASSERT_TRUE(miss && miss->edge);
   EXPECT_NEAR(miss->edge->x_end, 4.0, 1e-9);
   EXPECT_NEAR(miss->edge->y_end, -5.35, 1e-9);
+}
+
+// The backfill layers whose unit weights the earth pressures weigh: the single layer where it
+// replaces the points' own, else the layers between each registered point's action points (four
+// points give three layers, one point none).
+TEST(BackfillLayers, TheSingleLayerOrEachRegisteredPointsLayers) {
+  using L = std::vector<std::pair<int, int>>;
+  const std::vector<eng::PointView> points{
+      {0, -1.5, 1, 3}, {-1, -3.2, 1, 4}, {2, -4.1, 1, 1}, {3, -5.0, 1, 4}};
+  const struct {
+    int haimen_sw;
+    std::vector<eng::PointView> points;
+    L layers;
+  } cases[] = {
+      {1, points, {{-1, 0}}},
+      {1, {}, {{-1, 0}}},
+      {2, points, {{0, 0}, {0, 1}, {3, 0}, {3, 1}, {3, 2}}},
+      {2, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.haimen_sw);
+    L got;
+    for (const eng::BackfillLayer& l : eng::backfill_layers(c.haimen_sw, c.points))
+      got.emplace_back(l.point, l.layer);
+    EXPECT_EQ(got, c.layers);
+  }
 }
 
 // The unit weights each kind of block keeps, as the weight stage reads them: polygons and

@@ -51,7 +51,7 @@ TEST(RelationPoints, TheUnitWeightPairsEachGroundTypeWeighs) {
 // rule A (half to even) gives 0, rule B (half up) 0.001; the unit switch turns the unit into
 // 0.01, where it is 0. The port standard's formula divides by it.
 TEST(RelationPoints, ThePortStandardJudgesTheClaysCohesionRoundedByTheProjectsRule) {
-  const std::vector<PointView> points = {{1, 0.0, 0}, {2, -6.0, 0}};
+  const std::vector<PointView> points = {{1, 0.0, 0, 3}, {2, -6.0, 0, 3}};
   const GroundView sand_over_clay{
       2, {0.5, 0.0}, {1.5, 0.0}, {0.0, 0.001, -7.5}, {30.0, 3.0, -20.0}, 0.0};
   const GroundView scp{5, {0.5, 0.0}, {1.5, 0.0}, {40.0, 4.0, -30.0}, {0.0, 0.002, -6.25}, 0.0};
