@@ -231,22 +231,36 @@ void check_given_earth_pressures() {
   std::vector<ActionPointsView> points;
   for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k)
     points.push_back({g.knt_tbl[k].dap_y, g.knt_tbl[k].dap_n});
+  const TideTrialView trial{g.tide_trial_sw == 1, g.case_tide[0], g.case_tide[1],
+                            g.tide_trial_pitch};
   const std::vector<GivenCoverGap> gaps =
-      given_cover_gaps(g.doatsu_input, g.case_sw, g.case_rwl, tables, points);
+      given_cover_gaps(g.doatsu_input, g.case_sw, g.case_rwl, tables, points, trial);
   if (gaps.empty())
     return;
   const GivenCoverGap& gap = gaps.front();
   const Relation& r = g.doatsu_input == 1 ? rel::given_intensity_cover : rel::given_force_cover;
   const std::string table = given_table_caption(gap.case_no);
   const std::string name = knt_name_utf8(gap.point);
-  if (gap.no_row)
+  const char* what = g.doatsu_input == 1 ? "土圧強度" : "土圧";
+  if (gap.no_row && !gap.trial)
     found(r, plat::fmt("%s に%s（ケース %d）の検討点%sの%sがありません。\n%s", kDapLabel,
-                       table.c_str(), gap.case_no, name.c_str(),
-                       g.doatsu_input == 1 ? "土圧強度" : "土圧", r.because));
-  found(r, plat::fmt("%s の %d 行目の%s（ケース %d）の検討点%sの区間数 %d が土層数 %d より"
-                     "少なくなっています。\n%s",
-                     kDapLabel, notes.dap_count_line[gap.case_no][gap.point], table.c_str(),
-                     gap.case_no, name.c_str(), gap.intervals, gap.layers, r.because));
+                       table.c_str(), gap.case_no, name.c_str(), what, r.because));
+  if (gap.no_row)
+    found(r, plat::fmt("%s に%s（ケース %d）の検討点%sの%sがありません。L.W.L.からH.W.L.までの"
+                       "検討は、このケースを潮位 %.6g の残留水位 %.6g から %d 回計算します。\n%s",
+                       kDapLabel, table.c_str(), gap.case_no, name.c_str(), what, gap.tide, gap.rwl,
+                       gap.steps, r.because));
+  const int line = notes.dap_count_line[gap.case_no][gap.point];
+  if (!gap.trial)
+    found(r, plat::fmt("%s の %d 行目の%s（ケース %d）の検討点%sの区間数 %d が土層数 %d より"
+                       "少なくなっています。\n%s",
+                       kDapLabel, line, table.c_str(), gap.case_no, name.c_str(), gap.intervals,
+                       gap.layers, r.because));
+  found(r, plat::fmt("%s の %d 行目の%s（ケース %d）の検討点%sの区間数 %d が、L.W.L.からH.W.L."
+                     "までの検討で潮位 %.6g の残留水位 %.6g の土層数 %d より少なくなっています"
+                     "（%d 回のうち %d 回）。\n%s",
+                     kDapLabel, line, table.c_str(), gap.case_no, name.c_str(), gap.intervals,
+                     gap.tide, gap.rwl, gap.layers, gap.steps, gap.misfit, r.because));
 }
 
 // The crown against every study plane in use, else against the wall base.

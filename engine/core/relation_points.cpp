@@ -6,6 +6,7 @@
 #include "engine/core/input_relations.h"
 #include "engine/core/load_cases.h"
 #include "engine/core/tables.h"
+#include "engine/core/tide_trial_steps.h"
 #include "platform/rounding_rule.h"
 
 namespace eng {
@@ -154,32 +155,80 @@ int fai_rows_read(int kind, int phi_formula, int rows) {
   return std::clamp(rows, 0, kFaiMax);
 }
 
+namespace {
+
+// The gap of case c at point k under the residual water level rwl; none: no_row false and
+// intervals not below layers.
+GivenCoverGap cover_gap(bool intensities, int c, int k, const GivenTableView& t,
+                        const ActionPointsView& p, double rwl, bool* gap) {
+  GivenCoverGap out;
+  out.case_no = c;
+  out.point = k;
+  out.layers = layers_with_rwl(p.y, std::clamp(p.n, 0, kLayMax), rwl);
+  *gap = false;
+  if (intensities && out.layers == 0)
+    return out;
+  out.no_row = k >= t.points;
+  if (!out.no_row && static_cast<std::size_t>(k) < t.intervals.size())
+    out.intervals = t.intervals[static_cast<std::size_t>(k)];
+  *gap = out.no_row || (intensities && out.intervals < out.layers);
+  return out;
+}
+
+} // namespace
+
 std::vector<GivenCoverGap> given_cover_gaps(int doatsu_input, const int* case_sw,
                                             const double* case_rwl,
                                             const std::vector<GivenTableView>& tables,
-                                            const std::vector<ActionPointsView>& points) {
+                                            const std::vector<ActionPointsView>& points,
+                                            const TideTrialView& trial) {
   std::vector<GivenCoverGap> out;
   if (doatsu_input != 1 && doatsu_input != 2)
     return out;
   const bool intensities = doatsu_input == 1;
+  // A trial its settings cannot make is another row's stop.
+  const std::vector<double> steps =
+      trial.on ? tide_trial_levels(trial.lwl, trial.hwl, trial.pitch, nullptr)
+               : std::vector<double>{};
   const int cases = std::min(static_cast<int>(tables.size()), kCaseMax);
   for (int c = 0; c < cases; ++c) {
-    if (!case_on(case_sw, c))
+    const bool written = case_on(case_sw, c);
+    const bool stepped = c < 2 && !steps.empty(); // L.W.L. normal and seismic
+    if (!written && !stepped)
       continue;
     const GivenTableView& t = tables[static_cast<std::size_t>(c)];
     for (std::size_t k = 0; k < points.size(); ++k) {
-      const ActionPointsView& p = points[k];
-      const int layers = layers_with_rwl(p.y, std::clamp(p.n, 0, kLayMax), case_rwl[c / 3]);
-      if (intensities && layers == 0)
-        continue;
       const int point = static_cast<int>(k);
-      if (point >= t.points) {
-        out.push_back({c, point, true, 0, layers});
-        continue;
+      bool gap = false;
+      if (written) {
+        const GivenCoverGap here =
+            cover_gap(intensities, c, point, t, points[k], case_rwl[c / 3], &gap);
+        if (gap) {
+          out.push_back(here);
+          continue;
+        }
       }
-      const int intervals = k < t.intervals.size() ? t.intervals[k] : 0;
-      if (intensities && intervals < layers)
-        out.push_back({c, point, false, intervals, layers});
+      if (!stepped)
+        continue;
+      GivenCoverGap first;
+      int misfit = 0;
+      for (double tide : steps) {
+        const double rwl = tide_trial_rwl(tide, trial.hwl);
+        const GivenCoverGap here = cover_gap(intensities, c, point, t, points[k], rwl, &gap);
+        if (!gap)
+          continue;
+        if (misfit++ == 0) {
+          first = here;
+          first.tide = tide;
+          first.rwl = rwl;
+        }
+      }
+      if (misfit == 0)
+        continue;
+      first.trial = true;
+      first.steps = static_cast<int>(steps.size());
+      first.misfit = misfit;
+      out.push_back(first);
     }
   }
   return out;

@@ -138,17 +138,28 @@ struct ActionPointsView {
 // order, the study points whose table has no row for them and, for intensities, the rows with
 // fewer intervals than the point's layers under the case's residual water level. The
 // calculation reads intensities only for points with a layer, forces for every point.
+// With the tide-level trial on, the trial also computes cases 0 and 1 at each of its steps'
+// residual water levels, whatever the case switches say; such a gap names the first step that
+// meets it and how many do.
+struct TideTrialView {
+  bool on = false;
+  double lwl = 0.0, hwl = 0.0, pitch = 0.0;
+};
 struct GivenCoverGap {
   int case_no = 0;
   int point = 0;
   bool no_row = false; // else fewer intervals than layers
   int intervals = 0;
   int layers = 0;
+  bool trial = false; // met by the trial's steps, not by the case as written
+  double tide = 0.0, rwl = 0.0;
+  int steps = 0, misfit = 0;
 };
 std::vector<GivenCoverGap> given_cover_gaps(int doatsu_input, const int* case_sw,
                                             const double* case_rwl,
                                             const std::vector<GivenTableView>& tables,
-                                            const std::vector<ActionPointsView>& points);
+                                            const std::vector<ActionPointsView>& points,
+                                            const TideTrialView& trial = {});
 
 // The blocks a study point's plane is judged against, as slots in order: the blocks in use
 // (`kinds`, below 0 an empty slot) the point relates (`related_sw` 1) and the others in use.

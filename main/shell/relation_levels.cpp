@@ -78,19 +78,25 @@ Lines LevelFinders::GivenCover(int form) const {
   std::vector<eng::ActionPointsView> points;
   for (int k = 0; k < KntCount(prj_); ++k)
     points.push_back({prj_.KntDat[k].ApY.data(), prj_.KntDat[k].ApCnt});
+  const eng::TideTrialView trial{prj_.TideTrialSw == 1, prj_.CaseTide[0], prj_.CaseTide[1],
+                                 prj_.TideTrialPitch};
   Lines lines;
-  for (const eng::GivenCoverGap& gap :
-       eng::given_cover_gaps(form, prj_.CaseSw.data(), prj_.CaseRwl.data(), tables, points)) {
+  for (const eng::GivenCoverGap& gap : eng::given_cover_gaps(
+           form, prj_.CaseSw.data(), prj_.CaseRwl.data(), tables, points, trial)) {
     const int c = gap.case_no, k = gap.point;
-    const std::string where =
-        "  " + eng::given_table_caption(c) + "   検討点 " + KntName(prj_, k, true);
-    const std::vector<Span> on = Ons(prj_.DapDat[c], prj_.KntDat[k].ApY, prj_.CaseRwl[c / 3]);
-    if (gap.no_row)
-      lines.push_back({where + "   入力なし", on});
-    else
-      lines.push_back({where + "   区間数 " + std::to_string(gap.intervals) + " ／ 土層数 " +
-                           std::to_string(gap.layers),
-                       on});
+    std::string text = "  " + eng::given_table_caption(c) + "   検討点 " + KntName(prj_, k, true);
+    text += gap.no_row ? "   入力なし"
+                       : "   区間数 " + std::to_string(gap.intervals) + " ／ 土層数 " +
+                             std::to_string(gap.layers);
+    if (!gap.trial) {
+      lines.push_back({text, Ons(prj_.DapDat[c], prj_.KntDat[k].ApY, prj_.CaseRwl[c / 3])});
+      continue;
+    }
+    text += " ,   L.W.L.からH.W.L.までの検討   潮位 = " + F3(gap.tide) +
+            " の残留水位 = " + F3(gap.rwl) + " （" + std::to_string(gap.steps) + " 回のうち " +
+            std::to_string(gap.misfit) + " 回）";
+    lines.push_back({text, Ons(prj_.DapDat[c], prj_.KntDat[k].ApY, prj_.CaseTide[0],
+                               prj_.CaseTide[1], prj_.TideTrialPitch)});
   }
   return lines;
 }

@@ -229,6 +229,34 @@ void GivenIntensities(Project& p, int intervals) {
   }
 }
 
+// The tide-level trial over the caisson sample by 0.5 from L.W.L. 0 to H.W.L. 2.0, computing
+// cases 0 and 1 at every step: residual water levels 0.67, 1.0, 1.33, 1.67 and 2.0, each inside
+// point a's first layer (3.0 to -10.5). L.W.L.'s own residual water level written at the top
+// action point 3.0 splits no layer: four for the cases as written, five at every step.
+void TrialOverGivenIntensities(Project& p, int lwl_intervals) {
+  GivenIntensities(p, 5);
+  p.DapDat[0].LevelCnt[0] = p.DapDat[1].LevelCnt[0] = lwl_intervals;
+  p.CaseRwl[0] = 3.0;
+  p.TideTrialSw = 1;
+  p.TideTrialPitch = 0.5;
+}
+
+// The same trial over given forces with L.W.L. normal switched off, its table given or not.
+void TrialOverGivenForces(Project& p, bool table_0) {
+  p.DoatsuInput = 2;
+  p.DapForm = 1;
+  for (int c : {0, 1, 3, 4}) {
+    p.DapDat[c].Case = c;
+    p.DapDat[c].PointCnt = 1;
+    p.DapDat[c].H[0] = 30.0 + c;
+  }
+  if (!table_0)
+    p.DapDat[0] = qlv::DapRec{};
+  p.CaseSw[0] = 0;
+  p.TideTrialSw = 1;
+  p.TideTrialPitch = 0.5;
+}
+
 // Levels in their order, lengths that add up, given tables that fit.
 // The coverage sample's pull-out load row 1 runs from 2.0 down to 0.0, on the cellular block's
 // fill top at 0.0; a second row is added.
@@ -323,7 +351,13 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
       {"four intervals for five layers", "caisson", [](Project& p) { GivenIntensities(p, 4); },
        "  H.W.L. 地震時   検討点 a点   区間数 4 ／ 土層数 5",
        // N = 4 on line 1; table 0: its number, P, then the count line of point a.
-       "(VNQDAP.CAL) の 4 行目のL.W.L. 常時（ケース 0）の検討点aの区間数 4 が土層数 5 より"}}},
+       "(VNQDAP.CAL) の 4 行目のL.W.L. 常時（ケース 0）の検討点aの区間数 4 が土層数 5 より"},
+      {"four intervals for the written L.W.L., five layers at the trial's steps", "caisson",
+       [](Project& p) { TrialOverGivenIntensities(p, 4); },
+       "  L.W.L. 常時   検討点 a点   区間数 4 ／ 土層数 5 ,   L.W.L.からH.W.L.までの検討   潮位 = "
+       "0.000 の残留水位 = 0.670 （5 回のうち 5 回）",
+       "(VNQDAP.CAL) の 4 行目のL.W.L. 常時（ケース 0）の検討点aの区間数 4 が、L.W.L.からH.W.L."
+       "までの検討で潮位 0 の残留水位 0.67 の土層数 5 より少なくなっています（5 回のうち 5 回）。"}}},
     {"given_force_cover",
      {{"forces chosen, no table", "caisson",
        [](Project& p) {
@@ -331,7 +365,13 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
          p.DapForm = 1;
        },
        "  L.W.L. 地震時   検討点 a点   入力なし",
-       "(VNQDAP.CAL) にL.W.L. 常時（ケース 0）の検討点aの土圧がありません。"}}},
+       "(VNQDAP.CAL) にL.W.L. 常時（ケース 0）の検討点aの土圧がありません。"},
+      {"L.W.L. normal off and without a table, computed by the trial", "caisson",
+       [](Project& p) { TrialOverGivenForces(p, false); },
+       "  L.W.L. 常時   検討点 a点   入力なし ,   L.W.L.からH.W.L.までの検討   潮位 = 0.000 の"
+       "残留水位 = 0.670 （5 回のうち 5 回）",
+       "(VNQDAP.CAL) にL.W.L. 常時（ケース 0）の検討点aの土圧がありません。L.W.L.からH.W.L.まで"
+       "の検討は、このケースを潮位 0 の残留水位 0.67 から 5 回計算します。"}}},
     // The coverage sample has one embankment layer: A = 221.
     {"pull_out_row_height",
      {{"load row from 0 up to 2 entered upside down", "coverage",
@@ -1242,6 +1282,10 @@ TEST(InputRelations, SoundNeighboursPass) {
        true},
       {"an interval for each of the five layers", eng::rel::given_intensity_cover, "caisson",
        [](Project& p) { GivenIntensities(p, 5); }, true},
+      {"five intervals for the trial's steps", eng::rel::given_intensity_cover, "caisson",
+       [](Project& p) { TrialOverGivenIntensities(p, 5); }, true},
+      {"L.W.L. normal off with its table, computed by the trial", eng::rel::given_force_cover,
+       "caisson", [](Project& p) { TrialOverGivenForces(p, true); }, true},
       {"superstructure 1 m seaward, still on the caisson", eng::rel::related_block_contact,
        "caisson", [](Project& p) { MoveSuperstructure(p, -1, 1); }, true},
       // Blocks and their study planes.

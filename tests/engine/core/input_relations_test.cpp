@@ -124,6 +124,86 @@ TEST(GivenCoverGaps, TheTablesOfTheComputedCasesAgainstWhatTheCalculationReads) 
   }
 }
 
+// The tide-level trial from L.W.L. -1 to H.W.L. 2 by 1 computes cases 0 and 1 at tides -1, 0, 1
+// and 2, residual water levels 0, 0.67, 1.33 and 2 (a third of the way up, to 0.01): the first
+// lies on point a's action point 0 (two layers), the others cross its first layer (three). Only
+// case 4 is switched on, at its own water level 3.0 (two layers).
+TEST(GivenCoverGaps, TheTrialReadsCases0And1AtEachStep) {
+  const double a[] = {3.0, 0.0, -5.0};
+  const double b[] = {2.0};
+  const std::vector<eng::ActionPointsView> points{{a, 3}, {b, 1}};
+  int case_sw[16] = {};
+  case_sw[4] = 1;
+  const double rwl[4] = {0.5, 3.0, 0.0, 0.0};
+  const eng::TideTrialView trial{true, -1.0, 2.0, 1.0};
+  using Tables = std::vector<eng::GivenTableView>;
+  auto tables = [](eng::GivenTableView t0, eng::GivenTableView t1) {
+    Tables t(9);
+    t[0] = t0;
+    t[1] = t1;
+    t[4] = {2, {2, 0}};
+    return t;
+  };
+  struct Gap {
+    int c;
+    bool no_row;
+    int intervals, layers;
+    double tide, rwl;
+    int misfit;
+  };
+  struct Case {
+    const char* what;
+    int input;
+    eng::TideTrialView trial;
+    Tables t;
+    std::vector<Gap> gaps; // all at point a, of the trial's 4 steps
+  } cases[] = {
+      {"three intervals in both", 1, trial, tables({1, {3}}, {1, {3}}), {}},
+      {"two intervals in case 1: short from the second step",
+       1,
+       trial,
+       tables({1, {3}}, {1, {2}}),
+       {{1, false, 2, 3, 0.0, 0.67, 3}}},
+      {"no table 0, b has no layer",
+       1,
+       trial,
+       tables({-1, {}}, {1, {4}}),
+       {{0, true, 0, 2, -1.0, 0.0, 4}}},
+      {"forces: no table 0 for a, none read of case 1's intervals",
+       2,
+       trial,
+       tables({-1, {}}, {2, {0, 0}}),
+       {{0, true, 0, 2, -1.0, 0.0, 4}}},
+      {"trial off", 1, {}, tables({-1, {}}, {-1, {}}), {}},
+      {"a trial its pitch cannot make", 1, {true, -1.0, 2.0, 0.0}, tables({-1, {}}, {-1, {}}), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<eng::GivenCoverGap> got =
+        eng::given_cover_gaps(c.input, case_sw, rwl, c.t, points, c.trial);
+    // Given forces read b's row too; it is missing wherever a's is.
+    if (c.input == 2 && !got.empty()) {
+      ASSERT_EQ(got.size(), 2u);
+      EXPECT_EQ(got[1].point, 1);
+      EXPECT_TRUE(got[1].no_row);
+      got.pop_back();
+    }
+    ASSERT_EQ(got.size(), c.gaps.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].case_no, c.gaps[i].c);
+      EXPECT_EQ(got[i].point, 0);
+      EXPECT_EQ(got[i].no_row, c.gaps[i].no_row);
+      EXPECT_EQ(got[i].intervals, c.gaps[i].intervals);
+      EXPECT_EQ(got[i].layers, c.gaps[i].layers);
+      EXPECT_TRUE(got[i].trial);
+      EXPECT_DOUBLE_EQ(got[i].tide, c.gaps[i].tide);
+      EXPECT_NEAR(got[i].rwl, c.gaps[i].rwl, 1e-9);
+      EXPECT_EQ(got[i].steps, 4);
+      EXPECT_EQ(got[i].misfit, c.gaps[i].misfit);
+    }
+  }
+}
+
 // The edges the rows name: a fill layer of sea water or void is sound, equal weights are not.
 TEST(RelationJudgements, EdgesOfTheRows) {
   EXPECT_TRUE(eng::fill_gamma_sound(10.1, 0.0));
