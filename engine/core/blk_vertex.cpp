@@ -37,11 +37,8 @@ template <class Filter, class F> void for_related_vertices(Filter&& take_block, 
 bool is_related_block(int block) {
   if (!valid_slot(block))
     return false;
-  int n = std::clamp(g.knt_cnt, 0, kKntMax);
-  for (int k = 0; k < n; ++k)
-    if (g.knt_tbl[k].blk_sw[block] == 1)
-      return true;
-  return false;
+  return related_to_a_point(block, std::clamp(g.knt_cnt, 0, kKntMax),
+                            [](int k) { return g.knt_tbl[k].blk_sw; });
 }
 
 void get_blk_vertex_range(int block, int& first, int& end) {

@@ -1072,6 +1072,16 @@ bool fill_sub_missing(double gamma_sat, double gamma_sub, double gamma_w);
 // The part of [bottom, top] below the level is the tolerance or more in height.
 bool reaches_below(double top, double bottom, double level);
 
+// Whether one of the first `points` study points relates the block in `slot` (its switch 1):
+// the calculation weighs, divides and draws only such blocks, and the checks judge the same.
+// related_sw(k) gives point k's switches, one per slot.
+template <class Sw> bool related_to_a_point(int slot, int points, Sw&& related_sw) {
+  for (int k = 0; k < points; ++k)
+    if (related_sw(k)[slot] == 1)
+      return true;
+  return false;
+}
+
 // Block kinds as the block file numbers them.
 namespace blk_kind {
 inline constexpr int polygon = 0, rect = 1, caisson = 2, cellular = 3, upright_absorbing = 4,

@@ -101,12 +101,9 @@ eng::PlaneBlocks PlaneBlocksOf(const Project& prj, int k) {
 }
 
 bool Related(const Project& prj, int slot) {
-  if (prj.BlkDat[slot].Kind < 0)
-    return false;
-  for (int k = 0; k < KntCount(prj); ++k)
-    if (prj.KntDat[k].RelBlk[slot] == 1)
-      return true;
-  return false;
+  return prj.BlkDat[slot].Kind >= 0 && eng::related_to_a_point(slot, KntCount(prj), [&prj](int k) {
+           return prj.KntDat[k].RelBlk.data();
+         });
 }
 
 bool StoppedValues::Holds(Span s) const {
