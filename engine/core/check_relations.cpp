@@ -50,6 +50,14 @@ int sections_read() {
   return ground_sections_read(g.jib_cnt, point_views());
 }
 
+// The blocks a point's plane is judged against, over the slots' kinds and the point's relations.
+PlaneBlocks plane_blocks_of(const knt_rec& p) {
+  std::vector<int> kinds;
+  for (const blk_rec& b : g.blk_tbl)
+    kinds.push_back(b.kind);
+  return plane_blocks(kinds, std::vector<int>(p.blk_sw, p.blk_sw + kBlkMax));
+}
+
 // The study points the check before a run judges.
 template <class F> void each_judged_point(F&& f) {
   for (int k : judged_points(point_views()))
@@ -275,7 +283,8 @@ std::string block_at(int slot) {
 
 void check_outline_crossings() {
   for (int slot = 0; slot < kBlkMax; ++slot)
-    if (g.blk_tbl[slot].kind == 0 && outline_crosses_itself(block_outline(slot)))
+    if (outline_crossing_judged(g.blk_tbl[slot].kind) &&
+        outline_crosses_itself(block_outline(slot)))
       found(rel::block_outline_crossing,
             plat::fmt("%sの外形線が交差しています。\n%s", block_at(slot).c_str(),
                       rel::block_outline_crossing.because));
@@ -285,8 +294,7 @@ void check_outline_crossings() {
 // outline is the crossing's stop.
 void check_outline_windings() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
-    const int kind = g.blk_tbl[slot].kind;
-    if (kind != blk_kind::polygon && kind != blk_kind::rect)
+    if (!outline_winding_judged(g.blk_tbl[slot].kind))
       continue;
     const BlockOutline o = block_outline(slot);
     if (!outline_crosses_itself(o) && outline_counter_clockwise(o))
@@ -300,7 +308,7 @@ void check_outline_windings() {
 // whole outline is judged, and a part beyond the capacities is named by the division's stop.
 void check_block_divisions() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
-    if (g.blk_tbl[slot].kind != blk_kind::polygon || !is_related_block(slot))
+    if (!outline_division_judged(g.blk_tbl[slot].kind, is_related_block(slot)))
       continue;
     const BlockOutline o = block_outline(slot);
     const int n = static_cast<int>(o.x.size());
@@ -315,58 +323,59 @@ void check_block_divisions() {
   }
 }
 
-// The shape row a layered wave-absorbing block takes; nullptr for another kind (the reader stops
-// on a row that is not in the table).
-const shb_rec* shape_row(const blk_rec& b) {
-  if (b.kind != blk_kind::layered_absorbing || b.shb_idx < 0 || b.shb_idx >= g.shb_cnt ||
-      b.shb_idx >= kShbMax)
-    return nullptr;
-  return &g.shb_tbl[b.shb_idx];
+std::optional<AbsorbingSource> absorbing_source_of(const blk_rec& b) {
+  return absorbing_source(b.kind, b.shb_idx, g.shb_cnt, kShbMax);
 }
 
 void check_centroids() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
-    // line: the one that gives the centroid (the block's own, or its shape row's).
-    auto judge = [&](int line, double x, double y) {
-      if (!inside_or_on(block_outline(slot), x, y))
-        found(
-            rel::block_centroid,
-            plat::fmt("%s の %d 行目のブロック%cの重心 (%.6g, %.6g) がブロックの外にあります。\n%s",
-                      kBlkLabel, line, block_letter(slot), x, y, rel::block_centroid.because));
-    };
-    if (b.kind == 4)
-      judge(notes.blk_centroid_line[slot], b.sho_gx, b.sho_gy);
-    if (const shb_rec* s = shape_row(b)) {
-      const PlacedPoint c =
-          layered_centroid(b.shb_x, b.shb_y, s->sh_b, s->sh_gx, s->sh_gy, b.shb_mirror);
-      judge(notes.shb_size_line[b.shb_idx], c.x, c.y);
+    const std::optional<AbsorbingSource> a = absorbing_source_of(b);
+    if (!a)
+      continue;
+    PlacedPoint c{b.sho_gx, b.sho_gy};
+    if (!a->own) {
+      const shb_rec& s = g.shb_tbl[a->shape_row];
+      c = layered_centroid(b.shb_x, b.shb_y, s.sh_b, s.sh_gx, s.sh_gy, b.shb_mirror);
     }
+    const int line = a->own ? notes.blk_centroid_line[slot] : notes.shb_size_line[a->shape_row];
+    if (!inside_or_on(block_outline(slot), c.x, c.y))
+      found(rel::block_centroid,
+            plat::fmt("%s の %d 行目のブロック%cの重心 (%.6g, %.6g) がブロックの外にあります。\n%s",
+                      kBlkLabel, line, block_letter(slot), c.x, c.y, rel::block_centroid.because));
   }
 }
 
 void check_sho_volumes() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
-    if (b.kind == 4 && !sho_volume_fits(b.sho_v, b.sho_b, b.sho_h, b.sho_l))
-      stop(rel::sho_volume, kBlkLabel, notes.blk_volume_line[slot], 1,
-           plat::fmt("ブロック%cのコンクリート体積", block_letter(slot)), b.sho_v, "幅×高さ×延長",
-           b.sho_b * b.sho_h * b.sho_l, "を超えています");
+    const std::optional<AbsorbingSource> a = absorbing_source_of(b);
+    if (!a)
+      continue;
     // A layered block's volume and box are its shape row's, on that row's line.
-    const shb_rec* s = shape_row(b);
-    if (s && !sho_volume_fits(s->sh_v, s->sh_b, s->sh_h, s->sh_l))
-      stop(rel::sho_volume, kBlkLabel, notes.shb_size_line[b.shb_idx], 4,
-           plat::fmt("ブロック%cのコンクリート体積", block_letter(slot)), s->sh_v, "幅×高さ×延長",
-           s->sh_b * s->sh_h * s->sh_l, "を超えています");
+    struct {
+      double v, b, h, l;
+      int line, position;
+    } box{b.sho_v, b.sho_b, b.sho_h, b.sho_l, notes.blk_volume_line[slot], 1};
+    if (!a->own) {
+      const shb_rec& s = g.shb_tbl[a->shape_row];
+      box = {s.sh_v, s.sh_b, s.sh_h, s.sh_l, notes.shb_size_line[a->shape_row], 4};
+    }
+    if (!sho_volume_fits(box.v, box.b, box.h, box.l))
+      stop(rel::sho_volume, kBlkLabel, box.line, box.position,
+           plat::fmt("ブロック%cのコンクリート体積", block_letter(slot)), box.v, "幅×高さ×延長",
+           box.b * box.h * box.l, "を超えています");
   }
 }
 
 void check_related_below() {
   each_judged_point([](int k, const knt_rec& p) {
+    const PlaneBlocks on = plane_blocks_of(p);
     std::vector<BlockOutline> related, others;
-    for (int b = 0; b < kBlkMax; ++b)
-      if (g.blk_tbl[b].kind >= 0)
-        (p.blk_sw[b] == 1 ? related : others).push_back(block_outline(b));
+    for (int b : on.related)
+      related.push_back(block_outline(b));
+    for (int b : on.others)
+      others.push_back(block_outline(b));
     const PlaneFindings f = judge_plane(related, others, {p.x_in, p.y_in, p.incl});
     if (!f.below.empty()) {
       const int slot = related[static_cast<std::size_t>(f.below.front())].block;
@@ -386,9 +395,8 @@ void check_base_widths() {
   for (int k : base_width_points(g.kijun, g.base_width_sw, point_views())) {
     const knt_rec& p = g.knt_tbl[k];
     std::vector<BlockOutline> related;
-    for (int b = 0; b < kBlkMax; ++b)
-      if (p.blk_sw[b] == 1 && g.blk_tbl[b].kind >= 0)
-        related.push_back(block_outline(b));
+    for (int b : plane_blocks_of(p).related)
+      related.push_back(block_outline(b));
     const std::optional<BaseWidthMiss> miss = base_width_miss(related, p.x_in, p.y_in);
     if (!miss)
       continue;
@@ -412,9 +420,9 @@ void check_pull_out_stacks() {
     const knt_rec& p = g.knt_tbl[k];
     std::vector<CellularPlace> cells;
     std::vector<int> slot;
-    for (int b = 0; b < kBlkMax; ++b) {
+    for (int b : plane_blocks_of(p).related) {
       const blk_rec& r = g.blk_tbl[b];
-      if (r.kind != blk_kind::cellular || p.blk_sw[b] != 1)
+      if (r.kind != blk_kind::cellular)
         continue;
       cells.push_back(cellular_place(r.ksn_x, r.ksn_y, r.ksn_footing, r.ksn_b[1], r.ksn_h[0]));
       slot.push_back(b);
@@ -451,10 +459,7 @@ void check_study_point_order() {
 // The fixed rules 5, 6 and 10 of the check before a run.
 void check_fixed_rules() {
   each_judged_point([](int k, const knt_rec& p) {
-    int related = 0;
-    for (int b = 0; b < kBlkMax; ++b)
-      related += p.blk_sw[b] == 1 && g.blk_tbl[b].kind >= 0 ? 1 : 0;
-    if (related == 0)
+    if (plane_blocks_of(p).related.empty())
       found(fixed_rule::related_blocks,
             plat::fmt("%s の %d 行目の検討点%sの関連ブロックがありません。\n%s", kKntLabel,
                       notes.knt_rel_line[k], knt_name_utf8(k).c_str(),
@@ -774,7 +779,7 @@ void check_fai_tables() {
 void check_lbk_sections() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
-    if (b.kind != blk_kind::l_shaped || b.lbk_shape != kLbkInclinedFront)
+    if (!lbk_section_judged(b.kind, b.lbk_shape))
       continue;
     const auto& h = b.lbk_dim[0];
     const auto& l = b.lbk_dim[1];
@@ -812,15 +817,17 @@ void check_lbk_fill_depths() {
 // layers (height, ΔV, V).
 void check_shb_layer_tables() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
-    const shb_rec* s = shape_row(g.blk_tbl[slot]);
-    if (!s)
+    const blk_rec& b = g.blk_tbl[slot];
+    const std::optional<int> row = shape_row(b.kind, b.shb_idx, g.shb_cnt, kShbMax);
+    if (!row)
       continue;
+    const shb_rec* s = &g.shb_tbl[*row];
     const int n = std::clamp<int>(s->sh_pt_cnt, 0, kShPtMax);
     const std::optional<ShbLayerFault> f =
         shb_layer_fault(s->sh_pt_a, s->sh_pt_b, s->sh_pt_c, n, s->sh_v);
     if (!f)
       continue;
-    const int k = f->row, line = notes.shb_size_line[g.blk_tbl[slot].shb_idx] + 2 + k;
+    const int k = f->row, line = notes.shb_size_line[*row] + 2 + k;
     const std::string what = plat::fmt("ブロック%cの形状の第%d層の", block_letter(slot), k + 1);
     switch (f->what) {
     case ShbLayerFault::height:

@@ -206,6 +206,36 @@ bool action_points_ordered(double upper_y, double next_y) {
   return next_y <= upper_y + kRelationTol;
 }
 
+bool outline_crossing_judged(int kind) {
+  return kind == blk_kind::polygon;
+}
+
+bool outline_winding_judged(int kind) {
+  return kind == blk_kind::polygon || kind == blk_kind::rect;
+}
+
+bool outline_division_judged(int kind, bool related) {
+  return kind == blk_kind::polygon && related;
+}
+
+bool lbk_section_judged(int kind, int shape) {
+  return kind == blk_kind::l_shaped && shape == kLbkInclinedFront;
+}
+
+std::optional<int> shape_row(int kind, int index, int rows, int capacity) {
+  if (kind != blk_kind::layered_absorbing || index < 0 || index >= std::min(rows, capacity))
+    return std::nullopt;
+  return index;
+}
+
+std::optional<AbsorbingSource> absorbing_source(int kind, int index, int rows, int capacity) {
+  if (kind == blk_kind::upright_absorbing)
+    return AbsorbingSource{true, 0};
+  if (const std::optional<int> row = shape_row(kind, index, rows, capacity))
+    return AbsorbingSource{false, *row};
+  return std::nullopt;
+}
+
 bool sho_volume_fits(double v, double b, double h, double l) {
   return v <= b * h * l + kRelationTol;
 }

@@ -1077,6 +1077,14 @@ namespace blk_kind {
 inline constexpr int polygon = 0, rect = 1, caisson = 2, cellular = 3, upright_absorbing = 4,
                      l_shaped = 5, layered_absorbing = 8;
 }
+// The blocks whose outline a row judges by their kind: block_outline_crossing the polygons (typed
+// vertex by vertex), block_outline_winding the polygons and rectangles, block_division_count the
+// polygons related to a study point; lbk_inclined_section an L-shaped block of the inclined front
+// wall's shape.
+bool outline_crossing_judged(int kind);
+bool outline_winding_judged(int kind);
+bool outline_division_judged(int kind, bool related);
+bool lbk_section_judged(int kind, int shape);
 // The unit weights a block of one kind compares, as positions in its unit-weight array (the one
 // in water is position 1 for every kind): the submerged against each one in air or saturated;
 // the first pair gives the buoyancy. Kind 4 derives both from its weight and volume: none.
@@ -1212,6 +1220,19 @@ std::optional<LbkInclinedWords> lbk_inclined_words(const LbkInclinedSection& s);
 bool sho_weight_sound(double w, double v, double gamma_w);
 // action_point_order: the next action point not above the one before it.
 bool action_points_ordered(double upper_y, double next_y);
+// The row of the shape table a layered wave-absorbing block takes: its index, where the table's
+// `rows` rows in use (of `capacity`) hold it. None for a block of another kind, and none for an
+// index outside the table: the calculation has no row to read there, and the engine's block
+// reader refuses such a block before any row is judged.
+std::optional<int> shape_row(int kind, int index, int rows, int capacity);
+// block_centroid, sho_volume: where the weight takes a wave-absorbing block's concrete volume,
+// box and centroid from: a vertical block its own record, a layered one its shape row (as
+// shape_row finds it). None for a block of another kind.
+struct AbsorbingSource {
+  bool own;      // the block's own record
+  int shape_row; // else the row of the shape table
+};
+std::optional<AbsorbingSource> absorbing_source(int kind, int index, int rows, int capacity);
 // sho_volume: the concrete of a vertical wave-absorbing block (a layered one's shape row) lies
 // within its box.
 bool sho_volume_fits(double v, double b, double h, double l);

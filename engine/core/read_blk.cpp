@@ -6,6 +6,7 @@
 #include "engine/core/cal_lines.h"
 #include "engine/core/check_relations.h"
 #include "engine/core/input_domains.h"
+#include "engine/core/input_relations.h"
 #include "engine/core/tables.h"
 
 namespace eng {
@@ -256,7 +257,7 @@ void read_shapes(CalLines& in) {
 void check_shape_refs(CalLines& in) {
   for (int i = 0; i < kBlkMax; ++i) {
     const blk_rec& b = g.blk_tbl[i];
-    if (b.kind == 8 && (b.shb_idx < 0 || b.shb_idx >= g.shb_cnt))
+    if (b.kind == blk_kind::layered_absorbing && !shape_row(b.kind, b.shb_idx, g.shb_cnt, kShbMax))
       in.fail("ブロック " + std::string(1, static_cast<char>('A' + i)) + " の形状番号 " +
               std::to_string(b.shb_idx) + " は形状表 (" + std::to_string(g.shb_cnt) +
               " 形状) にありません。");

@@ -182,4 +182,12 @@ std::vector<GivenCoverGap> given_cover_gaps(int doatsu_input, const int* case_sw
   return out;
 }
 
+PlaneBlocks plane_blocks(const std::vector<int>& kinds, const std::vector<int>& related_sw) {
+  PlaneBlocks out;
+  for (std::size_t slot = 0; slot < kinds.size() && slot < related_sw.size(); ++slot)
+    if (kinds[slot] >= 0)
+      (related_sw[slot] == 1 ? out.related : out.others).push_back(static_cast<int>(slot));
+  return out;
+}
+
 } // namespace eng

@@ -146,4 +146,13 @@ std::vector<GivenCoverGap> given_cover_gaps(int doatsu_input, const int* case_sw
                                             const std::vector<GivenTableView>& tables,
                                             const std::vector<ActionPointsView>& points);
 
+// The blocks a study point's plane is judged against, as slots in order: the blocks in use
+// (`kinds`, below 0 an empty slot) the point relates (`related_sw` 1) and the others in use.
+// related_block_below and the rows after it on the plane, base_width_corners and the fixed rule
+// on related blocks read them.
+struct PlaneBlocks {
+  std::vector<int> related, others;
+};
+PlaneBlocks plane_blocks(const std::vector<int>& kinds, const std::vector<int>& related_sw);
+
 } // namespace eng

@@ -1,6 +1,7 @@
 // Pieces of the wave-absorbing blocks: one single-member piece per block. The self weight takes
 // the whole block at any level; the buoyancy only the part below the level.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/engine_run.h"
@@ -83,10 +84,11 @@ void div_shb_blk(int blk, blk_pc_set& set, double level, int buoyancy) {
 
 void div_shs_blk(int blk, blk_pc_set& set, double level, int buoyancy) {
   const blk_rec& r = g.blk_tbl[blk];
-  if (r.shb_idx < 0 || r.shb_idx >= kShbMax || r.shb_idx >= g.shb_cnt)
+  const std::optional<int> row = shape_row(r.kind, r.shb_idx, g.shb_cnt, kShbMax);
+  if (!row)
     fatal(plat::fmt("ブロック%cのブロック形状番号 %d は形状表にありません。", ksn_letter(blk),
                     static_cast<int>(r.shb_idx)));
-  const shb_rec& s = g.shb_tbl[r.shb_idx];
+  const shb_rec& s = g.shb_tbl[*row];
   double v = s.sh_v;
   double gx = s.sh_gx;
   double gamma = shs_gamma(r);

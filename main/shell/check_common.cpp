@@ -92,6 +92,14 @@ std::string BlockName(const Project& prj, int slot) {
   return "ブロック" + Letter('A' + std::clamp(prj.BlkNo[slot], 0, kBlkMax - 1));
 }
 
+eng::PlaneBlocks PlaneBlocksOf(const Project& prj, int k) {
+  std::vector<int> kinds;
+  for (const BlkRec& b : prj.BlkDat)
+    kinds.push_back(b.Kind);
+  const auto& sw = prj.KntDat[k].RelBlk;
+  return eng::plane_blocks(kinds, std::vector<int>(sw.begin(), sw.end()));
+}
+
 bool Related(const Project& prj, int slot) {
   if (prj.BlkDat[slot].Kind < 0)
     return false;

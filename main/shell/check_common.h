@@ -37,6 +37,8 @@ std::vector<int> PointsBelowLast(const Project& prj);
 std::string BlockName(const Project& prj, int slot);
 // A block in use that some study point counts among its related blocks.
 bool Related(const Project& prj, int slot);
+// The blocks study point k's plane is judged against: those in use it relates and the others.
+eng::PlaneBlocks PlaneBlocksOf(const Project& prj, int k);
 // The computed states, the method and the ground types that decide which factors are used.
 eng::FactorUse FactorUseOf(const Project& prj);
 // The weight classes of the blocks some study point relates and of their fill layers, as the

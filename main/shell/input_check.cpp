@@ -167,12 +167,8 @@ private:
       KntRec& p = prj_.KntDat[k];
       if (!Registered(p))
         continue;
-      int cnt = 0;
-      for (int j = 0; j < kBlkMax; ++j)
-        if (p.RelBlk[j] == 1 && prj_.BlkDat[j].Kind >= 0)
-          ++cnt;
-      p.RelBlkCnt = cnt;
-      fail = fail || cnt == 0;
+      p.RelBlkCnt = static_cast<int>(PlaneBlocksOf(prj_, k).related.size());
+      fail = fail || p.RelBlkCnt == 0;
     }
     if (fail)
       Stop(eng::fixed_rule::related_blocks);

@@ -3,6 +3,7 @@
 #include "main/shell/relation_finders.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -106,7 +107,7 @@ Lines BlockFinders::LbkFillDepths() const {
 // What an L-shaped block with an inclined front does not build on, if anything.
 std::optional<std::pair<eng::LbkInclinedSection, eng::LbkInclinedWords>>
 BlockFinders::InclinedSectionFault(const BlkRec& b) {
-  if (b.Kind != kKindLbk || b.LbkShape != eng::kLbkInclinedFront)
+  if (!eng::lbk_section_judged(b.Kind, b.LbkShape))
     return std::nullopt;
   const auto &h = b.LbkDimH, &l = b.LbkDimL;
   const eng::LbkInclinedSection s =
@@ -172,7 +173,7 @@ Lines BlockFinders::KsnChamberLengths() const {
 Lines BlockFinders::OutlineCrossings() const {
   Lines lines;
   for (int slot = 0; slot < kBlkMax; ++slot)
-    if (prj_.BlkDat[slot].Kind == kKindPolygon &&
+    if (eng::outline_crossing_judged(prj_.BlkDat[slot].Kind) &&
         eng::outline_crosses_itself(OutlineOf(prj_, slot)))
       lines.push_back({"   " + BlockName(prj_, slot), Ons(prj_.BlkDat[slot])});
   return lines;
@@ -182,8 +183,7 @@ Lines BlockFinders::OutlineCrossings() const {
 Lines BlockFinders::OutlineWindings() const {
   Lines lines;
   for (int slot = 0; slot < kBlkMax; ++slot) {
-    const int kind = prj_.BlkDat[slot].Kind;
-    if (kind != kKindPolygon && kind != kKindRect)
+    if (!eng::outline_winding_judged(prj_.BlkDat[slot].Kind))
       continue;
     const eng::BlockOutline o = OutlineOf(prj_, slot);
     if (!eng::outline_crosses_itself(o) && eng::outline_counter_clockwise(o))
@@ -197,7 +197,7 @@ Lines BlockFinders::OutlineWindings() const {
 Lines BlockFinders::BlockDivisions() const {
   Lines lines;
   for (int slot = 0; slot < kBlkMax; ++slot) {
-    if (prj_.BlkDat[slot].Kind != kKindPolygon || !Related(prj_, slot))
+    if (!eng::outline_division_judged(prj_.BlkDat[slot].Kind, Related(prj_, slot)))
       continue;
     const eng::BlockOutline o = OutlineOf(prj_, slot);
     const int n = static_cast<int>(o.x.size());
@@ -212,25 +212,26 @@ Lines BlockFinders::BlockDivisions() const {
   return lines;
 }
 
-// The shape row a layered wave-absorbing block takes, as the calculation file carries it.
-const ShbRec* BlockFinders::ShapeRow(const BlkRec& b) const {
-  if (b.Kind != kKindShb || b.ShbIdx < 0 || b.ShbIdx >= std::clamp(prj_.ShbCnt, 0, kShbMax))
-    return nullptr;
-  return &prj_.ShbDat[b.ShbIdx];
+// Where a wave-absorbing block's volume, box and centroid come from, over the project's table.
+std::optional<eng::AbsorbingSource> BlockFinders::Absorbing(const BlkRec& b) const {
+  return eng::absorbing_source(b.Kind, b.ShbIdx, prj_.ShbCnt, kShbMax);
 }
 
 Lines BlockFinders::Centroids() const {
   Lines lines;
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const BlkRec& b = prj_.BlkDat[slot];
-    std::optional<eng::PlacedPoint> c;
-    if (b.Kind == kKindSho)
-      c = eng::PlacedPoint{b.ShoGX, b.ShoGY};
-    else if (const ShbRec* s = ShapeRow(b))
-      c = eng::layered_centroid(b.ShbX, b.ShbY, s->B, s->Gx, s->Gy, b.ShbMirror);
-    if (c && !eng::inside_or_on(OutlineOf(prj_, slot), c->x, c->y))
+    const std::optional<eng::AbsorbingSource> a = Absorbing(b);
+    if (!a)
+      continue;
+    eng::PlacedPoint c{b.ShoGX, b.ShoGY};
+    if (!a->own) {
+      const ShbRec& s = prj_.ShbDat[a->shape_row];
+      c = eng::layered_centroid(b.ShbX, b.ShbY, s.B, s.Gx, s.Gy, b.ShbMirror);
+    }
+    if (!eng::inside_or_on(OutlineOf(prj_, slot), c.x, c.y))
       lines.push_back(
-          {"   " + BlockName(prj_, slot) + "   重心 = (" + F3(c->x) + " , " + F3(c->y) + ")",
+          {"   " + BlockName(prj_, slot) + "   重心 = (" + F3(c.x) + " , " + F3(c.y) + ")",
            Ons(b, prj_.ShbDat)});
   }
   return lines;
@@ -238,18 +239,21 @@ Lines BlockFinders::Centroids() const {
 
 Lines BlockFinders::ShoVolumes() const {
   Lines lines;
-  auto judge = [&](int slot, double v, double b, double h, double l) {
-    if (!eng::sho_volume_fits(v, b, h, l))
-      lines.push_back(
-          {"   " + BlockName(prj_, slot) + "   V = " + F3(v) + " ,   B×H×L = " + F3(b * h * l),
-           Ons(prj_.BlkDat[slot], prj_.ShbDat)});
-  };
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const BlkRec& b = prj_.BlkDat[slot];
-    if (b.Kind == kKindSho)
-      judge(slot, b.ShoV, b.ShoB, b.ShoH, b.ShoL);
-    else if (const ShbRec* s = ShapeRow(b))
-      judge(slot, s->V, s->B, s->H, s->L);
+    const std::optional<eng::AbsorbingSource> a = Absorbing(b);
+    if (!a)
+      continue;
+    std::array<double, 4> box{b.ShoV, b.ShoB, b.ShoH, b.ShoL};
+    if (!a->own) {
+      const ShbRec& s = prj_.ShbDat[a->shape_row];
+      box = {s.V, s.B, s.H, s.L};
+    }
+    const auto [v, w, h, l] = box;
+    if (!eng::sho_volume_fits(v, w, h, l))
+      lines.push_back(
+          {"   " + BlockName(prj_, slot) + "   V = " + F3(v) + " ,   B×H×L = " + F3(w * h * l),
+           Ons(b, prj_.ShbDat)});
   }
   return lines;
 }
@@ -258,9 +262,11 @@ Lines BlockFinders::ShoVolumes() const {
 Lines BlockFinders::ShbLayerTables() const {
   Lines lines;
   for (int slot = 0; slot < kBlkMax; ++slot) {
-    const ShbRec* s = ShapeRow(prj_.BlkDat[slot]);
-    if (!s)
+    const BlkRec& b = prj_.BlkDat[slot];
+    const std::optional<int> shape = eng::shape_row(b.Kind, b.ShbIdx, prj_.ShbCnt, kShbMax);
+    if (!shape)
       continue;
+    const ShbRec* s = &prj_.ShbDat[*shape];
     const std::optional<eng::ShbLayerFault> f = ShbLayerTableFault(*s);
     if (!f)
       continue;
@@ -412,9 +418,8 @@ Lines BlockFinders::BaseWidthCorners() const {
   for (int k : eng::base_width_points(prj_.Kijun, prj_.BaseWidthSw, points_)) {
     const KntRec& p = prj_.KntDat[k];
     std::vector<eng::BlockOutline> related;
-    for (int slot = 0; slot < kBlkMax; ++slot)
-      if (p.RelBlk[slot] == 1 && prj_.BlkDat[slot].Kind >= 0)
-        related.push_back(OutlineOf(prj_, slot));
+    for (int slot : PlaneBlocksOf(prj_, k).related)
+      related.push_back(OutlineOf(prj_, slot));
     const std::optional<eng::BaseWidthMiss> miss = eng::base_width_miss(related, p.X, p.Y);
     if (!miss)
       continue;
@@ -436,9 +441,9 @@ Lines BlockFinders::PullOutStacks() const {
     const KntRec& p = prj_.KntDat[k];
     std::vector<eng::CellularPlace> cells;
     std::vector<int> slots;
-    for (int slot = 0; slot < kBlkMax; ++slot) {
+    for (int slot : PlaneBlocksOf(prj_, k).related) {
       const BlkRec& b = prj_.BlkDat[slot];
-      if (b.Kind != kKindCellular || p.RelBlk[slot] != 1)
+      if (b.Kind != kKindCellular)
         continue;
       cells.push_back(eng::cellular_place(b.KsnX, b.KsnY, b.KsnFooting, b.KsnFootL, b.KsnH));
       slots.push_back(slot);

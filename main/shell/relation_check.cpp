@@ -52,9 +52,11 @@ std::vector<PointPlane> JudgePlanes(const Project& prj, const std::vector<eng::P
   for (int k : eng::judged_points(points)) {
     const KntRec& p = prj.KntDat[k];
     PointPlane pp{k, {}, {}, {}};
-    for (int slot = 0; slot < kBlkMax; ++slot)
-      if (prj.BlkDat[slot].Kind >= 0)
-        (p.RelBlk[slot] == 1 ? pp.related : pp.others).push_back(OutlineOf(prj, slot));
+    const eng::PlaneBlocks on = PlaneBlocksOf(prj, k);
+    for (int slot : on.related)
+      pp.related.push_back(OutlineOf(prj, slot));
+    for (int slot : on.others)
+      pp.others.push_back(OutlineOf(prj, slot));
     pp.found = eng::judge_plane(pp.related, pp.others, {p.X, p.Y, p.Incl});
     out.push_back(std::move(pp));
   }

@@ -149,7 +149,7 @@ private:
   template <class F> void EachKsn(F&& f) const;
   static std::optional<std::pair<eng::LbkInclinedSection, eng::LbkInclinedWords>>
   InclinedSectionFault(const BlkRec& b);
-  const ShbRec* ShapeRow(const BlkRec& b) const;
+  std::optional<eng::AbsorbingSource> Absorbing(const BlkRec& b) const;
   std::string PointName(int k) const;
   bool AskedOffVertex(int k) const;
   template <class F> void EachUsedToes(F&& f) const;

@@ -148,6 +148,49 @@ TEST(RelationJudgements, EdgesOfTheRows) {
   EXPECT_FALSE(eng::friction_not_above_one(1.01));
 }
 
+// A layered block (kind 8) takes the shape-table row it names where the table holds it, an
+// upright one (kind 4) its own record whatever index it carries; any other kind neither.
+TEST(AbsorbingSource, TheRowALayeredBlockNamesOnlyWhereTheTableHoldsIt) {
+  struct Case {
+    const char* name;
+    int kind, index, rows, capacity;
+    std::optional<eng::AbsorbingSource> expected; // own, shape_row
+  };
+  const Case cases[] = {
+      {"layered, the second of three rows", 8, 1, 3, 20, eng::AbsorbingSource{false, 1}},
+      {"layered, one past the rows in use", 8, 3, 3, 20, std::nullopt},
+      {"layered without a row", 8, -1, 3, 20, std::nullopt},
+      {"layered, an empty table", 8, 0, 0, 20, std::nullopt},
+      {"layered, rows counted past the capacity", 8, 20, 21, 20, std::nullopt},
+      {"layered, the last row of a full table", 8, 19, 20, 20, eng::AbsorbingSource{false, 19}},
+      {"upright, its index left as read", 4, 7, 2, 20, eng::AbsorbingSource{true, 0}},
+      {"polygon naming a row", 0, 1, 3, 20, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<eng::AbsorbingSource> a =
+        eng::absorbing_source(c.kind, c.index, c.rows, c.capacity);
+    ASSERT_EQ(a.has_value(), c.expected.has_value());
+    const std::optional<int> row = eng::shape_row(c.kind, c.index, c.rows, c.capacity);
+    EXPECT_EQ(row.has_value(), a && !a->own);
+    if (!a)
+      continue;
+    EXPECT_EQ(a->own, c.expected->own);
+    if (!a->own) {
+      EXPECT_EQ(a->shape_row, c.expected->shape_row);
+      EXPECT_EQ(row, c.expected->shape_row);
+    }
+  }
+}
+
+// A slot the point relates but left empty is on neither side of its plane.
+TEST(PlaneBlocks, RelatedAndOtherBlocksInUseInSlotOrder) {
+  // slots: polygon related, empty related, layered, caisson related, empty, cellular
+  const eng::PlaneBlocks on = eng::plane_blocks({0, -1, 8, 2, -1, 3}, {1, 1, 0, 1, 0, 0});
+  EXPECT_EQ(on.related, (std::vector<int>{0, 3}));
+  EXPECT_EQ(on.others, (std::vector<int>{2, 5}));
+}
+
 // The base width from the related blocks' corners at a level: the span of the corners within
 // 0.0001 of it, none below 0.0001 (a single corner, as an inclined base's toe, or none).
 TEST(CornerBaseWidth, TheSpanOfTheCornersAtTheLevel) {
