@@ -8,6 +8,7 @@
 #include "engine/core/check_relations.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/input_domains.h"
+#include "engine/core/relation_points.h"
 #include "engine/core/tables.h"
 #include "platform/numtext.h"
 
@@ -92,9 +93,10 @@ void read_gai_count(CalLines& in, int& cnt) {
 void read_jib_section(CalLines& in, jib_rec& s, bool in_use) {
   in.items()(s.type);
   in.check_code(s.type, in_use ? 1 : 0, kGroundTypeMax, "地盤の種類");
-  in.items()(s.gamma_a, dom::ground_gamma, in_use);
+  // Unit weights are judged once the type and D3 tell which pairs the bearing check reads.
+  in.items()(s.gamma_a, dom::ground_gamma, false);
   noted_relations().jib_gamma_line[&s - g.jib_tbl][0] = in.line_no();
-  in.items()(s.gamma_b, dom::ground_gamma, in_use);
+  in.items()(s.gamma_b, dom::ground_gamma, false);
   noted_relations().jib_gamma_line[&s - g.jib_tbl][1] = in.line_no();
   in.items()(s.ds, dom::ground_depth, in_use);
   noted_relations().jib_depth_line[&s - g.jib_tbl][0] = in.line_no();
@@ -262,7 +264,7 @@ bool read_gamma_c(CalLines& in) {
     return false;
   }
   for (int si = 0; si < kJibMax; ++si) {
-    in.items()(g.jib_tbl[si].gamma_c, dom::ground_gamma, si < g.jib_cnt);
+    in.items()(g.jib_tbl[si].gamma_c, dom::ground_gamma, false);
     noted_relations().jib_gamma_line[si][2] = in.line_no();
   }
   return true;
@@ -680,6 +682,23 @@ void check_required_factors(const CalLines& in, const factor_lines& lines) {
   require(g.sf_hensin, lines.hensin, dom::sf_hensin);
 }
 
+// The unit weights of the sections in use that their type's bearing check reads; a file
+// without the overburden's lines gives γc the values of γb, judged on γb's line.
+void check_ground_gammas(const CalLines& in) {
+  const relation_notes& notes = noted_relations();
+  for (int s = 0; s < std::clamp(g.jib_cnt, 0, kJibMax); ++s) {
+    const jib_rec& j = g.jib_tbl[s];
+    const double* pairs[] = {j.gamma_a, j.gamma_b, j.gamma_c};
+    const GroundGammaValuesRead read = ground_gamma_values_read(j.type, j.d3);
+    for (int i = 0; i < 3; ++i) {
+      const int line = notes.jib_gamma_line[s][notes.jib_gamma_line[s][i] > 0 ? i : 1];
+      for (int col = 0; col < 2; ++col)
+        if (read.value[i][col] && line > 0)
+          in.judge_at(line, col + 1, pairs[i][col], dom::ground_gamma);
+    }
+  }
+}
+
 } // namespace
 
 int read_jkn() {
@@ -705,6 +724,7 @@ int read_jkn() {
     if (!in.ended())
       read_tail(in, lines);
   }
+  check_ground_gammas(in);
   check_required_factors(in, lines);
   return 0;
 }

@@ -98,15 +98,26 @@ int ground_sections_read(int jib_cnt, const std::vector<PointView>& points) {
   return points.empty() ? 0 : std::clamp(jib_cnt, 0, kJibMax);
 }
 
-GroundGammasRead ground_gammas_read(int kind, double d3) {
+GroundGammaValuesRead ground_gamma_values_read(int kind, double d3) {
   using namespace ground_kind;
-  GroundGammasRead r;
+  GroundGammaValuesRead r;
   if (kind < sand || kind > rock)
     return r;
-  r.pair[0] = true;
-  r.pair[1] = kind == sand_over_clay || kind == sand_over_scp;
-  r.pair[2] = kind == sand || kind == sand_over_clay || kind == sand_over_scp ||
-              (kind == clay && !forced_overburden_taken(d3));
+  const bool sandy = kind == sand || kind == sand_over_clay || kind == sand_over_scp;
+  const bool layer = kind == sand_over_clay || kind == sand_over_scp;
+  r.value[0][0] = r.value[0][1] = true;
+  r.value[1][0] = layer;
+  r.value[1][1] = sandy;
+  r.value[2][0] = sandy || (kind == clay && !forced_overburden_taken(d3));
+  r.value[2][1] = sandy || kind == clay;
+  return r;
+}
+
+GroundGammasRead ground_gammas_read(int kind, double d3) {
+  const GroundGammaValuesRead v = ground_gamma_values_read(kind, d3);
+  GroundGammasRead r;
+  for (int i = 0; i < 3; ++i)
+    r.pair[i] = v.value[i][0] && v.value[i][1];
   return r;
 }
 

@@ -94,6 +94,13 @@ struct GroundGammasRead {
   bool pair[3] = {};
 };
 GroundGammasRead ground_gammas_read(int kind, double d3);
+// Each unit weight the bearing check reads, by pair (γa, γb, γc) and state (0 in air, 1
+// submerged); a pair above is read where both its values are. Sand's Nγ term reads γb', and a
+// clay's forced overburden D3 reads γc'.
+struct GroundGammaValuesRead {
+  bool value[3][2] = {};
+};
+GroundGammaValuesRead ground_gamma_values_read(int kind, double d3);
 
 // ground_cohesion_sign, ground_cohesion_port: the clay each section's bearing check reads (its
 // own or that between the sand piles), its top below the base and its cohesion there, unrounded.

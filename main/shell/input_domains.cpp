@@ -7,6 +7,7 @@
 
 #include "engine/core/input_relations.h"
 #include "engine/core/load_cases.h"
+#include "engine/core/relation_points.h"
 #include "main/blocks/lbk_form.h"
 #include "main/caisson/ksn_form.h"
 #include "main/conditions/psf_dialog.h"
@@ -492,11 +493,15 @@ void Ground(std::vector<DomainBinding>& b) {
   add(dom::ground_gamma, [](Project& p, Out& o) {
     for (int i = 0; i < kJbMax; ++i) {
       JbRec& s = p.JbDat[i];
-      const bool used = i < JbCount(p);
-      for (auto [name, g] : {std::pair{" γa", &s.GammaA}, std::pair{" γb", &s.GammaB},
-                             std::pair{" γc", &s.GammaC}}) {
-        o.push_back({SectionName(i) + name, &(*g)[0], used});
-        o.push_back({SectionName(i) + name + "'", &(*g)[1], used});
+      // Judged only where the section's type makes the bearing check read the value.
+      const eng::GroundGammaValuesRead read = eng::ground_gamma_values_read(s.Type, s.D3);
+      const std::pair<const char*, Arr<double, 2>*> pairs[] = {
+          {" γa", &s.GammaA}, {" γb", &s.GammaB}, {" γc", &s.GammaC}};
+      for (int k = 0; k < 3; ++k) {
+        const bool used = i < JbCount(p);
+        const auto [name, g] = pairs[k];
+        o.push_back({SectionName(i) + name, &(*g)[0], used && read.value[k][0]});
+        o.push_back({SectionName(i) + name + "'", &(*g)[1], used && read.value[k][1]});
       }
     }
   });

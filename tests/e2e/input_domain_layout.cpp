@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/relation_points.h"
 #include "platform/text_file.h"
 #include "tests/support/blk_record_length.h"
 
@@ -199,10 +200,17 @@ public:
       for (int at : {38, 40, 170})
         set(j, at, 1, named(kPositive, "土の単位体積重量"));
     }
+    // The unit weights of a section only where its type's bearing check reads them (D3 on line
+    // e + 8).
     for (int s = 0; s < jb_cnt; ++s) {
       const int at = 42 + 8 * s;
-      span(j, at + 1, 1, 2, named(kPositive, "地盤の単位体積重量"));
-      span(j, at + 2, 1, 2, named(kPositive, "地盤の単位体積重量"));
+      const eng::GroundGammaValuesRead read =
+          eng::ground_gamma_values_read(type[s], f.d(e + 8, s + 1));
+      const int gamma_line[] = {at + 1, at + 2, 162 + s};
+      for (int i = 0; i < 3; ++i)
+        for (int col = 0; col < 2; ++col)
+          if (read.value[i][col])
+            set(j, gamma_line[i], col + 1, named(kPositive, "地盤の単位体積重量"));
       span(j, at + 5, 2, 3, kNonNegative); // Nγ, Nq
       set(j, at + 5, 4, named(kFriction, "内部摩擦角"));
       set(j, at + 5, 5, named(kNonNegative, "N値"));
@@ -210,7 +218,6 @@ public:
       set(j, at + 7, 1, kNonNegative);     // αs
       set(j, at + 7, 2, named(kFriction, "内部摩擦角"));
       span(j, at + 7, 3, 7, kNonNegative);
-      span(j, 162 + s, 1, 2, named(kPositive, "地盤の単位体積重量"));
       // The fishing-port bearing check's mound shoulder, slope and excavation lengths.
       span(j, a + 110 + s, 2, 5, named(kNonNegative, "マウンド・床掘りの幅"));
       span(j, a + 115 + s, 1, 4, named(kNonNegative, "マウンド・床掘りの幅"));

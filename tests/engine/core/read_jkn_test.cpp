@@ -412,6 +412,57 @@ TEST_F(ReadJkn, RequiredFactorsThatCannotServeStopTheRun) {
   }
 }
 
+// A ground section's unit weights are judged only where its type's bearing check reads them:
+// the mound's (γa, γa') always; below it γb' in the Nγ term of sand, sand over clay and sand over
+// SCP, γb where the reaction spreads through that layer (sand over clay or SCP); the overburden's
+// γc' for sand, sand over clay or SCP and clay, γc there too except for a clay whose forced
+// overburden D3 (taken submerged) replaces it. SCP weighs its overburden with γa, rock none.
+TEST_F(ReadJkn, GroundUnitWeightsAreJudgedWhereTheBearingCheckReadsThem) {
+  const std::string head = "条件設定ファイル (VNQJKN.CAL) の ";
+  const std::string tail = " 番目の地盤の単位体積重量が0以下か数値ではありません。";
+  const struct {
+    const char* what;
+    int type;
+    double d3;
+    const char* gamma[3]; // γa, γb, γc lines; nullptr keeps the default
+    int last_line;        // the file cut after it; 0: whole
+    std::string stop;     // "<line> 行目 <position>"; empty: the file is read
+  } cases[] = {
+      {"rock: γb and γc unread", 6, 0, {nullptr, "0,0", "-1.5,-2.5"}, 0, ""},
+      {"rock: γa' read", 6, 0, {"18.5,0", nullptr, nullptr}, 0, "43 行目 2"},
+      {"SCP: γb and γc unread", 5, 0, {nullptr, "-1,0", "0,-3"}, 0, ""},
+      {"sand: γb unread", 1, 0, {nullptr, "0,8.5", nullptr}, 0, ""},
+      {"sand: γb' read", 1, 0, {nullptr, "17,-1", nullptr}, 0, "44 行目 2"},
+      {"sand: γc read", 1, 0, {nullptr, nullptr, "0,9"}, 0, "162 行目 1"},
+      {"sand, no overburden lines: γc from γb", 1, 0, {nullptr, "0,8", nullptr}, 161,
+       "44 行目 1"},
+      {"sand over clay: γb read", 2, 0, {nullptr, "-16.5,7", nullptr}, 0, "44 行目 1"},
+      {"sand over SCP: γc read", 4, 0, {nullptr, nullptr, "-2,9"}, 0, "162 行目 1"},
+      {"clay with D3: γb and γc unread", 3, 0.75, {nullptr, "0,0", "-4,9.5"}, 0, ""},
+      {"clay with D3: γc' read", 3, 0.75, {nullptr, nullptr, "16,0"}, 0, "162 行目 2"},
+      {"clay without D3: γc read", 3, 0, {nullptr, "0,0", "0,9.5"}, 0, "162 行目 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JknFixture f(JknCounts{.fai = {0}});
+    f.set(42, std::to_string(c.type));
+    f.set(f.at(JknMark::E, 8), csv({c.d3, 0, 0, 0, 0}));
+    const int lines[] = {43, 44, 162};
+    for (int i = 0; i < 3; ++i)
+      if (c.gamma[i])
+        f.set(lines[i], c.gamma[i]);
+    seams.ui.messages.clear();
+    eng::reset_engine_data();
+    if (c.stop.empty()) {
+      read(f, c.last_line);
+    } else {
+      read_fails(f, c.last_line);
+      ASSERT_EQ(seams.ui.messages.size(), 1u);
+      EXPECT_EQ(seams.ui.messages[0].text, head + c.stop + tail);
+    }
+  }
+}
+
 // The anchor's inclination: above -90 up to 90 (a vertical ground anchor), judged only with the
 // anchor method on.
 TEST_F(ReadJkn, AnchorInclinationUpToAVerticalAnchor) {

@@ -169,6 +169,74 @@ TEST_F(InputDomainsTest, EveryRowABoxFeedsStopsTheRunNamingItsPageAndBox) {
   EXPECT_GT(rows, 50);
 }
 
+// A ground section's unit weights stop the run only where its type's bearing check reads them:
+// the mound's (γa, γa') always; γb' in the Nγ term of the sandy types, γb where the reaction
+// spreads through the layer below the mound (sand over clay or SCP); the overburden's γc' for the
+// sandy types and clay, γc too except for a clay whose forced overburden D3 replaces it. Unread
+// values at 0 or below run with no stop and no question.
+TEST_F(InputDomainsTest, GroundUnitWeightsStopOnlyWhereTheBearingCheckReadsThem) {
+  Opened* o = opened_->front().get();
+  ASSERT_NE(o, nullptr);
+  const struct {
+    const char* what;
+    int type;
+    double d3;
+    int pair; // 0 γa, 1 γb, 2 γc
+    double air, submerged;
+    bool stops;
+  } cases[] = {
+      {"rock γb", 6, 0, 1, 0, 0, false},
+      {"rock γc", 6, 0, 2, -1.5, -2.5, false},
+      {"rock γa'", 6, 0, 0, 18.5, 0, true},
+      {"SCP γb", 5, 0, 1, -1, 0, false},
+      {"SCP γc", 5, 0, 2, 0, -3, false},
+      {"sand γb", 1, 0, 1, 0, 8.5, false},
+      {"sand γb'", 1, 0, 1, 17, -1, true},
+      {"sand γc", 1, 0, 2, 0, 9, true},
+      {"sand over clay γb", 2, 0, 1, -16.5, 7, true},
+      {"sand over SCP γc", 4, 0, 2, -2, 9, true},
+      {"clay with D3 γb", 3, 0.75, 1, 0, 0, false},
+      {"clay with D3 γc", 3, 0.75, 2, -4, 9.5, false},
+      {"clay with D3 γc'", 3, 0.75, 2, 16, 0, true},
+      {"clay without D3 γc", 3, 0, 2, 0, 9.5, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv_test::ShellFixture& f = o->f;
+    qlv::Project& prj = f.prj();
+    prj = *o->as_opened;
+    qlv::JbRec& s = prj.JbDat[0];
+    s.Type = c.type;
+    s.D3 = c.d3;
+    // A cohesion the port standard's clay formula can take, for the clay types.
+    s.ClayC = 30;
+    s.ScpC = 40;
+    auto& pair = c.pair == 0 ? s.GammaA : c.pair == 1 ? s.GammaB : s.GammaC;
+    pair[0] = c.air;
+    pair[1] = c.submerged;
+    for (const char* name : {"VNQJKN.CAL", "VNQBLK.CAL", "VNQKNT.CAL", "VNQDAP.CAL"})
+      fs::remove(f.work.path() / name);
+    f.p.msg.entries.clear();
+    f.p.children.calls.clear();
+    qlv::MnuCalCal(*f.sh, f.view);
+    bool named = false;
+    for (const auto& e : f.p.msg.entries)
+      named = named || (!e.question && e.caption == eng::dom::kGroundPage &&
+                        e.text.find("A断面 γ") != std::string::npos);
+    if (c.stops) {
+      EXPECT_TRUE(named);
+      EXPECT_TRUE(f.p.children.calls.empty());
+    } else {
+      // The engine is started (the stand-in leaves no results to show), and no question but
+      // the offer to save the changed project is asked.
+      EXPECT_FALSE(f.p.children.calls.empty());
+      for (const auto& e : f.p.msg.entries)
+        if (e.question && e.caption != "保存確認")
+          ADD_FAILURE() << e.caption << ": " << e.text;
+    }
+  }
+}
+
 // The seismic-coefficient trial's first and last coefficients: its dialog refuses them.
 TEST(InputDomainsTrial, TheTrialDialogRefusesItsRowsNamingThem) {
   for (const ItemDomain* row : {&eng::dom::kh_trial_from, &eng::dom::kh_trial_to})
