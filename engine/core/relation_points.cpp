@@ -168,22 +168,21 @@ int fai_rows_read(int kind, int phi_formula, int rows) {
 
 namespace {
 
-// The gap of case c at point k under the residual water level rwl; none: no_row false and
-// intervals not below layers.
-GivenCoverGap cover_gap(bool intensities, int c, int k, const GivenTableView& t,
-                        const ActionPointsView& p, double rwl, bool* gap) {
+// The gap of case c at point k under the residual water level rwl, if any.
+std::optional<GivenCoverGap> cover_gap(bool intensities, int c, int k, const GivenTableView& t,
+                                       const ActionPointsView& p, double rwl) {
   GivenCoverGap out;
   out.case_no = c;
   out.point = k;
   out.layers = layers_with_rwl(p.y, std::clamp(p.n, 0, kLayMax), rwl);
-  *gap = false;
   if (intensities && out.layers == 0)
-    return out;
+    return std::nullopt;
   out.no_row = k >= t.points;
   if (!out.no_row && static_cast<std::size_t>(k) < t.intervals.size())
     out.intervals = t.intervals[static_cast<std::size_t>(k)];
-  *gap = out.no_row || (intensities && out.intervals < out.layers);
-  return out;
+  if (out.no_row || (intensities && out.intervals < out.layers))
+    return out;
+  return std::nullopt;
 }
 
 } // namespace
@@ -210,36 +209,32 @@ std::vector<GivenCoverGap> given_cover_gaps(int doatsu_input, const int* case_sw
     const GivenTableView& t = tables[static_cast<std::size_t>(c)];
     for (std::size_t k = 0; k < points.size(); ++k) {
       const int point = static_cast<int>(k);
-      bool gap = false;
-      if (written) {
-        const GivenCoverGap here =
-            cover_gap(intensities, c, point, t, points[k], case_rwl[c / 3], &gap);
-        if (gap) {
-          out.push_back(here);
+      if (written)
+        if (const auto here = cover_gap(intensities, c, point, t, points[k], case_rwl[c / 3])) {
+          out.push_back(*here);
           continue;
         }
-      }
       if (!stepped)
         continue;
-      GivenCoverGap first;
+      std::optional<GivenCoverGap> first;
       int misfit = 0;
       for (double tide : steps) {
         const double rwl = tide_trial_rwl(tide, trial.hwl);
-        const GivenCoverGap here = cover_gap(intensities, c, point, t, points[k], rwl, &gap);
-        if (!gap)
+        const auto here = cover_gap(intensities, c, point, t, points[k], rwl);
+        if (!here)
           continue;
         if (misfit++ == 0) {
           first = here;
-          first.tide = tide;
-          first.rwl = rwl;
+          first->tide = tide;
+          first->rwl = rwl;
         }
       }
-      if (misfit == 0)
+      if (!first)
         continue;
-      first.trial = true;
-      first.steps = static_cast<int>(steps.size());
-      first.misfit = misfit;
-      out.push_back(first);
+      first->trial = true;
+      first->steps = static_cast<int>(steps.size());
+      first->misfit = misfit;
+      out.push_back(*first);
     }
   }
   return out;
