@@ -8,6 +8,9 @@
 namespace qlv {
 namespace {
 
+// The data version whose files state the surcharge layout; older ones have it derived.
+constexpr int kJskajyuCaseSwSince = 3009;
+
 using namespace layout;
 
 constexpr TextForm kTitle{TextForm::Title};
@@ -302,7 +305,7 @@ private:
     }
     if (Group(3008, JknGroup::Snaka))
       Snaka();
-    if (Group(3009, JknGroup::JskajyuCaseSw))
+    if (Group(kJskajyuCaseSwSince, JknGroup::JskajyuCaseSw))
       io_.Line(I(p.JskajyuCaseSw));
     if (Group(3011, JknGroup::FaiTables))
       for (int s = 0; s < Upto(p.JbCnt, kJbMax); ++s)
@@ -421,8 +424,10 @@ constexpr const char* kGroupedSurchargeHead =
 constexpr const char* kSurchargeStates[3] = {"常  時", "地震時", "引波時"};
 constexpr const char* kSurchargeTides[3] = {"L.W.L. 時", "H.W.L. 時", "任意潮位時"};
 
-void EqualizeGroupedSurcharge(Project& prj, UserMessages& msg) {
-  if (prj.JskajyuCaseSw != 0)
+// A file that states the grouped layout is read as the page shows it. The layout of an older
+// file is derived from its columns and so holds for them.
+void EqualizeGroupedSurcharge(Project& prj, int DatVersion, UserMessages& msg) {
+  if (DatVersion < kJskajyuCaseSwSince || prj.JskajyuCaseSw != 0)
     return;
   std::string changed;
   for (size_t r = 0; r < prj.JskajyuQ.size(); ++r) {
@@ -463,7 +468,7 @@ bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVe
   if (!ok)
     layout::ShowReadError(issue, "INF", file_name, msg);
   else
-    EqualizeGroupedSurcharge(prj, msg);
+    EqualizeGroupedSurcharge(prj, DatVersion, msg);
   return ok;
 }
 

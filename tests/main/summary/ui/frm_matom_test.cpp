@@ -303,7 +303,8 @@ TEST(FrmMatom, BearingCheckTheEngineCancelledReadsAsNotMade) {
       not_made += !checked[{c, col}];
     EXPECT_EQ(notes, not_made * r.ShijiCnt);
     EXPECT_EQ(whys, not_made * r.ShijiCnt);
-    EXPECT_EQ(values > 0, checked[{c, 0}]); // the wall base's P1 shown only where checked
+    const bool base_checked = checked[{c, 0}];
+    EXPECT_EQ(values > 0, base_checked); // the wall base's P1 shown only where checked
     if (not_made > 0)
       w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_matom_bearing_cancelled.png");
   }
@@ -335,9 +336,10 @@ TEST(FrmMatom, BearingCheckTheEngineCancelledReadsAsNotMade) {
     SCOPED_TRACE(line);
     ASSERT_GE(case_no, 0);
     for (size_t col = 0; col + 2 < fields.size() && col < 2; ++col) {
-      if (fields[2 + col] == "────")
-        continue;
-      EXPECT_EQ(fields[2 + col] == cell, !checked[{case_no, static_cast<int>(col)}]);
+      if (fields[2 + col].empty() || fields[2 + col] == "────")
+        continue; // no column 1
+      const bool made = checked[{case_no, static_cast<int>(col)}];
+      EXPECT_EQ(fields[2 + col] == cell, !made);
       notes += fields[2 + col] == cell;
       compared += fields[2 + col].find(" qa =") != std::string::npos;
     }

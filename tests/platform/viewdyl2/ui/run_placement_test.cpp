@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -235,6 +236,23 @@ TEST_F(RunPlacement, OnTheScreenEveryRaisedAndLoweredRunFollowsTheTextBeforeIt) 
   // Units on nearly every page: many lines and figure texts were looked at.
   EXPECT_GT(lines_seen.size(), 20u);
   EXPECT_GT(figure_texts_seen.size(), 3u);
+
+  // The input conditions' first page as the window draws it at both scales, for a look.
+  const auto skjkn = viewdyl2::read_pdt(folder() / "01SKJKN.PDT");
+  ASSERT_TRUE(skjkn);
+  const viewdyl2::Layout l = viewdyl2::layout_report(*skjkn, folder(), figs);
+  std::filesystem::create_directories(QLV_TEST_OUTPUT);
+  for (double scale : kScales) {
+    QImage page(page_pixels(scale), QImage::Format_RGB32);
+    {
+      QPainter p(&page);
+      viewdyl2::paint_page_on(p, page.size(), l, 0);
+    }
+    EXPECT_TRUE(page.save(QString::fromStdString(
+        (std::filesystem::path(QLV_TEST_OUTPUT) /
+         ("viewdyl2_01SKJKN_at_" + std::to_string(static_cast<int>(scale * 10)) + ".png"))
+            .string())));
+  }
 }
 
 // A word of pdftotext's -bbox output, in points.
