@@ -435,10 +435,10 @@ void EqualizeGroupedSurcharge(Project& prj, int DatVersion, UserMessages& msg) {
     for (int s = 0; s < 3; ++s)
       for (int t = 1; t < 3; ++t)
         if (q[3 * t + s] != q[s])
-          changed += plat::fmt("\n  No.%d %s %s %s → %s", static_cast<int>(r) + 1,
-                               kSurchargeStates[s], kSurchargeTides[t],
-                               plat::format_number(q[3 * t + s], "0.000").c_str(),
-                               plat::format_number(q[s], "0.000").c_str());
+          changed +=
+              plat::fmt("\n  No.%d %s %s %s → %s", static_cast<int>(r) + 1, kSurchargeStates[s],
+                        kSurchargeTides[t], plat::format_number(q[3 * t + s], "0.000").c_str(),
+                        plat::format_number(q[s], "0.000").c_str());
     SpreadStateSurcharge(q);
   }
   if (!changed.empty())

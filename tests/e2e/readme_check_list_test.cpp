@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/messages.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/e2e/support/sample_run.h"
 #include "tests/support/program_folder.h"
@@ -75,12 +74,10 @@ TEST(ReadmeCheckList, EveryPlaceNamesEveryPageRunsWrite) {
     p.JbDat[1] = p.JbDat[0];
     p.JbDat[2] = p.JbDat[0];
   });
-  ASSERT_TRUE(three.project);
   qlv_test::ProgramFolder program;
   qlv_test::TempDir data;
-  qlv::MessageRecorder msg;
-  ASSERT_TRUE(qlv_test::write_run_inputs(three, program.path(), data.path(), msg));
-  const qlv_test::RunResult run = qlv_test::run_engine(program.path());
+  const qlv_test::RunResult run =
+      qlv_test::compute_changed_sample(three, program.path(), data.path());
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const std::set<std::string> pages = pages_in(program.path());
   EXPECT_GT(pages.size(), most_of_a_sample); // more than any sample writes

@@ -15,7 +15,8 @@ plat::FileDialogRequest save_request(std::string suffix, std::vector<plat::FileF
 }
 
 TEST(FileDialogs, ExtensionIsAddedUnlessTheNameEndsInOneTheDialogOffers) {
-  const plat::FileDialogRequest wedge = save_request("twq", {{"試行くさびファイル (*.twq)", {"*.twq"}}});
+  const plat::FileDialogRequest wedge =
+      save_request("twq", {{"試行くさびファイル (*.twq)", {"*.twq"}}});
   const plat::FileDialogRequest pdf = save_request("pdf", {{"PDF", {"*.pdf"}}});
   // A dialog offering two kinds keeps a name ending in either.
   const plat::FileDialogRequest two =

@@ -149,8 +149,12 @@ TEST(WedgeCommands, PrintOpenAndSave) {
 TEST(WedgeCommands, NameWithADotIsSavedWithTheExtensionOpenLists) {
   unsetenv(plat::kProjectFolderVariable);
   const std::pair<const char*, const char*> names[] = {
-      {"H6.5", "H6.5.twq"},         {"H6", "H6.twq"},           {"H6.5.twq", "H6.5.twq"},
-      {"H6.5.TWQ", "H6.5.TWQ"},     {"岸壁-6.50m", "岸壁-6.50m.twq"}, {"H6.5.dat", "H6.5.dat.twq"},
+      {"H6.5", "H6.5.twq"},
+      {"H6", "H6.twq"},
+      {"H6.5.twq", "H6.5.twq"},
+      {"H6.5.TWQ", "H6.5.TWQ"},
+      {"岸壁-6.50m", "岸壁-6.50m.twq"},
+      {"H6.5.dat", "H6.5.dat.twq"},
   };
   for (const auto& [typed, saved] : names) {
     SCOPED_TRACE(typed);

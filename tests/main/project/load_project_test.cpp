@@ -70,20 +70,25 @@ TEST(LoadProjectFiles, ASavedProjectComesBackAndCountsAsUnchanged) {
 TEST(LoadProjectFiles, GroupedSurchargeWithUnequalTideColumnsIsReadAsThePageShowsIt) {
   struct Case {
     const char* what;
-    int layout; // JskajyuCaseSw
+    int layout;                               // JskajyuCaseSw
     std::vector<std::pair<int, int>> changed; // (row, case) given another value
     double by;
     std::string notice;
   } cases[] = {
       {"grouped, equal", 0, {}, 0, ""},
-      {"grouped, H.W.L. normal and arbitrary seismic of two rows differ", 0,
-       {{0, 3}, {0, 7}, {2, 6}}, 10.0,
+      {"grouped, H.W.L. normal and arbitrary seismic of two rows differ",
+       0,
+       {{0, 3}, {0, 7}, {2, 6}},
+       10.0,
        "上載荷重は「ケースでまとめる」ですが、H.W.L. 時または任意潮位時の作用力が L.W.L. 時と異な"
        "る行がありました。設計条件の画面と同じく、L.W.L. 時の作用力をすべての潮位に用います。\n"
        "  No.1 常  時 H.W.L. 時 21.100 → 11.100\n"
        "  No.1 地震時 任意潮位時 22.300 → 12.300\n"
        "  No.3 常  時 任意潮位時 23.100 → 13.100"},
-      {"grouped, 0.001 apart", 0, {{1, 8}}, 0.001,
+      {"grouped, 0.001 apart",
+       0,
+       {{1, 8}},
+       0.001,
        "上載荷重は「ケースでまとめる」ですが、H.W.L. 時または任意潮位時の作用力が L.W.L. 時と異な"
        "る行がありました。設計条件の画面と同じく、L.W.L. 時の作用力をすべての潮位に用います。\n"
        "  No.2 引波時 任意潮位時 3.101 → 3.100"},

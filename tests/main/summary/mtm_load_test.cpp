@@ -122,9 +122,9 @@ TEST(BearingCancelled, ReadFromTheBaseReactionTheEngineWrote) {
     double p1, p2, b;
     bool cancelled;
   } cases[] = {
-      {350.5, 120.25, 8, false},  {-0.001, 120.25, 8, true},  {0.001, 0, 8, false},
-      {350.5, -0.001, 8, true},   {350.5, 0, 0, false},       {350.5, 0, -0.001, true},
-      {0, 0, 0, true},            {0, 0, 8, true},            {-1179.02, 0, 5.1, true},
+      {350.5, 120.25, 8, false}, {-0.001, 120.25, 8, true}, {0.001, 0, 8, false},
+      {350.5, -0.001, 8, true},  {350.5, 0, 0, false},      {350.5, 0, -0.001, true},
+      {0, 0, 0, true},           {0, 0, 8, true},           {-1179.02, 0, 5.1, true},
   };
   for (const Case& c : cases) {
     qlv::ResHanryokuRec h;

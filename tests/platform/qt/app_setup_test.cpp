@@ -14,9 +14,9 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QLibraryInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>

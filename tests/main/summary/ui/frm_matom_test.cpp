@@ -249,12 +249,9 @@ TEST(FrmMatom, BearingCheckTheEngineCancelledReadsAsNotMade) {
     for (size_t layer = 0; layer < k.KsnLyrGammaSat.size(); ++layer) // every chamber empty
       k.KsnLyrGammaSat[layer] = k.KsnLyrGammaWet[layer] = k.KsnLyrGammaSub[layer] = 0;
   });
-  ASSERT_TRUE(s.project);
   qlv_test::ProgramFolder program;
   qlv_test::TempDir data;
-  qlv::MessageRecorder msg;
-  ASSERT_TRUE(qlv_test::write_run_inputs(s, program.path(), data.path(), msg));
-  const qlv_test::RunResult run = qlv_test::run_engine(program.path());
+  const qlv_test::RunResult run = qlv_test::compute_changed_sample(s, program.path(), data.path());
   ASSERT_EQ(run.exit_code, 0) << run.err;
   ASSERT_NE(run.err.find("底面反力値がマイナス"), std::string::npos) << run.err;
   const std::string shiji =
@@ -275,7 +272,7 @@ TEST(FrmMatom, BearingCheckTheEngineCancelledReadsAsNotMade) {
 
   qlv::Project& prj = *s.project;
   prj.WorkDir = program.path().string();
-  msg.entries.clear();
+  qlv::MessageRecorder msg;
   qlv::FrmMatom w(prj, msg);
   ASSERT_TRUE(msg.entries.empty()) << msg.entries[0].text;
   w.show();
@@ -295,7 +292,8 @@ TEST(FrmMatom, BearingCheckTheEngineCancelledReadsAsNotMade) {
         continue;
       notes += l->text() == note;
       whys += l->text() == why;
-      values += l->text() == QString::fromStdString(plat::format_number(r.ShijiP1[0][0], "##0.000"));
+      values +=
+          l->text() == QString::fromStdString(plat::format_number(r.ShijiP1[0][0], "##0.000"));
     }
     const int columns = r.ShijiOn[1] == 1 ? 2 : 1;
     int not_made = 0;

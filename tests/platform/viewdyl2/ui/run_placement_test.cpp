@@ -24,9 +24,7 @@
 #include "platform/viewdyl2/page_paint.h"
 #include "platform/viewdyl2/report_list.h"
 #include "platform/viewdyl2/ui/page_output.h"
-#include "tests/e2e/support/sample_run.h"
-#include "tests/main/shell/qt_app.h"
-#include "tests/support/program_folder.h"
+#include "tests/platform/viewdyl2/ui/caisson_folder.h"
 
 namespace {
 
@@ -61,8 +59,8 @@ public:
     const QPointF at = t.map(p);
     QPointF dir = t.map(p + QPointF(1, 0)) - at;
     dir /= std::hypot(dir.x(), dir.y());
-    drawn.push_back({at.x() * dir.x() + at.y() * dir.y(), item.width(), item.font().pointSizeF(),
-                     item.text()});
+    drawn.push_back(
+        {at.x() * dir.x() + at.y() * dir.y(), item.width(), item.font().pointSizeF(), item.text()});
   }
   Type type() const override { return QPaintEngine::User; }
   std::vector<Drawn> drawn;
@@ -126,8 +124,8 @@ void expect_contiguous(const std::vector<Drawn>& d, const std::string& what) {
   ASSERT_FALSE(d.empty()) << what;
   for (size_t k = 1; k < d.size(); ++k)
     EXPECT_NEAR(d[k].along, d[k - 1].along + d[k - 1].width, kTolerancePx)
-        << what << ": \"" << d[k].text.toStdString() << "\" after \""
-        << d[k - 1].text.toStdString() << "\"";
+        << what << ": \"" << d[k].text.toStdString() << "\" after \"" << d[k - 1].text.toStdString()
+        << "\"";
 }
 
 // One text line of a report drawn alone on a page at the scale: the pieces of that line.
@@ -181,30 +179,7 @@ std::string text_of(const std::vector<TextRun>& runs) {
   return t;
 }
 
-// The caisson sample's program folder after its run, made once.
-class RunPlacement : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    qlv_test::qt_app();
-    dir_ = new qlv_test::TempDir;
-    for (const auto& s : qlv::samples::AllSamples()) {
-      if (std::string(s.id) != "caisson")
-        continue;
-      const qlv_test::SampleRun run = qlv_test::run_sample(s);
-      ASSERT_EQ(run.exit_code, 0) << run.err;
-      for (const auto& [name, bytes] : run.outputs)
-        if (name.rfind("program/", 0) == 0)
-          qlv_test::write_text(dir_->path() / name.substr(8), bytes);
-    }
-  }
-  static void TearDownTestSuite() {
-    delete dir_;
-    dir_ = nullptr;
-  }
-  static std::filesystem::path folder() { return dir_->path(); }
-  static qlv_test::TempDir* dir_;
-};
-qlv_test::TempDir* RunPlacement::dir_ = nullptr;
+using RunPlacement = qlv_test::CaissonFolder;
 
 TEST_F(RunPlacement, OnTheScreenEveryRaisedAndLoweredRunFollowsTheTextBeforeIt) {
   viewdyl2::FigureLibrary figs(folder());
@@ -225,12 +200,13 @@ TEST_F(RunPlacement, OnTheScreenEveryRaisedAndLoweredRunFollowsTheTextBeforeIt) 
           continue;
         for (const auto* r : it.figure->of_code('K'))
           if (shifted(viewdyl2::figure_runs(r->text)) &&
-              figure_texts_seen.insert(r->text + std::to_string(r->values.size() > 4 ? r->values[4] : 0))
+              figure_texts_seen
+                  .insert(r->text + std::to_string(r->values.size() > 4 ? r->values[4] : 0))
                   .second)
             for (double scale : kScales)
-              expect_contiguous(drawn_figure_text(*r, scale),
-                                entry.file_name + " figure at " + std::to_string(scale) + ": " +
-                                    r->text);
+              expect_contiguous(drawn_figure_text(*r, scale), entry.file_name + " figure at " +
+                                                                  std::to_string(scale) + ": " +
+                                                                  r->text);
       }
   }
   // Units on nearly every page: many lines and figure texts were looked at.
@@ -283,12 +259,12 @@ std::vector<std::vector<Word>> pdf_words(const std::filesystem::path& pdf) {
     if (pages.empty())
       pages.emplace_back();
     std::string text = m[5];
-    for (const auto& [entity, ch] : {std::pair{"&apos;", "'"}, {"&quot;", "\""}, {"&lt;", "<"},
-                                     {"&gt;", ">"}, {"&amp;", "&"}})
+    for (const auto& [entity, ch] :
+         {std::pair{"&apos;", "'"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
       for (size_t at; (at = text.find(entity)) != std::string::npos;)
         text.replace(at, std::string(entity).size(), ch);
-    pages.back().push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]),
-                            text});
+    pages.back().push_back(
+        {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), text});
   }
   return pages;
 }
@@ -380,7 +356,8 @@ TEST_F(RunPlacement, InThePdfEveryRaisedAndLoweredRunFollowsTheTextBeforeIt) {
   for (const Word& w : pages.back())
     if (w.y_min < anchor->y_max && anchor->y_min < w.y_max)
       line.push_back(&w);
-  std::sort(line.begin(), line.end(), [](const Word* a, const Word* b) { return a->x_min < b->x_min; });
+  std::sort(line.begin(), line.end(),
+            [](const Word* a, const Word* b) { return a->x_min < b->x_min; });
   std::string texts;
   for (const Word* w : line)
     texts += w->text + "|";

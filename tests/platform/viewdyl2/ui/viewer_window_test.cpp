@@ -12,11 +12,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrintDialog>
-#include <QTimer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <optional>
 #include <string>
@@ -438,7 +438,6 @@ TEST(ViewerWindow, ReportsReplacedByARunAreListedAgainWithANotice) {
   EXPECT_FALSE(button(w, QStringLiteral("印刷"))->isEnabled());
 }
 
-
 // Acts on the dialog the window opens modally as soon as it is up, from the dialog's own event
 // loop: the dialog is held open while act runs.
 void when_dialog_up(std::function<void(QDialog&)> act) {
@@ -521,11 +520,13 @@ TEST(ViewerWindow, ReportReplacedWhileThePrintOrFileDialogIsOpenIsNotMade) {
     when_dialog_up([&](QDialog& d) {
       held = true;
       if (c.run == Replaced) {
-        qlv_test::write_text(reports / "01SKJKN.PDT", project_report("三段ブロック岸壁", 16, 3, 10));
+        qlv_test::write_text(reports / "01SKJKN.PDT",
+                             project_report("三段ブロック岸壁", 16, 3, 10));
       } else if (c.run == Removed) {
         fs::remove(reports / "01SKJKN.PDT");
         fs::remove(reports / "13SHOUSA.PDT");
-        qlv_test::write_text(reports / "02DOATSU.PDT", project_report("三段ブロック岸壁", 16, 3, 10));
+        qlv_test::write_text(reports / "02DOATSU.PDT",
+                             project_report("三段ブロック岸壁", 16, 3, 10));
       }
       if (c.read_again_while_open) {
         EXPECT_TRUE(wait_until([&] { return !notice_of(w).isEmpty(); }));
@@ -560,8 +561,8 @@ TEST(ViewerWindow, PdfNameGetsTheExtensionUnlessItEndsInIt) {
   qlv_test::qt_app();
   namespace fs = std::filesystem;
   const std::pair<const char*, const char*> names[] = {
-      {"H6.5", "H6.5.pdf"},     {"rep", "rep.pdf"},         {"rep.v2", "rep.v2.pdf"},
-      {"rep.pdf", "rep.pdf"},   {"REP.PDF", "REP.PDF"},     {"rep.pdf.txt", "rep.pdf.txt.pdf"},
+      {"H6.5", "H6.5.pdf"},   {"rep", "rep.pdf"},     {"rep.v2", "rep.v2.pdf"},
+      {"rep.pdf", "rep.pdf"}, {"REP.PDF", "REP.PDF"}, {"rep.pdf.txt", "rep.pdf.txt.pdf"},
       {"rep.", "rep..pdf"},
   };
   for (bool real : {false, true})
