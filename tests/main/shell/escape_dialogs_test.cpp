@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -254,7 +255,7 @@ class BoxAnswers {
 public:
   void Arm(qlv::MsgAnswer answer) {
     const int gen = ++generation_;
-    QTimer::singleShot(0, [this, answer, gen] { Try(answer, gen, 100); });
+    QTimer::singleShot(0, &owner_, [this, answer, gen] { Try(answer, gen, 100); });
   }
   void Disarm() { ++generation_; }
   std::vector<std::string> texts;
@@ -271,9 +272,10 @@ private:
         return;
       }
     if (tries > 0)
-      QTimer::singleShot(10, [this, answer, gen, tries] { Try(answer, gen, tries - 1); });
+      QTimer::singleShot(10, &owner_, [this, answer, gen, tries] { Try(answer, gen, tries - 1); });
   }
   int generation_ = 0;
+  QObject owner_; // its pending timers go with it when a test ends before they fire
 };
 
 // The discard questions asked so far, through either way of asking.
@@ -405,6 +407,71 @@ TEST(EscapeDialogs, TheCloseBoxAsksAsEscDoes) {
     EXPECT_EQ(Asked(*o, boxes), 2);
     EXPECT_FALSE(d.isVisible()) << "Yes kept the dialog open";
     EXPECT_EQ(d.result(), QDialog::Rejected);
+  }
+}
+
+// The dialogs whose calculation stores what the boxes show without closing (the settings file of
+// the floating check, the slip input file): after it the close box has nothing to throw away.
+TEST(EscapeDialogs, AfterACalculationThatStoredTheValuesTheCloseBoxClosesAtOnce) {
+  qlv_test::qt_app();
+  env();
+  BoxAnswers boxes;
+  // The calculate button, and a change of the first box that the calculation takes (a thicker
+  // ballast; a higher base level).
+  // The slip dialog's mound needs a thickness on both sides before its calculation runs.
+  const std::vector<std::pair<const char*, const char*>> mound = {
+      {"捨石天端高（港内側）", "-1.000"},
+      {"捨石下端高（港内側）", "-10.000"},
+      {"捨石天端高（港外側）", "-1.000"},
+      {"捨石下端高（港外側）", "-10.000"}};
+  const struct {
+    const char* key;
+    const char* caption;
+    double change;
+    std::vector<std::pair<const char*, const char*>> first;
+  } stores[] = {
+      {"main/floating/ui/frm_fu.h:FrmFU", "計   算", 0.25, {}},
+      {"main/slip/ui/frm_suberi.h:FrmSuberi", "計  算", 0.25, mound},
+  };
+  for (const auto& [key, caption, change, first] : stores) {
+    SCOPED_TRACE(key);
+    std::unique_ptr<Opened> o = Open(Dialogs().at(key));
+    QDialog& d = *o->dialog;
+    // A label's box is the nearest one right of it on its row.
+    for (const auto& [label_text, value] : first)
+      for (QLabel* label : d.findChildren<QLabel*>())
+        if (label->text() == QString::fromUtf8(label_text)) {
+          QLineEdit* near = nullptr;
+          for (QLineEdit* b : qlv_test::TypableBoxes(&d))
+            if (b->x() > label->x() && b->y() <= label->y() &&
+                label->y() < b->y() + b->height() && (!near || b->x() < near->x()))
+              near = b;
+          ASSERT_NE(near, nullptr) << label_text;
+          qlv_test::TypeOver(near, value);
+        }
+    QLineEdit* box = FirstBox(d);
+    ASSERT_NE(box, nullptr);
+    const std::string more =
+        plat::format_number(plat::leading_number(box->text().toStdString()) + change, "0.000");
+    qlv_test::TypeOver(box, more.c_str());
+    QPushButton* calc = nullptr;
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+      if (b->text() == QString::fromUtf8(caption))
+        calc = b;
+    ASSERT_NE(calc, nullptr);
+    o->msg.answers = {qlv::MsgAnswer::Yes, qlv::MsgAnswer::Yes}; // any question of the check
+    QTest::mouseClick(calc, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(plat::leading_number(box->text().toStdString()), std::stod(more));
+    for (const auto& e : o->msg.entries)
+      ADD_FAILURE() << "the calculation said: " << e.text;
+    boxes.texts.clear();
+    o->msg.entries.clear();
+    boxes.Arm(qlv::MsgAnswer::No);
+    CloseBox(d);
+    boxes.Disarm();
+    EXPECT_EQ(Asked(*o, boxes), 0) << "asked about values the calculation stored";
+    EXPECT_FALSE(d.isVisible());
   }
 }
 
