@@ -51,9 +51,12 @@ std::string with_write_failure_reason(std::string_view message, int error,
                                       std::string_view line_end) {
   std::string text(message);
   const std::string reason = write_failure_reason(error, path);
-  if (!reason.empty())
-    text.append(line_end).append(reason);
-  return text;
+  if (reason.empty())
+    return text;
+  // A message that ends its last line keeps doing so, after the reason.
+  if (text.ends_with(line_end))
+    return text.append(reason).append(line_end);
+  return text.append(line_end).append(reason);
 }
 
 } // namespace plat

@@ -12,7 +12,8 @@ namespace plat {
 // a read-only file from a folder without permission. "" for 0.
 std::string write_failure_reason(int error, const std::filesystem::path& path);
 
-// message with the reason on a line of its own after line_end; message alone for error 0.
+// message with the reason on a line of its own after line_end (and a line_end after it where
+// message ended with one); message alone for error 0.
 std::string with_write_failure_reason(std::string_view message, int error,
                                       const std::filesystem::path& path, std::string_view line_end);
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -35,6 +36,14 @@ struct Folders : qlv_test::ProjectFolders {
   std::unique_ptr<Project> prj = Filled();
 
   void SaveSet(const std::string& ext) { ProjectFolders::SaveSet(*prj, ext); }
+  // Saves the project files and gives their bytes, in the order of the kinds.
+  std::array<std::string, 4> SaveProjectFiles() {
+    ProjectFolders::Save(*prj);
+    std::array<std::string, 4> bytes;
+    for (int k = 0; k < 4; ++k)
+      bytes[k] = read_text(File(kProjectExts[k]));
+    return bytes;
+  }
 };
 
 TEST(SaveProjectFiles, EachModeWritesItsFourFilesWhateverTheCurrentFolder) {
@@ -293,10 +302,7 @@ TEST(SaveProjectFiles, TheMessageSaysWhyAFileCouldNotBeWritten) {
     Folders f;
     const std::string base = f.base.string();
     MessageRecorder msg;
-    ASSERT_TRUE(qlv::SaveProjectFiles(*f.prj, base, qlv::kSaveProject, msg));
-    std::string old[4];
-    for (int k = 0; k < 4; ++k)
-      old[k] = read_text(f.File(kProjectExts[k]));
+    const std::array<std::string, 4> old = f.SaveProjectFiles();
     const bool full = std::string(c.name) == "full disk";
     if (full) {
       if (!fs::exists("/dev/full"))
@@ -359,10 +365,7 @@ TEST(InterruptedSave, OpeningTheProjectNamesTheFilesThatMayBeOlder) {
     Folders f;
     const std::string base = f.base.string();
     MessageRecorder msg;
-    ASSERT_TRUE(qlv::SaveProjectFiles(*f.prj, base, qlv::kSaveProject, msg));
-    std::string old[4];
-    for (int k = 0; k < 4; ++k)
-      old[k] = read_text(f.File(kProjectExts[k]));
+    const std::array<std::string, 4> old = f.SaveProjectFiles();
     f.prj->GyomuNm = "変更後";
     f.prj->BlkDat[0].NinX += 0.5;
     f.prj->KntDat[0].Mu += 0.05;
