@@ -210,8 +210,8 @@ std::optional<GivenCoverGap> extra_gap(int c, int k, const GivenTableView& t,
 
 // The given tables of the computed cases against every point, at the case's residual water
 // level, and for cases 0 and 1 under the trial at every step's: judge(c, k, rwl) gives the
-// findings at one level (each of the fields of a step). Per case, point and finding's place
-// (place(f)), the case's own finding, or else the first step's with the count of the steps.
+// findings at one level, place(f) what each is about (an interval, or the table). Per case, point
+// and place, the case's own finding, or else the first step's with the count of the steps.
 template <class T, class Judge, class Place>
 std::vector<T> each_table_level(const int* case_sw, const double* case_rwl, int tables,
                                 const std::vector<ActionPointsView>& points,
