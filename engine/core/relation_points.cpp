@@ -267,6 +267,21 @@ template <class T> std::vector<T> as_list(const std::optional<T>& f) {
   return f ? std::vector<T>{*f} : std::vector<T>{};
 }
 
+// each_table_level over a gap of the table as a whole: gap(c, k, table, points, rwl).
+template <class Gap>
+std::vector<GivenCoverGap> table_gaps(const int* case_sw, const double* case_rwl,
+                                      const std::vector<GivenTableView>& tables,
+                                      const std::vector<ActionPointsView>& points,
+                                      const TideTrialView& trial, Gap gap) {
+  return each_table_level<GivenCoverGap>(
+      case_sw, case_rwl, static_cast<int>(tables.size()), points, trial,
+      [&](int c, int k, double rwl) {
+        return as_list(gap(c, k, tables[static_cast<std::size_t>(c)],
+                           points[static_cast<std::size_t>(k)], rwl));
+      },
+      [](const GivenCoverGap&) { return 0; });
+}
+
 } // namespace
 
 std::vector<GivenCoverGap> given_cover_gaps(int doatsu_input, const int* case_sw,
@@ -277,13 +292,11 @@ std::vector<GivenCoverGap> given_cover_gaps(int doatsu_input, const int* case_sw
   if (doatsu_input != 1 && doatsu_input != 2)
     return {};
   const bool intensities = doatsu_input == 1;
-  return each_table_level<GivenCoverGap>(
-      case_sw, case_rwl, static_cast<int>(tables.size()), points, trial,
-      [&](int c, int k, double rwl) {
-        return as_list(cover_gap(intensities, c, k, tables[static_cast<std::size_t>(c)],
-                                 points[static_cast<std::size_t>(k)], rwl));
-      },
-      [](const GivenCoverGap&) { return 0; });
+  return table_gaps(case_sw, case_rwl, tables, points, trial,
+                    [intensities](int c, int k, const GivenTableView& t,
+                                  const ActionPointsView& p, double rwl) {
+                      return cover_gap(intensities, c, k, t, p, rwl);
+                    });
 }
 
 std::vector<GivenCoverGap> given_extra_intervals(int doatsu_input, const int* case_sw,
@@ -293,13 +306,7 @@ std::vector<GivenCoverGap> given_extra_intervals(int doatsu_input, const int* ca
                                                  const TideTrialView& trial) {
   if (doatsu_input != 1)
     return {};
-  return each_table_level<GivenCoverGap>(
-      case_sw, case_rwl, static_cast<int>(tables.size()), points, trial,
-      [&](int c, int k, double rwl) {
-        return as_list(extra_gap(c, k, tables[static_cast<std::size_t>(c)],
-                                 points[static_cast<std::size_t>(k)], rwl));
-      },
-      [](const GivenCoverGap&) { return 0; });
+  return table_gaps(case_sw, case_rwl, tables, points, trial, extra_gap);
 }
 
 std::vector<GivenLevelMisfit> given_level_misfits(int doatsu_input, const int* case_sw,
