@@ -261,6 +261,21 @@ TEST(WallVerdictRelations, QlvcalStopsOnABlockPlacedBelowItsPlane) {
   EXPECT_FALSE(run.results);
 }
 
+// QLVCAL on the calculation-input files of each question's breaches computes to the end, as the
+// answer Yes does.
+TEST(WallVerdictRelations, QlvcalComputesEachQuestionsBreaches) {
+  for (const char* key : {"gai_factor_zero", "rwl_design_below", "given_intensity_extra",
+                          "given_intensity_levels"})
+    for (const Breach& b : kWallVerdictBreaches.at(key)) {
+      SCOPED_TRACE(std::string(key) + ": " + b.what);
+      qlv_test::ChangedSample s = qlv_test::build_walked(b.sample, b.change);
+      ASSERT_NE(s.project, nullptr);
+      const qlv_test::EngineEnd run = qlv_test::RunEngineOn(s);
+      EXPECT_EQ(run.exit_code, 0) << run.err;
+      EXPECT_TRUE(run.results);
+    }
+}
+
 std::string Report(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
   std::stringstream s;
