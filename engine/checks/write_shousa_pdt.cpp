@@ -162,13 +162,15 @@ void sf_overturning(TextLines& t, int state, const shousa_row_rec& row, const sh
 std::vector<std::string> anchor_notes(const shousa_row_rec& row, int s, bool both) {
   std::vector<std::string> out;
   if (anchor_takes_action(row, 0, 0, s))
-    out.push_back(plat::fmt("※ アンカー力の水平分力 T$SH$Z = %1.3f (kN/m) が水平力 H = %1.3f (kN/m) "
-                            "以上のため、滑動の検討を省略する",
-                            row.items[item::th][0], row.sums[sum::h][0][s]));
+    out.push_back(
+        plat::fmt("※ アンカー力の水平分力 T$SH$Z = %1.3f (kN/m) が水平力 H = %1.3f (kN/m) "
+                  "以上のため、滑動の検討を省略する",
+                  row.items[item::th][0], row.sums[sum::h][0][s]));
   if (anchor_takes_action(row, 1, 0, s) && (g.kijun != 3 || both))
-    out.push_back(plat::fmt("※ アンカー力のモーメント T$SH$Z・y = %1.3f (kN・m/m) が転倒モーメント M$SH$Z "
-                            "= %1.3f (kN・m/m) 以上のため、転倒の検討を省略する",
-                            row.items[item::th_m][0], row.sums[sum::mh][0][s]));
+    out.push_back(
+        plat::fmt("※ アンカー力のモーメント T$SH$Z・y = %1.3f (kN・m/m) が転倒モーメント M$SH$Z "
+                  "= %1.3f (kN・m/m) 以上のため、転倒の検討を省略する",
+                  row.items[item::th_m][0], row.sums[sum::mh][0][s]));
   return out;
 }
 

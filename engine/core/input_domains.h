@@ -279,8 +279,8 @@ inline constexpr ItemDomain psf_shallow_rows[] = {
 inline constexpr ItemDomain psf_old{"部分係数", Domain::finite};
 // The factors of an other external force per factor variant. 0 leaves the force out of that
 // column's check, as for a favourable variable action; the check before a run asks about it.
-inline constexpr ItemDomain gai_factor{"他外力の部分係数", Domain::non_negative, 0, 0,
-                                       kGaiPage,           "部分係数"};
+inline constexpr ItemDomain gai_factor{"他外力の部分係数", Domain::non_negative, 0, 0, kGaiPage,
+                                       "部分係数"};
 // Anchors, judged when the anchor method is on. A bond stress below 0.0001 skips the anchorage
 // length that it gives; a design tension of 0 asks for the required one.
 // 90: a vertical ground anchor, which the tension formulas take as well (cos 90° is 0 there).

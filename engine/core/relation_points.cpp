@@ -269,10 +269,9 @@ template <class T> std::vector<T> as_list(const std::optional<T>& f) {
 
 // each_table_level over a gap of the table as a whole: gap(c, k, table, points, rwl).
 template <class Gap>
-std::vector<GivenCoverGap> table_gaps(const int* case_sw, const double* case_rwl,
-                                      const std::vector<GivenTableView>& tables,
-                                      const std::vector<ActionPointsView>& points,
-                                      const TideTrialView& trial, Gap gap) {
+std::vector<GivenCoverGap>
+table_gaps(const int* case_sw, const double* case_rwl, const std::vector<GivenTableView>& tables,
+           const std::vector<ActionPointsView>& points, const TideTrialView& trial, Gap gap) {
   return each_table_level<GivenCoverGap>(
       case_sw, case_rwl, static_cast<int>(tables.size()), points, trial,
       [&](int c, int k, double rwl) {
@@ -293,10 +292,8 @@ std::vector<GivenCoverGap> given_cover_gaps(int doatsu_input, const int* case_sw
     return {};
   const bool intensities = doatsu_input == 1;
   return table_gaps(case_sw, case_rwl, tables, points, trial,
-                    [intensities](int c, int k, const GivenTableView& t,
-                                  const ActionPointsView& p, double rwl) {
-                      return cover_gap(intensities, c, k, t, p, rwl);
-                    });
+                    [intensities](int c, int k, const GivenTableView& t, const ActionPointsView& p,
+                                  double rwl) { return cover_gap(intensities, c, k, t, p, rwl); });
 }
 
 std::vector<GivenCoverGap> given_extra_intervals(int doatsu_input, const int* case_sw,
@@ -324,8 +321,8 @@ std::vector<GivenLevelMisfit> given_level_misfits(int doatsu_input, const int* c
       return out;
     const std::vector<std::array<double, 2>>& given = t.levels[static_cast<std::size_t>(k)];
     const std::vector<double> lv = layer_levels(p.y, std::clamp(p.n, 0, kLayMax), rwl);
-    const int n = std::min({intervals_of(t, k), static_cast<int>(lv.size()) - 1,
-                            static_cast<int>(given.size())});
+    const int n = std::min(
+        {intervals_of(t, k), static_cast<int>(lv.size()) - 1, static_cast<int>(given.size())});
     for (int j = 0; j < n; ++j) {
       const std::size_t u = static_cast<std::size_t>(j);
       if (!given_interval_fits(given[u][0], given[u][1], lv[u], lv[u + 1]))

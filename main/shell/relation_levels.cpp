@@ -116,9 +116,9 @@ Lines LevelFinders::GivenCover(int form) const {
   if (prj_.DoatsuInput != form)
     return {};
   Lines lines;
-  for (const eng::GivenCoverGap& gap : eng::given_cover_gaps(
-           form, prj_.CaseSw.data(), prj_.CaseRwl.data(), GivenTables(), ActionPointViews(),
-           Trial()))
+  for (const eng::GivenCoverGap& gap :
+       eng::given_cover_gaps(form, prj_.CaseSw.data(), prj_.CaseRwl.data(), GivenTables(),
+                             ActionPointViews(), Trial()))
     lines.push_back(GivenCountLine(gap));
   return lines;
 }
@@ -333,8 +333,8 @@ Lines LevelFinders::GivenIntensityLevels() const {
                                 GivenTables(), ActionPointViews(), Trial())) {
     std::string text = "  " + eng::given_table_caption(m.case_no) + "   検討点 " +
                        KntName(prj_, m.point, true) + "   区間" + std::to_string(m.interval + 1) +
-                       " " + F3(m.up) + " ～ " + F3(m.low) + "   土層 " + F3(m.layer_up) +
-                       " ～ " + F3(m.layer_low);
+                       " " + F3(m.up) + " ～ " + F3(m.low) + "   土層 " + F3(m.layer_up) + " ～ " +
+                       F3(m.layer_low);
     if (m.trial)
       text += TrialStepText(m.tide, m.rwl, m.steps, m.misfit);
     const auto& lv = prj_.DapDat[m.case_no].Lv[m.point][m.interval];
@@ -349,8 +349,8 @@ Lines LevelFinders::RwlDesignBelow() const {
   static constexpr const char* kChecks[] = {"滑動用", "転倒用", "平均値", "支持力用"};
   eng::RwlDesignView v;
   v.psf_method = prj_.PsfMethod;
-  v.rule = eng::zansui_rwl_method_of(plat::read_lines(plat::find_nocase(prj_.WorkDir,
-                                                                         "SETZANSU.DAT")));
+  v.rule =
+      eng::zansui_rwl_method_of(plat::read_lines(plat::find_nocase(prj_.WorkDir, "SETZANSU.DAT")));
   v.case_sw = prj_.CaseSw.data();
   v.tide = prj_.CaseTide.data();
   v.rwl = prj_.CaseRwl.data();

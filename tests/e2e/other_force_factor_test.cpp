@@ -100,9 +100,7 @@ TEST(OtherForceFactors, AFactorOf0ThatACheckReadsAsksBeforeTheRunAndTheEngineCom
          p.GaiDat[0][0].Psf = {1, 1, 1, 1, 1};
        },
        {}},
-      {"sliding column 0.0001",
-       [](Project& p) { p.GaiDat[0][0].Psf[1] = 0.0001; },
-       {}},
+      {"sliding column 0.0001", [](Project& p) { p.GaiDat[0][0].Psf[1] = 0.0001; }, {}},
       {"a row with no force, its factors 0",
        [](Project& p) {
          SecondForce(p).Psf = {0, 0, 0, 0, 0};
@@ -185,12 +183,14 @@ TEST(OtherForceFactors, QlvcalComputesAFactorOf0AndStopsOneBelow) {
   qlv_test::ChangedSample s = qlv_test::build_changed_sample("caisson", leg(-0.5));
   qlv::MessageRecorder msg;
   EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 1);
-  EXPECT_NE(StopOfThePage(msg).find("  他外力 部分係数（L.W.L. 常時 No.2 滑動用） = -0.5  （0以上の値）"),
-            std::string::npos)
+  EXPECT_NE(
+      StopOfThePage(msg).find("  他外力 部分係数（L.W.L. 常時 No.2 滑動用） = -0.5  （0以上の値）"),
+      std::string::npos)
       << StopOfThePage(msg);
   const qlv_test::EngineEnd run = qlv_test::RunEngineOn(s);
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_NE(run.err.find("行目 6 番目の他外力の部分係数が負の値です"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("行目 6 番目の他外力の部分係数が負の値です"), std::string::npos)
+      << run.err;
 }
 
 } // namespace

@@ -104,8 +104,8 @@ const Breaches kWallVerdictBreaches = {
        "(VNQKNT.CAL) の 6 行目の検討点aの関連ブロックCの上端 -0.5 が検討面の高さ 0 以下です。"}}},
     {"gai_factor_zero",
      {{"crane leg V 50 left out of sliding and overturning", "caisson",
-       [](Project& p) { CraneLeg(p, 0.0); },
-       "  L.W.L. 常時   No.2 クレーン脚   滑動用・転倒用 = 0", ""}}},
+       [](Project& p) { CraneLeg(p, 0.0); }, "  L.W.L. 常時   No.2 クレーン脚   滑動用・転倒用 = 0",
+       ""}}},
     // L.W.L. -2.0 with its R.W.L. -1.0 under the overturning factor 1.05 of the normal state:
     // -1.0 x 1.05 = -1.050.
     {"rwl_design_below",
@@ -152,7 +152,8 @@ const Breaches kWallVerdictBreaches = {
          TrialIntensities(p, 2.0);
          IntervalLevels(p, 0.67);
        },
-       "  L.W.L. 常時   検討点 a点   区間1 3.000 ～ 0.670   土層 3.000 ～ 1.000 ,   L.W.L.からH.W.L."
+       "  L.W.L. 常時   検討点 a点   区間1 3.000 ～ 0.670   土層 3.000 ～ 1.000 ,   "
+       "L.W.L.からH.W.L."
        "までの検討   潮位 = 0.500 の残留水位 = 1.000 （5 回のうち 4 回）",
        ""}}},
 };
@@ -203,8 +204,7 @@ TEST(WallVerdictRelations, SoundNeighboursPass) {
       {"a table that fits the count of every step", eng::rel::given_intensity_extra, "caisson",
        [](Project& p) { TrialIntensities(p, 2.0); }},
       // L.W.L. and H.W.L. at 0: one step, whose residual water level 0.0 is L.W.L.'s own.
-      {"a table at the levels of the trial's one step", eng::rel::given_intensity_levels,
-       "caisson",
+      {"a table at the levels of the trial's one step", eng::rel::given_intensity_levels, "caisson",
        [](Project& p) {
          TrialIntensities(p, 0.0);
          p.CaseRwl[0] = 0.0;
@@ -264,8 +264,8 @@ TEST(WallVerdictRelations, QlvcalStopsOnABlockPlacedBelowItsPlane) {
 // QLVCAL on the calculation-input files of each question's breaches computes to the end, as the
 // answer Yes does.
 TEST(WallVerdictRelations, QlvcalComputesEachQuestionsBreaches) {
-  for (const char* key : {"gai_factor_zero", "rwl_design_below", "given_intensity_extra",
-                          "given_intensity_levels"})
+  for (const char* key :
+       {"gai_factor_zero", "rwl_design_below", "given_intensity_extra", "given_intensity_levels"})
     for (const Breach& b : kWallVerdictBreaches.at(key)) {
       SCOPED_TRACE(std::string(key) + ": " + b.what);
       qlv_test::ChangedSample s = qlv_test::build_walked(b.sample, b.change);
@@ -296,9 +296,8 @@ TEST(WallVerdictRelations, AnAnchorTakingTheWholeActionAwayFormsNoRatio) {
   } cases[] = {{"kh 0.15", 0.15, true}, {"kh 0.12, the sample's", 0.12, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    qlv_test::ChangedSample s = qlv_test::build_changed_sample("coverage", [&](Project& p) {
-      p.JknKh[0] = c.kh;
-    });
+    qlv_test::ChangedSample s =
+        qlv_test::build_changed_sample("coverage", [&](Project& p) { p.JknKh[0] = c.kh; });
     qlv::MessageRecorder msg;
     EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 0);
     EXPECT_TRUE(msg.entries.empty()) << msg.entries.front().text;
@@ -309,8 +308,9 @@ TEST(WallVerdictRelations, AnAnchorTakingTheWholeActionAwayFormsNoRatio) {
     const qlv_test::RunResult run = qlv_test::run_engine(program.path());
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const std::string report = Report(program.path() / "14SHOUSA.PDT");
-    const std::string note = "※ アンカー力のモーメント T$SH$Z・y = 49.286 (kN・m/m) が転倒モーメント "
-                             "M$SH$Z = 47.654 (kN・m/m) 以上のため、転倒の検討を省略する";
+    const std::string note =
+        "※ アンカー力のモーメント T$SH$Z・y = 49.286 (kN・m/m) が転倒モーメント "
+        "M$SH$Z = 47.654 (kN・m/m) 以上のため、転倒の検討を省略する";
     EXPECT_EQ(report.find("-526.274"), std::string::npos);
     if (c.note)
       EXPECT_NE(report.find(note), std::string::npos) << report;

@@ -170,7 +170,10 @@ TEST(BlockBelowPlane, ByTheOutlineOrWhereTheWeightPlacesTheBlock) {
       {"placed under a plane rising by 5 degrees", Box(0, -3, 1, 2), -3.0, 5.0, {{-3.0, -3.0}}},
       {"placed between the plane's ends", Box(0, -3, 1, 2), -3.0 + slope / 2, 5.0, std::nullopt},
       // Falling landward: lowest at x 1, -3 - 0.0875.
-      {"placed under a plane falling by 5 degrees", Box(0, -3, 1, 2), -3.1, -5.0,
+      {"placed under a plane falling by 5 degrees",
+       Box(0, -3, 1, 2),
+       -3.1,
+       -5.0,
        {{-3.1, -3.0 - slope}}},
   };
   for (const Case& c : cases) {

@@ -240,8 +240,8 @@ TEST(RelationJudgements, EdgesOfTheRows) {
 // for a polygon or a rectangle, which it takes from their outlines.
 TEST(PlacedBlockTop, ThePlacementsLevelPlusTheHeight) {
   namespace k = eng::blk_kind;
-  for (int kind : {k::caisson, k::cellular, k::upright_absorbing, k::l_shaped,
-                   k::layered_absorbing}) {
+  for (int kind :
+       {k::caisson, k::cellular, k::upright_absorbing, k::l_shaped, k::layered_absorbing}) {
     SCOPED_TRACE(kind);
     const std::optional<double> top = eng::placed_block_top(kind, -10.0, 5.0);
     ASSERT_TRUE(top);
