@@ -42,6 +42,11 @@ void judge(double res, double act, double req, double& ratio, int& code) {
   }
 }
 
+void no_action(double& ratio, int& code) {
+  ratio = 0.0;
+  code = 2;
+}
+
 void base_and_eccentricity(int c, int j) {
   shousa_chk_rec& chk = shousa_tbl[c].chk[j];
   const shousa_row_rec& row = shousa_tbl[c].row[j];
@@ -110,6 +115,13 @@ double resultant_x(double moment, double v, const VerticalAt& at) {
   return moment / v;
 }
 
+bool anchor_takes_action(const shousa_row_rec& row, int check, int k, int l) {
+  // With the anchor counted as a resistance the action keeps its own value.
+  if (row.anc_on[k] != 1 || g.ankth_sw == 1)
+    return false;
+  return row.sums[check == 0 ? sum::s : sum::ms][k][l] <= 0.0001;
+}
+
 int calc_kassou_tentou(int first) {
   for (int c = 0; c < kCaseMax; ++c) {
     if (!case_on(c))
@@ -148,6 +160,10 @@ int calc_kassou_tentou(int first) {
           }
           judge(s(sum::r), s(sum::s), chk.sf_slide[k], chk.fs[k][l], chk.fs_judge[k][l]);
           judge(s(sum::mr), s(sum::ms), chk.sf_over[k], chk.fo[k][l], chk.fo_judge[k][l]);
+          if (anchor_takes_action(row, 0, k, l))
+            no_action(chk.fs[k][l], chk.fs_judge[k][l]);
+          if (anchor_takes_action(row, 1, k, l))
+            no_action(chk.fo[k][l], chk.fo_judge[k][l]);
         }
       }
     }

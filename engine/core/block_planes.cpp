@@ -267,6 +267,28 @@ std::optional<double> uplift_heel_x(const std::vector<BlockOutline>& related,
   return std::nullopt;
 }
 
+std::optional<BlockBelow> block_below_plane(const BlockOutline& o, std::optional<double> placed_top,
+                                            const StudyPlane& plane) {
+  const std::vector<P> v = vertices(o);
+  if (v.empty())
+    return std::nullopt;
+  double x0 = v.front().x, x1 = x0;
+  P top = v.front();
+  for (P p : v) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    if (p.y > top.y)
+      top = p;
+  }
+  if (wholly_below(v, plane))
+    return BlockBelow{top.y, plane.level_at(top.x)};
+  // The plane is a straight line: its lowest level over the range is at one of its ends.
+  const double level = std::min(plane.level_at(x0), plane.level_at(x1));
+  if (placed_top && *placed_top - level <= kTol)
+    return BlockBelow{*placed_top, level};
+  return std::nullopt;
+}
+
 std::optional<double> top_of_blocks(const std::vector<BlockOutline>& blocks, double x) {
   std::optional<double> top;
   for (const BlockOutline& o : blocks) {

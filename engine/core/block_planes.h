@@ -44,6 +44,15 @@ struct PlaneFindings {
 PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
                           const std::vector<BlockOutline>& others, const StudyPlane& plane);
 
+// related_block_below: a related block lying wholly at or below the plane, by its outline (every
+// vertex) or where the weight places it (its top placed_top at or below the plane's level over
+// the outline's x range): the block's top and the plane's level there, lowest over that range.
+struct BlockBelow {
+  double top, plane;
+};
+std::optional<BlockBelow> block_below_plane(const BlockOutline& o, std::optional<double> placed_top,
+                                            const StudyPlane& plane);
+
 // uplift_toe_beyond_base: the landward end of the base the negative uplift acts under. As the
 // heel of judge_plane, where the carriers (the outlines of the blocks that reach below the plane,
 // each with the fill it holds) carry the related blocks' bottom edges: an upper block rests on the

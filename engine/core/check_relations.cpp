@@ -379,23 +379,38 @@ void check_sho_volumes() {
   }
 }
 
+// Where the weight places a block: from its placement point and height, as its stage builds it.
+std::optional<double> placed_top_of(int slot) {
+  const blk_rec& b = g.blk_tbl[slot];
+  switch (b.kind) {
+  case blk_kind::caisson:
+  case blk_kind::cellular:
+    return placed_block_top(b.kind, b.ksn_y, b.ksn_h[0]);
+  case blk_kind::upright_absorbing:
+    return placed_block_top(b.kind, b.sho_y, b.sho_h);
+  case blk_kind::l_shaped:
+    return placed_block_top(b.kind, b.lbk_y, b.lbk_dim[0][0]);
+  case blk_kind::layered_absorbing:
+    if (const std::optional<int> row = shape_row(b.kind, b.shb_idx, g.shb_cnt, kShbMax))
+      return placed_block_top(b.kind, b.shb_y, g.shb_tbl[*row].sh_h);
+    return std::nullopt;
+  default:
+    return std::nullopt;
+  }
+}
+
 void check_related_below() {
   each_judged_point([](int k, const knt_rec& p) {
-    const PlaneBlocks on = plane_blocks_of(p);
-    std::vector<BlockOutline> related, others;
-    for (int b : on.related)
-      related.push_back(block_outline(b));
-    for (int b : on.others)
-      others.push_back(block_outline(b));
-    const PlaneFindings f = judge_plane(related, others, {p.x_in, p.y_in, p.incl});
-    if (!f.below.empty()) {
-      const int slot = related[static_cast<std::size_t>(f.below.front())].block;
-      found(
-          rel::related_block_below,
-          plat::fmt("%s の %d 行目の検討点%sの関連ブロック%cは検討点の高さ %.6g より下にあります。"
-                    "\n%s",
-                    kKntLabel, notes.knt_rel_line[k], knt_name_utf8(k).c_str(), block_letter(slot),
-                    p.y_in, rel::related_block_below.because));
+    for (int b : plane_blocks_of(p).related) {
+      const std::optional<BlockBelow> below =
+          block_below_plane(block_outline(b), placed_top_of(b), {p.x_in, p.y_in, p.incl});
+      if (!below)
+        continue;
+      found(rel::related_block_below,
+            plat::fmt("%s の %d 行目の検討点%sの関連ブロック%cの上端 %.6g が検討面の高さ %.6g "
+                      "以下です。\n%s",
+                      kKntLabel, notes.knt_rel_line[k], knt_name_utf8(k).c_str(), block_letter(b),
+                      below->top, below->plane, rel::related_block_below.because));
     }
   });
 }

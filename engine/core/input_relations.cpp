@@ -125,6 +125,10 @@ bool gai_point_missing(double v, double h, double x, double y, int msw, double m
   return force && !point && !moments;
 }
 
+bool gai_factor_left_out(double f) {
+  return std::fabs(f) < kRelationTol;
+}
+
 int rwl_crossing(const double* ap_y, int n, double rwl) {
   for (int j = 0; j + 1 < n; ++j)
     if (ap_y[j] > rwl && rwl > ap_y[j + 1])
@@ -204,6 +208,19 @@ ChamberSum chamber_sum(const double* cells, int n, double outer, int sides, doub
 
 bool action_points_ordered(double upper_y, double next_y) {
   return next_y <= upper_y + kRelationTol;
+}
+
+std::optional<double> placed_block_top(int kind, double place_y, double height) {
+  switch (kind) {
+  case blk_kind::caisson:
+  case blk_kind::cellular:
+  case blk_kind::upright_absorbing:
+  case blk_kind::l_shaped:
+  case blk_kind::layered_absorbing:
+    return place_y + height;
+  default:
+    return std::nullopt;
+  }
 }
 
 bool outline_crossing_judged(int kind) {
@@ -371,6 +388,10 @@ bool embankment_layer_has_depth(double top, double bottom) {
 
 bool rwl_not_below_tide(double rwl, double tide) {
   return rwl > tide - kRelationTol;
+}
+
+bool design_rwl_below(double rwl, double design) {
+  return design <= rwl - kRelationTol;
 }
 
 bool tide_trial_steps_fit(double lwl, double hwl, double pitch) {

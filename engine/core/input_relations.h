@@ -214,6 +214,18 @@ inline constexpr Relation rwl_below_tide{"rwl_below_tide",
                                          "残留水位差は0として計算されます。浮力と湿潤・飽和の"
                                          "単位体積重量の境も残留水位までとして計算され、残留水位"
                                          "から検討潮位までの浮力は考慮されません。"};
+// The design residual water level of a factor case that the buoyancy and the residual water
+// pressure take: R.W.L. x γ (no SETZANSU.DAT) lowers a level below the datum for γ above 1.
+inline constexpr Relation rwl_design_below{
+    "rwl_design_below",
+    "partial-factor case of a computed state and tide row: its design residual water level "
+    "(design_rwl by the rule of SETZANSU.DAT) not below the characteristic R.W.L. by 0.0001 or "
+    "more",
+    Judgement::question,
+    dom::kJkn1,
+    "次のケースの部分係数を乗じた設計残留水位が、特性値の残留水位 R.W.L より下になります。",
+    "残留水圧と浮力は特性値より低い設計残留水位で計算され、部分係数が危険側に働きます。残留水位が"
+    "基準面より下にある場合は、設計残留水位の算定方法（SETZANSU.DAT）を確認して下さい。"};
 // The tide rows against each other and the crown, where their cases compute them.
 inline constexpr Relation hwl_below_lwl{
     "hwl_below_lwl",
@@ -240,6 +252,18 @@ inline constexpr Relation tide_trial_steps{
     dom::kJkn1,
     "L.W.L.からH.W.L.まで検討する際の検討回数が上限(10000回)を超えます。",
     "検討ピッチを大きくして下さい。"};
+// The calculation gives the intervals to the layers in order: an interval beyond the last layer
+// is not used. The tide-level trial moves the residual water level, and with it the layers.
+inline constexpr Relation given_intensity_extra{
+    "given_intensity_extra",
+    "given earth-pressure intensities: no more intervals than the layers of the study point at "
+    "every residual water level the run computes the table at (its case's, and under the "
+    "tide-level trial each step's for cases 0 and 1)",
+    Judgement::question,
+    dom::kGivenIntensityPage,
+    "土圧強度入力値の区間数が、次の検討点の土層数より多くなっています。",
+    "土圧強度は区間の順に土層に割り当てられ、土層数を超えた下の区間の土圧強度は計算に使われませ"
+    "ん。"};
 inline constexpr Relation given_intensity_levels{
     "given_intensity_levels",
     "given earth-pressure intensities: the levels of each interval those of its layer",
@@ -326,7 +350,8 @@ inline constexpr Relation block_length_overlap{
     "ブロックが壁体の延長方向に重なるものとして、1m当りの重量が大きく計算されます。"};
 inline constexpr Relation related_block_below{
     "related_block_below",
-    "related block of a study point: not wholly at or below its study plane",
+    "related block of a study point: not wholly at or below its study plane, by its outline or "
+    "where the weight places it (placed_block_top)",
     Judgement::stop,
     dom::kRelBlkPage,
     "次の関連ブロックは検討点（検討面）より下にあります。",
@@ -602,6 +627,17 @@ inline constexpr Relation gai_unused{
     "次の他外力はどの検討点でも考慮されない設定です。",
     "これらの他外力は計算に考慮されません。\r\n"
     " ※考慮するには[いいえ]をクリックし、各検討点の考慮SW（1:考慮する）を設定して下さい。"};
+// A favourable variable action is left out of a check by a factor of 0 there; a blank cell of a
+// new row is 0 as well.
+inline constexpr Relation gai_factor_zero{
+    "gai_factor_zero",
+    "other force whose factor a computed check reads (gai_factor_read, under partial factors): "
+    "not 0 (below 0.0001; one below 0 is its domain's stop)",
+    Judgement::question,
+    "他外力：部分係数",
+    "次の他外力の部分係数が0です。",
+    "部分係数が0の列の照査では、これらの他外力は0として計算されます。有利に働く変動作用を照査から"
+    "除く場合は[はい]をクリックして下さい。"};
 // Passive fill, bearing and seismic coefficients.
 inline constexpr Relation passive_fill_width{
     "passive_fill_width",
@@ -959,9 +995,11 @@ inline constexpr const Relation* kRelations[] = {
     &rel::action_point_level,
     &rel::embankment_layer_order,
     &rel::rwl_below_tide,
+    &rel::rwl_design_below,
     &rel::hwl_below_lwl,
     &rel::water_above_crown,
     &rel::tide_trial_steps,
+    &rel::given_intensity_extra,
     &rel::given_intensity_levels,
     // Waves that can exist; points and levels against the wall and the water.
     &rel::wave_depth,
@@ -979,6 +1017,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::gai_moment_given,
     &rel::gai_point_missing,
     &rel::gai_unused,
+    &rel::gai_factor_zero,
     // Passive fill, bearing and seismic coefficients.
     &rel::passive_fill_width,
     &rel::passive_fill_kd,
@@ -1087,6 +1126,12 @@ namespace blk_kind {
 inline constexpr int polygon = 0, rect = 1, caisson = 2, cellular = 3, upright_absorbing = 4,
                      l_shaped = 5, layered_absorbing = 8;
 }
+// related_block_below: the top of a block where the weight places it, for the kinds it builds
+// from a placement point and their dimensions (caisson, cellular, vertical and layered
+// wave-absorbing and L-shaped blocks): the placement's level plus the block's height. None for a
+// polygon or a rectangle, which it takes from their outlines. The outline a file carries is drawn
+// from the placement, and lags behind one edited by hand.
+std::optional<double> placed_block_top(int kind, double place_y, double height);
 // The blocks whose outline a row judges by their kind: block_outline_crossing the polygons (typed
 // vertex by vertex), block_outline_winding the polygons and rectangles, block_division_count the
 // polygons related to a study point; lbk_inclined_section an L-shaped block of the inclined front
@@ -1129,6 +1174,8 @@ bool gai_has_values(double v, double h, int msw, double mv, double mh);
 bool gai_moment_lost(double x, double y, int msw, double mv, double mh);
 // gai_point_missing: a force (V or H) at neither a point (X and Y 0) nor with moments given.
 bool gai_point_missing(double v, double h, double x, double y, int msw, double mv, double mh);
+// gai_factor_zero: a factor within the tolerance of 0, which leaves the force out of its column.
+bool gai_factor_left_out(double f);
 
 // The first layer of a study point whose action points lie at ap_y[0..n-1], top down, that the
 // residual water level crosses strictly inside (ap_y[j] > rwl > ap_y[j + 1]); -1 when none. The
@@ -1273,6 +1320,8 @@ PlacedPoint layered_centroid(double x, double y, double b, double gx, double gy,
 bool embankment_layer_has_depth(double top, double bottom);
 // rwl_below_tide.
 bool rwl_not_below_tide(double rwl, double tide);
+// rwl_design_below: the design residual water level below the characteristic one.
+bool design_rwl_below(double rwl, double design);
 // tide_trial_steps: trunc((H.W.L. - L.W.L.) / pitch) + 2 steps; a pitch of 0 or below is another
 // stop's matter.
 bool tide_trial_steps_fit(double lwl, double hwl, double pitch);

@@ -595,13 +595,13 @@ void read_force_moments(CalLines& in, const gai_psf_lines& psf_line, const Facto
     for (int r = 0; r < g.gai_cnt[c]; ++r) {
       gai_rec& f = g.gai_tbl[r][c];
       in.items()(f.msw)(f.mv, dom::gai_force, false)(f.mh, dom::gai_force, false);
-      if (!psf_used(use, -1 - c % kJotaiMax) || !case_on(c) || psf_line[r][c] == 0)
+      if (psf_line[r][c] == 0)
         continue;
       bool considered = false;
       for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)
         considered = considered || f.use[k] == 1;
       for (int v = 0; v < kPsfVarMax; ++v)
-        if (gai_factor_read(v, f.v, f.h, f.msw, f.mv, f.mh, considered))
+        if (gai_factor_used(c, v, g.case_sw, use, f.v, f.h, f.msw, f.mv, f.mh, considered))
           in.judge_at(psf_line[r][c], 5 + v, f.psf[v], dom::gai_factor);
     }
   }

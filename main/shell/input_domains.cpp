@@ -364,8 +364,8 @@ void OtherForces(std::vector<DomainBinding>& b) {
                   {"他外力 " + std::string(dom::gai_factor.box) +
                        Paren(eng::given_table_caption(c) + " No." + Num(r + 1) + " " + kColumn[v]),
                    &f.Psf[v],
-                   eng::partial_factor_used(-1 - c % 3, u) && eng::case_on(p.CaseSw.data(), c) &&
-                       eng::gai_factor_read(v, f.V, f.H, f.MSw, f.MV, f.MH, considered)});
+                   eng::gai_factor_used(c, v, p.CaseSw.data(), u, f.V, f.H, f.MSw, f.MV, f.MH,
+                                        considered)});
           }
       },
       [](Project& p) { p.PsfMethod = 1; });

@@ -314,13 +314,37 @@ std::string BlockFinders::PointName(int k) const {
   return "   検討 " + KntName(prj_, k, true) + "   ";
 }
 
+// Where the weight places a block: from its placement point and height, as its stage builds it.
+std::optional<double> BlockFinders::PlacedTop(int slot) const {
+  const BlkRec& b = prj_.BlkDat[slot];
+  switch (b.Kind) {
+  case kKindCaisson:
+  case kKindCellular:
+    return eng::placed_block_top(b.Kind, b.KsnY, b.KsnH);
+  case kKindSho:
+    return eng::placed_block_top(b.Kind, b.ShoY, b.ShoH);
+  case kKindLbk:
+    return eng::placed_block_top(b.Kind, b.LbkY, b.LbkDimH[0]);
+  case kKindShb:
+    if (const std::optional<int> row = eng::shape_row(b.Kind, b.ShbIdx, prj_.ShbCnt, kShbMax))
+      return eng::placed_block_top(b.Kind, b.ShbY, prj_.ShbDat[*row].H);
+    return std::nullopt;
+  default:
+    return std::nullopt;
+  }
+}
+
 Lines BlockFinders::RelatedBelow() const {
   Lines lines;
-  for (const PointPlane& pp : planes_)
-    for (int i : pp.found.below)
-      lines.push_back({PointName(pp.k) + BlockName(prj_, pp.related[static_cast<size_t>(i)].block) +
-                           "   検討点 Y = " + F3(prj_.KntDat[pp.k].Y),
-                       PlaneOn(pp.k)});
+  for (const PointPlane& pp : planes_) {
+    const KntRec& p = prj_.KntDat[pp.k];
+    for (const eng::BlockOutline& o : pp.related)
+      if (const std::optional<eng::BlockBelow> below =
+              eng::block_below_plane(o, PlacedTop(o.block), {p.X, p.Y, p.Incl}))
+        lines.push_back({PointName(pp.k) + BlockName(prj_, o.block) + "   上端 Y = " +
+                             F3(below->top) + " ,   検討面 Y = " + F3(below->plane),
+                         PlaneOn(pp.k)});
+  }
   return lines;
 }
 

@@ -206,9 +206,11 @@ private:
         {&eng::rel::action_point_level, By<&LevelFinders::ActionPointLevels>},
         {&eng::rel::embankment_layer_order, By<&LevelFinders::EmbankmentLayerOrder>},
         {&eng::rel::rwl_below_tide, By<&LevelFinders::RwlBelowTide>},
+        {&eng::rel::rwl_design_below, By<&LevelFinders::RwlDesignBelow>},
         {&eng::rel::hwl_below_lwl, By<&LevelFinders::HwlBelowLwl>},
         {&eng::rel::water_above_crown, By<&LevelFinders::WaterAboveCrown>},
         {&eng::rel::tide_trial_steps, By<&LevelFinders::TideTrialSteps>},
+        {&eng::rel::given_intensity_extra, By<&LevelFinders::GivenIntensityExtra>},
         {&eng::rel::given_intensity_levels, By<&LevelFinders::GivenIntensityLevels>},
         // Blocks and their study planes.
         {&eng::rel::lbk_inclined_section, By<&BlockFinders::LbkInclinedSections>},
@@ -254,6 +256,7 @@ private:
         {&eng::rel::gai_moment_given, By<&LoadFinders::GaiMomentsGiven>},
         {&eng::rel::gai_point_missing, By<&LoadFinders::GaiPointsMissing>},
         {&eng::rel::gai_unused, By<&LoadFinders::GaiUnused>},
+        {&eng::rel::gai_factor_zero, By<&LoadFinders::GaiFactorsZero>},
         // Passive fill, bearing and seismic coefficients.
         {&eng::rel::passive_fill_width, By<&GroundFinders::PassiveFillWidths>},
         {&eng::rel::passive_fill_kd, By<&GroundFinders::PassiveFillKd>},

@@ -99,12 +99,20 @@ public:
   Lines RwlBelowTide() const;
   Lines HwlBelowLwl() const;
   Lines WaterAboveCrown() const;
+  Lines RwlDesignBelow() const;
   Lines TideTrialSteps() const;
+  Lines GivenIntensityExtra() const;
   Lines GivenIntensityLevels() const;
   Lines EmbankmentPointOrder() const;
   Lines EmbankmentPointsBelow() const;
 
 private:
+  std::vector<eng::GivenTableView> GivenTables() const;
+  std::vector<eng::ActionPointsView> ActionPointViews() const;
+  eng::TideTrialView Trial() const;
+  static std::string TrialStepText(double tide, double rwl, int steps, int misfit);
+  std::vector<Span> GivenTableOn(int c, int k, bool trial) const;
+  Finding GivenCountLine(const eng::GivenCoverGap& gap) const;
   Lines GivenCover(int form) const;
   int SnakaRows() const;
   std::string SnakaRow(int r) const;
@@ -151,6 +159,7 @@ private:
   InclinedSectionFault(const BlkRec& b);
   std::optional<eng::AbsorbingSource> Absorbing(const BlkRec& b) const;
   std::string PointName(int k) const;
+  std::optional<double> PlacedTop(int slot) const;
   bool AskedOffVertex(int k) const;
   template <class F> void EachUsedToes(F&& f) const;
 };
@@ -205,6 +214,7 @@ public:
   Lines GaiMomentsGiven() const;
   Lines GaiPointsMissing() const;
   Lines GaiUnused() const;
+  Lines GaiFactorsZero() const;
   Lines SeismicInertiaZero() const;
   Lines SeismicAllZero() const;
   Lines ApparentKhBelow() const;

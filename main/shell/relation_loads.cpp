@@ -340,6 +340,36 @@ Lines LoadFinders::GaiUnused() const {
   return lines;
 }
 
+// The columns of each force's factors that a computed check reads, as its domain judges them.
+Lines LoadFinders::GaiFactorsZero() const {
+  // The column headings of the page's table; the characteristic value has no column.
+  static constexpr const char* kColumns[] = {"特性値", "滑動用", "転倒用", "平均値の偏り",
+                                             "支持力用"};
+  const eng::FactorUse u = FactorUseOf(prj_);
+  Lines lines;
+  for (int c = 0; c < kCaseCnt; ++c)
+    for (int r = 0; r < std::clamp(prj_.GaiCnt[c], 0, kGaiMax); ++r) {
+      const GaiRec& g = prj_.GaiDat[r][c];
+      bool considered = false;
+      for (int k = 0; k < KntCount(prj_); ++k)
+        considered = considered || g.Use[k] == 1;
+      std::string columns;
+      std::vector<Span> on;
+      for (int v = 0; v < static_cast<int>(std::size(kColumns)); ++v)
+        if (eng::gai_factor_used(c, v, prj_.CaseSw.data(), u, g.V, g.H, g.MSw, g.MV, g.MH,
+                                 considered) &&
+            eng::gai_factor_left_out(g.Psf[v])) {
+          columns += (columns.empty() ? "" : "・") + std::string(kColumns[v]);
+          on.push_back(On(g.Psf[v]));
+        }
+      if (!columns.empty())
+        lines.push_back({"  " + eng::given_table_caption(c) + "   No." + std::to_string(r + 1) +
+                             " " + g.Name + "   " + columns + " = 0",
+                         on});
+    }
+  return lines;
+}
+
 eng::SeismicKh LoadFinders::Kh() const {
   return {prj_.JknKh[0], prj_.JknKh[1], prj_.JknKh[2], prj_.MikakeKhSw};
 }

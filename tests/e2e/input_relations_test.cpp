@@ -621,8 +621,9 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        "行目 4 番目のブロックBのコンクリート体積 10.5 が幅×高さ×延長 10 を超えています。"}}},
     {"related_block_below",
      {{"a relates block B, below its plane", "block_wall",
-       [](Project& p) { p.KntDat[0].RelBlk[1] = 1; }, "   検討 a点   ブロックB   検討点 Y = 0.000",
-       "(VNQKNT.CAL) の 6 行目の検討点aの関連ブロックBは検討点の高さ 0 より下にあります。"}}},
+       [](Project& p) { p.KntDat[0].RelBlk[1] = 1; },
+       "   検討 a点   ブロックB   上端 Y = 0.000 ,   検討面 Y = 0.000",
+       "(VNQKNT.CAL) の 6 行目の検討点aの関連ブロックBの上端 0 が検討面の高さ 0 以下です。"}}},
     {"study_point_above_blocks",
      {{"crown from the blocks, a at 3.0 over their top 2.5", "block_wall",
        [](Project& p) {
@@ -1207,7 +1208,8 @@ std::vector<Breach> BreachesOf(const char* key) {
   for (const auto* table :
        {&kBreaches, &kUnitWeightBreaches, &relation_test::kPassiveBearingSeismicBreaches,
         &relation_test::kGroundTableBreaches, &relation_test::kBlockFillWeightBreaches,
-        &relation_test::kBlockRestSectionBreaches, &relation_test::kBlockDialogRuleBreaches})
+        &relation_test::kBlockRestSectionBreaches, &relation_test::kBlockDialogRuleBreaches,
+        &relation_test::kWallVerdictBreaches})
     if (const auto found = table->find(key); found != table->end())
       breaches.insert(breaches.end(), found->second.begin(), found->second.end());
   return breaches;

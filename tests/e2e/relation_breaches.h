@@ -49,6 +49,11 @@ extern const Breaches kBlockFillWeightBreaches;
 // inclined front whose dimensions build no section.
 extern const Breaches kBlockRestSectionBreaches;
 
+// A wall no engineer built: a related block placed below its study plane, an other force's factor
+// of 0, a design residual water level below the characteristic one, a given intensity table
+// against the tide-level trial's steps.
+extern const Breaches kWallVerdictBreaches;
+
 // What a block dialog judges, judged again before a run: the chambers along a caisson, fill short
 // of the chamber floor, a catalogue shape's table, the two lengths of a block; the road and river
 // standard's overturning factor.

@@ -147,6 +147,47 @@ TEST(JudgePlane, InclinedPlaneFollowsItsSlope) {
 
 // The base a study point starts: the lowest edge leaving the point landward with its block above
 // it, in degrees counter-clockwise from the horizontal.
+// A block below its plane by its outline, or where the weight places it (placed_top) while the
+// file's outline still stands on the plane; the levels named are the block's top and the plane's
+// level there (the lowest over the outline's x range for a placed top).
+TEST(BlockBelowPlane, ByTheOutlineOrWhereTheWeightPlacesTheBlock) {
+  const double slope = std::tan(5.0 * std::numbers::pi / 180.0); // 0.0875 over 1 m
+  struct Case {
+    const char* what;
+    BlockOutline o;
+    std::optional<double> placed_top;
+    double incl;
+    std::optional<eng::BlockBelow> below;
+  } const cases[] = {
+      {"outline below the plane", Box(0, -5, 1, -3.5), std::nullopt, 0.0, {{-3.5, -3.0}}},
+      {"outline with its top at the plane", Box(0, -5, 1, -3), std::nullopt, 0.0, {{-3.0, -3.0}}},
+      {"outline 0.0002 above the plane", Box(0, -5, 1, -2.9998), std::nullopt, 0.0, std::nullopt},
+      {"outline on the plane, placed 7 m lower", Box(0, -3, 1, 2), -5.0, 0.0, {{-5.0, -3.0}}},
+      {"placed with its top at the plane", Box(0, -3, 1, 2), -3.0, 0.0, {{-3.0, -3.0}}},
+      {"placed 0.0002 above the plane", Box(0, -3, 1, 2), -2.9998, 0.0, std::nullopt},
+      {"placed where the outline stands", Box(0, -3, 1, 2), 2.0, 0.0, std::nullopt},
+      // The plane rises landward: its lowest level over x 0 to 1 is -3 at the point.
+      {"placed under a plane rising by 5 degrees", Box(0, -3, 1, 2), -3.0, 5.0, {{-3.0, -3.0}}},
+      {"placed between the plane's ends", Box(0, -3, 1, 2), -3.0 + slope / 2, 5.0, std::nullopt},
+      // Falling landward: lowest at x 1, -3 - 0.0875.
+      {"placed under a plane falling by 5 degrees",
+       Box(0, -3, 1, 2),
+       -3.1,
+       -5.0,
+       {{-3.1, -3.0 - slope}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<eng::BlockBelow> got =
+        eng::block_below_plane(c.o, c.placed_top, {0.0, -3.0, c.incl});
+    ASSERT_EQ(got.has_value(), c.below.has_value());
+    if (got) {
+      EXPECT_NEAR(got->top, c.below->top, 1e-9);
+      EXPECT_NEAR(got->plane, c.below->plane, 1e-9);
+    }
+  }
+}
+
 TEST(BaseEdgeAngle, TheBottomEdgeLeavingThePointLandward) {
   const BlockOutline falling{-1, {0, 0, 4, 4}, {-5, -2.5, -2.5, -5.35}};
   const BlockOutline battered{-1, {0, 1, 4, 4}, {0, 5, 5, 0}};
