@@ -19,6 +19,14 @@ std::vector<int> judged_points(const std::vector<PointView>& points) {
   return out;
 }
 
+std::vector<int> deleted_points(const std::vector<PointView>& points) {
+  std::vector<int> out;
+  for (int k = 0; k + 1 < static_cast<int>(points.size()); ++k)
+    if (points[static_cast<std::size_t>(k)].no < 0)
+      out.push_back(k);
+  return out;
+}
+
 std::vector<int> points_below_last(const std::vector<PointView>& points) {
   std::vector<int> out;
   if (points.empty())
@@ -219,7 +227,7 @@ std::vector<GivenCoverGap> given_cover_gaps(int doatsu_input, const int* case_sw
       std::optional<GivenCoverGap> first;
       int misfit = 0;
       for (double tide : steps) {
-        const double rwl = tide_trial_rwl(tide, trial.hwl);
+        const double rwl = tide_trial_rwl(tide, trial.hwl, trial.rule_sw);
         const auto here = cover_gap(intensities, c, point, t, points[k], rwl);
         if (!here)
           continue;

@@ -1827,13 +1827,17 @@ TEST(InputRelations, FixedRulesAndTheDivisionStopTheEngineNamingWhere) {
        "より陸側にあります。\n" +
            std::string(eng::fixed_rule::surcharge_ends.because),
        eng::fixed_rule::surcharge_ends.key},
+      // The fixed rules judge registered points; a deleted one still counted before the last is
+      // a stop of its own, which the calculation would compute with what its record holds.
       {"a deleted, its record left without blocks or action points",
        [](Project& p) {
          p.KntDat[0].No = -1;
          p.KntDat[0].RelBlk.fill(0);
          p.KntDat[0].ApCnt = 0;
        },
-       "", nullptr},
+       "の検討点aは削除されていますが、検討点数 3 に含まれています（高さ 0）。\n" +
+           std::string(eng::fixed_rule::study_point_deleted.because),
+       eng::fixed_rule::study_point_deleted.key},
       // Counter-clockwise: the main program's dialog turns such an outline round, a hand-edited
       // file need not; it stops before the division would, naming the winding.
       {"block C as a counter-clockwise polygon",

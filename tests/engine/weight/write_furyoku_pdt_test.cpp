@@ -206,7 +206,7 @@ TEST(FuryokuRwlFormula, LinePerRule) {
     SCOPED_TRACE(r.name);
     g.zansui_rwl_method = r.rule;
     plat::LineWriter w;
-    eng::write_rwl_design_pdt(w, eng::design_rwl(r.rwl, r.tide, r.factor, r.rule), r.rwl, r.tide,
+    eng::write_rwl_design_pdt(w, eng::design_rwl(r.rwl, r.tide, r.factor, r.rule, 1, 0), r.rwl, r.tide,
                               r.factor, 0, 1, 1);
     Lines l = qlv_test::utf8_lines(w.bytes());
     ASSERT_EQ(l.size(), 3u);
