@@ -351,9 +351,8 @@ void check_block_divisions(const std::vector<BlockOutline>& blocks) {
       continue;
     const BlockOutline o = block_outline(slot);
     const bool self_weight = self_weight_cut(b.nin_gamma[0], b.nin_gamma[2]);
-    const std::optional<DivisionMisfit> m =
-        division_misfit({o.x, o.y}, g.blk_div_dir, self_weight,
-                        water_cuts(water_levels(blocks), self_weight));
+    const std::optional<DivisionMisfit> m = division_misfit(
+        {o.x, o.y}, g.blk_div_dir, self_weight, water_cuts(water_levels(blocks), self_weight));
     if (m)
       found(rel::block_division_count,
             plat::fmt("%sの外形線（構成点 %d 点）%sは、%sで分割すると図形 %d 個、分割線 %d 本に"
@@ -634,9 +633,8 @@ void check_action_points_rwl() {
                         g.case_rwl[t], rel::action_points_rwl.because));
     if (g.tide_trial_sw != 1)
       continue;
-    const TrialRwlMisfit m =
-        trial_rwl_misfit(p.dap_y, n, kLayMax, g.case_tide[0], g.case_tide[1], g.tide_trial_pitch,
-                         g.marume_rule_sw);
+    const TrialRwlMisfit m = trial_rwl_misfit(p.dap_y, n, kLayMax, g.case_tide[0], g.case_tide[1],
+                                              g.tide_trial_pitch, g.marume_rule_sw);
     if (m.misfit > 0)
       found(rel::action_points_rwl,
             plat::fmt("%s の %d 行目の検討点%sの土圧作用点 %d 点の間に、L.W.L.からH.W.L.までの検討"
@@ -672,8 +670,8 @@ void check_waves() {
   for (int r = 0; r < kTideUsed; ++r) {
     if (!case_on(r, 2))
       continue;
-    const WaveRow w{g.case_tide[r],   g.wave_hd[r],   g.wave_t[r],       g.wave_l[r],
-                    g.wave_za[r],     g.wave_zb[r],   g.wave_len_sw[r],  g.wave_formula,
+    const WaveRow w{g.case_tide[r],   g.wave_hd[r], g.wave_t[r],      g.wave_l[r],
+                    g.wave_za[r],     g.wave_zb[r], g.wave_len_sw[r], g.wave_formula,
                     g.marume_rule_sw, g.marume_sw};
     const StandingWave s = standing_wave(w);
     const std::string tide = given_table_caption(3 * r + 2) + "の";

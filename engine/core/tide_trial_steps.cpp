@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/kh_trial_steps.h"
-#include "platform/rounding_rule.h"
 #include "platform/numtext.h"
+#include "platform/rounding_rule.h"
 
 namespace eng {
 namespace {

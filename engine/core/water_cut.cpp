@@ -11,8 +11,8 @@
 namespace eng {
 namespace {
 
-constexpr double kSame = 0.0001;   // coordinates this close count as equal
-constexpr double kOnLine = 1e-9;   // signed distance of a vertex that lies on the cut line
+constexpr double kSame = 0.0001; // coordinates this close count as equal
+constexpr double kOnLine = 1e-9; // signed distance of a vertex that lies on the cut line
 
 bool same_point(double ax, double ay, double bx, double by) {
   return std::fabs(ax - bx) < kSame && std::fabs(ay - by) < kSame;
@@ -95,7 +95,8 @@ std::vector<WaterCut> water_cuts(const WaterLevelsView& v, bool self_weight) {
     if (!v.wall_base || !(rwl > *v.wall_base && std::fabs(rwl - *v.wall_base) >= kSame))
       return;
     for (int c = 0; c < kRwlFactorCases; ++c)
-      add({design_rwl(rwl, tide, v.rwl_factor[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)],
+      add({design_rwl(rwl, tide,
+                      v.rwl_factor[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)],
                       v.rwl_method, v.rule_sw, v.unit_sw),
            true, t, tide, trial});
   };
@@ -137,10 +138,10 @@ std::optional<DivisionMisfit> division_misfit(const Outline& whole, int directio
 std::string division_part_text(const std::optional<WaterCut>& cut, bool above) {
   if (!cut)
     return "";
-  return plat::fmt("（%s%s %.6g で切った%sの部分）",
-                   cut->trial ? plat::fmt("L.W.L.からH.W.L.までの検討の潮位 %.6g の", cut->tide).c_str()
-                              : "",
-                   cut->buoyancy ? "浮力の水位" : "残留水位", cut->level, above ? "上" : "下");
+  return plat::fmt(
+      "（%s%s %.6g で切った%sの部分）",
+      cut->trial ? plat::fmt("L.W.L.からH.W.L.までの検討の潮位 %.6g の", cut->tide).c_str() : "",
+      cut->buoyancy ? "浮力の水位" : "残留水位", cut->level, above ? "上" : "下");
 }
 
 } // namespace eng

@@ -199,8 +199,8 @@ int calc_furyoku() {
       const double gr = g.psf_tbl[kPsfRowRwl + t][c];
       set.fur_psf = gr;
       set.fur_rwl = rwl;
-      set.fur_rwl_d = design_rwl(rwl, g.case_tide[t], gr, g.zansui_rwl_method, g.marume_rule_sw,
-                                 g.marume_sw);
+      set.fur_rwl_d =
+          design_rwl(rwl, g.case_tide[t], gr, g.zansui_rwl_method, g.marume_rule_sw, g.marume_sw);
       // The pieces depend on the row and the level alone, and most cases share the level of the
       // case before (every case when the factors are 1.0): those take its pieces as they are.
       if (before >= 0 && furyoku_pc[before][t].fur_rwl_d == set.fur_rwl_d) {

@@ -87,10 +87,11 @@ void div_nin_blk(int blk, blk_pc_set& set, double x1, double y1, double x2, doub
       return;
     BlkDvResult dv;
     const BlkDvSubject subject(
-        plat::fmt("ブロック%c（%s の %d 行目から）", 'A' + std::clamp(g.blk_no[blk], 0, kBlkMax - 1),
-                  kBlkLabel, noted_relations().blk_line[blk]) +
-        (*part_of ? plat::fmt("の%s %.6g より%s", buoyancy == kPcBuoyancy ? "浮力の水位" : "残留水位",
-                              y1, part_of)
+        plat::fmt("ブロック%c（%s の %d 行目から）",
+                  'A' + std::clamp(g.blk_no[blk], 0, kBlkMax - 1), kBlkLabel,
+                  noted_relations().blk_line[blk]) +
+        (*part_of ? plat::fmt("の%s %.6g より%s",
+                              buoyancy == kPcBuoyancy ? "浮力の水位" : "残留水位", y1, part_of)
                   : std::string()));
     blk_dv(part.x, part.y, part.size(), dv, g.blk_div_dir);
     for (int s = 0; s < dv.piece_count; ++s)

@@ -417,8 +417,8 @@ Lines BlockFinders::RelatedContact() const {
     for (const std::vector<int>& group : pp.found.unjoined) {
       std::string names;
       for (int i : group)
-        names += (names.empty() ? "" : "、") +
-                 BlockName(prj_, pp.related[static_cast<size_t>(i)].block);
+        names +=
+            (names.empty() ? "" : "、") + BlockName(prj_, pp.related[static_cast<size_t>(i)].block);
       lines.push_back({PointName(pp.k) + names, PlaneOn(pp.k)});
     }
   return lines;
@@ -437,8 +437,8 @@ Lines BlockFinders::StudyPointToes() const {
     if (pp.found.toe_x && std::fabs(p.X - *pp.found.toe_x) >= eng::kRelationTol &&
         !AskedOffVertex(pp.k)) {
       const auto [x, toe] = Apart(p.X, *pp.found.toe_x);
-      lines.push_back({PointName(pp.k) + "検討点 X = " + x + " ,   海側の点 X = " + toe,
-                       PlaneOn(pp.k)});
+      lines.push_back(
+          {PointName(pp.k) + "検討点 X = " + x + " ,   海側の点 X = " + toe, PlaneOn(pp.k)});
     }
   }
   return lines;

@@ -128,7 +128,8 @@ Lines LevelFinders::ActionPointLevels() const {
       const bool level_plane = p.Incl == 0.0 && plane.incl == 0.0;
       const auto [ap, at] = Apart(p.ApY[a], level);
       std::string line = "   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
-                         "   土圧作用点 Y = " + ap + " ,   検討点 Y = " + (level_plane ? at : F3(p.Y));
+                         "   土圧作用点 Y = " + ap +
+                         " ,   検討点 Y = " + (level_plane ? at : F3(p.Y));
       if (!level_plane)
         line += " ,   X = " + F3(p.ApX[a]) + " の検討面の高さ = " + at;
       lines.push_back({line, Ons(p.ApY[a], p.ApX[a], p.X, p.Y, p.Incl)});

@@ -33,12 +33,12 @@ std::vector<LoadFinders::ComputedWave> LoadFinders::ComputedWaveRows() const {
   std::vector<ComputedWave> out;
   for (int t = 0; t < kTideCnt; ++t)
     if (eng::case_on(prj_.CaseSw.data(), t, 2))
-      out.push_back({{prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t], prj_.WaveL[t],
-                      prj_.WaveZa[t], prj_.WaveZb[t], prj_.WaveLenSw[t], prj_.WaveFormula,
-                      prj_.MarumeRuleSw, prj_.MarumeSw},
-                     "  " + eng::given_table_caption(3 * t + 2) + "   ",
-                     Ons(prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t], prj_.WaveL[t],
-                         prj_.WaveZa[t], prj_.WaveZb[t])});
+      out.push_back(
+          {{prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t], prj_.WaveL[t], prj_.WaveZa[t],
+            prj_.WaveZb[t], prj_.WaveLenSw[t], prj_.WaveFormula, prj_.MarumeRuleSw, prj_.MarumeSw},
+           "  " + eng::given_table_caption(3 * t + 2) + "   ",
+           Ons(prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t], prj_.WaveL[t], prj_.WaveZa[t],
+               prj_.WaveZb[t])});
   return out;
 }
 
@@ -63,8 +63,8 @@ Lines LoadFinders::WaveDepths() const {
       lines.push_back(row + "A位置 標高 = " + F3(w.za) + " ,   潮位 = " + F3(w.tide) +
                       "   （水深 h = " + F3(s.h) + "）");
     else if (!eng::wave_depth_sound(s))
-      lines.push_back(row + (w.len_sw == 0 ? "周期 Ｔ = " + F3(w.t) + "   （Tより計算）"
-                                           : "波長 Ｌ = " + F3(w.l) + "   （L直接入力）"));
+      lines.push_back(row + (w.len_sw == 0 ? "周期 Ｔ = " + FAsTyped(w.t) + "   （Tより計算）"
+                                           : "波長 Ｌ = " + FAsTyped(w.l) + "   （L直接入力）"));
   });
 }
 

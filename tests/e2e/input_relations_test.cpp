@@ -693,7 +693,7 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        },
        "  L.W.L. 引波時   設計波高 HD = 1.200 ,   δ0 = 2.900   （波長 L = 1.560 ,   水深 h = "
        "3.000）",
-       "(VNQJKN.CAL) の 142 行目 1 番目のL.W.L. 引波時の設計波高 1.2 がδ0 2.90"}}},
+       "(VNQJKN.CAL) の 142 行目 1 番目のL.W.L. 引波時の設計波高 1.2 がδ0 2.9 以下です"}}},
     // T 2 s: L = 6.210 (L0 = 6.239, tanh(2 pi 3 / 6.210) = 0.9954); H/L = 0.193 above the limit
     // 0.142 x 0.9954 = 0.141, while delta0 = pi 1.44 / 6.210 / 0.9954 = 0.732 stays below H.
     {"wave_breaking",

@@ -33,11 +33,11 @@ struct Edge {
   const char* what;
   const char* sample;
   std::function<void(Project&)> change;
-  const eng::Relation* row; // the row judged
-  std::string line;         // part of the row's box; "" the row shows no box
-  std::string engine;       // part of QLVCAL's stop; "" computes to the end
-  int marume_sw = 0;        // MARUME.DAT line 2: the unit 0.001 rounds as 0.01
-  int rwl_method = 0;       // SETZANSU.DAT line 2
+  const eng::Relation* row;                     // the row judged
+  std::string line;                             // part of the row's box; "" the row shows no box
+  std::string engine;                           // part of QLVCAL's stop; "" computes to the end
+  int marume_sw = 0;                            // MARUME.DAT line 2: the unit 0.001 rounds as 0.01
+  int rwl_method = 0;                           // SETZANSU.DAT line 2
   std::vector<const eng::Relation*> quiet = {}; // more rows that show no box
 };
 
@@ -71,7 +71,8 @@ void Expect(const Edge& e) {
   qlv_test::TempDir data;
   qlv::MessageRecorder quiet;
   ASSERT_TRUE(qlv_test::write_run_inputs(written, program.path(), data.path(), quiet));
-  qlv_test::write_text(program.path() / "MARUME.DAT", "0\r\n" + std::to_string(e.marume_sw) + "\r\n");
+  qlv_test::write_text(program.path() / "MARUME.DAT",
+                       "0\r\n" + std::to_string(e.marume_sw) + "\r\n");
   qlv_test::write_text(program.path() / "SETZANSU.DAT",
                        "0\r\n" + std::to_string(e.rwl_method) + "\r\n");
   const qlv_test::RunResult run = qlv_test::run_engine(program.path());
@@ -112,19 +113,24 @@ void InclinedA(Project& p, double incl, double heel) {
 // on it, B and C on A, and the action point at the heel lies on it. A flat base under a plane
 // 0.5° off is the same base; 0.5001° off, the wall stands on its toe alone, in one group.
 TEST(ToleranceEdges, AnInclinedBaseTypedToTheCentimetre) {
-  for (auto [incl, heel] : {std::pair{1.0, 0.07}, {2.0, 0.14}, {3.0, 0.21}, {-1.0, -0.07},
-                            {-2.0, -0.14}, {-3.0, -0.21}, {-0.5, 0.0}}) {
+  for (auto [incl, heel] : {std::pair{1.0, 0.07},
+                            {2.0, 0.14},
+                            {3.0, 0.21},
+                            {-1.0, -0.07},
+                            {-2.0, -0.14},
+                            {-3.0, -0.21},
+                            {-0.5, 0.0}}) {
     const std::string what = std::to_string(incl) + "° over a heel at " + std::to_string(heel);
-    Expect({what.c_str(),
-            "block_wall",
-            [=](Project& p) { InclinedA(p, incl, heel); },
-            &eng::rel::related_block_contact,
-            "",
-            "",
-            0,
-            0,
-            {&eng::rel::action_point_level, &eng::rel::base_inclination,
-             &eng::rel::study_point_toe}});
+    Expect(
+        {what.c_str(),
+         "block_wall",
+         [=](Project& p) { InclinedA(p, incl, heel); },
+         &eng::rel::related_block_contact,
+         "",
+         "",
+         0,
+         0,
+         {&eng::rel::action_point_level, &eng::rel::base_inclination, &eng::rel::study_point_toe}});
   }
   Expect({"a flat base under a plane 0.5001° off it", "block_wall",
           [](Project& p) { InclinedA(p, -0.5001, 0.0); }, &eng::rel::related_block_contact,
@@ -164,8 +170,8 @@ TEST(ToleranceEdges, TheRecedingWavesTroughAtTheEnginesRounding) {
        at + "1（丸める前 0.999552）以下です"},
       {"L 3.146: δ0 0.99859 rounds to 0.999", "l_block", [](Project& p) { StandingWave(p, 3.146); },
        &eng::rel::wave_trough, "", ""},
-      {"L 3.146 under the unit switch: 1.00", "l_block",
-       [](Project& p) { StandingWave(p, 3.146); }, &eng::rel::wave_trough,
+      {"L 3.146 under the unit switch: 1.00", "l_block", [](Project& p) { StandingWave(p, 3.146); },
+       &eng::rel::wave_trough,
        "設計波高 HD = 1.000 ,   δ0 = 1.000（丸める前 0.997）   （波長 L = 3.150",
        at + "1（丸める前 0.997331）以下です", 1},
       {"L 3.16 under the unit switch: 0.99", "l_block", [](Project& p) { StandingWave(p, 3.16); },
@@ -280,8 +286,8 @@ TEST(ToleranceEdges, TheLShapedBlocksHeightAgainstItsSlab) {
   Expect({"Tt 5.001 over H 5.0", "l_block", [](Project& p) { LbkSlab(p, 5.001); },
           &eng::rel::lbk_height, "  ブロックA   全高 H = 5.000 ,   底版厚 Tt = 5.001",
           "ブロックAの全高 H 5 が底版厚 Tt 5.001 より小さくなっています"});
-  Expect({"Tt 5.0 at H", "l_block", [](Project& p) { LbkSlab(p, 5.0); }, &eng::rel::lbk_height,
-          "", ""});
+  Expect({"Tt 5.0 at H", "l_block", [](Project& p) { LbkSlab(p, 5.0); }, &eng::rel::lbk_height, "",
+          ""});
 }
 
 // The block wall's rectangle B (slot 1) with its stored corners edited by hand: the corners 12
@@ -292,8 +298,7 @@ TEST(ToleranceEdges, ARectangleWithHandEditedCorners) {
             qlv::BlkRec& b = p.BlkDat[1];
             std::swap(b.NinVtxY[12], b.NinVtxY[13]);
           },
-          &eng::rel::block_outline_crossing,
-          std::string("   ブロックB   ") + eng::kRectCornersMend,
+          &eng::rel::block_outline_crossing, std::string("   ブロックB   ") + eng::kRectCornersMend,
           std::string("ブロックBの外形線が交差しています。\n") +
               eng::rel::block_outline_crossing.because + eng::kRectCornersMend});
   Expect({"corners started from the upper left", "block_wall",
@@ -324,31 +329,63 @@ void CaissonCellsAcross(Project& p, std::vector<double> cells) {
 
 TEST(ToleranceEdges, ChamberSumsAndFillDepthsAtTheirTolerance) {
   const Edge edges[] = {
-      {"5.399 + 5.4 against 10.8", "caisson", [](Project& p) { CaissonCellsAcross(p, {5.399, 5.4}); },
+      {"5.399 + 5.4 against 10.8", "caisson",
+       [](Project& p) {
+         CaissonCellsAcross(p, {5.399, 5.4});
+       },
        &eng::rel::ksn_chamber_width, "", ""},
-      {"5.4 + 5.401", "caisson", [](Project& p) { CaissonCellsAcross(p, {5.4, 5.401}); },
+      {"5.4 + 5.401", "caisson",
+       [](Project& p) {
+         CaissonCellsAcross(p, {5.4, 5.401});
+       },
        &eng::rel::ksn_chamber_width, "", ""},
-      {"5.399 + 5.399", "caisson", [](Project& p) { CaissonCellsAcross(p, {5.399, 5.399}); },
-       &eng::rel::ksn_chamber_width, "  ブロックA   幅－側壁/隔壁厚 = 10.800 ,   入力値合計 = 10.798",
+      {"5.399 + 5.399", "caisson",
+       [](Project& p) {
+         CaissonCellsAcross(p, {5.399, 5.399});
+       },
+       &eng::rel::ksn_chamber_width,
+       "  ブロックA   幅－側壁/隔壁厚 = 10.800 ,   入力値合計 = 10.798",
        "ブロックAの横断方向の各室寸法の合計 10.798 が幅－側壁/隔壁厚 10.8 と一致しません"},
       {"3 × 3.533 against 10.6", "caisson",
-       [](Project& p) { CaissonCellsAcross(p, {3.533, 3.533, 3.533}); },
+       [](Project& p) {
+         CaissonCellsAcross(p, {3.533, 3.533, 3.533});
+       },
        &eng::rel::ksn_chamber_width, "", ""},
       {"3.534 + 3.534 + 3.534", "caisson",
-       [](Project& p) { CaissonCellsAcross(p, {3.534, 3.534, 3.534}); },
+       [](Project& p) {
+         CaissonCellsAcross(p, {3.534, 3.534, 3.534});
+       },
        &eng::rel::ksn_chamber_width, "入力値合計 = 10.602", "の合計 10.602 が幅－側壁/隔壁厚 10.6"},
-      {"caisson sand 11.199", "caisson", [](Project& p) { p.BlkDat[0].KsnLyrT[1] = {11.199, 11.199}; },
+      {"caisson sand 11.199", "caisson",
+       [](Project& p) {
+         p.BlkDat[0].KsnLyrT[1] = {11.199, 11.199};
+       },
        &eng::rel::ksn_fill_depth, "", ""},
-      {"caisson sand 11.201", "caisson", [](Project& p) { p.BlkDat[0].KsnLyrT[1] = {11.201, 11.201}; },
+      {"caisson sand 11.201", "caisson",
+       [](Project& p) {
+         p.BlkDat[0].KsnLyrT[1] = {11.201, 11.201};
+       },
        &eng::rel::ksn_fill_depth, "", ""},
-      {"caisson sand 11.202", "caisson", [](Project& p) { p.BlkDat[0].KsnLyrT[1] = {11.202, 11.202}; },
+      {"caisson sand 11.202", "caisson",
+       [](Project& p) {
+         p.BlkDat[0].KsnLyrT[1] = {11.202, 11.202};
+       },
        &eng::rel::ksn_fill_depth, "A室   層厚合計 = 11.702 ,   有効層厚 = 11.700",
        "ブロックAのA室の中詰め層の層厚の合計 11.702 が有効層厚 11.7 と一致しません"},
-      {"cellular fill 5.999", "coverage", [](Project& p) { p.BlkDat[0].KsnLyrT[0] = {5.999, 5.999}; },
+      {"cellular fill 5.999", "coverage",
+       [](Project& p) {
+         p.BlkDat[0].KsnLyrT[0] = {5.999, 5.999};
+       },
        &eng::rel::ksn_fill_depth, "", ""},
-      {"cellular fill 6.001", "coverage", [](Project& p) { p.BlkDat[0].KsnLyrT[0] = {6.001, 6.001}; },
+      {"cellular fill 6.001", "coverage",
+       [](Project& p) {
+         p.BlkDat[0].KsnLyrT[0] = {6.001, 6.001};
+       },
        &eng::rel::ksn_fill_depth, "", ""},
-      {"cellular fill 5.998", "coverage", [](Project& p) { p.BlkDat[0].KsnLyrT[0] = {5.998, 5.998}; },
+      {"cellular fill 5.998", "coverage",
+       [](Project& p) {
+         p.BlkDat[0].KsnLyrT[0] = {5.998, 5.998};
+       },
        &eng::rel::ksn_fill_depth, "A室   層厚合計 = 5.998 ,   有効層厚 = 6.000",
        "の合計 5.998 が有効層厚 6 と一致しません"},
       // A cellular block weighs no bottom slab: a value left from a caisson takes no part.
@@ -539,8 +576,9 @@ TEST(ToleranceEdges, TheRulesOwnEdges) {
       {"embankment layers topped at 4.0 and 4.0", "coverage",
        [](Project& p) { SecondEmbankmentLayer(p, 4.0); }, &eng::rel::embankment_layer_order, "",
        ""},
-      {"the second topped at 4.001", "coverage", [](Project& p) { SecondEmbankmentLayer(p, 4.001); },
-       &eng::rel::embankment_layer_order, "  第2層 層上限 = 4.001 ,   第1層 層上限 = 4.000",
+      {"the second topped at 4.001", "coverage",
+       [](Project& p) { SecondEmbankmentLayer(p, 4.001); }, &eng::rel::embankment_layer_order,
+       "  第2層 層上限 = 4.001 ,   第1層 層上限 = 4.000",
        "盛土の第2層の層上限 4.001 が第1層の層上限 4 より上にあります"},
       // The footing's top -2.6 loaded from x 0, seaward of the crown's front face at 0.5.
       {"L.W.L. at the loaded top -2.6", "l_block",
@@ -554,8 +592,8 @@ TEST(ToleranceEdges, TheRulesOwnEdges) {
          p.JskajyuStabSw = 1;
          p.CaseTide[0] = -2.599;
        },
-       &eng::rel::surcharge_over_sea, "載荷面の標高 = -2.600 ,   天端の前面 X = 0.500 ,   L.W.L. = -2.599",
-       ""},
+       &eng::rel::surcharge_over_sea,
+       "載荷面の標高 = -2.600 ,   天端の前面 X = 0.500 ,   L.W.L. = -2.599", ""},
       {"a force at no point, its moment 5 given", "block_wall",
        [](Project& p) { ForceWithMoment(p, 5.0); }, &eng::rel::gai_point_missing, "", ""},
       {"its moment 0.0002", "block_wall", [](Project& p) { ForceWithMoment(p, 0.0002); },
@@ -588,15 +626,15 @@ TEST(ToleranceEdges, TheRulesOwnEdges) {
       // L.W.L.'s residual water level at the action point -10.5 splits no layer; 1 mm above, it
       // splits the first.
       {"L.W.L. seismic's four intervals, R.W.L. at -10.5", "caisson",
-       [](Project& p) { GivenAtTheWaterLevel(p, 1, -10.5); }, &eng::rel::given_intensity_cover,
-       "", ""},
+       [](Project& p) { GivenAtTheWaterLevel(p, 1, -10.5); }, &eng::rel::given_intensity_cover, "",
+       ""},
       {"L.W.L. seismic's four intervals, R.W.L. at -10.499", "caisson",
        [](Project& p) { GivenAtTheWaterLevel(p, 1, -10.499); }, &eng::rel::given_intensity_cover,
        "  L.W.L. 地震時   検討点 a点   区間数 4 ／ 土層数 5",
        "のL.W.L. 地震時（ケース 1）の検討点aの区間数 4 が土層数 5 より少なくなっています"},
       {"L.W.L. receding wave's four intervals, R.W.L. at -10.5", "caisson",
-       [](Project& p) { GivenAtTheWaterLevel(p, 2, -10.5); }, &eng::rel::given_intensity_cover,
-       "", ""},
+       [](Project& p) { GivenAtTheWaterLevel(p, 2, -10.5); }, &eng::rel::given_intensity_cover, "",
+       ""},
       {"L.W.L. receding wave's four intervals, R.W.L. at -10.499", "caisson",
        [](Project& p) { GivenAtTheWaterLevel(p, 2, -10.499); }, &eng::rel::given_intensity_cover,
        "  L.W.L. 引波時   検討点 a点   区間数 4 ／ 土層数 5",
@@ -630,6 +668,57 @@ TEST(ToleranceEdges, EachCallSiteOfASharedRuleTakesTheProjectsRounding) {
        [](Project& p) { TrialRoundedOverActionPoints(p, 0); }, &eng::rel::action_points_rwl,
        "潮位 = 0.000 の残留水位 = 0.120",
        "L.W.L.からH.W.L.までの検討で潮位 0 の残留水位 0.12 があります（2 回のうち 1 回）"},
+  };
+  for (const Edge& e : edges)
+    Expect(e);
+}
+
+// Engine stops the check foresees, at the tolerance of the rule that foresees them: the base
+// width at the corners within 0.0001 of the point's level, the passive wedge's height, the stack
+// of cellular blocks, the wave length as the wave stage rounds it.
+TEST(ToleranceEdges, ForeseenStopsAtTheirRulesTolerance) {
+  const auto heel = [](double rise) {
+    return [rise](Project& p) {
+      InclinedA(p, 0.0, rise);
+      p.BaseWidthSw = 0;
+    };
+  };
+  const auto wave_length = [](double l, int rule) {
+    return [l, rule](Project& p) {
+      p.WaveFormula = 1;
+      p.WaveLenSw[0] = 1;
+      p.WaveL[0] = l;
+      p.MarumeRuleSw = rule;
+    };
+  };
+  const Edge edges[] = {
+      // A's heel 0.00005 over the base is a corner at its level; 0.0002 over it is none.
+      {"the heel 0.00005 over the base", "block_wall", heel(0.00005), &eng::rel::base_width_corners,
+       "", ""},
+      {"the heel 0.0002 over the base", "block_wall", heel(0.0002), &eng::rel::base_width_corners,
+       "  c点   高さ = -5.000",
+       "の検討点cの高さ -5 に関連ブロックの底面の両端がなく、底面幅が求まりません"},
+      {"the passive fill of Sec.2 topped 1 mm over its plane", "coverage",
+       [](Project& p) { p.PpDat[1].TopLv = -5.999; }, &eng::rel::passive_fill_crown, "", ""},
+      {"topped at its plane", "coverage", [](Project& p) { p.PpDat[1].TopLv = -6.0; },
+       &eng::rel::passive_fill_crown, "Sec.2",
+       "検討点Sec.2の受働抵抗の埋土の天端標高 -6 が検討点の高さ -6 以下です"},
+      {"the upper cell 0.00005 in front of the lower one's edge", "coverage",
+       [](Project& p) { relation_test::SplitCell(p, -0.00005, 6.0); }, &eng::rel::pull_out_stack,
+       "", ""},
+      {"the upper cell 0.0002 in front of it", "coverage",
+       [](Project& p) { relation_test::SplitCell(p, -0.0002, 6.0); }, &eng::rel::pull_out_stack,
+       "ブロックD", "の関連ブロックD（X = -0.0002, Y = -3）は"},
+      // A given L of 0.0004 rounds to 0: no wave length; 0.0005 rounds to 0.001 by rule B, a
+      // length whose δ0 closes the trough, and to 0 by rule A's half to even.
+      {"L 0.0004", "l_block", wave_length(0.0004, 1), &eng::rel::wave_depth,
+       "  L.W.L. 引波時   波長 Ｌ = 0.0004   （L直接入力）",
+       "の 144 行目 1 番目のL.W.L. 引波時の波長L 0.0004 が0です"},
+      {"L 0.0005 by rule B: the trough's stop", "l_block", wave_length(0.0005, 1),
+       &eng::rel::wave_trough, "   （波長 L = 0.001 ,", "のL.W.L. 引波時の設計波高 1.2 がδ0 "},
+      {"L 0.0005 by rule A", "l_block", wave_length(0.0005, 0), &eng::rel::wave_depth,
+       "  L.W.L. 引波時   波長 Ｌ = 0.0005   （L直接入力）",
+       "の 144 行目 1 番目のL.W.L. 引波時の波長L 0.0005 が0です"},
   };
   for (const Edge& e : edges)
     Expect(e);

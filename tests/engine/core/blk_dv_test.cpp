@@ -581,7 +581,8 @@ TEST_F(BlkDv, The101stPieceStopsTheRun) {
   expect_stop(stop, "分割数オーバー" + advice, "error blk_dv");
   // In the weight stage the stop names the block and the part it divides.
   stop = stop_of([&] {
-    const eng::BlkDvSubject subject("ブロックC（VNQBLK.CAL の 77 行目から）の残留水位 1.5 より下の部分");
+    const eng::BlkDvSubject subject(
+        "ブロックC（VNQBLK.CAL の 77 行目から）の残留水位 1.5 より下の部分");
     divide(saw, 0);
   });
   expect_stop(stop,

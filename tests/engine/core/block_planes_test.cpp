@@ -162,8 +162,8 @@ TEST(JudgePlane, AnInclinedBaseTypedToTheCentimetreStandsOnItsPlane) {
   struct Case {
     double incl, heel; // the typed angle and the heel's rise over 4 m
     bool joined;
-  } cases[] = {{1, 0.07, true},  {2, 0.14, true},  {3, 0.21, true},  {-1, -0.07, true},
-               {-2, -0.14, true}, {-3, -0.21, true}, {-0.5, 0, true},  {-0.5001, 0, false}};
+  } cases[] = {{1, 0.07, true},   {2, 0.14, true},   {3, 0.21, true}, {-1, -0.07, true},
+               {-2, -0.14, true}, {-3, -0.21, true}, {-0.5, 0, true}, {-0.5001, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.incl << "° over a heel at " << c.heel);
     const BlockOutline a{-1, {0, 0, 4, 4}, {-5, -2.5, -2.5, -5 + c.heel}};
