@@ -32,7 +32,7 @@
 namespace relation_test {
 
 // Block C of the block wall sample (slot 2) is a 2.4 x 2.5 rectangle from (0, 0).
-void PolygonC(qlv::Project& p, std::initializer_list<std::pair<double, double>> corners) {
+void PolygonC(qlv::Project& p, const std::vector<std::pair<double, double>>& corners) {
   qlv::BlkRec& b = p.BlkDat[2];
   b.Kind = qlv::kKindPolygon;
   b.NinX = b.NinY = 0.0;
@@ -49,27 +49,14 @@ void PolygonC(qlv::Project& p, std::initializer_list<std::pair<double, double>> 
 }
 
 void SawC(qlv::Project& p, int teeth) {
-  qlv::BlkRec& b = p.BlkDat[2];
-  b.Kind = qlv::kKindPolygon;
-  b.NinX = b.NinY = 0.0;
-  b.NinVtxX.fill(qlv::kUnset);
-  b.NinVtxY.fill(qlv::kUnset);
-  int n = 0;
-  const auto add = [&](double x, double y) {
-    b.NinVtxX[n] = x;
-    b.NinVtxY[n] = y;
-    ++n;
-  };
-  add(0, 0);
-  add(0, 2.5);
+  std::vector<std::pair<double, double>> corners{{0, 0}, {0, 2.5}};
   for (int t = 1; t <= teeth; ++t) {
-    add(0.04 * t, 2.7);
-    add(0.04 * t, 2.5);
+    corners.push_back({0.04 * t, 2.7});
+    corners.push_back({0.04 * t, 2.5});
   }
-  add(2.4, 2.5);
-  add(2.4, 0);
-  b.NinVtxCnt = n;
-  qlv::CalcBlkOutline(p, 2);
+  corners.push_back({2.4, 2.5});
+  corners.push_back({2.4, 0});
+  PolygonC(p, corners);
 }
 
 void SplitCell(qlv::Project& p, double upper_x, double upper_b) {
@@ -103,18 +90,18 @@ void RepeatFirstActionPoint(qlv::Project& p, int copies) {
   c.ApCnt += copies;
 }
 
-void TideTrialOverActionPoints(qlv::Project& p, double pitch) {
+void TideTrialOverActionPoints(qlv::Project& p, double pitch, double upper, double lower) {
   RepeatFirstActionPoint(p, 8);
   qlv::KntRec& c = p.KntDat[2];
-  // 2.5 nine times, then 0, 0, -2.5, -2.5, -5: 1.5 and 0.5 go between the last 2.5 and 0.
+  // 2.5 nine times, then 0, 0, -2.5, -2.5, -5: the two go between the last 2.5 and 0.
   for (int a = c.ApCnt - 1; a >= 9; --a)
     c.ApX[a + 2] = c.ApX[a], c.ApY[a + 2] = c.ApY[a];
   c.ApX[9] = c.ApX[10] = 2.4;
-  c.ApY[9] = 1.5;
-  c.ApY[10] = 0.5;
+  c.ApY[9] = upper;
+  c.ApY[10] = lower;
   c.ApCnt += 2;
   // Block C's back face gets corners at the two new points, as action points need.
-  PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 1.5}, {2.4, 0.5}, {2.4, 0}});
+  PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, upper}, {2.4, lower}, {2.4, 0}});
   p.TideTrialSw = 1;
   p.TideTrialPitch = pitch;
 }

@@ -189,28 +189,17 @@ TEST(ToleranceEdges, TheRecedingWavesTroughAtTheEnginesRounding) {
 // slope meets the cut and a rectangle beside it, the slope the same with the rest of the top's
 // rectangle beside it: 3·teeth + 3 pieces, 99 for 32 teeth, 102 for 33.
 void DeepSawC(Project& p, int teeth) {
-  qlv::BlkRec& b = p.BlkDat[2];
-  b.Kind = qlv::kKindPolygon;
-  b.NinX = b.NinY = 0.0;
-  b.NinVtxX.fill(qlv::kUnset);
-  b.NinVtxY.fill(qlv::kUnset);
-  int n = 0;
-  const auto add = [&](double x, double y) {
-    b.NinVtxX[n] = x, b.NinVtxY[n] = y;
-    ++n;
-  };
-  add(0, 0);
-  add(0, 1.0);
+  std::vector<std::pair<double, double>> corners{{0, 0}, {0, 1.0}};
   for (int t = 1; t <= teeth; ++t) {
-    add(0.04 * t, 2.5);
-    add(0.04 * t, 1.0);
+    corners.push_back({0.04 * t, 2.5});
+    corners.push_back({0.04 * t, 1.0});
   }
-  add(0.04 * (teeth + 1), 2.5);
-  add(2.4, 2.5);
-  add(2.4, 0);
-  b.NinVtxCnt = n;
-  b.NinGamma[2] = b.NinGamma[0];
-  qlv::CalcBlkOutline(p, 2);
+  corners.push_back({0.04 * (teeth + 1), 2.5});
+  corners.push_back({2.4, 2.5});
+  corners.push_back({2.4, 0});
+  relation_test::PolygonC(p, corners);
+  // Plain concrete, weighed alike above and below the water.
+  p.BlkDat[2].NinGamma[2] = p.BlkDat[2].NinGamma[0];
 }
 
 TEST(ToleranceEdges, APolygonCutAtEveryLevelTheRunCutsIt) {
@@ -327,6 +316,14 @@ void CaissonCellsAcross(Project& p, std::vector<double> cells) {
   qlv::CalcBlkOutline(p, 0);
 }
 
+// The caisson's sand (its second layer) and the cellular block's fill, t in both chambers.
+std::function<void(Project&)> CaissonSand(double t) {
+  return [t](Project& p) { p.BlkDat[0].KsnLyrT[1] = {t, t}; };
+}
+std::function<void(Project&)> CellularFill(double t) {
+  return [t](Project& p) { p.BlkDat[0].KsnLyrT[0] = {t, t}; };
+}
+
 TEST(ToleranceEdges, ChamberSumsAndFillDepthsAtTheirTolerance) {
   const Edge edges[] = {
       {"5.399 + 5.4 against 10.8", "caisson",
@@ -356,38 +353,15 @@ TEST(ToleranceEdges, ChamberSumsAndFillDepthsAtTheirTolerance) {
          CaissonCellsAcross(p, {3.534, 3.534, 3.534});
        },
        &eng::rel::ksn_chamber_width, "入力値合計 = 10.602", "の合計 10.602 が幅－側壁/隔壁厚 10.6"},
-      {"caisson sand 11.199", "caisson",
-       [](Project& p) {
-         p.BlkDat[0].KsnLyrT[1] = {11.199, 11.199};
-       },
-       &eng::rel::ksn_fill_depth, "", ""},
-      {"caisson sand 11.201", "caisson",
-       [](Project& p) {
-         p.BlkDat[0].KsnLyrT[1] = {11.201, 11.201};
-       },
-       &eng::rel::ksn_fill_depth, "", ""},
-      {"caisson sand 11.202", "caisson",
-       [](Project& p) {
-         p.BlkDat[0].KsnLyrT[1] = {11.202, 11.202};
-       },
-       &eng::rel::ksn_fill_depth, "A室   層厚合計 = 11.702 ,   有効層厚 = 11.700",
+      {"caisson sand 11.199", "caisson", CaissonSand(11.199), &eng::rel::ksn_fill_depth, "", ""},
+      {"caisson sand 11.201", "caisson", CaissonSand(11.201), &eng::rel::ksn_fill_depth, "", ""},
+      {"caisson sand 11.202", "caisson", CaissonSand(11.202), &eng::rel::ksn_fill_depth,
+       "A室   層厚合計 = 11.702 ,   有効層厚 = 11.700",
        "ブロックAのA室の中詰め層の層厚の合計 11.702 が有効層厚 11.7 と一致しません"},
-      {"cellular fill 5.999", "coverage",
-       [](Project& p) {
-         p.BlkDat[0].KsnLyrT[0] = {5.999, 5.999};
-       },
-       &eng::rel::ksn_fill_depth, "", ""},
-      {"cellular fill 6.001", "coverage",
-       [](Project& p) {
-         p.BlkDat[0].KsnLyrT[0] = {6.001, 6.001};
-       },
-       &eng::rel::ksn_fill_depth, "", ""},
-      {"cellular fill 5.998", "coverage",
-       [](Project& p) {
-         p.BlkDat[0].KsnLyrT[0] = {5.998, 5.998};
-       },
-       &eng::rel::ksn_fill_depth, "A室   層厚合計 = 5.998 ,   有効層厚 = 6.000",
-       "の合計 5.998 が有効層厚 6 と一致しません"},
+      {"cellular fill 5.999", "coverage", CellularFill(5.999), &eng::rel::ksn_fill_depth, "", ""},
+      {"cellular fill 6.001", "coverage", CellularFill(6.001), &eng::rel::ksn_fill_depth, "", ""},
+      {"cellular fill 5.998", "coverage", CellularFill(5.998), &eng::rel::ksn_fill_depth,
+       "A室   層厚合計 = 5.998 ,   有効層厚 = 6.000", "の合計 5.998 が有効層厚 6 と一致しません"},
       // A cellular block weighs no bottom slab: a value left from a caisson takes no part.
       {"cellular fill 6.0 with a slab of 0.8 left", "coverage",
        [](Project& p) { p.BlkDat[0].KsnBottom = 0.8; }, &eng::rel::ksn_fill_depth, "", ""},
@@ -525,20 +499,10 @@ void GivenAtTheWaterLevel(Project& p, int short_case, double rwl) {
 // 0.375: its steps take (0.375 - 0) / 3 = 0.125, rounded to 0.01 by the project's rule (0.13 by
 // rule B, 0.12 by rule A's half to even), and 0.375, 0.38 by either.
 void TrialRoundedOverActionPoints(Project& p, int rule) {
-  relation_test::RepeatFirstActionPoint(p, 8);
-  qlv::KntRec& c = p.KntDat[2];
-  for (int a = c.ApCnt - 1; a >= 9; --a)
-    c.ApX[a + 2] = c.ApX[a], c.ApY[a + 2] = c.ApY[a];
-  c.ApX[9] = c.ApX[10] = 2.4;
-  c.ApY[9] = 0.38;
-  c.ApY[10] = 0.13;
-  c.ApCnt += 2;
-  relation_test::PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 0.38}, {2.4, 0.13}, {2.4, 0}});
+  relation_test::TideTrialOverActionPoints(p, 0.375, 0.38, 0.13);
   p.CaseTide[1] = 0.375;
   p.CaseRwl[0] = 0.13;
   p.CaseRwl[1] = 0.38;
-  p.TideTrialSw = 1;
-  p.TideTrialPitch = 0.375;
   p.MarumeRuleSw = rule;
 }
 
