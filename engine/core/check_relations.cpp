@@ -358,9 +358,9 @@ void check_block_divisions(const std::vector<BlockOutline>& blocks) {
             plat::fmt("%sの外形線（構成点 %d 点）%sは、%sで分割すると図形 %d 個、分割線 %d 本に"
                       "なります（図形 %d 個、分割線 %d 本まで）。\n%s",
                       block_at(slot).c_str(), static_cast<int>(o.x.size()),
-                      division_part_text(m->cut, m->above).c_str(),
-                      g.blk_div_dir == 1 ? "横切り" : "縦切り", m->count.pieces, m->count.lines,
-                      kBlkDvMaxPieces, kBlkDvMaxLines, rel::block_division_count.because));
+                      division_part_text(*m).c_str(), g.blk_div_dir == 1 ? "横切り" : "縦切り",
+                      m->count.pieces, m->count.lines, kBlkDvMaxPieces, kBlkDvMaxLines,
+                      rel::block_division_count.because));
   }
 }
 

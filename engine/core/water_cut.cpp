@@ -122,26 +122,42 @@ std::optional<DivisionMisfit> division_misfit(const Outline& whole, int directio
   };
   if (!self_weight)
     if (const std::optional<BlkDvCount> c = misfit(whole))
-      return DivisionMisfit{std::nullopt, false, *c};
-  for (const WaterCut& cut : cuts)
+      return DivisionMisfit{std::nullopt, false, false, *c};
+  for (const WaterCut& cut : cuts) {
+    BlkDvCount sum;
     for (int side : {1, 0}) {
       if (cut.buoyancy && side == 1)
         continue;
       const Outline part =
           clip_outline(whole, -kWaterCutHalfWidth, cut.level, kWaterCutHalfWidth, cut.level, side);
       if (const std::optional<BlkDvCount> c = misfit(part))
-        return DivisionMisfit{cut, side == 1, *c};
+        return DivisionMisfit{cut, side == 1, false, *c};
+      if (part.size() == 0)
+        continue;
+      const std::optional<BlkDvCount> c = blk_dv_count(part.x, part.y, part.size(), direction);
+      if (!c)
+        break;
+      sum.pieces += c->pieces;
+      sum.lines += c->lines;
+      if (side == 0 && !cut.buoyancy && !sum.fits())
+        return DivisionMisfit{cut, false, true, sum};
     }
+  }
   return std::nullopt;
 }
 
-std::string division_part_text(const std::optional<WaterCut>& cut, bool above) {
-  if (!cut)
+std::string division_part_text(const DivisionMisfit& m) {
+  if (!m.cut)
     return "";
+  const WaterCut& cut = *m.cut;
   return plat::fmt(
-      "（%s%s %.6g で切った%sの部分）",
-      cut->trial ? plat::fmt("L.W.L.からH.W.L.までの検討の潮位 %.6g の", cut->tide).c_str() : "",
-      cut->buoyancy ? "浮力の水位" : "残留水位", cut->level, above ? "上" : "下");
+      "（%s%s %.6g で切った%sの部分%s）",
+      cut.trial ? plat::fmt("L.W.L.からH.W.L.までの検討の潮位 %.6g の", cut.tide).c_str() : "",
+      cut.buoyancy ? "浮力の水位" : "残留水位", cut.level,
+      m.both    ? "上と下"
+      : m.above ? "上"
+                : "下",
+      m.both ? "の合計" : "");
 }
 
 } // namespace eng

@@ -64,18 +64,22 @@ std::vector<WaterCut> water_cuts(const WaterLevelsView& v, bool self_weight);
 
 // block_division_count: the first part the weight stages divide that does not fit the division's
 // capacities, with its count: the whole outline where the self weight does not cut it, and the
-// parts the cuts give. None where every part fits, or where a division cannot be made (the run's
+// parts the cuts give. The self weight's two parts at a level are members of the block's one
+// piece of the weight, which holds as many members as a division holds pieces: their sum is
+// judged too. None where every part fits, or where a division cannot be made (the run's
 // division stops on that, and the outline's own rows name it).
 struct DivisionMisfit {
   std::optional<WaterCut> cut; // none: the whole outline
   bool above = false;          // the part above the cut, else the one below
+  bool both = false;           // the parts above and below the self weight's cut together
   BlkDvCount count;
 };
 std::optional<DivisionMisfit> division_misfit(const Outline& whole, int direction, bool self_weight,
                                               const std::vector<WaterCut>& cuts);
 // The part in words, for both programs' messages (UTF-8): "" for the whole outline, else
-// "（残留水位 1.5 で切った上の部分）", the buoyancy's "（浮力の水位 1.5 で切った下の部分）", with
-// the trial's step "L.W.L.からH.W.L.までの検討の潮位 0.5 の" before the level.
-std::string division_part_text(const std::optional<WaterCut>& cut, bool above);
+// "（残留水位 1.5 で切った上の部分）", the buoyancy's "（浮力の水位 1.5 で切った下の部分）", the
+// sum "（残留水位 1.5 で切った上と下の部分の合計）", with the trial's step
+// "L.W.L.からH.W.L.までの検討の潮位 0.5 の" before the level.
+std::string division_part_text(const DivisionMisfit& m);
 
 } // namespace eng

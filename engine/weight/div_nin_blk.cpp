@@ -18,6 +18,8 @@ namespace {
 
 constexpr double kSame = 0.0001;   // coordinates this close count as equal
 constexpr double kParallel = 1e-7; // cross product of a division line parallel to an edge
+// A piece of the weight holds the members of a whole division: a part's division stops first.
+static_assert(kPcMemMax == kBlkDvMaxPieces);
 
 void push(Outline& o, double x, double y) {
   o.x.push_back(x);
@@ -81,19 +83,25 @@ void div_nin_blk(int blk, blk_pc_set& set, double x1, double y1, double x2, doub
   blk_pc_rec& pc = add_blk_pc(set);
   const bool horizontal_cut = std::fabs(y1 - y2) < kSame;
 
+  const std::string block =
+      plat::fmt("ブロック%c（%s の %d 行目から）", 'A' + std::clamp(g.blk_no[blk], 0, kBlkMax - 1),
+                kBlkLabel, noted_relations().blk_line[blk]);
   // part_of: the part cut at the level, named with the block where its division stops.
   auto divide = [&](const Outline& part, double gamma, const char* part_of) {
     if (part.size() == 0)
       return;
     BlkDvResult dv;
     const BlkDvSubject subject(
-        plat::fmt("ブロック%c（%s の %d 行目から）",
-                  'A' + std::clamp(g.blk_no[blk], 0, kBlkMax - 1), kBlkLabel,
-                  noted_relations().blk_line[blk]) +
-        (*part_of ? plat::fmt("の%s %.6g より%s",
-                              buoyancy == kPcBuoyancy ? "浮力の水位" : "残留水位", y1, part_of)
-                  : std::string()));
+        block + (*part_of
+                     ? plat::fmt("の%s %.6g より%s",
+                                 buoyancy == kPcBuoyancy ? "浮力の水位" : "残留水位", y1, part_of)
+                     : std::string()));
     blk_dv(part.x, part.y, part.size(), dv, g.blk_div_dir);
+    // The parts above and below the level are members of the block's one piece.
+    if (pc.mem_cnt > 0) {
+      const BlkDvSubject both(block + plat::fmt("の残留水位 %.6g より上と下の部分の合計", y1));
+      check_dv_pieces(pc.mem_cnt + dv.piece_count);
+    }
     for (int s = 0; s < dv.piece_count; ++s)
       add_shape_member(pc, dv, s, r.nin_w_len, gamma);
     for (int l = 0; l < dv.line_count; ++l) {

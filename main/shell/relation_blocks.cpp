@@ -250,7 +250,7 @@ Lines BlockFinders::BlockDivisions() const {
         {o.x, o.y}, prj_.BlkDivDir, self_weight, eng::water_cuts(WaterLevels(), self_weight));
     if (m)
       lines.push_back({"   " + BlockName(prj_, slot) + "   構成点 " + std::to_string(n) + "点" +
-                           eng::division_part_text(m->cut, m->above) + " ,   " +
+                           eng::division_part_text(*m) + " ,   " +
                            (prj_.BlkDivDir == 1 ? "横切り" : "縦切り") + " ,   図形 " +
                            std::to_string(m->count.pieces) + "個 ,   分割線 " +
                            std::to_string(m->count.lines) + "本",

@@ -152,7 +152,8 @@ const Stop kStops[] = {
     {"weight/jijyu_tables.cpp", "fatal(kPcOverText)", 1, Kind::unreachable,
      "20 blocks, a main piece and an added one each"},
     {"weight/jijyu_tables.cpp", "fatal(kPcMemOverText)", 1, Kind::unreachable,
-     "the division stops beyond 100 pieces first; a caisson lists at most 100 members"},
+     "the division stops beyond 100 pieces first, of a part or of the self weight's two parts "
+     "together; a caisson lists at most 100 members"},
     {"weight/jijyu_tables.cpp", "fatal(kPcDivLineOverText)", 1, Kind::unreachable,
      "the division stops beyond 300 lines first"},
     {"weight/jijyu_tables.cpp", "fatal(kJfRowOverText)", 1, Kind::unreachable,

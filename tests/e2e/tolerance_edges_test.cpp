@@ -202,6 +202,14 @@ void DeepSawC(Project& p, int teeth) {
   p.BlkDat[2].NinGamma[2] = p.BlkDat[2].NinGamma[0];
 }
 
+// The same weighed wet above the water and saturated below it.
+std::function<void(Project&)> WetSawC(int teeth) {
+  return [teeth](Project& p) {
+    DeepSawC(p, teeth);
+    p.BlkDat[2].NinGamma[2] = p.BlkDat[2].NinGamma[0] + 1.0;
+  };
+}
+
 TEST(ToleranceEdges, APolygonCutAtEveryLevelTheRunCutsIt) {
   const std::string whole = "(VNQBLK.CAL) の 77 行目からのブロックCの外形線（構成点 ";
   const Edge edges[] = {
@@ -256,6 +264,20 @@ TEST(ToleranceEdges, APolygonCutAtEveryLevelTheRunCutsIt) {
          p.PsfRwl[0][5] = 2.0;
        },
        &eng::rel::block_division_count, "", "", 0, 2},
+      // C weighed wet above the water and saturated below it: the self weight cuts it at each
+      // row's R.W.L. before the buoyancy does, and both parts are members of C's one piece of the
+      // weight, which holds 100. Above H.W.L.'s 1.5 each tooth's tip is a triangle and the slope
+      // with the top two pieces: teeth + 2, with the 3·teeth + 3 below, 4·teeth + 5.
+      {"33 teeth weighed wet and saturated: 102 below", "block_wall", WetSawC(33),
+       &eng::rel::block_division_count,
+       "（残留水位 1.5 で切った下の部分） ,   縦切り ,   図形 102個",
+       "（残留水位 1.5 で切った下の部分）は、縦切りで分割すると図形 102 個"},
+      {"24 teeth weighed wet and saturated: 26 + 75", "block_wall", WetSawC(24),
+       &eng::rel::block_division_count,
+       "（残留水位 1.5 で切った上と下の部分の合計） ,   縦切り ,   図形 101個",
+       "（残留水位 1.5 で切った上と下の部分の合計）は、縦切りで分割すると図形 101 個"},
+      {"23 teeth weighed wet and saturated: 25 + 72", "block_wall", WetSawC(23),
+       &eng::rel::block_division_count, "", ""},
   };
   for (const Edge& e : edges)
     Expect(e);
@@ -506,6 +528,39 @@ void TrialRoundedOverActionPoints(Project& p, int rule) {
   p.MarumeRuleSw = rule;
 }
 
+// The caisson sample's point a (action points 3.0, -10.5, -10.7, -10.7, -11.5: four layers) with
+// intensities given, four intervals in the L.W.L. tables and five in the H.W.L. ones, under the
+// tide-level trial from L.W.L. -10.51 to H.W.L. -10.495 (L.W.L.'s R.W.L. -10.5): its steps take
+// -10.51 + 0.015 / 3 = -10.505, rounded to 0.01 by the project's rule (-10.50 by rule A's half to
+// even, -10.51 by rule B), and -10.495, -10.50 by either.
+void TrialRoundedOverGivenTables(Project& p, int rule) {
+  p.DoatsuInput = 1;
+  p.DapForm = 0;
+  for (int c : {0, 1, 3, 4}) {
+    qlv::DapRec& t = p.DapDat[c];
+    t.Case = c;
+    t.PointCnt = 1;
+    t.LevelCnt[0] = c < 3 ? 4 : 5;
+    for (int j = 0; j < t.LevelCnt[0]; ++j)
+      t.Pa[0][j] = {10.0, 20.0};
+  }
+  p.CaseTide[0] = -10.51;
+  p.CaseRwl[0] = -10.5;
+  p.CaseTide[1] = -10.495;
+  p.TideTrialSw = 1;
+  p.TideTrialPitch = 0.015;
+  p.MarumeRuleSw = rule;
+}
+
+// The block wall's C with 33 teeth rising from 1.0 (DeepSawC), H.W.L. off and L.W.L.'s R.W.L. 0.5
+// moved by the factor 2.01 of its seismic case.
+void RoundedDesignLevelUnderTeeth(Project& p, int rule) {
+  DeepSawC(p, 33);
+  p.CaseSw[3] = p.CaseSw[4] = 0;
+  p.PsfRwl[0][5] = 2.01;
+  p.MarumeRuleSw = rule;
+}
+
 // The coverage sample's clay with a cohesion c0 growing by nothing: the port standard's formula
 // takes it rounded to 0.001 (0.01 under the unit switch) by the project's rule.
 void ClayCohesion(Project& p, double c0, int rule) {
@@ -632,6 +687,23 @@ TEST(ToleranceEdges, EachCallSiteOfASharedRuleTakesTheProjectsRounding) {
        [](Project& p) { TrialRoundedOverActionPoints(p, 0); }, &eng::rel::action_points_rwl,
        "潮位 = 0.000 の残留水位 = 0.120",
        "L.W.L.からH.W.L.までの検討で潮位 0 の残留水位 0.12 があります（2 回のうち 1 回）"},
+      {"the trial's R.W.L. -10.505 by rule A: -10.50, at an action point", "caisson",
+       [](Project& p) { TrialRoundedOverGivenTables(p, 0); }, &eng::rel::given_intensity_cover, "",
+       ""},
+      {"by rule B: -10.51, inside a layer", "caisson",
+       [](Project& p) { TrialRoundedOverGivenTables(p, 1); }, &eng::rel::given_intensity_cover,
+       "  L.W.L. 常時   検討点 a点   区間数 4 ／ 土層数 5 ,   L.W.L.からH.W.L.までの検討   潮位 = "
+       "-10.510 の残留水位 = -10.510 （2 回のうち 1 回）",
+       "の区間数 4 が、L.W.L.からH.W.L.までの検討で潮位 -10.51 の残留水位 -10.51 の土層数 5 より"
+       "少なくなっています（2 回のうち 1 回）"},
+      // The design R.W.L. 0.5 × 2.01 = 1.005 under the unit switch: 1.00 by rule A, at the teeth's
+      // roots, 1.01 by rule B, through them.
+      {"a design R.W.L. 1.005 by rule A under the unit switch: 1.00", "block_wall",
+       [](Project& p) { RoundedDesignLevelUnderTeeth(p, 0); }, &eng::rel::block_division_count, "",
+       "", 1},
+      {"by rule B: 1.01", "block_wall", [](Project& p) { RoundedDesignLevelUnderTeeth(p, 1); },
+       &eng::rel::block_division_count, "（浮力の水位 1.01 で切った下の部分）",
+       "（浮力の水位 1.01 で切った下の部分）は", 1},
   };
   for (const Edge& e : edges)
     Expect(e);
