@@ -553,10 +553,12 @@ Lines BlockFinders::UpliftToesBeyondBase() const {
       carriers.push_back(OutlineOf(prj_, o.block, true));
     const KntRec& p = prj_.KntDat[pp.k];
     const std::optional<double> heel = eng::uplift_heel_x(pp.related, carriers, {p.X, p.Y, p.Incl});
-    if (heel && !eng::back_toe_on_base(back, *heel))
-      lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + "   後趾点 X = " + F3(back) +
-                           " ,   底面の陸側の端 X = " + F3(*heel),
+    if (heel && !eng::back_toe_on_base(back, *heel)) {
+      const auto [toe, end] = Apart(back, *heel);
+      lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + "   後趾点 X = " + toe +
+                           " ,   底面の陸側の端 X = " + end,
                        Plus(PlaneOn(pp.k), on)});
+    }
   });
   return lines;
 }

@@ -141,11 +141,18 @@ TEST(ToleranceEdges, AnInclinedBaseTypedToTheCentimetre) {
 }
 
 // A difference below half a millimetre that a rule finds shows in the numbers it prints: the
-// last action point of c 0.4 mm below its level plane.
+// last action point of c 0.4 mm below its level plane; the L-shaped sample's back toe 0.2 mm
+// beyond the heel of its base at 4.1, beside one 0.05 mm beyond it, within the tolerance.
 TEST(ToleranceEdges, ALineShowsTheDifferenceItsRuleFound) {
   Expect({"an action point 0.4 mm below the plane", "block_wall",
           [](Project& p) { p.KntDat[2].ApY[p.KntDat[2].ApCnt - 1] = -5.0004; },
           &eng::rel::action_point_level, "土圧作用点 Y = -5.0004 ,   検討点 Y = -5.0000", ""});
+  Expect({"the back toe 0.2 mm beyond the heel", "l_block",
+          [](Project& p) { p.KntToe[0].X[1] = 4.1002; }, &eng::rel::uplift_toe_beyond_base,
+          "後趾点 X = 4.1002 ,   底面の陸側の端 X = 4.1000", ""});
+  Expect({"the back toe 0.05 mm beyond the heel", "l_block",
+          [](Project& p) { p.KntToe[0].X[1] = 4.10005; }, &eng::rel::uplift_toe_beyond_base, "",
+          ""});
 }
 
 // The receding wave judged as the wave stage rounds L and δ0 to 0.001 (0.01 under the unit
