@@ -407,7 +407,8 @@ std::vector<double> layer_levels(const double* ap_y, int n, double rwl) {
 }
 
 bool given_interval_fits(double up, double low, double layer_up, double layer_low) {
-  return std::fabs(up - layer_up) <= kLengthSumTol && std::fabs(low - layer_low) <= kLengthSumTol;
+  return std::fabs(up - layer_up) <= kLengthSumTol + kSumNoise &&
+         std::fabs(low - layer_low) <= kLengthSumTol + kSumNoise;
 }
 
 std::string given_table_caption(int c) {
@@ -906,7 +907,7 @@ bool phi_from_fai_table(int formula) {
 }
 
 bool fai_thickness_fits(double before, double level, double thickness) {
-  return std::fabs(before - level - thickness) <= kLengthSumTol;
+  return std::fabs(before - level - thickness) <= kLengthSumTol + kSumNoise;
 }
 
 bool forced_overburden_read(int kind) {

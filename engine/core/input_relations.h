@@ -1190,9 +1190,9 @@ int layers_with_rwl(const double* ap_y, int n, double rwl);
 // Chamber widths and the levels of given tables, as files carry them to three decimals.
 inline constexpr double kLengthSumTol = 0.001;
 // Sums and differences of figures typed to the millimetre miss their decimal by floating-point
-// noise far below this (the files keep 15 significant digits): the sums and fill depths compare
-// with it added, so that a difference of exactly the tolerance is within it for every block kind
-// and every set of figures.
+// noise far below this (the files keep 15 significant digits): the sums, fill depths, given
+// levels and φ table thicknesses compare with it added, so that a difference of exactly the
+// tolerance is within it for every block kind and every set of figures.
 inline constexpr double kSumNoise = 1e-9;
 // pull_out_row_overlap: two load rows, each top over bottom, share more than the tolerance.
 bool load_rows_overlap(double top_a, double bot_a, double top_b, double bot_b);

@@ -106,6 +106,30 @@ void TideTrialOverActionPoints(qlv::Project& p, double pitch, double upper, doub
   p.TideTrialPitch = pitch;
 }
 
+void GivenIntensities(qlv::Project& p, int intervals) {
+  p.DoatsuInput = 1;
+  p.DapForm = 0;
+  for (int c : {0, 1, 3, 4}) {
+    qlv::DapRec& t = p.DapDat[c];
+    t.Case = c;
+    t.PointCnt = 1;
+    t.LevelCnt[0] = intervals;
+    for (int j = 0; j < intervals; ++j)
+      t.Pa[0][j] = {10.0, 20.0};
+  }
+}
+
+void GivenLevels(qlv::Project& p, double shift) {
+  GivenIntensities(p, 5);
+  const double lwl[] = {3.0, 0.67, -10.5, -10.7, -10.7, -11.5};
+  const double hwl[] = {3.0, 2.0, -10.5, -10.7, -10.7, -11.5};
+  for (int c : {0, 1, 3, 4})
+    for (int j = 0; j < 5; ++j) {
+      const double* lv = c < 3 ? lwl : hwl;
+      p.DapDat[c].Lv[0][j] = {lv[j] + shift, lv[j + 1] + shift};
+    }
+}
+
 } // namespace relation_test
 
 namespace {
@@ -114,6 +138,8 @@ namespace fs = std::filesystem;
 using qlv::Project;
 
 using relation_test::Breach;
+using relation_test::GivenIntensities;
+using relation_test::GivenLevels;
 using relation_test::PolygonC;
 using relation_test::RepeatFirstActionPoint;
 using relation_test::TideTrialOverActionPoints;
@@ -200,22 +226,6 @@ void DryPassiveFill(Project& p, double top, int whole_submerged) {
   p.PpFpConv = whole_submerged;
 }
 
-// The study point of the caisson sample at (-1, -11.5) has five action points, (12, 3) down to
-// (13, -11.5): four layers; the residual water levels 0.67 (L.W.L.) and 2.0 (H.W.L.) cross the
-// first, making five. Cases 0, 1, 3 and 4 are computed.
-void GivenIntensities(Project& p, int intervals) {
-  p.DoatsuInput = 1;
-  p.DapForm = 0;
-  for (int c : {0, 1, 3, 4}) {
-    qlv::DapRec& t = p.DapDat[c];
-    t.Case = c;
-    t.PointCnt = 1;
-    t.LevelCnt[0] = intervals;
-    for (int j = 0; j < intervals; ++j)
-      t.Pa[0][j] = {10.0, 20.0};
-  }
-}
-
 // The tide-level trial over the caisson sample by 0.5 from L.W.L. 0 to H.W.L. 2.0, computing
 // cases 0 and 1 at every step: residual water levels 0.67, 1.0, 1.33, 1.67 and 2.0, each inside
 // point a's first layer (3.0 to -10.5). L.W.L.'s own residual water level written at the top
@@ -253,19 +263,6 @@ void SecondLoadRow(Project& p, double top, double bottom) {
   p.SnakaBot[1] = bottom;
   p.SnakaGamma[1] = 20.0;
   p.SnakaGammaW[1] = 10.0;
-}
-
-// The caisson sample's layers of study point a, top down, with the residual water level of the
-// tide row as a boundary: L.W.L. 0.67, H.W.L. 2.0. Every interval's levels moved by `shift`.
-void GivenLevels(Project& p, double shift) {
-  GivenIntensities(p, 5);
-  const double lwl[] = {3.0, 0.67, -10.5, -10.7, -10.7, -11.5};
-  const double hwl[] = {3.0, 2.0, -10.5, -10.7, -10.7, -11.5};
-  for (int c : {0, 1, 3, 4})
-    for (int j = 0; j < 5; ++j) {
-      const double* lv = c < 3 ? lwl : hwl;
-      p.DapDat[c].Lv[0][j] = {lv[j] + shift, lv[j + 1] + shift};
-    }
 }
 
 // A bollard pull of 35 kN/m at (10.5, 3) in the first table (L.W.L., normal) of the caisson

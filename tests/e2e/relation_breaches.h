@@ -33,6 +33,13 @@ void SawC(qlv::Project& p, int teeth);
 void SplitCell(qlv::Project& p, double upper_x, double upper_b);
 // The block wall's point c with its first action point repeated `copies` times after it.
 void RepeatFirstActionPoint(qlv::Project& p, int copies);
+// The study point of the caisson sample at (-1, -11.5) has five action points, (12, 3) down to
+// (13, -11.5): four layers; the residual water levels 0.67 (L.W.L.) and 2.0 (H.W.L.) cross the
+// first, making five. Cases 0, 1, 3 and 4 are computed, with earth-pressure intensities given in
+// `intervals` intervals.
+void GivenIntensities(qlv::Project& p, int intervals);
+// The same five intervals with the levels of those layers, top down, each moved by `shift`.
+void GivenLevels(qlv::Project& p, double shift);
 // The same point with 16 action points, two of them at upper and lower, by default the residual
 // water levels 1.5 and 0.5 (corners of block C's back face), under the tide-level trial by
 // `pitch` (from L.W.L. 0 to H.W.L. 1.5 in the block wall sample).

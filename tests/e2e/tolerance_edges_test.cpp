@@ -541,16 +541,8 @@ void TrialRoundedOverActionPoints(Project& p, int rule) {
 // -10.51 + 0.015 / 3 = -10.505, rounded to 0.01 by the project's rule (-10.50 by rule A's half to
 // even, -10.51 by rule B), and -10.495, -10.50 by either.
 void TrialRoundedOverGivenTables(Project& p, int rule) {
-  p.DoatsuInput = 1;
-  p.DapForm = 0;
-  for (int c : {0, 1, 3, 4}) {
-    qlv::DapRec& t = p.DapDat[c];
-    t.Case = c;
-    t.PointCnt = 1;
-    t.LevelCnt[0] = c < 3 ? 4 : 5;
-    for (int j = 0; j < t.LevelCnt[0]; ++j)
-      t.Pa[0][j] = {10.0, 20.0};
-  }
+  relation_test::GivenIntensities(p, 5);
+  p.DapDat[0].LevelCnt[0] = p.DapDat[1].LevelCnt[0] = 4;
   p.CaseTide[0] = -10.51;
   p.CaseRwl[0] = -10.5;
   p.CaseTide[1] = -10.495;
@@ -566,6 +558,20 @@ void RoundedDesignLevelUnderTeeth(Project& p, int rule) {
   p.CaseSw[3] = p.CaseSw[4] = 0;
   p.PsfRwl[0][5] = 2.01;
   p.MarumeRuleSw = rule;
+}
+
+// The coverage sample's section A (sand over clay) with its φ from a table -6.0, -8.0, -11.1, the
+// last layer `thickness` thick.
+std::function<void(Project&)> FaiLayer(double thickness) {
+  return [thickness](Project& p) {
+    qlv::JbRec& s = p.JbDat[0];
+    s.PhiFormula = 7;
+    s.FaiCnt = 3;
+    s.FaiLv[0] = -6.0, s.FaiLv[1] = -8.0, s.FaiLv[2] = -11.1;
+    s.FaiThk[0] = 0.0, s.FaiThk[1] = 2.0, s.FaiThk[2] = thickness;
+    for (int u = 1; u < 3; ++u)
+      s.FaiN[u] = 10.0, s.FaiGamma[u] = 10.0;
+  };
 }
 
 // The coverage sample's clay with a cohesion c0 growing by nothing: the port standard's formula
@@ -649,6 +655,20 @@ TEST(ToleranceEdges, TheRulesOwnEdges) {
        },
        &eng::rel::passive_formula, "  検討点 Sec.2   φ = 0.000 ,   δ = 15.000",
        "検討点Sec.2の受働抵抗の埋土の内部摩擦角 φ = 0°、壁面摩擦角 δ = 15°"},
+      // Figures typed to the millimetre 0.001 apart are within the tolerance whatever floating
+      // point makes of their difference (0.67 + 0.001 - 0.67 > 0.001, 8.0 - 11.1 - 3.101 too).
+      {"given levels 1 mm above the layers'", "caisson",
+       [](Project& p) { relation_test::GivenLevels(p, 0.001); }, &eng::rel::given_intensity_levels,
+       "", ""},
+      {"given levels 2 mm above them", "caisson",
+       [](Project& p) { relation_test::GivenLevels(p, 0.002); }, &eng::rel::given_intensity_levels,
+       "  L.W.L. 常時   検討点 a点   区間1 3.002 ～ 0.672   土層 3.000 ～ 0.670", ""},
+      {"φ table's layer 3.101 thick between -8.0 and -11.1", "coverage", FaiLayer(3.101),
+       &eng::rel::fai_thickness, "", ""},
+      {"3.099 thick", "coverage", FaiLayer(3.099), &eng::rel::fai_thickness, "", ""},
+      {"3.102 thick", "coverage", FaiLayer(3.102), &eng::rel::fai_thickness,
+       "  A断面   φ算定 3行目 層厚 = 3.102 ,   標高の差 = 3.100 （2行目 -8.000 − 3行目 -11.100）",
+       "の地盤A断面のφ算定3行目の層厚 3.102 が標高の差 3.1 と一致しません。"},
       // L.W.L.'s residual water level at the action point -10.5 splits no layer; 1 mm above, it
       // splits the first.
       {"L.W.L. seismic's four intervals, R.W.L. at -10.5", "caisson",
