@@ -254,7 +254,8 @@ Lines BlockFinders::BlockDivisions() const {
                            (prj_.BlkDivDir == 1 ? "横切り" : "縦切り") + " ,   図形 " +
                            std::to_string(m->count.pieces) + "個 ,   分割線 " +
                            std::to_string(m->count.lines) + "本",
-                       m->cut ? Ons(b, prj_.BlkDivDir, prj_.CaseSw, prj_.CaseTide, prj_.CaseRwl)
+                       m->cut ? Ons(b, prj_.BlkDivDir, prj_.CaseSw, prj_.CaseTide, prj_.CaseRwl,
+                                    prj_.PsfRwl, prj_.TideTrialSw, prj_.TideTrialPitch)
                               : Ons(b, prj_.BlkDivDir)});
   }
   return lines;
