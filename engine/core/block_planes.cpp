@@ -251,9 +251,17 @@ double StudyPlane::level_at(double at_x) const {
   return y + (at_x - x) * std::tan(incl * std::numbers::pi / 180.0);
 }
 
+StudyPlane judged_plane(const std::vector<BlockOutline>& related, const StudyPlane& typed) {
+  const std::optional<BaseEdge> e = base_edge(related, typed.x, typed.y);
+  if (!e || !base_inclination_matches(typed.incl, e->angle))
+    return typed;
+  return {typed.x, typed.y, e->angle};
+}
+
 std::optional<double> uplift_heel_x(const std::vector<BlockOutline>& related,
                                     const std::vector<BlockOutline>& carriers,
-                                    const StudyPlane& plane) {
+                                    const StudyPlane& typed) {
+  const StudyPlane plane = judged_plane(related, typed);
   std::vector<std::vector<P>> v, w;
   std::vector<char> out;
   for (const BlockOutline& o : related) {
@@ -315,7 +323,8 @@ double shared_edge_length(const BlockOutline& a, const BlockOutline& b) {
 }
 
 PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
-                          const std::vector<BlockOutline>& others, const StudyPlane& plane) {
+                          const std::vector<BlockOutline>& others, const StudyPlane& typed) {
+  const StudyPlane plane = judged_plane(related, typed);
   PlaneFindings f;
   const std::size_t n = related.size();
   std::vector<std::vector<P>> v(n);
@@ -386,9 +395,23 @@ PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
       if (!out[j] && !reached[j] && !shared_segments(v[i], v[j]).empty())
         reach(j);
   }
-  for (std::size_t i = 0; i < n; ++i)
-    if (!out[i] && !reached[i])
-      f.unjoined.push_back(static_cast<int>(i));
+  // The blocks left over, in the groups their shared edges join them into.
+  for (std::size_t i = 0; i < n; ++i) {
+    if (out[i] || reached[i])
+      continue;
+    std::vector<int> group;
+    reach(i);
+    while (!todo.empty()) {
+      const std::size_t u = todo.back();
+      todo.pop_back();
+      group.push_back(static_cast<int>(u));
+      for (std::size_t j = 0; j < n; ++j)
+        if (!out[j] && !reached[j] && !shared_segments(v[u], v[j]).empty())
+          reach(j);
+    }
+    std::sort(group.begin(), group.end());
+    f.unjoined.push_back(std::move(group));
+  }
   return f;
 }
 

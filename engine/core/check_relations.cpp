@@ -16,6 +16,7 @@
 #include "engine/core/input_relations.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/relation_points.h"
+#include "engine/core/water_cut.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
@@ -232,7 +233,7 @@ void check_given_earth_pressures() {
   for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k)
     points.push_back({g.knt_tbl[k].dap_y, g.knt_tbl[k].dap_n});
   const TideTrialView trial{g.tide_trial_sw == 1, g.case_tide[0], g.case_tide[1],
-                            g.tide_trial_pitch};
+                            g.tide_trial_pitch, g.marume_rule_sw};
   const std::vector<GivenCoverGap> gaps =
       given_cover_gaps(g.doatsu_input, g.case_sw, g.case_rwl, tables, points, trial);
   if (gaps.empty())
@@ -297,8 +298,9 @@ void check_outline_crossings() {
     if (outline_crossing_judged(g.blk_tbl[slot].kind) &&
         outline_crosses_itself(block_outline(slot)))
       found(rel::block_outline_crossing,
-            plat::fmt("%sの外形線が交差しています。\n%s", block_at(slot).c_str(),
-                      rel::block_outline_crossing.because));
+            plat::fmt("%sの外形線が交差しています。\n%s%s", block_at(slot).c_str(),
+                      rel::block_outline_crossing.because,
+                      g.blk_tbl[slot].kind == blk_kind::rect ? kRectCornersMend : ""));
 }
 
 // The division of the weight takes the outlines of polygons and rectangles clockwise; a crossing
@@ -315,21 +317,49 @@ void check_outline_windings() {
   }
 }
 
-// The weight divides every polygon related to a study point, whole or cut at a water level; the
-// whole outline is judged, and a part beyond the capacities is named by the division's stop.
-void check_block_divisions() {
+// The levels the weight stages cut the blocks at, as the run's tables give them.
+WaterLevelsView water_levels(const std::vector<BlockOutline>& blocks) {
+  constexpr int kPsfRowRwl = 3; // rows 3 to 5: the R.W.L. factor of tide rows 0 to 2
+  WaterLevelsView v;
+  v.case_sw = g.case_sw;
+  for (int t = 0; t < kTideUsed; ++t) {
+    const auto r = static_cast<std::size_t>(t);
+    v.tide[r] = g.case_tide[t];
+    v.rwl[r] = g.case_rwl[t];
+    for (int c = 0; c < kRwlFactorCases; ++c)
+      v.rwl_factor[r][static_cast<std::size_t>(c)] = g.psf_tbl[kPsfRowRwl + t][c];
+    // The run takes the characteristic column as 1.0 under the safety factors.
+    if (g.psf_method == 0)
+      v.rwl_factor[r][0] = 1.0;
+  }
+  v.rwl_method = g.zansui_rwl_method;
+  v.rule_sw = g.marume_rule_sw;
+  v.unit_sw = g.marume_sw;
+  if (!blocks.empty())
+    v.wall_base = g.wall_base_lv;
+  v.trial = {g.tide_trial_sw == 1, g.case_tide[0], g.case_tide[1], g.tide_trial_pitch,
+             g.marume_rule_sw};
+  return v;
+}
+
+// The weight divides every polygon related to a study point, whole or cut at each water level
+// the run cuts it at: every part the division takes is judged.
+void check_block_divisions(const std::vector<BlockOutline>& blocks) {
   for (int slot = 0; slot < kBlkMax; ++slot) {
-    if (!outline_division_judged(g.blk_tbl[slot].kind, is_related_block(slot)))
+    const blk_rec& b = g.blk_tbl[slot];
+    if (!outline_division_judged(b.kind, is_related_block(slot)))
       continue;
     const BlockOutline o = block_outline(slot);
-    const int n = static_cast<int>(o.x.size());
-    const std::optional<BlkDvCount> c = blk_dv_count(o.x, o.y, n, g.blk_div_dir);
-    if (c && !c->fits())
+    const bool self_weight = self_weight_cut(b.nin_gamma[0], b.nin_gamma[2]);
+    const std::optional<DivisionMisfit> m = division_misfit(
+        {o.x, o.y}, g.blk_div_dir, self_weight, water_cuts(water_levels(blocks), self_weight));
+    if (m)
       found(rel::block_division_count,
-            plat::fmt("%sの外形線（構成点 %d 点）は、%sで分割すると図形 %d 個、分割線 %d 本になり"
-                      "ます（図形 %d 個、分割線 %d 本まで）。\n%s",
-                      block_at(slot).c_str(), n, g.blk_div_dir == 1 ? "横切り" : "縦切り",
-                      c->pieces, c->lines, kBlkDvMaxPieces, kBlkDvMaxLines,
+            plat::fmt("%sの外形線（構成点 %d 点）%sは、%sで分割すると図形 %d 個、分割線 %d 本に"
+                      "なります（図形 %d 個、分割線 %d 本まで）。\n%s",
+                      block_at(slot).c_str(), static_cast<int>(o.x.size()),
+                      division_part_text(*m).c_str(), g.blk_div_dir == 1 ? "横切り" : "縦切り",
+                      m->count.pieces, m->count.lines, kBlkDvMaxPieces, kBlkDvMaxLines,
                       rel::block_division_count.because));
   }
 }
@@ -472,6 +502,21 @@ void check_pull_out_stacks() {
   }
 }
 
+// Every counted study point before the last is registered: the calculation takes each one with
+// whatever its record holds.
+void check_deleted_points() {
+  const std::vector<int> deleted = deleted_points(point_views());
+  if (deleted.empty())
+    return;
+  const int k = deleted.front();
+  found(fixed_rule::study_point_deleted,
+        plat::fmt("%s の %d 行目の検討点%sは削除されていますが、検討点数 %d に含まれています"
+                  "（高さ %.6g）。\n%s",
+                  kKntLabel, notes.knt_y_line[k], knt_name_utf8(k).c_str(),
+                  std::clamp(g.knt_cnt, 0, kKntMax), g.knt_tbl[k].y_in,
+                  fixed_rule::study_point_deleted.because));
+}
+
 // The later stages take the last study point as the wall base: no point the check before a run
 // judges lies below it, whatever the last one's own registration.
 void check_study_point_order() {
@@ -603,8 +648,8 @@ void check_action_points_rwl() {
                         g.case_rwl[t], rel::action_points_rwl.because));
     if (g.tide_trial_sw != 1)
       continue;
-    const TrialRwlMisfit m =
-        trial_rwl_misfit(p.dap_y, n, kLayMax, g.case_tide[0], g.case_tide[1], g.tide_trial_pitch);
+    const TrialRwlMisfit m = trial_rwl_misfit(p.dap_y, n, kLayMax, g.case_tide[0], g.case_tide[1],
+                                              g.tide_trial_pitch, g.marume_rule_sw);
     if (m.misfit > 0)
       found(rel::action_points_rwl,
             plat::fmt("%s の %d 行目の検討点%sの土圧作用点 %d 点の間に、L.W.L.からH.W.L.までの検討"
@@ -640,8 +685,9 @@ void check_waves() {
   for (int r = 0; r < kTideUsed; ++r) {
     if (!case_on(r, 2))
       continue;
-    const WaveRow w{g.case_tide[r], g.wave_hd[r], g.wave_t[r],      g.wave_l[r],
-                    g.wave_za[r],   g.wave_zb[r], g.wave_len_sw[r], g.wave_formula};
+    const WaveRow w{g.case_tide[r],   g.wave_hd[r], g.wave_t[r],      g.wave_l[r],
+                    g.wave_za[r],     g.wave_zb[r], g.wave_len_sw[r], g.wave_formula,
+                    g.marume_rule_sw, g.marume_sw};
     const StandingWave s = standing_wave(w);
     const std::string tide = given_table_caption(3 * r + 2) + "の";
     const int line = notes.wave_hd_line;
@@ -660,9 +706,17 @@ void check_waves() {
                     given ? "波長L" : "周期T", given ? w.l : w.t, notes.wave_len_sw_line, r + 1,
                     given ? "L直接入力" : "Tより計算", rel::wave_depth.because));
     }
-    if (!wave_trough_sound(w.hd, s))
-      stop(rel::wave_trough, kJknLabel, line, r + 1, tide + "設計波高", w.hd, "δ0", s.delta0,
-           "以下です");
+    if (wave_trough_sound(w.hd, s))
+      continue;
+    // A trough the rounding of δ0 alone closes names the value rounded.
+    if (w.hd - s.delta0_unrounded >= kRelationTol)
+      found(rel::wave_trough,
+            plat::fmt("%s の %d 行目 %d 番目の%s設計波高 %.6g が、波圧の計算で丸めた δ0 %.6g"
+                      "（丸める前 %.6g）以下です。\n%s",
+                      kJknLabel, line, r + 1, tide.c_str(), w.hd, s.delta0, s.delta0_unrounded,
+                      rel::wave_trough.because));
+    stop(rel::wave_trough, kJknLabel, line, r + 1, tide + "設計波高", w.hd, "δ0", s.delta0,
+         "以下です");
   }
 }
 
@@ -822,6 +876,18 @@ void check_lbk_sections() {
   }
 }
 
+// L-shaped blocks in any slot, as the weight stage judges them.
+void check_lbk_heights() {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const blk_rec& b = g.blk_tbl[slot];
+    if (lbk_height_judged(b.kind, b.lbk_shape) &&
+        !lbk_height_sound(b.lbk_dim[0][0], b.lbk_dim[0][1]))
+      stop(rel::lbk_height, kBlkLabel, notes.lbk_dim_line[slot], 1,
+           plat::fmt("ブロック%cの全高 H", block_letter(slot)), b.lbk_dim[0][0], "底版厚 Tt",
+           b.lbk_dim[0][1], "より小さくなっています");
+  }
+}
+
 // L-shaped blocks in any slot, as the main program judges them.
 void check_lbk_fill_depths() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
@@ -893,6 +959,7 @@ relation_notes& noted_relations() {
 std::optional<RelationFinding> find_input_relations() {
   try {
     const std::vector<BlockOutline> blocks = related_block_outlines();
+    check_deleted_points();
     check_study_point_order();
     check_tide_trial();
     check_crown(blocks);
@@ -905,9 +972,10 @@ std::optional<RelationFinding> find_input_relations() {
     check_pull_out_gammas();
     check_passive_fill_gammas();
     check_lbk_sections();
+    check_lbk_heights();
     check_outline_crossings();
     check_outline_windings();
-    check_block_divisions();
+    check_block_divisions(blocks);
     check_centroids();
     check_sho_volumes();
     check_shb_layer_tables();

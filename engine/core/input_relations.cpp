@@ -9,6 +9,7 @@
 #include "engine/core/load_cases.h"
 #include "engine/core/tide_trial_steps.h"
 #include "platform/pi.h"
+#include "platform/rounding_rule.h"
 
 namespace eng {
 
@@ -108,20 +109,25 @@ BlockWeights block_weights(int kind) {
 }
 
 // other forces
+bool gai_moments_given(int msw) {
+  return msw == 1;
+}
+
 bool gai_has_values(double v, double h, int msw, double mv, double mh) {
   return std::fabs(v) > kRelationTol || std::fabs(h) > kRelationTol ||
-         (msw == 1 && (std::fabs(mv) > kRelationTol || std::fabs(mh) > kRelationTol));
+         (gai_moments_given(msw) && (std::fabs(mv) > kRelationTol || std::fabs(mh) > kRelationTol));
 }
 
 bool gai_moment_lost(double x, double y, int msw, double mv, double mh) {
-  return msw == 1 && (std::fabs(x) > kRelationTol || std::fabs(y) > kRelationTol) &&
+  return gai_moments_given(msw) && (std::fabs(x) > kRelationTol || std::fabs(y) > kRelationTol) &&
          std::fabs(mv) <= kRelationTol && std::fabs(mh) <= kRelationTol;
 }
 
 bool gai_point_missing(double v, double h, double x, double y, int msw, double mv, double mh) {
   const bool force = std::fabs(v) > kRelationTol || std::fabs(h) > kRelationTol;
   const bool point = std::fabs(x) > kRelationTol || std::fabs(y) > kRelationTol;
-  const bool moments = msw != 0 && (std::fabs(mv) > kRelationTol || std::fabs(mh) > kRelationTol);
+  const bool moments =
+      gai_moments_given(msw) && (std::fabs(mv) > kRelationTol || std::fabs(mh) > kRelationTol);
   return force && !point && !moments;
 }
 
@@ -141,13 +147,13 @@ bool rwl_boundary_fits(const double* ap_y, int n, int most, double rwl) {
 }
 
 TrialRwlMisfit trial_rwl_misfit(const double* ap_y, int n, int most, double lwl, double hwl,
-                                double pitch) {
+                                double pitch, int rule_sw) {
   TrialRwlMisfit m;
   std::string problem;
   const std::vector<double> levels = tide_trial_levels(lwl, hwl, pitch, &problem);
   m.steps = static_cast<int>(levels.size());
   for (double tide : levels) {
-    const double rwl = tide_trial_rwl(tide, hwl);
+    const double rwl = tide_trial_rwl(tide, hwl, rule_sw);
     if (rwl_boundary_fits(ap_y, n, most, rwl))
       continue;
     if (m.misfit++ == 0) {
@@ -177,11 +183,11 @@ bool footing_below_top(double foot_h, double foot_haunch, double h) {
 }
 
 bool fill_fits_chamber(double layers, double fill_h) {
-  return layers <= fill_h + kLengthSumTol;
+  return layers <= fill_h + kLengthSumTol + kSumNoise;
 }
 
 bool fill_fills_chamber(double layers, double fill_h, double tol) {
-  return std::fabs(layers - fill_h) <= tol;
+  return std::fabs(layers - fill_h) <= tol + kSumNoise;
 }
 
 double chamber_net_width(double b, int sides, double side, int n, double part) {
@@ -189,7 +195,7 @@ double chamber_net_width(double b, int sides, double side, int n, double part) {
 }
 
 bool chambers_fill_width(double net, double sum, double tol) {
-  return std::fabs(net - sum) <= tol;
+  return std::fabs(net - sum) <= tol + kSumNoise;
 }
 
 bool walls_sized(double side, double part) {
@@ -224,7 +230,15 @@ std::optional<double> placed_block_top(int kind, double place_y, double height) 
 }
 
 bool outline_crossing_judged(int kind) {
-  return kind == blk_kind::polygon;
+  return kind == blk_kind::polygon || kind == blk_kind::rect;
+}
+
+bool lbk_height_judged(int kind, int shape) {
+  return kind == blk_kind::l_shaped && shape != kLbkInclinedFront;
+}
+
+bool lbk_height_sound(double h, double tt) {
+  return !(h < tt - kRelationTol);
 }
 
 bool outline_winding_judged(int kind) {
@@ -275,7 +289,11 @@ std::optional<ShbLayerFault> shb_layer_fault(const double* h, const double* dv, 
   constexpr double kNoise = 1e-9;
   double sum = 0, sum_rounding = 0;
   for (int k = 0; k < n; ++k) {
-    if (h[k] <= (k == 0 ? -kRelationTol : h[k - 1]))
+    // A row repeating the height before it is sound where it adds no volume: the volume cut at
+    // that height is the same by either row.
+    const bool repeats =
+        k > 0 && std::fabs(h[k] - h[k - 1]) <= kNoise && std::fabs(dv[k]) <= kNoise;
+    if (h[k] <= (k == 0 ? -kRelationTol : h[k - 1]) && !repeats)
       return ShbLayerFault{ShbLayerFault::height, k, sum};
     sum += dv[k];
     sum_rounding += rounding_of(dv[k]);
@@ -375,7 +393,7 @@ std::optional<LbkInclinedWords> lbk_inclined_words(const LbkInclinedSection& s) 
 }
 
 bool lbk_fill_fits(double layers, double space) {
-  return std::fabs(layers - space) <= kLbkFillTol;
+  return std::fabs(layers - space) <= kLbkFillTol + kSumNoise;
 }
 
 bool sho_weight_sound(double w, double v, double gamma_w) {
@@ -410,7 +428,8 @@ std::vector<double> layer_levels(const double* ap_y, int n, double rwl) {
 }
 
 bool given_interval_fits(double up, double low, double layer_up, double layer_low) {
-  return std::fabs(up - layer_up) <= kLengthSumTol && std::fabs(low - layer_low) <= kLengthSumTol;
+  return std::fabs(up - layer_up) <= kLengthSumTol + kSumNoise &&
+         std::fabs(low - layer_low) <= kLengthSumTol + kSumNoise;
 }
 
 std::string given_table_caption(int c) {
@@ -595,6 +614,10 @@ bool standing_wave_formula(int formula, double d, double hd) {
   return formula != 0 && !(std::fabs(d - 2.0 * hd) < kRelationTol || d <= 2.0 * hd);
 }
 
+double wave_delta0(double hd, double l, double h) {
+  return (plat::kPiExact * hd * hd / l) / std::tanh(2.0 * plat::kPiExact * h / l);
+}
+
 StandingWave standing_wave(const WaveRow& w) {
   StandingWave s;
   s.h = w.tide - w.za;
@@ -602,9 +625,14 @@ StandingWave standing_wave(const WaveRow& w) {
   s.standing = standing_wave_formula(w.formula, s.d, w.hd);
   if (!s.standing)
     return s;
-  s.l = w.len_sw == 0 ? dispersion_wave_length(w.t, s.h).value_or(0.0) : w.l;
-  if (wave_depth_sound(s))
-    s.delta0 = (plat::kPiExact * w.hd * w.hd / s.l) / std::tanh(2.0 * plat::kPiExact * s.h / s.l);
+  const auto round = [&w](double v) {
+    return plat::round_by_rule(v, 0.001, 0, w.rule_sw, w.unit_sw, plat::RoundingForm::engine);
+  };
+  s.l = round(w.len_sw == 0 ? dispersion_wave_length(w.t, s.h).value_or(0.0) : w.l);
+  if (wave_depth_sound(s)) {
+    s.delta0_unrounded = wave_delta0(w.hd, s.l, s.h);
+    s.delta0 = round(s.delta0_unrounded);
+  }
   return s;
 }
 
@@ -900,7 +928,7 @@ bool phi_from_fai_table(int formula) {
 }
 
 bool fai_thickness_fits(double before, double level, double thickness) {
-  return std::fabs(before - level - thickness) <= kLengthSumTol;
+  return std::fabs(before - level - thickness) <= kLengthSumTol + kSumNoise;
 }
 
 bool forced_overburden_read(int kind) {

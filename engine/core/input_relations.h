@@ -282,9 +282,19 @@ inline constexpr Relation lbk_inclined_section{
     "壁体構成：L型ブロック寸法",
     "次のL型ブロック(前壁傾斜)の寸法では断面が成り立ちません。",
     "前壁・扶壁・ハンチの部材の寸法が負になり、重量が求まりません。寸法を確認して下さい。"};
+// The inclined front's section is lbk_inclined_section's; the dialog refuses the same height.
+inline constexpr Relation lbk_height{
+    "lbk_height",
+    "L-shaped block other than the inclined front: its height H not below the thickness Tt of its "
+    "bottom slab (by the weight stage's 0.0001)",
+    Judgement::stop,
+    "壁体構成：L型ブロック寸法",
+    "次のL型ブロックの全高 H が底版厚 Tt より小さく設定されています。",
+    "前壁と扶壁の高さが負になり、断面が成り立ちません。全高 H を底版厚 Tt 以上にして下さい。"};
 inline constexpr Relation block_outline_crossing{
     "block_outline_crossing",
-    "polygon block: no two edges of its outline meet but neighbours at their common vertex",
+    "polygon or rectangular block (a rectangle's stored corners edited by hand): no two edges of "
+    "its outline meet but neighbours at their common vertex",
     Judgement::stop,
     "壁体構成：ブロック形状",
     "次のブロックの外形線が交差しています。",
@@ -331,8 +341,8 @@ inline constexpr Relation sho_volume{
 inline constexpr Relation shb_layer_table{
     "shb_layer_table",
     "catalogue shape a layered wave-absorbing block takes: its volume-by-layer table's heights "
-    "rise, each V adds up the ΔV below it, the last V is the shape's V (each within the rounding "
-    "of its own figures)",
+    "rise (a row repeating the height before it with ΔV 0 is sound), each V adds up the ΔV below "
+    "it, the last V is the shape's V (each within the rounding of its own figures)",
     Judgement::stop,
     dom::kBlockPage,
     "次のブロック形状の層別体積が、高さの順またはコンクリート体積と合っていません。",
@@ -388,11 +398,13 @@ inline constexpr Relation unrelated_block_on_related{
 inline constexpr Relation related_block_contact{
     "related_block_contact",
     "related block of a study point: joined by shared edges, through other related blocks of the "
-    "point, to its study plane under the wall",
+    "point, to its study plane under the wall (each line a group of blocks joined among "
+    "themselves)",
     Judgement::question,
     dom::kBlockPlacePage,
-    "次の関連ブロックは、同じ検討点の他の関連ブロックとも検討面とも辺で接していません。",
-    "接していないブロックの重量も検討点に加わります。"};
+    "次の関連ブロックは、検討点で壁体を支える検討面に、同じ検討点の他の関連ブロックを通しても辺で"
+    "つながっていません。",
+    "つながっていないブロックの重量も検討点に加わります。"};
 inline constexpr Relation study_point_toe{
     "study_point_toe",
     "study point: the most seaward point where its related blocks meet its study plane",
@@ -922,6 +934,17 @@ inline constexpr Relation action_points{"action_points",
                                         dom::kApPage,
                                         "各検討点に対する土圧作用点が未設定です。",
                                         "土圧作用点の設定を行ってください。"};
+// A study point deleted in a hand-edited file but still counted, before the last one: the
+// calculation takes every counted point with whatever its record holds. Shown with the order's
+// stop below.
+inline constexpr Relation study_point_deleted{
+    "study_point_deleted",
+    "counted study point before the last one: registered (not deleted)",
+    Judgement::stop,
+    dom::kKntPage,
+    "次の検討点は削除されていますが、検討点の数に含まれています。",
+    "削除された検討点も、記録に残った位置と値のまま計算されます。検討点を設定し直すか、「削除」で"
+    "除いて下さい。"};
 // The bearing check, the base reaction, the eccentric inclined load and the summaries take the
 // last study point as the wall base: none lies below it. Shown after the values' domains and
 // before the relation rows, which take the last point as the base too.
@@ -966,6 +989,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::block_buoyancy,
     // Blocks and their study planes.
     &rel::lbk_inclined_section,
+    &rel::lbk_height,
     &rel::block_outline_crossing,
     &rel::block_outline_winding,
     &rel::block_division_count,
@@ -1137,6 +1161,14 @@ std::optional<double> placed_block_top(int kind, double place_y, double height);
 // polygons related to a study point; lbk_inclined_section an L-shaped block of the inclined front
 // wall's shape.
 bool outline_crossing_judged(int kind);
+// A rectangle's outline is its four stored corners, which its dialog makes again from the width
+// and the height (UTF-8).
+inline constexpr const char* kRectCornersMend =
+    "長方形の角の点は、ブロックの形状を開いて[終了]で閉じると幅と高さから作り直されます。";
+// lbk_height: the height against the slab, as the weight stage and the block dialog judge it; the
+// inclined front (shape 3) is lbk_inclined_section's.
+bool lbk_height_judged(int kind, int shape);
+bool lbk_height_sound(double h, double tt);
 bool outline_winding_judged(int kind);
 bool outline_division_judged(int kind, bool related);
 bool lbk_section_judged(int kind, int shape);
@@ -1167,6 +1199,9 @@ struct BlockWeights {
 };
 BlockWeights block_weights(int kind);
 // other forces
+// The moments of a force are given (M計算SW 1 入力値), as the calculation takes them; any other
+// switch computes them from the point of action.
+bool gai_moments_given(int msw);
 // gai_unused: a force the conditions page keeps (a vertical or horizontal force, or a given
 // moment).
 bool gai_has_values(double v, double h, int msw, double mv, double mh);
@@ -1191,8 +1226,9 @@ struct TrialRwlMisfit {
   int misfit = 0; // of them, those whose level does not fit
   double tide = 0.0, rwl = 0.0;
 };
+// rule_sw: the project's rounding rule, as tide_trial_rwl takes it.
 TrialRwlMisfit trial_rwl_misfit(const double* ap_y, int n, int most, double lwl, double hwl,
-                                double pitch);
+                                double pitch, int rule_sw);
 // given_intensity_cover: the layers of that study point once the residual water level is a
 // boundary where rwl_crossing finds it. 0 for fewer than two points.
 int layers_with_rwl(const double* ap_y, int n, double rwl);
@@ -1200,6 +1236,11 @@ int layers_with_rwl(const double* ap_y, int n, double rwl);
 // Levels in their order, lengths that add up, given tables that fit.
 // Chamber widths and the levels of given tables, as files carry them to three decimals.
 inline constexpr double kLengthSumTol = 0.001;
+// Sums and differences of figures typed to the millimetre miss their decimal by floating-point
+// noise far below this (the files keep 15 significant digits): the sums, fill depths, given
+// levels and φ table thicknesses compare with it added, so that a difference of exactly the
+// tolerance is within it for every block kind and every set of figures.
+inline constexpr double kSumNoise = 1e-9;
 // pull_out_row_overlap: two load rows, each top over bottom, share more than the tolerance.
 bool load_rows_overlap(double top_a, double bot_a, double top_b, double bot_b);
 // pull_out_row_above_crown: the row's top above the crown.
@@ -1296,7 +1337,8 @@ bool sho_volume_fits(double v, double b, double h, double l);
 // shb_layer_table: a shape's volume-by-layer table, rows from the bottom up (the top's height h,
 // the layer's volume dv, the volume v below the top), against the shape's volume. Each figure is
 // held to half a unit of its own last decimal (up to six), as a catalogue file is written: a V of
-// 0.8 stands for anything from 0.75 to 0.85. The first row that breaks the table, or nothing; a
+// 0.8 stands for anything from 0.75 to 0.85. A row at the height of the row before is sound only
+// where its ΔV is 0 (a repeated row). The first row that breaks the table, or nothing; a
 // shape without rows has nothing to break.
 struct ShbLayerFault {
   enum What { height, running_sum, total } what;
@@ -1384,16 +1426,23 @@ struct WaveRow {
   double za = 0, zb = 0;       // sea bed at A (depth h) and at B (depth d)
   int len_sw = 0;              // 1 the wave length is given, 0 computed from T
   int formula = 0;             // 1 standing or breaking wave by d against 2H, 0 p' = 0.5·w·H
+  // The project's rounding rule and unit switch, by which the wave stage rounds L and δ0.
+  int rule_sw = 0, unit_sw = 0;
 };
 struct StandingWave {
   bool standing = false; // the standing-wave formula applies to the row
   double h = 0, d = 0;
-  double l = 0;      // the wave length used (0 when there is none)
-  double delta0 = 0; // when h and l are positive
+  double l = 0;      // the wave length used, rounded as the wave stage rounds it (0 when none)
+  double delta0 = 0; // when h and l are positive, rounded as the wave stage rounds it
+  double delta0_unrounded = 0;
 };
 // The wave stage's choice of formula: the standing wave where it is chosen (formula 1) and the
 // depth d at B exceeds twice the wave height; else p' = 0.5·w·H (the breaking wave).
 bool standing_wave_formula(int formula, double d, double hd);
+// δ0 = πH²/L·coth(2πh/L), unrounded.
+double wave_delta0(double hd, double l, double h);
+// The row as the wave stage computes it: L (given or from T) and δ0 = πH²/L·coth(2πh/L) each
+// rounded to 0.001 by the row's rounding, as the stage rounds them before it judges them.
 StandingWave standing_wave(const WaveRow& w);
 // wave_depth: what the standing-wave formula divides by.
 bool wave_depth_sound(const StandingWave& s);

@@ -20,6 +20,14 @@ std::vector<int> judged_points(const std::vector<PointView>& points) {
   return out;
 }
 
+std::vector<int> deleted_points(const std::vector<PointView>& points) {
+  std::vector<int> out;
+  for (int k = 0; k + 1 < static_cast<int>(points.size()); ++k)
+    if (points[static_cast<std::size_t>(k)].no < 0)
+      out.push_back(k);
+  return out;
+}
+
 std::vector<int> points_below_last(const std::vector<PointView>& points) {
   std::vector<int> out;
   if (points.empty())
@@ -234,7 +242,7 @@ std::vector<T> each_table_level(const int* case_sw, const double* case_rwl, int 
         std::vector<T> first;
         std::vector<int> count;
         for (double tide : steps) {
-          const double rwl = tide_trial_rwl(tide, trial.hwl);
+          const double rwl = tide_trial_rwl(tide, trial.hwl, trial.rule_sw);
           for (T f : judge(c, k, rwl)) {
             const auto same = [&](const T& e) { return place(e) == place(f); };
             if (std::any_of(here.begin(), here.end(), same))
@@ -363,7 +371,7 @@ std::vector<RwlDesignLow> rwl_design_lows(const RwlDesignView& v) {
     std::optional<RwlDesignLow> first;
     int misfit = 0;
     for (double tide : steps)
-      if (const auto l = low(0, col, tide, tide_trial_rwl(tide, v.trial.hwl)))
+      if (const auto l = low(0, col, tide, tide_trial_rwl(tide, v.trial.hwl, v.trial.rule_sw)))
         if (misfit++ == 0)
           first = l;
     if (!first)

@@ -24,6 +24,9 @@ struct PointView {
 // that are registered.
 std::vector<int> judged_points(const std::vector<PointView>& points);
 
+// study_point_deleted: the counted points before the last one that are not registered.
+std::vector<int> deleted_points(const std::vector<PointView>& points);
+
 // study_point_order: the judged points before the last counted one that lie below it.
 std::vector<int> points_below_last(const std::vector<PointView>& points);
 
@@ -155,6 +158,7 @@ struct ActionPointsView {
 struct TideTrialView {
   bool on = false;
   double lwl = 0.0, hwl = 0.0, pitch = 0.0;
+  int rule_sw = 0; // the project's rounding rule, by which a step's residual water level rounds
 };
 struct GivenCoverGap {
   int case_no = 0;

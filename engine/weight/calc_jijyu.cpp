@@ -27,7 +27,6 @@ namespace eng {
 namespace {
 
 constexpr double kSame = 0.0001;
-constexpr double kCutHalfWidth = 1000.0; // the level's cut line runs from -1000 to +1000 in x
 
 int knt_in_use() {
   return std::clamp(g.knt_cnt, 0, kKntMax);
@@ -80,7 +79,8 @@ int decide_jijyu_tide_free() {
     switch (r.kind) {
     case 0:
     case 1:
-      if (std::fabs(nin_gamma_wet(r) - nin_gamma_sat(r)) > kSame)
+      // A block the self weight cuts at the water level needs each row's level.
+      if (self_weight_cut(nin_gamma_wet(r), nin_gamma_sat(r)))
         return 0;
       break;
     case 3:
@@ -272,7 +272,7 @@ void set_blk_pc(blk_pc_set& set, double level, int mode, int t) {
       switch (r.kind) {
       case 0:
       case 1:
-        div_nin_blk(b, set, -kCutHalfWidth, level, kCutHalfWidth, level, mode);
+        div_nin_blk(b, set, -kWaterCutHalfWidth, level, kWaterCutHalfWidth, level, mode);
         break;
       case 2:
         if (mode == kPcBuoyancy)

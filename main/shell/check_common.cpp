@@ -1,6 +1,7 @@
 #include "main/shell/check_common.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/input_relations.h"
 #include "engine/core/load_cases.h"
@@ -10,6 +11,25 @@ namespace qlv::check {
 
 std::string F3(double v) {
   return plat::format_number(v, "0.000");
+}
+
+std::string FAsTyped(double v) {
+  std::string form = "0.000";
+  for (double scale = 1000; form.size() < 8; scale *= 10, form += '0')
+    if (std::fabs(v * scale - std::nearbyint(v * scale)) <= 1e-6)
+      break;
+  return plat::format_number(v, form);
+}
+
+std::pair<std::string, std::string> Apart(double a, double b) {
+  std::string form = "0.000";
+  for (;;) {
+    std::pair<std::string, std::string> t{plat::format_number(a, form),
+                                          plat::format_number(b, form)};
+    if (t.first != t.second || form.size() >= 8)
+      return t;
+    form += '0';
+  }
 }
 
 std::string Letter(int code) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/input_domains.h"
@@ -22,6 +23,12 @@ inline constexpr const char* kContinue = kContinueQuestion;
 
 // A value with three decimals.
 std::string F3(double v);
+// A value with three decimals, or with as many more (up to six) as it was typed with: 0.0005
+// would print as 0.001.
+std::string FAsTyped(double v);
+// Two values a rule compares, with three decimals, or with as many more (up to six) as show them
+// apart: a difference below half a millimetre that a rule found would print as two equal numbers.
+std::pair<std::string, std::string> Apart(double a, double b);
 // The one character of a letter code ('a' + k, 'A' + slot).
 std::string Letter(int code);
 // The study points counted, held within the table.

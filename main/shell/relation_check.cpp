@@ -51,13 +51,15 @@ std::vector<PointPlane> JudgePlanes(const Project& prj, const std::vector<eng::P
   std::vector<PointPlane> out;
   for (int k : eng::judged_points(points)) {
     const KntRec& p = prj.KntDat[k];
-    PointPlane pp{k, {}, {}, {}};
+    PointPlane pp{k, {}, {}, {}, {}};
     const eng::PlaneBlocks on = PlaneBlocksOf(prj, k);
     for (int slot : on.related)
       pp.related.push_back(OutlineOf(prj, slot));
     for (int slot : on.others)
       pp.others.push_back(OutlineOf(prj, slot));
-    pp.found = eng::judge_plane(pp.related, pp.others, {p.X, p.Y, p.Incl});
+    const eng::StudyPlane typed{p.X, p.Y, p.Incl};
+    pp.plane = eng::judged_plane(pp.related, typed);
+    pp.found = eng::judge_plane(pp.related, pp.others, typed);
     out.push_back(std::move(pp));
   }
   return out;
@@ -81,6 +83,14 @@ bool RelationFinder::RowComputed(int t) const {
 // What a study point's plane and its related blocks come from: the point and every block.
 std::vector<Span> RelationFinder::PlaneOn(int k) const {
   return Ons(prj_.KntDat[k], prj_.BlkDat);
+}
+
+eng::StudyPlane RelationFinder::JudgedPlane(int k) const {
+  for (const PointPlane& pp : planes_)
+    if (pp.k == k)
+      return pp.plane;
+  const KntRec& p = prj_.KntDat[k];
+  return {p.X, p.Y, p.Incl};
 }
 
 // A seismic case is computed.
@@ -214,6 +224,7 @@ private:
         {&eng::rel::given_intensity_levels, By<&LevelFinders::GivenIntensityLevels>},
         // Blocks and their study planes.
         {&eng::rel::lbk_inclined_section, By<&BlockFinders::LbkInclinedSections>},
+        {&eng::rel::lbk_height, By<&BlockFinders::LbkHeights>},
         {&eng::rel::block_outline_crossing, By<&BlockFinders::OutlineCrossings>},
         {&eng::rel::block_outline_winding, By<&BlockFinders::OutlineWindings>},
         {&eng::rel::block_division_count, By<&BlockFinders::BlockDivisions>},

@@ -12,6 +12,7 @@
 #include "engine/core/block_planes.h"
 #include "engine/core/input_relations.h"
 #include "engine/core/relation_points.h"
+#include "engine/core/water_cut.h"
 #include "main/project/project.h"
 #include "main/shell/check_common.h"
 
@@ -44,10 +45,12 @@ using Lines = std::vector<Finding>;
 // uplift's base rests on it.
 eng::BlockOutline OutlineOf(const Project& prj, int slot, bool filled = false);
 
-// One study point's related blocks, and the used blocks it leaves out, against its plane.
+// One study point's related blocks, and the used blocks it leaves out, against its plane as
+// they are judged against it (eng::judged_plane).
 struct PointPlane {
   int k;
   std::vector<eng::BlockOutline> related, others;
+  eng::StudyPlane plane;
   eng::PlaneFindings found;
 };
 
@@ -71,6 +74,9 @@ protected:
   std::vector<Span> CrownOn() const;
   bool RowComputed(int t) const;
   std::vector<Span> PlaneOn(int k) const;
+  // The plane study point k's blocks and action points are judged against: that of its
+  // PointPlane, or the typed one for a point not judged.
+  eng::StudyPlane JudgedPlane(int k) const;
   bool SeismicComputed() const;
   bool LastIsBase() const;
 
@@ -135,6 +141,7 @@ public:
   Lines KsnChamberWidths() const;
   Lines KsnChamberLengths() const;
   Lines OutlineCrossings() const;
+  Lines LbkHeights() const;
   Lines OutlineWindings() const;
   Lines BlockDivisions() const;
   Lines Centroids() const;
@@ -154,6 +161,7 @@ public:
   Lines UpliftToesBeyondBase() const;
 
 private:
+  eng::WaterLevelsView WaterLevels() const;
   template <class F> void EachKsn(F&& f) const;
   static std::optional<std::pair<eng::LbkInclinedSection, eng::LbkInclinedWords>>
   InclinedSectionFault(const BlkRec& b);

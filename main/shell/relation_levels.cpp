@@ -92,7 +92,8 @@ std::vector<eng::ActionPointsView> LevelFinders::ActionPointViews() const {
 }
 
 eng::TideTrialView LevelFinders::Trial() const {
-  return {prj_.TideTrialSw == 1, prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch};
+  return {prj_.TideTrialSw == 1, prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch,
+          prj_.MarumeRuleSw};
 }
 
 // " ,   L.W.L.からH.W.L.までの検討   潮位 = 0.000 の残留水位 = 0.670 （5 回のうち 5 回）"
@@ -162,15 +163,19 @@ Lines LevelFinders::ActionPointLevels() const {
   Lines lines;
   for (int k = 0; k < KntCount(prj_); ++k) {
     const KntRec& p = prj_.KntDat[k];
-    const eng::StudyPlane plane{p.X, p.Y, p.Incl};
+    const eng::StudyPlane plane = JudgedPlane(k);
     for (int a = 0; a < std::clamp(p.ApCnt, 0, kApMax); ++a) {
       const double level = plane.level_at(p.ApX[a]);
       if (eng::action_point_not_below(p.ApY[a], level))
         continue;
+      // On a level plane the level is the point's own.
+      const bool level_plane = p.Incl == 0.0 && plane.incl == 0.0;
+      const auto [ap, at] = Apart(p.ApY[a], level);
       std::string line = "   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
-                         "   土圧作用点 Y = " + F3(p.ApY[a]) + " ,   検討点 Y = " + F3(p.Y);
-      if (p.Incl != 0.0)
-        line += " ,   X = " + F3(p.ApX[a]) + " の検討面の高さ = " + F3(level);
+                         "   土圧作用点 Y = " + ap +
+                         " ,   検討点 Y = " + (level_plane ? at : F3(p.Y));
+      if (!level_plane)
+        line += " ,   X = " + F3(p.ApX[a]) + " の検討面の高さ = " + at;
       lines.push_back({line, Ons(p.ApY[a], p.ApX[a], p.X, p.Y, p.Incl)});
     }
   }
@@ -239,8 +244,9 @@ Lines LevelFinders::ActionPointsRwl() const {
                          Ons(p.ApY, p.ApCnt, prj_.CaseRwl[t])});
     if (prj_.TideTrialSw != 1)
       continue;
-    const eng::TrialRwlMisfit m = eng::trial_rwl_misfit(p.ApY.data(), n, kApMax, prj_.CaseTide[0],
-                                                        prj_.CaseTide[1], prj_.TideTrialPitch);
+    const eng::TrialRwlMisfit m =
+        eng::trial_rwl_misfit(p.ApY.data(), n, kApMax, prj_.CaseTide[0], prj_.CaseTide[1],
+                              prj_.TideTrialPitch, prj_.MarumeRuleSw);
     if (m.misfit > 0)
       lines.push_back(
           {"   検討 " + KntName(prj_, k, true) + "   土圧作用点 " + std::to_string(n) +

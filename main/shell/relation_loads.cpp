@@ -33,11 +33,12 @@ std::vector<LoadFinders::ComputedWave> LoadFinders::ComputedWaveRows() const {
   std::vector<ComputedWave> out;
   for (int t = 0; t < kTideCnt; ++t)
     if (eng::case_on(prj_.CaseSw.data(), t, 2))
-      out.push_back({{prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t], prj_.WaveL[t],
-                      prj_.WaveZa[t], prj_.WaveZb[t], prj_.WaveLenSw[t], prj_.WaveFormula},
-                     "  " + eng::given_table_caption(3 * t + 2) + "   ",
-                     Ons(prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t], prj_.WaveL[t],
-                         prj_.WaveZa[t], prj_.WaveZb[t])});
+      out.push_back(
+          {{prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t], prj_.WaveL[t], prj_.WaveZa[t],
+            prj_.WaveZb[t], prj_.WaveLenSw[t], prj_.WaveFormula, prj_.MarumeRuleSw, prj_.MarumeSw},
+           "  " + eng::given_table_caption(3 * t + 2) + "   ",
+           Ons(prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t], prj_.WaveL[t], prj_.WaveZa[t],
+               prj_.WaveZb[t])});
   return out;
 }
 
@@ -62,17 +63,24 @@ Lines LoadFinders::WaveDepths() const {
       lines.push_back(row + "A位置 標高 = " + F3(w.za) + " ,   潮位 = " + F3(w.tide) +
                       "   （水深 h = " + F3(s.h) + "）");
     else if (!eng::wave_depth_sound(s))
-      lines.push_back(row + (w.len_sw == 0 ? "周期 Ｔ = " + F3(w.t) + "   （Tより計算）"
-                                           : "波長 Ｌ = " + F3(w.l) + "   （L直接入力）"));
+      lines.push_back(row + (w.len_sw == 0 ? "周期 Ｔ = " + FAsTyped(w.t) + "   （Tより計算）"
+                                           : "波長 Ｌ = " + FAsTyped(w.l) + "   （L直接入力）"));
   });
 }
 
 Lines LoadFinders::WaveTroughs() const {
   return EachWaveRow([](const eng::WaveRow& w, const eng::StandingWave& s, const std::string& row,
                         std::vector<std::string>& lines) {
-    if (!eng::wave_trough_sound(w.hd, s))
-      lines.push_back(row + "設計波高 HD = " + F3(w.hd) + " ,   δ0 = " + F3(s.delta0) +
+    // δ0 as the wave stage rounds it, with the value it rounds where the rounding alone closes
+    // the trough.
+    if (!eng::wave_trough_sound(w.hd, s)) {
+      const std::string unrounded =
+          w.hd - s.delta0_unrounded >= eng::kRelationTol
+              ? "（丸める前 " + Apart(s.delta0_unrounded, s.delta0).first + "）"
+              : "";
+      lines.push_back(row + "設計波高 HD = " + F3(w.hd) + " ,   δ0 = " + F3(s.delta0) + unrounded +
                       "   （波長 L = " + F3(s.l) + " ,   水深 h = " + F3(s.h) + "）");
+    }
   });
 }
 
@@ -269,20 +277,21 @@ Lines LoadFinders::AnchorHeadOffWall() const {
   const double x = prj_.AnkaX, y = prj_.AnkaY;
   Lines lines;
   for (const PointPlane& pp : planes_) {
-    const KntRec& p = prj_.KntDat[pp.k];
     if (prj_.KntAnkaSw[pp.k] != 1 || pp.related.empty())
       continue;
     double d = INFINITY;
     for (const eng::BlockOutline& o : pp.related)
       d = std::min(d, eng::distance_to_block(o, x, y));
-    const double level = eng::StudyPlane{p.X, p.Y, p.Incl}.level_at(x);
+    const double level = pp.plane.level_at(x);
     if (eng::anchor_head_sound(y, level, d))
       continue;
+    // Below the plane: the head's level and the plane's, as far apart as the rule found them.
     const bool below = !eng::anchor_head_sound(y, level, 0.0);
+    const auto [head_y, plane_y] = below ? Apart(y, level) : std::pair{F3(y), std::string()};
     std::string line = "  検討点 " + KntName(prj_, pp.k, true) + "   設置位置 (" + F3(x) + ", " +
-                       F3(y) + ") ,   関連ブロックからの距離 = " + F3(d);
+                       head_y + ") ,   関連ブロックからの距離 = " + F3(d);
     if (below)
-      line += " ,   検討面の高さ = " + F3(level);
+      line += " ,   検討面の高さ = " + plane_y;
     lines.push_back({line, Plus(PlaneOn(pp.k), Ons(prj_.AnkaX, prj_.AnkaY))});
   }
   return lines;

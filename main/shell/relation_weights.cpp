@@ -400,10 +400,14 @@ Lines WeightFinders::SafetyFactorSides() const {
 }
 
 // The checks beside the wall's own overturning that divide by its factor: the required anchor
-// force, the passive resistance's and the cellular fill's pull-out.
+// force at the study points whose anchor switch is on, the passive resistance's and the cellular
+// fill's pull-out.
 bool WeightFinders::OverturningReadElsewhere() const {
   const bool passive = prj_.PpMode == 2 || !eng::passive_fill_points(prj_.PpMode, points_).empty();
-  return prj_.AnkaOn == 1 || passive || MaterialsOf(prj_).pull_out;
+  bool anchored = false;
+  for (int k = 0; k < KntCount(prj_); ++k)
+    anchored = anchored || prj_.KntAnkaSw[k] == 1;
+  return (prj_.AnkaOn == 1 && anchored) || passive || MaterialsOf(prj_).pull_out;
 }
 
 // The partial factors a computed check reads, each in the columns its role judges. The

@@ -148,11 +148,12 @@ const Stop kStops[] = {
      "a block without its weight class under the partial factors; names the block"},
     {"weight/calc_lbk_jijyu.cpp", "fatal(plat::fmt(\"ブロック%cのL型ブロックの部材", 1,
      Kind::unreachable, "finite sizes within their domains give finite members"},
-    {"weight/calc_lbk_jijyu.cpp", "fatal(\n", 1, Kind::foreseen, "lbk_fill_depth"},
+    {"weight/calc_lbk_jijyu.cpp", "fatal(\n", 1, Kind::foreseen, "lbk_height"},
     {"weight/jijyu_tables.cpp", "fatal(kPcOverText)", 1, Kind::unreachable,
      "20 blocks, a main piece and an added one each"},
     {"weight/jijyu_tables.cpp", "fatal(kPcMemOverText)", 1, Kind::unreachable,
-     "the division stops beyond 100 pieces first; a caisson lists at most 100 members"},
+     "the division stops beyond 100 pieces first, of a part or of the self weight's two parts "
+     "together; a caisson lists at most 100 members"},
     {"weight/jijyu_tables.cpp", "fatal(kPcDivLineOverText)", 1, Kind::unreachable,
      "the division stops beyond 300 lines first"},
     {"weight/jijyu_tables.cpp", "fatal(kJfRowOverText)", 1, Kind::unreachable,
@@ -180,17 +181,21 @@ const Stop kStops[] = {
     {"core/data_path.cpp", "fatal(\"データパスファイル (DT_PATH)", 1, Kind::unreachable, kDataPath},
     {"core/engine_file.cpp", "fatal(file_write_failure_text(failure, path, errno))", 1,
      Kind::unreachable, "a file of the program folder that cannot be written"},
-    // The outline that cannot be cut into strips, or one too narrow to divide.
+    // The outline that cannot be cut into strips, or one too narrow to divide; a rectangle's
+    // stored corners edited by hand are judged as a polygon's.
     {"core/blk_dv.cpp", "fatal(text, caption)", 1, Kind::foreseen,
      "block_outline_winding block_outline_crossing"},
-    // A part cut at a water level is divided apart from the rest; the message names the block.
+    // The check counts every part the run divides, whole or cut at each water level of the tide
+    // rows, their design values and the trial's steps; the message names the block and the part,
+    // and says what to change.
     {"core/blk_dv.cpp", "fatal(over_text(kBlkDvPiecesOverText), kBlkDvCaption)", 1, Kind::foreseen,
      "block_division_count"},
     {"core/blk_dv.cpp", "fatal(over_text(kBlkDvLinesOverText), kBlkDvCaption)", 1,
      Kind::unreachable,
      "a piece comes with at most three lines, stored after it: the 101st piece stops first"},
     {"core/blk_dv.cpp", "fatal(kBlkDvVerticesOverText, kBlkDvCaption)", 1, Kind::unreachable,
-     "the block reader bounds a polygon's vertices at 118, below 200"},
+     "the block reader bounds a polygon's vertices at 118, below 200; a part cut at a level keeps "
+     "k of them and gains a crossing per edge leaving its side, at most k + 2 (118 - k) <= 177"},
     {"core/read_tibulank.cpp", "fatal(\"アンカーの許容荷重 Tas の安全率に 0 以下の値", 1,
      Kind::foreseen, "domain"},
     {"core/read_tibulank.cpp", "fatal(plat::fmt(\"タイブルアンカーファイル (TIBULANK.DAT)", 1,

@@ -32,7 +32,7 @@
 namespace relation_test {
 
 // Block C of the block wall sample (slot 2) is a 2.4 x 2.5 rectangle from (0, 0).
-void PolygonC(qlv::Project& p, std::initializer_list<std::pair<double, double>> corners) {
+void PolygonC(qlv::Project& p, const std::vector<std::pair<double, double>>& corners) {
   qlv::BlkRec& b = p.BlkDat[2];
   b.Kind = qlv::kKindPolygon;
   b.NinX = b.NinY = 0.0;
@@ -49,27 +49,14 @@ void PolygonC(qlv::Project& p, std::initializer_list<std::pair<double, double>> 
 }
 
 void SawC(qlv::Project& p, int teeth) {
-  qlv::BlkRec& b = p.BlkDat[2];
-  b.Kind = qlv::kKindPolygon;
-  b.NinX = b.NinY = 0.0;
-  b.NinVtxX.fill(qlv::kUnset);
-  b.NinVtxY.fill(qlv::kUnset);
-  int n = 0;
-  const auto add = [&](double x, double y) {
-    b.NinVtxX[n] = x;
-    b.NinVtxY[n] = y;
-    ++n;
-  };
-  add(0, 0);
-  add(0, 2.5);
+  std::vector<std::pair<double, double>> corners{{0, 0}, {0, 2.5}};
   for (int t = 1; t <= teeth; ++t) {
-    add(0.04 * t, 2.7);
-    add(0.04 * t, 2.5);
+    corners.push_back({0.04 * t, 2.7});
+    corners.push_back({0.04 * t, 2.5});
   }
-  add(2.4, 2.5);
-  add(2.4, 0);
-  b.NinVtxCnt = n;
-  qlv::CalcBlkOutline(p, 2);
+  corners.push_back({2.4, 2.5});
+  corners.push_back({2.4, 0});
+  PolygonC(p, corners);
 }
 
 void SplitCell(qlv::Project& p, double upper_x, double upper_b) {
@@ -103,20 +90,44 @@ void RepeatFirstActionPoint(qlv::Project& p, int copies) {
   c.ApCnt += copies;
 }
 
-void TideTrialOverActionPoints(qlv::Project& p, double pitch) {
+void TideTrialOverActionPoints(qlv::Project& p, double pitch, double upper, double lower) {
   RepeatFirstActionPoint(p, 8);
   qlv::KntRec& c = p.KntDat[2];
-  // 2.5 nine times, then 0, 0, -2.5, -2.5, -5: 1.5 and 0.5 go between the last 2.5 and 0.
+  // 2.5 nine times, then 0, 0, -2.5, -2.5, -5: the two go between the last 2.5 and 0.
   for (int a = c.ApCnt - 1; a >= 9; --a)
     c.ApX[a + 2] = c.ApX[a], c.ApY[a + 2] = c.ApY[a];
   c.ApX[9] = c.ApX[10] = 2.4;
-  c.ApY[9] = 1.5;
-  c.ApY[10] = 0.5;
+  c.ApY[9] = upper;
+  c.ApY[10] = lower;
   c.ApCnt += 2;
   // Block C's back face gets corners at the two new points, as action points need.
-  PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 1.5}, {2.4, 0.5}, {2.4, 0}});
+  PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, upper}, {2.4, lower}, {2.4, 0}});
   p.TideTrialSw = 1;
   p.TideTrialPitch = pitch;
+}
+
+void GivenIntensities(qlv::Project& p, int intervals) {
+  p.DoatsuInput = 1;
+  p.DapForm = 0;
+  for (int c : {0, 1, 3, 4}) {
+    qlv::DapRec& t = p.DapDat[c];
+    t.Case = c;
+    t.PointCnt = 1;
+    t.LevelCnt[0] = intervals;
+    for (int j = 0; j < intervals; ++j)
+      t.Pa[0][j] = {10.0, 20.0};
+  }
+}
+
+void GivenLevels(qlv::Project& p, double shift) {
+  GivenIntensities(p, 5);
+  const double lwl[] = {3.0, 0.67, -10.5, -10.7, -10.7, -11.5};
+  const double hwl[] = {3.0, 2.0, -10.5, -10.7, -10.7, -11.5};
+  for (int c : {0, 1, 3, 4})
+    for (int j = 0; j < 5; ++j) {
+      const double* lv = c < 3 ? lwl : hwl;
+      p.DapDat[c].Lv[0][j] = {lv[j] + shift, lv[j + 1] + shift};
+    }
 }
 
 } // namespace relation_test
@@ -127,6 +138,8 @@ namespace fs = std::filesystem;
 using qlv::Project;
 
 using relation_test::Breach;
+using relation_test::GivenIntensities;
+using relation_test::GivenLevels;
 using relation_test::PolygonC;
 using relation_test::RepeatFirstActionPoint;
 using relation_test::TideTrialOverActionPoints;
@@ -213,22 +226,6 @@ void DryPassiveFill(Project& p, double top, int whole_submerged) {
   p.PpFpConv = whole_submerged;
 }
 
-// The study point of the caisson sample at (-1, -11.5) has five action points, (12, 3) down to
-// (13, -11.5): four layers; the residual water levels 0.67 (L.W.L.) and 2.0 (H.W.L.) cross the
-// first, making five. Cases 0, 1, 3 and 4 are computed.
-void GivenIntensities(Project& p, int intervals) {
-  p.DoatsuInput = 1;
-  p.DapForm = 0;
-  for (int c : {0, 1, 3, 4}) {
-    qlv::DapRec& t = p.DapDat[c];
-    t.Case = c;
-    t.PointCnt = 1;
-    t.LevelCnt[0] = intervals;
-    for (int j = 0; j < intervals; ++j)
-      t.Pa[0][j] = {10.0, 20.0};
-  }
-}
-
 // The tide-level trial over the caisson sample by 0.5 from L.W.L. 0 to H.W.L. 2.0, computing
 // cases 0 and 1 at every step: residual water levels 0.67, 1.0, 1.33, 1.67 and 2.0, each inside
 // point a's first layer (3.0 to -10.5). L.W.L.'s own residual water level written at the top
@@ -266,19 +263,6 @@ void SecondLoadRow(Project& p, double top, double bottom) {
   p.SnakaBot[1] = bottom;
   p.SnakaGamma[1] = 20.0;
   p.SnakaGammaW[1] = 10.0;
-}
-
-// The caisson sample's layers of study point a, top down, with the residual water level of the
-// tide row as a boundary: L.W.L. 0.67, H.W.L. 2.0. Every interval's levels moved by `shift`.
-void GivenLevels(Project& p, double shift) {
-  GivenIntensities(p, 5);
-  const double lwl[] = {3.0, 0.67, -10.5, -10.7, -10.7, -11.5};
-  const double hwl[] = {3.0, 2.0, -10.5, -10.7, -10.7, -11.5};
-  for (int c : {0, 1, 3, 4})
-    for (int j = 0; j < 5; ++j) {
-      const double* lv = c < 3 ? lwl : hwl;
-      p.DapDat[c].Lv[0][j] = {lv[j] + shift, lv[j + 1] + shift};
-    }
 }
 
 // A bollard pull of 35 kN/m at (10.5, 3) in the first table (L.W.L., normal) of the caisson
@@ -694,7 +678,7 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        },
        "  L.W.L. 引波時   設計波高 HD = 1.200 ,   δ0 = 2.900   （波長 L = 1.560 ,   水深 h = "
        "3.000）",
-       "(VNQJKN.CAL) の 142 行目 1 番目のL.W.L. 引波時の設計波高 1.2 がδ0 2.90"}}},
+       "(VNQJKN.CAL) の 142 行目 1 番目のL.W.L. 引波時の設計波高 1.2 がδ0 2.9 以下です"}}},
     // T 2 s: L = 6.210 (L0 = 6.239, tanh(2 pi 3 / 6.210) = 0.9954); H/L = 0.193 above the limit
     // 0.142 x 0.9954 = 0.141, while delta0 = pi 1.44 / 6.210 / 0.9954 = 0.732 stays below H.
     {"wave_breaking",
@@ -1829,13 +1813,17 @@ TEST(InputRelations, FixedRulesAndTheDivisionStopTheEngineNamingWhere) {
        "より陸側にあります。\n" +
            std::string(eng::fixed_rule::surcharge_ends.because),
        eng::fixed_rule::surcharge_ends.key},
+      // The fixed rules judge registered points; a deleted one still counted before the last is
+      // a stop of its own, which the calculation would compute with what its record holds.
       {"a deleted, its record left without blocks or action points",
        [](Project& p) {
          p.KntDat[0].No = -1;
          p.KntDat[0].RelBlk.fill(0);
          p.KntDat[0].ApCnt = 0;
        },
-       "", nullptr},
+       "の検討点aは削除されていますが、検討点数 3 に含まれています（高さ 0）。\n" +
+           std::string(eng::fixed_rule::study_point_deleted.because),
+       eng::fixed_rule::study_point_deleted.key},
       // Counter-clockwise: the main program's dialog turns such an outline round, a hand-edited
       // file need not; it stops before the division would, naming the winding.
       {"block C as a counter-clockwise polygon",
