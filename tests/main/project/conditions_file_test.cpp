@@ -273,6 +273,8 @@ TEST(ConditionsFile, AwkwardValuesKeepEveryLineWithinTheEngineBuffer) {
   for (auto* row : {&p->PsfMu, &p->PsfPh, &p->PsfPv, &p->PsfStruct, &p->PsfKh, &p->PsfKhB,
                     &p->PsfKhC, &p->PsfUnity, &p->PsfHikiWave, &p->PsfNegUplift})
     fill(*row);
+  // Not the surcharge's row, which no box feeds: its reader holds it to the engine's domain.
+  p->PsfUnity.fill(1.0);
   for (auto& row : p->PsfRwl)
     fill(row);
   for (auto& row : p->PsfGamma)
