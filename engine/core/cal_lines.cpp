@@ -187,25 +187,30 @@ void CalLines::text(char* field, int size, int width) {
 }
 
 void CalLines::check_count(int value, int max, std::string_view what, int position) const {
-  if (code_log)
-    code_log->push_back({file_name_, line_no(), position, std::string(what), 0, max, value, true});
-  if (value < 0 || value > max)
-    fail(plat::fmt("%d 行目の%.*s %d が範囲 (%d～%d) を外れています。", line_no(),
-                   static_cast<int>(what.size()), what.data(), value, 0, max));
+  judge_whole(line_no(), position, value, 0, max, what, true);
+}
+
+void CalLines::check_count(int value, int lo, int hi, std::string_view what, int position) const {
+  judge_whole(line_no(), position, value, lo, hi, what, true);
 }
 
 void CalLines::check_code(int value, int lo, int hi, std::string_view what, int position) const {
-  check_code_at(line_no(), position, value, lo, hi, what);
+  judge_whole(line_no(), position, value, lo, hi, what, false);
 }
 
 void CalLines::check_code(int value, const ItemCode& c, int position) const {
-  check_code_at(line_no(), position, value, c.lo, c.hi, c.name);
+  judge_whole(line_no(), position, value, c.lo, c.hi, c.name, false);
 }
 
 void CalLines::check_code_at(int line, int position, int value, int lo, int hi,
                              std::string_view what) const {
+  judge_whole(line, position, value, lo, hi, what, false);
+}
+
+void CalLines::judge_whole(int line, int position, int value, int lo, int hi,
+                           std::string_view what, bool count) const {
   if (code_log)
-    code_log->push_back({file_name_, line, position, std::string(what), lo, hi, value, false});
+    code_log->push_back({file_name_, line, position, std::string(what), lo, hi, value, count});
   if (value < lo || value > hi)
     fail(plat::fmt("%d 行目の%.*s %d が範囲 (%d～%d) を外れています。", line,
                    static_cast<int>(what.size()), what.data(), value, lo, hi));

@@ -134,6 +134,8 @@ public:
   // A count of the line just read, item `position`: outside 0..max it is a fatal error, since it
   // would lead to reading or writing beyond a table. what names the count in the message.
   void check_count(int value, int max, std::string_view what = "個数", int position = 1) const;
+  // A count that the file keeps from lo (a count of lines plus one).
+  void check_count(int value, int lo, int hi, std::string_view what, int position = 1) const;
   // A code of the line just read with a fixed set of values lo..hi: outside it is a fatal
   // error with the same message as a count's.
   void check_code(int value, int lo, int hi, std::string_view what, int position = 1) const;
@@ -161,6 +163,8 @@ public:
   [[noreturn]] void fail(const std::string& detail_utf8) const;
 
 private:
+  void judge_whole(int line, int position, int value, int lo, int hi, std::string_view what,
+                   bool count) const;
   std::vector<std::string> lines_;
   std::string file_name_;
   std::string label_;
