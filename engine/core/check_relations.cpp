@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -577,9 +578,11 @@ void check_ksn_sizes() {
     sizes.l = b.ksn_l[0], sizes.side_y = b.ksn_l[1], sizes.part_y = b.ksn_l[2];
     sizes.haunch = b.ksn_haunch[0], sizes.haunch_b = b.ksn_haunch[1];
     sizes.foot_haunch = b.ksn_haunch[2];
+    std::copy(std::begin(b.ksn_cell_x), std::end(b.ksn_cell_x), sizes.cell_x);
+    std::copy(std::begin(b.ksn_cell_y), std::end(b.ksn_cell_y), sizes.cell_y);
     for (const KsnSizeBelowZero& z : ksn_sizes_below_zero(sizes))
       stop(rel::ksn_member_size, kBlkLabel, notes.ksn_h_line[slot] + z.line, z.position,
-           plat::fmt("ブロック%cの%s", c, z.box), z.value, "", 0.0, "未満です");
+           plat::fmt("ブロック%cの%s", c, z.box.c_str()), z.value, "", 0.0, "未満です");
     const double h = b.ksn_h[0], slab = b.ksn_h[1], foot_h = b.ksn_h[2];
     const double foot_haunch = b.ksn_haunch[2];
     if (b.ksn_footing != Footing::none && !footing_below_top(foot_h, foot_haunch, h))

@@ -192,10 +192,22 @@ std::vector<KsnSizeBelowZero> ksn_sizes_below_zero(const KsnSizes& s) {
   };
   std::vector<KsnSizeBelowZero> out;
   for (const auto& z : sizes)
-    if (z.has && z.v < 0.0)
+    if (z.has && z.v < -kMemberSizeNoise)
       out.push_back({z.box, z.v, z.line, z.position});
   if (s.caisson && s.h - s.slab < -kRelationTol)
     out.push_back({"高さ − 底版厚さ", s.h - s.slab, 0, 1});
+  if (!s.caisson)
+    return out;
+  const struct {
+    const char* box;
+    const double* cells;
+    int n, line;
+  } rows[] = {{"横断室", s.cell_x, s.n_x, 4}, {"縦断室", s.cell_y, s.n_y, 5}};
+  for (const auto& r : rows)
+    for (int i = 0; i < std::clamp(r.n, 0, 8); ++i)
+      if (r.cells[i] - 2 * s.haunch < -kMemberSizeNoise)
+        out.push_back({r.box + std::to_string(i + 1) + " − 2 × ﾊﾝﾁ 幅",
+                       r.cells[i] - 2 * s.haunch, r.line, i + 1});
   return out;
 }
 

@@ -1206,7 +1206,9 @@ bool load_row_above_crown(double top, double crown);
 // ksn_member_size: a caisson's or cellular block's sizes as its record keeps them, each named by
 // its box of the block dialog and placed in the record: line 0 the heights (H, slab, footing),
 // 1 the widths across (B, footing, side wall, partition), 2 the lengths along (L, side wall,
-// partition), 3 the haunches (vertical, bottom, footing); position from 1.
+// partition), 3 the haunches (vertical, bottom, footing), 4 and 5 the chambers across and along;
+// position from 1. A caisson's fill between the vertical haunches of a chamber is the chamber
+// less two haunches.
 struct KsnSizes {
   bool caisson = true;
   Footing footing = Footing::none;
@@ -1215,14 +1217,20 @@ struct KsnSizes {
   double b = 0, foot_l = 0, side_x = 0, part_x = 0;
   double l = 0, side_y = 0, part_y = 0;
   double haunch = 0, haunch_b = 0, foot_haunch = 0;
+  double cell_x[8] = {}, cell_y[8] = {};
 };
 struct KsnSizeBelowZero {
-  const char* box; // UTF-8
+  std::string box; // UTF-8
   double value;
   int line, position;
 };
-// The sizes of members the block has that lie below 0 (the walls' height above a caisson's slab,
-// H - slab, below -kRelationTol, the dialog's tolerance on the two figures), in record order.
+// A member the weight forms is of negative size below this: the float noise of the subtractions
+// that form it stays far above.
+inline constexpr double kMemberSizeNoise = 1e-6;
+// The sizes of members the block has that lie below 0, by kMemberSizeNoise (the walls' height
+// above a caisson's slab,
+// H - slab, below -kRelationTol, the dialog's tolerance on the two figures), in record order;
+// a chamber of a caisson narrower than two haunches at its own place.
 std::vector<KsnSizeBelowZero> ksn_sizes_below_zero(const KsnSizes& s);
 // ksn_footing_height: a footing of height h_f and haunch a_f below the block height h.
 bool footing_below_top(double foot_h, double foot_haunch, double h);

@@ -44,8 +44,8 @@ bool CheckShape(const KsnForm& f) {
 
 // While the marker file lifts the shape check, a size below 0 is still refused: it would weigh as
 // a negative member. Boxes that the block leaves unused (partitions of a single chamber, the
-// footing of a caisson without one) are not read. The inner height H - slab is a member too; a
-// slab below 0 has a refusal of its own.
+// footing of a caisson without one) are not read. The inner height H - slab is a member too, and
+// a caisson's chamber less its two haunches; a slab below 0 has a refusal of its own.
 bool CheckNoNegativeSize(const KsnForm& f) {
   eng::KsnSizes s;
   s.caisson = f.blk_no == 0;
@@ -57,6 +57,10 @@ bool CheckNoNegativeSize(const KsnForm& f) {
   s.h = Val(f.txt_KS2[6]), s.slab = Val(f.txt_KS2[7]);
   s.haunch = s.haunch_b = Val(f.txt_KS2[8]);
   s.foot_h = Val(f.txt_KS2[9]), s.foot_l = Val(f.txt_KS2[10]), s.foot_haunch = Val(f.txt_KS2[11]);
+  for (int j = 0; j < s.n_x && j < 8; ++j)
+    s.cell_x[j] = Val(f.txt_KS2[f.cellx_no + j]);
+  for (int j = 0; j < s.n_y && j < 8; ++j)
+    s.cell_y[j] = Val(f.txt_KS2[f.celly_no + j]);
   for (const eng::KsnSizeBelowZero& z : eng::ksn_sizes_below_zero(s))
     if (z.line != 0 || z.position != 2)
       return false;

@@ -64,16 +64,23 @@ Lines BlockFinders::KsnMemberSizes() const {
     s.b = b.KsnB, s.foot_l = b.KsnFootL, s.side_x = b.KsnSideX, s.part_x = b.KsnPartX;
     s.l = b.KsnL, s.side_y = b.KsnSideY, s.part_y = b.KsnPartY;
     s.haunch = b.KsnHaunch, s.haunch_b = b.KsnHaunchB, s.foot_haunch = b.KsnFootHaunch;
+    std::copy(b.KsnCellX.begin(), b.KsnCellX.begin() + 8, s.cell_x);
+    std::copy(b.KsnCellY.begin(), b.KsnCellY.begin() + 8, s.cell_y);
     // The fields by their place in the record (line, position from 1).
     const double* const fields[4][4] = {{&b.KsnH, &b.KsnBottom, &b.KsnFootH},
                                         {&b.KsnB, &b.KsnFootL, &b.KsnSideX, &b.KsnPartX},
                                         {&b.KsnL, &b.KsnSideY, &b.KsnPartY},
                                         {&b.KsnHaunch, &b.KsnHaunchB, &b.KsnFootHaunch}};
-    for (const eng::KsnSizeBelowZero& z : eng::ksn_sizes_below_zero(s))
-      // The walls' height above the slab, at H's place, comes of the slab too.
-      lines.push_back({name + z.box + " = " + F3(z.value),
-                       z.line == 0 && z.position == 1 ? Ons(b.KsnH, b.KsnBottom)
-                                                      : Ons(*fields[z.line][z.position - 1])});
+    for (const eng::KsnSizeBelowZero& z : eng::ksn_sizes_below_zero(s)) {
+      const int at = z.position - 1;
+      // The walls' height above the slab, at H's place, comes of the slab too; a chamber less
+      // two haunches of the haunch.
+      std::vector<Span> on = z.line == 0 && z.position == 1 ? Ons(b.KsnH, b.KsnBottom)
+                             : z.line == 4                  ? Ons(b.KsnCellX[at], b.KsnHaunch)
+                             : z.line == 5                  ? Ons(b.KsnCellY[at], b.KsnHaunch)
+                                                            : Ons(*fields[z.line][at]);
+      lines.push_back({name + z.box + " = " + F3(z.value), std::move(on)});
+    }
   });
   return lines;
 }
