@@ -57,8 +57,8 @@ double tension(double num, double den, const AnkarAt& at, const std::string& for
 }
 
 // The formula's tension, floored, rounded up and raised until the ratio is reached.
-double required(const AnkarAt& at, double t, double alpha, double mu, double v, double h,
-                double mv, double mh, double dx, double dy, double f_req) {
+double required(const AnkarAt& at, double t, double alpha, double mu, double v, double h, double mv,
+                double mh, double dx, double dy, double f_req) {
   if (t < 0.00001)
     t = 0.0;
   t = rdu(t);
@@ -83,10 +83,10 @@ void required_at(int c, int j, int l, double alpha) {
   const AnchorLevers lever = anchor_levers(resist, alpha, mu, fs, fo, dx, dy);
 
   const AnkarAt slide{c, j, l, 0}, turn{c, j, l, 1};
-  double t = tension(fs * h - mu * v, lever.slide, slide,
-                     resist ? plat::fmt("μ・sinα + cosα = %.2f × %.6f + %.6f", mu, sa, ca)
-                            : plat::fmt("Fs・cosα + μ・sinα = %.3f × %.6f + %.2f × %.6f", fs, ca,
-                                        mu, sa));
+  double t =
+      tension(fs * h - mu * v, lever.slide, slide,
+              resist ? plat::fmt("μ・sinα + cosα = %.2f × %.6f + %.6f", mu, sa, ca)
+                     : plat::fmt("Fs・cosα + μ・sinα = %.3f × %.6f + %.2f × %.6f", fs, ca, mu, sa));
   const double ts = required(slide, t, alpha, mu, v, h, mv, mh, dx, dy, fs);
   t = tension(fo * mh - mv, lever.turn, turn,
               (resist ? plat::fmt("dx・sinα + dy・cosα = %.3f × %.6f + %.3f × %.6f", dx, sa, dy, ca)

@@ -207,8 +207,8 @@ void CalLines::check_code_at(int line, int position, int value, int lo, int hi,
   judge_whole(line, position, value, lo, hi, what, false);
 }
 
-void CalLines::judge_whole(int line, int position, int value, int lo, int hi,
-                           std::string_view what, bool count) const {
+void CalLines::judge_whole(int line, int position, int value, int lo, int hi, std::string_view what,
+                           bool count) const {
   if (code_log)
     code_log->push_back({file_name_, line, position, std::string(what), lo, hi, value, count});
   if (value < lo || value > hi)

@@ -206,8 +206,8 @@ std::vector<KsnSizeBelowZero> ksn_sizes_below_zero(const KsnSizes& s) {
   for (const auto& r : rows)
     for (int i = 0; i < std::clamp(r.n, 0, 8); ++i)
       if (r.cells[i] - 2 * s.haunch < -kMemberSizeNoise)
-        out.push_back({r.box + std::to_string(i + 1) + " − 2 × ﾊﾝﾁ 幅",
-                       r.cells[i] - 2 * s.haunch, r.line, i + 1});
+        out.push_back({r.box + std::to_string(i + 1) + " − 2 × ﾊﾝﾁ 幅", r.cells[i] - 2 * s.haunch,
+                       r.line, i + 1});
   return out;
 }
 
@@ -314,9 +314,8 @@ std::optional<ShbLayerFault> shb_layer_fault(const double* h, const double* dv, 
     if (!off && !agrees)
       off = ShbLayerFault{ShbLayerFault::running_sum, k, sum};
   }
-  const bool total_agrees =
-      n == 0 ||
-      std::fabs(v[n - 1] - total_v) <= rounding_of(v[n - 1]) + rounding_of(total_v) + kNoise;
+  const bool total_agrees = n == 0 || std::fabs(v[n - 1] - total_v) <=
+                                          rounding_of(v[n - 1]) + rounding_of(total_v) + kNoise;
   if (off) {
     // From a row down every V misses the ΔV added up, and the last V is the shape's: the ΔV of
     // that row is off, and the V the calculation reads stand.

@@ -268,7 +268,8 @@ private:
       if (b.Kind == kKindShb && (b.ShbIdx < -1 || b.ShbIdx >= p_.ShbCnt))
         return io_.FailAt(shb_idx_line_[slot], "消波ブロック「" + b.ShbName + "」の形状番号 " +
                                                    std::to_string(b.ShbIdx) + " が形状の表（" +
-                                                   std::to_string(p_.ShbCnt) + " 形状）にありません。");
+                                                   std::to_string(p_.ShbCnt) +
+                                                   " 形状）にありません。");
     }
   }
 

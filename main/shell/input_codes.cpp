@@ -54,20 +54,21 @@ std::vector<CodeBinding> MakeBindings() {
   // 受働抵抗: the dialog's cell shows the switch less one.
   b.push_back({&code::pp_sw, [](const Project& p, Out& o) {
                  for (int k = 0; k < KntCount(p); ++k)
-                   o.push_back({"受働抵抗（検討点 " + KntName(p, k, false) + " " +
-                                    Box(code::pp_sw) + "）",
-                                p.PpDat[k].Sw - 1, code::pp_sw.lo - 1, code::pp_sw.hi - 1,
-                                On(p.PpDat[k].Sw)});
+                   o.push_back(
+                       {"受働抵抗（検討点 " + KntName(p, k, false) + " " + Box(code::pp_sw) + "）",
+                        p.PpDat[k].Sw - 1, code::pp_sw.lo - 1, code::pp_sw.hi - 1,
+                        On(p.PpDat[k].Sw)});
                }});
   // 壁体構成: each block's dialog.
-  b.push_back({&code::ksn_cells, [](const Project& p, Out& o) {
-                 for (int j = 0; j < kBlkMax; ++j)
-                   if (IsKsn(p.BlkDat[j])) {
-                     const std::string at = BlockName(p, j) + " " + Box(code::ksn_cells);
-                     o.push_back(Stored(at + "（横断方向）", p.BlkDat[j].KsnCellCntX, code::ksn_cells));
-                     o.push_back(Stored(at + "（縦断方向）", p.BlkDat[j].KsnCellCntY, code::ksn_cells));
-                   }
-               }});
+  b.push_back(
+      {&code::ksn_cells, [](const Project& p, Out& o) {
+         for (int j = 0; j < kBlkMax; ++j)
+           if (IsKsn(p.BlkDat[j])) {
+             const std::string at = BlockName(p, j) + " " + Box(code::ksn_cells);
+             o.push_back(Stored(at + "（横断方向）", p.BlkDat[j].KsnCellCntX, code::ksn_cells));
+             o.push_back(Stored(at + "（縦断方向）", p.BlkDat[j].KsnCellCntY, code::ksn_cells));
+           }
+       }});
   b.push_back({&code::ksn_footing, [](const Project& p, Out& o) {
                  for (int j = 0; j < kBlkMax; ++j)
                    if (IsKsn(p.BlkDat[j]))
@@ -90,9 +91,9 @@ std::vector<CodeBinding> MakeBindings() {
   b.push_back({&code::shb_index, [](const Project& p, Out& o) {
                  for (int j = 0; j < kBlkMax; ++j)
                    if (p.BlkDat[j].Kind == kKindShb)
-                     o.push_back({BlockName(p, j) + " " + Box(code::shb_index),
-                                  p.BlkDat[j].ShbIdx, code::shb_index.lo,
-                                  std::min(p.ShbCnt, kShbUseMax) - 1, On(p.BlkDat[j].ShbIdx)});
+                     o.push_back({BlockName(p, j) + " " + Box(code::shb_index), p.BlkDat[j].ShbIdx,
+                                  code::shb_index.lo, std::min(p.ShbCnt, kShbUseMax) - 1,
+                                  On(p.BlkDat[j].ShbIdx)});
                }});
   return b;
 }
@@ -111,13 +112,13 @@ std::vector<CodeFinding> FindOutsideInputCodes(const Project& prj) {
     b.values(prj, values);
     for (const CodeValue& v : values)
       if (v.shown < v.lo || v.shown > v.hi)
-        out.push_back({b.row->page,
-                       v.label + " = " + std::to_string(v.shown) + "  （" +
-                           (v.hi < v.lo ? std::string("選択できる値がありません")
-                                        : std::to_string(v.lo) + "～" + std::to_string(v.hi) +
-                                              " の整数") +
-                           "）",
-                       v.on});
+        out.push_back(
+            {b.row->page,
+             v.label + " = " + std::to_string(v.shown) + "  （" +
+                 (v.hi < v.lo ? std::string("選択できる値がありません")
+                              : std::to_string(v.lo) + "～" + std::to_string(v.hi) + " の整数") +
+                 "）",
+             v.on});
   }
   return out;
 }

@@ -15,9 +15,9 @@
 namespace qlv {
 
 struct CodeValue {
-  std::string label; // the box as its page shows it, with what the value belongs to
-  int shown;         // the value as the box shows it
-  int lo, hi;        // the range as the box shows it
+  std::string label;             // the box as its page shows it, with what the value belongs to
+  int shown;                     // the value as the box shows it
+  int lo, hi;                    // the range as the box shows it
   check::StoppedValues::Span on; // the value in the project
 };
 

@@ -322,11 +322,10 @@ Lines LoadFinders::AnchorLevers() const {
                              plat::format_number(mu, "0.00") + " ,   安全率 滑動 = " + F3(fs),
                          Plus(PlaneOn(pp.k), Ons(prj_.AnkaAlpha, prj_.SfSlide, prj_.PsfMu))});
       if (!eng::anchor_lever_sound(a.turn) && !eng::anchor_lever_sound(b.turn))
-        lines.push_back({at + "転倒   傾角 α = " + F3(prj_.AnkaAlpha) + " ,   設置位置 (" +
-                             F3(prj_.AnkaX) + ", " + F3(prj_.AnkaY) + ") ,   検討点 (" + F3(p.X) +
-                             ", " + F3(p.Y) + ")",
-                         Plus(PlaneOn(pp.k),
-                              Ons(prj_.AnkaAlpha, prj_.AnkaX, prj_.AnkaY, prj_.SfTurn))});
+        lines.push_back(
+            {at + "転倒   傾角 α = " + F3(prj_.AnkaAlpha) + " ,   設置位置 (" + F3(prj_.AnkaX) +
+                 ", " + F3(prj_.AnkaY) + ") ,   検討点 (" + F3(p.X) + ", " + F3(p.Y) + ")",
+             Plus(PlaneOn(pp.k), Ons(prj_.AnkaAlpha, prj_.AnkaX, prj_.AnkaY, prj_.SfTurn))});
     }
   }
   return lines;

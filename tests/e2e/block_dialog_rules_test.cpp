@@ -159,11 +159,15 @@ const Breaches kBlockDialogRuleBreaches = {
       // The chambers along (line 20) still add up to 13.6; the sand between the vertical
       // haunches of 0.2 of the last one is 0 - 2 × 0.2 long.
       {"caisson chambers 3.4, 3.4, 6.8 and 0 along", "caisson",
-       [](Project& p) { p.BlkDat[0].KsnCellY = {3.4, 3.4, 6.8, 0.0}; },
+       [](Project& p) {
+         p.BlkDat[0].KsnCellY = {3.4, 3.4, 6.8, 0.0};
+       },
        "  ブロックA   縦断室4 − 2 × ﾊﾝﾁ 幅 = -0.400",
        "(VNQBLK.CAL) の 20 行目 4 番目のブロックAの縦断室4 − 2 × ﾊﾝﾁ 幅 -0.4 が 0 未満です。"},
       {"caisson chamber 0.39 along between haunches of 0.2", "caisson",
-       [](Project& p) { p.BlkDat[0].KsnCellY = {3.4, 3.4, 6.41, 0.39}; },
+       [](Project& p) {
+         p.BlkDat[0].KsnCellY = {3.4, 3.4, 6.41, 0.39};
+       },
        "  ブロックA   縦断室4 − 2 × ﾊﾝﾁ 幅 = -0.010",
        "4 番目のブロックAの縦断室4 − 2 × ﾊﾝﾁ 幅 -0.01 が 0 未満です。"}}},
     {"block_length_overlap",
@@ -274,10 +278,14 @@ TEST(BlockDialogRules, SoundNeighboursPass) {
       {"caisson slab 12.5, its walls of height 0", eng::rel::ksn_member_size, "caisson",
        [](Project& p) { p.BlkDat[0].KsnBottom = 12.5; }},
       {"caisson chamber 0.4 along between haunches of 0.2", eng::rel::ksn_member_size, "caisson",
-       [](Project& p) { p.BlkDat[0].KsnCellY = {3.4, 3.4, 6.4, 0.4}; }},
+       [](Project& p) {
+         p.BlkDat[0].KsnCellY = {3.4, 3.4, 6.4, 0.4};
+       }},
       // A cellular block's fill takes no haunch off its chambers.
-      {"cellular chamber 0.29 along beside haunches of 0.15", eng::rel::ksn_member_size,
-       "coverage", [](Project& p) { p.BlkDat[0].KsnCellY = {3.61, 0.29}; }},
+      {"cellular chamber 0.29 along beside haunches of 0.15", eng::rel::ksn_member_size, "coverage",
+       [](Project& p) {
+         p.BlkDat[0].KsnCellY = {3.61, 0.29};
+       }},
       {"caisson converted per its length 15", eng::rel::block_length_overlap, "caisson",
        [](Project&) {}},
       {"caisson with 0 typed: per its length", eng::rel::block_length_overlap, "caisson",
@@ -349,9 +357,13 @@ TEST(BlockDialogRules, QlvcalComputesTheNeighboursOfTheNewStops) {
       {"cellular block without footing, its footing height -1", "coverage",
        [](Project& p) { p.BlkDat[0].KsnFootH = -1.0; }},
       {"caisson chamber 0.4 along between haunches of 0.2", "caisson",
-       [](Project& p) { p.BlkDat[0].KsnCellY = {3.4, 3.4, 6.4, 0.4}; }},
+       [](Project& p) {
+         p.BlkDat[0].KsnCellY = {3.4, 3.4, 6.4, 0.4};
+       }},
       {"cellular chamber 0.29 along beside haunches of 0.15", "coverage",
-       [](Project& p) { p.BlkDat[0].KsnCellY = {3.61, 0.29}; }},
+       [](Project& p) {
+         p.BlkDat[0].KsnCellY = {3.61, 0.29};
+       }},
       {"block B's second ΔV alone off, the V standing", "coverage",
        [](Project& p) { ShapeOfB(p).PtB[1] = 1.232; }},
   };

@@ -71,8 +71,7 @@ const Stop kStops[] = {
      "the earth-pressure coefficient questions"},
     {"actions/sur_wedge.cpp", "fatal(\"土圧の計算で盛土のくさびの頂点が多すぎます。\")", 1,
      Kind::unreachable, kGuard},
-    {"actions/calc_doatsu_seismic.cpp", "fatal(plat::fmt(\"上載荷重の換算で崩壊角の変動が大きいため", 1,
-     Kind::named,
+    {"actions/calc_doatsu_seismic.cpp", "fatal(plat::fmt(\n", 1, Kind::named,
      "the iteration of the surcharge and the failure angles: names the point, the case, the layer "
      "and the two surcharges it swings between"},
     {"actions/doatsu_work.cpp", "fatal(\"メモリー(", 2, Kind::unreachable, kMemory},
@@ -105,8 +104,8 @@ const Stop kStops[] = {
     // Where the project alone decides that the anchor cannot resist a check at a point (under
     // either treatment of its horizontal part), anchor_lever asks; whether the point needs the
     // anchor there comes of the loads.
-    {"checks/calc_ankar.cpp", "fatal(plat::fmt(\"%s\\n%s、%s%s：%s\\n\\n%s\", kAnkarNoTensionText,", 1,
-     Kind::named,
+    {"checks/calc_ankar.cpp", "fatal(plat::fmt(\"%s\\n%s、%s%s：%s\\n\\n%s\", kAnkarNoTensionText,",
+     1, Kind::named,
      "no anchor tension meets the required ratio: names the point, the case, the check and why "
      "(the formula's denominator with its figures, or the ratio 1000 steps reach)"},
     {"checks/calc_ankar.cpp", "fatal(\"必要張力を満足するアンカーが見つかりませんでした。", 1,
@@ -448,7 +447,8 @@ TEST(EngineStops, QlvcalStopsOnTheNewStopsNamingWhereAndComputesTheirNeighbours)
       // which the raised factor makes the wall need (Sec.1, above the head, left out).
       {"a horizontal anchor at the base plane, needed against overturning", "coverage",
        [](Project& p) { AnchorAtSec2(p, -6.0); }, nullptr,
-       "必要アンカー張力が求まりません。\n検討点Sec.2のL.W.L.（潮位 +0.000 m）地震時、転倒：アンカー"
+       "必要アンカー張力が求まりません。\n検討点Sec.2のL.W.L.（潮位 +0.000 "
+       "m）地震時、転倒：アンカー"
        "が必要です（Fo・MH − MV = 107.535）が、張力の式の分母 dx・sinα + Fo・dy・cosα = 4.500 × "
        "0.000000 + 2.000 × 0.000 × 1.000000（アンカー設置位置 (4.500, -6.000)、検討点 (0.000, "
        "-6.000)） = 0.000000 が 0.0001 以下で、アンカー張力がこの検討に抵抗しません。"},

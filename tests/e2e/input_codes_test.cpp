@@ -88,9 +88,9 @@ EngineRead ReadInTheEngine(const Files& files) {
 // stop on the codes a box shows.
 struct MainRead {
   bool loaded = false;
-  std::string refusal;             // the reader's message
-  std::vector<std::string> stops;  // the check's lines on codes outside their ranges
-  int result = 0;                  // the check before a run
+  std::string refusal;            // the reader's message
+  std::vector<std::string> stops; // the check's lines on codes outside their ranges
+  int result = 0;                 // the check before a run
 };
 
 MainRead ReadInTheMain(const Files& files) {
@@ -143,15 +143,15 @@ TEST_P(InputCodeWalk, AValueOutsideItsRangeStopsBothProgramsAndItsEndsPass) {
   ASSERT_EQ(sound.stopped, "");
   for (const eng::CodeCheck& c : Walked(sound.judged)) {
     SCOPED_TRACE(c.file + " line " + std::to_string(c.line) + " item " +
-                 std::to_string(c.position) + ": " + c.name + " " + std::to_string(c.value) +
-                 " (" + std::to_string(c.lo) + ".." + std::to_string(c.hi) + ")");
+                 std::to_string(c.position) + ": " + c.name + " " + std::to_string(c.value) + " (" +
+                 std::to_string(c.lo) + ".." + std::to_string(c.hi) + ")");
     for (int v : Outside(c)) {
       SCOPED_TRACE(v);
       const Files edited = Edited(files, c, v);
       const EngineRead e = ReadInTheEngine(edited);
-      EXPECT_NE(e.stopped.find(std::to_string(c.line) + " 行目の" + c.name + " " +
-                               std::to_string(v)),
-                std::string::npos)
+      EXPECT_NE(
+          e.stopped.find(std::to_string(c.line) + " 行目の" + c.name + " " + std::to_string(v)),
+          std::string::npos)
           << e.stopped;
       const MainRead m = ReadInTheMain(edited);
       if (!m.loaded) {

@@ -164,10 +164,11 @@ TEST_F(CalcDoatsuSeismic, NonConvergenceStops) {
   set_surcharge(0, -10, 1.5, 0);
   set_surcharge(1, 1.5, 999, 50);
   EXPECT_EQ(run_stage(), 1);
-  EXPECT_EQ(only_message(),
-            "Warning|上載荷重の換算で崩壊角の変動が大きいため収束できません。\n検討点aの（潮位 +0.000 "
-            "m）地震時、第1層：換算上載荷重が 50 回の繰り返しで 17.3966、0.0000 と変わり続け、0.0001 "
-            "kN/m² 以内に定まりません。\n土層の φ、δ、設計震度と上載荷重を確認して下さい。");
+  EXPECT_EQ(
+      only_message(),
+      "Warning|上載荷重の換算で崩壊角の変動が大きいため収束できません。\n検討点aの（潮位 +0.000 "
+      "m）地震時、第1層：換算上載荷重が 50 回の繰り返しで 17.3966、0.0000 と変わり続け、0.0001 "
+      "kN/m² 以内に定まりません。\n土層の φ、δ、設計震度と上載荷重を確認して下さい。");
   EXPECT_EQ(mode_flg(), "-1\r\n");
 }
 

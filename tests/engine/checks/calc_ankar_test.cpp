@@ -124,13 +124,14 @@ TEST_F(CalcAnkar, VerticalAnchorByHand) {
   }
   // Fo MH - MV = 1.2 x 1000 - 1000 = 200 against dx sin 90° + dy cos 90° = 0 x 1 + 3 x 0.
   g.ankar_x = 0.0;
-  EXPECT_EQ(fatal_text([] { eng::calc_ankar(); }),
-            std::string(eng::kAnkarNoTensionText) +
-                "\n検討点aの（潮位 +0.000 m）常時、転倒：アンカーが必要です（Fo・MH − MV = "
-                "200.000）が、張力の式の分母 dx・sinα + dy・cosα = 0.000 × 1.000000 + 3.000 × "
-                "0.000000（アンカー設置位置 (0.000, -2.000)、検討点 (0.000, -5.000)） = 0.000000 が "
-                "0.0001 以下で、アンカー張力がこの検討に抵抗しません。\n\n" +
-                eng::kAnkarReviewText);
+  EXPECT_EQ(
+      fatal_text([] { eng::calc_ankar(); }),
+      std::string(eng::kAnkarNoTensionText) +
+          "\n検討点aの（潮位 +0.000 m）常時、転倒：アンカーが必要です（Fo・MH − MV = "
+          "200.000）が、張力の式の分母 dx・sinα + dy・cosα = 0.000 × 1.000000 + 3.000 × "
+          "0.000000（アンカー設置位置 (0.000, -2.000)、検討点 (0.000, -5.000)） = 0.000000 が "
+          "0.0001 以下で、アンカー張力がこの検討に抵抗しません。\n\n" +
+          eng::kAnkarReviewText);
 }
 
 TEST_F(CalcAnkar, GivenTensionAndSurchargeVariants) {
@@ -196,9 +197,11 @@ TEST_F(CalcAnkar, Stops) {
          loads(0, 0, 500.0, 1000.0, 100.0, 1000.0);
        },
        std::string(eng::kAnkarNoTensionText) +
-           "\n検討点aの（潮位 +0.000 m）常時、転倒：アンカーが必要です（Fo・MH − MV = 200.000）が、張力"
+           "\n検討点aの（潮位 +0.000 m）常時、転倒：アンカーが必要です（Fo・MH − MV = "
+           "200.000）が、張力"
            "の式の分母 dx・sinα + Fo・dy・cosα = 0.000 × 0.500000 + 1.200 × 0.000 × 0.866025（アン"
-           "カー設置位置 (0.000, -5.000)、検討点 (0.000, -5.000)） = 0.000000 が 0.0001 以下で、アン"
+           "カー設置位置 (0.000, -5.000)、検討点 (0.000, -5.000)） = 0.000000 が 0.0001 "
+           "以下で、アン"
            "カー張力がこの検討に抵抗しません。\n\n" +
            eng::kAnkarReviewText},
   };

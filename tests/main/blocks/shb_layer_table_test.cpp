@@ -76,8 +76,10 @@ TEST(ShbLayerTable, ATableThatDescribesNoBlockIsRefusedAtRegistration) {
        nullptr},
       // The V that the calculation reads stand, each the rise of the one below and the last the
       // block's: a ΔV alone off is registered (the check before a run asks about it).
-      {"a ⊿V alone that the V column does not follow", {{"1.5,1.54,5.58", "1.5,1.64,5.58"}},
-       nullptr, nullptr},
+      {"a ⊿V alone that the V column does not follow",
+       {{"1.5,1.54,5.58", "1.5,1.64,5.58"}},
+       nullptr,
+       nullptr},
       // A V alone off: the ⊿V added up miss it and meet the V above again.
       {"a V alone that the ⊿V do not add up to",
        {{"1.5,1.54,5.58", "1.5,1.54,5.68"}},
