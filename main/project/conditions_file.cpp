@@ -65,6 +65,9 @@ private:
   }
 
   Item GaiCount(int j) { return Range(p_.GaiCnt.at(j), 0, kGaiMax, "GaiCnt"); }
+  int GaiRows(int j) const { return Upto(p_.GaiCnt.at(j), kGaiMax); }
+  Item SpCount(int k) { return Range(p_.SpCnt.at(k), 0, kSpMax, "SpCnt"); }
+
   // A switch no box shows, each value held to the range the engine's reader holds it to.
   static Item Code(int& v, const eng::ItemCode& c, const char* name) {
     return Range(v, c.lo, c.hi, name);
@@ -94,8 +97,6 @@ private:
                                            eng::domain_violation(p_.PsfUnity[n], row));
     }
   }
-  int GaiRows(int j) const { return Upto(p_.GaiCnt.at(j), kGaiMax); }
-  Item SpCount(int k) { return Range(p_.SpCnt.at(k), 0, kSpMax, "SpCnt"); }
 
   // A name line and the line of V, H, X, Y.
   void GaiRow(GaiRec& g) {

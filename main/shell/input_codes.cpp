@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/input_relations.h"
-#include "engine/core/load_cases.h"
 
 namespace qlv {
 namespace {

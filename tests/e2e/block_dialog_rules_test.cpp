@@ -150,6 +150,9 @@ const Breaches kBlockDialogRuleBreaches = {
       {"caisson partition across -0.2", "caisson", [](Project& p) { p.BlkDat[0].KsnPartX = -0.2; },
        "  ブロックA   横断方向 隔壁厚さ = -0.200",
        "(VNQBLK.CAL) の 16 行目 4 番目のブロックAの横断方向 隔壁厚さ -0.2 が 0 未満です。"},
+      {"caisson slab -0.5", "caisson", [](Project& p) { p.BlkDat[0].KsnBottom = -0.5; },
+       "  ブロックA   高さ方向 底版厚さ = -0.500",
+       "(VNQBLK.CAL) の 15 行目 2 番目のブロックAの高さ方向 底版厚さ -0.5 が 0 未満です。"},
       {"caisson slab 12.6 in a caisson 12.5 high", "caisson",
        [](Project& p) { p.BlkDat[0].KsnBottom = 12.6; }, "  ブロックA   高さ − 底版厚さ = -0.100",
        "(VNQBLK.CAL) の 15 行目 1 番目のブロックAの高さ − 底版厚さ -0.1 が 0 未満です。"},
@@ -275,6 +278,8 @@ TEST(BlockDialogRules, SoundNeighboursPass) {
          b.KsnCellX[0] = 5.2;
          b.KsnPartX = -0.3;
        }},
+      {"caisson slab 0", eng::rel::ksn_member_size, "caisson",
+       [](Project& p) { p.BlkDat[0].KsnBottom = 0.0; }},
       {"caisson slab 12.5, its walls of height 0", eng::rel::ksn_member_size, "caisson",
        [](Project& p) { p.BlkDat[0].KsnBottom = 12.5; }},
       {"caisson chamber 0.4 along between haunches of 0.2", eng::rel::ksn_member_size, "caisson",
