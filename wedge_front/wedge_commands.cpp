@@ -108,13 +108,12 @@ bool SaveWedgeFile(WedgeScreen& s, const WedgeEnv& env) {
     env.msg.Error(bad, kErrorCaption);
     return false;
   }
-  std::optional<std::string> path = env.dialogs.Choose(wedge_dialog(s, env, true));
+  const plat::FileDialogRequest request = wedge_dialog(s, env, true);
+  std::optional<std::string> path = env.dialogs.Choose(request);
   if (!path)
     return false;
-  std::filesystem::path file(*path);
-  // A name without an extension would be a file that the open dialog does not list.
-  if (!file.has_extension())
-    file += ".twq";
+  // A name without the extension would be a file that the open dialog does not list.
+  const std::filesystem::path file(plat::with_dialog_extension(*path, request));
   s.file_dir = file.parent_path();
   if (WriteWedgeData(file, s.in, s.profile))
     return true;

@@ -1,5 +1,7 @@
 #include "main/eccload/harbour.h"
 
+#include <algorithm>
+
 #include "main/eccload/hensin_report.h"
 #include "main/eccload/hsk_window_file.h"
 #include "main/project/record_io.h"
@@ -206,6 +208,35 @@ bool HarbourCheck::SaveSbb() {
     return true;
   msg_.Error("--- ERROR ---\n\nファイル[" + SbbPath(prj_).filename().string() +
              "]に書き込めません!\n");
+  return false;
+}
+
+std::vector<int> HarbourCheck::RowsWithoutF() const {
+  std::vector<int> rows;
+  const int cnt = std::min<int>(static_cast<int>(dat_.Rows.size()), kHbTableRows);
+  for (int k = 0; k < cnt; ++k)
+    if (dat_.Rows[k].Incl >= kHbInclMin && dat_.Rows[k].FBishop == 0)
+      rows.push_back(k);
+  return rows;
+}
+
+bool HarbourCheck::ConfirmFinish(int* focus) {
+  const std::vector<int> rows = RowsWithoutF();
+  if (rows.empty())
+    return true;
+  std::string text =
+      std::string(HarbourModeCaptions(Psf()).F) + " が入力されていない行があります。";
+  for (int k : rows) {
+    std::string name = names_[dat_.Rows[k].PtNo];
+    name.erase(name.find_last_not_of(' ') + 1);
+    text += "\r\n  " + name + " " + SurchargeText(dat_.Rows[k].TpJ);
+  }
+  text += "\r\nこの行の判定 (OK/OUT) は報告書に出力されません。\r\nこのまま終了しますか？";
+  if (msg_.Ask(text, kEccLoadCaption, MsgButtons::YesNo, MsgIcon::Warning, MsgAnswer::No) ==
+      MsgAnswer::Yes)
+    return true;
+  if (focus)
+    *focus = rows.front();
   return false;
 }
 

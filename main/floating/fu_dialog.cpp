@@ -182,8 +182,15 @@ void ShowFuResults(const FuResult& r, std::array<FuLabel, kFuResultCnt>& values,
     return std::isfinite(v) && std::isfinite(limit) ? Judge(v >= limit)
                                                     : FuLabel{kFuNoResult, kFuBlack};
   };
-  judges[0] = judge(r[kFuResGM], gmLimit);
-  judges[1] = judge(r[kFuResFreeboard], freeboardAllow);
+  // A caisson that sinks has no GM to show or judge, and no freeboard however little is allowed.
+  if (FuSinks(r[kFuResFreeboard])) {
+    values[kFuResGM] = {kFuNoResult, kFuBlack};
+    judges[0] = {kFuNoResult, kFuBlack};
+    judges[1] = Judge(false);
+  } else {
+    judges[0] = judge(r[kFuResGM], gmLimit);
+    judges[1] = judge(r[kFuResFreeboard], freeboardAllow);
+  }
   if (marginAllow > kTiny && moundDepth > kTiny) {
     judges[2] = judge(r[kFuResMargin], marginAllow);
   } else {

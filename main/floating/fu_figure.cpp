@@ -78,6 +78,7 @@ void WriteFuFigure(const FuCalcCtx& c, const FuState& st, int stage) {
 
   const double Gx = st.S.TotGx, Gy = st.S.TotGy, Cx = st.Cx, Cy = st.R.Cy;
   const double GM = st.R.GM, d = st.R.D;
+  const bool sinks = FuSinks(st.R.Freeboard);
   double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   for (int i = 0; i < cnt; ++i) {
     xmin = std::min(xmin, X(i));
@@ -85,7 +86,8 @@ void WriteFuFigure(const FuCalcCtx& c, const FuState& st, int stage) {
     ymin = std::min(ymin, Yv(i));
     ymax = std::max(ymax, Yv(i));
   }
-  ymax = std::max(ymax, Gy + GM);
+  if (!sinks)
+    ymax = std::max(ymax, Gy + GM);
   if (!(xmax - xmin > 0) || !(ymax - ymin > 0))
     return;
   const double S = std::min(3000 / (xmax - xmin), 2000 / (ymax - ymin));
@@ -194,22 +196,25 @@ void WriteFuFigure(const FuCalcCtx& c, const FuState& st, int stage) {
   std::string text = "Gy=" + F(Gy, 5);
   fg.K(428, (vG + vb) / 2 + HalfLen(text), 90, text);
 
-  // M, and GM between M and G; a short one gets arrows from outside.
-  const double vM = v(Gy + GM);
-  fg.A(uG, vM);
-  fg.K(uG + 20, vM - 6, 0, "M");
-  if (std::abs(vM - vG) <= 80) {
-    const double upper = std::min(vM, vG), lower = std::max(vM, vG);
-    fg.L(440, vM, 440, vG);
-    fg.Ys(440, upper - 60, 440, upper, 30, 18, 1);
-    fg.Ys(440, lower + 60, 440, lower, 30, 18, 1);
-  } else {
-    fg.Y(440, vM, 440, vG);
+  // M, and GM between M and G; a short one gets arrows from outside. A caisson that sinks has
+  // no metacentre.
+  if (!sinks) {
+    const double vM = v(Gy + GM);
+    fg.A(uG, vM);
+    fg.K(uG + 20, vM - 6, 0, "M");
+    if (std::abs(vM - vG) <= 80) {
+      const double upper = std::min(vM, vG), lower = std::max(vM, vG);
+      fg.L(440, vM, 440, vG);
+      fg.Ys(440, upper - 60, 440, upper, 30, 18, 1);
+      fg.Ys(440, lower + 60, 440, lower, 30, 18, 1);
+    } else {
+      fg.Y(440, vM, 440, vG);
+    }
+    fg.L(uG, vM, 415, vM);
+    fg.L(415, vG, 465, vG);
+    text = F(GM, 5);
+    fg.K(428, (vM + vG) / 2 + HalfLen(text), 90, text);
   }
-  fg.L(uG, vM, 415, vM);
-  fg.L(415, vG, 465, vG);
-  text = F(GM, 5);
-  fg.K(428, (vM + vG) / 2 + HalfLen(text), 90, text);
 
   // C with Cy on the right.
   const double uC = u(Cx), vC = v(Cy);

@@ -72,6 +72,8 @@ template <class Other> bool SetDiffers(const Project& prj, std::string_view ext,
   return false;
 }
 
+constexpr const char* kNoProjectName = "ファイル名がありません。";
+
 void ShowFailure(const FileKind& kind, int mode, const std::string& reason, UserMessages& msg) {
   std::string m = mode == kSaveProject ? kind.project_msg : kind.workdir_msg;
   if (!reason.empty())
@@ -97,6 +99,11 @@ std::optional<ProjectContents> BuildProjectContents(Project& prj, int mode, User
 
 bool WriteProjectContents(const Project& prj, const ProjectContents& contents,
                           std::string_view text, int mode, UserMessages& msg) {
+  // A project without a name would be saved as ".TJ2" and its kin wherever the base points.
+  if (mode == kSaveProject && fs::path(std::string(text)).filename().empty()) {
+    ShowFailure(kKinds[0], mode, kNoProjectName, msg);
+    return false;
+  }
   // The set is replaced whole: a project mixed of two saves would load as neither.
   std::vector<plat::FileContent> files;
   for (int k = 0; k < 4; ++k)

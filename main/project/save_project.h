@@ -30,7 +30,8 @@ inline constexpr int kSaveWorkDir = 1; // text: an extension without the dot
 // stays. At a failure the failing file's message is shown ("…に書き込み出来ません。",
 // exclamation icon, the program's title as caption; a refused content adds the reason on a
 // second line) and the result is false. True when all four files were written. Names written
-// trimmed are stored back trimmed.
+// trimmed are stored back trimmed. Mode 0 with a text whose file name is empty (no name, or a
+// folder) writes nothing: the conditions file's message says that there is no file name.
 bool SaveProjectFiles(Project& prj, std::string_view text, int mode, UserMessages& msg);
 
 // The four contents of a project as SaveProjectFiles writes them, in the order of the kinds.

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fnmatch.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -138,6 +141,45 @@ TEST(WedgeCommands, PrintOpenAndSave) {
   // Cancel: nothing changes, no message.
   EXPECT_FALSE(twq::OpenWedgeFile(f.screen, f.env()));
   EXPECT_TRUE(f.msg.entries.empty());
+}
+
+// Engineers put decimals in names: a name with a dot and without ".twq" is saved with it, so
+// that 開く, which lists "*.twq" files, finds it and reads it back; a name ending in ".twq" in any
+// case is kept.
+TEST(WedgeCommands, NameWithADotIsSavedWithTheExtensionOpenLists) {
+  unsetenv(plat::kProjectFolderVariable);
+  const std::pair<const char*, const char*> names[] = {
+      {"H6.5", "H6.5.twq"},
+      {"H6", "H6.twq"},
+      {"H6.5.twq", "H6.5.twq"},
+      {"H6.5.TWQ", "H6.5.TWQ"},
+      {"岸壁-6.50m", "岸壁-6.50m.twq"},
+      {"H6.5.dat", "H6.5.dat.twq"},
+  };
+  for (const auto& [typed, saved] : names) {
+    SCOPED_TRACE(typed);
+    Fixture f;
+    f.screen.in.jk[twq::kJkH] = "6.5";
+    f.dialogs.answers = {(f.dir.path() / typed).string()};
+    ASSERT_TRUE(twq::SaveWedgeFile(f.screen, f.env()));
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(f.dir.path()))
+      files.push_back(e.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{saved});
+    // 開く's list: the saved file matches one of the patterns its dialog shows.
+    f.dialogs.answers = {(f.dir.path() / saved).string()};
+    f.screen.in.jk[twq::kJkH] = "1";
+    ASSERT_TRUE(twq::OpenWedgeFile(f.screen, f.env()));
+    const plat::FileDialogRequest& open = f.dialogs.requests.back();
+    bool listed = false;
+    for (const plat::FileFilter& filter : open.filters) {
+      std::istringstream patterns(plat::filter_patterns(filter));
+      for (std::string pattern; patterns >> pattern;)
+        listed = listed || fnmatch(pattern.c_str(), saved, 0) == 0;
+    }
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(f.screen.in.jk[twq::kJkH], "6.500");
+  }
 }
 
 } // namespace

@@ -35,6 +35,22 @@ struct Folders : qlv_test::ProjectFolders {
   void SaveSet(const std::string& ext) { ProjectFolders::SaveSet(*prj, ext); }
 };
 
+// A project without a name would be ".TJ2" and its kin wherever the base points, the current
+// folder for an empty one: nothing is written, and the message says that the name is missing.
+TEST(SaveProjectFiles, ABaseWithoutAFileNameWritesNothing) {
+  Folders f;
+  for (const std::string& base : {std::string(), f.data.path().string() + "/"}) {
+    SCOPED_TRACE(base);
+    MessageRecorder msg;
+    EXPECT_FALSE(qlv::SaveProjectFiles(*f.prj, base, qlv::kSaveProject, msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text,
+              "条件ファイル(.TJ2)に書き込み出来ません。\r\nファイル名がありません。");
+    EXPECT_TRUE(fs::is_empty(f.elsewhere.path()));
+    EXPECT_TRUE(fs::is_empty(f.data.path()));
+  }
+}
+
 TEST(SaveProjectFiles, EachModeWritesItsFourFilesWhateverTheCurrentFolder) {
   Folders f;
   MessageRecorder msg;
