@@ -156,6 +156,10 @@ const Breaches kBlockDialogRuleBreaches = {
       {"caisson slab 12.6 in a caisson 12.5 high", "caisson",
        [](Project& p) { p.BlkDat[0].KsnBottom = 12.6; }, "  ブロックA   高さ − 底版厚さ = -0.100",
        "(VNQBLK.CAL) の 15 行目 1 番目のブロックAの高さ − 底版厚さ -0.1 が 0 未満です。"},
+      // The nearest breach the file's three decimals hold, beside 12.5 (walls of height 0).
+      {"caisson slab 12.501 in a caisson 12.5 high", "caisson",
+       [](Project& p) { p.BlkDat[0].KsnBottom = 12.501; }, "  ブロックA   高さ − 底版厚さ = -0.001",
+       "(VNQBLK.CAL) の 15 行目 1 番目のブロックAの高さ − 底版厚さ -0.001 が 0 未満です。"},
       {"cellular haunch -0.15", "coverage", [](Project& p) { p.BlkDat[0].KsnHaunch = -0.15; },
        "  ブロックA   ﾊﾝﾁ 幅 = -0.150",
        "(VNQBLK.CAL) の 18 行目 1 番目のブロックAのﾊﾝﾁ 幅 -0.15 が 0 未満です。"},
@@ -347,8 +351,8 @@ TEST(BlockDialogRules, QlvcalStopsOnEachHandEditedFile) {
   }
 }
 
-// QLVCAL on the sound side of the new stops: a class read nowhere or chosen, a footing of height 0
-// and a partition between no two chambers compute to the end.
+// QLVCAL on the sound side of the new stops: a class read nowhere or chosen, a footing or a slab of
+// height 0 and a partition between no two chambers compute to the end.
 TEST(BlockDialogRules, QlvcalComputesTheNeighboursOfTheNewStops) {
   struct Case {
     const char* what;
@@ -359,6 +363,12 @@ TEST(BlockDialogRules, QlvcalComputesTheNeighboursOfTheNewStops) {
       {"block C with no class under safety factors", "block_wall",
        [](Project& p) { p.BlkDat[2].NinPsf = -1; }},
       {"caisson footing of height 0", "caisson", [](Project& p) { p.BlkDat[0].KsnFootH = 0.0; }},
+      // The sand down to the base: 0.5 of lid and 12.0 of sand fill the 12.5.
+      {"caisson slab 0", "caisson",
+       [](Project& p) {
+         p.BlkDat[0].KsnBottom = 0.0;
+         CaissonSand(p, 12.0);
+       }},
       {"cellular block without footing, its footing height -1", "coverage",
        [](Project& p) { p.BlkDat[0].KsnFootH = -1.0; }},
       {"caisson chamber 0.4 along between haunches of 0.2", "caisson",
