@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -159,7 +160,7 @@ void exit_with_mode_flg(int code) {
   // A normal end that cannot leave its completion code is no normal end; after a failure the
   // failure's own message has been shown.
   if (!plat::write_file_bytes(plat::here(kModeFlgName), plat::fmt("%d\r\n", code)) && code == 0) {
-    message_box(file_failure_text(kModeFlgFailure, kModeFlgName), "error");
+    message_box(file_write_failure_text(kModeFlgFailure, kModeFlgName, errno), "error");
     exit_code = 1;
   }
   if (project_lock)

@@ -1,6 +1,7 @@
 #include "main/eccload/harbour.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "main/eccload/hensin_report.h"
 #include "main/eccload/hsk_window_file.h"
@@ -9,6 +10,7 @@
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "platform/write_failure.h"
 
 namespace qlv {
 namespace {
@@ -204,10 +206,14 @@ std::string HarbourCheck::LeaveF(int k, const std::string& text) {
 }
 
 bool HarbourCheck::SaveSbb() {
+  errno = 0;
   if (Untitled(prj_) || WriteSbbFile(prj_, sbr_))
     return true;
-  msg_.Error("--- ERROR ---\n\nファイル[" + SbbPath(prj_).filename().string() +
-             "]に書き込めません!\n");
+  msg_.Error(plat::with_write_failure_reason("--- ERROR ---\n\nファイル[" +
+                                                 SbbPath(prj_).filename().string() +
+                                                 "]に書き込めません!",
+                                             errno, SbbPath(prj_), "\n") +
+             "\n");
   return false;
 }
 
@@ -243,9 +249,13 @@ bool HarbourCheck::ConfirmFinish(int* focus) {
 bool HarbourCheck::Finish() {
   if (!SaveHskDat(folder_, dat_, HskWriter::Harbour, msg_))
     return false;
+  errno = 0;
   if (WriteHensinReport(folder_, prj_.PdtNo[15], dat_.Rows, Psf()) == HensinWrite::Failed) {
-    msg_.Error(plat::fmt("--- ERROR ---\n\n報告書ファイル[%02dHENSIN.PDT]に書き込めません!\n",
-                         prj_.PdtNo[15]));
+    const std::string name = plat::fmt("%02dHENSIN.PDT", prj_.PdtNo[15]);
+    msg_.Error(plat::with_write_failure_reason("--- ERROR ---\n\n報告書ファイル[" + name +
+                                                   "]に書き込めません!",
+                                               errno, folder_ / name, "\n") +
+               "\n");
     return false;
   }
   return true;

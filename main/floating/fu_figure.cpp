@@ -1,6 +1,7 @@
 // The cross-section figure of one floating-stability section: outline, mat, chambers and fills,
 // G, M and C with their dimensions, the draft, the mat thickness and the base widths.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include "main/project/strtool.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
+#include "platform/write_failure.h"
 
 namespace qlv {
 
@@ -309,8 +311,11 @@ void WriteFuFigure(const FuCalcCtx& c, const FuState& st, int stage) {
   const std::filesystem::path path = std::filesystem::path(c.prj.WorkDir) / name;
   if (out.nonfinite().met())
     return;
+  errno = 0;
   if (!out.close(path)) {
-    c.msg.Error("ファイルに書き込めません。\r\n" + path.string(), kFuCaption);
+    c.msg.Error(plat::with_write_failure_reason("ファイルに書き込めません。\r\n" + path.string(),
+                                                errno, path, "\r\n"),
+                kFuCaption);
     return;
   }
   c.report.utf8("$0" + std::string(18, ' ') + name);
