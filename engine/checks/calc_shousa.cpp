@@ -87,17 +87,14 @@ void save_plain_ratios() {
 } // namespace
 
 std::string zero_v_text(const VerticalAt& at) {
-  static constexpr const char* kStates[] = {"常時", "地震時", "引波時"};
   const shousa_row_rec& row = shousa_tbl[at.c].row[at.j];
   const auto it = [&](int i) { return row.items[i][at.n]; };
   const auto s = [&](int q) { return row.sums[q][at.n][at.l]; };
-  const int tide = at.c / 3;
   std::string text = plat::fmt(
-      "検討点%sの%s（潮位 %+.3f m）%s、%s：%s\n鉛直力の内訳：自重 %.3f、浮力 %.3f、鉛直土圧 "
-      "%.3f、負の揚圧力 %.3f、他外力 %.3f",
-      knt_name_utf8(at.j).c_str(), plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[tide])).c_str(),
-      g.case_tide[tide], kStates[at.c % 3], at.n == 0 ? "特性値" : "部分係数を乗じた値", kZeroVText,
-      it(item::wv), it(item::wf), it(item::pv), it(item::pu), it(item::tgv));
+      "%s、%s：%s\n鉛直力の内訳：自重 %.3f、浮力 %.3f、鉛直土圧 %.3f、負の揚圧力 %.3f、他外力 %.3f",
+      point_case_text(at.j, at.c / 3, at.c % 3).c_str(),
+      at.n == 0 ? "特性値" : "部分係数を乗じた値", kZeroVText, it(item::wv), it(item::wf),
+      it(item::pv), it(item::pu), it(item::tgv));
   if (at.l == 1)
     text += plat::fmt("、壁体上の上載荷重 %.3f", it(item::jkv));
   text += plat::fmt("、アンカー力 %.3f（kN/m）", it(item::tv));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -221,6 +222,50 @@ void check_passive_fill_gammas() {
       stop(rel::passive_fill_crown, kKntLabel, 409 + k, 2,
            "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土の天端標高", p.pp_val[0], "検討点の高さ",
            p.y_in, "以下です");
+  }
+}
+
+// The weight class of a block's own pieces, in the part of its kind.
+int own_weight_class(const blk_rec& b) {
+  switch (b.kind) {
+  case blk_kind::caisson:
+  case blk_kind::cellular:
+    return b.ksn_psf;
+  case blk_kind::upright_absorbing:
+    return b.sho_psf;
+  case blk_kind::l_shaped:
+    return b.lbk_psf;
+  case blk_kind::layered_absorbing:
+    return b.shb_psf;
+  default:
+    return b.nin_psf;
+  }
+}
+
+// The partial-factor method weighs every piece of a related block by the factor of its class:
+// the block's own on the third line of its record, its fill layers' on their line of the trailer.
+void check_weight_classes() {
+  if (g.psf_method != 1)
+    return;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const blk_rec& b = g.blk_tbl[slot];
+    if (b.kind < 0 || !is_related_block(slot))
+      continue;
+    const auto judge = [&](int cls, int line, int position, const std::string& what) {
+      if (!weight_class_chosen(cls))
+        found(rel::block_weight_class,
+              plat::fmt("%s の %d 行目 %d 番目のブロック%cの%s部分係数（重量区分） %d は、ＷRC、"
+                        "ＷNC、Ｗsand、Ｗ（0～%d）のどれでもありません。\n%s",
+                        kBlkLabel, line, position, block_letter(slot), what.c_str(), cls,
+                        kWeightClasses - 1, rel::block_weight_class.because));
+    };
+    judge(own_weight_class(b), notes.blk_line[slot] + 2, 1, "");
+    const BlockWeights w = block_weights(b.kind);
+    const bool lbk = w.fill == FillLayers::lbk;
+    const int cnt = w.fill == FillLayers::none ? 0 : lbk ? b.lbk_lyr_cnt : b.ksn_lyr_cnt;
+    for (int j = 0; j < std::clamp(cnt, 0, kFillLyrMax); ++j)
+      judge(lbk ? b.lbk_lyr_psf[j] : b.ksn_lyr_psf[j], notes.fill_psf_line[slot], j + 1,
+            plat::fmt("%s%dの", lbk ? "裏込め層" : "中詰め層", j + 1));
   }
 }
 
@@ -583,6 +628,21 @@ void check_ksn_sizes() {
     if (b.kind != 2 && b.kind != 3)
       continue;
     const char c = block_letter(slot);
+    KsnSizes sizes;
+    sizes.caisson = b.kind == 2;
+    sizes.footing = b.ksn_footing;
+    sizes.n_x = b.ksn_cell_cnt_x, sizes.n_y = b.ksn_cell_cnt_y;
+    sizes.h = b.ksn_h[0], sizes.slab = b.ksn_h[1], sizes.foot_h = b.ksn_h[2];
+    sizes.b = b.ksn_b[0], sizes.foot_l = b.ksn_b[1], sizes.side_x = b.ksn_b[2];
+    sizes.part_x = b.ksn_b[3];
+    sizes.l = b.ksn_l[0], sizes.side_y = b.ksn_l[1], sizes.part_y = b.ksn_l[2];
+    sizes.haunch = b.ksn_haunch[0], sizes.haunch_b = b.ksn_haunch[1];
+    sizes.foot_haunch = b.ksn_haunch[2];
+    std::copy(std::begin(b.ksn_cell_x), std::end(b.ksn_cell_x), sizes.cell_x);
+    std::copy(std::begin(b.ksn_cell_y), std::end(b.ksn_cell_y), sizes.cell_y);
+    for (const KsnSizeBelowZero& z : ksn_sizes_below_zero(sizes))
+      stop(rel::ksn_member_size, kBlkLabel, notes.ksn_h_line[slot] + z.line, z.position,
+           plat::fmt("ブロック%cの%s", c, z.box.c_str()), z.value, "", 0.0, "未満です");
     const double h = b.ksn_h[0], slab = b.ksn_h[1], foot_h = b.ksn_h[2];
     const double foot_haunch = b.ksn_haunch[2];
     if (b.ksn_footing != Footing::none && !footing_below_top(foot_h, foot_haunch, h))
@@ -936,6 +996,8 @@ void check_shb_layer_tables() {
     case ShbLayerFault::total:
       stop(rel::shb_layer_table, kBlkLabel, line, 3, what + "V", s->sh_pt_c[k],
            "形状のコンクリート体積 V", s->sh_v, "と一致しません");
+    case ShbLayerFault::layer_volume:
+      break; // the question of a ΔV, which the calculation does not read
     }
   }
 }
@@ -971,6 +1033,7 @@ std::optional<RelationFinding> find_input_relations() {
     check_embankment_gammas();
     check_pull_out_gammas();
     check_passive_fill_gammas();
+    check_weight_classes();
     check_lbk_sections();
     check_lbk_heights();
     check_outline_crossings();

@@ -178,6 +178,49 @@ bool load_row_above_crown(double top, double crown) {
   return top - crown >= kRelationTol;
 }
 
+std::vector<KsnSizeBelowZero> ksn_sizes_below_zero(const KsnSizes& s) {
+  const bool footing = s.footing != Footing::none;
+  const struct {
+    const char* box;
+    double v;
+    int line, position;
+    bool has;
+  } sizes[] = {
+      {"高さ方向 高さ", s.h, 0, 1, true},
+      {"高さ方向 底版厚さ", s.slab, 0, 2, s.caisson},
+      {"ﾌｰﾁﾝｸﾞ 高さ", s.foot_h, 0, 3, footing},
+      {"横断方向 幅", s.b, 1, 1, true},
+      {"ﾌｰﾁﾝｸﾞ 長さ", s.foot_l, 1, 2, footing},
+      {"横断方向 側壁厚さ", s.side_x, 1, 3, true},
+      {"横断方向 隔壁厚さ", s.part_x, 1, 4, s.n_x >= 2},
+      {"縦断方向 長さ", s.l, 2, 1, true},
+      {"縦断方向 側壁厚さ", s.side_y, 2, 2, true},
+      {"縦断方向 隔壁厚さ", s.part_y, 2, 3, s.n_y >= 2},
+      {"ﾊﾝﾁ 幅", s.haunch, 3, 1, true},
+      {"底版ハンチ", s.haunch_b, 3, 2, s.caisson},
+      {"ﾌｰﾁﾝｸﾞ ﾊﾝﾁ", s.foot_haunch, 3, 3, footing},
+  };
+  std::vector<KsnSizeBelowZero> out;
+  for (const auto& z : sizes)
+    if (z.has && z.v < -kMemberSizeNoise)
+      out.push_back({z.box, z.v, z.line, z.position});
+  if (s.caisson && s.h - s.slab < -kRelationTol)
+    out.push_back({"高さ − 底版厚さ", s.h - s.slab, 0, 1});
+  if (!s.caisson)
+    return out;
+  const struct {
+    const char* box;
+    const double* cells;
+    int n, line;
+  } rows[] = {{"横断室", s.cell_x, s.n_x, 4}, {"縦断室", s.cell_y, s.n_y, 5}};
+  for (const auto& r : rows)
+    for (int i = 0; i < std::clamp(r.n, 0, 8); ++i)
+      if (r.cells[i] - 2 * s.haunch < -kMemberSizeNoise)
+        out.push_back({r.box + std::to_string(i + 1) + " − 2 × ﾊﾝﾁ 幅", r.cells[i] - 2 * s.haunch,
+                       r.line, i + 1});
+  return out;
+}
+
 bool footing_below_top(double foot_h, double foot_haunch, double h) {
   return h - (foot_h + foot_haunch) >= kRelationTol;
 }
@@ -288,6 +331,8 @@ std::optional<ShbLayerFault> shb_layer_fault(const double* h, const double* dv, 
                                              int n, double total_v) {
   constexpr double kNoise = 1e-9;
   double sum = 0, sum_rounding = 0;
+  // The first row of the run of rows whose V the ΔV added up do not give, and the sum there.
+  std::optional<ShbLayerFault> off;
   for (int k = 0; k < n; ++k) {
     // A row repeating the height before it is sound where it adds no volume: the volume cut at
     // that height is the same by either row.
@@ -297,11 +342,23 @@ std::optional<ShbLayerFault> shb_layer_fault(const double* h, const double* dv, 
       return ShbLayerFault{ShbLayerFault::height, k, sum};
     sum += dv[k];
     sum_rounding += rounding_of(dv[k]);
-    if (std::fabs(v[k] - sum) > sum_rounding + rounding_of(v[k]) + kNoise)
-      return ShbLayerFault{ShbLayerFault::running_sum, k, sum};
+    const bool agrees = std::fabs(v[k] - sum) <= sum_rounding + rounding_of(v[k]) + kNoise;
+    // The ΔV that add up again below: a V of the run is off, not a layer's ΔV.
+    if (off && agrees)
+      return off;
+    if (!off && !agrees)
+      off = ShbLayerFault{ShbLayerFault::running_sum, k, sum};
   }
-  if (n > 0 &&
-      std::fabs(v[n - 1] - total_v) > rounding_of(v[n - 1]) + rounding_of(total_v) + kNoise)
+  const bool total_agrees = n == 0 || std::fabs(v[n - 1] - total_v) <=
+                                          rounding_of(v[n - 1]) + rounding_of(total_v) + kNoise;
+  if (off) {
+    // From a row down every V misses the ΔV added up, and the last V is the shape's: the ΔV of
+    // that row is off, and the V the calculation reads stand.
+    if (total_agrees)
+      off->what = ShbLayerFault::layer_volume;
+    return off;
+  }
+  if (!total_agrees)
     return ShbLayerFault{ShbLayerFault::total, n - 1, sum};
   return std::nullopt;
 }
@@ -797,6 +854,18 @@ bool bond_stress_missing(double tau) {
   return tau < kRelationTol;
 }
 
+AnchorLevers anchor_levers(bool resist, double alpha, double mu, double fs, double fo, double dx,
+                           double dy) {
+  const double sa = std::sin(alpha), ca = std::cos(alpha);
+  if (resist)
+    return {mu * sa + ca, dx * sa + dy * ca};
+  return {fs * ca + mu * sa, dx * sa + fo * dy * ca};
+}
+
+bool anchor_lever_sound(double lever) {
+  return lever > kAnchorLeverMin;
+}
+
 // Factors on the unsafe side of 1.
 
 bool factor_case_judged(FactorRole role, int p) {
@@ -808,6 +877,10 @@ bool factor_case_judged(FactorRole role, int p) {
   if (role == FactorRole::weight)
     return (check == 0 || check == 1) && (state == 0 || state == 2);
   return true;
+}
+
+bool weight_class_chosen(int cls) {
+  return cls >= 0 && cls < kWeightClasses;
 }
 
 bool partial_factor_read(PsfItem item, int p, const FactorUse& u, const WallMaterials& w, int cls) {
@@ -827,7 +900,7 @@ bool partial_factor_read(PsfItem item, int p, const FactorUse& u, const WallMate
     return state == 2;
   case PsfItem::weight:
     // The bearing column weighs only the inertia force of the seismic state.
-    if (cls < 0 || cls >= kWeightClasses || (check == 3 && state != 1))
+    if (!weight_class_chosen(cls) || (check == 3 && state != 1))
       return false;
     return w.cls[cls] || (cls == kSandClass && check == 1 && w.pull_out);
   }

@@ -49,16 +49,16 @@ inline constexpr Relation given_intensity_cover{
     Judgement::stop,
     dom::kGivenIntensityPage,
     "土圧強度入力値を使用する設定ですが、次の検討点の土圧強度が入力されていません。",
-    "入力のない土層の土圧は0として計算されます。[土圧強度／土圧入力]で土圧変化点初期化を行い、"
-    "土圧強度を入力して下さい。"};
+    "入力のない土層の土圧が決まらないため計算できません。[土圧強度／土圧入力]で土圧変化点初期化を"
+    "行い、土圧強度を入力して下さい。"};
 inline constexpr Relation given_force_cover{
     "given_force_cover",
     "given earth-pressure forces: a table for every computed case and study point",
     Judgement::stop,
     "設計条件：土圧入力値",
     "土圧入力値を使用する設定ですが、次の検討点の土圧が入力されていません。",
-    "入力のない検討点の土圧は0として計算されます。[土圧強度／土圧入力]で土圧変化点初期化を行い、"
-    "土圧を入力して下さい。"};
+    "入力のない検討点の土圧が決まらないため計算できません。[土圧強度／土圧入力]で土圧変化点初期化を"
+    "行い、土圧を入力して下さい。"};
 inline constexpr Relation pull_out_row_height{
     "pull_out_row_height",
     "pull-out load row: upper level above the lower level",
@@ -145,6 +145,15 @@ inline constexpr Relation pull_out_row_above_crown{
     dom::kJkn5,
     "セルラー抜け出しの検討の載荷重の上側の標高が天端高より上にあります。",
     "天端より上の載荷重も中詰めに作用するものとして計算されます。"};
+inline constexpr Relation ksn_member_size{
+    "ksn_member_size",
+    "caisson or cellular block: the size of each member it has not below 0 (the footing's where it "
+    "has one, the partitions' where two chambers or more, a caisson's bottom slab, its bottom "
+    "haunch and its walls' height above the slab)",
+    Judgement::stop,
+    dom::kKsnSizePage,
+    "次のブロックの寸法が負の値です。",
+    "負の寸法の部材は重量が負になり、断面が成り立ちません。寸法を確認して下さい。"};
 inline constexpr Relation ksn_footing_height{
     "ksn_footing_height",
     "caisson or cellular footing: its height with the haunch below the block's height",
@@ -341,13 +350,22 @@ inline constexpr Relation sho_volume{
 inline constexpr Relation shb_layer_table{
     "shb_layer_table",
     "catalogue shape a layered wave-absorbing block takes: its volume-by-layer table's heights "
-    "rise (a row repeating the height before it with ΔV 0 is sound), each V adds up the ΔV below "
-    "it, the last V is the shape's V (each within the rounding of its own figures)",
+    "rise (a row repeating the height before it with ΔV 0 is sound), no V is off alone from the "
+    "ΔV added up to it (they agree again below), the last V is the shape's V (each within the "
+    "rounding of its own figures)",
     Judgement::stop,
     dom::kBlockPage,
     "次のブロック形状の層別体積が、高さの順またはコンクリート体積と合っていません。",
     "水位で切られたブロックの体積と浮力が、ブロックの体積と異なる表から計算されます。形状ファイルを"
     "確認し、形状選択で選び直して下さい。"};
+inline constexpr Relation shb_layer_dv{
+    "shb_layer_dv",
+    "catalogue shape a layered wave-absorbing block takes: each layer's ΔV the rise of V below it "
+    "(a ΔV off alone, where the V agree with each other and with the shape's V, is asked about)",
+    Judgement::question,
+    dom::kBlockPage,
+    "次のブロック形状の層別体積で、⊿V の計が V と一致しません。",
+    "体積と浮力は V から計算され、⊿V は使われません。"};
 // A length for the weight longer than the length per metre divides the weight of overlapping
 // blocks; a shorter one is blocks spaced along the wall.
 inline constexpr Relation block_length_overlap{
@@ -536,6 +554,19 @@ inline constexpr Relation anchor_head_off_wall{
     dom::kJkn5,
     "次の検討点で、アンカーの設置位置が検討面より下にあるか、関連ブロックから2m以上離れています。",
     "入力された設置位置までの腕の長さでアンカー張力とモーメントが計算されます。"};
+// The required tension's formulas divide by what the anchor's direction and head give against
+// each check; the option file SETANKTH.DAT, which the program folder holds, chooses how the
+// horizontal part counts, and the row judges the project alone: under either choice.
+inline constexpr Relation anchor_lever{
+    "anchor_lever",
+    "anchor, for each study point that considers it and each state computed: its tension resists "
+    "sliding and overturning there (what the required tension's formulas divide by above 0.0001, "
+    "the anchor's horizontal part taken either way)",
+    Judgement::question,
+    dom::kJkn5,
+    "次の検討点では、アンカーの傾角と設置位置から、アンカー張力が滑動または転倒に抵抗しません。",
+    "その検討点の滑動または転倒にアンカーが必要な場合は、必要アンカー張力が求まらないため、検討点と"
+    "ケースを示して計算が中止されます。"};
 // Unit weights of every material: the submerged one below each one in air (or saturated).
 inline constexpr Relation backfill_gamma{
     "backfill_gamma",
@@ -607,6 +638,17 @@ inline constexpr Relation block_buoyancy{
     dom::kBlockGammaPage,
     "次のブロックの単位体積重量の差（浮力）が水の単位体積重量と大きく異なります。",
     "浮力は単位体積重量の差に体積を乗じて計算されます。"};
+// The partial-factor method multiplies each piece's weight by the factor of its weight class:
+// a class never chosen (-1) or outside the four has none.
+inline constexpr Relation block_weight_class{
+    "block_weight_class",
+    "partial-factor method: every block a study point relates, and each fill layer of it, has a "
+    "weight class (ＷRC, ＷNC, Ｗsand, Ｗ)",
+    Judgement::stop,
+    dom::kBlockPage,
+    "部分係数を考慮した検討ですが、次のブロックの部分係数（重量区分）が選択されていません。",
+    "重量に乗じる部分係数が決まらないため計算できません。ブロックの設定画面で部分係数を選択して"
+    "下さい。"};
 // other forces
 inline constexpr Relation gai_moment_given{
     "gai_moment_given",
@@ -626,7 +668,7 @@ inline constexpr Relation gai_point_missing{
     "action (X, Y not both 0) or moments given (M計算SW 入力値, MV or MH not 0)",
     Judgement::question,
     "他外力：作用位置",
-    "次の他外力は作用位置（X、Y）もモーメント（MV、MH）も入力されていません。",
+    "次の他外力は作用位置（X、Y）が入力されておらず、使用されるモーメント（MV、MH）もありません。",
     "これらの他外力は原点（X = 0、Y = 0）に作用するものとして、M計算SWが入力値のものはモーメント0と"
     "して計算されます。\r\n"
     " ※[いいえ]をクリックし、作用位置を入力するか、M計算SWを「入力値」にしてMV、MHを入力して下さい"
@@ -801,7 +843,8 @@ inline constexpr Relation anchor_factor_side{
 // decide it): right for neither stress, as the length each gives is a requirement.
 inline constexpr Relation anchor_bond_zero{
     "anchor_bond_zero",
-    "anchor method: the allowable bond stress τa and the friction τ around the anchor body not 0",
+    "anchor method with a study point that considers the anchor: the allowable bond stress τa and "
+    "the friction τ around the anchor body not 0",
     Judgement::question,
     dom::kJkn5,
     "次のアンカーの応力度が0です。",
@@ -987,6 +1030,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::passive_fill_crown,
     &rel::passive_fill_gamma_dry,
     &rel::block_buoyancy,
+    &rel::block_weight_class,
     // Blocks and their study planes.
     &rel::lbk_inclined_section,
     &rel::lbk_height,
@@ -996,6 +1040,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::block_centroid,
     &rel::sho_volume,
     &rel::shb_layer_table,
+    &rel::shb_layer_dv,
     &rel::block_length_overlap,
     &rel::related_block_below,
     &rel::study_point_above_blocks,
@@ -1009,6 +1054,7 @@ inline constexpr const Relation* kRelations[] = {
     // Levels in their order, lengths that add up, given tables that fit.
     &rel::pull_out_row_overlap,
     &rel::pull_out_row_above_crown,
+    &rel::ksn_member_size,
     &rel::ksn_footing_height,
     &rel::ksn_fill_depth,
     &rel::ksn_chamber_width,
@@ -1037,6 +1083,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::surcharge_over_sea,
     &rel::force_point_off_wall,
     &rel::anchor_head_off_wall,
+    &rel::anchor_lever,
     // other forces
     &rel::gai_moment_given,
     &rel::gai_point_missing,
@@ -1245,6 +1292,35 @@ inline constexpr double kSumNoise = 1e-9;
 bool load_rows_overlap(double top_a, double bot_a, double top_b, double bot_b);
 // pull_out_row_above_crown: the row's top above the crown.
 bool load_row_above_crown(double top, double crown);
+// ksn_member_size: a caisson's or cellular block's sizes as its record keeps them, each named by
+// its box of the block dialog and placed in the record: line 0 the heights (H, slab, footing),
+// 1 the widths across (B, footing, side wall, partition), 2 the lengths along (L, side wall,
+// partition), 3 the haunches (vertical, bottom, footing), 4 and 5 the chambers across and along;
+// position from 1. A caisson's fill between the vertical haunches of a chamber is the chamber
+// less two haunches.
+struct KsnSizes {
+  bool caisson = true;
+  Footing footing = Footing::none;
+  int n_x = 1, n_y = 1;
+  double h = 0, slab = 0, foot_h = 0;
+  double b = 0, foot_l = 0, side_x = 0, part_x = 0;
+  double l = 0, side_y = 0, part_y = 0;
+  double haunch = 0, haunch_b = 0, foot_haunch = 0;
+  double cell_x[8] = {}, cell_y[8] = {};
+};
+struct KsnSizeBelowZero {
+  std::string box; // UTF-8
+  double value;
+  int line, position;
+};
+// A member the weight forms is of negative size below this: the float noise of the subtractions
+// that form it stays far above.
+inline constexpr double kMemberSizeNoise = 1e-6;
+// The sizes of members the block has that lie below 0, by kMemberSizeNoise (the walls' height
+// above a caisson's slab,
+// H - slab, below -kRelationTol, the dialog's tolerance on the two figures), in record order;
+// a chamber of a caisson narrower than two haunches at its own place.
+std::vector<KsnSizeBelowZero> ksn_sizes_below_zero(const KsnSizes& s);
 // ksn_footing_height: a footing of height h_f and haunch a_f below the block height h.
 bool footing_below_top(double foot_h, double foot_haunch, double h);
 // The layers of one chamber, summed, no thicker than the height they fill.
@@ -1338,10 +1414,13 @@ bool sho_volume_fits(double v, double b, double h, double l);
 // the layer's volume dv, the volume v below the top), against the shape's volume. Each figure is
 // held to half a unit of its own last decimal (up to six), as a catalogue file is written: a V of
 // 0.8 stands for anything from 0.75 to 0.85. A row at the height of the row before is sound only
-// where its ΔV is 0 (a repeated row). The first row that breaks the table, or nothing; a
-// shape without rows has nothing to break.
+// where its ΔV is 0 (a repeated row). The first row that breaks the table, or nothing; a shape
+// without rows has nothing to break. The calculation reads the heights and V; a V that the ΔV
+// added up miss at its row alone (they agree again below), or a last V that is not the shape's,
+// is off (running_sum, total). shb_layer_dv: where the ΔV added up miss every V from a row down
+// and the last V is the shape's, that row's ΔV alone is off (layer_volume).
 struct ShbLayerFault {
-  enum What { height, running_sum, total } what;
+  enum What { height, running_sum, total, layer_volume } what;
   int row;    // from 0
   double sum; // the ΔV added up to the row (running_sum)
 };
@@ -1474,6 +1553,19 @@ bool anchor_head_sound(double head_y, double plane_level, double distance);
 // anchor_bond_zero: a bond or friction stress below the 0.0001 under which the anchorage length
 // skips the length it gives.
 bool bond_stress_missing(double tau);
+// anchor_lever: what the required tension's formulas divide by at a study point, the anchor's
+// head at (dx, dy) from the point and inclined alpha (radians) below the horizontal: against
+// sliding with the point's friction coefficient mu and the required ratio fs, against overturning
+// with fo. `resist` takes the anchor's horizontal part as a resistance (the option file
+// SETANKTH.DAT) rather than as a relief of the action. Over a denominator of kAnchorLeverMin or
+// less no tension raises the ratio.
+struct AnchorLevers {
+  double slide = 0, turn = 0;
+};
+AnchorLevers anchor_levers(bool resist, double alpha, double mu, double fs, double fo, double dx,
+                           double dy);
+inline constexpr double kAnchorLeverMin = 0.0001;
+bool anchor_lever_sound(double lever);
 
 // Factors on the unsafe side of 1.
 // The role a factor plays, which says on which side of 1 it is unsafe.
@@ -1503,6 +1595,8 @@ enum class PsfItem { friction, earth_h, weight, structural, seismic, wave };
 // fourth), and a cellular fill whose pull-out check takes the Sand factor of the overturning column
 // for its resisting moment.
 inline constexpr int kWeightClasses = 4, kSandClass = 2;
+// block_weight_class: a class of the four, which the partial-factor method weighs a piece by.
+bool weight_class_chosen(int cls);
 struct WallMaterials {
   bool cls[kWeightClasses] = {};
   bool pull_out = false;

@@ -10,6 +10,7 @@
 #include "engine/core/blk_vertex.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
+#include "engine/core/input_relations.h"
 #include "engine/core/marume.h"
 #include "engine/core/pass_files.h"
 #include "engine/core/tables.h"
@@ -182,7 +183,7 @@ std::string member_label(const blk_pc_rec& pc, int i) {
 // member of negative size, whose negative volume would pass for a weight. Float noise of the
 // subtractions stays far below the tolerance.
 void check_member_sizes(const blk_pc_rec& pc) {
-  constexpr double kNoise = 1e-6;
+  constexpr double kNoise = kMemberSizeNoise;
   const int n = std::clamp(pc.mem_cnt, 0, kPcMemMax);
   for (int i = 0; i < n; ++i) {
     const pc_member& m = pc.mem[i];

@@ -48,6 +48,15 @@ bool Related(const Project& prj, int slot);
 eng::PlaneBlocks PlaneBlocksOf(const Project& prj, int k);
 // The computed states, the method and the ground types that decide which factors are used.
 eng::FactorUse FactorUseOf(const Project& prj);
+// The weight classes a block keeps by its kind: its own, and those of the fill layers it counts
+// (a caisson's or cellular block's chambers, the L-shaped block's backfill); own is nullptr for
+// an empty slot.
+struct BlockClasses {
+  const int* own = nullptr;
+  const int* fill = nullptr;
+  int fill_cnt = 0;
+};
+BlockClasses ClassesOf(const BlkRec& b);
 // The weight classes of the blocks some study point relates and of their fill layers, as the
 // weight stage gives each piece its class, and the cellular fill of the pull-out check.
 eng::WallMaterials MaterialsOf(const Project& prj);

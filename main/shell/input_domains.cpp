@@ -16,6 +16,7 @@
 #include "main/section/block_editor.h"
 #include "main/section/view_state.h"
 #include "main/shell/check_common.h"
+#include "main/shell/input_codes.h"
 
 namespace qlv {
 namespace {
@@ -914,6 +915,13 @@ bool StopOnInputDomains(Project& prj, UserMessages& msg, check::StoppedValues& s
     lines[page] += "\r\n  " + v.label + " = " + NumberText(*v.value) + "  （" +
                    eng::domain_words(*v.value, row) + "）";
   });
+  // The whole numbers a box shows, beside the other values of their page.
+  for (const CodeFinding& f : FindOutsideInputCodes(prj)) {
+    stopped.Add(f.on);
+    if (!lines.count(f.page))
+      pages.push_back(f.page);
+    lines[f.page] += "\r\n  " + f.line;
+  }
   // The numbered rules stop these in their own words, inside the rows as well.
   for (const DomainBinding& b : InputDomainBindings()) {
     if (!b.ruled)

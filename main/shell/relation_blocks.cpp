@@ -53,6 +53,39 @@ template <class F> void BlockFinders::EachKsn(F&& f) const {
   }
 }
 
+// Every caisson and cellular block in a slot, as the weight forms their members.
+Lines BlockFinders::KsnMemberSizes() const {
+  Lines lines;
+  EachKsn([&](const BlkRec& b, const std::string& name) {
+    eng::KsnSizes s;
+    s.caisson = b.Kind == kKindCaisson;
+    s.footing = b.KsnFooting;
+    s.n_x = b.KsnCellCntX, s.n_y = b.KsnCellCntY;
+    s.h = b.KsnH, s.slab = b.KsnBottom, s.foot_h = b.KsnFootH;
+    s.b = b.KsnB, s.foot_l = b.KsnFootL, s.side_x = b.KsnSideX, s.part_x = b.KsnPartX;
+    s.l = b.KsnL, s.side_y = b.KsnSideY, s.part_y = b.KsnPartY;
+    s.haunch = b.KsnHaunch, s.haunch_b = b.KsnHaunchB, s.foot_haunch = b.KsnFootHaunch;
+    std::copy(b.KsnCellX.begin(), b.KsnCellX.begin() + 8, s.cell_x);
+    std::copy(b.KsnCellY.begin(), b.KsnCellY.begin() + 8, s.cell_y);
+    // The fields by their place in the record (line, position from 1).
+    const double* const fields[4][4] = {{&b.KsnH, &b.KsnBottom, &b.KsnFootH},
+                                        {&b.KsnB, &b.KsnFootL, &b.KsnSideX, &b.KsnPartX},
+                                        {&b.KsnL, &b.KsnSideY, &b.KsnPartY},
+                                        {&b.KsnHaunch, &b.KsnHaunchB, &b.KsnFootHaunch}};
+    for (const eng::KsnSizeBelowZero& z : eng::ksn_sizes_below_zero(s)) {
+      const int at = z.position - 1;
+      // The walls' height above the slab, at H's place, comes of the slab too; a chamber less
+      // two haunches of the haunch.
+      std::vector<Span> on = z.line == 0 && z.position == 1 ? Ons(b.KsnH, b.KsnBottom)
+                             : z.line == 4                  ? Ons(b.KsnCellX[at], b.KsnHaunch)
+                             : z.line == 5                  ? Ons(b.KsnCellY[at], b.KsnHaunch)
+                                                            : Ons(*fields[z.line][at]);
+      lines.push_back({name + z.box + " = " + F3(z.value), std::move(on)});
+    }
+  });
+  return lines;
+}
+
 Lines BlockFinders::KsnFootings() const {
   Lines lines;
   EachKsn([&](const BlkRec& b, const std::string& name) {
@@ -308,34 +341,55 @@ Lines BlockFinders::ShoVolumes() const {
 }
 
 // The shape rows the layered blocks take, as the block dialog judges a row when it is chosen.
-Lines BlockFinders::ShbLayerTables() const {
-  Lines lines;
+// Each layered block's shape row whose table breaks as `dv` says: at a V or a height (false), or
+// at a ΔV alone (true).
+template <class F> void BlockFinders::EachShbLayerFault(bool dv, F&& f) const {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const BlkRec& b = prj_.BlkDat[slot];
     const std::optional<int> shape = eng::shape_row(b.Kind, b.ShbIdx, prj_.ShbCnt, kShbMax);
     if (!shape)
       continue;
-    const ShbRec* s = &prj_.ShbDat[*shape];
-    const std::optional<eng::ShbLayerFault> f = ShbLayerTableFault(*s);
-    if (!f)
-      continue;
-    const std::string row = "第" + std::to_string(f->row + 1) + "層 ";
-    std::string text = "   " + BlockName(prj_, slot) + "   形状 " + s->Name + "   ";
-    switch (f->what) {
+    const ShbRec& s = prj_.ShbDat[*shape];
+    const std::optional<eng::ShbLayerFault> fault = ShbLayerTableFault(s);
+    if (fault && (fault->what == eng::ShbLayerFault::layer_volume) == dv)
+      f(slot, s, *fault);
+  }
+}
+
+Lines BlockFinders::ShbLayerDvs() const {
+  Lines lines;
+  EachShbLayerFault(true, [&](int slot, const ShbRec& s, const eng::ShbLayerFault& f) {
+    const int k = f.row;
+    lines.push_back({"   " + BlockName(prj_, slot) + "   形状 " + s.Name + "   第" +
+                         std::to_string(k + 1) + "層 ⊿V = " + F3(s.PtB[k]) + " ,   V = " +
+                         F3(s.PtC[k]) + " ,   下の層の V = " + F3(k > 0 ? s.PtC[k - 1] : 0.0),
+                     Ons(s)});
+  });
+  return lines;
+}
+
+Lines BlockFinders::ShbLayerTables() const {
+  Lines lines;
+  EachShbLayerFault(false, [&](int slot, const ShbRec& s, const eng::ShbLayerFault& f) {
+    const std::string row = "第" + std::to_string(f.row + 1) + "層 ";
+    std::string text = "   " + BlockName(prj_, slot) + "   形状 " + s.Name + "   ";
+    switch (f.what) {
     case eng::ShbLayerFault::height:
-      text += row + "高さ = " + F3(s->PtA[f->row]);
-      if (f->row > 0)
-        text += " ,   第" + std::to_string(f->row) + "層 高さ = " + F3(s->PtA[f->row - 1]);
+      text += row + "高さ = " + F3(s.PtA[f.row]);
+      if (f.row > 0)
+        text += " ,   第" + std::to_string(f.row) + "層 高さ = " + F3(s.PtA[f.row - 1]);
       break;
     case eng::ShbLayerFault::running_sum:
-      text += row + "V = " + F3(s->PtC[f->row]) + " ,   ⊿V の計 = " + F3(f->sum);
+      text += row + "V = " + F3(s.PtC[f.row]) + " ,   ⊿V の計 = " + F3(f.sum);
       break;
     case eng::ShbLayerFault::total:
-      text += row + "V = " + F3(s->PtC[f->row]) + " ,   コンクリート体積 V = " + F3(s->V);
+      text += row + "V = " + F3(s.PtC[f.row]) + " ,   コンクリート体積 V = " + F3(s.V);
+      break;
+    case eng::ShbLayerFault::layer_volume:
       break;
     }
-    lines.push_back({text, Ons(*s)});
-  }
+    lines.push_back({text, Ons(s)});
+  });
   return lines;
 }
 

@@ -207,6 +207,7 @@ private:
         // Levels in their order, lengths that add up, given tables that fit.
         {&eng::rel::pull_out_row_overlap, By<&LevelFinders::PullOutOverlaps>},
         {&eng::rel::pull_out_row_above_crown, By<&LevelFinders::PullOutAboveCrown>},
+        {&eng::rel::ksn_member_size, By<&BlockFinders::KsnMemberSizes>},
         {&eng::rel::ksn_footing_height, By<&BlockFinders::KsnFootings>},
         {&eng::rel::ksn_fill_depth, By<&BlockFinders::KsnFillDepths>},
         {&eng::rel::ksn_chamber_width, By<&BlockFinders::KsnChamberWidths>},
@@ -231,6 +232,7 @@ private:
         {&eng::rel::block_centroid, By<&BlockFinders::Centroids>},
         {&eng::rel::sho_volume, By<&BlockFinders::ShoVolumes>},
         {&eng::rel::shb_layer_table, By<&BlockFinders::ShbLayerTables>},
+        {&eng::rel::shb_layer_dv, By<&BlockFinders::ShbLayerDvs>},
         {&eng::rel::block_length_overlap, By<&BlockFinders::BlockLengthOverlaps>},
         {&eng::rel::related_block_below, By<&BlockFinders::RelatedBelow>},
         {&eng::rel::study_point_above_blocks, By<&BlockFinders::StudyPointsAboveBlocks>},
@@ -253,6 +255,7 @@ private:
         {&eng::rel::surcharge_over_sea, By<&LoadFinders::SurchargesOverSea>},
         {&eng::rel::force_point_off_wall, By<&LoadFinders::ForcePointsOffWall>},
         {&eng::rel::anchor_head_off_wall, By<&LoadFinders::AnchorHeadOffWall>},
+        {&eng::rel::anchor_lever, By<&LoadFinders::AnchorLevers>},
         // unit weights of every material
         {&eng::rel::backfill_gamma, By<&WeightFinders::BackfillGammas>},
         {&eng::rel::ground_gamma, By<&WeightFinders::GroundGammas>},
@@ -263,6 +266,7 @@ private:
         {&eng::rel::passive_fill_crown, By<&WeightFinders::PassiveFillCrowns>},
         {&eng::rel::passive_fill_gamma_dry, By<&WeightFinders::PassiveFillDry>},
         {&eng::rel::block_buoyancy, By<&WeightFinders::BlockBuoyancy>},
+        {&eng::rel::block_weight_class, By<&WeightFinders::BlockWeightClasses>},
         // other forces
         {&eng::rel::gai_moment_given, By<&LoadFinders::GaiMomentsGiven>},
         {&eng::rel::gai_point_missing, By<&LoadFinders::GaiPointsMissing>},

@@ -133,6 +133,7 @@ public:
   using RelationFinder::RelationFinder;
 
   Lines BlockOverlap() const;
+  Lines KsnMemberSizes() const;
   Lines KsnFootings() const;
   Lines KsnFillDepths() const;
   Lines LbkFillDepths() const;
@@ -147,6 +148,7 @@ public:
   Lines Centroids() const;
   Lines ShoVolumes() const;
   Lines ShbLayerTables() const;
+  Lines ShbLayerDvs() const;
   Lines BlockLengthOverlaps() const;
   Lines RelatedBelow() const;
   Lines StudyPointsAboveBlocks() const;
@@ -163,6 +165,7 @@ public:
 private:
   eng::WaterLevelsView WaterLevels() const;
   template <class F> void EachKsn(F&& f) const;
+  template <class F> void EachShbLayerFault(bool dv, F&& f) const;
   static std::optional<std::pair<eng::LbkInclinedSection, eng::LbkInclinedWords>>
   InclinedSectionFault(const BlkRec& b);
   std::optional<eng::AbsorbingSource> Absorbing(const BlkRec& b) const;
@@ -219,6 +222,7 @@ public:
   Lines SurchargesOverSea() const;
   Lines ForcePointsOffWall() const;
   Lines AnchorHeadOffWall() const;
+  Lines AnchorLevers() const;
   Lines GaiMomentsGiven() const;
   Lines GaiPointsMissing() const;
   Lines GaiUnused() const;
@@ -264,6 +268,7 @@ public:
   Lines PassiveFillDry() const;
   Lines PullOutDryRows() const;
   Lines BlockBuoyancy() const;
+  Lines BlockWeightClasses() const;
   Lines SafetyFactorSides() const;
   Lines PartialFactorSides() const;
   Lines AnchorFactorSides() const;

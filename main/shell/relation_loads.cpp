@@ -24,6 +24,8 @@
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
 #include "main/shell/input_domains.h"
+#include "platform/input_numbers.h"
+#include "platform/pi.h"
 
 namespace qlv::relation {
 
@@ -297,6 +299,47 @@ Lines LoadFinders::AnchorHeadOffWall() const {
   return lines;
 }
 
+// The required tension of each study point that considers the anchor, in each column of the
+// safety factors a computed state takes (the receding wave the normal one's), with the point's μ
+// as the check rounds it.
+Lines LoadFinders::AnchorLevers() const {
+  if (prj_.AnkaOn != 1)
+    return {};
+  bool column[2] = {};
+  for (int c = 0; c < kCaseCnt; ++c)
+    if (eng::case_on(prj_.CaseSw.data(), c))
+      column[c % 3 == 1 ? 1 : 0] = true;
+  const double alpha = prj_.AnkaAlpha * plat::kPiExact / 180.0;
+  Lines lines;
+  for (const PointPlane& pp : planes_) {
+    const KntRec& p = prj_.KntDat[pp.k];
+    if (prj_.KntAnkaSw[pp.k] != 1)
+      continue;
+    const double mu = RoundValue(p.Mu * (prj_.PsfMethod == 1 ? prj_.PsfMu[0] : 1.0), 0.01, 0,
+                                 prj_.MarumeRuleSw, prj_.MarumeSw);
+    const double dx = prj_.AnkaX - p.X, dy = prj_.AnkaY - p.Y;
+    for (int col = 0; col < 2; ++col) {
+      if (!column[col])
+        continue;
+      const double fs = prj_.SfSlide[col], fo = prj_.SfTurn[col];
+      const eng::AnchorLevers a = eng::anchor_levers(false, alpha, mu, fs, fo, dx, dy);
+      const eng::AnchorLevers b = eng::anchor_levers(true, alpha, mu, fs, fo, dx, dy);
+      const std::string at = "  検討点 " + KntName(prj_, pp.k, true) + "（" +
+                             (col == 1 ? "地震時" : "常時・引波時") + "）   ";
+      if (!eng::anchor_lever_sound(a.slide) && !eng::anchor_lever_sound(b.slide))
+        lines.push_back({at + "滑動   傾角 α = " + F3(prj_.AnkaAlpha) + " ,   μ = " +
+                             plat::format_number(mu, "0.00") + " ,   安全率 滑動 = " + F3(fs),
+                         Plus(PlaneOn(pp.k), Ons(prj_.AnkaAlpha, prj_.SfSlide, prj_.PsfMu))});
+      if (!eng::anchor_lever_sound(a.turn) && !eng::anchor_lever_sound(b.turn))
+        lines.push_back(
+            {at + "転倒   傾角 α = " + F3(prj_.AnkaAlpha) + " ,   設置位置 (" + F3(prj_.AnkaX) +
+                 ", " + F3(prj_.AnkaY) + ") ,   検討点 (" + F3(p.X) + ", " + F3(p.Y) + ")",
+             Plus(PlaneOn(pp.k), Ons(prj_.AnkaAlpha, prj_.AnkaX, prj_.AnkaY, prj_.SfTurn))});
+    }
+  }
+  return lines;
+}
+
 // other forces: the forces stored for the computed cases, each named by its table and row.
 template <class F> void LoadFinders::EachForce(F&& f) const {
   for (int c = 0; c < kCaseCnt; ++c) {
@@ -330,11 +373,17 @@ Lines LoadFinders::GaiMomentsGiven() const {
 Lines LoadFinders::GaiPointsMissing() const {
   Lines lines;
   EachForce([&](const GaiRec& g, const std::string& at) {
-    if (UsedAtSomePoint(g) && eng::gai_point_missing(g.V, g.H, g.X, g.Y, g.MSw, g.MV, g.MH))
-      lines.push_back({at + "   V = " + F3(g.V) + " ,   H = " + F3(g.H) + " ,   X = " + F3(g.X) +
-                           " ,   Y = " + F3(g.Y) +
-                           " ,   M計算SW = " + (g.MSw != 0 ? "入力値" : "計算値"),
-                       Ons(g.V, g.H, g.X, g.Y, g.MV, g.MH)});
+    if (!UsedAtSomePoint(g) || !eng::gai_point_missing(g.V, g.H, g.X, g.Y, g.MSw, g.MV, g.MH))
+      return;
+    // Moments typed beside the switch 計算値 are kept and not used.
+    const bool typed = eng::gai_has_values(0.0, 0.0, 1, g.MV, g.MH);
+    lines.push_back({at + "   V = " + F3(g.V) + " ,   H = " + F3(g.H) + " ,   X = " + F3(g.X) +
+                         " ,   Y = " + F3(g.Y) +
+                         " ,   M計算SW = " + (g.MSw != 0 ? "入力値" : "計算値") +
+                         (typed ? " ,   MV = " + F3(g.MV) + " ,   MH = " + F3(g.MH) +
+                                      "（M計算SWが計算値のため使用されません）"
+                                : std::string()),
+                     Ons(g.V, g.H, g.X, g.Y, g.MV, g.MH)});
   });
   return lines;
 }

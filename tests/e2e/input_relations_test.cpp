@@ -807,6 +807,32 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        "  設置位置 (-5.000, 0.000) ,   関連ブロックからの距離 = 5.000", ""},
       {"anchor head at y -30 below the base", "coverage", [](Project& p) { p.AnkaY = -30.0; },
        "  設置位置 (4.500, -30.000) ,   関連ブロックからの距離 = 24.000", ""}}},
+    // A horizontal anchor with its head at Sec.2's plane (-6), 4.5 m behind the point: no lever
+    // against overturning there under either treatment of its horizontal part (dx·sin 0 + dy·cos 0
+    // = 0); Sec.1's plane at 0 lies 6 m above the head. Both states' columns are computed.
+    {"anchor_lever",
+     {{"horizontal anchor at the base plane", "coverage",
+       [](Project& p) {
+         p.AnkaAlpha = 0.0;
+         p.AnkaY = -6.0;
+       },
+       "  検討点 Sec.2（常時・引波時）   転倒   傾角 α = 0.000 ,   設置位置 (4.500, -6.000) ,   "
+       "検討点 (0.000, -6.000)",
+       ""},
+      // 0.00005 above the plane: the lever 0.00005·Fo (Fo 1.2) is below the 0.0001 either way.
+      {"horizontal anchor 0.05 mm above the base plane", "coverage",
+       [](Project& p) {
+         p.AnkaAlpha = 0.0;
+         p.AnkaY = -5.99995;
+       },
+       "  検討点 Sec.2（地震時）   転倒   傾角 α = 0.000 ,   設置位置 (4.500, -6.000) ,   "
+       "検討点 (0.000, -6.000)",
+       ""},
+      // Pulling upward at 80°: Fs·cos α + μ·sin α = 1.2 × 0.174 − 0.5 × 0.985 < 0 at Sec.2.
+      {"anchor pulling upward at 80°", "coverage", [](Project& p) { p.AnkaAlpha = -80.0; },
+       "  検討点 Sec.2（常時・引波時）   滑動   傾角 α = -80.000 ,   μ = 0.50 ,   安全率 滑動 = "
+       "1.200",
+       ""}}},
     // The wave against the water in front, the uplift's toe points, the embankment's shape. The
     // L-shaped block sample's toe points (0, -3) and (4.1, -3) under its study point, the line
     // after the sea bed at B (147); the coverage sample's embankment points (6, 2), (10, 2),
@@ -1110,6 +1136,17 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
        },
        "  L.W.L. 常時   No.1 けん引力   V = 0.000 ,   H = 35.000 ,   X = 0.000 ,   Y = 0.000 ,   "
        "M計算SW = 計算値",
+       ""},
+      // Moments typed beside the switch 計算値 are kept and not used: the line says so.
+      {"bollard pull with its moments typed under 計算値 and its point left empty", "caisson",
+       [](Project& p) {
+         AddBollardPull(p, 0, 1);
+         qlv::GaiRec& f = p.GaiDat[0][0];
+         f.X = f.Y = 0;
+         f.MV = 10.0, f.MH = 5.0;
+       },
+       "  L.W.L. 常時   No.1 けん引力   V = 0.000 ,   H = 35.000 ,   X = 0.000 ,   Y = 0.000 ,   "
+       "M計算SW = 計算値 ,   MV = 10.000 ,   MH = 5.000（M計算SWが計算値のため使用されません）",
        ""}}},
     {"gai_unused",
      {{"bollard pull ticked at no study point", "caisson",
@@ -1600,6 +1637,26 @@ TEST(InputRelations, SoundNeighboursPass) {
       // Steps 0 and 1.5 only: R.W.L.s 0.5 and 1.5, both action points.
       {"the tide-level trial's steps by 1.5 over 16 action points", eng::rel::action_points_rwl,
        "block_wall", [](Project& p) { TideTrialOverActionPoints(p, 1.5); }, true},
+      // The anchorage length is computed where a study point considers the anchor.
+      {"bond stress τa 0 where no study point considers the anchor", eng::rel::anchor_bond_zero,
+       "coverage",
+       [](Project& p) {
+         p.AnkaTauA = 0.0;
+         p.KntAnkaSw[0] = p.KntAnkaSw[1] = 0;
+       },
+       false},
+      // Sec.1, 6 m above the head, left out of the anchor.
+      {"horizontal anchor 1 mm above the base plane", eng::rel::anchor_lever, "coverage",
+       [](Project& p) {
+         p.AnkaAlpha = 0.0;
+         p.AnkaY = -5.999;
+         p.KntAnkaSw[0] = 0;
+       },
+       false},
+      // Fs·cos α + μ·sin α = 1.0 × 0.940 − 0.6 × 0.342 at Sec.1 seismic; dx·sin α + dy·cos α =
+      // 4.5 × −0.342 + 2 × 0.940 there.
+      {"anchor pulling upward at 20°", eng::rel::anchor_lever, "coverage",
+       [](Project& p) { p.AnkaAlpha = -20.0; }, false},
       {"μ of 1.0 at the base", eng::rel::friction_size, "block_wall",
        [](Project& p) { p.KntDat[2].Mu = 1.0; }, true},
       // The unit weights of the ground that its type's bearing check does not weigh against each
