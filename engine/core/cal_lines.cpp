@@ -10,6 +10,7 @@
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
+#include "platform/record_lines.h"
 #include "platform/text_file.h"
 
 namespace eng {
@@ -35,17 +36,39 @@ void LineItems::log_item(bool real) const {
 
 bool LineItems::at_item() {
   ++position_;
+  if (file_)
+    file_->items_read_ = position_;
   if (stopped_)
     return false;
-  if (converted_ > 0) {
-    // the format's comma matches only a comma right after the previous item
+  if (position_ > 1) {
+    // the format's comma matches only a comma right after the previous item; read whole, an
+    // item may have blanks after it
+    if (file_)
+      while (!rest_.empty() && (rest_.front() == ' ' || rest_.front() == '\t'))
+        rest_.remove_prefix(1);
     if (rest_.empty() || rest_.front() != ',') {
       stopped_ = true;
       return false;
     }
     rest_.remove_prefix(1);
+  } else if (file_ && file_->item_line_values_ == 0) {
+    stopped_ = true; // an empty line: its count is judged when the reader moves on
+    return false;
   }
   return true;
+}
+
+void LineItems::whole_item(std::string_view from_item, const char* kind) {
+  if (!file_)
+    return;
+  std::string_view after = rest_;
+  while (!after.empty() && (after.front() == ' ' || after.front() == '\t'))
+    after.remove_prefix(1);
+  if (after.empty() || after.front() == ',')
+    return;
+  file_->fail(plat::fmt("%d 行目の %d 番目の項目「%s」は%sとして読めません。", file_->line_no(),
+                        position_, plat::quoted_item(from_item.substr(0, from_item.find(','))).c_str(),
+                        kind));
 }
 
 LineItems& LineItems::operator()(int& v) {
@@ -54,13 +77,19 @@ LineItems& LineItems::operator()(int& v) {
   long x = 0;
   size_t used = 0;
   if (!plat::scan_int(rest_, x, &used)) {
+    if (file_)
+      file_->fail(plat::fmt("%d 行目の %d 番目の項目「%s」は数値として読めません。",
+                            file_->line_no(), position_,
+                            plat::quoted_item(rest_.substr(0, rest_.find(','))).c_str()));
     stopped_ = true;
     return *this;
   }
+  const std::string_view item = rest_;
+  rest_.remove_prefix(used);
+  whole_item(item, "整数");
   // an out-of-range "%d" has no defined value; the nearest int is the least surprising one
   v = x > INT_MAX ? INT_MAX : x < INT_MIN ? INT_MIN : static_cast<int>(x);
   log_item(false);
-  rest_.remove_prefix(used);
   ++converted_;
   return *this;
 }
@@ -72,14 +101,19 @@ template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan) {
   const plat::RealScan got = scan(rest_, v, &used);
   if (got == plat::RealScan::refused && file_)
     file_->fail(plat::fmt("%d 行目の %d 番目の項目「%s」は数値として読めません。", file_->line_no(),
-                          converted_ + 1, plat::quoted_item(rest_.substr(0, used)).c_str()));
+                          position_, plat::quoted_item(rest_.substr(0, used)).c_str()));
+  if (got == plat::RealScan::none && file_)
+    file_->fail(plat::fmt("%d 行目の %d 番目の項目「%s」は数値として読めません。", file_->line_no(),
+                          position_, plat::quoted_item(rest_.substr(0, rest_.find(','))).c_str()));
   if (got != plat::RealScan::number) {
     stopped_ = true;
     return *this;
   }
   log_item(true);
   item_text_ = rest_.substr(0, used);
+  const std::string_view item = rest_;
   rest_.remove_prefix(used);
+  whole_item(item, "数値");
   ++converted_;
   return *this;
 }
@@ -98,7 +132,8 @@ LineItems& LineItems::kept(double& v, const ItemDomain& d, bool judged) {
   const int before = converted_;
   real(v, plat::scan_double_checked);
   const bool got = converted_ > before;
-  if (!file_)
+  // A value the line does not hold is its count's fault, judged when the reader moves on.
+  if (!file_ || (!got && stopped_))
     return *this;
   if (!judged && !file_->holds_sizes())
     return *this;
@@ -147,6 +182,11 @@ LineItems& LineItems::pass_int() {
   return (*this)(dummy);
 }
 
+LineItems& LineItems::pass_real() {
+  double dummy = 0;
+  return real(dummy, plat::scan_double_checked);
+}
+
 CalLines::CalLines(std::string_view file_name, std::string label)
     : file_name_(file_name), label_(std::move(label)) {
   const std::filesystem::path path = plat::here(file_name);
@@ -158,17 +198,54 @@ CalLines::CalLines(std::string_view file_name, std::string label)
     fail("ファイルはありますが読み込めません。読み取りの権限を確認してください。");
   }
   lines_ = std::move(*lines);
+  // Read as CP932, the mark would make the first value a text nobody wrote.
+  if (const std::string bom = plat::byte_order_mark_text(lines_); !bom.empty())
+    fail("1 行目: " + bom);
+  const plat::TextContent content = plat::file_content(lines_);
+  lines_.resize(content.lines);
+  if (!lines_.empty())
+    lines_.back().resize(content.last_size);
 }
 
 std::string_view CalLines::next() {
+  close_item_line();
   if (ended())
     fail(plat::fmt("ファイルが %d 行目で終わっています。", line_no()));
   return lines_[next_++];
 }
 
+LineItems CalLines::items() {
+  const std::string_view line = next();
+  item_line_open_ = true;
+  item_line_values_ = plat::line_value_count(line);
+  items_read_ = 0;
+  return LineItems(line, this);
+}
+
+void CalLines::close_item_line() {
+  if (!item_line_open_)
+    return;
+  if (items_read_ != item_line_values_)
+    fail(plat::fmt("%d 行目: ", line_no()) +
+         plat::value_count_text(items_read_, item_line_values_));
+  item_line_open_ = false;
+}
+
 void CalLines::pass(int n) {
   for (int i = 0; i < n; ++i)
     next();
+}
+
+void CalLines::pass_items(int n) {
+  LineItems it = items();
+  for (int i = 0; i < n; ++i)
+    it.pass_real();
+}
+
+void CalLines::end_of_file() {
+  close_item_line();
+  if (!ended())
+    fail(plat::fmt("%d 行目: ", line_no() + 1) + plat::lines_after_end_text(line_no()));
 }
 
 void CalLines::text(char* field, int size, int width) {
@@ -184,7 +261,14 @@ void CalLines::check_count(int value, int max, std::string_view what) const {
   check_code(value, 0, max, what);
 }
 
+void CalLines::fail_short_line() const {
+  if (item_line_open_ && items_read_ > item_line_values_)
+    fail(plat::fmt("%d 行目: ", line_no()) +
+         plat::value_count_text(items_read_, item_line_values_));
+}
+
 void CalLines::check_code(int value, int lo, int hi, std::string_view what) const {
+  fail_short_line();
   if (value < lo || value > hi)
     fail(plat::fmt("%d 行目の%.*s %d が範囲 (%d～%d) を外れています。", line_no(),
                    static_cast<int>(what.size()), what.data(), value, lo, hi));
@@ -196,6 +280,8 @@ void CalLines::judge(double v, const ItemDomain& d, int position) const {
 
 void CalLines::judge_at(int line, int position, double v, const ItemDomain& d,
                         std::string_view detail) const {
+  if (line == line_no())
+    fail_short_line();
   if (item_log && line != line_no())
     for (ReadItem& item : *item_log)
       if (item.file == file_name_ && item.line == line && item.position == position)

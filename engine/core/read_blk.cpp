@@ -271,7 +271,7 @@ void read_fill_classes(CalLines& in) {
     else if (b.kind == 5)
       in.items()(b.lbk_lyr_psf);
     else
-      in.pass();
+      in.pass_items(8);
   }
   for (blk_rec& b : g.blk_tbl) {
     if (b.kind == 3) {
@@ -280,7 +280,7 @@ void read_fill_classes(CalLines& in) {
       for (int j = 0; j < b.ksn_lyr_cnt && j < kFillLyrMax; ++j)
         in.check_code(b.ksn_lyr_out[j], 0, 3, "中詰め層の抜出しSW");
     } else {
-      in.pass();
+      in.pass_items(8);
     }
   }
 }
@@ -363,13 +363,15 @@ void read_blk() {
   for (int v : g.blk_no)
     in.check_code(v, 0, kBlkMax - 1, "ブロックの記号番号");
   read_shapes(in);
-  check_shape_refs(in);
   read_fill_classes(in);
   read_chamber_thickness(in);
   read_lengths(in);
   read_shape_appendix(in);
   read_caisson_appendix(in);
   read_segment_lines(in);
+  in.end_of_file();
+  // Judged once every line has read as its layout gives it: a shifted line would name no line.
+  check_shape_refs(in);
 }
 
 } // namespace eng

@@ -385,8 +385,10 @@ bool ReadBlkFile(Project& prj, const std::vector<std::string>& lines, int DatVer
 
 bool ReadBreakwaterBlkFile(Project& prj, const std::vector<std::string>& lines, int V,
                            FileIssue& issue) {
+  // The breakwater product's file goes on with parts this program does not take.
   return layout::ReadPass(
-      lines, V, issue, [&](layout::LayoutIo& io) { BlkLayout(prj, io, kBreakwaterRules).Run(); });
+      lines, V, issue, [&](layout::LayoutIo& io) { BlkLayout(prj, io, kBreakwaterRules).Run(); },
+      layout::FileEnd::MayGoOn);
 }
 
 } // namespace qlv
