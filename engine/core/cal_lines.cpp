@@ -58,17 +58,19 @@ bool LineItems::at_item() {
   return true;
 }
 
+void LineItems::refuse(std::string_view item, const char* kind) const {
+  file_->fail(plat::fmt("%d 行目の %d 番目の項目「%s」は%sとして読めません。", file_->line_no(),
+                        position_, plat::quoted_item(item).c_str(), kind));
+}
+
 void LineItems::whole_item(std::string_view from_item, const char* kind) {
   if (!file_)
     return;
   std::string_view after = rest_;
   while (!after.empty() && (after.front() == ' ' || after.front() == '\t'))
     after.remove_prefix(1);
-  if (after.empty() || after.front() == ',')
-    return;
-  file_->fail(plat::fmt("%d 行目の %d 番目の項目「%s」は%sとして読めません。", file_->line_no(),
-                        position_, plat::quoted_item(from_item.substr(0, from_item.find(','))).c_str(),
-                        kind));
+  if (!after.empty() && after.front() != ',')
+    refuse(from_item.substr(0, from_item.find(',')), kind);
 }
 
 LineItems& LineItems::operator()(int& v) {
@@ -78,9 +80,7 @@ LineItems& LineItems::operator()(int& v) {
   size_t used = 0;
   if (!plat::scan_int(rest_, x, &used)) {
     if (file_)
-      file_->fail(plat::fmt("%d 行目の %d 番目の項目「%s」は数値として読めません。",
-                            file_->line_no(), position_,
-                            plat::quoted_item(rest_.substr(0, rest_.find(','))).c_str()));
+      refuse(rest_.substr(0, rest_.find(',')), "数値");
     stopped_ = true;
     return *this;
   }
@@ -100,11 +100,9 @@ template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan) {
   size_t used = 0;
   const plat::RealScan got = scan(rest_, v, &used);
   if (got == plat::RealScan::refused && file_)
-    file_->fail(plat::fmt("%d 行目の %d 番目の項目「%s」は数値として読めません。", file_->line_no(),
-                          position_, plat::quoted_item(rest_.substr(0, used)).c_str()));
+    refuse(rest_.substr(0, used), "数値");
   if (got == plat::RealScan::none && file_)
-    file_->fail(plat::fmt("%d 行目の %d 番目の項目「%s」は数値として読めません。", file_->line_no(),
-                          position_, plat::quoted_item(rest_.substr(0, rest_.find(','))).c_str()));
+    refuse(rest_.substr(0, rest_.find(',')), "数値");
   if (got != plat::RealScan::number) {
     stopped_ = true;
     return *this;
@@ -226,9 +224,12 @@ void CalLines::close_item_line() {
   if (!item_line_open_)
     return;
   if (items_read_ != item_line_values_)
-    fail(plat::fmt("%d 行目: ", line_no()) +
-         plat::value_count_text(items_read_, item_line_values_));
+    fail_value_count();
   item_line_open_ = false;
+}
+
+void CalLines::fail_value_count() const {
+  fail(plat::fmt("%d 行目: ", line_no()) + plat::value_count_text(items_read_, item_line_values_));
 }
 
 void CalLines::pass(int n) {
@@ -263,8 +264,7 @@ void CalLines::check_count(int value, int max, std::string_view what) const {
 
 void CalLines::fail_short_line() const {
   if (item_line_open_ && items_read_ > item_line_values_)
-    fail(plat::fmt("%d 行目: ", line_no()) +
-         plat::value_count_text(items_read_, item_line_values_));
+    fail_value_count();
 }
 
 void CalLines::check_code(int value, int lo, int hi, std::string_view what) const {

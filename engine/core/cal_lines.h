@@ -74,7 +74,9 @@ public:
 private:
   bool at_item(); // past the comma before every item but the first
   void log_item(bool real) const;
-  void whole_item(std::string_view item, const char* kind); // with the file: nothing follows it
+  // With the file: stops the run naming the item, which does not read as a whole `kind`.
+  [[noreturn]] void refuse(std::string_view item, const char* kind) const;
+  void whole_item(std::string_view from_item, const char* kind); // with the file: all of it read
   LineItems& kept(double& v, const ItemDomain& d, bool judged);
   template <class T, class Scan> LineItems& real(T& v, Scan scan);
   std::string_view rest_;
@@ -159,6 +161,7 @@ private:
   void close_item_line();
   // A line that ran out of values before the items read from it is its count's fault first.
   void fail_short_line() const;
+  [[noreturn]] void fail_value_count() const;
 
   std::vector<std::string> lines_;
   // The item line taken last, until the next line is taken: its values and the items read.

@@ -78,8 +78,7 @@ enum class PsfRead { Ok, NotOurs, ReadError };
 // Reads raw CP932 lines into g; g changes only when the whole file was read: each line holds
 // exactly its values and nothing follows the last one. On ReadError, *issue (when given) says
 // which line and why.
-PsfRead ReadPsfFile(const std::vector<std::string>& lines, PsfGroup& g,
-                    FileIssue* issue = nullptr);
+PsfRead ReadPsfFile(const std::vector<std::string>& lines, PsfGroup& g, FileIssue* issue = nullptr);
 
 // Messages of the file buttons.
 inline constexpr const char* kPsfNotOursText =

@@ -98,8 +98,7 @@ public:
     while (fields.size() > n && fields.back().text.empty() && !fields.back().quoted)
       fields.pop_back();
     if (fields.size() != n)
-      return FailHere(
-          plat::value_count_text(static_cast<int>(n), static_cast<int>(fields.size())));
+      return FailHere(plat::value_count_text(static_cast<int>(n), static_cast<int>(fields.size())));
     out.clear();
     for (const plat::LineField& f : fields) {
       const std::optional<double> v = f.quoted ? std::nullopt : ReadVal(f.text);
@@ -154,11 +153,11 @@ public:
     if (!ok())
       return false;
     if (SkipToItem())
-      return Fail(static_cast<int>(pos_) + 1,
-                  items_expected > 0
-                      ? plat::fmt("層別重心の値は %d 個のはずが、それより多くあります。",
-                                  items_expected)
-                      : plat::lines_after_end_text(static_cast<int>(pos_)));
+      return Fail(
+          static_cast<int>(pos_) + 1,
+          items_expected > 0
+              ? plat::fmt("層別重心の値は %d 個のはずが、それより多くあります。", items_expected)
+              : plat::lines_after_end_text(static_cast<int>(pos_)));
     return true;
   }
 
@@ -201,8 +200,8 @@ using Values = std::vector<double>;
 // A count line, then that many lines of `fields` numbers handed to store(first + i, values).
 // The count is kept as read; a count below 1 gives no lines, one beyond max is an error.
 template <class Store>
-bool ReadTable(ShapeFileReader& in, int& count, int first, int max, size_t fields,
-               const char* what, Store store) {
+bool ReadTable(ShapeFileReader& in, int& count, int first, int max, size_t fields, const char* what,
+               Store store) {
   auto n = in.Count();
   if (!n)
     return false;
@@ -270,8 +269,8 @@ bool ReadShape(ShbRec& rec, ShapeFileReader& in) {
     // every user of the segments indexes the outline points by these numbers
     for (int point : {*from, *to})
       if (point < 1 || point > rec.OlCnt)
-        return in.FailHere(plat::fmt("線分の点番号 %d が範囲 1～%d を外れています。", point,
-                                    rec.OlCnt));
+        return in.FailHere(
+            plat::fmt("線分の点番号 %d が範囲 1～%d を外れています。", point, rec.OlCnt));
     rec.SegFrom[m] = *from;
     rec.SegTo[m] = *to;
     rec.SegLine[m] = *dash;
@@ -304,8 +303,7 @@ void ClearShbRecord(ShbRec& rec) {
   rec = ShbRec{};
 }
 
-int ReadShbCatalog(ShbRec& rec, std::string_view folder, std::string_view name,
-                   FileIssue* issue) {
+int ReadShbCatalog(ShbRec& rec, std::string_view folder, std::string_view name, FileIssue* issue) {
   ClearShbRecord(rec);
   std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
   auto bytes = plat::read_file_bytes(plat::find_nocase(dir, std::string(name) + ".CSV"));

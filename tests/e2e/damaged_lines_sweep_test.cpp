@@ -84,7 +84,7 @@ struct Damage {
 
 // Which damages a sweep makes of a file.
 struct Sweep {
-  bool every_value = false;  // a value at each position; else one per kind, turning with the line
+  bool every_value = false;   // a value at each position; else one per kind, turning with the line
   bool shape_changes = false; // only where the form of line changes, and at the last line
   int free_from = 0;          // the values from this line on run free (no line of their own)
 };
@@ -93,8 +93,7 @@ struct Sweep {
 // item line (those of the free-form part aside) a value lost, doubled and a stray value before
 // it. Each damaged file is handed to visit in turn, made in `lines` (the sound file before and
 // after).
-template <class Visit>
-void for_each_damage(Lines& lines, const Sweep& how, Visit visit) {
+template <class Visit> void for_each_damage(Lines& lines, const Sweep& how, Visit visit) {
   const int n = static_cast<int>(lines.size());
   std::vector<bool> swept(static_cast<size_t>(n) + 2, true);
   if (how.shape_changes) {
@@ -189,9 +188,8 @@ void sweep(const std::string& file, Lines sound, const Reader& read, const Sweep
     const int last = static_cast<int>(sound.size()) + 1;
     if (!line || *line < d.line || *line > (d.exact ? d.line : last) ||
         end->find(file) == std::string::npos) {
-      ADD_FAILURE() << d.what << ": refused naming line "
-                    << (line ? std::to_string(*line) : "none") << ", expected " << d.line
-                    << (d.exact ? "" : " or after") << ": " << *end;
+      ADD_FAILURE() << d.what << ": refused naming line " << (line ? std::to_string(*line) : "none")
+                    << ", expected " << d.line << (d.exact ? "" : " or after") << ": " << *end;
       return;
     }
     ++refused;
@@ -280,8 +278,7 @@ TEST_P(DamagedLines, TheMainProgramRefusesEachNamingItsLine) {
   auto after_jkn = std::make_unique<qlv::Project>();
   auto work = std::make_unique<qlv::Project>(); // each read starts from a copy, in place
   using ReadFile = bool (*)(qlv::Project&, const Lines&, int, std::string_view, qlv::UserMessages&);
-  auto reader = [&](const qlv::Project& start, const std::string& name,
-                    ReadFile read) -> Reader {
+  auto reader = [&](const qlv::Project& start, const std::string& name, ReadFile read) -> Reader {
     return [&, name, read](const Lines& lines) -> std::optional<std::string> {
       *work = start;
       qlv::MessageRecorder msg;

@@ -380,9 +380,8 @@ TEST_F(ReadJkn, ItemsAreReadWholeAndEachLineHoldsExactlyItsValues) {
   eng::reset_engine_data();
   qlv_test::write_text(dir.path() / "VNQJKN.CAL", probe.bytes(probe.line_count()) + "0\r\n");
   EXPECT_EQ(exit_code_of(eng::read_jkn), 1);
-  EXPECT_EQ(only_message(), "error|" + kReadFailed + "\n" +
-                                std::to_string(probe.line_count() + 1) + " 行目: ファイルは " +
-                                std::to_string(probe.line_count()) +
+  EXPECT_EQ(only_message(), "error|" + kReadFailed + "\n" + std::to_string(probe.line_count() + 1) +
+                                " 行目: ファイルは " + std::to_string(probe.line_count()) +
                                 " 行目で終わるはずが、続きの行があります。");
 }
 
@@ -415,9 +414,7 @@ TEST_F(ReadJkn, RequiredFactorsThatCannotServeStopTheRun) {
     std::string message; // empty: the file is read
   } cases[] = {
       {"sliding, normal 0", {{22, "0,1.0"}}, "22 行目 1 番目の滑動の安全率（常時）"},
-      {"sliding, seismic minus zero",
-       {{22, "1.2,-0"}},
-       "22 行目 2 番目の滑動の安全率（地震時）"},
+      {"sliding, seismic minus zero", {{22, "1.2,-0"}}, "22 行目 2 番目の滑動の安全率（地震時）"},
       {"overturning, normal negative", {{23, "-1.2,1.1"}}, "23 行目 1 番目の転倒の安全率（常時）"},
       {"overturning, seismic 0", {{23, "1.2,0"}}, "23 行目 2 番目の転倒の安全率（地震時）"},
       {"seismic 0 without a seismic case", {{23, "1.2,0"}, {case_sw, "1,0,0"}}, ""},

@@ -176,8 +176,7 @@ TEST(RecordReader, NothingFollowsTheLastLineButItsEndMarks) {
     r.EndOfFile();
     EXPECT_EQ(r.ok(), c.extra_line == 0);
     if (c.extra_line != 0) {
-      EXPECT_EQ(r.issue().Text(),
-                "2行目: ファイルは 1 行目で終わるはずが、続きの行があります。");
+      EXPECT_EQ(r.issue().Text(), "2行目: ファイルは 1 行目で終わるはずが、続きの行があります。");
     }
   }
 }

@@ -148,9 +148,15 @@ TEST_F(ShbCatalog, AStrayOrMissingValueIsRefusedOnItsLine) {
          f.segs = {"1,2", "2,3,1", "3,4", "4,1"};
        },
        "15行目: 値が 2 個あるはずの行に 3 個あります。"},
-      {"a text among the trailing items", [](ShapeFile& f) { f.tail = {"1", "0.9 x"}; },
+      {"a text among the trailing items",
+       [](ShapeFile& f) {
+         f.tail = {"1", "0.9 x"};
+       },
        "19行目: 数値として読めない項目「x」があります。"},
-      {"a trailing item more", [](ShapeFile& f) { f.tail = {"1", "0.9,1.1,1.3"}; },
+      {"a trailing item more",
+       [](ShapeFile& f) {
+         f.tail = {"1", "0.9,1.1,1.3"};
+       },
        "19行目: 層別重心の値は 3 個のはずが、それより多くあります。"},
       {"a line after a file of format 0",
        [](ShapeFile& f) {
@@ -159,7 +165,10 @@ TEST_F(ShbCatalog, AStrayOrMissingValueIsRefusedOnItsLine) {
          f.tail = {"0"};
        },
        "18行目: ファイルは 17 行目で終わるはずが、続きの行があります。"},
-      {"the file cut inside the trailing items", [](ShapeFile& f) { f.tail = {"1", "0.9"}; },
+      {"the file cut inside the trailing items",
+       [](ShapeFile& f) {
+         f.tail = {"1", "0.9"};
+       },
        "20行目: ファイルが途中で終わっています。"},
   };
   for (const auto& c : cases) {
