@@ -94,7 +94,7 @@ LineItems& LineItems::operator()(int& v) {
   return *this;
 }
 
-template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan) {
+template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan, bool logged) {
   if (!at_item())
     return *this;
   size_t used = 0;
@@ -107,7 +107,8 @@ template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan) {
     stopped_ = true;
     return *this;
   }
-  log_item(true);
+  if (logged)
+    log_item(true);
   item_text_ = rest_.substr(0, used);
   const std::string_view item = rest_;
   rest_.remove_prefix(used);
@@ -181,8 +182,9 @@ LineItems& LineItems::pass_int() {
 }
 
 LineItems& LineItems::pass_real() {
+  // Not logged: no calculation reads it, so no value of it is judged.
   double dummy = 0;
-  return real(dummy, plat::scan_double_checked);
+  return real(dummy, plat::scan_double_checked, false);
 }
 
 CalLines::CalLines(std::string_view file_name, std::string label)

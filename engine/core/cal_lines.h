@@ -78,7 +78,7 @@ private:
   [[noreturn]] void refuse(std::string_view item, const char* kind) const;
   void whole_item(std::string_view from_item, const char* kind); // with the file: all of it read
   LineItems& kept(double& v, const ItemDomain& d, bool judged);
-  template <class T, class Scan> LineItems& real(T& v, Scan scan);
+  template <class T, class Scan> LineItems& real(T& v, Scan scan, bool logged = true);
   std::string_view rest_;
   std::string_view item_text_; // of the real item last converted
   CalLines* file_;

@@ -383,6 +383,15 @@ TEST_F(ReadJkn, ItemsAreReadWholeAndEachLineHoldsExactlyItsValues) {
   EXPECT_EQ(only_message(), "error|" + kReadFailed + "\n" + std::to_string(probe.line_count() + 1) +
                                 " 行目: ファイルは " + std::to_string(probe.line_count()) +
                                 " 行目で終わるはずが、続きの行があります。");
+  // Saved as UTF-8 with its mark, the file is no CP932 text.
+  seams.ui.messages.clear();
+  eng::reset_engine_data();
+  qlv_test::write_text(dir.path() / "VNQJKN.CAL", "\xEF\xBB\xBF" + probe.bytes(probe.line_count()));
+  EXPECT_EQ(exit_code_of(eng::read_jkn), 1);
+  EXPECT_EQ(only_message(), "error|" + kReadFailed +
+                                "\n1 行目: ファイルの先頭に UTF-8 のバイト順マーク (BOM) があります。"
+                                "このファイルは CP932 (Shift-JIS) のテキストではありません。CP932 "
+                                "で保存し直してください。");
 }
 
 // A required sliding or overturning value of an active state that is 0 or less, or that did

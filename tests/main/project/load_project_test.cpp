@@ -283,3 +283,27 @@ TEST(LoadProjectFiles, AFailedLoadShowsItsMessageAndKeepsTheOpenProject) {
 }
 
 } // namespace
+
+// Any of the four files saved as UTF-8 with its byte-order mark is refused as no CP932 text,
+// naming the file and its first line; the open project stays.
+TEST(LoadProjectFiles, AFileWithAByteOrderMarkIsNoCp932Text) {
+  for (const std::string& ext : kProjectExts) {
+    SCOPED_TRACE(ext);
+    Folders f;
+    auto saved = f.Filled();
+    f.Save(*saved);
+    const fs::path spoilt = f.File(ext);
+    write_text(spoilt, "\xEF\xBB\xBF" + read_text(spoilt));
+    auto prj = f.New();
+    prj->GyomuNm = "開いている業務";
+    MessageRecorder msg;
+    EXPECT_FALSE(qlv::LoadProjectFiles(*prj, f.File(".TJ2").string(), msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    const std::string& text = msg.entries[0].text;
+    EXPECT_NE(text.find("[" + spoilt.string() + "]"), std::string::npos) << text;
+    EXPECT_NE(text.find("1行目: ファイルの先頭に UTF-8 のバイト順マーク (BOM) があります。"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(prj->GyomuNm, "開いている業務");
+  }
+}
