@@ -388,10 +388,11 @@ TEST_F(ReadJkn, ItemsAreReadWholeAndEachLineHoldsExactlyItsValues) {
   eng::reset_engine_data();
   qlv_test::write_text(dir.path() / "VNQJKN.CAL", "\xEF\xBB\xBF" + probe.bytes(probe.line_count()));
   EXPECT_EQ(exit_code_of(eng::read_jkn), 1);
-  EXPECT_EQ(only_message(), "error|" + kReadFailed +
-                                "\n1 行目: ファイルの先頭に UTF-8 のバイト順マーク (BOM) があります。"
-                                "このファイルは CP932 (Shift-JIS) のテキストではありません。CP932 "
-                                "で保存し直してください。");
+  EXPECT_EQ(only_message(),
+            "error|" + kReadFailed +
+                "\n1 行目: ファイルの先頭に UTF-8 のバイト順マーク (BOM) があります。"
+                "このファイルは CP932 (Shift-JIS) のテキストではありません。CP932 "
+                "で保存し直してください。");
 }
 
 // A required sliding or overturning value of an active state that is 0 or less, or that did

@@ -131,9 +131,10 @@ TEST_F(ReadOptions, SeismicTrialSettings) {
     qlv_test::EngineSeams seams;
     EXPECT_THROW(eng::read_kh_trial(), eng::EngineExit);
     ASSERT_EQ(seams.ui.messages.size(), 1u);
-    EXPECT_EQ(seams.ui.messages[0].text,
-              std::string("震度トライアル設定ファイル (KH_TRIAL.CAL) の読み込みに失敗しました。\n") +
-                  d.detail);
+    EXPECT_EQ(
+        seams.ui.messages[0].text,
+        std::string("震度トライアル設定ファイル (KH_TRIAL.CAL) の読み込みに失敗しました。\n") +
+            d.detail);
   }
 
   std::filesystem::remove(dir.path() / "KH_TRIAL.CAL");
