@@ -107,6 +107,7 @@ void read_knt() {
   }
   for (knt_rec& k : g.knt_tbl)
     in.items()(k.lay.lay_sw);
+  in.end_of_file();
 }
 
 } // namespace eng
