@@ -140,7 +140,8 @@ public:
   // Reading: no line of the file's content remains. Writing: never.
   bool AtEnd() const { return reading() && r_->AtEnd(); }
   void Fail(std::string reason);
-  // Reading: a failure of the item read last, named by its line; of an item of an earlier line.
+  // Reading: a failure of the item read last, named by its line; of an item of an earlier line,
+  // which stands where the rest of the file reads.
   // Writing: the writer's failure.
   void FailItem(std::string reason);
   void FailAt(int line, std::string reason);
@@ -212,6 +213,7 @@ bool ReadPass(const std::vector<std::string>& lines, int version, FileIssue& iss
     run(io);
   if (end == FileEnd::AtLayoutEnd)
     r.EndOfFile();
+  r.TakeEarlierFailure();
   issue = r.issue();
   return r.ok();
 }

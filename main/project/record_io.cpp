@@ -145,14 +145,22 @@ void RecordReader::Fail(std::string reason) {
 }
 
 void RecordReader::FailItem(std::string reason) {
-  FailAt(static_cast<int>(li_), std::move(reason)); // the item line taken last
+  if (!ok())
+    return;
+  issue_.line = static_cast<int>(li_); // the item line taken last
+  issue_.reason = std::move(reason);
 }
 
 void RecordReader::FailAt(int line, std::string reason) {
-  if (!ok())
+  if (!ok() || !earlier_.reason.empty())
     return;
-  issue_.line = line;
-  issue_.reason = std::move(reason);
+  earlier_.line = line;
+  earlier_.reason = std::move(reason);
+}
+
+void RecordReader::TakeEarlierFailure() {
+  if (ok() && !earlier_.reason.empty())
+    issue_ = earlier_;
 }
 
 bool RecordReader::AtEnd() const {

@@ -94,8 +94,12 @@ public:
   void Fail(std::string reason);
   // A failure of the item read last, named by the line it came from.
   void FailItem(std::string reason);
-  // A failure of an item of an earlier line (1-based), judged once later lines were read.
+  // A failure of an item of an earlier line (1-based), judged once later lines were read. It
+  // stands only where the rest of the file reads: a shifted or stray line later on is the
+  // file's fault first (TakeEarlierFailure).
   void FailAt(int line, std::string reason);
+  // At the end of a reading pass: the failure FailAt kept, where nothing else failed.
+  void TakeEarlierFailure();
 
   bool ok() const { return issue_.reason.empty(); }
   const FileIssue& issue() const { return issue_; }
@@ -112,6 +116,7 @@ private:
   size_t fi_ = 0;                       // its next value
   bool in_item_line_ = false;
   FileIssue issue_;
+  FileIssue earlier_; // FailAt's, until the pass ends
 };
 
 // Elements 0..n-1 as one item line; n = 0 writes nothing.

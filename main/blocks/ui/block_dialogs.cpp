@@ -80,6 +80,7 @@ FrmBlkNin::FrmBlkNin(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
   cbo_BNo_ = NewList(frame, 600, 240 + 280 * 10, 800, kBlkLetters);
   CaptionTwips(frame, "部分係数", 1500, 240 + 280 * 10, 900);
   Cbo_GmTp_ = NewList(frame, 2500, 240 + 280 * 10, 1200, kPsfNames);
+  Cbo_GmTp_->setObjectName("Cbo_GmTp");
   QObject::connect(cbo_BNo_, &QComboBox::activated, this, [this](int k) { f_.cbo_BNo = k; });
   QObject::connect(Cbo_GmTp_, &QComboBox::activated, this, [this](int k) { f_.Cbo_GmTp = k; });
   for (int k = 0; k < 3; ++k) {
@@ -183,6 +184,7 @@ FrmBlkKuk::FrmBlkKuk(Project& prj, UserMessages& msg, const BlockDialogArgs& arg
     cbo_RA_ = NewList(p, 600, y, 700, kBlkLetters);
     CaptionTwips(p, "部分係数", 1400, y, 900);
     Cbo_RA_GmTp_ = NewList(p, 2350, y, 1350, kPsfNames);
+    Cbo_RA_GmTp_->setObjectName("Cbo_RA_GmTp");
     y += 380;
     for (int k = 0; k < 3; ++k) {
       Btn_Tn_[k] = NewButton(p, kPresetCaptions[k], 120 + 1220 * k, y, 1150);

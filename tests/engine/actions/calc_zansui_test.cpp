@@ -32,11 +32,12 @@ TEST(DesignRwl, TheThreeRules) {
     double rwl, tide, gamma, expected;
   };
   const Row rows[] = {
-      {0, 2.0, 0.0, 1.1, 2.2},   // 2.000 x 1.1
-      {1, -1.0, 0.0, 1.1, -0.9}, // 1.000 x 0.1 + (-1.000): |R.W.L.| moves it up
-      {2, 2.0, 1.0, 1.1, 2.1},   // (2.000 - 1.000) x 1.1 + 1.000
-      {5, 2.0, 1.0, 1.1, 2.1},   // any other rule acts as 2
-      {0, 1.2345, 0.0, 1.0, 1.234},
+      {0, 2.0, 0.0, 1.1, 2.2},      // 2.000 x 1.1
+      {1, -1.0, 0.0, 1.1, -0.9},    // 1.000 x 0.1 + (-1.000): |R.W.L.| moves it up
+      {2, 2.0, 1.0, 1.1, 2.1},      // (2.000 - 1.000) x 1.1 + 1.000
+      {5, 2.0, 1.0, 1.1, 2.1},      // any other rule acts as 2
+      {0, 1.2344, 0.0, 1.0, 1.234}, // rounded to the millimetre
+      {0, 1.2346, 0.0, 1.0, 1.235},
   };
   for (const Row& r : rows)
     EXPECT_NEAR(eng::design_rwl(r.rwl, r.tide, r.gamma, r.method, 1, 0), r.expected, kEps)

@@ -201,6 +201,15 @@ int RegisterBlock(qlv_test::SampleWindow& s, int type, const std::function<void(
 // lists.
 const char* const kNameReason = "the block's name";
 
+// A new block under partial factors asks for its weight class from the list: the first, as a
+// user picks it with Home.
+void ChooseFirstClass(QDialog& d, const char* list) {
+  if (auto* psf = d.findChild<QComboBox*>(list); psf && psf->isVisible()) {
+    psf->setFocus();
+    QTest::keyClick(psf, Qt::Key_Home);
+  }
+}
+
 // The polygon: its unit weights, place and lengths, and the outline in the vertex table.
 TEST(BlockDialogsTyped, EachLabelOfThePolygonReadsItsBox) {
   qlv_test::qt_app();
@@ -228,6 +237,7 @@ TEST(BlockDialogsTyped, EachLabelOfThePolygonReadsItsBox) {
           {"Dflg_NB[3,2]", "", "0"},
       });
   const int slot = RegisterBlock(s, 0, [&](QDialog& d) {
+    ChooseFirstClass(d, "Cbo_GmTp");
     t.TypeShown(d, "polygon");
     QTest::mouseClick(Button(d, "終了"), Qt::LeftButton);
   });
@@ -283,11 +293,8 @@ TEST(BlockDialogsTyped, EachLabelOfTheRectangleAndTheWaveAbsorbingBlockReadsItsB
     qlv_test::SampleWindow s("caisson");
     DialogTyping t(k.rows, k.unjudged);
     const int slot = RegisterBlock(s, k.type, [&](QDialog& d) {
-      // A new wave-absorbing block asks for its class from the list.
-      if (auto* psf = d.findChild<QComboBox*>("Cbo_RB_GmTp"); psf && psf->isVisible()) {
-        psf->setFocus();
-        QTest::keyClick(psf, Qt::Key_Home);
-      }
+      ChooseFirstClass(d, "Cbo_RA_GmTp");
+      ChooseFirstClass(d, "Cbo_RB_GmTp");
       t.TypeShown(d, k.what);
       QTest::mouseClick(Button(d, "終了"), Qt::LeftButton);
     });

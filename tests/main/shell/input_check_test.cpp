@@ -293,6 +293,7 @@ TEST(CheckInputData, RulesSpeakInOrderAndDecide) {
       {"fishing-port sandy section with p > q lacks both widths",
        [](Project& p) {
          p.Kijun = 2, p.JbCnt = 2;
+         p.JbDat[0].Type = 1;
          p.JbDat[1].Type = 1, p.JbDat[1].FpBearingSw = 1;
          p.JbDat[1].Ds = {3, 1};
          p.JbDat[1].MoundL1 = p.JbDat[1].MoundS1 = p.JbDat[1].MoundL2 = 1;
@@ -625,6 +626,7 @@ TEST(CheckInputData, UnitWeightsOfZeroOrBelowStopWithTheirPage) {
        [](Project& p) {
          p.AnkaOn = 1;
          p.KntAnkaSw[0] = 1;
+         p.AnkaY = 1; // a head above the plane, with a lever
          p.AnkaPitch = 0;
          p.AnkaTasFs[2] = -3.8;
        },
