@@ -102,7 +102,10 @@ void read_jib_section(CalLines& in, jib_rec& s, bool in_use) {
   noted_relations().jib_depth_line[&s - g.jib_tbl][0] = in.line_no();
   in.items()(s.dn, dom::ground_depth, in_use);
   noted_relations().jib_depth_line[&s - g.jib_tbl][1] = in.line_no();
-  in.items()(s.beta, dom::ground_shape, in_use)(s.nr, dom::ground_value, in_use)(
+  noted_relations().jib_phi_line[&s - g.jib_tbl] = in.line_no() + 1;
+  // β is read by the sandy formula alone.
+  in.items()(s.beta, dom::ground_shape, in_use && ground_uses_beta(s.type))(
+      s.nr, dom::ground_value, in_use)(
       s.nq, dom::ground_value, in_use)(s.phi, dom::ground_phi, in_use)(s.n_avg, dom::n_value,
                                                                        in_use)(s.phi_formula);
   in.items()(s.clay_k, dom::ground_value, in_use)(s.clay_c, dom::ground_value, in_use);

@@ -161,9 +161,10 @@ public:
   using RelationFinder::RelationFinder;
 
   Lines PassiveFillWidths() const;
-  Lines PassiveFillKd() const;
   Lines PassiveFormula() const;
+  Lines PassiveDeltaPhi() const;
   Lines PassiveFillAboveCrown() const;
+  Lines GroundPhiFormula() const;
   Lines GroundBeta() const;
   Lines GroundDepths() const;
   Lines GroundSeabed() const;
@@ -172,6 +173,7 @@ public:
   Lines GroundCohesionLevel() const;
   Lines FaiThickness() const;
   Lines GroundD3() const;
+  Lines PhiSizes() const;
 
 private:
   template <class F> Lines EachPassiveFill(F&& f) const;
@@ -237,6 +239,7 @@ public:
   Lines FillGammas() const;
   Lines FillDryLayers() const;
   Lines FillSubMissing() const;
+  Lines FillWeightless() const;
   Lines BackfillGammas() const;
   Lines GroundGammas() const;
   Lines EmbankmentGammas() const;
@@ -244,8 +247,11 @@ public:
   Lines PassiveFillCrowns() const;
   Lines PullOutGammas() const;
   Lines PassiveFillDry() const;
+  Lines PassiveFillSubZero() const;
+  Lines PassiveFillSubMissing() const;
   Lines PullOutDryRows() const;
   Lines BlockBuoyancy() const;
+  Lines UnitWeightSizes() const;
   Lines SafetyFactorSides() const;
   Lines PartialFactorSides() const;
   Lines AnchorFactorSides() const;
@@ -253,6 +259,7 @@ public:
   Lines PullOutCoefficientSigns() const;
   Lines PullOutCoefficientSizes() const;
   Lines FrictionSizes() const;
+  Lines EarthPressureReduction() const;
 
 private:
   using FillSpan = std::pair<double, double>; // a fill layer's (top, bottom)
@@ -269,6 +276,7 @@ private:
                    const double& air, const std::string& sub_name, const double& sub);
   std::vector<std::pair<double, double>> ComputedWaters() const;
   std::optional<double> LowestRwl() const;
+  template <class F> Lines EachPassiveSubZero(F&& weighed) const;
   std::optional<double> HighestWater() const;
   static void Side(Lines& lines, eng::FactorRole role, const std::string& box, const double& v);
   static std::string InState(const eng::ItemDomain& d, int s);

@@ -49,6 +49,10 @@ extern const Breaches kBlockFillWeightBreaches;
 // inclined front whose dimensions build no section.
 extern const Breaches kBlockRestSectionBreaches;
 
+// Values beyond the range where their formula means anything, and values no soil, fill or block
+// has.
+extern const Breaches kBoundBreaches;
+
 // What a block dialog judges, judged again before a run: the chambers along a caisson, fill short
 // of the chamber floor, a catalogue shape's table, the two lengths of a block; the road and river
 // standard's overturning factor.

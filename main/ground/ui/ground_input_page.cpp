@@ -26,6 +26,7 @@ GroundInputPage::GroundInputPage(PageHost host, GroundPageWidget& widget,
   };
   w_.InputTyped = [this](int i, const std::string& text) {
     SetGroundInput(form_, Ctx(), i, text);
+    ShowFaiNote();
     Show();
   };
   w_.InputEntered = [this](int i) { panel1_(GroundInputTip(i)); };
@@ -42,6 +43,7 @@ GroundInputPage::GroundInputPage(PageHost host, GroundPageWidget& widget,
   };
   w_.NrNqClicked = [this](int i) {
     ClickNrNqSource(form_, Ctx(), i);
+    ShowFaiNote();
     Show();
   };
   w_.OptGm4Clicked = [this](int i) {
@@ -53,6 +55,12 @@ GroundInputPage::GroundInputPage(PageHost host, GroundPageWidget& widget,
     Show();
   };
   w_.FaiButton = [this] { FaiButton(); };
+}
+
+// The note replaces the tip of the φ box while it has something to say.
+void GroundInputPage::ShowFaiNote() {
+  if (!form_.fai_note.empty())
+    panel1_(form_.fai_note);
 }
 
 GroundContext GroundInputPage::Ctx() {

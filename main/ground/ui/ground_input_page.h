@@ -32,6 +32,7 @@ public:
 
 private:
   GroundContext Ctx();
+  void ShowFaiNote();
   void Show() { w_.ShowForm(form_); }
   void FaiButton();
 
