@@ -847,8 +847,15 @@ bool phi_within(double phi) {
   return phi <= kPhiMax + kRelationTol;
 }
 
+bool earth_pressure_reduced(double v) {
+  // Compared with the band's ends rather than by |v - 1|: 1 - 0.9999 comes out a hair below
+  // 0.0001 in binary, and a factor entered as 0.9999 differs from 1 by the tolerance.
+  constexpr double kBand = 0.0001;
+  return v <= 1.0 - kBand || v >= 1.0 + kBand;
+}
+
 bool reduction_not_above_one(double v) {
-  return factor_on_safe_side(FactorRole::resistance, v);
+  return !(v > 1.0 && earth_pressure_reduced(v));
 }
 
 bool fill_layer_weightless(double thickness, double sat, double wet, double sub, bool wet_read) {

@@ -857,7 +857,8 @@ inline constexpr Relation friction_size{
 // A reduction that multiplies: 1.00 means none, and 2 or 10 is no reduction.
 inline constexpr Relation earth_pressure_reduction{
     "earth_pressure_reduction",
-    "earth-pressure reduction taken (DoatsuRedSw 1): its coefficient not above 1",
+    "earth-pressure reduction taken (outside 1 ± 0.0001, earth_pressure_reduced): its coefficient "
+    "not above 1",
     Judgement::question,
     "設計条件-３：土圧強度の低減係数",
     "土圧強度の低減係数が1.0より大きく設定されています。",
@@ -1593,7 +1594,10 @@ bool unit_weight_within(double v, double max);
 // phi_size: no sand or backfill has a φ above 50°.
 inline constexpr double kPhiMax = 50.0;
 bool phi_within(double phi);
-// earth_pressure_reduction: a reduction not above 1.
+// The run multiplies the earth pressure by its reduction coefficient where it lies outside the band
+// 1 ± 0.0001, the box's last digit.
+bool earth_pressure_reduced(double v);
+// earth_pressure_reduction: a reduction the run takes not above 1.
 bool reduction_not_above_one(double v);
 // fill_layer_weightless: a layer thick somewhere whose unit weights the block weighs it by (its
 // saturated and submerged ones, and the wet one where wet_read) are all 0.

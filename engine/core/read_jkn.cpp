@@ -8,6 +8,7 @@
 #include "engine/core/check_relations.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/input_domains.h"
+#include "engine/core/input_relations.h"
 #include "engine/core/relation_points.h"
 #include "engine/core/tables.h"
 #include "platform/numtext.h"
@@ -21,9 +22,6 @@ constexpr int kGaiNameWidth = 20;
 
 // Ground types: 1 sandy, 2 sandy over clay, 3 clay, 4 sandy over SCP, 5 SCP, 6 rock.
 constexpr int kGroundTypeMax = 6;
-
-// The system's tolerance for "differs from 1.0".
-constexpr double kRedTolerance = 0.0001;
 
 // The partial-factor rows that the older six-column table fills, in file order.
 constexpr int kOldPsfRows[] = {0, 1, 2, 15, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 13, 16, 17};
@@ -560,10 +558,7 @@ void read_anchor_strength(CalLines& in) {
 // The earth-pressure reduction factor and whether it differs from 1.
 void read_doatsu_red(CalLines& in) {
   in.items()(g.doatsu_red, dom::doatsu_red);
-  // Compared with the band's ends rather than by |red - 1|: 1 - 0.9999 comes out a hair below
-  // 0.0001 in binary, and a factor entered as 0.9999 differs from 1 by the tolerance.
-  g.doatsu_red_sw =
-      (g.doatsu_red <= 1.0 - kRedTolerance || g.doatsu_red >= 1.0 + kRedTolerance) ? 1 : 0;
+  g.doatsu_red_sw = earth_pressure_reduced(g.doatsu_red) ? 1 : 0;
 }
 
 // The line of each other force's factors, judged once the moments on a later line tell where a

@@ -26,7 +26,6 @@ GroundInputPage::GroundInputPage(PageHost host, GroundPageWidget& widget,
   };
   w_.InputTyped = [this](int i, const std::string& text) {
     SetGroundInput(form_, Ctx(), i, text);
-    ShowFaiNote();
     Show();
   };
   w_.InputEntered = [this](int i) { panel1_(GroundInputTip(i)); };
@@ -43,7 +42,6 @@ GroundInputPage::GroundInputPage(PageHost host, GroundPageWidget& widget,
   };
   w_.NrNqClicked = [this](int i) {
     ClickNrNqSource(form_, Ctx(), i);
-    ShowFaiNote();
     Show();
   };
   w_.OptGm4Clicked = [this](int i) {
@@ -57,10 +55,14 @@ GroundInputPage::GroundInputPage(PageHost host, GroundPageWidget& widget,
   w_.FaiButton = [this] { FaiButton(); };
 }
 
-// The note replaces the tip of the φ box while it has something to say.
-void GroundInputPage::ShowFaiNote() {
-  if (!form_.fai_note.empty())
-    panel1_(form_.fai_note);
+// The note on φ replaces the tip when it changes, whatever changed φ or the factors' source (a
+// key, an arrow, the N-value dialog); once it has nothing more to say, φ's own tip comes back.
+void GroundInputPage::Show() {
+  w_.ShowForm(form_);
+  if (form_.fai_note == shown_note_)
+    return;
+  shown_note_ = form_.fai_note;
+  panel1_(shown_note_.empty() ? GroundInputTip(kInFai) : shown_note_);
 }
 
 GroundContext GroundInputPage::Ctx() {
