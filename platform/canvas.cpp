@@ -89,7 +89,9 @@ void RecordingCanvas::Print(const std::string& text) {
 }
 
 double RecordingCanvas::TextWidth(const std::string& text) {
-  return static_cast<double>(plat::sj(text).size()) * kCharWidth;
+  // A text size set gives the nominal fixed-pitch font: a column half as wide as it is high.
+  return static_cast<double>(plat::sj(text).size()) *
+         (text_size_ > 0 ? text_size_ / 2 : kCharWidth);
 }
 
 std::vector<CanvasOp> RecordingCanvas::Of(CanvasOp::Kind kind) const {

@@ -96,7 +96,8 @@ struct CanvasOp {
 class RecordingCanvas : public Canvas {
 public:
   static constexpr double kLineHeight = 180; // twips per text line
-  static constexpr double kCharWidth = 90;   // twips per half-width character (a CP932 byte)
+  // Twips per half-width character (a CP932 byte) until a text size is set.
+  static constexpr double kCharWidth = 90;
 
   void Clear() override;
   void SetScale(double left, double top, double right, double bottom) override;

@@ -34,6 +34,12 @@ struct FileDialogRequest {
 // ("*.tj2" gives "*.tj2 *.TJ2").
 std::string filter_patterns(const FileFilter& filter);
 
+// The chosen path of a save dialog with its extension: a name that does not end in an extension
+// the dialog offers (a pattern "*.ext" of its filters, or its default_suffix, in any letter case)
+// gets "." and default_suffix, though it holds a dot ("H6.5" becomes "H6.5.twq"). Any other
+// request, or a request without default_suffix, gives the path as it is.
+std::string with_dialog_extension(const std::string& path, const FileDialogRequest& request);
+
 class FileDialogs {
 public:
   virtual ~FileDialogs() = default;

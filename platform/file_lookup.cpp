@@ -5,7 +5,6 @@
 #include <system_error>
 
 namespace plat {
-namespace {
 
 bool equal_nocase(std::string_view a, std::string_view b) {
   if (a.size() != b.size())
@@ -21,8 +20,6 @@ bool equal_nocase(std::string_view a, std::string_view b) {
   }
   return true;
 }
-
-} // namespace
 
 std::filesystem::path find_nocase(const std::filesystem::path& dir, std::string_view name) {
   std::filesystem::path exact = dir / std::string(name);

@@ -6,6 +6,9 @@
 
 namespace plat {
 
+// Equal but for the case of ASCII letters.
+bool equal_nocase(std::string_view a, std::string_view b);
+
 // The entry of dir whose name equals name ignoring ASCII case (an exact match first);
 // dir / name when there is none, so the result also serves for creating the file.
 std::filesystem::path find_nocase(const std::filesystem::path& dir, std::string_view name);

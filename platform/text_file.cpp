@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -68,7 +69,11 @@ std::optional<std::vector<std::string>> read_lines_utf8(const std::filesystem::p
   return lines;
 }
 
-bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes) {
+namespace {
+
+// Writes the whole file; with sync its bytes are on the disk before it is closed, so that a file
+// renamed into place afterwards is never empty after a power failure.
+bool write_whole_file(const std::filesystem::path& path, std::string_view bytes, bool sync) {
   // The whole file is in memory: one write, without a stream buffer in between.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0)
@@ -86,6 +91,9 @@ bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes)
     }
     done += static_cast<std::size_t>(n);
   }
+  // A full disk may show only here, when the blocks are given out.
+  if (sync && failure == 0 && regular && ::fsync(fd) != 0)
+    failure = errno;
   if (::close(fd) != 0 && failure == 0)
     failure = errno;
   // The file was created or emptied here: a half file must not pass for a whole one.
@@ -93,6 +101,12 @@ bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes)
     ::unlink(path.c_str());
   errno = failure;
   return failure == 0;
+}
+
+} // namespace
+
+bool write_file_bytes(const std::filesystem::path& path, std::string_view bytes) {
+  return write_whole_file(path, bytes, false);
 }
 
 std::filesystem::path atomic_temp_path(const std::filesystem::path& path) {
@@ -125,7 +139,7 @@ void drop_temp(const std::filesystem::path& tmp) {
 }
 
 // Writes the temporary file of path, with the permissions of the file it is to replace.
-bool write_temp_for(const std::filesystem::path& path, std::string_view bytes) {
+bool write_temp_for(const std::filesystem::path& path, std::string_view bytes, bool sync) {
   // The rename needs only a writable folder, so the file's own protection is checked first.
   if (is_write_protected(path)) {
     errno = EACCES;
@@ -134,7 +148,7 @@ bool write_temp_for(const std::filesystem::path& path, std::string_view bytes) {
   struct stat old {};
   const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   const std::filesystem::path tmp = atomic_temp_path(path);
-  if (!write_file_bytes(tmp, bytes)) {
+  if (!write_whole_file(tmp, bytes, sync)) {
     drop_temp(tmp);
     return false;
   }
@@ -219,15 +233,42 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
   return false;
 }
 
-int write_files_atomic(const std::vector<FileContent>& files, AfterRename after_rename) {
+namespace {
+
+// The renames of a set reach the disk: a folder's entries are flushed like a file's bytes. A
+// file system that cannot flush a folder has nothing to lose by it.
+void sync_folders(const std::vector<FileContent>& files) {
+  std::vector<std::filesystem::path> done;
+  for (const FileContent& f : files) {
+    std::filesystem::path folder = f.path.parent_path();
+    if (folder.empty())
+      folder = ".";
+    if (std::find(done.begin(), done.end(), folder) != done.end())
+      continue;
+    done.push_back(folder);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+      ::fsync(fd);
+      ::close(fd);
+    }
+  }
+}
+
+} // namespace
+
+int write_files_atomic(const std::vector<FileContent>& files, AfterRename after_rename,
+                       SetDurability durability) {
   const int n = static_cast<int>(files.size());
+  const bool sync = durability == SetDurability::flushed;
   for (int i = 0; i < n; ++i) {
-    if (!write_temp_for(files[i].path, files[i].bytes)) {
+    if (!write_temp_for(files[i].path, files[i].bytes, sync)) {
       for (int j = 0; j < i; ++j)
         drop_temp(atomic_temp_path(files[j].path));
       return i;
     }
   }
+  if (after_rename)
+    after_rename(-1);
   // One rename replaces one file at once; only between the renames of a set can a stop mix it.
   std::optional<HeldStopSignals> held;
   if (n > 1)
@@ -245,6 +286,8 @@ int write_files_atomic(const std::vector<FileContent>& files, AfterRename after_
     if (after_rename)
       after_rename(i);
   }
+  if (sync)
+    sync_folders(files);
   return -1;
 }
 

@@ -1,6 +1,7 @@
 // Text files of the system: CP932 contents with CR LF line ends, read and written in binary.
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -54,16 +55,24 @@ public:
   bool utf8_checked(std::string_view line); // false (nothing added) without CP932 form
   void raw_no_eol(std::string_view cp932);
   const std::string& bytes() const { return buf_; }
+  // A refusal for a value that is no number leaves errno 0: no system reason goes with it.
   bool close(const std::filesystem::path& path) const {
-    return !watch_.met() && write_file_bytes(path, buf_);
+    return refused() ? false : write_file_bytes(path, buf_);
   }
   bool close_atomic(const std::filesystem::path& path) const {
-    return !watch_.met() && write_file_atomic(path, buf_);
+    return refused() ? false : write_file_atomic(path, buf_);
   }
   // The non-finite value met since the writer began, if any (see NonFiniteWatch).
   const NonFiniteWatch& nonfinite() const { return watch_; }
 
 private:
+  bool refused() const {
+    if (!watch_.met())
+      return false;
+    errno = 0;
+    return true;
+  }
+
   std::string buf_;
   NonFiniteWatch watch_;
 };

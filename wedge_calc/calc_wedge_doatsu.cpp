@@ -1,6 +1,7 @@
 #include "wedge_calc/calc_wedge_doatsu.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/pi.h"
+#include "platform/write_failure.h"
 #include "wedge_calc/read_wedge_dat.h"
 #include "wedge_calc/wedge_geometry.h"
 #include "wedge_calc/write_wedge_keka.h"
@@ -284,7 +286,7 @@ std::string not_finite_error(const std::string& quantity) {
 }
 
 std::string open_error(const std::string& name) {
-  return "[" + name + "]がオープンできません。";
+  return plat::with_write_failure_reason("[" + name + "]がオープンできません。", errno, name, "\n");
 }
 
 } // namespace wedge

@@ -18,54 +18,77 @@ namespace {
 inline constexpr size_t kLineBytes = 255; // the line buffer of the file's readers
 inline constexpr int kProfileLine = 12;   // profile point 0
 inline constexpr int kScalars = 10;       // lines 2 to 11
+inline constexpr int kLastLine = 61;      // table row 20
+inline constexpr int kV0LastLine = 40;    // table row 10 of the older layout
 
 // Indexes of the values that other items' domains depend on.
 inline constexpr size_t kModeItem = 4, kHwItem = 8;
 
-std::vector<WedgeItem> make_items() {
+// The items of the layout from the ten values on: the ten values on `first` to first + 9, then
+// x, y and q of the 20 or 30 profile points and the table rows as typed, one line each.
+std::vector<WedgeItem> make_items(int first, int points, int rows) {
   std::vector<WedgeItem> items;
   const eng::ItemDomain* scalars[kScalars] = {
       &eng::dom::wedge_h,    &eng::dom::wedge_b,   &eng::dom::wedge_alpha, &eng::dom::wedge_delta,
       &eng::dom::wedge_mode, &eng::dom::wedge_phi, &eng::dom::wedge_gamma, &eng::dom::wedge_gamma2,
       &eng::dom::wedge_hw,   &eng::dom::wedge_kh};
   for (int k = 0; k < kScalars; ++k)
-    items.push_back({2 + k, 0, scalars[k]->name, scalars[k]});
-  for (int p = 0; p < kTkPoints; ++p) {
+    items.push_back({first + k, 0, scalars[k]->name, scalars[k]});
+  const int profile = first + kScalars;
+  for (int p = 0; p < points; ++p) {
     const std::string point = std::string(eng::dom::wedge_point.name) + " " + std::to_string(p);
-    items.push_back({kProfileLine + p, 0, point + " のx", &eng::dom::wedge_point});
-    items.push_back({kProfileLine + p, 1, point + " のy", &eng::dom::wedge_point});
-    items.push_back(
-        {kProfileLine + p, 2, point + " の" + eng::dom::wedge_q.name, &eng::dom::wedge_q});
+    items.push_back({profile + p, 0, point + " のx", &eng::dom::wedge_point});
+    items.push_back({profile + p, 1, point + " のy", &eng::dom::wedge_point});
+    items.push_back({profile + p, 2, point + " の" + eng::dom::wedge_q.name, &eng::dom::wedge_q});
+  }
+  // The table as typed: no reader of the calculation uses it, the front end shows it.
+  for (int r = 0; r < rows; ++r) {
+    const std::string row = "地表面形状 " + std::to_string(r + 1) + " 行目の";
+    const int line = profile + points + r;
+    items.push_back({line, 0, row + "⊿X", nullptr});
+    items.push_back({line, 1, row + "⊿Y", nullptr});
+    items.push_back({line, 2, row + "ｑ", nullptr});
   }
   return items;
 }
 
 // "LOMVEX.DAT の 7 行目の内部摩擦角 φ", the head of every message about an item.
-std::string item_head(const WedgeItem& item) {
-  return std::string(kDatName) + " の " + std::to_string(item.line) + " 行目の" + item.name;
+std::string item_head(std::string_view file, const WedgeItem& item) {
+  return std::string(file) + " の " + std::to_string(item.line) + " 行目の" + item.name;
 }
 
 // "LOMVEX.DAT の 7 行目の内部摩擦角 φ「abc」は数値として読めません。", or that the item is
 // missing where its text is empty.
-WedgeError unreadable(const WedgeItem& item, std::string_view text) {
+WedgeError unreadable(std::string_view file, const WedgeItem& item, std::string_view text) {
   const size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos)
-    return item_head(item) + " がありません。";
-  return item_head(item) + "「" +
+    return item_head(file, item) + " がありません。";
+  return item_head(file, item) + "「" +
          plat::quoted_item(text.substr(first, text.find_last_not_of(" \t") + 1 - first)) +
          "」は数値として読めません。";
 }
 
-// Field i of a line split at its commas; empty past the last one.
-std::string_view csv_field(std::string_view line, int i) {
+// The fields of a line between its commas.
+std::vector<std::string_view> csv_fields(std::string_view line) {
+  std::vector<std::string_view> fields;
   size_t pos = 0;
-  for (; i > 0; --i) {
-    pos = line.find(',', pos);
-    if (pos == std::string_view::npos)
-      return {};
-    ++pos;
+  for (;;) {
+    const size_t comma = line.find(',', pos);
+    fields.push_back(line.substr(pos, comma == std::string_view::npos ? comma : comma - pos));
+    if (comma == std::string_view::npos)
+      return fields;
+    pos = comma + 1;
   }
-  return line.substr(pos, line.find(',', pos) - pos);
+}
+
+// The whole field is one number (blanks around it aside): "3x", "nan" and "" are not.
+bool whole_number(std::string_view field, double& v) {
+  const size_t first = field.find_first_not_of(" \t");
+  if (first == std::string_view::npos)
+    return false;
+  field = field.substr(first, field.find_last_not_of(" \t") + 1 - first);
+  size_t used = 0;
+  return plat::scan_double(field, v, &used) && used == field.size();
 }
 
 // The ground surface of the file against the back face from point 1 (the wall top) to point 0
@@ -104,43 +127,76 @@ WedgeError ground_problem(const std::vector<double>& v) {
 } // namespace
 
 const std::vector<WedgeItem>& wedge_dat_items() {
-  static const std::vector<WedgeItem> items = make_items();
+  static const std::vector<WedgeItem> items = make_items(2, kTkPoints, 0);
   return items;
 }
 
-WedgeError read_wedge_values(const std::vector<std::string>& l, std::vector<double>& values) {
-  const std::vector<WedgeItem>& items = wedge_dat_items();
+std::vector<WedgeItem> wedge_file_items(int version, bool header) {
+  const int first = header ? 2 : 1;
+  if (version == 0)
+    return make_items(first, 20, 10);
+  if (version == 1)
+    return make_items(first, kTkPoints, 20);
+  return make_items(first, 0, 0);
+}
+
+int wedge_file_last_line(int version, bool header) {
+  if (version != 0 && version != 1)
+    return 0;
+  return wedge_file_items(version, header).back().line;
+}
+
+WedgeError read_wedge_items(std::string_view file, const std::vector<std::string>& lines,
+                            const std::vector<WedgeItem>& items, int last_line,
+                            std::vector<double>& values) {
   values.assign(items.size(), 0);
   size_t k = 0;
   while (k < items.size()) {
     const int line = items[k].line;
-    // A line the file does not reach reads as an empty one: its first item is missing.
-    const std::string_view text =
-        static_cast<size_t>(line) <= l.size()
-            ? std::string_view(l[static_cast<size_t>(line) - 1]).substr(0, kLineBytes)
-            : std::string_view();
     size_t n = 0;
     while (k + n < items.size() && items[k + n].line == line)
       ++n;
-    // The items of the line in the manner of "%lf,%lf,%lf": each begins with its number, and
-    // every one but the last is followed by a comma right after it.
-    const int got = plat::scan_doubles_csv(text, &values[k], static_cast<int>(n));
-    if (static_cast<size_t>(got) < n) {
-      const size_t next = k + static_cast<size_t>(got);
-      // The last item read may go on past its number before its comma: that item is the damaged
-      // one. Else the reading stopped at the next item, which is missing where the line ends.
-      if (got > 0) {
-        const std::string_view read = csv_field(text, got - 1);
-        double v = 0;
-        size_t used = 0;
-        plat::scan_double(read, v, &used);
-        if (used < read.size())
-          return unreadable(items[next - 1], read);
-      }
-      return unreadable(items[next], csv_field(text, got));
-    }
+    // A line the file does not reach reads as an empty one: its first item is missing.
+    const std::string_view text = static_cast<size_t>(line) <= lines.size()
+                                      ? std::string_view(lines[static_cast<size_t>(line) - 1])
+                                      : std::string_view();
+    // The calculation's reader takes a line into a buffer of this size: what lies beyond it would
+    // be lost unseen.
+    if (text.size() >= kLineBytes)
+      return plat::fmt("%.*s の %d 行目が長すぎます（%zu バイトまで）。",
+                       static_cast<int>(file.size()), file.data(), line, kLineBytes - 1);
+    const std::vector<std::string_view> fields = csv_fields(text);
+    for (size_t i = 0; i < n; ++i)
+      if (i >= fields.size() || !whole_number(fields[i], values[k + i]))
+        return unreadable(file, items[k + i], i < fields.size() ? fields[i] : std::string_view());
+    // A value more than the layout gives the line would shift every later one if read on.
+    if (fields.size() > n)
+      return plat::fmt("%.*s の %d 行目は値が %zu 個のはずですが、%zu 個あります。",
+                       static_cast<int>(file.size()), file.data(), line, n, fields.size());
     k += n;
   }
+  if (last_line <= 0)
+    return {};
+  // Nothing follows the last line but an empty line and an end-of-file mark (0x1A).
+  size_t end = lines.size();
+  if (end > static_cast<size_t>(last_line) && lines[end - 1] == "\x1a")
+    --end;
+  if (end > static_cast<size_t>(last_line) && lines[end - 1].empty())
+    --end;
+  if (end > static_cast<size_t>(last_line))
+    return plat::fmt("%.*s は %d 行のはずですが、%d 行目「", static_cast<int>(file.size()),
+                     file.data(), last_line, last_line + 1) +
+           plat::quoted_item(lines[static_cast<size_t>(last_line)]) + "」があります。";
+  return {};
+}
+
+WedgeError read_wedge_values(const std::vector<std::string>& l, std::vector<double>& values) {
+  // The whole layout is judged, the table the calculation does not use included: a line added
+  // or lost anywhere would shift the points it does use.
+  if (WedgeError e = read_wedge_items(kDatName, l, wedge_file_items(1), kLastLine, values);
+      !e.empty())
+    return e;
+  values.resize(wedge_dat_items().size());
   return {};
 }
 
@@ -175,9 +231,9 @@ std::string wedge_gamma_fault(const std::vector<double>& values) {
 WedgeError wedge_value_problem(const std::vector<double>& values) {
   const std::vector<WedgeItem>& items = wedge_dat_items();
   if (const std::optional<WedgeValueFault> f = wedge_value_fault(values))
-    return item_head(items[f->item]) + f->tail;
+    return item_head(kDatName, items[f->item]) + f->tail;
   if (const std::string tail = wedge_gamma_fault(values); !tail.empty())
-    return item_head(items[kWedgeGamma2Item]) + tail;
+    return item_head(kDatName, items[kWedgeGamma2Item]) + tail;
   return ground_problem(values);
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/input_domains.h"
@@ -21,7 +22,7 @@ struct WedgeItem {
   int line;         // line of the file, from 1
   int column;       // item of the line, from 0
   std::string name; // as a message names it
-  const eng::ItemDomain* domain;
+  const eng::ItemDomain* domain; // null for the table rows, which no calculation reads
 };
 
 // Every numeric item of lines 2 to 41 in file order: the ten values, then x, y and q of the 30
@@ -29,10 +30,30 @@ struct WedgeItem {
 // their size only; gamma' is judged only with water (Hw above 0.001), as the search uses them.
 const std::vector<WedgeItem>& wedge_dat_items();
 
-// The values of wedge_dat_items from the file's lines (line 1 first). An item that does not
-// read as a number stops the reading naming its line, its name and its text ("LOMVEX.DAT の
-// 7 行目の内部摩擦角 φ「abc」は数値として読めません。"); one that is not there, on a short line
-// or beyond the end of the file, "... がありません。".
+// Every numeric item of a wedge file of that layout version, in file order, after the header
+// line when there is one (version 1 always has it, the older version 0 has none): the ten values
+// on lines 2 to 11, then version 1 the 30 profile points on 12 to 41 and the 20 table rows on 42
+// to 61, version 0 20 profile points and table rows 1 to 10; any other version the ten values
+// alone.
+std::vector<WedgeItem> wedge_file_items(int version, bool header = true);
+// The last line of that version's layout; 0 for another version, whose rest is not judged.
+int wedge_file_last_line(int version, bool header = true);
+
+// The values of items from the lines of file (line 1 first), each line holding exactly its
+// items, separated by commas, each wholly a number (blanks around it aside). The first fault
+// stops the reading naming the file and line: an item that does not read as a number, with its
+// name and text ("LOMVEX.DAT の 7 行目の内部摩擦角 φ「3x」は数値として読めません。"); an item
+// that is not there, on a short line or beyond the end of the file ("... がありません。"); more
+// values than the line holds ("... の 12 行目は値が 3 個のはずですが、4 個あります。"); a line of
+// 255 bytes or more; with last_line, any line after it but an empty last line and an end-of-file
+// mark 0x1A ("... は 61 行のはずですが、62 行目「...」があります。"). Empty when all is sound.
+WedgeError read_wedge_items(std::string_view file, const std::vector<std::string>& lines,
+                            const std::vector<WedgeItem>& items, int last_line,
+                            std::vector<double>& values);
+
+// The values of wedge_dat_items from the lines of "LOMVEX.DAT", read_wedge_items of the whole
+// layout of version 1 (line 1, the header, skipped): the table rows are judged as well, since a
+// line added or lost among them or above would shift what the calculation reads.
 WedgeError read_wedge_values(const std::vector<std::string>& lines, std::vector<double>& values);
 
 // The first value outside its item's domain: its place in wedge_dat_items and the tail of the
@@ -57,7 +78,8 @@ inline constexpr size_t kWedgeGamma2Item = 7;
 WedgeError wedge_value_problem(const std::vector<double>& values);
 
 // Fills the input values and profile points 0 to 29 of run from "LOMVEX.DAT" in dir (found
-// without case). Line 1 is skipped, lines after 41 are not read. In delta mode 1, alpha and
+// without case). Line 1 is skipped; the table rows of lines 42 to 61 are judged (read_wedge_values)
+// but not used. In delta mode 1, alpha and
 // delta become 0. A missing file, one that is there but cannot be read, an item that is missing or
 // does not read as a number, or a value outside its domain is a failure; run is then not to be
 // used.

@@ -53,7 +53,8 @@ struct WedgeRun {
 // A failure message (UTF-8) for the one place that shows it; empty when the step succeeded.
 using WedgeError = std::string;
 
-// "[<name>]がオープンできません。"
+// "[<name>]がオープンできません。", told right after the failed write: the reason the system gave
+// (errno) on a second line.
 std::string open_error(const std::string& name);
 
 // Symbols of the quantities the search and the report check before they are written.

@@ -1,8 +1,10 @@
 #include "wedge_front/wedge_commands.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/file_lookup.h"
+#include "platform/write_failure.h"
 #include "wedge_front/wedge_form_check.h"
 
 namespace twq {
@@ -24,9 +26,11 @@ plat::FileDialogRequest wedge_dialog(const WedgeScreen& s, const WedgeEnv& env, 
   return r;
 }
 
-// A file the save could not write, named as the calculation's messages name theirs.
-std::string CannotWriteText(const std::filesystem::path& path) {
-  return "[" + path.filename().string() + "]に書き込み出来ません。";
+// A file the save could not write, named as the calculation's messages name theirs, with the
+// reason the system gave.
+std::string CannotWriteText(const std::filesystem::path& path, int error) {
+  return plat::with_write_failure_reason("[" + path.filename().string() + "]に書き込み出来ません。",
+                                         error, path, "\n");
 }
 
 } // namespace
@@ -60,8 +64,12 @@ bool RunWedgeCalculation(WedgeScreen& s, const WedgeEnv& env) {
       return false;
     }
   }
-  if (!WriteWedgeData(plat::find_nocase(env.dir, "LOMVEX.DAT"), s.in, s.profile)) {
-    env.msg.Error("[LOMVEX.DAT]がオープンできません。", kErrorCaption);
+  const std::filesystem::path dat = plat::find_nocase(env.dir, "LOMVEX.DAT");
+  errno = 0;
+  if (!WriteWedgeData(dat, s.in, s.profile)) {
+    env.msg.Error(
+        plat::with_write_failure_reason("[LOMVEX.DAT]がオープンできません。", errno, dat, "\n"),
+        kErrorCaption);
     return false;
   }
   // The form takes no command while LOMVEX runs: a second run would rewrite its input.
@@ -100,7 +108,11 @@ bool OpenWedgeFile(WedgeScreen& s, const WedgeEnv& env) {
   if (!path)
     return false;
   s.file_dir = std::filesystem::path(*path).parent_path();
-  return ReadWedgeData(std::filesystem::path(*path), s.in);
+  std::string problem;
+  if (ReadWedgeData(std::filesystem::path(*path), s.in, &problem))
+    return true;
+  env.msg.Error(problem + "\n" + kOpenRefused, kErrorCaption);
+  return false;
 }
 
 bool SaveWedgeFile(WedgeScreen& s, const WedgeEnv& env) {
@@ -108,17 +120,17 @@ bool SaveWedgeFile(WedgeScreen& s, const WedgeEnv& env) {
     env.msg.Error(bad, kErrorCaption);
     return false;
   }
-  std::optional<std::string> path = env.dialogs.Choose(wedge_dialog(s, env, true));
+  const plat::FileDialogRequest request = wedge_dialog(s, env, true);
+  std::optional<std::string> path = env.dialogs.Choose(request);
   if (!path)
     return false;
-  std::filesystem::path file(*path);
-  // A name without an extension would be a file that the open dialog does not list.
-  if (!file.has_extension())
-    file += ".twq";
+  // A name without the extension would be a file that the open dialog does not list.
+  const std::filesystem::path file(plat::with_dialog_extension(*path, request));
   s.file_dir = file.parent_path();
+  errno = 0;
   if (WriteWedgeData(file, s.in, s.profile))
     return true;
-  env.msg.Error(CannotWriteText(file), kErrorCaption);
+  env.msg.Error(CannotWriteText(file, errno), kErrorCaption);
   return false;
 }
 

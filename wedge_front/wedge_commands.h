@@ -26,6 +26,8 @@ inline constexpr const char* kWithoutDisplay =
     "して下さい(結果は LOMVEX.ANS)。";
 inline constexpr const char* kAnsUnreadable = "LOMVEX.ANS が読み込めません。";
 inline constexpr const char* kGoOn = "このまま計算しますか？";
+inline constexpr const char* kOpenRefused =
+    "このファイルは開きませんでした。画面の条件はそのままです。";
 
 // What a child program wrote to its standard error; the calculation's failure message.
 class ChildErrorText {
@@ -55,8 +57,8 @@ struct WedgeEnv {
   plat::FileDialogs& dialogs;
 };
 
-// Start-up: the last problem calculated, from "LOMVEX.DAT" of the folder; the default texts
-// stay where it is missing or ends early.
+// Start-up: the last problem calculated, from "LOMVEX.DAT" of the folder; the default texts stay,
+// all of them, where it is missing or damaged (the next calculation writes it anew).
 void LoadWedgeScreen(WedgeScreen& s, const std::filesystem::path& dir);
 
 // 計算: writes "LOMVEX.DAT", runs LOMVEX and waits for it with the window disabled, then shows
@@ -66,8 +68,10 @@ bool RunWedgeCalculation(WedgeScreen& s, const WedgeEnv& env);
 // 帳票印刷: the report viewer on the program folder's reports.
 void RunWedgePrint(const WedgeEnv& env);
 
-// 開く and 保存 through the file dialog; cancel ends quietly (false), as does a file that cannot be
-// opened. A save that cannot write its file says so and leaves the old file as it was. Both
+// 開く and 保存 through the file dialog; cancel ends quietly (false). A file that cannot be read,
+// or is damaged or cut anywhere, is refused with a message naming its line and item (and
+// kOpenRefused), and the problem on screen stays as it was. A save that cannot write its file
+// says so with the system's reason and leaves the old file as it was. Both
 // dialogs start in the folder of the file last opened or saved, else in the user's projects
 // folder (QLV_PROJECT_DIR), which outlives the program folder, else in the program folder. A name
 // saved without an extension gets ".twq", which the open dialog lists.

@@ -1,18 +1,22 @@
 #include "wedge_front/wedge_data.h"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/cp932.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "wedge_calc/read_wedge_dat.h"
 
 namespace twq {
 namespace {
 
 inline constexpr const char* kShow = "###0.000";
+inline constexpr size_t kModeValue = 4; // the delta mode among the ten values
 // The heel's inclination is turned with this value as written, not with the full double pi.
 inline constexpr double kPiAsWritten = 3.14159265358979;
 
@@ -24,29 +28,33 @@ std::string num(double v) {
   return plat::shortest_double(v);
 }
 
-// The items of a file in sequence, whatever the line breaks: split at commas and line ends,
-// strings without their double quotes.
-std::vector<std::string> file_items(const std::string& bytes) {
-  std::vector<std::string> items;
-  for (const std::string& line : plat::split_lines(bytes)) {
-    if (line.empty())
-      continue;
-    size_t start = 0;
-    for (;;) {
-      size_t comma = line.find(',', start);
-      std::string item =
-          line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-      size_t a = item.find_first_not_of(" \t"), b = item.find_last_not_of(" \t");
-      item = a == std::string::npos ? std::string() : item.substr(a, b - a + 1);
-      if (item.size() >= 2 && item.front() == '"' && item.back() == '"')
-        item = item.substr(1, item.size() - 2);
-      items.push_back(item);
-      if (comma == std::string::npos)
-        break;
-      start = comma + 1;
-    }
+// The layout a wedge file's first line gives: the header "Ver" (quoted or not) and an integer,
+// or one number alone, the first value of the older layout 0 without header; nullopt for
+// anything else.
+struct Layout {
+  long version;
+  bool header;
+};
+std::optional<Layout> layout_of(const std::string& line) {
+  const size_t comma = line.find(',');
+  std::string head = line.substr(0, comma);
+  if (head.size() >= 2 && head.front() == '"' && head.back() == '"')
+    head = head.substr(1, head.size() - 2);
+  if (head == "Ver") {
+    if (comma == std::string::npos)
+      return std::nullopt;
+    const std::string_view rest = std::string_view(line).substr(comma + 1);
+    long v = 0;
+    size_t used = 0;
+    if (!plat::scan_int(rest, v, &used) || used != rest.size())
+      return std::nullopt;
+    return Layout{v, true};
   }
-  return items;
+  double v = 0;
+  size_t used = 0;
+  if (comma == std::string::npos && plat::scan_double(line, v, &used) && used == line.size())
+    return Layout{0, false};
+  return std::nullopt;
 }
 
 } // namespace
@@ -147,58 +155,49 @@ bool WriteWedgeData(const std::filesystem::path& path, const WedgeInputs& in,
   return w.close_atomic(path);
 }
 
-bool ReadWedgeData(const std::filesystem::path& path, WedgeInputs& in) {
-  auto bytes = plat::read_file_bytes(path);
-  if (!bytes)
+bool ReadWedgeData(const std::filesystem::path& path, WedgeInputs& in, std::string* problem) {
+  const std::string file = path.filename().string();
+  auto refuse = [&](const std::string& text) {
+    if (problem)
+      *problem = text;
     return false;
-  std::vector<std::string> items = file_items(*bytes);
-  size_t pos = 0;
-  auto next = [&](double& v) {
-    if (pos >= items.size())
-      return false;
-    v = BoxValue(items[pos++]);
-    return true;
   };
-  long version = 0;
-  if (!items.empty() && items[0] == "Ver") {
-    if (items.size() < 2)
-      return false;
-    version = plat::to_int(items[1]);
-    pos = 2;
+  const auto lines = plat::read_lines(path);
+  if (!lines)
+    return refuse(file + " を読み込めません。");
+  if (lines->empty())
+    return refuse(file + " は空です。");
+  const std::optional<Layout> layout = layout_of((*lines)[0]);
+  if (!layout)
+    return refuse(file + " の 1 行目「" + plat::quoted_item((*lines)[0]) +
+                  "」は試行くさびファイルの見出し「\"Ver\",1」でも数値でもありません。");
+  const int v =
+      layout->version == 0 || layout->version == 1 ? static_cast<int>(layout->version) : 2;
+  std::vector<double> values;
+  const std::string e =
+      wedge::read_wedge_items(file, *lines, wedge::wedge_file_items(v, layout->header),
+                              wedge::wedge_file_last_line(v, layout->header), values);
+  if (!e.empty())
+    return refuse(e);
+  // Placed only when the whole file was read: a damaged file leaves the problem on screen.
+  WedgeInputs read = in;
+  // The ten values in file order, the delta mode fifth among them.
+  const JkBox boxes[] = {kJkH, kJkB, kJkAlpha, kJkDelta, kJkPhi, kJkGamma, kJkGamma2, kJkHw, kJkKh};
+  for (size_t k = 0, b = 0; k < 10; ++k) {
+    if (k == kModeValue)
+      read.delta_mode = values[k] == 0 ? 0 : 1;
+    else
+      read.jk[boxes[b++]] = shown(values[k]);
   }
-  const JkBox order[] = {kJkH, kJkB, kJkAlpha, kJkDelta};
-  double v = 0;
-  for (JkBox b : order) {
-    if (!next(v))
-      return false;
-    in.jk[b] = shown(v);
-  }
-  if (!next(v))
-    return false;
-  in.delta_mode = v == 0 ? 0 : 1;
-  const JkBox rest[] = {kJkPhi, kJkGamma, kJkGamma2, kJkHw, kJkKh};
-  for (JkBox b : rest) {
-    if (!next(v))
-      return false;
-    in.jk[b] = shown(v);
-  }
-  size_t skip = 0, rows = 0;
-  if (version == 0) {
-    skip = 20;
-    rows = 10;
-  } else if (version == 1) {
-    skip = 30;
-    rows = 20;
-  }
-  pos += 3 * skip;
+  // The table rows follow the profile points the front end does not read back.
+  const size_t rows = v == 0 ? 10 : v == 1 ? static_cast<size_t>(kTkRows) : 0;
+  const size_t table = values.size() - 3 * rows;
   for (size_t r = 0; r < rows; ++r) {
-    double x = 0, y = 0, q = 0;
-    if (!next(x) || !next(y) || !next(q))
-      return false;
-    in.tkx[r] = shown(x);
-    in.tky[r] = shown(y);
-    in.tkj[r] = shown(q);
+    read.tkx[r] = shown(values[table + 3 * r]);
+    read.tky[r] = shown(values[table + 3 * r + 1]);
+    read.tkj[r] = shown(values[table + 3 * r + 2]);
   }
+  in = std::move(read);
   return true;
 }
 

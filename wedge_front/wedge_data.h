@@ -62,9 +62,12 @@ std::string NonFiniteWedgeItem(const WedgeInputs& in, const GroundProfile& p);
 bool WriteWedgeData(const std::filesystem::path& path, const WedgeInputs& in,
                     const GroundProfile& p);
 
-// Reads a wedge file (layout version 0, 1, or a header with another version) into the boxes
-// and the delta option. False when the file cannot be opened or ends early; the values read
-// before stay in in.
-bool ReadWedgeData(const std::filesystem::path& path, WedgeInputs& in);
+// Reads a wedge file (layout version 0, 1, or a header with another version, whose ten values
+// alone are read) into the boxes and the delta option. Each line must hold exactly the values of
+// its layout, each wholly a number, and nothing follow the last line (wedge::read_wedge_items).
+// False when the file cannot be read or holds anything else: in is left as it was and problem
+// (when given) names the file, the line and the item.
+bool ReadWedgeData(const std::filesystem::path& path, WedgeInputs& in,
+                   std::string* problem = nullptr);
 
 } // namespace twq

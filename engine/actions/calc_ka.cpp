@@ -9,6 +9,7 @@
 #include "engine/core/input_relations.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/tables.h"
+#include "engine/core/trial_questions.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
@@ -77,8 +78,8 @@ constexpr const char* kNegativeRoot =
 constexpr BoxStyle kWarningSecond{Icon::Warning, 1};
 
 // Yes goes on with 0.0; No ends the run, with the completion code of a failed run.
-void ask_zero_or_stop(const std::string& text) {
-  if (message_box(text, "Warning", Buttons::YesNo, kWarningSecond) != Answer::Yes)
+void ask_zero_or_stop(StageQuestion kind, const std::string& text) {
+  if (ask_stage_question(kind, text, "Warning", Buttons::YesNo, kWarningSecond) != Answer::Yes)
     exit_with_mode_flg(-1);
 }
 
@@ -89,16 +90,18 @@ int calc_ka(double beta, double phi, double delta, double psi, double theta, dou
   const std::string failures = range_failures("主働土圧係数計算式の適用範囲を超えました。\n", place,
                                               beta, phi, delta, psi, theta);
   if (!failures.empty()) {
-    ask_zero_or_stop(failures + kNegativeRoot +
-                     "または、このまま土圧係数を 0.0 として計算を続行しますか？\n"
-                     "\n[はい(Y)]   土圧係数を 0.0 として計算を続行する\n"
-                     "[いいえ(N)] 計算をキャンセルしデータを修正する\n");
+    ask_zero_or_stop(StageQuestion::ka_range,
+                     failures + kNegativeRoot +
+                         "または、このまま土圧係数を 0.0 として計算を続行しますか？\n"
+                         "\n[はい(Y)]   土圧係数を 0.0 として計算を続行する\n"
+                         "[いいえ(N)] 計算をキャンセルしデータを修正する\n");
     ka = 0.0;
     return 1;
   }
   if (phi >= psi + theta + kRight) {
     if (ka_incl_answer == 0) {
-      const Answer a = message_box(
+      const Answer a = ask_stage_question(
+          StageQuestion::wall_incline,
           plat::fmt("壁面が傾斜しすぎているためψ=%5.2f 土圧係数の計算範囲を超えます。\n",
                     deg(psi)) +
               place_line(place) +
@@ -140,10 +143,11 @@ int calc_hokai(double beta, double phi, double delta, double psi, double theta, 
     x = std::sin(phi + delta) * std::cos(delta + psi + theta) /
         (std::cos(psi - beta) * std::sin(phi - beta - theta));
   } else {
-    ask_zero_or_stop(failures + kNegativeRoot +
-                     "または、このまま崩壊角を 0.0 として計算を続行しますか？\n"
-                     "\n[はい(Y)]   崩壊角を 0.0 として計算を続行する\n"
-                     "[いいえ(N)] 計算をキャンセルしデータを修正する\n");
+    ask_zero_or_stop(StageQuestion::hokai_range,
+                     failures + kNegativeRoot +
+                         "または、このまま崩壊角を 0.0 として計算を続行しますか？\n"
+                         "\n[はい(Y)]   崩壊角を 0.0 として計算を続行する\n"
+                         "[いいえ(N)] 計算をキャンセルしデータを修正する\n");
   }
   const double t = phi + delta + psi - beta;
   if (x < 0.0)

@@ -9,6 +9,7 @@
 #include "engine/checks/calc_shousa.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
+#include "engine/core/trial_questions.h"
 #include "platform/numtext.h"
 #include "platform/pi.h"
 
@@ -80,7 +81,8 @@ int calc_hanryoku(int tide, int state, int mirror, int k, int j, int n, hanryoku
 
   if (g.e_neg_rev == 1 && x > b) {
     const std::string text = plat::fmt(kHeelQuestion, x, b);
-    if (message_box(text, "Warning", Buttons::YesNo, BoxStyle{Icon::Warning, -1}) != Answer::Yes)
+    if (ask_stage_question(StageQuestion::heel, text, "Warning", Buttons::YesNo,
+                           BoxStyle{Icon::Warning, -1}) != Answer::Yes)
       exit_with_mode_flg(-1);
   }
   if (g.e_neg_rev == 0 && (code == 3 || code == 4))

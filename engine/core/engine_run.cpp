@@ -1,7 +1,9 @@
 #include "engine/core/engine_run.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -41,6 +43,36 @@ constexpr char kProjectLockSuffix[] = ".QLVCAL.lock";
 constexpr char kProjectBusy[] = "データ (%s) は別の計算 (QLVCAL) が計算中です。\n"
                                 "その計算が終わってから、もう一度計算してください。";
 plat::FileInstanceLock* project_lock = nullptr;
+
+// The signals that stop a run from outside and that a handler may catch (Ctrl+C, Ctrl+\, a
+// closed terminal, kill): the run ends by them as before, but its lock files go with it.
+constexpr int kCaughtStops[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// Only what is safe in a handler: the locks' stat, unlink and close, then the signal again with
+// its default action, so the run still ends by it.
+extern "C" void release_locks_and_stop(int sig) {
+  if (project_lock)
+    project_lock->Release();
+  if (folder_lock)
+    folder_lock->Release();
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  ::sigaction(sig, &dfl, nullptr);
+  ::raise(sig);
+}
+
+void release_locks_on_stop_signals() {
+  struct sigaction release {};
+  release.sa_handler = release_locks_and_stop;
+  sigfillset(&release.sa_mask);
+  for (int sig : kCaughtStops) {
+    struct sigaction old {};
+    // A signal the starter had ignored stays ignored (nohup).
+    if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
+      ::sigaction(sig, &release, nullptr);
+  }
+}
 
 } // namespace
 
@@ -108,6 +140,7 @@ bool hold_program_folder() {
     return false;
   }
   folder_lock = &lock;
+  release_locks_on_stop_signals();
   return true;
 }
 
@@ -127,7 +160,7 @@ void exit_with_mode_flg(int code) {
   // A normal end that cannot leave its completion code is no normal end; after a failure the
   // failure's own message has been shown.
   if (!plat::write_file_bytes(plat::here(kModeFlgName), plat::fmt("%d\r\n", code)) && code == 0) {
-    message_box(file_failure_text(kModeFlgFailure, kModeFlgName), "error");
+    message_box(file_write_failure_text(kModeFlgFailure, kModeFlgName, errno), "error");
     exit_code = 1;
   }
   if (project_lock)

@@ -83,7 +83,8 @@ bool starter_gone(); // false until watch_starter was called
 // Takes the lock of the current folder (the program folder) for the rest of the run: a second
 // engine there would mix its files with this one's. False, after a message naming the folder,
 // when another engine holds it; the caller then ends with exit code 1 and touches nothing.
-// exit_with_mode_flg lets the lock go after the completion code is written.
+// exit_with_mode_flg lets the lock go after the completion code is written. From then on a run
+// that a stop signal ends (SIGINT, SIGTERM, SIGHUP, SIGQUIT) removes its lock files as it goes.
 bool hold_program_folder();
 
 // Takes the lock of the project that "DT_PATH" names (the file of the data path followed by

@@ -48,9 +48,11 @@ namespace {
 constexpr const char* kPltName = "寸法図.PLT";
 constexpr const char* kConverter = "PLTDXF";
 constexpr const char* kNotMade = "寸法図DXFを作成できませんでした。[%s]";
+constexpr const char* kOldStays =
+    "\nこの名前の図面は前の計算のもので、今回の計算の図面ではありません(削除できませんでした)。";
 
-void not_made(const std::string& dxf) {
-  message_box(plat::fmt(kNotMade, dxf.c_str()), "Warning");
+void not_made(const std::string& dxf, bool old_stays) {
+  message_box(plat::fmt(kNotMade, dxf.c_str()) + (old_stays ? kOldStays : ""), "Warning");
 }
 
 // The plot command file of block b.
@@ -115,10 +117,14 @@ int write_sunpozu_dxf() {
                       "寸法図 %s OPEN不可");
     const std::filesystem::path conv = plat::find_nocase(here, kConverter);
     std::error_code ec;
+    // The drawing of an earlier run beside the data must not pass for this run's: only a drawing
+    // the converter writes now stands under the name afterwards.
+    std::filesystem::remove(dxf, ec);
+    const bool old_stays = std::filesystem::exists(dxf, ec);
     if (!std::filesystem::is_regular_file(conv, ec) ||
         plat::run_and_wait(conv, {kConverter}, here) != 0 ||
         !std::filesystem::is_regular_file(dxf, ec))
-      not_made(dxf);
+      not_made(dxf, old_stays && std::filesystem::exists(dxf, ec));
   }
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/progress.h"
+#include "engine/core/trial_questions.h"
 #include "engine/run/result_cases.h"
 #include "engine/run/run_calc.h"
 #include "platform/cp932.h"
@@ -100,8 +101,10 @@ void run_kh_trial() {
     fatal("Kh_TRS のエリアを確保できません(main)");
   }
 
+  TrialQuestions questions("設計震度トライアル", "震度", n);
   for (int i = 0; i < n; ++i) {
     const double kh = steps[i];
+    questions.step(i, plat::fmt("%.3f", kh));
     g.kh_doatsu = kh;
     g.kh_kansei = kh;
     g.case_kh = kh;

@@ -6,10 +6,12 @@
 
 #include "engine/core/engine_run.h"
 #include "engine/core/progress.h"
+#include "engine/core/trial_questions.h"
 #include "engine/run/kh_trial.h"
 #include "engine/run/result_cases.h"
 #include "engine/run/run_calc.h"
 #include "engine/run/write_trialg_pdt.h"
+#include "platform/numtext.h"
 
 namespace eng {
 
@@ -80,8 +82,10 @@ void run_tide_trial() {
   } catch (const std::bad_alloc&) {
     fatal("TRS のエリアを確保できません(main)");
   }
+  TrialQuestions questions("潮位トライアル", "検討潮位", m);
   for (int i = 0; i < m; ++i) {
     const double tide = levels[i];
+    questions.step(i, plat::fmt("%+.3fm", tide));
     g.case_tide[0] = tide;
     g.case_rwl[0] = tide_trial_rwl(tide, g.case_hwl);
     show_progress(-1, tide);

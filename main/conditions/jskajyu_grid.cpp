@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "main/project/conditions_file.h"
 #include "platform/input_numbers.h"
 
 namespace qlv {
@@ -94,7 +95,8 @@ void StoreJskajyuGrid(const plat::GridCells& grid, Project& prj, int layout) {
         q[c] = plat::leading_number(grid.CellText(row, kFirstQCol + c));
     } else {
       for (int s = 0; s < 3; ++s)
-        q[s] = q[s + 3] = q[s + 6] = plat::leading_number(grid.CellText(row, kFirstQCol + s));
+        q[s] = plat::leading_number(grid.CellText(row, kFirstQCol + s));
+      SpreadStateSurcharge(q);
     }
     ++n;
   }

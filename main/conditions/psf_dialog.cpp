@@ -1,9 +1,12 @@
 #include "main/conditions/psf_dialog.h"
 
+#include <system_error>
+
 #include "engine/core/input_domains.h"
 #include "main/project/record_io.h"
 #include "platform/input_numbers.h"
 #include "platform/text_file.h"
+#include "platform/write_failure.h"
 
 namespace qlv {
 namespace {
@@ -258,8 +261,10 @@ void ExportPsfFile(PsfForm& f, PsfGroup& g, plat::FileDialogs& dialogs, UserMess
     return;
   // Written beside the target and renamed over it: a failure leaves an older file whole.
   std::string bytes = PsfFileBytes(g);
-  if (bytes.empty() || !plat::write_file_atomic(*path, bytes))
-    msg.Show(kPsfWriteErrorText, kAppTitle, MsgIcon::Error);
+  std::error_code error;
+  if (bytes.empty() || !plat::write_file_atomic(*path, bytes, error))
+    msg.Show(plat::with_write_failure_reason(kPsfWriteErrorText, error.value(), *path, "\r\n"),
+             kAppTitle, MsgIcon::Error);
 }
 
 void ImportPsfFile(PsfForm& f, PsfGroup& g, plat::FileDialogs& dialogs, UserMessages& msg,

@@ -1,5 +1,6 @@
 #include "main/eccload/fishing_port.h"
 
+#include <cerrno>
 #include <cmath>
 
 #include "main/eccload/fai_charts.h"
@@ -7,6 +8,7 @@
 #include "main/eccload/hsk_window_file.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
+#include "platform/write_failure.h"
 
 namespace qlv {
 namespace {
@@ -191,10 +193,14 @@ bool FishingPortCheck::Finish() {
                          prj_.JbDat[0].GammaA[1],
                          prj_.PdtNo[20]};
   const plat::NonFiniteWatch watch;
+  errno = 0;
   if (!WriteFpReport(folder_, in)) {
+    const std::string name = FpReportName(prj_.PdtNo[20]);
     msg_.Error(watch.met() ? plat::nonfinite_message(watch.item())
-                           : "--- ERROR ---\n\n報告書ファイル[" + FpReportName(prj_.PdtNo[20]) +
-                                 "]に書き込めません!\n");
+                           : plat::with_write_failure_reason("--- ERROR ---\n\n報告書ファイル[" +
+                                                                 name + "]に書き込めません!",
+                                                             errno, folder_ / name, "\n") +
+                                 "\n");
     return false;
   }
   return true;

@@ -1,5 +1,8 @@
 #include "main/eccload/harbour.h"
 
+#include <algorithm>
+#include <cerrno>
+
 #include "main/eccload/hensin_report.h"
 #include "main/eccload/hsk_window_file.h"
 #include "main/project/record_io.h"
@@ -7,6 +10,7 @@
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "platform/write_failure.h"
 
 namespace qlv {
 namespace {
@@ -202,19 +206,56 @@ std::string HarbourCheck::LeaveF(int k, const std::string& text) {
 }
 
 bool HarbourCheck::SaveSbb() {
+  errno = 0;
   if (Untitled(prj_) || WriteSbbFile(prj_, sbr_))
     return true;
-  msg_.Error("--- ERROR ---\n\nファイル[" + SbbPath(prj_).filename().string() +
-             "]に書き込めません!\n");
+  msg_.Error(plat::with_write_failure_reason("--- ERROR ---\n\nファイル[" +
+                                                 SbbPath(prj_).filename().string() +
+                                                 "]に書き込めません!",
+                                             errno, SbbPath(prj_), "\n") +
+             "\n");
+  return false;
+}
+
+std::vector<int> HarbourCheck::RowsWithoutF() const {
+  std::vector<int> rows;
+  const int cnt = std::min<int>(static_cast<int>(dat_.Rows.size()), kHbTableRows);
+  for (int k = 0; k < cnt; ++k)
+    if (dat_.Rows[k].Incl >= kHbInclMin && dat_.Rows[k].FBishop == 0)
+      rows.push_back(k);
+  return rows;
+}
+
+bool HarbourCheck::ConfirmFinish(int* focus) {
+  const std::vector<int> rows = RowsWithoutF();
+  if (rows.empty())
+    return true;
+  std::string text =
+      std::string(HarbourModeCaptions(Psf()).F) + " が入力されていない行があります。";
+  for (int k : rows) {
+    std::string name = names_[dat_.Rows[k].PtNo];
+    name.erase(name.find_last_not_of(' ') + 1);
+    text += "\r\n  " + name + " " + SurchargeText(dat_.Rows[k].TpJ);
+  }
+  text += "\r\nこの行の判定 (OK/OUT) は報告書に出力されません。\r\nこのまま終了しますか？";
+  if (msg_.Ask(text, kEccLoadCaption, MsgButtons::YesNo, MsgIcon::Warning, MsgAnswer::No) ==
+      MsgAnswer::Yes)
+    return true;
+  if (focus)
+    *focus = rows.front();
   return false;
 }
 
 bool HarbourCheck::Finish() {
   if (!SaveHskDat(folder_, dat_, HskWriter::Harbour, msg_))
     return false;
+  errno = 0;
   if (WriteHensinReport(folder_, prj_.PdtNo[15], dat_.Rows, Psf()) == HensinWrite::Failed) {
-    msg_.Error(plat::fmt("--- ERROR ---\n\n報告書ファイル[%02dHENSIN.PDT]に書き込めません!\n",
-                         prj_.PdtNo[15]));
+    const std::string name = plat::fmt("%02dHENSIN.PDT", prj_.PdtNo[15]);
+    msg_.Error(plat::with_write_failure_reason("--- ERROR ---\n\n報告書ファイル[" + name +
+                                                   "]に書き込めません!",
+                                               errno, folder_ / name, "\n") +
+               "\n");
     return false;
   }
   return true;

@@ -98,6 +98,13 @@ public:
   // message, when the side file could not be written.
   bool SaveSbb();
 
+  // The rows that take an F (their inclination reaches the check) where none is entered: 0,
+  // blank or no number. The report leaves their judgement out.
+  std::vector<int> RowsWithoutF() const;
+  // Before "終了": where rows that take an F have none, asks whether to finish without their
+  // judgement, naming them. False on No, with *focus the first of them.
+  bool ConfirmFinish(int* focus = nullptr);
+
   // "終了": the exchange file rewritten whole, then the report completed; false, after a
   // message, when a file could not be written.
   bool Finish();

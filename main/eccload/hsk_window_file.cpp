@@ -1,5 +1,7 @@
 #include "main/eccload/hsk_window_file.h"
+#include "platform/write_failure.h"
 
+#include <cerrno>
 #include <string>
 #include <utility>
 
@@ -26,8 +28,12 @@ bool SaveHskDat(const std::filesystem::path& folder, const HskDat& d, HskWriter 
     msg.Error(bad);
     return false;
   }
+  errno = 0;
   if (!WriteHskDat(folder, d, who)) {
-    msg.Error("--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]に書き込めません!\n");
+    msg.Error(plat::with_write_failure_reason(
+                  "--- ERROR ---\n\n計算結果ファイル[VNQHSK.DAT]に書き込めません!", errno,
+                  folder / "VNQHSK.DAT", "\n") +
+              "\n");
     return false;
   }
   return true;

@@ -43,7 +43,7 @@ int CalcFloatingAsym(const FuCalcCtx& c, const FuInputs& in, FuResult& result) {
   const bool given = in.FuInput[kFuInBallastT] != 0 || in.FuInput[kFuInStab1T] != 0;
   // Without a ballast chamber the ballast could only grow without effect.
   int phase = fill.Chamber == 0 ? 1 : 0;
-  bool found = false;
+  bool found = false, missed = false;
   FuState st;
   FuFillRec evaluated = fill;
   for (int pass = 0; pass < kFuPassMax; ++pass) {
@@ -81,10 +81,9 @@ int CalcFloatingAsym(const FuCalcCtx& c, const FuInputs& in, FuResult& result) {
       }
     }
     const bool balanced = std::abs(st.S.TotGx - st.Cx) <= fill.GxTol;
-    const bool stable = st.R.GM > st.R.GMLim;
+    const bool stable = !FuSinks(st.R.Freeboard) && st.R.GM > st.R.GMLim;
     if (given) {
-      if (!(balanced && stable))
-        c.msg.Warning(kFuGivenFailed, kFuCaption);
+      missed = !(balanced && stable);
       break;
     }
     if (atBound)
@@ -100,7 +99,12 @@ int CalcFloatingAsym(const FuCalcCtx& c, const FuInputs& in, FuResult& result) {
     else
       fill.Stab1T += fill.Pitch;
   }
-  if (!given && !found)
+  // What is wrong with the last pass: it sinks, or, given, it misses; searched, it was not found.
+  if (FuSinks(st.R.Freeboard))
+    ShowFuSinks(c, st);
+  else if (given && missed)
+    c.msg.Warning(kFuGivenFailed, kFuCaption);
+  else if (!given && !found)
     c.msg.Warning(kFuAutoFailed, kFuCaption);
   // The results, the report and the figure describe the last pass as it was evaluated.
   fill = evaluated;

@@ -21,6 +21,8 @@ inline constexpr const char* kFuGivenFailed =
 inline constexpr const char* kFuNoVolume = "排水体積が0のため計算できません。";
 // After "ブロック" and the caisson's letter.
 inline constexpr const char* kFuNegativeDraft = "の喫水が負となるため計算できません。";
+inline constexpr const char* kFuSinks = "のケーソンは、この荷重と投入材では沈みます。";
+inline constexpr const char* kFuSinksNoGM = "GM は判定しません。";
 
 // Evaluations of one search at most (passes 0 to 10,000).
 inline constexpr int kFuPassMax = 10001;
@@ -52,6 +54,8 @@ enum class FuEval { Ok, NegativeDraft, NoVolume };
 FuEval EvaluateFuState(const FuCalcCtx& c, const FuInputs& in, double I, bool rounded, FuState& st);
 // The message of an evaluation without a state, naming the caisson.
 void ShowFuEvalFailure(const FuCalcCtx& c, FuEval e);
+// The message of a state that sinks (FuSinks), naming the caisson, its draft and its height.
+void ShowFuSinks(const FuCalcCtx& c, const FuState& st);
 // The state as the dialog shows it.
 FuResult FuResultOf(const FuState& st, const FuFillRec& fill);
 

@@ -1,6 +1,7 @@
 #include "main/floating/fu_dialog.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <ctime>
 
@@ -9,6 +10,7 @@
 #include "main/project/block_outline.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
+#include "platform/write_failure.h"
 
 namespace qlv {
 
@@ -37,8 +39,11 @@ double CentreLine(const BlkRec& blk) {
   return blk.KsnB / 2 + SeaFootingLength(blk);
 }
 
+// Told right after the failed write, whose reason errno still holds.
 void CannotWrite(UserMessages& msg, const std::filesystem::path& path) {
-  msg.Error("ファイルに書き込めません。\r\n" + path.string(), kFuCaption);
+  msg.Error(plat::with_write_failure_reason("ファイルに書き込めません。\r\n" + path.string(), errno,
+                                            path, "\r\n"),
+            kFuCaption);
 }
 
 // The result of the calculation that is no number, named as the table's heading names it: the
@@ -66,6 +71,7 @@ std::string NonFiniteResult(int status, const FuResult& before, const FuResult& 
 
 void WriteSettings(const Project& prj, const FuInputs& in, UserMessages& msg) {
   const auto kfd = FuSideFile(prj, ".KFD");
+  errno = 0;
   if (!WriteFuSettings(kfd, in))
     CannotWrite(msg, kfd);
 }
@@ -182,8 +188,15 @@ void ShowFuResults(const FuResult& r, std::array<FuLabel, kFuResultCnt>& values,
     return std::isfinite(v) && std::isfinite(limit) ? Judge(v >= limit)
                                                     : FuLabel{kFuNoResult, kFuBlack};
   };
-  judges[0] = judge(r[kFuResGM], gmLimit);
-  judges[1] = judge(r[kFuResFreeboard], freeboardAllow);
+  // A caisson that sinks has no GM to show or judge, and no freeboard however little is allowed.
+  if (FuSinks(r[kFuResFreeboard])) {
+    values[kFuResGM] = {kFuNoResult, kFuBlack};
+    judges[0] = {kFuNoResult, kFuBlack};
+    judges[1] = Judge(false);
+  } else {
+    judges[0] = judge(r[kFuResGM], gmLimit);
+    judges[1] = judge(r[kFuResFreeboard], freeboardAllow);
+  }
   if (marginAllow > kTiny && moundDepth > kTiny) {
     judges[2] = judge(r[kFuResMargin], marginAllow);
   } else {
@@ -216,6 +229,7 @@ bool CalculateFu(FuForm& f, Project& prj, FuDrivers& drivers, UserMessages& msg,
   const FuStamp t = clock();
   report.utf8(plat::fmt("  %02d  %02d  %02d  %02d  %02d  %02d        ", t.Year % 100, t.Month,
                         t.Day, t.Hour, t.Minute, t.Second));
+  errno = 0;
   if (!report.close(reportPath)) {
     CannotWrite(msg, reportPath);
     return false;
@@ -238,6 +252,7 @@ bool CalculateFu(FuForm& f, Project& prj, FuDrivers& drivers, UserMessages& msg,
     WriteSettings(prj, in, msg); // the inputs are numbers and stay for the next opening
     return true;
   }
+  errno = 0;
   if (!report.close(reportPath))
     CannotWrite(msg, reportPath);
 
@@ -272,6 +287,7 @@ bool CalculateFu(FuForm& f, Project& prj, FuDrivers& drivers, UserMessages& msg,
 
   if (last) {
     const auto kfu = FuSideFile(prj, ".KFU");
+    errno = 0;
     if (!WriteFuResultFile(kfu, (*last)[kFuResD], in.FuInput[kFuInMatT], in.FuInput[kFuInMatGamma]))
       CannotWrite(msg, kfu);
   }

@@ -28,7 +28,7 @@ inline constexpr int kFuRed = 12;
 // What a calculation hands back.
 enum FuStatus {
   kFuNoState = -1,   // nothing could be evaluated: both rows show "----"
-  kFuStable = 0,     // symmetric, stable without stabiliser: the state before only
+  kFuStable = 0,     // symmetric, the state before only: stable without stabiliser, or sunk bare
   kFuStabilised = 1, // symmetric with stabiliser: both states
   kFuAsymmetric = 2, // the asymmetric result
 };
@@ -86,7 +86,8 @@ std::string FuLeaveText(int box, const std::string& text);
 FuInputs ReadFuInputs(const FuForm& f);
 // The report file of the current caisson: <PdtNo(22)>FYJ<FuCur>.PDT in the program folder.
 std::string FuReportName(const Project& prj, int cur);
-// One row of the result table with its judgements.
+// One row of the result table with its judgements. Where the caisson sinks (FuSinks) GM is neither
+// shown nor judged, and the freeboard is OUT whatever the allowance.
 void ShowFuResults(const FuResult& r, std::array<FuLabel, kFuResultCnt>& values,
                    std::array<FuLabel, kFuJudgeCnt>& judges, double gmLimit, double freeboardAllow,
                    double marginAllow, double moundDepth);

@@ -1,6 +1,7 @@
 // The cross-section figure of one floating-stability section: outline, mat, chambers and fills,
 // G, M and C with their dimensions, the draft, the mat thickness and the base widths.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include "main/project/strtool.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
+#include "platform/write_failure.h"
 
 namespace qlv {
 
@@ -78,6 +80,7 @@ void WriteFuFigure(const FuCalcCtx& c, const FuState& st, int stage) {
 
   const double Gx = st.S.TotGx, Gy = st.S.TotGy, Cx = st.Cx, Cy = st.R.Cy;
   const double GM = st.R.GM, d = st.R.D;
+  const bool sinks = FuSinks(st.R.Freeboard);
   double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   for (int i = 0; i < cnt; ++i) {
     xmin = std::min(xmin, X(i));
@@ -85,7 +88,8 @@ void WriteFuFigure(const FuCalcCtx& c, const FuState& st, int stage) {
     ymin = std::min(ymin, Yv(i));
     ymax = std::max(ymax, Yv(i));
   }
-  ymax = std::max(ymax, Gy + GM);
+  if (!sinks)
+    ymax = std::max(ymax, Gy + GM);
   if (!(xmax - xmin > 0) || !(ymax - ymin > 0))
     return;
   const double S = std::min(3000 / (xmax - xmin), 2000 / (ymax - ymin));
@@ -194,22 +198,25 @@ void WriteFuFigure(const FuCalcCtx& c, const FuState& st, int stage) {
   std::string text = "Gy=" + F(Gy, 5);
   fg.K(428, (vG + vb) / 2 + HalfLen(text), 90, text);
 
-  // M, and GM between M and G; a short one gets arrows from outside.
-  const double vM = v(Gy + GM);
-  fg.A(uG, vM);
-  fg.K(uG + 20, vM - 6, 0, "M");
-  if (std::abs(vM - vG) <= 80) {
-    const double upper = std::min(vM, vG), lower = std::max(vM, vG);
-    fg.L(440, vM, 440, vG);
-    fg.Ys(440, upper - 60, 440, upper, 30, 18, 1);
-    fg.Ys(440, lower + 60, 440, lower, 30, 18, 1);
-  } else {
-    fg.Y(440, vM, 440, vG);
+  // M, and GM between M and G; a short one gets arrows from outside. A caisson that sinks has
+  // no metacentre.
+  if (!sinks) {
+    const double vM = v(Gy + GM);
+    fg.A(uG, vM);
+    fg.K(uG + 20, vM - 6, 0, "M");
+    if (std::abs(vM - vG) <= 80) {
+      const double upper = std::min(vM, vG), lower = std::max(vM, vG);
+      fg.L(440, vM, 440, vG);
+      fg.Ys(440, upper - 60, 440, upper, 30, 18, 1);
+      fg.Ys(440, lower + 60, 440, lower, 30, 18, 1);
+    } else {
+      fg.Y(440, vM, 440, vG);
+    }
+    fg.L(uG, vM, 415, vM);
+    fg.L(415, vG, 465, vG);
+    text = F(GM, 5);
+    fg.K(428, (vM + vG) / 2 + HalfLen(text), 90, text);
   }
-  fg.L(uG, vM, 415, vM);
-  fg.L(415, vG, 465, vG);
-  text = F(GM, 5);
-  fg.K(428, (vM + vG) / 2 + HalfLen(text), 90, text);
 
   // C with Cy on the right.
   const double uC = u(Cx), vC = v(Cy);
@@ -304,8 +311,11 @@ void WriteFuFigure(const FuCalcCtx& c, const FuState& st, int stage) {
   const std::filesystem::path path = std::filesystem::path(c.prj.WorkDir) / name;
   if (out.nonfinite().met())
     return;
+  errno = 0;
   if (!out.close(path)) {
-    c.msg.Error("ファイルに書き込めません。\r\n" + path.string(), kFuCaption);
+    c.msg.Error(plat::with_write_failure_reason("ファイルに書き込めません。\r\n" + path.string(),
+                                                errno, path, "\r\n"),
+                kFuCaption);
     return;
   }
   c.report.utf8("$0" + std::string(18, ' ') + name);

@@ -75,6 +75,13 @@ struct FuResRec {
   double InstMargin = 0, InstMarginAllow = 0, MoundDepth = 0;
 };
 
+// A state whose draft reaches the top of the floating body (the caisson's height, with the mat
+// under it): the caisson sinks, and the water "displaced" below d is no body that floats, so its
+// GM is no metacentric height. The freeboard is that height less d.
+inline bool FuSinks(double freeboard) {
+  return freeboard <= 0;
+}
+
 // What the dialog shows of one state: GM, 0.05·d, d, Gx, Gy, Cx, Cy, ballast, stabiliser-1 and
 // stabiliser-2 thickness, freeboard, installation margin.
 inline constexpr int kFuResultCnt = 12;

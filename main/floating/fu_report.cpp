@@ -161,12 +161,19 @@ void WriteBody(const FuCalcCtx& c, const FuState& st, const FuInputs& in, bool a
   Field(out, "01", F(R.V, 10, 3));
   Field(out, "02", F(R.Gy, 6, 3));
   Field(out, "03", F(R.Cy, 6, 3));
-  Field(out, "04", F(R.GM, 6, 3));
-  Field(out, "06", F(R.GMLim, 6, 3));
-  out.utf8(R.GM >= 0 ? "05  ＞" : "05  ＜");
-  const bool ok = R.GM >= R.GMLim;
-  out.utf8(ok ? "07  ≧" : "07  ＜");
-  out.utf8(ok ? "08  OK" : "08  OUT");
+  if (FuSinks(R.Freeboard)) {
+    // A caisson that sinks has no metacentric height to judge.
+    Field(out, "04", "  ----");
+    Field(out, "06", F(R.GMLim, 6, 3));
+    out.utf8("08  ----");
+  } else {
+    Field(out, "04", F(R.GM, 6, 3));
+    Field(out, "06", F(R.GMLim, 6, 3));
+    out.utf8(R.GM >= 0 ? "05  ＞" : "05  ＜");
+    const bool ok = R.GM >= R.GMLim;
+    out.utf8(ok ? "07  ≧" : "07  ＜");
+    out.utf8(ok ? "08  OK" : "08  OUT");
+  }
 
   WriteFuFigure(c, st, asym ? 1 : stage);
 }

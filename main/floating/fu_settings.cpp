@@ -32,6 +32,11 @@ const std::array<FuBoxField, kFuBoxCnt> kFuBoxes = {{
 
 namespace {
 
+// A set without a side path has no name to put its files under, whatever its title says.
+bool SideTitled(const Project& prj) {
+  return prj.SideTitle != "無題" && !prj.SidePath.empty();
+}
+
 // Line 11 holds the mat option; lines 1..10 are boxes 0..9, lines 12..21 boxes 10..19.
 constexpr int kMatLine = 11;
 constexpr int kLineCnt = 21;
@@ -127,13 +132,13 @@ bool WriteFuResultFile(const std::filesystem::path& path, double draft, double m
 }
 
 std::filesystem::path FuSideFile(const Project& prj, const char* ext) {
-  if (prj.SideTitle != "無題")
+  if (SideTitled(prj))
     return std::filesystem::path(prj.SidePath + ext);
   return std::filesystem::path(prj.WorkDir) / (std::string("UNTITLED") + ext);
 }
 
 std::optional<std::filesystem::path> FuSettingsToRead(const Project& prj) {
-  if (prj.SideTitle == "無題")
+  if (!SideTitled(prj))
     return std::nullopt;
   std::filesystem::path p(prj.SidePath + ".KFD");
   std::error_code ec;

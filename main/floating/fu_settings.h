@@ -41,7 +41,7 @@ bool WriteFuResultFile(const std::filesystem::path& path, double draft, double m
                        double matGamma);
 
 // Path of a side file (".KFD", ".KFU"): beside the project, or "UNTITLED" + ext in the program
-// folder while the project has no title.
+// folder while the project has no title or no path.
 std::filesystem::path FuSideFile(const Project& prj, const char* ext);
 
 // The settings file to read at Load: none for an untitled project.

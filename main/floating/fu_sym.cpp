@@ -5,6 +5,7 @@
 #include "main/floating/fu_body.h"
 #include "main/floating/fu_calc.h"
 #include "main/floating/fu_report.h"
+#include "platform/input_numbers.h"
 
 namespace qlv {
 
@@ -190,6 +191,18 @@ void ShowFuEvalFailure(const FuCalcCtx& c, FuEval e) {
     c.msg.Error(kFuNoVolume, kFuCaption);
 }
 
+void ShowFuSinks(const FuCalcCtx& c, const FuState& st) {
+  if (!std::isfinite(st.R.D))
+    return; // the dialog refuses a result that is no number, naming it
+  const double tm = c.mod.FuMat.Cnt > 0 ? c.mod.FuMat.Get(0).H : 0.0;
+  const std::string height = (tm > 0 ? "ケーソン高さと摩擦増大マット厚の和 " : "ケーソン高さ ") +
+                             plat::format_number(c.blk().KsnH + tm, "0.000");
+  c.msg.Warning(std::string("ブロック") + static_cast<char>('A' + c.slot) + kFuSinks +
+                    "\r\n喫水 d " + plat::format_number(st.R.D, "0.000") + " m が" + height +
+                    " m に達します。\r\n" + kFuSinksNoGM,
+                kFuCaption);
+}
+
 FuResult FuResultOf(const FuState& st, const FuFillRec& fill) {
   return {st.R.GM, st.R.GMLim,    st.R.D,      st.S.TotGx,  st.S.TotGy,     st.Cx,
           st.R.Cy, fill.BallastT, fill.Stab1T, fill.Stab2T, st.R.Freeboard, st.R.InstMargin};
@@ -236,6 +249,11 @@ int CalcFloatingSym(const FuCalcCtx& c, const FuInputs& in, FuResult& after, FuR
   }
   before = FuResultOf(st, fill);
   WriteFloatingReportSym(c, st, in, 0);
+  // A caisson that sinks bare is not helped by fill, which only deepens it.
+  if (FuSinks(st.R.Freeboard)) {
+    ShowFuSinks(c, st);
+    return kFuStable;
+  }
   if (st.R.GM > st.R.GMLim)
     return kFuStable;
 
@@ -243,7 +261,7 @@ int CalcFloatingSym(const FuCalcCtx& c, const FuInputs& in, FuResult& after, FuR
   SetFuFillInputs(fill, in);
   const bool fixed = in.FuInput[kFuInStab1T] != 0;
   const double room = b.KsnH - b.KsnBottom;
-  bool failed = false;
+  bool failed = false, sinks = false;
   for (int n = 1;; ++n) {
     BuildSymFillList(b, m.FuStab1, fill.Stab1T, in.FuInputName[1], fill.Stab1Gamma, 0, m.FuCellXc,
                      m.FuCellXcMean);
@@ -255,7 +273,8 @@ int CalcFloatingSym(const FuCalcCtx& c, const FuInputs& in, FuResult& after, FuR
       ShowFuEvalFailure(c, e);
       return kFuNoState;
     }
-    if (fixed || st.R.GM > st.R.GMLim)
+    sinks = FuSinks(st.R.Freeboard);
+    if (fixed || sinks || st.R.GM > st.R.GMLim)
       break;
     // The fill cannot rise above the chambers: the search gives up there.
     if (fill.Stab1T + fill.Stab2T > room || n >= kFuPassMax) {
@@ -264,7 +283,9 @@ int CalcFloatingSym(const FuCalcCtx& c, const FuInputs& in, FuResult& after, FuR
     }
     fill.Stab1T += fill.Pitch;
   }
-  if (failed)
+  if (sinks)
+    ShowFuSinks(c, st);
+  else if (failed)
     c.msg.Warning(kFuAutoFailed, kFuCaption);
   after = FuResultOf(st, fill);
   WriteFloatingReportSym(c, st, in, 1);

@@ -1,6 +1,9 @@
 #include "main/output/make_plt.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "main/output/blk_outline_records.h"
 #include "main/output/ksn_model.h"
@@ -8,21 +11,29 @@
 #include "platform/cp932.h"
 #include "platform/plt_header.h"
 #include "platform/text_file.h"
+#include "platform/write_failure.h"
 
 namespace qlv {
 namespace {
 
 constexpr const char* kConverter = "PLTDXF.EXE";
 constexpr const char* kDxfSuffix = "-断面図.DXF";
+constexpr const char* kOldDrawing =
+    "\r\nこの名前の図面は前に作成したもので、今回の図面ではありません(削除できませんでした)。";
 
 std::filesystem::path WorkPath(const Project& prj, const char* name) {
   return std::filesystem::path(prj.WorkDir) / name;
 }
 
+void CannotWrite(const std::filesystem::path& path, int error, UserMessages& msg) {
+  msg.Warning(plat::with_write_failure_reason("ファイル[" + path.string() + "]に書き込めません。",
+                                              error, path, "\r\n"));
+}
+
 bool WriteBytes(const std::filesystem::path& path, const std::string& bytes, UserMessages& msg) {
   if (plat::write_file_bytes(path, bytes))
     return true;
-  msg.Warning("ファイル[" + path.string() + "]に書き込めません。");
+  CannotWrite(path, errno, msg);
   return false;
 }
 
@@ -33,9 +44,10 @@ bool WriteLines(const std::filesystem::path& path, const std::vector<std::string
   for (const std::string& line : lines)
     if (!w.utf8_checked(line))
       w.raw("?"); // a name without CP932 form (typed by the user) keeps its line
+  errno = 0;
   if (w.close(path))
     return true;
-  msg.Warning("ファイル[" + path.string() + "]に書き込めません。");
+  CannotWrite(path, errno, msg);
   return false;
 }
 
@@ -98,11 +110,19 @@ void ExportBlkDrawing(const Project& prj, plat::ChildPrograms& children, ChildWa
   if (!WriteLines(WorkPath(prj, kPltFileName), plt, msg) ||
       !WriteBytes(WorkPath(prj, plat::kDxfConvName), ConvParamBytes(prj), msg))
     return;
+  // An earlier drawing under the name must not pass for this one: only what the converter writes
+  // now stands there afterwards. The converter runs in the program folder.
+  const std::filesystem::path dxf = std::filesystem::path(prj.WorkDir) / (prj.PrjPath + kDxfSuffix);
+  std::error_code ec;
+  std::filesystem::remove(dxf, ec);
+  const bool old_stays = std::filesystem::exists(dxf, ec);
   const ChildResult r = RunChildProgram({kConverter, {}}, {}, prj.WorkDir, children, window, msg);
   // A start failure and a crash were told by the wait; a converter that ended without its
   // drawing is told here.
   if (r.started && !r.crashed && r.exit_code != 0)
-    msg.Warning("断面図DXFを作成できませんでした。[" + prj.PrjPath + kDxfSuffix + "]", "Warning");
+    msg.Warning("断面図DXFを作成できませんでした。[" + prj.PrjPath + kDxfSuffix + "]" +
+                    (old_stays && std::filesystem::exists(dxf, ec) ? kOldDrawing : ""),
+                "Warning");
   ExportKsnModels(prj, msg);
   msg.Show("DXF-Make END", kAppTitle, MsgIcon::None);
 }

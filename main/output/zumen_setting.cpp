@@ -1,11 +1,13 @@
 #include "main/output/zumen_setting.h"
 
 #include <cmath>
+#include <system_error>
 
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/input_numbers.h"
 #include "platform/text_file.h"
+#include "platform/write_failure.h"
 
 namespace qlv {
 
@@ -21,8 +23,11 @@ int ReadZumenSetting(const std::filesystem::path& work_dir) {
 bool WriteZumenSetting(const std::filesystem::path& work_dir, int title_side, UserMessages& msg) {
   const std::string line = std::to_string(title_side) + "       0：タイトル左   1：タイトル右";
   const std::filesystem::path path = plat::find_nocase(work_dir, kZumenFile);
-  if (!plat::write_file_atomic(path, plat::sj(line) + "\r\n")) {
-    msg.Show("図形式帳票設定ﾌｧｲﾙ［ZUMEN.DAT］を開けません。", kAppTitle, MsgIcon::None);
+  std::error_code error;
+  if (!plat::write_file_atomic(path, plat::sj(line) + "\r\n", error)) {
+    msg.Show(plat::with_write_failure_reason("図形式帳票設定ﾌｧｲﾙ［ZUMEN.DAT］を開けません。",
+                                             error.value(), path, "\r\n"),
+             kAppTitle, MsgIcon::None);
     return false;
   }
   return true;

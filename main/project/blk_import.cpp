@@ -75,6 +75,10 @@ bool ImportBreakwaterBlocks(Project& prj, const std::string& path, UserMessages&
   const bool converted = *version < 2000;
   if (converted)
     ConvertImportedBlocksToSiUnits(*work);
+  // Files before the classes were saved: derived from the weights (in kN/m³), as a load does, or
+  // every block and fill layer would take the factors of reinforced concrete.
+  if (*version < 3000)
+    DeriveImportedBlockWeightClasses(*work);
   prj = std::move(*work);
   if (converted)
     msg.Info(kConvertedToSi);

@@ -16,7 +16,8 @@ namespace qlv {
 // end in 2). The file is read into a copy: a missing companion or block file, an item that does
 // not convert, a file that ends early or a count beyond its table shows a message, returns false
 // and leaves the project as it was. Blocks of a version below 2000 (gravitational units) have
-// their unit weights converted as a project load converts them, and a notice says so.
+// their unit weights converted as a project load converts them, and a notice says so; blocks of a
+// version below 3000 get the weight classes of their unit weights, as a project load gives them.
 bool ImportBreakwaterBlocks(Project& prj, const std::string& path, UserMessages& msg);
 
 } // namespace qlv

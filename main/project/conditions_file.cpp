@@ -2,9 +2,14 @@
 
 #include "main/project/conditions_versions.h"
 #include "main/project/layout_io.h"
+#include "platform/input_numbers.h"
+#include "platform/numtext.h"
 
 namespace qlv {
 namespace {
+
+// The data version whose files state the surcharge layout; older ones have it derived.
+constexpr int kJskajyuCaseSwSince = 3009;
 
 using namespace layout;
 
@@ -300,7 +305,7 @@ private:
     }
     if (Group(3008, JknGroup::Snaka))
       Snaka();
-    if (Group(3009, JknGroup::JskajyuCaseSw))
+    if (Group(kJskajyuCaseSwSince, JknGroup::JskajyuCaseSw))
       io_.Line(I(p.JskajyuCaseSw));
     if (Group(3011, JknGroup::FaiTables))
       for (int s = 0; s < Upto(p.JbCnt, kJbMax); ++s)
@@ -413,7 +418,39 @@ private:
   UserMessages* msg_;
 };
 
+constexpr const char* kGroupedSurchargeHead =
+    "上載荷重は「ケースでまとめる」ですが、H.W.L. 時または任意潮位時の作用力が L.W.L. 時と"
+    "異なる行がありました。設計条件の画面と同じく、L.W.L. 時の作用力をすべての潮位に用います。";
+constexpr const char* kSurchargeStates[3] = {"常  時", "地震時", "引波時"};
+constexpr const char* kSurchargeTides[3] = {"L.W.L. 時", "H.W.L. 時", "任意潮位時"};
+
+// A file that states the grouped layout is read as the page shows it. The layout of an older
+// file is derived from its columns and so holds for them.
+void EqualizeGroupedSurcharge(Project& prj, int DatVersion, UserMessages& msg) {
+  if (DatVersion < kJskajyuCaseSwSince || prj.JskajyuCaseSw != 0)
+    return;
+  std::string changed;
+  for (size_t r = 0; r < prj.JskajyuQ.size(); ++r) {
+    auto& q = prj.JskajyuQ[r];
+    for (int s = 0; s < 3; ++s)
+      for (int t = 1; t < 3; ++t)
+        if (q[3 * t + s] != q[s])
+          changed +=
+              plat::fmt("\n  No.%d %s %s %s → %s", static_cast<int>(r) + 1, kSurchargeStates[s],
+                        kSurchargeTides[t], plat::format_number(q[3 * t + s], "0.000").c_str(),
+                        plat::format_number(q[s], "0.000").c_str());
+    SpreadStateSurcharge(q);
+  }
+  if (!changed.empty())
+    msg.Info(kGroupedSurchargeHead + changed);
+}
+
 } // namespace
+
+void SpreadStateSurcharge(Arr<double, kCaseCnt>& q) {
+  for (int s = 0; s < 3; ++s)
+    q[s + 3] = q[s + 6] = q[s];
+}
 
 bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
   return layout::WritePass(out, issue,
@@ -430,6 +467,8 @@ bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVe
   prj.LoadedPre2200 = DatVersion < 2200 ? 1 : 0;
   if (!ok)
     layout::ShowReadError(issue, "INF", file_name, msg);
+  else
+    EqualizeGroupedSurcharge(prj, DatVersion, msg);
   return ok;
 }
 

@@ -28,7 +28,14 @@ bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue = nullpt
 // A file that ends early, an item that does not convert or a count beyond its table shows
 // "FILE READ ERROR" with the file name and the reason (caption "INF") and returns false; the
 // fields read so far keep their values.
+// A conditions file with the grouped surcharge layout (JskajyuCaseSw 0) whose H.W.L. or
+// arbitrary-tide columns differ from the L.W.L. ones (a hand-edited or foreign file) is read
+// as the conditions page shows and stores it: the L.W.L. value of each state for every tide,
+// with a notice naming each row, state and value replaced.
 bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVersion,
                  std::string_view file_name, UserMessages& msg);
+
+// The grouped surcharge layout: the intensity of state s (the L.W.L. case s) for every tide.
+void SpreadStateSurcharge(Arr<double, kCaseCnt>& q);
 
 } // namespace qlv

@@ -3,7 +3,8 @@
 namespace qlv {
 
 bool Untitled(const Project& prj) {
-  return prj.PrjTitle == kUntitled;
+  // A set without a path has no name to save under, whatever its title says.
+  return prj.PrjTitle == kUntitled || prj.PrjPath.empty();
 }
 
 std::string DataPathBase(const Project& prj) {

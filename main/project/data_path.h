@@ -10,7 +10,7 @@ namespace qlv {
 // The title of a data set that has not been saved yet.
 inline constexpr const char* kUntitled = "無題";
 
-// True while the data set has no name of its own.
+// True while the data set has no name of its own: its title is "無題" or it has no path.
 bool Untitled(const Project& prj);
 
 // Base of the per-data-set files of a calculation: the project path, or the program folder's

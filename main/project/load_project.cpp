@@ -12,6 +12,7 @@
 #include "main/project/earth_pressure_file.h"
 #include "main/project/layout_io.h"
 #include "main/project/project_defaults.h"
+#include "main/project/save_project.h"
 #include "main/project/study_point_file.h"
 #include "main/project/upgrades.h"
 #include "platform/file_lookup.h"
@@ -125,6 +126,13 @@ bool LoadProjectFiles(Project& prj, const std::string& path, UserMessages& msg) 
   // items of the open one (copying and resetting the whole open project cost more than reading
   // most files); the open project itself is replaced only by a complete load. The new project
   // lives on the stack: a heap block of half a megabyte would be mapped afresh for every load.
+  // Said first: a set mixed of two saves may well fail to load, and the reason is this.
+  if (!path.empty() && path.back() == '2') {
+    const std::string interrupted =
+        InterruptedSaveText(fs::path(path).replace_extension().string());
+    if (!interrupted.empty())
+      msg.Warning(interrupted);
+  }
   Project fresh;
   CarryOverToNewProject(prj, fresh);
   NoticesAfterLoad notices(msg);

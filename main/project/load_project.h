@@ -23,6 +23,8 @@ namespace qlv {
 // the path and caption "INF", "BLK" or "KNT", or "土圧強度ファイル[<path>] NotFound" with caption
 // "オープンエラー "), prj is left exactly as it was and the result is false. Notices of what an
 // older file could not carry over (information icon) are shown after a successful load only.
+// Temporary files left by an interrupted save of the current-layout files are told first
+// (InterruptedSaveText, exclamation icon), whether the load then succeeds or not.
 bool LoadProjectFiles(Project& prj, const std::string& path, UserMessages& msg);
 
 } // namespace qlv

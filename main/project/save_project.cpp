@@ -1,5 +1,6 @@
 #include "main/project/save_project.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/file_lookup.h"
 #include "platform/file_set.h"
 #include "platform/text_file.h"
+#include "platform/write_failure.h"
 
 namespace qlv {
 namespace {
@@ -72,12 +74,21 @@ template <class Other> bool SetDiffers(const Project& prj, std::string_view ext,
   return false;
 }
 
+constexpr const char* kNoProjectName = "ファイル名がありません。";
+
 void ShowFailure(const FileKind& kind, int mode, const std::string& reason, UserMessages& msg) {
   std::string m = mode == kSaveProject ? kind.project_msg : kind.workdir_msg;
   if (!reason.empty())
     m += "\r\n" + reason;
   msg.Warning(m);
 }
+
+constexpr const char* kInterruptedHead = "このデータの前回の保存は途中で中断されています。";
+constexpr const char* kMixedSet =
+    "次のファイルは中断前の古い内容のままで、ほかのファイルと合っていない可能性があります。";
+constexpr const char* kOlderSet =
+    "ファイルの置き換えは始まっていませんでした。次のファイルはすべて中断した保存より前の内容"
+    "です。";
 
 } // namespace
 
@@ -96,16 +107,28 @@ std::optional<ProjectContents> BuildProjectContents(Project& prj, int mode, User
 }
 
 bool WriteProjectContents(const Project& prj, const ProjectContents& contents,
-                          std::string_view text, int mode, UserMessages& msg) {
+                          std::string_view text, int mode, UserMessages& msg,
+                          plat::AfterRename after_rename) {
+  // A project without a name would be saved as ".TJ2" and its kin wherever the base points.
+  if (mode == kSaveProject && fs::path(std::string(text)).filename().empty()) {
+    ShowFailure(kKinds[0], mode, kNoProjectName, msg);
+    return false;
+  }
   // The set is replaced whole: a project mixed of two saves would load as neither.
   std::vector<plat::FileContent> files;
   for (int k = 0; k < 4; ++k)
     files.push_back(
         {mode == kSaveProject ? ProjectFile(text, kKinds[k]) : WorkDirFile(prj, kKinds[k], text),
          contents[k]});
-  const int failed = plat::write_files_atomic(files);
+  // The user's files reach the disk before they replace the old ones; the program folder's sets
+  // are written again at the next comparison or run.
+  const int failed = plat::write_files_atomic(files, after_rename,
+                                              mode == kSaveProject ? plat::SetDurability::flushed
+                                                                   : plat::SetDurability::cached);
   if (failed >= 0) {
-    ShowFailure(kKinds[failed], mode, "", msg);
+    const int error = errno;
+    ShowFailure(kKinds[failed], mode,
+                plat::write_failure_reason(error, files[static_cast<size_t>(failed)].path), msg);
     return false;
   }
   return true;
@@ -124,6 +147,40 @@ bool CompareCalcFiles(const Project& prj, std::string_view extA, std::string_vie
 bool ContentsDifferFromSet(const Project& prj, const ProjectContents& contents,
                            std::string_view ext) {
   return SetDiffers(prj, ext, [&](int k) { return Lines(plat::split_lines(contents[k])); });
+}
+
+std::string InterruptedSaveText(std::string_view base) {
+  if (base.empty())
+    return {};
+  const std::array<fs::path, 4> paths = ProjectFilePaths(base);
+  std::array<fs::path, 4> temps;
+  bool left[4];
+  int count = 0;
+  for (int k = 0; k < 4; ++k) {
+    temps[k] = plat::find_nocase(paths[k].parent_path(),
+                                 plat::atomic_temp_path(paths[k].filename()).string());
+    std::error_code ec;
+    left[k] = fs::is_regular_file(temps[k], ec);
+    count += left[k] ? 1 : 0;
+  }
+  if (count == 0)
+    return {};
+  // The files are renamed in the order of the kinds: a rename has been made when the last kind's
+  // temporary file is left and another's is gone. Else no file was replaced (the temporary files
+  // were being written), and the set is the one of the save before.
+  const bool mixed = left[3] && count < 4;
+  std::string text = std::string(kInterruptedHead) + "\r\n" + (mixed ? kMixedSet : kOlderSet);
+  for (int k = 0; k < 4; ++k) {
+    if (mixed && !left[k])
+      continue;
+    text += "\r\n [" + paths[k].string() + "]";
+    std::error_code ec;
+    if (!fs::exists(paths[k], ec))
+      text += " (ファイルがありません)";
+    if (mixed)
+      text += " (新しい内容: " + temps[k].filename().string() + ")";
+  }
+  return text;
 }
 
 ProjectFilesSeen ReadProjectFilesSeen(std::string_view base) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "main/project/project.h"
+#include "platform/file_set.h"
 #include "platform/messages.h"
 
 namespace qlv {
@@ -27,10 +28,13 @@ inline constexpr int kSaveWorkDir = 1; // text: an extension without the dot
 // All four contents are built first: a content the writers refuse touches no file. The four
 // files are then written as temporary files beside their targets and renamed over them only when
 // all four are written, so the set is replaced whole or left as it was, and no temporary file
-// stays. At a failure the failing file's message is shown ("…に書き込み出来ません。",
-// exclamation icon, the program's title as caption; a refused content adds the reason on a
-// second line) and the result is false. True when all four files were written. Names written
-// trimmed are stored back trimmed.
+// stays. The project files (mode 0) are on the disk before the first rename. At a failure the
+// failing file's message is shown ("…に書き込み出来ません。", exclamation icon, the program's
+// title as caption) with the reason on a second line: why the content was refused, or what the
+// system said of the file (a full disk, a read-only file or folder) and the result is false.
+// True when all four files were written. Names written trimmed are stored back trimmed. Mode 0
+// with a text whose file name is empty (no name, or a folder) writes nothing: the conditions
+// file's message says that there is no file name.
 bool SaveProjectFiles(Project& prj, std::string_view text, int mode, UserMessages& msg);
 
 // The four contents of a project as SaveProjectFiles writes them, in the order of the kinds.
@@ -38,10 +42,19 @@ using ProjectContents = std::array<std::string, 4>;
 
 // The two halves of SaveProjectFiles. The build takes the project as it is (names stored back
 // trimmed); nullopt after the message of the kind whose content the writers refuse, in the
-// wording of mode. The write puts the four contents in place as SaveProjectFiles does.
+// wording of mode. The write puts the four contents in place as SaveProjectFiles does;
+// after_rename is called between the renames (tests stop the program there).
 std::optional<ProjectContents> BuildProjectContents(Project& prj, int mode, UserMessages& msg);
 bool WriteProjectContents(const Project& prj, const ProjectContents& contents,
-                          std::string_view text, int mode, UserMessages& msg);
+                          std::string_view text, int mode, UserMessages& msg,
+                          plat::AfterRename after_rename = nullptr);
+
+// A save of the project files of base that was stopped (the program killed, a power failure)
+// leaves the temporary files of the files it had not renamed yet. The notice that says so and
+// names the files that may be older: those whose temporary files are left, once a rename was
+// made (they no longer belong with the others); else all four, which still belong together.
+// "" when no temporary file of base is left.
+std::string InterruptedSaveText(std::string_view base);
 
 // True when the set with extension extA in the program folder differs from the set with extB:
 // at the first kind whose two files differ in their number of lines or in any line (exactly, case

@@ -196,36 +196,53 @@ void ClassifyFillLayers(int count, const Arr<double, 9>& sat, const Arr<double, 
     psf[j] = ClassifyUnitWeights(sat[j], wet[j], sub[j]);
 }
 
+// A breakwater block file holds every kind but 2, 3, 4 and 8 (kind 5 included) in the polygon
+// record.
+int ImportedRecord(int kind) {
+  const bool own_record = kind < 0 || kind == kKindCaisson || kind == kKindCellular ||
+                          kind == kKindSho || kind == kKindShb;
+  return own_record ? kind : kKindPolygon;
+}
+
+// The classes of the block and its fill layers, from the unit weights of the record of that kind.
+void DeriveClasses(BlkRec& b, int record) {
+  switch (record) {
+  case kKindPolygon:
+  case kKindRect:
+    b.NinPsf = ClassifyUnitWeights(b.NinGamma[2], b.NinGamma[0], b.NinGamma[1]);
+    break;
+  case kKindCaisson:
+  case kKindCellular:
+    b.KsnPsf = ClassifyUnitWeights(b.KsnGamma[0], b.KsnGamma[0], b.KsnGamma[1]);
+    ClassifyFillLayers(b.KsnLyrCnt, b.KsnLyrGammaSat, b.KsnLyrGammaWet, b.KsnLyrGammaSub,
+                       b.KsnLyrPsf);
+    break;
+  case kKindSho:
+    b.ShoPsf = 1;
+    break;
+  case kKindLbk:
+    b.LbkPsf = ClassifyUnitWeights(b.LbkGamma[0], b.LbkGamma[0], b.LbkGamma[1]);
+    ClassifyFillLayers(b.LbkLyrCnt, b.LbkLyrGammaSat, b.LbkLyrGammaWet, b.LbkLyrGammaSub,
+                       b.LbkLyrPsf);
+    break;
+  case kKindShb:
+    b.ShbPsf = 1;
+    break;
+  default:
+    break;
+  }
+}
+
 } // namespace
 
 void DeriveBlockWeightClasses(Project& prj) {
-  for (BlkRec& b : prj.BlkDat) {
-    switch (b.Kind) {
-    case kKindPolygon:
-    case kKindRect:
-      b.NinPsf = ClassifyUnitWeights(b.NinGamma[2], b.NinGamma[0], b.NinGamma[1]);
-      break;
-    case kKindCaisson:
-    case kKindCellular:
-      b.KsnPsf = ClassifyUnitWeights(b.KsnGamma[0], b.KsnGamma[0], b.KsnGamma[1]);
-      ClassifyFillLayers(b.KsnLyrCnt, b.KsnLyrGammaSat, b.KsnLyrGammaWet, b.KsnLyrGammaSub,
-                         b.KsnLyrPsf);
-      break;
-    case kKindSho:
-      b.ShoPsf = 1;
-      break;
-    case kKindLbk:
-      b.LbkPsf = ClassifyUnitWeights(b.LbkGamma[0], b.LbkGamma[0], b.LbkGamma[1]);
-      ClassifyFillLayers(b.LbkLyrCnt, b.LbkLyrGammaSat, b.LbkLyrGammaWet, b.LbkLyrGammaSub,
-                         b.LbkLyrPsf);
-      break;
-    case kKindShb:
-      b.ShbPsf = 1;
-      break;
-    default:
-      break;
-    }
-  }
+  for (BlkRec& b : prj.BlkDat)
+    DeriveClasses(b, b.Kind);
+}
+
+void DeriveImportedBlockWeightClasses(Project& prj) {
+  for (BlkRec& b : prj.BlkDat)
+    DeriveClasses(b, ImportedRecord(b.Kind));
 }
 
 namespace {
@@ -358,14 +375,9 @@ public:
       Block(b, b.Kind);
   }
 
-  // A breakwater block file holds every kind but 2, 3, 4 and 8 (kind 5 included) in the polygon
-  // record.
   void ImportedBlocks() {
-    for (BlkRec& b : prj_.BlkDat) {
-      const bool own_record = b.Kind < 0 || b.Kind == kKindCaisson || b.Kind == kKindCellular ||
-                              b.Kind == kKindSho || b.Kind == kKindShb;
-      Block(b, own_record ? b.Kind : kKindPolygon);
-    }
+    for (BlkRec& b : prj_.BlkDat)
+      Block(b, ImportedRecord(b.Kind));
   }
 
 private:
@@ -402,6 +414,11 @@ private:
     case kKindLbk:
       Gammas(b.LbkGamma);
       FillLayers(b.LbkLyrGammaWet, b.LbkLyrGammaSub, b.LbkLyrGammaSat);
+      break;
+    case kKindShb:
+      // Left in t/m³ among values in kN/m³, the block would weigh a tenth of itself.
+      Group({&b.ShbGamma[0], &b.ShbGamma[1]}, b.ShbGamma[0]);
+      Group({&b.ShbW}, b.ShbW);
       break;
     default:
       break;

@@ -30,18 +30,24 @@ int ClassifyUnitWeights(double sat, double wet, double sub);
 // before the classes were).
 void DeriveBlockWeightClasses(Project& prj);
 
+// The same for blocks imported from a breakwater block file saved before the classes were, from
+// the record the import read (the polygon record for kind 5 and the kinds without their own).
+void DeriveImportedBlockWeightClasses(Project& prj);
+
 // Repairs what the first data versions stored otherwise; acts by prj.DatVersion (1120: the
 // receding-wave items, toes, ground and fill layers; up to 1130: drainage, clay factors,
 // saturated weights and case 2 of the other forces; up to 2100: the third seismic coefficient).
 void UpgradeEarlyVersions(Project& prj);
 
 // Converts the values of data versions before 2000 from gravitational to SI units, each rounded
-// by the project's rule; GammaW becomes 10.1.
+// by the project's rule; GammaW becomes 10.1. The unit weights and the piece weight of a layered
+// wave-absorbing block go as those of an upright one.
 void ConvertToSiUnits(Project& prj);
 
 // The wall blocks' part of ConvertToSiUnits alone, for blocks imported from a breakwater block
 // file of a gravitational version: the unit weights of every block and fill layer (and ShoW), of
 // the record the import read (the polygon record for kind 5 and the kinds without their own).
+// The layered wave-absorbing blocks (kind 8) are converted too, in both.
 void ConvertImportedBlocksToSiUnits(Project& prj);
 
 } // namespace qlv

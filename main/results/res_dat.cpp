@@ -74,6 +74,10 @@ void ReadCaseBlock(ItemParser& p, const ResDat& d, ResCaseRec& c) {
 
 } // namespace
 
+bool BearingCancelled(const ResHanryokuRec& h) {
+  return h.P1 < 0 || h.P2 < 0 || h.B < 0 || (h.P1 == 0 && h.P2 == 0);
+}
+
 const ResCaseRec* ResDat::FindCase(int c) const {
   for (const ResCaseRec& r : Cases)
     if (r.CaseNo == c)

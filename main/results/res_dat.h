@@ -54,6 +54,13 @@ struct ResHanryokuRec {
   double B = 0;     // width over which the reaction acts
 };
 
+// Whether the engine found this base reaction negative and so made no bearing check of the
+// variant (its end message "底面反力値がマイナス…キャンセル"). The file holds no mark of it, only
+// the reaction as the engine left it: an edge pressure below 0, a loaded width below 0 (the
+// resultant beyond the base under a lifting force), or both pressures 0 (the resultant at an
+// edge, written as 0 in place of an unbounded pressure).
+bool BearingCancelled(const ResHanryokuRec& h);
+
 // Bearing capacity of one ground section in one variant.
 inline constexpr int kResGroupSand = 0;     // sandy layer, or the rock for ground code 5
 inline constexpr int kResGroupClay = 1;     // clay layer

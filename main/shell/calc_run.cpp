@@ -1,5 +1,6 @@
 #include "main/shell/calc_run.h"
 
+#include <cerrno>
 #include <system_error>
 
 #include "engine/core/kh_trial_steps.h"
@@ -15,6 +16,7 @@
 #include "platform/file_lookup.h"
 #include "platform/input_numbers.h"
 #include "platform/text_file.h"
+#include "platform/write_failure.h"
 
 namespace qlv {
 namespace fs = std::filesystem;
@@ -33,9 +35,11 @@ bool RemoveChecked(const fs::path& dir, const char* name) {
 bool WriteFileChecked(const fs::path& dir, const char* name, const std::string& bytes,
                       const char* what, UserMessages& msg) {
   const fs::path path = dir / name;
+  errno = 0;
   if (RemoveChecked(dir, name) && plat::write_file_bytes(path, bytes))
     return true;
-  msg.Warning(std::string(what) + "に書き込み出来ません。\r\n" + path.string());
+  msg.Warning(plat::with_write_failure_reason(
+      std::string(what) + "に書き込み出来ません。\r\n" + path.string(), errno, path, "\r\n"));
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include "main/slip/slip_dialog.h"
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
 
 #include "main/output/report_text.h"
@@ -10,6 +11,7 @@
 #include "main/slip/slip_report.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
+#include "platform/write_failure.h"
 
 namespace qlv {
 namespace {
@@ -234,10 +236,15 @@ bool SlipCalcCommand(SblForm& f, SblData& d, const Project& prj, UserMessages& m
   ShowSlipGrid(f, d);
   // A writer refuses a value that is no number: then that is what the message names.
   auto refused = [&](const plat::NonFiniteWatch& watch, const std::string& name) {
-    msg.Show(watch.met() ? plat::nonfinite_message(watch.item()) : CannotWrite(name),
+    const int error = errno;
+    msg.Show(watch.met()
+                 ? plat::nonfinite_message(watch.item())
+                 : plat::with_write_failure_reason(
+                       CannotWrite(name), error, std::filesystem::path(prj.WorkDir) / name, "\r\n"),
              kSlipErrorCaption, MsgIcon::Error);
   };
   const plat::NonFiniteWatch report_watch;
+  errno = 0;
   const std::string report = WriteSlipReport(d, prj);
   if (!report.empty())
     refused(report_watch, report);
@@ -249,10 +256,12 @@ bool SlipCalcCommand(SblForm& f, SblData& d, const Project& prj, UserMessages& m
     in.WidthSw = d.SblInp.WidthSw;
     in.HasBlocks = true;
     const plat::NonFiniteWatch sbl_watch;
+    errno = 0;
     if (!WriteSblInput(sbl, in))
       refused(sbl_watch, sbl.string());
   }
   const plat::NonFiniteWatch dat_watch;
+  errno = 0;
   if (!WriteSblDat(prj.WorkDir, SlipResultLines(d)))
     refused(dat_watch, kSblDatName);
   return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include "main/project/plane_geometry.h"
 #include "main/project/strtool.h"
 #include "platform/numtext.h"
+#include "platform/write_failure.h"
 
 namespace qlv {
 
@@ -326,9 +328,11 @@ int WriteBishopSdw(int index, const HarbourExportInput& in, const Project& prj, 
           b.GammaSub = b.GammaSat;
     }
     const plat::NonFiniteWatch watch;
+    errno = 0;
     if (!WriteSdwFile(layout, d, std::filesystem::path(name))) {
       msg.Show(watch.met() ? plat::nonfinite_message(watch.item())
-                           : "ファイル [" + name + "] が作成できません。",
+                           : plat::with_write_failure_reason(
+                                 "ファイル [" + name + "] が作成できません。", errno, name, "\r\n"),
                "Error", MsgIcon::Error);
       return written;
     }

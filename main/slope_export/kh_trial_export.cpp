@@ -1,6 +1,7 @@
 #include "main/slope_export/kh_trial_export.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "main/output/report_text.h"
 #include "main/project/data_path.h"
@@ -10,6 +11,7 @@
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "platform/write_failure.h"
 
 namespace qlv {
 
@@ -104,9 +106,12 @@ bool WriteKhTrialSdw(const HarbourExportInput& in, const Project& prj, UserMessa
   last.PfStruct = prj.PsfSlip[4][1];
   const std::filesystem::path sdw(base + ".SDW"), sdd(base + ".SDD");
   const plat::NonFiniteWatch watch;
+  errno = 0;
   if (!WriteSdwFile(SdwLayout::Ver1, last, sdw)) {
-    msg.Show(watch.met() ? plat::nonfinite_message(watch.item())
-                         : "ファイル [" + sdw.string() + "] が作成できません。",
+    msg.Show(watch.met()
+                 ? plat::nonfinite_message(watch.item())
+                 : plat::with_write_failure_reason(
+                       "ファイル [" + sdw.string() + "] が作成できません。", errno, sdw, "\r\n"),
              "Error", MsgIcon::Error);
     return false;
   }
@@ -115,9 +120,12 @@ bool WriteKhTrialSdw(const HarbourExportInput& in, const Project& prj, UserMessa
   for (const std::string& l : KhTrialSddLines(khbsp.Data, prj, in.TxtSbr[4], k.X))
     if (!w.utf8_checked(l))
       w.raw("?");
+  errno = 0;
   if (!w.close_atomic(sdd)) {
-    msg.Show(w.nonfinite().met() ? plat::nonfinite_message(w.nonfinite().item())
-                                 : "ファイル [" + sdd.string() + "] が作成できません。",
+    msg.Show(w.nonfinite().met()
+                 ? plat::nonfinite_message(w.nonfinite().item())
+                 : plat::with_write_failure_reason(
+                       "ファイル [" + sdd.string() + "] が作成できません。", errno, sdd, "\r\n"),
              "Error", MsgIcon::Error);
     return false;
   }

@@ -1,10 +1,12 @@
 #include "main/slope_export/point_table.h"
 
+#include <cerrno>
 #include <cmath>
 
 #include "main/project/record_io.h"
 #include "main/slope_export/export_input.h"
 #include "platform/text_file.h"
+#include "platform/write_failure.h"
 
 namespace qlv {
 namespace {
@@ -89,9 +91,12 @@ bool WritePointTable(const Project& prj) {
 void WritePointTableAndSdw(const HarbourExportInput& in, const Project& prj, UserMessages& msg) {
   if (!SdwInputsSound(in, prj, msg))
     return;
+  errno = 0;
   if (!WritePointTable(prj))
-    msg.Show(std::string("ファイル [") + kPointTableName + "] が作成できません。", "Error",
-             MsgIcon::Error);
+    msg.Show(plat::with_write_failure_reason(
+                 std::string("ファイル [") + kPointTableName + "] が作成できません。", errno,
+                 std::filesystem::path(prj.WorkDir) / kPointTableName, "\r\n"),
+             "Error", MsgIcon::Error);
   WriteBishopSdw(0, in, prj, msg, true);
 }
 

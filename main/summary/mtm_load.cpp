@@ -15,14 +15,17 @@ std::string LevelText(double level) {
   return " (" + plat::format_number(level, "0.000") + "m)";
 }
 
-// One bearing entry from a group of five numbers: level, qa, P1', P2', b'.
+// One bearing entry from a group of five numbers: level, qa, P1', P2', b'. A column whose check
+// the engine did not make holds zeros, no level of the layer.
 void SetShiji(MtmRec& r, int j, int k, const Arr<double, 5>& g, const char* name) {
-  r.ShijiLv[j] = g[0];
   r.ShijiQa[j][k] = g[1];
   r.ShijiP1[j][k] = g[2];
   r.ShijiP2[j][k] = g[3];
   r.ShijiB[j][k] = g[4];
   r.ShijiNm[j] = name;
+  if (r.ShijiCancel[k] == 1)
+    return;
+  r.ShijiLv[j] = g[0];
   r.ShijiLvTxt[j] = LevelText(g[0]);
 }
 
@@ -47,7 +50,8 @@ void ApplyBearing(MtmRec& r, int k, const ResShijiRec& sh) {
     r.ShijiNm[2].clear();
   }
   r.ShijiCnt = code == 1 || code == 3 ? 3 : 2;
-  r.QgSw = sh.FormSw;
+  if (r.ShijiCancel[k] != 1)
+    r.QgSw = sh.FormSw;
 }
 
 void LoadCase(MtmData& m, const ResCaseRec& cb) {
@@ -83,6 +87,7 @@ void LoadCase(MtmData& m, const ResCaseRec& cb) {
   for (int k = 0; k < 2; ++k) {
     const ResHanryokuRec& h = cb.Hanryoku[k];
     R.ShijiP1[0][k] = h.P1, R.ShijiP2[0][k] = h.P2, R.ShijiQa[0][k] = h.Allow, R.ShijiB[0][k] = h.B;
+    R.ShijiCancel[k] = BearingCancelled(h) ? 1 : 0;
   }
   R.ShijiNm[0] = kWallBase;
   R.ShijiLvTxt[0] = LevelText(R.ShijiLv[0]);
@@ -99,6 +104,7 @@ void LoadCase(MtmData& m, const ResCaseRec& cb) {
     }
     S.ShijiLv[0] = R.ShijiLv[0], S.ShijiNm[0] = R.ShijiNm[0], S.ShijiLvTxt[0] = R.ShijiLvTxt[0];
     S.ShijiOn = R.ShijiOn;
+    S.ShijiCancel = R.ShijiCancel;
   }
   for (int s = 0; s < m.MtmSecCnt; ++s)
     m.Rec(c, s).ShijiCnt = 1;

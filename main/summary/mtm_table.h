@@ -17,6 +17,11 @@ inline constexpr int kMtmKntMax = 15;
 inline constexpr int kMtmShijiMax = 3; // wall base, upper and lower bearing layer
 inline constexpr int kMtmSbrRows = 3;  // straight slip, two circular slips
 
+// What a bearing entry of a column shows, in the window, the report and the CSV, when the engine
+// made no bearing check (the words of its end message).
+inline constexpr const char* kShijiCancelled = "支持力検討はキャンセルしています";
+inline constexpr const char* kShijiCancelledWhy = "(底面反力値がマイナス)";
+
 struct MtmRec {
   Arr<int, 2> CaseNo{-1, -1};
   Arr<double, kMtmKntMax> KntX{}, KntY{};
@@ -37,6 +42,9 @@ struct MtmRec {
   Arr2<double, kMtmSbrRows, 2> SbrF{}, SbrFa{};
   Arr<std::string, kMtmSbrRows> SbrNm{};
   Arr<int, 2> ShijiOn{};
+  // Per column: 1 when the engine made no bearing check (its base reaction came out negative);
+  // the bearing entries of that column then hold no values.
+  Arr<int, 2> ShijiCancel{};
   int QgSw = 0; // bearing layers verified with the single ground pressure qG
 };
 

@@ -78,6 +78,8 @@ public:
     return std::string(1, char('a' + k)) + "点 (" + level + "m) ";
   }
   std::string Bearing(int j, int col) const {
+    if (r_.ShijiCancel[col] == 1)
+      return std::string(kShijiCancelled) + " " + kShijiCancelledWhy;
     std::string t = j > 0 && r_.QgSw == 1
                         ? "qG=" + V(r_.ShijiP1[j][col], 8)
                         : "P1=" + V(r_.ShijiP1[j][col], 8) + " , P2=" + V(r_.ShijiP2[j][col], 8);

@@ -1,11 +1,13 @@
 #include "main/summary/summary_dialog.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include "main/summary/mtm_captions.h"
 #include "main/summary/mtm_load.h"
 #include "main/summary/summary_report.h"
 #include "platform/numtext.h"
+#include "platform/write_failure.h"
 
 namespace qlv {
 
@@ -74,15 +76,20 @@ bool SummaryMakeReport(MtmForm& f, MtmData& m, const Project& prj,
   // A writer refuses a value that is no number: then that is what the message names.
   const plat::NonFiniteWatch watch;
   const auto fail = [&](const std::string& name) {
+    const int error = errno;
     msg.Show(watch.met() ? plat::nonfinite_message(watch.item())
-                         : "ファイル [" + name + "] が作成できません。",
+                         : plat::with_write_failure_reason(
+                               "ファイル [" + name + "] が作成できません。", error,
+                               std::filesystem::path(prj.WorkDir) / name, "\r\n"),
              "Error", MsgIcon::Error);
     return false;
   };
+  errno = 0;
   if (!WriteMtmCaptions(m, prj.WorkDir))
     return fail(kMtmDatName);
   const int decimals = ask_decimals();
   m.MtmDecimals = decimals >= 1 && decimals <= 3 ? decimals : 3;
+  errno = 0;
   const std::string failed = WriteSummaryReport(m, prj);
   if (!failed.empty())
     return fail(failed);

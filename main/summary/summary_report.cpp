@@ -107,6 +107,12 @@ public:
     const char* f2 = col == 0 ? "09" : "10";
     const char* f3 = col == 0 ? "11" : "12";
     const char* fs = col == 0 ? "06" : "08";
+    if (r_.ShijiCancel[col] == 1) {
+      // No check was made: in place of the values and the comparison, that and why.
+      Line(std::string(f1) + "  " + kShijiCancelled);
+      Line(std::string(fs) + "  " + kShijiCancelledWhy);
+      return;
+    }
     const std::string p1 = V(r_.ShijiP1[j][col], 8), p2 = V(r_.ShijiP2[j][col], 8),
                       b = V(r_.ShijiB[j][col], 8);
     const std::string unit = " kN/m$U2$Z       ";

@@ -48,7 +48,27 @@ void ClearStab(MtmStabColumn& c, int r) {
   c.TL[r].clear(), c.TSign[r].clear(), c.TR[r].clear();
 }
 
+void ClearBearing(MtmShijiColumn& c, int j) {
+  c.SL[j].clear(), c.SL[j + 4].clear(), c.SL[j + 7].clear();
+  c.SR[j].clear(), c.SSign[j].clear();
+  c.NoCheck[j].clear(), c.NoCheckWhy[j].clear();
+}
+
 void BearingColumn(MtmShijiColumn& c, const MtmRec& rec, int j, int col) {
+  if (rec.ShijiCancel[col] == 1) {
+    // No check was made: the row says so and why, with no value or sign beside it.
+    ClearBearing(c, j);
+    for (int l = 6 * j; l <= 6 * j + 5; ++l)
+      c.LblVisible[l] = false;
+    c.SLVisible[j] = c.SLVisible[j + 4] = c.SLVisible[j + 7] = false;
+    if (j == 0)
+      c.QaVisible = false;
+    c.NoCheck[j] = kShijiCancelled;
+    c.NoCheckWhy[j] = kShijiCancelledWhy;
+    return;
+  }
+  c.NoCheck[j].clear(), c.NoCheckWhy[j].clear();
+  c.SLVisible[j] = true;
   if (rec.QgSw == 1 && j > 0) {
     c.SL[j] = Fmt(rec.ShijiP1[j][col], "##0.000");
     c.SLTop[j] = 2895 + 630 * j;
@@ -69,11 +89,6 @@ void BearingColumn(MtmShijiColumn& c, const MtmRec& rec, int j, int col) {
   c.QaVisible = qa;
   c.SR[j] = Fmt(rec.ShijiQa[j][col], "##0.000");
   c.SSign[j] = SummarySign(rec.ShijiP1[j][col], rec.ShijiQa[j][col]);
-}
-
-void ClearBearing(MtmShijiColumn& c, int j) {
-  c.SL[j].clear(), c.SL[j + 4].clear(), c.SL[j + 7].clear();
-  c.SR[j].clear(), c.SSign[j].clear();
 }
 
 } // namespace

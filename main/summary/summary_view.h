@@ -31,6 +31,9 @@ struct MtmShijiColumn {
   Arr<std::string, 4> SSign, SR;                         // sign and qa (3: eccentric)
   bool QaVisible = true;                                 // the qa group of bearing row 0
   Arr<std::string, kMtmSbrRows> SlipF, SlipFa, SlipSign; // TxtLLL/TxtLLR/LblLLSign, ...R...
+  // Per bearing row, on its two lines in place of its values: why no check was made; empty when
+  // it was.
+  Arr<std::string, kMtmShijiMax> NoCheck, NoCheckWhy;
 };
 
 struct MtmForm {

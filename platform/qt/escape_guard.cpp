@@ -80,15 +80,27 @@ bool EscapeGuard::eventFilter(QObject* watched, QEvent* event) {
   // The first show: the dialog holds what its opener loaded.
   if (event->type() == QEvent::Show && !noted_)
     TakeAsUnchanged();
+  // The close box (or a close() of the dialog's own) throws the values away as Esc does: Yes lets
+  // the close go on, No keeps the dialog. OK and Cancel end the dialog without a close event.
+  if (event->type() == QEvent::Close) {
+    if (!dialog_.isVisible() || !Changed() || DiscardAnswered())
+      return false;
+    event->ignore();
+    return true;
+  }
   if (event->type() != QEvent::KeyPress)
     return false;
   auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || !Changed())
     return false;
-  if (msg_.Ask(kDiscardText, kDiscardCaption, qlv::MsgButtons::YesNo, qlv::MsgIcon::Question,
-               qlv::MsgAnswer::No) == qlv::MsgAnswer::Yes)
+  if (DiscardAnswered())
     dialog_.reject();
   return true;
+}
+
+bool EscapeGuard::DiscardAnswered() {
+  return msg_.Ask(kDiscardText, kDiscardCaption, qlv::MsgButtons::YesNo, qlv::MsgIcon::Question,
+                  qlv::MsgAnswer::No) == qlv::MsgAnswer::Yes;
 }
 
 } // namespace plat

@@ -1,7 +1,7 @@
-// Esc on a dialog that holds typed values: where the user has changed what the dialog shows, Esc
-// asks whether to throw the changes away (No keeps the dialog open), as the save prompt does for
-// the project; a dialog with nothing changed closes at once. An open cell editor or list takes
-// the first Esc as before, cancelling that edit.
+// Esc, or the window's close box, on a dialog that holds typed values: where the user has changed
+// what the dialog shows, it asks whether to throw the changes away (No keeps the dialog open), as
+// the save prompt does for the project; a dialog with nothing changed closes at once. An open
+// cell editor or list takes the first Esc as before, cancelling that edit.
 #pragma once
 
 #include <QObject>
@@ -35,6 +35,8 @@ protected:
 
 private:
   std::vector<std::string> Shown() const;
+  // The discard question; true on Yes.
+  bool DiscardAnswered();
 
   QDialog& dialog_;
   QtMessages own_;

@@ -115,9 +115,15 @@ void QtCanvas::MoveTo(double x, double y) {
   cur_y_ = y;
 }
 
+QFontMetricsF QtCanvas::Metrics() const {
+  // Measured for the surface drawn on: a printer or PDF writer lays glyphs out otherwise than
+  // the screen does.
+  return QFontMetricsF(p_.font(), p_.device());
+}
+
 void QtCanvas::Print(const std::string& text) {
   const QString s = to_qstring(text);
-  const QFontMetricsF fm(p_.font());
+  const QFontMetricsF fm = Metrics();
   const QPointF at = Map(cur_x_, cur_y_);
   if (angle_ == 0) {
     p_.drawText(QPointF(at.x(), at.y() + fm.ascent()), s);
@@ -136,16 +142,19 @@ void QtCanvas::SetTextSize(double height) {
   if (height <= 0)
     return;
   QFont f = p_.font();
-  f.setPixelSize(std::max(1, static_cast<int>(std::lround(height * std::fabs(fy_)))));
+  // The size as it falls, not rounded to whole pixels, so that text keeps its height at every
+  // scale.
+  const double dpi = p_.device() ? p_.device()->logicalDpiY() : 96.0;
+  f.setPointSizeF(std::max(0.01, height * std::fabs(fy_) * 72.0 / dpi));
   p_.setFont(f);
 }
 
 double QtCanvas::TextWidth(const std::string& text) {
-  return QFontMetricsF(p_.font()).horizontalAdvance(to_qstring(text)) / std::fabs(fx_);
+  return Metrics().horizontalAdvance(to_qstring(text)) / std::fabs(fx_);
 }
 
 double QtCanvas::TextHeight() {
-  return QFontMetricsF(p_.font()).height() / std::fabs(fy_);
+  return Metrics().height() / std::fabs(fy_);
 }
 
 void QtCanvas::FillPolygon(const std::vector<qlv::CanvasPoint>& points) {

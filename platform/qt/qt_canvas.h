@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "platform/canvas.h"
@@ -39,6 +40,7 @@ public:
 
 private:
   QPointF Map(double x, double y) const;
+  QFontMetricsF Metrics() const;
   void ApplyPen();
 
   QPainter& p_;

@@ -2,13 +2,16 @@
 
 #include <QAbstractItemView>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QScreen>
 #include <QStringList>
@@ -73,10 +76,38 @@ void ShowEveryColumn(QFileDialog& dlg) {
     dlg.move(std::max(avail.left(), avail.right() + 1 - frame.width()), frame.top());
 }
 
+// Qt adds the default extension only to a name without a dot, so "H6.5" would be saved as typed,
+// a file the dialog's own filter hides. The name typed gets the dialog's extension before Qt's
+// accept, so that its question before replacing a file is about the file made.
+void AddExtensionBeforeAccept(QFileDialog& dlg, const FileDialogRequest& request) {
+  auto* edit = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  auto* buttons = dlg.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+  if (!edit || !buttons)
+    return;
+  auto accept = [&dlg, edit, &request] {
+    // A folder's name typed opens the folder, as Qt's accept does.
+    if (!edit->text().isEmpty() && !QFileInfo(dlg.directory(), edit->text()).isDir()) {
+      const std::string typed = from_qstring(edit->text());
+      const std::string named = with_dialog_extension(typed, request);
+      if (named != typed)
+        edit->setText(to_qstring(named));
+    }
+    static_cast<QDialog&>(dlg).accept(); // QFileDialog's own, protected there
+  };
+  QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dlg, nullptr);
+  QObject::disconnect(edit, &QLineEdit::returnPressed, &dlg, nullptr);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, accept);
+  QObject::connect(edit, &QLineEdit::returnPressed, &dlg, accept);
+}
+
 } // namespace
 
 std::optional<std::string> QtFileDialogs::Choose(const FileDialogRequest& request) {
   QFileDialog dlg(owner_);
+  const bool add_extension = request.save && !request.default_suffix.empty();
+  // The extension is added in Qt's own dialog; a native one takes the name as typed.
+  if (add_extension)
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
   if (!request.caption.empty())
     dlg.setWindowTitle(to_qstring(request.caption));
   dlg.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -100,6 +131,8 @@ std::optional<std::string> QtFileDialogs::Choose(const FileDialogRequest& reques
       grid->addWidget(note, grid->rowCount(), 0, 1, grid->columnCount());
     }
   }
+  if (add_extension)
+    AddExtensionBeforeAccept(dlg, request);
   QTimer::singleShot(0, &dlg, [&dlg] { ShowEveryColumn(dlg); });
   if (auto* files = dlg.findChild<QFileSystemModel*>())
     QObject::connect(files, &QFileSystemModel::directoryLoaded, &dlg,

@@ -55,7 +55,8 @@ void fill_clipped(const ClipRect& c, std::vector<qlv::CanvasPoint> pts, qlv::Can
 }
 
 // Runs from (x, y_top) along the angle: 0 to the right, 90 upwards. Raised and lowered runs are
-// smaller and set off by part of the character height.
+// smaller and set off by part of the character height. Each run starts where the one before it
+// ends as the surface draws it: its font need not be exactly half its height wide a column.
 void draw_runs(const std::vector<TextRun>& runs, double x, double y_top, double size, int angle,
                qlv::Canvas& canvas) {
   canvas.SetTextAngle(angle);
@@ -69,7 +70,8 @@ void draw_runs(const std::vector<TextRun>& runs, double x, double y_top, double 
     else
       canvas.MoveTo(x + along, y_top + off);
     canvas.Print(r.text);
-    along += text_columns(r.text) * s / 2;
+    const double drawn = canvas.TextWidth(r.text);
+    along += drawn > 0 ? drawn : text_columns(r.text) * s / 2;
   }
   canvas.SetTextAngle(0);
 }

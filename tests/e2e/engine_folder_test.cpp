@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -224,6 +225,33 @@ TEST(EngineFolder, OneEngineAtATimeAndNoneWaitsForAGoneMainProgram) {
   EXPECT_NE(next.err.find(kQuestion), std::string::npos) << next.err;
   EXPECT_EQ(next.err.find("実行中です"), std::string::npos) << next.err;
   EXPECT_EQ(qlv_test::read_text(folder / "mode.flg"), "-1\r\n");
+}
+
+// A run that a stop signal ends (Ctrl+C at a terminal, a closed terminal, kill) ends by it, and
+// takes its lock files along: the folder's and the one beside the project.
+TEST(EngineFolder, AStopSignalEndsTheRunAndRemovesItsLocks) {
+  qlv_test::ProgramFolder program;
+  qlv_test::TempDir data, logs;
+  write_asking_inputs(program.path(), data.path());
+  std::string data_path = qlv_test::read_text(program.path() / "DT_PATH");
+  data_path.erase(data_path.find_last_not_of("\r\n") + 1);
+  const fs::path locks[] = {program.path() / "QLVCAL.lock", data_path + ".QLVCAL.lock"};
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(strsignal(sig));
+    const pid_t engine = spawn_engine(program.path(), window_environment(), logs.path() / "e.err");
+    ASSERT_GT(engine, 0);
+    Ended guard{engine};
+    ASSERT_TRUE(waits(engine)) << qlv_test::read_text(logs.path() / "e.err");
+    for (const fs::path& l : locks)
+      ASSERT_TRUE(fs::exists(l)) << l << " is not where the engine holds its lock";
+    ASSERT_EQ(kill(engine, sig), 0);
+    const int status = wait_status(engine, 30s);
+    ASSERT_NE(status, -2) << "the engine did not end";
+    guard.pid = -1;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+    for (const fs::path& l : locks)
+      EXPECT_FALSE(fs::exists(l)) << l << " stays after the run";
+  }
 }
 
 // Engines of two program folders computing the same project would write the same exports beside

@@ -178,8 +178,8 @@ const Stop kStops[] = {
     {"core/check_relations.cpp", "fatal(f->message)", 1, Kind::foreseen,
      "every stop row of the relation table"},
     {"core/data_path.cpp", "fatal(\"データパスファイル (DT_PATH)", 1, Kind::unreachable, kDataPath},
-    {"core/engine_file.cpp", "fatal(file_failure_text(failure, path))", 1, Kind::unreachable,
-     "a file of the program folder that cannot be written"},
+    {"core/engine_file.cpp", "fatal(file_write_failure_text(failure, path, errno))", 1,
+     Kind::unreachable, "a file of the program folder that cannot be written"},
     // The outline that cannot be cut into strips, or one too narrow to divide.
     {"core/blk_dv.cpp", "fatal(text, caption)", 1, Kind::foreseen,
      "block_outline_winding block_outline_crossing"},

@@ -101,11 +101,16 @@ for f in NAME.SIN NAME.KSN NAME-寸法図1.DXF; do
 done
 grep -q "^written in the program folder $program:" <<<"$out" || fail "own project: no listing"
 listed "  reports (.PDT):" 14SHOUSA.PDT || fail "own project: reports not listed"
-# The check list's pages README says to copy with the reports are among the files listed.
-listed "  other:" CHKLST0.PFM && listed "  other:" CHKLST8.PFM ||
-  fail "own project: the check list's pages not listed"
+# The check list's pages README says to copy with the reports, every CHKLST*.PFM the run wrote,
+# are among the files listed (tests/e2e/readme_check_list_test.cpp holds README's names of them
+# to the pages that runs write).
+pages=$(cd "$program" && ls CHKLST*.PFM 2>/dev/null)
+[ -n "$pages" ] || fail "own project: no check-list pages written"
+for page in $pages; do
+  listed "  other:" "$page" || fail "own project: the check list's page $page not listed"
+done
 sed -n '/^## Computing a project/,/^## /p' "$readme" | tr '\n' ' ' |
-  grep -qF '`CHKLST0.PFM` to `CHKLST8.PFM`' || fail "README: the check list's pages not named"
+  grep -qF 'every `CHKLST*.PFM` the run wrote' || fail "README: the check list's pages not named"
 grep -q "build/run/engine/program" <<<"$(sed -n '/^## Computing a project/,/^## /p' "$readme")" ||
   fail "README: the program folder of the reports not named"
 [ ! -e "$program/stale.txt" ] || fail "own project: the program folder was not emptied first"

@@ -14,6 +14,7 @@
 
 #include "platform/text_file.h"
 #include "tests/support/program_folder.h"
+#include "tests/wedge_calc/wedge_file_damage.h"
 #include "tests/wedge_calc/wedge_fixture.h"
 #include "wedge_calc/read_wedge_dat.h"
 
@@ -191,6 +192,37 @@ TEST(LomvexDomainSweep, ProfilePoints25To29) {
 }
 
 // The domains themselves, each beside a sound neighbour.
+// "LOMVEX.DAT" damaged or cut on any line after its header (which the calculation skips) is
+// refused naming its line, and its item where the layout tells which, before anything is
+// computed; the table rows it does not use count too, or a line lost above them would pass. An
+// empty last line and an end-of-file mark are no damage.
+TEST(LomvexFile, ADamagedOrCutInputIsRefusedNamingItsLine) {
+  const std::vector<std::string> sound = plat::split_lines(wedge_test::make_dat(sample()));
+  ASSERT_EQ(sound.size(), 61u);
+  std::vector<double> values;
+  ASSERT_EQ(wedge::read_wedge_values(sound, values), "");
+  for (const wedge_test::WedgeDamage& d : wedge_test::wedge_file_damages(sound, "LOMVEX.DAT", 2)) {
+    SCOPED_TRACE(d.name);
+    const std::string refusal = wedge::read_wedge_values(d.lines, values);
+    if (!d.expected.empty()) {
+      EXPECT_EQ(refusal, d.expected);
+    } else {
+      ASSERT_FALSE(refusal.empty());
+      EXPECT_GE(wedge_test::first_line_named(refusal), d.line) << refusal;
+    }
+  }
+  for (const char* end : {"", "\x1a"}) {
+    std::vector<std::string> lines = sound;
+    lines.push_back(end);
+    EXPECT_EQ(wedge::read_wedge_values(lines, values), "");
+  }
+  std::vector<std::string> lines = sound;
+  lines.push_back("");
+  lines.push_back("");
+  EXPECT_EQ(wedge::read_wedge_values(lines, values),
+            "LOMVEX.DAT は 61 行のはずですが、62 行目「」があります。");
+}
+
 TEST(LomvexDomain, StopsNameTheItemAndLine) {
   struct Case {
     int line, column;

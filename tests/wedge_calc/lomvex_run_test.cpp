@@ -133,6 +133,9 @@ TEST(LomvexRun, FailuresEndWithTheirMessageAndCodeOne) {
       "LOMVEX.DAT の " + std::to_string(short_line) + " 行目の" + y_name + " がありません。";
   std::string no_number = good;
   no_number.replace(no_number.find("\r\n30\r\n"), 6, "\r\nabc\r\n");
+  std::string trailing_text = good;
+  trailing_text.replace(trailing_text.find("\r\n5\r\n"), 5, "\r\n5abc\r\n");
+  const std::string line_added = good + "0,0,0\r\n";
   Problem huge;
   huge.gamma = 1e308; // no unit weight of a soil; the wedge's weight would be beyond a double
   const std::string huge_dat = wedge_test::make_dat(huge);
@@ -155,6 +158,10 @@ TEST(LomvexRun, FailuresEndWithTheirMessageAndCodeOne) {
       {"short input", short_dat, "", short_stop.c_str()},
       {"line without its number", no_number, "",
        "LOMVEX.DAT の 7 行目の内部摩擦角 φ「abc」は数値として読めません。"},
+      {"number followed by text", trailing_text, "",
+       "LOMVEX.DAT の 2 行目の土圧作用高 H「5abc」は数値として読めません。"},
+      {"line added at the end", line_added, "",
+       "LOMVEX.DAT は 61 行のはずですが、62 行目「0,0,0」があります。"},
       {"wall beyond the search's reach", wedge_test::make_dat(tall), "",
        "すべり面（かかとから 100 m）がどの試行角でも地表面に届きません。\n"
        "土圧作用高 H と地表面形状を確認してください。"},
@@ -164,11 +171,14 @@ TEST(LomvexRun, FailuresEndWithTheirMessageAndCodeOne) {
        "LOMVEX.DAT の 2 行目の土圧作用高 Hが0以下か数値ではありません。"},
       {"value beyond the size bound", huge_dat, "",
        "LOMVEX.DAT の 8 行目の空中重量 γの値 1e+308 が大きすぎます（絶対値 1e+15 未満）。"},
-      {"answer file", good, "LOMVEX.ANS", "[LOMVEX.ANS]がオープンできません。"},
+      {"answer file", good, "LOMVEX.ANS",
+       "[LOMVEX.ANS]がオープンできません。\n同じ名前のフォルダがあります。"},
       {"result table", good, "試行くさび結果一覧.CSV",
-       "[試行くさび結果一覧.CSV]がオープンできません。"},
-      {"figure", good, "LOMVEX1.PZK", "[LOMVEX1.PZK]がオープンできません。"},
-      {"report", good, "LOMVEX.PDT", "[LOMVEX.PDT]がオープンできません。"},
+       "[試行くさび結果一覧.CSV]がオープンできません。\n同じ名前のフォルダがあります。"},
+      {"figure", good, "LOMVEX1.PZK",
+       "[LOMVEX1.PZK]がオープンできません。\n同じ名前のフォルダがあります。"},
+      {"report", good, "LOMVEX.PDT",
+       "[LOMVEX.PDT]がオープンできません。\n同じ名前のフォルダがあります。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,7 +213,7 @@ TEST(LomvexRun, AFileSizeLimitEndsWithTheFilesMessage) {
   const qlv_test::ProgramEnd res = qlv_test::run_program_limited(pf.path(), "LOMVEX", {}, {}, 16);
   EXPECT_EQ(res.signal, 0);
   EXPECT_EQ(res.exit_code, 1);
-  EXPECT_EQ(res.err, "[LOMVEX.ANS]がオープンできません。\n");
+  EXPECT_EQ(res.err, "[LOMVEX.ANS]がオープンできません。\nファイルの大きさの上限を超えます。\n");
   for (const char* name : kOutputs)
     EXPECT_FALSE(fs::exists(pf.path() / name)) << name;
 }

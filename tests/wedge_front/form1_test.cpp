@@ -277,7 +277,7 @@ TEST(WedgeForm, SaveUnderAFileSizeLimitIsAllOrNothing) {
 
 // 保存 and 開く as a user clicks them: both dialogs start in the projects folder the start script
 // names, which outlives the program folder, and then in the folder of the file last saved or
-// opened; a name typed without an extension is saved as a .twq file, which 開く lists.
+// opened; a name typed without ".twq" is saved as a .twq file, which 開く lists.
 TEST(WedgeForm, SaveAndOpenStartInTheProjectsFolder) {
   qt_app();
   qlv_test::TempDir program, projects, other;
@@ -300,10 +300,11 @@ TEST(WedgeForm, SaveAndOpenStartInTheProjectsFolder) {
   EXPECT_EQ(dialogs.requests[0].initial_dir, projects.path().string());
   EXPECT_TRUE(fs::exists(projects.path() / "quay.twq"));
   EXPECT_FALSE(fs::exists(projects.path() / "quay"));
-  // A name with an extension of its own keeps it.
+  // A name with a dot but without ".twq" gets it too, or 開く would not list the file.
   dialogs.answers = {(other.path() / "quay.v2").string()};
   QTest::mouseClick(form.Cmd_Save, Qt::LeftButton);
-  EXPECT_TRUE(fs::exists(other.path() / "quay.v2"));
+  EXPECT_TRUE(fs::exists(other.path() / "quay.v2.twq"));
+  EXPECT_FALSE(fs::exists(other.path() / "quay.v2"));
 
   qlv_test::TypeIntoBox(h, "9");
   dialogs.answers = {(projects.path() / "quay.twq").string()};

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fnmatch.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "platform/text_file.h"
 #include "tests/support/program_folder.h"
+#include "tests/wedge_calc/wedge_file_damage.h"
 
 namespace {
 
@@ -138,6 +142,131 @@ TEST(WedgeCommands, PrintOpenAndSave) {
   // Cancel: nothing changes, no message.
   EXPECT_FALSE(twq::OpenWedgeFile(f.screen, f.env()));
   EXPECT_TRUE(f.msg.entries.empty());
+}
+
+// Engineers put decimals in names: a name with a dot and without ".twq" is saved with it, so
+// that 開く, which lists "*.twq" files, finds it and reads it back; a name ending in ".twq" in any
+// case is kept.
+TEST(WedgeCommands, NameWithADotIsSavedWithTheExtensionOpenLists) {
+  unsetenv(plat::kProjectFolderVariable);
+  const std::pair<const char*, const char*> names[] = {
+      {"H6.5", "H6.5.twq"},
+      {"H6", "H6.twq"},
+      {"H6.5.twq", "H6.5.twq"},
+      {"H6.5.TWQ", "H6.5.TWQ"},
+      {"岸壁-6.50m", "岸壁-6.50m.twq"},
+      {"H6.5.dat", "H6.5.dat.twq"},
+  };
+  for (const auto& [typed, saved] : names) {
+    SCOPED_TRACE(typed);
+    Fixture f;
+    f.screen.in.jk[twq::kJkH] = "6.5";
+    f.dialogs.answers = {(f.dir.path() / typed).string()};
+    ASSERT_TRUE(twq::SaveWedgeFile(f.screen, f.env()));
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(f.dir.path()))
+      files.push_back(e.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{saved});
+    // 開く's list: the saved file matches one of the patterns its dialog shows.
+    f.dialogs.answers = {(f.dir.path() / saved).string()};
+    f.screen.in.jk[twq::kJkH] = "1";
+    ASSERT_TRUE(twq::OpenWedgeFile(f.screen, f.env()));
+    const plat::FileDialogRequest& open = f.dialogs.requests.back();
+    bool listed = false;
+    for (const plat::FileFilter& filter : open.filters) {
+      std::istringstream patterns(plat::filter_patterns(filter));
+      for (std::string pattern; patterns >> pattern;)
+        listed = listed || fnmatch(pattern.c_str(), saved, 0) == 0;
+    }
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(f.screen.in.jk[twq::kJkH], "6.500");
+  }
+}
+
+// A wedge file damaged or cut anywhere is refused naming its line and item, and the problem on
+// screen stays as it was, every box and the delta option; its sound neighbours open (an empty
+// last line, an end-of-file mark, LF line ends).
+TEST(WedgeCommands, ADamagedOrCutFileIsRefusedAndTheScreenStays) {
+  Fixture f;
+  twq::WedgeInputs typed = twq::DefaultWedgeInputs();
+  typed.jk[twq::kJkPhi] = "33.5";
+  typed.tkx[4] = "2.25", typed.tky[4] = "-0.75", typed.tkj[4] = "6";
+  typed.tkj[19] = "1.5";
+  twq::GroundProfile profile;
+  twq::BuildGroundProfile(typed, profile);
+  const std::filesystem::path file = f.dir.path() / "壁.twq";
+  ASSERT_TRUE(twq::WriteWedgeData(file, typed, profile));
+  const std::vector<std::string> sound = plat::read_lines(file).value();
+  ASSERT_EQ(sound.size(), 61u);
+
+  std::vector<wedge_test::WedgeDamage> damages = wedge_test::wedge_file_damages(sound, "壁.twq", 1);
+  auto header = [&](const std::string& line) {
+    std::vector<std::string> v = sound;
+    v[0] = line;
+    return v;
+  };
+  const std::string not_header =
+      "」は試行くさびファイルの見出し「\"Ver\",1」でも数値でもありません。";
+  damages.push_back({"header with a value added", header("\"Ver\",1,7"), 1,
+                     "壁.twq の 1 行目「\"Ver\",1,7" + not_header});
+  damages.push_back(
+      {"header damaged", header("\"Ver\"x,1"), 1, "壁.twq の 1 行目「\"Ver\"x,1" + not_header});
+  damages.push_back({"header version damaged", header("\"Ver\",1x"), 1,
+                     "壁.twq の 1 行目「\"Ver\",1x" + not_header});
+  damages.push_back({"empty", {}, 1, "壁.twq は空です。"});
+  for (const std::string text : {"nan", "inf", "-1e999", "0x10", ""}) {
+    std::vector<std::string> v = sound;
+    v[6] = text;
+    damages.push_back(
+        {"φ " + text, v, 7,
+         "壁.twq の 7 行目の内部摩擦角 φ" +
+             (text.empty() ? " がありません。" : "「" + text + "」は数値として読めません。")});
+  }
+
+  twq::WedgeInputs shown = twq::DefaultWedgeInputs();
+  shown.jk[twq::kJkH] = "12.000";
+  shown.delta_mode = 1;
+  shown.tkj[7] = "8.000";
+  for (const wedge_test::WedgeDamage& d : damages) {
+    SCOPED_TRACE(d.name);
+    qlv_test::write_text(file, d.lines.empty() ? "" : wedge_test::join_crlf(d.lines));
+    f.screen.in = shown;
+    f.msg.entries.clear();
+    f.dialogs.answers = {file.string()};
+    EXPECT_FALSE(twq::OpenWedgeFile(f.screen, f.env()));
+    ASSERT_EQ(f.msg.entries.size(), 1u);
+    const std::string& text = f.msg.entries[0].text;
+    const std::string tail = std::string("\n") + twq::kOpenRefused;
+    ASSERT_TRUE(text.ends_with(tail)) << text;
+    const std::string refusal = text.substr(0, text.size() - tail.size());
+    if (!d.expected.empty())
+      EXPECT_EQ(refusal, d.expected);
+    else
+      EXPECT_GE(wedge_test::first_line_named(refusal), d.line) << refusal;
+    EXPECT_EQ(f.msg.entries[0].caption, "error");
+    EXPECT_EQ(f.screen.in.jk, shown.jk);
+    EXPECT_EQ(f.screen.in.delta_mode, shown.delta_mode);
+    EXPECT_EQ(f.screen.in.tkx, shown.tkx);
+    EXPECT_EQ(f.screen.in.tky, shown.tky);
+    EXPECT_EQ(f.screen.in.tkj, shown.tkj);
+  }
+
+  std::string lf;
+  for (const std::string& l : sound)
+    lf += l + "\n";
+  for (const std::string& bytes :
+       {wedge_test::join_crlf(sound) + "\r\n", wedge_test::join_crlf(sound) + "\x1a", lf}) {
+    qlv_test::write_text(file, bytes);
+    f.screen.in = shown;
+    f.msg.entries.clear();
+    f.dialogs.answers = {file.string()};
+    EXPECT_TRUE(twq::OpenWedgeFile(f.screen, f.env()));
+    EXPECT_TRUE(f.msg.entries.empty());
+    EXPECT_EQ(f.screen.in.jk[twq::kJkPhi], "33.500");
+    EXPECT_EQ(f.screen.in.delta_mode, 0);
+    EXPECT_EQ(f.screen.in.tky[4], "-0.750");
+    EXPECT_EQ(f.screen.in.tkj[19], "1.500");
+  }
 }
 
 } // namespace

@@ -135,14 +135,24 @@ TEST(WedgeFile, OlderAndNewerLayouts) {
   EXPECT_EQ(in.jk[twq::kJkPhi], "25.000");
   EXPECT_EQ(in.tkx[0], "3.000");
 
-  // A file that ends early keeps what it placed; a missing one changes nothing.
+  // A file that ends early, or none, changes nothing and says why.
   qlv_test::write_text(dir.path() / "short.twq", "\"Ver\",1\r\n7\r\n8\r\n");
   in = twq::DefaultWedgeInputs();
-  EXPECT_FALSE(twq::ReadWedgeData(dir.path() / "short.twq", in));
-  EXPECT_EQ(in.jk[twq::kJkH], "7.000");
-  EXPECT_EQ(in.jk[twq::kJkB], "8.000");
-  EXPECT_EQ(in.jk[twq::kJkAlpha], "11.310");
-  EXPECT_FALSE(twq::ReadWedgeData(dir.path() / "none.twq", in));
+  std::string problem;
+  EXPECT_FALSE(twq::ReadWedgeData(dir.path() / "short.twq", in, &problem));
+  EXPECT_EQ(problem, "short.twq の 4 行目の壁面傾斜角 α がありません。");
+  EXPECT_EQ(in.jk, twq::DefaultWedgeInputs().jk);
+  EXPECT_FALSE(twq::ReadWedgeData(dir.path() / "none.twq", in, &problem));
+  EXPECT_EQ(problem, "none.twq を読み込めません。");
+
+  // A header of version 0 puts the older layout after it, a line further down.
+  std::string v0_header = "\"Ver\",0\r\n" + v0;
+  v0_header.replace(v0_header.find("\r\n6\r\n"), 5, "\r\n6.5\r\n");
+  qlv_test::write_text(dir.path() / "v0h.twq", v0_header);
+  in = twq::DefaultWedgeInputs();
+  ASSERT_TRUE(twq::ReadWedgeData(dir.path() / "v0h.twq", in, &problem)) << problem;
+  EXPECT_EQ(in.jk[twq::kJkH], "6.500");
+  EXPECT_EQ(in.tkx[9], "10.000");
 }
 
 TEST(WedgeBoxes, LeavingShowsThreeDecimals) {

@@ -235,6 +235,14 @@ void frmHarbors::ReadSbr() {
 }
 
 void frmHarbors::CloseClick() {
+  int focus = -1;
+  if (!chk_.ConfirmFinish(&focus)) {
+    if (focus >= 0) {
+      txtF_[focus]->setFocus();
+      txtF_[focus]->selectAll();
+    }
+    return;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool ok = chk_.Finish();
   QApplication::restoreOverrideCursor();

@@ -87,7 +87,7 @@ FrmFU::FrmFU(Project& prj, FuDrivers& drivers, UserMessages& msg, QWidget* paren
 
   LoadFuForm(form_, prj_);
   ShowForm();
-  new plat::EscapeGuard(*this, &msg_);
+  guard_ = new plat::EscapeGuard(*this, &msg_);
 }
 
 QWidget* FrmFU::BuildCaissonFrame() {
@@ -258,6 +258,8 @@ void FrmFU::Calculate() {
   const bool ran = CalculateFu(form_, prj_, drivers_, msg_);
   QApplication::restoreOverrideCursor();
   ShowForm();
+  if (ran)
+    guard_->TakeAsUnchanged();
   // Back to the box the check named, its text selected for the correction.
   if (!ran && form_.FocusBox >= 0 && form_.FocusBox < kFuBoxCnt) {
     boxes_[form_.FocusBox]->setFocus();

@@ -10,6 +10,10 @@
 #include "main/floating/fu_dialog.h"
 #include "platform/qt/input_box.h"
 
+namespace plat {
+class EscapeGuard;
+}
+
 namespace qlv {
 
 class FrmFU : public QDialog {
@@ -44,6 +48,8 @@ private:
   FuDrivers& drivers_;
   UserMessages& msg_;
   FuForm form_;
+  // What the calculation stored is what a close no longer throws away.
+  plat::EscapeGuard* guard_ = nullptr;
   std::array<plat::TextBox*, kFuBoxCnt> boxes_{};
   plat::OptionGroup optMat_;
   QLabel *label1_ = nullptr, *label2_ = nullptr, *label3_ = nullptr;

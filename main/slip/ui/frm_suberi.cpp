@@ -91,7 +91,7 @@ FrmSuberi::FrmSuberi(const Project& prj, double DataYmin, UserMessages& msg, QWi
 
   LoadSlipDialog(form_, *data_, prj_, DataYmin, msg_);
   ShowForm();
-  new plat::EscapeGuard(*this, &msg_);
+  guard_ = new plat::EscapeGuard(*this, &msg_);
 }
 
 void FrmSuberi::ShowForm() {
@@ -120,6 +120,7 @@ void FrmSuberi::Calc() {
   ReadForm();
   if (SlipCalcCommand(form_, *data_, prj_, msg_)) {
     ShowForm();
+    guard_->TakeAsUnchanged();
   } else if (form_.FocusBox >= 0 && form_.FocusBox < kSblBoxCnt) {
     // Back to the box the check named, its text selected for the correction.
     Txt_Sbr_[form_.FocusBox]->setFocus();

@@ -14,6 +14,10 @@
 #include "platform/qt/edit_grid.h"
 #include "platform/qt/input_box.h"
 
+namespace plat {
+class EscapeGuard;
+}
+
 namespace qlv {
 
 class FrmSuberi : public QDialog {
@@ -36,6 +40,8 @@ private:
   const Project& prj_;
   UserMessages& msg_;
   SblForm form_;
+  // What the calculation stored is what a close no longer throws away.
+  plat::EscapeGuard* guard_ = nullptr;
   std::unique_ptr<SblData> data_ = std::make_unique<SblData>();
   plat::EditGrid* DYLGrd_ = nullptr;
   std::array<plat::TextBox*, kSblBoxCnt> Txt_Sbr_{};

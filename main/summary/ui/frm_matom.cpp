@@ -120,6 +120,9 @@ void FrmMatom::Build() {
       c.Lbl[6 * j + 4] = Label(x + 1275, y + 300, 420);
       c.Lbl[6 * j + 5] = Label(x + 1695, y + 240, 120);
       c.SL[j + 7] = Label(x + 1870, y + 300, 720);
+      // A check that was not made: why, across the column's two lines.
+      c.NoCheck[j] = Label(x, y, kColX[1] - kColX[0]);
+      c.NoCheckWhy[j] = Label(x, y + 300, kColX[1] - kColX[0]);
     }
   }
   TxtC_[6] = new plat::TextBox(FraMtm_);
@@ -246,6 +249,12 @@ void FrmMatom::ShowForm() {
     }
     c.SSign[0]->setVisible(s.QaVisible);
     c.SR[0]->setVisible(s.QaVisible);
+    for (int j = 0; j < kMtmShijiMax; ++j) {
+      c.NoCheck[j]->setText(Q(s.NoCheck[j]));
+      c.NoCheckWhy[j]->setText(Q(s.NoCheckWhy[j]));
+      c.NoCheck[j]->setVisible(!s.NoCheck[j].empty());
+      c.NoCheckWhy[j]->setVisible(!s.NoCheckWhy[j].empty());
+    }
     for (int u = 0; u < kMtmSbrRows; ++u) {
       SlipF_[col][u]->setText(Q(s.SlipF[u]));
       SlipFa_[col][u]->setText(Q(s.SlipFa[u]));

@@ -50,6 +50,7 @@ private:
     std::array<QLabel*, kMtmValueLabels> SL{};
     std::array<QLabel*, 4> SSign{}, SR{};
     std::array<QLabel*, kMtmSbrRows> SlipSign{};
+    std::array<QLabel*, kMtmShijiMax> NoCheck{}, NoCheckWhy{};
   };
   QLabel* Label(int x, int y, int w, const char* text = "", Qt::Alignment align = Qt::AlignLeft);
   void Build();

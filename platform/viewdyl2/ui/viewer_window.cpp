@@ -229,12 +229,17 @@ void ViewerWindow::open_report(int k) {
 
 void ViewerWindow::show_report(int k) {
   report_ = k;
+  ++shown_;
   layout_ = Layout{};
   if (k >= 0)
     if (auto pdt = read_pdt(reports_[static_cast<size_t>(k)].path))
       layout_ = layout_report(*pdt, folder_, figures_);
   if (layout_.pages.empty())
     layout_.pages.emplace_back();
+  // A button that loses its use hands the focus on to the next one, 閉じる, whose Return would
+  // close the window: the list takes it instead (also while a dialog holds the keyboard).
+  if (k < 0 && (focusWidget() == print_ || focusWidget() == pdf_))
+    list_->setFocus();
   print_->setEnabled(k >= 0);
   pdf_->setEnabled(k >= 0);
   std::string run_figures, form_figures;
@@ -315,21 +320,37 @@ void ViewerWindow::zoom_fit() {
   view_->set_scale(0);
 }
 
-void ViewerWindow::print() {
+bool ViewerWindow::output_wanted() {
   // Not the page of a report that was replaced after it was read.
-  if (report_ < 0 ||
-      reload_if_changed(reports_[static_cast<size_t>(report_)].file_name, kNotOutput))
+  return report_ >= 0 &&
+         !reload_if_changed(reports_[static_cast<size_t>(report_)].file_name, kNotOutput);
+}
+
+bool ViewerWindow::still_output_wanted(int shown_before) {
+  // A run may replace the reports while the print or file dialog is up, and the window then
+  // reads them again: what it holds now is not what the user asked for.
+  if (shown_ != shown_before) {
+    notice_->setText(notice_->text() + "\n" + plat::to_qstring(kNotOutput));
+    notice_->show();
+    return false;
+  }
+  return output_wanted();
+}
+
+void ViewerWindow::print() {
+  if (!output_wanted())
     return;
+  const int shown = shown_;
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, this);
-  if (dialog.exec() == QDialog::Accepted)
+  if (dialog.exec() == QDialog::Accepted && still_output_wanted(shown))
     paint_pages(layout_, printer);
 }
 
 void ViewerWindow::export_pdf_file() {
-  if (report_ < 0 ||
-      reload_if_changed(reports_[static_cast<size_t>(report_)].file_name, kNotOutput))
+  if (!output_wanted())
     return;
+  const int shown = shown_;
   const auto& r = reports_[static_cast<size_t>(report_)];
   plat::FileDialogRequest request;
   request.save = true;
@@ -338,15 +359,17 @@ void ViewerWindow::export_pdf_file() {
   request.initial_dir = pdf_start_folder(folder_).string();
   request.initial_name = r.path.stem().string() + ".pdf";
   request.filters = {{"PDF", {"*.pdf"}}};
+  request.default_suffix = "pdf";
   request.confirm_overwrite = true;
   if (is_engine_run_folder(folder_))
     request.note = plat::fmt(kEmptiedAtNextRun, folder_.string().c_str());
-  const std::optional<std::string> file = dialogs_.Choose(request);
-  if (!file || file->empty())
+  const std::optional<std::string> chosen = dialogs_.Choose(request);
+  if (!chosen || chosen->empty() || !still_output_wanted(shown))
     return;
+  const std::string file = plat::with_dialog_extension(*chosen, request);
   std::error_code why;
-  if (!export_pdf(layout_, std::filesystem::path(*file), &why))
-    messages_.Show(pdf_not_written(*file, why), kViewerCaption, qlv::MsgIcon::Warning);
+  if (!export_pdf(layout_, std::filesystem::path(file), &why))
+    messages_.Show(pdf_not_written(file, why), kViewerCaption, qlv::MsgIcon::Warning);
 }
 
 } // namespace viewdyl2

@@ -74,6 +74,11 @@ public:
 private:
   void print();
   void export_pdf_file();
+  // Whether the report shown may be printed or saved: not when it was replaced since it was
+  // read (the list is then read again, saying so). The second form is asked once the printer or
+  // file is chosen, with the count of reports shown taken before the dialog opened.
+  bool output_wanted();
+  bool still_output_wanted(int shown_before);
   // Reads the list again when the folder's reports or figures changed since they were read,
   // then shows the report of the file name wanted if it is still there; `what` is added to the
   // notice. True when it did.
@@ -92,6 +97,7 @@ private:
   FigureLibrary figures_;
   Layout layout_;
   int report_ = -1;
+  int shown_ = 0; // reports shown so far: a change tells that the layout was read again
   int page_ = 0;
   QListWidget* list_ = nullptr;
   PageView* view_ = nullptr;

@@ -69,4 +69,16 @@ RunResult run_engine(const std::filesystem::path& program) {
   return run_program(program, "QLVCAL");
 }
 
+RunResult compute_changed_sample(ChangedSample& s, const std::filesystem::path& program,
+                                 const std::filesystem::path& data) {
+  qlv::MessageRecorder msg;
+  if (!s.project || !write_run_inputs(s, program, data, msg)) {
+    RunResult failed;
+    for (const auto& e : msg.entries)
+      failed.err += e.text + "\n";
+    return failed;
+  }
+  return run_engine(program);
+}
+
 } // namespace qlv_test

@@ -48,4 +48,10 @@ std::map<std::string, std::string> sample_input_files(std::string_view id);
 // the run, whatever the caller's environment says.
 RunResult run_engine(const std::filesystem::path& program);
 
+// s computed as the main window computes it, without the check before a run: its inputs written
+// into program (write_run_inputs) and QLVCAL run there. When an input is not written, exit code
+// -1 and the writer's messages in err.
+RunResult compute_changed_sample(ChangedSample& s, const std::filesystem::path& program,
+                                 const std::filesystem::path& data);
+
 } // namespace qlv_test

@@ -13,6 +13,8 @@
 #include "engine/actions/calc_ka.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
+#include "engine/core/trial_questions.h"
+#include "platform/numtext.h"
 #include "tests/engine/support/engine_folder.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/scoped_env_var.h"
@@ -375,6 +377,92 @@ TEST_F(CalcKa, InclinationQuestionComesOncePerCase) {
               eng::calc_ka(beta, phi, delta, psi, 0.0, ka);
             }),
             1);
+  EXPECT_EQ(mode_flg(), "-1\r\n");
+}
+
+// In a trial the chain asks at every layer of every step beyond the formulas' range: each kind of
+// question comes once per trial, at its first step, naming that step and the steps its answer
+// holds for; later steps, layers and cases take the answer without asking. The main run after
+// the trial and the next trial ask again, and No still ends the run.
+TEST_F(CalcKa, InATrialEachKindOfQuestionIsAskedOnce) {
+  const double phi = rad(30), delta = rad(15);
+  double formula_ka = 0.0;
+  seams.ui.answers = {Answer::No};
+  eng::calc_ka(0.0, phi, delta, rad(-65), 0.0, formula_ka); // the inclination's formula value
+  seams.ui.messages.clear();
+
+  // One step of the chain: two layers, each in a case of its own, at θ (degrees).
+  struct Got {
+    double ka_range = -1, zeta = -1, ka_incline = -1;
+  };
+  auto step = [&](double theta) {
+    Got got;
+    for (int layer = 0; layer < 2; ++layer) {
+      eng::ka_incl_answer = 0; // a new case
+      eng::calc_ka(0.0, phi, delta, 0.0, rad(theta), got.ka_range);
+      eng::calc_hokai(0.0, phi, delta, 0.0, rad(theta), got.zeta);
+      eng::calc_ka(0.0, phi, delta, rad(-65), 0.0, got.ka_incline);
+    }
+    return got;
+  };
+  {
+    eng::TrialQuestions trial("設計震度トライアル", "震度", 4);
+    // The inclination comes at the first step (it does not depend on θ), the ranges at the
+    // second, where θ passes φ.
+    seams.ui.answers = {Answer::No, Answer::Yes, Answer::Yes};
+    const double thetas[] = {20, 31, 35, 40};
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(i);
+      trial.step(i, plat::fmt("%.3f", 0.5 + 0.1 * i));
+      const Got got = step(thetas[i]);
+      EXPECT_DOUBLE_EQ(got.ka_incline, formula_ka);
+      EXPECT_EQ(got.ka_range == 0.0, i > 0);
+      EXPECT_EQ(got.zeta == 0.0, i > 0);
+    }
+  }
+  ASSERT_EQ(seams.ui.messages.size(), 3u);
+  const auto note = [](int first, double kh, int rest) {
+    return plat::fmt(
+        "\n※ 設計震度トライアル（全 4 段）の第 %d 段（震度 %.3f）で初めて出た問いです。"
+        "\nこの答えを、この段から終わりまでの %d 段に出る同じ問いのすべてに使います"
+        "（もう一度は問いません）。\n",
+        first, kh, rest);
+  };
+  const struct {
+    const char* head;
+    std::string note;
+  } asked[] = {{"壁面が傾斜しすぎているため", note(1, 0.5, 4)},
+               {"主働土圧係数計算式の適用範囲を超えました。\n", note(2, 0.6, 3)},
+               {"主働崩壊角計算式の適用範囲を超えました。\n", note(2, 0.6, 3)}};
+  for (int m = 0; m < 3; ++m) {
+    const std::string& t = seams.ui.messages[m].text;
+    EXPECT_EQ(t.rfind(asked[m].head, 0), 0u) << t;
+    ASSERT_GE(t.size(), asked[m].note.size());
+    EXPECT_EQ(t.substr(t.size() - asked[m].note.size()), asked[m].note);
+  }
+
+  // The main run after the trial asks where the question comes up, with no note.
+  seams.ui.messages.clear();
+  seams.ui.answers = {Answer::Yes, Answer::Yes};
+  double ka = -1;
+  eng::calc_ka(0.0, phi, delta, 0.0, rad(35), ka);
+  eng::calc_ka(0.0, phi, delta, 0.0, rad(35), ka);
+  ASSERT_EQ(seams.ui.messages.size(), 2u);
+  EXPECT_EQ(seams.ui.messages[1].text.find("※"), std::string::npos);
+
+  // A second trial asks again, and No ends the run at that step.
+  seams.ui.messages.clear();
+  seams.ui.answers = {Answer::No};
+  eng::TrialQuestions again("潮位トライアル", "検討潮位", 3);
+  again.step(2, plat::fmt("%+.3fm", 1.5));
+  EXPECT_EQ(exit_code_of([&] { eng::calc_hokai(0.0, phi, delta, 0.0, rad(35), ka); }), 1);
+  ASSERT_EQ(seams.ui.messages.size(), 1u);
+  EXPECT_NE(
+      seams.ui.messages[0].text.find("※ 潮位トライアル（全 3 段）の第 3 段（検討潮位 +1.500m）"
+                                     "で初めて出た問いです。\nこの答えを、この段から終わり"
+                                     "までの 1 段に"),
+      std::string::npos)
+      << seams.ui.messages[0].text;
   EXPECT_EQ(mode_flg(), "-1\r\n");
 }
 

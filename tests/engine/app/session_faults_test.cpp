@@ -75,7 +75,27 @@ TEST(FileSizeLimit, TheEngineEndsWithItsMessage) {
   const qlv_test::ProgramEnd r = qlv_test::run_program_limited(f, "QLVCAL", {}, {}, 64);
   EXPECT_EQ(r.signal, 0) << r.err;
   EXPECT_EQ(r.exit_code, 1) << r.err;
-  EXPECT_NE(r.err.find("<error> 帳票-入力チェックリスト  CHKLIST.TMP OPEN不可"), std::string::npos)
+  EXPECT_NE(r.err.find("<error> 帳票-入力チェックリスト  CHKLIST.TMP OPEN不可\n"
+                       "ファイルの大きさの上限を超えます。"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(qlv_test::read_text(f / "mode.flg"), "-1\r\n");
+}
+
+// A full disk where a file is written (the file a link to /dev/full, which takes no byte): the run
+// ends naming the file with the reason the system gave.
+TEST(DiskFull, TheEngineSaysWhyItCouldNotWriteAFile) {
+  if (!std::filesystem::exists("/dev/full"))
+    GTEST_SKIP() << "no /dev/full";
+  qlv_test::ProgramFolder folder;
+  const std::filesystem::path f = folder.path();
+  write_inputs(f);
+  std::filesystem::create_symlink("/dev/full", f / "CHKLIST.TMP");
+  const qlv_test::ProgramEnd r = qlv_test::run_program_limited(f, "QLVCAL", {}, {}, -1);
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  EXPECT_NE(r.err.find("<error> 帳票-入力チェックリスト  CHKLIST.TMP OPEN不可\n"
+                       "ディスクの空き容量が足りません。"),
+            std::string::npos)
       << r.err;
   EXPECT_EQ(qlv_test::read_text(f / "mode.flg"), "-1\r\n");
 }

@@ -9,6 +9,8 @@
 #include "engine/checks/calc_jib_shiji.h"
 #include "engine/checks/calc_shiji.h"
 #include "engine/checks/calc_shousa.h"
+#include "engine/core/trial_questions.h"
+#include "platform/numtext.h"
 #include "tests/engine/checks/checks_fixture.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/scoped_env_var.h"
@@ -130,6 +132,26 @@ TEST_F(CalcShiji, ResultantBehindTheHeel) {
   EXPECT_EQ(code, -1);
   EXPECT_EQ(r.neg, 1);
   EXPECT_EQ(g.neg_reaction, 1);
+}
+
+// In a trial the question comes once, at its first step, and its Yes holds for the later steps.
+TEST_F(CalcShiji, ResultantBehindTheHeelAskedOncePerTrial) {
+  g.e_neg_rev = 1;
+  eng::TrialQuestions trial("設計震度トライアル", "震度", 3);
+  seams_.ui.answers = {eng::Answer::Yes};
+  for (int i = 0; i < 3; ++i) {
+    trial.step(i, plat::fmt("%.3f", 0.1 * i));
+    int code = 0;
+    reaction(1000.0, 0.0, 12000.0, &code);
+    EXPECT_EQ(code, -1) << i;
+  }
+  ASSERT_EQ(seams_.ui.messages.size(), 1u);
+  const std::string& t = seams_.ui.messages[0].text;
+  EXPECT_EQ(t.rfind("偏心位置が底面幅より後に位置します。", 0), 0u) << t;
+  EXPECT_NE(t.find("※ 設計震度トライアル（全 3 段）の第 1 段（震度 0.000）で初めて出た問いです。\n"
+                   "この答えを、この段から終わりまでの 3 段に"),
+            std::string::npos)
+      << t;
 }
 
 // Without a display but at a terminal the question is asked there with its box's buttons and

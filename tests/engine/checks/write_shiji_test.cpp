@@ -246,7 +246,7 @@ TEST_F(ShijiCsv, AFileThatCannotBeWrittenEndsTheRun) {
   std::filesystem::create_directory(plat::here(kCsv));
   g.jib_cnt = 0;
   EXPECT_EQ(fatal_text(eng::write_shiji_csv),
-            "各ケースの支持力 チェックファイル 各ケースの支持力.CSV OPEN不可");
+            "各ケースの支持力 チェックファイル 各ケースの支持力.CSV OPEN不可\n同じ名前のフォルダがあります。");
   EXPECT_EQ(seams_.ui.messages.back().caption, "error");
 }
 
@@ -421,8 +421,8 @@ TEST_F(ShijiPdt, FilesThatCannotBeWrittenEndTheRun) {
   sandy();
   eng::calc_shiji();
   const std::pair<const char*, const char*> cases[] = {
-      {"18SHIJI.PDT", "帳票-支持力の検討  18SHIJI.PDT OPEN不可"},
-      {"18SHIJI.PZA", "帳票-地盤反力図  18SHIJI.PZA OPEN不可"}};
+      {"18SHIJI.PDT", "帳票-支持力の検討  18SHIJI.PDT OPEN不可\n同じ名前のフォルダがあります。"},
+      {"18SHIJI.PZA", "帳票-地盤反力図  18SHIJI.PZA OPEN不可\n同じ名前のフォルダがあります。"}};
   for (const auto& [name, text] : cases) {
     std::filesystem::create_directory(plat::here(name));
     EXPECT_EQ(fatal_text(eng::write_shiji_pdt), text);

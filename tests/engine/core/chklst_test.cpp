@@ -199,7 +199,8 @@ TEST_F(CheckList, FileThatCannotBeWrittenStopsTheRun) {
     qlv_test::ScopedCwd here(folder.path());
     fs::create_directory(folder.path() / c.in_the_way);
     chk_test::expect_fatal_stop(folder.path(), eng::write_chklst,
-                                std::string("帳票-入力チェックリスト  ") + c.named + " OPEN不可");
+                                std::string("帳票-入力チェックリスト  ") + c.named +
+                                    " OPEN不可\n同じ名前のフォルダがあります。");
     // No report that looks complete without all its pages.
     if (std::string(c.named) != "00CHKLST.PDT") {
       EXPECT_FALSE(fs::exists(folder.path() / "00CHKLST.PDT"));

@@ -87,7 +87,8 @@ TEST_F(ReportFile, UnwritableReportEndsTheRunNamingIt) {
   eng::PdtReport rep(eng::kPdtJijyu, "JIJYU", "t");
   EXPECT_THROW(rep.finish("帳票-自重算定  %s OPEN不可"), eng::EngineExit);
   ASSERT_EQ(seams.ui.messages.size(), 1u);
-  EXPECT_EQ(seams.ui.messages[0].text, "帳票-自重算定  08JIJYU.PDT OPEN不可");
+  EXPECT_EQ(seams.ui.messages[0].text,
+            "帳票-自重算定  08JIJYU.PDT OPEN不可\n同じ名前のフォルダがあります。");
   EXPECT_EQ(qlv_test::read_text(dir.path() / "mode.flg"), "-1\r\n");
 }
 

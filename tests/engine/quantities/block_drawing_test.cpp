@@ -363,4 +363,40 @@ TEST_F(BlockDrawing, ConverterFailuresWarnAndTheRunGoesOn) {
   EXPECT_EQ(ui().messages.size(), 1u);
 }
 
+// The drawing an earlier run left under the name never stands beside this run's data as if it
+// were this run's: a failed conversion leaves no drawing there, or says that the one there could
+// not be removed and is the earlier run's.
+TEST_F(BlockDrawing, ADrawingTheRunCouldNotMakeAnewIsRemovedOrCalledOld) {
+  drawn_caisson(0);
+  const fs::path dxf = folder() / "岸壁-寸法図1.DXF";
+  data_path((folder() / "岸壁").string());
+  converter();
+  converter_result() = 1;
+  plat::write_file_bytes(dxf, "前回の図面");
+  ASSERT_FALSE(stop_of([] { eng::write_sunpozu_dxf(); }));
+  EXPECT_FALSE(fs::exists(dxf));
+  ASSERT_EQ(ui().messages.size(), 1u);
+  EXPECT_EQ(ui().messages[0].text, "寸法図DXFを作成できませんでした。[" + dxf.string() + "]");
+
+  // A name the run cannot clear (here a folder with a file in it, which no user can remove as a
+  // file either way).
+  fs::create_directories(dxf / "中");
+  ui().messages.clear();
+  ASSERT_FALSE(stop_of([] { eng::write_sunpozu_dxf(); }));
+  ASSERT_EQ(ui().messages.size(), 1u);
+  EXPECT_EQ(ui().messages[0].text,
+            "寸法図DXFを作成できませんでした。[" + dxf.string() +
+                "]\nこの名前の図面は前の計算のもので、今回の計算の図面ではありません(削除できませ"
+                "んでした)。");
+  fs::remove_all(dxf);
+
+  // A converter that succeeds replaces the old drawing without a word.
+  converter_result() = 0;
+  plat::write_file_bytes(dxf, "前回の図面");
+  ui().messages.clear();
+  ASSERT_FALSE(stop_of([] { eng::write_sunpozu_dxf(); }));
+  EXPECT_TRUE(ui().messages.empty());
+  EXPECT_EQ(qlv_test::read_text(dxf), "DXF");
+}
+
 } // namespace

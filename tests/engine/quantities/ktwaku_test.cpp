@@ -453,7 +453,7 @@ TEST_F(Ktwaku, UnwritableFileStopsTheRun) {
   std::filesystem::create_directory(folder() / kCsv);
   auto stop = stop_of([] { eng::write_ktwaku_pdt(); });
   ASSERT_TRUE(stop);
-  EXPECT_EQ(stop->text, "帳票-型枠の算定  型枠の算定.CSV OPEN不可");
+  EXPECT_EQ(stop->text, "帳票-型枠の算定  型枠の算定.CSV OPEN不可\n同じ名前のフォルダがあります。");
   EXPECT_EQ(ui().messages.back().caption, "error");
   EXPECT_EQ(stop->mode_flg, "-1\r\n");
 }

@@ -69,7 +69,8 @@ protected:
   };
 
   // The failures of the data path: no "DT_PATH", and a data path whose folder is missing, where
-  // the first table (the data path followed by `suffix`) cannot be created.
+  // the first table (the data path followed by `suffix`) cannot be created, with that reason on a
+  // line of its own (before the line end the message ends with, if any).
   std::vector<FailureCase>
   data_path_failures(const std::string& suffix,
                      const std::function<std::string(const std::string&)>& table_message) {
@@ -78,7 +79,11 @@ protected:
              "データパスファイル (DT_PATH) がオープンできません。"},
             {"the folder of the data path is missing",
              [this, missing] { write_text(dir.path() / "DT_PATH", missing + "\r\n"); },
-             table_message(missing + suffix)}};
+             with_missing_folder(table_message(missing + suffix))}};
+  }
+  static std::string with_missing_folder(const std::string& message) {
+    const std::string reason = "フォルダがありません。";
+    return message.ends_with("\n") ? message + reason + "\n" : message + "\n" + reason;
   }
 
   // Each case from a fresh folder state (DT_PATH again, the names in `arranged` removed): the

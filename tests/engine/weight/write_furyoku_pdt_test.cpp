@@ -222,7 +222,7 @@ TEST_F(FuryokuPdt, UnwritableReportEndsTheRunNamingIt) {
   const auto stop = stop_of(eng::write_furyoku_pdt);
   ASSERT_TRUE(stop);
   EXPECT_EQ(stop->exit_code, 1);
-  EXPECT_EQ(stop->text, "帳票-浮力算定  09FURYOKU.PDT OPEN不可");
+  EXPECT_EQ(stop->text, "帳票-浮力算定  09FURYOKU.PDT OPEN不可\n同じ名前のフォルダがあります。");
   EXPECT_EQ(stop->mode_flg, "-1\r\n");
   EXPECT_TRUE(std::filesystem::exists(folder() / "09FURYOKUA.PZA")); // written whole before it
 }

@@ -239,7 +239,7 @@ TEST_F(JijyuPdt, UnwritableReportEndsTheRunNamingIt) {
   const auto stop = stop_of(eng::write_jijyu_pdt);
   ASSERT_TRUE(stop);
   EXPECT_EQ(stop->exit_code, 1);
-  EXPECT_EQ(stop->text, "帳票-自重算定  08JIJYU.PDT OPEN不可");
+  EXPECT_EQ(stop->text, "帳票-自重算定  08JIJYU.PDT OPEN不可\n同じ名前のフォルダがあります。");
   EXPECT_EQ(stop->mode_flg, "-1\r\n");
 }
 

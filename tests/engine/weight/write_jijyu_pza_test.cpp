@@ -135,7 +135,7 @@ TEST_F(JijyuPza, UnwritableFigureSetEndsTheRunNamingIt) {
   run_stages();
   const auto stop = stop_of(eng::write_jijyu_pdt);
   ASSERT_TRUE(stop);
-  EXPECT_EQ(stop->text, "帳票-自重算定  08JIJYU.PZA OPEN不可");
+  EXPECT_EQ(stop->text, "帳票-自重算定  08JIJYU.PZA OPEN不可\n同じ名前のフォルダがあります。");
   EXPECT_EQ(stop->mode_flg, "-1\r\n");
 }
 

@@ -174,7 +174,7 @@ TEST(PsfFile, ExportAndImportThroughTheFileDialog) {
   dialogs.answers = {file.string()};
   qlv::ExportPsfFile(f, *prj, dialogs, msg, dir.path().string());
   ASSERT_EQ(msg.entries.size(), 1u);
-  EXPECT_EQ(msg.entries[0].text, "係数を正しく書き込めない！");
+  EXPECT_EQ(msg.entries[0].text, "係数を正しく書き込めない！\r\nファイルが読み取り専用です。");
   EXPECT_EQ(msg.entries[0].caption, "Harvolt2007");
   EXPECT_EQ(*plat::read_file_bytes(file), before);
   chmod(file.c_str(), 0644);

@@ -124,10 +124,28 @@ TEST_F(FuCalcTest, SymmetricCasesOfTheSearch) {
     in.FuInput[qlv::kFuInLoadX] = 5;
     in.FuInput[qlv::kFuInLoadY] = 200;
     in.FuInput[qlv::kFuInPitch] = -0.05; // no forward step: the default 0.01
+    in.FuInput[qlv::kFuInStab1Gamma] = 1.0; // a fill light enough to keep the box afloat
     ASSERT_EQ(qlv::CalcFloatingSym(Ctx(), in, after, before), qlv::kFuStabilised);
     EXPECT_NEAR(after[qlv::kFuResStab1T], 11.41, 1e-6); // first above 12 − 0.6
+    EXPECT_LT(after[qlv::kFuResD], 12);
     ASSERT_EQ(msg.entries.size(), 1u);
     EXPECT_EQ(msg.entries[0].text, qlv::kFuAutoFailed);
+    EXPECT_NE(report.bytes().find("$1  2"), std::string::npos);
+  }
+  {
+    SCOPED_TRACE("a search that sinks the box stops where it sinks");
+    // W = 9368.256 + 18·round(9.2·11.2·t): t 2.79 gives 14542.932, d 11.99912 → 11.999;
+    // t 2.80 gives 14561.472, d 12.01441 → 12.014, the box's height reached.
+    msg.entries.clear();
+    report = plat::LineWriter{};
+    in.FuInput[qlv::kFuInStab1Gamma] = 18;
+    ASSERT_EQ(qlv::CalcFloatingSym(Ctx(), in, after, before), qlv::kFuStabilised);
+    EXPECT_NEAR(after[qlv::kFuResStab1T], 2.80, 1e-6);
+    EXPECT_DOUBLE_EQ(after[qlv::kFuResD], 12.014);
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text, "ブロックAのケーソンは、この荷重と投入材では沈みます。\r\n"
+                                   "喫水 d 12.014 m がケーソン高さ 12.000 m に達します。\r\n"
+                                   "GM は判定しません。");
     EXPECT_NE(report.bytes().find("$1  2"), std::string::npos);
   }
   {

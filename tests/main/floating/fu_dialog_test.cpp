@@ -298,6 +298,7 @@ TEST_F(FuDialogTest, ResultRowsByStatus) {
 }
 
 TEST_F(FuDialogTest, ReportHeaderAndUnwritableFiles) {
+  drv.before[qlv::kFuResFreeboard] = 5; // afloat
   FuForm f;
   qlv::LoadFuForm(f, prj);
   ASSERT_TRUE(qlv::CalculateFu(f, prj, drv, msg, kClock));

@@ -10,6 +10,8 @@
 #include "main/floating/fu_dialog.h"
 #include "main/project/load_project.h"
 #include "main/project/project_defaults.h"
+#include "platform/cp932.h"
+#include "platform/text_file.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -60,6 +62,129 @@ TEST(FloatingSample, StableWithoutStabiliser) {
     }
     EXPECT_EQ(got, qlv_test::read_text(kGolden / name)) << name;
   }
+}
+
+// The lines of the report's GM block ("VNQ_FU08.PFM") of its first section.
+std::vector<std::string> GMBlock(const fs::path& report) {
+  std::vector<std::string> out;
+  bool in = false;
+  for (const std::string& l :
+       plat::split_lines(plat::sj_to_utf8_lossy(qlv_test::read_text(report)))) {
+    if (l.rfind("$", 0) == 0) {
+      if (in)
+        break;
+      in = l == "$0  VNQ_FU08.PFM";
+      continue;
+    }
+    if (in)
+      out.push_back(l);
+  }
+  return out;
+}
+
+// Whether the figure names the metacentre M.
+bool FigureShowsM(const fs::path& figure) {
+  const auto lines = plat::split_lines(qlv_test::read_text(figure));
+  for (size_t i = 0; i + 1 < lines.size(); ++i)
+    if (lines[i].rfind("K", 0) == 0 && lines[i + 1] == "M")
+      return true;
+  return false;
+}
+
+// A load on the centre line that sinks the caisson: where the draft reaches the height of 12.5 m
+// GM is neither shown nor judged, in the table and in the report, the figure has no metacentre,
+// and a message names the draft and the height; a hair short of it the check is as ever. W is
+// 13589.688 + load, d = (W − 24.6·10.1) / (12·15·10.1) rounded: 9382.8 kN gives 12.49947 → 12.499,
+// 9383.0 kN 12.49957 → 12.500.
+TEST(FloatingSample, ALoadThatSinksTheCaissonLeavesGMUnjudged) {
+  const struct {
+    const char* load;
+    const char* d;
+    bool sinks;
+  } cases[] = {{"9382.8", "12.499", false}, {"9383.0", "12.500", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.load);
+    qlv_test::ProgramFolder folder;
+    auto owner = std::make_unique<qlv::Project>();
+    qlv::Project& prj = *owner;
+    qlv::MessageRecorder msg;
+    ASSERT_TRUE(LoadCaissonSample(prj, folder, msg));
+    prj.SideTitle = "無題";
+    qlv::FuForm f;
+    qlv::LoadFuForm(f, prj);
+    ASSERT_EQ(qlv::kFuBoxes[13].Index, qlv::kFuInFreeboardAllow);
+    f.Txt_Inp[13] = "0"; // no allowance: the section goes on to its GM block
+    f.Txt_Inp[17] = c.load;
+    f.Txt_Inp[18] = "7.000"; // the centre line: the symmetric check
+    f.Txt_Inp[19] = "1.000";
+    qlv::FuModule mod;
+    qlv::FuCalculations calc(prj, mod, msg);
+    ASSERT_TRUE(
+        qlv::CalculateFu(f, prj, calc, msg, [] { return qlv::FuStamp{2026, 12, 13, 9, 30, 0}; }));
+    EXPECT_EQ(f.Lbl_KekOrg[qlv::kFuResD].Text, c.d);
+    const std::vector<std::string> gm = GMBlock(folder.path() / "22FYJ00.PDT");
+    ASSERT_FALSE(gm.empty());
+    if (!c.sinks) {
+      EXPECT_TRUE(msg.entries.empty());
+      EXPECT_EQ(f.Lbl_KekOrg[qlv::kFuResFreeboard].Text, "0.001");
+      EXPECT_NE(f.Lbl_KekOrg[qlv::kFuResGM].Text, "----");
+      EXPECT_EQ(f.Lbl_HanOrg[0].Text, "OK");
+      EXPECT_EQ(f.Lbl_HanOrg[1].Text, "OK");
+      EXPECT_EQ(gm.back(), "08  OK");
+      EXPECT_TRUE(FigureShowsM(folder.path() / "M_FU000.PZK"));
+      continue;
+    }
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text, "ブロックAのケーソンは、この荷重と投入材では沈みます。\r\n"
+                                   "喫水 d 12.500 m がケーソン高さ 12.500 m に達します。\r\n"
+                                   "GM は判定しません。");
+    EXPECT_EQ(msg.entries[0].caption, qlv::kFuCaption);
+    EXPECT_EQ(f.Lbl_KekOrg[qlv::kFuResFreeboard].Text, "0.000");
+    EXPECT_EQ(f.Lbl_KekOrg[qlv::kFuResGM].Text, "----");
+    EXPECT_EQ(f.Lbl_HanOrg[0].Text, "----");
+    EXPECT_EQ(f.Lbl_HanOrg[1].Text, "OUT");
+    EXPECT_EQ(f.Lbl_HanOrg[1].Color, qlv::kFuRed);
+    // No stabiliser is searched for a caisson that sinks bare: the lower row stays empty.
+    EXPECT_EQ(f.Lbl_Kek[qlv::kFuResD].Text, "----");
+    EXPECT_FALSE(fs::exists(folder.path() / "M_FU001.PZK"));
+    EXPECT_EQ(gm, (std::vector<std::string>{"00    2160.000", "01    2274.600", gm[2], gm[3],
+                                            "04    ----", "06   0.625", "08  ----"}));
+    EXPECT_FALSE(FigureShowsM(folder.path() / "M_FU000.PZK"));
+  }
+}
+
+// The load of 100,000 kN, off the centre line: the asymmetric check's last pass sinks
+// too, and its GM is unjudged in the lower row.
+TEST(FloatingSample, AnOffCentreLoadThatSinksTheCaissonLeavesGMUnjudged) {
+  qlv_test::ProgramFolder folder;
+  auto owner = std::make_unique<qlv::Project>();
+  qlv::Project& prj = *owner;
+  qlv::MessageRecorder msg;
+  ASSERT_TRUE(LoadCaissonSample(prj, folder, msg));
+  prj.SideTitle = "無題";
+  qlv::FuForm f;
+  qlv::LoadFuForm(f, prj);
+  f.Txt_Inp[17] = "100000";
+  f.Txt_Inp[18] = "8.000";
+  f.Txt_Inp[19] = "6.000";
+  qlv::FuModule mod;
+  qlv::FuCalculations calc(prj, mod, msg);
+  ASSERT_TRUE(
+      qlv::CalculateFu(f, prj, calc, msg, [] { return qlv::FuStamp{2026, 12, 13, 9, 30, 0}; }));
+  ASSERT_EQ(f.FuAsym[0], 1);
+  // Bare, d = (13589.688 + 100000 − 248.46) / 1818 = 62.3439… over the draft limit; the search's
+  // last pass adds 0.01 m of stabiliser 1 in both chambers, about 22 kN: d about 62.356.
+  const std::string d = f.Lbl_Kek[qlv::kFuResD].Text;
+  EXPECT_NEAR(std::stod(d), 62.356, 0.001);
+  EXPECT_EQ(f.Lbl_Kek[qlv::kFuResGM].Text, "----");
+  EXPECT_EQ(f.Lbl_Han[0].Text, "----");
+  EXPECT_EQ(f.Lbl_Han[1].Text, "OUT");
+  ASSERT_EQ(msg.entries.size(), 1u) << "the sinking says what the search could not";
+  EXPECT_EQ(msg.entries[0].text, "ブロックAのケーソンは、この荷重と投入材では沈みます。\r\n"
+                                 "喫水 d " +
+                                     d +
+                                     " m がケーソン高さ 12.500 m に達します。\r\n"
+                                     "GM は判定しません。");
 }
 
 // An arbitrary load of 1e308 kN makes the moments of the caisson infinite: no report, no figure,

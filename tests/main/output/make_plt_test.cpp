@@ -112,6 +112,29 @@ TEST(MakePlt, ConverterOutcomes) {
   }
 }
 
+// The drawing of an earlier export under the name is gone when the converter fails, or the
+// warning says that the one there is the earlier one.
+TEST(MakePlt, AnEarlierDrawingNeverPassesForThisOne) {
+  for (bool removable : {true, false}) {
+    SCOPED_TRACE(removable ? "removable" : "kept");
+    Export x;
+    const fs::path dxf = x.data.path() / "岸壁-断面図.DXF";
+    if (removable)
+      qlv_test::write_text(dxf, "前の図面");
+    else // a name no file removal clears, for root as well
+      fs::create_directories(dxf / "中");
+    x.children.scripts.push_back({true, 2, {plat::ChildState::Exited, 1}});
+    x.Run();
+    const std::string head = "Warning: 断面図DXFを作成できませんでした。[" + dxf.string() + "]";
+    ASSERT_FALSE(x.Texts().empty());
+    EXPECT_EQ(x.Texts()[0],
+              removable ? head
+                        : head + "\r\nこの名前の図面は前に作成したもので、今回の図面ではありませ"
+                                 "ん(削除できませんでした)。");
+    EXPECT_EQ(fs::exists(dxf), !removable);
+  }
+}
+
 TEST(MakePlt, UnwritableFilesStopBeforeTheConverter) {
   Export x;
   x.prj->WorkDir = (x.work.path() / "missing").string();

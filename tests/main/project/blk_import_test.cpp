@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "main/project/block_file.h"
+#include "main/project/block_outline.h"
 #include "main/project/conditions_file.h"
+#include "main/project/load_project.h"
 #include "tests/main/project/legacy_writer.h"
 #include "tests/main/project/project_files_fixture.h"
 #include "tests/support/program_folder.h"
@@ -71,7 +73,9 @@ TEST(ImportBreakwaterBlocks, LegacyFileFollowsTheFirstVersionsRules) {
   EXPECT_EQ(k.KsnLyrPerCell, 0);
   EXPECT_EQ(p.BlkDat[0].NinWLen, 1.0);
   EXPECT_EQ(p.BlkDat[0].NinMLen, 1.0);
-  EXPECT_EQ(p.BlkDat[0].NinPsf, bw->BlkDat[0].NinPsf);
+  // Saved before the classes were: its class is that of its weights, which are no class's.
+  EXPECT_EQ(p.BlkDat[0].NinPsf, 3);
+  EXPECT_NE(bw->BlkDat[0].NinPsf, 3);
   EXPECT_EQ(p.BlkDat[3].KsnLyrOut, (Arr<int, 9>{}));
   EXPECT_EQ(p.BlkCnt, 6);
   EXPECT_EQ(p.BlkFileHead, 7);
@@ -120,6 +124,111 @@ TEST(ImportBreakwaterBlocks, LegacyFileLandsInSiUnitsAndSaysSo) {
     EXPECT_DOUBLE_EQ(b[5].NinGamma[1], 13.7); // 13.734
     EXPECT_DOUBLE_EQ(b[5].NinGamma[2], 23.5);
     EXPECT_EQ(b[5].LbkGamma, r->p->BlkDat[19].LbkGamma); // not read: an empty slot's
+  }
+}
+
+// A wall saved before the weight classes were: a rectangle, a caisson with two fill layers and a
+// layered wave-absorbing block, in gravitational units (t/m³) or in SI units. Its caisson holds
+// the outline a load rebuilds, in the 74 points of the oldest files.
+std::unique_ptr<Project> LegacyWall(bool gravitational) {
+  auto p = NewProject();
+  p->GammaW = gravitational ? 1.03 : 10.1;
+  BlkRec& rect = p->BlkDat[0];
+  rect.Kind = qlv::kKindRect;
+  rect.NinVtxX[0] = 3, rect.NinVtxY[0] = 2;
+  rect.NinGamma = gravitational ? Arr<double, 7>{2.3, 1.27, 2.3} : Arr<double, 7>{22.6, 12.5, 22.6};
+  BlkRec& ksn = p->BlkDat[1];
+  ksn.Kind = qlv::kKindCaisson;
+  ksn.KsnX = 2, ksn.KsnY = -12;
+  ksn.KsnH = 10, ksn.KsnB = 8, ksn.KsnFootL = 1, ksn.KsnFootH = 0.5;
+  ksn.KsnCellCntX = 2, ksn.KsnCellCntY = 1, ksn.KsnCellX = {3.6, 3.6}, ksn.KsnCellY = {10};
+  ksn.KsnSideX = 0.4, ksn.KsnPartX = 0.2, ksn.KsnL = 10.8, ksn.KsnSideY = 0.4, ksn.KsnBottom = 0.8;
+  ksn.KsnGamma = gravitational ? Arr<double, 7>{2.45, 1.42} : Arr<double, 7>{24.0, 13.9};
+  ksn.KsnLyrCnt = 2;
+  ksn.KsnLyrName = {"コンクリート", "中詰砂"};
+  ksn.KsnLyrT[0][0] = 1.0, ksn.KsnLyrT[1][0] = 8.0;
+  // Plain concrete and fill sand: classes 1 and 2 once in kN/m³.
+  ksn.KsnLyrGammaWet = gravitational ? Arr<double, 9>{2.3, 1.8} : Arr<double, 9>{22.6, 18};
+  ksn.KsnLyrGammaSub = gravitational ? Arr<double, 9>{1.27, 1.0} : Arr<double, 9>{12.5, 10};
+  ksn.KsnLyrGammaSat = gravitational ? Arr<double, 9>{2.3, 2.0} : Arr<double, 9>{22.6, 20};
+  BlkRec& shb = p->BlkDat[2];
+  shb.Kind = qlv::kKindShb;
+  shb.ShbName = "テトラ";
+  shb.ShbX = 10, shb.ShbY = -2;
+  shb.ShbV = 2, shb.ShbB = 2, shb.ShbH = 1.5, shb.ShbL = 3.25;
+  shb.ShbW = gravitational ? 4.6 : 46; // t, kN
+  // The submerged weight as a load of these versions sets it: the unit weight less the water's.
+  shb.ShbGamma[0] = gravitational ? 2.3 : 22.6;
+  shb.ShbGamma[1] = shb.ShbGamma[0] - p->GammaW;
+  if (gravitational) {
+    shb.ShbIdx = -1; // no shape table before 2200
+  } else {
+    p->ShbCnt = 1;
+    p->ShbDat[0].Name = "テトラ";
+    p->ShbDat[0].B = 2, p->ShbDat[0].H = 1.5, p->ShbDat[0].L = 3.25, p->ShbDat[0].V = 2;
+    shb.ShbIdx = 0;
+  }
+  p->BlkCnt = 3;
+  p->BlkNo = {0, 1, 2};
+  EXPECT_TRUE(qlv::CalcBlkOutline(*p, 1));
+  EXPECT_LE(ksn.KsnDrawCnt, 74);
+  return p;
+}
+
+// One legacy wall imported from its breakwater block file and opened as a project of the same
+// age: the blocks land alike, in kN/m³ (the layered wave-absorbing block too) with the weight
+// classes of those weights, so the calculation reads the same block input from both. Imported
+// without the classes, the fill layers would keep class 0 (reinforced concrete) and its factors.
+TEST(ImportBreakwaterBlocks, ImportAndLoadOfOneLegacyWallGiveTheSameBlocks) {
+  struct Row {
+    const char* name;
+    int V;            // the block file's version and its companion's
+    int load_version; // the project's
+    const char* block_file;
+  };
+  const Row rows[] = {{"gravitational", 1000, 1130, "旧.cbk"}, {"SI", 2500, 2500, "旧.cb2"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const bool grav = row.V < 2000;
+    auto wall = LegacyWall(grav);
+    qlv_test::TempDir dir;
+    const fs::path project =
+        qlv_test::WriteProjectOfVersion(*wall, row.load_version, dir.path() / "旧");
+    qlv_test::WriteBreakwaterFiles(*wall, row.V, row.V, dir.path() / row.block_file);
+
+    auto loaded = NewProject();
+    MessageRecorder load_msg;
+    ASSERT_TRUE(qlv::LoadProjectFiles(*loaded, project.string(), load_msg));
+    auto r = Import(dir.path() / row.block_file);
+    ASSERT_TRUE(r->ok) << r->msg.entries.at(0).text;
+
+    for (const Project* p : {loaded.get(), r->p.get()}) {
+      const BlkRec* b = p->BlkDat.data();
+      EXPECT_EQ(b[0].NinGamma, (Arr<double, 7>{22.6, 12.5, 22.6}));
+      EXPECT_EQ(b[0].NinPsf, 1);
+      EXPECT_EQ(b[1].KsnGamma, (Arr<double, 7>{24.0, 13.9}));
+      EXPECT_EQ(b[1].KsnPsf, 0);
+      EXPECT_EQ(b[1].KsnLyrGammaWet, (Arr<double, 9>{22.6, 18}));
+      EXPECT_EQ(b[1].KsnLyrGammaSub, (Arr<double, 9>{12.5, 10}));
+      EXPECT_EQ(b[1].KsnLyrPsf, (Arr<int, 9>{1, 2}));
+      EXPECT_DOUBLE_EQ(b[2].ShbGamma[0], 22.6);      // 2.3 x 9.81 = 22.563
+      EXPECT_DOUBLE_EQ(b[2].ShbGamma[1], 12.5);      // 1.27 x 9.81 = 12.4587
+      EXPECT_DOUBLE_EQ(b[2].ShbW, grav ? 45.1 : 46); // 4.6 x 9.81 = 45.126
+      EXPECT_EQ(b[2].ShbPsf, 1);
+    }
+    // The imported blocks in the opened project: the block input is the opened one's.
+    auto mixed = std::make_unique<Project>(*loaded);
+    mixed->BlkDat = r->p->BlkDat;
+    mixed->BlkCnt = r->p->BlkCnt;
+    mixed->BlkNo = r->p->BlkNo;
+    mixed->BlkFileHead = r->p->BlkFileHead;
+    mixed->ShbCnt = r->p->ShbCnt;
+    mixed->ShbDat = r->p->ShbDat;
+    const auto want = qlv_test::WriteLines(qlv::WriteBlkFile, *loaded);
+    const auto got = qlv_test::WriteLines(qlv::WriteBlkFile, *mixed);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t n = 0; n < want.size(); ++n)
+      EXPECT_EQ(got[n], want[n]) << "line " << n + 1;
   }
 }
 

@@ -232,6 +232,7 @@ TEST(ConditionsFile, TitleAndNamesAreWrittenAsTheFileRulesSay) {
 
 TEST(ConditionsFile, ShortSurchargeLinesHoldCasesThreeFourTwo) {
   auto p = NewProject();
+  p->JskajyuCaseSw = 1; // one intensity per load case
   for (int r = 0; r < 5; ++r)
     for (int c = 0; c < 9; ++c)
       p->JskajyuQ[r][c] = 10 * c + r + 0.5;

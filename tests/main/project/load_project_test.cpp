@@ -61,6 +61,77 @@ TEST(LoadProjectFiles, ASavedProjectComesBackAndCountsAsUnchanged) {
   EXPECT_FALSE(qlv::CompareCalcFiles(*prj, "EDT", "ORG"));
 }
 
+// A conditions file with the grouped surcharge layout whose H.W.L. or arbitrary-tide columns
+// differ from the L.W.L. ones (hand-edited or foreign: the main window makes them equal when it
+// stores the page) is read as the page shows it and the check list echoes it: the L.W.L. value of
+// each state for every tide, so the calculation and the figures take the values the user reads.
+// A notice names each row, state and tide replaced and the values. Columns that agree give no
+// notice; one 0.001 apart, the smallest step the file writes, does.
+TEST(LoadProjectFiles, GroupedSurchargeWithUnequalTideColumnsIsReadAsThePageShowsIt) {
+  struct Case {
+    const char* what;
+    int layout;                               // JskajyuCaseSw
+    std::vector<std::pair<int, int>> changed; // (row, case) given another value
+    double by;
+    std::string notice;
+  } cases[] = {
+      {"grouped, equal", 0, {}, 0, ""},
+      {"grouped, H.W.L. normal and arbitrary seismic of two rows differ",
+       0,
+       {{0, 3}, {0, 7}, {2, 6}},
+       10.0,
+       "上載荷重は「ケースでまとめる」ですが、H.W.L. 時または任意潮位時の作用力が L.W.L. 時と異な"
+       "る行がありました。設計条件の画面と同じく、L.W.L. 時の作用力をすべての潮位に用います。\n"
+       "  No.1 常  時 H.W.L. 時 21.100 → 11.100\n"
+       "  No.1 地震時 任意潮位時 22.300 → 12.300\n"
+       "  No.3 常  時 任意潮位時 23.100 → 13.100"},
+      {"grouped, 0.001 apart",
+       0,
+       {{1, 8}},
+       0.001,
+       "上載荷重は「ケースでまとめる」ですが、H.W.L. 時または任意潮位時の作用力が L.W.L. 時と異な"
+       "る行がありました。設計条件の画面と同じく、L.W.L. 時の作用力をすべての潮位に用います。\n"
+       "  No.2 引波時 任意潮位時 3.101 → 3.100"},
+      {"per case: kept as they are", 1, {{0, 3}, {0, 7}}, 10.0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Folders f;
+    auto saved = f.Filled();
+    saved->JskajyuCaseSw = c.layout;
+    // Normal, seismic and receding wave of each row, the same for every tide.
+    const double states[5][3] = {
+        {11.1, 12.3, 13.5}, {3.3, 3.2, 3.1}, {13.1, 5.0, 6.0}, {0, 0, 0}, {0, 0, 0}};
+    for (size_t r = 0; r < saved->JskajyuQ.size(); ++r)
+      for (int k = 0; k < qlv::kCaseCnt; ++k)
+        saved->JskajyuQ[r][k] = states[r][k % 3];
+    for (const auto& [r, k] : c.changed)
+      saved->JskajyuQ[static_cast<size_t>(r)][k] += c.by;
+    const auto before = saved->JskajyuQ;
+    f.Save(*saved);
+    auto prj = f.New();
+    MessageRecorder msg;
+    ASSERT_TRUE(qlv::LoadProjectFiles(*prj, f.File(".TJ2").string(), msg));
+    if (c.notice.empty()) {
+      EXPECT_TRUE(msg.entries.empty());
+      EXPECT_EQ(prj->JskajyuQ, before);
+      continue;
+    }
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text, c.notice);
+    EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Info);
+    for (size_t r = 0; r < before.size(); ++r)
+      for (int k = 0; k < qlv::kCaseCnt; ++k)
+        EXPECT_EQ(prj->JskajyuQ[r][k], before[r][k % 3]) << r << " " << k;
+    // Saved again, the file holds what the page would store: read back without a notice.
+    f.Save(*prj);
+    auto again = f.New();
+    MessageRecorder quiet;
+    ASSERT_TRUE(qlv::LoadProjectFiles(*again, f.File(".TJ2").string(), quiet));
+    EXPECT_TRUE(quiet.entries.empty());
+  }
+}
+
 TEST(LoadProjectFiles, CurrentLayoutInAnyLetterCase) {
   struct Case {
     const char* name;

@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <csignal>
 #include <filesystem>
 #include <string>
 
+#include "main/project/load_project.h"
 #include "platform/file_size_limit.h"
 #include "platform/text_file.h"
 #include "tests/main/project/project_folders.h"
@@ -33,7 +36,31 @@ struct Folders : qlv_test::ProjectFolders {
   std::unique_ptr<Project> prj = Filled();
 
   void SaveSet(const std::string& ext) { ProjectFolders::SaveSet(*prj, ext); }
+  // Saves the project files and gives their bytes, in the order of the kinds.
+  std::array<std::string, 4> SaveProjectFiles() {
+    ProjectFolders::Save(*prj);
+    std::array<std::string, 4> bytes;
+    for (int k = 0; k < 4; ++k)
+      bytes[k] = read_text(File(kProjectExts[k]));
+    return bytes;
+  }
 };
+
+// A project without a name would be ".TJ2" and its kin wherever the base points, the current
+// folder for an empty one: nothing is written, and the message says that the name is missing.
+TEST(SaveProjectFiles, ABaseWithoutAFileNameWritesNothing) {
+  Folders f;
+  for (const std::string& base : {std::string(), f.data.path().string() + "/"}) {
+    SCOPED_TRACE(base);
+    MessageRecorder msg;
+    EXPECT_FALSE(qlv::SaveProjectFiles(*f.prj, base, qlv::kSaveProject, msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text,
+              "条件ファイル(.TJ2)に書き込み出来ません。\r\nファイル名がありません。");
+    EXPECT_TRUE(fs::is_empty(f.elsewhere.path()));
+    EXPECT_TRUE(fs::is_empty(f.data.path()));
+  }
+}
 
 TEST(SaveProjectFiles, EachModeWritesItsFourFilesWhateverTheCurrentFolder) {
   Folders f;
@@ -133,7 +160,10 @@ TEST(SaveProjectFiles, AFailedWriteIsReportedAndKeepsTheOldFiles) {
   qlv_test::block_atomic_write(base + ".TB2");
   EXPECT_FALSE(qlv::SaveProjectFiles(*f.prj, base, qlv::kSaveProject, msg));
   ASSERT_EQ(msg.entries.size(), 1u);
-  EXPECT_EQ(msg.entries[0].text, "壁体構成ブロックファイル(.TB2)に書き込み出来ません。");
+  // The temporary file's name is taken by a folder.
+  EXPECT_EQ(
+      msg.entries[0].text,
+      "壁体構成ブロックファイル(.TB2)に書き込み出来ません。\r\n同じ名前のフォルダがあります。");
   EXPECT_EQ(msg.entries[0].caption, qlv::kAppTitle);
   EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Warning);
   // The set stays whole: the conditions file written before the failure is not put in place.
@@ -151,7 +181,8 @@ TEST(SaveProjectFiles, AFailedWriteIsReportedAndKeepsTheOldFiles) {
   msg.entries.clear();
   EXPECT_FALSE(qlv::SaveProjectFiles(*f.prj, "EDT", qlv::kSaveWorkDir, msg));
   ASSERT_EQ(msg.entries.size(), 1u);
-  EXPECT_EQ(msg.entries[0].text, "計算用検討点ファイル(VNQKNT)に書き込み出来ません。");
+  EXPECT_EQ(msg.entries[0].text,
+            "計算用検討点ファイル(VNQKNT)に書き込み出来ません。\r\n同じ名前のフォルダがあります。");
   EXPECT_EQ(read_text(f.Work(2, "EDT")), edt_knt);
   EXPECT_EQ(read_text(f.Work(0, "EDT")), edt_jkn);
 }
@@ -171,11 +202,12 @@ TEST(SaveProjectFiles, AReadOnlyTargetStopsTheSaveAndAReplacedFileKeepsItsMode) 
   const fs::perms group_rw = rw_owner | fs::perms::group_read | fs::perms::group_write;
   const Case cases[] = {
       {"read-only .TB2", qlv::kSaveProject, 1, ro,
-       "壁体構成ブロックファイル(.TB2)に書き込み出来ません。"},
+       "壁体構成ブロックファイル(.TB2)に書き込み出来ません。\r\nファイルが読み取り専用です。"},
       {".TB2 without any permission", qlv::kSaveProject, 1, fs::perms::none,
-       "壁体構成ブロックファイル(.TB2)に書き込み出来ません。"},
+       "壁体構成ブロックファイル(.TB2)に書き込み出来ません。\r\nファイルが読み取り専用です。"},
       {"read-only VNQBLK.CAL", qlv::kSaveWorkDir, 1, ro,
-       "計算用壁体構成ブロックファイル(VNQBLK)に書き込み出来ません。"},
+       "計算用壁体構成ブロックファイル(VNQBLK)に書き込み出来ません。\r\nファイルが読み取り専用で"
+       "す。"},
       {"writable .TB2 for its owner only", qlv::kSaveProject, 1, rw_owner, nullptr},
       {"VNQKNT.CAL writable by its group", qlv::kSaveWorkDir, 2, group_rw, nullptr},
   };
@@ -235,7 +267,8 @@ TEST(SaveProjectFiles, AFileSizeLimitLeavesTheOldSetWhole) {
                                   "壁体構成ブロックファイル(.TB2)に書き込み出来ません。",
                                   "検討点ファイル(.TK2)に書き込み出来ません。",
                                   "土圧強度ファイル(.TD2)に書き込み出来ません。"};
-  const std::string expected = messages[failing];
+  const std::string expected =
+      std::string(messages[failing]) + "\r\nファイルの大きさの上限を超えます。";
 
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
@@ -262,8 +295,52 @@ TEST(SaveProjectFiles, MissingFolderFailsAtTheFirstFile) {
   const std::string base = (f.data.path() / "no-such-folder" / "P").string();
   EXPECT_FALSE(qlv::SaveProjectFiles(*f.prj, base, qlv::kSaveProject, msg));
   ASSERT_EQ(msg.entries.size(), 1u);
-  EXPECT_EQ(msg.entries[0].text, "条件ファイル(.TJ2)に書き込み出来ません。");
+  EXPECT_EQ(msg.entries[0].text,
+            "条件ファイル(.TJ2)に書き込み出来ません。\r\nフォルダがありません。");
   EXPECT_FALSE(fs::exists(f.data.path() / "no-such-folder"));
+}
+
+// A full disk where the study-point file is written (its temporary file a link to /dev/full,
+// which takes no byte), and a folder the user may not write: the message says why, and the old
+// set stays.
+TEST(SaveProjectFiles, TheMessageSaysWhyAFileCouldNotBeWritten) {
+  struct Case {
+    const char* name;
+    const char* text;
+  } cases[] = {
+      {"full disk",
+       "検討点ファイル(.TK2)に書き込み出来ません。\r\nディスクの空き容量が足りません。"},
+      {"folder without permission",
+       "条件ファイル(.TJ2)に書き込み出来ません。\r\nフォルダに書き込む権限がありません。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Folders f;
+    const std::string base = f.base.string();
+    MessageRecorder msg;
+    const std::array<std::string, 4> old = f.SaveProjectFiles();
+    const bool full = std::string(c.name) == "full disk";
+    if (full) {
+      if (!fs::exists("/dev/full"))
+        continue;
+      fs::create_symlink("/dev/full", plat::atomic_temp_path(f.File(".TK2")));
+    } else {
+      fs::permissions(f.data.path(), fs::perms::owner_read | fs::perms::owner_exec);
+      if (::access(f.data.path().c_str(), W_OK) == 0) { // root writes anyway
+        fs::permissions(f.data.path(), fs::perms::owner_all);
+        continue;
+      }
+    }
+    f.prj->GyomuNm = "変更後";
+    EXPECT_FALSE(qlv::SaveProjectFiles(*f.prj, base, qlv::kSaveProject, msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text, c.text);
+    fs::permissions(f.data.path(), fs::perms::owner_all);
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(read_text(f.File(kProjectExts[k])), old[k]) << kProjectExts[k];
+    if (full)
+      fs::remove(plat::atomic_temp_path(f.File(".TK2")));
+  }
 }
 
 TEST(SaveProjectFiles, ARefusedContentTouchesNoFile) {
@@ -283,6 +360,83 @@ TEST(SaveProjectFiles, ARefusedContentTouchesNoFile) {
       << msg.entries[0].text;
   for (int k = 0; k < 4; ++k)
     EXPECT_EQ(read_text(f.Work(k, "CAL")), old[k]) << kWorkDirPrefixes[k];
+}
+
+// The rename after which the save below is killed; -1: once the temporary files are written.
+int kill_after = 0;
+void KillAfterRename(int renamed) {
+  if (renamed == kill_after)
+    std::raise(SIGKILL); // nothing of the program runs after it, as after a power failure
+}
+
+// A save killed between its renames leaves the temporary files of the files not yet renamed.
+// Opening the project then says that its last save was interrupted and names the files that may
+// be older: all four, still one set, when no rename was made; else those whose temporary files
+// are left, which no longer belong with the others. After every rename nothing is said. The next
+// save takes the temporary files up, and the notice is gone.
+TEST(InterruptedSave, OpeningTheProjectNamesTheFilesThatMayBeOlder) {
+  const std::string head = "このデータの前回の保存は途中で中断されています。\r\n";
+  for (int killed = -1; killed <= 3; ++killed) {
+    SCOPED_TRACE("killed after rename " + std::to_string(killed));
+    Folders f;
+    const std::string base = f.base.string();
+    MessageRecorder msg;
+    const std::array<std::string, 4> old = f.SaveProjectFiles();
+    f.prj->GyomuNm = "変更後";
+    f.prj->BlkDat[0].NinX += 0.5;
+    f.prj->KntDat[0].Mu += 0.05;
+    auto contents = qlv::BuildProjectContents(*f.prj, qlv::kSaveProject, msg);
+    ASSERT_TRUE(contents);
+
+    kill_after = killed;
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      qlv::MessageRecorder child_msg;
+      qlv::WriteProjectContents(*f.prj, *contents, base, qlv::kSaveProject, child_msg,
+                                KillAfterRename);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    std::string expected = head;
+    expected += killed < 0
+                    ? "ファイルの置き換えは始まっていませんでした。次のファイルはすべて中断した"
+                      "保存より前の内容です。"
+                    : "次のファイルは中断前の古い内容のままで、ほかのファイルと合っていない可能性"
+                      "があります。";
+    for (int k = 0; k < 4; ++k) {
+      const fs::path file = f.File(kProjectExts[k]);
+      const fs::path temp = plat::atomic_temp_path(file);
+      const bool renamed = k <= killed;
+      EXPECT_EQ(read_text(file), renamed ? (*contents)[k] : old[k]) << kProjectExts[k];
+      ASSERT_EQ(fs::exists(temp), !renamed) << kProjectExts[k];
+      if (!renamed) {
+        EXPECT_EQ(read_text(temp), (*contents)[k]) << "written whole before the first rename";
+        expected += "\r\n [" + file.string() + "]";
+        if (killed >= 0)
+          expected += " (新しい内容: " + temp.filename().string() + ")";
+      }
+    }
+
+    auto opened = f.New();
+    msg.entries.clear();
+    qlv::LoadProjectFiles(*opened, base + ".TJ2", msg);
+    if (killed == 3) {
+      EXPECT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+      continue;
+    }
+    ASSERT_FALSE(msg.entries.empty());
+    EXPECT_EQ(msg.entries[0].text, expected);
+    EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::Warning);
+
+    msg.entries.clear();
+    ASSERT_TRUE(qlv::SaveProjectFiles(*f.prj, base, qlv::kSaveProject, msg));
+    EXPECT_TRUE(qlv::InterruptedSaveText(base).empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(f.data.path()), {}), 4);
+  }
 }
 
 } // namespace

@@ -393,7 +393,8 @@ TEST(ConvertToSiUnits, GravitationalValuesBecomeSiValuesRoundedByTheirUnit) {
   lbk.LbkLyrGammaSat[0] = 2.0;
   BlkRec& shb = p->BlkDat[4];
   shb.Kind = qlv::kKindShb;
-  shb.ShbGamma = {2.3, 1.3};
+  shb.ShbGamma = {2.3, 1.3, 2.3}; // element 2 has no meaning
+  shb.ShbW = 4.6;
   p->BlkDat[5].NinGamma = {2.3}; // empty slot
 
   qlv::ConvertToSiUnits(*p);
@@ -437,7 +438,12 @@ TEST(ConvertToSiUnits, GravitationalValuesBecomeSiValuesRoundedByTheirUnit) {
   EXPECT_DOUBLE_EQ(lbk.LbkGamma[1], 13.9);
   EXPECT_EQ(lbk.LbkLyrGammaWet[0], 18);
   EXPECT_EQ(lbk.LbkLyrGammaSat[0], 20);
-  EXPECT_EQ(shb.ShbGamma, (Arr<double, 7>{2.3, 1.3}));
+  // The layered wave-absorbing block goes as the upright one: 2.3 x 9.81 = 22.563, 1.3 x 9.81 =
+  // 12.753.
+  EXPECT_DOUBLE_EQ(shb.ShbGamma[0], 22.6);
+  EXPECT_DOUBLE_EQ(shb.ShbGamma[1], 12.8);
+  EXPECT_EQ(shb.ShbGamma[2], 2.3);
+  EXPECT_DOUBLE_EQ(shb.ShbW, 45.1); // 45.126
   EXPECT_EQ(p->BlkDat[5].NinGamma[0], 2.3);
 }
 

@@ -176,7 +176,8 @@ TEST_F(CommandsTest, ResultsOfOlderDataAreNotedWhenTheSnapshotCannotBeWritten) {
     f_.prj().BaseWidth += 1;
     c.run(sh(), f_.view);
     EXPECT_EQ(Texts(), std::string(qlv::kAppTitle) +
-                           ": 計算用条件ファイル(VNQJKN)に書き込み出来ません。\n" + c.caption +
+                           ": 計算用条件ファイル(VNQJKN)に書き込み出来ません。\r\n"
+                           "同じ名前のフォルダがあります。\n" + c.caption +
                            ": " + c.note + "\n");
   }
 }

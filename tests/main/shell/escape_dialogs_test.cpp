@@ -7,10 +7,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -251,7 +255,7 @@ class BoxAnswers {
 public:
   void Arm(qlv::MsgAnswer answer) {
     const int gen = ++generation_;
-    QTimer::singleShot(0, [this, answer, gen] { Try(answer, gen, 100); });
+    QTimer::singleShot(0, &owner_, [this, answer, gen] { Try(answer, gen, 100); });
   }
   void Disarm() { ++generation_; }
   std::vector<std::string> texts;
@@ -268,9 +272,10 @@ private:
         return;
       }
     if (tries > 0)
-      QTimer::singleShot(10, [this, answer, gen, tries] { Try(answer, gen, tries - 1); });
+      QTimer::singleShot(10, &owner_, [this, answer, gen, tries] { Try(answer, gen, tries - 1); });
   }
   int generation_ = 0;
+  QObject owner_; // its pending timers go with it when a test ends before they fire
 };
 
 // The discard questions asked so far, through either way of asking.
@@ -326,6 +331,279 @@ std::unique_ptr<Opened> Open(const Opener& open) {
     EXPECT_TRUE(qlv_test::Activate(*o->dialog));
   }
   return o;
+}
+
+// Changes one value as a user does: a value typed into the first box (left in edit), else into
+// the first cell, else another option chosen. The number shown afterwards, read back.
+struct Change {
+  QLineEdit* box = nullptr;
+  GridCell cell;
+  QRadioButton* option = nullptr;
+  double Shown() const {
+    return box         ? plat::leading_number(box->text().toStdString())
+           : cell.grid ? plat::leading_number(cell.grid->CellText(cell.row, cell.col))
+                       : double(option && option->isChecked());
+  }
+};
+Change ChangeOneValue(QDialog& d, const std::string& typed) {
+  Change c;
+  c.box = FirstBox(d);
+  c.cell = c.box ? GridCell{} : FirstCell(d);
+  for (QRadioButton* b : d.findChildren<QRadioButton*>())
+    if (!c.box && !c.cell.grid && !c.option && Shows(b) && !b->isChecked())
+      c.option = b;
+  if (c.box)
+    qlv_test::TypeOver(c.box, typed.c_str());
+  else if (c.cell.grid)
+    qlv_test::TypeIntoCell(c.cell.grid, c.cell.row, c.cell.col, typed.c_str());
+  else if (c.option)
+    QTest::mouseClick(c.option, Qt::LeftButton, {}, QPoint(6, c.option->height() / 2));
+  return c;
+}
+
+// The window's close box, as the window system sends it.
+void CloseBox(QDialog& d) {
+  QCloseEvent close;
+  QApplication::sendEvent(d.windowHandle(), &close);
+  QApplication::processEvents();
+}
+
+// The close box of a dialog that holds typed values asks as Esc does: nothing changed, it closes;
+// a value changed, it asks, No keeps the dialog and the value, Yes closes it without OK.
+TEST(EscapeDialogs, TheCloseBoxAsksAsEscDoes) {
+  qlv_test::qt_app();
+  env();
+  BoxAnswers boxes;
+  int value = 0;
+  for (const auto& [key, open] : Dialogs()) {
+    SCOPED_TRACE(key);
+    {
+      std::unique_ptr<Opened> o = Open(open);
+      ASSERT_TRUE(o->dialog);
+      boxes.texts.clear();
+      boxes.Arm(qlv::MsgAnswer::No);
+      CloseBox(*o->dialog);
+      boxes.Disarm();
+      EXPECT_FALSE(o->dialog->isVisible()) << "the close box did not close an unchanged dialog";
+      EXPECT_EQ(Asked(*o, boxes), 0) << "asked with nothing changed";
+    }
+    std::unique_ptr<Opened> o = Open(open);
+    QDialog& d = *o->dialog;
+    boxes.texts.clear();
+    const Change c = ChangeOneValue(d, std::to_string(71 + value++) + ".5");
+    ASSERT_TRUE(c.box || c.cell.grid || c.option) << "nothing to change";
+    const double changed = c.Shown();
+    o->msg.answers = {qlv::MsgAnswer::No};
+    boxes.Arm(qlv::MsgAnswer::No);
+    CloseBox(d);
+    boxes.Disarm();
+    EXPECT_EQ(Asked(*o, boxes), 1) << "the close box threw the typed value away without asking";
+    EXPECT_TRUE(d.isVisible()) << "No closed the dialog";
+    EXPECT_EQ(c.Shown(), changed);
+    o->msg.answers = {qlv::MsgAnswer::Yes};
+    boxes.Arm(qlv::MsgAnswer::Yes);
+    CloseBox(d);
+    boxes.Disarm();
+    EXPECT_EQ(Asked(*o, boxes), 2);
+    EXPECT_FALSE(d.isVisible()) << "Yes kept the dialog open";
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+  }
+}
+
+// The dialogs whose calculation stores what the boxes show without closing (the settings file of
+// the floating check, the slip input file): after it the close box has nothing to throw away.
+TEST(EscapeDialogs, AfterACalculationThatStoredTheValuesTheCloseBoxClosesAtOnce) {
+  qlv_test::qt_app();
+  env();
+  BoxAnswers boxes;
+  // The calculate button, and a change of the first box that the calculation takes (a thicker
+  // ballast; a higher base level).
+  // The slip dialog's mound needs a thickness on both sides before its calculation runs.
+  const std::vector<std::pair<const char*, const char*>> mound = {
+      {"捨石天端高（港内側）", "-1.000"},
+      {"捨石下端高（港内側）", "-10.000"},
+      {"捨石天端高（港外側）", "-1.000"},
+      {"捨石下端高（港外側）", "-10.000"}};
+  const struct {
+    const char* key;
+    const char* caption;
+    double change;
+    std::vector<std::pair<const char*, const char*>> first;
+  } stores[] = {
+      {"main/floating/ui/frm_fu.h:FrmFU", "計   算", 0.25, {}},
+      {"main/slip/ui/frm_suberi.h:FrmSuberi", "計  算", 0.25, mound},
+  };
+  for (const auto& [key, caption, change, first] : stores) {
+    SCOPED_TRACE(key);
+    std::unique_ptr<Opened> o = Open(Dialogs().at(key));
+    QDialog& d = *o->dialog;
+    // A label's box is the nearest one right of it on its row.
+    for (const auto& [label_text, value] : first)
+      for (QLabel* label : d.findChildren<QLabel*>())
+        if (label->text() == QString::fromUtf8(label_text)) {
+          QLineEdit* near = nullptr;
+          for (QLineEdit* b : qlv_test::TypableBoxes(&d))
+            if (b->x() > label->x() && b->y() <= label->y() &&
+                label->y() < b->y() + b->height() && (!near || b->x() < near->x()))
+              near = b;
+          ASSERT_NE(near, nullptr) << label_text;
+          qlv_test::TypeOver(near, value);
+        }
+    QLineEdit* box = FirstBox(d);
+    ASSERT_NE(box, nullptr);
+    const std::string more =
+        plat::format_number(plat::leading_number(box->text().toStdString()) + change, "0.000");
+    qlv_test::TypeOver(box, more.c_str());
+    QPushButton* calc = nullptr;
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+      if (b->text() == QString::fromUtf8(caption))
+        calc = b;
+    ASSERT_NE(calc, nullptr);
+    o->msg.answers = {qlv::MsgAnswer::Yes, qlv::MsgAnswer::Yes}; // any question of the check
+    QTest::mouseClick(calc, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(plat::leading_number(box->text().toStdString()), std::stod(more));
+    for (const auto& e : o->msg.entries)
+      ADD_FAILURE() << "the calculation said: " << e.text;
+    boxes.texts.clear();
+    o->msg.entries.clear();
+    boxes.Arm(qlv::MsgAnswer::No);
+    CloseBox(d);
+    boxes.Disarm();
+    EXPECT_EQ(Asked(*o, boxes), 0) << "asked about values the calculation stored";
+    EXPECT_FALSE(d.isVisible());
+  }
+}
+
+// The keys of every dialog beyond Esc, by dialog: the caption of its cancel button and of a button
+// that fills boxes with preset values (nullptr where it has none). Return on a focused button
+// presses that button and no other; the keypad's Enter in a box moves on as Return does; and a
+// dialog hidden and shown again still sees what was typed as a change.
+struct DialogKeys {
+  const char* cancel;
+  const char* preset;
+};
+const std::map<std::string, DialogKeys> kKeys = {
+    {"main/shell/ui/trial_kh_dialog.h:FrmTrialKh", {"キャンセル", nullptr}},
+    {"main/blocks/ui/block_dialogs.h:FrmBlkNin", {"取消", "鉄筋C"}},
+    {"main/blocks/ui/block_dialogs.h:FrmBlkKuk", {"取消", "土ブロック"}},
+    {"main/blocks/ui/block_dialogs.h:FrmBlkLbk", {"取消", nullptr}},
+    {"main/blocks/ui/shb_dialogs.h:FrmBlkSho", {"取消", nullptr}},
+    {"main/blocks/ui/shb_dialogs.h:FrmMovXY", {"Cancel", nullptr}},
+    {"main/blocks/ui/shb_dialogs.h:FrmMovRot", {"Cancel", nullptr}},
+    {"main/caisson/ui/frm_blk_ksn.h:FrmBlkKsn", {"取消", nullptr}},
+    {"main/caisson/ui/frm_blk_ksn.h:FrmBlkKsnSL", {"取消", nullptr}},
+    {"main/conditions/ui/conditions_dialogs.h:FrmInpDat", {"取消", "土圧変化点\n初期化"}},
+    {"main/conditions/ui/conditions_dialogs.h:FrmPSafetyFactor", {"取  消", nullptr}},
+    {"main/conditions/ui/conditions_dialogs.h:FrmInpPp", {"取  消", nullptr}},
+    {"main/ground/ui/fai_dialog.h:FaiDialog", {"取 消", nullptr}},
+    {"main/eccload/ui/harbour_dialog.h:frmHarbors", {"取消", nullptr}},
+    {"main/eccload/ui/fishing_port_dialog.h:frmFishingPort", {"取消", nullptr}},
+    {"main/floating/ui/frm_fu.h:FrmFU", {nullptr, nullptr}},
+    {"main/slip/ui/frm_suberi.h:FrmSuberi", {nullptr, nullptr}},
+    {"main/summary/ui/frm_matom.h:FrmMatom", {"キャンセル", nullptr}},
+    {"main/output/ui/custom_dialog.h:Custom1", {"ｷｬﾝｾﾙ", nullptr}},
+};
+
+QPushButton* ButtonOf(QDialog& d, const char* caption) {
+  for (QPushButton* b : d.findChildren<QPushButton*>())
+    if (b->text() == QString::fromUtf8(caption) && Shows(b))
+      return b;
+  return nullptr;
+}
+
+// Return where the keyboard focus is, or the keypad's Enter.
+void PressReturn(QDialog& d, bool keypad = false) {
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus && d.isAncestorOf(focus) ? focus : &d,
+                  keypad ? Qt::Key_Enter : Qt::Key_Return,
+                  keypad ? Qt::KeypadModifier : Qt::NoModifier);
+  QApplication::processEvents();
+}
+
+TEST(EscapeDialogs, KeysOfEveryDialog) {
+  qlv_test::qt_app();
+  env();
+  BoxAnswers boxes;
+  for (const auto& [key, open] : Dialogs())
+    EXPECT_TRUE(kKeys.count(key)) << key << " has no row of keys";
+  int value = 0;
+  for (const auto& [key, keys] : kKeys) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(Dialogs().count(key)) << "no dialog of that name is opened here";
+    const Opener& open = Dialogs().at(key);
+    // A cancel button that Return presses: the dialog ends rejected, nothing asked.
+    if (keys.cancel) {
+      std::unique_ptr<Opened> o = Open(open);
+      QDialog& d = *o->dialog;
+      boxes.texts.clear();
+      ChangeOneValue(d, std::to_string(81 + value++) + ".5");
+      QPushButton* cancel = ButtonOf(d, keys.cancel);
+      ASSERT_NE(cancel, nullptr) << keys.cancel;
+      QSignalSpy clicked(cancel, &QAbstractButton::clicked);
+      cancel->setFocus(Qt::TabFocusReason);
+      boxes.Arm(qlv::MsgAnswer::No);
+      PressReturn(d);
+      boxes.Disarm();
+      EXPECT_EQ(clicked.count(), 1) << "Return did not press the focused cancel button";
+      EXPECT_FALSE(d.isVisible());
+      EXPECT_EQ(d.result(), QDialog::Rejected);
+      EXPECT_EQ(Asked(*o, boxes), 0);
+    }
+    // A preset button that Return presses: its values, and the dialog stays open.
+    if (keys.preset) {
+      std::unique_ptr<Opened> o = Open(open);
+      QDialog& d = *o->dialog;
+      QPushButton* preset = ButtonOf(d, keys.preset);
+      ASSERT_NE(preset, nullptr) << keys.preset;
+      QSignalSpy clicked(preset, &QAbstractButton::clicked);
+      preset->setFocus(Qt::TabFocusReason);
+      PressReturn(d);
+      EXPECT_EQ(clicked.count(), 1) << "Return did not press the focused preset button";
+      EXPECT_TRUE(d.isVisible()) << "Return on the preset button closed the dialog";
+      EXPECT_EQ(d.result(), 0);
+    }
+    // The keypad's Enter in a box moves on as Return does and presses no button; the value stays
+    // and counts as a change.
+    {
+      std::unique_ptr<Opened> o = Open(open);
+      QDialog& d = *o->dialog;
+      QLineEdit* box = FirstBox(d);
+      if (box) {
+        boxes.texts.clear();
+        // A whole number within every first box's range (a friction angle of the charts too).
+        const std::string typed = std::to_string(31 + value++ % 9);
+        qlv_test::TypeOver(box, typed.c_str());
+        PressReturn(d, true);
+        EXPECT_NE(QApplication::focusWidget(), box) << "the keypad's Enter did not move on";
+        EXPECT_TRUE(d.isVisible()) << "the keypad's Enter pressed a button";
+        EXPECT_EQ(d.result(), 0);
+        EXPECT_EQ(plat::leading_number(box->text().toStdString()), std::stod(typed));
+        o->msg.answers = {qlv::MsgAnswer::No};
+        boxes.Arm(qlv::MsgAnswer::No);
+        PressEsc(d);
+        boxes.Disarm();
+        EXPECT_EQ(Asked(*o, boxes), 1);
+      }
+    }
+    // Hidden and shown again with a value typed: Esc still sees the change.
+    {
+      std::unique_ptr<Opened> o = Open(open);
+      QDialog& d = *o->dialog;
+      boxes.texts.clear();
+      const Change c = ChangeOneValue(d, std::to_string(101 + value++) + ".5");
+      const double changed = c.Shown();
+      d.hide();
+      ASSERT_TRUE(qlv_test::Activate(d));
+      EXPECT_EQ(c.Shown(), changed);
+      o->msg.answers = {qlv::MsgAnswer::No};
+      boxes.Arm(qlv::MsgAnswer::No);
+      PressEsc(d);
+      boxes.Disarm();
+      EXPECT_EQ(Asked(*o, boxes), 1) << "the second showing took the typed value as unchanged";
+      EXPECT_TRUE(d.isVisible());
+    }
+  }
 }
 
 TEST(EscapeDialogs, EscAsksBeforeThrowingTypedValuesAway) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "main/project/data_path.h"
 #include "main/project/load_project.h"
 #include "main/project/project_defaults.h"
 #include "main/project/save_project.h"
@@ -510,6 +511,26 @@ TEST(SaveProject, OverwriteSaveAsAndTheUntitledOverwrite) {
   EXPECT_EQ(f.prj().PrjPath, (data.path() / "二").string());
   EXPECT_EQ(f.view.recent.caption[1], second);
   EXPECT_TRUE(f.view.recent.visible[1]);
+}
+
+// A set with a title but no path (as a project built in code has) has no name to save under:
+// the overwrite and the save question ask for one as for an untitled set, and nothing is written
+// into the current folder.
+TEST(SaveProject, ASetWithoutAPathAsksForAName) {
+  ShellFixture f;
+  TempDir cwd;
+  qlv_test::ScopedCwd in(cwd.path());
+  f.prj().PrjTitle = "岸壁";
+  f.prj().PrjPath.clear();
+  EXPECT_TRUE(qlv::Untitled(f.prj()));
+  qlv::SaveProject(*f.sh, f.view, 0); // the dialog cancelled
+  ASSERT_EQ(f.p.dialogs.requests.size(), 1u);
+  EXPECT_TRUE(f.p.dialogs.requests[0].save);
+  f.prj().CaseTide[0] = 0.75;
+  f.p.msg.answers = {MsgAnswer::Yes};
+  EXPECT_EQ(qlv::ConfirmSaveChanges(*f.sh, f.view), qlv::kCancelled);
+  EXPECT_EQ(f.p.dialogs.requests.size(), 2u);
+  EXPECT_TRUE(fs::is_empty(cwd.path()));
 }
 
 TEST(ImportBlocks, NoAtTheQuestionDoesNothingAtAll) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main/results/res_dat.h"
 #include "tests/main/summary/summary_fixture.h"
 #include "tests/support/program_folder.h"
 
@@ -108,6 +109,68 @@ TEST_F(MtmLoadTest, BearingLayouts) {
     }
     if (c.code == 1) {
       EXPECT_EQ(r.ShijiQa[2][0], 300);
+    }
+  }
+}
+
+// The engine makes no bearing check of a variant whose base reaction it finds negative, and
+// writes that reaction as it left it: an edge pressure below 0, a loaded width below 0, or both
+// pressures 0 (the resultant at an edge). Each at its edge: -0.001 against 0, and 0 and 0 against
+// 0.001 and 0.
+TEST(BearingCancelled, ReadFromTheBaseReactionTheEngineWrote) {
+  struct Case {
+    double p1, p2, b;
+    bool cancelled;
+  } cases[] = {
+      {350.5, 120.25, 8, false}, {-0.001, 120.25, 8, true}, {0.001, 0, 8, false},
+      {350.5, -0.001, 8, true},  {350.5, 0, 0, false},      {350.5, 0, -0.001, true},
+      {0, 0, 0, true},           {0, 0, 8, true},           {-1179.02, 0, 5.1, true},
+  };
+  for (const Case& c : cases) {
+    qlv::ResHanryokuRec h;
+    h.P1 = c.p1, h.P2 = c.p2, h.B = c.b, h.Allow = 402.75;
+    EXPECT_EQ(qlv::BearingCancelled(h), c.cancelled) << c.p1 << " " << c.p2 << " " << c.b;
+  }
+}
+
+// A column whose bearing check was cancelled: marked in every section; its ground layers take
+// neither their level nor the reaction-form switch from the zeros of that column, which come
+// from the column that was checked, or stay unnamed when neither was.
+TEST_F(MtmLoadTest, CancelledBearingColumnIsMarkedAndLendsNoLevel) {
+  struct Case {
+    const char* what;
+    bool cancel0, cancel1;
+    const char* level_text; // of the rock layer
+    int qg;
+  } cases[] = {
+      {"both checked", false, false, " (-15.000m)", 1},
+      {"without the surcharge cancelled", true, false, " (-15.000m)", 1},
+      {"with the surcharge cancelled", false, true, " (-15.000m)", 1},
+      {"both cancelled", true, true, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResCase rc = TwoPointCase();
+    if (c.cancel0)
+      rc.hanryoku[0] = {-12, -1179.02, 0, 402.75, 5.1};
+    if (c.cancel1)
+      rc.hanryoku[1] = {-12, 0, 0, 402.75, 0};
+    ResBearing checked;
+    checked.code = 5;
+    checked.g = {-15, 500, 210, 110, 6};
+    checked.qg = 1;
+    const ResBearing zeros{5, {}, 0}; // what the engine writes for a variant not checked
+    rc.sections = {{c.cancel0 ? zeros : checked, c.cancel1 ? zeros : checked},
+                   {c.cancel0 ? zeros : checked, c.cancel1 ? zeros : checked}};
+    Write({}, 2, {rc});
+    qlv::LoadMtmResults(m, dir.path(), msg);
+    ASSERT_EQ(m.MtmLoadOk, -1);
+    for (int s = 0; s < 2; ++s) {
+      const qlv::MtmRec& r = m.Rec(0, s);
+      EXPECT_EQ(r.ShijiCancel, (qlv::Arr<int, 2>{c.cancel0, c.cancel1}));
+      EXPECT_EQ(r.ShijiNm[1], "岩盤面 ");
+      EXPECT_EQ(r.ShijiLvTxt[1], c.level_text);
+      EXPECT_EQ(r.QgSw, c.qg);
     }
   }
 }

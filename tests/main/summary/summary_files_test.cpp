@@ -182,6 +182,60 @@ TEST_F(SummaryFilesTest, ReportForms) {
   EXPECT_TRUE(Has(l, "03   d= 1.500 ＞ B/2= 1.200"));
 }
 
+// A column whose bearing check the engine cancelled (its base reaction came out negative): its
+// bearing rows say so and why, with no value and no sign, in the CSV and in the report; the
+// other column keeps its values, and the report's row count stays.
+TEST_F(SummaryFilesTest, CancelledBearingCheckReadsAsNotMade) {
+  const std::string note = "支持力検討はキャンセルしています (底面反力値がマイナス)";
+  const std::string base = "P1= 350.500 , P2= 120.250 ≦ qa = 400.000";
+  const std::string layer = "P1= 210.000 , P2= 110.000 ≦ qa = 210.000";
+  struct Case {
+    qlv::Arr<int, 2> cancel;
+    std::string base_row, layer_row; // the CSV's bearing lines
+    std::vector<std::string> report; // the bearing block's value lines
+  } cases[] = {
+      {{1, 0},
+       "\"支持力\",\"壁 体 底 面 (-12.000m)\",\"" + note + "\",\"" + base + "\"",
+       ",\"砂 質 土 面 (-15.000m)\",\"" + note + "\",\"" + layer + "\"",
+       {"05  支持力検討はキャンセルしています", "06  (底面反力値がマイナス)",
+        "07  P$S1$Z = 350.500 kN/m$U2$Z       "}},
+      {{0, 1},
+       "\"支持力\",\"壁 体 底 面 (-12.000m)\",\"" + base + "\",\"" + note + "\"",
+       ",\"砂 質 土 面 (-15.000m)\",\"" + layer + "\",\"" + note + "\"",
+       {"05  P$S1$Z = 350.500 kN/m$U2$Z       ", "06     ≦ qa = 400.000 kN/m$U2$Z",
+        "07  支持力検討はキャンセルしています", "08  (底面反力値がマイナス)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cancel[0]);
+    auto m = ExampleTable();
+    qlv::MtmRec& r = m->Rec(0, 0);
+    r.CaseNo = {0, 0};
+    r.ShijiOn = {1, 1};
+    for (int j = 0; j < 2; ++j) {
+      r.ShijiP1[j][1] = r.ShijiP1[j][0], r.ShijiP2[j][1] = r.ShijiP2[j][0];
+      r.ShijiQa[j][1] = r.ShijiQa[j][0], r.ShijiB[j][1] = r.ShijiB[j][0];
+    }
+    r.ShijiCancel = c.cancel;
+    const auto csv = Csv(*m);
+    EXPECT_TRUE(Has(csv, c.base_row)) << c.base_row;
+    EXPECT_TRUE(Has(csv, c.layer_row)) << c.layer_row;
+    const auto report = Report(*m);
+    const auto from = std::find(report.begin(), report.end(), "01  支持力");
+    ASSERT_NE(from, report.end());
+    std::vector<std::string> values; // the value lines of the wall-base row
+    for (auto it = from + 3; it != report.end() && it->rfind("$0", 0) != 0; ++it)
+      values.push_back(*it);
+    for (const std::string& l : c.report)
+      EXPECT_NE(std::find(values.begin(), values.end(), l), values.end()) << l;
+    const int cancelled = c.cancel[0] ? 0 : 1;
+    for (const std::string& l : values)
+      EXPECT_FALSE(l.rfind(cancelled == 0 ? "09" : "10", 0) == 0 ||
+                   l.rfind(cancelled == 0 ? "11" : "12", 0) == 0)
+          << l;
+    EXPECT_TRUE(Has(report, "$R   17 ")); // 4 + 2 x 2 points + 4 + 4 bearing rows + 1 slip row
+  }
+}
+
 TEST_F(SummaryFilesTest, CaptionsFileRoundTrip) {
   auto m = ExampleTable();
   m->MtmSecCnt = 2;

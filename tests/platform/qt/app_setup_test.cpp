@@ -15,6 +15,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -164,6 +166,53 @@ TEST_F(AppSetupTest, FileDialogShowsTheNoteOfTheRequest) {
   EXPECT_EQ(shown.toStdString(), r.note);
   EXPECT_TRUE(visible);
   EXPECT_TRUE(below);
+}
+
+// A name typed with a dot and without the extension ("H6.5") gets the dialog's extension, and the
+// question before replacing a file is about that file: いいえ keeps the dialog open. A folder's
+// name typed is still opened, not taken for a file.
+TEST_F(AppSetupTest, FileDialogAddsTheExtensionToANameWithADot) {
+  qlv_test::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "H7.0");
+  plat::QtFileDialogs dialogs;
+  plat::FileDialogRequest r;
+  r.save = true;
+  r.confirm_overwrite = true;
+  r.default_suffix = "twq";
+  r.filters = {{"試行くさびファイル (*.twq)", {"*.twq"}}};
+  r.initial_dir = dir.path().string();
+  auto type_in = [](QFileDialog* d, const char* name) {
+    auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QString::fromUtf8(name));
+    QTest::keyClick(edit, Qt::Key_Return);
+  };
+  // A new file, and one in the folder opened by its name.
+  for (const auto& [typed, saved] : {std::pair{"H6.5", "H6.5.twq"}, {"H7.0", "H7.0/H6.twq"}}) {
+    SCOPED_TRACE(typed);
+    WhenShown<QFileDialog>([&, typed = typed](QFileDialog* d) {
+      type_in(d, typed);
+      if (d->isVisible()) // the folder was opened: a name in it
+        type_in(d, "H6");
+    });
+    EXPECT_EQ(dialogs.Choose(r), (dir.path() / saved).string());
+  }
+  // The file there already: the question names it; いいえ keeps the dialog, which is then left.
+  qlv_test::write_text(dir.path() / "H6.5.twq", "");
+  QString asked;
+  bool still_open = false;
+  WhenShown<QFileDialog>([&](QFileDialog* d) {
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+      asked = box->text();
+      QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    });
+    type_in(d, "H6.5");
+    still_open = d->isVisible();
+    d->reject();
+  });
+  EXPECT_FALSE(dialogs.Choose(r).has_value());
+  EXPECT_TRUE(asked.contains(QStringLiteral("H6.5.twq"))) << asked.toStdString();
+  EXPECT_TRUE(still_open);
 }
 
 // Run in a child of its own whose screen has the size asked for (FileDialogShowsEveryColumn): the

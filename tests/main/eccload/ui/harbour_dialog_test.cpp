@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QPushButton>
+#include <QTest>
 
 #include "main/eccload/ui/harbour_dialog.h"
 #include "platform/qt/qt_ports.h"
 #include "tests/main/eccload/ui/harbour_fixture.h"
 #include "tests/main/shell/grid_typing.h"
 #include "tests/main/shell/qt_app.h"
+#include "tests/main/shell/widget_driver.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -59,6 +62,54 @@ TEST_F(HarbourWindow, ReturnInAnFBoxCommitsItAndMovesToTheNext) {
   EXPECT_EQ(plat::from_qstring(w.txtF(0)->text()), "2.500");
   EXPECT_EQ(plat::from_qstring(w.txtF(1)->text()), "7.000");
   EXPECT_TRUE(w.isVisible());
+}
+
+// "終了" where a row that takes an F has none (blank, no number, 0) would leave its judgement out
+// of the report: a question names the rows; No keeps the window with the focus on the first such
+// box and writes nothing, Yes finishes. Any other number, a negative one too, is an F.
+TEST_F(HarbourWindow, FinishWithoutAnFAsksNamingTheRow) {
+  qlv_test::WriteHarbourResults(dir.path(), 0, 0.12); // both rows take an F
+  const struct {
+    const char* typed;
+    bool asks;
+  } cases[] = {{"", true}, {"abc", true}, {"0", true}, {"0.001", false}, {"-0.5", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    qlv_test::WriteHarbourResults(dir.path(), 0, 0.12);
+    fs::remove(dir.path() / "15HENSIN.PDT");
+    msg.entries.clear();
+    qlv::HarbourCheck chk(dir.path(), prj, msg);
+    ASSERT_TRUE(chk.Open());
+    qlv::frmHarbors w(chk, prj, nullptr);
+    ASSERT_TRUE(qlv_test::Activate(w));
+    QPushButton* finish = nullptr;
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+      if (b->text() == QString::fromUtf8("終了"))
+        finish = b;
+    ASSERT_NE(finish, nullptr);
+    qlv_test::TypeOver(w.txtF(0), "1.5");
+    qlv_test::TypeOver(w.txtF(1), c.typed);
+    msg.answers = {qlv::MsgAnswer::No};
+    QTest::mouseClick(finish, Qt::LeftButton);
+    if (!c.asks) {
+      EXPECT_TRUE(msg.entries.empty());
+      EXPECT_EQ(w.result(), QDialog::Accepted);
+      continue;
+    }
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_TRUE(msg.entries[0].question);
+    EXPECT_EQ(msg.entries[0].text, "耐力作用比 が入力されていない行があります。\r\n"
+                                   "  L.W.L. 永続状態 上載あり\r\n"
+                                   "この行の判定 (OK/OUT) は報告書に出力されません。\r\n"
+                                   "このまま終了しますか？");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w.txtF(1));
+    EXPECT_FALSE(fs::exists(dir.path() / "15HENSIN.PDT"));
+    msg.answers = {qlv::MsgAnswer::Yes};
+    QTest::mouseClick(finish, Qt::LeftButton);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_TRUE(fs::exists(dir.path() / "15HENSIN.PDT"));
+  }
 }
 
 TEST_F(HarbourWindow, EntryFinishCopyAndExport) {

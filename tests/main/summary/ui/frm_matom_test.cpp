@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -14,9 +15,14 @@
 #include <QTest>
 
 #include "main/results/res_dat.h"
+#include "main/summary/summary_cases.h"
 #include "main/summary/summary_dialog.h"
 #include "main/summary/ui/frm_figures_dialog.h"
 #include "platform/cp932.h"
+#include "platform/input_numbers.h"
+#include "platform/numtext.h"
+#include "platform/text_file.h"
+#include "tests/e2e/support/changed_sample.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/summary/summary_fixture.h"
 #include "tests/support/golden_copy.h"
@@ -229,6 +235,120 @@ TEST(FrmMatom, SectionTabTakesItsOwnEntries) {
   EXPECT_DOUBLE_EQ(m.Rec(0, 0).SbrF[1][0], 0);
   const std::string pdt = plat::sj_to_utf8_lossy(qlv_test::read_text(dir.path() / "02MATOM.PDT"));
   EXPECT_NE(pdt.find(caption.toStdString()), std::string::npos);
+}
+
+// A run whose engine cancelled the bearing check of some load cases (the caisson with its
+// chambers left empty: a negative base reaction, "底面反力値がマイナス…キャンセル"): those cases'
+// bearing rows say in the window, the report and the CSV that the check was not made and why,
+// with no value and no sign, while the cases the engine checked keep their values. Which cases
+// the engine checked comes from its own bearing report: a checked variant has its ground figures.
+TEST(FrmMatom, BearingCheckTheEngineCancelledReadsAsNotMade) {
+  qlv_test::qt_app();
+  qlv_test::ChangedSample s = qlv_test::build_changed_sample("caisson", [](qlv::Project& p) {
+    qlv::BlkRec& k = p.BlkDat[0];
+    for (size_t layer = 0; layer < k.KsnLyrGammaSat.size(); ++layer) // every chamber empty
+      k.KsnLyrGammaSat[layer] = k.KsnLyrGammaWet[layer] = k.KsnLyrGammaSub[layer] = 0;
+  });
+  qlv_test::ProgramFolder program;
+  qlv_test::TempDir data;
+  const qlv_test::RunResult run = qlv_test::compute_changed_sample(s, program.path(), data.path());
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  ASSERT_NE(run.err.find("底面反力値がマイナス"), std::string::npos) << run.err;
+  const std::string shiji =
+      plat::sj_to_utf8_lossy(qlv_test::read_text(program.path() / "18SHIJI.PDT"));
+  const auto res = qlv::ReadResDat(program.path());
+  ASSERT_TRUE(res.Ok());
+  // (case, column) the engine checked, and each that it did not.
+  std::map<std::pair<int, int>, bool> checked;
+  for (const qlv::ResCaseRec& c : res.Data.Cases)
+    for (int k = 0; k < c.HanryokuRowCnt; ++k)
+      checked[{c.CaseNo, k}] =
+          shiji.find(plat::fmt("JIB%02dA%d.PZK", c.CaseNo, k)) != std::string::npos;
+  int cancelled = 0;
+  for (const auto& [key, yes] : checked)
+    cancelled += !yes;
+  ASSERT_GT(cancelled, 0);
+  ASSERT_LT(cancelled, static_cast<int>(checked.size()));
+
+  qlv::Project& prj = *s.project;
+  prj.WorkDir = program.path().string();
+  qlv::MessageRecorder msg;
+  qlv::FrmMatom w(prj, msg);
+  ASSERT_TRUE(msg.entries.empty()) << msg.entries[0].text;
+  w.show();
+  const QString note = QString::fromUtf8(qlv::kShijiCancelled);
+  const QString why = QString::fromUtf8(qlv::kShijiCancelledWhy);
+  for (const auto& [key, yes] : checked) {
+    const auto [c, k] = key;
+    if (k == 1)
+      continue; // the case's tab shows both columns
+    SCOPED_TRACE("case " + std::to_string(c));
+    w.STabA()->setCurrentIndex(c);
+    QApplication::processEvents();
+    const qlv::MtmRec& r = w.Data().Rec(c, 0);
+    int notes = 0, whys = 0, values = 0;
+    for (QLabel* l : w.findChildren<QLabel*>()) {
+      if (!l->isVisible())
+        continue;
+      notes += l->text() == note;
+      whys += l->text() == why;
+      values +=
+          l->text() == QString::fromStdString(plat::format_number(r.ShijiP1[0][0], "##0.000"));
+    }
+    const int columns = r.ShijiOn[1] == 1 ? 2 : 1;
+    int not_made = 0;
+    for (int col = 0; col < columns; ++col)
+      not_made += !checked[{c, col}];
+    EXPECT_EQ(notes, not_made * r.ShijiCnt);
+    EXPECT_EQ(whys, not_made * r.ShijiCnt);
+    const bool base_checked = checked[{c, 0}];
+    EXPECT_EQ(values > 0, base_checked); // the wall base's P1 shown only where checked
+    if (not_made > 0)
+      w.grab().save(QString(QLV_TEST_OUTPUT) + "/frm_matom_bearing_cancelled.png");
+  }
+
+  w.AskDecimals = [] { return 2; };
+  w.CmdMake()->click();
+  ASSERT_EQ(w.result(), QDialog::Accepted);
+  // The CSV: each bearing cell of a column not checked is the note; the others compare with qa.
+  const auto csv = plat::split_lines(
+      plat::sj_to_utf8_lossy(qlv_test::read_text(program.path() / "結果のまとめ.CSV")));
+  const std::string cell = std::string(qlv::kShijiCancelled) + " " + qlv::kShijiCancelledWhy;
+  const auto names = qlv::SummaryCaseNames(prj);
+  int case_no = -1, notes = 0, compared = 0;
+  for (const std::string& line : csv) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (char ch : line)
+      if (ch == '"')
+        quoted = !quoted;
+      else if (ch == ',' && !quoted)
+        fields.emplace_back();
+      else
+        fields.back() += ch;
+    for (int c = 0; c < 9; ++c)
+      if (fields[0] == names[c])
+        case_no = c;
+    if (fields.size() < 3 || (fields[2] != cell && fields[2].find(" qa =") == std::string::npos))
+      continue;
+    SCOPED_TRACE(line);
+    ASSERT_GE(case_no, 0);
+    for (size_t col = 0; col + 2 < fields.size() && col < 2; ++col) {
+      if (fields[2 + col].empty() || fields[2 + col] == "────")
+        continue; // no column 1
+      const bool made = checked[{case_no, static_cast<int>(col)}];
+      EXPECT_EQ(fields[2 + col] == cell, !made);
+      notes += fields[2 + col] == cell;
+      compared += fields[2 + col].find(" qa =") != std::string::npos;
+    }
+  }
+  EXPECT_GT(notes, 0);
+  EXPECT_GT(compared, 0);
+  // The report: the note and why in the value fields of those rows, no sign beside them.
+  const std::string pdt =
+      plat::sj_to_utf8_lossy(qlv_test::read_text(program.path() / "02MATOM.PDT"));
+  EXPECT_NE(pdt.find(std::string("05  ") + qlv::kShijiCancelled), std::string::npos);
+  EXPECT_NE(pdt.find(std::string("06  ") + qlv::kShijiCancelledWhy), std::string::npos);
 }
 
 TEST(FrmMatom, CancelWritesNothing) {

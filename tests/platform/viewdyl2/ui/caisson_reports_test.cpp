@@ -21,45 +21,22 @@
 #include "platform/viewdyl2/report_list.h"
 #include "platform/viewdyl2/ui/page_output.h"
 #include "platform/viewdyl2/ui/viewer_window.h"
-#include "tests/e2e/support/sample_run.h"
 #include "tests/main/shell/qt_app.h"
+#include "tests/platform/viewdyl2/ui/caisson_folder.h"
 #include "tests/support/program_folder.h"
 
 namespace {
 
 using viewdyl2::PageItem;
 
-// The program folder after the caisson run, made once for all tests.
-class CaissonReports : public ::testing::Test {
+class CaissonReports : public qlv_test::CaissonFolder {
 protected:
-  static void SetUpTestSuite() {
-    qlv_test::qt_app(); // fonts for the PDF and the window
-    dir_ = new qlv_test::TempDir;
-    for (const auto& s : qlv::samples::AllSamples()) {
-      if (std::string(s.id) != "caisson")
-        continue;
-      const qlv_test::SampleRun run = qlv_test::run_sample(s);
-      ASSERT_EQ(run.exit_code, 0) << run.err;
-      for (const auto& [name, bytes] : run.outputs)
-        if (name.rfind("program/", 0) == 0)
-          qlv_test::write_text(dir_->path() / name.substr(8), bytes);
-    }
-  }
-  static void TearDownTestSuite() {
-    delete dir_;
-    dir_ = nullptr;
-  }
-  static const std::filesystem::path& folder() { return dir_->path(); }
-
   static viewdyl2::Layout layout_of(const std::string& file, viewdyl2::FigureLibrary& figs) {
     auto pdt = viewdyl2::read_pdt(folder() / file);
     EXPECT_TRUE(pdt) << file;
     return pdt ? viewdyl2::layout_report(*pdt, folder(), figs) : viewdyl2::Layout{};
   }
-
-  static qlv_test::TempDir* dir_;
 };
-qlv_test::TempDir* CaissonReports::dir_ = nullptr;
 
 std::vector<const PageItem*> figures_of(const viewdyl2::Layout& l) {
   std::vector<const PageItem*> out;

@@ -7,12 +7,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -431,6 +436,212 @@ TEST(ViewerWindow, ReportsReplacedByARunAreListedAgainWithANotice) {
   EXPECT_NE(notice.find("印刷する帳票がありません。"), std::string::npos) << notice;
   EXPECT_EQ(w.layout().title, "");
   EXPECT_FALSE(button(w, QStringLiteral("印刷"))->isEnabled());
+}
+
+// Acts on the dialog the window opens modally as soon as it is up, from the dialog's own event
+// loop: the dialog is held open while act runs.
+void when_dialog_up(std::function<void(QDialog&)> act) {
+  auto* poll = new QTimer;
+  poll->setInterval(20);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible())
+      return;
+    poll->stop();
+    poll->deleteLater();
+    act(*d);
+  });
+  poll->start();
+}
+
+// Waits while the events run until done() holds, at most ten seconds.
+bool wait_until(const std::function<bool()>& done) {
+  for (int k = 0; k < 500 && !done(); ++k)
+    QTest::qWait(20);
+  return done();
+}
+
+// The file the real dialog is given: the PDF dialog's name box, or the print dialog's output
+// file (the machine has no printer; printing to a file is the dialog's own choice then).
+void choose_file(QDialog& d, const std::filesystem::path& file) {
+  if (auto* files = qobject_cast<QFileDialog*>(&d)) {
+    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QString::fromStdString(file.string()));
+  } else {
+    auto* print = qobject_cast<QPrintDialog*>(&d);
+    ASSERT_NE(print, nullptr);
+    auto* name = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QString::fromStdString(file.string()));
+  }
+}
+
+// 印刷 and PDF出力 through the real print and file dialogs, held open while a run of another
+// project replaces the folder's reports: what the window holds when the printer or file is chosen
+// is not what the user asked for, so nothing is made and the notice says so, whether the window
+// read the folder again while the dialog was up or finds the change only then. A report left as
+// it was is made, under the name chosen.
+TEST(ViewerWindow, ReportReplacedWhileThePrintOrFileDialogIsOpenIsNotMade) {
+  qlv_test::qt_app();
+  namespace fs = std::filesystem;
+  enum Run { None, Replaced, Removed };
+  struct Case {
+    const char* what;
+    const char* button;
+    Run run;
+    bool read_again_while_open; // the window's watcher re-reads before the choice
+  } cases[] = {
+      {"PDF, nothing changed", "PDF出力", None, false},
+      {"PDF, report replaced, read again while open", "PDF出力", Replaced, true},
+      {"PDF, report removed, read again while open", "PDF出力", Removed, true},
+      {"PDF, report replaced just before the choice", "PDF出力", Replaced, false},
+      {"print, nothing changed", "印刷", None, false},
+      {"print, report replaced, read again while open", "印刷", Replaced, true},
+      {"print, report removed, read again while open", "印刷", Removed, true},
+      {"print, report replaced just before the choice", "印刷", Replaced, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv_test::TempDir dir;
+    const fs::path out_dir = dir.path() / "out";
+    fs::create_directories(out_dir);
+    const fs::path reports = dir.path() / "reports";
+    fs::create_directories(reports);
+    qlv_test::write_text(reports / "01SKJKN.PDT", project_report("ケーソン岸壁-10m", 16, 2, 52));
+    qlv_test::write_text(reports / "13SHOUSA.PDT", project_report("ケーソン岸壁-10m", 16, 2, 52));
+    const qlv_test::ScopedEnvVar project_dir("QLV_PROJECT_DIR", out_dir.string());
+    viewdyl2::ViewerWindow w(reports, viewdyl2::list_reports(reports));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(w.layout().title, "ケーソン岸壁-10m");
+    const fs::path made = out_dir / "made.pdf";
+    bool held = false;
+    when_dialog_up([&](QDialog& d) {
+      held = true;
+      if (c.run == Replaced) {
+        qlv_test::write_text(reports / "01SKJKN.PDT",
+                             project_report("三段ブロック岸壁", 16, 3, 10));
+      } else if (c.run == Removed) {
+        fs::remove(reports / "01SKJKN.PDT");
+        fs::remove(reports / "13SHOUSA.PDT");
+        qlv_test::write_text(reports / "02DOATSU.PDT",
+                             project_report("三段ブロック岸壁", 16, 3, 10));
+      }
+      if (c.read_again_while_open) {
+        EXPECT_TRUE(wait_until([&] { return !notice_of(w).isEmpty(); }));
+      }
+      choose_file(d, made);
+      d.accept();
+    });
+    QTest::mouseClick(button(w, QString::fromUtf8(c.button)), Qt::LeftButton);
+    ASSERT_TRUE(held);
+    const std::string notice = notice_of(w).toStdString();
+    if (c.run == None) {
+      EXPECT_TRUE(fs::exists(made));
+      EXPECT_EQ(notice, "");
+    } else {
+      EXPECT_FALSE(fs::exists(made));
+      EXPECT_NE(notice.find("一覧を読み直しました"), std::string::npos) << notice;
+      EXPECT_NE(notice.find(viewdyl2::kNotOutput), std::string::npos) << notice;
+    }
+    if (c.run == Replaced) {
+      EXPECT_EQ(w.layout().title, "三段ブロック岸壁"); // the report as it now is
+    }
+    if (c.run == Removed) {
+      EXPECT_NE(notice.find("帳票 01SKJKN.PDT はもうありません。"), std::string::npos) << notice;
+    }
+  }
+}
+
+// PDF出力 under a name with or without a dot: the file gets ".pdf" unless its name ends in it (in
+// any case), as the dialog's filter lists PDF files; through the real dialog as typed, and as the
+// port hands a name on.
+TEST(ViewerWindow, PdfNameGetsTheExtensionUnlessItEndsInIt) {
+  qlv_test::qt_app();
+  namespace fs = std::filesystem;
+  const std::pair<const char*, const char*> names[] = {
+      {"H6.5", "H6.5.pdf"},   {"rep", "rep.pdf"},     {"rep.v2", "rep.v2.pdf"},
+      {"rep.pdf", "rep.pdf"}, {"REP.PDF", "REP.PDF"}, {"rep.pdf.txt", "rep.pdf.txt.pdf"},
+      {"rep.", "rep..pdf"},
+  };
+  for (bool real : {false, true})
+    for (const auto& [typed, file] : names) {
+      SCOPED_TRACE(std::string(real ? "dialog: " : "port: ") + typed);
+      qlv_test::TempDir dir;
+      qlv_test::write_text(dir.path() / "01TEST.PDT", two_page_report());
+      const qlv_test::ScopedEnvVar project_dir("QLV_PROJECT_DIR", dir.path().string());
+      qlv::MessageRecorder msg;
+      plat::FakeFileDialogs fake;
+      std::unique_ptr<viewdyl2::ViewerWindow> w =
+          real ? std::make_unique<viewdyl2::ViewerWindow>(dir.path(),
+                                                          viewdyl2::list_reports(dir.path()))
+               : std::make_unique<viewdyl2::ViewerWindow>(
+                     dir.path(), viewdyl2::list_reports(dir.path()), msg, fake);
+      w->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+      if (real)
+        when_dialog_up([&](QDialog& d) {
+          auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          ASSERT_NE(name, nullptr);
+          name->setText(QString::fromUtf8(typed));
+          QTest::keyClick(name, Qt::Key_Return);
+        });
+      else
+        fake.answers = {(dir.path() / typed).string()};
+      QTest::mouseClick(button(*w, QStringLiteral("PDF出力")), Qt::LeftButton);
+      std::vector<std::string> pdfs;
+      for (const auto& e : fs::directory_iterator(dir.path()))
+        if (e.path().filename() != "01TEST.PDT")
+          pdfs.push_back(e.path().filename().string());
+      EXPECT_EQ(pdfs, std::vector<std::string>{file});
+      EXPECT_TRUE(msg.entries.empty());
+    }
+}
+
+// A re-read that leaves no report disables 印刷 and PDF出力; the focus that was on one of them
+// goes to the list, not on to 閉じる, so the next Return does not close the viewer: after Return
+// on PDF出力 or 印刷 finds the report gone, and after the window notices a run by itself while the
+// focus is on a button.
+TEST(ViewerWindow, FocusOfADisabledPrintOrPdfButtonGoesToTheList) {
+  qlv_test::qt_app();
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    const char* focused;
+    bool press; // Return on the focused button; else the run is noticed by the window
+  } cases[] = {
+      {"Return on PDF出力", "PDF出力", true},
+      {"Return on 印刷", "印刷", true},
+      {"noticed on PDF出力", "PDF出力", false},
+      {"noticed on 印刷", "印刷", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv_test::TempDir dir;
+    qlv_test::write_text(dir.path() / "01SKJKN.PDT", project_report("ケーソン岸壁-10m", 16, 2, 52));
+    qlv::MessageRecorder msg;
+    plat::FakeFileDialogs dialogs;
+    viewdyl2::ViewerWindow w(dir.path(), viewdyl2::list_reports(dir.path()), msg, dialogs);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QAbstractButton* b = button(w, QString::fromUtf8(c.focused));
+    b->setFocus();
+    ASSERT_TRUE(b->hasFocus());
+    fs::remove(dir.path() / "01SKJKN.PDT");
+    if (c.press)
+      QTest::keyClick(b, Qt::Key_Return);
+    else
+      EXPECT_TRUE(wait_until([&] { return !b->isEnabled(); }));
+    EXPECT_FALSE(b->isEnabled());
+    auto* list = w.findChild<QListWidget*>();
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(dialogs.requests.empty());
+  }
 }
 
 } // namespace
