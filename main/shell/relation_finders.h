@@ -270,6 +270,8 @@ private:
   };
   static int FillCount(const BlkRec& b);
   static FillLayer FillLayerOf(const BlkRec& b, int j);
+  // "  ブロックA   裏込め 第1層 裏埋土   <between>飽和 = 19.000 ,   湿潤 = 17.000 ,   水中 = 9.000"
+  std::string FillLayerLine(int slot, int j, const std::string& between) const;
   template <class Counts, class Prefer, class Visit>
   void EachFillLayer(bool wet_only, Counts counts, Prefer prefer, Visit visit) const;
   static void Pair(Lines& lines, const std::string& what, const std::string& air_name,

@@ -76,20 +76,24 @@ Lines WeightFinders::FillGammas() const {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const BlkRec& b = prj_.BlkDat[slot];
     const eng::BlockWeights w = eng::block_weights(b.Kind);
-    // The L-shaped block's layers are its backfill.
-    const std::string layer = w.fill == eng::FillLayers::lbk ? "裏込め " : "";
     for (int j = 0; j < FillCount(b); ++j) {
       const FillLayer l = FillLayerOf(b, j);
       if (!eng::fill_gamma_sound(l.sat, l.sub) ||
           (w.fill_wet && !eng::unit_weight_sound(l.wet, l.sub)))
-        lines.push_back({"  " + BlockName(prj_, slot) + "   " + layer + "第" +
-                             std::to_string(j + 1) + "層 " + l.name + "   飽和 = " + F3(l.sat) +
-                             (w.fill_wet ? " ,   湿潤 = " + F3(l.wet) : std::string()) +
-                             " ,   水中 = " + F3(l.sub),
-                         Ons(l.sat, l.wet, l.sub)});
+        lines.push_back({FillLayerLine(slot, j, ""), Ons(l.sat, l.wet, l.sub)});
     }
   }
   return lines;
+}
+
+std::string WeightFinders::FillLayerLine(int slot, int j, const std::string& between) const {
+  const BlkRec& b = prj_.BlkDat[slot];
+  const eng::BlockWeights w = eng::block_weights(b.Kind);
+  const FillLayer l = FillLayerOf(b, j);
+  // The L-shaped block's layers are its backfill.
+  return "  " + BlockName(prj_, slot) + "   " + (w.fill == eng::FillLayers::lbk ? "裏込め " : "") +
+         "第" + std::to_string(j + 1) + "層 " + l.name + "   " + between + "飽和 = " + F3(l.sat) +
+         (w.fill_wet ? " ,   湿潤 = " + F3(l.wet) : std::string()) + " ,   水中 = " + F3(l.sub);
 }
 
 // The fill layers eng::block_weights names for a block: how many it counts, and layer j.
@@ -210,7 +214,6 @@ Lines WeightFinders::FillWeightless() const {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const BlkRec& b = prj_.BlkDat[slot];
     const eng::BlockWeights w = eng::block_weights(b.Kind);
-    const std::string layer = w.fill == eng::FillLayers::lbk ? "裏込め " : "";
     for (int j = 0; j < FillCount(b); ++j) {
       double t = 0.0;
       if (w.fill == eng::FillLayers::lbk)
@@ -220,12 +223,8 @@ Lines WeightFinders::FillWeightless() const {
           t = std::max(t, b.KsnLyrT[j][i]);
       const FillLayer l = FillLayerOf(b, j);
       if (eng::fill_layer_weightless(t, l.sat, l.wet, l.sub, w.fill_wet))
-        lines.push_back({"  " + BlockName(prj_, slot) + "   " + layer + "第" +
-                             std::to_string(j + 1) + "層 " + l.name + "   層厚 = " + F3(t) +
-                             " ,   飽和 = " + F3(l.sat) +
-                             (w.fill_wet ? " ,   湿潤 = " + F3(l.wet) : std::string()) +
-                             " ,   水中 = " + F3(l.sub),
-                         Ons(l.sat, l.wet, l.sub)});
+        lines.push_back(
+            {FillLayerLine(slot, j, "層厚 = " + F3(t) + " ,   "), Ons(l.sat, l.wet, l.sub)});
     }
   }
   return lines;
