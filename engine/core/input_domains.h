@@ -350,8 +350,8 @@ inline constexpr ItemDomain pp_delta{
     "受働抵抗の埋土の壁面摩擦角 δ", Domain::open_range, -90.0, 90.0, kPpPage, "δ"};
 inline constexpr ItemDomain pp_gamma{
     "受働抵抗の埋土の単位体積重量", Domain::non_negative, 0, 0, kPpPage, "γ"};
-inline constexpr ItemDomain pp_kd{"受働抵抗の埋土の震度 k'", Domain::non_negative, 0, 0, kPpPage,
-                                  "k'"};
+inline constexpr ItemDomain pp_kd{
+    "受働抵抗の埋土の震度 k'", Domain::non_negative, 0, 0, kPpPage, "k'"};
 
 // Given earth pressures. An intensity below 0 would pull the wall towards the backfill and
 // raise every safety factor; the levels are printed only (the study point's action points

@@ -103,9 +103,8 @@ void read_jib_section(CalLines& in, jib_rec& s, bool in_use) {
   noted_relations().jib_phi_line[&s - g.jib_tbl] = in.line_no() + 1;
   // β is read by the sandy formula alone.
   in.items()(s.beta, dom::ground_shape, in_use && ground_uses_beta(s.type))(
-      s.nr, dom::ground_value, in_use)(
-      s.nq, dom::ground_value, in_use)(s.phi, dom::ground_phi, in_use)(s.n_avg, dom::n_value,
-                                                                       in_use)(s.phi_formula);
+      s.nr, dom::ground_value, in_use)(s.nq, dom::ground_value, in_use)(
+      s.phi, dom::ground_phi, in_use)(s.n_avg, dom::n_value, in_use)(s.phi_formula);
   in.items()(s.clay_k, dom::ground_value, in_use)(s.clay_c, dom::ground_value, in_use);
   in.items()(s.scp_alpha, dom::ground_value, in_use)(s.scp_phi, dom::ground_phi, in_use)(
       s.scp_gamma, dom::ground_value, in_use)(s.scp_nr, dom::ground_value, in_use)(

@@ -121,9 +121,9 @@ void read_knt() {
     // The fill's own values are judged once every point's switch is read.
     in.items()(k.pp_sw)(k.pp_val[0], dom::pp_value, false)(k.pp_val[1], dom::pp_value, false)(
         k.pp_val[2], dom::pp_value, false)(k.pp_val[3], dom::pp_gamma, false)(
-        k.pp_val[4], dom::pp_gamma, false)(k.pp_val[5], dom::pp_phi, false)(
-        k.pp_val[6], dom::pp_delta, false)(k.pp_v3, dom::pp_kd, false)(k.pp_v1, dom::pp_value)(
-        k.pp_v2, dom::pp_value)(k.pp_i);
+        k.pp_val[4], dom::pp_gamma, false)(k.pp_val[5], dom::pp_phi, false)(k.pp_val[6],
+                                                                            dom::pp_delta, false)(
+        k.pp_v3, dom::pp_kd, false)(k.pp_v1, dom::pp_value)(k.pp_v2, dom::pp_value)(k.pp_i);
     if (i < g.knt_cnt)
       in.check_code(k.pp_sw, 1, 2, "受働土圧計算SW");
   }

@@ -493,8 +493,9 @@ void StudyPoints(std::vector<DomainBinding>& b) {
           const std::vector<int> computed = eng::passive_fill_points(p.PpMode, PointViews(p));
           const bool state = eng::passive_state_computed(seismic, p.CaseSw.data(), p.TideTrialSw);
           for (int k = 0; k < kKntMax; ++k)
-            o.push_back({at(p, k) + " " + name + "）", &(p.PpDat[k].*field),
-                         state && std::find(computed.begin(), computed.end(), k) != computed.end()});
+            o.push_back(
+                {at(p, k) + " " + name + "）", &(p.PpDat[k].*field),
+                 state && std::find(computed.begin(), computed.end(), k) != computed.end()});
         },
         [](Project& p) {
           p.PpMode = 1;

@@ -116,8 +116,8 @@ std::vector<eng::GroundView> GroundFinders::Sections() const {
 Lines GroundFinders::GroundPhiFormula() const {
   return EachGround([](const JbRec& s, double, const std::string& at, Lines& lines) {
     if (eng::sand_factors_computed(s.Type, s.NrNqSw) && !eng::sand_phi_has_factors(s.Phi))
-      lines.push_back({at + "φ = " + F3(s.Phi) + " ,   1.4φ = " + F3(1.4 * s.Phi) +
-                           "° （φ は " + plat::fmt("%.2f", eng::kSandPhiFormulaMax) + "° 未満）",
+      lines.push_back({at + "φ = " + F3(s.Phi) + " ,   1.4φ = " + F3(1.4 * s.Phi) + "° （φ は " +
+                           plat::fmt("%.2f", eng::kSandPhiFormulaMax) + "° 未満）",
                        Ons(s.Phi)});
   });
 }

@@ -436,9 +436,9 @@ Lines WeightFinders::UnitWeightSizes() const {
   Lines lines;
   auto judge = [&lines](const char* page, const std::string& what, const double& v, double max) {
     if (!eng::unit_weight_within(v, max))
-      lines.push_back({"  " + std::string(page) + "   " + what + " = " + F3(v) + " （上限 " +
-                           F3(max) + "）",
-                       Ons(v)});
+      lines.push_back(
+          {"  " + std::string(page) + "   " + what + " = " + F3(v) + " （上限 " + F3(max) + "）",
+           Ons(v)});
   };
   // A soil or fill: in air or saturated, and submerged.
   auto soil = [&](const char* page, const std::string& what, const double& v, bool submerged) {

@@ -8,8 +8,8 @@
 // method, γb 18 and γb' 10 on line 44 of VNQJKN.CAL, β and φ on line 47); the coverage sample's
 // passive fill at Sec.2 (plane -6.0, crown -3.0, γ 18, γ' 10, φ 35, δ 15, k' 0.2, line 410 of
 // VNQKNT.CAL) under the tides 0, 1.8 and 0.9 with the normal cases on, its layered backfill (γt
-// 17, γ' 9, γsat 19, φ 30 in the first layer), embankment (γ 18, γ' 10) and pull-out load row (γ 24,
-// γ' 13.9); the block wall's rock and its plain concrete blocks (22.6 wet and saturated, 12.5
+// 17, γ' 9, γsat 19, φ 30 in the first layer), embankment (γ 18, γ' 10) and pull-out load row (γ
+// 24, γ' 13.9); the block wall's rock and its plain concrete blocks (22.6 wet and saturated, 12.5
 // submerged); the L-shaped block's backfill (裏埋土 1.5 m: 19, 17, 9).
 #include <gtest/gtest.h>
 
@@ -60,7 +60,8 @@ const Breaches kBoundBreaches = {
        },
        "  検討点 Sec.2   天端標高 = 0.500 ,   検討点の高さ = -6.000 ,   潮位 = 0.000 ,   水上 = "
        "18.000 ,   水中 = 0.000",
-       "(VNQKNT.CAL) の 410 行目 6 番目の検討点Sec.2の受働抵抗の埋土の水中の単位体積重量 0 では、潮位 "
+       "(VNQKNT.CAL) の 410 行目 6 番目の検討点Sec.2の受働抵抗の埋土の水中の単位体積重量 0 "
+       "では、潮位 "
        "0（検討面 -6 と埋土の天端 0.5 の間）の水上部分の高さを γ/γ' で換算できません。"}}},
     {"passive_fill_sub_missing",
      {{"passive fill at Sec.2 below every tide with γ' 0", "coverage",
@@ -74,8 +75,8 @@ const Breaches kBoundBreaches = {
        "  壁体構成：単位体積重量   ブロックA 飽和 = 226.000 （上限 40.000）", ""}}},
     {"passive_delta_phi",
      {{"passive fill at Sec.2 with δ 54.9 beside φ 35", "coverage",
-       [](Project& p) { p.PpDat[1].Delta = 54.9; },
-       "  検討点 Sec.2   φ = 35.000 ,   δ = 54.900", ""}}},
+       [](Project& p) { p.PpDat[1].Delta = 54.9; }, "  検討点 Sec.2   φ = 35.000 ,   δ = 54.900",
+       ""}}},
     {"ground_phi_formula",
      {{"sandy φ 64.29 under computed factors", "caisson",
        [](Project& p) { p.JbDat[0].Phi = 64.29; },
@@ -84,8 +85,8 @@ const Breaches kBoundBreaches = {
        "90.006° の tan 1.4φ から支持力係数 Nγ が求まりません。"}}},
     {"phi_size",
      {{"sandy φ 62 typed for 26 under computed factors", "caisson",
-       [](Project& p) { p.JbDat[0].Phi = 62.0; },
-       "  地盤条件   A断面 φ = 62.000 （上限 50.000°）", ""}}},
+       [](Project& p) { p.JbDat[0].Phi = 62.0; }, "  地盤条件   A断面 φ = 62.000 （上限 50.000°）",
+       ""}}},
     {"earth_pressure_reduction",
      {{"the earth pressure's reduction 2", "caisson", [](Project& p) { p.DoatsuRed = 2.0; },
        "  土圧強度の低減係数 = 2.0000", ""}}},
@@ -147,8 +148,8 @@ void Expect(const Case& c) {
     case Verdict::domain: {
       bool stopped = false;
       for (const qlv::MessageRecorder::Entry& e : msg.entries)
-        stopped = stopped || (!e.question && e.caption == c.page &&
-                              e.text.find(c.line) != std::string::npos);
+        stopped = stopped ||
+                  (!e.question && e.caption == c.page && e.text.find(c.line) != std::string::npos);
       EXPECT_TRUE(stopped) << "no stop on the page " << c.page << " naming " << c.line;
       EXPECT_EQ(result, 1);
       break;
@@ -185,11 +186,11 @@ const Case kBeyondFormula[] = {
      "地盤A断面の内部摩擦角 φ 89 が 64.29 以上で、1.4φ = 124.6° の"},
     // The L-shaped block's sand and the coverage sample's sand over clay compute theirs too.
     {"sandy φ 64.29 on l_block", "l_block", [](Project& p) { p.JbDat[0].Phi = 64.29; },
-     Verdict::stop, &eng::rel::ground_phi_formula, nullptr, "  A断面   φ = 64.290 ,   1.4φ = 90.006°",
-     "地盤A断面の内部摩擦角 φ 64.29 が 64.29 以上で"},
+     Verdict::stop, &eng::rel::ground_phi_formula, nullptr,
+     "  A断面   φ = 64.290 ,   1.4φ = 90.006°", "地盤A断面の内部摩擦角 φ 64.29 が 64.29 以上で"},
     {"sand over clay φ 64.29", "coverage", [](Project& p) { p.JbDat[0].Phi = 64.29; },
-     Verdict::stop, &eng::rel::ground_phi_formula, nullptr, "  A断面   φ = 64.290 ,   1.4φ = 90.006°",
-     "地盤A断面の内部摩擦角 φ 64.29 が 64.29 以上で"},
+     Verdict::stop, &eng::rel::ground_phi_formula, nullptr,
+     "  A断面   φ = 64.290 ,   1.4φ = 90.006°", "地盤A断面の内部摩擦角 φ 64.29 が 64.29 以上で"},
     {"sand over clay φ 45", "coverage", [](Project& p) { p.JbDat[0].Phi = 45.0; }, Verdict::sound,
      &eng::rel::ground_phi_formula, nullptr, "", ""},
     {"sandy φ 64.28: the formula holds, above 50", "caisson",
@@ -208,8 +209,8 @@ const Case kBeyondFormula[] = {
        p.JbDat[0].NrNqSw = 0;
      },
      Verdict::sound, &eng::rel::ground_phi_formula, nullptr, "", ""},
-    {"β 0", "caisson", [](Project& p) { p.JbDat[0].Beta = 0.0; }, Verdict::domain, nullptr,
-     kGround, "  A断面 形状係数 β = ",
+    {"β 0", "caisson", [](Project& p) { p.JbDat[0].Beta = 0.0; }, Verdict::domain, nullptr, kGround,
+     "  A断面 形状係数 β = ",
      "(VNQJKN.CAL) の 47 行目 1 番目の基礎の形状係数 βが0以下か数値ではありません。"},
     {"β -1", "caisson", [](Project& p) { p.JbDat[0].Beta = -1.0; }, Verdict::domain, nullptr,
      kGround, "  A断面 形状係数 β = -1",
@@ -300,8 +301,8 @@ const Case kBeyondFormula[] = {
      },
      Verdict::question, &eng::rel::passive_fill_sub_missing, nullptr,
      "  検討点 Sec.2   天端標高 = 0.500 ,   検討点の高さ = -6.000 ,   潮位 = 0.000", ""},
-    {"passive γ' 0.001", "coverage", [](Project& p) { p.PpDat[1].GammaW = 0.001; },
-     Verdict::sound, &eng::rel::passive_fill_sub_missing, nullptr, "", ""},
+    {"passive γ' 0.001", "coverage", [](Project& p) { p.PpDat[1].GammaW = 0.001; }, Verdict::sound,
+     &eng::rel::passive_fill_sub_missing, nullptr, "", ""},
 };
 
 class ValuesBeyondTheirFormula : public ::testing::TestWithParam<Case> {};
@@ -332,10 +333,14 @@ const Case kNoSoilFillOrBlock[] = {
        p.KntDat[0].LyrGamma[0] = {30.0, 20.0, 30.0};
      },
      Verdict::sound, &eng::rel::unit_weight_size, nullptr, "", ""},
-    {"single backfill γsat 180 for 18.0", "caisson", [](Project& p) { p.HaimenGamma[0][2] = 180.0; },
-     Verdict::question, &eng::rel::unit_weight_size, nullptr,
+    {"single backfill γsat 180 for 18.0", "caisson",
+     [](Project& p) { p.HaimenGamma[0][2] = 180.0; }, Verdict::question,
+     &eng::rel::unit_weight_size, nullptr,
      "  検討点：土層条件   背面土 γsat = 180.000 （上限 30.000）", ""},
-    {"ground γb' 20.01 beside γb 30", "caisson", [](Project& p) { p.JbDat[0].GammaB = {30.0, 20.01}; },
+    {"ground γb' 20.01 beside γb 30", "caisson",
+     [](Project& p) {
+       p.JbDat[0].GammaB = {30.0, 20.01};
+     },
      Verdict::question, &eng::rel::unit_weight_size, nullptr,
      "  地盤条件   A断面 γb' = 20.010 （上限 20.000）", ""},
     {"ground γa 30", "caisson", [](Project& p) { p.JbDat[0].GammaA[0] = 30.0; }, Verdict::sound,
@@ -347,11 +352,15 @@ const Case kNoSoilFillOrBlock[] = {
      "(VNQJKN.CAL) の 44 行目 2 番目の地盤A断面のγbの水中の単位体積重量 19 が水上の単位体積重量 "
      "18 以上です。"},
     {"sand's γb' 19 beside γb left 0", "caisson",
-     [](Project& p) { p.JbDat[0].GammaB = {0.0, 19.0}; }, Verdict::sound, &eng::rel::ground_gamma,
-     nullptr, "", ""},
+     [](Project& p) {
+       p.JbDat[0].GammaB = {0.0, 19.0};
+     },
+     Verdict::sound, &eng::rel::ground_gamma, nullptr, "", ""},
     {"rock's γb' 19 beside γb 18, neither read", "block_wall",
-     [](Project& p) { p.JbDat[0].GammaB = {18.0, 19.0}; }, Verdict::sound, &eng::rel::ground_gamma,
-     nullptr, "", ""},
+     [](Project& p) {
+       p.JbDat[0].GammaB = {18.0, 19.0};
+     },
+     Verdict::sound, &eng::rel::ground_gamma, nullptr, "", ""},
     {"embankment γ 1000", "coverage", [](Project& p) { p.MoritsuchiLayGamma[0] = 1000.0; },
      Verdict::question, &eng::rel::unit_weight_size, nullptr,
      "  盛土形状：土層条件   第1層 γ = 1000.000 （上限 30.000）", ""},
@@ -483,7 +492,8 @@ std::vector<Bounded> BoundedValues(Project& p) {
     soil(s.FaiGammaAll);
   }
   for (int k = 0; k < qlv::kMoritsuchiLayMax; ++k)
-    pair(p.MoritsuchiLayGamma[static_cast<size_t>(k)], p.MoritsuchiLayGammaW[static_cast<size_t>(k)]);
+    pair(p.MoritsuchiLayGamma[static_cast<size_t>(k)],
+         p.MoritsuchiLayGammaW[static_cast<size_t>(k)]);
   for (int k = 0; k < qlv::kSnakaLayMax; ++k)
     pair(p.SnakaGamma[static_cast<size_t>(k)], p.SnakaGammaW[static_cast<size_t>(k)]);
   for (qlv::PpRec& f : p.PpDat) {
@@ -497,8 +507,8 @@ std::vector<Bounded> BoundedValues(Project& p) {
     block(b.ShbGamma, {0});
     for (int j = 0; j < qlv::kLyrMax; ++j) {
       const size_t i = static_cast<size_t>(j);
-      for (auto* layers : {&b.KsnLyrGammaSat, &b.KsnLyrGammaWet, &b.LbkLyrGammaSat,
-                           &b.LbkLyrGammaWet})
+      for (auto* layers :
+           {&b.KsnLyrGammaSat, &b.KsnLyrGammaWet, &b.LbkLyrGammaSat, &b.LbkLyrGammaWet})
         soil((*layers)[i]);
       sub(b.KsnLyrGammaSub[i], {&b.KsnLyrGammaSat[i], &b.KsnLyrGammaWet[i]});
       sub(b.LbkLyrGammaSub[i], {&b.LbkLyrGammaSat[i], &b.LbkLyrGammaWet[i]});
@@ -511,9 +521,9 @@ std::vector<Bounded> BoundedValues(Project& p) {
 bool Walked(const input_layout::FieldKind& f) {
   using input_layout::Kind;
   return f.kind == Kind::unit_weight ||
-         (f.kind == Kind::angle && (f.name.rfind("HaimenPhi", 0) == 0 ||
-                                    f.name.find("LyrPhi") != std::string::npos ||
-                                    (f.name.rfind("PpDat", 0) == 0 && f.name.ends_with(".Phi"))));
+         (f.kind == Kind::angle &&
+          (f.name.rfind("HaimenPhi", 0) == 0 || f.name.find("LyrPhi") != std::string::npos ||
+           (f.name.rfind("PpDat", 0) == 0 && f.name.ends_with(".Phi"))));
 }
 
 class BoundWalk : public ::testing::TestWithParam<const char*> {};
@@ -567,8 +577,7 @@ TEST_P(BoundWalk, EveryUnitWeightAndFrictionAngleInUseIsAskedAboutJustPastItsBou
       qlv::MessageRecorder msg; // every question answered Yes
       EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 0);
       const qlv::MessageRecorder::Entry* box = BoxOf(msg, *b.row);
-      const std::string line = " = " + plat::fmt("%.3f", v) + " （上限 " +
-                               plat::fmt("%.3f", b.max);
+      const std::string line = " = " + plat::fmt("%.3f", v) + " （上限 " + plat::fmt("%.3f", b.max);
       if (step == 0.0)
         EXPECT_TRUE(!box || box->text.find(line) == std::string::npos) << box->text;
       else if (box == nullptr)

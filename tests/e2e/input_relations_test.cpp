@@ -1637,7 +1637,11 @@ TEST(InputRelations, SoundNeighboursPass) {
       // overburden D3 replaces the one of γc by D3 submerged. Where it reads one of a pair and
       // the other is left 0, nothing is judged.
       {"sand alone: the layer below the mound 18 in water, 0 in air", eng::rel::ground_gamma,
-       "caisson", [](Project& p) { p.JbDat[0].GammaB = {0.0, 18.0}; }, true},
+       "caisson",
+       [](Project& p) {
+         p.JbDat[0].GammaB = {0.0, 18.0};
+       },
+       true},
       {"rock: γb' 19 and γc' 21 above γb and γc 18", eng::rel::ground_gamma, "block_wall",
        [](Project& p) {
          p.JbDat[0].GammaB = {18.0, 19.0};

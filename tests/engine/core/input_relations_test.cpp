@@ -280,7 +280,7 @@ TEST(PassiveWedgeWater, TheTidesTheRunComputesAndHowTheFillTakesEach) {
     W water;
   } cases[] = {
       {-2.9999, 0, W::submerged}, {-3.0, 0, W::converted}, {-3.0, 1, W::submerged},
-      {-5.9999, 0, W::converted}, {-6.0, 0, W::dry},        {-6.0, 1, W::dry},
+      {-5.9999, 0, W::converted}, {-6.0, 0, W::dry},       {-6.0, 1, W::dry},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tide);

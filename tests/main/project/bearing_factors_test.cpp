@@ -47,8 +47,9 @@ TEST(CalcBearingFactors, FormulaRoundedToHundredthsWithoutCap) {
 TEST(CalcBearingFactors, AnglesWithoutAUsableFactorAreRefused) {
   // From 90/1.4 = 64.2857 degrees tan(1.4 φ) has passed its pole; 64.28 still has a factor.
   EXPECT_TRUE(ByFormula(64.28).ok);
-  for (double phi : {-0.5, 64.2858, 64.3, 70.0, 90.0, 120.0, std::numeric_limits<double>::quiet_NaN(),
-                     std::numeric_limits<double>::infinity()}) {
+  for (double phi :
+       {-0.5, 64.2858, 64.3, 70.0, 90.0, 120.0, std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::infinity()}) {
     SCOPED_TRACE(phi);
     const Factors f = ByFormula(phi);
     EXPECT_FALSE(f.ok);
