@@ -9,7 +9,9 @@
 #include "engine/actions/doatsu_normal.h"
 #include "engine/actions/sur_wedge.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
+#include "platform/numtext.h"
 
 namespace eng {
 
@@ -32,7 +34,7 @@ double hokai_of(double theta, const KaPlace& place) {
 // apparent seismic coefficient, which depends on the surcharge, so both are iterated together.
 void iterate_surcharge(int i, int j, double r, int row, int state) {
   doatsu_work_rec& w = d[i];
-  double q = 0.0;
+  double q = 0.0, before = 0.0;
   for (int pass = 0; pass < kSurPassMax; ++pass) {
     for (int m = 0; m <= j; ++m) {
       const double kb = calc_kh_mikake(i, m, 1, q, 0, r);
@@ -50,9 +52,15 @@ void iterate_surcharge(int i, int j, double r, int row, int state) {
       w.w[j][1] = q;
       return;
     }
+    before = q;
     q = w.w[j][1];
   }
-  fatal("上載荷重の換算で崩壊角の変動が大きいため収束できません", "Warning");
+  fatal(plat::fmt(
+            "上載荷重の換算で崩壊角の変動が大きいため収束できません。\n%s、第%d層：換算上載荷重が "
+            "%d 回の繰り返しで %.4f、%.4f と変わり続け、0.0001 kN/m² 以内に定まりません。"
+            "\n土層の φ、δ、設計震度と上載荷重を確認して下さい。",
+            point_case_text(i, row, state).c_str(), j + 1, kSurPassMax, before, q),
+        "Warning");
 }
 
 void final_pass(int i, int j, double r, int row, int state) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/actions/knt_force.h"
+#include "engine/core/input_relations.h"
 #include "platform/cp932.h"
 
 namespace eng {
@@ -59,7 +60,7 @@ void fill_entry(const Entry& e, int slot, const gai_rec& f, double force, double
   copy_name(e.name[slot], f.name);
   e.k[slot] = force;
   e.arm[slot] = round_force_value(arm, "他外力の腕");
-  if (f.msw == 1) {
+  if (gai_moments_given(f.msw)) {
     e.m[slot] = given_m;
     e.m_given[slot] = 1;
   } else {
@@ -92,7 +93,7 @@ void calc_gairyoku_case(int ds, gairyoku_pt_rec* pts) {
       const gai_rec& f = g.gai_tbl[l][ds];
       if (f.use[i] == 0)
         continue;
-      const bool given = f.msw == 1;
+      const bool given = gai_moments_given(f.msw);
       if (std::fabs(f.v) > 0.0001 || (given && std::fabs(f.mv) > 0.0001))
         fill_entry(ve, k++, f, f.v, f.x - g.knt_tbl[i].x, f.mv);
       const double d = f.y - g.knt_tbl[i].y;

@@ -80,7 +80,7 @@ void standing_wave_pieces(haatsu_rec& r, int row, double t, double base, double 
           plat::fmt("時の波長 L = %.3f m、水深 h = %.3f m のため重複波圧を計算できません。", r.l,
                     r.h));
   const double k = 2.0 * plat::kPiExact * r.h / r.l;
-  r.delta0 = round_force_value((plat::kPiExact * H * H / r.l) / std::tanh(k), "δ0");
+  r.delta0 = round_force_value(wave_delta0(H, r.l, r.h), "δ0");
   r.p2 = round_force_value(w0 * H / std::cosh(k), "波圧p2");
   r.p1 = round_force_value((H - r.delta0) * w0, "波圧p1");
   // A trough pressure of 0 or below would turn the receding wave's force round.

@@ -63,7 +63,8 @@ void calc_zansui_rwl(int row, int j, double b, zansui_rwl_rec& c) {
   } else if (std::fabs(b - c.rwl) < kTol || b > c.rwl) {
     c.status = kZansuiBelowEnd;
   } else {
-    c.rwl_d = design_rwl(c.rwl, c.tide, c.gamma, g.zansui_rwl_method);
+    c.rwl_d =
+        design_rwl(c.rwl, c.tide, c.gamma, g.zansui_rwl_method, g.marume_rule_sw, g.marume_sw);
     require_finite(c.rwl_d, "設計残留水位");
     c.dh = c.rwl_d - c.tide;
     if (c.dh < kTol)

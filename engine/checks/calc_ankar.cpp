@@ -7,6 +7,8 @@
 #include "engine/checks/calc_shousa.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
+#include "engine/core/input_relations.h"
+#include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
@@ -26,28 +28,45 @@ double rdu(double v) {
   return require_finite(marume(v, 0.001, Round::up), "アンカー張力");
 }
 
-[[noreturn]] void no_tension() {
-  fatal(kAnkarNoTensionText, kAnkarCaption);
+// Where a required tension is sought: case c, study point j, surcharge variant l, and the check
+// (0 sliding, 1 overturning).
+struct AnkarAt {
+  int c, j, l, check;
+};
+
+[[noreturn]] void no_tension(const AnkarAt& at, const std::string& why) {
+  fatal(plat::fmt("%s\n%s、%s%s：%s\n\n%s", kAnkarNoTensionText,
+                  point_case_text(at.j, at.c / 3, at.c % 3).c_str(),
+                  at.check == 0 ? "滑動" : "転倒", at.l == 1 ? "（壁体上の上載荷重を含む）" : "",
+                  why.c_str(), kAnkarReviewText),
+        kAnkarCaption);
 }
 
 // num / den of a tension formula. Nothing to carry when the numerator is not positive; a
 // positive one over a denominator that the anchor cannot raise has no tension at all.
-double tension(double num, double den) {
+double tension(double num, double den, const AnkarAt& at, const std::string& formula) {
   if (num <= 0.0)
     return 0.0;
-  if (den <= 0.0001)
-    no_tension();
+  if (!anchor_lever_sound(den))
+    no_tension(at, plat::fmt("アンカーが必要です（%s）が、張力の式の分母 %s = %.6f が %g 以下で、"
+                             "アンカー張力がこの検討に抵抗しません。",
+                             at.check == 0 ? plat::fmt("Fs・H − μ・V = %.3f", num).c_str()
+                                           : plat::fmt("Fo・MH − MV = %.3f", num).c_str(),
+                             formula.c_str(), den, kAnchorLeverMin));
   return num / den;
 }
 
 // The formula's tension, floored, rounded up and raised until the ratio is reached.
-double required(int check, double t, double alpha, double mu, double v, double h, double mv,
+double required(const AnkarAt& at, double t, double alpha, double mu, double v, double h, double mv,
                 double mh, double dx, double dy, double f_req) {
   if (t < 0.00001)
     t = 0.0;
   t = rdu(t);
-  if (t > 0.001)
-    ankar_search(check, t, alpha, mu, v, h, mv, mh, dx, dy, f_req, t);
+  double f = 0.0;
+  if (t > 0.001 && !ankar_search(at.check, t, alpha, mu, v, h, mv, mh, dx, dy, f_req, t, &f))
+    no_tension(at, plat::fmt("張力を %.3f kN/m まで %d 段階増やしても、安全率 %.3f が必要な %.3f に"
+                             "達しません。",
+                             t, kSearchSteps, f, f_req));
   return t;
 }
 
@@ -61,11 +80,21 @@ void required_at(int c, int j, int l, double alpha) {
   const double mv = row.sums[sum::mv][0][l], mh = row.sums[sum::mh][0][l];
   const double sa = std::sin(alpha), ca = std::cos(alpha);
   const bool resist = g.ankth_sw == 1;
+  const AnchorLevers lever = anchor_levers(resist, alpha, mu, fs, fo, dx, dy);
 
-  double t = tension(fs * h - mu * v, resist ? mu * sa + ca : fs * ca + mu * sa);
-  const double ts = required(0, t, alpha, mu, v, h, mv, mh, dx, dy, fs);
-  t = tension(fo * mh - mv, resist ? dx * sa + dy * ca : dx * sa + fo * dy * ca);
-  const double to = required(1, t, alpha, mu, v, h, mv, mh, dx, dy, fo);
+  const AnkarAt slide{c, j, l, 0}, turn{c, j, l, 1};
+  double t =
+      tension(fs * h - mu * v, lever.slide, slide,
+              resist ? plat::fmt("μ・sinα + cosα = %.2f × %.6f + %.6f", mu, sa, ca)
+                     : plat::fmt("Fs・cosα + μ・sinα = %.3f × %.6f + %.2f × %.6f", fs, ca, mu, sa));
+  const double ts = required(slide, t, alpha, mu, v, h, mv, mh, dx, dy, fs);
+  t = tension(fo * mh - mv, lever.turn, turn,
+              (resist ? plat::fmt("dx・sinα + dy・cosα = %.3f × %.6f + %.3f × %.6f", dx, sa, dy, ca)
+                      : plat::fmt("dx・sinα + Fo・dy・cosα = %.3f × %.6f + %.3f × %.3f × %.6f", dx,
+                                  sa, fo, dy, ca)) +
+                  plat::fmt("（アンカー設置位置 (%.3f, %.3f)、検討点 (%.3f, %.3f)）", g.ankar_x,
+                            g.ankar_y, g.knt_tbl[j].x, g.knt_tbl[j].y));
+  const double to = required(turn, t, alpha, mu, v, h, mv, mh, dx, dy, fo);
 
   ankar_tbl.ankar_req[c][j][l][0] = ts;
   ankar_tbl.ankar_req[c][j][l][1] = to;
@@ -152,10 +181,11 @@ void anchorage_length(const tibulank_rec& a) {
 
 } // namespace
 
-int ankar_search(int check, double t, double alpha, double mu, double v, double h, double mv,
-                 double mh, double dx, double dy, double f_req, double& t_out) {
+bool ankar_search(int check, double t, double alpha, double mu, double v, double h, double mv,
+                  double mh, double dx, double dy, double f_req, double& t_out, double* f_out) {
   const bool resist = g.ankth_sw == 1;
   const double start = t;
+  double f = 0.0;
   for (int step = 0; step < kSearchSteps; ++step) {
     // Each trial from the start, so that a thousand steps add no drift to the tension.
     t = start + 0.001 * step;
@@ -169,18 +199,17 @@ int ankar_search(int check, double t, double alpha, double mu, double v, double 
       res = resist ? mv + m_v + m_h : mv + m_v;
       act = resist ? mh : mh - m_h;
     }
+    t_out = t;
     // An anchor that takes the whole action away leaves nothing to overturn or slide.
-    if (act <= 0.0001) {
-      t_out = t;
-      return 0;
-    }
-    const double f = marume(res / act, 0.001, Round::down);
-    if (std::fabs(f - f_req) < 0.0001 || f > f_req) {
-      t_out = t;
-      return 0;
-    }
+    if (act <= 0.0001)
+      return true;
+    f = marume(res / act, 0.001, Round::down);
+    if (f_out)
+      *f_out = f;
+    if (std::fabs(f - f_req) < 0.0001 || f > f_req)
+      return true;
   }
-  no_tension();
+  return false;
 }
 
 int calc_ankar() {
@@ -224,8 +253,8 @@ int calc_ankar() {
 
   ankar_sel = choose_anchor();
   if (ankar_sel < 0)
-    fatal("必要張力を満足するアンカーが見つかりませんでした。" + state_lines(nullptr) +
-              "\n\nアンカー諸元、壁体構成等を見直して下さい。",
+    fatal("必要張力を満足するアンカーが見つかりませんでした。" + state_lines(nullptr) + "\n\n" +
+              kAnkarReviewText,
           kAnkarCaption);
   const tibulank_rec& a = g.tibulank[ankar_sel];
   message_box("選択されたアンカー[" + plat::sj_to_utf8_lossy(field_text(a.name)) + "]\n" +

@@ -42,6 +42,11 @@ void judge(double res, double act, double req, double& ratio, int& code) {
   }
 }
 
+void no_action(double& ratio, int& code) {
+  ratio = 0.0;
+  code = 2;
+}
+
 void base_and_eccentricity(int c, int j) {
   shousa_chk_rec& chk = shousa_tbl[c].chk[j];
   const shousa_row_rec& row = shousa_tbl[c].row[j];
@@ -82,17 +87,14 @@ void save_plain_ratios() {
 } // namespace
 
 std::string zero_v_text(const VerticalAt& at) {
-  static constexpr const char* kStates[] = {"常時", "地震時", "引波時"};
   const shousa_row_rec& row = shousa_tbl[at.c].row[at.j];
   const auto it = [&](int i) { return row.items[i][at.n]; };
   const auto s = [&](int q) { return row.sums[q][at.n][at.l]; };
-  const int tide = at.c / 3;
   std::string text = plat::fmt(
-      "検討点%sの%s（潮位 %+.3f m）%s、%s：%s\n鉛直力の内訳：自重 %.3f、浮力 %.3f、鉛直土圧 "
-      "%.3f、負の揚圧力 %.3f、他外力 %.3f",
-      knt_name_utf8(at.j).c_str(), plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[tide])).c_str(),
-      g.case_tide[tide], kStates[at.c % 3], at.n == 0 ? "特性値" : "部分係数を乗じた値", kZeroVText,
-      it(item::wv), it(item::wf), it(item::pv), it(item::pu), it(item::tgv));
+      "%s、%s：%s\n鉛直力の内訳：自重 %.3f、浮力 %.3f、鉛直土圧 %.3f、負の揚圧力 %.3f、他外力 %.3f",
+      point_case_text(at.j, at.c / 3, at.c % 3).c_str(),
+      at.n == 0 ? "特性値" : "部分係数を乗じた値", kZeroVText, it(item::wv), it(item::wf),
+      it(item::pv), it(item::pu), it(item::tgv));
   if (at.l == 1)
     text += plat::fmt("、壁体上の上載荷重 %.3f", it(item::jkv));
   text += plat::fmt("、アンカー力 %.3f（kN/m）", it(item::tv));
@@ -108,6 +110,13 @@ double resultant_x(double moment, double v, const VerticalAt& at) {
   if (std::fabs(v) < 0.0001)
     fatal(zero_v_text(at));
   return moment / v;
+}
+
+bool anchor_takes_action(const shousa_row_rec& row, int check, int k, int l) {
+  // With the anchor counted as a resistance the action keeps its own value.
+  if (row.anc_on[k] != 1 || g.ankth_sw == 1)
+    return false;
+  return row.sums[check == 0 ? sum::s : sum::ms][k][l] <= 0.0001;
 }
 
 int calc_kassou_tentou(int first) {
@@ -148,6 +157,10 @@ int calc_kassou_tentou(int first) {
           }
           judge(s(sum::r), s(sum::s), chk.sf_slide[k], chk.fs[k][l], chk.fs_judge[k][l]);
           judge(s(sum::mr), s(sum::ms), chk.sf_over[k], chk.fo[k][l], chk.fo_judge[k][l]);
+          if (anchor_takes_action(row, 0, k, l))
+            no_action(chk.fs[k][l], chk.fs_judge[k][l]);
+          if (anchor_takes_action(row, 1, k, l))
+            no_action(chk.fo[k][l], chk.fo_judge[k][l]);
         }
       }
     }

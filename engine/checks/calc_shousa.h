@@ -18,6 +18,13 @@ int calc_shousa();
 // sums by the base inclination. Returns 0.
 int calc_kassou_tentou(int first);
 
+// The anchor method's re-check where the anchor takes the whole action away: its horizontal part
+// (check 0, sliding) or its moment (check 1, overturning) deducted from the action leaves 0.0001
+// or less, in factor variant k and surcharge variant l of the row. There is nothing left to slide
+// or overturn: the ratio is not formed, as where no horizontal force acts.
+struct shousa_row_rec;
+bool anchor_takes_action(const shousa_row_rec& row, int check, int k, int l);
+
 // Base width at study point j from the block vertices on its level (or the given width); 0 for
 // an upper point without a vertex on its level. Stops at the lowest point (or under kijun 3).
 double calc_base_width(int j);

@@ -1,10 +1,14 @@
 #include "engine/checks/write_shousa_pdt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/actions/calc_jskajyu.h"
 #include "engine/actions/knt_force.h"
+#include "engine/checks/calc_shousa.h"
 #include "engine/checks/shousa_report_parts.h"
 #include "engine/checks/write_gairyoku_ichiran.h"
 #include "engine/core/chk_lines.h"
@@ -152,6 +156,32 @@ void sf_overturning(TextLines& t, int state, const shousa_row_rec& row, const sh
   t.line(ok ? "15  ＞ " : "15  ≦ ");
 }
 
+// The checks the anchor method's re-check leaves out because the anchor takes the whole action
+// away, each a line naming the anchor's part and the action it exceeds. The overturning line only
+// where a safety factor judges overturning, or where the block leaves out both checks.
+std::vector<std::string> anchor_notes(const shousa_row_rec& row, int s, bool both) {
+  std::vector<std::string> out;
+  if (anchor_takes_action(row, 0, 0, s))
+    out.push_back(
+        plat::fmt("※ アンカー力の水平分力 T$SH$Z = %1.3f (kN/m) が水平力 H = %1.3f (kN/m) "
+                  "以上のため、滑動の検討を省略する",
+                  row.items[item::th][0], row.sums[sum::h][0][s]));
+  if (anchor_takes_action(row, 1, 0, s) && (g.kijun != 3 || both))
+    out.push_back(
+        plat::fmt("※ アンカー力のモーメント T$SH$Z・y = %1.3f (kN・m/m) が転倒モーメント M$SH$Z "
+                  "= %1.3f (kN・m/m) 以上のため、転倒の検討を省略する",
+                  row.items[item::th_m][0], row.sums[sum::mh][0][s]));
+  return out;
+}
+
+void note_lines(TextLines& t, const std::vector<std::string>& notes) {
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    t.put("%02d     ", static_cast<int>(i) + 1);
+    t.put_raw(plat::sj(notes[i]));
+    t.end();
+  }
+}
+
 } // namespace
 
 int write_shousa_pf_body(plat::LineWriter& file) {
@@ -224,12 +254,14 @@ int write_shousa_sf_block(plat::LineWriter& file, int tide_row, int state, int s
   const double theta = checks.theta_deg[0];
   const bool turned = std::fabs(theta) > 0.0001;
   const bool skip = checks.fs_judge[0][s] == 2 && checks.fo_judge[0][s] == 2;
+  const std::vector<std::string> notes = anchor_notes(row, s, skip);
+  const int note_rows = notes.empty() ? 0 : static_cast<int>(notes.size()) + 1;
   const int common = other_force_rows(c, point) + state_rows(state) + (turned ? 9 : 0);
   int n = 0;
   if (full == 1) {
     const int form_rows = g.kijun != 3 ? 4 : g.tento_d_sw == 0 ? 10 : 7;
     n = 7 + common + (state_head == 1 ? 2 : 0) + (point == 0 ? 2 : 0) + (s == 1 ? 1 : 0) +
-        (skip ? 3 : 6 + form_rows);
+        (skip ? 2 + std::max(1, note_rows) : 6 + form_rows + note_rows);
   } else {
     n = 10 + common + 1;
   }
@@ -266,12 +298,21 @@ int write_shousa_sf_block(plat::LineWriter& file, int tide_row, int state, int s
     return 0;
   }
   if (skip) {
-    pdt_template(file, 0, line_template(3));
-    t.line("01     水平力が作用しないので検討を省略する");
+    if (notes.empty()) {
+      pdt_template(file, 0, line_template(3));
+      t.line("01     水平力が作用しないので検討を省略する");
+    } else {
+      pdt_template(file, 0, line_template(note_rows + 1));
+      note_lines(t, notes);
+    }
     return 1;
   }
   sf_sliding(t, row, checks, s);
   sf_overturning(t, state, row, checks, s);
+  if (!notes.empty()) {
+    pdt_template(file, 0, line_template(note_rows));
+    note_lines(t, notes);
+  }
   pdt_template(file, 0, line_template(2));
   return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/engine_run.h"
 #include "engine/core/geometry.h"
+#include "engine/core/input_relations.h"
 #include "platform/pi.h"
 
 namespace eng {
@@ -20,9 +21,10 @@ std::string fail_text() {
   return kBlkDvFailText + dv_subject;
 }
 
-// An overflow names the block being divided, where there is one.
+// An overflow names the block being divided, where there is one, and what to change.
 std::string over_text(const char* text) {
-  return dv_subject.empty() ? std::string(text) : std::string(text) + " " + dv_subject;
+  return (dv_subject.empty() ? std::string(text) : std::string(text) + " " + dv_subject) + "\n" +
+         rel::block_division_count.because;
 }
 
 // How a counting division ends where the division of a run ends the run.

@@ -251,9 +251,17 @@ double StudyPlane::level_at(double at_x) const {
   return y + (at_x - x) * std::tan(incl * std::numbers::pi / 180.0);
 }
 
+StudyPlane judged_plane(const std::vector<BlockOutline>& related, const StudyPlane& typed) {
+  const std::optional<BaseEdge> e = base_edge(related, typed.x, typed.y);
+  if (!e || !base_inclination_matches(typed.incl, e->angle))
+    return typed;
+  return {typed.x, typed.y, e->angle};
+}
+
 std::optional<double> uplift_heel_x(const std::vector<BlockOutline>& related,
                                     const std::vector<BlockOutline>& carriers,
-                                    const StudyPlane& plane) {
+                                    const StudyPlane& typed) {
+  const StudyPlane plane = judged_plane(related, typed);
   std::vector<std::vector<P>> v, w;
   std::vector<char> out;
   for (const BlockOutline& o : related) {
@@ -264,6 +272,28 @@ std::optional<double> uplift_heel_x(const std::vector<BlockOutline>& related,
     w.push_back(vertices(o));
   if (const std::optional<Interval> turn = turning_base(v, out, w, plane))
     return turn->hi;
+  return std::nullopt;
+}
+
+std::optional<BlockBelow> block_below_plane(const BlockOutline& o, std::optional<double> placed_top,
+                                            const StudyPlane& plane) {
+  const std::vector<P> v = vertices(o);
+  if (v.empty())
+    return std::nullopt;
+  double x0 = v.front().x, x1 = x0;
+  P top = v.front();
+  for (P p : v) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    if (p.y > top.y)
+      top = p;
+  }
+  if (wholly_below(v, plane))
+    return BlockBelow{top.y, plane.level_at(top.x)};
+  // The plane is a straight line: its lowest level over the range is at one of its ends.
+  const double level = std::min(plane.level_at(x0), plane.level_at(x1));
+  if (placed_top && *placed_top - level <= kTol)
+    return BlockBelow{*placed_top, level};
   return std::nullopt;
 }
 
@@ -293,7 +323,8 @@ double shared_edge_length(const BlockOutline& a, const BlockOutline& b) {
 }
 
 PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
-                          const std::vector<BlockOutline>& others, const StudyPlane& plane) {
+                          const std::vector<BlockOutline>& others, const StudyPlane& typed) {
+  const StudyPlane plane = judged_plane(related, typed);
   PlaneFindings f;
   const std::size_t n = related.size();
   std::vector<std::vector<P>> v(n);
@@ -364,9 +395,23 @@ PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
       if (!out[j] && !reached[j] && !shared_segments(v[i], v[j]).empty())
         reach(j);
   }
-  for (std::size_t i = 0; i < n; ++i)
-    if (!out[i] && !reached[i])
-      f.unjoined.push_back(static_cast<int>(i));
+  // The blocks left over, in the groups their shared edges join them into.
+  for (std::size_t i = 0; i < n; ++i) {
+    if (out[i] || reached[i])
+      continue;
+    std::vector<int> group;
+    reach(i);
+    while (!todo.empty()) {
+      const std::size_t u = todo.back();
+      todo.pop_back();
+      group.push_back(static_cast<int>(u));
+      for (std::size_t j = 0; j < n; ++j)
+        if (!out[j] && !reached[j] && !shared_segments(v[u], v[j]).empty())
+          reach(j);
+    }
+    std::sort(group.begin(), group.end());
+    f.unjoined.push_back(std::move(group));
+  }
   return f;
 }
 

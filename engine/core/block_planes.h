@@ -31,26 +31,44 @@ struct PlaneFindings {
   // on the upper one (left_out names it then).
   std::vector<LeftOut> resting;
   // Related blocks that share no edge, directly or through other related blocks, with a block
-  // resting on the plane's base under the wall (or on a left-out block).
-  std::vector<int> unjoined;
+  // resting on the plane's base under the wall (or on a left-out block): each group of such
+  // blocks joined among themselves, its blocks in list order, the groups by their first block.
+  std::vector<std::vector<int>> unjoined;
   // The seaward and the landward end of the base the wall turns about on the plane: where the
   // related blocks above it bear on a block below it (on the mound where none lies below), the
   // run that holds the study point, else the most seaward run. None without contact.
   std::optional<double> toe_x, heel_x;
 };
 
+// The plane the related blocks and the action points of a study point are judged against: its
+// study plane turned about the point onto the bottom edge of the related blocks that starts there
+// (base_edge), where the two lie within kBaseInclinationTol, the tolerance by which
+// base_inclination takes such a plane as that base; else the study plane. A heel typed to the
+// centimetre under an angle typed to the degree lies a fraction of a millimetre off the typed
+// plane, and its block would stand clear of the plane or cut into it.
+StudyPlane judged_plane(const std::vector<BlockOutline>& related, const StudyPlane& typed);
+
 // related: the outlines of the study point's related blocks; others: those of the used blocks it
-// leaves out.
+// leaves out. The blocks are judged against judged_plane(related, typed).
 PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
-                          const std::vector<BlockOutline>& others, const StudyPlane& plane);
+                          const std::vector<BlockOutline>& others, const StudyPlane& typed);
+
+// related_block_below: a related block lying wholly at or below the plane, by its outline (every
+// vertex) or where the weight places it (its top placed_top at or below the plane's level over
+// the outline's x range): the block's top and the plane's level there, lowest over that range.
+struct BlockBelow {
+  double top, plane;
+};
+std::optional<BlockBelow> block_below_plane(const BlockOutline& o, std::optional<double> placed_top,
+                                            const StudyPlane& plane);
 
 // uplift_toe_beyond_base: the landward end of the base the negative uplift acts under. As the
 // heel of judge_plane, where the carriers (the outlines of the blocks that reach below the plane,
 // each with the fill it holds) carry the related blocks' bottom edges: an upper block rests on the
-// fill inside the block below it as well as on its concrete.
+// fill inside the block below it as well as on its concrete. Judged against judged_plane.
 std::optional<double> uplift_heel_x(const std::vector<BlockOutline>& related,
                                     const std::vector<BlockOutline>& carriers,
-                                    const StudyPlane& plane);
+                                    const StudyPlane& typed);
 
 // The length two outlines share along their edges (collinear within kRelationTol).
 double shared_edge_length(const BlockOutline& a, const BlockOutline& b);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/engine_run.h"
+#include "engine/core/input_codes.h"
 #include "engine/core/input_domains.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
@@ -16,6 +17,7 @@ namespace eng {
 namespace {
 
 std::vector<ReadItem>* item_log = nullptr;
+std::vector<CodeCheck>* code_log = nullptr;
 bool domains_judged = true;
 
 } // namespace
@@ -26,6 +28,10 @@ void set_read_item_log(std::vector<ReadItem>* log) {
 
 void set_domain_judging(bool on) {
   domains_judged = on;
+}
+
+void set_code_log(std::vector<CodeCheck>* log) {
+  code_log = log;
 }
 
 void LineItems::log_item(bool real) const {
@@ -180,13 +186,33 @@ void CalLines::text(char* field, int size, int width) {
   field[s.size()] = '\0';
 }
 
-void CalLines::check_count(int value, int max, std::string_view what) const {
-  check_code(value, 0, max, what);
+void CalLines::check_count(int value, int max, std::string_view what, int position) const {
+  judge_whole(line_no(), position, value, 0, max, what, true);
 }
 
-void CalLines::check_code(int value, int lo, int hi, std::string_view what) const {
+void CalLines::check_count(int value, int lo, int hi, std::string_view what, int position) const {
+  judge_whole(line_no(), position, value, lo, hi, what, true);
+}
+
+void CalLines::check_code(int value, int lo, int hi, std::string_view what, int position) const {
+  judge_whole(line_no(), position, value, lo, hi, what, false);
+}
+
+void CalLines::check_code(int value, const ItemCode& c, int position) const {
+  judge_whole(line_no(), position, value, c.lo, c.hi, c.name, false);
+}
+
+void CalLines::check_code_at(int line, int position, int value, int lo, int hi,
+                             std::string_view what) const {
+  judge_whole(line, position, value, lo, hi, what, false);
+}
+
+void CalLines::judge_whole(int line, int position, int value, int lo, int hi, std::string_view what,
+                           bool count) const {
+  if (code_log)
+    code_log->push_back({file_name_, line, position, std::string(what), lo, hi, value, count});
   if (value < lo || value > hi)
-    fail(plat::fmt("%d 行目の%.*s %d が範囲 (%d～%d) を外れています。", line_no(),
+    fail(plat::fmt("%d 行目の%.*s %d が範囲 (%d～%d) を外れています。", line,
                    static_cast<int>(what.size()), what.data(), value, lo, hi));
 }
 

@@ -11,6 +11,7 @@
 namespace eng {
 
 class CalLines;
+struct ItemCode;
 struct ItemDomain;
 
 // Test seam: every numeric item the readers meet, in reading order. position counts the items of
@@ -28,6 +29,18 @@ void set_read_item_log(std::vector<ReadItem>* log); // nullptr: none
 // Test seam: off, every kept item is held to "finite and bounded" only, so that a test of where
 // the items land can fill them with values no wall has.
 void set_domain_judging(bool on);
+// Test seam: every whole-number item a reader holds to a range, in reading order, with its place
+// (position counts the items of the line from 1); count for a count of lines or items that
+// follow, whose change moves the lines after it.
+struct CodeCheck {
+  std::string file;
+  int line = 0;
+  int position = 0;
+  std::string name;
+  int lo = 0, hi = 0, value = 0;
+  bool count = false;
+};
+void set_code_log(std::vector<CodeCheck>* log); // nullptr: none
 
 // The items of one line, read in the manner of sscanf("%d,%lf,..."): conversion stops at the
 // first item that does not read, and items that were not converted keep their values. A real
@@ -118,12 +131,18 @@ public:
   // splitting a double-byte character (width is lowered to size - 1 if larger).
   void text(char* field, int size, int width);
 
-  // A count of the line just read: outside 0..max it is a fatal error, since it would lead to
-  // reading or writing beyond a table. what names the count in the message.
-  void check_count(int value, int max, std::string_view what = "個数") const;
+  // A count of the line just read, item `position`: outside 0..max it is a fatal error, since it
+  // would lead to reading or writing beyond a table. what names the count in the message.
+  void check_count(int value, int max, std::string_view what = "個数", int position = 1) const;
+  // A count that the file keeps from lo (a count of lines plus one).
+  void check_count(int value, int lo, int hi, std::string_view what, int position = 1) const;
   // A code of the line just read with a fixed set of values lo..hi: outside it is a fatal
   // error with the same message as a count's.
-  void check_code(int value, int lo, int hi, std::string_view what) const;
+  void check_code(int value, int lo, int hi, std::string_view what, int position = 1) const;
+  void check_code(int value, const ItemCode& c, int position = 1) const;
+  // The same for an item of an earlier line.
+  void check_code_at(int line, int position, int value, int lo, int hi,
+                     std::string_view what) const;
 
   // Item position of the line just read against d: outside it the run stops with
   // "<label> の <line> 行目 <position> 番目の<name>が0以下か数値ではありません。" or the like.
@@ -144,6 +163,8 @@ public:
   [[noreturn]] void fail(const std::string& detail_utf8) const;
 
 private:
+  void judge_whole(int line, int position, int value, int lo, int hi, std::string_view what,
+                   bool count) const;
   std::vector<std::string> lines_;
   std::string file_name_;
   std::string label_;

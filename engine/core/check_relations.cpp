@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/core/input_relations.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/relation_points.h"
+#include "engine/core/water_cut.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
@@ -232,6 +234,50 @@ void check_passive_fill_gammas() {
   }
 }
 
+// The weight class of a block's own pieces, in the part of its kind.
+int own_weight_class(const blk_rec& b) {
+  switch (b.kind) {
+  case blk_kind::caisson:
+  case blk_kind::cellular:
+    return b.ksn_psf;
+  case blk_kind::upright_absorbing:
+    return b.sho_psf;
+  case blk_kind::l_shaped:
+    return b.lbk_psf;
+  case blk_kind::layered_absorbing:
+    return b.shb_psf;
+  default:
+    return b.nin_psf;
+  }
+}
+
+// The partial-factor method weighs every piece of a related block by the factor of its class:
+// the block's own on the third line of its record, its fill layers' on their line of the trailer.
+void check_weight_classes() {
+  if (g.psf_method != 1)
+    return;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const blk_rec& b = g.blk_tbl[slot];
+    if (b.kind < 0 || !is_related_block(slot))
+      continue;
+    const auto judge = [&](int cls, int line, int position, const std::string& what) {
+      if (!weight_class_chosen(cls))
+        found(rel::block_weight_class,
+              plat::fmt("%s の %d 行目 %d 番目のブロック%cの%s部分係数（重量区分） %d は、ＷRC、"
+                        "ＷNC、Ｗsand、Ｗ（0～%d）のどれでもありません。\n%s",
+                        kBlkLabel, line, position, block_letter(slot), what.c_str(), cls,
+                        kWeightClasses - 1, rel::block_weight_class.because));
+    };
+    judge(own_weight_class(b), notes.blk_line[slot] + 2, 1, "");
+    const BlockWeights w = block_weights(b.kind);
+    const bool lbk = w.fill == FillLayers::lbk;
+    const int cnt = w.fill == FillLayers::none ? 0 : lbk ? b.lbk_lyr_cnt : b.ksn_lyr_cnt;
+    for (int j = 0; j < std::clamp(cnt, 0, kFillLyrMax); ++j)
+      judge(lbk ? b.lbk_lyr_psf[j] : b.ksn_lyr_psf[j], notes.fill_psf_line[slot], j + 1,
+            plat::fmt("%s%dの", lbk ? "裏込め層" : "中詰め層", j + 1));
+  }
+}
+
 void check_given_earth_pressures() {
   std::vector<GivenTableView> tables;
   for (int c = 0; c < kCaseMax; ++c)
@@ -241,7 +287,7 @@ void check_given_earth_pressures() {
   for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k)
     points.push_back({g.knt_tbl[k].dap_y, g.knt_tbl[k].dap_n});
   const TideTrialView trial{g.tide_trial_sw == 1, g.case_tide[0], g.case_tide[1],
-                            g.tide_trial_pitch};
+                            g.tide_trial_pitch, g.marume_rule_sw};
   const std::vector<GivenCoverGap> gaps =
       given_cover_gaps(g.doatsu_input, g.case_sw, g.case_rwl, tables, points, trial);
   if (gaps.empty())
@@ -306,8 +352,9 @@ void check_outline_crossings() {
     if (outline_crossing_judged(g.blk_tbl[slot].kind) &&
         outline_crosses_itself(block_outline(slot)))
       found(rel::block_outline_crossing,
-            plat::fmt("%sの外形線が交差しています。\n%s", block_at(slot).c_str(),
-                      rel::block_outline_crossing.because));
+            plat::fmt("%sの外形線が交差しています。\n%s%s", block_at(slot).c_str(),
+                      rel::block_outline_crossing.because,
+                      g.blk_tbl[slot].kind == blk_kind::rect ? kRectCornersMend : ""));
 }
 
 // The division of the weight takes the outlines of polygons and rectangles clockwise; a crossing
@@ -324,21 +371,49 @@ void check_outline_windings() {
   }
 }
 
-// The weight divides every polygon related to a study point, whole or cut at a water level; the
-// whole outline is judged, and a part beyond the capacities is named by the division's stop.
-void check_block_divisions() {
+// The levels the weight stages cut the blocks at, as the run's tables give them.
+WaterLevelsView water_levels(const std::vector<BlockOutline>& blocks) {
+  constexpr int kPsfRowRwl = 3; // rows 3 to 5: the R.W.L. factor of tide rows 0 to 2
+  WaterLevelsView v;
+  v.case_sw = g.case_sw;
+  for (int t = 0; t < kTideUsed; ++t) {
+    const auto r = static_cast<std::size_t>(t);
+    v.tide[r] = g.case_tide[t];
+    v.rwl[r] = g.case_rwl[t];
+    for (int c = 0; c < kRwlFactorCases; ++c)
+      v.rwl_factor[r][static_cast<std::size_t>(c)] = g.psf_tbl[kPsfRowRwl + t][c];
+    // The run takes the characteristic column as 1.0 under the safety factors.
+    if (g.psf_method == 0)
+      v.rwl_factor[r][0] = 1.0;
+  }
+  v.rwl_method = g.zansui_rwl_method;
+  v.rule_sw = g.marume_rule_sw;
+  v.unit_sw = g.marume_sw;
+  if (!blocks.empty())
+    v.wall_base = g.wall_base_lv;
+  v.trial = {g.tide_trial_sw == 1, g.case_tide[0], g.case_tide[1], g.tide_trial_pitch,
+             g.marume_rule_sw};
+  return v;
+}
+
+// The weight divides every polygon related to a study point, whole or cut at each water level
+// the run cuts it at: every part the division takes is judged.
+void check_block_divisions(const std::vector<BlockOutline>& blocks) {
   for (int slot = 0; slot < kBlkMax; ++slot) {
-    if (!outline_division_judged(g.blk_tbl[slot].kind, is_related_block(slot)))
+    const blk_rec& b = g.blk_tbl[slot];
+    if (!outline_division_judged(b.kind, is_related_block(slot)))
       continue;
     const BlockOutline o = block_outline(slot);
-    const int n = static_cast<int>(o.x.size());
-    const std::optional<BlkDvCount> c = blk_dv_count(o.x, o.y, n, g.blk_div_dir);
-    if (c && !c->fits())
+    const bool self_weight = self_weight_cut(b.nin_gamma[0], b.nin_gamma[2]);
+    const std::optional<DivisionMisfit> m = division_misfit(
+        {o.x, o.y}, g.blk_div_dir, self_weight, water_cuts(water_levels(blocks), self_weight));
+    if (m)
       found(rel::block_division_count,
-            plat::fmt("%sの外形線（構成点 %d 点）は、%sで分割すると図形 %d 個、分割線 %d 本になり"
-                      "ます（図形 %d 個、分割線 %d 本まで）。\n%s",
-                      block_at(slot).c_str(), n, g.blk_div_dir == 1 ? "横切り" : "縦切り",
-                      c->pieces, c->lines, kBlkDvMaxPieces, kBlkDvMaxLines,
+            plat::fmt("%sの外形線（構成点 %d 点）%sは、%sで分割すると図形 %d 個、分割線 %d 本に"
+                      "なります（図形 %d 個、分割線 %d 本まで）。\n%s",
+                      block_at(slot).c_str(), static_cast<int>(o.x.size()),
+                      division_part_text(*m).c_str(), g.blk_div_dir == 1 ? "横切り" : "縦切り",
+                      m->count.pieces, m->count.lines, kBlkDvMaxPieces, kBlkDvMaxLines,
                       rel::block_division_count.because));
   }
 }
@@ -388,23 +463,38 @@ void check_sho_volumes() {
   }
 }
 
+// Where the weight places a block: from its placement point and height, as its stage builds it.
+std::optional<double> placed_top_of(int slot) {
+  const blk_rec& b = g.blk_tbl[slot];
+  switch (b.kind) {
+  case blk_kind::caisson:
+  case blk_kind::cellular:
+    return placed_block_top(b.kind, b.ksn_y, b.ksn_h[0]);
+  case blk_kind::upright_absorbing:
+    return placed_block_top(b.kind, b.sho_y, b.sho_h);
+  case blk_kind::l_shaped:
+    return placed_block_top(b.kind, b.lbk_y, b.lbk_dim[0][0]);
+  case blk_kind::layered_absorbing:
+    if (const std::optional<int> row = shape_row(b.kind, b.shb_idx, g.shb_cnt, kShbMax))
+      return placed_block_top(b.kind, b.shb_y, g.shb_tbl[*row].sh_h);
+    return std::nullopt;
+  default:
+    return std::nullopt;
+  }
+}
+
 void check_related_below() {
   each_judged_point([](int k, const knt_rec& p) {
-    const PlaneBlocks on = plane_blocks_of(p);
-    std::vector<BlockOutline> related, others;
-    for (int b : on.related)
-      related.push_back(block_outline(b));
-    for (int b : on.others)
-      others.push_back(block_outline(b));
-    const PlaneFindings f = judge_plane(related, others, {p.x_in, p.y_in, p.incl});
-    if (!f.below.empty()) {
-      const int slot = related[static_cast<std::size_t>(f.below.front())].block;
-      found(
-          rel::related_block_below,
-          plat::fmt("%s の %d 行目の検討点%sの関連ブロック%cは検討点の高さ %.6g より下にあります。"
-                    "\n%s",
-                    kKntLabel, notes.knt_rel_line[k], knt_name_utf8(k).c_str(), block_letter(slot),
-                    p.y_in, rel::related_block_below.because));
+    for (int b : plane_blocks_of(p).related) {
+      const std::optional<BlockBelow> below =
+          block_below_plane(block_outline(b), placed_top_of(b), {p.x_in, p.y_in, p.incl});
+      if (!below)
+        continue;
+      found(rel::related_block_below,
+            plat::fmt("%s の %d 行目の検討点%sの関連ブロック%cの上端 %.6g が検討面の高さ %.6g "
+                      "以下です。\n%s",
+                      kKntLabel, notes.knt_rel_line[k], knt_name_utf8(k).c_str(), block_letter(b),
+                      below->top, below->plane, rel::related_block_below.because));
     }
   });
 }
@@ -464,6 +554,21 @@ void check_pull_out_stacks() {
                     block_letter(slot[at(s.base)]), block_letter(slot[at(s.top_down.front())]),
                     top.top_x, top.top_y, rel::pull_out_stack.because));
   }
+}
+
+// Every counted study point before the last is registered: the calculation takes each one with
+// whatever its record holds.
+void check_deleted_points() {
+  const std::vector<int> deleted = deleted_points(point_views());
+  if (deleted.empty())
+    return;
+  const int k = deleted.front();
+  found(fixed_rule::study_point_deleted,
+        plat::fmt("%s の %d 行目の検討点%sは削除されていますが、検討点数 %d に含まれています"
+                  "（高さ %.6g）。\n%s",
+                  kKntLabel, notes.knt_y_line[k], knt_name_utf8(k).c_str(),
+                  std::clamp(g.knt_cnt, 0, kKntMax), g.knt_tbl[k].y_in,
+                  fixed_rule::study_point_deleted.because));
 }
 
 // The later stages take the last study point as the wall base: no point the check before a run
@@ -532,6 +637,21 @@ void check_ksn_sizes() {
     if (b.kind != 2 && b.kind != 3)
       continue;
     const char c = block_letter(slot);
+    KsnSizes sizes;
+    sizes.caisson = b.kind == 2;
+    sizes.footing = b.ksn_footing;
+    sizes.n_x = b.ksn_cell_cnt_x, sizes.n_y = b.ksn_cell_cnt_y;
+    sizes.h = b.ksn_h[0], sizes.slab = b.ksn_h[1], sizes.foot_h = b.ksn_h[2];
+    sizes.b = b.ksn_b[0], sizes.foot_l = b.ksn_b[1], sizes.side_x = b.ksn_b[2];
+    sizes.part_x = b.ksn_b[3];
+    sizes.l = b.ksn_l[0], sizes.side_y = b.ksn_l[1], sizes.part_y = b.ksn_l[2];
+    sizes.haunch = b.ksn_haunch[0], sizes.haunch_b = b.ksn_haunch[1];
+    sizes.foot_haunch = b.ksn_haunch[2];
+    std::copy(std::begin(b.ksn_cell_x), std::end(b.ksn_cell_x), sizes.cell_x);
+    std::copy(std::begin(b.ksn_cell_y), std::end(b.ksn_cell_y), sizes.cell_y);
+    for (const KsnSizeBelowZero& z : ksn_sizes_below_zero(sizes))
+      stop(rel::ksn_member_size, kBlkLabel, notes.ksn_h_line[slot] + z.line, z.position,
+           plat::fmt("ブロック%cの%s", c, z.box.c_str()), z.value, "", 0.0, "未満です");
     const double h = b.ksn_h[0], slab = b.ksn_h[1], foot_h = b.ksn_h[2];
     const double foot_haunch = b.ksn_haunch[2];
     if (b.ksn_footing != Footing::none && !footing_below_top(foot_h, foot_haunch, h))
@@ -597,8 +717,8 @@ void check_action_points_rwl() {
                         g.case_rwl[t], rel::action_points_rwl.because));
     if (g.tide_trial_sw != 1)
       continue;
-    const TrialRwlMisfit m =
-        trial_rwl_misfit(p.dap_y, n, kLayMax, g.case_tide[0], g.case_tide[1], g.tide_trial_pitch);
+    const TrialRwlMisfit m = trial_rwl_misfit(p.dap_y, n, kLayMax, g.case_tide[0], g.case_tide[1],
+                                              g.tide_trial_pitch, g.marume_rule_sw);
     if (m.misfit > 0)
       found(rel::action_points_rwl,
             plat::fmt("%s の %d 行目の検討点%sの土圧作用点 %d 点の間に、L.W.L.からH.W.L.までの検討"
@@ -634,8 +754,9 @@ void check_waves() {
   for (int r = 0; r < kTideUsed; ++r) {
     if (!case_on(r, 2))
       continue;
-    const WaveRow w{g.case_tide[r], g.wave_hd[r], g.wave_t[r],      g.wave_l[r],
-                    g.wave_za[r],   g.wave_zb[r], g.wave_len_sw[r], g.wave_formula};
+    const WaveRow w{g.case_tide[r],   g.wave_hd[r], g.wave_t[r],      g.wave_l[r],
+                    g.wave_za[r],     g.wave_zb[r], g.wave_len_sw[r], g.wave_formula,
+                    g.marume_rule_sw, g.marume_sw};
     const StandingWave s = standing_wave(w);
     const std::string tide = given_table_caption(3 * r + 2) + "の";
     const int line = notes.wave_hd_line;
@@ -654,9 +775,17 @@ void check_waves() {
                     given ? "波長L" : "周期T", given ? w.l : w.t, notes.wave_len_sw_line, r + 1,
                     given ? "L直接入力" : "Tより計算", rel::wave_depth.because));
     }
-    if (!wave_trough_sound(w.hd, s))
-      stop(rel::wave_trough, kJknLabel, line, r + 1, tide + "設計波高", w.hd, "δ0", s.delta0,
-           "以下です");
+    if (wave_trough_sound(w.hd, s))
+      continue;
+    // A trough the rounding of δ0 alone closes names the value rounded.
+    if (w.hd - s.delta0_unrounded >= kRelationTol)
+      found(rel::wave_trough,
+            plat::fmt("%s の %d 行目 %d 番目の%s設計波高 %.6g が、波圧の計算で丸めた δ0 %.6g"
+                      "（丸める前 %.6g）以下です。\n%s",
+                      kJknLabel, line, r + 1, tide.c_str(), w.hd, s.delta0, s.delta0_unrounded,
+                      rel::wave_trough.because));
+    stop(rel::wave_trough, kJknLabel, line, r + 1, tide + "設計波高", w.hd, "δ0", s.delta0,
+         "以下です");
   }
 }
 
@@ -826,6 +955,18 @@ void check_lbk_sections() {
   }
 }
 
+// L-shaped blocks in any slot, as the weight stage judges them.
+void check_lbk_heights() {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const blk_rec& b = g.blk_tbl[slot];
+    if (lbk_height_judged(b.kind, b.lbk_shape) &&
+        !lbk_height_sound(b.lbk_dim[0][0], b.lbk_dim[0][1]))
+      stop(rel::lbk_height, kBlkLabel, notes.lbk_dim_line[slot], 1,
+           plat::fmt("ブロック%cの全高 H", block_letter(slot)), b.lbk_dim[0][0], "底版厚 Tt",
+           b.lbk_dim[0][1], "より小さくなっています");
+  }
+}
+
 // L-shaped blocks in any slot, as the main program judges them.
 void check_lbk_fill_depths() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
@@ -874,6 +1015,8 @@ void check_shb_layer_tables() {
     case ShbLayerFault::total:
       stop(rel::shb_layer_table, kBlkLabel, line, 3, what + "V", s->sh_pt_c[k],
            "形状のコンクリート体積 V", s->sh_v, "と一致しません");
+    case ShbLayerFault::layer_volume:
+      break; // the question of a ΔV, which the calculation does not read
     }
   }
 }
@@ -904,6 +1047,7 @@ relation_notes& noted_relations() {
 std::optional<RelationFinding> find_input_relations() {
   try {
     const std::vector<BlockOutline> blocks = related_block_outlines();
+    check_deleted_points();
     check_study_point_order();
     check_tide_trial();
     check_crown(blocks);
@@ -915,10 +1059,12 @@ std::optional<RelationFinding> find_input_relations() {
     check_embankment_gammas();
     check_pull_out_gammas();
     check_passive_fill_gammas();
+    check_weight_classes();
     check_lbk_sections();
+    check_lbk_heights();
     check_outline_crossings();
     check_outline_windings();
-    check_block_divisions();
+    check_block_divisions(blocks);
     check_centroids();
     check_sho_volumes();
     check_shb_layer_tables();

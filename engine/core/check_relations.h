@@ -81,6 +81,8 @@ struct relation_notes {
   int lbk_lyr_t_line[kBlkMax] = {};
   int lbk_dim_line[kBlkMax] = {};
   int sho_w_line[kBlkMax] = {};
+  // VNQBLK.CAL per slot: the line of its fill layers' weight classes (every slot has one).
+  int fill_psf_line[kBlkMax] = {};
 };
 relation_notes& noted_relations();
 
@@ -97,7 +99,8 @@ struct RelationFinding {
 // base), then in the order of the table: the tide-level trial, the
 // crown level, the given earth pressures, the pull-out load rows, the unit weights of the blocks
 // in use and of their fill layers, the unit weights of the backfill, the ground sections, the
-// embankment and the pull-out load rows, the blocks and their study planes, the levels in their
+// embankment, the pull-out load rows and the passive fill, the weight classes of the related
+// blocks under the partial-factor method, the blocks and their study planes, the levels in their
 // order, the standing waves; then the passive fill's widths and its formula, a sandy ground's φ
 // whose factors are computed, the ground sections' depths,
 // the clay's cohesion, the pull-out check's coefficients, the uplift's toe points, the embankment's

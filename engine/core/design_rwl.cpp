@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/marume.h"
+#include "platform/rounding_rule.h"
 
 namespace eng {
 
-double design_rwl(double rwl, double tide, double gamma, int method) {
+double design_rwl(double rwl, double tide, double gamma, int method, int rule_sw, int unit_sw) {
   double v;
   if (method == 0)
     v = rwl * gamma;
@@ -14,7 +14,7 @@ double design_rwl(double rwl, double tide, double gamma, int method) {
     v = (gamma - 1.0) * std::fabs(rwl) + rwl; // |R.W.L.|: a negative level moves up for gamma > 1
   else
     v = (rwl - tide) * gamma + tide;
-  return marume(v, 0.001, Round::ordinary);
+  return plat::round_by_rule(v, 0.001, 0, rule_sw, unit_sw, plat::RoundingForm::engine);
 }
 
 } // namespace eng

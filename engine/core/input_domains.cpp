@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/load_cases.h"
 #include "platform/numtext.h"
 
 namespace eng {
@@ -120,6 +121,12 @@ bool gai_factor_read(int v, double fv, double fh, int msw, double mv, double mh,
   default:
     return v_on || h_on;
   }
+}
+
+bool gai_factor_used(int c, int v, const int* case_sw, const FactorUse& u, double fv, double fh,
+                     int msw, double mv, double mh, bool considered) {
+  return partial_factor_used(-1 - c % 3, u) && case_on(case_sw, c) &&
+         gai_factor_read(v, fv, fh, msw, mv, mh, considered);
 }
 
 std::span<const ItemDomain* const> all_item_domains() {

@@ -86,6 +86,10 @@ bool partial_factor_used(int column, const FactorUse& u);
 // value take the forces, overturning their moments (computed from the forces, or given), the
 // bearing check the horizontal force alone. The method and the state as partial_factor_used.
 bool gai_factor_read(int v, double fv, double fh, int msw, double mv, double mh, bool considered);
+// The same in load case c, as the method and the case switches compute it: the factors that the
+// domain and the question on a factor of 0 judge.
+bool gai_factor_used(int c, int v, const int* case_sw, const FactorUse& u, double fv, double fh,
+                     int msw, double mv, double mh, bool considered);
 
 // The states of a load case by their number, c % 3 of case c, and its tide row, c / 3 (UTF-8).
 inline constexpr const char* kCaseStateNames[] = {"常時", "地震時", "引波時"};
@@ -275,9 +279,10 @@ inline constexpr ItemDomain psf_shallow_rows[] = {
 };
 // The older six-column table, written again by the full table that follows it.
 inline constexpr ItemDomain psf_old{"部分係数", Domain::finite};
-// The factors of an other external force per factor variant.
-inline constexpr ItemDomain gai_factor{"他外力の部分係数", Domain::positive, 0, 0,
-                                       kGaiPage,           "部分係数"};
+// The factors of an other external force per factor variant. 0 leaves the force out of that
+// column's check, as for a favourable variable action; the check before a run asks about it.
+inline constexpr ItemDomain gai_factor{"他外力の部分係数", Domain::non_negative, 0, 0, kGaiPage,
+                                       "部分係数"};
 // Anchors, judged when the anchor method is on. A bond stress below 0.0001 skips the anchorage
 // length that it gives; a design tension of 0 asks for the required one.
 // 90: a vertical ground anchor, which the tension formulas take as well (cos 90° is 0 there).

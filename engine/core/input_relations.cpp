@@ -11,6 +11,7 @@
 #include "engine/core/load_cases.h"
 #include "engine/core/tide_trial_steps.h"
 #include "platform/pi.h"
+#include "platform/rounding_rule.h"
 
 namespace eng {
 
@@ -145,21 +146,30 @@ BlockWeights block_weights(int kind) {
 }
 
 // other forces
+bool gai_moments_given(int msw) {
+  return msw == 1;
+}
+
 bool gai_has_values(double v, double h, int msw, double mv, double mh) {
   return std::fabs(v) > kRelationTol || std::fabs(h) > kRelationTol ||
-         (msw == 1 && (std::fabs(mv) > kRelationTol || std::fabs(mh) > kRelationTol));
+         (gai_moments_given(msw) && (std::fabs(mv) > kRelationTol || std::fabs(mh) > kRelationTol));
 }
 
 bool gai_moment_lost(double x, double y, int msw, double mv, double mh) {
-  return msw == 1 && (std::fabs(x) > kRelationTol || std::fabs(y) > kRelationTol) &&
+  return gai_moments_given(msw) && (std::fabs(x) > kRelationTol || std::fabs(y) > kRelationTol) &&
          std::fabs(mv) <= kRelationTol && std::fabs(mh) <= kRelationTol;
 }
 
 bool gai_point_missing(double v, double h, double x, double y, int msw, double mv, double mh) {
   const bool force = std::fabs(v) > kRelationTol || std::fabs(h) > kRelationTol;
   const bool point = std::fabs(x) > kRelationTol || std::fabs(y) > kRelationTol;
-  const bool moments = msw != 0 && (std::fabs(mv) > kRelationTol || std::fabs(mh) > kRelationTol);
+  const bool moments =
+      gai_moments_given(msw) && (std::fabs(mv) > kRelationTol || std::fabs(mh) > kRelationTol);
   return force && !point && !moments;
+}
+
+bool gai_factor_left_out(double f) {
+  return std::fabs(f) < kRelationTol;
 }
 
 int rwl_crossing(const double* ap_y, int n, double rwl) {
@@ -174,13 +184,13 @@ bool rwl_boundary_fits(const double* ap_y, int n, int most, double rwl) {
 }
 
 TrialRwlMisfit trial_rwl_misfit(const double* ap_y, int n, int most, double lwl, double hwl,
-                                double pitch) {
+                                double pitch, int rule_sw) {
   TrialRwlMisfit m;
   std::string problem;
   const std::vector<double> levels = tide_trial_levels(lwl, hwl, pitch, &problem);
   m.steps = static_cast<int>(levels.size());
   for (double tide : levels) {
-    const double rwl = tide_trial_rwl(tide, hwl);
+    const double rwl = tide_trial_rwl(tide, hwl, rule_sw);
     if (rwl_boundary_fits(ap_y, n, most, rwl))
       continue;
     if (m.misfit++ == 0) {
@@ -205,16 +215,59 @@ bool load_row_above_crown(double top, double crown) {
   return top - crown >= kRelationTol;
 }
 
+std::vector<KsnSizeBelowZero> ksn_sizes_below_zero(const KsnSizes& s) {
+  const bool footing = s.footing != Footing::none;
+  const struct {
+    const char* box;
+    double v;
+    int line, position;
+    bool has;
+  } sizes[] = {
+      {"高さ方向 高さ", s.h, 0, 1, true},
+      {"高さ方向 底版厚さ", s.slab, 0, 2, s.caisson},
+      {"ﾌｰﾁﾝｸﾞ 高さ", s.foot_h, 0, 3, footing},
+      {"横断方向 幅", s.b, 1, 1, true},
+      {"ﾌｰﾁﾝｸﾞ 長さ", s.foot_l, 1, 2, footing},
+      {"横断方向 側壁厚さ", s.side_x, 1, 3, true},
+      {"横断方向 隔壁厚さ", s.part_x, 1, 4, s.n_x >= 2},
+      {"縦断方向 長さ", s.l, 2, 1, true},
+      {"縦断方向 側壁厚さ", s.side_y, 2, 2, true},
+      {"縦断方向 隔壁厚さ", s.part_y, 2, 3, s.n_y >= 2},
+      {"ﾊﾝﾁ 幅", s.haunch, 3, 1, true},
+      {"底版ハンチ", s.haunch_b, 3, 2, s.caisson},
+      {"ﾌｰﾁﾝｸﾞ ﾊﾝﾁ", s.foot_haunch, 3, 3, footing},
+  };
+  std::vector<KsnSizeBelowZero> out;
+  for (const auto& z : sizes)
+    if (z.has && z.v < -kMemberSizeNoise)
+      out.push_back({z.box, z.v, z.line, z.position});
+  if (s.caisson && s.h - s.slab < -kRelationTol)
+    out.push_back({"高さ − 底版厚さ", s.h - s.slab, 0, 1});
+  if (!s.caisson)
+    return out;
+  const struct {
+    const char* box;
+    const double* cells;
+    int n, line;
+  } rows[] = {{"横断室", s.cell_x, s.n_x, 4}, {"縦断室", s.cell_y, s.n_y, 5}};
+  for (const auto& r : rows)
+    for (int i = 0; i < std::clamp(r.n, 0, 8); ++i)
+      if (r.cells[i] - 2 * s.haunch < -kMemberSizeNoise)
+        out.push_back({r.box + std::to_string(i + 1) + " − 2 × ﾊﾝﾁ 幅", r.cells[i] - 2 * s.haunch,
+                       r.line, i + 1});
+  return out;
+}
+
 bool footing_below_top(double foot_h, double foot_haunch, double h) {
   return h - (foot_h + foot_haunch) >= kRelationTol;
 }
 
 bool fill_fits_chamber(double layers, double fill_h) {
-  return layers <= fill_h + kLengthSumTol;
+  return layers <= fill_h + kLengthSumTol + kSumNoise;
 }
 
 bool fill_fills_chamber(double layers, double fill_h, double tol) {
-  return std::fabs(layers - fill_h) <= tol;
+  return std::fabs(layers - fill_h) <= tol + kSumNoise;
 }
 
 double chamber_net_width(double b, int sides, double side, int n, double part) {
@@ -222,7 +275,7 @@ double chamber_net_width(double b, int sides, double side, int n, double part) {
 }
 
 bool chambers_fill_width(double net, double sum, double tol) {
-  return std::fabs(net - sum) <= tol;
+  return std::fabs(net - sum) <= tol + kSumNoise;
 }
 
 bool walls_sized(double side, double part) {
@@ -243,8 +296,29 @@ bool action_points_ordered(double upper_y, double next_y) {
   return next_y <= upper_y + kRelationTol;
 }
 
+std::optional<double> placed_block_top(int kind, double place_y, double height) {
+  switch (kind) {
+  case blk_kind::caisson:
+  case blk_kind::cellular:
+  case blk_kind::upright_absorbing:
+  case blk_kind::l_shaped:
+  case blk_kind::layered_absorbing:
+    return place_y + height;
+  default:
+    return std::nullopt;
+  }
+}
+
 bool outline_crossing_judged(int kind) {
-  return kind == blk_kind::polygon;
+  return kind == blk_kind::polygon || kind == blk_kind::rect;
+}
+
+bool lbk_height_judged(int kind, int shape) {
+  return kind == blk_kind::l_shaped && shape != kLbkInclinedFront;
+}
+
+bool lbk_height_sound(double h, double tt) {
+  return !(h < tt - kRelationTol);
 }
 
 bool outline_winding_judged(int kind) {
@@ -294,16 +368,34 @@ std::optional<ShbLayerFault> shb_layer_fault(const double* h, const double* dv, 
                                              int n, double total_v) {
   constexpr double kNoise = 1e-9;
   double sum = 0, sum_rounding = 0;
+  // The first row of the run of rows whose V the ΔV added up do not give, and the sum there.
+  std::optional<ShbLayerFault> off;
   for (int k = 0; k < n; ++k) {
-    if (h[k] <= (k == 0 ? -kRelationTol : h[k - 1]))
+    // A row repeating the height before it is sound where it adds no volume: the volume cut at
+    // that height is the same by either row.
+    const bool repeats =
+        k > 0 && std::fabs(h[k] - h[k - 1]) <= kNoise && std::fabs(dv[k]) <= kNoise;
+    if (h[k] <= (k == 0 ? -kRelationTol : h[k - 1]) && !repeats)
       return ShbLayerFault{ShbLayerFault::height, k, sum};
     sum += dv[k];
     sum_rounding += rounding_of(dv[k]);
-    if (std::fabs(v[k] - sum) > sum_rounding + rounding_of(v[k]) + kNoise)
-      return ShbLayerFault{ShbLayerFault::running_sum, k, sum};
+    const bool agrees = std::fabs(v[k] - sum) <= sum_rounding + rounding_of(v[k]) + kNoise;
+    // The ΔV that add up again below: a V of the run is off, not a layer's ΔV.
+    if (off && agrees)
+      return off;
+    if (!off && !agrees)
+      off = ShbLayerFault{ShbLayerFault::running_sum, k, sum};
   }
-  if (n > 0 &&
-      std::fabs(v[n - 1] - total_v) > rounding_of(v[n - 1]) + rounding_of(total_v) + kNoise)
+  const bool total_agrees = n == 0 || std::fabs(v[n - 1] - total_v) <=
+                                          rounding_of(v[n - 1]) + rounding_of(total_v) + kNoise;
+  if (off) {
+    // From a row down every V misses the ΔV added up, and the last V is the shape's: the ΔV of
+    // that row is off, and the V the calculation reads stand.
+    if (total_agrees)
+      off->what = ShbLayerFault::layer_volume;
+    return off;
+  }
+  if (!total_agrees)
     return ShbLayerFault{ShbLayerFault::total, n - 1, sum};
   return std::nullopt;
 }
@@ -395,7 +487,7 @@ std::optional<LbkInclinedWords> lbk_inclined_words(const LbkInclinedSection& s) 
 }
 
 bool lbk_fill_fits(double layers, double space) {
-  return std::fabs(layers - space) <= kLbkFillTol;
+  return std::fabs(layers - space) <= kLbkFillTol + kSumNoise;
 }
 
 bool sho_weight_sound(double w, double v, double gamma_w) {
@@ -408,6 +500,10 @@ bool embankment_layer_has_depth(double top, double bottom) {
 
 bool rwl_not_below_tide(double rwl, double tide) {
   return rwl > tide - kRelationTol;
+}
+
+bool design_rwl_below(double rwl, double design) {
+  return design <= rwl - kRelationTol;
 }
 
 bool tide_trial_steps_fit(double lwl, double hwl, double pitch) {
@@ -426,7 +522,8 @@ std::vector<double> layer_levels(const double* ap_y, int n, double rwl) {
 }
 
 bool given_interval_fits(double up, double low, double layer_up, double layer_low) {
-  return std::fabs(up - layer_up) <= kLengthSumTol && std::fabs(low - layer_low) <= kLengthSumTol;
+  return std::fabs(up - layer_up) <= kLengthSumTol + kSumNoise &&
+         std::fabs(low - layer_low) <= kLengthSumTol + kSumNoise;
 }
 
 std::string given_table_caption(int c) {
@@ -611,6 +708,10 @@ bool standing_wave_formula(int formula, double d, double hd) {
   return formula != 0 && !(std::fabs(d - 2.0 * hd) < kRelationTol || d <= 2.0 * hd);
 }
 
+double wave_delta0(double hd, double l, double h) {
+  return (plat::kPiExact * hd * hd / l) / std::tanh(2.0 * plat::kPiExact * h / l);
+}
+
 StandingWave standing_wave(const WaveRow& w) {
   StandingWave s;
   s.h = w.tide - w.za;
@@ -618,9 +719,14 @@ StandingWave standing_wave(const WaveRow& w) {
   s.standing = standing_wave_formula(w.formula, s.d, w.hd);
   if (!s.standing)
     return s;
-  s.l = w.len_sw == 0 ? dispersion_wave_length(w.t, s.h).value_or(0.0) : w.l;
-  if (wave_depth_sound(s))
-    s.delta0 = (plat::kPiExact * w.hd * w.hd / s.l) / std::tanh(2.0 * plat::kPiExact * s.h / s.l);
+  const auto round = [&w](double v) {
+    return plat::round_by_rule(v, 0.001, 0, w.rule_sw, w.unit_sw, plat::RoundingForm::engine);
+  };
+  s.l = round(w.len_sw == 0 ? dispersion_wave_length(w.t, s.h).value_or(0.0) : w.l);
+  if (wave_depth_sound(s)) {
+    s.delta0_unrounded = wave_delta0(w.hd, s.l, s.h);
+    s.delta0 = round(s.delta0_unrounded);
+  }
   return s;
 }
 
@@ -785,6 +891,18 @@ bool bond_stress_missing(double tau) {
   return tau < kRelationTol;
 }
 
+AnchorLevers anchor_levers(bool resist, double alpha, double mu, double fs, double fo, double dx,
+                           double dy) {
+  const double sa = std::sin(alpha), ca = std::cos(alpha);
+  if (resist)
+    return {mu * sa + ca, dx * sa + dy * ca};
+  return {fs * ca + mu * sa, dx * sa + fo * dy * ca};
+}
+
+bool anchor_lever_sound(double lever) {
+  return lever > kAnchorLeverMin;
+}
+
 // Factors on the unsafe side of 1.
 
 bool factor_case_judged(FactorRole role, int p) {
@@ -796,6 +914,10 @@ bool factor_case_judged(FactorRole role, int p) {
   if (role == FactorRole::weight)
     return (check == 0 || check == 1) && (state == 0 || state == 2);
   return true;
+}
+
+bool weight_class_chosen(int cls) {
+  return cls >= 0 && cls < kWeightClasses;
 }
 
 bool partial_factor_read(PsfItem item, int p, const FactorUse& u, const WallMaterials& w, int cls) {
@@ -815,7 +937,7 @@ bool partial_factor_read(PsfItem item, int p, const FactorUse& u, const WallMate
     return state == 2;
   case PsfItem::weight:
     // The bearing column weighs only the inertia force of the seismic state.
-    if (cls < 0 || cls >= kWeightClasses || (check == 3 && state != 1))
+    if (!weight_class_chosen(cls) || (check == 3 && state != 1))
       return false;
     return w.cls[cls] || (cls == kSandClass && check == 1 && w.pull_out);
   }
@@ -945,7 +1067,7 @@ bool phi_from_fai_table(int formula) {
 }
 
 bool fai_thickness_fits(double before, double level, double thickness) {
-  return std::fabs(before - level - thickness) <= kLengthSumTol;
+  return std::fabs(before - level - thickness) <= kLengthSumTol + kSumNoise;
 }
 
 bool forced_overburden_read(int kind) {

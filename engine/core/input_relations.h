@@ -49,16 +49,16 @@ inline constexpr Relation given_intensity_cover{
     Judgement::stop,
     dom::kGivenIntensityPage,
     "土圧強度入力値を使用する設定ですが、次の検討点の土圧強度が入力されていません。",
-    "入力のない土層の土圧は0として計算されます。[土圧強度／土圧入力]で土圧変化点初期化を行い、"
-    "土圧強度を入力して下さい。"};
+    "入力のない土層の土圧が決まらないため計算できません。[土圧強度／土圧入力]で土圧変化点初期化を"
+    "行い、土圧強度を入力して下さい。"};
 inline constexpr Relation given_force_cover{
     "given_force_cover",
     "given earth-pressure forces: a table for every computed case and study point",
     Judgement::stop,
     "設計条件：土圧入力値",
     "土圧入力値を使用する設定ですが、次の検討点の土圧が入力されていません。",
-    "入力のない検討点の土圧は0として計算されます。[土圧強度／土圧入力]で土圧変化点初期化を行い、"
-    "土圧を入力して下さい。"};
+    "入力のない検討点の土圧が決まらないため計算できません。[土圧強度／土圧入力]で土圧変化点初期化を"
+    "行い、土圧を入力して下さい。"};
 inline constexpr Relation pull_out_row_height{
     "pull_out_row_height",
     "pull-out load row: upper level above the lower level",
@@ -155,6 +155,15 @@ inline constexpr Relation pull_out_row_above_crown{
     dom::kJkn5,
     "セルラー抜け出しの検討の載荷重の上側の標高が天端高より上にあります。",
     "天端より上の載荷重も中詰めに作用するものとして計算されます。"};
+inline constexpr Relation ksn_member_size{
+    "ksn_member_size",
+    "caisson or cellular block: the size of each member it has not below 0 (the footing's where it "
+    "has one, the partitions' where two chambers or more, a caisson's bottom slab, its bottom "
+    "haunch and its walls' height above the slab)",
+    Judgement::stop,
+    dom::kKsnSizePage,
+    "次のブロックの寸法が負の値です。",
+    "負の寸法の部材は重量が負になり、断面が成り立ちません。寸法を確認して下さい。"};
 inline constexpr Relation ksn_footing_height{
     "ksn_footing_height",
     "caisson or cellular footing: its height with the haunch below the block's height",
@@ -224,6 +233,18 @@ inline constexpr Relation rwl_below_tide{"rwl_below_tide",
                                          "残留水位差は0として計算されます。浮力と湿潤・飽和の"
                                          "単位体積重量の境も残留水位までとして計算され、残留水位"
                                          "から検討潮位までの浮力は考慮されません。"};
+// The design residual water level of a factor case that the buoyancy and the residual water
+// pressure take: R.W.L. x γ (no SETZANSU.DAT) lowers a level below the datum for γ above 1.
+inline constexpr Relation rwl_design_below{
+    "rwl_design_below",
+    "partial-factor case of a computed state and tide row: its design residual water level "
+    "(design_rwl by the rule of SETZANSU.DAT) not below the characteristic R.W.L. by 0.0001 or "
+    "more",
+    Judgement::question,
+    dom::kJkn1,
+    "次のケースの部分係数を乗じた設計残留水位が、特性値の残留水位 R.W.L より下になります。",
+    "残留水圧と浮力は特性値より低い設計残留水位で計算され、部分係数が危険側に働きます。残留水位が"
+    "基準面より下にある場合は、設計残留水位の算定方法（SETZANSU.DAT）を確認して下さい。"};
 // The tide rows against each other and the crown, where their cases compute them.
 inline constexpr Relation hwl_below_lwl{
     "hwl_below_lwl",
@@ -250,6 +271,18 @@ inline constexpr Relation tide_trial_steps{
     dom::kJkn1,
     "L.W.L.からH.W.L.まで検討する際の検討回数が上限(10000回)を超えます。",
     "検討ピッチを大きくして下さい。"};
+// The calculation gives the intervals to the layers in order: an interval beyond the last layer
+// is not used. The tide-level trial moves the residual water level, and with it the layers.
+inline constexpr Relation given_intensity_extra{
+    "given_intensity_extra",
+    "given earth-pressure intensities: no more intervals than the layers of the study point at "
+    "every residual water level the run computes the table at (its case's, and under the "
+    "tide-level trial each step's for cases 0 and 1)",
+    Judgement::question,
+    dom::kGivenIntensityPage,
+    "土圧強度入力値の区間数が、次の検討点の土層数より多くなっています。",
+    "土圧強度は区間の順に土層に割り当てられ、土層数を超えた下の区間の土圧強度は計算に使われませ"
+    "ん。"};
 inline constexpr Relation given_intensity_levels{
     "given_intensity_levels",
     "given earth-pressure intensities: the levels of each interval those of its layer",
@@ -268,9 +301,19 @@ inline constexpr Relation lbk_inclined_section{
     "壁体構成：L型ブロック寸法",
     "次のL型ブロック(前壁傾斜)の寸法では断面が成り立ちません。",
     "前壁・扶壁・ハンチの部材の寸法が負になり、重量が求まりません。寸法を確認して下さい。"};
+// The inclined front's section is lbk_inclined_section's; the dialog refuses the same height.
+inline constexpr Relation lbk_height{
+    "lbk_height",
+    "L-shaped block other than the inclined front: its height H not below the thickness Tt of its "
+    "bottom slab (by the weight stage's 0.0001)",
+    Judgement::stop,
+    "壁体構成：L型ブロック寸法",
+    "次のL型ブロックの全高 H が底版厚 Tt より小さく設定されています。",
+    "前壁と扶壁の高さが負になり、断面が成り立ちません。全高 H を底版厚 Tt 以上にして下さい。"};
 inline constexpr Relation block_outline_crossing{
     "block_outline_crossing",
-    "polygon block: no two edges of its outline meet but neighbours at their common vertex",
+    "polygon or rectangular block (a rectangle's stored corners edited by hand): no two edges of "
+    "its outline meet but neighbours at their common vertex",
     Judgement::stop,
     "壁体構成：ブロック形状",
     "次のブロックの外形線が交差しています。",
@@ -317,13 +360,22 @@ inline constexpr Relation sho_volume{
 inline constexpr Relation shb_layer_table{
     "shb_layer_table",
     "catalogue shape a layered wave-absorbing block takes: its volume-by-layer table's heights "
-    "rise, each V adds up the ΔV below it, the last V is the shape's V (each within the rounding "
-    "of its own figures)",
+    "rise (a row repeating the height before it with ΔV 0 is sound), no V is off alone from the "
+    "ΔV added up to it (they agree again below), the last V is the shape's V (each within the "
+    "rounding of its own figures)",
     Judgement::stop,
     dom::kBlockPage,
     "次のブロック形状の層別体積が、高さの順またはコンクリート体積と合っていません。",
     "水位で切られたブロックの体積と浮力が、ブロックの体積と異なる表から計算されます。形状ファイルを"
     "確認し、形状選択で選び直して下さい。"};
+inline constexpr Relation shb_layer_dv{
+    "shb_layer_dv",
+    "catalogue shape a layered wave-absorbing block takes: each layer's ΔV the rise of V below it "
+    "(a ΔV off alone, where the V agree with each other and with the shape's V, is asked about)",
+    Judgement::question,
+    dom::kBlockPage,
+    "次のブロック形状の層別体積で、⊿V の計が V と一致しません。",
+    "体積と浮力は V から計算され、⊿V は使われません。"};
 // A length for the weight longer than the length per metre divides the weight of overlapping
 // blocks; a shorter one is blocks spaced along the wall.
 inline constexpr Relation block_length_overlap{
@@ -336,7 +388,8 @@ inline constexpr Relation block_length_overlap{
     "ブロックが壁体の延長方向に重なるものとして、1m当りの重量が大きく計算されます。"};
 inline constexpr Relation related_block_below{
     "related_block_below",
-    "related block of a study point: not wholly at or below its study plane",
+    "related block of a study point: not wholly at or below its study plane, by its outline or "
+    "where the weight places it (placed_block_top)",
     Judgement::stop,
     dom::kRelBlkPage,
     "次の関連ブロックは検討点（検討面）より下にあります。",
@@ -373,11 +426,13 @@ inline constexpr Relation unrelated_block_on_related{
 inline constexpr Relation related_block_contact{
     "related_block_contact",
     "related block of a study point: joined by shared edges, through other related blocks of the "
-    "point, to its study plane under the wall",
+    "point, to its study plane under the wall (each line a group of blocks joined among "
+    "themselves)",
     Judgement::question,
     dom::kBlockPlacePage,
-    "次の関連ブロックは、同じ検討点の他の関連ブロックとも検討面とも辺で接していません。",
-    "接していないブロックの重量も検討点に加わります。"};
+    "次の関連ブロックは、検討点で壁体を支える検討面に、同じ検討点の他の関連ブロックを通しても辺で"
+    "つながっていません。",
+    "つながっていないブロックの重量も検討点に加わります。"};
 inline constexpr Relation study_point_toe{
     "study_point_toe",
     "study point: the most seaward point where its related blocks meet its study plane",
@@ -509,6 +564,19 @@ inline constexpr Relation anchor_head_off_wall{
     dom::kJkn5,
     "次の検討点で、アンカーの設置位置が検討面より下にあるか、関連ブロックから2m以上離れています。",
     "入力された設置位置までの腕の長さでアンカー張力とモーメントが計算されます。"};
+// The required tension's formulas divide by what the anchor's direction and head give against
+// each check; the option file SETANKTH.DAT, which the program folder holds, chooses how the
+// horizontal part counts, and the row judges the project alone: under either choice.
+inline constexpr Relation anchor_lever{
+    "anchor_lever",
+    "anchor, for each study point that considers it and each state computed: its tension resists "
+    "sliding and overturning there (what the required tension's formulas divide by above 0.0001, "
+    "the anchor's horizontal part taken either way)",
+    Judgement::question,
+    dom::kJkn5,
+    "次の検討点では、アンカーの傾角と設置位置から、アンカー張力が滑動または転倒に抵抗しません。",
+    "その検討点の滑動または転倒にアンカーが必要な場合は、必要アンカー張力が求まらないため、検討点と"
+    "ケースを示して計算が中止されます。"};
 // Unit weights of every material: the submerged one below each one in air (or saturated).
 inline constexpr Relation backfill_gamma{
     "backfill_gamma",
@@ -615,6 +683,17 @@ inline constexpr Relation unit_weight_size{
     "単位体積重量",
     "次の単位体積重量が、その材料の単位体積重量として大きすぎます。",
     "入力された単位体積重量のまま計算されます。"};
+// The partial-factor method multiplies each piece's weight by the factor of its weight class:
+// a class never chosen (-1) or outside the four has none.
+inline constexpr Relation block_weight_class{
+    "block_weight_class",
+    "partial-factor method: every block a study point relates, and each fill layer of it, has a "
+    "weight class (ＷRC, ＷNC, Ｗsand, Ｗ)",
+    Judgement::stop,
+    dom::kBlockPage,
+    "部分係数を考慮した検討ですが、次のブロックの部分係数（重量区分）が選択されていません。",
+    "重量に乗じる部分係数が決まらないため計算できません。ブロックの設定画面で部分係数を選択して"
+    "下さい。"};
 // other forces
 inline constexpr Relation gai_moment_given{
     "gai_moment_given",
@@ -634,7 +713,7 @@ inline constexpr Relation gai_point_missing{
     "action (X, Y not both 0) or moments given (M計算SW 入力値, MV or MH not 0)",
     Judgement::question,
     "他外力：作用位置",
-    "次の他外力は作用位置（X、Y）もモーメント（MV、MH）も入力されていません。",
+    "次の他外力は作用位置（X、Y）が入力されておらず、使用されるモーメント（MV、MH）もありません。",
     "これらの他外力は原点（X = 0、Y = 0）に作用するものとして、M計算SWが入力値のものはモーメント0と"
     "して計算されます。\r\n"
     " ※[いいえ]をクリックし、作用位置を入力するか、M計算SWを「入力値」にしてMV、MHを入力して下さい"
@@ -647,6 +726,17 @@ inline constexpr Relation gai_unused{
     "次の他外力はどの検討点でも考慮されない設定です。",
     "これらの他外力は計算に考慮されません。\r\n"
     " ※考慮するには[いいえ]をクリックし、各検討点の考慮SW（1:考慮する）を設定して下さい。"};
+// A favourable variable action is left out of a check by a factor of 0 there; a blank cell of a
+// new row is 0 as well.
+inline constexpr Relation gai_factor_zero{
+    "gai_factor_zero",
+    "other force whose factor a computed check reads (gai_factor_read, under partial factors): "
+    "not 0 (below 0.0001; one below 0 is its domain's stop)",
+    Judgement::question,
+    "他外力：部分係数",
+    "次の他外力の部分係数が0です。",
+    "部分係数が0の列の照査では、これらの他外力は0として計算されます。有利に働く変動作用を照査から"
+    "除く場合は[はい]をクリックして下さい。"};
 // Passive fill, bearing and seismic coefficients.
 inline constexpr Relation passive_fill_width{
     "passive_fill_width",
@@ -821,7 +911,8 @@ inline constexpr Relation anchor_factor_side{
 // decide it): right for neither stress, as the length each gives is a requirement.
 inline constexpr Relation anchor_bond_zero{
     "anchor_bond_zero",
-    "anchor method: the allowable bond stress τa and the friction τ around the anchor body not 0",
+    "anchor method with a study point that considers the anchor: the allowable bond stress τa and "
+    "the friction τ around the anchor body not 0",
     Judgement::question,
     dom::kJkn5,
     "次のアンカーの応力度が0です。",
@@ -963,6 +1054,17 @@ inline constexpr Relation action_points{"action_points",
                                         dom::kApPage,
                                         "各検討点に対する土圧作用点が未設定です。",
                                         "土圧作用点の設定を行ってください。"};
+// A study point deleted in a hand-edited file but still counted, before the last one: the
+// calculation takes every counted point with whatever its record holds. Shown with the order's
+// stop below.
+inline constexpr Relation study_point_deleted{
+    "study_point_deleted",
+    "counted study point before the last one: registered (not deleted)",
+    Judgement::stop,
+    dom::kKntPage,
+    "次の検討点は削除されていますが、検討点の数に含まれています。",
+    "削除された検討点も、記録に残った位置と値のまま計算されます。検討点を設定し直すか、「削除」で"
+    "除いて下さい。"};
 // The bearing check, the base reaction, the eccentric inclined load and the summaries take the
 // last study point as the wall base: none lies below it. Shown after the values' domains and
 // before the relation rows, which take the last point as the base too.
@@ -1009,14 +1111,17 @@ inline constexpr const Relation* kRelations[] = {
     &rel::passive_fill_sub_missing,
     &rel::block_buoyancy,
     &rel::unit_weight_size,
+    &rel::block_weight_class,
     // Blocks and their study planes.
     &rel::lbk_inclined_section,
+    &rel::lbk_height,
     &rel::block_outline_crossing,
     &rel::block_outline_winding,
     &rel::block_division_count,
     &rel::block_centroid,
     &rel::sho_volume,
     &rel::shb_layer_table,
+    &rel::shb_layer_dv,
     &rel::block_length_overlap,
     &rel::related_block_below,
     &rel::study_point_above_blocks,
@@ -1030,6 +1135,7 @@ inline constexpr const Relation* kRelations[] = {
     // Levels in their order, lengths that add up, given tables that fit.
     &rel::pull_out_row_overlap,
     &rel::pull_out_row_above_crown,
+    &rel::ksn_member_size,
     &rel::ksn_footing_height,
     &rel::ksn_fill_depth,
     &rel::ksn_chamber_width,
@@ -1040,9 +1146,11 @@ inline constexpr const Relation* kRelations[] = {
     &rel::action_point_level,
     &rel::embankment_layer_order,
     &rel::rwl_below_tide,
+    &rel::rwl_design_below,
     &rel::hwl_below_lwl,
     &rel::water_above_crown,
     &rel::tide_trial_steps,
+    &rel::given_intensity_extra,
     &rel::given_intensity_levels,
     // Waves that can exist; points and levels against the wall and the water.
     &rel::wave_depth,
@@ -1056,10 +1164,12 @@ inline constexpr const Relation* kRelations[] = {
     &rel::surcharge_over_sea,
     &rel::force_point_off_wall,
     &rel::anchor_head_off_wall,
+    &rel::anchor_lever,
     // other forces
     &rel::gai_moment_given,
     &rel::gai_point_missing,
     &rel::gai_unused,
+    &rel::gai_factor_zero,
     // Passive fill, bearing and seismic coefficients.
     &rel::passive_fill_width,
     &rel::passive_formula,
@@ -1189,11 +1299,25 @@ namespace blk_kind {
 inline constexpr int polygon = 0, rect = 1, caisson = 2, cellular = 3, upright_absorbing = 4,
                      l_shaped = 5, layered_absorbing = 8;
 }
+// related_block_below: the top of a block where the weight places it, for the kinds it builds
+// from a placement point and their dimensions (caisson, cellular, vertical and layered
+// wave-absorbing and L-shaped blocks): the placement's level plus the block's height. None for a
+// polygon or a rectangle, which it takes from their outlines. The outline a file carries is drawn
+// from the placement, and lags behind one edited by hand.
+std::optional<double> placed_block_top(int kind, double place_y, double height);
 // The blocks whose outline a row judges by their kind: block_outline_crossing the polygons (typed
 // vertex by vertex), block_outline_winding the polygons and rectangles, block_division_count the
 // polygons related to a study point; lbk_inclined_section an L-shaped block of the inclined front
 // wall's shape.
 bool outline_crossing_judged(int kind);
+// A rectangle's outline is its four stored corners, which its dialog makes again from the width
+// and the height (UTF-8).
+inline constexpr const char* kRectCornersMend =
+    "長方形の角の点は、ブロックの形状を開いて[終了]で閉じると幅と高さから作り直されます。";
+// lbk_height: the height against the slab, as the weight stage and the block dialog judge it; the
+// inclined front (shape 3) is lbk_inclined_section's.
+bool lbk_height_judged(int kind, int shape);
+bool lbk_height_sound(double h, double tt);
 bool outline_winding_judged(int kind);
 bool outline_division_judged(int kind, bool related);
 bool lbk_section_judged(int kind, int shape);
@@ -1224,6 +1348,9 @@ struct BlockWeights {
 };
 BlockWeights block_weights(int kind);
 // other forces
+// The moments of a force are given (M計算SW 1 入力値), as the calculation takes them; any other
+// switch computes them from the point of action.
+bool gai_moments_given(int msw);
 // gai_unused: a force the conditions page keeps (a vertical or horizontal force, or a given
 // moment).
 bool gai_has_values(double v, double h, int msw, double mv, double mh);
@@ -1231,6 +1358,8 @@ bool gai_has_values(double v, double h, int msw, double mv, double mh);
 bool gai_moment_lost(double x, double y, int msw, double mv, double mh);
 // gai_point_missing: a force (V or H) at neither a point (X and Y 0) nor with moments given.
 bool gai_point_missing(double v, double h, double x, double y, int msw, double mv, double mh);
+// gai_factor_zero: a factor within the tolerance of 0, which leaves the force out of its column.
+bool gai_factor_left_out(double f);
 
 // The first layer of a study point whose action points lie at ap_y[0..n-1], top down, that the
 // residual water level crosses strictly inside (ap_y[j] > rwl > ap_y[j + 1]); -1 when none. The
@@ -1246,8 +1375,9 @@ struct TrialRwlMisfit {
   int misfit = 0; // of them, those whose level does not fit
   double tide = 0.0, rwl = 0.0;
 };
+// rule_sw: the project's rounding rule, as tide_trial_rwl takes it.
 TrialRwlMisfit trial_rwl_misfit(const double* ap_y, int n, int most, double lwl, double hwl,
-                                double pitch);
+                                double pitch, int rule_sw);
 // given_intensity_cover: the layers of that study point once the residual water level is a
 // boundary where rwl_crossing finds it. 0 for fewer than two points.
 int layers_with_rwl(const double* ap_y, int n, double rwl);
@@ -1255,10 +1385,44 @@ int layers_with_rwl(const double* ap_y, int n, double rwl);
 // Levels in their order, lengths that add up, given tables that fit.
 // Chamber widths and the levels of given tables, as files carry them to three decimals.
 inline constexpr double kLengthSumTol = 0.001;
+// Sums and differences of figures typed to the millimetre miss their decimal by floating-point
+// noise far below this (the files keep 15 significant digits): the sums, fill depths, given
+// levels and φ table thicknesses compare with it added, so that a difference of exactly the
+// tolerance is within it for every block kind and every set of figures.
+inline constexpr double kSumNoise = 1e-9;
 // pull_out_row_overlap: two load rows, each top over bottom, share more than the tolerance.
 bool load_rows_overlap(double top_a, double bot_a, double top_b, double bot_b);
 // pull_out_row_above_crown: the row's top above the crown.
 bool load_row_above_crown(double top, double crown);
+// ksn_member_size: a caisson's or cellular block's sizes as its record keeps them, each named by
+// its box of the block dialog and placed in the record: line 0 the heights (H, slab, footing),
+// 1 the widths across (B, footing, side wall, partition), 2 the lengths along (L, side wall,
+// partition), 3 the haunches (vertical, bottom, footing), 4 and 5 the chambers across and along;
+// position from 1. A caisson's fill between the vertical haunches of a chamber is the chamber
+// less two haunches.
+struct KsnSizes {
+  bool caisson = true;
+  Footing footing = Footing::none;
+  int n_x = 1, n_y = 1;
+  double h = 0, slab = 0, foot_h = 0;
+  double b = 0, foot_l = 0, side_x = 0, part_x = 0;
+  double l = 0, side_y = 0, part_y = 0;
+  double haunch = 0, haunch_b = 0, foot_haunch = 0;
+  double cell_x[8] = {}, cell_y[8] = {};
+};
+struct KsnSizeBelowZero {
+  std::string box; // UTF-8
+  double value;
+  int line, position;
+};
+// A member the weight forms is of negative size below this: the float noise of the subtractions
+// that form it stays far above.
+inline constexpr double kMemberSizeNoise = 1e-6;
+// The sizes of members the block has that lie below 0, by kMemberSizeNoise (the walls' height
+// above a caisson's slab,
+// H - slab, below -kRelationTol, the dialog's tolerance on the two figures), in record order;
+// a chamber of a caisson narrower than two haunches at its own place.
+std::vector<KsnSizeBelowZero> ksn_sizes_below_zero(const KsnSizes& s);
 // ksn_footing_height: a footing of height h_f and haunch a_f below the block height h.
 bool footing_below_top(double foot_h, double foot_haunch, double h);
 // The layers of one chamber, summed, no thicker than the height they fill.
@@ -1351,10 +1515,14 @@ bool sho_volume_fits(double v, double b, double h, double l);
 // shb_layer_table: a shape's volume-by-layer table, rows from the bottom up (the top's height h,
 // the layer's volume dv, the volume v below the top), against the shape's volume. Each figure is
 // held to half a unit of its own last decimal (up to six), as a catalogue file is written: a V of
-// 0.8 stands for anything from 0.75 to 0.85. The first row that breaks the table, or nothing; a
-// shape without rows has nothing to break.
+// 0.8 stands for anything from 0.75 to 0.85. A row at the height of the row before is sound only
+// where its ΔV is 0 (a repeated row). The first row that breaks the table, or nothing; a shape
+// without rows has nothing to break. The calculation reads the heights and V; a V that the ΔV
+// added up miss at its row alone (they agree again below), or a last V that is not the shape's,
+// is off (running_sum, total). shb_layer_dv: where the ΔV added up miss every V from a row down
+// and the last V is the shape's, that row's ΔV alone is off (layer_volume).
 struct ShbLayerFault {
-  enum What { height, running_sum, total } what;
+  enum What { height, running_sum, total, layer_volume } what;
   int row;    // from 0
   double sum; // the ΔV added up to the row (running_sum)
 };
@@ -1375,6 +1543,8 @@ PlacedPoint layered_centroid(double x, double y, double b, double gx, double gy,
 bool embankment_layer_has_depth(double top, double bottom);
 // rwl_below_tide.
 bool rwl_not_below_tide(double rwl, double tide);
+// rwl_design_below: the design residual water level below the characteristic one.
+bool design_rwl_below(double rwl, double design);
 // tide_trial_steps: trunc((H.W.L. - L.W.L.) / pitch) + 2 steps; a pitch of 0 or below is another
 // stop's matter.
 bool tide_trial_steps_fit(double lwl, double hwl, double pitch);
@@ -1437,16 +1607,23 @@ struct WaveRow {
   double za = 0, zb = 0;       // sea bed at A (depth h) and at B (depth d)
   int len_sw = 0;              // 1 the wave length is given, 0 computed from T
   int formula = 0;             // 1 standing or breaking wave by d against 2H, 0 p' = 0.5·w·H
+  // The project's rounding rule and unit switch, by which the wave stage rounds L and δ0.
+  int rule_sw = 0, unit_sw = 0;
 };
 struct StandingWave {
   bool standing = false; // the standing-wave formula applies to the row
   double h = 0, d = 0;
-  double l = 0;      // the wave length used (0 when there is none)
-  double delta0 = 0; // when h and l are positive
+  double l = 0;      // the wave length used, rounded as the wave stage rounds it (0 when none)
+  double delta0 = 0; // when h and l are positive, rounded as the wave stage rounds it
+  double delta0_unrounded = 0;
 };
 // The wave stage's choice of formula: the standing wave where it is chosen (formula 1) and the
 // depth d at B exceeds twice the wave height; else p' = 0.5·w·H (the breaking wave).
 bool standing_wave_formula(int formula, double d, double hd);
+// δ0 = πH²/L·coth(2πh/L), unrounded.
+double wave_delta0(double hd, double l, double h);
+// The row as the wave stage computes it: L (given or from T) and δ0 = πH²/L·coth(2πh/L) each
+// rounded to 0.001 by the row's rounding, as the stage rounds them before it judges them.
 StandingWave standing_wave(const WaveRow& w);
 // wave_depth: what the standing-wave formula divides by.
 bool wave_depth_sound(const StandingWave& s);
@@ -1478,6 +1655,19 @@ bool anchor_head_sound(double head_y, double plane_level, double distance);
 // anchor_bond_zero: a bond or friction stress below the 0.0001 under which the anchorage length
 // skips the length it gives.
 bool bond_stress_missing(double tau);
+// anchor_lever: what the required tension's formulas divide by at a study point, the anchor's
+// head at (dx, dy) from the point and inclined alpha (radians) below the horizontal: against
+// sliding with the point's friction coefficient mu and the required ratio fs, against overturning
+// with fo. `resist` takes the anchor's horizontal part as a resistance (the option file
+// SETANKTH.DAT) rather than as a relief of the action. Over a denominator of kAnchorLeverMin or
+// less no tension raises the ratio.
+struct AnchorLevers {
+  double slide = 0, turn = 0;
+};
+AnchorLevers anchor_levers(bool resist, double alpha, double mu, double fs, double fo, double dx,
+                           double dy);
+inline constexpr double kAnchorLeverMin = 0.0001;
+bool anchor_lever_sound(double lever);
 
 // Factors on the unsafe side of 1.
 // The role a factor plays, which says on which side of 1 it is unsafe.
@@ -1507,6 +1697,8 @@ enum class PsfItem { friction, earth_h, weight, structural, seismic, wave };
 // fourth), and a cellular fill whose pull-out check takes the Sand factor of the overturning column
 // for its resisting moment.
 inline constexpr int kWeightClasses = 4, kSandClass = 2;
+// block_weight_class: a class of the four, which the partial-factor method weighs a piece by.
+bool weight_class_chosen(int cls);
 struct WallMaterials {
   bool cls[kWeightClasses] = {};
   bool pull_out = false;

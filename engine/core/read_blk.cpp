@@ -5,6 +5,7 @@
 #include "engine/core/cal_labels.h"
 #include "engine/core/cal_lines.h"
 #include "engine/core/check_relations.h"
+#include "engine/core/input_codes.h"
 #include "engine/core/input_domains.h"
 #include "engine/core/input_relations.h"
 #include "engine/core/tables.h"
@@ -22,13 +23,12 @@ bool is_nin(int kind) {
   return kind == 0 || kind == 1;
 }
 
-bool known_kind(int kind) {
-  return kind == -1 || is_nin(kind) || is_ksn(kind) || kind == 4 || kind == 5 || kind == 8;
-}
-
 int slot_of(const blk_rec& b) {
   return static_cast<int>(&b - g.blk_tbl);
 }
+
+// The line of each layered block's shape number, judged once the shape table is read.
+int shb_idx_line[kBlkMax] = {};
 
 // The first `used` unit weights of block b (in air and in water, and saturated for a polygon
 // or rectangle); the others are not read by the calculation.
@@ -70,6 +70,7 @@ void read_nin(CalLines& in, blk_rec& b) {
 void read_ksn(CalLines& in, blk_rec& b) {
   std::int16_t footing = 0;
   in.items()(footing);
+  in.check_code(footing, code::ksn_footing);
   b.ksn_footing = footing_of(footing);
   in.items()(b.ksn_psf);
   in.text(b.ksn_name, sizeof b.ksn_name, kBlkNameCut);
@@ -78,10 +79,11 @@ void read_ksn(CalLines& in, blk_rec& b) {
   in.items()(b.ksn_y2);
   read_block_gamma(in, b, b.ksn_gamma, 2);
   read_label_and_centroid(in, b.ksn_label_x, b.ksn_label_y, b.ksn_gx, b.ksn_gy);
+  // The weight divides the chambers' sums by their count.
   in.items()(b.ksn_cell_cnt_x);
-  in.check_count(b.ksn_cell_cnt_x, kKsnCellMax, "ケーソンの室数");
+  in.check_code(b.ksn_cell_cnt_x, code::ksn_cells);
   in.items()(b.ksn_cell_cnt_y);
-  in.check_count(b.ksn_cell_cnt_y, kKsnCellMax, "ケーソンの室数");
+  in.check_code(b.ksn_cell_cnt_y, code::ksn_cells);
   // A member size that leaves no member stops the weight calculation naming the member.
   in.items()(b.ksn_h, dom::blk_size, false);
   noted_relations().ksn_h_line[slot_of(b)] = in.line_no();
@@ -199,6 +201,7 @@ void read_shb(CalLines& in, blk_rec& b) {
   in.items()(b.shb_vtx_y, dom::blk_vertex, false);
   in.items()(b.shb_vtx_extra, dom::blk_size);
   in.items()(b.shb_idx);
+  shb_idx_line[slot_of(b)] = in.line_no();
   in.items()(b.shb_mirror);
   in.rows(b.shb_fill, 10);
   in.items()(b.shb_fill_i);
@@ -209,7 +212,8 @@ void read_slots(CalLines& in) {
     in.items()(b.kind);
     noted_relations().blk_line[slot_of(b)] = in.line_no();
     // Any other kind would leave the following lines out of step with their fields.
-    if (!known_kind(b.kind))
+    in.check_code(b.kind, code::blk_kind);
+    if (!block_kind_known(b.kind))
       in.fail(std::to_string(in.line_no()) + " 行目のブロック種別 " + std::to_string(b.kind) +
               " は読み込めません。");
     if (is_ksn(b.kind))
@@ -253,19 +257,19 @@ void read_shapes(CalLines& in) {
   }
 }
 
-// A layered wave-absorbing block takes its shape from the table.
+// A layered wave-absorbing block takes its shape from the rows of the table in use.
 void check_shape_refs(CalLines& in) {
   for (int i = 0; i < kBlkMax; ++i) {
     const blk_rec& b = g.blk_tbl[i];
-    if (b.kind == blk_kind::layered_absorbing && !shape_row(b.kind, b.shb_idx, g.shb_cnt, kShbMax))
-      in.fail("ブロック " + std::string(1, static_cast<char>('A' + i)) + " の形状番号 " +
-              std::to_string(b.shb_idx) + " は形状表 (" + std::to_string(g.shb_cnt) +
-              " 形状) にありません。");
+    if (b.kind == blk_kind::layered_absorbing)
+      in.check_code_at(shb_idx_line[i], 1, b.shb_idx, code::shb_index.lo, g.shb_cnt - 1,
+                       code::shb_index.name);
   }
 }
 
 void read_fill_classes(CalLines& in) {
   for (blk_rec& b : g.blk_tbl) {
+    noted_relations().fill_psf_line[slot_of(b)] = in.line_no() + 1;
     if (is_ksn(b.kind))
       in.items()(b.ksn_lyr_psf);
     else if (b.kind == 5)
@@ -278,7 +282,7 @@ void read_fill_classes(CalLines& in) {
       in.items()(b.ksn_lyr_out);
       // The pull-out switches of the layers in use: 0 to 3, each with its own treatment.
       for (int j = 0; j < b.ksn_lyr_cnt && j < kFillLyrMax; ++j)
-        in.check_code(b.ksn_lyr_out[j], 0, 3, "中詰め層の抜出しSW");
+        in.check_code(b.ksn_lyr_out[j], code::fill_pull_out, j + 1);
     } else {
       in.pass();
     }
@@ -360,8 +364,8 @@ void read_blk() {
   read_slots(in);
   in.items()(g.blk_no);
   // The letter of each block is 'A' plus its number.
-  for (int v : g.blk_no)
-    in.check_code(v, 0, kBlkMax - 1, "ブロックの記号番号");
+  for (int i = 0; i < kBlkMax; ++i)
+    in.check_code(g.blk_no[i], 0, kBlkMax - 1, "ブロックの記号番号", i + 1);
   read_shapes(in);
   check_shape_refs(in);
   read_fill_classes(in);

@@ -16,7 +16,7 @@ void read_intensities(CalLines& in, int c, int m) {
     dap_in_rec& r = g.dap_in_tbl[c][j];
     int q = 0;
     in.items()(q);
-    in.check_count(q - 1, kLayMax, "土圧強度の区間数");
+    in.check_count(q, 1, kLayMax + 1, "土圧強度の区間数+1");
     noted_relations().dap_intervals[c][j] = q - 1;
     noted_relations().dap_count_line[c][j] = in.line_no();
     for (int i = 0; i < q - 1; ++i)

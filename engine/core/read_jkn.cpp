@@ -7,6 +7,7 @@
 #include "engine/core/cal_lines.h"
 #include "engine/core/check_relations.h"
 #include "engine/core/engine_run.h"
+#include "engine/core/input_codes.h"
 #include "engine/core/input_domains.h"
 #include "engine/core/input_relations.h"
 #include "engine/core/relation_points.h"
@@ -19,9 +20,6 @@ namespace {
 constexpr int kGyomuNmWidth = 60;
 constexpr int kTideNmWidth = 15;
 constexpr int kGaiNameWidth = 20;
-
-// Ground types: 1 sandy, 2 sandy over clay, 3 clay, 4 sandy over SCP, 5 SCP, 6 rock.
-constexpr int kGroundTypeMax = 6;
 
 // The partial-factor rows that the older six-column table fills, in file order.
 constexpr int kOldPsfRows[] = {0, 1, 2, 15, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 13, 16, 17};
@@ -90,7 +88,8 @@ void read_gai_count(CalLines& in, int& cnt) {
 // A section in use has one of the six ground types; the others may still be unset (0).
 void read_jib_section(CalLines& in, jib_rec& s, bool in_use) {
   in.items()(s.type);
-  in.check_code(s.type, in_use ? 1 : 0, kGroundTypeMax, "地盤の種類");
+  in.check_code(s.type, in_use ? code::ground_type.lo : 0, code::ground_type.hi,
+                code::ground_type.name);
   // Unit weights are judged once the type and D3 tell which pairs the bearing check reads.
   in.items()(s.gamma_a, dom::ground_gamma, false);
   noted_relations().jib_gamma_line[&s - g.jib_tbl][0] = in.line_no();
@@ -142,8 +141,8 @@ void read_head(CalLines& in, factor_lines& lines) {
   {
     LineItems it = in.items();
     it(g.gai_cnt[0])(g.gai_cnt[1]);
-    in.check_count(g.gai_cnt[0], kGaiMax);
-    in.check_count(g.gai_cnt[1], kGaiMax);
+    in.check_count(g.gai_cnt[0], kGaiMax, "個数", 1);
+    in.check_count(g.gai_cnt[1], kGaiMax, "個数", 2);
   }
   for (int row : {0, 1, 2})
     read_factor_pair(in, g.sf_tbl[row], *kSfRows[row], lines.sf[row]);
@@ -201,8 +200,8 @@ void read_head(CalLines& in, factor_lines& lines) {
   {
     LineItems it = in.items();
     it(g.sunpo_cnt[0])(g.sunpo_cnt[1]);
-    in.check_count(g.sunpo_cnt[0], kSunpoPtMax);
-    in.check_count(g.sunpo_cnt[1], kSunpoPtMax);
+    in.check_count(g.sunpo_cnt[0], kSunpoPtMax, "個数", 1);
+    in.check_count(g.sunpo_cnt[1], kSunpoPtMax, "個数", 2);
   }
   for (int k = 0; k < 2; ++k)
     in.rows(g.sunpo_x[k], 10, dom::dim_point);
@@ -233,11 +232,11 @@ void read_wave(CalLines& in) {
   in.items().each(g.wave_len_sw, kTideMax);
   noted_relations().wave_len_sw_line = in.line_no();
   in.items().each(g.uplift_off, kTideMax);
-  for (int v : g.uplift_off)
-    in.check_code(v, 0, 1, "揚圧力の考慮");
+  for (int k = 0; k < kTideMax; ++k)
+    in.check_code(g.uplift_off[k], code::uplift_off, k + 1);
   in.items().each(g.zansui_off, kTideMax);
-  for (int v : g.zansui_off)
-    in.check_code(v, 0, 1, "残留水圧の考慮");
+  for (int k = 0; k < kTideMax; ++k)
+    in.check_code(g.zansui_off[k], code::zansui_off, k + 1);
   // Row 3 of the tide rows is a spare, carried and never computed.
   for (double* v : {g.wave_hd, g.wave_t, g.wave_l})
     in.items().each(v, kTideUsed, dom::wave_size)(v[kTideUsed], dom::wave_size, false);
@@ -325,7 +324,7 @@ void read_dim_points_2_to_4(CalLines& in) {
     LineItems it = in.items();
     for (int k = 2; k < kSunpoKindMax; ++k) {
       it(g.sunpo_cnt[k]);
-      in.check_count(g.sunpo_cnt[k], kSunpoPtMax);
+      in.check_count(g.sunpo_cnt[k], kSunpoPtMax, "個数", k - 1);
     }
   }
   for (int k = 2; k < kSunpoKindMax; ++k)
@@ -374,7 +373,7 @@ void read_forces_of_five_cases(CalLines& in) {
     LineItems it = in.items();
     for (int c = 0; c < 5; ++c) {
       it(g.gai_cnt[c]);
-      in.check_count(g.gai_cnt[c], kGaiMax);
+      in.check_count(g.gai_cnt[c], kGaiMax, "個数", c + 1);
     }
   }
   for (int c = 0; c < 5; ++c)
@@ -411,7 +410,7 @@ void read_psf_method(CalLines& in) {
 // the characteristic column 1.0.
 void read_short_partial_factors(CalLines& in) {
   in.items()(g.marume_rule_sw);
-  in.check_code(g.marume_rule_sw, 0, 1, "丸め方法");
+  in.check_code(g.marume_rule_sw, code::marume_rule);
   read_psf_method(in);
   for (int row : kOldPsfRows)
     in.items().each(&g.psf_tbl[row][1], 6, dom::psf_old, false);
@@ -449,7 +448,7 @@ void read_short_slip_factors(CalLines& in) {
 // The fill pull-out check: its values and load rows.
 void read_pull_out(CalLines& in) {
   in.items()(g.snaka_k, dom::snaka_value)(g.snaka_f, dom::snaka_value)(g.snaka_lay_cnt);
-  in.check_count(g.snaka_lay_cnt, kSnakaLayMax);
+  in.check_count(g.snaka_lay_cnt, kSnakaLayMax, "個数", 3);
   noted_relations().snaka_row_line = in.line_no() + 1;
   for (int k = 0; k < g.snaka_lay_cnt; ++k)
     in.items()(g.snaka_top[k], dom::snaka_value)(g.snaka_bot[k], dom::snaka_value)(
@@ -501,7 +500,7 @@ void read_gai_counts(CalLines& in) {
   LineItems it = in.items();
   for (int c = 0; c < kCaseMax; ++c) {
     it(g.gai_cnt[c]);
-    in.check_count(g.gai_cnt[c], kGaiMax);
+    in.check_count(g.gai_cnt[c], kGaiMax, "個数", c + 1);
   }
 }
 
@@ -580,7 +579,7 @@ void read_full_forces(CalLines& in, gai_psf_lines& psf_line) {
       in.items().each(f.use, kKntMax);
       // 1 considers the force at the study point, 0 not: no other value means either.
       for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)
-        in.check_code(f.use[k], 0, 1, "他外力の検討点考慮SW");
+        in.check_code(f.use[k], code::gai_use, k + 1);
     }
   }
 }
@@ -592,13 +591,13 @@ void read_force_moments(CalLines& in, const gai_psf_lines& psf_line, const Facto
     for (int r = 0; r < g.gai_cnt[c]; ++r) {
       gai_rec& f = g.gai_tbl[r][c];
       in.items()(f.msw)(f.mv, dom::gai_force, false)(f.mh, dom::gai_force, false);
-      if (!psf_used(use, -1 - c % kJotaiMax) || !case_on(c) || psf_line[r][c] == 0)
+      if (psf_line[r][c] == 0)
         continue;
       bool considered = false;
       for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)
         considered = considered || f.use[k] == 1;
       for (int v = 0; v < kPsfVarMax; ++v)
-        if (gai_factor_read(v, f.v, f.h, f.msw, f.mv, f.mh, considered))
+        if (gai_factor_used(c, v, g.case_sw, use, f.v, f.h, f.msw, f.mv, f.mh, considered))
           in.judge_at(psf_line[r][c], 5 + v, f.psf[v], dom::gai_factor);
     }
   }
@@ -608,7 +607,7 @@ void read_force_moments(CalLines& in, const gai_psf_lines& psf_line, const Facto
 // pressure, the residual water's unit weight and the backfill layers' switches.
 void read_last_lines(CalLines& in) {
   in.items()(g.kh_digits);
-  in.check_code(g.kh_digits, 2, 3, "設計震度の桁数");
+  in.check_code(g.kh_digits, code::kh_digits);
   in.items()(g.tento_d_sw);
   in.check_code(g.tento_d_sw, 0, 1, "転倒の照査方法");
   read_per_section(in, &jib_rec::rock_qa, dom::rock_qa);

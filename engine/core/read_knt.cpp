@@ -5,6 +5,7 @@
 #include "engine/core/cal_labels.h"
 #include "engine/core/cal_lines.h"
 #include "engine/core/check_relations.h"
+#include "engine/core/input_codes.h"
 #include "engine/core/input_domains.h"
 #include "engine/core/input_relations.h"
 #include "engine/core/relation_points.h"
@@ -125,7 +126,7 @@ void read_knt() {
                                                                             dom::pp_delta, false)(
         k.pp_v3, dom::pp_kd, false)(k.pp_v1, dom::pp_value)(k.pp_v2, dom::pp_value)(k.pp_i);
     if (i < g.knt_cnt)
-      in.check_code(k.pp_sw, 1, 2, "受働土圧計算SW");
+      in.check_code(k.pp_sw, code::pp_sw);
   }
   for (knt_rec& k : g.knt_tbl)
     in.items()(k.lay.lay_sw);

@@ -27,7 +27,11 @@ void read_arayoko() {
 void read_setzansu() {
   auto lines = read_option_lines("SETZANSU.DAT");
   g.zansui_sw = lines ? option_line_int(*lines, 0, 8) : 0;
-  g.zansui_rwl_method = lines ? option_line_int(*lines, 1, 8) : 0;
+  g.zansui_rwl_method = zansui_rwl_method_of(lines);
+}
+
+int zansui_rwl_method_of(const std::optional<std::vector<std::string>>& lines) {
+  return lines ? option_line_int(*lines, 1, 8) : 0;
 }
 
 void read_marume() {

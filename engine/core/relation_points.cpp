@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/core/design_rwl.h"
 #include "engine/core/input_relations.h"
 #include "engine/core/load_cases.h"
 #include "engine/core/tables.h"
@@ -17,6 +18,14 @@ std::vector<int> judged_points(const std::vector<PointView>& points) {
   for (std::size_t k = 0; k < points.size(); ++k)
     if (points[k].no >= 0)
       out.push_back(static_cast<int>(k));
+  return out;
+}
+
+std::vector<int> deleted_points(const std::vector<PointView>& points) {
+  std::vector<int> out;
+  for (int k = 0; k + 1 < static_cast<int>(points.size()); ++k)
+    if (points[static_cast<std::size_t>(k)].no < 0)
+      out.push_back(k);
   return out;
 }
 
@@ -173,21 +182,116 @@ int fai_rows_read(int kind, int phi_formula, int rows) {
 
 namespace {
 
+int layers_at(const ActionPointsView& p, double rwl) {
+  return layers_with_rwl(p.y, std::clamp(p.n, 0, kLayMax), rwl);
+}
+
+int intervals_of(const GivenTableView& t, int k) {
+  return k < t.points && static_cast<std::size_t>(k) < t.intervals.size()
+             ? t.intervals[static_cast<std::size_t>(k)]
+             : 0;
+}
+
 // The gap of case c at point k under the residual water level rwl, if any.
 std::optional<GivenCoverGap> cover_gap(bool intensities, int c, int k, const GivenTableView& t,
                                        const ActionPointsView& p, double rwl) {
   GivenCoverGap out;
   out.case_no = c;
   out.point = k;
-  out.layers = layers_with_rwl(p.y, std::clamp(p.n, 0, kLayMax), rwl);
+  out.layers = layers_at(p, rwl);
   if (intensities && out.layers == 0)
     return std::nullopt;
   out.no_row = k >= t.points;
-  if (!out.no_row && static_cast<std::size_t>(k) < t.intervals.size())
-    out.intervals = t.intervals[static_cast<std::size_t>(k)];
+  out.intervals = intervals_of(t, k);
   if (out.no_row || (intensities && out.intervals < out.layers))
     return out;
   return std::nullopt;
+}
+
+// The intervals of case c at point k beyond its layers under rwl, if any.
+std::optional<GivenCoverGap> extra_gap(int c, int k, const GivenTableView& t,
+                                       const ActionPointsView& p, double rwl) {
+  GivenCoverGap out;
+  out.case_no = c;
+  out.point = k;
+  out.layers = layers_at(p, rwl);
+  out.intervals = intervals_of(t, k);
+  if (k < t.points && out.layers > 0 && out.intervals > out.layers)
+    return out;
+  return std::nullopt;
+}
+
+// The given tables of the computed cases against every point, at the case's residual water
+// level, and for cases 0 and 1 under the trial at every step's: judge(c, k, rwl) gives the
+// findings at one level, place(f) what each is about (an interval, or the table). Per case, point
+// and place, the case's own finding, or else the first step's with the count of the steps.
+template <class T, class Judge, class Place>
+std::vector<T> each_table_level(const int* case_sw, const double* case_rwl, int tables,
+                                const std::vector<ActionPointsView>& points,
+                                const TideTrialView& trial, Judge judge, Place place) {
+  std::vector<T> out;
+  // A trial its settings cannot make is another row's stop.
+  const std::vector<double> steps =
+      trial.on ? tide_trial_levels(trial.lwl, trial.hwl, trial.pitch, nullptr)
+               : std::vector<double>{};
+  for (int c = 0; c < std::min(tables, kCaseMax); ++c) {
+    const bool written = case_on(case_sw, c);
+    const bool stepped = c < 2 && !steps.empty(); // L.W.L. normal and seismic
+    if (!written && !stepped)
+      continue;
+    for (int k = 0; k < static_cast<int>(points.size()); ++k) {
+      std::vector<T> here;
+      if (written)
+        here = judge(c, k, case_rwl[c / 3]);
+      if (stepped) {
+        std::vector<T> first;
+        std::vector<int> count;
+        for (double tide : steps) {
+          const double rwl = tide_trial_rwl(tide, trial.hwl, trial.rule_sw);
+          for (T f : judge(c, k, rwl)) {
+            const auto same = [&](const T& e) { return place(e) == place(f); };
+            if (std::any_of(here.begin(), here.end(), same))
+              continue;
+            const auto at = std::find_if(first.begin(), first.end(), same);
+            if (at != first.end()) {
+              ++count[static_cast<std::size_t>(at - first.begin())];
+              continue;
+            }
+            f.trial = true;
+            f.tide = tide;
+            f.rwl = rwl;
+            f.steps = static_cast<int>(steps.size());
+            first.push_back(f);
+            count.push_back(1);
+          }
+        }
+        for (std::size_t i = 0; i < first.size(); ++i) {
+          first[i].misfit = count[i];
+          here.push_back(first[i]);
+        }
+      }
+      out.insert(out.end(), here.begin(), here.end());
+    }
+  }
+  return out;
+}
+
+template <class T> std::vector<T> as_list(const std::optional<T>& f) {
+  return f ? std::vector<T>{*f} : std::vector<T>{};
+}
+
+// each_table_level over a gap of the table as a whole: gap(c, k, table, points, rwl).
+template <class Gap>
+std::vector<GivenCoverGap>
+table_gaps(const int* case_sw, const double* case_rwl, const std::vector<GivenTableView>& tables,
+           const std::vector<ActionPointsView>& points, const TideTrialView& trial, Gap gap) {
+  return each_table_level<GivenCoverGap>(
+      case_sw, case_rwl, static_cast<int>(tables.size()), points, trial,
+      [&](int c, int k, double rwl) {
+        return as_list(gap(c, k, tables[static_cast<std::size_t>(c)],
+                           points[static_cast<std::size_t>(k)], rwl));
+      },
+      [](const GivenCoverGap&) { return 0; });
 }
 
 } // namespace
@@ -197,50 +301,90 @@ std::vector<GivenCoverGap> given_cover_gaps(int doatsu_input, const int* case_sw
                                             const std::vector<GivenTableView>& tables,
                                             const std::vector<ActionPointsView>& points,
                                             const TideTrialView& trial) {
-  std::vector<GivenCoverGap> out;
   if (doatsu_input != 1 && doatsu_input != 2)
-    return out;
+    return {};
   const bool intensities = doatsu_input == 1;
-  // A trial its settings cannot make is another row's stop.
-  const std::vector<double> steps =
-      trial.on ? tide_trial_levels(trial.lwl, trial.hwl, trial.pitch, nullptr)
-               : std::vector<double>{};
-  const int cases = std::min(static_cast<int>(tables.size()), kCaseMax);
-  for (int c = 0; c < cases; ++c) {
-    const bool written = case_on(case_sw, c);
-    const bool stepped = c < 2 && !steps.empty(); // L.W.L. normal and seismic
-    if (!written && !stepped)
-      continue;
+  return table_gaps(case_sw, case_rwl, tables, points, trial,
+                    [intensities](int c, int k, const GivenTableView& t, const ActionPointsView& p,
+                                  double rwl) { return cover_gap(intensities, c, k, t, p, rwl); });
+}
+
+std::vector<GivenCoverGap> given_extra_intervals(int doatsu_input, const int* case_sw,
+                                                 const double* case_rwl,
+                                                 const std::vector<GivenTableView>& tables,
+                                                 const std::vector<ActionPointsView>& points,
+                                                 const TideTrialView& trial) {
+  if (doatsu_input != 1)
+    return {};
+  return table_gaps(case_sw, case_rwl, tables, points, trial, extra_gap);
+}
+
+std::vector<GivenLevelMisfit> given_level_misfits(int doatsu_input, const int* case_sw,
+                                                  const double* case_rwl,
+                                                  const std::vector<GivenTableView>& tables,
+                                                  const std::vector<ActionPointsView>& points,
+                                                  const TideTrialView& trial) {
+  if (doatsu_input != 1)
+    return {};
+  const auto judge = [&](int c, int k, double rwl) {
+    std::vector<GivenLevelMisfit> out;
     const GivenTableView& t = tables[static_cast<std::size_t>(c)];
-    for (std::size_t k = 0; k < points.size(); ++k) {
-      const int point = static_cast<int>(k);
-      if (written)
-        if (const auto here = cover_gap(intensities, c, point, t, points[k], case_rwl[c / 3])) {
-          out.push_back(*here);
-          continue;
-        }
-      if (!stepped)
-        continue;
-      std::optional<GivenCoverGap> first;
-      int misfit = 0;
-      for (double tide : steps) {
-        const double rwl = tide_trial_rwl(tide, trial.hwl);
-        const auto here = cover_gap(intensities, c, point, t, points[k], rwl);
-        if (!here)
-          continue;
-        if (misfit++ == 0) {
-          first = here;
-          first->tide = tide;
-          first->rwl = rwl;
-        }
-      }
-      if (!first)
-        continue;
-      first->trial = true;
-      first->steps = static_cast<int>(steps.size());
-      first->misfit = misfit;
-      out.push_back(*first);
+    const ActionPointsView& p = points[static_cast<std::size_t>(k)];
+    if (t.points < 0 || k >= t.points || static_cast<std::size_t>(k) >= t.levels.size())
+      return out;
+    const std::vector<std::array<double, 2>>& given = t.levels[static_cast<std::size_t>(k)];
+    const std::vector<double> lv = layer_levels(p.y, std::clamp(p.n, 0, kLayMax), rwl);
+    const int n = std::min(
+        {intervals_of(t, k), static_cast<int>(lv.size()) - 1, static_cast<int>(given.size())});
+    for (int j = 0; j < n; ++j) {
+      const std::size_t u = static_cast<std::size_t>(j);
+      if (!given_interval_fits(given[u][0], given[u][1], lv[u], lv[u + 1]))
+        out.push_back({c, k, j, given[u][0], given[u][1], lv[u], lv[u + 1]});
     }
+    return out;
+  };
+  return each_table_level<GivenLevelMisfit>(case_sw, case_rwl, static_cast<int>(tables.size()),
+                                            points, trial, judge,
+                                            [](const GivenLevelMisfit& m) { return m.interval; });
+}
+
+std::vector<RwlDesignLow> rwl_design_lows(const RwlDesignView& v) {
+  std::vector<RwlDesignLow> out;
+  if (v.psf_method != 1 || !v.case_sw || !v.tide || !v.rwl)
+    return out;
+  const auto read = [&](double rwl) { return !v.base || rwl > *v.base + kRelationTol; };
+  const auto low = [&](int t, int col, double tide, double rwl) -> std::optional<RwlDesignLow> {
+    const double gamma = v.gamma[t] ? v.gamma[t][col] : 1.0;
+    const double design = design_rwl(rwl, tide, gamma, v.rule);
+    if (!read(rwl) || !design_rwl_below(rwl, design))
+      return std::nullopt;
+    return RwlDesignLow{t, col, tide, rwl, gamma, design};
+  };
+  for (int t = 0; t < kTideUsed; ++t)
+    for (int s = 0; s < kJotaiMax; ++s) {
+      if (!case_on(v.case_sw, t, s))
+        continue;
+      for (int check = 0; check < 4; ++check)
+        if (const auto l = low(t, 1 + 4 * s + check, v.tide[t], v.rwl[t]))
+          out.push_back(*l);
+    }
+  const std::vector<double> steps =
+      v.trial.on ? tide_trial_levels(v.trial.lwl, v.trial.hwl, v.trial.pitch, nullptr)
+                 : std::vector<double>{};
+  // The trial computes tide row 0's normal and seismic cases at every step.
+  for (int col = 1; col <= 8 && !steps.empty(); ++col) {
+    std::optional<RwlDesignLow> first;
+    int misfit = 0;
+    for (double tide : steps)
+      if (const auto l = low(0, col, tide, tide_trial_rwl(tide, v.trial.hwl, v.trial.rule_sw)))
+        if (misfit++ == 0)
+          first = l;
+    if (!first)
+      continue;
+    first->trial = true;
+    first->steps = static_cast<int>(steps.size());
+    first->misfit = misfit;
+    out.push_back(*first);
   }
   return out;
 }

@@ -3,10 +3,12 @@
 // give a view of their study points and sections and call these, so that the two judge the same.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
 #include "engine/core/block_planes.h"
+#include "engine/core/load_cases.h"
 
 namespace eng {
 
@@ -21,6 +23,9 @@ struct PointView {
 // The points the check before a run judges, in order: the counted ones (the view holds those)
 // that are registered.
 std::vector<int> judged_points(const std::vector<PointView>& points);
+
+// study_point_deleted: the counted points before the last one that are not registered.
+std::vector<int> deleted_points(const std::vector<PointView>& points);
 
 // study_point_order: the judged points before the last counted one that lie below it.
 std::vector<int> points_below_last(const std::vector<PointView>& points);
@@ -134,6 +139,8 @@ int fai_rows_read(int kind, int phi_formula, int rows);
 struct GivenTableView {
   int points = -1;
   std::vector<int> intervals;
+  // Per row, per interval, its given upper and lower level (given_intensity_levels reads them).
+  std::vector<std::vector<std::array<double, 2>>> levels{};
 };
 
 // A study point's earth-pressure action points, top down (the first n of y).
@@ -152,6 +159,7 @@ struct ActionPointsView {
 struct TideTrialView {
   bool on = false;
   double lwl = 0.0, hwl = 0.0, pitch = 0.0;
+  int rule_sw = 0; // the project's rounding rule, by which a step's residual water level rounds
 };
 struct GivenCoverGap {
   int case_no = 0;
@@ -168,6 +176,56 @@ std::vector<GivenCoverGap> given_cover_gaps(int doatsu_input, const int* case_sw
                                             const std::vector<GivenTableView>& tables,
                                             const std::vector<ActionPointsView>& points,
                                             const TideTrialView& trial = {});
+// given_intensity_extra: with intensities (doatsu_input 1), the rows with more intervals than
+// the point's layers, at the case's residual water level or, for cases 0 and 1 under the trial,
+// at a step's (as given_cover_gaps, no_row never set). The calculation uses no interval beyond
+// the last layer.
+std::vector<GivenCoverGap> given_extra_intervals(int doatsu_input, const int* case_sw,
+                                                 const double* case_rwl,
+                                                 const std::vector<GivenTableView>& tables,
+                                                 const std::vector<ActionPointsView>& points,
+                                                 const TideTrialView& trial = {});
+// given_intensity_levels: with intensities, the intervals whose given levels are not those of
+// the layer the calculation gives them (given_interval_fits), at the case's residual water level
+// and, for cases 0 and 1 under the trial, at every step's: per case, point and interval the
+// first level that misfits (the case's own before the steps', as given_cover_gaps).
+struct GivenLevelMisfit {
+  int case_no = 0, point = 0, interval = 0;
+  double up = 0.0, low = 0.0;             // the interval's given levels
+  double layer_up = 0.0, layer_low = 0.0; // its layer's
+  bool trial = false;
+  double tide = 0.0, rwl = 0.0;
+  int steps = 0, misfit = 0;
+};
+std::vector<GivenLevelMisfit> given_level_misfits(int doatsu_input, const int* case_sw,
+                                                  const double* case_rwl,
+                                                  const std::vector<GivenTableView>& tables,
+                                                  const std::vector<ActionPointsView>& points,
+                                                  const TideTrialView& trial = {});
+
+// rwl_design_below: per tide row the tide, the characteristic R.W.L. and the residual-water-level
+// factors of the 13 factor cases; the rule of the design level (SETZANSU.DAT line 2).
+struct RwlDesignView {
+  int psf_method = 0;
+  int rule = 0;
+  const int* case_sw = nullptr;
+  const double* tide = nullptr; // per tide row
+  const double* rwl = nullptr;  // per tide row
+  const double* gamma[kTideUsed] = {};
+  std::optional<double> base; // the wall base: a residual water level at or below it is not read
+  TideTrialView trial;
+};
+// The factor cases (1 + 4·state + check) of the computed cases whose design level lies below the
+// characteristic one by 0.0001 or more, by tide row; under the trial, the first step of tide row
+// 0's normal and seismic columns that does and how many do. The design level is the one the
+// buoyancy and the residual water pressure take.
+struct RwlDesignLow {
+  int row = 0, column = 0;
+  double tide = 0.0, rwl = 0.0, gamma = 0.0, design = 0.0;
+  bool trial = false;
+  int steps = 0, misfit = 0;
+};
+std::vector<RwlDesignLow> rwl_design_lows(const RwlDesignView& v);
 
 // The blocks a study point's plane is judged against, as slots in order: the blocks in use
 // (`kinds`, below 0 an empty slot) the point relates (`related_sw` 1) and the others in use.

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/kh_trial_steps.h"
-#include "engine/core/marume.h"
 #include "platform/numtext.h"
+#include "platform/rounding_rule.h"
 
 namespace eng {
 namespace {
@@ -48,8 +48,10 @@ std::vector<double> tide_trial_levels(double lwl, double hwl, double pitch, std:
   return levels;
 }
 
-double tide_trial_rwl(double tide, double hwl) {
-  return marume(tide + (hwl - tide) * 1 / 3, 0.01, Round::ordinary);
+double tide_trial_rwl(double tide, double hwl, int rule_sw) {
+  // The unit switch turns only a unit of 0.001 into 0.01.
+  return plat::round_by_rule(tide + (hwl - tide) * 1 / 3, 0.01, 0, rule_sw, 0,
+                             plat::RoundingForm::engine);
 }
 
 } // namespace eng

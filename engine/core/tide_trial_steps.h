@@ -14,7 +14,8 @@ namespace eng {
 std::vector<double> tide_trial_levels(double lwl, double hwl, double pitch, std::string* problem);
 
 // The residual water level a trial step computes with: a third of the way up to H.W.L.,
-// rounded to 0.01.
-double tide_trial_rwl(double tide, double hwl);
+// rounded to 0.01 by the project's rounding rule (the engine's g.marume_rule_sw): the check before
+// a run judges the levels the engine's steps take.
+double tide_trial_rwl(double tide, double hwl, int rule_sw);
 
 } // namespace eng

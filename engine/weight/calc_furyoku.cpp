@@ -21,7 +21,6 @@ namespace eng {
 namespace {
 
 constexpr double kSame = 0.0001;
-constexpr double kCutHalfWidth = 1000.0;
 constexpr int kPsfRowRwl = 3; // rows 3 to 6: R.W.L. factor of tide rows 0 to 3
 
 // Whether a stored vertex of the caisson outline lies 0.0001 or more above the level.
@@ -200,7 +199,8 @@ int calc_furyoku() {
       const double gr = g.psf_tbl[kPsfRowRwl + t][c];
       set.fur_psf = gr;
       set.fur_rwl = rwl;
-      set.fur_rwl_d = design_rwl(rwl, g.case_tide[t], gr, g.zansui_rwl_method);
+      set.fur_rwl_d =
+          design_rwl(rwl, g.case_tide[t], gr, g.zansui_rwl_method, g.marume_rule_sw, g.marume_sw);
       // The pieces depend on the row and the level alone, and most cases share the level of the
       // case before (every case when the factors are 1.0): those take its pieces as they are.
       if (before >= 0 && furyoku_pc[before][t].fur_rwl_d == set.fur_rwl_d) {

@@ -10,6 +10,7 @@
 #include "engine/core/blk_vertex.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
+#include "engine/core/input_relations.h"
 #include "engine/core/marume.h"
 #include "engine/core/pass_files.h"
 #include "engine/core/tables.h"
@@ -27,7 +28,6 @@ namespace eng {
 namespace {
 
 constexpr double kSame = 0.0001;
-constexpr double kCutHalfWidth = 1000.0; // the level's cut line runs from -1000 to +1000 in x
 
 int knt_in_use() {
   return std::clamp(g.knt_cnt, 0, kKntMax);
@@ -80,7 +80,8 @@ int decide_jijyu_tide_free() {
     switch (r.kind) {
     case 0:
     case 1:
-      if (std::fabs(nin_gamma_wet(r) - nin_gamma_sat(r)) > kSame)
+      // A block the self weight cuts at the water level needs each row's level.
+      if (self_weight_cut(nin_gamma_wet(r), nin_gamma_sat(r)))
         return 0;
       break;
     case 3:
@@ -182,7 +183,7 @@ std::string member_label(const blk_pc_rec& pc, int i) {
 // member of negative size, whose negative volume would pass for a weight. Float noise of the
 // subtractions stays far below the tolerance.
 void check_member_sizes(const blk_pc_rec& pc) {
-  constexpr double kNoise = 1e-6;
+  constexpr double kNoise = kMemberSizeNoise;
   const int n = std::clamp(pc.mem_cnt, 0, kPcMemMax);
   for (int i = 0; i < n; ++i) {
     const pc_member& m = pc.mem[i];
@@ -272,7 +273,7 @@ void set_blk_pc(blk_pc_set& set, double level, int mode, int t) {
       switch (r.kind) {
       case 0:
       case 1:
-        div_nin_blk(b, set, -kCutHalfWidth, level, kCutHalfWidth, level, mode);
+        div_nin_blk(b, set, -kWaterCutHalfWidth, level, kWaterCutHalfWidth, level, mode);
         break;
       case 2:
         if (mode == kPcBuoyancy)

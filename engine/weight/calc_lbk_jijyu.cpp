@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/engine_run.h"
+#include "engine/core/input_relations.h"
 #include "engine/core/marume.h"
 #include "engine/weight/blk_fields.h"
 #include "engine/weight/div_blk.h"
@@ -290,7 +291,7 @@ int calc_lbk_jijyu(int blk, blk_pc_set& set, double level, int mode) {
     return calc_lbk_jijyu_keisha(blk, set, level, mode);
   const lbk_dims d = read_dims(r);
   // A height below the slab gives members of negative size and backfill below the block.
-  if (d.H < d.Tt - kSame)
+  if (!lbk_height_sound(d.H, d.Tt))
     fatal(
         plat::fmt("ブロック%cのL型ブロックの全高 H が底版厚 Tt より小さく、断面が成り立ちません。",
                   ksn_letter(blk)));

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/water_cut.h"
 #include "engine/weight/jijyu_tables.h"
 #include "engine/weight/list_ksn_members.h"
 
@@ -12,12 +13,6 @@ namespace eng {
 
 inline constexpr int kPcSelfWeight = 0; // buoyancy switch: self weight
 inline constexpr int kPcBuoyancy = 1;   // buoyancy switch: buoyancy below the level
-
-// A block outline in section coordinates, in stored (clockwise) order.
-struct Outline {
-  std::vector<double> x, y;
-  int size() const { return static_cast<int>(x.size()); }
-};
 
 // Kinds 0 and 1, polygon and rectangle: appends exactly one piece whose members are the
 // rectangles and triangles of the outline, cut by the line (x1, y1)-(x2, y2) where the wet and
@@ -28,10 +23,8 @@ void div_nin_blk(int blk, blk_pc_set& set, double x1, double y1, double x2, doub
 // The outline of a block as its vertex accessors give it.
 Outline read_blk_outline(int blk);
 
-// The part of the block outline on one side of the directed cut line: side 0 below (right of
-// the line), side 1 above (left of it). Vertices on the line belong to both sides.
+// The part of the block outline on one side of the directed cut line, as clip_outline.
 Outline clip_blk_at_level(int blk, double x1, double y1, double x2, double y2, int side);
-Outline clip_outline(const Outline& outline, double x1, double y1, double x2, double y2, int side);
 
 // 0 when the division line lies on an edge of the outline, 1 otherwise.
 int is_div_line_inner(double x1, double y1, double x2, double y2, const Outline& outline);

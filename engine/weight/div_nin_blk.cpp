@@ -17,30 +17,9 @@ namespace eng {
 namespace {
 
 constexpr double kSame = 0.0001;   // coordinates this close count as equal
-constexpr double kOnLine = 1e-9;   // signed distance of a vertex that lies on the cut line
 constexpr double kParallel = 1e-7; // cross product of a division line parallel to an edge
-
-bool same_point(double ax, double ay, double bx, double by) {
-  return std::fabs(ax - bx) < kSame && std::fabs(ay - by) < kSame;
-}
-
-// Whether vertex (vx, vy) belongs to the given side of the cut line P1P2.
-bool keeps_vertex(double vx, double vy, double x1, double y1, double x2, double y2, int side) {
-  if (same_point(vx, vy, x1, y1) || same_point(vx, vy, x2, y2))
-    return true;
-  double xlo = std::fmin(x1, x2), xhi = std::fmax(x1, x2);
-  bool at_end_x = std::fabs(vx - x1) < kSame || std::fabs(vx - x2) < kSame;
-  bool between = vx - xlo >= kSame && xhi - vx >= kSame;
-  if (between || at_end_x) {
-    double s = dist_to_line(x1, y1, x2, y2, vx, vy);
-    return side == 0 ? s < kOnLine : s > -kOnLine;
-  }
-  // Beyond the line's ends: compare with the level of the nearer end.
-  double ey = std::fabs(vx - x1) <= std::fabs(vx - x2) ? y1 : y2;
-  if (std::fabs(vy - ey) < kSame)
-    return true;
-  return side == 0 ? vy < ey : vy > ey;
-}
+// A piece of the weight holds the members of a whole division: a part's division stops first.
+static_assert(kPcMemMax == kBlkDvMaxPieces);
 
 void push(Outline& o, double x, double y) {
   o.x.push_back(x);
@@ -74,38 +53,6 @@ Outline read_blk_outline(int blk) {
   return o;
 }
 
-Outline clip_outline(const Outline& in, double x1, double y1, double x2, double y2, int side) {
-  Outline out;
-  int n = in.size();
-  if (n == 0)
-    return out;
-  auto kept = [&](int i) { return keeps_vertex(in.x[i], in.y[i], x1, y1, x2, y2, side); };
-  // The crossing of edge a-b, unless it repeats a vertex of that edge. An edge end on the other
-  // side of the line does not stand in for the crossing, even when it lies within the tolerance
-  // of it: otherwise a level a hair off a horizontal edge would lose the whole part.
-  auto crossing = [&](int a, int b) {
-    double cx = 0.0, cy = 0.0;
-    int r = cross_segment(in.x[a], in.y[a], in.x[b], in.y[b], x1, y1, x2, y2, cx, cy);
-    if (r == 0 || r == 2) {
-      if (r == 2 && !same_point(cx, cy, x1, y1) && !same_point(cx, cy, x2, y2))
-        return;
-      if ((kept(a) && same_point(cx, cy, in.x[a], in.y[a])) ||
-          (kept(b) && same_point(cx, cy, in.x[b], in.y[b])))
-        return;
-      push(out, cx, cy);
-    }
-  };
-  if (kept(0))
-    push(out, in.x[0], in.y[0]);
-  for (int i = 1; i < n; ++i) {
-    crossing(i - 1, i);
-    if (kept(i))
-      push(out, in.x[i], in.y[i]);
-  }
-  crossing(n - 1, 0);
-  return out;
-}
-
 Outline clip_blk_at_level(int blk, double x1, double y1, double x2, double y2, int side) {
   return clip_outline(read_blk_outline(blk), x1, y1, x2, y2, side);
 }
@@ -136,14 +83,25 @@ void div_nin_blk(int blk, blk_pc_set& set, double x1, double y1, double x2, doub
   blk_pc_rec& pc = add_blk_pc(set);
   const bool horizontal_cut = std::fabs(y1 - y2) < kSame;
 
-  auto divide = [&](const Outline& part, double gamma) {
+  const std::string block =
+      plat::fmt("ブロック%c（%s の %d 行目から）", 'A' + std::clamp(g.blk_no[blk], 0, kBlkMax - 1),
+                kBlkLabel, noted_relations().blk_line[blk]);
+  // part_of: the part cut at the level, named with the block where its division stops.
+  auto divide = [&](const Outline& part, double gamma, const char* part_of) {
     if (part.size() == 0)
       return;
     BlkDvResult dv;
-    const BlkDvSubject subject(plat::fmt("ブロック%c（%s の %d 行目から）",
-                                         'A' + std::clamp(g.blk_no[blk], 0, kBlkMax - 1), kBlkLabel,
-                                         noted_relations().blk_line[blk]));
+    const BlkDvSubject subject(
+        block + (*part_of
+                     ? plat::fmt("の%s %.6g より%s",
+                                 buoyancy == kPcBuoyancy ? "浮力の水位" : "残留水位", y1, part_of)
+                     : std::string()));
     blk_dv(part.x, part.y, part.size(), dv, g.blk_div_dir);
+    // The parts above and below the level are members of the block's one piece.
+    if (pc.mem_cnt > 0) {
+      const BlkDvSubject both(block + plat::fmt("の残留水位 %.6g より上と下の部分の合計", y1));
+      check_dv_pieces(pc.mem_cnt + dv.piece_count);
+    }
     for (int s = 0; s < dv.piece_count; ++s)
       add_shape_member(pc, dv, s, r.nin_w_len, gamma);
     for (int l = 0; l < dv.line_count; ++l) {
@@ -159,12 +117,12 @@ void div_nin_blk(int blk, blk_pc_set& set, double x1, double y1, double x2, doub
   };
 
   if (buoyancy == kPcBuoyancy) {
-    divide(clip_outline(whole, x1, y1, x2, y2, 0), nin_gamma_sat(r) - nin_gamma_sub(r));
-  } else if (std::fabs(nin_gamma_wet(r) - nin_gamma_sat(r)) >= kSame) {
-    divide(clip_outline(whole, x1, y1, x2, y2, 1), nin_gamma_wet(r));
-    divide(clip_outline(whole, x1, y1, x2, y2, 0), nin_gamma_sat(r));
+    divide(clip_outline(whole, x1, y1, x2, y2, 0), nin_gamma_sat(r) - nin_gamma_sub(r), "下の部分");
+  } else if (self_weight_cut(nin_gamma_wet(r), nin_gamma_sat(r))) {
+    divide(clip_outline(whole, x1, y1, x2, y2, 1), nin_gamma_wet(r), "上の部分");
+    divide(clip_outline(whole, x1, y1, x2, y2, 0), nin_gamma_sat(r), "下の部分");
   } else {
-    divide(whole, nin_gamma_wet(r));
+    divide(whole, nin_gamma_wet(r), "");
   }
 
   pc.blk = blk;

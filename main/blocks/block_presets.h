@@ -66,6 +66,11 @@ inline constexpr const char* kOutlineCrossingRefusal =
 inline constexpr const char* kCentroidOutsideRefusal =
     "ﾌﾞﾛｯｸ重心がブロックの外にあります。\r\nﾌﾞﾛｯｸ重心を確認して下さい。";
 inline constexpr const char* kNoWeightClassRefusal = "部分係数を選択して下さい。";
+// The polygon and the rectangle refuse a missing class where it is read: under the partial-factor
+// method (psf_method 1), which multiplies the block's weight by its class's factor.
+inline bool WeightClassMissing(int psf_method, int cls) {
+  return psf_method == 1 && !eng::weight_class_chosen(cls);
+}
 
 // The question before storing a length along the wall with a per-metre length of 1 m.
 inline constexpr const char* kLengthAskCaption = "登録確認";

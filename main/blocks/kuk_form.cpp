@@ -34,7 +34,7 @@ int Class(int psf) {
   return psf >= 0 && psf <= 3 ? psf : -1;
 }
 
-bool CheckRect(KukForm& f, UserMessages& msg) {
+bool CheckRect(KukForm& f, const Project& prj, UserMessages& msg) {
   if (!(Val(f.txt_RA[4]) > 0) || !BoxInDomain(f.txt_RA[4], eng::dom::blk_size)) {
     msg.Warning("横断方向入力に誤りがあります。");
     return false;
@@ -61,6 +61,10 @@ bool CheckRect(KukForm& f, UserMessages& msg) {
   }
   if (!BoxInDomain(f.txt_RA[9], eng::dom::nin_len)) {
     msg.Warning("m換算用延長入力に誤りがあります。");
+    return false;
+  }
+  if (WeightClassMissing(prj.PsfMethod, f.Cbo_RA_GmTp)) {
+    msg.Warning(kNoWeightClassRefusal);
     return false;
   }
   if (std::fabs(Val(f.txt_RA[8]) - 1) > kTol && std::fabs(Val(f.txt_RA[9]) - 1) < kTol) {
@@ -235,7 +239,7 @@ void LeaveKukBox(KukForm& f, int i) {
 bool StoreKukForm(KukForm& f, Project& prj, UserMessages& msg) {
   f.FocusBox = -1;
   if (f.blk_no == 0) {
-    if (!CheckRect(f, msg))
+    if (!CheckRect(f, prj, msg))
       return false;
     StoreRect(f, prj);
   } else {

@@ -107,7 +107,8 @@ std::string CheckBuildable(const LbkForm& f) {
   if (cf != 1 && cf != 2)
     return Refusal("扶壁数", "1 または 2 を入力して下さい。");
   const std::string H = Caption(f, 1), Tt = Caption(f, 4);
-  if (f.cbo_LB1 != kLbkShapeInclined && Val(f.txt_LB2[1]) < Val(f.txt_LB2[4]) - kTol)
+  if (f.cbo_LB1 != kLbkShapeInclined &&
+      !eng::lbk_height_sound(Val(f.txt_LB2[1]), Val(f.txt_LB2[4])))
     return Refusal(H, H + "は" + Tt + "以上の値を入力して下さい。");
   if (cf == 2) {
     const double B = Val(f.txt_LB2[2]), Tf = Val(f.txt_LB2[5]), Bb = Val(f.txt_LB2[kBoxBb]);

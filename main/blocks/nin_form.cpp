@@ -230,6 +230,10 @@ bool StoreNinForm(NinForm& f, Project& prj, UserMessages& msg) {
     msg.Warning("m換算用延長入力に誤りがあります。");
     return false;
   }
+  if (WeightClassMissing(prj.PsfMethod, f.Cbo_GmTp)) {
+    msg.Warning(kNoWeightClassRefusal);
+    return false;
+  }
   if (std::fabs(Val(f.txt_NB[6]) - 1) > kTol && std::fabs(Val(f.txt_NB[7]) - 1) < kTol) {
     const std::string q =
         "[重量計算用延長]が設定されていますが、[m換算用延長]が1.0mとなっています。\r\n"

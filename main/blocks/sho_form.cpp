@@ -43,6 +43,7 @@ BoxFinding LayerTableStop(const std::string& file, const ShbRec& s, const eng::S
                               "層 高さ = " + N3(s.PtA[k - 1])};
     break;
   case eng::ShbLayerFault::running_sum:
+  case eng::ShbLayerFault::layer_volume:
     out.head = "形状ファイル[" + file + "]の層別体積の V が ⊿V を下から足した値と一致しません。";
     out.lines = {BoxValueLine(row + " V", s.PtC[k]) + " ,   ⊿V の計 = " + N3(f.sum)};
     break;
@@ -125,8 +126,10 @@ bool ConfirmShoForm(ShoForm& f, Project& prj, UserMessages& msg) {
         msg.Warning("形状ファイル[" + f.shb_nm + ".CSV]の寸法に誤りがあります。");
         return false;
       }
-    // The buoyancy of a block that the water level cuts is read from this table.
-    if (const std::optional<eng::ShbLayerFault> fault = ShbLayerTableFault(check)) {
+    // The buoyancy of a block that the water level cuts is read from this table: its heights and
+    // V, not the ΔV.
+    if (const std::optional<eng::ShbLayerFault> fault = ShbLayerTableFault(check);
+        fault && fault->what != eng::ShbLayerFault::layer_volume) {
       TellBoxFindings(msg, {LayerTableStop(f.shb_nm + ".CSV", check, *fault)}, kAppTitle);
       return false;
     }

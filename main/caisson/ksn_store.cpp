@@ -44,17 +44,27 @@ bool CheckShape(const KsnForm& f) {
 
 // While the marker file lifts the shape check, a size below 0 is still refused: it would weigh as
 // a negative member. Boxes that the block leaves unused (partitions of a single chamber, the
-// footing of a caisson without one) are not read. The inner height H - slab is a member too.
+// footing of a caisson without one) are not read. The inner height H - slab is a member too, and
+// a caisson's chamber less its two haunches; a slab below 0 has a refusal of its own.
 bool CheckNoNegativeSize(const KsnForm& f) {
-  auto neg = [&](int i) { return Val(f.txt_KS2[i]) < 0; };
-  for (int i : {0, 1, 3, 4, 6, 8})
-    if (neg(i))
+  eng::KsnSizes s;
+  s.caisson = f.blk_no == 0;
+  s.footing = FootingOfIndex(f.cbo_KS1[0]);
+  s.n_x = f.cbo_KS1[1] + 1;
+  s.n_y = f.cbo_KS1[2] + 1;
+  s.b = Val(f.txt_KS2[0]), s.side_x = Val(f.txt_KS2[1]), s.part_x = Val(f.txt_KS2[2]);
+  s.l = Val(f.txt_KS2[3]), s.side_y = Val(f.txt_KS2[4]), s.part_y = Val(f.txt_KS2[5]);
+  s.h = Val(f.txt_KS2[6]), s.slab = Val(f.txt_KS2[7]);
+  s.haunch = s.haunch_b = Val(f.txt_KS2[8]);
+  s.foot_h = Val(f.txt_KS2[9]), s.foot_l = Val(f.txt_KS2[10]), s.foot_haunch = Val(f.txt_KS2[11]);
+  for (int j = 0; j < s.n_x && j < 8; ++j)
+    s.cell_x[j] = Val(f.txt_KS2[f.cellx_no + j]);
+  for (int j = 0; j < s.n_y && j < 8; ++j)
+    s.cell_y[j] = Val(f.txt_KS2[f.celly_no + j]);
+  for (const eng::KsnSizeBelowZero& z : eng::ksn_sizes_below_zero(s))
+    if (z.line != 0 || z.position != 2)
       return false;
-  if (FootingOfIndex(f.cbo_KS1[0]) != Footing::none && (neg(9) || neg(10) || neg(11)))
-    return false;
-  if ((f.cbo_KS1[1] >= 1 && neg(2)) || (f.cbo_KS1[2] >= 1 && neg(5)))
-    return false;
-  return f.blk_no != 0 || Val(f.txt_KS2[6]) - Val(f.txt_KS2[7]) >= -kTol;
+  return true;
 }
 
 // Checks one direction's chambers: every one at least 0.0001, then their sum against the net.

@@ -1,5 +1,8 @@
 #include "main/project/block_file.h"
 
+#include <string>
+
+#include "engine/core/input_codes.h"
 #include "main/project/block_outline.h"
 #include "main/project/layout_io.h"
 
@@ -89,6 +92,11 @@ private:
   void Record(int slot) {
     BlkRec& b = p_.BlkDat[slot];
     io_.Line(I(b.Kind));
+    // The record that follows is laid out by the kind, as the engine reads it too: a project
+    // file holds no other.
+    if (rules_.project_file && io_.reading() && io_.ok() && !eng::block_kind_known(b.Kind))
+      return io_.FailItem("Kind の値 " + std::to_string(b.Kind) +
+                          " はブロックの種類（-1、0～5、8）ではありません。");
     if (io_.reading() && io_.ok() && b.Kind >= 0)
       ++p_.BlkCnt;
     switch (b.Kind) {
@@ -100,7 +108,7 @@ private:
     case kKindLbk:
       return rules_.project_file ? Lbk(slot) : Nin(b);
     case kKindShb:
-      return Shb(b);
+      return Shb(slot);
     default:
       return Nin(b);
     }
@@ -221,10 +229,12 @@ private:
       CalcBlkOutline(p_, slot);
   }
 
-  void Shb(BlkRec& b) {
+  void Shb(int slot) {
+    BlkRec& b = p_.BlkDat[slot];
     Common(Zeros(1)[0], b.ShbPsf, b.ShbName, b.ShbX, b.ShbY, b.ShbV, b.ShbGamma, b.ShbLabelX,
            b.ShbLabelY, b.ShbGX, b.ShbGY);
     WaveBlockBody(b.ShbW, b.ShbB, b.ShbH, b.ShbL, b.ShbVtxX, b.ShbVtxY, b.ShbSlope);
+    shb_idx_line_[slot] = io_.line_no();
     io_.Line(I(b.ShbIdx));
     io_.Line(I(b.ShbMirror));
     io_.Cut(Zeros(kFillerZeros), 10);
@@ -251,10 +261,16 @@ private:
 
   int Shapes() const { return Upto(p_.ShbCnt, kShbUseMax); }
 
+  // The index into the table the program holds; -1, no shape, the check before a run names.
   void CheckShapeIndexes() {
-    for (BlkRec& b : p_.BlkDat)
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const BlkRec& b = p_.BlkDat[slot];
       if (b.Kind == kKindShb && (b.ShbIdx < -1 || b.ShbIdx >= p_.ShbCnt))
-        return io_.Fail("消波ブロック「" + b.ShbName + "」の形状番号が形状の表にありません。");
+        return io_.FailAt(shb_idx_line_[slot], "消波ブロック「" + b.ShbName + "」の形状番号 " +
+                                                   std::to_string(b.ShbIdx) + " が形状の表（" +
+                                                   std::to_string(p_.ShbCnt) +
+                                                   " 形状）にありません。");
+    }
   }
 
   // The slot's line of a per-slot appendix: its own fields for the kinds named, zeros else.
@@ -365,6 +381,7 @@ private:
   Project& p_;
   LayoutIo& io_;
   const BlkFileRules& rules_;
+  int shb_idx_line_[kBlkMax] = {};
 };
 
 } // namespace

@@ -1,5 +1,10 @@
 #include "main/project/conditions_file.h"
 
+#include <string>
+
+#include "engine/core/input_codes.h"
+#include "engine/core/input_domains.h"
+#include "engine/core/load_cases.h"
 #include "main/project/conditions_versions.h"
 #include "main/project/layout_io.h"
 #include "platform/input_numbers.h"
@@ -36,6 +41,8 @@ public:
     if (Group(2200, JknGroup::Surcharge2200, false))
       Middle2200();
     Tail();
+    if (io_.reading() && io_.ok())
+      CheckSurchargeFactors();
   }
 
 private:
@@ -65,6 +72,36 @@ private:
   Item GaiCount(int j) { return Range(p_.GaiCnt.at(j), 0, kGaiMax, "GaiCnt"); }
   int GaiRows(int j) const { return Upto(p_.GaiCnt.at(j), kGaiMax); }
   Item SpCount(int k) { return Range(p_.SpCnt.at(k), 0, kSpMax, "SpCnt"); }
+
+  // A switch no box shows, each value held to the range the engine's reader holds it to.
+  static Item Code(int& v, const eng::ItemCode& c, const char* name) {
+    return Range(v, c.lo, c.hi, name);
+  }
+  template <std::size_t N>
+  static Items Codes(Arr<int, N>& a, const eng::ItemCode& c, const char* name) {
+    Items v;
+    for (int& x : a)
+      v.push_back(Code(x, c, name));
+    return v;
+  }
+
+  // The surcharge's row of the partial-factor table, which no window sets (its dialog stores
+  // 1.0): the engine holds it above 0 in the method and the states a run computes, as the other
+  // rows, and to its size elsewhere; no box being there to mend it, it is judged here.
+  void CheckSurchargeFactors() {
+    if (unity_line_ == 0)
+      return;
+    eng::FactorUse u{.kijun = p_.Kijun, .psf_method = p_.PsfMethod};
+    for (int c = 0; c < kCaseCnt; ++c)
+      u.add_case(c, eng::case_on(p_.CaseSw.data(), c));
+    for (int n = 0; n < kPsfCases; ++n) {
+      const eng::ItemDomain& used = eng::dom::psf_rows[15];
+      const eng::ItemDomain row = eng::partial_factor_used(n, u) ? used : eng::size_only(used);
+      if (!eng::in_domain(p_.PsfUnity[n], row))
+        return io_.FailAt(unity_line_, std::to_string(n + 1) + " 番目の" + row.name +
+                                           eng::domain_violation(p_.PsfUnity[n], row));
+    }
+  }
 
   // A name line and the line of V, H, X, Y.
   void GaiRow(GaiRec& g) {
@@ -170,8 +207,8 @@ private:
     for (std::string& nm : p.HikiOldName)
       io_.Text(nm, kAsStored);
     io_.Line(Is(p.WaveLenSw, 0, 4));
-    io_.Line(Is(p.UpliftOff, 0, 4));
-    io_.Line(Is(p.ZansuiOff, 0, 4));
+    io_.Line(Codes(p.UpliftOff, eng::code::uplift_off, "UpliftOff"));
+    io_.Line(Codes(p.ZansuiOff, eng::code::zansui_off, "ZansuiOff"));
     io_.Line(Ds(p.WaveHd, 0, 4));
     io_.Line(Ds(p.WaveT, 0, 4));
     io_.Line(Ds(p.WaveL, 0, 4));
@@ -234,8 +271,10 @@ private:
     io_.Line(Ds(p.PsfMu, 0, n));
     io_.Line(Ds(p.PsfPh, 0, n));
     io_.Line(Ds(p.PsfPv, 0, n));
-    if (!full)
+    if (!full) {
+      unity_line_ = io_.line_no();
       io_.Line(Ds(p.PsfUnity, 0, n));
+    }
     for (int r = 0; r < 4; ++r)
       io_.Line(Ds(p.PsfRwl[r], 0, n));
     for (int r = 0; r < (full ? 4 : 3); ++r)
@@ -246,6 +285,7 @@ private:
     io_.Line(Ds(full ? p.PsfKhB : p.PsfKhC, 0, n));
     io_.Line(Ds(full ? p.PsfKhC : p.PsfKhB, 0, n));
     if (full) {
+      unity_line_ = io_.line_no();
       io_.Line(Ds(p.PsfUnity, 0, n));
       io_.Line(Ds(p.PsfHikiWave, 0, n));
       io_.Line(Ds(p.PsfNegUplift, 0, n));
@@ -276,7 +316,7 @@ private:
       for (JbRec& jb : p.JbDat)
         io_.Line(D(jb.ExcTl1), D(jb.ExcTs1), D(jb.ExcTl2), D(jb.ExcTs2), I(jb.NqGammaSw));
     if (Group(3002, JknGroup::PsfShort)) {
-      io_.Line(I(p.MarumeRuleSw));
+      io_.Line(Code(p.MarumeRuleSw, eng::code::marume_rule, "MarumeRuleSw"));
       io_.Line(Range(p.PsfMethod, 0, 1, "PsfMethod"));
       PsfRows(6, false);
     }
@@ -379,7 +419,7 @@ private:
         }
       }
     if (Group(3040, JknGroup::JknKhDigits))
-      io_.Line(I(p.JknKhDigits));
+      io_.Line(Code(p.JknKhDigits, eng::code::kh_digits, "JknKhDigits"));
     if (Group(3041, JknGroup::TentoDSw))
       io_.Line(Range(p.TentoDSw, 0, 1, "TentoDSw"));
     if (Group(3043, JknGroup::RockQa)) {
@@ -416,6 +456,7 @@ private:
   Project& p_;
   LayoutIo& io_;
   UserMessages* msg_;
+  int unity_line_ = 0; // reading: the line the surcharge's partial factors were read from last
 };
 
 constexpr const char* kGroupedSurchargeHead =

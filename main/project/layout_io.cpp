@@ -19,6 +19,20 @@ void LayoutIo::Fail(std::string reason) {
     w_->Fail(std::move(reason));
 }
 
+void LayoutIo::FailItem(std::string reason) {
+  if (reading())
+    r_->FailItem(std::move(reason));
+  else
+    w_->Fail(std::move(reason));
+}
+
+void LayoutIo::FailAt(int line, std::string reason) {
+  if (reading())
+    r_->FailAt(line, std::move(reason));
+  else
+    w_->Fail(std::move(reason));
+}
+
 namespace {
 std::string RangeText(const Item& it, int v) {
   return plat::fmt("%s の値 %d が範囲 %d～%d を外れています。", it.name ? it.name : "件数", v,

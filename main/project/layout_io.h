@@ -140,6 +140,12 @@ public:
   // Reading: nothing but blanks remains. Writing: never.
   bool AtEnd() const { return reading() && r_->AtEnd(); }
   void Fail(std::string reason);
+  // Reading: a failure of the item read last, named by its line; of an item of an earlier line.
+  // Writing: the writer's failure.
+  void FailItem(std::string reason);
+  void FailAt(int line, std::string reason);
+  // Reading: the 1-based line the next item comes from; 0 when writing.
+  int line_no() const { return reading() ? r_->line_no() : 0; }
   FileIssue issue() const { return reading() ? r_->issue() : w_->issue(); }
 
   // One item line made of the items and item lists given.

@@ -382,6 +382,9 @@ struct ProcessState {
     return a;
   }();
   int MarumeSw = 0;
+  // "SETZANSU.DAT" line 2: how a partial factor moves the residual water level, as the engine
+  // reads it (design_rwl).
+  int ZansuiRwlMethod = 0;
   int KhTrialCancel = 0;
   // Switches of the marker files of the program folder.
   int KsnSlitOn = 0;

@@ -144,9 +144,13 @@ void RecordReader::Fail(std::string reason) {
 }
 
 void RecordReader::FailItem(std::string reason) {
+  FailAt(static_cast<int>(item_li_) + 1, std::move(reason));
+}
+
+void RecordReader::FailAt(int line, std::string reason) {
   if (!ok())
     return;
-  issue_.line = static_cast<int>(item_li_) + 1;
+  issue_.line = line;
   issue_.reason = std::move(reason);
 }
 

@@ -84,6 +84,8 @@ public:
   void Fail(std::string reason);
   // A failure of the item read last, named by the line it came from.
   void FailItem(std::string reason);
+  // A failure of an item of an earlier line (1-based), judged once later lines were read.
+  void FailAt(int line, std::string reason);
 
   bool ok() const { return issue_.reason.empty(); }
   const FileIssue& issue() const { return issue_; }

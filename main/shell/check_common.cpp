@@ -1,6 +1,7 @@
 #include "main/shell/check_common.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/input_relations.h"
 #include "engine/core/load_cases.h"
@@ -10,6 +11,25 @@ namespace qlv::check {
 
 std::string F3(double v) {
   return plat::format_number(v, "0.000");
+}
+
+std::string FAsTyped(double v) {
+  std::string form = "0.000";
+  for (double scale = 1000; form.size() < 8; scale *= 10, form += '0')
+    if (std::fabs(v * scale - std::nearbyint(v * scale)) <= 1e-6)
+      break;
+  return plat::format_number(v, form);
+}
+
+std::pair<std::string, std::string> Apart(double a, double b) {
+  std::string form = "0.000";
+  for (;;) {
+    std::pair<std::string, std::string> t{plat::format_number(a, form),
+                                          plat::format_number(b, form)};
+    if (t.first != t.second || form.size() >= 8)
+      return t;
+    form += '0';
+  }
 }
 
 std::string Letter(int code) {
@@ -46,44 +66,41 @@ eng::FactorUse FactorUseOf(const Project& prj) {
   return u;
 }
 
+BlockClasses ClassesOf(const BlkRec& b) {
+  switch (b.Kind) {
+  case kKindPolygon:
+  case kKindRect:
+    return {&b.NinPsf, nullptr, 0};
+  case kKindCaisson:
+  case kKindCellular:
+    return {&b.KsnPsf, b.KsnLyrPsf.data(), CountIn(b.KsnLyrCnt, b.KsnLyrPsf)};
+  case kKindSho:
+    return {&b.ShoPsf, nullptr, 0};
+  case kKindLbk:
+    return {&b.LbkPsf, b.LbkLyrPsf.data(), CountIn(b.LbkLyrCnt, b.LbkLyrPsf)};
+  case kKindShb:
+    return {&b.ShbPsf, nullptr, 0};
+  default:
+    return {};
+  }
+}
+
 eng::WallMaterials MaterialsOf(const Project& prj) {
   eng::WallMaterials w;
   auto add = [&w](int cls) {
-    if (cls >= 0 && cls < eng::kWeightClasses)
+    if (eng::weight_class_chosen(cls))
       w.cls[cls] = true;
-  };
-  auto layers = [&add](int cnt, const auto& cls) {
-    for (int j = 0; j < std::clamp(cnt, 0, kLyrMax); ++j)
-      add(cls[j]);
   };
   for (int slot = 0; slot < kBlkMax; ++slot) {
     if (!Related(prj, slot))
       continue;
     const BlkRec& b = prj.BlkDat[slot];
-    switch (b.Kind) {
-    case kKindPolygon:
-    case kKindRect:
-      add(b.NinPsf);
-      break;
-    case kKindCaisson:
-    case kKindCellular:
-      add(b.KsnPsf);
-      layers(b.KsnLyrCnt, b.KsnLyrPsf);
-      w.pull_out = w.pull_out || (b.Kind == kKindCellular && prj.SnakaSw == 1);
-      break;
-    case kKindSho:
-      add(b.ShoPsf);
-      break;
-    case kKindLbk:
-      add(b.LbkPsf);
-      layers(b.LbkLyrCnt, b.LbkLyrPsf);
-      break;
-    case kKindShb:
-      add(b.ShbPsf);
-      break;
-    default:
-      break;
-    }
+    const BlockClasses c = ClassesOf(b);
+    if (c.own)
+      add(*c.own);
+    for (int j = 0; j < c.fill_cnt; ++j)
+      add(c.fill[j]);
+    w.pull_out = w.pull_out || (b.Kind == kKindCellular && prj.SnakaSw == 1);
   }
   return w;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/input_domains.h"
@@ -22,6 +23,12 @@ inline constexpr const char* kContinue = kContinueQuestion;
 
 // A value with three decimals.
 std::string F3(double v);
+// A value with three decimals, or with as many more (up to six) as it was typed with: 0.0005
+// would print as 0.001.
+std::string FAsTyped(double v);
+// Two values a rule compares, with three decimals, or with as many more (up to six) as show them
+// apart: a difference below half a millimetre that a rule found would print as two equal numbers.
+std::pair<std::string, std::string> Apart(double a, double b);
 // The one character of a letter code ('a' + k, 'A' + slot).
 std::string Letter(int code);
 // The study points counted, held within the table.
@@ -41,6 +48,15 @@ bool Related(const Project& prj, int slot);
 eng::PlaneBlocks PlaneBlocksOf(const Project& prj, int k);
 // The computed states, the method and the ground types that decide which factors are used.
 eng::FactorUse FactorUseOf(const Project& prj);
+// The weight classes a block keeps by its kind: its own, and those of the fill layers it counts
+// (a caisson's or cellular block's chambers, the L-shaped block's backfill); own is nullptr for
+// an empty slot.
+struct BlockClasses {
+  const int* own = nullptr;
+  const int* fill = nullptr;
+  int fill_cnt = 0;
+};
+BlockClasses ClassesOf(const BlkRec& b);
 // The weight classes of the blocks some study point relates and of their fill layers, as the
 // weight stage gives each piece its class, and the cellular fill of the pull-out check.
 eng::WallMaterials MaterialsOf(const Project& prj);

@@ -77,6 +77,7 @@ public:
     CheckTidePitch();
     CheckApparentKh();
     CheckValueDomains();
+    CheckDeletedStudyPoints();
     CheckStudyPointOrder();
     CheckInputRelations(prj_, outcome_, stopped_);
     CheckRelatedBlocks();
@@ -141,6 +142,22 @@ private:
   // in their place and of the relations.
   template <class... T> bool Stopped(const T&... v) const {
     return (stopped_.Holds(StoppedValues::Of(v)) || ...);
+  }
+  // A deleted point still counted before the last one (a hand-edited file): the calculation takes
+  // it with whatever its record holds. Each with its place among the counted points.
+  void CheckDeletedStudyPoints() {
+    const std::vector<int> deleted = eng::deleted_points(PointViews(prj_));
+    if (deleted.empty())
+      return;
+    const eng::Relation& r = eng::fixed_rule::study_point_deleted;
+    std::vector<std::string> lines;
+    for (int k : deleted) {
+      lines.push_back("  " + KntName(prj_, k, true) + "   検討点数 " +
+                      std::to_string(KntCount(prj_)) + " のうち " + std::to_string(k + 1) +
+                      " 番目 ,   Y = " + F3(prj_.KntDat[k].Y));
+      stopped_.Add(StoppedValues::Of(prj_.KntDat[k]));
+    }
+    Stop(Join({r.head, Lines(lines), "", r.because}), r.caption);
   }
   // The later stages take the last study point as the wall base, and so do relation rows: shown
   // before them, each point with its level and the last one's.

@@ -16,6 +16,7 @@
 #include "main/section/block_editor.h"
 #include "main/section/view_state.h"
 #include "main/shell/check_common.h"
+#include "main/shell/input_codes.h"
 
 namespace qlv {
 namespace {
@@ -364,8 +365,8 @@ void OtherForces(std::vector<DomainBinding>& b) {
                   {"他外力 " + std::string(dom::gai_factor.box) +
                        Paren(eng::given_table_caption(c) + " No." + Num(r + 1) + " " + kColumn[v]),
                    &f.Psf[v],
-                   eng::partial_factor_used(-1 - c % 3, u) && eng::case_on(p.CaseSw.data(), c) &&
-                       eng::gai_factor_read(v, f.V, f.H, f.MSw, f.MV, f.MH, considered)});
+                   eng::gai_factor_used(c, v, p.CaseSw.data(), u, f.V, f.H, f.MSw, f.MV, f.MH,
+                                        considered)});
           }
       },
       [](Project& p) { p.PsfMethod = 1; });
@@ -947,6 +948,13 @@ bool StopOnInputDomains(Project& prj, UserMessages& msg, check::StoppedValues& s
     lines[page] += "\r\n  " + v.label + " = " + NumberText(*v.value) + "  （" +
                    eng::domain_words(*v.value, row) + "）";
   });
+  // The whole numbers a box shows, beside the other values of their page.
+  for (const CodeFinding& f : FindOutsideInputCodes(prj)) {
+    stopped.Add(f.on);
+    if (!lines.count(f.page))
+      pages.push_back(f.page);
+    lines[f.page] += "\r\n  " + f.line;
+  }
   // The numbered rules stop these in their own words, inside the rows as well.
   for (const DomainBinding& b : InputDomainBindings()) {
     if (!b.ruled)

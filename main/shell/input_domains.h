@@ -36,9 +36,10 @@ struct DomainBinding {
 // trial's two boxes are judged by its dialog.
 const std::vector<DomainBinding>& InputDomainBindings();
 
-// The values outside their rows, one stop per page (caption: the page) listing each value with
-// what its row admits. False when every value lies inside its row. Each value outside its row,
-// and each that a numbered rule stops in its place, goes into `stopped`.
+// The values outside their rows, and the whole numbers a box shows outside the ranges of the
+// table of input codes (input_codes.h), one stop per page (caption: the page) listing each value
+// with what its row admits. False when every value lies inside its row. Each value outside its
+// row, and each that a numbered rule stops in its place, goes into `stopped`.
 bool StopOnInputDomains(Project& prj, UserMessages& msg, check::StoppedValues& stopped);
 // The values StopOnInputDomains would stop, without a message.
 check::StoppedValues OutsideInputDomains(Project& prj);

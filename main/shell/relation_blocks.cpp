@@ -17,6 +17,7 @@
 #include "engine/core/input_relations.h"
 #include "engine/core/load_cases.h"
 #include "engine/core/surcharge_rows.h"
+#include "engine/core/water_cut.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
 #include "main/project/marume.h"
@@ -50,6 +51,39 @@ template <class F> void BlockFinders::EachKsn(F&& f) const {
     if (b.Kind == kKindCaisson || b.Kind == kKindCellular)
       f(b, "  " + BlockName(prj_, slot) + "   ");
   }
+}
+
+// Every caisson and cellular block in a slot, as the weight forms their members.
+Lines BlockFinders::KsnMemberSizes() const {
+  Lines lines;
+  EachKsn([&](const BlkRec& b, const std::string& name) {
+    eng::KsnSizes s;
+    s.caisson = b.Kind == kKindCaisson;
+    s.footing = b.KsnFooting;
+    s.n_x = b.KsnCellCntX, s.n_y = b.KsnCellCntY;
+    s.h = b.KsnH, s.slab = b.KsnBottom, s.foot_h = b.KsnFootH;
+    s.b = b.KsnB, s.foot_l = b.KsnFootL, s.side_x = b.KsnSideX, s.part_x = b.KsnPartX;
+    s.l = b.KsnL, s.side_y = b.KsnSideY, s.part_y = b.KsnPartY;
+    s.haunch = b.KsnHaunch, s.haunch_b = b.KsnHaunchB, s.foot_haunch = b.KsnFootHaunch;
+    std::copy(b.KsnCellX.begin(), b.KsnCellX.begin() + 8, s.cell_x);
+    std::copy(b.KsnCellY.begin(), b.KsnCellY.begin() + 8, s.cell_y);
+    // The fields by their place in the record (line, position from 1).
+    const double* const fields[4][4] = {{&b.KsnH, &b.KsnBottom, &b.KsnFootH},
+                                        {&b.KsnB, &b.KsnFootL, &b.KsnSideX, &b.KsnPartX},
+                                        {&b.KsnL, &b.KsnSideY, &b.KsnPartY},
+                                        {&b.KsnHaunch, &b.KsnHaunchB, &b.KsnFootHaunch}};
+    for (const eng::KsnSizeBelowZero& z : eng::ksn_sizes_below_zero(s)) {
+      const int at = z.position - 1;
+      // The walls' height above the slab, at H's place, comes of the slab too; a chamber less
+      // two haunches of the haunch.
+      std::vector<Span> on = z.line == 0 && z.position == 1 ? Ons(b.KsnH, b.KsnBottom)
+                             : z.line == 4                  ? Ons(b.KsnCellX[at], b.KsnHaunch)
+                             : z.line == 5                  ? Ons(b.KsnCellY[at], b.KsnHaunch)
+                                                            : Ons(*fields[z.line][at]);
+      lines.push_back({name + z.box + " = " + F3(z.value), std::move(on)});
+    }
+  });
+  return lines;
 }
 
 Lines BlockFinders::KsnFootings() const {
@@ -175,7 +209,26 @@ Lines BlockFinders::OutlineCrossings() const {
   for (int slot = 0; slot < kBlkMax; ++slot)
     if (eng::outline_crossing_judged(prj_.BlkDat[slot].Kind) &&
         eng::outline_crosses_itself(OutlineOf(prj_, slot)))
-      lines.push_back({"   " + BlockName(prj_, slot), Ons(prj_.BlkDat[slot])});
+      lines.push_back(
+          {"   " + BlockName(prj_, slot) +
+               (prj_.BlkDat[slot].Kind == kKindRect ? std::string("   ") + eng::kRectCornersMend
+                                                    : std::string()),
+           Ons(prj_.BlkDat[slot])});
+  return lines;
+}
+
+// Every L-shaped block in any slot but the inclined front's, as the weight stage judges it.
+Lines BlockFinders::LbkHeights() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    if (eng::lbk_height_judged(b.Kind, b.LbkShape) &&
+        !eng::lbk_height_sound(b.LbkDimH[0], b.LbkDimH[1])) {
+      const auto [h, tt] = Apart(b.LbkDimH[0], b.LbkDimH[1]);
+      lines.push_back({"  " + BlockName(prj_, slot) + "   全高 H = " + h + " ,   底版厚 Tt = " + tt,
+                       Ons(b.LbkDimH)});
+    }
+  }
   return lines;
 }
 
@@ -192,22 +245,51 @@ Lines BlockFinders::OutlineWindings() const {
   return lines;
 }
 
-// Every polygon the weight divides (one related to a study point) as a whole; a part cut at a
-// water level is named by the division's stop in the run.
+// The levels the weight stages cut the blocks at, as the run will take them.
+eng::WaterLevelsView BlockFinders::WaterLevels() const {
+  eng::WaterLevelsView v;
+  v.case_sw = prj_.CaseSw.data();
+  for (int t = 0; t < eng::kTideUsed; ++t) {
+    const auto r = static_cast<size_t>(t);
+    v.tide[r] = prj_.CaseTide[t];
+    v.rwl[r] = prj_.CaseRwl[t];
+    for (int c = 0; c < eng::kRwlFactorCases; ++c)
+      v.rwl_factor[r][static_cast<size_t>(c)] = prj_.PsfRwl[t][c];
+    // The run takes the characteristic column as 1.0 under the safety factors.
+    if (prj_.PsfMethod == 0)
+      v.rwl_factor[r][0] = 1.0;
+  }
+  v.rwl_method = prj_.ZansuiRwlMethod;
+  v.rule_sw = prj_.MarumeRuleSw;
+  v.unit_sw = prj_.MarumeSw;
+  v.wall_base = eng::wall_base(blocks_);
+  v.trial = {prj_.TideTrialSw == 1, prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch,
+             prj_.MarumeRuleSw};
+  return v;
+}
+
+// Every polygon the weight divides (one related to a study point), whole or cut at each water
+// level the run cuts it at.
 Lines BlockFinders::BlockDivisions() const {
   Lines lines;
   for (int slot = 0; slot < kBlkMax; ++slot) {
-    if (!eng::outline_division_judged(prj_.BlkDat[slot].Kind, Related(prj_, slot)))
+    const BlkRec& b = prj_.BlkDat[slot];
+    if (!eng::outline_division_judged(b.Kind, Related(prj_, slot)))
       continue;
     const eng::BlockOutline o = OutlineOf(prj_, slot);
     const int n = static_cast<int>(o.x.size());
-    const std::optional<eng::BlkDvCount> c = eng::blk_dv_count(o.x, o.y, n, prj_.BlkDivDir);
-    if (c && !c->fits())
-      lines.push_back({"   " + BlockName(prj_, slot) + "   構成点 " + std::to_string(n) +
-                           "点 ,   " + (prj_.BlkDivDir == 1 ? "横切り" : "縦切り") + " ,   図形 " +
-                           std::to_string(c->pieces) + "個 ,   分割線 " + std::to_string(c->lines) +
-                           "本",
-                       Ons(prj_.BlkDat[slot], prj_.BlkDivDir)});
+    const bool self_weight = eng::self_weight_cut(b.NinGamma[0], b.NinGamma[2]);
+    const std::optional<eng::DivisionMisfit> m = eng::division_misfit(
+        {o.x, o.y}, prj_.BlkDivDir, self_weight, eng::water_cuts(WaterLevels(), self_weight));
+    if (m)
+      lines.push_back({"   " + BlockName(prj_, slot) + "   構成点 " + std::to_string(n) + "点" +
+                           eng::division_part_text(*m) + " ,   " +
+                           (prj_.BlkDivDir == 1 ? "横切り" : "縦切り") + " ,   図形 " +
+                           std::to_string(m->count.pieces) + "個 ,   分割線 " +
+                           std::to_string(m->count.lines) + "本",
+                       m->cut ? Ons(b, prj_.BlkDivDir, prj_.CaseSw, prj_.CaseTide, prj_.CaseRwl,
+                                    prj_.PsfRwl, prj_.TideTrialSw, prj_.TideTrialPitch)
+                              : Ons(b, prj_.BlkDivDir)});
   }
   return lines;
 }
@@ -259,34 +341,55 @@ Lines BlockFinders::ShoVolumes() const {
 }
 
 // The shape rows the layered blocks take, as the block dialog judges a row when it is chosen.
-Lines BlockFinders::ShbLayerTables() const {
-  Lines lines;
+// Each layered block's shape row whose table breaks as `dv` says: at a V or a height (false), or
+// at a ΔV alone (true).
+template <class F> void BlockFinders::EachShbLayerFault(bool dv, F&& f) const {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const BlkRec& b = prj_.BlkDat[slot];
     const std::optional<int> shape = eng::shape_row(b.Kind, b.ShbIdx, prj_.ShbCnt, kShbMax);
     if (!shape)
       continue;
-    const ShbRec* s = &prj_.ShbDat[*shape];
-    const std::optional<eng::ShbLayerFault> f = ShbLayerTableFault(*s);
-    if (!f)
-      continue;
-    const std::string row = "第" + std::to_string(f->row + 1) + "層 ";
-    std::string text = "   " + BlockName(prj_, slot) + "   形状 " + s->Name + "   ";
-    switch (f->what) {
+    const ShbRec& s = prj_.ShbDat[*shape];
+    const std::optional<eng::ShbLayerFault> fault = ShbLayerTableFault(s);
+    if (fault && (fault->what == eng::ShbLayerFault::layer_volume) == dv)
+      f(slot, s, *fault);
+  }
+}
+
+Lines BlockFinders::ShbLayerDvs() const {
+  Lines lines;
+  EachShbLayerFault(true, [&](int slot, const ShbRec& s, const eng::ShbLayerFault& f) {
+    const int k = f.row;
+    lines.push_back({"   " + BlockName(prj_, slot) + "   形状 " + s.Name + "   第" +
+                         std::to_string(k + 1) + "層 ⊿V = " + F3(s.PtB[k]) + " ,   V = " +
+                         F3(s.PtC[k]) + " ,   下の層の V = " + F3(k > 0 ? s.PtC[k - 1] : 0.0),
+                     Ons(s)});
+  });
+  return lines;
+}
+
+Lines BlockFinders::ShbLayerTables() const {
+  Lines lines;
+  EachShbLayerFault(false, [&](int slot, const ShbRec& s, const eng::ShbLayerFault& f) {
+    const std::string row = "第" + std::to_string(f.row + 1) + "層 ";
+    std::string text = "   " + BlockName(prj_, slot) + "   形状 " + s.Name + "   ";
+    switch (f.what) {
     case eng::ShbLayerFault::height:
-      text += row + "高さ = " + F3(s->PtA[f->row]);
-      if (f->row > 0)
-        text += " ,   第" + std::to_string(f->row) + "層 高さ = " + F3(s->PtA[f->row - 1]);
+      text += row + "高さ = " + F3(s.PtA[f.row]);
+      if (f.row > 0)
+        text += " ,   第" + std::to_string(f.row) + "層 高さ = " + F3(s.PtA[f.row - 1]);
       break;
     case eng::ShbLayerFault::running_sum:
-      text += row + "V = " + F3(s->PtC[f->row]) + " ,   ⊿V の計 = " + F3(f->sum);
+      text += row + "V = " + F3(s.PtC[f.row]) + " ,   ⊿V の計 = " + F3(f.sum);
       break;
     case eng::ShbLayerFault::total:
-      text += row + "V = " + F3(s->PtC[f->row]) + " ,   コンクリート体積 V = " + F3(s->V);
+      text += row + "V = " + F3(s.PtC[f.row]) + " ,   コンクリート体積 V = " + F3(s.V);
+      break;
+    case eng::ShbLayerFault::layer_volume:
       break;
     }
-    lines.push_back({text, Ons(*s)});
-  }
+    lines.push_back({text, Ons(s)});
+  });
   return lines;
 }
 
@@ -314,13 +417,37 @@ std::string BlockFinders::PointName(int k) const {
   return "   検討 " + KntName(prj_, k, true) + "   ";
 }
 
+// Where the weight places a block: from its placement point and height, as its stage builds it.
+std::optional<double> BlockFinders::PlacedTop(int slot) const {
+  const BlkRec& b = prj_.BlkDat[slot];
+  switch (b.Kind) {
+  case kKindCaisson:
+  case kKindCellular:
+    return eng::placed_block_top(b.Kind, b.KsnY, b.KsnH);
+  case kKindSho:
+    return eng::placed_block_top(b.Kind, b.ShoY, b.ShoH);
+  case kKindLbk:
+    return eng::placed_block_top(b.Kind, b.LbkY, b.LbkDimH[0]);
+  case kKindShb:
+    if (const std::optional<int> row = eng::shape_row(b.Kind, b.ShbIdx, prj_.ShbCnt, kShbMax))
+      return eng::placed_block_top(b.Kind, b.ShbY, prj_.ShbDat[*row].H);
+    return std::nullopt;
+  default:
+    return std::nullopt;
+  }
+}
+
 Lines BlockFinders::RelatedBelow() const {
   Lines lines;
-  for (const PointPlane& pp : planes_)
-    for (int i : pp.found.below)
-      lines.push_back({PointName(pp.k) + BlockName(prj_, pp.related[static_cast<size_t>(i)].block) +
-                           "   検討点 Y = " + F3(prj_.KntDat[pp.k].Y),
-                       PlaneOn(pp.k)});
+  for (const PointPlane& pp : planes_) {
+    const KntRec& p = prj_.KntDat[pp.k];
+    for (const eng::BlockOutline& o : pp.related)
+      if (const std::optional<eng::BlockBelow> below =
+              eng::block_below_plane(o, PlacedTop(o.block), {p.X, p.Y, p.Incl}))
+        lines.push_back({PointName(pp.k) + BlockName(prj_, o.block) + "   上端 Y = " +
+                             F3(below->top) + " ,   検討面 Y = " + F3(below->plane),
+                         PlaneOn(pp.k)});
+  }
   return lines;
 }
 
@@ -362,12 +489,17 @@ Lines BlockFinders::UnrelatedOnRelated() const {
   return lines;
 }
 
+// A line per group of blocks joined among themselves and to nothing that stands on the plane.
 Lines BlockFinders::RelatedContact() const {
   Lines lines;
   for (const PointPlane& pp : planes_)
-    for (int i : pp.found.unjoined)
-      lines.push_back({PointName(pp.k) + BlockName(prj_, pp.related[static_cast<size_t>(i)].block),
-                       PlaneOn(pp.k)});
+    for (const std::vector<int>& group : pp.found.unjoined) {
+      std::string names;
+      for (int i : group)
+        names +=
+            (names.empty() ? "" : "、") + BlockName(prj_, pp.related[static_cast<size_t>(i)].block);
+      lines.push_back({PointName(pp.k) + names, PlaneOn(pp.k)});
+    }
   return lines;
 }
 
@@ -382,10 +514,11 @@ Lines BlockFinders::StudyPointToes() const {
   for (const PointPlane& pp : planes_) {
     const KntRec& p = prj_.KntDat[pp.k];
     if (pp.found.toe_x && std::fabs(p.X - *pp.found.toe_x) >= eng::kRelationTol &&
-        !AskedOffVertex(pp.k))
+        !AskedOffVertex(pp.k)) {
+      const auto [x, toe] = Apart(p.X, *pp.found.toe_x);
       lines.push_back(
-          {PointName(pp.k) + "検討点 X = " + F3(p.X) + " ,   海側の点 X = " + F3(*pp.found.toe_x),
-           PlaneOn(pp.k)});
+          {PointName(pp.k) + "検討点 X = " + x + " ,   海側の点 X = " + toe, PlaneOn(pp.k)});
+    }
   }
   return lines;
 }
@@ -404,8 +537,9 @@ Lines BlockFinders::BaseInclination() const {
     const std::optional<double> edge = eng::base_edge_angle(pp.related, p.X, p.Y);
     if (!edge || eng::base_inclination_matches(p.Incl, *edge))
       return {};
-    return {{"  " + KntName(prj_, last, true) + "   傾斜角 = " + F3(p.Incl) +
-                 " ,   関連ブロックの底面の傾斜 = " + F3(*edge),
+    const auto [incl, base] = Apart(p.Incl, *edge);
+    return {{"  " + KntName(prj_, last, true) + "   傾斜角 = " + incl +
+                 " ,   関連ブロックの底面の傾斜 = " + base,
              Ons(p.Incl, p.X, p.Y, p.RelBlk, prj_.BlkDat)}};
   }
   return {};
@@ -498,10 +632,12 @@ Lines BlockFinders::UpliftToesBeyondBase() const {
       carriers.push_back(OutlineOf(prj_, o.block, true));
     const KntRec& p = prj_.KntDat[pp.k];
     const std::optional<double> heel = eng::uplift_heel_x(pp.related, carriers, {p.X, p.Y, p.Incl});
-    if (heel && !eng::back_toe_on_base(back, *heel))
-      lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + "   後趾点 X = " + F3(back) +
-                           " ,   底面の陸側の端 X = " + F3(*heel),
+    if (heel && !eng::back_toe_on_base(back, *heel)) {
+      const auto [toe, end] = Apart(back, *heel);
+      lines.push_back({"  検討点 " + KntName(prj_, pp.k, true) + "   後趾点 X = " + toe +
+                           " ,   底面の陸側の端 X = " + end,
                        Plus(PlaneOn(pp.k), on)});
+    }
   });
   return lines;
 }

@@ -51,13 +51,15 @@ std::vector<PointPlane> JudgePlanes(const Project& prj, const std::vector<eng::P
   std::vector<PointPlane> out;
   for (int k : eng::judged_points(points)) {
     const KntRec& p = prj.KntDat[k];
-    PointPlane pp{k, {}, {}, {}};
+    PointPlane pp{k, {}, {}, {}, {}};
     const eng::PlaneBlocks on = PlaneBlocksOf(prj, k);
     for (int slot : on.related)
       pp.related.push_back(OutlineOf(prj, slot));
     for (int slot : on.others)
       pp.others.push_back(OutlineOf(prj, slot));
-    pp.found = eng::judge_plane(pp.related, pp.others, {p.X, p.Y, p.Incl});
+    const eng::StudyPlane typed{p.X, p.Y, p.Incl};
+    pp.plane = eng::judged_plane(pp.related, typed);
+    pp.found = eng::judge_plane(pp.related, pp.others, typed);
     out.push_back(std::move(pp));
   }
   return out;
@@ -81,6 +83,14 @@ bool RelationFinder::RowComputed(int t) const {
 // What a study point's plane and its related blocks come from: the point and every block.
 std::vector<Span> RelationFinder::PlaneOn(int k) const {
   return Ons(prj_.KntDat[k], prj_.BlkDat);
+}
+
+eng::StudyPlane RelationFinder::JudgedPlane(int k) const {
+  for (const PointPlane& pp : planes_)
+    if (pp.k == k)
+      return pp.plane;
+  const KntRec& p = prj_.KntDat[k];
+  return {p.X, p.Y, p.Incl};
 }
 
 // A seismic case is computed.
@@ -198,6 +208,7 @@ private:
         // Levels in their order, lengths that add up, given tables that fit.
         {&eng::rel::pull_out_row_overlap, By<&LevelFinders::PullOutOverlaps>},
         {&eng::rel::pull_out_row_above_crown, By<&LevelFinders::PullOutAboveCrown>},
+        {&eng::rel::ksn_member_size, By<&BlockFinders::KsnMemberSizes>},
         {&eng::rel::ksn_footing_height, By<&BlockFinders::KsnFootings>},
         {&eng::rel::ksn_fill_depth, By<&BlockFinders::KsnFillDepths>},
         {&eng::rel::ksn_chamber_width, By<&BlockFinders::KsnChamberWidths>},
@@ -207,18 +218,22 @@ private:
         {&eng::rel::action_point_level, By<&LevelFinders::ActionPointLevels>},
         {&eng::rel::embankment_layer_order, By<&LevelFinders::EmbankmentLayerOrder>},
         {&eng::rel::rwl_below_tide, By<&LevelFinders::RwlBelowTide>},
+        {&eng::rel::rwl_design_below, By<&LevelFinders::RwlDesignBelow>},
         {&eng::rel::hwl_below_lwl, By<&LevelFinders::HwlBelowLwl>},
         {&eng::rel::water_above_crown, By<&LevelFinders::WaterAboveCrown>},
         {&eng::rel::tide_trial_steps, By<&LevelFinders::TideTrialSteps>},
+        {&eng::rel::given_intensity_extra, By<&LevelFinders::GivenIntensityExtra>},
         {&eng::rel::given_intensity_levels, By<&LevelFinders::GivenIntensityLevels>},
         // Blocks and their study planes.
         {&eng::rel::lbk_inclined_section, By<&BlockFinders::LbkInclinedSections>},
+        {&eng::rel::lbk_height, By<&BlockFinders::LbkHeights>},
         {&eng::rel::block_outline_crossing, By<&BlockFinders::OutlineCrossings>},
         {&eng::rel::block_outline_winding, By<&BlockFinders::OutlineWindings>},
         {&eng::rel::block_division_count, By<&BlockFinders::BlockDivisions>},
         {&eng::rel::block_centroid, By<&BlockFinders::Centroids>},
         {&eng::rel::sho_volume, By<&BlockFinders::ShoVolumes>},
         {&eng::rel::shb_layer_table, By<&BlockFinders::ShbLayerTables>},
+        {&eng::rel::shb_layer_dv, By<&BlockFinders::ShbLayerDvs>},
         {&eng::rel::block_length_overlap, By<&BlockFinders::BlockLengthOverlaps>},
         {&eng::rel::related_block_below, By<&BlockFinders::RelatedBelow>},
         {&eng::rel::study_point_above_blocks, By<&BlockFinders::StudyPointsAboveBlocks>},
@@ -241,6 +256,7 @@ private:
         {&eng::rel::surcharge_over_sea, By<&LoadFinders::SurchargesOverSea>},
         {&eng::rel::force_point_off_wall, By<&LoadFinders::ForcePointsOffWall>},
         {&eng::rel::anchor_head_off_wall, By<&LoadFinders::AnchorHeadOffWall>},
+        {&eng::rel::anchor_lever, By<&LoadFinders::AnchorLevers>},
         // unit weights of every material
         {&eng::rel::backfill_gamma, By<&WeightFinders::BackfillGammas>},
         {&eng::rel::ground_gamma, By<&WeightFinders::GroundGammas>},
@@ -254,10 +270,12 @@ private:
         {&eng::rel::passive_fill_sub_missing, By<&WeightFinders::PassiveFillSubMissing>},
         {&eng::rel::block_buoyancy, By<&WeightFinders::BlockBuoyancy>},
         {&eng::rel::unit_weight_size, By<&WeightFinders::UnitWeightSizes>},
+        {&eng::rel::block_weight_class, By<&WeightFinders::BlockWeightClasses>},
         // other forces
         {&eng::rel::gai_moment_given, By<&LoadFinders::GaiMomentsGiven>},
         {&eng::rel::gai_point_missing, By<&LoadFinders::GaiPointsMissing>},
         {&eng::rel::gai_unused, By<&LoadFinders::GaiUnused>},
+        {&eng::rel::gai_factor_zero, By<&LoadFinders::GaiFactorsZero>},
         // Passive fill, bearing and seismic coefficients.
         {&eng::rel::passive_fill_width, By<&GroundFinders::PassiveFillWidths>},
         {&eng::rel::passive_formula, By<&GroundFinders::PassiveFormula>},

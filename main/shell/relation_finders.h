@@ -12,6 +12,7 @@
 #include "engine/core/block_planes.h"
 #include "engine/core/input_relations.h"
 #include "engine/core/relation_points.h"
+#include "engine/core/water_cut.h"
 #include "main/project/project.h"
 #include "main/shell/check_common.h"
 
@@ -44,10 +45,12 @@ using Lines = std::vector<Finding>;
 // uplift's base rests on it.
 eng::BlockOutline OutlineOf(const Project& prj, int slot, bool filled = false);
 
-// One study point's related blocks, and the used blocks it leaves out, against its plane.
+// One study point's related blocks, and the used blocks it leaves out, against its plane as
+// they are judged against it (eng::judged_plane).
 struct PointPlane {
   int k;
   std::vector<eng::BlockOutline> related, others;
+  eng::StudyPlane plane;
   eng::PlaneFindings found;
 };
 
@@ -71,6 +74,9 @@ protected:
   std::vector<Span> CrownOn() const;
   bool RowComputed(int t) const;
   std::vector<Span> PlaneOn(int k) const;
+  // The plane study point k's blocks and action points are judged against: that of its
+  // PointPlane, or the typed one for a point not judged.
+  eng::StudyPlane JudgedPlane(int k) const;
   bool SeismicComputed() const;
   bool LastIsBase() const;
 
@@ -99,12 +105,20 @@ public:
   Lines RwlBelowTide() const;
   Lines HwlBelowLwl() const;
   Lines WaterAboveCrown() const;
+  Lines RwlDesignBelow() const;
   Lines TideTrialSteps() const;
+  Lines GivenIntensityExtra() const;
   Lines GivenIntensityLevels() const;
   Lines EmbankmentPointOrder() const;
   Lines EmbankmentPointsBelow() const;
 
 private:
+  std::vector<eng::GivenTableView> GivenTables() const;
+  std::vector<eng::ActionPointsView> ActionPointViews() const;
+  eng::TideTrialView Trial() const;
+  static std::string TrialStepText(double tide, double rwl, int steps, int misfit);
+  std::vector<Span> GivenTableOn(int c, int k, bool trial) const;
+  Finding GivenCountLine(const eng::GivenCoverGap& gap) const;
   Lines GivenCover(int form) const;
   int SnakaRows() const;
   std::string SnakaRow(int r) const;
@@ -119,6 +133,7 @@ public:
   using RelationFinder::RelationFinder;
 
   Lines BlockOverlap() const;
+  Lines KsnMemberSizes() const;
   Lines KsnFootings() const;
   Lines KsnFillDepths() const;
   Lines LbkFillDepths() const;
@@ -127,11 +142,13 @@ public:
   Lines KsnChamberWidths() const;
   Lines KsnChamberLengths() const;
   Lines OutlineCrossings() const;
+  Lines LbkHeights() const;
   Lines OutlineWindings() const;
   Lines BlockDivisions() const;
   Lines Centroids() const;
   Lines ShoVolumes() const;
   Lines ShbLayerTables() const;
+  Lines ShbLayerDvs() const;
   Lines BlockLengthOverlaps() const;
   Lines RelatedBelow() const;
   Lines StudyPointsAboveBlocks() const;
@@ -146,11 +163,14 @@ public:
   Lines UpliftToesBeyondBase() const;
 
 private:
+  eng::WaterLevelsView WaterLevels() const;
   template <class F> void EachKsn(F&& f) const;
+  template <class F> void EachShbLayerFault(bool dv, F&& f) const;
   static std::optional<std::pair<eng::LbkInclinedSection, eng::LbkInclinedWords>>
   InclinedSectionFault(const BlkRec& b);
   std::optional<eng::AbsorbingSource> Absorbing(const BlkRec& b) const;
   std::string PointName(int k) const;
+  std::optional<double> PlacedTop(int slot) const;
   bool AskedOffVertex(int k) const;
   template <class F> void EachUsedToes(F&& f) const;
 };
@@ -204,9 +224,11 @@ public:
   Lines SurchargesOverSea() const;
   Lines ForcePointsOffWall() const;
   Lines AnchorHeadOffWall() const;
+  Lines AnchorLevers() const;
   Lines GaiMomentsGiven() const;
   Lines GaiPointsMissing() const;
   Lines GaiUnused() const;
+  Lines GaiFactorsZero() const;
   Lines SeismicInertiaZero() const;
   Lines SeismicAllZero() const;
   Lines ApparentKhBelow() const;
@@ -252,6 +274,7 @@ public:
   Lines PullOutDryRows() const;
   Lines BlockBuoyancy() const;
   Lines UnitWeightSizes() const;
+  Lines BlockWeightClasses() const;
   Lines SafetyFactorSides() const;
   Lines PartialFactorSides() const;
   Lines AnchorFactorSides() const;

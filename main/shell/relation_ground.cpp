@@ -189,7 +189,7 @@ Finding GroundFinders::ClayLine(const eng::ClayRead& y, double shown,
   const JbRec& s = prj_.JbDat[y.s];
   const double y0 = *eng::ground_base_level(points_);
   return {At(y.s) + ClayTop(s, y0, y.top) + " ,   " + (y.scp ? "砂杭間粘性土の" : "") +
-              "粘着力 = " + F3(shown) + " （c " + F3(y.h.c0) + " ＋ k " + F3(y.h.k) +
+              "粘着力 = " + F3(shown) + " （c " + FAsTyped(y.h.c0) + " ＋ k " + F3(y.h.k) +
               " × （粘着力基準高 " + F3(y.h.level) + " − 上面 " + F3(y.top) + "））",
           Plus(Plus(CohesionOn(s), Ons(s.Ds, s.Dn, BaseLevel())), also)};
 }

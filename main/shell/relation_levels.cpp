@@ -15,6 +15,7 @@
 #include "engine/core/block_planes.h"
 #include "engine/core/input_relations.h"
 #include "engine/core/load_cases.h"
+#include "engine/core/read_options.h"
 #include "engine/core/surcharge_rows.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
@@ -25,6 +26,8 @@
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
 #include "main/shell/input_domains.h"
+#include "platform/file_lookup.h"
+#include "platform/text_file.h"
 
 namespace qlv::relation {
 
@@ -65,39 +68,80 @@ Lines LevelFinders::GivenForces() const {
   return GivenCover(2);
 }
 
+// The tables as the engine takes them by index, with the levels of their intervals.
+std::vector<eng::GivenTableView> LevelFinders::GivenTables() const {
+  std::vector<eng::GivenTableView> tables;
+  for (int c = 0; c < kCaseCnt; ++c) {
+    const DapRec& t = prj_.DapDat[c];
+    eng::GivenTableView v{t.Case >= 0 ? t.PointCnt : -1, {t.LevelCnt.begin(), t.LevelCnt.end()}};
+    for (int k = 0; k < std::clamp(v.points, 0, static_cast<int>(t.Lv.size())); ++k) {
+      v.levels.emplace_back();
+      for (int j = 0; j < std::clamp(t.LevelCnt[k], 0, static_cast<int>(t.Lv[k].size())); ++j)
+        v.levels.back().push_back({t.Lv[k][j][0], t.Lv[k][j][1]});
+    }
+    tables.push_back(std::move(v));
+  }
+  return tables;
+}
+
+std::vector<eng::ActionPointsView> LevelFinders::ActionPointViews() const {
+  std::vector<eng::ActionPointsView> points;
+  for (int k = 0; k < KntCount(prj_); ++k)
+    points.push_back({prj_.KntDat[k].ApY.data(), prj_.KntDat[k].ApCnt});
+  return points;
+}
+
+eng::TideTrialView LevelFinders::Trial() const {
+  return {prj_.TideTrialSw == 1, prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch,
+          prj_.MarumeRuleSw};
+}
+
+// " ,   L.W.L.からH.W.L.までの検討   潮位 = 0.000 の残留水位 = 0.670 （5 回のうち 5 回）"
+std::string LevelFinders::TrialStepText(double tide, double rwl, int steps, int misfit) {
+  return " ,   L.W.L.からH.W.L.までの検討   潮位 = " + F3(tide) + " の残留水位 = " + F3(rwl) +
+         " （" + std::to_string(steps) + " 回のうち " + std::to_string(misfit) + " 回）";
+}
+
+// The values a table's finding at a level waits on: the table, the action points and the
+// residual water level of the case, or the trial's levels and pitch that make its steps.
+std::vector<Span> LevelFinders::GivenTableOn(int c, int k, bool trial) const {
+  if (!trial)
+    return Ons(prj_.DapDat[c], prj_.KntDat[k].ApY, prj_.CaseRwl[c / 3]);
+  return Ons(prj_.DapDat[c], prj_.KntDat[k].ApY, prj_.CaseTide[0], prj_.CaseTide[1],
+             prj_.TideTrialPitch);
+}
+
 // The tables of the computed cases against the study points' layers (form 1) or the study
 // points themselves (form 2), as the engine takes them by index.
 Lines LevelFinders::GivenCover(int form) const {
   if (prj_.DoatsuInput != form)
     return {};
-  std::vector<eng::GivenTableView> tables;
-  for (int c = 0; c < kCaseCnt; ++c) {
-    const DapRec& t = prj_.DapDat[c];
-    tables.push_back({t.Case >= 0 ? t.PointCnt : -1, {t.LevelCnt.begin(), t.LevelCnt.end()}});
-  }
-  std::vector<eng::ActionPointsView> points;
-  for (int k = 0; k < KntCount(prj_); ++k)
-    points.push_back({prj_.KntDat[k].ApY.data(), prj_.KntDat[k].ApCnt});
-  const eng::TideTrialView trial{prj_.TideTrialSw == 1, prj_.CaseTide[0], prj_.CaseTide[1],
-                                 prj_.TideTrialPitch};
   Lines lines;
-  for (const eng::GivenCoverGap& gap : eng::given_cover_gaps(
-           form, prj_.CaseSw.data(), prj_.CaseRwl.data(), tables, points, trial)) {
-    const int c = gap.case_no, k = gap.point;
-    std::string text = "  " + eng::given_table_caption(c) + "   検討点 " + KntName(prj_, k, true);
-    text += gap.no_row ? "   入力なし"
-                       : "   区間数 " + std::to_string(gap.intervals) + " ／ 土層数 " +
-                             std::to_string(gap.layers);
-    if (!gap.trial) {
-      lines.push_back({text, Ons(prj_.DapDat[c], prj_.KntDat[k].ApY, prj_.CaseRwl[c / 3])});
-      continue;
-    }
-    text += " ,   L.W.L.からH.W.L.までの検討   潮位 = " + F3(gap.tide) +
-            " の残留水位 = " + F3(gap.rwl) + " （" + std::to_string(gap.steps) + " 回のうち " +
-            std::to_string(gap.misfit) + " 回）";
-    lines.push_back({text, Ons(prj_.DapDat[c], prj_.KntDat[k].ApY, prj_.CaseTide[0],
-                               prj_.CaseTide[1], prj_.TideTrialPitch)});
-  }
+  for (const eng::GivenCoverGap& gap :
+       eng::given_cover_gaps(form, prj_.CaseSw.data(), prj_.CaseRwl.data(), GivenTables(),
+                             ActionPointViews(), Trial()))
+    lines.push_back(GivenCountLine(gap));
+  return lines;
+}
+
+Finding LevelFinders::GivenCountLine(const eng::GivenCoverGap& gap) const {
+  const int c = gap.case_no, k = gap.point;
+  std::string text = "  " + eng::given_table_caption(c) + "   検討点 " + KntName(prj_, k, true);
+  text += gap.no_row ? "   入力なし"
+                     : "   区間数 " + std::to_string(gap.intervals) + " ／ 土層数 " +
+                           std::to_string(gap.layers);
+  if (gap.trial)
+    text += TrialStepText(gap.tide, gap.rwl, gap.steps, gap.misfit);
+  return {text, GivenTableOn(c, k, gap.trial)};
+}
+
+// The intervals the calculation gives no layer, at each residual water level it computes.
+Lines LevelFinders::GivenIntensityExtra() const {
+  Lines lines;
+  for (const eng::GivenCoverGap& gap :
+       eng::given_extra_intervals(prj_.DoatsuInput, prj_.CaseSw.data(), prj_.CaseRwl.data(),
+                                  GivenTables(), ActionPointViews(), Trial()))
+    lines.push_back(GivenCountLine(gap));
   return lines;
 }
 
@@ -119,15 +163,19 @@ Lines LevelFinders::ActionPointLevels() const {
   Lines lines;
   for (int k = 0; k < KntCount(prj_); ++k) {
     const KntRec& p = prj_.KntDat[k];
-    const eng::StudyPlane plane{p.X, p.Y, p.Incl};
+    const eng::StudyPlane plane = JudgedPlane(k);
     for (int a = 0; a < std::clamp(p.ApCnt, 0, kApMax); ++a) {
       const double level = plane.level_at(p.ApX[a]);
       if (eng::action_point_not_below(p.ApY[a], level))
         continue;
+      // On a level plane the level is the point's own.
+      const bool level_plane = p.Incl == 0.0 && plane.incl == 0.0;
+      const auto [ap, at] = Apart(p.ApY[a], level);
       std::string line = "   検討 " + KntName(prj_, k, true) + "   No." + std::to_string(a + 1) +
-                         "   土圧作用点 Y = " + F3(p.ApY[a]) + " ,   検討点 Y = " + F3(p.Y);
-      if (p.Incl != 0.0)
-        line += " ,   X = " + F3(p.ApX[a]) + " の検討面の高さ = " + F3(level);
+                         "   土圧作用点 Y = " + ap +
+                         " ,   検討点 Y = " + (level_plane ? at : F3(p.Y));
+      if (!level_plane)
+        line += " ,   X = " + F3(p.ApX[a]) + " の検討面の高さ = " + at;
       lines.push_back({line, Ons(p.ApY[a], p.ApX[a], p.X, p.Y, p.Incl)});
     }
   }
@@ -196,8 +244,9 @@ Lines LevelFinders::ActionPointsRwl() const {
                          Ons(p.ApY, p.ApCnt, prj_.CaseRwl[t])});
     if (prj_.TideTrialSw != 1)
       continue;
-    const eng::TrialRwlMisfit m = eng::trial_rwl_misfit(p.ApY.data(), n, kApMax, prj_.CaseTide[0],
-                                                        prj_.CaseTide[1], prj_.TideTrialPitch);
+    const eng::TrialRwlMisfit m =
+        eng::trial_rwl_misfit(p.ApY.data(), n, kApMax, prj_.CaseTide[0], prj_.CaseTide[1],
+                              prj_.TideTrialPitch, prj_.MarumeRuleSw);
     if (m.misfit > 0)
       lines.push_back(
           {"   検討 " + KntName(prj_, k, true) + "   土圧作用点 " + std::to_string(n) +
@@ -284,25 +333,53 @@ Lines LevelFinders::TideTrialSteps() const {
 
 // The intervals that the engine gives to a layer, against that layer's levels.
 Lines LevelFinders::GivenIntensityLevels() const {
-  if (prj_.DoatsuInput != 1)
-    return {};
   Lines lines;
-  for (int c = 0; c < kCaseCnt; ++c) {
-    const DapRec& t = prj_.DapDat[c];
-    if (!eng::case_on(prj_.CaseSw.data(), c) || t.Case < 0)
-      continue;
-    for (int k = 0; k < std::min(KntCount(prj_), t.PointCnt); ++k) {
-      const KntRec& p = prj_.KntDat[k];
-      const std::vector<double> lv =
-          eng::layer_levels(p.ApY.data(), std::clamp(p.ApCnt, 0, kApMax), prj_.CaseRwl[c / 3]);
-      const int n = std::min(std::clamp(t.LevelCnt[k], 0, kApMax), static_cast<int>(lv.size()) - 1);
-      for (int j = 0; j < n; ++j)
-        if (!eng::given_interval_fits(t.Lv[k][j][0], t.Lv[k][j][1], lv[j], lv[j + 1]))
-          lines.push_back({"  " + eng::given_table_caption(c) + "   検討点 " +
-                               KntName(prj_, k, true) + "   区間" + std::to_string(j + 1) + " " +
-                               F3(t.Lv[k][j][0]) + " ～ " + F3(t.Lv[k][j][1]) + "   土層 " +
-                               F3(lv[j]) + " ～ " + F3(lv[j + 1]),
-                           Ons(t.Lv[k][j], p.ApY, prj_.CaseRwl[c / 3])});
+  for (const eng::GivenLevelMisfit& m :
+       eng::given_level_misfits(prj_.DoatsuInput, prj_.CaseSw.data(), prj_.CaseRwl.data(),
+                                GivenTables(), ActionPointViews(), Trial())) {
+    std::string text = "  " + eng::given_table_caption(m.case_no) + "   検討点 " +
+                       KntName(prj_, m.point, true) + "   区間" + std::to_string(m.interval + 1) +
+                       " " + F3(m.up) + " ～ " + F3(m.low) + "   土層 " + F3(m.layer_up) + " ～ " +
+                       F3(m.layer_low);
+    if (m.trial)
+      text += TrialStepText(m.tide, m.rwl, m.steps, m.misfit);
+    const auto& lv = prj_.DapDat[m.case_no].Lv[m.point][m.interval];
+    lines.push_back({text, Plus(Ons(lv), GivenTableOn(m.case_no, m.point, m.trial))});
+  }
+  return lines;
+}
+
+// The design residual water level of each factor case the run computes, by the rule the engine
+// takes from its folder's SETZANSU.DAT.
+Lines LevelFinders::RwlDesignBelow() const {
+  static constexpr const char* kChecks[] = {"滑動用", "転倒用", "平均値", "支持力用"};
+  eng::RwlDesignView v;
+  v.psf_method = prj_.PsfMethod;
+  v.rule =
+      eng::zansui_rwl_method_of(plat::read_lines(plat::find_nocase(prj_.WorkDir, "SETZANSU.DAT")));
+  v.case_sw = prj_.CaseSw.data();
+  v.tide = prj_.CaseTide.data();
+  v.rwl = prj_.CaseRwl.data();
+  for (int t = 0; t < eng::kTideUsed; ++t)
+    v.gamma[t] = prj_.PsfRwl[t].data();
+  v.base = eng::wall_base(blocks_);
+  v.trial = Trial();
+  Lines lines;
+  for (const eng::RwlDesignLow& l : eng::rwl_design_lows(v)) {
+    const int state = (l.column - 1) / 4, check = (l.column - 1) % 4;
+    std::string text = "  " + eng::given_table_caption(3 * l.row + state) + " " + kChecks[check];
+    if (l.trial)
+      text += "   L.W.L.からH.W.L.までの検討   潮位 = " + F3(l.tide) + " の ";
+    else
+      text += "   ";
+    text += "R.W.L. = " + F3(l.rwl) + " ,   部分係数 = " + F3(l.gamma) +
+            " ,   設計残留水位 = " + F3(l.design);
+    if (l.trial) {
+      text += " （" + std::to_string(l.steps) + " 回のうち " + std::to_string(l.misfit) + " 回）";
+      lines.push_back({text, Ons(prj_.CaseTide[0], prj_.CaseTide[1], prj_.TideTrialPitch,
+                                 prj_.PsfRwl[0][l.column])});
+    } else {
+      lines.push_back({text, Ons(prj_.CaseRwl[l.row], prj_.PsfRwl[l.row][l.column])});
     }
   }
   return lines;

@@ -24,6 +24,8 @@
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
 #include "main/shell/input_domains.h"
+#include "platform/input_numbers.h"
+#include "platform/pi.h"
 
 namespace qlv::relation {
 
@@ -33,11 +35,12 @@ std::vector<LoadFinders::ComputedWave> LoadFinders::ComputedWaveRows() const {
   std::vector<ComputedWave> out;
   for (int t = 0; t < kTideCnt; ++t)
     if (eng::case_on(prj_.CaseSw.data(), t, 2))
-      out.push_back({{prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t], prj_.WaveL[t],
-                      prj_.WaveZa[t], prj_.WaveZb[t], prj_.WaveLenSw[t], prj_.WaveFormula},
-                     "  " + eng::given_table_caption(3 * t + 2) + "   ",
-                     Ons(prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t], prj_.WaveL[t],
-                         prj_.WaveZa[t], prj_.WaveZb[t])});
+      out.push_back(
+          {{prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t], prj_.WaveL[t], prj_.WaveZa[t],
+            prj_.WaveZb[t], prj_.WaveLenSw[t], prj_.WaveFormula, prj_.MarumeRuleSw, prj_.MarumeSw},
+           "  " + eng::given_table_caption(3 * t + 2) + "   ",
+           Ons(prj_.CaseTide[t], prj_.WaveHd[t], prj_.WaveT[t], prj_.WaveL[t], prj_.WaveZa[t],
+               prj_.WaveZb[t])});
   return out;
 }
 
@@ -62,17 +65,24 @@ Lines LoadFinders::WaveDepths() const {
       lines.push_back(row + "A位置 標高 = " + F3(w.za) + " ,   潮位 = " + F3(w.tide) +
                       "   （水深 h = " + F3(s.h) + "）");
     else if (!eng::wave_depth_sound(s))
-      lines.push_back(row + (w.len_sw == 0 ? "周期 Ｔ = " + F3(w.t) + "   （Tより計算）"
-                                           : "波長 Ｌ = " + F3(w.l) + "   （L直接入力）"));
+      lines.push_back(row + (w.len_sw == 0 ? "周期 Ｔ = " + FAsTyped(w.t) + "   （Tより計算）"
+                                           : "波長 Ｌ = " + FAsTyped(w.l) + "   （L直接入力）"));
   });
 }
 
 Lines LoadFinders::WaveTroughs() const {
   return EachWaveRow([](const eng::WaveRow& w, const eng::StandingWave& s, const std::string& row,
                         std::vector<std::string>& lines) {
-    if (!eng::wave_trough_sound(w.hd, s))
-      lines.push_back(row + "設計波高 HD = " + F3(w.hd) + " ,   δ0 = " + F3(s.delta0) +
+    // δ0 as the wave stage rounds it, with the value it rounds where the rounding alone closes
+    // the trough.
+    if (!eng::wave_trough_sound(w.hd, s)) {
+      const std::string unrounded =
+          w.hd - s.delta0_unrounded >= eng::kRelationTol
+              ? "（丸める前 " + Apart(s.delta0_unrounded, s.delta0).first + "）"
+              : "";
+      lines.push_back(row + "設計波高 HD = " + F3(w.hd) + " ,   δ0 = " + F3(s.delta0) + unrounded +
                       "   （波長 L = " + F3(s.l) + " ,   水深 h = " + F3(s.h) + "）");
+    }
   });
 }
 
@@ -269,21 +279,63 @@ Lines LoadFinders::AnchorHeadOffWall() const {
   const double x = prj_.AnkaX, y = prj_.AnkaY;
   Lines lines;
   for (const PointPlane& pp : planes_) {
-    const KntRec& p = prj_.KntDat[pp.k];
     if (prj_.KntAnkaSw[pp.k] != 1 || pp.related.empty())
       continue;
     double d = INFINITY;
     for (const eng::BlockOutline& o : pp.related)
       d = std::min(d, eng::distance_to_block(o, x, y));
-    const double level = eng::StudyPlane{p.X, p.Y, p.Incl}.level_at(x);
+    const double level = pp.plane.level_at(x);
     if (eng::anchor_head_sound(y, level, d))
       continue;
+    // Below the plane: the head's level and the plane's, as far apart as the rule found them.
     const bool below = !eng::anchor_head_sound(y, level, 0.0);
+    const auto [head_y, plane_y] = below ? Apart(y, level) : std::pair{F3(y), std::string()};
     std::string line = "  検討点 " + KntName(prj_, pp.k, true) + "   設置位置 (" + F3(x) + ", " +
-                       F3(y) + ") ,   関連ブロックからの距離 = " + F3(d);
+                       head_y + ") ,   関連ブロックからの距離 = " + F3(d);
     if (below)
-      line += " ,   検討面の高さ = " + F3(level);
+      line += " ,   検討面の高さ = " + plane_y;
     lines.push_back({line, Plus(PlaneOn(pp.k), Ons(prj_.AnkaX, prj_.AnkaY))});
+  }
+  return lines;
+}
+
+// The required tension of each study point that considers the anchor, in each column of the
+// safety factors a computed state takes (the receding wave the normal one's), with the point's μ
+// as the check rounds it.
+Lines LoadFinders::AnchorLevers() const {
+  if (prj_.AnkaOn != 1)
+    return {};
+  bool column[2] = {};
+  for (int c = 0; c < kCaseCnt; ++c)
+    if (eng::case_on(prj_.CaseSw.data(), c))
+      column[c % 3 == 1 ? 1 : 0] = true;
+  const double alpha = prj_.AnkaAlpha * plat::kPiExact / 180.0;
+  Lines lines;
+  for (const PointPlane& pp : planes_) {
+    const KntRec& p = prj_.KntDat[pp.k];
+    if (prj_.KntAnkaSw[pp.k] != 1)
+      continue;
+    const double mu = RoundValue(p.Mu * (prj_.PsfMethod == 1 ? prj_.PsfMu[0] : 1.0), 0.01, 0,
+                                 prj_.MarumeRuleSw, prj_.MarumeSw);
+    const double dx = prj_.AnkaX - p.X, dy = prj_.AnkaY - p.Y;
+    for (int col = 0; col < 2; ++col) {
+      if (!column[col])
+        continue;
+      const double fs = prj_.SfSlide[col], fo = prj_.SfTurn[col];
+      const eng::AnchorLevers a = eng::anchor_levers(false, alpha, mu, fs, fo, dx, dy);
+      const eng::AnchorLevers b = eng::anchor_levers(true, alpha, mu, fs, fo, dx, dy);
+      const std::string at = "  検討点 " + KntName(prj_, pp.k, true) + "（" +
+                             (col == 1 ? "地震時" : "常時・引波時") + "）   ";
+      if (!eng::anchor_lever_sound(a.slide) && !eng::anchor_lever_sound(b.slide))
+        lines.push_back({at + "滑動   傾角 α = " + F3(prj_.AnkaAlpha) + " ,   μ = " +
+                             plat::format_number(mu, "0.00") + " ,   安全率 滑動 = " + F3(fs),
+                         Plus(PlaneOn(pp.k), Ons(prj_.AnkaAlpha, prj_.SfSlide, prj_.PsfMu))});
+      if (!eng::anchor_lever_sound(a.turn) && !eng::anchor_lever_sound(b.turn))
+        lines.push_back(
+            {at + "転倒   傾角 α = " + F3(prj_.AnkaAlpha) + " ,   設置位置 (" + F3(prj_.AnkaX) +
+                 ", " + F3(prj_.AnkaY) + ") ,   検討点 (" + F3(p.X) + ", " + F3(p.Y) + ")",
+             Plus(PlaneOn(pp.k), Ons(prj_.AnkaAlpha, prj_.AnkaX, prj_.AnkaY, prj_.SfTurn))});
+    }
   }
   return lines;
 }
@@ -321,11 +373,17 @@ Lines LoadFinders::GaiMomentsGiven() const {
 Lines LoadFinders::GaiPointsMissing() const {
   Lines lines;
   EachForce([&](const GaiRec& g, const std::string& at) {
-    if (UsedAtSomePoint(g) && eng::gai_point_missing(g.V, g.H, g.X, g.Y, g.MSw, g.MV, g.MH))
-      lines.push_back({at + "   V = " + F3(g.V) + " ,   H = " + F3(g.H) + " ,   X = " + F3(g.X) +
-                           " ,   Y = " + F3(g.Y) +
-                           " ,   M計算SW = " + (g.MSw != 0 ? "入力値" : "計算値"),
-                       Ons(g.V, g.H, g.X, g.Y, g.MV, g.MH)});
+    if (!UsedAtSomePoint(g) || !eng::gai_point_missing(g.V, g.H, g.X, g.Y, g.MSw, g.MV, g.MH))
+      return;
+    // Moments typed beside the switch 計算値 are kept and not used.
+    const bool typed = eng::gai_has_values(0.0, 0.0, 1, g.MV, g.MH);
+    lines.push_back({at + "   V = " + F3(g.V) + " ,   H = " + F3(g.H) + " ,   X = " + F3(g.X) +
+                         " ,   Y = " + F3(g.Y) +
+                         " ,   M計算SW = " + (g.MSw != 0 ? "入力値" : "計算値") +
+                         (typed ? " ,   MV = " + F3(g.MV) + " ,   MH = " + F3(g.MH) +
+                                      "（M計算SWが計算値のため使用されません）"
+                                : std::string()),
+                     Ons(g.V, g.H, g.X, g.Y, g.MV, g.MH)});
   });
   return lines;
 }
@@ -337,6 +395,36 @@ Lines LoadFinders::GaiUnused() const {
       lines.push_back(
           {at + "   V = " + F3(g.V) + " ,   H = " + F3(g.H), Ons(g.V, g.H, g.MV, g.MH)});
   });
+  return lines;
+}
+
+// The columns of each force's factors that a computed check reads, as its domain judges them.
+Lines LoadFinders::GaiFactorsZero() const {
+  // The column headings of the page's table; the characteristic value has no column.
+  static constexpr const char* kColumns[] = {"特性値", "滑動用", "転倒用", "平均値の偏り",
+                                             "支持力用"};
+  const eng::FactorUse u = FactorUseOf(prj_);
+  Lines lines;
+  for (int c = 0; c < kCaseCnt; ++c)
+    for (int r = 0; r < std::clamp(prj_.GaiCnt[c], 0, kGaiMax); ++r) {
+      const GaiRec& g = prj_.GaiDat[r][c];
+      bool considered = false;
+      for (int k = 0; k < KntCount(prj_); ++k)
+        considered = considered || g.Use[k] == 1;
+      std::string columns;
+      std::vector<Span> on;
+      for (int v = 0; v < static_cast<int>(std::size(kColumns)); ++v)
+        if (eng::gai_factor_used(c, v, prj_.CaseSw.data(), u, g.V, g.H, g.MSw, g.MV, g.MH,
+                                 considered) &&
+            eng::gai_factor_left_out(g.Psf[v])) {
+          columns += (columns.empty() ? "" : "・") + std::string(kColumns[v]);
+          on.push_back(On(g.Psf[v]));
+        }
+      if (!columns.empty())
+        lines.push_back({"  " + eng::given_table_caption(c) + "   No." + std::to_string(r + 1) +
+                             " " + g.Name + "   " + columns + " = 0",
+                         on});
+    }
   return lines;
 }
 

@@ -529,6 +529,35 @@ Lines WeightFinders::UnitWeightSizes() const {
   return lines;
 }
 
+// Under the partial-factor method, every block a study point relates and the fill layers it
+// counts, as the weight stage gives each piece its class.
+Lines WeightFinders::BlockWeightClasses() const {
+  if (prj_.PsfMethod != 1)
+    return {};
+  const auto shown = [](int cls) {
+    return cls == -1 ? std::string("未選択") : std::to_string(cls);
+  };
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    if (!Related(prj_, slot))
+      continue;
+    const BlockClasses c = ClassesOf(b);
+    if (c.own && !eng::weight_class_chosen(*c.own))
+      lines.push_back(
+          {"  " + BlockName(prj_, slot) + "   部分係数 = " + shown(*c.own), Ons(*c.own)});
+    const std::string layer =
+        eng::block_weights(b.Kind).fill == eng::FillLayers::lbk ? "裏込め層" : "中詰め層";
+    for (int j = 0; j < c.fill_cnt; ++j)
+      if (!eng::weight_class_chosen(c.fill[j]))
+        lines.push_back({"  " + BlockName(prj_, slot) + "   " + layer + " 第" +
+                             std::to_string(j + 1) + "層 " + FillLayerOf(b, j).name +
+                             "   部分係数 = " + shown(c.fill[j]),
+                         Ons(c.fill[j])});
+  }
+  return lines;
+}
+
 // "  <box>（<column>） = 0.850" for a factor in use on the unsafe side of 1 for its role.
 void WeightFinders::Side(Lines& lines, eng::FactorRole role, const std::string& box,
                          const double& v) {
@@ -559,10 +588,14 @@ Lines WeightFinders::SafetyFactorSides() const {
 }
 
 // The checks beside the wall's own overturning that divide by its factor: the required anchor
-// force, the passive resistance's and the cellular fill's pull-out.
+// force at the study points whose anchor switch is on, the passive resistance's and the cellular
+// fill's pull-out.
 bool WeightFinders::OverturningReadElsewhere() const {
   const bool passive = prj_.PpMode == 2 || !eng::passive_fill_points(prj_.PpMode, points_).empty();
-  return prj_.AnkaOn == 1 || passive || MaterialsOf(prj_).pull_out;
+  bool anchored = false;
+  for (int k = 0; k < KntCount(prj_); ++k)
+    anchored = anchored || prj_.KntAnkaSw[k] == 1;
+  return (prj_.AnkaOn == 1 && anchored) || passive || MaterialsOf(prj_).pull_out;
 }
 
 // The partial factors a computed check reads, each in the columns its role judges. The
@@ -614,9 +647,13 @@ Lines WeightFinders::AnchorFactorSides() const {
   return lines;
 }
 
-// The anchorage length of the anchor chosen from the catalogue, where the anchor method is on.
+// The anchorage length of the anchor chosen from the catalogue, where the anchor method is on and
+// a study point the calculation counts considers the anchor.
 Lines WeightFinders::AnchorBondsZero() const {
-  if (prj_.AnkaOn != 1)
+  bool used = false;
+  for (int k = 0; k < KntCount(prj_); ++k)
+    used = used || prj_.KntAnkaSw[k] == 1;
+  if (prj_.AnkaOn != 1 || !used)
     return {};
   Lines lines;
   for (const auto& [d, v] : {std::pair{&eng::dom::ankar_tau_a, &prj_.AnkaTauA},

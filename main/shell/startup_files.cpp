@@ -65,6 +65,8 @@ MarkerFiles ReadStartupFiles(Project& prj, const fs::path& work_dir) {
   constexpr size_t kOptionWidth = 8;
   auto marume = plat::read_lines(plat::find_nocase(work_dir, "MARUME.DAT"));
   prj.MarumeSw = marume ? eng::option_line_int(*marume, 1, kOptionWidth) : 0;
+  auto zansui = plat::read_lines(plat::find_nocase(work_dir, "SETZANSU.DAT"));
+  prj.ZansuiRwlMethod = zansui ? eng::option_line_int(*zansui, 1, kOptionWidth) : 0;
 
   int pdt_no[eng::kPdtNoMax];
   eng::parse_pdt_no(plat::read_lines(plat::find_nocase(work_dir, "PDT_NO.DAT")), pdt_no);

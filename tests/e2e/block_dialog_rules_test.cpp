@@ -112,7 +112,71 @@ const Breaches kBlockDialogRuleBreaches = {
        "3 番目のブロックBの形状の第4層のV 9 が⊿V の計 7.12 と一致しません。"},
       {"block B's table with its third level falling to 0.8", "coverage",
        [](Project& p) { ShapeOfB(p).PtA[2] = 0.8; }, "   第3層 高さ = 0.800 ,   第2層 高さ = 1.000",
-       "1 番目のブロックBの形状の第3層の高さ 0.8 が第2層の高さ 1 以下です。"}}},
+       "1 番目のブロックBの形状の第3層の高さ 0.8 が第2層の高さ 1 以下です。"},
+      // A V alone off: the ΔV added up miss it (4.04) and meet the V above (5.58) again.
+      {"block B's second V 4.4 among the ΔV's 4.04", "coverage",
+       [](Project& p) { ShapeOfB(p).PtC[1] = 4.4; },
+       "   ブロックB   形状 直立消波ブロック2.0型   第2層 V = 4.400 ,   ⊿V の計 = 4.040",
+       "ブロックBの形状の第2層のV 4.4 が⊿V の計 4.04 と一致しません。"}}},
+    // The coverage sample's line 783 (its second layer's ΔV 1.54) typed 1.232: every V from there
+    // up misses the ΔV added up, and the last V is the shape's 7.12.
+    {"shb_layer_dv",
+     {{"block B's second ΔV 1.232 for 1.54", "coverage",
+       [](Project& p) { ShapeOfB(p).PtB[1] = 1.232; },
+       "   ブロックB   形状 直立消波ブロック2.0型   第2層 ⊿V = 1.232 ,   V = 4.040 ,   下の層の V "
+       "= 2.500",
+       ""}}},
+    // The caisson sample computes by partial factors: its superstructure B (slot 1, a polygon
+    // whose record opens VNQBLK.CAL on line 66) and the caisson's sand (its fill layer 2).
+    {"block_weight_class",
+     {{"superstructure B with no class chosen", "caisson",
+       [](Project& p) { p.BlkDat[1].NinPsf = -1; }, "  ブロックB   部分係数 = 未選択",
+       "(VNQBLK.CAL) の 68 行目 1 番目のブロックBの部分係数（重量区分） -1 は、ＷRC、ＷNC、Ｗsand、"
+       "Ｗ（0～3）のどれでもありません。"},
+      {"caisson A's sand of class 4", "caisson", [](Project& p) { p.BlkDat[0].KsnLyrPsf[1] = 4; },
+       "  ブロックA   中詰め層 第2層 中詰砂   部分係数 = 4",
+       "2 番目のブロックAの中詰め層2の部分係数（重量区分） 4 は、ＷRC、ＷNC、Ｗsand、Ｗ（0～3）の"
+       "どれでもありません。"}}},
+    // The caisson sample's caisson A: heights on line 15 (H, slab, footing), widths across on
+    // 16 (B, footing, side wall, partition), the haunches on 18; footings on both sides, two
+    // chambers across.
+    {"ksn_member_size",
+     {{"caisson footing 1 m below nothing", "caisson",
+       [](Project& p) { p.BlkDat[0].KsnFootH = -1.0; }, "  ブロックA   ﾌｰﾁﾝｸﾞ 高さ = -1.000",
+       "(VNQBLK.CAL) の 15 行目 3 番目のブロックAのﾌｰﾁﾝｸﾞ 高さ -1 が 0 未満です。"},
+      {"caisson footing height a millimetre below 0", "caisson",
+       [](Project& p) { p.BlkDat[0].KsnFootH = -0.001; }, "  ブロックA   ﾌｰﾁﾝｸﾞ 高さ = -0.001",
+       "(VNQBLK.CAL) の 15 行目 3 番目のブロックAのﾌｰﾁﾝｸﾞ 高さ -0.001 が 0 未満です。"},
+      {"caisson partition across -0.2", "caisson", [](Project& p) { p.BlkDat[0].KsnPartX = -0.2; },
+       "  ブロックA   横断方向 隔壁厚さ = -0.200",
+       "(VNQBLK.CAL) の 16 行目 4 番目のブロックAの横断方向 隔壁厚さ -0.2 が 0 未満です。"},
+      {"caisson slab -0.5", "caisson", [](Project& p) { p.BlkDat[0].KsnBottom = -0.5; },
+       "  ブロックA   高さ方向 底版厚さ = -0.500",
+       "(VNQBLK.CAL) の 15 行目 2 番目のブロックAの高さ方向 底版厚さ -0.5 が 0 未満です。"},
+      {"caisson slab 12.6 in a caisson 12.5 high", "caisson",
+       [](Project& p) { p.BlkDat[0].KsnBottom = 12.6; }, "  ブロックA   高さ − 底版厚さ = -0.100",
+       "(VNQBLK.CAL) の 15 行目 1 番目のブロックAの高さ − 底版厚さ -0.1 が 0 未満です。"},
+      // The nearest breach the file's three decimals hold, beside 12.5 (walls of height 0).
+      {"caisson slab 12.501 in a caisson 12.5 high", "caisson",
+       [](Project& p) { p.BlkDat[0].KsnBottom = 12.501; }, "  ブロックA   高さ − 底版厚さ = -0.001",
+       "(VNQBLK.CAL) の 15 行目 1 番目のブロックAの高さ − 底版厚さ -0.001 が 0 未満です。"},
+      {"cellular haunch -0.15", "coverage", [](Project& p) { p.BlkDat[0].KsnHaunch = -0.15; },
+       "  ブロックA   ﾊﾝﾁ 幅 = -0.150",
+       "(VNQBLK.CAL) の 18 行目 1 番目のブロックAのﾊﾝﾁ 幅 -0.15 が 0 未満です。"},
+      // The chambers along (line 20) still add up to 13.6; the sand between the vertical
+      // haunches of 0.2 of the last one is 0 - 2 × 0.2 long.
+      {"caisson chambers 3.4, 3.4, 6.8 and 0 along", "caisson",
+       [](Project& p) {
+         p.BlkDat[0].KsnCellY = {3.4, 3.4, 6.8, 0.0};
+       },
+       "  ブロックA   縦断室4 − 2 × ﾊﾝﾁ 幅 = -0.400",
+       "(VNQBLK.CAL) の 20 行目 4 番目のブロックAの縦断室4 − 2 × ﾊﾝﾁ 幅 -0.4 が 0 未満です。"},
+      {"caisson chamber 0.39 along between haunches of 0.2", "caisson",
+       [](Project& p) {
+         p.BlkDat[0].KsnCellY = {3.4, 3.4, 6.41, 0.39};
+       },
+       "  ブロックA   縦断室4 − 2 × ﾊﾝﾁ 幅 = -0.010",
+       "4 番目のブロックAの縦断室4 − 2 × ﾊﾝﾁ 幅 -0.01 が 0 未満です。"}}},
     {"block_length_overlap",
      {{"caisson 15 long converted per 1.5", "caisson",
        [](Project& p) { p.BlkDat[0].KsnMLen = 1.5; },
@@ -186,6 +250,51 @@ TEST(BlockDialogRules, SoundNeighboursPass) {
          s.PtB[1] = 1.44, s.PtC[1] = 3.94;
          s.PtB[2] = 1.64;
        }},
+      // The calculation reads V: a ΔV within its rounding, and each V the rise of the one
+      // below, ask nothing.
+      {"block B's second ΔV 1.545, within its rounding", eng::rel::shb_layer_dv, "coverage",
+       [](Project& p) { ShapeOfB(p).PtB[1] = 1.545; }},
+      {"block B's table ΔV moved between two layers", eng::rel::shb_layer_dv, "coverage",
+       [](Project& p) {
+         qlv::ShbRec& s = ShapeOfB(p);
+         s.PtB[1] = 1.44, s.PtC[1] = 3.94;
+         s.PtB[2] = 1.64;
+       }},
+      {"block B's second ΔV alone off, the V standing", eng::rel::shb_layer_table, "coverage",
+       [](Project& p) { ShapeOfB(p).PtB[1] = 1.232; }},
+      {"caisson sample's classes as stored", eng::rel::block_weight_class, "caisson",
+       [](Project&) {}},
+      {"superstructure B of the class Ｗ", eng::rel::block_weight_class, "caisson",
+       [](Project& p) { p.BlkDat[1].NinPsf = 3; }},
+      // The safety-factor method takes no class.
+      {"block C with no class under safety factors", eng::rel::block_weight_class, "block_wall",
+       [](Project& p) { p.BlkDat[2].NinPsf = -1; }},
+      {"caisson footing of height 0", eng::rel::ksn_member_size, "caisson",
+       [](Project& p) { p.BlkDat[0].KsnFootH = 0.0; }},
+      // A footing the block does not have, a partition between no two chambers: no member.
+      {"cellular block without footing, its footing height -1", eng::rel::ksn_member_size,
+       "coverage", [](Project& p) { p.BlkDat[0].KsnFootH = -1.0; }},
+      {"cellular block of one chamber across, its partition -0.3", eng::rel::ksn_member_size,
+       "coverage",
+       [](Project& p) {
+         qlv::BlkRec& b = p.BlkDat[0];
+         b.KsnCellCntX = 1;
+         b.KsnCellX[0] = 5.2;
+         b.KsnPartX = -0.3;
+       }},
+      {"caisson slab 0", eng::rel::ksn_member_size, "caisson",
+       [](Project& p) { p.BlkDat[0].KsnBottom = 0.0; }},
+      {"caisson slab 12.5, its walls of height 0", eng::rel::ksn_member_size, "caisson",
+       [](Project& p) { p.BlkDat[0].KsnBottom = 12.5; }},
+      {"caisson chamber 0.4 along between haunches of 0.2", eng::rel::ksn_member_size, "caisson",
+       [](Project& p) {
+         p.BlkDat[0].KsnCellY = {3.4, 3.4, 6.4, 0.4};
+       }},
+      // A cellular block's fill takes no haunch off its chambers.
+      {"cellular chamber 0.29 along beside haunches of 0.15", eng::rel::ksn_member_size, "coverage",
+       [](Project& p) {
+         p.BlkDat[0].KsnCellY = {3.61, 0.29};
+       }},
       {"caisson converted per its length 15", eng::rel::block_length_overlap, "caisson",
        [](Project&) {}},
       {"caisson with 0 typed: per its length", eng::rel::block_length_overlap, "caisson",
@@ -227,7 +336,8 @@ TEST(BlockDialogRules, SoundNeighboursPass) {
 // before a run as a hand-edited set would be: it ends naming the file, the line and the values,
 // and writes no results.
 TEST(BlockDialogRules, QlvcalStopsOnEachHandEditedFile) {
-  for (const char* key : {"ksn_chamber_length", "ksn_fill_depth", "shb_layer_table"}) {
+  for (const char* key : {"ksn_chamber_length", "ksn_fill_depth", "shb_layer_table",
+                          "block_weight_class", "ksn_member_size"}) {
     const auto& breaches = kBlockDialogRuleBreaches.at(key);
     for (const Breach& b : breaches) {
       SCOPED_TRACE(b.what);
@@ -238,6 +348,47 @@ TEST(BlockDialogRules, QlvcalStopsOnEachHandEditedFile) {
       EXPECT_NE(run.err.find(b.engine), std::string::npos) << b.engine << "\n" << run.err;
       EXPECT_FALSE(run.results);
     }
+  }
+}
+
+// QLVCAL on the sound side of the new stops: a class read nowhere or chosen, a footing or a slab of
+// height 0 and a partition between no two chambers compute to the end.
+TEST(BlockDialogRules, QlvcalComputesTheNeighboursOfTheNewStops) {
+  struct Case {
+    const char* what;
+    const char* sample;
+    void (*change)(Project&);
+  } cases[] = {
+      {"superstructure B of the class Ｗ", "caisson", [](Project& p) { p.BlkDat[1].NinPsf = 3; }},
+      {"block C with no class under safety factors", "block_wall",
+       [](Project& p) { p.BlkDat[2].NinPsf = -1; }},
+      {"caisson footing of height 0", "caisson", [](Project& p) { p.BlkDat[0].KsnFootH = 0.0; }},
+      // The sand down to the base: 0.5 of lid and 12.0 of sand fill the 12.5.
+      {"caisson slab 0", "caisson",
+       [](Project& p) {
+         p.BlkDat[0].KsnBottom = 0.0;
+         CaissonSand(p, 12.0);
+       }},
+      {"cellular block without footing, its footing height -1", "coverage",
+       [](Project& p) { p.BlkDat[0].KsnFootH = -1.0; }},
+      {"caisson chamber 0.4 along between haunches of 0.2", "caisson",
+       [](Project& p) {
+         p.BlkDat[0].KsnCellY = {3.4, 3.4, 6.4, 0.4};
+       }},
+      {"cellular chamber 0.29 along beside haunches of 0.15", "coverage",
+       [](Project& p) {
+         p.BlkDat[0].KsnCellY = {3.61, 0.29};
+       }},
+      {"block B's second ΔV alone off, the V standing", "coverage",
+       [](Project& p) { ShapeOfB(p).PtB[1] = 1.232; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv_test::ChangedSample s = qlv_test::build_walked(c.sample, c.change);
+    ASSERT_NE(s.project, nullptr);
+    const qlv_test::EngineEnd run = qlv_test::RunEngineOn(s);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(run.results);
   }
 }
 
@@ -255,11 +406,43 @@ TEST(ShbLayerFault, EachFigureIsHeldToItsOwnDecimals) {
   // A V of one decimal against ΔV of three: 0.8 holds 0.75 to 0.85, the ΔV 0.7955 to 0.7965.
   const double v1[] = {0.4, 0.8}, v2[] = {0.4, 0.9};
   EXPECT_FALSE(eng::shb_layer_fault(h, dv, v1, 2, 0.8));
+  // V 0.9 over the ΔV's 0.796, the last V the shape's: the second ΔV alone is off.
   const auto sum = eng::shb_layer_fault(h, dv, v2, 2, 0.9);
   ASSERT_TRUE(sum);
-  EXPECT_EQ(sum->what, eng::ShbLayerFault::running_sum);
+  EXPECT_EQ(sum->what, eng::ShbLayerFault::layer_volume);
   EXPECT_EQ(sum->row, 1);
   EXPECT_NEAR(sum->sum, 0.796, 1e-12);
+  // The same V against a shape of 0.75: the last V is off.
+  const auto last = eng::shb_layer_fault(h, dv, v2, 2, 0.75);
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->what, eng::ShbLayerFault::running_sum);
+  EXPECT_EQ(last->row, 1);
+}
+
+// Which figure is off: a V alone misses the ΔV added up at its row only, a ΔV alone every V from
+// its row up (the last V the shape's). Figures of two decimals, each held to 0.005: ΔV 1.21,
+// 1.32, 1.43 and V 1.21, 2.53, 3.96.
+TEST(ShbLayerFault, AVAloneStopsAndAΔVAloneIsAsked) {
+  const double h[] = {1.0, 2.0, 3.0}, dv[] = {1.21, 1.32, 1.43}, v[] = {1.21, 2.53, 3.96};
+  EXPECT_FALSE(eng::shb_layer_fault(h, dv, v, 3, 3.96));
+  const double v_off[] = {1.21, 2.73, 3.96};
+  const auto a = eng::shb_layer_fault(h, dv, v_off, 3, 3.96);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->what, eng::ShbLayerFault::running_sum);
+  EXPECT_EQ(a->row, 1);
+  EXPECT_NEAR(a->sum, 2.53, 1e-12);
+  const double dv_off[] = {1.21, 1.52, 1.43};
+  const auto b = eng::shb_layer_fault(h, dv_off, v, 3, 3.96);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->what, eng::ShbLayerFault::layer_volume);
+  EXPECT_EQ(b->row, 1);
+  EXPECT_NEAR(b->sum, 2.73, 1e-12);
+  // ΔV 1.325 (held to 0.0005) misses V by 0.005 at both rows, within 0.0105; 1.35 by 0.03.
+  const double dv_near[] = {1.21, 1.325, 1.43}, dv_beyond[] = {1.21, 1.35, 1.43};
+  EXPECT_FALSE(eng::shb_layer_fault(h, dv_near, v, 3, 3.96));
+  const auto c = eng::shb_layer_fault(h, dv_beyond, v, 3, 3.96);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->what, eng::ShbLayerFault::layer_volume);
 }
 
 } // namespace

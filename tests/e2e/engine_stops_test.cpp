@@ -33,7 +33,8 @@ namespace fs = std::filesystem;
 using qlv::Project;
 
 enum class Kind {
-  foreseen,    // note: the relation row's key, "fixed:<key>", or "domain" (the input domains)
+  foreseen,    // note: the relation row's key, "fixed:<key>", "domain" (the input domains) or
+               // "code" (the input codes)
   question,    // the engine's own question: No (or a closed box) ends the run as the user chose
   named,       // reached with values the run computes, or a code no window stores: the message
                // names the block, the section or the item and the values
@@ -70,8 +71,9 @@ const Stop kStops[] = {
      "the earth-pressure coefficient questions"},
     {"actions/sur_wedge.cpp", "fatal(\"土圧の計算で盛土のくさびの頂点が多すぎます。\")", 1,
      Kind::unreachable, kGuard},
-    {"actions/calc_doatsu_seismic.cpp", "fatal(\"上載荷重の換算で崩壊角の変動が大きいため", 1,
-     Kind::named, "the iteration of the surcharge and the failure angles"},
+    {"actions/calc_doatsu_seismic.cpp", "fatal(plat::fmt(\n", 1, Kind::named,
+     "the iteration of the surcharge and the failure angles: names the point, the case, the layer "
+     "and the two surcharges it swings between"},
     {"actions/doatsu_work.cpp", "fatal(\"メモリー(", 2, Kind::unreachable, kMemory},
     {"actions/calc_haatsu.cpp", "fatal(\"波圧の区間数が上限(20)を超えました。\")", 1,
      Kind::unreachable, kGuard},
@@ -99,8 +101,13 @@ const Stop kStops[] = {
     // c at the clay's top 0 or below is the check's; k·B/c above 4 needs B, the loaded width.
     {"checks/calc_shiji_ground.cpp", "fatal(clay_range_text(", 1, Kind::foreseen,
      "ground_cohesion_sign ground_cohesion_port"},
-    {"checks/calc_ankar.cpp", "fatal(kAnkarNoTensionText, kAnkarCaption)", 1, Kind::named,
-     "no anchor tension meets the required ratio"},
+    // Where the project alone decides that the anchor cannot resist a check at a point (under
+    // either treatment of its horizontal part), anchor_lever asks; whether the point needs the
+    // anchor there comes of the loads.
+    {"checks/calc_ankar.cpp", "fatal(plat::fmt(\"%s\\n%s、%s%s：%s\\n\\n%s\", kAnkarNoTensionText,",
+     1, Kind::named,
+     "no anchor tension meets the required ratio: names the point, the case, the check and why "
+     "(the formula's denominator with its figures, or the ratio 1000 steps reach)"},
     {"checks/calc_ankar.cpp", "fatal(\"必要張力を満足するアンカーが見つかりませんでした。", 1,
      Kind::named, "no anchor of the catalogue takes the required tension"},
     // A submerged unit weight of 0 the height above the tide is converted by, and the height.
@@ -120,6 +127,8 @@ const Stop kStops[] = {
     // Self weight and buoyancy.
     {"weight/div_cel_blk.cpp", "fatal(kCelMemText)", 1, Kind::unreachable, kMemory},
     {"weight/div_ksn_blk.cpp", "fatal(kNkbhlMemText)", 1, Kind::unreachable, kMemory},
+    // A caisson's or cellular block's sizes are ksn_member_size's; the members other kinds form
+    // from several sizes (an L-shaped block's counterfort above its wall) are named.
     {"weight/calc_jijyu.cpp", "fatal(plat::fmt(\n", 1, Kind::named,
      "a member of negative size; the message names the block, the member and the size"},
     {"weight/calc_jijyu.cpp", "fatal(plat::fmt(\"ブロック%cのm換算用延長が0です。\"", 1,
@@ -138,21 +147,26 @@ const Stop kStops[] = {
      Kind::named, "chamber widths or openings adding up to 0; names the block and the sum"},
     {"weight/list_ksn_members.cpp", "fatal(kPcMemOverText)", 1, Kind::unreachable,
      "the members of a caisson, at most 8 by 8 chambers"},
-    {"weight/list_ksn_members.cpp", "fatal(plat::fmt(\"ブロック%cのケーソンの室数", 1, Kind::named,
-     "a count of 0 chambers, which the dialog never stores; named with its range"},
+    {"weight/list_ksn_members.cpp", "fatal(plat::fmt(\"ブロック%cのケーソンの室数", 1,
+     Kind::unreachable,
+     "the block reader holds the counts to 1..8 (the code ksn_cells, which the check before a "
+     "run judges in the dialog's box)"},
     {"weight/list_ksn_members.cpp", "fatal(plat::fmt(\"ブロック%cのケーソンのフーチング形状", 1,
-     Kind::named, "a footing code the dialog never stores; named with its range"},
+     Kind::unreachable,
+     "the block reader holds the code to 1..7 (ksn_footing, judged in the dialog's box before a "
+     "run)"},
     {"weight/list_ksn_members.cpp", "fatal(plat::fmt(\"ブロック%cのケーソンの底版厚さ", 1,
-     Kind::named, "a slab thinner than 0 from the heights; names the block and the value"},
-    {"weight/knt_jf_sum.cpp", "fatal(plat::fmt(kNoPsfClassText", 1, Kind::named,
-     "a block without its weight class under the partial factors; names the block"},
+     Kind::foreseen, "ksn_member_size"},
+    {"weight/knt_jf_sum.cpp", "fatal(plat::fmt(kNoPsfClassText", 1, Kind::foreseen,
+     "block_weight_class"},
     {"weight/calc_lbk_jijyu.cpp", "fatal(plat::fmt(\"ブロック%cのL型ブロックの部材", 1,
      Kind::unreachable, "finite sizes within their domains give finite members"},
-    {"weight/calc_lbk_jijyu.cpp", "fatal(\n", 1, Kind::foreseen, "lbk_fill_depth"},
+    {"weight/calc_lbk_jijyu.cpp", "fatal(\n", 1, Kind::foreseen, "lbk_height"},
     {"weight/jijyu_tables.cpp", "fatal(kPcOverText)", 1, Kind::unreachable,
      "20 blocks, a main piece and an added one each"},
     {"weight/jijyu_tables.cpp", "fatal(kPcMemOverText)", 1, Kind::unreachable,
-     "the division stops beyond 100 pieces first; a caisson lists at most 100 members"},
+     "the division stops beyond 100 pieces first, of a part or of the self weight's two parts "
+     "together; a caisson lists at most 100 members"},
     {"weight/jijyu_tables.cpp", "fatal(kPcDivLineOverText)", 1, Kind::unreachable,
      "the division stops beyond 300 lines first"},
     {"weight/jijyu_tables.cpp", "fatal(kJfRowOverText)", 1, Kind::unreachable,
@@ -180,17 +194,21 @@ const Stop kStops[] = {
     {"core/data_path.cpp", "fatal(\"データパスファイル (DT_PATH)", 1, Kind::unreachable, kDataPath},
     {"core/engine_file.cpp", "fatal(file_write_failure_text(failure, path, errno))", 1,
      Kind::unreachable, "a file of the program folder that cannot be written"},
-    // The outline that cannot be cut into strips, or one too narrow to divide.
+    // The outline that cannot be cut into strips, or one too narrow to divide; a rectangle's
+    // stored corners edited by hand are judged as a polygon's.
     {"core/blk_dv.cpp", "fatal(text, caption)", 1, Kind::foreseen,
      "block_outline_winding block_outline_crossing"},
-    // A part cut at a water level is divided apart from the rest; the message names the block.
+    // The check counts every part the run divides, whole or cut at each water level of the tide
+    // rows, their design values and the trial's steps; the message names the block and the part,
+    // and says what to change.
     {"core/blk_dv.cpp", "fatal(over_text(kBlkDvPiecesOverText), kBlkDvCaption)", 1, Kind::foreseen,
      "block_division_count"},
     {"core/blk_dv.cpp", "fatal(over_text(kBlkDvLinesOverText), kBlkDvCaption)", 1,
      Kind::unreachable,
      "a piece comes with at most three lines, stored after it: the 101st piece stops first"},
     {"core/blk_dv.cpp", "fatal(kBlkDvVerticesOverText, kBlkDvCaption)", 1, Kind::unreachable,
-     "the block reader bounds a polygon's vertices at 118, below 200"},
+     "the block reader bounds a polygon's vertices at 118, below 200; a part cut at a level keeps "
+     "k of them and gains a crossing per edge leaving its side, at most k + 2 (118 - k) <= 177"},
     {"core/read_tibulank.cpp", "fatal(\"アンカーの許容荷重 Tas の安全率に 0 以下の値", 1,
      Kind::foreseen, "domain"},
     {"core/read_tibulank.cpp", "fatal(plat::fmt(\"タイブルアンカーファイル (TIBULANK.DAT)", 1,
@@ -201,8 +219,11 @@ const Stop kStops[] = {
      "a calculation-input file missing from the program folder"},
     {"core/cal_lines.cpp", "fatal(plat::fmt(\"%s の %d 行目 %d 番目の%s%.*s%s\"", 1, Kind::foreseen,
      "domain"},
-    {"core/cal_lines.cpp", "fatal(label_ + \" の読み込みに失敗しました。", 1, Kind::unreachable,
-     "a file the main program did not write (lines, counts and codes it always writes right)"},
+    // Every code and count the readers hold to a range the main program judges too: where a box
+    // shows it before a run, where none does as it reads the project file, and the counts of
+    // lines as it reads them; it writes whole lines of numbers.
+    {"core/cal_lines.cpp", "fatal(label_ + \" の読み込みに失敗しました。", 1, Kind::foreseen,
+     "code"},
     {"core/engine_run.cpp", "exit_with_mode_flg(-1)", 2, Kind::unreachable,
      "the end of every fatal stop, and a question whose asker has gone (a process)"},
     {"core/engine_run.cpp", "fatal(plat::fmt(kProjectBusy", 1, Kind::unreachable,
@@ -291,7 +312,7 @@ TEST(EngineStops, AForeseenStopNamesTheCheckThatStopsFirst) {
       const std::string key = rest.substr(pos, end - pos);
       pos = end + 1;
       ++names;
-      if (key == "domain")
+      if (key == "domain" || key == "code")
         continue;
       const bool fixed_rule = std::find(std::begin(fixed), std::end(fixed), key) != std::end(fixed);
       EXPECT_TRUE(fixed_rule || StopRow(key)) << key << " is no stop of the check before a run";
@@ -312,6 +333,15 @@ void UpwardForceAtA(Project& p, double v) {
   f.Name = "揚力";
   f.V = v, f.X = 1.2, f.Y = 2.5;
   f.Use[0] = 1;
+}
+
+// The coverage sample's anchor horizontal with its head at (4.5, y), considered at Sec.2 (plane
+// -6) alone, against overturning factors of 2.0.
+void AnchorAtSec2(Project& p, double y) {
+  p.AnkaAlpha = 0.0;
+  p.AnkaY = y;
+  p.KntAnkaSw[0] = 0;
+  p.SfTurn = {2.0, 2.0};
 }
 
 qlv_test::EngineEnd RunEngine(const char* sample, void (*change)(Project&)) {
@@ -418,6 +448,17 @@ TEST(EngineStops, QlvcalStopsOnTheNewStopsNamingWhereAndComputesTheirNeighbours)
          qlv::CalcBlkOutline(p, 1);
        },
        nullptr, ""},
+      // A horizontal anchor with its head at Sec.2's plane: no tension resists overturning there,
+      // which the raised factor makes the wall need (Sec.1, above the head, left out).
+      {"a horizontal anchor at the base plane, needed against overturning", "coverage",
+       [](Project& p) { AnchorAtSec2(p, -6.0); }, nullptr,
+       "必要アンカー張力が求まりません。\n検討点Sec.2のL.W.L.（潮位 +0.000 "
+       "m）地震時、転倒：アンカー"
+       "が必要です（Fo・MH − MV = 107.535）が、張力の式の分母 dx・sinα + Fo・dy・cosα = 4.500 × "
+       "0.000000 + 2.000 × 0.000 × 1.000000（アンカー設置位置 (4.500, -6.000)、検討点 (0.000, "
+       "-6.000)） = 0.000000 が 0.0001 以下で、アンカー張力がこの検討に抵抗しません。"},
+      {"the same anchor a metre above the base plane", "coverage",
+       [](Project& p) { AnchorAtSec2(p, -5.0); }, nullptr, ""},
       // The fishing-port check of the shoulder with no mound: no shoulder, the mound's l1 and s1.
       {"fishing-port wall with no mound on sand", "l_block",
        [](Project& p) {

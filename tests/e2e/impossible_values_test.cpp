@@ -34,6 +34,11 @@ std::string member_stop(const char* kind, const char* member, const char* size, 
          v + " と負になり、断面が成り立ちません。";
 }
 
+std::string size_stop(int line, int position, const char* box, const char* v) {
+  return "<error> 初期条件設定ファイル (VNQBLK.CAL) の " + std::to_string(line) + " 行目 " +
+         std::to_string(position) + " 番目のブロックAの" + box + " " + v + " が 0 未満です。";
+}
+
 // Study point a of the L-shaped sample: H 5.0, Tt 0.5, Hf 1.0, Ha 0.4; L 3.6, Tz 0.4, Lf 0.5.
 qlv::BlkRec& lbk(qlv::Project& p) {
   return p.BlkDat[0];
@@ -62,21 +67,22 @@ const Case kCases[] = {
        lbk(p).LbkDimL = {3.6, 0.4, 3.5, 0.5};
      },
      member_stop("L型ブロック", "扶壁（三角）", "幅 B", "-0.300")},
+    // A caisson's own sizes, which the check of the relations names on their line of the file
+    // before the weight forms the members (widths across on line 16: B, footing, side wall).
     {"caisson side wall -0.5", "caisson", [](qlv::Project& p) { ksn(p).KsnSideX = -0.5; },
-     member_stop("ケーソン", "側壁縦断側", "幅 B", "-0.500")},
+     size_stop(16, 3, "横断方向 側壁厚さ", "-0.5")},
     {"caisson footing length -1", "caisson", [](qlv::Project& p) { ksn(p).KsnFootL = -1.0; },
-     member_stop("ケーソン", "フーチング", "幅 B", "-1.000")},
-    // Past 15 digits the member's size shows in the exponent form.
+     size_stop(16, 2, "ﾌｰﾁﾝｸﾞ 長さ", "-1")},
     {"caisson side wall -1e14", "caisson", [](qlv::Project& p) { ksn(p).KsnSideX = -1e14; },
-     member_stop("ケーソン", "側壁縦断側", "幅 B", "-1E+14")},
+     size_stop(16, 3, "横断方向 側壁厚さ", "-1e+14")},
     // Sizes no wall has stop in the reader, which names the item.
     {"caisson side wall -1e300", "caisson", [](qlv::Project& p) { ksn(p).KsnSideX = -1e300; },
      "<error> 初期条件設定ファイル (VNQBLK.CAL) の 16 行目 3 番目のブロックの寸法の値 -1e+300 "
      "が大きすぎます"},
     // Chambers across raised from 2 to 8, the new chambers' widths left 0 and filled as the
-    // first: the fill's bottom haunch across a new chamber is 0 - 2 x 0.2 wide. It continues
-    // its family unnamed and once showed as "部材「」". The first two chambers keep filling the
-    // width, 12 - 2 x 0.5 - 7 x 0.2 = 9.6.
+    // first: the fill's bottom haunch across a new chamber is 0 - 2 x 0.2 wide, which once showed
+    // as "部材「」" and is named by the chamber now (the chambers across on line 19). The first
+    // two chambers keep filling the width, 12 - 2 x 0.5 - 7 x 0.2 = 9.6.
     {"caisson of 8 chambers across, 6 of them 0 wide", "caisson",
      [](qlv::Project& p) {
        qlv::BlkRec& k = ksn(p);
@@ -86,8 +92,7 @@ const Case kCases[] = {
          for (int c = 2; c < 8; ++c)
            k.KsnLyrT[j][c] = k.KsnLyrT[j][0];
      },
-     "<error> ブロックAのケーソンの「中詰砂」の部材「水平横ハンチ」の幅 B が -0.400 と負になり、"
-     "断面が成り立ちません。"},
+     size_stop(19, 3, "横断室3 − 2 × ﾊﾝﾁ 幅", "-0.4")},
     // The fill reaches down to the base, 0.5 deeper.
     {"L block without a slab", "l_block",
      [](qlv::Project& p) {

@@ -277,7 +277,8 @@ public:
     // where a check reads them: the force considered at some study point; sliding, the mean value
     // and the characteristic value take V and H, overturning the moments (from V and H under
     // 計算値, else MV and MH as given), the bearing check H alone. Its switch and moments follow
-    // the anchor's factors, a line a force after each case's count.
+    // the anchor's factors, a line a force after each case's count. 0 leaves the force out of
+    // that check (a question); below 0 stops.
     line = e + 10;
     int moment_line = ff + 2;
     auto on = [](double v) { return v > 0.0001 || v < -0.0001; };
@@ -294,7 +295,7 @@ public:
         const bool read[5] = {forces, forces, moments, forces, on(f.d(line + 1, 2))};
         for (int q = 0; q < 5; ++q)
           if (psf && state_on[k % 3] && case_sw[k] == 1 && considered && read[q])
-            set(j, line + 1, 5 + q, named(kPositive, "部分係数"));
+            set(j, line + 1, 5 + q, named(kNonNegative, "部分係数"));
       }
     }
 

@@ -32,7 +32,7 @@
 namespace relation_test {
 
 // Block C of the block wall sample (slot 2) is a 2.4 x 2.5 rectangle from (0, 0).
-void PolygonC(qlv::Project& p, std::initializer_list<std::pair<double, double>> corners) {
+void PolygonC(qlv::Project& p, const std::vector<std::pair<double, double>>& corners) {
   qlv::BlkRec& b = p.BlkDat[2];
   b.Kind = qlv::kKindPolygon;
   b.NinX = b.NinY = 0.0;
@@ -49,27 +49,14 @@ void PolygonC(qlv::Project& p, std::initializer_list<std::pair<double, double>> 
 }
 
 void SawC(qlv::Project& p, int teeth) {
-  qlv::BlkRec& b = p.BlkDat[2];
-  b.Kind = qlv::kKindPolygon;
-  b.NinX = b.NinY = 0.0;
-  b.NinVtxX.fill(qlv::kUnset);
-  b.NinVtxY.fill(qlv::kUnset);
-  int n = 0;
-  const auto add = [&](double x, double y) {
-    b.NinVtxX[n] = x;
-    b.NinVtxY[n] = y;
-    ++n;
-  };
-  add(0, 0);
-  add(0, 2.5);
+  std::vector<std::pair<double, double>> corners{{0, 0}, {0, 2.5}};
   for (int t = 1; t <= teeth; ++t) {
-    add(0.04 * t, 2.7);
-    add(0.04 * t, 2.5);
+    corners.push_back({0.04 * t, 2.7});
+    corners.push_back({0.04 * t, 2.5});
   }
-  add(2.4, 2.5);
-  add(2.4, 0);
-  b.NinVtxCnt = n;
-  qlv::CalcBlkOutline(p, 2);
+  corners.push_back({2.4, 2.5});
+  corners.push_back({2.4, 0});
+  PolygonC(p, corners);
 }
 
 void SplitCell(qlv::Project& p, double upper_x, double upper_b) {
@@ -103,20 +90,44 @@ void RepeatFirstActionPoint(qlv::Project& p, int copies) {
   c.ApCnt += copies;
 }
 
-void TideTrialOverActionPoints(qlv::Project& p, double pitch) {
+void TideTrialOverActionPoints(qlv::Project& p, double pitch, double upper, double lower) {
   RepeatFirstActionPoint(p, 8);
   qlv::KntRec& c = p.KntDat[2];
-  // 2.5 nine times, then 0, 0, -2.5, -2.5, -5: 1.5 and 0.5 go between the last 2.5 and 0.
+  // 2.5 nine times, then 0, 0, -2.5, -2.5, -5: the two go between the last 2.5 and 0.
   for (int a = c.ApCnt - 1; a >= 9; --a)
     c.ApX[a + 2] = c.ApX[a], c.ApY[a + 2] = c.ApY[a];
   c.ApX[9] = c.ApX[10] = 2.4;
-  c.ApY[9] = 1.5;
-  c.ApY[10] = 0.5;
+  c.ApY[9] = upper;
+  c.ApY[10] = lower;
   c.ApCnt += 2;
   // Block C's back face gets corners at the two new points, as action points need.
-  PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, 1.5}, {2.4, 0.5}, {2.4, 0}});
+  PolygonC(p, {{0, 0}, {0, 2.5}, {2.4, 2.5}, {2.4, upper}, {2.4, lower}, {2.4, 0}});
   p.TideTrialSw = 1;
   p.TideTrialPitch = pitch;
+}
+
+void GivenIntensities(qlv::Project& p, int intervals) {
+  p.DoatsuInput = 1;
+  p.DapForm = 0;
+  for (int c : {0, 1, 3, 4}) {
+    qlv::DapRec& t = p.DapDat[c];
+    t.Case = c;
+    t.PointCnt = 1;
+    t.LevelCnt[0] = intervals;
+    for (int j = 0; j < intervals; ++j)
+      t.Pa[0][j] = {10.0, 20.0};
+  }
+}
+
+void GivenLevels(qlv::Project& p, double shift) {
+  GivenIntensities(p, 5);
+  const double lwl[] = {3.0, 0.67, -10.5, -10.7, -10.7, -11.5};
+  const double hwl[] = {3.0, 2.0, -10.5, -10.7, -10.7, -11.5};
+  for (int c : {0, 1, 3, 4})
+    for (int j = 0; j < 5; ++j) {
+      const double* lv = c < 3 ? lwl : hwl;
+      p.DapDat[c].Lv[0][j] = {lv[j] + shift, lv[j + 1] + shift};
+    }
 }
 
 } // namespace relation_test
@@ -127,6 +138,8 @@ namespace fs = std::filesystem;
 using qlv::Project;
 
 using relation_test::Breach;
+using relation_test::GivenIntensities;
+using relation_test::GivenLevels;
 using relation_test::PolygonC;
 using relation_test::RepeatFirstActionPoint;
 using relation_test::TideTrialOverActionPoints;
@@ -213,22 +226,6 @@ void DryPassiveFill(Project& p, double top, int whole_submerged) {
   p.PpFpConv = whole_submerged;
 }
 
-// The study point of the caisson sample at (-1, -11.5) has five action points, (12, 3) down to
-// (13, -11.5): four layers; the residual water levels 0.67 (L.W.L.) and 2.0 (H.W.L.) cross the
-// first, making five. Cases 0, 1, 3 and 4 are computed.
-void GivenIntensities(Project& p, int intervals) {
-  p.DoatsuInput = 1;
-  p.DapForm = 0;
-  for (int c : {0, 1, 3, 4}) {
-    qlv::DapRec& t = p.DapDat[c];
-    t.Case = c;
-    t.PointCnt = 1;
-    t.LevelCnt[0] = intervals;
-    for (int j = 0; j < intervals; ++j)
-      t.Pa[0][j] = {10.0, 20.0};
-  }
-}
-
 // The tide-level trial over the caisson sample by 0.5 from L.W.L. 0 to H.W.L. 2.0, computing
 // cases 0 and 1 at every step: residual water levels 0.67, 1.0, 1.33, 1.67 and 2.0, each inside
 // point a's first layer (3.0 to -10.5). L.W.L.'s own residual water level written at the top
@@ -266,19 +263,6 @@ void SecondLoadRow(Project& p, double top, double bottom) {
   p.SnakaBot[1] = bottom;
   p.SnakaGamma[1] = 20.0;
   p.SnakaGammaW[1] = 10.0;
-}
-
-// The caisson sample's layers of study point a, top down, with the residual water level of the
-// tide row as a boundary: L.W.L. 0.67, H.W.L. 2.0. Every interval's levels moved by `shift`.
-void GivenLevels(Project& p, double shift) {
-  GivenIntensities(p, 5);
-  const double lwl[] = {3.0, 0.67, -10.5, -10.7, -10.7, -11.5};
-  const double hwl[] = {3.0, 2.0, -10.5, -10.7, -10.7, -11.5};
-  for (int c : {0, 1, 3, 4})
-    for (int j = 0; j < 5; ++j) {
-      const double* lv = c < 3 ? lwl : hwl;
-      p.DapDat[c].Lv[0][j] = {lv[j] + shift, lv[j + 1] + shift};
-    }
 }
 
 // A bollard pull of 35 kN/m at (10.5, 3) in the first table (L.W.L., normal) of the caisson
@@ -621,8 +605,9 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        "行目 4 番目のブロックBのコンクリート体積 10.5 が幅×高さ×延長 10 を超えています。"}}},
     {"related_block_below",
      {{"a relates block B, below its plane", "block_wall",
-       [](Project& p) { p.KntDat[0].RelBlk[1] = 1; }, "   検討 a点   ブロックB   検討点 Y = 0.000",
-       "(VNQKNT.CAL) の 6 行目の検討点aの関連ブロックBは検討点の高さ 0 より下にあります。"}}},
+       [](Project& p) { p.KntDat[0].RelBlk[1] = 1; },
+       "   検討 a点   ブロックB   上端 Y = 0.000 ,   検討面 Y = 0.000",
+       "(VNQKNT.CAL) の 6 行目の検討点aの関連ブロックBの上端 0 が検討面の高さ 0 以下です。"}}},
     {"study_point_above_blocks",
      {{"crown from the blocks, a at 3.0 over their top 2.5", "block_wall",
        [](Project& p) {
@@ -693,7 +678,7 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        },
        "  L.W.L. 引波時   設計波高 HD = 1.200 ,   δ0 = 2.900   （波長 L = 1.560 ,   水深 h = "
        "3.000）",
-       "(VNQJKN.CAL) の 142 行目 1 番目のL.W.L. 引波時の設計波高 1.2 がδ0 2.90"}}},
+       "(VNQJKN.CAL) の 142 行目 1 番目のL.W.L. 引波時の設計波高 1.2 がδ0 2.9 以下です"}}},
     // T 2 s: L = 6.210 (L0 = 6.239, tanh(2 pi 3 / 6.210) = 0.9954); H/L = 0.193 above the limit
     // 0.142 x 0.9954 = 0.141, while delta0 = pi 1.44 / 6.210 / 0.9954 = 0.732 stays below H.
     {"wave_breaking",
@@ -822,6 +807,32 @@ const std::map<std::string, std::vector<Breach>> kBreaches = {
        "  設置位置 (-5.000, 0.000) ,   関連ブロックからの距離 = 5.000", ""},
       {"anchor head at y -30 below the base", "coverage", [](Project& p) { p.AnkaY = -30.0; },
        "  設置位置 (4.500, -30.000) ,   関連ブロックからの距離 = 24.000", ""}}},
+    // A horizontal anchor with its head at Sec.2's plane (-6), 4.5 m behind the point: no lever
+    // against overturning there under either treatment of its horizontal part (dx·sin 0 + dy·cos 0
+    // = 0); Sec.1's plane at 0 lies 6 m above the head. Both states' columns are computed.
+    {"anchor_lever",
+     {{"horizontal anchor at the base plane", "coverage",
+       [](Project& p) {
+         p.AnkaAlpha = 0.0;
+         p.AnkaY = -6.0;
+       },
+       "  検討点 Sec.2（常時・引波時）   転倒   傾角 α = 0.000 ,   設置位置 (4.500, -6.000) ,   "
+       "検討点 (0.000, -6.000)",
+       ""},
+      // 0.00005 above the plane: the lever 0.00005·Fo (Fo 1.2) is below the 0.0001 either way.
+      {"horizontal anchor 0.05 mm above the base plane", "coverage",
+       [](Project& p) {
+         p.AnkaAlpha = 0.0;
+         p.AnkaY = -5.99995;
+       },
+       "  検討点 Sec.2（地震時）   転倒   傾角 α = 0.000 ,   設置位置 (4.500, -6.000) ,   "
+       "検討点 (0.000, -6.000)",
+       ""},
+      // Pulling upward at 80°: Fs·cos α + μ·sin α = 1.2 × 0.174 − 0.5 × 0.985 < 0 at Sec.2.
+      {"anchor pulling upward at 80°", "coverage", [](Project& p) { p.AnkaAlpha = -80.0; },
+       "  検討点 Sec.2（常時・引波時）   滑動   傾角 α = -80.000 ,   μ = 0.50 ,   安全率 滑動 = "
+       "1.200",
+       ""}}},
     // The wave against the water in front, the uplift's toe points, the embankment's shape. The
     // L-shaped block sample's toe points (0, -3) and (4.1, -3) under its study point, the line
     // after the sea bed at B (147); the coverage sample's embankment points (6, 2), (10, 2),
@@ -1140,6 +1151,17 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
        },
        "  L.W.L. 常時   No.1 けん引力   V = 0.000 ,   H = 35.000 ,   X = 0.000 ,   Y = 0.000 ,   "
        "M計算SW = 計算値",
+       ""},
+      // Moments typed beside the switch 計算値 are kept and not used: the line says so.
+      {"bollard pull with its moments typed under 計算値 and its point left empty", "caisson",
+       [](Project& p) {
+         AddBollardPull(p, 0, 1);
+         qlv::GaiRec& f = p.GaiDat[0][0];
+         f.X = f.Y = 0;
+         f.MV = 10.0, f.MH = 5.0;
+       },
+       "  L.W.L. 常時   No.1 けん引力   V = 0.000 ,   H = 35.000 ,   X = 0.000 ,   Y = 0.000 ,   "
+       "M計算SW = 計算値 ,   MV = 10.000 ,   MH = 5.000（M計算SWが計算値のため使用されません）",
        ""}}},
     {"gai_unused",
      {{"bollard pull ticked at no study point", "caisson",
@@ -1223,7 +1245,7 @@ std::vector<Breach> BreachesOf(const char* key) {
        {&kBreaches, &kUnitWeightBreaches, &relation_test::kPassiveBearingSeismicBreaches,
         &relation_test::kGroundTableBreaches, &relation_test::kBlockFillWeightBreaches,
         &relation_test::kBlockRestSectionBreaches, &relation_test::kBlockDialogRuleBreaches,
-        &relation_test::kBoundBreaches})
+        &relation_test::kBoundBreaches, &relation_test::kWallVerdictBreaches})
     if (const auto found = table->find(key); found != table->end())
       breaches.insert(breaches.end(), found->second.begin(), found->second.end());
   return breaches;
@@ -1630,6 +1652,26 @@ TEST(InputRelations, SoundNeighboursPass) {
       // Steps 0 and 1.5 only: R.W.L.s 0.5 and 1.5, both action points.
       {"the tide-level trial's steps by 1.5 over 16 action points", eng::rel::action_points_rwl,
        "block_wall", [](Project& p) { TideTrialOverActionPoints(p, 1.5); }, true},
+      // The anchorage length is computed where a study point considers the anchor.
+      {"bond stress τa 0 where no study point considers the anchor", eng::rel::anchor_bond_zero,
+       "coverage",
+       [](Project& p) {
+         p.AnkaTauA = 0.0;
+         p.KntAnkaSw[0] = p.KntAnkaSw[1] = 0;
+       },
+       false},
+      // Sec.1, 6 m above the head, left out of the anchor.
+      {"horizontal anchor 1 mm above the base plane", eng::rel::anchor_lever, "coverage",
+       [](Project& p) {
+         p.AnkaAlpha = 0.0;
+         p.AnkaY = -5.999;
+         p.KntAnkaSw[0] = 0;
+       },
+       false},
+      // Fs·cos α + μ·sin α = 1.0 × 0.940 − 0.6 × 0.342 at Sec.1 seismic; dx·sin α + dy·cos α =
+      // 4.5 × −0.342 + 2 × 0.940 there.
+      {"anchor pulling upward at 20°", eng::rel::anchor_lever, "coverage",
+       [](Project& p) { p.AnkaAlpha = -20.0; }, false},
       {"μ of 1.0 at the base", eng::rel::friction_size, "block_wall",
        [](Project& p) { p.KntDat[2].Mu = 1.0; }, true},
       // The unit weights of the ground that its type's bearing check does not weigh against each
@@ -1848,13 +1890,17 @@ TEST(InputRelations, FixedRulesAndTheDivisionStopTheEngineNamingWhere) {
        "より陸側にあります。\n" +
            std::string(eng::fixed_rule::surcharge_ends.because),
        eng::fixed_rule::surcharge_ends.key},
+      // The fixed rules judge registered points; a deleted one still counted before the last is
+      // a stop of its own, which the calculation would compute with what its record holds.
       {"a deleted, its record left without blocks or action points",
        [](Project& p) {
          p.KntDat[0].No = -1;
          p.KntDat[0].RelBlk.fill(0);
          p.KntDat[0].ApCnt = 0;
        },
-       "", nullptr},
+       "の検討点aは削除されていますが、検討点数 3 に含まれています（高さ 0）。\n" +
+           std::string(eng::fixed_rule::study_point_deleted.because),
+       eng::fixed_rule::study_point_deleted.key},
       // Counter-clockwise: the main program's dialog turns such an outline round, a hand-edited
       // file need not; it stops before the division would, naming the winding.
       {"block C as a counter-clockwise polygon",

@@ -43,6 +43,18 @@ void UprightBlockC(Project& p, double w) {
 }
 
 const Breaches kBlockFillWeightBreaches = {
+    // The slab typed for the height: no front wall, no backfill.
+    {"lbk_height",
+     {{"bottom slab Tt 5.5 under a height H of 5.0", "l_block",
+       [](Project& p) {
+         qlv::BlkRec& k = p.BlkDat[0];
+         k.LbkDimH[1] = 5.5;
+         k.LbkDimH[2] = 0.0;
+         k.LbkLyrCnt = 0;
+         qlv::CalcBlkOutline(p, 0);
+       },
+       "  ブロックA   全高 H = 5.000 ,   底版厚 Tt = 5.500",
+       "ブロックAの全高 H 5 が底版厚 Tt 5.5 より小さくなっています。"}}},
     {"lbk_fill_depth",
      {{"lower layer 3.5 for 3.0: 0.5 into the bottom slab", "l_block",
        [](Project& p) { p.BlkDat[0].LbkLyrT[1] = 3.5; },

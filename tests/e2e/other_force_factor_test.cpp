@@ -1,18 +1,20 @@
 // An other force's partial factors of 0 where a check reads them. The caisson sample is computed
 // with partial factors in cases 0, 1, 3 and 4 and holds one force in the L.W.L. and H.W.L.
-// normal tables: a bollard pull H 35 at (1.0, 3.0), considered at its one study point. A factor
-// of 0 leaves the force out of its check: where the check reads it (sliding, the mean value and
-// the characteristic value the forces, overturning their moments, bearing the horizontal force
-// alone, of a force considered at some study point) the check before a run stops naming the
-// table, the row and the column, and QLVCAL stops on the same calculation-input files naming
-// the line and the item (the force's line holds V, H, X, Y, then the five factors); elsewhere
-// nothing is said.
+// normal tables: a bollard pull 船舶けん引力 H 35 at (1.0, 3.0), considered at its one study point.
+// A factor of 0 leaves the force out of its check, as a favourable variable action may be: where
+// the check reads it (sliding, the mean value and the characteristic value the forces,
+// overturning their moments, bearing the horizontal force alone, of a force considered at some
+// study point) the check before a run asks, naming the table, the row's number and name and the
+// columns, and QLVCAL computes the same calculation-input files to the end; a factor below 0
+// stops both (its domain, naming the line and the item: the force's line holds V, H, X, Y, then
+// the five factors); elsewhere nothing is said.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/input_domains.h"
+#include "engine/core/input_relations.h"
 #include "main/project/project.h"
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
@@ -42,31 +44,30 @@ qlv::GaiRec& SecondForce(Project& p) {
   return f;
 }
 
-TEST(OtherForceFactors, AFactorOf0ThatACheckReadsStopsBeforeTheRunAndInTheEngine) {
+TEST(OtherForceFactors, AFactorOf0ThatACheckReadsAsksBeforeTheRunAndTheEngineComputes) {
   struct Case {
     const char* what;
     void (*change)(Project&);
-    std::vector<std::string> lines; // of the stop box; none: no stop
-    std::string engine;             // part of QLVCAL's stop
+    std::vector<std::string> lines; // of the question; none: no question
   } cases[] = {
       {"sliding column 0",
        [](Project& p) { p.GaiDat[0][0].Psf[1] = 0; },
-       {"  他外力 部分係数（L.W.L. 常時 No.1 滑動用） = 0"},
-       "行目 6 番目の他外力の部分係数が0以下"},
+       {"  L.W.L. 常時   No.1 船舶けん引力   滑動用 = 0"}},
       {"overturning column 0",
        [](Project& p) { p.GaiDat[0][0].Psf[2] = 0; },
-       {"  他外力 部分係数（L.W.L. 常時 No.1 転倒用） = 0"},
-       "行目 7 番目の他外力の部分係数が0以下"},
+       {"  L.W.L. 常時   No.1 船舶けん引力   転倒用 = 0"}},
       {"mean-value column 0",
        [](Project& p) { p.GaiDat[0][0].Psf[3] = 0; },
-       {"  他外力 部分係数（L.W.L. 常時 No.1 平均値の偏り） = 0"},
-       "行目 8 番目の他外力の部分係数が0以下"},
+       {"  L.W.L. 常時   No.1 船舶けん引力   平均値の偏り = 0"}},
       {"bearing column 0",
        [](Project& p) { p.GaiDat[0][0].Psf[4] = 0; },
-       {"  他外力 部分係数（L.W.L. 常時 No.1 支持力用） = 0"},
-       "行目 9 番目の他外力の部分係数が0以下"},
-      // The row of the issue: a pull of 100 typed into a free row whose factor cells were left
-      // empty, in the H.W.L. table.
+       {"  L.W.L. 常時   No.1 船舶けん引力   支持力用 = 0"}},
+      // Within the tolerance of 0.
+      {"sliding column 0.00009",
+       [](Project& p) { p.GaiDat[0][0].Psf[1] = 0.00009; },
+       {"  L.W.L. 常時   No.1 船舶けん引力   滑動用 = 0"}},
+      // A pull of 100 typed into a free row whose factor cells were left empty, in the H.W.L.
+      // table: one line names every column.
       {"every column of a new pull 0",
        [](Project& p) {
          p.GaiCnt[3] = 2;
@@ -77,63 +78,54 @@ TEST(OtherForceFactors, AFactorOf0ThatACheckReadsStopsBeforeTheRunAndInTheEngine
          f.Use[0] = 1;
          f.Psf = {1, 0, 0, 0, 0};
        },
-       {"  他外力 部分係数（H.W.L. 常時 No.2 滑動用） = 0",
-        "  他外力 部分係数（H.W.L. 常時 No.2 転倒用） = 0",
-        "  他外力 部分係数（H.W.L. 常時 No.2 平均値の偏り） = 0",
-        "  他外力 部分係数（H.W.L. 常時 No.2 支持力用） = 0"},
-       "行目 6 番目の他外力の部分係数が0以下"},
-      {"a vertical force's sliding column 0",
+       {"  H.W.L. 常時   No.2 Bollard   滑動用・転倒用・平均値の偏り・支持力用 = 0"}},
+      // The crane leg: a favourable vertical force left out of sliding and overturning.
+      {"a vertical force's sliding and overturning columns 0",
        [](Project& p) {
          qlv::GaiRec& f = SecondForce(p);
          f.V = 50;
-         f.Psf[1] = 0;
+         f.Psf[1] = f.Psf[2] = 0;
        },
-       {"  他外力 部分係数（L.W.L. 常時 No.2 滑動用） = 0"},
-       "行目 6 番目の他外力の部分係数が0以下"},
+       {"  L.W.L. 常時   No.2 鉛直荷重   滑動用・転倒用 = 0"}},
       {"a given moment's overturning column 0",
        [](Project& p) {
          qlv::GaiRec& f = SecondForce(p);
          f.V = 50, f.MSw = 1, f.MV = 120;
          f.Psf[2] = 0;
        },
-       {"  他外力 部分係数（L.W.L. 常時 No.2 転倒用） = 0"},
-       "行目 7 番目の他外力の部分係数が0以下"},
+       {"  L.W.L. 常時   No.2 鉛直荷重   転倒用 = 0"}},
       // Sound neighbours.
       {"every column 1.0",
        [](Project& p) {
          p.GaiDat[0][0].Psf = {1, 1, 1, 1, 1};
        },
-       {},
-       ""},
+       {}},
+      {"sliding column 0.0001", [](Project& p) { p.GaiDat[0][0].Psf[1] = 0.0001; }, {}},
       {"a row with no force, its factors 0",
        [](Project& p) {
          SecondForce(p).Psf = {0, 0, 0, 0, 0};
        },
-       {},
-       ""},
+       {}},
       {"a vertical force's bearing column 0, which takes H alone",
        [](Project& p) {
          qlv::GaiRec& f = SecondForce(p);
          f.V = 50;
          f.Psf[4] = 0;
        },
-       {},
-       ""},
+       {}},
       {"given moments of 0: the overturning column 0",
        [](Project& p) {
          qlv::GaiRec& f = SecondForce(p);
          f.V = 50, f.MSw = 1;
          f.Psf[2] = 0;
        },
-       {},
-       ""},
+       {}},
       {"a force considered at no study point, its factors 0",
        [](Project& p) {
          p.GaiDat[0][0].Use[0] = 0;
          p.GaiDat[0][0].Psf = {0, 0, 0, 0, 0};
        },
-       {},
-       ""},
+       {}},
       {"the safety-factor method, the factors 0",
        [](Project& p) {
          p.PsfMethod = 0;
@@ -141,37 +133,64 @@ TEST(OtherForceFactors, AFactorOf0ThatACheckReadsStopsBeforeTheRunAndInTheEngine
          p.JbEdit = p.JbDat;
          p.GaiDat[0][0].Psf = {0, 0, 0, 0, 0};
        },
-       {},
-       ""},
+       {}},
       {"a case not computed, its factors 0",
        [](Project& p) {
          p.CaseSw[3] = 0;
          p.GaiDat[0][3].Psf = {0, 0, 0, 0, 0};
        },
-       {},
-       ""},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     qlv_test::ChangedSample s = qlv_test::build_changed_sample("caisson", c.change);
     ASSERT_NE(s.project, nullptr);
     qlv::MessageRecorder msg; // every question answered Yes
-    const int result = qlv::CheckInputData(*s.project, msg);
-    const std::string box = StopOfThePage(msg);
+    EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 0);
+    EXPECT_EQ(StopOfThePage(msg), "");
+    const auto* box = qlv_test::box_of(msg, eng::rel::gai_factor_zero);
     const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
+    EXPECT_EQ(e.stopped, "");
+    EXPECT_FALSE(e.finding) << e.finding->message;
     if (c.lines.empty()) {
-      EXPECT_EQ(box, "");
-      EXPECT_EQ(e.stopped, "");
+      EXPECT_EQ(box, nullptr) << box->text;
       continue;
     }
-    EXPECT_EQ(result, 1);
-    std::string expected = "次の値は設定できません。値を確認して下さい。";
+    ASSERT_NE(box, nullptr);
+    std::string expected = eng::rel::gai_factor_zero.head;
     for (const std::string& l : c.lines)
-      expected += "\r\n" + l + "  （0より大きい値）";
-    EXPECT_EQ(box, expected);
-    EXPECT_NE(e.stopped.find("(VNQJKN.CAL) の "), std::string::npos) << e.stopped;
-    EXPECT_NE(e.stopped.find(c.engine), std::string::npos) << c.engine << "\n" << e.stopped;
+      expected += "\r\n" + l;
+    EXPECT_EQ(box->text.substr(0, expected.size()), expected);
   }
+}
+
+// QLVCAL on the calculation-input files of the crane leg computes to the end, and a factor below
+// 0 stops it and the check before a run.
+TEST(OtherForceFactors, QlvcalComputesAFactorOf0AndStopsOneBelow) {
+  auto leg = [](double factor) {
+    return [factor](Project& p) {
+      qlv::GaiRec& f = SecondForce(p);
+      f.V = 50;
+      f.Psf[1] = f.Psf[2] = factor;
+    };
+  };
+  {
+    qlv_test::ChangedSample s = qlv_test::build_changed_sample("caisson", leg(0.0));
+    const qlv_test::EngineEnd run = qlv_test::RunEngineOn(s);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(run.results);
+  }
+  qlv_test::ChangedSample s = qlv_test::build_changed_sample("caisson", leg(-0.5));
+  qlv::MessageRecorder msg;
+  EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 1);
+  EXPECT_NE(
+      StopOfThePage(msg).find("  他外力 部分係数（L.W.L. 常時 No.2 滑動用） = -0.5  （0以上の値）"),
+      std::string::npos)
+      << StopOfThePage(msg);
+  const qlv_test::EngineEnd run = qlv_test::RunEngineOn(s);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.err.find("行目 6 番目の他外力の部分係数が負の値です"), std::string::npos)
+      << run.err;
 }
 
 } // namespace

@@ -105,7 +105,7 @@ const Breaches kPassiveBearingSeismicBreaches = {
          p.JbDat[0].ClayC = 0.0004;
          p.JbDat[0].ClayCLv = -7.5;
        },
-       "粘着力 = 0.000 （c 0.000 ＋ k 1.500",
+       "粘着力 = 0.000 （c 0.0004 ＋ k 1.500",
        "での粘着力 0（c 0.0004、k 1.5）が、港湾基準で0以下です。"}}},
     // 6 m above the sea bed: 1.5 × 6 = 9 more cohesion there.
     {"ground_cohesion_level",

@@ -153,7 +153,8 @@ TEST_F(CalcDoatsuSeismic, SeveralRangesIterateWithTheFailureAngles) {
 
 // One submerged layer 0 to -1 (γ' 8), Niken with kh 0.2: without surcharge k' = 0.2 x 18 / 8 =
 // 0.45, the wedge reaches the heavy range behind x = 1.5 and carries it; with it k' drops, the
-// wedge ends before 1.5 and carries nothing: the estimate swings for ever.
+// wedge ends before 1.5 and carries nothing: the estimate swings for ever, and the stop names the
+// point, the case and the layer with the two values.
 TEST_F(CalcDoatsuSeismic, NonConvergenceStops) {
   g.kh_doatsu = 0.2;
   g.gamma_w = 10.0;
@@ -163,7 +164,11 @@ TEST_F(CalcDoatsuSeismic, NonConvergenceStops) {
   set_surcharge(0, -10, 1.5, 0);
   set_surcharge(1, 1.5, 999, 50);
   EXPECT_EQ(run_stage(), 1);
-  EXPECT_EQ(only_message(), "Warning|上載荷重の換算で崩壊角の変動が大きいため収束できません");
+  EXPECT_EQ(
+      only_message(),
+      "Warning|上載荷重の換算で崩壊角の変動が大きいため収束できません。\n検討点aの（潮位 +0.000 "
+      "m）地震時、第1層：換算上載荷重が 50 回の繰り返しで 17.3966、0.0000 と変わり続け、0.0001 "
+      "kN/m² 以内に定まりません。\n土層の φ、δ、設計震度と上載荷重を確認して下さい。");
   EXPECT_EQ(mode_flg(), "-1\r\n");
 }
 

@@ -39,7 +39,8 @@ TEST(DesignRwl, TheThreeRules) {
       {0, 1.2345, 0.0, 1.0, 1.234},
   };
   for (const Row& r : rows)
-    EXPECT_NEAR(eng::design_rwl(r.rwl, r.tide, r.gamma, r.method), r.expected, kEps) << r.method;
+    EXPECT_NEAR(eng::design_rwl(r.rwl, r.tide, r.gamma, r.method, 1, 0), r.expected, kEps)
+        << r.method;
 }
 
 TEST_F(CalcZansui, DiagramItemsAndSums) {

@@ -122,8 +122,16 @@ TEST_F(CalcAnkar, VerticalAnchorByHand) {
     EXPECT_DOUBLE_EQ(row.items[item::tv_m][0], 200.0);
     EXPECT_DOUBLE_EQ(row.items[item::th_m][0], 0.0);
   }
+  // Fo MH - MV = 1.2 x 1000 - 1000 = 200 against dx sin 90° + dy cos 90° = 0 x 1 + 3 x 0.
   g.ankar_x = 0.0;
-  EXPECT_EQ(fatal_text([] { eng::calc_ankar(); }), eng::kAnkarNoTensionText);
+  EXPECT_EQ(
+      fatal_text([] { eng::calc_ankar(); }),
+      std::string(eng::kAnkarNoTensionText) +
+          "\n検討点aの（潮位 +0.000 m）常時、転倒：アンカーが必要です（Fo・MH − MV = "
+          "200.000）が、張力の式の分母 dx・sinα + dy・cosα = 0.000 × 1.000000 + 3.000 × "
+          "0.000000（アンカー設置位置 (0.000, -2.000)、検討点 (0.000, -5.000)） = 0.000000 が "
+          "0.0001 以下で、アンカー張力がこの検討に抵抗しません。\n\n" +
+          eng::kAnkarReviewText);
 }
 
 TEST_F(CalcAnkar, GivenTensionAndSurchargeVariants) {
@@ -181,14 +189,21 @@ TEST_F(CalcAnkar, Stops) {
          g.case_flags[9] = 1;
        },
        none},
-      // Overturning: Fo MH - MV = 1200 - 1000 > 0 over dx sin a + Fo dy cos a = 0.
+      // Overturning: Fo MH - MV = 1200 - 1000 > 0 over dx sin a + Fo dy cos a = 0 (a 30°).
       {"anchor at the study point",
        [] {
          g.ankar_x = 0.0;
          g.ankar_y = -5.0;
          loads(0, 0, 500.0, 1000.0, 100.0, 1000.0);
        },
-       eng::kAnkarNoTensionText},
+       std::string(eng::kAnkarNoTensionText) +
+           "\n検討点aの（潮位 +0.000 m）常時、転倒：アンカーが必要です（Fo・MH − MV = "
+           "200.000）が、張力"
+           "の式の分母 dx・sinα + Fo・dy・cosα = 0.000 × 0.500000 + 1.200 × 0.000 × 0.866025（アン"
+           "カー設置位置 (0.000, -5.000)、検討点 (0.000, -5.000)） = 0.000000 が 0.0001 "
+           "以下で、アン"
+           "カー張力がこの検討に抵抗しません。\n\n" +
+           eng::kAnkarReviewText},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -198,14 +213,14 @@ TEST_F(CalcAnkar, Stops) {
     EXPECT_EQ(plat::read_file_bytes("mode.flg"), std::optional<std::string>("-1\r\n"));
   }
 
-  // A search that does not reach the ratio in its 1000 steps stops instead of returning a
-  // tension that fails the check: from 0.001 up to 1.001 against the 22.401 needed.
-  double t = 0.0;
-  EXPECT_EQ(fatal_text([&] {
-              eng::ankar_search(0, 0.001, 30.0 * kDeg, 0.6, 150.0, 100.0, 0.0, 0.0, 0.0, 0.0, 1.2,
-                                t);
-            }),
-            eng::kAnkarNoTensionText);
+  // A search that does not reach the ratio in its 1000 steps says so instead of returning a
+  // tension that fails the check: from 0.001 up to 1.000 against the 22.401 needed. At 1.000 TV
+  // 0.5, TH 0.866: R = 150.5 x 0.6 = 90.3, S = 99.134, F = 0.91089 -> 0.910.
+  double t = 0.0, f = 0.0;
+  EXPECT_FALSE(
+      eng::ankar_search(0, 0.001, 30.0 * kDeg, 0.6, 150.0, 100.0, 0.0, 0.0, 0.0, 0.0, 1.2, t, &f));
+  EXPECT_NEAR(t, 1.0, 1e-9);
+  EXPECT_DOUBLE_EQ(f, 0.91);
 }
 
 } // namespace

@@ -107,6 +107,60 @@ TEST_F(CalcShousa, AnchorForceByTheOptionFile) {
   g.ankth_sw = 0;
 }
 
+// The anchor method's re-check where the anchor takes the whole action away: an action left of
+// 0.0001 or less (S = H - TH, MS = MH - TH·y, rounded to 0.001) forms no ratio, as where nothing
+// acts; 0.001 left forms one. With the anchor counted as a resistance (SETANKTH.DAT 1) the action
+// keeps its own value. Normal case, mu_d 0.6, gamma_a 1.0, required 1.2; V 800, H 47.654,
+// MV 858.88, MH 47.654 with TV 0.
+TEST_F(CalcShousa, AnAnchorTakingTheWholeActionAwayFormsNoRatio) {
+  struct Case {
+    const char* what;
+    double th, th_m;
+    int ankth_sw, anc_on;
+    double fs;
+    int fs_judge;
+    double fo;
+    int fo_judge;
+  };
+  const Case cases[] = {
+      // R 480, S 0.001: Fs 480000 OK; MR 858.88, MS 0.001: Fo 858880 OK.
+      {"0.001 left of H and MH", 47.653, 47.653, 0, 1, 480000.0, 0, 858880.0, 0},
+      {"none left", 47.654, 47.654, 0, 1, 0.0, 2, 0.0, 2},
+      // 47.654 - 47.6544 = -0.0004 rounds to -0.000.
+      {"0.0004 beyond, rounding to 0", 47.6544, 47.6544, 0, 1, 0.0, 2, 0.0, 2},
+      // Without the guard: Fs = 480 / -1.632 = -294.117 OUT, Fo = 858.88 / -1.632 = -526.274 OUT.
+      {"1.632 beyond H and MH", 49.286, 49.286, 0, 1, 0.0, 2, 0.0, 2},
+      // Fs = 480 / 37.654 = 12.7476 -> 12.747.
+      {"beyond MH only", 10.0, 49.286, 0, 1, 12.747, 0, 0.0, 2},
+      // R = 480 + 49.286 = 529.286 over S = 47.654: 11.106; MR = 858.88 + 49.286 = 908.166
+      // over 47.654: 19.057.
+      {"as a resistance", 49.286, 49.286, 1, 1, 11.106, 0, 19.057, 0},
+      // The first check, before the anchor forces: the items are 0 and anc_on 0.
+      {"no anchor forces", 0.0, 0.0, 0, 0, 10.072, 0, 18.023, 0},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.what);
+    eng::reset_result_tables();
+    g.ankth_sw = t.ankth_sw;
+    one_point(0, 0.0, 0.6, 1.2);
+    loads(0, 0, 800.0, 858.88, 47.654, 47.654);
+    eng::shousa_row_rec& row = shousa_tbl[0].row[0];
+    row.items[eng::item::th][0] = t.th;
+    row.items[eng::item::th_m][0] = t.th_m;
+    row.anc_on[0] = t.anc_on;
+    eng::calc_kassou_tentou(1);
+    const eng::shousa_chk_rec& chk = shousa_tbl[0].chk[0];
+    // The rounding down of a ratio over 0.001 may take its last unit.
+    EXPECT_NEAR(chk.fs[0][0], t.fs, 0.0011);
+    EXPECT_EQ(chk.fs_judge[0][0], t.fs_judge);
+    EXPECT_NEAR(chk.fo[0][0], t.fo, 0.0011);
+    EXPECT_EQ(chk.fo_judge[0][0], t.fo_judge);
+    EXPECT_EQ(eng::anchor_takes_action(row, 0, 0, 0), t.fs_judge == 2);
+    EXPECT_EQ(eng::anchor_takes_action(row, 1, 0, 0), t.fo_judge == 2);
+  }
+  g.ankth_sw = 0;
+}
+
 TEST_F(CalcShousa, RatioJudgement) {
   struct Case {
     const char* name;

@@ -13,6 +13,7 @@
 
 #include "engine/core/engine_run.h"
 #include "engine/core/geometry.h"
+#include "engine/core/input_relations.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -574,15 +575,20 @@ TEST_F(BlkDv, The101stPieceStopsTheRun) {
     saw.push_back({t, 1});
   }
   saw.push_back({60, 0});
+  // Every such stop says what to change.
+  const std::string advice = std::string("\n") + eng::rel::block_division_count.because;
   auto stop = stop_of_division(saw, 0);
-  expect_stop(stop, "分割数オーバー", "error blk_dv");
-  // In the weight stage, where a part cut at a water level can pass the count its whole
-  // outline keeps, the stop names the block.
+  expect_stop(stop, "分割数オーバー" + advice, "error blk_dv");
+  // In the weight stage the stop names the block and the part it divides.
   stop = stop_of([&] {
-    const eng::BlkDvSubject subject("ブロックC（VNQBLK.CAL の 77 行目から）");
+    const eng::BlkDvSubject subject(
+        "ブロックC（VNQBLK.CAL の 77 行目から）の残留水位 1.5 より下の部分");
     divide(saw, 0);
   });
-  expect_stop(stop, "分割数オーバー ブロックC（VNQBLK.CAL の 77 行目から）", "error blk_dv");
+  expect_stop(stop,
+              "分割数オーバー ブロックC（VNQBLK.CAL の 77 行目から）の残留水位 1.5 より下の部分" +
+                  advice,
+              "error blk_dv");
 
   // Fifty teeth stay within the limit: exactly 100 pieces.
   saw.resize(2 + 2 * 50);
@@ -642,7 +648,8 @@ TEST_F(BlkDv, PieceAndLineLimits) {
   EXPECT_FALSE(stop_of([] { eng::check_dv_lines(eng::kBlkDvMaxLines); }));
 
   auto stop = stop_of([] { eng::check_dv_lines(eng::kBlkDvMaxLines + 1); });
-  expect_stop(stop, "分割線数オーバー", "error blk_dv");
+  expect_stop(stop, std::string("分割線数オーバー\n") + eng::rel::block_division_count.because,
+              "error blk_dv");
 }
 
 TEST_F(BlkDv, AnOutlineTooNarrowToDivideStopsInsteadOfLooping) {

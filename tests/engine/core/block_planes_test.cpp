@@ -37,7 +37,7 @@ TEST(JudgePlane, FindsWhatEachRelatedBlockLacks) {
     std::vector<BlockOutline> related, others;
     std::vector<int> below;
     std::vector<Pair> left_out;
-    std::vector<int> unjoined;
+    std::vector<std::vector<int>> unjoined;
     std::optional<double> toe;
   } cases[] = {
       {"a: C on the plane, B below it and left out", top, {kC}, {kA, kB}, {}, {}, {}, 0.0},
@@ -51,9 +51,9 @@ TEST(JudgePlane, FindsWhatEachRelatedBlockLacks) {
        {},
        {},
        {},
-       {1},
+       {{1}},
        0.0},
-      {"the same fixture 0.5 m up", base, {kA, Box(-2, -4.5, -1, -2.5)}, {}, {}, {}, {1}, 0.0},
+      {"the same fixture 0.5 m up", base, {kA, Box(-2, -4.5, -1, -2.5)}, {}, {}, {}, {{1}}, 0.0},
       {"the fixture against the front face", base, {kA, Box(-1, -5, 0, -3)}, {}, {}, {}, {}, -1.0},
       {"B lifted by 1 m and C on it",
        base,
@@ -61,10 +61,10 @@ TEST(JudgePlane, FindsWhatEachRelatedBlockLacks) {
        {},
        {},
        {},
-       {1, 2},
+       {{1, 2}},
        0.0},
-      {"C 30 m away", base, {kA, kB, Box(30, 0, 32.4, 2.5)}, {}, {}, {}, {2}, 0.0},
-      {"B meeting A's corner only", base, {kA, Box(4, -2.5, 5, 0)}, {}, {}, {}, {1}, 0.0},
+      {"C 30 m away", base, {kA, kB, Box(30, 0, 32.4, 2.5)}, {}, {}, {}, {{2}}, 0.0},
+      {"B meeting A's corner only", base, {kA, Box(4, -2.5, 5, 0)}, {}, {}, {}, {{1}}, 0.0},
       {"B 0.00005 over A: within the tolerance",
        base,
        {kA, Box(0, -2.49995, 3.2, 0)},
@@ -73,10 +73,19 @@ TEST(JudgePlane, FindsWhatEachRelatedBlockLacks) {
        {},
        {},
        0.0},
-      {"B 0.0002 over A: beyond it", base, {kA, Box(0, -2.4998, 3.2, 0)}, {}, {}, {}, {1}, 0.0},
+      {"B 0.0002 over A: beyond it", base, {kA, Box(0, -2.4998, 3.2, 0)}, {}, {}, {}, {{1}}, 0.0},
       // The plane at -3 runs through A from x 0 to 4.
       {"a plane cutting through A", {0, -3}, {kA}, {}, {}, {}, {}, 0.0},
-      {"no block meets the plane", {0, -10}, {Box(0, -5, 1, -4)}, {}, {}, {}, {0}, std::nullopt},
+      {"no block meets the plane", {0, -10}, {Box(0, -5, 1, -4)}, {}, {}, {}, {{0}}, std::nullopt},
+      // Two groups apart: C alone 30 m away, and D on E 20 m away.
+      {"two groups standing free",
+       base,
+       {kA, Box(30, 0, 32.4, 2.5), Box(20, 1, 21, 2), Box(20, 0, 21, 1)},
+       {},
+       {},
+       {},
+       {{1}, {2, 3}},
+       0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -142,11 +151,81 @@ TEST(JudgePlane, InclinedPlaneFollowsItsSlope) {
   const BlockOutline on{-1, {0, 0, 2, 2}, {0, 1, 3, 2}};
   const BlockOutline clear{-1, {0, 0, 2, 2}, {1, 2, 4, 3}};
   EXPECT_TRUE(eng::judge_plane({on}, {}, plane).unjoined.empty());
-  EXPECT_EQ(eng::judge_plane({clear}, {}, plane).unjoined, std::vector<int>{0});
+  EXPECT_EQ(eng::judge_plane({clear}, {}, plane).unjoined, std::vector<std::vector<int>>{{0}});
+}
+
+// The block wall's A with its heel typed to the centimetre under an angle typed to the degree:
+// the typed plane misses the heel by 0.2 to 0.4 mm, within the 0.5° by which the base's angle is
+// taken for the base. A stands on the plane its bottom edge gives, B and C on A; the flat A is
+// taken for a plane 0.5° off it and not for one 0.5001° off.
+TEST(JudgePlane, AnInclinedBaseTypedToTheCentimetreStandsOnItsPlane) {
+  struct Case {
+    double incl, heel; // the typed angle and the heel's rise over 4 m
+    bool joined;
+  } cases[] = {{1, 0.07, true},   {2, 0.14, true},   {3, 0.21, true}, {-1, -0.07, true},
+               {-2, -0.14, true}, {-3, -0.21, true}, {-0.5, 0, true}, {-0.5001, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.incl << "° over a heel at " << c.heel);
+    const BlockOutline a{-1, {0, 0, 4, 4}, {-5, -2.5, -2.5, -5 + c.heel}};
+    const eng::StudyPlane typed{0, -5, c.incl};
+    const eng::StudyPlane judged = eng::judged_plane({a, kB, kC}, typed);
+    const double edge = std::atan2(c.heel, 4.0) * 180 / std::numbers::pi;
+    EXPECT_NEAR(judged.incl, c.joined ? edge : c.incl, 1e-12);
+    const eng::PlaneFindings f = eng::judge_plane({a, kB, kC}, {}, typed);
+    EXPECT_TRUE(f.below.empty());
+    if (c.joined) {
+      EXPECT_TRUE(f.unjoined.empty());
+      EXPECT_NEAR(f.heel_x.value_or(0), 4.0, 1e-12);
+    } else {
+      const std::vector<std::vector<int>> one_group{{0, 1, 2}};
+      EXPECT_EQ(f.unjoined, one_group);
+    }
+  }
 }
 
 // The base a study point starts: the lowest edge leaving the point landward with its block above
 // it, in degrees counter-clockwise from the horizontal.
+// A block below its plane by its outline, or where the weight places it (placed_top) while the
+// file's outline still stands on the plane; the levels named are the block's top and the plane's
+// level there (the lowest over the outline's x range for a placed top).
+TEST(BlockBelowPlane, ByTheOutlineOrWhereTheWeightPlacesTheBlock) {
+  const double slope = std::tan(5.0 * std::numbers::pi / 180.0); // 0.0875 over 1 m
+  struct Case {
+    const char* what;
+    BlockOutline o;
+    std::optional<double> placed_top;
+    double incl;
+    std::optional<eng::BlockBelow> below;
+  } const cases[] = {
+      {"outline below the plane", Box(0, -5, 1, -3.5), std::nullopt, 0.0, {{-3.5, -3.0}}},
+      {"outline with its top at the plane", Box(0, -5, 1, -3), std::nullopt, 0.0, {{-3.0, -3.0}}},
+      {"outline 0.0002 above the plane", Box(0, -5, 1, -2.9998), std::nullopt, 0.0, std::nullopt},
+      {"outline on the plane, placed 7 m lower", Box(0, -3, 1, 2), -5.0, 0.0, {{-5.0, -3.0}}},
+      {"placed with its top at the plane", Box(0, -3, 1, 2), -3.0, 0.0, {{-3.0, -3.0}}},
+      {"placed 0.0002 above the plane", Box(0, -3, 1, 2), -2.9998, 0.0, std::nullopt},
+      {"placed where the outline stands", Box(0, -3, 1, 2), 2.0, 0.0, std::nullopt},
+      // The plane rises landward: its lowest level over x 0 to 1 is -3 at the point.
+      {"placed under a plane rising by 5 degrees", Box(0, -3, 1, 2), -3.0, 5.0, {{-3.0, -3.0}}},
+      {"placed between the plane's ends", Box(0, -3, 1, 2), -3.0 + slope / 2, 5.0, std::nullopt},
+      // Falling landward: lowest at x 1, -3 - 0.0875.
+      {"placed under a plane falling by 5 degrees",
+       Box(0, -3, 1, 2),
+       -3.1,
+       -5.0,
+       {{-3.1, -3.0 - slope}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<eng::BlockBelow> got =
+        eng::block_below_plane(c.o, c.placed_top, {0.0, -3.0, c.incl});
+    ASSERT_EQ(got.has_value(), c.below.has_value());
+    if (got) {
+      EXPECT_NEAR(got->top, c.below->top, 1e-9);
+      EXPECT_NEAR(got->plane, c.below->plane, 1e-9);
+    }
+  }
+}
+
 TEST(BaseEdgeAngle, TheBottomEdgeLeavingThePointLandward) {
   const BlockOutline falling{-1, {0, 0, 4, 4}, {-5, -2.5, -2.5, -5.35}};
   const BlockOutline battered{-1, {0, 1, 4, 4}, {0, 5, 5, 0}};

@@ -228,6 +228,28 @@ TEST(RelationJudgements, EdgesOfTheRows) {
   EXPECT_FALSE(eng::base_inclination_matches(-0.51, 0.0));
   EXPECT_TRUE(eng::friction_not_above_one(1.0));
   EXPECT_FALSE(eng::friction_not_above_one(1.01));
+  EXPECT_TRUE(eng::gai_factor_left_out(0.0));
+  EXPECT_TRUE(eng::gai_factor_left_out(0.00009));
+  EXPECT_FALSE(eng::gai_factor_left_out(0.0001));
+  EXPECT_TRUE(eng::design_rwl_below(-1.0, -1.05));
+  EXPECT_TRUE(eng::design_rwl_below(-1.0, -1.00011));
+  EXPECT_FALSE(eng::design_rwl_below(-1.0, -1.00009));
+  EXPECT_FALSE(eng::design_rwl_below(1.0, 1.05));
+}
+
+// Where the weight places a block: the kinds it builds from a placement point and a height; none
+// for a polygon or a rectangle, which it takes from their outlines.
+TEST(PlacedBlockTop, ThePlacementsLevelPlusTheHeight) {
+  namespace k = eng::blk_kind;
+  for (int kind :
+       {k::caisson, k::cellular, k::upright_absorbing, k::l_shaped, k::layered_absorbing}) {
+    SCOPED_TRACE(kind);
+    const std::optional<double> top = eng::placed_block_top(kind, -10.0, 5.0);
+    ASSERT_TRUE(top);
+    EXPECT_DOUBLE_EQ(*top, -5.0);
+  }
+  for (int kind : {k::polygon, k::rect, -1})
+    EXPECT_FALSE(eng::placed_block_top(kind, -10.0, 5.0)) << kind;
 }
 
 // The bounds of the values no formula or material takes, each at its edge on both sides.

@@ -74,7 +74,8 @@ blk_rec nin_block(Seq& s, int kind) {
 blk_rec ksn_block(Seq& s, int kind) {
   blk_rec b{};
   b.kind = static_cast<std::int16_t>(kind);
-  b.ksn_footing = eng::footing_of(s.i16());
+  // A footing type the reader takes (1 to 7).
+  b.ksn_footing = eng::footing_of(s.i16() % 7 + 1);
   b.ksn_psf = s.i16();
   SET_NAME(b.ksn_name, "ケーソン" + std::to_string(kind));
   b.ksn_x = s();
@@ -466,11 +467,20 @@ TEST_F(ReadBlk, CountsBeyondTheTablesEndTheRun) {
        "中詰め層数 -1"},
       {"L-block fill layers", [](BlkFixture& f) { f.slots[6].lbk_lyr_cnt = 9; }, "中詰め層数 9"},
       {"chambers", [](BlkFixture& f) { f.slots[2].ksn_cell_cnt_y = 9; }, "ケーソンの室数 9"},
+      // The weight divides by the chambers and forms the footing of its type.
+      {"no chambers across", [](BlkFixture& f) { f.slots[2].ksn_cell_cnt_x = 0; },
+       "ケーソンの室数 0 が範囲 (1～8) を外れています。"},
+      {"footing 0", [](BlkFixture& f) { f.slots[2].ksn_footing = eng::footing_of(0); },
+       "ケーソンのフーチング形状 0 が範囲 (1～7) を外れています。"},
+      {"footing 8", [](BlkFixture& f) { f.slots[2].ksn_footing = eng::footing_of(8); },
+       "ケーソンのフーチング形状 8 が範囲 (1～7) を外れています。"},
       {"pitches", [](BlkFixture& f) { f.slots[17].ksn_pitch_cnt = 9; }, "ケーソンの施工ピッチ数 9"},
       {"unknown kind", [](BlkFixture& f) { f.slots[9].kind = 6; }, "ブロック種別 6"},
+      // Slot 8's shape number on line 384, against the two shapes of the table.
       {"shape index", [](BlkFixture& f) { f.slots[8].shb_idx = 2; },
-       "ブロック I の形状番号 2 は形状表 (2 形状) にありません。"},
-      {"negative shape index", [](BlkFixture& f) { f.slots[8].shb_idx = -1; }, "の形状番号 -1 は"},
+       "384 行目のブロック形状番号 2 が範囲 (0～1) を外れています。"},
+      {"negative shape index", [](BlkFixture& f) { f.slots[8].shb_idx = -1; },
+       "384 行目のブロック形状番号 -1 が範囲 (0～1)"},
       {"shapes", [](BlkFixture& f) { f.shapes.resize(21, f.shapes[0]); }, "ブロック形状数 21"},
       {"shape points", [](BlkFixture& f) { f.shapes[1].pts.resize(51); }, "ブロック形状の点数 51"},
       {"outline points", [](BlkFixture& f) { f.shapes[0].outline.resize(100); },

@@ -95,8 +95,10 @@ TEST_F(ReadDap, CountsBeyondTheTablesEndTheRun) {
       {"case number", 2, [](qlv_test::CalText& l) { l[5] = "9"; }, "6 行目のケース番号 9"},
       {"negative case", 1, [](qlv_test::CalText& l) { l[1] = "-1"; }, "2 行目のケース番号 -1"},
       {"study points", 2, [](qlv_test::CalText& l) { l[2] = "17"; }, "3 行目の検討点数 17"},
-      {"intervals", 1, [](qlv_test::CalText& l) { l[3] = "18"; }, "4 行目の土圧強度の区間数 17"},
-      {"count line 0", 1, [](qlv_test::CalText& l) { l[6] = "0"; }, "7 行目の土圧強度の区間数 -1"},
+      {"intervals", 1, [](qlv_test::CalText& l) { l[3] = "18"; },
+       "4 行目の土圧強度の区間数+1 18 が範囲 (1～17)"},
+      {"count line 0", 1, [](qlv_test::CalText& l) { l[6] = "0"; },
+       "7 行目の土圧強度の区間数+1 0 が範囲 (1～17)"},
   };
   for (const Case& c : cases) {
     eng::reset_engine_data();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/cal_labels.h"
+#include "engine/core/input_relations.h"
 #include "engine/core/pass_files.h"
 #include "engine/core/tables.h"
 #include "engine/weight/calc_jijyu.h"
@@ -253,7 +255,8 @@ TEST_F(CalcJijyu, CapacityOverflowStopsTheRun) {
   EXPECT_EQ(stop->mode_flg, "-1\r\n");
   EXPECT_EQ(set.pc_cnt, eng::kPcMax);
 
-  // A comb cut at mid height: 60 members above and 60 below, more than a piece holds.
+  // A comb cut at mid height: 60 members above and 60 below, more than a piece holds. The
+  // division's stop names the block, the two parts and what to change, before the piece is full.
   std::vector<qlv_test::Pt> comb = {{0, 0}};
   for (auto p : zigzag(30, 4.0, 5.0))
     comb.push_back(p);
@@ -263,9 +266,11 @@ TEST_F(CalcJijyu, CapacityOverflowStopsTheRun) {
   eng::clear_blk_pc_set(set);
   stop = stop_of([&] { eng::div_nin_blk(1, set, -1000, 2.5, 1000, 2.5, 0); });
   ASSERT_TRUE(stop);
-  EXPECT_EQ(stop->text, eng::kPcMemOverText);
+  EXPECT_EQ(stop->text, std::string("分割数オーバー ブロックB（") + eng::kBlkLabel +
+                            " の 0 行目から）の残留水位 2.5 より上と下の部分の合計\n" +
+                            eng::rel::block_division_count.because);
   EXPECT_EQ(stop->mode_flg, "-1\r\n");
-  EXPECT_EQ(set.pc[0].mem_cnt, eng::kPcMemMax);
+  EXPECT_EQ(set.pc[0].mem_cnt, 60);
 
   // Division lines: the full count is kept, the next one stops the run.
   eng::clear_blk_pc_set(set);

@@ -206,8 +206,8 @@ TEST(FuryokuRwlFormula, LinePerRule) {
     SCOPED_TRACE(r.name);
     g.zansui_rwl_method = r.rule;
     plat::LineWriter w;
-    eng::write_rwl_design_pdt(w, eng::design_rwl(r.rwl, r.tide, r.factor, r.rule), r.rwl, r.tide,
-                              r.factor, 0, 1, 1);
+    eng::write_rwl_design_pdt(w, eng::design_rwl(r.rwl, r.tide, r.factor, r.rule, 1, 0), r.rwl,
+                              r.tide, r.factor, 0, 1, 1);
     Lines l = qlv_test::utf8_lines(w.bytes());
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[1], "$1  2行.PFM");

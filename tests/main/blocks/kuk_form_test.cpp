@@ -102,6 +102,38 @@ TEST_F(KukFormTest, SoundNeighboursStore) {
   EXPECT_TRUE(msg.entries.empty());
 }
 
+// As the polygon's dialog: the rectangle's class is refused missing where it is read, under the
+// partial-factor method.
+TEST_F(KukFormTest, RectangleWithoutWeightClassIsRefusedUnderPartialFactors) {
+  struct Case {
+    const char* what;
+    int method, cls;
+    bool stored;
+  } cases[] = {{"partial factors, nothing chosen", 1, -1, false},
+               {"partial factors, Ｗsand", 1, 2, true},
+               {"safety factors, nothing chosen", 0, -1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv::ResetProjectData(prj);
+    msg.entries.clear();
+    prj.PsfMethod = c.method;
+    qlv::LoadKukForm(f, prj, {0, true, 1});
+    f.txt_RA[1] = f.txt_RA[2] = "24";
+    f.txt_RA[3] = "14";
+    f.txt_RA[4] = "2";
+    f.txt_RA[5] = "1";
+    f.Cbo_RA_GmTp = c.cls;
+    EXPECT_EQ(qlv::StoreKukForm(f, prj, msg), c.stored);
+    if (c.stored) {
+      EXPECT_EQ(prj.BlkDat[0].NinPsf, c.cls);
+      continue;
+    }
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text, "部分係数を選択して下さい。");
+    EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+  }
+}
+
 TEST_F(KukFormTest, RectangleLengthQuestion) {
   qlv::LoadKukForm(f, prj, {0, true, 1});
   qlv::KukPreset(f, 1);

@@ -154,6 +154,37 @@ TEST_F(NinFormTest, OutlineThatCrossesItselfIsRefused) {
   EXPECT_EQ(prj.BlkCnt, 0);
 }
 
+// The partial-factor method multiplies the block's weight by its class's factor: without a
+// class the dialog refuses it there, as the vertical wave-absorbing block's does; the
+// safety-factor method reads no class.
+TEST_F(NinFormTest, NoWeightClassIsRefusedUnderPartialFactors) {
+  struct Case {
+    const char* what;
+    int method, cls;
+    bool stored;
+  } cases[] = {{"partial factors, nothing chosen", 1, -1, false},
+               {"partial factors, a class left out of the four", 1, 4, false},
+               {"partial factors, ＷRC", 1, 0, true},
+               {"partial factors, Ｗ", 1, 3, true},
+               {"safety factors, nothing chosen", 0, -1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv::ResetProjectData(prj);
+    msg.entries.clear();
+    prj.PsfMethod = c.method;
+    Register();
+    Table({{0, 0}, {0, 2}, {3, 2}, {3, 0}});
+    f.Cbo_GmTp = c.cls;
+    EXPECT_EQ(qlv::StoreNinForm(f, prj, msg), c.stored);
+    if (c.stored) {
+      EXPECT_EQ(prj.BlkDat[0].NinPsf, c.cls);
+      continue;
+    }
+    EXPECT_EQ(Texts(), std::vector<std::string>{"部分係数を選択して下さい。"});
+    EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+  }
+}
+
 TEST_F(NinFormTest, EmptyTableIsRefused) {
   Register();
   Table({});

@@ -74,10 +74,17 @@ TEST(ShbLayerTable, ATableThatDescribesNoBlockIsRefusedAtRegistration) {
        {{"1.0,1.54,4.04", "1.0,1.54,4.05"}},
        nullptr,
        nullptr},
-      {"a ⊿V that the V column does not follow",
+      // The V that the calculation reads stand, each the rise of the one below and the last the
+      // block's: a ΔV alone off is registered (the check before a run asks about it).
+      {"a ⊿V alone that the V column does not follow",
        {{"1.5,1.54,5.58", "1.5,1.64,5.58"}},
+       nullptr,
+       nullptr},
+      // A V alone off: the ⊿V added up miss it and meet the V above again.
+      {"a V alone that the ⊿V do not add up to",
+       {{"1.5,1.54,5.58", "1.5,1.54,5.68"}},
        "の層別体積の V が ⊿V を下から足した値と一致しません。",
-       "  第3層 V = 5.580 ,   ⊿V の計 = 5.680"},
+       "  第3層 V = 5.680 ,   ⊿V の計 = 5.580"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

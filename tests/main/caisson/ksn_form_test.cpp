@@ -92,6 +92,12 @@ TEST_F(KsnFormTest, ConfirmRefusesWithTheMessageOfTheFirstFailedCheck) {
        0, 2, nullptr},
       {"a chamber length of 0", [](KsnForm& f) { qlv::SetKs2Text(f, 21, "0"); }, 0, 2,
        "入力値に誤りがあります。(縦断室寸法)"},
+      // Three chambers of 2.733 across: the fill between two vertical haunches of 1.37 would be
+      // 2.733 - 2.74 long; of 1.36, 0.013.
+      {"chambers narrower than two haunches", [](KsnForm& f) { qlv::SetKs2Text(f, 8, "1.37"); }, 0,
+       2, "入力に誤りがあります。(形状寸法)"},
+      {"chambers wider than two haunches", [](KsnForm& f) { qlv::SetKs2Text(f, 8, "1.36"); }, 0, 2,
+       nullptr},
       // Height 11, slab 0.8: the layers 9.7 and 0.5 fill 10.2; the lid typed 0.4 or 0.6.
       {"fill layers short of the height", [](KsnForm& f) { f.Dflg_Ks.Commit(2, 2, "0.4"); }, 0, 2,
        "層厚指定に誤りがあります。\r\n\r\n層厚  設定層厚－合計=10.1  有効層厚=10.2"},

@@ -274,6 +274,8 @@ TEST(ConditionsFile, AwkwardValuesKeepEveryLineWithinTheEngineBuffer) {
   for (auto* row : {&p->PsfMu, &p->PsfPh, &p->PsfPv, &p->PsfStruct, &p->PsfKh, &p->PsfKhB,
                     &p->PsfKhC, &p->PsfUnity, &p->PsfHikiWave, &p->PsfNegUplift})
     fill(*row);
+  // Not the surcharge's row, which no box feeds: its reader holds it to the engine's domain.
+  p->PsfUnity.fill(1.0);
   for (auto& row : p->PsfRwl)
     fill(row);
   for (auto& row : p->PsfGamma)
@@ -287,6 +289,50 @@ TEST(ConditionsFile, AwkwardValuesKeepEveryLineWithinTheEngineBuffer) {
     EXPECT_LT(l.size(), 255u) << l;
   MessageRecorder msg;
   EXPECT_EQ(Write(*Read(lines, msg)), lines);
+}
+
+// The surcharge's row of the partial factors, which no window sets, is held as the engine holds
+// it: above 0 in the columns of the method and the states computed (column 5 is the seismic
+// state's sliding), to its size elsewhere; the reader names the line of the full table.
+TEST(ConditionsFile, TheSurchargesPartialFactorsAreHeldWhereARunReadsThem) {
+  struct Case {
+    const char* what;
+    int method;
+    bool seismic;
+    double v;
+    const char* refusal; // nullptr: read
+  } cases[] = {
+      {"0 in a computed column", 1, true, 0.0, "6 番目の部分係数（上載荷重）が0以下"},
+      {"-1 in a computed column", 1, true, -1.0, "6 番目の部分係数（上載荷重）が0以下"},
+      {"0.001 in a computed column", 1, true, 0.001, nullptr},
+      {"0 under the safety-factor method", 0, true, 0.0, nullptr},
+      {"0 in the seismic column, no seismic case", 1, false, 0.0, nullptr},
+      {"1e15 in a column not computed", 1, false, 1e15, "6 番目の部分係数（上載荷重）の値 1e+15"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto p = NewProject();
+    p->PsfMethod = c.method;
+    p->CaseSw = {1, c.seismic ? 1 : 0, 0, 0, 0, 0, 0, 0, 0};
+    for (int k = 0; k < qlv::kPsfCases; ++k)
+      p->PsfUnity[k] = 0.5 + 0.01 * k;
+    p->PsfUnity[5] = c.v;
+    const std::vector<std::string> lines = Write(*p);
+    const std::string full = Join(p->PsfUnity, qlv::kPsfCases);
+    const auto at = std::find(lines.begin(), lines.end(), full);
+    ASSERT_NE(at, lines.end());
+    MessageRecorder msg;
+    bool ok = false;
+    Read(lines, msg, &ok, qlv::kDatVersion);
+    EXPECT_EQ(ok, c.refusal == nullptr);
+    if (!c.refusal)
+      continue;
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_NE(
+        msg.entries[0].text.find(std::to_string(at - lines.begin() + 1) + "行目: " + c.refusal),
+        std::string::npos)
+        << msg.entries[0].text;
+  }
 }
 
 TEST(ConditionsFile, WriterRefusesWhatTheEngineCouldNotRead) {

@@ -238,6 +238,8 @@ void FillConditions(Project& p) {
   g.Fill(p.PsfShallowClay);
   for (double& v : p.PsfStruct) // the structural analysis factor γa, likewise
     v = std::fabs(v);
+  for (double& v : p.PsfUnity) // the surcharge's row, which the reader holds above 0
+    v = std::fabs(v);
   p.SfAlso = 1;
 
   p.BaseWidthSw = 1;

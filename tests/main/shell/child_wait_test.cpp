@@ -198,6 +198,8 @@ TEST_F(ChildWaitProcess, CtrlCReachesTheProgramButNotTheChild) {
   const bool own_group = group_before == ::getpid();
   ASSERT_TRUE(own_group || ::setpgid(0, 0) == 0);
   window_->EndOnSignals();
+  // The close asks the save question of a set never saved; No closes without writing anything.
+  msg_.answers = {qlv::MsgAnswer::No};
   QTimer::singleShot(200, [] { ::kill(0, SIGINT); });
   const qlv::ChildResult r = Run({"sleep", "2000", "code", "1"});
   const bool visible_after_wait = window_->isVisible();

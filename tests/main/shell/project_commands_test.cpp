@@ -186,7 +186,7 @@ TEST(SavePrompt, FailedSaveWritesNoSnapshotAndTheCloseDoesNotHappen) {
   f.p.msg.answers = {MsgAnswer::Yes};
   EXPECT_FALSE(f.sh->QueryUnload(f.view));
   ASSERT_EQ(f.p.msg.entries.size(), 2u);
-  EXPECT_EQ(f.p.msg.entries[1].text, "条件ファイル(.TJ2)に書き込み出来ません。");
+  EXPECT_EQ(f.p.msg.entries[1].text, "条件ファイル(.TJ2)に書き込み出来ません。\r\nフォルダがありません。");
   EXPECT_EQ(Org(f), org);
   EXPECT_EQ(f.prj().PrjTitle, "wall");
   // The same failure in the save command leaves names and caption as they were.
@@ -197,7 +197,9 @@ TEST(SavePrompt, FailedSaveWritesNoSnapshotAndTheCloseDoesNotHappen) {
 }
 
 const char* const kSaveQuestion = "現在開いているデータが保存されていません。保存しますか？";
-const char* const kEdtRefused = "計算用条件ファイル(VNQJKN)に書き込み出来ません。";
+// A snapshot a folder stands in the place of.
+const char* const kEdtRefused =
+    "計算用条件ファイル(VNQJKN)に書き込み出来ません。\r\n同じ名前のフォルダがあります。";
 
 std::vector<std::string> Texts(const ShellFixture& f) {
   std::vector<std::string> texts;

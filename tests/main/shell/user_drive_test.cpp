@@ -510,7 +510,7 @@ TEST_F(UserDriveTest, ASnapshotThatCannotBeWrittenStillBringsTheSaveQuestion) {
     for (const auto& e : msg_.entries)
       texts.push_back(e.text);
     const std::vector<std::string> want = {
-        "計算用条件ファイル(VNQJKN)に書き込み出来ません。",
+        "計算用条件ファイル(VNQJKN)に書き込み出来ません。\r\n同じ名前のフォルダがあります。",
         "現在開いているデータが保存されていません。保存しますか？"};
     EXPECT_EQ(texts, want);
     EXPECT_TRUE(w_->isVisible());

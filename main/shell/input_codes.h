@@ -1,0 +1,42 @@
+// The whole-number items of a project that a box of a page or a dialog shows, each bound to its
+// row of the table of input codes (engine/core/input_codes.h): the check before a run holds them
+// to the ranges the engine's readers hold the calculation-input files to, naming the page and the
+// box. The project readers judge the items no box shows as they read them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/input_codes.h"
+#include "main/project/project.h"
+#include "main/shell/check_common.h"
+
+namespace qlv {
+
+struct CodeValue {
+  std::string label;             // the box as its page shows it, with what the value belongs to
+  int shown;                     // the value as the box shows it
+  int lo, hi;                    // the range as the box shows it
+  check::StoppedValues::Span on; // the value in the project
+};
+
+struct CodeBinding {
+  const eng::ItemCode* row;
+  // The row's values that the calculation reads, in page order.
+  std::function<void(const Project&, std::vector<CodeValue>&)> values;
+};
+
+// Every row a box of the main program shows.
+const std::vector<CodeBinding>& InputCodeBindings();
+
+// The values outside their ranges, as "label = value  （words）" under their page, in the order of
+// the bindings.
+struct CodeFinding {
+  const char* page;
+  std::string line;
+  check::StoppedValues::Span on;
+};
+std::vector<CodeFinding> FindOutsideInputCodes(const Project& prj);
+
+} // namespace qlv

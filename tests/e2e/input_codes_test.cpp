@@ -1,0 +1,206 @@
+// Every whole number the engine's readers hold to a range, walked in the samples and the walk
+// projects as the readers meet it: the calculation-input files (which are the project files) are
+// edited to a value just outside the range, and the main program refuses the project as it reads
+// it, naming the file and the line, or its check before a run stops naming the box, and the
+// engine's reader stops naming the line; a value at either end of the range (where the item does
+// not count the lines after it) is taken by both. The class is the readers' own: each judgement
+// they log is walked, and every row of the table of input codes must be met.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/core/cal_lines.h"
+#include "engine/core/input_codes.h"
+#include "main/project/load_project.h"
+#include "main/shell/input_check.h"
+#include "main/shell/input_codes.h"
+#include "platform/cp932.h"
+#include "platform/messages.h"
+#include "tests/e2e/relation_finding.h"
+#include "tests/e2e/support/walk_projects.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Files = std::map<std::string, std::string>;
+
+// The project file each calculation-input file is written as.
+const std::pair<const char*, const char*> kProjectNames[] = {{"VNQJKN.CAL", "P.TJ2"},
+                                                             {"VNQBLK.CAL", "P.TB2"},
+                                                             {"VNQKNT.CAL", "P.TK2"},
+                                                             {"VNQDAP.CAL", "P.TD2"}};
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  for (size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
+    lines.push_back(text.substr(from, at - from));
+  return lines;
+}
+
+// The files with item `position` of line `line` of its file replaced by v.
+Files Edited(const Files& files, const eng::CodeCheck& c, int v) {
+  Files out = files;
+  std::vector<std::string> lines = SplitLines(out.at(c.file));
+  std::string& line = lines.at(static_cast<size_t>(c.line - 1));
+  std::vector<std::string> items;
+  size_t from = 0;
+  for (size_t at; (at = line.find(',', from)) != std::string::npos; from = at + 1)
+    items.push_back(line.substr(from, at - from));
+  items.push_back(line.substr(from));
+  items.at(static_cast<size_t>(c.position - 1)) = std::to_string(v);
+  line.clear();
+  for (size_t i = 0; i < items.size(); ++i)
+    line += (i ? "," : "") + items[i];
+  std::string text;
+  for (const std::string& l : lines)
+    text += l + "\r\n";
+  out[c.file] = text;
+  return out;
+}
+
+// What the engine's readers judge in the files, and where they stop (empty: they read them all).
+struct EngineRead {
+  std::vector<eng::CodeCheck> judged;
+  std::string stopped;
+};
+
+EngineRead ReadInTheEngine(const Files& files) {
+  qlv_test::ProgramFolder program;
+  for (const auto& [name, bytes] : files)
+    qlv_test::write_text(program.path() / name, bytes);
+  EngineRead r;
+  eng::set_code_log(&r.judged);
+  r.stopped = qlv_test::check_relations_in_folder(program.path()).stopped;
+  eng::set_code_log(nullptr);
+  return r;
+}
+
+// The main program on the files as the project files: its reader's refusal, else the check's
+// stop on the codes a box shows.
+struct MainRead {
+  bool loaded = false;
+  std::string refusal;            // the reader's message
+  std::vector<std::string> stops; // the check's lines on codes outside their ranges
+  int result = 0;                 // the check before a run
+};
+
+MainRead ReadInTheMain(const Files& files) {
+  qlv_test::TempDir dir;
+  for (const auto& [cal, name] : kProjectNames)
+    qlv_test::write_text(dir.path() / name, files.at(cal));
+  auto prj = std::make_unique<qlv::Project>();
+  qlv::MessageRecorder msg;
+  MainRead r;
+  r.loaded = qlv::LoadProjectFiles(*prj, (dir.path() / "P.TJ2").string(), msg);
+  if (!r.loaded) {
+    for (const auto& e : msg.entries)
+      r.refusal += e.text;
+    return r;
+  }
+  for (const qlv::CodeFinding& f : qlv::FindOutsideInputCodes(*prj))
+    r.stops.push_back(f.line);
+  qlv::MessageRecorder check;
+  r.result = qlv::CheckInputData(*prj, check);
+  return r;
+}
+
+// The values just outside the range, the holes of the block kinds among them.
+std::vector<int> Outside(const eng::CodeCheck& c) {
+  std::vector<int> v = {c.lo - 1, c.hi + 1};
+  if (c.name == eng::code::blk_kind.name)
+    v.insert(v.end(), {6, 7});
+  return v;
+}
+
+// The judgements worth a walk: each item once per value it holds, at most two places per item.
+std::vector<eng::CodeCheck> Walked(const std::vector<eng::CodeCheck>& judged) {
+  std::vector<eng::CodeCheck> out;
+  std::set<std::tuple<std::string, std::string, int>> seen;
+  std::map<std::pair<std::string, std::string>, int> places;
+  for (const eng::CodeCheck& c : judged) {
+    if (!seen.insert({c.file, c.name, c.value}).second || ++places[{c.file, c.name}] > 2)
+      continue;
+    out.push_back(c);
+  }
+  return out;
+}
+
+class InputCodeWalk : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(InputCodeWalk, AValueOutsideItsRangeStopsBothProgramsAndItsEndsPass) {
+  const Files files = qlv_test::walked_input_files(GetParam());
+  ASSERT_FALSE(files.empty());
+  const EngineRead sound = ReadInTheEngine(files);
+  ASSERT_EQ(sound.stopped, "");
+  for (const eng::CodeCheck& c : Walked(sound.judged)) {
+    SCOPED_TRACE(c.file + " line " + std::to_string(c.line) + " item " +
+                 std::to_string(c.position) + ": " + c.name + " " + std::to_string(c.value) + " (" +
+                 std::to_string(c.lo) + ".." + std::to_string(c.hi) + ")");
+    for (int v : Outside(c)) {
+      SCOPED_TRACE(v);
+      const Files edited = Edited(files, c, v);
+      const EngineRead e = ReadInTheEngine(edited);
+      EXPECT_NE(
+          e.stopped.find(std::to_string(c.line) + " 行目の" + c.name + " " + std::to_string(v)),
+          std::string::npos)
+          << e.stopped;
+      const MainRead m = ReadInTheMain(edited);
+      if (!m.loaded) {
+        std::string project_file;
+        for (const auto& [cal, name] : kProjectNames)
+          if (c.file == cal)
+            project_file = name;
+        EXPECT_NE(m.refusal.find(project_file), std::string::npos) << m.refusal;
+        EXPECT_NE(m.refusal.find(std::to_string(c.line) + "行目"), std::string::npos) << m.refusal;
+        continue;
+      }
+      EXPECT_EQ(m.result, 1) << "the check before a run lets the value through";
+      EXPECT_FALSE(m.stops.empty()) << "no box named";
+    }
+    // The ends of the range, where the lines after the item stay where they are.
+    if (c.count || c.name == eng::code::blk_kind.name)
+      continue;
+    for (int v : {c.lo, c.hi}) {
+      if (v == c.value)
+        continue;
+      SCOPED_TRACE(v);
+      const Files edited = Edited(files, c, v);
+      const EngineRead e = ReadInTheEngine(edited);
+      EXPECT_EQ(e.stopped.find(" 行目の" + c.name + " "), std::string::npos) << e.stopped;
+      const MainRead m = ReadInTheMain(edited);
+      EXPECT_TRUE(m.loaded) << m.refusal;
+      EXPECT_TRUE(m.stops.empty()) << m.stops.front();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, InputCodeWalk, ::testing::ValuesIn(qlv_test::WalkedIds()),
+                         [](const auto& info) { return std::string(info.param); });
+
+// Every row of the table of input codes is met by the readers in some walked project, so that the
+// walk above reaches it; and each the main program judges before a run has its binding there.
+TEST(InputCodeWalkKinds, EveryCodeIsJudgedInSomeProjectAndBoundWhereABoxShowsIt) {
+  std::set<std::string> met;
+  for (const char* id : qlv_test::WalkedIds())
+    for (const eng::CodeCheck& c : ReadInTheEngine(qlv_test::walked_input_files(id)).judged)
+      met.insert(c.name);
+  std::set<const eng::ItemCode*> bound;
+  for (const qlv::CodeBinding& b : qlv::InputCodeBindings())
+    bound.insert(b.row);
+  for (const eng::ItemCode* row : eng::all_item_codes()) {
+    EXPECT_TRUE(met.count(row->name)) << row->name << ": no walked project puts it in use";
+    EXPECT_EQ(bound.count(row) == 1, row->box != nullptr)
+        << row->name << ": a row a box shows is bound, one no box shows is not";
+  }
+}
+
+} // namespace
