@@ -19,9 +19,9 @@ inline constexpr const char* kDatUnreadable =
 // One numeric item of the file as the calculation reads it, judged by its row of the table of
 // input domains.
 struct WedgeItem {
-  int line;         // line of the file, from 1
-  int column;       // item of the line, from 0
-  std::string name; // as a message names it
+  int line;                      // line of the file, from 1
+  int column;                    // item of the line, from 0
+  std::string name;              // as a message names it
   const eng::ItemDomain* domain; // null for the table rows, which no calculation reads
 };
 

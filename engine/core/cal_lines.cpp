@@ -11,6 +11,7 @@
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
+#include "platform/record_lines.h"
 #include "platform/text_file.h"
 
 namespace eng {
@@ -41,17 +42,41 @@ void LineItems::log_item(bool real) const {
 
 bool LineItems::at_item() {
   ++position_;
+  if (file_)
+    file_->items_read_ = position_;
   if (stopped_)
     return false;
-  if (converted_ > 0) {
-    // the format's comma matches only a comma right after the previous item
+  if (position_ > 1) {
+    // the format's comma matches only a comma right after the previous item; read whole, an
+    // item may have blanks after it
+    if (file_)
+      while (!rest_.empty() && (rest_.front() == ' ' || rest_.front() == '\t'))
+        rest_.remove_prefix(1);
     if (rest_.empty() || rest_.front() != ',') {
       stopped_ = true;
       return false;
     }
     rest_.remove_prefix(1);
+  } else if (file_ && file_->item_line_values_ == 0) {
+    stopped_ = true; // an empty line: its count is judged when the reader moves on
+    return false;
   }
   return true;
+}
+
+void LineItems::refuse(std::string_view item, const char* kind) const {
+  file_->fail(plat::fmt("%d 行目の %d 番目の項目「%s」は%sとして読めません。", file_->line_no(),
+                        position_, plat::quoted_item(item).c_str(), kind));
+}
+
+void LineItems::whole_item(std::string_view from_item, const char* kind) {
+  if (!file_)
+    return;
+  std::string_view after = rest_;
+  while (!after.empty() && (after.front() == ' ' || after.front() == '\t'))
+    after.remove_prefix(1);
+  if (!after.empty() && after.front() != ',')
+    refuse(from_item.substr(0, from_item.find(',')), kind);
 }
 
 LineItems& LineItems::operator()(int& v) {
@@ -60,32 +85,40 @@ LineItems& LineItems::operator()(int& v) {
   long x = 0;
   size_t used = 0;
   if (!plat::scan_int(rest_, x, &used)) {
+    if (file_)
+      refuse(rest_.substr(0, rest_.find(',')), "数値");
     stopped_ = true;
     return *this;
   }
+  const std::string_view item = rest_;
+  rest_.remove_prefix(used);
+  whole_item(item, "整数");
   // an out-of-range "%d" has no defined value; the nearest int is the least surprising one
   v = x > INT_MAX ? INT_MAX : x < INT_MIN ? INT_MIN : static_cast<int>(x);
   log_item(false);
-  rest_.remove_prefix(used);
   ++converted_;
   return *this;
 }
 
-template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan) {
+template <class T, class Scan> LineItems& LineItems::real(T& v, Scan scan, bool logged) {
   if (!at_item())
     return *this;
   size_t used = 0;
   const plat::RealScan got = scan(rest_, v, &used);
   if (got == plat::RealScan::refused && file_)
-    file_->fail(plat::fmt("%d 行目の %d 番目の項目「%s」は数値として読めません。", file_->line_no(),
-                          converted_ + 1, plat::quoted_item(rest_.substr(0, used)).c_str()));
+    refuse(rest_.substr(0, used), "数値");
+  if (got == plat::RealScan::none && file_)
+    refuse(rest_.substr(0, rest_.find(',')), "数値");
   if (got != plat::RealScan::number) {
     stopped_ = true;
     return *this;
   }
-  log_item(true);
+  if (logged)
+    log_item(true);
   item_text_ = rest_.substr(0, used);
+  const std::string_view item = rest_;
   rest_.remove_prefix(used);
+  whole_item(item, "数値");
   ++converted_;
   return *this;
 }
@@ -104,7 +137,8 @@ LineItems& LineItems::kept(double& v, const ItemDomain& d, bool judged) {
   const int before = converted_;
   real(v, plat::scan_double_checked);
   const bool got = converted_ > before;
-  if (!file_)
+  // A value the line does not hold is its count's fault, judged when the reader moves on.
+  if (!file_ || (!got && stopped_))
     return *this;
   if (!judged && !file_->holds_sizes())
     return *this;
@@ -153,6 +187,12 @@ LineItems& LineItems::pass_int() {
   return (*this)(dummy);
 }
 
+LineItems& LineItems::pass_real() {
+  // Not logged: no calculation reads it, so no value of it is judged.
+  double dummy = 0;
+  return real(dummy, plat::scan_double_checked, false);
+}
+
 CalLines::CalLines(std::string_view file_name, std::string label)
     : file_name_(file_name), label_(std::move(label)) {
   const std::filesystem::path path = plat::here(file_name);
@@ -164,17 +204,57 @@ CalLines::CalLines(std::string_view file_name, std::string label)
     fail("ファイルはありますが読み込めません。読み取りの権限を確認してください。");
   }
   lines_ = std::move(*lines);
+  // Read as CP932, the mark would make the first value a text nobody wrote.
+  if (const std::string bom = plat::byte_order_mark_text(lines_); !bom.empty())
+    fail("1 行目: " + bom);
+  const plat::TextContent content = plat::file_content(lines_);
+  lines_.resize(content.lines);
+  if (!lines_.empty())
+    lines_.back().resize(content.last_size);
 }
 
 std::string_view CalLines::next() {
+  close_item_line();
   if (ended())
     fail(plat::fmt("ファイルが %d 行目で終わっています。", line_no()));
   return lines_[next_++];
 }
 
+LineItems CalLines::items() {
+  const std::string_view line = next();
+  item_line_open_ = true;
+  item_line_values_ = plat::line_value_count(line);
+  items_read_ = 0;
+  return LineItems(line, this);
+}
+
+void CalLines::close_item_line() {
+  if (!item_line_open_)
+    return;
+  if (items_read_ != item_line_values_)
+    fail_value_count();
+  item_line_open_ = false;
+}
+
+void CalLines::fail_value_count() const {
+  fail(plat::fmt("%d 行目: ", line_no()) + plat::value_count_text(items_read_, item_line_values_));
+}
+
 void CalLines::pass(int n) {
   for (int i = 0; i < n; ++i)
     next();
+}
+
+void CalLines::pass_items(int n) {
+  LineItems it = items();
+  for (int i = 0; i < n; ++i)
+    it.pass_real();
+}
+
+void CalLines::end_of_file() {
+  close_item_line();
+  if (!ended())
+    fail(plat::fmt("%d 行目: ", line_no() + 1) + plat::lines_after_end_text(line_no()));
 }
 
 void CalLines::text(char* field, int size, int width) {
@@ -188,6 +268,11 @@ void CalLines::text(char* field, int size, int width) {
 
 void CalLines::check_count(int value, int max, std::string_view what, int position) const {
   judge_whole(line_no(), position, value, 0, max, what, true);
+}
+
+void CalLines::fail_short_line() const {
+  if (item_line_open_ && items_read_ > item_line_values_)
+    fail_value_count();
 }
 
 void CalLines::check_count(int value, int lo, int hi, std::string_view what, int position) const {
@@ -209,6 +294,7 @@ void CalLines::check_code_at(int line, int position, int value, int lo, int hi,
 
 void CalLines::judge_whole(int line, int position, int value, int lo, int hi, std::string_view what,
                            bool count) const {
+  fail_short_line();
   if (code_log)
     code_log->push_back({file_name_, line, position, std::string(what), lo, hi, value, count});
   if (value < lo || value > hi)
@@ -222,6 +308,8 @@ void CalLines::judge(double v, const ItemDomain& d, int position) const {
 
 void CalLines::judge_at(int line, int position, double v, const ItemDomain& d,
                         std::string_view detail) const {
+  if (line == line_no())
+    fail_short_line();
   if (item_log && line != line_no())
     for (ReadItem& item : *item_log)
       if (item.file == file_name_ && item.line == line && item.position == position)

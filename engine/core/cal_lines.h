@@ -42,15 +42,15 @@ struct CodeCheck {
 };
 void set_code_log(std::vector<CodeCheck>* log); // nullptr: none
 
-// The items of one line, read in the manner of sscanf("%d,%lf,..."): conversion stops at the
-// first item that does not read, and items that were not converted keep their values. A real
-// item that sscanf would take as nan, infinity or a hexadecimal number is no value: with the
-// file it came from that stops the run naming the line and item; without one it is left
-// unconverted.
+// The items of one line, read in the manner of sscanf("%d,%lf,..."). Without the file it came
+// from, conversion stops at the first item that does not read and items that were not converted
+// keep their values. With its file the line holds exactly the items read from it, each one whole:
+// an item that is no number (also one that sscanf would take as nan, infinity or a hexadecimal
+// number, or an integer item with a fraction) stops the run naming the line and item, and a line
+// with more or fewer values than the items read stops it once the reader moves on (CalLines).
 class LineItems {
 public:
-  explicit LineItems(std::string_view line, const CalLines* file = nullptr)
-      : rest_(line), file_(file) {}
+  explicit LineItems(std::string_view line, CalLines* file = nullptr) : rest_(line), file_(file) {}
 
   LineItems& operator()(int& v);
   LineItems& operator()(double& v);       // held to dom::value
@@ -71,6 +71,7 @@ public:
   }
   // An item that is read (so that the following ones are reached) and not kept.
   LineItems& pass_int();
+  LineItems& pass_real();
   template <class T> LineItems& each(T* v, int n) {
     for (int i = 0; i < n; ++i)
       (*this)(v[i]);
@@ -86,11 +87,14 @@ public:
 private:
   bool at_item(); // past the comma before every item but the first
   void log_item(bool real) const;
+  // With the file: stops the run naming the item, which does not read as a whole `kind`.
+  [[noreturn]] void refuse(std::string_view item, const char* kind) const;
+  void whole_item(std::string_view from_item, const char* kind); // with the file: all of it read
   LineItems& kept(double& v, const ItemDomain& d, bool judged);
-  template <class T, class Scan> LineItems& real(T& v, Scan scan);
+  template <class T, class Scan> LineItems& real(T& v, Scan scan, bool logged = true);
   std::string_view rest_;
   std::string_view item_text_; // of the real item last converted
-  const CalLines* file_;
+  CalLines* file_;
   int converted_ = 0;
   int position_ = 0; // of the item last met, from 1
   bool stopped_ = false;
@@ -98,7 +102,10 @@ private:
 
 // One input file of the program folder, its lines taken in order. Every stop goes through
 // eng::fatal with a message that names the file by its label, e.g.
-// "条件設定ファイル (VNQJKN.CAL)".
+// "条件設定ファイル (VNQJKN.CAL)". An item line holds exactly the items read from it (checked when
+// the reader takes the next line or ends the file), a text line is taken whole, and a file that
+// begins with a byte-order mark is no CP932 text. A DOS end-of-file mark and one empty last line
+// are no lines of the file.
 class CalLines {
 public:
   // Reads the file of that name in the current folder (matched without case); a missing file
@@ -111,8 +118,13 @@ public:
 
   // The next line; a file that ends here is a fatal error.
   std::string_view next();
-  LineItems items() { return LineItems(next(), this); }
-  void pass(int n = 1); // lines read and not kept
+  // The next line as an item line.
+  LineItems items();
+  void pass(int n = 1); // text lines taken whole and not kept
+  // An item line of n values, read and not kept.
+  void pass_items(int n);
+  // The file's last line was read: a line after it is a fatal error.
+  void end_of_file();
   // n values over consecutive lines of per_line items each, the last line holding the rest. Each
   // is read as a single item with the arguments d: none, or a domain that judges a double and
   // holds a float to its size under its name.
@@ -165,7 +177,18 @@ public:
 private:
   void judge_whole(int line, int position, int value, int lo, int hi, std::string_view what,
                    bool count) const;
+  friend class LineItems;
+  // The item line taken last holds as many values as were read from it.
+  void close_item_line();
+  // A line that ran out of values before the items read from it is its count's fault first.
+  void fail_short_line() const;
+  [[noreturn]] void fail_value_count() const;
+
   std::vector<std::string> lines_;
+  // The item line taken last, until the next line is taken: its values and the items read.
+  bool item_line_open_ = false;
+  int item_line_values_ = 0;
+  int items_read_ = 0;
   std::string file_name_;
   std::string label_;
   size_t next_ = 0;

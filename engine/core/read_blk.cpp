@@ -275,7 +275,7 @@ void read_fill_classes(CalLines& in) {
     else if (b.kind == 5)
       in.items()(b.lbk_lyr_psf);
     else
-      in.pass();
+      in.pass_items(8);
   }
   for (blk_rec& b : g.blk_tbl) {
     if (b.kind == 3) {
@@ -284,7 +284,7 @@ void read_fill_classes(CalLines& in) {
       for (int j = 0; j < b.ksn_lyr_cnt && j < kFillLyrMax; ++j)
         in.check_code(b.ksn_lyr_out[j], code::fill_pull_out, j + 1);
     } else {
-      in.pass();
+      in.pass_items(8);
     }
   }
 }
@@ -367,13 +367,15 @@ void read_blk() {
   for (int i = 0; i < kBlkMax; ++i)
     in.check_code(g.blk_no[i], 0, kBlkMax - 1, "ブロックの記号番号", i + 1);
   read_shapes(in);
-  check_shape_refs(in);
   read_fill_classes(in);
   read_chamber_thickness(in);
   read_lengths(in);
   read_shape_appendix(in);
   read_caisson_appendix(in);
   read_segment_lines(in);
+  in.end_of_file();
+  // Judged once every line has read as its layout gives it: a shifted line would name no line.
+  check_shape_refs(in);
 }
 
 } // namespace eng

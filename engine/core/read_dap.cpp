@@ -62,6 +62,7 @@ void read_dap() {
     else
       read_resultants(in, c, m);
   }
+  in.end_of_file();
 }
 
 } // namespace eng

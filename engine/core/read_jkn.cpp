@@ -113,7 +113,7 @@ void read_jib_section(CalLines& in, jib_rec& s, bool in_use) {
 
 // Lines 1 to 123: always present.
 void read_head(CalLines& in, factor_lines& lines) {
-  in.pass(); // data version
+  in.pass_items(1); // data version
   in.text(g.shori_file, kShoriFileLen, kShoriFileLen - 1);
   in.items().each(g.run_ymd, 3);
   in.items().each(g.run_hms, 3);
@@ -121,21 +121,25 @@ void read_head(CalLines& in, factor_lines& lines) {
   in.items()(g.kijun);
   in.check_code(g.kijun, 1, 3, "設計基準");
   in.items()(g.jkn_seismic_on);
-  in.pass(2); // older tide levels, a spare item
+  in.pass_items(8); // older tide levels
+  in.pass_items(1); // a spare item
   in.items()(g.mikake_kh_sw);
   // An entered k' of 0 is stopped before the run by the main program; here it is a coefficient,
   // read only when it is entered and the seismic state is computed.
-  in.items()(g.kh_doatsu, dom::kh)(g.kh_mikake, dom::kh_apparent,
-                                   g.mikake_kh_sw == 1 && g.jkn_seismic_on == 1)(g.kh_kansei,
-                                                                                 dom::kh);
+  LineItems kh = in.items();
+  kh(g.kh_doatsu, dom::kh)(g.kh_mikake, dom::kh_apparent,
+                           g.mikake_kh_sw == 1 && g.jkn_seismic_on == 1)(g.kh_kansei, dom::kh);
+  for (int k = 3; k < 8; ++k) // the other coefficients of the line are passed over
+    kh.pass_real();
   in.items()(g.haimen_sw);
-  in.pass();
+  in.pass_items(1);
   in.items()(g.kl2_sur_sw);
   in.items()(g.gamma_w, dom::gamma_w);
-  in.pass(2);
+  in.pass_items(1);
+  in.pass_items(1);
   in.items()(g.jib_cnt);
   in.check_count(g.jib_cnt, kJibMax);
-  in.pass(); // block count: the block file holds every slot
+  in.pass_items(1); // block count: the block file holds every slot
   in.items()(g.knt_cnt);
   in.check_count(g.knt_cnt, kKntMax);
   {
@@ -195,7 +199,8 @@ void read_head(CalLines& in, factor_lines& lines) {
   noted_relations().moritsuchi_x_line = in.line_no() + 1;
   in.rows(g.moritsuchi_x, 8, dom::embankment_point);
   in.rows(g.moritsuchi_y, 8, dom::embankment_point);
-  in.pass(4); // spare embankment values
+  for (int l = 0; l < 4; ++l)
+    in.pass_items(8); // spare embankment values
 
   {
     LineItems it = in.items();
@@ -228,7 +233,14 @@ void read_wave(CalLines& in) {
   in.items()(g.wave_formula);
   in.check_code(g.wave_formula, 0, 1, "引き波の算定式");
   in.items().each(g.hiki_old_tide_sw, kTideMax);
-  in.pass(12); // receding-wave items of the older tide scheme
+  // Receding-wave items of the older tide scheme: levels, names, values, coefficient, switch,
+  // names.
+  in.pass_items(kTideMax);
+  in.pass(kTideMax);
+  in.pass_items(kTideMax);
+  in.pass_items(1);
+  in.pass_items(1);
+  in.pass(kTideMax);
   in.items().each(g.wave_len_sw, kTideMax);
   noted_relations().wave_len_sw_line = in.line_no();
   in.items().each(g.uplift_off, kTideMax);
@@ -309,7 +321,7 @@ void read_short_surcharge_2200(CalLines& in) {
 
 // Lines 183 to 186: a spare item, the crown level and the levels where the cohesion is given.
 void read_crown_and_cohesion_levels(CalLines& in) {
-  in.pass(); // spare item
+  in.pass_items(1); // spare item
   in.items()(g.jkn_top_lv, dom::crest_level);
   noted_relations().top_lv_line = in.line_no();
   read_per_section(in, &jib_rec::clay_c_lv, dom::ground_level);
@@ -720,6 +732,7 @@ int read_jkn() {
     if (!in.ended())
       read_tail(in, lines);
   }
+  in.end_of_file();
   check_ground_gammas(in);
   check_required_factors(in, lines);
   return 0;

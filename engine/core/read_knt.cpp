@@ -131,6 +131,7 @@ void read_knt() {
   for (knt_rec& k : g.knt_tbl)
     in.items()(k.lay.lay_sw);
   judge_passive_fills(in);
+  in.end_of_file();
 }
 
 } // namespace eng

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/core/cal_lines.h"
 #include "engine/core/option_text.h"
 #include "engine/core/tables.h"
 
@@ -43,14 +44,18 @@ void read_setankth() {
 }
 
 void read_kh_trial() {
-  // Written by the main program's trial dialog; absent for an ordinary calculation.
-  auto lines = read_option_lines("KH_TRIAL.CAL");
-  std::vector<std::string> none;
-  const std::vector<std::string>& l = lines ? *lines : none;
-  g.kh_trial_sw = option_line_int(l, 0);
-  g.kh_trial_from = option_line_double(l, 1);
-  g.kh_trial_to = option_line_double(l, 2);
-  g.kh_trial_step = option_line_double(l, 3);
+  g.kh_trial_sw = 0;
+  g.kh_trial_from = g.kh_trial_to = g.kh_trial_step = 0.0;
+  // Written by the main program's trial dialog, a record line each; absent for an ordinary
+  // calculation.
+  if (!read_option_lines("KH_TRIAL.CAL"))
+    return;
+  CalLines in("KH_TRIAL.CAL", "震度トライアル設定ファイル (KH_TRIAL.CAL)");
+  in.items()(g.kh_trial_sw);
+  in.items()(g.kh_trial_from);
+  in.items()(g.kh_trial_to);
+  in.items()(g.kh_trial_step);
+  in.end_of_file();
 }
 
 void read_pdt_no() {

@@ -11,36 +11,31 @@
 #include "platform/numtext.h"
 
 namespace eng {
-namespace {
-
-constexpr int kValueCount = 6; // Tus, two replaced loads, tendon dia., unused, body dia.
-
-} // namespace
-
 int read_tibulank() {
   CalLines in("TIBULANK.DAT", "タイブルアンカーファイル (TIBULANK.DAT)");
   g.tibulank_cnt = 0;
   g.tibulank.clear();
   in.pass(2); // free headings
-  long n = 0;
-  plat::scan_int(in.next(), n); // a line without a number leaves the catalogue empty
+  int n = 0;
+  in.items()(n);
   if (n < 0)
-    in.fail(plat::fmt("%d 行目の種類数 %ld が正しくありません。", in.line_no(), n));
-  if (n == 0)
+    in.fail(plat::fmt("%d 行目の種類数 %d が正しくありません。", in.line_no(), n));
+  if (n == 0) {
+    in.end_of_file();
     return 0;
+  }
   // Records grow with the lines actually there, so a count beyond the file's end stops at
   // that end instead of allocating for it.
   std::vector<int> value_lines;
-  for (long k = 0; k < n; ++k) {
+  for (int k = 0; k < n; ++k) {
     tibulank_rec r{};
     in.text(r.name, kTibulankNameLen, kTibulankNameLen - 1);
-    LineItems it = in.items();
-    it(r.tus)(r.tas[0])(r.tas[1])(r.tendon_dia)(r.extra_val)(r.body_dia);
-    if (it.converted() < kValueCount)
-      in.fail(plat::fmt("%d 行目に数値が %d 個ありません。", in.line_no(), kValueCount));
+    // Tus, two replaced loads, tendon dia., unused, body dia.: the line holds these six.
+    in.items()(r.tus)(r.tas[0])(r.tas[1])(r.tendon_dia)(r.extra_val)(r.body_dia);
     g.tibulank.push_back(r);
     value_lines.push_back(in.line_no());
   }
+  in.end_of_file();
   // A divisor of zero or below would give every anchor an unlimited allowable load: with the
   // anchor method on that is a stop; otherwise (older files without the anchor data) the
   // state's allowable loads are 0, so no type could ever be taken as sufficient.

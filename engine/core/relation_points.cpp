@@ -355,7 +355,7 @@ std::vector<RwlDesignLow> rwl_design_lows(const RwlDesignView& v) {
   const auto read = [&](double rwl) { return !v.base || rwl > *v.base + kRelationTol; };
   const auto low = [&](int t, int col, double tide, double rwl) -> std::optional<RwlDesignLow> {
     const double gamma = v.gamma[t] ? v.gamma[t][col] : 1.0;
-    const double design = design_rwl(rwl, tide, gamma, v.rule);
+    const double design = design_rwl(rwl, tide, gamma, v.rule, v.trial.rule_sw, v.unit_sw);
     if (!read(rwl) || !design_rwl_below(rwl, design))
       return std::nullopt;
     return RwlDesignLow{t, col, tide, rwl, gamma, design};

@@ -208,6 +208,7 @@ std::vector<GivenLevelMisfit> given_level_misfits(int doatsu_input, const int* c
 struct RwlDesignView {
   int psf_method = 0;
   int rule = 0;
+  int unit_sw = 0; // the project's unit switch; with trial.rule_sw, how a design level rounds
   const int* case_sw = nullptr;
   const double* tide = nullptr; // per tide row
   const double* rwl = nullptr;  // per tide row

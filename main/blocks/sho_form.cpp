@@ -116,8 +116,9 @@ bool ConfirmShoForm(ShoForm& f, Project& prj, UserMessages& msg) {
   }
   if (!f.shb_nm.empty()) {
     ShbRec check;
-    if (ReadShbCatalog(check, prj.ShbFolder, f.shb_nm) == 0) {
-      msg.Warning("形状ファイル[" + f.shb_nm + ".CSV]を読めません。");
+    FileIssue issue;
+    if (ReadShbCatalog(check, prj.ShbFolder, f.shb_nm, &issue) == 0) {
+      msg.Warning("形状ファイル[" + f.shb_nm + ".CSV]を読めません。\r\n" + issue.Text());
       return false;
     }
     // The weight per metre is the volume over the length: a shape without size has none.

@@ -227,13 +227,21 @@ std::string PsfFileBytes(const PsfGroup& g) {
   return out.ok() ? out.bytes() : std::string();
 }
 
-PsfRead ReadPsfFile(const std::vector<std::string>& lines, PsfGroup& g) {
+PsfRead ReadPsfFile(const std::vector<std::string>& lines, PsfGroup& g, FileIssue* issue) {
   RecordReader in(lines);
-  std::string mark;
-  if (!in.Str(mark))
+  auto failed = [&] {
+    if (issue)
+      *issue = in.issue();
     return PsfRead::ReadError;
-  if (mark.compare(0, 3, "QLV") != 0)
+  };
+  // Another program's file is told by its first item alone, however its lines run on.
+  const std::vector<plat::LineField> first =
+      lines.empty() ? std::vector<plat::LineField>{} : plat::line_fields(lines[0]);
+  if (in.ok() && !first.empty() && !first[0].text.starts_with("QLV"))
     return PsfRead::NotOurs;
+  std::string mark;
+  if (!in.ItemLine(1) || !in.Str(mark))
+    return failed();
   // Into a copy: a file that ends early or holds a text among its numbers changes nothing.
   PsfGroup read = g;
   bool ok = true;
@@ -246,9 +254,14 @@ PsfRead ReadPsfFile(const std::vector<std::string>& lines, PsfGroup& g) {
     ok = ok && ReadDoubles1D(*row, kPsfCases, in);
   for (auto& slip : read.PsfSlip)
     ok = ok && ReadDoubles1D(slip, 3, in);
-  ok = ok && ReadDoubles1D(read.PsfShallowSand, 3, in) && ReadDoubles1D(read.PsfShallowClay, 3, in);
-  if (!ok)
-    return PsfRead::ReadError;
+  // The last line holds both rows of the shallow foundation.
+  ok = ok && in.ItemLine(6);
+  for (auto* row : {&read.PsfShallowSand, &read.PsfShallowClay})
+    for (int i = 0; i < 3 && ok; ++i)
+      ok = in.Dbl((*row)[i]);
+  in.EndOfFile();
+  if (!ok || !in.ok())
+    return failed();
   g = read;
   return PsfRead::Ok;
 }
@@ -273,11 +286,13 @@ void ImportPsfFile(PsfForm& f, PsfGroup& g, plat::FileDialogs& dialogs, UserMess
   if (!path)
     return;
   auto lines = plat::read_lines(*path);
-  PsfRead result = lines ? ReadPsfFile(*lines, g) : PsfRead::ReadError;
+  FileIssue issue{0, "ファイルを開けません。"};
+  PsfRead result = lines ? ReadPsfFile(*lines, g, &issue) : PsfRead::ReadError;
   if (result == PsfRead::NotOurs)
     msg.Show(kPsfNotOursText, kPsfNotOursCaption, MsgIcon::Error);
   else if (result == PsfRead::ReadError)
-    msg.Show(kPsfReadErrorText, kAppTitle, MsgIcon::Error);
+    msg.Show(std::string(kPsfReadErrorText) + "\r\n[" + *path + "]\r\n" + issue.Text(), kAppTitle,
+             MsgIcon::Error);
   else
     ShowPsfValues(f, g);
 }

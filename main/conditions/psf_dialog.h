@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main/project/project.h"
+#include "main/project/record_io.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
 
@@ -74,8 +75,10 @@ inline constexpr const char* kPsfCaption = "部分係数設定";
 // The ".psf" file: 25 CR LF lines, the mark "QLV0001" and 255 numbers.
 std::string PsfFileBytes(const PsfGroup& g);
 enum class PsfRead { Ok, NotOurs, ReadError };
-// Reads raw CP932 lines into g; g changes only when every number was read.
-PsfRead ReadPsfFile(const std::vector<std::string>& lines, PsfGroup& g);
+// Reads raw CP932 lines into g; g changes only when the whole file was read: each line holds
+// exactly its values and nothing follows the last one. On ReadError, *issue (when given) says
+// which line and why.
+PsfRead ReadPsfFile(const std::vector<std::string>& lines, PsfGroup& g, FileIssue* issue = nullptr);
 
 // Messages of the file buttons.
 inline constexpr const char* kPsfNotOursText =

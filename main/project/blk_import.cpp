@@ -41,7 +41,7 @@ std::optional<int> CompanionVersion(const std::string& path, UserMessages& msg) 
     return 1000;
   RecordReader r(*lines);
   int v = 0;
-  if (!r.Int(v)) {
+  if (!r.ItemLine(1) || !r.Int(v)) {
     layout::ShowReadError(r.issue(), "INF", companion, msg);
     return std::nullopt;
   }

@@ -234,8 +234,8 @@ private:
     Common(Zeros(1)[0], b.ShbPsf, b.ShbName, b.ShbX, b.ShbY, b.ShbV, b.ShbGamma, b.ShbLabelX,
            b.ShbLabelY, b.ShbGX, b.ShbGY);
     WaveBlockBody(b.ShbW, b.ShbB, b.ShbH, b.ShbL, b.ShbVtxX, b.ShbVtxY, b.ShbSlope);
-    shb_idx_line_[slot] = io_.line_no();
     io_.Line(I(b.ShbIdx));
+    shb_idx_line_[slot] = io_.line_no(); // the line just read
     io_.Line(I(b.ShbMirror));
     io_.Cut(Zeros(kFillerZeros), 10);
     io_.Line(Zeros(3));
@@ -402,8 +402,10 @@ bool ReadBlkFile(Project& prj, const std::vector<std::string>& lines, int DatVer
 
 bool ReadBreakwaterBlkFile(Project& prj, const std::vector<std::string>& lines, int V,
                            FileIssue& issue) {
+  // The breakwater product's file goes on with parts this program does not take.
   return layout::ReadPass(
-      lines, V, issue, [&](layout::LayoutIo& io) { BlkLayout(prj, io, kBreakwaterRules).Run(); });
+      lines, V, issue, [&](layout::LayoutIo& io) { BlkLayout(prj, io, kBreakwaterRules).Run(); },
+      layout::FileEnd::MayGoOn);
 }
 
 } // namespace qlv

@@ -24,21 +24,21 @@ constexpr TextForm kGaiName{TextForm::Trimmed, 22};
 constexpr TextForm kAsStored{TextForm::AsStored};
 
 // The conditions file, top to bottom. Groups that older files may lack are gated by the data
-// version that first wrote them. A file that ends before a group its own version wrote was cut
-// short and is refused; only the last line, HaimenLaySw, may be missing from a file that has it.
+// version that first wrote them. A file holds every group its own version wrote: one that ends
+// before a group was cut short and is refused.
 class JknLayout {
 public:
   JknLayout(Project& p, LayoutIo& io, UserMessages* msg) : p_(p), io_(io), msg_(msg) {}
 
   void Run() {
     Head();
-    if (Group(2000, JknGroup::HikiOld, false))
+    if (Group(2000, JknGroup::HikiOld))
       HikiOld();
-    if (Group(2000, JknGroup::DosuiSw, false))
+    if (Group(2000, JknGroup::DosuiSw))
       Dosui();
-    if (Group(2133, JknGroup::DosuiGround, false))
+    if (Group(2133, JknGroup::DosuiGround))
       io_.Line(I(p_.DosuiGroundSw), D(p_.DosuiGroundLv));
-    if (Group(2200, JknGroup::Surcharge2200, false))
+    if (Group(2200, JknGroup::Surcharge2200))
       Middle2200();
     Tail();
     if (io_.reading() && io_.ok())
@@ -47,7 +47,7 @@ public:
 
 private:
   // Reading: whether the group is in the file; a group that is not gets its older-version rule.
-  bool Group(int since, JknGroup g, bool may_be_missing = true) {
+  bool Group(int since, JknGroup g) {
     if (!io_.reading())
       return true;
     if (!io_.ok())
@@ -56,15 +56,10 @@ private:
     if (g == JknGroup::HikiOld && io_.version() < 2000)
       io_.set_version(io_.AtEnd() ? 1120 : 1130);
     int since_here = g == JknGroup::HikiOld && io_.version() < 2000 ? 1130 : since;
-    if (io_.version() >= since_here) {
-      if (!may_be_missing || !io_.AtEnd())
-        return true;
-      // Read as another wall, a cut file would lose switches silently (SfAlso 1 -> 0).
-      if (g != JknGroup::HaimenLaySw) {
-        io_.Fail("ファイルが途中で終わっています。");
-        return false;
-      }
-    }
+    // Read as another wall, a file cut before a group of its version would lose switches
+    // silently (SfAlso 1 -> 0): reading it finds the cut.
+    if (io_.version() >= since_here)
+      return true;
     JknGroupNotRead(p_, g, io_.version(), *msg_);
     return false;
   }
@@ -272,8 +267,8 @@ private:
     io_.Line(Ds(p.PsfPh, 0, n));
     io_.Line(Ds(p.PsfPv, 0, n));
     if (!full) {
-      unity_line_ = io_.line_no();
       io_.Line(Ds(p.PsfUnity, 0, n));
+      unity_line_ = io_.line_no(); // the line just read
     }
     for (int r = 0; r < 4; ++r)
       io_.Line(Ds(p.PsfRwl[r], 0, n));
@@ -285,8 +280,8 @@ private:
     io_.Line(Ds(full ? p.PsfKhB : p.PsfKhC, 0, n));
     io_.Line(Ds(full ? p.PsfKhC : p.PsfKhB, 0, n));
     if (full) {
-      unity_line_ = io_.line_no();
       io_.Line(Ds(p.PsfUnity, 0, n));
+      unity_line_ = io_.line_no(); // the line just read
       io_.Line(Ds(p.PsfHikiWave, 0, n));
       io_.Line(Ds(p.PsfNegUplift, 0, n));
     }

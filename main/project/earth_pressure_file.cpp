@@ -111,8 +111,11 @@ bool WriteDapFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
 bool ReadDapFile(Project& prj, const std::vector<std::string>& lines, int DatVersion,
                  std::string_view file_name, UserMessages& msg) {
   FileIssue issue;
-  if (layout::ReadPass(lines, DatVersion, issue,
-                       [&](layout::LayoutIo& io) { DapLayout(prj, io).Run(); }))
+  // Projects older than 2200 have no such file: nothing of what is handed here is read.
+  const layout::FileEnd end =
+      DatVersion < 2200 ? layout::FileEnd::MayGoOn : layout::FileEnd::AtLayoutEnd;
+  if (layout::ReadPass(
+          lines, DatVersion, issue, [&](layout::LayoutIo& io) { DapLayout(prj, io).Run(); }, end))
     return true;
   msg.Warning("土圧強度ファイル[" + std::string(file_name) + "]\r\n" + issue.Text(),
               "読み込みエラー ");

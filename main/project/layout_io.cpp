@@ -84,6 +84,13 @@ void LayoutIo::ReadItem(const Item& it) {
 }
 
 void LayoutIo::Put(std::span<const Item> items) {
+  if (reading()) {
+    int values = 0;
+    for (const Item& run : items)
+      values += run.count;
+    if (!r_->ItemLine(values))
+      return;
+  }
   for (const Item& run : items)
     for (int k = 0; k < run.count; ++k)
       reading() ? ReadItem(run.At(k)) : WriteItem(run.At(k));
@@ -92,25 +99,31 @@ void LayoutIo::Put(std::span<const Item> items) {
 }
 
 void LayoutIo::Cut(const Items& items, int per) {
-  // The reader takes items across line breaks; only the writer needs the cut.
-  if (reading())
-    return Put(items);
-  int on_line = 0;
+  const int values = ValueCount(items);
+  int on_line = 0, done = 0;
   for (const Item& run : items)
-    for (int k = 0; k < run.count; ++k) {
+    for (int k = 0; k < run.count; ++k, ++done) {
+      if (reading()) {
+        if (on_line == 0 && !r_->ItemLine(std::min(per, values - done)))
+          return;
+        ReadItem(run.At(k));
+        on_line = (on_line + 1) % per;
+        continue;
+      }
       WriteItem(run.At(k));
       if (++on_line == per) {
         w_->EndLine();
         on_line = 0;
       }
     }
-  if (on_line > 0)
+  if (!reading() && on_line > 0)
     w_->EndLine();
 }
 
 void LayoutIo::StrLine(std::string& s) {
   if (reading()) {
-    r_->Str(s);
+    if (r_->ItemLine(1))
+      r_->Str(s);
     return;
   }
   w_->Str(s);

@@ -137,7 +137,7 @@ public:
   int version() const { return version_; }
   void set_version(int v) { version_ = v; }
   bool ok() const { return reading() ? r_->ok() : w_->ok(); }
-  // Reading: nothing but blanks remains. Writing: never.
+  // Reading: no line of the file's content remains. Writing: never.
   bool AtEnd() const { return reading() && r_->AtEnd(); }
   void Fail(std::string reason);
   // Reading: a failure of the item read last, named by its line; of an item of an earlier line.
@@ -197,13 +197,21 @@ template <class Run> bool WritePass(plat::LineWriter& out, FileIssue* issue, Run
   return true;
 }
 
+// Whether a file ends with the layout's last line, or may go on with parts the layout leaves
+// unread (another program's file of the same family).
+enum class FileEnd { AtLayoutEnd, MayGoOn };
+
 // A reading pass of a layout over the lines of a file of data version `version`; the failure,
 // if any, lands in issue.
 template <class Run>
-bool ReadPass(const std::vector<std::string>& lines, int version, FileIssue& issue, Run run) {
+bool ReadPass(const std::vector<std::string>& lines, int version, FileIssue& issue, Run run,
+              FileEnd end = FileEnd::AtLayoutEnd) {
   RecordReader r(lines);
   LayoutIo io(r, version);
-  run(io);
+  if (r.ok())
+    run(io);
+  if (end == FileEnd::AtLayoutEnd)
+    r.EndOfFile();
   issue = r.issue();
   return r.ok();
 }

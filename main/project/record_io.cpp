@@ -11,18 +11,6 @@
 namespace qlv {
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front()))
-    s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back()))
-    s.remove_suffix(1);
-  return s;
-}
-
 bool FitsInt16(double v) {
   return v >= -32768.0 && v <= 32767.0;
 }
@@ -136,6 +124,19 @@ void RecordWriter::Text(std::string_view utf8) {
 // ---------------------------------------------------------------------------------------------
 // Reader
 
+RecordReader::RecordReader(const std::vector<std::string>& cp932_lines)
+    : lines_(cp932_lines), content_(plat::file_content(cp932_lines)) {
+  // Read as CP932, the mark would make the first value a text nobody wrote.
+  if (std::string bom = plat::byte_order_mark_text(cp932_lines); !bom.empty()) {
+    issue_.line = 1;
+    issue_.reason = std::move(bom);
+  }
+}
+
+int RecordReader::line_no() const {
+  return static_cast<int>(in_item_line_ ? li_ : li_ + 1);
+}
+
 void RecordReader::Fail(std::string reason) {
   if (!ok())
     return;
@@ -144,7 +145,7 @@ void RecordReader::Fail(std::string reason) {
 }
 
 void RecordReader::FailItem(std::string reason) {
-  FailAt(static_cast<int>(item_li_) + 1, std::move(reason));
+  FailAt(static_cast<int>(li_), std::move(reason)); // the item line taken last
 }
 
 void RecordReader::FailAt(int line, std::string reason) {
@@ -155,63 +156,59 @@ void RecordReader::FailAt(int line, std::string reason) {
 }
 
 bool RecordReader::AtEnd() const {
-  for (size_t i = li_; i < lines_.size(); ++i) {
-    std::string_view rest = lines_[i];
-    if (i == li_)
-      rest.remove_prefix(std::min(col_, rest.size()));
-    if (!TrimBlanks(rest).empty())
-      return false;
-  }
-  return true;
+  return li_ >= content_.lines;
 }
 
-bool RecordReader::Field(std::string& field, bool& quoted) {
+void RecordReader::EndOfFile() {
+  if (!ok() || AtEnd())
+    return;
+  in_item_line_ = false;
+  Fail(plat::lines_after_end_text(static_cast<int>(li_)));
+}
+
+bool RecordReader::ItemLine(int values) {
   if (!ok())
     return false;
-  if (li_ >= lines_.size()) {
+  in_item_line_ = false;
+  if (AtEnd()) {
     Fail("ファイルが途中で終わっています。");
     return false;
   }
-  item_li_ = li_;
-  std::string_view line = lines_[li_];
-  size_t pos = std::min(col_, line.size());
-  while (pos < line.size() && IsBlank(line[pos]))
-    ++pos;
-  size_t comma;
-  quoted = pos < line.size() && line[pos] == '"';
-  if (quoted) {
-    size_t close = line.find('"', pos + 1);
-    if (close == std::string_view::npos)
-      close = line.size();
-    field.assign(line.substr(pos + 1, close - pos - 1));
-    comma = line.find(',', std::min(close + 1, line.size()));
-  } else {
-    comma = line.find(',', pos);
-    size_t end = comma == std::string_view::npos ? line.size() : comma;
-    field.assign(TrimBlanks(line.substr(pos, end - pos)));
+  plat::line_fields(plat::content_line(lines_, content_, li_), fields_);
+  if (static_cast<int>(fields_.size()) != values) {
+    Fail(plat::value_count_text(values, static_cast<int>(fields_.size())));
+    return false;
   }
-  // The end of the line ends the item as a comma would.
-  if (comma == std::string_view::npos) {
-    ++li_;
-    col_ = 0;
-  } else {
-    col_ = comma + 1;
+  ++li_;
+  fi_ = 0;
+  in_item_line_ = true;
+  return true;
+}
+
+bool RecordReader::Field(plat::LineField& field) {
+  if (!ok())
+    return false;
+  // The layout asked for more values than it took the line with: a fault of the layout itself.
+  if (!in_item_line_ || fi_ >= fields_.size()) {
+    Fail("値の数が行の形式と合いません。");
+    return false;
   }
+  field = fields_[fi_++];
   return true;
 }
 
 bool RecordReader::Dbl(double& v) {
-  std::string field;
-  bool quoted = false;
-  if (!Field(field, quoted))
+  plat::LineField field;
+  if (!Field(field))
     return false;
+  const std::string_view text = field.text;
   double x = 0;
   size_t used = 0;
   // Only decimal forms count: from_chars would also take "inf" and "nan".
-  bool decimal = !field.empty() && field.find_first_not_of("+-.0123456789eE") == std::string::npos;
-  if (quoted || !decimal || !plat::scan_double(field, x, &used) || used != field.size() ||
+  bool decimal = !text.empty() && text.find_first_not_of("+-.0123456789eE") == std::string::npos;
+  if (field.quoted || !decimal || !plat::scan_double(text, x, &used) || used != text.size() ||
       !std::isfinite(x)) {
-    FailItem("数値として読めない項目「" + plat::sj_to_utf8_lossy(field) + "」があります。");
+    FailItem("数値として読めない項目「" + plat::sj_to_utf8_lossy(text) + "」があります。");
     return false;
   }
   v = x;
@@ -233,11 +230,10 @@ bool RecordReader::Int(int& v) {
 }
 
 bool RecordReader::Str(std::string& utf8) {
-  std::string field;
-  bool quoted = false;
-  if (!Field(field, quoted))
+  plat::LineField field;
+  if (!Field(field))
     return false;
-  auto u = plat::cp932_to_utf8(field);
+  auto u = plat::cp932_to_utf8(field.text);
   if (!u) {
     FailItem("文字コードが正しくない文字列があります。");
     return false;
@@ -249,18 +245,17 @@ bool RecordReader::Str(std::string& utf8) {
 bool RecordReader::Text(std::string& utf8) {
   if (!ok())
     return false;
-  if (li_ >= lines_.size()) {
+  in_item_line_ = false;
+  if (AtEnd()) {
     Fail("ファイルが途中で終わっています。");
     return false;
   }
-  std::string_view line = lines_[li_];
-  auto u = plat::cp932_to_utf8(line.substr(std::min(col_, line.size())));
+  auto u = plat::cp932_to_utf8(plat::content_line(lines_, content_, li_));
   if (!u) {
     Fail("文字コードが正しくない名称があります。");
     return false;
   }
   ++li_;
-  col_ = 0;
   utf8 = std::move(*u);
   return true;
 }
@@ -283,6 +278,8 @@ bool ReadDoubles1D(std::span<double> a, int n, RecordReader& in) {
     in.Fail("配列の大きさを超えています。");
     return false;
   }
+  if (!in.ItemLine(n))
+    return false;
   for (int i = 0; i < n; ++i)
     if (!in.Dbl(a[i]))
       return false;

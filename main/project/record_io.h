@@ -2,9 +2,8 @@
 // (numbers bare, strings in double quotes), one statement per line, and text lines that hold one
 // name as the whole line. Texts are UTF-8 in memory and CP932 in the files.
 //
-// Reading follows the old record input: items are taken in sequence and the end of an item line
-// counts as a comma, so a reader does not depend on how item lines are broken; a text line is
-// taken whole.
+// Reading takes each item line with the number of values its layout gives it, so a stray value
+// or line is refused where it stands instead of shifting every value after it.
 #pragma once
 
 #include <array>
@@ -13,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/record_lines.h"
 
 namespace qlv {
 
@@ -69,18 +70,27 @@ private:
   FileIssue issue_;
 };
 
-// Reads the lines of one file (raw CP932, without line ends) in the record style. After the
-// first failure every call returns false and leaves its argument alone.
+// Reads the lines of one file (raw CP932, without line ends) in the record style, line by line:
+// an item line holds exactly the values its layout gives it, a text line is taken whole, and
+// nothing follows the file's last line (a DOS end-of-file mark and one empty last line aside). A
+// file that begins with a byte-order mark is refused as no CP932 text. After the first failure
+// every call returns false and leaves its argument alone.
 class RecordReader {
 public:
-  explicit RecordReader(const std::vector<std::string>& cp932_lines) : lines_(cp932_lines) {}
+  explicit RecordReader(const std::vector<std::string>& cp932_lines);
 
+  // Takes the next line as an item line of `values` values; fails at the file's end or when the
+  // line holds another number of values, naming what it expected and what it found.
+  bool ItemLine(int values);
+  // The next value of the item line taken last.
   bool Int(int& v);             // a number rounded half to even, within -32768..32767
   bool Dbl(double& v);          // a finite number
   bool Str(std::string& utf8);  // a quoted or bare string item
-  bool Text(std::string& utf8); // the rest of the current line, whole
-  // True when nothing but blanks remains.
+  bool Text(std::string& utf8); // the next line, whole
+  // True when no line of the file's content is left.
   bool AtEnd() const;
+  // Fails when a line of content follows the line read last.
+  void EndOfFile();
   void Fail(std::string reason);
   // A failure of the item read last, named by the line it came from.
   void FailItem(std::string reason);
@@ -90,15 +100,17 @@ public:
   bool ok() const { return issue_.reason.empty(); }
   const FileIssue& issue() const { return issue_; }
   // 1-based number of the line the next item comes from.
-  int line_no() const { return static_cast<int>(li_) + 1; }
+  int line_no() const;
 
 private:
-  bool Field(std::string& field, bool& quoted);
+  bool Field(plat::LineField& field);
 
   const std::vector<std::string>& lines_;
-  size_t li_ = 0;
-  size_t col_ = 0;
-  size_t item_li_ = 0;
+  plat::TextContent content_;
+  size_t li_ = 0;                       // the next line to take
+  std::vector<plat::LineField> fields_; // of the item line taken last
+  size_t fi_ = 0;                       // its next value
+  bool in_item_line_ = false;
   FileIssue issue_;
 };
 
@@ -114,8 +126,9 @@ void WriteDoubles2D(const std::array<std::array<double, C>, R>& a, int rows, int
     WriteDoubles1D(a[i], cols, out);
 }
 
-// n values in sequence into elements 0..n-1; false on a read error or n beyond the array.
+// Elements 0..n-1 from one item line of n values; false on a read error or n beyond the array.
 bool ReadDoubles1D(std::span<double> a, int n, RecordReader& in);
+// One item line of cols values per row i = 0..rows-1.
 template <std::size_t R, std::size_t C>
 bool ReadDoubles2D(std::array<std::array<double, C>, R>& a, int rows, int cols, RecordReader& in) {
   if (rows < 0 || rows > static_cast<int>(R) || cols < 0 || cols > static_cast<int>(C)) {

@@ -8,62 +8,39 @@
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
+#include "platform/record_lines.h"
 #include "platform/text_file.h"
 
 namespace qlv {
 namespace {
 
-// The number at the start of a shape-file field, read the way the catalogue has always been
-// read: blanks anywhere are ignored, an optional sign, digits with one decimal point and an
-// optional exponent; reading stops at the first character that cannot continue the number and a
-// field that does not begin with one reads 0. nullopt for a value beyond the double range and
-// for a hexadecimal number.
+constexpr const char* kEndsEarly = "ファイルが途中で終わっています。";
+
+// A number field of the shape file: blanks around it aside, a whole decimal number ("." as the
+// decimal point, an optional sign and exponent); nullopt for anything else, an empty field, a
+// hexadecimal one, "inf" or "nan" and a value beyond the double range included.
 std::optional<double> ReadVal(std::string_view field) {
-  std::string s;
-  for (char c : field)
-    if (c != ' ' && c != '\t')
-      s += c;
-  size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-    ++i;
-  auto digit = [&](size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
-  // only decimal forms: "inf", "nan" and hex are no numbers here
-  if (!digit(i) && !(i < s.size() && s[i] == '.' && digit(i + 1)))
-    return 0.0;
+  while (!field.empty() && (field.front() == ' ' || field.front() == '\t'))
+    field.remove_prefix(1);
+  while (!field.empty() && (field.back() == ' ' || field.back() == '\t'))
+    field.remove_suffix(1);
+  if (field.empty() || field.find_first_not_of("+-.0123456789eE") != std::string_view::npos)
+    return std::nullopt;
   double v = 0;
-  // after a digit only a refused text fails: a value beyond the range or a hexadecimal one
-  if (!plat::scan_double(s, v))
+  size_t used = 0;
+  if (!plat::scan_double(field, v, &used) || used != field.size())
     return std::nullopt;
   return v;
 }
 
 // An Integer item: rounded half to even, within the 16-bit range of the files.
-std::optional<int> ToInteger(std::optional<double> v) {
-  if (!v)
-    return std::nullopt;
-  double fl = std::floor(*v);
-  double diff = *v - fl;
+std::optional<int> ToInteger(double v) {
+  double fl = std::floor(v);
+  double diff = v - fl;
   double r = diff > 0.5 ? fl + 1 : diff < 0.5 ? fl : (std::fmod(fl, 2.0) == 0 ? fl : fl + 1);
   if (r < -32768 || r > 32767)
     return std::nullopt;
   return static_cast<int>(r);
-}
-
-// The line split at commas into at most max fields, the last one holding the rest of the line;
-// an empty line has no fields.
-std::vector<std::string_view> SplitFields(std::string_view line, size_t max) {
-  std::vector<std::string_view> out;
-  if (line.empty())
-    return out;
-  while (out.size() + 1 < max) {
-    size_t comma = line.find(',');
-    if (comma == std::string_view::npos)
-      break;
-    out.push_back(line.substr(0, comma));
-    line.remove_prefix(comma + 1);
-  }
-  out.push_back(line);
-  return out;
 }
 
 // The text before the first comma, as UTF-8.
@@ -71,64 +48,92 @@ std::optional<std::string> ReadNameLine(std::string_view line) {
   return plat::cp932_to_utf8(line.substr(0, line.find(',')));
 }
 
-// The format number: characters 10 to 12 of line 1 (after the nine of the signature).
+// The format number: characters 10 to 12 of line 1 (after the nine of the signature), the
+// number at their start; 0 when none stands there.
 std::optional<int> ReadFormat(std::string_view rest) {
   size_t end = 0;
   for (int ch = 0; ch < 3 && end < rest.size(); ++ch)
     end += plat::sjis_lead(static_cast<unsigned char>(rest[end])) && end + 1 < rest.size() ? 2 : 1;
-  return ToInteger(ReadVal(rest.substr(0, end)));
+  std::string digits;
+  for (char c : rest.substr(0, end))
+    if (c != ' ' && c != '\t')
+      digits += c;
+  double v = 0;
+  if (!plat::scan_double(digits, v))
+    return 0;
+  return ToInteger(v);
 }
 
+// Reads the shape file line by line: each line holds exactly the values its place in the file
+// gives it (empty fields after the last one aside, as a spreadsheet pads a row), and nothing
+// follows the file's last value. The first failure lands in issue.
 class ShapeFileReader {
 public:
-  explicit ShapeFileReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  explicit ShapeFileReader(std::vector<std::string> lines)
+      : lines_(std::move(lines)), content_(plat::file_content(lines_)) {
+    if (std::string bom = plat::byte_order_mark_text(lines_); !bom.empty())
+      Fail(1, std::move(bom));
+  }
 
+  bool ok() const { return issue_.reason.empty(); }
+  const FileIssue& issue() const { return issue_; }
+
+  // The next line whole; a failure at the file's end.
   bool NextLine(std::string_view& out) {
-    if (pos_ >= lines_.size())
+    if (!ok())
       return false;
-    out = lines_[pos_++];
+    if (pos_ >= content_.lines)
+      return Fail(static_cast<int>(pos_) + 1, kEndsEarly);
+    out = plat::content_line(lines_, content_, pos_++);
+    last_line_ = static_cast<int>(pos_);
     return true;
   }
 
-  // A line of exactly n comma fields (the last running to the end of the line), read as numbers.
-  bool Fields(size_t n, std::vector<std::optional<double>>& out) {
+  // A line of exactly n numbers.
+  bool Fields(size_t n, std::vector<double>& out) {
     std::string_view line;
     if (!NextLine(line))
       return false;
-    auto fields = SplitFields(line, n);
-    if (fields.size() < n)
-      return false;
+    std::vector<plat::LineField> fields = plat::line_fields(line);
+    while (fields.size() > n && fields.back().text.empty() && !fields.back().quoted)
+      fields.pop_back();
+    if (fields.size() != n)
+      return FailHere(plat::value_count_text(static_cast<int>(n), static_cast<int>(fields.size())));
     out.clear();
-    for (auto f : fields) {
-      out.push_back(ReadVal(f));
-      if (!out.back())
-        return false;
+    for (const plat::LineField& f : fields) {
+      const std::optional<double> v = f.quoted ? std::nullopt : ReadVal(f.text);
+      if (!v)
+        return FailHere(NotANumber(f.text));
+      out.push_back(*v);
     }
     return true;
   }
 
-  // A count line: the number at its start; an empty line is an error, blanks alone read 0.
+  // A line of one integer.
   std::optional<int> Count() {
-    std::string_view line;
-    if (!NextLine(line) || line.empty())
+    std::vector<double> v;
+    if (!Fields(1, v))
       return std::nullopt;
-    return ToInteger(ReadVal(line));
+    return Integer(v[0]);
   }
 
-  // The free-form items after the segment lines: separated by commas, blanks or line ends.
+  std::optional<int> Integer(double v) {
+    const std::optional<int> n = ToInteger(v);
+    if (!n)
+      FailHere(plat::fmt("整数 %.15g が -32768～32767 の範囲を外れています。", v));
+    return n;
+  }
+
+  // The free-form items after the segment lines, separated by commas, blanks or line ends.
   std::optional<double> Item() {
-    for (;;) {
-      if (pos_ >= lines_.size())
-        return std::nullopt;
-      std::string_view line = lines_[pos_];
-      while (col_ < line.size() && (line[col_] == ' ' || line[col_] == '\t'))
-        ++col_;
-      if (col_ < line.size())
-        break;
-      ++pos_;
-      col_ = 0;
+    if (!ok())
+      return std::nullopt;
+    if (!SkipToItem()) {
+      Fail(static_cast<int>(content_.lines) + 1, kEndsEarly);
+      return std::nullopt;
     }
-    std::string_view line = lines_[pos_];
+    std::string_view line = plat::content_line(lines_, content_, pos_);
+    last_line_ = static_cast<int>(pos_) + 1;
     size_t start = col_;
     while (col_ < line.size() && line[col_] != ',' && line[col_] != ' ' && line[col_] != '\t')
       ++col_;
@@ -137,30 +142,76 @@ public:
       ++col_;
     if (col_ < line.size() && line[col_] == ',')
       ++col_;
-    return ReadVal(token);
+    const std::optional<double> v = ReadVal(token);
+    if (!v)
+      FailHere(NotANumber(token));
+    return v;
   }
 
+  // Nothing may follow the last item the file's format gives it.
+  bool End(int items_expected) {
+    if (!ok())
+      return false;
+    if (SkipToItem())
+      return Fail(
+          static_cast<int>(pos_) + 1,
+          items_expected > 0
+              ? plat::fmt("層別重心の値は %d 個のはずが、それより多くあります。", items_expected)
+              : plat::lines_after_end_text(static_cast<int>(pos_)));
+    return true;
+  }
+
+  bool Fail(int line, std::string reason) {
+    if (ok())
+      issue_ = FileIssue{line, std::move(reason)};
+    return false;
+  }
+  // A failure of the line the value read last came from.
+  bool FailHere(std::string reason) { return Fail(last_line_, std::move(reason)); }
+
 private:
+  static std::string NotANumber(std::string_view text) {
+    return "数値として読めない項目「" + plat::sj_to_utf8_lossy(text) + "」があります。";
+  }
+
+  // Moves to the start of the next free-form item; false at the end of the content. A comma at
+  // a line's end closes its last item; blanks separate items.
+  bool SkipToItem() {
+    for (; pos_ < content_.lines; ++pos_, col_ = 0) {
+      std::string_view line = plat::content_line(lines_, content_, pos_);
+      while (col_ < line.size() && (line[col_] == ' ' || line[col_] == '\t'))
+        ++col_;
+      if (col_ < line.size())
+        return true;
+    }
+    return false;
+  }
+
   std::vector<std::string> lines_;
+  plat::TextContent content_;
   size_t pos_ = 0;
-  size_t col_ = 0; // position inside the current line for Item()
+  size_t col_ = 0;    // position inside the current line for Item()
+  int last_line_ = 0; // 1-based line of the value read last
+  FileIssue issue_;
 };
 
-using Values = std::vector<std::optional<double>>;
+using Values = std::vector<double>;
 
 // A count line, then that many lines of `fields` numbers handed to store(first + i, values).
 // The count is kept as read; a count below 1 gives no lines, one beyond max is an error.
 template <class Store>
-bool ReadTable(ShapeFileReader& in, int& count, int first, int max, size_t fields, Store store) {
+bool ReadTable(ShapeFileReader& in, int& count, int first, int max, size_t fields, const char* what,
+               Store store) {
   auto n = in.Count();
   if (!n)
     return false;
   count = *n;
+  if (count > max)
+    return in.FailHere(plat::fmt("%s %d が上限 %d を超えています。", what, count, max));
   Values v;
-  for (int i = 0; i < count; ++i) {
-    if (i >= max || !in.Fields(fields, v) || !store(first + i, v))
+  for (int i = 0; i < count; ++i)
+    if (!in.Fields(fields, v) || !store(first + i, v))
       return false;
-  }
   return true;
 }
 
@@ -170,10 +221,11 @@ bool ReadShape(ShbRec& rec, ShapeFileReader& in) {
     return false;
   const std::string sig = plat::sj(kShbSignature);
   if (line.substr(0, sig.size()) != sig)
-    return false;
+    return in.Fail(1, std::string("先頭の行が「") + kShbSignature +
+                          "」で始まっていません。直立消波ブロックの形状ファイルではありません。");
   auto format = ReadFormat(line.substr(sig.size()));
   if (!format)
-    return false;
+    return in.Fail(1, "形状ファイルの形式番号が読めません。");
   const int f = *format;
 
   for (std::string* text : {&rec.Name, &rec.Text}) {
@@ -181,7 +233,7 @@ bool ReadShape(ShbRec& rec, ShapeFileReader& in) {
       return false;
     auto utf8 = ReadNameLine(line);
     if (!utf8)
-      return false;
+      return in.FailHere("文字コードが正しくない名称があります。");
     *text = std::move(*utf8);
   }
 
@@ -189,57 +241,60 @@ bool ReadShape(ShbRec& rec, ShapeFileReader& in) {
   if (!in.Fields(6, v))
     return false;
   // the file's order is B, H, L, V, Gx, Gy
-  rec.B = *v[0];
-  rec.H = *v[1];
-  rec.L = *v[2];
-  rec.V = *v[3];
-  rec.Gx = *v[4];
-  rec.Gy = *v[5];
+  rec.B = v[0];
+  rec.H = v[1];
+  rec.L = v[2];
+  rec.V = v[3];
+  rec.Gx = v[4];
+  rec.Gy = v[5];
 
   // the three tables: point lines from element 0, outline points and segments from element 1
   auto point_line = [&](int k, const Values& x) {
-    rec.PtA[k] = *x[0];
-    rec.PtB[k] = *x[1];
-    rec.PtC[k] = *x[2];
+    rec.PtA[k] = x[0];
+    rec.PtB[k] = x[1];
+    rec.PtC[k] = x[2];
     return true;
   };
   auto outline_point = [&](int n, const Values& x) {
-    rec.OlX[n] = *x[0];
-    rec.OlY[n] = *x[1];
+    rec.OlX[n] = x[0];
+    rec.OlY[n] = x[1];
     return true;
   };
   auto segment = [&](int m, const Values& x) {
-    auto from = ToInteger(x[0]);
-    auto to = ToInteger(x[1]);
-    auto dash = f > 1 ? ToInteger(x[2]) : std::optional<int>(0);
-    if (!from || !to || !dash)
+    auto from = in.Integer(x[0]);
+    auto to = from ? in.Integer(x[1]) : std::nullopt;
+    auto dash = !to ? std::nullopt : f > 1 ? in.Integer(x[2]) : std::optional<int>(0);
+    if (!dash)
       return false;
     // every user of the segments indexes the outline points by these numbers
-    if (*from < 1 || *from > rec.OlCnt || *to < 1 || *to > rec.OlCnt)
-      return false;
+    for (int point : {*from, *to})
+      if (point < 1 || point > rec.OlCnt)
+        return in.FailHere(
+            plat::fmt("線分の点番号 %d が範囲 1～%d を外れています。", point, rec.OlCnt));
     rec.SegFrom[m] = *from;
     rec.SegTo[m] = *to;
     rec.SegLine[m] = *dash;
     return true;
   };
-  if (!ReadTable(in, rec.PtCnt, 0, kShbPtMax, 3, point_line) ||
-      !ReadTable(in, rec.OlCnt, 1, kShbOlMax, 2, outline_point) ||
-      !ReadTable(in, rec.SegCnt, 1, kShbSegMax, f > 1 ? 3 : 2, segment))
+  if (!ReadTable(in, rec.PtCnt, 0, kShbPtMax, 3, "層別体積の数", point_line) ||
+      !ReadTable(in, rec.OlCnt, 1, kShbOlMax, 2, "構成点の数", outline_point) ||
+      !ReadTable(in, rec.SegCnt, 1, kShbSegMax, f > 1 ? 3 : 2, "構成線分の数", segment))
     return false;
 
-  if (f > 0) {
-    auto appendix = ToInteger(in.Item());
-    if (!appendix)
+  if (f <= 0)
+    return in.End(0);
+  auto appendix = in.Item();
+  auto appendix_int = appendix ? in.Integer(*appendix) : std::nullopt;
+  if (!appendix_int)
+    return false;
+  rec.Appendix = *appendix_int;
+  for (int k = 0; k < rec.PtCnt; ++k) {
+    auto d = in.Item();
+    if (!d)
       return false;
-    rec.Appendix = *appendix;
-    for (int k = 0; k < rec.PtCnt; ++k) {
-      auto d = in.Item();
-      if (!d)
-        return false;
-      rec.PtD[k] = *d;
-    }
+    rec.PtD[k] = *d;
   }
-  return true;
+  return in.End(1 + std::max(rec.PtCnt, 0));
 }
 
 } // namespace
@@ -248,14 +303,21 @@ void ClearShbRecord(ShbRec& rec) {
   rec = ShbRec{};
 }
 
-int ReadShbCatalog(ShbRec& rec, std::string_view folder, std::string_view name) {
+int ReadShbCatalog(ShbRec& rec, std::string_view folder, std::string_view name, FileIssue* issue) {
   ClearShbRecord(rec);
   std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
   auto bytes = plat::read_file_bytes(plat::find_nocase(dir, std::string(name) + ".CSV"));
-  if (!bytes)
+  if (!bytes) {
+    if (issue)
+      *issue = FileIssue{0, "ファイルを開けません。"};
     return 0;
+  }
   ShapeFileReader in(plat::split_lines(*bytes));
-  return ReadShape(rec, in) ? -1 : 0;
+  if (ReadShape(rec, in) && in.ok())
+    return -1;
+  if (issue)
+    *issue = in.issue();
+  return 0;
 }
 
 std::string DefaultShbFolder(std::string_view work_dir) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "main/project/project.h"
+#include "main/project/record_io.h"
 
 namespace qlv {
 
@@ -18,12 +19,14 @@ void ClearShbRecord(ShbRec& rec);
 
 // Reads the shape file `name` + ".CSV" (name matched without case) of the catalogue folder into
 // rec, which is emptied first. Returns -1 when the whole shape was read, 0 when the file is
-// missing, does not start with the signature, ends early, has a line with too few items, a
-// count beyond the record (more than 51 point lines, 100 outline points or 100 segments), an
-// integer item outside -32768..32767, a name that is not CP932 text, or a segment whose point
-// numbers lie outside 1..OlCnt. After 0 the record holds what was read before the failure.
-// No message is shown.
-int ReadShbCatalog(ShbRec& rec, std::string_view folder, std::string_view name);
+// missing, does not start with the signature, ends early, has a line that does not hold exactly
+// its values (empty fields after them aside) or a value that is no number, a count beyond the
+// record (more than 51 point lines, 100 outline points or 100 segments), an integer item outside
+// -32768..32767, a name that is not CP932 text, a segment whose point numbers lie outside
+// 1..OlCnt, or anything after its last value. After 0 the record holds what was read before the
+// failure, and *issue (when given) the line and the reason. No message is shown.
+int ReadShbCatalog(ShbRec& rec, std::string_view folder, std::string_view name,
+                   FileIssue* issue = nullptr);
 
 // The program folder followed by the path separator: the catalogue folder when "SHDTPATH"
 // gives none.

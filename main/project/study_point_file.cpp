@@ -19,8 +19,9 @@ public:
     if (V >= 2000)
       for (KntRec& k : p.KntDat)
         io_.Cut(ColDs(k.LyrGamma, 2, 0, kApMax), 8);
-    // Files of 3029 on may still end here, or after the passive-resistance input.
-    if (V >= 3029 && !io_.AtEnd()) {
+    // A file of 3029 on that ends here, or after the passive-resistance input, was cut short:
+    // its wall would lose that input silently.
+    if (V >= 3029) {
       for (KntRec& k : p.KntDat)
         io_.Line(D(k.Incl));
       io_.Line(Range(p.PpMode, 0, 2, "PpMode"));
@@ -38,7 +39,7 @@ public:
         io_.Line(I(pp.Sw), D(pp.TopLv), D(pp.BaseW), D(pp.TopW), D(pp.Gamma), D(pp.GammaW),
                  D(pp.Phi), D(pp.Delta), D(pp.Kd), D(pp.Spare1), D(pp.Spare2), I(pp.Spare3));
     }
-    if (V >= 3044 && !io_.AtEnd())
+    if (V >= 3044)
       for (KntRec& k : p.KntDat)
         io_.Line(Is(k.LyrLiq, 0, kApMax));
     // The inclination was once counted clockwise.

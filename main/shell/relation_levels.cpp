@@ -364,6 +364,7 @@ Lines LevelFinders::RwlDesignBelow() const {
     v.gamma[t] = prj_.PsfRwl[t].data();
   v.base = eng::wall_base(blocks_);
   v.trial = Trial();
+  v.unit_sw = prj_.MarumeSw;
   Lines lines;
   for (const eng::RwlDesignLow& l : eng::rwl_design_lows(v)) {
     const int state = (l.column - 1) / 4, check = (l.column - 1) % 4;

@@ -46,6 +46,9 @@ const std::vector<Elsewhere> kElsewhere = {
     {"data version", "read by the main program alone: the engine takes the current layout"},
     {"BlkCnt", "the wall-composition section, from the block file's slots"},
     {"GaiCnt(0..4)", "the counts of the older force table, which the later count lines replace"},
+    {"GaiCnt(0..1)", "the counts of the first force tables, which the later count lines replace"},
+    {"GaiCnt(2) of the first tables", "the count of the first table of case 2, which the later "
+                                      "count lines replace"},
     {"HikiOldTideSw", "the older receding-wave scheme's switches, carried and read by no check"},
     {"JknPtnOld", "the older case pattern, carried and read by no check"},
     {"HikiRwlDigits", "carried on a hidden box of the page, read by no check"},
@@ -158,6 +161,10 @@ TEST(CheckListWalk, EveryConditionsFieldInUseIsShownOrShownElsewhere) {
           break;
       }
       qlv_test::write_text(jkn, original);
+      // A count whose every move the reader refuses sizes the lines after it as the reader takes
+      // them (each line holds its own values): shown by the rows it counts, as above.
+      if (field.kind == Kind::count && !read)
+        continue;
       if (changed) {
         shown.insert(name);
         unseen.erase(name);

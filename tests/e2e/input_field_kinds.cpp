@@ -322,7 +322,7 @@ public:
     put(f, 18, 1, K::count, true, "JbCnt");
     put(f, 19, 1, K::count, true, "BlkCnt");
     put(f, 20, 1, K::count, true, "KntCnt");
-    run(f, 21, 1, 2, K::count, true, "GaiCnt");
+    run(f, 21, 1, 2, K::count, true, "GaiCnt(0..1)");
     required(f, 22, "SfSlide", fac.sf_slide);
     required(f, 23, "SfTurn", fac.sf_turn);
     required(f, 24, "SfSand", fac.sf_sand);
@@ -481,7 +481,7 @@ public:
     required(f, 168, "SfClay", fac.sf_clay);
     required(f, 169, "SfScpSand", fac.sf_scp);
     single_at(170, K::unit_weight, "HaimenGamma(,2) saturated");
-    put(f, 172, 1, K::count, true, "GaiCnt(2)");
+    put(f, 172, 1, K::count, true, "GaiCnt(2) of the first tables");
     for (int r = 0; r < 3; ++r)
       force(173 + 2 * r, r, 2);
     put(f, 179, 1, K::code, true, "DosuiGroundSw");

@@ -103,7 +103,8 @@ TEST(WedgeForm, CalculatesWithTheRealLomvex) {
   fs::create_directories(pf.path() / "LOMVEX.ANS" / "keep");
   form.CalcClick();
   ASSERT_EQ(msg.entries.size(), 1u);
-  EXPECT_EQ(msg.entries[0].text, "[LOMVEX.ANS]がオープンできません。");
+  EXPECT_EQ(msg.entries[0].text,
+            "[LOMVEX.ANS]がオープンできません。\n同じ名前のフォルダがあります。");
   EXPECT_EQ(msg.entries[0].caption, "error");
   EXPECT_TRUE(form.fra_jkn->isVisibleTo(&form));
 }
@@ -267,7 +268,8 @@ TEST(WedgeForm, SaveUnderAFileSizeLimitIsAllOrNothing) {
       EXPECT_EQ(qlv_test::read_text(target), new_bytes);
     } else {
       ASSERT_EQ(msg.entries.size(), 1u);
-      EXPECT_EQ(msg.entries[0].text, "[wall.twq]に書き込み出来ません。");
+      EXPECT_EQ(msg.entries[0].text,
+                "[wall.twq]に書き込み出来ません。\nファイルの大きさの上限を超えます。");
       EXPECT_EQ(msg.entries[0].caption, "error");
       EXPECT_EQ(qlv_test::read_text(target), old_bytes);
     }

@@ -289,7 +289,8 @@ TEST_F(WriteReports, AnUnwritableReportEndsTheRunNamingIt) {
     std::filesystem::create_directory(name);
     seams_.ui.messages.clear();
     EXPECT_EQ(fatal_text([] { eng::write_haatsu_pdt(); }),
-              std::string("帳票-波力の算定  ") + name + " OPEN不可\n同じ名前のフォルダがあります。");
+              std::string("帳票-波力の算定  ") + name +
+                  " OPEN不可\n同じ名前のフォルダがあります。");
     ASSERT_EQ(seams_.ui.messages.size(), 1u);
     EXPECT_EQ(seams_.ui.messages[0].caption, "error");
     EXPECT_EQ(qlv_test::read_text(dir_.path() / "mode.flg"), "-1\r\n");

@@ -90,7 +90,8 @@ TEST_F(DoatsuReport, AnUnwritableFileEndsTheRunNamingIt) {
     std::filesystem::create_directory(dir.path() / name);
     seams.ui.messages.clear();
     EXPECT_EQ(exit_code_of([] { eng::write_doatsu_pdt(); }), 1);
-    EXPECT_EQ(only_message(), std::string("error|帳票-土圧の算定  ") + name + " OPEN不可\n同じ名前のフォルダがあります。");
+    EXPECT_EQ(only_message(), std::string("error|帳票-土圧の算定  ") + name +
+                                  " OPEN不可\n同じ名前のフォルダがあります。");
     EXPECT_EQ(mode_flg(), "-1\r\n");
     std::filesystem::remove(dir.path() / name);
   }

@@ -172,7 +172,8 @@ TEST_F(HensinPartTest, UnwritablePartEndsTheRunNamingIt) {
   mean_loads(0, 0, 1, 150.0);
   calc_hsk_values();
   std::filesystem::create_directory("15HENSIN.PPP");
-  EXPECT_EQ(fatal_text(write_hensin_ppp), "帳票-偏心傾斜荷重  15HENSIN.PPP OPEN不可\n同じ名前のフォルダがあります。");
+  EXPECT_EQ(fatal_text(write_hensin_ppp),
+            "帳票-偏心傾斜荷重  15HENSIN.PPP OPEN不可\n同じ名前のフォルダがあります。");
   EXPECT_EQ(seams_.ui.messages.size(), 1u);
 }
 

@@ -198,9 +198,10 @@ TEST_F(KekaCsvTest, AnUnwritableFileEndsTheRunNamingIt) {
   std::filesystem::create_directory("各ケースの外力.CSV");
   std::filesystem::create_directory("検討点毎の結果.CSV");
   EXPECT_EQ(fatal_text(write_case_gairyoku_csv),
-            "各ケースの外力 チェックファイル 各ケースの外力.CSV OPEN不可\n同じ名前のフォルダがあります。");
-  EXPECT_EQ(fatal_text(write_knt_keka_csv),
-            "検討点毎の結果 チェックファイル 検討点毎の結果.CSV OPEN不可\n同じ名前のフォルダがあります。");
+            "各ケースの外力 チェックファイル 各ケースの外力.CSV "
+            "OPEN不可\n同じ名前のフォルダがあります。");
+  EXPECT_EQ(fatal_text(write_knt_keka_csv), "検討点毎の結果 チェックファイル 検討点毎の結果.CSV "
+                                            "OPEN不可\n同じ名前のフォルダがあります。");
   EXPECT_EQ(seams_.ui.messages.back().caption, "error");
 }
 

@@ -246,7 +246,8 @@ TEST_F(ShijiCsv, AFileThatCannotBeWrittenEndsTheRun) {
   std::filesystem::create_directory(plat::here(kCsv));
   g.jib_cnt = 0;
   EXPECT_EQ(fatal_text(eng::write_shiji_csv),
-            "各ケースの支持力 チェックファイル 各ケースの支持力.CSV OPEN不可\n同じ名前のフォルダがあります。");
+            "各ケースの支持力 チェックファイル 各ケースの支持力.CSV "
+            "OPEN不可\n同じ名前のフォルダがあります。");
   EXPECT_EQ(seams_.ui.messages.back().caption, "error");
 }
 

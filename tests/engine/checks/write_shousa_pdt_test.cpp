@@ -241,7 +241,8 @@ TEST_F(ShousaReportTest, UnwritableFileEndsTheRunNamingIt) {
   g.psf_method = 1;
   fill_case(0, 0);
   std::filesystem::create_directory("13SHOUSA.PDT"); // a folder in the file's place
-  EXPECT_EQ(fatal_text(write_shousa_pf_pdt), "帳票-安定性の照査  13SHOUSA.PDT OPEN不可\n同じ名前のフォルダがあります。");
+  EXPECT_EQ(fatal_text(write_shousa_pf_pdt),
+            "帳票-安定性の照査  13SHOUSA.PDT OPEN不可\n同じ名前のフォルダがあります。");
   ASSERT_EQ(seams_.ui.messages.size(), 1u);
   EXPECT_EQ(seams_.ui.messages[0].caption, "error");
 }

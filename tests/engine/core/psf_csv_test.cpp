@@ -93,8 +93,9 @@ TEST_F(PsfCsv, ValuesWithThreeDecimalsAndTheirSign) {
 
 TEST_F(PsfCsv, FileThatCannotBeWrittenStopsTheRun) {
   std::filesystem::create_directory(dir.path() / "psf.csv"); // in the way, in any case
-  chk_test::expect_fatal_stop(dir.path(), eng::write_psf_csv,
-                              "部分係数CSV  psf.csv OPEN不可\n同じ名前のフォルダがあります。"); // the name on disk
+  chk_test::expect_fatal_stop(
+      dir.path(), eng::write_psf_csv,
+      "部分係数CSV  psf.csv OPEN不可\n同じ名前のフォルダがあります。"); // the name on disk
 }
 
 } // namespace

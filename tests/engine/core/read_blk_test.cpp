@@ -364,10 +364,12 @@ TEST_F(ReadBlk, CaissonVerticesKeepSinglePrecision) {
   f.slots[1] = nin_block(s, 0);
   qlv_test::CalText lines = f.lines();
   int ksn = qlv_test::blk_record_line(f, 0);
-  lines[ksn + 32] = "100.001,3.2,12.345678"; // the first line of the caisson's x
-  lines[ksn + 47] = "-2.5";                  // and of its y
+  // the first line of the caisson's x, and of its y
+  lines[ksn + 32] = qlv_test::with_first_values(lines[ksn + 32], "100.001,3.2,12.345678");
+  lines[ksn + 47] = qlv_test::with_first_values(lines[ksn + 47], "-2.5");
   int nin = qlv_test::blk_record_line(f, 1);
-  lines[nin + 12] = "100.001"; // the first line of the polygon's x
+  // the first line of the polygon's x
+  lines[nin + 12] = qlv_test::with_first_values(lines[nin + 12], "100.001");
   qlv_test::write_cal(dir.path(), "VNQBLK.CAL", lines);
   ASSERT_TRUE(run(eng::read_blk));
 
@@ -376,7 +378,7 @@ TEST_F(ReadBlk, CaissonVerticesKeepSinglePrecision) {
   EXPECT_GT(100.001 - c.ksn_vtx_x[0], 0.0);
   EXPECT_LT(100.001 - c.ksn_vtx_x[0], 0.000001);
   EXPECT_EQ(c.ksn_vtx_x[2], 12.345678f);
-  EXPECT_EQ(c.ksn_vtx_x[3], 0.0f); // the rest of the line holds no item
+  EXPECT_EQ(c.ksn_vtx_x[3], f.slots[0].ksn_vtx_x[3]);
   EXPECT_EQ(c.ksn_vtx_x[10], f.slots[0].ksn_vtx_x[10]);
   EXPECT_EQ(g.blk_tbl[1].nin_vtx_x[0], 100.001);
 
@@ -411,7 +413,7 @@ TEST_F(ReadBlk, CaissonVertexBoundHoldsForTheValueAsWritten) {
     f.slots[0] = ksn_block(s, 3);
     qlv_test::CalText lines = f.lines();
     const int first_x = qlv_test::blk_record_line(f, 0) + 32;
-    lines[first_x] = std::string(c.x) + ",3.2,12.345678";
+    lines[first_x] = qlv_test::with_first_values(lines[first_x], std::string(c.x) + ",3.2");
     qlv_test::write_cal(dir.path(), "VNQBLK.CAL", lines);
     if (*c.stop == 0) {
       ASSERT_TRUE(run(eng::read_blk));

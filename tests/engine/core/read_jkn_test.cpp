@@ -12,6 +12,7 @@
 #include "engine/core/read_jkn.h"
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
+#include "platform/text_file.h"
 #include "tests/engine/support/engine_folder.h"
 #include "tests/support/jkn_fixture.h"
 
@@ -253,8 +254,11 @@ TEST_F(ReadJkn, FileEndingAnywhereElseStopsTheRun) {
     EXPECT_EQ(mode_flg(), "-1\r\n");
     ASSERT_EQ(seams.ui.messages.size(), 1u);
     EXPECT_EQ(seams.ui.messages[0].caption, "error");
-    EXPECT_EQ(seams.ui.messages[0].text,
-              kReadFailed + "\nファイルが " + std::to_string(cut) + " 行目で終わっています。");
+    // An empty name on the last line is the empty last line a file may end with.
+    const bool empty_last = cut > 0 && plat::split_lines(f.bytes(cut)).back().empty();
+    EXPECT_EQ(seams.ui.messages[0].text, kReadFailed + "\nファイルが " +
+                                             std::to_string(empty_last ? cut - 1 : cut) +
+                                             " 行目で終わっています。");
   }
 }
 
@@ -330,21 +334,65 @@ TEST_F(ReadJkn, ReductionSwitchIsOnWhenTheFactorDiffersFromOne) {
   }
 }
 
-TEST_F(ReadJkn, ItemsThatDoNotConvertKeepTheirValues) {
+// Any decimal form a scanner takes reads, with blanks around an item; an item that is no whole
+// number, and a line of more or fewer values than the reader takes from it, passed-over lines
+// too, stop the run naming the line.
+TEST_F(ReadJkn, ItemsAreReadWholeAndEachLineHoldsExactlyItsValues) {
   JknFixture f;
-  f.set(7, "x");                       // jkn_seismic_on
-  f.set(24, "1.3,abc");                // sand bearing: normal read, seismic not
-  f.set(25, "1.4 ,1.5");               // a blank before the comma ends the line's items
-  f.set(22, " .5,1E-05");              // any decimal form a scanner accepts
-  f.set(27, "1,2,3,4,5,6");            // items beyond the format are ignored
-  f.set(f.at(JknMark::H, 3), "0.5,2"); // "%d,%lf": the int stops at the point
+  f.set(25, "1.4 , 1.5");
+  f.set(22, " .5,1E-05");
   read(f);
-  EXPECT_EQ(g.jkn_seismic_on, 0);
-  expect_values(g.sf_tbl[2], {1.3, 0});
-  expect_values(g.sf_tbl[6], {1.4, 0});
+  expect_values(g.sf_tbl[6], {1.4, 1.5});
   expect_values(g.sf_tbl[0], {0.5, 1e-05});
-  EXPECT_EQ(g.dosui_rwl_sw, 0);
-  EXPECT_EQ(g.dosui_rwl_gamma, 0.0);
+
+  const JknFixture probe;
+  const struct {
+    int line;
+    std::string text;
+    std::string detail;
+  } cases[] = {
+      {7, "x", "7 行目の 1 番目の項目「x」は数値として読めません。"},
+      {24, "1.3,abc", "24 行目の 2 番目の項目「abc」は数値として読めません。"},
+      {24, "1.3,", "24 行目の 2 番目の項目「」は数値として読めません。"},
+      {probe.at(JknMark::H, 3), "0.5,2",
+       std::to_string(probe.at(JknMark::H, 3)) +
+           " 行目の 1 番目の項目「0.5」は整数として読めません。"},
+      {27, "1,2,3,4,5,6", "27 行目: 値が 4 個あるはずの行に 6 個あります。"},
+      {24, "1.3", "24 行目: 値が 2 個あるはずの行に 1 個あります。"},
+      {11, "0.1,0.1,0.1", "11 行目: 値が 8 個あるはずの行に 3 個あります。"},
+      {8, "0,0,0,0,0,0,0,0,0", "8 行目: 値が 8 個あるはずの行に 9 個あります。"},
+      {6, "", "6 行目: 値が 1 個あるはずの行に 0 個あります。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
+    JknFixture bad;
+    bad.set(c.line, c.text);
+    EXPECT_EQ(stop_message(bad), kReadFailed + "\n" + c.detail);
+  }
+  // Nothing follows the last line but an empty one and a DOS end-of-file mark.
+  for (const std::string& end : {std::string("\r\n"), std::string("\x1A")}) {
+    seams.ui.messages.clear();
+    eng::reset_engine_data();
+    qlv_test::write_text(dir.path() / "VNQJKN.CAL", probe.bytes(probe.line_count()) + end);
+    EXPECT_EQ(exit_code_of(eng::read_jkn), -1) << only_message();
+  }
+  seams.ui.messages.clear();
+  eng::reset_engine_data();
+  qlv_test::write_text(dir.path() / "VNQJKN.CAL", probe.bytes(probe.line_count()) + "0\r\n");
+  EXPECT_EQ(exit_code_of(eng::read_jkn), 1);
+  EXPECT_EQ(only_message(), "error|" + kReadFailed + "\n" + std::to_string(probe.line_count() + 1) +
+                                " 行目: ファイルは " + std::to_string(probe.line_count()) +
+                                " 行目で終わるはずが、続きの行があります。");
+  // Saved as UTF-8 with its mark, the file is no CP932 text.
+  seams.ui.messages.clear();
+  eng::reset_engine_data();
+  qlv_test::write_text(dir.path() / "VNQJKN.CAL", "\xEF\xBB\xBF" + probe.bytes(probe.line_count()));
+  EXPECT_EQ(exit_code_of(eng::read_jkn), 1);
+  EXPECT_EQ(only_message(),
+            "error|" + kReadFailed +
+                "\n1 行目: ファイルの先頭に UTF-8 のバイト順マーク (BOM) があります。"
+                "このファイルは CP932 (Shift-JIS) のテキストではありません。CP932 "
+                "で保存し直してください。");
 }
 
 // A required sliding or overturning value of an active state that is 0 or less, or that did
@@ -376,9 +424,7 @@ TEST_F(ReadJkn, RequiredFactorsThatCannotServeStopTheRun) {
     std::string message; // empty: the file is read
   } cases[] = {
       {"sliding, normal 0", {{22, "0,1.0"}}, "22 行目 1 番目の滑動の安全率（常時）"},
-      {"sliding, seismic not a number",
-       {{22, "1.2,abc"}},
-       "22 行目 2 番目の滑動の安全率（地震時）"},
+      {"sliding, seismic minus zero", {{22, "1.2,-0"}}, "22 行目 2 番目の滑動の安全率（地震時）"},
       {"overturning, normal negative", {{23, "-1.2,1.1"}}, "23 行目 1 番目の転倒の安全率（常時）"},
       {"overturning, seismic 0", {{23, "1.2,0"}}, "23 行目 2 番目の転倒の安全率（地震時）"},
       {"seismic 0 without a seismic case", {{23, "1.2,0"}, {case_sw, "1,0,0"}}, ""},
@@ -651,7 +697,6 @@ TEST_F(ReadJkn, CodesOutsideTheirSetStopTheRun) {
   } cases[] = {
       {"design standard 0", 6, "0", "設計基準 0 が範囲 (1～3)"},
       {"design standard 4", 6, "4", "設計基準 4 が範囲 (1～3)"},
-      {"design standard unreadable", 6, "x", "設計基準 0 が範囲 (1～3)"},
       {"ground type of a section in use 0", 42, "0", "地盤の種類 0 が範囲 (1～6)"},
       {"ground type 7", 42, "7", "地盤の種類 7 が範囲 (1～6)"},
       {"ground type of an unused section", 50, "-1", "地盤の種類 -1 が範囲 (0～6)"},

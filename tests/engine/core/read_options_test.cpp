@@ -7,6 +7,7 @@
 #include "engine/core/read_options.h"
 #include "engine/core/report_file.h"
 #include "engine/core/tables.h"
+#include "tests/engine/support/recording_ui.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -113,12 +114,28 @@ TEST_F(ReadOptions, SeismicTrialSettings) {
   EXPECT_DOUBLE_EQ(eng::g.kh_trial_to, 0.25);
   EXPECT_DOUBLE_EQ(eng::g.kh_trial_step, 0.05);
 
-  put("KH_TRIAL.CAL", "1 \r\n  .5x\r\n"); // lines are not cut; missing lines give 0.0
-  eng::read_kh_trial();
-  EXPECT_EQ(eng::g.kh_trial_sw, 1);
-  EXPECT_DOUBLE_EQ(eng::g.kh_trial_from, 0.5);
-  EXPECT_DOUBLE_EQ(eng::g.kh_trial_to, 0.0);
-  EXPECT_DOUBLE_EQ(eng::g.kh_trial_step, 0.0);
+  // The main program writes it a record line each: anything else stops the run naming its line.
+  const struct {
+    const char* bytes;
+    const char* detail;
+  } damaged[] = {
+      {"1\r\n.5x\r\n0.25\r\n0.05\r\n", "2 行目の 1 番目の項目「.5x」は数値として読めません。"},
+      {"1\r\n0.10\r\n0.25\r\n", "ファイルが 3 行目で終わっています。"},
+      {"1\r\n0.10,0.2\r\n0.25\r\n0.05\r\n", "2 行目: 値が 1 個あるはずの行に 2 個あります。"},
+      {"1\r\n0.10\r\n0.25\r\n0.05\r\n1\r\n",
+       "5 行目: ファイルは 4 行目で終わるはずが、続きの行があります。"},
+  };
+  for (const auto& d : damaged) {
+    SCOPED_TRACE(d.bytes);
+    put("KH_TRIAL.CAL", d.bytes);
+    qlv_test::EngineSeams seams;
+    EXPECT_THROW(eng::read_kh_trial(), eng::EngineExit);
+    ASSERT_EQ(seams.ui.messages.size(), 1u);
+    EXPECT_EQ(
+        seams.ui.messages[0].text,
+        std::string("震度トライアル設定ファイル (KH_TRIAL.CAL) の読み込みに失敗しました。\n") +
+            d.detail);
+  }
 
   std::filesystem::remove(dir.path() / "KH_TRIAL.CAL");
   eng::read_kh_trial();

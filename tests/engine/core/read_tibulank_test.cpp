@@ -71,12 +71,12 @@ TEST_F(ReadTibulank, EmptyCatalogues) {
   const struct {
     const char* what;
     std::string count_line;
-  } cases[] = {{"count 0", "0\r\n"}, {"count line without a number", "none\r\n"}};
+  } cases[] = {{"count 0", "0\r\n"}, {"count 0 and an empty last line", "0\r\n\r\n"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     eng::reset_engine_data(); // divisors 0: no type needs them
     g.tibulank_cnt = 5;
-    write(c.count_line + "ignored\r\n1,2,3,4,5,6\r\n");
+    write(c.count_line);
     read();
     EXPECT_EQ(g.tibulank_cnt, 0);
     EXPECT_TRUE(g.tibulank.empty());
@@ -160,7 +160,15 @@ TEST_F(ReadTibulank, DamagedCataloguesStopTheRun) {
        "ファイルが 5 行目で終わっています。"},
       {"negative count", "heading\r\nheading\r\n-1\r\n", "3 行目の種類数 -1 が正しくありません。"},
       {"values line with five numbers", "heading\r\nheading\r\n1\r\nA\r\n1,0,0,1,1\r\n",
-       "5 行目に数値が 6 個ありません。"},
+       "5 行目: 値が 6 個あるはずの行に 5 個あります。"},
+      {"values line with seven numbers", "heading\r\nheading\r\n1\r\nA\r\n1,0,0,1,1,1,1\r\n",
+       "5 行目: 値が 6 個あるはずの行に 7 個あります。"},
+      {"count line without a number", "heading\r\nheading\r\nnone\r\n",
+       "3 行目の 1 番目の項目「none」は数値として読めません。"},
+      {"a line after the last type", "heading\r\nheading\r\n1\r\nA\r\n1,0,0,1,1,1\r\nB\r\n",
+       "6 行目: ファイルは 5 行目で終わるはずが、続きの行があります。"},
+      {"a line after a count of 0", "heading\r\nheading\r\n0\r\nA\r\n",
+       "4 行目: ファイルは 3 行目で終わるはずが、続きの行があります。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -319,7 +319,8 @@ TEST_F(KhTrial, FilesThatCannotBeWrittenEndTheRun) {
   });
   cases.push_back({"the exchange file is a folder",
                    [this] { std::filesystem::create_directory(dir.path() / "VNQKHBSP.DAT"); },
-                   "トライアル結果ファイル[VNQKHBSP.DAT] がオープンできません。\n同じ名前のフォルダがあります。\n"});
+                   "トライアル結果ファイル[VNQKHBSP.DAT] "
+                   "がオープンできません。\n同じ名前のフォルダがあります。\n"});
   settings(0.1, 0.2, 0.1);
   expect_stops(cases, {"VNQKHBSP.DAT"}, [this] { return run(); });
 }

@@ -386,7 +386,8 @@ TEST_F(SkjknFigures, UnwritableFileEndsTheRun) {
   set_cases({0});
   std::filesystem::create_directory(dir.path() / "01SKJKN.PZA");
   EXPECT_EQ(exit_code_of([] { eng::write_skjkn_pza(); }), 1);
-  EXPECT_EQ(only_message(), "error|帳票-検討条件図  01SKJKN.PZA OPEN不可\n同じ名前のフォルダがあります。");
+  EXPECT_EQ(only_message(),
+            "error|帳票-検討条件図  01SKJKN.PZA OPEN不可\n同じ名前のフォルダがあります。");
   EXPECT_EQ(mode_flg(), "-1\r\n");
 }
 

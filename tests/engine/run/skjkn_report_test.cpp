@@ -412,7 +412,8 @@ TEST_F(SkjknReport, TideAndResidualWaterLevelsOfTheRowsOn) {
 TEST_F(SkjknReport, UnwritableReportEndsTheRun) {
   std::filesystem::create_directory(dir.path() / "01SKJKN.PDT");
   EXPECT_EQ(exit_code_of([] { eng::write_skjkn_report({}); }), 1);
-  EXPECT_EQ(only_message(), "error|帳票-入力条件  01SKJKN.PDT OPEN不可\n同じ名前のフォルダがあります。");
+  EXPECT_EQ(only_message(),
+            "error|帳票-入力条件  01SKJKN.PDT OPEN不可\n同じ名前のフォルダがあります。");
 }
 
 } // namespace

@@ -386,11 +386,14 @@ TEST_F(TideTrial, TablesThatCannotBeWrittenEndTheRun) {
     return [this, name] { std::filesystem::create_directory(dir.path() / name); };
   };
   cases.push_back({"the viewer's table is a folder", folder_named("TR_RES.CSV"),
-                   "トライアル結果用ファイル (TR_RES.CSV) がオープンできません。\n同じ名前のフォルダがあります。"});
-  cases.push_back({"the graph report is a folder", folder_named("24TRIALG.PDT"),
-                   "帳票-連続計算結果グラフ  24TRIALG.PDT OPEN不可\n同じ名前のフォルダがあります。"});
-  cases.push_back({"the graph set is a folder", folder_named("24TRIALG.PZA"),
-                   "帳票-連続計算結果グラフ  24TRIALG.PZA OPEN不可\n同じ名前のフォルダがあります。"});
+                   "トライアル結果用ファイル (TR_RES.CSV) "
+                   "がオープンできません。\n同じ名前のフォルダがあります。"});
+  cases.push_back(
+      {"the graph report is a folder", folder_named("24TRIALG.PDT"),
+       "帳票-連続計算結果グラフ  24TRIALG.PDT OPEN不可\n同じ名前のフォルダがあります。"});
+  cases.push_back(
+      {"the graph set is a folder", folder_named("24TRIALG.PZA"),
+       "帳票-連続計算結果グラフ  24TRIALG.PZA OPEN不可\n同じ名前のフォルダがあります。"});
   expect_stops(cases, {"TR_RES.CSV", "24TRIALG.PDT", "24TRIALG.PZA"}, [this] { return run(); });
 }
 

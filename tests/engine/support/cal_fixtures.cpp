@@ -243,6 +243,27 @@ void write_cal(const std::filesystem::path& dir, const std::string& name, const 
     throw std::runtime_error("cannot write " + (dir / name).string());
 }
 
+std::string with_first_values(const std::string& line, const std::string& first) {
+  auto split = [](const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t at = 0;;) {
+      const size_t comma = s.find(',', at);
+      out.push_back(s.substr(at, comma == std::string::npos ? comma : comma - at));
+      if (comma == std::string::npos)
+        return out;
+      at = comma + 1;
+    }
+  };
+  std::vector<std::string> values = split(line);
+  const std::vector<std::string> given = split(first);
+  if (given.size() > values.size())
+    throw std::runtime_error("more values than the line holds: " + first);
+  std::string out;
+  for (size_t k = 0; k < values.size(); ++k)
+    out += (k ? "," : "") + (k < given.size() ? given[k] : values[k]);
+  return out;
+}
+
 eng::blk_rec empty_blk_slot() {
   eng::blk_rec b{};
   b.kind = -1;

@@ -18,6 +18,10 @@ using CalText = std::vector<std::string>;
 // Writes the lines with CR LF ends as dir / name.
 void write_cal(const std::filesystem::path& dir, const std::string& name, const CalText& lines);
 
+// The item line with its first values replaced by those of `first` (comma-separated) and the
+// others kept, so that it still holds the values its layout gives it.
+std::string with_first_values(const std::string& line, const std::string& first);
+
 // ---- VNQBLK.CAL
 
 // One entry of the block-shape table in the file's terms.

@@ -104,7 +104,7 @@ TEST_F(ShoFormTest, ShapeFileGoneBeforeTheStoreLeavesTheBlock) {
   std::filesystem::remove(cat.dir / "trap.csv");
   EXPECT_FALSE(qlv::ConfirmShoForm(f, prj, msg));
   ASSERT_EQ(msg.entries.size(), 1u);
-  EXPECT_EQ(msg.entries[0].text, "形状ファイル[trap.CSV]を読めません。");
+  EXPECT_EQ(msg.entries[0].text, "形状ファイル[trap.CSV]を読めません。\r\nファイルを開けません。");
   EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindShb);
   EXPECT_EQ(prj.BlkDat[0].ShbIdx, before.ShbIdx);
   EXPECT_EQ(prj.ShbCnt, 1);

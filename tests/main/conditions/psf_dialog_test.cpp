@@ -87,6 +87,9 @@ TEST(PsfFile, ANewProjectsExport) {
   EXPECT_NE(qlv::PsfFileBytes(*prj).find("\r\n"), std::string::npos);
 }
 
+// A file is read as it is written, line by line: a line with a value more or fewer, numbers
+// spread over other lines, or a line after the last is refused naming its line, and nothing is
+// taken; the mark is told first, whatever follows it on its line.
 TEST(PsfFile, ReadingTakesAWholeFileOrNothing) {
   auto prj = qlv_test::NewProject();
   prj->PsfMu[3] = 0.55;
@@ -94,12 +97,12 @@ TEST(PsfFile, ReadingTakesAWholeFileOrNothing) {
   std::string all; // every item on one line
   for (size_t i = 0; i < lines.size(); ++i)
     all += (i ? "," : "") + lines[i];
-  size_t cut = std::string::npos; // the 101st comma: the mark and 100 numbers before it
-  for (int i = 0; i < 101; ++i)
-    cut = all.find(',', cut + 1);
-  const std::vector<std::string> first_100 = {all.substr(0, cut)};
   auto with = [&](std::vector<std::string> l, int i, std::string s) {
     l[i] = std::move(s);
+    return l;
+  };
+  auto plus = [&](std::vector<std::string> l, std::string s) {
+    l.push_back(std::move(s));
     return l;
   };
   struct {
@@ -107,23 +110,46 @@ TEST(PsfFile, ReadingTakesAWholeFileOrNothing) {
     std::vector<std::string> file;
     qlv::PsfRead result;
     double mu3;
+    std::string issue; // of a read error
   } cases[] = {
-      {"as written", lines, qlv::PsfRead::Ok, 0.55},
-      {"all on one line with surplus numbers", {all + ",7,8"}, qlv::PsfRead::Ok, 0.55},
+      {"as written", lines, qlv::PsfRead::Ok, 0.55, ""},
+      {"an empty last line", plus(lines, ""), qlv::PsfRead::Ok, 0.55, ""},
       {"fraction without its zero", with(lines, 1, "1,.6,1,.95,1,1,1,1,1,1,1,1,1"),
-       qlv::PsfRead::Ok, 0.95},
-      {"any mark beginning with QLV", with(lines, 0, "\"QLV9\""), qlv::PsfRead::Ok, 0.55},
-      {"lower-case mark", with(lines, 0, "\"qlv0001\""), qlv::PsfRead::NotOurs, 0.6},
-      {"mark not at the start", with(lines, 0, "\"xQLV\""), qlv::PsfRead::NotOurs, 0.6},
-      {"cut after 100 numbers", first_100, qlv::PsfRead::ReadError, 0.6},
+       qlv::PsfRead::Ok, 0.95, ""},
+      {"any mark beginning with QLV", with(lines, 0, "\"QLV9\""), qlv::PsfRead::Ok, 0.55, ""},
+      {"lower-case mark", with(lines, 0, "\"qlv0001\""), qlv::PsfRead::NotOurs, 0.6, ""},
+      {"mark not at the start", with(lines, 0, "\"xQLV\""), qlv::PsfRead::NotOurs, 0.6, ""},
+      {"all on one line",
+       {all},
+       qlv::PsfRead::ReadError,
+       0.6,
+       "1行目: 値が 1 個あるはずの行に 256 個あります。"},
+      {"a value more", with(lines, 2, lines[2] + ",1"), qlv::PsfRead::ReadError, 0.6,
+       "3行目: 値が 13 個あるはずの行に 14 個あります。"},
+      {"a line after the last", plus(lines, "1"), qlv::PsfRead::ReadError, 0.6,
+       "26行目: ファイルは 25 行目で終わるはずが、続きの行があります。"},
+      {"cut after line 19",
+       {lines.begin(), lines.begin() + 19},
+       qlv::PsfRead::ReadError,
+       0.6,
+       "20行目: ファイルが途中で終わっています。"},
       {"a text among the numbers", with(lines, 1, "1,abc,1,1,1,1,1,1,1,1,1,1,1"),
-       qlv::PsfRead::ReadError, 0.6},
+       qlv::PsfRead::ReadError, 0.6, "2行目: 数値として読めない項目「abc」があります。"},
+      {"saved as UTF-8 with its mark", with(lines, 0, "\xEF\xBB\xBF" + lines[0]),
+       qlv::PsfRead::ReadError, 0.6,
+       "1行目: ファイルの先頭に UTF-8 のバイト順マーク (BOM) があります。このファイルは CP932 "
+       "(Shift-JIS) のテキストではありません。CP932 で保存し直してください。"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     auto into = qlv_test::NewProject();
     into->PsfMu[3] = 0.6;
-    EXPECT_EQ(qlv::ReadPsfFile(c.file, *into), c.result) << c.name;
-    EXPECT_EQ(into->PsfMu[3], c.mu3) << c.name;
+    qlv::FileIssue issue;
+    EXPECT_EQ(qlv::ReadPsfFile(c.file, *into, &issue), c.result);
+    EXPECT_EQ(into->PsfMu[3], c.mu3);
+    if (c.result == qlv::PsfRead::ReadError) {
+      EXPECT_EQ(issue.Text(), c.issue);
+    }
   }
 }
 
@@ -191,7 +217,8 @@ TEST(PsfFile, ExportAndImportThroughTheFileDialog) {
   EXPECT_EQ(msg.entries[0].text,
             "Harvolt2007の形式ではありません。\r\nファイルを選択し直して下さい。");
   EXPECT_EQ(msg.entries[0].caption, "インポートエラー");
-  EXPECT_EQ(msg.entries[1].text, "係数が正しく読めない！");
+  EXPECT_EQ(msg.entries[1].text, "係数が正しく読めない！\r\n[" + (dir.path() / "y.psf").string() +
+                                     "]\r\n2行目: 値が 13 個あるはずの行に 3 個あります。");
   EXPECT_EQ(shown.Txt_Psf, kept.Txt_Psf);
   EXPECT_EQ(other->PsfMu[1], 0.8);
 }

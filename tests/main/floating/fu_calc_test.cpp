@@ -123,7 +123,7 @@ TEST_F(FuCalcTest, SymmetricCasesOfTheSearch) {
     in.FuInput[qlv::kFuInLoadW] = 3000; // high on the centre line
     in.FuInput[qlv::kFuInLoadX] = 5;
     in.FuInput[qlv::kFuInLoadY] = 200;
-    in.FuInput[qlv::kFuInPitch] = -0.05; // no forward step: the default 0.01
+    in.FuInput[qlv::kFuInPitch] = -0.05;    // no forward step: the default 0.01
     in.FuInput[qlv::kFuInStab1Gamma] = 1.0; // a fill light enough to keep the box afloat
     ASSERT_EQ(qlv::CalcFloatingSym(Ctx(), in, after, before), qlv::kFuStabilised);
     EXPECT_NEAR(after[qlv::kFuResStab1T], 11.41, 1e-6); // first above 12 − 0.6

@@ -59,7 +59,7 @@ TEST(ZumenSetting, AFileThatCannotBeWrittenStaysAsItWas) {
   EXPECT_FALSE(qlv::WriteZumenSetting(dir.path(), 0, msg));
   ASSERT_EQ(msg.entries.size(), 1u);
   EXPECT_EQ(msg.entries[0].text, "図形式帳票設定ﾌｧｲﾙ［ZUMEN.DAT］を開けません。\r\n"
-            "ファイルが読み取り専用です。");
+                                 "ファイルが読み取り専用です。");
   EXPECT_EQ(msg.entries[0].caption, "Harvolt2007");
   EXPECT_EQ(msg.entries[0].icon, qlv::MsgIcon::None);
   EXPECT_EQ(read_text(f), "1\r\n");

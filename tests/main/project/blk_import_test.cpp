@@ -349,7 +349,16 @@ TEST(ImportBreakwaterBlocks, FailedImportShowsAMessageAndLeavesTheProjectAsItWas
        "3044",
        "BLK",
        "途中で終わって"},
-      {"item that is not a number", with(2 + 37 + 37 + 10, "1,x"), "3044", "BLK", "「x」"},
+      {"item that is not a number", with(2 + 37 + 37 + 10, "x"), "3044", "BLK", "「x」"},
+      {"a stray value", with(2 + 37 + 37 + 10, "1,2"), "3044", "BLK",
+       "87行目: 値が 1 個あるはずの行に 2 個あります。"},
+      {"a doubled line",
+       [&] {
+         auto v = good;
+         v.insert(v.begin() + 2 + 37 + 37 + 12, v.at(2 + 37 + 37 + 12));
+         return v;
+       }(),
+       "3044", "BLK", "93行目: 値が 8 個あるはずの行に 4 個あります。"},
       {"fill layers beyond the table", with(2 + 37 + 37 + 18, "9"), "3044", "BLK", "KsnLyrCnt"},
       // after the head, sixteen polygon records, two caissons and the two wave-absorbing
       // records, and the letters

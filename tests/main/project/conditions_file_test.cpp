@@ -409,7 +409,7 @@ TEST(ConditionsFile, ReaderStopsWithItsMessageAtABadCountOrItem) {
 }
 
 // A current file has every group: only its last line may be missing.
-TEST(ConditionsFile, FileEndingEarlyIsAcceptedOnlyBeforeTheLastLine) {
+TEST(ConditionsFile, FileEndingEarlyIsRefusedWhereItEnds) {
   auto p = NewProject();
   qlv_test::FillConditions(*p);
   const auto lines = Write(*p);
@@ -417,26 +417,26 @@ TEST(ConditionsFile, FileEndingEarlyIsAcceptedOnlyBeforeTheLastLine) {
   struct Case {
     const char* name;
     int keep;
-    bool ok;
   };
   const Case cases[] = {
-      {"inside the fixed head", 100, false},
-      {"inside the receding-wave group", 150, false},
-      {"before the crown switch of 2203", a.A + 6, false},
-      {"inside the other forces of 2204", a.A + 20, false},
-      {"before the last line", a.last - 1, true},
+      {"inside the fixed head", 100},
+      {"inside the receding-wave group", 150},
+      {"before the crown switch of 2203", a.A + 6},
+      {"inside the other forces of 2204", a.A + 20},
+      {"before the last line", a.last - 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> cut(lines.begin(), lines.begin() + c.keep);
     MessageRecorder msg;
-    bool ok = false;
-    auto q = Read(cut, msg, &ok);
-    EXPECT_EQ(ok, c.ok);
-    EXPECT_EQ(msg.entries.size(), c.ok ? 0u : 1u);
-    if (c.ok) { // the last line not read: its default
-      EXPECT_EQ(Write(*q).back(), Write(*NewProject()).back());
-    }
+    bool ok = true;
+    Read(cut, msg, &ok);
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_NE(msg.entries[0].text.find(std::to_string(c.keep + 1) +
+                                       "行目: ファイルが途中で終わっています。"),
+              std::string::npos)
+        << msg.entries[0].text;
   }
 }
 

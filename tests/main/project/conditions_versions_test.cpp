@@ -320,22 +320,21 @@ TEST(ConditionsVersions, EachMissingGroupGetsItsRule) {
   }
 }
 
-// Whatever field the last line holds: it reads back as a new project has it, and every line
-// before it as written.
-TEST(ConditionsVersions, CurrentFileWithoutItsLastLineKeepsThatLinesDefault) {
+// A current file without its last line was cut short: it is refused naming the line where it
+// ended, as a file without any other group of its version is.
+TEST(ConditionsVersions, CurrentFileWithoutItsLastLineIsRefused) {
   auto p = NewProject();
   qlv_test::FillConditions(*p);
-  const auto lines = qlv_test::WriteLines(qlv::WriteJknFile, *p);
-  const auto fresh = qlv_test::WriteLines(qlv::WriteJknFile, *NewProject());
-  ASSERT_NE(lines.back(), fresh.back()) << "the filled conditions leave the last line's default";
-  auto cut = lines;
+  auto cut = qlv_test::WriteLines(qlv::WriteJknFile, *p);
   cut.pop_back();
-  auto r = ReadInto(cut, false);
-  EXPECT_EQ(r->version, qlv::kDatVersion);
-  auto again = qlv_test::WriteLines(qlv::WriteJknFile, *r->p);
-  ASSERT_EQ(again.size(), lines.size());
-  EXPECT_TRUE(std::equal(cut.begin(), cut.end(), again.begin()));
-  EXPECT_EQ(again.back(), fresh.back());
+  auto q = NewProject();
+  int v = 2000;
+  MessageRecorder msg;
+  EXPECT_FALSE(qlv::ReadJknFile(*q, cut, v, "CUT.TJ2", msg));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text, "FILE READ ERROR\r\n[CUT.TJ2]\r\n" +
+                                     std::to_string(cut.size() + 1) +
+                                     "行目: ファイルが途中で終わっています。");
 }
 
 // The line table of the older versions holds every line the writer writes now, so that a new
@@ -356,7 +355,7 @@ TEST(ConditionsVersions, TheLineTableHoldsEveryLineOfTheCurrentVersion) {
 
 // A current file that ends before a group (a file cut while copied) is refused, naming the file
 // and the line where it ended; a file of the version before the group, which ends at the same
-// place, is read. Only the last line may be missing from a current file.
+// place, is read; so is the last group's.
 TEST(ConditionsVersions, CurrentFileCutBeforeAGroupIsRefusedAnOlderOneWithoutItIsNot) {
   auto p = NewProject();
   qlv_test::FillConditions(*p);
@@ -375,13 +374,7 @@ TEST(ConditionsVersions, CurrentFileCutBeforeAGroupIsRefusedAnOlderOneWithoutItI
     auto q = NewProject();
     int v = 2000;
     MessageRecorder msg;
-    const bool ok = qlv::ReadJknFile(*q, cut, v, "CUT.TJ2", msg);
-    if (since == kSince.back()) { // the last line
-      EXPECT_TRUE(ok);
-      EXPECT_TRUE(msg.entries.empty());
-      continue;
-    }
-    EXPECT_FALSE(ok);
+    EXPECT_FALSE(qlv::ReadJknFile(*q, cut, v, "CUT.TJ2", msg));
     ASSERT_EQ(msg.entries.size(), 1u);
     EXPECT_EQ(msg.entries[0].caption, "INF");
     EXPECT_EQ(msg.entries[0].text, "FILE READ ERROR\r\n[CUT.TJ2]\r\n" + std::to_string(kept + 1) +

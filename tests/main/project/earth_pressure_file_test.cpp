@@ -157,9 +157,55 @@ TEST(EarthPressureFile, UnknownKeywordOrAnOlderProjectReadsNothing) {
     q->DapForm = 1;
     q->DapDat[2].Case = 2;
     MessageRecorder msg;
-    ASSERT_TRUE(Read(*q, {version < 2200 ? "D_KYODO" : "OTHER", "x"}, version, msg));
+    ASSERT_TRUE(Read(*q, {version < 2200 ? "D_KYODO" : "OTHER", "x"}, version, msg) ==
+                (version < 2200));
+    if (version >= 2200) { // the keyword alone: nothing else is read
+      ASSERT_TRUE(Read(*q, {"OTHER"}, version, msg));
+    }
     EXPECT_EQ(q->DapForm, 1);
     EXPECT_EQ(q->DapDat[2].Case, -1);
+  }
+}
+
+// What follows the last table of a file, or its one line when no earth pressure is given, is
+// refused naming its line; so is a line of another number of values than its layout gives it.
+TEST(EarthPressureFile, EachLineHoldsItsValuesAndNothingFollowsTheLast) {
+  const struct {
+    const char* name;
+    int input;
+    std::vector<std::string> lines;
+    std::string issue; // "" reads
+  } cases[] = {
+      {"computed: the one line", 0, {"0"}, ""},
+      {"computed: a line after it",
+       0,
+       {"0", "0"},
+       "2行目: ファイルは 1 行目で終わるはずが、続きの行があります。"},
+      {"forces: one table", 2, {"1", "3", "1", "1,2,3,4"}, ""},
+      {"forces: a line after the last table",
+       2,
+       {"1", "3", "1", "1,2,3,4", "1,2,3,4"},
+       "5行目: ファイルは 4 行目で終わるはずが、続きの行があります。"},
+      {"forces: a value more",
+       2,
+       {"1", "3", "1", "1,2,3,4,5"},
+       "4行目: 値が 4 個あるはずの行に 5 個あります。"},
+      {"strengths: a value less",
+       1,
+       {"1", "3", "1", "2", "1,2,3"},
+       "5行目: 値が 4 個あるはずの行に 3 個あります。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto q = NewProject();
+    q->DoatsuInput = c.input;
+    MessageRecorder msg;
+    EXPECT_EQ(Read(*q, c.lines, qlv::kDatVersion, msg), c.issue.empty());
+    if (!c.issue.empty()) {
+      ASSERT_EQ(msg.entries.size(), 1u);
+      EXPECT_NE(msg.entries[0].text.find("]\r\n" + c.issue), std::string::npos)
+          << msg.entries[0].text;
+    }
   }
 }
 

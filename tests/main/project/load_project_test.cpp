@@ -12,6 +12,7 @@
 #include "main/project/block_outline.h"
 #include "main/project/save_project.h"
 #include "platform/text_file.h"
+#include "tests/main/project/legacy_writer.h"
 #include "tests/main/project/project_folders.h"
 
 namespace {
@@ -24,18 +25,10 @@ using qlv_test::write_text;
 
 using qlv_test::kProjectExts;
 
-// Lines of a conditions file of data version 2150: the groups up to the ground-water switch.
-constexpr int kLines2150 = 179;
-
 struct Folders : qlv_test::ProjectFolders {
-  // The conditions file turned into one of data version 2150.
-  void MakeVersion2150() const {
-    auto lines = plat::split_lines(read_text(File(".TJ2")));
-    ASSERT_GT(lines.size(), static_cast<size_t>(kLines2150));
-    lines.resize(kLines2150);
-    lines[0] = "2150";
-    write_text(File(".TJ2"), qlv_test::Join(lines));
-  }
+  // The project's files as data version 2150 wrote them (no earth-pressure file: the saved one
+  // stays beside them).
+  void MakeVersion2150(Project& p) const { qlv_test::WriteProjectOfVersion(p, 2150, base); }
 };
 
 TEST(LoadProjectFiles, ASavedProjectComesBackAndCountsAsUnchanged) {
@@ -162,10 +155,9 @@ TEST(LoadProjectFiles, LegacyNameReadsTheLegacyFilesWithoutEarthPressure) {
   saved->GyomuNm = "旧データ";
   f.Save(*saved);
   // The legacy conditions file has no version line and, in its first form, ends after 122 lines.
-  auto lines = plat::split_lines(read_text(f.File(".TJ2")));
-  write_text(f.File(".TJK"), qlv_test::Join({lines.begin() + 1, lines.begin() + 123}));
-  fs::rename(f.File(".TB2"), f.File(".TBK"));
-  fs::rename(f.File(".TK2"), f.File(".TKT"));
+  const fs::path tjk = qlv_test::WriteProjectOfVersion(*saved, 1120, f.base);
+  ASSERT_EQ(tjk, f.File(".TJK"));
+  ASSERT_EQ(plat::split_lines(read_text(tjk)).size(), 122u);
   fs::remove(f.File(".TD2"));
   // Current-layout files beside them are not read.
   for (const char* ext : {".TJ2", ".TB2", ".TK2"})
@@ -189,7 +181,7 @@ TEST(LoadProjectFiles, Version2150NeedsNoEarthPressureFile) {
     if (b.Kind == qlv::kKindShb)
       b = qlv::BlkRec{};
   f.Save(*saved);
-  f.MakeVersion2150();
+  f.MakeVersion2150(*saved);
   fs::remove(f.File(".TD2"));
 
   auto prj = f.Filled(); // active earth-pressure tables that must not survive
@@ -225,7 +217,7 @@ TEST(LoadProjectFiles, CaissonOfAnOlderVersionGetsItsOutline) {
   ASSERT_TRUE(qlv::LoadProjectFiles(*current, f.File(".TJ2").string(), msg));
   EXPECT_EQ(current->BlkDat[0].KsnVtxCnt, 0); // the current version keeps what it stored
 
-  f.MakeVersion2150();
+  f.MakeVersion2150(*saved);
   auto old = f.New();
   ASSERT_TRUE(qlv::LoadProjectFiles(*old, f.File(".TJ2").string(), msg));
   EXPECT_TRUE(msg.entries.empty());
@@ -291,3 +283,27 @@ TEST(LoadProjectFiles, AFailedLoadShowsItsMessageAndKeepsTheOpenProject) {
 }
 
 } // namespace
+
+// Any of the four files saved as UTF-8 with its byte-order mark is refused as no CP932 text,
+// naming the file and its first line; the open project stays.
+TEST(LoadProjectFiles, AFileWithAByteOrderMarkIsNoCp932Text) {
+  for (const std::string& ext : kProjectExts) {
+    SCOPED_TRACE(ext);
+    Folders f;
+    auto saved = f.Filled();
+    f.Save(*saved);
+    const fs::path spoilt = f.File(ext);
+    write_text(spoilt, "\xEF\xBB\xBF" + read_text(spoilt));
+    auto prj = f.New();
+    prj->GyomuNm = "開いている業務";
+    MessageRecorder msg;
+    EXPECT_FALSE(qlv::LoadProjectFiles(*prj, f.File(".TJ2").string(), msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    const std::string& text = msg.entries[0].text;
+    EXPECT_NE(text.find("[" + spoilt.string() + "]"), std::string::npos) << text;
+    EXPECT_NE(text.find("1行目: ファイルの先頭に UTF-8 のバイト順マーク (BOM) があります。"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(prj->GyomuNm, "開いている業務");
+  }
+}

@@ -96,36 +96,111 @@ std::vector<std::string> Cp932Lines(const std::vector<std::string>& utf8) {
   return out;
 }
 
-TEST(RecordReader, TakesItemsAcrossLineBreaksAndTextLinesWhole) {
-  auto lines = Cp932Lines({"1,2", "3", " 4 , -5.5 ", "名前, \"引用\" ", "\"D_KYODO\",7", "8"});
+TEST(RecordReader, TakesEachItemLineWithItsValuesAndTextLinesWhole) {
+  auto lines = Cp932Lines({"1,2", " 4 , -5.5 ", "名前, \"引用\" ", "\"D,KYODO\",7"});
   RecordReader r(lines);
-  int a = 0, b = 0, c = 0, d = 0, g = 0, h = 0;
+  int a = 0, b = 0, c = 0, g = 0;
   double e = 0;
   std::string name, key;
-  EXPECT_TRUE(r.Int(a) && r.Int(b) && r.Int(c) && r.Int(d) && r.Dbl(e));
+  EXPECT_TRUE(r.ItemLine(2) && r.Int(a) && r.Int(b));
+  EXPECT_TRUE(r.ItemLine(2) && r.Int(c) && r.Dbl(e));
   EXPECT_TRUE(r.Text(name));
-  EXPECT_TRUE(r.Str(key) && r.Int(g));
   EXPECT_FALSE(r.AtEnd());
-  EXPECT_TRUE(r.Int(h));
+  EXPECT_TRUE(r.ItemLine(2) && r.Str(key) && r.Int(g));
   EXPECT_TRUE(r.AtEnd());
-  EXPECT_EQ(std::vector<int>({a, b, c, d, g, h}), std::vector<int>({1, 2, 3, 4, 7, 8}));
+  r.EndOfFile();
+  EXPECT_TRUE(r.ok());
+  EXPECT_EQ(std::vector<int>({a, b, c, g}), std::vector<int>({1, 2, 4, 7}));
   EXPECT_EQ(e, -5.5);
   EXPECT_EQ(name, "名前, \"引用\" ");
-  EXPECT_EQ(key, "D_KYODO");
+  EXPECT_EQ(key, "D,KYODO");
 }
 
-TEST(RecordReader, BlankLinesAtTheEndCountAsTheEnd) {
-  std::vector<std::string> lines = {"1", "", "  "};
-  RecordReader r(lines);
-  int v = 0;
-  EXPECT_TRUE(r.Int(v));
-  EXPECT_TRUE(r.AtEnd());
+// A stray or lost value is refused on its own line, saying what the line should hold and what it
+// holds; a line with its values, beside it, reads.
+TEST(RecordReader, AnItemLineHoldsExactlyItsValues) {
+  const struct {
+    const char* name;
+    std::string line;
+    int values;
+    std::string reason; // "" reads
+  } cases[] = {
+      {"as many as expected", "1,2", 2, ""},
+      {"one more", "1,2,3", 2, "値が 2 個あるはずの行に 3 個あります。"},
+      {"one less", "1", 2, "値が 2 個あるはずの行に 1 個あります。"},
+      {"an empty line", "", 1, "値が 1 個あるはずの行に 0 個あります。"},
+      {"blanks only", "   ", 1, "値が 1 個あるはずの行に 0 個あります。"},
+      {"a comma after the last value", "1,", 1, "値が 1 個あるはずの行に 2 個あります。"},
+      {"a comma inside quotes is no separator", "\"a,b\"", 1, ""},
+      {"an empty line for no values", "", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> lines = {"9", c.line, "9"};
+    RecordReader r(lines);
+    int v = 0;
+    ASSERT_TRUE(r.ItemLine(1) && r.Int(v));
+    EXPECT_EQ(r.ItemLine(c.values), c.reason.empty());
+    EXPECT_EQ(r.issue().reason, c.reason);
+    if (!c.reason.empty()) {
+      EXPECT_EQ(r.issue().line, 2);
+      EXPECT_EQ(r.issue().Text(), "2行目: " + c.reason);
+    }
+  }
+}
+
+// Nothing follows a file's last line but a DOS end-of-file mark and one empty last line.
+TEST(RecordReader, NothingFollowsTheLastLineButItsEndMarks) {
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    int extra_line; // 0: the file ends with its last line
+  } cases[] = {
+      {"the last line", {"1"}, 0},
+      {"an empty last line", {"1", ""}, 0},
+      {"a last line of blanks", {"1", "  "}, 2},
+      {"the mark on a line of its own", {"1", "\x1A"}, 0},
+      {"the mark right after the text", {"1\x1A"}, 0},
+      {"an empty line, then the mark", {"1", "", "\x1A"}, 0},
+      {"two empty lines", {"1", "", ""}, 2},
+      {"a line more", {"1", "1"}, 2},
+      {"a line after the mark", {"1", "\x1A", "1"}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordReader r(c.lines);
+    int v = 0;
+    ASSERT_TRUE(r.ItemLine(1) && r.Int(v));
+    EXPECT_EQ(v, 1);
+    EXPECT_EQ(r.AtEnd(), c.extra_line == 0);
+    r.EndOfFile();
+    EXPECT_EQ(r.ok(), c.extra_line == 0);
+    if (c.extra_line != 0) {
+      EXPECT_EQ(r.issue().Text(), "2行目: ファイルは 1 行目で終わるはずが、続きの行があります。");
+    }
+  }
+}
+
+// A file saved as UTF-8 or UTF-16 with its byte-order mark is not read as CP932 text.
+TEST(RecordReader, AByteOrderMarkIsRefusedAsNoCp932Text) {
+  for (const char* mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+    SCOPED_TRACE(mark);
+    const std::vector<std::string> lines = {std::string(mark) + "3044", "1"};
+    RecordReader r(lines);
+    int v = 0;
+    EXPECT_FALSE(r.ItemLine(1) && r.Int(v));
+    EXPECT_EQ(r.issue().line, 1);
+    EXPECT_NE(r.issue().reason.find("CP932 (Shift-JIS) のテキストではありません"),
+              std::string::npos)
+        << r.issue().reason;
+  }
 }
 
 TEST(RecordReader, IntegersRoundHalfToEvenWithinSixteenBits) {
   std::vector<std::string> lines = {"2.5,3.5,-32768,32767,1E+2"};
   RecordReader r(lines);
   int v[5] = {};
+  ASSERT_TRUE(r.ItemLine(5));
   for (int& x : v)
     ASSERT_TRUE(r.Int(x));
   EXPECT_EQ(v[0], 2);
@@ -135,24 +210,22 @@ TEST(RecordReader, IntegersRoundHalfToEvenWithinSixteenBits) {
   EXPECT_EQ(v[4], 100);
 }
 
-struct BadCase {
-  const char* name;
-  std::vector<std::string> lines;
-  int expect_line;
-};
-
 TEST(RecordReader, ReportsTheLineOfAnItemThatDoesNotRead) {
-  const BadCase cases[] = {
-      {"not a number", {"1", "2,x"}, 2}, {"beyond 16 bits", {"1", "40000"}, 2},
-      {"infinity", {"inf"}, 1},          {"not a number text", {"nan"}, 1},
-      {"empty item", {"1,,3"}, 1},       {"quoted number", {"\"1\""}, 1},
-      {"ends early", {"1"}, 2},
+  const struct {
+    const char* name;
+    std::vector<std::string> lines; // each line read as an item line of two values
+    int expect_line;
+  } cases[] = {
+      {"not a number", {"1,1", "2,x"}, 2}, {"beyond 16 bits", {"1,1", "2,40000"}, 2},
+      {"infinity", {"inf,1"}, 1},          {"not a number text", {"nan,1"}, 1},
+      {"empty item", {"1,"}, 1},           {"quoted number", {"\"1\",2"}, 1},
+      {"ends early", {"1,2"}, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     RecordReader r(c.lines);
     int v = 7, sink = 0;
-    while (r.Int(sink)) {
+    while (r.ItemLine(2) && r.Int(sink) && r.Int(sink)) {
     }
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.issue().line, c.expect_line);
@@ -190,7 +263,7 @@ TEST(RecordReader, NumbersThatAreNotFiniteDoNotRead) {
     const std::vector<std::string> lines = {"1", "2," + c.text};
     RecordReader r(lines);
     double a = 0, b = 0, v = 7;
-    ASSERT_TRUE(r.Dbl(a) && r.Dbl(b));
+    ASSERT_TRUE(r.ItemLine(1) && r.Dbl(a) && r.ItemLine(2) && r.Dbl(b));
     EXPECT_EQ(r.Dbl(v), c.reads);
     if (c.reads) {
       EXPECT_EQ(v, c.value);
@@ -297,6 +370,10 @@ TEST(WriteDoubles, OneDimensionWritesNothingForNoElementsAndRefusesMoreThanTheAr
   RecordReader r(lines);
   EXPECT_FALSE(qlv::ReadDoubles1D(a, 4, r));
   EXPECT_EQ(a, (std::array<double, 3>{1, 2, 3}));
+  // One line per array, of its values exactly.
+  RecordReader two(lines);
+  EXPECT_FALSE(qlv::ReadDoubles1D(a, 3, two));
+  EXPECT_EQ(two.issue().Text(), "1行目: 値が 3 個あるはずの行に 4 個あります。");
 }
 
 } // namespace

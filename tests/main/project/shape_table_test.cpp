@@ -170,7 +170,7 @@ TEST_F(ShapeTable, ShapesBeyondTheEngineTableAreRefused) {
        [](ShapeFile& f) { f.points = Lines(100, [](int) { return std::string("0,0"); }); }},
       {"100 segments",
        [](ShapeFile& f) { f.segs = Lines(100, [](int) { return std::string("1,2,0"); }); }},
-      {"negative count", [](ShapeFile& f) { f.layers = {}, f.layer_count = "-1"; }},
+      {"negative count", [](ShapeFile& f) { f.layers = {}, f.layer_count = "-1", f.tail = {"1"}; }},
       {"name over 63 bytes", [](ShapeFile& f) { f.name = std::string(64, 'N'); }},
   };
   for (const auto& c : cases) {

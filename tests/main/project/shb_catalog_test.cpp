@@ -68,12 +68,6 @@ TEST_F(ShbCatalog, FormatNumberDecidesSegmentMarksAndTrailingItems) {
   };
   const std::vector<Case> cases = {
       {"bare signature is format 0", "#直立消波ブロック", {"1,2", "2,3", "3,4", "4,1"}, 0, 0, 0},
-      {"format 0 ignores a third item",
-       "#直立消波ブロック",
-       {"1,2,1", "2,3,1", "3,4,1", "4,1,1"},
-       0,
-       0,
-       0},
       {"comma stops the number: format 0",
        "#直立消波ブロック,2",
        {"1,2", "2,3", "3,4", "4,1"},
@@ -92,6 +86,8 @@ TEST_F(ShbCatalog, FormatNumberDecidesSegmentMarksAndTrailingItems) {
     ShapeFile f;
     f.header = c.header;
     f.segs = c.segs;
+    if (c.appendix == 0) // format 0 ends with its segments
+      f.tail = {};
     ASSERT_EQ(Read(f), -1) << c.name;
     EXPECT_EQ(rec_.SegFrom[3], 3) << c.name;
     EXPECT_EQ(rec_.SegTo[3], 4) << c.name;
@@ -101,14 +97,17 @@ TEST_F(ShbCatalog, FormatNumberDecidesSegmentMarksAndTrailingItems) {
   }
 }
 
-TEST_F(ShbCatalog, ItemsReadAsTheCatalogueAlwaysWas) {
+// What the catalogue's own files have always held: a name line split at its first comma (quotes
+// stay), an empty kind line, blanks around values, integers rounded half to even, trailing items
+// over lines and blanks, the empty fields a spreadsheet pads a row with, and the file's end marks.
+TEST_F(ShbCatalog, ItemsTheCatalogueTakesAsItAlwaysDid) {
   ShapeFile f;
-  f.name = "\"型A\",旧名";          // split at commas only; quotes stay
-  f.text = "";                      // empty kind line
-  f.dims = "2 .5,1.5,3,4,1,0.5,99"; // blanks ignored; seventh field behind Gy ignored
-  f.layer_count = "2,xyz";          // number before the comma
-  f.segs = {"1.5,2,0", "2.5,3,0", "3,4,0", "4,1,0"}; // integers rounded half to even
-  f.tail = {"1 0.7", "", "0.8 trailing"};            // free-form items over lines and blanks
+  f.name = "\"型A\",旧名";
+  f.text = "";
+  f.dims = "2.5 , 1.5,3,4,1,0.5,,";
+  f.layer_count = "2,,";
+  f.segs = {"1.5,2,0", "2.5,3,0", "3,4,0", "4,1,0"};
+  f.tail = {"1 0.7", "", "0.8", ""};
   ASSERT_EQ(Read(f), -1);
   EXPECT_EQ(rec_.Name, "\"型A\"");
   EXPECT_EQ(rec_.Text, "");
@@ -120,12 +119,73 @@ TEST_F(ShbCatalog, ItemsReadAsTheCatalogueAlwaysWas) {
   EXPECT_DOUBLE_EQ(rec_.PtD[0], 0.7);
   EXPECT_DOUBLE_EQ(rec_.PtD[1], 0.8);
 
-  ShapeFile blanks;
-  blanks.layers = {};
-  blanks.layer_count = "   "; // blanks alone read 0
-  blanks.tail = {"0"};
-  ASSERT_EQ(Read(blanks), -1);
-  EXPECT_EQ(rec_.PtCnt, 0);
+  f.tail = {"1", "0.9,1.1\x1A"}; // a DOS end-of-file mark right after the last value
+  ASSERT_EQ(Read(f), -1);
+  EXPECT_DOUBLE_EQ(rec_.PtD[1], 1.1);
+}
+
+// Each line holds exactly the values its place in the file gives it and nothing follows the last
+// value: a stray value or line is refused naming its line, what it should hold and what it holds.
+TEST_F(ShbCatalog, AStrayOrMissingValueIsRefusedOnItsLine) {
+  const struct {
+    const char* name;
+    std::function<void(ShapeFile&)> spoil;
+    std::string issue;
+  } cases[] = {
+      {"a seventh dimension", [](ShapeFile& f) { f.dims = "2,1.5,3.25,4,1,0.5,99"; },
+       "4行目: 値が 6 個あるはずの行に 7 個あります。"},
+      {"a blank inside a number", [](ShapeFile& f) { f.dims = "2 .5,1.5,3.25,4,1,0.5"; },
+       "4行目: 数値として読めない項目「2 .5」があります。"},
+      {"text behind a count", [](ShapeFile& f) { f.layer_count = "2,xyz"; },
+       "5行目: 値が 1 個あるはずの行に 2 個あります。"},
+      {"a count of blanks", [](ShapeFile& f) { f.layer_count = "   "; },
+       "5行目: 値が 1 個あるはずの行に 0 個あります。"},
+      {"a number with text behind it", [](ShapeFile& f) { f.layers[0] = "0.5,1,1x"; },
+       "6行目: 数値として読めない項目「1x」があります。"},
+      {"a mark on a segment of format 1",
+       [](ShapeFile& f) {
+         f.header = "#直立消波ブロック1";
+         f.segs = {"1,2", "2,3,1", "3,4", "4,1"};
+       },
+       "15行目: 値が 2 個あるはずの行に 3 個あります。"},
+      {"a text among the trailing items",
+       [](ShapeFile& f) {
+         f.tail = {"1", "0.9 x"};
+       },
+       "19行目: 数値として読めない項目「x」があります。"},
+      {"a trailing item more",
+       [](ShapeFile& f) {
+         f.tail = {"1", "0.9,1.1,1.3"};
+       },
+       "19行目: 層別重心の値は 3 個のはずが、それより多くあります。"},
+      {"a line after a file of format 0",
+       [](ShapeFile& f) {
+         f.header = "#直立消波ブロック";
+         f.segs = {"1,2", "2,3", "3,4", "4,1"};
+         f.tail = {"0"};
+       },
+       "18行目: ファイルは 17 行目で終わるはずが、続きの行があります。"},
+      {"the file cut inside the trailing items",
+       [](ShapeFile& f) {
+         f.tail = {"1", "0.9"};
+       },
+       "20行目: ファイルが途中で終わっています。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShapeFile f;
+    c.spoil(f);
+    f.Write(dir_.path(), "BAD");
+    qlv::FileIssue issue;
+    EXPECT_EQ(qlv::ReadShbCatalog(rec_, dir_.path().string() + "/", "BAD", &issue), 0);
+    EXPECT_EQ(issue.Text(), c.issue);
+  }
+  // A file saved with a byte-order mark is no CP932 text.
+  qlv_test::write_text(dir_.path() / "BOM.CSV", "\xEF\xBB\xBF" + ShapeFile{}.Bytes());
+  qlv::FileIssue issue;
+  EXPECT_EQ(qlv::ReadShbCatalog(rec_, dir_.path().string() + "/", "BOM", &issue), 0);
+  EXPECT_EQ(issue.line, 1);
+  EXPECT_NE(issue.reason.find("CP932 (Shift-JIS) のテキストではありません"), std::string::npos);
 }
 
 TEST_F(ShbCatalog, NameIsMatchedWithoutCase) {
@@ -166,6 +226,12 @@ TEST_F(ShbCatalog, DamagedFilesGiveZero) {
       {"101 segments",
        [](ShapeFile& f) { f.segs = Lines(101, [](int) { return std::string("1,2,0"); }); }},
       {"format 2 segment with two items", [](ShapeFile& f) { f.segs[2] = "3,4"; }},
+      {"format 0 segment with three items",
+       [](ShapeFile& f) {
+         f.header = "#直立消波ブロック";
+         f.segs[2] = "3,4,1";
+         f.tail = {};
+       }},
       {"format 1 trailing items end early",
        [](ShapeFile& f) {
          f.header = "#直立消波ブロック1";

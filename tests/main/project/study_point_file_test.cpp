@@ -58,7 +58,9 @@ TEST(StudyPointFile, RoundTripsByteForByteWithThePassiveResistancePairsAlternati
   EXPECT_EQ(q->PpDat[3].Spare3, 5);
 }
 
-TEST(StudyPointFile, LaterPartsMayBeMissingAtTheEnd) {
+// A file of an older version ends before the parts its version lacks; a current file that ends
+// there was cut short and is refused naming the line where it ended.
+TEST(StudyPointFile, LaterPartsAreMissingOnlyFromOlderVersions) {
   auto p = NewProject();
   qlv_test::FillStudyPoints(*p);
   const auto lines = Write(*p);
@@ -70,10 +72,8 @@ TEST(StudyPointFile, LaterPartsMayBeMissingAtTheEnd) {
     bool incl_read, liq_read;
   };
   const Case cases[] = {
-      {"3044 ending after the saturated weights", 3044, 375, false, false},
-      {"3043 read up to the passive resistance", 3043, 438, true, false},
-      {"3044 ending after the passive resistance", 3044, 423, true, false},
-      {"3028 has neither", 3028, 438, false, false},
+      {"3043 read up to the passive resistance", 3043, 423, true, false},
+      {"3028 has neither", 3028, 375, false, false},
       {"3044 whole", 3044, 438, true, true},
   };
   for (const auto& c : cases) {
@@ -87,6 +87,21 @@ TEST(StudyPointFile, LaterPartsMayBeMissingAtTheEnd) {
     EXPECT_EQ(q->PpDat[2].TopW, c.incl_read ? p->PpDat[2].TopW : fresh->PpDat[2].TopW);
     EXPECT_EQ(q->KntDat[1].Incl, c.incl_read ? p->KntDat[1].Incl : 0);
     EXPECT_EQ(q->KntDat[0].LyrLiq, c.liq_read ? p->KntDat[0].LyrLiq : fresh->KntDat[0].LyrLiq);
+  }
+  for (int keep : {375, 423}) {
+    SCOPED_TRACE(keep);
+    auto q = NewProject();
+    MessageRecorder msg;
+    EXPECT_FALSE(Read(*q, std::vector<std::string>(lines.begin(), lines.begin() + keep),
+                      qlv::kDatVersion, msg));
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_NE(msg.entries[0].text.find(std::to_string(keep + 1) +
+                                       "行目: ファイルが途中で終わっています。"),
+              std::string::npos)
+        << msg.entries[0].text;
+    // The same file of the version before the part reads.
+    EXPECT_TRUE(Read(*q, std::vector<std::string>(lines.begin(), lines.begin() + keep),
+                     keep == 375 ? 3028 : 3043, msg));
   }
 }
 

@@ -177,8 +177,8 @@ TEST_F(CommandsTest, ResultsOfOlderDataAreNotedWhenTheSnapshotCannotBeWritten) {
     c.run(sh(), f_.view);
     EXPECT_EQ(Texts(), std::string(qlv::kAppTitle) +
                            ": 計算用条件ファイル(VNQJKN)に書き込み出来ません。\r\n"
-                           "同じ名前のフォルダがあります。\n" + c.caption +
-                           ": " + c.note + "\n");
+                           "同じ名前のフォルダがあります。\n" +
+                           c.caption + ": " + c.note + "\n");
   }
 }
 

@@ -443,8 +443,8 @@ TEST(EscapeDialogs, AfterACalculationThatStoredTheValuesTheCloseBoxClosesAtOnce)
         if (label->text() == QString::fromUtf8(label_text)) {
           QLineEdit* near = nullptr;
           for (QLineEdit* b : qlv_test::TypableBoxes(&d))
-            if (b->x() > label->x() && b->y() <= label->y() &&
-                label->y() < b->y() + b->height() && (!near || b->x() < near->x()))
+            if (b->x() > label->x() && b->y() <= label->y() && label->y() < b->y() + b->height() &&
+                (!near || b->x() < near->x()))
               near = b;
           ASSERT_NE(near, nullptr) << label_text;
           qlv_test::TypeOver(near, value);

@@ -186,7 +186,8 @@ TEST(SavePrompt, FailedSaveWritesNoSnapshotAndTheCloseDoesNotHappen) {
   f.p.msg.answers = {MsgAnswer::Yes};
   EXPECT_FALSE(f.sh->QueryUnload(f.view));
   ASSERT_EQ(f.p.msg.entries.size(), 2u);
-  EXPECT_EQ(f.p.msg.entries[1].text, "条件ファイル(.TJ2)に書き込み出来ません。\r\nフォルダがありません。");
+  EXPECT_EQ(f.p.msg.entries[1].text,
+            "条件ファイル(.TJ2)に書き込み出来ません。\r\nフォルダがありません。");
   EXPECT_EQ(Org(f), org);
   EXPECT_EQ(f.prj().PrjTitle, "wall");
   // The same failure in the save command leaves names and caption as they were.

@@ -340,7 +340,8 @@ TEST_F(SlipDialogTest, UnwritableResultFileIsNamed) {
   std::filesystem::create_directory(dir.path() / "VNQSBL.DAT"); // a folder in its place
   ASSERT_TRUE(qlv::SlipCalcCommand(form, *d, *prj, msg));
   ASSERT_EQ(msg.entries.size(), 1u);
-  EXPECT_EQ(msg.entries[0].text, "ファイル [VNQSBL.DAT] が作成できません。\r\n同じ名前のフォルダがあります。");
+  EXPECT_EQ(msg.entries[0].text,
+            "ファイル [VNQSBL.DAT] が作成できません。\r\n同じ名前のフォルダがあります。");
 }
 
 } // namespace

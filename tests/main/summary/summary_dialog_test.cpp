@@ -146,7 +146,8 @@ TEST_F(SummaryDialogTest, UnwritableCaptionsFileKeepsTheWindow) {
   EXPECT_FALSE(qlv::SummaryMakeReport(
       f, m, *prj, [] { return 3; }, msg));
   ASSERT_EQ(msg.entries.size(), 1u);
-  EXPECT_EQ(msg.entries[0].text, "ファイル [VNQMTM.DAT] が作成できません。\r\n同じ名前のフォルダがあります。");
+  EXPECT_EQ(msg.entries[0].text,
+            "ファイル [VNQMTM.DAT] が作成できません。\r\n同じ名前のフォルダがあります。");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "02MATOM.PDT"));
 }
 

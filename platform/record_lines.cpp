@@ -1,0 +1,125 @@
+#include "platform/record_lines.h"
+
+#include <algorithm>
+
+#include "platform/numtext.h"
+
+namespace plat {
+namespace {
+
+bool is_blank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string_view trim_blanks(std::string_view s) {
+  while (!s.empty() && is_blank(s.front()))
+    s.remove_prefix(1);
+  while (!s.empty() && is_blank(s.back()))
+    s.remove_suffix(1);
+  return s;
+}
+
+bool is_blank_line(std::string_view line) {
+  return trim_blanks(line).empty();
+}
+
+constexpr char kDosEof = '\x1A';
+
+} // namespace
+
+namespace {
+
+// Calls take(field) for each value of the line.
+template <class Take> void each_field(std::string_view line, Take take) {
+  if (is_blank_line(line))
+    return;
+  std::size_t pos = 0;
+  for (;;) {
+    while (pos < line.size() && is_blank(line[pos]))
+      ++pos;
+    std::size_t comma;
+    if (pos < line.size() && line[pos] == '"') {
+      std::size_t close = line.find('"', pos + 1);
+      if (close == std::string_view::npos)
+        close = line.size();
+      take(LineField{line.substr(pos + 1, close - pos - 1), true});
+      comma = line.find(',', std::min(close + 1, line.size()));
+    } else {
+      comma = line.find(',', pos);
+      const std::size_t end = comma == std::string_view::npos ? line.size() : comma;
+      take(LineField{trim_blanks(line.substr(pos, end - pos)), false});
+    }
+    if (comma == std::string_view::npos)
+      return;
+    pos = comma + 1;
+  }
+}
+
+} // namespace
+
+void line_fields(std::string_view line, std::vector<LineField>& out) {
+  out.clear();
+  each_field(line, [&](const LineField& f) { out.push_back(f); });
+}
+
+std::vector<LineField> line_fields(std::string_view line) {
+  std::vector<LineField> out;
+  line_fields(line, out);
+  return out;
+}
+
+int line_value_count(std::string_view line) {
+  int n = 0;
+  each_field(line, [&](const LineField&) { ++n; });
+  return n;
+}
+
+std::string value_count_text(int expected, int found) {
+  return fmt("値が %d 個あるはずの行に %d 個あります。", expected, found);
+}
+
+TextContent file_content(const std::vector<std::string>& lines) {
+  std::size_t n = lines.size();
+  std::size_t last = n > 0 ? lines[n - 1].size() : 0;
+  if (last > 0 && lines[n - 1].back() == kDosEof) {
+    --last;
+    // A mark on a line of its own leaves nothing of that line.
+    if (last == 0 && n > 1) {
+      --n;
+      last = lines[n - 1].size();
+    }
+  }
+  if (n > 0 && last == 0) {
+    --n;
+    last = n > 0 ? lines[n - 1].size() : 0;
+  }
+  return {n, last};
+}
+
+std::string_view content_line(const std::vector<std::string>& lines, const TextContent& content,
+                              std::size_t i) {
+  std::string_view line = lines[i];
+  return i + 1 == content.lines ? line.substr(0, content.last_size) : line;
+}
+
+std::string lines_after_end_text(int last_line) {
+  return fmt("ファイルは %d 行目で終わるはずが、続きの行があります。", last_line);
+}
+
+std::string byte_order_mark_text(const std::vector<std::string>& lines) {
+  if (lines.empty())
+    return "";
+  const std::string_view first = lines.front();
+  const char* kind = nullptr;
+  if (first.starts_with("\xEF\xBB\xBF"))
+    kind = "UTF-8";
+  else if (first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF"))
+    kind = "UTF-16";
+  if (kind == nullptr)
+    return "";
+  return fmt("ファイルの先頭に %s のバイト順マーク (BOM) があります。このファイルは CP932 "
+             "(Shift-JIS) のテキストではありません。CP932 で保存し直してください。",
+             kind);
+}
+
+} // namespace plat

@@ -1,0 +1,52 @@
+// The line rules that every reader of the system's record files shares, the main program's and
+// the engine's alike: how many values an item line holds, where a file's content ends, and the
+// texts that say so. An item line holds exactly the values its layout gives it and nothing
+// follows a file's last line: a stray value or line would otherwise shift every later value.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// One value of an item line: its text without the blanks around it (a quoted string without its
+// quotes), and whether it was quoted.
+struct LineField {
+  std::string_view text;
+  bool quoted = false;
+};
+
+// The values of an item line, split at commas. A quoted string runs to its closing quote, commas
+// included (to the line's end when it has none); what stands between the closing quote and the
+// next comma belongs to no value. An empty line, or one of blanks only, holds none.
+std::vector<LineField> line_fields(std::string_view line);
+// The same into out, whose room is kept from one line to the next.
+void line_fields(std::string_view line, std::vector<LineField>& out);
+int line_value_count(std::string_view line);
+
+// "値が 8 個あるはずの行に 9 個あります。"
+std::string value_count_text(int expected, int found);
+
+// Where a file's content ends: a DOS end-of-file mark (0x1A) at the very end of the file, and
+// then one empty last line, are no part of it. lines is the number of content lines;
+// the last of them keeps its first last_size bytes (the mark may follow its text directly).
+struct TextContent {
+  std::size_t lines = 0;
+  std::size_t last_size = 0;
+};
+TextContent file_content(const std::vector<std::string>& lines);
+// Line i (0-based, below content.lines) of the content.
+std::string_view content_line(const std::vector<std::string>& lines, const TextContent& content,
+                              std::size_t i);
+
+// What a reader says of a line after the content its layout ends with: "ファイルは 438 行目で
+// 終わるはずが、続きの行があります。"
+std::string lines_after_end_text(int last_line);
+
+// A file that begins with a byte-order mark (UTF-8, or UTF-16 either way round) is no CP932
+// text: its message, or "" when the first line has none.
+std::string byte_order_mark_text(const std::vector<std::string>& lines);
+
+} // namespace plat
