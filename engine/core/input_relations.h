@@ -1720,8 +1720,7 @@ bool shallow_factor_read(bool clay, int s, const FactorUse& u);
 bool coefficient_not_negative(double v);
 
 // Passive fill, bearing and seismic coefficients.
-// passive_fill_width, passive_fill_kd, ground_depth: a width, depth or coefficient typed below 0
-// by more than the tolerance.
+// passive_fill_width, ground_depth: a width or depth typed below 0 by more than the tolerance.
 bool typed_negative(double v);
 // passive_fill_above_crown, ground_seabed, ground_cohesion_level: a level above another by the
 // tolerance or more.
