@@ -39,14 +39,6 @@ char block_letter(int slot) {
   return static_cast<char>('A' + std::clamp(g.blk_no[slot], 0, kBlkMax - 1));
 }
 
-// The counted study points, as the selections the main program shares view them.
-std::vector<PointView> point_views() {
-  std::vector<PointView> out;
-  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k)
-    out.push_back({g.knt_tbl[k].no, g.knt_tbl[k].y_in, g.knt_tbl[k].pp_sw, g.knt_tbl[k].dap_n});
-  return out;
-}
-
 // The ground sections the bearing check reads.
 int sections_read() {
   return ground_sections_read(g.jib_cnt, point_views());
@@ -183,7 +175,9 @@ void check_ground_gammas() {
   for (int s = 0, n = sections_read(); s < n; ++s) {
     const jib_rec& j = g.jib_tbl[s];
     const double* pairs[] = {j.gamma_a, j.gamma_b, j.gamma_c};
-    const GroundGammasRead read = ground_gammas_read(j.type, j.d3);
+    const double air[] = {j.gamma_a[0], j.gamma_b[0], j.gamma_c[0]};
+    const double sub[] = {j.gamma_a[1], j.gamma_b[1], j.gamma_c[1]};
+    const GroundGammasRead read = ground_gammas_judged(j.type, j.d3, air, sub);
     for (int i = 0; i < 3; ++i) {
       if (!read.pair[i])
         continue;
@@ -222,6 +216,21 @@ void check_passive_fill_gammas() {
       stop(rel::passive_fill_crown, kKntLabel, 409 + k, 2,
            "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土の天端標高", p.pp_val[0], "検討点の高さ",
            p.y_in, "以下です");
+  }
+  const std::vector<double> tides =
+      passive_tides(g.case_tide, g.case_sw, g.tide_trial_sw, g.tide_trial_pitch);
+  for (int k : passive_fill_points(g.uragome_method, point_views())) {
+    const knt_rec& p = g.knt_tbl[k];
+    if (!passive_sub_missing(p.pp_val[4]))
+      continue;
+    for (double tide : tides)
+      if (passive_water(tide, p.y_in, p.pp_val[0], g.uragome_sub_sw) == PassiveWater::converted)
+        found(rel::passive_fill_sub_zero,
+              plat::fmt("%s の %d 行目 6 番目の検討点%sの受働抵抗の埋土の水中の単位体積重量 %.6g "
+                        "では、潮位 %.6g（検討面 %.6g と埋土の天端 %.6g の間）の水上部分の高さを "
+                        "γ/γ' で換算できません。\n%s",
+                        kKntLabel, 409 + k, knt_name_utf8(k).c_str(), p.pp_val[4], tide, p.y_in,
+                        p.pp_val[0], rel::passive_fill_sub_zero.because));
   }
 }
 
@@ -783,7 +792,6 @@ void check_waves() {
 // Passive fill, bearing and seismic coefficients. The fill's line as for its unit weights: the
 // widths d1 and d2 the third and fourth items, k' the ninth.
 void check_passive_fill_sizes() {
-  const bool seismic = seismic_case_computed(g.case_sw);
   for (int k : passive_fill_points(g.uragome_method, point_views())) {
     const knt_rec& p = g.knt_tbl[k];
     const std::string fill = "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土の";
@@ -791,9 +799,6 @@ void check_passive_fill_sizes() {
       if (typed_negative(p.pp_val[i]))
         stop(rel::passive_fill_width, kKntLabel, 409 + k, i + 2,
              fill + (i == 1 ? "底面幅" : "天端幅"), p.pp_val[i], "", 0.0, "より小さくなっています");
-    if (seismic && typed_negative(p.pp_v3))
-      stop(rel::passive_fill_kd, kKntLabel, 409 + k, 9, fill + "震度 k'", p.pp_v3, "", 0.0,
-           "より小さくなっています");
   }
 }
 
@@ -809,6 +814,20 @@ void check_passive_formula() {
                                            p.pp_v3, m.f)
                           .c_str(),
                       rel::passive_formula.because));
+  }
+}
+
+// Where the bearing check computes Nγ and Nq from a sandy section's φ (the fourth item of its
+// line).
+void check_ground_phi() {
+  for (int s = 0, n = sections_read(); s < n; ++s) {
+    const jib_rec& j = g.jib_tbl[s];
+    if (sand_factors_computed(j.type, j.nr_nq_sw) && !sand_phi_has_factors(j.phi))
+      found(rel::ground_phi_formula,
+            plat::fmt("%s の %d 行目 4 番目の地盤%c断面の内部摩擦角 φ %.6g が %.2f 以上で、1.4φ = "
+                      "%.6g° の tan 1.4φ から支持力係数 Nγ が求まりません。\n%s",
+                      kJknLabel, notes.jib_phi_line[s], 'A' + s, j.phi, kSandPhiFormulaMax,
+                      1.4 * j.phi, rel::ground_phi_formula.because));
   }
 }
 
@@ -1014,6 +1033,13 @@ void check_sho_weights() {
 
 } // namespace
 
+std::vector<PointView> point_views() {
+  std::vector<PointView> out;
+  for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k)
+    out.push_back({g.knt_tbl[k].no, g.knt_tbl[k].y_in, g.knt_tbl[k].pp_sw, g.knt_tbl[k].dap_n});
+  return out;
+}
+
 relation_notes& noted_relations() {
   return notes;
 }
@@ -1055,6 +1081,7 @@ std::optional<RelationFinding> find_input_relations() {
     check_waves();
     check_passive_fill_sizes();
     check_passive_formula();
+    check_ground_phi();
     check_ground_depths();
     check_clay_cohesion();
     check_clay_port();

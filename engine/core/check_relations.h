@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/relation_points.h"
 #include "engine/core/tables.h"
 
 namespace eng {
@@ -63,6 +64,8 @@ struct relation_notes {
   // the five sections' cohesion reference levels of the clay, and that of the clay between the
   // sand piles.
   int jib_depth_line[kJibMax][2] = {};
+  // VNQJKN.CAL per ground section: the line of β, Nγ, Nq and φ.
+  int jib_phi_line[kJibMax] = {};
   int cohesion_lv_line[2] = {};
   // VNQJKN.CAL: each study point's negative-uplift toe points, the first line of the embankment
   // points' x (eight to a line). VNQBLK.CAL: each block shape's line of B, H, L, V, Gx and Gy.
@@ -83,6 +86,9 @@ struct relation_notes {
 };
 relation_notes& noted_relations();
 
+// The counted study points of the tables, as the selections the main program shares view them.
+std::vector<PointView> point_views();
+
 // The first relation a check finds broken: its row and the message the run stops with.
 struct RelationFinding {
   std::string key; // Relation::key of the row
@@ -95,7 +101,8 @@ struct RelationFinding {
 // in use and of their fill layers, the unit weights of the backfill, the ground sections, the
 // embankment, the pull-out load rows and the passive fill, the weight classes of the related
 // blocks under the partial-factor method, the blocks and their study planes, the levels in their
-// order, the standing waves; then the passive fill's widths and k', the ground sections' depths,
+// order, the standing waves; then the passive fill's widths and its formula, a sandy ground's φ
+// whose factors are computed, the ground sections' depths,
 // the clay's cohesion, the pull-out check's coefficients, the uplift's toe points, the embankment's
 // shape, the φ tables, the L-shaped blocks' fill and the vertical wave-absorbing blocks' weight.
 // The first finding, or nothing when every relation holds.

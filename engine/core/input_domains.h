@@ -200,7 +200,9 @@ inline constexpr ItemDomain ground_depth{"地盤の根入れ深さ", Domain::fin
                                          kGroundPage,        "根入れ深さ"};
 inline constexpr ItemDomain ground_level{"地盤の基準高", Domain::finite, 0, 0,
                                          kGroundPage,    "基準高"};
-inline constexpr ItemDomain ground_shape{"基礎の形状係数 β", Domain::finite, 0, 0,
+// Read by the sandy formula only, where its Nγ term takes β times the width: 0 or below drops or
+// turns that term.
+inline constexpr ItemDomain ground_shape{"基礎の形状係数 β", Domain::positive, 0, 0,
                                          kGroundPage,        "形状係数 β"};
 inline constexpr ItemDomain ground_value{"地盤の定数", Domain::non_negative, 0, 0, kGroundPage,
                                          "地盤定数"};
@@ -345,6 +347,16 @@ inline constexpr ItemDomain action_point{"土圧作用点", Domain::finite, 0, 0
 inline constexpr ItemDomain mu{"摩擦係数", Domain::positive, 0, 0, kFrictionPage, "摩擦係数"};
 inline constexpr ItemDomain knt_incl{"検討面の傾斜角", Domain::finite, 0, 0, kKntPage, "傾斜角"};
 inline constexpr ItemDomain pp_value{"受働抵抗の諸元", Domain::finite, 0, 0, kPpPage, "受働抵抗"};
+// The fill whose passive resistance a study point computes, where it is computed (k' in the
+// seismic state). A fill below the lowest tide may weigh 0 above water.
+inline constexpr ItemDomain pp_phi{
+    "受働抵抗の埋土の内部摩擦角 φ", Domain::closed_open, 0.0, 90.0, kPpPage, "φ"};
+inline constexpr ItemDomain pp_delta{
+    "受働抵抗の埋土の壁面摩擦角 δ", Domain::open_range, -90.0, 90.0, kPpPage, "δ"};
+inline constexpr ItemDomain pp_gamma{
+    "受働抵抗の埋土の単位体積重量", Domain::non_negative, 0, 0, kPpPage, "γ"};
+inline constexpr ItemDomain pp_kd{
+    "受働抵抗の埋土の震度 k'", Domain::non_negative, 0, 0, kPpPage, "k'"};
 
 // Given earth pressures. An intensity below 0 would pull the wall towards the backfill and
 // raise every safety factor; the levels are printed only (the study point's action points

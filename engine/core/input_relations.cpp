@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/core/load_cases.h"
@@ -27,6 +29,41 @@ bool load_row_has_height(double top, double bottom) {
 
 bool passive_fill_has_height(double top, double plane_y) {
   return top - plane_y >= kRelationTol;
+}
+
+bool passive_state_computed(bool seismic, const int* case_sw, int tide_trial_sw) {
+  return tide_trial_sw == 1 ||
+         (seismic ? state_on(case_sw, 1) : state_on(case_sw, 0) || state_on(case_sw, 2));
+}
+
+std::vector<double> passive_tides(const double* case_tide, const int* case_sw, int tide_trial_sw,
+                                  double pitch) {
+  std::vector<double> out;
+  for (int t = 0; t < 3; ++t)
+    if (tide_row_on(case_sw, t))
+      out.push_back(case_tide[t]);
+  if (tide_trial_sw == 1) {
+    std::string problem;
+    for (double tide : tide_trial_levels(case_tide[0], case_tide[1], pitch, &problem))
+      out.push_back(tide);
+  }
+  return out;
+}
+
+PassiveWater passive_water(double tide, double y, double zt, int sub_sw) {
+  if (tide > zt)
+    return PassiveWater::submerged;
+  if (tide > y)
+    return sub_sw == 0 ? PassiveWater::converted : PassiveWater::submerged;
+  return PassiveWater::dry;
+}
+
+bool passive_sub_missing(double gamma_sub) {
+  return !(gamma_sub > kRelationTol);
+}
+
+bool passive_delta_within_phi(double phi, double delta) {
+  return std::fabs(delta) <= phi + kRelationTol;
 }
 
 bool block_gamma_sound(double gamma, double gamma_sub) {
@@ -916,6 +953,38 @@ bool shallow_factor_read(bool clay, int s, const FactorUse& u) {
   return g[ground_kind::sand] || g[ground_kind::sand_over_clay] || g[ground_kind::sand_over_scp];
 }
 
+bool sand_factors_computed(int kind, int nr_nq_sw) {
+  return sandy_phi_used(kind) && nr_nq_sw == 1;
+}
+
+bool sand_phi_has_factors(double phi) {
+  return phi < kSandPhiFormulaMax;
+}
+
+bool unit_weight_within(double v, double max) {
+  return v <= max + kRelationTol;
+}
+
+bool phi_within(double phi) {
+  return phi <= kPhiMax + kRelationTol;
+}
+
+bool earth_pressure_reduced(double v) {
+  // Compared with the band's ends rather than by |v - 1|: 1 - 0.9999 comes out a hair below
+  // 0.0001 in binary, and a factor entered as 0.9999 differs from 1 by the tolerance.
+  constexpr double kBand = 0.0001;
+  return v <= 1.0 - kBand || v >= 1.0 + kBand;
+}
+
+bool reduction_not_above_one(double v) {
+  return !(v > 1.0 && earth_pressure_reduced(v));
+}
+
+bool fill_layer_weightless(double thickness, double sat, double wet, double sub, bool wet_read) {
+  const auto zero = [](double v) { return std::fabs(v) < kRelationTol; };
+  return thickness >= kRelationTol && zero(sat) && zero(sub) && (!wet_read || zero(wet));
+}
+
 bool factor_on_safe_side(FactorRole role, double v) {
   if (role == FactorRole::resistance || role == FactorRole::weight)
     return v <= 1.0 + kRelationTol;
@@ -946,12 +1015,9 @@ bool uplift_computed(const int* case_sw, const int* uplift_off) {
 std::vector<PassiveFormulaMisfit> passive_formula_misfits(double phi_deg, double delta_deg,
                                                           double kd, const int* case_sw,
                                                           int tide_trial_sw) {
-  const bool trial = tide_trial_sw == 1;
   std::vector<PassiveFormulaMisfit> out;
   for (bool seismic : {false, true}) {
-    const bool on =
-        trial || (seismic ? state_on(case_sw, 1) : state_on(case_sw, 0) || state_on(case_sw, 2));
-    if (!on)
+    if (!passive_state_computed(seismic, case_sw, tide_trial_sw))
       continue;
     const PassiveFormula f = passive_formula(phi_deg, delta_deg, seismic ? std::atan(kd) : 0.0);
     if (f.fault != PassiveFault::none)

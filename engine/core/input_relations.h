@@ -102,6 +102,16 @@ inline constexpr Relation fill_gamma_sub_zero{
     "次の中詰め層の水中の単位体積重量が0ですが、飽和の単位体積重量が水の単位体積重量より大きく設定"
     "されています。",
     "残留水位より下の中詰め層の重量は0（海水と同じ）として計算されます。"};
+// The fill rules let a chamber's layer weigh nothing (a void), as an empty chamber may be meant;
+// a layer typed with its thickness and its unit weights left blank is the same on the page.
+inline constexpr Relation fill_layer_weightless{
+    "fill_layer_weightless",
+    "fill layer of a caisson or cellular block, backfill layer of an L-shaped block: with a "
+    "thickness (in some chamber), some unit weight it is weighed by not 0",
+    Judgement::question,
+    dom::kFillGammaPage,
+    "次の中詰め層（Ｌ型ブロックでは裏込め層）は層厚がありますが、単位体積重量がすべて0です。",
+    "この層は重量0（空の室）として計算されます。空の室とする場合は[はい]をクリックして下さい。"};
 inline constexpr Relation block_overlap{"block_overlap",
                                         "related blocks: no two overlap",
                                         Judgement::question,
@@ -579,7 +589,8 @@ inline constexpr Relation backfill_gamma{
 inline constexpr Relation ground_gamma{
     "ground_gamma",
     "ground section in use: each submerged unit weight (γa', γb', γc') below its own in air, "
-    "where its type's bearing check weighs both (ground_gammas_read)",
+    "where its type's bearing check reads one of the two and the other is read or typed (not 0): "
+    "a typed value beside a read one is a slip of one of them (ground_gammas_judged)",
     Judgement::stop,
     dom::kGroundPage,
     "次の地盤の水中の単位体積重量が水上の単位体積重量以上です。",
@@ -621,6 +632,28 @@ inline constexpr Relation passive_fill_crown{
     dom::kPpPage,
     "次の検討点の受働抵抗の埋土の天端標高が検討点の高さ以下です。",
     "埋土の高さが0以下になり、受働抵抗が正しく計算されません。値を確認して下さい。"};
+// A fill partly below the tide whose height above the water is converted by γ/γ' (the switch
+// 0): the conversion divides by γ'.
+inline constexpr Relation passive_fill_sub_zero{
+    "passive_fill_sub_zero",
+    "passive-resistance fill computed at a study point whose height above the tide is converted "
+    "(uragome_sub_sw 0), at a tide the run computes between the study plane and the fill's crown: "
+    "a submerged unit weight above 0",
+    Judgement::stop,
+    dom::kPpPage,
+    "次の検討点の受働抵抗の埋土で、水上部分の高さを水中の単位体積重量で換算しますが、水中の単位体積"
+    "重量が0です。",
+    "高さの換算 γ/γ' ができず、受働抵抗が計算できないため、計算を中止します。水中の単位体積重量を"
+    "入力して下さい。"};
+inline constexpr Relation passive_fill_sub_missing{
+    "passive_fill_sub_missing",
+    "passive-resistance fill computed at a study point, weighed submerged at a tide the run "
+    "computes (the tide above its crown, or above the study plane without the conversion): a "
+    "submerged unit weight above 0",
+    Judgement::question,
+    dom::kPpPage,
+    "次の検討点の受働抵抗の埋土で、水中の単位体積重量が0ですが、埋土が検討潮位より下にあります。",
+    "潮位より下の埋土の重量は0として、受働抵抗が計算されます。"};
 inline constexpr Relation passive_fill_gamma_dry{
     "passive_fill_gamma_dry",
     "passive-resistance fill computed at a study point and weighed above the lowest tide: a unit "
@@ -638,6 +671,18 @@ inline constexpr Relation block_buoyancy{
     dom::kBlockGammaPage,
     "次のブロックの単位体積重量の差（浮力）が水の単位体積重量と大きく異なります。",
     "浮力は単位体積重量の差に体積を乗じて計算されます。"};
+// Values no soil, fill or block has: a unit weight typed ten times over (180 for 18.0) computes
+// as typed. The bounds are the unit_weight_max_ constants below.
+inline constexpr Relation unit_weight_size{
+    "unit_weight_size",
+    "unit weight the run reads, by its material: a soil, fill, backfill, embankment or ground "
+    "(also the φ table's, the sand piles' and the hydrodynamic pressure's) not above 30 kN/m³ in "
+    "air or saturated and 20 submerged (the sand piles' is submerged), a block's not above 40 "
+    "(heavyweight concrete stays below about 38), the water's not above 12",
+    Judgement::question,
+    "単位体積重量",
+    "次の単位体積重量が、その材料の単位体積重量として大きすぎます。",
+    "入力された単位体積重量のまま計算されます。"};
 // The partial-factor method multiplies each piece's weight by the factor of its weight class:
 // a class never chosen (-1) or outside the four has none.
 inline constexpr Relation block_weight_class{
@@ -701,25 +746,27 @@ inline constexpr Relation passive_fill_width{
     dom::kPpPage,
     "次の検討点の受働抵抗の埋土の幅が負の値です。",
     "受働抵抗が負の幅の埋土で計算されます。値を確認して下さい。"};
-inline constexpr Relation passive_fill_kd{
-    "passive_fill_kd",
-    "passive-resistance fill computed at a study point in a seismic case: its own seismic "
-    "coefficient k' not negative",
-    Judgement::stop,
-    dom::kPpPage,
-    "次の検討点の受働抵抗の埋土の震度 k' が負の値です。",
-    "地震時の受働抵抗が負の震度で計算されます。値を確認して下さい。"};
 inline constexpr Relation passive_formula{
     "passive_formula",
     "passive-resistance fill computed at a study point: φ, δ and, in a seismic case, k' for which "
-    "the passive wedge's formula has a value (φ above θ' = atan k', |δ| + θ' below 90°, φ + |δ| "
-    "not 90°)",
+    "the passive wedge's formula has a value and means one (φ above θ' = atan k', |δ| + θ' below "
+    "90°, the radicand of Kp sin(φ + |δ|)·sin(φ − θ') / cos(|δ| + θ') below 1, which is φ + |δ| "
+    "below 90°)",
     Judgement::stop,
     dom::kPpPage,
     "次の検討点の受働抵抗の埋土の内部摩擦角 φ、壁面摩擦角 δ、震度 k' では受働土圧が求まりません。",
     "受働抵抗が計算できないため、計算を中止します。"
     "φ は θ' = atan k'（常時・引波時は0°）より大きく、|δ| + θ' は90°未満、"
-    "φ + |δ| は90°以外にして下さい。"};
+    "φ + |δ| は90°未満にして下さい。"};
+// The active side takes φ not below |δ| as its range; a wall friction above φ is a slip of one of
+// them, and just below the formula's pole it makes Kp, and the resistance, very large.
+inline constexpr Relation passive_delta_phi{
+    "passive_delta_phi",
+    "passive-resistance fill computed at a study point: |δ| not above φ",
+    Judgement::question,
+    dom::kPpPage,
+    "次の検討点の受働抵抗の埋土の壁面摩擦角 |δ| が内部摩擦角 φ より大きく設定されています。",
+    "受働土圧係数 Kp が大きく、受働抵抗が大きく計算されます。"};
 inline constexpr Relation passive_fill_above_crown{
     "passive_fill_above_crown",
     "passive-resistance fill computed at a study point: its crown not above the wall's crown",
@@ -727,6 +774,16 @@ inline constexpr Relation passive_fill_above_crown{
     dom::kPpPage,
     "次の検討点の受働抵抗の埋土の天端標高が天端高より上にあります。",
     "天端より上の埋土も受働抵抗に計算されます。"};
+// Nγ = (Nq − 1)·tan 1.4φ turns at 1.4φ = 90°: from φ = 64.29° on it is infinite or negative.
+inline constexpr Relation ground_phi_formula{
+    "ground_phi_formula",
+    "sandy ground section in use whose bearing check computes Nγ and Nq from φ: φ below 90/1.4 "
+    "= 64.29°, where tan 1.4φ has a meaning",
+    Judgement::stop,
+    "地盤条件：内部摩擦角 φ",
+    "次の地盤の内部摩擦角 φ では、支持力係数 Nγ = (Nq − 1)・tan 1.4φ が求まりません。",
+    "φ が64.29°以上では 1.4φ が90°以上になり、tan 1.4φ が意味を持たないため、計算を中止します。"
+    "φ を確認して下さい。"};
 inline constexpr Relation ground_beta{
     "ground_beta",
     "sandy ground section in use: the shape factor β not the value given for the other "
@@ -811,6 +868,17 @@ inline constexpr Relation apparent_kh_below{
     "設計条件-１：見かけの震度 k'",
     "見かけの震度 k' の入力値が土圧用の設計震度より小さく設定されています。",
     "残留水位より下の土層の地震時土圧は入力された見かけの震度で計算されます。"};
+// No sand or backfill reaches 50°: a φ above it is a slip (62 for 26), and it raises the
+// resistance or lowers the earth pressure as typed.
+inline constexpr Relation phi_size{
+    "phi_size",
+    "friction angle the run reads: the backfill's (single layer or a study point's layer), a "
+    "computed passive-resistance fill's and a sandy ground's whose bearing check computes Nγ and "
+    "Nq from it, not above 50°",
+    Judgement::question,
+    "内部摩擦角 φ",
+    "次の内部摩擦角 φ が50°より大きく設定されています。",
+    "入力された φ のまま、土圧、受働抵抗と支持力が計算されます。"};
 // Factors on the unsafe side of 1, each judged by the role it plays in its state and check column
 // (FactorRole below).
 inline constexpr Relation safety_factor_side{
@@ -877,6 +945,15 @@ inline constexpr Relation friction_size{
     "次の検討点の摩擦係数 μ が1.0より大きく設定されています。",
     "滑動抵抗は入力された摩擦係数で計算されます。コンクリート内を通る検討面等、滑動を考慮しない"
     "場合は[はい]をクリックして下さい。"};
+// A reduction that multiplies: 1.00 means none, and 2 or 10 is no reduction.
+inline constexpr Relation earth_pressure_reduction{
+    "earth_pressure_reduction",
+    "earth-pressure reduction taken (outside 1 ± 0.0001, earth_pressure_reduced): its coefficient "
+    "not above 1",
+    Judgement::question,
+    "設計条件-３：土圧強度の低減係数",
+    "土圧強度の低減係数が1.0より大きく設定されています。",
+    "土圧強度は低減係数を乗じて、大きく計算されます。"};
 // The wave against the water in front of the wall, the negative uplift's toe points against the
 // base, the embankment's shape points against each other and the back face.
 inline constexpr Relation wave_dry_front{
@@ -1019,6 +1096,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::fill_gamma,
     &rel::fill_gamma_dry,
     &rel::fill_gamma_sub_zero,
+    &rel::fill_layer_weightless,
     &rel::block_overlap,
     // Unit weights of every material.
     &rel::backfill_gamma,
@@ -1028,8 +1106,11 @@ inline constexpr const Relation* kRelations[] = {
     &rel::pull_out_gamma_dry,
     &rel::passive_fill_gamma,
     &rel::passive_fill_crown,
+    &rel::passive_fill_sub_zero,
     &rel::passive_fill_gamma_dry,
+    &rel::passive_fill_sub_missing,
     &rel::block_buoyancy,
+    &rel::unit_weight_size,
     &rel::block_weight_class,
     // Blocks and their study planes.
     &rel::lbk_inclined_section,
@@ -1091,9 +1172,10 @@ inline constexpr const Relation* kRelations[] = {
     &rel::gai_factor_zero,
     // Passive fill, bearing and seismic coefficients.
     &rel::passive_fill_width,
-    &rel::passive_fill_kd,
     &rel::passive_formula,
+    &rel::passive_delta_phi,
     &rel::passive_fill_above_crown,
+    &rel::ground_phi_formula,
     &rel::ground_beta,
     &rel::ground_depth,
     &rel::ground_cohesion_sign,
@@ -1103,6 +1185,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::seismic_inertia_zero,
     &rel::seismic_all_zero,
     &rel::apparent_kh_below,
+    &rel::phi_size,
     // Factors on the unsafe side of 1; the pull-out check's and the study points' coefficients.
     &rel::safety_factor_side,
     &rel::partial_factor_side,
@@ -1111,6 +1194,7 @@ inline constexpr const Relation* kRelations[] = {
     &rel::pull_out_coefficient_sign,
     &rel::pull_out_coefficient_size,
     &rel::friction_size,
+    &rel::earth_pressure_reduction,
     // The wave against the water in front, the uplift's toe points, the embankment's shape.
     &rel::wave_dry_front,
     &rel::uplift_toe_order,
@@ -1164,6 +1248,24 @@ std::vector<PassiveFormulaMisfit> passive_formula_misfits(double phi_deg, double
                                                           int tide_trial_sw);
 // passive_fill_crown: the wedge's height is the fill's crown less the study plane.
 bool passive_fill_has_height(double top, double plane_y);
+// Whether a run computes the passive wedge in the seismic state (θ' = atan k') or in the others
+// (θ' = 0): a case of the state switched on, or the tide-level trial, which computes L.W.L.'s
+// normal and seismic cases at each of its steps.
+bool passive_state_computed(bool seismic, const int* case_sw, int tide_trial_sw);
+// The tides the passive wedge is computed at: each tide row with a case switched on, and each step
+// of the tide-level trial (its row's from L.W.L. to H.W.L. by the pitch).
+std::vector<double> passive_tides(const double* case_tide, const int* case_sw, int tide_trial_sw,
+                                  double pitch);
+// How the wedge of a fill from the study plane y up to its crown zt takes the water at a tide:
+// wholly above it (γ), wholly below it (γ'), or split, its height above the water converted by
+// γ/γ' where the switch uragome_sub_sw is 0, else taken whole with γ'.
+enum class PassiveWater { dry, submerged, converted };
+PassiveWater passive_water(double tide, double y, double zt, int sub_sw);
+// passive_fill_sub_zero, passive_fill_sub_missing: a submerged unit weight the conversion cannot
+// divide by, which weighs nothing below the water.
+bool passive_sub_missing(double gamma_sub);
+// passive_delta_phi: |δ| not above φ.
+bool passive_delta_within_phi(double phi, double delta);
 
 // A material's unit weight in air (or saturated) against its submerged one: sound where the one
 // in air is not given (0) or lies above the submerged one.
@@ -1618,8 +1720,7 @@ bool shallow_factor_read(bool clay, int s, const FactorUse& u);
 bool coefficient_not_negative(double v);
 
 // Passive fill, bearing and seismic coefficients.
-// passive_fill_width, passive_fill_kd, ground_depth: a width, depth or coefficient typed below 0
-// by more than the tolerance.
+// passive_fill_width, ground_depth: a width or depth typed below 0 by more than the tolerance.
 bool typed_negative(double v);
 // passive_fill_above_crown, ground_seabed, ground_cohesion_level: a level above another by the
 // tolerance or more.
@@ -1666,6 +1767,32 @@ bool cohesion_not_negative(double c);
 // ground_cohesion_port: the cohesion at the clay's top as the bearing check rounds it (to 0.001),
 // under the port standard (kijun 1).
 bool port_cohesion_usable(int kijun, double c_rounded);
+
+// ground_phi_formula: Nγ = (Nq − 1)·tan 1.4φ has a meaning below 1.4φ = 90°.
+inline constexpr double kSandPhiFormulaMax = 90.0 / 1.4;
+// The bearing check computes the section's Nγ and Nq from its φ: the sandy formula (kinds 1, 2,
+// 4) with the factors computed (nr_nq_sw 1).
+bool sand_factors_computed(int kind, int nr_nq_sw);
+bool sand_phi_has_factors(double phi);
+
+// Values no soil, fill or block has.
+// unit_weight_size: the largest unit weight of each class (kN/m³).
+inline constexpr double kSoilGammaMax = 30.0;    // a soil or fill in air or saturated
+inline constexpr double kSoilGammaSubMax = 20.0; // the same submerged
+inline constexpr double kBlockGammaMax = 40.0;   // a block, heavyweight concrete about 38
+inline constexpr double kWaterGammaMax = 12.0;   // sea water 10.1, a heavy brine below 12
+bool unit_weight_within(double v, double max);
+// phi_size: no sand or backfill has a φ above 50°.
+inline constexpr double kPhiMax = 50.0;
+bool phi_within(double phi);
+// The run multiplies the earth pressure by its reduction coefficient where it lies outside the band
+// 1 ± 0.0001, the box's last digit.
+bool earth_pressure_reduced(double v);
+// earth_pressure_reduction: a reduction the run takes not above 1.
+bool reduction_not_above_one(double v);
+// fill_layer_weightless: a layer thick somewhere whose unit weights the block weighs it by (its
+// saturated and submerged ones, and the wet one where wet_read) are all 0.
+bool fill_layer_weightless(double thickness, double sat, double wet, double sub, bool wet_read);
 
 // Seismic coefficients of the seismic cases. A coefficient below the tolerance counts as 0.
 struct SeismicKh {

@@ -31,6 +31,9 @@ PassiveFormula passive_formula(double phi_deg, double delta_deg, double theta) {
   const double rad_k = s_pd * s_pt / c_dt;
   if (!(rad_e >= 0.0 && rad_k >= 0.0))
     return fail(PassiveFault::radicand_negative, rad_e);
+  // sin(φ + |δ|)·sin(φ − θ') / cos(|δ| + θ') reaches 1 where cos(φ + |δ|) reaches 0, whatever θ'.
+  if (!(rad_k < 1.0))
+    return fail(PassiveFault::kp_pole, rad_k);
   f.e = std::tan(phi - delta) + std::sqrt(rad_e) / c_pd;
   if (!(std::fabs(f.e) > 1e-12))
     return fail(PassiveFault::e_zero, f.e);
@@ -53,6 +56,9 @@ std::string passive_fault_text(const PassiveFormula& f) {
     return "cos(φ − δ) = 0（φ + |δ| = 90°）";
   case PassiveFault::radicand_negative:
     return plat::fmt("根号内 sin(φ − δ)・cos(δ − θ') / sin(φ − θ') = %.4f ＜ 0（φ + |δ| が180°超）",
+                     f.value);
+  case PassiveFault::kp_pole:
+    return plat::fmt("根号内 sin(φ − δ)・sin(φ − θ') / cos(δ − θ') = %.4f ≧ 1（φ + |δ| が90°以上）",
                      f.value);
   case PassiveFault::e_zero:
     return "tan(φ − δ) + √(sin(φ − δ)・cos(δ − θ') / sin(φ − θ')) / cos(φ − δ) = 0";

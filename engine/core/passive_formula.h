@@ -14,6 +14,8 @@ enum class PassiveFault {
   delta_theta_right,   // cos(δ - θ') <= 0: |δ| + θ' of 90° or more
   phi_delta_right,     // cos(φ - δ) = 0: φ + |δ| = 90°
   radicand_negative,   // a radicand below 0: φ + |δ| above 180°
+  kp_pole,             // the coefficient's radicand 1 or above: φ + |δ| of 90° or more, where Kp
+                       // has passed its pole and falls, then turns negative
   e_zero,              // the wedge's denominator e = 0
   kp_infinite,         // the coefficient's denominator 0: a radicand of 1
 };

@@ -9,6 +9,7 @@
 #include "engine/core/engine_run.h"
 #include "engine/core/input_codes.h"
 #include "engine/core/input_domains.h"
+#include "engine/core/input_relations.h"
 #include "engine/core/relation_points.h"
 #include "engine/core/tables.h"
 #include "platform/numtext.h"
@@ -19,9 +20,6 @@ namespace {
 constexpr int kGyomuNmWidth = 60;
 constexpr int kTideNmWidth = 15;
 constexpr int kGaiNameWidth = 20;
-
-// The system's tolerance for "differs from 1.0".
-constexpr double kRedTolerance = 0.0001;
 
 // The partial-factor rows that the older six-column table fills, in file order.
 constexpr int kOldPsfRows[] = {0, 1, 2, 15, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 13, 16, 17};
@@ -101,9 +99,11 @@ void read_jib_section(CalLines& in, jib_rec& s, bool in_use) {
   noted_relations().jib_depth_line[&s - g.jib_tbl][0] = in.line_no();
   in.items()(s.dn, dom::ground_depth, in_use);
   noted_relations().jib_depth_line[&s - g.jib_tbl][1] = in.line_no();
-  in.items()(s.beta, dom::ground_shape, in_use)(s.nr, dom::ground_value, in_use)(
-      s.nq, dom::ground_value, in_use)(s.phi, dom::ground_phi, in_use)(s.n_avg, dom::n_value,
-                                                                       in_use)(s.phi_formula);
+  noted_relations().jib_phi_line[&s - g.jib_tbl] = in.line_no() + 1;
+  // β is read by the sandy formula alone.
+  in.items()(s.beta, dom::ground_shape, in_use && ground_uses_beta(s.type))(
+      s.nr, dom::ground_value, in_use)(s.nq, dom::ground_value, in_use)(
+      s.phi, dom::ground_phi, in_use)(s.n_avg, dom::n_value, in_use)(s.phi_formula);
   in.items()(s.clay_k, dom::ground_value, in_use)(s.clay_c, dom::ground_value, in_use);
   in.items()(s.scp_alpha, dom::ground_value, in_use)(s.scp_phi, dom::ground_phi, in_use)(
       s.scp_gamma, dom::ground_value, in_use)(s.scp_nr, dom::ground_value, in_use)(
@@ -568,10 +568,7 @@ void read_anchor_strength(CalLines& in) {
 // The earth-pressure reduction factor and whether it differs from 1.
 void read_doatsu_red(CalLines& in) {
   in.items()(g.doatsu_red, dom::doatsu_red);
-  // Compared with the band's ends rather than by |red - 1|: 1 - 0.9999 comes out a hair below
-  // 0.0001 in binary, and a factor entered as 0.9999 differs from 1 by the tolerance.
-  g.doatsu_red_sw =
-      (g.doatsu_red <= 1.0 - kRedTolerance || g.doatsu_red >= 1.0 + kRedTolerance) ? 1 : 0;
+  g.doatsu_red_sw = earth_pressure_reduced(g.doatsu_red) ? 1 : 0;
 }
 
 // The line of each other force's factors, judged once the moments on a later line tell where a

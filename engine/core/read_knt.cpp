@@ -7,6 +7,8 @@
 #include "engine/core/check_relations.h"
 #include "engine/core/input_codes.h"
 #include "engine/core/input_domains.h"
+#include "engine/core/input_relations.h"
+#include "engine/core/relation_points.h"
 #include "engine/core/tables.h"
 
 namespace eng {
@@ -71,6 +73,23 @@ void read_point(CalLines& in, knt_rec& k, int i) {
       &noted_relations().knt_gamma_line[i][1]);
 }
 
+// The fill of each point that computes its passive resistance, once the method and every point's
+// switch are read (line 409 + k: γ, γ', φ, δ and k' its fifth to ninth items); k' where the
+// seismic state is computed.
+void judge_passive_fills(const CalLines& in) {
+  const bool seismic = passive_state_computed(true, g.case_sw, g.tide_trial_sw);
+  for (int k : passive_fill_points(g.uragome_method, point_views())) {
+    const knt_rec& p = g.knt_tbl[k];
+    const int line = 409 + k;
+    in.judge_at(line, 5, p.pp_val[3], dom::pp_gamma);
+    in.judge_at(line, 6, p.pp_val[4], dom::pp_gamma);
+    in.judge_at(line, 7, p.pp_val[5], dom::pp_phi);
+    in.judge_at(line, 8, p.pp_val[6], dom::pp_delta);
+    if (seismic)
+      in.judge_at(line, 9, p.pp_v3, dom::pp_kd);
+  }
+}
+
 } // namespace
 
 void read_knt() {
@@ -100,13 +119,18 @@ void read_knt() {
   // (computed); any other value would leave the passive resistance out without a word.
   for (int i = 0; i < kKntMax; ++i) {
     knt_rec& k = g.knt_tbl[i];
-    in.items()(k.pp_sw)(k.pp_val, dom::pp_value, false)(k.pp_v3, dom::pp_value)(
-        k.pp_v1, dom::pp_value)(k.pp_v2, dom::pp_value)(k.pp_i);
+    // The fill's own values are judged once every point's switch is read.
+    in.items()(k.pp_sw)(k.pp_val[0], dom::pp_value, false)(k.pp_val[1], dom::pp_value, false)(
+        k.pp_val[2], dom::pp_value, false)(k.pp_val[3], dom::pp_gamma, false)(
+        k.pp_val[4], dom::pp_gamma, false)(k.pp_val[5], dom::pp_phi, false)(k.pp_val[6],
+                                                                            dom::pp_delta, false)(
+        k.pp_v3, dom::pp_kd, false)(k.pp_v1, dom::pp_value)(k.pp_v2, dom::pp_value)(k.pp_i);
     if (i < g.knt_cnt)
       in.check_code(k.pp_sw, code::pp_sw);
   }
   for (knt_rec& k : g.knt_tbl)
     in.items()(k.lay.lay_sw);
+  judge_passive_fills(in);
   in.end_of_file();
 }
 

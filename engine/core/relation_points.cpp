@@ -1,6 +1,7 @@
 #include "engine/core/relation_points.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/core/design_rwl.h"
@@ -122,11 +123,15 @@ GroundGammaValuesRead ground_gamma_values_read(int kind, double d3) {
   return r;
 }
 
-GroundGammasRead ground_gammas_read(int kind, double d3) {
+GroundGammasRead ground_gammas_judged(int kind, double d3, const double air[3],
+                                      const double sub[3]) {
   const GroundGammaValuesRead v = ground_gamma_values_read(kind, d3);
+  const auto typed = [](double g) { return std::fabs(g) >= kRelationTol; };
   GroundGammasRead r;
-  for (int i = 0; i < 3; ++i)
-    r.pair[i] = v.value[i][0] && v.value[i][1];
+  for (int i = 0; i < 3; ++i) {
+    const bool a = v.value[i][0], s = v.value[i][1];
+    r.pair[i] = (a && s) || (a && typed(sub[i])) || (s && typed(air[i]));
+  }
   return r;
 }
 

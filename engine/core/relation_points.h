@@ -90,15 +90,16 @@ std::optional<double> ground_base_level(const std::vector<PointView>& points);
 // counted study point, whose base reaction it takes.
 int ground_sections_read(int jib_cnt, const std::vector<PointView>& points);
 
-// ground_gamma: the unit-weight pairs γa, γb, γc (in that order) of a section of this kind whose
-// weights in air and submerged the bearing check both reads. The mound's for every kind; the
-// layer's below it where a reaction is spread through it (sand over clay or SCP; sand alone takes
-// only γb' in its Nγ term); the overburden's where sand or clay take it (not a clay whose forced
-// overburden D3, taken submerged, replaces it; SCP ground weighs its overburden with γa).
+// ground_gamma: the unit-weight pairs γa, γb, γc (in that order) of a section of this kind that
+// are judged against each other, air[i] and sub[i] the values typed: where the bearing check
+// reads both (below), and where it reads one and the other is typed (not 0), a slip of one of the
+// two (sand's γb typed beside the γb' its Nγ term reads). A pair of which it reads one, the other
+// left 0, is not judged: rock's γb.
 struct GroundGammasRead {
   bool pair[3] = {};
 };
-GroundGammasRead ground_gammas_read(int kind, double d3);
+GroundGammasRead ground_gammas_judged(int kind, double d3, const double air[3],
+                                      const double sub[3]);
 // Each unit weight the bearing check reads, by pair (γa, γb, γc) and state (0 in air, 1
 // submerged); a pair above is read where both its values are. Sand's Nγ term reads γb', and a
 // clay's forced overburden D3 reads γc'.

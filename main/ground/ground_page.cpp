@@ -402,10 +402,13 @@ void GroundFaiChanged(GroundForm& f, GroundContext c) {
   const double fai = Num(f.txt_gm4[kInFai]);
   double ng = 0, nq = 0;
   OncePerLoad msg(c.msg, f.table_message_shown);
-  if (f.Opt_Jb_NrNq[0])
+  f.fai_note.clear();
+  if (f.Opt_Jb_NrNq[0]) {
     GetBearingFactorsFromTable(c.prj, fai, ng, nq, msg);
-  else
+  } else {
     CalcBearingFactors(c.prj, fai, ng, nq);
+    f.fai_note = BearingPhiNote(fai);
+  }
   ShowFactors(f, c, kInNGamma, kInNq, ng, nq);
 }
 

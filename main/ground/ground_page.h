@@ -100,6 +100,9 @@ struct GroundForm {
 
   // The table file's "NotFound" message has been shown since the page was loaded.
   bool table_message_shown = false;
+  // What the page says of the φ it computes the factors from ("計算値"), for the status bar;
+  // empty where there is nothing to say.
+  std::string fai_note;
 
   GroundForm();
 };

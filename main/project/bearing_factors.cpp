@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/input_relations.h"
 #include "main/project/marume.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
@@ -97,7 +98,7 @@ bool GetBearingFactorsFromTable(const Project& prj, double phi, double& nGamma, 
 
 bool CalcBearingFactors(const Project& prj, double phi, double& nGamma, double& nQ) {
   nGamma = nQ = 0;
-  if (!PhiAccepted(phi))
+  if (!PhiAccepted(phi) || !eng::sand_phi_has_factors(phi))
     return false;
   const double r = phi * plat::kPiMainProgram / 180.0;
   const double s = std::sin(r);
@@ -109,6 +110,17 @@ bool CalcBearingFactors(const Project& prj, double phi, double& nGamma, double& 
   nQ = RoundValue(nq, 0.01, 0, prj.MarumeRuleSw, prj.MarumeSw);
   nGamma = RoundValue(ng, 0.01, 0, prj.MarumeRuleSw, prj.MarumeSw);
   return true;
+}
+
+std::string BearingPhiNote(double phi) {
+  if (!eng::sand_phi_has_factors(phi))
+    return plat::fmt("φ = %.3f° では 1.4φ が90°以上になり tan 1.4φ が意味を持たないため、"
+                     "支持力係数 Nγ は計算できません（φ は %.2f° 未満）。",
+                     phi, eng::kSandPhiFormulaMax);
+  if (!eng::phi_within(phi))
+    return plat::fmt("φ = %.3f° は%g°を超えています。砂質土の φ として値を確認して下さい。", phi,
+                     eng::kPhiMax);
+  return {};
 }
 
 } // namespace qlv

@@ -3,6 +3,8 @@
 // as proposals for its factor fields.
 #pragma once
 
+#include <string>
+
 #include "main/project/project.h"
 #include "platform/messages.h"
 
@@ -23,8 +25,12 @@ bool GetBearingFactorsFromTable(const Project& prj, double phi, double& nGamma, 
 
 // Nq = (1 + sin φ) / (1 − sin φ) · exp(π tan φ), Nγ = (Nq − 1) · tan(1.4 φ), both rounded to 0.01
 // by the project's rule; no cap at 40 degrees. Returns false, with both factors 0, for a φ outside
-// 0 <= φ < 90 and where the formula gives no usable factor (from about 64.3 degrees on, where
-// tan(1.4 φ) turns negative).
+// 0 <= φ < 90 and where tan(1.4 φ) has no meaning (from 90/1.4 = 64.29 degrees on, as the check
+// before a run stops it).
 bool CalcBearingFactors(const Project& prj, double phi, double& nGamma, double& nQ);
+
+// What the ground page says of a φ from which it computes the factors: none below 50 degrees;
+// above it, that no sand reaches it; from 64.29 on, why no factor is shown (UTF-8).
+std::string BearingPhiNote(double phi);
 
 } // namespace qlv

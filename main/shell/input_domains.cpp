@@ -468,24 +468,49 @@ void StudyPoints(std::vector<DomainBinding>& b) {
       dom::soil_gamma, "γsat", [](Project& p) -> double& { return p.HaimenGamma[0][2]; },
       [](KntRec& k, int j) -> double& { return k.LyrGamma[j][2]; });
   // The passive resistance: the values entered per case, and those of the formula.
-  add(dom::pp_value, [](Project& p, Out& o) {
+  auto at = [](const Project& p, int k) { return "受働抵抗（検討点 " + KntName(p, k, false); };
+  add(dom::pp_value, [at](Project& p, Out& o) {
     for (int k = 0; k < kKntMax; ++k) {
-      const std::string at = "受働抵抗（検討点 " + KntName(p, k, false);
       for (int c = 0; c < kCaseCnt; ++c) {
-        o.push_back({at + " " + eng::given_table_caption(c) + "）", &p.PpVal[k][c]});
-        o.push_back({at + " " + eng::given_table_caption(c) + " モーメント）", &p.PpValMr[k][c]});
+        o.push_back({at(p, k) + " " + eng::given_table_caption(c) + "）", &p.PpVal[k][c]});
+        o.push_back(
+            {at(p, k) + " " + eng::given_table_caption(c) + " モーメント）", &p.PpValMr[k][c]});
       }
       PpRec& r = p.PpDat[k];
-      for (auto [name, v] :
-           {std::pair{" 天端標高", &r.TopLv}, std::pair{" 天端幅", &r.TopW},
-            std::pair{" 底面幅", &r.BaseW}, std::pair{" γ", &r.Gamma}, std::pair{" γ'", &r.GammaW},
-            std::pair{" φ", &r.Phi}, std::pair{" δ", &r.Delta}, std::pair{" k'", &r.Kd}})
-        o.push_back({at + name + "）", v});
+      for (auto [name, v] : {std::pair{" 天端標高", &r.TopLv}, std::pair{" 天端幅", &r.TopW},
+                             std::pair{" 底面幅", &r.BaseW}})
+        o.push_back({at(p, k) + name + "）", v});
       // Kept in the file, without a box in the dialog.
       for (double* v : {&r.Spare1, &r.Spare2})
-        o.push_back({at + "）", v});
+        o.push_back({at(p, k) + "）", v});
     }
   });
+  // The fill of the points that compute it (k' in the seismic state).
+  auto fill = [&add, at](const eng::ItemDomain& row, const char* name, double PpRec::*field,
+                         bool seismic) {
+    add(
+        row,
+        [at, name, field, seismic](Project& p, Out& o) {
+          const std::vector<int> computed = eng::passive_fill_points(p.PpMode, PointViews(p));
+          const bool state = eng::passive_state_computed(seismic, p.CaseSw.data(), p.TideTrialSw);
+          for (int k = 0; k < kKntMax; ++k)
+            o.push_back(
+                {at(p, k) + " " + name + "）", &(p.PpDat[k].*field),
+                 state && std::find(computed.begin(), computed.end(), k) != computed.end()});
+        },
+        [](Project& p) {
+          p.PpMode = 1;
+          p.KntCnt = std::max(p.KntCnt, 1);
+          p.KntDat[0].No = std::max(p.KntDat[0].No, 0);
+          p.PpDat[0].Sw = 2;
+          p.CaseSw[1] = 1;
+        });
+  };
+  fill(dom::pp_gamma, "γ", &PpRec::Gamma, false);
+  fill(dom::pp_gamma, "γ'", &PpRec::GammaW, false);
+  fill(dom::pp_phi, "φ", &PpRec::Phi, false);
+  fill(dom::pp_delta, "δ", &PpRec::Delta, false);
+  fill(dom::pp_kd, "k'", &PpRec::Kd, true);
 }
 
 // 地盤条件: the sections in use are judged, the others held to their size.
@@ -517,10 +542,18 @@ void Ground(std::vector<DomainBinding>& b) {
       o.push_back({at + " D3", &s.D3});
     }
   });
-  add(dom::ground_shape, [](Project& p, Out& o) {
-    for (int i = 0; i < kJbMax; ++i)
-      o.push_back({SectionName(i) + " " + Box(dom::ground_shape), &p.JbDat[i].Beta});
-  });
+  // The sandy formula alone reads β.
+  add(
+      dom::ground_shape,
+      [](Project& p, Out& o) {
+        for (int i = 0; i < kJbMax; ++i)
+          o.push_back({SectionName(i) + " " + Box(dom::ground_shape), &p.JbDat[i].Beta,
+                       i < JbCount(p) && eng::ground_uses_beta(p.JbDat[i].Type)});
+      },
+      [](Project& p) {
+        p.JbCnt = std::max(p.JbCnt, 1);
+        p.JbDat[0].Type = eng::ground_kind::sand;
+      });
   add(dom::ground_level, [](Project& p, Out& o) {
     for (int i = 0; i < kJbMax; ++i) {
       o.push_back({SectionName(i) + " 粘着力" + Box(dom::ground_level), &p.JbDat[i].ClayCLv});

@@ -203,6 +203,7 @@ private:
         {&eng::rel::fill_gamma, By<&WeightFinders::FillGammas>},
         {&eng::rel::fill_gamma_dry, By<&WeightFinders::FillDryLayers>},
         {&eng::rel::fill_gamma_sub_zero, By<&WeightFinders::FillSubMissing>},
+        {&eng::rel::fill_layer_weightless, By<&WeightFinders::FillWeightless>},
         {&eng::rel::block_overlap, By<&BlockFinders::BlockOverlap>},
         // Levels in their order, lengths that add up, given tables that fit.
         {&eng::rel::pull_out_row_overlap, By<&LevelFinders::PullOutOverlaps>},
@@ -264,8 +265,11 @@ private:
         {&eng::rel::pull_out_gamma_dry, By<&WeightFinders::PullOutDryRows>},
         {&eng::rel::passive_fill_gamma, By<&WeightFinders::PassiveFillGammas>},
         {&eng::rel::passive_fill_crown, By<&WeightFinders::PassiveFillCrowns>},
+        {&eng::rel::passive_fill_sub_zero, By<&WeightFinders::PassiveFillSubZero>},
         {&eng::rel::passive_fill_gamma_dry, By<&WeightFinders::PassiveFillDry>},
+        {&eng::rel::passive_fill_sub_missing, By<&WeightFinders::PassiveFillSubMissing>},
         {&eng::rel::block_buoyancy, By<&WeightFinders::BlockBuoyancy>},
+        {&eng::rel::unit_weight_size, By<&WeightFinders::UnitWeightSizes>},
         {&eng::rel::block_weight_class, By<&WeightFinders::BlockWeightClasses>},
         // other forces
         {&eng::rel::gai_moment_given, By<&LoadFinders::GaiMomentsGiven>},
@@ -274,9 +278,10 @@ private:
         {&eng::rel::gai_factor_zero, By<&LoadFinders::GaiFactorsZero>},
         // Passive fill, bearing and seismic coefficients.
         {&eng::rel::passive_fill_width, By<&GroundFinders::PassiveFillWidths>},
-        {&eng::rel::passive_fill_kd, By<&GroundFinders::PassiveFillKd>},
         {&eng::rel::passive_formula, By<&GroundFinders::PassiveFormula>},
+        {&eng::rel::passive_delta_phi, By<&GroundFinders::PassiveDeltaPhi>},
         {&eng::rel::passive_fill_above_crown, By<&GroundFinders::PassiveFillAboveCrown>},
+        {&eng::rel::ground_phi_formula, By<&GroundFinders::GroundPhiFormula>},
         {&eng::rel::ground_beta, By<&GroundFinders::GroundBeta>},
         {&eng::rel::ground_depth, By<&GroundFinders::GroundDepths>},
         {&eng::rel::ground_cohesion_sign, By<&GroundFinders::GroundCohesionSign>},
@@ -286,6 +291,7 @@ private:
         {&eng::rel::seismic_inertia_zero, By<&LoadFinders::SeismicInertiaZero>},
         {&eng::rel::seismic_all_zero, By<&LoadFinders::SeismicAllZero>},
         {&eng::rel::apparent_kh_below, By<&LoadFinders::ApparentKhBelow>},
+        {&eng::rel::phi_size, By<&GroundFinders::PhiSizes>},
         // Factors on the unsafe side of 1; the pull-out check's coefficients.
         {&eng::rel::safety_factor_side, By<&WeightFinders::SafetyFactorSides>},
         {&eng::rel::partial_factor_side, By<&WeightFinders::PartialFactorSides>},
@@ -294,6 +300,7 @@ private:
         {&eng::rel::pull_out_coefficient_sign, By<&WeightFinders::PullOutCoefficientSigns>},
         {&eng::rel::pull_out_coefficient_size, By<&WeightFinders::PullOutCoefficientSizes>},
         {&eng::rel::friction_size, By<&WeightFinders::FrictionSizes>},
+        {&eng::rel::earth_pressure_reduction, By<&WeightFinders::EarthPressureReduction>},
         // The wave against the water in front, the uplift's toe points, the embankment's shape.
         {&eng::rel::wave_dry_front, By<&LoadFinders::WaveDryFronts>},
         {&eng::rel::uplift_toe_order, By<&BlockFinders::UpliftToeOrder>},

@@ -181,9 +181,10 @@ public:
   using RelationFinder::RelationFinder;
 
   Lines PassiveFillWidths() const;
-  Lines PassiveFillKd() const;
   Lines PassiveFormula() const;
+  Lines PassiveDeltaPhi() const;
   Lines PassiveFillAboveCrown() const;
+  Lines GroundPhiFormula() const;
   Lines GroundBeta() const;
   Lines GroundDepths() const;
   Lines GroundSeabed() const;
@@ -192,6 +193,7 @@ public:
   Lines GroundCohesionLevel() const;
   Lines FaiThickness() const;
   Lines GroundD3() const;
+  Lines PhiSizes() const;
 
 private:
   template <class F> Lines EachPassiveFill(F&& f) const;
@@ -259,6 +261,7 @@ public:
   Lines FillGammas() const;
   Lines FillDryLayers() const;
   Lines FillSubMissing() const;
+  Lines FillWeightless() const;
   Lines BackfillGammas() const;
   Lines GroundGammas() const;
   Lines EmbankmentGammas() const;
@@ -266,8 +269,11 @@ public:
   Lines PassiveFillCrowns() const;
   Lines PullOutGammas() const;
   Lines PassiveFillDry() const;
+  Lines PassiveFillSubZero() const;
+  Lines PassiveFillSubMissing() const;
   Lines PullOutDryRows() const;
   Lines BlockBuoyancy() const;
+  Lines UnitWeightSizes() const;
   Lines BlockWeightClasses() const;
   Lines SafetyFactorSides() const;
   Lines PartialFactorSides() const;
@@ -276,6 +282,7 @@ public:
   Lines PullOutCoefficientSigns() const;
   Lines PullOutCoefficientSizes() const;
   Lines FrictionSizes() const;
+  Lines EarthPressureReduction() const;
 
 private:
   using FillSpan = std::pair<double, double>; // a fill layer's (top, bottom)
@@ -286,12 +293,15 @@ private:
   };
   static int FillCount(const BlkRec& b);
   static FillLayer FillLayerOf(const BlkRec& b, int j);
+  // "  ブロックA   裏込め 第1層 裏埋土   <between>飽和 = 19.000 ,   湿潤 = 17.000 ,   水中 = 9.000"
+  std::string FillLayerLine(int slot, int j, const std::string& between) const;
   template <class Counts, class Prefer, class Visit>
   void EachFillLayer(bool wet_only, Counts counts, Prefer prefer, Visit visit) const;
   static void Pair(Lines& lines, const std::string& what, const std::string& air_name,
                    const double& air, const std::string& sub_name, const double& sub);
   std::vector<std::pair<double, double>> ComputedWaters() const;
   std::optional<double> LowestRwl() const;
+  template <class F> Lines EachPassiveSubZero(F&& weighed) const;
   std::optional<double> HighestWater() const;
   static void Side(Lines& lines, eng::FactorRole role, const std::string& box, const double& v);
   static std::string InState(const eng::ItemDomain& d, int s);

@@ -23,6 +23,7 @@
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
 #include "main/shell/input_domains.h"
+#include "platform/numtext.h"
 #include "platform/pi.h"
 
 namespace qlv::relation {
@@ -45,16 +46,6 @@ Lines GroundFinders::PassiveFillWidths() const {
   });
 }
 
-// k' is the fill's seismic angle in the seismic cases only.
-Lines GroundFinders::PassiveFillKd() const {
-  if (!SeismicComputed())
-    return {};
-  return EachPassiveFill([](const PpRec& f, const std::string& at, Lines& lines) {
-    if (eng::typed_negative(f.Kd))
-      lines.push_back({at + "k' = " + F3(f.Kd), Ons(f.Kd)});
-  });
-}
-
 // θ' = 0 in the normal and receding-wave states, atan k' in the seismic one.
 Lines GroundFinders::PassiveFormula() const {
   return EachPassiveFill([&](const PpRec& f, const std::string& at, Lines& lines) {
@@ -67,6 +58,13 @@ Lines GroundFinders::PassiveFormula() const {
                            " ：" + eng::passive_fault_text(m.f),
                        m.seismic ? Ons(f.Phi, f.Delta, f.Kd) : Ons(f.Phi, f.Delta)});
     }
+  });
+}
+
+Lines GroundFinders::PassiveDeltaPhi() const {
+  return EachPassiveFill([](const PpRec& f, const std::string& at, Lines& lines) {
+    if (!eng::passive_delta_within_phi(f.Phi, f.Delta))
+      lines.push_back({at + "φ = " + F3(f.Phi) + " ,   δ = " + F3(f.Delta), Ons(f.Phi, f.Delta)});
   });
 }
 
@@ -112,6 +110,16 @@ std::vector<eng::GroundView> GroundFinders::Sections() const {
                    s.D3});
   }
   return out;
+}
+
+// Where the bearing check computes Nγ and Nq from the section's φ.
+Lines GroundFinders::GroundPhiFormula() const {
+  return EachGround([](const JbRec& s, double, const std::string& at, Lines& lines) {
+    if (eng::sand_factors_computed(s.Type, s.NrNqSw) && !eng::sand_phi_has_factors(s.Phi))
+      lines.push_back({at + "φ = " + F3(s.Phi) + " ,   1.4φ = " + F3(1.4 * s.Phi) + "° （φ は " +
+                           plat::fmt("%.2f", eng::kSandPhiFormulaMax) + "° 未満）",
+                       Ons(s.Phi)});
+  });
 }
 
 Lines GroundFinders::GroundBeta() const {
@@ -250,6 +258,31 @@ Lines GroundFinders::GroundD3() const {
     if (eng::forced_overburden_read(s.Type) && eng::typed_negative(s.D3))
       lines.push_back({at + "Ｄ3 = " + F3(s.D3), Ons(s.D3)});
   });
+}
+
+// Every φ the run reads of the backfill, of a computed passive fill, and of a sandy ground whose
+// factors the bearing check computes from it.
+Lines GroundFinders::PhiSizes() const {
+  Lines lines;
+  auto judge = [&lines](const char* page, const std::string& what, const double& phi) {
+    if (!eng::phi_within(phi))
+      lines.push_back({"  " + std::string(page) + "   " + what + " φ = " + F3(phi) + " （上限 " +
+                           F3(eng::kPhiMax) + "°）",
+                       Ons(phi)});
+  };
+  for (const eng::BackfillLayer& l : eng::backfill_layers(prj_.HaimenSw, points_))
+    judge(eng::dom::kSoilPage,
+          l.point < 0 ? std::string("背面土")
+                      : "検討点 " + KntName(prj_, l.point, true) + " 第" +
+                            std::to_string(l.layer + 1) + "層",
+          l.point < 0 ? prj_.HaimenPhi[0] : prj_.KntDat[l.point].LyrPhi[l.layer]);
+  for (int k : eng::passive_fill_points(prj_.PpMode, points_))
+    judge(eng::dom::kPpPage, "検討点 " + KntName(prj_, k, true) + " 受働抵抗の埋土",
+          prj_.PpDat[k].Phi);
+  for (int i = 0; i < eng::ground_sections_read(prj_.JbCnt, points_); ++i)
+    if (eng::sand_factors_computed(prj_.JbDat[i].Type, prj_.JbDat[i].NrNqSw))
+      judge(eng::dom::kGroundPage, Letter('A' + i) + "断面", prj_.JbDat[i].Phi);
+  return lines;
 }
 
 } // namespace qlv::relation

@@ -25,6 +25,7 @@
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
 #include "main/shell/input_domains.h"
+#include "platform/numtext.h"
 
 namespace qlv::relation {
 
@@ -75,20 +76,24 @@ Lines WeightFinders::FillGammas() const {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const BlkRec& b = prj_.BlkDat[slot];
     const eng::BlockWeights w = eng::block_weights(b.Kind);
-    // The L-shaped block's layers are its backfill.
-    const std::string layer = w.fill == eng::FillLayers::lbk ? "裏込め " : "";
     for (int j = 0; j < FillCount(b); ++j) {
       const FillLayer l = FillLayerOf(b, j);
       if (!eng::fill_gamma_sound(l.sat, l.sub) ||
           (w.fill_wet && !eng::unit_weight_sound(l.wet, l.sub)))
-        lines.push_back({"  " + BlockName(prj_, slot) + "   " + layer + "第" +
-                             std::to_string(j + 1) + "層 " + l.name + "   飽和 = " + F3(l.sat) +
-                             (w.fill_wet ? " ,   湿潤 = " + F3(l.wet) : std::string()) +
-                             " ,   水中 = " + F3(l.sub),
-                         Ons(l.sat, l.wet, l.sub)});
+        lines.push_back({FillLayerLine(slot, j, ""), Ons(l.sat, l.wet, l.sub)});
     }
   }
   return lines;
+}
+
+std::string WeightFinders::FillLayerLine(int slot, int j, const std::string& between) const {
+  const BlkRec& b = prj_.BlkDat[slot];
+  const eng::BlockWeights w = eng::block_weights(b.Kind);
+  const FillLayer l = FillLayerOf(b, j);
+  // The L-shaped block's layers are its backfill.
+  return "  " + BlockName(prj_, slot) + "   " + (w.fill == eng::FillLayers::lbk ? "裏込め " : "") +
+         "第" + std::to_string(j + 1) + "層 " + l.name + "   " + between + "飽和 = " + F3(l.sat) +
+         (w.fill_wet ? " ,   湿潤 = " + F3(l.wet) : std::string()) + " ,   水中 = " + F3(l.sub);
 }
 
 // The fill layers eng::block_weights names for a block: how many it counts, and layer j.
@@ -202,6 +207,29 @@ Lines WeightFinders::FillSubMissing() const {
   return lines;
 }
 
+// A layer thick in some chamber (the thickest shown) that weighs nothing by the unit weights its
+// block weighs it by.
+Lines WeightFinders::FillWeightless() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    const eng::BlockWeights w = eng::block_weights(b.Kind);
+    for (int j = 0; j < FillCount(b); ++j) {
+      double t = 0.0;
+      if (w.fill == eng::FillLayers::lbk)
+        t = b.LbkLyrT[j];
+      else
+        for (int i = 0; i < std::clamp(b.KsnCellCntX, 0, kCellMax); ++i)
+          t = std::max(t, b.KsnLyrT[j][i]);
+      const FillLayer l = FillLayerOf(b, j);
+      if (eng::fill_layer_weightless(t, l.sat, l.wet, l.sub, w.fill_wet))
+        lines.push_back(
+            {FillLayerLine(slot, j, "層厚 = " + F3(t) + " ,   "), Ons(l.sat, l.wet, l.sub)});
+    }
+  }
+  return lines;
+}
+
 // "  <what>   <air> = 18.000 ,   <sub> = 19.000" where the pair is unsound.
 void WeightFinders::Pair(Lines& lines, const std::string& what, const std::string& air_name,
                          const double& air, const std::string& sub_name, const double& sub) {
@@ -225,13 +253,15 @@ Lines WeightFinders::BackfillGammas() const {
   return lines;
 }
 
-// The pairs each section's bearing check reads.
+// The pairs of each section the bearing check reads one of.
 Lines WeightFinders::GroundGammas() const {
   Lines lines;
   for (int i = 0; i < eng::ground_sections_read(prj_.JbCnt, points_); ++i) {
     const JbRec& s = prj_.JbDat[i];
     const std::string what = Letter('A' + i) + "断面";
-    const eng::GroundGammasRead read = eng::ground_gammas_read(s.Type, s.D3);
+    const double air[] = {s.GammaA[0], s.GammaB[0], s.GammaC[0]};
+    const double sub[] = {s.GammaA[1], s.GammaB[1], s.GammaC[1]};
+    const eng::GroundGammasRead read = eng::ground_gammas_judged(s.Type, s.D3, air, sub);
     if (read.pair[0])
       Pair(lines, what, "γa", s.GammaA[0], "γa'", s.GammaA[1]);
     if (read.pair[1])
@@ -321,6 +351,37 @@ Lines WeightFinders::PassiveFillDry() const {
   return lines;
 }
 
+// The tides the passive wedges are computed at, and each computed fill weighed by a submerged unit
+// weight of 0 at one of them in the way `water` takes.
+template <class F> Lines WeightFinders::EachPassiveSubZero(F&& weighed) const {
+  const std::vector<double> tides = eng::passive_tides(prj_.CaseTide.data(), prj_.CaseSw.data(),
+                                                       prj_.TideTrialSw, prj_.TideTrialPitch);
+  Lines lines;
+  for (int k : eng::passive_fill_points(prj_.PpMode, points_)) {
+    const KntRec& p = prj_.KntDat[k];
+    const PpRec& f = prj_.PpDat[k];
+    if (!eng::passive_sub_missing(f.GammaW))
+      continue;
+    for (double tide : tides)
+      if (weighed(eng::passive_water(tide, p.Y, f.TopLv, prj_.PpFpConv))) {
+        lines.push_back({"  検討点 " + KntName(prj_, k, true) + "   天端標高 = " + F3(f.TopLv) +
+                             " ,   検討点の高さ = " + F3(p.Y) + " ,   潮位 = " + F3(tide) +
+                             " ,   水上 = " + F3(f.Gamma) + " ,   水中 = " + F3(f.GammaW),
+                         Ons(f.GammaW)});
+        break;
+      }
+  }
+  return lines;
+}
+
+Lines WeightFinders::PassiveFillSubZero() const {
+  return EachPassiveSubZero([](eng::PassiveWater w) { return w == eng::PassiveWater::converted; });
+}
+
+Lines WeightFinders::PassiveFillSubMissing() const {
+  return EachPassiveSubZero([](eng::PassiveWater w) { return w == eng::PassiveWater::submerged; });
+}
+
 Lines WeightFinders::PullOutDryRows() const {
   const std::optional<double> rwl = LowestRwl();
   if (prj_.SnakaSw != 1 || !rwl)
@@ -366,6 +427,104 @@ Lines WeightFinders::BlockBuoyancy() const {
                          " ,   水中 = " + F3(sub) + " ,   差 = " + F3(air - sub) +
                          " ,   水の単位体積重量 = " + F3(prj_.GammaW),
                      Ons(b, prj_.GammaW, prj_.CaseTide, prj_.CaseRwl)});
+  }
+  return lines;
+}
+
+// Every unit weight the run reads, by its material: "  <page>   <what> = 180.000 （上限 30.000）".
+Lines WeightFinders::UnitWeightSizes() const {
+  Lines lines;
+  auto judge = [&lines](const char* page, const std::string& what, const double& v, double max) {
+    if (!eng::unit_weight_within(v, max))
+      lines.push_back(
+          {"  " + std::string(page) + "   " + what + " = " + F3(v) + " （上限 " + F3(max) + "）",
+           Ons(v)});
+  };
+  // A soil or fill: in air or saturated, and submerged.
+  auto soil = [&](const char* page, const std::string& what, const double& v, bool submerged) {
+    judge(page, what, v, submerged ? eng::kSoilGammaSubMax : eng::kSoilGammaMax);
+  };
+  judge(eng::dom::kJkn1, "水の単位体積重量", prj_.GammaW, eng::kWaterGammaMax);
+  if (prj_.DosuiRwlSw == 1)
+    soil(eng::dom::kJkn3, "動水圧用γ", prj_.DosuiRwlGamma, false);
+  // The backfill.
+  static constexpr const char* kSoil[] = {"γt", "γ'", "γsat"};
+  for (const eng::BackfillLayer& l : eng::backfill_layers(prj_.HaimenSw, points_)) {
+    const int k = l.point, j = l.layer;
+    const auto& v = k < 0 ? prj_.HaimenGamma[0] : prj_.KntDat[k].LyrGamma[j];
+    const std::string what =
+        k < 0 ? std::string("背面土")
+              : "検討点 " + KntName(prj_, k, true) + " 第" + std::to_string(j + 1) + "層";
+    for (int i = 0; i < 3; ++i)
+      soil(eng::dom::kSoilPage, what + " " + kSoil[i], v[i], i == 1);
+  }
+  // The ground sections: what each type's bearing check reads, the sand piles' (submerged) and
+  // the φ table's where the sandy formula takes φ from it.
+  for (int i = 0; i < eng::ground_sections_read(prj_.JbCnt, points_); ++i) {
+    const JbRec& s = prj_.JbDat[i];
+    const std::string sec = Letter('A' + i) + "断面 ";
+    const eng::GroundGammaValuesRead read = eng::ground_gamma_values_read(s.Type, s.D3);
+    const std::pair<const char*, const Arr<double, 2>*> pairs[] = {
+        {"γa", &s.GammaA}, {"γb", &s.GammaB}, {"γc", &s.GammaC}};
+    for (int p = 0; p < 3; ++p)
+      for (int a = 0; a < 2; ++a)
+        if (read.value[p][a])
+          soil(eng::dom::kGroundPage, sec + pairs[p].first + (a == 1 ? "'" : ""),
+               (*pairs[p].second)[a], a == 1);
+    if (eng::uses_scp_cohesion(s.Type))
+      soil(eng::dom::kGroundPage, sec + "砂杭 γs", s.ScpGamma, true);
+    const int rows = eng::fai_rows_read(s.Type, s.PhiFormula, s.FaiCnt);
+    for (int u = 0; u < rows; ++u)
+      soil(eng::dom::kGroundPage, sec + "φ算定 " + std::to_string(u + 1) + "行目 γ", s.FaiGamma[u],
+           false);
+    if (rows > 0 && s.FaiGammaSw == 0)
+      soil(eng::dom::kGroundPage, sec + "φ算定 全層の γ", s.FaiGammaAll, false);
+  }
+  if (prj_.MoritsuchiSw == 1)
+    for (int k = 0; k < std::clamp(prj_.MoritsuchiLayCnt, 0, kMoritsuchiLayMax); ++k) {
+      const std::string what = "第" + std::to_string(k + 1) + "層 ";
+      soil(eng::dom::kEmbankmentPage, what + "γ", prj_.MoritsuchiLayGamma[k], false);
+      soil(eng::dom::kEmbankmentPage, what + "γ'", prj_.MoritsuchiLayGammaW[k], true);
+    }
+  if (prj_.SnakaSw == 1)
+    for (int r = 0; r < std::clamp(prj_.SnakaLayCnt, 0, kSnakaLayMax); ++r) {
+      const std::string what = "セルラー抜け出し 載荷重" + std::to_string(r + 1) + " ";
+      soil(eng::dom::kJkn5, what + "水上", prj_.SnakaGamma[r], false);
+      soil(eng::dom::kJkn5, what + "水中", prj_.SnakaGammaW[r], true);
+    }
+  for (int k : eng::passive_fill_points(prj_.PpMode, points_)) {
+    const std::string what = "検討点 " + KntName(prj_, k, true) + " 受働抵抗の埋土 ";
+    soil(eng::dom::kPpPage, what + "γ", prj_.PpDat[k].Gamma, false);
+    soil(eng::dom::kPpPage, what + "γ'", prj_.PpDat[k].GammaW, true);
+  }
+  // The blocks, every unit weight they keep, and their fill layers.
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    const std::string block = BlockName(prj_, slot) + " ";
+    if (const double* v = BlockGammaArray(b)) {
+      const eng::BlockGammaPairs pairs = eng::block_gamma_pairs(b.Kind);
+      for (int i = 0; i < pairs.count; ++i)
+        judge(eng::dom::kBlockGammaPage, block + pairs.pair[i].name, v[pairs.pair[i].air],
+              eng::kBlockGammaMax);
+      judge(eng::dom::kBlockGammaPage, block + "水中", v[eng::kBlockGammaSub], eng::kBlockGammaMax);
+    }
+    // A vertical wave-absorbing block's is its weight over its volume.
+    if (b.Kind == eng::blk_kind::upright_absorbing && b.ShoV > eng::kRelationTol &&
+        !eng::unit_weight_within(b.ShoW / b.ShoV, eng::kBlockGammaMax))
+      lines.push_back({"  " + std::string(eng::dom::kBlockGammaPage) + "   " + block +
+                           "実重量 / 体積 = " + F3(b.ShoW) + " / " + F3(b.ShoV) + " = " +
+                           F3(b.ShoW / b.ShoV) + " （上限 " + F3(eng::kBlockGammaMax) + "）",
+                       Ons(b.ShoW, b.ShoV)});
+    const eng::BlockWeights w = eng::block_weights(b.Kind);
+    const std::string layer = w.fill == eng::FillLayers::lbk ? "裏込め " : "";
+    for (int j = 0; j < FillCount(b); ++j) {
+      const FillLayer l = FillLayerOf(b, j);
+      const std::string what = block + layer + "第" + std::to_string(j + 1) + "層 " + l.name + " ";
+      soil(eng::dom::kFillGammaPage, what + "飽和", l.sat, false);
+      if (w.fill_wet)
+        soil(eng::dom::kFillGammaPage, what + "湿潤", l.wet, false);
+      soil(eng::dom::kFillGammaPage, what + "水中", l.sub, true);
+    }
   }
   return lines;
 }
@@ -524,6 +683,14 @@ Lines WeightFinders::PullOutCoefficientSigns() const {
 Lines WeightFinders::PullOutCoefficientSizes() const {
   return PullOutCoefficients(
       [](double v) { return eng::factor_on_safe_side(eng::FactorRole::resistance, v); });
+}
+
+// The reduction multiplies every earth-pressure intensity where it differs from 1.
+Lines WeightFinders::EarthPressureReduction() const {
+  if (eng::reduction_not_above_one(prj_.DoatsuRed))
+    return {};
+  return {{"  " + std::string(eng::dom::doatsu_red.box) + " = " + plat::fmt("%.4f", prj_.DoatsuRed),
+           Ons(prj_.DoatsuRed)}};
 }
 
 // Every study point the check judges, as rule 7 its μ above 0.

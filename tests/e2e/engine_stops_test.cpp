@@ -110,9 +110,9 @@ const Stop kStops[] = {
      "(the formula's denominator with its figures, or the ratio 1000 steps reach)"},
     {"checks/calc_ankar.cpp", "fatal(\"必要張力を満足するアンカーが見つかりませんでした。", 1,
      Kind::named, "no anchor of the catalogue takes the required tension"},
-    // The submerged unit weight and the height are passive_fill_gamma's and passive_fill_crown's.
+    // A submerged unit weight of 0 the height above the tide is converted by, and the height.
     {"checks/calc_uragome.cpp", "fatal(kUragomeUndefinedText)", 1, Kind::foreseen,
-     "passive_fill_gamma passive_fill_crown"},
+     "passive_fill_sub_zero passive_fill_crown"},
     {"checks/calc_uragome.cpp", "fatal(passive_formula_text(", 1, Kind::foreseen,
      "passive_formula"},
     {"checks/calc_uragome.cpp", "fatal(plat::fmt(\"検討点%sの受働抵抗の埋土で、すべり面が", 1,

@@ -113,6 +113,8 @@ struct Facts {
   int knt_cnt = 0;
   int haimen_sw = 1;
   int doatsu_input = 0;
+  // A seismic case computed, or the tide-level trial, which computes L.W.L.'s seismic case.
+  bool seismic = false;
 };
 
 class Builder {
@@ -149,6 +151,7 @@ public:
     bool state_on[3] = {};
     for (int c = 0; c < 9; ++c)
       state_on[c % 3] = state_on[c % 3] || case_sw[c] == 1;
+    facts.seismic = state_on[1] || f.i(a + 6) == 1;
     const int ns = f.i(a + 158, 3), b = a + 159 + ns;
     int fai_cnt[5] = {}, line = b + 2;
     for (int s = 0; s < jb_cnt; ++s) {
@@ -211,6 +214,9 @@ public:
         for (int col = 0; col < 2; ++col)
           if (read.value[i][col])
             set(j, gamma_line[i], col + 1, named(kPositive, "地盤の単位体積重量"));
+      // β: the sandy formula's Nγ term.
+      if (type[s] == 1 || type[s] == 2 || type[s] == 4)
+        set(j, at + 5, 1, named(kPositive, "形状係数"));
       span(j, at + 5, 2, 3, kNonNegative); // Nγ, Nq
       set(j, at + 5, 4, named(kFriction, "内部摩擦角"));
       set(j, at + 5, 5, named(kNonNegative, "N値"));
@@ -387,6 +393,15 @@ public:
     for (int k = 0; k < 15; ++k) {
       const int at = 23 * k;
       const bool used = k < facts.knt_cnt && f.i(at + 1) >= 0;
+      // The fill whose passive resistance a point computes (PpMode 1 on line 391, the point's
+      // switch 2 on line 409 + k): γ, γ' fifth and sixth, φ, δ, k' (in the seismic state) after.
+      if (used && f.i(391) == 1 && f.i(409 + k) == 2) {
+        span(kt, 409 + k, 5, 6, named(kNonNegative, "埋土の単位体積重量"));
+        set(kt, 409 + k, 7, named(kFriction, "埋土の内部摩擦角"));
+        set(kt, 409 + k, 8, named(kAngle, "埋土の壁面摩擦角"));
+        if (facts.seismic)
+          set(kt, 409 + k, 9, named(kNonNegative, "埋土の震度"));
+      }
       span(kt, at + 2, 1, 1, named(Expected{}, "検討点"));
       span(kt, at + 3, 1, 1, named(Expected{}, "検討点"));
       if (used)
@@ -460,27 +475,20 @@ public:
     for (int k = 0; k < 9; ++k)
       g += f.i(line + 24, k + 1);
     const int e = line + 25 + 2 * g + 4 + g;
-    // The bearing check of each ground type weighs the mound (γa) in the reaction it spreads;
-    // γb where it spreads it on through the layer below the mound (sand over clay or SCP: sand
-    // alone takes γb' in its Nγ term only); γc as the overburden of sand and of clay (sand over
-    // SCP too; SCP ground weighs its overburden with γa, rock none), where clay's forced
-    // overburden D3 (e + 8) does not replace it by D3 submerged.
-    static constexpr bool kPairRead[7][3] = {{},
-                                             {true, false, true},   // sand
-                                             {true, true, true},    // sand over clay
-                                             {true, false, true},   // clay
-                                             {true, true, true},    // sand over SCP
-                                             {true, false, false},  // SCP
-                                             {true, false, false}}; // rock
+    // A pair is weighed against each other where both are read, or one is and the other is
+    // typed (a slip of one of them). D3 on line e + 8.
     for (int s = 0; s < jb_cnt; ++s) {
       const int at = 42 + 8 * s, type = f.i(at);
       const int lines[] = {at + 1, at + 2, 162 + s};
       for (int i = 0; i < 3; ++i) {
-        bool read = type >= 1 && type <= 6 && kPairRead[type][i];
-        if (i == 2 && type == 3 && f.d(e + 8, s + 1) > 0.0001)
-          read = false;
+        const bool air = ground_gamma_read(type, i, 0, f.d(e + 8, s + 1));
+        const bool sub = ground_gamma_read(type, i, 1, f.d(e + 8, s + 1));
+        const auto typed = [&](int position) {
+          const double v = f.d(lines[i], position);
+          return v >= 0.0001 || v <= -0.0001;
+        };
         add(j, Material::ground, s, i, eng::dom::ground_gamma, {lines[i], 2}, {{lines[i], 1}})
-            .ordered = read;
+            .ordered = (air && sub) || (air && typed(2)) || (sub && typed(1));
       }
     }
     if (f.i(e) == 1)
@@ -541,7 +549,7 @@ public:
     // takes the whole height submerged: then the water counts as standing at its crown.
     for (int k = 0; k < std::min(knt_cnt, 15); ++k)
       if (f.i(391) == 1 && f.i(23 * k + 1) >= 0 && f.i(409 + k) == 2) {
-        UnitWeightGroup& g = add("VNQKNT.CAL", Material::passive_fill, k, 0, eng::dom::pp_value,
+        UnitWeightGroup& g = add("VNQKNT.CAL", Material::passive_fill, k, 0, eng::dom::pp_gamma,
                                  {409 + k, 6}, {{409 + k, 5}});
         const double top = f.d(409 + k, 2), plane = f.d(23 * k + 3);
         g.extent = {{top, plane}};
@@ -568,6 +576,27 @@ private:
 };
 
 } // namespace
+
+// The bearing check of each ground type weighs the mound (γa) in the reaction it spreads; γb
+// where it spreads it on through the layer below the mound (sand over clay or SCP), γb' there and
+// in sand's Nγ term; γc as the overburden of sand and of clay (sand over SCP too; SCP ground
+// weighs its overburden with γa, rock none), where clay's forced overburden D3 does not replace
+// it by D3 submerged, which reads γc'.
+bool ground_gamma_read(int type, int pair, int state, double d3) {
+  static constexpr bool kValueRead[7][3][2] = {
+      {},
+      {{true, true}, {false, true}, {true, true}},     // sand
+      {{true, true}, {true, true}, {true, true}},      // sand over clay
+      {{true, true}, {false, false}, {true, true}},    // clay
+      {{true, true}, {true, true}, {true, true}},      // sand over SCP
+      {{true, true}, {false, false}, {false, false}},  // SCP
+      {{true, true}, {false, false}, {false, false}}}; // rock
+  if (type < 1 || type > 6 || pair < 0 || pair > 2 || state < 0 || state > 1)
+    return false;
+  if (pair == 2 && state == 0 && type == 3 && d3 > 0.0001)
+    return false;
+  return kValueRead[type][pair][state];
+}
 
 std::vector<UnitWeightGroup> unit_weight_groups(const std::map<std::string, std::string>& files) {
   std::vector<UnitWeightGroup> out;

@@ -87,6 +87,10 @@ struct UnitWeightGroup {
 
 std::vector<UnitWeightGroup> unit_weight_groups(const std::map<std::string, std::string>& files);
 
+// Whether the bearing check of a ground section of `type` reads unit weight `pair` (0 γa, 1 γb,
+// 2 γc) in `state` (0 in air, 1 submerged), its clay's forced overburden being d3.
+bool ground_gamma_read(int type, int pair, int state, double d3);
+
 // what every numeric field of the layouts is
 
 // The kind of a field, from the layout's own words and units (levels are heights in the

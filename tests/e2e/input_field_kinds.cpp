@@ -352,8 +352,12 @@ public:
       const bool in = s < x.jb_cnt;
       const std::string sec = "JbRec(" + std::to_string(s) + ").";
       put(f, at, 1, K::code, true, sec + "Type");
-      run(f, at + 1, 1, 2, K::unit_weight, in, sec + "GammaA");
-      run(f, at + 2, 1, 2, K::unit_weight, in, sec + "GammaB");
+      // Each unit weight where the section's bearing check reads it.
+      for (int pair = 0; pair < 2; ++pair)
+        for (int state = 0; state < 2; ++state)
+          put(f, at + 1 + pair, state + 1, K::unit_weight,
+              in && input_layout::ground_gamma_read(type[s], pair, state, j.d(e + 8, s + 1)),
+              sec + (pair == 0 ? "GammaA" : "GammaB") + "(" + std::to_string(state) + ")");
       // The depths the bearing formula of each ground type takes: the sand's mound and depth
       // (DS1, DS2) for sandy ground and SCP, the clay's (DN1, DN2) for clay, all four for sand
       // over clay or SCP, the mound alone for rock.
@@ -469,7 +473,10 @@ public:
       }
     }
     for (int s = 0; s < 5; ++s)
-      run(f, 162 + s, 1, 2, K::unit_weight, s < x.jb_cnt, "JbRec.GammaC");
+      for (int state = 0; state < 2; ++state)
+        put(f, 162 + s, state + 1, K::unit_weight,
+            s < x.jb_cnt && input_layout::ground_gamma_read(type[s], 2, state, j.d(e + 8, s + 1)),
+            "JbRec.GammaC(" + std::to_string(state) + ")");
     put(f, 167, 1, K::code, true, "DosuiSw");
     required(f, 168, "SfClay", fac.sf_clay);
     required(f, 169, "SfScpSand", fac.sf_scp);
@@ -627,13 +634,14 @@ public:
           stack(Stack::fai_layer, s, u, f, line, 1);
           stack(Stack::fai_layer, s, u, f, line, 3);
         }
-        put(f, line, 4, K::unit_weight, true, n + "FaiGamma");
+        // The weights of the layers the bearing report prints the table with.
+        put(f, line, 4, K::unit_weight, sandy, n + "FaiGamma");
         alone(f, line, 4);
         put(f, line, 5, K::pressure, true, n + "FaiPvo");
         put(f, line, 6, K::angle, true, n + "FaiPhi");
       }
       put(f, line, 1, K::code, true, n + "FaiGammaSw");
-      put(f, line, 2, K::unit_weight, true, n + "FaiGammaAll");
+      put(f, line, 2, K::unit_weight, sandy && j.i(line) == 0, n + "FaiGammaAll");
       alone(f, line, 2);
       run(f, line++, 3, 4, K::other, true, n + "FaiNSum, FaiNAvg (N values)");
       run(f, line++, 1, 3, K::angle, true, n + "FaiPhiSum, FaiPhiAvg, FaiPhiUse");

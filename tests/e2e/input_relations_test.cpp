@@ -989,6 +989,21 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
       {"layer below the mound 18 in water, 18 in air", "coverage",
        [](Project& p) { p.JbDat[0].GammaB[1] = 18.0; }, "  A断面   γb = 18.000 ,   γb' = 18.000",
        "(VNQJKN.CAL) の 44 行目 2 番目の地盤A断面のγbの水中の単位体積重量 18 が水上の単位体積重量 "
+       "18 以上です。"},
+      // Sand alone reads γb' in its Nγ term; the γb typed beside it is a slip of one of the two.
+      {"sand's γb' 19 beside a typed γb 18", "caisson",
+       [](Project& p) { p.JbDat[0].GammaB[1] = 19.0; }, "  A断面   γb = 18.000 ,   γb' = 19.000",
+       "(VNQJKN.CAL) の 44 行目 2 番目の地盤A断面のγbの水中の単位体積重量 19 が水上の単位体積重量 "
+       "18 以上です。"},
+      // A forced overburden reads γc' alone; γc typed beside it is judged with it.
+      {"clay with D3 0.5: γc' 19 beside a typed γc 18", "coverage",
+       [](Project& p) {
+         p.JbDat[0].Type = 3;
+         p.JbDat[0].D3 = 0.5;
+         p.JbDat[0].GammaC = {18.0, 19.0};
+       },
+       "  A断面   γc = 18.000 ,   γc' = 19.000",
+       "(VNQJKN.CAL) の 162 行目 2 番目の地盤A断面のγcの水中の単位体積重量 19 が水上の単位体積重量 "
        "18 以上です。"}}},
     {"embankment_gamma",
      {{"embankment 20 in water, 18 in air", "coverage",
@@ -1230,7 +1245,7 @@ std::vector<Breach> BreachesOf(const char* key) {
        {&kBreaches, &kUnitWeightBreaches, &relation_test::kPassiveBearingSeismicBreaches,
         &relation_test::kGroundTableBreaches, &relation_test::kBlockFillWeightBreaches,
         &relation_test::kBlockRestSectionBreaches, &relation_test::kBlockDialogRuleBreaches,
-        &relation_test::kWallVerdictBreaches})
+        &relation_test::kBoundBreaches, &relation_test::kWallVerdictBreaches})
     if (const auto found = table->find(key); found != table->end())
       breaches.insert(breaches.end(), found->second.begin(), found->second.end());
   return breaches;
@@ -1661,21 +1676,26 @@ TEST(InputRelations, SoundNeighboursPass) {
        [](Project& p) { p.KntDat[2].Mu = 1.0; }, true},
       // The unit weights of the ground that its type's bearing check does not weigh against each
       // other: sand alone takes γb' in its Nγ term only, rock neither γb nor γc, and clay's forced
-      // overburden D3 replaces the one of γc by D3 submerged.
-      {"sand alone: the layer below the mound 18 in water, 18 in air", eng::rel::ground_gamma,
-       "caisson", [](Project& p) { p.JbDat[0].GammaB[1] = 18.0; }, true},
+      // overburden D3 replaces the one of γc by D3 submerged. Where it reads one of a pair and
+      // the other is left 0, nothing is judged.
+      {"sand alone: the layer below the mound 18 in water, 0 in air", eng::rel::ground_gamma,
+       "caisson",
+       [](Project& p) {
+         p.JbDat[0].GammaB = {0.0, 18.0};
+       },
+       true},
       {"rock: γb' 19 and γc' 21 above γb and γc 18", eng::rel::ground_gamma, "block_wall",
        [](Project& p) {
          p.JbDat[0].GammaB = {18.0, 19.0};
          p.JbDat[0].GammaC = {18.0, 21.0};
        },
        true},
-      {"clay with a forced overburden 0.5 thick: γc' 19 above γc 18", eng::rel::ground_gamma,
+      {"clay with a forced overburden 0.5 thick: γc' 19, γc left 0", eng::rel::ground_gamma,
        "coverage",
        [](Project& p) {
          p.JbDat[0].Type = 3;
          p.JbDat[0].D3 = 0.5;
-         p.JbDat[0].GammaC = {18.0, 19.0};
+         p.JbDat[0].GammaC = {0.0, 19.0};
        },
        true},
   };

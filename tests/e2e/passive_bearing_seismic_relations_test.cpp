@@ -39,11 +39,6 @@ const Breaches kPassiveBearingSeismicBreaches = {
        "  検討点 Sec.2   天端幅 = -2.000 ,   底面幅 = 3.000",
        "(VNQKNT.CAL) の 410 行目 4 番目の検討点Sec.2の受働抵抗の埋土の天端幅 -2 が 0 "
        "より小さくなっています。"}}},
-    {"passive_fill_kd",
-     {{"passive fill of Sec.2 with k' -0.2", "coverage", [](Project& p) { p.PpDat[1].Kd = -0.2; },
-       "  検討点 Sec.2   k' = -0.200",
-       "(VNQKNT.CAL) の 410 行目 9 番目の検討点Sec.2の受働抵抗の埋土の震度 k' -0.2 が 0 "
-       "より小さくなっています。"}}},
     // θ' = atan 0.2 = 11.310° above φ 10: sin(10° − 11.310°) = −0.0229. φ, δ and k' the seventh
     // to ninth items.
     {"passive_formula",
@@ -193,13 +188,6 @@ TEST(PassiveBearingSeismicRelations, PassiveFill) {
        },
        ""},
       // k' is used in the seismic cases only.
-      {"k' -0.2 with no seismic case", eng::rel::passive_fill_kd, "coverage",
-       [](Project& p) {
-         p.PpDat[1].Kd = -0.2;
-         p.CaseSw[1] = p.CaseSw[4] = 0;
-       },
-       ""},
-      {"k' 0", eng::rel::passive_fill_kd, "coverage", [](Project& p) { p.PpDat[1].Kd = 0.0; }, ""},
       {"fill topped at the crown", eng::rel::passive_fill_above_crown, "coverage",
        [](Project& p) { p.PpDat[1].TopLv = 2.0; }, ""},
       {"fill topped 1 mm above the crown", eng::rel::passive_fill_above_crown, "coverage",

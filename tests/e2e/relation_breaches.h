@@ -56,6 +56,9 @@ extern const Breaches kBlockFillWeightBreaches;
 // inclined front whose dimensions build no section.
 extern const Breaches kBlockRestSectionBreaches;
 
+// Values beyond the range where their formula means anything, and values no soil, fill or block
+// has.
+extern const Breaches kBoundBreaches;
 // A wall no engineer built: a related block placed below its study plane, an other force's factor
 // of 0, a design residual water level below the characteristic one, a given intensity table
 // against the tide-level trial's steps.

@@ -2,10 +2,11 @@
 // layouts (field_kinds) with its group, moved to the value that contradicts the others: the inertia
 // coefficient to 0 (asks, beside an earth-pressure coefficient above 0, else asks that every one is
 // 0), kh with it to 0, kh above a given k' in use and k' below kh (asks), a passive fill's own k'
-// below 0 (stops). Each asks or stops in the check before a run naming the item; in the
-// calculation-input files a stop stops the engine's check (in this process) naming the file, line
-// and item, and a question passes it, as the answer Yes would. The sound neighbours (k' = kh, a
-// small inertia coefficient, kh 0 beside it, the fill's k' 0) ask nothing.
+// below 0 (outside its input domain: stops). Each asks or stops in the check before a run naming
+// the item; in the calculation-input files a stop stops the engine's check or its reader (in this
+// process) naming the file, line and item, and a question passes it, as the answer Yes would. The
+// sound neighbours (k' = kh, a small inertia coefficient, kh 0 beside it, the fill's k' 0) ask
+// nothing.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -35,8 +36,7 @@ using qlv::Project;
 
 // The rows that judge seismic coefficients: a sound value raises none of them.
 const eng::Relation* const kSeismicRows[] = {
-    &eng::rel::seismic_inertia_zero, &eng::rel::seismic_all_zero, &eng::rel::apparent_kh_below,
-    &eng::rel::passive_fill_kd};
+    &eng::rel::seismic_inertia_zero, &eng::rel::seismic_all_zero, &eng::rel::apparent_kh_below};
 
 // The project's value the main program writes into a seismic field, by the layout's name.
 double* InProject(Project& p, const std::string& name) {
@@ -58,6 +58,7 @@ struct Try {
   std::vector<std::pair<FieldKey, double>> values; // into the file items and the project
   const eng::Relation* row = nullptr;              // nullptr: a sound neighbour
   std::vector<std::string> names;                  // what the row's box must hold
+  const eng::ItemDomain* domain = nullptr;         // stopped by its input domain instead
 };
 
 class SeismicWalk : public ::testing::TestWithParam<const char*> {
@@ -117,8 +118,9 @@ protected:
       const std::unique_ptr<Project> p = qlv_test::build_walked(GetParam()).project;
       out.push_back({"the fill's k' -0.1",
                      {{key, -0.1}},
-                     &eng::rel::passive_fill_kd,
-                     {"  検討点 " + qlv::check::KntName(*p, n, true) + "   k' = -0.100"}});
+                     nullptr,
+                     {"受働抵抗（検討点 " + qlv::check::KntName(*p, n, false) + " k'）"},
+                     &eng::dom::pp_kd});
       out.push_back({"the fill's k' 0", {{key, 0.0}}, nullptr, {}});
     } else {
       ADD_FAILURE() << f.name << ": the walk knows no group " << f.role;
@@ -190,6 +192,22 @@ TEST_P(SeismicWalk, EveryCoefficientInUseAtItsContradictionStopsOrAsksNamingIt) 
       const qlv_test::EngineCheck c = qlv_test::check_relations_in_folder(program.path());
       for (const auto& [file, text] : lines)
         qlv_test::write_text(program.path() / file, files_.at(file));
+      const std::string where = "(" + std::get<0>(field) + ") の " +
+                                std::to_string(std::get<1>(field)) + " 行目 " +
+                                std::to_string(std::get<2>(field)) + " 番目";
+      if (t.domain) {
+        EXPECT_EQ(result, 1);
+        bool stopped = false;
+        for (const qlv::MessageRecorder::Entry& e : msg.entries)
+          for (const std::string& n : t.names)
+            stopped = stopped || (!e.question && e.caption == t.domain->page &&
+                                  e.text.find(n) != std::string::npos);
+        EXPECT_TRUE(stopped) << "no stop on the page " << t.domain->page;
+        for (const eng::Relation* r : kSeismicRows)
+          EXPECT_EQ(BoxOf(msg, *r), nullptr) << r->key;
+        EXPECT_NE(c.stopped.find(where + "の" + t.domain->name), std::string::npos) << c.stopped;
+        continue;
+      }
       EXPECT_EQ(c.stopped, "");
       if (!t.row) {
         EXPECT_EQ(result, 0);
@@ -214,9 +232,6 @@ TEST_P(SeismicWalk, EveryCoefficientInUseAtItsContradictionStopsOrAsksNamingIt) 
       EXPECT_EQ(result, 1);
       ASSERT_TRUE(c.finding) << "the engine would compute";
       EXPECT_EQ(c.finding->key, t.row->key);
-      const std::string where = "(" + std::get<0>(field) + ") の " +
-                                std::to_string(std::get<1>(field)) + " 行目 " +
-                                std::to_string(std::get<2>(field)) + " 番目";
       EXPECT_NE(c.finding->message.find(where), std::string::npos) << where << "\n"
                                                                    << c.finding->message;
     }

@@ -4,9 +4,10 @@
 // QLVCAL stops naming the file, the line and the item of the submerged weight; set so in the
 // project, the check before a run stops in a box of the page where the weights are typed; a pair
 // the run does not weigh against each other (a ground section's γb or γc that its type's bearing
-// check does not take) stops neither. Then each weight in air set to 0 with the submerged one kept:
-// a stop where the layout holds it positive or where it is the saturated one (the buoyancy γsat −
-// γ' turns negative); otherwise a question naming the item where the material reaches above the
+// check reads neither of, or one of beside the other left 0) stops neither. Then each weight in
+// air set to 0 with the submerged one kept: a stop where the layout holds it positive or where it
+// is the saturated one (the buoyancy γsat − γ' turns negative); nothing where the run does not
+// read it (a ground's); otherwise a question naming the item where the material reaches above the
 // lowest residual water level, judged from the file's levels, and no new question where it lies
 // wholly below. A group of the layouts that no relation judges fails here.
 #include <gtest/gtest.h>
@@ -284,9 +285,16 @@ TEST_P(UnitWeightWalk, EveryMaterialsSubmergedWeightAtItsWeightInAirStops) {
           EXPECT_TRUE(stopped) << "no stop on the page " << page << " for a weight in air of 0";
           continue;
         }
-        ASSERT_FALSE(g.extent.empty()) << "the layouts give no levels of the material";
         const std::vector<std::string> before = QuestionsOn(baseline, page);
         const std::vector<std::string> after = QuestionsOn(msg, page);
+        // A ground's weight in air that its bearing check does not read (sand's γb beside the γb'
+        // of its Nγ term) left 0 is not given: nothing is judged.
+        if (g.material == Material::ground) {
+          EXPECT_EQ(result, 0);
+          EXPECT_EQ(after, before) << "a question for a weight in air not read";
+          continue;
+        }
+        ASSERT_FALSE(g.extent.empty()) << "the layouts give no levels of the material";
         if (!ReachesAboveWater(g, rwl)) {
           EXPECT_EQ(after, before) << "a question for a material wholly below the water";
           continue;

@@ -5,7 +5,8 @@
 //    a length dropped from a requirement, which the check asks about.
 //  - A chamber's fill layer of sea water (γ' 0) or a void (γ = γ' = 0): the layers of a chamber
 //    add up to its fill height, so such a layer is how a chamber is left partly filled or
-//    ballasted; the caisson weighs a layer by its saturated weight and lifts it by γ - γ'.
+//    ballasted; the caisson weighs a layer by its saturated weight and lifts it by γ - γ'. A void
+//    is asked about (a thickness typed with its unit weights left blank looks the same).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -189,7 +190,8 @@ TEST(ZeroMeanings, ChamberFillOfSeaWaterOrVoid) {
           weight = report(program, "08JIJYU.PDT");
           buoyancy = report(program, "09FURYOKU.PDT");
         });
-    expect_normal_end(r);
+    // A layer with its thickness and no unit weight is asked about: an empty chamber may be meant.
+    expect_normal_end(r, c.gammas[0] == 0 ? &eng::rel::fill_layer_weightless : nullptr);
     if (c.gammas[0] == 0) {
       EXPECT_EQ(weight.find("《A:中詰砂》"), std::string::npos);
       EXPECT_EQ(buoyancy.find("《A:中詰砂》"), std::string::npos);
@@ -215,7 +217,7 @@ TEST(ZeroMeanings, CellularChamberLeftVoid) {
         k.KsnLyrGammaSat[0] = k.KsnLyrGammaWet[0] = k.KsnLyrGammaSub[0] = 0;
       },
       [&](const fs::path& program) { weight = report(program, "08JIJYU.PDT"); });
-  expect_normal_end(r);
+  expect_normal_end(r, &eng::rel::fill_layer_weightless);
   EXPECT_NE(weight.find("《A:セルラーブロック》"), std::string::npos);
   EXPECT_EQ(weight.find("《A:中詰石》"), std::string::npos) << "a void is no piece of weight";
 }

@@ -55,6 +55,16 @@ GroundInputPage::GroundInputPage(PageHost host, GroundPageWidget& widget,
   w_.FaiButton = [this] { FaiButton(); };
 }
 
+// The note on φ replaces the tip when it changes, whatever changed φ or the factors' source (a
+// key, an arrow, the N-value dialog); once it has nothing more to say, φ's own tip comes back.
+void GroundInputPage::Show() {
+  w_.ShowForm(form_);
+  if (form_.fai_note == shown_note_)
+    return;
+  shown_note_ = form_.fai_note;
+  panel1_(shown_note_.empty() ? GroundInputTip(kInFai) : shown_note_);
+}
+
 GroundContext GroundInputPage::Ctx() {
   return {host_.prj, host_.msg};
 }

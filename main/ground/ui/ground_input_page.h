@@ -32,13 +32,14 @@ public:
 
 private:
   GroundContext Ctx();
-  void Show() { w_.ShowForm(form_); }
+  void Show();
   void FaiButton();
 
   PageHost host_;
   GroundPageWidget& w_;
   std::function<void(const std::string&)> panel1_;
   GroundForm form_;
+  std::string shown_note_; // the note on φ last put in the status bar
 };
 
 } // namespace qlv

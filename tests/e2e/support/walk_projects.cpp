@@ -39,7 +39,7 @@ void ScpGroundWithPhiTable(qlv::Project& p) {
     jb.FaiPvo[u] = 20.0 + 16.0 * u;
     jb.FaiPhi[u] = 30.0 + u;
   }
-  jb.FaiGammaSw = 1;
+  jb.FaiGammaSw = 0; // one unit weight for every row, as the rows hold it
   jb.FaiGammaAll = 18.0;
   jb.FpBearingSw = 1;
   jb.MoundL1 = 2.0, jb.MoundS1 = 1.0, jb.MoundL2 = 1.0, jb.MoundS2 = 1.0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/input_relations.h"
+#include "engine/core/load_cases.h"
 #include "engine/core/relation_points.h"
 
 namespace {
@@ -249,6 +250,64 @@ TEST(PlacedBlockTop, ThePlacementsLevelPlusTheHeight) {
   }
   for (int kind : {k::polygon, k::rect, -1})
     EXPECT_FALSE(eng::placed_block_top(kind, -10.0, 5.0)) << kind;
+}
+
+// The bounds of the values no formula or material takes, each at its edge on both sides.
+TEST(RelationJudgements, BoundsOfTheFormulasAndTheMaterials) {
+  // 90 / 1.4 = 64.2857...
+  EXPECT_TRUE(eng::sand_phi_has_factors(64.2857));
+  EXPECT_FALSE(eng::sand_phi_has_factors(64.2858));
+  EXPECT_TRUE(eng::phi_within(50.0001));
+  EXPECT_FALSE(eng::phi_within(50.0002));
+  EXPECT_TRUE(eng::unit_weight_within(30.0001, 30.0));
+  EXPECT_FALSE(eng::unit_weight_within(30.0002, 30.0));
+  EXPECT_TRUE(eng::passive_delta_within_phi(35.0, -35.0001));
+  EXPECT_FALSE(eng::passive_delta_within_phi(35.0, 35.0002));
+  // The run multiplies by the reduction from the box's last digit off 1.
+  EXPECT_TRUE(eng::earth_pressure_reduced(1.0001));
+  EXPECT_FALSE(eng::earth_pressure_reduced(1.00009));
+  EXPECT_TRUE(eng::earth_pressure_reduced(0.9999));
+  EXPECT_FALSE(eng::reduction_not_above_one(1.0001));
+  EXPECT_TRUE(eng::reduction_not_above_one(1.00009));
+  EXPECT_TRUE(eng::reduction_not_above_one(0.5));
+  // γ' the conversion divides by: the engine's own threshold 0.0001.
+  EXPECT_TRUE(eng::passive_sub_missing(0.0001));
+  EXPECT_FALSE(eng::passive_sub_missing(0.00011));
+  // A layer 0.0001 thick weighs; a wet weight weighs only where the block reads it.
+  EXPECT_TRUE(eng::fill_layer_weightless(0.0001, 0.0, 0.0, 0.0, true));
+  EXPECT_FALSE(eng::fill_layer_weightless(0.00009, 0.0, 0.0, 0.0, true));
+  EXPECT_TRUE(eng::fill_layer_weightless(1.0, 0.0, 17.0, 0.0, false));
+  EXPECT_FALSE(eng::fill_layer_weightless(1.0, 0.0, 17.0, 0.0, true));
+  EXPECT_FALSE(eng::fill_layer_weightless(1.0, 0.0, 0.0, 9.0, false));
+}
+
+// The tides of the rows switched on and each step of the trial (L.W.L. 0 to H.W.L. 1.5 by 0.5),
+// and how a fill from -6 up to -3 takes each: above its crown submerged, from its crown down to
+// just above the plane split (converted with the switch 0), at the plane and below dry.
+TEST(PassiveWedgeWater, TheTidesTheRunComputesAndHowTheFillTakesEach) {
+  const double tide[3] = {0.0, 1.5, 0.9};
+  int case_sw[eng::kCaseMax] = {};
+  case_sw[3 * 2 + 1] = 1; // row 3's seismic case alone
+  EXPECT_EQ(eng::passive_tides(tide, case_sw, 0, 0.5), (std::vector<double>{0.9}));
+  EXPECT_TRUE(eng::passive_state_computed(true, case_sw, 0));
+  EXPECT_FALSE(eng::passive_state_computed(false, case_sw, 0));
+  EXPECT_TRUE(eng::passive_state_computed(false, case_sw, 1));
+  EXPECT_EQ(eng::passive_tides(tide, case_sw, 1, 0.5),
+            (std::vector<double>{0.9, 0.0, 0.5, 1.0, 1.5}));
+
+  using W = eng::PassiveWater;
+  const struct {
+    double tide;
+    int sub_sw;
+    W water;
+  } cases[] = {
+      {-2.9999, 0, W::submerged}, {-3.0, 0, W::converted}, {-3.0, 1, W::submerged},
+      {-5.9999, 0, W::converted}, {-6.0, 0, W::dry},       {-6.0, 1, W::dry},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tide);
+    EXPECT_EQ(eng::passive_water(c.tide, -6.0, -3.0, c.sub_sw), c.water);
+  }
 }
 
 // A layered block (kind 8) takes the shape-table row it names where the table holds it, an

@@ -18,29 +18,36 @@ using eng::PointView;
 // γa spreads the reaction through the mound for every type; γb on through the layer below it
 // where there is one (sand alone weighs only γb' in its Nγ term); γc is the overburden of sand and
 // of clay, which a forced overburden D3 replaces for clay alone (D3 taken submerged); SCP ground
-// weighs its overburden with γa, and rock nothing but the mound.
-TEST(RelationPoints, TheUnitWeightPairsEachGroundTypeWeighs) {
+// weighs its overburden with γa, and rock nothing but the mound. A pair of which the check reads
+// one value is judged where the other is typed, and only there.
+TEST(RelationPoints, TheUnitWeightPairsEachGroundTypeWeighsOrTypesBesideOneItReads) {
+  const double typed[] = {18.0, 18.0, 18.0}, zero[] = {0.0, 0.0, 0.0};
   struct Case {
     const char* what;
     int kind;
     double d3;
+    const double *air, *sub;
     bool a, b, c;
   } const cases[] = {
-      {"no type", 0, 0.0, false, false, false},
-      {"sand", 1, 0.0, true, false, true},
-      {"sand over clay", 2, 0.0, true, true, true},
-      {"sand over clay with D3 0.5", 2, 0.5, true, true, true},
-      {"clay", 3, 0.0, true, false, true},
-      {"clay with D3 0.5", 3, 0.5, true, false, false},
-      {"clay with D3 0.0001, not taken", 3, 0.0001, true, false, true},
-      {"sand over SCP", 4, 0.0, true, true, true},
-      {"SCP", 5, 0.0, true, false, false},
-      {"rock", 6, 0.0, true, false, false},
-      {"type 7", 7, 0.0, false, false, false},
+      {"no type", 0, 0.0, typed, typed, false, false, false},
+      {"sand, γb typed beside the γb' its Nγ term reads", 1, 0.0, typed, typed, true, true, true},
+      {"sand, γb left 0", 1, 0.0, zero, typed, true, false, true},
+      {"sand over clay", 2, 0.0, zero, zero, true, true, true},
+      {"sand over clay with D3 0.5", 2, 0.5, zero, zero, true, true, true},
+      {"clay, γb left 0", 3, 0.0, zero, typed, true, false, true},
+      {"clay, γb and γb' typed, neither read", 3, 0.0, typed, typed, true, false, true},
+      {"clay with D3 0.5, γc typed beside γc'", 3, 0.5, typed, typed, true, false, true},
+      {"clay with D3 0.5, γc left 0", 3, 0.5, zero, typed, true, false, false},
+      {"clay with D3 0.0001, not taken", 3, 0.0001, zero, zero, true, false, true},
+      {"sand over SCP", 4, 0.0, zero, zero, true, true, true},
+      {"SCP", 5, 0.0, typed, typed, true, false, false},
+      {"rock, γb 0", 6, 0.0, zero, zero, true, false, false},
+      {"rock, γb typed", 6, 0.0, typed, typed, true, false, false},
+      {"type 7", 7, 0.0, typed, typed, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const eng::GroundGammasRead r = eng::ground_gammas_read(c.kind, c.d3);
+    const eng::GroundGammasRead r = eng::ground_gammas_judged(c.kind, c.d3, c.air, c.sub);
     EXPECT_EQ(r.pair[0], c.a);
     EXPECT_EQ(r.pair[1], c.b);
     EXPECT_EQ(r.pair[2], c.c);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/input_numbers.h"
 
 #include "main/project/load_project.h"
@@ -259,6 +261,37 @@ TEST(GroundPage, FactorsByTheChosenSource) {
     EXPECT_EQ(g.f.lbl_gm4[18], c.ng);
     EXPECT_EQ(g.f.lbl_gm4[19], c.nq);
     EXPECT_EQ(g.f.nrnq_inputs_enabled, c.source == 0);
+  }
+}
+
+// The computed factors' φ past the pole of tan 1.4φ shows no factor and says why; the table's
+// factors say nothing of φ.
+TEST(GroundPage, ComputedFactorsSayWhyThereIsNone) {
+  const struct {
+    int source;
+    const char* fai;
+    const char* ng;
+    const char* note; // a part of it; empty: none
+  } cases[] = {
+      {1, "64.29", "0.00", "tan 1.4φ が意味を持たないため"},
+      {1, "55", nullptr, "50°を超えています"},
+      {1, "35", "37.15", ""},
+      {0, "64.29", "114.00", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.fai) + (c.source == 1 ? " 計算値" : " 入力値"));
+    GroundFixture g;
+    g.OpenSection(1);
+    qlv::ClickNrNqSource(g.f, g.ctx(), c.source);
+    g.Type(12, c.fai);
+    if (c.ng) {
+      EXPECT_EQ(g.f.lbl_gm4[18], c.ng);
+    }
+    if (*c.note == '\0') {
+      EXPECT_EQ(g.f.fai_note, "");
+    } else {
+      EXPECT_NE(g.f.fai_note.find(c.note), std::string::npos) << g.f.fai_note;
+    }
   }
 }
 

@@ -45,9 +45,11 @@ TEST(CalcBearingFactors, FormulaRoundedToHundredthsWithoutCap) {
 }
 
 TEST(CalcBearingFactors, AnglesWithoutAUsableFactorAreRefused) {
-  // From about 64.3 degrees tan(1.4 φ) turns negative.
-  for (double phi : {-0.5, 64.3, 70.0, 90.0, 120.0, std::numeric_limits<double>::quiet_NaN(),
-                     std::numeric_limits<double>::infinity()}) {
+  // From 90/1.4 = 64.2857 degrees tan(1.4 φ) has passed its pole; 64.28 still has a factor.
+  EXPECT_TRUE(ByFormula(64.28).ok);
+  for (double phi :
+       {-0.5, 64.2858, 64.3, 70.0, 90.0, 120.0, std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::infinity()}) {
     SCOPED_TRACE(phi);
     const Factors f = ByFormula(phi);
     EXPECT_FALSE(f.ok);
@@ -179,6 +181,32 @@ TEST(GetBearingFactorsFromTable, ShippedTableIsTheFormulaRoundedOnce) {
   ASSERT_TRUE(qlv::GetBearingFactorsFromTable(*prj, 26, f.ng, f.nq, msg));
   EXPECT_DOUBLE_EQ(f.nq, 11.9);
   EXPECT_TRUE(msg.entries.empty());
+}
+
+// What the ground page says of the φ it computes the factors from: at and past the pole, why no
+// factor is shown; above 50, that no sand reaches it; nothing up to 50.
+TEST(BearingPhiNote, SaysWhyFromThePoleAndAsksAbove50) {
+  const struct {
+    double phi;
+    const char* says; // a part of the note; empty: none
+  } cases[] = {
+      {64.29, "φ = 64.290° では 1.4φ が90°以上になり tan 1.4φ が意味を持たないため、支持力係数 Nγ "
+              "は計算できません（φ は 64.29° 未満）。"},
+      {89.0, "（φ は 64.29° 未満）"},
+      {64.28, "φ = 64.280° は50°を超えています。"},
+      {50.01, "φ = 50.010° は50°を超えています。"},
+      {50.0, ""},
+      {35.0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.phi);
+    const std::string note = qlv::BearingPhiNote(c.phi);
+    if (*c.says == '\0') {
+      EXPECT_EQ(note, "");
+    } else {
+      EXPECT_NE(note.find(c.says), std::string::npos) << note;
+    }
+  }
 }
 
 } // namespace

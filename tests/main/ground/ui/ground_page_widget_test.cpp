@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -123,6 +124,30 @@ TEST_F(GroundPageTest, InputsTellTheirTipsAndLeaveFormatted) {
   w.Input(0)->setText("");
   w.Input(0)->Left();
   EXPECT_EQ(w.Input(0)->text(), "0.000");
+}
+
+// Typing φ under computed factors: past the pole of tan 1.4φ the status bar says why no factor is
+// shown, and once φ is sound again it shows φ's own tip.
+TEST_F(GroundPageTest, ComputedFactorsNoteOnPhiComesAndGoesWithTheTypedValue) {
+  sh.prj().JbCnt = 1;
+  sh.prj().JbDat[0].Type = 1;
+  page.Load();
+  w.setCurrentIndex(1);
+  Find<QRadioButton>(w, "Opt_Jb_NrNq(1)")->click();
+  QLineEdit* phi = w.Input(12);
+  phi->selectAll();
+  QTest::keyClicks(phi, "64.29");
+  EXPECT_NE(tips.back().find("tan 1.4φ が意味を持たないため"), std::string::npos) << tips.back();
+  phi->selectAll();
+  QTest::keyClicks(phi, "35");
+  EXPECT_EQ(tips.back(), qlv::GroundInputTip(12));
+  phi->selectAll();
+  QTest::keyClicks(phi, "55");
+  EXPECT_NE(tips.back().find("50°を超えています"), std::string::npos) << tips.back();
+  const size_t shown = tips.size();
+  Find<QRadioButton>(w, "Opt_Jb_NrNq(0)")->click(); // the table's factors say nothing of φ
+  ASSERT_EQ(tips.size(), shown + 1);
+  EXPECT_EQ(tips.back(), qlv::GroundInputTip(12));
 }
 
 TEST_F(GroundPageTest, PictureOfAClaySectionUnderTheFishingPortStandard) {
