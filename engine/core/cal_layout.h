@@ -10,7 +10,9 @@
 // width)`; none passes it). bind() is called once the item's line is taken, so `s.line()` and
 // `s.position()` give its place for a note or a judgement after later lines. It may define
 // `bool group(int since, G group)` to decide a version group itself (the engine reads the
-// current version: every group is there by default).
+// current version: every group is there by default), and `void after(F id, const lay::Ix& ix)`,
+// called for every element once its line is read and its counts and codes judged (a value
+// derived from what was read).
 #pragma once
 
 #include <cstdint>
@@ -158,6 +160,8 @@ public:
       in_.text(s.text_, s.size_, s.width_);
     else
       in_.pass();
+    if constexpr (requires { b_.after(id, ix); })
+      b_.after(id, ix);
   }
   // The engine reads the current version only, which has no such line.
   std::string word(F id, const lay::Ix& ix) {
@@ -218,6 +222,9 @@ private:
       if (one.key)
         keys_.set(one.id, one.ix, j.value - one.plus);
     }
+    if constexpr (requires(F id, lay::Ix ix) { b_.after(id, ix); })
+      for (const lay::Item<F>& one : items)
+        b_.after(one.id, one.ix);
   }
 
   CalLines& in_;
