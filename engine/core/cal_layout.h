@@ -10,7 +10,9 @@
 // width)`; none passes it). bind() is called once the item's line is taken, so `s.line()` and
 // `s.position()` give its place for a note or a judgement after later lines. It may define
 // `bool group(int since, G group)` to decide a version group itself (the engine reads the
-// current version: every group is there by default).
+// current version: every group is there by default), and `void after(F id, const lay::Ix& ix)`,
+// called for every element once its line is read and judged, for a judgement of its own that
+// must come before the next line is taken.
 #pragma once
 
 #include <cstdint>
@@ -201,7 +203,7 @@ private:
       }
       if (!one.bounded && !s.code_ && !one.key)
         continue;
-      const int v = one.plus != 0 ? scratch : s.i_ ? *s.i_ : 0;
+      const int v = one.plus != 0 ? scratch : s.i_ ? *s.i_ : s.s_ ? *s.s_ : 0;
       if (s.code_ && s.now_)
         in_.check_code(v, s.lo_, s.hi_, s.name_, position);
       else
@@ -218,6 +220,9 @@ private:
       if (one.key)
         keys_.set(one.id, one.ix, j.value - one.plus);
     }
+    if constexpr (requires(const lay::Item<F>& one) { b_.after(one.id, one.ix); })
+      for (const lay::Item<F>& one : items)
+        b_.after(one.id, one.ix);
   }
 
   CalLines& in_;

@@ -5,7 +5,9 @@
 // the item of its member into the slot (`s.Put(D(p.X))`, `s.Put(Named(n, "表の数"))` for a count,
 // whose bounds come from the statement) or its text (`s.Text(p.Name, form)`). It may define
 // `bool group(int since, G group)` to decide a version group itself; otherwise a group is in a
-// file of its version or later, and a failed read reads no further group.
+// file of its version or later, and a failed read reads no further group. It may also define
+// `void after(F id, const lay::Ix& ix)`, called for every element once its line is written or
+// read, for what follows from the value (a judgement naming that line, a conversion).
 #pragma once
 
 #include <algorithm>
@@ -45,12 +47,14 @@ public:
     Prepare(items, out);
     io_.Line(out);
     Settle(items, out);
+    After(items);
   }
   void cut(std::span<const lay::Item<F>> items, int per) {
     Items out;
     Prepare(items, out);
     io_.Cut(out, per);
     Settle(items, out);
+    After(items);
   }
   void text(F id, const lay::Ix& ix) {
     Slot s;
@@ -119,6 +123,11 @@ private:
       }
       keys_.set(one.id, one.ix, v);
     });
+  }
+
+  void After(std::span<const lay::Item<F>> items) {
+    if constexpr (requires(const lay::Item<F>& one) { b_.after(one.id, one.ix); })
+      lay::each_element(items, [&](const lay::Item<F>& one) { b_.after(one.id, one.ix); });
   }
 
   LayoutIo& io_;
