@@ -11,8 +11,8 @@
 // `s.position()` give its place for a note or a judgement after later lines. It may define
 // `bool group(int since, G group)` to decide a version group itself (the engine reads the
 // current version: every group is there by default), and `void after(F id, const lay::Ix& ix)`,
-// called for every element once its line is read and judged, for a judgement of its own that
-// must come before the next line is taken.
+// called for every element once its line is read and its counts and codes judged (a value
+// derived from what was read).
 #pragma once
 
 #include <cstdint>
@@ -160,6 +160,8 @@ public:
       in_.text(s.text_, s.size_, s.width_);
     else
       in_.pass();
+    if constexpr (requires { b_.after(id, ix); })
+      b_.after(id, ix);
   }
   // The engine reads the current version only, which has no such line.
   std::string word(F id, const lay::Ix& ix) {
@@ -220,7 +222,7 @@ private:
       if (one.key)
         keys_.set(one.id, one.ix, j.value - one.plus);
     }
-    if constexpr (requires(const lay::Item<F>& one) { b_.after(one.id, one.ix); })
+    if constexpr (requires(F id, lay::Ix ix) { b_.after(id, ix); })
       for (const lay::Item<F>& one : items)
         b_.after(one.id, one.ix);
   }

@@ -92,7 +92,6 @@ public:
 
   void bind(BlkField f, const lay::Ix& x, Slot& s) {
     using F = BlkField;
-    const Item zero{Item::Kind::Zero};
     switch (f) {
     case F::constant:
     case F::zero:
@@ -103,7 +102,7 @@ public:
     case F::shb_tail:
     case F::no_fill_psf:
     case F::no_lyr_out:
-      return s.Put(zero);
+      return s.Put(Zero());
     case F::file_head:
       return s.Put(I(p_.BlkFileHead));
     case F::kind:

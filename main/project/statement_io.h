@@ -5,9 +5,9 @@
 // the item of its member into the slot (`s.Put(D(p.X))`, `s.Put(Named(n, "表の数"))` for a count,
 // whose bounds come from the statement) or its text (`s.Text(p.Name, form)`). It may define
 // `bool group(int since, G group)` to decide a version group itself; otherwise a group is in a
-// file of its version or later, and a failed read reads no further group. It may also define
+// file of its version or later, and a failed read reads no further group. It may define
 // `void after(F id, const lay::Ix& ix)`, called for every element once its line is written or
-// read, for what follows from the value (a judgement naming that line, a conversion).
+// read (a conversion of what was read, the line an item came from: io.line_no() - 1).
 #pragma once
 
 #include <algorithm>
@@ -60,6 +60,8 @@ public:
     Slot s;
     b_.bind(id, ix, s);
     io_.Text(*s.text, s.form);
+    if constexpr (requires { b_.after(id, ix); })
+      b_.after(id, ix);
   }
   // A line of one quoted word.
   std::string word(F id, const lay::Ix& ix) {
@@ -82,6 +84,10 @@ public:
   int value(F id, const lay::Ix& ix) const { return keys_.get(id, ix); }
 
 private:
+  void After(std::span<const lay::Item<F>> items) {
+    if constexpr (requires(F id, lay::Ix ix) { b_.after(id, ix); })
+      lay::each_element(items, [&](const lay::Item<F>& one) { b_.after(one.id, one.ix); });
+  }
   // The items of the elements, a count's bounds from the statement; a count the file holds
   // plus one goes through a scratch value (reserved whole, so that no item's pointer moves).
   void Prepare(std::span<const lay::Item<F>> items, Items& out) {
@@ -123,11 +129,6 @@ private:
       }
       keys_.set(one.id, one.ix, v);
     });
-  }
-
-  void After(std::span<const lay::Item<F>> items) {
-    if constexpr (requires(const lay::Item<F>& one) { b_.after(one.id, one.ix); })
-      lay::each_element(items, [&](const lay::Item<F>& one) { b_.after(one.id, one.ix); });
   }
 
   LayoutIo& io_;
