@@ -577,34 +577,43 @@ public:
   }
 
   // VNQKNT.CAL: the layers between the action points of a study point in use, unless the single
-  // layer replaces them: wet on lines 20 and 21 of its 23, submerged on 22 and 23, saturated on
-  // the two lines of the point from 346.
-  void study_points(const Text& f, int knt_cnt, int haimen_sw, std::optional<double> low_tide) {
-    // The passive fill (line 409 + k: crown second, γ fifth, γ' sixth) where PpMode (line 391)
-    // computes it, over the study plane (line 23k + 3). Its weight in air weighs it where the
-    // tide lies at or below the plane, and its part above the tide unless the switch of line 393
-    // takes the whole height submerged: then the water counts as standing at its crown.
-    for (int k = 0; k < std::min(knt_cnt, 15); ++k)
-      if (f.i(391) == 1 && f.i(23 * k + 1) >= 0 && f.i(409 + k) == 2) {
+  // layer replaces them: wet, submerged and saturated.
+  void study_points(const std::string& bytes, int knt_cnt, int haimen_sw,
+                    std::optional<double> low_tide) {
+    using F = lay::KntField;
+    const Text f(bytes);
+    qlv_test::LayoutPlaces<F> places(plat::split_lines(bytes));
+    lay::walk_knt(places);
+    auto item = [&](F id, int a = 0, int b = 0, int c = 0) {
+      const auto p = places.find(id, {a, b, c});
+      return p ? FileItem{p->line, p->position} : FileItem{};
+    };
+    auto whole = [&](FileItem at) { return f.i(at.line, at.position); };
+    auto real = [&](FileItem at) { return f.d(at.line, at.position); };
+    // The passive fill where PpMode computes it, over the study plane (the point's level). Its
+    // weight in air weighs it where the tide lies at or below the plane, and its part above the
+    // tide unless PpFpConv takes the whole height submerged: then the water counts as standing at
+    // its crown.
+    for (int k = 0; k < std::min(knt_cnt, lay::kKntPoints); ++k)
+      if (whole(item(F::pp_mode)) == 1 && whole(item(F::no, k)) >= 0 &&
+          whole(item(F::pp_sw, k)) == 2) {
         UnitWeightGroup& g = add("VNQKNT.CAL", Material::passive_fill, k, 0, eng::dom::pp_gamma,
-                                 {409 + k, 6}, {{409 + k, 5}});
-        const double top = f.d(409 + k, 2), plane = f.d(23 * k + 3);
+                                 item(F::pp_gamma_w, k), {item(F::pp_gamma, k)});
+        const double top = real(item(F::pp_top_lv, k)), plane = real(item(F::y, k));
         g.extent = {{top, plane}};
         if (low_tide)
-          g.water = f.i(393) == 1 && *low_tide > plane ? std::max(*low_tide, top) : *low_tide;
+          g.water = whole(item(F::pp_fp_conv)) == 1 && *low_tide > plane ? std::max(*low_tide, top)
+                                                                         : *low_tide;
       }
     if (haimen_sw == 1)
       return;
-    for (int k = 0; k < std::min(knt_cnt, 15); ++k) {
-      const int at = 23 * k;
-      if (f.i(at + 1) < 0)
+    for (int k = 0; k < std::min(knt_cnt, lay::kKntPoints); ++k) {
+      if (whole(item(F::no, k)) < 0)
         continue;
-      for (int layer = 0; layer < f.i(at + 8) - 1; ++layer) {
-        const int row = layer / 8, position = layer % 8 + 1;
+      for (int layer = 0; layer < whole(item(F::ap_cnt, k)) - 1; ++layer)
         add("VNQKNT.CAL", Material::backfill_layer, k, layer, eng::dom::soil_gamma,
-            {at + 22 + row, position}, {{at + 20 + row, position}, {346 + 2 * k + row, position}},
-            1);
-      }
+            item(F::lyr_gamma, k, layer, 1),
+            {item(F::lyr_gamma, k, layer, 0), item(F::lyr_gamma, k, layer, 2)}, 1);
     }
   }
 
@@ -641,7 +650,7 @@ std::vector<UnitWeightGroup> unit_weight_groups(const std::map<std::string, std:
   const Text jkn(files.at("VNQJKN.CAL"));
   const int haimen_sw = b.conditions(jkn);
   b.blocks(Text(files.at("VNQBLK.CAL")));
-  b.study_points(Text(files.at("VNQKNT.CAL")), jkn.i(20), haimen_sw, lowest_tide(files));
+  b.study_points(files.at("VNQKNT.CAL"), jkn.i(20), haimen_sw, lowest_tide(files));
   return out;
 }
 

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "layouts/blk_layout.h"
+#include "layouts/knt_layout.h"
 #include "main/blocks/ui/block_dialogs.h"
 #include "main/blocks/ui/shb_dialogs.h"
 #include "main/caisson/ui/frm_blk_ksn.h"
@@ -689,15 +690,16 @@ TEST(FullWidthInput, ReachesTheProjectAndTheCalculationInputOnEveryKindOfPage) {
     }
   EXPECT_GE(names_seen, 3); // the fixed group, the group in use and the full records
   const auto knt = CalFile(folder / "VNQKNT.CAL");
-  EXPECT_DOUBLE_EQ(Item(knt, 23 * p + 4, 0), 0.55); // Mu of the study point
-  EXPECT_DOUBLE_EQ(Item(knt, 394, 0), 100);         // R of point a in case 0
-  EXPECT_DOUBLE_EQ(Item(knt, 409, 0), 2);           // the switch of point a
+  const auto places = qlv_test::fixed_places<lay::KntField>([](auto& v) { lay::walk_knt(v); });
+  EXPECT_DOUBLE_EQ(Item(knt, places.line_of(lay::KntField::mu, {p}), 0), 0.55);
+  EXPECT_DOUBLE_EQ(Item(knt, places.line_of(lay::KntField::pp_val, {0, 0}), 0), 100); // R, case 0
+  EXPECT_DOUBLE_EQ(Item(knt, places.line_of(lay::KntField::pp_sw, {0}), 0), 2); // point a's switch
   // The block file, where its layout puts the rectangle's kind and its saturated unit weight.
   const auto blk = CalFile(folder / "VNQBLK.CAL");
-  qlv_test::LayoutPlaces<lay::BlkField> places(blk);
-  lay::walk_blk(places);
-  EXPECT_EQ(Item(blk, places.line_of(lay::BlkField::kind, {rect}), 0), qlv::kKindRect);
-  EXPECT_DOUBLE_EQ(Item(blk, places.line_of(lay::BlkField::gamma, {rect, 2}), 2), 22.5);
+  qlv_test::LayoutPlaces<lay::BlkField> blk_places(blk);
+  lay::walk_blk(blk_places);
+  EXPECT_EQ(Item(blk, blk_places.line_of(lay::BlkField::kind, {rect}), 0), qlv::kKindRect);
+  EXPECT_DOUBLE_EQ(Item(blk, blk_places.line_of(lay::BlkField::gamma, {rect, 2}), 2), 22.5);
 }
 
 // The cases a user met: a number typed with a decimal comma, an inner blank or trailing letters
