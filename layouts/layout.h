@@ -33,7 +33,10 @@
 //   the main program's read-error message) stays with its visitor; the count of values of every
 //   line comes from the statement for both.
 //   A binding may also define `bool group(int since, G group)` to decide a version group itself
-//   (an older file's rule), in place of the visitor's own test of the data version.
+//   (an older file's rule), in place of the visitor's own test of the data version, and
+//   `void after(F id, const Ix& ix)`, called for every element once its line is read (and the
+//   engine's counts and codes of the line judged), for what follows from the value before the
+//   next line is taken: a judgement naming that line, a conversion.
 //
 // How a test enumerates a statement: tests/support/layout_places.h walks it over a file's lines
 // (`LayoutPlaces<DapField>` with `walk_dap`), giving each item its line and position, its id and

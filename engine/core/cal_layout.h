@@ -206,7 +206,7 @@ private:
       }
       if (!one.bounded && !s.code_ && !one.key)
         continue;
-      const Judged j{&one, s, one.plus != 0 ? scratch : s.i_ ? *s.i_ : 0};
+      const Judged j{&one, s, one.plus != 0 ? scratch : s.i_ ? *s.i_ : s.s_ ? *s.s_ : 0};
       if (s.now_)
         Judge(j);
       else

@@ -3,215 +3,449 @@
 #include <string>
 
 #include "engine/core/input_codes.h"
+#include "layouts/blk_layout.h"
 #include "main/project/block_outline.h"
 #include "main/project/layout_io.h"
+#include "main/project/statement_io.h"
 
 namespace qlv {
 namespace {
 
 using namespace layout;
+using lay::BlkField;
+using lay::BlkGroup;
 
 constexpr TextForm kBlkName{TextForm::Trimmed, 16};
 constexpr TextForm kLyrName{TextForm::Trimmed, 24};
 constexpr TextForm kAsStored{TextForm::AsStored};
 
-// Elements written of the vertex arrays.
-constexpr int kNinVtxWritten = 118;
-constexpr int kKsnVtxWritten = 148;
-constexpr int kKsnVtxWrittenPre2130 = 74;
-constexpr int kLbkVtxWritten = 74;
-// Lines of the filler of the wave-absorbing block records: 220 zeros ten per line.
-constexpr int kFillerZeros = 220;
+static_assert(lay::kBlkSlots == kBlkMax && lay::kBlkShapes == kShbUseMax &&
+              lay::kShapePoints == kShbUsePtMax && lay::kShapeOutline == kShbUseOlMax &&
+              lay::kShapeSegments == kShbUseSegMax && lay::kFillLayers == kLyrMax &&
+              lay::kChambers == kCellMax && lay::kPitches == kPitchMax);
 
-bool IsKsn(const BlkRec& b) {
-  return b.Kind == kKindCaisson || b.Kind == kKindCellular;
-}
-bool IsNin(const BlkRec& b) {
-  return b.Kind == kKindPolygon || b.Kind == kKindRect;
-}
+// Which file of the family is read: the project's own (its L-shaped record, the repairs of
+// older files) or the breakwater product's.
+enum class BlkFileOf { project, breakwater };
 
 constexpr int kNever = 1 << 30;
 
-// Which file of the family is read: the data version from which each trailer part is in it, and
-// whether the project's own rules apply (the L-shaped record, the repairs of older files).
-struct BlkFileRules {
-  int letters_shapes, psf, lyr_out, per_cell, nin_len, appendix, slits, hachi, hachi_drop, slit4,
-      seg_line;
-  bool project_file;
+// The breakwater product numbers its versions otherwise from the chamber thicknesses on, and has
+// nothing after the slits that this program takes.
+int BreakwaterSince(BlkGroup g, int since) {
+  switch (g) {
+  case BlkGroup::chamber_t:
+    return 3009;
+  case BlkGroup::nin_len:
+    return 3011;
+  case BlkGroup::shape_appendix:
+    return 3013;
+  case BlkGroup::slits:
+    return 3015;
+  case BlkGroup::hachi:
+  case BlkGroup::hachi_drop:
+  case BlkGroup::slit4:
+  case BlkGroup::seg_line:
+  case BlkGroup::lbk_record:
+    return kNever;
+  case BlkGroup::ksn_vtx_148:
+  case BlkGroup::letters:
+  case BlkGroup::fill_psf:
+  case BlkGroup::lyr_out:
+    return since;
+  }
+  return since;
+}
+
+// The head fields every kind shares, in the part of the block's kind (an empty slot, any other
+// kind and an L-shaped block of the breakwater product's file in the polygon's).
+struct BlkHead {
+  int* psf;
+  std::string* name;
+  double *x, *y, *extra;
+  Arr<double, 7>* gamma;
+  double *label_x, *label_y, *gx, *gy;
 };
-constexpr BlkFileRules kProjectRules{.letters_shapes = 2200,
-                                     .psf = 3000,
-                                     .lyr_out = 3007,
-                                     .per_cell = 3010,
-                                     .nin_len = 3012,
-                                     .appendix = 3014,
-                                     .slits = 3020,
-                                     .hachi = 3025,
-                                     .hachi_drop = 3027,
-                                     .slit4 = 3037,
-                                     .seg_line = 3042,
-                                     .project_file = true};
-// The breakwater product numbers its versions otherwise, keeps L-shaped blocks in the polygon
-// record and has nothing after the slits that this program takes.
-constexpr BlkFileRules kBreakwaterRules{.letters_shapes = 2200,
-                                        .psf = 3000,
-                                        .lyr_out = 3007,
-                                        .per_cell = 3009,
-                                        .nin_len = 3011,
-                                        .appendix = 3013,
-                                        .slits = 3015,
-                                        .hachi = kNever,
-                                        .hachi_drop = kNever,
-                                        .slit4 = kNever,
-                                        .seg_line = kNever,
-                                        .project_file = false};
 
-class BlkLayout {
+BlkHead HeadOf(BlkRec& b, bool lbk_record) {
+  if (b.Kind == kKindCaisson || b.Kind == kKindCellular)
+    return {&b.KsnPsf,   &b.KsnName,   &b.KsnX,      &b.KsnY,  &b.KsnSpare,
+            &b.KsnGamma, &b.KsnLabelX, &b.KsnLabelY, &b.KsnGX, &b.KsnGY};
+  if (b.Kind == kKindSho)
+    return {&b.ShoPsf,   &b.ShoName,   &b.ShoX,      &b.ShoY,  &b.ShoV,
+            &b.ShoGamma, &b.ShoLabelX, &b.ShoLabelY, &b.ShoGX, &b.ShoGY};
+  if (b.Kind == kKindLbk && lbk_record)
+    return {&b.LbkPsf,   &b.LbkName,   &b.LbkX,      &b.LbkY,  &b.LbkSpare,
+            &b.LbkGamma, &b.LbkLabelX, &b.LbkLabelY, &b.LbkGX, &b.LbkGY};
+  if (b.Kind == kKindShb)
+    return {&b.ShbPsf,   &b.ShbName,   &b.ShbX,      &b.ShbY,  &b.ShbV,
+            &b.ShbGamma, &b.ShbLabelX, &b.ShbLabelY, &b.ShbGX, &b.ShbGY};
+  return {&b.NinPsf,   &b.NinName,   &b.NinX,      &b.NinY,  &b.NinSpare,
+          &b.NinGamma, &b.NinLabelX, &b.NinLabelY, &b.NinGX, &b.NinGY};
+}
+
+// The blocks and shapes of the project, with the repairs and conversions older files need.
+class BlkBinding {
 public:
-  BlkLayout(Project& p, LayoutIo& io, const BlkFileRules& rules = kProjectRules)
-      : p_(p), io_(io), rules_(rules) {}
+  BlkBinding(Project& p, LayoutIo& io, BlkFileOf file)
+      : p_(p), io_(io), project_(file == BlkFileOf::project) {}
 
-  void Run() {
-    if (io_.reading())
-      p_.BlkCnt = 0;
-    io_.Line(Zeros(1));
-    io_.Line(I(p_.BlkFileHead));
-    for (int slot = 0; slot < kBlkMax; ++slot)
-      Record(slot);
-    Trailer();
-    // Older files held the submerged unit weight of these blocks otherwise.
-    if (rules_.project_file && io_.reading() && io_.ok() && V() <= 3031)
+  void bind(BlkField f, const lay::Ix& x, Slot& s) {
+    using F = BlkField;
+    switch (f) {
+    case F::constant:
+    case F::zero:
+    case F::nin_tail:
+    case F::sho_filler:
+    case F::sho_tail:
+    case F::shb_filler:
+    case F::shb_tail:
+    case F::no_fill_psf:
+    case F::no_lyr_out:
+      return s.Put(Zero());
+    case F::file_head:
+      return s.Put(I(p_.BlkFileHead));
+    case F::kind:
+      return s.Put(I(Blk(x).Kind));
+    case F::footing:
+      // The footing type goes through the file as its code; a code of no type is kept as read.
+      footing_ = eng::footing_code(Blk(x).KsnFooting);
+      return s.Put(I(footing_));
+    case F::lbk_shape:
+      return s.Put(I(Blk(x).LbkShape));
+    case F::psf:
+      return s.Put(I(*Head(x).psf));
+    case F::name:
+      return s.Text(*Head(x).name, kBlkName);
+    case F::x:
+      return s.Put(D(*Head(x).x));
+    case F::y:
+      return s.Put(D(*Head(x).y));
+    case F::extra:
+      return s.Put(D(*Head(x).extra));
+    case F::gamma:
+      return s.Put(D(Head(x).gamma->at(x[1])));
+    case F::label_x:
+      return s.Put(D(*Head(x).label_x));
+    case F::label_y:
+      return s.Put(D(*Head(x).label_y));
+    case F::centroid_x:
+      return s.Put(D(*Head(x).gx));
+    case F::centroid_y:
+      return s.Put(D(*Head(x).gy));
+
+    case F::nin_vtx_cnt:
+      return s.Put(Named(Blk(x).NinVtxCnt, "NinVtxCnt"));
+    case F::nin_spare2:
+      return s.Put(I(Blk(x).NinSpare2));
+    case F::nin_vtx_x:
+      return s.Put(D(Blk(x).NinVtxX.at(x[1])));
+    case F::nin_vtx_y:
+      return s.Put(D(Blk(x).NinVtxY.at(x[1])));
+
+    case F::ksn_cell_cnt_x:
+      return s.Put(Range(Blk(x).KsnCellCntX, 0, kCellMax, "KsnCellCntX"));
+    case F::ksn_cell_cnt_y:
+      return s.Put(Range(Blk(x).KsnCellCntY, 0, kCellMax, "KsnCellCntY"));
+    case F::ksn_h:
+      return s.Put(D(Blk(x).KsnH));
+    case F::ksn_bottom:
+      return s.Put(D(Blk(x).KsnBottom));
+    case F::ksn_foot_h:
+      return s.Put(D(Blk(x).KsnFootH));
+    case F::ksn_inner_h:
+      return s.Put(D(Blk(x).KsnInnerH));
+    case F::ksn_b:
+      return s.Put(D(Blk(x).KsnB));
+    case F::ksn_foot_l:
+      return s.Put(D(Blk(x).KsnFootL));
+    case F::ksn_side_x:
+      return s.Put(D(Blk(x).KsnSideX));
+    case F::ksn_part_x:
+      return s.Put(D(Blk(x).KsnPartX));
+    case F::ksn_l:
+      return s.Put(D(Blk(x).KsnL));
+    case F::ksn_side_y:
+      return s.Put(D(Blk(x).KsnSideY));
+    case F::ksn_part_y:
+      return s.Put(D(Blk(x).KsnPartY));
+    case F::ksn_m_len:
+      return s.Put(D(Blk(x).KsnMLen));
+    case F::ksn_haunch:
+      return s.Put(D(Blk(x).KsnHaunch));
+    case F::ksn_haunch_b:
+      return s.Put(D(Blk(x).KsnHaunchB));
+    case F::ksn_foot_haunch:
+      return s.Put(D(Blk(x).KsnFootHaunch));
+    case F::ksn_spare2:
+      return s.Put(D(Blk(x).KsnSpare2));
+    case F::ksn_cell_x:
+      return s.Put(D(Blk(x).KsnCellX.at(x[1])));
+    case F::ksn_cell_y:
+      return s.Put(D(Blk(x).KsnCellY.at(x[1])));
+    case F::ksn_lyr_cnt:
+      return s.Put(Named(Blk(x).KsnLyrCnt, "KsnLyrCnt"));
+    case F::ksn_lyr_name:
+      return s.Text(Blk(x).KsnLyrName.at(x[1]), kLyrName);
+    case F::ksn_lyr_t_chamber0:
+      return s.Put(D(Blk(x).KsnLyrT.at(x[1])[0]));
+    case F::ksn_lyr_gamma_sat:
+      return s.Put(D(Blk(x).KsnLyrGammaSat.at(x[1])));
+    case F::ksn_lyr_gamma_wet:
+      return s.Put(D(Blk(x).KsnLyrGammaWet.at(x[1])));
+    case F::ksn_lyr_gamma_sub:
+      return s.Put(D(Blk(x).KsnLyrGammaSub.at(x[1])));
+    case F::ksn_vtx_cnt:
+      return s.Put(Named(Blk(x).KsnVtxCnt, "KsnVtxCnt"));
+    case F::ksn_vtx_x:
+      return s.Put(D(Blk(x).KsnVtxX.at(x[1])));
+    case F::ksn_vtx_y:
+      return s.Put(D(Blk(x).KsnVtxY.at(x[1])));
+    case F::ksn_draw_cnt:
+      return s.Put(Range(Blk(x).KsnDrawCnt, 0, lay::kKsnVertices, "KsnDrawCnt"));
+
+    case F::sho_w:
+      return s.Put(D(Blk(x).ShoW));
+    case F::sho_b:
+      return s.Put(D(Blk(x).ShoB));
+    case F::sho_h:
+      return s.Put(D(Blk(x).ShoH));
+    case F::sho_l:
+      return s.Put(D(Blk(x).ShoL));
+    case F::sho_vtx_x:
+      return s.Put(D(Blk(x).ShoVtxX.at(x[1])));
+    case F::sho_vtx_y:
+      return s.Put(D(Blk(x).ShoVtxY.at(x[1])));
+    case F::sho_slope:
+      return s.Put(D(Blk(x).ShoSlope));
+
+    case F::lbk_butt_cnt:
+      return s.Put(I(Blk(x).LbkButtCnt));
+    case F::lbk_spare2:
+      return s.Put(I(Blk(x).LbkSpare2));
+    case F::lbk_dim_h:
+      return s.Put(D(Blk(x).LbkDimH.at(x[1])));
+    case F::lbk_dim_l:
+      return s.Put(D(Blk(x).LbkDimL.at(x[1])));
+    case F::lbk_dim_b:
+      return s.Put(D(Blk(x).LbkDimB.at(x[1])));
+    case F::lbk_dim_s:
+      return s.Put(D(Blk(x).LbkDimS.at(x[1])));
+    case F::lbk_spare3:
+      return s.Put(D(Blk(x).LbkSpare3.at(x[1])));
+    case F::lbk_butt:
+      return s.Put(D(Blk(x).LbkButt.at(x[1])));
+    case F::lbk_lyr_cnt:
+      return s.Put(Named(Blk(x).LbkLyrCnt, "LbkLyrCnt"));
+    case F::lbk_lyr_name:
+      return s.Text(Blk(x).LbkLyrName.at(x[1]), kLyrName);
+    case F::lbk_lyr_t:
+      return s.Put(D(Blk(x).LbkLyrT.at(x[1])));
+    case F::lbk_lyr_gamma_sat:
+      return s.Put(D(Blk(x).LbkLyrGammaSat.at(x[1])));
+    case F::lbk_lyr_gamma_wet:
+      return s.Put(D(Blk(x).LbkLyrGammaWet.at(x[1])));
+    case F::lbk_lyr_gamma_sub:
+      return s.Put(D(Blk(x).LbkLyrGammaSub.at(x[1])));
+    case F::lbk_vtx_cnt:
+      return s.Put(Named(Blk(x).LbkVtxCnt, "LbkVtxCnt"));
+    case F::lbk_vtx_x:
+      return s.Put(D(Blk(x).LbkVtxX.at(x[1])));
+    case F::lbk_vtx_y:
+      return s.Put(D(Blk(x).LbkVtxY.at(x[1])));
+    case F::lbk_line_cnt:
+      return s.Put(Range(Blk(x).LbkLineCnt, 0, kLyrMax, "LbkLineCnt"));
+
+    case F::shb_w:
+      return s.Put(D(Blk(x).ShbW));
+    case F::shb_b:
+      return s.Put(D(Blk(x).ShbB));
+    case F::shb_h:
+      return s.Put(D(Blk(x).ShbH));
+    case F::shb_l:
+      return s.Put(D(Blk(x).ShbL));
+    case F::shb_vtx_x:
+      return s.Put(D(Blk(x).ShbVtxX.at(x[1])));
+    case F::shb_vtx_y:
+      return s.Put(D(Blk(x).ShbVtxY.at(x[1])));
+    case F::shb_slope:
+      return s.Put(D(Blk(x).ShbSlope));
+    case F::shb_idx:
+      return s.Put(I(Blk(x).ShbIdx));
+    case F::shb_mirror:
+      return s.Put(I(Blk(x).ShbMirror));
+
+    case F::blk_no:
+      return s.Put(Range(p_.BlkNo.at(x[0]), 0, kBlkMax - 1, "BlkNo"));
+    case F::shb_cnt:
+      return s.Put(Named(p_.ShbCnt, "ShbCnt"));
+    // A shape of the table; the dimension line keeps the order of the catalogue file.
+    case F::shape_name:
+      return s.Text(Shape(x).Name, kAsStored);
+    case F::shape_text:
+      return s.Text(Shape(x).Text, kAsStored);
+    case F::shape_b:
+      return s.Put(F3(Shape(x).B));
+    case F::shape_h:
+      return s.Put(F3(Shape(x).H));
+    case F::shape_l:
+      return s.Put(F3(Shape(x).L));
+    case F::shape_v:
+      return s.Put(F3(Shape(x).V));
+    case F::shape_gx:
+      return s.Put(F3(Shape(x).Gx));
+    case F::shape_gy:
+      return s.Put(F3(Shape(x).Gy));
+    case F::shape_pt_cnt:
+      return s.Put(Named(Shape(x).PtCnt, "PtCnt"));
+    case F::shape_pt_a:
+      return s.Put(F3(Shape(x).PtA.at(x[1])));
+    case F::shape_pt_b:
+      return s.Put(F3(Shape(x).PtB.at(x[1])));
+    case F::shape_pt_c:
+      return s.Put(F3(Shape(x).PtC.at(x[1])));
+    case F::shape_ol_cnt:
+      return s.Put(Named(Shape(x).OlCnt, "OlCnt"));
+    case F::shape_ol_x:
+      return s.Put(F3(Shape(x).OlX.at(x[1])));
+    case F::shape_ol_y:
+      return s.Put(F3(Shape(x).OlY.at(x[1])));
+    case F::shape_seg_cnt:
+      return s.Put(Named(Shape(x).SegCnt, "SegCnt"));
+    // A segment joins two points of the outline.
+    case F::shape_seg_from:
+      return s.Put(Range(Shape(x).SegFrom.at(x[1]), 1, Outline(x), "SegFrom"));
+    case F::shape_seg_to:
+      return s.Put(Range(Shape(x).SegTo.at(x[1]), 1, Outline(x), "SegTo"));
+
+    case F::ksn_lyr_psf:
+      return s.Put(I(Blk(x).KsnLyrPsf.at(x[1])));
+    case F::lbk_lyr_psf:
+      return s.Put(I(Blk(x).LbkLyrPsf.at(x[1])));
+    case F::ksn_lyr_out:
+      return s.Put(I(Blk(x).KsnLyrOut.at(x[1])));
+    case F::ksn_lyr_t:
+      return s.Put(D(Blk(x).KsnLyrT.at(x[1]).at(x[2])));
+    case F::ksn_lyr_per_cell:
+      return s.Put(I(Blk(x).KsnLyrPerCell));
+    case F::nin_w_len:
+      return s.Put(D(Blk(x).NinWLen));
+    case F::nin_m_len:
+      return s.Put(D(Blk(x).NinMLen));
+    case F::shape_appendix:
+      return s.Put(I(Shape(x).Appendix));
+    case F::shape_pt_d:
+      return s.Put(F3(Shape(x).PtD.at(x[1])));
+    case F::ksn_side_opt:
+      return s.Put(I(Blk(x).KsnSideOpt));
+    case F::ksn_slit_sw:
+      return s.Put(I(Blk(x).KsnSlit.at(x[1]).Sw));
+    case F::ksn_slit_dist:
+      return s.Put(D(Blk(x).KsnSlit.at(x[1]).Dist));
+    case F::ksn_slit_height:
+      return s.Put(D(Blk(x).KsnSlit.at(x[1]).Height));
+    case F::ksn_slit_width:
+      return s.Put(D(Blk(x).KsnSlit.at(x[1]).Width.at(x[2])));
+    case F::ksn_hachi_on:
+      return s.Put(I(Blk(x).KsnHachiOn));
+    case F::ksn_hachi:
+      return s.Put(D(Blk(x).KsnHachi.at(x[1])));
+    case F::ksn_pitch_cnt:
+      return s.Put(Named(Blk(x).KsnPitchCnt, "KsnPitchCnt"));
+    case F::ksn_pitch:
+      return s.Put(D(Blk(x).KsnPitch.at(x[1])));
+    case F::ksn_hachi_drop:
+      return s.Put(I(Blk(x).KsnHachiDrop));
+    case F::shape_seg_line:
+      return s.Put(I(Shape(x).SegLine.at(x[1])));
+    }
+  }
+
+  void after(BlkField f, const lay::Ix& x) {
+    switch (f) {
+    case BlkField::kind:
+      return Kind(x[0]);
+    case BlkField::footing:
+      Blk(x).KsnFooting = eng::footing_of(footing_);
+      return;
+    case BlkField::shb_idx:
+      shb_idx_line_[x[0]] = io_.line_no(); // the line just read
+      return;
+    case BlkField::lbk_line_cnt:
+      return LbkRead(x[0]);
+    default:
+      return;
+    }
+  }
+
+  // A group is in a file of its version or later. Reading a file without it, the data get what
+  // that version had instead.
+  bool group(int since, BlkGroup g) {
+    const bool in = io_.version() >= (project_ ? since : BreakwaterSince(g, since));
+    if (g == BlkGroup::fill_psf && io_.ok())
+      // The shape table ends here whatever the version: the layered blocks' shape numbers are
+      // judged against it.
+      CheckShapeIndexes();
+    if (in || !io_.reading())
+      return in;
+    switch (g) {
+    case BlkGroup::letters: {
+      // Older files have no letters: the blocks are lettered in slot order.
+      int n = 0;
+      for (int slot = 0; slot < kBlkMax; ++slot)
+        if (p_.BlkDat[slot].Kind >= 0)
+          p_.BlkNo[slot] = n++;
+      return false;
+    }
+    case BlkGroup::chamber_t:
+      // One thickness per layer for all chambers.
       for (BlkRec& b : p_.BlkDat)
-        if (b.Kind == kKindShb)
-          b.ShbGamma[1] = b.ShbGamma[0] - p_.GammaW;
+        if (b.Kind == kKindCaisson || b.Kind == kKindCellular) {
+          for (int j = 0; j < Upto(b.KsnLyrCnt, kLyrMax); ++j)
+            for (int k = 1; k < Upto(b.KsnCellCntX, kCellMax); ++k)
+              b.KsnLyrT[j][k] = b.KsnLyrT[j][0];
+          b.KsnLyrPerCell = 0;
+        }
+      return false;
+    case BlkGroup::nin_len:
+      for (BlkRec& b : p_.BlkDat)
+        if (b.Kind == kKindPolygon || b.Kind == kKindRect)
+          b.NinWLen = b.NinMLen = 1.0;
+      return false;
+    case BlkGroup::ksn_vtx_148:
+    case BlkGroup::fill_psf:
+    case BlkGroup::lyr_out:
+    case BlkGroup::shape_appendix:
+    case BlkGroup::slits:
+    case BlkGroup::hachi:
+    case BlkGroup::hachi_drop:
+    case BlkGroup::slit4:
+    case BlkGroup::seg_line:
+    case BlkGroup::lbk_record:
+      return false;
+    }
+    return false;
   }
 
 private:
-  int V() const { return io_.version(); }
+  BlkRec& Blk(const lay::Ix& x) { return p_.BlkDat.at(x[0]); }
+  ShbRec& Shape(const lay::Ix& x) { return p_.ShbDat.at(x[0]); }
+  BlkHead Head(const lay::Ix& x) { return HeadOf(Blk(x), project_); }
+  int Outline(const lay::Ix& x) { return Upto(Shape(x).OlCnt, kShbUseOlMax); }
 
-  void Record(int slot) {
-    BlkRec& b = p_.BlkDat[slot];
-    io_.Line(I(b.Kind));
-    // The record that follows is laid out by the kind, as the engine reads it too: a project
-    // file holds no other.
-    if (rules_.project_file && io_.reading() && io_.ok() && !eng::block_kind_known(b.Kind))
+  // The record that follows is laid out by the kind, as the engine reads it too: a project file
+  // holds no other.
+  void Kind(int slot) {
+    const BlkRec& b = p_.BlkDat[slot];
+    if (project_ && io_.reading() && io_.ok() && !eng::block_kind_known(b.Kind))
       return io_.FailItem("Kind の値 " + std::to_string(b.Kind) +
                           " はブロックの種類（-1、0～5、8）ではありません。");
     if (io_.reading() && io_.ok() && b.Kind >= 0)
       ++p_.BlkCnt;
-    switch (b.Kind) {
-    case kKindCaisson:
-    case kKindCellular:
-      return Ksn(b);
-    case kKindSho:
-      return Sho(b);
-    case kKindLbk:
-      return rules_.project_file ? Lbk(slot) : Nin(b);
-    case kKindShb:
-      return Shb(slot);
-    default:
-      return Nin(b);
-    }
   }
 
-  // The head lines every kind shares after its kind line: the slot's own integer, the weight
-  // class, the name, the placement point, one more value, six unit weights, label and centroid.
-  void Common(Item own, int& psf, std::string& name, double& x, double& y, double& extra,
-              Arr<double, 7>& gamma, double& lx, double& ly, double& gx, double& gy) {
-    io_.Line(own);
-    io_.Line(I(psf));
-    io_.Text(name, kBlkName);
-    io_.Line(D(x));
-    io_.Line(D(y));
-    io_.Line(D(extra));
-    io_.Line(Ds(gamma, 0, 6));
-    io_.Line(D(lx), D(ly));
-    io_.Line(D(gx), D(gy));
-  }
-
-  void Nin(BlkRec& b) {
-    Common(Zeros(1)[0], b.NinPsf, b.NinName, b.NinX, b.NinY, b.NinSpare, b.NinGamma, b.NinLabelX,
-           b.NinLabelY, b.NinGX, b.NinGY);
-    io_.Line(Range(b.NinVtxCnt, 0, kNinVtxWritten, "NinVtxCnt"));
-    io_.Line(I(b.NinSpare2));
-    io_.Cut(Ds(b.NinVtxX, 0, kNinVtxWritten), 10);
-    io_.Cut(Ds(b.NinVtxY, 0, kNinVtxWritten), 10);
-    io_.Line(Zeros(3));
-  }
-
-  void Ksn(BlkRec& b) {
-    // The footing type goes through the file as its code; a code of no type is kept as read.
-    int footing = eng::footing_code(b.KsnFooting);
-    Common(I(footing), b.KsnPsf, b.KsnName, b.KsnX, b.KsnY, b.KsnSpare, b.KsnGamma, b.KsnLabelX,
-           b.KsnLabelY, b.KsnGX, b.KsnGY);
-    b.KsnFooting = eng::footing_of(footing);
-    io_.Line(Range(b.KsnCellCntX, 0, kCellMax, "KsnCellCntX"));
-    io_.Line(Range(b.KsnCellCntY, 0, kCellMax, "KsnCellCntY"));
-    io_.Line(D(b.KsnH), D(b.KsnBottom), D(b.KsnFootH), D(b.KsnInnerH));
-    io_.Line(D(b.KsnB), D(b.KsnFootL), D(b.KsnSideX), D(b.KsnPartX));
-    io_.Line(D(b.KsnL), D(b.KsnSideY), D(b.KsnPartY), D(b.KsnMLen));
-    io_.Line(D(b.KsnHaunch), D(b.KsnHaunchB), D(b.KsnFootHaunch), D(b.KsnSpare2));
-    io_.Line(Ds(b.KsnCellX, 0, 8));
-    io_.Line(Ds(b.KsnCellY, 0, 8));
-    io_.Line(Range(b.KsnLyrCnt, 0, kLyrMax, "KsnLyrCnt"));
-    for (int j = 0; j < 8; ++j)
-      io_.Text(b.KsnLyrName[j], kLyrName);
-    io_.Line(ColDs(b.KsnLyrT, 0, 0, 8)); // chamber 0
-    io_.Line(Ds(b.KsnLyrGammaSat, 0, 8));
-    io_.Line(Ds(b.KsnLyrGammaWet, 0, 8));
-    io_.Line(Ds(b.KsnLyrGammaSub, 0, 8));
-    io_.Line(Range(b.KsnVtxCnt, 0, kKsnVtxWritten, "KsnVtxCnt"));
-    const int n = V() >= 2130 ? kKsnVtxWritten : kKsnVtxWrittenPre2130;
-    io_.Cut(Ds(b.KsnVtxX, 0, n), 10);
-    io_.Cut(Ds(b.KsnVtxY, 0, n), 10);
-    io_.Line(Range(b.KsnDrawCnt, 0, kKsnVtxWritten, "KsnDrawCnt"));
-  }
-
-  // The lines that follow the head of both wave-absorbing kinds: weight, size, the four outline
-  // vertices and the slope.
-  void WaveBlockBody(double& w, double& b, double& h, double& l, Arr<double, 5>& vx,
-                     Arr<double, 5>& vy, double& slope) {
-    io_.Line(D(w));
-    io_.Line(D(b));
-    io_.Line(D(h));
-    io_.Line(D(l));
-    io_.Line(Ds(vx, 0, 4));
-    io_.Line(Ds(vy, 0, 4));
-    io_.Line(D(slope));
-  }
-
-  void Sho(BlkRec& b) {
-    Common(Zeros(1)[0], b.ShoPsf, b.ShoName, b.ShoX, b.ShoY, b.ShoV, b.ShoGamma, b.ShoLabelX,
-           b.ShoLabelY, b.ShoGX, b.ShoGY);
-    WaveBlockBody(b.ShoW, b.ShoB, b.ShoH, b.ShoL, b.ShoVtxX, b.ShoVtxY, b.ShoSlope);
-    io_.Cut(Zeros(kFillerZeros), 10);
-    io_.Line(Zeros(3));
-    io_.Line(Zeros(5));
-  }
-
-  void Lbk(int slot) {
+  void LbkRead(int slot) {
     BlkRec& b = p_.BlkDat[slot];
-    Common(I(b.LbkShape), b.LbkPsf, b.LbkName, b.LbkX, b.LbkY, b.LbkSpare, b.LbkGamma, b.LbkLabelX,
-           b.LbkLabelY, b.LbkGX, b.LbkGY);
-    io_.Line(I(b.LbkButtCnt));
-    io_.Line(I(b.LbkSpare2));
-    io_.Line(Ds(b.LbkDimH, 0, 4));
-    io_.Line(Ds(b.LbkDimL, 0, 4));
-    io_.Line(Ds(b.LbkDimB, 0, 4));
-    io_.Line(Ds(b.LbkDimS, 0, 4));
-    io_.Line(Ds(b.LbkSpare3, 0, 8));
-    io_.Line(Ds(b.LbkButt, 0, 8));
-    io_.Line(Range(b.LbkLyrCnt, 0, kLyrMax, "LbkLyrCnt"));
-    for (int j = 0; j < 8; ++j)
-      io_.Text(b.LbkLyrName[j], kLyrName);
-    io_.Line(Ds(b.LbkLyrT, 0, 8));
-    io_.Line(Ds(b.LbkLyrGammaSat, 0, 8));
-    io_.Line(Ds(b.LbkLyrGammaWet, 0, 8));
-    io_.Line(Ds(b.LbkLyrGammaSub, 0, 8));
-    io_.Line(Range(b.LbkVtxCnt, 0, kLbkVtxWritten, "LbkVtxCnt"));
-    io_.Cut(Ds(b.LbkVtxX, 0, kLbkVtxWritten), 10);
-    io_.Cut(Ds(b.LbkVtxY, 0, kLbkVtxWritten), 10);
-    io_.Line(Range(b.LbkLineCnt, 0, kLyrMax, "LbkLineCnt"));
     if (!io_.reading() || !io_.ok())
       return;
     // Files of an inclined front wall may lack the two points of its foot.
@@ -225,41 +459,9 @@ private:
       fill(b.LbkVtxX[16], b.LbkVtxX[5]);
       fill(b.LbkVtxY[16], b.LbkVtxY[5] - b.LbkDimH[3]);
     }
-    if (V() < 3000)
+    if (io_.version() < 3000)
       CalcBlkOutline(p_, slot);
   }
-
-  void Shb(int slot) {
-    BlkRec& b = p_.BlkDat[slot];
-    Common(Zeros(1)[0], b.ShbPsf, b.ShbName, b.ShbX, b.ShbY, b.ShbV, b.ShbGamma, b.ShbLabelX,
-           b.ShbLabelY, b.ShbGX, b.ShbGY);
-    WaveBlockBody(b.ShbW, b.ShbB, b.ShbH, b.ShbL, b.ShbVtxX, b.ShbVtxY, b.ShbSlope);
-    io_.Line(I(b.ShbIdx));
-    shb_idx_line_[slot] = io_.line_no(); // the line just read
-    io_.Line(I(b.ShbMirror));
-    io_.Cut(Zeros(kFillerZeros), 10);
-    io_.Line(Zeros(3));
-    io_.Line(Zeros(3));
-  }
-
-  // A shape of the table; the dimension line keeps the order of the catalogue file.
-  void Shape(ShbRec& s) {
-    io_.Text(s.Name, kAsStored);
-    io_.Text(s.Text, kAsStored);
-    io_.Line(F3(s.B), F3(s.H), F3(s.L), F3(s.V), F3(s.Gx), F3(s.Gy));
-    io_.Line(Range(s.PtCnt, 0, kShbUsePtMax, "PtCnt"));
-    for (int i = 0; i < Upto(s.PtCnt, kShbUsePtMax); ++i)
-      io_.Line(F3(s.PtA[i]), F3(s.PtB[i]), F3(s.PtC[i]));
-    io_.Line(Range(s.OlCnt, 0, kShbUseOlMax, "OlCnt"));
-    const int ol = Upto(s.OlCnt, kShbUseOlMax);
-    for (int i = 1; i <= ol; ++i)
-      io_.Line(F3(s.OlX[i]), F3(s.OlY[i]));
-    io_.Line(Range(s.SegCnt, 0, kShbUseSegMax, "SegCnt"));
-    for (int i = 1; i <= Upto(s.SegCnt, kShbUseSegMax); ++i)
-      io_.Line(Range(s.SegFrom[i], 1, ol, "SegFrom"), Range(s.SegTo[i], 1, ol, "SegTo"));
-  }
-
-  int Shapes() const { return Upto(p_.ShbCnt, kShbUseMax); }
 
   // The index into the table the program holds; -1, no shape, the check before a run names.
   void CheckShapeIndexes() {
@@ -273,128 +475,36 @@ private:
     }
   }
 
-  // The slot's line of a per-slot appendix: its own fields for the kinds named, zeros else.
-  void PerSlotLine(bool own, Items fields) {
-    if (own)
-      io_.Line(fields);
-    else
-      io_.Line(Zeros(ValueCount(fields)));
-  }
-
-  void SlitLine(KsnSlitRec& s) { io_.Line(I(s.Sw), D(s.Dist), D(s.Height), Ds(s.Width, 0, 8)); }
-
-  void Trailer() {
-    Project& p = p_;
-    if (V() >= rules_.letters_shapes) {
-      Items letters;
-      for (int& no : p.BlkNo)
-        letters.push_back(Range(no, 0, kBlkMax - 1, "BlkNo"));
-      io_.Line(letters);
-      io_.Line(Range(p.ShbCnt, 0, kShbUseMax, "ShbCnt"));
-      for (int k = 0; k < Shapes(); ++k)
-        Shape(p.ShbDat[k]);
-    } else if (io_.reading()) {
-      // Older files have no letters: the blocks are lettered in slot order.
-      int n = 0;
-      for (int slot = 0; slot < kBlkMax; ++slot)
-        if (p.BlkDat[slot].Kind >= 0)
-          p.BlkNo[slot] = n++;
-    }
-    if (io_.ok())
-      CheckShapeIndexes();
-
-    if (V() >= rules_.psf)
-      for (BlkRec& b : p.BlkDat) {
-        const bool lbk = b.Kind == kKindLbk && rules_.project_file;
-        PerSlotLine(IsKsn(b) || lbk, lbk ? Is(b.LbkLyrPsf, 0, 8) : Is(b.KsnLyrPsf, 0, 8));
-      }
-    if (V() >= rules_.lyr_out)
-      for (BlkRec& b : p.BlkDat)
-        PerSlotLine(b.Kind == kKindCellular, Is(b.KsnLyrOut, 0, 8));
-    if (V() >= rules_.per_cell) {
-      for (BlkRec& b : p.BlkDat)
-        if (IsKsn(b)) {
-          for (int j = 0; j < Upto(b.KsnLyrCnt, kLyrMax); ++j)
-            io_.Line(Ds(b.KsnLyrT[j], 0, 8));
-          io_.Line(I(b.KsnLyrPerCell));
-        }
-    } else if (io_.reading()) {
-      // One thickness per layer for all chambers.
-      for (BlkRec& b : p.BlkDat)
-        if (IsKsn(b)) {
-          for (int j = 0; j < Upto(b.KsnLyrCnt, kLyrMax); ++j)
-            for (int k = 1; k < Upto(b.KsnCellCntX, kCellMax); ++k)
-              b.KsnLyrT[j][k] = b.KsnLyrT[j][0];
-          b.KsnLyrPerCell = 0;
-        }
-    }
-    if (V() >= rules_.nin_len) {
-      for (BlkRec& b : p.BlkDat)
-        if (IsNin(b))
-          io_.Line(D(b.NinWLen), D(b.NinMLen));
-    } else if (io_.reading()) {
-      for (BlkRec& b : p.BlkDat)
-        if (IsNin(b))
-          b.NinWLen = b.NinMLen = 1.0;
-    }
-    if (V() >= rules_.appendix)
-      for (int k = 0; k < Shapes(); ++k) {
-        ShbRec& s = p.ShbDat[k];
-        io_.Line(I(s.Appendix));
-        for (int i = 0; i < Upto(s.PtCnt, kShbUsePtMax); ++i)
-          io_.Line(F3(s.PtD[i]));
-      }
-    if (V() >= rules_.slits)
-      for (BlkRec& b : p.BlkDat)
-        if (b.Kind == kKindCellular) {
-          io_.Line(I(b.KsnSideOpt));
-          for (int g = 0; g < 4; ++g)
-            SlitLine(b.KsnSlit[g]);
-        }
-    if (V() >= rules_.hachi)
-      for (BlkRec& b : p.BlkDat)
-        if (b.Kind == kKindCaisson) {
-          io_.Line(I(b.KsnHachiOn), D(b.KsnHachi[0]), D(b.KsnHachi[2]), D(b.KsnHachi[3]),
-                   D(b.KsnHachi[4]));
-          io_.Line(Range(b.KsnPitchCnt, 0, kPitchMax, "KsnPitchCnt"), Ds(b.KsnPitch, 0, 8));
-        }
-    if (V() >= rules_.hachi_drop) {
-      for (BlkRec& b : p.BlkDat)
-        if (b.Kind == kKindCaisson)
-          io_.Line(D(b.KsnHachi[1]));
-      for (BlkRec& b : p.BlkDat)
-        if (b.Kind == kKindCaisson)
-          io_.Line(I(b.KsnHachiDrop));
-    }
-    if (V() >= rules_.slit4)
-      for (BlkRec& b : p.BlkDat)
-        if (b.Kind == kKindCellular)
-          SlitLine(b.KsnSlit[4]);
-    if (V() >= rules_.seg_line)
-      for (int k = 0; k < Shapes(); ++k) {
-        ShbRec& s = p.ShbDat[k];
-        for (int i = 1; i <= Upto(s.SegCnt, kShbUseSegMax); ++i)
-          io_.Line(I(s.SegLine[i]));
-      }
-  }
-
   Project& p_;
   LayoutIo& io_;
-  const BlkFileRules& rules_;
+  const bool project_;
+  int footing_ = 0;
   int shb_idx_line_[kBlkMax] = {};
 };
+
+void RunBlk(Project& p, LayoutIo& io, BlkFileOf file = BlkFileOf::project) {
+  if (io.reading())
+    p.BlkCnt = 0;
+  BlkBinding b(p, io, file);
+  ProjectWalk<BlkField, BlkBinding> walk(io, b);
+  lay::walk_blk(walk);
+  // Older files held the submerged unit weight of these blocks otherwise.
+  if (file == BlkFileOf::project && io.reading() && io.ok() && io.version() <= 3031)
+    for (BlkRec& b : p.BlkDat)
+      if (b.Kind == kKindShb)
+        b.ShbGamma[1] = b.ShbGamma[0] - p.GammaW;
+}
 
 } // namespace
 
 bool WriteBlkFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
-  return layout::WritePass(out, issue, [&](layout::LayoutIo& io) { BlkLayout(prj, io).Run(); });
+  return layout::WritePass(out, issue, [&](layout::LayoutIo& io) { RunBlk(prj, io); });
 }
 
 bool ReadBlkFile(Project& prj, const std::vector<std::string>& lines, int DatVersion,
                  std::string_view file_name, UserMessages& msg) {
   FileIssue issue;
-  if (layout::ReadPass(lines, DatVersion, issue,
-                       [&](layout::LayoutIo& io) { BlkLayout(prj, io).Run(); }))
+  if (layout::ReadPass(lines, DatVersion, issue, [&](layout::LayoutIo& io) { RunBlk(prj, io); }))
     return true;
   layout::ShowReadError(issue, "BLK", file_name, msg);
   return false;
@@ -404,7 +514,7 @@ bool ReadBreakwaterBlkFile(Project& prj, const std::vector<std::string>& lines, 
                            FileIssue& issue) {
   // The breakwater product's file goes on with parts this program does not take.
   return layout::ReadPass(
-      lines, V, issue, [&](layout::LayoutIo& io) { BlkLayout(prj, io, kBreakwaterRules).Run(); },
+      lines, V, issue, [&](layout::LayoutIo& io) { RunBlk(prj, io, BlkFileOf::breakwater); },
       layout::FileEnd::MayGoOn);
 }
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/core/relation_points.h"
+#include "layouts/blk_layout.h"
 #include "layouts/dap_layout.h"
 #include "layouts/knt_layout.h"
 #include "platform/text_file.h"
-#include "tests/support/blk_record_length.h"
 #include "tests/support/layout_places.h"
 
 namespace input_layout {
@@ -68,48 +68,20 @@ public:
   int i(int n, int position = 1) const { return int_item(lines_, n, position); }
   double d(int n, int position = 1) const { return real_item(lines_, n, position); }
   int count() const { return static_cast<int>(lines_.size()); }
+  const std::vector<std::string>& lines() const { return lines_; }
 
 private:
   std::vector<std::string> lines_;
 };
 
-// The block file's trailer where the layouts put it behind the 20 slot records: the per-chamber
-// thicknesses of the fill layers (T6) of each caisson or cellular slot.
-struct BlockTrailer {
-  int kinds[20] = {};
-  int lyr[20] = {};            // the fill layers of kinds 2, 3 and 5
-  std::vector<int> points;     // PtCnt of each shape
-  int thickness_line[20] = {}; // the T6 line of layer 0 of a slot of kind 2 or 3
-  int after_thickness = 0;     // the first line behind T6
-};
+using lay::BlkField;
+using BlkPlaces = qlv_test::LayoutPlaces<BlkField>;
 
-BlockTrailer block_trailer(const Text& f) {
-  BlockTrailer t;
-  int line = 3;
-  for (int slot = 0; slot < 20; ++slot) {
-    const int k = t.kinds[slot] = f.i(line);
-    if (k == 2 || k == 3 || k == 5)
-      t.lyr[slot] = f.i(line + 18);
-    line += qlv_test::blk_record_length(k);
-  }
-  ++line; // T1
-  const int shapes = f.i(line++);
-  t.points.resize(static_cast<size_t>(std::max(shapes, 0)));
-  for (int& points : t.points) {
-    line += 3; // name, kind, dimensions
-    points = f.i(line);
-    line += 1 + points;
-    line += 1 + f.i(line); // outline
-    line += 1 + f.i(line); // segments
-  }
-  line += 40; // T4, T5
-  for (int slot = 0; slot < 20; ++slot)
-    if (t.kinds[slot] == 2 || t.kinds[slot] == 3) {
-      t.thickness_line[slot] = line;
-      line += t.lyr[slot] + 1;
-    }
-  t.after_thickness = line;
-  return t;
+// Where the block file's layout puts each item of this file.
+BlkPlaces block_places(const Text& f) {
+  BlkPlaces p(f.lines());
+  lay::walk_blk(p);
+  return p;
 }
 
 struct Facts {
@@ -320,74 +292,73 @@ public:
 
   // The block file's layout, with the weight routines' use of each item.
   void blocks(const Text& f) {
-    const char* bk = "VNQBLK.CAL";
+    using F = BlkField;
+    const BlkPlaces places = block_places(f);
+    auto put = [&](F id, const lay::Ix& ix, const Expected& e) {
+      if (const auto p = places.find(id, ix))
+        set("VNQBLK.CAL", p->line, p->position, e);
+    };
+    auto put_run = [&](F id, int slot, int n, const Expected& e) {
+      for (int k = 0; k < n; ++k)
+        put(id, {slot, k}, e);
+    };
     const Expected place = named(Expected{}, "配置位置"), label = named(Expected{}, "記号");
     const Expected vertex = named(Expected{}, "頂点"), fill = named(kNonNegative, "中詰め層");
-    const BlockTrailer trailer = block_trailer(f);
-    const int* kinds = trailer.kinds;
-    const int* lyr = trailer.lyr;
-    int line = 3;
+    const Expected gamma = named(kPositive, "単位体積重量"),
+                   member = named(kNonNegative, "部材寸法");
+    const Expected piece = named(kPositive, "寸法・重量");
     for (int slot = 0; slot < 20; ++slot) {
-      const int k = kinds[slot];
-      set(bk, line + 4, 1, place);
-      set(bk, line + 5, 1, place);
-      span(bk, line + 8, 1, 2, label);
+      const int k = places.value(F::kind, {slot});
+      put(F::x, {slot}, place);
+      put(F::y, {slot}, place);
+      put(F::label_x, {slot}, label);
+      put(F::label_y, {slot}, label);
       if (k == 2 || k == 3) {
-        span(bk, line + 7, 1, 2, named(kPositive, "単位体積重量"));
-        set(bk, line + 14, 4, named(kNonNegative, "m換算延長"));
-        span(bk, line + 16, 1, 8, named(kNonNegative, "部材寸法"));
-        span(bk, line + 17, 1, 8, named(kNonNegative, "部材寸法"));
+        const int lyr = places.value(F::ksn_lyr_cnt, {slot});
+        put_run(F::gamma, slot, 2, gamma);
+        put(F::ksn_m_len, {slot}, named(kNonNegative, "m換算延長"));
+        put_run(F::ksn_cell_x, slot, 8, member);
+        put_run(F::ksn_cell_y, slot, 8, member);
         // saturated and submerged; the wet weight only where a cellular block weighs it
-        span(bk, line + 28, 1, lyr[slot], fill);
+        put_run(F::ksn_lyr_gamma_sat, slot, lyr, fill);
         if (k == 3)
-          span(bk, line + 29, 1, lyr[slot], fill);
-        span(bk, line + 30, 1, lyr[slot], fill);
-        for (int v = 32; v <= 61; ++v)
-          span(bk, line + v, 1, 10, vertex);
+          put_run(F::ksn_lyr_gamma_wet, slot, lyr, fill);
+        put_run(F::ksn_lyr_gamma_sub, slot, lyr, fill);
+        put_run(F::ksn_vtx_x, slot, 148, vertex);
+        put_run(F::ksn_vtx_y, slot, 148, vertex);
+        for (int r = 0; r < lyr; ++r)
+          for (int c = 0; c < 8; ++c)
+            put(F::ksn_lyr_t, {slot, r, c}, named(kNonNegative, "層厚"));
+        if (k == 2) {
+          for (int h = 0; h < 5; ++h)
+            put(F::ksn_hachi, {slot, h}, member);
+        }
       } else if (k == 4) {
-        set(bk, line + 6, 1, named(kPositive, "寸法・重量"));
-        for (int v = 10; v <= 13; ++v)
-          set(bk, line + v, 1, named(kPositive, "寸法・重量"));
+        put(F::extra, {slot}, piece);
+        for (F id : {F::sho_w, F::sho_b, F::sho_h, F::sho_l})
+          put(id, {slot}, piece);
       } else if (k == 5) {
-        span(bk, line + 7, 1, 2, named(kPositive, "単位体積重量"));
-        span(bk, line + 27, 1, lyr[slot], named(kNonNegative, "層厚"));
-        for (int v = 28; v <= 30; ++v)
-          span(bk, line + v, 1, lyr[slot], fill);
-        for (int v = 32; v <= 47; ++v)
-          span(bk, line + v, 1, 10, vertex);
+        const int lyr = places.value(F::lbk_lyr_cnt, {slot});
+        put_run(F::gamma, slot, 2, gamma);
+        put_run(F::lbk_lyr_t, slot, lyr, named(kNonNegative, "層厚"));
+        for (F id : {F::lbk_lyr_gamma_sat, F::lbk_lyr_gamma_wet, F::lbk_lyr_gamma_sub})
+          put_run(id, slot, lyr, fill);
+        put_run(F::lbk_vtx_x, slot, 74, vertex);
+        put_run(F::lbk_vtx_y, slot, 74, vertex);
       } else if (k == 8) {
-        span(bk, line + 7, 1, 2, named(kPositive, "単位体積重量"));
-        for (int v = 10; v <= 13; ++v)
-          set(bk, line + v, 1, named(kPositive, "寸法・重量"));
+        put_run(F::gamma, slot, 2, gamma);
+        for (F id : {F::shb_w, F::shb_b, F::shb_h, F::shb_l})
+          put(id, {slot}, piece);
       } else {
-        if (k == 0 || k == 1)
-          span(bk, line + 7, 1, 3, named(kPositive, "単位体積重量"));
-        for (int v = 12; v <= 35; ++v)
-          span(bk, line + v, 1, 10, vertex);
+        if (k == 0 || k == 1) {
+          put_run(F::gamma, slot, 3, gamma);
+          put(F::nin_w_len, {slot}, named(kPositive, "延長"));
+          put(F::nin_m_len, {slot}, named(kPositive, "延長"));
+        }
+        put_run(F::nin_vtx_x, slot, 118, vertex);
+        put_run(F::nin_vtx_y, slot, 118, vertex);
       }
-      line += qlv_test::blk_record_length(k);
     }
-    for (int slot = 0; slot < 20; ++slot)
-      if (kinds[slot] == 2 || kinds[slot] == 3)
-        for (int r = 0; r < lyr[slot]; ++r)
-          span(bk, trailer.thickness_line[slot] + r, 1, 8, named(kNonNegative, "層厚"));
-    line = trailer.after_thickness;
-    for (int slot = 0; slot < 20; ++slot)
-      if (kinds[slot] == 0 || kinds[slot] == 1)
-        span(bk, line++, 1, 2, named(kPositive, "延長"));
-    for (int points : trailer.points)
-      line += 1 + points;
-    for (int slot = 0; slot < 20; ++slot)
-      if (kinds[slot] == 3)
-        line += 5;
-    for (int slot = 0; slot < 20; ++slot)
-      if (kinds[slot] == 2) {
-        span(bk, line, 2, 5, named(kNonNegative, "部材寸法"));
-        line += 2;
-      }
-    for (int slot = 0; slot < 20; ++slot)
-      if (kinds[slot] == 2)
-        set(bk, line++, 1, named(kNonNegative, "部材寸法"));
   }
 
   // The study-point file's layout.
@@ -551,43 +522,57 @@ public:
     return haimen_sw;
   }
 
-  // VNQBLK.CAL: line 8 of a block's record holds its unit weights (kinds 0 and 1: wet,
-  // submerged, saturated; kinds 2, 3, 5, 8: in air, submerged; kind 4 derives them); the fill
-  // layers of kinds 2, 3 and 5 have theirs on lines 29 (saturated), 30 (wet) and 31 (submerged),
-  // the wet one weighed by a cellular block and an L-shaped one. The fill stacks from the block's
-  // top (base level on line 6, height first on line 13) down: an L-shaped block's layers by the
-  // thicknesses of line 28, a cellular block's in each chamber across (count on line 11) by the
-  // thicknesses of the trailer (T6).
+  // VNQBLK.CAL: a block's unit weights (kinds 0 and 1: wet, submerged, saturated; kinds 2, 3, 5,
+  // 8: in air, submerged; kind 4 derives them); the fill layers of kinds 2, 3 and 5 have theirs
+  // saturated, wet and submerged, the wet one weighed by a cellular block and an L-shaped one.
+  // The fill stacks from the block's top (its placement level plus its height, the first item
+  // of the heights) down: an L-shaped block's layers by their thicknesses, a cellular block's in
+  // each chamber across by the thicknesses of the chambers after the slots.
   void blocks(const Text& f) {
+    using F = BlkField;
     const char* bk = "VNQBLK.CAL";
-    const BlockTrailer trailer = block_trailer(f);
-    int line = 3;
+    const BlkPlaces places = block_places(f);
+    auto item = [&](F id, const lay::Ix& ix) {
+      const auto p = places.find(id, ix);
+      return p ? FileItem{p->line, p->position} : FileItem{};
+    };
+    auto number = [&](F id, const lay::Ix& ix) {
+      const FileItem i = item(id, ix);
+      return f.d(i.line, i.position);
+    };
     for (int slot = 0; slot < 20; ++slot) {
-      const int k = f.i(line);
-      const int g = line + 7;
+      const int k = places.value(F::kind, {slot});
       if (k == 0 || k == 1)
-        add(bk, Material::block, slot, 0, eng::dom::blk_gamma, {g, 2}, {{g, 1}, {g, 3}}, 1);
+        add(bk, Material::block, slot, 0, eng::dom::blk_gamma, item(F::gamma, {slot, 1}),
+            {item(F::gamma, {slot, 0}), item(F::gamma, {slot, 2})}, 1);
       else if (k == 2 || k == 3 || k == 5 || k == 8)
-        add(bk, Material::block, slot, 0, eng::dom::blk_gamma, {g, 2}, {{g, 1}});
-      const double top = f.d(line + 5) + f.d(line + 12);
-      std::vector<double> tops(k == 3 ? static_cast<size_t>(std::max(f.i(line + 10), 0)) : 1, top);
-      for (int layer = 0; layer < trailer.lyr[slot]; ++layer) {
-        std::vector<FileItem> in_air{{line + 28, layer + 1}};
+        add(bk, Material::block, slot, 0, eng::dom::blk_gamma, item(F::gamma, {slot, 1}),
+            {item(F::gamma, {slot, 0})});
+      if (k != 2 && k != 3 && k != 5)
+        continue;
+      const bool lbk = k == 5;
+      const double top = number(F::y, {slot}) + number(lbk ? F::lbk_dim_h : F::ksn_h, {slot});
+      const FileItem across = item(F::ksn_cell_cnt_x, {slot});
+      std::vector<double> tops(
+          k == 3 ? static_cast<size_t>(std::max(f.i(across.line, across.position), 0)) : 1, top);
+      const int layers = places.value(lbk ? F::lbk_lyr_cnt : F::ksn_lyr_cnt, {slot});
+      for (int layer = 0; layer < layers; ++layer) {
+        std::vector<FileItem> in_air{
+            item(lbk ? F::lbk_lyr_gamma_sat : F::ksn_lyr_gamma_sat, {slot, layer})};
         if (k != 2)
-          in_air.push_back({line + 29, layer + 1});
-        UnitWeightGroup& group = add(bk, Material::fill_layer, slot, layer, eng::dom::fill_gamma,
-                                     {line + 30, layer + 1}, in_air, 0);
+          in_air.push_back(item(lbk ? F::lbk_lyr_gamma_wet : F::ksn_lyr_gamma_wet, {slot, layer}));
+        UnitWeightGroup& group =
+            add(bk, Material::fill_layer, slot, layer, eng::dom::fill_gamma,
+                item(lbk ? F::lbk_lyr_gamma_sub : F::ksn_lyr_gamma_sub, {slot, layer}), in_air, 0);
         if (k == 2)
           continue;
         for (size_t i = 0; i < tops.size(); ++i) {
-          const double t = k == 3
-                               ? f.d(trailer.thickness_line[slot] + layer, static_cast<int>(i) + 1)
-                               : f.d(line + 27, layer + 1);
+          const double t = k == 3 ? number(F::ksn_lyr_t, {slot, layer, static_cast<int>(i)})
+                                  : number(F::lbk_lyr_t, {slot, layer});
           group.extent.push_back({tops[i], tops[i] - t});
           tops[i] -= t;
         }
       }
-      line += qlv_test::blk_record_length(k);
     }
   }
 

@@ -2,14 +2,15 @@
 // layouts and the meanings of their variables (not from the readers), with the record or switch
 // that puts each field to work; and the stacks of levels that the walks break.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "layouts/blk_layout.h"
 #include "layouts/dap_layout.h"
 #include "layouts/knt_layout.h"
 #include "platform/text_file.h"
 #include "tests/e2e/input_domain_layout.h"
-#include "tests/support/blk_record_length.h"
 #include "tests/support/jkn_fixture.h"
 #include "tests/support/layout_places.h"
 
@@ -24,10 +25,13 @@ public:
   explicit Lines(const std::string& bytes) : lines_(plat::split_lines(bytes)) {}
   int i(int n, int position = 1) const { return int_item(lines_, n, position); }
   double d(int n, int position = 1) const { return real_item(lines_, n, position); }
+  const std::vector<std::string>& lines() const { return lines_; }
 
 private:
   std::vector<std::string> lines_;
 };
+
+using F = lay::BlkField;
 
 // The anchors of the conditions file's variable part: the counts read from the file, the lines
 // where the conditions fixture lays them out for those counts.
@@ -226,6 +230,37 @@ public:
   void text(const char* file, int line) { out_.text_lines.insert({file, line}); }
   void alone(const char* file, int line, int position) {
     out_.fields[{file, line, position}].alone = true;
+  }
+
+  // The block file's items where its layout puts them.
+  qlv_test::LayoutPlace<F> at(F id, const lay::Ix& ix) const {
+    return blk_->find(id, ix).value_or(qlv_test::LayoutPlace<F>{0, 0, id, ix});
+  }
+  FieldKey key_of(F id, const lay::Ix& ix) const {
+    const auto p = at(id, ix);
+    return {"VNQBLK.CAL", p.line, p.position};
+  }
+  int item_of(F id, const lay::Ix& ix) const {
+    const auto p = at(id, ix);
+    return blk_lines_->i(p.line, p.position);
+  }
+  void put_at(F id, const lay::Ix& ix, K kind, bool used, const std::string& name) {
+    if (const auto p = blk_->find(id, ix))
+      put("VNQBLK.CAL", p->line, p->position, kind, used, name);
+  }
+  // n items of the line from that one on.
+  void run_at(F id, const lay::Ix& first, int n, K kind, bool used, const std::string& name) {
+    if (const auto p = blk_->find(id, first))
+      run("VNQBLK.CAL", p->line, p->position, p->position + n - 1, kind, used, name);
+  }
+  // Elements 0..n-1 of a slot's array, wherever its lines put them.
+  void each_at(F id, int slot, int n, K kind, bool used, const std::string& name) {
+    for (int v = 0; v < n; ++v)
+      put_at(id, {slot, v}, kind, used, name + "(" + std::to_string(v) + ")");
+  }
+  void stack_at(Stack s, int index, int sub, F id, const lay::Ix& ix) {
+    const auto p = at(id, ix);
+    stack(s, index, sub, "VNQBLK.CAL", p.line, p.position);
   }
 
   // VNQJKN.CAL.
@@ -727,246 +762,244 @@ public:
     run(f, h + 4, 1, 16, K::code, true, "HaimenLaySw");
   }
 
-  // VNQBLK.CAL.
+  // VNQBLK.CAL, each item where the block file's layout puts it.
   void blocks(const Lines& k) {
     const char* f = "VNQBLK.CAL";
-    put(f, 1, 1, K::other, false, "constant");
-    put(f, 2, 1, K::other, false, "BlkFileHead");
+    blk_lines_ = &k;
+    blk_.emplace(k.lines());
+    lay::walk_blk(*blk_);
+    put_at(F::constant, {}, K::other, false, "constant");
+    put_at(F::file_head, {}, K::other, false, "BlkFileHead");
     int kinds[20];
     int lyr[20] = {};
-    int line = 3;
     for (int slot = 0; slot < 20; ++slot) {
-      const int kind = kinds[slot] = kinds_[slot] = k.i(line);
+      const int kind = kinds[slot] = kinds_[slot] = blk_->value(F::kind, {slot});
       const bool in = kind >= 0;
       const std::string n = "slot " + std::to_string(slot) + " ";
-      put(f, line, 1, K::code, true, n + "Kind");
-      put(f, line + 1, 1, kind == 2 || kind == 3 || kind == 5 ? K::code : K::other, in,
-          n + "footing or shape type");
-      put(f, line + 2, 1, K::code, in, n + "weight class");
-      body_cls_[slot] = k.i(line + 2);
-      text(f, line + 3);
-      put(f, line + 4, 1, K::length, in, n + "placement X");
-      put(f, line + 5, 1, K::level, in, n + "placement Y");
-      block_levels_[slot] = {{f, line + 5, 1}, {f, line + 9, 2}};
+      put_at(F::kind, {slot}, K::code, true, n + "Kind");
+      const F own = kind == 2 || kind == 3 ? F::footing : kind == 5 ? F::lbk_shape : F::zero;
+      put_at(own, {slot}, own == F::zero ? K::other : K::code, in, n + "footing or shape type");
+      put_at(F::psf, {slot}, K::code, in, n + "weight class");
+      body_cls_[slot] = k.i(at(F::psf, {slot}).line);
+      text(f, at(F::name, {slot}).line);
+      put_at(F::x, {slot}, K::length, in, n + "placement X");
+      put_at(F::y, {slot}, K::level, in, n + "placement Y");
+      block_levels_[slot] = {key_of(F::y, {slot}), key_of(F::centroid_y, {slot})};
       // Kinds 4 and 8 keep the volume of one piece where the others carry a spare.
-      put(f, line + 6, 1, K::other, in && (kind == 4 || kind == 8), n + "volume or spare");
+      put_at(F::extra, {slot}, K::other, in && (kind == 4 || kind == 8), n + "volume or spare");
       // Elements 0 and 1 are the weights in air and in water (kinds 0 and 1 have the saturated
       // one in 2). Kind 4's are derived from its weight, volume and box, and the weight stage
       // derives them again: the file's are read by nothing. What can contradict there is the
       // weight against the volume (sho_weight) and the volume against the box (sho_volume).
-      run(f, line + 7, 1, 6, K::other, false, n + "gamma, no meaning");
-      run(f, line + 7, 1, kind == 0 || kind == 1 || kind < 0 ? 3 : 2, K::unit_weight,
-          in && kind != 4, n + (kind == 4 ? "gamma derived" : "gamma"));
+      run_at(F::gamma, {slot, 0}, 6, K::other, false, n + "gamma, no meaning");
+      run_at(F::gamma, {slot, 0}, kind == 0 || kind == 1 || kind < 0 ? 3 : 2, K::unit_weight,
+             in && kind != 4, n + (kind == 4 ? "gamma derived" : "gamma"));
       if (kind == 2 || kind == 3 || kind == 5)
-        put(f, line + 7, 3, K::unit_weight, false, n + "gamma(2), old data's conversion only");
+        put_at(F::gamma, {slot, 2}, K::unit_weight, false,
+               n + "gamma(2), old data's conversion only");
       // The label point serves the drawing alone.
-      put(f, line + 8, 1, K::length, false, n + "label X");
-      put(f, line + 8, 2, K::level, false, n + "label Y");
+      put_at(F::label_x, {slot}, K::length, false, n + "label X");
+      put_at(F::label_y, {slot}, K::level, false, n + "label Y");
       // The centroid that kinds 4 and 8 are weighed at; the other kinds carry theirs with the
       // block.
-      put(f, line + 9, 1, K::length, in, n + "centroid X");
-      put(f, line + 9, 2, K::level, in, n + "centroid Y");
+      put_at(F::centroid_x, {slot}, K::length, in, n + "centroid X");
+      put_at(F::centroid_y, {slot}, K::level, in, n + "centroid Y");
       if (kind == 2 || kind == 3)
-        lyr[slot] = caisson(k, line, kind, slot, n);
+        lyr[slot] = caisson(kind, slot, n);
       else if (kind == 4 || kind == 8)
-        wave_block(line, kind, slot, n);
+        wave_block(kind, slot, n);
       else if (kind == 5)
-        l_block(k, line, slot, n);
+        l_block(slot, n);
       else
-        polygon(k, line, kind, slot, n);
-      line += qlv_test::blk_record_length(kind);
+        polygon(kind, slot, n);
     }
-    run(f, line++, 1, 20, K::code, true, "BlkNo");
-    const int shapes = k.i(line);
-    put(f, line++, 1, K::count, true, "ShbCnt");
+    run_at(F::blk_no, {0}, 20, K::code, true, "BlkNo");
+    const int shapes = blk_->value(F::shb_cnt, {});
+    put_at(F::shb_cnt, {}, K::count, true, "ShbCnt");
     std::vector<int> points(static_cast<size_t>(std::max(shapes, 0))),
         segs(static_cast<size_t>(std::max(shapes, 0)));
     for (int p = 0; p < shapes; ++p) {
       const std::string n = "shape " + std::to_string(p) + " ";
-      text(f, line++);
-      text(f, line++);
+      text(f, at(F::shape_name, {p}).line);
+      text(f, at(F::shape_text, {p}).line);
       // B, H, L, V, Gx, Gy in the shape's own coordinates.
-      run(f, line, 1, 3, K::length, true, n + "B, H, L");
-      put(f, line, 4, K::other, true, n + "V (volume)");
-      run(f, line++, 5, 6, K::length, true, n + "Gx, Gy");
-      points[p] = k.i(line);
-      put(f, line++, 1, K::count, true, n + "PtCnt");
+      run_at(F::shape_b, {p}, 3, K::length, true, n + "B, H, L");
+      put_at(F::shape_v, {p}, K::other, true, n + "V (volume)");
+      run_at(F::shape_gx, {p}, 2, K::length, true, n + "Gx, Gy");
+      points[p] = blk_->value(F::shape_pt_cnt, {p});
+      put_at(F::shape_pt_cnt, {p}, K::count, true, n + "PtCnt");
       for (int i = 0; i < points[p]; ++i)
-        run(f, line++, 1, 3, K::other, true, n + "PtA, PtB, PtC");
-      const int ol = k.i(line);
-      put(f, line++, 1, K::count, true, n + "OlCnt");
-      for (int i = 0; i < ol; ++i)
-        run(f, line++, 1, 2, K::length, true, n + "OlX, OlY");
-      segs[p] = k.i(line);
-      put(f, line++, 1, K::count, true, n + "SegCnt");
-      for (int i = 0; i < segs[p]; ++i)
-        run(f, line++, 1, 2, K::code, true, n + "SegFrom, SegTo");
+        run_at(F::shape_pt_a, {p, i}, 3, K::other, true, n + "PtA, PtB, PtC");
+      const int ol = blk_->value(F::shape_ol_cnt, {p});
+      put_at(F::shape_ol_cnt, {p}, K::count, true, n + "OlCnt");
+      for (int i = 1; i <= ol; ++i)
+        run_at(F::shape_ol_x, {p, i}, 2, K::length, true, n + "OlX, OlY");
+      segs[p] = blk_->value(F::shape_seg_cnt, {p});
+      put_at(F::shape_seg_cnt, {p}, K::count, true, n + "SegCnt");
+      for (int i = 1; i <= segs[p]; ++i)
+        run_at(F::shape_seg_from, {p, i}, 2, K::code, true, n + "SegFrom, SegTo");
     }
     for (int slot = 0; slot < 20; ++slot) {
+      const F cls = kinds[slot] == 2 || kinds[slot] == 3 ? F::ksn_lyr_psf
+                    : kinds[slot] == 5                   ? F::lbk_lyr_psf
+                                                         : F::no_fill_psf;
       for (int j = 0; j < 8; ++j)
-        fill_cls_[slot][j] = k.i(line, j + 1);
-      run(f, line++, 1, 8,
-          kinds[slot] == 2 || kinds[slot] == 3 || kinds[slot] == 5 ? K::code : K::other, true,
-          "fill layer weight class");
+        fill_cls_[slot][j] = item_of(cls, {slot, j});
+      run_at(cls, {slot, 0}, 8, cls == F::no_fill_psf ? K::other : K::code, true,
+             "fill layer weight class");
     }
     for (int slot = 0; slot < 20; ++slot)
-      run(f, line++, 1, 8, kinds[slot] == 3 ? K::code : K::other, true, "KsnLyrOut");
+      run_at(kinds[slot] == 3 ? F::ksn_lyr_out : F::no_lyr_out, {slot, 0}, 8,
+             kinds[slot] == 3 ? K::code : K::other, true, "KsnLyrOut");
     for (int slot = 0; slot < 20; ++slot)
       if (kinds[slot] == 2 || kinds[slot] == 3) {
-        for (int r = 0; r < lyr[slot]; ++r, ++line) {
-          run(f, line, 1, 8, K::thickness, true, "KsnLyrT of the chambers");
-          for (int p = 1; p <= 8; ++p)
-            stack(Stack::chamber_fill, slot, 0, f, line, p);
+        for (int r = 0; r < lyr[slot]; ++r) {
+          run_at(F::ksn_lyr_t, {slot, r, 0}, 8, K::thickness, true, "KsnLyrT of the chambers");
+          for (int c = 0; c < 8; ++c)
+            stack_at(Stack::chamber_fill, slot, 0, F::ksn_lyr_t, {slot, r, c});
         }
-        put(f, line++, 1, K::code, true, "KsnLyrPerCell");
+        put_at(F::ksn_lyr_per_cell, {slot}, K::code, true, "KsnLyrPerCell");
       }
     for (int slot = 0; slot < 20; ++slot)
       if (kinds[slot] == 0 || kinds[slot] == 1)
-        run(f, line++, 1, 2, K::length, true, "NinWLen, NinMLen");
+        run_at(F::nin_w_len, {slot}, 2, K::length, true, "NinWLen, NinMLen");
     for (int p = 0; p < shapes; ++p) {
-      put(f, line++, 1, K::code, true, "shape Appendix");
+      put_at(F::shape_appendix, {p}, K::code, true, "shape Appendix");
       for (int i = 0; i < points[p]; ++i)
-        put(f, line++, 1, K::other, true, "shape PtD");
+        put_at(F::shape_pt_d, {p, i}, K::other, true, "shape PtD");
     }
-    auto slit = [&](int at, const std::string& n) {
-      put(f, at, 1, K::code, true, n + "Sw");
-      run(f, at, 2, 3, K::length, true, n + "Dist, Height");
-      run(f, at, 4, 11, K::length, true, n + "Width");
+    auto slit = [&](int slot, int g, const std::string& n) {
+      put_at(F::ksn_slit_sw, {slot, g}, K::code, true, n + "Sw");
+      run_at(F::ksn_slit_dist, {slot, g}, 2, K::length, true, n + "Dist, Height");
+      run_at(F::ksn_slit_width, {slot, g, 0}, 8, K::length, true, n + "Width");
     };
     for (int slot = 0; slot < 20; ++slot)
       if (kinds[slot] == 3) {
-        put(f, line++, 1, K::code, true, "KsnSideOpt");
+        put_at(F::ksn_side_opt, {slot}, K::code, true, "KsnSideOpt");
         for (int g = 0; g < 4; ++g)
-          slit(line++, "KsnSlit(" + std::to_string(g) + ").");
+          slit(slot, g, "KsnSlit(" + std::to_string(g) + ").");
       }
     for (int slot = 0; slot < 20; ++slot)
       if (kinds[slot] == 2) {
-        put(f, line, 1, K::code, true, "KsnHachiOn");
-        run(f, line++, 2, 5, K::length, true, "KsnHachi(0, 2, 3, 4)");
-        put(f, line, 1, K::count, true, "KsnPitchCnt");
-        run(f, line++, 2, 9, K::length, true, "KsnPitch");
+        put_at(F::ksn_hachi_on, {slot}, K::code, true, "KsnHachiOn");
+        run_at(F::ksn_hachi, {slot, 0}, 4, K::length, true, "KsnHachi(0, 2, 3, 4)");
+        put_at(F::ksn_pitch_cnt, {slot}, K::count, true, "KsnPitchCnt");
+        run_at(F::ksn_pitch, {slot, 0}, 8, K::length, true, "KsnPitch");
+        put_at(F::ksn_hachi, {slot, 1}, K::length, true, "KsnHachi(1)");
+        put_at(F::ksn_hachi_drop, {slot}, K::code, true, "KsnHachiDrop");
       }
     for (int slot = 0; slot < 20; ++slot)
-      if (kinds[slot] == 2)
-        put(f, line++, 1, K::length, true, "KsnHachi(1)");
-    for (int slot = 0; slot < 20; ++slot)
-      if (kinds[slot] == 2)
-        put(f, line++, 1, K::code, true, "KsnHachiDrop");
-    for (int slot = 0; slot < 20; ++slot)
       if (kinds[slot] == 3)
-        slit(line++, "KsnSlit(4).");
+        slit(slot, 4, "KsnSlit(4).");
     for (int p = 0; p < shapes; ++p)
-      for (int i = 0; i < segs[p]; ++i)
-        put(f, line++, 1, K::code, true, "shape SegLine");
+      for (int i = 1; i <= segs[p]; ++i)
+        put_at(F::shape_seg_line, {p, i}, K::code, true, "shape SegLine");
   }
 
-  int caisson(const Lines& k, int at, int kind, int slot, const std::string& n) {
-    const char* f = "VNQBLK.CAL";
-    put(f, at + 10, 1, K::count, true, n + "KsnCellCntX");
-    put(f, at + 11, 1, K::count, true, n + "KsnCellCntY");
-    run(f, at + 12, 1, 4, K::length, true, n + "KsnH, KsnBottom, KsnFootH, KsnInnerH");
-    run(f, at + 13, 1, 4, K::length, true, n + "KsnB, KsnFootL, KsnSideX, KsnPartX");
-    run(f, at + 14, 1, 4, K::length, true, n + "KsnL, KsnSideY, KsnPartY, KsnMLen");
-    run(f, at + 15, 1, 3, K::length, true, n + "KsnHaunch, KsnHaunchB, KsnFootHaunch");
-    put(f, at + 15, 4, K::other, false, n + "KsnSpare2");
-    run(f, at + 16, 1, 8, K::length, true, n + "KsnCellX");
-    run(f, at + 17, 1, 8, K::length, true, n + "KsnCellY");
-    for (int p = 1; p <= 4; ++p)
-      stack(Stack::caisson_heights, slot, 0, f, at + 12, p);
-    for (int p = 1; p <= 3; ++p)
-      stack(Stack::caisson_heights, slot, 0, f, at + 15, p);
-    for (int p : {1, 3, 4})
-      stack(Stack::chamber_widths, slot, 0, f, at + 13, p);
-    for (int p = 1; p <= 8; ++p)
-      stack(Stack::chamber_widths, slot, 0, f, at + 16, p);
-    const int lyr = fill_cnt_[slot] = k.i(at + 18);
-    put(f, at + 18, 1, K::count, true, n + "KsnLyrCnt");
-    for (int l = 19; l <= 26; ++l)
-      text(f, at + l);
+  int caisson(int kind, int slot, const std::string& n) {
+    put_at(F::ksn_cell_cnt_x, {slot}, K::count, true, n + "KsnCellCntX");
+    put_at(F::ksn_cell_cnt_y, {slot}, K::count, true, n + "KsnCellCntY");
+    run_at(F::ksn_h, {slot}, 4, K::length, true, n + "KsnH, KsnBottom, KsnFootH, KsnInnerH");
+    run_at(F::ksn_b, {slot}, 4, K::length, true, n + "KsnB, KsnFootL, KsnSideX, KsnPartX");
+    run_at(F::ksn_l, {slot}, 4, K::length, true, n + "KsnL, KsnSideY, KsnPartY, KsnMLen");
+    run_at(F::ksn_haunch, {slot}, 3, K::length, true, n + "KsnHaunch, KsnHaunchB, KsnFootHaunch");
+    put_at(F::ksn_spare2, {slot}, K::other, false, n + "KsnSpare2");
+    run_at(F::ksn_cell_x, {slot, 0}, 8, K::length, true, n + "KsnCellX");
+    run_at(F::ksn_cell_y, {slot, 0}, 8, K::length, true, n + "KsnCellY");
+    for (F h : {F::ksn_h, F::ksn_bottom, F::ksn_foot_h, F::ksn_inner_h, F::ksn_haunch,
+                F::ksn_haunch_b, F::ksn_foot_haunch})
+      stack_at(Stack::caisson_heights, slot, 0, h, {slot});
+    for (F w : {F::ksn_b, F::ksn_side_x, F::ksn_part_x})
+      stack_at(Stack::chamber_widths, slot, 0, w, {slot});
+    for (int c = 0; c < 8; ++c)
+      stack_at(Stack::chamber_widths, slot, 0, F::ksn_cell_x, {slot, c});
+    const int lyr = fill_cnt_[slot] = blk_->value(F::ksn_lyr_cnt, {slot});
+    put_at(F::ksn_lyr_cnt, {slot}, K::count, true, n + "KsnLyrCnt");
+    for (int l = 0; l < 8; ++l)
+      text("VNQBLK.CAL", at(F::ksn_lyr_name, {slot, l}).line);
     for (int j = 0; j < 8; ++j) {
       const bool in = j < lyr;
       const std::string m = n + "fill layer " + std::to_string(j) + " ";
-      put(f, at + 27, j + 1, K::thickness, in, m + "KsnLyrT");
-      stack(Stack::chamber_fill, slot, 0, f, at + 27, j + 1);
-      put(f, at + 28, j + 1, K::unit_weight, in, m + "KsnLyrGammaSat");
+      put_at(F::ksn_lyr_t_chamber0, {slot, j}, K::thickness, in, m + "KsnLyrT");
+      stack_at(Stack::chamber_fill, slot, 0, F::ksn_lyr_t_chamber0, {slot, j});
+      put_at(F::ksn_lyr_gamma_sat, {slot, j}, K::unit_weight, in, m + "KsnLyrGammaSat");
       // A caisson weighs its fill saturated, above the water too; the wet weight is a cellular
       // block's.
-      put(f, at + 29, j + 1, K::unit_weight, in && kind == 3, m + "KsnLyrGammaWet");
-      put(f, at + 30, j + 1, K::unit_weight, in, m + "KsnLyrGammaSub");
+      put_at(F::ksn_lyr_gamma_wet, {slot, j}, K::unit_weight, in && kind == 3,
+             m + "KsnLyrGammaWet");
+      put_at(F::ksn_lyr_gamma_sub, {slot, j}, K::unit_weight, in, m + "KsnLyrGammaSub");
     }
-    put(f, at + 31, 1, K::count, true, n + "KsnVtxCnt");
-    array(f, at + 32, 10, 148, K::length, true, n + "KsnVtxX");
-    array(f, at + 47, 10, 148, K::level, true, n + "KsnVtxY");
+    put_at(F::ksn_vtx_cnt, {slot}, K::count, true, n + "KsnVtxCnt");
+    each_at(F::ksn_vtx_x, slot, 148, K::length, true, n + "KsnVtxX");
+    each_at(F::ksn_vtx_y, slot, 148, K::level, true, n + "KsnVtxY");
     for (int v = 0; v < 148; ++v)
-      block_levels_[slot].emplace_back(f, at + 47 + v / 10, v % 10 + 1);
-    put(f, at + 62, 1, K::count, true, n + "KsnDrawCnt");
+      block_levels_[slot].push_back(key_of(F::ksn_vtx_y, {slot, v}));
+    put_at(F::ksn_draw_cnt, {slot}, K::count, true, n + "KsnDrawCnt");
     return lyr;
   }
 
-  void wave_block(int at, int kind, int slot, const std::string& n) {
-    const char* f = "VNQBLK.CAL";
-    put(f, at + 10, 1, K::force, true, n + "W (weight of one piece)");
-    run(f, at + 11, 1, 1, K::length, true, n + "B");
-    run(f, at + 12, 1, 1, K::length, true, n + "H");
-    run(f, at + 13, 1, 1, K::length, true, n + "L");
-    run(f, at + 14, 1, 4, K::length, true, n + "VtxX");
-    run(f, at + 15, 1, 4, K::level, true, n + "VtxY");
-    for (int p = 1; p <= 4; ++p)
-      block_levels_[slot].emplace_back(f, at + 15, p);
-    put(f, at + 16, 1, K::coefficient, kind == 4, n + "Slope");
-    int line = at + 17;
-    if (kind == 8) {
-      put(f, line++, 1, K::code, true, n + "ShbIdx");
-      put(f, line++, 1, K::code, true, n + "ShbMirror");
+  void wave_block(int kind, int slot, const std::string& n) {
+    const bool sho = kind == 4;
+    put_at(sho ? F::sho_w : F::shb_w, {slot}, K::force, true, n + "W (weight of one piece)");
+    run_at(sho ? F::sho_b : F::shb_b, {slot}, 1, K::length, true, n + "B");
+    run_at(sho ? F::sho_h : F::shb_h, {slot}, 1, K::length, true, n + "H");
+    run_at(sho ? F::sho_l : F::shb_l, {slot}, 1, K::length, true, n + "L");
+    run_at(sho ? F::sho_vtx_x : F::shb_vtx_x, {slot, 0}, 4, K::length, true, n + "VtxX");
+    run_at(sho ? F::sho_vtx_y : F::shb_vtx_y, {slot, 0}, 4, K::level, true, n + "VtxY");
+    for (int p = 0; p < 4; ++p)
+      block_levels_[slot].push_back(key_of(sho ? F::sho_vtx_y : F::shb_vtx_y, {slot, p}));
+    put_at(sho ? F::sho_slope : F::shb_slope, {slot}, K::coefficient, sho, n + "Slope");
+    if (!sho) {
+      put_at(F::shb_idx, {slot}, K::code, true, n + "ShbIdx");
+      put_at(F::shb_mirror, {slot}, K::code, true, n + "ShbMirror");
     }
-    for (int l = 0; l < 22; ++l)
-      run(f, line++, 1, 10, K::other, false, n + "filler");
-    run(f, line++, 1, 3, K::other, false, n + "filler");
-    run(f, line, 1, kind == 4 ? 5 : 3, K::other, false, n + "filler");
+    // Ten zeros a line, then a line of three.
+    const F filler = sho ? F::sho_filler : F::shb_filler;
+    for (int l = 0; l < 23; ++l)
+      run_at(filler, {slot, 10 * l}, l < 22 ? 10 : 3, K::other, false, n + "filler");
+    run_at(sho ? F::sho_tail : F::shb_tail, {slot, 0}, sho ? 5 : 3, K::other, false, n + "filler");
   }
 
-  void l_block(const Lines& k, int at, int slot, const std::string& n) {
-    const char* f = "VNQBLK.CAL";
-    put(f, at + 10, 1, K::count, true, n + "LbkButtCnt");
-    put(f, at + 11, 1, K::other, false, n + "LbkSpare2");
-    run(f, at + 12, 1, 4, K::length, true, n + "LbkDimH");
-    run(f, at + 13, 1, 4, K::length, true, n + "LbkDimL");
-    run(f, at + 14, 1, 4, K::other, false, n + "LbkDimB, no meaning");
-    run(f, at + 14, 1, 2, K::length, true, n + "LbkDimB");
-    run(f, at + 15, 1, 4, K::other, false, n + "LbkDimS, no meaning");
-    run(f, at + 15, 1, 2, K::length, true, n + "LbkDimS");
-    run(f, at + 16, 1, 8, K::other, false, n + "LbkSpare3");
-    run(f, at + 17, 1, 8, K::other, false, n + "LbkButt, no meaning");
-    run(f, at + 17, 1, 2, K::length, true, n + "LbkButt");
-    const int lyr = fill_cnt_[slot] = k.i(at + 18);
-    put(f, at + 18, 1, K::count, true, n + "LbkLyrCnt");
-    for (int l = 19; l <= 26; ++l)
-      text(f, at + l);
+  void l_block(int slot, const std::string& n) {
+    put_at(F::lbk_butt_cnt, {slot}, K::count, true, n + "LbkButtCnt");
+    put_at(F::lbk_spare2, {slot}, K::other, false, n + "LbkSpare2");
+    run_at(F::lbk_dim_h, {slot, 0}, 4, K::length, true, n + "LbkDimH");
+    run_at(F::lbk_dim_l, {slot, 0}, 4, K::length, true, n + "LbkDimL");
+    run_at(F::lbk_dim_b, {slot, 0}, 4, K::other, false, n + "LbkDimB, no meaning");
+    run_at(F::lbk_dim_b, {slot, 0}, 2, K::length, true, n + "LbkDimB");
+    run_at(F::lbk_dim_s, {slot, 0}, 4, K::other, false, n + "LbkDimS, no meaning");
+    run_at(F::lbk_dim_s, {slot, 0}, 2, K::length, true, n + "LbkDimS");
+    run_at(F::lbk_spare3, {slot, 0}, 8, K::other, false, n + "LbkSpare3");
+    run_at(F::lbk_butt, {slot, 0}, 8, K::other, false, n + "LbkButt, no meaning");
+    run_at(F::lbk_butt, {slot, 0}, 2, K::length, true, n + "LbkButt");
+    const int lyr = fill_cnt_[slot] = blk_->value(F::lbk_lyr_cnt, {slot});
+    put_at(F::lbk_lyr_cnt, {slot}, K::count, true, n + "LbkLyrCnt");
+    for (int l = 0; l < 8; ++l)
+      text("VNQBLK.CAL", at(F::lbk_lyr_name, {slot, l}).line);
     for (int j = 0; j < 8; ++j) {
       const bool in = j < lyr;
       const std::string m = n + "fill layer " + std::to_string(j) + " ";
-      put(f, at + 27, j + 1, K::thickness, in, m + "LbkLyrT");
-      stack(Stack::lbk_fill, slot, 0, f, at + 27, j + 1);
-      put(f, at + 28, j + 1, K::unit_weight, in, m + "LbkLyrGammaSat");
-      put(f, at + 29, j + 1, K::unit_weight, in, m + "LbkLyrGammaWet");
-      put(f, at + 30, j + 1, K::unit_weight, in, m + "LbkLyrGammaSub");
+      put_at(F::lbk_lyr_t, {slot, j}, K::thickness, in, m + "LbkLyrT");
+      stack_at(Stack::lbk_fill, slot, 0, F::lbk_lyr_t, {slot, j});
+      put_at(F::lbk_lyr_gamma_sat, {slot, j}, K::unit_weight, in, m + "LbkLyrGammaSat");
+      put_at(F::lbk_lyr_gamma_wet, {slot, j}, K::unit_weight, in, m + "LbkLyrGammaWet");
+      put_at(F::lbk_lyr_gamma_sub, {slot, j}, K::unit_weight, in, m + "LbkLyrGammaSub");
     }
-    put(f, at + 31, 1, K::count, true, n + "LbkVtxCnt");
-    array(f, at + 32, 10, 74, K::length, true, n + "LbkVtxX");
-    array(f, at + 40, 10, 74, K::level, true, n + "LbkVtxY");
+    put_at(F::lbk_vtx_cnt, {slot}, K::count, true, n + "LbkVtxCnt");
+    each_at(F::lbk_vtx_x, slot, 74, K::length, true, n + "LbkVtxX");
+    each_at(F::lbk_vtx_y, slot, 74, K::level, true, n + "LbkVtxY");
     for (int v = 0; v < 74; ++v)
-      block_levels_[slot].emplace_back(f, at + 40 + v / 10, v % 10 + 1);
-    put(f, at + 48, 1, K::count, true, n + "LbkLineCnt");
+      block_levels_[slot].push_back(key_of(F::lbk_vtx_y, {slot, v}));
+    put_at(F::lbk_line_cnt, {slot}, K::count, true, n + "LbkLineCnt");
   }
 
   // Kinds -1, 0 and 1: a polygon keeps its vertices relative to its placement point, a
   // rectangle its width and height in element 0 and its corners, absolute, in 10 to 13.
-  void polygon(const Lines& k, int at, int kind, int slot, const std::string& n) {
-    const char* f = "VNQBLK.CAL";
+  void polygon(int kind, int slot, const std::string& n) {
     const bool in = kind >= 0;
-    const int cnt = k.i(at + 10);
-    put(f, at + 10, 1, K::count, true, n + "NinVtxCnt");
-    put(f, at + 11, 1, K::other, false, n + "NinSpare2");
+    const int cnt = blk_->value(F::nin_vtx_cnt, {slot});
+    put_at(F::nin_vtx_cnt, {slot}, K::count, true, n + "NinVtxCnt");
+    put_at(F::nin_spare2, {slot}, K::other, false, n + "NinSpare2");
     for (int v = 0; v < 118; ++v) {
       const std::string m = n + "vertex " + std::to_string(v) + " ";
       K kx = K::length, ky = K::length;
@@ -975,11 +1008,11 @@ public:
         used = v == 0 || (v >= 10 && v <= 13);
         ky = v == 0 ? K::length : K::level;
       }
-      put(f, at + 12 + v / 10, v % 10 + 1, kx, used, m + "NinVtxX");
-      put(f, at + 24 + v / 10, v % 10 + 1, ky, used, m + "NinVtxY");
-      block_levels_[slot].emplace_back(f, at + 24 + v / 10, v % 10 + 1);
+      put_at(F::nin_vtx_x, {slot, v}, kx, used, m + "NinVtxX");
+      put_at(F::nin_vtx_y, {slot, v}, ky, used, m + "NinVtxY");
+      block_levels_[slot].push_back(key_of(F::nin_vtx_y, {slot, v}));
     }
-    run(f, at + 36, 1, 3, K::other, false, n + "constants");
+    run_at(F::nin_tail, {slot, 0}, 3, K::other, false, n + "constants");
   }
 
   // VNQKNT.CAL: every field of its statement, in use where its study point is and the switches
@@ -1162,6 +1195,8 @@ public:
 private:
   FieldKinds& out_;
   std::vector<LevelStack>& stacks_;
+  std::optional<qlv_test::LayoutPlaces<F>> blk_; // the block file's places
+  const Lines* blk_lines_ = nullptr;
   std::vector<FieldKey> block_levels_[20]; // the levels of each slot's block
   int kinds_[20] = {};
   int body_cls_[20] = {};    // the weight class of each slot's block

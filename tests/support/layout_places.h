@@ -5,9 +5,11 @@
 #pragma once
 
 #include <climits>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "layouts/layout.h"
@@ -66,7 +68,7 @@ public:
   }
   void text(F id, const lay::Ix& ix) {
     ++line_;
-    places_.push_back({line_, 0, id, ix, since_});
+    Note({line_, 0, id, ix, since_});
   }
   std::string word(F id, const lay::Ix& ix) {
     text(id, ix);
@@ -88,10 +90,10 @@ public:
   int lines() const { return line_; }
   // The place of an element; none where the walk did not meet it.
   std::optional<LayoutPlace<F>> find(F id, const lay::Ix& ix = {}) const {
-    for (const LayoutPlace<F>& p : places_)
-      if (p.id == id && p.ix == ix)
-        return p;
-    return std::nullopt;
+    const auto at = index_.find({static_cast<int>(id), ix});
+    if (at == index_.end())
+      return std::nullopt;
+    return places_[at->second];
   }
   // The line of an element; 0 where the walk did not meet it.
   int line_of(F id, const lay::Ix& ix = {}) const {
@@ -111,8 +113,13 @@ private:
     return n >= 1 && n <= static_cast<int>(lines_.size()) ? lines_[static_cast<std::size_t>(n - 1)]
                                                            : std::string();
   }
+  // The first place of each element is the one find() gives.
+  void Note(const LayoutPlace<F>& p) {
+    index_.emplace(std::pair{static_cast<int>(p.id), p.ix}, places_.size());
+    places_.push_back(p);
+  }
   void Add(const lay::Item<F>& one, int position) {
-    places_.push_back({line_, position, one.id, one.ix, since_});
+    Note({line_, position, one.id, one.ix, since_});
     if (!one.key)
       return;
     // the item's text on its line, as a whole number
@@ -129,6 +136,7 @@ private:
   int line_ = 0;
   int since_ = 0;
   std::vector<LayoutPlace<F>> places_;
+  std::map<std::pair<int, lay::Ix>, std::size_t> index_;
   lay::KeyValues<F> keys_;
 };
 

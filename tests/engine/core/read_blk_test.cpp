@@ -16,6 +16,7 @@ namespace {
 
 using eng::blk_rec;
 using eng::g;
+using lay::BlkField;
 using qlv_test::BlkFixture;
 using qlv_test::ShapeFixture;
 
@@ -363,13 +364,14 @@ TEST_F(ReadBlk, CaissonVerticesKeepSinglePrecision) {
   f.slots[0].ksn_vtx_cnt = 3;
   f.slots[1] = nin_block(s, 0);
   qlv_test::CalText lines = f.lines();
-  int ksn = qlv_test::blk_record_line(f, 0);
   // the first line of the caisson's x, and of its y
-  lines[ksn + 32] = qlv_test::with_first_values(lines[ksn + 32], "100.001,3.2,12.345678");
-  lines[ksn + 47] = qlv_test::with_first_values(lines[ksn + 47], "-2.5");
-  int nin = qlv_test::blk_record_line(f, 1);
+  const int ksn_x = qlv_test::blk_line_of(f, BlkField::ksn_vtx_x, {0, 0});
+  const int ksn_y = qlv_test::blk_line_of(f, BlkField::ksn_vtx_y, {0, 0});
+  lines[ksn_x] = qlv_test::with_first_values(lines[ksn_x], "100.001,3.2,12.345678");
+  lines[ksn_y] = qlv_test::with_first_values(lines[ksn_y], "-2.5");
   // the first line of the polygon's x
-  lines[nin + 12] = qlv_test::with_first_values(lines[nin + 12], "100.001");
+  const int nin_x = qlv_test::blk_line_of(f, BlkField::nin_vtx_x, {1, 0});
+  lines[nin_x] = qlv_test::with_first_values(lines[nin_x], "100.001");
   qlv_test::write_cal(dir.path(), "VNQBLK.CAL", lines);
   ASSERT_TRUE(run(eng::read_blk));
 
@@ -412,7 +414,7 @@ TEST_F(ReadBlk, CaissonVertexBoundHoldsForTheValueAsWritten) {
     BlkFixture f;
     f.slots[0] = ksn_block(s, 3);
     qlv_test::CalText lines = f.lines();
-    const int first_x = qlv_test::blk_record_line(f, 0) + 32;
+    const int first_x = qlv_test::blk_line_of(f, BlkField::ksn_vtx_x, {0, 0});
     lines[first_x] = qlv_test::with_first_values(lines[first_x], std::string(c.x) + ",3.2");
     qlv_test::write_cal(dir.path(), "VNQBLK.CAL", lines);
     if (*c.stop == 0) {
@@ -434,11 +436,11 @@ TEST_F(ReadBlk, NamesAreCutToTheirFieldWidths) {
   f.slots[0] = lbk_block(s);
   f.shapes.push_back(shape(s, "x", 0, 0, 0));
   qlv_test::CalText lines = f.lines();
-  int lbk = qlv_test::blk_record_line(f, 0);
-  lines[lbk + 3] = std::string(30, 'N');                   // block name
-  lines[lbk + 19] = std::string(22, 'a') + plat::sj("層"); // layer name: 24 bytes
-  int shape_line = qlv_test::blk_record_line(f, eng::kBlkMax) + 2;
-  lines[shape_line] = std::string(70, 'S');
+  lines[qlv_test::blk_line_of(f, BlkField::name, {0})] = std::string(30, 'N');
+  // a layer name of 24 bytes
+  lines[qlv_test::blk_line_of(f, BlkField::lbk_lyr_name, {0, 0})] =
+      std::string(22, 'a') + plat::sj("層");
+  lines[qlv_test::blk_line_of(f, BlkField::shape_name, {0})] = std::string(70, 'S');
   qlv_test::write_cal(dir.path(), "VNQBLK.CAL", lines);
   ASSERT_TRUE(run(eng::read_blk));
 
@@ -523,7 +525,7 @@ TEST_F(ReadBlk, PullOutSwitchOutsideItsCodesEndsTheRun) {
 TEST_F(ReadBlk, NegativeShapeCountEndsTheRun) {
   BlkFixture f;
   qlv_test::CalText lines = f.lines();
-  lines[qlv_test::blk_record_line(f, eng::kBlkMax) + 1] = "-1";
+  lines[qlv_test::blk_line_of(f, BlkField::shb_cnt)] = "-1";
   qlv_test::write_cal(dir.path(), "VNQBLK.CAL", lines);
   expect_fatal(eng::read_blk,
                {"初期条件設定ファイル (VNQBLK.CAL) の読み込みに失敗しました。\n"

@@ -8,6 +8,7 @@
 
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "tests/support/layout_places.h"
 
 namespace qlv_test {
 namespace {
@@ -273,11 +274,18 @@ eng::blk_rec empty_blk_slot() {
 
 BlkFixture::BlkFixture() : head{0, 0}, slots(eng::kBlkMax, empty_blk_slot()), blk_no{} {}
 
+int blk_line_of(const BlkFixture& f, lay::BlkField id, const lay::Ix& ix) {
+  LayoutPlaces<lay::BlkField> places(f.lines());
+  lay::walk_blk(places);
+  const int line = places.line_of(id, ix);
+  if (line == 0)
+    throw std::runtime_error(std::string("no line of ") + lay::field(id).name);
+  return line - 1;
+}
+
 int blk_record_line(const BlkFixture& f, int slot) {
-  int line = 2;
-  for (int s = 0; s < slot; ++s)
-    line += blk_record_length(f.slots.at(s).kind);
-  return line;
+  return slot < eng::kBlkMax ? blk_line_of(f, lay::BlkField::kind, {slot})
+                             : blk_line_of(f, lay::BlkField::blk_no);
 }
 
 CalText BlkFixture::lines() const {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/tables.h"
-#include "tests/support/blk_record_length.h"
+#include "layouts/blk_layout.h"
 
 namespace qlv_test {
 
@@ -61,7 +61,9 @@ struct BlkFixture {
 // An empty slot as the main program keeps it.
 eng::blk_rec empty_blk_slot();
 
-// Index (0-based) in lines() of the kind line of a slot.
+// Index (0-based) in lines() of the line of an element, where the layout puts it.
+int blk_line_of(const BlkFixture& f, lay::BlkField id, const lay::Ix& ix = {});
+// Index (0-based) in lines() of the kind line of a slot; of the letters' line for kBlkMax.
 int blk_record_line(const BlkFixture& f, int slot);
 
 // ---- VNQKNT.CAL

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <span>
 
+#include "layouts/blk_layout.h"
 #include "layouts/knt_layout.h"
 #include "main/project/block_file.h"
 #include "main/project/conditions_file.h"
 #include "main/project/earth_pressure_file.h"
 #include "main/project/study_point_file.h"
 #include "platform/numtext.h"
+#include "platform/record_lines.h"
 #include "tests/main/project/project_files_fixture.h"
 #include "tests/support/jkn_fixture.h"
 #include "tests/support/layout_places.h"
@@ -140,153 +144,129 @@ std::vector<std::string> JknLinesOfVersion(Project& p, int version) {
 
 namespace {
 
-// The versions from which the wall-block file's trailer parts are in a file.
-struct TrailerSince {
-  int t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12, t13, t14;
-};
-constexpr TrailerSince kProjectSince{2200, 2200, 2200, 3000, 3007, 3010, 3012,
-                                     3014, 3020, 3025, 3027, 3027, 3037, 3042};
-// The breakwater product: its own numbering up to the slits; the parts after them are written
-// (with the project's versions) but never taken.
-constexpr TrailerSince kBreakwaterSince{2200, 2200, 2200, 3000, 3007, 3009, 3011,
-                                        3013, 3015, 3025, 3027, 3027, 3037, 3042};
+using lay::BlkField;
+using lay::BlkGroup;
 
-int RecordLines(int kind) {
-  switch (kind) {
-  case kKindCaisson:
-  case kKindCellular:
-    return 63;
-  case kKindSho:
-    return 41;
-  case kKindLbk:
-    return 49;
-  case kKindShb:
-    return 43;
-  default:
-    return 37;
+// The breakwater product's numbering of the groups it shares with the project file; the groups
+// after the slits are its own parts this program never takes, written with the project's
+// versions to stand for them.
+int BreakwaterSince(BlkGroup g, int since) {
+  switch (g) {
+  case BlkGroup::chamber_t:
+    return 3009;
+  case BlkGroup::nin_len:
+    return 3011;
+  case BlkGroup::shape_appendix:
+    return 3013;
+  case BlkGroup::slits:
+    return 3015;
+  case BlkGroup::lbk_record:
+    return 1 << 30;
+  case BlkGroup::ksn_vtx_148:
+  case BlkGroup::letters:
+  case BlkGroup::fill_psf:
+  case BlkGroup::lyr_out:
+  case BlkGroup::hachi:
+  case BlkGroup::hachi_drop:
+  case BlkGroup::slit4:
+  case BlkGroup::seg_line:
+    return since;
   }
+  return since;
 }
 
-// A vertex array of 148 values on 15 lines cut to its first 74 values, ten per line.
-void ShortVertexArray(const std::vector<std::string>& in, size_t& at,
-                      std::vector<std::string>& out) {
-  std::string joined;
-  for (int k = 0; k < 15; ++k)
-    joined += (k ? "," : "") + in.at(at++);
-  size_t pos = 0;
-  std::string line;
-  for (int n = 0; n < 74; ++n) {
-    size_t end = joined.find(',', pos);
-    line += (n % 10 ? "," : "") + joined.substr(pos, end - pos);
-    pos = end + 1;
-    if (n % 10 == 9 || n == 73) {
-      out.push_back(line);
-      line.clear();
+// The wall-block file of an older version (or of the breakwater product) from the current one:
+// the statement walked with that version's groups, each element taking the text the current
+// file holds for it.
+class BlkOfVersion {
+public:
+  BlkOfVersion(const std::vector<std::string>& current, int version, bool breakwater)
+      : current_(current), from_(current), version_(version), breakwater_(breakwater) {
+    lay::walk_blk(from_);
+    EXPECT_EQ(from_.lines(), static_cast<int>(current.size()));
+  }
+
+  // Slot s keeps the kind given in place of the one the current file holds.
+  void SetKind(int s, int kind) { kinds_[s] = kind; }
+  std::vector<std::string> Lines() {
+    lay::walk_blk(*this);
+    return std::move(out_);
+  }
+
+  void line(std::span<const lay::Item<BlkField>> items) {
+    std::string l;
+    bool first = true;
+    lay::each_element(items, [&](const lay::Item<BlkField>& one) {
+      l += (first ? "" : ",") + Value(one);
+      first = false;
+    });
+    out_.push_back(l);
+  }
+  void cut(std::span<const lay::Item<BlkField>> items, int per) {
+    int on_line = 0;
+    lay::each_element(items, [&](const lay::Item<BlkField>& one) {
+      if (on_line == 0)
+        out_.emplace_back();
+      out_.back() += (on_line ? "," : "") + Value(one);
+      on_line = (on_line + 1) % per;
+    });
+  }
+  void text(BlkField id, const lay::Ix& ix) { out_.push_back(Text(id, ix)); }
+  bool since(int since, BlkGroup g) const {
+    return version_ >= (breakwater_ ? BreakwaterSince(g, since) : since);
+  }
+  int value(BlkField id, const lay::Ix& ix) const { return keys_.get(id, ix); }
+
+private:
+  std::string Text(BlkField id, const lay::Ix& ix) const {
+    const auto place = from_.find(id, ix);
+    if (!place) {
+      ADD_FAILURE() << lay::field(id).name << " [" << ix[0] << "][" << ix[1] << "][" << ix[2]
+                    << "] is not in the current file";
+      return "0";
     }
+    const std::string& line = current_.at(static_cast<size_t>(place->line - 1));
+    if (place->position == 0)
+      return line;
+    return std::string(plat::line_fields(line).at(static_cast<size_t>(place->position - 1)).text);
   }
-}
+  std::string Value(const lay::Item<BlkField>& one) {
+    std::string v = Text(one.id, one.ix);
+    if (one.id == BlkField::kind && kinds_.count(one.ix[0]))
+      v = std::to_string(kinds_.at(one.ix[0]));
+    if (one.key)
+      keys_.set(one.id, one.ix, static_cast<int>(plat::to_int(v)));
+    return v;
+  }
 
-// One line run of the trailer: its part (1..14), its slot (-1 for parts per shape or once).
-struct TrailerRun {
-  int part;
-  int since;
-  int slot;
-  int lines;
+  std::vector<std::string> current_;
+  LayoutPlaces<BlkField> from_;
+  int version_;
+  bool breakwater_;
+  std::map<int, int> kinds_;
+  std::vector<std::string> out_;
+  lay::KeyValues<BlkField> keys_;
 };
-
-std::vector<TrailerRun> TrailerRuns(const Project& p, const TrailerSince& v) {
-  std::vector<TrailerRun> runs;
-  int part = 0;
-  auto per_slot = [&](int since, auto lines_of) {
-    ++part;
-    for (int s = 0; s < kBlkMax; ++s)
-      if (int n = lines_of(p.BlkDat[s]); n > 0)
-        runs.push_back({part, since, s, n});
-  };
-  auto per_shape = [&](int since, auto lines_of) {
-    ++part;
-    for (int k = 0; k < p.ShbCnt; ++k)
-      runs.push_back({part, since, -1, lines_of(p.ShbDat[k])});
-  };
-  auto ksn = [](const BlkRec& b) { return b.Kind == kKindCaisson || b.Kind == kKindCellular; };
-  runs.push_back({++part, v.t1, -1, 1});
-  runs.push_back({++part, v.t2, -1, 1});
-  per_shape(v.t3, [](const ShbRec& s) { return 6 + s.PtCnt + s.OlCnt + s.SegCnt; });
-  per_slot(v.t4, [](const BlkRec&) { return 1; });
-  per_slot(v.t5, [](const BlkRec&) { return 1; });
-  per_slot(v.t6, [&](const BlkRec& b) { return ksn(b) ? b.KsnLyrCnt + 1 : 0; });
-  per_slot(v.t7, [](const BlkRec& b) { return b.Kind == kKindPolygon || b.Kind == kKindRect; });
-  per_shape(v.t8, [](const ShbRec& s) { return 1 + s.PtCnt; });
-  per_slot(v.t9, [](const BlkRec& b) { return b.Kind == kKindCellular ? 5 : 0; });
-  per_slot(v.t10, [](const BlkRec& b) { return b.Kind == kKindCaisson ? 2 : 0; });
-  per_slot(v.t11, [](const BlkRec& b) { return b.Kind == kKindCaisson ? 1 : 0; });
-  per_slot(v.t12, [](const BlkRec& b) { return b.Kind == kKindCaisson ? 1 : 0; });
-  per_slot(v.t13, [](const BlkRec& b) { return b.Kind == kKindCellular ? 1 : 0; });
-  per_shape(v.t14, [](const ShbRec& s) { return s.SegCnt; });
-  return runs;
-}
-
-// The block file of `version` from the current one; skip(part, slot) names runs of the trailer
-// left out whatever the version.
-template <class Skip>
-std::vector<std::string> BlkOfVersion(Project& p, int version, const TrailerSince& since,
-                                      Skip skip) {
-  const auto lines = WriteLines(WriteBlkFile, p);
-  std::vector<std::string> out;
-  size_t at = 0;
-  auto copy = [&](int n) {
-    for (int k = 0; k < n; ++k)
-      out.push_back(lines.at(at++));
-  };
-  copy(2);
-  for (const BlkRec& b : p.BlkDat) {
-    if (version >= 2130 || (b.Kind != kKindCaisson && b.Kind != kKindCellular)) {
-      copy(RecordLines(b.Kind));
-      continue;
-    }
-    copy(32);
-    ShortVertexArray(lines, at, out);
-    ShortVertexArray(lines, at, out);
-    copy(1);
-  }
-  for (const TrailerRun& r : TrailerRuns(p, since)) {
-    const bool keep = version >= r.since && !skip(r.part, r.slot);
-    for (int k = 0; k < r.lines; ++k, ++at)
-      if (keep)
-        out.push_back(lines.at(at));
-  }
-  EXPECT_EQ(at, lines.size());
-  return out;
-}
 
 } // namespace
 
 std::vector<std::string> BlkLinesOfVersion(Project& p, int version) {
-  return BlkOfVersion(p, version, kProjectSince, [](int, int) { return false; });
+  return BlkOfVersion(WriteLines(WriteBlkFile, p), version, false).Lines();
 }
 
 std::vector<std::string> BreakwaterBlkLines(Project& p, int V) {
   // Written as polygons, then given back their kind.
   auto copy = std::make_unique<Project>(p);
-  Arr<bool, kBlkMax> lbk{};
+  std::vector<int> lbk;
   for (int s = 0; s < kBlkMax; ++s)
     if (copy->BlkDat[s].Kind == kKindLbk) {
-      lbk[s] = true;
+      lbk.push_back(s);
       copy->BlkDat[s].Kind = kKindPolygon;
     }
-  // Their polygon lengths (part 7) are not in the file.
-  auto out = BlkOfVersion(*copy, V, kBreakwaterSince,
-                          [&](int part, int s) { return part == 7 && s >= 0 && lbk[s]; });
-  size_t at = 2;
-  for (int s = 0; s < kBlkMax; ++s) {
-    if (lbk[s])
-      out.at(at) = "5";
-    at +=
-        V < 2130 && (copy->BlkDat[s].Kind == kKindCaisson || copy->BlkDat[s].Kind == kKindCellular)
-            ? 63 - 14
-            : RecordLines(copy->BlkDat[s].Kind);
-  }
-  return out;
+  BlkOfVersion of(WriteLines(WriteBlkFile, *copy), V, true);
+  for (int s : lbk)
+    of.SetKind(s, kKindLbk);
+  return of.Lines();
 }
 
 std::vector<std::string> KntLinesOfVersion(Project& p, int version) {

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "layouts/blk_layout.h"
 #include "layouts/knt_layout.h"
 #include "main/blocks/ui/block_dialogs.h"
 #include "main/blocks/ui/shb_dialogs.h"
@@ -56,7 +57,6 @@
 #include "tests/main/shell/grid_typing.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/shell/widget_driver.h"
-#include "tests/support/blk_record_length.h"
 #include "tests/support/fai_chart_files.h"
 #include "tests/support/layout_places.h"
 #include "tests/support/program_folder.h"
@@ -694,14 +694,12 @@ TEST(FullWidthInput, ReachesTheProjectAndTheCalculationInputOnEveryKindOfPage) {
   EXPECT_DOUBLE_EQ(Item(knt, places.line_of(lay::KntField::mu, {p}), 0), 0.55);
   EXPECT_DOUBLE_EQ(Item(knt, places.line_of(lay::KntField::pp_val, {0, 0}), 0), 100); // R, case 0
   EXPECT_DOUBLE_EQ(Item(knt, places.line_of(lay::KntField::pp_sw, {0}), 0), 2); // point a's switch
-  // The block file: two head lines, then the slot records (63 lines for a caisson, 37 for a
-  // rectangle and an empty slot, ...); line 8 of a rectangle's record holds its unit weights.
+  // The block file, where its layout puts the rectangle's kind and its saturated unit weight.
   const auto blk = CalFile(folder / "VNQBLK.CAL");
-  int line = 3;
-  for (int i = 0; i < rect; ++i)
-    line += qlv_test::blk_record_length(prj.BlkDat[i].Kind);
-  EXPECT_EQ(Item(blk, line, 0), qlv::kKindRect);
-  EXPECT_DOUBLE_EQ(Item(blk, line + 7, 2), 22.5);
+  qlv_test::LayoutPlaces<lay::BlkField> blk_places(blk);
+  lay::walk_blk(blk_places);
+  EXPECT_EQ(Item(blk, blk_places.line_of(lay::BlkField::kind, {rect}), 0), qlv::kKindRect);
+  EXPECT_DOUBLE_EQ(Item(blk, blk_places.line_of(lay::BlkField::gamma, {rect, 2}), 2), 22.5);
 }
 
 // The cases a user met: a number typed with a decimal comma, an inner blank or trailing letters
