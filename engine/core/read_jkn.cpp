@@ -1,7 +1,11 @@
 #include "engine/core/read_jkn.h"
 
 #include <algorithm>
-#include <string>
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/cal_labels.h"
 #include "engine/core/cal_lines.h"
@@ -12,7 +16,7 @@
 #include "engine/core/input_relations.h"
 #include "engine/core/relation_points.h"
 #include "engine/core/tables.h"
-#include "platform/numtext.h"
+#include "layouts/jkn_layout.h"
 
 namespace eng {
 namespace {
@@ -20,9 +24,6 @@ namespace {
 constexpr int kGyomuNmWidth = 60;
 constexpr int kTideNmWidth = 15;
 constexpr int kGaiNameWidth = 20;
-
-// The partial-factor rows that the older six-column table fills, in file order.
-constexpr int kOldPsfRows[] = {0, 1, 2, 15, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 13, 16, 17};
 
 // The rows of psf_mu that the circular-slip factors fill, in file order.
 constexpr int kSlipRows[] = {1, 5, 6, 7, 8};
@@ -40,20 +41,6 @@ struct factor_lines {
   int hensin = 0;         // the eccentric-load factor
 };
 
-// The five ground sections, one value of the same field each, on one line.
-template <class T> void read_per_section(CalLines& in, T jib_rec::*field) {
-  LineItems it = in.items();
-  for (jib_rec& s : g.jib_tbl)
-    it(s.*field);
-}
-
-// The same for a value named by d, judged in the sections in use.
-void read_per_section(CalLines& in, double jib_rec::*field, const ItemDomain& d) {
-  LineItems it = in.items();
-  for (int si = 0; si < kJibMax; ++si)
-    it(g.jib_tbl[si].*field, d, si < g.jib_cnt);
-}
-
 // Where the conditions read so far use the factors: the states that a tide row switches on, the
 // ground types of the sections in use.
 FactorUse factor_use() {
@@ -65,158 +52,196 @@ FactorUse factor_use() {
   return u;
 }
 
-// A safety factor's pair (normal, seismic), judged at the end of the file.
-void read_factor_pair(CalLines& in, double (&v)[2], const ItemDomain& d, int& line) {
-  in.items()(v[0], d, false)(v[1], d, false);
-  line = in.line_no();
-}
+static_assert(lay::kJknSections == kJibMax && lay::kJknCases == kCaseMax &&
+              lay::kJknGaiRows == kGaiMax && lay::kJknPoints == kKntMax &&
+              lay::kJknLayers == kLayMax && lay::kJknSpKinds == kSunpoKindMax &&
+              lay::kJknSpPoints == kSunpoPtMax && lay::kJknMoriPoints == kMoriPtMax &&
+              lay::kJknMoriLayers == kMoriLayUsed && lay::kJknSnakaRows == kSnakaLayMax &&
+              lay::kJknFaiRows == kFaiMax && lay::kJknPsfCases == kPsfCaseMax &&
+              lay::kJknSurcharge == kSurRangeMax && lay::kJknTideRows == kTideUsed);
 
-void read_gai_name(CalLines& in, gai_rec& f, int width) {
-  in.text(f.name, kGaiNameLen, width);
-}
+using lay::JknField;
+using lay::JknGroup;
+using lay::JknItem;
 
-void read_gai_vhxy(CalLines& in, gai_rec& f) {
-  const ItemDomain& d = dom::gai_force;
-  in.items()(f.v, d, false)(f.h, d, false)(f.x, d, false)(f.y, d, false);
-}
+// How the engine takes one item of the file.
+struct Take {
+  enum class How { whole, real, pass_whole, pass_real, text, pass_text };
+  How how = How::pass_real;
+  int* i = nullptr;
+  double* d = nullptr;
+  const ItemDomain* domain = &dom::value;
+  bool judged = false;
+  char* text = nullptr;
+  int size = 0, width = 0;
+  // A code or count of a fixed range, checked once its line is read.
+  bool checked = false;
+  bool count = false;
+  int lo = 0, hi = 0;
+  std::string_view what;
+  // The line it was read from (plus the offset) is noted there.
+  int* note = nullptr;
+  int note_offset = 0;
+  // What follows the line.
+  enum class After { none, reduction_switch, characteristic_column, factor_use, force_factors };
+  After after = After::none;
 
-void read_gai_count(CalLines& in, int& cnt) {
-  in.items()(cnt);
-  in.check_count(cnt, kGaiMax);
-}
-
-// A section in use has one of the six ground types; the others may still be unset (0).
-void read_jib_section(CalLines& in, jib_rec& s, bool in_use) {
-  in.items()(s.type);
-  in.check_code(s.type, in_use ? code::ground_type.lo : 0, code::ground_type.hi,
-                code::ground_type.name);
-  // Unit weights are judged once the type and D3 tell which pairs the bearing check reads.
-  in.items()(s.gamma_a, dom::ground_gamma, false);
-  noted_relations().jib_gamma_line[&s - g.jib_tbl][0] = in.line_no();
-  in.items()(s.gamma_b, dom::ground_gamma, false);
-  noted_relations().jib_gamma_line[&s - g.jib_tbl][1] = in.line_no();
-  in.items()(s.ds, dom::ground_depth, in_use);
-  noted_relations().jib_depth_line[&s - g.jib_tbl][0] = in.line_no();
-  in.items()(s.dn, dom::ground_depth, in_use);
-  noted_relations().jib_depth_line[&s - g.jib_tbl][1] = in.line_no();
-  noted_relations().jib_phi_line[&s - g.jib_tbl] = in.line_no() + 1;
-  // β is read by the sandy formula alone.
-  in.items()(s.beta, dom::ground_shape, in_use && ground_uses_beta(s.type))(
-      s.nr, dom::ground_value, in_use)(s.nq, dom::ground_value, in_use)(
-      s.phi, dom::ground_phi, in_use)(s.n_avg, dom::n_value, in_use)(s.phi_formula);
-  in.items()(s.clay_k, dom::ground_value, in_use)(s.clay_c, dom::ground_value, in_use);
-  in.items()(s.scp_alpha, dom::ground_value, in_use)(s.scp_phi, dom::ground_phi, in_use)(
-      s.scp_gamma, dom::ground_value, in_use)(s.scp_nr, dom::ground_value, in_use)(
-      s.scp_nq, dom::ground_value, in_use)(s.scp_k, dom::ground_value,
-                                           in_use)(s.scp_c, dom::ground_value, in_use);
-}
-
-// Lines 1 to 123: always present.
-void read_head(CalLines& in, factor_lines& lines) {
-  in.pass_items(1); // data version
-  in.text(g.shori_file, kShoriFileLen, kShoriFileLen - 1);
-  in.items().each(g.run_ymd, 3);
-  in.items().each(g.run_hms, 3);
-  in.text(g.gyomu_nm, kGyomuNmLen, kGyomuNmWidth);
-  in.items()(g.kijun);
-  in.check_code(g.kijun, 1, 3, "設計基準");
-  in.items()(g.jkn_seismic_on);
-  in.pass_items(8); // older tide levels
-  in.pass_items(1); // a spare item
-  in.items()(g.mikake_kh_sw);
-  // An entered k' of 0 is stopped before the run by the main program; here it is a coefficient,
-  // read only when it is entered and the seismic state is computed.
-  LineItems kh = in.items();
-  kh(g.kh_doatsu, dom::kh)(g.kh_mikake, dom::kh_apparent,
-                           g.mikake_kh_sw == 1 && g.jkn_seismic_on == 1)(g.kh_kansei, dom::kh);
-  for (int k = 3; k < 8; ++k) // the other coefficients of the line are passed over
-    kh.pass_real();
-  in.items()(g.haimen_sw);
-  in.pass_items(1);
-  in.items()(g.kl2_sur_sw);
-  in.items()(g.gamma_w, dom::gamma_w);
-  in.pass_items(1);
-  in.pass_items(1);
-  in.items()(g.jib_cnt);
-  in.check_count(g.jib_cnt, kJibMax);
-  in.pass_items(1); // block count: the block file holds every slot
-  in.items()(g.knt_cnt);
-  in.check_count(g.knt_cnt, kKntMax);
-  {
-    LineItems it = in.items();
-    it(g.gai_cnt[0])(g.gai_cnt[1]);
-    in.check_count(g.gai_cnt[0], kGaiMax, "個数", 1);
-    in.check_count(g.gai_cnt[1], kGaiMax, "個数", 2);
+  Take& noting(int& line, int offset = 0) {
+    note = &line;
+    note_offset = offset;
+    return *this;
   }
-  for (int row : {0, 1, 2})
-    read_factor_pair(in, g.sf_tbl[row], *kSfRows[row], lines.sf[row]);
-  in.items()(g.sf_tbl[6], dom::toe_qa);
-  read_factor_pair(in, g.sf_hensin, dom::sf_hensin, lines.hensin);
-  // The short form of the surcharge table; the full form below writes it again.
-  in.items().each(g.jskajyu_x1, 4, dom::surcharge_x, false);
-  in.items().each(g.jskajyu_x2, 4, dom::surcharge_x, false);
-  for (int c = 0; c < 2; ++c) {
-    LineItems it = in.items();
-    for (int r = 0; r < 4; ++r)
-      it(g.jskajyu_q[r][c], dom::surcharge, false);
+  Take& then(After a) {
+    after = a;
+    return *this;
   }
+};
 
-  // The single-layer backfill keeps its values in layer 0; the other layers are carried.
-  haimen_rec& h = g.haimen_dat;
-  const bool single = g.haimen_sw == 1;
-  in.items()(h.beta, dom::haimen_beta);
-  for (int k0 = 0; k0 < kLayMax; k0 += 8) {
-    LineItems it = in.items();
-    for (int k = k0; k < k0 + 8; ++k)
-      it(h.phi[k], dom::soil_phi, single && k == 0);
-  }
-  for (int e = 0; e < 2; ++e) // delta normal, then seismic
-    for (int k0 = 0; k0 < kLayMax; k0 += 8) {
-      LineItems it = in.items();
-      for (int k = k0; k < k0 + 8; ++k)
-        it(h.delta[k][e], dom::wall_delta, single && k == 0);
+Take whole(int& v) {
+  Take t;
+  t.how = Take::How::whole;
+  t.i = &v;
+  return t;
+}
+Take code(int& v, int lo, int hi, std::string_view what) {
+  Take t = whole(v);
+  t.checked = true;
+  t.lo = lo;
+  t.hi = hi;
+  t.what = what;
+  return t;
+}
+Take code(int& v, const ItemCode& c) {
+  return code(v, c.lo, c.hi, c.name);
+}
+Take counted(int& v, int max, std::string_view what = "個数") {
+  Take t = code(v, 0, max, what);
+  t.count = true;
+  return t;
+}
+// A kept real item judged against d where judged, else held to its size under d's name.
+Take real(double& v, const ItemDomain& d = dom::value, bool judged = true) {
+  Take t;
+  t.how = Take::How::real;
+  t.d = &v;
+  t.domain = &d;
+  t.judged = judged;
+  return t;
+}
+Take pass_whole() {
+  Take t;
+  t.how = Take::How::pass_whole;
+  return t;
+}
+Take pass_real() {
+  return Take{};
+}
+Take name_line(char* field, int size, int width) {
+  Take t;
+  t.how = Take::How::text;
+  t.text = field;
+  t.size = size;
+  t.width = width;
+  return t;
+}
+Take pass_text() {
+  Take t;
+  t.how = Take::How::pass_text;
+  return t;
+}
+
+// The engine's side of the conditions file: every field into its table, with its domain or
+// code. A file may end right before the receding-wave lines, the overburden weights or line 180
+// (an older main program wrote it): what follows keeps its defaults. A file that ends anywhere
+// else stops the run in CalLines.
+class JknReader {
+public:
+  explicit JknReader(CalLines& in) : in_(in) {}
+
+  const factor_lines& lines() const { return lines_; }
+
+  bool group(JknGroup grp) {
+    group_ = grp;
+    switch (grp) {
+    case JknGroup::HikiOld:
+      if (!in_.ended())
+        return true;
+      no_wave_data();
+      return false;
+    case JknGroup::GammaC:
+      if (!in_.ended())
+        return true;
+      // Without them the overburden weights are those below the mound, and the middle finds
+      // no input either.
+      for (jib_rec& s : g.jib_tbl) {
+        s.gamma_c[0] = s.gamma_b[0];
+        s.gamma_c[1] = s.gamma_b[1];
+      }
+      rest_missing_ = true;
+      return false;
+    case JknGroup::Surcharge2200:
+      rest_missing_ = rest_missing_ || in_.ended();
+      return !rest_missing_;
+    default:
+      return !rest_missing_;
     }
-  for (int e = 0; e < 2; ++e) // wet, then submerged
-    for (int k0 = 0; k0 < kLayMax; k0 += 8) {
-      LineItems it = in.items();
-      if (k0 == 0)
-        noted_relations().haimen_gamma_line[e] = in.line_no();
-      for (int k = k0; k < k0 + 8; ++k)
-        it(h.gamma[k][e], dom::soil_gamma, single && k == 0);
-    }
-
-  for (int si = 0; si < kJibMax; ++si)
-    read_jib_section(in, g.jib_tbl[si], si < g.jib_cnt);
-
-  for (int c = 0; c < 2; ++c)
-    for (int r = 0; r < 3; ++r) {
-      read_gai_name(in, g.gai_tbl[r][c], kGaiNameWidth);
-      read_gai_vhxy(in, g.gai_tbl[r][c]);
-    }
-
-  in.items()(g.moritsuchi_cnt);
-  in.check_count(g.moritsuchi_cnt, kMoriPtMax);
-  noted_relations().moritsuchi_x_line = in.line_no() + 1;
-  in.rows(g.moritsuchi_x, 8, dom::embankment_point);
-  in.rows(g.moritsuchi_y, 8, dom::embankment_point);
-  for (int l = 0; l < 4; ++l)
-    in.pass_items(8); // spare embankment values
-
-  {
-    LineItems it = in.items();
-    it(g.sunpo_cnt[0])(g.sunpo_cnt[1]);
-    in.check_count(g.sunpo_cnt[0], kSunpoPtMax, "個数", 1);
-    in.check_count(g.sunpo_cnt[1], kSunpoPtMax, "個数", 2);
   }
-  for (int k = 0; k < 2; ++k)
-    in.rows(g.sunpo_x[k], 10, dom::dim_point);
-  for (int k = 0; k < 2; ++k)
-    in.rows(g.sunpo_y[k], 10, dom::dim_point);
-}
 
-// Lines 124 to 161; a file without them has no receding-wave data.
-void read_wave(CalLines& in) {
-  if (in.ended()) {
+  void line(std::span<const JknItem> items) {
+    LineItems it = in_.items();
+    taken_.clear();
+    for (const JknItem& x : items) {
+      const Take t = take(x);
+      switch (t.how) {
+      case Take::How::whole:
+        it(*t.i);
+        break;
+      case Take::How::real:
+        it(*t.d, *t.domain, t.judged);
+        break;
+      case Take::How::pass_whole:
+        it.pass_int();
+        break;
+      case Take::How::pass_real:
+      case Take::How::text:
+      case Take::How::pass_text:
+        it.pass_real();
+        break;
+      }
+      taken_.emplace_back(x, t);
+    }
+    const int line = in_.line_no();
+    for (std::size_t p = 0; p < taken_.size(); ++p) {
+      const Take& t = taken_[p].second;
+      if (!t.checked)
+        continue;
+      const int position = static_cast<int>(p) + 1;
+      if (t.count)
+        in_.check_count(*t.i, t.lo, t.hi, t.what, position);
+      else
+        in_.check_code(*t.i, t.lo, t.hi, t.what, position);
+    }
+    for (const auto& [x, t] : taken_) {
+      if (t.note)
+        *t.note = line + t.note_offset;
+      after(x, t.after);
+    }
+  }
+
+  void text(const JknItem& x) {
+    const Take t = take(x);
+    if (t.how == Take::How::text)
+      in_.text(t.text, t.size, t.width);
+    else
+      in_.pass();
+  }
+
+  // The counts were checked where they were read.
+  int count(const JknItem& x, int max) { return std::clamp(*take(x).i, 0, max); }
+
+private:
+  // The file ends before line 124: no receding-wave data.
+  static void no_wave_data() {
     g.wave_sw = 2;
     g.wave_formula = 0;
     for (int r = 0; r < kTideMax; ++r) {
@@ -226,451 +251,554 @@ void read_wave(CalLines& in) {
     }
     for (neg_uplift_rec& p : g.neg_uplift_pt)
       p = neg_uplift_rec{};
-    return;
   }
-  in.items()(g.wave_sw);
-  in.check_code(g.wave_sw, 1, 2, "引き波の検討");
-  in.items()(g.wave_formula);
-  in.check_code(g.wave_formula, 0, 1, "引き波の算定式");
-  in.items().each(g.hiki_old_tide_sw, kTideMax);
+
+  bool short_factors() const {
+    return group_ == JknGroup::PsfShort || group_ == JknGroup::PsfHikiShort;
+  }
+
+  // Partial-factor row `row` (of psf_tbl), column i of the line: the older six-column table
+  // fills columns 1 to 6, and is replaced by the full table read after it.
+  Take partial_factor(int row, int i) {
+    if (short_factors())
+      return real(g.psf_tbl[row][1 + i], dom::psf_old, false);
+    return real(g.psf_tbl[row][i], dom::psf_rows[row], partial_factor_used(i, use_));
+  }
+
+  // A safety factor's pair (normal, seismic), judged at the end of the file.
+  Take safety_factor(int row, int i) {
+    return real(g.sf_tbl[row][i], *kSfRows[row], false).noting(lines_.sf[row]);
+  }
+
+  void after(const JknItem& x, Take::After a) {
+    switch (a) {
+    case Take::After::none:
+      return;
+    case Take::After::reduction_switch:
+      g.doatsu_red_sw = earth_pressure_reduced(g.doatsu_red) ? 1 : 0;
+      return;
+    case Take::After::characteristic_column:
+      for (auto& row : g.psf_tbl)
+        row[0] = 1.0;
+      return;
+    case Take::After::factor_use:
+      // The method and the states that are computed are all read by now.
+      use_ = factor_use();
+      return;
+    case Take::After::force_factors:
+      force_factors(x.i, x.j);
+      return;
+    }
+  }
+
+  // The factors of other force r of case c, read with its full record, where a check reads
+  // them: the moments of its line just read tell.
+  void force_factors(int r, int c) {
+    const gai_rec& f = g.gai_tbl[r][c];
+    if (psf_line_[r][c] == 0)
+      return;
+    bool considered = false;
+    for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)
+      considered = considered || f.use[k] == 1;
+    for (int v = 0; v < kPsfVarMax; ++v)
+      if (gai_factor_used(c, v, g.case_sw, use_, f.v, f.h, f.msw, f.mv, f.mh, considered))
+        in_.judge_at(psf_line_[r][c], 5 + v, f.psf[v], dom::gai_factor);
+  }
+
+  Take take(const JknItem& x);
+
+  CalLines& in_;
+  JknGroup group_ = JknGroup::VersionLine;
+  bool rest_missing_ = false;
+  factor_lines lines_;
+  FactorUse use_;
+  // The line of each other force's factors (0: no such force).
+  int psf_line_[kGaiMax][kCaseMax] = {};
+  std::vector<std::pair<JknItem, Take>> taken_;
+};
+
+Take JknReader::take(const JknItem& x) {
+  using F = JknField;
+  using A = Take::After;
+  const int i = x.i, j = x.j;
+  relation_notes& notes = noted_relations();
+  haimen_rec& h = g.haimen_dat;
+  // The single-layer backfill keeps its values in layer 0; the other layers are carried.
+  const bool single = g.haimen_sw == 1 && i == 0;
+  jib_rec& s = g.jib_tbl[std::clamp(i, 0, kJibMax - 1)];
+  const bool in_use = i < g.jib_cnt;
+  gai_rec& f = g.gai_tbl[std::clamp(i, 0, kGaiMax - 1)][std::clamp(j, 0, kCaseMax - 1)];
+  const bool anchored = g.ankar_sw == 1;
+  const bool on = g.moritsuchi_sw == 1;
+  switch (x.id) {
+  case F::DatVersion:
+    return pass_real();
+  case F::JknFileTitle:
+    return name_line(g.shori_file, kShoriFileLen, kShoriFileLen - 1);
+  case F::JknDate:
+    return whole(g.run_ymd[i]);
+  case F::JknTime:
+    return whole(g.run_hms[i]);
+  case F::GyomuNm:
+    return name_line(g.gyomu_nm, kGyomuNmLen, kGyomuNmWidth);
+  case F::Kijun:
+    return code(g.kijun, 1, 3, "設計基準");
+  case F::JknSeismicOn:
+    return whole(g.jkn_seismic_on);
+  case F::JknTideOld: // older tide levels
+  case F::JknSpare1:
+  case F::Constant:
+  case F::BlkCnt: // the block file holds every slot
+    return pass_real();
+  case F::MikakeKhSw:
+    return whole(g.mikake_kh_sw);
+  case F::JknKh:
+    // An entered k' of 0 is stopped before the run by the main program; here it is a
+    // coefficient, read only when it is entered and the seismic state is computed. The other
+    // coefficients of the line are passed over.
+    switch (i) {
+    case 0:
+      return real(g.kh_doatsu, dom::kh);
+    case 1:
+      return real(g.kh_mikake, dom::kh_apparent, g.mikake_kh_sw == 1 && g.jkn_seismic_on == 1);
+    case 2:
+      return real(g.kh_kansei, dom::kh);
+    default:
+      return pass_real();
+    }
+  case F::HaimenSw:
+    return whole(g.haimen_sw);
+  case F::Kl2SurSw:
+    return whole(g.kl2_sur_sw);
+  case F::GammaW:
+    return real(g.gamma_w, dom::gamma_w);
+  case F::JbCnt:
+    return counted(g.jib_cnt, kJibMax);
+  case F::KntCnt:
+    return counted(g.knt_cnt, kKntMax);
+  case F::GaiCnt:
+    return counted(g.gai_cnt[i], kGaiMax);
+  case F::SfSlide:
+    return safety_factor(0, i);
+  case F::SfTurn:
+    return safety_factor(1, i);
+  case F::SfSand:
+    return safety_factor(2, i);
+  case F::SfToeQa:
+    return real(g.sf_tbl[6][i], dom::toe_qa);
+  case F::SfHensin:
+    return real(g.sf_hensin[i], dom::sf_hensin, false).noting(lines_.hensin);
+  // The short forms of the surcharge table; the full form below writes it again.
+  case F::JskajyuX1Short:
+    return real(g.jskajyu_x1[i], dom::surcharge_x, false);
+  case F::JskajyuX2Short:
+    return real(g.jskajyu_x2[i], dom::surcharge_x, false);
+  case F::JskajyuQShort:
+    return real(g.jskajyu_q[i][j], dom::surcharge, false);
+  case F::JskajyuQ2200:
+    return real(g.jskajyu_q[i][2 + j], dom::surcharge, false);
+  case F::HaimenBeta:
+    return real(h.beta, dom::haimen_beta);
+  case F::HaimenPhi:
+    return real(h.phi[i], dom::soil_phi, single);
+  case F::HaimenDelta:
+    return real(h.delta[i][j], dom::wall_delta, single);
+  case F::HaimenGamma: {
+    Take t = real(h.gamma[i][j], dom::soil_gamma, single);
+    return i == 0 ? t.noting(notes.haimen_gamma_line[j]) : t;
+  }
+  // A section in use has one of the six ground types; the others may still be unset (0).
+  case F::JbType:
+    return code(s.type, in_use ? code::ground_type.lo : 0, code::ground_type.hi,
+                code::ground_type.name);
+  // Unit weights are judged once the type and D3 tell which pairs the bearing check reads.
+  case F::JbGammaA:
+    return real(s.gamma_a[j], dom::ground_gamma, false).noting(notes.jib_gamma_line[i][0]);
+  case F::JbGammaB:
+    return real(s.gamma_b[j], dom::ground_gamma, false).noting(notes.jib_gamma_line[i][1]);
+  case F::JbGammaC:
+    return real(s.gamma_c[j], dom::ground_gamma, false).noting(notes.jib_gamma_line[i][2]);
+  case F::JbDs:
+    return real(s.ds[j], dom::ground_depth, in_use).noting(notes.jib_depth_line[i][0]);
+  case F::JbDn:
+    return real(s.dn[j], dom::ground_depth, in_use).noting(notes.jib_depth_line[i][1]);
+  // β is read by the sandy formula alone.
+  case F::JbBeta:
+    return real(s.beta, dom::ground_shape, in_use && ground_uses_beta(s.type))
+        .noting(notes.jib_phi_line[i]);
+  case F::JbNr:
+    return real(s.nr, dom::ground_value, in_use);
+  case F::JbNq:
+    return real(s.nq, dom::ground_value, in_use);
+  case F::JbPhi:
+    return real(s.phi, dom::ground_phi, in_use);
+  case F::JbNAvg:
+    return real(s.n_avg, dom::n_value, in_use);
+  case F::JbPhiFormula:
+    return whole(s.phi_formula);
+  case F::JbClayK:
+    return real(s.clay_k, dom::ground_value, in_use);
+  case F::JbClayC:
+    return real(s.clay_c, dom::ground_value, in_use);
+  case F::JbScpAlpha:
+    return real(s.scp_alpha, dom::ground_value, in_use);
+  case F::JbScpPhi:
+    return real(s.scp_phi, dom::ground_phi, in_use);
+  case F::JbScpGamma:
+    return real(s.scp_gamma, dom::ground_value, in_use);
+  case F::JbScpNr:
+    return real(s.scp_nr, dom::ground_value, in_use);
+  case F::JbScpNq:
+    return real(s.scp_nq, dom::ground_value, in_use);
+  case F::JbScpK:
+    return real(s.scp_k, dom::ground_value, in_use);
+  case F::JbScpC:
+    return real(s.scp_c, dom::ground_value, in_use);
+  case F::GaiName:
+    // the names of case 2's first rows were never cut to the 20 bytes of the others; the field
+    // still holds 23
+    return name_line(f.name, kGaiNameLen,
+                group_ == JknGroup::DosuiSw ? kGaiNameLen - 1 : kGaiNameWidth);
+  case F::GaiV:
+    return real(f.v, dom::gai_force, false);
+  case F::GaiH:
+    return real(f.h, dom::gai_force, false);
+  case F::GaiX:
+    return real(f.x, dom::gai_force, false);
+  case F::GaiY:
+    return real(f.y, dom::gai_force, false);
+  case F::GaiPsf:
+    return real(f.psf[x.k], dom::gai_factor, false).noting(psf_line_[i][j]);
+  case F::GaiUse:
+    // 1 considers the force at the study point, 0 not: no other value means either. Judged in
+    // the full record, the last copy.
+    if (group_ == JknGroup::Gai3035 && x.k < g.knt_cnt)
+      return code(f.use[x.k], code::gai_use);
+    return whole(f.use[x.k]);
+  case F::GaiMSw:
+    return whole(f.msw).then(A::force_factors);
+  case F::GaiMV:
+    return real(f.mv, dom::gai_force, false);
+  case F::GaiMH:
+    return real(f.mh, dom::gai_force, false);
+  case F::MoritsuchiCnt:
+    return counted(g.moritsuchi_cnt, kMoriPtMax);
+  case F::MoritsuchiX: {
+    Take t = real(g.moritsuchi_x[i], dom::embankment_point);
+    return i == 0 ? t.noting(notes.moritsuchi_x_line) : t;
+  }
+  case F::MoritsuchiY:
+    return real(g.moritsuchi_y[i], dom::embankment_point);
+  case F::MoritsuchiSpare:
+    return pass_real();
+  case F::SpCnt:
+    return counted(g.sunpo_cnt[i], kSunpoPtMax);
+  case F::SpX:
+    return real(g.sunpo_x[j][i], dom::dim_point);
+  case F::SpY:
+    return real(g.sunpo_y[j][i], dom::dim_point);
+  case F::JknHikiOn:
+    return code(g.wave_sw, 1, 2, "引き波の検討");
+  case F::WaveFormula:
+    return code(g.wave_formula, 0, 1, "引き波の算定式");
+  case F::HikiOldTideSw:
+    return whole(g.hiki_old_tide_sw[i]);
   // Receding-wave items of the older tide scheme: levels, names, values, coefficient, switch,
   // names.
-  in.pass_items(kTideMax);
-  in.pass(kTideMax);
-  in.pass_items(kTideMax);
-  in.pass_items(1);
-  in.pass_items(1);
-  in.pass(kTideMax);
-  in.items().each(g.wave_len_sw, kTideMax);
-  noted_relations().wave_len_sw_line = in.line_no();
-  in.items().each(g.uplift_off, kTideMax);
-  for (int k = 0; k < kTideMax; ++k)
-    in.check_code(g.uplift_off[k], code::uplift_off, k + 1);
-  in.items().each(g.zansui_off, kTideMax);
-  for (int k = 0; k < kTideMax; ++k)
-    in.check_code(g.zansui_off[k], code::zansui_off, k + 1);
+  case F::HikiOldTideLv:
+  case F::HikiOldVal:
+  case F::HikiOldCoef:
+  case F::HikiOldSw:
+    return pass_real();
+  case F::HikiOldTideNm:
+  case F::HikiOldName:
+    return pass_text();
+  case F::WaveLenSw:
+    return whole(g.wave_len_sw[i]).noting(notes.wave_len_sw_line);
+  case F::UpliftOff:
+    return code(g.uplift_off[i], code::uplift_off);
+  case F::ZansuiOff:
+    return code(g.zansui_off[i], code::zansui_off);
   // Row 3 of the tide rows is a spare, carried and never computed.
-  for (double* v : {g.wave_hd, g.wave_t, g.wave_l})
-    in.items().each(v, kTideUsed, dom::wave_size)(v[kTideUsed], dom::wave_size, false);
-  noted_relations().wave_hd_line = in.line_no() - 2;
-  in.items()(g.wave_za, dom::wave_level, false);
-  in.items()(g.wave_zb, dom::wave_level, false);
-  const ItemDomain& toe = dom::toe_point;
-  for (int k = 0; k < kKntMax; ++k) {
-    neg_uplift_rec& p = g.neg_uplift_pt[k];
-    in.items()(p.x_front, toe, false)(p.y_front, toe, false)(p.x_rear, toe, false)(p.y_rear, toe,
-                                                                                   false);
-    noted_relations().toe_line[k] = in.line_no();
+  case F::WaveHd:
+    return real(g.wave_hd[i], dom::wave_size, i < kTideUsed).noting(notes.wave_hd_line);
+  case F::WaveT:
+    return real(g.wave_t[i], dom::wave_size, i < kTideUsed);
+  case F::WaveL:
+    return real(g.wave_l[i], dom::wave_size, i < kTideUsed);
+  case F::WaveZa:
+    return real(g.wave_za[i], dom::wave_level, false);
+  case F::WaveZb:
+    return real(g.wave_zb[i], dom::wave_level, false);
+  case F::KntToeX: {
+    neg_uplift_rec& p = g.neg_uplift_pt[i];
+    return real(j == 0 ? p.x_front : p.x_rear, dom::toe_point, false).noting(notes.toe_line[i]);
   }
-}
-
-// Lines 162 to 166; without them the overburden weights are those below the mound. False when
-// the file ended before them.
-bool read_gamma_c(CalLines& in) {
-  if (in.ended()) {
-    for (jib_rec& s : g.jib_tbl) {
-      s.gamma_c[0] = s.gamma_b[0];
-      s.gamma_c[1] = s.gamma_b[1];
-    }
-    return false;
+  case F::KntToeY: {
+    neg_uplift_rec& p = g.neg_uplift_pt[i];
+    return real(j == 0 ? p.y_front : p.y_rear, dom::toe_point, false);
   }
-  for (int si = 0; si < kJibMax; ++si) {
-    in.items()(g.jib_tbl[si].gamma_c, dom::ground_gamma, false);
-    noted_relations().jib_gamma_line[si][2] = in.line_no();
+  case F::DosuiSw:
+    return whole(g.dosui_sw);
+  case F::SfClay:
+    return safety_factor(3, i);
+  case F::SfScpSand:
+    return safety_factor(4, i);
+  case F::SfScpClay:
+    return safety_factor(5, i);
+  case F::DosuiGroundSw:
+    return whole(g.dosui_ground_sw);
+  case F::DosuiGroundLv:
+    return real(g.dosui_ground_lv, dom::dosui_ground_lv, false);
+  case F::JknSpare2:
+    return pass_real();
+  case F::JknTopLv:
+    return real(g.jkn_top_lv, dom::crest_level).noting(notes.top_lv_line);
+  case F::JbClayCLv:
+    return real(s.clay_c_lv, dom::ground_level, in_use).noting(notes.cohesion_lv_line[0]);
+  case F::JbScpCLv:
+    return real(s.scp_c_lv, dom::ground_level, in_use).noting(notes.cohesion_lv_line[1]);
+  case F::MoritsuchiSw:
+    return whole(g.moritsuchi_sw);
+  case F::MoritsuchiLayCnt:
+    return counted(g.moritsuchi_lay_cnt, kMoriLayUsed, "盛土の土層数");
+  case F::MoritsuchiLayTop: {
+    Take t = real(g.moritsuchi_lay[i].top, dom::embankment_top);
+    return i == 0 ? t.noting(notes.moritsuchi_lay_line) : t;
   }
-  return true;
-}
-
-// Lines 167 to 179; absent only when the file already ended before line 162 or line 124.
-void read_middle(CalLines& in, factor_lines& lines) {
-  in.items()(g.dosui_sw);
-  read_factor_pair(in, g.sf_tbl[3], *kSfRows[3], lines.sf[3]);
-  read_factor_pair(in, g.sf_tbl[4], *kSfRows[4], lines.sf[4]);
-  for (int k0 = 0; k0 < kLayMax; k0 += 8) {
-    LineItems it = in.items();
-    if (k0 == 0)
-      noted_relations().haimen_gamma_line[2] = in.line_no();
-    for (int k = k0; k < k0 + 8; ++k)
-      it(g.haimen_dat.gamma[k][2], dom::soil_gamma, g.haimen_sw == 1 && k == 0);
+  case F::MoritsuchiLayGamma:
+    return real(g.moritsuchi_lay[i].gamma, dom::embankment_gamma, on);
+  case F::MoritsuchiLayGammaW:
+    return real(g.moritsuchi_lay[i].gamma_w, dom::embankment_gamma, on);
+  case F::DoatsuKeiSw:
+    return whole(g.doatsu_kei_sw);
+  case F::RwlSeisCont:
+    return whole(g.rwl_seis_cont);
+  case F::DoatsuNegZero:
+    return whole(g.doatsu_neg_zero);
+  case F::SurWRule:
+    return whole(g.sur_w_rule);
+  case F::ZansuiLowSw:
+    return whole(g.zansui_low_sw);
+  case F::ENegRev:
+    return whole(g.e_neg_rev);
+  case F::ENegAngleSw:
+    return whole(g.e_neg_angle_sw);
+  case F::BackAngleSw:
+    return whole(g.back_angle_sw);
+  case F::Jb2ReactionSw:
+    return whole(g.jib2_reaction_sw);
+  case F::HikiRwlRule:
+  case F::HikiRwlDigits:
+  case F::AnkaSpare:
+    return pass_whole();
+  case F::PuRule:
+    return whole(g.pu_rule);
+  case F::JknPtnOld:
+    return whole(g.jkn_ptn_old[i]);
+  case F::JskajyuBearingSw:
+    return whole(g.jskajyu_bearing_sw);
+  case F::JskajyuStabSw:
+    return whole(g.jskajyu_stab_sw);
+  case F::DoatsuInput:
+    return code(g.doatsu_input, 0, 2, "土圧の入力方法");
+  case F::JknTopSw:
+    return whole(g.jkn_top_sw);
+  case F::TideTrialSw:
+    return whole(g.tide_trial_sw);
+  case F::TideTrialPitch:
+    return real(g.tide_trial_pitch, dom::tide_pitch, g.tide_trial_sw == 1)
+        .noting(notes.tide_pitch_line);
+  case F::KntNameSw:
+    return whole(g.knt_name_sw);
+  case F::MoritsuchiAngleSw:
+    return whole(g.moritsuchi_angle_sw);
+  case F::JbFpBearingSw:
+    return whole(s.fp_bearing_sw);
+  case F::JbMoundL1:
+    return real(s.mound_l1, dom::mound_width, in_use);
+  case F::JbMoundS1:
+    return real(s.mound_s1, dom::mound_width, in_use);
+  case F::JbMoundL2:
+    return real(s.mound_l2, dom::mound_width, in_use);
+  case F::JbMoundS2:
+    return real(s.mound_s2, dom::mound_width, in_use);
+  case F::JbExcTl1:
+    return real(s.exc_tl1, dom::mound_width, in_use);
+  case F::JbExcTs1:
+    return real(s.exc_ts1, dom::mound_width, in_use);
+  case F::JbExcTl2:
+    return real(s.exc_tl2, dom::mound_width, in_use);
+  case F::JbExcTs2:
+    return real(s.exc_ts2, dom::mound_width, in_use);
+  case F::JbNqGammaSw:
+    return whole(s.nq_gamma_sw);
+  case F::MarumeRuleSw:
+    return code(g.marume_rule_sw, code::marume_rule);
+  case F::PsfMethod: {
+    Take t = code(g.psf_method, 0, 1, "検討方法");
+    return group_ == JknGroup::PsfFull ? t.then(A::factor_use) : t;
   }
-  read_gai_count(in, g.gai_cnt[2]);
-  for (int r = 0; r < 3; ++r) {
-    // these names were never cut to the 20 bytes of the others; the field still holds 23
-    read_gai_name(in, g.gai_tbl[r][2], kGaiNameLen - 1);
-    read_gai_vhxy(in, g.gai_tbl[r][2]);
+  // Column 0 holds the characteristic value's factor, state s the columns 4·s + 1 to 4·s + 4.
+  case F::PsfMu:
+    return partial_factor(0, i);
+  case F::PsfPh:
+    return partial_factor(1, i);
+  case F::PsfPv:
+    return partial_factor(2, i);
+  case F::PsfRwl:
+    return partial_factor(3 + j, i);
+  case F::PsfGamma:
+    return partial_factor(7 + j, i);
+  case F::PsfStruct:
+    return partial_factor(11, i);
+  case F::PsfKh:
+    return partial_factor(12, i);
+  case F::PsfKhB:
+    return partial_factor(13, i);
+  case F::PsfKhC:
+    return partial_factor(14, i);
+  case F::PsfUnity:
+    return partial_factor(15, i);
+  case F::PsfHikiWave:
+    return partial_factor(16, i);
+  case F::PsfNegUplift: {
+    // The older table ends here; its characteristic column is 1.0.
+    Take t = partial_factor(17, i);
+    return short_factors() ? t.then(A::characteristic_column) : t;
   }
-  in.items()(g.dosui_ground_sw)(g.dosui_ground_lv, dom::dosui_ground_lv, false);
-}
-
-// A surcharge range in full form: x1, x2 and the intensities of the nine cases.
-void read_surcharge_range(CalLines& in, int r) {
-  in.items()(g.jskajyu_x1[r], dom::surcharge_x)(g.jskajyu_x2[r], dom::surcharge_x)(g.jskajyu_q[r],
-                                                                                   dom::surcharge);
-  noted_relations().surcharge_line[r] = in.line_no();
-}
-
-// Lines 180 to 182: ranges 0 to 2 taken for cases 2, 3 and 4 (the full-form lines below write
-// every case again).
-void read_short_surcharge_2200(CalLines& in) {
-  for (int c = 2; c <= 4; ++c) {
-    LineItems it = in.items();
-    for (int r = 0; r < 3; ++r)
-      it(g.jskajyu_q[r][c], dom::surcharge, false);
+  // The circular-slip factors fill rows of psf_mu, the older form after a written pair of zeros.
+  case F::PsfSlipZero:
+    return real(g.psf_mu[0][i], dom::psf_old, false);
+  case F::PsfSlip:
+    if (group_ == JknGroup::PsfSlipShort)
+      return real(g.psf_mu[kSlipRows[j]][i], dom::psf_old, false);
+    return real(g.psf_mu[kSlipRows[j]][i], dom::psf_slip_rows[j], partial_factor_used(-1 - i, use_));
+  case F::PsfShallowSand:
+    return real(g.psf_mu[9][i], dom::psf_shallow_rows[0], partial_factor_used(-1 - i, use_));
+  case F::PsfShallowClay:
+    return real(g.psf_mu[10][i], dom::psf_shallow_rows[1], partial_factor_used(-1 - i, use_));
+  case F::BaseWidthSw:
+    return whole(g.base_width_sw);
+  case F::BaseWidth:
+    return real(g.base_width, dom::base_width, g.base_width_sw == 1);
+  case F::JbNrNqSw:
+    return whole(s.nr_nq_sw);
+  case F::CaseSw:
+    return whole(g.case_sw[i]);
+  case F::CaseTide:
+    return real(g.case_tide[i], dom::tide_level).noting(notes.case_tide_line);
+  case F::CaseRwl:
+    return real(g.case_rwl[i], dom::tide_rwl);
+  case F::CaseTideNm:
+    return name_line(g.case_tide_nm[i], kTideNmLen, kTideNmWidth);
+  case F::JskajyuX1:
+    return real(g.jskajyu_x1[i], dom::surcharge_x).noting(notes.surcharge_line[i]);
+  case F::JskajyuX2:
+    return real(g.jskajyu_x2[i], dom::surcharge_x);
+  case F::JskajyuQ:
+    return real(g.jskajyu_q[i][j], dom::surcharge);
+  case F::SnakaK:
+    return real(g.snaka_k, dom::snaka_value);
+  case F::SnakaF:
+    return real(g.snaka_f, dom::snaka_value);
+  case F::SnakaLayCnt:
+    return counted(g.snaka_lay_cnt, kSnakaLayMax).noting(notes.snaka_row_line, 1);
+  case F::SnakaTop:
+    return real(g.snaka_top[i], dom::snaka_value);
+  case F::SnakaBot:
+    return real(g.snaka_bot[i], dom::snaka_value);
+  case F::SnakaGamma:
+    return real(g.snaka_gamma[i], dom::snaka_gamma);
+  case F::SnakaGammaW:
+    return real(g.snaka_gamma_w[i], dom::snaka_gamma);
+  case F::SnakaQ:
+    return real(g.snaka_q, dom::snaka_q);
+  case F::JskajyuCaseSw:
+    return whole(g.jskajyu_case_sw);
+  // The table of φ from N values of each ground section in use: (section, row).
+  case F::JbFaiCnt:
+    return counted(s.fai_cnt, kFaiMax).noting(notes.fai_row_line[i], 1);
+  case F::JbFaiLv:
+    return real(s.fai_lv[j], dom::fai_value);
+  case F::JbFaiN:
+    return real(s.fai_n[j], dom::n_value);
+  case F::JbFaiThk:
+    return real(s.fai_thk[j], dom::thickness);
+  case F::JbFaiGamma:
+    return real(s.fai_gamma[j], dom::fai_gamma);
+  case F::JbFaiPvo:
+    return real(s.fai_pvo[j], dom::ground_value);
+  case F::JbFaiPhi:
+    return real(s.fai_phi[j], dom::ground_phi);
+  case F::JbFaiGammaSw:
+    return whole(s.fai_gamma_sw);
+  case F::JbFaiGammaAll:
+    return real(s.fai_gamma_all, dom::fai_gamma);
+  case F::JbFaiNSum:
+    return real(s.fai_n_sum, dom::fai_value);
+  case F::JbFaiNAvg:
+    return real(s.fai_n_avg, dom::fai_value);
+  case F::JbFaiPhiSum:
+    return real(s.fai_phi_sum, dom::fai_value);
+  case F::JbFaiPhiAvg:
+    return real(s.fai_phi_avg, dom::fai_value);
+  case F::JbFaiPhiUse:
+    return real(s.fai_phi_use, dom::fai_value);
+  case F::HaatsuLowSw:
+    return whole(g.hatsu_low_sw);
+  case F::HaatsuLowLv:
+    return real(g.hatsu_low_lv, dom::haatsu_low_lv);
+  case F::SfAlso:
+    return whole(g.sf_also);
+  case F::SnakaSw:
+    return whole(g.snaka_sw);
+  case F::AnkaOn:
+    return whole(g.ankar_sw);
+  case F::AnkaAlpha:
+    return real(g.ankar_alpha, dom::ankar_angle, anchored);
+  case F::AnkaX:
+    return real(g.ankar_x, dom::ankar_point, anchored);
+  case F::AnkaY:
+    return real(g.ankar_y, dom::ankar_point, anchored);
+  case F::AnkaPitch:
+    return real(g.ankar_pitch, dom::ankar_pitch, anchored);
+  case F::BlkDivDir:
+    return whole(g.blk_div_dir);
+  case F::AnkaTauA:
+    return real(g.ankar_tau_a, dom::ankar_tau_a, anchored);
+  case F::AnkaTau:
+    return real(g.ankar_tau, dom::ankar_tau, anchored);
+  case F::AnkaFs:
+    return real(g.ankar_sf[i], dom::ankar_sf, anchored);
+  case F::AnkaRound:
+    return real(g.ankar_len_unit, dom::ankar_round, anchored);
+  case F::AnkaLmin:
+    return real(g.ankar_len_min, dom::ankar_len_min, anchored);
+  case F::AnkaT:
+    return real(g.ankar_t[i], dom::ankar_t, anchored);
+  case F::JbD3:
+    return real(s.d3, dom::ground_depth, in_use);
+  case F::DoatsuRed:
+    return real(g.doatsu_red, dom::doatsu_red).then(A::reduction_switch);
+  case F::KntAnkaSw:
+    return whole(g.ankar_knt_sw[i]);
+  case F::AnkaTasFs:
+    return real(g.ankar_tas_div[i], dom::ankar_tas, anchored);
+  case F::JknKhDigits:
+    return code(g.kh_digits, code::kh_digits);
+  case F::TentoDSw:
+    return code(g.tento_d_sw, 0, 1, "転倒の照査方法");
+  case F::JbRockQa:
+    return real(s.rock_qa, dom::rock_qa, in_use);
+  case F::DosuiRwlSw:
+    return whole(g.dosui_rwl_sw);
+  case F::DosuiRwlGamma:
+    return real(g.dosui_rwl_gamma, dom::dosui_rwl_gamma, g.dosui_rwl_sw == 1);
+  case F::HaimenLaySw:
+    return whole(h.lay_sw[i]);
   }
-}
-
-// Lines 183 to 186: a spare item, the crown level and the levels where the cohesion is given.
-void read_crown_and_cohesion_levels(CalLines& in) {
-  in.pass_items(1); // spare item
-  in.items()(g.jkn_top_lv, dom::crest_level);
-  noted_relations().top_lv_line = in.line_no();
-  read_per_section(in, &jib_rec::clay_c_lv, dom::ground_level);
-  noted_relations().cohesion_lv_line[0] = in.line_no();
-  read_per_section(in, &jib_rec::scp_c_lv, dom::ground_level);
-  noted_relations().cohesion_lv_line[1] = in.line_no();
-}
-
-// Lines 187 to 217: the construction points of dimension lines 2 to 4.
-void read_dim_points_2_to_4(CalLines& in) {
-  {
-    LineItems it = in.items();
-    for (int k = 2; k < kSunpoKindMax; ++k) {
-      it(g.sunpo_cnt[k]);
-      in.check_count(g.sunpo_cnt[k], kSunpoPtMax, "個数", k - 1);
-    }
-  }
-  for (int k = 2; k < kSunpoKindMax; ++k)
-    in.rows(g.sunpo_x[k], 10, dom::dim_point);
-  for (int k = 2; k < kSunpoKindMax; ++k)
-    in.rows(g.sunpo_y[k], 10, dom::dim_point);
-}
-
-// Line 218 to the last embankment layer.
-void read_embankment_layers(CalLines& in) {
-  in.items()(g.moritsuchi_sw);
-  in.items()(g.moritsuchi_lay_cnt);
-  in.check_count(g.moritsuchi_lay_cnt, kMoriLayUsed, "盛土の土層数");
-  for (int k = 0; k < g.moritsuchi_lay_cnt; ++k) {
-    moritsuchi_lay_rec& l = g.moritsuchi_lay[k];
-    const bool on = g.moritsuchi_sw == 1;
-    in.items()(l.top, dom::embankment_top)(l.gamma, dom::embankment_gamma,
-                                           on)(l.gamma_w, dom::embankment_gamma, on);
-    if (k == 0)
-      noted_relations().moritsuchi_lay_line = in.line_no();
-  }
-}
-
-// Lines A to A + 6: the calculation's switches and the tide trial.
-void read_switches(CalLines& in) {
-  in.items()(g.doatsu_kei_sw)(g.rwl_seis_cont)(g.doatsu_neg_zero)(g.sur_w_rule)(g.zansui_low_sw);
-  in.items()(g.e_neg_rev)(g.e_neg_angle_sw)(g.back_angle_sw)(g.jib2_reaction_sw)
-      .pass_int()
-      .pass_int()(g.pu_rule);
-  in.items().each(g.jkn_ptn_old, 4);
-  in.items()(g.jskajyu_bearing_sw)(g.jskajyu_stab_sw);
-  in.items()(g.doatsu_input);
-  in.check_code(g.doatsu_input, 0, 2, "土圧の入力方法");
-  in.items()(g.jkn_top_sw);
-  {
-    LineItems it = in.items();
-    it(g.tide_trial_sw);
-    it(g.tide_trial_pitch, dom::tide_pitch, g.tide_trial_sw == 1);
-  }
-  noted_relations().tide_pitch_line = in.line_no();
-}
-
-// The other forces of cases 0 to 4, ten rows each, written whatever their counts.
-void read_forces_of_five_cases(CalLines& in) {
-  {
-    LineItems it = in.items();
-    for (int c = 0; c < 5; ++c) {
-      it(g.gai_cnt[c]);
-      in.check_count(g.gai_cnt[c], kGaiMax, "個数", c + 1);
-    }
-  }
-  for (int c = 0; c < 5; ++c)
-    for (int r = 0; r < kGaiMax; ++r) {
-      read_gai_name(in, g.gai_tbl[r][c], kGaiNameWidth);
-      read_gai_vhxy(in, g.gai_tbl[r][c]);
-    }
-}
-
-// The embankment's angle switch, then the mound and the excavation of each ground section.
-void read_mounds(CalLines& in) {
-  in.items()(g.moritsuchi_angle_sw);
-  const ItemDomain& mound = dom::mound_width;
-  for (int si = 0; si < kJibMax; ++si) {
-    jib_rec& s = g.jib_tbl[si];
-    const bool used = si < g.jib_cnt;
-    in.items()(s.fp_bearing_sw)(s.mound_l1, mound, used)(s.mound_s1, mound, used)(
-        s.mound_l2, mound, used)(s.mound_s2, mound, used);
-  }
-  for (int si = 0; si < kJibMax; ++si) {
-    jib_rec& s = g.jib_tbl[si];
-    const bool used = si < g.jib_cnt;
-    in.items()(s.exc_tl1, mound, used)(s.exc_ts1, mound, used)(s.exc_tl2, mound, used)(
-        s.exc_ts2, mound, used)(s.nq_gamma_sw);
-  }
-}
-
-void read_psf_method(CalLines& in) {
-  in.items()(g.psf_method);
-  in.check_code(g.psf_method, 0, 1, "検討方法");
-}
-
-// The rounding, the method and the older partial-factor table: six columns from column 1, then
-// the characteristic column 1.0.
-void read_short_partial_factors(CalLines& in) {
-  in.items()(g.marume_rule_sw);
-  in.check_code(g.marume_rule_sw, code::marume_rule);
-  read_psf_method(in);
-  for (int row : kOldPsfRows)
-    in.items().each(&g.psf_tbl[row][1], 6, dom::psf_old, false);
-  for (auto& row : g.psf_tbl)
-    row[0] = 1.0;
-}
-
-void read_base_width(CalLines& in) {
-  LineItems it = in.items();
-  it(g.base_width_sw);
-  it(g.base_width, dom::base_width, g.base_width_sw == 1);
-}
-
-// The load cases of the tide rows, their tides, residual water levels and names, then surcharge
-// ranges 0 to 2 in full form.
-void read_cases(CalLines& in) {
-  for (int t = 0; t < kTideUsed; ++t)
-    in.items().each(&g.case_sw[3 * t], kJotaiMax);
-  in.items().each(g.case_tide, kTideUsed, dom::tide_level);
-  noted_relations().case_tide_line = in.line_no();
-  in.items().each(g.case_rwl, kTideUsed, dom::tide_rwl);
-  for (int t = 0; t < kTideUsed; ++t)
-    in.text(g.case_tide_nm[t], kTideNmLen, kTideNmWidth);
-  for (int r = 0; r < 3; ++r)
-    read_surcharge_range(in, r);
-}
-
-// A written pair of zeros, then the older circular-slip factors (the full form follows).
-void read_short_slip_factors(CalLines& in) {
-  in.items()(g.psf_mu[0][0], dom::psf_old, false)(g.psf_mu[0][1], dom::psf_old, false);
-  for (int row : kSlipRows)
-    in.items().each(g.psf_mu[row], 2, dom::psf_old, false);
-}
-
-// The fill pull-out check: its values and load rows.
-void read_pull_out(CalLines& in) {
-  in.items()(g.snaka_k, dom::snaka_value)(g.snaka_f, dom::snaka_value)(g.snaka_lay_cnt);
-  in.check_count(g.snaka_lay_cnt, kSnakaLayMax, "個数", 3);
-  noted_relations().snaka_row_line = in.line_no() + 1;
-  for (int k = 0; k < g.snaka_lay_cnt; ++k)
-    in.items()(g.snaka_top[k], dom::snaka_value)(g.snaka_bot[k], dom::snaka_value)(
-        g.snaka_gamma[k], dom::snaka_gamma)(g.snaka_gamma_w[k], dom::snaka_gamma);
-  in.items()(g.snaka_q, dom::snaka_q);
-}
-
-// The table of φ from N values of each ground section in use.
-void read_fai_tables(CalLines& in) {
-  for (int si = 0; si < g.jib_cnt; ++si) {
-    jib_rec& s = g.jib_tbl[si];
-    in.items()(s.fai_cnt);
-    in.check_count(s.fai_cnt, kFaiMax);
-    noted_relations().fai_row_line[si] = in.line_no() + 1;
-    for (int u = 0; u < s.fai_cnt; ++u)
-      in.items()(s.fai_lv[u], dom::fai_value)(s.fai_n[u], dom::n_value)(
-          s.fai_thk[u], dom::thickness)(s.fai_gamma[u], dom::fai_gamma)(
-          s.fai_pvo[u], dom::ground_value)(s.fai_phi[u], dom::ground_phi);
-    in.items()(s.fai_gamma_sw)(s.fai_gamma_all, dom::fai_gamma)(s.fai_n_sum, dom::fai_value)(
-        s.fai_n_avg, dom::fai_value);
-    in.items()(s.fai_phi_sum, dom::fai_value)(s.fai_phi_avg, dom::fai_value)(s.fai_phi_use,
-                                                                             dom::fai_value);
-  }
-}
-
-// A partial factor of factor case `column` (or of state -1 - column) is judged in the method and
-// the states that are computed.
-bool psf_used(const FactorUse& use, int column) {
-  return partial_factor_used(column, use);
-}
-
-// The full partial-factor table and the circular-slip factors by state. Column 0 holds the
-// characteristic value's factor, state s the columns 4·s + 1 to 4·s + 4.
-void read_full_partial_factors(CalLines& in, const FactorUse& use) {
-  for (int row = 0; row < kPsfRowMax; ++row) {
-    LineItems it = in.items();
-    for (int col = 0; col < kPsfCaseMax; ++col)
-      it(g.psf_tbl[row][col], dom::psf_rows[row], psf_used(use, col));
-  }
-  for (int i = 0; i < static_cast<int>(std::size(kSlipRows)); ++i) {
-    LineItems it = in.items();
-    for (int s = 0; s < kJotaiMax; ++s)
-      it(g.psf_mu[kSlipRows[i]][s], dom::psf_slip_rows[i], psf_used(use, -1 - s));
-  }
-}
-
-// The count line of the other forces of the nine cases.
-void read_gai_counts(CalLines& in) {
-  LineItems it = in.items();
-  for (int c = 0; c < kCaseMax; ++c) {
-    it(g.gai_cnt[c]);
-    in.check_count(g.gai_cnt[c], kGaiMax, "個数", c + 1);
-  }
-}
-
-// The other forces in use of the nine cases, with their names.
-void read_forces_in_use(CalLines& in) {
-  read_gai_counts(in);
-  for (int c = 0; c < kCaseMax; ++c)
-    for (int r = 0; r < g.gai_cnt[c]; ++r) {
-      read_gai_name(in, g.gai_tbl[r][c], kGaiNameWidth);
-      read_gai_vhxy(in, g.gai_tbl[r][c]);
-    }
-}
-
-// The low level of the wave pressure, the SCP clay's safety factor, the shallow foundation's
-// factors and whether the safety factors are also checked.
-void read_later_factors(CalLines& in, factor_lines& lines, const FactorUse& use) {
-  in.items()(g.hatsu_low_sw)(g.hatsu_low_lv, dom::haatsu_low_lv);
-  read_factor_pair(in, g.sf_tbl[5], *kSfRows[5], lines.sf[5]);
-  {
-    LineItems it = in.items();
-    for (int i = 0; i < 2; ++i)
-      for (int s = 0; s < kJotaiMax; ++s)
-        it(g.psf_mu[9 + i][s], dom::psf_shallow_rows[i], psf_used(use, -1 - s));
-  }
-  in.items()(g.sf_also);
-}
-
-// The study-point flags of the other forces in use.
-void read_forces_use(CalLines& in) {
-  for (int c = 0; c < kCaseMax; ++c)
-    for (int r = 0; r < g.gai_cnt[c]; ++r)
-      in.items().each(g.gai_tbl[r][c].use, kKntMax);
-}
-
-// The anchor's switch and its point, angle and pitch.
-void read_anchor(CalLines& in) {
-  in.items()(g.ankar_sw);
-  const bool anchored = g.ankar_sw == 1;
-  in.items()(g.ankar_alpha, dom::ankar_angle, anchored)(g.ankar_x, dom::ankar_point, anchored)(
-        g.ankar_y, dom::ankar_point, anchored)(g.ankar_pitch, dom::ankar_pitch, anchored)
-      .pass_int();
-}
-
-// The anchor's bond, safety factors, rounding and steel.
-void read_anchor_strength(CalLines& in) {
-  const bool anchored = g.ankar_sw == 1;
-  in.items()(g.ankar_tau_a, dom::ankar_tau_a, anchored)(g.ankar_tau, dom::ankar_tau, anchored)(
-      g.ankar_sf, dom::ankar_sf, anchored)(g.ankar_len_unit, dom::ankar_round,
-                                           anchored)(g.ankar_len_min, dom::ankar_len_min, anchored);
-  in.items()(g.ankar_t, dom::ankar_t, anchored);
-}
-
-// The earth-pressure reduction factor and whether it differs from 1.
-void read_doatsu_red(CalLines& in) {
-  in.items()(g.doatsu_red, dom::doatsu_red);
-  g.doatsu_red_sw = earth_pressure_reduced(g.doatsu_red) ? 1 : 0;
-}
-
-// The line of each other force's factors, judged once the moments on a later line tell where a
-// check reads them (0: no such force).
-using gai_psf_lines = int[kGaiMax][kCaseMax];
-
-// The full records of the other forces: per case a count, per row its name, forces, factors and
-// study-point flags.
-void read_full_forces(CalLines& in, gai_psf_lines& psf_line) {
-  for (int c = 0; c < kCaseMax; ++c) {
-    read_gai_count(in, g.gai_cnt[c]);
-    for (int r = 0; r < g.gai_cnt[c]; ++r) {
-      gai_rec& f = g.gai_tbl[r][c];
-      read_gai_name(in, f, kGaiNameWidth);
-      LineItems it = in.items();
-      const ItemDomain& d = dom::gai_force;
-      it(f.v, d, false)(f.h, d, false)(f.x, d, false)(f.y, d, false);
-      it(f.psf, dom::gai_factor, false);
-      psf_line[r][c] = in.line_no();
-      in.items().each(f.use, kKntMax);
-      // 1 considers the force at the study point, 0 not: no other value means either.
-      for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)
-        in.check_code(f.use[k], code::gai_use, k + 1);
-    }
-  }
-}
-
-// The given moments of the other forces, then their factors where a check reads them.
-void read_force_moments(CalLines& in, const gai_psf_lines& psf_line, const FactorUse& use) {
-  for (int c = 0; c < kCaseMax; ++c) {
-    read_gai_count(in, g.gai_cnt[c]);
-    for (int r = 0; r < g.gai_cnt[c]; ++r) {
-      gai_rec& f = g.gai_tbl[r][c];
-      in.items()(f.msw)(f.mv, dom::gai_force, false)(f.mh, dom::gai_force, false);
-      if (psf_line[r][c] == 0)
-        continue;
-      bool considered = false;
-      for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)
-        considered = considered || f.use[k] == 1;
-      for (int v = 0; v < kPsfVarMax; ++v)
-        if (gai_factor_used(c, v, g.case_sw, use, f.v, f.h, f.msw, f.mv, f.mh, considered))
-          in.judge_at(psf_line[r][c], 5 + v, f.psf[v], dom::gai_factor);
-    }
-  }
-}
-
-// The seismic coefficient's digits, the overturning check's method, the rock's allowable
-// pressure, the residual water's unit weight and the backfill layers' switches.
-void read_last_lines(CalLines& in) {
-  in.items()(g.kh_digits);
-  in.check_code(g.kh_digits, code::kh_digits);
-  in.items()(g.tento_d_sw);
-  in.check_code(g.tento_d_sw, 0, 1, "転倒の照査方法");
-  read_per_section(in, &jib_rec::rock_qa, dom::rock_qa);
-  {
-    LineItems it = in.items();
-    it(g.dosui_rwl_sw);
-    it(g.dosui_rwl_gamma, dom::dosui_rwl_gamma, g.dosui_rwl_sw == 1);
-  }
-  in.items().each(g.haimen_dat.lay_sw, kLayMax);
-}
-
-// From line 180 to the end. Later lines write again into fields that earlier ones filled;
-// the last write counts.
-void read_tail(CalLines& in, factor_lines& lines) {
-  read_short_surcharge_2200(in);
-  read_crown_and_cohesion_levels(in);
-  read_dim_points_2_to_4(in);
-  read_embankment_layers(in);
-  read_switches(in);
-  in.items()(g.knt_name_sw);
-  read_forces_of_five_cases(in);
-  read_mounds(in);
-  read_short_partial_factors(in);
-  read_base_width(in);
-  read_per_section(in, &jib_rec::nr_nq_sw);
-  read_cases(in);
-  read_short_slip_factors(in);
-  read_pull_out(in);
-  in.items()(g.jskajyu_case_sw);
-  read_fai_tables(in);
-  read_psf_method(in);
-  // The method and the states that are computed are all read by now.
-  const FactorUse use = factor_use();
-  read_full_partial_factors(in, use);
-  read_forces_in_use(in);
-  read_later_factors(in, lines, use);
-  read_forces_use(in);
-  in.items()(g.snaka_sw);
-  read_anchor(in);
-  for (int r = 3; r < kSurRangeMax; ++r)
-    read_surcharge_range(in, r);
-  in.items()(g.blk_div_dir);
-  read_anchor_strength(in);
-  read_per_section(in, &jib_rec::d3, dom::ground_depth);
-  read_doatsu_red(in);
-  gai_psf_lines psf_line = {};
-  read_full_forces(in, psf_line);
-  in.items().each(g.ankar_knt_sw, kKntMax);
-  in.items()(g.ankar_tas_div, dom::ankar_tas, g.ankar_sw == 1);
-  read_force_moments(in, psf_line, use);
-  read_last_lines(in);
+  return pass_real();
 }
 
 // The safety factors where the checks divide by them: one of 0 or less (also one that did not
@@ -721,20 +849,11 @@ int read_jkn() {
       l = 0;
   CalLines in("VNQJKN.CAL", kJknLabel);
   in.hold_sizes();
-  factor_lines lines;
-  read_head(in, lines);
-  // The file may end right before line 124, 162 or 180: what follows then keeps its defaults.
-  // A file that ends anywhere else stops the run in CalLines.
-  read_wave(in);
-  // Without lines 162 to 166 the middle finds no input either.
-  if (read_gamma_c(in)) {
-    read_middle(in, lines);
-    if (!in.ended())
-      read_tail(in, lines);
-  }
+  JknReader reader(in);
+  lay::walk_jkn(reader);
   in.end_of_file();
   check_ground_gammas(in);
-  check_required_factors(in, lines);
+  check_required_factors(in, reader.lines());
   return 0;
 }
 

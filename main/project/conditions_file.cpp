@@ -1,10 +1,13 @@
 #include "main/project/conditions_file.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "engine/core/input_codes.h"
 #include "engine/core/input_domains.h"
 #include "engine/core/load_cases.h"
+#include "layouts/jkn_layout.h"
 #include "main/project/conditions_versions.h"
 #include "main/project/layout_io.h"
 #include "platform/input_numbers.h"
@@ -14,7 +17,7 @@ namespace qlv {
 namespace {
 
 // The data version whose files state the surcharge layout; older ones have it derived.
-constexpr int kJskajyuCaseSwSince = 3009;
+constexpr int kJskajyuCaseSwSince = lay::since_of(lay::JknGroup::JskajyuCaseSw);
 
 using namespace layout;
 
@@ -23,31 +26,47 @@ constexpr TextForm kJobName{TextForm::Trimmed, 64};
 constexpr TextForm kGaiName{TextForm::Trimmed, 22};
 constexpr TextForm kAsStored{TextForm::AsStored};
 
-// The conditions file, top to bottom. Groups that older files may lack are gated by the data
-// version that first wrote them. A file holds every group its own version wrote: one that ends
-// before a group was cut short and is refused.
-class JknLayout {
+static_assert(lay::kJknSections == kJbMax && lay::kJknCases == kCaseCnt &&
+              lay::kJknGaiRows == kGaiMax && lay::kJknPoints == kKntMax &&
+              lay::kJknSpPoints == kSpMax && lay::kJknMoriPoints == kMoritsuchiMax &&
+              lay::kJknMoriLayers == kMoritsuchiLayMax && lay::kJknSnakaRows == kSnakaLayMax &&
+              lay::kJknFaiRows == kFaiMax && lay::kJknPsfCases == kPsfCases &&
+              lay::kJknTideRows == kTideCnt && kDatVersion == lay::kJknVersion);
+
+using lay::JknField;
+using lay::JknGroup;
+using lay::JknItem;
+
+// A field of the project: a numeric item, or a text line with its form.
+struct Bound {
+  Item item{};
+  std::string* text = nullptr;
+  TextForm form;
+};
+
+Bound Num(Item it) {
+  return {it, nullptr, {}};
+}
+Bound Txt(std::string& s, TextForm form) {
+  return {Item{}, &s, form};
+}
+constexpr Item kZero{Item::Kind::Zero};
+
+// The project's side of the conditions file: every field to its member. Groups that older files
+// may lack are gated by the data version that first wrote them. A file holds every group its own
+// version wrote: one that ends before a group was cut short and is refused.
+class JknProject {
 public:
-  JknLayout(Project& p, LayoutIo& io, UserMessages* msg) : p_(p), io_(io), msg_(msg) {}
+  JknProject(Project& p, LayoutIo& io, UserMessages* msg) : p_(p), io_(io), msg_(msg) {}
 
   void Run() {
-    Head();
-    if (Group(2000, JknGroup::HikiOld))
-      HikiOld();
-    if (Group(2000, JknGroup::DosuiSw))
-      Dosui();
-    if (Group(2133, JknGroup::DosuiGround))
-      io_.Line(I(p_.DosuiGroundSw), D(p_.DosuiGroundLv));
-    if (Group(2200, JknGroup::Surcharge2200))
-      Middle2200();
-    Tail();
+    lay::walk_jkn(*this);
     if (io_.reading() && io_.ok())
       CheckSurchargeFactors();
   }
 
-private:
   // Reading: whether the group is in the file; a group that is not gets its older-version rule.
-  bool Group(int since, JknGroup g) {
+  bool group(JknGroup g) {
     if (!io_.reading())
       return true;
     if (!io_.ok())
@@ -55,29 +74,56 @@ private:
     // The legacy layout tells its two forms apart by whether the file goes on after line 123.
     if (g == JknGroup::HikiOld && io_.version() < 2000)
       io_.set_version(io_.AtEnd() ? 1120 : 1130);
-    int since_here = g == JknGroup::HikiOld && io_.version() < 2000 ? 1130 : since;
+    const int since = io_.version() < 2000 && lay::legacy_since_of(g) > 0 ? lay::legacy_since_of(g)
+                                                                           : lay::since_of(g);
     // Read as another wall, a file cut before a group of its version would lose switches
     // silently (SfAlso 1 -> 0): reading it finds the cut.
-    if (io_.version() >= since_here)
+    if (io_.version() >= since)
       return true;
     JknGroupNotRead(p_, g, io_.version(), *msg_);
     return false;
   }
 
-  Item GaiCount(int j) { return Range(p_.GaiCnt.at(j), 0, kGaiMax, "GaiCnt"); }
-  int GaiRows(int j) const { return Upto(p_.GaiCnt.at(j), kGaiMax); }
-  Item SpCount(int k) { return Range(p_.SpCnt.at(k), 0, kSpMax, "SpCnt"); }
+  void line(std::span<const JknItem> fields) {
+    const JknField first = fields.front().id;
+    if (first == JknField::SnakaQ && io_.reading())
+      for (int k = Upto(p_.SnakaLayCnt, kSnakaLayMax); k < kSnakaLayMax; ++k)
+        p_.SnakaTop[k] = p_.SnakaBot[k] = p_.SnakaGamma[k] = p_.SnakaGammaW[k] = 0.0;
+    Items items;
+    items.reserve(fields.size());
+    for (const JknItem& x : fields)
+      items.push_back(Bind(x).item);
+    io_.Line(items);
+    if (!io_.reading())
+      return;
+    switch (first) {
+    case JknField::DatVersion:
+      if (io_.ok())
+        io_.set_version(version_);
+      return;
+    case JknField::PsfUnity:
+      unity_line_ = io_.line_no(); // the line just read
+      return;
+    case JknField::JbFpBearingSw:
+      if (int& sw = p_.JbDat[fields.front().i].FpBearingSw; sw == 2)
+        sw = 1;
+      return;
+    default:
+      return;
+    }
+  }
 
+  void text(const JknItem& x) {
+    const Bound b = Bind(x);
+    io_.Text(*b.text, b.form);
+  }
+
+  int count(const JknItem& x, int max) { return Upto(*Bind(x).item.i, max); }
+
+private:
   // A switch no box shows, each value held to the range the engine's reader holds it to.
   static Item Code(int& v, const eng::ItemCode& c, const char* name) {
     return Range(v, c.lo, c.hi, name);
-  }
-  template <std::size_t N>
-  static Items Codes(Arr<int, N>& a, const eng::ItemCode& c, const char* name) {
-    Items v;
-    for (int& x : a)
-      v.push_back(Code(x, c, name));
-    return v;
   }
 
   // The surcharge's row of the partial-factor table, which no window sets (its dialog stores
@@ -98,361 +144,452 @@ private:
     }
   }
 
-  // A name line and the line of V, H, X, Y.
-  void GaiRow(GaiRec& g) {
-    io_.Text(g.Name, kGaiName);
-    io_.Line(D(g.V), D(g.H), D(g.X), D(g.Y));
-  }
-
-  // The short form of the surcharge: rows from..from+n-1 of case column c.
-  Items SurchargeColumn(int c, int n) { return ColDs(p_.JskajyuQ, c, 0, n); }
-  // The full form of surcharge row r: its range and the values of all nine cases.
-  void SurchargeRow(int r) {
-    io_.Line(D(p_.JskajyuX1.at(r)), D(p_.JskajyuX2.at(r)), Ds(p_.JskajyuQ.at(r), 0, kCaseCnt));
-  }
-
-  // One value of every ground section.
-  template <class F> Items PerSection(F field) {
-    Items v;
-    for (JbRec& jb : p_.JbDat)
-      v.push_back(field(jb));
-    return v;
-  }
-
-  void Head() {
-    Project& p = p_;
-    int version = kDatVersion;
-    if (!io_.reading() || io_.version() >= 2000) {
-      io_.Line(I(version));
-      if (io_.reading() && io_.ok())
-        io_.set_version(version);
-    }
-    io_.Text(p.JknFileTitle, kTitle);
-    io_.Line(Is(p.JknDate, 0, 3));
-    io_.Line(Is(p.JknTime, 0, 3));
-    io_.Text(p.GyomuNm, kJobName);
-    io_.Line(Range(p.Kijun, 1, 3, "Kijun"));
-    io_.Line(I(p.JknSeismicOn));
-    io_.Line(Ds(p.JknTideOld, 0, 8));
-    io_.Line(I(p.JknSpare1));
-    io_.Line(I(p.MikakeKhSw));
-    io_.Line(Ds(p.JknKh, 0, 8));
-    io_.Line(I(p.HaimenSw));
-    io_.Line(Zeros(1));
-    io_.Line(I(p.Kl2SurSw));
-    io_.Line(D(p.GammaW));
-    io_.Line(Zeros(1));
-    io_.Line(Zeros(1)); // a floating 0, written the same way
-    io_.Line(Range(p.JbCnt, 0, kJbMax, "JbCnt"));
-    io_.Line(Range(p.BlkCnt, 0, kBlkMax, "BlkCnt"));
-    io_.Line(Range(p.KntCnt, 0, kKntMax, "KntCnt"));
-    io_.Line(GaiCount(0), GaiCount(1));
-    io_.Line(Ds(p.SfSlide, 0, 2));
-    io_.Line(Ds(p.SfTurn, 0, 2));
-    io_.Line(Ds(p.SfSand, 0, 2));
-    io_.Line(Ds(p.SfToeQa, 0, 2));
-    io_.Line(Ds(p.SfHensin, 0, 2));
-    io_.Line(Ds(p.JskajyuX1, 0, 4));
-    io_.Line(Ds(p.JskajyuX2, 0, 4));
-    io_.Line(SurchargeColumn(0, 4));
-    io_.Line(SurchargeColumn(1, 4));
-    io_.Line(D(p.HaimenBeta));
-    io_.Cut(Ds(p.HaimenPhi, 0, 16), 8);
-    for (int r = 0; r < 2; ++r)
-      io_.Cut(ColDs(p.HaimenDelta, r, 0, 16), 8);
-    for (int r = 0; r < 2; ++r)
-      io_.Cut(ColDs(p.HaimenGamma, r, 0, 16), 8);
-    for (JbRec& jb : p.JbDat) {
-      io_.Line(Range(jb.Type, 0, 6, "Type"));
-      io_.Line(Ds(jb.GammaA, 0, 2));
-      io_.Line(Ds(jb.GammaB, 0, 2));
-      io_.Line(Ds(jb.Ds, 0, 2));
-      io_.Line(Ds(jb.Dn, 0, 2));
-      io_.Line(D(jb.Beta), D(jb.Nr), D(jb.Nq), D(jb.Phi), D(jb.NAvg), I(jb.PhiFormula));
-      io_.Line(D(jb.ClayK), D(jb.ClayC));
-      io_.Line(D(jb.ScpAlpha), D(jb.ScpPhi), D(jb.ScpGamma), D(jb.ScpNr), D(jb.ScpNq), D(jb.ScpK),
-               D(jb.ScpC));
-    }
-    for (int j = 0; j < 2; ++j)
-      for (int r = 0; r < 3; ++r)
-        GaiRow(p.GaiDat[r][j]);
-    io_.Line(Range(p.MoritsuchiCnt, 0, kMoritsuchiMax, "MoritsuchiCnt"));
-    io_.Cut(Ds(p.MoritsuchiX, 0, 16), 8);
-    io_.Cut(Ds(p.MoritsuchiY, 0, 16), 8);
-    for (int r = 0; r < 2; ++r)
-      io_.Cut(ColDs(p.MoritsuchiSpare, r, 0, 16), 8);
-    io_.Line(SpCount(0), SpCount(1));
-    for (int k = 0; k < 2; ++k)
-      io_.Cut(ColDs(p.SpX, k, 0, kSpMax), 10);
-    for (int k = 0; k < 2; ++k)
-      io_.Cut(ColDs(p.SpY, k, 0, kSpMax), 10);
-  }
-
-  void HikiOld() {
-    Project& p = p_;
-    io_.Line(Range(p.JknHikiOn, 1, 2, "JknHikiOn"));
-    io_.Line(Range(p.WaveFormula, 0, 1, "WaveFormula"));
-    io_.Line(Is(p.HikiOldTideSw, 0, 4));
-    io_.Line(Ds(p.HikiOldTideLv, 0, 4));
-    for (std::string& nm : p.HikiOldTideNm)
-      io_.Text(nm, kAsStored);
-    io_.Line(Ds(p.HikiOldVal, 0, 4));
-    io_.Line(D(p.HikiOldCoef));
-    io_.Line(I(p.HikiOldSw));
-    for (std::string& nm : p.HikiOldName)
-      io_.Text(nm, kAsStored);
-    io_.Line(Is(p.WaveLenSw, 0, 4));
-    io_.Line(Codes(p.UpliftOff, eng::code::uplift_off, "UpliftOff"));
-    io_.Line(Codes(p.ZansuiOff, eng::code::zansui_off, "ZansuiOff"));
-    io_.Line(Ds(p.WaveHd, 0, 4));
-    io_.Line(Ds(p.WaveT, 0, 4));
-    io_.Line(Ds(p.WaveL, 0, 4));
-    io_.Line(Ds(p.WaveZa, 0, 4));
-    io_.Line(Ds(p.WaveZb, 0, 4));
-    for (KntToeRec& toe : p.KntToe)
-      io_.Line(D(toe.X[0]), D(toe.Y[0]), D(toe.X[1]), D(toe.Y[1]));
-    for (JbRec& jb : p.JbDat)
-      io_.Line(Ds(jb.GammaC, 0, 2));
-  }
-
-  void Dosui() {
-    Project& p = p_;
-    io_.Line(I(p.DosuiSw));
-    io_.Line(Ds(p.SfClay, 0, 2));
-    io_.Line(Ds(p.SfScpSand, 0, 2));
-    io_.Cut(ColDs(p.HaimenGamma, 2, 0, 16), 8);
-    io_.Line(GaiCount(2));
-    for (int r = 0; r < 3; ++r)
-      GaiRow(p.GaiDat[r][2]);
-  }
-
-  // Lines 180 .. A+6.
-  void Middle2200() {
-    Project& p = p_;
-    // The short surcharge lines hold the cases 3, 4, 2; the reader puts them into 2, 3, 4 (the
-    // old five-column order), and files of 3005 on overwrite all three with the full form.
-    constexpr int kWritten[3] = {3, 4, 2};
-    constexpr int kRead[3] = {2, 3, 4};
-    for (int n = 0; n < 3; ++n)
-      io_.Line(SurchargeColumn(io_.reading() ? kRead[n] : kWritten[n], 3));
-    io_.Line(I(p.JknSpare2));
-    io_.Line(D(p.JknTopLv));
-    io_.Line(PerSection([](JbRec& jb) { return D(jb.ClayCLv); }));
-    io_.Line(PerSection([](JbRec& jb) { return D(jb.ScpCLv); }));
-    io_.Line(SpCount(2), SpCount(3), SpCount(4));
-    for (int k = 2; k < 5; ++k)
-      io_.Cut(ColDs(p.SpX, k, 0, kSpMax), 10);
-    for (int k = 2; k < 5; ++k)
-      io_.Cut(ColDs(p.SpY, k, 0, kSpMax), 10);
-    io_.Line(I(p.MoritsuchiSw));
-    io_.Line(Range(p.MoritsuchiLayCnt, 0, kMoritsuchiLayMax, "MoritsuchiLayCnt"));
-    for (int k = 0; k < Upto(p.MoritsuchiLayCnt, kMoritsuchiLayMax); ++k)
-      io_.Line(D(p.MoritsuchiLayTop[k]), D(p.MoritsuchiLayGamma[k]), D(p.MoritsuchiLayGammaW[k]));
-    // line A
-    io_.Line(I(p.DoatsuKeiSw), I(p.RwlSeisCont), I(p.DoatsuNegZero), I(p.SurWRule),
-             I(p.ZansuiLowSw));
-    io_.Line(I(p.ENegRev), I(p.ENegAngleSw), I(p.BackAngleSw), I(p.Jb2ReactionSw), I(p.HikiRwlRule),
-             I(p.HikiRwlDigits), I(p.PuRule));
-    io_.Line(Is(p.JknPtnOld, 0, 4));
-    io_.Line(I(p.JskajyuBearingSw), I(p.JskajyuStabSw));
-    io_.Line(Range(p.DoatsuInput, 0, 2, "DoatsuInput"));
-    io_.Line(I(p.JknTopSw));
-    io_.Line(I(p.TideTrialSw), D(p.TideTrialPitch));
-  }
-
-  // The partial-factor rows: the first n elements of each.
-  void PsfRows(int n, bool full) {
-    Project& p = p_;
-    io_.Line(Ds(p.PsfMu, 0, n));
-    io_.Line(Ds(p.PsfPh, 0, n));
-    io_.Line(Ds(p.PsfPv, 0, n));
-    if (!full) {
-      io_.Line(Ds(p.PsfUnity, 0, n));
-      unity_line_ = io_.line_no(); // the line just read
-    }
-    for (int r = 0; r < 4; ++r)
-      io_.Line(Ds(p.PsfRwl[r], 0, n));
-    for (int r = 0; r < (full ? 4 : 3); ++r)
-      io_.Line(Ds(p.PsfGamma[r], 0, n));
-    io_.Line(Ds(p.PsfStruct, 0, n));
-    io_.Line(Ds(p.PsfKh, 0, n));
-    // The short form has C before B, the full form B before C.
-    io_.Line(Ds(full ? p.PsfKhB : p.PsfKhC, 0, n));
-    io_.Line(Ds(full ? p.PsfKhC : p.PsfKhB, 0, n));
-    if (full) {
-      io_.Line(Ds(p.PsfUnity, 0, n));
-      unity_line_ = io_.line_no(); // the line just read
-      io_.Line(Ds(p.PsfHikiWave, 0, n));
-      io_.Line(Ds(p.PsfNegUplift, 0, n));
-    }
-  }
-
-  // Line A+7 to the end.
-  void Tail() {
-    Project& p = p_;
-    if (Group(2203, JknGroup::KntNameSw))
-      io_.Line(I(p.KntNameSw));
-    if (Group(2204, JknGroup::Gai2204)) {
-      io_.Line(GaiCount(0), GaiCount(1), GaiCount(2), GaiCount(3), GaiCount(4));
-      for (int j = 0; j < 5; ++j)
-        for (int r = 0; r < kGaiMax; ++r)
-          GaiRow(p.GaiDat[r][j]);
-    }
-    if (Group(2204, JknGroup::MoritsuchiAngle))
-      io_.Line(I(p.MoritsuchiAngleSw));
-    if (Group(2300, JknGroup::Mound)) {
-      for (JbRec& jb : p.JbDat) {
-        io_.Line(I(jb.FpBearingSw), D(jb.MoundL1), D(jb.MoundS1), D(jb.MoundL2), D(jb.MoundS2));
-        if (io_.reading() && jb.FpBearingSw == 2)
-          jb.FpBearingSw = 1;
-      }
-    }
-    if (Group(2301, JknGroup::Excavation))
-      for (JbRec& jb : p.JbDat)
-        io_.Line(D(jb.ExcTl1), D(jb.ExcTs1), D(jb.ExcTl2), D(jb.ExcTs2), I(jb.NqGammaSw));
-    if (Group(3002, JknGroup::PsfShort)) {
-      io_.Line(Code(p.MarumeRuleSw, eng::code::marume_rule, "MarumeRuleSw"));
-      io_.Line(Range(p.PsfMethod, 0, 1, "PsfMethod"));
-      PsfRows(6, false);
-    }
-    if (Group(3003, JknGroup::PsfHikiShort)) {
-      io_.Line(Ds(p.PsfHikiWave, 0, 6));
-      io_.Line(Ds(p.PsfNegUplift, 0, 6));
-    }
-    if (Group(3004, JknGroup::BaseWidth)) {
-      io_.Line(I(p.BaseWidthSw), D(p.BaseWidth));
-      io_.Line(PerSection([](JbRec& jb) { return I(jb.NrNqSw); }));
-    }
-    if (Group(3005, JknGroup::Cases)) {
-      for (int t = 0; t < kTideCnt; ++t)
-        io_.Line(Is(p.CaseSw, 3 * t, 3));
-      io_.Line(Ds(p.CaseTide, 0, kTideCnt));
-      io_.Line(Ds(p.CaseRwl, 0, kTideCnt));
-      for (std::string& nm : p.CaseTideNm)
-        io_.Text(nm, kAsStored);
-      for (int r = 0; r < 3; ++r)
-        SurchargeRow(r);
-    }
-    if (Group(3006, JknGroup::PsfSlipShort)) {
-      io_.Line(Zeros(2));
-      for (auto& row : p.PsfSlip)
-        io_.Line(Ds(row, 0, 2));
-    }
-    if (Group(3008, JknGroup::Snaka))
-      Snaka();
-    if (Group(kJskajyuCaseSwSince, JknGroup::JskajyuCaseSw))
-      io_.Line(I(p.JskajyuCaseSw));
-    if (Group(3011, JknGroup::FaiTables))
-      for (int s = 0; s < Upto(p.JbCnt, kJbMax); ++s)
-        FaiTable(p.JbDat[s]);
-    if (Group(3013, JknGroup::PsfFull)) {
-      io_.Line(Range(p.PsfMethod, 0, 1, "PsfMethod"));
-      PsfRows(kPsfCases, true);
-      for (auto& row : p.PsfSlip)
-        io_.Line(Ds(row, 0, 3));
-    }
-    if (Group(3016, JknGroup::Gai3016)) {
-      Items counts;
-      for (int j = 0; j < kCaseCnt; ++j)
-        counts.push_back(GaiCount(j));
-      io_.Line(counts);
-      for (int j = 0; j < kCaseCnt; ++j)
-        for (int r = 0; r < GaiRows(j); ++r)
-          GaiRow(p.GaiDat[r][j]);
-    }
-    if (Group(3017, JknGroup::HaatsuLow))
-      io_.Line(I(p.HaatsuLowSw), D(p.HaatsuLowLv));
-    if (Group(3018, JknGroup::SfScpClay))
-      io_.Line(Ds(p.SfScpClay, 0, 2));
-    if (Group(3019, JknGroup::PsfShallow))
-      io_.Line(Ds(p.PsfShallowSand, 0, 3), Ds(p.PsfShallowClay, 0, 3));
-    if (Group(3021, JknGroup::SfAlso))
-      io_.Line(I(p.SfAlso));
-    if (Group(3022, JknGroup::GaiUse))
-      for (int j = 0; j < kCaseCnt; ++j)
-        for (int r = 0; r < GaiRows(j); ++r)
-          io_.Line(Is(p.GaiDat[r][j].Use, 0, kKntMax));
-    if (Group(3023, JknGroup::SnakaSw))
-      io_.Line(I(p.SnakaSw));
-    if (Group(3024, JknGroup::Anka)) {
-      io_.Line(I(p.AnkaOn));
-      io_.Line(D(p.AnkaAlpha), D(p.AnkaX), D(p.AnkaY), D(p.AnkaPitch), I(p.AnkaSpare));
-    }
-    if (Group(3026, JknGroup::Surcharge34))
-      for (int r = 3; r < 5; ++r)
-        SurchargeRow(r);
-    if (Group(3028, JknGroup::BlkDivDir))
-      io_.Line(I(p.BlkDivDir));
-    if (Group(3030, JknGroup::AnkaTau)) {
-      io_.Line(D(p.AnkaTauA), D(p.AnkaTau), Ds(p.AnkaFs, 0, 3), D(p.AnkaRound), D(p.AnkaLmin));
-      io_.Line(Ds(p.AnkaT, 0, 3));
-    }
-    if (Group(3031, JknGroup::JbD3))
-      io_.Line(PerSection([](JbRec& jb) { return D(jb.D3); }));
-    if (Group(3034, JknGroup::DoatsuRed))
-      io_.Line(D(p.DoatsuRed));
-    if (Group(3035, JknGroup::Gai3035))
-      for (int j = 0; j < kCaseCnt; ++j) {
-        io_.Line(GaiCount(j));
-        for (int r = 0; r < GaiRows(j); ++r) {
-          GaiRec& g = p.GaiDat[r][j];
-          io_.Text(g.Name, kGaiName);
-          io_.Line(D(g.V), D(g.H), D(g.X), D(g.Y), Ds(g.Psf, 0, 5));
-          io_.Line(Is(g.Use, 0, kKntMax));
-        }
-      }
-    if (Group(3036, JknGroup::KntAnkaSw))
-      io_.Line(Is(p.KntAnkaSw, 0, kKntMax));
-    if (Group(3038, JknGroup::AnkaTasFs))
-      io_.Line(Ds(p.AnkaTasFs, 0, 3));
-    if (Group(3039, JknGroup::GaiMoment))
-      for (int j = 0; j < kCaseCnt; ++j) {
-        io_.Line(GaiCount(j));
-        for (int r = 0; r < GaiRows(j); ++r) {
-          GaiRec& g = p.GaiDat[r][j];
-          io_.Line(I(g.MSw), D(g.MV), D(g.MH));
-        }
-      }
-    if (Group(3040, JknGroup::JknKhDigits))
-      io_.Line(Code(p.JknKhDigits, eng::code::kh_digits, "JknKhDigits"));
-    if (Group(3041, JknGroup::TentoDSw))
-      io_.Line(Range(p.TentoDSw, 0, 1, "TentoDSw"));
-    if (Group(3043, JknGroup::RockQa)) {
-      io_.Line(PerSection([](JbRec& jb) { return D(jb.RockQa); }));
-      io_.Line(I(p.DosuiRwlSw), D(p.DosuiRwlGamma));
-    }
-    if (Group(3044, JknGroup::HaimenLaySw))
-      io_.Line(Is(p.HaimenLaySw, 0, 16));
-  }
-
-  // Lines A+158 .. B.
-  void Snaka() {
-    Project& p = p_;
-    io_.Line(D(p.SnakaK), D(p.SnakaF), Range(p.SnakaLayCnt, 0, kSnakaLayMax, "SnakaLayCnt"));
-    const int ns = Upto(p.SnakaLayCnt, kSnakaLayMax);
-    for (int k = 0; k < ns; ++k)
-      io_.Line(D(p.SnakaTop[k]), D(p.SnakaBot[k]), D(p.SnakaGamma[k]), D(p.SnakaGammaW[k]));
-    if (io_.reading())
-      for (int k = ns; k < kSnakaLayMax; ++k)
-        p.SnakaTop[k] = p.SnakaBot[k] = p.SnakaGamma[k] = p.SnakaGammaW[k] = 0.0;
-    io_.Line(D(p.SnakaQ));
-  }
-
-  // The table of φ from N values of one ground section in use.
-  void FaiTable(JbRec& jb) {
-    io_.Line(Range(jb.FaiCnt, 0, kFaiMax, "FaiCnt"));
-    for (int u = 0; u < Upto(jb.FaiCnt, kFaiMax); ++u)
-      io_.Line(D(jb.FaiLv[u]), D(jb.FaiN[u]), D(jb.FaiThk[u]), D(jb.FaiGamma[u]), D(jb.FaiPvo[u]),
-               D(jb.FaiPhi[u]));
-    io_.Line(I(jb.FaiGammaSw), D(jb.FaiGammaAll), D(jb.FaiNSum), D(jb.FaiNAvg));
-    io_.Line(D(jb.FaiPhiSum), D(jb.FaiPhiAvg), D(jb.FaiPhiUse));
-  }
+  Bound Bind(const JknItem& x);
 
   Project& p_;
   LayoutIo& io_;
   UserMessages* msg_;
+  int version_ = kDatVersion;
   int unity_line_ = 0; // reading: the line the surcharge's partial factors were read from last
 };
+
+Bound JknProject::Bind(const JknItem& x) {
+  using F = JknField;
+  Project& p = p_;
+  const int i = x.i, j = x.j;
+  JbRec& jb = p.JbDat[std::clamp(i, 0, kJbMax - 1)];
+  GaiRec& gai = p.GaiDat[std::clamp(i, 0, kGaiMax - 1)][std::clamp(j, 0, kCaseCnt - 1)];
+  switch (x.id) {
+  case F::DatVersion:
+    return Num(I(version_));
+  case F::JknFileTitle:
+    return Txt(p.JknFileTitle, kTitle);
+  case F::JknDate:
+    return Num(I(p.JknDate[i]));
+  case F::JknTime:
+    return Num(I(p.JknTime[i]));
+  case F::GyomuNm:
+    return Txt(p.GyomuNm, kJobName);
+  case F::Kijun:
+    return Num(Range(p.Kijun, 1, 3, "Kijun"));
+  case F::JknSeismicOn:
+    return Num(I(p.JknSeismicOn));
+  case F::JknTideOld:
+    return Num(D(p.JknTideOld[i]));
+  case F::JknSpare1:
+    return Num(I(p.JknSpare1));
+  case F::MikakeKhSw:
+    return Num(I(p.MikakeKhSw));
+  case F::JknKh:
+    return Num(D(p.JknKh[i]));
+  case F::HaimenSw:
+    return Num(I(p.HaimenSw));
+  case F::Constant: // a floating 0 too, written the same way
+  case F::PsfSlipZero:
+    return Num(kZero);
+  case F::Kl2SurSw:
+    return Num(I(p.Kl2SurSw));
+  case F::GammaW:
+    return Num(D(p.GammaW));
+  case F::JbCnt:
+    return Num(Range(p.JbCnt, 0, kJbMax, "JbCnt"));
+  case F::BlkCnt:
+    return Num(Range(p.BlkCnt, 0, kBlkMax, "BlkCnt"));
+  case F::KntCnt:
+    return Num(Range(p.KntCnt, 0, kKntMax, "KntCnt"));
+  case F::GaiCnt:
+    return Num(Range(p.GaiCnt.at(i), 0, kGaiMax, "GaiCnt"));
+  case F::SfSlide:
+    return Num(D(p.SfSlide[i]));
+  case F::SfTurn:
+    return Num(D(p.SfTurn[i]));
+  case F::SfSand:
+    return Num(D(p.SfSand[i]));
+  case F::SfToeQa:
+    return Num(D(p.SfToeQa[i]));
+  case F::SfHensin:
+    return Num(D(p.SfHensin[i]));
+  case F::SfClay:
+    return Num(D(p.SfClay[i]));
+  case F::SfScpSand:
+    return Num(D(p.SfScpSand[i]));
+  case F::SfScpClay:
+    return Num(D(p.SfScpClay[i]));
+  case F::JskajyuX1Short:
+  case F::JskajyuX1:
+    return Num(D(p.JskajyuX1.at(i)));
+  case F::JskajyuX2Short:
+  case F::JskajyuX2:
+    return Num(D(p.JskajyuX2.at(i)));
+  case F::JskajyuQShort:
+  case F::JskajyuQ:
+    return Num(D(p.JskajyuQ.at(i).at(j)));
+  case F::JskajyuQ2200: {
+    // The short surcharge lines hold the cases 3, 4, 2; the reader puts them into 2, 3, 4 (the
+    // old five-column order), and files of 3005 on overwrite all three with the full form.
+    constexpr int kWritten[3] = {3, 4, 2};
+    constexpr int kRead[3] = {2, 3, 4};
+    return Num(D(p.JskajyuQ.at(i).at(io_.reading() ? kRead[j] : kWritten[j])));
+  }
+  case F::HaimenBeta:
+    return Num(D(p.HaimenBeta));
+  case F::HaimenPhi:
+    return Num(D(p.HaimenPhi.at(i)));
+  case F::HaimenDelta:
+    return Num(D(p.HaimenDelta.at(i).at(j)));
+  case F::HaimenGamma:
+    return Num(D(p.HaimenGamma.at(i).at(j)));
+  case F::JbType:
+    return Num(Range(jb.Type, 0, 6, "Type"));
+  case F::JbGammaA:
+    return Num(D(jb.GammaA[j]));
+  case F::JbGammaB:
+    return Num(D(jb.GammaB[j]));
+  case F::JbGammaC:
+    return Num(D(jb.GammaC[j]));
+  case F::JbDs:
+    return Num(D(jb.Ds[j]));
+  case F::JbDn:
+    return Num(D(jb.Dn[j]));
+  case F::JbBeta:
+    return Num(D(jb.Beta));
+  case F::JbNr:
+    return Num(D(jb.Nr));
+  case F::JbNq:
+    return Num(D(jb.Nq));
+  case F::JbPhi:
+    return Num(D(jb.Phi));
+  case F::JbNAvg:
+    return Num(D(jb.NAvg));
+  case F::JbPhiFormula:
+    return Num(I(jb.PhiFormula));
+  case F::JbClayK:
+    return Num(D(jb.ClayK));
+  case F::JbClayC:
+    return Num(D(jb.ClayC));
+  case F::JbScpAlpha:
+    return Num(D(jb.ScpAlpha));
+  case F::JbScpPhi:
+    return Num(D(jb.ScpPhi));
+  case F::JbScpGamma:
+    return Num(D(jb.ScpGamma));
+  case F::JbScpNr:
+    return Num(D(jb.ScpNr));
+  case F::JbScpNq:
+    return Num(D(jb.ScpNq));
+  case F::JbScpK:
+    return Num(D(jb.ScpK));
+  case F::JbScpC:
+    return Num(D(jb.ScpC));
+  case F::GaiName:
+    return Txt(gai.Name, kGaiName);
+  case F::GaiV:
+    return Num(D(gai.V));
+  case F::GaiH:
+    return Num(D(gai.H));
+  case F::GaiX:
+    return Num(D(gai.X));
+  case F::GaiY:
+    return Num(D(gai.Y));
+  case F::GaiPsf:
+    return Num(D(gai.Psf.at(x.k)));
+  case F::GaiUse:
+    return Num(I(gai.Use.at(x.k)));
+  case F::GaiMSw:
+    return Num(I(gai.MSw));
+  case F::GaiMV:
+    return Num(D(gai.MV));
+  case F::GaiMH:
+    return Num(D(gai.MH));
+  case F::MoritsuchiCnt:
+    return Num(Range(p.MoritsuchiCnt, 0, kMoritsuchiMax, "MoritsuchiCnt"));
+  case F::MoritsuchiX:
+    return Num(D(p.MoritsuchiX.at(i)));
+  case F::MoritsuchiY:
+    return Num(D(p.MoritsuchiY.at(i)));
+  case F::MoritsuchiSpare:
+    return Num(D(p.MoritsuchiSpare.at(i).at(j)));
+  case F::SpCnt:
+    return Num(Range(p.SpCnt.at(i), 0, kSpMax, "SpCnt"));
+  case F::SpX:
+    return Num(D(p.SpX.at(i).at(j)));
+  case F::SpY:
+    return Num(D(p.SpY.at(i).at(j)));
+  case F::JknHikiOn:
+    return Num(Range(p.JknHikiOn, 1, 2, "JknHikiOn"));
+  case F::WaveFormula:
+    return Num(Range(p.WaveFormula, 0, 1, "WaveFormula"));
+  case F::HikiOldTideSw:
+    return Num(I(p.HikiOldTideSw.at(i)));
+  case F::HikiOldTideLv:
+    return Num(D(p.HikiOldTideLv.at(i)));
+  case F::HikiOldTideNm:
+    return Txt(p.HikiOldTideNm.at(i), kAsStored);
+  case F::HikiOldVal:
+    return Num(D(p.HikiOldVal.at(i)));
+  case F::HikiOldCoef:
+    return Num(D(p.HikiOldCoef));
+  case F::HikiOldSw:
+    return Num(I(p.HikiOldSw));
+  case F::HikiOldName:
+    return Txt(p.HikiOldName.at(i), kAsStored);
+  case F::WaveLenSw:
+    return Num(I(p.WaveLenSw.at(i)));
+  case F::UpliftOff:
+    return Num(Code(p.UpliftOff.at(i), eng::code::uplift_off, "UpliftOff"));
+  case F::ZansuiOff:
+    return Num(Code(p.ZansuiOff.at(i), eng::code::zansui_off, "ZansuiOff"));
+  case F::WaveHd:
+    return Num(D(p.WaveHd.at(i)));
+  case F::WaveT:
+    return Num(D(p.WaveT.at(i)));
+  case F::WaveL:
+    return Num(D(p.WaveL.at(i)));
+  case F::WaveZa:
+    return Num(D(p.WaveZa.at(i)));
+  case F::WaveZb:
+    return Num(D(p.WaveZb.at(i)));
+  case F::KntToeX:
+    return Num(D(p.KntToe.at(i).X.at(j)));
+  case F::KntToeY:
+    return Num(D(p.KntToe.at(i).Y.at(j)));
+  case F::DosuiSw:
+    return Num(I(p.DosuiSw));
+  case F::DosuiGroundSw:
+    return Num(I(p.DosuiGroundSw));
+  case F::DosuiGroundLv:
+    return Num(D(p.DosuiGroundLv));
+  case F::JknSpare2:
+    return Num(I(p.JknSpare2));
+  case F::JknTopLv:
+    return Num(D(p.JknTopLv));
+  case F::JbClayCLv:
+    return Num(D(jb.ClayCLv));
+  case F::JbScpCLv:
+    return Num(D(jb.ScpCLv));
+  case F::MoritsuchiSw:
+    return Num(I(p.MoritsuchiSw));
+  case F::MoritsuchiLayCnt:
+    return Num(Range(p.MoritsuchiLayCnt, 0, kMoritsuchiLayMax, "MoritsuchiLayCnt"));
+  case F::MoritsuchiLayTop:
+    return Num(D(p.MoritsuchiLayTop.at(i)));
+  case F::MoritsuchiLayGamma:
+    return Num(D(p.MoritsuchiLayGamma.at(i)));
+  case F::MoritsuchiLayGammaW:
+    return Num(D(p.MoritsuchiLayGammaW.at(i)));
+  case F::DoatsuKeiSw:
+    return Num(I(p.DoatsuKeiSw));
+  case F::RwlSeisCont:
+    return Num(I(p.RwlSeisCont));
+  case F::DoatsuNegZero:
+    return Num(I(p.DoatsuNegZero));
+  case F::SurWRule:
+    return Num(I(p.SurWRule));
+  case F::ZansuiLowSw:
+    return Num(I(p.ZansuiLowSw));
+  case F::ENegRev:
+    return Num(I(p.ENegRev));
+  case F::ENegAngleSw:
+    return Num(I(p.ENegAngleSw));
+  case F::BackAngleSw:
+    return Num(I(p.BackAngleSw));
+  case F::Jb2ReactionSw:
+    return Num(I(p.Jb2ReactionSw));
+  case F::HikiRwlRule:
+    return Num(I(p.HikiRwlRule));
+  case F::HikiRwlDigits:
+    return Num(I(p.HikiRwlDigits));
+  case F::PuRule:
+    return Num(I(p.PuRule));
+  case F::JknPtnOld:
+    return Num(I(p.JknPtnOld.at(i)));
+  case F::JskajyuBearingSw:
+    return Num(I(p.JskajyuBearingSw));
+  case F::JskajyuStabSw:
+    return Num(I(p.JskajyuStabSw));
+  case F::DoatsuInput:
+    return Num(Range(p.DoatsuInput, 0, 2, "DoatsuInput"));
+  case F::JknTopSw:
+    return Num(I(p.JknTopSw));
+  case F::TideTrialSw:
+    return Num(I(p.TideTrialSw));
+  case F::TideTrialPitch:
+    return Num(D(p.TideTrialPitch));
+  case F::KntNameSw:
+    return Num(I(p.KntNameSw));
+  case F::MoritsuchiAngleSw:
+    return Num(I(p.MoritsuchiAngleSw));
+  case F::JbFpBearingSw:
+    return Num(I(jb.FpBearingSw));
+  case F::JbMoundL1:
+    return Num(D(jb.MoundL1));
+  case F::JbMoundS1:
+    return Num(D(jb.MoundS1));
+  case F::JbMoundL2:
+    return Num(D(jb.MoundL2));
+  case F::JbMoundS2:
+    return Num(D(jb.MoundS2));
+  case F::JbExcTl1:
+    return Num(D(jb.ExcTl1));
+  case F::JbExcTs1:
+    return Num(D(jb.ExcTs1));
+  case F::JbExcTl2:
+    return Num(D(jb.ExcTl2));
+  case F::JbExcTs2:
+    return Num(D(jb.ExcTs2));
+  case F::JbNqGammaSw:
+    return Num(I(jb.NqGammaSw));
+  case F::MarumeRuleSw:
+    return Num(Code(p.MarumeRuleSw, eng::code::marume_rule, "MarumeRuleSw"));
+  case F::PsfMethod:
+    return Num(Range(p.PsfMethod, 0, 1, "PsfMethod"));
+  case F::PsfMu:
+    return Num(D(p.PsfMu.at(i)));
+  case F::PsfPh:
+    return Num(D(p.PsfPh.at(i)));
+  case F::PsfPv:
+    return Num(D(p.PsfPv.at(i)));
+  case F::PsfUnity:
+    return Num(D(p.PsfUnity.at(i)));
+  case F::PsfRwl:
+    return Num(D(p.PsfRwl.at(j).at(i)));
+  case F::PsfGamma:
+    return Num(D(p.PsfGamma.at(j).at(i)));
+  case F::PsfStruct:
+    return Num(D(p.PsfStruct.at(i)));
+  case F::PsfKh:
+    return Num(D(p.PsfKh.at(i)));
+  case F::PsfKhB:
+    return Num(D(p.PsfKhB.at(i)));
+  case F::PsfKhC:
+    return Num(D(p.PsfKhC.at(i)));
+  case F::PsfHikiWave:
+    return Num(D(p.PsfHikiWave.at(i)));
+  case F::PsfNegUplift:
+    return Num(D(p.PsfNegUplift.at(i)));
+  case F::PsfSlip:
+    return Num(D(p.PsfSlip.at(j).at(i)));
+  case F::PsfShallowSand:
+    return Num(D(p.PsfShallowSand.at(i)));
+  case F::PsfShallowClay:
+    return Num(D(p.PsfShallowClay.at(i)));
+  case F::BaseWidthSw:
+    return Num(I(p.BaseWidthSw));
+  case F::BaseWidth:
+    return Num(D(p.BaseWidth));
+  case F::JbNrNqSw:
+    return Num(I(jb.NrNqSw));
+  case F::CaseSw:
+    return Num(I(p.CaseSw.at(i)));
+  case F::CaseTide:
+    return Num(D(p.CaseTide.at(i)));
+  case F::CaseRwl:
+    return Num(D(p.CaseRwl.at(i)));
+  case F::CaseTideNm:
+    return Txt(p.CaseTideNm.at(i), kAsStored);
+  case F::SnakaK:
+    return Num(D(p.SnakaK));
+  case F::SnakaF:
+    return Num(D(p.SnakaF));
+  case F::SnakaLayCnt:
+    return Num(Range(p.SnakaLayCnt, 0, kSnakaLayMax, "SnakaLayCnt"));
+  case F::SnakaTop:
+    return Num(D(p.SnakaTop.at(i)));
+  case F::SnakaBot:
+    return Num(D(p.SnakaBot.at(i)));
+  case F::SnakaGamma:
+    return Num(D(p.SnakaGamma.at(i)));
+  case F::SnakaGammaW:
+    return Num(D(p.SnakaGammaW.at(i)));
+  case F::SnakaQ:
+    return Num(D(p.SnakaQ));
+  case F::JskajyuCaseSw:
+    return Num(I(p.JskajyuCaseSw));
+  case F::JbFaiCnt:
+    return Num(Range(jb.FaiCnt, 0, kFaiMax, "FaiCnt"));
+  case F::JbFaiLv:
+    return Num(D(jb.FaiLv.at(j)));
+  case F::JbFaiN:
+    return Num(D(jb.FaiN.at(j)));
+  case F::JbFaiThk:
+    return Num(D(jb.FaiThk.at(j)));
+  case F::JbFaiGamma:
+    return Num(D(jb.FaiGamma.at(j)));
+  case F::JbFaiPvo:
+    return Num(D(jb.FaiPvo.at(j)));
+  case F::JbFaiPhi:
+    return Num(D(jb.FaiPhi.at(j)));
+  case F::JbFaiGammaSw:
+    return Num(I(jb.FaiGammaSw));
+  case F::JbFaiGammaAll:
+    return Num(D(jb.FaiGammaAll));
+  case F::JbFaiNSum:
+    return Num(D(jb.FaiNSum));
+  case F::JbFaiNAvg:
+    return Num(D(jb.FaiNAvg));
+  case F::JbFaiPhiSum:
+    return Num(D(jb.FaiPhiSum));
+  case F::JbFaiPhiAvg:
+    return Num(D(jb.FaiPhiAvg));
+  case F::JbFaiPhiUse:
+    return Num(D(jb.FaiPhiUse));
+  case F::HaatsuLowSw:
+    return Num(I(p.HaatsuLowSw));
+  case F::HaatsuLowLv:
+    return Num(D(p.HaatsuLowLv));
+  case F::SfAlso:
+    return Num(I(p.SfAlso));
+  case F::SnakaSw:
+    return Num(I(p.SnakaSw));
+  case F::AnkaOn:
+    return Num(I(p.AnkaOn));
+  case F::AnkaAlpha:
+    return Num(D(p.AnkaAlpha));
+  case F::AnkaX:
+    return Num(D(p.AnkaX));
+  case F::AnkaY:
+    return Num(D(p.AnkaY));
+  case F::AnkaPitch:
+    return Num(D(p.AnkaPitch));
+  case F::AnkaSpare:
+    return Num(I(p.AnkaSpare));
+  case F::BlkDivDir:
+    return Num(I(p.BlkDivDir));
+  case F::AnkaTauA:
+    return Num(D(p.AnkaTauA));
+  case F::AnkaTau:
+    return Num(D(p.AnkaTau));
+  case F::AnkaFs:
+    return Num(D(p.AnkaFs.at(i)));
+  case F::AnkaRound:
+    return Num(D(p.AnkaRound));
+  case F::AnkaLmin:
+    return Num(D(p.AnkaLmin));
+  case F::AnkaT:
+    return Num(D(p.AnkaT.at(i)));
+  case F::JbD3:
+    return Num(D(jb.D3));
+  case F::DoatsuRed:
+    return Num(D(p.DoatsuRed));
+  case F::KntAnkaSw:
+    return Num(I(p.KntAnkaSw.at(i)));
+  case F::AnkaTasFs:
+    return Num(D(p.AnkaTasFs.at(i)));
+  case F::JknKhDigits:
+    return Num(Code(p.JknKhDigits, eng::code::kh_digits, "JknKhDigits"));
+  case F::TentoDSw:
+    return Num(Range(p.TentoDSw, 0, 1, "TentoDSw"));
+  case F::JbRockQa:
+    return Num(D(jb.RockQa));
+  case F::DosuiRwlSw:
+    return Num(I(p.DosuiRwlSw));
+  case F::DosuiRwlGamma:
+    return Num(D(p.DosuiRwlGamma));
+  case F::HaimenLaySw:
+    return Num(I(p.HaimenLaySw.at(i)));
+  }
+  return Num(kZero);
+}
 
 constexpr const char* kGroupedSurchargeHead =
     "上載荷重は「ケースでまとめる」ですが、H.W.L. 時または任意潮位時の作用力が L.W.L. 時と"
@@ -490,14 +627,14 @@ void SpreadStateSurcharge(Arr<double, kCaseCnt>& q) {
 
 bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
   return layout::WritePass(out, issue,
-                           [&](layout::LayoutIo& io) { JknLayout(prj, io, nullptr).Run(); });
+                           [&](layout::LayoutIo& io) { JknProject(prj, io, nullptr).Run(); });
 }
 
 bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVersion,
                  std::string_view file_name, UserMessages& msg) {
   FileIssue issue;
   bool ok = layout::ReadPass(lines, DatVersion, issue, [&](layout::LayoutIo& io) {
-    JknLayout(prj, io, &msg).Run();
+    JknProject(prj, io, &msg).Run();
     DatVersion = io.version();
   });
   prj.LoadedPre2200 = DatVersion < 2200 ? 1 : 0;

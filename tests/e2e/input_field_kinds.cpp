@@ -73,23 +73,37 @@ struct JknAnchors {
   int fai_cnt[5] = {};
 };
 
+// The counts of the conditions file's variable groups, each read where the layout for the counts
+// before it puts it.
+qlv_test::JknCounts counts_of(const Lines& j) {
+  using qlv_test::JknFixture;
+  using qlv_test::JknMark;
+  qlv_test::JknCounts n;
+  const int jb_cnt = std::clamp(j.i(18), 0, 5);
+  n.moritsuchi_lay = j.i(219);
+  n.snaka_lay = j.i(JknFixture(n).at(JknMark::A, 158), 3);
+  n.fai.assign(jb_cnt, 0);
+  for (int s = 0; s < jb_cnt; ++s)
+    n.fai[s] = j.i(JknFixture(n).fai_line(s));
+  const int gai_line = JknFixture(n).at(JknMark::C, 24);
+  for (int k = 0; k < 9; ++k)
+    n.gai[k] = j.i(gai_line, k + 1);
+  return n;
+}
+
 JknAnchors anchors(const Lines& j) {
   using qlv_test::JknFixture;
   using qlv_test::JknMark;
   JknAnchors x;
   x.jb_cnt = std::clamp(j.i(18), 0, 5);
   x.knt_cnt = std::clamp(j.i(20), 0, 15);
-  // Each count lies after the groups the counts before it size.
-  qlv_test::JknCounts n;
-  n.moritsuchi_lay = x.nm = j.i(219);
-  x.ns = j.i(JknFixture(n).at(JknMark::A, 158), 3);
-  n.snaka_lay = x.ns;
-  n.fai.assign(x.jb_cnt, 0);
+  const qlv_test::JknCounts n = counts_of(j);
+  x.nm = n.moritsuchi_lay;
+  x.ns = n.snaka_lay;
   for (int s = 0; s < x.jb_cnt; ++s)
-    n.fai[s] = x.fai_cnt[s] = j.i(JknFixture(n).fai_line(s));
-  const int gai_line = JknFixture(n).at(JknMark::C, 24);
+    x.fai_cnt[s] = n.fai[s];
   for (int k = 0; k < 9; ++k)
-    n.gai[k] = x.gai_cnt[k] = j.i(gai_line, k + 1);
+    x.gai_cnt[k] = n.gai[k];
   const JknFixture f(n);
   x.a = f.at(JknMark::A);
   x.b = f.at(JknMark::B);
@@ -1214,6 +1228,21 @@ bool same_places(const FieldKinds& a, const FieldKinds& b) {
     if (i->first != j->first || i->second.name != j->second.name)
       return false;
   return true;
+}
+
+std::string layout_field(const std::map<std::string, std::string>& files, const FieldKey& key) {
+  const auto& [file, line, position] = key;
+  if (file != "VNQJKN.CAL")
+    return "";
+  const qlv_test::JknFixture f(counts_of(Lines(files.at(file))));
+  if (line < 1 || line > f.line_count())
+    return "";
+  const std::vector<lay::JknItem>& items = f.items(line);
+  if (position < 1 || position > static_cast<int>(items.size()))
+    return "";
+  const lay::JknItem& x = items[static_cast<std::size_t>(position - 1)];
+  return lay::name_of(x.id) + ("(" + std::to_string(x.i) + "," + std::to_string(x.j) + "," +
+                               std::to_string(x.k) + ")");
 }
 
 FieldKinds field_kinds(const std::map<std::string, std::string>& files) {
