@@ -23,6 +23,7 @@ LAYERS = [
     ["engine/checks", "engine/quantities"],
     ["engine/actions", "engine/weight"],
     ["engine/core"],
+    ["layouts"],
     ["platform"],
 ]
 # The trial-wedge programs stand apart from the main program and the engine's stages.
@@ -30,7 +31,7 @@ ALLOWED = {
     "wedge_front": {"wedge_front", "wedge_calc", "engine/core", "platform"},
     "wedge_calc": {"wedge_calc", "engine/core", "platform"},
 }
-ROOTS = ["engine", "main", "platform", "wedge_calc", "wedge_front"]
+ROOTS = ["engine", "layouts", "main", "platform", "wedge_calc", "wedge_front"]
 SOURCE_EXT = (".h", ".hpp", ".cpp", ".cc")
 # Both spellings: a project header in angle brackets resolves through the same include path.
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')

@@ -1,0 +1,130 @@
+// The main program's visitor of a layout statement (layouts/): it writes or reads the project's
+// fields through a LayoutIo, each field bound by the file's binding to a member of `Project`.
+//
+// A binding B has `void bind(F id, const lay::Ix& ix, Slot& s)`: a switch over every id that puts
+// the item of its member into the slot (`s.Put(D(p.X))`, `s.Put(Named(n, "表の数"))` for a count,
+// whose bounds come from the statement) or its text (`s.Text(p.Name, form)`). It may define
+// `bool group(int since, G group)` to decide a version group itself; otherwise a group is in a
+// file of its version or later, and a failed read reads no further group.
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "layouts/layout.h"
+#include "main/project/layout_io.h"
+
+namespace qlv::layout {
+
+// What a binding makes of one element: an item of an item line, or a text line.
+struct Slot {
+  Item item{Item::Kind::Zero};
+  std::string* text = nullptr;
+  TextForm form{};
+
+  void Put(const Item& it) { item = it; }
+  void Text(std::string& s, TextForm f = {}) {
+    text = &s;
+    form = f;
+  }
+};
+
+// A count whose bounds the statement gives, named in the read-error message.
+inline Item Named(int& v, const char* name) {
+  return Range(v, 0, 0, name);
+}
+
+template <class F, class B> class ProjectWalk {
+public:
+  ProjectWalk(LayoutIo& io, B& b) : io_(io), b_(b) {}
+
+  void line(std::span<const lay::Item<F>> items) {
+    Items out;
+    Prepare(items, out);
+    io_.Line(out);
+    Settle(items, out);
+  }
+  void cut(std::span<const lay::Item<F>> items, int per) {
+    Items out;
+    Prepare(items, out);
+    io_.Cut(out, per);
+    Settle(items, out);
+  }
+  void text(F id, const lay::Ix& ix) {
+    Slot s;
+    b_.bind(id, ix, s);
+    io_.Text(*s.text, s.form);
+  }
+  // A line of one quoted word.
+  std::string word(F id, const lay::Ix& ix) {
+    Slot s;
+    b_.bind(id, ix, s);
+    io_.StrLine(*s.text);
+    return *s.text;
+  }
+  template <class G> bool since(int version, G group) {
+    if constexpr (requires { b_.group(version, group); }) {
+      return b_.group(version, group);
+    } else {
+      if (!io_.reading())
+        return true;
+      return io_.ok() && io_.version() >= version;
+    }
+  }
+  // Reading: a line of the file is left and nothing failed.
+  bool more() const { return io_.reading() && io_.ok() && !io_.AtEnd(); }
+  int value(F id, const lay::Ix& ix) const { return keys_.get(id, ix); }
+
+private:
+  // The items of the elements, a count's bounds from the statement; a count the file holds
+  // plus one goes through a scratch value (reserved whole, so that no item's pointer moves).
+  void Prepare(std::span<const lay::Item<F>> items, Items& out) {
+    out.reserve(static_cast<std::size_t>(lay::value_count(items)));
+    scratch_.clear();
+    scratch_.reserve(out.capacity());
+    lay::each_element(items, [&](const lay::Item<F>& one) {
+      Slot s;
+      b_.bind(one.id, one.ix, s);
+      Item it = s.item;
+      if (one.bounded) {
+        it.kind = Item::Kind::Range;
+        it.lo = one.lo;
+        it.hi = one.hi;
+        if (one.plus != 0) {
+          // a stray count stays out of range rather than overflowing
+          scratch_.push_back(std::clamp(*it.i, one.lo - 1 - one.plus, one.hi + 1 - one.plus) +
+                             one.plus);
+          it.i = &scratch_.back();
+        }
+      }
+      out.push_back(it);
+    });
+  }
+  // Reading, a count held plus one goes back to its member; the walk's keys are kept.
+  void Settle(std::span<const lay::Item<F>> items, const Items& out) {
+    std::size_t k = 0;
+    lay::each_element(items, [&](const lay::Item<F>& one) {
+      const Item& it = out[k++];
+      if (!one.key)
+        return;
+      int v = it.i ? *it.i : 0;
+      if (one.plus != 0) {
+        Slot s;
+        b_.bind(one.id, one.ix, s);
+        if (io_.reading())
+          *s.item.i = std::clamp(v - one.plus, one.lo - one.plus, one.hi - one.plus);
+        v = *s.item.i;
+      }
+      keys_.set(one.id, one.ix, v);
+    });
+  }
+
+  LayoutIo& io_;
+  B& b_;
+  std::vector<int> scratch_;
+  lay::KeyValues<F> keys_;
+};
+
+} // namespace qlv::layout
