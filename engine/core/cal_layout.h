@@ -10,7 +10,8 @@
 // width)`; none passes it). bind() is called once the item's line is taken, so `s.line()` and
 // `s.position()` give its place for a note or a judgement after later lines. It may define
 // `bool group(int since, G group)` to decide a version group itself (the engine reads the
-// current version: every group is there by default).
+// current version: every group is there by default), and `void line_read()`, called once each
+// item line is read and its counts and codes judged, for a judgement that takes the whole line.
 #pragma once
 
 #include <cstdint>
@@ -218,6 +219,8 @@ private:
       if (one.key)
         keys_.set(one.id, one.ix, j.value - one.plus);
     }
+    if constexpr (requires { b_.line_read(); })
+      b_.line_read();
   }
 
   CalLines& in_;
