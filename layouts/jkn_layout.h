@@ -4,335 +4,318 @@
 // its table, and the tests take its lines and fields from here.
 #pragma once
 
-#include <iterator>
+#include <initializer_list>
 
-#include "layouts/layout_items.h"
+#include "layouts/layout.h"
 
 namespace lay {
 
-// The fields of the conditions file: X(id, type). The indices of an item are given where the id
-// is used in walk_jkn: (i) an element; (s) a ground section; (r, c) a row of a load case; (k, e)
-// a backfill layer and its column.
+// What an item of the file holds.
+enum class JknValue {
+  whole, // a whole number
+  real,  // a number
+  text,  // a whole line of text
+  zero,  // the constant 0, written as an integer; no program keeps it
+};
+
+// The fields of the conditions file: X(id, value, kind). The indices of an element, where the
+// walk gives them: [i] an element; [s] a ground section; [r, c] a row of a load case, [r, c, k]
+// its element k; [k, e] a backfill layer and its column; [s, u] row u of section s's table.
 #define QLV_JKN_FIELDS(X)                                                                          \
-  X(DatVersion, Int)                                                                               \
-  X(JknFileTitle, Text)                                                                            \
-  X(JknDate, Int)                                                                                  \
-  X(JknTime, Int)                                                                                  \
-  X(GyomuNm, Text)                                                                                 \
-  X(Kijun, Int)                                                                                    \
-  X(JknSeismicOn, Int)                                                                             \
-  X(JknTideOld, Real)                                                                              \
-  X(JknSpare1, Int)                                                                                \
-  X(MikakeKhSw, Int)                                                                               \
-  X(JknKh, Real)                                                                                   \
-  X(HaimenSw, Int)                                                                                 \
-  X(Constant, Zero)                                                                                \
-  X(Kl2SurSw, Int)                                                                                 \
-  X(GammaW, Real)                                                                                  \
-  X(JbCnt, Int)                                                                                    \
-  X(BlkCnt, Int)                                                                                   \
-  X(KntCnt, Int)                                                                                   \
-  X(GaiCnt, Int)                                                                                   \
-  X(SfSlide, Real)                                                                                 \
-  X(SfTurn, Real)                                                                                  \
-  X(SfSand, Real)                                                                                  \
-  X(SfToeQa, Real)                                                                                 \
-  X(SfHensin, Real)                                                                                \
-  X(JskajyuX1Short, Real)                                                                          \
-  X(JskajyuX2Short, Real)                                                                          \
-  X(JskajyuQShort, Real)                                                                           \
-  X(HaimenBeta, Real)                                                                              \
-  X(HaimenPhi, Real)                                                                               \
-  X(HaimenDelta, Real)                                                                             \
-  X(HaimenGamma, Real)                                                                             \
-  X(JbType, Int)                                                                                   \
-  X(JbGammaA, Real)                                                                                \
-  X(JbGammaB, Real)                                                                                \
-  X(JbDs, Real)                                                                                    \
-  X(JbDn, Real)                                                                                    \
-  X(JbBeta, Real)                                                                                  \
-  X(JbNr, Real)                                                                                    \
-  X(JbNq, Real)                                                                                    \
-  X(JbPhi, Real)                                                                                   \
-  X(JbNAvg, Real)                                                                                  \
-  X(JbPhiFormula, Int)                                                                             \
-  X(JbClayK, Real)                                                                                 \
-  X(JbClayC, Real)                                                                                 \
-  X(JbScpAlpha, Real)                                                                              \
-  X(JbScpPhi, Real)                                                                                \
-  X(JbScpGamma, Real)                                                                              \
-  X(JbScpNr, Real)                                                                                 \
-  X(JbScpNq, Real)                                                                                 \
-  X(JbScpK, Real)                                                                                  \
-  X(JbScpC, Real)                                                                                  \
-  X(GaiName, Text)                                                                                 \
-  X(GaiV, Real)                                                                                    \
-  X(GaiH, Real)                                                                                    \
-  X(GaiX, Real)                                                                                    \
-  X(GaiY, Real)                                                                                    \
-  X(MoritsuchiCnt, Int)                                                                            \
-  X(MoritsuchiX, Real)                                                                             \
-  X(MoritsuchiY, Real)                                                                             \
-  X(MoritsuchiSpare, Real)                                                                         \
-  X(SpCnt, Int)                                                                                    \
-  X(SpX, Real)                                                                                     \
-  X(SpY, Real)                                                                                     \
-  X(JknHikiOn, Int)                                                                                \
-  X(WaveFormula, Int)                                                                              \
-  X(HikiOldTideSw, Int)                                                                            \
-  X(HikiOldTideLv, Real)                                                                           \
-  X(HikiOldTideNm, Text)                                                                           \
-  X(HikiOldVal, Real)                                                                              \
-  X(HikiOldCoef, Real)                                                                             \
-  X(HikiOldSw, Int)                                                                                \
-  X(HikiOldName, Text)                                                                             \
-  X(WaveLenSw, Int)                                                                                \
-  X(UpliftOff, Int)                                                                                \
-  X(ZansuiOff, Int)                                                                                \
-  X(WaveHd, Real)                                                                                  \
-  X(WaveT, Real)                                                                                   \
-  X(WaveL, Real)                                                                                   \
-  X(WaveZa, Real)                                                                                  \
-  X(WaveZb, Real)                                                                                  \
-  X(KntToeX, Real)                                                                                 \
-  X(KntToeY, Real)                                                                                 \
-  X(JbGammaC, Real)                                                                                \
-  X(DosuiSw, Int)                                                                                  \
-  X(SfClay, Real)                                                                                  \
-  X(SfScpSand, Real)                                                                               \
-  X(DosuiGroundSw, Int)                                                                            \
-  X(DosuiGroundLv, Real)                                                                           \
-  X(JskajyuQ2200, Real)                                                                            \
-  X(JknSpare2, Int)                                                                                \
-  X(JknTopLv, Real)                                                                                \
-  X(JbClayCLv, Real)                                                                               \
-  X(JbScpCLv, Real)                                                                                \
-  X(MoritsuchiSw, Int)                                                                             \
-  X(MoritsuchiLayCnt, Int)                                                                         \
-  X(MoritsuchiLayTop, Real)                                                                        \
-  X(MoritsuchiLayGamma, Real)                                                                      \
-  X(MoritsuchiLayGammaW, Real)                                                                     \
-  X(DoatsuKeiSw, Int)                                                                              \
-  X(RwlSeisCont, Int)                                                                              \
-  X(DoatsuNegZero, Int)                                                                            \
-  X(SurWRule, Int)                                                                                 \
-  X(ZansuiLowSw, Int)                                                                              \
-  X(ENegRev, Int)                                                                                  \
-  X(ENegAngleSw, Int)                                                                              \
-  X(BackAngleSw, Int)                                                                              \
-  X(Jb2ReactionSw, Int)                                                                            \
-  X(HikiRwlRule, Int)                                                                              \
-  X(HikiRwlDigits, Int)                                                                            \
-  X(PuRule, Int)                                                                                   \
-  X(JknPtnOld, Int)                                                                                \
-  X(JskajyuBearingSw, Int)                                                                         \
-  X(JskajyuStabSw, Int)                                                                            \
-  X(DoatsuInput, Int)                                                                              \
-  X(JknTopSw, Int)                                                                                 \
-  X(TideTrialSw, Int)                                                                              \
-  X(TideTrialPitch, Real)                                                                          \
-  X(KntNameSw, Int)                                                                                \
-  X(MoritsuchiAngleSw, Int)                                                                        \
-  X(JbFpBearingSw, Int)                                                                            \
-  X(JbMoundL1, Real)                                                                               \
-  X(JbMoundS1, Real)                                                                               \
-  X(JbMoundL2, Real)                                                                               \
-  X(JbMoundS2, Real)                                                                               \
-  X(JbExcTl1, Real)                                                                                \
-  X(JbExcTs1, Real)                                                                                \
-  X(JbExcTl2, Real)                                                                                \
-  X(JbExcTs2, Real)                                                                                \
-  X(JbNqGammaSw, Int)                                                                              \
-  X(MarumeRuleSw, Int)                                                                             \
-  X(PsfMethod, Int)                                                                                \
-  X(PsfMu, Real)                                                                                   \
-  X(PsfPh, Real)                                                                                   \
-  X(PsfPv, Real)                                                                                   \
-  X(PsfUnity, Real)                                                                                \
-  X(PsfRwl, Real)                                                                                  \
-  X(PsfGamma, Real)                                                                                \
-  X(PsfStruct, Real)                                                                               \
-  X(PsfKh, Real)                                                                                   \
-  X(PsfKhB, Real)                                                                                  \
-  X(PsfKhC, Real)                                                                                  \
-  X(PsfHikiWave, Real)                                                                             \
-  X(PsfNegUplift, Real)                                                                            \
-  X(BaseWidthSw, Int)                                                                              \
-  X(BaseWidth, Real)                                                                               \
-  X(JbNrNqSw, Int)                                                                                 \
-  X(CaseSw, Int)                                                                                   \
-  X(CaseTide, Real)                                                                                \
-  X(CaseRwl, Real)                                                                                 \
-  X(CaseTideNm, Text)                                                                              \
-  X(JskajyuX1, Real)                                                                               \
-  X(JskajyuX2, Real)                                                                               \
-  X(JskajyuQ, Real)                                                                                \
-  X(PsfSlipZero, Zero)                                                                             \
-  X(PsfSlip, Real)                                                                                 \
-  X(SnakaK, Real)                                                                                  \
-  X(SnakaF, Real)                                                                                  \
-  X(SnakaLayCnt, Int)                                                                              \
-  X(SnakaTop, Real)                                                                                \
-  X(SnakaBot, Real)                                                                                \
-  X(SnakaGamma, Real)                                                                              \
-  X(SnakaGammaW, Real)                                                                             \
-  X(SnakaQ, Real)                                                                                  \
-  X(JskajyuCaseSw, Int)                                                                            \
-  X(JbFaiCnt, Int)                                                                                 \
-  X(JbFaiLv, Real)                                                                                 \
-  X(JbFaiN, Real)                                                                                  \
-  X(JbFaiThk, Real)                                                                                \
-  X(JbFaiGamma, Real)                                                                              \
-  X(JbFaiPvo, Real)                                                                                \
-  X(JbFaiPhi, Real)                                                                                \
-  X(JbFaiGammaSw, Int)                                                                             \
-  X(JbFaiGammaAll, Real)                                                                           \
-  X(JbFaiNSum, Real)                                                                               \
-  X(JbFaiNAvg, Real)                                                                               \
-  X(JbFaiPhiSum, Real)                                                                             \
-  X(JbFaiPhiAvg, Real)                                                                             \
-  X(JbFaiPhiUse, Real)                                                                             \
-  X(HaatsuLowSw, Int)                                                                              \
-  X(HaatsuLowLv, Real)                                                                             \
-  X(SfScpClay, Real)                                                                               \
-  X(PsfShallowSand, Real)                                                                          \
-  X(PsfShallowClay, Real)                                                                          \
-  X(SfAlso, Int)                                                                                   \
-  X(GaiUse, Int)                                                                                   \
-  X(SnakaSw, Int)                                                                                  \
-  X(AnkaOn, Int)                                                                                   \
-  X(AnkaAlpha, Real)                                                                               \
-  X(AnkaX, Real)                                                                                   \
-  X(AnkaY, Real)                                                                                   \
-  X(AnkaPitch, Real)                                                                               \
-  X(AnkaSpare, Int)                                                                                \
-  X(BlkDivDir, Int)                                                                                \
-  X(AnkaTauA, Real)                                                                                \
-  X(AnkaTau, Real)                                                                                 \
-  X(AnkaFs, Real)                                                                                  \
-  X(AnkaRound, Real)                                                                               \
-  X(AnkaLmin, Real)                                                                                \
-  X(AnkaT, Real)                                                                                   \
-  X(JbD3, Real)                                                                                    \
-  X(DoatsuRed, Real)                                                                               \
-  X(GaiPsf, Real)                                                                                  \
-  X(KntAnkaSw, Int)                                                                                \
-  X(AnkaTasFs, Real)                                                                               \
-  X(GaiMSw, Int)                                                                                   \
-  X(GaiMV, Real)                                                                                   \
-  X(GaiMH, Real)                                                                                   \
-  X(JknKhDigits, Int)                                                                              \
-  X(TentoDSw, Int)                                                                                 \
-  X(JbRockQa, Real)                                                                                \
-  X(DosuiRwlSw, Int)                                                                               \
-  X(DosuiRwlGamma, Real)                                                                           \
-  X(HaimenLaySw, Int)
+  X(DatVersion, whole, code)                                                                       \
+  X(JknFileTitle, text, other)                                                                     \
+  X(JknDate, whole, other)                                                                         \
+  X(JknTime, whole, other)                                                                         \
+  X(GyomuNm, text, other)                                                                          \
+  X(Kijun, whole, code)                                                                            \
+  X(JknSeismicOn, whole, code)                                                                     \
+  X(JknTideOld, real, level)                                                                       \
+  X(JknSpare1, whole, other)                                                                       \
+  X(MikakeKhSw, whole, code)                                                                       \
+  X(JknKh, real, seismic)                                                                          \
+  X(HaimenSw, whole, code)                                                                         \
+  X(Constant, zero, other)                                                                         \
+  X(Kl2SurSw, whole, code)                                                                         \
+  X(GammaW, real, unit_weight)                                                                     \
+  X(JbCnt, whole, count)                                                                           \
+  X(BlkCnt, whole, count)                                                                          \
+  X(KntCnt, whole, count)                                                                          \
+  X(GaiCnt, whole, count)                                                                          \
+  X(SfSlide, real, factor)                                                                         \
+  X(SfTurn, real, factor)                                                                          \
+  X(SfSand, real, factor)                                                                          \
+  X(SfToeQa, real, pressure)                                                                       \
+  X(SfHensin, real, factor)                                                                        \
+  X(JskajyuX1Short, real, x_position)                                                              \
+  X(JskajyuX2Short, real, x_position)                                                              \
+  X(JskajyuQShort, real, pressure)                                                                 \
+  X(HaimenBeta, real, angle)                                                                       \
+  X(HaimenPhi, real, angle)                                                                        \
+  X(HaimenDelta, real, angle)                                                                      \
+  X(HaimenGamma, real, unit_weight)                                                                \
+  X(JbType, whole, code)                                                                           \
+  X(JbGammaA, real, unit_weight)                                                                   \
+  X(JbGammaB, real, unit_weight)                                                                   \
+  X(JbDs, real, thickness)                                                                         \
+  X(JbDn, real, depth)                                                                             \
+  X(JbBeta, real, factor)                                                                          \
+  X(JbNr, real, coefficient)                                                                       \
+  X(JbNq, real, coefficient)                                                                       \
+  X(JbPhi, real, angle)                                                                            \
+  X(JbNAvg, real, other)                                                                           \
+  X(JbPhiFormula, whole, code)                                                                     \
+  X(JbClayK, real, coefficient)                                                                    \
+  X(JbClayC, real, pressure)                                                                       \
+  X(JbScpAlpha, real, coefficient)                                                                 \
+  X(JbScpPhi, real, angle)                                                                         \
+  X(JbScpGamma, real, unit_weight)                                                                 \
+  X(JbScpNr, real, coefficient)                                                                    \
+  X(JbScpNq, real, coefficient)                                                                    \
+  X(JbScpK, real, coefficient)                                                                     \
+  X(JbScpC, real, pressure)                                                                        \
+  X(GaiName, text, other)                                                                          \
+  X(GaiV, real, force)                                                                             \
+  X(GaiH, real, force)                                                                             \
+  X(GaiX, real, x_position)                                                                        \
+  X(GaiY, real, level)                                                                             \
+  X(MoritsuchiCnt, whole, count)                                                                   \
+  X(MoritsuchiX, real, x_position)                                                                 \
+  X(MoritsuchiY, real, level)                                                                      \
+  X(MoritsuchiSpare, real, other)                                                                  \
+  X(SpCnt, whole, count)                                                                           \
+  X(SpX, real, length)                                                                             \
+  X(SpY, real, level)                                                                              \
+  X(JknHikiOn, whole, code)                                                                        \
+  X(WaveFormula, whole, code)                                                                      \
+  X(HikiOldTideSw, whole, code)                                                                    \
+  X(HikiOldTideLv, real, level)                                                                    \
+  X(HikiOldTideNm, text, other)                                                                    \
+  X(HikiOldVal, real, other)                                                                       \
+  X(HikiOldCoef, real, other)                                                                      \
+  X(HikiOldSw, whole, other)                                                                       \
+  X(HikiOldName, text, other)                                                                      \
+  X(WaveLenSw, whole, code)                                                                        \
+  X(UpliftOff, whole, code)                                                                        \
+  X(ZansuiOff, whole, code)                                                                        \
+  X(WaveHd, real, length)                                                                          \
+  X(WaveT, real, other)                                                                            \
+  X(WaveL, real, length)                                                                           \
+  X(WaveZa, real, level)                                                                           \
+  X(WaveZb, real, level)                                                                           \
+  X(KntToeX, real, x_position)                                                                     \
+  X(KntToeY, real, level)                                                                          \
+  X(JbGammaC, real, unit_weight)                                                                   \
+  X(DosuiSw, whole, code)                                                                          \
+  X(SfClay, real, factor)                                                                          \
+  X(SfScpSand, real, factor)                                                                       \
+  X(DosuiGroundSw, whole, code)                                                                    \
+  X(DosuiGroundLv, real, level)                                                                    \
+  X(JskajyuQ2200, real, pressure)                                                                  \
+  X(JknSpare2, whole, other)                                                                       \
+  X(JknTopLv, real, level)                                                                         \
+  X(JbClayCLv, real, level)                                                                        \
+  X(JbScpCLv, real, level)                                                                         \
+  X(MoritsuchiSw, whole, code)                                                                     \
+  X(MoritsuchiLayCnt, whole, count)                                                                \
+  X(MoritsuchiLayTop, real, level)                                                                 \
+  X(MoritsuchiLayGamma, real, unit_weight)                                                         \
+  X(MoritsuchiLayGammaW, real, unit_weight)                                                        \
+  X(DoatsuKeiSw, whole, code)                                                                      \
+  X(RwlSeisCont, whole, code)                                                                      \
+  X(DoatsuNegZero, whole, code)                                                                    \
+  X(SurWRule, whole, code)                                                                         \
+  X(ZansuiLowSw, whole, code)                                                                      \
+  X(ENegRev, whole, code)                                                                          \
+  X(ENegAngleSw, whole, code)                                                                      \
+  X(BackAngleSw, whole, code)                                                                      \
+  X(Jb2ReactionSw, whole, code)                                                                    \
+  X(HikiRwlRule, whole, code)                                                                      \
+  X(HikiRwlDigits, whole, count)                                                                   \
+  X(PuRule, whole, code)                                                                           \
+  X(JknPtnOld, whole, code)                                                                        \
+  X(JskajyuBearingSw, whole, code)                                                                 \
+  X(JskajyuStabSw, whole, code)                                                                    \
+  X(DoatsuInput, whole, code)                                                                      \
+  X(JknTopSw, whole, code)                                                                         \
+  X(TideTrialSw, whole, code)                                                                      \
+  X(TideTrialPitch, real, length)                                                                  \
+  X(KntNameSw, whole, code)                                                                        \
+  X(MoritsuchiAngleSw, whole, code)                                                                \
+  X(JbFpBearingSw, whole, code)                                                                    \
+  X(JbMoundL1, real, width)                                                                        \
+  X(JbMoundS1, real, width)                                                                        \
+  X(JbMoundL2, real, width)                                                                        \
+  X(JbMoundS2, real, width)                                                                        \
+  X(JbExcTl1, real, width)                                                                         \
+  X(JbExcTs1, real, width)                                                                         \
+  X(JbExcTl2, real, width)                                                                         \
+  X(JbExcTs2, real, width)                                                                         \
+  X(JbNqGammaSw, whole, code)                                                                      \
+  X(MarumeRuleSw, whole, code)                                                                     \
+  X(PsfMethod, whole, code)                                                                        \
+  X(PsfMu, real, factor)                                                                           \
+  X(PsfPh, real, factor)                                                                           \
+  X(PsfPv, real, factor)                                                                           \
+  X(PsfUnity, real, factor)                                                                        \
+  X(PsfRwl, real, factor)                                                                          \
+  X(PsfGamma, real, factor)                                                                        \
+  X(PsfStruct, real, factor)                                                                       \
+  X(PsfKh, real, factor)                                                                           \
+  X(PsfKhB, real, factor)                                                                          \
+  X(PsfKhC, real, factor)                                                                          \
+  X(PsfHikiWave, real, factor)                                                                     \
+  X(PsfNegUplift, real, factor)                                                                    \
+  X(BaseWidthSw, whole, code)                                                                      \
+  X(BaseWidth, real, length)                                                                       \
+  X(JbNrNqSw, whole, code)                                                                         \
+  X(CaseSw, whole, code)                                                                           \
+  X(CaseTide, real, level)                                                                         \
+  X(CaseRwl, real, level)                                                                          \
+  X(CaseTideNm, text, other)                                                                       \
+  X(JskajyuX1, real, x_position)                                                                   \
+  X(JskajyuX2, real, x_position)                                                                   \
+  X(JskajyuQ, real, pressure)                                                                      \
+  X(PsfSlipZero, zero, other)                                                                      \
+  X(PsfSlip, real, factor)                                                                         \
+  X(SnakaK, real, coefficient)                                                                     \
+  X(SnakaF, real, coefficient)                                                                     \
+  X(SnakaLayCnt, whole, count)                                                                     \
+  X(SnakaTop, real, level)                                                                         \
+  X(SnakaBot, real, level)                                                                         \
+  X(SnakaGamma, real, unit_weight)                                                                 \
+  X(SnakaGammaW, real, unit_weight)                                                                \
+  X(SnakaQ, real, pressure)                                                                        \
+  X(JskajyuCaseSw, whole, code)                                                                    \
+  X(JbFaiCnt, whole, count)                                                                        \
+  X(JbFaiLv, real, level)                                                                          \
+  X(JbFaiN, real, other)                                                                           \
+  X(JbFaiThk, real, thickness)                                                                     \
+  X(JbFaiGamma, real, unit_weight)                                                                 \
+  X(JbFaiPvo, real, pressure)                                                                      \
+  X(JbFaiPhi, real, angle)                                                                         \
+  X(JbFaiGammaSw, whole, code)                                                                     \
+  X(JbFaiGammaAll, real, unit_weight)                                                              \
+  X(JbFaiNSum, real, other)                                                                        \
+  X(JbFaiNAvg, real, other)                                                                        \
+  X(JbFaiPhiSum, real, angle)                                                                      \
+  X(JbFaiPhiAvg, real, angle)                                                                      \
+  X(JbFaiPhiUse, real, angle)                                                                      \
+  X(HaatsuLowSw, whole, code)                                                                      \
+  X(HaatsuLowLv, real, level)                                                                      \
+  X(SfScpClay, real, factor)                                                                       \
+  X(PsfShallowSand, real, factor)                                                                  \
+  X(PsfShallowClay, real, factor)                                                                  \
+  X(SfAlso, whole, code)                                                                           \
+  X(GaiUse, whole, code)                                                                           \
+  X(SnakaSw, whole, code)                                                                          \
+  X(AnkaOn, whole, code)                                                                           \
+  X(AnkaAlpha, real, angle)                                                                        \
+  X(AnkaX, real, x_position)                                                                       \
+  X(AnkaY, real, level)                                                                            \
+  X(AnkaPitch, real, length)                                                                       \
+  X(AnkaSpare, whole, other)                                                                       \
+  X(BlkDivDir, whole, code)                                                                        \
+  X(AnkaTauA, real, pressure)                                                                      \
+  X(AnkaTau, real, pressure)                                                                       \
+  X(AnkaFs, real, factor)                                                                          \
+  X(AnkaRound, real, length)                                                                       \
+  X(AnkaLmin, real, length)                                                                        \
+  X(AnkaT, real, force)                                                                            \
+  X(JbD3, real, thickness)                                                                         \
+  X(DoatsuRed, real, factor)                                                                       \
+  X(GaiPsf, real, factor)                                                                          \
+  X(KntAnkaSw, whole, code)                                                                        \
+  X(AnkaTasFs, real, factor)                                                                       \
+  X(GaiMSw, whole, code)                                                                           \
+  X(GaiMV, real, force)                                                                            \
+  X(GaiMH, real, force)                                                                            \
+  X(JknKhDigits, whole, code)                                                                      \
+  X(TentoDSw, whole, code)                                                                         \
+  X(JbRockQa, real, pressure)                                                                      \
+  X(DosuiRwlSw, whole, code)                                                                       \
+  X(DosuiRwlGamma, real, unit_weight)                                                              \
+  X(HaimenLaySw, whole, code)
 
 enum class JknField {
-#define QLV_JKN_ID(id, type) id,
+#define QLV_JKN_ID(id, value, kind) id,
   QLV_JKN_FIELDS(QLV_JKN_ID)
 #undef QLV_JKN_ID
 };
 
 namespace detail {
-struct JknFieldInfo {
-  const char* name;
-  ItemType type;
+struct JknFieldOf {
+  Field field;
+  JknValue value;
 };
-inline constexpr JknFieldInfo kJknFields[] = {
-#define QLV_JKN_INFO(id, type) {#id, ItemType::type},
+inline constexpr JknFieldOf kJknFields[] = {
+#define QLV_JKN_INFO(id, value, kind) {{#id, Kind::kind}, JknValue::value},
     QLV_JKN_FIELDS(QLV_JKN_INFO)
 #undef QLV_JKN_INFO
 };
 } // namespace detail
 
-// The field's name as the enum spells it, and what its items are.
-constexpr const char* name_of(JknField f) {
-  return detail::kJknFields[static_cast<int>(f)].name;
+constexpr Field field(JknField f) {
+  return detail::kJknFields[static_cast<int>(f)].field;
 }
-constexpr ItemType type_of(JknField f) {
-  return detail::kJknFields[static_cast<int>(f)].type;
+constexpr JknValue value_of(JknField f) {
+  return detail::kJknFields[static_cast<int>(f)].value;
 }
 
-// The groups of lines that an older data version may lack, in file order, each named after its
-// first field; since_of gives the data version that first wrote it. The legacy layout (no line
-// 1) held the head alone or the head and the receding-wave lines (1130).
-#define QLV_JKN_GROUPS(X)                                                                          \
-  X(VersionLine, 2000)                                                                             \
-  X(Head, 0)             /* lines 2 to 123: every version */                                      \
-  X(HikiOld, 2000)       /* receding-wave items, toes */                                         \
-  X(GammaC, 2000)        /* the overburden's unit weights */                                     \
-  X(DosuiSw, 2000)       /* DosuiSw .. the other forces of case 2 */                              \
-  X(DosuiGround, 2133)                                                                             \
-  X(Surcharge2200, 2200) /* the surcharge short form of cases 2..4 .. TideTrialSw */              \
-  X(KntNameSw, 2203)                                                                               \
-  X(Gai2204, 2204) /* counts and rows of cases 0..4 */                                           \
-  X(MoritsuchiAngle, 2204)                                                                         \
-  X(Mound, 2300)                                                                                   \
-  X(Excavation, 2301)                                                                              \
-  X(PsfShort, 3002) /* MarumeRuleSw, PsfMethod and the short partial-factor rows */              \
-  X(PsfHikiShort, 3003)                                                                            \
-  X(BaseWidth, 3004)                                                                               \
-  X(Cases, 3005) /* CaseSw .. the full surcharge rows 0..2 */                                    \
-  X(PsfSlipShort, 3006)                                                                            \
-  X(Snaka, 3008)                                                                                   \
-  X(JskajyuCaseSw, 3009)                                                                           \
-  X(FaiTables, 3011)                                                                               \
-  X(PsfFull, 3013)                                                                                 \
-  X(Gai3016, 3016)                                                                                 \
-  X(HaatsuLow, 3017)                                                                               \
-  X(SfScpClay, 3018)                                                                               \
-  X(PsfShallow, 3019)                                                                              \
-  X(SfAlso, 3021)                                                                                  \
-  X(GaiUse, 3022)                                                                                  \
-  X(SnakaSw, 3023)                                                                                 \
-  X(Anka, 3024)                                                                                    \
-  X(Surcharge34, 3026)                                                                             \
-  X(BlkDivDir, 3028)                                                                               \
-  X(AnkaTau, 3030)                                                                                 \
-  X(JbD3, 3031)                                                                                    \
-  X(DoatsuRed, 3034)                                                                               \
-  X(Gai3035, 3035)                                                                                 \
-  X(KntAnkaSw, 3036)                                                                               \
-  X(AnkaTasFs, 3038)                                                                               \
-  X(GaiMoment, 3039)                                                                               \
-  X(JknKhDigits, 3040)                                                                             \
-  X(TentoDSw, 3041)                                                                                \
-  X(RockQa, 3043)                                                                                  \
-  X(HaimenLaySw, 3044)
-
+// The groups of lines, in file order, each named after its first field (the version that first
+// wrote it is given where the walk meets it). The legacy layout (no line 1) held the head alone,
+// or with the receding-wave lines and the overburden's weights (1130).
 enum class JknGroup {
-#define QLV_JKN_GROUP_ID(id, since) id,
-  QLV_JKN_GROUPS(QLV_JKN_GROUP_ID)
-#undef QLV_JKN_GROUP_ID
+  VersionLine,
+  Head,    // lines 2 to 123: every version
+  HikiOld, // receding-wave items, toes
+  GammaC,  // the overburden's unit weights
+  DosuiSw, // DosuiSw .. the other forces of case 2
+  DosuiGround,
+  Surcharge2200, // the surcharge short form of cases 2..4 .. TideTrialSw
+  KntNameSw,
+  Gai2204, // counts and rows of cases 0..4
+  MoritsuchiAngle,
+  Mound,
+  Excavation,
+  PsfShort, // MarumeRuleSw, PsfMethod and the short partial-factor rows
+  PsfHikiShort,
+  BaseWidth,
+  Cases, // CaseSw .. the full surcharge rows 0..2
+  PsfSlipShort,
+  Snaka,
+  JskajyuCaseSw,
+  FaiTables,
+  PsfFull,
+  Gai3016,
+  HaatsuLow,
+  SfScpClay,
+  PsfShallow,
+  SfAlso,
+  GaiUse,
+  SnakaSw,
+  Anka,
+  Surcharge34,
+  BlkDivDir,
+  AnkaTau,
+  JbD3,
+  DoatsuRed,
+  Gai3035,
+  KntAnkaSw,
+  AnkaTasFs,
+  GaiMoment,
+  JknKhDigits,
+  TentoDSw,
+  RockQa,
+  HaimenLaySw,
 };
 
-namespace detail {
-struct JknGroupInfo {
-  const char* name;
-  int since;
-};
-inline constexpr JknGroupInfo kJknGroups[] = {
-#define QLV_JKN_GROUP_INFO(id, since) {#id, since},
-    QLV_JKN_GROUPS(QLV_JKN_GROUP_INFO)
-#undef QLV_JKN_GROUP_INFO
-};
-} // namespace detail
-
-constexpr const char* name_of(JknGroup g) {
-  return detail::kJknGroups[static_cast<int>(g)].name;
-}
-constexpr int since_of(JknGroup g) {
-  return detail::kJknGroups[static_cast<int>(g)].since;
-}
-// The version of the legacy layout that first held the group (0: none did).
-constexpr int legacy_since_of(JknGroup g) {
+// The version of the legacy layout that held the group (0: none did).
+constexpr int legacy_since(JknGroup g) {
   return g == JknGroup::HikiOld || g == JknGroup::GammaC ? 1130 : 0;
 }
 
 // The data version the writers write: that of the group added last.
-inline constexpr int kJknVersion =
-    detail::kJknGroups[std::size(detail::kJknGroups) - 1].since;
+inline constexpr int kJknVersion = 3044;
 
 // The sizes of the file's tables.
 inline constexpr int kJknSections = 5;  // ground sections
@@ -352,310 +335,309 @@ inline constexpr int kJknPsfShort = 6; // columns of the short partial-factor ro
 inline constexpr int kJknSlipRows = 5;
 inline constexpr int kJknSurcharge = 5; // surcharge ranges
 
-using JknItem = Item<JknField>;
-using JknRow = Row<JknField>;
-
-// The visitor v gives:
-//   bool group(JknGroup g)                         whether the group's lines are there
-//   void line(std::span<const JknItem> items)      one item line
-//   void text(const JknItem& item)                 one text line
-//   int count(const JknItem& item, int max)        a count read or written before, 0..max
 template <class V> void walk_jkn(V& v) {
   using F = JknField;
   using G = JknGroup;
-  auto line = [&v](const auto&... parts) { v.line(JknRow(parts...).items()); };
-  auto cut = [&v](const JknRow& all, int per) { lay::cut(v, all, per); };
+  using It = Item<JknField>;
   // A name line and the line of V, H, X, Y of other force r of case c.
   auto gai_row = [&](int r, int c) {
-    v.text(JknItem(F::GaiName, r, c));
-    line(JknItem(F::GaiV, r, c), JknItem(F::GaiH, r, c), JknItem(F::GaiX, r, c),
-         JknItem(F::GaiY, r, c));
+    v.text(F::GaiName, {r, c});
+    line(v, at(F::GaiV, r, c), at(F::GaiH, r, c), at(F::GaiX, r, c), at(F::GaiY, r, c));
   };
   // Surcharge range r in full form: its x range and the intensities of the nine cases.
   auto surcharge_row = [&](int r) {
-    line(JknItem(F::JskajyuX1, r), JknItem(F::JskajyuX2, r), run_j(F::JskajyuQ, r, kJknCases));
+    line(v, at(F::JskajyuX1, r), at(F::JskajyuX2, r), run(F::JskajyuQ, kJknCases, {r, 0}, 1));
   };
-  auto per_section = [&](F f) { line(run(f, kJknSections)); };
-  auto psf_rows = [&](std::initializer_list<JknItem> rows, int n) {
-    for (const JknItem& r : rows)
-      line(run(r.id, n, 0, r.j));
+  auto per_section = [&](F f) { line(v, run(f, kJknSections)); };
+  // Partial-factor rows of n columns: [column, row of its kind].
+  auto psf_rows = [&](std::initializer_list<It> rows, int n) {
+    for (const It& r : rows)
+      line(v, run(r.id, n, {0, r.ix[1]}));
   };
+  // The counts of the lines that follow them, and those read before.
+  const It jb_cnt = count(F::JbCnt, {}, 0, kJknSections);
+  auto gai_cnt = [](int c) { return count(F::GaiCnt, {c}, 0, kJknGaiRows); };
 
-  // Lines 1 to 123.
-  if (v.group(G::VersionLine))
-    line(F::DatVersion);
-  if (!v.group(G::Head))
+  // Line 1 and lines 2 to 123.
+  if (v.since(2000, G::VersionLine))
+    line(v, at(F::DatVersion));
+  if (!v.since(0, G::Head))
     return;
-  v.text(F::JknFileTitle);
-  line(run(F::JknDate, 3));
-  line(run(F::JknTime, 3));
-  v.text(F::GyomuNm);
-  line(F::Kijun);
-  line(F::JknSeismicOn);
-  line(run(F::JknTideOld, 8));
-  line(F::JknSpare1);
-  line(F::MikakeKhSw);
-  line(run(F::JknKh, 8));
-  line(F::HaimenSw);
-  line(F::Constant);
-  line(F::Kl2SurSw);
-  line(F::GammaW);
-  line(F::Constant);
-  line(F::Constant);
-  line(F::JbCnt);
-  line(F::BlkCnt);
-  line(F::KntCnt);
-  line(run(F::GaiCnt, 2));
+  v.text(F::JknFileTitle, {});
+  line(v, run(F::JknDate, 3));
+  line(v, run(F::JknTime, 3));
+  v.text(F::GyomuNm, {});
+  line(v, at(F::Kijun));
+  line(v, at(F::JknSeismicOn));
+  line(v, run(F::JknTideOld, 8));
+  line(v, at(F::JknSpare1));
+  line(v, at(F::MikakeKhSw));
+  line(v, run(F::JknKh, 8));
+  line(v, at(F::HaimenSw));
+  line(v, at(F::Constant));
+  line(v, at(F::Kl2SurSw));
+  line(v, at(F::GammaW));
+  line(v, at(F::Constant));
+  line(v, at(F::Constant));
+  line(v, jb_cnt);
+  line(v, at(F::BlkCnt));
+  line(v, count(F::KntCnt, {}, 0, kJknPoints));
+  line(v, gai_cnt(0), gai_cnt(1));
   for (F f : {F::SfSlide, F::SfTurn, F::SfSand, F::SfToeQa, F::SfHensin})
-    line(run(f, 2));
-  line(run(F::JskajyuX1Short, 4));
-  line(run(F::JskajyuX2Short, 4));
-  for (int c = 0; c < 2; ++c)
-    line(run(F::JskajyuQShort, 4, 0, c)); // (range, case)
-  line(F::HaimenBeta);
-  cut(JknRow(run(F::HaimenPhi, kJknLayers)), 8);
+    line(v, run(f, 2));
+  line(v, run(F::JskajyuX1Short, 4));
+  line(v, run(F::JskajyuX2Short, 4));
+  for (int c = 0; c < 2; ++c) // [range, case]
+    line(v, run(F::JskajyuQShort, 4, {0, c}));
+  line(v, at(F::HaimenBeta));
+  cut(v, 8, run(F::HaimenPhi, kJknLayers));
   for (int e = 0; e < 2; ++e) // normal, seismic
-    cut(JknRow(run(F::HaimenDelta, kJknLayers, 0, e)), 8);
+    cut(v, 8, run(F::HaimenDelta, kJknLayers, {0, e}));
   for (int e = 0; e < 2; ++e) // wet, submerged
-    cut(JknRow(run(F::HaimenGamma, kJknLayers, 0, e)), 8);
+    cut(v, 8, run(F::HaimenGamma, kJknLayers, {0, e}));
   for (int s = 0; s < kJknSections; ++s) {
-    line(JknItem(F::JbType, s));
+    line(v, at(F::JbType, s));
     for (F f : {F::JbGammaA, F::JbGammaB, F::JbDs, F::JbDn})
-      line(run_j(f, s, 2));
-    line(JknItem(F::JbBeta, s), JknItem(F::JbNr, s), JknItem(F::JbNq, s), JknItem(F::JbPhi, s),
-         JknItem(F::JbNAvg, s), JknItem(F::JbPhiFormula, s));
-    line(JknItem(F::JbClayK, s), JknItem(F::JbClayC, s));
-    line(JknItem(F::JbScpAlpha, s), JknItem(F::JbScpPhi, s), JknItem(F::JbScpGamma, s),
-         JknItem(F::JbScpNr, s), JknItem(F::JbScpNq, s), JknItem(F::JbScpK, s),
-         JknItem(F::JbScpC, s));
+      line(v, run(f, 2, {s, 0}, 1));
+    line(v, at(F::JbBeta, s), at(F::JbNr, s), at(F::JbNq, s), at(F::JbPhi, s), at(F::JbNAvg, s),
+         at(F::JbPhiFormula, s));
+    line(v, at(F::JbClayK, s), at(F::JbClayC, s));
+    line(v, at(F::JbScpAlpha, s), at(F::JbScpPhi, s), at(F::JbScpGamma, s), at(F::JbScpNr, s),
+         at(F::JbScpNq, s), at(F::JbScpK, s), at(F::JbScpC, s));
   }
   for (int c = 0; c < 2; ++c)
     for (int r = 0; r < 3; ++r)
       gai_row(r, c);
-  line(F::MoritsuchiCnt);
-  cut(JknRow(run(F::MoritsuchiX, kJknMoriPoints)), 8);
-  cut(JknRow(run(F::MoritsuchiY, kJknMoriPoints)), 8);
+  line(v, count(F::MoritsuchiCnt, {}, 0, kJknMoriPoints));
+  cut(v, 8, run(F::MoritsuchiX, kJknMoriPoints));
+  cut(v, 8, run(F::MoritsuchiY, kJknMoriPoints));
   for (int r = 0; r < 2; ++r)
-    cut(JknRow(run(F::MoritsuchiSpare, 16, 0, r)), 8);
-  line(run(F::SpCnt, 2));
-  for (int k = 0; k < 2; ++k) // (point, kind)
-    cut(JknRow(run(F::SpX, kJknSpPoints, 0, k)), 10);
+    cut(v, 8, run(F::MoritsuchiSpare, 16, {0, r}));
+  line(v, count(F::SpCnt, {0}, 0, kJknSpPoints), count(F::SpCnt, {1}, 0, kJknSpPoints));
+  for (int k = 0; k < 2; ++k) // [point, kind]
+    cut(v, 10, run(F::SpX, kJknSpPoints, {0, k}));
   for (int k = 0; k < 2; ++k)
-    cut(JknRow(run(F::SpY, kJknSpPoints, 0, k)), 10);
+    cut(v, 10, run(F::SpY, kJknSpPoints, {0, k}));
 
   // Lines 124 to 161.
-  if (v.group(G::HikiOld)) {
-    line(F::JknHikiOn);
-    line(F::WaveFormula);
-    line(run(F::HikiOldTideSw, 4));
-    line(run(F::HikiOldTideLv, 4));
+  if (v.since(2000, G::HikiOld)) {
+    line(v, at(F::JknHikiOn));
+    line(v, at(F::WaveFormula));
+    line(v, run(F::HikiOldTideSw, 4));
+    line(v, run(F::HikiOldTideLv, 4));
     for (int t = 0; t < 4; ++t)
-      v.text(JknItem(F::HikiOldTideNm, t));
-    line(run(F::HikiOldVal, 4));
-    line(F::HikiOldCoef);
-    line(F::HikiOldSw);
+      v.text(F::HikiOldTideNm, {t});
+    line(v, run(F::HikiOldVal, 4));
+    line(v, at(F::HikiOldCoef));
+    line(v, at(F::HikiOldSw));
     for (int t = 0; t < 4; ++t)
-      v.text(JknItem(F::HikiOldName, t));
-    for (F f : {F::WaveLenSw, F::UpliftOff, F::ZansuiOff, F::WaveHd, F::WaveT, F::WaveL,
-                F::WaveZa, F::WaveZb})
-      line(run(f, 4));
-    for (int k = 0; k < kJknPoints; ++k) // front, then rear
-      line(JknItem(F::KntToeX, k, 0), JknItem(F::KntToeY, k, 0), JknItem(F::KntToeX, k, 1),
-           JknItem(F::KntToeY, k, 1));
+      v.text(F::HikiOldName, {t});
+    for (F f : {F::WaveLenSw, F::UpliftOff, F::ZansuiOff, F::WaveHd, F::WaveT, F::WaveL, F::WaveZa,
+                F::WaveZb})
+      line(v, run(f, 4));
+    for (int k = 0; k < kJknPoints; ++k) // [point, front 0 or rear 1]
+      line(v, at(F::KntToeX, k, 0), at(F::KntToeY, k, 0), at(F::KntToeX, k, 1),
+           at(F::KntToeY, k, 1));
   }
   // Lines 162 to 166.
-  if (v.group(G::GammaC))
+  if (v.since(2000, G::GammaC))
     for (int s = 0; s < kJknSections; ++s)
-      line(run_j(F::JbGammaC, s, 2));
+      line(v, run(F::JbGammaC, 2, {s, 0}, 1));
   // Lines 167 to 179.
-  if (v.group(G::DosuiSw)) {
-    line(F::DosuiSw);
-    line(run(F::SfClay, 2));
-    line(run(F::SfScpSand, 2));
-    cut(JknRow(run(F::HaimenGamma, kJknLayers, 0, 2)), 8); // saturated
-    line(JknItem(F::GaiCnt, 2));
+  if (v.since(2000, G::DosuiSw)) {
+    line(v, at(F::DosuiSw));
+    line(v, run(F::SfClay, 2));
+    line(v, run(F::SfScpSand, 2));
+    cut(v, 8, run(F::HaimenGamma, kJknLayers, {0, 2})); // saturated
+    line(v, gai_cnt(2));
     for (int r = 0; r < 3; ++r)
       gai_row(r, 2);
   }
-  if (v.group(G::DosuiGround))
-    line(F::DosuiGroundSw, F::DosuiGroundLv);
+  if (v.since(2133, G::DosuiGround))
+    line(v, at(F::DosuiGroundSw), at(F::DosuiGroundLv));
 
   // Lines 180 to A + 6.
-  if (v.group(G::Surcharge2200)) {
-    for (int n = 0; n < 3; ++n) // ranges 0..2 of cases 2, 3, 4 in the old column order
-      line(run(F::JskajyuQ2200, 3, 0, n));
-    line(F::JknSpare2);
-    line(F::JknTopLv);
+  if (v.since(2200, G::Surcharge2200)) {
+    for (int n = 0; n < 3; ++n) // ranges 0..2 of cases 2, 3, 4 in the old column order: [range, n]
+      line(v, run(F::JskajyuQ2200, 3, {0, n}));
+    line(v, at(F::JknSpare2));
+    line(v, at(F::JknTopLv));
     per_section(F::JbClayCLv);
     per_section(F::JbScpCLv);
-    line(run(F::SpCnt, 3, 2));
+    line(v, count(F::SpCnt, {2}, 0, kJknSpPoints), count(F::SpCnt, {3}, 0, kJknSpPoints),
+         count(F::SpCnt, {4}, 0, kJknSpPoints));
     for (int k = 2; k < kJknSpKinds; ++k)
-      cut(JknRow(run(F::SpX, kJknSpPoints, 0, k)), 10);
+      cut(v, 10, run(F::SpX, kJknSpPoints, {0, k}));
     for (int k = 2; k < kJknSpKinds; ++k)
-      cut(JknRow(run(F::SpY, kJknSpPoints, 0, k)), 10);
-    line(F::MoritsuchiSw);
-    line(F::MoritsuchiLayCnt);
-    for (int k = 0, n = v.count(F::MoritsuchiLayCnt, kJknMoriLayers); k < n; ++k)
-      line(JknItem(F::MoritsuchiLayTop, k), JknItem(F::MoritsuchiLayGamma, k),
-           JknItem(F::MoritsuchiLayGammaW, k));
+      cut(v, 10, run(F::SpY, kJknSpPoints, {0, k}));
+    line(v, at(F::MoritsuchiSw));
+    const It layers = count(F::MoritsuchiLayCnt, {}, 0, kJknMoriLayers);
+    line(v, layers);
+    for (int k = 0; k < count_of(v, layers); ++k)
+      line(v, at(F::MoritsuchiLayTop, k), at(F::MoritsuchiLayGamma, k),
+           at(F::MoritsuchiLayGammaW, k));
     // line A
-    line(F::DoatsuKeiSw, F::RwlSeisCont, F::DoatsuNegZero, F::SurWRule, F::ZansuiLowSw);
-    line(F::ENegRev, F::ENegAngleSw, F::BackAngleSw, F::Jb2ReactionSw, F::HikiRwlRule,
-         F::HikiRwlDigits, F::PuRule);
-    line(run(F::JknPtnOld, 4));
-    line(F::JskajyuBearingSw, F::JskajyuStabSw);
-    line(F::DoatsuInput);
-    line(F::JknTopSw);
-    line(F::TideTrialSw, F::TideTrialPitch);
+    line(v, at(F::DoatsuKeiSw), at(F::RwlSeisCont), at(F::DoatsuNegZero), at(F::SurWRule),
+         at(F::ZansuiLowSw));
+    line(v, at(F::ENegRev), at(F::ENegAngleSw), at(F::BackAngleSw), at(F::Jb2ReactionSw),
+         at(F::HikiRwlRule), at(F::HikiRwlDigits), at(F::PuRule));
+    line(v, run(F::JknPtnOld, 4));
+    line(v, at(F::JskajyuBearingSw), at(F::JskajyuStabSw));
+    line(v, at(F::DoatsuInput));
+    line(v, at(F::JknTopSw));
+    line(v, at(F::TideTrialSw), at(F::TideTrialPitch));
   }
 
   // Line A + 7 to the end.
-  if (v.group(G::KntNameSw))
-    line(F::KntNameSw);
-  if (v.group(G::Gai2204)) {
-    line(run(F::GaiCnt, 5));
+  if (v.since(2203, G::KntNameSw))
+    line(v, at(F::KntNameSw));
+  if (v.since(2204, G::Gai2204)) {
+    line(v, gai_cnt(0), gai_cnt(1), gai_cnt(2), gai_cnt(3), gai_cnt(4));
     for (int c = 0; c < 5; ++c)
       for (int r = 0; r < kJknGaiRows; ++r)
         gai_row(r, c);
   }
-  if (v.group(G::MoritsuchiAngle))
-    line(F::MoritsuchiAngleSw);
-  if (v.group(G::Mound))
+  if (v.since(2204, G::MoritsuchiAngle))
+    line(v, at(F::MoritsuchiAngleSw));
+  if (v.since(2300, G::Mound))
     for (int s = 0; s < kJknSections; ++s)
-      line(JknItem(F::JbFpBearingSw, s), JknItem(F::JbMoundL1, s), JknItem(F::JbMoundS1, s),
-           JknItem(F::JbMoundL2, s), JknItem(F::JbMoundS2, s));
-  if (v.group(G::Excavation))
+      line(v, at(F::JbFpBearingSw, s), at(F::JbMoundL1, s), at(F::JbMoundS1, s),
+           at(F::JbMoundL2, s), at(F::JbMoundS2, s));
+  if (v.since(2301, G::Excavation))
     for (int s = 0; s < kJknSections; ++s)
-      line(JknItem(F::JbExcTl1, s), JknItem(F::JbExcTs1, s), JknItem(F::JbExcTl2, s),
-           JknItem(F::JbExcTs2, s), JknItem(F::JbNqGammaSw, s));
-  // The partial factors: (column, row) where a kind has several rows. The short form has C
+      line(v, at(F::JbExcTl1, s), at(F::JbExcTs1, s), at(F::JbExcTl2, s), at(F::JbExcTs2, s),
+           at(F::JbNqGammaSw, s));
+  // The partial factors: [column, row] where a kind has several rows. The short form has C
   // before B, the full form B before C.
-  if (v.group(G::PsfShort)) {
-    line(F::MarumeRuleSw);
-    line(F::PsfMethod);
-    psf_rows({{F::PsfMu}, {F::PsfPh}, {F::PsfPv}, {F::PsfUnity}, {F::PsfRwl, 0, 0},
-              {F::PsfRwl, 0, 1}, {F::PsfRwl, 0, 2}, {F::PsfRwl, 0, 3}, {F::PsfGamma, 0, 0},
-              {F::PsfGamma, 0, 1}, {F::PsfGamma, 0, 2}, {F::PsfStruct}, {F::PsfKh}, {F::PsfKhC},
-              {F::PsfKhB}},
+  if (v.since(3002, G::PsfShort)) {
+    line(v, at(F::MarumeRuleSw));
+    line(v, at(F::PsfMethod));
+    psf_rows({at(F::PsfMu), at(F::PsfPh), at(F::PsfPv), at(F::PsfUnity), at(F::PsfRwl, 0, 0),
+              at(F::PsfRwl, 0, 1), at(F::PsfRwl, 0, 2), at(F::PsfRwl, 0, 3), at(F::PsfGamma, 0, 0),
+              at(F::PsfGamma, 0, 1), at(F::PsfGamma, 0, 2), at(F::PsfStruct), at(F::PsfKh),
+              at(F::PsfKhC), at(F::PsfKhB)},
              kJknPsfShort);
   }
-  if (v.group(G::PsfHikiShort))
-    psf_rows({{F::PsfHikiWave}, {F::PsfNegUplift}}, kJknPsfShort);
-  if (v.group(G::BaseWidth)) {
-    line(F::BaseWidthSw, F::BaseWidth);
+  if (v.since(3003, G::PsfHikiShort))
+    psf_rows({at(F::PsfHikiWave), at(F::PsfNegUplift)}, kJknPsfShort);
+  if (v.since(3004, G::BaseWidth)) {
+    line(v, at(F::BaseWidthSw), at(F::BaseWidth));
     per_section(F::JbNrNqSw);
   }
-  if (v.group(G::Cases)) {
+  if (v.since(3005, G::Cases)) {
     for (int t = 0; t < kJknTideRows; ++t)
-      line(run(F::CaseSw, 3, 3 * t));
-    line(run(F::CaseTide, kJknTideRows));
-    line(run(F::CaseRwl, kJknTideRows));
+      line(v, run(F::CaseSw, 3, {3 * t}));
+    line(v, run(F::CaseTide, kJknTideRows));
+    line(v, run(F::CaseRwl, kJknTideRows));
     for (int t = 0; t < kJknTideRows; ++t)
-      v.text(JknItem(F::CaseTideNm, t));
+      v.text(F::CaseTideNm, {t});
     for (int r = 0; r < 3; ++r)
       surcharge_row(r);
   }
-  if (v.group(G::PsfSlipShort)) {
-    line(run(F::PsfSlipZero, 2));
-    for (int r = 0; r < kJknSlipRows; ++r)
-      line(run(F::PsfSlip, 2, 0, r));
+  if (v.since(3006, G::PsfSlipShort)) {
+    line(v, run(F::PsfSlipZero, 2));
+    for (int r = 0; r < kJknSlipRows; ++r) // [column, row]
+      line(v, run(F::PsfSlip, 2, {0, r}));
   }
-  if (v.group(G::Snaka)) {
-    line(F::SnakaK, F::SnakaF, F::SnakaLayCnt);
-    for (int k = 0, n = v.count(F::SnakaLayCnt, kJknSnakaRows); k < n; ++k)
-      line(JknItem(F::SnakaTop, k), JknItem(F::SnakaBot, k), JknItem(F::SnakaGamma, k),
-           JknItem(F::SnakaGammaW, k));
-    line(F::SnakaQ);
+  if (v.since(3008, G::Snaka)) {
+    const It rows = count(F::SnakaLayCnt, {}, 0, kJknSnakaRows);
+    line(v, at(F::SnakaK), at(F::SnakaF), rows);
+    for (int k = 0; k < count_of(v, rows); ++k)
+      line(v, at(F::SnakaTop, k), at(F::SnakaBot, k), at(F::SnakaGamma, k), at(F::SnakaGammaW, k));
+    line(v, at(F::SnakaQ));
   }
-  if (v.group(G::JskajyuCaseSw))
-    line(F::JskajyuCaseSw);
-  if (v.group(G::FaiTables))
-    for (int s = 0, sections = v.count(F::JbCnt, kJknSections); s < sections; ++s) {
-      line(JknItem(F::JbFaiCnt, s));
-      for (int u = 0, n = v.count(JknItem(F::JbFaiCnt, s), kJknFaiRows); u < n; ++u)
-        line(JknItem(F::JbFaiLv, s, u), JknItem(F::JbFaiN, s, u), JknItem(F::JbFaiThk, s, u),
-             JknItem(F::JbFaiGamma, s, u), JknItem(F::JbFaiPvo, s, u), JknItem(F::JbFaiPhi, s, u));
-      line(JknItem(F::JbFaiGammaSw, s), JknItem(F::JbFaiGammaAll, s), JknItem(F::JbFaiNSum, s),
-           JknItem(F::JbFaiNAvg, s));
-      line(JknItem(F::JbFaiPhiSum, s), JknItem(F::JbFaiPhiAvg, s), JknItem(F::JbFaiPhiUse, s));
+  if (v.since(3009, G::JskajyuCaseSw))
+    line(v, at(F::JskajyuCaseSw));
+  if (v.since(3011, G::FaiTables))
+    for (int s = 0; s < count_of(v, jb_cnt); ++s) { // [section, row]
+      const It rows = count(F::JbFaiCnt, {s}, 0, kJknFaiRows);
+      line(v, rows);
+      for (int u = 0; u < count_of(v, rows); ++u)
+        line(v, at(F::JbFaiLv, s, u), at(F::JbFaiN, s, u), at(F::JbFaiThk, s, u),
+             at(F::JbFaiGamma, s, u), at(F::JbFaiPvo, s, u), at(F::JbFaiPhi, s, u));
+      line(v, at(F::JbFaiGammaSw, s), at(F::JbFaiGammaAll, s), at(F::JbFaiNSum, s),
+           at(F::JbFaiNAvg, s));
+      line(v, at(F::JbFaiPhiSum, s), at(F::JbFaiPhiAvg, s), at(F::JbFaiPhiUse, s));
     }
-  if (v.group(G::PsfFull)) {
-    line(F::PsfMethod);
-    psf_rows({{F::PsfMu}, {F::PsfPh}, {F::PsfPv}, {F::PsfRwl, 0, 0}, {F::PsfRwl, 0, 1},
-              {F::PsfRwl, 0, 2}, {F::PsfRwl, 0, 3}, {F::PsfGamma, 0, 0}, {F::PsfGamma, 0, 1},
-              {F::PsfGamma, 0, 2}, {F::PsfGamma, 0, 3}, {F::PsfStruct}, {F::PsfKh}, {F::PsfKhB},
-              {F::PsfKhC}, {F::PsfUnity}, {F::PsfHikiWave}, {F::PsfNegUplift}},
+  if (v.since(3013, G::PsfFull)) {
+    line(v, at(F::PsfMethod));
+    psf_rows({at(F::PsfMu), at(F::PsfPh), at(F::PsfPv), at(F::PsfRwl, 0, 0), at(F::PsfRwl, 0, 1),
+              at(F::PsfRwl, 0, 2), at(F::PsfRwl, 0, 3), at(F::PsfGamma, 0, 0),
+              at(F::PsfGamma, 0, 1), at(F::PsfGamma, 0, 2), at(F::PsfGamma, 0, 3), at(F::PsfStruct),
+              at(F::PsfKh), at(F::PsfKhB), at(F::PsfKhC), at(F::PsfUnity), at(F::PsfHikiWave),
+              at(F::PsfNegUplift)},
              kJknPsfCases);
     for (int r = 0; r < kJknSlipRows; ++r)
-      line(run(F::PsfSlip, 3, 0, r));
+      line(v, run(F::PsfSlip, 3, {0, r}));
   }
-  if (v.group(G::Gai3016)) {
-    line(run(F::GaiCnt, kJknCases));
+  if (v.since(3016, G::Gai3016)) {
+    line(v, gai_cnt(0), gai_cnt(1), gai_cnt(2), gai_cnt(3), gai_cnt(4), gai_cnt(5), gai_cnt(6),
+         gai_cnt(7), gai_cnt(8));
     for (int c = 0; c < kJknCases; ++c)
-      for (int r = 0, n = v.count(JknItem(F::GaiCnt, c), kJknGaiRows); r < n; ++r)
+      for (int r = 0; r < count_of(v, gai_cnt(c)); ++r)
         gai_row(r, c);
   }
-  if (v.group(G::HaatsuLow))
-    line(F::HaatsuLowSw, F::HaatsuLowLv);
-  if (v.group(G::SfScpClay))
-    line(run(F::SfScpClay, 2));
-  if (v.group(G::PsfShallow))
-    line(run(F::PsfShallowSand, 3), run(F::PsfShallowClay, 3));
-  if (v.group(G::SfAlso))
-    line(F::SfAlso);
-  if (v.group(G::GaiUse))
+  if (v.since(3017, G::HaatsuLow))
+    line(v, at(F::HaatsuLowSw), at(F::HaatsuLowLv));
+  if (v.since(3018, G::SfScpClay))
+    line(v, run(F::SfScpClay, 2));
+  if (v.since(3019, G::PsfShallow))
+    line(v, run(F::PsfShallowSand, 3), run(F::PsfShallowClay, 3));
+  if (v.since(3021, G::SfAlso))
+    line(v, at(F::SfAlso));
+  if (v.since(3022, G::GaiUse))
     for (int c = 0; c < kJknCases; ++c)
-      for (int r = 0, n = v.count(JknItem(F::GaiCnt, c), kJknGaiRows); r < n; ++r)
-        line(run_k(F::GaiUse, r, c, kJknPoints));
-  if (v.group(G::SnakaSw))
-    line(F::SnakaSw);
-  if (v.group(G::Anka)) {
-    line(F::AnkaOn);
-    line(F::AnkaAlpha, F::AnkaX, F::AnkaY, F::AnkaPitch, F::AnkaSpare);
+      for (int r = 0; r < count_of(v, gai_cnt(c)); ++r)
+        line(v, run(F::GaiUse, kJknPoints, {r, c, 0}, 2));
+  if (v.since(3023, G::SnakaSw))
+    line(v, at(F::SnakaSw));
+  if (v.since(3024, G::Anka)) {
+    line(v, at(F::AnkaOn));
+    line(v, at(F::AnkaAlpha), at(F::AnkaX), at(F::AnkaY), at(F::AnkaPitch), at(F::AnkaSpare));
   }
-  if (v.group(G::Surcharge34))
+  if (v.since(3026, G::Surcharge34))
     for (int r = 3; r < kJknSurcharge; ++r)
       surcharge_row(r);
-  if (v.group(G::BlkDivDir))
-    line(F::BlkDivDir);
-  if (v.group(G::AnkaTau)) {
-    line(F::AnkaTauA, F::AnkaTau, run(F::AnkaFs, 3), F::AnkaRound, F::AnkaLmin);
-    line(run(F::AnkaT, 3));
+  if (v.since(3028, G::BlkDivDir))
+    line(v, at(F::BlkDivDir));
+  if (v.since(3030, G::AnkaTau)) {
+    line(v, at(F::AnkaTauA), at(F::AnkaTau), run(F::AnkaFs, 3), at(F::AnkaRound), at(F::AnkaLmin));
+    line(v, run(F::AnkaT, 3));
   }
-  if (v.group(G::JbD3))
+  if (v.since(3031, G::JbD3))
     per_section(F::JbD3);
-  if (v.group(G::DoatsuRed))
-    line(F::DoatsuRed);
-  if (v.group(G::Gai3035))
+  if (v.since(3034, G::DoatsuRed))
+    line(v, at(F::DoatsuRed));
+  if (v.since(3035, G::Gai3035))
     for (int c = 0; c < kJknCases; ++c) {
-      line(JknItem(F::GaiCnt, c));
-      for (int r = 0, n = v.count(JknItem(F::GaiCnt, c), kJknGaiRows); r < n; ++r) {
-        v.text(JknItem(F::GaiName, r, c));
-        line(JknItem(F::GaiV, r, c), JknItem(F::GaiH, r, c), JknItem(F::GaiX, r, c),
-             JknItem(F::GaiY, r, c), run_k(F::GaiPsf, r, c, 5));
-        line(run_k(F::GaiUse, r, c, kJknPoints));
+      line(v, gai_cnt(c));
+      for (int r = 0; r < count_of(v, gai_cnt(c)); ++r) {
+        v.text(F::GaiName, {r, c});
+        line(v, at(F::GaiV, r, c), at(F::GaiH, r, c), at(F::GaiX, r, c), at(F::GaiY, r, c),
+             run(F::GaiPsf, 5, {r, c, 0}, 2));
+        line(v, run(F::GaiUse, kJknPoints, {r, c, 0}, 2));
       }
     }
-  if (v.group(G::KntAnkaSw))
-    line(run(F::KntAnkaSw, kJknPoints));
-  if (v.group(G::AnkaTasFs))
-    line(run(F::AnkaTasFs, 3));
-  if (v.group(G::GaiMoment))
+  if (v.since(3036, G::KntAnkaSw))
+    line(v, run(F::KntAnkaSw, kJknPoints));
+  if (v.since(3038, G::AnkaTasFs))
+    line(v, run(F::AnkaTasFs, 3));
+  if (v.since(3039, G::GaiMoment))
     for (int c = 0; c < kJknCases; ++c) {
-      line(JknItem(F::GaiCnt, c));
-      for (int r = 0, n = v.count(JknItem(F::GaiCnt, c), kJknGaiRows); r < n; ++r)
-        line(JknItem(F::GaiMSw, r, c), JknItem(F::GaiMV, r, c), JknItem(F::GaiMH, r, c));
+      line(v, gai_cnt(c));
+      for (int r = 0; r < count_of(v, gai_cnt(c)); ++r)
+        line(v, at(F::GaiMSw, r, c), at(F::GaiMV, r, c), at(F::GaiMH, r, c));
     }
-  if (v.group(G::JknKhDigits))
-    line(F::JknKhDigits);
-  if (v.group(G::TentoDSw))
-    line(F::TentoDSw);
-  if (v.group(G::RockQa)) {
+  if (v.since(3040, G::JknKhDigits))
+    line(v, at(F::JknKhDigits));
+  if (v.since(3041, G::TentoDSw))
+    line(v, at(F::TentoDSw));
+  if (v.since(3043, G::RockQa)) {
     per_section(F::JbRockQa);
-    line(F::DosuiRwlSw, F::DosuiRwlGamma);
+    line(v, at(F::DosuiRwlSw), at(F::DosuiRwlGamma));
   }
-  if (v.group(G::HaimenLaySw))
-    line(run(F::HaimenLaySw, kJknLayers));
+  if (v.since(kJknVersion, G::HaimenLaySw))
+    line(v, run(F::HaimenLaySw, kJknLayers));
 }
 
 } // namespace lay

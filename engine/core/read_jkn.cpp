@@ -1,13 +1,10 @@
 #include "engine/core/read_jkn.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <span>
-#include <string_view>
-#include <utility>
-#include <vector>
+#include <array>
 
 #include "engine/core/cal_labels.h"
+#include "engine/core/cal_layout.h"
 #include "engine/core/cal_lines.h"
 #include "engine/core/check_relations.h"
 #include "engine/core/engine_run.h"
@@ -62,114 +59,28 @@ static_assert(lay::kJknSections == kJibMax && lay::kJknCases == kCaseMax &&
 
 using lay::JknField;
 using lay::JknGroup;
-using lay::JknItem;
-
-// How the engine takes one item of the file.
-struct Take {
-  enum class How { whole, real, pass_whole, pass_real, text, pass_text };
-  How how = How::pass_real;
-  int* i = nullptr;
-  double* d = nullptr;
-  const ItemDomain* domain = &dom::value;
-  bool judged = false;
-  char* text = nullptr;
-  int size = 0, width = 0;
-  // A code or count of a fixed range, checked once its line is read.
-  bool checked = false;
-  bool count = false;
-  int lo = 0, hi = 0;
-  std::string_view what;
-  // The line it was read from (plus the offset) is noted there.
-  int* note = nullptr;
-  int note_offset = 0;
-  // What follows the line.
-  enum class After { none, reduction_switch, characteristic_column, factor_use, force_factors };
-  After after = After::none;
-
-  Take& noting(int& line, int offset = 0) {
-    note = &line;
-    note_offset = offset;
-    return *this;
-  }
-  Take& then(After a) {
-    after = a;
-    return *this;
-  }
-};
-
-Take whole(int& v) {
-  Take t;
-  t.how = Take::How::whole;
-  t.i = &v;
-  return t;
-}
-Take code(int& v, int lo, int hi, std::string_view what) {
-  Take t = whole(v);
-  t.checked = true;
-  t.lo = lo;
-  t.hi = hi;
-  t.what = what;
-  return t;
-}
-Take code(int& v, const ItemCode& c) {
-  return code(v, c.lo, c.hi, c.name);
-}
-Take counted(int& v, int max, std::string_view what = "個数") {
-  Take t = code(v, 0, max, what);
-  t.count = true;
-  return t;
-}
-// A kept real item judged against d where judged, else held to its size under d's name.
-Take real(double& v, const ItemDomain& d = dom::value, bool judged = true) {
-  Take t;
-  t.how = Take::How::real;
-  t.d = &v;
-  t.domain = &d;
-  t.judged = judged;
-  return t;
-}
-Take pass_whole() {
-  Take t;
-  t.how = Take::How::pass_whole;
-  return t;
-}
-Take pass_real() {
-  return Take{};
-}
-Take name_line(char* field, int size, int width) {
-  Take t;
-  t.how = Take::How::text;
-  t.text = field;
-  t.size = size;
-  t.width = width;
-  return t;
-}
-Take pass_text() {
-  Take t;
-  t.how = Take::How::pass_text;
-  return t;
-}
 
 // The engine's side of the conditions file: every field into its table, with its domain or
 // code. A file may end right before the receding-wave lines, the overburden weights or line 180
 // (an older main program wrote it): what follows keeps its defaults. A file that ends anywhere
 // else stops the run in CalLines.
-class JknReader {
+class JknBinding {
 public:
-  explicit JknReader(CalLines& in) : in_(in) {}
-
   const factor_lines& lines() const { return lines_; }
 
-  bool group(JknGroup grp) {
+  void bind(JknField id, const lay::Ix& ix, CalSlot& s);
+
+  bool group(int since, JknGroup grp) {
+    (void)since; // the engine reads the current version
     group_ = grp;
     switch (grp) {
     case JknGroup::HikiOld:
-      if (!in_.ended())
+      if (!in_->ended())
         return true;
       no_wave_data();
       return false;
     case JknGroup::GammaC:
-      if (!in_.ended())
+      if (!in_->ended())
         return true;
       // Without them the overburden weights are those below the mound, and the middle finds
       // no input either.
@@ -180,64 +91,44 @@ public:
       rest_missing_ = true;
       return false;
     case JknGroup::Surcharge2200:
-      rest_missing_ = rest_missing_ || in_.ended();
+      rest_missing_ = rest_missing_ || in_->ended();
+      return !rest_missing_;
+    case JknGroup::BaseWidth:
+      // The older six-column partial factors are read: their characteristic column is 1.0.
+      if (!rest_missing_)
+        for (auto& row : g.psf_tbl)
+          row[0] = 1.0;
       return !rest_missing_;
     default:
       return !rest_missing_;
     }
   }
 
-  void line(std::span<const JknItem> items) {
-    LineItems it = in_.items();
-    taken_.clear();
-    for (const JknItem& x : items) {
-      const Take t = take(x);
-      switch (t.how) {
-      case Take::How::whole:
-        it(*t.i);
-        break;
-      case Take::How::real:
-        it(*t.d, *t.domain, t.judged);
-        break;
-      case Take::How::pass_whole:
-        it.pass_int();
-        break;
-      case Take::How::pass_real:
-      case Take::How::text:
-      case Take::How::pass_text:
-        it.pass_real();
-        break;
-      }
-      taken_.emplace_back(x, t);
-    }
-    const int line = in_.line_no();
-    for (std::size_t p = 0; p < taken_.size(); ++p) {
-      const Take& t = taken_[p].second;
-      if (!t.checked)
-        continue;
-      const int position = static_cast<int>(p) + 1;
-      if (t.count)
-        in_.check_count(*t.i, t.lo, t.hi, t.what, position);
-      else
-        in_.check_code(*t.i, t.lo, t.hi, t.what, position);
-    }
-    for (const auto& [x, t] : taken_) {
-      if (t.note)
-        *t.note = line + t.note_offset;
-      after(x, t.after);
-    }
+  // After each item line: the factors of an other force, read with its full record, are judged
+  // where a check reads them, which the moments of the line just read tell.
+  void line_read() {
+    if (moment_[0] < 0)
+      return;
+    const auto [r, c] = moment_;
+    moment_ = {-1, -1};
+    const gai_rec& f = g.gai_tbl[r][c];
+    if (psf_line_[r][c] == 0)
+      return;
+    bool considered = false;
+    for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)
+      considered = considered || f.use[k] == 1;
+    for (int v = 0; v < kPsfVarMax; ++v)
+      if (gai_factor_used(c, v, g.case_sw, use(), f.v, f.h, f.msw, f.mv, f.mh, considered))
+        in_->judge_at(psf_line_[r][c], 5 + v, f.psf[v], dom::gai_factor);
   }
 
-  void text(const JknItem& x) {
-    const Take t = take(x);
-    if (t.how == Take::How::text)
-      in_.text(t.text, t.size, t.width);
-    else
-      in_.pass();
+  // After the walk: whether the earth-pressure reduction factor differs from 1.
+  void finish() {
+    if (reduction_line_ > 0)
+      g.doatsu_red_sw = earth_pressure_reduced(g.doatsu_red) ? 1 : 0;
   }
 
-  // The counts were checked where they were read.
-  int count(const JknItem& x, int max) { return std::clamp(*take(x).i, 0, max); }
+  explicit JknBinding(CalLines& in) : in_(&in) {}
 
 private:
   // The file ends before line 124: no receding-wave data.
@@ -253,552 +144,743 @@ private:
       p = neg_uplift_rec{};
   }
 
-  bool short_factors() const {
-    return group_ == JknGroup::PsfShort || group_ == JknGroup::PsfHikiShort;
-  }
+  // Where the factors are used: the method and the states computed are read before the full
+  // partial-factor table.
+  static FactorUse use() { return factor_use(); }
 
   // Partial-factor row `row` (of psf_tbl), column i of the line: the older six-column table
   // fills columns 1 to 6, and is replaced by the full table read after it.
-  Take partial_factor(int row, int i) {
-    if (short_factors())
-      return real(g.psf_tbl[row][1 + i], dom::psf_old, false);
-    return real(g.psf_tbl[row][i], dom::psf_rows[row], partial_factor_used(i, use_));
+  void partial_factor(CalSlot& s, int row, int i) {
+    if (group_ == JknGroup::PsfShort || group_ == JknGroup::PsfHikiShort)
+      s.keep(g.psf_tbl[row][1 + i], dom::psf_old, false);
+    else
+      s.keep(g.psf_tbl[row][i], dom::psf_rows[row], partial_factor_used(i, use()));
   }
 
   // A safety factor's pair (normal, seismic), judged at the end of the file.
-  Take safety_factor(int row, int i) {
-    return real(g.sf_tbl[row][i], *kSfRows[row], false).noting(lines_.sf[row]);
+  void safety_factor(CalSlot& s, int row, int i) {
+    lines_.sf[row] = s.line();
+    s.keep(g.sf_tbl[row][i], *kSfRows[row], false);
   }
 
-  void after(const JknItem& x, Take::After a) {
-    switch (a) {
-    case Take::After::none:
-      return;
-    case Take::After::reduction_switch:
-      g.doatsu_red_sw = earth_pressure_reduced(g.doatsu_red) ? 1 : 0;
-      return;
-    case Take::After::characteristic_column:
-      for (auto& row : g.psf_tbl)
-        row[0] = 1.0;
-      return;
-    case Take::After::factor_use:
-      // The method and the states that are computed are all read by now.
-      use_ = factor_use();
-      return;
-    case Take::After::force_factors:
-      force_factors(x.i, x.j);
-      return;
-    }
-  }
-
-  // The factors of other force r of case c, read with its full record, where a check reads
-  // them: the moments of its line just read tell.
-  void force_factors(int r, int c) {
-    const gai_rec& f = g.gai_tbl[r][c];
-    if (psf_line_[r][c] == 0)
-      return;
-    bool considered = false;
-    for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)
-      considered = considered || f.use[k] == 1;
-    for (int v = 0; v < kPsfVarMax; ++v)
-      if (gai_factor_used(c, v, g.case_sw, use_, f.v, f.h, f.msw, f.mv, f.mh, considered))
-        in_.judge_at(psf_line_[r][c], 5 + v, f.psf[v], dom::gai_factor);
-  }
-
-  Take take(const JknItem& x);
-
-  CalLines& in_;
+  CalLines* in_;
   JknGroup group_ = JknGroup::VersionLine;
   bool rest_missing_ = false;
   factor_lines lines_;
-  FactorUse use_;
-  // The line of each other force's factors (0: no such force).
+  int reduction_line_ = 0;
+  // The line of each other force's factors (0: no such force), and the force whose moments the
+  // line being read holds.
   int psf_line_[kGaiMax][kCaseMax] = {};
-  std::vector<std::pair<JknItem, Take>> taken_;
+  std::array<int, 2> moment_{-1, -1};
 };
 
-Take JknReader::take(const JknItem& x) {
+void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   using F = JknField;
-  using A = Take::After;
-  const int i = x.i, j = x.j;
+  const int i = ix[0], j = ix[1], k = ix[2];
   relation_notes& notes = noted_relations();
   haimen_rec& h = g.haimen_dat;
   // The single-layer backfill keeps its values in layer 0; the other layers are carried.
   const bool single = g.haimen_sw == 1 && i == 0;
-  jib_rec& s = g.jib_tbl[std::clamp(i, 0, kJibMax - 1)];
+  jib_rec& sec = g.jib_tbl[std::clamp(i, 0, kJibMax - 1)];
   const bool in_use = i < g.jib_cnt;
   gai_rec& f = g.gai_tbl[std::clamp(i, 0, kGaiMax - 1)][std::clamp(j, 0, kCaseMax - 1)];
   const bool anchored = g.ankar_sw == 1;
   const bool on = g.moritsuchi_sw == 1;
-  switch (x.id) {
+  switch (id) {
   case F::DatVersion:
-    return pass_real();
+    s.pass_real();
+    return;
   case F::JknFileTitle:
-    return name_line(g.shori_file, kShoriFileLen, kShoriFileLen - 1);
+    s.text(g.shori_file, kShoriFileLen, kShoriFileLen - 1);
+    return;
   case F::JknDate:
-    return whole(g.run_ymd[i]);
+    s.keep(g.run_ymd[i]);
+    return;
   case F::JknTime:
-    return whole(g.run_hms[i]);
+    s.keep(g.run_hms[i]);
+    return;
   case F::GyomuNm:
-    return name_line(g.gyomu_nm, kGyomuNmLen, kGyomuNmWidth);
+    s.text(g.gyomu_nm, kGyomuNmLen, kGyomuNmWidth);
+    return;
   case F::Kijun:
-    return code(g.kijun, 1, 3, "設計基準");
+    s.keep(g.kijun).code(1, 3, "設計基準");
+    return;
   case F::JknSeismicOn:
-    return whole(g.jkn_seismic_on);
+    s.keep(g.jkn_seismic_on);
+    return;
   case F::JknTideOld: // older tide levels
   case F::JknSpare1:
   case F::Constant:
   case F::BlkCnt: // the block file holds every slot
-    return pass_real();
+    s.pass_real();
+    return;
   case F::MikakeKhSw:
-    return whole(g.mikake_kh_sw);
+    s.keep(g.mikake_kh_sw);
+    return;
   case F::JknKh:
     // An entered k' of 0 is stopped before the run by the main program; here it is a
     // coefficient, read only when it is entered and the seismic state is computed. The other
     // coefficients of the line are passed over.
     switch (i) {
     case 0:
-      return real(g.kh_doatsu, dom::kh);
+      s.keep(g.kh_doatsu, dom::kh);
+      return;
     case 1:
-      return real(g.kh_mikake, dom::kh_apparent, g.mikake_kh_sw == 1 && g.jkn_seismic_on == 1);
+      s.keep(g.kh_mikake, dom::kh_apparent, g.mikake_kh_sw == 1 && g.jkn_seismic_on == 1);
+      return;
     case 2:
-      return real(g.kh_kansei, dom::kh);
+      s.keep(g.kh_kansei, dom::kh);
+      return;
     default:
-      return pass_real();
+      s.pass_real();
+      return;
     }
   case F::HaimenSw:
-    return whole(g.haimen_sw);
+    s.keep(g.haimen_sw);
+    return;
   case F::Kl2SurSw:
-    return whole(g.kl2_sur_sw);
+    s.keep(g.kl2_sur_sw);
+    return;
   case F::GammaW:
-    return real(g.gamma_w, dom::gamma_w);
+    s.keep(g.gamma_w, dom::gamma_w);
+    return;
   case F::JbCnt:
-    return counted(g.jib_cnt, kJibMax);
+    s.keep(g.jib_cnt);
+    return;
   case F::KntCnt:
-    return counted(g.knt_cnt, kKntMax);
+    s.keep(g.knt_cnt);
+    return;
   case F::GaiCnt:
-    return counted(g.gai_cnt[i], kGaiMax);
+    s.keep(g.gai_cnt[i]);
+    return;
   case F::SfSlide:
-    return safety_factor(0, i);
+    safety_factor(s, 0, i);
+    return;
   case F::SfTurn:
-    return safety_factor(1, i);
+    safety_factor(s, 1, i);
+    return;
   case F::SfSand:
-    return safety_factor(2, i);
+    safety_factor(s, 2, i);
+    return;
   case F::SfToeQa:
-    return real(g.sf_tbl[6][i], dom::toe_qa);
+    s.keep(g.sf_tbl[6][i], dom::toe_qa);
+    return;
   case F::SfHensin:
-    return real(g.sf_hensin[i], dom::sf_hensin, false).noting(lines_.hensin);
+    lines_.hensin = s.line();
+    s.keep(g.sf_hensin[i], dom::sf_hensin, false);
+    return;
   // The short forms of the surcharge table; the full form below writes it again.
   case F::JskajyuX1Short:
-    return real(g.jskajyu_x1[i], dom::surcharge_x, false);
+    s.keep(g.jskajyu_x1[i], dom::surcharge_x, false);
+    return;
   case F::JskajyuX2Short:
-    return real(g.jskajyu_x2[i], dom::surcharge_x, false);
+    s.keep(g.jskajyu_x2[i], dom::surcharge_x, false);
+    return;
   case F::JskajyuQShort:
-    return real(g.jskajyu_q[i][j], dom::surcharge, false);
+    s.keep(g.jskajyu_q[i][j], dom::surcharge, false);
+    return;
   case F::JskajyuQ2200:
-    return real(g.jskajyu_q[i][2 + j], dom::surcharge, false);
+    s.keep(g.jskajyu_q[i][2 + j], dom::surcharge, false);
+    return;
   case F::HaimenBeta:
-    return real(h.beta, dom::haimen_beta);
+    s.keep(h.beta, dom::haimen_beta);
+    return;
   case F::HaimenPhi:
-    return real(h.phi[i], dom::soil_phi, single);
+    s.keep(h.phi[i], dom::soil_phi, single);
+    return;
   case F::HaimenDelta:
-    return real(h.delta[i][j], dom::wall_delta, single);
+    s.keep(h.delta[i][j], dom::wall_delta, single);
+    return;
   case F::HaimenGamma: {
-    Take t = real(h.gamma[i][j], dom::soil_gamma, single);
-    return i == 0 ? t.noting(notes.haimen_gamma_line[j]) : t;
+    if (i == 0)
+      notes.haimen_gamma_line[j] = s.line();
+    s.keep(h.gamma[i][j], dom::soil_gamma, single);
+    return;
   }
   // A section in use has one of the six ground types; the others may still be unset (0).
   case F::JbType:
-    return code(s.type, in_use ? code::ground_type.lo : 0, code::ground_type.hi,
-                code::ground_type.name);
+    s.keep(sec.type).code(in_use ? code::ground_type.lo : 0, code::ground_type.hi,
+                          code::ground_type.name);
+    return;
   // Unit weights are judged once the type and D3 tell which pairs the bearing check reads.
   case F::JbGammaA:
-    return real(s.gamma_a[j], dom::ground_gamma, false).noting(notes.jib_gamma_line[i][0]);
+    notes.jib_gamma_line[i][0] = s.line();
+    s.keep(sec.gamma_a[j], dom::ground_gamma, false);
+    return;
   case F::JbGammaB:
-    return real(s.gamma_b[j], dom::ground_gamma, false).noting(notes.jib_gamma_line[i][1]);
+    notes.jib_gamma_line[i][1] = s.line();
+    s.keep(sec.gamma_b[j], dom::ground_gamma, false);
+    return;
   case F::JbGammaC:
-    return real(s.gamma_c[j], dom::ground_gamma, false).noting(notes.jib_gamma_line[i][2]);
+    notes.jib_gamma_line[i][2] = s.line();
+    s.keep(sec.gamma_c[j], dom::ground_gamma, false);
+    return;
   case F::JbDs:
-    return real(s.ds[j], dom::ground_depth, in_use).noting(notes.jib_depth_line[i][0]);
+    notes.jib_depth_line[i][0] = s.line();
+    s.keep(sec.ds[j], dom::ground_depth, in_use);
+    return;
   case F::JbDn:
-    return real(s.dn[j], dom::ground_depth, in_use).noting(notes.jib_depth_line[i][1]);
+    notes.jib_depth_line[i][1] = s.line();
+    s.keep(sec.dn[j], dom::ground_depth, in_use);
+    return;
   // β is read by the sandy formula alone.
   case F::JbBeta:
-    return real(s.beta, dom::ground_shape, in_use && ground_uses_beta(s.type))
-        .noting(notes.jib_phi_line[i]);
+    notes.jib_phi_line[i] = s.line();
+    s.keep(sec.beta, dom::ground_shape, in_use && ground_uses_beta(sec.type));
+    return;
   case F::JbNr:
-    return real(s.nr, dom::ground_value, in_use);
+    s.keep(sec.nr, dom::ground_value, in_use);
+    return;
   case F::JbNq:
-    return real(s.nq, dom::ground_value, in_use);
+    s.keep(sec.nq, dom::ground_value, in_use);
+    return;
   case F::JbPhi:
-    return real(s.phi, dom::ground_phi, in_use);
+    s.keep(sec.phi, dom::ground_phi, in_use);
+    return;
   case F::JbNAvg:
-    return real(s.n_avg, dom::n_value, in_use);
+    s.keep(sec.n_avg, dom::n_value, in_use);
+    return;
   case F::JbPhiFormula:
-    return whole(s.phi_formula);
+    s.keep(sec.phi_formula);
+    return;
   case F::JbClayK:
-    return real(s.clay_k, dom::ground_value, in_use);
+    s.keep(sec.clay_k, dom::ground_value, in_use);
+    return;
   case F::JbClayC:
-    return real(s.clay_c, dom::ground_value, in_use);
+    s.keep(sec.clay_c, dom::ground_value, in_use);
+    return;
   case F::JbScpAlpha:
-    return real(s.scp_alpha, dom::ground_value, in_use);
+    s.keep(sec.scp_alpha, dom::ground_value, in_use);
+    return;
   case F::JbScpPhi:
-    return real(s.scp_phi, dom::ground_phi, in_use);
+    s.keep(sec.scp_phi, dom::ground_phi, in_use);
+    return;
   case F::JbScpGamma:
-    return real(s.scp_gamma, dom::ground_value, in_use);
+    s.keep(sec.scp_gamma, dom::ground_value, in_use);
+    return;
   case F::JbScpNr:
-    return real(s.scp_nr, dom::ground_value, in_use);
+    s.keep(sec.scp_nr, dom::ground_value, in_use);
+    return;
   case F::JbScpNq:
-    return real(s.scp_nq, dom::ground_value, in_use);
+    s.keep(sec.scp_nq, dom::ground_value, in_use);
+    return;
   case F::JbScpK:
-    return real(s.scp_k, dom::ground_value, in_use);
+    s.keep(sec.scp_k, dom::ground_value, in_use);
+    return;
   case F::JbScpC:
-    return real(s.scp_c, dom::ground_value, in_use);
+    s.keep(sec.scp_c, dom::ground_value, in_use);
+    return;
   case F::GaiName:
     // the names of case 2's first rows were never cut to the 20 bytes of the others; the field
     // still holds 23
-    return name_line(f.name, kGaiNameLen,
-                group_ == JknGroup::DosuiSw ? kGaiNameLen - 1 : kGaiNameWidth);
+    s.text(f.name, kGaiNameLen, group_ == JknGroup::DosuiSw ? kGaiNameLen - 1 : kGaiNameWidth);
+    return;
   case F::GaiV:
-    return real(f.v, dom::gai_force, false);
+    s.keep(f.v, dom::gai_force, false);
+    return;
   case F::GaiH:
-    return real(f.h, dom::gai_force, false);
+    s.keep(f.h, dom::gai_force, false);
+    return;
   case F::GaiX:
-    return real(f.x, dom::gai_force, false);
+    s.keep(f.x, dom::gai_force, false);
+    return;
   case F::GaiY:
-    return real(f.y, dom::gai_force, false);
+    s.keep(f.y, dom::gai_force, false);
+    return;
   case F::GaiPsf:
-    return real(f.psf[x.k], dom::gai_factor, false).noting(psf_line_[i][j]);
+    psf_line_[i][j] = s.line();
+    s.keep(f.psf[k], dom::gai_factor, false);
+    return;
   case F::GaiUse:
     // 1 considers the force at the study point, 0 not: no other value means either. Judged in
     // the full record, the last copy.
-    if (group_ == JknGroup::Gai3035 && x.k < g.knt_cnt)
-      return code(f.use[x.k], code::gai_use);
-    return whole(f.use[x.k]);
+    if (group_ == JknGroup::Gai3035 && k < g.knt_cnt)
+      s.keep(f.use[k]).code(code::gai_use);
+    else
+      s.keep(f.use[k]);
+    return;
   case F::GaiMSw:
-    return whole(f.msw).then(A::force_factors);
+    moment_ = {i, j};
+    s.keep(f.msw);
+    return;
   case F::GaiMV:
-    return real(f.mv, dom::gai_force, false);
+    s.keep(f.mv, dom::gai_force, false);
+    return;
   case F::GaiMH:
-    return real(f.mh, dom::gai_force, false);
+    s.keep(f.mh, dom::gai_force, false);
+    return;
   case F::MoritsuchiCnt:
-    return counted(g.moritsuchi_cnt, kMoriPtMax);
+    s.keep(g.moritsuchi_cnt);
+    return;
   case F::MoritsuchiX: {
-    Take t = real(g.moritsuchi_x[i], dom::embankment_point);
-    return i == 0 ? t.noting(notes.moritsuchi_x_line) : t;
+    if (i == 0)
+      notes.moritsuchi_x_line = s.line();
+    s.keep(g.moritsuchi_x[i], dom::embankment_point);
+    return;
   }
   case F::MoritsuchiY:
-    return real(g.moritsuchi_y[i], dom::embankment_point);
+    s.keep(g.moritsuchi_y[i], dom::embankment_point);
+    return;
   case F::MoritsuchiSpare:
-    return pass_real();
+    s.pass_real();
+    return;
   case F::SpCnt:
-    return counted(g.sunpo_cnt[i], kSunpoPtMax);
+    s.keep(g.sunpo_cnt[i]);
+    return;
   case F::SpX:
-    return real(g.sunpo_x[j][i], dom::dim_point);
+    s.keep(g.sunpo_x[j][i], dom::dim_point);
+    return;
   case F::SpY:
-    return real(g.sunpo_y[j][i], dom::dim_point);
+    s.keep(g.sunpo_y[j][i], dom::dim_point);
+    return;
   case F::JknHikiOn:
-    return code(g.wave_sw, 1, 2, "引き波の検討");
+    s.keep(g.wave_sw).code(1, 2, "引き波の検討");
+    return;
   case F::WaveFormula:
-    return code(g.wave_formula, 0, 1, "引き波の算定式");
+    s.keep(g.wave_formula).code(0, 1, "引き波の算定式");
+    return;
   case F::HikiOldTideSw:
-    return whole(g.hiki_old_tide_sw[i]);
+    s.keep(g.hiki_old_tide_sw[i]);
+    return;
   // Receding-wave items of the older tide scheme: levels, names, values, coefficient, switch,
   // names.
   case F::HikiOldTideLv:
   case F::HikiOldVal:
   case F::HikiOldCoef:
   case F::HikiOldSw:
-    return pass_real();
+    s.pass_real();
+    return;
   case F::HikiOldTideNm:
   case F::HikiOldName:
-    return pass_text();
+    return;
   case F::WaveLenSw:
-    return whole(g.wave_len_sw[i]).noting(notes.wave_len_sw_line);
+    notes.wave_len_sw_line = s.line();
+    s.keep(g.wave_len_sw[i]);
+    return;
   case F::UpliftOff:
-    return code(g.uplift_off[i], code::uplift_off);
+    s.keep(g.uplift_off[i]).code(code::uplift_off);
+    return;
   case F::ZansuiOff:
-    return code(g.zansui_off[i], code::zansui_off);
+    s.keep(g.zansui_off[i]).code(code::zansui_off);
+    return;
   // Row 3 of the tide rows is a spare, carried and never computed.
   case F::WaveHd:
-    return real(g.wave_hd[i], dom::wave_size, i < kTideUsed).noting(notes.wave_hd_line);
+    notes.wave_hd_line = s.line();
+    s.keep(g.wave_hd[i], dom::wave_size, i < kTideUsed);
+    return;
   case F::WaveT:
-    return real(g.wave_t[i], dom::wave_size, i < kTideUsed);
+    s.keep(g.wave_t[i], dom::wave_size, i < kTideUsed);
+    return;
   case F::WaveL:
-    return real(g.wave_l[i], dom::wave_size, i < kTideUsed);
+    s.keep(g.wave_l[i], dom::wave_size, i < kTideUsed);
+    return;
   case F::WaveZa:
-    return real(g.wave_za[i], dom::wave_level, false);
+    s.keep(g.wave_za[i], dom::wave_level, false);
+    return;
   case F::WaveZb:
-    return real(g.wave_zb[i], dom::wave_level, false);
+    s.keep(g.wave_zb[i], dom::wave_level, false);
+    return;
   case F::KntToeX: {
     neg_uplift_rec& p = g.neg_uplift_pt[i];
-    return real(j == 0 ? p.x_front : p.x_rear, dom::toe_point, false).noting(notes.toe_line[i]);
+    notes.toe_line[i] = s.line();
+    s.keep(j == 0 ? p.x_front : p.x_rear, dom::toe_point, false);
+    return;
   }
   case F::KntToeY: {
     neg_uplift_rec& p = g.neg_uplift_pt[i];
-    return real(j == 0 ? p.y_front : p.y_rear, dom::toe_point, false);
+    s.keep(j == 0 ? p.y_front : p.y_rear, dom::toe_point, false);
+    return;
   }
   case F::DosuiSw:
-    return whole(g.dosui_sw);
+    s.keep(g.dosui_sw);
+    return;
   case F::SfClay:
-    return safety_factor(3, i);
+    safety_factor(s, 3, i);
+    return;
   case F::SfScpSand:
-    return safety_factor(4, i);
+    safety_factor(s, 4, i);
+    return;
   case F::SfScpClay:
-    return safety_factor(5, i);
+    safety_factor(s, 5, i);
+    return;
   case F::DosuiGroundSw:
-    return whole(g.dosui_ground_sw);
+    s.keep(g.dosui_ground_sw);
+    return;
   case F::DosuiGroundLv:
-    return real(g.dosui_ground_lv, dom::dosui_ground_lv, false);
+    s.keep(g.dosui_ground_lv, dom::dosui_ground_lv, false);
+    return;
   case F::JknSpare2:
-    return pass_real();
+    s.pass_real();
+    return;
   case F::JknTopLv:
-    return real(g.jkn_top_lv, dom::crest_level).noting(notes.top_lv_line);
+    notes.top_lv_line = s.line();
+    s.keep(g.jkn_top_lv, dom::crest_level);
+    return;
   case F::JbClayCLv:
-    return real(s.clay_c_lv, dom::ground_level, in_use).noting(notes.cohesion_lv_line[0]);
+    notes.cohesion_lv_line[0] = s.line();
+    s.keep(sec.clay_c_lv, dom::ground_level, in_use);
+    return;
   case F::JbScpCLv:
-    return real(s.scp_c_lv, dom::ground_level, in_use).noting(notes.cohesion_lv_line[1]);
+    notes.cohesion_lv_line[1] = s.line();
+    s.keep(sec.scp_c_lv, dom::ground_level, in_use);
+    return;
   case F::MoritsuchiSw:
-    return whole(g.moritsuchi_sw);
+    s.keep(g.moritsuchi_sw);
+    return;
   case F::MoritsuchiLayCnt:
-    return counted(g.moritsuchi_lay_cnt, kMoriLayUsed, "盛土の土層数");
+    s.keep(g.moritsuchi_lay_cnt).named("盛土の土層数");
+    return;
   case F::MoritsuchiLayTop: {
-    Take t = real(g.moritsuchi_lay[i].top, dom::embankment_top);
-    return i == 0 ? t.noting(notes.moritsuchi_lay_line) : t;
+    if (i == 0)
+      notes.moritsuchi_lay_line = s.line();
+    s.keep(g.moritsuchi_lay[i].top, dom::embankment_top);
+    return;
   }
   case F::MoritsuchiLayGamma:
-    return real(g.moritsuchi_lay[i].gamma, dom::embankment_gamma, on);
+    s.keep(g.moritsuchi_lay[i].gamma, dom::embankment_gamma, on);
+    return;
   case F::MoritsuchiLayGammaW:
-    return real(g.moritsuchi_lay[i].gamma_w, dom::embankment_gamma, on);
+    s.keep(g.moritsuchi_lay[i].gamma_w, dom::embankment_gamma, on);
+    return;
   case F::DoatsuKeiSw:
-    return whole(g.doatsu_kei_sw);
+    s.keep(g.doatsu_kei_sw);
+    return;
   case F::RwlSeisCont:
-    return whole(g.rwl_seis_cont);
+    s.keep(g.rwl_seis_cont);
+    return;
   case F::DoatsuNegZero:
-    return whole(g.doatsu_neg_zero);
+    s.keep(g.doatsu_neg_zero);
+    return;
   case F::SurWRule:
-    return whole(g.sur_w_rule);
+    s.keep(g.sur_w_rule);
+    return;
   case F::ZansuiLowSw:
-    return whole(g.zansui_low_sw);
+    s.keep(g.zansui_low_sw);
+    return;
   case F::ENegRev:
-    return whole(g.e_neg_rev);
+    s.keep(g.e_neg_rev);
+    return;
   case F::ENegAngleSw:
-    return whole(g.e_neg_angle_sw);
+    s.keep(g.e_neg_angle_sw);
+    return;
   case F::BackAngleSw:
-    return whole(g.back_angle_sw);
+    s.keep(g.back_angle_sw);
+    return;
   case F::Jb2ReactionSw:
-    return whole(g.jib2_reaction_sw);
+    s.keep(g.jib2_reaction_sw);
+    return;
   case F::HikiRwlRule:
   case F::HikiRwlDigits:
   case F::AnkaSpare:
-    return pass_whole();
+    s.pass_int();
+    return;
   case F::PuRule:
-    return whole(g.pu_rule);
+    s.keep(g.pu_rule);
+    return;
   case F::JknPtnOld:
-    return whole(g.jkn_ptn_old[i]);
+    s.keep(g.jkn_ptn_old[i]);
+    return;
   case F::JskajyuBearingSw:
-    return whole(g.jskajyu_bearing_sw);
+    s.keep(g.jskajyu_bearing_sw);
+    return;
   case F::JskajyuStabSw:
-    return whole(g.jskajyu_stab_sw);
+    s.keep(g.jskajyu_stab_sw);
+    return;
   case F::DoatsuInput:
-    return code(g.doatsu_input, 0, 2, "土圧の入力方法");
+    s.keep(g.doatsu_input).code(0, 2, "土圧の入力方法");
+    return;
   case F::JknTopSw:
-    return whole(g.jkn_top_sw);
+    s.keep(g.jkn_top_sw);
+    return;
   case F::TideTrialSw:
-    return whole(g.tide_trial_sw);
+    s.keep(g.tide_trial_sw);
+    return;
   case F::TideTrialPitch:
-    return real(g.tide_trial_pitch, dom::tide_pitch, g.tide_trial_sw == 1)
-        .noting(notes.tide_pitch_line);
+    notes.tide_pitch_line = s.line();
+    s.keep(g.tide_trial_pitch, dom::tide_pitch, g.tide_trial_sw == 1);
+    return;
   case F::KntNameSw:
-    return whole(g.knt_name_sw);
+    s.keep(g.knt_name_sw);
+    return;
   case F::MoritsuchiAngleSw:
-    return whole(g.moritsuchi_angle_sw);
+    s.keep(g.moritsuchi_angle_sw);
+    return;
   case F::JbFpBearingSw:
-    return whole(s.fp_bearing_sw);
+    s.keep(sec.fp_bearing_sw);
+    return;
   case F::JbMoundL1:
-    return real(s.mound_l1, dom::mound_width, in_use);
+    s.keep(sec.mound_l1, dom::mound_width, in_use);
+    return;
   case F::JbMoundS1:
-    return real(s.mound_s1, dom::mound_width, in_use);
+    s.keep(sec.mound_s1, dom::mound_width, in_use);
+    return;
   case F::JbMoundL2:
-    return real(s.mound_l2, dom::mound_width, in_use);
+    s.keep(sec.mound_l2, dom::mound_width, in_use);
+    return;
   case F::JbMoundS2:
-    return real(s.mound_s2, dom::mound_width, in_use);
+    s.keep(sec.mound_s2, dom::mound_width, in_use);
+    return;
   case F::JbExcTl1:
-    return real(s.exc_tl1, dom::mound_width, in_use);
+    s.keep(sec.exc_tl1, dom::mound_width, in_use);
+    return;
   case F::JbExcTs1:
-    return real(s.exc_ts1, dom::mound_width, in_use);
+    s.keep(sec.exc_ts1, dom::mound_width, in_use);
+    return;
   case F::JbExcTl2:
-    return real(s.exc_tl2, dom::mound_width, in_use);
+    s.keep(sec.exc_tl2, dom::mound_width, in_use);
+    return;
   case F::JbExcTs2:
-    return real(s.exc_ts2, dom::mound_width, in_use);
+    s.keep(sec.exc_ts2, dom::mound_width, in_use);
+    return;
   case F::JbNqGammaSw:
-    return whole(s.nq_gamma_sw);
+    s.keep(sec.nq_gamma_sw);
+    return;
   case F::MarumeRuleSw:
-    return code(g.marume_rule_sw, code::marume_rule);
+    s.keep(g.marume_rule_sw).code(code::marume_rule);
+    return;
   case F::PsfMethod: {
-    Take t = code(g.psf_method, 0, 1, "検討方法");
-    return group_ == JknGroup::PsfFull ? t.then(A::factor_use) : t;
+    s.keep(g.psf_method).code(0, 1, "検討方法");
+    return;
   }
   // Column 0 holds the characteristic value's factor, state s the columns 4·s + 1 to 4·s + 4.
   case F::PsfMu:
-    return partial_factor(0, i);
+    partial_factor(s, 0, i);
+    return;
   case F::PsfPh:
-    return partial_factor(1, i);
+    partial_factor(s, 1, i);
+    return;
   case F::PsfPv:
-    return partial_factor(2, i);
+    partial_factor(s, 2, i);
+    return;
   case F::PsfRwl:
-    return partial_factor(3 + j, i);
+    partial_factor(s, 3 + j, i);
+    return;
   case F::PsfGamma:
-    return partial_factor(7 + j, i);
+    partial_factor(s, 7 + j, i);
+    return;
   case F::PsfStruct:
-    return partial_factor(11, i);
+    partial_factor(s, 11, i);
+    return;
   case F::PsfKh:
-    return partial_factor(12, i);
+    partial_factor(s, 12, i);
+    return;
   case F::PsfKhB:
-    return partial_factor(13, i);
+    partial_factor(s, 13, i);
+    return;
   case F::PsfKhC:
-    return partial_factor(14, i);
+    partial_factor(s, 14, i);
+    return;
   case F::PsfUnity:
-    return partial_factor(15, i);
+    partial_factor(s, 15, i);
+    return;
   case F::PsfHikiWave:
-    return partial_factor(16, i);
+    partial_factor(s, 16, i);
+    return;
   case F::PsfNegUplift: {
     // The older table ends here; its characteristic column is 1.0.
-    Take t = partial_factor(17, i);
-    return short_factors() ? t.then(A::characteristic_column) : t;
+    partial_factor(s, 17, i);
+    return;
   }
   // The circular-slip factors fill rows of psf_mu, the older form after a written pair of zeros.
   case F::PsfSlipZero:
-    return real(g.psf_mu[0][i], dom::psf_old, false);
+    s.keep(g.psf_mu[0][i], dom::psf_old, false);
+    return;
   case F::PsfSlip:
     if (group_ == JknGroup::PsfSlipShort)
-      return real(g.psf_mu[kSlipRows[j]][i], dom::psf_old, false);
-    return real(g.psf_mu[kSlipRows[j]][i], dom::psf_slip_rows[j], partial_factor_used(-1 - i, use_));
+      s.keep(g.psf_mu[kSlipRows[j]][i], dom::psf_old, false);
+    else
+      s.keep(g.psf_mu[kSlipRows[j]][i], dom::psf_slip_rows[j], partial_factor_used(-1 - i, use()));
+    return;
   case F::PsfShallowSand:
-    return real(g.psf_mu[9][i], dom::psf_shallow_rows[0], partial_factor_used(-1 - i, use_));
+    s.keep(g.psf_mu[9][i], dom::psf_shallow_rows[0], partial_factor_used(-1 - i, use()));
+    return;
   case F::PsfShallowClay:
-    return real(g.psf_mu[10][i], dom::psf_shallow_rows[1], partial_factor_used(-1 - i, use_));
+    s.keep(g.psf_mu[10][i], dom::psf_shallow_rows[1], partial_factor_used(-1 - i, use()));
+    return;
   case F::BaseWidthSw:
-    return whole(g.base_width_sw);
+    s.keep(g.base_width_sw);
+    return;
   case F::BaseWidth:
-    return real(g.base_width, dom::base_width, g.base_width_sw == 1);
+    s.keep(g.base_width, dom::base_width, g.base_width_sw == 1);
+    return;
   case F::JbNrNqSw:
-    return whole(s.nr_nq_sw);
+    s.keep(sec.nr_nq_sw);
+    return;
   case F::CaseSw:
-    return whole(g.case_sw[i]);
+    s.keep(g.case_sw[i]);
+    return;
   case F::CaseTide:
-    return real(g.case_tide[i], dom::tide_level).noting(notes.case_tide_line);
+    notes.case_tide_line = s.line();
+    s.keep(g.case_tide[i], dom::tide_level);
+    return;
   case F::CaseRwl:
-    return real(g.case_rwl[i], dom::tide_rwl);
+    s.keep(g.case_rwl[i], dom::tide_rwl);
+    return;
   case F::CaseTideNm:
-    return name_line(g.case_tide_nm[i], kTideNmLen, kTideNmWidth);
+    s.text(g.case_tide_nm[i], kTideNmLen, kTideNmWidth);
+    return;
   case F::JskajyuX1:
-    return real(g.jskajyu_x1[i], dom::surcharge_x).noting(notes.surcharge_line[i]);
+    notes.surcharge_line[i] = s.line();
+    s.keep(g.jskajyu_x1[i], dom::surcharge_x);
+    return;
   case F::JskajyuX2:
-    return real(g.jskajyu_x2[i], dom::surcharge_x);
+    s.keep(g.jskajyu_x2[i], dom::surcharge_x);
+    return;
   case F::JskajyuQ:
-    return real(g.jskajyu_q[i][j], dom::surcharge);
+    s.keep(g.jskajyu_q[i][j], dom::surcharge);
+    return;
   case F::SnakaK:
-    return real(g.snaka_k, dom::snaka_value);
+    s.keep(g.snaka_k, dom::snaka_value);
+    return;
   case F::SnakaF:
-    return real(g.snaka_f, dom::snaka_value);
+    s.keep(g.snaka_f, dom::snaka_value);
+    return;
   case F::SnakaLayCnt:
-    return counted(g.snaka_lay_cnt, kSnakaLayMax).noting(notes.snaka_row_line, 1);
+    notes.snaka_row_line = s.line() + 1;
+    s.keep(g.snaka_lay_cnt);
+    return;
   case F::SnakaTop:
-    return real(g.snaka_top[i], dom::snaka_value);
+    s.keep(g.snaka_top[i], dom::snaka_value);
+    return;
   case F::SnakaBot:
-    return real(g.snaka_bot[i], dom::snaka_value);
+    s.keep(g.snaka_bot[i], dom::snaka_value);
+    return;
   case F::SnakaGamma:
-    return real(g.snaka_gamma[i], dom::snaka_gamma);
+    s.keep(g.snaka_gamma[i], dom::snaka_gamma);
+    return;
   case F::SnakaGammaW:
-    return real(g.snaka_gamma_w[i], dom::snaka_gamma);
+    s.keep(g.snaka_gamma_w[i], dom::snaka_gamma);
+    return;
   case F::SnakaQ:
-    return real(g.snaka_q, dom::snaka_q);
+    s.keep(g.snaka_q, dom::snaka_q);
+    return;
   case F::JskajyuCaseSw:
-    return whole(g.jskajyu_case_sw);
+    s.keep(g.jskajyu_case_sw);
+    return;
   // The table of φ from N values of each ground section in use: (section, row).
   case F::JbFaiCnt:
-    return counted(s.fai_cnt, kFaiMax).noting(notes.fai_row_line[i], 1);
+    notes.fai_row_line[i] = s.line() + 1;
+    s.keep(sec.fai_cnt);
+    return;
   case F::JbFaiLv:
-    return real(s.fai_lv[j], dom::fai_value);
+    s.keep(sec.fai_lv[j], dom::fai_value);
+    return;
   case F::JbFaiN:
-    return real(s.fai_n[j], dom::n_value);
+    s.keep(sec.fai_n[j], dom::n_value);
+    return;
   case F::JbFaiThk:
-    return real(s.fai_thk[j], dom::thickness);
+    s.keep(sec.fai_thk[j], dom::thickness);
+    return;
   case F::JbFaiGamma:
-    return real(s.fai_gamma[j], dom::fai_gamma);
+    s.keep(sec.fai_gamma[j], dom::fai_gamma);
+    return;
   case F::JbFaiPvo:
-    return real(s.fai_pvo[j], dom::ground_value);
+    s.keep(sec.fai_pvo[j], dom::ground_value);
+    return;
   case F::JbFaiPhi:
-    return real(s.fai_phi[j], dom::ground_phi);
+    s.keep(sec.fai_phi[j], dom::ground_phi);
+    return;
   case F::JbFaiGammaSw:
-    return whole(s.fai_gamma_sw);
+    s.keep(sec.fai_gamma_sw);
+    return;
   case F::JbFaiGammaAll:
-    return real(s.fai_gamma_all, dom::fai_gamma);
+    s.keep(sec.fai_gamma_all, dom::fai_gamma);
+    return;
   case F::JbFaiNSum:
-    return real(s.fai_n_sum, dom::fai_value);
+    s.keep(sec.fai_n_sum, dom::fai_value);
+    return;
   case F::JbFaiNAvg:
-    return real(s.fai_n_avg, dom::fai_value);
+    s.keep(sec.fai_n_avg, dom::fai_value);
+    return;
   case F::JbFaiPhiSum:
-    return real(s.fai_phi_sum, dom::fai_value);
+    s.keep(sec.fai_phi_sum, dom::fai_value);
+    return;
   case F::JbFaiPhiAvg:
-    return real(s.fai_phi_avg, dom::fai_value);
+    s.keep(sec.fai_phi_avg, dom::fai_value);
+    return;
   case F::JbFaiPhiUse:
-    return real(s.fai_phi_use, dom::fai_value);
+    s.keep(sec.fai_phi_use, dom::fai_value);
+    return;
   case F::HaatsuLowSw:
-    return whole(g.hatsu_low_sw);
+    s.keep(g.hatsu_low_sw);
+    return;
   case F::HaatsuLowLv:
-    return real(g.hatsu_low_lv, dom::haatsu_low_lv);
+    s.keep(g.hatsu_low_lv, dom::haatsu_low_lv);
+    return;
   case F::SfAlso:
-    return whole(g.sf_also);
+    s.keep(g.sf_also);
+    return;
   case F::SnakaSw:
-    return whole(g.snaka_sw);
+    s.keep(g.snaka_sw);
+    return;
   case F::AnkaOn:
-    return whole(g.ankar_sw);
+    s.keep(g.ankar_sw);
+    return;
   case F::AnkaAlpha:
-    return real(g.ankar_alpha, dom::ankar_angle, anchored);
+    s.keep(g.ankar_alpha, dom::ankar_angle, anchored);
+    return;
   case F::AnkaX:
-    return real(g.ankar_x, dom::ankar_point, anchored);
+    s.keep(g.ankar_x, dom::ankar_point, anchored);
+    return;
   case F::AnkaY:
-    return real(g.ankar_y, dom::ankar_point, anchored);
+    s.keep(g.ankar_y, dom::ankar_point, anchored);
+    return;
   case F::AnkaPitch:
-    return real(g.ankar_pitch, dom::ankar_pitch, anchored);
+    s.keep(g.ankar_pitch, dom::ankar_pitch, anchored);
+    return;
   case F::BlkDivDir:
-    return whole(g.blk_div_dir);
+    s.keep(g.blk_div_dir);
+    return;
   case F::AnkaTauA:
-    return real(g.ankar_tau_a, dom::ankar_tau_a, anchored);
+    s.keep(g.ankar_tau_a, dom::ankar_tau_a, anchored);
+    return;
   case F::AnkaTau:
-    return real(g.ankar_tau, dom::ankar_tau, anchored);
+    s.keep(g.ankar_tau, dom::ankar_tau, anchored);
+    return;
   case F::AnkaFs:
-    return real(g.ankar_sf[i], dom::ankar_sf, anchored);
+    s.keep(g.ankar_sf[i], dom::ankar_sf, anchored);
+    return;
   case F::AnkaRound:
-    return real(g.ankar_len_unit, dom::ankar_round, anchored);
+    s.keep(g.ankar_len_unit, dom::ankar_round, anchored);
+    return;
   case F::AnkaLmin:
-    return real(g.ankar_len_min, dom::ankar_len_min, anchored);
+    s.keep(g.ankar_len_min, dom::ankar_len_min, anchored);
+    return;
   case F::AnkaT:
-    return real(g.ankar_t[i], dom::ankar_t, anchored);
+    s.keep(g.ankar_t[i], dom::ankar_t, anchored);
+    return;
   case F::JbD3:
-    return real(s.d3, dom::ground_depth, in_use);
+    s.keep(sec.d3, dom::ground_depth, in_use);
+    return;
   case F::DoatsuRed:
-    return real(g.doatsu_red, dom::doatsu_red).then(A::reduction_switch);
+    reduction_line_ = s.line();
+    s.keep(g.doatsu_red, dom::doatsu_red);
+    return;
   case F::KntAnkaSw:
-    return whole(g.ankar_knt_sw[i]);
+    s.keep(g.ankar_knt_sw[i]);
+    return;
   case F::AnkaTasFs:
-    return real(g.ankar_tas_div[i], dom::ankar_tas, anchored);
+    s.keep(g.ankar_tas_div[i], dom::ankar_tas, anchored);
+    return;
   case F::JknKhDigits:
-    return code(g.kh_digits, code::kh_digits);
+    s.keep(g.kh_digits).code(code::kh_digits);
+    return;
   case F::TentoDSw:
-    return code(g.tento_d_sw, 0, 1, "転倒の照査方法");
+    s.keep(g.tento_d_sw).code(0, 1, "転倒の照査方法");
+    return;
   case F::JbRockQa:
-    return real(s.rock_qa, dom::rock_qa, in_use);
+    s.keep(sec.rock_qa, dom::rock_qa, in_use);
+    return;
   case F::DosuiRwlSw:
-    return whole(g.dosui_rwl_sw);
+    s.keep(g.dosui_rwl_sw);
+    return;
   case F::DosuiRwlGamma:
-    return real(g.dosui_rwl_gamma, dom::dosui_rwl_gamma, g.dosui_rwl_sw == 1);
+    s.keep(g.dosui_rwl_gamma, dom::dosui_rwl_gamma, g.dosui_rwl_sw == 1);
+    return;
   case F::HaimenLaySw:
-    return whole(h.lay_sw[i]);
+    s.keep(h.lay_sw[i]);
+    return;
   }
-  return pass_real();
 }
 
 // The safety factors where the checks divide by them: one of 0 or less (also one that did not
@@ -849,11 +931,13 @@ int read_jkn() {
       l = 0;
   CalLines in("VNQJKN.CAL", kJknLabel);
   in.hold_sizes();
-  JknReader reader(in);
-  lay::walk_jkn(reader);
+  JknBinding b(in);
+  CalWalk<JknField, JknBinding> walk(in, b);
+  lay::walk_jkn(walk);
+  b.finish();
   in.end_of_file();
   check_ground_gammas(in);
-  check_required_factors(in, reader.lines());
+  check_required_factors(in, b.lines());
   return 0;
 }
 

@@ -1,7 +1,6 @@
 #include "main/project/conditions_file.h"
 
 #include <algorithm>
-#include <span>
 #include <string>
 
 #include "engine/core/input_codes.h"
@@ -10,6 +9,7 @@
 #include "layouts/jkn_layout.h"
 #include "main/project/conditions_versions.h"
 #include "main/project/layout_io.h"
+#include "main/project/statement_io.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 
@@ -17,7 +17,7 @@ namespace qlv {
 namespace {
 
 // The data version whose files state the surcharge layout; older ones have it derived.
-constexpr int kJskajyuCaseSwSince = lay::since_of(lay::JknGroup::JskajyuCaseSw);
+constexpr int kJskajyuCaseSwSince = 3009;
 
 using namespace layout;
 
@@ -35,47 +35,32 @@ static_assert(lay::kJknSections == kJbMax && lay::kJknCases == kCaseCnt &&
 
 using lay::JknField;
 using lay::JknGroup;
-using lay::JknItem;
 
-// A field of the project: a numeric item, or a text line with its form.
-struct Bound {
-  Item item{};
-  std::string* text = nullptr;
-  TextForm form;
-};
-
-Bound Num(Item it) {
-  return {it, nullptr, {}};
-}
-Bound Txt(std::string& s, TextForm form) {
-  return {Item{}, &s, form};
-}
 constexpr Item kZero{Item::Kind::Zero};
 
 // The project's side of the conditions file: every field to its member. Groups that older files
 // may lack are gated by the data version that first wrote them. A file holds every group its own
 // version wrote: one that ends before a group was cut short and is refused.
-class JknProject {
+class JknBinding {
 public:
-  JknProject(Project& p, LayoutIo& io, UserMessages* msg) : p_(p), io_(io), msg_(msg) {}
+  JknBinding(Project& p, LayoutIo& io, UserMessages* msg) : p_(p), io_(io), msg_(msg) {}
 
-  void Run() {
-    lay::walk_jkn(*this);
-    if (io_.reading() && io_.ok())
-      CheckSurchargeFactors();
-  }
+  void bind(JknField id, const lay::Ix& ix, Slot& s);
 
   // Reading: whether the group is in the file; a group that is not gets its older-version rule.
-  bool group(JknGroup g) {
+  bool group(int since, JknGroup g) {
     if (!io_.reading())
       return true;
     if (!io_.ok())
       return false;
+    // Line 1 held the data version.
+    if (g == JknGroup::Head && io_.version() >= 2000)
+      io_.set_version(version_);
     // The legacy layout tells its two forms apart by whether the file goes on after line 123.
     if (g == JknGroup::HikiOld && io_.version() < 2000)
       io_.set_version(io_.AtEnd() ? 1120 : 1130);
-    const int since = io_.version() < 2000 && lay::legacy_since_of(g) > 0 ? lay::legacy_since_of(g)
-                                                                           : lay::since_of(g);
+    if (io_.version() < 2000 && lay::legacy_since(g) > 0)
+      since = lay::legacy_since(g);
     // Read as another wall, a file cut before a group of its version would lose switches
     // silently (SfAlso 1 -> 0): reading it finds the cut.
     if (io_.version() >= since)
@@ -84,41 +69,24 @@ public:
     return false;
   }
 
-  void line(std::span<const JknItem> fields) {
-    const JknField first = fields.front().id;
-    if (first == JknField::SnakaQ && io_.reading())
-      for (int k = Upto(p_.SnakaLayCnt, kSnakaLayMax); k < kSnakaLayMax; ++k)
-        p_.SnakaTop[k] = p_.SnakaBot[k] = p_.SnakaGamma[k] = p_.SnakaGammaW[k] = 0.0;
-    Items items;
-    items.reserve(fields.size());
-    for (const JknItem& x : fields)
-      items.push_back(Bind(x).item);
-    io_.Line(items);
+  // After each item line.
+  void line_read() {
     if (!io_.reading())
       return;
-    switch (first) {
-    case JknField::DatVersion:
-      if (io_.ok())
-        io_.set_version(version_);
-      return;
-    case JknField::PsfUnity:
+    if (unity_read_)
       unity_line_ = io_.line_no(); // the line just read
-      return;
-    case JknField::JbFpBearingSw:
-      if (int& sw = p_.JbDat[fields.front().i].FpBearingSw; sw == 2)
+    unity_read_ = false;
+    if (fp_section_ >= 0)
+      if (int& sw = p_.JbDat[fp_section_].FpBearingSw; sw == 2)
         sw = 1;
-      return;
-    default:
-      return;
-    }
+    fp_section_ = -1;
   }
 
-  void text(const JknItem& x) {
-    const Bound b = Bind(x);
-    io_.Text(*b.text, b.form);
+  // Reading, after the walk.
+  void Check() {
+    if (io_.reading() && io_.ok())
+      CheckSurchargeFactors();
   }
-
-  int count(const JknItem& x, int max) { return Upto(*Bind(x).item.i, max); }
 
 private:
   // A switch no box shows, each value held to the range the engine's reader holds it to.
@@ -144,451 +112,674 @@ private:
     }
   }
 
-  Bound Bind(const JknItem& x);
-
   Project& p_;
   LayoutIo& io_;
   UserMessages* msg_;
   int version_ = kDatVersion;
-  int unity_line_ = 0; // reading: the line the surcharge's partial factors were read from last
+  // Reading: the line the surcharge's partial factors were read from last, and whether the line
+  // being read holds them; the ground section whose mound switch it holds.
+  int unity_line_ = 0;
+  bool unity_read_ = false;
+  int fp_section_ = -1;
 };
 
-Bound JknProject::Bind(const JknItem& x) {
+void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
   using F = JknField;
   Project& p = p_;
-  const int i = x.i, j = x.j;
+  const int i = ix[0], j = ix[1], k = ix[2];
   JbRec& jb = p.JbDat[std::clamp(i, 0, kJbMax - 1)];
   GaiRec& gai = p.GaiDat[std::clamp(i, 0, kGaiMax - 1)][std::clamp(j, 0, kCaseCnt - 1)];
-  switch (x.id) {
+  switch (id) {
   case F::DatVersion:
-    return Num(I(version_));
+    s.Put(I(version_));
+    return;
   case F::JknFileTitle:
-    return Txt(p.JknFileTitle, kTitle);
+    s.Text(p.JknFileTitle, kTitle);
+    return;
   case F::JknDate:
-    return Num(I(p.JknDate[i]));
+    s.Put(I(p.JknDate[i]));
+    return;
   case F::JknTime:
-    return Num(I(p.JknTime[i]));
+    s.Put(I(p.JknTime[i]));
+    return;
   case F::GyomuNm:
-    return Txt(p.GyomuNm, kJobName);
+    s.Text(p.GyomuNm, kJobName);
+    return;
   case F::Kijun:
-    return Num(Range(p.Kijun, 1, 3, "Kijun"));
+    s.Put(Range(p.Kijun, 1, 3, "Kijun"));
+    return;
   case F::JknSeismicOn:
-    return Num(I(p.JknSeismicOn));
+    s.Put(I(p.JknSeismicOn));
+    return;
   case F::JknTideOld:
-    return Num(D(p.JknTideOld[i]));
+    s.Put(D(p.JknTideOld[i]));
+    return;
   case F::JknSpare1:
-    return Num(I(p.JknSpare1));
+    s.Put(I(p.JknSpare1));
+    return;
   case F::MikakeKhSw:
-    return Num(I(p.MikakeKhSw));
+    s.Put(I(p.MikakeKhSw));
+    return;
   case F::JknKh:
-    return Num(D(p.JknKh[i]));
+    s.Put(D(p.JknKh[i]));
+    return;
   case F::HaimenSw:
-    return Num(I(p.HaimenSw));
+    s.Put(I(p.HaimenSw));
+    return;
   case F::Constant: // a floating 0 too, written the same way
   case F::PsfSlipZero:
-    return Num(kZero);
+    s.Put(kZero);
+    return;
   case F::Kl2SurSw:
-    return Num(I(p.Kl2SurSw));
+    s.Put(I(p.Kl2SurSw));
+    return;
   case F::GammaW:
-    return Num(D(p.GammaW));
+    s.Put(D(p.GammaW));
+    return;
   case F::JbCnt:
-    return Num(Range(p.JbCnt, 0, kJbMax, "JbCnt"));
+    s.Put(Named(p.JbCnt, "JbCnt"));
+    return;
   case F::BlkCnt:
-    return Num(Range(p.BlkCnt, 0, kBlkMax, "BlkCnt"));
+    s.Put(Range(p.BlkCnt, 0, kBlkMax, "BlkCnt"));
+    return;
   case F::KntCnt:
-    return Num(Range(p.KntCnt, 0, kKntMax, "KntCnt"));
+    s.Put(Named(p.KntCnt, "KntCnt"));
+    return;
   case F::GaiCnt:
-    return Num(Range(p.GaiCnt.at(i), 0, kGaiMax, "GaiCnt"));
+    s.Put(Named(p.GaiCnt.at(i), "GaiCnt"));
+    return;
   case F::SfSlide:
-    return Num(D(p.SfSlide[i]));
+    s.Put(D(p.SfSlide[i]));
+    return;
   case F::SfTurn:
-    return Num(D(p.SfTurn[i]));
+    s.Put(D(p.SfTurn[i]));
+    return;
   case F::SfSand:
-    return Num(D(p.SfSand[i]));
+    s.Put(D(p.SfSand[i]));
+    return;
   case F::SfToeQa:
-    return Num(D(p.SfToeQa[i]));
+    s.Put(D(p.SfToeQa[i]));
+    return;
   case F::SfHensin:
-    return Num(D(p.SfHensin[i]));
+    s.Put(D(p.SfHensin[i]));
+    return;
   case F::SfClay:
-    return Num(D(p.SfClay[i]));
+    s.Put(D(p.SfClay[i]));
+    return;
   case F::SfScpSand:
-    return Num(D(p.SfScpSand[i]));
+    s.Put(D(p.SfScpSand[i]));
+    return;
   case F::SfScpClay:
-    return Num(D(p.SfScpClay[i]));
+    s.Put(D(p.SfScpClay[i]));
+    return;
   case F::JskajyuX1Short:
   case F::JskajyuX1:
-    return Num(D(p.JskajyuX1.at(i)));
+    s.Put(D(p.JskajyuX1.at(i)));
+    return;
   case F::JskajyuX2Short:
   case F::JskajyuX2:
-    return Num(D(p.JskajyuX2.at(i)));
+    s.Put(D(p.JskajyuX2.at(i)));
+    return;
   case F::JskajyuQShort:
   case F::JskajyuQ:
-    return Num(D(p.JskajyuQ.at(i).at(j)));
+    s.Put(D(p.JskajyuQ.at(i).at(j)));
+    return;
   case F::JskajyuQ2200: {
     // The short surcharge lines hold the cases 3, 4, 2; the reader puts them into 2, 3, 4 (the
     // old five-column order), and files of 3005 on overwrite all three with the full form.
     constexpr int kWritten[3] = {3, 4, 2};
     constexpr int kRead[3] = {2, 3, 4};
-    return Num(D(p.JskajyuQ.at(i).at(io_.reading() ? kRead[j] : kWritten[j])));
+    s.Put(D(p.JskajyuQ.at(i).at(io_.reading() ? kRead[j] : kWritten[j])));
+    return;
   }
   case F::HaimenBeta:
-    return Num(D(p.HaimenBeta));
+    s.Put(D(p.HaimenBeta));
+    return;
   case F::HaimenPhi:
-    return Num(D(p.HaimenPhi.at(i)));
+    s.Put(D(p.HaimenPhi.at(i)));
+    return;
   case F::HaimenDelta:
-    return Num(D(p.HaimenDelta.at(i).at(j)));
+    s.Put(D(p.HaimenDelta.at(i).at(j)));
+    return;
   case F::HaimenGamma:
-    return Num(D(p.HaimenGamma.at(i).at(j)));
+    s.Put(D(p.HaimenGamma.at(i).at(j)));
+    return;
   case F::JbType:
-    return Num(Range(jb.Type, 0, 6, "Type"));
+    s.Put(Range(jb.Type, 0, 6, "Type"));
+    return;
   case F::JbGammaA:
-    return Num(D(jb.GammaA[j]));
+    s.Put(D(jb.GammaA[j]));
+    return;
   case F::JbGammaB:
-    return Num(D(jb.GammaB[j]));
+    s.Put(D(jb.GammaB[j]));
+    return;
   case F::JbGammaC:
-    return Num(D(jb.GammaC[j]));
+    s.Put(D(jb.GammaC[j]));
+    return;
   case F::JbDs:
-    return Num(D(jb.Ds[j]));
+    s.Put(D(jb.Ds[j]));
+    return;
   case F::JbDn:
-    return Num(D(jb.Dn[j]));
+    s.Put(D(jb.Dn[j]));
+    return;
   case F::JbBeta:
-    return Num(D(jb.Beta));
+    s.Put(D(jb.Beta));
+    return;
   case F::JbNr:
-    return Num(D(jb.Nr));
+    s.Put(D(jb.Nr));
+    return;
   case F::JbNq:
-    return Num(D(jb.Nq));
+    s.Put(D(jb.Nq));
+    return;
   case F::JbPhi:
-    return Num(D(jb.Phi));
+    s.Put(D(jb.Phi));
+    return;
   case F::JbNAvg:
-    return Num(D(jb.NAvg));
+    s.Put(D(jb.NAvg));
+    return;
   case F::JbPhiFormula:
-    return Num(I(jb.PhiFormula));
+    s.Put(I(jb.PhiFormula));
+    return;
   case F::JbClayK:
-    return Num(D(jb.ClayK));
+    s.Put(D(jb.ClayK));
+    return;
   case F::JbClayC:
-    return Num(D(jb.ClayC));
+    s.Put(D(jb.ClayC));
+    return;
   case F::JbScpAlpha:
-    return Num(D(jb.ScpAlpha));
+    s.Put(D(jb.ScpAlpha));
+    return;
   case F::JbScpPhi:
-    return Num(D(jb.ScpPhi));
+    s.Put(D(jb.ScpPhi));
+    return;
   case F::JbScpGamma:
-    return Num(D(jb.ScpGamma));
+    s.Put(D(jb.ScpGamma));
+    return;
   case F::JbScpNr:
-    return Num(D(jb.ScpNr));
+    s.Put(D(jb.ScpNr));
+    return;
   case F::JbScpNq:
-    return Num(D(jb.ScpNq));
+    s.Put(D(jb.ScpNq));
+    return;
   case F::JbScpK:
-    return Num(D(jb.ScpK));
+    s.Put(D(jb.ScpK));
+    return;
   case F::JbScpC:
-    return Num(D(jb.ScpC));
+    s.Put(D(jb.ScpC));
+    return;
   case F::GaiName:
-    return Txt(gai.Name, kGaiName);
+    s.Text(gai.Name, kGaiName);
+    return;
   case F::GaiV:
-    return Num(D(gai.V));
+    s.Put(D(gai.V));
+    return;
   case F::GaiH:
-    return Num(D(gai.H));
+    s.Put(D(gai.H));
+    return;
   case F::GaiX:
-    return Num(D(gai.X));
+    s.Put(D(gai.X));
+    return;
   case F::GaiY:
-    return Num(D(gai.Y));
+    s.Put(D(gai.Y));
+    return;
   case F::GaiPsf:
-    return Num(D(gai.Psf.at(x.k)));
+    s.Put(D(gai.Psf.at(k)));
+    return;
   case F::GaiUse:
-    return Num(I(gai.Use.at(x.k)));
+    s.Put(I(gai.Use.at(k)));
+    return;
   case F::GaiMSw:
-    return Num(I(gai.MSw));
+    s.Put(I(gai.MSw));
+    return;
   case F::GaiMV:
-    return Num(D(gai.MV));
+    s.Put(D(gai.MV));
+    return;
   case F::GaiMH:
-    return Num(D(gai.MH));
+    s.Put(D(gai.MH));
+    return;
   case F::MoritsuchiCnt:
-    return Num(Range(p.MoritsuchiCnt, 0, kMoritsuchiMax, "MoritsuchiCnt"));
+    s.Put(Named(p.MoritsuchiCnt, "MoritsuchiCnt"));
+    return;
   case F::MoritsuchiX:
-    return Num(D(p.MoritsuchiX.at(i)));
+    s.Put(D(p.MoritsuchiX.at(i)));
+    return;
   case F::MoritsuchiY:
-    return Num(D(p.MoritsuchiY.at(i)));
+    s.Put(D(p.MoritsuchiY.at(i)));
+    return;
   case F::MoritsuchiSpare:
-    return Num(D(p.MoritsuchiSpare.at(i).at(j)));
+    s.Put(D(p.MoritsuchiSpare.at(i).at(j)));
+    return;
   case F::SpCnt:
-    return Num(Range(p.SpCnt.at(i), 0, kSpMax, "SpCnt"));
+    s.Put(Named(p.SpCnt.at(i), "SpCnt"));
+    return;
   case F::SpX:
-    return Num(D(p.SpX.at(i).at(j)));
+    s.Put(D(p.SpX.at(i).at(j)));
+    return;
   case F::SpY:
-    return Num(D(p.SpY.at(i).at(j)));
+    s.Put(D(p.SpY.at(i).at(j)));
+    return;
   case F::JknHikiOn:
-    return Num(Range(p.JknHikiOn, 1, 2, "JknHikiOn"));
+    s.Put(Range(p.JknHikiOn, 1, 2, "JknHikiOn"));
+    return;
   case F::WaveFormula:
-    return Num(Range(p.WaveFormula, 0, 1, "WaveFormula"));
+    s.Put(Range(p.WaveFormula, 0, 1, "WaveFormula"));
+    return;
   case F::HikiOldTideSw:
-    return Num(I(p.HikiOldTideSw.at(i)));
+    s.Put(I(p.HikiOldTideSw.at(i)));
+    return;
   case F::HikiOldTideLv:
-    return Num(D(p.HikiOldTideLv.at(i)));
+    s.Put(D(p.HikiOldTideLv.at(i)));
+    return;
   case F::HikiOldTideNm:
-    return Txt(p.HikiOldTideNm.at(i), kAsStored);
+    s.Text(p.HikiOldTideNm.at(i), kAsStored);
+    return;
   case F::HikiOldVal:
-    return Num(D(p.HikiOldVal.at(i)));
+    s.Put(D(p.HikiOldVal.at(i)));
+    return;
   case F::HikiOldCoef:
-    return Num(D(p.HikiOldCoef));
+    s.Put(D(p.HikiOldCoef));
+    return;
   case F::HikiOldSw:
-    return Num(I(p.HikiOldSw));
+    s.Put(I(p.HikiOldSw));
+    return;
   case F::HikiOldName:
-    return Txt(p.HikiOldName.at(i), kAsStored);
+    s.Text(p.HikiOldName.at(i), kAsStored);
+    return;
   case F::WaveLenSw:
-    return Num(I(p.WaveLenSw.at(i)));
+    s.Put(I(p.WaveLenSw.at(i)));
+    return;
   case F::UpliftOff:
-    return Num(Code(p.UpliftOff.at(i), eng::code::uplift_off, "UpliftOff"));
+    s.Put(Code(p.UpliftOff.at(i), eng::code::uplift_off, "UpliftOff"));
+    return;
   case F::ZansuiOff:
-    return Num(Code(p.ZansuiOff.at(i), eng::code::zansui_off, "ZansuiOff"));
+    s.Put(Code(p.ZansuiOff.at(i), eng::code::zansui_off, "ZansuiOff"));
+    return;
   case F::WaveHd:
-    return Num(D(p.WaveHd.at(i)));
+    s.Put(D(p.WaveHd.at(i)));
+    return;
   case F::WaveT:
-    return Num(D(p.WaveT.at(i)));
+    s.Put(D(p.WaveT.at(i)));
+    return;
   case F::WaveL:
-    return Num(D(p.WaveL.at(i)));
+    s.Put(D(p.WaveL.at(i)));
+    return;
   case F::WaveZa:
-    return Num(D(p.WaveZa.at(i)));
+    s.Put(D(p.WaveZa.at(i)));
+    return;
   case F::WaveZb:
-    return Num(D(p.WaveZb.at(i)));
+    s.Put(D(p.WaveZb.at(i)));
+    return;
   case F::KntToeX:
-    return Num(D(p.KntToe.at(i).X.at(j)));
+    s.Put(D(p.KntToe.at(i).X.at(j)));
+    return;
   case F::KntToeY:
-    return Num(D(p.KntToe.at(i).Y.at(j)));
+    s.Put(D(p.KntToe.at(i).Y.at(j)));
+    return;
   case F::DosuiSw:
-    return Num(I(p.DosuiSw));
+    s.Put(I(p.DosuiSw));
+    return;
   case F::DosuiGroundSw:
-    return Num(I(p.DosuiGroundSw));
+    s.Put(I(p.DosuiGroundSw));
+    return;
   case F::DosuiGroundLv:
-    return Num(D(p.DosuiGroundLv));
+    s.Put(D(p.DosuiGroundLv));
+    return;
   case F::JknSpare2:
-    return Num(I(p.JknSpare2));
+    s.Put(I(p.JknSpare2));
+    return;
   case F::JknTopLv:
-    return Num(D(p.JknTopLv));
+    s.Put(D(p.JknTopLv));
+    return;
   case F::JbClayCLv:
-    return Num(D(jb.ClayCLv));
+    s.Put(D(jb.ClayCLv));
+    return;
   case F::JbScpCLv:
-    return Num(D(jb.ScpCLv));
+    s.Put(D(jb.ScpCLv));
+    return;
   case F::MoritsuchiSw:
-    return Num(I(p.MoritsuchiSw));
+    s.Put(I(p.MoritsuchiSw));
+    return;
   case F::MoritsuchiLayCnt:
-    return Num(Range(p.MoritsuchiLayCnt, 0, kMoritsuchiLayMax, "MoritsuchiLayCnt"));
+    s.Put(Named(p.MoritsuchiLayCnt, "MoritsuchiLayCnt"));
+    return;
   case F::MoritsuchiLayTop:
-    return Num(D(p.MoritsuchiLayTop.at(i)));
+    s.Put(D(p.MoritsuchiLayTop.at(i)));
+    return;
   case F::MoritsuchiLayGamma:
-    return Num(D(p.MoritsuchiLayGamma.at(i)));
+    s.Put(D(p.MoritsuchiLayGamma.at(i)));
+    return;
   case F::MoritsuchiLayGammaW:
-    return Num(D(p.MoritsuchiLayGammaW.at(i)));
+    s.Put(D(p.MoritsuchiLayGammaW.at(i)));
+    return;
   case F::DoatsuKeiSw:
-    return Num(I(p.DoatsuKeiSw));
+    s.Put(I(p.DoatsuKeiSw));
+    return;
   case F::RwlSeisCont:
-    return Num(I(p.RwlSeisCont));
+    s.Put(I(p.RwlSeisCont));
+    return;
   case F::DoatsuNegZero:
-    return Num(I(p.DoatsuNegZero));
+    s.Put(I(p.DoatsuNegZero));
+    return;
   case F::SurWRule:
-    return Num(I(p.SurWRule));
+    s.Put(I(p.SurWRule));
+    return;
   case F::ZansuiLowSw:
-    return Num(I(p.ZansuiLowSw));
+    s.Put(I(p.ZansuiLowSw));
+    return;
   case F::ENegRev:
-    return Num(I(p.ENegRev));
+    s.Put(I(p.ENegRev));
+    return;
   case F::ENegAngleSw:
-    return Num(I(p.ENegAngleSw));
+    s.Put(I(p.ENegAngleSw));
+    return;
   case F::BackAngleSw:
-    return Num(I(p.BackAngleSw));
+    s.Put(I(p.BackAngleSw));
+    return;
   case F::Jb2ReactionSw:
-    return Num(I(p.Jb2ReactionSw));
+    s.Put(I(p.Jb2ReactionSw));
+    return;
   case F::HikiRwlRule:
-    return Num(I(p.HikiRwlRule));
+    s.Put(I(p.HikiRwlRule));
+    return;
   case F::HikiRwlDigits:
-    return Num(I(p.HikiRwlDigits));
+    s.Put(I(p.HikiRwlDigits));
+    return;
   case F::PuRule:
-    return Num(I(p.PuRule));
+    s.Put(I(p.PuRule));
+    return;
   case F::JknPtnOld:
-    return Num(I(p.JknPtnOld.at(i)));
+    s.Put(I(p.JknPtnOld.at(i)));
+    return;
   case F::JskajyuBearingSw:
-    return Num(I(p.JskajyuBearingSw));
+    s.Put(I(p.JskajyuBearingSw));
+    return;
   case F::JskajyuStabSw:
-    return Num(I(p.JskajyuStabSw));
+    s.Put(I(p.JskajyuStabSw));
+    return;
   case F::DoatsuInput:
-    return Num(Range(p.DoatsuInput, 0, 2, "DoatsuInput"));
+    s.Put(Range(p.DoatsuInput, 0, 2, "DoatsuInput"));
+    return;
   case F::JknTopSw:
-    return Num(I(p.JknTopSw));
+    s.Put(I(p.JknTopSw));
+    return;
   case F::TideTrialSw:
-    return Num(I(p.TideTrialSw));
+    s.Put(I(p.TideTrialSw));
+    return;
   case F::TideTrialPitch:
-    return Num(D(p.TideTrialPitch));
+    s.Put(D(p.TideTrialPitch));
+    return;
   case F::KntNameSw:
-    return Num(I(p.KntNameSw));
+    s.Put(I(p.KntNameSw));
+    return;
   case F::MoritsuchiAngleSw:
-    return Num(I(p.MoritsuchiAngleSw));
+    s.Put(I(p.MoritsuchiAngleSw));
+    return;
   case F::JbFpBearingSw:
-    return Num(I(jb.FpBearingSw));
+    fp_section_ = i;
+    s.Put(I(jb.FpBearingSw));
+    return;
   case F::JbMoundL1:
-    return Num(D(jb.MoundL1));
+    s.Put(D(jb.MoundL1));
+    return;
   case F::JbMoundS1:
-    return Num(D(jb.MoundS1));
+    s.Put(D(jb.MoundS1));
+    return;
   case F::JbMoundL2:
-    return Num(D(jb.MoundL2));
+    s.Put(D(jb.MoundL2));
+    return;
   case F::JbMoundS2:
-    return Num(D(jb.MoundS2));
+    s.Put(D(jb.MoundS2));
+    return;
   case F::JbExcTl1:
-    return Num(D(jb.ExcTl1));
+    s.Put(D(jb.ExcTl1));
+    return;
   case F::JbExcTs1:
-    return Num(D(jb.ExcTs1));
+    s.Put(D(jb.ExcTs1));
+    return;
   case F::JbExcTl2:
-    return Num(D(jb.ExcTl2));
+    s.Put(D(jb.ExcTl2));
+    return;
   case F::JbExcTs2:
-    return Num(D(jb.ExcTs2));
+    s.Put(D(jb.ExcTs2));
+    return;
   case F::JbNqGammaSw:
-    return Num(I(jb.NqGammaSw));
+    s.Put(I(jb.NqGammaSw));
+    return;
   case F::MarumeRuleSw:
-    return Num(Code(p.MarumeRuleSw, eng::code::marume_rule, "MarumeRuleSw"));
+    s.Put(Code(p.MarumeRuleSw, eng::code::marume_rule, "MarumeRuleSw"));
+    return;
   case F::PsfMethod:
-    return Num(Range(p.PsfMethod, 0, 1, "PsfMethod"));
+    s.Put(Range(p.PsfMethod, 0, 1, "PsfMethod"));
+    return;
   case F::PsfMu:
-    return Num(D(p.PsfMu.at(i)));
+    s.Put(D(p.PsfMu.at(i)));
+    return;
   case F::PsfPh:
-    return Num(D(p.PsfPh.at(i)));
+    s.Put(D(p.PsfPh.at(i)));
+    return;
   case F::PsfPv:
-    return Num(D(p.PsfPv.at(i)));
+    s.Put(D(p.PsfPv.at(i)));
+    return;
   case F::PsfUnity:
-    return Num(D(p.PsfUnity.at(i)));
+    unity_read_ = true;
+    s.Put(D(p.PsfUnity.at(i)));
+    return;
   case F::PsfRwl:
-    return Num(D(p.PsfRwl.at(j).at(i)));
+    s.Put(D(p.PsfRwl.at(j).at(i)));
+    return;
   case F::PsfGamma:
-    return Num(D(p.PsfGamma.at(j).at(i)));
+    s.Put(D(p.PsfGamma.at(j).at(i)));
+    return;
   case F::PsfStruct:
-    return Num(D(p.PsfStruct.at(i)));
+    s.Put(D(p.PsfStruct.at(i)));
+    return;
   case F::PsfKh:
-    return Num(D(p.PsfKh.at(i)));
+    s.Put(D(p.PsfKh.at(i)));
+    return;
   case F::PsfKhB:
-    return Num(D(p.PsfKhB.at(i)));
+    s.Put(D(p.PsfKhB.at(i)));
+    return;
   case F::PsfKhC:
-    return Num(D(p.PsfKhC.at(i)));
+    s.Put(D(p.PsfKhC.at(i)));
+    return;
   case F::PsfHikiWave:
-    return Num(D(p.PsfHikiWave.at(i)));
+    s.Put(D(p.PsfHikiWave.at(i)));
+    return;
   case F::PsfNegUplift:
-    return Num(D(p.PsfNegUplift.at(i)));
+    s.Put(D(p.PsfNegUplift.at(i)));
+    return;
   case F::PsfSlip:
-    return Num(D(p.PsfSlip.at(j).at(i)));
+    s.Put(D(p.PsfSlip.at(j).at(i)));
+    return;
   case F::PsfShallowSand:
-    return Num(D(p.PsfShallowSand.at(i)));
+    s.Put(D(p.PsfShallowSand.at(i)));
+    return;
   case F::PsfShallowClay:
-    return Num(D(p.PsfShallowClay.at(i)));
+    s.Put(D(p.PsfShallowClay.at(i)));
+    return;
   case F::BaseWidthSw:
-    return Num(I(p.BaseWidthSw));
+    s.Put(I(p.BaseWidthSw));
+    return;
   case F::BaseWidth:
-    return Num(D(p.BaseWidth));
+    s.Put(D(p.BaseWidth));
+    return;
   case F::JbNrNqSw:
-    return Num(I(jb.NrNqSw));
+    s.Put(I(jb.NrNqSw));
+    return;
   case F::CaseSw:
-    return Num(I(p.CaseSw.at(i)));
+    s.Put(I(p.CaseSw.at(i)));
+    return;
   case F::CaseTide:
-    return Num(D(p.CaseTide.at(i)));
+    s.Put(D(p.CaseTide.at(i)));
+    return;
   case F::CaseRwl:
-    return Num(D(p.CaseRwl.at(i)));
+    s.Put(D(p.CaseRwl.at(i)));
+    return;
   case F::CaseTideNm:
-    return Txt(p.CaseTideNm.at(i), kAsStored);
+    s.Text(p.CaseTideNm.at(i), kAsStored);
+    return;
   case F::SnakaK:
-    return Num(D(p.SnakaK));
+    s.Put(D(p.SnakaK));
+    return;
   case F::SnakaF:
-    return Num(D(p.SnakaF));
+    s.Put(D(p.SnakaF));
+    return;
   case F::SnakaLayCnt:
-    return Num(Range(p.SnakaLayCnt, 0, kSnakaLayMax, "SnakaLayCnt"));
+    s.Put(Named(p.SnakaLayCnt, "SnakaLayCnt"));
+    return;
   case F::SnakaTop:
-    return Num(D(p.SnakaTop.at(i)));
+    s.Put(D(p.SnakaTop.at(i)));
+    return;
   case F::SnakaBot:
-    return Num(D(p.SnakaBot.at(i)));
+    s.Put(D(p.SnakaBot.at(i)));
+    return;
   case F::SnakaGamma:
-    return Num(D(p.SnakaGamma.at(i)));
+    s.Put(D(p.SnakaGamma.at(i)));
+    return;
   case F::SnakaGammaW:
-    return Num(D(p.SnakaGammaW.at(i)));
+    s.Put(D(p.SnakaGammaW.at(i)));
+    return;
   case F::SnakaQ:
-    return Num(D(p.SnakaQ));
+    if (io_.reading())
+      for (int r = Upto(p.SnakaLayCnt, kSnakaLayMax); r < kSnakaLayMax; ++r)
+        p.SnakaTop[r] = p.SnakaBot[r] = p.SnakaGamma[r] = p.SnakaGammaW[r] = 0.0;
+    s.Put(D(p.SnakaQ));
+    return;
   case F::JskajyuCaseSw:
-    return Num(I(p.JskajyuCaseSw));
+    s.Put(I(p.JskajyuCaseSw));
+    return;
   case F::JbFaiCnt:
-    return Num(Range(jb.FaiCnt, 0, kFaiMax, "FaiCnt"));
+    s.Put(Named(jb.FaiCnt, "FaiCnt"));
+    return;
   case F::JbFaiLv:
-    return Num(D(jb.FaiLv.at(j)));
+    s.Put(D(jb.FaiLv.at(j)));
+    return;
   case F::JbFaiN:
-    return Num(D(jb.FaiN.at(j)));
+    s.Put(D(jb.FaiN.at(j)));
+    return;
   case F::JbFaiThk:
-    return Num(D(jb.FaiThk.at(j)));
+    s.Put(D(jb.FaiThk.at(j)));
+    return;
   case F::JbFaiGamma:
-    return Num(D(jb.FaiGamma.at(j)));
+    s.Put(D(jb.FaiGamma.at(j)));
+    return;
   case F::JbFaiPvo:
-    return Num(D(jb.FaiPvo.at(j)));
+    s.Put(D(jb.FaiPvo.at(j)));
+    return;
   case F::JbFaiPhi:
-    return Num(D(jb.FaiPhi.at(j)));
+    s.Put(D(jb.FaiPhi.at(j)));
+    return;
   case F::JbFaiGammaSw:
-    return Num(I(jb.FaiGammaSw));
+    s.Put(I(jb.FaiGammaSw));
+    return;
   case F::JbFaiGammaAll:
-    return Num(D(jb.FaiGammaAll));
+    s.Put(D(jb.FaiGammaAll));
+    return;
   case F::JbFaiNSum:
-    return Num(D(jb.FaiNSum));
+    s.Put(D(jb.FaiNSum));
+    return;
   case F::JbFaiNAvg:
-    return Num(D(jb.FaiNAvg));
+    s.Put(D(jb.FaiNAvg));
+    return;
   case F::JbFaiPhiSum:
-    return Num(D(jb.FaiPhiSum));
+    s.Put(D(jb.FaiPhiSum));
+    return;
   case F::JbFaiPhiAvg:
-    return Num(D(jb.FaiPhiAvg));
+    s.Put(D(jb.FaiPhiAvg));
+    return;
   case F::JbFaiPhiUse:
-    return Num(D(jb.FaiPhiUse));
+    s.Put(D(jb.FaiPhiUse));
+    return;
   case F::HaatsuLowSw:
-    return Num(I(p.HaatsuLowSw));
+    s.Put(I(p.HaatsuLowSw));
+    return;
   case F::HaatsuLowLv:
-    return Num(D(p.HaatsuLowLv));
+    s.Put(D(p.HaatsuLowLv));
+    return;
   case F::SfAlso:
-    return Num(I(p.SfAlso));
+    s.Put(I(p.SfAlso));
+    return;
   case F::SnakaSw:
-    return Num(I(p.SnakaSw));
+    s.Put(I(p.SnakaSw));
+    return;
   case F::AnkaOn:
-    return Num(I(p.AnkaOn));
+    s.Put(I(p.AnkaOn));
+    return;
   case F::AnkaAlpha:
-    return Num(D(p.AnkaAlpha));
+    s.Put(D(p.AnkaAlpha));
+    return;
   case F::AnkaX:
-    return Num(D(p.AnkaX));
+    s.Put(D(p.AnkaX));
+    return;
   case F::AnkaY:
-    return Num(D(p.AnkaY));
+    s.Put(D(p.AnkaY));
+    return;
   case F::AnkaPitch:
-    return Num(D(p.AnkaPitch));
+    s.Put(D(p.AnkaPitch));
+    return;
   case F::AnkaSpare:
-    return Num(I(p.AnkaSpare));
+    s.Put(I(p.AnkaSpare));
+    return;
   case F::BlkDivDir:
-    return Num(I(p.BlkDivDir));
+    s.Put(I(p.BlkDivDir));
+    return;
   case F::AnkaTauA:
-    return Num(D(p.AnkaTauA));
+    s.Put(D(p.AnkaTauA));
+    return;
   case F::AnkaTau:
-    return Num(D(p.AnkaTau));
+    s.Put(D(p.AnkaTau));
+    return;
   case F::AnkaFs:
-    return Num(D(p.AnkaFs.at(i)));
+    s.Put(D(p.AnkaFs.at(i)));
+    return;
   case F::AnkaRound:
-    return Num(D(p.AnkaRound));
+    s.Put(D(p.AnkaRound));
+    return;
   case F::AnkaLmin:
-    return Num(D(p.AnkaLmin));
+    s.Put(D(p.AnkaLmin));
+    return;
   case F::AnkaT:
-    return Num(D(p.AnkaT.at(i)));
+    s.Put(D(p.AnkaT.at(i)));
+    return;
   case F::JbD3:
-    return Num(D(jb.D3));
+    s.Put(D(jb.D3));
+    return;
   case F::DoatsuRed:
-    return Num(D(p.DoatsuRed));
+    s.Put(D(p.DoatsuRed));
+    return;
   case F::KntAnkaSw:
-    return Num(I(p.KntAnkaSw.at(i)));
+    s.Put(I(p.KntAnkaSw.at(i)));
+    return;
   case F::AnkaTasFs:
-    return Num(D(p.AnkaTasFs.at(i)));
+    s.Put(D(p.AnkaTasFs.at(i)));
+    return;
   case F::JknKhDigits:
-    return Num(Code(p.JknKhDigits, eng::code::kh_digits, "JknKhDigits"));
+    s.Put(Code(p.JknKhDigits, eng::code::kh_digits, "JknKhDigits"));
+    return;
   case F::TentoDSw:
-    return Num(Range(p.TentoDSw, 0, 1, "TentoDSw"));
+    s.Put(Range(p.TentoDSw, 0, 1, "TentoDSw"));
+    return;
   case F::JbRockQa:
-    return Num(D(jb.RockQa));
+    s.Put(D(jb.RockQa));
+    return;
   case F::DosuiRwlSw:
-    return Num(I(p.DosuiRwlSw));
+    s.Put(I(p.DosuiRwlSw));
+    return;
   case F::DosuiRwlGamma:
-    return Num(D(p.DosuiRwlGamma));
+    s.Put(D(p.DosuiRwlGamma));
+    return;
   case F::HaimenLaySw:
-    return Num(I(p.HaimenLaySw.at(i)));
+    s.Put(I(p.HaimenLaySw.at(i)));
+    return;
   }
-  return Num(kZero);
+}
+
+// The conditions file's statement walked over the project.
+void WalkJkn(Project& prj, LayoutIo& io, UserMessages* msg) {
+  JknBinding b(prj, io, msg);
+  ProjectWalk<JknField, JknBinding> walk(io, b);
+  lay::walk_jkn(walk);
+  b.Check();
 }
 
 constexpr const char* kGroupedSurchargeHead =
@@ -626,15 +817,14 @@ void SpreadStateSurcharge(Arr<double, kCaseCnt>& q) {
 }
 
 bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
-  return layout::WritePass(out, issue,
-                           [&](layout::LayoutIo& io) { JknProject(prj, io, nullptr).Run(); });
+  return layout::WritePass(out, issue, [&](layout::LayoutIo& io) { WalkJkn(prj, io, nullptr); });
 }
 
 bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVersion,
                  std::string_view file_name, UserMessages& msg) {
   FileIssue issue;
   bool ok = layout::ReadPass(lines, DatVersion, issue, [&](layout::LayoutIo& io) {
-    JknProject(prj, io, &msg).Run();
+    WalkJkn(prj, io, &msg);
     DatVersion = io.version();
   });
   prj.LoadedPre2200 = DatVersion < 2200 ? 1 : 0;

@@ -9,6 +9,7 @@
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/support/blk_record_length.h"
 #include "tests/support/jkn_fixture.h"
+#include "tests/support/layout_places.h"
 
 namespace input_layout {
 
@@ -1237,12 +1238,11 @@ std::string layout_field(const std::map<std::string, std::string>& files, const 
   const qlv_test::JknFixture f(counts_of(Lines(files.at(file))));
   if (line < 1 || line > f.line_count())
     return "";
-  const std::vector<lay::JknItem>& items = f.items(line);
+  const auto& items = f.items(line);
   if (position < 1 || position > static_cast<int>(items.size()))
     return "";
-  const lay::JknItem& x = items[static_cast<std::size_t>(position - 1)];
-  return lay::name_of(x.id) + ("(" + std::to_string(x.i) + "," + std::to_string(x.j) + "," +
-                               std::to_string(x.k) + ")");
+  const lay::Item<lay::JknField>& x = items[static_cast<std::size_t>(position - 1)];
+  return qlv_test::element_name(lay::field(x.id), x.ix);
 }
 
 FieldKinds field_kinds(const std::map<std::string, std::string>& files) {

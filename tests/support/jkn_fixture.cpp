@@ -35,9 +35,9 @@ std::string csv_n(double value, int n) {
 namespace {
 
 // The default of a new project of each item, as the file writes it.
-std::string default_text(const lay::JknItem& x, const JknCounts& n) {
+std::string default_text(const lay::Item<lay::JknField>& x, const JknCounts& n) {
   using F = lay::JknField;
-  const int i = x.i, j = x.j;
+  const int i = x.ix[0], j = x.ix[1];
   // The partial factors, 1.0 where nothing else is given: (column, row of its kind).
   auto psf = [&](std::initializer_list<std::pair<int, double>> set) {
     for (auto [col, v] : set)
@@ -45,8 +45,7 @@ std::string default_text(const lay::JknItem& x, const JknCounts& n) {
         return v;
     return 1.0;
   };
-  static const double kSlip[5][3] = {
-      {1, 1, 1}, {1, 1, 1}, {0.7, 1, 1}, {0.9, 1, 1}, {1, 1, 1.2}};
+  static const double kSlip[5][3] = {{1, 1, 1}, {1, 1, 1}, {0.7, 1, 1}, {0.9, 1, 1}, {1, 1, 1.2}};
   static const char* const kTideNames[4] = {"H.W.L", "L.W.L", "", ""};
   static const char* const kCaseTideNames[3] = {"L.W.L.", "H.W.L.", ""};
   const int sections = static_cast<int>(n.fai.size());
@@ -232,21 +231,21 @@ std::string default_text(const lay::JknItem& x, const JknCounts& n) {
   default:
     break;
   }
-  if (lay::type_of(x.id) == lay::ItemType::Real)
+  if (lay::value_of(x.id) == lay::JknValue::real)
     return plat::shortest_double(v);
   return plat::fmt("%d", static_cast<int>(v));
 }
 
 // The name of line n's fields: their names, the indices of the first and the group of lines.
-std::string field_name(std::span<const lay::JknItem> items, lay::JknGroup group) {
+std::string field_name(std::span<const lay::Item<lay::JknField>> items) {
   std::string s;
   for (size_t k = 0; k < items.size(); ++k)
     if (k == 0 || items[k].id != items[k - 1].id)
-      s += std::string(k ? "," : "") + lay::name_of(items[k].id);
-  const lay::JknItem& x = items.front();
-  if (x.i || x.j || x.k)
-    s += plat::fmt("(%d,%d,%d)", x.i, x.j, x.k);
-  return s + " in " + lay::name_of(group);
+      s += std::string(k ? "," : "") + lay::field(items[k].id).name;
+  const lay::Ix& x = items.front().ix;
+  if (x[0] || x[1] || x[2])
+    s += plat::fmt("[%d,%d,%d]", x[0], x[1], x[2]);
+  return s;
 }
 
 } // namespace
@@ -254,16 +253,63 @@ std::string field_name(std::span<const lay::JknItem> items, lay::JknGroup group)
 // Walks the layout for the fixture's counts, every item at its default.
 class JknFixtureBuilder {
 public:
+  using It = lay::Item<lay::JknField>;
   explicit JknFixtureBuilder(JknFixture& f) : f_(f) {}
 
-  bool group(lay::JknGroup g) {
+  template <class G> bool since(int version, G g) {
+    since_ = version;
     group_ = g;
     return true;
   }
-  void line(std::span<const lay::JknItem> items) {
+  void line(std::span<const It> runs) {
+    std::vector<It> items;
+    lay::each_element(runs, [&](const It& one) { items.push_back(one); });
+    Line(items);
+  }
+  void cut(std::span<const It> runs, int per) {
+    std::vector<It> items;
+    lay::each_element(runs, [&](const It& one) { items.push_back(one); });
+    for (std::size_t from = 0; from < items.size(); from += static_cast<std::size_t>(per))
+      Line(std::span<const It>(items).subspan(
+          from, std::min(items.size() - from, static_cast<std::size_t>(per))));
+  }
+  void text(lay::JknField id, const lay::Ix& ix) {
+    const It x{id, ix};
+    // The rows of the groups without counts begin with their first name line.
+    if (id == lay::JknField::GaiName && ix[0] == 0 &&
+        (group_ == lay::JknGroup::Head || group_ == lay::JknGroup::DosuiSw ||
+         group_ == lay::JknGroup::Gai2204))
+      first_row(ix[1]);
+    add(default_text(x, f_.counts_), std::span<const It>(&x, 1));
+  }
+  int value(lay::JknField id, const lay::Ix& ix) {
+    using F = lay::JknField;
+    const JknCounts& n = f_.counts_;
+    switch (id) {
+    case F::JbCnt:
+      return static_cast<int>(n.fai.size());
+    case F::JbFaiCnt:
+      return n.fai.at(ix[0]);
+    case F::GaiCnt:
+      // The rows of a case follow its count (the walk asks for it again after each row).
+      if (gai_group() >= 0 && f_.gai_first_.at(gai_group()).at(ix[0]) == 0)
+        first_row(ix[0]);
+      return n.gai.at(ix[0]);
+    case F::MoritsuchiLayCnt:
+      return n.moritsuchi_lay;
+    case F::SnakaLayCnt:
+      return n.snaka_lay;
+    default:
+      throw std::logic_error(std::string("conditions fixture: no count for ") +
+                             lay::field(id).name);
+    }
+  }
+
+private:
+  void Line(std::span<const It> items) {
     using F = lay::JknField;
     using G = lay::JknGroup;
-    const lay::JknItem& x = items.front();
+    const It& x = items.front();
     auto mark = [&](JknMark m) { f_.marks_[static_cast<int>(m)] = f_.here(); };
     if (x.id == F::DoatsuKeiSw)
       mark(JknMark::A);
@@ -282,54 +328,15 @@ public:
     if (x.id == F::JbFaiCnt)
       f_.fai_lines_.push_back(f_.here());
     if (x.id == F::GaiCnt && group_ == G::Gai3035)
-      f_.full_count_.at(x.i) = f_.here();
+      f_.full_count_.at(x.ix[0]) = f_.here();
     if (x.id == F::GaiCnt && group_ == G::GaiMoment)
-      f_.moment_count_.at(x.i) = f_.here();
+      f_.moment_count_.at(x.ix[0]) = f_.here();
     std::string text;
-    for (const lay::JknItem& it : items)
+    for (const It& it : items)
       text += (text.empty() ? "" : ",") + default_text(it, f_.counts_);
     add(std::move(text), items);
   }
-  void text(const lay::JknItem& x) {
-    // The rows of the groups without counts begin with their first name line.
-    if (x.id == lay::JknField::GaiName && x.i == 0 && gai_group() >= 0 &&
-        (group_ == lay::JknGroup::Head || group_ == lay::JknGroup::DosuiSw ||
-         group_ == lay::JknGroup::Gai2204))
-      first_row(x.j);
-    add(default_text(x, f_.counts_), std::span<const lay::JknItem>(&x, 1));
-  }
-  int count(const lay::JknItem& x, int max) {
-    using F = lay::JknField;
-    const JknCounts& n = f_.counts_;
-    int c = 0;
-    switch (x.id) {
-    case F::JbCnt:
-      c = static_cast<int>(n.fai.size());
-      break;
-    case F::JbFaiCnt:
-      c = n.fai.at(x.i);
-      break;
-    case F::GaiCnt:
-      c = n.gai.at(x.i);
-      // The rows of a case follow its count.
-      if (gai_group() >= 0)
-        first_row(x.i);
-      break;
-    case F::MoritsuchiLayCnt:
-      c = n.moritsuchi_lay;
-      break;
-    case F::SnakaLayCnt:
-      c = n.snaka_lay;
-      break;
-    default:
-      throw std::logic_error(std::string("conditions fixture: no count for ") +
-                             lay::name_of(x.id));
-    }
-    return std::clamp(c, 0, max);
-  }
-
-private:
-  // The group of force rows the lines of the group of lines belong to; -1 none.
+  // The group of force rows the group of lines holds; -1 none.
   int gai_group() const {
     using G = lay::JknGroup;
     switch (group_) {
@@ -351,15 +358,17 @@ private:
     }
   }
   void first_row(int case_no) { f_.gai_first_.at(gai_group()).at(case_no) = f_.here(); }
-  void add(std::string text, std::span<const lay::JknItem> items) {
+  void add(std::string text, std::span<const It> items) {
     f_.lines_.push_back(std::move(text));
-    f_.fields_.push_back(field_name(items, group_));
+    f_.fields_.push_back(field_name(items));
     f_.items_.emplace_back(items.begin(), items.end());
     f_.groups_.push_back(group_);
+    f_.since_.push_back(since_);
   }
 
   JknFixture& f_;
   lay::JknGroup group_ = lay::JknGroup::VersionLine;
+  int since_ = 0;
 };
 
 JknFixture::JknFixture(const JknCounts& counts) : counts_(counts) {
@@ -407,12 +416,16 @@ const std::string& JknFixture::field(int n) const {
   return fields_.at(n - 1);
 }
 
-const std::vector<lay::JknItem>& JknFixture::items(int n) const {
+const std::vector<lay::Item<lay::JknField>>& JknFixture::items(int n) const {
   return items_.at(n - 1);
 }
 
 lay::JknGroup JknFixture::group(int n) const {
   return groups_.at(n - 1);
+}
+
+int JknFixture::since(int n) const {
+  return since_.at(n - 1);
 }
 
 JknFixture& JknFixture::set(int n, std::string_view cp932) {

@@ -62,9 +62,11 @@ public:
   const std::string& line(int n) const; // 1-based, CP932 bytes
   // The layout's name of the field or fields that line n holds.
   const std::string& field(int n) const;
-  // The layout's items of line n (one for a text line) and the group of lines it belongs to.
-  const std::vector<lay::JknItem>& items(int n) const;
+  // The layout's elements of line n (one for a text line), the group of lines it belongs to and
+  // the data version that first wrote that group.
+  const std::vector<lay::Item<lay::JknField>>& items(int n) const;
   lay::JknGroup group(int n) const;
+  int since(int n) const;
   JknFixture& set(int n, std::string_view cp932);
   JknFixture& set_utf8(int n, std::string_view utf8);
 
@@ -80,8 +82,9 @@ private:
   JknCounts counts_;
   std::vector<std::string> lines_;
   std::vector<std::string> fields_;
-  std::vector<std::vector<lay::JknItem>> items_;
+  std::vector<std::vector<lay::Item<lay::JknField>>> items_;
   std::vector<lay::JknGroup> groups_;
+  std::vector<int> since_;
   std::array<int, 7> marks_{};
   std::array<std::array<int, 9>, 6> gai_first_{}; // first line of each case's rows per group
   std::array<int, 9> full_count_{}, moment_count_{};

@@ -153,7 +153,7 @@ TEST(ConditionsFile, FillConditionsGivesEveryFieldAValueOtherThanANewProjects) {
     const std::string& field = filled.field(n);
     // The version and the constants are no fields.
     const lay::JknField first = filled.items(n).front().id;
-    if (first == lay::JknField::DatVersion || lay::type_of(first) == lay::ItemType::Zero)
+    if (first == lay::JknField::DatVersion || lay::value_of(first) == lay::JknValue::zero)
       continue;
     const auto f = fresh_line.find(field);
     const std::string& fresh_value = f != fresh_line.end() ? f->second : filled.line(n);

@@ -71,12 +71,18 @@ std::string JknFirstDifference(const std::vector<std::string>& lines,
   return "";
 }
 
-// The versions of the layout's groups of lines after 2000, each once.
+// The versions of the layout's groups of lines after 2000, each once, from a file whose counts
+// give every group a line.
 std::vector<int> JknGroupVersions() {
+  JknCounts n;
+  n.moritsuchi_lay = n.snaka_lay = 1;
+  n.fai = {1};
+  n.gai.fill(1);
+  const JknFixture layout(n);
   std::vector<int> since;
-  for (const auto& g : lay::detail::kJknGroups)
-    if (g.since > 2000 && (since.empty() || since.back() != g.since))
-      since.push_back(g.since);
+  for (int line = 1; line <= layout.line_count(); ++line)
+    if (const int v = layout.since(line); v > 2000 && (since.empty() || since.back() != v))
+      since.push_back(v);
   return since;
 }
 
@@ -89,8 +95,8 @@ std::vector<std::string> JknLinesOfVersion(Project& p, int version) {
   std::vector<std::string> kept;
   for (int n = 1; n <= static_cast<int>(lines.size()) && n <= layout.line_count(); ++n) {
     const lay::JknGroup g = layout.group(n);
-    const int since = version < 2000 ? (g == lay::JknGroup::Head ? 0 : lay::legacy_since_of(g))
-                                     : lay::since_of(g);
+    const int since = version < 2000 ? (g == lay::JknGroup::Head ? 0 : lay::legacy_since(g))
+                                     : layout.since(n);
     if (since > 0 ? since <= version : version >= 2000 || g == lay::JknGroup::Head)
       kept.push_back(lines.at(n - 1));
   }
