@@ -1,38 +1,77 @@
 #include "engine/core/read_dap.h"
 
 #include "engine/core/cal_labels.h"
+#include "engine/core/cal_layout.h"
 #include "engine/core/cal_lines.h"
 #include "engine/core/check_relations.h"
 #include "engine/core/input_domains.h"
 #include "engine/core/tables.h"
+#include "layouts/dap_layout.h"
 
 namespace eng {
 namespace {
 
-// Given intensities: per study point the count of interval lines plus one, then the intervals
-// (levels first, intensities after).
-void read_intensities(CalLines& in, int c, int m) {
-  for (int j = 0; j < m; ++j) {
-    dap_in_rec& r = g.dap_in_tbl[c][j];
-    int q = 0;
-    in.items()(q);
-    in.check_count(q, 1, kLayMax + 1, "土圧強度の区間数+1");
-    noted_relations().dap_intervals[c][j] = q - 1;
-    noted_relations().dap_count_line[c][j] = in.line_no();
-    for (int i = 0; i < q - 1; ++i)
-      in.items()(r.lv[i][0], dom::given_level)(r.lv[i][1], dom::given_level)(
-          r.p[i][0], dom::given_intensity)(r.p[i][1], dom::given_intensity);
-  }
-}
+using lay::DapField;
 
-// Given resultants: the file's V, H, MV, MH go to res as H, V, MH, MV.
-void read_resultants(CalLines& in, int c, int m) {
-  for (int j = 0; j < m; ++j) {
-    dap_in_rec& r = g.dap_in_tbl[c][j];
-    const ItemDomain& f = dom::given_force;
-    in.items()(r.res[1], f)(r.res[0], f)(r.res[3], f)(r.res[2], f);
+static_assert(lay::kDapTables == kCaseMax && lay::kDapPoints == kDapKntMax &&
+              lay::kDapLevels == kLayMax);
+
+// The given tables into dap_in_tbl: the file's V, H, MV, MH go to res as H, V, MH, MV, the
+// intervals levels first; the counts of points and intervals are noted for the relations.
+class DapBinding {
+public:
+  void bind(DapField f, const lay::Ix& x, CalSlot& s) {
+    relation_notes& notes = noted_relations();
+    switch (f) {
+    case DapField::none:
+    case DapField::keyword:
+    case DapField::old_case_no:
+      return s.pass_real(); // no line of the current version
+    case DapField::tables:
+      s.keep(tables_).named("土圧の表の数");
+      return;
+    case DapField::case_no:
+      s.keep(case_).named("ケース番号");
+      return;
+    case DapField::points:
+      s.keep(notes.dap_points[x[0]]).named("検討点数");
+      return;
+    case DapField::v:
+      s.keep(rec(x).res[1], dom::given_force);
+      return;
+    case DapField::h:
+      s.keep(rec(x).res[0], dom::given_force);
+      return;
+    case DapField::mv:
+      s.keep(rec(x).res[3], dom::given_force);
+      return;
+    case DapField::mh:
+      s.keep(rec(x).res[2], dom::given_force);
+      return;
+    case DapField::intervals:
+      notes.dap_count_line[x[0]][x[1]] = s.line();
+      s.keep(notes.dap_intervals[x[0]][x[1]]).named("土圧強度の区間数+1");
+      return;
+    case DapField::lv_upper:
+      s.keep(rec(x).lv[x[2]][0], dom::given_level);
+      return;
+    case DapField::lv_lower:
+      s.keep(rec(x).lv[x[2]][1], dom::given_level);
+      return;
+    case DapField::pa_upper:
+      s.keep(rec(x).p[x[2]][0], dom::given_intensity);
+      return;
+    case DapField::pa_lower:
+      s.keep(rec(x).p[x[2]][1], dom::given_intensity);
+      return;
+    }
   }
-}
+
+private:
+  static dap_in_rec& rec(const lay::Ix& x) { return g.dap_in_tbl[x[0]][x[1]]; }
+
+  int tables_ = 0, case_ = 0;
+};
 
 } // namespace
 
@@ -45,23 +84,12 @@ void read_dap() {
     notes.dap_points[c] = -1;
   CalLines in("VNQDAP.CAL", kDapLabel);
   in.hold_sizes();
+  // Without given tables nothing of the file is read.
   if (g.doatsu_input != 1 && g.doatsu_input != 2)
     return;
-  int n = 0;
-  in.items()(n);
-  in.check_count(n, kCaseMax, "土圧の表の数");
-  for (int t = 0; t < n; ++t) {
-    int c = 0, m = 0;
-    in.items()(c);
-    in.check_count(c, kCaseMax - 1, "ケース番号");
-    in.items()(m);
-    in.check_count(m, kDapKntMax, "検討点数");
-    notes.dap_points[c] = m;
-    if (g.doatsu_input == 1)
-      read_intensities(in, c, m);
-    else
-      read_resultants(in, c, m);
-  }
+  DapBinding b;
+  CalWalk<DapField, DapBinding> walk(in, b);
+  lay::walk_dap(walk, g.doatsu_input);
   in.end_of_file();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/cal_labels.h"
+#include "engine/core/cal_layout.h"
 #include "engine/core/cal_lines.h"
 #include "engine/core/check_relations.h"
 #include "engine/core/input_codes.h"
@@ -10,22 +11,15 @@
 #include "engine/core/input_relations.h"
 #include "engine/core/relation_points.h"
 #include "engine/core/tables.h"
+#include "layouts/knt_layout.h"
 
 namespace eng {
 namespace {
 
-// A per-layer value of the 16 layers over two lines of eight; the first `used` layers are
-// judged against d.
-template <class F>
-void read_layers(CalLines& in, F&& field, const ItemDomain& d, int used, int* line = nullptr) {
-  for (int first = 0; first < kLayMax; first += 8) {
-    LineItems it = in.items();
-    if (line && first == 0)
-      *line = in.line_no();
-    for (int k = first; k < first + 8; ++k)
-      it(field(k), d, k < used);
-  }
-}
+using lay::KntField;
+
+static_assert(lay::kKntPoints == kKntMax && lay::kKntSlots == kBlkMax &&
+              lay::kKntLayers == kLayMax && lay::kKntCases == kCaseMax);
 
 // A study point is computed when it is counted and registered.
 bool point_used(const knt_rec& k, int i) {
@@ -38,99 +32,165 @@ int layers_used(const knt_rec& k, int i) {
   return point_used(k, i) && g.haimen_sw != 1 ? std::clamp(k.dap_n - 1, 0, kLayMax) : 0;
 }
 
-void read_point(CalLines& in, knt_rec& k, int i) {
-  relation_notes& notes = noted_relations();
-  in.items()(k.no);
-  notes.knt_line[i] = in.line_no();
-  const bool used = point_used(k, i);
-  in.items()(k.x_in, dom::knt_point);
-  in.items()(k.y_in, dom::knt_point);
-  notes.knt_y_line[i] = in.line_no();
-  in.items()(k.mu, dom::mu, used);
-  in.items()(k.rel_blk_cnt);
-  notes.knt_rel_line[i] = in.line_no() + 1;
-  in.rows(k.blk_sw, 10);
-  in.items()(k.dap_n);
-  notes.knt_ap_line[i] = in.line_no();
-  in.check_count(k.dap_n, kLayMax, "土圧作用点数");
-  in.rows(k.dap_x, 8, dom::action_point);
-  noted_relations().dap_y_line[i] = in.line_no() + 1;
-  in.rows(k.dap_y, 8, dom::action_point);
-  // A carried value: the backfill's slope replaces it before every earth-pressure calculation.
-  in.items()(k.lay.beta, dom::haimen_beta, false);
-  const int lays = layers_used(k, i);
-  read_layers(
-      in, [&](int j) -> double& { return k.lay.phi[j]; }, dom::soil_phi, lays);
-  read_layers(
-      in, [&](int j) -> double& { return k.lay.delta[j][0]; }, dom::wall_delta, lays);
-  read_layers(
-      in, [&](int j) -> double& { return k.lay.delta[j][1]; }, dom::wall_delta, lays);
-  read_layers(
-      in, [&](int j) -> double& { return k.lay.gamma[j][0]; }, dom::soil_gamma, lays,
-      &noted_relations().knt_gamma_line[i][0]);
-  read_layers(
-      in, [&](int j) -> double& { return k.lay.gamma[j][1]; }, dom::soil_gamma, lays,
-      &noted_relations().knt_gamma_line[i][1]);
-}
+// The place of an item judged once later lines are read.
+struct Place {
+  int line = 0, position = 0;
+};
 
-// The fill of each point that computes its passive resistance, once the method and every point's
-// switch are read (line 409 + k: γ, γ', φ, δ and k' its fifth to ninth items); k' where the
-// seismic state is computed.
-void judge_passive_fills(const CalLines& in) {
-  const bool seismic = passive_state_computed(true, g.case_sw, g.tide_trial_sw);
-  for (int k : passive_fill_points(g.uragome_method, point_views())) {
-    const knt_rec& p = g.knt_tbl[k];
-    const int line = 409 + k;
-    in.judge_at(line, 5, p.pp_val[3], dom::pp_gamma);
-    in.judge_at(line, 6, p.pp_val[4], dom::pp_gamma);
-    in.judge_at(line, 7, p.pp_val[5], dom::pp_phi);
-    in.judge_at(line, 8, p.pp_val[6], dom::pp_delta);
-    if (seismic)
-      in.judge_at(line, 9, p.pp_v3, dom::pp_kd);
+// The study points into knt_tbl, the passive resistance's method and given values into g; the
+// lines the relations name are noted as they are read.
+class KntBinding {
+public:
+  void bind(KntField f, const lay::Ix& x, CalSlot& s) {
+    relation_notes& notes = noted_relations();
+    const int i = x[0];
+    knt_rec& k = g.knt_tbl[i];
+    switch (f) {
+    case KntField::no:
+      notes.knt_line[i] = s.line();
+      s.keep(k.no);
+      return;
+    case KntField::x:
+      s.keep(k.x_in, dom::knt_point);
+      return;
+    case KntField::y:
+      notes.knt_y_line[i] = s.line();
+      s.keep(k.y_in, dom::knt_point);
+      return;
+    case KntField::mu:
+      s.keep(k.mu, dom::mu, point_used(k, i));
+      return;
+    case KntField::rel_blk_cnt:
+      notes.knt_rel_line[i] = s.line() + 1; // the line of the blocks' flags
+      s.keep(k.rel_blk_cnt);
+      return;
+    case KntField::rel_blk:
+      s.keep(k.blk_sw[x[1]]);
+      return;
+    case KntField::ap_cnt:
+      notes.knt_ap_line[i] = s.line();
+      s.keep(k.dap_n).named("土圧作用点数");
+      return;
+    case KntField::ap_x:
+      s.keep(k.dap_x[x[1]], dom::action_point);
+      return;
+    case KntField::ap_y:
+      if (x[1] == 0)
+        notes.dap_y_line[i] = s.line();
+      s.keep(k.dap_y[x[1]], dom::action_point);
+      return;
+    case KntField::spare:
+      // A carried value: the backfill's slope replaces it before every earth-pressure calculation.
+      s.keep(k.lay.beta, dom::haimen_beta, false);
+      return;
+    case KntField::lyr_phi:
+      s.keep(k.lay.phi[x[1]], dom::soil_phi, x[1] < layers_used(k, i));
+      return;
+    case KntField::lyr_delta:
+      s.keep(k.lay.delta[x[1]][x[2]], dom::wall_delta, x[1] < layers_used(k, i));
+      return;
+    case KntField::lyr_gamma:
+      if (x[1] == 0)
+        notes.knt_gamma_line[i][x[2]] = s.line();
+      s.keep(k.lay.gamma[x[1]][x[2]], dom::soil_gamma, x[1] < layers_used(k, i));
+      return;
+    case KntField::incl:
+      s.keep(k.incl, dom::knt_incl);
+      return;
+    case KntField::pp_mode:
+      s.keep(g.uragome_method).code(0, 2, "受働抵抗の扱い");
+      return;
+    case KntField::pp_shiji_sw:
+      s.keep(g.sur_react_sw);
+      return;
+    case KntField::pp_fp_conv:
+      s.keep(g.uragome_sub_sw);
+      return;
+    case KntField::pp_val:
+      s.keep(g.uragome_val1[x[1]][i], dom::pp_value);
+      return;
+    case KntField::pp_val_mr:
+      s.keep(g.uragome_val2[x[1]][i], dom::pp_value);
+      return;
+    case KntField::pp_sw:
+      // 1 not computed, 2 computed: any other value would leave the passive resistance out
+      // without a word.
+      s.keep(k.pp_sw);
+      if (i < g.knt_cnt)
+        s.code(code::pp_sw);
+      return;
+    // The fill's own values are judged once every point's switch is read.
+    case KntField::pp_top_lv:
+      s.keep(k.pp_val[0], dom::pp_value, false);
+      return;
+    case KntField::pp_base_w:
+      s.keep(k.pp_val[1], dom::pp_value, false);
+      return;
+    case KntField::pp_top_w:
+      s.keep(k.pp_val[2], dom::pp_value, false);
+      return;
+    case KntField::pp_gamma:
+      fill_[i][0] = {s.line(), s.position()};
+      s.keep(k.pp_val[3], dom::pp_gamma, false);
+      return;
+    case KntField::pp_gamma_w:
+      fill_[i][1] = {s.line(), s.position()};
+      s.keep(k.pp_val[4], dom::pp_gamma, false);
+      return;
+    case KntField::pp_phi:
+      fill_[i][2] = {s.line(), s.position()};
+      s.keep(k.pp_val[5], dom::pp_phi, false);
+      return;
+    case KntField::pp_delta:
+      fill_[i][3] = {s.line(), s.position()};
+      s.keep(k.pp_val[6], dom::pp_delta, false);
+      return;
+    case KntField::pp_kd:
+      fill_[i][4] = {s.line(), s.position()};
+      s.keep(k.pp_v3, dom::pp_kd, false);
+      return;
+    case KntField::pp_spare1:
+      s.keep(k.pp_v1, dom::pp_value);
+      return;
+    case KntField::pp_spare2:
+      s.keep(k.pp_v2, dom::pp_value);
+      return;
+    case KntField::pp_spare3:
+      s.keep(k.pp_i);
+      return;
+    case KntField::lyr_liq:
+      s.keep(k.lay.lay_sw[x[1]]);
+      return;
+    }
   }
-}
+
+  // The fill of each point that computes its passive resistance, once the method and every
+  // point's switch are read: γ, γ', φ, δ, and k' where the seismic state is computed.
+  void judge_passive_fills(const CalLines& in) const {
+    const bool seismic = passive_state_computed(true, g.case_sw, g.tide_trial_sw);
+    static const ItemDomain* const kRows[5] = {&dom::pp_gamma, &dom::pp_gamma, &dom::pp_phi,
+                                               &dom::pp_delta, &dom::pp_kd};
+    for (int k : passive_fill_points(g.uragome_method, point_views())) {
+      const knt_rec& p = g.knt_tbl[k];
+      const double values[5] = {p.pp_val[3], p.pp_val[4], p.pp_val[5], p.pp_val[6], p.pp_v3};
+      for (int v = 0; v < (seismic ? 5 : 4); ++v)
+        in.judge_at(fill_[k][v].line, fill_[k][v].position, values[v], *kRows[v]);
+    }
+  }
+
+private:
+  Place fill_[kKntMax][5] = {};
+};
 
 } // namespace
 
 void read_knt() {
   CalLines in("VNQKNT.CAL", kKntLabel);
   in.hold_sizes();
-  for (int i = 0; i < kKntMax; ++i)
-    read_point(in, g.knt_tbl[i], i);
-  for (int i = 0; i < kKntMax; ++i) {
-    knt_rec& k = g.knt_tbl[i];
-    read_layers(
-        in, [&](int j) -> double& { return k.lay.gamma[j][2]; }, dom::soil_gamma, layers_used(k, i),
-        &noted_relations().knt_gamma_line[i][2]);
-  }
-  for (knt_rec& k : g.knt_tbl)
-    in.items()(k.incl, dom::knt_incl);
-  in.items()(g.uragome_method);
-  in.check_code(g.uragome_method, 0, 2, "受働抵抗の扱い");
-  in.items()(g.sur_react_sw);
-  in.items()(g.uragome_sub_sw);
-  // Force and moment of each load case alternate on the line of a study point.
-  for (int k = 0; k < kKntMax; ++k) {
-    LineItems it = in.items();
-    for (int c = 0; c < kCaseMax; ++c)
-      it(g.uragome_val1[c][k], dom::pp_value)(g.uragome_val2[c][k], dom::pp_value);
-  }
-  // The file puts k' before the three spare values. The switch is 1 (not computed) or 2
-  // (computed); any other value would leave the passive resistance out without a word.
-  for (int i = 0; i < kKntMax; ++i) {
-    knt_rec& k = g.knt_tbl[i];
-    // The fill's own values are judged once every point's switch is read.
-    in.items()(k.pp_sw)(k.pp_val[0], dom::pp_value, false)(k.pp_val[1], dom::pp_value, false)(
-        k.pp_val[2], dom::pp_value, false)(k.pp_val[3], dom::pp_gamma, false)(
-        k.pp_val[4], dom::pp_gamma, false)(k.pp_val[5], dom::pp_phi, false)(k.pp_val[6],
-                                                                            dom::pp_delta, false)(
-        k.pp_v3, dom::pp_kd, false)(k.pp_v1, dom::pp_value)(k.pp_v2, dom::pp_value)(k.pp_i);
-    if (i < g.knt_cnt)
-      in.check_code(k.pp_sw, code::pp_sw);
-  }
-  for (knt_rec& k : g.knt_tbl)
-    in.items()(k.lay.lay_sw);
-  judge_passive_fills(in);
+  KntBinding b;
+  CalWalk<KntField, KntBinding> walk(in, b);
+  lay::walk_knt(walk);
+  b.judge_passive_fills(in);
   in.end_of_file();
 }
 

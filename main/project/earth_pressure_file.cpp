@@ -1,111 +1,110 @@
 #include "main/project/earth_pressure_file.h"
 
-#include <algorithm>
-
+#include "layouts/dap_layout.h"
 #include "main/project/layout_io.h"
-#include "main/project/upgrades.h"
+#include "main/project/statement_io.h"
 
 namespace qlv {
 namespace {
 
 using namespace layout;
+using lay::DapField;
 
-constexpr int kDapTables = kCaseCnt; // tables 0..8 are written; the tenth never is
+static_assert(lay::kDapTables == kCaseCnt && lay::kDapPoints == kDapPointMax &&
+              lay::kDapLevels == kDapLevelMax);
 
-class DapLayout {
+// The tables of the project: the active ones are written in case order; reading, each table read
+// becomes active.
+class DapBinding {
 public:
-  DapLayout(Project& p, LayoutIo& io) : p_(p), io_(io) {}
-
-  void Run() {
-    if (io_.reading()) {
-      for (int t = 0; t < kDapTables; ++t)
-        p_.DapDat[t].Case = -1;
-      // Projects older than 2200 have no such file.
-      if (io_.version() < 2200)
-        return;
-      if (io_.version() < 3015)
-        return KeywordLayout();
-    }
-    if (p_.DoatsuInput == 0) {
-      io_.Line(Zeros(1));
-      return;
-    }
-    const bool strengths = p_.DoatsuInput == 1;
-    int n = 0;
-    for (int t = 0; t < kDapTables; ++t)
+  DapBinding(Project& p, LayoutIo& io) : p_(p), io_(io) {
+    for (int t = 0; t < lay::kDapTables; ++t)
       if (p_.DapDat[t].Case >= 0)
-        ++n;
-    io_.Line(Range(n, 0, kDapTables, "表の数"));
-    if (io_.reading()) {
-      for (int q = 0; q < n && io_.ok(); ++q) {
-        int t = 0;
-        Table(t, strengths, false);
-      }
-    } else {
-      for (int t = 0; t < kDapTables; ++t)
-        if (p_.DapDat[t].Case >= 0)
-          Table(t, strengths, false);
-    }
-    if (io_.reading() && io_.ok())
-      p_.DapForm = strengths ? 0 : 1;
+        cases_.push_back(t);
+    tables_ = static_cast<int>(cases_.size());
   }
+
+  void bind(DapField f, const lay::Ix& x, Slot& s) {
+    switch (f) {
+    case DapField::none:
+      return s.Put(Zeros(1).front());
+    case DapField::tables:
+      return s.Put(Named(tables_, "表の数"));
+    case DapField::case_no:
+      return s.Put(Named(CaseOf(x[0]), "ケース番号"));
+    case DapField::old_case_no:
+      return s.Put(I(CaseOf(x[0])));
+    case DapField::keyword:
+      return s.Text(keyword_);
+    case DapField::points:
+      return s.Put(Named(Table(x[0]).PointCnt, "PointCnt"));
+    case DapField::v:
+      return s.Put(D(Table(x[0]).V.at(x[1])));
+    case DapField::h:
+      return s.Put(D(Table(x[0]).H.at(x[1])));
+    case DapField::mv:
+      return s.Put(D(Table(x[0]).MV.at(x[1])));
+    case DapField::mh:
+      return s.Put(D(Table(x[0]).MH.at(x[1])));
+    case DapField::intervals:
+      return s.Put(Named(Table(x[0]).LevelCnt.at(x[1]), "区間数+1"));
+    case DapField::lv_upper:
+      return s.Put(D(Table(x[0]).Lv.at(x[1]).at(x[2])[0]));
+    case DapField::lv_lower:
+      return s.Put(D(Table(x[0]).Lv.at(x[1]).at(x[2])[1]));
+    case DapField::pa_upper:
+      return s.Put(D(Table(x[0]).Pa.at(x[1]).at(x[2])[0]));
+    case DapField::pa_lower:
+      return s.Put(D(Table(x[0]).Pa.at(x[1]).at(x[2])[1]));
+    }
+  }
+
+  const std::string& keyword() const { return keyword_; }
 
 private:
-  // Files below 3015: a keyword naming the form, then tables up to the end of the file.
-  void KeywordLayout() {
-    std::string keyword;
-    io_.StrLine(keyword);
-    const bool strengths = keyword == "D_KYODO";
-    if (!strengths && keyword != "DOATSU")
-      return;
-    while (io_.ok() && !io_.AtEnd()) {
-      int t = 0;
-      Table(t, strengths, io_.version() < 3005);
-    }
-    if (io_.ok())
-      p_.DapForm = strengths ? 0 : 1;
+  // The case number of the q-th table written or read.
+  int& CaseOf(int q) {
+    if (static_cast<int>(cases_.size()) <= q)
+      cases_.resize(static_cast<std::size_t>(q) + 1, 0);
+    return cases_[static_cast<std::size_t>(q)];
   }
-
-  // One table: its number, its study-point count and the study points' lines. Reading, the
-  // number read names the table; old numbers are mapped to load cases first.
-  void Table(int& t, bool strengths, bool old_number) {
-    if (old_number) {
-      int old = 0;
-      io_.Line(I(old));
-      t = MapOldEarthPressureCase(old);
-    } else {
-      io_.Line(Range(t, 0, kDapTables - 1, "ケース番号"));
-    }
-    if (!io_.ok())
-      return;
-    DapRec& d = p_.DapDat[t];
-    if (io_.reading())
+  // Reading, the table a line of a read table names becomes active.
+  DapRec& Table(int t) {
+    DapRec& d = p_.DapDat.at(t);
+    if (io_.reading() && io_.ok())
       d.Case = t;
-    io_.Line(Range(d.PointCnt, 0, kDapPointMax, "PointCnt"));
-    const int points = Upto(d.PointCnt, kDapPointMax);
-    for (int i = 0; i < points; ++i) {
-      if (!strengths) {
-        io_.Line(D(d.V[i]), D(d.H[i]), D(d.MV[i]), D(d.MH[i]));
-        continue;
-      }
-      // The count line holds the intervals plus one (a stray count stays out of range).
-      int lines = std::clamp(d.LevelCnt[i], -1, kDapLevelMax + 1) + 1;
-      io_.Line(Range(lines, 1, kDapLevelMax + 1, "区間数+1"));
-      if (io_.reading())
-        d.LevelCnt[i] = Upto(lines - 1, kDapLevelMax);
-      for (int j = 0; j < Upto(d.LevelCnt[i], kDapLevelMax); ++j)
-        io_.Line(D(d.Lv[i][j][0]), D(d.Lv[i][j][1]), D(d.Pa[i][j][0]), D(d.Pa[i][j][1]));
-    }
+    return d;
   }
 
   Project& p_;
   LayoutIo& io_;
+  std::vector<int> cases_;
+  int tables_ = 0;
+  std::string keyword_;
 };
+
+void RunDap(Project& p, LayoutIo& io) {
+  if (io.reading())
+    for (int t = 0; t < lay::kDapTables; ++t)
+      p.DapDat[t].Case = -1;
+  DapBinding b(p, io);
+  ProjectWalk<DapField, DapBinding> walk(io, b);
+  lay::walk_dap(walk, p.DoatsuInput);
+  if (!io.reading() || !io.ok() || io.version() < 2200)
+    return;
+  // The form read: the keyword of an older file, the conditions' switch of a newer one.
+  if (io.version() < 3015) {
+    if (b.keyword() == "D_KYODO" || b.keyword() == "DOATSU")
+      p.DapForm = b.keyword() == "D_KYODO" ? 0 : 1;
+  } else if (p.DoatsuInput != 0) {
+    p.DapForm = p.DoatsuInput == 1 ? 0 : 1;
+  }
+}
 
 } // namespace
 
 bool WriteDapFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
-  return layout::WritePass(out, issue, [&](layout::LayoutIo& io) { DapLayout(prj, io).Run(); });
+  return layout::WritePass(out, issue, [&](layout::LayoutIo& io) { RunDap(prj, io); });
 }
 
 bool ReadDapFile(Project& prj, const std::vector<std::string>& lines, int DatVersion,
@@ -115,7 +114,7 @@ bool ReadDapFile(Project& prj, const std::vector<std::string>& lines, int DatVer
   const layout::FileEnd end =
       DatVersion < 2200 ? layout::FileEnd::MayGoOn : layout::FileEnd::AtLayoutEnd;
   if (layout::ReadPass(
-          lines, DatVersion, issue, [&](layout::LayoutIo& io) { DapLayout(prj, io).Run(); }, end))
+          lines, DatVersion, issue, [&](layout::LayoutIo& io) { RunDap(prj, io); }, end))
     return true;
   msg.Warning("土圧強度ファイル[" + std::string(file_name) + "]\r\n" + issue.Text(),
               "読み込みエラー ");

@@ -1,87 +1,119 @@
 #include "main/project/study_point_file.h"
 
+#include "layouts/knt_layout.h"
 #include "main/project/layout_io.h"
+#include "main/project/statement_io.h"
 
 namespace qlv {
 namespace {
 
 using namespace layout;
+using lay::KntField;
 
-class KntLayout {
+static_assert(lay::kKntPoints == kKntMax && lay::kKntSlots == kBlkMax &&
+              lay::kKntLayers == kApMax && lay::kKntCases == kCaseCnt);
+
+class KntBinding {
 public:
-  KntLayout(Project& p, LayoutIo& io) : p_(p), io_(io) {}
+  explicit KntBinding(Project& p) : p_(p) {}
 
-  void Run() {
+  void bind(KntField f, const lay::Ix& x, Slot& s) {
     Project& p = p_;
-    for (KntRec& k : p.KntDat)
-      Record(k);
-    const int V = io_.version();
-    if (V >= 2000)
-      for (KntRec& k : p.KntDat)
-        io_.Cut(ColDs(k.LyrGamma, 2, 0, kApMax), 8);
-    // A file of 3029 on that ends here, or after the passive-resistance input, was cut short:
-    // its wall would lose that input silently.
-    if (V >= 3029) {
-      for (KntRec& k : p.KntDat)
-        io_.Line(D(k.Incl));
-      io_.Line(Range(p.PpMode, 0, 2, "PpMode"));
-      io_.Line(I(p.PpShijiSw));
-      io_.Line(I(p.PpFpConv));
-      for (int i = 0; i < kKntMax; ++i) {
-        Items pairs;
-        for (int c = 0; c < kCaseCnt; ++c) {
-          pairs.push_back(D(p.PpVal[i][c]));
-          pairs.push_back(D(p.PpValMr[i][c]));
-        }
-        io_.Line(pairs);
-      }
-      for (PpRec& pp : p.PpDat)
-        io_.Line(I(pp.Sw), D(pp.TopLv), D(pp.BaseW), D(pp.TopW), D(pp.Gamma), D(pp.GammaW),
-                 D(pp.Phi), D(pp.Delta), D(pp.Kd), D(pp.Spare1), D(pp.Spare2), I(pp.Spare3));
+    switch (f) {
+    case KntField::no:
+      return s.Put(I(Point(x).No));
+    case KntField::x:
+      return s.Put(D(Point(x).X));
+    case KntField::y:
+      return s.Put(D(Point(x).Y));
+    case KntField::mu:
+      return s.Put(D(Point(x).Mu));
+    case KntField::rel_blk_cnt:
+      return s.Put(Range(Point(x).RelBlkCnt, 0, kBlkMax, "RelBlkCnt"));
+    case KntField::rel_blk:
+      return s.Put(I(Point(x).RelBlk.at(x[1])));
+    case KntField::ap_cnt:
+      return s.Put(Named(Point(x).ApCnt, "ApCnt"));
+    case KntField::ap_x:
+      return s.Put(D(Point(x).ApX.at(x[1])));
+    case KntField::ap_y:
+      return s.Put(D(Point(x).ApY.at(x[1])));
+    case KntField::spare:
+      return s.Put(D(Point(x).Spare));
+    case KntField::lyr_phi:
+      return s.Put(D(Point(x).LyrPhi.at(x[1])));
+    case KntField::lyr_delta:
+      return s.Put(D(Point(x).LyrDelta.at(x[1]).at(x[2])));
+    case KntField::lyr_gamma:
+      return s.Put(D(Point(x).LyrGamma.at(x[1]).at(x[2])));
+    case KntField::incl:
+      return s.Put(D(Point(x).Incl));
+    case KntField::pp_mode:
+      return s.Put(Range(p.PpMode, 0, 2, "PpMode"));
+    case KntField::pp_shiji_sw:
+      return s.Put(I(p.PpShijiSw));
+    case KntField::pp_fp_conv:
+      return s.Put(I(p.PpFpConv));
+    case KntField::pp_val:
+      return s.Put(D(p.PpVal.at(x[0]).at(x[1])));
+    case KntField::pp_val_mr:
+      return s.Put(D(p.PpValMr.at(x[0]).at(x[1])));
+    case KntField::pp_sw:
+      return s.Put(I(Fill(x).Sw));
+    case KntField::pp_top_lv:
+      return s.Put(D(Fill(x).TopLv));
+    case KntField::pp_base_w:
+      return s.Put(D(Fill(x).BaseW));
+    case KntField::pp_top_w:
+      return s.Put(D(Fill(x).TopW));
+    case KntField::pp_gamma:
+      return s.Put(D(Fill(x).Gamma));
+    case KntField::pp_gamma_w:
+      return s.Put(D(Fill(x).GammaW));
+    case KntField::pp_phi:
+      return s.Put(D(Fill(x).Phi));
+    case KntField::pp_delta:
+      return s.Put(D(Fill(x).Delta));
+    case KntField::pp_kd:
+      return s.Put(D(Fill(x).Kd));
+    case KntField::pp_spare1:
+      return s.Put(D(Fill(x).Spare1));
+    case KntField::pp_spare2:
+      return s.Put(D(Fill(x).Spare2));
+    case KntField::pp_spare3:
+      return s.Put(I(Fill(x).Spare3));
+    case KntField::lyr_liq:
+      return s.Put(I(Point(x).LyrLiq.at(x[1])));
     }
-    if (V >= 3044)
-      for (KntRec& k : p.KntDat)
-        io_.Line(Is(k.LyrLiq, 0, kApMax));
-    // The inclination was once counted clockwise.
-    if (io_.reading() && io_.ok() && V < 3033)
-      for (KntRec& k : p.KntDat)
-        k.Incl = -k.Incl;
   }
 
 private:
-  void Record(KntRec& k) {
-    io_.Line(I(k.No));
-    io_.Line(D(k.X));
-    io_.Line(D(k.Y));
-    io_.Line(D(k.Mu));
-    io_.Line(Range(k.RelBlkCnt, 0, kBlkMax, "RelBlkCnt"));
-    io_.Cut(Is(k.RelBlk, 0, kBlkMax), 10);
-    io_.Line(Range(k.ApCnt, 0, kApMax, "ApCnt"));
-    io_.Cut(Ds(k.ApX, 0, kApMax), 8);
-    io_.Cut(Ds(k.ApY, 0, kApMax), 8);
-    io_.Line(D(k.Spare));
-    io_.Cut(Ds(k.LyrPhi, 0, kApMax), 8);
-    for (int r = 0; r < 2; ++r)
-      io_.Cut(ColDs(k.LyrDelta, r, 0, kApMax), 8);
-    for (int r = 0; r < 2; ++r)
-      io_.Cut(ColDs(k.LyrGamma, r, 0, kApMax), 8);
-  }
+  KntRec& Point(const lay::Ix& x) { return p_.KntDat.at(x[0]); }
+  PpRec& Fill(const lay::Ix& x) { return p_.PpDat.at(x[0]); }
 
   Project& p_;
-  LayoutIo& io_;
 };
+
+void RunKnt(Project& p, LayoutIo& io) {
+  KntBinding b(p);
+  ProjectWalk<KntField, KntBinding> walk(io, b);
+  lay::walk_knt(walk);
+  // The inclination was once counted clockwise.
+  if (io.reading() && io.ok() && io.version() < 3033)
+    for (KntRec& k : p.KntDat)
+      k.Incl = -k.Incl;
+}
 
 } // namespace
 
 bool WriteKntFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
-  return layout::WritePass(out, issue, [&](layout::LayoutIo& io) { KntLayout(prj, io).Run(); });
+  return layout::WritePass(out, issue, [&](layout::LayoutIo& io) { RunKnt(prj, io); });
 }
 
 bool ReadKntFile(Project& prj, const std::vector<std::string>& lines, int DatVersion,
                  std::string_view file_name, UserMessages& msg) {
   FileIssue issue;
-  if (layout::ReadPass(lines, DatVersion, issue,
-                       [&](layout::LayoutIo& io) { KntLayout(prj, io).Run(); }))
+  if (layout::ReadPass(lines, DatVersion, issue, [&](layout::LayoutIo& io) { RunKnt(prj, io); }))
     return true;
   layout::ShowReadError(issue, "KNT", file_name, msg);
   return false;

@@ -10,10 +10,6 @@
 
 namespace qlv {
 
-// Load case (0..8) of an earth-pressure table numbered by the old scheme (data versions before
-// 3005): 1, 2, 3, 4, 5, 6 become 1, 3, 4, 2, 5, 8; any other number becomes 0.
-int MapOldEarthPressureCase(int old_case);
-
 // Builds the nine load cases, the three tide rows and the nine surcharge columns from the two
 // tides, the check-pattern flags and the receding-wave tide list of older data. With the
 // receding-wave state checked (JknHikiOn 1), receding-wave tides at the L.W.L. or the H.W.L.

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/core/relation_points.h"
+#include "layouts/dap_layout.h"
 #include "platform/text_file.h"
 #include "tests/support/blk_record_length.h"
+#include "tests/support/layout_places.h"
 
 namespace input_layout {
 
@@ -423,20 +425,14 @@ public:
   }
 
   // The earth-pressure file's layout: the intensities of the strength form.
-  void earth_pressures(const Text& f, const Facts& facts) {
+  void earth_pressures(const std::string& bytes, const Facts& facts) {
     if (facts.doatsu_input != 1)
       return;
-    const int tables = f.i(1);
-    int line = 2;
-    for (int t = 0; t < tables; ++t) {
-      const int points = f.i(line + 1);
-      line += 2;
-      for (int i = 0; i < points; ++i) {
-        const int intervals = f.i(line++) - 1;
-        for (int k = 0; k < intervals; ++k)
-          span("VNQDAP.CAL", line++, 3, 4, named(kNonNegative, "土圧強度"));
-      }
-    }
+    qlv_test::LayoutPlaces<lay::DapField> places(plat::split_lines(bytes));
+    lay::walk_dap(places, facts.doatsu_input);
+    for (const auto& p : places.places())
+      if (p.id == lay::DapField::pa_upper || p.id == lay::DapField::pa_lower)
+        set("VNQDAP.CAL", p.line, p.position, named(kNonNegative, "土圧強度"));
   }
 
 private:
@@ -639,7 +635,7 @@ LayoutDomains::LayoutDomains(const std::map<std::string, std::string>& files) {
   const Facts facts = b.conditions(Text(files.at("VNQJKN.CAL")));
   b.blocks(Text(files.at("VNQBLK.CAL")));
   b.study_points(Text(files.at("VNQKNT.CAL")), facts);
-  b.earth_pressures(Text(files.at("VNQDAP.CAL")), facts);
+  b.earth_pressures(files.at("VNQDAP.CAL"), facts);
 }
 
 Expected LayoutDomains::at(const std::string& file, int line, int position) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/input_domains.h"
+#include "layouts/layout.h"
 
 namespace input_layout {
 
@@ -93,30 +94,10 @@ bool ground_gamma_read(int type, int pair, int state, double d3);
 
 // what every numeric field of the layouts is
 
-// The kind of a field, from the layout's own words and units (levels are heights in the
-// cross-section's coordinates; a height or length of a body is a length). Each kind has a walk
+// The kind of a field: each layout statement gives its fields theirs. Each kind has a walk
 // that breaks its relations (layout_kinds_test.cpp, walk_of).
-enum class Kind {
-  unit_weight, // kN/m³
-  level,       // m, an elevation
-  length,      // m, a size of a body, a length along the wall or a position within a block
-  x_position,  // m, a horizontal position in the cross-section against the wall: of a force, a
-               // load, an anchor, a study or action point, a toe or an embankment point
-  thickness,   // m, the thickness of a layer, a mound or a fill
-  depth,       // m, a depth below a level (the sea bed or a layer below the wall's base)
-  width,       // m, a width across the wall of a fill, a mound's shoulder or slope, an excavation
-  angle,       // degrees
-  coefficient, // a coefficient of a material or a ratio, no factor
-  factor,      // a partial, safety or reduction factor: `role` says what it scales or requires
-  seismic,     // a seismic coefficient: `role` names its group
-  force,       // kN/m, kN, or a moment kN·m/m
-  pressure,    // kN/m², N/mm²: a surcharge, strength or allowable stress
-  count,       // how many rows, points or layers follow
-  code,        // a switch, kind, index or flag
-  other,       // a date, period, volume, N value, a constant, filler or an item carried unread
-};
-
-const char* kind_name(Kind k);
+using Kind = lay::Kind;
+using lay::kind_name;
 
 // The roles of the factors, each with the side of 1 it lies unsafe on; a role that starts with
 // kNotJudged says why no side of 1 is unsafe.

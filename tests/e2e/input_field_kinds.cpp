@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "layouts/dap_layout.h"
 #include "platform/text_file.h"
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/support/blk_record_length.h"
@@ -12,44 +13,6 @@
 #include "tests/support/layout_places.h"
 
 namespace input_layout {
-
-const char* kind_name(Kind k) {
-  switch (k) {
-  case Kind::unit_weight:
-    return "unit weight";
-  case Kind::level:
-    return "level";
-  case Kind::length:
-    return "length";
-  case Kind::x_position:
-    return "x position";
-  case Kind::thickness:
-    return "thickness";
-  case Kind::depth:
-    return "depth";
-  case Kind::width:
-    return "width";
-  case Kind::angle:
-    return "angle";
-  case Kind::coefficient:
-    return "coefficient";
-  case Kind::factor:
-    return "factor";
-  case Kind::seismic:
-    return "seismic coefficient";
-  case Kind::force:
-    return "force";
-  case Kind::pressure:
-    return "pressure";
-  case Kind::count:
-    return "count";
-  case Kind::code:
-    return "code";
-  case Kind::other:
-    return "other";
-  }
-  return "?";
-}
 
 namespace {
 
@@ -1130,33 +1093,15 @@ public:
     put(f, 393, 1, K::code, true, "PpFpConv");
   }
 
-  // VNQDAP.CAL, in the form the conditions file's switch gives.
-  void earth_pressures(const Lines& p, int form) {
-    const char* f = "VNQDAP.CAL";
-    if (form == 0) {
-      put(f, 1, 1, K::other, false, "constant");
-      return;
-    }
-    const int tables = p.i(1);
-    put(f, 1, 1, K::count, true, "tables");
-    int line = 2;
-    for (int t = 0; t < tables; ++t) {
-      put(f, line++, 1, K::code, true, "Case");
-      const int points = p.i(line);
-      put(f, line++, 1, K::count, true, "PointCnt");
-      for (int i = 0; i < points; ++i) {
-        if (form != 1) {
-          run(f, line, 1, 2, K::force, true, "V, H");
-          run(f, line++, 3, 4, K::force, true, "MV, MH");
-          continue;
-        }
-        const int intervals = p.i(line) - 1;
-        put(f, line++, 1, K::count, true, "LevelCnt + 1");
-        for (int j = 0; j < intervals; ++j) {
-          run(f, line, 1, 2, K::level, true, "Lv upper, lower");
-          run(f, line++, 3, 4, K::pressure, true, "Pa upper, lower");
-        }
-      }
+  // VNQDAP.CAL, in the form the conditions file's switch gives: every field of its statement.
+  void earth_pressures(const std::string& bytes, int form) {
+    qlv_test::LayoutPlaces<lay::DapField> places(plat::split_lines(bytes));
+    lay::walk_dap(places, form);
+    for (const auto& p : places.places()) {
+      const lay::Field field = lay::field(p.id);
+      // the single 0 of a file without tables is no value
+      put("VNQDAP.CAL", p.line, p.position, field.kind, p.id != lay::DapField::none,
+          qlv_test::element_name(field, p.ix));
     }
   }
 
@@ -1216,7 +1161,7 @@ void build(const std::map<std::string, std::string>& files, FieldKinds& out,
   b.conditions(jkn);
   b.blocks(Lines(files.at("VNQBLK.CAL")));
   b.study_points(Lines(files.at("VNQKNT.CAL")), std::clamp(jkn.i(20), 0, 15), jkn.i(12));
-  b.earth_pressures(Lines(files.at("VNQDAP.CAL")), jkn.i(anchors(jkn).a + 4));
+  b.earth_pressures(files.at("VNQDAP.CAL"), jkn.i(anchors(jkn).a + 4));
   b.weights_in_use();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "layouts/knt_layout.h"
 #include "main/project/block_file.h"
 #include "main/project/conditions_file.h"
 #include "main/project/earth_pressure_file.h"
@@ -12,6 +13,7 @@
 #include "platform/numtext.h"
 #include "tests/main/project/project_files_fixture.h"
 #include "tests/support/jkn_fixture.h"
+#include "tests/support/layout_places.h"
 
 namespace qlv_test {
 
@@ -256,7 +258,15 @@ std::vector<std::string> BreakwaterBlkLines(Project& p, int V) {
 
 std::vector<std::string> KntLinesOfVersion(Project& p, int version) {
   const auto lines = WriteLines(WriteKntFile, p);
-  return Keep(lines, {{0, 1, 345}, {2000, 346, 375}, {3029, 376, 423}, {3044, 424, 438}}, version);
+  // The lines of the statement's groups that the version has.
+  LayoutPlaces<lay::KntField> places(lines);
+  lay::walk_knt(places);
+  const std::vector<int> since = places.versions();
+  std::vector<std::string> out;
+  for (size_t n = 0; n < lines.size(); ++n)
+    if (since.at(n) <= version)
+      out.push_back(lines[n]);
+  return out;
 }
 
 std::vector<std::string> DapLinesOfVersion(Project& p, int version) {

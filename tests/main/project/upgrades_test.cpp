@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "layouts/dap_layout.h"
 #include "tests/main/project/project_files_fixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ TEST(MapOldEarthPressureCase, OldNumbersToLoadCases) {
       {0, 0}, {7, 0}, {8, 0}, {-1, 0}, {32767, 0},         // anything else is case 0
   };
   for (const Row& r : rows)
-    EXPECT_EQ(qlv::MapOldEarthPressureCase(r.old_case), r.load_case) << r.old_case;
+    EXPECT_EQ(lay::dap_case_of_old_number(r.old_case), r.load_case) << r.old_case;
 }
 
 const char* const kNotice =
