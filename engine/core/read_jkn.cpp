@@ -66,6 +66,8 @@ using lay::JknGroup;
 // else stops the run in CalLines.
 class JknBinding {
 public:
+  explicit JknBinding(CalLines& in) : in_(&in) {}
+
   const factor_lines& lines() const { return lines_; }
 
   void bind(JknField id, const lay::Ix& ix, CalSlot& s);
@@ -127,8 +129,6 @@ public:
     if (reduction_line_ > 0)
       g.doatsu_red_sw = earth_pressure_reduced(g.doatsu_red) ? 1 : 0;
   }
-
-  explicit JknBinding(CalLines& in) : in_(&in) {}
 
 private:
   // The file ends before line 124: no receding-wave data.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "layouts/dap_layout.h"
+#include "layouts/jkn_layout.h"
+#include "layouts/knt_layout.h"
 #include "platform/text_file.h"
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/support/blk_record_length.h"
@@ -1176,18 +1178,34 @@ bool same_places(const FieldKinds& a, const FieldKinds& b) {
   return true;
 }
 
+namespace {
+
+// The field a statement puts at (line, position) of a file's bytes; empty where it puts none.
+template <class F, class Walk>
+std::string field_at(const std::string& bytes, int line, int position, Walk walk) {
+  qlv_test::LayoutPlaces<F> places(plat::split_lines(bytes));
+  walk(places);
+  for (const auto& p : places.places())
+    if (p.line == line && p.position == position)
+      return qlv_test::element_name(lay::field(p.id), p.ix);
+  return "";
+}
+
+} // namespace
+
 std::string layout_field(const std::map<std::string, std::string>& files, const FieldKey& key) {
   const auto& [file, line, position] = key;
-  if (file != "VNQJKN.CAL")
-    return "";
-  const qlv_test::JknFixture f(counts_of(Lines(files.at(file))));
-  if (line < 1 || line > f.line_count())
-    return "";
-  const auto& items = f.items(line);
-  if (position < 1 || position > static_cast<int>(items.size()))
-    return "";
-  const lay::Item<lay::JknField>& x = items[static_cast<std::size_t>(position - 1)];
-  return qlv_test::element_name(lay::field(x.id), x.ix);
+  const std::string& bytes = files.at(file);
+  if (file == "VNQJKN.CAL")
+    return field_at<lay::JknField>(bytes, line, position, [](auto& v) { lay::walk_jkn(v); });
+  if (file == "VNQKNT.CAL")
+    return field_at<lay::KntField>(bytes, line, position, [](auto& v) { lay::walk_knt(v); });
+  if (file == "VNQDAP.CAL") {
+    const int form = Lines(files.at("VNQJKN.CAL")).i(anchors(Lines(files.at("VNQJKN.CAL"))).a + 4);
+    return field_at<lay::DapField>(bytes, line, position,
+                                   [form](auto& v) { lay::walk_dap(v, form); });
+  }
+  return "";
 }
 
 FieldKinds field_kinds(const std::map<std::string, std::string>& files) {

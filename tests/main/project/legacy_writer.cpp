@@ -19,27 +19,6 @@ namespace qlv_test {
 
 using namespace qlv;
 
-namespace {
-
-// A run of lines [first, last] (1-based) that a version has from `since` on.
-struct Span {
-  int since;
-  int first, last;
-};
-
-// Keeps the lines of the spans the version has, in file order.
-std::vector<std::string> Keep(const std::vector<std::string>& lines, const std::vector<Span>& spans,
-                              int version) {
-  std::vector<std::string> out;
-  for (const Span& s : spans)
-    if (version >= s.since)
-      for (int n = s.first; n <= s.last; ++n)
-        out.push_back(lines.at(n - 1));
-  return out;
-}
-
-} // namespace
-
 JknFixture JknFixtureOf(const Project& p) {
   JknCounts n;
   n.moritsuchi_lay = p.MoritsuchiLayCnt;
