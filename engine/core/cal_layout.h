@@ -5,13 +5,14 @@
 // A binding B has `void bind(F id, const lay::Ix& ix, CalSlot& s)`: a switch over every id that
 // tells the slot where the value goes (`s.keep(g.x, dom::row, judged)`), that it is read and not
 // kept (`s.pass_real()`, `s.pass_int()`), how a count is named (`s.keep(n).named("検討点数")`, the
-// bounds from the statement) or a code judged (`.code(code::row)`, after the line is read, or
-// `.now()` right after the item), and for a text line the field it fills (`s.text(f, size,
+// bounds from the statement) or a code judged (`.code(code::row)`), after the line is read or
+// `.now()` right after the item, and for a text line the field it fills (`s.text(f, size,
 // width)`; none passes it). bind() is called once the item's line is taken, so `s.line()` and
 // `s.position()` give its place for a note or a judgement after later lines. It may define
 // `bool group(int since, G group)` to decide a version group itself (the engine reads the
-// current version: every group is there by default), and `void line_read()`, called once each
-// item line is read and its counts and codes judged, for a judgement that takes the whole line.
+// current version: every group is there by default), and `void after(F id, const lay::Ix& ix)`,
+// called for every element once its line is read and its counts and codes judged (a value
+// derived from what was read).
 #pragma once
 
 #include <cstdint>
@@ -76,7 +77,7 @@ public:
     name_ = what;
     return *this;
   }
-  // A whole number held to lo..hi, judged once the line is read (or now()).
+  // A whole number held to lo..hi, judged once the line is read.
   CalSlot& code(int lo, int hi, std::string_view what) {
     code_ = true;
     lo_ = lo;
@@ -85,6 +86,7 @@ public:
     return *this;
   }
   CalSlot& code(const ItemCode& c) { return code(c.lo, c.hi, c.name); }
+  // The count or code judged right after its item, before the rest of the line is read.
   CalSlot& now() {
     now_ = true;
     return *this;
@@ -159,6 +161,8 @@ public:
       in_.text(s.text_, s.size_, s.width_);
     else
       in_.pass();
+    if constexpr (requires { b_.after(id, ix); })
+      b_.after(id, ix);
   }
   // The engine reads the current version only, which has no such line.
   std::string word(F id, const lay::Ix& ix) {
@@ -183,7 +187,7 @@ private:
   };
 
   // One item line of single elements: each read as its binding says, then the counts and codes
-  // judged in the line's order (a code marked now() right after its item).
+  // judged in the line's order (one marked now() right after its item).
   void Read(std::span<const lay::Item<F>> items) {
     LineItems it = in_.items();
     std::vector<Judged> later;
@@ -202,25 +206,28 @@ private:
       }
       if (!one.bounded && !s.code_ && !one.key)
         continue;
-      const int v = one.plus != 0 ? scratch : s.i_ ? *s.i_ : 0;
-      if (s.code_ && s.now_)
-        in_.check_code(v, s.lo_, s.hi_, s.name_, position);
+      const Judged j{&one, s, one.plus != 0 ? scratch : s.i_ ? *s.i_ : 0};
+      if (s.now_)
+        Judge(j);
       else
-        later.push_back({&one, s, v});
+        later.push_back(j);
     }
-    for (Judged& j : later) {
-      const lay::Item<F>& one = *j.item;
-      if (one.bounded)
-        in_.check_count(j.value, one.lo, one.hi, j.slot.name_, j.slot.position_);
-      else if (j.slot.code_)
-        in_.check_code(j.value, j.slot.lo_, j.slot.hi_, j.slot.name_, j.slot.position_);
-      if (one.plus != 0 && j.slot.i_)
-        *j.slot.i_ = j.value - one.plus;
-      if (one.key)
-        keys_.set(one.id, one.ix, j.value - one.plus);
-    }
-    if constexpr (requires { b_.line_read(); })
-      b_.line_read();
+    for (const Judged& j : later)
+      Judge(j);
+    if constexpr (requires(F id, lay::Ix ix) { b_.after(id, ix); })
+      for (const lay::Item<F>& one : items)
+        b_.after(one.id, one.ix);
+  }
+  void Judge(const Judged& j) {
+    const lay::Item<F>& one = *j.item;
+    if (one.bounded)
+      in_.check_count(j.value, one.lo, one.hi, j.slot.name_, j.slot.position_);
+    else if (j.slot.code_)
+      in_.check_code(j.value, j.slot.lo_, j.slot.hi_, j.slot.name_, j.slot.position_);
+    if (one.plus != 0 && j.slot.i_)
+      *j.slot.i_ = j.value - one.plus;
+    if (one.key)
+      keys_.set(one.id, one.ix, j.value - one.plus);
   }
 
   CalLines& in_;

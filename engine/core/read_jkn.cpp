@@ -1,7 +1,6 @@
 #include "engine/core/read_jkn.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/cal_labels.h"
 #include "engine/core/cal_layout.h"
@@ -106,13 +105,12 @@ public:
     }
   }
 
-  // After each item line: the factors of an other force, read with its full record, are judged
-  // where a check reads them, which the moments of the line just read tell.
-  void line_read() {
-    if (moment_[0] < 0)
+  // Once an element's line is read: the factors of an other force, read with its full record,
+  // are judged where a check reads them, which the moments of the line just read tell.
+  void after(JknField id, const lay::Ix& ix) {
+    if (id != JknField::GaiMSw)
       return;
-    const auto [r, c] = moment_;
-    moment_ = {-1, -1};
+    const int r = ix[0], c = ix[1];
     const gai_rec& f = g.gai_tbl[r][c];
     if (psf_line_[r][c] == 0)
       return;
@@ -168,10 +166,8 @@ private:
   bool rest_missing_ = false;
   factor_lines lines_;
   int reduction_line_ = 0;
-  // The line of each other force's factors (0: no such force), and the force whose moments the
-  // line being read holds.
+  // The line of each other force's factors (0: no such force).
   int psf_line_[kGaiMax][kCaseMax] = {};
-  std::array<int, 2> moment_{-1, -1};
 };
 
 void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
@@ -400,7 +396,6 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
       s.keep(f.use[k]);
     return;
   case F::GaiMSw:
-    moment_ = {i, j};
     s.keep(f.msw);
     return;
   case F::GaiMV:

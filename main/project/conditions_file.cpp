@@ -69,17 +69,15 @@ public:
     return false;
   }
 
-  // After each item line.
-  void line_read() {
+  // Reading, once an element's line is read.
+  void after(JknField id, const lay::Ix& ix) {
     if (!io_.reading())
       return;
-    if (unity_read_)
+    if (id == JknField::PsfUnity)
       unity_line_ = io_.line_no(); // the line just read
-    unity_read_ = false;
-    if (fp_section_ >= 0)
-      if (int& sw = p_.JbDat[fp_section_].FpBearingSw; sw == 2)
+    if (id == JknField::JbFpBearingSw)
+      if (int& sw = p_.JbDat[ix[0]].FpBearingSw; sw == 2)
         sw = 1;
-    fp_section_ = -1;
   }
 
   // Reading, after the walk.
@@ -116,11 +114,8 @@ private:
   LayoutIo& io_;
   UserMessages* msg_;
   int version_ = kDatVersion;
-  // Reading: the line the surcharge's partial factors were read from last, and whether the line
-  // being read holds them; the ground section whose mound switch it holds.
+  // Reading: the line the surcharge's partial factors were read from last.
   int unity_line_ = 0;
-  bool unity_read_ = false;
-  int fp_section_ = -1;
 };
 
 void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
@@ -515,7 +510,6 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(I(p.MoritsuchiAngleSw));
     return;
   case F::JbFpBearingSw:
-    fp_section_ = i;
     s.Put(I(jb.FpBearingSw));
     return;
   case F::JbMoundL1:
@@ -561,7 +555,6 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(p.PsfPv.at(i)));
     return;
   case F::PsfUnity:
-    unity_read_ = true;
     s.Put(D(p.PsfUnity.at(i)));
     return;
   case F::PsfRwl:

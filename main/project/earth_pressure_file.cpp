@@ -27,7 +27,7 @@ public:
   void bind(DapField f, const lay::Ix& x, Slot& s) {
     switch (f) {
     case DapField::none:
-      return s.Put(Zeros(1).front());
+      return s.Put(Zero());
     case DapField::tables:
       return s.Put(Named(tables_, "表の数"));
     case DapField::case_no:

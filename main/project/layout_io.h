@@ -73,6 +73,10 @@ inline Item D(double& v) {
 inline Item F3(double& v) {
   return {Item::Kind::Fix3, nullptr, &v};
 }
+// The constant 0 as one item.
+inline Item Zero() {
+  return {Item::Kind::Zero};
+}
 inline Items Zeros(int n) {
   if (n <= 0)
     return {};

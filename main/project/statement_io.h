@@ -5,9 +5,9 @@
 // the item of its member into the slot (`s.Put(D(p.X))`, `s.Put(Named(n, "表の数"))` for a count,
 // whose bounds come from the statement) or its text (`s.Text(p.Name, form)`). It may define
 // `bool group(int since, G group)` to decide a version group itself; otherwise a group is in a
-// file of its version or later, and a failed read reads no further group. It may define `void
-// line_read()`, called once each item line is written or read (a note of the line, a value the
-// line's reading mends).
+// file of its version or later, and a failed read reads no further group. It may define
+// `void after(F id, const lay::Ix& ix)`, called for every element once its line is written or
+// read (a conversion of what was read, the line an item came from: io.line_no() - 1).
 #pragma once
 
 #include <algorithm>
@@ -47,19 +47,21 @@ public:
     Prepare(items, out);
     io_.Line(out);
     Settle(items, out);
-    LineRead();
+    After(items);
   }
   void cut(std::span<const lay::Item<F>> items, int per) {
     Items out;
     Prepare(items, out);
     io_.Cut(out, per);
     Settle(items, out);
-    LineRead();
+    After(items);
   }
   void text(F id, const lay::Ix& ix) {
     Slot s;
     b_.bind(id, ix, s);
     io_.Text(*s.text, s.form);
+    if constexpr (requires { b_.after(id, ix); })
+      b_.after(id, ix);
   }
   // A line of one quoted word.
   std::string word(F id, const lay::Ix& ix) {
@@ -82,10 +84,9 @@ public:
   int value(F id, const lay::Ix& ix) const { return keys_.get(id, ix); }
 
 private:
-  // A binding may act once its item line is read (a note of the line, a value the line mends).
-  void LineRead() {
-    if constexpr (requires { b_.line_read(); })
-      b_.line_read();
+  void After(std::span<const lay::Item<F>> items) {
+    if constexpr (requires(F id, lay::Ix ix) { b_.after(id, ix); })
+      lay::each_element(items, [&](const lay::Item<F>& one) { b_.after(one.id, one.ix); });
   }
   // The items of the elements, a count's bounds from the statement; a count the file holds
   // plus one goes through a scratch value (reserved whole, so that no item's pointer moves).

@@ -7,6 +7,7 @@
 
 #include "engine/core/relation_points.h"
 #include "layouts/dap_layout.h"
+#include "layouts/knt_layout.h"
 #include "platform/text_file.h"
 #include "tests/support/blk_record_length.h"
 #include "tests/support/layout_places.h"
@@ -390,36 +391,91 @@ public:
   }
 
   // The study-point file's layout.
-  void study_points(const Text& f, const Facts& facts) {
+  void study_points(const std::string& bytes, const Facts& facts) {
+    using F = lay::KntField;
     const char* kt = "VNQKNT.CAL";
-    for (int k = 0; k < 15; ++k) {
-      const int at = 23 * k;
-      const bool used = k < facts.knt_cnt && f.i(at + 1) >= 0;
-      // The fill whose passive resistance a point computes (PpMode 1 on line 391, the point's
-      // switch 2 on line 409 + k): γ, γ' fifth and sixth, φ, δ, k' (in the seismic state) after.
-      if (used && f.i(391) == 1 && f.i(409 + k) == 2) {
-        span(kt, 409 + k, 5, 6, named(kNonNegative, "埋土の単位体積重量"));
-        set(kt, 409 + k, 7, named(kFriction, "埋土の内部摩擦角"));
-        set(kt, 409 + k, 8, named(kAngle, "埋土の壁面摩擦角"));
-        if (facts.seismic)
-          set(kt, 409 + k, 9, named(kNonNegative, "埋土の震度"));
-      }
-      span(kt, at + 2, 1, 1, named(Expected{}, "検討点"));
-      span(kt, at + 3, 1, 1, named(Expected{}, "検討点"));
-      if (used)
-        set(kt, at + 4, 1, named(kPositive, "摩擦係数"));
-      for (int v = 9; v <= 12; ++v)
-        span(kt, at + v, 1, 8, named(Expected{}, "土圧作用点"));
+    const Text f(bytes);
+    qlv_test::LayoutPlaces<F> places(plat::split_lines(bytes));
+    lay::walk_knt(places);
+    auto whole = [&](F id, int a = 0) {
+      const auto p = places.find(id, {a});
+      return p ? f.i(p->line, p->position) : 0;
+    };
+    bool used[lay::kKntPoints] = {}, fill[lay::kKntPoints] = {};
+    int layers[lay::kKntPoints] = {};
+    for (int k = 0; k < lay::kKntPoints; ++k) {
+      used[k] = k < facts.knt_cnt && whole(F::no, k) >= 0;
+      // The fill whose passive resistance a point computes (PpMode 1, the point's switch 2).
+      fill[k] = used[k] && whole(F::pp_mode) == 1 && whole(F::pp_sw, k) == 2;
       // The layers between the action points, unless the single-layer backfill replaces them.
-      const int layers = used && facts.haimen_sw != 1 ? f.i(at + 8) - 1 : 0;
-      for (int layer = 0; layer < layers; ++layer) {
-        const int row = layer / 8, position = layer % 8 + 1;
-        set(kt, at + 14 + row, position, named(kFriction, "内部摩擦角"));
-        set(kt, at + 16 + row, position, named(kAngle, "壁面摩擦角"));
-        set(kt, at + 18 + row, position, named(kAngle, "壁面摩擦角"));
-        set(kt, at + 20 + row, position, named(kPositive, "土の単位体積重量"));
-        set(kt, at + 22 + row, position, named(kPositive, "土の単位体積重量"));
-        set(kt, 346 + 2 * k + row, position, named(kPositive, "土の単位体積重量"));
+      layers[k] = used[k] && facts.haimen_sw != 1 ? whole(F::ap_cnt, k) - 1 : 0;
+    }
+    for (const auto& p : places.places()) {
+      const int k = p.ix[0];
+      const bool layer = p.ix[1] < layers[k];
+      switch (p.id) {
+      case F::pp_gamma:
+      case F::pp_gamma_w:
+        if (fill[k])
+          set(kt, p.line, p.position, named(kNonNegative, "埋土の単位体積重量"));
+        break;
+      case F::pp_phi:
+        if (fill[k])
+          set(kt, p.line, p.position, named(kFriction, "埋土の内部摩擦角"));
+        break;
+      case F::pp_delta:
+        if (fill[k])
+          set(kt, p.line, p.position, named(kAngle, "埋土の壁面摩擦角"));
+        break;
+      // k' in the seismic state.
+      case F::pp_kd:
+        if (fill[k] && facts.seismic)
+          set(kt, p.line, p.position, named(kNonNegative, "埋土の震度"));
+        break;
+      case F::x:
+      case F::y:
+        set(kt, p.line, p.position, named(Expected{}, "検討点"));
+        break;
+      case F::mu:
+        if (used[k])
+          set(kt, p.line, p.position, named(kPositive, "摩擦係数"));
+        break;
+      case F::ap_x:
+      case F::ap_y:
+        set(kt, p.line, p.position, named(Expected{}, "土圧作用点"));
+        break;
+      case F::lyr_phi:
+        if (layer)
+          set(kt, p.line, p.position, named(kFriction, "内部摩擦角"));
+        break;
+      case F::lyr_delta:
+        if (layer)
+          set(kt, p.line, p.position, named(kAngle, "壁面摩擦角"));
+        break;
+      case F::lyr_gamma:
+        if (layer)
+          set(kt, p.line, p.position, named(kPositive, "土の単位体積重量"));
+        break;
+      case F::no:
+      case F::rel_blk_cnt:
+      case F::rel_blk:
+      case F::ap_cnt:
+      case F::spare:
+      case F::incl:
+      case F::pp_mode:
+      case F::pp_shiji_sw:
+      case F::pp_fp_conv:
+      case F::pp_val:
+      case F::pp_val_mr:
+      case F::pp_sw:
+      case F::pp_top_lv:
+      case F::pp_base_w:
+      case F::pp_top_w:
+      case F::pp_spare1:
+      case F::pp_spare2:
+      case F::pp_spare3:
+      case F::lyr_liq:
+        break;
       }
     }
   }
@@ -536,34 +592,43 @@ public:
   }
 
   // VNQKNT.CAL: the layers between the action points of a study point in use, unless the single
-  // layer replaces them: wet on lines 20 and 21 of its 23, submerged on 22 and 23, saturated on
-  // the two lines of the point from 346.
-  void study_points(const Text& f, int knt_cnt, int haimen_sw, std::optional<double> low_tide) {
-    // The passive fill (line 409 + k: crown second, γ fifth, γ' sixth) where PpMode (line 391)
-    // computes it, over the study plane (line 23k + 3). Its weight in air weighs it where the
-    // tide lies at or below the plane, and its part above the tide unless the switch of line 393
-    // takes the whole height submerged: then the water counts as standing at its crown.
-    for (int k = 0; k < std::min(knt_cnt, 15); ++k)
-      if (f.i(391) == 1 && f.i(23 * k + 1) >= 0 && f.i(409 + k) == 2) {
+  // layer replaces them: wet, submerged and saturated.
+  void study_points(const std::string& bytes, int knt_cnt, int haimen_sw,
+                    std::optional<double> low_tide) {
+    using F = lay::KntField;
+    const Text f(bytes);
+    qlv_test::LayoutPlaces<F> places(plat::split_lines(bytes));
+    lay::walk_knt(places);
+    auto item = [&](F id, int a = 0, int b = 0, int c = 0) {
+      const auto p = places.find(id, {a, b, c});
+      return p ? FileItem{p->line, p->position} : FileItem{};
+    };
+    auto whole = [&](FileItem at) { return f.i(at.line, at.position); };
+    auto real = [&](FileItem at) { return f.d(at.line, at.position); };
+    // The passive fill where PpMode computes it, over the study plane (the point's level). Its
+    // weight in air weighs it where the tide lies at or below the plane, and its part above the
+    // tide unless PpFpConv takes the whole height submerged: then the water counts as standing at
+    // its crown.
+    for (int k = 0; k < std::min(knt_cnt, lay::kKntPoints); ++k)
+      if (whole(item(F::pp_mode)) == 1 && whole(item(F::no, k)) >= 0 &&
+          whole(item(F::pp_sw, k)) == 2) {
         UnitWeightGroup& g = add("VNQKNT.CAL", Material::passive_fill, k, 0, eng::dom::pp_gamma,
-                                 {409 + k, 6}, {{409 + k, 5}});
-        const double top = f.d(409 + k, 2), plane = f.d(23 * k + 3);
+                                 item(F::pp_gamma_w, k), {item(F::pp_gamma, k)});
+        const double top = real(item(F::pp_top_lv, k)), plane = real(item(F::y, k));
         g.extent = {{top, plane}};
         if (low_tide)
-          g.water = f.i(393) == 1 && *low_tide > plane ? std::max(*low_tide, top) : *low_tide;
+          g.water = whole(item(F::pp_fp_conv)) == 1 && *low_tide > plane ? std::max(*low_tide, top)
+                                                                         : *low_tide;
       }
     if (haimen_sw == 1)
       return;
-    for (int k = 0; k < std::min(knt_cnt, 15); ++k) {
-      const int at = 23 * k;
-      if (f.i(at + 1) < 0)
+    for (int k = 0; k < std::min(knt_cnt, lay::kKntPoints); ++k) {
+      if (whole(item(F::no, k)) < 0)
         continue;
-      for (int layer = 0; layer < f.i(at + 8) - 1; ++layer) {
-        const int row = layer / 8, position = layer % 8 + 1;
+      for (int layer = 0; layer < whole(item(F::ap_cnt, k)) - 1; ++layer)
         add("VNQKNT.CAL", Material::backfill_layer, k, layer, eng::dom::soil_gamma,
-            {at + 22 + row, position}, {{at + 20 + row, position}, {346 + 2 * k + row, position}},
-            1);
-      }
+            item(F::lyr_gamma, k, layer, 1),
+            {item(F::lyr_gamma, k, layer, 0), item(F::lyr_gamma, k, layer, 2)}, 1);
     }
   }
 
@@ -600,7 +665,7 @@ std::vector<UnitWeightGroup> unit_weight_groups(const std::map<std::string, std:
   const Text jkn(files.at("VNQJKN.CAL"));
   const int haimen_sw = b.conditions(jkn);
   b.blocks(Text(files.at("VNQBLK.CAL")));
-  b.study_points(Text(files.at("VNQKNT.CAL")), jkn.i(20), haimen_sw, lowest_tide(files));
+  b.study_points(files.at("VNQKNT.CAL"), jkn.i(20), haimen_sw, lowest_tide(files));
   return out;
 }
 
@@ -634,7 +699,7 @@ LayoutDomains::LayoutDomains(const std::map<std::string, std::string>& files) {
   Builder b(items_);
   const Facts facts = b.conditions(Text(files.at("VNQJKN.CAL")));
   b.blocks(Text(files.at("VNQBLK.CAL")));
-  b.study_points(Text(files.at("VNQKNT.CAL")), facts);
+  b.study_points(files.at("VNQKNT.CAL"), facts);
   b.earth_pressures(files.at("VNQDAP.CAL"), facts);
 }
 

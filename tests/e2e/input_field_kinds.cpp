@@ -997,102 +997,142 @@ public:
     run(f, at + 36, 1, 3, K::other, false, n + "constants");
   }
 
-  // VNQKNT.CAL.
-  void study_points(const Lines& t, int knt_cnt, int haimen_sw) {
+  // VNQKNT.CAL: every field of its statement, in use where its study point is and the switches
+  // its layout names put it to work.
+  void study_points(const std::string& bytes, int knt_cnt, int haimen_sw) {
+    using F = lay::KntField;
     const char* f = "VNQKNT.CAL";
-    const int pp_mode = t.i(391);
-    for (int k = 0; k < 15; ++k) {
-      const int at = 23 * k;
-      const bool in = k < knt_cnt && t.i(at + 1) >= 0;
-      const int ap = std::clamp(t.i(at + 8), 0, 16);
-      const std::string n = "KntDat(" + std::to_string(k) + ").";
-      put(f, at + 1, 1, K::code, true, n + "No");
-      put(f, at + 2, 1, K::x_position, in, n + "X");
-      if (in)
-        stack(Stack::study_point_x, k, 0, f, at + 2, 1);
-      put(f, at + 3, 1, K::level, in, n + "Y");
-      if (in)
-        stack(Stack::crown, 0, 0, f, at + 3, 1);
-      if (in && knt_cnt >= 2)
-        stack(Stack::study_points, 0, 0, f, at + 3, 1);
-      put(f, at + 4, 1, K::coefficient, in, n + "Mu");
-      put(f, at + 5, 1, K::count, in, n + "RelBlkCnt");
-      array(f, at + 6, 10, 20, K::code, in, n + "RelBlk");
+    const Lines t(bytes);
+    qlv_test::LayoutPlaces<F> places(plat::split_lines(bytes));
+    lay::walk_knt(places);
+    // The line and position of an element.
+    auto at = [&](F id, int a = 0, int b = 0, int c = 0) {
+      const auto p = places.find(id, {a, b, c});
+      return p ? std::pair(p->line, p->position) : std::pair(0, 0);
+    };
+    auto whole = [&](F id, int a = 0, int b = 0) {
+      const auto [line, position] = at(id, a, b);
+      return t.i(line, position);
+    };
+    auto real = [&](F id, int a = 0, int b = 0) {
+      const auto [line, position] = at(id, a, b);
+      return t.d(line, position);
+    };
+    auto stack_at = [&](Stack s, int index, int sub, std::pair<int, int> item) {
+      stack(s, index, sub, f, item.first, item.second);
+    };
+    const int pp_mode = whole(F::pp_mode);
+    struct Point {
+      bool in = false, formula = false;
+      int ap = 0;
+    };
+    Point points[lay::kKntPoints];
+    for (int k = 0; k < lay::kKntPoints; ++k) {
+      Point& pt = points[k];
+      pt.in = k < knt_cnt && whole(F::no, k) >= 0;
+      pt.ap = std::clamp(whole(F::ap_cnt, k), 0, lay::kKntLayers);
+      pt.formula = pt.in && pp_mode == 1 && whole(F::pp_sw, k) == 2;
+    }
+    for (const auto& p : places.places()) {
+      const Point& pt = points[p.ix[0]];
+      const int l = p.ix[1];
+      bool used = false;
+      switch (p.id) {
+      case F::no:
+      case F::pp_mode:
+      case F::pp_shiji_sw:
+      case F::pp_fp_conv:
+        used = true;
+        break;
+      case F::x:
+      case F::y:
+      case F::mu:
+      case F::rel_blk_cnt:
+      case F::rel_blk:
+      case F::ap_cnt:
+      case F::incl:
+      case F::pp_sw:
+      case F::lyr_liq:
+        used = pt.in;
+        break;
+      case F::ap_x:
+      case F::ap_y:
+        used = pt.in && l < pt.ap;
+        break;
+      case F::spare:
+      case F::pp_spare1:
+      case F::pp_spare2:
+      case F::pp_spare3:
+        used = false;
+        break;
+      // The layers between the action points, unless the single layer replaces them.
+      case F::lyr_phi:
+      case F::lyr_delta:
+      case F::lyr_gamma:
+        used = pt.in && haimen_sw == 2 && l < pt.ap - 1;
+        break;
+      case F::pp_val:
+      case F::pp_val_mr:
+        used = pt.in && pp_mode == 2;
+        break;
+      case F::pp_top_lv:
+      case F::pp_base_w:
+      case F::pp_top_w:
+      case F::pp_gamma:
+      case F::pp_gamma_w:
+      case F::pp_phi:
+      case F::pp_delta:
+        used = pt.formula;
+        break;
+      // θ = atan(k') in the seismic states only.
+      case F::pp_kd:
+        used = pt.formula && seismic_on_;
+        break;
+      }
+      const lay::Field field = lay::field(p.id);
+      put(f, p.line, p.position, field.kind, used, qlv_test::element_name(field, p.ix));
+      if (p.id == F::pp_kd)
+        out_.fields[{f, p.line, p.position}].role = "the passive fill's own";
+    }
+    for (int k = 0; k < lay::kKntPoints; ++k) {
+      const Point& pt = points[k];
+      if (pt.in) {
+        stack_at(Stack::study_point_x, k, 0, at(F::x, k));
+        stack_at(Stack::crown, 0, 0, at(F::y, k));
+      }
+      if (pt.in && knt_cnt >= 2)
+        stack_at(Stack::study_points, 0, 0, at(F::y, k));
       // The weight stage weighs the blocks of every study point it counts.
       for (int slot = 0; slot < 20 && k < knt_cnt; ++slot)
-        related_[slot] =
-            related_[slot] || (kinds_[slot] >= 0 && t.i(at + 6 + slot / 10, slot % 10 + 1) == 1);
-      for (int slot = 0; slot < 20 && in; ++slot)
-        if (kinds_[slot] >= 0 && t.i(at + 6 + slot / 10, slot % 10 + 1) == 1) {
-          stack(Stack::study_plane, k, slot, f, at + 3, 1);
+        related_[slot] = related_[slot] || (kinds_[slot] >= 0 && whole(F::rel_blk, k, slot) == 1);
+      for (int slot = 0; slot < 20 && pt.in; ++slot)
+        if (kinds_[slot] >= 0 && whole(F::rel_blk, k, slot) == 1) {
+          stack_at(Stack::study_plane, k, slot, at(F::y, k));
           for (const FieldKey& key : block_levels_[slot])
             stack(Stack::study_plane, k, slot, std::get<0>(key).c_str(), std::get<1>(key),
                   std::get<2>(key));
         }
-      put(f, at + 8, 1, K::count, in, n + "ApCnt");
-      for (int a = 0; a < 16; ++a) {
-        const std::string m = "(" + std::to_string(a) + ")";
-        put(f, at + 9 + a / 8, a % 8 + 1, K::x_position, in && a < ap, n + "ApX" + m);
-        put(f, at + 11 + a / 8, a % 8 + 1, K::level, in && a < ap, n + "ApY" + m);
-        if (in && a < ap) {
-          stack(Stack::action_points, k, 0, f, at + 9 + a / 8, a % 8 + 1);
-          stack(Stack::action_points, k, 0, f, at + 11 + a / 8, a % 8 + 1);
-        }
+      for (int a = 0; pt.in && a < pt.ap; ++a) {
+        stack_at(Stack::action_points, k, 0, at(F::ap_x, k, a));
+        stack_at(Stack::action_points, k, 0, at(F::ap_y, k, a));
       }
       // A layer between two action points whose bottom lies below the water level takes k'.
-      for (int a = 1; in && a < ap; ++a) {
-        const double top = t.d(at + 11 + (a - 1) / 8, (a - 1) % 8 + 1),
-                     bottom = t.d(at + 11 + a / 8, a % 8 + 1);
+      for (int a = 1; pt.in && a < pt.ap; ++a) {
+        const double top = real(F::ap_y, k, a - 1), bottom = real(F::ap_y, k, a);
         for (double rwl : given_k_rwl_)
           if (top - bottom >= 0.0001 && bottom <= rwl - 0.0001)
             out_.fields[{"VNQJKN.CAL", 11, 2}].used = true;
       }
       // The lowest embankment layer reaches down to the first action point.
-      if (in && ap > 0 && embankment_)
-        stack(Stack::embankment_layers, 0, 0, f, at + 11, 1);
-      put(f, at + 13, 1, K::other, false, n + "Spare");
-      // The layers between the action points, unless the single layer replaces them.
-      for (int l = 0; l < 16; ++l) {
-        const bool layer = in && haimen_sw == 2 && l < ap - 1;
-        const int row = l / 8, pos = l % 8 + 1;
-        const std::string m = "(" + std::to_string(l) + ")";
-        put(f, at + 14 + row, pos, K::angle, layer, n + "LyrPhi" + m);
-        put(f, at + 16 + row, pos, K::angle, layer, n + "LyrDelta(,0)" + m);
-        put(f, at + 18 + row, pos, K::angle, layer, n + "LyrDelta(,1)" + m);
-        put(f, at + 20 + row, pos, K::unit_weight, layer, n + "LyrGamma(,0) wet" + m);
-        put(f, at + 22 + row, pos, K::unit_weight, layer, n + "LyrGamma(,1) submerged" + m);
-        put(f, 346 + 2 * k + row, pos, K::unit_weight, layer, n + "LyrGamma(,2) saturated" + m);
+      if (pt.in && pt.ap > 0 && embankment_)
+        stack_at(Stack::embankment_layers, 0, 0, at(F::ap_y, k, 0));
+      if (pt.formula) {
+        stack_at(Stack::passive_fill, k, 0, at(F::pp_top_lv, k));
+        stack_at(Stack::passive_fill, k, 0, at(F::y, k));
+        stack_at(Stack::passive_fill, k, 0, at(F::pp_base_w, k)); // its base and top widths
+        stack_at(Stack::passive_fill, k, 0, at(F::pp_top_w, k));
       }
-      put(f, 376 + k, 1, K::angle, in, n + "Incl");
-      for (int c = 0; c < 9; ++c) {
-        put(f, 394 + k, 2 * c + 1, K::force, in && pp_mode == 2, n + "PpVal");
-        put(f, 394 + k, 2 * c + 2, K::force, in && pp_mode == 2, n + "PpValMr");
-      }
-      const int pp = 409 + k;
-      const bool formula = in && pp_mode == 1 && t.i(pp) == 2;
-      const std::string p = "PpDat(" + std::to_string(k) + ").";
-      put(f, pp, 1, K::code, in, p + "Sw");
-      put(f, pp, 2, K::level, formula, p + "TopLv");
-      if (formula) {
-        stack(Stack::passive_fill, k, 0, f, pp, 2);
-        stack(Stack::passive_fill, k, 0, f, at + 3, 1);
-        stack(Stack::passive_fill, k, 0, f, pp, 3); // its base and top widths
-        stack(Stack::passive_fill, k, 0, f, pp, 4);
-      }
-      put(f, pp, 3, K::width, formula, p + "BaseW");
-      put(f, pp, 4, K::width, formula, p + "TopW");
-      put(f, pp, 5, K::unit_weight, formula, p + "Gamma");
-      put(f, pp, 6, K::unit_weight, formula, p + "GammaW");
-      put(f, pp, 7, K::angle, formula, p + "Phi");
-      put(f, pp, 8, K::angle, formula, p + "Delta");
-      // θ = atan(k') in the seismic states only.
-      role(f, pp, 9, 9, K::seismic, formula && seismic_on_, p + "Kd", "the passive fill's own");
-      run(f, pp, 10, 12, K::other, false, p + "Spare");
-      run(f, 424 + k, 1, 16, K::code, in, n + "LyrLiq");
     }
-    put(f, 391, 1, K::code, true, "PpMode");
-    put(f, 392, 1, K::code, true, "PpShijiSw");
-    put(f, 393, 1, K::code, true, "PpFpConv");
   }
 
   // VNQDAP.CAL, in the form the conditions file's switch gives: every field of its statement.
@@ -1162,7 +1202,7 @@ void build(const std::map<std::string, std::string>& files, FieldKinds& out,
   const Lines jkn(files.at("VNQJKN.CAL"));
   b.conditions(jkn);
   b.blocks(Lines(files.at("VNQBLK.CAL")));
-  b.study_points(Lines(files.at("VNQKNT.CAL")), std::clamp(jkn.i(20), 0, 15), jkn.i(12));
+  b.study_points(files.at("VNQKNT.CAL"), std::clamp(jkn.i(20), 0, 15), jkn.i(12));
   b.earth_pressures(files.at("VNQDAP.CAL"), jkn.i(anchors(jkn).a + 4));
   b.weights_in_use();
 }

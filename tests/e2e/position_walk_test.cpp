@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/input_relations.h"
+#include "layouts/knt_layout.h"
 #include "main/project/block_outline.h"
 #include "main/project/project.h"
 #include "main/shell/input_check.h"
@@ -27,6 +28,7 @@
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/walk_projects.h"
+#include "tests/support/layout_places.h"
 
 namespace {
 
@@ -113,17 +115,22 @@ void StudyPointMoves(const std::string& id, const Project& p, int k, std::vector
   out.push_back({st, id, name + " 0.00005 m landward", at(x + 0.00005), on_toe, false, toe, ""});
 }
 
-// The x of each action point of the stack, as the layout places it: item a % 8 + 1 of line
-// 23k + 9 + a / 8.
+// The x of each action point of the stack, as the study-point file's statement places it.
 void ActionPointMoves(const std::string& id, const Project& p, const input_layout::LevelStack& st,
                       std::vector<Move>& out) {
+  static const auto places =
+      qlv_test::fixed_places<lay::KntField>([](auto& v) { lay::walk_knt(v); });
   const int k = st.index;
   const std::string name = "   検討 " + point_name(p, k) + "   No.";
   for (const input_layout::FieldKey& item : st.items) {
-    const int row = std::get<1>(item) - 23 * k - 9;
-    if (std::get<0>(item) != "VNQKNT.CAL" || row < 0 || row > 1)
+    if (std::get<0>(item) != "VNQKNT.CAL")
       continue;
-    const int a = 8 * row + std::get<2>(item) - 1;
+    const auto place = std::find_if(places.places().begin(), places.places().end(), [&](auto& e) {
+      return e.line == std::get<1>(item) && e.position == std::get<2>(item);
+    });
+    if (place == places.places().end() || place->id != lay::KntField::ap_x || place->ix[0] != k)
+      continue;
+    const int a = place->ix[1];
     const double x = p.KntDat[k].ApX[a], y = p.KntDat[k].ApY[a];
     auto at = [k, a](double to) { return [k, a, to](Project& q) { q.KntDat[k].ApX[a] = to; }; };
     const std::string point = name + std::to_string(a + 1) + "(";

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/input_relations.h"
+#include "layouts/knt_layout.h"
 #include "main/project/project.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
@@ -26,9 +27,13 @@
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/walk_projects.h"
+#include "tests/support/layout_places.h"
 #include "tests/support/program_folder.h"
 
 namespace {
+
+// The lines of the study-point file, from its statement.
+const auto kKntPlaces = qlv_test::fixed_places<lay::KntField>([](auto& v) { lay::walk_knt(v); });
 
 using qlv::Project;
 
@@ -143,7 +148,8 @@ TEST_P(StudyPointWalk, PointsBelowTheLastStopAndItsNeighboursPass) {
     ASSERT_TRUE(c.finding) << "QLVCAL would give a verdict";
     EXPECT_EQ(c.finding->key, order.key);
     const std::string where =
-        "(VNQKNT.CAL) の " + std::to_string(23 * g.first + 3) + " 行目 1 番目の検討点";
+        "(VNQKNT.CAL) の " + std::to_string(kKntPlaces.line_of(lay::KntField::y, {g.first})) +
+        " 行目 1 番目の検討点";
     EXPECT_NE(c.finding->message.find(where), std::string::npos) << c.finding->message;
     if (ran_engine)
       continue;

@@ -132,4 +132,12 @@ private:
   lay::KeyValues<F> keys_;
 };
 
+// The places of a statement whose lines depend on no value of its file (the study-point file):
+// fixed_places<lay::KntField>([](auto& v) { lay::walk_knt(v); }).
+template <class F, class Walk> LayoutPlaces<F> fixed_places(Walk walk) {
+  LayoutPlaces<F> places({});
+  walk(places);
+  return places;
+}
+
 } // namespace qlv_test

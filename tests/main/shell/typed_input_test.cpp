@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "layouts/knt_layout.h"
 #include "main/blocks/ui/block_dialogs.h"
 #include "main/blocks/ui/shb_dialogs.h"
 #include "main/caisson/ui/frm_blk_ksn.h"
@@ -57,6 +58,7 @@
 #include "tests/main/shell/widget_driver.h"
 #include "tests/support/blk_record_length.h"
 #include "tests/support/fai_chart_files.h"
+#include "tests/support/layout_places.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/report_reader.h"
 #include "tools/samples/calc_inputs.h"
@@ -688,9 +690,10 @@ TEST(FullWidthInput, ReachesTheProjectAndTheCalculationInputOnEveryKindOfPage) {
     }
   EXPECT_GE(names_seen, 3); // the fixed group, the group in use and the full records
   const auto knt = CalFile(folder / "VNQKNT.CAL");
-  EXPECT_DOUBLE_EQ(Item(knt, 23 * p + 4, 0), 0.55); // Mu of the study point
-  EXPECT_DOUBLE_EQ(Item(knt, 394, 0), 100);         // R of point a in case 0
-  EXPECT_DOUBLE_EQ(Item(knt, 409, 0), 2);           // the switch of point a
+  const auto places = qlv_test::fixed_places<lay::KntField>([](auto& v) { lay::walk_knt(v); });
+  EXPECT_DOUBLE_EQ(Item(knt, places.line_of(lay::KntField::mu, {p}), 0), 0.55);
+  EXPECT_DOUBLE_EQ(Item(knt, places.line_of(lay::KntField::pp_val, {0, 0}), 0), 100); // R, case 0
+  EXPECT_DOUBLE_EQ(Item(knt, places.line_of(lay::KntField::pp_sw, {0}), 0), 2); // point a's switch
   // The block file: two head lines, then the slot records (63 lines for a caisson, 37 for a
   // rectangle and an empty slot, ...); line 8 of a rectangle's record holds its unit weights.
   const auto blk = CalFile(folder / "VNQBLK.CAL");
