@@ -1,9 +1,9 @@
 #include "engine/core/read_jkn.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/core/cal_labels.h"
+#include "engine/core/cal_layout.h"
 #include "engine/core/cal_lines.h"
 #include "engine/core/check_relations.h"
 #include "engine/core/engine_run.h"
@@ -12,7 +12,7 @@
 #include "engine/core/input_relations.h"
 #include "engine/core/relation_points.h"
 #include "engine/core/tables.h"
-#include "platform/numtext.h"
+#include "layouts/jkn_layout.h"
 
 namespace eng {
 namespace {
@@ -20,9 +20,6 @@ namespace {
 constexpr int kGyomuNmWidth = 60;
 constexpr int kTideNmWidth = 15;
 constexpr int kGaiNameWidth = 20;
-
-// The partial-factor rows that the older six-column table fills, in file order.
-constexpr int kOldPsfRows[] = {0, 1, 2, 15, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 13, 16, 17};
 
 // The rows of psf_mu that the circular-slip factors fill, in file order.
 constexpr int kSlipRows[] = {1, 5, 6, 7, 8};
@@ -40,20 +37,6 @@ struct factor_lines {
   int hensin = 0;         // the eccentric-load factor
 };
 
-// The five ground sections, one value of the same field each, on one line.
-template <class T> void read_per_section(CalLines& in, T jib_rec::*field) {
-  LineItems it = in.items();
-  for (jib_rec& s : g.jib_tbl)
-    it(s.*field);
-}
-
-// The same for a value named by d, judged in the sections in use.
-void read_per_section(CalLines& in, double jib_rec::*field, const ItemDomain& d) {
-  LineItems it = in.items();
-  for (int si = 0; si < kJibMax; ++si)
-    it(g.jib_tbl[si].*field, d, si < g.jib_cnt);
-}
-
 // Where the conditions read so far use the factors: the states that a tide row switches on, the
 // ground types of the sections in use.
 FactorUse factor_use() {
@@ -65,158 +48,89 @@ FactorUse factor_use() {
   return u;
 }
 
-// A safety factor's pair (normal, seismic), judged at the end of the file.
-void read_factor_pair(CalLines& in, double (&v)[2], const ItemDomain& d, int& line) {
-  in.items()(v[0], d, false)(v[1], d, false);
-  line = in.line_no();
-}
+static_assert(lay::kJknSections == kJibMax && lay::kJknCases == kCaseMax &&
+              lay::kJknGaiRows == kGaiMax && lay::kJknPoints == kKntMax &&
+              lay::kJknLayers == kLayMax && lay::kJknSpKinds == kSunpoKindMax &&
+              lay::kJknSpPoints == kSunpoPtMax && lay::kJknMoriPoints == kMoriPtMax &&
+              lay::kJknMoriLayers == kMoriLayUsed && lay::kJknSnakaRows == kSnakaLayMax &&
+              lay::kJknFaiRows == kFaiMax && lay::kJknPsfCases == kPsfCaseMax &&
+              lay::kJknSurcharge == kSurRangeMax && lay::kJknTideRows == kTideUsed);
 
-void read_gai_name(CalLines& in, gai_rec& f, int width) {
-  in.text(f.name, kGaiNameLen, width);
-}
+using lay::JknField;
+using lay::JknGroup;
 
-void read_gai_vhxy(CalLines& in, gai_rec& f) {
-  const ItemDomain& d = dom::gai_force;
-  in.items()(f.v, d, false)(f.h, d, false)(f.x, d, false)(f.y, d, false);
-}
+// The engine's side of the conditions file: every field into its table, with its domain or
+// code. A file may end right before the receding-wave lines, the overburden weights or line 180
+// (an older main program wrote it): what follows keeps its defaults. A file that ends anywhere
+// else stops the run in CalLines.
+class JknBinding {
+public:
+  explicit JknBinding(CalLines& in) : in_(&in) {}
 
-void read_gai_count(CalLines& in, int& cnt) {
-  in.items()(cnt);
-  in.check_count(cnt, kGaiMax);
-}
+  const factor_lines& lines() const { return lines_; }
 
-// A section in use has one of the six ground types; the others may still be unset (0).
-void read_jib_section(CalLines& in, jib_rec& s, bool in_use) {
-  in.items()(s.type);
-  in.check_code(s.type, in_use ? code::ground_type.lo : 0, code::ground_type.hi,
-                code::ground_type.name);
-  // Unit weights are judged once the type and D3 tell which pairs the bearing check reads.
-  in.items()(s.gamma_a, dom::ground_gamma, false);
-  noted_relations().jib_gamma_line[&s - g.jib_tbl][0] = in.line_no();
-  in.items()(s.gamma_b, dom::ground_gamma, false);
-  noted_relations().jib_gamma_line[&s - g.jib_tbl][1] = in.line_no();
-  in.items()(s.ds, dom::ground_depth, in_use);
-  noted_relations().jib_depth_line[&s - g.jib_tbl][0] = in.line_no();
-  in.items()(s.dn, dom::ground_depth, in_use);
-  noted_relations().jib_depth_line[&s - g.jib_tbl][1] = in.line_no();
-  noted_relations().jib_phi_line[&s - g.jib_tbl] = in.line_no() + 1;
-  // β is read by the sandy formula alone.
-  in.items()(s.beta, dom::ground_shape, in_use && ground_uses_beta(s.type))(
-      s.nr, dom::ground_value, in_use)(s.nq, dom::ground_value, in_use)(
-      s.phi, dom::ground_phi, in_use)(s.n_avg, dom::n_value, in_use)(s.phi_formula);
-  in.items()(s.clay_k, dom::ground_value, in_use)(s.clay_c, dom::ground_value, in_use);
-  in.items()(s.scp_alpha, dom::ground_value, in_use)(s.scp_phi, dom::ground_phi, in_use)(
-      s.scp_gamma, dom::ground_value, in_use)(s.scp_nr, dom::ground_value, in_use)(
-      s.scp_nq, dom::ground_value, in_use)(s.scp_k, dom::ground_value,
-                                           in_use)(s.scp_c, dom::ground_value, in_use);
-}
+  void bind(JknField id, const lay::Ix& ix, CalSlot& s);
 
-// Lines 1 to 123: always present.
-void read_head(CalLines& in, factor_lines& lines) {
-  in.pass_items(1); // data version
-  in.text(g.shori_file, kShoriFileLen, kShoriFileLen - 1);
-  in.items().each(g.run_ymd, 3);
-  in.items().each(g.run_hms, 3);
-  in.text(g.gyomu_nm, kGyomuNmLen, kGyomuNmWidth);
-  in.items()(g.kijun);
-  in.check_code(g.kijun, 1, 3, "設計基準");
-  in.items()(g.jkn_seismic_on);
-  in.pass_items(8); // older tide levels
-  in.pass_items(1); // a spare item
-  in.items()(g.mikake_kh_sw);
-  // An entered k' of 0 is stopped before the run by the main program; here it is a coefficient,
-  // read only when it is entered and the seismic state is computed.
-  LineItems kh = in.items();
-  kh(g.kh_doatsu, dom::kh)(g.kh_mikake, dom::kh_apparent,
-                           g.mikake_kh_sw == 1 && g.jkn_seismic_on == 1)(g.kh_kansei, dom::kh);
-  for (int k = 3; k < 8; ++k) // the other coefficients of the line are passed over
-    kh.pass_real();
-  in.items()(g.haimen_sw);
-  in.pass_items(1);
-  in.items()(g.kl2_sur_sw);
-  in.items()(g.gamma_w, dom::gamma_w);
-  in.pass_items(1);
-  in.pass_items(1);
-  in.items()(g.jib_cnt);
-  in.check_count(g.jib_cnt, kJibMax);
-  in.pass_items(1); // block count: the block file holds every slot
-  in.items()(g.knt_cnt);
-  in.check_count(g.knt_cnt, kKntMax);
-  {
-    LineItems it = in.items();
-    it(g.gai_cnt[0])(g.gai_cnt[1]);
-    in.check_count(g.gai_cnt[0], kGaiMax, "個数", 1);
-    in.check_count(g.gai_cnt[1], kGaiMax, "個数", 2);
-  }
-  for (int row : {0, 1, 2})
-    read_factor_pair(in, g.sf_tbl[row], *kSfRows[row], lines.sf[row]);
-  in.items()(g.sf_tbl[6], dom::toe_qa);
-  read_factor_pair(in, g.sf_hensin, dom::sf_hensin, lines.hensin);
-  // The short form of the surcharge table; the full form below writes it again.
-  in.items().each(g.jskajyu_x1, 4, dom::surcharge_x, false);
-  in.items().each(g.jskajyu_x2, 4, dom::surcharge_x, false);
-  for (int c = 0; c < 2; ++c) {
-    LineItems it = in.items();
-    for (int r = 0; r < 4; ++r)
-      it(g.jskajyu_q[r][c], dom::surcharge, false);
-  }
-
-  // The single-layer backfill keeps its values in layer 0; the other layers are carried.
-  haimen_rec& h = g.haimen_dat;
-  const bool single = g.haimen_sw == 1;
-  in.items()(h.beta, dom::haimen_beta);
-  for (int k0 = 0; k0 < kLayMax; k0 += 8) {
-    LineItems it = in.items();
-    for (int k = k0; k < k0 + 8; ++k)
-      it(h.phi[k], dom::soil_phi, single && k == 0);
-  }
-  for (int e = 0; e < 2; ++e) // delta normal, then seismic
-    for (int k0 = 0; k0 < kLayMax; k0 += 8) {
-      LineItems it = in.items();
-      for (int k = k0; k < k0 + 8; ++k)
-        it(h.delta[k][e], dom::wall_delta, single && k == 0);
+  bool group(int since, JknGroup grp) {
+    (void)since; // the engine reads the current version
+    group_ = grp;
+    switch (grp) {
+    case JknGroup::HikiOld:
+      if (!in_->ended())
+        return true;
+      no_wave_data();
+      return false;
+    case JknGroup::GammaC:
+      if (!in_->ended())
+        return true;
+      // Without them the overburden weights are those below the mound, and the middle finds
+      // no input either.
+      for (jib_rec& s : g.jib_tbl) {
+        s.gamma_c[0] = s.gamma_b[0];
+        s.gamma_c[1] = s.gamma_b[1];
+      }
+      rest_missing_ = true;
+      return false;
+    case JknGroup::Surcharge2200:
+      rest_missing_ = rest_missing_ || in_->ended();
+      return !rest_missing_;
+    case JknGroup::BaseWidth:
+      // The older six-column partial factors are read: their characteristic column is 1.0.
+      if (!rest_missing_)
+        for (auto& row : g.psf_tbl)
+          row[0] = 1.0;
+      return !rest_missing_;
+    default:
+      return !rest_missing_;
     }
-  for (int e = 0; e < 2; ++e) // wet, then submerged
-    for (int k0 = 0; k0 < kLayMax; k0 += 8) {
-      LineItems it = in.items();
-      if (k0 == 0)
-        noted_relations().haimen_gamma_line[e] = in.line_no();
-      for (int k = k0; k < k0 + 8; ++k)
-        it(h.gamma[k][e], dom::soil_gamma, single && k == 0);
-    }
-
-  for (int si = 0; si < kJibMax; ++si)
-    read_jib_section(in, g.jib_tbl[si], si < g.jib_cnt);
-
-  for (int c = 0; c < 2; ++c)
-    for (int r = 0; r < 3; ++r) {
-      read_gai_name(in, g.gai_tbl[r][c], kGaiNameWidth);
-      read_gai_vhxy(in, g.gai_tbl[r][c]);
-    }
-
-  in.items()(g.moritsuchi_cnt);
-  in.check_count(g.moritsuchi_cnt, kMoriPtMax);
-  noted_relations().moritsuchi_x_line = in.line_no() + 1;
-  in.rows(g.moritsuchi_x, 8, dom::embankment_point);
-  in.rows(g.moritsuchi_y, 8, dom::embankment_point);
-  for (int l = 0; l < 4; ++l)
-    in.pass_items(8); // spare embankment values
-
-  {
-    LineItems it = in.items();
-    it(g.sunpo_cnt[0])(g.sunpo_cnt[1]);
-    in.check_count(g.sunpo_cnt[0], kSunpoPtMax, "個数", 1);
-    in.check_count(g.sunpo_cnt[1], kSunpoPtMax, "個数", 2);
   }
-  for (int k = 0; k < 2; ++k)
-    in.rows(g.sunpo_x[k], 10, dom::dim_point);
-  for (int k = 0; k < 2; ++k)
-    in.rows(g.sunpo_y[k], 10, dom::dim_point);
-}
 
-// Lines 124 to 161; a file without them has no receding-wave data.
-void read_wave(CalLines& in) {
-  if (in.ended()) {
+  // Once an element's line is read: the factors of an other force, read with its full record,
+  // are judged where a check reads them, which the moments of the line just read tell.
+  void after(JknField id, const lay::Ix& ix) {
+    if (id != JknField::GaiMSw)
+      return;
+    const int r = ix[0], c = ix[1];
+    const gai_rec& f = g.gai_tbl[r][c];
+    if (psf_line_[r][c] == 0)
+      return;
+    bool considered = false;
+    for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)
+      considered = considered || f.use[k] == 1;
+    for (int v = 0; v < kPsfVarMax; ++v)
+      if (gai_factor_used(c, v, g.case_sw, use(), f.v, f.h, f.msw, f.mv, f.mh, considered))
+        in_->judge_at(psf_line_[r][c], 5 + v, f.psf[v], dom::gai_factor);
+  }
+
+  // After the walk: whether the earth-pressure reduction factor differs from 1.
+  void finish() {
+    if (reduction_line_ > 0)
+      g.doatsu_red_sw = earth_pressure_reduced(g.doatsu_red) ? 1 : 0;
+  }
+
+private:
+  // The file ends before line 124: no receding-wave data.
+  static void no_wave_data() {
     g.wave_sw = 2;
     g.wave_formula = 0;
     for (int r = 0; r < kTideMax; ++r) {
@@ -226,451 +140,742 @@ void read_wave(CalLines& in) {
     }
     for (neg_uplift_rec& p : g.neg_uplift_pt)
       p = neg_uplift_rec{};
+  }
+
+  // Where the factors are used: the method and the states computed are read before the full
+  // partial-factor table.
+  static FactorUse use() { return factor_use(); }
+
+  // Partial-factor row `row` (of psf_tbl), column i of the line: the older six-column table
+  // fills columns 1 to 6, and is replaced by the full table read after it.
+  void partial_factor(CalSlot& s, int row, int i) {
+    if (group_ == JknGroup::PsfShort || group_ == JknGroup::PsfHikiShort)
+      s.keep(g.psf_tbl[row][1 + i], dom::psf_old, false);
+    else
+      s.keep(g.psf_tbl[row][i], dom::psf_rows[row], partial_factor_used(i, use()));
+  }
+
+  // A safety factor's pair (normal, seismic), judged at the end of the file.
+  void safety_factor(CalSlot& s, int row, int i) {
+    lines_.sf[row] = s.line();
+    s.keep(g.sf_tbl[row][i], *kSfRows[row], false);
+  }
+
+  CalLines* in_;
+  JknGroup group_ = JknGroup::VersionLine;
+  bool rest_missing_ = false;
+  factor_lines lines_;
+  int reduction_line_ = 0;
+  // The line of each other force's factors (0: no such force).
+  int psf_line_[kGaiMax][kCaseMax] = {};
+};
+
+void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
+  using F = JknField;
+  const int i = ix[0], j = ix[1], k = ix[2];
+  relation_notes& notes = noted_relations();
+  haimen_rec& h = g.haimen_dat;
+  // The single-layer backfill keeps its values in layer 0; the other layers are carried.
+  const bool single = g.haimen_sw == 1 && i == 0;
+  jib_rec& sec = g.jib_tbl[std::clamp(i, 0, kJibMax - 1)];
+  const bool in_use = i < g.jib_cnt;
+  gai_rec& f = g.gai_tbl[std::clamp(i, 0, kGaiMax - 1)][std::clamp(j, 0, kCaseMax - 1)];
+  const bool anchored = g.ankar_sw == 1;
+  const bool on = g.moritsuchi_sw == 1;
+  switch (id) {
+  case F::DatVersion:
+    s.pass_real();
+    return;
+  case F::JknFileTitle:
+    s.text(g.shori_file, kShoriFileLen, kShoriFileLen - 1);
+    return;
+  case F::JknDate:
+    s.keep(g.run_ymd[i]);
+    return;
+  case F::JknTime:
+    s.keep(g.run_hms[i]);
+    return;
+  case F::GyomuNm:
+    s.text(g.gyomu_nm, kGyomuNmLen, kGyomuNmWidth);
+    return;
+  case F::Kijun:
+    s.keep(g.kijun).code(1, 3, "設計基準");
+    return;
+  case F::JknSeismicOn:
+    s.keep(g.jkn_seismic_on);
+    return;
+  case F::JknTideOld: // older tide levels
+  case F::JknSpare1:
+  case F::Constant:
+  case F::BlkCnt: // the block file holds every slot
+    s.pass_real();
+    return;
+  case F::MikakeKhSw:
+    s.keep(g.mikake_kh_sw);
+    return;
+  case F::JknKh:
+    // An entered k' of 0 is stopped before the run by the main program; here it is a
+    // coefficient, read only when it is entered and the seismic state is computed. The other
+    // coefficients of the line are passed over.
+    switch (i) {
+    case 0:
+      s.keep(g.kh_doatsu, dom::kh);
+      return;
+    case 1:
+      s.keep(g.kh_mikake, dom::kh_apparent, g.mikake_kh_sw == 1 && g.jkn_seismic_on == 1);
+      return;
+    case 2:
+      s.keep(g.kh_kansei, dom::kh);
+      return;
+    default:
+      s.pass_real();
+      return;
+    }
+  case F::HaimenSw:
+    s.keep(g.haimen_sw);
+    return;
+  case F::Kl2SurSw:
+    s.keep(g.kl2_sur_sw);
+    return;
+  case F::GammaW:
+    s.keep(g.gamma_w, dom::gamma_w);
+    return;
+  case F::JbCnt:
+    s.keep(g.jib_cnt);
+    return;
+  case F::KntCnt:
+    s.keep(g.knt_cnt);
+    return;
+  case F::GaiCnt:
+    s.keep(g.gai_cnt[i]);
+    return;
+  case F::SfSlide:
+    safety_factor(s, 0, i);
+    return;
+  case F::SfTurn:
+    safety_factor(s, 1, i);
+    return;
+  case F::SfSand:
+    safety_factor(s, 2, i);
+    return;
+  case F::SfToeQa:
+    s.keep(g.sf_tbl[6][i], dom::toe_qa);
+    return;
+  case F::SfHensin:
+    lines_.hensin = s.line();
+    s.keep(g.sf_hensin[i], dom::sf_hensin, false);
+    return;
+  // The short forms of the surcharge table; the full form below writes it again.
+  case F::JskajyuX1Short:
+    s.keep(g.jskajyu_x1[i], dom::surcharge_x, false);
+    return;
+  case F::JskajyuX2Short:
+    s.keep(g.jskajyu_x2[i], dom::surcharge_x, false);
+    return;
+  case F::JskajyuQShort:
+    s.keep(g.jskajyu_q[i][j], dom::surcharge, false);
+    return;
+  case F::JskajyuQ2200:
+    s.keep(g.jskajyu_q[i][2 + j], dom::surcharge, false);
+    return;
+  case F::HaimenBeta:
+    s.keep(h.beta, dom::haimen_beta);
+    return;
+  case F::HaimenPhi:
+    s.keep(h.phi[i], dom::soil_phi, single);
+    return;
+  case F::HaimenDelta:
+    s.keep(h.delta[i][j], dom::wall_delta, single);
+    return;
+  case F::HaimenGamma: {
+    if (i == 0)
+      notes.haimen_gamma_line[j] = s.line();
+    s.keep(h.gamma[i][j], dom::soil_gamma, single);
     return;
   }
-  in.items()(g.wave_sw);
-  in.check_code(g.wave_sw, 1, 2, "引き波の検討");
-  in.items()(g.wave_formula);
-  in.check_code(g.wave_formula, 0, 1, "引き波の算定式");
-  in.items().each(g.hiki_old_tide_sw, kTideMax);
+  // A section in use has one of the six ground types; the others may still be unset (0).
+  case F::JbType:
+    s.keep(sec.type).code(in_use ? code::ground_type.lo : 0, code::ground_type.hi,
+                          code::ground_type.name);
+    return;
+  // Unit weights are judged once the type and D3 tell which pairs the bearing check reads.
+  case F::JbGammaA:
+    notes.jib_gamma_line[i][0] = s.line();
+    s.keep(sec.gamma_a[j], dom::ground_gamma, false);
+    return;
+  case F::JbGammaB:
+    notes.jib_gamma_line[i][1] = s.line();
+    s.keep(sec.gamma_b[j], dom::ground_gamma, false);
+    return;
+  case F::JbGammaC:
+    notes.jib_gamma_line[i][2] = s.line();
+    s.keep(sec.gamma_c[j], dom::ground_gamma, false);
+    return;
+  case F::JbDs:
+    notes.jib_depth_line[i][0] = s.line();
+    s.keep(sec.ds[j], dom::ground_depth, in_use);
+    return;
+  case F::JbDn:
+    notes.jib_depth_line[i][1] = s.line();
+    s.keep(sec.dn[j], dom::ground_depth, in_use);
+    return;
+  // β is read by the sandy formula alone.
+  case F::JbBeta:
+    notes.jib_phi_line[i] = s.line();
+    s.keep(sec.beta, dom::ground_shape, in_use && ground_uses_beta(sec.type));
+    return;
+  case F::JbNr:
+    s.keep(sec.nr, dom::ground_value, in_use);
+    return;
+  case F::JbNq:
+    s.keep(sec.nq, dom::ground_value, in_use);
+    return;
+  case F::JbPhi:
+    s.keep(sec.phi, dom::ground_phi, in_use);
+    return;
+  case F::JbNAvg:
+    s.keep(sec.n_avg, dom::n_value, in_use);
+    return;
+  case F::JbPhiFormula:
+    s.keep(sec.phi_formula);
+    return;
+  case F::JbClayK:
+    s.keep(sec.clay_k, dom::ground_value, in_use);
+    return;
+  case F::JbClayC:
+    s.keep(sec.clay_c, dom::ground_value, in_use);
+    return;
+  case F::JbScpAlpha:
+    s.keep(sec.scp_alpha, dom::ground_value, in_use);
+    return;
+  case F::JbScpPhi:
+    s.keep(sec.scp_phi, dom::ground_phi, in_use);
+    return;
+  case F::JbScpGamma:
+    s.keep(sec.scp_gamma, dom::ground_value, in_use);
+    return;
+  case F::JbScpNr:
+    s.keep(sec.scp_nr, dom::ground_value, in_use);
+    return;
+  case F::JbScpNq:
+    s.keep(sec.scp_nq, dom::ground_value, in_use);
+    return;
+  case F::JbScpK:
+    s.keep(sec.scp_k, dom::ground_value, in_use);
+    return;
+  case F::JbScpC:
+    s.keep(sec.scp_c, dom::ground_value, in_use);
+    return;
+  case F::GaiName:
+    // the names of case 2's first rows were never cut to the 20 bytes of the others; the field
+    // still holds 23
+    s.text(f.name, kGaiNameLen, group_ == JknGroup::DosuiSw ? kGaiNameLen - 1 : kGaiNameWidth);
+    return;
+  case F::GaiV:
+    s.keep(f.v, dom::gai_force, false);
+    return;
+  case F::GaiH:
+    s.keep(f.h, dom::gai_force, false);
+    return;
+  case F::GaiX:
+    s.keep(f.x, dom::gai_force, false);
+    return;
+  case F::GaiY:
+    s.keep(f.y, dom::gai_force, false);
+    return;
+  case F::GaiPsf:
+    psf_line_[i][j] = s.line();
+    s.keep(f.psf[k], dom::gai_factor, false);
+    return;
+  case F::GaiUse:
+    // 1 considers the force at the study point, 0 not: no other value means either. Judged in
+    // the full record, the last copy.
+    if (group_ == JknGroup::Gai3035 && k < g.knt_cnt)
+      s.keep(f.use[k]).code(code::gai_use);
+    else
+      s.keep(f.use[k]);
+    return;
+  case F::GaiMSw:
+    s.keep(f.msw);
+    return;
+  case F::GaiMV:
+    s.keep(f.mv, dom::gai_force, false);
+    return;
+  case F::GaiMH:
+    s.keep(f.mh, dom::gai_force, false);
+    return;
+  case F::MoritsuchiCnt:
+    s.keep(g.moritsuchi_cnt);
+    return;
+  case F::MoritsuchiX: {
+    if (i == 0)
+      notes.moritsuchi_x_line = s.line();
+    s.keep(g.moritsuchi_x[i], dom::embankment_point);
+    return;
+  }
+  case F::MoritsuchiY:
+    s.keep(g.moritsuchi_y[i], dom::embankment_point);
+    return;
+  case F::MoritsuchiSpare:
+    s.pass_real();
+    return;
+  case F::SpCnt:
+    s.keep(g.sunpo_cnt[i]);
+    return;
+  case F::SpX:
+    s.keep(g.sunpo_x[j][i], dom::dim_point);
+    return;
+  case F::SpY:
+    s.keep(g.sunpo_y[j][i], dom::dim_point);
+    return;
+  case F::JknHikiOn:
+    s.keep(g.wave_sw).code(1, 2, "引き波の検討");
+    return;
+  case F::WaveFormula:
+    s.keep(g.wave_formula).code(0, 1, "引き波の算定式");
+    return;
+  case F::HikiOldTideSw:
+    s.keep(g.hiki_old_tide_sw[i]);
+    return;
   // Receding-wave items of the older tide scheme: levels, names, values, coefficient, switch,
   // names.
-  in.pass_items(kTideMax);
-  in.pass(kTideMax);
-  in.pass_items(kTideMax);
-  in.pass_items(1);
-  in.pass_items(1);
-  in.pass(kTideMax);
-  in.items().each(g.wave_len_sw, kTideMax);
-  noted_relations().wave_len_sw_line = in.line_no();
-  in.items().each(g.uplift_off, kTideMax);
-  for (int k = 0; k < kTideMax; ++k)
-    in.check_code(g.uplift_off[k], code::uplift_off, k + 1);
-  in.items().each(g.zansui_off, kTideMax);
-  for (int k = 0; k < kTideMax; ++k)
-    in.check_code(g.zansui_off[k], code::zansui_off, k + 1);
+  case F::HikiOldTideLv:
+  case F::HikiOldVal:
+  case F::HikiOldCoef:
+  case F::HikiOldSw:
+    s.pass_real();
+    return;
+  case F::HikiOldTideNm:
+  case F::HikiOldName:
+    return;
+  case F::WaveLenSw:
+    notes.wave_len_sw_line = s.line();
+    s.keep(g.wave_len_sw[i]);
+    return;
+  case F::UpliftOff:
+    s.keep(g.uplift_off[i]).code(code::uplift_off);
+    return;
+  case F::ZansuiOff:
+    s.keep(g.zansui_off[i]).code(code::zansui_off);
+    return;
   // Row 3 of the tide rows is a spare, carried and never computed.
-  for (double* v : {g.wave_hd, g.wave_t, g.wave_l})
-    in.items().each(v, kTideUsed, dom::wave_size)(v[kTideUsed], dom::wave_size, false);
-  noted_relations().wave_hd_line = in.line_no() - 2;
-  in.items()(g.wave_za, dom::wave_level, false);
-  in.items()(g.wave_zb, dom::wave_level, false);
-  const ItemDomain& toe = dom::toe_point;
-  for (int k = 0; k < kKntMax; ++k) {
-    neg_uplift_rec& p = g.neg_uplift_pt[k];
-    in.items()(p.x_front, toe, false)(p.y_front, toe, false)(p.x_rear, toe, false)(p.y_rear, toe,
-                                                                                   false);
-    noted_relations().toe_line[k] = in.line_no();
+  case F::WaveHd:
+    notes.wave_hd_line = s.line();
+    s.keep(g.wave_hd[i], dom::wave_size, i < kTideUsed);
+    return;
+  case F::WaveT:
+    s.keep(g.wave_t[i], dom::wave_size, i < kTideUsed);
+    return;
+  case F::WaveL:
+    s.keep(g.wave_l[i], dom::wave_size, i < kTideUsed);
+    return;
+  case F::WaveZa:
+    s.keep(g.wave_za[i], dom::wave_level, false);
+    return;
+  case F::WaveZb:
+    s.keep(g.wave_zb[i], dom::wave_level, false);
+    return;
+  case F::KntToeX: {
+    neg_uplift_rec& p = g.neg_uplift_pt[i];
+    notes.toe_line[i] = s.line();
+    s.keep(j == 0 ? p.x_front : p.x_rear, dom::toe_point, false);
+    return;
   }
-}
-
-// Lines 162 to 166; without them the overburden weights are those below the mound. False when
-// the file ended before them.
-bool read_gamma_c(CalLines& in) {
-  if (in.ended()) {
-    for (jib_rec& s : g.jib_tbl) {
-      s.gamma_c[0] = s.gamma_b[0];
-      s.gamma_c[1] = s.gamma_b[1];
-    }
-    return false;
+  case F::KntToeY: {
+    neg_uplift_rec& p = g.neg_uplift_pt[i];
+    s.keep(j == 0 ? p.y_front : p.y_rear, dom::toe_point, false);
+    return;
   }
-  for (int si = 0; si < kJibMax; ++si) {
-    in.items()(g.jib_tbl[si].gamma_c, dom::ground_gamma, false);
-    noted_relations().jib_gamma_line[si][2] = in.line_no();
+  case F::DosuiSw:
+    s.keep(g.dosui_sw);
+    return;
+  case F::SfClay:
+    safety_factor(s, 3, i);
+    return;
+  case F::SfScpSand:
+    safety_factor(s, 4, i);
+    return;
+  case F::SfScpClay:
+    safety_factor(s, 5, i);
+    return;
+  case F::DosuiGroundSw:
+    s.keep(g.dosui_ground_sw);
+    return;
+  case F::DosuiGroundLv:
+    s.keep(g.dosui_ground_lv, dom::dosui_ground_lv, false);
+    return;
+  case F::JknSpare2:
+    s.pass_real();
+    return;
+  case F::JknTopLv:
+    notes.top_lv_line = s.line();
+    s.keep(g.jkn_top_lv, dom::crest_level);
+    return;
+  case F::JbClayCLv:
+    notes.cohesion_lv_line[0] = s.line();
+    s.keep(sec.clay_c_lv, dom::ground_level, in_use);
+    return;
+  case F::JbScpCLv:
+    notes.cohesion_lv_line[1] = s.line();
+    s.keep(sec.scp_c_lv, dom::ground_level, in_use);
+    return;
+  case F::MoritsuchiSw:
+    s.keep(g.moritsuchi_sw);
+    return;
+  case F::MoritsuchiLayCnt:
+    s.keep(g.moritsuchi_lay_cnt).named("盛土の土層数");
+    return;
+  case F::MoritsuchiLayTop: {
+    if (i == 0)
+      notes.moritsuchi_lay_line = s.line();
+    s.keep(g.moritsuchi_lay[i].top, dom::embankment_top);
+    return;
   }
-  return true;
-}
-
-// Lines 167 to 179; absent only when the file already ended before line 162 or line 124.
-void read_middle(CalLines& in, factor_lines& lines) {
-  in.items()(g.dosui_sw);
-  read_factor_pair(in, g.sf_tbl[3], *kSfRows[3], lines.sf[3]);
-  read_factor_pair(in, g.sf_tbl[4], *kSfRows[4], lines.sf[4]);
-  for (int k0 = 0; k0 < kLayMax; k0 += 8) {
-    LineItems it = in.items();
-    if (k0 == 0)
-      noted_relations().haimen_gamma_line[2] = in.line_no();
-    for (int k = k0; k < k0 + 8; ++k)
-      it(g.haimen_dat.gamma[k][2], dom::soil_gamma, g.haimen_sw == 1 && k == 0);
+  case F::MoritsuchiLayGamma:
+    s.keep(g.moritsuchi_lay[i].gamma, dom::embankment_gamma, on);
+    return;
+  case F::MoritsuchiLayGammaW:
+    s.keep(g.moritsuchi_lay[i].gamma_w, dom::embankment_gamma, on);
+    return;
+  case F::DoatsuKeiSw:
+    s.keep(g.doatsu_kei_sw);
+    return;
+  case F::RwlSeisCont:
+    s.keep(g.rwl_seis_cont);
+    return;
+  case F::DoatsuNegZero:
+    s.keep(g.doatsu_neg_zero);
+    return;
+  case F::SurWRule:
+    s.keep(g.sur_w_rule);
+    return;
+  case F::ZansuiLowSw:
+    s.keep(g.zansui_low_sw);
+    return;
+  case F::ENegRev:
+    s.keep(g.e_neg_rev);
+    return;
+  case F::ENegAngleSw:
+    s.keep(g.e_neg_angle_sw);
+    return;
+  case F::BackAngleSw:
+    s.keep(g.back_angle_sw);
+    return;
+  case F::Jb2ReactionSw:
+    s.keep(g.jib2_reaction_sw);
+    return;
+  case F::HikiRwlRule:
+  case F::HikiRwlDigits:
+  case F::AnkaSpare:
+    s.pass_int();
+    return;
+  case F::PuRule:
+    s.keep(g.pu_rule);
+    return;
+  case F::JknPtnOld:
+    s.keep(g.jkn_ptn_old[i]);
+    return;
+  case F::JskajyuBearingSw:
+    s.keep(g.jskajyu_bearing_sw);
+    return;
+  case F::JskajyuStabSw:
+    s.keep(g.jskajyu_stab_sw);
+    return;
+  case F::DoatsuInput:
+    s.keep(g.doatsu_input).code(0, 2, "土圧の入力方法");
+    return;
+  case F::JknTopSw:
+    s.keep(g.jkn_top_sw);
+    return;
+  case F::TideTrialSw:
+    s.keep(g.tide_trial_sw);
+    return;
+  case F::TideTrialPitch:
+    notes.tide_pitch_line = s.line();
+    s.keep(g.tide_trial_pitch, dom::tide_pitch, g.tide_trial_sw == 1);
+    return;
+  case F::KntNameSw:
+    s.keep(g.knt_name_sw);
+    return;
+  case F::MoritsuchiAngleSw:
+    s.keep(g.moritsuchi_angle_sw);
+    return;
+  case F::JbFpBearingSw:
+    s.keep(sec.fp_bearing_sw);
+    return;
+  case F::JbMoundL1:
+    s.keep(sec.mound_l1, dom::mound_width, in_use);
+    return;
+  case F::JbMoundS1:
+    s.keep(sec.mound_s1, dom::mound_width, in_use);
+    return;
+  case F::JbMoundL2:
+    s.keep(sec.mound_l2, dom::mound_width, in_use);
+    return;
+  case F::JbMoundS2:
+    s.keep(sec.mound_s2, dom::mound_width, in_use);
+    return;
+  case F::JbExcTl1:
+    s.keep(sec.exc_tl1, dom::mound_width, in_use);
+    return;
+  case F::JbExcTs1:
+    s.keep(sec.exc_ts1, dom::mound_width, in_use);
+    return;
+  case F::JbExcTl2:
+    s.keep(sec.exc_tl2, dom::mound_width, in_use);
+    return;
+  case F::JbExcTs2:
+    s.keep(sec.exc_ts2, dom::mound_width, in_use);
+    return;
+  case F::JbNqGammaSw:
+    s.keep(sec.nq_gamma_sw);
+    return;
+  case F::MarumeRuleSw:
+    s.keep(g.marume_rule_sw).code(code::marume_rule);
+    return;
+  case F::PsfMethod: {
+    s.keep(g.psf_method).code(0, 1, "検討方法");
+    return;
   }
-  read_gai_count(in, g.gai_cnt[2]);
-  for (int r = 0; r < 3; ++r) {
-    // these names were never cut to the 20 bytes of the others; the field still holds 23
-    read_gai_name(in, g.gai_tbl[r][2], kGaiNameLen - 1);
-    read_gai_vhxy(in, g.gai_tbl[r][2]);
+  // Column 0 holds the characteristic value's factor, state s the columns 4·s + 1 to 4·s + 4.
+  case F::PsfMu:
+    partial_factor(s, 0, i);
+    return;
+  case F::PsfPh:
+    partial_factor(s, 1, i);
+    return;
+  case F::PsfPv:
+    partial_factor(s, 2, i);
+    return;
+  case F::PsfRwl:
+    partial_factor(s, 3 + j, i);
+    return;
+  case F::PsfGamma:
+    partial_factor(s, 7 + j, i);
+    return;
+  case F::PsfStruct:
+    partial_factor(s, 11, i);
+    return;
+  case F::PsfKh:
+    partial_factor(s, 12, i);
+    return;
+  case F::PsfKhB:
+    partial_factor(s, 13, i);
+    return;
+  case F::PsfKhC:
+    partial_factor(s, 14, i);
+    return;
+  case F::PsfUnity:
+    partial_factor(s, 15, i);
+    return;
+  case F::PsfHikiWave:
+    partial_factor(s, 16, i);
+    return;
+  case F::PsfNegUplift: {
+    // The older table ends here; its characteristic column is 1.0.
+    partial_factor(s, 17, i);
+    return;
   }
-  in.items()(g.dosui_ground_sw)(g.dosui_ground_lv, dom::dosui_ground_lv, false);
-}
-
-// A surcharge range in full form: x1, x2 and the intensities of the nine cases.
-void read_surcharge_range(CalLines& in, int r) {
-  in.items()(g.jskajyu_x1[r], dom::surcharge_x)(g.jskajyu_x2[r], dom::surcharge_x)(g.jskajyu_q[r],
-                                                                                   dom::surcharge);
-  noted_relations().surcharge_line[r] = in.line_no();
-}
-
-// Lines 180 to 182: ranges 0 to 2 taken for cases 2, 3 and 4 (the full-form lines below write
-// every case again).
-void read_short_surcharge_2200(CalLines& in) {
-  for (int c = 2; c <= 4; ++c) {
-    LineItems it = in.items();
-    for (int r = 0; r < 3; ++r)
-      it(g.jskajyu_q[r][c], dom::surcharge, false);
+  // The circular-slip factors fill rows of psf_mu, the older form after a written pair of zeros.
+  case F::PsfSlipZero:
+    s.keep(g.psf_mu[0][i], dom::psf_old, false);
+    return;
+  case F::PsfSlip:
+    if (group_ == JknGroup::PsfSlipShort)
+      s.keep(g.psf_mu[kSlipRows[j]][i], dom::psf_old, false);
+    else
+      s.keep(g.psf_mu[kSlipRows[j]][i], dom::psf_slip_rows[j], partial_factor_used(-1 - i, use()));
+    return;
+  case F::PsfShallowSand:
+    s.keep(g.psf_mu[9][i], dom::psf_shallow_rows[0], partial_factor_used(-1 - i, use()));
+    return;
+  case F::PsfShallowClay:
+    s.keep(g.psf_mu[10][i], dom::psf_shallow_rows[1], partial_factor_used(-1 - i, use()));
+    return;
+  case F::BaseWidthSw:
+    s.keep(g.base_width_sw);
+    return;
+  case F::BaseWidth:
+    s.keep(g.base_width, dom::base_width, g.base_width_sw == 1);
+    return;
+  case F::JbNrNqSw:
+    s.keep(sec.nr_nq_sw);
+    return;
+  case F::CaseSw:
+    s.keep(g.case_sw[i]);
+    return;
+  case F::CaseTide:
+    notes.case_tide_line = s.line();
+    s.keep(g.case_tide[i], dom::tide_level);
+    return;
+  case F::CaseRwl:
+    s.keep(g.case_rwl[i], dom::tide_rwl);
+    return;
+  case F::CaseTideNm:
+    s.text(g.case_tide_nm[i], kTideNmLen, kTideNmWidth);
+    return;
+  case F::JskajyuX1:
+    notes.surcharge_line[i] = s.line();
+    s.keep(g.jskajyu_x1[i], dom::surcharge_x);
+    return;
+  case F::JskajyuX2:
+    s.keep(g.jskajyu_x2[i], dom::surcharge_x);
+    return;
+  case F::JskajyuQ:
+    s.keep(g.jskajyu_q[i][j], dom::surcharge);
+    return;
+  case F::SnakaK:
+    s.keep(g.snaka_k, dom::snaka_value);
+    return;
+  case F::SnakaF:
+    s.keep(g.snaka_f, dom::snaka_value);
+    return;
+  case F::SnakaLayCnt:
+    notes.snaka_row_line = s.line() + 1;
+    s.keep(g.snaka_lay_cnt);
+    return;
+  case F::SnakaTop:
+    s.keep(g.snaka_top[i], dom::snaka_value);
+    return;
+  case F::SnakaBot:
+    s.keep(g.snaka_bot[i], dom::snaka_value);
+    return;
+  case F::SnakaGamma:
+    s.keep(g.snaka_gamma[i], dom::snaka_gamma);
+    return;
+  case F::SnakaGammaW:
+    s.keep(g.snaka_gamma_w[i], dom::snaka_gamma);
+    return;
+  case F::SnakaQ:
+    s.keep(g.snaka_q, dom::snaka_q);
+    return;
+  case F::JskajyuCaseSw:
+    s.keep(g.jskajyu_case_sw);
+    return;
+  // The table of φ from N values of each ground section in use: (section, row).
+  case F::JbFaiCnt:
+    notes.fai_row_line[i] = s.line() + 1;
+    s.keep(sec.fai_cnt);
+    return;
+  case F::JbFaiLv:
+    s.keep(sec.fai_lv[j], dom::fai_value);
+    return;
+  case F::JbFaiN:
+    s.keep(sec.fai_n[j], dom::n_value);
+    return;
+  case F::JbFaiThk:
+    s.keep(sec.fai_thk[j], dom::thickness);
+    return;
+  case F::JbFaiGamma:
+    s.keep(sec.fai_gamma[j], dom::fai_gamma);
+    return;
+  case F::JbFaiPvo:
+    s.keep(sec.fai_pvo[j], dom::ground_value);
+    return;
+  case F::JbFaiPhi:
+    s.keep(sec.fai_phi[j], dom::ground_phi);
+    return;
+  case F::JbFaiGammaSw:
+    s.keep(sec.fai_gamma_sw);
+    return;
+  case F::JbFaiGammaAll:
+    s.keep(sec.fai_gamma_all, dom::fai_gamma);
+    return;
+  case F::JbFaiNSum:
+    s.keep(sec.fai_n_sum, dom::fai_value);
+    return;
+  case F::JbFaiNAvg:
+    s.keep(sec.fai_n_avg, dom::fai_value);
+    return;
+  case F::JbFaiPhiSum:
+    s.keep(sec.fai_phi_sum, dom::fai_value);
+    return;
+  case F::JbFaiPhiAvg:
+    s.keep(sec.fai_phi_avg, dom::fai_value);
+    return;
+  case F::JbFaiPhiUse:
+    s.keep(sec.fai_phi_use, dom::fai_value);
+    return;
+  case F::HaatsuLowSw:
+    s.keep(g.hatsu_low_sw);
+    return;
+  case F::HaatsuLowLv:
+    s.keep(g.hatsu_low_lv, dom::haatsu_low_lv);
+    return;
+  case F::SfAlso:
+    s.keep(g.sf_also);
+    return;
+  case F::SnakaSw:
+    s.keep(g.snaka_sw);
+    return;
+  case F::AnkaOn:
+    s.keep(g.ankar_sw);
+    return;
+  case F::AnkaAlpha:
+    s.keep(g.ankar_alpha, dom::ankar_angle, anchored);
+    return;
+  case F::AnkaX:
+    s.keep(g.ankar_x, dom::ankar_point, anchored);
+    return;
+  case F::AnkaY:
+    s.keep(g.ankar_y, dom::ankar_point, anchored);
+    return;
+  case F::AnkaPitch:
+    s.keep(g.ankar_pitch, dom::ankar_pitch, anchored);
+    return;
+  case F::BlkDivDir:
+    s.keep(g.blk_div_dir);
+    return;
+  case F::AnkaTauA:
+    s.keep(g.ankar_tau_a, dom::ankar_tau_a, anchored);
+    return;
+  case F::AnkaTau:
+    s.keep(g.ankar_tau, dom::ankar_tau, anchored);
+    return;
+  case F::AnkaFs:
+    s.keep(g.ankar_sf[i], dom::ankar_sf, anchored);
+    return;
+  case F::AnkaRound:
+    s.keep(g.ankar_len_unit, dom::ankar_round, anchored);
+    return;
+  case F::AnkaLmin:
+    s.keep(g.ankar_len_min, dom::ankar_len_min, anchored);
+    return;
+  case F::AnkaT:
+    s.keep(g.ankar_t[i], dom::ankar_t, anchored);
+    return;
+  case F::JbD3:
+    s.keep(sec.d3, dom::ground_depth, in_use);
+    return;
+  case F::DoatsuRed:
+    reduction_line_ = s.line();
+    s.keep(g.doatsu_red, dom::doatsu_red);
+    return;
+  case F::KntAnkaSw:
+    s.keep(g.ankar_knt_sw[i]);
+    return;
+  case F::AnkaTasFs:
+    s.keep(g.ankar_tas_div[i], dom::ankar_tas, anchored);
+    return;
+  case F::JknKhDigits:
+    s.keep(g.kh_digits).code(code::kh_digits);
+    return;
+  case F::TentoDSw:
+    s.keep(g.tento_d_sw).code(0, 1, "転倒の照査方法");
+    return;
+  case F::JbRockQa:
+    s.keep(sec.rock_qa, dom::rock_qa, in_use);
+    return;
+  case F::DosuiRwlSw:
+    s.keep(g.dosui_rwl_sw);
+    return;
+  case F::DosuiRwlGamma:
+    s.keep(g.dosui_rwl_gamma, dom::dosui_rwl_gamma, g.dosui_rwl_sw == 1);
+    return;
+  case F::HaimenLaySw:
+    s.keep(h.lay_sw[i]);
+    return;
   }
-}
-
-// Lines 183 to 186: a spare item, the crown level and the levels where the cohesion is given.
-void read_crown_and_cohesion_levels(CalLines& in) {
-  in.pass_items(1); // spare item
-  in.items()(g.jkn_top_lv, dom::crest_level);
-  noted_relations().top_lv_line = in.line_no();
-  read_per_section(in, &jib_rec::clay_c_lv, dom::ground_level);
-  noted_relations().cohesion_lv_line[0] = in.line_no();
-  read_per_section(in, &jib_rec::scp_c_lv, dom::ground_level);
-  noted_relations().cohesion_lv_line[1] = in.line_no();
-}
-
-// Lines 187 to 217: the construction points of dimension lines 2 to 4.
-void read_dim_points_2_to_4(CalLines& in) {
-  {
-    LineItems it = in.items();
-    for (int k = 2; k < kSunpoKindMax; ++k) {
-      it(g.sunpo_cnt[k]);
-      in.check_count(g.sunpo_cnt[k], kSunpoPtMax, "個数", k - 1);
-    }
-  }
-  for (int k = 2; k < kSunpoKindMax; ++k)
-    in.rows(g.sunpo_x[k], 10, dom::dim_point);
-  for (int k = 2; k < kSunpoKindMax; ++k)
-    in.rows(g.sunpo_y[k], 10, dom::dim_point);
-}
-
-// Line 218 to the last embankment layer.
-void read_embankment_layers(CalLines& in) {
-  in.items()(g.moritsuchi_sw);
-  in.items()(g.moritsuchi_lay_cnt);
-  in.check_count(g.moritsuchi_lay_cnt, kMoriLayUsed, "盛土の土層数");
-  for (int k = 0; k < g.moritsuchi_lay_cnt; ++k) {
-    moritsuchi_lay_rec& l = g.moritsuchi_lay[k];
-    const bool on = g.moritsuchi_sw == 1;
-    in.items()(l.top, dom::embankment_top)(l.gamma, dom::embankment_gamma,
-                                           on)(l.gamma_w, dom::embankment_gamma, on);
-    if (k == 0)
-      noted_relations().moritsuchi_lay_line = in.line_no();
-  }
-}
-
-// Lines A to A + 6: the calculation's switches and the tide trial.
-void read_switches(CalLines& in) {
-  in.items()(g.doatsu_kei_sw)(g.rwl_seis_cont)(g.doatsu_neg_zero)(g.sur_w_rule)(g.zansui_low_sw);
-  in.items()(g.e_neg_rev)(g.e_neg_angle_sw)(g.back_angle_sw)(g.jib2_reaction_sw)
-      .pass_int()
-      .pass_int()(g.pu_rule);
-  in.items().each(g.jkn_ptn_old, 4);
-  in.items()(g.jskajyu_bearing_sw)(g.jskajyu_stab_sw);
-  in.items()(g.doatsu_input);
-  in.check_code(g.doatsu_input, 0, 2, "土圧の入力方法");
-  in.items()(g.jkn_top_sw);
-  {
-    LineItems it = in.items();
-    it(g.tide_trial_sw);
-    it(g.tide_trial_pitch, dom::tide_pitch, g.tide_trial_sw == 1);
-  }
-  noted_relations().tide_pitch_line = in.line_no();
-}
-
-// The other forces of cases 0 to 4, ten rows each, written whatever their counts.
-void read_forces_of_five_cases(CalLines& in) {
-  {
-    LineItems it = in.items();
-    for (int c = 0; c < 5; ++c) {
-      it(g.gai_cnt[c]);
-      in.check_count(g.gai_cnt[c], kGaiMax, "個数", c + 1);
-    }
-  }
-  for (int c = 0; c < 5; ++c)
-    for (int r = 0; r < kGaiMax; ++r) {
-      read_gai_name(in, g.gai_tbl[r][c], kGaiNameWidth);
-      read_gai_vhxy(in, g.gai_tbl[r][c]);
-    }
-}
-
-// The embankment's angle switch, then the mound and the excavation of each ground section.
-void read_mounds(CalLines& in) {
-  in.items()(g.moritsuchi_angle_sw);
-  const ItemDomain& mound = dom::mound_width;
-  for (int si = 0; si < kJibMax; ++si) {
-    jib_rec& s = g.jib_tbl[si];
-    const bool used = si < g.jib_cnt;
-    in.items()(s.fp_bearing_sw)(s.mound_l1, mound, used)(s.mound_s1, mound, used)(
-        s.mound_l2, mound, used)(s.mound_s2, mound, used);
-  }
-  for (int si = 0; si < kJibMax; ++si) {
-    jib_rec& s = g.jib_tbl[si];
-    const bool used = si < g.jib_cnt;
-    in.items()(s.exc_tl1, mound, used)(s.exc_ts1, mound, used)(s.exc_tl2, mound, used)(
-        s.exc_ts2, mound, used)(s.nq_gamma_sw);
-  }
-}
-
-void read_psf_method(CalLines& in) {
-  in.items()(g.psf_method);
-  in.check_code(g.psf_method, 0, 1, "検討方法");
-}
-
-// The rounding, the method and the older partial-factor table: six columns from column 1, then
-// the characteristic column 1.0.
-void read_short_partial_factors(CalLines& in) {
-  in.items()(g.marume_rule_sw);
-  in.check_code(g.marume_rule_sw, code::marume_rule);
-  read_psf_method(in);
-  for (int row : kOldPsfRows)
-    in.items().each(&g.psf_tbl[row][1], 6, dom::psf_old, false);
-  for (auto& row : g.psf_tbl)
-    row[0] = 1.0;
-}
-
-void read_base_width(CalLines& in) {
-  LineItems it = in.items();
-  it(g.base_width_sw);
-  it(g.base_width, dom::base_width, g.base_width_sw == 1);
-}
-
-// The load cases of the tide rows, their tides, residual water levels and names, then surcharge
-// ranges 0 to 2 in full form.
-void read_cases(CalLines& in) {
-  for (int t = 0; t < kTideUsed; ++t)
-    in.items().each(&g.case_sw[3 * t], kJotaiMax);
-  in.items().each(g.case_tide, kTideUsed, dom::tide_level);
-  noted_relations().case_tide_line = in.line_no();
-  in.items().each(g.case_rwl, kTideUsed, dom::tide_rwl);
-  for (int t = 0; t < kTideUsed; ++t)
-    in.text(g.case_tide_nm[t], kTideNmLen, kTideNmWidth);
-  for (int r = 0; r < 3; ++r)
-    read_surcharge_range(in, r);
-}
-
-// A written pair of zeros, then the older circular-slip factors (the full form follows).
-void read_short_slip_factors(CalLines& in) {
-  in.items()(g.psf_mu[0][0], dom::psf_old, false)(g.psf_mu[0][1], dom::psf_old, false);
-  for (int row : kSlipRows)
-    in.items().each(g.psf_mu[row], 2, dom::psf_old, false);
-}
-
-// The fill pull-out check: its values and load rows.
-void read_pull_out(CalLines& in) {
-  in.items()(g.snaka_k, dom::snaka_value)(g.snaka_f, dom::snaka_value)(g.snaka_lay_cnt);
-  in.check_count(g.snaka_lay_cnt, kSnakaLayMax, "個数", 3);
-  noted_relations().snaka_row_line = in.line_no() + 1;
-  for (int k = 0; k < g.snaka_lay_cnt; ++k)
-    in.items()(g.snaka_top[k], dom::snaka_value)(g.snaka_bot[k], dom::snaka_value)(
-        g.snaka_gamma[k], dom::snaka_gamma)(g.snaka_gamma_w[k], dom::snaka_gamma);
-  in.items()(g.snaka_q, dom::snaka_q);
-}
-
-// The table of φ from N values of each ground section in use.
-void read_fai_tables(CalLines& in) {
-  for (int si = 0; si < g.jib_cnt; ++si) {
-    jib_rec& s = g.jib_tbl[si];
-    in.items()(s.fai_cnt);
-    in.check_count(s.fai_cnt, kFaiMax);
-    noted_relations().fai_row_line[si] = in.line_no() + 1;
-    for (int u = 0; u < s.fai_cnt; ++u)
-      in.items()(s.fai_lv[u], dom::fai_value)(s.fai_n[u], dom::n_value)(
-          s.fai_thk[u], dom::thickness)(s.fai_gamma[u], dom::fai_gamma)(
-          s.fai_pvo[u], dom::ground_value)(s.fai_phi[u], dom::ground_phi);
-    in.items()(s.fai_gamma_sw)(s.fai_gamma_all, dom::fai_gamma)(s.fai_n_sum, dom::fai_value)(
-        s.fai_n_avg, dom::fai_value);
-    in.items()(s.fai_phi_sum, dom::fai_value)(s.fai_phi_avg, dom::fai_value)(s.fai_phi_use,
-                                                                             dom::fai_value);
-  }
-}
-
-// A partial factor of factor case `column` (or of state -1 - column) is judged in the method and
-// the states that are computed.
-bool psf_used(const FactorUse& use, int column) {
-  return partial_factor_used(column, use);
-}
-
-// The full partial-factor table and the circular-slip factors by state. Column 0 holds the
-// characteristic value's factor, state s the columns 4·s + 1 to 4·s + 4.
-void read_full_partial_factors(CalLines& in, const FactorUse& use) {
-  for (int row = 0; row < kPsfRowMax; ++row) {
-    LineItems it = in.items();
-    for (int col = 0; col < kPsfCaseMax; ++col)
-      it(g.psf_tbl[row][col], dom::psf_rows[row], psf_used(use, col));
-  }
-  for (int i = 0; i < static_cast<int>(std::size(kSlipRows)); ++i) {
-    LineItems it = in.items();
-    for (int s = 0; s < kJotaiMax; ++s)
-      it(g.psf_mu[kSlipRows[i]][s], dom::psf_slip_rows[i], psf_used(use, -1 - s));
-  }
-}
-
-// The count line of the other forces of the nine cases.
-void read_gai_counts(CalLines& in) {
-  LineItems it = in.items();
-  for (int c = 0; c < kCaseMax; ++c) {
-    it(g.gai_cnt[c]);
-    in.check_count(g.gai_cnt[c], kGaiMax, "個数", c + 1);
-  }
-}
-
-// The other forces in use of the nine cases, with their names.
-void read_forces_in_use(CalLines& in) {
-  read_gai_counts(in);
-  for (int c = 0; c < kCaseMax; ++c)
-    for (int r = 0; r < g.gai_cnt[c]; ++r) {
-      read_gai_name(in, g.gai_tbl[r][c], kGaiNameWidth);
-      read_gai_vhxy(in, g.gai_tbl[r][c]);
-    }
-}
-
-// The low level of the wave pressure, the SCP clay's safety factor, the shallow foundation's
-// factors and whether the safety factors are also checked.
-void read_later_factors(CalLines& in, factor_lines& lines, const FactorUse& use) {
-  in.items()(g.hatsu_low_sw)(g.hatsu_low_lv, dom::haatsu_low_lv);
-  read_factor_pair(in, g.sf_tbl[5], *kSfRows[5], lines.sf[5]);
-  {
-    LineItems it = in.items();
-    for (int i = 0; i < 2; ++i)
-      for (int s = 0; s < kJotaiMax; ++s)
-        it(g.psf_mu[9 + i][s], dom::psf_shallow_rows[i], psf_used(use, -1 - s));
-  }
-  in.items()(g.sf_also);
-}
-
-// The study-point flags of the other forces in use.
-void read_forces_use(CalLines& in) {
-  for (int c = 0; c < kCaseMax; ++c)
-    for (int r = 0; r < g.gai_cnt[c]; ++r)
-      in.items().each(g.gai_tbl[r][c].use, kKntMax);
-}
-
-// The anchor's switch and its point, angle and pitch.
-void read_anchor(CalLines& in) {
-  in.items()(g.ankar_sw);
-  const bool anchored = g.ankar_sw == 1;
-  in.items()(g.ankar_alpha, dom::ankar_angle, anchored)(g.ankar_x, dom::ankar_point, anchored)(
-        g.ankar_y, dom::ankar_point, anchored)(g.ankar_pitch, dom::ankar_pitch, anchored)
-      .pass_int();
-}
-
-// The anchor's bond, safety factors, rounding and steel.
-void read_anchor_strength(CalLines& in) {
-  const bool anchored = g.ankar_sw == 1;
-  in.items()(g.ankar_tau_a, dom::ankar_tau_a, anchored)(g.ankar_tau, dom::ankar_tau, anchored)(
-      g.ankar_sf, dom::ankar_sf, anchored)(g.ankar_len_unit, dom::ankar_round,
-                                           anchored)(g.ankar_len_min, dom::ankar_len_min, anchored);
-  in.items()(g.ankar_t, dom::ankar_t, anchored);
-}
-
-// The earth-pressure reduction factor and whether it differs from 1.
-void read_doatsu_red(CalLines& in) {
-  in.items()(g.doatsu_red, dom::doatsu_red);
-  g.doatsu_red_sw = earth_pressure_reduced(g.doatsu_red) ? 1 : 0;
-}
-
-// The line of each other force's factors, judged once the moments on a later line tell where a
-// check reads them (0: no such force).
-using gai_psf_lines = int[kGaiMax][kCaseMax];
-
-// The full records of the other forces: per case a count, per row its name, forces, factors and
-// study-point flags.
-void read_full_forces(CalLines& in, gai_psf_lines& psf_line) {
-  for (int c = 0; c < kCaseMax; ++c) {
-    read_gai_count(in, g.gai_cnt[c]);
-    for (int r = 0; r < g.gai_cnt[c]; ++r) {
-      gai_rec& f = g.gai_tbl[r][c];
-      read_gai_name(in, f, kGaiNameWidth);
-      LineItems it = in.items();
-      const ItemDomain& d = dom::gai_force;
-      it(f.v, d, false)(f.h, d, false)(f.x, d, false)(f.y, d, false);
-      it(f.psf, dom::gai_factor, false);
-      psf_line[r][c] = in.line_no();
-      in.items().each(f.use, kKntMax);
-      // 1 considers the force at the study point, 0 not: no other value means either.
-      for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)
-        in.check_code(f.use[k], code::gai_use, k + 1);
-    }
-  }
-}
-
-// The given moments of the other forces, then their factors where a check reads them.
-void read_force_moments(CalLines& in, const gai_psf_lines& psf_line, const FactorUse& use) {
-  for (int c = 0; c < kCaseMax; ++c) {
-    read_gai_count(in, g.gai_cnt[c]);
-    for (int r = 0; r < g.gai_cnt[c]; ++r) {
-      gai_rec& f = g.gai_tbl[r][c];
-      in.items()(f.msw)(f.mv, dom::gai_force, false)(f.mh, dom::gai_force, false);
-      if (psf_line[r][c] == 0)
-        continue;
-      bool considered = false;
-      for (int k = 0; k < g.knt_cnt && k < kKntMax; ++k)
-        considered = considered || f.use[k] == 1;
-      for (int v = 0; v < kPsfVarMax; ++v)
-        if (gai_factor_used(c, v, g.case_sw, use, f.v, f.h, f.msw, f.mv, f.mh, considered))
-          in.judge_at(psf_line[r][c], 5 + v, f.psf[v], dom::gai_factor);
-    }
-  }
-}
-
-// The seismic coefficient's digits, the overturning check's method, the rock's allowable
-// pressure, the residual water's unit weight and the backfill layers' switches.
-void read_last_lines(CalLines& in) {
-  in.items()(g.kh_digits);
-  in.check_code(g.kh_digits, code::kh_digits);
-  in.items()(g.tento_d_sw);
-  in.check_code(g.tento_d_sw, 0, 1, "転倒の照査方法");
-  read_per_section(in, &jib_rec::rock_qa, dom::rock_qa);
-  {
-    LineItems it = in.items();
-    it(g.dosui_rwl_sw);
-    it(g.dosui_rwl_gamma, dom::dosui_rwl_gamma, g.dosui_rwl_sw == 1);
-  }
-  in.items().each(g.haimen_dat.lay_sw, kLayMax);
-}
-
-// From line 180 to the end. Later lines write again into fields that earlier ones filled;
-// the last write counts.
-void read_tail(CalLines& in, factor_lines& lines) {
-  read_short_surcharge_2200(in);
-  read_crown_and_cohesion_levels(in);
-  read_dim_points_2_to_4(in);
-  read_embankment_layers(in);
-  read_switches(in);
-  in.items()(g.knt_name_sw);
-  read_forces_of_five_cases(in);
-  read_mounds(in);
-  read_short_partial_factors(in);
-  read_base_width(in);
-  read_per_section(in, &jib_rec::nr_nq_sw);
-  read_cases(in);
-  read_short_slip_factors(in);
-  read_pull_out(in);
-  in.items()(g.jskajyu_case_sw);
-  read_fai_tables(in);
-  read_psf_method(in);
-  // The method and the states that are computed are all read by now.
-  const FactorUse use = factor_use();
-  read_full_partial_factors(in, use);
-  read_forces_in_use(in);
-  read_later_factors(in, lines, use);
-  read_forces_use(in);
-  in.items()(g.snaka_sw);
-  read_anchor(in);
-  for (int r = 3; r < kSurRangeMax; ++r)
-    read_surcharge_range(in, r);
-  in.items()(g.blk_div_dir);
-  read_anchor_strength(in);
-  read_per_section(in, &jib_rec::d3, dom::ground_depth);
-  read_doatsu_red(in);
-  gai_psf_lines psf_line = {};
-  read_full_forces(in, psf_line);
-  in.items().each(g.ankar_knt_sw, kKntMax);
-  in.items()(g.ankar_tas_div, dom::ankar_tas, g.ankar_sw == 1);
-  read_force_moments(in, psf_line, use);
-  read_last_lines(in);
 }
 
 // The safety factors where the checks divide by them: one of 0 or less (also one that did not
@@ -721,20 +926,13 @@ int read_jkn() {
       l = 0;
   CalLines in("VNQJKN.CAL", kJknLabel);
   in.hold_sizes();
-  factor_lines lines;
-  read_head(in, lines);
-  // The file may end right before line 124, 162 or 180: what follows then keeps its defaults.
-  // A file that ends anywhere else stops the run in CalLines.
-  read_wave(in);
-  // Without lines 162 to 166 the middle finds no input either.
-  if (read_gamma_c(in)) {
-    read_middle(in, lines);
-    if (!in.ended())
-      read_tail(in, lines);
-  }
+  JknBinding b(in);
+  CalWalk<JknField, JknBinding> walk(in, b);
+  lay::walk_jkn(walk);
+  b.finish();
   in.end_of_file();
   check_ground_gammas(in);
-  check_required_factors(in, lines);
+  check_required_factors(in, b.lines());
   return 0;
 }
 

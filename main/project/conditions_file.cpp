@@ -1,12 +1,15 @@
 #include "main/project/conditions_file.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/input_codes.h"
 #include "engine/core/input_domains.h"
 #include "engine/core/load_cases.h"
+#include "layouts/jkn_layout.h"
 #include "main/project/conditions_versions.h"
 #include "main/project/layout_io.h"
+#include "main/project/statement_io.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
 
@@ -23,61 +26,70 @@ constexpr TextForm kJobName{TextForm::Trimmed, 64};
 constexpr TextForm kGaiName{TextForm::Trimmed, 22};
 constexpr TextForm kAsStored{TextForm::AsStored};
 
-// The conditions file, top to bottom. Groups that older files may lack are gated by the data
-// version that first wrote them. A file holds every group its own version wrote: one that ends
-// before a group was cut short and is refused.
-class JknLayout {
+static_assert(lay::kJknSections == kJbMax && lay::kJknCases == kCaseCnt &&
+              lay::kJknGaiRows == kGaiMax && lay::kJknPoints == kKntMax &&
+              lay::kJknSpPoints == kSpMax && lay::kJknMoriPoints == kMoritsuchiMax &&
+              lay::kJknMoriLayers == kMoritsuchiLayMax && lay::kJknSnakaRows == kSnakaLayMax &&
+              lay::kJknFaiRows == kFaiMax && lay::kJknPsfCases == kPsfCases &&
+              lay::kJknTideRows == kTideCnt && kDatVersion == lay::kJknVersion);
+
+using lay::JknField;
+using lay::JknGroup;
+
+constexpr Item kZero{Item::Kind::Zero};
+
+// The project's side of the conditions file: every field to its member. Groups that older files
+// may lack are gated by the data version that first wrote them. A file holds every group its own
+// version wrote: one that ends before a group was cut short and is refused.
+class JknBinding {
 public:
-  JknLayout(Project& p, LayoutIo& io, UserMessages* msg) : p_(p), io_(io), msg_(msg) {}
+  JknBinding(Project& p, LayoutIo& io, UserMessages* msg) : p_(p), io_(io), msg_(msg) {}
 
-  void Run() {
-    Head();
-    if (Group(2000, JknGroup::HikiOld))
-      HikiOld();
-    if (Group(2000, JknGroup::DosuiSw))
-      Dosui();
-    if (Group(2133, JknGroup::DosuiGround))
-      io_.Line(I(p_.DosuiGroundSw), D(p_.DosuiGroundLv));
-    if (Group(2200, JknGroup::Surcharge2200))
-      Middle2200();
-    Tail();
-    if (io_.reading() && io_.ok())
-      CheckSurchargeFactors();
-  }
+  void bind(JknField id, const lay::Ix& ix, Slot& s);
 
-private:
   // Reading: whether the group is in the file; a group that is not gets its older-version rule.
-  bool Group(int since, JknGroup g) {
+  bool group(int since, JknGroup g) {
     if (!io_.reading())
       return true;
     if (!io_.ok())
       return false;
+    // Line 1 held the data version.
+    if (g == JknGroup::Head && io_.version() >= 2000)
+      io_.set_version(version_);
     // The legacy layout tells its two forms apart by whether the file goes on after line 123.
     if (g == JknGroup::HikiOld && io_.version() < 2000)
       io_.set_version(io_.AtEnd() ? 1120 : 1130);
-    int since_here = g == JknGroup::HikiOld && io_.version() < 2000 ? 1130 : since;
+    if (io_.version() < 2000 && lay::legacy_since(g) > 0)
+      since = lay::legacy_since(g);
     // Read as another wall, a file cut before a group of its version would lose switches
     // silently (SfAlso 1 -> 0): reading it finds the cut.
-    if (io_.version() >= since_here)
+    if (io_.version() >= since)
       return true;
     JknGroupNotRead(p_, g, io_.version(), *msg_);
     return false;
   }
 
-  Item GaiCount(int j) { return Range(p_.GaiCnt.at(j), 0, kGaiMax, "GaiCnt"); }
-  int GaiRows(int j) const { return Upto(p_.GaiCnt.at(j), kGaiMax); }
-  Item SpCount(int k) { return Range(p_.SpCnt.at(k), 0, kSpMax, "SpCnt"); }
+  // Reading, once an element's line is read.
+  void after(JknField id, const lay::Ix& ix) {
+    if (!io_.reading())
+      return;
+    if (id == JknField::PsfUnity)
+      unity_line_ = io_.line_no(); // the line just read
+    if (id == JknField::JbFpBearingSw)
+      if (int& sw = p_.JbDat[ix[0]].FpBearingSw; sw == 2)
+        sw = 1;
+  }
 
+  // Reading, after the walk.
+  void Check() {
+    if (io_.reading() && io_.ok())
+      CheckSurchargeFactors();
+  }
+
+private:
   // A switch no box shows, each value held to the range the engine's reader holds it to.
   static Item Code(int& v, const eng::ItemCode& c, const char* name) {
     return Range(v, c.lo, c.hi, name);
-  }
-  template <std::size_t N>
-  static Items Codes(Arr<int, N>& a, const eng::ItemCode& c, const char* name) {
-    Items v;
-    for (int& x : a)
-      v.push_back(Code(x, c, name));
-    return v;
   }
 
   // The surcharge's row of the partial-factor table, which no window sets (its dialog stores
@@ -98,361 +110,670 @@ private:
     }
   }
 
-  // A name line and the line of V, H, X, Y.
-  void GaiRow(GaiRec& g) {
-    io_.Text(g.Name, kGaiName);
-    io_.Line(D(g.V), D(g.H), D(g.X), D(g.Y));
-  }
+  Project& p_;
+  LayoutIo& io_;
+  UserMessages* msg_;
+  int version_ = kDatVersion;
+  // Reading: the line the surcharge's partial factors were read from last.
+  int unity_line_ = 0;
+};
 
-  // The short form of the surcharge: rows from..from+n-1 of case column c.
-  Items SurchargeColumn(int c, int n) { return ColDs(p_.JskajyuQ, c, 0, n); }
-  // The full form of surcharge row r: its range and the values of all nine cases.
-  void SurchargeRow(int r) {
-    io_.Line(D(p_.JskajyuX1.at(r)), D(p_.JskajyuX2.at(r)), Ds(p_.JskajyuQ.at(r), 0, kCaseCnt));
-  }
-
-  // One value of every ground section.
-  template <class F> Items PerSection(F field) {
-    Items v;
-    for (JbRec& jb : p_.JbDat)
-      v.push_back(field(jb));
-    return v;
-  }
-
-  void Head() {
-    Project& p = p_;
-    int version = kDatVersion;
-    if (!io_.reading() || io_.version() >= 2000) {
-      io_.Line(I(version));
-      if (io_.reading() && io_.ok())
-        io_.set_version(version);
-    }
-    io_.Text(p.JknFileTitle, kTitle);
-    io_.Line(Is(p.JknDate, 0, 3));
-    io_.Line(Is(p.JknTime, 0, 3));
-    io_.Text(p.GyomuNm, kJobName);
-    io_.Line(Range(p.Kijun, 1, 3, "Kijun"));
-    io_.Line(I(p.JknSeismicOn));
-    io_.Line(Ds(p.JknTideOld, 0, 8));
-    io_.Line(I(p.JknSpare1));
-    io_.Line(I(p.MikakeKhSw));
-    io_.Line(Ds(p.JknKh, 0, 8));
-    io_.Line(I(p.HaimenSw));
-    io_.Line(Zeros(1));
-    io_.Line(I(p.Kl2SurSw));
-    io_.Line(D(p.GammaW));
-    io_.Line(Zeros(1));
-    io_.Line(Zeros(1)); // a floating 0, written the same way
-    io_.Line(Range(p.JbCnt, 0, kJbMax, "JbCnt"));
-    io_.Line(Range(p.BlkCnt, 0, kBlkMax, "BlkCnt"));
-    io_.Line(Range(p.KntCnt, 0, kKntMax, "KntCnt"));
-    io_.Line(GaiCount(0), GaiCount(1));
-    io_.Line(Ds(p.SfSlide, 0, 2));
-    io_.Line(Ds(p.SfTurn, 0, 2));
-    io_.Line(Ds(p.SfSand, 0, 2));
-    io_.Line(Ds(p.SfToeQa, 0, 2));
-    io_.Line(Ds(p.SfHensin, 0, 2));
-    io_.Line(Ds(p.JskajyuX1, 0, 4));
-    io_.Line(Ds(p.JskajyuX2, 0, 4));
-    io_.Line(SurchargeColumn(0, 4));
-    io_.Line(SurchargeColumn(1, 4));
-    io_.Line(D(p.HaimenBeta));
-    io_.Cut(Ds(p.HaimenPhi, 0, 16), 8);
-    for (int r = 0; r < 2; ++r)
-      io_.Cut(ColDs(p.HaimenDelta, r, 0, 16), 8);
-    for (int r = 0; r < 2; ++r)
-      io_.Cut(ColDs(p.HaimenGamma, r, 0, 16), 8);
-    for (JbRec& jb : p.JbDat) {
-      io_.Line(Range(jb.Type, 0, 6, "Type"));
-      io_.Line(Ds(jb.GammaA, 0, 2));
-      io_.Line(Ds(jb.GammaB, 0, 2));
-      io_.Line(Ds(jb.Ds, 0, 2));
-      io_.Line(Ds(jb.Dn, 0, 2));
-      io_.Line(D(jb.Beta), D(jb.Nr), D(jb.Nq), D(jb.Phi), D(jb.NAvg), I(jb.PhiFormula));
-      io_.Line(D(jb.ClayK), D(jb.ClayC));
-      io_.Line(D(jb.ScpAlpha), D(jb.ScpPhi), D(jb.ScpGamma), D(jb.ScpNr), D(jb.ScpNq), D(jb.ScpK),
-               D(jb.ScpC));
-    }
-    for (int j = 0; j < 2; ++j)
-      for (int r = 0; r < 3; ++r)
-        GaiRow(p.GaiDat[r][j]);
-    io_.Line(Range(p.MoritsuchiCnt, 0, kMoritsuchiMax, "MoritsuchiCnt"));
-    io_.Cut(Ds(p.MoritsuchiX, 0, 16), 8);
-    io_.Cut(Ds(p.MoritsuchiY, 0, 16), 8);
-    for (int r = 0; r < 2; ++r)
-      io_.Cut(ColDs(p.MoritsuchiSpare, r, 0, 16), 8);
-    io_.Line(SpCount(0), SpCount(1));
-    for (int k = 0; k < 2; ++k)
-      io_.Cut(ColDs(p.SpX, k, 0, kSpMax), 10);
-    for (int k = 0; k < 2; ++k)
-      io_.Cut(ColDs(p.SpY, k, 0, kSpMax), 10);
-  }
-
-  void HikiOld() {
-    Project& p = p_;
-    io_.Line(Range(p.JknHikiOn, 1, 2, "JknHikiOn"));
-    io_.Line(Range(p.WaveFormula, 0, 1, "WaveFormula"));
-    io_.Line(Is(p.HikiOldTideSw, 0, 4));
-    io_.Line(Ds(p.HikiOldTideLv, 0, 4));
-    for (std::string& nm : p.HikiOldTideNm)
-      io_.Text(nm, kAsStored);
-    io_.Line(Ds(p.HikiOldVal, 0, 4));
-    io_.Line(D(p.HikiOldCoef));
-    io_.Line(I(p.HikiOldSw));
-    for (std::string& nm : p.HikiOldName)
-      io_.Text(nm, kAsStored);
-    io_.Line(Is(p.WaveLenSw, 0, 4));
-    io_.Line(Codes(p.UpliftOff, eng::code::uplift_off, "UpliftOff"));
-    io_.Line(Codes(p.ZansuiOff, eng::code::zansui_off, "ZansuiOff"));
-    io_.Line(Ds(p.WaveHd, 0, 4));
-    io_.Line(Ds(p.WaveT, 0, 4));
-    io_.Line(Ds(p.WaveL, 0, 4));
-    io_.Line(Ds(p.WaveZa, 0, 4));
-    io_.Line(Ds(p.WaveZb, 0, 4));
-    for (KntToeRec& toe : p.KntToe)
-      io_.Line(D(toe.X[0]), D(toe.Y[0]), D(toe.X[1]), D(toe.Y[1]));
-    for (JbRec& jb : p.JbDat)
-      io_.Line(Ds(jb.GammaC, 0, 2));
-  }
-
-  void Dosui() {
-    Project& p = p_;
-    io_.Line(I(p.DosuiSw));
-    io_.Line(Ds(p.SfClay, 0, 2));
-    io_.Line(Ds(p.SfScpSand, 0, 2));
-    io_.Cut(ColDs(p.HaimenGamma, 2, 0, 16), 8);
-    io_.Line(GaiCount(2));
-    for (int r = 0; r < 3; ++r)
-      GaiRow(p.GaiDat[r][2]);
-  }
-
-  // Lines 180 .. A+6.
-  void Middle2200() {
-    Project& p = p_;
+void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
+  using F = JknField;
+  Project& p = p_;
+  const int i = ix[0], j = ix[1], k = ix[2];
+  JbRec& jb = p.JbDat[std::clamp(i, 0, kJbMax - 1)];
+  GaiRec& gai = p.GaiDat[std::clamp(i, 0, kGaiMax - 1)][std::clamp(j, 0, kCaseCnt - 1)];
+  switch (id) {
+  case F::DatVersion:
+    s.Put(I(version_));
+    return;
+  case F::JknFileTitle:
+    s.Text(p.JknFileTitle, kTitle);
+    return;
+  case F::JknDate:
+    s.Put(I(p.JknDate[i]));
+    return;
+  case F::JknTime:
+    s.Put(I(p.JknTime[i]));
+    return;
+  case F::GyomuNm:
+    s.Text(p.GyomuNm, kJobName);
+    return;
+  case F::Kijun:
+    s.Put(Range(p.Kijun, 1, 3, "Kijun"));
+    return;
+  case F::JknSeismicOn:
+    s.Put(I(p.JknSeismicOn));
+    return;
+  case F::JknTideOld:
+    s.Put(D(p.JknTideOld[i]));
+    return;
+  case F::JknSpare1:
+    s.Put(I(p.JknSpare1));
+    return;
+  case F::MikakeKhSw:
+    s.Put(I(p.MikakeKhSw));
+    return;
+  case F::JknKh:
+    s.Put(D(p.JknKh[i]));
+    return;
+  case F::HaimenSw:
+    s.Put(I(p.HaimenSw));
+    return;
+  case F::Constant: // a floating 0 too, written the same way
+  case F::PsfSlipZero:
+    s.Put(kZero);
+    return;
+  case F::Kl2SurSw:
+    s.Put(I(p.Kl2SurSw));
+    return;
+  case F::GammaW:
+    s.Put(D(p.GammaW));
+    return;
+  case F::JbCnt:
+    s.Put(Named(p.JbCnt, "JbCnt"));
+    return;
+  case F::BlkCnt:
+    s.Put(Range(p.BlkCnt, 0, kBlkMax, "BlkCnt"));
+    return;
+  case F::KntCnt:
+    s.Put(Named(p.KntCnt, "KntCnt"));
+    return;
+  case F::GaiCnt:
+    s.Put(Named(p.GaiCnt.at(i), "GaiCnt"));
+    return;
+  case F::SfSlide:
+    s.Put(D(p.SfSlide[i]));
+    return;
+  case F::SfTurn:
+    s.Put(D(p.SfTurn[i]));
+    return;
+  case F::SfSand:
+    s.Put(D(p.SfSand[i]));
+    return;
+  case F::SfToeQa:
+    s.Put(D(p.SfToeQa[i]));
+    return;
+  case F::SfHensin:
+    s.Put(D(p.SfHensin[i]));
+    return;
+  case F::SfClay:
+    s.Put(D(p.SfClay[i]));
+    return;
+  case F::SfScpSand:
+    s.Put(D(p.SfScpSand[i]));
+    return;
+  case F::SfScpClay:
+    s.Put(D(p.SfScpClay[i]));
+    return;
+  case F::JskajyuX1Short:
+  case F::JskajyuX1:
+    s.Put(D(p.JskajyuX1.at(i)));
+    return;
+  case F::JskajyuX2Short:
+  case F::JskajyuX2:
+    s.Put(D(p.JskajyuX2.at(i)));
+    return;
+  case F::JskajyuQShort:
+  case F::JskajyuQ:
+    s.Put(D(p.JskajyuQ.at(i).at(j)));
+    return;
+  case F::JskajyuQ2200: {
     // The short surcharge lines hold the cases 3, 4, 2; the reader puts them into 2, 3, 4 (the
     // old five-column order), and files of 3005 on overwrite all three with the full form.
     constexpr int kWritten[3] = {3, 4, 2};
     constexpr int kRead[3] = {2, 3, 4};
-    for (int n = 0; n < 3; ++n)
-      io_.Line(SurchargeColumn(io_.reading() ? kRead[n] : kWritten[n], 3));
-    io_.Line(I(p.JknSpare2));
-    io_.Line(D(p.JknTopLv));
-    io_.Line(PerSection([](JbRec& jb) { return D(jb.ClayCLv); }));
-    io_.Line(PerSection([](JbRec& jb) { return D(jb.ScpCLv); }));
-    io_.Line(SpCount(2), SpCount(3), SpCount(4));
-    for (int k = 2; k < 5; ++k)
-      io_.Cut(ColDs(p.SpX, k, 0, kSpMax), 10);
-    for (int k = 2; k < 5; ++k)
-      io_.Cut(ColDs(p.SpY, k, 0, kSpMax), 10);
-    io_.Line(I(p.MoritsuchiSw));
-    io_.Line(Range(p.MoritsuchiLayCnt, 0, kMoritsuchiLayMax, "MoritsuchiLayCnt"));
-    for (int k = 0; k < Upto(p.MoritsuchiLayCnt, kMoritsuchiLayMax); ++k)
-      io_.Line(D(p.MoritsuchiLayTop[k]), D(p.MoritsuchiLayGamma[k]), D(p.MoritsuchiLayGammaW[k]));
-    // line A
-    io_.Line(I(p.DoatsuKeiSw), I(p.RwlSeisCont), I(p.DoatsuNegZero), I(p.SurWRule),
-             I(p.ZansuiLowSw));
-    io_.Line(I(p.ENegRev), I(p.ENegAngleSw), I(p.BackAngleSw), I(p.Jb2ReactionSw), I(p.HikiRwlRule),
-             I(p.HikiRwlDigits), I(p.PuRule));
-    io_.Line(Is(p.JknPtnOld, 0, 4));
-    io_.Line(I(p.JskajyuBearingSw), I(p.JskajyuStabSw));
-    io_.Line(Range(p.DoatsuInput, 0, 2, "DoatsuInput"));
-    io_.Line(I(p.JknTopSw));
-    io_.Line(I(p.TideTrialSw), D(p.TideTrialPitch));
+    s.Put(D(p.JskajyuQ.at(i).at(io_.reading() ? kRead[j] : kWritten[j])));
+    return;
   }
-
-  // The partial-factor rows: the first n elements of each.
-  void PsfRows(int n, bool full) {
-    Project& p = p_;
-    io_.Line(Ds(p.PsfMu, 0, n));
-    io_.Line(Ds(p.PsfPh, 0, n));
-    io_.Line(Ds(p.PsfPv, 0, n));
-    if (!full) {
-      io_.Line(Ds(p.PsfUnity, 0, n));
-      unity_line_ = io_.line_no(); // the line just read
-    }
-    for (int r = 0; r < 4; ++r)
-      io_.Line(Ds(p.PsfRwl[r], 0, n));
-    for (int r = 0; r < (full ? 4 : 3); ++r)
-      io_.Line(Ds(p.PsfGamma[r], 0, n));
-    io_.Line(Ds(p.PsfStruct, 0, n));
-    io_.Line(Ds(p.PsfKh, 0, n));
-    // The short form has C before B, the full form B before C.
-    io_.Line(Ds(full ? p.PsfKhB : p.PsfKhC, 0, n));
-    io_.Line(Ds(full ? p.PsfKhC : p.PsfKhB, 0, n));
-    if (full) {
-      io_.Line(Ds(p.PsfUnity, 0, n));
-      unity_line_ = io_.line_no(); // the line just read
-      io_.Line(Ds(p.PsfHikiWave, 0, n));
-      io_.Line(Ds(p.PsfNegUplift, 0, n));
-    }
-  }
-
-  // Line A+7 to the end.
-  void Tail() {
-    Project& p = p_;
-    if (Group(2203, JknGroup::KntNameSw))
-      io_.Line(I(p.KntNameSw));
-    if (Group(2204, JknGroup::Gai2204)) {
-      io_.Line(GaiCount(0), GaiCount(1), GaiCount(2), GaiCount(3), GaiCount(4));
-      for (int j = 0; j < 5; ++j)
-        for (int r = 0; r < kGaiMax; ++r)
-          GaiRow(p.GaiDat[r][j]);
-    }
-    if (Group(2204, JknGroup::MoritsuchiAngle))
-      io_.Line(I(p.MoritsuchiAngleSw));
-    if (Group(2300, JknGroup::Mound)) {
-      for (JbRec& jb : p.JbDat) {
-        io_.Line(I(jb.FpBearingSw), D(jb.MoundL1), D(jb.MoundS1), D(jb.MoundL2), D(jb.MoundS2));
-        if (io_.reading() && jb.FpBearingSw == 2)
-          jb.FpBearingSw = 1;
-      }
-    }
-    if (Group(2301, JknGroup::Excavation))
-      for (JbRec& jb : p.JbDat)
-        io_.Line(D(jb.ExcTl1), D(jb.ExcTs1), D(jb.ExcTl2), D(jb.ExcTs2), I(jb.NqGammaSw));
-    if (Group(3002, JknGroup::PsfShort)) {
-      io_.Line(Code(p.MarumeRuleSw, eng::code::marume_rule, "MarumeRuleSw"));
-      io_.Line(Range(p.PsfMethod, 0, 1, "PsfMethod"));
-      PsfRows(6, false);
-    }
-    if (Group(3003, JknGroup::PsfHikiShort)) {
-      io_.Line(Ds(p.PsfHikiWave, 0, 6));
-      io_.Line(Ds(p.PsfNegUplift, 0, 6));
-    }
-    if (Group(3004, JknGroup::BaseWidth)) {
-      io_.Line(I(p.BaseWidthSw), D(p.BaseWidth));
-      io_.Line(PerSection([](JbRec& jb) { return I(jb.NrNqSw); }));
-    }
-    if (Group(3005, JknGroup::Cases)) {
-      for (int t = 0; t < kTideCnt; ++t)
-        io_.Line(Is(p.CaseSw, 3 * t, 3));
-      io_.Line(Ds(p.CaseTide, 0, kTideCnt));
-      io_.Line(Ds(p.CaseRwl, 0, kTideCnt));
-      for (std::string& nm : p.CaseTideNm)
-        io_.Text(nm, kAsStored);
-      for (int r = 0; r < 3; ++r)
-        SurchargeRow(r);
-    }
-    if (Group(3006, JknGroup::PsfSlipShort)) {
-      io_.Line(Zeros(2));
-      for (auto& row : p.PsfSlip)
-        io_.Line(Ds(row, 0, 2));
-    }
-    if (Group(3008, JknGroup::Snaka))
-      Snaka();
-    if (Group(kJskajyuCaseSwSince, JknGroup::JskajyuCaseSw))
-      io_.Line(I(p.JskajyuCaseSw));
-    if (Group(3011, JknGroup::FaiTables))
-      for (int s = 0; s < Upto(p.JbCnt, kJbMax); ++s)
-        FaiTable(p.JbDat[s]);
-    if (Group(3013, JknGroup::PsfFull)) {
-      io_.Line(Range(p.PsfMethod, 0, 1, "PsfMethod"));
-      PsfRows(kPsfCases, true);
-      for (auto& row : p.PsfSlip)
-        io_.Line(Ds(row, 0, 3));
-    }
-    if (Group(3016, JknGroup::Gai3016)) {
-      Items counts;
-      for (int j = 0; j < kCaseCnt; ++j)
-        counts.push_back(GaiCount(j));
-      io_.Line(counts);
-      for (int j = 0; j < kCaseCnt; ++j)
-        for (int r = 0; r < GaiRows(j); ++r)
-          GaiRow(p.GaiDat[r][j]);
-    }
-    if (Group(3017, JknGroup::HaatsuLow))
-      io_.Line(I(p.HaatsuLowSw), D(p.HaatsuLowLv));
-    if (Group(3018, JknGroup::SfScpClay))
-      io_.Line(Ds(p.SfScpClay, 0, 2));
-    if (Group(3019, JknGroup::PsfShallow))
-      io_.Line(Ds(p.PsfShallowSand, 0, 3), Ds(p.PsfShallowClay, 0, 3));
-    if (Group(3021, JknGroup::SfAlso))
-      io_.Line(I(p.SfAlso));
-    if (Group(3022, JknGroup::GaiUse))
-      for (int j = 0; j < kCaseCnt; ++j)
-        for (int r = 0; r < GaiRows(j); ++r)
-          io_.Line(Is(p.GaiDat[r][j].Use, 0, kKntMax));
-    if (Group(3023, JknGroup::SnakaSw))
-      io_.Line(I(p.SnakaSw));
-    if (Group(3024, JknGroup::Anka)) {
-      io_.Line(I(p.AnkaOn));
-      io_.Line(D(p.AnkaAlpha), D(p.AnkaX), D(p.AnkaY), D(p.AnkaPitch), I(p.AnkaSpare));
-    }
-    if (Group(3026, JknGroup::Surcharge34))
-      for (int r = 3; r < 5; ++r)
-        SurchargeRow(r);
-    if (Group(3028, JknGroup::BlkDivDir))
-      io_.Line(I(p.BlkDivDir));
-    if (Group(3030, JknGroup::AnkaTau)) {
-      io_.Line(D(p.AnkaTauA), D(p.AnkaTau), Ds(p.AnkaFs, 0, 3), D(p.AnkaRound), D(p.AnkaLmin));
-      io_.Line(Ds(p.AnkaT, 0, 3));
-    }
-    if (Group(3031, JknGroup::JbD3))
-      io_.Line(PerSection([](JbRec& jb) { return D(jb.D3); }));
-    if (Group(3034, JknGroup::DoatsuRed))
-      io_.Line(D(p.DoatsuRed));
-    if (Group(3035, JknGroup::Gai3035))
-      for (int j = 0; j < kCaseCnt; ++j) {
-        io_.Line(GaiCount(j));
-        for (int r = 0; r < GaiRows(j); ++r) {
-          GaiRec& g = p.GaiDat[r][j];
-          io_.Text(g.Name, kGaiName);
-          io_.Line(D(g.V), D(g.H), D(g.X), D(g.Y), Ds(g.Psf, 0, 5));
-          io_.Line(Is(g.Use, 0, kKntMax));
-        }
-      }
-    if (Group(3036, JknGroup::KntAnkaSw))
-      io_.Line(Is(p.KntAnkaSw, 0, kKntMax));
-    if (Group(3038, JknGroup::AnkaTasFs))
-      io_.Line(Ds(p.AnkaTasFs, 0, 3));
-    if (Group(3039, JknGroup::GaiMoment))
-      for (int j = 0; j < kCaseCnt; ++j) {
-        io_.Line(GaiCount(j));
-        for (int r = 0; r < GaiRows(j); ++r) {
-          GaiRec& g = p.GaiDat[r][j];
-          io_.Line(I(g.MSw), D(g.MV), D(g.MH));
-        }
-      }
-    if (Group(3040, JknGroup::JknKhDigits))
-      io_.Line(Code(p.JknKhDigits, eng::code::kh_digits, "JknKhDigits"));
-    if (Group(3041, JknGroup::TentoDSw))
-      io_.Line(Range(p.TentoDSw, 0, 1, "TentoDSw"));
-    if (Group(3043, JknGroup::RockQa)) {
-      io_.Line(PerSection([](JbRec& jb) { return D(jb.RockQa); }));
-      io_.Line(I(p.DosuiRwlSw), D(p.DosuiRwlGamma));
-    }
-    if (Group(3044, JknGroup::HaimenLaySw))
-      io_.Line(Is(p.HaimenLaySw, 0, 16));
-  }
-
-  // Lines A+158 .. B.
-  void Snaka() {
-    Project& p = p_;
-    io_.Line(D(p.SnakaK), D(p.SnakaF), Range(p.SnakaLayCnt, 0, kSnakaLayMax, "SnakaLayCnt"));
-    const int ns = Upto(p.SnakaLayCnt, kSnakaLayMax);
-    for (int k = 0; k < ns; ++k)
-      io_.Line(D(p.SnakaTop[k]), D(p.SnakaBot[k]), D(p.SnakaGamma[k]), D(p.SnakaGammaW[k]));
+  case F::HaimenBeta:
+    s.Put(D(p.HaimenBeta));
+    return;
+  case F::HaimenPhi:
+    s.Put(D(p.HaimenPhi.at(i)));
+    return;
+  case F::HaimenDelta:
+    s.Put(D(p.HaimenDelta.at(i).at(j)));
+    return;
+  case F::HaimenGamma:
+    s.Put(D(p.HaimenGamma.at(i).at(j)));
+    return;
+  case F::JbType:
+    s.Put(Range(jb.Type, 0, 6, "Type"));
+    return;
+  case F::JbGammaA:
+    s.Put(D(jb.GammaA[j]));
+    return;
+  case F::JbGammaB:
+    s.Put(D(jb.GammaB[j]));
+    return;
+  case F::JbGammaC:
+    s.Put(D(jb.GammaC[j]));
+    return;
+  case F::JbDs:
+    s.Put(D(jb.Ds[j]));
+    return;
+  case F::JbDn:
+    s.Put(D(jb.Dn[j]));
+    return;
+  case F::JbBeta:
+    s.Put(D(jb.Beta));
+    return;
+  case F::JbNr:
+    s.Put(D(jb.Nr));
+    return;
+  case F::JbNq:
+    s.Put(D(jb.Nq));
+    return;
+  case F::JbPhi:
+    s.Put(D(jb.Phi));
+    return;
+  case F::JbNAvg:
+    s.Put(D(jb.NAvg));
+    return;
+  case F::JbPhiFormula:
+    s.Put(I(jb.PhiFormula));
+    return;
+  case F::JbClayK:
+    s.Put(D(jb.ClayK));
+    return;
+  case F::JbClayC:
+    s.Put(D(jb.ClayC));
+    return;
+  case F::JbScpAlpha:
+    s.Put(D(jb.ScpAlpha));
+    return;
+  case F::JbScpPhi:
+    s.Put(D(jb.ScpPhi));
+    return;
+  case F::JbScpGamma:
+    s.Put(D(jb.ScpGamma));
+    return;
+  case F::JbScpNr:
+    s.Put(D(jb.ScpNr));
+    return;
+  case F::JbScpNq:
+    s.Put(D(jb.ScpNq));
+    return;
+  case F::JbScpK:
+    s.Put(D(jb.ScpK));
+    return;
+  case F::JbScpC:
+    s.Put(D(jb.ScpC));
+    return;
+  case F::GaiName:
+    s.Text(gai.Name, kGaiName);
+    return;
+  case F::GaiV:
+    s.Put(D(gai.V));
+    return;
+  case F::GaiH:
+    s.Put(D(gai.H));
+    return;
+  case F::GaiX:
+    s.Put(D(gai.X));
+    return;
+  case F::GaiY:
+    s.Put(D(gai.Y));
+    return;
+  case F::GaiPsf:
+    s.Put(D(gai.Psf.at(k)));
+    return;
+  case F::GaiUse:
+    s.Put(I(gai.Use.at(k)));
+    return;
+  case F::GaiMSw:
+    s.Put(I(gai.MSw));
+    return;
+  case F::GaiMV:
+    s.Put(D(gai.MV));
+    return;
+  case F::GaiMH:
+    s.Put(D(gai.MH));
+    return;
+  case F::MoritsuchiCnt:
+    s.Put(Named(p.MoritsuchiCnt, "MoritsuchiCnt"));
+    return;
+  case F::MoritsuchiX:
+    s.Put(D(p.MoritsuchiX.at(i)));
+    return;
+  case F::MoritsuchiY:
+    s.Put(D(p.MoritsuchiY.at(i)));
+    return;
+  case F::MoritsuchiSpare:
+    s.Put(D(p.MoritsuchiSpare.at(i).at(j)));
+    return;
+  case F::SpCnt:
+    s.Put(Named(p.SpCnt.at(i), "SpCnt"));
+    return;
+  case F::SpX:
+    s.Put(D(p.SpX.at(i).at(j)));
+    return;
+  case F::SpY:
+    s.Put(D(p.SpY.at(i).at(j)));
+    return;
+  case F::JknHikiOn:
+    s.Put(Range(p.JknHikiOn, 1, 2, "JknHikiOn"));
+    return;
+  case F::WaveFormula:
+    s.Put(Range(p.WaveFormula, 0, 1, "WaveFormula"));
+    return;
+  case F::HikiOldTideSw:
+    s.Put(I(p.HikiOldTideSw.at(i)));
+    return;
+  case F::HikiOldTideLv:
+    s.Put(D(p.HikiOldTideLv.at(i)));
+    return;
+  case F::HikiOldTideNm:
+    s.Text(p.HikiOldTideNm.at(i), kAsStored);
+    return;
+  case F::HikiOldVal:
+    s.Put(D(p.HikiOldVal.at(i)));
+    return;
+  case F::HikiOldCoef:
+    s.Put(D(p.HikiOldCoef));
+    return;
+  case F::HikiOldSw:
+    s.Put(I(p.HikiOldSw));
+    return;
+  case F::HikiOldName:
+    s.Text(p.HikiOldName.at(i), kAsStored);
+    return;
+  case F::WaveLenSw:
+    s.Put(I(p.WaveLenSw.at(i)));
+    return;
+  case F::UpliftOff:
+    s.Put(Code(p.UpliftOff.at(i), eng::code::uplift_off, "UpliftOff"));
+    return;
+  case F::ZansuiOff:
+    s.Put(Code(p.ZansuiOff.at(i), eng::code::zansui_off, "ZansuiOff"));
+    return;
+  case F::WaveHd:
+    s.Put(D(p.WaveHd.at(i)));
+    return;
+  case F::WaveT:
+    s.Put(D(p.WaveT.at(i)));
+    return;
+  case F::WaveL:
+    s.Put(D(p.WaveL.at(i)));
+    return;
+  case F::WaveZa:
+    s.Put(D(p.WaveZa.at(i)));
+    return;
+  case F::WaveZb:
+    s.Put(D(p.WaveZb.at(i)));
+    return;
+  case F::KntToeX:
+    s.Put(D(p.KntToe.at(i).X.at(j)));
+    return;
+  case F::KntToeY:
+    s.Put(D(p.KntToe.at(i).Y.at(j)));
+    return;
+  case F::DosuiSw:
+    s.Put(I(p.DosuiSw));
+    return;
+  case F::DosuiGroundSw:
+    s.Put(I(p.DosuiGroundSw));
+    return;
+  case F::DosuiGroundLv:
+    s.Put(D(p.DosuiGroundLv));
+    return;
+  case F::JknSpare2:
+    s.Put(I(p.JknSpare2));
+    return;
+  case F::JknTopLv:
+    s.Put(D(p.JknTopLv));
+    return;
+  case F::JbClayCLv:
+    s.Put(D(jb.ClayCLv));
+    return;
+  case F::JbScpCLv:
+    s.Put(D(jb.ScpCLv));
+    return;
+  case F::MoritsuchiSw:
+    s.Put(I(p.MoritsuchiSw));
+    return;
+  case F::MoritsuchiLayCnt:
+    s.Put(Named(p.MoritsuchiLayCnt, "MoritsuchiLayCnt"));
+    return;
+  case F::MoritsuchiLayTop:
+    s.Put(D(p.MoritsuchiLayTop.at(i)));
+    return;
+  case F::MoritsuchiLayGamma:
+    s.Put(D(p.MoritsuchiLayGamma.at(i)));
+    return;
+  case F::MoritsuchiLayGammaW:
+    s.Put(D(p.MoritsuchiLayGammaW.at(i)));
+    return;
+  case F::DoatsuKeiSw:
+    s.Put(I(p.DoatsuKeiSw));
+    return;
+  case F::RwlSeisCont:
+    s.Put(I(p.RwlSeisCont));
+    return;
+  case F::DoatsuNegZero:
+    s.Put(I(p.DoatsuNegZero));
+    return;
+  case F::SurWRule:
+    s.Put(I(p.SurWRule));
+    return;
+  case F::ZansuiLowSw:
+    s.Put(I(p.ZansuiLowSw));
+    return;
+  case F::ENegRev:
+    s.Put(I(p.ENegRev));
+    return;
+  case F::ENegAngleSw:
+    s.Put(I(p.ENegAngleSw));
+    return;
+  case F::BackAngleSw:
+    s.Put(I(p.BackAngleSw));
+    return;
+  case F::Jb2ReactionSw:
+    s.Put(I(p.Jb2ReactionSw));
+    return;
+  case F::HikiRwlRule:
+    s.Put(I(p.HikiRwlRule));
+    return;
+  case F::HikiRwlDigits:
+    s.Put(I(p.HikiRwlDigits));
+    return;
+  case F::PuRule:
+    s.Put(I(p.PuRule));
+    return;
+  case F::JknPtnOld:
+    s.Put(I(p.JknPtnOld.at(i)));
+    return;
+  case F::JskajyuBearingSw:
+    s.Put(I(p.JskajyuBearingSw));
+    return;
+  case F::JskajyuStabSw:
+    s.Put(I(p.JskajyuStabSw));
+    return;
+  case F::DoatsuInput:
+    s.Put(Range(p.DoatsuInput, 0, 2, "DoatsuInput"));
+    return;
+  case F::JknTopSw:
+    s.Put(I(p.JknTopSw));
+    return;
+  case F::TideTrialSw:
+    s.Put(I(p.TideTrialSw));
+    return;
+  case F::TideTrialPitch:
+    s.Put(D(p.TideTrialPitch));
+    return;
+  case F::KntNameSw:
+    s.Put(I(p.KntNameSw));
+    return;
+  case F::MoritsuchiAngleSw:
+    s.Put(I(p.MoritsuchiAngleSw));
+    return;
+  case F::JbFpBearingSw:
+    s.Put(I(jb.FpBearingSw));
+    return;
+  case F::JbMoundL1:
+    s.Put(D(jb.MoundL1));
+    return;
+  case F::JbMoundS1:
+    s.Put(D(jb.MoundS1));
+    return;
+  case F::JbMoundL2:
+    s.Put(D(jb.MoundL2));
+    return;
+  case F::JbMoundS2:
+    s.Put(D(jb.MoundS2));
+    return;
+  case F::JbExcTl1:
+    s.Put(D(jb.ExcTl1));
+    return;
+  case F::JbExcTs1:
+    s.Put(D(jb.ExcTs1));
+    return;
+  case F::JbExcTl2:
+    s.Put(D(jb.ExcTl2));
+    return;
+  case F::JbExcTs2:
+    s.Put(D(jb.ExcTs2));
+    return;
+  case F::JbNqGammaSw:
+    s.Put(I(jb.NqGammaSw));
+    return;
+  case F::MarumeRuleSw:
+    s.Put(Code(p.MarumeRuleSw, eng::code::marume_rule, "MarumeRuleSw"));
+    return;
+  case F::PsfMethod:
+    s.Put(Range(p.PsfMethod, 0, 1, "PsfMethod"));
+    return;
+  case F::PsfMu:
+    s.Put(D(p.PsfMu.at(i)));
+    return;
+  case F::PsfPh:
+    s.Put(D(p.PsfPh.at(i)));
+    return;
+  case F::PsfPv:
+    s.Put(D(p.PsfPv.at(i)));
+    return;
+  case F::PsfUnity:
+    s.Put(D(p.PsfUnity.at(i)));
+    return;
+  case F::PsfRwl:
+    s.Put(D(p.PsfRwl.at(j).at(i)));
+    return;
+  case F::PsfGamma:
+    s.Put(D(p.PsfGamma.at(j).at(i)));
+    return;
+  case F::PsfStruct:
+    s.Put(D(p.PsfStruct.at(i)));
+    return;
+  case F::PsfKh:
+    s.Put(D(p.PsfKh.at(i)));
+    return;
+  case F::PsfKhB:
+    s.Put(D(p.PsfKhB.at(i)));
+    return;
+  case F::PsfKhC:
+    s.Put(D(p.PsfKhC.at(i)));
+    return;
+  case F::PsfHikiWave:
+    s.Put(D(p.PsfHikiWave.at(i)));
+    return;
+  case F::PsfNegUplift:
+    s.Put(D(p.PsfNegUplift.at(i)));
+    return;
+  case F::PsfSlip:
+    s.Put(D(p.PsfSlip.at(j).at(i)));
+    return;
+  case F::PsfShallowSand:
+    s.Put(D(p.PsfShallowSand.at(i)));
+    return;
+  case F::PsfShallowClay:
+    s.Put(D(p.PsfShallowClay.at(i)));
+    return;
+  case F::BaseWidthSw:
+    s.Put(I(p.BaseWidthSw));
+    return;
+  case F::BaseWidth:
+    s.Put(D(p.BaseWidth));
+    return;
+  case F::JbNrNqSw:
+    s.Put(I(jb.NrNqSw));
+    return;
+  case F::CaseSw:
+    s.Put(I(p.CaseSw.at(i)));
+    return;
+  case F::CaseTide:
+    s.Put(D(p.CaseTide.at(i)));
+    return;
+  case F::CaseRwl:
+    s.Put(D(p.CaseRwl.at(i)));
+    return;
+  case F::CaseTideNm:
+    s.Text(p.CaseTideNm.at(i), kAsStored);
+    return;
+  case F::SnakaK:
+    s.Put(D(p.SnakaK));
+    return;
+  case F::SnakaF:
+    s.Put(D(p.SnakaF));
+    return;
+  case F::SnakaLayCnt:
+    s.Put(Named(p.SnakaLayCnt, "SnakaLayCnt"));
+    return;
+  case F::SnakaTop:
+    s.Put(D(p.SnakaTop.at(i)));
+    return;
+  case F::SnakaBot:
+    s.Put(D(p.SnakaBot.at(i)));
+    return;
+  case F::SnakaGamma:
+    s.Put(D(p.SnakaGamma.at(i)));
+    return;
+  case F::SnakaGammaW:
+    s.Put(D(p.SnakaGammaW.at(i)));
+    return;
+  case F::SnakaQ:
     if (io_.reading())
-      for (int k = ns; k < kSnakaLayMax; ++k)
-        p.SnakaTop[k] = p.SnakaBot[k] = p.SnakaGamma[k] = p.SnakaGammaW[k] = 0.0;
-    io_.Line(D(p.SnakaQ));
+      for (int r = Upto(p.SnakaLayCnt, kSnakaLayMax); r < kSnakaLayMax; ++r)
+        p.SnakaTop[r] = p.SnakaBot[r] = p.SnakaGamma[r] = p.SnakaGammaW[r] = 0.0;
+    s.Put(D(p.SnakaQ));
+    return;
+  case F::JskajyuCaseSw:
+    s.Put(I(p.JskajyuCaseSw));
+    return;
+  case F::JbFaiCnt:
+    s.Put(Named(jb.FaiCnt, "FaiCnt"));
+    return;
+  case F::JbFaiLv:
+    s.Put(D(jb.FaiLv.at(j)));
+    return;
+  case F::JbFaiN:
+    s.Put(D(jb.FaiN.at(j)));
+    return;
+  case F::JbFaiThk:
+    s.Put(D(jb.FaiThk.at(j)));
+    return;
+  case F::JbFaiGamma:
+    s.Put(D(jb.FaiGamma.at(j)));
+    return;
+  case F::JbFaiPvo:
+    s.Put(D(jb.FaiPvo.at(j)));
+    return;
+  case F::JbFaiPhi:
+    s.Put(D(jb.FaiPhi.at(j)));
+    return;
+  case F::JbFaiGammaSw:
+    s.Put(I(jb.FaiGammaSw));
+    return;
+  case F::JbFaiGammaAll:
+    s.Put(D(jb.FaiGammaAll));
+    return;
+  case F::JbFaiNSum:
+    s.Put(D(jb.FaiNSum));
+    return;
+  case F::JbFaiNAvg:
+    s.Put(D(jb.FaiNAvg));
+    return;
+  case F::JbFaiPhiSum:
+    s.Put(D(jb.FaiPhiSum));
+    return;
+  case F::JbFaiPhiAvg:
+    s.Put(D(jb.FaiPhiAvg));
+    return;
+  case F::JbFaiPhiUse:
+    s.Put(D(jb.FaiPhiUse));
+    return;
+  case F::HaatsuLowSw:
+    s.Put(I(p.HaatsuLowSw));
+    return;
+  case F::HaatsuLowLv:
+    s.Put(D(p.HaatsuLowLv));
+    return;
+  case F::SfAlso:
+    s.Put(I(p.SfAlso));
+    return;
+  case F::SnakaSw:
+    s.Put(I(p.SnakaSw));
+    return;
+  case F::AnkaOn:
+    s.Put(I(p.AnkaOn));
+    return;
+  case F::AnkaAlpha:
+    s.Put(D(p.AnkaAlpha));
+    return;
+  case F::AnkaX:
+    s.Put(D(p.AnkaX));
+    return;
+  case F::AnkaY:
+    s.Put(D(p.AnkaY));
+    return;
+  case F::AnkaPitch:
+    s.Put(D(p.AnkaPitch));
+    return;
+  case F::AnkaSpare:
+    s.Put(I(p.AnkaSpare));
+    return;
+  case F::BlkDivDir:
+    s.Put(I(p.BlkDivDir));
+    return;
+  case F::AnkaTauA:
+    s.Put(D(p.AnkaTauA));
+    return;
+  case F::AnkaTau:
+    s.Put(D(p.AnkaTau));
+    return;
+  case F::AnkaFs:
+    s.Put(D(p.AnkaFs.at(i)));
+    return;
+  case F::AnkaRound:
+    s.Put(D(p.AnkaRound));
+    return;
+  case F::AnkaLmin:
+    s.Put(D(p.AnkaLmin));
+    return;
+  case F::AnkaT:
+    s.Put(D(p.AnkaT.at(i)));
+    return;
+  case F::JbD3:
+    s.Put(D(jb.D3));
+    return;
+  case F::DoatsuRed:
+    s.Put(D(p.DoatsuRed));
+    return;
+  case F::KntAnkaSw:
+    s.Put(I(p.KntAnkaSw.at(i)));
+    return;
+  case F::AnkaTasFs:
+    s.Put(D(p.AnkaTasFs.at(i)));
+    return;
+  case F::JknKhDigits:
+    s.Put(Code(p.JknKhDigits, eng::code::kh_digits, "JknKhDigits"));
+    return;
+  case F::TentoDSw:
+    s.Put(Range(p.TentoDSw, 0, 1, "TentoDSw"));
+    return;
+  case F::JbRockQa:
+    s.Put(D(jb.RockQa));
+    return;
+  case F::DosuiRwlSw:
+    s.Put(I(p.DosuiRwlSw));
+    return;
+  case F::DosuiRwlGamma:
+    s.Put(D(p.DosuiRwlGamma));
+    return;
+  case F::HaimenLaySw:
+    s.Put(I(p.HaimenLaySw.at(i)));
+    return;
   }
+}
 
-  // The table of φ from N values of one ground section in use.
-  void FaiTable(JbRec& jb) {
-    io_.Line(Range(jb.FaiCnt, 0, kFaiMax, "FaiCnt"));
-    for (int u = 0; u < Upto(jb.FaiCnt, kFaiMax); ++u)
-      io_.Line(D(jb.FaiLv[u]), D(jb.FaiN[u]), D(jb.FaiThk[u]), D(jb.FaiGamma[u]), D(jb.FaiPvo[u]),
-               D(jb.FaiPhi[u]));
-    io_.Line(I(jb.FaiGammaSw), D(jb.FaiGammaAll), D(jb.FaiNSum), D(jb.FaiNAvg));
-    io_.Line(D(jb.FaiPhiSum), D(jb.FaiPhiAvg), D(jb.FaiPhiUse));
-  }
-
-  Project& p_;
-  LayoutIo& io_;
-  UserMessages* msg_;
-  int unity_line_ = 0; // reading: the line the surcharge's partial factors were read from last
-};
+// The conditions file's statement walked over the project.
+void WalkJkn(Project& prj, LayoutIo& io, UserMessages* msg) {
+  JknBinding b(prj, io, msg);
+  ProjectWalk<JknField, JknBinding> walk(io, b);
+  lay::walk_jkn(walk);
+  b.Check();
+}
 
 constexpr const char* kGroupedSurchargeHead =
     "上載荷重は「ケースでまとめる」ですが、H.W.L. 時または任意潮位時の作用力が L.W.L. 時と"
@@ -489,15 +810,14 @@ void SpreadStateSurcharge(Arr<double, kCaseCnt>& q) {
 }
 
 bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
-  return layout::WritePass(out, issue,
-                           [&](layout::LayoutIo& io) { JknLayout(prj, io, nullptr).Run(); });
+  return layout::WritePass(out, issue, [&](layout::LayoutIo& io) { WalkJkn(prj, io, nullptr); });
 }
 
 bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVersion,
                  std::string_view file_name, UserMessages& msg) {
   FileIssue issue;
   bool ok = layout::ReadPass(lines, DatVersion, issue, [&](layout::LayoutIo& io) {
-    JknLayout(prj, io, &msg).Run();
+    WalkJkn(prj, io, &msg);
     DatVersion = io.version();
   });
   prj.LoadedPre2200 = DatVersion < 2200 ? 1 : 0;

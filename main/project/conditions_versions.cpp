@@ -171,7 +171,12 @@ void JknGroupNotRead(Project& prj, JknGroup group, int DatVersion, UserMessages&
   // The early receding-wave and drainage groups: UpgradeEarlyVersions sets their fields at the
   // end of the load.
   case JknGroup::HikiOld:
+  case JknGroup::GammaC:
   case JknGroup::DosuiSw:
+    return;
+  // The legacy layout has no version line; every version has the head.
+  case JknGroup::VersionLine:
+  case JknGroup::Head:
     return;
   // The fields keep the defaults of a new project, which the file's older version meant.
   case JknGroup::DosuiGround:

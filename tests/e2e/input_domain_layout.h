@@ -133,6 +133,9 @@ struct FieldKinds {
 };
 
 FieldKinds field_kinds(const std::map<std::string, std::string>& files);
+// The field the file's layout statement puts at the place, with the indices of its element
+// ("JbGammaA(2,1,0)"); empty where no statement of the file says.
+std::string layout_field(const std::map<std::string, std::string>& files, const FieldKey& key);
 // Whether the two hold the same fields at the same places: a moved count left the lines after it
 // where they were.
 bool same_places(const FieldKinds& a, const FieldKinds& b);

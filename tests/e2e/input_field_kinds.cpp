@@ -8,6 +8,7 @@
 
 #include "layouts/blk_layout.h"
 #include "layouts/dap_layout.h"
+#include "layouts/jkn_layout.h"
 #include "layouts/knt_layout.h"
 #include "platform/text_file.h"
 #include "tests/e2e/input_domain_layout.h"
@@ -42,23 +43,37 @@ struct JknAnchors {
   int fai_cnt[5] = {};
 };
 
+// The counts of the conditions file's variable groups, each read where the layout for the counts
+// before it puts it.
+qlv_test::JknCounts counts_of(const Lines& j) {
+  using qlv_test::JknFixture;
+  using qlv_test::JknMark;
+  qlv_test::JknCounts n;
+  const int jb_cnt = std::clamp(j.i(18), 0, 5);
+  n.moritsuchi_lay = j.i(219);
+  n.snaka_lay = j.i(JknFixture(n).at(JknMark::A, 158), 3);
+  n.fai.assign(jb_cnt, 0);
+  for (int s = 0; s < jb_cnt; ++s)
+    n.fai[s] = j.i(JknFixture(n).fai_line(s));
+  const int gai_line = JknFixture(n).at(JknMark::C, 24);
+  for (int k = 0; k < 9; ++k)
+    n.gai[k] = j.i(gai_line, k + 1);
+  return n;
+}
+
 JknAnchors anchors(const Lines& j) {
   using qlv_test::JknFixture;
   using qlv_test::JknMark;
   JknAnchors x;
   x.jb_cnt = std::clamp(j.i(18), 0, 5);
   x.knt_cnt = std::clamp(j.i(20), 0, 15);
-  // Each count lies after the groups the counts before it size.
-  qlv_test::JknCounts n;
-  n.moritsuchi_lay = x.nm = j.i(219);
-  x.ns = j.i(JknFixture(n).at(JknMark::A, 158), 3);
-  n.snaka_lay = x.ns;
-  n.fai.assign(x.jb_cnt, 0);
+  const qlv_test::JknCounts n = counts_of(j);
+  x.nm = n.moritsuchi_lay;
+  x.ns = n.snaka_lay;
   for (int s = 0; s < x.jb_cnt; ++s)
-    n.fai[s] = x.fai_cnt[s] = j.i(JknFixture(n).fai_line(s));
-  const int gai_line = JknFixture(n).at(JknMark::C, 24);
+    x.fai_cnt[s] = n.fai[s];
   for (int k = 0; k < 9; ++k)
-    n.gai[k] = x.gai_cnt[k] = j.i(gai_line, k + 1);
+    x.gai_cnt[k] = n.gai[k];
   const JknFixture f(n);
   x.a = f.at(JknMark::A);
   x.b = f.at(JknMark::B);
@@ -1236,6 +1251,36 @@ bool same_places(const FieldKinds& a, const FieldKinds& b) {
     if (i->first != j->first || i->second.name != j->second.name)
       return false;
   return true;
+}
+
+namespace {
+
+// The field a statement puts at (line, position) of a file's bytes; empty where it puts none.
+template <class F, class Walk>
+std::string field_at(const std::string& bytes, int line, int position, Walk walk) {
+  qlv_test::LayoutPlaces<F> places(plat::split_lines(bytes));
+  walk(places);
+  for (const auto& p : places.places())
+    if (p.line == line && p.position == position)
+      return qlv_test::element_name(lay::field(p.id), p.ix);
+  return "";
+}
+
+} // namespace
+
+std::string layout_field(const std::map<std::string, std::string>& files, const FieldKey& key) {
+  const auto& [file, line, position] = key;
+  const std::string& bytes = files.at(file);
+  if (file == "VNQJKN.CAL")
+    return field_at<lay::JknField>(bytes, line, position, [](auto& v) { lay::walk_jkn(v); });
+  if (file == "VNQKNT.CAL")
+    return field_at<lay::KntField>(bytes, line, position, [](auto& v) { lay::walk_knt(v); });
+  if (file == "VNQDAP.CAL") {
+    const int form = Lines(files.at("VNQJKN.CAL")).i(anchors(Lines(files.at("VNQJKN.CAL"))).a + 4);
+    return field_at<lay::DapField>(bytes, line, position,
+                                   [form](auto& v) { lay::walk_dap(v, form); });
+  }
+  return "";
 }
 
 FieldKinds field_kinds(const std::map<std::string, std::string>& files) {

@@ -1,6 +1,9 @@
 #include "tests/support/jkn_fixture.h"
 
+#include <algorithm>
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "main/project/record_io.h"
 #include "platform/cp932.h"
@@ -10,36 +13,11 @@
 namespace qlv_test {
 namespace {
 
-constexpr int kSections = 5;
-constexpr int kCases = 9;
-
-std::string ints(const int* v, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i)
-    s += (i ? "," : "") + plat::fmt("%d", v[i]);
-  return s;
-}
-
-std::string ints_n(int value, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i)
-    s += (i ? "," : "") + plat::fmt("%d", value);
-  return s;
-}
-
 std::string doubles(const std::vector<double>& v, size_t from, size_t n) {
   std::string s;
   for (size_t i = from; i < from + n; ++i)
     s += (i > from ? "," : "") + plat::shortest_double(v[i]);
   return s;
-}
-
-// A 13-column partial-factor row: 1.0 where nothing else is given.
-std::vector<double> psf_row(std::initializer_list<std::pair<int, double>> set) {
-  std::vector<double> row(13, 1.0);
-  for (auto [col, v] : set)
-    row[col] = v;
-  return row;
 }
 
 const std::string kBlankGaiName(22, ' ');
@@ -54,307 +32,348 @@ std::string csv_n(double value, int n) {
   return doubles(std::vector<double>(n, value), 0, n);
 }
 
-JknFixture::JknFixture(const JknCounts& counts) : counts_(counts) {
-  build();
+namespace {
+
+// The default of a new project of each item, as the file writes it.
+std::string default_text(const lay::Item<lay::JknField>& x, const JknCounts& n) {
+  using F = lay::JknField;
+  const int i = x.ix[0], j = x.ix[1];
+  // The partial factors, 1.0 where nothing else is given: (column, row of its kind).
+  auto psf = [&](std::initializer_list<std::pair<int, double>> set) {
+    for (auto [col, v] : set)
+      if (col == i)
+        return v;
+    return 1.0;
+  };
+  static const double kSlip[5][3] = {{1, 1, 1}, {1, 1, 1}, {0.7, 1, 1}, {0.9, 1, 1}, {1, 1, 1.2}};
+  static const char* const kTideNames[4] = {"H.W.L", "L.W.L", "", ""};
+  static const char* const kCaseTideNames[3] = {"L.W.L.", "H.W.L.", ""};
+  const int sections = static_cast<int>(n.fai.size());
+  double v = 0;
+  switch (x.id) {
+  case F::DatVersion:
+    return plat::fmt("%d", qlv::kDatVersion);
+  case F::JknFileTitle:
+    return "untitled";
+  case F::GyomuNm:
+    return std::string(64, ' '); // empty job name
+  case F::GaiName:
+    return kBlankGaiName;
+  case F::HikiOldTideNm:
+  case F::HikiOldName:
+    return kTideNames[i];
+  case F::CaseTideNm:
+    return kCaseTideNames[i];
+  case F::Kijun:
+  case F::JknSeismicOn:
+  case F::MikakeKhSw:
+  case F::HaimenSw:
+  case F::Kl2SurSw:
+  case F::JbPhiFormula:
+  case F::DoatsuKeiSw:
+  case F::ENegAngleSw:
+  case F::Jb2ReactionSw:
+  case F::MarumeRuleSw:
+    return "1";
+  case F::JknSpare1:
+  case F::JknHikiOn:
+  case F::DosuiSw:
+  case F::JknSpare2:
+  case F::SurWRule:
+  case F::JknKhDigits:
+    return "2";
+  case F::HikiRwlDigits:
+    return "3";
+  // A section in use needs a ground type (sandy ground); the others stay unset.
+  case F::JbType:
+    return i < sections ? "1" : "0";
+  case F::JbCnt:
+    return plat::fmt("%d", sections);
+  case F::GaiCnt:
+    return plat::fmt("%d", n.gai.at(i));
+  case F::MoritsuchiLayCnt:
+    return plat::fmt("%d", n.moritsuchi_lay);
+  case F::SnakaLayCnt:
+    return plat::fmt("%d", n.snaka_lay);
+  case F::JbFaiCnt:
+    return plat::fmt("%d", i < sections ? n.fai.at(i) : 0);
+  case F::HikiOldTideSw:
+  case F::JknPtnOld:
+    return i < (x.id == F::JknPtnOld ? 2 : 1) ? "1" : "0";
+  case F::CaseSw:
+    return i < 2 ? "1" : "0";
+  case F::JknKh:
+    v = i == 0 || i == 2 ? 0.1 : 0;
+    break;
+  case F::GammaW:
+    v = 10.1;
+    break;
+  case F::SfSlide:
+    v = i == 0 ? 1.2 : 1.0;
+    break;
+  case F::SfTurn:
+    v = i == 0 ? 1.2 : 1.1;
+    break;
+  case F::SfSand:
+  case F::SfScpSand:
+  case F::SfScpClay:
+    v = 2.5;
+    break;
+  case F::SfToeQa:
+    v = 400;
+    break;
+  case F::SfHensin:
+  case F::DoatsuRed:
+  case F::GaiPsf:
+    v = 1;
+    break;
+  case F::SfClay:
+    v = 1.5;
+    break;
+  case F::HaimenPhi:
+    v = 40;
+    break;
+  case F::HaimenDelta:
+    v = 15;
+    break;
+  case F::HaimenGamma:
+    v = j == 0 ? 18 : j == 1 ? 10 : 20; // wet, submerged, saturated
+    break;
+  case F::JbGammaA:
+  case F::JbGammaB:
+  case F::JbGammaC:
+    v = j == 0 ? 18 : 10;
+    break;
+  case F::JbBeta:
+    v = 0.5;
+    break;
+  case F::JbScpGamma:
+  case F::JbFaiGamma:
+  case F::JbFaiGammaAll:
+    v = 10;
+    break;
+  case F::HikiOldCoef:
+  case F::TideTrialPitch:
+    v = 0.1;
+    break;
+  case F::KntToeX:
+  case F::KntToeY:
+    v = 9999; // unset toe points
+    break;
+  case F::PsfMu:
+    v = psf({{1, 0.6}});
+    break;
+  case F::PsfPh:
+    v = psf({{1, 1.15}, {2, 1.3}, {4, 1.15}});
+    break;
+  case F::PsfPv:
+    v = psf({{1, 1.15}, {2, 1.3}});
+    break;
+  case F::PsfRwl:
+    v = psf({{2, 1.05}});
+    break;
+  case F::PsfGamma:
+    v = j == 0   ? psf({{1, 0.95}, {2, 0.95}, {3, 0.98}})
+        : j == 1 ? psf({{3, 1.02}})
+        : j == 2 ? psf({{2, 0.95}, {3, 1.02}})
+                 : 1.0;
+    break;
+  case F::PsfStruct:
+    v = psf({{6, 1.1}, {9, 1.2}, {10, 1.2}});
+    break;
+  case F::PsfUnity:
+  case F::PsfKh:
+  case F::PsfKhB:
+  case F::PsfKhC:
+  case F::PsfHikiWave:
+  case F::PsfNegUplift:
+    v = 1;
+    break;
+  case F::PsfSlip:
+    v = kSlip[j][i];
+    break;
+  case F::SnakaK:
+    v = 0.6;
+    break;
+  case F::SnakaF:
+    v = 0.7;
+    break;
+  case F::PsfShallowSand:
+    v = 0.4;
+    break;
+  case F::PsfShallowClay:
+    v = 0.66;
+    break;
+  case F::AnkaAlpha:
+    v = 45;
+    break;
+  case F::AnkaTauA:
+    v = 1.6;
+    break;
+  case F::AnkaTau:
+    v = 0.1;
+    break;
+  case F::AnkaFs:
+    v = i == 1 ? 2 : 2.5;
+    break;
+  case F::AnkaRound:
+    v = 0.5;
+    break;
+  case F::AnkaLmin:
+    v = 3;
+    break;
+  case F::AnkaTasFs:
+    v = i == 1 ? 2.5 : 3.8;
+    break;
+  case F::DosuiRwlGamma:
+    v = 20;
+    break;
+  default:
+    break;
+  }
+  if (lay::value_of(x.id) == lay::JknValue::real)
+    return plat::shortest_double(v);
+  return plat::fmt("%d", static_cast<int>(v));
 }
 
-void JknFixture::build() {
-  const JknCounts& n = counts_;
-  auto at = [](const char* name, int i) {
-    return std::string(name) + "(" + std::to_string(i) + ")";
-  };
-  // Cut an array of n equal values into lines of per_line.
-  auto cut = [this](double v, int count, int per_line, const std::string& field) {
-    for (int i = 0; i < count; i += per_line)
-      add(csv_n(v, count - i < per_line ? count - i : per_line),
-          field + " from " + std::to_string(i));
-  };
-  auto gai_rows = [&](int c, int rows) {
-    for (int r = 0; r < rows; ++r) {
-      const std::string row = "GaiDat(" + std::to_string(r) + "," + std::to_string(c) + ")";
-      add(kBlankGaiName, row + ".Name");
-      add(csv_n(0, 4), row + ".V,H,X,Y");
-    }
-  };
+// The name of line n's fields: their names, the indices of the first and the group of lines.
+std::string field_name(std::span<const lay::Item<lay::JknField>> items) {
+  std::string s;
+  for (size_t k = 0; k < items.size(); ++k)
+    if (k == 0 || items[k].id != items[k - 1].id)
+      s += std::string(k ? "," : "") + lay::field(items[k].id).name;
+  const lay::Ix& x = items.front().ix;
+  if (x[0] || x[1] || x[2])
+    s += plat::fmt("[%d,%d,%d]", x[0], x[1], x[2]);
+  return s;
+}
 
-  add(plat::fmt("%d", qlv::kDatVersion), "data version");
-  add("untitled", "JknFileTitle");
-  add("0,0,0", "JknDate");
-  add("0,0,0", "JknTime");
-  add(std::string(64, ' '), "GyomuNm"); // empty job name
-  add("1", "Kijun");
-  add("1", "JknSeismicOn");
-  add(csv_n(0, 8), "JknTideOld");
-  add("2", "JknSpare1");
-  add("1", "MikakeKhSw");
-  add(csv({0.1, 0, 0.1, 0, 0, 0, 0, 0}), "JknKh");
-  add("1", "HaimenSw");
-  add("0", "constant");
-  add("1", "Kl2SurSw");
-  add("10.1", "GammaW");
-  add("0", "constant");
-  add("0", "constant");
-  add(plat::fmt("%d", static_cast<int>(n.fai.size())), "JbCnt");
-  add("0", "BlkCnt");
-  add("0", "KntCnt");
-  add(ints(n.gai.data(), 2), "GaiCnt(0..1)");
-  add(csv({1.2, 1.0}), "SfSlide");
-  add(csv({1.2, 1.1}), "SfTurn");
-  add(csv({2.5, 2.5}), "SfSand");
-  add(csv({400, 400}), "SfToeQa");
-  add(csv({1, 1}), "SfHensin");
-  add(csv_n(0, 4), "JskajyuX1, short form");
-  add(csv_n(0, 4), "JskajyuX2, short form");
-  for (int c = 0; c < 2; ++c)
-    add(csv_n(0, 4), at("JskajyuQ of case", c) + ", short form");
-  add("0", "HaimenBeta");
-  cut(40, 16, 8, "HaimenPhi");
-  cut(15, 16, 8, "HaimenDelta normal");
-  cut(15, 16, 8, "HaimenDelta seismic");
-  cut(18, 16, 8, "HaimenGamma wet");
-  cut(10, 16, 8, "HaimenGamma submerged");
-  for (int s = 0; s < kSections; ++s) {
-    const std::string jb = at("JbDat", s) + ".";
-    // A section in use needs a ground type (sandy ground); the others stay unset.
-    add(s < static_cast<int>(n.fai.size()) ? "1" : "0", jb + "Type");
-    add(csv({18, 10}), jb + "GammaA");
-    add(csv({18, 10}), jb + "GammaB");
-    add(csv({0, 0}), jb + "Ds");
-    add(csv({0, 0}), jb + "Dn");
-    add("0.5,0,0,0,0,1", jb + "Beta,Nr,Nq,Phi,NAvg,PhiFormula");
-    add(csv({0, 0}), jb + "ClayK,ClayC");
-    add(csv({0, 0, 10, 0, 0, 0, 0}), jb + "Scp...");
+} // namespace
+
+// Walks the layout for the fixture's counts, every item at its default.
+class JknFixtureBuilder {
+public:
+  using It = lay::Item<lay::JknField>;
+  explicit JknFixtureBuilder(JknFixture& f) : f_(f) {}
+
+  template <class G> bool since(int version, G g) {
+    since_ = version;
+    group_ = g;
+    return true;
   }
-  for (int c = 0; c < 2; ++c) {
-    gai_first_[static_cast<int>(JknGai::Head)][c] = here();
-    gai_rows(c, 3);
+  void line(std::span<const It> runs) {
+    std::vector<It> items;
+    lay::each_element(runs, [&](const It& one) { items.push_back(one); });
+    Line(items);
   }
-  add("0", "MoritsuchiCnt");
-  cut(0, 16, 8, "MoritsuchiX");
-  cut(0, 16, 8, "MoritsuchiY");
-  cut(0, 32, 8, "MoritsuchiSpare");
-  add("0,0", "SpCnt(0..1)");
-  cut(0, 100, 10, "SpX(0)");
-  cut(0, 100, 10, "SpX(1)");
-  if (here() != 124)
-    throw std::logic_error("conditions fixture: head is not 123 lines");
-
-  add("2", "JknHikiOn");
-  add("0", "WaveFormula");
-  add("1,0,0,0", "HikiOldTideSw");
-  add(csv_n(0, 4), "HikiOldTideLv");
-  int k = 0;
-  for (const char* nm : {"H.W.L", "L.W.L", "", ""})
-    add(nm, at("HikiOldTideNm", k++));
-  add(csv_n(0, 4), "HikiOldVal");
-  add("0.1", "HikiOldCoef");
-  add("0", "HikiOldSw");
-  k = 0;
-  for (const char* nm : {"H.W.L", "L.W.L", "", ""})
-    add(nm, at("HikiOldName", k++));
-  for (const char* name : {"WaveLenSw", "UpliftOff", "ZansuiOff"})
-    add(ints_n(0, 4), name);
-  for (const char* name : {"WaveHd", "WaveT", "WaveL", "WaveZa", "WaveZb"})
-    add(csv_n(0, 4), name);
-  for (int t = 0; t < 15; ++t)
-    add(csv_n(9999, 4), at("KntToe", t)); // unset toe points
-  for (int s = 0; s < kSections; ++s)
-    add(csv({18, 10}), at("JbDat", s) + ".GammaC");
-
-  add("2", "DosuiSw");
-  add(csv({1.5, 1.5}), "SfClay");
-  add(csv({2.5, 2.5}), "SfScpSand");
-  cut(20, 16, 8, "HaimenGamma saturated");
-  add(plat::fmt("%d", n.gai[2]), "GaiCnt(2)");
-  gai_first_[static_cast<int>(JknGai::Head)][2] = here();
-  gai_rows(2, 3);
-  add("0,0", "DosuiGroundSw,DosuiGroundLv");
-  if (here() != 180)
-    throw std::logic_error("conditions fixture: middle does not end at line 179");
-
-  for (int c = 2; c <= 4; ++c)
-    add(csv_n(0, 3), at("JskajyuQ of case", c) + ", short form");
-  add("2", "JknSpare2");
-  add("0", "JknTopLv");
-  add(csv_n(0, 5), "JbDat.ClayCLv");
-  add(csv_n(0, 5), "JbDat.ScpCLv");
-  add("0,0,0", "SpCnt(2..4)");
-  cut(0, 150, 10, "SpX(2..4)");
-  cut(0, 150, 10, "SpY(2..4)");
-  add("0", "MoritsuchiSw");
-  add(plat::fmt("%d", n.moritsuchi_lay), "MoritsuchiLayCnt");
-  for (int l = 0; l < n.moritsuchi_lay; ++l)
-    add(csv_n(0, 3), at("MoritsuchiLay", l));
-
-  marks_[static_cast<int>(JknMark::A)] = here();
-  add("1,0,0,2,0", "DoatsuKeiSw,RwlSeisCont,DoatsuNegZero,SurWRule,ZansuiLowSw");
-  add("0,1,0,1,0,3,0", "ENegRev,ENegAngleSw,BackAngleSw,Jb2ReactionSw,HikiRwl...,PuRule");
-  add("1,1,0,0", "JknPtnOld");
-  add("0,0", "JskajyuBearingSw,JskajyuStabSw");
-  add("0", "DoatsuInput");
-  add("0", "JknTopSw");
-  add("0,0.1", "TideTrialSw,TideTrialPitch");
-  add("0", "KntNameSw");
-  add(ints(n.gai.data(), 5), "GaiCnt(0..4)");
-  for (int c = 0; c < 5; ++c) {
-    gai_first_[static_cast<int>(JknGai::Fixed)][c] = here();
-    gai_rows(c, 10);
+  void cut(std::span<const It> runs, int per) {
+    std::vector<It> items;
+    lay::each_element(runs, [&](const It& one) { items.push_back(one); });
+    for (std::size_t from = 0; from < items.size(); from += static_cast<std::size_t>(per))
+      Line(std::span<const It>(items).subspan(
+          from, std::min(items.size() - from, static_cast<std::size_t>(per))));
   }
-  add("0", "MoritsuchiAngleSw");
-  for (int s = 0; s < kSections; ++s)
-    add(csv_n(0, 5), at("JbDat", s) + ".FpBearingSw,Mound...");
-  for (int s = 0; s < kSections; ++s)
-    add(csv_n(0, 5), at("JbDat", s) + ".Exc...,NqGammaSw");
-  add("1", "MarumeRuleSw");
-  add("0", "PsfMethod, first copy");
-
-  const std::vector<double> mu = psf_row({{1, 0.6}});
-  const std::vector<double> ph = psf_row({{1, 1.15}, {2, 1.3}, {4, 1.15}});
-  const std::vector<double> pv = psf_row({{1, 1.15}, {2, 1.3}});
-  const std::vector<double> rwl = psf_row({{2, 1.05}});
-  const std::vector<double> gamma[4] = {psf_row({{1, 0.95}, {2, 0.95}, {3, 0.98}}),
-                                        psf_row({{3, 1.02}}), psf_row({{2, 0.95}, {3, 1.02}}),
-                                        psf_row({})};
-  const std::vector<double> strct = psf_row({{6, 1.1}, {9, 1.2}, {10, 1.2}});
-  const std::vector<double> one = psf_row({});
-  struct Row {
-    const std::vector<double>* values;
-    const char* name;
-  };
-  // Short form: elements 0..5 of each.
-  for (const Row& row : std::initializer_list<Row>{{&mu, "PsfMu"},
-                                                   {&ph, "PsfPh"},
-                                                   {&pv, "PsfPv"},
-                                                   {&one, "PsfUnity"},
-                                                   {&rwl, "PsfRwl(0)"},
-                                                   {&rwl, "PsfRwl(1)"},
-                                                   {&rwl, "PsfRwl(2)"},
-                                                   {&rwl, "PsfRwl(3)"},
-                                                   {&gamma[0], "PsfGamma(0)"},
-                                                   {&gamma[1], "PsfGamma(1)"},
-                                                   {&gamma[2], "PsfGamma(2)"},
-                                                   {&strct, "PsfStruct"},
-                                                   {&one, "PsfKh"},
-                                                   {&one, "PsfKhC"},
-                                                   {&one, "PsfKhB"},
-                                                   {&one, "PsfHikiWave"},
-                                                   {&one, "PsfNegUplift"}})
-    add(doubles(*row.values, 0, 6), std::string(row.name) + ", short form");
-  add("0,0", "BaseWidthSw,BaseWidth");
-  add(ints_n(0, 5), "JbDat.NrNqSw");
-  add("1,1,0", "CaseSw of tide row 0");
-  add("0,0,0", "CaseSw of tide row 1");
-  add("0,0,0", "CaseSw of tide row 2");
-  add(csv_n(0, 3), "CaseTide");
-  add(csv_n(0, 3), "CaseRwl");
-  add("L.W.L.", "CaseTideNm(0)");
-  add("H.W.L.", "CaseTideNm(1)");
-  add("", "CaseTideNm(2)");
-  for (int r = 0; r < 3; ++r)
-    add(csv_n(0, 11), at("JskajyuX1,X2,Q of range", r));
-  add("0,0", "zeros before PsfSlip, short form");
-  const double slip[5][3] = {{1, 1, 1}, {1, 1, 1}, {0.7, 1, 1}, {0.9, 1, 1}, {1, 1, 1.2}};
-  k = 0;
-  for (const auto& s : slip)
-    add(csv({s[0], s[1]}), at("PsfSlip", k++) + ", short form");
-  add(plat::fmt("0.6,0.7,%d", n.snaka_lay), "SnakaK,SnakaF,SnakaLayCnt");
-  for (int l = 0; l < n.snaka_lay; ++l)
-    add(csv_n(0, 4), at("Snaka load row", l));
-  marks_[static_cast<int>(JknMark::B)] = here();
-  add("0", "SnakaQ");
-  add("0", "JskajyuCaseSw");
-  k = 0;
-  for (int f : n.fai) {
-    const std::string jb = at("JbDat", k++) + ".";
-    fai_lines_.push_back(here());
-    add(plat::fmt("%d", f), jb + "FaiCnt");
-    for (int u = 0; u < f; ++u)
-      add("0,0,0,10,0,0", jb + at("Fai row", u));
-    add("0,10,0,0", jb + "FaiGammaSw,FaiGammaAll,FaiNSum,FaiNAvg");
-    add("0,0,0", jb + "FaiPhiSum,FaiPhiAvg,FaiPhiUse");
+  void text(lay::JknField id, const lay::Ix& ix) {
+    const It x{id, ix};
+    // The rows of the groups without counts begin with their first name line.
+    if (id == lay::JknField::GaiName && ix[0] == 0 &&
+        (group_ == lay::JknGroup::Head || group_ == lay::JknGroup::DosuiSw ||
+         group_ == lay::JknGroup::Gai2204))
+      first_row(ix[1]);
+    add(default_text(x, f_.counts_), std::span<const It>(&x, 1));
   }
-
-  marks_[static_cast<int>(JknMark::C)] = here();
-  add("0", "PsfMethod, second copy");
-  for (const Row& row : std::initializer_list<Row>{{&mu, "PsfMu"},
-                                                   {&ph, "PsfPh"},
-                                                   {&pv, "PsfPv"},
-                                                   {&rwl, "PsfRwl(0)"},
-                                                   {&rwl, "PsfRwl(1)"},
-                                                   {&rwl, "PsfRwl(2)"},
-                                                   {&rwl, "PsfRwl(3)"},
-                                                   {&gamma[0], "PsfGamma(0)"},
-                                                   {&gamma[1], "PsfGamma(1)"},
-                                                   {&gamma[2], "PsfGamma(2)"},
-                                                   {&gamma[3], "PsfGamma(3)"},
-                                                   {&strct, "PsfStruct"},
-                                                   {&one, "PsfKh"},
-                                                   {&one, "PsfKhB"},
-                                                   {&one, "PsfKhC"},
-                                                   {&one, "PsfUnity"},
-                                                   {&one, "PsfHikiWave"},
-                                                   {&one, "PsfNegUplift"}})
-    add(doubles(*row.values, 0, 13), row.name);
-  k = 0;
-  for (const auto& s : slip)
-    add(csv({s[0], s[1], s[2]}), at("PsfSlip", k++));
-  add(ints(n.gai.data(), kCases), "GaiCnt(0..8), forces in use");
-  for (int c = 0; c < kCases; ++c) {
-    gai_first_[static_cast<int>(JknGai::InUse)][c] = here();
-    gai_rows(c, n.gai[c]);
-  }
-
-  marks_[static_cast<int>(JknMark::D)] = here();
-  add("0,0", "HaatsuLowSw,HaatsuLowLv");
-  add(csv({2.5, 2.5}), "SfScpClay");
-  add(csv({0.4, 0.4, 0.4, 0.66, 0.66, 0.66}), "PsfShallowSand,PsfShallowClay");
-  add("0", "SfAlso");
-  for (int c = 0; c < kCases; ++c) {
-    gai_first_[static_cast<int>(JknGai::Use)][c] = here();
-    for (int r = 0; r < n.gai[c]; ++r)
-      add(ints_n(0, 15), "GaiDat(" + std::to_string(r) + "," + std::to_string(c) + ").Use");
-  }
-
-  marks_[static_cast<int>(JknMark::E)] = here();
-  add("0", "SnakaSw");
-  add("0", "AnkaOn");
-  add("45,0,0,0,0", "AnkaAlpha,AnkaX,AnkaY,AnkaPitch,AnkaSpare");
-  add(csv_n(0, 11), "JskajyuX1,X2,Q of range(3)");
-  add(csv_n(0, 11), "JskajyuX1,X2,Q of range(4)");
-  add("0", "BlkDivDir");
-  add(csv({1.6, 0.1, 2.5, 2, 2.5, 0.5, 3}), "AnkaTauA,AnkaTau,AnkaFs,AnkaRound,AnkaLmin");
-  add(csv_n(0, 3), "AnkaT");
-  add(csv_n(0, 5), "JbDat.D3");
-  add("1", "DoatsuRed");
-  for (int c = 0; c < kCases; ++c) {
-    full_count_[c] = here();
-    add(plat::fmt("%d", n.gai[c]), at("GaiCnt", c) + ", full records");
-    gai_first_[static_cast<int>(JknGai::Full)][c] = here();
-    for (int r = 0; r < n.gai[c]; ++r) {
-      const std::string row = "GaiDat(" + std::to_string(r) + "," + std::to_string(c) + ")";
-      add(kBlankGaiName, row + ".Name");
-      add(csv({0, 0, 0, 0, 1, 1, 1, 1, 1}), row + ".V,H,X,Y,Psf");
-      add(ints_n(0, 15), row + ".Use");
+  int value(lay::JknField id, const lay::Ix& ix) {
+    using F = lay::JknField;
+    const JknCounts& n = f_.counts_;
+    switch (id) {
+    case F::JbCnt:
+      return static_cast<int>(n.fai.size());
+    case F::JbFaiCnt:
+      return n.fai.at(ix[0]);
+    case F::GaiCnt:
+      // The rows of a case follow its count (the walk asks for it again after each row).
+      if (gai_group() >= 0 && f_.gai_first_.at(gai_group()).at(ix[0]) == 0)
+        first_row(ix[0]);
+      return n.gai.at(ix[0]);
+    case F::MoritsuchiLayCnt:
+      return n.moritsuchi_lay;
+    case F::SnakaLayCnt:
+      return n.snaka_lay;
+    default:
+      throw std::logic_error(std::string("conditions fixture: no count for ") +
+                             lay::field(id).name);
     }
   }
 
-  marks_[static_cast<int>(JknMark::F)] = here();
-  add(ints_n(0, 15), "KntAnkaSw");
-  add(csv({3.8, 2.5, 3.8}), "AnkaTasFs");
-  for (int c = 0; c < kCases; ++c) {
-    moment_count_[c] = here();
-    add(plat::fmt("%d", n.gai[c]), at("GaiCnt", c) + ", moments");
-    gai_first_[static_cast<int>(JknGai::Moment)][c] = here();
-    for (int r = 0; r < n.gai[c]; ++r)
-      add("0,0,0", "GaiDat(" + std::to_string(r) + "," + std::to_string(c) + ").MSw,MV,MH");
+private:
+  void Line(std::span<const It> items) {
+    using F = lay::JknField;
+    using G = lay::JknGroup;
+    const It& x = items.front();
+    auto mark = [&](JknMark m) { f_.marks_[static_cast<int>(m)] = f_.here(); };
+    if (x.id == F::DoatsuKeiSw)
+      mark(JknMark::A);
+    if (x.id == F::SnakaQ)
+      mark(JknMark::B);
+    if (x.id == F::PsfMethod && group_ == G::PsfFull)
+      mark(JknMark::C);
+    if (x.id == F::HaatsuLowSw)
+      mark(JknMark::D);
+    if (x.id == F::SnakaSw)
+      mark(JknMark::E);
+    if (x.id == F::KntAnkaSw)
+      mark(JknMark::F);
+    if (x.id == F::JknKhDigits)
+      mark(JknMark::H);
+    if (x.id == F::JbFaiCnt)
+      f_.fai_lines_.push_back(f_.here());
+    if (x.id == F::GaiCnt && group_ == G::Gai3035)
+      f_.full_count_.at(x.ix[0]) = f_.here();
+    if (x.id == F::GaiCnt && group_ == G::GaiMoment)
+      f_.moment_count_.at(x.ix[0]) = f_.here();
+    std::string text;
+    for (const It& it : items)
+      text += (text.empty() ? "" : ",") + default_text(it, f_.counts_);
+    add(std::move(text), items);
+  }
+  // The group of force rows the group of lines holds; -1 none.
+  int gai_group() const {
+    using G = lay::JknGroup;
+    switch (group_) {
+    case G::Head:
+    case G::DosuiSw:
+      return static_cast<int>(JknGai::Head);
+    case G::Gai2204:
+      return static_cast<int>(JknGai::Fixed);
+    case G::Gai3016:
+      return static_cast<int>(JknGai::InUse);
+    case G::GaiUse:
+      return static_cast<int>(JknGai::Use);
+    case G::Gai3035:
+      return static_cast<int>(JknGai::Full);
+    case G::GaiMoment:
+      return static_cast<int>(JknGai::Moment);
+    default:
+      return -1;
+    }
+  }
+  void first_row(int case_no) { f_.gai_first_.at(gai_group()).at(case_no) = f_.here(); }
+  void add(std::string text, std::span<const It> items) {
+    f_.lines_.push_back(std::move(text));
+    f_.fields_.push_back(field_name(items));
+    f_.items_.emplace_back(items.begin(), items.end());
+    f_.groups_.push_back(group_);
+    f_.since_.push_back(since_);
   }
 
-  marks_[static_cast<int>(JknMark::H)] = here();
-  add("2", "JknKhDigits");
-  add("0", "TentoDSw");
-  add(csv_n(0, 5), "JbDat.RockQa");
-  add("0,20", "DosuiRwlSw,DosuiRwlGamma");
-  add(ints_n(0, 16), "HaimenLaySw");
+  JknFixture& f_;
+  lay::JknGroup group_ = lay::JknGroup::VersionLine;
+  int since_ = 0;
+};
+
+JknFixture::JknFixture(const JknCounts& counts) : counts_(counts) {
+  JknFixtureBuilder b(*this);
+  lay::walk_jkn(b);
 }
 
 int JknFixture::at(JknMark mark, int offset) const {
@@ -395,6 +414,18 @@ const std::string& JknFixture::line(int n) const {
 
 const std::string& JknFixture::field(int n) const {
   return fields_.at(n - 1);
+}
+
+const std::vector<lay::Item<lay::JknField>>& JknFixture::items(int n) const {
+  return items_.at(n - 1);
+}
+
+lay::JknGroup JknFixture::group(int n) const {
+  return groups_.at(n - 1);
+}
+
+int JknFixture::since(int n) const {
+  return since_.at(n - 1);
 }
 
 JknFixture& JknFixture::set(int n, std::string_view cp932) {

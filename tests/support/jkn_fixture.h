@@ -1,7 +1,8 @@
 // A conditions file (VNQJKN.CAL, of the data version the writers write) built in code for tests:
-// every line holds the default of a new project, tests put chosen values into given lines and may
-// cut the file after any line. It is the tests' one statement of the file's layout: where a test
-// needs a line number, an anchor or the line count, it takes it from here.
+// its lines are those of the layout (layouts/jkn_layout.h) for the counts given, every line holds
+// the default of a new project as written here, tests put chosen values into given lines and may
+// cut the file after any line. Where a test needs a line number, an anchor, the line count or the
+// fields of a line, it takes it from here.
 #pragma once
 
 #include <array>
@@ -10,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "layouts/jkn_layout.h"
 
 namespace qlv_test {
 
@@ -59,6 +62,11 @@ public:
   const std::string& line(int n) const; // 1-based, CP932 bytes
   // The layout's name of the field or fields that line n holds.
   const std::string& field(int n) const;
+  // The layout's elements of line n (one for a text line), the group of lines it belongs to and
+  // the data version that first wrote that group.
+  const std::vector<lay::Item<lay::JknField>>& items(int n) const;
+  lay::JknGroup group(int n) const;
+  int since(int n) const;
   JknFixture& set(int n, std::string_view cp932);
   JknFixture& set_utf8(int n, std::string_view utf8);
 
@@ -68,16 +76,15 @@ public:
   void write(const std::filesystem::path& folder, int last_line = 0) const;
 
 private:
-  void add(std::string cp932, std::string field) {
-    lines_.push_back(std::move(cp932));
-    fields_.push_back(std::move(field));
-  }
+  friend class JknFixtureBuilder;
   int here() const { return line_count() + 1; } // number of the next line added
-  void build();
 
   JknCounts counts_;
   std::vector<std::string> lines_;
   std::vector<std::string> fields_;
+  std::vector<std::vector<lay::Item<lay::JknField>>> items_;
+  std::vector<lay::JknGroup> groups_;
+  std::vector<int> since_;
   std::array<int, 7> marks_{};
   std::array<std::array<int, 9>, 6> gai_first_{}; // first line of each case's rows per group
   std::array<int, 9> full_count_{}, moment_count_{};

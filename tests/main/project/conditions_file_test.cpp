@@ -152,8 +152,8 @@ TEST(ConditionsFile, FillConditionsGivesEveryFieldAValueOtherThanANewProjects) {
   for (int n = 1; n <= filled.line_count(); ++n) {
     const std::string& field = filled.field(n);
     // The version and the constants are no fields.
-    if (field == "data version" || field == "constant" ||
-        field == "zeros before PsfSlip, short form")
+    const lay::JknField first = filled.items(n).front().id;
+    if (first == lay::JknField::DatVersion || lay::value_of(first) == lay::JknValue::zero)
       continue;
     const auto f = fresh_line.find(field);
     const std::string& fresh_value = f != fresh_line.end() ? f->second : filled.line(n);

@@ -23,27 +23,6 @@ namespace qlv_test {
 
 using namespace qlv;
 
-namespace {
-
-// A run of lines [first, last] (1-based) that a version has from `since` on.
-struct Span {
-  int since;
-  int first, last;
-};
-
-// Keeps the lines of the spans the version has, in file order.
-std::vector<std::string> Keep(const std::vector<std::string>& lines, const std::vector<Span>& spans,
-                              int version) {
-  std::vector<std::string> out;
-  for (const Span& s : spans)
-    if (version >= s.since)
-      for (int n = s.first; n <= s.last; ++n)
-        out.push_back(lines.at(n - 1));
-  return out;
-}
-
-} // namespace
-
 JknFixture JknFixtureOf(const Project& p) {
   JknCounts n;
   n.moritsuchi_lay = p.MoritsuchiLayCnt;
@@ -77,69 +56,36 @@ std::string JknFirstDifference(const std::vector<std::string>& lines,
   return "";
 }
 
-namespace {
-
-// The line table of the current layout for the anchors of a project's counts.
-std::vector<Span> JknSpans(const JknAnchors& a) {
-  return {
-      {2000, 1, 166},
-      {2000, 167, 178},
-      {2133, 179, 179},
-      {2200, 180, a.A + 6},
-      {2203, a.A + 7, a.A + 7},
-      {2204, a.A + 8, a.A + 109},
-      {2300, a.A + 110, a.A + 114},
-      {2301, a.A + 115, a.A + 119},
-      {3002, a.A + 120, a.A + 136},
-      {3003, a.A + 137, a.A + 138},
-      {3004, a.A + 139, a.A + 140},
-      {3005, a.A + 141, a.A + 151},
-      {3006, a.A + 152, a.A + 157},
-      {3008, a.A + 158, a.B},
-      {3009, a.B + 1, a.B + 1},
-      {3011, a.B + 2, a.C - 1},
-      {3013, a.C, a.C + 23},
-      {3016, a.C + 24, a.D - 1},
-      {3017, a.D, a.D},
-      {3018, a.D + 1, a.D + 1},
-      {3019, a.D + 2, a.D + 2},
-      {3021, a.D + 3, a.D + 3},
-      {3022, a.D + 4, a.E - 1},
-      {3023, a.E, a.E},
-      {3024, a.E + 1, a.E + 2},
-      {3026, a.E + 3, a.E + 4},
-      {3028, a.E + 5, a.E + 5},
-      {3030, a.E + 6, a.E + 7},
-      {3031, a.E + 8, a.E + 8},
-      {3034, a.E + 9, a.E + 9},
-      {3035, a.E + 10, a.F - 1},
-      {3036, a.F, a.F},
-      {3038, a.F + 1, a.F + 1},
-      {3039, a.F + 2, a.H - 1},
-      {3040, a.H, a.H},
-      {3041, a.H + 1, a.H + 1},
-      {3043, a.H + 2, a.H + 3},
-      {3044, a.H + 4, a.H + 4},
-  };
-}
-
-} // namespace
-
+// The versions of the layout's groups of lines after 2000, each once, from a file whose counts
+// give every group a line.
 std::vector<int> JknGroupVersions() {
+  JknCounts n;
+  n.moritsuchi_lay = n.snaka_lay = 1;
+  n.fai = {1};
+  n.gai.fill(1);
+  const JknFixture layout(n);
   std::vector<int> since;
-  for (const Span& s : JknSpans(JknAnchors{}))
-    if (s.since > 2000 && (since.empty() || since.back() != s.since))
-      since.push_back(s.since);
+  for (int line = 1; line <= layout.line_count(); ++line)
+    if (const int v = layout.since(line); v > 2000 && (since.empty() || since.back() != v))
+      since.push_back(v);
   return since;
 }
 
 std::vector<std::string> JknLinesOfVersion(Project& p, int version) {
   auto lines = WriteLines(WriteJknFile, p);
-  const JknAnchors a = JknAnchorsOf(p);
-  if (version < 2000) // the legacy layout: no version line, line 123 or 166 last
-    return Keep(lines, {{0, 2, version >= 1130 ? 166 : 123}}, version);
   lines.at(0) = plat::fmt("%d", version);
-  return Keep(lines, JknSpans(a), version);
+  // The lines of the groups the version has; the legacy layout (below 2000) has no version line
+  // and the groups its two forms held.
+  const JknFixture layout = JknFixtureOf(p);
+  std::vector<std::string> kept;
+  for (int n = 1; n <= static_cast<int>(lines.size()) && n <= layout.line_count(); ++n) {
+    const lay::JknGroup g = layout.group(n);
+    const int since = version < 2000 ? (g == lay::JknGroup::Head ? 0 : lay::legacy_since(g))
+                                     : layout.since(n);
+    if (since > 0 ? since <= version : version >= 2000 || g == lay::JknGroup::Head)
+      kept.push_back(lines.at(n - 1));
+  }
+  return kept;
 }
 
 namespace {
