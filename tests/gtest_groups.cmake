@@ -5,6 +5,7 @@
 # test program start costs the sanitizers' start and end, which one process per test paid
 # thousands of times.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/entry_costs.cmake)
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "${TEST_EXECUTABLE}" --gtest_list_tests
   WORKING_DIRECTORY "${TEST_WORKING_DIR}"
@@ -16,10 +17,16 @@ endif()
 
 set(script "")
 macro(add_entry entry filter)
+  qlv_entry_cost("${entry}" cost)
+  set(cost_property "")
+  if(cost)
+    set(cost_property " COST ${cost}")
+  endif()
   string(APPEND script
          "add_test([=[${entry}]=] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
          "set_tests_properties([=[${entry}]=] PROPERTIES WORKING_DIRECTORY "
-         "[==[${TEST_WORKING_DIR}]==] ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
+         "[==[${TEST_WORKING_DIR}]==] ENVIRONMENT QT_QPA_PLATFORM=offscreen"
+         "${cost_property})\n")
 endmacro()
 
 # A comment after a name (# GetParam() = ..., # TypeParam = ...) is not part of it and may hold
