@@ -4,7 +4,9 @@
 # declared and end on a long one while the other CPUs idle. With these costs the long entries
 # start first on the first run too. Each pair: a regular expression over the entry's name, then
 # its seconds; the first that matches counts. A new entry that runs longer than about 10 s
-# belongs here. (A test program's entries take a change here at its next link.)
+# belongs here, and so does a parameterised test whose cases take more than a few seconds each:
+# the cases of one without a cost share entries (gtest_groups.cmake). (A test program's entries
+# take a change here at its next link.)
 set(qlv_entry_costs
     "^LomvexDomainSweep$" 107
     "^EveryPage$" 101
@@ -56,7 +58,10 @@ set(qlv_entry_costs
     "^InputDomainsTest$" 11
     "^LomvexDomain$" 11
     "^run_projects$" 10
-    "^ChildWaitProcess$" 10)
+    "^ChildWaitProcess$" 10
+    "^Projects/FactorWalk\\." 8
+    "^Projects/InputCodeWalk\\." 8
+    "^Projects/DamagedLines\\." 7)
 
 # The cost of entry name from the table above, in out (empty when none matches).
 function(qlv_entry_cost name out)
