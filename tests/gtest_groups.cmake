@@ -1,10 +1,11 @@
 # Writes the CTest entries of one test program (cmake -P, after the program is built):
 #   -DTEST_EXECUTABLE=... -DTEST_WORKING_DIR=... -DCTEST_FILE=...
-# A suite of plain tests is one entry (SUITE, running SUITE.*); each test of a parameterised
-# suite is an entry of its own (PREFIX/SUITE.TEST/PARAM), since those are the long walks. Every
-# test program start costs the sanitizers' start and end, which one process per test paid
-# thousands of times.
+# A suite of plain tests is one entry (SUITE, running SUITE.*); each long test of a parameterised
+# suite is an entry of its own (PREFIX/SUITE.TEST/PARAM), since those are the long walks, and its
+# short ones share entries (below). Every test program start costs the sanitizers' start and end,
+# which one process per test paid thousands of times.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/entry_costs.cmake)
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "${TEST_EXECUTABLE}" --gtest_list_tests
   WORKING_DIRECTORY "${TEST_WORKING_DIR}"
@@ -16,16 +17,43 @@ endif()
 
 set(script "")
 macro(add_entry entry filter)
+  qlv_entry_cost("${entry}" cost)
+  set(cost_property "")
+  if(cost)
+    set(cost_property " COST ${cost}")
+  endif()
   string(APPEND script
          "add_test([=[${entry}]=] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
          "set_tests_properties([=[${entry}]=] PROPERTIES WORKING_DIRECTORY "
-         "[==[${TEST_WORKING_DIR}]==] ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
+         "[==[${TEST_WORKING_DIR}]==] ENVIRONMENT QT_QPA_PLATFORM=offscreen"
+         "${cost_property})\n")
 endmacro()
 
 # A comment after a name (# GetParam() = ..., # TypeParam = ...) is not part of it and may hold
 # any character.
 string(REGEX REPLACE " *#[^\n]*" "" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
+# The short tests of a parameterised suite (no cost listed in entry_costs.cmake) run a few to an
+# entry, consecutive ones of the same test: an entry named after its first and last
+# (PREFIX/SUITE.TEST/FIRST..LAST), running each by its full name.
+set(kShortPerEntry 4)
+set(short_key "")
+set(short_names "")
+macro(flush_short)
+  list(LENGTH short_names n)
+  if(n EQUAL 1)
+    add_entry("${short_names}" "${short_names}")
+  elseif(n GREATER 1)
+    list(GET short_names 0 first)
+    list(GET short_names -1 last)
+    string(REGEX REPLACE ".*/" "" first "${first}")
+    string(REGEX REPLACE ".*/" "" last "${last}")
+    list(JOIN short_names ":" filter)
+    add_entry("${short_key}/${first}..${last}" "${filter}")
+  endif()
+  set(short_names "")
+endmacro()
+
 set(suite "")
 set(grouped "")
 foreach(line IN LISTS lines)
@@ -41,11 +69,25 @@ foreach(line IN LISTS lines)
     continue()
   endif()
   if(suite MATCHES "/")
-    add_entry("${suite}.${test}" "${suite}.${test}")
+    set(name "${suite}.${test}")
+    qlv_entry_cost("${name}" cost)
+    string(REGEX REPLACE "/[^/]*$" "" key "${name}")
+    list(LENGTH short_names n)
+    if(cost OR NOT key STREQUAL short_key OR n EQUAL kShortPerEntry)
+      flush_short()
+    endif()
+    if(cost)
+      add_entry("${name}" "${name}")
+    else()
+      set(short_key "${key}")
+      list(APPEND short_names "${name}")
+    endif()
   elseif(NOT suite IN_LIST grouped)
+    flush_short()
     list(APPEND grouped "${suite}")
     add_entry("${suite}" "${suite}.*")
   endif()
 endforeach()
+flush_short()
 
 file(WRITE "${CTEST_FILE}" "${script}")

@@ -166,7 +166,13 @@ protected:
   // holds jkn, read by the main program's reader over the opened project (only the conditions
   // file differs); the engine's check on the same files finds nothing.
   Boxes Check(const std::string& jkn, bool engine) {
-    auto prj = std::make_unique<qlv::Project>(*opened_);
+    // The working copy is set back to the opened project (a fresh copy of the whole project at
+    // each check cost more than the check).
+    if (!work_)
+      work_ = std::make_unique<qlv::Project>(*opened_);
+    else
+      *work_ = *opened_;
+    qlv::Project* prj = work_.get();
     qlv::MessageRecorder read;
     int version = 2000;
     if (!qlv::ReadJknFile(*prj, plat::split_lines(jkn), version, "W.TJ2", read)) {
@@ -190,6 +196,7 @@ protected:
   qlv_test::TempDir data_;
   std::map<std::string, std::string> files_;
   std::unique_ptr<qlv::Project> opened_;
+  std::unique_ptr<qlv::Project> work_;
   int method_ = 0;
 };
 

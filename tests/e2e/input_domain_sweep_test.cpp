@@ -306,7 +306,10 @@ eng::ItemDomain as_row(const input_layout::Expected& e) {
 class InputDomainSweep : public ::testing::TestWithParam<Sweep> {
 protected:
   std::string text_with(const std::vector<const eng::ReadItem*>& items) {
-    std::vector<std::string> lines = plat::split_lines(runner->original(GetParam().file));
+    // The file's lines are split once; each run changes a copy.
+    if (original_lines.empty())
+      original_lines = plat::split_lines(runner->original(GetParam().file));
+    std::vector<std::string> lines = original_lines;
     for (const eng::ReadItem* item : items) {
       if (item->line < 1 || item->line > static_cast<int>(lines.size()))
         continue;
@@ -339,6 +342,7 @@ protected:
   }
 
   std::unique_ptr<Runner> runner;
+  std::vector<std::string> original_lines;
   int full_runs = 0;
 };
 

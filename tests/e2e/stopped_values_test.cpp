@@ -63,14 +63,19 @@ class StoppedValues : public ::testing::TestWithParam<const char*> {};
 TEST_P(StoppedValues, NoQuestionAsksOnAValueAStopHolds) {
   const qlv_test::ChangedSample base = qlv_test::build_walked(GetParam());
   ASSERT_NE(base.project, nullptr);
-  {
-    auto p = std::make_unique<qlv::Project>(*base.project);
-    ASSERT_EQ(Questions(*p), std::vector<std::string>{}) << "the project asks already";
-  }
+  // One working copy, set back to the project before each try: the project's values sit in its
+  // arrays, so the places found in the copy hold across the resets, and a fresh copy of the
+  // whole project at each try cost more than the check.
+  auto p = std::make_unique<qlv::Project>(*base.project);
+  ASSERT_EQ(Questions(*p), std::vector<std::string>{}) << "the project asks already";
   int tried = 0;
   for (const qlv::DomainBinding& b : qlv::InputDomainBindings()) {
     std::vector<qlv::DomainValue> values;
     b.values(*base.project, values);
+    *p = *base.project;
+    std::vector<qlv::DomainValue> in_p;
+    b.values(*p, in_p);
+    ASSERT_EQ(in_p.size(), values.size()) << b.row->name;
     for (size_t i = 0; i < values.size(); ++i) {
       const ItemDomain row = values[i].used ? *b.row : eng::size_only(*b.row);
       std::vector<double> tries = OutsideValues(row);
@@ -79,10 +84,8 @@ TEST_P(StoppedValues, NoQuestionAsksOnAValueAStopHolds) {
           if (b.ruled(*base.project, v))
             tries.push_back(v);
       for (double v : tries) {
-        auto p = std::make_unique<qlv::Project>(*base.project);
-        std::vector<qlv::DomainValue> in_p;
-        b.values(*p, in_p);
-        *in_p.at(i).value = v;
+        *p = *base.project;
+        *in_p[i].value = v;
         const std::vector<std::string> asked = Questions(*p);
         ++tried;
         EXPECT_EQ(asked, std::vector<std::string>{})

@@ -25,9 +25,26 @@ TempDir::~TempDir() {
 }
 
 ProgramFolder::ProgramFolder() {
-  std::filesystem::copy(QLV_BIN_DIR, path(),
-                        std::filesystem::copy_options::recursive |
-                            std::filesystem::copy_options::overwrite_existing);
+  namespace fs = std::filesystem;
+  // The programs are linked, not copied: a sanitizer build's are some 90 MB, copied and written
+  // back to the disk thousands of times a run. No test writes over a program of its folder (one
+  // removed or replaced by a rename leaves the build's alone); the shipped data files, which tests
+  // change, are copies. Where no link can be made (another file system), a copy as well.
+  const fs::path bin(QLV_BIN_DIR);
+  for (auto it = fs::recursive_directory_iterator(bin); it != fs::recursive_directory_iterator();
+       ++it) {
+    const fs::path to = path() / fs::relative(it->path(), bin);
+    if (it->is_directory()) {
+      fs::create_directories(to);
+      continue;
+    }
+    std::error_code ec;
+    if (it->is_regular_file() &&
+        (it->status().permissions() & fs::perms::owner_exec) != fs::perms::none)
+      fs::create_hard_link(it->path(), to, ec);
+    if (!fs::exists(to))
+      fs::copy(it->path(), to, fs::copy_options::overwrite_existing);
+  }
 }
 
 ScopedCwd::ScopedCwd(const std::filesystem::path& dir) : old_(std::filesystem::current_path()) {
@@ -49,10 +66,24 @@ RunResult run_program(const std::filesystem::path& folder, const std::string& pr
 }
 
 std::string read_text(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
+  // Read at the size the file says in one piece (the walks read every output of thousands of
+  // runs); whatever lies past it, or a file that tells no size, is read to its end as a stream.
+  std::ifstream f(p, std::ios::binary | std::ios::ate);
+  std::string out;
+  const std::streamoff size = f ? static_cast<std::streamoff>(f.tellg()) : 0;
+  if (size > 0 && f.seekg(0)) {
+    out.resize(static_cast<std::size_t>(size));
+    f.read(out.data(), size);
+    out.resize(static_cast<std::size_t>(f.gcount()));
+  } else if (f) {
+    f.seekg(0);
+  }
+  if (f && f.peek() != std::ifstream::traits_type::eof()) {
+    std::ostringstream s;
+    s << f.rdbuf();
+    out += s.str();
+  }
+  return out;
 }
 
 void write_text(const std::filesystem::path& p, const std::string& bytes) {
