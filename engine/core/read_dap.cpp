@@ -3,8 +3,8 @@
 #include "engine/core/cal_labels.h"
 #include "engine/core/cal_lines.h"
 #include "engine/core/check_relations.h"
-#include "engine/core/input_domains.h"
 #include "engine/core/tables.h"
+#include "rules/input_domains.h"
 
 namespace eng {
 namespace {

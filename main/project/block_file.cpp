@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/input_codes.h"
 #include "main/project/block_outline.h"
 #include "main/project/layout_io.h"
+#include "rules/input_codes.h"
 
 namespace qlv {
 namespace {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/relation_points.h"
 #include "platform/text_file.h"
+#include "rules/relation_points.h"
 #include "tests/support/blk_record_length.h"
 
 namespace input_layout {

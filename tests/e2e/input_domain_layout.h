@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/input_domains.h"
+#include "rules/input_domains.h"
 
 namespace input_layout {
 
