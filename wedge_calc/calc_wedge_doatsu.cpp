@@ -5,13 +5,13 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/figure_primitives.h"
-#include "engine/core/input_domains.h"
-#include "engine/core/marume.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/pi.h"
+#include "platform/rounding_rule.h"
 #include "platform/write_failure.h"
+#include "report_files/figure_file.h"
+#include "rules/input_domains.h"
 #include "wedge_calc/read_wedge_dat.h"
 #include "wedge_calc/wedge_geometry.h"
 #include "wedge_calc/write_wedge_keka.h"
@@ -24,7 +24,7 @@ inline constexpr double kSlipLength = 100; // m of slip plane from the heel
 inline constexpr double kTiny = 0.0001;
 
 double r3(double v) {
-  return eng::marume_keta(v, 3);
+  return plat::round_decimals_rule_a(v, 3);
 }
 
 struct Part {

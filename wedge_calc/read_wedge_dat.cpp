@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/input_relations.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "rules/input_relations.h"
 #include "wedge_calc/wedge_ground.h"
 
 namespace wedge {

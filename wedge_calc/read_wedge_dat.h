@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/input_domains.h"
+#include "rules/input_domains.h"
 #include "wedge_calc/wedge_tables.h"
 
 namespace wedge {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/geometry.h"
-#include "engine/core/marume.h"
+#include "platform/rounding_rule.h"
+#include "rules/geometry.h"
 
 namespace wedge {
 
@@ -18,7 +18,7 @@ int cross_segment_w(double x1, double y1, double x2, double y2, double x3, doubl
 double polygon_term_w(const double* x, const double* y, int n, int i) {
   int prev = i == 0 ? n - 1 : i - 1;
   int next = i == n - 1 ? 0 : i + 1;
-  return eng::marume_keta((x[prev] - x[next]) * y[i], 6);
+  return plat::round_decimals_rule_a((x[prev] - x[next]) * y[i], 6);
 }
 
 double polygon_area_w(const double* x, const double* y, int n) {

@@ -4,13 +4,13 @@
 #include <ctime>
 #include <vector>
 
-#include "engine/core/marume.h"
-#include "engine/core/option_text.h"
-#include "engine/core/report_text.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "platform/pi.h"
+#include "platform/rounding_rule.h"
 #include "platform/text_file.h"
+#include "report_files/report_text.h"
+#include "rules/option_text.h"
 #include "wedge_calc/wedge_geometry.h"
 #include "wedge_calc/write_wedge_pzk.h"
 
@@ -86,7 +86,7 @@ void write_vertices(plat::LineWriter& w, const double* x, const double* y, int n
 }
 
 WedgeError write_formula(plat::LineWriter& w, const WedgeRun& run) {
-  auto r3 = [](double v) { return eng::marume_keta(v, 3); };
+  auto r3 = [](double v) { return plat::round_decimals_rule_a(v, 3); };
   const double alpha = run.wedge_alpha, delta = run.delta_max, pa = run.pa_max;
   const double w_total = run.w1_max * run.wedge_gamma + run.q_max + run.w2_max * run.wedge_gamma2;
   const double ad = (alpha + delta) * plat::kPiExact / 180;

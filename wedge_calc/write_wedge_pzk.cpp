@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/figure_file.h"
-#include "engine/core/figure_primitives.h"
 #include "platform/cp932.h"
 #include "platform/mark_range.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "report_files/figure_file.h"
 
 namespace wedge {
 namespace {

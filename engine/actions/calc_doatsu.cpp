@@ -10,7 +10,7 @@
 #include "engine/actions/jsk_surface.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
-#include "engine/core/surcharge_rows.h"
+#include "rules/surcharge_rows.h"
 
 namespace eng {
 

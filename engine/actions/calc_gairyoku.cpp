@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "engine/actions/knt_force.h"
-#include "engine/core/input_relations.h"
 #include "platform/cp932.h"
+#include "rules/input_relations.h"
 
 namespace eng {
 

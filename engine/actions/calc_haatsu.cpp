@@ -9,11 +9,11 @@
 
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
-#include "engine/core/input_relations.h"
 #include "engine/core/marume.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "platform/pi.h"
+#include "rules/input_relations.h"
 
 namespace eng {
 

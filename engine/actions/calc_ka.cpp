@@ -6,12 +6,12 @@
 #include <string>
 
 #include "engine/core/engine_run.h"
-#include "engine/core/input_relations.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/tables.h"
 #include "engine/core/trial_questions.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "rules/input_relations.h"
 
 namespace eng {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/core/design_rwl.h"
 #include "engine/core/engine_run.h"
+#include "rules/design_rwl.h"
 
 namespace eng {
 

@@ -7,10 +7,10 @@
 #include "engine/actions/calc_doatsu.h"
 #include "engine/actions/doatsu_work.h"
 #include "engine/core/engine_run.h"
-#include "engine/core/input_relations.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
 #include "platform/numtext.h"
+#include "rules/input_relations.h"
 
 namespace eng {
 

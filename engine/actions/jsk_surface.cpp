@@ -10,9 +10,9 @@
 #include "engine/actions/calc_doatsu.h"
 #include "engine/core/blk_vertex.h"
 #include "engine/core/engine_run.h"
-#include "engine/core/geometry.h"
 #include "engine/core/knt_name.h"
 #include "platform/numtext.h"
+#include "rules/geometry.h"
 
 namespace eng {
 

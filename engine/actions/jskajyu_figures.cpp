@@ -6,9 +6,9 @@
 
 #include "engine/actions/doatsu_report_text.h"
 #include "engine/core/blk_vertex.h"
-#include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
-#include "engine/core/geometry.h"
+#include "report_files/figure_file.h"
+#include "rules/geometry.h"
 
 namespace eng {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/chk_lines.h"
-#include "engine/core/figure_file.h"
+#include "report_files/figure_file.h"
 
 namespace eng {
 namespace {

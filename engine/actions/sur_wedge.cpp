@@ -10,7 +10,7 @@
 #include "engine/actions/calc_doatsu.h"
 #include "engine/actions/doatsu_work.h"
 #include "engine/core/engine_run.h"
-#include "engine/core/geometry.h"
+#include "rules/geometry.h"
 
 namespace eng {
 

@@ -12,7 +12,6 @@
 #include "engine/actions/write_doatsu_pza.h"
 #include "engine/actions/write_jsk_conv_pdt.h"
 #include "engine/actions/write_jsk_pza.h"
-#include "engine/core/check_files.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
@@ -20,6 +19,7 @@
 #include "engine/core/result_tables.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
+#include "report_files/check_files.h"
 
 namespace eng {
 namespace {

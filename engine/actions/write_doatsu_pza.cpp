@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/actions/doatsu_report_text.h"
-#include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
 #include "engine/core/report_file.h"
+#include "report_files/figure_file.h"
 
 namespace eng {
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/actions/doatsu_report_text.h"
 #include "engine/actions/jskajyu_figures.h"
 #include "engine/actions/write_jsk_conv_pdt.h"
-#include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
-#include "engine/core/geometry.h"
 #include "engine/core/marume.h"
+#include "report_files/figure_file.h"
+#include "rules/geometry.h"
 
 namespace eng {
 namespace {

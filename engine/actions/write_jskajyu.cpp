@@ -8,7 +8,6 @@
 #include "engine/actions/calc_jskajyu.h"
 #include "engine/actions/knt_force.h"
 #include "engine/actions/write_zansui.h"
-#include "engine/core/check_files.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
@@ -16,6 +15,7 @@
 #include "engine/core/report_file.h"
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
+#include "report_files/check_files.h"
 
 namespace eng {
 namespace {

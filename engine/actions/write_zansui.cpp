@@ -9,16 +9,16 @@
 #include "engine/actions/calc_zansui.h"
 #include "engine/actions/knt_force_report.h"
 #include "engine/actions/pressure_figure.h"
-#include "engine/core/check_files.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
-#include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/report_file.h"
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
+#include "report_files/check_files.h"
+#include "report_files/figure_file.h"
 
 namespace eng {
 namespace {

@@ -7,7 +7,6 @@
 #include "engine/checks/calc_shousa.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
-#include "engine/core/input_relations.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
 #include "engine/core/result_tables.h"
@@ -15,6 +14,7 @@
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "platform/pi.h"
+#include "rules/input_relations.h"
 
 namespace eng {
 namespace {

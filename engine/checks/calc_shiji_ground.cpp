@@ -3,10 +3,10 @@
 
 #include "engine/checks/calc_jib_shiji.h"
 #include "engine/core/engine_run.h"
-#include "engine/core/input_relations.h"
 #include "engine/core/marume.h"
 #include "platform/numtext.h"
 #include "platform/pi.h"
+#include "rules/input_relations.h"
 
 namespace eng {
 

@@ -10,12 +10,12 @@
 #include "engine/checks/calc_uragome.h"
 #include "engine/core/blk_vertex.h"
 #include "engine/core/engine_run.h"
-#include "engine/core/input_relations.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
 #include "engine/core/result_tables.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "rules/input_relations.h"
 
 namespace eng {
 

@@ -7,12 +7,12 @@
 
 #include "engine/checks/collect_shousa_loads.h"
 #include "engine/core/engine_run.h"
-#include "engine/core/input_relations.h"
 #include "engine/core/marume.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/weight/blk_fields.h"
 #include "engine/weight/jijyu_tables.h"
+#include "rules/input_relations.h"
 
 namespace eng {
 

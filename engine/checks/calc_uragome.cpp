@@ -4,18 +4,18 @@
 #include <string>
 
 #include "engine/actions/knt_force.h"
-#include "engine/core/check_files.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
 #include "engine/core/pass_files.h"
-#include "engine/core/passive_formula.h"
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/pi.h"
+#include "report_files/check_files.h"
+#include "rules/passive_formula.h"
 
 namespace eng {
 namespace {

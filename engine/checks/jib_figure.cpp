@@ -7,12 +7,12 @@
 
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
-#include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "platform/pi.h"
+#include "report_files/figure_file.h"
 
 namespace eng {
 

@@ -5,7 +5,6 @@
 
 #include "engine/actions/knt_force.h"
 #include "engine/checks/calc_shousa.h"
-#include "engine/core/check_files.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
@@ -13,10 +12,11 @@
 #include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
 #include "engine/core/report_file.h"
-#include "engine/core/report_text.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
+#include "report_files/check_files.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {

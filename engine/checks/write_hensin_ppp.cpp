@@ -9,10 +9,10 @@
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/report_file.h"
-#include "engine/core/report_text.h"
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {

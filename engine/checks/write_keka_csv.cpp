@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/actions/knt_force.h"
-#include "engine/core/check_files.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
+#include "report_files/check_files.h"
 
 namespace eng {
 namespace {

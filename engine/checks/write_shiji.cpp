@@ -7,19 +7,19 @@
 
 #include "engine/checks/jib_figure.h"
 #include "engine/checks/write_gairyoku_ichiran.h"
-#include "engine/core/check_files.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
-#include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
 #include "engine/core/marume.h"
 #include "engine/core/report_file.h"
-#include "engine/core/report_text.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
 #include "platform/mark_range.h"
+#include "report_files/check_files.h"
+#include "report_files/figure_file.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 

@@ -16,9 +16,9 @@
 #include "engine/core/field_text.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/report_file.h"
-#include "engine/core/report_text.h"
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/checks/calc_snaka.h"
-#include "engine/core/check_files.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
@@ -18,6 +17,7 @@
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "report_files/check_files.h"
 
 namespace eng {
 namespace {

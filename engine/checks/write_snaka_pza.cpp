@@ -7,7 +7,6 @@
 
 #include "engine/checks/write_snaka.h"
 #include "engine/core/engine_run.h"
-#include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/report_file.h"
@@ -16,6 +15,7 @@
 #include "engine/weight/blk_fields.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "report_files/figure_file.h"
 
 namespace eng {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/core/input_relations.h"
+#include "rules/input_relations.h"
 
 namespace eng {
 

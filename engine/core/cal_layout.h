@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "engine/core/cal_lines.h"
-#include "engine/core/input_codes.h"
-#include "engine/core/input_domains.h"
 #include "layouts/layout.h"
+#include "rules/input_codes.h"
+#include "rules/input_domains.h"
 
 namespace eng {
 

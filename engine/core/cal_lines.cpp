@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "engine/core/engine_run.h"
-#include "engine/core/input_codes.h"
-#include "engine/core/input_domains.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/record_lines.h"
 #include "platform/text_file.h"
+#include "rules/input_codes.h"
+#include "rules/input_domains.h"
 
 namespace eng {
 namespace {

@@ -3,36 +3,35 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/core/blk_dv.h"
 #include "engine/core/blk_vertex.h"
-#include "engine/core/block_planes.h"
 #include "engine/core/cal_labels.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
-#include "engine/core/input_relations.h"
 #include "engine/core/knt_name.h"
-#include "engine/core/relation_points.h"
-#include "engine/core/water_cut.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "rules/blk_dv.h"
+#include "rules/block_planes.h"
+#include "rules/input_relations.h"
+#include "rules/relation_points.h"
+#include "rules/water_cut.h"
 
 namespace eng {
 namespace {
 
 relation_notes notes;
 
-// What a check found, carried from the check to find_input_relations alone.
-struct Found {
-  RelationFinding finding;
-};
+// What a check finds: the first broken relation, nothing while every relation holds.
+using Finding = std::optional<RelationFinding>;
 
-[[noreturn]] void found(const Relation& r, const std::string& text) {
-  throw Found{{r.key, text}};
+[[nodiscard]] Finding found(const Relation& r, const std::string& text) {
+  return RelationFinding{r.key, text};
 }
 
 char block_letter(int slot) {
@@ -52,19 +51,22 @@ PlaneBlocks plane_blocks_of(const knt_rec& p) {
   return plane_blocks(kinds, std::vector<int>(p.blk_sw, p.blk_sw + kBlkMax));
 }
 
-// The study points the check before a run judges.
-template <class F> void each_judged_point(F&& f) {
+// The study points the check before a run judges, up to the first that f finds a relation of
+// broken at.
+template <class F> [[nodiscard]] Finding each_judged_point(F&& f) {
   for (int k : judged_points(point_views()))
-    f(k, g.knt_tbl[k]);
+    if (Finding r = f(k, g.knt_tbl[k]))
+      return r;
+  return std::nullopt;
 }
 
 // "<file> の <line> 行目 <position> 番目の<item> <v> が<other> <w> <relation>。" and the row's
 // reason on a second line.
-[[noreturn]] void stop(const Relation& r, const char* file, int line, int position,
-                       const std::string& item, double v, const std::string& other, double w,
-                       const char* relation) {
-  found(r, plat::fmt("%s の %d 行目 %d 番目の%s %.6g が%s %.6g %s。\n%s", file, line, position,
-                     item.c_str(), v, other.c_str(), w, relation, r.because));
+[[nodiscard]] Finding stop(const Relation& r, const char* file, int line, int position,
+                           const std::string& item, double v, const std::string& other, double w,
+                           const char* relation) {
+  return found(r, plat::fmt("%s の %d 行目 %d 番目の%s %.6g が%s %.6g %s。\n%s", file, line,
+                            position, item.c_str(), v, other.c_str(), w, relation, r.because));
 }
 
 // The unit-weight array block_weights names for a block; the positions it compares are
@@ -87,27 +89,30 @@ const double* block_gamma_array(const blk_rec& b) {
 
 // A material's submerged unit weight against one in air (or saturated), the submerged one at
 // `position` of `line`.
-void check_unit_weight(const Relation& r, const char* file, int line, int position,
-                       const std::string& what, double sub, const char* air_name, double air) {
+[[nodiscard]] Finding check_unit_weight(const Relation& r, const char* file, int line, int position,
+                                        const std::string& what, double sub, const char* air_name,
+                                        double air) {
   if (!unit_weight_sound(air, sub))
-    stop(r, file, line, position, what + "の水中の単位体積重量", sub,
-         std::string(air_name) + "の単位体積重量", air, "以上です");
+    return stop(r, file, line, position, what + "の水中の単位体積重量", sub,
+                std::string(air_name) + "の単位体積重量", air, "以上です");
+  return std::nullopt;
 }
 
 // wet: where the block weighs the wet unit weight of its fill, else nullptr.
 // layer: what the block calls its layers ("中詰め層", the L-shaped block's "裏込め層").
-void check_fill_gammas(int slot, const char* layer, int cnt, const double* sat, const double* wet,
-                       const double* sub) {
+[[nodiscard]] Finding check_fill_gammas(int slot, const char* layer, int cnt, const double* sat,
+                                        const double* wet, const double* sub) {
   for (int j = 0; j < std::clamp(cnt, 0, kFillLyrMax); ++j) {
     const std::string what =
         plat::fmt("ブロック%cの%s%dの水中の単位体積重量", block_letter(slot), layer, j + 1);
     if (!fill_gamma_sound(sat[j], sub[j]))
-      stop(rel::fill_gamma, kBlkLabel, notes.fill_sub_line[slot], j + 1, what, sub[j],
-           "同じ層の飽和の単位体積重量", sat[j], "以上です");
+      return stop(rel::fill_gamma, kBlkLabel, notes.fill_sub_line[slot], j + 1, what, sub[j],
+                  "同じ層の飽和の単位体積重量", sat[j], "以上です");
     if (wet && !unit_weight_sound(wet[j], sub[j]))
-      stop(rel::fill_gamma, kBlkLabel, notes.fill_sub_line[slot], j + 1, what, sub[j],
-           "同じ層の湿潤の単位体積重量", wet[j], "以上です");
+      return stop(rel::fill_gamma, kBlkLabel, notes.fill_sub_line[slot], j + 1, what, sub[j],
+                  "同じ層の湿潤の単位体積重量", wet[j], "以上です");
   }
+  return std::nullopt;
 }
 
 // "検討潮位(H.W.L.)": tide row t by the name it carries into the reports, or by its place.
@@ -116,22 +121,24 @@ std::string tide_row_label(int t) {
   return "検討潮位(" + (name.empty() ? std::string(kTideNames[t]) : name) + ")";
 }
 
-void check_tide_trial() {
+[[nodiscard]] Finding check_tide_trial() {
   if (g.tide_trial_sw == 1 && !tide_trial_ordered(g.case_tide[0], g.case_tide[1]))
-    stop(rel::tide_trial_order, kJknLabel, notes.case_tide_line, 2, tide_row_label(1),
-         g.case_tide[1], tide_row_label(0), g.case_tide[0], "より下にあります");
+    return stop(rel::tide_trial_order, kJknLabel, notes.case_tide_line, 2, tide_row_label(1),
+                g.case_tide[1], tide_row_label(0), g.case_tide[0], "より下にあります");
+  return std::nullopt;
 }
 
-void check_pull_out_rows() {
+[[nodiscard]] Finding check_pull_out_rows() {
   if (g.snaka_sw == 1)
     for (int k = 0; k < std::clamp(g.snaka_lay_cnt, 0, kSnakaLayMax); ++k)
       if (!load_row_has_height(g.snaka_top[k], g.snaka_bot[k]))
-        stop(rel::pull_out_row_height, kJknLabel, notes.snaka_row_line + k, 1,
-             plat::fmt("載荷重%dの上側の標高", k + 1), g.snaka_top[k], "下側の標高", g.snaka_bot[k],
-             "より上にありません");
+        return stop(rel::pull_out_row_height, kJknLabel, notes.snaka_row_line + k, 1,
+                    plat::fmt("載荷重%dの上側の標高", k + 1), g.snaka_top[k], "下側の標高",
+                    g.snaka_bot[k], "より上にありません");
+  return std::nullopt;
 }
 
-void check_block_gammas() {
+[[nodiscard]] Finding check_block_gammas() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
     if (const double* v = block_gamma_array(b)) {
@@ -139,23 +146,28 @@ void check_block_gammas() {
       for (int i = 0; i < pairs.count; ++i) {
         const BlockGammaPair& p = pairs.pair[i];
         if (!block_gamma_sound(v[p.air], v[kBlockGammaSub]))
-          stop(rel::block_gamma, kBlkLabel, notes.blk_gamma_line[slot], kBlockGammaSub + 1,
-               plat::fmt("ブロック%cの水中の単位体積重量", block_letter(slot)), v[kBlockGammaSub],
-               std::string(p.name) + "の単位体積重量", v[p.air], "以上です");
+          return stop(rel::block_gamma, kBlkLabel, notes.blk_gamma_line[slot], kBlockGammaSub + 1,
+                      plat::fmt("ブロック%cの水中の単位体積重量", block_letter(slot)),
+                      v[kBlockGammaSub], std::string(p.name) + "の単位体積重量", v[p.air],
+                      "以上です");
       }
     }
     const BlockWeights w = block_weights(b.kind);
+    Finding f;
     if (w.fill == FillLayers::ksn)
-      check_fill_gammas(slot, "中詰め層", b.ksn_lyr_cnt, b.ksn_lyr_gamma_sat,
-                        w.fill_wet ? b.ksn_lyr_gamma_wet : nullptr, b.ksn_lyr_gamma_sub);
+      f = check_fill_gammas(slot, "中詰め層", b.ksn_lyr_cnt, b.ksn_lyr_gamma_sat,
+                            w.fill_wet ? b.ksn_lyr_gamma_wet : nullptr, b.ksn_lyr_gamma_sub);
     else if (w.fill == FillLayers::lbk)
-      check_fill_gammas(slot, "裏込め層", b.lbk_lyr_cnt, b.lbk_lyr_gamma_sat,
-                        w.fill_wet ? b.lbk_lyr_gamma_wet : nullptr, b.lbk_lyr_gamma_sub);
+      f = check_fill_gammas(slot, "裏込め層", b.lbk_lyr_cnt, b.lbk_lyr_gamma_sat,
+                            w.fill_wet ? b.lbk_lyr_gamma_wet : nullptr, b.lbk_lyr_gamma_sub);
+    if (f)
+      return f;
   }
+  return std::nullopt;
 }
 
 // unit weights of every material
-void check_soil_gammas() {
+[[nodiscard]] Finding check_soil_gammas() {
   for (const BackfillLayer& l : backfill_layers(g.haimen_sw, point_views())) {
     const int k = l.point, j = l.layer;
     const bool single = k < 0;
@@ -163,14 +175,17 @@ void check_soil_gammas() {
     const std::string what =
         single ? "背面土" : plat::fmt("検討点%sの第%d層", knt_name_utf8(k).c_str(), j + 1);
     for (int air : {0, 2})
-      check_unit_weight(rel::backfill_gamma, single ? kJknLabel : kKntLabel,
-                        single ? notes.haimen_gamma_line[1] : notes.knt_gamma_line[k][1] + j / 8,
-                        single ? 1 : j % 8 + 1, what, v[1], air == 0 ? "湿潤" : "飽和", v[air]);
+      if (Finding f = check_unit_weight(
+              rel::backfill_gamma, single ? kJknLabel : kKntLabel,
+              single ? notes.haimen_gamma_line[1] : notes.knt_gamma_line[k][1] + j / 8,
+              single ? 1 : j % 8 + 1, what, v[1], air == 0 ? "湿潤" : "飽和", v[air]))
+        return f;
   }
+  return std::nullopt;
 }
 
 // A file without the overburden's lines gives γc the values of γb: judged there.
-void check_ground_gammas() {
+[[nodiscard]] Finding check_ground_gammas() {
   static const char* const kNames[] = {"γa", "γb", "γc"};
   for (int s = 0, n = sections_read(); s < n; ++s) {
     const jib_rec& j = g.jib_tbl[s];
@@ -182,40 +197,49 @@ void check_ground_gammas() {
       if (!read.pair[i])
         continue;
       const int at = notes.jib_gamma_line[s][i] > 0 ? i : 1;
-      check_unit_weight(rel::ground_gamma, kJknLabel, notes.jib_gamma_line[s][at], 2,
-                        plat::fmt("地盤%c断面の%s", 'A' + s, kNames[at]), pairs[i][1], "水上",
-                        pairs[i][0]);
+      if (Finding f = check_unit_weight(rel::ground_gamma, kJknLabel, notes.jib_gamma_line[s][at],
+                                        2, plat::fmt("地盤%c断面の%s", 'A' + s, kNames[at]),
+                                        pairs[i][1], "水上", pairs[i][0]))
+        return f;
     }
   }
+  return std::nullopt;
 }
 
-void check_embankment_gammas() {
+[[nodiscard]] Finding check_embankment_gammas() {
   if (g.moritsuchi_sw == 1)
     for (int k = 0; k < std::clamp(g.moritsuchi_lay_cnt, 0, kMoriLayMax); ++k)
-      check_unit_weight(rel::embankment_gamma, kJknLabel, notes.moritsuchi_lay_line + k, 3,
-                        plat::fmt("盛土の第%d層", k + 1), g.moritsuchi_lay[k].gamma_w, "水上",
-                        g.moritsuchi_lay[k].gamma);
+      if (Finding f =
+              check_unit_weight(rel::embankment_gamma, kJknLabel, notes.moritsuchi_lay_line + k, 3,
+                                plat::fmt("盛土の第%d層", k + 1), g.moritsuchi_lay[k].gamma_w,
+                                "水上", g.moritsuchi_lay[k].gamma))
+        return f;
+  return std::nullopt;
 }
 
-void check_pull_out_gammas() {
+[[nodiscard]] Finding check_pull_out_gammas() {
   if (g.snaka_sw == 1)
     for (int k = 0; k < std::clamp(g.snaka_lay_cnt, 0, kSnakaLayMax); ++k)
-      check_unit_weight(rel::pull_out_gamma, kJknLabel, notes.snaka_row_line + k, 4,
-                        plat::fmt("載荷重%d", k + 1), g.snaka_gamma_w[k], "水上", g.snaka_gamma[k]);
+      if (Finding f = check_unit_weight(rel::pull_out_gamma, kJknLabel, notes.snaka_row_line + k, 4,
+                                        plat::fmt("載荷重%d", k + 1), g.snaka_gamma_w[k], "水上",
+                                        g.snaka_gamma[k]))
+        return f;
+  return std::nullopt;
 }
 
 // The fill of the passive resistance where it is computed; its line in the study-point file is
 // fixed: 409 + k, the crown the second item, γ' the sixth.
-void check_passive_fill_gammas() {
+[[nodiscard]] Finding check_passive_fill_gammas() {
   for (int k : passive_fill_points(g.uragome_method, point_views())) {
     const knt_rec& p = g.knt_tbl[k];
-    check_unit_weight(rel::passive_fill_gamma, kKntLabel, 409 + k, 6,
-                      "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土", p.pp_val[4], "水上",
-                      p.pp_val[3]);
+    if (Finding f = check_unit_weight(rel::passive_fill_gamma, kKntLabel, 409 + k, 6,
+                                      "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土", p.pp_val[4],
+                                      "水上", p.pp_val[3]))
+      return f;
     if (!passive_fill_has_height(p.pp_val[0], p.y_in))
-      stop(rel::passive_fill_crown, kKntLabel, 409 + k, 2,
-           "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土の天端標高", p.pp_val[0], "検討点の高さ",
-           p.y_in, "以下です");
+      return stop(rel::passive_fill_crown, kKntLabel, 409 + k, 2,
+                  "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土の天端標高", p.pp_val[0],
+                  "検討点の高さ", p.y_in, "以下です");
   }
   const std::vector<double> tides =
       passive_tides(g.case_tide, g.case_sw, g.tide_trial_sw, g.tide_trial_pitch);
@@ -225,13 +249,15 @@ void check_passive_fill_gammas() {
       continue;
     for (double tide : tides)
       if (passive_water(tide, p.y_in, p.pp_val[0], g.uragome_sub_sw) == PassiveWater::converted)
-        found(rel::passive_fill_sub_zero,
-              plat::fmt("%s の %d 行目 6 番目の検討点%sの受働抵抗の埋土の水中の単位体積重量 %.6g "
-                        "では、潮位 %.6g（検討面 %.6g と埋土の天端 %.6g の間）の水上部分の高さを "
-                        "γ/γ' で換算できません。\n%s",
-                        kKntLabel, 409 + k, knt_name_utf8(k).c_str(), p.pp_val[4], tide, p.y_in,
-                        p.pp_val[0], rel::passive_fill_sub_zero.because));
+        return found(
+            rel::passive_fill_sub_zero,
+            plat::fmt("%s の %d 行目 6 番目の検討点%sの受働抵抗の埋土の水中の単位体積重量 %.6g "
+                      "では、潮位 %.6g（検討面 %.6g と埋土の天端 %.6g の間）の水上部分の高さを "
+                      "γ/γ' で換算できません。\n%s",
+                      kKntLabel, 409 + k, knt_name_utf8(k).c_str(), p.pp_val[4], tide, p.y_in,
+                      p.pp_val[0], rel::passive_fill_sub_zero.because));
   }
+  return std::nullopt;
 }
 
 // The weight class of a block's own pieces, in the part of its kind.
@@ -253,32 +279,37 @@ int own_weight_class(const blk_rec& b) {
 
 // The partial-factor method weighs every piece of a related block by the factor of its class:
 // the block's own on the third line of its record, its fill layers' on their line of the trailer.
-void check_weight_classes() {
+[[nodiscard]] Finding check_weight_classes() {
   if (g.psf_method != 1)
-    return;
+    return std::nullopt;
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
     if (b.kind < 0 || !is_related_block(slot))
       continue;
-    const auto judge = [&](int cls, int line, int position, const std::string& what) {
+    const auto judge = [&](int cls, int line, int position, const std::string& what) -> Finding {
       if (!weight_class_chosen(cls))
-        found(rel::block_weight_class,
-              plat::fmt("%s の %d 行目 %d 番目のブロック%cの%s部分係数（重量区分） %d は、ＷRC、"
-                        "ＷNC、Ｗsand、Ｗ（0～%d）のどれでもありません。\n%s",
-                        kBlkLabel, line, position, block_letter(slot), what.c_str(), cls,
-                        kWeightClasses - 1, rel::block_weight_class.because));
+        return found(
+            rel::block_weight_class,
+            plat::fmt("%s の %d 行目 %d 番目のブロック%cの%s部分係数（重量区分） %d は、ＷRC、"
+                      "ＷNC、Ｗsand、Ｗ（0～%d）のどれでもありません。\n%s",
+                      kBlkLabel, line, position, block_letter(slot), what.c_str(), cls,
+                      kWeightClasses - 1, rel::block_weight_class.because));
+      return std::nullopt;
     };
-    judge(own_weight_class(b), notes.blk_line[slot] + 2, 1, "");
+    if (Finding f = judge(own_weight_class(b), notes.blk_line[slot] + 2, 1, ""))
+      return f;
     const BlockWeights w = block_weights(b.kind);
     const bool lbk = w.fill == FillLayers::lbk;
     const int cnt = w.fill == FillLayers::none ? 0 : lbk ? b.lbk_lyr_cnt : b.ksn_lyr_cnt;
     for (int j = 0; j < std::clamp(cnt, 0, kFillLyrMax); ++j)
-      judge(lbk ? b.lbk_lyr_psf[j] : b.ksn_lyr_psf[j], notes.fill_psf_line[slot], j + 1,
-            plat::fmt("%s%dの", lbk ? "裏込め層" : "中詰め層", j + 1));
+      if (Finding f = judge(lbk ? b.lbk_lyr_psf[j] : b.ksn_lyr_psf[j], notes.fill_psf_line[slot],
+                            j + 1, plat::fmt("%s%dの", lbk ? "裏込め層" : "中詰め層", j + 1)))
+        return f;
   }
+  return std::nullopt;
 }
 
-void check_given_earth_pressures() {
+[[nodiscard]] Finding check_given_earth_pressures() {
   std::vector<GivenTableView> tables;
   for (int c = 0; c < kCaseMax; ++c)
     tables.push_back({notes.dap_points[c],
@@ -291,35 +322,38 @@ void check_given_earth_pressures() {
   const std::vector<GivenCoverGap> gaps =
       given_cover_gaps(g.doatsu_input, g.case_sw, g.case_rwl, tables, points, trial);
   if (gaps.empty())
-    return;
+    return std::nullopt;
   const GivenCoverGap& gap = gaps.front();
   const Relation& r = g.doatsu_input == 1 ? rel::given_intensity_cover : rel::given_force_cover;
   const std::string table = given_table_caption(gap.case_no);
   const std::string name = knt_name_utf8(gap.point);
   const char* what = g.doatsu_input == 1 ? "土圧強度" : "土圧";
   if (gap.no_row && !gap.trial)
-    found(r, plat::fmt("%s に%s（ケース %d）の検討点%sの%sがありません。\n%s", kDapLabel,
-                       table.c_str(), gap.case_no, name.c_str(), what, r.because));
+    return found(r, plat::fmt("%s に%s（ケース %d）の検討点%sの%sがありません。\n%s", kDapLabel,
+                              table.c_str(), gap.case_no, name.c_str(), what, r.because));
   if (gap.no_row)
-    found(r, plat::fmt("%s に%s（ケース %d）の検討点%sの%sがありません。L.W.L.からH.W.L.までの"
-                       "検討は、このケースを潮位 %.6g の残留水位 %.6g から %d 回計算します。\n%s",
-                       kDapLabel, table.c_str(), gap.case_no, name.c_str(), what, gap.tide, gap.rwl,
-                       gap.steps, r.because));
+    return found(
+        r, plat::fmt("%s に%s（ケース %d）の検討点%sの%sがありません。L.W.L.からH.W.L.までの"
+                     "検討は、このケースを潮位 %.6g の残留水位 %.6g から %d 回計算します。\n%s",
+                     kDapLabel, table.c_str(), gap.case_no, name.c_str(), what, gap.tide, gap.rwl,
+                     gap.steps, r.because));
   const int line = notes.dap_count_line[gap.case_no][gap.point];
   if (!gap.trial)
-    found(r, plat::fmt("%s の %d 行目の%s（ケース %d）の検討点%sの区間数 %d が土層数 %d より"
-                       "少なくなっています。\n%s",
-                       kDapLabel, line, table.c_str(), gap.case_no, name.c_str(), gap.intervals,
-                       gap.layers, r.because));
-  found(r, plat::fmt("%s の %d 行目の%s（ケース %d）の検討点%sの区間数 %d が、L.W.L.からH.W.L."
-                     "までの検討で潮位 %.6g の残留水位 %.6g の土層数 %d より少なくなっています"
-                     "（%d 回のうち %d 回）。\n%s",
-                     kDapLabel, line, table.c_str(), gap.case_no, name.c_str(), gap.intervals,
-                     gap.tide, gap.rwl, gap.layers, gap.steps, gap.misfit, r.because));
+    return found(r, plat::fmt("%s の %d 行目の%s（ケース %d）の検討点%sの区間数 %d が土層数 %d より"
+                              "少なくなっています。\n%s",
+                              kDapLabel, line, table.c_str(), gap.case_no, name.c_str(),
+                              gap.intervals, gap.layers, r.because));
+  return found(r,
+               plat::fmt("%s の %d 行目の%s（ケース %d）の検討点%sの区間数 %d が、L.W.L.からH.W.L."
+                         "までの検討で潮位 %.6g の残留水位 %.6g の土層数 %d より少なくなっています"
+                         "（%d 回のうち %d 回）。\n%s",
+                         kDapLabel, line, table.c_str(), gap.case_no, name.c_str(), gap.intervals,
+                         gap.tide, gap.rwl, gap.layers, gap.steps, gap.misfit, r.because));
+  return std::nullopt;
 }
 
 // The crown against every study plane in use, else against the wall base.
-void check_crown(const std::vector<BlockOutline>& blocks) {
+[[nodiscard]] Finding check_crown(const std::vector<BlockOutline>& blocks) {
   const CrownBreaches found =
       crown_breaches(g.jkn_top_lv, point_views(),
                      blocks.empty() ? std::nullopt : std::optional<double>(g.wall_base_lv));
@@ -328,15 +362,16 @@ void check_crown(const std::vector<BlockOutline>& blocks) {
     const double y = g.knt_tbl[k].y_in;
     // With the crown taken from the blocks the study point is what the user set.
     if (g.jkn_top_sw == 0)
-      stop(rel::study_point_above_blocks, kKntLabel, notes.knt_y_line[k], 1,
-           "検討点" + knt_name_utf8(k) + "の高さ", y, "ブロック上端", g.jkn_top_lv,
-           "より上にあります");
-    stop(rel::crown_level, kJknLabel, notes.top_lv_line, 1, "天端高", g.jkn_top_lv,
-         "検討点" + knt_name_utf8(k) + "の高さ", y, "より下にあります");
+      return stop(rel::study_point_above_blocks, kKntLabel, notes.knt_y_line[k], 1,
+                  "検討点" + knt_name_utf8(k) + "の高さ", y, "ブロック上端", g.jkn_top_lv,
+                  "より上にあります");
+    return stop(rel::crown_level, kJknLabel, notes.top_lv_line, 1, "天端高", g.jkn_top_lv,
+                "検討点" + knt_name_utf8(k) + "の高さ", y, "より下にあります");
   }
   if (found.base)
-    stop(rel::crown_level, kJknLabel, notes.top_lv_line, 1, "天端高", g.jkn_top_lv, "壁体底面高",
-         g.wall_base_lv, "より下にあります");
+    return stop(rel::crown_level, kJknLabel, notes.top_lv_line, 1, "天端高", g.jkn_top_lv,
+                "壁体底面高", g.wall_base_lv, "より下にあります");
+  return std::nullopt;
 }
 
 // Blocks and their study planes.
@@ -347,28 +382,30 @@ std::string block_at(int slot) {
                    block_letter(slot));
 }
 
-void check_outline_crossings() {
+[[nodiscard]] Finding check_outline_crossings() {
   for (int slot = 0; slot < kBlkMax; ++slot)
     if (outline_crossing_judged(g.blk_tbl[slot].kind) &&
         outline_crosses_itself(block_outline(slot)))
-      found(rel::block_outline_crossing,
-            plat::fmt("%sの外形線が交差しています。\n%s%s", block_at(slot).c_str(),
-                      rel::block_outline_crossing.because,
-                      g.blk_tbl[slot].kind == blk_kind::rect ? kRectCornersMend : ""));
+      return found(rel::block_outline_crossing,
+                   plat::fmt("%sの外形線が交差しています。\n%s%s", block_at(slot).c_str(),
+                             rel::block_outline_crossing.because,
+                             g.blk_tbl[slot].kind == blk_kind::rect ? kRectCornersMend : ""));
+  return std::nullopt;
 }
 
 // The division of the weight takes the outlines of polygons and rectangles clockwise; a crossing
 // outline is the crossing's stop.
-void check_outline_windings() {
+[[nodiscard]] Finding check_outline_windings() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     if (!outline_winding_judged(g.blk_tbl[slot].kind))
       continue;
     const BlockOutline o = block_outline(slot);
     if (!outline_crosses_itself(o) && outline_counter_clockwise(o))
-      found(rel::block_outline_winding,
-            plat::fmt("%sの外形線の構成点が左回り（反時計回り）に並んでいます。\n%s",
-                      block_at(slot).c_str(), rel::block_outline_winding.because));
+      return found(rel::block_outline_winding,
+                   plat::fmt("%sの外形線の構成点が左回り（反時計回り）に並んでいます。\n%s",
+                             block_at(slot).c_str(), rel::block_outline_winding.because));
   }
+  return std::nullopt;
 }
 
 // The levels the weight stages cut the blocks at, as the run's tables give them.
@@ -398,7 +435,7 @@ WaterLevelsView water_levels(const std::vector<BlockOutline>& blocks) {
 
 // The weight divides every polygon related to a study point, whole or cut at each water level
 // the run cuts it at: every part the division takes is judged.
-void check_block_divisions(const std::vector<BlockOutline>& blocks) {
+[[nodiscard]] Finding check_block_divisions(const std::vector<BlockOutline>& blocks) {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
     if (!outline_division_judged(b.kind, is_related_block(slot)))
@@ -408,21 +445,23 @@ void check_block_divisions(const std::vector<BlockOutline>& blocks) {
     const std::optional<DivisionMisfit> m = division_misfit(
         {o.x, o.y}, g.blk_div_dir, self_weight, water_cuts(water_levels(blocks), self_weight));
     if (m)
-      found(rel::block_division_count,
-            plat::fmt("%sの外形線（構成点 %d 点）%sは、%sで分割すると図形 %d 個、分割線 %d 本に"
-                      "なります（図形 %d 個、分割線 %d 本まで）。\n%s",
-                      block_at(slot).c_str(), static_cast<int>(o.x.size()),
-                      division_part_text(*m).c_str(), g.blk_div_dir == 1 ? "横切り" : "縦切り",
-                      m->count.pieces, m->count.lines, kBlkDvMaxPieces, kBlkDvMaxLines,
-                      rel::block_division_count.because));
+      return found(
+          rel::block_division_count,
+          plat::fmt("%sの外形線（構成点 %d 点）%sは、%sで分割すると図形 %d 個、分割線 %d 本に"
+                    "なります（図形 %d 個、分割線 %d 本まで）。\n%s",
+                    block_at(slot).c_str(), static_cast<int>(o.x.size()),
+                    division_part_text(*m).c_str(), g.blk_div_dir == 1 ? "横切り" : "縦切り",
+                    m->count.pieces, m->count.lines, kBlkDvMaxPieces, kBlkDvMaxLines,
+                    rel::block_division_count.because));
   }
+  return std::nullopt;
 }
 
 std::optional<AbsorbingSource> absorbing_source_of(const blk_rec& b) {
   return absorbing_source(b.kind, b.shb_idx, g.shb_cnt, kShbMax);
 }
 
-void check_centroids() {
+[[nodiscard]] Finding check_centroids() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
     const std::optional<AbsorbingSource> a = absorbing_source_of(b);
@@ -435,13 +474,15 @@ void check_centroids() {
     }
     const int line = a->own ? notes.blk_centroid_line[slot] : notes.shb_size_line[a->shape_row];
     if (!inside_or_on(block_outline(slot), c.x, c.y))
-      found(rel::block_centroid,
-            plat::fmt("%s の %d 行目のブロック%cの重心 (%.6g, %.6g) がブロックの外にあります。\n%s",
-                      kBlkLabel, line, block_letter(slot), c.x, c.y, rel::block_centroid.because));
+      return found(
+          rel::block_centroid,
+          plat::fmt("%s の %d 行目のブロック%cの重心 (%.6g, %.6g) がブロックの外にあります。\n%s",
+                    kBlkLabel, line, block_letter(slot), c.x, c.y, rel::block_centroid.because));
   }
+  return std::nullopt;
 }
 
-void check_sho_volumes() {
+[[nodiscard]] Finding check_sho_volumes() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
     const std::optional<AbsorbingSource> a = absorbing_source_of(b);
@@ -457,10 +498,11 @@ void check_sho_volumes() {
       box = {s.sh_v, s.sh_b, s.sh_h, s.sh_l, notes.shb_size_line[a->shape_row], 4};
     }
     if (!sho_volume_fits(box.v, box.b, box.h, box.l))
-      stop(rel::sho_volume, kBlkLabel, box.line, box.position,
-           plat::fmt("ブロック%cのコンクリート体積", block_letter(slot)), box.v, "幅×高さ×延長",
-           box.b * box.h * box.l, "を超えています");
+      return stop(rel::sho_volume, kBlkLabel, box.line, box.position,
+                  plat::fmt("ブロック%cのコンクリート体積", block_letter(slot)), box.v,
+                  "幅×高さ×延長", box.b * box.h * box.l, "を超えています");
   }
+  return std::nullopt;
 }
 
 // Where the weight places a block: from its placement point and height, as its stage builds it.
@@ -483,25 +525,27 @@ std::optional<double> placed_top_of(int slot) {
   }
 }
 
-void check_related_below() {
-  each_judged_point([](int k, const knt_rec& p) {
+[[nodiscard]] Finding check_related_below() {
+  return each_judged_point([](int k, const knt_rec& p) -> Finding {
     for (int b : plane_blocks_of(p).related) {
       const std::optional<BlockBelow> below =
           block_below_plane(block_outline(b), placed_top_of(b), {p.x_in, p.y_in, p.incl});
       if (!below)
         continue;
-      found(rel::related_block_below,
-            plat::fmt("%s の %d 行目の検討点%sの関連ブロック%cの上端 %.6g が検討面の高さ %.6g "
-                      "以下です。\n%s",
-                      kKntLabel, notes.knt_rel_line[k], knt_name_utf8(k).c_str(), block_letter(b),
-                      below->top, below->plane, rel::related_block_below.because));
+      return found(
+          rel::related_block_below,
+          plat::fmt("%s の %d 行目の検討点%sの関連ブロック%cの上端 %.6g が検討面の高さ %.6g "
+                    "以下です。\n%s",
+                    kKntLabel, notes.knt_rel_line[k], knt_name_utf8(k).c_str(), block_letter(b),
+                    below->top, below->plane, rel::related_block_below.because));
     }
+    return std::nullopt;
   });
 }
 
 // The base width the base reaction and the bearing check take from the related blocks' corners at
 // the point's level, where no width is typed.
-void check_base_widths() {
+[[nodiscard]] Finding check_base_widths() {
   const std::vector<PointView> points = point_views();
   for (int k : base_width_points(g.kijun, g.base_width_sw, points)) {
     const knt_rec& p = g.knt_tbl[k];
@@ -516,18 +560,20 @@ void check_base_widths() {
     if (const std::optional<BaseEdge>& e = miss->edge)
       hint = plat::fmt("（関連ブロックの底面 X = %.6g ～ %.6g、長さ %.6g）", p.x_in, e->x_end,
                        std::hypot(e->x_end - p.x_in, e->y_end - p.y_in));
-    found(rel::base_width_corners,
-          plat::fmt("%s の %d 行目の検討点%sの高さ %.6g に関連ブロックの底面の両端がなく、底面幅が"
-                    "求まりません%s。\n%s",
-                    kKntLabel, notes.knt_y_line[k], knt_name_utf8(k).c_str(), p.y_in, hint.c_str(),
-                    rel::base_width_corners.because));
+    return found(
+        rel::base_width_corners,
+        plat::fmt("%s の %d 行目の検討点%sの高さ %.6g に関連ブロックの底面の両端がなく、底面幅が"
+                  "求まりません%s。\n%s",
+                  kKntLabel, notes.knt_y_line[k], knt_name_utf8(k).c_str(), p.y_in, hint.c_str(),
+                  rel::base_width_corners.because));
   }
+  return std::nullopt;
 }
 
 // The fill pull-out check's stack on every counted study point, as the check builds it.
-void check_pull_out_stacks() {
+[[nodiscard]] Finding check_pull_out_stacks() {
   if (g.snaka_sw != 1)
-    return;
+    return std::nullopt;
   for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
     const knt_rec& p = g.knt_tbl[k];
     std::vector<CellularPlace> cells;
@@ -545,93 +591,106 @@ void check_pull_out_stacks() {
     const auto at = [&](int i) { return static_cast<std::size_t>(i); };
     const CellularPlace& loose = cells[at(s.loose.front())];
     const CellularPlace& top = cells[at(s.top_down.front())];
-    found(rel::pull_out_stack,
-          plat::fmt("%s の %d 行目の検討点%sの関連ブロック%c（X = %.6g, Y = %.6g）は、検討面に立つ"
-                    "ブロック%cから積み上げたブロック%cの上端の海側の端 (X = %.6g, Y = %.6g) に"
-                    "ありません。\n%s",
-                    kKntLabel, notes.knt_rel_line[k], knt_name_utf8(k).c_str(),
-                    block_letter(slot[at(s.loose.front())]), loose.x, loose.y,
-                    block_letter(slot[at(s.base)]), block_letter(slot[at(s.top_down.front())]),
-                    top.top_x, top.top_y, rel::pull_out_stack.because));
+    return found(
+        rel::pull_out_stack,
+        plat::fmt("%s の %d 行目の検討点%sの関連ブロック%c（X = %.6g, Y = %.6g）は、検討面に立つ"
+                  "ブロック%cから積み上げたブロック%cの上端の海側の端 (X = %.6g, Y = %.6g) に"
+                  "ありません。\n%s",
+                  kKntLabel, notes.knt_rel_line[k], knt_name_utf8(k).c_str(),
+                  block_letter(slot[at(s.loose.front())]), loose.x, loose.y,
+                  block_letter(slot[at(s.base)]), block_letter(slot[at(s.top_down.front())]),
+                  top.top_x, top.top_y, rel::pull_out_stack.because));
   }
+  return std::nullopt;
 }
 
 // Every counted study point before the last is registered: the calculation takes each one with
 // whatever its record holds.
-void check_deleted_points() {
+[[nodiscard]] Finding check_deleted_points() {
   const std::vector<int> deleted = deleted_points(point_views());
   if (deleted.empty())
-    return;
+    return std::nullopt;
   const int k = deleted.front();
-  found(fixed_rule::study_point_deleted,
-        plat::fmt("%s の %d 行目の検討点%sは削除されていますが、検討点数 %d に含まれています"
-                  "（高さ %.6g）。\n%s",
-                  kKntLabel, notes.knt_y_line[k], knt_name_utf8(k).c_str(),
-                  std::clamp(g.knt_cnt, 0, kKntMax), g.knt_tbl[k].y_in,
-                  fixed_rule::study_point_deleted.because));
+  return found(fixed_rule::study_point_deleted,
+               plat::fmt("%s の %d 行目の検討点%sは削除されていますが、検討点数 %d に含まれています"
+                         "（高さ %.6g）。\n%s",
+                         kKntLabel, notes.knt_y_line[k], knt_name_utf8(k).c_str(),
+                         std::clamp(g.knt_cnt, 0, kKntMax), g.knt_tbl[k].y_in,
+                         fixed_rule::study_point_deleted.because));
+  return std::nullopt;
 }
 
 // The later stages take the last study point as the wall base: no point the check before a run
 // judges lies below it, whatever the last one's own registration.
-void check_study_point_order() {
+[[nodiscard]] Finding check_study_point_order() {
   const std::vector<int> below = points_below_last(point_views());
   if (below.empty())
-    return;
+    return std::nullopt;
   const int k = below.front(), last = std::clamp(g.knt_cnt, 0, kKntMax) - 1;
-  stop(fixed_rule::study_point_order, kKntLabel, notes.knt_y_line[k], 1,
-       "検討点" + knt_name_utf8(k) + "の高さ", g.knt_tbl[k].y_in,
-       "最後の検討点" + knt_name_utf8(last) + "の高さ", g.knt_tbl[last].y_in, "より下にあります");
+  return stop(fixed_rule::study_point_order, kKntLabel, notes.knt_y_line[k], 1,
+              "検討点" + knt_name_utf8(k) + "の高さ", g.knt_tbl[k].y_in,
+              "最後の検討点" + knt_name_utf8(last) + "の高さ", g.knt_tbl[last].y_in,
+              "より下にあります");
+  return std::nullopt;
 }
 
 // The fixed rules 5, 6 and 10 of the check before a run.
-void check_fixed_rules() {
-  each_judged_point([](int k, const knt_rec& p) {
-    if (plane_blocks_of(p).related.empty())
-      found(fixed_rule::related_blocks,
-            plat::fmt("%s の %d 行目の検討点%sの関連ブロックがありません。\n%s", kKntLabel,
-                      notes.knt_rel_line[k], knt_name_utf8(k).c_str(),
-                      fixed_rule::related_blocks.because));
-    if (p.dap_n <= 1)
-      found(fixed_rule::action_points,
-            plat::fmt("%s の %d 行目の検討点%sの土圧作用点数 %d が2より少なくなっています。\n%s",
-                      kKntLabel, notes.knt_ap_line[k], knt_name_utf8(k).c_str(), p.dap_n,
-                      fixed_rule::action_points.because));
-  });
+[[nodiscard]] Finding check_fixed_rules() {
+  if (Finding f = each_judged_point([](int k, const knt_rec& p) -> Finding {
+        if (plane_blocks_of(p).related.empty())
+          return found(fixed_rule::related_blocks,
+                       plat::fmt("%s の %d 行目の検討点%sの関連ブロックがありません。\n%s",
+                                 kKntLabel, notes.knt_rel_line[k], knt_name_utf8(k).c_str(),
+                                 fixed_rule::related_blocks.because));
+        if (p.dap_n <= 1)
+          return found(
+              fixed_rule::action_points,
+              plat::fmt("%s の %d 行目の検討点%sの土圧作用点数 %d が2より少なくなっています。\n%s",
+                        kKntLabel, notes.knt_ap_line[k], knt_name_utf8(k).c_str(), p.dap_n,
+                        fixed_rule::action_points.because));
+        return std::nullopt;
+      }))
+    return f;
   for (int r = 0; r < kSurRangeMax; ++r) {
     const double a = g.jskajyu_x1[r], b = g.jskajyu_x2[r];
     if (std::fabs(a - b) >= kRelationTol && a > b)
-      stop(fixed_rule::surcharge_ends, kJknLabel, notes.surcharge_line[r], 1,
-           plat::fmt("上載荷重%dの開始位置", r + 1), a, "終了位置", b, "より陸側にあります");
+      return stop(fixed_rule::surcharge_ends, kJknLabel, notes.surcharge_line[r], 1,
+                  plat::fmt("上載荷重%dの開始位置", r + 1), a, "終了位置", b, "より陸側にあります");
   }
+  return std::nullopt;
 }
 
 // Levels in their order, lengths that add up.
-void check_pull_out_overlaps() {
+[[nodiscard]] Finding check_pull_out_overlaps() {
   if (g.snaka_sw != 1)
-    return;
+    return std::nullopt;
   const int n = std::clamp(g.snaka_lay_cnt, 0, kSnakaLayMax);
   for (int a = 0; a < n; ++a)
     for (int b = a + 1; b < n; ++b)
       if (load_rows_overlap(g.snaka_top[a], g.snaka_bot[a], g.snaka_top[b], g.snaka_bot[b]))
-        found(rel::pull_out_row_overlap,
-              plat::fmt("%s の %d 行目の載荷重%dの標高 %.6g ～ %.6g が載荷重%dの標高 %.6g ～ "
-                        "%.6g と重なっています。\n%s",
-                        kJknLabel, notes.snaka_row_line + b, b + 1, g.snaka_top[b], g.snaka_bot[b],
-                        a + 1, g.snaka_top[a], g.snaka_bot[a], rel::pull_out_row_overlap.because));
+        return found(
+            rel::pull_out_row_overlap,
+            plat::fmt("%s の %d 行目の載荷重%dの標高 %.6g ～ %.6g が載荷重%dの標高 %.6g ～ "
+                      "%.6g と重なっています。\n%s",
+                      kJknLabel, notes.snaka_row_line + b, b + 1, g.snaka_top[b], g.snaka_bot[b],
+                      a + 1, g.snaka_top[a], g.snaka_bot[a], rel::pull_out_row_overlap.because));
+  return std::nullopt;
 }
 
-void check_tide_trial_steps() {
+[[nodiscard]] Finding check_tide_trial_steps() {
   if (g.tide_trial_sw == 1 &&
       !tide_trial_steps_fit(g.case_tide[0], g.case_tide[1], g.tide_trial_pitch))
-    found(rel::tide_trial_steps,
-          plat::fmt("%s の %d 行目 2 番目の検討ピッチ %.6g ではL.W.L. %.6g からH.W.L. %.6g まで"
-                    "の検討回数が上限(%d回)を超えます。\n%s",
-                    kJknLabel, notes.tide_pitch_line, g.tide_trial_pitch, g.case_tide[0],
-                    g.case_tide[1], kTrialStepMax, rel::tide_trial_steps.because));
+    return found(
+        rel::tide_trial_steps,
+        plat::fmt("%s の %d 行目 2 番目の検討ピッチ %.6g ではL.W.L. %.6g からH.W.L. %.6g まで"
+                  "の検討回数が上限(%d回)を超えます。\n%s",
+                  kJknLabel, notes.tide_pitch_line, g.tide_trial_pitch, g.case_tide[0],
+                  g.case_tide[1], kTrialStepMax, rel::tide_trial_steps.because));
+  return std::nullopt;
 }
 
 // Caissons and cellular blocks in any slot, as the main program judges them.
-void check_ksn_sizes() {
+[[nodiscard]] Finding check_ksn_sizes() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
     if (b.kind != 2 && b.kind != 3)
@@ -650,14 +709,14 @@ void check_ksn_sizes() {
     std::copy(std::begin(b.ksn_cell_x), std::end(b.ksn_cell_x), sizes.cell_x);
     std::copy(std::begin(b.ksn_cell_y), std::end(b.ksn_cell_y), sizes.cell_y);
     for (const KsnSizeBelowZero& z : ksn_sizes_below_zero(sizes))
-      stop(rel::ksn_member_size, kBlkLabel, notes.ksn_h_line[slot] + z.line, z.position,
-           plat::fmt("ブロック%cの%s", c, z.box.c_str()), z.value, "", 0.0, "未満です");
+      return stop(rel::ksn_member_size, kBlkLabel, notes.ksn_h_line[slot] + z.line, z.position,
+                  plat::fmt("ブロック%cの%s", c, z.box.c_str()), z.value, "", 0.0, "未満です");
     const double h = b.ksn_h[0], slab = b.ksn_h[1], foot_h = b.ksn_h[2];
     const double foot_haunch = b.ksn_haunch[2];
     if (b.ksn_footing != Footing::none && !footing_below_top(foot_h, foot_haunch, h))
-      stop(rel::ksn_footing_height, kBlkLabel, notes.ksn_h_line[slot], 3,
-           plat::fmt("ブロック%cのフーチングの高さ（ハンチ %.6g を含む）", c, foot_haunch),
-           foot_h + foot_haunch, "高さ", h, "以上です");
+      return stop(rel::ksn_footing_height, kBlkLabel, notes.ksn_h_line[slot], 3,
+                  plat::fmt("ブロック%cのフーチングの高さ（ハンチ %.6g を含む）", c, foot_haunch),
+                  foot_h + foot_haunch, "高さ", h, "以上です");
     const int n = std::clamp<int>(b.ksn_cell_cnt_x, 0, kKsnCellMax);
     const double fill_h = h - (b.kind == 2 ? slab : 0.0);
     for (int i = 0; i < n; ++i) {
@@ -665,92 +724,98 @@ void check_ksn_sizes() {
       for (int j = 0; j < std::clamp<int>(b.ksn_lyr_cnt, 0, kFillLyrMax); ++j)
         sum += b.ksn_lyr_t[j][i];
       if (!fill_fills_chamber(sum, fill_h))
-        stop(rel::ksn_fill_depth, kBlkLabel, notes.ksn_lyr_t_line[slot], i + 1,
-             plat::fmt("ブロック%cの%c室の中詰め層の層厚の合計", c, static_cast<char>('A' + i)),
-             sum, "有効層厚", fill_h, "と一致しません");
+        return stop(
+            rel::ksn_fill_depth, kBlkLabel, notes.ksn_lyr_t_line[slot], i + 1,
+            plat::fmt("ブロック%cの%c室の中詰め層の層厚の合計", c, static_cast<char>('A' + i)), sum,
+            "有効層厚", fill_h, "と一致しません");
     }
     // Across, a cellular block may have one side wall; along the wall there are always two.
     const int sides = b.kind == 3 && b.ksn_side_opt != 0 ? 1 : 2;
     const ChamberSum across =
         chamber_sum(b.ksn_cell_x, n, b.ksn_b[0], sides, b.ksn_b[2], b.ksn_b[3]);
     if (across.off)
-      stop(rel::ksn_chamber_width, kBlkLabel, notes.ksn_cell_x_line[slot], 1,
-           plat::fmt("ブロック%cの横断方向の各室寸法の合計", c), across.sum, "幅－側壁/隔壁厚",
-           across.net, "と一致しません");
+      return stop(rel::ksn_chamber_width, kBlkLabel, notes.ksn_cell_x_line[slot], 1,
+                  plat::fmt("ブロック%cの横断方向の各室寸法の合計", c), across.sum,
+                  "幅－側壁/隔壁厚", across.net, "と一致しません");
     const ChamberSum along =
         chamber_sum(b.ksn_cell_y, std::clamp<int>(b.ksn_cell_cnt_y, 0, kKsnCellMax), b.ksn_l[0], 2,
                     b.ksn_l[1], b.ksn_l[2]);
     if (along.off)
-      stop(rel::ksn_chamber_length, kBlkLabel, notes.ksn_cell_y_line[slot], 1,
-           plat::fmt("ブロック%cの縦断方向の各室寸法の合計", c), along.sum, "長さ－側壁/隔壁厚",
-           along.net, "と一致しません");
+      return stop(rel::ksn_chamber_length, kBlkLabel, notes.ksn_cell_y_line[slot], 1,
+                  plat::fmt("ブロック%cの縦断方向の各室寸法の合計", c), along.sum,
+                  "長さ－側壁/隔壁厚", along.net, "と一致しません");
   }
+  return std::nullopt;
 }
 
 // Every study point below knt_cnt, as for the action points' levels.
-void check_action_point_order() {
+[[nodiscard]] Finding check_action_point_order() {
   for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
     const knt_rec& p = g.knt_tbl[k];
     for (int a = 1; a < std::clamp<int>(p.dap_n, 0, kLayMax); ++a)
       if (!action_points_ordered(p.dap_y[a - 1], p.dap_y[a]))
-        stop(rel::action_point_order, kKntLabel, notes.dap_y_line[k] + a / 8, a % 8 + 1,
-             plat::fmt("検討点%sの土圧作用点No.%dの高さ", knt_name_utf8(k).c_str(), a + 1),
-             p.dap_y[a], plat::fmt("No.%dの高さ", a), p.dap_y[a - 1], "より上にあります");
+        return stop(rel::action_point_order, kKntLabel, notes.dap_y_line[k] + a / 8, a % 8 + 1,
+                    plat::fmt("検討点%sの土圧作用点No.%dの高さ", knt_name_utf8(k).c_str(), a + 1),
+                    p.dap_y[a], plat::fmt("No.%dの高さ", a), p.dap_y[a - 1], "より上にあります");
   }
+  return std::nullopt;
 }
 
 // Every study point counted, in every tide row a computed case takes and in every step of the
 // tide-level trial, as the earth-pressure stage inserts the residual water level.
-void check_action_points_rwl() {
+[[nodiscard]] Finding check_action_points_rwl() {
   if (g.doatsu_input == 2)
-    return;
+    return std::nullopt;
   for (int k = 0; k < std::clamp(g.knt_cnt, 0, kKntMax); ++k) {
     const knt_rec& p = g.knt_tbl[k];
     const int n = std::clamp<int>(p.dap_n, 0, kLayMax);
     for (int t = 0; t < kCaseMax / 3; ++t)
       if (tide_row_on(t) && !rwl_boundary_fits(p.dap_y, n, kLayMax, g.case_rwl[t]))
-        found(rel::action_points_rwl,
-              plat::fmt("%s の %d 行目の検討点%sの土圧作用点 %d 点の間に、%sの残留水位 %.6g "
-                        "があります。\n%s",
-                        kKntLabel, notes.knt_ap_line[k], knt_name_utf8(k).c_str(), n,
-                        plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[t])).c_str(),
-                        g.case_rwl[t], rel::action_points_rwl.because));
+        return found(rel::action_points_rwl,
+                     plat::fmt("%s の %d 行目の検討点%sの土圧作用点 %d 点の間に、%sの残留水位 %.6g "
+                               "があります。\n%s",
+                               kKntLabel, notes.knt_ap_line[k], knt_name_utf8(k).c_str(), n,
+                               plat::sj_to_utf8_lossy(field_text(g.case_tide_nm[t])).c_str(),
+                               g.case_rwl[t], rel::action_points_rwl.because));
     if (g.tide_trial_sw != 1)
       continue;
     const TrialRwlMisfit m = trial_rwl_misfit(p.dap_y, n, kLayMax, g.case_tide[0], g.case_tide[1],
                                               g.tide_trial_pitch, g.marume_rule_sw);
     if (m.misfit > 0)
-      found(rel::action_points_rwl,
-            plat::fmt("%s の %d 行目の検討点%sの土圧作用点 %d 点の間に、L.W.L.からH.W.L.までの検討"
-                      "で潮位 %.6g の残留水位 %.6g があります（%d 回のうち %d 回）。\n%s",
-                      kKntLabel, notes.knt_ap_line[k], knt_name_utf8(k).c_str(), n, m.tide, m.rwl,
-                      m.steps, m.misfit, rel::action_points_rwl.because));
+      return found(
+          rel::action_points_rwl,
+          plat::fmt("%s の %d 行目の検討点%sの土圧作用点 %d 点の間に、L.W.L.からH.W.L.までの検討"
+                    "で潮位 %.6g の残留水位 %.6g があります（%d 回のうち %d 回）。\n%s",
+                    kKntLabel, notes.knt_ap_line[k], knt_name_utf8(k).c_str(), n, m.tide, m.rwl,
+                    m.steps, m.misfit, rel::action_points_rwl.because));
   }
+  return std::nullopt;
 }
 
 // The embankment's layers reach from each top down to the next layer's, the last one down to
 // the first action point of every study point.
-void check_embankment_layers() {
+[[nodiscard]] Finding check_embankment_layers() {
   const int n = std::clamp(g.moritsuchi_lay_cnt, 0, kMoriLayMax);
   if (g.moritsuchi_sw != 1 || n == 0)
-    return;
+    return std::nullopt;
   for (int m = 1; m < n; ++m)
     if (!embankment_layer_has_depth(g.moritsuchi_lay[m - 1].top, g.moritsuchi_lay[m].top))
-      stop(rel::embankment_layer_order, kJknLabel, notes.moritsuchi_lay_line + m, 1,
-           plat::fmt("盛土の第%d層の層上限", m + 1), g.moritsuchi_lay[m].top,
-           plat::fmt("第%d層の層上限", m), g.moritsuchi_lay[m - 1].top, "より上にあります");
+      return stop(rel::embankment_layer_order, kJknLabel, notes.moritsuchi_lay_line + m, 1,
+                  plat::fmt("盛土の第%d層の層上限", m + 1), g.moritsuchi_lay[m].top,
+                  plat::fmt("第%d層の層上限", m), g.moritsuchi_lay[m - 1].top, "より上にあります");
   const double last = g.moritsuchi_lay[n - 1].top;
-  each_judged_point([&](int k, const knt_rec& p) {
+  return each_judged_point([&](int k, const knt_rec& p) -> Finding {
     if (p.dap_n > 0 && !embankment_layer_has_depth(last, p.dap_y[0]))
-      stop(rel::embankment_layer_order, kJknLabel, notes.moritsuchi_lay_line + n - 1, 1,
-           plat::fmt("盛土の第%d層の層上限", n), last,
-           plat::fmt("検討点%sの開始土圧作用点の高さ", knt_name_utf8(k).c_str()), p.dap_y[0],
-           "より下にあります");
+      return stop(rel::embankment_layer_order, kJknLabel, notes.moritsuchi_lay_line + n - 1, 1,
+                  plat::fmt("盛土の第%d層の層上限", n), last,
+                  plat::fmt("検討点%sの開始土圧作用点の高さ", knt_name_utf8(k).c_str()), p.dap_y[0],
+                  "より下にあります");
+    return std::nullopt;
   });
 }
 
 // Waves that can exist: every receding-wave row the standing-wave formula computes.
-void check_waves() {
+[[nodiscard]] Finding check_waves() {
   for (int r = 0; r < kTideUsed; ++r) {
     if (!case_on(r, 2))
       continue;
@@ -761,14 +826,15 @@ void check_waves() {
     const std::string tide = given_table_caption(3 * r + 2) + "の";
     const int line = notes.wave_hd_line;
     if (s.standing && s.h < kRelationTol)
-      found(rel::wave_depth,
-            plat::fmt("%s の %d 行目 %d 番目の%sA位置の標高 %.6g が潮位 %.6g 以上です（水深 h = "
-                      "%.3f m）。\n%s",
-                      kJknLabel, line + 3, r + 1, tide.c_str(), w.za, w.tide, s.h,
-                      rel::wave_depth.because));
+      return found(
+          rel::wave_depth,
+          plat::fmt("%s の %d 行目 %d 番目の%sA位置の標高 %.6g が潮位 %.6g 以上です（水深 h = "
+                    "%.3f m）。\n%s",
+                    kJknLabel, line + 3, r + 1, tide.c_str(), w.za, w.tide, s.h,
+                    rel::wave_depth.because));
     if (!wave_depth_sound(s)) {
       const bool given = w.len_sw != 0;
-      found(
+      return found(
           rel::wave_depth,
           plat::fmt("%s の %d 行目 %d 番目の%s%s %.6g が0です（波長SW %d 行目 %d 番目：%s）。\n%s",
                     kJknLabel, line + (given ? 2 : 1), r + 1, tide.c_str(),
@@ -779,59 +845,65 @@ void check_waves() {
       continue;
     // A trough the rounding of δ0 alone closes names the value rounded.
     if (w.hd - s.delta0_unrounded >= kRelationTol)
-      found(rel::wave_trough,
-            plat::fmt("%s の %d 行目 %d 番目の%s設計波高 %.6g が、波圧の計算で丸めた δ0 %.6g"
-                      "（丸める前 %.6g）以下です。\n%s",
-                      kJknLabel, line, r + 1, tide.c_str(), w.hd, s.delta0, s.delta0_unrounded,
-                      rel::wave_trough.because));
-    stop(rel::wave_trough, kJknLabel, line, r + 1, tide + "設計波高", w.hd, "δ0", s.delta0,
-         "以下です");
+      return found(rel::wave_trough,
+                   plat::fmt("%s の %d 行目 %d 番目の%s設計波高 %.6g が、波圧の計算で丸めた δ0 %.6g"
+                             "（丸める前 %.6g）以下です。\n%s",
+                             kJknLabel, line, r + 1, tide.c_str(), w.hd, s.delta0,
+                             s.delta0_unrounded, rel::wave_trough.because));
+    return stop(rel::wave_trough, kJknLabel, line, r + 1, tide + "設計波高", w.hd, "δ0", s.delta0,
+                "以下です");
   }
+  return std::nullopt;
 }
 
 // Passive fill, bearing and seismic coefficients. The fill's line as for its unit weights: the
 // widths d1 and d2 the third and fourth items, k' the ninth.
-void check_passive_fill_sizes() {
+[[nodiscard]] Finding check_passive_fill_sizes() {
   for (int k : passive_fill_points(g.uragome_method, point_views())) {
     const knt_rec& p = g.knt_tbl[k];
     const std::string fill = "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土の";
     for (int i : {1, 2})
       if (typed_negative(p.pp_val[i]))
-        stop(rel::passive_fill_width, kKntLabel, 409 + k, i + 2,
-             fill + (i == 1 ? "底面幅" : "天端幅"), p.pp_val[i], "", 0.0, "より小さくなっています");
+        return stop(rel::passive_fill_width, kKntLabel, 409 + k, i + 2,
+                    fill + (i == 1 ? "底面幅" : "天端幅"), p.pp_val[i], "", 0.0,
+                    "より小さくなっています");
   }
+  return std::nullopt;
 }
 
 // The fill's line as for its unit weights: φ the seventh item, δ the eighth, k' the ninth.
-void check_passive_formula() {
+[[nodiscard]] Finding check_passive_formula() {
   for (int k : passive_fill_points(g.uragome_method, point_views())) {
     const knt_rec& p = g.knt_tbl[k];
     for (const PassiveFormulaMisfit& m :
          passive_formula_misfits(p.pp_val[5], p.pp_val[6], p.pp_v3, g.case_sw, g.tide_trial_sw))
-      found(rel::passive_formula,
-            plat::fmt("%s の %d 行目 7〜9 番目：%s\n%s", kKntLabel, 409 + k,
-                      passive_formula_text(knt_name_utf8(k), m.seismic, p.pp_val[5], p.pp_val[6],
-                                           p.pp_v3, m.f)
-                          .c_str(),
-                      rel::passive_formula.because));
+      return found(rel::passive_formula,
+                   plat::fmt("%s の %d 行目 7〜9 番目：%s\n%s", kKntLabel, 409 + k,
+                             passive_formula_text(knt_name_utf8(k), m.seismic, p.pp_val[5],
+                                                  p.pp_val[6], p.pp_v3, m.f)
+                                 .c_str(),
+                             rel::passive_formula.because));
   }
+  return std::nullopt;
 }
 
 // Where the bearing check computes Nγ and Nq from a sandy section's φ (the fourth item of its
 // line).
-void check_ground_phi() {
+[[nodiscard]] Finding check_ground_phi() {
   for (int s = 0, n = sections_read(); s < n; ++s) {
     const jib_rec& j = g.jib_tbl[s];
     if (sand_factors_computed(j.type, j.nr_nq_sw) && !sand_phi_has_factors(j.phi))
-      found(rel::ground_phi_formula,
-            plat::fmt("%s の %d 行目 4 番目の地盤%c断面の内部摩擦角 φ %.6g が %.2f 以上で、1.4φ = "
-                      "%.6g° の tan 1.4φ から支持力係数 Nγ が求まりません。\n%s",
-                      kJknLabel, notes.jib_phi_line[s], 'A' + s, j.phi, kSandPhiFormulaMax,
-                      1.4 * j.phi, rel::ground_phi_formula.because));
+      return found(
+          rel::ground_phi_formula,
+          plat::fmt("%s の %d 行目 4 番目の地盤%c断面の内部摩擦角 φ %.6g が %.2f 以上で、1.4φ = "
+                    "%.6g° の tan 1.4φ から支持力係数 Nγ が求まりません。\n%s",
+                    kJknLabel, notes.jib_phi_line[s], 'A' + s, j.phi, kSandPhiFormulaMax,
+                    1.4 * j.phi, rel::ground_phi_formula.because));
   }
+  return std::nullopt;
 }
 
-void check_ground_depths() {
+[[nodiscard]] Finding check_ground_depths() {
   static const char* const kNames[] = {"DS1", "DS2", "DN1", "DN2"};
   for (int s = 0, n = sections_read(); s < n; ++s) {
     const jib_rec& j = g.jib_tbl[s];
@@ -839,10 +911,11 @@ void check_ground_depths() {
     const GroundDepthUse use = ground_depths_used(j.type);
     for (int i = 0; i < 4; ++i)
       if (use.used[i] && typed_negative(v[i]))
-        stop(rel::ground_depth, kJknLabel, notes.jib_depth_line[s][i / 2], i % 2 + 1,
-             plat::fmt("地盤%c断面の%s", 'A' + s, kNames[i]), v[i], "", 0.0,
-             "より小さくなっています");
+        return stop(rel::ground_depth, kJknLabel, notes.jib_depth_line[s][i / 2], i % 2 + 1,
+                    plat::fmt("地盤%c断面の%s", 'A' + s, kNames[i]), v[i], "", 0.0,
+                    "より小さくなっています");
   }
+  return std::nullopt;
 }
 
 // The ground sections in use, as the selections the main program shares view them.
@@ -862,82 +935,90 @@ std::vector<GroundView> ground_views() {
 
 // The cohesion at the clay's top. The domains hold c0 and k at 0 or above, so a cohesion below 0
 // comes of a reference level below the top: it is named.
-void check_clay_cohesion() {
+[[nodiscard]] Finding check_clay_cohesion() {
   for (const ClayRead& y : cohesion_sign_breaches(clays_read(ground_views(), point_views())))
-    stop(rel::ground_cohesion_sign, kJknLabel, notes.cohesion_lv_line[y.scp ? 1 : 0], y.s + 1,
-         plat::fmt("地盤%c断面の%s粘着力基準高", 'A' + y.s, y.scp ? "砂杭間粘性土の" : ""),
-         y.h.level, "粘性土の上面", y.top,
-         plat::fmt("より下にあり、上面の粘着力が %.6g になります", y.c).c_str());
+    return stop(rel::ground_cohesion_sign, kJknLabel, notes.cohesion_lv_line[y.scp ? 1 : 0],
+                y.s + 1,
+                plat::fmt("地盤%c断面の%s粘着力基準高", 'A' + y.s, y.scp ? "砂杭間粘性土の" : ""),
+                y.h.level, "粘性土の上面", y.top,
+                plat::fmt("より下にあり、上面の粘着力が %.6g になります", y.c).c_str());
+  return std::nullopt;
 }
 
 // Under the port standard the practical formula divides by that cohesion, rounded as the bearing
 // check rounds it.
-void check_clay_port() {
+[[nodiscard]] Finding check_clay_port() {
   for (const PortBreach& b : port_cohesion_breaches(g.kijun, g.marume_rule_sw, g.marume_sw,
                                                     clays_read(ground_views(), point_views()))) {
     const ClayRead& y = b.clay;
-    found(rel::ground_cohesion_port,
-          plat::fmt("%s の %d 行目 %d 番目の地盤%c断面の%s粘着力基準高 %.6g から求まる粘性土の上面 "
-                    "%.6g での粘着力 %.6g（c %.6g、k %.6g）が、港湾基準で0以下です。\n%s",
-                    kJknLabel, notes.cohesion_lv_line[y.scp ? 1 : 0], y.s + 1, 'A' + y.s,
-                    y.scp ? "砂杭間粘性土の" : "", y.h.level, y.top, b.c_rounded, y.h.c0, y.h.k,
-                    rel::ground_cohesion_port.because));
+    return found(
+        rel::ground_cohesion_port,
+        plat::fmt("%s の %d 行目 %d 番目の地盤%c断面の%s粘着力基準高 %.6g から求まる粘性土の上面 "
+                  "%.6g での粘着力 %.6g（c %.6g、k %.6g）が、港湾基準で0以下です。\n%s",
+                  kJknLabel, notes.cohesion_lv_line[y.scp ? 1 : 0], y.s + 1, 'A' + y.s,
+                  y.scp ? "砂杭間粘性土の" : "", y.h.level, y.top, b.c_rounded, y.h.c0, y.h.k,
+                  rel::ground_cohesion_port.because));
   }
+  return std::nullopt;
 }
 
 // The fill's coefficients of the pull-out check, where it is computed: K and f on the line
 // before the first load row.
-void check_pull_out_coefficients() {
+[[nodiscard]] Finding check_pull_out_coefficients() {
   if (g.snaka_sw != 1)
-    return;
+    return std::nullopt;
   const double v[] = {g.snaka_k, g.snaka_f};
   const char* const names[] = {"土圧係数 K", "摩擦係数 f"};
   for (int i = 0; i < 2; ++i)
     if (!coefficient_not_negative(v[i]))
-      stop(rel::pull_out_coefficient_sign, kJknLabel, notes.snaka_row_line - 1, i + 1,
-           std::string("セルラー抜け出しの検討の") + names[i], v[i], "", 0.0, "未満です");
+      return stop(rel::pull_out_coefficient_sign, kJknLabel, notes.snaka_row_line - 1, i + 1,
+                  std::string("セルラー抜け出しの検討の") + names[i], v[i], "", 0.0, "未満です");
+  return std::nullopt;
 }
 
 // The uplift's toe points and the embankment's shape.
-void check_uplift_toes() {
+[[nodiscard]] Finding check_uplift_toes() {
   if (!uplift_computed(g.case_sw, g.uplift_off))
-    return;
-  each_judged_point([](int k, const knt_rec&) {
+    return std::nullopt;
+  return each_judged_point([](int k, const knt_rec&) -> Finding {
     const neg_uplift_rec& t = g.neg_uplift_pt[k];
     if (toe_point_set(t.x_front, t.y_front) && toe_point_set(t.x_rear, t.y_rear) &&
         !uplift_toes_ordered(t.x_front, t.x_rear))
-      stop(rel::uplift_toe_order, kJknLabel, notes.toe_line[k], 1,
-           "検討点" + knt_name_utf8(k) + "の負の揚圧力の前趾点X", t.x_front, "後趾点X", t.x_rear,
-           "より陸側にあります");
+      return stop(rel::uplift_toe_order, kJknLabel, notes.toe_line[k], 1,
+                  "検討点" + knt_name_utf8(k) + "の負の揚圧力の前趾点X", t.x_front, "後趾点X",
+                  t.x_rear, "より陸側にあります");
+    return std::nullopt;
   });
 }
 
-void check_embankment_points() {
+[[nodiscard]] Finding check_embankment_points() {
   if (g.moritsuchi_sw != 1)
-    return;
+    return std::nullopt;
   const int n = std::clamp(g.moritsuchi_cnt, 0, kMoriPtMax);
   for (int i = 1; i < n; ++i)
     if (!embankment_points_ordered(g.moritsuchi_x[i - 1], g.moritsuchi_x[i]))
-      stop(rel::embankment_point_order, kJknLabel, notes.moritsuchi_x_line + i / 8, i % 8 + 1,
-           plat::fmt("盛土形状の構成点%dのX", i + 1), g.moritsuchi_x[i],
-           plat::fmt("構成点%dのX", i), g.moritsuchi_x[i - 1], "より海側にあります");
+      return stop(rel::embankment_point_order, kJknLabel, notes.moritsuchi_x_line + i / 8,
+                  i % 8 + 1, plat::fmt("盛土形状の構成点%dのX", i + 1), g.moritsuchi_x[i],
+                  plat::fmt("構成点%dのX", i), g.moritsuchi_x[i - 1], "より海側にあります");
+  return std::nullopt;
 }
 
 // Each layer u (from 1) of the φ tables of the sections whose sandy formula takes φ from them, row
 // 0 the top of the profile.
-void check_fai_tables() {
+[[nodiscard]] Finding check_fai_tables() {
   for (int s = 0, n = sections_read(); s < n; ++s) {
     const jib_rec& j = g.jib_tbl[s];
     for (int u = 1; u < fai_rows_read(j.type, j.phi_formula, j.fai_cnt); ++u)
       if (!fai_thickness_fits(j.fai_lv[u - 1], j.fai_lv[u], j.fai_thk[u]))
-        stop(rel::fai_thickness, kJknLabel, notes.fai_row_line[s] + u, 3,
-             plat::fmt("地盤%c断面のφ算定%d行目の層厚", 'A' + s, u + 1), j.fai_thk[u], "標高の差",
-             j.fai_lv[u - 1] - j.fai_lv[u], "と一致しません");
+        return stop(rel::fai_thickness, kJknLabel, notes.fai_row_line[s] + u, 3,
+                    plat::fmt("地盤%c断面のφ算定%d行目の層厚", 'A' + s, u + 1), j.fai_thk[u],
+                    "標高の差", j.fai_lv[u - 1] - j.fai_lv[u], "と一致しません");
   }
+  return std::nullopt;
 }
 
 // L-shaped blocks with an inclined front in any slot, as the main program judges them.
-void check_lbk_sections() {
+[[nodiscard]] Finding check_lbk_sections() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
     if (!lbk_section_judged(b.kind, b.lbk_shape))
@@ -947,28 +1028,31 @@ void check_lbk_sections() {
     const LbkInclinedSection s =
         lbk_inclined_section({h[0], h[1], h[2], h[3], l[0], l[1], l[2], l[3], b.lbk_dim[3][0]});
     if (const std::optional<LbkInclinedWords> w = lbk_inclined_words(s))
-      found(rel::lbk_inclined_section,
-            plat::fmt("%s の %d 行目からのブロック%cのL型ブロック(前壁傾斜)の寸法では断面が成り立"
-                      "ちません。%s（%s %.6g、%s %.6g）。\n%s",
-                      kBlkLabel, notes.lbk_dim_line[slot], block_letter(slot), w->words, w->value,
-                      s.value, w->bound, s.bound, rel::lbk_inclined_section.because));
+      return found(
+          rel::lbk_inclined_section,
+          plat::fmt("%s の %d 行目からのブロック%cのL型ブロック(前壁傾斜)の寸法では断面が成り立"
+                    "ちません。%s（%s %.6g、%s %.6g）。\n%s",
+                    kBlkLabel, notes.lbk_dim_line[slot], block_letter(slot), w->words, w->value,
+                    s.value, w->bound, s.bound, rel::lbk_inclined_section.because));
   }
+  return std::nullopt;
 }
 
 // L-shaped blocks in any slot, as the weight stage judges them.
-void check_lbk_heights() {
+[[nodiscard]] Finding check_lbk_heights() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
     if (lbk_height_judged(b.kind, b.lbk_shape) &&
         !lbk_height_sound(b.lbk_dim[0][0], b.lbk_dim[0][1]))
-      stop(rel::lbk_height, kBlkLabel, notes.lbk_dim_line[slot], 1,
-           plat::fmt("ブロック%cの全高 H", block_letter(slot)), b.lbk_dim[0][0], "底版厚 Tt",
-           b.lbk_dim[0][1], "より小さくなっています");
+      return stop(rel::lbk_height, kBlkLabel, notes.lbk_dim_line[slot], 1,
+                  plat::fmt("ブロック%cの全高 H", block_letter(slot)), b.lbk_dim[0][0], "底版厚 Tt",
+                  b.lbk_dim[0][1], "より小さくなっています");
   }
+  return std::nullopt;
 }
 
 // L-shaped blocks in any slot, as the main program judges them.
-void check_lbk_fill_depths() {
+[[nodiscard]] Finding check_lbk_fill_depths() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
     if (b.kind != blk_kind::l_shaped)
@@ -980,15 +1064,16 @@ void check_lbk_fill_depths() {
         lbk_fill_space(b.lbk_shape, b.lbk_dim[0][0], b.lbk_dim[0][1], b.lbk_dim[0][2],
                        b.lbk_dim[1][2], b.lbk_dim[1][1], b.lbk_dim[3][0]);
     if (!lbk_fill_fits(sum, space))
-      stop(rel::lbk_fill_depth, kBlkLabel, notes.lbk_lyr_t_line[slot], 1,
-           plat::fmt("ブロック%cの裏込め材の層厚の合計", block_letter(slot)), sum,
-           "裏込め材有効層厚", space, "と一致しません");
+      return stop(rel::lbk_fill_depth, kBlkLabel, notes.lbk_lyr_t_line[slot], 1,
+                  plat::fmt("ブロック%cの裏込め材の層厚の合計", block_letter(slot)), sum,
+                  "裏込め材有効層厚", space, "と一致しません");
   }
+  return std::nullopt;
 }
 
 // The table of every shape row a layered block takes: the row's size line, its count, then its
 // layers (height, ΔV, V).
-void check_shb_layer_tables() {
+[[nodiscard]] Finding check_shb_layer_tables() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
     const std::optional<int> row = shape_row(b.kind, b.shb_idx, g.shb_cnt, kShbMax);
@@ -1005,30 +1090,32 @@ void check_shb_layer_tables() {
     switch (f->what) {
     case ShbLayerFault::height:
       if (k == 0)
-        stop(rel::shb_layer_table, kBlkLabel, line, 1, what + "高さ", s->sh_pt_a[k],
-             "ブロック底面の高さ", 0.0, "より下です");
-      stop(rel::shb_layer_table, kBlkLabel, line, 1, what + "高さ", s->sh_pt_a[k],
-           plat::fmt("第%d層の高さ", k), s->sh_pt_a[k - 1], "以下です");
+        return stop(rel::shb_layer_table, kBlkLabel, line, 1, what + "高さ", s->sh_pt_a[k],
+                    "ブロック底面の高さ", 0.0, "より下です");
+      return stop(rel::shb_layer_table, kBlkLabel, line, 1, what + "高さ", s->sh_pt_a[k],
+                  plat::fmt("第%d層の高さ", k), s->sh_pt_a[k - 1], "以下です");
     case ShbLayerFault::running_sum:
-      stop(rel::shb_layer_table, kBlkLabel, line, 3, what + "V", s->sh_pt_c[k], "⊿V の計", f->sum,
-           "と一致しません");
+      return stop(rel::shb_layer_table, kBlkLabel, line, 3, what + "V", s->sh_pt_c[k], "⊿V の計",
+                  f->sum, "と一致しません");
     case ShbLayerFault::total:
-      stop(rel::shb_layer_table, kBlkLabel, line, 3, what + "V", s->sh_pt_c[k],
-           "形状のコンクリート体積 V", s->sh_v, "と一致しません");
+      return stop(rel::shb_layer_table, kBlkLabel, line, 3, what + "V", s->sh_pt_c[k],
+                  "形状のコンクリート体積 V", s->sh_v, "と一致しません");
     case ShbLayerFault::layer_volume:
       break; // the question of a ΔV, which the calculation does not read
     }
   }
+  return std::nullopt;
 }
 
-void check_sho_weights() {
+[[nodiscard]] Finding check_sho_weights() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     const blk_rec& b = g.blk_tbl[slot];
     if (b.kind == blk_kind::upright_absorbing && !sho_weight_sound(b.sho_w, b.sho_v, g.gamma_w))
-      stop(rel::sho_weight, kBlkLabel, notes.sho_w_line[slot], 1,
-           plat::fmt("ブロック%cの実重量", block_letter(slot)), b.sho_w,
-           "水の単位体積重量×コンクリート体積", g.gamma_w * b.sho_v, "以下です");
+      return stop(rel::sho_weight, kBlkLabel, notes.sho_w_line[slot], 1,
+                  plat::fmt("ブロック%cの実重量", block_letter(slot)), b.sho_w,
+                  "水の単位体積重量×コンクリート体積", g.gamma_w * b.sho_v, "以下です");
   }
+  return std::nullopt;
 }
 
 } // namespace
@@ -1045,55 +1132,56 @@ relation_notes& noted_relations() {
 }
 
 std::optional<RelationFinding> find_input_relations() {
-  try {
-    const std::vector<BlockOutline> blocks = related_block_outlines();
-    check_deleted_points();
-    check_study_point_order();
-    check_tide_trial();
-    check_crown(blocks);
-    check_given_earth_pressures();
-    check_pull_out_rows();
-    check_block_gammas();
-    check_soil_gammas();
-    check_ground_gammas();
-    check_embankment_gammas();
-    check_pull_out_gammas();
-    check_passive_fill_gammas();
-    check_weight_classes();
-    check_lbk_sections();
-    check_lbk_heights();
-    check_outline_crossings();
-    check_outline_windings();
-    check_block_divisions(blocks);
-    check_centroids();
-    check_sho_volumes();
-    check_shb_layer_tables();
-    check_related_below();
-    check_fixed_rules();
-    check_base_widths();
-    check_pull_out_stacks();
-    check_pull_out_overlaps();
-    check_ksn_sizes();
-    check_action_point_order();
-    check_action_points_rwl();
-    check_embankment_layers();
-    check_tide_trial_steps();
-    check_waves();
-    check_passive_fill_sizes();
-    check_passive_formula();
-    check_ground_phi();
-    check_ground_depths();
-    check_clay_cohesion();
-    check_clay_port();
-    check_pull_out_coefficients();
-    check_uplift_toes();
-    check_embankment_points();
-    check_fai_tables();
-    check_lbk_fill_depths();
-    check_sho_weights();
-  } catch (const Found& f) {
-    return f.finding;
-  }
+  const std::vector<BlockOutline> blocks = related_block_outlines();
+  const std::function<Finding()> checks[] = {
+      check_deleted_points,
+      check_study_point_order,
+      check_tide_trial,
+      [&] { return check_crown(blocks); },
+      check_given_earth_pressures,
+      check_pull_out_rows,
+      check_block_gammas,
+      check_soil_gammas,
+      check_ground_gammas,
+      check_embankment_gammas,
+      check_pull_out_gammas,
+      check_passive_fill_gammas,
+      check_weight_classes,
+      check_lbk_sections,
+      check_lbk_heights,
+      check_outline_crossings,
+      check_outline_windings,
+      [&] { return check_block_divisions(blocks); },
+      check_centroids,
+      check_sho_volumes,
+      check_shb_layer_tables,
+      check_related_below,
+      check_fixed_rules,
+      check_base_widths,
+      check_pull_out_stacks,
+      check_pull_out_overlaps,
+      check_ksn_sizes,
+      check_action_point_order,
+      check_action_points_rwl,
+      check_embankment_layers,
+      check_tide_trial_steps,
+      check_waves,
+      check_passive_fill_sizes,
+      check_passive_formula,
+      check_ground_phi,
+      check_ground_depths,
+      check_clay_cohesion,
+      check_clay_port,
+      check_pull_out_coefficients,
+      check_uplift_toes,
+      check_embankment_points,
+      check_fai_tables,
+      check_lbk_fill_depths,
+      check_sho_weights,
+  };
+  for (const std::function<Finding()>& check : checks)
+    if (Finding f = check())
+      return f;
   return std::nullopt;
 }
 

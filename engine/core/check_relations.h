@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/relation_points.h"
 #include "engine/core/tables.h"
+#include "rules/relation_points.h"
 
 namespace eng {
 

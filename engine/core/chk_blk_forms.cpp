@@ -7,8 +7,8 @@
 
 #include "engine/core/chk_lines.h"
 #include "engine/core/chklst_texts.h"
-#include "engine/core/report_text.h"
 #include "engine/core/tables.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/core/chk_lines.h"
 #include "engine/core/chklst_texts.h"
-#include "engine/core/input_domains.h"
 #include "engine/core/tables.h"
+#include "rules/input_domains.h"
 
 namespace eng {
 namespace {

@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "engine/core/field_text.h"
-#include "engine/core/figure_file.h"
-#include "engine/core/geometry.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "report_files/figure_file.h"
+#include "rules/geometry.h"
 
 namespace eng {
 
@@ -306,30 +306,6 @@ int label_row(int y, int& prev_row, int s) {
 
 } // namespace
 
-int fig_trunc(double v) {
-  if (!(v == v))
-    return 0;
-  if (v > 1e9)
-    return 1000000000;
-  if (v < -1e9)
-    return -1000000000;
-  return static_cast<int>(v);
-}
-
-bool fig_marks_on_sheet(int first, int end, int step, int& from, int& to) {
-  if (step <= 0)
-    return false;
-  long long f = first;
-  if (f < -kFigReach)
-    f += (-kFigReach - f + step - 1) / step * static_cast<long long>(step);
-  const long long t = std::min<long long>(end, kFigReach + 1);
-  if (f >= t)
-    return false;
-  from = static_cast<int>(f);
-  to = static_cast<int>(t);
-  return true;
-}
-
 int fig_x(double x, int x0, double scale, double xmin) {
   return x0 + fig_trunc(scale * (x - xmin));
 }
@@ -545,12 +521,6 @@ void draw_water_mark(plat::LineWriter& file, int x, int y, double angle) {
   seg(x - 60, y + 10, x + 60, y + 10);
   seg(x - 40, y + 20, x + 40, y + 20);
   seg(x - 20, y + 30, x + 20, y + 30);
-}
-
-void fig_transform(double x, double y, double ox, double oy, double c, double s, double scale,
-                   double tx, double ty, double& out_x, double& out_y) {
-  out_x = scale * ((x - ox) * c + (y - oy) * s) + tx;
-  out_y = scale * (c * (y - oy) - s * (x - ox)) + ty;
 }
 
 } // namespace eng

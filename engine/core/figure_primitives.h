@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/text_file.h"
+#include "report_files/figure_file.h"
 
 namespace eng {
 
@@ -16,18 +17,6 @@ extern double fig_xmin, fig_xmax, fig_ymin, fig_ymax;
 // Right end of the last ground-surface line drawn (model metres, rounded to 0.001); surcharge
 // ranges to infinity end there.
 extern double fig_end_x, fig_end_y;
-
-// A drawing coordinate from a double, toward zero, kept within int range whatever the input.
-int fig_trunc(double v);
-
-// Marks of a drawing loop (arrows, ticks, hatching) are drawn only this far from the sheet's
-// origin: no figure reaches beyond it, while a coordinate clamped by fig_trunc does.
-inline constexpr int kFigReach = 8000;
-
-// For a loop `for (x = first; x < end; x += step)` over drawing units: from receives the first
-// mark first + k * step (k >= 0) not left of -kFigReach, to the end clipped to kFigReach. False
-// when no mark lies on the sheet or the step does not advance.
-bool fig_marks_on_sheet(int first, int end, int step, int& from, int& to);
 
 // Mapping from the model (metres, y = level) to the sheet (drawing units, y downward).
 int fig_x(double x, int x0, double scale, double xmin);
@@ -75,9 +64,5 @@ void draw_levels_left(plat::LineWriter& file, int x0, int y0, double scale, doub
 
 // The water-level mark with its apex at (x, y), turned by angle (radians).
 void draw_water_mark(plat::LineWriter& file, int x, int y, double angle);
-
-// X = scale((x - ox)c + (y - oy)s) + tx, Y = scale(c(y - oy) - s(x - ox)) + ty.
-void fig_transform(double x, double y, double ox, double oy, double c, double s, double scale,
-                   double tx, double ty, double& out_x, double& out_y);
 
 } // namespace eng

@@ -6,11 +6,11 @@
 #include "engine/core/cal_layout.h"
 #include "engine/core/cal_lines.h"
 #include "engine/core/check_relations.h"
-#include "engine/core/input_codes.h"
-#include "engine/core/input_domains.h"
-#include "engine/core/input_relations.h"
 #include "engine/core/tables.h"
 #include "layouts/blk_layout.h"
+#include "rules/input_codes.h"
+#include "rules/input_domains.h"
+#include "rules/input_relations.h"
 
 namespace eng {
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/core/cal_layout.h"
 #include "engine/core/cal_lines.h"
 #include "engine/core/check_relations.h"
-#include "engine/core/input_domains.h"
 #include "engine/core/tables.h"
 #include "layouts/dap_layout.h"
+#include "rules/input_domains.h"
 
 namespace eng {
 namespace {

@@ -7,12 +7,12 @@
 #include "engine/core/cal_lines.h"
 #include "engine/core/check_relations.h"
 #include "engine/core/engine_run.h"
-#include "engine/core/input_codes.h"
-#include "engine/core/input_domains.h"
-#include "engine/core/input_relations.h"
-#include "engine/core/relation_points.h"
 #include "engine/core/tables.h"
 #include "layouts/jkn_layout.h"
+#include "rules/input_codes.h"
+#include "rules/input_domains.h"
+#include "rules/input_relations.h"
+#include "rules/relation_points.h"
 
 namespace eng {
 namespace {

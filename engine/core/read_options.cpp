@@ -3,8 +3,8 @@
 #include <ctime>
 
 #include "engine/core/cal_lines.h"
-#include "engine/core/option_text.h"
 #include "engine/core/tables.h"
+#include "rules/option_text.h"
 
 namespace eng {
 namespace {
@@ -29,10 +29,6 @@ void read_setzansu() {
   auto lines = read_option_lines("SETZANSU.DAT");
   g.zansui_sw = lines ? option_line_int(*lines, 0, 8) : 0;
   g.zansui_rwl_method = zansui_rwl_method_of(lines);
-}
-
-int zansui_rwl_method_of(const std::optional<std::vector<std::string>>& lines) {
-  return lines ? option_line_int(*lines, 1, 8) : 0;
 }
 
 void read_marume() {

@@ -1,10 +1,6 @@
 // Option files, seismic-trial settings, report numbers and the run clock.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
 namespace eng {
 
 // "KESON", line 1, first 4 bytes into keson_sw (1 when the file is missing).
@@ -15,9 +11,6 @@ void read_arayoko();
 
 // "SETZANSU.DAT", lines 1 and 2, first 8 bytes each, into zansui_sw and zansui_rwl_method.
 void read_setzansu();
-// The rule of the design residual water level from the lines of "SETZANSU.DAT" (0 without
-// the file): the engine's, and the check before a run's from the program folder.
-int zansui_rwl_method_of(const std::optional<std::vector<std::string>>& lines);
 
 // "MARUME.DAT", line 2, first 8 bytes into marume_sw (line 1 is skipped).
 void read_marume();

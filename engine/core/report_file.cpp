@@ -2,11 +2,11 @@
 
 #include "engine/core/engine_file.h"
 #include "engine/core/field_text.h"
-#include "engine/core/figure_file.h"
-#include "engine/core/report_text.h"
 #include "engine/core/tables.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
+#include "report_files/figure_file.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 

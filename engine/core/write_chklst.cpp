@@ -12,10 +12,10 @@
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/report_file.h"
-#include "engine/core/report_text.h"
 #include "engine/core/tables.h"
 #include "engine/core/write_psf_list.h"
 #include "platform/file_lookup.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {

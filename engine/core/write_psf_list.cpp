@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/chk_lines.h"
-#include "engine/core/report_text.h"
 #include "engine/core/tables.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/quantities/lbk_outline.h"
 
-#include "engine/core/figure_file.h"
 #include "engine/quantities/ksn_views.h"
 #include "engine/quantities/lbk_shape.h"
 #include "engine/quantities/write_sunpozu_dxf.h"
+#include "report_files/figure_file.h"
 
 namespace eng {
 namespace {

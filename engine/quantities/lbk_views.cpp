@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/core/engine_run.h"
-#include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
 #include "engine/quantities/ksn_views.h"
 #include "engine/quantities/lbk_shape.h"
 #include "engine/weight/blk_fields.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "report_files/figure_file.h"
 
 namespace eng {
 namespace {

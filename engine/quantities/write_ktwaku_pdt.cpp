@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/core/check_files.h"
 #include "engine/core/engine_file.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
 #include "engine/core/report_file.h"
 #include "engine/weight/jijyu_tables.h"
 #include "platform/file_lookup.h"
+#include "report_files/check_files.h"
 
 namespace eng {
 namespace {

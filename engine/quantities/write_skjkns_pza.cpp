@@ -5,7 +5,6 @@
 
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
-#include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
 #include "engine/core/report_file.h"
 #include "engine/quantities/ksn_views.h"
@@ -14,6 +13,7 @@
 #include "engine/quantities/lbk_views.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "report_files/figure_file.h"
 
 namespace eng {
 namespace {

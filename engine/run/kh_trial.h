@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/checks/trial_capture.h"
-#include "engine/core/kh_trial_steps.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
+#include "rules/kh_trial_steps.h"
 
 namespace eng {
 

@@ -7,7 +7,7 @@
 #include "engine/checks/trial_capture.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
-#include "engine/core/tide_trial_steps.h"
+#include "rules/tide_trial_steps.h"
 
 namespace eng {
 

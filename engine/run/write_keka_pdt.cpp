@@ -3,9 +3,7 @@
 #include <string>
 
 #include "engine/core/engine_run.h"
-#include "engine/core/figure_file.h"
 #include "engine/core/report_file.h"
-#include "engine/core/report_text.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/run/keka_values.h"
@@ -13,6 +11,8 @@
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "report_files/figure_file.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {

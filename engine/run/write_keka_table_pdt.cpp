@@ -6,7 +6,6 @@
 
 #include "engine/core/engine_run.h"
 #include "engine/core/report_file.h"
-#include "engine/core/report_text.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/run/keka_values.h"
@@ -14,6 +13,7 @@
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {

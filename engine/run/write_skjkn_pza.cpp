@@ -9,17 +9,17 @@
 #include "engine/checks/calc_shousa.h"
 #include "engine/core/chk_lines.h"
 #include "engine/core/engine_run.h"
-#include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
-#include "engine/core/geometry.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/marume.h"
 #include "engine/core/report_file.h"
-#include "engine/core/report_text.h"
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "platform/pi.h"
+#include "report_files/figure_file.h"
+#include "report_files/report_text.h"
+#include "rules/geometry.h"
 
 namespace eng {
 namespace {

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "engine/core/engine_run.h"
-#include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
 #include "engine/core/knt_name.h"
 #include "engine/core/report_file.h"
-#include "engine/core/report_text.h"
 #include "engine/run/result_cases.h"
 #include "engine/run/tide_trial.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "report_files/figure_file.h"
+#include "report_files/report_text.h"
 
 namespace eng {
 namespace {

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/core/blk_vertex.h"
-#include "engine/core/design_rwl.h"
 #include "engine/core/marume.h"
 #include "engine/core/tables.h"
 #include "engine/weight/blk_fields.h"
@@ -16,6 +15,7 @@
 #include "engine/weight/jijyu_tables.h"
 #include "engine/weight/knt_jf_sum.h"
 #include "platform/cp932.h"
+#include "rules/design_rwl.h"
 
 namespace eng {
 namespace {

@@ -10,7 +10,6 @@
 #include "engine/core/blk_vertex.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
-#include "engine/core/input_relations.h"
 #include "engine/core/marume.h"
 #include "engine/core/pass_files.h"
 #include "engine/core/tables.h"
@@ -23,6 +22,7 @@
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "rules/input_relations.h"
 
 namespace eng {
 namespace {

@@ -2,8 +2,8 @@
 // wall above every study point per tide row and partial-factor case (tables in jijyu_tables.h).
 #pragma once
 
-#include "engine/core/check_files.h" // kKanrenCheckFile: how the related blocks nest
 #include "engine/weight/jijyu_tables.h"
+#include "report_files/check_files.h" // kKanrenCheckFile: how the related blocks nest
 
 namespace eng {
 

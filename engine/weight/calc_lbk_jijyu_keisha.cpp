@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "engine/core/engine_run.h"
-#include "engine/core/geometry.h"
-#include "engine/core/input_relations.h"
 #include "engine/weight/blk_fields.h"
 #include "engine/weight/div_blk.h"
 #include "engine/weight/lbk_rows.h"
 #include "engine/weight/list_ksn_members.h"
 #include "platform/numtext.h"
+#include "rules/geometry.h"
+#include "rules/input_relations.h"
 
 namespace eng {
 namespace {

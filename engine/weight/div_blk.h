@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/core/water_cut.h"
 #include "engine/weight/jijyu_tables.h"
 #include "engine/weight/list_ksn_members.h"
+#include "rules/water_cut.h"
 
 namespace eng {
 

@@ -2,16 +2,18 @@
 // weight changes there, divided into rectangles and triangles.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
-#include "engine/core/blk_dv.h"
 #include "engine/core/blk_vertex.h"
 #include "engine/core/cal_labels.h"
 #include "engine/core/check_relations.h"
-#include "engine/core/geometry.h"
+#include "engine/core/engine_run.h"
 #include "engine/core/marume.h"
 #include "engine/weight/blk_fields.h"
 #include "engine/weight/div_blk.h"
 #include "platform/numtext.h"
+#include "rules/blk_dv.h"
+#include "rules/geometry.h"
 
 namespace eng {
 namespace {
@@ -96,11 +98,14 @@ void div_nin_blk(int blk, blk_pc_set& set, double x1, double y1, double x2, doub
                      ? plat::fmt("の%s %.6g より%s",
                                  buoyancy == kPcBuoyancy ? "浮力の水位" : "残留水位", y1, part_of)
                      : std::string()));
-    blk_dv(part.x, part.y, part.size(), dv, g.blk_div_dir);
+    if (const std::optional<BlkDvStop> stop =
+            blk_dv(part.x, part.y, part.size(), dv, g.blk_div_dir))
+      fatal(stop->text, stop->caption);
     // The parts above and below the level are members of the block's one piece.
     if (pc.mem_cnt > 0) {
       const BlkDvSubject both(block + plat::fmt("の残留水位 %.6g より上と下の部分の合計", y1));
-      check_dv_pieces(pc.mem_cnt + dv.piece_count);
+      if (const std::optional<BlkDvStop> over = check_dv_pieces(pc.mem_cnt + dv.piece_count))
+        fatal(over->text, over->caption);
     }
     for (int s = 0; s < dv.piece_count; ++s)
       add_shape_member(pc, dv, s, r.nin_w_len, gamma);

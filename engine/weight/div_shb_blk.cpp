@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/core/engine_run.h"
-#include "engine/core/input_relations.h"
 #include "engine/core/marume.h"
 #include "engine/weight/blk_fields.h"
 #include "engine/weight/div_blk.h"
 #include "engine/weight/list_ksn_members.h"
 #include "platform/numtext.h"
+#include "rules/input_relations.h"
 
 namespace eng {
 namespace {

@@ -2,7 +2,7 @@
 // line, and the study-point sums, written to the current folder for checking by hand.
 #pragma once
 
-#include "engine/core/check_files.h"
+#include "report_files/check_files.h"
 
 namespace eng {
 

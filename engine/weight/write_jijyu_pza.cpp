@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "engine/core/engine_run.h"
-#include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
 #include "engine/core/report_file.h"
 #include "engine/core/tables.h"
 #include "platform/numtext.h"
+#include "report_files/figure_file.h"
 
 namespace eng {
 namespace {

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/input_relations.h"
 #include "main/blocks/block_presets.h"
 #include "main/project/block_outline.h"
 #include "main/section/block_label.h"
 #include "platform/input_numbers.h"
+#include "rules/input_relations.h"
 
 namespace qlv {
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "engine/core/input_relations.h"
 #include "main/project/box_domains.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
+#include "rules/input_relations.h"
 
 namespace qlv {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/core/load_cases.h"
-#include "engine/core/surcharge_rows.h"
 #include "main/project/block_outline.h"
 #include "main/project/marume.h"
 #include "platform/input_numbers.h"
 #include "platform/pi.h"
+#include "rules/load_cases.h"
+#include "rules/surcharge_rows.h"
 
 namespace qlv {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/block_planes.h"
 #include "main/blocks/block_presets.h"
 #include "main/project/box_domains.h"
 #include "platform/input_numbers.h"
+#include "rules/block_planes.h"
 
 namespace qlv {
 

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/input_relations.h"
 #include "main/project/box_domains.h"
 #include "main/project/marume.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
+#include "rules/input_relations.h"
 
 namespace qlv {
 

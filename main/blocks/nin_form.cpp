@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/block_planes.h"
 #include "main/blocks/block_presets.h"
 #include "main/project/plane_geometry.h"
 #include "main/section/block_label.h"
 #include "platform/input_numbers.h"
+#include "rules/block_planes.h"
 
 namespace qlv {
 

@@ -2,11 +2,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/input_relations.h"
 #include "main/caisson/ksn_form.h"
 #include "main/project/box_domains.h"
 #include "main/project/record_io.h"
 #include "platform/input_numbers.h"
+#include "rules/input_relations.h"
 
 namespace qlv {
 

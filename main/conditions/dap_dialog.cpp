@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/load_cases.h"
 #include "platform/input_numbers.h"
+#include "rules/load_cases.h"
 
 namespace qlv {
 namespace {

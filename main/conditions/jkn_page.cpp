@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/input_relations.h"
-#include "engine/core/load_cases.h"
 #include "main/conditions/jskajyu_grid.h"
 #include "main/project/text_fields.h"
 #include "platform/input_numbers.h"
+#include "rules/input_relations.h"
+#include "rules/load_cases.h"
 
 namespace qlv {
 namespace {

@@ -1,6 +1,6 @@
 #include "main/conditions/pp_dialog.h"
 
-#include "engine/core/input_domains.h"
+#include "rules/input_domains.h"
 
 #include "main/project/strtool.h"
 #include "platform/input_numbers.h"

@@ -2,11 +2,11 @@
 
 #include <system_error>
 
-#include "engine/core/input_domains.h"
 #include "main/project/record_io.h"
 #include "platform/input_numbers.h"
 #include "platform/text_file.h"
 #include "platform/write_failure.h"
+#include "rules/input_domains.h"
 
 namespace qlv {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/footing_type.h"
-#include "engine/core/input_relations.h"
 #include "main/floating/fu_settings.h"
 #include "platform/input_numbers.h"
+#include "rules/footing_type.h"
+#include "rules/input_relations.h"
 
 namespace qlv {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/core/input_relations.h"
 #include "main/project/bearing_factors.h"
 #include "main/section/view_state.h"
 #include "platform/input_numbers.h"
+#include "rules/input_relations.h"
 
 namespace qlv {
 

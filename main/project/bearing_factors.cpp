@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/input_relations.h"
 #include "main/project/marume.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/numtext.h"
 #include "platform/pi.h"
 #include "platform/text_file.h"
+#include "rules/input_relations.h"
 
 namespace qlv {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/core/input_codes.h"
 #include "layouts/blk_layout.h"
 #include "main/project/block_outline.h"
 #include "main/project/layout_io.h"
 #include "main/project/statement_io.h"
+#include "rules/input_codes.h"
 
 namespace qlv {
 namespace {

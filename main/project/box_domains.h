@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/core/input_domains.h"
 #include "main/project/project.h"
 #include "platform/input_numbers.h"
+#include "rules/input_domains.h"
 
 namespace qlv {
 

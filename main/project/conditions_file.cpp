@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/input_codes.h"
-#include "engine/core/input_domains.h"
-#include "engine/core/load_cases.h"
 #include "layouts/jkn_layout.h"
 #include "main/project/conditions_versions.h"
 #include "main/project/layout_io.h"
 #include "main/project/statement_io.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
+#include "rules/input_codes.h"
+#include "rules/input_domains.h"
+#include "rules/load_cases.h"
 
 namespace qlv {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/geometry.h"
 #include "platform/pi.h"
+#include "rules/geometry.h"
 
 namespace qlv {
 

@@ -21,7 +21,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/core/footing_type.h"
+#include "rules/footing_type.h"
 
 namespace qlv {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/input_relations.h"
 #include "main/project/project.h"
 #include "platform/messages.h"
+#include "rules/input_relations.h"
 
 namespace qlv {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/load_cases.h"
 #include "main/project/strtool.h"
 #include "main/section/draw_common.h"
 #include "main/section/section_draw.h"
 #include "main/section/view_state.h"
 #include "platform/numtext.h"
+#include "rules/load_cases.h"
 
 namespace qlv {
 

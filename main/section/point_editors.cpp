@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/input_relations.h"
 #include "platform/input_numbers.h"
+#include "rules/input_relations.h"
 
 #include "main/section/hit_test.h"
 #include "main/section/section_texts.h"

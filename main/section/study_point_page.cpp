@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/input_relations.h"
 #include "main/section/section_texts.h"
 #include "platform/input_numbers.h"
+#include "rules/input_relations.h"
 
 namespace qlv {
 namespace {

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <system_error>
 
-#include "engine/core/kh_trial_steps.h"
 #include "main/project/record_io.h"
 #include "main/project/save_project.h"
 #include "main/section/section_data.h"
@@ -17,6 +16,7 @@
 #include "platform/input_numbers.h"
 #include "platform/text_file.h"
 #include "platform/write_failure.h"
+#include "rules/kh_trial_steps.h"
 
 namespace qlv {
 namespace fs = std::filesystem;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/input_relations.h"
-#include "engine/core/load_cases.h"
 #include "platform/input_numbers.h"
+#include "rules/input_relations.h"
+#include "rules/load_cases.h"
 
 namespace qlv::check {
 

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/input_domains.h"
-#include "engine/core/input_relations.h"
-#include "engine/core/relation_points.h"
 #include "main/project/project.h"
 #include "platform/box_findings.h"
 #include "platform/messages.h"
+#include "rules/input_domains.h"
+#include "rules/input_relations.h"
+#include "rules/relation_points.h"
 
 namespace qlv::check {
 

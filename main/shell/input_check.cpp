@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/input_relations.h"
-#include "engine/core/load_cases.h"
-#include "engine/core/surcharge_rows.h"
 #include "main/project/marume.h"
 #include "main/project/plane_geometry.h"
 #include "main/project/record_io.h"
@@ -20,6 +17,9 @@
 #include "main/shell/relation_check.h"
 #include "platform/input_numbers.h"
 #include "platform/pi.h"
+#include "rules/input_relations.h"
+#include "rules/load_cases.h"
+#include "rules/surcharge_rows.h"
 
 namespace qlv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/input_relations.h"
+#include "rules/input_relations.h"
 
 namespace qlv {
 namespace {

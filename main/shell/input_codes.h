@@ -1,5 +1,5 @@
 // The whole-number items of a project that a box of a page or a dialog shows, each bound to its
-// row of the table of input codes (engine/core/input_codes.h): the check before a run holds them
+// row of the table of input codes (rules/input_codes.h): the check before a run holds them
 // to the ranges the engine's readers hold the calculation-input files to, naming the page and the
 // box. The project readers judge the items no box shows as they read them.
 #pragma once
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/input_codes.h"
 #include "main/project/project.h"
 #include "main/shell/check_common.h"
+#include "rules/input_codes.h"
 
 namespace qlv {
 

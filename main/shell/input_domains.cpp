@@ -5,9 +5,6 @@
 #include <map>
 #include <utility>
 
-#include "engine/core/input_relations.h"
-#include "engine/core/load_cases.h"
-#include "engine/core/relation_points.h"
 #include "main/blocks/lbk_form.h"
 #include "main/caisson/ksn_form.h"
 #include "main/conditions/psf_dialog.h"
@@ -17,6 +14,9 @@
 #include "main/section/view_state.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_codes.h"
+#include "rules/input_relations.h"
+#include "rules/load_cases.h"
+#include "rules/relation_points.h"
 
 namespace qlv {
 namespace {

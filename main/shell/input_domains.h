@@ -1,5 +1,5 @@
 // The values of a project that the boxes of the pages and dialogs feed, each bound to its row of
-// the table of input domains (engine/core/input_domains.h). The check before a run judges them as
+// the table of input domains (rules/input_domains.h). The check before a run judges them as
 // the engine's readers will judge the calculation-input files, and names the page and the box
 // where the value is typed instead of a line of a file the user never sees.
 #pragma once
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/input_domains.h"
 #include "main/project/project.h"
 #include "main/shell/check_common.h"
 #include "platform/messages.h"
+#include "rules/input_domains.h"
 
 namespace qlv {
 

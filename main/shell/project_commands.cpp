@@ -4,7 +4,6 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/core/check_files.h"
 #include "main/project/blk_import.h"
 #include "main/project/load_project.h"
 #include "main/project/project_defaults.h"
@@ -17,6 +16,7 @@
 #include "main/shell/recent_files.h"
 #include "main/shell/shell_texts.h"
 #include "platform/file_lookup.h"
+#include "report_files/check_files.h"
 
 namespace qlv {
 namespace fs = std::filesystem;

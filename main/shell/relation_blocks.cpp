@@ -12,12 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/blk_dv.h"
-#include "engine/core/block_planes.h"
-#include "engine/core/input_relations.h"
-#include "engine/core/load_cases.h"
-#include "engine/core/surcharge_rows.h"
-#include "engine/core/water_cut.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
 #include "main/project/marume.h"
@@ -27,6 +21,12 @@
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
 #include "main/shell/input_domains.h"
+#include "rules/blk_dv.h"
+#include "rules/block_planes.h"
+#include "rules/input_relations.h"
+#include "rules/load_cases.h"
+#include "rules/surcharge_rows.h"
+#include "rules/water_cut.h"
 
 namespace qlv::relation {
 

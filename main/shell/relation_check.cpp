@@ -7,15 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/block_planes.h"
-#include "engine/core/input_relations.h"
-#include "engine/core/load_cases.h"
-#include "engine/core/relation_points.h"
 #include "main/project/block_outline.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
 #include "main/shell/input_domains.h"
 #include "main/shell/relation_finders.h"
+#include "rules/block_planes.h"
+#include "rules/input_relations.h"
+#include "rules/load_cases.h"
+#include "rules/relation_points.h"
 
 namespace qlv {
 namespace relation {

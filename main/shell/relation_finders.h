@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/block_planes.h"
-#include "engine/core/input_relations.h"
-#include "engine/core/relation_points.h"
-#include "engine/core/water_cut.h"
 #include "main/project/project.h"
 #include "main/shell/check_common.h"
+#include "rules/block_planes.h"
+#include "rules/input_relations.h"
+#include "rules/relation_points.h"
+#include "rules/water_cut.h"
 
 namespace qlv::relation {
 

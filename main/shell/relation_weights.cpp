@@ -12,10 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/block_planes.h"
-#include "engine/core/input_relations.h"
-#include "engine/core/load_cases.h"
-#include "engine/core/surcharge_rows.h"
 #include "main/conditions/psf_dialog.h"
 #include "main/project/block_outline.h"
 #include "main/project/marume.h"
@@ -26,6 +22,10 @@
 #include "main/shell/input_check.h"
 #include "main/shell/input_domains.h"
 #include "platform/numtext.h"
+#include "rules/block_planes.h"
+#include "rules/input_relations.h"
+#include "rules/load_cases.h"
+#include "rules/surcharge_rows.h"
 
 namespace qlv::relation {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/core/option_text.h"
 #include "platform/cp932.h"
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
+#include "rules/option_text.h"
 
 namespace qlv {
 namespace fs = std::filesystem;

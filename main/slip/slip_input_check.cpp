@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/input_domains.h"
-#include "engine/core/input_relations.h"
 #include "main/section/section_data.h"
 #include "platform/input_numbers.h"
+#include "rules/input_domains.h"
+#include "rules/input_relations.h"
 
 namespace qlv {
 

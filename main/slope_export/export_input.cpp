@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/input_relations.h"
 #include "platform/input_numbers.h"
+#include "rules/input_relations.h"
 
 namespace qlv {
 

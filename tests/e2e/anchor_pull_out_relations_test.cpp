@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/input_relations.h"
 #include "main/project/project.h"
 #include "main/shell/relation_check.h"
 #include "platform/messages.h"
+#include "rules/input_relations.h"
 #include "tests/e2e/support/changed_sample.h"
 
 namespace {

@@ -14,11 +14,11 @@
 
 #include <string>
 
-#include "engine/core/input_relations.h"
 #include "main/project/block_outline.h"
 #include "main/project/project.h"
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
+#include "rules/input_relations.h"
 #include "tests/e2e/relation_breaches.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"

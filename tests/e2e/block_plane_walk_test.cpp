@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/input_relations.h"
 #include "main/project/block_outline.h"
 #include "main/shell/input_check.h"
 #include "platform/input_numbers.h"
 #include "platform/messages.h"
+#include "rules/input_relations.h"
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"

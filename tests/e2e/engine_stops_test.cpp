@@ -16,11 +16,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/input_relations.h"
 #include "main/project/block_outline.h"
 #include "main/project/project.h"
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
+#include "rules/input_relations.h"
 #include "tests/e2e/relation_breaches.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"
@@ -194,21 +194,20 @@ const Stop kStops[] = {
     {"core/data_path.cpp", "fatal(\"データパスファイル (DT_PATH)", 1, Kind::unreachable, kDataPath},
     {"core/engine_file.cpp", "fatal(file_write_failure_text(failure, path, errno))", 1,
      Kind::unreachable, "a file of the program folder that cannot be written"},
-    // The outline that cannot be cut into strips, or one too narrow to divide; a rectangle's
-    // stored corners edited by hand are judged as a polygon's.
-    {"core/blk_dv.cpp", "fatal(text, caption)", 1, Kind::foreseen,
-     "block_outline_winding block_outline_crossing"},
-    // The check counts every part the run divides, whole or cut at each water level of the tide
-    // rows, their design values and the trial's steps; the message names the block and the part,
-    // and says what to change.
-    {"core/blk_dv.cpp", "fatal(over_text(kBlkDvPiecesOverText), kBlkDvCaption)", 1, Kind::foreseen,
+    // The polygon division returns its stop to the weight stage, which ends the run with it: the
+    // outline that cannot be cut into strips, or one too narrow to divide (a rectangle's stored
+    // corners edited by hand are judged as a polygon's), and more pieces than it holds (the check
+    // counts every part the run divides, whole or cut at each water level of the tide rows, their
+    // design values and the trial's steps; the message names the block and the part, and says
+    // what to change). No saved project reaches its other two stops: a piece comes with at most
+    // three lines, stored after it, so the 101st piece stops first; the block reader bounds a
+    // polygon's vertices at 118, below 200, and a part cut at a level keeps k of them and gains a
+    // crossing per edge leaving its side, at most k + 2 (118 - k) <= 177.
+    {"weight/div_nin_blk.cpp", "fatal(stop->text, stop->caption)", 1, Kind::foreseen,
+     "block_outline_winding block_outline_crossing block_division_count"},
+    // The parts above and below a level together, as one piece of the block.
+    {"weight/div_nin_blk.cpp", "fatal(over->text, over->caption)", 1, Kind::foreseen,
      "block_division_count"},
-    {"core/blk_dv.cpp", "fatal(over_text(kBlkDvLinesOverText), kBlkDvCaption)", 1,
-     Kind::unreachable,
-     "a piece comes with at most three lines, stored after it: the 101st piece stops first"},
-    {"core/blk_dv.cpp", "fatal(kBlkDvVerticesOverText, kBlkDvCaption)", 1, Kind::unreachable,
-     "the block reader bounds a polygon's vertices at 118, below 200; a part cut at a level keeps "
-     "k of them and gains a crossing per edge leaving its side, at most k + 2 (118 - k) <= 177"},
     {"core/read_tibulank.cpp", "fatal(\"アンカーの許容荷重 Tas の安全率に 0 以下の値", 1,
      Kind::foreseen, "domain"},
     {"core/read_tibulank.cpp", "fatal(plat::fmt(\"タイブルアンカーファイル (TIBULANK.DAT)", 1,

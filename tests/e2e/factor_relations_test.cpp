@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/input_domains.h"
-#include "engine/core/input_relations.h"
 #include "main/project/block_outline.h"
 #include "main/project/project.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_domains.h"
 #include "main/shell/relation_check.h"
 #include "platform/messages.h"
+#include "rules/input_domains.h"
+#include "rules/input_relations.h"
 #include "tests/e2e/support/changed_sample.h"
 
 namespace {

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/input_relations.h"
 #include "main/project/conditions_file.h"
 #include "main/project/load_project.h"
 #include "main/project/project.h"
@@ -26,6 +25,7 @@
 #include "platform/messages.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "rules/input_relations.h"
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/walk_projects.h"

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "engine/core/cal_lines.h"
-#include "engine/core/input_codes.h"
 #include "main/project/load_project.h"
 #include "main/shell/input_check.h"
 #include "main/shell/input_codes.h"
 #include "platform/cp932.h"
 #include "platform/messages.h"
+#include "rules/input_codes.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/walk_projects.h"
 #include "tests/support/program_folder.h"

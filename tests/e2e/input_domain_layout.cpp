@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/relation_points.h"
 #include "layouts/blk_layout.h"
 #include "layouts/dap_layout.h"
 #include "layouts/knt_layout.h"
 #include "platform/text_file.h"
+#include "rules/relation_points.h"
 #include "tests/support/layout_places.h"
 
 namespace input_layout {

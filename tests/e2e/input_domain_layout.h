@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/input_domains.h"
 #include "layouts/layout.h"
+#include "rules/input_domains.h"
 
 namespace input_layout {
 

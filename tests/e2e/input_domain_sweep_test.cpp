@@ -21,7 +21,6 @@
 
 #include "engine/core/cal_lines.h"
 #include "engine/core/engine_run.h"
-#include "engine/core/input_domains.h"
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/run/run_calc.h"
@@ -32,6 +31,7 @@
 #include "platform/messages.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "rules/input_domains.h"
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/support/sample_run.h"
 #include "tests/engine/support/recording_ui.h"

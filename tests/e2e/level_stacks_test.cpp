@@ -23,11 +23,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/input_domains.h"
 #include "main/project/project.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
+#include "rules/input_domains.h"
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/core/check_relations.h"
-#include "engine/core/input_relations.h"
 #include "platform/messages.h"
+#include "rules/input_relations.h"
 #include "tests/e2e/support/changed_sample.h"
 
 namespace qlv_test {

@@ -16,13 +16,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/input_relations.h"
 #include "main/project/project.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
 #include "platform/messages.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "rules/input_relations.h"
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/changed_sample.h"

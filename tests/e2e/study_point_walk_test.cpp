@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/input_relations.h"
 #include "layouts/knt_layout.h"
 #include "main/project/project.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
 #include "platform/input_numbers.h"
 #include "platform/messages.h"
+#include "rules/input_relations.h"
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/walk_projects.h"
@@ -147,9 +147,9 @@ TEST_P(StudyPointWalk, PointsBelowTheLastStopAndItsNeighboursPass) {
       EXPECT_FALSE(e.question) << e.caption << ": " << e.text;
     ASSERT_TRUE(c.finding) << "QLVCAL would give a verdict";
     EXPECT_EQ(c.finding->key, order.key);
-    const std::string where =
-        "(VNQKNT.CAL) の " + std::to_string(kKntPlaces.line_of(lay::KntField::y, {g.first})) +
-        " 行目 1 番目の検討点";
+    const std::string where = "(VNQKNT.CAL) の " +
+                              std::to_string(kKntPlaces.line_of(lay::KntField::y, {g.first})) +
+                              " 行目 1 番目の検討点";
     EXPECT_NE(c.finding->message.find(where), std::string::npos) << c.finding->message;
     if (ran_engine)
       continue;

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/input_relations.h"
 #include "main/project/project.h"
 #include "main/shell/input_check.h"
 #include "platform/cp932.h"
 #include "platform/messages.h"
+#include "rules/input_relations.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/support/program_folder.h"
 

@@ -23,15 +23,18 @@ LAYERS = [
     ["engine/checks", "engine/quantities"],
     ["engine/actions", "engine/weight"],
     ["engine/core"],
-    ["layouts"],
+    ["rules", "report_files", "layouts"],
     ["platform"],
 ]
-# The trial-wedge programs stand apart from the main program and the engine's stages.
+# The trial-wedge programs stand apart from the main program and the engine.
 ALLOWED = {
-    "wedge_front": {"wedge_front", "wedge_calc", "engine/core", "platform"},
-    "wedge_calc": {"wedge_calc", "engine/core", "platform"},
+    "wedge_front": {"wedge_front", "wedge_calc", "rules", "report_files", "platform"},
+    "wedge_calc": {"wedge_calc", "rules", "report_files", "platform"},
 }
-ROOTS = ["engine", "layouts", "main", "platform", "wedge_calc", "wedge_front"]
+# The main program stands above the engine's layers yet uses none of them: the two meet in the
+# rules, the layouts and the files below both.
+APART = [("main/", "engine/")]
+ROOTS = ["engine", "layouts", "main", "platform", "report_files", "rules", "wedge_calc", "wedge_front"]
 SOURCE_EXT = (".h", ".hpp", ".cpp", ".cc")
 # Both spellings: a project header in angle brackets resolves through the same include path.
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
@@ -77,7 +80,9 @@ class Checker:
     def use(self, src, dst, where):
         if dst == src:
             return
-        if src in ALLOWED or dst in ALLOWED:
+        if any(src.startswith(a) and dst.startswith(b) for a, b in APART):
+            self.failures.append(f"{where} ({src} may not use {dst})")
+        elif src in ALLOWED or dst in ALLOWED:
             if dst not in ALLOWED.get(src, set()):
                 self.failures.append(f"{where} ({src} may not use {dst})")
         elif LEVEL[dst] < LEVEL[src]:

@@ -12,7 +12,9 @@ CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_includ
 CLEAN = {
     "platform/CMakeLists.txt": "qlv_library(qlv_platform)\n",
     "platform/text.h": "#pragma once\n#include <string>\n",
-    "engine/core/CMakeLists.txt": "qlv_library(qlv_engine_core DEPS qlv_platform)\n",
+    "rules/CMakeLists.txt": "qlv_library(qlv_rules DEPS qlv_platform)\n",
+    "rules/r.h": '#include "platform/text.h"\n',
+    "engine/core/CMakeLists.txt": "qlv_library(qlv_engine_core DEPS qlv_rules qlv_platform)\n",
     "engine/core/a.h": '#include "platform/text.h"\n',
     "engine/weight/CMakeLists.txt": "qlv_library(qlv_engine_weight DEPS qlv_engine_core)\n",
     "engine/weight/w.h": "#include <engine/core/a.h>\n",
@@ -29,7 +31,9 @@ CLEAN = {
     "main/output/CMakeLists.txt": "qlv_library(qlv_main_output DEPS qlv_main_project)\n",
     "main/output/o.h": '#include "main/results/r.h"\n',
     "main/results/r.h": "#pragma once\n",
-    "main/project/CMakeLists.txt": "qlv_library(qlv_main_project DEPS qlv_engine_core)\n",
+    "main/project/CMakeLists.txt": "qlv_library(qlv_main_project DEPS qlv_rules)\n",
+    "main/project/p.h": '#include "rules/r.h"\n',
+    "wedge_calc/CMakeLists.txt": "qlv_library(qlv_wedge_calc DEPS qlv_rules qlv_platform)\n",
 }
 
 # (case, files added to or replacing those of the clean tree, text the report must hold)
@@ -69,6 +73,15 @@ PLANTED = [
     ("trial-wedge program using the engine's stages",
      {"wedge_calc/CMakeLists.txt": "qlv_library(qlv_wedge_calc DEPS qlv_engine_weight)\n"},
      "wedge_calc/CMakeLists.txt: links qlv_engine_weight (wedge_calc may not use engine/weight)"),
+    ("main program including the engine",
+     {"main/section/s2.h": '#include "engine/core/a.h"\n'},
+     'main/section/s2.h:1: includes "engine/core/a.h" (main/section may not use engine/core)'),
+    ("main program linking the engine",
+     {"main/project/CMakeLists.txt": "qlv_library(qlv_main_project DEPS qlv_rules qlv_engine_core)\n"},
+     "main/project/CMakeLists.txt: links qlv_engine_core (main/project may not use engine/core)"),
+    ("rules using the engine",
+     {"rules/b.cpp": '#include "engine/core/a.h"\n'},
+     'rules/b.cpp:1: includes "engine/core/a.h" (engine/core stands above rules)'),
     ("folder outside the layer order",
      {"engine/extra/e.cpp": "int e;\n"},
      "engine/extra/e.cpp: folder not in the layer order"),

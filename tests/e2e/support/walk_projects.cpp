@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/block_planes.h"
-#include "engine/core/input_relations.h"
 #include "main/project/block_outline.h"
 #include "main/section/block_label.h"
 #include "main/section/point_editors.h"
+#include "rules/block_planes.h"
+#include "rules/input_relations.h"
 
 namespace qlv_test {
 

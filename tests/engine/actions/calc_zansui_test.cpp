@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/actions/calc_zansui.h"
-#include "engine/core/design_rwl.h"
+#include "rules/design_rwl.h"
 #include "tests/engine/actions/actions_fixture.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/actions/jskajyu_figures.h"
-#include "engine/core/figure_file.h"
 #include "engine/core/figure_primitives.h"
 #include "engine/core/tables.h"
+#include "report_files/figure_file.h"
 #include "tests/engine/support/engine_folder.h"
 #include "tests/support/report_reader.h"
 

@@ -13,9 +13,9 @@
 #include "engine/actions/write_doatsu_pza.h"
 #include "engine/actions/write_jsk_conv_pdt.h"
 #include "engine/actions/write_jsk_pza.h"
-#include "engine/core/figure_file.h"
 #include "engine/core/report_file.h"
 #include "engine/core/result_tables.h"
+#include "report_files/figure_file.h"
 #include "tests/engine/actions/doatsu_fixture.h"
 #include "tests/support/report_reader.h"
 

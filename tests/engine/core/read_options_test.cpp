@@ -3,10 +3,10 @@
 #include <cstring>
 #include <ctime>
 
-#include "engine/core/option_text.h"
 #include "engine/core/read_options.h"
 #include "engine/core/report_file.h"
 #include "engine/core/tables.h"
+#include "rules/option_text.h"
 #include "tests/engine/support/recording_ui.h"
 #include "tests/support/program_folder.h"
 

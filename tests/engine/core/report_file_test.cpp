@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "engine/core/figure_file.h"
 #include "engine/core/report_file.h"
-#include "engine/core/report_text.h"
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
+#include "report_files/figure_file.h"
+#include "report_files/report_text.h"
 #include "tests/engine/support/recording_ui.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/report_reader.h"

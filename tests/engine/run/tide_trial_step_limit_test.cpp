@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/input_relations.h"
 #include "engine/run/tide_trial.h"
+#include "rules/input_relations.h"
 
 namespace {
 

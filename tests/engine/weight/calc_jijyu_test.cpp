@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/core/cal_labels.h"
-#include "engine/core/input_relations.h"
 #include "engine/core/pass_files.h"
 #include "engine/core/tables.h"
 #include "engine/weight/calc_jijyu.h"
 #include "engine/weight/div_blk.h"
 #include "engine/weight/jijyu_tables.h"
 #include "platform/cp932.h"
+#include "rules/input_relations.h"
 #include "tests/engine/weight/weight_fixture.h"
 
 namespace {
@@ -271,6 +271,21 @@ TEST_F(CalcJijyu, CapacityOverflowStopsTheRun) {
                             eng::rel::block_division_count.because);
   EXPECT_EQ(stop->mode_flg, "-1\r\n");
   EXPECT_EQ(set.pc[0].mem_cnt, 60);
+
+  // An outline the division cannot cut into strips (counter-clockwise) ends the run with the
+  // division's message naming the block, whole where its unit weights need no cut.
+  polygon(2, {{0, 0}, {3, 0}, {3, 2}, {0, 2}}, 20.0, 20.0);
+  eng::clear_blk_pc_set(set);
+  stop = stop_of([&] { eng::div_nin_blk(2, set, -1000, 1.0, 1000, 1.0, 0); });
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->exit_code, 1);
+  EXPECT_EQ(stop->text,
+            std::string(" ERROR:ブロック分割 ブロックC（") + eng::kBlkLabel + " の 0 行目から）");
+  EXPECT_EQ(stop->mode_flg, "-1\r\n");
+  // Its clockwise neighbour divides.
+  polygon(2, {{0, 0}, {0, 2}, {3, 2}, {3, 0}}, 20.0, 20.0);
+  eng::clear_blk_pc_set(set);
+  EXPECT_FALSE(stop_of([&] { eng::div_nin_blk(2, set, -1000, 1.0, 1000, 1.0, 0); }));
 
   // Division lines: the full count is kept, the next one stops the run.
   eng::clear_blk_pc_set(set);

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/design_rwl.h"
 #include "engine/core/tables.h"
 #include "engine/weight/calc_furyoku.h"
 #include "engine/weight/calc_jijyu.h"
 #include "engine/weight/jijyu_tables.h"
 #include "engine/weight/write_furyoku_pdt.h"
 #include "platform/cp932.h"
+#include "rules/design_rwl.h"
 #include "tests/engine/weight/weight_fixture.h"
 #include "tests/support/report_reader.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/input_relations.h"
 #include "platform/input_numbers.h"
+#include "rules/input_relations.h"
 #include "tests/main/conditions/ui/sample_window.h"
 #include "tests/main/shell/grid_typing.h"
 #include "tests/main/shell/qt_app.h"

@@ -19,13 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/input_domains.h"
 #include "main/blocks/lbk_form.h"
 #include "main/caisson/ksn_form.h"
 #include "main/section/block_editor.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_domains.h"
 #include "platform/qt/qt_ports.h"
+#include "rules/input_domains.h"
 #include "tests/main/conditions/ui/sample_window.h"
 #include "tests/main/shell/grid_typing.h"
 #include "tests/main/shell/qt_app.h"

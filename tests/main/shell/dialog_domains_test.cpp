@@ -24,12 +24,12 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/input_domains.h"
 #include "main/conditions/ui/conditions_dialogs.h"
 #include "main/shell/input_domains.h"
 #include "main/shell/relation_check.h"
 #include "platform/input_numbers.h"
 #include "platform/qt/qt_ports.h"
+#include "rules/input_domains.h"
 #include "tests/main/conditions/ui/sample_window.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/shell/widget_driver.h"

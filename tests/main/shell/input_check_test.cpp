@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/input_relations.h"
 #include "main/project/load_project.h"
 #include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
 #include "platform/console_answers.h"
+#include "rules/input_relations.h"
 #include "tests/support/fake_terminal.h"
 #include "tests/support/scoped_env_var.h"
 

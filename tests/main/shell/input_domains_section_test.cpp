@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/input_domains.h"
 #include "main/shell/input_domains.h"
+#include "rules/input_domains.h"
 #include "tests/main/conditions/ui/sample_window.h"
 #include "tests/main/shell/grid_typing.h"
 #include "tests/main/shell/qt_app.h"

@@ -19,13 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/input_domains.h"
-#include "engine/core/input_relations.h"
 #include "main/ground/fai_dialog.h"
 #include "main/ground/ground_page.h"
 #include "main/shell/calc_run.h"
 #include "main/shell/input_domains.h"
 #include "main/shell/project_commands.h"
+#include "rules/input_domains.h"
+#include "rules/input_relations.h"
 #include "tests/main/conditions/ui/sample_window.h"
 #include "tests/main/shell/qt_app.h"
 #include "tests/main/shell/shell_fixture.h"

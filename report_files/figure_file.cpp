@@ -1,0 +1,108 @@
+#include "report_files/figure_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <initializer_list>
+#include <string>
+
+#include "platform/numtext.h"
+#include "report_files/report_text.h"
+
+namespace eng {
+namespace {
+
+// A figure record: its letter, then each value as " %*d" with its width. Figure files hold
+// thousands of such lines, so they are put together here rather than through the formatter.
+struct Field {
+  int value, width;
+};
+
+void put_record(plat::LineWriter& w, char letter, std::initializer_list<Field> fields) {
+  char line[128];
+  char* p = line;
+  *p++ = letter;
+  for (const Field& f : fields) {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, f.value).ptr;
+    *p++ = ' ';
+    for (auto n = end - digits; n < f.width; ++n)
+      *p++ = ' ';
+    for (const char* d = digits; d != end; ++d)
+      *p++ = *d;
+  }
+  w.raw(std::string_view(line, static_cast<std::size_t>(p - line)));
+}
+
+} // namespace
+
+void pzk_size(plat::LineWriter& w, int kind, int lines, int blanks) {
+  w.raw(plat::fmt("%d", kind) + std::string(blanks < 1 ? 1 : blanks, ' ') + plat::fmt("%d", lines));
+}
+
+void pza_begin(plat::LineWriter& w, std::string_view figure_name, int kind, int lines, int blanks) {
+  w.raw(figure_name);
+  pzk_size(w, kind, lines, blanks);
+}
+
+void pza_end(plat::LineWriter& w) {
+  pdt_end(w);
+}
+
+void pzk_line(plat::LineWriter& w, int x1, int y1, int x2, int y2, int line_type, int pen) {
+  put_record(w, 'L', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {line_type, 1}, {pen, 1}});
+}
+
+void pzk_text(plat::LineWriter& w, int x, int y, int width, int height, int angle, int pen,
+              std::string_view text) {
+  put_record(w, 'K', {{x, 4}, {y, 4}, {width, 4}, {height, 4}, {angle, 4}, {pen, 1}});
+  w.raw(text);
+}
+
+void pzk_arrow(plat::LineWriter& w, int x1, int y1, int x2, int y2, int head_len, int head_w,
+               int style) {
+  put_record(w, 'Y', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {head_len, 4}, {head_w, 4}, {style, 1}});
+}
+
+void pzk_triangle(plat::LineWriter& w, int x1, int y1, int x2, int y2, int x3, int y3, int style) {
+  put_record(w, 'P', {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {x3, 4}, {y3, 4}, {style, 1}});
+}
+
+void pzk_circle(plat::LineWriter& w, int x, int y, int radius, int style) {
+  put_record(w, 'A', {{x, 4}, {y, 4}, {radius, 4}, {style, 1}});
+}
+
+void pzk_comment(plat::LineWriter& w, std::string_view text) {
+  w.raw("#" + std::string(text));
+}
+
+int fig_trunc(double v) {
+  if (!(v == v))
+    return 0;
+  if (v > 1e9)
+    return 1000000000;
+  if (v < -1e9)
+    return -1000000000;
+  return static_cast<int>(v);
+}
+
+bool fig_marks_on_sheet(int first, int end, int step, int& from, int& to) {
+  if (step <= 0)
+    return false;
+  long long f = first;
+  if (f < -kFigReach)
+    f += (-kFigReach - f + step - 1) / step * static_cast<long long>(step);
+  const long long t = std::min<long long>(end, kFigReach + 1);
+  if (f >= t)
+    return false;
+  from = static_cast<int>(f);
+  to = static_cast<int>(t);
+  return true;
+}
+
+void fig_transform(double x, double y, double ox, double oy, double c, double s, double scale,
+                   double tx, double ty, double& out_x, double& out_y) {
+  out_x = scale * ((x - ox) * c + (y - oy) * s) + tx;
+  out_y = scale * (c * (y - oy) - s * (x - ox)) + ty;
+}
+
+} // namespace eng

@@ -1,0 +1,88 @@
+#include "report_files/report_text.h"
+
+#include "platform/cp932.h"
+#include "platform/numtext.h"
+
+namespace eng {
+namespace {
+
+std::string directive(char kind, int code) {
+  return plat::fmt("$%c%d", kind, code);
+}
+
+std::string placement(int code) {
+  return plat::fmt("$%d", code);
+}
+
+} // namespace
+
+void pdt_heading(plat::LineWriter& w, int level, std::string_view text) {
+  w.raw(directive('M', level) + " " + std::string(text));
+}
+
+void pdt_title_heading(plat::LineWriter& w, int level, std::string_view text) {
+  w.raw(directive('N', level) + " " + std::string(text));
+}
+
+void pdt_template(plat::LineWriter& w, int code, std::string_view templ) {
+  w.raw(placement(code) + "  " + std::string(templ));
+}
+
+void pdt_template_figure(plat::LineWriter& w, int code, std::string_view templ,
+                         std::string_view figure) {
+  // Four blanks whatever the name's length: a reader splits the parts by blanks.
+  w.raw(placement(code) + "  " + std::string(templ) + "    " + std::string(figure));
+}
+
+void pdt_template_close(plat::LineWriter& w, int code, std::string_view templ) {
+  w.raw(placement(code) + "  " + std::string(templ) + " /F");
+}
+
+void pdt_figure(plat::LineWriter& w, int code, std::string_view figure) {
+  w.raw(placement(code) + std::string(18, ' ') + std::string(figure));
+}
+
+void pdt_table_head(plat::LineWriter& w, std::string_view templ) {
+  w.raw("$H  " + std::string(templ));
+}
+
+void pdt_table_head_end(plat::LineWriter& w) {
+  w.raw("$H  ");
+}
+
+void pdt_reserve(plat::LineWriter& w, int lines) {
+  w.raw(plat::fmt("$R  %d", lines));
+}
+
+void pdt_end(plat::LineWriter& w) {
+  w.raw("$E");
+}
+
+void pdt_field(plat::LineWriter& w, int field_no, std::string_view text) {
+  w.raw(plat::fmt("%02d  ", field_no) + std::string(text));
+}
+
+std::string line_template(int lines) {
+  return plat::sj(plat::fmt("%d行.PFM", lines));
+}
+
+void pdt_lines(plat::LineWriter& w, int code, std::initializer_list<std::string_view> texts) {
+  pdt_template(w, code, line_template(static_cast<int>(texts.size())));
+  int n = 0;
+  for (std::string_view t : texts) {
+    if (!t.empty())
+      pdt_field(w, n, t);
+    ++n;
+  }
+}
+
+std::string pdt_sub(std::string_view text) {
+  return "$S" + std::string(text) + "$Z";
+}
+
+std::string pdt_header_line(const int ymd[3], const int hms[3], std::string_view name) {
+  return plat::fmt("%4d%4d%4d%4d%4d%4d        ", ymd[0], ymd[1], ymd[2], hms[0], hms[1], hms[2]) +
+         std::string(name);
+}
+
+} // namespace eng

@@ -1,0 +1,505 @@
+#include "rules/block_planes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+namespace eng {
+namespace {
+
+constexpr double kTol = kRelationTol;
+// How far off a shared edge the sides of two blocks are told apart.
+constexpr double kSideStep = kBlockContactTol;
+
+struct P {
+  double x, y;
+};
+
+P operator-(P a, P b) {
+  return {a.x - b.x, a.y - b.y};
+}
+double dot(P a, P b) {
+  return a.x * b.x + a.y * b.y;
+}
+double cross(P a, P b) {
+  return a.x * b.y - a.y * b.x;
+}
+double length(P a) {
+  return std::hypot(a.x, a.y);
+}
+
+// The outline's vertices, a vertex repeating the one before it (within the tolerance) left out.
+std::vector<P> vertices(const BlockOutline& o) {
+  std::vector<P> v;
+  const std::size_t n = std::min(o.x.size(), o.y.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const P p{o.x[i], o.y[i]};
+    if (v.empty() || length(p - v.back()) > kTol)
+      v.push_back(p);
+  }
+  while (v.size() > 1 && length(v.front() - v.back()) <= kTol)
+    v.pop_back();
+  return v;
+}
+
+double dist_point_segment(P p, P a, P b) {
+  const P d = b - a;
+  const double l2 = dot(d, d);
+  const double t = l2 > 0 ? std::clamp(dot(p - a, d) / l2, 0.0, 1.0) : 0.0;
+  return length(p - P{a.x + t * d.x, a.y + t * d.y});
+}
+
+bool proper_cross(P a, P b, P c, P d) {
+  const double d1 = cross(d - c, a - c), d2 = cross(d - c, b - c);
+  const double d3 = cross(b - a, c - a), d4 = cross(b - a, d - a);
+  return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+double dist_segments(P a, P b, P c, P d) {
+  if (proper_cross(a, b, c, d))
+    return 0.0;
+  return std::min({dist_point_segment(a, c, d), dist_point_segment(b, c, d),
+                   dist_point_segment(c, a, b), dist_point_segment(d, a, b)});
+}
+
+// Even-odd; a point on the outline may count either way.
+bool strictly_inside(const std::vector<P>& v, P p) {
+  bool in = false;
+  for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++)
+    if ((v[i].y > p.y) != (v[j].y > p.y) &&
+        p.x < v[i].x + (p.y - v[i].y) * (v[j].x - v[i].x) / (v[j].y - v[i].y))
+      in = !in;
+  return v.size() >= 3 && in;
+}
+
+struct Segment {
+  P a, b;
+};
+
+// The pieces of edges the two outlines share.
+std::vector<Segment> shared_segments(const std::vector<P>& a, const std::vector<P>& b) {
+  std::vector<Segment> out;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const P p = a[i], q = a[(i + 1) % a.size()];
+    const double la = length(q - p);
+    if (!(la > kTol))
+      continue;
+    const P u{(q.x - p.x) / la, (q.y - p.y) / la};
+    for (std::size_t j = 0; j < b.size(); ++j) {
+      const P r = b[j], s = b[(j + 1) % b.size()];
+      if (std::fabs(cross(u, r - p)) > kTol || std::fabs(cross(u, s - p)) > kTol)
+        continue;
+      const double tr = dot(r - p, u), ts = dot(s - p, u);
+      const double lo = std::max(0.0, std::min(tr, ts)), hi = std::min(la, std::max(tr, ts));
+      if (hi - lo > kTol)
+        out.push_back({{p.x + u.x * lo, p.y + u.y * lo}, {p.x + u.x * hi, p.y + u.y * hi}});
+    }
+  }
+  return out;
+}
+
+// The upper outline lies above a shared edge that is not vertical, the lower one below it.
+bool stands_on(const std::vector<P>& upper, const std::vector<P>& lower) {
+  for (const Segment& s : shared_segments(upper, lower)) {
+    if (!(std::fabs(s.b.x - s.a.x) > kTol))
+      continue;
+    const P m{(s.a.x + s.b.x) / 2, (s.a.y + s.b.y) / 2};
+    if (strictly_inside(upper, {m.x, m.y + kSideStep}) &&
+        strictly_inside(lower, {m.x, m.y - kSideStep}))
+      return true;
+  }
+  return false;
+}
+
+struct Interval {
+  double lo, hi;
+};
+
+// Height of a point over the plane.
+double over(const StudyPlane& plane, P p) {
+  return p.y - plane.level_at(p.x);
+}
+
+bool wholly_below(const std::vector<P>& v, const StudyPlane& plane) {
+  return !v.empty() && std::all_of(v.begin(), v.end(), [&](P p) { return over(plane, p) <= kTol; });
+}
+
+bool reaches_above(const std::vector<P>& v, const StudyPlane& plane) {
+  return std::any_of(v.begin(), v.end(), [&](P p) { return over(plane, p) > kTol; });
+}
+
+bool reaches_below(const std::vector<P>& v, const StudyPlane& plane) {
+  return std::any_of(v.begin(), v.end(), [&](P p) { return over(plane, p) < -kTol; });
+}
+
+bool wholly_above(const std::vector<P>& v, const StudyPlane& plane) {
+  return !v.empty() && !reaches_below(v, plane);
+}
+
+// Where the block meets the plane: the edges lying on it, and the span it cuts when it crosses.
+struct Contacts {
+  std::vector<Interval> edges, cuts;
+};
+
+Contacts contact_parts(const std::vector<P>& v, const StudyPlane& plane) {
+  Contacts out;
+  std::vector<double> cut;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const P p = v[i], q = v[(i + 1) % v.size()];
+    const double fp = over(plane, p), fq = over(plane, q);
+    if (std::fabs(fp) <= kTol && std::fabs(fq) <= kTol && std::fabs(q.x - p.x) > kTol)
+      out.edges.push_back({std::min(p.x, q.x), std::max(p.x, q.x)});
+    if (std::fabs(fp) <= kTol)
+      cut.push_back(p.x);
+    else if ((fp > 0) != (fq > 0) && std::fabs(fq) > kTol)
+      cut.push_back(p.x + (q.x - p.x) * fp / (fp - fq));
+  }
+  if (reaches_above(v, plane) && reaches_below(v, plane) && !cut.empty()) {
+    const auto [lo, hi] = std::minmax_element(cut.begin(), cut.end());
+    out.cuts.push_back({*lo, *hi});
+  }
+  return out;
+}
+
+std::vector<Interval> contacts(const std::vector<P>& v, const StudyPlane& plane) {
+  Contacts c = contact_parts(v, plane);
+  c.edges.insert(c.edges.end(), c.cuts.begin(), c.cuts.end());
+  return c.edges;
+}
+
+// Overlapping intervals merged into runs, from the most seaward.
+std::vector<Interval> merged_runs(std::vector<Interval> all) {
+  std::sort(all.begin(), all.end(), [](Interval a, Interval b) { return a.lo < b.lo; });
+  std::vector<Interval> runs;
+  for (Interval c : all)
+    if (!runs.empty() && c.lo <= runs.back().hi + kTol)
+      runs.back().hi = std::max(runs.back().hi, c.hi);
+    else
+      runs.push_back(c);
+  return runs;
+}
+
+std::optional<Interval> run_holding(const std::vector<Interval>& runs, double x) {
+  std::optional<Interval> held;
+  for (Interval r : runs)
+    if (r.lo - kTol <= x && x <= r.hi + kTol)
+      held = r;
+  return held;
+}
+
+// Where the blocks above the plane bear on what lies below it: the spans the related blocks cut,
+// and their undersides on the plane where a used block reaching below the plane carries them, or
+// all of the undersides where no such block carries any (the mound carries the wall). An upper
+// block overhanging the one below it bears only on that one's top.
+// carriers: the blocks that may carry them.
+std::vector<Interval> bearing_contacts(const std::vector<std::vector<P>>& related,
+                                       const std::vector<char>& below,
+                                       const std::vector<std::vector<P>>& carriers,
+                                       const StudyPlane& plane) {
+  std::vector<Interval> support;
+  for (const std::vector<P>& w : carriers) {
+    if (!reaches_below(w, plane))
+      continue;
+    const std::vector<Interval> c = contacts(w, plane);
+    support.insert(support.end(), c.begin(), c.end());
+  }
+  std::vector<Interval> out, undersides;
+  for (std::size_t i = 0; i < related.size(); ++i) {
+    if (below[i])
+      continue;
+    const Contacts c = contact_parts(related[i], plane);
+    out.insert(out.end(), c.cuts.begin(), c.cuts.end());
+    undersides.insert(undersides.end(), c.edges.begin(), c.edges.end());
+  }
+  bool carried = false;
+  for (Interval e : undersides)
+    for (Interval s : support) {
+      const Interval common{std::max(e.lo, s.lo), std::min(e.hi, s.hi)};
+      if (common.hi - common.lo > kTol) {
+        out.push_back(common);
+        carried = true;
+      }
+    }
+  // No block below carries any of them: they stand on the mound.
+  if (!carried)
+    out.insert(out.end(), undersides.begin(), undersides.end());
+  return out;
+}
+
+// The base the wall turns about: the run of bearing that holds the point, else the most seaward.
+std::optional<Interval> turning_base(const std::vector<std::vector<P>>& related,
+                                     const std::vector<char>& below,
+                                     const std::vector<std::vector<P>>& carriers,
+                                     const StudyPlane& plane) {
+  const std::vector<Interval> bearing =
+      merged_runs(bearing_contacts(related, below, carriers, plane));
+  if (const std::optional<Interval> turn = run_holding(bearing, plane.x))
+    return turn;
+  if (!bearing.empty())
+    return bearing.front();
+  return std::nullopt;
+}
+
+bool meets(Interval a, Interval b) {
+  return a.lo <= b.hi + kTol && b.lo <= a.hi + kTol;
+}
+
+} // namespace
+
+double StudyPlane::level_at(double at_x) const {
+  return y + (at_x - x) * std::tan(incl * std::numbers::pi / 180.0);
+}
+
+StudyPlane judged_plane(const std::vector<BlockOutline>& related, const StudyPlane& typed) {
+  const std::optional<BaseEdge> e = base_edge(related, typed.x, typed.y);
+  if (!e || !base_inclination_matches(typed.incl, e->angle))
+    return typed;
+  return {typed.x, typed.y, e->angle};
+}
+
+std::optional<double> uplift_heel_x(const std::vector<BlockOutline>& related,
+                                    const std::vector<BlockOutline>& carriers,
+                                    const StudyPlane& typed) {
+  const StudyPlane plane = judged_plane(related, typed);
+  std::vector<std::vector<P>> v, w;
+  std::vector<char> out;
+  for (const BlockOutline& o : related) {
+    v.push_back(vertices(o));
+    out.push_back(wholly_below(v.back(), plane) ? 1 : 0);
+  }
+  for (const BlockOutline& o : carriers)
+    w.push_back(vertices(o));
+  if (const std::optional<Interval> turn = turning_base(v, out, w, plane))
+    return turn->hi;
+  return std::nullopt;
+}
+
+std::optional<BlockBelow> block_below_plane(const BlockOutline& o, std::optional<double> placed_top,
+                                            const StudyPlane& plane) {
+  const std::vector<P> v = vertices(o);
+  if (v.empty())
+    return std::nullopt;
+  double x0 = v.front().x, x1 = x0;
+  P top = v.front();
+  for (P p : v) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    if (p.y > top.y)
+      top = p;
+  }
+  if (wholly_below(v, plane))
+    return BlockBelow{top.y, plane.level_at(top.x)};
+  // The plane is a straight line: its lowest level over the range is at one of its ends.
+  const double level = std::min(plane.level_at(x0), plane.level_at(x1));
+  if (placed_top && *placed_top - level <= kTol)
+    return BlockBelow{*placed_top, level};
+  return std::nullopt;
+}
+
+std::optional<double> top_of_blocks(const std::vector<BlockOutline>& blocks, double x) {
+  std::optional<double> top;
+  for (const BlockOutline& o : blocks) {
+    const std::vector<P> v = vertices(o);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      const P a = v[i], b = v[(i + 1) % v.size()];
+      if (x < std::min(a.x, b.x) || x > std::max(a.x, b.x))
+        continue;
+      // A vertical edge: its upper end.
+      const double y = std::fabs(b.x - a.x) <= kTol ? std::max(a.y, b.y)
+                                                    : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+      if (!top || y > *top)
+        top = y;
+    }
+  }
+  return top;
+}
+
+double shared_edge_length(const BlockOutline& a, const BlockOutline& b) {
+  double len = 0.0;
+  for (const Segment& s : shared_segments(vertices(a), vertices(b)))
+    len += length(s.b - s.a);
+  return len;
+}
+
+PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
+                          const std::vector<BlockOutline>& others, const StudyPlane& typed) {
+  const StudyPlane plane = judged_plane(related, typed);
+  PlaneFindings f;
+  const std::size_t n = related.size();
+  std::vector<std::vector<P>> v(n);
+  std::vector<char> out(n, 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    v[i] = vertices(related[i]);
+    if (wholly_below(v[i], plane)) {
+      out[i] = 1;
+      f.below.push_back(static_cast<int>(i));
+    }
+  }
+
+  // The run of contacts, merged, that holds the study point: the blocks resting on the plane.
+  std::vector<std::vector<Interval>> touch(n);
+  std::vector<Interval> all;
+  for (std::size_t i = 0; i < n; ++i)
+    if (!out[i]) {
+      touch[i] = contacts(v[i], plane);
+      all.insert(all.end(), touch[i].begin(), touch[i].end());
+    }
+  const std::optional<Interval> base = run_holding(merged_runs(all), plane.x);
+
+  // The base the wall turns about: where it bears on what lies below the plane.
+  std::vector<std::vector<P>> carriers;
+  for (std::size_t i = 0; i < n; ++i)
+    if (out[i])
+      carriers.push_back(v[i]);
+  for (const BlockOutline& o : others)
+    carriers.push_back(vertices(o));
+  if (const std::optional<Interval> turn = turning_base(v, out, carriers, plane)) {
+    f.toe_x = turn->lo;
+    f.heel_x = turn->hi;
+  }
+
+  std::vector<char> reached(n, 0);
+  std::vector<std::size_t> todo;
+  auto reach = [&](std::size_t i) {
+    if (!reached[i]) {
+      reached[i] = 1;
+      todo.push_back(i);
+    }
+  };
+  std::vector<std::vector<P>> w(others.size());
+  std::vector<char> carries(others.size(), 0); // a related block stands on it
+  for (std::size_t j = 0; j < others.size(); ++j)
+    w[j] = vertices(others[j]);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (out[i])
+      continue;
+    for (Interval c : touch[i])
+      if (!base || meets(c, *base))
+        reach(i);
+    for (std::size_t j = 0; j < others.size(); ++j)
+      if (!wholly_below(w[j], plane) && stands_on(v[i], w[j])) {
+        f.left_out.push_back({static_cast<int>(i), static_cast<int>(j)});
+        carries[j] = 1;
+        reach(i);
+      }
+  }
+  for (std::size_t j = 0; j < others.size(); ++j)
+    for (std::size_t i = 0; i < n; ++i)
+      if (!carries[j] && !out[i] && wholly_above(w[j], plane) && stands_on(w[j], v[i]))
+        f.resting.push_back({static_cast<int>(j), static_cast<int>(i)});
+  while (!todo.empty()) {
+    const std::size_t i = todo.back();
+    todo.pop_back();
+    for (std::size_t j = 0; j < n; ++j)
+      if (!out[j] && !reached[j] && !shared_segments(v[i], v[j]).empty())
+        reach(j);
+  }
+  // The blocks left over, in the groups their shared edges join them into.
+  for (std::size_t i = 0; i < n; ++i) {
+    if (out[i] || reached[i])
+      continue;
+    std::vector<int> group;
+    reach(i);
+    while (!todo.empty()) {
+      const std::size_t u = todo.back();
+      todo.pop_back();
+      group.push_back(static_cast<int>(u));
+      for (std::size_t j = 0; j < n; ++j)
+        if (!out[j] && !reached[j] && !shared_segments(v[u], v[j]).empty())
+          reach(j);
+    }
+    std::sort(group.begin(), group.end());
+    f.unjoined.push_back(std::move(group));
+  }
+  return f;
+}
+
+bool outline_crosses_itself(const BlockOutline& o) {
+  const std::vector<P> v = vertices(o);
+  const std::size_t n = v.size();
+  if (n < 3)
+    return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const P a = v[i], b = v[(i + 1) % n];
+    // The next edge turning straight back along this one.
+    const P c = v[(i + 2) % n];
+    if (std::fabs(cross(b - a, c - b)) <= kTol * length(b - a) && dot(b - a, c - b) < 0)
+      return true;
+    for (std::size_t j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1)
+        continue; // neighbours through vertex 0
+      if (dist_segments(a, b, v[j], v[(j + 1) % n]) <= kTol)
+        return true;
+    }
+  }
+  return false;
+}
+
+bool inside_or_on(const BlockOutline& o, double x, double y) {
+  const std::vector<P> v = vertices(o);
+  const P p{x, y};
+  for (std::size_t i = 0; i < v.size(); ++i)
+    if (dist_point_segment(p, v[i], v[(i + 1) % v.size()]) <= kTol)
+      return true;
+  return strictly_inside(v, p);
+}
+
+bool outline_counter_clockwise(const BlockOutline& o) {
+  const std::vector<P> v = vertices(o);
+  double area2 = 0.0;
+  for (std::size_t i = 0; i < v.size(); ++i)
+    area2 += cross(v[i], v[(i + 1) % v.size()]);
+  return area2 > kTol;
+}
+
+std::optional<BaseEdge> base_edge(const std::vector<BlockOutline>& related, double x, double y) {
+  const P at{x, y};
+  std::optional<BaseEdge> lowest;
+  for (const BlockOutline& o : related) {
+    const std::vector<P> v = vertices(o);
+    const std::size_t n = v.size();
+    for (std::size_t i = 0; n >= 3 && i < n; ++i) {
+      if (length(v[i] - at) > kTol)
+        continue;
+      for (const P q : {v[(i + 1) % n], v[(i + n - 1) % n]}) {
+        const P d = q - at;
+        if (!(d.x > kTol))
+          continue;
+        // The block lies on the upper side of the edge (its left going landward), not below it.
+        const double l = length(d);
+        const P up{-d.y / l * kSideStep, d.x / l * kSideStep};
+        const P m{(at.x + q.x) / 2, (at.y + q.y) / 2};
+        if (!strictly_inside(v, {m.x + up.x, m.y + up.y}) ||
+            strictly_inside(v, {m.x - up.x, m.y - up.y}))
+          continue;
+        const double deg = std::atan2(d.y, d.x) * 180.0 / std::numbers::pi;
+        if (!lowest || deg < lowest->angle)
+          lowest = BaseEdge{deg, q.x, q.y};
+      }
+    }
+  }
+  return lowest;
+}
+
+std::optional<double> base_edge_angle(const std::vector<BlockOutline>& related, double x,
+                                      double y) {
+  if (const std::optional<BaseEdge> e = base_edge(related, x, y))
+    return e->angle;
+  return std::nullopt;
+}
+
+double distance_to_block(const BlockOutline& o, double x, double y) {
+  const std::vector<P> v = vertices(o);
+  if (v.empty())
+    return INFINITY;
+  const P p{x, y};
+  if (strictly_inside(v, p))
+    return 0.0;
+  double d = INFINITY;
+  for (std::size_t i = 0; i < v.size(); ++i)
+    d = std::min(d, dist_point_segment(p, v[i], v[(i + 1) % v.size()]));
+  return d;
+}
+
+} // namespace eng

@@ -1,0 +1,105 @@
+// Blocks against the study planes they are related to: the geometry by which both programs judge
+// the related blocks of a study point (the rows of input_relations.h on blocks and their planes).
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "rules/input_relations.h"
+
+namespace eng {
+
+// A study plane: through the study point, inclined by incl degrees (counter-clockwise positive).
+struct StudyPlane {
+  double x = 0.0, y = 0.0, incl = 0.0;
+  double level_at(double at_x) const;
+};
+
+// What the related blocks of one study point show against its plane; positions are those of the
+// lists handed to judge_plane.
+struct PlaneFindings {
+  // Related blocks lying wholly at or below the plane.
+  std::vector<int> below;
+  // A related block (upper) standing on a used block of the other list (lower) that is not
+  // wholly below the plane.
+  struct LeftOut {
+    int upper, lower;
+  };
+  std::vector<LeftOut> left_out;
+  // The reverse: a used block of the other list (upper) lying wholly at or above the plane and
+  // resting on a related block (lower) that is not wholly below it, where no related block stands
+  // on the upper one (left_out names it then).
+  std::vector<LeftOut> resting;
+  // Related blocks that share no edge, directly or through other related blocks, with a block
+  // resting on the plane's base under the wall (or on a left-out block): each group of such
+  // blocks joined among themselves, its blocks in list order, the groups by their first block.
+  std::vector<std::vector<int>> unjoined;
+  // The seaward and the landward end of the base the wall turns about on the plane: where the
+  // related blocks above it bear on a block below it (on the mound where none lies below), the
+  // run that holds the study point, else the most seaward run. None without contact.
+  std::optional<double> toe_x, heel_x;
+};
+
+// The plane the related blocks and the action points of a study point are judged against: its
+// study plane turned about the point onto the bottom edge of the related blocks that starts there
+// (base_edge), where the two lie within kBaseInclinationTol, the tolerance by which
+// base_inclination takes such a plane as that base; else the study plane. A heel typed to the
+// centimetre under an angle typed to the degree lies a fraction of a millimetre off the typed
+// plane, and its block would stand clear of the plane or cut into it.
+StudyPlane judged_plane(const std::vector<BlockOutline>& related, const StudyPlane& typed);
+
+// related: the outlines of the study point's related blocks; others: those of the used blocks it
+// leaves out. The blocks are judged against judged_plane(related, typed).
+PlaneFindings judge_plane(const std::vector<BlockOutline>& related,
+                          const std::vector<BlockOutline>& others, const StudyPlane& typed);
+
+// related_block_below: a related block lying wholly at or below the plane, by its outline (every
+// vertex) or where the weight places it (its top placed_top at or below the plane's level over
+// the outline's x range): the block's top and the plane's level there, lowest over that range.
+struct BlockBelow {
+  double top, plane;
+};
+std::optional<BlockBelow> block_below_plane(const BlockOutline& o, std::optional<double> placed_top,
+                                            const StudyPlane& plane);
+
+// uplift_toe_beyond_base: the landward end of the base the negative uplift acts under. As the
+// heel of judge_plane, where the carriers (the outlines of the blocks that reach below the plane,
+// each with the fill it holds) carry the related blocks' bottom edges: an upper block rests on the
+// fill inside the block below it as well as on its concrete. Judged against judged_plane.
+std::optional<double> uplift_heel_x(const std::vector<BlockOutline>& related,
+                                    const std::vector<BlockOutline>& carriers,
+                                    const StudyPlane& typed);
+
+// The length two outlines share along their edges (collinear within kRelationTol).
+double shared_edge_length(const BlockOutline& a, const BlockOutline& b);
+
+// block_outline_crossing: two edges of the closed outline meet other than at their common
+// vertex, or two neighbouring edges fold back onto each other.
+bool outline_crosses_itself(const BlockOutline& o);
+
+// block_outline_winding: the outline runs counter-clockwise (y up: walking along it the block lies
+// on its left), by its signed area; the division of a block's weight takes clockwise outlines.
+bool outline_counter_clockwise(const BlockOutline& o);
+
+// block_centroid: the point lies inside the outline or on it (within kRelationTol).
+bool inside_or_on(const BlockOutline& o, double x, double y);
+
+// base_inclination: the inclination in degrees (counter-clockwise from the horizontal positive, as
+// a study plane's) of the lowest bottom edge of the outlines that starts at (x, y) and runs
+// landward with its block above it; none where no such edge starts there.
+std::optional<double> base_edge_angle(const std::vector<BlockOutline>& related, double x, double y);
+// That edge: its inclination as above and its landward end.
+struct BaseEdge {
+  double angle = 0.0;
+  double x_end = 0.0, y_end = 0.0;
+};
+std::optional<BaseEdge> base_edge(const std::vector<BlockOutline>& related, double x, double y);
+
+// surcharge_over_sea: the top of the blocks over x, the highest point where the vertical through x
+// meets an outline; none where no block lies under x.
+std::optional<double> top_of_blocks(const std::vector<BlockOutline>& blocks, double x);
+
+// force_point_off_wall: the distance from (x, y) to the block, 0 inside or on its outline.
+double distance_to_block(const BlockOutline& o, double x, double y);
+
+} // namespace eng

@@ -1,0 +1,17 @@
+#include "rules/input_codes.h"
+
+namespace eng {
+
+std::span<const ItemCode* const> all_item_codes() {
+  using namespace code;
+  static const ItemCode* const rows[] = {&ground_type, &gai_use,     &pp_sw,       &fill_pull_out,
+                                         &ksn_cells,   &ksn_footing, &shb_index,   &uplift_off,
+                                         &zansui_off,  &kh_digits,   &marume_rule, &blk_kind};
+  return rows;
+}
+
+bool block_kind_known(int kind) {
+  return kind >= code::blk_kind.lo && kind <= code::blk_kind.hi && kind != 6 && kind != 7;
+}
+
+} // namespace eng

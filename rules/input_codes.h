@@ -1,0 +1,61 @@
+// The whole-number items of the calculation-input files that pick a rule or a type, with the
+// range the engine's readers hold each to: outside it the item describes no wall the calculation
+// can take, and the reader stops naming the line. The main program holds the project to the same
+// ranges: in the check before a run where a box of a page or a dialog shows the value, naming
+// the box; when it reads a project file where no box does, naming the file and the line.
+#pragma once
+
+#include <span>
+
+#include "rules/capacities.h"
+#include "rules/input_domains.h"
+
+namespace eng {
+
+struct ItemCode {
+  const char* name; // as the reader's stop names it (UTF-8)
+  int lo, hi;
+  // Where a box of the main program shows the value: the page or dialog as the check before a run
+  // names it, and the box's label there. nullptr where no box does.
+  const char* page = nullptr;
+  const char* box = nullptr;
+};
+
+namespace code {
+
+// Shown by a box.
+// A ground section in use has one of the six types; the others may stay unset (0).
+inline constexpr ItemCode ground_type{"地盤の種類", 1, 6, dom::kGroundPage, "地盤の種類"};
+// 1 considers the force at the study point, 0 not.
+inline constexpr ItemCode gai_use{"他外力の検討点考慮SW", 0, 1, dom::kGaiPage, "考慮SW"};
+// 1 the passive resistance of the study point is not computed, 2 it is; the dialog's cell shows
+// the switch less one.
+inline constexpr ItemCode pp_sw{"受働土圧計算SW", 1, 2, dom::kPpPage, "SW 受働土圧計算"};
+// The pull-out treatments 0 to 3 of a cellular block's fill layer.
+inline constexpr ItemCode fill_pull_out{"中詰め層の抜出しSW", 0, 3, dom::kBlockPage, "抜出しSW"};
+// The chambers across and along a caisson or cellular block.
+inline constexpr ItemCode ksn_cells{"ケーソンの室数", 1, kKsnCellMax, dom::kBlockPage, "室数"};
+inline constexpr ItemCode ksn_footing{"ケーソンのフーチング形状", 1, 7, dom::kBlockPage,
+                                      "フーチング形状"};
+// A layered wave-absorbing block's row of the shape table, from 0; its upper end is the table's
+// rows in use less one.
+inline constexpr ItemCode shb_index{"ブロック形状番号", 0, kShbMax - 1, dom::kBlockPage,
+                                    "形状選択"};
+
+// Shown by no box: a page shows the tide rows' switches and the option pairs by their buttons,
+// which take no other value, and an empty slot's kind not at all.
+inline constexpr ItemCode uplift_off{"揚圧力の考慮", 0, 1};
+inline constexpr ItemCode zansui_off{"残留水圧の考慮", 0, 1};
+inline constexpr ItemCode kh_digits{"設計震度の桁数", 2, 3};
+inline constexpr ItemCode marume_rule{"丸め方法", 0, 1};
+// Kinds -1 (empty), 0 to 5 and 8: the range's holes 6 and 7 are no kind either.
+inline constexpr ItemCode blk_kind{"ブロック種別", -1, 8};
+
+} // namespace code
+
+// Every row above, for the tests that walk them.
+std::span<const ItemCode* const> all_item_codes();
+// A block kind the block file can hold: the layout of its record follows from it.
+bool block_kind_known(int kind);
+
+} // namespace eng

@@ -1,0 +1,249 @@
+#include "rules/input_domains.h"
+
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "platform/numtext.h"
+#include "rules/load_cases.h"
+
+namespace eng {
+
+std::string domain_violation(double v, const ItemDomain& d) {
+  if (!(std::fabs(v) < kInputMagnitudeMax))
+    return plat::fmt("の値 %.6g が大きすぎます（絶対値 %g 未満）。", v, kInputMagnitudeMax);
+  switch (d.kind) {
+  case Domain::finite:
+    return {};
+  case Domain::positive:
+    return v > 0 ? std::string() : "が0以下か数値ではありません。";
+  case Domain::non_negative:
+    return v >= 0 ? std::string() : "が負の値です。";
+  case Domain::open_range:
+    return v > d.lo && v < d.hi
+               ? std::string()
+               : plat::fmt(" %.6g が範囲 (%g～%g) を外れています。", v, d.lo, d.hi);
+  case Domain::closed_open:
+    return v >= d.lo && v < d.hi
+               ? std::string()
+               : plat::fmt(" %.6g が範囲 (%g 以上 %g 未満) を外れています。", v, d.lo, d.hi);
+  case Domain::open_closed:
+    return v > d.lo && v <= d.hi
+               ? std::string()
+               : plat::fmt(" %.6g が範囲 (%g を超え %g 以下) を外れています。", v, d.lo, d.hi);
+  case Domain::closed_range:
+    return v >= d.lo && v <= d.hi
+               ? std::string()
+               : plat::fmt(" %.6g が範囲 (%g 以上 %g 以下) を外れています。", v, d.lo, d.hi);
+  case Domain::whole_number:
+    return v == std::trunc(v) && v >= INT_MIN && v <= INT_MAX ? std::string()
+                                                              : "が整数ではありません。";
+  }
+  return {};
+}
+
+std::string domain_words(double v, const ItemDomain& d) {
+  if (!(std::fabs(v) < kInputMagnitudeMax))
+    return plat::fmt("絶対値 %g 未満の値", kInputMagnitudeMax);
+  switch (d.kind) {
+  case Domain::finite:
+    return plat::fmt("絶対値 %g 未満の値", kInputMagnitudeMax);
+  case Domain::positive:
+    return "0より大きい値";
+  case Domain::non_negative:
+    return "0以上の値";
+  case Domain::open_range:
+    return plat::fmt("%gより大きく%g未満の値", d.lo, d.hi);
+  case Domain::closed_open:
+    return plat::fmt("%g以上%g未満の値", d.lo, d.hi);
+  case Domain::open_closed:
+    return plat::fmt("%gより大きく%g以下の値", d.lo, d.hi);
+  case Domain::closed_range:
+    return plat::fmt("%g以上%g以下の値", d.lo, d.hi);
+  case Domain::whole_number:
+    return "整数";
+  }
+  return {};
+}
+
+ItemDomain size_only(const ItemDomain& d) {
+  ItemDomain s = d;
+  s.kind = Domain::finite;
+  s.lo = s.hi = 0.0;
+  return s;
+}
+
+bool safety_factor_used(const ItemDomain& factor, int column, const FactorUse& u) {
+  // The receding-wave state is judged against the normal-state values.
+  const bool on = column == 0 ? u.state_on[0] || u.state_on[2] : u.state_on[1];
+  if (!on)
+    return false;
+  const bool* gr = u.ground;
+  if (&factor == &dom::sf_slide)
+    return true;
+  // Under the road and river standard overturning is judged by the resultant.
+  if (&factor == &dom::sf_turn)
+    return u.kijun != 3;
+  // Bearing capacity divides by the factors of the ground kinds in use: sand in the
+  // safety-factor method, clay unless the port standard's resistance factor replaces it, the
+  // sand-compaction-pile factors in both methods.
+  if (&factor == &dom::sf_sand)
+    return u.psf_method == 0 && (gr[1] || gr[2] || gr[4]);
+  if (&factor == &dom::sf_clay)
+    return !(u.kijun == 1 && u.psf_method != 0) && (gr[2] || gr[3]);
+  if (&factor == &dom::sf_scp_sand || &factor == &dom::sf_scp_clay)
+    return gr[4] || gr[5];
+  if (&factor == &dom::sf_hensin)
+    return u.psf_method == 0;
+  return false;
+}
+
+bool partial_factor_used(int column, const FactorUse& u) {
+  if (u.psf_method != 1)
+    return false;
+  if (column == 0)
+    return true;
+  const int state = column > 0 ? (column - 1) / 4 : -1 - column;
+  return state >= 0 && state < 3 && u.state_on[state];
+}
+
+bool gai_factor_read(int v, double fv, double fh, int msw, double mv, double mh, bool considered) {
+  constexpr double kTol = 0.0001; // the page's store keeps a force above it
+  const bool v_on = std::fabs(fv) > kTol, h_on = std::fabs(fh) > kTol;
+  const bool moments = msw == 0 ? v_on || h_on : std::fabs(mv) > kTol || std::fabs(mh) > kTol;
+  if (!considered)
+    return false;
+  switch (v) {
+  case 2:
+    return moments;
+  case 4:
+    return h_on;
+  default:
+    return v_on || h_on;
+  }
+}
+
+bool gai_factor_used(int c, int v, const int* case_sw, const FactorUse& u, double fv, double fh,
+                     int msw, double mv, double mh, bool considered) {
+  return partial_factor_used(-1 - c % 3, u) && case_on(case_sw, c) &&
+         gai_factor_read(v, fv, fh, msw, mv, mh, considered);
+}
+
+std::span<const ItemDomain* const> all_item_domains() {
+  static const std::vector<const ItemDomain*> rows = [] {
+    using namespace dom;
+    std::vector<const ItemDomain*> r = {
+        &value,
+        &kh,
+        &kh_apparent,
+        &kh_trial_from,
+        &kh_trial_to,
+        &gamma_w,
+        &tide_level,
+        &tide_rwl,
+        &crest_level,
+        &dosui_ground_lv,
+        &tide_pitch,
+        &base_width,
+        &haatsu_low_lv,
+        &sf_slide,
+        &sf_turn,
+        &sf_sand,
+        &sf_clay,
+        &sf_scp_sand,
+        &sf_scp_clay,
+        &sf_hensin,
+        &toe_qa,
+        &surcharge_x,
+        &surcharge,
+        &haimen_beta,
+        &soil_phi,
+        &wall_delta,
+        &soil_gamma,
+        &doatsu_red,
+        &dosui_rwl_gamma,
+        &ground_gamma,
+        &ground_depth,
+        &ground_level,
+        &ground_shape,
+        &ground_value,
+        &ground_phi,
+        &n_value,
+        &mound_width,
+        &rock_qa,
+        &thickness,
+        &fai_gamma,
+        &fai_value,
+        &wave_size,
+        &wave_level,
+        &toe_point,
+        &embankment_point,
+        &embankment_top,
+        &embankment_gamma,
+        &dim_point,
+        &gai_force,
+        &psf_old,
+        &gai_factor,
+        &ankar_angle,
+        &ankar_point,
+        &ankar_pitch,
+        &ankar_tau_a,
+        &ankar_tau,
+        &ankar_sf,
+        &ankar_round,
+        &ankar_len_min,
+        &ankar_t,
+        &ankar_tas,
+        &snaka_value,
+        &snaka_gamma,
+        &snaka_q,
+        &blk_gamma,
+        &blk_place,
+        &blk_label,
+        &blk_centroid,
+        &blk_vertex,
+        &blk_size,
+        &member_size,
+        &fill_gamma,
+        &fill_t,
+        &m_len,
+        &nin_len,
+        &piece_size,
+        &shape_value,
+        &knt_point,
+        &action_point,
+        &mu,
+        &knt_incl,
+        &pp_value,
+        &pp_phi,
+        &pp_delta,
+        &pp_gamma,
+        &pp_kd,
+        &given_level,
+        &given_intensity,
+        &given_force,
+        &wedge_h,
+        &wedge_b,
+        &wedge_alpha,
+        &wedge_delta,
+        &wedge_mode,
+        &wedge_phi,
+        &wedge_gamma,
+        &wedge_gamma2,
+        &wedge_hw,
+        &wedge_kh,
+        &wedge_point,
+        &wedge_q,
+    };
+    for (const ItemDomain& d : psf_rows)
+      r.push_back(&d);
+    for (const ItemDomain& d : psf_slip_rows)
+      r.push_back(&d);
+    for (const ItemDomain& d : psf_shallow_rows)
+      r.push_back(&d);
+    return r;
+  }();
+  return rows;
+}
+
+} // namespace eng

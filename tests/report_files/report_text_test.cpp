@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "platform/cp932.h"
+#include "report_files/figure_file.h"
+#include "report_files/report_text.h"
+#include "tests/support/report_reader.h"
+
+namespace {
+
+using Kind = qlv_test::PdtRecord::Kind;
+
+std::vector<std::string> lines_of(const plat::LineWriter& w) {
+  return qlv_test::utf8_lines(w.bytes());
+}
+
+TEST(ReportText, RecordFormsByteForByte) {
+  plat::LineWriter w;
+  eng::pdt_heading(w, 0, plat::sj("自重の算定"));
+  eng::pdt_template(w, eng::kPlaceFirst, eng::line_template(1));
+  eng::pdt_title_heading(w, 1, plat::sj("条件図"));
+  eng::pdt_reserve(w, 12);
+  eng::pdt_template(w, 0, "VNQ_JK00.PFM");
+  eng::pdt_field(w, 0, plat::sj("γ") + eng::pdt_sub("RWL"));
+  eng::pdt_field(w, 93, "kN/m$U2$Z");
+  eng::pdt_template(w, 0, "VXT_BK00.PFM");
+  eng::pdt_table_head(w, "VXT_BK01.PFM");
+  eng::pdt_template_close(w, 0, "VXT_BK02.PFM");
+  eng::pdt_table_head_end(w);
+  eng::pdt_figure(w, 1, "BDV00.PZK");
+  eng::pdt_end(w);
+  EXPECT_TRUE(qlv_test::all_lines_crlf(w.bytes()));
+  std::vector<std::string> want = {
+      "$M0 自重の算定",
+      "$1  1行.PFM",
+      "$N1 条件図",
+      "$R  12",
+      "$0  VNQ_JK00.PFM",
+      "00  γ$SRWL$Z",
+      "93  kN/m$U2$Z",
+      "$0  VXT_BK00.PFM",
+      "$H  VXT_BK01.PFM",
+      "$0  VXT_BK02.PFM /F",
+      "$H  ",
+      "$1                  BDV00.PZK",
+      "$E",
+  };
+  EXPECT_EQ(lines_of(w), want);
+}
+
+TEST(ReportText, FigureNameAfterTemplateFollowsFourBlanks) {
+  struct Case {
+    const char* name;
+    std::string templ;
+    size_t figure_column; // 1-based
+  };
+  std::vector<Case> cases = {
+      {"twelve characters", "VNQ_DK00.PFM", 21},
+      {"thirteen characters", "VXT_HTB23.PFM", 22},
+  };
+  for (const auto& c : cases) {
+    plat::LineWriter w;
+    eng::pdt_template_figure(w, 0, c.templ, "BDV00.PZK");
+    std::string line = plat::split_lines(w.bytes())[0];
+    EXPECT_EQ(line.find("BDV00.PZK") + 1, c.figure_column) << c.name;
+    EXPECT_EQ(line.substr(4 + c.templ.size(), 4), "    ") << c.name;
+  }
+}
+
+TEST(ReportText, HeaderOfARunOnSecondOfMarch2026) {
+  int ymd[3] = {26, 3, 2};
+  int hms[3] = {9, 5, 7};
+  EXPECT_EQ(eng::pdt_header_line(ymd, hms, "sample"), "  26   3   2   9   5   7        sample");
+}
+
+TEST(ReportText, LineTemplateBlockLeavesBlankLinesOut) {
+  plat::LineWriter w;
+  eng::pdt_lines(w, 2, {"a", "", "c"});
+  std::vector<std::string> want = {"$2  3行.PFM", "00  a", "02  c"};
+  EXPECT_EQ(lines_of(w), want);
+}
+
+TEST(ReportReader, ReadsBackWhatTheWritersWrite) {
+  plat::LineWriter w;
+  w.raw(plat::sj("自重の算定"));
+  int ymd[3] = {16, 6, 13};
+  int hms[3] = {9, 5, 7};
+  w.raw(eng::pdt_header_line(ymd, hms, plat::sj("岸壁")));
+  eng::pdt_heading(w, 0, plat::sj("自重の算定"));
+  eng::pdt_template(w, 1, eng::line_template(1));
+  eng::pdt_template_figure(w, 0, "VXT_HTB23.PFM", "BDV01.PZK");
+  eng::pdt_field(w, 0, "   1.500");
+  eng::pdt_field(w, 1, "x");
+  eng::pdt_template(w, 0, "VXT_BK00.PFM");
+  eng::pdt_field(w, 0, "other");
+  eng::pdt_template_close(w, 0, "VXT_BK02.PFM");
+  eng::pdt_figure(w, 2, "BDV00.PZK");
+  eng::pdt_reserve(w, 7);
+  w.raw("## HSK END    3 1");
+  eng::pdt_end(w);
+
+  qlv_test::PdtFile f = qlv_test::parse_pdt(w.bytes());
+  EXPECT_EQ(f.title, "自重の算定");
+  EXPECT_EQ(f.stamp, (std::vector<int>{16, 6, 13, 9, 5, 7}));
+  EXPECT_EQ(f.name, "岸壁");
+  ASSERT_EQ(f.records.size(), 12u);
+  EXPECT_EQ(f.records[0].kind, Kind::Heading);
+  EXPECT_EQ(f.records[0].code, 0);
+  EXPECT_EQ(f.records[1].templ, "1行.PFM");
+  EXPECT_EQ(f.records[1].code, 1);
+  EXPECT_EQ(f.records[2].templ, "VXT_HTB23.PFM");
+  EXPECT_EQ(f.records[2].figure, "BDV01.PZK");
+  EXPECT_EQ(f.fields_after("VXT_HTB23.PFM"), (std::vector<std::string>{"   1.500", "x"}));
+  EXPECT_EQ(f.fields_after("VXT_BK00.PFM"), (std::vector<std::string>{"other"}));
+  EXPECT_TRUE(f.records[7].closes);
+  EXPECT_EQ(f.records[8].kind, Kind::Figure);
+  EXPECT_EQ(f.records[8].code, 2);
+  EXPECT_EQ(f.records[8].figure, "BDV00.PZK");
+  EXPECT_EQ(f.records[9].kind, Kind::Reserve);
+  EXPECT_EQ(f.records[9].count, 7);
+  EXPECT_EQ(f.records[10].kind, Kind::Other);
+  EXPECT_EQ(f.of_kind(Kind::End).size(), 1u);
+}
+
+TEST(FigureFile, EngineRecordForms) {
+  plat::LineWriter w;
+  eng::pza_begin(w, "BDV00.PZK", eng::kFigKindReport, 27);
+  eng::pzk_line(w, 100, 200, 12345, -1000, 0, 3);
+  eng::pzk_text(w, 10, 20, 40, 40, 0, 2, plat::sj("kN/m\\U2"));
+  eng::pzk_text(w, 10, 20, 40, 40, 90, 2, "A");
+  eng::pzk_arrow(w, 1, 2, 3, 4, 20, 10, 1);
+  eng::pzk_triangle(w, 1, 2, 3, 4, 5, 6);
+  eng::pzk_circle(w, 50, 60, 7, 1);
+  eng::pzk_circle(w, -2147483647 - 1, 0, -5, 12); // wider than the fields
+  eng::pzk_comment(w, plat::sj("枠線"));
+  eng::pza_end(w);
+  eng::pza_begin(w, "BDV01.PZK", eng::kFigKindReport, 9, 1);
+  eng::pza_end(w);
+  std::vector<std::string> want = {
+      "BDV00.PZK",
+      "46  27",
+      "L  100  200 12345 -1000 0 3",
+      "K   10   20   40   40    0 2",
+      "kN/m\\U2",
+      "K   10   20   40   40   90 2",
+      "A",
+      "Y    1    2    3    4   20   10 1",
+      "P    1    2    3    4    5    6 2",
+      "A   50   60    7 1",
+      "A -2147483648    0   -5 12",
+      "#枠線",
+      "$E",
+      "BDV01.PZK",
+      "46 9",
+      "$E",
+  };
+  EXPECT_EQ(lines_of(w), want);
+}
+
+TEST(FigureReader, SetWithThreeFiguresHasThreeEnds) {
+  plat::LineWriter w;
+  for (int k = 0; k < 3; ++k) {
+    eng::pza_begin(w, "DZU0" + std::to_string(k) + ".PZK", eng::kFigKindReport, 20);
+    eng::pzk_line(w, 0, 0, 10, 10, 0, 2);
+    eng::pzk_text(w, 5, 5, 40, 40, 0, 2, "t");
+    eng::pza_end(w);
+  }
+  qlv_test::PzaFile f = qlv_test::parse_pza(w.bytes());
+  EXPECT_TRUE(f.problems.empty());
+  ASSERT_EQ(f.figures.size(), 3u);
+  EXPECT_EQ(f.end_lines, 3);
+  EXPECT_EQ(f.figures[2].name, "DZU02.PZK");
+  EXPECT_EQ(f.figures[2].kind, 46);
+  EXPECT_EQ(f.figures[2].lines, 20);
+  ASSERT_EQ(f.figures[2].of_code('K').size(), 1u);
+  EXPECT_EQ(f.figures[2].of_code('K')[0]->text, "t");
+  EXPECT_EQ(f.figures[2].of_code('L')[0]->values, (std::vector<long>{0, 0, 10, 10, 0, 2}));
+
+  // The tide-trial graphs close with one more "$E", which closes no figure.
+  eng::pza_end(w);
+  f = qlv_test::parse_pza(w.bytes());
+  EXPECT_EQ(f.figures.size(), 3u);
+  EXPECT_EQ(f.end_lines, 4);
+  EXPECT_TRUE(f.problems.empty());
+}
+
+TEST(FigureReader, StandaloneFigureAndDamagedRecords) {
+  std::string pzk = "M_FU011.PZK\r\n46  16\r\nL  100  200  101  200 0 2\r\nK 1 2\r\n";
+  qlv_test::PzaFile f = qlv_test::parse_pzk(pzk);
+  ASSERT_EQ(f.figures.size(), 1u);
+  EXPECT_FALSE(f.figures[0].closed);
+  EXPECT_EQ(f.end_lines, 0);
+  EXPECT_EQ(f.figures[0].records.size(), 1u);
+  EXPECT_EQ(f.problems, (std::vector<std::string>{"K 1 2"}));
+}
+
+} // namespace
