@@ -147,9 +147,9 @@ TEST_P(StudyPointWalk, PointsBelowTheLastStopAndItsNeighboursPass) {
       EXPECT_FALSE(e.question) << e.caption << ": " << e.text;
     ASSERT_TRUE(c.finding) << "QLVCAL would give a verdict";
     EXPECT_EQ(c.finding->key, order.key);
-    const std::string where =
-        "(VNQKNT.CAL) の " + std::to_string(kKntPlaces.line_of(lay::KntField::y, {g.first})) +
-        " 行目 1 番目の検討点";
+    const std::string where = "(VNQKNT.CAL) の " +
+                              std::to_string(kKntPlaces.line_of(lay::KntField::y, {g.first})) +
+                              " 行目 1 番目の検討点";
     EXPECT_NE(c.finding->message.find(where), std::string::npos) << c.finding->message;
     if (ran_engine)
       continue;
