@@ -23,10 +23,10 @@ enum class DapField {
   h,
   mv,
   mh,
-  intervals,   // [case][point] the intensity form's intervals (the file holds them plus one)
-  lv_upper,    // [case][point][interval] the interval's upper and lower level
+  intervals, // [case][point] the intensity form's intervals (the file holds them plus one)
+  lv_upper,  // [case][point][interval] the interval's upper and lower level
   lv_lower,
-  pa_upper,    // [case][point][interval] the intensity at the upper and the lower level
+  pa_upper, // [case][point][interval] the intensity at the upper and the lower level
   pa_lower,
 };
 

@@ -16,27 +16,27 @@ inline constexpr int kKntCases = 9;   // load cases of the given passive resista
 
 // [point] unless said otherwise.
 enum class KntField {
-  no,         // own index while in use, -1 not in use
-  x,          // the study point
+  no, // own index while in use, -1 not in use
+  x,  // the study point
   y,
-  mu,         // friction coefficient
+  mu, // friction coefficient
   rel_blk_cnt,
-  rel_blk,    // [point][slot] 1 the block is related
-  ap_cnt,     // earth-pressure action points
-  ap_x,       // [point][action point]
+  rel_blk, // [point][slot] 1 the block is related
+  ap_cnt,  // earth-pressure action points
+  ap_x,    // [point][action point]
   ap_y,
-  spare,      // carried: the backfill's slope replaces it
-  lyr_phi,    // [point][layer]
-  lyr_delta,  // [point][layer][0 normal, 1 seismic]
-  lyr_gamma,  // [point][layer][0 wet, 1 submerged, 2 saturated]
-  incl,       // inclination
-  pp_mode,    // passive resistance: 0 none, 1 by formula, 2 given
+  spare,     // carried: the backfill's slope replaces it
+  lyr_phi,   // [point][layer]
+  lyr_delta, // [point][layer][0 normal, 1 seismic]
+  lyr_gamma, // [point][layer][0 wet, 1 submerged, 2 saturated]
+  incl,      // inclination
+  pp_mode,   // passive resistance: 0 none, 1 by formula, 2 given
   pp_shiji_sw,
   pp_fp_conv,
-  pp_val,     // [point][case] the given passive force and its moment
+  pp_val, // [point][case] the given passive force and its moment
   pp_val_mr,
-  pp_sw,      // 2 the passive resistance computed here, 1 not
-  pp_top_lv,  // the fill in front of the point: its crest, widths, unit weights, angles, k'
+  pp_sw,     // 2 the passive resistance computed here, 1 not
+  pp_top_lv, // the fill in front of the point: its crest, widths, unit weights, angles, k'
   pp_base_w,
   pp_top_w,
   pp_gamma,
@@ -47,7 +47,7 @@ enum class KntField {
   pp_spare1,
   pp_spare2,
   pp_spare3,
-  lyr_liq,    // [point][layer] liquefaction flag
+  lyr_liq, // [point][layer] liquefaction flag
 };
 
 enum class KntGroup {

@@ -146,7 +146,8 @@ template <class V, class F> int count_of(V& v, const Item<F>& c) {
 }
 
 // One item line of the items given.
-template <class V, class F, class... More> void line(V& v, const Item<F>& first, const More&... more) {
+template <class V, class F, class... More>
+void line(V& v, const Item<F>& first, const More&... more) {
   const Item<F> all[] = {first, more...};
   v.line(std::span<const Item<F>>(all));
 }

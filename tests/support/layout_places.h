@@ -111,7 +111,7 @@ public:
 private:
   std::string Line(int n) const {
     return n >= 1 && n <= static_cast<int>(lines_.size()) ? lines_[static_cast<std::size_t>(n - 1)]
-                                                           : std::string();
+                                                          : std::string();
   }
   // The first place of each element is the one find() gives.
   void Note(const LayoutPlace<F>& p) {
