@@ -126,8 +126,8 @@ TEST_P(LayoutKinds, EveryFieldOfTheFourFilesHasAKindAndEveryKindAField) {
         const FieldKey key{file, n, p};
         seen.insert(key);
         EXPECT_TRUE(kinds.fields.count(key))
-            << where(key) << " " << input_layout::layout_field(files_, key) << " \""
-            << items[p - 1] << "\" has no kind";
+            << where(key) << " " << input_layout::layout_field(files_, key) << " \"" << items[p - 1]
+            << "\" has no kind";
       }
     }
   }

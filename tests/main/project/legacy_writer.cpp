@@ -80,8 +80,8 @@ std::vector<std::string> JknLinesOfVersion(Project& p, int version) {
   std::vector<std::string> kept;
   for (int n = 1; n <= static_cast<int>(lines.size()) && n <= layout.line_count(); ++n) {
     const lay::JknGroup g = layout.group(n);
-    const int since = version < 2000 ? (g == lay::JknGroup::Head ? 0 : lay::legacy_since(g))
-                                     : layout.since(n);
+    const int since =
+        version < 2000 ? (g == lay::JknGroup::Head ? 0 : lay::legacy_since(g)) : layout.since(n);
     if (since > 0 ? since <= version : version >= 2000 || g == lay::JknGroup::Head)
       kept.push_back(lines.at(n - 1));
   }
