@@ -33,18 +33,29 @@ mkdir -p "$tmp/home"
   -u XDG_CONFIG_HOME DISPLAY=":$number" HOME="$tmp/home" QLV_BUILD_DIR="$build_dir" \
   ASAN_OPTIONS=detect_leaks=0 bash "$source_dir/tools/run.sh") >"$tmp/out" 2>&1 &
 pid=$!
-# The window is up once the program listens for SIGTERM (its handler in the "SigCgt" mask).
+# The window is up once the program listens for SIGTERM (its handler in the "SigCgt" mask) for a
+# second on end: while the start writes a set of files it holds the signal for a moment too.
 catches_term() {
   local mask
   mask=$(sed -n 's/^SigCgt:\s*//p' "/proc/$pid/status" 2>/dev/null) || return 1
   [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = QLV_VU07 ] && [ $(((0x$mask >> 14) & 1)) -eq 1 ]
 }
+steady=0
 for _ in $(seq 600); do
-  catches_term && break
+  if catches_term; then
+    steady=$((steady + 1))
+    [ "$steady" -lt 10 ] || break
+  else
+    steady=0
+  fi
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
-catches_term || fail "the main program did not come up" "$(cat "$tmp/out")"
+if [ "$steady" -lt 10 ]; then
+  kill -0 "$pid" 2>/dev/null || { wait "$pid"; echo "the program ended with $?"; pid=; }
+  fail "the main program did not come up" "$(cat "$tmp/out")"
+  exit "$status"
+fi
 kill -TERM "$pid"
 wait "$pid"
 rc=$?

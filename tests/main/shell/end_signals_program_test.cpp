@@ -58,13 +58,21 @@ TEST(MainProgramSignals, HangUpInterruptAndTerminateEndThroughTheEndCommand) {
       execve(exe.c_str(), argv, envp.data());
       _exit(127);
     }
-    // The signal is sent once the window is up and the program listens for it.
+    // The signal is sent once the window is up and the program listens for it, a second on end:
+    // while the start writes a set of files it holds these signals for a moment too.
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(60);
     int status = 0;
     pid_t ended = 0;
-    while (!catches_all(pid) && Clock::now() < deadline &&
-           (ended = waitpid(pid, &status, WNOHANG)) == 0)
+    Clock::time_point caught_since = Clock::time_point::max();
+    while (Clock::now() < deadline && (ended = waitpid(pid, &status, WNOHANG)) == 0) {
+      if (!catches_all(pid))
+        caught_since = Clock::time_point::max();
+      else if (caught_since == Clock::time_point::max())
+        caught_since = Clock::now();
+      else if (Clock::now() - caught_since >= std::chrono::seconds(1))
+        break;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     ASSERT_EQ(ended, 0) << "QLV_VU07 ended before the signal";
     if (!catches_all(pid)) {
       kill(pid, SIGKILL);
