@@ -2,6 +2,7 @@
 // the engine once written as calculation inputs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -15,7 +16,9 @@
 #include "main/project/load_project.h"
 #include "main/project/save_project.h"
 #include "platform/cp932.h"
+#include "platform/text_file.h"
 #include "tests/e2e/support/sample_run.h"
+#include "tests/main/project/legacy_writer.h"
 #include "tests/support/program_folder.h"
 #include "tools/samples/calc_inputs.h"
 
@@ -34,7 +37,30 @@ std::string messages(const qlv::MessageRecorder& msg) {
   return out;
 }
 
-// A failed comparison names the command that brings examples/ up to date.
+// The lines of the conditions file `made` that differ from `shipped` (the first five), each
+// with the field the layout puts there: a new field of the layout shows here by its name.
+std::string conditions_differences(const std::string& made, const std::string& shipped) {
+  auto prj = std::make_unique<qlv::Project>();
+  qlv::MessageRecorder msg;
+  if (!qlv::LoadProjectFiles(*prj, made, msg))
+    return "";
+  const qlv_test::JknFixture layout = qlv_test::JknFixtureOf(*prj);
+  const auto want = plat::split_lines(qlv_test::read_text(made));
+  const auto got = plat::split_lines(qlv_test::read_text(shipped));
+  std::string out;
+  int shown = 0;
+  for (size_t n = 0; n < std::max(want.size(), got.size()) && shown < 5; ++n) {
+    if (n < want.size() && n < got.size() && want[n] == got[n])
+      continue;
+    const int line = static_cast<int>(n) + 1;
+    out += (shown++ ? ", line " : " at line ") + std::to_string(line) + " (" +
+           (line <= layout.line_count() ? layout.field(line) : "after the last line") + ")";
+  }
+  return out;
+}
+
+// A failed comparison names the command that brings examples/ up to date, and in the conditions
+// file the first line that differs with its field.
 TEST(SampleFiles, AreTheFilesTheGeneratorWrites) {
   for (const Sample& s : AllSamples()) {
     qlv_test::TempDir out;
@@ -49,8 +75,9 @@ TEST(SampleFiles, AreTheFilesTheGeneratorWrites) {
       const std::string made = qlv::samples::SampleBase(out.path(), s).string() + ext;
       ASSERT_TRUE(fs::exists(shipped)) << shipped;
       EXPECT_EQ(qlv_test::read_text(made), qlv_test::read_text(shipped))
-          << shipped << " differs from what the generator writes; run "
-          << "build/tools/make_examples write";
+          << shipped << " differs from what the generator writes"
+          << (std::string(ext) == ".TJ2" ? conditions_differences(made, shipped) : "")
+          << "; run build/tools/make_examples write";
     }
   }
 }
