@@ -60,7 +60,9 @@ const std::vector<Elsewhere> kElsewhere = {
      2204},
     {{"HikiOldTideSw"}, "the older receding-wave scheme's switches, carried and read by no check"},
     {{"JknPtnOld"}, "the older case pattern, carried and read by no check"},
-    {{"HikiRwlDigits"}, "carried on a hidden box of the page, read by no check"},
+    {{"HikiRwlRule", "HikiRwlDigits"},
+     "carried on a hidden frame of the page for the upgrade of an older project, read by no "
+     "check"},
     {{"Kl2SurSw"}, "the slope-stability export's surcharge"},
     {{"JknKhDigits"}, "the digits of the seismic coefficient in the earth-pressure report"},
     {{"SfAlso"}, "the reports of the safety-factor checks it adds to the partial-factor method"},
