@@ -6,17 +6,18 @@
 #include <array>
 #include <string>
 
+#include "layouts/dap_layout.h"
 #include "main/project/project.h"
 #include "platform/grid_cells.h"
 #include "platform/messages.h"
 
 namespace qlv {
 
-inline constexpr int kDapTables = 9;
+inline constexpr int kDapTables = lay::kDapTables;
 inline constexpr int kDapStrengthRows = 200; // grid rows with the heading row; grown when needed
 inline constexpr int kDapForceRows = 16;
-inline constexpr int kDapMaxSegs = 16; // intervals per study point the files and the engine hold
-inline constexpr long kDapEvenRowColor = 0xD0FFFF; // study points a, c, e, ...
+inline constexpr int kDapMaxSegs = lay::kDapLevels; // intervals per study point the files hold
+inline constexpr long kDapEvenRowColor = 0xD0FFFF;  // study points a, c, e, ...
 inline constexpr const char* kDapCaption = "土圧強度設定";
 inline constexpr std::array<const char*, kDapTables> kDapTabCaptions = {
     "L.W.L. 常時",   "L.W.L. 地震時", "L.W.L. 引波時",   "H.W.L. 常時",    "H.W.L. 地震時",

@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "rules/capacities.h"
 #include "rules/footing_type.h"
 
 namespace qlv {
@@ -45,24 +46,25 @@ template <class A> int CountIn(int n, const A& arr) {
   return std::clamp(n, 0, static_cast<int>(arr.size()));
 }
 
-// Capacities of the project, checked wherever data enter it.
-inline constexpr int kBlkMax = 20;          // wall-block slots
-inline constexpr int kKntMax = 15;          // study points
-inline constexpr int kApMax = 16;           // earth-pressure action points (and layers) per point
-inline constexpr int kJbMax = 5;            // ground sections A..E
-inline constexpr int kFaiMax = 52;          // rows of the table of φ from N values
-inline constexpr int kGaiMax = 10;          // other external forces per load case
-inline constexpr int kCaseCnt = 9;          // load cases
-inline constexpr int kTideCnt = 3;          // tide rows
-inline constexpr int kLyrMax = 8;           // fill layers of a caisson, cellular or L-shaped block
-inline constexpr int kCellMax = 8;          // chambers per direction
-inline constexpr int kPitchMax = 8;         // construction pitches of a caisson
-inline constexpr int kSpMax = 50;           // construction points per dimension-line kind
-inline constexpr int kMoritsuchiMax = 16;   // embankment shape points
-inline constexpr int kMoritsuchiLayMax = 3; // embankment soil layers
-inline constexpr int kSnakaLayMax = 3;      // load rows of the fill pull-out check
-inline constexpr int kPsfCases = 13;        // factor cases p = 0..12
-inline constexpr int kPdtNoCnt = 64;        // report-number table
+// Capacities of the project, checked wherever data enter it: those of the calculation-input files
+// under the project's names.
+inline constexpr int kBlkMax = eng::kBlkMax;        // wall-block slots
+inline constexpr int kKntMax = eng::kKntMax;        // study points
+inline constexpr int kApMax = eng::kLayMax;         // earth-pressure action points per point
+inline constexpr int kJbMax = eng::kJibMax;         // ground sections A..E
+inline constexpr int kFaiMax = eng::kFaiMax;        // rows of the table of φ from N values
+inline constexpr int kGaiMax = eng::kGaiMax;        // other external forces per load case
+inline constexpr int kCaseCnt = 9;                  // load cases
+inline constexpr int kTideCnt = 3;                  // tide rows
+inline constexpr int kLyrMax = eng::kFillLyrMax;    // fill layers of a caisson, cellular or L block
+inline constexpr int kCellMax = eng::kKsnCellMax;   // chambers per direction
+inline constexpr int kPitchMax = eng::kKsnPitchMax; // construction pitches of a caisson
+inline constexpr int kSpMax = eng::kSunpoPtMax;     // construction points per dimension-line kind
+inline constexpr int kMoritsuchiMax = eng::kMoriPtMax;      // embankment shape points
+inline constexpr int kMoritsuchiLayMax = eng::kMoriLayUsed; // embankment soil layers
+inline constexpr int kSnakaLayMax = eng::kSnakaLayMax;      // load rows of the fill pull-out check
+inline constexpr int kPsfCases = eng::kPsfCaseMax;          // factor cases p = 0..12
+inline constexpr int kPdtNoCnt = eng::kPdtNoMax;            // report-number table
 
 // Block shapes: the record has room for 21 shapes of 51 point lines and 100 outline points and
 // segments (what the catalogue reader accepts) ...

@@ -13,7 +13,7 @@ namespace qlv {
 inline constexpr int kMtmCaseSlots = 10; // cases 0 to 8 are used
 inline constexpr int kMtmSecSlots = 6;   // sections A to E are 0 to 4
 inline constexpr int kMtmCaseCnt = 9;
-inline constexpr int kMtmKntMax = 15;
+inline constexpr int kMtmKntMax = kKntMax;
 inline constexpr int kMtmShijiMax = 3; // wall base, upper and lower bearing layer
 inline constexpr int kMtmSbrRows = 3;  // straight slip, two circular slips
 
