@@ -67,8 +67,9 @@ const std::vector<Elsewhere> kElsewhere = {
     {{"JknKhDigits"}, "the digits of the seismic coefficient in the earth-pressure report"},
     {{"SfAlso"}, "the reports of the safety-factor checks it adds to the partial-factor method"},
     {{"HaimenLaySw"}, "the earth-pressure report's backfill layers"},
-    {{"TentoDSw"}, "the check list under the road and river standard alone, and the stability "
-                   "report's overturning check"},
+    {{"TentoDSw"},
+     "the check list under the road and river standard alone, and the stability "
+     "report's overturning check"},
 };
 
 const Elsewhere* elsewhere(const input_layout::FieldKind& f) {

@@ -43,8 +43,7 @@ double real_item(const std::vector<std::string>& lines, int n, int position) {
   return at ? std::strtod(at, nullptr) : 0.0;
 }
 
-JknItems::JknItems(const std::string& bytes)
-    : lines_(plat::split_lines(bytes)), places_(lines_) {
+JknItems::JknItems(const std::string& bytes) : lines_(plat::split_lines(bytes)), places_(lines_) {
   lay::walk_jkn(places_);
 }
 
@@ -235,9 +234,10 @@ public:
       case J::JbGammaA:
       case J::JbGammaB:
       case J::JbGammaC:
-        if (section &&
-            eng::ground_gamma_values_read(type[i], f.real(J::JbD3, {i}))
-                .value[p.id == J::JbGammaA ? 0 : p.id == J::JbGammaB ? 1 : 2][k])
+        if (section && eng::ground_gamma_values_read(type[i], f.real(J::JbD3, {i}))
+                           .value[p.id == J::JbGammaA   ? 0
+                                  : p.id == J::JbGammaB ? 1
+                                                        : 2][k])
           e = named(kPositive, "地盤の単位体積重量");
         break;
       // β: the sandy formula's Nγ term.

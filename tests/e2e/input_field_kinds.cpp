@@ -385,7 +385,7 @@ public:
       bool used = true, lone = false;
       std::string what;
       auto here = [&](Stack s, int index, int sub) { stack(s, index, sub, f, p.line, p.position); };
-      auto required_by = [&](const bool (&on)[2]) {
+      auto required_by = [&](const bool(&on)[2]) {
         used = on[i];
         what = kRequired;
       };
@@ -1274,10 +1274,10 @@ private:
   int fill_cnt_[20] = {};    // the fill layers of a caisson, cellular or L-shaped block
   bool related_[20] = {};    // a study point counts the block
   FieldKey psf_weight_[4][lay::kJknPsfCases]; // the full form's factors of the weights
-  FieldKey kh_given_;                          // the given k'
-  bool snaka_ = false;       // the pull-out check switched on
-  bool embankment_ = false;  // the embankment switched on
-  bool seismic_on_ = false;  // a seismic case computed
+  FieldKey kh_given_;                         // the given k'
+  bool snaka_ = false;                        // the pull-out check switched on
+  bool embankment_ = false;                   // the embankment switched on
+  bool seismic_on_ = false;                   // a seismic case computed
   // The residual water levels of the seismic cases where k' is given: a layer of a study point
   // whose bottom lies below one takes the given k' in place of kh.
   std::vector<double> given_k_rwl_;

@@ -22,7 +22,7 @@ template <class F> struct LayoutPlace {
   int line = 0, position = 0; // position 0: a text line
   F id{};
   lay::Ix ix{};
-  int since = 0; // the data version of the group it stands in; 0 in every version
+  int since = 0;  // the data version of the group it stands in; 0 in every version
   int group = -1; // the version group it stands in (the statement's group enum); -1 none
 };
 
