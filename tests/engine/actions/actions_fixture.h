@@ -1,6 +1,6 @@
 // Sections built in code for the water, wave and other-force stages: levels, study points and
-// factors set in the engine tables directly, each test in its own current folder with the
-// engine's exit turned into an exception.
+// factors set in the engine tables directly over a new project's, each test in its own current
+// folder with the engine's exit turned into an exception.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include "engine/core/engine_run.h"
 #include "engine/core/tables.h"
+#include "tests/engine/support/new_project.h"
 #include "tests/engine/support/recording_ui.h"
 #include "tests/support/program_folder.h"
 
@@ -19,12 +20,13 @@ protected:
   ActionsTest() : cwd_(dir_.path()) {}
 
   void SetUp() override {
-    eng::reset_engine_data();
+    load_new_project();
+    // The partial-factor method with every factor 1, so that hand values stay simple.
     for (auto& row : eng::g.psf_tbl)
       for (double& f : row)
         f = 1.0;
     eng::g.psf_method = 1;
-    eng::g.gamma_w = 10.1;
+    switch_off_load_cases(); // each test switches on the cases it computes
   }
   void TearDown() override { eng::reset_engine_data(); }
 

@@ -117,6 +117,7 @@ TEST_F(CalcDoatsuSeismic, ApparentCoefficientWithoutOverburden) {
 // Σ = 10 x 2 + 20 x 1.2645 = 45.289, w = 45.289 / 3.2645 = 13.873; top 10.
 TEST_F(CalcDoatsuSeismic, PlainWedgeNormalStateByHand) {
   only_cases({0});
+  g.sur_w_rule = 0; // each end of the layer its own surcharge
   set_point(0, 0, -5, {{0, 0}, {0, -5}});
   set_surcharge(0, -10, 2, 10);
   set_surcharge(1, 2, 999, 20);
@@ -159,6 +160,7 @@ TEST_F(CalcDoatsuSeismic, NonConvergenceStops) {
   g.kh_doatsu = 0.2;
   g.gamma_w = 10.0;
   g.case_rwl[0] = 0.0;
+  g.case_tide_nm[0][0] = '\0'; // the stop names no tide
   set_single_soil({30, 15, 15, 18, 8, 18});
   set_point(0, 0, -1, {{0, 0}, {0, -1}});
   set_surcharge(0, -10, 1.5, 0);

@@ -84,6 +84,7 @@ TEST_F(CalcDoatsu, SurchargeCountAndSurchargeAtTheWall) {
       {"a finite range over the top", {{0, 5, 10}}, 1, 10, 10},
       {"no surcharge", {}, 0, 0, 0},
   };
+  g.sur_w_rule = 0; // each end of the layer its own surcharge
   for (const Row& r : rows) {
     clear_results();
     only_cases({0});

@@ -1,5 +1,5 @@
 // A small study-point set-up for the earth-pressure stage: points, soils and levels built in
-// code, the stage run in a fresh folder with the recording UI.
+// code over a new project's tables, the stage run in a fresh folder with the recording UI.
 #pragma once
 
 #include <initializer_list>
@@ -10,6 +10,7 @@
 #include "engine/core/engine_run.h"
 #include "engine/core/tables.h"
 #include "tests/engine/support/engine_folder.h"
+#include "tests/engine/support/new_project.h"
 
 namespace qlv_test {
 
@@ -22,12 +23,12 @@ class DoatsuStageTest : public EngineFolderTest {
 protected:
   void SetUp() override {
     EngineFolderTest::SetUp();
+    load_new_project();
     clear_results();
     eng::g.knt_cnt = 1;
-    for (int c = 0; c < eng::kCaseMax; ++c)
+    for (int c = 0; c < eng::kCaseMax; ++c) // as the driver sets them
       eng::g.case_ds[0][c] = c;
-    eng::g.doatsu_kei_sw = 1;
-    eng::g.doatsu_red = 1.0;
+    // Residual water far below: dry unless a test raises it.
     eng::g.case_rwl[0] = -99.0;
     eng::g.case_rwl[1] = -99.0;
     set_single_soil(kSoil30);

@@ -38,6 +38,9 @@ protected:
     g.kh_digits = 2;
     g.kh_doatsu = 0.15;
     std::snprintf(g.case_tide_nm[0], sizeof g.case_tide_nm[0], "L.W.L.");
+    // The copies were written without a project file name and with rule A of the rounding.
+    g.shori_file[0] = '\0';
+    g.marume_rule_sw = 0;
   }
 
   // Two study points on a vertical back at x 1: +0 to -2 and +0 to -4; no surcharge, so every

@@ -372,6 +372,7 @@ TEST_F(DoatsuReport, DesignValueTablesReadTheStabilityTable) {
 // 38.347 over B = 2.61157 gives 14.684, the surcharge the stage took at the layer's bottom.
 TEST_F(DoatsuReport, SurchargeConversionSectionByHand) {
   only_cases({0});
+  g.sur_w_rule = 0; // each layer its own surcharge, with its point's heading
   set_point(0, 0, -4, {{1, 0}, {1, -4}});
   g.knt_tbl[0].y_in = -4.0;
   set_surcharge(0, 0.0, 3.0, 10.0);

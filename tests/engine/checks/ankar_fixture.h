@@ -18,6 +18,7 @@ protected:
   void SetUp() override {
     ChecksTest::SetUp();
     eng::g.psf_method = 0;
+    eng::g.case_tide_nm[0][0] = '\0'; // the stop texts of these tests name no tide
     anchor_case(0);
     eng::g.ankar_sw = 1;
     eng::g.ankar_alpha = 30.0;

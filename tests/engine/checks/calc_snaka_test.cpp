@@ -94,9 +94,7 @@ TEST_F(CalcSnaka, PressureProfileAgainstWater) {
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.name);
-    eng::reset_engine_data();
-    eng::reset_result_tables();
-    g.marume_rule_sw = 1;
+    SetUp(); // each case from the fixture's start
     point(0, 0.0, -tc.fill_t);
     activate(0, 0);
     g.snaka_k = 0.6;

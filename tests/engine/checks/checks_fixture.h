@@ -19,7 +19,6 @@ protected:
     ActionsTest::SetUp();
     eng::reset_result_tables();
     eng::reset_jijyu_tables();
-    eng::g.marume_rule_sw = 1;
   }
   void TearDown() override {
     eng::reset_result_tables();

@@ -49,6 +49,7 @@ protected:
     js.gamma_a[1] = 10.0;
     js.gamma_b[0] = 18.0;
     js.gamma_b[1] = 10.0;
+    js.gamma_c[0] = js.gamma_c[1] = 0.0; // no overburden: its term prints 0 x 0
     return js;
   }
   std::vector<std::string> run() {
@@ -299,6 +300,7 @@ protected:
 
 TEST_F(ShijiPdt, SandySectionOfTheSafetyFactorMethod) {
   sandy();
+  g.sf_tbl[6][0] = 0.0; // no allowable toe pressure
   const auto l = report();
   ASSERT_GE(l.size(), 4u);
   EXPECT_EQ(l[0], "支持力の検討");

@@ -60,6 +60,7 @@ TEST_F(WriteSinKsn, SinHoldsZerosForCasesNotActive) {
 TEST_F(WriteSinKsn, SinSeismicLineCarriesTheHydrodynamicForce) {
   point(0, 0.0, -10.0);
   activate(0, 1);
+  g.jib_tbl[0].gamma_a[1] = 0.0; // the mound's unit weight left 0: the test above carries it
   eng::shousa_tbl[1].row[0].items[eng::item::pdw][0] = 40.0;
   eng::shousa_tbl[1].row[0].items[eng::item::pdw_m][0] = 100.0;
   eng::write_sin_file();
@@ -157,7 +158,8 @@ TEST_F(WriteKl2, ProfilesOfTheLowWaterRow) {
   activate(0, 0);
   activate(0, 2);
   // Earth pressure, normal state: a layer of no thickness is left out; the other is reduced by
-  // cos(20 + 40) = 0.5: 10 -> 5, 30 -> 15.
+  // cos(20 + 40) = 0.5: 10 -> 5, 30 -> 15 (the resultant taken by cos and sin).
+  g.doatsu_kei_sw = 0;
   eng::doatsu_pt_rec& d = eng::doatsu_tbl[0][0].pt[1];
   d.n_lv = 3;
   d.lvp[0][0] = d.lvp[0][1] = 1.0;

@@ -6,6 +6,7 @@
 
 #include "engine/core/blk_vertex.h"
 #include "engine/core/tables.h"
+#include "tests/engine/support/new_project.h"
 
 namespace {
 
@@ -15,9 +16,7 @@ using eng::g;
 class BlkVertex : public ::testing::Test {
 protected:
   void SetUp() override {
-    eng::reset_engine_data();
-    for (blk_rec& b : g.blk_tbl)
-      b.kind = -1;
+    qlv_test::load_new_project(); // every block slot empty
   }
   void TearDown() override { eng::reset_engine_data(); }
 

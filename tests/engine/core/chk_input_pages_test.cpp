@@ -44,6 +44,7 @@ TEST_F(InputPages, EachGroundSectionOnAPageOfItsOwn) {
   g.jib_cnt = 2;
   g.jib_tbl[0].type = 6;
   g.jib_tbl[0].ds[0] = 1.5;
+  g.jib_tbl[0].gamma_a[0] = g.jib_tbl[0].gamma_a[1] = 0.0; // unit weights left out print 0
   g.jib_tbl[0].rock_qa = 1200;
   g.jib_tbl[1].type = 3;
   g.jib_tbl[1].clay_k = 2.5;
@@ -204,8 +205,10 @@ TEST_F(InputPages, StudyPointLayersAndNegativeUplift) {
     eng::knt_rec& k = g.knt_tbl[i];
     k.dap_n = 3;
     k.dap_y[0] = 3, k.dap_y[1] = 0, k.dap_y[2] = -8;
+    k.lay = {}; // only the two values below, the soil a new project gives left out
     k.lay.phi[1] = 35, k.lay.gamma[1][2] = 20 + i;
   }
+  g.neg_uplift_pt[0] = {}; // point a without negative uplift
   g.neg_uplift_pt[1] = {1.0, 9.0, -8.0, -8.5};
   Lines p = page(eng::chk_knt_page);
   const std::string row = "%7.3f～%7.3f  %5.2f  %5.2f  %5.2f  %5.2f  %5.2f  %5.2f";

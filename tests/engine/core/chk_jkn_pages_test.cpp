@@ -46,6 +46,8 @@ TEST_F(DesignPages, PagesThreeAndFourWhole) {
   g.e_neg_rev = 1;
   g.back_angle_sw = 1;
   g.pu_rule = 1;
+  // The first line of each of these three (a new project takes the second).
+  g.doatsu_kei_sw = g.e_neg_angle_sw = g.jib2_reaction_sw = 0;
   auto p = pages();
   ASSERT_EQ(p.size(), 5u);
   EXPECT_EQ(
@@ -161,7 +163,7 @@ const LineCase kLineCases[] = {
      [] {
        g.sf_tbl[5][0] = 1.2, g.sf_tbl[5][1] = 1.0;
        g.sf_tbl[6][0] = 600, g.sf_tbl[6][1] = 750.5;
-       g.sf_hensin[0] = 1.1;
+       g.sf_hensin[0] = 1.1, g.sf_hensin[1] = 0.0; // a seismic factor left out prints 0
      },
      1,
      [] {
@@ -246,6 +248,9 @@ const LineCase kLineCases[] = {
        g.ankar_t[2] = 55.5;
        g.ankar_sf[1] = 1.5;
        g.blk_div_dir = 1;
+       // The values left out print 0, a new project's given among them.
+       g.ankar_alpha = g.ankar_tau_a = g.ankar_tau = g.ankar_sf[0] = 0.0;
+       g.ankar_len_unit = g.ankar_len_min = 0.0;
      },
      4,
      [] {
@@ -286,6 +291,7 @@ TEST_F(DesignPages, ConditionalLinesLeftOut) {
   g.dosui_sw = 1;
   g.kijun = 1;
   g.tento_d_sw = 1;
+  g.marume_rule_sw = 0; // rule A
   auto p = pages();
   for (const std::string& l : p[0]) {
     EXPECT_EQ(l.find("地震時動水圧"), std::string::npos) << l;

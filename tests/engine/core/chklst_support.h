@@ -14,19 +14,21 @@
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
+#include "tests/engine/support/new_project.h"
 #include "tests/engine/support/recording_ui.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/report_reader.h"
 
 namespace chk_test {
 
-// Zero tables as at process start, every block slot empty and report number i for entry i.
+// The tables of a new project (every block slot empty), with report number i for entry i so
+// that the names of the reports stay plain, and no load case: each test switches on the cases
+// it lists.
 inline void reset_tables() {
-  eng::reset_engine_data();
+  qlv_test::load_new_project();
   for (int i = 0; i < eng::kPdtNoMax; ++i)
     eng::g.pdt_no[i] = i;
-  for (eng::blk_rec& b : eng::g.blk_tbl)
-    b.kind = -1;
+  qlv_test::switch_off_load_cases();
 }
 
 // Tests that work on the engine tables: clean before and after each test.

@@ -29,6 +29,7 @@ protected:
     g.jib_tbl[0].type = 1;
     g.knt_cnt = 1;
     g.blk_tbl[4].kind = 1;
+    g.blk_tbl[4].nin_psf = 0; // weight class 0 (an empty slot has none)
     g.blk_no[4] = 0;
   }
   Lines read(const std::string& name) {
@@ -147,6 +148,7 @@ TEST_F(CheckList, FactorAndAnchorListsAfterTheWallComposition) {
   g.psf_method = 1;
   g.ankar_sw = 1;
   g.ankar_tas_div[0] = 1.5;
+  g.ankar_tas_div[1] = 0.0; // the last line shows the one left out
   eng::write_chklst();
   Lines r = read("00CHKLST.PDT");
   auto at = [&](const std::string& s) { return std::find(r.begin(), r.end(), s) - r.begin(); };

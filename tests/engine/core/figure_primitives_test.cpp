@@ -7,6 +7,7 @@
 #include "engine/core/figure_primitives.h"
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
+#include "tests/engine/support/new_project.h"
 #include "tests/support/report_reader.h"
 
 namespace {
@@ -15,7 +16,10 @@ using qlv_test::PzkRecord;
 
 class FigurePrimitives : public ::testing::Test {
 protected:
-  void SetUp() override { eng::reset_engine_data(); }
+  void SetUp() override {
+    qlv_test::load_new_project();
+    qlv_test::switch_off_load_cases(); // each test switches on the tides it draws
+  }
   void TearDown() override { eng::reset_engine_data(); }
 
   // The records written so far, read back as one standalone figure.

@@ -264,6 +264,7 @@ TEST_F(SkjknFigures, BackfillLabelsKeepOutOfTheWaterLevelBand) {
 }
 
 TEST_F(SkjknFigures, LayersOfEqualValuesFormOneGroup) {
+  g.haimen_sw = 0; // the study point's own layers (a new project has the single backfill)
   auto& k = g.knt_tbl[g.knt_cnt - 1];
   k.dap_n = 5;
   const double ay[] = {2.0, 0.0, 0.0, -4.0, -10.0}; // the second layer has no thickness

@@ -1,5 +1,6 @@
-// A small quay wall in the engine tables for the input-conditions report and its figures: one
-// rectangular block from -10 m to +2 m, 5 m wide, with study points on its front face.
+// A small quay wall in the engine tables of a new project for the input-conditions report and
+// its figures: one rectangular block from -10 m to +2 m, 5 m wide, with study points on its front
+// face.
 #pragma once
 
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
 #include "tests/engine/support/engine_folder.h"
+#include "tests/engine/support/new_project.h"
 
 namespace qlv_test {
 
@@ -18,6 +20,7 @@ class SkjknTest : public EngineFolderTest {
 protected:
   void SetUp() override {
     EngineFolderTest::SetUp();
+    load_new_project();
     reset_stage_results();
     auto& g = eng::g;
     for (int i = 0; i < eng::kPdtNoMax; ++i)
@@ -43,8 +46,6 @@ protected:
     }
     b.nin_label_x = 2.5;
     b.nin_label_y = -4.0;
-    for (int i = 1; i < eng::kBlkMax; ++i)
-      g.blk_tbl[i].kind = -1;
     set_points(2);
   }
   void TearDown() override {

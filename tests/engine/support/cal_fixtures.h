@@ -47,7 +47,7 @@ struct ShapeFixture {
 // file's items one for one: the writer puts each field where the file layout of the slot's kind
 // has it (names trimmed of nothing, an empty name as its run of blanks).
 struct BlkFixture {
-  BlkFixture(); // 20 empty slots (kind -1, weight class -1), no shapes, head 0, 0
+  BlkFixture(); // a new project's: 20 empty slots (kind -1, weight class -1), no shapes, head 0, 0
 
   std::int32_t head[2];
   std::vector<eng::blk_rec> slots; // 20
@@ -93,9 +93,10 @@ struct KntPointFixture {
   int lyr_liq[eng::kLayMax] = {};
 };
 
+// By default the file of a new project.
 struct KntFixture {
   KntPointFixture points[eng::kKntMax];
-  int pp_mode = 0, pp_shiji_sw = 0, pp_fp_conv = 0;
+  int pp_mode = 0, pp_shiji_sw = 0, pp_fp_conv = 1;
 
   CalText lines() const; // always 438 lines
   void write(const std::filesystem::path& dir) const { write_cal(dir, "VNQKNT.CAL", lines()); }
@@ -115,6 +116,7 @@ struct DapTableFixture {
   std::vector<DapPointFixture> points;
 };
 
+// By default the file of a new project.
 struct DapFixture {
   int doatsu_input = 0; // 0 the single line 0, 1 strengths, 2 forces
   std::vector<DapTableFixture> tables;

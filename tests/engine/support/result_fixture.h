@@ -12,6 +12,7 @@
 #include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "platform/cp932.h"
+#include "tests/engine/support/new_project.h"
 
 namespace qlv_test {
 
@@ -133,10 +134,12 @@ inline void fill_case_results(int c, DistinctValues& next) {
   }
 }
 
-// The whole fixture; the engine data and result tables are reset first.
+// The whole fixture over a new project's tables, its load cases off; the result tables are reset
+// first.
 inline void fill_result_fixture() {
   using namespace eng;
-  reset_engine_data();
+  load_new_project();
+  switch_off_load_cases();
   reset_result_tables();
   DistinctValues next;
 

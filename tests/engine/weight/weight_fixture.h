@@ -1,6 +1,6 @@
 // Sections built in code for the weight-stage tests: blocks, study points and factors set in
-// the engine tables directly, each test in its own current folder with the engine's exit
-// turned into an exception.
+// the engine tables directly over a new project's (every block slot empty), each test in its own
+// current folder with the engine's exit turned into an exception.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "engine/core/engine_run.h"
 #include "engine/core/tables.h"
 #include "engine/weight/jijyu_tables.h"
+#include "tests/engine/support/new_project.h"
 #include "tests/engine/support/recording_ui.h"
 #include "tests/support/program_folder.h"
 
@@ -28,14 +29,14 @@ protected:
   WeightTest() : cwd_(dir_.path()) {}
 
   void SetUp() override {
-    eng::reset_engine_data();
+    load_new_project();
     eng::reset_jijyu_tables();
+    // The partial-factor method with every factor 1, so that hand values stay simple.
     for (auto& row : eng::g.psf_tbl)
       for (double& f : row)
         f = 1.0;
-    for (auto& b : eng::g.blk_tbl)
-      b.kind = -1;
     eng::g.psf_method = 1;
+    switch_off_load_cases();
     eng::g.case_sw[0] = eng::g.case_sw[12] = 1; // L.W.L. normal state only
   }
 

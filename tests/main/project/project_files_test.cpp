@@ -1,13 +1,16 @@
 // The four project files together, in the order a project is saved and loaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "main/project/block_file.h"
 #include "main/project/conditions_file.h"
 #include "main/project/earth_pressure_file.h"
 #include "main/project/study_point_file.h"
+#include "tests/engine/support/cal_fixtures.h"
 #include "tests/main/project/project_files_fixture.h"
 
 namespace {
@@ -33,6 +36,32 @@ TEST(ProjectFiles, EveryGroupAndEveryBlockKindRoundTripsByteForByte) {
     EXPECT_TRUE(msg.entries.empty());
     EXPECT_EQ(WriteAll(*q), first);
     EXPECT_EQ(q->DapForm, input == 1 ? 0 : 1);
+  }
+}
+
+// The engine's fixtures of the block, study-point and earth-pressure files in their default form
+// hold the lines of a new project (the conditions fixture is held to it in ConditionsFile): the
+// engine's in-process tests start from them.
+TEST(ProjectFiles, NewProjectWritesTheEngineFixturesDefaultLines) {
+  struct File {
+    const char* name;
+    qlv_test::FileWriter write;
+    qlv_test::CalText fixture;
+  };
+  const File files[] = {
+      {"VNQBLK.CAL", qlv::WriteBlkFile, qlv_test::BlkFixture().lines()},
+      {"VNQKNT.CAL", qlv::WriteKntFile, qlv_test::KntFixture().lines()},
+      {"VNQDAP.CAL", qlv::WriteDapFile, qlv_test::DapFixture().lines()},
+  };
+  for (const File& f : files) {
+    auto p = qlv_test::NewProject();
+    const std::vector<std::string> lines = qlv_test::WriteLines(f.write, *p);
+    const auto [got, want] =
+        std::mismatch(lines.begin(), lines.end(), f.fixture.begin(), f.fixture.end());
+    EXPECT_TRUE(got == lines.end() && want == f.fixture.end())
+        << f.name << " line " << (got - lines.begin()) + 1 << ": fixture "
+        << (want == f.fixture.end() ? "(no line)" : *want) << ", written "
+        << (got == lines.end() ? "(no line)" : *got);
   }
 }
 
