@@ -6,6 +6,7 @@
 // line in the check list.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <optional>
 #include <set>
@@ -24,46 +25,59 @@ namespace {
 
 using input_layout::Kind;
 
-// Fields of the conditions file that the input check list does not show, by a part of the
-// layout's name, with where they are shown instead.
+// Fields of the conditions file that the input check list does not show, by the statement's
+// names (layouts/jkn_layout.h), with where they are shown instead; where the file writes a field
+// again in later groups, the copies up to the data version `up_to` alone.
 struct Elsewhere {
-  const char* name;
+  std::vector<std::string> names;
   const char* where;
+  int up_to = INT_MAX;
 };
 const std::vector<Elsewhere> kElsewhere = {
-    {"short form", "copies of the full rows for older readers, shown with those"},
-    {"JknTideOld", "copies of the tide rows, which the check list shows"},
-    {"partial factor", "the list of partial factors"},
-    {"PsfShallow", "the list of partial factors"},
-    {"PsfSlip", "the list of partial factors and the slope-stability export"},
-    {").Fai", "the bearing-capacity report, where φ is taken from N values"},
-    {"Nr, Nq", "the bearing-capacity report's formula"},
-    {"JbRec.D3", "the bearing-capacity report's overburden of the clay"},
-    {"AnkaTasFs", "the anchor report's allowable load Tas"},
-    {"DoatsuRed", "the earth-pressure report's reduced intensities"},
-    {"DosuiRwl", "the hydrodynamic-pressure report's unit weight and its switch"},
-    {"GaiRec.MV, MH", "the stability report's ΣMV and ΣMH"},
-    {"data version", "read by the main program alone: the engine takes the current layout"},
-    {"BlkCnt", "the wall-composition section, from the block file's slots"},
-    {"GaiCnt(0..4)", "the counts of the older force table, which the later count lines replace"},
-    {"GaiCnt(0..1)", "the counts of the first force tables, which the later count lines replace"},
-    {"GaiCnt(2) of the first tables", "the count of the first table of case 2, which the later "
-                                      "count lines replace"},
-    {"HikiOldTideSw", "the older receding-wave scheme's switches, carried and read by no check"},
-    {"JknPtnOld", "the older case pattern, carried and read by no check"},
-    {"HikiRwlDigits", "carried on a hidden box of the page, read by no check"},
-    {"Kl2SurSw", "the slope-stability export's surcharge"},
-    {"JknKhDigits", "the digits of the seismic coefficient in the earth-pressure report"},
-    {"SfAlso", "the reports of the safety-factor checks it adds to the partial-factor method"},
-    {"HaimenLaySw", "the earth-pressure report's backfill layers"},
-    {"TentoDSw", "the check list under the road and river standard alone, and the stability "
-                 "report's overturning check"},
+    {{"JskajyuX1Short", "JskajyuX2Short", "JskajyuQShort", "JskajyuQ2200"},
+     "copies of the full rows for older readers, shown with those"},
+    {{"JknTideOld"}, "copies of the tide rows, which the check list shows"},
+    {{"PsfMu", "PsfPh", "PsfPv", "PsfUnity", "PsfRwl", "PsfGamma", "PsfStruct", "PsfKh", "PsfKhB",
+      "PsfKhC", "PsfHikiWave", "PsfNegUplift"},
+     "the list of partial factors"},
+    {{"PsfShallowSand", "PsfShallowClay"}, "the list of partial factors"},
+    {{"PsfSlip"}, "the list of partial factors and the slope-stability export"},
+    {{"JbFaiCnt", "JbFaiLv", "JbFaiN", "JbFaiThk", "JbFaiGamma", "JbFaiPvo", "JbFaiPhi",
+      "JbFaiGammaSw", "JbFaiGammaAll", "JbFaiNSum", "JbFaiNAvg", "JbFaiPhiSum", "JbFaiPhiAvg",
+      "JbFaiPhiUse"},
+     "the bearing-capacity report, where φ is taken from N values"},
+    {{"JbNr", "JbNq", "JbScpNr", "JbScpNq"}, "the bearing-capacity report's formula"},
+    {{"JbD3"}, "the bearing-capacity report's overburden of the clay"},
+    {{"AnkaTasFs"}, "the anchor report's allowable load Tas"},
+    {{"DoatsuRed"}, "the earth-pressure report's reduced intensities"},
+    {{"DosuiRwlSw", "DosuiRwlGamma"},
+     "the hydrodynamic-pressure report's unit weight and its switch"},
+    {{"GaiMV", "GaiMH"}, "the stability report's ΣMV and ΣMH"},
+    {{"DatVersion"}, "read by the main program alone: the engine takes the current layout"},
+    {{"BlkCnt"}, "the wall-composition section, from the block file's slots"},
+    {{"GaiCnt"},
+     "the counts of the first and the older force tables, which the later count lines replace",
+     2204},
+    {{"HikiOldTideSw"}, "the older receding-wave scheme's switches, carried and read by no check"},
+    {{"JknPtnOld"}, "the older case pattern, carried and read by no check"},
+    {{"HikiRwlRule", "HikiRwlDigits"},
+     "carried on a hidden frame of the page for the upgrade of an older project, read by no "
+     "check"},
+    {{"Kl2SurSw"}, "the slope-stability export's surcharge"},
+    {{"JknKhDigits"}, "the digits of the seismic coefficient in the earth-pressure report"},
+    {{"SfAlso"}, "the reports of the safety-factor checks it adds to the partial-factor method"},
+    {{"HaimenLaySw"}, "the earth-pressure report's backfill layers"},
+    {{"TentoDSw"},
+     "the check list under the road and river standard alone, and the stability "
+     "report's overturning check"},
 };
 
-const Elsewhere* elsewhere(const std::string& name) {
+const Elsewhere* elsewhere(const input_layout::FieldKind& f) {
+  const std::string name = f.name.substr(0, f.name.find('['));
   for (const Elsewhere& e : kElsewhere)
-    if (name.find(e.name) != std::string::npos)
-      return &e;
+    for (const std::string& n : e.names)
+      if (n == name && f.since <= e.up_to)
+        return &e;
   return nullptr;
 }
 
@@ -103,7 +117,7 @@ std::string joined(const std::vector<std::string>& lines) {
 TEST(CheckListWalk, EveryConditionsFieldInUseIsShownOrShownElsewhere) {
   std::set<std::string> shown;
   std::map<std::string, std::string> unseen; // field -> where it was tried
-  std::set<std::string> elsewhere_seen;
+  std::set<const Elsewhere*> elsewhere_seen;
   for (const char* id : qlv_test::WalkedIds()) {
     SCOPED_TRACE(id);
     auto s = qlv_test::build_walked(id);
@@ -124,8 +138,8 @@ TEST(CheckListWalk, EveryConditionsFieldInUseIsShownOrShownElsewhere) {
       if (file != "VNQJKN.CAL" || !field.used)
         continue;
       const std::string name = field_of(field.name);
-      if (elsewhere(field.name)) {
-        elsewhere_seen.insert(elsewhere(field.name)->name);
+      if (const Elsewhere* e = elsewhere(field)) {
+        elsewhere_seen.insert(e);
         continue;
       }
       if (shown.count(name))
@@ -177,7 +191,7 @@ TEST(CheckListWalk, EveryConditionsFieldInUseIsShownOrShownElsewhere) {
   for (const auto& [name, where] : unseen)
     ADD_FAILURE() << name << " (" << where << ") is shown by no check list";
   for (const Elsewhere& e : kElsewhere)
-    EXPECT_TRUE(elsewhere_seen.count(e.name)) << e.name << " is in use in no walked project";
+    EXPECT_TRUE(elsewhere_seen.count(&e)) << e.names.front() << " is in use in no walked project";
 }
 
 } // namespace

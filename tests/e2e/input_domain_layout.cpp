@@ -43,6 +43,18 @@ double real_item(const std::vector<std::string>& lines, int n, int position) {
   return at ? std::strtod(at, nullptr) : 0.0;
 }
 
+JknItems::JknItems(const std::string& bytes) : lines_(plat::split_lines(bytes)), places_(lines_) {
+  lay::walk_jkn(places_);
+}
+
+JknItems::Place JknItems::at(lay::JknField id, const lay::Ix& ix) const {
+  return places_.find(id, ix).value_or(Place{0, 0, id, ix});
+}
+
+JknItems::Place JknItems::at(lay::JknField id, const lay::Ix& ix, lay::JknGroup group) const {
+  return places_.find(id, ix, group).value_or(Place{0, 0, id, ix});
+}
+
 namespace {
 
 using eng::Domain;
@@ -105,188 +117,421 @@ public:
   }
 
   // The conditions file's layout, with the engine's use of each item (its reader and the stages
-  // behind it).
-  Facts conditions(const Text& f) {
+  // behind it). A field of the statement without its case here does not compile.
+  Facts conditions(const JknItems& f) {
+    using J = lay::JknField;
+    using G = lay::JknGroup;
     const char* j = "VNQJKN.CAL";
     Facts facts;
-    const int seismic_on = f.i(7), mikake = f.i(10), kijun = f.i(6);
-    facts.haimen_sw = f.i(12);
-    const int jb_cnt = f.i(18);
-    facts.knt_cnt = f.i(20);
+    const int seismic_on = f.whole(J::JknSeismicOn), mikake = f.whole(J::MikakeKhSw),
+              kijun = f.whole(J::Kijun);
+    facts.haimen_sw = f.whole(J::HaimenSw);
+    const int jb_cnt = f.whole(J::JbCnt);
+    facts.knt_cnt = f.whole(J::KntCnt);
     int type[5];
     for (int s = 0; s < 5; ++s)
-      type[s] = f.i(42 + 8 * s);
-    const int nm = f.i(219), a = 220 + nm;
-    const int moritsuchi_sw = f.i(218);
-    facts.doatsu_input = f.i(a + 4);
+      type[s] = f.whole(J::JbType, {s});
+    const int moritsuchi_sw = f.whole(J::MoritsuchiSw);
+    facts.doatsu_input = f.whole(J::DoatsuInput);
+    // CaseSw(3·t + s): state s of tide row t.
     int case_sw[9];
-    for (int t = 0; t < 3; ++t)
-      for (int s = 0; s < 3; ++s)
-        case_sw[3 * t + s] = f.i(a + 141 + t, s + 1);
+    for (int c = 0; c < 9; ++c)
+      case_sw[c] = f.whole(J::CaseSw, {c});
     bool state_on[3] = {};
     for (int c = 0; c < 9; ++c)
       state_on[c % 3] = state_on[c % 3] || case_sw[c] == 1;
-    facts.seismic = state_on[1] || f.i(a + 6) == 1;
-    const int ns = f.i(a + 158, 3), b = a + 159 + ns;
-    int fai_cnt[5] = {}, line = b + 2;
-    for (int s = 0; s < jb_cnt; ++s) {
-      fai_cnt[s] = f.i(line);
-      line += 3 + fai_cnt[s];
-    }
-    const int c = line;
-    const int psf_method = f.i(c);
-    int gai_cnt[9], g = 0;
-    for (int k = 0; k < 9; ++k) {
-      gai_cnt[k] = f.i(c + 24, k + 1);
-      g += gai_cnt[k];
-    }
-    const int d = c + 25 + 2 * g, e = d + 4 + g, ff = e + 19 + 3 * g, h = ff + 11 + g;
-    const int anka_on = f.i(e + 1), dosui_rwl_sw = f.i(h + 3);
+    facts.seismic = state_on[1] || f.whole(J::TideTrialSw) == 1;
+    // The method of the full form of the partial factors, read after the short form's.
+    const int psf_method = f.whole(J::PsfMethod, {}, G::PsfFull);
+    const bool psf = psf_method == 1;
     bool ground[7] = {};
     for (int s = 0; s < jb_cnt; ++s)
       if (type[s] >= 1 && type[s] <= 6)
         ground[type[s]] = true;
-
-    set(j, 11, 1, named(kSeismic, "設計震度"));
-    if (mikake == 1 && seismic_on == 1)
-      set(j, 11, 2, named(kNonNegative, "見かけの震度"));
-    set(j, 11, 3, named(kSeismic, "設計震度"));
-    set(j, 15, 1, named(kPositive, "水の単位体積重量"));
-
-    // Safety factors where the checks divide by them: column 1 normal (the receding wave is
-    // judged by it), column 2 seismic.
+    // Safety factors where the checks divide by them: column 0 normal (the receding wave is
+    // judged by it), column 1 seismic.
     const bool column_on[2] = {state_on[0] || state_on[2], state_on[1]};
-    auto factor = [&](int at, bool used) {
-      for (int col = 0; col < 2; ++col)
-        if (used && column_on[col])
-          set(j, at, col + 1, named(kPositive, "安全率"));
+    auto factor = [&](bool used, int col) {
+      return used && column_on[col] ? std::optional(named(kPositive, "安全率")) : std::nullopt;
     };
-    factor(22, true);       // sliding
-    factor(23, kijun != 3); // overturning (by the resultant under the road and river standard)
-    factor(24, psf_method == 0 && (ground[1] || ground[2] || ground[4]));
-    factor(168, !(kijun == 1 && psf_method != 0) && (ground[2] || ground[3]));
-    factor(169, ground[4] || ground[5]);
-    factor(d + 1, ground[4] || ground[5]);
-    factor(26, psf_method == 0); // eccentric inclined load
-    span(j, 25, 1, 2, named(kNonNegative, "許容端趾圧"));
-
-    set(j, 31, 1, named(kAngle, "傾斜角"));
-    if (facts.haimen_sw == 1) {
-      set(j, 32, 1, named(kFriction, "内部摩擦角"));
-      set(j, 34, 1, named(kAngle, "壁面摩擦角"));
-      set(j, 36, 1, named(kAngle, "壁面摩擦角"));
-      for (int at : {38, 40, 170})
-        set(j, at, 1, named(kPositive, "土の単位体積重量"));
-    }
-    // The unit weights of a section only where its type's bearing check reads them (D3 on line
-    // e + 8).
-    for (int s = 0; s < jb_cnt; ++s) {
-      const int at = 42 + 8 * s;
-      const eng::GroundGammaValuesRead read =
-          eng::ground_gamma_values_read(type[s], f.d(e + 8, s + 1));
-      const int gamma_line[] = {at + 1, at + 2, 162 + s};
-      for (int i = 0; i < 3; ++i)
-        for (int col = 0; col < 2; ++col)
-          if (read.value[i][col])
-            set(j, gamma_line[i], col + 1, named(kPositive, "地盤の単位体積重量"));
-      // β: the sandy formula's Nγ term.
-      if (type[s] == 1 || type[s] == 2 || type[s] == 4)
-        set(j, at + 5, 1, named(kPositive, "形状係数"));
-      span(j, at + 5, 2, 3, kNonNegative); // Nγ, Nq
-      set(j, at + 5, 4, named(kFriction, "内部摩擦角"));
-      set(j, at + 5, 5, named(kNonNegative, "N値"));
-      span(j, at + 6, 1, 2, kNonNegative); // k, c
-      set(j, at + 7, 1, kNonNegative);     // αs
-      set(j, at + 7, 2, named(kFriction, "内部摩擦角"));
-      span(j, at + 7, 3, 7, kNonNegative);
-      // The fishing-port bearing check's mound shoulder, slope and excavation lengths.
-      span(j, a + 110 + s, 2, 5, named(kNonNegative, "マウンド・床掘りの幅"));
-      span(j, a + 115 + s, 1, 4, named(kNonNegative, "マウンド・床掘りの幅"));
-      set(j, h + 2, s + 1, named(kNonNegative, "岩盤の許容支持力"));
-    }
-    for (int at = 142; at <= 144; ++at) // tide rows 0 to 2; row 3 is carried
-      span(j, at, 1, 3, named(kNonNegative, "波の諸元"));
-
-    if (moritsuchi_sw == 1)
-      for (int k = 0; k < nm; ++k)
-        span(j, 220 + k, 2, 3, named(kPositive, "盛土の単位体積重量"));
-    if (f.i(a + 139) == 1)
-      set(j, a + 139, 2, named(kPositive, "底面幅"));
-    span(j, a + 144, 1, 3, named(Expected{}, "検討潮位"));
-    span(j, a + 145, 1, 3, named(Expected{}, "残留水位"));
-    for (int at : {a + 149, a + 150, a + 151, e + 3, e + 4})
-      span(j, at, 3, 11, named(kNonNegative, "上載荷重の強度"));
-    for (int k = 0; k < ns; ++k)
-      span(j, a + 159 + k, 3, 4, named(kNonNegative, "単位体積重量"));
-    set(j, b, 1, named(kNonNegative, "上載荷重"));
-    for (int r = a + 122; r <= a + 138; ++r)
-      span(j, r, 1, 6, named(Expected{}, "部分係数"));
-
-    // The tables of φ from N values of the sections in use.
-    line = b + 2;
-    for (int s = 0; s < jb_cnt; ++s) {
-      for (int u = 0; u < fai_cnt[s]; ++u) {
-        span(j, line + 1 + u, 2, 5, kNonNegative);
-        set(j, line + 1 + u, 6, named(kFriction, "内部摩擦角"));
-      }
-      set(j, line + 1 + fai_cnt[s], 2, kNonNegative);
-      line += 3 + fai_cnt[s];
-    }
-
-    // Partial factors in the partial-factor method and the states computed.
-    const bool psf = psf_method == 1;
-    for (int r = 0; r < 18; ++r)
-      for (int col = 0; col < 13; ++col)
-        if (psf && (col == 0 || state_on[(col - 1) / 4]))
-          set(j, c + 1 + r, col + 1, named(kPositive, "部分係数"));
-        else
-          set(j, c + 1 + r, col + 1, named(Expected{}, "部分係数"));
-    for (int r = 0; r < 5; ++r)
-      for (int s = 0; s < 3; ++s)
-        if (psf && state_on[s])
-          set(j, c + 19 + r, s + 1, named(kPositive, "部分係数"));
-    for (int k = 0; k < 6; ++k)
-      if (psf && state_on[k % 3])
-        set(j, d + 2, k + 1, named(kPositive, "部分係数"));
+    auto on = [](double v) { return v > 0.0001 || v < -0.0001; };
     // An other force's five factors (characteristic, sliding, overturning, mean value, bearing)
     // where a check reads them: the force considered at some study point; sliding, the mean value
     // and the characteristic value take V and H, overturning the moments (from V and H under
-    // 計算値, else MV and MH as given), the bearing check H alone. Its switch and moments follow
-    // the anchor's factors, a line a force after each case's count. 0 leaves the force out of
+    // 計算値, else MV and MH as given), the bearing check H alone. 0 leaves the force out of
     // that check (a question); below 0 stops.
-    line = e + 10;
-    int moment_line = ff + 2;
-    auto on = [](double v) { return v > 0.0001 || v < -0.0001; };
-    for (int k = 0; k < 9; ++k) {
-      const int cnt = f.i(line++);
-      ++moment_line;
-      for (int r = 0; r < cnt; ++r, line += 3, ++moment_line) {
-        bool considered = false;
-        for (int p = 0; p < std::min(facts.knt_cnt, 15); ++p)
-          considered = considered || f.i(line + 2, p + 1) == 1;
-        const bool forces = on(f.d(line + 1, 1)) || on(f.d(line + 1, 2));
-        const bool moments =
-            f.i(moment_line) == 0 ? forces : on(f.d(moment_line, 2)) || on(f.d(moment_line, 3));
-        const bool read[5] = {forces, forces, moments, forces, on(f.d(line + 1, 2))};
-        for (int q = 0; q < 5; ++q)
-          if (psf && state_on[k % 3] && case_sw[k] == 1 && considered && read[q])
-            set(j, line + 1, 5 + q, named(kNonNegative, "部分係数"));
-      }
-    }
+    auto gai_factor_read = [&](int r, int c, int q) {
+      bool considered = false;
+      for (int pt = 0; pt < std::min(facts.knt_cnt, lay::kJknPoints); ++pt)
+        considered = considered || f.whole(f.at(J::GaiUse, {r, c, pt}, G::Gai3035)) == 1;
+      const double h = f.real(f.at(J::GaiH, {r, c}, G::Gai3035));
+      const bool forces = on(f.real(f.at(J::GaiV, {r, c}, G::Gai3035))) || on(h);
+      const bool moments = f.whole(J::GaiMSw, {r, c}) == 0
+                               ? forces
+                               : on(f.real(J::GaiMV, {r, c})) || on(f.real(J::GaiMH, {r, c}));
+      const bool read[5] = {forces, forces, moments, forces, on(h)};
+      return psf && state_on[c % 3] && case_sw[c] == 1 && considered && read[q];
+    };
+    const bool anka = f.whole(J::AnkaOn) == 1;
 
-    if (anka_on == 1) {
-      set(j, e + 2, 1, named(kAnchorAngle, "傾斜角"));
-      set(j, e + 2, 4, named(kPositive, "設置間隔"));
-      span(j, e + 6, 1, 2, kNonNegative); // τa, τ: below 0.0001 the anchorage length is skipped
-      span(j, e + 6, 3, 5, named(kPositive, "安全率"));
-      set(j, e + 6, 6, named(kPositive, "丸め単位"));
-      set(j, e + 6, 7, named(kNonNegative, "最小定着長"));
-      span(j, e + 7, 1, 3, named(kNonNegative, "アンカー張力"));
-      span(j, ff + 1, 1, 3, named(kPositive, "安全率"));
+    for (const JknItems::Place& p : f.places()) {
+      // [i] an element, a section, a row, a column; [i, k] ...
+      const int i = p.ix[0], k = p.ix[1];
+      const bool section = i < jb_cnt;
+      std::optional<Expected> e;
+      switch (p.id) {
+      case J::JknKh:
+        if (i == 0 || i == 2)
+          e = named(kSeismic, "設計震度");
+        else if (i == 1 && mikake == 1 && seismic_on == 1)
+          e = named(kNonNegative, "見かけの震度");
+        break;
+      case J::GammaW:
+        e = named(kPositive, "水の単位体積重量");
+        break;
+      case J::SfSlide:
+        e = factor(true, i);
+        break;
+      // overturning, by the resultant under the road and river standard
+      case J::SfTurn:
+        e = factor(kijun != 3, i);
+        break;
+      case J::SfSand:
+        e = factor(psf_method == 0 && (ground[1] || ground[2] || ground[4]), i);
+        break;
+      case J::SfClay:
+        e = factor(!(kijun == 1 && psf_method != 0) && (ground[2] || ground[3]), i);
+        break;
+      case J::SfScpSand:
+      case J::SfScpClay:
+        e = factor(ground[4] || ground[5], i);
+        break;
+      // eccentric inclined load
+      case J::SfHensin:
+        e = factor(psf_method == 0, i);
+        break;
+      case J::SfToeQa:
+        e = named(kNonNegative, "許容端趾圧");
+        break;
+      case J::HaimenBeta:
+        e = named(kAngle, "傾斜角");
+        break;
+      // Element 0 of the single layer's arrays.
+      case J::HaimenPhi:
+        if (facts.haimen_sw == 1 && i == 0)
+          e = named(kFriction, "内部摩擦角");
+        break;
+      case J::HaimenDelta:
+        if (facts.haimen_sw == 1 && i == 0)
+          e = named(kAngle, "壁面摩擦角");
+        break;
+      case J::HaimenGamma:
+        if (facts.haimen_sw == 1 && i == 0)
+          e = named(kPositive, "土の単位体積重量");
+        break;
+      // The unit weights of a section [section, state] only where its type's bearing check reads
+      // them.
+      case J::JbGammaA:
+      case J::JbGammaB:
+      case J::JbGammaC:
+        if (section && eng::ground_gamma_values_read(type[i], f.real(J::JbD3, {i}))
+                           .value[p.id == J::JbGammaA   ? 0
+                                  : p.id == J::JbGammaB ? 1
+                                                        : 2][k])
+          e = named(kPositive, "地盤の単位体積重量");
+        break;
+      // β: the sandy formula's Nγ term.
+      case J::JbBeta:
+        if (section && (type[i] == 1 || type[i] == 2 || type[i] == 4))
+          e = named(kPositive, "形状係数");
+        break;
+      case J::JbNr: // Nγ, Nq
+      case J::JbNq:
+      case J::JbClayK:
+      case J::JbClayC:
+      case J::JbScpAlpha:
+      case J::JbScpGamma:
+      case J::JbScpNr:
+      case J::JbScpNq:
+      case J::JbScpK:
+      case J::JbScpC:
+        if (section)
+          e = kNonNegative;
+        break;
+      case J::JbPhi:
+      case J::JbScpPhi:
+        if (section)
+          e = named(kFriction, "内部摩擦角");
+        break;
+      case J::JbNAvg:
+        if (section)
+          e = named(kNonNegative, "N値");
+        break;
+      // The fishing-port bearing check's mound shoulder, slope and excavation lengths.
+      case J::JbMoundL1:
+      case J::JbMoundS1:
+      case J::JbMoundL2:
+      case J::JbMoundS2:
+      case J::JbExcTl1:
+      case J::JbExcTs1:
+      case J::JbExcTl2:
+      case J::JbExcTs2:
+        if (section)
+          e = named(kNonNegative, "マウンド・床掘りの幅");
+        break;
+      case J::JbRockQa:
+        if (section)
+          e = named(kNonNegative, "岩盤の許容支持力");
+        break;
+      // tide rows 0 to 2; row 3 is carried
+      case J::WaveHd:
+      case J::WaveT:
+      case J::WaveL:
+        if (i < 3)
+          e = named(kNonNegative, "波の諸元");
+        break;
+      case J::MoritsuchiLayGamma:
+      case J::MoritsuchiLayGammaW:
+        if (moritsuchi_sw == 1)
+          e = named(kPositive, "盛土の単位体積重量");
+        break;
+      case J::BaseWidth:
+        if (f.whole(J::BaseWidthSw) == 1)
+          e = named(kPositive, "底面幅");
+        break;
+      case J::CaseTide:
+        e = named(Expected{}, "検討潮位");
+        break;
+      case J::CaseRwl:
+        e = named(Expected{}, "残留水位");
+        break;
+      case J::JskajyuQ:
+        e = named(kNonNegative, "上載荷重の強度");
+        break;
+      case J::SnakaGamma:
+      case J::SnakaGammaW:
+        e = named(kNonNegative, "単位体積重量");
+        break;
+      case J::SnakaQ:
+        e = named(kNonNegative, "上載荷重");
+        break;
+      // Partial factors [column, row] in the partial-factor method and the states computed; the
+      // short form, replaced by the full one, is held to its size.
+      case J::PsfMu:
+      case J::PsfPh:
+      case J::PsfPv:
+      case J::PsfUnity:
+      case J::PsfRwl:
+      case J::PsfGamma:
+      case J::PsfStruct:
+      case J::PsfKh:
+      case J::PsfKhB:
+      case J::PsfKhC:
+      case J::PsfHikiWave:
+      case J::PsfNegUplift:
+        e = named(p.group == static_cast<int>(G::PsfFull) && psf &&
+                          (i == 0 || state_on[(i - 1) / 4])
+                      ? kPositive
+                      : Expected{},
+                  "部分係数");
+        break;
+      case J::PsfSlip:
+        if (p.group == static_cast<int>(G::PsfFull) && psf && state_on[i])
+          e = named(kPositive, "部分係数");
+        break;
+      case J::PsfShallowSand:
+      case J::PsfShallowClay:
+        if (psf && state_on[i])
+          e = named(kPositive, "部分係数");
+        break;
+      case J::GaiPsf:
+        if (gai_factor_read(i, k, p.ix[2]))
+          e = named(kNonNegative, "部分係数");
+        break;
+      // The tables of φ from N values of the sections in use: [section, row].
+      case J::JbFaiN:
+      case J::JbFaiThk:
+      case J::JbFaiGamma:
+      case J::JbFaiPvo:
+      case J::JbFaiGammaAll:
+        e = kNonNegative;
+        break;
+      case J::JbFaiPhi:
+        e = named(kFriction, "内部摩擦角");
+        break;
+      case J::AnkaAlpha:
+        if (anka)
+          e = named(kAnchorAngle, "傾斜角");
+        break;
+      case J::AnkaPitch:
+        if (anka)
+          e = named(kPositive, "設置間隔");
+        break;
+      // τa, τ: below 0.0001 the anchorage length is skipped
+      case J::AnkaTauA:
+      case J::AnkaTau:
+        if (anka)
+          e = kNonNegative;
+        break;
+      case J::AnkaFs:
+      case J::AnkaTasFs:
+        if (anka)
+          e = named(kPositive, "安全率");
+        break;
+      case J::AnkaRound:
+        if (anka)
+          e = named(kPositive, "丸め単位");
+        break;
+      case J::AnkaLmin:
+        if (anka)
+          e = named(kNonNegative, "最小定着長");
+        break;
+      case J::AnkaT:
+        if (anka)
+          e = named(kNonNegative, "アンカー張力");
+        break;
+      case J::DoatsuRed:
+        e = named(kPositive, "低減係数");
+        break;
+      case J::DosuiRwlGamma:
+        if (f.whole(J::DosuiRwlSw) == 1)
+          e = named(kPositive, "動水圧用γ");
+        break;
+      // Held to their size alone: the switches, counts, codes and texts; the levels, positions
+      // and forces, which the relations judge; the values no calculation reads.
+      case J::DatVersion:
+      case J::JknFileTitle:
+      case J::JknDate:
+      case J::JknTime:
+      case J::GyomuNm:
+      case J::Kijun:
+      case J::JknSeismicOn:
+      case J::JknTideOld:
+      case J::JknSpare1:
+      case J::MikakeKhSw:
+      case J::HaimenSw:
+      case J::Constant:
+      case J::Kl2SurSw:
+      case J::JbCnt:
+      case J::BlkCnt:
+      case J::KntCnt:
+      case J::GaiCnt:
+      case J::JskajyuX1Short:
+      case J::JskajyuX2Short:
+      case J::JskajyuQShort:
+      case J::JbType:
+      case J::JbDs:
+      case J::JbDn:
+      case J::JbPhiFormula:
+      case J::GaiName:
+      case J::GaiV:
+      case J::GaiH:
+      case J::GaiX:
+      case J::GaiY:
+      case J::MoritsuchiCnt:
+      case J::MoritsuchiX:
+      case J::MoritsuchiY:
+      case J::MoritsuchiSpare:
+      case J::SpCnt:
+      case J::SpX:
+      case J::SpY:
+      case J::JknHikiOn:
+      case J::WaveFormula:
+      case J::HikiOldTideSw:
+      case J::HikiOldTideLv:
+      case J::HikiOldTideNm:
+      case J::HikiOldVal:
+      case J::HikiOldCoef:
+      case J::HikiOldSw:
+      case J::HikiOldName:
+      case J::WaveLenSw:
+      case J::UpliftOff:
+      case J::ZansuiOff:
+      case J::WaveZa:
+      case J::WaveZb:
+      case J::KntToeX:
+      case J::KntToeY:
+      case J::DosuiSw:
+      case J::DosuiGroundSw:
+      case J::DosuiGroundLv:
+      case J::JskajyuQ2200:
+      case J::JknSpare2:
+      case J::JknTopLv:
+      case J::JbClayCLv:
+      case J::JbScpCLv:
+      case J::MoritsuchiSw:
+      case J::MoritsuchiLayCnt:
+      case J::MoritsuchiLayTop:
+      case J::DoatsuKeiSw:
+      case J::RwlSeisCont:
+      case J::DoatsuNegZero:
+      case J::SurWRule:
+      case J::ZansuiLowSw:
+      case J::ENegRev:
+      case J::ENegAngleSw:
+      case J::BackAngleSw:
+      case J::Jb2ReactionSw:
+      case J::HikiRwlRule:
+      case J::HikiRwlDigits:
+      case J::PuRule:
+      case J::JknPtnOld:
+      case J::JskajyuBearingSw:
+      case J::JskajyuStabSw:
+      case J::DoatsuInput:
+      case J::JknTopSw:
+      case J::TideTrialSw:
+      case J::TideTrialPitch:
+      case J::KntNameSw:
+      case J::MoritsuchiAngleSw:
+      case J::JbFpBearingSw:
+      case J::JbNqGammaSw:
+      case J::MarumeRuleSw:
+      case J::PsfMethod:
+      case J::BaseWidthSw:
+      case J::JbNrNqSw:
+      case J::CaseSw:
+      case J::CaseTideNm:
+      case J::JskajyuX1:
+      case J::JskajyuX2:
+      case J::PsfSlipZero:
+      case J::SnakaK:
+      case J::SnakaF:
+      case J::SnakaLayCnt:
+      case J::SnakaTop:
+      case J::SnakaBot:
+      case J::JskajyuCaseSw:
+      case J::JbFaiCnt:
+      case J::JbFaiLv:
+      case J::JbFaiGammaSw:
+      case J::JbFaiNSum:
+      case J::JbFaiNAvg:
+      case J::JbFaiPhiSum:
+      case J::JbFaiPhiAvg:
+      case J::JbFaiPhiUse:
+      case J::HaatsuLowSw:
+      case J::HaatsuLowLv:
+      case J::SfAlso:
+      case J::GaiUse:
+      case J::SnakaSw:
+      case J::AnkaOn:
+      case J::AnkaX:
+      case J::AnkaY:
+      case J::AnkaSpare:
+      case J::BlkDivDir:
+      case J::JbD3:
+      case J::KntAnkaSw:
+      case J::GaiMSw:
+      case J::GaiMV:
+      case J::GaiMH:
+      case J::JknKhDigits:
+      case J::TentoDSw:
+      case J::DosuiRwlSw:
+      case J::HaimenLaySw:
+        break;
+      }
+      if (e)
+        set(j, p.line, p.position, *e);
     }
-    set(j, e + 9, 1, named(kPositive, "低減係数"));
-    if (dosui_rwl_sw == 1)
-      set(j, h + 3, 2, named(kPositive, "動水圧用γ"));
     return facts;
   }
 
@@ -477,48 +722,49 @@ public:
     return out_.back();
   }
 
-  // VNQJKN.CAL: the backfill's single layer (wet line 38, submerged 40, saturated 170), the
-  // sections' γa, γb (lines 2 and 3 of their eight) and γc (162 on), the embankment layers
-  // (220 on: level, γ, γ'), the pull-out load rows (A + 159 on: levels, γ, γ') with their switch.
-  int conditions(const Text& f) {
+  // VNQJKN.CAL: the backfill's single layer (wet, submerged and saturated element 0 of
+  // HaimenGamma), the sections' γa, γb and γc, the embankment layers, the pull-out load rows with
+  // their switch.
+  int conditions(const JknItems& f) {
+    using J = lay::JknField;
     const char* j = "VNQJKN.CAL";
-    const int haimen_sw = f.i(12), jb_cnt = f.i(18), nm = f.i(219), a = 220 + nm;
+    auto item = [&](J id, const lay::Ix& ix) {
+      const JknItems::Place p = f.at(id, ix);
+      return FileItem{p.line, p.position};
+    };
+    const int haimen_sw = f.whole(J::HaimenSw), jb_cnt = f.whole(J::JbCnt);
     if (haimen_sw == 1)
-      add(j, Material::backfill, 0, 0, eng::dom::soil_gamma, {40, 1}, {{38, 1}, {170, 1}}, 1);
-    if (f.i(218) == 1)
+      add(j, Material::backfill, 0, 0, eng::dom::soil_gamma, item(J::HaimenGamma, {0, 1}),
+          {item(J::HaimenGamma, {0, 0}), item(J::HaimenGamma, {0, 2})}, 1);
+    const int nm = std::clamp(f.whole(J::MoritsuchiLayCnt), 0, lay::kJknMoriLayers);
+    if (f.whole(J::MoritsuchiSw) == 1)
       for (int k = 0; k < nm; ++k)
-        add(j, Material::embankment, k, 0, eng::dom::embankment_gamma, {220 + k, 3},
-            {{220 + k, 2}});
-    // E, the line of the pull-out switch, lies behind the variable blocks.
-    const int ns = f.i(a + 158, 3), b = a + 159 + ns;
-    int line = b + 2;
-    for (int s = 0; s < jb_cnt; ++s)
-      line += 3 + f.i(line);
-    int g = 0;
-    for (int k = 0; k < 9; ++k)
-      g += f.i(line + 24, k + 1);
-    const int e = line + 25 + 2 * g + 4 + g;
+        add(j, Material::embankment, k, 0, eng::dom::embankment_gamma,
+            item(J::MoritsuchiLayGammaW, {k}), {item(J::MoritsuchiLayGamma, {k})});
     // A pair is weighed against each other where both are read, or one is and the other is
-    // typed (a slip of one of them). D3 on line e + 8.
+    // typed (a slip of one of them). [section, state]
     for (int s = 0; s < jb_cnt; ++s) {
-      const int at = 42 + 8 * s, type = f.i(at);
-      const int lines[] = {at + 1, at + 2, 162 + s};
+      const int type = f.whole(J::JbType, {s});
+      const double d3 = f.real(J::JbD3, {s});
+      const J pairs[] = {J::JbGammaA, J::JbGammaB, J::JbGammaC};
       for (int i = 0; i < 3; ++i) {
-        const bool air = ground_gamma_read(type, i, 0, f.d(e + 8, s + 1));
-        const bool sub = ground_gamma_read(type, i, 1, f.d(e + 8, s + 1));
-        const auto typed = [&](int position) {
-          const double v = f.d(lines[i], position);
+        const bool air = ground_gamma_read(type, i, 0, d3);
+        const bool sub = ground_gamma_read(type, i, 1, d3);
+        const auto typed = [&](int state) {
+          const double v = f.real(pairs[i], {s, state});
           return v >= 0.0001 || v <= -0.0001;
         };
-        add(j, Material::ground, s, i, eng::dom::ground_gamma, {lines[i], 2}, {{lines[i], 1}})
-            .ordered = (air && sub) || (air && typed(2)) || (sub && typed(1));
+        add(j, Material::ground, s, i, eng::dom::ground_gamma, item(pairs[i], {s, 1}),
+            {item(pairs[i], {s, 0})})
+            .ordered = (air && sub) || (air && typed(1)) || (sub && typed(0));
       }
     }
-    if (f.i(e) == 1)
+    const int ns = std::clamp(f.whole(J::SnakaLayCnt), 0, lay::kJknSnakaRows);
+    if (f.whole(J::SnakaSw) == 1)
       for (int k = 0; k < ns; ++k)
-        add(j, Material::pull_out_row, k, 0, eng::dom::snaka_gamma, {a + 159 + k, 4},
-            {{a + 159 + k, 3}})
-            .extent = {{f.d(a + 159 + k, 1), f.d(a + 159 + k, 2)}};
+        add(j, Material::pull_out_row, k, 0, eng::dom::snaka_gamma, item(J::SnakaGammaW, {k}),
+            {item(J::SnakaGamma, {k})})
+            .extent = {{f.real(J::SnakaTop, {k}), f.real(J::SnakaBot, {k})}};
     return haimen_sw;
   }
 
@@ -647,42 +893,43 @@ bool ground_gamma_read(int type, int pair, int state, double d3) {
 std::vector<UnitWeightGroup> unit_weight_groups(const std::map<std::string, std::string>& files) {
   std::vector<UnitWeightGroup> out;
   GroupBuilder b(out);
-  const Text jkn(files.at("VNQJKN.CAL"));
+  const JknItems jkn(files.at("VNQJKN.CAL"));
   const int haimen_sw = b.conditions(jkn);
   b.blocks(Text(files.at("VNQBLK.CAL")));
-  b.study_points(files.at("VNQKNT.CAL"), jkn.i(20), haimen_sw, lowest_tide(files));
+  b.study_points(files.at("VNQKNT.CAL"), jkn.whole(lay::JknField::KntCnt), haimen_sw,
+                 lowest_tide(files));
   return out;
 }
 
-// VNQJKN.CAL: with NM embankment layers (line 219) and A = 220 + NM, the switches of the cases
-// of tide row t on line A + 141 + t, the residual water levels of the rows on line A + 145.
 namespace {
 
-// The lowest of the levels of line A + `offset` over the tide rows computed.
-std::optional<double> lowest_computed(const std::map<std::string, std::string>& files, int offset) {
-  const Text f(files.at("VNQJKN.CAL"));
-  const int a = 220 + f.i(219);
+// The lowest of a level of the tide rows (CaseRwl, CaseTide) over those with a case computed
+// (CaseSw(3·t + s), state s of tide row t).
+std::optional<double> lowest_computed(const std::map<std::string, std::string>& files,
+                                      lay::JknField level) {
+  using J = lay::JknField;
+  const JknItems f(files.at("VNQJKN.CAL"));
   std::optional<double> low;
-  for (int t = 0; t < 3; ++t)
-    if (f.i(a + 141 + t, 1) == 1 || f.i(a + 141 + t, 2) == 1 || f.i(a + 141 + t, 3) == 1)
-      low = std::min(low.value_or(f.d(a + offset, t + 1)), f.d(a + offset, t + 1));
+  for (int t = 0; t < lay::kJknTideRows; ++t)
+    if (f.whole(J::CaseSw, {3 * t}) == 1 || f.whole(J::CaseSw, {3 * t + 1}) == 1 ||
+        f.whole(J::CaseSw, {3 * t + 2}) == 1)
+      low = std::min(low.value_or(f.real(level, {t})), f.real(level, {t}));
   return low;
 }
 
 } // namespace
 
 std::optional<double> lowest_rwl(const std::map<std::string, std::string>& files) {
-  return lowest_computed(files, 145);
+  return lowest_computed(files, lay::JknField::CaseRwl);
 }
 
-// The tides of the rows on line A + 144.
 std::optional<double> lowest_tide(const std::map<std::string, std::string>& files) {
-  return lowest_computed(files, 144);
+  return lowest_computed(files, lay::JknField::CaseTide);
 }
 
 LayoutDomains::LayoutDomains(const std::map<std::string, std::string>& files) {
   Builder b(items_);
-  const Facts facts = b.conditions(Text(files.at("VNQJKN.CAL")));
+  const Facts facts = b.conditions(JknItems(files.at("VNQJKN.CAL")));
   b.blocks(Text(files.at("VNQBLK.CAL")));
   b.study_points(files.at("VNQKNT.CAL"), facts);
   b.earth_pressures(files.at("VNQDAP.CAL"), facts);

@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "layouts/jkn_layout.h"
 #include "layouts/layout.h"
 #include "rules/input_domains.h"
+#include "tests/support/layout_places.h"
 
 namespace input_layout {
 
@@ -20,6 +22,32 @@ namespace input_layout {
 int int_item(const std::vector<std::string>& lines, int n, int position = 1);
 // The same item as a number.
 double real_item(const std::vector<std::string>& lines, int n, int position = 1);
+
+// The conditions file's items by the statement's field ids (layouts/jkn_layout.h), walked over
+// the file's lines.
+class JknItems {
+public:
+  using Place = qlv_test::LayoutPlace<lay::JknField>;
+  explicit JknItems(const std::string& bytes);
+  // Every element of every line, in file order.
+  const std::vector<Place>& places() const { return places_.places(); }
+  // The place of an element: the first one the walk meets, or its copy in a version group where
+  // the file writes the element again; line 0 where the walk did not meet it.
+  Place at(lay::JknField id, const lay::Ix& ix = {}) const;
+  Place at(lay::JknField id, const lay::Ix& ix, lay::JknGroup group) const;
+  // The item as a whole number or a number; 0 at line 0.
+  int whole(const Place& p) const { return int_item(lines_, p.line, p.position); }
+  double real(const Place& p) const { return real_item(lines_, p.line, p.position); }
+  int whole(lay::JknField id, const lay::Ix& ix = {}) const { return whole(at(id, ix)); }
+  double real(lay::JknField id, const lay::Ix& ix = {}) const { return real(at(id, ix)); }
+  int whole(lay::JknField id, const lay::Ix& ix, lay::JknGroup group) const {
+    return whole(at(id, ix, group));
+  }
+
+private:
+  std::vector<std::string> lines_;
+  qlv_test::LayoutPlaces<lay::JknField> places_;
+};
 
 struct Expected {
   eng::Domain kind = eng::Domain::finite; // finite: held to its size only
@@ -125,6 +153,7 @@ struct FieldKind {
   std::string name;   // the layout's name of the field
   bool alone = false; // a unit weight that is its material's only one: nothing to order it by
   std::string role;   // a factor's role, a seismic coefficient's group
+  int since = 0;      // the data version of the group its line stands in (the conditions file)
 };
 
 struct FieldKinds {
@@ -134,7 +163,7 @@ struct FieldKinds {
 
 FieldKinds field_kinds(const std::map<std::string, std::string>& files);
 // The field the file's layout statement puts at the place, with the indices of its element
-// ("JbGammaA(2,1,0)"); empty where no statement of the file says.
+// ("JbGammaA[2,1,0]", "KntDat(3).LyrDelta(5,1)"); empty where no statement of the file says.
 std::string layout_field(const std::map<std::string, std::string>& files, const FieldKey& key);
 // Whether the two hold the same fields at the same places: a moved count left the lines after it
 // where they were.

@@ -2,7 +2,9 @@
 // layouts and the meanings of their variables (not from the readers), with the record or switch
 // that puts each field to work; and the stacks of levels that the walks break.
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,56 +35,40 @@ private:
 };
 
 using F = lay::BlkField;
+using J = lay::JknField;
+using JG = lay::JknGroup;
 
-// The anchors of the conditions file's variable part: the counts read from the file, the lines
-// where the conditions fixture lays them out for those counts.
-struct JknAnchors {
-  int nm = 0, ns = 0, a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, h = 0;
-  int jb_cnt = 0, knt_cnt = 0;
-  int gai_cnt[9] = {};
-  int fai_cnt[5] = {};
-};
-
-// The counts of the conditions file's variable groups, each read where the layout for the counts
-// before it puts it.
-qlv_test::JknCounts counts_of(const Lines& j) {
-  using qlv_test::JknFixture;
-  using qlv_test::JknMark;
-  qlv_test::JknCounts n;
-  const int jb_cnt = std::clamp(j.i(18), 0, 5);
-  n.moritsuchi_lay = j.i(219);
-  n.snaka_lay = j.i(JknFixture(n).at(JknMark::A, 158), 3);
-  n.fai.assign(jb_cnt, 0);
-  for (int s = 0; s < jb_cnt; ++s)
-    n.fai[s] = j.i(JknFixture(n).fai_line(s));
-  const int gai_line = JknFixture(n).at(JknMark::C, 24);
-  for (int k = 0; k < 9; ++k)
-    n.gai[k] = j.i(gai_line, k + 1);
-  return n;
+// Whether the conditions file's statement gives a field more than one element: some element of
+// it has an index, in the lines of a file whose every count is above 1.
+bool jkn_array(J id) {
+  static const std::set<J> arrays = [] {
+    qlv_test::JknCounts n;
+    n.moritsuchi_lay = lay::kJknMoriLayers;
+    n.snaka_lay = lay::kJknSnakaRows;
+    n.fai.assign(lay::kJknSections, 2);
+    n.gai.fill(2);
+    const JknItems items(qlv_test::JknFixture(n).bytes());
+    std::set<J> out;
+    for (const JknItems::Place& p : items.places())
+      if (p.ix != lay::Ix{})
+        out.insert(p.id);
+    return out;
+  }();
+  return arrays.count(id) > 0;
 }
 
-JknAnchors anchors(const Lines& j) {
-  using qlv_test::JknFixture;
-  using qlv_test::JknMark;
-  JknAnchors x;
-  x.jb_cnt = std::clamp(j.i(18), 0, 5);
-  x.knt_cnt = std::clamp(j.i(20), 0, 15);
-  const qlv_test::JknCounts n = counts_of(j);
-  x.nm = n.moritsuchi_lay;
-  x.ns = n.snaka_lay;
-  for (int s = 0; s < x.jb_cnt; ++s)
-    x.fai_cnt[s] = n.fai[s];
-  for (int k = 0; k < 9; ++k)
-    x.gai_cnt[k] = n.gai[k];
-  const JknFixture f(n);
-  x.a = f.at(JknMark::A);
-  x.b = f.at(JknMark::B);
-  x.c = f.at(JknMark::C);
-  x.d = f.at(JknMark::D);
-  x.e = f.at(JknMark::E);
-  x.f = f.at(JknMark::F);
-  x.h = f.at(JknMark::H);
-  return x;
+// A field's name with the indices of its element where it has more than one:
+// "JbGammaA[2,1,0]", "GammaW".
+std::string indexed_name(const char* name, const lay::Ix& ix, bool array) {
+  if (!array)
+    return name;
+  return std::string(name) + "[" + std::to_string(ix[0]) + "," + std::to_string(ix[1]) + "," +
+         std::to_string(ix[2]) + "]";
+}
+
+// The statement's name of an element of the conditions file.
+std::string jkn_element_name(J id, const lay::Ix& ix) {
+  return indexed_name(lay::field(id).name, ix, jkn_array(id));
 }
 
 using namespace factor_role;
@@ -99,16 +85,17 @@ struct Factors {
        sf_hensin[2] = {};
 };
 
-Factors factors(const Lines& j, const JknAnchors& x) {
+Factors factors(const JknItems& j) {
   Factors u;
-  for (int t = 0; t < 3; ++t)
-    for (int s = 0; s < 3; ++s)
-      u.state_on[s] = u.state_on[s] || j.i(x.a + 141 + t, s + 1) == 1;
-  const int kijun = j.i(6), method = j.i(x.c);
+  // CaseSw(3·t + s): state s of tide row t.
+  for (int c = 0; c < 3 * lay::kJknTideRows; ++c)
+    u.state_on[c % 3] = u.state_on[c % 3] || j.whole(J::CaseSw, {c}) == 1;
+  // The method of the full form of the partial factors, read after the short form's.
+  const int kijun = j.whole(J::Kijun), method = j.whole(J::PsfMethod, {}, JG::PsfFull);
   u.partial = method == 1;
   bool ground[7] = {};
-  for (int s = 0; s < x.jb_cnt; ++s)
-    if (const int t = j.i(42 + 8 * s); t >= 1 && t <= 6)
+  for (int s = 0; s < std::clamp(j.whole(J::JbCnt), 0, lay::kJknSections); ++s)
+    if (const int t = j.whole(J::JbType, {s}); t >= 1 && t <= 6)
       ground[t] = true;
   for (int col = 0; col < 2; ++col) {
     const bool on = col == 0 ? u.state_on[0] || u.state_on[2] : u.state_on[1];
@@ -123,6 +110,40 @@ Factors factors(const Lines& j, const JknAnchors& x) {
     u.sf_hensin[col] = on && method == 0;
   }
   return u;
+}
+
+// The rows of the partial factors' full form, each with the field that holds it (and the row of
+// its kind): the row numbers partial_role and column_read take.
+struct PsfRow {
+  J id;
+  int of_kind;
+  const char* what;
+};
+constexpr PsfRow kPsfRows[] = {{J::PsfMu, 0, "friction (μ)"},
+                               {J::PsfPh, 0, "earth pressure (PH)"},
+                               {J::PsfPv, 0, "earth pressure (PV)"},
+                               {J::PsfRwl, 0, "residual water level"},
+                               {J::PsfRwl, 1, "residual water level"},
+                               {J::PsfRwl, 2, "residual water level"},
+                               {J::PsfRwl, 3, "residual water level"},
+                               {J::PsfGamma, 0, "weight"},
+                               {J::PsfGamma, 1, "weight"},
+                               {J::PsfGamma, 2, "weight"},
+                               {J::PsfGamma, 3, "weight"},
+                               {J::PsfStruct, 0, "structural analysis"},
+                               {J::PsfKh, 0, "seismic coefficient"},
+                               {J::PsfKhB, 0, "hydrodynamic pressure"},
+                               {J::PsfKhC, 0, "surcharge inertia"},
+                               {J::PsfUnity, 0, "surcharge"},
+                               {J::PsfHikiWave, 0, "receding wave"},
+                               {J::PsfNegUplift, 0, "negative uplift"}};
+
+// The full form's row of a partial factor's element.
+int psf_row(J id, const lay::Ix& ix) {
+  for (int r = 0; r < static_cast<int>(std::size(kPsfRows)); ++r)
+    if (kPsfRows[r].id == id && kPsfRows[r].of_kind == ix[1])
+      return r;
+  return -1;
 }
 
 // The role of value p (0 the characteristic value, 1 + 4·s + k the check k of state s) of row r of
@@ -278,503 +299,536 @@ public:
     stack(s, index, sub, "VNQBLK.CAL", p.line, p.position);
   }
 
-  // VNQJKN.CAL.
-  void conditions(const Lines& j) {
+  // VNQJKN.CAL: every element of its statement, in use where its record is and the switches its
+  // layout names put it to work. A field of the statement without its case here does not
+  // compile.
+  void conditions(const JknItems& j) {
     const char* f = "VNQJKN.CAL";
-    const JknAnchors x = anchors(j);
-    const int haimen_sw = j.i(12), moritsuchi_sw = j.i(218);
-    const int a = x.a, b = x.b, c = x.c, d = x.d, e = x.e, ff = x.f, h = x.h;
+    const int jb_cnt = std::clamp(j.whole(J::JbCnt), 0, lay::kJknSections);
+    const int knt_cnt = std::clamp(j.whole(J::KntCnt), 0, lay::kJknPoints);
+    const int haimen_sw = j.whole(J::HaimenSw), moritsuchi_sw = j.whole(J::MoritsuchiSw);
+    // CaseSw(3·t + s): state s (normal, seismic, receding wave) of tide row t.
     bool tide_on[3] = {}, wave_on[3] = {}, seismic_on = false;
     for (int t = 0; t < 3; ++t)
       for (int s = 0; s < 3; ++s) {
-        const bool on = j.i(a + 141 + t, s + 1) == 1;
+        const bool on = j.whole(J::CaseSw, {3 * t + s}) == 1;
         tide_on[t] = tide_on[t] || on;
         wave_on[t] = wave_on[t] || (s == 2 && on);
         seismic_on = seismic_on || (s == 1 && on);
       }
     seismic_on_ = seismic_on;
     for (int t = 0; t < 3; ++t)
-      if (j.i(10) == 1 && j.i(a + 141 + t, 2) == 1)
-        given_k_rwl_.push_back(j.d(a + 145, t + 1));
-    const bool hiki_on = j.i(124) == 1;
+      if (j.whole(J::MikakeKhSw) == 1 && j.whole(J::CaseSw, {3 * t + 1}) == 1)
+        given_k_rwl_.push_back(j.real(J::CaseRwl, {t}));
+    const bool hiki_on = j.whole(J::JknHikiOn) == 1;
     int type[5] = {}, phi_formula[5] = {};
+    double d3[5] = {};
     for (int s = 0; s < 5; ++s) {
-      type[s] = j.i(42 + 8 * s);
-      phi_formula[s] = j.i(42 + 8 * s + 5, 6);
+      type[s] = j.whole(J::JbType, {s});
+      phi_formula[s] = j.whole(J::JbPhiFormula, {s});
+      d3[s] = j.real(J::JbD3, {s});
     }
-    const Factors fac = factors(j, x);
-
-    put(f, 1, 1, K::code, true, "data version");
-    text(f, 2);
-    run(f, 3, 1, 3, K::other, false, "JknDate");
-    run(f, 4, 1, 3, K::other, false, "JknTime");
-    text(f, 5);
-    put(f, 6, 1, K::code, true, "Kijun");
-    put(f, 7, 1, K::code, true, "JknSeismicOn");
-    // The legacy tide levels: copies of H.W.L., L.W.L. and the residual water level at L.W.L.
-    put(f, 8, 1, K::level, tide_on[1], "JknTideOld(0) H.W.L.");
-    put(f, 8, 2, K::level, tide_on[0], "JknTideOld(1) L.W.L.");
-    put(f, 8, 3, K::level, tide_on[0], "JknTideOld(2) R.W.L. at L.W.L.");
-    run(f, 8, 4, 8, K::other, false, "JknTideOld, no meaning");
-    stack(Stack::tide_row, 1, 0, f, 8, 1);
-    stack(Stack::tide_row, 0, 0, f, 8, 2);
-    stack(Stack::tide_row, 0, 0, f, 8, 3);
-    put(f, 9, 1, K::other, false, "JknSpare1");
-    put(f, 10, 1, K::code, true, "MikakeKhSw");
-    // The seismic states alone take them; the given k' only where study_points finds a layer
-    // below the residual water level of a seismic case.
-    role(f, 11, 1, 1, K::seismic, seismic_on, "JknKh(0)", "earth pressure");
-    role(f, 11, 2, 2, K::seismic, false, "JknKh(1)", "apparent k' given");
-    role(f, 11, 3, 3, K::seismic, seismic_on, "JknKh(2)", "inertia force");
-    run(f, 11, 4, 8, K::other, false, "JknKh, no meaning");
-    put(f, 12, 1, K::code, true, "HaimenSw");
-    put(f, 13, 1, K::other, false, "constant");
-    put(f, 14, 1, K::code, true, "Kl2SurSw");
-    put(f, 15, 1, K::unit_weight, true, "GammaW");
-    alone(f, 15, 1);
-    put(f, 16, 1, K::other, false, "constant");
-    put(f, 17, 1, K::other, false, "constant");
-    put(f, 18, 1, K::count, true, "JbCnt");
-    put(f, 19, 1, K::count, true, "BlkCnt");
-    put(f, 20, 1, K::count, true, "KntCnt");
-    run(f, 21, 1, 2, K::count, true, "GaiCnt(0..1)");
-    required(f, 22, "SfSlide", fac.sf_slide);
-    required(f, 23, "SfTurn", fac.sf_turn);
-    required(f, 24, "SfSand", fac.sf_sand);
-    run(f, 25, 1, 2, K::pressure, true, "SfToeQa");
-    required(f, 26, "SfHensin", fac.sf_hensin);
-    run(f, 27, 1, 4, K::x_position, true, "JskajyuX1, short form");
-    run(f, 28, 1, 4, K::x_position, true, "JskajyuX2, short form");
-    for (int r = 0; r < 4; ++r) {
-      stack(Stack::surcharge_row, r, 0, f, 27, r + 1);
-      stack(Stack::surcharge_row, r, 0, f, 28, r + 1);
+    const Factors fac = factors(j);
+    // The other forces in use: every copy of a row by the counts written after the φ tables.
+    int gai_cnt[9] = {};
+    for (int c = 0; c < 9; ++c)
+      gai_cnt[c] = j.whole(J::GaiCnt, {c}, JG::Gai3016);
+    bool any_wave = false, uplift_on = false;
+    for (int t = 0; t < 3; ++t) {
+      any_wave = any_wave || wave_on[t];
+      // The toe points carry the negative uplift of a receding-wave case that considers it.
+      uplift_on = uplift_on || (wave_on[t] && j.whole(J::UpliftOff, {t}) == 0);
     }
-    run(f, 29, 1, 4, K::pressure, true, "JskajyuQ, short form");
-    run(f, 30, 1, 4, K::pressure, true, "JskajyuQ, short form");
-    put(f, 31, 1, K::angle, true, "HaimenBeta");
-    // Element 0 of the single layer's arrays is the value; 1..15 have no meaning.
-    auto single_at = [&](int line, K kind, const std::string& name) {
-      array(f, line, 8, 16, K::other, false, name + ", no meaning");
-      put(f, line, 1, kind, haimen_sw == 1, name + "(0)");
-    };
-    single_at(32, K::angle, "HaimenPhi");
-    single_at(34, K::angle, "HaimenDelta(,0)");
-    single_at(36, K::angle, "HaimenDelta(,1)");
-    single_at(38, K::unit_weight, "HaimenGamma(,0) wet");
-    single_at(40, K::unit_weight, "HaimenGamma(,1) submerged");
-    for (int s = 0; s < 5; ++s) {
-      const int at = 42 + 8 * s;
-      const bool in = s < x.jb_cnt;
-      const std::string sec = "JbRec(" + std::to_string(s) + ").";
-      put(f, at, 1, K::code, true, sec + "Type");
-      // Each unit weight where the section's bearing check reads it.
-      for (int pair = 0; pair < 2; ++pair)
-        for (int state = 0; state < 2; ++state)
-          put(f, at + 1 + pair, state + 1, K::unit_weight,
-              in && input_layout::ground_gamma_read(type[s], pair, state, j.d(e + 8, s + 1)),
-              sec + (pair == 0 ? "GammaA" : "GammaB") + "(" + std::to_string(state) + ")");
-      // The depths the bearing formula of each ground type takes: the sand's mound and depth
-      // (DS1, DS2) for sandy ground and SCP, the clay's (DN1, DN2) for clay, all four for sand
-      // over clay or SCP, the mound alone for rock.
-      static constexpr bool kDepthTaken[7][4] = {{},
-                                                 {true, true, false, false},
-                                                 {true, true, true, true},
-                                                 {false, false, true, true},
-                                                 {true, true, true, true},
-                                                 {true, true, false, false},
-                                                 {true, false, false, false}};
-      static const char* const kDepthNames[] = {"Ds(0) mound", "Ds(1)", "Dn(0) mound", "Dn(1)"};
-      for (int d = 0; d < 4; ++d) {
-        const bool taken = in && type[s] >= 1 && type[s] <= 6 && kDepthTaken[type[s]][d];
-        put(f, at + 3 + d / 2, d % 2 + 1, d % 2 == 0 ? K::thickness : K::depth, taken,
-            sec + kDepthNames[d]);
-        if (taken)
-          stack(Stack::ground_depth, s, d, f, at + 3 + d / 2, d % 2 + 1);
-      }
-      // The sandy formula takes β: sand alone, or sand over clay or over SCP.
-      role(f, at + 5, 1, 1, K::factor, in && (type[s] == 1 || type[s] == 2 || type[s] == 4),
-           sec + "Beta", kBeta);
-      run(f, at + 5, 2, 3, K::coefficient, in, sec + "Nr, Nq");
-      put(f, at + 5, 4, K::angle, in, sec + "Phi");
-      put(f, at + 5, 5, K::other, in, sec + "NAvg (N value)");
-      put(f, at + 5, 6, K::code, in, sec + "PhiFormula");
-      // k is the increase of the cohesion with depth (kN/m² per m), not a unit weight.
-      put(f, at + 6, 1, K::coefficient, in, sec + "ClayK");
-      put(f, at + 6, 2, K::pressure, in, sec + "ClayC");
-      put(f, at + 7, 1, K::coefficient, in, sec + "ScpAlpha");
-      put(f, at + 7, 2, K::angle, in, sec + "ScpPhi");
-      put(f, at + 7, 3, K::unit_weight, in && (type[s] == 4 || type[s] == 5), sec + "ScpGamma");
-      alone(f, at + 7, 3);
-      run(f, at + 7, 4, 5, K::coefficient, in, sec + "ScpNr, ScpNq");
-      put(f, at + 7, 6, K::coefficient, in, sec + "ScpK");
-      put(f, at + 7, 7, K::pressure, in, sec + "ScpC");
+    // γR of the sandy formula (sandy ground alone or over clay or SCP), and the clay's where the
+    // port standard's clay formula multiplies by it (clay alone or under sand).
+    bool sandy_any = false, clay_any = false;
+    for (int s = 0; s < jb_cnt; ++s) {
+      sandy_any = sandy_any || type[s] == 1 || type[s] == 2 || type[s] == 4;
+      clay_any = clay_any || type[s] == 2 || type[s] == 3;
     }
-    // The other forces: every copy of a row, in use below the case's count.
-    auto force = [&](int line, int r, int case_j) {
-      const bool in = r < x.gai_cnt[case_j];
-      const std::string n = "GaiDat(" + std::to_string(r) + "," + std::to_string(case_j) + ").";
-      text(f, line);
-      put(f, line + 1, 1, K::force, in, n + "V");
-      put(f, line + 1, 2, K::force, in, n + "H");
-      put(f, line + 1, 3, K::x_position, in, n + "X");
-      put(f, line + 1, 4, K::level, in, n + "Y");
-      stack(Stack::force_point, case_j, r, f, line + 1, 3);
-      stack(Stack::force_point, case_j, r, f, line + 1, 4);
-    };
-    for (int cj = 0; cj < 2; ++cj)
-      for (int r = 0; r < 3; ++r)
-        force(82 + 6 * cj + 2 * r, r, cj);
-    put(f, 94, 1, K::count, true, "MoritsuchiCnt");
-    for (int k = 0; k < 16; ++k) {
-      const bool in = moritsuchi_sw == 1 && k < j.i(94);
-      put(f, 95 + k / 8, k % 8 + 1, K::x_position, in, "MoritsuchiX(" + std::to_string(k) + ")");
-      if (in)
-        stack(Stack::embankment_points, 0, 0, f, 95 + k / 8, k % 8 + 1);
-      put(f, 97 + k / 8, k % 8 + 1, K::level, in, "MoritsuchiY(" + std::to_string(k) + ")");
-      if (in)
-        stack(Stack::embankment_levels, 0, 0, f, 97 + k / 8, k % 8 + 1);
-    }
-    array(f, 99, 8, 32, K::other, false, "MoritsuchiSpare");
-    run(f, 103, 1, 2, K::count, true, "SpCnt");
-    // The construction points of the dimension lines serve the drawing alone.
-    array(f, 104, 10, 100, K::length, false, "SpX");
-    array(f, 114, 10, 100, K::level, false, "SpY");
-    put(f, 124, 1, K::code, true, "JknHikiOn");
-    put(f, 125, 1, K::code, true, "WaveFormula");
-    run(f, 126, 1, 4, K::code, true, "HikiOldTideSw");
-    // Legacy receding-wave tides, carried for the check list's switches only.
-    run(f, 127, 1, 4, K::level, false, "HikiOldTideLv");
-    for (int l = 128; l <= 131; ++l)
-      text(f, l);
-    run(f, 132, 1, 4, K::other, false, "HikiOldVal");
-    put(f, 133, 1, K::other, false, "HikiOldCoef");
-    put(f, 134, 1, K::other, false, "HikiOldSw");
-    for (int l = 135; l <= 138; ++l)
-      text(f, l);
-    run(f, 139, 1, 4, K::code, true, "WaveLenSw");
-    run(f, 140, 1, 4, K::code, true, "UpliftOff");
-    run(f, 141, 1, 4, K::code, true, "ZansuiOff");
-    for (int t = 0; t < 4; ++t) {
-      const bool in = t < 3 && hiki_on && wave_on[t];
-      const std::string n = "(" + std::to_string(t) + ")";
-      put(f, 142, t + 1, K::length, in, "WaveHd" + n);
-      // The period gives the wave length where the length is not given (line 139).
-      const bool given_l = j.i(139, t + 1) != 0;
-      put(f, 143, t + 1, K::other, in && !given_l, "WaveT" + n + " (period)");
-      put(f, 144, t + 1, K::length, in && given_l, "WaveL" + n);
-      put(f, 145, t + 1, K::level, in, "WaveZa" + n);
-      put(f, 146, t + 1, K::level, in, "WaveZb" + n);
-      for (int l = 142; l <= 146 && t < 3; ++l)
-        stack(Stack::wave, t, 0, f, l, t + 1);
-    }
-    bool any_wave = false;
-    for (bool w : wave_on)
-      any_wave = any_wave || w;
-    // The toe points carry the negative uplift of a receding-wave case that considers it (line
-    // 140): its width and arm come from their x, their y serves the figure alone.
-    bool uplift_on = false;
-    for (int t = 0; t < 3; ++t)
-      uplift_on = uplift_on || (wave_on[t] && j.i(140, t + 1) == 0);
-    for (int k = 0; k < 15; ++k) {
-      const bool in = k < x.knt_cnt && hiki_on && uplift_on;
-      const std::string n = "KntToe(" + std::to_string(k) + ").";
-      put(f, 147 + k, 1, K::x_position, in, n + "X(0)");
-      put(f, 147 + k, 2, K::level, false, n + "Y(0)");
-      put(f, 147 + k, 3, K::x_position, in, n + "X(1)");
-      put(f, 147 + k, 4, K::level, false, n + "Y(1)");
-      if (in) {
-        stack(Stack::uplift_toes, k, 0, f, 147 + k, 1);
-        stack(Stack::uplift_toes, k, 0, f, 147 + k, 3);
-      }
-    }
-    for (int s = 0; s < 5; ++s)
-      for (int state = 0; state < 2; ++state)
-        put(f, 162 + s, state + 1, K::unit_weight,
-            s < x.jb_cnt && input_layout::ground_gamma_read(type[s], 2, state, j.d(e + 8, s + 1)),
-            "JbRec.GammaC(" + std::to_string(state) + ")");
-    put(f, 167, 1, K::code, true, "DosuiSw");
-    required(f, 168, "SfClay", fac.sf_clay);
-    required(f, 169, "SfScpSand", fac.sf_scp);
-    single_at(170, K::unit_weight, "HaimenGamma(,2) saturated");
-    put(f, 172, 1, K::count, true, "GaiCnt(2) of the first tables");
-    for (int r = 0; r < 3; ++r)
-      force(173 + 2 * r, r, 2);
-    put(f, 179, 1, K::code, true, "DosuiGroundSw");
-    put(f, 179, 2, K::level, j.i(179) == 1 && j.i(167) == 1 && seismic_on, "DosuiGroundLv");
-    stack(Stack::water_level, 0, 0, f, 179, 2);
-    for (int l = 180; l <= 182; ++l)
-      run(f, l, 1, 3, K::pressure, true, "JskajyuQ, short form");
-    put(f, 183, 1, K::other, false, "JknSpare2");
-    put(f, 184, 1, K::level, j.i(a + 5) == 1, "JknTopLv");
-    stack(Stack::crown, 0, 0, f, 184, 1);
-    for (int s = 0; s < 5; ++s) {
-      const bool in = s < x.jb_cnt;
-      const bool clay = in && (type[s] == 2 || type[s] == 3),
-                 scp = in && (type[s] == 4 || type[s] == 5);
-      put(f, 185, s + 1, K::level, clay, "JbRec.ClayCLv");
-      put(f, 186, s + 1, K::level, scp, "JbRec.ScpCLv");
-      if (clay || scp)
-        stack(Stack::cohesion_level, s, 0, f, clay ? 185 : 186, s + 1);
-    }
-    run(f, 187, 1, 3, K::count, true, "SpCnt(2..4)");
-    array(f, 188, 10, 150, K::length, false, "SpX(2..4)");
-    array(f, 203, 10, 150, K::level, false, "SpY(2..4)");
-    put(f, 218, 1, K::code, true, "MoritsuchiSw");
-    put(f, 219, 1, K::count, true, "MoritsuchiLayCnt");
-    embankment_ = moritsuchi_sw == 1;
-    for (int k = 0; k < x.nm; ++k) {
-      const bool in = moritsuchi_sw == 1;
-      const std::string n = "(" + std::to_string(k) + ")";
-      put(f, 220 + k, 1, K::level, in, "MoritsuchiLayTop" + n);
-      if (in)
-        stack(Stack::embankment_layers, 0, 0, f, 220 + k, 1);
-      put(f, 220 + k, 2, K::unit_weight, in, "MoritsuchiLayGamma" + n);
-      put(f, 220 + k, 3, K::unit_weight, in, "MoritsuchiLayGammaW" + n);
-    }
-    run(f, a, 1, 5, K::code, true, "earth-pressure switches");
-    run(f, a + 1, 1, 5, K::code, true, "reaction and rule switches");
-    put(f, a + 1, 6, K::count, true, "HikiRwlDigits");
-    put(f, a + 1, 7, K::code, true, "PuRule");
-    run(f, a + 2, 1, 4, K::code, true, "JknPtnOld");
-    run(f, a + 3, 1, 2, K::code, true, "JskajyuBearingSw, JskajyuStabSw");
-    put(f, a + 4, 1, K::code, true, "DoatsuInput");
-    put(f, a + 5, 1, K::code, true, "JknTopSw");
-    put(f, a + 6, 1, K::code, true, "TideTrialSw");
-    put(f, a + 6, 2, K::length, j.i(a + 6) == 1, "TideTrialPitch");
-    stack(Stack::tide_trial, 0, 0, f, a + 6, 2);
-    stack(Stack::tide_trial, 0, 0, f, a + 144, 1);
-    stack(Stack::tide_trial, 0, 0, f, a + 144, 2);
-    put(f, a + 7, 1, K::code, true, "KntNameSw");
-    run(f, a + 8, 1, 5, K::count, true, "GaiCnt(0..4)");
-    for (int cj = 0; cj < 5; ++cj)
-      for (int r = 0; r < 10; ++r)
-        force(a + 9 + 20 * cj + 2 * r, r, cj);
-    put(f, a + 109, 1, K::code, true, "MoritsuchiAngleSw");
-    for (int s = 0; s < 5; ++s) {
+    clay_any = clay_any && j.whole(J::Kijun) == 1;
+    bool fp_width[5] = {}, sandy[5] = {};
+    for (int s = 0; s < jb_cnt; ++s) {
       // The mound and excavation widths: the fishing-port standard's bearing check of a sandy or
       // clay section, where its switch asks for the shoulder-width judgement.
-      const bool in =
-          s < x.jb_cnt && j.i(6) == 2 && j.i(a + 110 + s) != 0 && (type[s] == 1 || type[s] == 3);
-      put(f, a + 110 + s, 1, K::code, true, "JbRec.FpBearingSw");
-      run(f, a + 110 + s, 2, 5, K::width, in, "JbRec.MoundL1, S1, L2, S2");
-      run(f, a + 115 + s, 1, 4, K::width, in, "JbRec.ExcTl1, Ts1, Tl2, Ts2");
-      put(f, a + 115 + s, 5, K::code, true, "JbRec.NqGammaSw");
-      for (int w = 0; w < 8 && in; ++w)
-        stack(Stack::fp_width, s, w, f, a + 110 + s + 5 * (w / 4), w % 4 + (w < 4 ? 2 : 1));
+      fp_width[s] = j.whole(J::Kijun) == 2 && j.whole(J::JbFpBearingSw, {s}) != 0 &&
+                    (type[s] == 1 || type[s] == 3);
+      // The table of φ from N values gives the φ that the sandy formula takes (sandy ground alone
+      // or over clay or SCP) by the overburden formula 7, and the bearing report prints it then
+      // (and for a formula none of 1 to 6); its row 0 is the top of the profile, with no layer
+      // above it.
+      sandy[s] = (type[s] == 1 || type[s] == 2 || type[s] == 4) &&
+                 (phi_formula[s] < 1 || phi_formula[s] > 6);
     }
-    put(f, a + 120, 1, K::code, true, "MarumeRuleSw");
-    put(f, a + 121, 1, K::code, true, "PsfMethod");
-    static const char* const kShortRows[] = {"friction (μ)",
-                                             "earth pressure (PH)",
-                                             "earth pressure (PV)",
-                                             "surcharge",
-                                             "residual water level",
-                                             "residual water level",
-                                             "residual water level",
-                                             "residual water level",
-                                             "weight",
-                                             "weight",
-                                             "weight",
-                                             "structural analysis",
-                                             "seismic coefficient",
-                                             "surcharge inertia",
-                                             "hydrodynamic pressure",
-                                             "receding wave",
-                                             "negative uplift"};
-    // The full form read after it replaces every value of the short form.
-    for (int l = a + 122; l <= a + 138; ++l)
-      role(f, l, 1, 6, K::factor, true, "partial factor, short form",
-           std::string(kNotJudged) + "the short form of " + kShortRows[l - a - 122] +
-               ", replaced by the full form read after it");
-    put(f, a + 139, 1, K::code, true, "BaseWidthSw");
-    put(f, a + 139, 2, K::length, j.i(a + 139) == 1, "BaseWidth");
-    run(f, a + 140, 1, 5, K::code, true, "JbRec.NrNqSw");
-    for (int t = 0; t < 3; ++t)
-      run(f, a + 141 + t, 1, 3, K::code, true, "CaseSw");
-    for (int t = 0; t < 3; ++t) {
-      put(f, a + 144, t + 1, K::level, tide_on[t], "CaseTide(" + std::to_string(t) + ")");
-      put(f, a + 145, t + 1, K::level, tide_on[t], "CaseRwl(" + std::to_string(t) + ")");
-      stack(Stack::tide_row, t, 0, f, a + 144, t + 1);
-      stack(Stack::tide_row, t, 0, f, a + 145, t + 1);
-      text(f, a + 146 + t);
-    }
-    auto surcharge = [&](int line, int r) {
-      const std::string n = "(" + std::to_string(r) + ")";
-      put(f, line, 1, K::x_position, true, "JskajyuX1" + n);
-      put(f, line, 2, K::x_position, true, "JskajyuX2" + n);
-      run(f, line, 3, 11, K::pressure, true, "JskajyuQ" + n);
-      stack(Stack::surcharge_row, r, 0, f, line, 1);
-      stack(Stack::surcharge_row, r, 0, f, line, 2);
-    };
-    for (int r = 0; r < 3; ++r)
-      surcharge(a + 149 + r, r);
-    run(f, a + 152, 1, 2, K::other, false, "constant");
+    const bool snaka = j.whole(J::SnakaSw) == 1, anka = j.whole(J::AnkaOn) == 1;
+    snaka_ = snaka;
+    embankment_ = moritsuchi_sw == 1;
+    // The depths the bearing formula of each ground type takes: the sand's mound and depth (DS1,
+    // DS2) for sandy ground and SCP, the clay's (DN1, DN2) for clay, all four for sand over clay
+    // or SCP, the mound alone for rock.
+    static constexpr bool kDepthTaken[7][4] = {{},
+                                               {true, true, false, false},
+                                               {true, true, true, true},
+                                               {false, false, true, true},
+                                               {true, true, true, true},
+                                               {true, true, false, false},
+                                               {true, false, false, false}};
     static const char* const kSlipRows[] = {
         "circular slip: surcharge", "circular slip: slice weight", "circular slip: tan φ'",
         "circular slip: c'", "circular slip: structural analysis"};
-    for (int r = 0; r < 5; ++r)
-      role(f, a + 153 + r, 1, 2, K::factor, true, "PsfSlip, short form",
-           std::string(kNotJudged) + kSlipRows[r] + kSlipExport);
-    put(f, a + 158, 1, K::coefficient, true, "SnakaK");
-    put(f, a + 158, 2, K::coefficient, true, "SnakaF");
-    put(f, a + 158, 3, K::count, true, "SnakaLayCnt");
-    const bool snaka = j.i(e) == 1;
-    for (int k = 0; k < x.ns; ++k) {
-      const std::string n = "(" + std::to_string(k) + ")";
-      put(f, a + 159 + k, 1, K::level, snaka, "SnakaTop" + n);
-      put(f, a + 159 + k, 2, K::level, snaka, "SnakaBot" + n);
-      stack(Stack::pull_out_rows, k, 0, f, a + 159 + k, 1);
-      stack(Stack::pull_out_rows, k, 0, f, a + 159 + k, 2);
-      put(f, a + 159 + k, 3, K::unit_weight, snaka, "SnakaGamma" + n);
-      put(f, a + 159 + k, 4, K::unit_weight, snaka, "SnakaGammaW" + n);
-    }
-    put(f, b, 1, K::pressure, snaka, "SnakaQ");
-    put(f, b + 1, 1, K::code, true, "JskajyuCaseSw");
-    // The tables of φ from N values, one per ground section in use. The table gives the φ that
-    // the sandy formula takes (sandy ground alone or over clay or SCP) by the overburden formula
-    // 7, and the bearing report prints it then (and for a formula none of 1 to 6); its row 0 is
-    // the top of the profile, with no layer above it.
-    int line = b + 2;
-    for (int s = 0; s < x.jb_cnt; ++s) {
-      const std::string n = "JbRec(" + std::to_string(s) + ").";
-      const bool sandy = (type[s] == 1 || type[s] == 2 || type[s] == 4) &&
-                         (phi_formula[s] < 1 || phi_formula[s] > 6);
-      put(f, line++, 1, K::count, true, n + "FaiCnt");
-      for (int u = 0; u < x.fai_cnt[s]; ++u, ++line) {
-        put(f, line, 1, K::level, sandy, n + "FaiLv");
-        put(f, line, 2, K::other, true, n + "FaiN (N value)");
-        put(f, line, 3, K::thickness, sandy && u > 0, n + "FaiThk");
-        if (sandy && u > 0) {
-          stack(Stack::fai_layer, s, u, f, line - 1, 1);
-          stack(Stack::fai_layer, s, u, f, line, 1);
-          stack(Stack::fai_layer, s, u, f, line, 3);
+
+    for (const JknItems::Place& p : j.places()) {
+      // [i] an element, a section, a row; [i, k] a row of a case, a column of a row, ...
+      const int i = p.ix[0], k = p.ix[1];
+      const bool section = i < jb_cnt;
+      K kind = lay::field(p.id).kind;
+      bool used = true, lone = false;
+      std::string what;
+      auto here = [&](Stack s, int index, int sub) { stack(s, index, sub, f, p.line, p.position); };
+      auto required_by = [&](const bool(&on)[2]) {
+        used = on[i];
+        what = kRequired;
+      };
+      // Element 0 of the single layer's arrays is the value; 1..15 have no meaning.
+      auto single = [&] {
+        if (i == 0) {
+          used = haimen_sw == 1;
+        } else {
+          kind = K::other;
+          used = false;
         }
-        // The weights of the layers the bearing report prints the table with.
-        put(f, line, 4, K::unit_weight, sandy, n + "FaiGamma");
-        alone(f, line, 4);
-        put(f, line, 5, K::pressure, true, n + "FaiPvo");
-        put(f, line, 6, K::angle, true, n + "FaiPhi");
+      };
+      switch (p.id) {
+      case J::JknFileTitle:
+      case J::GyomuNm:
+      case J::HikiOldTideNm:
+      case J::HikiOldName:
+      case J::GaiName:
+      case J::CaseTideNm:
+        text(f, p.line);
+        continue;
+      // Read by no calculation: dates, spares, constants; the dimension lines' construction
+      // points serve the drawing, the toe points' levels the figure; the legacy receding-wave
+      // values are carried for the check list's switches.
+      case J::JknDate:
+      case J::JknTime:
+      case J::JknSpare1:
+      case J::Constant:
+      case J::MoritsuchiSpare:
+      case J::SpX:
+      case J::SpY:
+      case J::HikiOldTideLv:
+      case J::HikiOldVal:
+      case J::HikiOldCoef:
+      case J::HikiOldSw:
+      case J::KntToeY:
+      case J::JknSpare2:
+      case J::PsfSlipZero:
+      case J::AnkaSpare:
+        used = false;
+        break;
+      case J::DatVersion:
+      case J::Kijun:
+      case J::JknSeismicOn:
+      case J::MikakeKhSw:
+      case J::HaimenSw:
+      case J::Kl2SurSw:
+      case J::JbCnt:
+      case J::BlkCnt:
+      case J::KntCnt:
+      case J::GaiCnt:
+      case J::SfToeQa:
+      case J::JskajyuQShort:
+      case J::HaimenBeta:
+      case J::JbType:
+      case J::GaiUse:
+      case J::GaiMSw:
+      case J::GaiMV:
+      case J::GaiMH:
+      case J::MoritsuchiCnt:
+      case J::SpCnt:
+      case J::JknHikiOn:
+      case J::WaveFormula:
+      case J::HikiOldTideSw:
+      case J::WaveLenSw:
+      case J::UpliftOff:
+      case J::ZansuiOff:
+      case J::DosuiSw:
+      case J::DosuiGroundSw:
+      case J::JskajyuQ2200:
+      case J::MoritsuchiSw:
+      case J::MoritsuchiLayCnt:
+      case J::DoatsuKeiSw:
+      case J::RwlSeisCont:
+      case J::DoatsuNegZero:
+      case J::SurWRule:
+      case J::ZansuiLowSw:
+      case J::ENegRev:
+      case J::ENegAngleSw:
+      case J::BackAngleSw:
+      case J::Jb2ReactionSw:
+      case J::HikiRwlRule:
+      case J::HikiRwlDigits:
+      case J::PuRule:
+      case J::JknPtnOld:
+      case J::JskajyuBearingSw:
+      case J::JskajyuStabSw:
+      case J::DoatsuInput:
+      case J::JknTopSw:
+      case J::TideTrialSw:
+      case J::KntNameSw:
+      case J::MoritsuchiAngleSw:
+      case J::JbFpBearingSw:
+      case J::JbNqGammaSw:
+      case J::MarumeRuleSw:
+      case J::PsfMethod:
+      case J::BaseWidthSw:
+      case J::JbNrNqSw:
+      case J::CaseSw:
+      case J::JskajyuQ:
+      case J::SnakaK:
+      case J::SnakaF:
+      case J::SnakaLayCnt:
+      case J::JskajyuCaseSw:
+      case J::JbFaiCnt:
+      case J::JbFaiN:
+      case J::JbFaiPvo:
+      case J::JbFaiPhi:
+      case J::JbFaiGammaSw:
+      case J::JbFaiNSum:
+      case J::JbFaiNAvg:
+      case J::JbFaiPhiSum:
+      case J::JbFaiPhiAvg:
+      case J::JbFaiPhiUse:
+      case J::HaatsuLowSw:
+      case J::SfAlso:
+      case J::SnakaSw:
+      case J::AnkaOn:
+      case J::BlkDivDir:
+      case J::KntAnkaSw:
+      case J::JknKhDigits:
+      case J::TentoDSw:
+      case J::JbRockQa:
+      case J::DosuiRwlSw:
+      case J::HaimenLaySw:
+        break;
+      // The legacy tide levels: copies of H.W.L., L.W.L. and the residual water level at L.W.L.
+      case J::JknTideOld:
+        if (i < 3) {
+          const int row = i == 0 ? 1 : 0;
+          used = tide_on[row];
+          here(Stack::tide_row, row, 0);
+        } else {
+          kind = K::other;
+          used = false;
+        }
+        break;
+      // The seismic states alone take them; the given k' only where study_points finds a layer
+      // below the residual water level of a seismic case.
+      case J::JknKh:
+        if (i == 1) {
+          kh_given_ = {f, p.line, p.position};
+          used = false;
+          what = "apparent k' given";
+        } else if (i < 3) {
+          used = seismic_on;
+          what = i == 0 ? "earth pressure" : "inertia force";
+        } else {
+          kind = K::other;
+          used = false;
+        }
+        break;
+      case J::GammaW:
+        lone = true;
+        break;
+      case J::SfSlide:
+        required_by(fac.sf_slide);
+        break;
+      case J::SfTurn:
+        required_by(fac.sf_turn);
+        break;
+      case J::SfSand:
+        required_by(fac.sf_sand);
+        break;
+      case J::SfHensin:
+        required_by(fac.sf_hensin);
+        break;
+      case J::SfClay:
+        required_by(fac.sf_clay);
+        break;
+      case J::SfScpSand:
+      case J::SfScpClay:
+        required_by(fac.sf_scp);
+        break;
+      case J::JskajyuX1Short: // [range]
+      case J::JskajyuX2Short:
+      case J::JskajyuX1:
+      case J::JskajyuX2:
+        here(Stack::surcharge_row, i, 0);
+        break;
+      case J::HaimenPhi:
+      case J::HaimenDelta:
+      case J::HaimenGamma:
+        single();
+        break;
+      // Each unit weight where the section's bearing check reads it: [section, state].
+      case J::JbGammaA:
+      case J::JbGammaB:
+      case J::JbGammaC: {
+        const int pair = p.id == J::JbGammaA ? 0 : p.id == J::JbGammaB ? 1 : 2;
+        used = section && input_layout::ground_gamma_read(type[i], pair, k, d3[i]);
+        break;
       }
-      put(f, line, 1, K::code, true, n + "FaiGammaSw");
-      put(f, line, 2, K::unit_weight, sandy && j.i(line) == 0, n + "FaiGammaAll");
-      alone(f, line, 2);
-      run(f, line++, 3, 4, K::other, true, n + "FaiNSum, FaiNAvg (N values)");
-      run(f, line++, 1, 3, K::angle, true, n + "FaiPhiSum, FaiPhiAvg, FaiPhiUse");
-    }
-    put(f, c, 1, K::code, true, "PsfMethod");
-    static const char* const kFullRows[] = {"friction (μ)",
-                                            "earth pressure (PH)",
-                                            "earth pressure (PV)",
-                                            "residual water level",
-                                            "residual water level",
-                                            "residual water level",
-                                            "residual water level",
-                                            "weight",
-                                            "weight",
-                                            "weight",
-                                            "weight",
-                                            "structural analysis",
-                                            "seismic coefficient",
-                                            "hydrodynamic pressure",
-                                            "surcharge inertia",
-                                            "surcharge",
-                                            "receding wave",
-                                            "negative uplift"};
-    psf_full_ = c + 1;
-    snaka_ = j.i(e) == 1;
-    for (int l = c + 1; l <= c + 18; ++l)
-      for (int p = 0; p < 13; ++p)
-        role(f, l, p + 1, p + 1, K::factor,
-             fac.partial && (p == 0 || fac.state_on[(p - 1) / 4]) && column_read(l - c - 1, p),
-             "partial factor (" + std::string(kFullRows[l - c - 1]) + ", case " +
-                 std::to_string(p) + ")",
-             partial_role(l - c - 1, p));
-    for (int l = c + 19; l <= c + 23; ++l)
-      role(f, l, 1, 3, K::factor, true, "PsfSlip",
-           std::string(kNotJudged) + kSlipRows[l - c - 19] + kSlipExport);
-    run(f, c + 24, 1, 9, K::count, true, "GaiCnt(0..8)");
-    line = c + 25;
-    for (int cj = 0; cj < 9; ++cj)
-      for (int r = 0; r < x.gai_cnt[cj]; ++r, line += 2)
-        force(line, r, cj);
-    put(f, d, 1, K::code, true, "HaatsuLowSw");
-    put(f, d, 2, K::level, j.i(d) == 1 && hiki_on && any_wave, "HaatsuLowLv");
-    stack(Stack::water_level, 1, 0, f, d, 2);
-    required(f, d + 1, "SfScpClay", fac.sf_scp);
-    // γR of the sandy formula (sandy ground alone or over clay or SCP), and the clay's where the
-    // port standard's clay formula multiplies by it (clay alone or under sand).
-    bool sandy = false, clay = false;
-    for (int s = 0; s < x.jb_cnt; ++s) {
-      sandy = sandy || type[s] == 1 || type[s] == 2 || type[s] == 4;
-      clay = clay || type[s] == 2 || type[s] == 3;
-    }
-    clay = clay && j.i(6) == 1;
-    for (int p = 0; p < 6; ++p)
-      role(f, d + 2, p + 1, p + 1, K::factor,
-           fac.partial && fac.state_on[p % 3] && (p < 3 ? sandy : clay),
-           std::string(p < 3 ? "PsfShallowSand(" : "PsfShallowClay(") + std::to_string(p % 3) + ")",
-           kShallow);
-    put(f, d + 3, 1, K::code, true, "SfAlso");
-    line = d + 4;
-    for (int cj = 0; cj < 9; ++cj)
-      for (int r = 0; r < x.gai_cnt[cj]; ++r)
-        run(f, line++, 1, 15, K::code, true, "GaiRec.Use");
-    put(f, e, 1, K::code, true, "SnakaSw");
-    put(f, e + 1, 1, K::code, true, "AnkaOn");
-    const bool anka = j.i(e + 1) == 1;
-    put(f, e + 2, 1, K::angle, anka, "AnkaAlpha");
-    put(f, e + 2, 2, K::x_position, anka, "AnkaX");
-    put(f, e + 2, 3, K::level, anka, "AnkaY");
-    stack(Stack::anchor_head, 0, 0, f, e + 2, 2);
-    stack(Stack::anchor_head, 0, 0, f, e + 2, 3);
-    put(f, e + 2, 4, K::length, anka, "AnkaPitch");
-    put(f, e + 2, 5, K::other, false, "AnkaSpare");
-    surcharge(e + 3, 3);
-    surcharge(e + 4, 4);
-    put(f, e + 5, 1, K::code, true, "BlkDivDir");
-    run(f, e + 6, 1, 2, K::pressure, anka, "AnkaTauA, AnkaTau");
-    role(f, e + 6, 3, 5, K::factor, anka, "AnkaFs", kAnchorLength);
-    run(f, e + 6, 6, 7, K::length, anka, "AnkaRound, AnkaLmin");
-    run(f, e + 7, 1, 3, K::force, anka, "AnkaT");
-    // The clay's overburden in the bearing check (sand over clay, clay) reads D3.
-    for (int s = 0; s < 5; ++s) {
-      const bool read = s < x.jb_cnt && (type[s] == 2 || type[s] == 3);
-      put(f, e + 8, s + 1, K::thickness, read, "JbRec.D3(" + std::to_string(s) + ")");
-      if (read)
-        stack(Stack::forced_overburden, s, 0, f, e + 8, s + 1);
-    }
-    role(f, e + 9, 1, 1, K::factor, true, "DoatsuRed",
-         std::string(kNotJudged) +
-             "a reduction of the earth pressure, below 1 by its purpose (1.0: none)");
-    line = e + 10;
-    for (int cj = 0; cj < 9; ++cj) {
-      put(f, line++, 1, K::count, true, "GaiCnt(" + std::to_string(cj) + ")");
-      for (int r = 0; r < j.i(line - 1); ++r) {
-        force(line, r, cj);
-        role(f, line + 1, 5, 9, K::factor, true, "GaiRec.Psf",
-             std::string(kNotJudged) +
-                 "an other force's factor: the force may hold the wall or push it");
-        run(f, line + 2, 1, 15, K::code, true, "GaiRec.Use");
-        line += 3;
+      case J::JbDs:
+      case J::JbDn: {
+        const int d = (p.id == J::JbDn ? 2 : 0) + k; // DS1, DS2, DN1, DN2
+        kind = k == 0 ? K::thickness : K::depth;
+        used = section && type[i] >= 1 && type[i] <= 6 && kDepthTaken[type[i]][d];
+        if (used)
+          here(Stack::ground_depth, i, d);
+        break;
       }
-    }
-    run(f, ff, 1, 15, K::code, true, "KntAnkaSw");
-    role(f, ff + 1, 1, 3, K::factor, anka, "AnkaTasFs", kAnchorLoad);
-    line = ff + 2;
-    for (int cj = 0; cj < 9; ++cj) {
-      put(f, line++, 1, K::count, true, "GaiCnt(" + std::to_string(cj) + ")");
-      for (int r = 0, n = j.i(line - 1); r < n; ++r, ++line) {
-        put(f, line, 1, K::code, true, "GaiRec.MSw");
-        run(f, line, 2, 3, K::force, true, "GaiRec.MV, MH");
+      // The sandy formula takes β: sand alone, or sand over clay or over SCP.
+      case J::JbBeta:
+        used = section && (type[i] == 1 || type[i] == 2 || type[i] == 4);
+        what = kBeta;
+        break;
+      // k is the increase of the cohesion with depth (kN/m² per m), not a unit weight.
+      case J::JbNr:
+      case J::JbNq:
+      case J::JbPhi:
+      case J::JbNAvg:
+      case J::JbPhiFormula:
+      case J::JbClayK:
+      case J::JbClayC:
+      case J::JbScpAlpha:
+      case J::JbScpPhi:
+      case J::JbScpNr:
+      case J::JbScpNq:
+      case J::JbScpK:
+      case J::JbScpC:
+        used = section;
+        break;
+      case J::JbScpGamma:
+        used = section && (type[i] == 4 || type[i] == 5);
+        lone = true;
+        break;
+      // The other forces, [row, case]: every copy of a row, in use below the case's count.
+      case J::GaiV:
+      case J::GaiH:
+        used = i < gai_cnt[k];
+        break;
+      case J::GaiX:
+      case J::GaiY:
+        used = i < gai_cnt[k];
+        here(Stack::force_point, k, i);
+        break;
+      case J::GaiPsf:
+        what = std::string(kNotJudged) +
+               "an other force's factor: the force may hold the wall or push it";
+        break;
+      case J::MoritsuchiX:
+      case J::MoritsuchiY:
+        used = moritsuchi_sw == 1 && i < j.whole(J::MoritsuchiCnt);
+        if (used)
+          here(p.id == J::MoritsuchiX ? Stack::embankment_points : Stack::embankment_levels, 0, 0);
+        break;
+      // The receding wave of tide rows 0 to 2; row 3 is carried. The period gives the wave
+      // length where the length is not given (WaveLenSw).
+      case J::WaveHd:
+      case J::WaveT:
+      case J::WaveL:
+      case J::WaveZa:
+      case J::WaveZb: {
+        const bool wave = i < 3 && hiki_on && wave_on[i];
+        const bool given_l = j.whole(J::WaveLenSw, {i}) != 0;
+        used = p.id == J::WaveT ? wave && !given_l : p.id == J::WaveL ? wave && given_l : wave;
+        if (i < 3)
+          here(Stack::wave, i, 0);
+        break;
       }
+      // The toe points [point, front or rear] carry the negative uplift: its width and arm come
+      // from their x, their y serves the figure alone.
+      case J::KntToeX:
+        used = i < knt_cnt && hiki_on && uplift_on;
+        if (used)
+          here(Stack::uplift_toes, i, 0);
+        break;
+      case J::DosuiGroundLv:
+        used = j.whole(J::DosuiGroundSw) == 1 && j.whole(J::DosuiSw) == 1 && seismic_on;
+        here(Stack::water_level, 0, 0);
+        break;
+      case J::JknTopLv:
+        used = j.whole(J::JknTopSw) == 1;
+        here(Stack::crown, 0, 0);
+        break;
+      case J::JbClayCLv:
+      case J::JbScpCLv: {
+        const bool clay = p.id == J::JbClayCLv;
+        used = section && (clay ? type[i] == 2 || type[i] == 3 : type[i] == 4 || type[i] == 5);
+        if (used)
+          here(Stack::cohesion_level, i, 0);
+        break;
+      }
+      case J::MoritsuchiLayTop:
+        used = moritsuchi_sw == 1;
+        if (used)
+          here(Stack::embankment_layers, 0, 0);
+        break;
+      case J::MoritsuchiLayGamma:
+      case J::MoritsuchiLayGammaW:
+        used = moritsuchi_sw == 1;
+        break;
+      case J::TideTrialPitch:
+        used = j.whole(J::TideTrialSw) == 1;
+        here(Stack::tide_trial, 0, 0);
+        break;
+      case J::JbMoundL1:
+      case J::JbMoundS1:
+      case J::JbMoundL2:
+      case J::JbMoundS2:
+      case J::JbExcTl1:
+      case J::JbExcTs1:
+      case J::JbExcTl2:
+      case J::JbExcTs2: {
+        // l1, s1, l2, s2, Tl1, Ts1, Tl2, Ts2
+        static constexpr J kWidths[] = {J::JbMoundL1, J::JbMoundS1, J::JbMoundL2, J::JbMoundS2,
+                                        J::JbExcTl1,  J::JbExcTs1,  J::JbExcTl2,  J::JbExcTs2};
+        used = fp_width[i];
+        if (used)
+          here(Stack::fp_width, i,
+               static_cast<int>(std::find(std::begin(kWidths), std::end(kWidths), p.id) -
+                                std::begin(kWidths)));
+        break;
+      }
+      // The partial factors, [column, row of its kind]: the full form read after the short one
+      // replaces every value of it.
+      case J::PsfMu:
+      case J::PsfPh:
+      case J::PsfPv:
+      case J::PsfUnity:
+      case J::PsfRwl:
+      case J::PsfGamma:
+      case J::PsfStruct:
+      case J::PsfKh:
+      case J::PsfKhB:
+      case J::PsfKhC:
+      case J::PsfHikiWave:
+      case J::PsfNegUplift: {
+        const int r = psf_row(p.id, p.ix);
+        if (p.group == static_cast<int>(JG::PsfFull)) {
+          used = fac.partial && (i == 0 || fac.state_on[(i - 1) / 4]) && column_read(r, i);
+          what = partial_role(r, i);
+          if (p.id == J::PsfGamma)
+            psf_weight_[k][i] = {f, p.line, p.position};
+        } else {
+          what = std::string(kNotJudged) + "the short form of " + kPsfRows[r].what +
+                 ", replaced by the full form read after it";
+        }
+        break;
+      }
+      case J::BaseWidth:
+        used = j.whole(J::BaseWidthSw) == 1;
+        break;
+      case J::CaseTide:
+        used = tide_on[i];
+        here(Stack::tide_row, i, 0);
+        if (i < 2) // the tide-level trial's pitch over L.W.L. to H.W.L.
+          here(Stack::tide_trial, 0, 0);
+        break;
+      case J::CaseRwl:
+        used = tide_on[i];
+        here(Stack::tide_row, i, 0);
+        break;
+      case J::PsfSlip: // [column, row]
+        what = std::string(kNotJudged) + kSlipRows[k] + kSlipExport;
+        break;
+      case J::SnakaTop:
+      case J::SnakaBot:
+        used = snaka;
+        here(Stack::pull_out_rows, i, 0);
+        break;
+      case J::SnakaGamma:
+      case J::SnakaGammaW:
+      case J::SnakaQ:
+        used = snaka;
+        break;
+      // The φ tables [section, row] of the sections in use.
+      case J::JbFaiLv:
+        used = sandy[i];
+        break;
+      case J::JbFaiThk:
+        used = sandy[i] && k > 0;
+        if (used) {
+          for (const int row : {k - 1, k}) {
+            const JknItems::Place lv = j.at(J::JbFaiLv, {i, row});
+            stack(Stack::fai_layer, i, k, f, lv.line, lv.position);
+          }
+          here(Stack::fai_layer, i, k);
+        }
+        break;
+      // The weights of the layers the bearing report prints the table with.
+      case J::JbFaiGamma:
+        used = sandy[i];
+        lone = true;
+        break;
+      case J::JbFaiGammaAll:
+        used = sandy[i] && j.whole(J::JbFaiGammaSw, {i}) == 0;
+        lone = true;
+        break;
+      case J::HaatsuLowLv:
+        used = j.whole(J::HaatsuLowSw) == 1 && hiki_on && any_wave;
+        here(Stack::water_level, 1, 0);
+        break;
+      case J::PsfShallowSand:
+      case J::PsfShallowClay:
+        used = fac.partial && fac.state_on[i] && (p.id == J::PsfShallowSand ? sandy_any : clay_any);
+        what = kShallow;
+        break;
+      case J::AnkaAlpha:
+      case J::AnkaPitch:
+      case J::AnkaTauA:
+      case J::AnkaTau:
+      case J::AnkaRound:
+      case J::AnkaLmin:
+      case J::AnkaT:
+        used = anka;
+        break;
+      case J::AnkaX:
+      case J::AnkaY:
+        used = anka;
+        here(Stack::anchor_head, 0, 0);
+        break;
+      case J::AnkaFs:
+        used = anka;
+        what = kAnchorLength;
+        break;
+      case J::AnkaTasFs:
+        used = anka;
+        what = kAnchorLoad;
+        break;
+      // The clay's overburden in the bearing check (sand over clay, clay) reads D3.
+      case J::JbD3:
+        used = section && (type[i] == 2 || type[i] == 3);
+        if (used)
+          here(Stack::forced_overburden, i, 0);
+        break;
+      case J::DoatsuRed:
+        what = std::string(kNotJudged) +
+               "a reduction of the earth pressure, below 1 by its purpose (1.0: none)";
+        break;
+      case J::DosuiRwlGamma:
+        used = j.whole(J::DosuiRwlSw) == 1;
+        lone = true;
+        break;
+      }
+      put(f, p.line, p.position, kind, used, jkn_element_name(p.id, p.ix));
+      out_.fields[{f, p.line, p.position}].since = p.since;
+      if (!what.empty())
+        out_.fields[{f, p.line, p.position}].role = what;
+      if (lone)
+        alone(f, p.line, p.position);
     }
-    put(f, h, 1, K::code, true, "JknKhDigits");
-    put(f, h + 1, 1, K::code, true, "TentoDSw");
-    run(f, h + 2, 1, 5, K::pressure, true, "JbRec.RockQa");
-    put(f, h + 3, 1, K::code, true, "DosuiRwlSw");
-    put(f, h + 3, 2, K::unit_weight, j.i(h + 3) == 1, "DosuiRwlGamma");
-    alone(f, h + 3, 2);
-    run(f, h + 4, 1, 16, K::code, true, "HaimenLaySw");
   }
 
   // VNQBLK.CAL, each item where the block file's layout puts it.
@@ -1154,7 +1208,8 @@ public:
         const double top = real(F::ap_y, k, a - 1), bottom = real(F::ap_y, k, a);
         for (double rwl : given_k_rwl_)
           if (top - bottom >= 0.0001 && bottom <= rwl - 0.0001)
-            out_.fields[{"VNQJKN.CAL", 11, 2}].used = true;
+            if (std::get<1>(kh_given_) > 0)
+              out_.fields[kh_given_].used = true;
       }
       // The lowest embankment layer reaches down to the first action point.
       if (pt.in && pt.ap > 0 && embankment_)
@@ -1199,8 +1254,8 @@ public:
       pull_out = pull_out || (kind == 3 && snaka_);
     }
     for (int m = 0; m < 4; ++m)
-      for (int p = 1; p < 13; ++p) {
-        const auto f = out_.fields.find({"VNQJKN.CAL", psf_full_ + 7 + m, p + 1});
+      for (int p = 1; p < lay::kJknPsfCases; ++p) {
+        const auto f = out_.fields.find(psf_weight_[m][p]);
         if (f != out_.fields.end())
           f->second.used =
               f->second.used && (present[m] || (m == 2 && (p - 1) % 4 == 1 && pull_out));
@@ -1218,10 +1273,11 @@ private:
   int fill_cls_[20][8] = {}; // and of its fill layers
   int fill_cnt_[20] = {};    // the fill layers of a caisson, cellular or L-shaped block
   bool related_[20] = {};    // a study point counts the block
-  int psf_full_ = 0;         // the line of the full form's first row
-  bool snaka_ = false;       // the pull-out check switched on
-  bool embankment_ = false;  // the embankment switched on
-  bool seismic_on_ = false;  // a seismic case computed
+  FieldKey psf_weight_[4][lay::kJknPsfCases]; // the full form's factors of the weights
+  FieldKey kh_given_;                         // the given k'
+  bool snaka_ = false;                        // the pull-out check switched on
+  bool embankment_ = false;                   // the embankment switched on
+  bool seismic_on_ = false;                   // a seismic case computed
   // The residual water levels of the seismic cases where k' is given: a layer of a study point
   // whose bottom lies below one takes the given k' in place of kh.
   std::vector<double> given_k_rwl_;
@@ -1234,11 +1290,12 @@ namespace {
 void build(const std::map<std::string, std::string>& files, FieldKinds& out,
            std::vector<LevelStack>& stacks) {
   Builder b(out, stacks);
-  const Lines jkn(files.at("VNQJKN.CAL"));
+  const JknItems jkn(files.at("VNQJKN.CAL"));
   b.conditions(jkn);
   b.blocks(Lines(files.at("VNQBLK.CAL")));
-  b.study_points(files.at("VNQKNT.CAL"), std::clamp(jkn.i(20), 0, 15), jkn.i(12));
-  b.earth_pressures(files.at("VNQDAP.CAL"), jkn.i(anchors(jkn).a + 4));
+  b.study_points(files.at("VNQKNT.CAL"), std::clamp(jkn.whole(J::KntCnt), 0, lay::kJknPoints),
+                 jkn.whole(J::HaimenSw));
+  b.earth_pressures(files.at("VNQDAP.CAL"), jkn.whole(J::DoatsuInput));
   b.weights_in_use();
 }
 
@@ -1271,12 +1328,30 @@ std::string field_at(const std::string& bytes, int line, int position, Walk walk
 std::string layout_field(const std::map<std::string, std::string>& files, const FieldKey& key) {
   const auto& [file, line, position] = key;
   const std::string& bytes = files.at(file);
-  if (file == "VNQJKN.CAL")
-    return field_at<lay::JknField>(bytes, line, position, [](auto& v) { lay::walk_jkn(v); });
+  if (file == "VNQJKN.CAL") {
+    const JknItems items(bytes);
+    for (const JknItems::Place& p : items.places())
+      if (p.line == line && p.position == position)
+        return jkn_element_name(p.id, p.ix);
+    return "";
+  }
+  if (file == "VNQBLK.CAL") {
+    // The block file's fields, arrays where some element of theirs in this file has an index.
+    qlv_test::LayoutPlaces<F> places(plat::split_lines(bytes));
+    lay::walk_blk(places);
+    std::set<F> arrays;
+    for (const auto& p : places.places())
+      if (p.ix != lay::Ix{})
+        arrays.insert(p.id);
+    for (const auto& p : places.places())
+      if (p.line == line && p.position == position)
+        return indexed_name(lay::field(p.id).name, p.ix, arrays.count(p.id) > 0);
+    return "";
+  }
   if (file == "VNQKNT.CAL")
     return field_at<lay::KntField>(bytes, line, position, [](auto& v) { lay::walk_knt(v); });
   if (file == "VNQDAP.CAL") {
-    const int form = Lines(files.at("VNQJKN.CAL")).i(anchors(Lines(files.at("VNQJKN.CAL"))).a + 4);
+    const int form = JknItems(files.at("VNQJKN.CAL")).whole(J::DoatsuInput);
     return field_at<lay::DapField>(bytes, line, position,
                                    [form](auto& v) { lay::walk_dap(v, form); });
   }

@@ -3,7 +3,7 @@
 // in a group of its material's weights (unit_weight_groups) or is its material's only one and
 // judged by its domain; each level in use lies in a stack that a walk breaks (level_stacks); each
 // factor has the role the factor walk judges it by. A field of the layouts that no group, stack or
-// role reaches fails here, naming the file, line and item.
+// role reaches fails here, naming the file, line and item and the statement's field there.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -92,6 +92,16 @@ std::string where(const FieldKey& k) {
          std::to_string(std::get<2>(k)) + " 番目";
 }
 
+// The place with the statement's field there and its indices ("JbGammaA[2,1,0]"), and the
+// name the kinds give it where that says more.
+std::string field_at(const std::map<std::string, std::string>& files, const FieldKey& k,
+                     const std::string& name) {
+  const std::string field = input_layout::layout_field(files, k);
+  if (field.empty() || field == name)
+    return where(k) + " " + name;
+  return where(k) + " " + field + " (" + name + ")";
+}
+
 std::vector<std::string> items_of(const std::string& line) {
   std::vector<std::string> out;
   size_t from = 0;
@@ -170,11 +180,11 @@ TEST_P(LayoutKinds, EveryUnitWeightInUseLiesInAGroupOfItsMaterial) {
       // Nothing to order it by: its domain is its walk.
       EXPECT_NE(domains.at(std::get<0>(key), std::get<1>(key), std::get<2>(key)).kind,
                 eng::Domain::finite)
-          << where(key) << " (" << f.name << ") is judged by no domain";
+          << field_at(files_, key, f.name) << " is judged by no domain";
       continue;
     }
     EXPECT_TRUE(walked.count(key) || open_entry(f.name, f.kind))
-        << where(key) << " (" << f.name << ") lies in no group of unit weights the walk tries";
+        << field_at(files_, key, f.name) << " lies in no group of unit weights the walk tries";
   }
   EXPECT_GT(used, 0) << "no unit weight in use: the layout walk reached nothing";
 }
@@ -188,7 +198,7 @@ TEST_P(LayoutKinds, EveryLevelInUseLiesInAStackAWalkBreaks) {
       continue;
     ++used;
     EXPECT_TRUE(walked.count(key) || open_entry(f.name, f.kind))
-        << where(key) << " (" << f.name << ") lies in no stack of levels a walk breaks";
+        << field_at(files_, key, f.name) << " lies in no stack of levels a walk breaks";
   }
   EXPECT_GT(used, 0) << "no level in use: the layout walk reached nothing";
 }
@@ -268,7 +278,7 @@ const char* const kNeverComputed[] = {
     "SpX",                     // the dimension lines' points: the drawing's
     "SpY",                     //
     "HikiOldTideLv",           // older receding-wave tides, carried for the check list
-    "KntToe().Y",              // the toe points' levels: the figure's
+    "KntToeY",                 // the toe points' levels: the figure's
     "slot  gamma(), old data", // converted once from older data
     "slot  gamma derived",     // kind 4's: the weight stage derives them again from W, V, B·H·L
 };
@@ -280,8 +290,8 @@ bool never_computed(const std::string& field) {
   return false;
 }
 
-// Every field of the layouts that a calculation can use is in use in some project the walks look
-// at (the samples and the walk projects): else no walk reaches it.
+// Every field of the layouts that a calculation can use, of each kind it takes, is in use in some
+// project the walks look at (the samples and the walk projects): else no walk reaches it.
 TEST(LayoutKindsUse, EveryFieldOfTheLayoutsIsInUseInSomeProject) {
   std::set<std::string> declared, used;
   for (const char* id : qlv_test::WalkedIds()) {
@@ -290,9 +300,10 @@ TEST(LayoutKindsUse, EveryFieldOfTheLayoutsIsInUseInSomeProject) {
     for (const auto& [key, f] : input_layout::field_kinds(files).fields) {
       if (f.kind == Kind::other)
         continue;
-      declared.insert(field_of(f.name));
+      const std::string field = field_of(f.name) + " (" + input_layout::kind_name(f.kind) + ")";
+      declared.insert(field);
       if (f.used)
-        used.insert(field_of(f.name));
+        used.insert(field);
     }
   }
   for (const std::string& f : declared) {

@@ -35,7 +35,16 @@ struct Owner {
   const char* where;
 };
 const std::vector<Owner> kOwners = {
-    {"partial factor", "the partial-factor table (部分係数設定)"},
+    {"PsfMu", "the partial-factor table (部分係数設定)"},
+    {"PsfPh", "the partial-factor table (部分係数設定)"},
+    {"PsfPv", "the partial-factor table (部分係数設定)"},
+    {"PsfUnity", "the partial-factor table (部分係数設定)"},
+    {"PsfRwl", "the partial-factor table (部分係数設定)"},
+    {"PsfGamma", "the partial-factor table (部分係数設定)"},
+    {"PsfStruct", "the partial-factor table (部分係数設定)"},
+    {"PsfKh", "the partial-factor table (部分係数設定)"},
+    {"PsfHikiWave", "the partial-factor table (部分係数設定)"},
+    {"PsfNegUplift", "the partial-factor table (部分係数設定)"},
     {"PsfSlip", "the partial-factor table (部分係数設定)"},
     {"PsfShallow", "the partial-factor table (部分係数設定)"},
     {"Haimen", "the study-point page's soil layers, which write as they are typed"},
@@ -45,9 +54,9 @@ const std::vector<Owner> kOwners = {
     {"Kl2SurSw", "carried as the file holds it: no window sets it"},
     {"HikiOldTideSw", "the upgrade of an older project; carried"},
     {"JknPtnOld", "the upgrade of an older project; carried"},
-    {"WaveLenSw(3)", "the spare fourth tide row, carried"},
-    {"UpliftOff(3)", "the spare fourth tide row, carried"},
-    {"ZansuiOff(3)", "the spare fourth tide row, carried"},
+    {"WaveLenSw[3,", "the spare fourth tide row, carried"},
+    {"UpliftOff[3,", "the spare fourth tide row, carried"},
+    {"ZansuiOff[3,", "the spare fourth tide row, carried"},
 };
 
 const Owner* owner_of(const std::string& name) {

@@ -41,7 +41,7 @@ const eng::Relation* const kSeismicRows[] = {
 // The project's value the main program writes into a seismic field, by the layout's name.
 double* InProject(Project& p, const std::string& name) {
   int n = -1;
-  if (std::sscanf(name.c_str(), "JknKh(%d)", &n) == 1 && n >= 0 && n < 3)
+  if (std::sscanf(name.c_str(), "JknKh[%d,", &n) == 1 && n >= 0 && n < 3)
     return &p.JknKh[static_cast<size_t>(n)];
   if (std::sscanf(name.c_str(), "PpDat(%d).", &n) == 1 && n >= 0 && n < qlv::kKntMax &&
       name.ends_with(".Kd"))
@@ -250,28 +250,28 @@ TEST(SeismicWalkLayout, CoefficientsAreInUseWhereTheSeismicCasesTakeThem) {
     const char* field;
     bool used;
   } cases[] = {
-      {"kh", "block_wall", [](Project&) {}, "JknKh(0)", true},
+      {"kh", "block_wall", [](Project&) {}, "JknKh[0,0,0]", true},
       {"kh with no seismic case", "block_wall", [](Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; },
-       "JknKh(0)", false},
+       "JknKh[0,0,0]", false},
       {"the inertia coefficient with no seismic case", "block_wall",
-       [](Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }, "JknKh(2)", false},
-      {"given k'", "block_wall", [](Project&) {}, "JknKh(1)", true},
-      {"given k' at H.W.L. only", "block_wall", [](Project& p) { p.CaseSw[1] = 0; }, "JknKh(1)",
+       [](Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }, "JknKh[2,0,0]", false},
+      {"given k'", "block_wall", [](Project&) {}, "JknKh[1,0,0]", true},
+      {"given k' at H.W.L. only", "block_wall", [](Project& p) { p.CaseSw[1] = 0; }, "JknKh[1,0,0]",
        true},
       {"given k' with every layer above the water", "block_wall",
        [](Project& p) {
          p.CaseRwl = {-5.0, -5.0, -5.0};
        },
-       "JknKh(1)", false},
+       "JknKh[1,0,0]", false},
       {"given k' with a layer 1 mm below the water", "block_wall",
        [](Project& p) {
          p.CaseRwl = {-4.999, -5.0, -5.0};
        },
-       "JknKh(1)", true},
+       "JknKh[1,0,0]", true},
       {"k' left in the box while a formula gives k'", "block_wall",
-       [](Project& p) { p.MikakeKhSw = 2; }, "JknKh(1)", false},
+       [](Project& p) { p.MikakeKhSw = 2; }, "JknKh[1,0,0]", false},
       {"given k' with no seismic case", "block_wall",
-       [](Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }, "JknKh(1)", false},
+       [](Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }, "JknKh[1,0,0]", false},
       {"the fill's k'", "coverage", [](Project&) {}, "PpDat(1).Kd", true},
       {"the fill's k' with no seismic case", "coverage",
        [](Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }, "PpDat(1).Kd", false},

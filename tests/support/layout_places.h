@@ -22,7 +22,8 @@ template <class F> struct LayoutPlace {
   int line = 0, position = 0; // position 0: a text line
   F id{};
   lay::Ix ix{};
-  int since = 0; // the data version of the group it stands in; 0 in every version
+  int since = 0;  // the data version of the group it stands in; 0 in every version
+  int group = -1; // the version group it stands in (the statement's group enum); -1 none
 };
 
 // A field's name with the indices of its element: "KntDat(3).LyrDelta(5,1)" for element
@@ -68,7 +69,7 @@ public:
   }
   void text(F id, const lay::Ix& ix) {
     ++line_;
-    Note({line_, 0, id, ix, since_});
+    Note({line_, 0, id, ix, since_, group_});
   }
   std::string word(F id, const lay::Ix& ix) {
     text(id, ix);
@@ -76,10 +77,11 @@ public:
     const std::vector<plat::LineField> fields = plat::line_fields(text);
     return fields.empty() ? std::string() : std::string(fields.front().text);
   }
-  template <class G> bool since(int version, G) {
+  template <class G> bool since(int version, G group) {
     if (version > version_)
       return false;
     since_ = version;
+    group_ = static_cast<int>(group);
     return true;
   }
   bool more() const { return line_ < static_cast<int>(lines_.size()); }
@@ -94,6 +96,14 @@ public:
     if (at == index_.end())
       return std::nullopt;
     return places_[at->second];
+  }
+  // The place of an element in a version group, where a statement writes the element more than
+  // once (a table written again in a later form); none where the walk did not meet it there.
+  template <class G> std::optional<LayoutPlace<F>> find(F id, const lay::Ix& ix, G group) const {
+    for (const LayoutPlace<F>& p : places_)
+      if (p.id == id && p.ix == ix && p.group == static_cast<int>(group))
+        return p;
+    return std::nullopt;
   }
   // The line of an element; 0 where the walk did not meet it.
   int line_of(F id, const lay::Ix& ix = {}) const {
@@ -119,7 +129,7 @@ private:
     places_.push_back(p);
   }
   void Add(const lay::Item<F>& one, int position) {
-    Note({line_, position, one.id, one.ix, since_});
+    Note({line_, position, one.id, one.ix, since_, group_});
     if (!one.key)
       return;
     // the item's text on its line, as a whole number
@@ -135,6 +145,7 @@ private:
   int version_;
   int line_ = 0;
   int since_ = 0;
+  int group_ = -1;
   std::vector<LayoutPlace<F>> places_;
   std::map<std::pair<int, lay::Ix>, std::size_t> index_;
   lay::KeyValues<F> keys_;
