@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "layouts/blk_layout.h"
 #include "rules/capacities.h"
 #include "rules/footing_type.h"
 
@@ -82,14 +83,15 @@ inline constexpr int kShbUseSegMax = 99;
 inline constexpr double kUnset = 9999.0;
 
 // Block kinds (BlkRec::Kind).
-inline constexpr int kKindEmpty = -1;
-inline constexpr int kKindPolygon = 0;
-inline constexpr int kKindRect = 1;
-inline constexpr int kKindCaisson = 2;
-inline constexpr int kKindCellular = 3;
-inline constexpr int kKindSho = 4; // vertical wave-absorbing block
-inline constexpr int kKindLbk = 5; // L-shaped block
-inline constexpr int kKindShb = 8; // layered wave-absorbing block (shape from ShbDat)
+inline constexpr int kKindEmpty = lay::blk_kind::empty;
+inline constexpr int kKindPolygon = lay::blk_kind::polygon;
+inline constexpr int kKindRect = lay::blk_kind::rect;
+inline constexpr int kKindCaisson = lay::blk_kind::caisson;
+inline constexpr int kKindCellular = lay::blk_kind::cellular;
+inline constexpr int kKindSho = lay::blk_kind::sho; // vertical wave-absorbing block
+inline constexpr int kKindLbk = lay::blk_kind::lbk; // L-shaped block
+inline constexpr int kKindShb =
+    lay::blk_kind::shb; // layered wave-absorbing block (shape from ShbDat)
 
 // ---------------------------------------------------------------------------------------------
 // Wall block
