@@ -60,7 +60,7 @@ std::string conditions_differences(const std::string& made, const std::string& s
 }
 
 // A failed comparison names the command that brings examples/ up to date, and in the conditions
-// file the first line that differs with its field.
+// file the first lines that differ with their fields.
 TEST(SampleFiles, AreTheFilesTheGeneratorWrites) {
   for (const Sample& s : AllSamples()) {
     qlv_test::TempDir out;
