@@ -102,6 +102,7 @@ struct KsnSlitRec {
   double Dist = 0;
   double Height = 0;
   Arr<double, 9> Width{}; // per chamber; 0..7 written
+  bool operator==(const KsnSlitRec&) const = default;
 };
 
 // One record for every block kind; only the area of the block's own Kind is meaningful. Weight
@@ -221,6 +222,7 @@ struct BlkRec {
   double ShbSlope = 0;
   int ShbIdx = -1; // entry of ShbDat, -1 none
   int ShbMirror = 0;
+  bool operator==(const BlkRec&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -241,12 +243,14 @@ struct KntRec {
   Arr2<double, 16, 3> LyrGamma = Filled<Arr<double, 3>, 16>({18.0, 10.0, 20.0});
   Arr<int, 16> LyrLiq{};
   double Incl = 0;
+  bool operator==(const KntRec&) const = default;
 };
 
 // Element 0 the front toe, 1 the back toe.
 struct KntToeRec {
   Arr<double, 2> X{kUnset, kUnset};
   Arr<double, 2> Y{kUnset, kUnset};
+  bool operator==(const KntToeRec&) const = default;
 };
 
 struct PpRec {
@@ -261,6 +265,7 @@ struct PpRec {
   double Spare1 = 0, Spare2 = 0;
   int Spare3 = 0;
   double Kd = 0;
+  bool operator==(const PpRec&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -303,6 +308,7 @@ struct JbRec {
   int FaiGammaSw = 0;
   double FaiNSum = 0, FaiNAvg = 0, FaiPhiSum = 0, FaiPhiAvg = 0, FaiPhiUse = 0;
   double RockQa = 0;
+  bool operator==(const JbRec&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -317,6 +323,7 @@ struct GaiRec {
   double MV = 0, MH = 0;
   Arr<double, 5> Psf = Filled<double, 5>(1.0); // (0) characteristic value, always 1.0
   Arr<int, 15> Use{};                          // per study point
+  bool operator==(const GaiRec&) const = default;
 };
 
 struct DapRec {
@@ -360,6 +367,7 @@ struct ShbRec {
   Arr<int, kShbSegMax + 1> SegFrom{}; // from element 1
   Arr<int, kShbSegMax + 1> SegTo{};
   Arr<int, kShbSegMax + 1> SegLine{}; // 0 solid, else dotted
+  bool operator==(const ShbRec&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -400,6 +408,7 @@ struct ProcessState {
   std::string ShbFolder;
   // Slit work area shared by the cellular-block dialog and its slit sub-dialog.
   Arr<KsnSlitRec, 5> KsnSlitBuf{};
+  bool operator==(const ProcessState&) const = default;
 };
 
 namespace psf_defaults {
@@ -618,6 +627,7 @@ struct DesignConditions {
   int PpMode = 0;
   int PpShijiSw = 0;
   int PpFpConv = 1;
+  bool operator==(const DesignConditions&) const = default;
 };
 
 struct Project : ProcessState, DesignConditions, PsfGroup {
@@ -648,6 +658,7 @@ struct Project : ProcessState, DesignConditions, PsfGroup {
   Arr<ShbRec, kShbMax> ShbDat{};
   int ShbCnt = 0;
   ShbRec ShbTmp; // the shape last read from the catalogue; not saved
+  bool operator==(const Project&) const = default;
 };
 
 } // namespace qlv
