@@ -169,6 +169,7 @@ template <class S> struct Box {
   // The rest of the box's row typed whole, where the store keeps a row only whole; unset where
   // it keeps every box alone.
   std::function<void(S&)> prepare = nullptr;
+  std::string prepare_key = {}; // boxes whose prepare types the same share it
 };
 template <class S> using Boxes = std::vector<Box<S>>;
 
@@ -268,15 +269,25 @@ void CopyLastRow(plat::GridCells& g, int r) {
 // the free rows at the edges (the first and the last), committed as a user commits it; after
 // runs the form's rule for a changed table, and fill types a whole row into a free one where the
 // store keeps a row only whole (the last row of data copied, unless the form says otherwise).
+// input_row leaves out rows that are no rows of the table, free_row says which rows hold no item
+// (those after the last row of data, unless the form says otherwise).
 template <class S>
 void AddGrid(Boxes<S>& out, const std::string& name, const plat::GridCells& shown,
              std::function<plat::GridCells&(S&)> grid, std::function<void(S&)> after = nullptr,
              std::function<void(plat::GridCells&, int row)> fill = CopyLastRow,
-             std::function<bool(int row)> input_row = nullptr) {
+             std::function<bool(int row)> input_row = nullptr,
+             std::function<bool(int row)> free_row = nullptr) {
   const int last = LastDataRow(shown);
+  if (!free_row)
+    free_row = [last](int r) { return r > last; };
+  int first_free = -1;
+  for (int r = shown.HeaderRows(); r < shown.RowCount() && first_free < 0; ++r)
+    if (free_row(r))
+      first_free = r;
   for (int r = 0; r < shown.RowCount(); ++r)
     for (int c = 0; c < shown.ColCount(); ++c) {
-      if ((r > last + 1 && r < shown.RowCount() - 1) || (input_row && !input_row(r)))
+      if ((free_row(r) && r != first_free && r != shown.RowCount() - 1) ||
+          (input_row && !input_row(r)))
         continue;
       if (!shown.CanEdit(r, c) || !shown.ColVisible(c))
         continue;
@@ -312,7 +323,8 @@ void AddGrid(Boxes<S>& out, const std::string& name, const plat::GridCells& show
                        if (after)
                          after(s);
                      })
-                          : nullptr});
+                          : nullptr,
+                     name + " row " + std::to_string(r)});
     }
 }
 
@@ -399,6 +411,7 @@ template <class D> void Walk(std::map<std::string, Found>& found) {
       const auto unchanged = StoreUnchanged<D>(*w.p, scene, nullptr);
       if (!unchanged)
         continue;
+      std::map<std::string, std::optional<Stored>> prepared_by_key;
       for (const auto& box : boxes) {
         Found& f = found[box.name];
         f.page = D::kPage;
@@ -406,10 +419,16 @@ template <class D> void Walk(std::map<std::string, Found>& found) {
         for (int whole = 0; whole < 2; ++whole) {
           if ((f.reached && !is_listed) || (whole && !box.prepare))
             break;
-          std::optional<Stored> prepared;
-          if (whole && !(prepared = StoreUnchanged<D>(*w.p, scene, box.prepare)))
-            break;
-          if (!TryBox<D>(*w.p, scene, box, whole, whole ? *prepared : *unchanged, f))
+          std::optional<Stored>* prepared = nullptr;
+          if (whole) {
+            const std::string key = box.prepare_key.empty() ? box.name : box.prepare_key;
+            if (!prepared_by_key.count(key))
+              prepared_by_key[key] = StoreUnchanged<D>(*w.p, scene, box.prepare);
+            prepared = &prepared_by_key[key];
+            if (!*prepared)
+              break;
+          }
+          if (!TryBox<D>(*w.p, scene, box, whole, whole ? **prepared : *unchanged, f))
             continue;
           f.reached = true;
           if (is_listed)
@@ -545,7 +564,8 @@ struct JknDrive {
     // gets the rows' next metre, γ 18, γ' 10.
     for (auto& box : out)
       for (int i = 2; i < qlv::kTxtSeruCnt - 1; ++i)
-        if (box.name == Indexed("Txt_seru", i))
+        if (box.name == Indexed("Txt_seru", i)) {
+          box.prepare_key = "Txt_seru row " + std::to_string((i - 2) / 4);
           box.prepare = [i](Session& s) {
             const int r = (i - 2) / 4;
             auto& t = s.f.Txt_seru;
@@ -557,6 +577,7 @@ struct JknDrive {
             t[top + 2] = "18";
             t[top + 3] = "10";
           };
+        }
     return out;
   }
 };
@@ -704,10 +725,17 @@ struct ExtForceDrive {
       AddGrid<Session>(
           out, Indexed("Dflg_gm9", i), shown.f.Dflg_gm9[static_cast<size_t>(i)],
           [i](Session& s) -> plat::GridCells& { return s.f.Dflg_gm9[static_cast<size_t>(i)]; },
-          nullptr, [](plat::GridCells& g, int r) {
+          nullptr,
+          [](plat::GridCells& g, int r) {
             if (plat::leading_number(g.CellText(r, 2)) == 0 &&
                 plat::leading_number(g.CellText(r, 3)) == 0)
               g.Commit(r, 3, "10");
+          },
+          nullptr,
+          [&g = shown.f.Dflg_gm9[static_cast<size_t>(i)]](int r) {
+            // The free rows show a cleared record's factors; a row without V and H holds none.
+            return plat::leading_number(g.CellText(r, 2)) == 0 &&
+                   plat::leading_number(g.CellText(r, 3)) == 0;
           });
     return out;
   }
@@ -1171,11 +1199,13 @@ struct KsnDrive {
     // The top band keeps its boxes only with a height, and its partitions lowered only with a
     // distance from the top.
     for (auto& box : out)
-      if (box.name.starts_with("txt_KSH("))
+      if (box.name.starts_with("txt_KSH(")) {
+        box.prepare_key = "band";
         box.prepare = [](Session& s) {
           if (plat::leading_number(s.f.txt_KSH[0]) == 0)
             s.f.txt_KSH[0] = "1.000";
         };
+      }
     const auto band = [](Session& s) {
       if (plat::leading_number(s.f.txt_KSH[0]) == 0)
         s.f.txt_KSH[0] = "1.000";
@@ -1200,8 +1230,10 @@ struct KsnDrive {
         out, "Option3", 2, [](const Session& s) { return s.f.Option3; },
         [](Session& s, int i) { s.f.Option3 = i; });
     for (auto& box : out)
-      if (box.name.starts_with("Option3("))
+      if (box.name.starts_with("Option3(")) {
+        box.prepare_key = "band and its distance";
         box.prepare = band;
+      }
     AddGrid<Session>(
         out, "Dflg_Ks", shown.f.Dflg_Ks, [](Session& s) -> plat::GridCells& { return s.f.Dflg_Ks; },
         [](Session& s) {
