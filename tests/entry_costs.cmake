@@ -59,6 +59,7 @@ set(qlv_entry_costs
     "^LomvexDomain$" 11
     "^run_projects$" 10
     "^ChildWaitProcess$" 10
+    "^Forms/BoxFileWalk\\." 8
     "^Projects/FactorWalk\\." 8
     "^Projects/InputCodeWalk\\." 8
     "^Projects/DamagedLines\\." 7)
