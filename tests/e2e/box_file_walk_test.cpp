@@ -6,7 +6,8 @@
 // the project files, which hold the same contents) must differ from those of the form stored
 // unchanged. A box that reaches no file in any walked project fails by its control name and
 // index: a value the user types that is written nowhere. The few boxes that reach no file by
-// design are listed with why, and each must still reach none and change nothing in the project.
+// design are listed with why, and each must still reach none and change nothing in the project;
+// so are the few whose lone change the dialog refuses, as their sum with others is checked.
 #include <fnmatch.h>
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
