@@ -189,8 +189,7 @@ void AddText(Boxes<S>& out, std::string name, std::function<std::string&(S&)> te
 // The buttons of an option array in groups: button i is turned on when off, and when on another
 // member of its group is (set runs the form's own click). group(i) lists i's group.
 template <class S>
-void AddOptions(Boxes<S>& out, const char* name, int count,
-                std::function<bool(const S&, int)> on,
+void AddOptions(Boxes<S>& out, const char* name, int count, std::function<bool(const S&, int)> on,
                 std::function<std::vector<int>(int)> group, std::function<void(S&, int)> set) {
   for (int i = 0; i < count; ++i)
     out.push_back({Indexed(name, i), [=](S& s, int a) {
@@ -333,7 +332,7 @@ struct Found {
   bool reached = false; // some project's files changed
   bool stored = false;  // some project changed without its files
   std::string page;
-  std::string refused; // the last refusal of the form's store, "" none
+  std::string refused;   // the last refusal of the form's store, "" none
   bool accepted = false; // some change the store took
 };
 
@@ -472,14 +471,31 @@ template <class D> void Expect() {
   }
 }
 
+// A form opened on a project, with the message port its store answers on.
+template <class F> struct FormSession {
+  using Form = F;
+  explicit FormSession(Project& p) : p(p) {}
+  Project& p;
+  qlv::MessageRecorder msg;
+  F f;
+};
+
+// The letter and weight-class lists of a block dialog.
+template <class S>
+void AddLetterAndClass(Boxes<S>& out, const char* letter, int S::Form::*no, const char* cls,
+                       int S::Form::*psf) {
+  AddList<S>(
+      out, letter, qlv::kBlkMax, [no](const S& s) { return s.f.*no; },
+      [no](S& s, int k) { s.f.*no = k; });
+  AddList<S>(
+      out, cls, static_cast<int>(qlv::kPsfNames.size()), [psf](const S& s) { return s.f.*psf; },
+      [psf](S& s, int k) { s.f.*psf = k; });
+}
+
 // ---- Page 0 "設計条件".
 struct JknDrive {
   static constexpr const char* kPage = kJknPage;
-  struct Session {
-    explicit Session(Project& p) : p(p) {}
-    Project& p;
-    qlv::JknForm f;
-  };
+  using Session = FormSession<qlv::JknForm>;
   static std::vector<int> Scenes(const Project&) { return {0}; }
   static void Open(Session& s, int) { qlv::LoadJknPage(s.f, s.p); }
   static bool Store(Session& s, int) {
@@ -499,7 +515,8 @@ struct JknDrive {
                       std::vector<std::array<int, 2>> groups) {
     AddOptions<Session>(
         out, name, static_cast<int>(N), [=](const Session& s, int i) { return (s.f.*arr)[i]; },
-        Ranges(groups), [=](Session& s, int i) {
+        Ranges(groups),
+        [=](Session& s, int i) {
           for (const auto& g : groups)
             if (i >= g[0] && i <= g[1])
               qlv::SetOption(s.f, s.f.*arr, name, g[0], g[1], i);
@@ -621,8 +638,8 @@ struct GroundDrive {
         [](const Session& s, int i) { return s.f.opt_gm3[i]; }, Ranges({{0, 4}, {5, 10}}),
         [](Session& s, int i) { qlv::ClickOptGm3(s.f, i); });
     AddOptions<Session>(
-        out, "Opt_Jb_NrNq", 2, [](const Session& s, int i) { return s.f.Opt_Jb_NrNq[i]; },
-        Whole(2), [](Session& s, int i) { qlv::ClickNrNqSource(s.f, s.c(), i); });
+        out, "Opt_Jb_NrNq", 2, [](const Session& s, int i) { return s.f.Opt_Jb_NrNq[i]; }, Whole(2),
+        [](Session& s, int i) { qlv::ClickNrNqSource(s.f, s.c(), i); });
     AddOptions<Session>(
         out, "Opt_gm4", 4, [](const Session& s, int i) { return s.f.Opt_gm4[i]; },
         Ranges({{0, 1}, {2, 3}}), [](Session& s, int i) { qlv::ClickOptGm4(s.f, i); });
@@ -678,8 +695,9 @@ struct FaiDrive {
     // A layer is computed only under the one above it: the free rows down to r continue the
     // last layer a metre apart.
     AddGrid<Session>(
-        out, "DGrd_Fai", shown.d.DGrd_Fai, [](Session& s) -> plat::GridCells& { return s.d.DGrd_Fai; },
-        nullptr, [](plat::GridCells& g, int r) {
+        out, "DGrd_Fai", shown.d.DGrd_Fai,
+        [](Session& s) -> plat::GridCells& { return s.d.DGrd_Fai; }, nullptr,
+        [](plat::GridCells& g, int r) {
           const int last = LastDataRow(g);
           if (last < g.HeaderRows())
             return;
@@ -706,12 +724,7 @@ struct FaiDrive {
 // ---- Page 2 "他外力".
 struct ExtForceDrive {
   static constexpr const char* kPage = "page 2 \"他外力\"";
-  struct Session {
-    explicit Session(Project& p) : p(p) {}
-    Project& p;
-    qlv::MessageRecorder msg;
-    qlv::ExtForceForm f;
-  };
+  using Session = FormSession<qlv::ExtForceForm>;
   static std::vector<int> Scenes(const Project&) { return {0}; }
   static void Open(Session& s, int) { qlv::LoadExtForcePage(s.f, s.p, 0); }
   static bool Store(Session& s, int) {
@@ -744,11 +757,7 @@ struct ExtForceDrive {
 // ---- Page 3 "引波条件".
 struct WaveDrive {
   static constexpr const char* kPage = "page 3 \"引波条件\"";
-  struct Session {
-    explicit Session(Project& p) : p(p) {}
-    Project& p;
-    qlv::WaveForm f;
-  };
+  using Session = FormSession<qlv::WaveForm>;
   static std::vector<int> Scenes(const Project&) { return {0}; }
   static void Open(Session& s, int) { qlv::LoadWavePage(s.f, s.p); }
   static bool Store(Session& s, int) {
@@ -769,11 +778,7 @@ struct WaveDrive {
 // ---- Page 7 "盛土形状".
 struct EmbankmentDrive {
   static constexpr const char* kPage = "page 7 \"盛土形状\"";
-  struct Session {
-    explicit Session(Project& p) : p(p) {}
-    Project& p;
-    qlv::EmbankmentForm f;
-  };
+  using Session = FormSession<qlv::EmbankmentForm>;
   static std::vector<int> Scenes(const Project&) { return {0}; }
   static void Open(Session& s, int) { qlv::LoadEmbankmentPage(s.f, s.p); }
   static bool Store(Session& s, int) {
@@ -866,7 +871,8 @@ struct StudyPointDrive {
         });
     AddOptions<Session>(
         out, "Opt_TblKnt", 2, [](const Session& s, int i) { return s.f().Opt_TblKnt == i; },
-        Whole(2), [](Session& s, int i) {
+        Whole(2),
+        [](Session& s, int i) {
           if (s.f().Fra_TblKnt_enabled)
             s.page.ClickOptTblKnt(i);
         });
@@ -911,8 +917,7 @@ struct DapDrive {
   static Boxes<Session> BoxesOf(const Session& shown) {
     Boxes<Session> out;
     for (int t = 0; t < qlv::kDapTables; ++t)
-      if (shown.tabs.enabled[static_cast<size_t>(t)])
-      {
+      if (shown.tabs.enabled[static_cast<size_t>(t)]) {
         // The rows are the level intervals of the study points, each led by its point's
         // letter, which the user cannot type: a row without one is no row of the table.
         const plat::GridCells& g = shown.g[static_cast<size_t>(t)];
@@ -928,11 +933,7 @@ struct DapDrive {
 // ---- The dialog "部分係数設定": shown, edited, "終  了" (refused while a box is refused).
 struct PsfDrive {
   static constexpr const char* kPage = "the dialog \"部分係数設定\"";
-  struct Session {
-    explicit Session(Project& p) : p(p) {}
-    Project& p;
-    qlv::PsfForm f;
-  };
+  using Session = FormSession<qlv::PsfForm>;
   static std::vector<int> Scenes(const Project&) { return {0}; }
   static void Open(Session& s, int) { qlv::ShowPsfValues(s.f, s.p); }
   static bool Store(Session& s, int) {
@@ -965,11 +966,7 @@ struct PsfDrive {
 // ---- The dialog "受働抵抗".
 struct PpDrive {
   static constexpr const char* kPage = "the dialog \"受働抵抗\"";
-  struct Session {
-    explicit Session(Project& p) : p(p) {}
-    Project& p;
-    qlv::PpForm f;
-  };
+  using Session = FormSession<qlv::PpForm>;
   static std::vector<int> Scenes(const Project&) { return {0}; }
   static void Open(Session& s, int) { qlv::ShowPpInput(s.f, s.p); }
   static bool Store(Session& s, int) {
@@ -979,10 +976,9 @@ struct PpDrive {
   static Boxes<Session> BoxesOf(const Session& shown) {
     Boxes<Session> out;
     for (int t = 0; t < static_cast<int>(shown.f.DGridPpA.size()); ++t)
-      AddGrid<Session>(out, Indexed("DGridPpA", t), shown.f.DGridPpA[static_cast<size_t>(t)],
-                       [t](Session& s) -> plat::GridCells& {
-                         return s.f.DGridPpA[static_cast<size_t>(t)];
-                       });
+      AddGrid<Session>(
+          out, Indexed("DGridPpA", t), shown.f.DGridPpA[static_cast<size_t>(t)],
+          [t](Session& s) -> plat::GridCells& { return s.f.DGridPpA[static_cast<size_t>(t)]; });
     AddGrid<Session>(out, "DGridPpB", shown.f.DGridPpB,
                      [](Session& s) -> plat::GridCells& { return s.f.DGridPpB; });
     AddIndexOptions<Session>(
@@ -1015,12 +1011,7 @@ qlv::BlockDialogArgs Editing(int slot) {
 // ---- The polygon block dialog.
 struct NinDrive {
   static constexpr const char* kPage = "the dialog \"任意形状ブロックの詳細設定\"";
-  struct Session {
-    explicit Session(Project& p) : p(p) {}
-    Project& p;
-    qlv::MessageRecorder msg;
-    qlv::NinForm f;
-  };
+  using Session = FormSession<qlv::NinForm>;
   static std::vector<int> Scenes(const Project& p) { return SlotsOf(p, {qlv::kKindPolygon}); }
   static void Open(Session& s, int slot) { qlv::LoadNinForm(s.f, s.p, Editing(slot)); }
   static bool Store(Session& s, int) { return qlv::StoreNinForm(s.f, s.p, s.msg); }
@@ -1034,12 +1025,8 @@ struct NinDrive {
             if (i > 0)
               qlv::LeaveNinBox(s.f, i);
           });
-    AddList<Session>(
-        out, "cbo_BNo", qlv::kBlkMax, [](const Session& s) { return s.f.cbo_BNo; },
-        [](Session& s, int k) { s.f.cbo_BNo = k; });
-    AddList<Session>(
-        out, "Cbo_GmTp", static_cast<int>(qlv::kPsfNames.size()),
-        [](const Session& s) { return s.f.Cbo_GmTp; }, [](Session& s, int k) { s.f.Cbo_GmTp = k; });
+    AddLetterAndClass<Session>(out, "cbo_BNo", &Session::Form::cbo_BNo, "Cbo_GmTp",
+                               &Session::Form::Cbo_GmTp);
     AddGrid<Session>(
         out, "Dflg_NB", shown.f.Dflg_NB, [](Session& s) -> plat::GridCells& { return s.f.Dflg_NB; },
         [](Session& s) { qlv::ReadNinTable(s.f); });
@@ -1051,12 +1038,7 @@ struct NinDrive {
 // txt_RA, a vertical wave-absorbing block that of txt_RB.
 struct KukDrive {
   static constexpr const char* kPage = "the dialog \"矩形形状ブロックの詳細設定\"";
-  struct Session {
-    explicit Session(Project& p) : p(p) {}
-    Project& p;
-    qlv::MessageRecorder msg;
-    qlv::KukForm f;
-  };
+  using Session = FormSession<qlv::KukForm>;
   static std::vector<int> Scenes(const Project& p) {
     return SlotsOf(p, {qlv::kKindRect, qlv::kKindSho});
   }
@@ -1082,20 +1064,10 @@ struct KukDrive {
     Boxes<Session> out;
     Texts(out, "txt_RA", &qlv::KukForm::txt_RA, 0);
     Texts(out, "txt_RB", &qlv::KukForm::txt_RB, 1);
-    AddList<Session>(
-        out, "cbo_RA", qlv::kBlkMax, [](const Session& s) { return s.f.cbo_RA; },
-        [](Session& s, int k) { s.f.cbo_RA = k; });
-    AddList<Session>(
-        out, "Cbo_RA_GmTp", static_cast<int>(qlv::kPsfNames.size()),
-        [](const Session& s) { return s.f.Cbo_RA_GmTp; },
-        [](Session& s, int k) { s.f.Cbo_RA_GmTp = k; });
-    AddList<Session>(
-        out, "cbo_RB", qlv::kBlkMax, [](const Session& s) { return s.f.cbo_RB; },
-        [](Session& s, int k) { s.f.cbo_RB = k; });
-    AddList<Session>(
-        out, "Cbo_RB_GmTp", static_cast<int>(qlv::kPsfNames.size()),
-        [](const Session& s) { return s.f.Cbo_RB_GmTp; },
-        [](Session& s, int k) { s.f.Cbo_RB_GmTp = k; });
+    AddLetterAndClass<Session>(out, "cbo_RA", &Session::Form::cbo_RA, "Cbo_RA_GmTp",
+                               &Session::Form::Cbo_RA_GmTp);
+    AddLetterAndClass<Session>(out, "cbo_RB", &Session::Form::cbo_RB, "Cbo_RB_GmTp",
+                               &Session::Form::Cbo_RB_GmTp);
     return out;
   }
 };
@@ -1103,12 +1075,7 @@ struct KukDrive {
 // ---- The L-shaped block dialog.
 struct LbkDrive {
   static constexpr const char* kPage = kLbkDialog;
-  struct Session {
-    explicit Session(Project& p) : p(p) {}
-    Project& p;
-    qlv::MessageRecorder msg;
-    qlv::LbkForm f;
-  };
+  using Session = FormSession<qlv::LbkForm>;
   static std::vector<int> Scenes(const Project& p) { return SlotsOf(p, {qlv::kKindLbk}); }
   static void Open(Session& s, int slot) { qlv::LoadLbkForm(s.f, s.p, Editing(slot)); }
   static bool Store(Session& s, int) { return qlv::ConfirmLbkForm(s.f, s.p, s.msg); }
@@ -1132,13 +1099,8 @@ struct LbkDrive {
         out, "cbo_LB1", static_cast<int>(qlv::kLbkShapeItems.size()),
         [](const Session& s) { return s.f.cbo_LB1; },
         [](Session& s, int k) { qlv::SetCboLb1(s.f, k); });
-    AddList<Session>(
-        out, "cbo_LBNo", qlv::kBlkMax, [](const Session& s) { return s.f.cbo_LBNo; },
-        [](Session& s, int k) { s.f.cbo_LBNo = k; });
-    AddList<Session>(
-        out, "Cbo_LB_GmTp", static_cast<int>(qlv::kPsfNames.size()),
-        [](const Session& s) { return s.f.Cbo_LB_GmTp; },
-        [](Session& s, int k) { s.f.Cbo_LB_GmTp = k; });
+    AddLetterAndClass<Session>(out, "cbo_LBNo", &Session::Form::cbo_LBNo, "Cbo_LB_GmTp",
+                               &Session::Form::Cbo_LB_GmTp);
     AddGrid<Session>(
         out, "Dflg_LB", shown.f.Dflg_LB, [](Session& s) -> plat::GridCells& { return s.f.Dflg_LB; },
         [](Session& s) {
@@ -1152,12 +1114,7 @@ struct LbkDrive {
 // ---- The caisson and cellular block dialog.
 struct KsnDrive {
   static constexpr const char* kPage = kKsnDialog;
-  struct Session {
-    explicit Session(Project& p) : p(p) {}
-    Project& p;
-    qlv::MessageRecorder msg;
-    qlv::KsnForm f;
-  };
+  using Session = FormSession<qlv::KsnForm>;
   static std::vector<int> Scenes(const Project& p) {
     return SlotsOf(p, {qlv::kKindCaisson, qlv::kKindCellular});
   }
@@ -1280,12 +1237,7 @@ struct SlitDrive {
 // ---- The layered wave-absorbing block dialog "直立消波ブロック".
 struct ShoDrive {
   static constexpr const char* kPage = "the dialog \"直立消波ブロック\"";
-  struct Session {
-    explicit Session(Project& p) : p(p) {}
-    Project& p;
-    qlv::MessageRecorder msg;
-    qlv::ShoForm f;
-  };
+  using Session = FormSession<qlv::ShoForm>;
   static std::vector<int> Scenes(const Project& p) { return SlotsOf(p, {qlv::kKindShb}); }
   static void Open(Session& s, int slot) { qlv::LoadShoForm(s.f, s.p, Editing(slot)); }
   static bool Store(Session& s, int) { return qlv::ConfirmShoForm(s.f, s.p, s.msg); }
@@ -1303,13 +1255,8 @@ struct ShoDrive {
     AddIndexOptions<Session>(
         out, "Opt_SHB", 2, [](const Session& s) { return s.f.Opt_SHB; },
         [](Session& s, int i) { s.f.Opt_SHB = i; });
-    AddList<Session>(
-        out, "cbo_SHB", qlv::kBlkMax, [](const Session& s) { return s.f.cbo_SHB; },
-        [](Session& s, int k) { s.f.cbo_SHB = k; });
-    AddList<Session>(
-        out, "cbo_SHB_GmTp", static_cast<int>(qlv::kPsfNames.size()),
-        [](const Session& s) { return s.f.cbo_SHB_GmTp; },
-        [](Session& s, int k) { s.f.cbo_SHB_GmTp = k; });
+    AddLetterAndClass<Session>(out, "cbo_SHB", &Session::Form::cbo_SHB, "cbo_SHB_GmTp",
+                               &Session::Form::cbo_SHB_GmTp);
     return out;
   }
 };
