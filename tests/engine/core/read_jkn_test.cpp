@@ -812,10 +812,11 @@ const std::vector<Row>& jkn_rows() {
       num(F::Kijun, {2}, [](Ix) { return g.kijun; }),
       num(F::JknSeismicOn, {2}, [](Ix) { return g.jkn_seismic_on; }),
       num(F::MikakeKhSw, {3}, [](Ix) { return g.mikake_kh_sw; }),
-      num(F::JknKh, {0.125, 0.0625}, [](Ix x) {
-        const double kept[] = {g.kh_doatsu, g.kh_mikake, g.kh_kansei};
-        return x[0] < 3 ? kept[x[0]] : kPassedOver; // the other coefficients are carried
-      }),
+      num(F::JknKh, {0.125, 0.0625},
+          [](Ix x) {
+            const double kept[] = {g.kh_doatsu, g.kh_mikake, g.kh_kansei};
+            return x[0] < 3 ? kept[x[0]] : kPassedOver; // the other coefficients are carried
+          }),
       num(F::HaimenSw, {2}, [](Ix) { return g.haimen_sw; }),
       num(F::Kl2SurSw, {0}, [](Ix) { return g.kl2_sur_sw; }),
       num(F::GammaW, {10.05}, [](Ix) { return g.gamma_w; }),
@@ -902,8 +903,7 @@ const std::vector<Row>& jkn_rows() {
       num(F::MoritsuchiLayCnt, {2}, [](Ix) { return g.moritsuchi_lay_cnt; }),
       num(F::MoritsuchiLayTop, {3.5, -1}, [](Ix x) { return g.moritsuchi_lay[x[0]].top; }),
       num(F::MoritsuchiLayGamma, {18, 0.5}, [](Ix x) { return g.moritsuchi_lay[x[0]].gamma; }),
-      num(F::MoritsuchiLayGammaW, {10, 0.5},
-          [](Ix x) { return g.moritsuchi_lay[x[0]].gamma_w; }),
+      num(F::MoritsuchiLayGammaW, {10, 0.5}, [](Ix x) { return g.moritsuchi_lay[x[0]].gamma_w; }),
       num(F::MoritsuchiAngleSw, {1}, [](Ix) { return g.moritsuchi_angle_sw; }),
       // dimension lines: [point, kind]
       num(F::SpCnt, {2, 1}, [](Ix x) { return g.sunpo_cnt[x[0]]; }),
@@ -922,14 +922,16 @@ const std::vector<Row>& jkn_rows() {
       num(F::WaveZa, {-10, -1}, [](Ix x) { return g.wave_za[x[0]]; }),
       num(F::WaveZb, {-8, -1}, [](Ix x) { return g.wave_zb[x[0]]; }),
       // toe points: [study point, front 0 or rear 1]
-      num(F::KntToeX, {1, 1}, [](Ix x) {
-        const eng::neg_uplift_rec& p = g.neg_uplift_pt[x[0]];
-        return x[1] == 0 ? p.x_front : p.x_rear;
-      }),
-      num(F::KntToeY, {-1, -1}, [](Ix x) {
-        const eng::neg_uplift_rec& p = g.neg_uplift_pt[x[0]];
-        return x[1] == 0 ? p.y_front : p.y_rear;
-      }),
+      num(F::KntToeX, {1, 1},
+          [](Ix x) {
+            const eng::neg_uplift_rec& p = g.neg_uplift_pt[x[0]];
+            return x[1] == 0 ? p.x_front : p.x_rear;
+          }),
+      num(F::KntToeY, {-1, -1},
+          [](Ix x) {
+            const eng::neg_uplift_rec& p = g.neg_uplift_pt[x[0]];
+            return x[1] == 0 ? p.y_front : p.y_rear;
+          }),
       num(F::DosuiSw, {1}, [](Ix) { return g.dosui_sw; }),
       num(F::SfClay, {1.75, 0.125}, [](Ix x) { return g.sf_tbl[3][x[0]]; }),
       num(F::SfScpSand, {2.25, 0.125}, [](Ix x) { return g.sf_tbl[4][x[0]]; }),
@@ -1173,10 +1175,10 @@ TEST(ConditionsRows, EveryFieldHasItsRowOrIsNamedAsNotKept) {
                                  [id](const Row& r) { return r.id == id; });
     const auto met = std::find_if(file.places().begin(), file.places().end(),
                                   [id](const RowFile::Place& p) { return p.id == id; });
-    const std::string where = met == file.places().end()
-                                  ? std::string(lay::field(id).name) + " (no line of the file)"
-                                  : file.name(id, met->ix) + " (line " +
-                                        std::to_string(met->line) + ")";
+    const std::string where =
+        met == file.places().end()
+            ? std::string(lay::field(id).name) + " (no line of the file)"
+            : file.name(id, met->ix) + " (line " + std::to_string(met->line) + ")";
     if (!row && !not_kept(id))
       ADD_FAILURE() << where
                     << ": no row gives the engine field it reaches, and it is not named as a "
