@@ -3,16 +3,10 @@
 // a file written by walking the statement, where every element of every field goes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
-#include <limits>
-#include <map>
-#include <optional>
-#include <set>
-#include <span>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,8 +15,8 @@
 #include "engine/core/tables.h"
 #include "layouts/jkn_layout.h"
 #include "platform/cp932.h"
-#include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "tests/engine/core/statement_rows.h"
 #include "tests/engine/support/engine_folder.h"
 #include "tests/support/jkn_fixture.h"
 
@@ -765,29 +759,11 @@ using F = lay::JknField;
 using G = lay::JknGroup;
 using lay::Ix;
 
-// The value of element n of a field, n counting its elements in file order over every copy:
-// first + step·n, or first + step·(n mod cycle) for a code of a small set. Earlier copies of a
-// quantity thus differ from the last one, which counts.
-struct Val {
-  double first = 0, step = 0;
-  int cycle = 0;
-  double at(int n) const { return first + step * (cycle > 0 ? n % cycle : n); }
-};
+using Row = qlv_test::FieldRow<F, G>;
+using qlv_test::kPassedOver;
 
-// An element the engine passes over although the rest of its field is kept.
-constexpr double kPassedOver = std::numeric_limits<double>::quiet_NaN();
-
-struct Row {
-  F id;
-  Val val;
-  std::function<double(const Ix&)> num; // where the engine keeps element ix
-  const char* text = nullptr;           // a text field: this text (UTF-8) followed by n
-  std::function<const char*(const Ix&)> txt;
-  std::optional<G> copy = {}; // the row of that copy alone
-};
-
-Row num(F id, Val v, std::function<double(const Ix&)> at) {
-  return {id, v, std::move(at), nullptr, {}};
+Row num(F id, qlv_test::RowValue v, std::function<double(const Ix&)> at) {
+  return {id, v, std::move(at), nullptr, {}, {}};
 }
 Row txt(F id, const char* text, std::function<const char*(const Ix&)> at) {
   return {id, {}, {}, text, std::move(at), {}};
@@ -1026,11 +1002,7 @@ const std::vector<Row>& jkn_rows() {
 }
 
 // The fields the engine keeps nothing of, and why.
-struct NotKept {
-  F id;
-  const char* why;
-};
-const NotKept kNotKept[] = {
+const qlv_test::NotKept<F> kNotKept[] = {
     {F::DatVersion, "the engine reads the version the main program writes"},
     {F::JknTideOld, "the older tide levels: the tide rows hold the levels"},
     {F::JknSpare1, "a spare"},
@@ -1053,173 +1025,45 @@ const NotKept kNotKept[] = {
     {F::AnkaSpare, "a spare"},
 };
 
-const NotKept* not_kept(F id) {
-  for (const NotKept& n : kNotKept)
-    if (n.id == id)
-      return &n;
-  return nullptr;
-}
-
 constexpr F kJknFields[] = {
 #define QLV_JKN_ID(id, value, kind) F::id,
     QLV_JKN_FIELDS(QLV_JKN_ID)
 #undef QLV_JKN_ID
 };
 
-// The conditions file written by walking the statement, each element's text from its field's
-// row (another number where the field is not kept, 0 where it has neither); every element's place.
-class RowFile {
-public:
-  using It = lay::Item<F>;
-  struct Place {
-    F id;
-    Ix ix;
-    int line;
-    std::string text;
-    const Row* row; // none: not kept, or neither
-  };
-
-  RowFile() { lay::walk_jkn(*this); }
-
-  // visitor
-  bool since(int, G group) {
-    group_ = group;
-    return true;
-  }
-  bool more() const { return false; }
-  int value(F id, const Ix& ix) const { return keys_.get(id, ix); }
-  void line(std::span<const It> items) {
-    std::vector<It> all;
-    lay::each_element(items, [&](const It& one) { all.push_back(one); });
-    Line(all);
-  }
-  void cut(std::span<const It> items, int per) {
-    std::vector<It> all;
-    lay::each_element(items, [&](const It& one) { all.push_back(one); });
-    for (std::size_t from = 0; from < all.size(); from += static_cast<std::size_t>(per))
-      Line(std::span<const It>(all).subspan(
-          from, std::min(all.size() - from, static_cast<std::size_t>(per))));
-  }
-  void text(F id, const Ix& ix) {
-    lines_.emplace_back();
-    lines_.back() = Item({id, ix});
-  }
-
-  const std::vector<Place>& places() const { return places_; }
-  std::string bytes() const {
-    std::string out;
-    for (const std::string& l : lines_)
-      out += l + "\r\n";
-    return out;
-  }
-  // The statement's name of an element: "JbGammaA[2,1,0]", "GammaW".
-  std::string name(F id, const Ix& ix) const {
-    std::string s = lay::field(id).name;
-    if (arrays_.count(id))
-      s += plat::fmt("[%d,%d,%d]", ix[0], ix[1], ix[2]);
-    return s;
-  }
-
-private:
-  void Line(std::span<const It> items) {
-    lines_.emplace_back();
-    std::string text;
-    for (const It& one : items)
-      text += (text.empty() ? "" : ",") + Item(one);
-    lines_.back() = text;
-  }
-  const Row* RowOf(F id) const {
-    const Row* any = nullptr;
-    for (const Row& r : jkn_rows()) {
-      if (r.id == id && r.copy == group_)
-        return &r;
-      if (r.id == id && !r.copy && !any)
-        any = &r;
-    }
-    return any;
-  }
-  std::string Item(const It& one) {
-    const int n = seen_[one.id]++;
-    const Row* row = RowOf(one.id);
-    const lay::JknValue kind = lay::value_of(one.id);
-    double v = row ? row->val.at(n) : not_kept(one.id) ? 7000 + n : 0;
-    std::string text;
-    if (kind == lay::JknValue::text)
-      text = row ? plat::sj(row->text) + std::to_string(n) : "carried " + std::to_string(n);
-    else if (kind == lay::JknValue::whole)
-      text = plat::fmt("%d", static_cast<int>(v));
-    else
-      text = plat::shortest_double(v + (row ? 0 : 0.5));
-    if (one.key)
-      keys_.set(one.id, one.ix, static_cast<int>(v) - one.plus);
-    if (one.ix != Ix{})
-      arrays_.insert(one.id);
-    places_.push_back({one.id, one.ix, static_cast<int>(lines_.size()), text, row});
-    return text;
-  }
-
-  G group_ = G::VersionLine;
-  std::vector<std::string> lines_;
-  std::vector<Place> places_;
-  std::map<F, int> seen_;
-  std::set<F> arrays_;
-  lay::KeyValues<F> keys_;
-};
+// The conditions file written by walking the statement.
+qlv_test::RowFile<F, G> jkn_row_file() {
+  return {jkn_rows(), kNotKept,
+          [](F id) {
+            switch (lay::value_of(id)) {
+            case lay::JknValue::whole:
+              return qlv_test::RowForm::whole;
+            case lay::JknValue::text:
+              return qlv_test::RowForm::text;
+            case lay::JknValue::real:
+            case lay::JknValue::zero:
+              break;
+            }
+            return qlv_test::RowForm::real;
+          },
+          [](auto& v) { lay::walk_jkn(v); }};
+}
 
 // Every field of the statement has its row in the table, or is named as one the engine does not
 // keep; a field added to the statement without either fails here by its name.
 TEST(ConditionsRows, EveryFieldHasItsRowOrIsNamedAsNotKept) {
-  const RowFile file;
-  for (F id : kJknFields) {
-    const bool row = std::any_of(jkn_rows().begin(), jkn_rows().end(),
-                                 [id](const Row& r) { return r.id == id; });
-    const auto met = std::find_if(file.places().begin(), file.places().end(),
-                                  [id](const RowFile::Place& p) { return p.id == id; });
-    const std::string where =
-        met == file.places().end()
-            ? std::string(lay::field(id).name) + " (no line of the file)"
-            : file.name(id, met->ix) + " (line " + std::to_string(met->line) + ")";
-    if (!row && !not_kept(id))
-      ADD_FAILURE() << where
-                    << ": no row gives the engine field it reaches, and it is not named as a "
-                       "field the engine does not keep";
-    if (row && not_kept(id))
-      ADD_FAILURE() << where << ": has a row and is named as not kept (" << not_kept(id)->why
-                    << ")";
-  }
+  qlv_test::expect_every_field_has_its_row(jkn_row_file(),
+                                           {std::begin(kJknFields), std::end(kJknFields)});
 }
 
 // Every element of the file reaches the engine field of its row: where a quantity is written more
 // than once, the last copy, whose value differs from the earlier ones.
 TEST_F(ReadJkn, EveryItemReachesItsField) {
-  const RowFile file;
+  const qlv_test::RowFile<F, G> file = jkn_row_file();
   qlv_test::write_text(dir.path() / "VNQJKN.CAL", file.bytes());
   ASSERT_EQ(exit_code_of(eng::read_jkn), -1) << only_message();
   EXPECT_EQ(only_message(), "");
-
-  std::map<std::pair<F, Ix>, const RowFile::Place*> last;
-  for (const RowFile::Place& p : file.places())
-    last[{p.id, p.ix}] = &p;
-  for (const RowFile::Place& p : file.places()) {
-    const RowFile::Place& l = *last.at({p.id, p.ix});
-    const std::string what = file.name(p.id, p.ix) + " (line " + std::to_string(l.line) + ")";
-    if (&l != &p) {
-      EXPECT_NE(p.text, l.text) << what << ": its copy on line " << p.line
-                                << " holds the value of the last one";
-      continue;
-    }
-    if (!p.row)
-      continue;
-    if (p.row->txt) {
-      EXPECT_EQ(std::string(p.row->txt(p.ix)), p.text) << what;
-    } else {
-      const double got = p.row->num(p.ix);
-      if (!std::isnan(got)) {
-        EXPECT_EQ(plat::shortest_double(got), plat::shortest_double(plat::to_double(p.text)))
-            << what;
-      }
-    }
-  }
+  qlv_test::expect_every_item_reaches_its_field(file);
   // derived from the file, and left at their start where the file holds nothing
   EXPECT_EQ(g.doatsu_red_sw, 1);
   expect_values(g.case_sw + eng::kCaseMax, {0, 0, 0});
