@@ -50,13 +50,14 @@ template <class F, class G> struct FieldRow {
 template <class F> struct NotKept {
   F id;
   const char* why;
+  std::optional<RowValue> val = {}; // what the file holds where it shapes the file's lines
 };
 
 // How the file writes a field's values.
 enum class RowForm { whole, real, text };
 
-// The file written by walking the statement, each element's text from its field's row (another
-// number where the field is not kept, 0 where it has neither), and every element's place.
+// The file written by walking the statement, each element's text from its field's row (a number
+// of its own where the field is not kept, 0 where it has neither), and every element's place.
 template <class F, class G> class RowFile {
 public:
   using Row = FieldRow<F, G>;
@@ -98,6 +99,10 @@ public:
   void text(F id, const lay::Ix& ix) {
     lines_.emplace_back();
     lines_.back() = Item({id, ix});
+  }
+  std::string word(F id, const lay::Ix& ix) {
+    text(id, ix);
+    return lines_.back();
   }
 
   const std::vector<Place>& places() const { return places_; }
@@ -148,7 +153,11 @@ private:
   std::string Item(const It& one) {
     const int n = seen_[one.id]++;
     const Row* row = RowOf(one.id);
-    const double v = row ? row->val.at(n) : not_kept(one.id) ? 7000 + n : 0;
+    const NotKept<F>* passed = row ? nullptr : not_kept(one.id);
+    const double v = row                     ? row->val.at(n)
+                     : passed && passed->val ? passed->val->at(n)
+                     : passed                ? 7000.5 + n
+                                             : 0;
     std::string text;
     switch (form_(one.id)) {
     case RowForm::text:
@@ -158,7 +167,7 @@ private:
       text = plat::fmt("%d", static_cast<int>(v));
       break;
     case RowForm::real:
-      text = plat::shortest_double(v + (row ? 0 : 0.5));
+      text = plat::shortest_double(v);
       break;
     }
     if (one.key)
