@@ -189,7 +189,8 @@ private:
   lay::KeyValues<F> keys_;
 };
 
-// Every field given (and every field the walk meets) has its row or is named as not kept.
+// Every field given (and every field the walk meets) lies on a line of the file and has its row
+// or is named as not kept.
 template <class F, class G>
 void expect_every_field_has_its_row(const RowFile<F, G>& file, std::vector<F> fields = {}) {
   for (const auto& p : file.places())
@@ -202,6 +203,8 @@ void expect_every_field_has_its_row(const RowFile<F, G>& file, std::vector<F> fi
         met == file.places().end()
             ? std::string(lay::field(id).name) + " (no line of the file)"
             : file.name(id, met->ix) + " (line " + std::to_string(met->line) + ")";
+    if (met == file.places().end())
+      ADD_FAILURE() << where << ": the walk of the statement never reaches it";
     const bool row = file.has_row(id);
     if (!row && !file.not_kept(id))
       ADD_FAILURE() << where
