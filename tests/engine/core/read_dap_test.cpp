@@ -175,9 +175,7 @@ using F = lay::DapField;
 using lay::Ix;
 using Row = qlv_test::FieldRow<F, lay::DapGroup>;
 
-Row num(F id, qlv_test::RowValue v, std::function<double(const Ix&)> at) {
-  return {id, v, std::move(at), nullptr, {}, {}};
-}
+constexpr auto num = &qlv_test::number_row<lay::DapGroup, F>;
 
 const std::vector<Row>& dap_rows() {
   auto rec = [](const Ix& x) -> eng::dap_in_rec& { return g.dap_in_tbl[x[0]][x[1]]; };
@@ -209,12 +207,7 @@ const qlv_test::NotKept<F> kDapNotKept[] = {
 
 // The file of a form written by walking the statement; tables of load cases 0 and 3.
 qlv_test::RowFile<F, lay::DapGroup> dap_row_file(int form) {
-  return {dap_rows(), kDapNotKept,
-          [](F id) {
-            const lay::Kind k = lay::field(id).kind;
-            return k == lay::Kind::code || k == lay::Kind::count ? qlv_test::RowForm::whole
-                                                                 : qlv_test::RowForm::real;
-          },
+  return {dap_rows(), kDapNotKept, qlv_test::form_by_kind<F>,
           [form](auto& v) { lay::walk_dap(v, form); }};
 }
 

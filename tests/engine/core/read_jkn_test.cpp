@@ -762,9 +762,7 @@ using lay::Ix;
 using Row = qlv_test::FieldRow<F, G>;
 using qlv_test::kPassedOver;
 
-Row num(F id, qlv_test::RowValue v, std::function<double(const Ix&)> at) {
-  return {id, v, std::move(at), nullptr, {}, {}};
-}
+constexpr auto num = &qlv_test::number_row<lay::JknGroup, F>;
 Row txt(F id, const char* text, std::function<const char*(const Ix&)> at) {
   return {id, {}, {}, text, std::move(at), {}};
 }

@@ -58,9 +58,7 @@ using F = lay::KntField;
 using lay::Ix;
 using Row = qlv_test::FieldRow<F, lay::KntGroup>;
 
-Row num(F id, qlv_test::RowValue v, std::function<double(const Ix&)> at) {
-  return {id, v, std::move(at), nullptr, {}, {}};
-}
+constexpr auto num = &qlv_test::number_row<lay::KntGroup, F>;
 
 const std::vector<Row>& knt_rows() {
   auto pt = [](const Ix& x) -> eng::knt_rec& { return g.knt_tbl[x[0]]; };
@@ -109,10 +107,7 @@ qlv_test::RowFile<F, lay::KntGroup> knt_row_file() {
   return {knt_rows(),
           {},
           [](F id) {
-            const lay::Kind k = lay::field(id).kind;
-            return k == lay::Kind::code || k == lay::Kind::count || id == F::pp_spare3
-                       ? qlv_test::RowForm::whole
-                       : qlv_test::RowForm::real;
+            return id == F::pp_spare3 ? qlv_test::RowForm::whole : qlv_test::form_by_kind(id);
           },
           [](auto& v) { lay::walk_knt(v); }};
 }

@@ -53,8 +53,20 @@ template <class F> struct NotKept {
   std::optional<RowValue> val = {}; // what the file holds where it shapes the file's lines
 };
 
+// A field's row of numbers: number_row<G>(id, value, where the engine keeps element ix).
+template <class G, class F>
+FieldRow<F, G> number_row(F id, RowValue v, std::function<double(const lay::Ix&)> at) {
+  return {id, v, std::move(at), nullptr, {}, {}};
+}
+
 // How the file writes a field's values.
 enum class RowForm { whole, real, text };
+
+// Codes and counts as whole numbers, the rest as numbers.
+template <class F> RowForm form_by_kind(F id) {
+  const lay::Kind k = lay::field(id).kind;
+  return k == lay::Kind::code || k == lay::Kind::count ? RowForm::whole : RowForm::real;
+}
 
 // The file written by walking the statement, each element's text from its field's row (a number
 // of its own where the field is not kept, 0 where it has neither), and every element's place.
