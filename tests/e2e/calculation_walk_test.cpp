@@ -38,7 +38,10 @@ int shard_of(const std::string& name) {
 }
 
 // The outputs that print the input back as it was given: a value shows there whether or not a
-// calculation reads it, so they prove nothing of a calculation.
+// calculation reads it, so they prove nothing of a calculation. Everything else counts: the
+// reports and CSV files of the stages, the figures (they draw the loads computed), the results
+// for the main program, the run's messages, and the exports to the slope-stability and caisson
+// programs, which compute with what they carry.
 bool echoes_input(const std::string& output) {
   const std::string name = output.substr(output.find('/') + 1);
   // The input check list: its text pages, their count and the report made of them.
@@ -49,8 +52,7 @@ bool echoes_input(const std::string& output) {
   if (name == "PSF.CSV")
     return true;
   // The input-conditions report: the tides, the surcharges, the seismic coefficients and the
-  // required safety factors or the partial-factor list as given (its figures draw the loads
-  // computed and stay).
+  // required safety factors or the partial-factor list as given.
   return name == "01SKJKN.PDT";
 }
 
@@ -106,7 +108,7 @@ const std::vector<Open> kNotYetShown = {
     {"KsnLyrPerCell", "kept by the engine, read by no calculation"},
     {"KsnHachiDrop", "no walked project's result moves with it"},
     {"shape B", "the shape table's width: no walked project's result moves with it"},
-        {"shape PtB", "kept by the engine, read by no calculation"},
+    {"shape PtB", "kept by the engine, read by no calculation"},
     {"ShbIdx", "a block's row of the shape table: no walked project has a second row to move it "
                "to"},
     // the study-point file
@@ -141,7 +143,7 @@ TEST_P(CalculationWalk, EveryFieldInUseChangesAResultInSomeProject) {
     const input_layout::FieldKinds kinds = input_layout::field_kinds(files);
     const std::map<input_layout::FieldKey, std::string> names = input_layout::layout_fields(files);
     std::optional<qlv_test::OutputSet> base;
-    std::map<std::string, int> tried; // elements of each field moved in this project
+    std::map<std::string, int> tried;     // elements of each field moved in this project
     std::map<std::string, bool> shifting; // counts whose moves shift the lines after them
     for (const auto& [key, field] : kinds.fields) {
       const auto& [file, line, position] = key;
@@ -174,8 +176,8 @@ TEST_P(CalculationWalk, EveryFieldInUseChangesAResultInSomeProject) {
       bool changed = false, read = false;
       // Every move until one changes a result: a calculation may keep a value within a bound.
       for (double d : field_moves::moves_of(field.kind)) {
-        const auto moved = results(runs.run(
-            file, field_moves::moved_file(lines, line, position, d), kEchoWriters));
+        const auto moved = results(
+            runs.run(file, field_moves::moved_file(lines, line, position, d), kEchoWriters));
         if (!moved)
           continue;
         read = true;

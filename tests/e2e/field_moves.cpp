@@ -47,8 +47,8 @@ std::vector<double> moves_of(Kind kind) {
   return whole(kind) ? std::vector<double>{1, -1} : std::vector<double>{1.125, -1.125, 0.125};
 }
 
-bool shifts_lines(const std::map<std::string, std::string>& files, const input_layout::FieldKey& key,
-                  const input_layout::FieldKinds& kinds) {
+bool shifts_lines(const std::map<std::string, std::string>& files,
+                  const input_layout::FieldKey& key, const input_layout::FieldKinds& kinds) {
   const auto& [file, line, position] = key;
   auto moved_files = files;
   moved_files[file] = moved_file(plat::split_lines(files.at(file)), line, position, 1);

@@ -30,7 +30,7 @@ std::vector<double> moves_of(input_layout::Kind kind);
 
 // Whether a step of the count at key moves the lines after it: such a count is judged by the rows
 // it counts, which their own fields' moves judge.
-bool shifts_lines(const std::map<std::string, std::string>& files, const input_layout::FieldKey& key,
-                  const input_layout::FieldKinds& kinds);
+bool shifts_lines(const std::map<std::string, std::string>& files,
+                  const input_layout::FieldKey& key, const input_layout::FieldKinds& kinds);
 
 } // namespace field_moves

@@ -842,8 +842,8 @@ public:
         break;
       }
       // The other forces' records before the full one read last, which replaces them.
-      const bool gai = p.id == J::GaiCnt || p.id == J::GaiV || p.id == J::GaiH ||
-                       p.id == J::GaiX || p.id == J::GaiY || p.id == J::GaiUse;
+      const bool gai = p.id == J::GaiCnt || p.id == J::GaiV || p.id == J::GaiH || p.id == J::GaiX ||
+                       p.id == J::GaiY || p.id == J::GaiUse;
       if (gai && p.group != static_cast<int>(JG::Gai3035))
         unread = "a copy of the other forces, replaced by the full record read last";
       used = used && !unread;

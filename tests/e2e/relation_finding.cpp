@@ -11,8 +11,8 @@
 #include "engine/core/tables.h"
 #include "engine/core/write_chklst.h"
 #include "engine/run/run_calc.h"
-#include "rules/option_text.h"
 #include "platform/numtext.h"
+#include "rules/option_text.h"
 #include "tests/engine/support/recording_ui.h"
 #include "tests/support/program_folder.h"
 
