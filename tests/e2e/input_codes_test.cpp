@@ -23,6 +23,7 @@
 #include "platform/cp932.h"
 #include "platform/messages.h"
 #include "rules/input_codes.h"
+#include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/relation_finding.h"
 #include "tests/e2e/support/walk_projects.h"
 #include "tests/support/program_folder.h"
@@ -142,9 +143,10 @@ TEST_P(InputCodeWalk, AValueOutsideItsRangeStopsBothProgramsAndItsEndsPass) {
   const EngineRead sound = ReadInTheEngine(files);
   ASSERT_EQ(sound.stopped, "");
   for (const eng::CodeCheck& c : Walked(sound.judged)) {
-    SCOPED_TRACE(c.file + " line " + std::to_string(c.line) + " item " +
-                 std::to_string(c.position) + ": " + c.name + " " + std::to_string(c.value) + " (" +
-                 std::to_string(c.lo) + ".." + std::to_string(c.hi) + ")");
+    SCOPED_TRACE(
+        c.file + " line " + std::to_string(c.line) + " item " + std::to_string(c.position) + " " +
+        input_layout::layout_field(files, {c.file, c.line, c.position}) + ": " + c.name + " " +
+        std::to_string(c.value) + " (" + std::to_string(c.lo) + ".." + std::to_string(c.hi) + ")");
     for (int v : Outside(c)) {
       SCOPED_TRACE(v);
       const Files edited = Edited(files, c, v);

@@ -270,9 +270,17 @@ bool sound(const Outcome& o) {
   return o.code == 1 && o.text.find("stopped") == std::string::npos && !o.text.empty();
 }
 
-std::string describe(const eng::ReadItem& item, const std::string& value) {
-  return plat::fmt("%s line %d item %d = %s", item.file.c_str(), item.line, item.position,
-                   value.c_str());
+// The item by file, line and position and by the field its file's statement puts there.
+std::string place(const std::map<std::string, std::string>& files, const std::string& file,
+                  int line, int position) {
+  const std::string field = input_layout::layout_field(files, {file, line, position});
+  return plat::fmt("%s line %d item %d", file.c_str(), line, position) +
+         (field.empty() ? "" : " " + field);
+}
+
+std::string describe(const std::map<std::string, std::string>& files, const eng::ReadItem& item,
+                     const std::string& value) {
+  return place(files, item.file, item.line, item.position) + " = " + value;
 }
 
 // A domain as the sweep compares it; printed with its kind's number in the order of eng::Domain
@@ -329,7 +337,7 @@ protected:
     const Outcome o = runner->run({{GetParam().file, text_with(batch)}}, false);
     ++full_runs;
     if (batch.size() == 1) {
-      EXPECT_TRUE(sound(o)) << describe(*batch[0], value_for(*batch[0]))
+      EXPECT_TRUE(sound(o)) << describe(runner->originals(), *batch[0], value_for(*batch[0]))
                             << " inside its domain does not end soundly:\n"
                             << o.text;
       return;
@@ -360,13 +368,13 @@ TEST_P(InputDomainSweep, OutsideStopsNamingTheItemInsideEndsSoundly) {
     logged.insert({item.line, item.position});
     const input_layout::Expected e = expected.at(item.file, item.line, item.position);
     EXPECT_EQ(logged_domain(item), (DomainKey{false, e.kind, e.lo, e.hi}))
-        << item.file << " line " << item.line << " item " << item.position
+        << place(runner->originals(), item.file, item.line, item.position)
         << (item.domain ? std::string(" (") + item.domain->name + ")" : "");
   }
   for (const auto& [key, e] : expected.judged())
     if (std::get<0>(key) == p.file) {
       EXPECT_TRUE(logged.count({std::get<1>(key), std::get<2>(key)}))
-          << p.file << " line " << std::get<1>(key) << " item " << std::get<2>(key)
+          << place(runner->originals(), p.file, std::get<1>(key), std::get<2>(key))
           << " is judged by its layout and not read";
     }
 
@@ -387,14 +395,18 @@ TEST_P(InputDomainSweep, OutsideStopsNamingTheItemInsideEndsSoundly) {
     // A value that does not fit its field (1e308 in single precision) is refused as a number.
     const std::string named = plat::fmt("の %d 行目 %d 番目の", item.line, item.position);
     const std::string refused = plat::fmt("%d 行目の %d 番目の項目", item.line, item.position);
-    EXPECT_EQ(o.code, 1) << describe(item, value) << " outside its domain did not stop\n" << o.text;
+    EXPECT_EQ(o.code, 1) << describe(runner->originals(), item, value)
+                         << " outside its domain did not stop\n"
+                         << o.text;
     EXPECT_TRUE(o.text.find(named) != std::string::npos ||
                 o.text.find(refused) != std::string::npos)
-        << describe(item, value) << ": the stop does not name " << named << "\n"
+        << describe(runner->originals(), item, value) << ": the stop does not name " << named
+        << "\n"
         << o.text;
     if (e.name && o.text.find(refused) == std::string::npos) {
       EXPECT_NE(o.text.find(e.name), std::string::npos)
-          << describe(item, value) << ": the stop does not name the item as " << e.name << "\n"
+          << describe(runner->originals(), item, value) << ": the stop does not name the item as "
+          << e.name << "\n"
           << o.text;
     }
   }

@@ -194,10 +194,13 @@ TEST_P(UnitWeightWalk, EveryMaterialsSubmergedWeightAtItsWeightInAirStops) {
 
   for (const UnitWeightGroup& g : groups)
     for (size_t a = 0; a < g.in_air.size(); ++a) {
-      SCOPED_TRACE(g.file + " line " + std::to_string(g.submerged.line) + " item " +
-                   std::to_string(g.submerged.position) + " against line " +
-                   std::to_string(g.in_air[a].line) + " item " +
-                   std::to_string(g.in_air[a].position));
+      SCOPED_TRACE(
+          g.file + " line " + std::to_string(g.submerged.line) + " item " +
+          std::to_string(g.submerged.position) + " " +
+          input_layout::layout_field(files, {g.file, g.submerged.line, g.submerged.position}) +
+          " against line " + std::to_string(g.in_air[a].line) + " item " +
+          std::to_string(g.in_air[a].position) + " " +
+          input_layout::layout_field(files, {g.file, g.in_air[a].line, g.in_air[a].position}));
       // QLVCAL on the files with the one item changed by hand.
       {
         std::vector<std::string> lines = plat::split_lines(files.at(g.file));

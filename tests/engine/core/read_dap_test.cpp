@@ -3,10 +3,16 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/check_relations.h"
 #include "engine/core/read_dap.h"
+#include "layouts/dap_layout.h"
 #include "tests/engine/core/reader_fixture.h"
+#include "tests/engine/core/statement_rows.h"
 #include "tests/engine/support/cal_fixtures.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -160,6 +166,67 @@ TEST_F(ReadDap, OtherFormsReadNothing) {
   for (int form : {0, 3}) {
     g.doatsu_input = form;
     EXPECT_TRUE(run(eng::read_dap)) << form;
+  }
+}
+
+// The earth-pressure file's fields by the statement (layouts/dap_layout.h): [case, point] and
+// [case, point, interval].
+using F = lay::DapField;
+using lay::Ix;
+using Row = qlv_test::FieldRow<F, lay::DapGroup>;
+
+constexpr auto num = &qlv_test::number_row<lay::DapGroup, F>;
+
+const std::vector<Row>& dap_rows() {
+  auto rec = [](const Ix& x) -> eng::dap_in_rec& { return g.dap_in_tbl[x[0]][x[1]]; };
+  static const std::vector<Row> rows = {
+      num(F::points, {2, 1}, [](Ix x) { return eng::noted_relations().dap_points[x[0]]; }),
+      // the file's V, H, MV, MH are the resultants H, V, MH, MV
+      num(F::v, {10, 1}, [=](Ix x) { return rec(x).res[1]; }),
+      num(F::h, {20, 1}, [=](Ix x) { return rec(x).res[0]; }),
+      num(F::mv, {30, 1}, [=](Ix x) { return rec(x).res[3]; }),
+      num(F::mh, {40, 1}, [=](Ix x) { return rec(x).res[2]; }),
+      // the file holds the intervals plus one
+      num(F::intervals, {3, 1},
+          [](Ix x) { return eng::noted_relations().dap_intervals[x[0]][x[1]] + 1; }),
+      num(F::lv_upper, {9, -0.5}, [=](Ix x) { return rec(x).lv[x[2]][0]; }),
+      num(F::lv_lower, {8.75, -0.5}, [=](Ix x) { return rec(x).lv[x[2]][1]; }),
+      num(F::pa_upper, {1.5, 0.25}, [=](Ix x) { return rec(x).p[x[2]][0]; }),
+      num(F::pa_lower, {2.5, 0.25}, [=](Ix x) { return rec(x).p[x[2]][1]; }),
+  };
+  return rows;
+}
+
+const qlv_test::NotKept<F> kDapNotKept[] = {
+    {F::none, "without given tables the engine reads nothing of the file"},
+    {F::tables, "the count the reader walks the tables by", qlv_test::RowValue{2}},
+    {F::case_no, "the values of the table land in its load case's", qlv_test::RowValue{0, 3}},
+    {F::keyword, "older files alone, which the engine never reads"},
+    {F::old_case_no, "older files alone, which the engine never reads"},
+};
+
+// The file of a form written by walking the statement; tables of load cases 0 and 3.
+qlv_test::RowFile<F, lay::DapGroup> dap_row_file(int form) {
+  return {dap_rows(), kDapNotKept, qlv_test::form_by_kind<F>,
+          [form](auto& v) { lay::walk_dap(v, form); }};
+}
+
+TEST(EarthPressureRows, EveryFieldHasItsRowOrIsNamedAsNotKept) {
+  for (int form : {0, 1, 2}) {
+    SCOPED_TRACE(form);
+    qlv_test::expect_every_field_has_its_row(dap_row_file(form));
+  }
+}
+
+TEST_F(ReadDap, EveryItemReachesItsField) {
+  for (int form : {1, 2}) {
+    SCOPED_TRACE(form);
+    const qlv_test::RowFile<F, lay::DapGroup> file = dap_row_file(form);
+    qlv_test::write_text(dir.path() / "VNQDAP.CAL", file.bytes());
+    g.doatsu_input = form;
+    ASSERT_TRUE(run(eng::read_dap));
+    EXPECT_TRUE(seams.ui.messages.empty());
+    qlv_test::expect_every_item_reaches_its_field(file);
   }
 }
 

@@ -1,18 +1,22 @@
 // The conditions reader on files built by the conditions fixture: the defaults of files that end
-// early, the cutting of names, the derived reduction switch, where every line's items go, and the
-// stops on damaged files.
+// early, the cutting of names, the derived reduction switch, and the stops on damaged files; and on
+// a file written by walking the statement, where every element of every field goes.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/read_jkn.h"
 #include "engine/core/tables.h"
+#include "layouts/jkn_layout.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
+#include "tests/engine/core/statement_rows.h"
 #include "tests/engine/support/engine_folder.h"
 #include "tests/support/jkn_fixture.h"
 
@@ -748,474 +752,322 @@ TEST_F(ReadJkn, ConsiderFlagsOfAForceOutsideZeroAndOneStopTheRun) {
   EXPECT_EQ(g.gai_tbl[0][3].use[2], 5);
 }
 
-// Every group of the file with values other than the defaults, and the engine field each item
-// ends in. Where a quantity is written more than once, the values of the earlier copies differ
-// from the last one, which is the one that counts.
-TEST_F(ReadJkn, EveryItemReachesItsField) {
-  JknCounts counts;
-  counts.moritsuchi_lay = 2;
-  counts.snaka_lay = 2;
-  counts.fai = {3, 0};
-  counts.gai = {2, 1, 0, 0, 0, 0, 0, 0, 1};
-  JknFixture f(counts);
-  const int A = f.at(JknMark::A), C = f.at(JknMark::C), D = f.at(JknMark::D);
-  const int E = f.at(JknMark::E), F = f.at(JknMark::F), H = f.at(JknMark::H);
-  auto fixed = [&](int c, int r) { return f.gai_line(JknGai::Fixed, c, r); };
-  auto full = [&](int c, int r) { return f.gai_line(JknGai::Full, c, r); };
+// The conditions file's fields by the statement (layouts/jkn_layout.h): the value every element
+// of a field takes in the file and the engine field it must reach, or why the engine keeps none.
 
-  struct Row {
-    const char* what;
-    int line;
-    std::string text;
-    std::function<void()> check;
+using F = lay::JknField;
+using G = lay::JknGroup;
+using lay::Ix;
+
+using Row = qlv_test::FieldRow<F, G>;
+using qlv_test::kPassedOver;
+
+constexpr auto num = &qlv_test::number_row<lay::JknGroup, F>;
+Row txt(F id, const char* text, std::function<const char*(const Ix&)> at) {
+  return {id, {}, {}, text, std::move(at), {}};
+}
+Row only_in(G copy, Row r) {
+  r.copy = copy;
+  return r;
+}
+
+// The rows of psf_mu that the circular-slip factors' rows fill.
+constexpr int kSlipRow[] = {1, 5, 6, 7, 8};
+
+const std::vector<Row>& jkn_rows() {
+  using eng::jib_rec;
+  auto sec = [](const Ix& x) -> jib_rec& { return g.jib_tbl[x[0]]; };
+  auto gai = [](const Ix& x) -> eng::gai_rec& { return g.gai_tbl[x[0]][x[1]]; };
+  static const std::vector<Row> rows = {
+      txt(F::JknFileTitle, "C:\\data\\quay", [](Ix) { return g.shori_file; }),
+      num(F::JknDate, {24, 1}, [](Ix x) { return g.run_ymd[x[0]]; }),
+      num(F::JknTime, {7, 1}, [](Ix x) { return g.run_hms[x[0]]; }),
+      txt(F::GyomuNm, "岸壁改良工事", [](Ix) { return g.gyomu_nm; }),
+      num(F::Kijun, {2}, [](Ix) { return g.kijun; }),
+      num(F::JknSeismicOn, {2}, [](Ix) { return g.jkn_seismic_on; }),
+      num(F::MikakeKhSw, {3}, [](Ix) { return g.mikake_kh_sw; }),
+      num(F::JknKh, {0.125, 0.0625},
+          [](Ix x) {
+            const double kept[] = {g.kh_doatsu, g.kh_mikake, g.kh_kansei};
+            return x[0] < 3 ? kept[x[0]] : kPassedOver; // the other coefficients are carried
+          }),
+      num(F::HaimenSw, {2}, [](Ix) { return g.haimen_sw; }),
+      num(F::Kl2SurSw, {0}, [](Ix) { return g.kl2_sur_sw; }),
+      num(F::GammaW, {10.05}, [](Ix) { return g.gamma_w; }),
+      num(F::JbCnt, {2}, [](Ix) { return g.jib_cnt; }),
+      num(F::KntCnt, {4}, [](Ix) { return g.knt_cnt; }),
+      num(F::GaiCnt, {0, 1, 4}, [](Ix x) { return g.gai_cnt[x[0]]; }),
+      num(F::SfSlide, {1.25, 0.125}, [](Ix x) { return g.sf_tbl[0][x[0]]; }),
+      num(F::SfTurn, {1.5, 0.125}, [](Ix x) { return g.sf_tbl[1][x[0]]; }),
+      num(F::SfSand, {2.5, 0.125}, [](Ix x) { return g.sf_tbl[2][x[0]]; }),
+      num(F::SfToeQa, {450, 50}, [](Ix x) { return g.sf_tbl[6][x[0]]; }),
+      num(F::SfHensin, {1.125, 0.125}, [](Ix x) { return g.sf_hensin[x[0]]; }),
+      num(F::HaimenBeta, {5}, [](Ix) { return g.haimen_dat.beta; }),
+      num(F::HaimenPhi, {30, 0.5}, [](Ix x) { return g.haimen_dat.phi[x[0]]; }),
+      num(F::HaimenDelta, {10, 0.25}, [](Ix x) { return g.haimen_dat.delta[x[0]][x[1]]; }),
+      num(F::HaimenGamma, {17, 0.125}, [](Ix x) { return g.haimen_dat.gamma[x[0]][x[1]]; }),
+      // sections 0 and 1 in use: sand over clay, clay
+      num(F::JbType, {2, 1, 5}, [=](Ix x) { return sec(x).type; }),
+      num(F::JbGammaA, {18, 0.25}, [=](Ix x) { return sec(x).gamma_a[x[1]]; }),
+      num(F::JbGammaB, {16, 0.25}, [=](Ix x) { return sec(x).gamma_b[x[1]]; }),
+      num(F::JbGammaC, {17.5, 0.25}, [=](Ix x) { return sec(x).gamma_c[x[1]]; }),
+      num(F::JbDs, {1.5, 0.25}, [=](Ix x) { return sec(x).ds[x[1]]; }),
+      num(F::JbDn, {3.5, 0.25}, [=](Ix x) { return sec(x).dn[x[1]]; }),
+      num(F::JbBeta, {1, 0.125}, [=](Ix x) { return sec(x).beta; }),
+      num(F::JbNr, {20, 1}, [=](Ix x) { return sec(x).nr; }),
+      num(F::JbNq, {10, 1}, [=](Ix x) { return sec(x).nq; }),
+      num(F::JbPhi, {35, 1}, [=](Ix x) { return sec(x).phi; }),
+      num(F::JbNAvg, {12, 1}, [=](Ix x) { return sec(x).n_avg; }),
+      num(F::JbPhiFormula, {7, 1}, [=](Ix x) { return sec(x).phi_formula; }),
+      num(F::JbClayK, {2.5, 0.5}, [=](Ix x) { return sec(x).clay_k; }),
+      num(F::JbClayC, {30, 1}, [=](Ix x) { return sec(x).clay_c; }),
+      num(F::JbScpAlpha, {0.75, 0.125}, [=](Ix x) { return sec(x).scp_alpha; }),
+      num(F::JbScpPhi, {31, 1}, [=](Ix x) { return sec(x).scp_phi; }),
+      num(F::JbScpGamma, {9.5, 1}, [=](Ix x) { return sec(x).scp_gamma; }),
+      num(F::JbScpNr, {11, 1}, [=](Ix x) { return sec(x).scp_nr; }),
+      num(F::JbScpNq, {12.5, 1}, [=](Ix x) { return sec(x).scp_nq; }),
+      num(F::JbScpK, {1.5, 1}, [=](Ix x) { return sec(x).scp_k; }),
+      num(F::JbScpC, {25, 1}, [=](Ix x) { return sec(x).scp_c; }),
+      num(F::JbClayCLv, {-1, -1}, [=](Ix x) { return sec(x).clay_c_lv; }),
+      num(F::JbScpCLv, {-6, -1}, [=](Ix x) { return sec(x).scp_c_lv; }),
+      num(F::JbFpBearingSw, {1, 1}, [=](Ix x) { return sec(x).fp_bearing_sw; }),
+      num(F::JbMoundL1, {1.5, 1}, [=](Ix x) { return sec(x).mound_l1; }),
+      num(F::JbMoundS1, {2.25, 1}, [=](Ix x) { return sec(x).mound_s1; }),
+      num(F::JbMoundL2, {3.5, 1}, [=](Ix x) { return sec(x).mound_l2; }),
+      num(F::JbMoundS2, {4.75, 1}, [=](Ix x) { return sec(x).mound_s2; }),
+      num(F::JbExcTl1, {5, 1}, [=](Ix x) { return sec(x).exc_tl1; }),
+      num(F::JbExcTs1, {6.25, 1}, [=](Ix x) { return sec(x).exc_ts1; }),
+      num(F::JbExcTl2, {7.5, 1}, [=](Ix x) { return sec(x).exc_tl2; }),
+      num(F::JbExcTs2, {8.75, 1}, [=](Ix x) { return sec(x).exc_ts2; }),
+      num(F::JbNqGammaSw, {0, 1}, [=](Ix x) { return sec(x).nq_gamma_sw; }),
+      num(F::JbNrNqSw, {1, -1, 2}, [=](Ix x) { return sec(x).nr_nq_sw; }),
+      num(F::JbD3, {0.5, 0.25}, [=](Ix x) { return sec(x).d3; }),
+      num(F::JbRockQa, {1000, 100}, [=](Ix x) { return sec(x).rock_qa; }),
+      // phi tables: section 0 of three rows, section 1 of none
+      num(F::JbFaiCnt, {3, -3}, [=](Ix x) { return sec(x).fai_cnt; }),
+      num(F::JbFaiLv, {-10, -1}, [=](Ix x) { return sec(x).fai_lv[x[1]]; }),
+      num(F::JbFaiN, {5, 1}, [=](Ix x) { return sec(x).fai_n[x[1]]; }),
+      num(F::JbFaiThk, {1, 0.5}, [=](Ix x) { return sec(x).fai_thk[x[1]]; }),
+      num(F::JbFaiGamma, {10, 0.5}, [=](Ix x) { return sec(x).fai_gamma[x[1]]; }),
+      num(F::JbFaiPvo, {50, 10}, [=](Ix x) { return sec(x).fai_pvo[x[1]]; }),
+      num(F::JbFaiPhi, {30, 1}, [=](Ix x) { return sec(x).fai_phi[x[1]]; }),
+      num(F::JbFaiGammaSw, {1, -1}, [=](Ix x) { return sec(x).fai_gamma_sw; }),
+      num(F::JbFaiGammaAll, {9.5, 0.5}, [=](Ix x) { return sec(x).fai_gamma_all; }),
+      num(F::JbFaiNSum, {18, 1}, [=](Ix x) { return sec(x).fai_n_sum; }),
+      num(F::JbFaiNAvg, {6, 1}, [=](Ix x) { return sec(x).fai_n_avg; }),
+      num(F::JbFaiPhiSum, {93, 1}, [=](Ix x) { return sec(x).fai_phi_sum; }),
+      num(F::JbFaiPhiAvg, {31, 1}, [=](Ix x) { return sec(x).fai_phi_avg; }),
+      num(F::JbFaiPhiUse, {31.5, 1}, [=](Ix x) { return sec(x).fai_phi_use; }),
+      // other forces: [row, case], every copy the same field of the table
+      txt(F::GaiName, "力", [=](Ix x) { return gai(x).name; }),
+      num(F::GaiV, {100, 1}, [=](Ix x) { return gai(x).v; }),
+      num(F::GaiH, {-100, -1}, [=](Ix x) { return gai(x).h; }),
+      num(F::GaiX, {0.5, 1}, [=](Ix x) { return gai(x).x; }),
+      num(F::GaiY, {-0.5, -1}, [=](Ix x) { return gai(x).y; }),
+      num(F::GaiPsf, {1, 0.125}, [=](Ix x) { return gai(x).psf[x[2]]; }),
+      only_in(G::GaiUse, num(F::GaiUse, {5, 1}, [=](Ix x) { return gai(x).use[x[2]]; })),
+      num(F::GaiUse, {0, 1, 2}, [=](Ix x) { return gai(x).use[x[2]]; }),
+      num(F::GaiMSw, {0, 1, 2}, [=](Ix x) { return gai(x).msw; }),
+      num(F::GaiMV, {50, 1}, [=](Ix x) { return gai(x).mv; }),
+      num(F::GaiMH, {60, 1}, [=](Ix x) { return gai(x).mh; }),
+      num(F::MoritsuchiCnt, {3}, [](Ix) { return g.moritsuchi_cnt; }),
+      num(F::MoritsuchiX, {1, 1}, [](Ix x) { return g.moritsuchi_x[x[0]]; }),
+      num(F::MoritsuchiY, {-2, -0.5}, [](Ix x) { return g.moritsuchi_y[x[0]]; }),
+      num(F::MoritsuchiSw, {1}, [](Ix) { return g.moritsuchi_sw; }),
+      num(F::MoritsuchiLayCnt, {2}, [](Ix) { return g.moritsuchi_lay_cnt; }),
+      num(F::MoritsuchiLayTop, {3.5, -1}, [](Ix x) { return g.moritsuchi_lay[x[0]].top; }),
+      num(F::MoritsuchiLayGamma, {18, 0.5}, [](Ix x) { return g.moritsuchi_lay[x[0]].gamma; }),
+      num(F::MoritsuchiLayGammaW, {10, 0.5}, [](Ix x) { return g.moritsuchi_lay[x[0]].gamma_w; }),
+      num(F::MoritsuchiAngleSw, {1}, [](Ix) { return g.moritsuchi_angle_sw; }),
+      // dimension lines: [point, kind]
+      num(F::SpCnt, {2, 1}, [](Ix x) { return g.sunpo_cnt[x[0]]; }),
+      num(F::SpX, {1, 0.25}, [](Ix x) { return g.sunpo_x[x[1]][x[0]]; }),
+      num(F::SpY, {-1, -0.25}, [](Ix x) { return g.sunpo_y[x[1]][x[0]]; }),
+      // receding wave: [tide row]
+      num(F::JknHikiOn, {1}, [](Ix) { return g.wave_sw; }),
+      num(F::WaveFormula, {1}, [](Ix) { return g.wave_formula; }),
+      num(F::HikiOldTideSw, {0, 1}, [](Ix x) { return g.hiki_old_tide_sw[x[0]]; }),
+      num(F::WaveLenSw, {0, 1, 2}, [](Ix x) { return g.wave_len_sw[x[0]]; }),
+      num(F::UpliftOff, {1, -1, 2}, [](Ix x) { return g.uplift_off[x[0]]; }),
+      num(F::ZansuiOff, {0, 1, 2}, [](Ix x) { return g.zansui_off[x[0]]; }),
+      num(F::WaveHd, {3.5, 0.5}, [](Ix x) { return g.wave_hd[x[0]]; }),
+      num(F::WaveT, {8, 1}, [](Ix x) { return g.wave_t[x[0]]; }),
+      num(F::WaveL, {80, 10}, [](Ix x) { return g.wave_l[x[0]]; }),
+      num(F::WaveZa, {-10, -1}, [](Ix x) { return g.wave_za[x[0]]; }),
+      num(F::WaveZb, {-8, -1}, [](Ix x) { return g.wave_zb[x[0]]; }),
+      // toe points: [study point, front 0 or rear 1]
+      num(F::KntToeX, {1, 1},
+          [](Ix x) {
+            const eng::neg_uplift_rec& p = g.neg_uplift_pt[x[0]];
+            return x[1] == 0 ? p.x_front : p.x_rear;
+          }),
+      num(F::KntToeY, {-1, -1},
+          [](Ix x) {
+            const eng::neg_uplift_rec& p = g.neg_uplift_pt[x[0]];
+            return x[1] == 0 ? p.y_front : p.y_rear;
+          }),
+      num(F::DosuiSw, {1}, [](Ix) { return g.dosui_sw; }),
+      num(F::SfClay, {1.75, 0.125}, [](Ix x) { return g.sf_tbl[3][x[0]]; }),
+      num(F::SfScpSand, {2.25, 0.125}, [](Ix x) { return g.sf_tbl[4][x[0]]; }),
+      num(F::SfScpClay, {2.125, 0.125}, [](Ix x) { return g.sf_tbl[5][x[0]]; }),
+      num(F::DosuiGroundSw, {1}, [](Ix) { return g.dosui_ground_sw; }),
+      num(F::DosuiGroundLv, {-12.5}, [](Ix) { return g.dosui_ground_lv; }),
+      num(F::JknTopLv, {3.5}, [](Ix) { return g.jkn_top_lv; }),
+      num(F::DoatsuKeiSw, {0}, [](Ix) { return g.doatsu_kei_sw; }),
+      num(F::RwlSeisCont, {1}, [](Ix) { return g.rwl_seis_cont; }),
+      num(F::DoatsuNegZero, {1}, [](Ix) { return g.doatsu_neg_zero; }),
+      num(F::SurWRule, {1}, [](Ix) { return g.sur_w_rule; }),
+      num(F::ZansuiLowSw, {1}, [](Ix) { return g.zansui_low_sw; }),
+      num(F::ENegRev, {1}, [](Ix) { return g.e_neg_rev; }),
+      num(F::ENegAngleSw, {0}, [](Ix) { return g.e_neg_angle_sw; }),
+      num(F::BackAngleSw, {1}, [](Ix) { return g.back_angle_sw; }),
+      num(F::Jb2ReactionSw, {0}, [](Ix) { return g.jib2_reaction_sw; }),
+      num(F::PuRule, {2}, [](Ix) { return g.pu_rule; }),
+      num(F::JknPtnOld, {0, 1, 2}, [](Ix x) { return g.jkn_ptn_old[x[0]]; }),
+      num(F::JskajyuBearingSw, {1}, [](Ix) { return g.jskajyu_bearing_sw; }),
+      num(F::JskajyuStabSw, {1}, [](Ix) { return g.jskajyu_stab_sw; }),
+      num(F::DoatsuInput, {2}, [](Ix) { return g.doatsu_input; }),
+      num(F::JknTopSw, {1}, [](Ix) { return g.jkn_top_sw; }),
+      num(F::TideTrialSw, {1}, [](Ix) { return g.tide_trial_sw; }),
+      num(F::TideTrialPitch, {0.25}, [](Ix) { return g.tide_trial_pitch; }),
+      num(F::KntNameSw, {1}, [](Ix) { return g.knt_name_sw; }),
+      num(F::MarumeRuleSw, {0}, [](Ix) { return g.marume_rule_sw; }),
+      // the safety-factor method in the older copy, the partial-factor method in the last
+      num(F::PsfMethod, {0, 1, 2}, [](Ix) { return g.psf_method; }),
+      // partial factors: [column, row of its kind], rows of the table as the dialog orders them
+      num(F::PsfMu, {0.5, 0.0625}, [](Ix x) { return g.psf_tbl[0][x[0]]; }),
+      num(F::PsfPh, {1.5, 0.0625}, [](Ix x) { return g.psf_tbl[1][x[0]]; }),
+      num(F::PsfPv, {2.5, 0.0625}, [](Ix x) { return g.psf_tbl[2][x[0]]; }),
+      num(F::PsfRwl, {3.5, 0.0625}, [](Ix x) { return g.psf_tbl[3 + x[1]][x[0]]; }),
+      num(F::PsfGamma, {8.5, 0.0625}, [](Ix x) { return g.psf_tbl[7 + x[1]][x[0]]; }),
+      num(F::PsfStruct, {13.5, 0.0625}, [](Ix x) { return g.psf_tbl[11][x[0]]; }),
+      num(F::PsfKh, {14.5, 0.0625}, [](Ix x) { return g.psf_tbl[12][x[0]]; }),
+      num(F::PsfKhB, {15.5, 0.0625}, [](Ix x) { return g.psf_tbl[13][x[0]]; }),
+      num(F::PsfKhC, {16.5, 0.0625}, [](Ix x) { return g.psf_tbl[14][x[0]]; }),
+      num(F::PsfUnity, {17.5, 0.0625}, [](Ix x) { return g.psf_tbl[15][x[0]]; }),
+      num(F::PsfHikiWave, {18.5, 0.0625}, [](Ix x) { return g.psf_tbl[16][x[0]]; }),
+      num(F::PsfNegUplift, {19.5, 0.0625}, [](Ix x) { return g.psf_tbl[17][x[0]]; }),
+      num(F::PsfSlipZero, {0.5, 0.25}, [](Ix x) { return g.psf_mu[0][x[0]]; }),
+      num(F::PsfSlip, {1.0625, 0.0625}, [](Ix x) { return g.psf_mu[kSlipRow[x[1]]][x[0]]; }),
+      num(F::PsfShallowSand, {0.4375, 0.0625}, [](Ix x) { return g.psf_mu[9][x[0]]; }),
+      num(F::PsfShallowClay, {0.625, 0.0625}, [](Ix x) { return g.psf_mu[10][x[0]]; }),
+      num(F::BaseWidthSw, {1}, [](Ix) { return g.base_width_sw; }),
+      num(F::BaseWidth, {12.5}, [](Ix) { return g.base_width; }),
+      // tide row t's states normal, seismic, receding wave: CaseSw(3·t + state)
+      num(F::CaseSw, {1, -1, 2}, [](Ix x) { return g.case_sw[x[0]]; }),
+      num(F::CaseTide, {-1.25, 1.5}, [](Ix x) { return g.case_tide[x[0]]; }),
+      num(F::CaseRwl, {-0.75, 1.5}, [](Ix x) { return g.case_rwl[x[0]]; }),
+      txt(F::CaseTideNm, "潮位", [](Ix x) { return g.case_tide_nm[x[0]]; }),
+      // surcharge ranges: [range, case]
+      num(F::JskajyuX1, {-5, 2}, [](Ix x) { return g.jskajyu_x1[x[0]]; }),
+      num(F::JskajyuX2, {-4, 2}, [](Ix x) { return g.jskajyu_x2[x[0]]; }),
+      num(F::JskajyuQ, {10, 1}, [](Ix x) { return g.jskajyu_q[x[0]][x[1]]; }),
+      num(F::JskajyuCaseSw, {1}, [](Ix) { return g.jskajyu_case_sw; }),
+      num(F::SnakaK, {0.55}, [](Ix) { return g.snaka_k; }),
+      num(F::SnakaF, {0.65}, [](Ix) { return g.snaka_f; }),
+      num(F::SnakaLayCnt, {2}, [](Ix) { return g.snaka_lay_cnt; }),
+      num(F::SnakaTop, {5, -4}, [](Ix x) { return g.snaka_top[x[0]]; }),
+      num(F::SnakaBot, {1, -4}, [](Ix x) { return g.snaka_bot[x[0]]; }),
+      num(F::SnakaGamma, {18, 1}, [](Ix x) { return g.snaka_gamma[x[0]]; }),
+      num(F::SnakaGammaW, {10, 1}, [](Ix x) { return g.snaka_gamma_w[x[0]]; }),
+      num(F::SnakaQ, {15}, [](Ix) { return g.snaka_q; }),
+      num(F::SnakaSw, {1}, [](Ix) { return g.snaka_sw; }),
+      num(F::HaatsuLowSw, {1}, [](Ix) { return g.hatsu_low_sw; }),
+      num(F::HaatsuLowLv, {-8.5}, [](Ix) { return g.hatsu_low_lv; }),
+      num(F::SfAlso, {1}, [](Ix) { return g.sf_also; }),
+      num(F::AnkaOn, {1}, [](Ix) { return g.ankar_sw; }),
+      num(F::AnkaAlpha, {30}, [](Ix) { return g.ankar_alpha; }),
+      num(F::AnkaX, {1.5}, [](Ix) { return g.ankar_x; }),
+      num(F::AnkaY, {-2.5}, [](Ix) { return g.ankar_y; }),
+      num(F::AnkaPitch, {2.75}, [](Ix) { return g.ankar_pitch; }),
+      num(F::BlkDivDir, {1}, [](Ix) { return g.blk_div_dir; }),
+      num(F::AnkaTauA, {1.25}, [](Ix) { return g.ankar_tau_a; }),
+      num(F::AnkaTau, {0.2}, [](Ix) { return g.ankar_tau; }),
+      num(F::AnkaFs, {2.5, 0.125}, [](Ix x) { return g.ankar_sf[x[0]]; }),
+      num(F::AnkaRound, {0.25}, [](Ix) { return g.ankar_len_unit; }),
+      num(F::AnkaLmin, {4}, [](Ix) { return g.ankar_len_min; }),
+      num(F::AnkaT, {100, 100}, [](Ix x) { return g.ankar_t[x[0]]; }),
+      num(F::DoatsuRed, {0.9}, [](Ix) { return g.doatsu_red; }),
+      num(F::KntAnkaSw, {1, -1, 2}, [](Ix x) { return g.ankar_knt_sw[x[0]]; }),
+      num(F::AnkaTasFs, {3, 0.25}, [](Ix x) { return g.ankar_tas_div[x[0]]; }),
+      num(F::JknKhDigits, {3}, [](Ix) { return g.kh_digits; }),
+      num(F::TentoDSw, {1}, [](Ix) { return g.tento_d_sw; }),
+      num(F::DosuiRwlSw, {1}, [](Ix) { return g.dosui_rwl_sw; }),
+      num(F::DosuiRwlGamma, {19.5}, [](Ix) { return g.dosui_rwl_gamma; }),
+      num(F::HaimenLaySw, {0, 1, 2}, [](Ix x) { return g.haimen_dat.lay_sw[x[0]]; }),
   };
-  const std::vector<Row> rows = {
-      // fixed head
-      {"processing-file name", 2, "C:\\data\\quay01", [] {
-         EXPECT_STREQ(g.shori_file, "C:\\data\\quay01");
-       }},
-      {"date", 3, "24,5,6", [] { expect_values(g.run_ymd, {24, 5, 6}); }},
-      {"time", 4, "7,8,9", [] { expect_values(g.run_hms, {7, 8, 9}); }},
-      {"job name", 5, plat::sj("岸壁改良工事"), [] {
-         EXPECT_EQ(std::string(g.gyomu_nm), plat::sj("岸壁改良工事"));
-       }},
-      {"standard", 6, "2", [] { EXPECT_EQ(g.kijun, 2); }},
-      {"seismic on", 7, "2", [] { EXPECT_EQ(g.jkn_seismic_on, 2); }},
-      {"older tide levels passed over", 8, csv_n(7, 8), [] {}},
-      {"apparent seismic coefficient switch", 10, "3", [] { EXPECT_EQ(g.mikake_kh_sw, 3); }},
-      {"seismic coefficients", 11, csv({0.15, 0.12, 0.18, 9, 9, 9, 9, 9}), [] {
-         EXPECT_DOUBLE_EQ(g.kh_doatsu, 0.15);
-         EXPECT_DOUBLE_EQ(g.kh_mikake, 0.12);
-         EXPECT_DOUBLE_EQ(g.kh_kansei, 0.18);
-       }},
-      {"backfill mode", 12, "2", [] { EXPECT_EQ(g.haimen_sw, 2); }},
-      {"export surcharge switch", 14, "0", [] { EXPECT_EQ(g.kl2_sur_sw, 0); }},
-      {"water unit weight", 15, "10.05", [] { EXPECT_DOUBLE_EQ(g.gamma_w, 10.05); }},
-      {"ground sections", 18, "2", [] { EXPECT_EQ(g.jib_cnt, 2); }},
-      {"study points", 20, "4", [] { EXPECT_EQ(g.knt_cnt, 4); }},
-      {"early force counts give way to the last", 21, "3,3", [] {}},
-      {"sliding", 22, csv({1.3, 1.05}), [] { expect_values(g.sf_tbl[0], {1.3, 1.05}); }},
-      {"overturning", 23, csv({1.25, 1.15}), [] { expect_values(g.sf_tbl[1], {1.25, 1.15}); }},
-      {"bearing sandy", 24, csv({2.6, 2.4}), [] { expect_values(g.sf_tbl[2], {2.6, 2.4}); }},
-      {"toe pressure", 25, csv({450, 500}), [] { expect_values(g.sf_tbl[6], {450, 500}); }},
-      {"eccentric load", 26, csv({1.1, 1.2}), [] { expect_values(g.sf_hensin, {1.1, 1.2}); }},
-      {"short surcharge x1 gives way", 27, csv_n(77, 4), [] {}},
-      {"short surcharge x2 gives way", 28, csv_n(77, 4), [] {}},
-      {"short surcharge case 0 gives way", 29, csv_n(77, 4), [] {}},
-      {"short surcharge case 1 gives way", 30, csv_n(77, 4), [] {}},
-      {"ground slope", 31, "5", [] { EXPECT_DOUBLE_EQ(g.haimen_dat.beta, 5); }},
-      {"friction angles 0..7", 32, csv({30, 31, 32, 33, 34, 35, 36, 37}), [] {
-         EXPECT_DOUBLE_EQ(g.haimen_dat.phi[0], 30);
-         EXPECT_DOUBLE_EQ(g.haimen_dat.phi[7], 37);
-       }},
-      {"friction angles 8..15", 33, csv({38, 39, 40, 41, 42, 43, 44, 45}),
-       [] { EXPECT_DOUBLE_EQ(g.haimen_dat.phi[15], 45); }},
-      {"wall friction normal 8..15", 35, csv_n(16, 8), [] {
-         EXPECT_DOUBLE_EQ(g.haimen_dat.delta[8][0], 16);
-         EXPECT_DOUBLE_EQ(g.haimen_dat.delta[7][0], 15);
-       }},
-      {"wall friction seismic 0..7", 36, csv_n(7.5, 8),
-       [] { EXPECT_DOUBLE_EQ(g.haimen_dat.delta[0][1], 7.5); }},
-      {"wet unit weight 8..15", 39, csv_n(19, 8),
-       [] { EXPECT_DOUBLE_EQ(g.haimen_dat.gamma[15][0], 19); }},
-      {"submerged unit weight 0..7", 40, csv_n(11, 8),
-       [] { EXPECT_DOUBLE_EQ(g.haimen_dat.gamma[0][1], 11); }},
-      {"section A type", 42, "3", [] { EXPECT_EQ(g.jib_tbl[0].type, 3); }},
-      {"section A rubble", 43, csv({19, 11}), [] {
-         expect_values(g.jib_tbl[0].gamma_a, {19, 11});
-       }},
-      {"section A below the mound", 44, csv({17, 7}), [] {
-         expect_values(g.jib_tbl[0].gamma_b, {17, 7});
-       }},
-      {"section A ds", 45, csv({1.5, 2.5}), [] { expect_values(g.jib_tbl[0].ds, {1.5, 2.5}); }},
-      {"section A dn", 46, csv({3.5, 4.5}), [] { expect_values(g.jib_tbl[0].dn, {3.5, 4.5}); }},
-      {"section A sandy values", 47, "1,20,10,35,12,7", [] {
-         const eng::jib_rec& s = g.jib_tbl[0];
-         EXPECT_EQ(s.beta, 1);
-         EXPECT_EQ(s.nr, 20);
-         EXPECT_EQ(s.nq, 10);
-         EXPECT_EQ(s.phi, 35);
-         EXPECT_EQ(s.n_avg, 12);
-         EXPECT_EQ(s.phi_formula, 7);
-       }},
-      {"section A clay", 48, csv({2.5, 30}), [] {
-         EXPECT_EQ(g.jib_tbl[0].clay_k, 2.5);
-         EXPECT_EQ(g.jib_tbl[0].clay_c, 30);
-       }},
-      {"section A SCP", 49, csv({0.7, 30, 9.5, 11, 12, 1.5, 25}), [] {
-         const eng::jib_rec& s = g.jib_tbl[0];
-         expect_each({s.scp_alpha, s.scp_phi, s.scp_gamma, s.scp_nr, s.scp_nq, s.scp_k, s.scp_c},
-                     {0.7, 30, 9.5, 11, 12, 1.5, 25});
-       }},
-      {"section E type", 74, "6", [] { EXPECT_EQ(g.jib_tbl[4].type, 6); }},
-      {"section E SCP", 81, csv({0.1, 1, 2, 3, 4, 5, 6}),
-       [] { EXPECT_EQ(g.jib_tbl[4].scp_c, 6); }},
-      {"head force names give way to the fixed group", 82, "head", [] {}},
-      {"embankment points", 94, "3", [] { EXPECT_EQ(g.moritsuchi_cnt, 3); }},
-      {"embankment x 0..7", 95, csv({1, 2, 3, 4, 5, 6, 7, 8}), [] {
-         EXPECT_EQ(g.moritsuchi_x[0], 1);
-         EXPECT_EQ(g.moritsuchi_x[7], 8);
-       }},
-      {"embankment y 8..15", 98, csv_n(-2, 8), [] { EXPECT_EQ(g.moritsuchi_y[15], -2); }},
-      {"spare embankment values passed over", 99, csv_n(5, 8), [] {}},
-      {"dimension counts 0, 1", 103, "2,3", [] { expect_values(g.sunpo_cnt, {2, 3}); }},
-      {"dimension x kind 0", 104, csv({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), [] {
-         EXPECT_EQ(g.sunpo_x[0][0], 1);
-         EXPECT_EQ(g.sunpo_x[0][9], 10);
-       }},
-      {"dimension x kind 1 last", 113, csv_n(4.5, 10), [] { EXPECT_EQ(g.sunpo_x[1][49], 4.5); }},
-      {"dimension y kind 0", 114, csv_n(-1, 10), [] { EXPECT_EQ(g.sunpo_y[0][0], -1); }},
-      {"dimension y kind 1 last", 123, csv_n(-4.5, 10), [] { EXPECT_EQ(g.sunpo_y[1][49], -4.5); }},
-      // wave stretch
-      {"wave switch", 124, "1", [] { EXPECT_EQ(g.wave_sw, 1); }},
-      {"wave formula", 125, "1", [] { EXPECT_EQ(g.wave_formula, 1); }},
-      {"older wave tides", 126, "1,1,0,2", [] { expect_values(g.hiki_old_tide_sw, {1, 1, 0, 2}); }},
-      {"older wave names passed over", 128, "name", [] {}},
-      {"wave length given", 139, "1,0,1,0", [] { expect_values(g.wave_len_sw, {1, 0, 1, 0}); }},
-      {"uplift off", 140, "0,1,1,0", [] { expect_values(g.uplift_off, {0, 1, 1, 0}); }},
-      {"residual water off", 141, "1,1,0,0", [] { expect_values(g.zansui_off, {1, 1, 0, 0}); }},
-      {"wave height", 142, csv({3.5, 4, 4.5, 0}), [] {
-         expect_values(g.wave_hd, {3.5, 4, 4.5, 0});
-       }},
-      {"wave period", 143, csv({8, 9, 10, 0}), [] { expect_values(g.wave_t, {8, 9, 10, 0}); }},
-      {"wave length", 144, csv({80, 90, 100, 0}), [] {
-         expect_values(g.wave_l, {80, 90, 100, 0});
-       }},
-      {"position A", 145, csv({-10, -11, -12, 0}), [] {
-         expect_values(g.wave_za, {-10, -11, -12, 0});
-       }},
-      {"position B", 146, csv({-8, -9, -7, 0}), [] { expect_values(g.wave_zb, {-8, -9, -7, 0}); }},
-      {"toe points of point 1", 147, csv({1, 2, 3, 4}), [] {
-         const eng::neg_uplift_rec& p = g.neg_uplift_pt[0];
-         EXPECT_EQ(p.x_front, 1);
-         EXPECT_EQ(p.y_front, 2);
-         EXPECT_EQ(p.x_rear, 3);
-         EXPECT_EQ(p.y_rear, 4);
-       }},
-      {"toe points of point 15", 161, csv({5, 6, 7, 8}), [] {
-         EXPECT_EQ(g.neg_uplift_pt[14].y_rear, 8);
-       }},
-      // ground stretch
-      {"overburden weights A", 162, csv({19.5, 9.5}), [] {
-         expect_values(g.jib_tbl[0].gamma_c, {19.5, 9.5});
-       }},
-      {"overburden weights E", 166, csv({16.5, 6.5}), [] {
-         expect_values(g.jib_tbl[4].gamma_c, {16.5, 6.5});
-       }},
-      // middle
-      {"hydrodynamic pressure", 167, "1", [] { EXPECT_EQ(g.dosui_sw, 1); }},
-      {"bearing clay", 168, csv({1.6, 1.3}), [] { expect_values(g.sf_tbl[3], {1.6, 1.3}); }},
-      {"bearing SCP sand", 169, csv({2.7, 2.2}), [] { expect_values(g.sf_tbl[4], {2.7, 2.2}); }},
-      {"saturated unit weight 0..7", 170, csv_n(21, 8), [] {
-         EXPECT_EQ(g.haimen_dat.gamma[0][2], 21);
-       }},
-      {"saturated unit weight 8..15", 171, csv_n(22, 8), [] {
-         EXPECT_EQ(g.haimen_dat.gamma[15][2], 22);
-       }},
-      {"middle force count gives way", 172, "4", [] {}},
-      {"middle force names give way", 173, "middle", [] {}},
-      {"hydrodynamic ground level", 179, csv({1, -12.5}), [] {
-         EXPECT_EQ(g.dosui_ground_sw, 1);
-         EXPECT_EQ(g.dosui_ground_lv, -12.5);
-       }},
-      // tail
-      {"short surcharges of cases 3, 4, 2 give way to the full form", 180, csv_n(66, 3), [] {}},
-      {"...", 181, csv_n(66, 3), [] {}},
-      {"...", 182, csv_n(66, 3), [] {}},
-      {"spare item passed over", 183, "9", [] {}},
-      {"crown level", 184, "3.5", [] { EXPECT_EQ(g.jkn_top_lv, 3.5); }},
-      {"clay reference levels", 185, csv({-1, -2, -3, -4, -5}), [] {
-         EXPECT_EQ(g.jib_tbl[0].clay_c_lv, -1);
-         EXPECT_EQ(g.jib_tbl[4].clay_c_lv, -5);
-       }},
-      {"SCP reference levels", 186, csv({-6, -7, -8, -9, -10}),
-       [] { EXPECT_EQ(g.jib_tbl[2].scp_c_lv, -8); }},
-      {"dimension counts 2..4", 187, "4,5,6", [] { expect_values(g.sunpo_cnt, {2, 3, 4, 5, 6}); }},
-      {"dimension x kind 2", 188, csv_n(2.5, 10), [] { EXPECT_EQ(g.sunpo_x[2][0], 2.5); }},
-      {"dimension x kind 4 last", 202, csv_n(3.25, 10), [] { EXPECT_EQ(g.sunpo_x[4][49], 3.25); }},
-      {"dimension y kind 2", 203, csv_n(-2.5, 10), [] { EXPECT_EQ(g.sunpo_y[2][9], -2.5); }},
-      {"dimension y kind 4 last", 217, csv_n(-3.25, 10), [] {
-         EXPECT_EQ(g.sunpo_y[4][40], -3.25);
-       }},
-      {"embankment polygon", 218, "1", [] { EXPECT_EQ(g.moritsuchi_sw, 1); }},
-      {"embankment layers", 219, "2", [] { EXPECT_EQ(g.moritsuchi_lay_cnt, 2); }},
-      {"embankment layer 0", 220, csv({3.5, 18, 10}), [] {
-         EXPECT_EQ(g.moritsuchi_lay[0].top, 3.5);
-         EXPECT_EQ(g.moritsuchi_lay[0].gamma, 18);
-         EXPECT_EQ(g.moritsuchi_lay[0].gamma_w, 10);
-       }},
-      {"embankment layer 1", 221, csv({1, 17, 9}), [] {
-         EXPECT_EQ(g.moritsuchi_lay[1].gamma_w, 9);
-       }},
-      {"earth-pressure options", A, "0,1,1,1,1", [] {
-         EXPECT_EQ(g.doatsu_kei_sw, 0);
-         EXPECT_EQ(g.rwl_seis_cont, 1);
-         EXPECT_EQ(g.doatsu_neg_zero, 1);
-         EXPECT_EQ(g.sur_w_rule, 1);
-         EXPECT_EQ(g.zansui_low_sw, 1);
-       }},
-      {"reaction options", A + 1, "1,0,1,0,4,2,2", [] {
-         EXPECT_EQ(g.e_neg_rev, 1);
-         EXPECT_EQ(g.e_neg_angle_sw, 0);
-         EXPECT_EQ(g.back_angle_sw, 1);
-         EXPECT_EQ(g.jib2_reaction_sw, 0);
-         EXPECT_EQ(g.pu_rule, 2);
-       }},
-      {"older check pattern", A + 2, "0,1,1,0", [] { expect_values(g.jkn_ptn_old, {0, 1, 1, 0}); }},
-      {"surcharge on the wall", A + 3, "1,1", [] {
-         EXPECT_EQ(g.jskajyu_bearing_sw, 1);
-         EXPECT_EQ(g.jskajyu_stab_sw, 1);
-       }},
-      {"earth-pressure input", A + 4, "2", [] { EXPECT_EQ(g.doatsu_input, 2); }},
-      {"crown given", A + 5, "1", [] { EXPECT_EQ(g.jkn_top_sw, 1); }},
-      {"tide trial", A + 6, "1,0.25", [] {
-         EXPECT_EQ(g.tide_trial_sw, 1);
-         EXPECT_EQ(g.tide_trial_pitch, 0.25);
-       }},
-      {"study-point names", A + 7, "1", [] { EXPECT_EQ(g.knt_name_sw, 1); }},
-      {"fixed-group counts give way", A + 8, "5,5,5,5,5", [] {}},
-      {"fixed group, case 0 row 0 gives way to the full records", fixed(0, 0), "fixed", [] {}},
-      {"fixed group, row out of use keeps its name", fixed(3, 9), "fixed 3-9",
-       [] { EXPECT_STREQ(g.gai_tbl[9][3].name, "fixed 3-9"); }},
-      {"fixed group, row out of use keeps its forces", fixed(3, 9) + 1, csv({1, 2, 3, 4}),
-       [] {
-         const eng::gai_rec& r = g.gai_tbl[9][3];
-         expect_each({r.v, r.h, r.x, r.y}, {1, 2, 3, 4});
-       }},
-      {"failure angle in the embankment", A + 109, "1", [] {
-         EXPECT_EQ(g.moritsuchi_angle_sw, 1);
-       }},
-      {"mound of section A", A + 110, "2,1.5,2.5,3.5,4.5", [] {
-         const eng::jib_rec& s = g.jib_tbl[0];
-         EXPECT_EQ(s.fp_bearing_sw, 2);
-         expect_each({s.mound_l1, s.mound_s1, s.mound_l2, s.mound_s2}, {1.5, 2.5, 3.5, 4.5});
-       }},
-      {"mound of section E", A + 114, "1,0,0,0,9", [] { EXPECT_EQ(g.jib_tbl[4].mound_s2, 9); }},
-      {"excavation of section A", A + 115, "5,6,7,8,1", [] {
-         const eng::jib_rec& s = g.jib_tbl[0];
-         expect_each({s.exc_tl1, s.exc_ts1, s.exc_tl2, s.exc_ts2}, {5, 6, 7, 8});
-         EXPECT_EQ(s.nq_gamma_sw, 1);
-       }},
-      {"excavation of section E", A + 119, "0,0,0,0,1", [] {
-         EXPECT_EQ(g.jib_tbl[4].nq_gamma_sw, 1);
-       }},
-      {"rounding rule", A + 120, "0", [] { EXPECT_EQ(g.marume_rule_sw, 0); }},
-      {"first method copy gives way", A + 121, "0", [] {}},
-      {"older factor table gives way to the full one", A + 122, csv_n(9, 6), [] {}},
-      {"older factor table, last row", A + 138, csv_n(9, 6), [] {}},
-      {"given base width", A + 139, csv({1, 12.5}), [] {
-         EXPECT_EQ(g.base_width_sw, 1);
-         EXPECT_EQ(g.base_width, 12.5);
-       }},
-      {"computed bearing factors", A + 140, "1,0,1,0,1", [] {
-         EXPECT_EQ(g.jib_tbl[0].nr_nq_sw, 1);
-         EXPECT_EQ(g.jib_tbl[1].nr_nq_sw, 0);
-         EXPECT_EQ(g.jib_tbl[4].nr_nq_sw, 1);
-       }},
-      {"cases of L.W.L.", A + 141, "1,1,1", [] {}},
-      {"cases of H.W.L.", A + 142, "0,1,0", [] {}},
-      {"cases of the arbitrary tide", A + 143, "1,0,0",
-       [] { expect_values(g.case_sw, {1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0}); }},
-      {"tide levels", A + 144, csv({-1.2, 1.8, 0.5}), [] {
-         expect_values(g.case_tide, {-1.2, 1.8, 0.5, 0});
-       }},
-      {"residual water levels", A + 145, csv({-0.8, 2.2, 0.9}), [] {
-         expect_values(g.case_rwl, {-0.8, 2.2, 0.9, 0});
-       }},
-      {"tide name 0", A + 146, "LWL", [] { EXPECT_STREQ(g.case_tide_nm[0], "LWL"); }},
-      {"tide name 1", A + 147, "HWL", [] { EXPECT_STREQ(g.case_tide_nm[1], "HWL"); }},
-      {"tide name 2", A + 148, plat::sj("任意潮位"), [] {
-         EXPECT_EQ(std::string(g.case_tide_nm[2]), plat::sj("任意潮位"));
-       }},
-      {"surcharge range 0", A + 149, csv({-5, 0, 10, 11, 12, 13, 14, 15, 16, 17, 18}), [] {
-         EXPECT_EQ(g.jskajyu_x1[0], -5);
-         EXPECT_EQ(g.jskajyu_x2[0], 0);
-         expect_values(g.jskajyu_q[0], {10, 11, 12, 13, 14, 15, 16, 17, 18});
-       }},
-      {"surcharge range 1", A + 150, csv({0, 999, 20, 21, 22, 23, 24, 25, 26, 27, 28}), [] {
-         EXPECT_EQ(g.jskajyu_x2[1], 999);
-         expect_values(g.jskajyu_q[1], {20, 21, 22, 23, 24, 25, 26, 27, 28});
-       }},
-      {"surcharge range 2", A + 151, csv({1, 2, 30, 31, 32, 33, 34, 35, 36, 37, 38}),
-       [] { expect_values(g.jskajyu_q[2], {30, 31, 32, 33, 34, 35, 36, 37, 38}); }},
-      {"row 0 of the slip factors", A + 152, csv({0.5, 0.25}), [] {
-         expect_values(g.psf_mu[0], {0.5, 0.25, 0});
-       }},
-      {"short slip factors give way", A + 153, csv_n(9, 2), [] {}},
-      {"fill pull-out", A + 158, "0.55,0.65,2", [] {
-         EXPECT_EQ(g.snaka_k, 0.55);
-         EXPECT_EQ(g.snaka_f, 0.65);
-         EXPECT_EQ(g.snaka_lay_cnt, 2);
-       }},
-      {"fill pull-out row 0", A + 159, csv({5, 1, 18, 10}), [] {
-         EXPECT_EQ(g.snaka_top[0], 5);
-         EXPECT_EQ(g.snaka_bot[0], 1);
-         EXPECT_EQ(g.snaka_gamma[0], 18);
-         EXPECT_EQ(g.snaka_gamma_w[0], 10);
-       }},
-      {"fill pull-out row 1", A + 160, csv({1, -3, 19, 11}), [] {
-         EXPECT_EQ(g.snaka_gamma_w[1], 11);
-       }},
-      {"fill surcharge", f.at(JknMark::B), "15", [] { EXPECT_EQ(g.snaka_q, 15); }},
-      {"surcharge per case", f.at(JknMark::B, 1), "1", [] { EXPECT_EQ(g.jskajyu_case_sw, 1); }},
-      {"phi rows of section A", f.fai_line(0), "3", [] { EXPECT_EQ(g.jib_tbl[0].fai_cnt, 3); }},
-      {"phi row 0", f.fai_line(0) + 1, csv({-10, 5, 1, 10, 50, 30}), [] {
-         const eng::jib_rec& s = g.jib_tbl[0];
-         EXPECT_EQ(s.fai_lv[0], -10);
-         EXPECT_EQ(s.fai_n[0], 5);
-         EXPECT_EQ(s.fai_thk[0], 1);
-         EXPECT_EQ(s.fai_gamma[0], 10);
-         EXPECT_EQ(s.fai_pvo[0], 50);
-         EXPECT_EQ(s.fai_phi[0], 30);
-       }},
-      {"phi row 2", f.fai_line(0) + 3, csv({-12, 7, 1, 9, 70, 32}), [] {
-         EXPECT_EQ(g.jib_tbl[0].fai_phi[2], 32);
-       }},
-      {"phi sums", f.fai_line(0) + 4, csv({1, 9.5, 18, 6}), [] {
-         const eng::jib_rec& s = g.jib_tbl[0];
-         EXPECT_EQ(s.fai_gamma_sw, 1);
-         EXPECT_EQ(s.fai_gamma_all, 9.5);
-         EXPECT_EQ(s.fai_n_sum, 18);
-         EXPECT_EQ(s.fai_n_avg, 6);
-       }},
-      {"phi means", f.fai_line(0) + 5, csv({93, 31, 31.5}), [] {
-         const eng::jib_rec& s = g.jib_tbl[0];
-         EXPECT_EQ(s.fai_phi_sum, 93);
-         EXPECT_EQ(s.fai_phi_avg, 31);
-         EXPECT_EQ(s.fai_phi_use, 31.5);
-       }},
-      {"phi table of section B", f.fai_line(1) + 1, csv({0, 1, 2, 3}), [] {
-         EXPECT_EQ(g.jib_tbl[1].fai_cnt, 0);
-         EXPECT_EQ(g.jib_tbl[1].fai_n_sum, 2);
-       }},
-      {"partial-factor method", C, "1", [] { EXPECT_EQ(g.psf_method, 1); }},
-      {"factor row 0", C + 1,
-       csv({1, 0.61, 0.62, 0.63, 0.64, 0.65, 0.66, 0.67, 0.68, 0.69, 0.7, 0.71, 0.72}),
-       [] { expect_values(g.psf_tbl[0], {1, 0.61, 0.62, 0.63, 0.64, 0.65, 0.66, 0.67, 0.68}); }},
-      {"factor row 9", C + 10, csv({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}),
-       [] { expect_values(g.psf_tbl[9], {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}); }},
-      {"factor row 13 (hydrodynamic)", C + 14, csv_n(1.13, 13), [] {
-         EXPECT_EQ(g.psf_tbl[13][12], 1.13);
-       }},
-      {"factor row 14 (surcharge inertia)", C + 15, csv_n(1.14, 13), [] {
-         EXPECT_EQ(g.psf_tbl[14][0], 1.14);
-       }},
-      {"factor row 17", C + 18, csv_n(1.17, 13), [] {
-         EXPECT_EQ(g.psf_tbl[17][6], 1.17);
-         EXPECT_EQ(g.psf_tbl[17][1], 1.17); // the older table's 9 was overwritten
-       }},
-      {"slip factors row 0", C + 19, csv({1.1, 1.2, 1.3}), [] {
-         expect_values(g.psf_mu[1], {1.1, 1.2, 1.3});
-       }},
-      {"slip factors row 4", C + 23, csv({0.5, 0.6, 1.25}), [] {
-         expect_values(g.psf_mu[8], {0.5, 0.6, 1.25});
-         expect_values(g.psf_mu[5], {1, 1, 1});
-       }},
-      {"in-use force gives way to the full records", f.gai_line(JknGai::InUse, 0, 0), "in use",
-       [] {}},
-      {"lower end of the wave pressure", D, csv({1, -8.5}), [] {
-         EXPECT_EQ(g.hatsu_low_sw, 1);
-         EXPECT_EQ(g.hatsu_low_lv, -8.5);
-       }},
-      {"bearing SCP clay", D + 1, csv({2.2, 2.3}), [] { expect_values(g.sf_tbl[5], {2.2, 2.3}); }},
-      {"shallow foundation", D + 2, csv({0.45, 0.46, 0.47, 0.61, 0.62, 0.63}), [] {
-         expect_values(g.psf_mu[9], {0.45, 0.46, 0.47});
-         expect_values(g.psf_mu[10], {0.61, 0.62, 0.63});
-       }},
-      {"safety-factor reports too", D + 3, "1", [] { EXPECT_EQ(g.sf_also, 1); }},
-      {"study-point flags give way to the full records", f.gai_line(JknGai::Use, 0, 0),
-       csv_n(1, 15), [] {}},
-      {"fill pull-out on", E, "1", [] { EXPECT_EQ(g.snaka_sw, 1); }},
-      {"anchor on", E + 1, "1", [] { EXPECT_EQ(g.ankar_sw, 1); }},
-      {"anchor position", E + 2, "30,1.5,-2.5,2.5,7", [] {
-         expect_each({g.ankar_alpha, g.ankar_x, g.ankar_y, g.ankar_pitch}, {30, 1.5, -2.5, 2.5});
-       }},
-      {"surcharge range 3", E + 3, csv({3, 4, 40, 41, 42, 43, 44, 45, 46, 47, 48}), [] {
-         EXPECT_EQ(g.jskajyu_x1[3], 3);
-         expect_values(g.jskajyu_q[3], {40, 41, 42, 43, 44, 45, 46, 47, 48});
-       }},
-      {"surcharge range 4", E + 4, csv({5, 6, 50, 51, 52, 53, 54, 55, 56, 57, 58}), [] {
-         EXPECT_EQ(g.jskajyu_x2[4], 6);
-         expect_values(g.jskajyu_q[4], {50, 51, 52, 53, 54, 55, 56, 57, 58});
-       }},
-      {"block division", E + 5, "1", [] { EXPECT_EQ(g.blk_div_dir, 1); }},
-      {"anchorage", E + 6, csv({1.5, 0.2, 2.6, 2.1, 2.7, 0.25, 4}), [] {
-         EXPECT_EQ(g.ankar_tau_a, 1.5);
-         EXPECT_EQ(g.ankar_tau, 0.2);
-         expect_values(g.ankar_sf, {2.6, 2.1, 2.7});
-         EXPECT_EQ(g.ankar_len_unit, 0.25);
-         EXPECT_EQ(g.ankar_len_min, 4);
-       }},
-      {"anchor tension", E + 7, csv({100, 200, 300}), [] {
-         expect_values(g.ankar_t, {100, 200, 300});
-       }},
-      {"forced overburden", E + 8, csv({0.5, 0, 0, 0, 1.5}), [] {
-         EXPECT_EQ(g.jib_tbl[0].d3, 0.5);
-         EXPECT_EQ(g.jib_tbl[4].d3, 1.5);
-       }},
-      {"earth-pressure reduction", E + 9, "0.9", [] {
-         EXPECT_EQ(g.doatsu_red, 0.9);
-         EXPECT_EQ(g.doatsu_red_sw, 1);
-       }},
-      {"full record name", full(0, 0), plat::sj("係船柱"), [] {
-         EXPECT_EQ(std::string(g.gai_tbl[0][0].name), plat::sj("係船柱"));
-       }},
-      {"full record values", full(0, 0) + 1, csv({10, 20, 1.5, 2.5, 1, 1.1, 1.2, 1.3, 1.4}), [] {
-         const eng::gai_rec& r = g.gai_tbl[0][0];
-         expect_each({r.v, r.h, r.x, r.y}, {10, 20, 1.5, 2.5});
-         expect_values(r.psf, {1, 1.1, 1.2, 1.3, 1.4});
-       }},
-      {"full record flags", full(0, 0) + 2, "0,1,0,0,0,0,0,0,0,0,0,0,0,0,1",
-       [] { expect_values(g.gai_tbl[0][0].use, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}); }},
-      {"full record of case 8", full(8, 0), "case 8", [] {
-         EXPECT_STREQ(g.gai_tbl[0][8].name, "case 8");
-       }},
-      {"anchor at study points", F, "1,0,1,0,0,0,0,0,0,0,0,0,0,0,1", [] {
-         expect_values(g.ankar_knt_sw, {1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
-       }},
-      {"allowable-load divisors", F + 1, csv({3, 2, 2}), [] {
-         expect_values(g.ankar_tas_div, {3, 2, 2});
-       }},
-      {"given moments", f.gai_line(JknGai::Moment, 1, 0), csv({1, 50, 60}), [] {
-         const eng::gai_rec& r = g.gai_tbl[0][1];
-         EXPECT_EQ(r.msw, 1);
-         EXPECT_EQ(r.mv, 50);
-         EXPECT_EQ(r.mh, 60);
-         // the force counts are those of the last group
-         expect_values(g.gai_cnt, {2, 1, 0, 0, 0, 0, 0, 0, 1});
-       }},
-      {"seismic coefficient digits", H, "3", [] { EXPECT_EQ(g.kh_digits, 3); }},
-      {"overturning by d", H + 1, "1", [] { EXPECT_EQ(g.tento_d_sw, 1); }},
-      {"rock", H + 2, csv({1000, 2000, 0, 0, 500}), [] {
-         EXPECT_EQ(g.jib_tbl[0].rock_qa, 1000);
-         EXPECT_EQ(g.jib_tbl[4].rock_qa, 500);
-       }},
-      {"liquefaction hydrodynamic pressure", H + 3, csv({1, 19.5}), [] {
-         EXPECT_EQ(g.dosui_rwl_sw, 1);
-         EXPECT_EQ(g.dosui_rwl_gamma, 19.5);
-       }},
-      {"liquefiable layers", H + 4, "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1", [] {
-         EXPECT_EQ(g.haimen_dat.lay_sw[0], 1);
-         EXPECT_EQ(g.haimen_dat.lay_sw[15], 1);
-       }},
-  };
-  for (const Row& r : rows)
-    f.set(r.line, r.text);
-  read(f);
-  for (const Row& r : rows) {
-    SCOPED_TRACE(std::string(r.what) + " (line " + std::to_string(r.line) + ")");
-    r.check();
-  }
-  // the quantities written more than once hold their last copy
-  expect_values(g.jskajyu_x1, {-5, 0, 1, 3, 5});
-  expect_values(g.jskajyu_q[0], {10, 11, 12, 13, 14, 15, 16, 17, 18});
-  expect_values(g.jskajyu_q[3], {40, 41, 42, 43, 44, 45, 46, 47, 48});
-  EXPECT_EQ(std::string(g.gai_tbl[0][0].name), plat::sj("係船柱"));
-  EXPECT_STREQ(g.gai_tbl[1][0].name, std::string(20, ' ').c_str());
-  EXPECT_STREQ(g.gai_tbl[0][2].name, std::string(20, ' ').c_str()); // fixed group, not "middle"
-  expect_values(g.gai_tbl[0][0].use, {0, 1, 0});
-  expect_values(g.psf_tbl[0], {1, 0.61, 0.62});
-  EXPECT_EQ(g.psf_method, 1);
+  return rows;
+}
+
+// The fields the engine keeps nothing of, and why.
+const qlv_test::NotKept<F> kNotKept[] = {
+    {F::DatVersion, "the engine reads the version the main program writes"},
+    {F::JknTideOld, "the older tide levels: the tide rows hold the levels"},
+    {F::JknSpare1, "a spare"},
+    {F::Constant, "a constant"},
+    {F::BlkCnt, "the block file holds every slot"},
+    {F::JskajyuX1Short, "written again by the full surcharge rows (JskajyuX1)"},
+    {F::JskajyuX2Short, "written again by the full surcharge rows (JskajyuX2)"},
+    {F::JskajyuQShort, "written again by the full surcharge rows (JskajyuQ)"},
+    {F::JskajyuQ2200, "written again by the full surcharge rows (JskajyuQ)"},
+    {F::MoritsuchiSpare, "a spare"},
+    {F::HikiOldTideLv, "the older receding-wave scheme, carried for the main program"},
+    {F::HikiOldTideNm, "the older receding-wave scheme, carried for the main program"},
+    {F::HikiOldVal, "the older receding-wave scheme, carried for the main program"},
+    {F::HikiOldCoef, "the older receding-wave scheme, carried for the main program"},
+    {F::HikiOldSw, "the older receding-wave scheme, carried for the main program"},
+    {F::HikiOldName, "the older receding-wave scheme, carried for the main program"},
+    {F::JknSpare2, "a spare"},
+    {F::HikiRwlRule, "carried for the main program; no calculation reads it"},
+    {F::HikiRwlDigits, "carried for the main program; no calculation reads it"},
+    {F::AnkaSpare, "a spare"},
+};
+
+constexpr F kJknFields[] = {
+#define QLV_JKN_ID(id, value, kind) F::id,
+    QLV_JKN_FIELDS(QLV_JKN_ID)
+#undef QLV_JKN_ID
+};
+
+// The conditions file written by walking the statement.
+qlv_test::RowFile<F, G> jkn_row_file() {
+  return {jkn_rows(), kNotKept,
+          [](F id) {
+            switch (lay::value_of(id)) {
+            case lay::JknValue::whole:
+              return qlv_test::RowForm::whole;
+            case lay::JknValue::text:
+              return qlv_test::RowForm::text;
+            case lay::JknValue::real:
+            case lay::JknValue::zero:
+              break;
+            }
+            return qlv_test::RowForm::real;
+          },
+          [](auto& v) { lay::walk_jkn(v); }};
+}
+
+// Every field of the statement has its row in the table, or is named as one the engine does not
+// keep; a field added to the statement without either fails here by its name.
+TEST(ConditionsRows, EveryFieldHasItsRowOrIsNamedAsNotKept) {
+  qlv_test::expect_every_field_has_its_row(jkn_row_file(),
+                                           {std::begin(kJknFields), std::end(kJknFields)});
+}
+
+// Every element of the file reaches the engine field of its row: where a quantity is written more
+// than once, the last copy, whose value differs from the earlier ones.
+TEST_F(ReadJkn, EveryItemReachesItsField) {
+  const qlv_test::RowFile<F, G> file = jkn_row_file();
+  qlv_test::write_text(dir.path() / "VNQJKN.CAL", file.bytes());
+  ASSERT_EQ(exit_code_of(eng::read_jkn), -1) << only_message();
+  EXPECT_EQ(only_message(), "");
+  qlv_test::expect_every_item_reaches_its_field(file);
+  // derived from the file, and left at their start where the file holds nothing
+  EXPECT_EQ(g.doatsu_red_sw, 1);
+  expect_values(g.case_sw + eng::kCaseMax, {0, 0, 0});
+  EXPECT_EQ(g.case_tide[3], 0.0);
+  EXPECT_EQ(g.case_rwl[3], 0.0);
+  EXPECT_EQ(g.psf_mu[0][2], 0.0);
 }
 
 } // namespace

@@ -1,11 +1,18 @@
 // The study-point reader: where every item of VNQKNT.CAL lands and how damaged files end the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/read_knt.h"
+#include "layouts/knt_layout.h"
 #include "tests/engine/core/reader_fixture.h"
+#include "tests/engine/core/statement_rows.h"
 #include "tests/engine/support/cal_fixtures.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -45,56 +52,80 @@ KntFixture distinct_points() {
 
 class ReadKnt : public qlv_test::ReaderTest {};
 
-TEST_F(ReadKnt, EveryItemLandsInItsField) {
-  KntFixture f = distinct_points();
-  ASSERT_EQ(f.lines().size(), 438u);
-  f.write(dir.path());
-  ASSERT_TRUE(run(eng::read_knt));
+// The study-point file's fields by the statement (layouts/knt_layout.h): [point] unless said
+// otherwise; the engine keeps every field.
+using F = lay::KntField;
+using lay::Ix;
+using Row = qlv_test::FieldRow<F, lay::KntGroup>;
 
-  for (int k = 0; k < eng::kKntMax; ++k) {
-    SCOPED_TRACE("point " + std::to_string(k));
-    const auto& p = f.points[k];
-    const eng::knt_rec& r = g.knt_tbl[k];
-    EXPECT_EQ(r.no, k);
-    EXPECT_EQ(r.x_in, p.x);
-    EXPECT_EQ(r.y_in, p.y);
-    EXPECT_EQ(r.x, 0.0); // the driver copies the working coordinates
-    EXPECT_EQ(r.mu, p.mu);
-    EXPECT_EQ(r.rel_blk_cnt, k + 1);
-    for (int b = 0; b < eng::kBlkMax; ++b)
-      EXPECT_EQ(r.blk_sw[b], p.rel_blk[b]);
-    EXPECT_EQ(r.dap_n, eng::kLayMax);
-    EXPECT_EQ(r.lay.beta, p.spare);
-    EXPECT_EQ(r.incl, p.incl);
-    for (int j = 0; j < eng::kLayMax; ++j) {
-      EXPECT_EQ(r.dap_x[j], p.ap_x[j]);
-      EXPECT_EQ(r.dap_y[j], p.ap_y[j]);
-      EXPECT_EQ(r.lay.phi[j], p.lyr_phi[j]);
-      EXPECT_EQ(r.lay.delta[j][0], p.lyr_delta[j][0]);
-      EXPECT_EQ(r.lay.delta[j][1], p.lyr_delta[j][1]);
-      for (int t = 0; t < 3; ++t)
-        EXPECT_EQ(r.lay.gamma[j][t], p.lyr_gamma[j][t]);
-      EXPECT_EQ(r.lay.lay_sw[j], p.lyr_liq[j]);
-    }
-    // Force and moment alternate per load case on the point's line.
-    for (int c = 0; c < eng::kCaseMax; ++c) {
-      EXPECT_EQ(g.uragome_val1[c][k], p.pp_val[c]);
-      EXPECT_EQ(g.uragome_val2[c][k], p.pp_val_mr[c]);
-    }
-    EXPECT_EQ(r.pp_sw, 2);
-    const double pp_val[7] = {p.pp.top_lv,  p.pp.base_w, p.pp.top_w, p.pp.gamma,
-                              p.pp.gamma_w, p.pp.phi,    p.pp.delta};
-    for (int i = 0; i < 7; ++i)
-      EXPECT_EQ(r.pp_val[i], pp_val[i]);
-    EXPECT_EQ(r.pp_v3, p.pp.kd);
-    EXPECT_EQ(r.pp_v1, p.pp.spare1);
-    EXPECT_EQ(r.pp_v2, p.pp.spare2);
-    EXPECT_EQ(r.pp_i, k + 7);
-  }
-  EXPECT_EQ(g.uragome_method, 2);
-  EXPECT_EQ(g.sur_react_sw, 1);
-  EXPECT_EQ(g.uragome_sub_sw, 1);
+constexpr auto num = &qlv_test::number_row<lay::KntGroup, F>;
+
+const std::vector<Row>& knt_rows() {
+  auto pt = [](const Ix& x) -> eng::knt_rec& { return g.knt_tbl[x[0]]; };
+  static const std::vector<Row> rows = {
+      num(F::no, {0, 1}, [=](Ix x) { return pt(x).no; }),
+      num(F::x, {0.125, 1}, [=](Ix x) { return pt(x).x_in; }),
+      num(F::y, {-0.125, -1}, [=](Ix x) { return pt(x).y_in; }),
+      num(F::mu, {0.5, 0.0625}, [=](Ix x) { return pt(x).mu; }),
+      num(F::rel_blk_cnt, {1, 1}, [=](Ix x) { return pt(x).rel_blk_cnt; }),
+      num(F::rel_blk, {0, 1, 2}, [=](Ix x) { return pt(x).blk_sw[x[1]]; }), // [point, slot]
+      num(F::ap_cnt, {16}, [=](Ix x) { return pt(x).dap_n; }),
+      num(F::ap_x, {1, 0.125}, [=](Ix x) { return pt(x).dap_x[x[1]]; }), // [point, action point]
+      num(F::ap_y, {-1, -0.125}, [=](Ix x) { return pt(x).dap_y[x[1]]; }),
+      num(F::spare, {5, 0.25}, [=](Ix x) { return pt(x).lay.beta; }),
+      num(F::lyr_phi, {20, 0.0625}, [=](Ix x) { return pt(x).lay.phi[x[1]]; }), // [point, layer]
+      num(F::lyr_delta, {-10, 0.03125}, [=](Ix x) { return pt(x).lay.delta[x[1]][x[2]]; }),
+      num(F::lyr_gamma, {10, 0.03125}, [=](Ix x) { return pt(x).lay.gamma[x[1]][x[2]]; }),
+      num(F::lyr_liq, {0, 1, 2}, [=](Ix x) { return pt(x).lay.lay_sw[x[1]]; }),
+      num(F::incl, {1, 0.5}, [=](Ix x) { return pt(x).incl; }),
+      // the passive resistance given
+      num(F::pp_mode, {2}, [](Ix) { return g.uragome_method; }),
+      num(F::pp_shiji_sw, {1}, [](Ix) { return g.sur_react_sw; }),
+      num(F::pp_fp_conv, {1}, [](Ix) { return g.uragome_sub_sw; }),
+      // [point, load case]
+      num(F::pp_val, {100, 1}, [](Ix x) { return g.uragome_val1[x[1]][x[0]]; }),
+      num(F::pp_val_mr, {-100, -1}, [](Ix x) { return g.uragome_val2[x[1]][x[0]]; }),
+      num(F::pp_sw, {1, 1, 2}, [=](Ix x) { return pt(x).pp_sw; }),
+      num(F::pp_top_lv, {2.5, 1}, [=](Ix x) { return pt(x).pp_val[0]; }),
+      num(F::pp_base_w, {3.5, 1}, [=](Ix x) { return pt(x).pp_val[1]; }),
+      num(F::pp_top_w, {4.5, 1}, [=](Ix x) { return pt(x).pp_val[2]; }),
+      num(F::pp_gamma, {18, 0.25}, [=](Ix x) { return pt(x).pp_val[3]; }),
+      num(F::pp_gamma_w, {10, 0.25}, [=](Ix x) { return pt(x).pp_val[4]; }),
+      num(F::pp_phi, {30, 0.5}, [=](Ix x) { return pt(x).pp_val[5]; }),
+      num(F::pp_delta, {15, 0.5}, [=](Ix x) { return pt(x).pp_val[6]; }),
+      num(F::pp_kd, {0.125, 0.015625}, [=](Ix x) { return pt(x).pp_v3; }),
+      num(F::pp_spare1, {7.5, 1}, [=](Ix x) { return pt(x).pp_v1; }),
+      num(F::pp_spare2, {8.5, 1}, [=](Ix x) { return pt(x).pp_v2; }),
+      num(F::pp_spare3, {9, 1}, [=](Ix x) { return pt(x).pp_i; }),
+  };
+  return rows;
+}
+
+// The file written by walking the statement: codes and counts whole numbers, and the third
+// spare of the passive fill, which the engine keeps as one.
+qlv_test::RowFile<F, lay::KntGroup> knt_row_file() {
+  return {knt_rows(),
+          {},
+          [](F id) {
+            return id == F::pp_spare3 ? qlv_test::RowForm::whole : qlv_test::form_by_kind(id);
+          },
+          [](auto& v) { lay::walk_knt(v); }};
+}
+
+TEST(StudyPointRows, EveryFieldHasItsRow) {
+  qlv_test::expect_every_field_has_its_row(knt_row_file());
+}
+
+TEST_F(ReadKnt, EveryItemReachesItsField) {
+  const qlv_test::RowFile<F, lay::KntGroup> file = knt_row_file();
+  const std::string bytes = file.bytes();
+  ASSERT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 438);
+  qlv_test::write_text(dir.path() / "VNQKNT.CAL", bytes);
+  ASSERT_TRUE(run(eng::read_knt));
   EXPECT_TRUE(seams.ui.messages.empty());
+  qlv_test::expect_every_item_reaches_its_field(file);
+  for (const eng::knt_rec& r : g.knt_tbl)
+    EXPECT_EQ(r.x, 0.0); // the driver copies the working coordinates
 }
 
 TEST_F(ReadKnt, PointsNotInUseKeepTheirDefaults) {
