@@ -20,6 +20,7 @@ set(qlv_entry_costs
     "^qlv_words$" 44
     "^WavePointRelations$" 41
     "^CheckListWalk$" 35
+    "^Shards/CalculationWalk\\." 30
     "^TypedDecimals$" 33
     "^InputRelations$" 33
     "^LevelStacks$" 30

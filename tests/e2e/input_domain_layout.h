@@ -154,6 +154,9 @@ struct FieldKind {
   bool alone = false; // a unit weight that is its material's only one: nothing to order it by
   std::string role;   // a factor's role, a seismic coefficient's group
   int since = 0;      // the data version of the group its line stands in (the conditions file)
+  // Why no calculation reads the field in any project (the main program's alone, a copy that a
+  // later line replaces, a placeholder); not in use then.
+  std::string unread;
 };
 
 struct FieldKinds {
@@ -165,6 +168,9 @@ FieldKinds field_kinds(const std::map<std::string, std::string>& files);
 // The field the file's layout statement puts at the place, with the indices of its element
 // ("JbGammaA[2,1,0]", "KntDat(3).LyrDelta(5,1)"); empty where no statement of the file says.
 std::string layout_field(const std::map<std::string, std::string>& files, const FieldKey& key);
+// The statement's field at every item of the four files, by its name without indices
+// ("JbGammaA", "KntDat.LyrDelta"): one field wherever it stands.
+std::map<FieldKey, std::string> layout_fields(const std::map<std::string, std::string>& files);
 // Whether the two hold the same fields at the same places: a moved count left the lines after it
 // where they were.
 bool same_places(const FieldKinds& a, const FieldKinds& b);

@@ -235,7 +235,7 @@ public:
   }
 
   void put(const char* file, int line, int position, K kind, bool used, const std::string& name) {
-    out_.fields[{file, line, position}] = {kind, used, name, false, {}};
+    out_.fields[{file, line, position}] = {kind, used, name, false, {}, 0, {}};
   }
   void run(const char* file, int line, int first, int last, K kind, bool used,
            const std::string& name) {
@@ -383,6 +383,7 @@ public:
       const bool section = i < jb_cnt;
       K kind = lay::field(p.id).kind;
       bool used = true, lone = false;
+      const char* unread = nullptr;
       std::string what;
       auto here = [&](Stack s, int index, int sub) { stack(s, index, sub, f, p.line, p.position); };
       auto required_by = [&](const bool(&on)[2]) {
@@ -427,18 +428,13 @@ public:
       case J::AnkaSpare:
         used = false;
         break;
-      case J::DatVersion:
       case J::Kijun:
-      case J::JknSeismicOn:
       case J::MikakeKhSw:
       case J::HaimenSw:
       case J::Kl2SurSw:
       case J::JbCnt:
-      case J::BlkCnt:
       case J::KntCnt:
-      case J::GaiCnt:
       case J::SfToeQa:
-      case J::JskajyuQShort:
       case J::HaimenBeta:
       case J::JbType:
       case J::GaiUse:
@@ -449,13 +445,11 @@ public:
       case J::SpCnt:
       case J::JknHikiOn:
       case J::WaveFormula:
-      case J::HikiOldTideSw:
       case J::WaveLenSw:
       case J::UpliftOff:
       case J::ZansuiOff:
       case J::DosuiSw:
       case J::DosuiGroundSw:
-      case J::JskajyuQ2200:
       case J::MoritsuchiSw:
       case J::MoritsuchiLayCnt:
       case J::DoatsuKeiSw:
@@ -467,14 +461,10 @@ public:
       case J::ENegAngleSw:
       case J::BackAngleSw:
       case J::Jb2ReactionSw:
-      case J::HikiRwlRule:
-      case J::HikiRwlDigits:
       case J::PuRule:
-      case J::JknPtnOld:
       case J::JskajyuBearingSw:
       case J::JskajyuStabSw:
       case J::DoatsuInput:
-      case J::JknTopSw:
       case J::TideTrialSw:
       case J::KntNameSw:
       case J::MoritsuchiAngleSw:
@@ -512,12 +502,38 @@ public:
       case J::DosuiRwlSw:
       case J::HaimenLaySw:
         break;
-      // The legacy tide levels: copies of H.W.L., L.W.L. and the residual water level at L.W.L.
+      // Read by no calculation of the engine in any project. The main program reads the data
+      // version and the crown's switch (it writes the automatic crown into JknTopLv), and carries
+      // the older receding-wave scheme and case pattern for the upgrade of an older project; the
+      // load cases (CaseSw) say which states are computed.
+      case J::DatVersion:
+      case J::HikiOldTideSw:
+      case J::HikiRwlRule:
+      case J::HikiRwlDigits:
+      case J::JknPtnOld:
+      case J::JknTopSw:
+      case J::JknSeismicOn:
+        unread = "read by the main program alone";
+        if (p.id == J::JknSeismicOn)
+          unread = "shown by the check list alone: the load cases say which states are computed";
+        break;
+      // Copies for older readers that the engine passes or that the full rows read after them
+      // replace; the block file holds every slot.
+      case J::JskajyuX1Short:
+      case J::JskajyuX2Short:
+      case J::JskajyuQShort:
+      case J::JskajyuQ2200:
+      case J::BlkCnt:
+        unread = "a copy for older readers, replaced or passed by the engine";
+        if (p.id == J::JskajyuX1Short || p.id == J::JskajyuX2Short)
+          here(Stack::surcharge_row, i, 0);
+        break;
+      // The legacy tide levels: copies of H.W.L., L.W.L. and the residual water level at L.W.L.,
+      // which the engine passes.
       case J::JknTideOld:
         if (i < 3) {
-          const int row = i == 0 ? 1 : 0;
-          used = tide_on[row];
-          here(Stack::tide_row, row, 0);
+          unread = "a copy of the tide rows, passed by the engine";
+          here(Stack::tide_row, i == 0 ? 1 : 0, 0);
         } else {
           kind = K::other;
           used = false;
@@ -560,9 +576,7 @@ public:
       case J::SfScpClay:
         required_by(fac.sf_scp);
         break;
-      case J::JskajyuX1Short: // [range]
-      case J::JskajyuX2Short:
-      case J::JskajyuX1:
+      case J::JskajyuX1: // [range]
       case J::JskajyuX2:
         here(Stack::surcharge_row, i, 0);
         break;
@@ -614,6 +628,8 @@ public:
         lone = true;
         break;
       // The other forces, [row, case]: every copy of a row, in use below the case's count.
+      case J::GaiCnt:
+        break;
       case J::GaiV:
       case J::GaiH:
         used = i < gai_cnt[k];
@@ -724,6 +740,7 @@ public:
         } else {
           what = std::string(kNotJudged) + "the short form of " + kPsfRows[r].what +
                  ", replaced by the full form read after it";
+          unread = "the short form, replaced by the full form read after it";
         }
         break;
       }
@@ -742,6 +759,8 @@ public:
         break;
       case J::PsfSlip: // [column, row]
         what = std::string(kNotJudged) + kSlipRows[k] + kSlipExport;
+        if (p.group != static_cast<int>(JG::PsfFull))
+          unread = "the short form, replaced by the full form read after it";
         break;
       case J::SnakaTop:
       case J::SnakaBot:
@@ -822,8 +841,16 @@ public:
         lone = true;
         break;
       }
+      // The other forces' records before the full one read last, which replaces them.
+      const bool gai = p.id == J::GaiCnt || p.id == J::GaiV || p.id == J::GaiH || p.id == J::GaiX ||
+                       p.id == J::GaiY || p.id == J::GaiUse;
+      if (gai && p.group != static_cast<int>(JG::Gai3035))
+        unread = "a copy of the other forces, replaced by the full record read last";
+      used = used && !unread;
       put(f, p.line, p.position, kind, used, jkn_element_name(p.id, p.ix));
       out_.fields[{f, p.line, p.position}].since = p.since;
+      if (unread)
+        out_.fields[{f, p.line, p.position}].unread = unread;
       if (!what.empty())
         out_.fields[{f, p.line, p.position}].role = what;
       if (lone)
@@ -847,7 +874,9 @@ public:
       const std::string n = "slot " + std::to_string(slot) + " ";
       put_at(F::kind, {slot}, K::code, true, n + "Kind");
       const F own = kind == 2 || kind == 3 ? F::footing : kind == 5 ? F::lbk_shape : F::zero;
-      put_at(own, {slot}, own == F::zero ? K::other : K::code, in, n + "footing or shape type");
+      // A polygon's, rectangle's or wave-absorbing block's zero there is read by nothing.
+      put_at(own, {slot}, own == F::zero ? K::other : K::code, in && own != F::zero,
+             n + "footing or shape type");
       put_at(F::psf, {slot}, K::code, in, n + "weight class");
       body_cls_[slot] = k.i(at(F::psf, {slot}).line);
       text(f, at(F::name, {slot}).line);
@@ -871,8 +900,8 @@ public:
       put_at(F::label_y, {slot}, K::level, false, n + "label Y");
       // The centroid that kinds 4 and 8 are weighed at; the other kinds carry theirs with the
       // block.
-      put_at(F::centroid_x, {slot}, K::length, in, n + "centroid X");
-      put_at(F::centroid_y, {slot}, K::level, in, n + "centroid Y");
+      put_at(F::centroid_x, {slot}, K::length, in && (kind == 4 || kind == 8), n + "centroid X");
+      put_at(F::centroid_y, {slot}, K::level, in && (kind == 4 || kind == 8), n + "centroid Y");
       if (kind == 2 || kind == 3)
         lyr[slot] = caisson(kind, slot, n);
       else if (kind == 4 || kind == 8)
@@ -914,12 +943,13 @@ public:
                                                          : F::no_fill_psf;
       for (int j = 0; j < 8; ++j)
         fill_cls_[slot][j] = item_of(cls, {slot, j});
-      run_at(cls, {slot, 0}, 8, cls == F::no_fill_psf ? K::other : K::code, true,
+      // A block without fill layers carries zeros in their place, read by nothing.
+      run_at(cls, {slot, 0}, 8, cls == F::no_fill_psf ? K::other : K::code, cls != F::no_fill_psf,
              "fill layer weight class");
     }
     for (int slot = 0; slot < 20; ++slot)
       run_at(kinds[slot] == 3 ? F::ksn_lyr_out : F::no_lyr_out, {slot, 0}, 8,
-             kinds[slot] == 3 ? K::code : K::other, true, "KsnLyrOut");
+             kinds[slot] == 3 ? K::code : K::other, kinds[slot] == 3, "KsnLyrOut");
     for (int slot = 0; slot < 20; ++slot)
       if (kinds[slot] == 2 || kinds[slot] == 3) {
         for (int r = 0; r < lyr[slot]; ++r) {
@@ -1124,8 +1154,14 @@ public:
       const Point& pt = points[p.ix[0]];
       const int l = p.ix[1];
       bool used = false;
+      const char* unread = nullptr;
       switch (p.id) {
+      // The point's number names it in the relations' messages, and its flags of related blocks
+      // say which they are without their count.
       case F::no:
+      case F::rel_blk_cnt:
+        unread = "read by no calculation: the point's number and the count of its flags";
+        break;
       case F::pp_mode:
       case F::pp_shiji_sw:
       case F::pp_fp_conv:
@@ -1134,7 +1170,6 @@ public:
       case F::x:
       case F::y:
       case F::mu:
-      case F::rel_blk_cnt:
       case F::rel_blk:
       case F::ap_cnt:
       case F::incl:
@@ -1178,6 +1213,8 @@ public:
       }
       const lay::Field field = lay::field(p.id);
       put(f, p.line, p.position, field.kind, used, qlv_test::element_name(field, p.ix));
+      if (unread)
+        out_.fields[{f, p.line, p.position}].unread = unread;
       if (p.id == F::pp_kd)
         out_.fields[{f, p.line, p.position}].role = "the passive fill's own";
     }
@@ -1356,6 +1393,27 @@ std::string layout_field(const std::map<std::string, std::string>& files, const 
                                    [form](auto& v) { lay::walk_dap(v, form); });
   }
   return "";
+}
+
+std::map<FieldKey, std::string> layout_fields(const std::map<std::string, std::string>& files) {
+  std::map<FieldKey, std::string> out;
+  auto add = [&](const char* file, const auto& places) {
+    for (const auto& p : places)
+      if (p.position > 0)
+        out[{file, p.line, p.position}] = lay::field(p.id).name;
+  };
+  const JknItems jkn(files.at("VNQJKN.CAL"));
+  add("VNQJKN.CAL", jkn.places());
+  qlv_test::LayoutPlaces<F> blk(plat::split_lines(files.at("VNQBLK.CAL")));
+  lay::walk_blk(blk);
+  add("VNQBLK.CAL", blk.places());
+  qlv_test::LayoutPlaces<lay::KntField> knt(plat::split_lines(files.at("VNQKNT.CAL")));
+  lay::walk_knt(knt);
+  add("VNQKNT.CAL", knt.places());
+  qlv_test::LayoutPlaces<lay::DapField> dap(plat::split_lines(files.at("VNQDAP.CAL")));
+  lay::walk_dap(dap, jkn.whole(J::DoatsuInput));
+  add("VNQDAP.CAL", dap.places());
+  return out;
 }
 
 FieldKinds field_kinds(const std::map<std::string, std::string>& files) {

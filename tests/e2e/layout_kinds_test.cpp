@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/text_file.h"
+#include "tests/e2e/field_moves.h"
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/support/changed_sample.h"
 #include "tests/e2e/support/walk_projects.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+using field_moves::field_of;
 using input_layout::FieldKey;
 using input_layout::Kind;
 
@@ -261,16 +263,6 @@ TEST(LayoutKindsOpen, EveryOpenEntryIsStillFoundUnwalkedInASample) {
                                          "open list";
 }
 
-// A field's name without the numbers of its record, row or element: the same field in every
-// project.
-std::string field_of(const std::string& name) {
-  std::string out;
-  for (char c : name)
-    if (c < '0' || c > '9')
-      out += c;
-  return out;
-}
-
 // Fields that no calculation uses, by the start of their name without numbers: the layouts carry
 // them for the drawings or for older data.
 const char* const kNeverComputed[] = {
@@ -298,7 +290,7 @@ TEST(LayoutKindsUse, EveryFieldOfTheLayoutsIsInUseInSomeProject) {
     const auto files = qlv_test::walked_input_files(id);
     ASSERT_EQ(files.size(), 4u) << id;
     for (const auto& [key, f] : input_layout::field_kinds(files).fields) {
-      if (f.kind == Kind::other)
+      if (f.kind == Kind::other || !f.unread.empty())
         continue;
       const std::string field = field_of(f.name) + " (" + input_layout::kind_name(f.kind) + ")";
       declared.insert(field);

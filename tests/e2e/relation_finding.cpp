@@ -1,13 +1,18 @@
 #include "tests/e2e/relation_finding.h"
 
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "engine/core/engine_run.h"
+#include "engine/core/result_tables.h"
 #include "engine/core/tables.h"
 #include "engine/core/write_chklst.h"
 #include "engine/run/run_calc.h"
 #include "platform/numtext.h"
+#include "rules/option_text.h"
 #include "tests/engine/support/recording_ui.h"
 #include "tests/support/program_folder.h"
 
@@ -17,11 +22,15 @@ namespace {
 
 // The engine's seams for one in-process run, and its tables cleared on both sides of it.
 struct InProcessEngine {
-  InProcessEngine() { eng::reset_engine_data(); }
+  InProcessEngine() { reset(); }
   ~InProcessEngine() {
     eng::set_step_recorder(nullptr);
     plat::set_nonfinite_hook(nullptr); // the run installs the engine's
+    reset();
+  }
+  static void reset() {
     eng::reset_engine_data();
+    eng::reset_result_tables();
   }
   EngineSeams seams;
 };
@@ -79,6 +88,68 @@ std::optional<std::string> check_list_in_folder(const std::filesystem::path& pro
     return std::nullopt;
   }
   return read_text(program / "CHKLIST.TMP");
+}
+
+InProcessRuns::InProcessRuns(ChangedSample& s) {
+  qlv::MessageRecorder msg;
+  ok_ = s.project && write_run_inputs(s, program_.path(), data_.path(), msg);
+  if (!ok_)
+    return;
+  for (const char* f : {"VNQJKN.CAL", "VNQBLK.CAL", "VNQKNT.CAL", "VNQDAP.CAL"})
+    inputs_[f] = read_text(program_.path() / f);
+  // The drawing converter is another program with its own tests; started at every run it would
+  // cost more than the run. Without it the engine warns and goes on.
+  std::filesystem::remove(program_.path() / "PLTDXF");
+  for (const auto& dir : {program_.path(), data_.path()})
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      initial_.insert(e.path());
+}
+
+std::optional<OutputSet> InProcessRuns::run(const std::string& file, const std::string& text,
+                                            const std::set<std::string>& skipped) {
+  if (!file.empty())
+    write_text(program_.path() / file, text);
+  std::optional<OutputSet> out;
+  {
+    ScopedCwd cwd(program_.path());
+    InProcessEngine engine;
+    // Every run at one time: the reports print the run's date.
+    eng::set_run_clock([] {
+      std::tm t{};
+      t.tm_year = 126, t.tm_mon = 3, t.tm_mday = 1, t.tm_hour = 9;
+      return t;
+    });
+    eng::set_step_recorder([&](const char* step) {
+      return std::strcmp(step, "check_input_relations") == 0 || skipped.count(step)
+                 ? eng::StepAction::Skip
+                 : eng::StepAction::Take;
+    });
+    try {
+      eng::run_calc();
+      std::string messages;
+      for (const auto& m : engine.seams.ui.messages)
+        messages += "<" + m.caption + "> " + m.text + "\n";
+      out = OutputSet{{"messages", messages}};
+    } catch (const eng::EngineExit&) {
+    }
+    eng::set_run_clock(nullptr);
+  }
+  if (!file.empty())
+    write_text(program_.path() / file, inputs_.at(file));
+  for (const auto& dir : {program_.path(), data_.path()}) {
+    std::vector<std::filesystem::path> made;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      if (!initial_.count(e.path()))
+        made.push_back(e.path());
+    for (const auto& p : made) {
+      if (out && std::filesystem::is_regular_file(p))
+        (*out)[(dir == program_.path() ? "program/" : "data/") + p.filename().string()] =
+            read_text(p);
+      std::error_code ec;
+      std::filesystem::remove_all(p, ec);
+    }
+  }
+  return out;
 }
 
 const qlv::MessageRecorder::Entry* box_of(const qlv::MessageRecorder& msg, const eng::Relation& r,

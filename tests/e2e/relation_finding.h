@@ -5,13 +5,17 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/check_relations.h"
 #include "platform/messages.h"
 #include "rules/input_relations.h"
 #include "tests/e2e/support/changed_sample.h"
+#include "tests/e2e/support/sample_run.h"
+#include "tests/support/program_folder.h"
 
 namespace qlv_test {
 
@@ -30,6 +34,29 @@ EngineCheck check_relations_in_folder(const std::filesystem::path& program);
 // The input check list's text pages ("CHKLIST.TMP") that the engine writes for the
 // calculation-input files in program, its relations not judged; none when a reader stopped.
 std::optional<std::string> check_list_in_folder(const std::filesystem::path& program);
+
+// Whole runs of the engine in this process on a project's calculation-input files, in a program
+// folder of its own: each run's files are read and removed after it.
+class InProcessRuns {
+public:
+  explicit InProcessRuns(ChangedSample& s);
+  bool ok() const { return ok_; }
+  // The four files as the project wrote them, by name.
+  const std::map<std::string, std::string>& inputs() const { return inputs_; }
+  // A run with `file` holding text, the others as written (none named: all), the steps named in
+  // `skipped` left out: every file it wrote, "program/NAME" and "data/NAME", and its messages as
+  // "messages"; none when it stopped. The relations between input values are not judged (their
+  // questions are another test's).
+  std::optional<OutputSet> run(const std::string& file = "", const std::string& text = "",
+                               const std::set<std::string>& skipped = {});
+
+private:
+  bool ok_ = false;
+  ProgramFolder program_;
+  TempDir data_;
+  std::map<std::string, std::string> inputs_;
+  std::set<std::filesystem::path> initial_;
+};
 
 // QLVCAL on the project's calculation-input files as the main window writes them, without the
 // check before a run (as a hand-edited or older project reaches it).

@@ -30,7 +30,6 @@ struct Kept {
 };
 const std::vector<Kept> kKept = {
     {"CaseTide", "a tide level belongs to the sea, not to the wall"},
-    {"JknTideOld", "the tide levels of the old layout belong to the sea as well"},
     {"CaseRwl", "the residual water level stands behind the wall whatever it settles"},
     {"FaiLv", "the levels of the φ table are those of the boring where N was counted"},
 };
