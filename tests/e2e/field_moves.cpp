@@ -16,7 +16,9 @@ std::string field_of(const std::string& name) {
   return out;
 }
 
-std::string moved(const std::string& line, int position, double d) {
+namespace {
+
+std::vector<std::string> items_of(const std::string& line) {
   std::vector<std::string> items;
   for (size_t a = 0, b; a <= line.size(); a = b + 1) {
     b = line.find(',', a);
@@ -24,12 +26,23 @@ std::string moved(const std::string& line, int position, double d) {
       b = line.size();
     items.push_back(line.substr(a, b - a));
   }
-  std::string& item = items.at(static_cast<size_t>(position - 1));
-  item = plat::shortest_double(plat::leading_number(item) + d);
+  return items;
+}
+
+} // namespace
+
+std::string with_item(const std::string& line, int position, const std::string& text) {
+  std::vector<std::string> items = items_of(line);
+  items.at(static_cast<size_t>(position - 1)) = text;
   std::string out;
   for (size_t i = 0; i < items.size(); ++i)
     out += (i ? "," : "") + items[i];
   return out;
+}
+
+std::string moved(const std::string& line, int position, double d) {
+  const std::string item = items_of(line).at(static_cast<size_t>(position - 1));
+  return with_item(line, position, plat::shortest_double(plat::leading_number(item) + d));
 }
 
 std::string moved_file(const std::vector<std::string>& lines, int line, int position, double d) {

@@ -14,6 +14,9 @@ namespace field_moves {
 // A field's name without the numbers of its row or element: the same field wherever it stands.
 std::string field_of(const std::string& name);
 
+// The line with item `position` (from 1) replaced by text.
+std::string with_item(const std::string& line, int position, const std::string& text);
+
 // The line with item `position` (from 1) moved by d.
 std::string moved(const std::string& line, int position, double d);
 

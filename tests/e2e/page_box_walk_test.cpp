@@ -19,6 +19,7 @@
 #include "main/project/conditions_file.h"
 #include "platform/numtext.h"
 #include "platform/text_file.h"
+#include "tests/e2e/field_moves.h"
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/support/walk_projects.h"
 
@@ -64,22 +65,6 @@ const Owner* owner_of(const std::string& name) {
   return nullptr;
 }
 
-// The line with item `position` (from 1) set to v.
-std::string WithItem(const std::string& text, int position, double v) {
-  std::vector<std::string> items;
-  for (size_t a = 0, b; a <= text.size(); a = b + 1) {
-    b = text.find(',', a);
-    if (b == std::string::npos)
-      b = text.size();
-    items.push_back(text.substr(a, b - a));
-  }
-  items.at(static_cast<size_t>(position - 1)) = plat::shortest_double(v);
-  std::string out;
-  for (size_t i = 0; i < items.size(); ++i)
-    out += (i ? "," : "") + items[i];
-  return out;
-}
-
 std::string Joined(const std::vector<std::string>& lines) {
   std::string out;
   for (const std::string& l : lines)
@@ -113,12 +98,12 @@ void MoveConditions(qlv::Project& p, const std::map<std::string, std::string>& f
     const double v = input_layout::real_item(lines, line, position);
     std::string& text = lines.at(static_cast<size_t>(line - 1));
     if (field.kind != Kind::count && field.kind != Kind::code) {
-      text = WithItem(text, position, v + kMoved);
+      text = field_moves::with_item(text, position, plat::shortest_double(v + kMoved));
       continue;
     }
     const std::string kept = text;
     for (double d : {1.0, -1.0}) {
-      text = WithItem(kept, position, v + d);
+      text = field_moves::with_item(kept, position, plat::shortest_double(v + d));
       if (reads(lines, field.kind == Kind::count))
         break;
       text = kept;
