@@ -6,7 +6,8 @@ std::span<const ItemCode* const> all_item_codes() {
   using namespace code;
   static const ItemCode* const rows[] = {&ground_type, &gai_use,     &pp_sw,       &fill_pull_out,
                                          &ksn_cells,   &ksn_footing, &shb_index,   &uplift_off,
-                                         &zansui_off,  &kh_digits,   &marume_rule, &blk_kind};
+                                         &zansui_off,  &kh_digits,   &marume_rule, &blk_kind,
+                                         &pu_rule,     &pp_fp_conv,  &lyr_liq};
   return rows;
 }
 

@@ -50,6 +50,14 @@ inline constexpr ItemCode kh_digits{"設計震度の桁数", 2, 3};
 inline constexpr ItemCode marume_rule{"丸め方法", 0, 1};
 // Kinds -1 (empty), 0 to 5 and 8: the range's holes 6 and 7 are no kind either.
 inline constexpr ItemCode blk_kind{"ブロック種別", -1, 8};
+// Judged where a calculation reads them. The rule of the receding wave's uplift intensity, where
+// an uplift is computed: 0 pu at the wall base, 1 pu on every plane, 2 the wave's intensity.
+inline constexpr ItemCode pu_rule{"負の揚圧力の扱い", 0, 2};
+// A passive fill cut by a computed tide, fishing-port standard: 0 its height above the water
+// converted by γ/γ', 1 taken whole as submerged.
+inline constexpr ItemCode pp_fp_conv{"受働抵抗の水上部分の換算", 0, 1};
+// A backfill layer in the seismic state with the liquefaction earth pressure on: 1 liquefiable.
+inline constexpr ItemCode lyr_liq{"液状化層の指定", 0, 1};
 
 } // namespace code
 

@@ -58,6 +58,20 @@ PassiveWater passive_water(double tide, double y, double zt, int sub_sw) {
   return PassiveWater::dry;
 }
 
+bool passive_gamma_read(const std::vector<double>& tides, double y, double zt, int sub_sw) {
+  for (double tide : tides)
+    if (passive_water(tide, y, zt, sub_sw) != PassiveWater::submerged)
+      return true;
+  return false;
+}
+
+bool passive_fill_cut(const std::vector<double>& tides, double y, double zt) {
+  for (double tide : tides)
+    if (passive_water(tide, y, zt, 0) == PassiveWater::converted)
+      return true;
+  return false;
+}
+
 bool passive_sub_missing(double gamma_sub) {
   return !(gamma_sub > kRelationTol);
 }
@@ -1028,6 +1042,10 @@ std::vector<PassiveFormulaMisfit> passive_formula_misfits(double phi_deg, double
 
 bool seismic_case_computed(const int* case_sw) {
   return state_on(case_sw, 1);
+}
+
+bool seismic_state_computed(const int* case_sw, int tide_trial_sw) {
+  return passive_state_computed(true, case_sw, tide_trial_sw);
 }
 
 bool toe_point_set(double x, double y) {

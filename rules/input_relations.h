@@ -1261,6 +1261,10 @@ std::vector<double> passive_tides(const double* case_tide, const int* case_sw, i
 // γ/γ' where the switch uragome_sub_sw is 0, else taken whole with γ'.
 enum class PassiveWater { dry, submerged, converted };
 PassiveWater passive_water(double tide, double y, double zt, int sub_sw);
+// The fill's unit weight in air is read where a tide leaves the wedge dry or converts its height
+// above the water; the switch uragome_sub_sw where a tide cuts the fill (above y, at zt or below).
+bool passive_gamma_read(const std::vector<double>& tides, double y, double zt, int sub_sw);
+bool passive_fill_cut(const std::vector<double>& tides, double y, double zt);
 // passive_fill_sub_zero, passive_fill_sub_missing: a submerged unit weight the conversion cannot
 // divide by, which weighs nothing below the water.
 bool passive_sub_missing(double gamma_sub);
@@ -1820,6 +1824,9 @@ bool wave_front_in_water(const WaveRow& w);
 bool uplift_computed(const int* case_sw, const int* uplift_off);
 // A seismic case computed for some tide row (the case switches three to a row).
 bool seismic_case_computed(const int* case_sw);
+// The seismic state computed: a seismic case, or the tide-level trial, which computes L.W.L.'s
+// seismic case at each of its steps.
+bool seismic_state_computed(const int* case_sw, int tide_trial_sw);
 // A toe point typed (rule 9 stops on one left at 9999 in both coordinates).
 bool toe_point_set(double x, double y);
 // uplift_toe_order.

@@ -230,19 +230,21 @@ std::string tide_row_label(int t) {
 // The fill of the passive resistance where it is computed; its line in the study-point file is
 // fixed: 409 + k, the crown the second item, γ' the sixth.
 [[nodiscard]] Finding check_passive_fill_gammas() {
+  const std::vector<double> tides =
+      passive_tides(g.case_tide, g.case_sw, g.tide_trial_sw, g.tide_trial_pitch);
   for (int k : passive_fill_points(g.uragome_method, point_views())) {
     const knt_rec& p = g.knt_tbl[k];
-    if (Finding f = check_unit_weight(rel::passive_fill_gamma, kKntLabel, 409 + k, 6,
-                                      "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土", p.pp_val[4],
-                                      "水上", p.pp_val[3]))
-      return f;
+    // The weight in air against the submerged one where a tide weighs the fill with it.
+    if (passive_gamma_read(tides, p.y_in, p.pp_val[0], g.uragome_sub_sw))
+      if (Finding f = check_unit_weight(rel::passive_fill_gamma, kKntLabel, 409 + k, 6,
+                                        "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土",
+                                        p.pp_val[4], "水上", p.pp_val[3]))
+        return f;
     if (!passive_fill_has_height(p.pp_val[0], p.y_in))
       return stop(rel::passive_fill_crown, kKntLabel, 409 + k, 2,
                   "検討点" + knt_name_utf8(k) + "の受働抵抗の埋土の天端標高", p.pp_val[0],
                   "検討点の高さ", p.y_in, "以下です");
   }
-  const std::vector<double> tides =
-      passive_tides(g.case_tide, g.case_sw, g.tide_trial_sw, g.tide_trial_pitch);
   for (int k : passive_fill_points(g.uragome_method, point_views())) {
     const knt_rec& p = g.knt_tbl[k];
     if (!passive_sub_missing(p.pp_val[4]))

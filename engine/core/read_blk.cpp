@@ -276,8 +276,8 @@ public:
     case F::sho_vtx_y:
       s.keep(blk(x).sho_vtx_y[x[1]], dom::blk_vertex, false);
       return;
-    case F::sho_slope: // the slope of the face
-      s.keep(blk(x).sho_vtx_extra, dom::blk_size);
+    case F::sho_slope: // the slope of the face: the check list shows it, the outline carries it
+      s.keep(blk(x).sho_vtx_extra, dom::blk_size, false);
       return;
     case F::sho_filler: // written as integer zeros, read as decimals
       s.keep(blk(x).sho_fill[x[1]]);

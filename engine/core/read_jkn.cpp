@@ -122,10 +122,14 @@ public:
         in_->judge_at(psf_line_[r][c], 5 + v, f.psf[v], dom::gai_factor);
   }
 
-  // After the walk: whether the earth-pressure reduction factor differs from 1.
+  // After the walk: whether the earth-pressure reduction factor differs from 1, and the rule of
+  // the uplift's intensity where a receding-wave case computes its uplift.
   void finish() {
     if (reduction_line_ > 0)
       g.doatsu_red_sw = earth_pressure_reduced(g.doatsu_red) ? 1 : 0;
+    if (pu_rule_at_[0] > 0 && uplift_computed(g.case_sw, g.uplift_off))
+      in_->check_code_at(pu_rule_at_[0], pu_rule_at_[1], g.pu_rule, code::pu_rule.lo,
+                         code::pu_rule.hi, code::pu_rule.name);
   }
 
 private:
@@ -166,6 +170,7 @@ private:
   bool rest_missing_ = false;
   factor_lines lines_;
   int reduction_line_ = 0;
+  int pu_rule_at_[2] = {}; // line and position; 0: not in the file
   // The line of each other force's factors (0: no such force).
   int psf_line_[kGaiMax][kCaseMax] = {};
 };
@@ -428,8 +433,10 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::SpY:
     s.keep(g.sunpo_y[j][i], dom::dim_point);
     return;
+  // Derived from the load cases, which say whether the receding wave is computed: the check list
+  // alone reads it, printing the wave page for 1 and leaving it out for any other value.
   case F::JknHikiOn:
-    s.keep(g.wave_sw).code(1, 2, "引き波の検討");
+    s.keep(g.wave_sw);
     return;
   case F::WaveFormula:
     s.keep(g.wave_formula).code(0, 1, "引き波の算定式");
@@ -569,7 +576,10 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::AnkaSpare:
     s.pass_int();
     return;
+  // Judged once the load cases tell whether an uplift is computed.
   case F::PuRule:
+    pu_rule_at_[0] = s.line();
+    pu_rule_at_[1] = s.position();
     s.keep(g.pu_rule);
     return;
   case F::JknPtnOld:
@@ -778,17 +788,19 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::JbFaiGammaSw:
     s.keep(sec.fai_gamma_sw);
     return;
+  // The main program's dialog copies the one weight into the rows and sums the columns: no
+  // calculation reads these three.
   case F::JbFaiGammaAll:
-    s.keep(sec.fai_gamma_all, dom::fai_gamma);
+    s.keep(sec.fai_gamma_all, dom::fai_gamma, false);
     return;
   case F::JbFaiNSum:
-    s.keep(sec.fai_n_sum, dom::fai_value);
+    s.keep(sec.fai_n_sum, dom::fai_value, false);
     return;
   case F::JbFaiNAvg:
     s.keep(sec.fai_n_avg, dom::fai_value);
     return;
   case F::JbFaiPhiSum:
-    s.keep(sec.fai_phi_sum, dom::fai_value);
+    s.keep(sec.fai_phi_sum, dom::fai_value, false);
     return;
   case F::JbFaiPhiAvg:
     s.keep(sec.fai_phi_avg, dom::fai_value);
@@ -872,8 +884,11 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::DosuiRwlGamma:
     s.keep(g.dosui_rwl_gamma, dom::dosui_rwl_gamma, g.dosui_rwl_sw == 1);
     return;
+  // The single layer's flag, read by the seismic earth pressure with the liquefaction's on.
   case F::HaimenLaySw:
     s.keep(h.lay_sw[i]);
+    if (single && g.dosui_rwl_sw == 1 && seismic_state_computed(g.case_sw, g.tide_trial_sw))
+      s.code(code::lyr_liq);
     return;
   }
 }

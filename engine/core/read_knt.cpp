@@ -1,6 +1,7 @@
 #include "engine/core/read_knt.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/cal_labels.h"
 #include "engine/core/cal_layout.h"
@@ -103,7 +104,9 @@ public:
     case KntField::pp_shiji_sw:
       s.keep(g.sur_react_sw);
       return;
+    // Judged once the fills tell whether a tide cuts one.
     case KntField::pp_fp_conv:
+      fp_conv_ = {s.line(), s.position()};
       s.keep(g.uragome_sub_sw);
       return;
     case KntField::pp_val:
@@ -158,28 +161,46 @@ public:
     case KntField::pp_spare3:
       s.keep(k.pp_i);
       return;
+    // Read by the seismic earth pressure of a layer below the residual water level, with the
+    // liquefaction's on.
     case KntField::lyr_liq:
       s.keep(k.lay.lay_sw[x[1]]);
+      if (x[1] < layers_used(k, i) && g.dosui_rwl_sw == 1 &&
+          seismic_state_computed(g.case_sw, g.tide_trial_sw))
+        s.code(code::lyr_liq);
       return;
     }
   }
 
   // The fill of each point that computes its passive resistance, once the method and every
-  // point's switch are read: γ, γ', φ, δ, and k' where the seismic state is computed.
+  // point's switch are read: γ where a computed tide weighs the fill above the water with it, γ',
+  // φ, δ, and k' where the seismic state is computed; first the switch of the conversion, where
+  // a computed tide cuts a fill.
   void judge_passive_fills(const CalLines& in) const {
     const bool seismic = passive_state_computed(true, g.case_sw, g.tide_trial_sw);
+    const std::vector<double> tides =
+        passive_tides(g.case_tide, g.case_sw, g.tide_trial_sw, g.tide_trial_pitch);
+    const std::vector<int> fills = passive_fill_points(g.uragome_method, point_views());
+    for (int k : fills)
+      if (passive_fill_cut(tides, g.knt_tbl[k].y_in, g.knt_tbl[k].pp_val[0])) {
+        in.check_code_at(fp_conv_.line, fp_conv_.position, g.uragome_sub_sw, code::pp_fp_conv.lo,
+                         code::pp_fp_conv.hi, code::pp_fp_conv.name);
+        break;
+      }
     static const ItemDomain* const kRows[5] = {&dom::pp_gamma, &dom::pp_gamma, &dom::pp_phi,
                                                &dom::pp_delta, &dom::pp_kd};
-    for (int k : passive_fill_points(g.uragome_method, point_views())) {
+    for (int k : fills) {
       const knt_rec& p = g.knt_tbl[k];
       const double values[5] = {p.pp_val[3], p.pp_val[4], p.pp_val[5], p.pp_val[6], p.pp_v3};
-      for (int v = 0; v < (seismic ? 5 : 4); ++v)
+      const bool dry = passive_gamma_read(tides, p.y_in, p.pp_val[0], g.uragome_sub_sw);
+      for (int v = dry ? 0 : 1; v < (seismic ? 5 : 4); ++v)
         in.judge_at(fill_[k][v].line, fill_[k][v].position, values[v], *kRows[v]);
     }
   }
 
 private:
   Place fill_[kKntMax][5] = {};
+  Place fp_conv_;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/numtext.h"
 #include "rules/input_codes.h"
 #include "rules/input_domains.h"
+#include "rules/input_relations.h"
 #include "rules/load_cases.h"
 
 namespace qlv {
@@ -75,6 +76,8 @@ public:
       return;
     if (id == JknField::PsfUnity)
       unity_line_ = io_.line_no(); // the line just read
+    if (id == JknField::PuRule)
+      pu_rule_line_ = io_.line_no();
     if (id == JknField::JbFpBearingSw)
       if (int& sw = p_.JbDat[ix[0]].FpBearingSw; sw == 2)
         sw = 1;
@@ -84,6 +87,8 @@ public:
   void Check() {
     if (io_.reading() && io_.ok())
       CheckSurchargeFactors();
+    if (io_.reading() && io_.ok())
+      CheckUpliftRule();
   }
 
 private:
@@ -110,12 +115,24 @@ private:
     }
   }
 
+  // The rule of the uplift's intensity, which no box shows (its page has a button per rule): held
+  // to its rules where a receding-wave case computes an uplift, as the engine holds it.
+  void CheckUpliftRule() {
+    const eng::ItemCode& c = eng::code::pu_rule;
+    if (pu_rule_line_ > 0 && eng::uplift_computed(p_.CaseSw.data(), p_.UpliftOff.data()) &&
+        (p_.PuRule < c.lo || p_.PuRule > c.hi))
+      io_.FailAt(pu_rule_line_, "PuRule の値 " + std::to_string(p_.PuRule) + " が範囲 " +
+                                    std::to_string(c.lo) + "～" + std::to_string(c.hi) +
+                                    " を外れています。");
+  }
+
   Project& p_;
   LayoutIo& io_;
   UserMessages* msg_;
   int version_ = kDatVersion;
   // Reading: the line the surcharge's partial factors were read from last.
   int unity_line_ = 0;
+  int pu_rule_line_ = 0;
 };
 
 void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
@@ -761,8 +778,13 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
   case F::DosuiRwlGamma:
     s.Put(D(p.DosuiRwlGamma));
     return;
+  // The single layer's flag where the seismic earth pressure reads it, with the liquefaction's on.
   case F::HaimenLaySw:
-    s.Put(I(p.HaimenLaySw.at(i)));
+    if (io_.reading() && i == 0 && p.HaimenSw == 1 && p.DosuiRwlSw == 1 &&
+        eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw))
+      s.Put(Code(p.HaimenLaySw.at(i), eng::code::lyr_liq, "HaimenLaySw"));
+    else
+      s.Put(I(p.HaimenLaySw.at(i)));
     return;
   }
 }

@@ -1,8 +1,15 @@
 #include "main/project/study_point_file.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "layouts/knt_layout.h"
 #include "main/project/layout_io.h"
 #include "main/project/statement_io.h"
+#include "rules/input_codes.h"
+#include "rules/input_relations.h"
+#include "rules/relation_points.h"
 
 namespace qlv {
 namespace {
@@ -15,7 +22,30 @@ static_assert(lay::kKntPoints == kKntMax && lay::kKntSlots == kBlkMax &&
 
 class KntBinding {
 public:
-  explicit KntBinding(Project& p) : p_(p) {}
+  KntBinding(Project& p, LayoutIo& io) : p_(p), io_(io) {}
+
+  // Reading, once an element's line is read: the line of the conversion's switch.
+  void after(KntField f, const lay::Ix&) {
+    if (io_.reading() && f == KntField::pp_fp_conv)
+      fp_conv_line_ = io_.line_no();
+  }
+
+  // Reading, after the walk: the switch of the conversion where a computed tide cuts the fill of
+  // a point that computes its passive resistance, as the engine holds it; no box shows it.
+  void Check() {
+    if (!io_.reading() || !io_.ok() || fp_conv_line_ == 0)
+      return;
+    const eng::ItemCode& c = eng::code::pp_fp_conv;
+    if (p_.PpFpConv >= c.lo && p_.PpFpConv <= c.hi)
+      return;
+    const std::vector<double> tides = eng::passive_tides(p_.CaseTide.data(), p_.CaseSw.data(),
+                                                         p_.TideTrialSw, p_.TideTrialPitch);
+    for (int k : eng::passive_fill_points(p_.PpMode, Views()))
+      if (eng::passive_fill_cut(tides, p_.KntDat[k].Y, p_.PpDat[k].TopLv))
+        return io_.FailAt(fp_conv_line_, "PpFpConv の値 " + std::to_string(p_.PpFpConv) +
+                                             " が範囲 " + std::to_string(c.lo) + "～" +
+                                             std::to_string(c.hi) + " を外れています。");
+  }
 
   void bind(KntField f, const lay::Ix& x, Slot& s) {
     Project& p = p_;
@@ -82,7 +112,14 @@ public:
       return s.Put(D(Fill(x).Spare2));
     case KntField::pp_spare3:
       return s.Put(I(Fill(x).Spare3));
+    // A layer's flag where the seismic earth pressure reads it, with the liquefaction's on; the
+    // single layer of the conditions file replaces the layers.
     case KntField::lyr_liq:
+      if (io_.reading() && x[0] < std::clamp(p.KntCnt, 0, kKntMax) && Point(x).No >= 0 &&
+          p.HaimenSw != 1 && x[1] < Point(x).ApCnt - 1 && p.DosuiRwlSw == 1 &&
+          eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw))
+        return s.Put(Range(Point(x).LyrLiq.at(x[1]), eng::code::lyr_liq.lo,
+                           eng::code::lyr_liq.hi, "LyrLiq"));
       return s.Put(I(Point(x).LyrLiq.at(x[1])));
     }
   }
@@ -90,14 +127,25 @@ public:
 private:
   KntRec& Point(const lay::Ix& x) { return p_.KntDat.at(x[0]); }
   PpRec& Fill(const lay::Ix& x) { return p_.PpDat.at(x[0]); }
+  std::vector<eng::PointView> Views() const {
+    std::vector<eng::PointView> v;
+    for (int k = 0; k < std::clamp(p_.KntCnt, 0, kKntMax); ++k) {
+      const KntRec& r = p_.KntDat[k];
+      v.push_back({r.No, r.Y, p_.PpDat[k].Sw, r.ApCnt});
+    }
+    return v;
+  }
 
   Project& p_;
+  LayoutIo& io_;
+  int fp_conv_line_ = 0;
 };
 
 void RunKnt(Project& p, LayoutIo& io) {
-  KntBinding b(p);
+  KntBinding b(p, io);
   ProjectWalk<KntField, KntBinding> walk(io, b);
   lay::walk_knt(walk);
+  b.Check();
   // The inclination was once counted clockwise.
   if (io.reading() && io.ok() && io.version() < 3033)
     for (KntRec& k : p.KntDat)

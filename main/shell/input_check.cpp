@@ -73,6 +73,7 @@ public:
 
   int Run() {
     CheckPattern();
+    CheckLoadCases();
     CheckBaseWidth();
     CheckTidePitch();
     CheckApparentKh();
@@ -114,6 +115,16 @@ private:
     const auto& f = prj_.JknPtnOld;
     if (std::none_of(f.begin(), f.end(), [](int v) { return v == 1; }))
       Stop("検討パターンが未設定です。設定を確認して下さい。", kCapJkn);
+  }
+  // After 1: the legacy flags of current data stay 1, 1, 0, 0 whatever the load cases say. With
+  // no case switched on (and no tide-level trial, which computes its own) the run would compute
+  // no case and end as if it had checked the wall.
+  void CheckLoadCases() {
+    for (int c = 0; c < kCaseCnt; ++c)
+      if (eng::case_on(prj_.CaseSw.data(), c))
+        return;
+    if (prj_.TideTrialSw != 1)
+      Stop("検討ケースが未設定です。検討する潮位と状態を設定して下さい。", kCapJkn);
   }
   // 2
   void CheckBaseWidth() {

@@ -485,18 +485,25 @@ void StudyPoints(std::vector<DomainBinding>& b) {
         o.push_back({at(p, k) + "）", v});
     }
   });
-  // The fill of the points that compute it (k' in the seismic state).
+  // The fill of the points that compute it (k' in the seismic state, γ where a tide weighs the
+  // fill above the water with it).
   auto fill = [&add, at](const eng::ItemDomain& row, const char* name, double PpRec::*field,
-                         bool seismic) {
+                         bool seismic, bool in_air = false) {
     add(
         row,
-        [at, name, field, seismic](Project& p, Out& o) {
+        [at, name, field, seismic, in_air](Project& p, Out& o) {
           const std::vector<int> computed = eng::passive_fill_points(p.PpMode, PointViews(p));
           const bool state = eng::passive_state_computed(seismic, p.CaseSw.data(), p.TideTrialSw);
-          for (int k = 0; k < kKntMax; ++k)
+          const std::vector<double> tides = eng::passive_tides(
+              p.CaseTide.data(), p.CaseSw.data(), p.TideTrialSw, p.TideTrialPitch);
+          for (int k = 0; k < kKntMax; ++k) {
+            const bool read =
+                !in_air || eng::passive_gamma_read(tides, p.KntDat[k].Y, p.PpDat[k].TopLv,
+                                                   p.PpFpConv);
             o.push_back(
                 {at(p, k) + " " + name + "）", &(p.PpDat[k].*field),
-                 state && std::find(computed.begin(), computed.end(), k) != computed.end()});
+                 state && read && std::find(computed.begin(), computed.end(), k) != computed.end()});
+          }
         },
         [](Project& p) {
           p.PpMode = 1;
@@ -506,7 +513,7 @@ void StudyPoints(std::vector<DomainBinding>& b) {
           p.CaseSw[1] = 1;
         });
   };
-  fill(dom::pp_gamma, "γ", &PpRec::Gamma, false);
+  fill(dom::pp_gamma, "γ", &PpRec::Gamma, false, true);
   fill(dom::pp_gamma, "γ'", &PpRec::GammaW, false);
   fill(dom::pp_phi, "φ", &PpRec::Phi, false);
   fill(dom::pp_delta, "δ", &PpRec::Delta, false);
@@ -641,18 +648,14 @@ void Ground(std::vector<DomainBinding>& b) {
       [](JbRec&) { return std::vector<std::pair<const char*, double*>>{}; });
   fai(
       dom::fai_gamma, [](JbRec& s, int u) { return std::vector<double*>{&s.FaiGamma[u]}; },
-      [](JbRec& s) {
-        return std::vector<std::pair<const char*, double*>>{{"", &s.FaiGammaAll}};
-      });
+      [](JbRec&) { return std::vector<std::pair<const char*, double*>>{}; });
   fai(
       dom::fai_value, [](JbRec& s, int u) { return std::vector<double*>{&s.FaiLv[u]}; },
-      // The values under the table, each named: the adopted φ is typed, the others computed.
+      // The values under the table that the bearing report prints, each named: the adopted φ is
+      // typed, the others computed (the sums and the one weight of the rows no calculation reads).
       [](JbRec& s) {
-        return std::vector<std::pair<const char*, double*>>{{" N値合計", &s.FaiNSum},
-                                                            {" 平均N値", &s.FaiNAvg},
-                                                            {" φ合計", &s.FaiPhiSum},
-                                                            {" 平均φ", &s.FaiPhiAvg},
-                                                            {" φ採用値", &s.FaiPhiUse}};
+        return std::vector<std::pair<const char*, double*>>{
+            {" 平均N値", &s.FaiNAvg}, {" 平均φ", &s.FaiPhiAvg}, {" φ採用値", &s.FaiPhiUse}};
       });
 }
 

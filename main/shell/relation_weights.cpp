@@ -281,12 +281,16 @@ Lines WeightFinders::EmbankmentGammas() const {
   return lines;
 }
 
-// The fill of each study point whose passive resistance is computed.
+// The fill of each study point whose passive resistance is computed, where a tide weighs it
+// above the water with γ.
 Lines WeightFinders::PassiveFillGammas() const {
   Lines lines;
+  const std::vector<double> tides = eng::passive_tides(prj_.CaseTide.data(), prj_.CaseSw.data(),
+                                                       prj_.TideTrialSw, prj_.TideTrialPitch);
   for (int k : eng::passive_fill_points(prj_.PpMode, points_))
-    Pair(lines, "検討点 " + KntName(prj_, k, true) + " 受働抵抗の埋土", "γ", prj_.PpDat[k].Gamma,
-         "γ'", prj_.PpDat[k].GammaW);
+    if (eng::passive_gamma_read(tides, prj_.KntDat[k].Y, prj_.PpDat[k].TopLv, prj_.PpFpConv))
+      Pair(lines, "検討点 " + KntName(prj_, k, true) + " 受働抵抗の埋土", "γ",
+           prj_.PpDat[k].Gamma, "γ'", prj_.PpDat[k].GammaW);
   return lines;
 }
 
@@ -477,8 +481,6 @@ Lines WeightFinders::UnitWeightSizes() const {
     for (int u = 0; u < rows; ++u)
       soil(eng::dom::kGroundPage, sec + "φ算定 " + std::to_string(u + 1) + "行目 γ", s.FaiGamma[u],
            false);
-    if (rows > 0 && s.FaiGammaSw == 0)
-      soil(eng::dom::kGroundPage, sec + "φ算定 全層の γ", s.FaiGammaAll, false);
   }
   if (prj_.MoritsuchiSw == 1)
     for (int k = 0; k < std::clamp(prj_.MoritsuchiLayCnt, 0, kMoritsuchiLayMax); ++k) {
@@ -492,9 +494,12 @@ Lines WeightFinders::UnitWeightSizes() const {
       soil(eng::dom::kJkn5, what + "水上", prj_.SnakaGamma[r], false);
       soil(eng::dom::kJkn5, what + "水中", prj_.SnakaGammaW[r], true);
     }
+  const std::vector<double> tides = eng::passive_tides(prj_.CaseTide.data(), prj_.CaseSw.data(),
+                                                       prj_.TideTrialSw, prj_.TideTrialPitch);
   for (int k : eng::passive_fill_points(prj_.PpMode, points_)) {
     const std::string what = "検討点 " + KntName(prj_, k, true) + " 受働抵抗の埋土 ";
-    soil(eng::dom::kPpPage, what + "γ", prj_.PpDat[k].Gamma, false);
+    if (eng::passive_gamma_read(tides, prj_.KntDat[k].Y, prj_.PpDat[k].TopLv, prj_.PpFpConv))
+      soil(eng::dom::kPpPage, what + "γ", prj_.PpDat[k].Gamma, false);
     soil(eng::dom::kPpPage, what + "γ'", prj_.PpDat[k].GammaW, true);
   }
   // The blocks, every unit weight they keep, and their fill layers.

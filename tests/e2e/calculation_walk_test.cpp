@@ -93,13 +93,7 @@ const std::vector<Open> kNotYetShown = {
     {"PuRule", "the rule of the uplift's level: no walked project's result moves with it"},
     {"DoatsuNegZero", "read where an earth pressure comes out negative, which no walked project "
                       "has"},
-    {"JknHikiOn", "judged by the engine (1 or 2), read by no calculation: the load cases say "
-                  "whether the receding wave is computed"},
-    {"JbFaiNSum", "judged by the engine against its domain, read by no calculation"},
-    {"JbFaiPhiSum", "judged by the engine against its domain, read by no calculation"},
-    {"JbFaiGammaAll", "judged by the engine against its domain, read by no calculation"},
     // the block file
-    {"Slope", "a wave-absorbing block's slope: shown by the check list, read by no calculation"},
     {"KsnDrawCnt", "kept by the engine, read by no calculation"},
     {"KsnInnerH", "no walked project's result moves with it"},
     {"KsnLyrT", "the fill thickness of each chamber: no walked project's result moves with it"},

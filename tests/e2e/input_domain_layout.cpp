@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -102,6 +103,9 @@ struct Facts {
   int doatsu_input = 0;
   // A seismic case computed, or the tide-level trial, which computes L.W.L.'s seismic case.
   bool seismic = false;
+  // The lowest tide the passive wedges are computed at (a tide row with a case on, the trial's
+  // steps from L.W.L. to H.W.L.): it leaves the most of a fill above the water.
+  std::optional<double> lowest_tide;
 };
 
 class Builder {
@@ -141,6 +145,14 @@ public:
     for (int c = 0; c < 9; ++c)
       state_on[c % 3] = state_on[c % 3] || case_sw[c] == 1;
     facts.seismic = state_on[1] || f.whole(J::TideTrialSw) == 1;
+    auto lower = [&](double t) { facts.lowest_tide = std::min(facts.lowest_tide.value_or(t), t); };
+    for (int c = 0; c < 9; ++c)
+      if (case_sw[c] == 1)
+        lower(f.real(J::CaseTide, {c / 3}));
+    if (f.whole(J::TideTrialSw) == 1) {
+      lower(f.real(J::CaseTide, {0}));
+      lower(f.real(J::CaseTide, {1}));
+    }
     // The method of the full form of the partial factors, read after the short form's.
     const int psf_method = f.whole(J::PsfMethod, {}, G::PsfFull);
     const bool psf = psf_method == 1;
@@ -353,7 +365,6 @@ public:
       case J::JbFaiThk:
       case J::JbFaiGamma:
       case J::JbFaiPvo:
-      case J::JbFaiGammaAll:
         e = kNonNegative;
         break;
       case J::JbFaiPhi:
@@ -503,6 +514,7 @@ public:
       case J::JbFaiCnt:
       case J::JbFaiLv:
       case J::JbFaiGammaSw:
+      case J::JbFaiGammaAll:
       case J::JbFaiNSum:
       case J::JbFaiNAvg:
       case J::JbFaiPhiSum:
@@ -617,12 +629,20 @@ public:
       const auto p = places.find(id, {a});
       return p ? f.i(p->line, p->position) : 0;
     };
-    bool used[lay::kKntPoints] = {}, fill[lay::kKntPoints] = {};
+    auto real = [&](F id, int a = 0) {
+      const auto p = places.find(id, {a});
+      return p ? f.d(p->line, p->position) : 0.0;
+    };
+    bool used[lay::kKntPoints] = {}, fill[lay::kKntPoints] = {}, dry[lay::kKntPoints] = {};
     int layers[lay::kKntPoints] = {};
     for (int k = 0; k < lay::kKntPoints; ++k) {
       used[k] = k < facts.knt_cnt && whole(F::no, k) >= 0;
       // The fill whose passive resistance a point computes (PpMode 1, the point's switch 2).
       fill[k] = used[k] && whole(F::pp_mode) == 1 && whole(F::pp_sw, k) == 2;
+      if (facts.lowest_tide) {
+        const double tide = *facts.lowest_tide, y = real(F::y, k), top = real(F::pp_top_lv, k);
+        dry[k] = tide <= y || (tide <= top && whole(F::pp_fp_conv) == 0);
+      }
       // The layers between the action points, unless the single-layer backfill replaces them.
       layers[k] = used[k] && facts.haimen_sw != 1 ? whole(F::ap_cnt, k) - 1 : 0;
     }
@@ -630,7 +650,12 @@ public:
       const int k = p.ix[0];
       const bool layer = p.ix[1] < layers[k];
       switch (p.id) {
+      // γ where the lowest tide leaves a part of the fill above the water that weighs with it:
+      // at or below the study plane, or below the crown with the height above it converted.
       case F::pp_gamma:
+        if (fill[k] && dry[k])
+          set(kt, p.line, p.position, named(kNonNegative, "埋土の単位体積重量"));
+        break;
       case F::pp_gamma_w:
         if (fill[k])
           set(kt, p.line, p.position, named(kNonNegative, "埋土の単位体積重量"));
@@ -850,6 +875,10 @@ public:
         if (low_tide)
           g.water = whole(item(F::pp_fp_conv)) == 1 && *low_tide > plane ? std::max(*low_tide, top)
                                                                          : *low_tide;
+        // Wholly below the lowest tide, or cut by it and taken whole as submerged, the fill weighs
+        // with γ' alone.
+        g.ordered = low_tide && (*low_tide <= plane ||
+                                 (*low_tide <= top && whole(item(F::pp_fp_conv)) == 0));
       }
     if (haimen_sw == 1)
       return;

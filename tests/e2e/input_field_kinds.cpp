@@ -284,6 +284,10 @@ public:
     if (const auto p = blk_->find(id, ix))
       put("VNQBLK.CAL", p->line, p->position, kind, used, name);
   }
+  void unread_at(F id, const lay::Ix& ix, const char* why) {
+    if (const auto p = blk_->find(id, ix))
+      out_.fields[{"VNQBLK.CAL", p->line, p->position}].unread = why;
+  }
   // n items of the line from that one on.
   void run_at(F id, const lay::Ix& first, int n, K kind, bool used, const std::string& name) {
     if (const auto p = blk_->find(id, first))
@@ -443,7 +447,6 @@ public:
       case J::GaiMH:
       case J::MoritsuchiCnt:
       case J::SpCnt:
-      case J::JknHikiOn:
       case J::WaveFormula:
       case J::WaveLenSw:
       case J::UpliftOff:
@@ -485,9 +488,7 @@ public:
       case J::JbFaiPvo:
       case J::JbFaiPhi:
       case J::JbFaiGammaSw:
-      case J::JbFaiNSum:
       case J::JbFaiNAvg:
-      case J::JbFaiPhiSum:
       case J::JbFaiPhiAvg:
       case J::JbFaiPhiUse:
       case J::HaatsuLowSw:
@@ -516,6 +517,16 @@ public:
         unread = "read by the main program alone";
         if (p.id == J::JknSeismicOn)
           unread = "shown by the check list alone: the load cases say which states are computed";
+        break;
+      case J::JknHikiOn:
+        unread = "shown by the check list alone: the load cases say whether the receding wave is "
+                 "computed";
+        break;
+      // The φ table's dialog copies the one weight into the rows and sums the columns; the bearing
+      // report prints the rows and the means.
+      case J::JbFaiNSum:
+      case J::JbFaiPhiSum:
+        unread = "computed by the main program's dialog, read by no calculation";
         break;
       // Copies for older readers that the engine passes or that the full rows read after them
       // replace; the block file holds every slot.
@@ -792,8 +803,8 @@ public:
         lone = true;
         break;
       case J::JbFaiGammaAll:
-        used = sandy[i] && j.whole(J::JbFaiGammaSw, {i}) == 0;
-        lone = true;
+        unread = "copied into the rows' weights by the main program's dialog, read by no "
+                 "calculation";
         break;
       case J::HaatsuLowLv:
         used = j.whole(J::HaatsuLowSw) == 1 && hiki_on && any_wave;
@@ -1047,7 +1058,10 @@ public:
     run_at(sho ? F::sho_vtx_y : F::shb_vtx_y, {slot, 0}, 4, K::level, true, n + "VtxY");
     for (int p = 0; p < 4; ++p)
       block_levels_[slot].push_back(key_of(sho ? F::sho_vtx_y : F::shb_vtx_y, {slot, p}));
-    put_at(sho ? F::sho_slope : F::shb_slope, {slot}, K::coefficient, sho, n + "Slope");
+    // The outline's vertices carry a wave-absorbing block's slope; the check list shows it.
+    put_at(sho ? F::sho_slope : F::shb_slope, {slot}, K::coefficient, false, n + "Slope");
+    if (sho)
+      unread_at(F::sho_slope, {slot}, "shown by the check list, carried by the outline's vertices");
     if (!sho) {
       put_at(F::shb_idx, {slot}, K::code, true, n + "ShbIdx");
       put_at(F::shb_mirror, {slot}, K::code, true, n + "ShbMirror");

@@ -704,7 +704,6 @@ TEST_F(ReadJkn, CodesOutsideTheirSetStopTheRun) {
       {"ground type of a section in use 0", 42, "0", "地盤の種類 0 が範囲 (1～6)"},
       {"ground type 7", 42, "7", "地盤の種類 7 が範囲 (1～6)"},
       {"ground type of an unused section", 50, "-1", "地盤の種類 -1 が範囲 (0～6)"},
-      {"receding-wave switch", 124, "0", "引き波の検討 0 が範囲 (1～2)"},
       {"receding-wave formula", 125, "2", "引き波の算定式 2 が範囲 (0～1)"},
       {"earth-pressure input", probe.at(JknMark::A, 4), "3", "土圧の入力方法 3 が範囲 (0～2)"},
       {"method, first copy", probe.at(JknMark::A, 121), "2", "検討方法 2 が範囲 (0～1)"},
@@ -724,6 +723,20 @@ TEST_F(ReadJkn, CodesOutsideTheirSetStopTheRun) {
     f.set(c.line, c.text);
     EXPECT_EQ(stop_message(f), kReadFailed + "\n" + std::to_string(c.line) + " 行目の" + c.detail +
                                    " を外れています。");
+  }
+}
+
+// The receding-wave switch is derived from the load cases and read by the check list alone: any
+// value is kept.
+TEST_F(ReadJkn, TheRecedingWaveSwitchIsKeptWhateverItHolds) {
+  for (const char* v : {"0", "3"}) {
+    SCOPED_TRACE(v);
+    seams.ui.messages.clear();
+    eng::reset_engine_data();
+    JknFixture f;
+    f.set(124, v);
+    read(f);
+    EXPECT_EQ(g.wave_sw, std::stoi(v));
   }
 }
 

@@ -127,6 +127,31 @@ TEST(CheckInputData, RulesSpeakInOrderAndDecide) {
        1,
        {"設計条件-１"},
        "検討パターンが未設定"},
+      // Current data keep the legacy flags at 1, 1, 0, 0 whatever the load cases say.
+      {"no load case on",
+       [](Project& p) { p.CaseSw.fill(0); },
+       {},
+       1,
+       {"設計条件-１"},
+       "検討ケースが未設定です。検討する潮位と状態を設定して下さい。"},
+      {"one load case on, H.W.L. normal",
+       [](Project& p) {
+         p.CaseSw.fill(0);
+         p.CaseSw[3] = 1;
+       },
+       {},
+       0,
+       {},
+       ""},
+      {"no load case on, the tide-level trial computes its own",
+       [](Project& p) {
+         p.CaseSw.fill(0);
+         p.TideTrialSw = 1, p.TideTrialPitch = 0.5;
+       },
+       {},
+       0,
+       {},
+       ""},
       {"no block, no embankment: the base is 9999.9",
        [](Project& p) {
          p.BlkDat[0].Kind = qlv::kKindEmpty;
