@@ -1048,6 +1048,13 @@ bool seismic_state_computed(const int* case_sw, int tide_trial_sw) {
   return passive_state_computed(true, case_sw, tide_trial_sw);
 }
 
+bool load_case_computed(const int* case_sw, int tide_trial_sw) {
+  for (int c = 0; c < kCaseMax; ++c)
+    if (case_on(case_sw, c))
+      return true;
+  return tide_trial_sw == 1;
+}
+
 bool toe_point_set(double x, double y) {
   return !(std::fabs(x - 9999.0) < kRelationTol && std::fabs(y - 9999.0) < kRelationTol);
 }

@@ -1083,6 +1083,17 @@ inline constexpr Relation surcharge_ends{"surcharge_ends",
                                          dom::kSurchargePage,
                                          "上載荷重の作用位置(Xmin,Xmax)が逆に設定されています。",
                                          "Xmin<Xmaxとなるように設定して下さい。"};
+// No load case switched on and no tide-level trial: the run would compute no case and end as if
+// it had checked the wall. Current data keep the legacy check-pattern flags at 1, 1, 0, 0
+// whatever the load cases say, so the pattern's rule does not find it. Shown after that rule.
+inline constexpr Relation load_cases{
+    "load_cases",
+    "load cases: one switched on, or the tide-level trial (which computes its own)",
+    Judgement::stop,
+    dom::kJkn1,
+    "検討ケースが未設定です。",
+    "検討ケースがないため、照査が行われません。検討する潮位と状態（常時、地震時、引波時）を設定"
+    "して下さい。"};
 } // namespace fixed_rule
 
 // Every row, in the order the main program judges them.
@@ -1827,6 +1838,8 @@ bool seismic_case_computed(const int* case_sw);
 // The seismic state computed: a seismic case, or the tide-level trial, which computes L.W.L.'s
 // seismic case at each of its steps.
 bool seismic_state_computed(const int* case_sw, int tide_trial_sw);
+// load_cases: some load case computed.
+bool load_case_computed(const int* case_sw, int tide_trial_sw);
 // A toe point typed (rule 9 stops on one left at 9999 in both coordinates).
 bool toe_point_set(double x, double y);
 // uplift_toe_order.

@@ -121,6 +121,17 @@ std::string tide_row_label(int t) {
   return "検討潮位(" + (name.empty() ? std::string(kTideNames[t]) : name) + ")";
 }
 
+// A file that holds the load cases switches one on, or the tide-level trial computes its own.
+[[nodiscard]] Finding check_load_cases() {
+  if (notes.case_sw_line == 0 || load_case_computed(g.case_sw, g.tide_trial_sw))
+    return std::nullopt;
+  return found(fixed_rule::load_cases,
+               plat::fmt("%s の %d 行目から %d 行目の検討ケースがどれも 1 ではなく、潮位の検討"
+                         "もありません。\n%s",
+                         kJknLabel, notes.case_sw_line, notes.case_sw_line + 2,
+                         fixed_rule::load_cases.because));
+}
+
 [[nodiscard]] Finding check_tide_trial() {
   if (g.tide_trial_sw == 1 && !tide_trial_ordered(g.case_tide[0], g.case_tide[1]))
     return stop(rel::tide_trial_order, kJknLabel, notes.case_tide_line, 2, tide_row_label(1),
@@ -1136,6 +1147,7 @@ relation_notes& noted_relations() {
 std::optional<RelationFinding> find_input_relations() {
   const std::vector<BlockOutline> blocks = related_block_outlines();
   const std::function<Finding()> checks[] = {
+      check_load_cases,
       check_deleted_points,
       check_study_point_order,
       check_tide_trial,

@@ -16,6 +16,7 @@ namespace eng {
 struct relation_notes {
   int top_lv_line = 0;    // VNQJKN.CAL: the crown level
   int case_tide_line = 0; // VNQJKN.CAL: the tide levels of the three rows
+  int case_sw_line = 0;   // VNQJKN.CAL: the load cases of tide row 0 (rows 1 and 2 follow)
   int snaka_row_line = 0; // VNQJKN.CAL: pull-out load row 0 (the rows follow it)
   // VNQJKN.CAL: the wave-length switches of the tide rows, and their wave heights (the periods,
   // the given lengths and the sea-bed levels at A and B on the four lines after it).

@@ -712,6 +712,8 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(sec.nr_nq_sw);
     return;
   case F::CaseSw:
+    if (i == 0)
+      notes.case_sw_line = s.line();
     s.keep(g.case_sw[i]);
     return;
   case F::CaseTide:
@@ -932,6 +934,7 @@ void check_ground_gammas(const CalLines& in) {
 int read_jkn() {
   relation_notes& notes = noted_relations();
   notes.top_lv_line = notes.case_tide_line = notes.snaka_row_line = notes.tide_pitch_line = 0;
+  notes.case_sw_line = 0;
   notes.wave_len_sw_line = notes.wave_hd_line = 0;
   notes.moritsuchi_lay_line = 0;
   for (int& l : notes.haimen_gamma_line)

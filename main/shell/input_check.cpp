@@ -116,15 +116,10 @@ private:
     if (std::none_of(f.begin(), f.end(), [](int v) { return v == 1; }))
       Stop("検討パターンが未設定です。設定を確認して下さい。", kCapJkn);
   }
-  // After 1: the legacy flags of current data stay 1, 1, 0, 0 whatever the load cases say. With
-  // no case switched on (and no tide-level trial, which computes its own) the run would compute
-  // no case and end as if it had checked the wall.
+  // After 1: the legacy flags of current data stay 1, 1, 0, 0 whatever the load cases say.
   void CheckLoadCases() {
-    for (int c = 0; c < kCaseCnt; ++c)
-      if (eng::case_on(prj_.CaseSw.data(), c))
-        return;
-    if (prj_.TideTrialSw != 1)
-      Stop("検討ケースが未設定です。検討する潮位と状態を設定して下さい。", kCapJkn);
+    if (!eng::load_case_computed(prj_.CaseSw.data(), prj_.TideTrialSw))
+      Stop(eng::fixed_rule::load_cases);
   }
   // 2
   void CheckBaseWidth() {

@@ -296,7 +296,8 @@ TEST(EngineStops, EveryPlaceTheEngineEndsARunHasItsRow) {
 TEST(EngineStops, AForeseenStopNamesTheCheckThatStopsFirst) {
   const std::string fixed[] = {
       eng::fixed_rule::related_blocks.key, eng::fixed_rule::action_points.key,
-      eng::fixed_rule::study_point_order.key, eng::fixed_rule::surcharge_ends.key};
+      eng::fixed_rule::study_point_order.key, eng::fixed_rule::surcharge_ends.key,
+      eng::fixed_rule::load_cases.key};
   for (const Stop& s : kStops) {
     if (s.kind != Kind::foreseen)
       continue;

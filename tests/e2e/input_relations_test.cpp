@@ -1020,10 +1020,16 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
      {{"load row without a weight above water", "coverage",
        [](Project& p) { p.SnakaGamma[0] = 0.0; },
        "  載荷重1   上側 = 2.000 ,   R.W.L. = 0.600 ,   水上 = 0.000 ,   水中 = 13.900", ""}}},
-    // The coverage sample computes the passive resistance at its lower point Sec.2 only.
+    // The coverage sample computes the passive resistance at its lower point Sec.2 only, its fill
+    // wholly below every tide, weighed with γ' alone (unit_weight_relations_test passes it there):
+    // raised to +1.0 above the lowest tide 0.0, its part above the water is converted by γ/γ'.
     {"passive_fill_gamma",
-     {{"passive fill of point Sec.2 19 in water, 18 above", "coverage",
-       [](Project& p) { p.PpDat[1].GammaW = 19.0; },
+     {{"passive fill of point Sec.2 up to +1.0, 19 in water, 18 above", "coverage",
+       [](Project& p) {
+         p.PpDat[1].TopLv = 1.0;
+         p.PpFpConv = 0;
+         p.PpDat[1].GammaW = 19.0;
+       },
        "  検討点 Sec.2 受働抵抗の埋土   γ = 18.000 ,   γ' = 19.000",
        "(VNQKNT.CAL) の 410 行目 6 番目の検討点Sec.2の受働抵抗の埋土の水中の単位体積重量 19 "
        "が水上の"
@@ -1861,9 +1867,9 @@ TEST(InputRelations, TheEngineComputesASoundNeighbour) {
   EXPECT_TRUE(run.results);
 }
 
-// Blocks and their study planes: the fixed rules 5, 6 and 10 of the check before a run, which
-// stop the engine too on a hand-edited file, for the study points they judge (counted and
-// registered); and the outline the division would stop on, named with its winding. Lines as for
+// Blocks and their study planes: the fixed rules 5, 6 and 10 of the check before a run and the
+// rule of the load cases, which stop the engine too on a hand-edited file, for the study points
+// they judge (counted and registered); and the outline the division would stop on, named with its winding. Lines as for
 // kBreaches; the surcharge ranges 0 to 2 of VNQJKN.CAL follow the tide levels (A + 144), the
 // residual water levels and the three tide names, from line A + 149.
 TEST(InputRelations, FixedRulesAndTheDivisionStopTheEngineNamingWhere) {
@@ -1890,6 +1896,12 @@ TEST(InputRelations, FixedRulesAndTheDivisionStopTheEngineNamingWhere) {
        "より陸側にあります。\n" +
            std::string(eng::fixed_rule::surcharge_ends.because),
        eng::fixed_rule::surcharge_ends.key},
+      // Current data keep the legacy check-pattern flags on: no load case is a stop of its own.
+      {"no load case on", [](Project& p) { p.CaseSw.fill(0); },
+       "(VNQJKN.CAL) の 361 行目から 363 行目の検討ケースがどれも 1 ではなく、潮位の検討もあり"
+       "ません。\n" +
+           std::string(eng::fixed_rule::load_cases.because),
+       eng::fixed_rule::load_cases.key},
       // The fixed rules judge registered points; a deleted one still counted before the last is
       // a stop of its own, which the calculation would compute with what its record holds.
       {"a deleted, its record left without blocks or action points",

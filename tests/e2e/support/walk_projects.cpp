@@ -95,6 +95,13 @@ void GivenPassive(qlv::Project& p) {
   }
 }
 
+// The coverage sample's passive fill at Sec.2 (-6.0) raised from -3.0 to +1.0, so that the lowest
+// tide 0.0 cuts it: its height above the water is converted by γ/γ'.
+void PassiveFillCutByTheTide(qlv::Project& p) {
+  p.PpDat[1].TopLv = 1.0;
+  p.PpFpConv = 0;
+}
+
 // Block C of the block wall as a vertical wave-absorbing block (kind 4), 2.4 x 2.5 from (0, 0)
 // with its faces leaning 0.2 landward.
 void UprightWaveBlock(qlv::Project& p) {
@@ -247,6 +254,8 @@ constexpr WalkProject kProjects[] = {
     {"coverage_scp", "coverage", "SCP ground, the φ table and the fishing-port bearing check",
      ScpGroundWithPhiTable},
     {"coverage_given_passive", "coverage", "the passive resistance given per case", GivenPassive},
+    {"coverage_cut_fill", "coverage", "the passive fill cut by the lowest tide, converted",
+     PassiveFillCutByTheTide},
     {"caisson_given", "caisson",
      "given base width and crown, ground in front, water below the R.W.L., tide-level trial",
      CaissonGivenValues},

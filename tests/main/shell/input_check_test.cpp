@@ -133,7 +133,7 @@ TEST(CheckInputData, RulesSpeakInOrderAndDecide) {
        {},
        1,
        {"設計条件-１"},
-       "検討ケースが未設定です。検討する潮位と状態を設定して下さい。"},
+       std::string(eng::fixed_rule::load_cases.head) + "\r\n" + eng::fixed_rule::load_cases.because},
       {"one load case on, H.W.L. normal",
        [](Project& p) {
          p.CaseSw.fill(0);

@@ -721,14 +721,14 @@ TEST(InputDomainsTyped, EachLabelOfThePhiTableReadsTheValueTypedIntoItsBox) {
       {1, dom::n_value, " N値（φ算定 ", "行目）"},
       {2, dom::fai_gamma, " φ算定 γ（", "行目）"},
   };
-  // The adopted φ is the section's φ as well.
+  // The adopted φ is the section's φ as well. The one weight (Text1) is written into every row's
+  // weight where it is for all layers, and feeds nothing where each layer has its own.
   const struct {
     const char* box;
     const ItemDomain& row;
     const char* words;
     double value;
   } boxes[] = {
-      {"Text1", dom::fai_gamma, " φ算定 γ", 12.25},
       {"Text2", dom::fai_value, " φ算定 φ採用値", 33.5},
       {"Text2", dom::ground_phi, " φ", 33.5},
   };
@@ -796,7 +796,13 @@ TEST(InputDomainsTyped, EachLabelOfThePhiTableReadsTheValueTypedIntoItsBox) {
         }
         for (QLineEdit* e : shown) {
           const std::string box = e->objectName().toStdString();
-          bool named = false;
+          bool named = box == "Text1";
+          if (box == "Text1" && mode == 0) {
+            std::vector<std::string> rows;
+            for (int k = 1; k <= qlv::kFaiRowMax; ++k)
+              rows.push_back(name + " φ算定 γ（" + std::to_string(k) + "行目）");
+            typed.push_back({dom::fai_gamma, rows, 12.25});
+          }
           for (const auto& b : boxes)
             if (box == b.box) {
               named = true;
@@ -810,12 +816,15 @@ TEST(InputDomainsTyped, EachLabelOfThePhiTableReadsTheValueTypedIntoItsBox) {
         if (!::testing::Test::HasFatalFailure()) {
           for (const auto& [at, v] : cells_typed)
             qlv_test::TypeIntoCell(g, at.first, at.second, QString::number(v).toUtf8().constData());
-          for (QLineEdit* e : shown)
+          for (QLineEdit* e : shown) {
+            if (e->objectName() == "Text1")
+              qlv_test::TypeIntoBox(e, QString::number(12.25));
             for (const auto& b : boxes)
               if (e->objectName().toStdString() == b.box) {
                 qlv_test::TypeIntoBox(e, QString::number(b.value));
                 break;
               }
+          }
           if (auto* calc = d->findChild<QPushButton*>("Command1"))
             QTest::mouseClick(calc, Qt::LeftButton);
         }
