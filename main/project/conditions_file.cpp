@@ -121,9 +121,7 @@ private:
     const eng::ItemCode& c = eng::code::pu_rule;
     if (pu_rule_line_ > 0 && eng::uplift_computed(p_.CaseSw.data(), p_.UpliftOff.data()) &&
         (p_.PuRule < c.lo || p_.PuRule > c.hi))
-      io_.FailAt(pu_rule_line_, "PuRule の値 " + std::to_string(p_.PuRule) + " が範囲 " +
-                                    std::to_string(c.lo) + "～" + std::to_string(c.hi) +
-                                    " を外れています。");
+      io_.FailCodeAt(pu_rule_line_, p_.PuRule, c, "PuRule");
   }
 
   Project& p_;

@@ -33,12 +33,13 @@ void LayoutIo::FailAt(int line, std::string reason) {
     w_->Fail(std::move(reason));
 }
 
-namespace {
-std::string RangeText(const Item& it, int v) {
-  return plat::fmt("%s の値 %d が範囲 %d～%d を外れています。", it.name ? it.name : "件数", v,
-                   it.lo, it.hi);
+void LayoutIo::FailCodeAt(int line, int v, const eng::ItemCode& c, const char* name) {
+  FailAt(line, RangeText(name, v, c.lo, c.hi));
 }
-} // namespace
+
+std::string RangeText(const char* name, int v, int lo, int hi) {
+  return plat::fmt("%s の値 %d が範囲 %d～%d を外れています。", name ? name : "件数", v, lo, hi);
+}
 
 void LayoutIo::WriteItem(const Item& it) {
   switch (it.kind) {
@@ -46,7 +47,7 @@ void LayoutIo::WriteItem(const Item& it) {
     return w_->Int(*it.i);
   case Item::Kind::Range:
     if (*it.i < it.lo || *it.i > it.hi)
-      return w_->Fail(RangeText(it, *it.i));
+      return w_->Fail(RangeText(it.name, *it.i, it.lo, it.hi));
     return w_->Int(*it.i);
   case Item::Kind::Dbl:
     return w_->Dbl(*it.d);
@@ -67,7 +68,7 @@ void LayoutIo::ReadItem(const Item& it) {
     if (!r_->Int(v))
       return;
     if (v < it.lo || v > it.hi)
-      return r_->FailItem(RangeText(it, v));
+      return r_->FailItem(RangeText(it.name, v, it.lo, it.hi));
     *it.i = v;
     return;
   }

@@ -19,6 +19,7 @@
 #include "main/project/record_io.h"
 #include "platform/messages.h"
 #include "platform/text_file.h"
+#include "rules/input_codes.h"
 
 namespace qlv::layout {
 
@@ -129,6 +130,8 @@ struct TextForm {
 
 // The text without blanks at either end.
 std::string TrimName(std::string_view s);
+// The refusal of a whole number v outside lo..hi, named by name ("件数" for nullptr).
+std::string RangeText(const char* name, int v, int lo, int hi);
 
 class LayoutIo {
 public:
@@ -149,6 +152,9 @@ public:
   // Writing: the writer's failure.
   void FailItem(std::string reason);
   void FailAt(int line, std::string reason);
+  // Reading: a whole number of line `line` outside the range of its code, judged once later lines
+  // told that a calculation reads it; refused as a Range item is.
+  void FailCodeAt(int line, int v, const eng::ItemCode& c, const char* name);
   // Reading: the 1-based line the next item comes from; 0 when writing.
   int line_no() const { return reading() ? r_->line_no() : 0; }
   FileIssue issue() const { return reading() ? r_->issue() : w_->issue(); }

@@ -9,7 +9,6 @@
 #include "main/project/statement_io.h"
 #include "rules/input_codes.h"
 #include "rules/input_relations.h"
-#include "rules/relation_points.h"
 
 namespace qlv {
 namespace {
@@ -38,13 +37,11 @@ public:
     const eng::ItemCode& c = eng::code::pp_fp_conv;
     if (p_.PpFpConv >= c.lo && p_.PpFpConv <= c.hi)
       return;
-    const std::vector<double> tides = eng::passive_tides(p_.CaseTide.data(), p_.CaseSw.data(),
-                                                         p_.TideTrialSw, p_.TideTrialPitch);
-    for (int k : eng::passive_fill_points(p_.PpMode, Views()))
+    const std::vector<double> tides =
+        eng::passive_tides(p_.CaseTide.data(), p_.CaseSw.data(), p_.TideTrialSw, p_.TideTrialPitch);
+    for (int k : eng::passive_fill_points(p_.PpMode, StudyPointViews(p_)))
       if (eng::passive_fill_cut(tides, p_.KntDat[k].Y, p_.PpDat[k].TopLv))
-        return io_.FailAt(fp_conv_line_, "PpFpConv の値 " + std::to_string(p_.PpFpConv) +
-                                             " が範囲 " + std::to_string(c.lo) + "～" +
-                                             std::to_string(c.hi) + " を外れています。");
+        return io_.FailCodeAt(fp_conv_line_, p_.PpFpConv, c, "PpFpConv");
   }
 
   void bind(KntField f, const lay::Ix& x, Slot& s) {
@@ -118,8 +115,8 @@ public:
       if (io_.reading() && x[0] < std::clamp(p.KntCnt, 0, kKntMax) && Point(x).No >= 0 &&
           p.HaimenSw != 1 && x[1] < Point(x).ApCnt - 1 && p.DosuiRwlSw == 1 &&
           eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw))
-        return s.Put(Range(Point(x).LyrLiq.at(x[1]), eng::code::lyr_liq.lo,
-                           eng::code::lyr_liq.hi, "LyrLiq"));
+        return s.Put(Range(Point(x).LyrLiq.at(x[1]), eng::code::lyr_liq.lo, eng::code::lyr_liq.hi,
+                           "LyrLiq"));
       return s.Put(I(Point(x).LyrLiq.at(x[1])));
     }
   }
@@ -127,14 +124,6 @@ public:
 private:
   KntRec& Point(const lay::Ix& x) { return p_.KntDat.at(x[0]); }
   PpRec& Fill(const lay::Ix& x) { return p_.PpDat.at(x[0]); }
-  std::vector<eng::PointView> Views() const {
-    std::vector<eng::PointView> v;
-    for (int k = 0; k < std::clamp(p_.KntCnt, 0, kKntMax); ++k) {
-      const KntRec& r = p_.KntDat[k];
-      v.push_back({r.No, r.Y, p_.PpDat[k].Sw, r.ApCnt});
-    }
-    return v;
-  }
 
   Project& p_;
   LayoutIo& io_;
@@ -153,6 +142,13 @@ void RunKnt(Project& p, LayoutIo& io) {
 }
 
 } // namespace
+
+std::vector<eng::PointView> StudyPointViews(const Project& prj) {
+  std::vector<eng::PointView> out;
+  for (int k = 0; k < std::clamp(prj.KntCnt, 0, kKntMax); ++k)
+    out.push_back({prj.KntDat[k].No, prj.KntDat[k].Y, prj.PpDat[k].Sw, prj.KntDat[k].ApCnt});
+  return out;
+}
 
 bool WriteKntFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
   return layout::WritePass(out, issue, [&](layout::LayoutIo& io) { RunKnt(prj, io); });

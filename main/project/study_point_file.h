@@ -12,6 +12,7 @@
 #include "main/project/record_io.h"
 #include "platform/messages.h"
 #include "platform/text_file.h"
+#include "rules/relation_points.h"
 
 namespace qlv {
 
@@ -27,5 +28,8 @@ bool WriteKntFile(Project& prj, plat::LineWriter& out, FileIssue* issue = nullpt
 // "FILE READ ERROR" with the file name and the reason (caption "KNT") and returns false.
 bool ReadKntFile(Project& prj, const std::vector<std::string>& lines, int DatVersion,
                  std::string_view file_name, UserMessages& msg);
+
+// The counted study points, as the selections both programs share view them.
+std::vector<eng::PointView> StudyPointViews(const Project& prj);
 
 } // namespace qlv

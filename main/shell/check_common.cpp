@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "main/project/study_point_file.h"
 #include "platform/input_numbers.h"
 #include "rules/input_relations.h"
 #include "rules/load_cases.h"
@@ -47,10 +48,7 @@ std::string KntName(const Project& prj, int k, bool with_ten) {
 }
 
 std::vector<eng::PointView> PointViews(const Project& prj) {
-  std::vector<eng::PointView> out;
-  for (int k = 0; k < KntCount(prj); ++k)
-    out.push_back({prj.KntDat[k].No, prj.KntDat[k].Y, prj.PpDat[k].Sw, prj.KntDat[k].ApCnt});
-  return out;
+  return StudyPointViews(prj);
 }
 
 std::vector<int> PointsBelowLast(const Project& prj) {

@@ -494,15 +494,14 @@ void StudyPoints(std::vector<DomainBinding>& b) {
         [at, name, field, seismic, in_air](Project& p, Out& o) {
           const std::vector<int> computed = eng::passive_fill_points(p.PpMode, PointViews(p));
           const bool state = eng::passive_state_computed(seismic, p.CaseSw.data(), p.TideTrialSw);
-          const std::vector<double> tides = eng::passive_tides(
-              p.CaseTide.data(), p.CaseSw.data(), p.TideTrialSw, p.TideTrialPitch);
+          const std::vector<double> tides = eng::passive_tides(p.CaseTide.data(), p.CaseSw.data(),
+                                                               p.TideTrialSw, p.TideTrialPitch);
           for (int k = 0; k < kKntMax; ++k) {
-            const bool read =
-                !in_air || eng::passive_gamma_read(tides, p.KntDat[k].Y, p.PpDat[k].TopLv,
-                                                   p.PpFpConv);
-            o.push_back(
-                {at(p, k) + " " + name + "）", &(p.PpDat[k].*field),
-                 state && read && std::find(computed.begin(), computed.end(), k) != computed.end()});
+            const bool read = !in_air || eng::passive_gamma_read(tides, p.KntDat[k].Y,
+                                                                 p.PpDat[k].TopLv, p.PpFpConv);
+            o.push_back({at(p, k) + " " + name + "）", &(p.PpDat[k].*field),
+                         state && read &&
+                             std::find(computed.begin(), computed.end(), k) != computed.end()});
           }
         },
         [](Project& p) {

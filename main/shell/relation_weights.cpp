@@ -289,8 +289,8 @@ Lines WeightFinders::PassiveFillGammas() const {
                                                        prj_.TideTrialSw, prj_.TideTrialPitch);
   for (int k : eng::passive_fill_points(prj_.PpMode, points_))
     if (eng::passive_gamma_read(tides, prj_.KntDat[k].Y, prj_.PpDat[k].TopLv, prj_.PpFpConv))
-      Pair(lines, "検討点 " + KntName(prj_, k, true) + " 受働抵抗の埋土", "γ",
-           prj_.PpDat[k].Gamma, "γ'", prj_.PpDat[k].GammaW);
+      Pair(lines, "検討点 " + KntName(prj_, k, true) + " 受働抵抗の埋土", "γ", prj_.PpDat[k].Gamma,
+           "γ'", prj_.PpDat[k].GammaW);
   return lines;
 }
 

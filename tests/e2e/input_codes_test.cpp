@@ -17,15 +17,19 @@
 #include <vector>
 
 #include "engine/core/cal_lines.h"
+#include "layouts/knt_layout.h"
 #include "main/project/load_project.h"
 #include "main/shell/input_check.h"
 #include "main/shell/input_codes.h"
 #include "platform/cp932.h"
 #include "platform/messages.h"
+#include "platform/text_file.h"
 #include "rules/input_codes.h"
 #include "tests/e2e/input_domain_layout.h"
 #include "tests/e2e/relation_finding.h"
+#include "tests/e2e/support/changed_sample.h"
 #include "tests/e2e/support/walk_projects.h"
+#include "tests/support/layout_places.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -92,6 +96,7 @@ struct MainRead {
   std::string refusal;            // the reader's message
   std::vector<std::string> stops; // the check's lines on codes outside their ranges
   int result = 0;                 // the check before a run
+  std::string stopped;            // the texts of its stops
 };
 
 MainRead ReadInTheMain(const Files& files) {
@@ -111,6 +116,9 @@ MainRead ReadInTheMain(const Files& files) {
     r.stops.push_back(f.line);
   qlv::MessageRecorder check;
   r.result = qlv::CheckInputData(*prj, check);
+  for (const auto& e : check.entries)
+    if (!e.question)
+      r.stopped += e.caption + ": " + e.text + "\n";
   return r;
 }
 
@@ -202,6 +210,93 @@ TEST(InputCodeWalkKinds, EveryCodeIsJudgedInSomeProjectAndBoundWhereABoxShowsIt)
     EXPECT_TRUE(met.count(row->name)) << row->name << ": no walked project puts it in use";
     EXPECT_EQ(bound.count(row) == 1, row->box != nullptr)
         << row->name << ": a row a box shows is bound, one no box shows is not";
+  }
+}
+
+// A value just outside its range or domain stops both programs where a calculation reads it and
+// passes both where none does: the uplift's rule without an uplift computed, the fill's
+// conversion without a tide cutting it, the liquefaction flags without the liquefaction earth
+// pressure, the passive fill's weight in air where every tide lies above its crown.
+TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewhere) {
+  using J = lay::JknField;
+  using K = lay::KntField;
+  // The place of the item in the files.
+  using Place = std::function<eng::CodeCheck(const Files&)>;
+  auto jkn = [](J id, lay::Ix ix) -> Place {
+    return [id, ix](const Files& f) {
+      const auto p = input_layout::JknItems(f.at("VNQJKN.CAL")).at(id, ix);
+      eng::CodeCheck c;
+      c.file = "VNQJKN.CAL", c.line = p.line, c.position = p.position;
+      return c;
+    };
+  };
+  auto knt = [](K id, lay::Ix ix) -> Place {
+    return [id, ix](const Files& f) {
+      qlv_test::LayoutPlaces<K> places(plat::split_lines(f.at("VNQKNT.CAL")));
+      lay::walk_knt(places);
+      const auto p = places.find(id, ix);
+      eng::CodeCheck c;
+      if (p)
+        c.file = "VNQKNT.CAL", c.line = p->line, c.position = p->position;
+      return c;
+    };
+  };
+  auto none = [](qlv::Project&) {};
+  const struct {
+    const char* what;
+    Place place;
+    int value;
+    const char* engine; // in the engine's stop
+    const char* main;   // in the main program's refusal or stop
+    const char* read;   // a project whose calculation reads the item
+    std::function<void(qlv::Project&)> read_change;
+    const char* unread; // and one whose calculation does not
+    std::function<void(qlv::Project&)> unread_change;
+  } cases[] = {
+      {"PuRule 3", jkn(J::PuRule, {}), 3, "負の揚圧力の扱い 3 が範囲 (0～2)", "PuRule の値 3",
+       "l_block_every_case", none, "l_block_every_case",
+       [](qlv::Project& p) {
+         p.UpliftOff = {1, 1, 1, 0};
+       }},
+      {"PuRule -1", jkn(J::PuRule, {}), -1, "負の揚圧力の扱い -1 が範囲 (0～2)", "PuRule の値 -1",
+       "l_block_every_case", none, "l_block_every_case",
+       [](qlv::Project& p) { p.CaseSw[2] = p.CaseSw[5] = p.CaseSw[8] = 0; }},
+      {"PpFpConv 2", knt(K::pp_fp_conv, {}), 2, "受働抵抗の水上部分の換算 2 が範囲 (0～1)",
+       "PpFpConv の値 2", "coverage_cut_fill", none, "coverage", none},
+      {"LyrLiq 2 of a's first layer", knt(K::lyr_liq, {0, 0}), 2, "液状化層の指定 2 が範囲 (0～1)",
+       "LyrLiq の値 2", "coverage",
+       [](qlv::Project& p) {
+         p.DosuiRwlSw = 1;
+         p.DosuiRwlGamma = 10.1;
+       },
+       "coverage", none},
+      {"HaimenLaySw 2", jkn(J::HaimenLaySw, {0}), 2, "液状化層の指定 2 が範囲 (0～1)",
+       "HaimenLaySw の値 2", "caisson_given", none, "caisson", none},
+      {"passive fill γ -1", knt(K::pp_gamma, {1}), -1, "受働抵抗の埋土の単位体積重量",
+       "検討点 Sec.2 γ）", "coverage_cut_fill", none, "coverage", none},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (bool read : {true, false}) {
+      SCOPED_TRACE(read ? c.read : c.unread);
+      qlv_test::ChangedSample s =
+          qlv_test::build_walked(read ? c.read : c.unread, read ? c.read_change : c.unread_change);
+      ASSERT_NE(s.project, nullptr);
+      const Files files = qlv_test::input_files_of(s);
+      ASSERT_FALSE(files.empty());
+      const eng::CodeCheck at = c.place(files);
+      ASSERT_GT(at.line, 0);
+      const Files edited = Edited(files, at, c.value);
+      const EngineRead e = ReadInTheEngine(edited);
+      const MainRead m = ReadInTheMain(edited);
+      const std::string main = m.refusal + m.stopped;
+      EXPECT_EQ(e.stopped.find(c.engine) != std::string::npos, read) << e.stopped;
+      EXPECT_EQ(main.find(c.main) != std::string::npos, read) << main;
+      if (!read) {
+        EXPECT_EQ(e.stopped, "");
+        EXPECT_TRUE(m.loaded) << m.refusal;
+      }
+    }
   }
 }
 

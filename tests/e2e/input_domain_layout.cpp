@@ -877,8 +877,8 @@ public:
                                                                          : *low_tide;
         // Wholly below the lowest tide, or cut by it and taken whole as submerged, the fill weighs
         // with γ' alone.
-        g.ordered = low_tide && (*low_tide <= plane ||
-                                 (*low_tide <= top && whole(item(F::pp_fp_conv)) == 0));
+        g.ordered = low_tide &&
+                    (*low_tide <= plane || (*low_tide <= top && whole(item(F::pp_fp_conv)) == 0));
       }
     if (haimen_sw == 1)
       return;

@@ -133,7 +133,8 @@ TEST(CheckInputData, RulesSpeakInOrderAndDecide) {
        {},
        1,
        {"設計条件-１"},
-       std::string(eng::fixed_rule::load_cases.head) + "\r\n" + eng::fixed_rule::load_cases.because},
+       std::string(eng::fixed_rule::load_cases.head) + "\r\n" +
+           eng::fixed_rule::load_cases.because},
       {"one load case on, H.W.L. normal",
        [](Project& p) {
          p.CaseSw.fill(0);
