@@ -1874,8 +1874,8 @@ TEST(InputRelations, TheEngineComputesASoundNeighbour) {
 
 // Blocks and their study planes: the fixed rules 5, 6 and 10 of the check before a run, which
 // stop the engine too on a hand-edited file, for the study points the calculation computes
-// (counted, and registered or the last); and the outline the division would stop on, named with its winding. Lines as for
-// kBreaches; the surcharge ranges 0 to 2 of VNQJKN.CAL follow the tide levels (A + 144), the
+// (counted, and registered or the last); and the outline the division would stop on, named with
+// its winding. Lines as for kBreaches; the surcharge ranges 0 to 2 of VNQJKN.CAL follow the tide levels (A + 144), the
 // residual water levels and the three tide names, from line A + 149.
 TEST(InputRelations, FixedRulesAndTheDivisionStopTheEngineNamingWhere) {
   struct Stop {
