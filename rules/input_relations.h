@@ -1039,8 +1039,8 @@ inline constexpr Relation sho_weight{
 } // namespace rel
 
 // Fixed rules of the check before a run that the engine judges too, for the study points the
-// calculation computes (counted, and registered or the last): the main program shows them in its own place of the order,
-// not with the rows above.
+// calculation computes (counted, and registered or the last): the main program shows them in its
+// own place of the order, not with the rows above.
 namespace fixed_rule {
 inline constexpr Relation related_blocks{"related_blocks",
                                          "computed study point: a related block in use",

@@ -63,7 +63,6 @@ int ApCount(const KntRec& k) {
   return std::clamp(k.ApCnt, 0, kApMax);
 }
 
-
 class Checker {
 public:
   Checker(Project& prj, UserMessages& msg) : prj_(prj), msg_(msg), outcome_(msg) {}

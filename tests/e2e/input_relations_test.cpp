@@ -1639,8 +1639,7 @@ TEST(InputRelations, SoundNeighboursPass) {
        "block_wall", [](Project&) {}, true},
       {"the last point c left unregistered, its blocks giving the width",
        eng::rel::base_width_corners, "block_wall", [](Project& p) { p.KntDat[2].No = -1; }, true},
-      {"the last point c unregistered, its width typed", eng::rel::base_width_corners,
-       "block_wall",
+      {"the last point c unregistered, its width typed", eng::rel::base_width_corners, "block_wall",
        [](Project& p) {
          p.KntDat[2].No = -1;
          p.BaseWidthSw = 1;
@@ -1875,8 +1874,8 @@ TEST(InputRelations, TheEngineComputesASoundNeighbour) {
 // Blocks and their study planes: the fixed rules 5, 6 and 10 of the check before a run, which
 // stop the engine too on a hand-edited file, for the study points the calculation computes
 // (counted, and registered or the last); and the outline the division would stop on, named with
-// its winding. Lines as for kBreaches; the surcharge ranges 0 to 2 of VNQJKN.CAL follow the tide levels (A + 144), the
-// residual water levels and the three tide names, from line A + 149.
+// its winding. Lines as for kBreaches; the surcharge ranges 0 to 2 of VNQJKN.CAL follow the tide
+// levels (A + 144), the residual water levels and the three tide names, from line A + 149.
 TEST(InputRelations, FixedRulesAndTheDivisionStopTheEngineNamingWhere) {
   struct Stop {
     const char* what;

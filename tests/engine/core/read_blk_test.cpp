@@ -325,9 +325,9 @@ template <class M> M part(const blk_rec& b, M nin, M ksn, M sho, M lbk, M shb) {
     return nin;
   }
 }
-template <class T> std::function<double(const Ix&)> head(T blk_rec::*nin, T blk_rec::*ksn,
-                                                         T blk_rec::*sho, T blk_rec::*lbk,
-                                                         T blk_rec::*shb) {
+template <class T>
+std::function<double(const Ix&)> head(T blk_rec::*nin, T blk_rec::*ksn, T blk_rec::*sho,
+                                      T blk_rec::*lbk, T blk_rec::*shb) {
   return [=](const Ix& x) {
     const blk_rec& b = slot_of(x);
     return static_cast<double>(b.*part(b, nin, ksn, sho, lbk, shb));
@@ -346,15 +346,13 @@ const std::vector<Row>& blk_rows() {
             const B& b = slot_of(x);
             return b.kind == 4 ? b.sho_zero : b.kind == 8 ? b.shb_zero : b.nin_zero;
           }),
-      num(F::footing, {1, 1, 7},
-          [](Ix x) { return eng::footing_code(slot_of(x).ksn_footing); }),
+      num(F::footing, {1, 1, 7}, [](Ix x) { return eng::footing_code(slot_of(x).ksn_footing); }),
       num(F::lbk_shape, {1, 1, 4}, [](Ix x) { return slot_of(x).lbk_shape; }),
       num(F::psf, {1, 1}, head(&B::nin_psf, &B::ksn_psf, &B::sho_psf, &B::lbk_psf, &B::shb_psf)),
       txt(F::name, "名",
           [](Ix x) {
             const B& b = slot_of(x);
-            return part<const char*>(b, b.nin_name, b.ksn_name, b.sho_name, b.lbk_name,
-                                     b.shb_name);
+            return part<const char*>(b, b.nin_name, b.ksn_name, b.sho_name, b.lbk_name, b.shb_name);
           }),
       num(F::x, {0.5, 1}, head(&B::nin_x, &B::ksn_x, &B::sho_x, &B::lbk_x, &B::shb_x)),
       num(F::y, {-0.5, -1}, head(&B::nin_y, &B::ksn_y, &B::sho_y, &B::lbk_y, &B::shb_y)),
@@ -372,7 +370,8 @@ const std::vector<Row>& blk_rows() {
       num(F::label_y, {-1.25, -1},
           head(&B::nin_label_y, &B::ksn_label_y, &B::sho_label_y, &B::lbk_label_y,
                &B::shb_label_y)),
-      num(F::centroid_x, {1.75, 1}, head(&B::nin_gx, &B::ksn_gx, &B::sho_gx, &B::lbk_gx, &B::shb_gx)),
+      num(F::centroid_x, {1.75, 1},
+          head(&B::nin_gx, &B::ksn_gx, &B::sho_gx, &B::lbk_gx, &B::shb_gx)),
       num(F::centroid_y, {-1.75, -1},
           head(&B::nin_gy, &B::ksn_gy, &B::sho_gy, &B::lbk_gy, &B::shb_gy)),
 
@@ -413,9 +412,12 @@ const std::vector<Row>& blk_rows() {
             return x[1] < b.ksn_lyr_cnt ? kPassedOver : b.ksn_lyr_t[x[1]][0];
           }),
       num(F::ksn_lyr_t, {0.75, 0.25}, [](Ix x) { return slot_of(x).ksn_lyr_t[x[1]][x[2]]; }),
-      num(F::ksn_lyr_gamma_sat, {20, 0.125}, [](Ix x) { return slot_of(x).ksn_lyr_gamma_sat[x[1]]; }),
-      num(F::ksn_lyr_gamma_wet, {18, 0.125}, [](Ix x) { return slot_of(x).ksn_lyr_gamma_wet[x[1]]; }),
-      num(F::ksn_lyr_gamma_sub, {10, 0.125}, [](Ix x) { return slot_of(x).ksn_lyr_gamma_sub[x[1]]; }),
+      num(F::ksn_lyr_gamma_sat, {20, 0.125},
+          [](Ix x) { return slot_of(x).ksn_lyr_gamma_sat[x[1]]; }),
+      num(F::ksn_lyr_gamma_wet, {18, 0.125},
+          [](Ix x) { return slot_of(x).ksn_lyr_gamma_wet[x[1]]; }),
+      num(F::ksn_lyr_gamma_sub, {10, 0.125},
+          [](Ix x) { return slot_of(x).ksn_lyr_gamma_sub[x[1]]; }),
       num(F::ksn_vtx_cnt, {140, 1}, [](Ix x) { return slot_of(x).ksn_vtx_cnt; }),
       // Exact in single precision.
       num(F::ksn_vtx_x, {1, 0.25}, [](Ix x) { return slot_of(x).ksn_vtx_x[x[1]]; }),
@@ -457,9 +459,12 @@ const std::vector<Row>& blk_rows() {
       num(F::lbk_lyr_cnt, {6, 1}, [](Ix x) { return slot_of(x).lbk_lyr_cnt; }),
       txt(F::lbk_lyr_name, "裏込", [](Ix x) { return slot_of(x).lbk_lyr_name[x[1]]; }),
       num(F::lbk_lyr_t, {0.5, 0.125}, [](Ix x) { return slot_of(x).lbk_lyr_t[x[1]]; }),
-      num(F::lbk_lyr_gamma_sat, {19, 0.125}, [](Ix x) { return slot_of(x).lbk_lyr_gamma_sat[x[1]]; }),
-      num(F::lbk_lyr_gamma_wet, {17, 0.125}, [](Ix x) { return slot_of(x).lbk_lyr_gamma_wet[x[1]]; }),
-      num(F::lbk_lyr_gamma_sub, {9, 0.125}, [](Ix x) { return slot_of(x).lbk_lyr_gamma_sub[x[1]]; }),
+      num(F::lbk_lyr_gamma_sat, {19, 0.125},
+          [](Ix x) { return slot_of(x).lbk_lyr_gamma_sat[x[1]]; }),
+      num(F::lbk_lyr_gamma_wet, {17, 0.125},
+          [](Ix x) { return slot_of(x).lbk_lyr_gamma_wet[x[1]]; }),
+      num(F::lbk_lyr_gamma_sub, {9, 0.125},
+          [](Ix x) { return slot_of(x).lbk_lyr_gamma_sub[x[1]]; }),
       num(F::lbk_vtx_cnt, {70, 1}, [](Ix x) { return slot_of(x).lbk_vtx_cnt; }),
       num(F::lbk_vtx_x, {2.125, 0.25}, [](Ix x) { return slot_of(x).lbk_vtx_x[x[1]]; }),
       num(F::lbk_vtx_y, {-2.125, -0.25}, [](Ix x) { return slot_of(x).lbk_vtx_y[x[1]]; }),
