@@ -9,6 +9,7 @@
 #include "main/project/statement_io.h"
 #include "rules/input_codes.h"
 #include "rules/input_relations.h"
+#include "rules/relation_points.h"
 
 namespace qlv {
 namespace {
@@ -112,7 +113,8 @@ public:
     // A layer's flag where the seismic earth pressure reads it, with the liquefaction's on; the
     // single layer of the conditions file replaces the layers.
     case KntField::lyr_liq:
-      if (io_.reading() && x[0] < std::clamp(p.KntCnt, 0, kKntMax) && Point(x).No >= 0 &&
+      if (io_.reading() &&
+          eng::point_computed(x[0], std::clamp(p.KntCnt, 0, kKntMax), Point(x).No) &&
           p.HaimenSw != 1 && x[1] < Point(x).ApCnt - 1 && p.DosuiRwlSw == 1 &&
           eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw))
         return s.Put(Range(Point(x).LyrLiq.at(x[1]), eng::code::lyr_liq.lo, eng::code::lyr_liq.hi,

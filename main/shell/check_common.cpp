@@ -51,6 +51,10 @@ std::vector<eng::PointView> PointViews(const Project& prj) {
   return StudyPointViews(prj);
 }
 
+bool PointComputed(const Project& prj, int k) {
+  return k >= 0 && k < kKntMax && eng::point_computed(k, KntCount(prj), prj.KntDat[k].No);
+}
+
 std::vector<int> PointsBelowLast(const Project& prj) {
   return eng::points_below_last(PointViews(prj));
 }
