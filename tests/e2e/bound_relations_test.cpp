@@ -252,9 +252,25 @@ const Case kBeyondFormula[] = {
     {"passive γ' -5", "coverage", [](Project& p) { p.PpDat[1].GammaW = -5.0; }, Verdict::domain,
      nullptr, kPassive, "受働抵抗（検討点 Sec.2 γ'） = -5",
      "(VNQKNT.CAL) の 410 行目 6 番目の受働抵抗の埋土の単位体積重量が負の値です。"},
-    {"passive γ -0.1", "coverage", [](Project& p) { p.PpDat[1].Gamma = -0.1; }, Verdict::domain,
-     nullptr, kPassive, "受働抵抗（検討点 Sec.2 γ） = -0.1",
+    // The fill raised to +0.5 above the lowest tide 0, its height above the water converted:
+    // its weight above water is read.
+    {"passive γ -0.1 converted", "coverage",
+     [](Project& p) {
+       p.PpFpConv = 0;
+       p.PpDat[1].TopLv = 0.5;
+       p.PpDat[1].Gamma = -0.1;
+     },
+     Verdict::domain, nullptr, kPassive, "受働抵抗（検討点 Sec.2 γ） = -0.1",
      "(VNQKNT.CAL) の 410 行目 5 番目の受働抵抗の埋土の単位体積重量が負の値です。"},
+    // Split by the tide and taken whole as submerged, or below every tide, it weighs γ' alone.
+    {"passive γ -0.1 split, taken whole", "coverage",
+     [](Project& p) {
+       p.PpDat[1].TopLv = 0.5;
+       p.PpDat[1].Gamma = -0.1;
+     },
+     Verdict::sound, &eng::rel::passive_fill_gamma, nullptr, "", ""},
+    {"passive γ -0.1 below every tide", "coverage", [](Project& p) { p.PpDat[1].Gamma = -0.1; },
+     Verdict::sound, &eng::rel::passive_fill_gamma, nullptr, "", ""},
     // The fill lies below the lowest tide 0: its weight above water is read by nothing.
     {"passive γ 0 below every tide", "coverage", [](Project& p) { p.PpDat[1].Gamma = 0.0; },
      Verdict::sound, &eng::rel::passive_fill_gamma_dry, nullptr, "", ""},
@@ -364,7 +380,12 @@ const Case kNoSoilFillOrBlock[] = {
     {"embankment γ 1000", "coverage", [](Project& p) { p.MoritsuchiLayGamma[0] = 1000.0; },
      Verdict::question, &eng::rel::unit_weight_size, nullptr,
      "  盛土形状：土層条件   第1層 γ = 1000.000 （上限 30.000）", ""},
-    {"passive fill γ 30.01", "coverage", [](Project& p) { p.PpDat[1].Gamma = 30.01; },
+    {"passive fill γ 30.01 converted", "coverage",
+     [](Project& p) {
+       p.PpFpConv = 0;
+       p.PpDat[1].TopLv = 0.5;
+       p.PpDat[1].Gamma = 30.01;
+     },
      Verdict::question, &eng::rel::unit_weight_size, nullptr,
      "  受働抵抗   検討点 Sec.2 受働抵抗の埋土 γ = 30.010 （上限 30.000）", ""},
     {"pull-out load row γ' 20.01 beside 24", "coverage",

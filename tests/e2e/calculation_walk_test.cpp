@@ -108,10 +108,6 @@ const std::vector<Open> kNotYetShown = {
     // the study-point file
     {"KntDat.LyrLiq", "read where the liquefaction earth pressure is on (DosuiRwlSw) in a seismic "
                       "case: no walked project's result moves with it"},
-    {"PpFpConv", "read by the passive resistance of the fishing-port standard: no walked "
-                 "project's result moves with it"},
-    {"PpDat.Gamma", "the passive fill's unit weight in air: no walked project's result moves "
-                    "with it"},
 };
 
 const Open* open_entry(const std::string& name) {

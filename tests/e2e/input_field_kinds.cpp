@@ -321,6 +321,12 @@ public:
         seismic_on = seismic_on || (s == 1 && on);
       }
     seismic_on_ = seismic_on;
+    // The lowest tide the passive wedges are computed at: a tide row with a case on, the trial's
+    // steps from L.W.L. to H.W.L.
+    for (int t = 0; t < 3; ++t)
+      if (tide_on[t] || (t < 2 && j.whole(J::TideTrialSw) == 1))
+        lowest_tide_ =
+            std::min(lowest_tide_.value_or(j.real(J::CaseTide, {t})), j.real(J::CaseTide, {t}));
     for (int t = 0; t < 3; ++t)
       if (j.whole(J::MikakeKhSw) == 1 && j.whole(J::CaseSw, {3 * t + 1}) == 1)
         given_k_rwl_.push_back(j.real(J::CaseRwl, {t}));
@@ -1060,8 +1066,9 @@ public:
       block_levels_[slot].push_back(key_of(sho ? F::sho_vtx_y : F::shb_vtx_y, {slot, p}));
     // The outline's vertices carry a wave-absorbing block's slope; the check list shows it.
     put_at(sho ? F::sho_slope : F::shb_slope, {slot}, K::coefficient, false, n + "Slope");
-    if (sho)
-      unread_at(F::sho_slope, {slot}, "shown by the check list, carried by the outline's vertices");
+    unread_at(sho ? F::sho_slope : F::shb_slope, {slot},
+              sho ? "shown by the check list, carried by the outline's vertices"
+                  : "always 0: the shape table gives the block's outline");
     if (!sho) {
       put_at(F::shb_idx, {slot}, K::code, true, n + "ShbIdx");
       put_at(F::shb_mirror, {slot}, K::code, true, n + "ShbMirror");
@@ -1158,11 +1165,20 @@ public:
       int ap = 0;
     };
     Point points[lay::kKntPoints];
+    // A fill the lowest tide cuts (its conversion switch read) or leaves a part of above the water
+    // that weighs with γ: at or below the study plane, or cut with the height above converted.
+    bool cut_any = false;
+    bool dry[lay::kKntPoints] = {};
     for (int k = 0; k < lay::kKntPoints; ++k) {
       Point& pt = points[k];
       pt.in = k < knt_cnt && whole(F::no, k) >= 0;
       pt.ap = std::clamp(whole(F::ap_cnt, k), 0, lay::kKntLayers);
       pt.formula = pt.in && pp_mode == 1 && whole(F::pp_sw, k) == 2;
+      if (pt.formula && lowest_tide_) {
+        const double low = *lowest_tide_, y = real(F::y, k), top = real(F::pp_top_lv, k);
+        cut_any = cut_any || (low > y && low <= top);
+        dry[k] = low <= y || (low <= top && whole(F::pp_fp_conv) == 0);
+      }
     }
     for (const auto& p : places.places()) {
       const Point& pt = points[p.ix[0]];
@@ -1178,8 +1194,10 @@ public:
         break;
       case F::pp_mode:
       case F::pp_shiji_sw:
-      case F::pp_fp_conv:
         used = true;
+        break;
+      case F::pp_fp_conv:
+        used = cut_any;
         break;
       case F::x:
       case F::y:
@@ -1211,10 +1229,12 @@ public:
       case F::pp_val_mr:
         used = pt.in && pp_mode == 2;
         break;
+      case F::pp_gamma:
+        used = pt.formula && dry[p.ix[0]];
+        break;
       case F::pp_top_lv:
       case F::pp_base_w:
       case F::pp_top_w:
-      case F::pp_gamma:
       case F::pp_gamma_w:
       case F::pp_phi:
       case F::pp_delta:
@@ -1329,6 +1349,7 @@ private:
   bool snaka_ = false;                        // the pull-out check switched on
   bool embankment_ = false;                   // the embankment switched on
   bool seismic_on_ = false;                   // a seismic case computed
+  std::optional<double> lowest_tide_;         // of the passive wedges
   // The residual water levels of the seismic cases where k' is given: a layer of a study point
   // whose bottom lies below one takes the given k' in place of kh.
   std::vector<double> given_k_rwl_;

@@ -81,9 +81,10 @@ TEST(LastPointUnregistered, TheReadersJudgeEveryItemOfItAsOfARegisteredPoint) {
         << ", registered " << row(h) << (std::get<1>(h) ? " judged" : " size only");
   }
   // Sec.2 (record 2, 23 lines a point): μ on line 27, φ of its first layer on line 37, and its
-  // fill's γ and k' on the passive lines 409 to 423 (items 5 and 9) are judged at all.
+  // fill's γ' and k' on the passive lines 409 to 423 (items 6 and 9) are judged at all (its γ is
+  // not: every tide lies above the fill's crown).
   for (const Place& at : {Place{"VNQKNT.CAL", 27, 1}, Place{"VNQKNT.CAL", 37, 1},
-                          Place{"VNQKNT.CAL", 410, 5}, Place{"VNQKNT.CAL", 410, 9}}) {
+                          Place{"VNQKNT.CAL", 410, 6}, Place{"VNQKNT.CAL", 410, 9}}) {
     ASSERT_TRUE(held.count(at)) << std::get<1>(at);
     EXPECT_TRUE(std::get<1>(held.at(at)))
         << "line " << std::get<1>(at) << " " << KntField(files, std::get<1>(at), std::get<2>(at));
@@ -109,7 +110,7 @@ TEST(LastPointUnregistered, TheCheckBeforeARunJudgesEveryValueOfItAsOfARegistere
     }
   }
   for (const char* label : {"摩擦係数（検討点 Sec.2）", "検討点 Sec.2 第1層 φ",
-                            "受働抵抗（検討点 Sec.2 γ）", "受働抵抗（検討点 Sec.2 k'）"})
+                            "受働抵抗（検討点 Sec.2 γ'）", "受働抵抗（検討点 Sec.2 k'）"})
     EXPECT_TRUE(judged.count(label)) << label;
   // The fixed rules: one action point, then no related block, stop it as a registered point.
   for (auto change : {+[](Project& p) { p.KntDat[1].ApCnt = 1; },
