@@ -267,6 +267,14 @@ public:
   void alone(const char* file, int line, int position) {
     out_.fields[{file, line, position}].alone = true;
   }
+  // A field of the block file that no calculation reads in any project: not in use, and why.
+  void unread_at(F id, const lay::Ix& ix, const char* why) {
+    if (const auto p = blk_->find(id, ix)) {
+      FieldKind& k = out_.fields[{"VNQBLK.CAL", p->line, p->position}];
+      k.used = false;
+      k.unread = why;
+    }
+  }
 
   // The block file's items where its layout puts them.
   qlv_test::LayoutPlace<F> at(F id, const lay::Ix& ix) const {
@@ -317,6 +325,14 @@ public:
         seismic_on = seismic_on || (s == 1 && on);
       }
     seismic_on_ = seismic_on;
+    liquefaction_ = j.whole(J::DosuiRwlSw) == 1 && seismic_on;
+    for (int t = 0; t < 3; ++t)
+      if (tide_on[t])
+        tides_.push_back({j.real(J::CaseTide, {t}), j.real(J::CaseTide, {t})});
+    // The tide-level trial's levels from L.W.L. up to H.W.L.
+    if (j.whole(J::TideTrialSw) == 1)
+      tides_.push_back({j.real(J::CaseTide, {0}),
+                        std::max(j.real(J::CaseTide, {0}), j.real(J::CaseTide, {1}))});
     for (int t = 0; t < 3; ++t)
       if (j.whole(J::MikakeKhSw) == 1 && j.whole(J::CaseSw, {3 * t + 1}) == 1)
         given_k_rwl_.push_back(j.real(J::CaseRwl, {t}));
@@ -500,7 +516,6 @@ public:
       case J::TentoDSw:
       case J::JbRockQa:
       case J::DosuiRwlSw:
-      case J::HaimenLaySw:
         break;
       // Read by no calculation of the engine in any project. The main program reads the data
       // version and the crown's switch (it writes the automatic crown into JknTopLv), and carries
@@ -584,6 +599,12 @@ public:
       case J::HaimenDelta:
       case J::HaimenGamma:
         single();
+        break;
+      // The single layer's liquefaction flag, where the liquefaction's earth pressure is on in
+      // a seismic case.
+      case J::HaimenLaySw:
+        single();
+        used = used && liquefaction_;
         break;
       // Each unit weight where the section's bearing check reads it: [section, state].
       case J::JbGammaA:
@@ -903,7 +924,7 @@ public:
       put_at(F::centroid_x, {slot}, K::length, in && (kind == 4 || kind == 8), n + "centroid X");
       put_at(F::centroid_y, {slot}, K::level, in && (kind == 4 || kind == 8), n + "centroid Y");
       if (kind == 2 || kind == 3)
-        lyr[slot] = caisson(kind, slot, n);
+        lyr[slot] = caisson(slot, n);
       else if (kind == 4 || kind == 8)
         wave_block(kind, slot, n);
       else if (kind == 5)
@@ -926,8 +947,13 @@ public:
       run_at(F::shape_gx, {p}, 2, K::length, true, n + "Gx, Gy");
       points[p] = blk_->value(F::shape_pt_cnt, {p});
       put_at(F::shape_pt_cnt, {p}, K::count, true, n + "PtCnt");
-      for (int i = 0; i < points[p]; ++i)
+      // The level table: height, the step of volume to the row before and volume; the weight
+      // reads the heights and volumes, and the steps are judged against the volumes alone.
+      for (int i = 0; i < points[p]; ++i) {
         run_at(F::shape_pt_a, {p, i}, 3, K::other, true, n + "PtA, PtB, PtC");
+        unread_at(F::shape_pt_b, {p, i}, "the level table's step of volume: judged against the "
+                                         "volumes, read by no calculation");
+      }
       const int ol = blk_->value(F::shape_ol_cnt, {p});
       put_at(F::shape_ol_cnt, {p}, K::count, true, n + "OlCnt");
       for (int i = 1; i <= ol; ++i)
@@ -958,6 +984,8 @@ public:
             stack_at(Stack::chamber_fill, slot, 0, F::ksn_lyr_t, {slot, r, c});
         }
         put_at(F::ksn_lyr_per_cell, {slot}, K::code, true, "KsnLyrPerCell");
+        unread_at(F::ksn_lyr_per_cell, {slot},
+                  "shown by the check list alone: the chambers' lines hold every thickness");
       }
     for (int slot = 0; slot < 20; ++slot)
       if (kinds[slot] == 0 || kinds[slot] == 1)
@@ -995,10 +1023,12 @@ public:
         put_at(F::shape_seg_line, {p, i}, K::code, true, "shape SegLine");
   }
 
-  int caisson(int kind, int slot, const std::string& n) {
+  int caisson(int slot, const std::string& n) {
     put_at(F::ksn_cell_cnt_x, {slot}, K::count, true, n + "KsnCellCntX");
     put_at(F::ksn_cell_cnt_y, {slot}, K::count, true, n + "KsnCellCntY");
     run_at(F::ksn_h, {slot}, 4, K::length, true, n + "KsnH, KsnBottom, KsnFootH, KsnInnerH");
+    unread_at(F::ksn_inner_h, {slot},
+              "the inner height, KsnH less KsnBottom: the calculation takes those two");
     run_at(F::ksn_b, {slot}, 4, K::length, true, n + "KsnB, KsnFootL, KsnSideX, KsnPartX");
     run_at(F::ksn_l, {slot}, 4, K::length, true, n + "KsnL, KsnSideY, KsnPartY, KsnMLen");
     run_at(F::ksn_haunch, {slot}, 3, K::length, true, n + "KsnHaunch, KsnHaunchB, KsnFootHaunch");
@@ -1021,11 +1051,14 @@ public:
       const std::string m = n + "fill layer " + std::to_string(j) + " ";
       put_at(F::ksn_lyr_t_chamber0, {slot, j}, K::thickness, in, m + "KsnLyrT");
       stack_at(Stack::chamber_fill, slot, 0, F::ksn_lyr_t_chamber0, {slot, j});
+      // A file of a version with the chambers' lines holds chamber 0 there again.
+      if (blk_->find(F::ksn_lyr_t, {slot, j, 0}))
+        unread_at(F::ksn_lyr_t_chamber0, {slot, j},
+                  "chamber 0's thickness, replaced by the chambers' lines read after it");
       put_at(F::ksn_lyr_gamma_sat, {slot, j}, K::unit_weight, in, m + "KsnLyrGammaSat");
       // A caisson weighs its fill saturated, above the water too; the wet weight is a cellular
-      // block's.
-      put_at(F::ksn_lyr_gamma_wet, {slot, j}, K::unit_weight, in && kind == 3,
-             m + "KsnLyrGammaWet");
+      // block's, and a caisson's goes to the caisson export (caisson_export).
+      put_at(F::ksn_lyr_gamma_wet, {slot, j}, K::unit_weight, in, m + "KsnLyrGammaWet");
       put_at(F::ksn_lyr_gamma_sub, {slot, j}, K::unit_weight, in, m + "KsnLyrGammaSub");
     }
     put_at(F::ksn_vtx_cnt, {slot}, K::count, true, n + "KsnVtxCnt");
@@ -1034,6 +1067,7 @@ public:
     for (int v = 0; v < 148; ++v)
       block_levels_[slot].push_back(key_of(F::ksn_vtx_y, {slot, v}));
     put_at(F::ksn_draw_cnt, {slot}, K::count, true, n + "KsnDrawCnt");
+    unread_at(F::ksn_draw_cnt, {slot}, "the points the editor draws: read by no calculation");
     return lyr;
   }
 
@@ -1141,6 +1175,7 @@ public:
     const int pp_mode = whole(F::pp_mode);
     struct Point {
       bool in = false, formula = false;
+      bool tide_in_fill = false; // a computed tide above the plane and not above the fill's crown
       int ap = 0;
     };
     Point points[lay::kKntPoints];
@@ -1149,7 +1184,13 @@ public:
       pt.in = k < knt_cnt && whole(F::no, k) >= 0;
       pt.ap = std::clamp(whole(F::ap_cnt, k), 0, lay::kKntLayers);
       pt.formula = pt.in && pp_mode == 1 && whole(F::pp_sw, k) == 2;
+      const double y = real(F::y, k), top = real(F::pp_top_lv, k);
+      for (const auto& [low, high] : tides_)
+        pt.tide_in_fill = pt.tide_in_fill || (high > y && low <= top);
     }
+    bool fp_conv = false;
+    for (const Point& pt : points)
+      fp_conv = fp_conv || (pt.formula && pt.tide_in_fill);
     for (const auto& p : places.places()) {
       const Point& pt = points[p.ix[0]];
       const int l = p.ix[1];
@@ -1164,8 +1205,12 @@ public:
         break;
       case F::pp_mode:
       case F::pp_shiji_sw:
-      case F::pp_fp_conv:
         used = true;
+        break;
+      // Whether the part of a passive fill above the tide is converted by γ/γ': where a tide
+      // cuts a fill that is computed.
+      case F::pp_fp_conv:
+        used = fp_conv;
         break;
       case F::x:
       case F::y:
@@ -1174,8 +1219,12 @@ public:
       case F::ap_cnt:
       case F::incl:
       case F::pp_sw:
-      case F::lyr_liq:
         used = pt.in;
+        break;
+      // A layer's liquefaction flag, where the liquefaction's earth pressure is on in a seismic
+      // case: of the layers between the action points, as the single layer holds its own.
+      case F::lyr_liq:
+        used = pt.in && haimen_sw == 2 && l < pt.ap - 1 && liquefaction_;
         break;
       case F::ap_x:
       case F::ap_y:
@@ -1299,6 +1348,21 @@ public:
       }
   }
 
+  // The caisson export carries the fill layers of the first caisson a study point counts; the
+  // other caissons' wet weights are read by nothing.
+  void caisson_export() {
+    bool first = true;
+    for (int slot = 0; slot < 20; ++slot) {
+      if (kinds_[slot] != 2)
+        continue;
+      const bool exported = first && related_[slot];
+      first = first && !exported;
+      for (int j = 0; j < 8 && !exported; ++j)
+        if (const auto p = blk_->find(F::ksn_lyr_gamma_wet, {slot, j}))
+          out_.fields[{"VNQBLK.CAL", p->line, p->position}].used = false;
+    }
+  }
+
 private:
   FieldKinds& out_;
   std::vector<LevelStack>& stacks_;
@@ -1315,6 +1379,9 @@ private:
   bool snaka_ = false;                        // the pull-out check switched on
   bool embankment_ = false;                   // the embankment switched on
   bool seismic_on_ = false;                   // a seismic case computed
+  bool liquefaction_ = false; // the liquefaction's earth pressure in a computed seismic case
+  // The computed tides, each a span: a tide row's level, the trial's L.W.L. to H.W.L.
+  std::vector<std::pair<double, double>> tides_;
   // The residual water levels of the seismic cases where k' is given: a layer of a study point
   // whose bottom lies below one takes the given k' in place of kh.
   std::vector<double> given_k_rwl_;
@@ -1334,6 +1401,7 @@ void build(const std::map<std::string, std::string>& files, FieldKinds& out,
                  jkn.whole(J::HaimenSw));
   b.earth_pressures(files.at("VNQDAP.CAL"), jkn.whole(J::DoatsuInput));
   b.weights_in_use();
+  b.caisson_export();
 }
 
 } // namespace
