@@ -938,7 +938,7 @@ inline constexpr Relation pull_out_coefficient_size{
 // multiplies the sliding resistance by ten.
 inline constexpr Relation friction_size{
     "friction_size",
-    "registered study point: its friction coefficient μ not above 1 (a plane through solid "
+    "computed study point: its friction coefficient μ not above 1 (a plane through solid "
     "concrete, where sliding is ruled out by a large μ, is answered Yes)",
     Judgement::question,
     dom::kFrictionPage,
@@ -1038,18 +1038,18 @@ inline constexpr Relation sho_weight{
     "水中の単位体積重量が0以下になり、ブロックが浮くものとして計算されます。値を確認して下さい。"};
 } // namespace rel
 
-// Fixed rules of the check before a run that the engine judges too, for the study points they
-// judge (counted and registered): the main program shows them in its own place of the order,
-// not with the rows above.
+// Fixed rules of the check before a run that the engine judges too, for the study points the
+// calculation computes (counted, and registered or the last): the main program shows them in its
+// own place of the order, not with the rows above.
 namespace fixed_rule {
 inline constexpr Relation related_blocks{"related_blocks",
-                                         "registered study point: a related block in use",
+                                         "computed study point: a related block in use",
                                          Judgement::stop,
                                          dom::kRelBlkPage,
                                          "検討点に対する関連ブロックが未設定です。",
                                          "関連ブロックの設定を行ってください。"};
 inline constexpr Relation action_points{"action_points",
-                                        "registered study point: at least two action points",
+                                        "computed study point: at least two action points",
                                         Judgement::stop,
                                         dom::kApPage,
                                         "各検討点に対する土圧作用点が未設定です。",
@@ -1070,7 +1070,7 @@ inline constexpr Relation study_point_deleted{
 // before the relation rows, which take the last point as the base too.
 inline constexpr Relation study_point_order{
     "study_point_order",
-    "registered study point: not below the last study point (the wall base)",
+    "computed study point: not below the last study point (the wall base)",
     Judgement::stop,
     dom::kKntPage,
     "次の検討点が最後の検討点より下にあります。",

@@ -13,11 +13,16 @@
 
 namespace eng {
 
-std::vector<int> judged_points(const std::vector<PointView>& points) {
+bool point_computed(int k, int count, int no) {
+  return k >= 0 && k < count && (no >= 0 || k == count - 1);
+}
+
+std::vector<int> computed_points(const std::vector<PointView>& points) {
   std::vector<int> out;
-  for (std::size_t k = 0; k < points.size(); ++k)
-    if (points[k].no >= 0)
-      out.push_back(static_cast<int>(k));
+  const int n = static_cast<int>(points.size());
+  for (int k = 0; k < n; ++k)
+    if (point_computed(k, n, points[static_cast<std::size_t>(k)].no))
+      out.push_back(k);
   return out;
 }
 
@@ -34,7 +39,7 @@ std::vector<int> points_below_last(const std::vector<PointView>& points) {
   if (points.empty())
     return out;
   const double base = points.back().y;
-  for (int k : judged_points(points))
+  for (int k : computed_points(points))
     if (k + 1 < static_cast<int>(points.size()) &&
         !study_point_not_below_base(points[static_cast<std::size_t>(k)].y, base))
       out.push_back(k);
@@ -55,9 +60,7 @@ std::vector<int> base_width_points(int kijun, int base_width_sw,
 
 std::optional<BaseWidthMiss> base_width_miss(const std::vector<BlockOutline>& related, double x,
                                              const PointView& point) {
-  if (related.empty())
-    return point.no >= 0 ? std::nullopt : std::optional<BaseWidthMiss>(BaseWidthMiss{});
-  if (corner_base_width(related, point.y))
+  if (related.empty() || corner_base_width(related, point.y))
     return std::nullopt;
   return BaseWidthMiss{base_edge(related, x, point.y)};
 }
@@ -65,7 +68,7 @@ std::optional<BaseWidthMiss> base_width_miss(const std::vector<BlockOutline>& re
 std::vector<int> passive_fill_points(int method, const std::vector<PointView>& points) {
   std::vector<int> out;
   if (method == 1)
-    for (int k : judged_points(points))
+    for (int k : computed_points(points))
       if (points[static_cast<std::size_t>(k)].passive_sw == 2)
         out.push_back(k);
   return out;
@@ -75,7 +78,7 @@ std::vector<BackfillLayer> backfill_layers(int haimen_sw, const std::vector<Poin
   if (haimen_sw == 1)
     return {{-1, 0}};
   std::vector<BackfillLayer> out;
-  for (int k : judged_points(points)) {
+  for (int k : computed_points(points)) {
     const int n = points[static_cast<std::size_t>(k)].action_points;
     for (int j = 0; j < std::clamp(n - 1, 0, kLayMax); ++j)
       out.push_back({k, j});
@@ -86,11 +89,11 @@ std::vector<BackfillLayer> backfill_layers(int haimen_sw, const std::vector<Poin
 CrownBreaches crown_breaches(double crown, const std::vector<PointView>& points,
                              std::optional<double> base) {
   CrownBreaches out;
-  const std::vector<int> judged = judged_points(points);
-  for (int k : judged)
+  const std::vector<int> computed = computed_points(points);
+  for (int k : computed)
     if (!crown_not_below(crown, points[static_cast<std::size_t>(k)].y))
       out.points.push_back(k);
-  out.base = judged.empty() && base && !crown_not_below(crown, *base);
+  out.base = computed.empty() && base && !crown_not_below(crown, *base);
   return out;
 }
 

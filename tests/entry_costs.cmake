@@ -42,6 +42,7 @@ set(qlv_entry_costs
     "^Samples/EngineSweep\\." 16
     "^run_without_display$" 16
     "^WallVerdictRelations$" 15
+    "^LastPointUnregistered$" 15
     "^MoveToolsClosed$" 15
     "^readme_lines$" 14
     "^Samples/InputDomainSweep\\..*coverage_" 20

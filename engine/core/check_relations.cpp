@@ -51,10 +51,10 @@ PlaneBlocks plane_blocks_of(const knt_rec& p) {
   return plane_blocks(kinds, std::vector<int>(p.blk_sw, p.blk_sw + kBlkMax));
 }
 
-// The study points the check before a run judges, up to the first that f finds a relation of
-// broken at.
-template <class F> [[nodiscard]] Finding each_judged_point(F&& f) {
-  for (int k : judged_points(point_views()))
+// The study points the calculation computes, up to the first that f finds a relation of broken
+// at.
+template <class F> [[nodiscard]] Finding each_computed_point(F&& f) {
+  for (int k : computed_points(point_views()))
     if (Finding r = f(k, g.knt_tbl[k]))
       return r;
   return std::nullopt;
@@ -526,7 +526,7 @@ std::optional<double> placed_top_of(int slot) {
 }
 
 [[nodiscard]] Finding check_related_below() {
-  return each_judged_point([](int k, const knt_rec& p) -> Finding {
+  return each_computed_point([](int k, const knt_rec& p) -> Finding {
     for (int b : plane_blocks_of(p).related) {
       const std::optional<BlockBelow> below =
           block_below_plane(block_outline(b), placed_top_of(b), {p.x_in, p.y_in, p.incl});
@@ -636,7 +636,7 @@ std::optional<double> placed_top_of(int slot) {
 
 // The fixed rules 5, 6 and 10 of the check before a run.
 [[nodiscard]] Finding check_fixed_rules() {
-  if (Finding f = each_judged_point([](int k, const knt_rec& p) -> Finding {
+  if (Finding f = each_computed_point([](int k, const knt_rec& p) -> Finding {
         if (plane_blocks_of(p).related.empty())
           return found(fixed_rule::related_blocks,
                        plat::fmt("%s の %d 行目の検討点%sの関連ブロックがありません。\n%s",
@@ -804,7 +804,7 @@ std::optional<double> placed_top_of(int slot) {
                   plat::fmt("盛土の第%d層の層上限", m + 1), g.moritsuchi_lay[m].top,
                   plat::fmt("第%d層の層上限", m), g.moritsuchi_lay[m - 1].top, "より上にあります");
   const double last = g.moritsuchi_lay[n - 1].top;
-  return each_judged_point([&](int k, const knt_rec& p) -> Finding {
+  return each_computed_point([&](int k, const knt_rec& p) -> Finding {
     if (p.dap_n > 0 && !embankment_layer_has_depth(last, p.dap_y[0]))
       return stop(rel::embankment_layer_order, kJknLabel, notes.moritsuchi_lay_line + n - 1, 1,
                   plat::fmt("盛土の第%d層の層上限", n), last,
@@ -980,7 +980,7 @@ std::vector<GroundView> ground_views() {
 [[nodiscard]] Finding check_uplift_toes() {
   if (!uplift_computed(g.case_sw, g.uplift_off))
     return std::nullopt;
-  return each_judged_point([](int k, const knt_rec&) -> Finding {
+  return each_computed_point([](int k, const knt_rec&) -> Finding {
     const neg_uplift_rec& t = g.neg_uplift_pt[k];
     if (toe_point_set(t.x_front, t.y_front) && toe_point_set(t.x_rear, t.y_rear) &&
         !uplift_toes_ordered(t.x_front, t.x_rear))

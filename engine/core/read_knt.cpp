@@ -21,9 +21,9 @@ using lay::KntField;
 static_assert(lay::kKntPoints == kKntMax && lay::kKntSlots == kBlkMax &&
               lay::kKntLayers == kLayMax && lay::kKntCases == kCaseMax);
 
-// A study point is computed when it is counted and registered.
+// Its number is read before any value judged by it.
 bool point_used(const knt_rec& k, int i) {
-  return i < g.knt_cnt && k.no >= 0;
+  return point_computed(i, std::clamp(g.knt_cnt, 0, kKntMax), k.no);
 }
 
 // The soil layers of a study point lie between its action points; the single-layer backfill of

@@ -53,6 +53,10 @@ std::vector<eng::PointView> PointViews(const Project& prj) {
   return out;
 }
 
+bool PointComputed(const Project& prj, int k) {
+  return k >= 0 && k < kKntMax && eng::point_computed(k, KntCount(prj), prj.KntDat[k].No);
+}
+
 std::vector<int> PointsBelowLast(const Project& prj) {
   return eng::points_below_last(PointViews(prj));
 }

@@ -37,7 +37,9 @@ int KntCount(const Project& prj);
 std::string KntName(const Project& prj, int k, bool with_ten);
 // The counted study points, as the selections the engine shares view them.
 std::vector<eng::PointView> PointViews(const Project& prj);
-// The registered study points that lie below the last one counted, which the later stages take
+// Study point k is computed: counted, and registered or the last (eng::point_computed).
+bool PointComputed(const Project& prj, int k);
+// The computed study points that lie below the last one counted, which the later stages take
 // as the wall base (the study point order's stop).
 std::vector<int> PointsBelowLast(const Project& prj);
 // "ブロックA": the block in slot by its letter.

@@ -63,10 +63,6 @@ int ApCount(const KntRec& k) {
   return std::clamp(k.ApCnt, 0, kApMax);
 }
 
-bool Registered(const KntRec& k) {
-  return k.No >= 0;
-}
-
 class Checker {
 public:
   Checker(Project& prj, UserMessages& msg) : prj_(prj), msg_(msg), outcome_(msg) {}
@@ -182,7 +178,7 @@ private:
     bool fail = false;
     for (int k = 0; k < KntCount(prj_); ++k) {
       KntRec& p = prj_.KntDat[k];
-      if (!Registered(p))
+      if (!PointComputed(prj_, k))
         continue;
       p.RelBlkCnt = static_cast<int>(PlaneBlocksOf(prj_, k).related.size());
       fail = fail || p.RelBlkCnt == 0;
@@ -194,7 +190,7 @@ private:
   void CheckActionPointCount() {
     for (int k = 0; k < KntCount(prj_); ++k) {
       const KntRec& p = prj_.KntDat[k];
-      if (Registered(p) && p.ApCnt <= 1) {
+      if (PointComputed(prj_, k) && p.ApCnt <= 1) {
         Stop(eng::fixed_rule::action_points);
         return;
       }
@@ -204,7 +200,7 @@ private:
   void CheckFriction() {
     for (int k = 0; k < KntCount(prj_); ++k) {
       const KntRec& p = prj_.KntDat[k];
-      if (Registered(p) && FrictionUnset(p.Mu)) {
+      if (PointComputed(prj_, k) && FrictionUnset(p.Mu)) {
         Stop("摩擦係数が未設定です。設定を行ってください。", eng::dom::kFrictionPage);
         return;
       }

@@ -8,7 +8,7 @@
 namespace qlv {
 
 // 0: the calculation may start; 1: it may not (a stop rule failed or a question was answered
-// No). Recounts KntRec.RelBlkCnt of every registered study point; changes nothing else.
+// No). Recounts KntRec.RelBlkCnt of every computed study point; changes nothing else.
 int CheckInputData(Project& prj, UserMessages& msg);
 
 // 1 when some outline vertex of a used wall block lies within 0.0001 of (x, y) in both

@@ -52,13 +52,9 @@ eng::FactorUse UseOf(const Project& p) {
   return FactorUseOf(p);
 }
 
-bool PointUsed(const Project& p, int k) {
-  return k < KntCount(p) && p.KntDat[k].No >= 0;
-}
-
 // The soil layers of study point k that the several-layer backfill uses.
 int LayersUsed(const Project& p, int k) {
-  return PointUsed(p, k) && p.HaimenSw != 1 ? std::clamp(p.KntDat[k].ApCnt - 1, 0, kApMax) : 0;
+  return PointComputed(p, k) && p.HaimenSw != 1 ? std::clamp(p.KntDat[k].ApCnt - 1, 0, kApMax) : 0;
 }
 
 template <class F> void EachBlock(Project& p, int kind_a, int kind_b, F&& f) {
@@ -427,7 +423,7 @@ void StudyPoints(std::vector<DomainBinding>& b) {
       [](Project& p, Out& o) {
         for (int k = 0; k < KntCount(p); ++k)
           o.push_back({Box(dom::mu) + Paren("検討点 " + KntName(p, k, false)), &p.KntDat[k].Mu,
-                       PointUsed(p, k)});
+                       PointComputed(p, k)});
       },
       NoUse,
       // rule 7

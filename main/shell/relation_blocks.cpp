@@ -599,7 +599,7 @@ Lines BlockFinders::PullOutStacks() const {
   return lines;
 }
 
-// The registered study points whose toe points a receding-wave case uses, both typed.
+// The computed study points whose toe points a receding-wave case uses, both typed.
 template <class F> void BlockFinders::EachUsedToes(F&& f) const {
   if (!eng::uplift_computed(prj_.CaseSw.data(), prj_.UpliftOff.data()))
     return;

@@ -46,10 +46,10 @@ std::vector<eng::BlockOutline> RelatedOutlines(const Project& prj) {
   return out;
 }
 
-// Every study point the check before a run judges.
+// Every study point the calculation computes.
 std::vector<PointPlane> JudgePlanes(const Project& prj, const std::vector<eng::PointView>& points) {
   std::vector<PointPlane> out;
-  for (int k : eng::judged_points(points)) {
+  for (int k : eng::computed_points(points)) {
     const KntRec& p = prj.KntDat[k];
     PointPlane pp{k, {}, {}, {}, {}};
     const eng::PlaneBlocks on = PlaneBlocksOf(prj, k);
@@ -98,7 +98,7 @@ bool RelationFinder::SeismicComputed() const {
   return eng::seismic_case_computed(prj_.CaseSw.data());
 }
 
-// The last study point is the wall base the later stages take: no registered point lies below
+// The last study point is the wall base the later stages take: no computed point lies below
 // it. Where one does, the order's stop before these rows names it.
 bool RelationFinder::LastIsBase() const {
   return eng::points_below_last(points_).empty();

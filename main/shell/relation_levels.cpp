@@ -268,7 +268,7 @@ Lines LevelFinders::EmbankmentLayerOrder() const {
   for (int m = 1; m < n; ++m)
     if (!eng::embankment_layer_has_depth(top[m - 1], top[m]))
       lines.push_back({"  " + layer(m) + " ,   " + layer(m - 1), Ons(top[m], top[m - 1])});
-  for (int k : eng::judged_points(points_)) {
+  for (int k : eng::computed_points(points_)) {
     const KntRec& p = prj_.KntDat[k];
     if (p.ApCnt > 0 && !eng::embankment_layer_has_depth(top[n - 1], p.ApY[0]))
       lines.push_back({"  " + layer(n - 1) + " ,   検討点 " + KntName(prj_, k, true) +
@@ -405,7 +405,7 @@ Lines LevelFinders::EmbankmentPointOrder() const {
   return lines;
 }
 
-// The points each registered study point takes: from the one at its first action point on.
+// The points each computed study point takes: from the one at its first action point on.
 Lines LevelFinders::EmbankmentPointsBelow() const {
   Lines lines;
   const int n = EmbankmentPoints();

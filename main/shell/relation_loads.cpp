@@ -243,7 +243,7 @@ Lines LoadFinders::SurchargesOverSea() const {
 template <class Uses> double LoadFinders::DistanceToRelated(double x, double y, Uses uses) const {
   double d = INFINITY;
   for (int k = 0; k < KntCount(prj_); ++k)
-    if (prj_.KntDat[k].No >= 0 && uses(k))
+    if (PointComputed(prj_, k) && uses(k))
       for (const eng::BlockOutline& o : blocks_)
         if (prj_.KntDat[k].RelBlk[o.block] == 1)
           d = std::min(d, eng::distance_to_block(o, x, y));
@@ -470,7 +470,7 @@ Lines LoadFinders::ApparentKhBelow() const {
       continue;
     for (int k = 0; k < KntCount(prj_); ++k) {
       const KntRec& p = prj_.KntDat[k];
-      if (p.No >= 0 &&
+      if (PointComputed(prj_, k) &&
           eng::layer_below_rwl(p.ApY.data(), std::clamp(p.ApCnt, 0, kApMax), prj_.CaseRwl[t])) {
         lines.push_back(
             {"  " + eng::given_table_caption(3 * t + 1) + "   R.W.L = " + F3(prj_.CaseRwl[t]) +

@@ -315,7 +315,7 @@ TEST(UnrelatedBlockOnRelated, EveryRestingBlockOfEveryWalkedProjectLeftOutAsks) 
     for (int k = 0; k < p.KntCnt; ++k) {
       const qlv::KntRec& pt = p.KntDat[k];
       // The walk reasons on level planes.
-      if (pt.No < 0 || pt.Incl != 0.0)
+      if (!qlv::check::PointComputed(p, k) || pt.Incl != 0.0)
         continue;
       std::vector<int> related;
       for (int b = 0; b < qlv::kBlkMax; ++b)

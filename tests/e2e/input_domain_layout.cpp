@@ -619,8 +619,10 @@ public:
     };
     bool used[lay::kKntPoints] = {}, fill[lay::kKntPoints] = {};
     int layers[lay::kKntPoints] = {};
+    const int counted = std::clamp(facts.knt_cnt, 0, lay::kKntPoints);
     for (int k = 0; k < lay::kKntPoints; ++k) {
-      used[k] = k < facts.knt_cnt && whole(F::no, k) >= 0;
+      // The calculation computes the registered points and the last, its base, registered or not.
+      used[k] = k < counted && (whole(F::no, k) >= 0 || k == counted - 1);
       // The fill whose passive resistance a point computes (PpMode 1, the point's switch 2).
       fill[k] = used[k] && whole(F::pp_mode) == 1 && whole(F::pp_sw, k) == 2;
       // The layers between the action points, unless the single-layer backfill replaces them.
@@ -840,9 +842,11 @@ public:
     // weight in air weighs it where the tide lies at or below the plane, and its part above the
     // tide unless PpFpConv takes the whole height submerged: then the water counts as standing at
     // its crown.
-    for (int k = 0; k < std::min(knt_cnt, lay::kKntPoints); ++k)
-      if (whole(item(F::pp_mode)) == 1 && whole(item(F::no, k)) >= 0 &&
-          whole(item(F::pp_sw, k)) == 2) {
+    const int counted = std::clamp(knt_cnt, 0, lay::kKntPoints);
+    // The points the calculation computes: the registered ones and the last, its base.
+    const auto computed = [&](int k) { return whole(item(F::no, k)) >= 0 || k == counted - 1; };
+    for (int k = 0; k < counted; ++k)
+      if (whole(item(F::pp_mode)) == 1 && computed(k) && whole(item(F::pp_sw, k)) == 2) {
         UnitWeightGroup& g = add("VNQKNT.CAL", Material::passive_fill, k, 0, eng::dom::pp_gamma,
                                  item(F::pp_gamma_w, k), {item(F::pp_gamma, k)});
         const double top = real(item(F::pp_top_lv, k)), plane = real(item(F::y, k));
@@ -853,8 +857,8 @@ public:
       }
     if (haimen_sw == 1)
       return;
-    for (int k = 0; k < std::min(knt_cnt, lay::kKntPoints); ++k) {
-      if (whole(item(F::no, k)) < 0)
+    for (int k = 0; k < counted; ++k) {
+      if (!computed(k))
         continue;
       for (int layer = 0; layer < whole(item(F::ap_cnt, k)) - 1; ++layer)
         add("VNQKNT.CAL", Material::backfill_layer, k, layer, eng::dom::soil_gamma,

@@ -6,6 +6,7 @@
 // overlap is the hand-computed area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -1105,17 +1106,7 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
        },
        "  a点   高さ = -5.000 ,   関連ブロックの底面 X = 0.000 ～ 4.000 （長さ 4.005）",
        "(VNQKNT.CAL) の 3 行目の検討点aの高さ -5 に関連ブロックの底面の両端がなく、底面幅が"
-       "求まりません（関連ブロックの底面 X = 0 ～ 4、長さ 4.00549）。"},
-      // The calculation takes the last counted row as the base whether registered or not; such a
-      // row without a related block has no width, and no other rule judges it.
-      {"the last point c left unregistered without related blocks", "block_wall",
-       [](Project& p) {
-         p.KntDat[2].No = -1;
-         p.KntDat[2].RelBlk.fill(0);
-       },
-       "  c点   高さ = -5.000",
-       "(VNQKNT.CAL) の 49 行目の検討点cの高さ -5 に関連ブロックの底面の両端がなく、底面幅が"
-       "求まりません。"}}},
+       "求まりません（関連ブロックの底面 X = 0 ～ 4、長さ 4.00549）。"}}},
     {"friction_size",
      {{"μ typed 6 for 0.6 at the base", "block_wall", [](Project& p) { p.KntDat[2].Mu = 6.0; },
        "  検討点 c点   摩擦係数 μ = 6.000", ""},
@@ -1169,8 +1160,11 @@ const std::map<std::string, std::vector<Breach>> kUnitWeightBreaches = {
        "  L.W.L. 常時   No.1 けん引力   V = 0.000 ,   H = 35.000", ""}}},
 };
 
-void CheckBeforeTheRun(const eng::Relation& r, const Breach& b) {
-  const qlv_test::ChangedSample s = qlv_test::build_walked(b.sample, b.change);
+// The breach's change, then more (the last counted study point left unregistered).
+using Change = std::function<void(Project&)>;
+
+void CheckBeforeTheRun(const eng::Relation& r, const Breach& b, const Change& change) {
+  const qlv_test::ChangedSample s = qlv_test::build_walked(b.sample, change);
   ASSERT_NE(s.project, nullptr);
   qlv::MessageRecorder msg; // every question answered Yes
   const int result = qlv::CheckInputData(*s.project, msg);
@@ -1193,7 +1187,7 @@ void CheckBeforeTheRun(const eng::Relation& r, const Breach& b) {
   EXPECT_EQ(box->default_button, qlv::MsgAnswer::No);
   EXPECT_EQ(result, 0) << "Yes to every question goes on";
   // No to this question alone ends the request.
-  const qlv_test::ChangedSample again = qlv_test::build_walked(b.sample, b.change);
+  const qlv_test::ChangedSample again = qlv_test::build_walked(b.sample, change);
   qlv::MessageRecorder no;
   no.answers.assign(index, qlv::MsgAnswer::Yes);
   no.answers.push_back(qlv::MsgAnswer::No);
@@ -1222,8 +1216,8 @@ void RunTheEngine(const eng::Relation& r, const Breach& b) {
 
 // The engine's check in this process: a stop is found as its row with the message QLVCAL stops
 // with; a question is computed on (nothing found).
-void CheckInTheEngine(const eng::Relation& r, const Breach& b) {
-  qlv_test::ChangedSample s = qlv_test::build_walked(b.sample, b.change);
+void CheckInTheEngine(const eng::Relation& r, const Breach& b, const Change& change) {
+  qlv_test::ChangedSample s = qlv_test::build_walked(b.sample, change);
   ASSERT_NE(s.project, nullptr);
   const qlv_test::EngineCheck c = qlv_test::check_relations_in_process(s);
   ASSERT_EQ(c.stopped, "");
@@ -1261,8 +1255,26 @@ TEST(InputRelations, EachRowBrokenInASampleStopsOrAsksAndTheEngineAgrees) {
     }
     for (const Breach& b : breaches) {
       SCOPED_TRACE(b.what);
-      CheckBeforeTheRun(*r, b);
-      CheckInTheEngine(*r, b);
+      CheckBeforeTheRun(*r, b, b.change);
+      CheckInTheEngine(*r, b, b.change);
+    }
+  }
+}
+
+// The calculation takes the last counted study point as the wall base whether registered or not
+// (a hand-edited file may leave it so): every row judges it as a registered point, in both
+// programs. Each breach again with that point unregistered gives the same box and the same stop.
+TEST(LastPointUnregistered, EachRowBrokenStopsOrAsksAsAtARegisteredPoint) {
+  for (const eng::Relation* r : eng::kRelations) {
+    SCOPED_TRACE(r->key);
+    for (const Breach& b : BreachesOf(r->key)) {
+      SCOPED_TRACE(b.what);
+      const Change unregistered = [&b](Project& p) {
+        b.change(p);
+        p.KntDat[std::clamp(p.KntCnt, 1, qlv::kKntMax) - 1].No = -1;
+      };
+      CheckBeforeTheRun(*r, b, unregistered);
+      CheckInTheEngine(*r, b, unregistered);
     }
   }
 }
@@ -1627,11 +1639,9 @@ TEST(InputRelations, SoundNeighboursPass) {
        "block_wall", [](Project&) {}, true},
       {"the last point c left unregistered, its blocks giving the width",
        eng::rel::base_width_corners, "block_wall", [](Project& p) { p.KntDat[2].No = -1; }, true},
-      {"the last point c unregistered without related blocks, its width typed",
-       eng::rel::base_width_corners, "block_wall",
+      {"the last point c unregistered, its width typed", eng::rel::base_width_corners, "block_wall",
        [](Project& p) {
          p.KntDat[2].No = -1;
-         p.KntDat[2].RelBlk.fill(0);
          p.BaseWidthSw = 1;
          p.BaseWidth = 5.0;
        },
@@ -1862,10 +1872,10 @@ TEST(InputRelations, TheEngineComputesASoundNeighbour) {
 }
 
 // Blocks and their study planes: the fixed rules 5, 6 and 10 of the check before a run, which
-// stop the engine too on a hand-edited file, for the study points they judge (counted and
-// registered); and the outline the division would stop on, named with its winding. Lines as for
-// kBreaches; the surcharge ranges 0 to 2 of VNQJKN.CAL follow the tide levels (A + 144), the
-// residual water levels and the three tide names, from line A + 149.
+// stop the engine too on a hand-edited file, for the study points the calculation computes
+// (counted, and registered or the last); and the outline the division would stop on, named with
+// its winding. Lines as for kBreaches; the surcharge ranges 0 to 2 of VNQJKN.CAL follow the tide
+// levels (A + 144), the residual water levels and the three tide names, from line A + 149.
 TEST(InputRelations, FixedRulesAndTheDivisionStopTheEngineNamingWhere) {
   struct Stop {
     const char* what;
@@ -1890,8 +1900,26 @@ TEST(InputRelations, FixedRulesAndTheDivisionStopTheEngineNamingWhere) {
        "より陸側にあります。\n" +
            std::string(eng::fixed_rule::surcharge_ends.because),
        eng::fixed_rule::surcharge_ends.key},
-      // The fixed rules judge registered points; a deleted one still counted before the last is
-      // a stop of its own, which the calculation would compute with what its record holds.
+      // The calculation takes the last counted point as the base, registered or not: the rules
+      // judge it as a registered one (its related blocks on record line 6, 23 lines a point).
+      {"c, the last, left unregistered without related blocks",
+       [](Project& p) {
+         p.KntDat[2].No = -1;
+         p.KntDat[2].RelBlk.fill(0);
+       },
+       "(VNQKNT.CAL) の 52 行目の検討点cの関連ブロックがありません。\n" +
+           std::string(eng::fixed_rule::related_blocks.because),
+       eng::fixed_rule::related_blocks.key},
+      {"c, the last, left unregistered with one action point",
+       [](Project& p) {
+         p.KntDat[2].No = -1;
+         p.KntDat[2].ApCnt = 1;
+       },
+       "(VNQKNT.CAL) の 54 行目の検討点cの土圧作用点数 1 が2より少なくなっています。\n" +
+           std::string(eng::fixed_rule::action_points.because),
+       eng::fixed_rule::action_points.key},
+      // A deleted point still counted before the last is a stop of its own, which the
+      // calculation would compute with what its record holds.
       {"a deleted, its record left without blocks or action points",
        [](Project& p) {
          p.KntDat[0].No = -1;

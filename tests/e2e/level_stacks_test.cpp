@@ -288,7 +288,7 @@ void ConditionGroups(const std::string& id, const Project& p, const input_layout
     }
     double first = -1e300;
     for (int k = 0; k < p.KntCnt; ++k)
-      if (p.KntDat[k].No >= 0 && p.KntDat[k].ApCnt > 0)
+      if (qlv::check::PointComputed(p, k) && p.KntDat[k].ApCnt > 0)
         first = std::max(first, p.KntDat[k].ApY[0]);
     for (const double top : {p.MoritsuchiLayTop[n - 1] + 0.5, first - 0.5})
       out.push_back(

@@ -21,6 +21,7 @@
 #include "layouts/knt_layout.h"
 #include "main/project/block_outline.h"
 #include "main/project/project.h"
+#include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
 #include "platform/input_numbers.h"
 #include "platform/messages.h"
@@ -196,7 +197,7 @@ void EmbankmentMoves(const std::string& id, const Project& p, std::vector<Move>&
     // Each study point takes the shape from its own first action point landward.
     for (int k = 0; k < p.KntCnt; ++k) {
       const qlv::KntRec& s = p.KntDat[k];
-      const int start = s.No >= 0 && s.ApCnt > 0 ? start_of(p, k) : -1;
+      const int start = qlv::check::PointComputed(p, k) && s.ApCnt > 0 ? start_of(p, k) : -1;
       const std::string name = "  検討点 " + point_name(p, k) + "   " + point;
       const double first = s.ApY[0];
       if (start == i) {

@@ -7,7 +7,7 @@
 // (the engine's check in this process for every group, QLVCAL itself once). Moved to the last one's
 // level, or 0.00009 below it, a point is named by no such box. The last point's plane typed 5° off
 // its own inclination either way asks the base inclination's question; 0.4° off asks nothing. Every
-// registered point's μ typed ten times over asks the friction question naming it; μ 1.0 asks
+// computed point's μ typed ten times over asks the friction question naming it; μ 1.0 asks
 // nothing.
 #include <gtest/gtest.h>
 
@@ -185,7 +185,7 @@ TEST_P(StudyPointWalk, TheBasePlaneOffItsInclinationAndAFrictionAboveOneAsk) {
          off ? "  " + qlv::check::KntName(p, last, true) + "   傾斜角 = " + f3(incl + d) : ""});
   }
   for (int k = 0; k < p.KntCnt; ++k) {
-    if (p.KntDat[k].No < 0)
+    if (!qlv::check::PointComputed(p, k))
       continue;
     const std::string n = qlv::check::KntName(p, k, true);
     const double mu = p.KntDat[k].Mu;

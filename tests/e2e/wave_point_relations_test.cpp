@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "main/project/project.h"
+#include "main/shell/check_common.h"
 #include "main/shell/input_check.h"
 #include "platform/input_numbers.h"
 #include "platform/messages.h"
@@ -91,7 +92,7 @@ std::string f3(double v) {
 std::vector<int> PointsInUse(const Project& p) {
   std::vector<int> out;
   for (int k = 0; k < std::clamp(p.KntCnt, 0, qlv::kKntMax); ++k)
-    if (p.KntDat[k].No >= 0)
+    if (qlv::check::PointComputed(p, k))
       out.push_back(k);
   return out;
 }

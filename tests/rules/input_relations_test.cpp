@@ -3,6 +3,7 @@
 // residual water level divides them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -400,16 +401,14 @@ TEST(BaseWidthPoints, TheLastPointOrEveryOneWhileTheLastIsTheBase) {
     EXPECT_EQ(eng::points_below_last(c.points), c.below);
     EXPECT_EQ(eng::base_width_points(c.kijun, c.base_width_sw, c.points), c.judged);
   }
-  // A registered point without a related block in use is the related-blocks rule's, a row not
-  // registered has no width; a flat base gives its width; an inclined one names its bottom edge
-  // from the toe (0, -5) to the heel (4, -5.35).
+  // A computed point without a related block in use is the related-blocks rule's, registered or
+  // not; a flat base gives its width; an inclined one names its bottom edge from the toe (0, -5)
+  // to the heel (4, -5.35).
   const BlockOutline flat{-1, {0, 0, 4, 4}, {-5, -2.5, -2.5, -5}};
   const BlockOutline falling{-1, {0, 0, 4, 4}, {-5, -2.5, -2.5, -5.35}};
   const eng::PointView c{2, -5.0, 1, 3}, deleted{-1, -5.0, 1, 3};
   EXPECT_FALSE(eng::base_width_miss({}, 0.0, c));
-  const std::optional<eng::BaseWidthMiss> none = eng::base_width_miss({}, 0.0, deleted);
-  ASSERT_TRUE(none);
-  EXPECT_FALSE(none->edge);
+  EXPECT_FALSE(eng::base_width_miss({}, 0.0, deleted));
   EXPECT_FALSE(eng::base_width_miss({flat}, 0.0, c));
   EXPECT_FALSE(eng::base_width_miss({flat}, 0.0, deleted));
   const std::optional<eng::BaseWidthMiss> miss = eng::base_width_miss({falling}, 0.0, c);
@@ -418,10 +417,39 @@ TEST(BaseWidthPoints, TheLastPointOrEveryOneWhileTheLastIsTheBase) {
   EXPECT_NEAR(miss->edge->y_end, -5.35, 1e-9);
 }
 
+// The points the calculation computes: the counted ones registered, and the last counted, its
+// base, registered or not; a row deleted before it is not (the deleted point's stop names it).
+TEST(ComputedPoints, TheRegisteredOnesAndTheLastCounted) {
+  using V = std::vector<eng::PointView>;
+  const struct {
+    const char* name;
+    V points;
+    std::vector<int> computed;
+  } cases[] = {
+      {"three registered", {{0, 0, 1, 3}, {1, -2, 1, 3}, {2, -5, 1, 3}}, {0, 1, 2}},
+      {"the last unregistered", {{0, 0, 1, 3}, {1, -2, 1, 3}, {-1, -5, 1, 3}}, {0, 1, 2}},
+      {"the middle one unregistered", {{0, 0, 1, 3}, {-1, -2, 1, 3}, {2, -5, 1, 3}}, {0, 2}},
+      {"a single unregistered", {{-1, -5, 1, 3}}, {0}},
+      {"none counted", {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(eng::computed_points(c.points), c.computed);
+    for (int k = 0; k < static_cast<int>(c.points.size()); ++k)
+      EXPECT_EQ(eng::point_computed(k, static_cast<int>(c.points.size()),
+                                    c.points[static_cast<size_t>(k)].no),
+                std::count(c.computed.begin(), c.computed.end(), k) == 1)
+          << k;
+  }
+  // Beyond the count nothing is computed, registered or not.
+  EXPECT_FALSE(eng::point_computed(3, 3, 3));
+  EXPECT_FALSE(eng::point_computed(-1, 3, 0));
+}
+
 // The backfill layers whose unit weights the earth pressures weigh: the single layer where it
-// replaces the points' own, else the layers between each registered point's action points (four
-// points give three layers, one point none).
-TEST(BackfillLayers, TheSingleLayerOrEachRegisteredPointsLayers) {
+// replaces the points' own, else the layers between each computed point's action points (four
+// points give three layers, one point none; the last counted, unregistered, is computed).
+TEST(BackfillLayers, TheSingleLayerOrEachComputedPointsLayers) {
   using L = std::vector<std::pair<int, int>>;
   const std::vector<eng::PointView> points{
       {0, -1.5, 1, 3}, {-1, -3.2, 1, 4}, {2, -4.1, 1, 1}, {3, -5.0, 1, 4}};
@@ -433,6 +461,7 @@ TEST(BackfillLayers, TheSingleLayerOrEachRegisteredPointsLayers) {
       {1, points, {{-1, 0}}},
       {1, {}, {{-1, 0}}},
       {2, points, {{0, 0}, {0, 1}, {3, 0}, {3, 1}, {3, 2}}},
+      {2, {{0, -1.5, 1, 3}, {-1, -5.0, 1, 3}}, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
       {2, {}, {}},
   };
   for (const auto& c : cases) {

@@ -5,12 +5,17 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/blk_vertex.h"
 #include "engine/core/read_blk.h"
+#include "layouts/blk_layout.h"
 #include "platform/cp932.h"
+#include "rules/footing_type.h"
 #include "tests/engine/core/reader_fixture.h"
+#include "tests/engine/core/statement_rows.h"
 #include "tests/engine/support/cal_fixtures.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -282,63 +287,297 @@ TEST_F(ReadBlk, AllEmptySlotsReadLikePolygonBlocksWithKindMinusOne) {
   EXPECT_TRUE(seams.ui.messages.empty());
 }
 
-TEST_F(ReadBlk, EveryKindKeepsEachItemInItsOwnField) {
-  BlkFixture f = every_kind();
-  f.write(dir.path());
-  ASSERT_TRUE(run(eng::read_blk));
+// The wall-block file's fields by the statement (layouts/blk_layout.h): [slot] or [shape], then
+// the element's indices. The head lines every kind shares go to the part of the slot's kind: an
+// empty slot and kinds 0 and 1 the polygon's (nin), 2 and 3 the caisson's (ksn), 4 sho, 5 lbk,
+// 8 shb.
+using F = BlkField;
+using G = lay::BlkGroup;
+using lay::Ix;
+using Row = qlv_test::FieldRow<F, G>;
+using qlv_test::kPassedOver;
 
-  EXPECT_EQ(g.blk_head[0], 7);
-  EXPECT_EQ(g.blk_head[1], -3);
-  for (int b = 0; b < eng::kBlkMax; ++b) {
-    blk_rec expected = f.slots[b];
-    if (expected.kind == -1) {
-      expected.nin_kind = -1;
-      std::memset(expected.nin_name, ' ', 16);
-    }
-    EXPECT_EQ(first_difference(g.blk_tbl[b], expected), -1)
-        << "slot " << b << " kind " << expected.kind;
-    EXPECT_EQ(g.blk_no[b], 19 - b);
-  }
+constexpr auto num = &qlv_test::number_row<G, F>;
+Row txt(F id, const char* text, std::function<const char*(const Ix&)> at) {
+  return {id, {}, {}, text, std::move(at), {}};
+}
 
-  ASSERT_EQ(g.shb_cnt, 2);
-  for (int p = 0; p < 2; ++p) {
-    const ShapeFixture& want = f.shapes[p];
-    const eng::shb_rec& got = g.shb_tbl[p];
-    EXPECT_EQ(std::string(got.sh_name), want.name);
-    EXPECT_EQ(std::string(got.sh_text), want.text);
-    // The file's order B, H, L, V, Gx, Gy differs from the record's.
-    EXPECT_EQ(got.sh_b, want.b);
-    EXPECT_EQ(got.sh_h, want.h);
-    EXPECT_EQ(got.sh_l, want.l);
-    EXPECT_EQ(got.sh_v, want.v);
-    EXPECT_EQ(got.sh_gx, want.gx);
-    EXPECT_EQ(got.sh_gy, want.gy);
-    EXPECT_EQ(got.sh_i, want.appendix);
-    ASSERT_EQ(got.sh_pt_cnt, static_cast<int>(want.pts.size()));
-    for (int i = 0; i < got.sh_pt_cnt; ++i) {
-      EXPECT_EQ(got.sh_pt_a[i], want.pts[i].a);
-      EXPECT_EQ(got.sh_pt_b[i], want.pts[i].b);
-      EXPECT_EQ(got.sh_pt_c[i], want.pts[i].c);
-      EXPECT_EQ(got.sh_pt_d[i], want.pts[i].d);
-    }
-    // Outline points and segments are numbered from 1; element 0 stays empty.
-    EXPECT_EQ(got.sh_ol_x[0], 0.0);
-    EXPECT_EQ(got.sh_ol_y[0], 0.0);
-    EXPECT_EQ(got.sh_seg_a[0], 0);
-    EXPECT_EQ(got.sh_seg_c[0], 0);
-    ASSERT_EQ(got.sh_ol_cnt, static_cast<int>(want.outline.size()));
-    for (int i = 1; i <= got.sh_ol_cnt; ++i) {
-      EXPECT_EQ(got.sh_ol_x[i], want.outline[i - 1].x);
-      EXPECT_EQ(got.sh_ol_y[i], want.outline[i - 1].y);
-    }
-    ASSERT_EQ(got.sh_seg_cnt, static_cast<int>(want.segs.size()));
-    for (int i = 1; i <= got.sh_seg_cnt; ++i) {
-      EXPECT_EQ(got.sh_seg_a[i], want.segs[i - 1].from);
-      EXPECT_EQ(got.sh_seg_b[i], want.segs[i - 1].to);
-      EXPECT_EQ(got.sh_seg_c[i], want.segs[i - 1].line);
-    }
+blk_rec& slot_of(const Ix& x) {
+  return g.blk_tbl[x[0]];
+}
+eng::shb_rec& shape_of(const Ix& x) {
+  return g.shb_tbl[x[0]];
+}
+
+// Of the part of the slot's kind, in the order nin, ksn, sho, lbk, shb.
+template <class M> M part(const blk_rec& b, M nin, M ksn, M sho, M lbk, M shb) {
+  switch (b.kind) {
+  case 2:
+  case 3:
+    return ksn;
+  case 4:
+    return sho;
+  case 5:
+    return lbk;
+  case 8:
+    return shb;
+  default:
+    return nin;
   }
-  EXPECT_EQ(g.shb_tbl[1].sh_ol_x[eng::kShOlMax - 1], f.shapes[1].outline.back().x);
+}
+template <class T>
+std::function<double(const Ix&)> head(T blk_rec::*nin, T blk_rec::*ksn, T blk_rec::*sho,
+                                      T blk_rec::*lbk, T blk_rec::*shb) {
+  return [=](const Ix& x) {
+    const blk_rec& b = slot_of(x);
+    return static_cast<double>(b.*part(b, nin, ksn, sho, lbk, shb));
+  };
+}
+
+const std::vector<Row>& blk_rows() {
+  using B = blk_rec;
+  static const std::vector<Row> rows = {
+      num(F::constant, {3}, [](Ix) { return g.blk_head[0]; }),
+      num(F::file_head, {-7}, [](Ix) { return g.blk_head[1]; }),
+      // Every kind the file knows, and empty slots.
+      num(F::kind, {0, 0, 0, {0, 1, 2, 3, 4, 5, 8, -1}}, [](Ix x) { return slot_of(x).kind; }),
+      num(F::zero, {11, 1},
+          [](Ix x) {
+            const B& b = slot_of(x);
+            return b.kind == 4 ? b.sho_zero : b.kind == 8 ? b.shb_zero : b.nin_zero;
+          }),
+      num(F::footing, {1, 1, 7}, [](Ix x) { return eng::footing_code(slot_of(x).ksn_footing); }),
+      num(F::lbk_shape, {1, 1, 4}, [](Ix x) { return slot_of(x).lbk_shape; }),
+      num(F::psf, {1, 1}, head(&B::nin_psf, &B::ksn_psf, &B::sho_psf, &B::lbk_psf, &B::shb_psf)),
+      txt(F::name, "名",
+          [](Ix x) {
+            const B& b = slot_of(x);
+            return part<const char*>(b, b.nin_name, b.ksn_name, b.sho_name, b.lbk_name, b.shb_name);
+          }),
+      num(F::x, {0.5, 1}, head(&B::nin_x, &B::ksn_x, &B::sho_x, &B::lbk_x, &B::shb_x)),
+      num(F::y, {-0.5, -1}, head(&B::nin_y, &B::ksn_y, &B::sho_y, &B::lbk_y, &B::shb_y)),
+      // A vertical wave-absorbing block's volume of one piece, a spare of the others.
+      num(F::extra, {2.5, 0.5}, head(&B::nin_y2, &B::ksn_y2, &B::sho_v, &B::lbk_y2, &B::shb_y2)),
+      num(F::gamma, {18, 0.25},
+          [](Ix x) {
+            const B& b = slot_of(x);
+            return part<const double*>(b, b.nin_gamma, b.ksn_gamma, b.sho_gamma, b.lbk_gamma,
+                                       b.shb_gamma)[x[1]];
+          }),
+      num(F::label_x, {1.25, 1},
+          head(&B::nin_label_x, &B::ksn_label_x, &B::sho_label_x, &B::lbk_label_x,
+               &B::shb_label_x)),
+      num(F::label_y, {-1.25, -1},
+          head(&B::nin_label_y, &B::ksn_label_y, &B::sho_label_y, &B::lbk_label_y,
+               &B::shb_label_y)),
+      num(F::centroid_x, {1.75, 1},
+          head(&B::nin_gx, &B::ksn_gx, &B::sho_gx, &B::lbk_gx, &B::shb_gx)),
+      num(F::centroid_y, {-1.75, -1},
+          head(&B::nin_gy, &B::ksn_gy, &B::sho_gy, &B::lbk_gy, &B::shb_gy)),
+
+      num(F::nin_vtx_cnt, {100, 1}, [](Ix x) { return slot_of(x).nin_vtx_cnt; }),
+      num(F::nin_spare2, {21, 1}, [](Ix x) { return slot_of(x).nin_vtx_cnt2; }),
+      num(F::nin_vtx_x, {0.125, 0.25}, [](Ix x) { return slot_of(x).nin_vtx_x[x[1]]; }),
+      num(F::nin_vtx_y, {-0.125, -0.25}, [](Ix x) { return slot_of(x).nin_vtx_y[x[1]]; }),
+      num(F::nin_tail, {31, 1}, [](Ix x) { return slot_of(x).nin_tail[x[1]]; }),
+      num(F::nin_w_len, {3.5, 1}, [](Ix x) { return slot_of(x).nin_w_len; }),
+      num(F::nin_m_len, {4.5, 1}, [](Ix x) { return slot_of(x).nin_m_len; }),
+
+      num(F::ksn_cell_cnt_x, {1, 1, 8}, [](Ix x) { return slot_of(x).ksn_cell_cnt_x; }),
+      num(F::ksn_cell_cnt_y, {8, -1, 8}, [](Ix x) { return slot_of(x).ksn_cell_cnt_y; }),
+      num(F::ksn_h, {10.5, 1}, [](Ix x) { return slot_of(x).ksn_h[0]; }),
+      num(F::ksn_bottom, {0.5, 0.125}, [](Ix x) { return slot_of(x).ksn_h[1]; }),
+      num(F::ksn_foot_h, {0.75, 0.125}, [](Ix x) { return slot_of(x).ksn_h[2]; }),
+      num(F::ksn_inner_h, {9.5, 1}, [](Ix x) { return slot_of(x).ksn_h[3]; }),
+      num(F::ksn_b, {12.5, 1}, [](Ix x) { return slot_of(x).ksn_b[0]; }),
+      num(F::ksn_foot_l, {1.5, 0.125}, [](Ix x) { return slot_of(x).ksn_b[1]; }),
+      num(F::ksn_side_x, {0.4, 0.01}, [](Ix x) { return slot_of(x).ksn_b[2]; }),
+      num(F::ksn_part_x, {0.2, 0.01}, [](Ix x) { return slot_of(x).ksn_b[3]; }),
+      num(F::ksn_l, {15.5, 1}, [](Ix x) { return slot_of(x).ksn_l[0]; }),
+      num(F::ksn_side_y, {0.45, 0.01}, [](Ix x) { return slot_of(x).ksn_l[1]; }),
+      num(F::ksn_part_y, {0.25, 0.01}, [](Ix x) { return slot_of(x).ksn_l[2]; }),
+      num(F::ksn_m_len, {1.5, 0.5}, [](Ix x) { return slot_of(x).ksn_l[3]; }),
+      num(F::ksn_haunch, {0.3, 0.01}, [](Ix x) { return slot_of(x).ksn_haunch[0]; }),
+      num(F::ksn_haunch_b, {0.35, 0.01}, [](Ix x) { return slot_of(x).ksn_haunch[1]; }),
+      num(F::ksn_foot_haunch, {0.55, 0.01}, [](Ix x) { return slot_of(x).ksn_haunch[2]; }),
+      num(F::ksn_spare2, {0.65, 0.01}, [](Ix x) { return slot_of(x).ksn_haunch[3]; }),
+      num(F::ksn_cell_x, {2.5, 0.125}, [](Ix x) { return slot_of(x).ksn_cell_x[x[1]]; }),
+      num(F::ksn_cell_y, {3.5, 0.125}, [](Ix x) { return slot_of(x).ksn_cell_y[x[1]]; }),
+      num(F::ksn_lyr_cnt, {3, 1, 6}, [](Ix x) { return slot_of(x).ksn_lyr_cnt; }),
+      txt(F::ksn_lyr_name, "中詰", [](Ix x) { return slot_of(x).ksn_lyr_name[x[1]]; }),
+      // Column 0 of each layer; the chambers' lines after the slots write the layers in use again.
+      num(F::ksn_lyr_t_chamber0, {5.5, 0.25},
+          [](Ix x) {
+            const B& b = slot_of(x);
+            return x[1] < b.ksn_lyr_cnt ? kPassedOver : b.ksn_lyr_t[x[1]][0];
+          }),
+      num(F::ksn_lyr_t, {0.75, 0.25}, [](Ix x) { return slot_of(x).ksn_lyr_t[x[1]][x[2]]; }),
+      num(F::ksn_lyr_gamma_sat, {20, 0.125},
+          [](Ix x) { return slot_of(x).ksn_lyr_gamma_sat[x[1]]; }),
+      num(F::ksn_lyr_gamma_wet, {18, 0.125},
+          [](Ix x) { return slot_of(x).ksn_lyr_gamma_wet[x[1]]; }),
+      num(F::ksn_lyr_gamma_sub, {10, 0.125},
+          [](Ix x) { return slot_of(x).ksn_lyr_gamma_sub[x[1]]; }),
+      num(F::ksn_vtx_cnt, {140, 1}, [](Ix x) { return slot_of(x).ksn_vtx_cnt; }),
+      // Exact in single precision.
+      num(F::ksn_vtx_x, {1, 0.25}, [](Ix x) { return slot_of(x).ksn_vtx_x[x[1]]; }),
+      num(F::ksn_vtx_y, {-1, -0.25}, [](Ix x) { return slot_of(x).ksn_vtx_y[x[1]]; }),
+      num(F::ksn_draw_cnt, {41, 1}, [](Ix x) { return slot_of(x).ksn_vtx_end; }),
+      num(F::ksn_lyr_psf, {1, 1, 5}, [](Ix x) { return slot_of(x).ksn_lyr_psf[x[1]]; }),
+      num(F::ksn_lyr_out, {0, 1, 4}, [](Ix x) { return slot_of(x).ksn_lyr_out[x[1]]; }),
+      num(F::ksn_lyr_per_cell, {51, 1}, [](Ix x) { return slot_of(x).ksn_lyr_per_cell; }),
+      num(F::ksn_side_opt, {61, 1}, [](Ix x) { return slot_of(x).ksn_side_opt; }),
+      num(F::ksn_slit_sw, {71, 1}, [](Ix x) { return slot_of(x).ksn_slit[x[1]].sw; }),
+      num(F::ksn_slit_dist, {1.5, 0.25}, [](Ix x) { return slot_of(x).ksn_slit[x[1]].val[0]; }),
+      num(F::ksn_slit_height, {2.5, 0.25}, [](Ix x) { return slot_of(x).ksn_slit[x[1]].val[1]; }),
+      num(F::ksn_slit_width, {0.5, 0.0625},
+          [](Ix x) { return slot_of(x).ksn_slit[x[1]].val[2 + x[2]]; }),
+      num(F::ksn_hachi_on, {81, 1}, [](Ix x) { return slot_of(x).ksn_hachi_on; }),
+      num(F::ksn_hachi, {0.5, 0.125}, [](Ix x) { return slot_of(x).ksn_hachi[x[1]]; }),
+      num(F::ksn_pitch_cnt, {1, 1}, [](Ix x) { return slot_of(x).ksn_pitch_cnt; }),
+      num(F::ksn_pitch, {5.5, 0.5}, [](Ix x) { return slot_of(x).ksn_pitch[x[1]]; }),
+      num(F::ksn_hachi_drop, {91, 1}, [](Ix x) { return slot_of(x).ksn_hachi_drop; }),
+
+      num(F::sho_w, {50.5, 1}, [](Ix x) { return slot_of(x).sho_w; }),
+      num(F::sho_b, {2.25, 1}, [](Ix x) { return slot_of(x).sho_b; }),
+      num(F::sho_h, {3.25, 1}, [](Ix x) { return slot_of(x).sho_h; }),
+      num(F::sho_l, {4.25, 1}, [](Ix x) { return slot_of(x).sho_l; }),
+      num(F::sho_vtx_x, {6.5, 0.5}, [](Ix x) { return slot_of(x).sho_vtx_x[x[1]]; }),
+      num(F::sho_vtx_y, {-6.5, -0.5}, [](Ix x) { return slot_of(x).sho_vtx_y[x[1]]; }),
+      num(F::sho_slope, {0.125, 0.125}, [](Ix x) { return slot_of(x).sho_vtx_extra; }),
+      num(F::sho_filler, {0.5, 1}, [](Ix x) { return slot_of(x).sho_fill[x[1]]; }),
+      num(F::sho_tail, {101, 1}, [](Ix x) { return slot_of(x).sho_fill_i[x[1]]; }),
+
+      num(F::lbk_butt_cnt, {1, 1}, [](Ix x) { return slot_of(x).lbk_i1; }),
+      num(F::lbk_spare2, {111, 1}, [](Ix x) { return slot_of(x).lbk_i2; }),
+      num(F::lbk_dim_h, {4.5, 0.25}, [](Ix x) { return slot_of(x).lbk_dim[0][x[1]]; }),
+      num(F::lbk_dim_l, {3.5, 0.25}, [](Ix x) { return slot_of(x).lbk_dim[1][x[1]]; }),
+      num(F::lbk_dim_b, {2.5, 0.25}, [](Ix x) { return slot_of(x).lbk_dim[2][x[1]]; }),
+      num(F::lbk_dim_s, {0.5, 0.25}, [](Ix x) { return slot_of(x).lbk_dim[3][x[1]]; }),
+      num(F::lbk_spare3, {7.5, 0.25}, [](Ix x) { return slot_of(x).lbk_dim8[0][x[1]]; }),
+      num(F::lbk_butt, {1.5, 0.25}, [](Ix x) { return slot_of(x).lbk_dim8[1][x[1]]; }),
+      num(F::lbk_lyr_cnt, {6, 1}, [](Ix x) { return slot_of(x).lbk_lyr_cnt; }),
+      txt(F::lbk_lyr_name, "裏込", [](Ix x) { return slot_of(x).lbk_lyr_name[x[1]]; }),
+      num(F::lbk_lyr_t, {0.5, 0.125}, [](Ix x) { return slot_of(x).lbk_lyr_t[x[1]]; }),
+      num(F::lbk_lyr_gamma_sat, {19, 0.125},
+          [](Ix x) { return slot_of(x).lbk_lyr_gamma_sat[x[1]]; }),
+      num(F::lbk_lyr_gamma_wet, {17, 0.125},
+          [](Ix x) { return slot_of(x).lbk_lyr_gamma_wet[x[1]]; }),
+      num(F::lbk_lyr_gamma_sub, {9, 0.125},
+          [](Ix x) { return slot_of(x).lbk_lyr_gamma_sub[x[1]]; }),
+      num(F::lbk_vtx_cnt, {70, 1}, [](Ix x) { return slot_of(x).lbk_vtx_cnt; }),
+      num(F::lbk_vtx_x, {2.125, 0.25}, [](Ix x) { return slot_of(x).lbk_vtx_x[x[1]]; }),
+      num(F::lbk_vtx_y, {-2.125, -0.25}, [](Ix x) { return slot_of(x).lbk_vtx_y[x[1]]; }),
+      num(F::lbk_line_cnt, {121, 1}, [](Ix x) { return slot_of(x).lbk_vtx_end; }),
+      num(F::lbk_lyr_psf, {2, 1, 4}, [](Ix x) { return slot_of(x).lbk_lyr_psf[x[1]]; }),
+
+      // Weight of one piece, B, H, L.
+      num(F::shb_w, {60.5, 1}, [](Ix x) { return slot_of(x).shb_v[0]; }),
+      num(F::shb_b, {2.75, 1}, [](Ix x) { return slot_of(x).shb_v[1]; }),
+      num(F::shb_h, {3.75, 1}, [](Ix x) { return slot_of(x).shb_v[2]; }),
+      num(F::shb_l, {4.75, 1}, [](Ix x) { return slot_of(x).shb_v[3]; }),
+      num(F::shb_vtx_x, {8.5, 0.5}, [](Ix x) { return slot_of(x).shb_vtx_x[x[1]]; }),
+      num(F::shb_vtx_y, {-8.5, -0.5}, [](Ix x) { return slot_of(x).shb_vtx_y[x[1]]; }),
+      num(F::shb_slope, {0.25, 0.125}, [](Ix x) { return slot_of(x).shb_vtx_extra; }),
+      // A shape of the table's two.
+      num(F::shb_idx, {0, 1, 2}, [](Ix x) { return slot_of(x).shb_idx; }),
+      num(F::shb_mirror, {1, -1, 2}, [](Ix x) { return slot_of(x).shb_mirror; }),
+      num(F::shb_filler, {1.5, 1}, [](Ix x) { return slot_of(x).shb_fill[x[1]]; }),
+      num(F::shb_tail, {131, 1}, [](Ix x) { return slot_of(x).shb_fill_i[x[1]]; }),
+
+      num(F::blk_no, {19, -1}, [](Ix x) { return g.blk_no[x[0]]; }),
+      num(F::shb_cnt, {2}, [](Ix) { return g.shb_cnt; }),
+      txt(F::shape_name, "形状", [](Ix x) { return shape_of(x).sh_name; }),
+      txt(F::shape_text, "種別", [](Ix x) { return shape_of(x).sh_text; }),
+      // The file's order B, H, L, V, Gx, Gy differs from the record's.
+      num(F::shape_b, {1.5, 1}, [](Ix x) { return shape_of(x).sh_b; }),
+      num(F::shape_h, {2.5, 1}, [](Ix x) { return shape_of(x).sh_h; }),
+      num(F::shape_l, {3.5, 1}, [](Ix x) { return shape_of(x).sh_l; }),
+      num(F::shape_v, {4.5, 1}, [](Ix x) { return shape_of(x).sh_v; }),
+      num(F::shape_gx, {0.75, 1}, [](Ix x) { return shape_of(x).sh_gx; }),
+      num(F::shape_gy, {0.25, 1}, [](Ix x) { return shape_of(x).sh_gy; }),
+      num(F::shape_pt_cnt, {3, 1}, [](Ix x) { return shape_of(x).sh_pt_cnt; }),
+      num(F::shape_pt_a, {10.5, 1}, [](Ix x) { return shape_of(x).sh_pt_a[x[1]]; }),
+      num(F::shape_pt_b, {20.5, 1}, [](Ix x) { return shape_of(x).sh_pt_b[x[1]]; }),
+      num(F::shape_pt_c, {30.5, 1}, [](Ix x) { return shape_of(x).sh_pt_c[x[1]]; }),
+      num(F::shape_pt_d, {40.5, 1}, [](Ix x) { return shape_of(x).sh_pt_d[x[1]]; }),
+      num(F::shape_appendix, {141, 1}, [](Ix x) { return shape_of(x).sh_i; }),
+      // Outline points and segments numbered from 1.
+      num(F::shape_ol_cnt, {4, 1}, [](Ix x) { return shape_of(x).sh_ol_cnt; }),
+      num(F::shape_ol_x, {0.5, 0.25}, [](Ix x) { return shape_of(x).sh_ol_x[x[1]]; }),
+      num(F::shape_ol_y, {-0.5, -0.25}, [](Ix x) { return shape_of(x).sh_ol_y[x[1]]; }),
+      num(F::shape_seg_cnt, {2, 1}, [](Ix x) { return shape_of(x).sh_seg_cnt; }),
+      num(F::shape_seg_from, {1, 1}, [](Ix x) { return shape_of(x).sh_seg_a[x[1]]; }),
+      num(F::shape_seg_to, {2, 1}, [](Ix x) { return shape_of(x).sh_seg_b[x[1]]; }),
+      num(F::shape_seg_line, {151, 1}, [](Ix x) { return shape_of(x).sh_seg_c[x[1]]; }),
+  };
+  return rows;
+}
+
+// The fields the engine keeps nothing of, and why.
+const qlv_test::NotKept<F> kNotKept[] = {
+    {F::no_fill_psf, "the weight-class line of a slot without fill layers is passed over"},
+    {F::no_lyr_out, "the pull-out line of a slot other than a cellular block is passed over"},
+};
+
+// Whole numbers where the engine keeps a whole number; names as text.
+qlv_test::RowForm blk_form(F id) {
+  switch (id) {
+  case F::name:
+  case F::ksn_lyr_name:
+  case F::lbk_lyr_name:
+  case F::shape_name:
+  case F::shape_text:
+    return qlv_test::RowForm::text;
+  case F::constant:
+  case F::file_head:
+  case F::zero:
+  case F::nin_spare2:
+  case F::nin_tail:
+  case F::sho_tail:
+  case F::lbk_spare2:
+  case F::shb_tail:
+    return qlv_test::RowForm::whole;
+  default:
+    return qlv_test::form_by_kind(id);
+  }
+}
+
+// The block file written by walking the statement.
+qlv_test::RowFile<F, G> blk_row_file() {
+  return {blk_rows(), kNotKept, blk_form, [](auto& v) { lay::walk_blk(v); }};
+}
+
+// Every field of the statement (the enum's, up to its last) has its row in the table, or is
+// named as one the engine does not keep; a field added without either fails here by its name.
+TEST(BlockRows, EveryFieldHasItsRowOrIsNamedAsNotKept) {
+  std::vector<F> fields;
+  for (int i = 0; i <= static_cast<int>(F::shape_seg_line); ++i)
+    fields.push_back(static_cast<F>(i));
+  qlv_test::expect_every_field_has_its_row(blk_row_file(), fields);
+}
+
+// Every element of the file reaches the engine field of its row, and each slot's kind is kept
+// in its part too.
+TEST_F(ReadBlk, EveryItemReachesItsField) {
+  const qlv_test::RowFile<F, G> file = blk_row_file();
+  qlv_test::write_text(dir.path() / "VNQBLK.CAL", file.bytes());
+  ASSERT_EQ(exit_code_of(eng::read_blk), -1) << only_message();
+  EXPECT_EQ(only_message(), "");
+  qlv_test::expect_every_item_reaches_its_field(file);
+  for (int s = 0; s < eng::kBlkMax; ++s) {
+    const blk_rec& b = g.blk_tbl[s];
+    if (b.kind == 2 || b.kind == 3)
+      continue;
+    EXPECT_EQ(part(b, b.nin_kind, std::int16_t{0}, b.sho_kind, b.lbk_kind, b.shb_kind), b.kind)
+        << "slot " << s;
+  }
+  // Element 0 of the outline points and segments, numbered from 1, stays empty.
+  for (int p = 0; p < g.shb_cnt; ++p) {
+    EXPECT_EQ(g.shb_tbl[p].sh_ol_x[0], 0.0);
+    EXPECT_EQ(g.shb_tbl[p].sh_seg_a[0], 0);
+    EXPECT_EQ(g.shb_tbl[p].sh_seg_c[0], 0);
+  }
 }
 
 TEST_F(ReadBlk, FixtureRecordsHaveTheirLayoutLengths) {

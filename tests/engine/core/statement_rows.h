@@ -26,12 +26,18 @@
 namespace qlv_test {
 
 // The value of element n of a field, n counting its elements in file order over every copy:
-// first + step·n, or first + step·(n mod cycle) for a code of a small set. Earlier copies of a
-// quantity thus differ from the last one, which counts.
+// first + step·n, or first + step·(n mod cycle) for a code of a small set, or set[n mod its size]
+// for a set no step gives. Earlier copies of a quantity thus differ from the last one, which
+// counts.
 struct RowValue {
   double first = 0, step = 0;
   int cycle = 0;
-  double at(int n) const { return first + step * (cycle > 0 ? n % cycle : n); }
+  std::vector<double> set = {};
+  double at(int n) const {
+    if (!set.empty())
+      return set[static_cast<std::size_t>(n) % set.size()];
+    return first + step * (cycle > 0 ? n % cycle : n);
+  }
 };
 
 // What an element's engine field holds where the engine passes that element over, although it

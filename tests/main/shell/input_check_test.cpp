@@ -464,17 +464,22 @@ TEST(CheckInputData, AtATerminalAStopLeavesTheLaterQuestionsUnasked) {
   }
 }
 
-TEST(CheckInputData, RecountsRelatedBlocksOfRegisteredPointsOnly) {
+// The points the calculation computes: the registered ones and the last counted, registered or
+// not (a hand-edited file); a deleted one before the last is left alone.
+TEST(CheckInputData, RecountsRelatedBlocksOfComputedPointsOnly) {
   auto p = Valid();
-  p->KntCnt = 2;
+  p->KntCnt = 3;
   p->KntDat[0].RelBlk[1] = 1; // slot 1 empty: not counted
   p->KntDat[0].RelBlkCnt = 5;
   p->KntDat[1] = p->KntDat[0];
-  p->KntDat[1].No = -1; // deleted: left alone
+  p->KntDat[1].No = -1; // deleted before the last: left alone
+  p->KntDat[2] = p->KntDat[0];
+  p->KntDat[2].No = -1; // the last, the calculation's base
   qlv::MessageRecorder msg;
   qlv::CheckInputData(*p, msg);
   EXPECT_EQ(p->KntDat[0].RelBlkCnt, 1);
   EXPECT_EQ(p->KntDat[1].RelBlkCnt, 5);
+  EXPECT_EQ(p->KntDat[2].RelBlkCnt, 1);
 }
 
 TEST(IsOnBlkVertex, MatchesWithinTheToleranceOfUsedBlocks) {
