@@ -107,10 +107,16 @@ struct Variant {
 };
 const Variant kVariants[] = {
     // The sand of the SCP section under a mound as deep as the fishing-port bearing check takes.
-    {"coverage_scp_mound", "coverage_scp", {"Jb2ReactionSw"},
-     [](qlv::Project& p) { p.JbDat[1].Ds = {1.5, 0.0}; }},
+    {"coverage_scp_mound",
+     "coverage_scp",
+     {"Jb2ReactionSw"},
+     [](qlv::Project& p) {
+       p.JbDat[1].Ds = {1.5, 0.0};
+     }},
     // The passive fill's part above L.W.L. converted by γ/γ'.
-    {"coverage_scp_fp_conv", "coverage_scp", {"PpDat.Gamma"},
+    {"coverage_scp_fp_conv",
+     "coverage_scp",
+     {"PpDat.Gamma"},
      [](qlv::Project& p) { p.PpFpConv = 0; }},
     // The standing wave at every tide row, from the wave period at the first two and from the
     // given wave length at the third: the sea bed below the wall's base.
@@ -123,29 +129,41 @@ const Variant kVariants[] = {
          p.WaveZa[t] = -4.0;
      }},
     // A backfill wall friction that turns the earth pressure negative.
-    {"l_block_negative", "l_block", {"DoatsuNegZero"},
-     [](qlv::Project& p) { p.HaimenDelta[0] = {-20.0, -20.0}; }},
+    {"l_block_negative",
+     "l_block",
+     {"DoatsuNegZero"},
+     [](qlv::Project& p) {
+       p.HaimenDelta[0] = {-20.0, -20.0};
+     }},
     // The mound's unit weight below that of the layer under it.
-    {"l_block_light_mound", "l_block", {"JbNqGammaSw"},
+    {"l_block_light_mound",
+     "l_block",
+     {"JbNqGammaSw"},
      [](qlv::Project& p) {
        p.JbDat[0].GammaC = {17.0, 9.0};
        p.JbEdit = p.JbDat;
      }},
     // The bearing factors Nr and Nq given.
-    {"l_block_given_factors", "l_block", {"JbNr", "JbNq"},
+    {"l_block_given_factors",
+     "l_block",
+     {"JbNr", "JbNq"},
      [](qlv::Project& p) {
        p.JbDat[0].NrNqSw = 0;
        p.JbEdit = p.JbDat;
      }},
     // The caisson's footing haunch pitched along its length.
-    {"caisson_hachi", "caisson", {"KsnHachiDrop"},
+    {"caisson_hachi",
+     "caisson",
+     {"KsnHachiDrop"},
      [](qlv::Project& p) {
        p.BlkDat[0].KsnHachiOn = 1;
        p.BlkDat[0].KsnHachi = {0.5, 1.0, 0.2, 0.1, 0.1};
        qlv::CalcBlkOutline(p, 0);
      }},
     // The bollard pull with a vertical part, and a force given by its moments.
-    {"caisson_forces", "caisson", {"GaiX", "GaiMV", "GaiMH"},
+    {"caisson_forces",
+     "caisson",
+     {"GaiX", "GaiMV", "GaiMH"},
      [](qlv::Project& p) {
        for (int c : {0, 3}) {
          p.GaiDat[0][c].V = 20.0;
@@ -158,8 +176,18 @@ const Variant kVariants[] = {
          p.GaiCnt[c] = 2;
        }
      }},
+    // L.W.L. below the cellular block's fill: its part above the water weighs wet.
+    {"coverage_low_tide",
+     "coverage",
+     {"KsnLyrGammaWet"},
+     [](qlv::Project& p) {
+       p.CaseTide[0] = -1.0, p.CaseRwl[0] = -0.5;
+       p.JknTideOld[1] = p.CaseTide[0], p.JknTideOld[2] = p.CaseRwl[0];
+     }},
     // The catalogue block mirrored, and a second shape in the table with its centroid elsewhere.
-    {"coverage_mirrored", "coverage", {"shape B", "ShbIdx"},
+    {"coverage_mirrored",
+     "coverage",
+     {"shape B", "ShbIdx"},
      [](qlv::Project& p) {
        p.BlkDat[1].ShbMirror = 1;
        qlv::CalcBlkOutline(p, 1);
@@ -191,7 +219,7 @@ class CalculationWalk : public testing::TestWithParam<int> {};
 TEST_P(CalculationWalk, EveryFieldInUseChangesAResultInSomeProject) {
   std::set<std::string> shown;
   std::map<std::string, std::string> unseen; // field -> where it was first tried
-  std::set<const Open*> open_used;            // in use in some project
+  std::set<const Open*> open_used;           // in use in some project
   for (const auto& [id, variant] : walked()) {
     auto moves = [&](const std::string& name) {
       return shard_of(name) == GetParam() && !shown.count(name) &&

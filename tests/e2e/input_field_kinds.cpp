@@ -331,8 +331,8 @@ public:
         tides_.push_back({j.real(J::CaseTide, {t}), j.real(J::CaseTide, {t})});
     // The tide-level trial's levels from L.W.L. up to H.W.L.
     if (j.whole(J::TideTrialSw) == 1)
-      tides_.push_back({j.real(J::CaseTide, {0}),
-                        std::max(j.real(J::CaseTide, {0}), j.real(J::CaseTide, {1}))});
+      tides_.push_back(
+          {j.real(J::CaseTide, {0}), std::max(j.real(J::CaseTide, {0}), j.real(J::CaseTide, {1}))});
     for (int t = 0; t < 3; ++t)
       if (j.whole(J::MikakeKhSw) == 1 && j.whole(J::CaseSw, {3 * t + 1}) == 1)
         given_k_rwl_.push_back(j.real(J::CaseRwl, {t}));
@@ -924,7 +924,7 @@ public:
       put_at(F::centroid_x, {slot}, K::length, in && (kind == 4 || kind == 8), n + "centroid X");
       put_at(F::centroid_y, {slot}, K::level, in && (kind == 4 || kind == 8), n + "centroid Y");
       if (kind == 2 || kind == 3)
-        lyr[slot] = caisson(slot, n);
+        lyr[slot] = caisson(kind, slot, n);
       else if (kind == 4 || kind == 8)
         wave_block(kind, slot, n);
       else if (kind == 5)
@@ -951,8 +951,9 @@ public:
       // reads the heights and volumes, and the steps are judged against the volumes alone.
       for (int i = 0; i < points[p]; ++i) {
         run_at(F::shape_pt_a, {p, i}, 3, K::other, true, n + "PtA, PtB, PtC");
-        unread_at(F::shape_pt_b, {p, i}, "the level table's step of volume: judged against the "
-                                         "volumes, read by no calculation");
+        unread_at(F::shape_pt_b, {p, i},
+                  "the level table's step of volume: judged against the "
+                  "volumes, read by no calculation");
       }
       const int ol = blk_->value(F::shape_ol_cnt, {p});
       put_at(F::shape_ol_cnt, {p}, K::count, true, n + "OlCnt");
@@ -1023,7 +1024,7 @@ public:
         put_at(F::shape_seg_line, {p, i}, K::code, true, "shape SegLine");
   }
 
-  int caisson(int slot, const std::string& n) {
+  int caisson(int kind, int slot, const std::string& n) {
     put_at(F::ksn_cell_cnt_x, {slot}, K::count, true, n + "KsnCellCntX");
     put_at(F::ksn_cell_cnt_y, {slot}, K::count, true, n + "KsnCellCntY");
     run_at(F::ksn_h, {slot}, 4, K::length, true, n + "KsnH, KsnBottom, KsnFootH, KsnInnerH");
@@ -1052,13 +1053,17 @@ public:
       put_at(F::ksn_lyr_t_chamber0, {slot, j}, K::thickness, in, m + "KsnLyrT");
       stack_at(Stack::chamber_fill, slot, 0, F::ksn_lyr_t_chamber0, {slot, j});
       // A file of a version with the chambers' lines holds chamber 0 there again.
-      if (blk_->find(F::ksn_lyr_t, {slot, j, 0}))
+      if (blk_->find(F::ksn_lyr_per_cell, {slot}))
         unread_at(F::ksn_lyr_t_chamber0, {slot, j},
                   "chamber 0's thickness, replaced by the chambers' lines read after it");
       put_at(F::ksn_lyr_gamma_sat, {slot, j}, K::unit_weight, in, m + "KsnLyrGammaSat");
       // A caisson weighs its fill saturated, above the water too; the wet weight is a cellular
-      // block's, and a caisson's goes to the caisson export (caisson_export).
-      put_at(F::ksn_lyr_gamma_wet, {slot, j}, K::unit_weight, in, m + "KsnLyrGammaWet");
+      // block's.
+      put_at(F::ksn_lyr_gamma_wet, {slot, j}, K::unit_weight, in && kind == 3,
+             m + "KsnLyrGammaWet");
+      if (kind == 2)
+        unread_at(F::ksn_lyr_gamma_wet, {slot, j},
+                  "a caisson's: carried as given to the caisson export, read by no calculation");
       put_at(F::ksn_lyr_gamma_sub, {slot, j}, K::unit_weight, in, m + "KsnLyrGammaSub");
     }
     put_at(F::ksn_vtx_cnt, {slot}, K::count, true, n + "KsnVtxCnt");
@@ -1348,21 +1353,6 @@ public:
       }
   }
 
-  // The caisson export carries the fill layers of the first caisson a study point counts; the
-  // other caissons' wet weights are read by nothing.
-  void caisson_export() {
-    bool first = true;
-    for (int slot = 0; slot < 20; ++slot) {
-      if (kinds_[slot] != 2)
-        continue;
-      const bool exported = first && related_[slot];
-      first = first && !exported;
-      for (int j = 0; j < 8 && !exported; ++j)
-        if (const auto p = blk_->find(F::ksn_lyr_gamma_wet, {slot, j}))
-          out_.fields[{"VNQBLK.CAL", p->line, p->position}].used = false;
-    }
-  }
-
 private:
   FieldKinds& out_;
   std::vector<LevelStack>& stacks_;
@@ -1401,7 +1391,6 @@ void build(const std::map<std::string, std::string>& files, FieldKinds& out,
                  jkn.whole(J::HaimenSw));
   b.earth_pressures(files.at("VNQDAP.CAL"), jkn.whole(J::DoatsuInput));
   b.weights_in_use();
-  b.caisson_export();
 }
 
 } // namespace
