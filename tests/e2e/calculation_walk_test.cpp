@@ -6,9 +6,11 @@
 // not in use (input_field_kinds.cpp says why).
 //
 // The engine runs in this process. Each field is moved only until it has changed a result, most
-// in the first project; the fields are dealt to the shards by their names.
+// in the first project; the fields are dealt to the shards by their names. Besides the walked
+// projects this walk looks at variants of them that reach rules no walked project reaches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -16,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "main/project/block_outline.h"
+#include "main/shell/input_check.h"
 #include "platform/text_file.h"
 #include "tests/e2e/field_moves.h"
 #include "tests/e2e/input_domain_layout.h"
@@ -68,47 +72,13 @@ std::optional<qlv_test::OutputSet> results(std::optional<qlv_test::OutputSet> ou
 // Fields in use that change no result of any walked project yet, by the statement's name, with
 // what is missing: open work (no walked project reaching the rule that reads the field, or a value
 // the engine judges that no calculation reads), not a field to leave out. Each is moved at its
-// first element alone and fails once that changes a result, so the list shrinks.
+// first element in every project that puts it in use and fails once that changes a result, so the
+// list shrinks.
 struct Open {
   const char* name;
   const char* missing;
 };
-const std::vector<Open> kNotYetShown = {
-    // the conditions file
-    {"WaveT", "read by the standing-wave formula alone, which no walked project computes"},
-    {"WaveL", "read by the standing-wave formula alone, which no walked project computes"},
-    {"WaveLenSw", "read by the standing-wave formula alone, which no walked project computes"},
-    {"WaveZa", "read by the standing-wave formula alone, which no walked project computes"},
-    {"WaveZb", "read by the standing-wave formula and its choice, which no walked project "
-               "changes"},
-    {"JbNr", "read where Nr and Nq are given (JbNrNqSw), which no walked project does"},
-    {"JbNq", "read where Nr and Nq are given (JbNrNqSw), which no walked project does"},
-    {"JbNqGammaSw", "read where the mound's unit weight exceeds the layer's below it, which no "
-                    "walked project has"},
-    {"Jb2ReactionSw", "read by the bearing check of sand over SCP ground; no walked project's "
-                      "result moves with it"},
-    {"GaiMV", "read where a force's moments are given (GaiMSw), which no walked project does"},
-    {"GaiMH", "read where a force's moments are given (GaiMSw), which no walked project does"},
-    {"GaiX", "the arm of a vertical force: no walked project has one"},
-    {"PuRule", "the rule of the uplift's level: no walked project's result moves with it"},
-    {"DoatsuNegZero", "read where an earth pressure comes out negative, which no walked project "
-                      "has"},
-    // the block file
-    {"KsnDrawCnt", "kept by the engine, read by no calculation"},
-    {"KsnInnerH", "no walked project's result moves with it"},
-    {"KsnLyrT", "the fill thickness of each chamber: no walked project's result moves with it"},
-    {"KsnLyrGammaWet", "read by a cellular block's weight: no walked project's result moves with "
-                       "it"},
-    {"KsnLyrPerCell", "kept by the engine, read by no calculation"},
-    {"KsnHachiDrop", "no walked project's result moves with it"},
-    {"shape B", "the shape table's width: no walked project's result moves with it"},
-    {"shape PtB", "kept by the engine, read by no calculation"},
-    {"ShbIdx", "a block's row of the shape table: no walked project has a second row to move it "
-               "to"},
-    // the study-point file
-    {"KntDat.LyrLiq", "read where the liquefaction earth pressure is on (DosuiRwlSw) in a seismic "
-                      "case: no walked project's result moves with it"},
-};
+const std::vector<Open> kNotYetShown = {};
 
 const Open* open_entry(const std::string& name) {
   for (const Open& o : kNotYetShown)
@@ -117,16 +87,151 @@ const Open* open_entry(const std::string& name) {
   return nullptr;
 }
 
+// Projects this walk alone looks at besides the walked ones: a change of one of them that
+// reaches a rule no walked project reaches, with the fields that rule reads. A variant moves
+// those fields alone; the others are the walked project's.
+struct Variant {
+  const char* id;
+  const char* walked; // the walked project it changes
+  std::vector<std::string> fields;
+  void (*change)(qlv::Project&);
+};
+const Variant kVariants[] = {
+    // The sand of the SCP section under a mound as deep as the fishing-port bearing check takes.
+    {"coverage_scp_mound",
+     "coverage_scp",
+     {"Jb2ReactionSw"},
+     [](qlv::Project& p) {
+       p.JbDat[1].Ds = {1.5, 0.0};
+     }},
+    // The passive fill's part above L.W.L. converted by γ/γ'.
+    {"coverage_scp_fp_conv",
+     "coverage_scp",
+     {"PpDat.Gamma"},
+     [](qlv::Project& p) { p.PpFpConv = 0; }},
+    // The standing wave at every tide row, from the wave period at the first two and from the
+    // given wave length at the third: the sea bed below the wall's base. The uplift's rule 1
+    // (pu on every plane), whose moves by one stay among the rules the engine takes.
+    {"l_block_standing",
+     "l_block_every_case",
+     {"WaveT", "WaveL", "WaveLenSw", "WaveZa", "WaveZb", "PuRule"},
+     [](qlv::Project& p) {
+       p.PuRule = 1;
+       p.WaveFormula = 1;
+       for (int t = 0; t < 3; ++t)
+         p.WaveZa[t] = -4.0;
+     }},
+    // A backfill wall friction that turns the earth pressure negative.
+    {"l_block_negative",
+     "l_block",
+     {"DoatsuNegZero"},
+     [](qlv::Project& p) {
+       p.HaimenDelta[0] = {-20.0, -20.0};
+     }},
+    // The mound's unit weight below that of the layer under it.
+    {"l_block_light_mound",
+     "l_block",
+     {"JbNqGammaSw"},
+     [](qlv::Project& p) {
+       p.JbDat[0].GammaC = {17.0, 9.0};
+       p.JbEdit = p.JbDat;
+     }},
+    // The bearing factors Nr and Nq given.
+    {"l_block_given_factors",
+     "l_block",
+     {"JbNr", "JbNq"},
+     [](qlv::Project& p) {
+       p.JbDat[0].NrNqSw = 0;
+       p.JbEdit = p.JbDat;
+     }},
+    // The caisson's footing haunch pitched along its length.
+    {"caisson_hachi",
+     "caisson",
+     {"KsnHachiDrop"},
+     [](qlv::Project& p) {
+       p.BlkDat[0].KsnHachiOn = 1;
+       p.BlkDat[0].KsnHachi = {0.5, 1.0, 0.2, 0.1, 0.1};
+       qlv::CalcBlkOutline(p, 0);
+     }},
+    // The bollard pull with a vertical part, and a force given by its moments.
+    {"caisson_forces",
+     "caisson",
+     {"GaiX", "GaiMV", "GaiMH"},
+     [](qlv::Project& p) {
+       for (int c : {0, 3}) {
+         p.GaiDat[0][c].V = 20.0;
+         qlv::GaiRec& f = p.GaiDat[1][c];
+         f.Name = "係船柱";
+         f.V = 10.0, f.H = 5.0;
+         f.MSw = 1;
+         f.MV = 40.0, f.MH = 30.0;
+         f.Use[0] = 1;
+         p.GaiCnt[c] = 2;
+       }
+     }},
+    // L.W.L. below the cellular block's fill: its part above the water weighs wet.
+    {"coverage_low_tide",
+     "coverage",
+     {"KsnLyrGammaWet"},
+     [](qlv::Project& p) {
+       p.CaseTide[0] = -1.0, p.CaseRwl[0] = -0.5;
+       p.JknTideOld[1] = p.CaseTide[0], p.JknTideOld[2] = p.CaseRwl[0];
+     }},
+    // The catalogue block mirrored, and a second shape in the table with its centroid elsewhere.
+    {"coverage_mirrored",
+     "coverage",
+     {"shape B", "ShbIdx"},
+     [](qlv::Project& p) {
+       p.BlkDat[1].ShbMirror = 1;
+       qlv::CalcBlkOutline(p, 1);
+       p.ShbDat[1] = p.ShbDat[0];
+       p.ShbDat[1].Name += "B";
+       p.ShbDat[1].Gx += 0.25;
+       p.ShbCnt = 2;
+     }},
+};
+
+// A walked project, or a variant with the fields it moves.
+struct Walked {
+  std::string id;
+  const Variant* variant = nullptr;
+};
+std::vector<Walked> walked() {
+  std::vector<Walked> out;
+  // The variants first: a field they are there for is moved in no walked project after it has
+  // changed a result there.
+  for (const Variant& v : kVariants)
+    out.push_back({v.id, &v});
+  for (const char* id : qlv_test::WalkedIds())
+    out.push_back({id});
+  return out;
+}
+
 class CalculationWalk : public testing::TestWithParam<int> {};
 
 TEST_P(CalculationWalk, EveryFieldInUseChangesAResultInSomeProject) {
   std::set<std::string> shown;
   std::map<std::string, std::string> unseen; // field -> where it was first tried
-  std::set<const Open*> open_tried;
-  for (const char* id : qlv_test::WalkedIds()) {
+  std::set<const Open*> open_used;           // in use in some project
+  for (const auto& [id, variant] : walked()) {
+    auto moves = [&](const std::string& name) {
+      return shard_of(name) == GetParam() && !shown.count(name) &&
+             (!variant || std::count(variant->fields.begin(), variant->fields.end(), name));
+    };
+    if (variant && std::none_of(variant->fields.begin(), variant->fields.end(), moves))
+      continue;
     SCOPED_TRACE(id);
-    auto s = qlv_test::build_walked(id);
+    auto s = variant ? qlv_test::build_walked(variant->walked, variant->change)
+                     : qlv_test::build_walked(id);
     ASSERT_NE(s.project, nullptr);
+    // A variant is a wall an engineer may compute: the check before a run lets it through as the
+    // walked ones, with no question.
+    if (variant) {
+      qlv::MessageRecorder msg;
+      EXPECT_EQ(qlv::CheckInputData(*s.project, msg), 0);
+      for (const auto& e : msg.entries)
+        ADD_FAILURE() << e.caption << ": " << e.text;
+    }
     qlv_test::InProcessRuns runs(s);
     ASSERT_TRUE(runs.ok());
     const auto& files = runs.inputs();
@@ -141,11 +246,11 @@ TEST_P(CalculationWalk, EveryFieldInUseChangesAResultInSomeProject) {
       if (!field.used || named == names.end())
         continue;
       const std::string& name = named->second;
-      if (shard_of(name) != GetParam() || shown.count(name))
+      if (!moves(name))
         continue;
       const Open* open = open_entry(name);
-      if (open && !open_tried.insert(open).second)
-        continue;
+      if (open)
+        open_used.insert(open);
       // A count that moves the lines after it changes what its rows hold: judged by them, in
       // this project, as its first element tells.
       if (field.kind == Kind::count) {
@@ -155,13 +260,14 @@ TEST_P(CalculationWalk, EveryFieldInUseChangesAResultInSomeProject) {
         if (at->second)
           continue;
       }
+      // The first elements of a field in a project show what its rows do there; an open one's
+      // first alone.
+      if (++tried[name] > (open ? 1 : kElementsPerProject))
+        continue;
       if (!base) {
         base = results(runs.run("", "", kEchoWriters));
         ASSERT_TRUE(base.has_value()) << "the project did not compute";
       }
-      // The first elements of a field in a project show what its rows do there.
-      if (++tried[name] > kElementsPerProject)
-        continue;
       const std::vector<std::string> lines = plat::split_lines(files.at(file));
       bool changed = false, read = false;
       // Every move until one changes a result: a calculation may keep a value within a bound.
@@ -179,14 +285,13 @@ TEST_P(CalculationWalk, EveryFieldInUseChangesAResultInSomeProject) {
       // them: judged by the rows it counts, as above.
       if (field.kind == Kind::count && !read)
         continue;
-      if (open) {
-        EXPECT_FALSE(changed) << name << " changes a result now (" << id << " " << file << " line "
-                              << line << " item " << position << "): take it off kNotYetShown";
-      } else if (changed) {
+      if (changed) {
+        EXPECT_FALSE(open) << name << " changes a result now (" << id << " " << file << " line "
+                           << line << " item " << position << "): take it off kNotYetShown";
         shown.insert(name);
         unseen.erase(name);
-      } else if (!unseen.count(name)) {
-        unseen[name] = std::string(id) + " " + file + " line " + std::to_string(line) + " item " +
+      } else if (!open && !unseen.count(name)) {
+        unseen[name] = id + " " + file + " line " + std::to_string(line) + " item " +
                        std::to_string(position) + (read ? "" : " (no move was read)");
       }
     }
@@ -194,7 +299,7 @@ TEST_P(CalculationWalk, EveryFieldInUseChangesAResultInSomeProject) {
   for (const auto& [name, where] : unseen)
     ADD_FAILURE() << name << " (" << where << ") changes no result of any walked project";
   for (const Open& o : kNotYetShown)
-    EXPECT_TRUE(shard_of(o.name) != GetParam() || open_tried.count(&o))
+    EXPECT_TRUE(shard_of(o.name) != GetParam() || open_used.count(&o))
         << o.name << " is in use in no walked project";
 }
 

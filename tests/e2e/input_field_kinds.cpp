@@ -267,6 +267,14 @@ public:
   void alone(const char* file, int line, int position) {
     out_.fields[{file, line, position}].alone = true;
   }
+  // A field of the block file that no calculation reads in any project: not in use, and why.
+  void unread_at(F id, const lay::Ix& ix, const char* why) {
+    if (const auto p = blk_->find(id, ix)) {
+      FieldKind& k = out_.fields[{"VNQBLK.CAL", p->line, p->position}];
+      k.used = false;
+      k.unread = why;
+    }
+  }
 
   // The block file's items where its layout puts them.
   qlv_test::LayoutPlace<F> at(F id, const lay::Ix& ix) const {
@@ -283,10 +291,6 @@ public:
   void put_at(F id, const lay::Ix& ix, K kind, bool used, const std::string& name) {
     if (const auto p = blk_->find(id, ix))
       put("VNQBLK.CAL", p->line, p->position, kind, used, name);
-  }
-  void unread_at(F id, const lay::Ix& ix, const char* why) {
-    if (const auto p = blk_->find(id, ix))
-      out_.fields[{"VNQBLK.CAL", p->line, p->position}].unread = why;
   }
   // n items of the line from that one on.
   void run_at(F id, const lay::Ix& first, int n, K kind, bool used, const std::string& name) {
@@ -321,12 +325,14 @@ public:
         seismic_on = seismic_on || (s == 1 && on);
       }
     seismic_on_ = seismic_on;
-    // The lowest tide the passive wedges are computed at: a tide row with a case on, the trial's
-    // steps from L.W.L. to H.W.L.
+    liquefaction_ = j.whole(J::DosuiRwlSw) == 1 && seismic_on;
     for (int t = 0; t < 3; ++t)
-      if (tide_on[t] || (t < 2 && j.whole(J::TideTrialSw) == 1))
-        lowest_tide_ =
-            std::min(lowest_tide_.value_or(j.real(J::CaseTide, {t})), j.real(J::CaseTide, {t}));
+      if (tide_on[t])
+        tides_.push_back({j.real(J::CaseTide, {t}), j.real(J::CaseTide, {t})});
+    // The tide-level trial's levels from L.W.L. up to H.W.L.
+    if (j.whole(J::TideTrialSw) == 1)
+      tides_.push_back(
+          {j.real(J::CaseTide, {0}), std::max(j.real(J::CaseTide, {0}), j.real(J::CaseTide, {1}))});
     for (int t = 0; t < 3; ++t)
       if (j.whole(J::MikakeKhSw) == 1 && j.whole(J::CaseSw, {3 * t + 1}) == 1)
         given_k_rwl_.push_back(j.real(J::CaseRwl, {t}));
@@ -507,7 +513,6 @@ public:
       case J::TentoDSw:
       case J::JbRockQa:
       case J::DosuiRwlSw:
-      case J::HaimenLaySw:
         break;
       // Read by no calculation of the engine in any project. The main program reads the data
       // version and the crown's switch (it writes the automatic crown into JknTopLv), and carries
@@ -601,6 +606,12 @@ public:
       case J::HaimenDelta:
       case J::HaimenGamma:
         single();
+        break;
+      // The single layer's liquefaction flag, where the liquefaction's earth pressure is on in
+      // a seismic case.
+      case J::HaimenLaySw:
+        single();
+        used = used && liquefaction_;
         break;
       // Each unit weight where the section's bearing check reads it: [section, state].
       case J::JbGammaA:
@@ -943,8 +954,14 @@ public:
       run_at(F::shape_gx, {p}, 2, K::length, true, n + "Gx, Gy");
       points[p] = blk_->value(F::shape_pt_cnt, {p});
       put_at(F::shape_pt_cnt, {p}, K::count, true, n + "PtCnt");
-      for (int i = 0; i < points[p]; ++i)
+      // The level table: height, the step of volume to the row before and volume; the weight
+      // reads the heights and volumes, and the steps are judged against the volumes alone.
+      for (int i = 0; i < points[p]; ++i) {
         run_at(F::shape_pt_a, {p, i}, 3, K::other, true, n + "PtA, PtB, PtC");
+        unread_at(F::shape_pt_b, {p, i},
+                  "the level table's step of volume: judged against the "
+                  "volumes, read by no calculation");
+      }
       const int ol = blk_->value(F::shape_ol_cnt, {p});
       put_at(F::shape_ol_cnt, {p}, K::count, true, n + "OlCnt");
       for (int i = 1; i <= ol; ++i)
@@ -975,6 +992,8 @@ public:
             stack_at(Stack::chamber_fill, slot, 0, F::ksn_lyr_t, {slot, r, c});
         }
         put_at(F::ksn_lyr_per_cell, {slot}, K::code, true, "KsnLyrPerCell");
+        unread_at(F::ksn_lyr_per_cell, {slot},
+                  "shown by the check list alone: the chambers' lines hold every thickness");
       }
     for (int slot = 0; slot < 20; ++slot)
       if (kinds[slot] == 0 || kinds[slot] == 1)
@@ -1016,6 +1035,8 @@ public:
     put_at(F::ksn_cell_cnt_x, {slot}, K::count, true, n + "KsnCellCntX");
     put_at(F::ksn_cell_cnt_y, {slot}, K::count, true, n + "KsnCellCntY");
     run_at(F::ksn_h, {slot}, 4, K::length, true, n + "KsnH, KsnBottom, KsnFootH, KsnInnerH");
+    unread_at(F::ksn_inner_h, {slot},
+              "the inner height, KsnH less KsnBottom: the calculation takes those two");
     run_at(F::ksn_b, {slot}, 4, K::length, true, n + "KsnB, KsnFootL, KsnSideX, KsnPartX");
     run_at(F::ksn_l, {slot}, 4, K::length, true, n + "KsnL, KsnSideY, KsnPartY, KsnMLen");
     run_at(F::ksn_haunch, {slot}, 3, K::length, true, n + "KsnHaunch, KsnHaunchB, KsnFootHaunch");
@@ -1038,11 +1059,18 @@ public:
       const std::string m = n + "fill layer " + std::to_string(j) + " ";
       put_at(F::ksn_lyr_t_chamber0, {slot, j}, K::thickness, in, m + "KsnLyrT");
       stack_at(Stack::chamber_fill, slot, 0, F::ksn_lyr_t_chamber0, {slot, j});
+      // A file of a version with the chambers' lines holds chamber 0 there again.
+      if (blk_->find(F::ksn_lyr_per_cell, {slot}))
+        unread_at(F::ksn_lyr_t_chamber0, {slot, j},
+                  "chamber 0's thickness, replaced by the chambers' lines read after it");
       put_at(F::ksn_lyr_gamma_sat, {slot, j}, K::unit_weight, in, m + "KsnLyrGammaSat");
       // A caisson weighs its fill saturated, above the water too; the wet weight is a cellular
       // block's.
       put_at(F::ksn_lyr_gamma_wet, {slot, j}, K::unit_weight, in && kind == 3,
              m + "KsnLyrGammaWet");
+      if (kind == 2)
+        unread_at(F::ksn_lyr_gamma_wet, {slot, j},
+                  "a caisson's: carried as given to the caisson export, read by no calculation");
       put_at(F::ksn_lyr_gamma_sub, {slot, j}, K::unit_weight, in, m + "KsnLyrGammaSub");
     }
     put_at(F::ksn_vtx_cnt, {slot}, K::count, true, n + "KsnVtxCnt");
@@ -1051,6 +1079,7 @@ public:
     for (int v = 0; v < 148; ++v)
       block_levels_[slot].push_back(key_of(F::ksn_vtx_y, {slot, v}));
     put_at(F::ksn_draw_cnt, {slot}, K::count, true, n + "KsnDrawCnt");
+    unread_at(F::ksn_draw_cnt, {slot}, "the points the editor draws: read by no calculation");
     return lyr;
   }
 
@@ -1162,24 +1191,27 @@ public:
     const int pp_mode = whole(F::pp_mode);
     struct Point {
       bool in = false, formula = false;
+      bool tide_in_fill = false; // a computed tide above the plane and not above the fill's crown
       int ap = 0;
     };
     Point points[lay::kKntPoints];
-    // A fill the lowest tide cuts (its conversion switch read) or leaves a part of above the water
-    // that weighs with γ: at or below the study plane, or cut with the height above converted.
-    bool cut_any = false;
     bool dry[lay::kKntPoints] = {};
     for (int k = 0; k < lay::kKntPoints; ++k) {
       Point& pt = points[k];
       pt.in = k < knt_cnt && whole(F::no, k) >= 0;
       pt.ap = std::clamp(whole(F::ap_cnt, k), 0, lay::kKntLayers);
       pt.formula = pt.in && pp_mode == 1 && whole(F::pp_sw, k) == 2;
-      if (pt.formula && lowest_tide_) {
-        const double low = *lowest_tide_, y = real(F::y, k), top = real(F::pp_top_lv, k);
-        cut_any = cut_any || (low > y && low <= top);
-        dry[k] = low <= y || (low <= top && whole(F::pp_fp_conv) == 0);
-      }
+      const double y = real(F::y, k), top = real(F::pp_top_lv, k);
+      for (const auto& [low, high] : tides_)
+        pt.tide_in_fill = pt.tide_in_fill || (high > y && low <= top);
+      // The fill weighs with γ where a tide leaves a part of it above the water: at or below the
+      // study plane, or cutting it with the height above converted.
+      for (const auto& [low, high] : tides_)
+        dry[k] = dry[k] || (pt.formula && (low <= y || (low <= top && whole(F::pp_fp_conv) == 0)));
     }
+    bool fp_conv = false;
+    for (const Point& pt : points)
+      fp_conv = fp_conv || (pt.formula && pt.tide_in_fill);
     for (const auto& p : places.places()) {
       const Point& pt = points[p.ix[0]];
       const int l = p.ix[1];
@@ -1196,8 +1228,10 @@ public:
       case F::pp_shiji_sw:
         used = true;
         break;
+      // Whether the part of a passive fill above the tide is converted by γ/γ': where a tide
+      // cuts a fill that is computed.
       case F::pp_fp_conv:
-        used = cut_any;
+        used = fp_conv;
         break;
       case F::x:
       case F::y:
@@ -1206,8 +1240,12 @@ public:
       case F::ap_cnt:
       case F::incl:
       case F::pp_sw:
-      case F::lyr_liq:
         used = pt.in;
+        break;
+      // A layer's liquefaction flag, where the liquefaction's earth pressure is on in a seismic
+      // case: of the layers between the action points, as the single layer holds its own.
+      case F::lyr_liq:
+        used = pt.in && haimen_sw == 2 && l < pt.ap - 1 && liquefaction_;
         break;
       case F::ap_x:
       case F::ap_y:
@@ -1349,7 +1387,9 @@ private:
   bool snaka_ = false;                        // the pull-out check switched on
   bool embankment_ = false;                   // the embankment switched on
   bool seismic_on_ = false;                   // a seismic case computed
-  std::optional<double> lowest_tide_;         // of the passive wedges
+  bool liquefaction_ = false; // the liquefaction's earth pressure in a computed seismic case
+  // The computed tides, each a span: a tide row's level, the trial's L.W.L. to H.W.L.
+  std::vector<std::pair<double, double>> tides_;
   // The residual water levels of the seismic cases where k' is given: a layer of a study point
   // whose bottom lies below one takes the given k' in place of kh.
   std::vector<double> given_k_rwl_;

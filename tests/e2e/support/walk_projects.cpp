@@ -46,6 +46,19 @@ void ScpGroundWithPhiTable(qlv::Project& p) {
   jb.ExcTl1 = 1.5, jb.ExcTs1 = 1.0, jb.ExcTl2 = 1.0, jb.ExcTs2 = 1.0;
 }
 
+// The SCP section above, with the liquefiable backfill's earth pressure in the seismic cases (the
+// rubble of both study points liquefiable, below the residual water level) and the passive fill's
+// crown raised to +0.5, so that L.W.L. (0.0) cuts the fill: its part above the tide is taken
+// submerged, as the switch of the fishing-port conversion holds it.
+void ScpGroundLiquefactionAndTideInFill(qlv::Project& p) {
+  ScpGroundWithPhiTable(p);
+  p.DosuiRwlSw = 1;
+  p.DosuiRwlGamma = 20.0;
+  for (int k = 0; k < 2; ++k)
+    p.KntDat[k].LyrLiq[1] = 1;
+  p.PpDat[1].TopLv = 0.5;
+}
+
 // A second ground section of clay under the L-shaped block, with the fishing-port standard's
 // check of the critical shoulder width: the mound 1.0 thick set 0.5 into the clay, so the sea bed
 // lies at -3.5 and the clay's top at -4.0 under the base at -3.0, where its cohesion is the 30.0
@@ -251,8 +264,10 @@ void InclinedFrontLBlock(qlv::Project& p) {
 namespace {
 
 constexpr WalkProject kProjects[] = {
-    {"coverage_scp", "coverage", "SCP ground, the φ table and the fishing-port bearing check",
-     ScpGroundWithPhiTable},
+    {"coverage_scp", "coverage",
+     "SCP ground, the φ table and the fishing-port bearing check, liquefiable backfill, a tide "
+     "cutting the passive fill",
+     ScpGroundLiquefactionAndTideInFill},
     {"coverage_given_passive", "coverage", "the passive resistance given per case", GivenPassive},
     {"coverage_cut_fill", "coverage", "the passive fill cut by the lowest tide, converted",
      PassiveFillCutByTheTide},
