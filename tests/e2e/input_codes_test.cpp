@@ -213,6 +213,64 @@ TEST(InputCodeWalkKinds, EveryCodeIsJudgedInSomeProjectAndBoundWhereABoxShowsIt)
   }
 }
 
+// Codes in use that the engine's reader does not hold to their codes yet, by the statement's
+// name: open work, not codes to leave unjudged. Most pick their rule by the "on" code and take any
+// other value as off; an index to a row may be judged by a relation instead, and a code read only
+// where later lines say may be in use more widely than it is read. Each needs its row and its
+// place of judgement; an entry fails once it is judged wherever it is in use.
+const std::set<std::string> kNotYetJudged = {
+    "AnkaOn",        "BackAngleSw",  "BaseWidthSw",       "BlkDivDir",
+    "CaseSw",        "DoatsuKeiSw",  "DoatsuNegZero",     "DosuiGroundSw",
+    "DosuiRwlSw",    "DosuiSw",      "ENegAngleSw",       "ENegRev",
+    "GaiMSw",        "GaiUse",       "HaatsuLowSw",       "HaimenSw",
+    "Jb2ReactionSw", "JbFaiGammaSw", "JbFpBearingSw",     "JbNqGammaSw",
+    "JbNrNqSw",      "JbPhiFormula", "JskajyuBearingSw",  "JskajyuCaseSw",
+    "JskajyuStabSw", "Kl2SurSw",     "KntAnkaSw",         "KntDat.RelBlk",
+    "KntNameSw",     "KsnHachiDrop", "KsnHachiOn",        "KsnLyrOut",
+    "KsnLyrPsf",     "KsnSideOpt",   "KsnSlit.Sw",        "LbkLyrPsf",
+    "LbkShape",      "MikakeKhSw",   "MoritsuchiAngleSw", "MoritsuchiSw",
+    "PpShijiSw",     "PuRule",       "RwlSeisCont",       "SfAlso",
+    "ShbMirror",     "SnakaSw",      "SurWRule",          "TideTrialSw",
+    "WaveLenSw",     "ZansuiLowSw",  "shape Appendix",    "shape SegFrom",
+    "shape SegLine", "shape SegTo",  "weight class",
+};
+
+// Every code in use (the kind table's switches, methods and types a calculation reads) is judged
+// by the engine's reader where it is in use, in every walked project: a value outside its codes
+// would pick a rule no page can choose.
+TEST(InputCodeWalkKinds, EveryCodeInUseIsJudgedWhereItIsInUse) {
+  std::map<std::string, std::string> unjudged; // field -> where it was first met
+  std::set<std::string> open_met;
+  for (const char* id : qlv_test::WalkedIds()) {
+    const Files files = qlv_test::walked_input_files(id);
+    ASSERT_FALSE(files.empty()) << id;
+    std::set<input_layout::FieldKey> judged;
+    for (const eng::CodeCheck& c : ReadInTheEngine(files).judged)
+      judged.insert({c.file, c.line, c.position});
+    const input_layout::FieldKinds kinds = input_layout::field_kinds(files);
+    const std::map<input_layout::FieldKey, std::string> names = input_layout::layout_fields(files);
+    for (const auto& [key, field] : kinds.fields) {
+      if (!field.used || field.kind != input_layout::Kind::code || judged.count(key))
+        continue;
+      const auto named = names.find(key);
+      const std::string name = named == names.end() ? "?" : named->second;
+      if (kNotYetJudged.count(name)) {
+        open_met.insert(name);
+        continue;
+      }
+      const auto& [file, line, position] = key;
+      unjudged.try_emplace(name, std::string(id) + " " + file + " line " + std::to_string(line) +
+                                     " item " + std::to_string(position));
+    }
+  }
+  for (const auto& [name, where] : unjudged)
+    ADD_FAILURE() << name << " (" << where << ") is a code in use that the engine's reader does "
+                  << "not hold to its codes";
+  for (const std::string& name : kNotYetJudged)
+    EXPECT_TRUE(open_met.count(name)) << name << " is judged wherever it is in use now: take it "
+                                      << "off kNotYetJudged";
+}
+
 // A value just outside its range or domain stops both programs where a calculation reads it and
 // passes both where none does: the uplift's rule without an uplift computed, the fill's
 // conversion without a tide cutting it, the liquefaction flags without the liquefaction earth
