@@ -4,10 +4,25 @@ namespace eng {
 
 std::span<const ItemCode* const> all_item_codes() {
   using namespace code;
-  static const ItemCode* const rows[] = {&ground_type, &gai_use,     &pp_sw,       &fill_pull_out,
-                                         &ksn_cells,   &ksn_footing, &shb_index,   &uplift_off,
-                                         &zansui_off,  &kh_digits,   &marume_rule, &blk_kind,
-                                         &pu_rule,     &pp_fp_conv,  &lyr_liq};
+  // clang-format off
+  static const ItemCode* const rows[] = {
+      &ground_type,
+      &gai_use,
+      &pp_sw,
+      &fill_pull_out,
+      &ksn_cells,
+      &ksn_footing,
+      &shb_index,
+      &uplift_off,
+      &zansui_off,
+      &kh_digits,
+      &marume_rule,
+      &blk_kind,
+      &pu_rule,
+      &pp_fp_conv,
+      &lyr_liq,
+  };
+  // clang-format on
   return rows;
 }
 

@@ -59,6 +59,16 @@ inline constexpr ItemCode pp_fp_conv{"受働抵抗の水上部分の換算", 0, 
 // A backfill layer in the seismic state with the liquefaction earth pressure on: 1 liquefiable.
 inline constexpr ItemCode lyr_liq{"液状化層の指定", 0, 1};
 
+// The conditions file: earth pressure, seismic coefficients, surcharges and the fill.
+
+// The conditions file: load cases, tides, water, waves and uplift.
+
+// The conditions file: the base, the bearing capacity and its sections.
+
+// The conditions file: anchors, other forces, names and the division of the blocks.
+
+// The block and study-point files.
+
 } // namespace code
 
 // Every row above, for the tests that walk them.
