@@ -60,6 +60,25 @@ inline constexpr ItemCode pp_fp_conv{"受働抵抗の水上部分の換算", 0, 
 inline constexpr ItemCode lyr_liq{"液状化層の指定", 0, 1};
 
 // The conditions file: earth pressure, seismic coefficients, surcharges and the fill.
+// Option buttons of page 0, each read by a calculation: where the row's comment says.
+// k' below the residual water level in the seismic state: 1 given, 2 and 3 by a formula.
+inline constexpr ItemCode mikake_kh_sw{"見かけの震度 k'", 1, 3};
+// The computed seismic strength at the residual water level with k' given or by the Arai-Yokoi
+// formula: 0 discontinuous, 1 continuous.
+inline constexpr ItemCode rwl_seis_cont{"地震時残留水位での土圧強度", 0, 1};
+// The vertical component where sin(ψ+δ) < 0, wherever it is computed: 0 negative, 1 zero.
+inline constexpr ItemCode doatsu_neg_zero{"土圧鉛直力 sin(ψ+δ)<0 の場合", 0, 1};
+// The surcharges' ω of the computed strengths: 0 per layer, 1 per study plane, 2 the lowest.
+inline constexpr ItemCode sur_w_rule{"上載荷重複数作用時", 0, 2};
+// The ground surface: 0 straight, 1 the embankment's points.
+inline constexpr ItemCode moritsuchi_sw{"地表面形状", 0, 1};
+// The embankment's wedges of the computed earth pressure: 0 the first layer's angle, 1 90°.
+inline constexpr ItemCode moritsuchi_angle_sw{"盛土形状内の崩壊角", 0, 1};
+// The base reaction of every computed case: e < 0 taken uniform (0) or reversed (1); its spread
+// angles 30° ± θ (0) or 30° (1); the back side's 30° − θ (0) or 30° (1).
+inline constexpr ItemCode e_neg_rev{"偏心量 e<0 の場合の反力", 0, 1};
+inline constexpr ItemCode e_neg_angle_sw{"偏心量 e<0 の場合の分散角", 0, 1};
+inline constexpr ItemCode back_angle_sw{"背面側分散角", 0, 1};
 
 // The conditions file: load cases, tides, water, waves and uplift.
 

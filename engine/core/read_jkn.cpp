@@ -130,9 +130,36 @@ public:
     if (pu_rule_at_[0] > 0 && uplift_computed(g.case_sw, g.uplift_off))
       in_->check_code_at(pu_rule_at_[0], pu_rule_at_[1], g.pu_rule, code::pu_rule.lo,
                          code::pu_rule.hi, code::pu_rule.name);
+    judge_earth_pressure_rules();
   }
 
 private:
+  struct At {
+    int line = 0, position = 0; // 0: not in the file
+  };
+  static At at(const CalSlot& s) { return {s.line(), s.position()}; }
+  void code_at(const At& a, int v, const ItemCode& c) const {
+    if (a.line > 0)
+      in_->check_code_at(a.line, a.position, v, c.lo, c.hi, c.name);
+  }
+
+  // The rules of the computed earth pressure, judged once the load cases and the input form are
+  // read: the vertical component's where it is computed (not given as resultants), the
+  // surcharges' ω where the strengths are computed, k' and the strength at the residual water
+  // level where the seismic state computes them.
+  void judge_earth_pressure_rules() const {
+    if (g.doatsu_input != 2)
+      code_at(neg_zero_at_, g.doatsu_neg_zero, code::doatsu_neg_zero);
+    if (g.doatsu_input != 0)
+      return;
+    code_at(sur_w_at_, g.sur_w_rule, code::sur_w_rule);
+    if (!seismic_state_computed(g.case_sw, g.tide_trial_sw))
+      return;
+    code_at(mikake_at_, g.mikake_kh_sw, code::mikake_kh_sw);
+    if (g.mikake_kh_sw == 1 || g.mikake_kh_sw == 3)
+      code_at(rwl_cont_at_, g.rwl_seis_cont, code::rwl_seis_cont);
+  }
+
   // The file ends before line 124: no receding-wave data.
   static void no_wave_data() {
     g.wave_sw = 2;
@@ -171,6 +198,7 @@ private:
   factor_lines lines_;
   int reduction_line_ = 0;
   int pu_rule_at_[2] = {}; // line and position; 0: not in the file
+  At neg_zero_at_, sur_w_at_, mikake_at_, rwl_cont_at_;
   // The line of each other force's factors (0: no such force).
   int psf_line_[kGaiMax][kCaseMax] = {};
 };
@@ -215,7 +243,9 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::BlkCnt: // the block file holds every slot
     s.pass_real();
     return;
+  // Judged once the load cases tell whether the seismic state is computed.
   case F::MikakeKhSw:
+    mikake_at_ = at(s);
     s.keep(g.mikake_kh_sw);
     return;
   case F::JknKh:
@@ -527,7 +557,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(sec.scp_c_lv, dom::ground_level, in_use);
     return;
   case F::MoritsuchiSw:
-    s.keep(g.moritsuchi_sw);
+    s.keep(g.moritsuchi_sw).code(code::moritsuchi_sw);
     return;
   case F::MoritsuchiLayCnt:
     s.keep(g.moritsuchi_lay_cnt).named("盛土の土層数");
@@ -547,26 +577,31 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::DoatsuKeiSw:
     s.keep(g.doatsu_kei_sw);
     return;
+  // Judged once the input form and the load cases are read.
   case F::RwlSeisCont:
+    rwl_cont_at_ = at(s);
     s.keep(g.rwl_seis_cont);
     return;
   case F::DoatsuNegZero:
+    neg_zero_at_ = at(s);
     s.keep(g.doatsu_neg_zero);
     return;
   case F::SurWRule:
+    sur_w_at_ = at(s);
     s.keep(g.sur_w_rule);
     return;
   case F::ZansuiLowSw:
     s.keep(g.zansui_low_sw);
     return;
+  // The base reaction of every computed case reads them.
   case F::ENegRev:
-    s.keep(g.e_neg_rev);
+    s.keep(g.e_neg_rev).code(code::e_neg_rev);
     return;
   case F::ENegAngleSw:
-    s.keep(g.e_neg_angle_sw);
+    s.keep(g.e_neg_angle_sw).code(code::e_neg_angle_sw);
     return;
   case F::BackAngleSw:
-    s.keep(g.back_angle_sw);
+    s.keep(g.back_angle_sw).code(code::back_angle_sw);
     return;
   case F::Jb2ReactionSw:
     s.keep(g.jib2_reaction_sw);
@@ -607,8 +642,11 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::KntNameSw:
     s.keep(g.knt_name_sw);
     return;
+  // The embankment's wedges of the computed earth pressure read it.
   case F::MoritsuchiAngleSw:
     s.keep(g.moritsuchi_angle_sw);
+    if (g.moritsuchi_sw == 1 && g.doatsu_input == 0)
+      s.code(code::moritsuchi_angle_sw);
     return;
   case F::JbFpBearingSw:
     s.keep(sec.fp_bearing_sw);

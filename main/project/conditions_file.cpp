@@ -78,6 +78,10 @@ public:
       unity_line_ = io_.line_no(); // the line just read
     if (id == JknField::PuRule)
       pu_rule_line_ = io_.line_no();
+    if (id == JknField::MikakeKhSw)
+      mikake_line_ = io_.line_no();
+    if (id == JknField::SurWRule)
+      earth_rule_line_ = io_.line_no();
     if (id == JknField::JbFpBearingSw)
       if (int& sw = p_.JbDat[ix[0]].FpBearingSw; sw == 2)
         sw = 1;
@@ -89,6 +93,8 @@ public:
       CheckSurchargeFactors();
     if (io_.reading() && io_.ok())
       CheckUpliftRule();
+    if (io_.reading() && io_.ok())
+      CheckEarthPressureRules();
   }
 
 private:
@@ -124,6 +130,25 @@ private:
       io_.FailCodeAt(pu_rule_line_, p_.PuRule, c, "PuRule");
   }
 
+  // The rules of the computed earth pressure, which no box shows (the page has a button per
+  // rule), held to their codes where the calculation reads them, as the engine holds them.
+  void CheckEarthPressureRules() {
+    auto code = [this](int line, int v, const eng::ItemCode& c, const char* name) {
+      if (line > 0 && io_.ok() && (v < c.lo || v > c.hi))
+        io_.FailCodeAt(line, v, c, name);
+    };
+    if (p_.DoatsuInput != 2)
+      code(earth_rule_line_, p_.DoatsuNegZero, eng::code::doatsu_neg_zero, "DoatsuNegZero");
+    if (p_.DoatsuInput != 0)
+      return;
+    code(earth_rule_line_, p_.SurWRule, eng::code::sur_w_rule, "SurWRule");
+    if (!eng::seismic_state_computed(p_.CaseSw.data(), p_.TideTrialSw))
+      return;
+    code(mikake_line_, p_.MikakeKhSw, eng::code::mikake_kh_sw, "MikakeKhSw");
+    if (p_.MikakeKhSw == 1 || p_.MikakeKhSw == 3)
+      code(earth_rule_line_, p_.RwlSeisCont, eng::code::rwl_seis_cont, "RwlSeisCont");
+  }
+
   Project& p_;
   LayoutIo& io_;
   UserMessages* msg_;
@@ -131,6 +156,8 @@ private:
   // Reading: the line the surcharge's partial factors were read from last.
   int unity_line_ = 0;
   int pu_rule_line_ = 0;
+  int mikake_line_ = 0;
+  int earth_rule_line_ = 0; // the line of the earth pressure's switches (SurWRule's)
 };
 
 void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
@@ -447,7 +474,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(jb.ScpCLv));
     return;
   case F::MoritsuchiSw:
-    s.Put(I(p.MoritsuchiSw));
+    s.Put(Code(p.MoritsuchiSw, eng::code::moritsuchi_sw, "MoritsuchiSw"));
     return;
   case F::MoritsuchiLayCnt:
     s.Put(Named(p.MoritsuchiLayCnt, "MoritsuchiLayCnt"));
@@ -477,13 +504,13 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(I(p.ZansuiLowSw));
     return;
   case F::ENegRev:
-    s.Put(I(p.ENegRev));
+    s.Put(Code(p.ENegRev, eng::code::e_neg_rev, "ENegRev"));
     return;
   case F::ENegAngleSw:
-    s.Put(I(p.ENegAngleSw));
+    s.Put(Code(p.ENegAngleSw, eng::code::e_neg_angle_sw, "ENegAngleSw"));
     return;
   case F::BackAngleSw:
-    s.Put(I(p.BackAngleSw));
+    s.Put(Code(p.BackAngleSw, eng::code::back_angle_sw, "BackAngleSw"));
     return;
   case F::Jb2ReactionSw:
     s.Put(I(p.Jb2ReactionSw));
@@ -521,8 +548,12 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
   case F::KntNameSw:
     s.Put(I(p.KntNameSw));
     return;
+  // Where the embankment's wedges of the computed earth pressure read it.
   case F::MoritsuchiAngleSw:
-    s.Put(I(p.MoritsuchiAngleSw));
+    if (io_.reading() && p.MoritsuchiSw == 1 && p.DoatsuInput == 0)
+      s.Put(Code(p.MoritsuchiAngleSw, eng::code::moritsuchi_angle_sw, "MoritsuchiAngleSw"));
+    else
+      s.Put(I(p.MoritsuchiAngleSw));
     return;
   case F::JbFpBearingSw:
     s.Put(I(jb.FpBearingSw));

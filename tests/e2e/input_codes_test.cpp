@@ -221,17 +221,13 @@ TEST(InputCodeWalkKinds, EveryCodeIsJudgedInSomeProjectAndBoundWhereABoxShowsIt)
 // clang-format off
 const std::set<std::string> kNotYetJudged = {
     "AnkaOn",
-    "BackAngleSw",
     "BaseWidthSw",
     "BlkDivDir",
     "CaseSw",
     "DoatsuKeiSw",
-    "DoatsuNegZero",
     "DosuiGroundSw",
     "DosuiRwlSw",
     "DosuiSw",
-    "ENegAngleSw",
-    "ENegRev",
     "GaiMSw",
     "GaiUse",
     "HaatsuLowSw",
@@ -257,16 +253,11 @@ const std::set<std::string> kNotYetJudged = {
     "KsnSlit.Sw",
     "LbkLyrPsf",
     "LbkShape",
-    "MikakeKhSw",
-    "MoritsuchiAngleSw",
-    "MoritsuchiSw",
     "PpShijiSw",
     "PuRule",
-    "RwlSeisCont",
     "SfAlso",
     "ShbMirror",
     "SnakaSw",
-    "SurWRule",
     "TideTrialSw",
     "WaveLenSw",
     "ZansuiLowSw",
@@ -317,7 +308,8 @@ TEST(InputCodeWalkKinds, EveryCodeInUseIsJudgedWhereItIsInUse) {
 // A value just outside its range or domain stops both programs where a calculation reads it and
 // passes both where none does: the uplift's rule without an uplift computed, the fill's
 // conversion without a tide cutting it, the liquefaction flags without the liquefaction earth
-// pressure, the passive fill's weight in air where every tide lies above its crown.
+// pressure, the passive fill's weight in air where every tide lies above its crown, the rules of
+// the computed earth pressure where it is given or no seismic state computes k'.
 TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewhere) {
   using J = lay::JknField;
   using K = lay::KntField;
@@ -343,6 +335,30 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
     };
   };
   auto none = [](qlv::Project&) {};
+  // No seismic case and no tide-level trial.
+  auto no_seismic = [](qlv::Project& p) {
+    for (int t = 0; t < 3; ++t)
+      p.CaseSw[3 * t + 1] = 0;
+    p.TideTrialSw = 0;
+  };
+  // The earth pressure given as resultants per computed case and study point: no strength, no
+  // vertical component and no k' computed.
+  auto given_resultants = [](qlv::Project& p) {
+    p.DoatsuInput = 2;
+    for (int c = 0; c < qlv::kCaseCnt; ++c) {
+      if (p.CaseSw[c] != 1)
+        continue;
+      qlv::DapRec& d = p.DapDat[c];
+      d.Case = c;
+      d.PointCnt = p.KntCnt;
+      for (int i = 0; i < p.KntCnt; ++i) {
+        d.H[i] = 40.0 + i;
+        d.V[i] = 10.0 + i;
+        d.MH[i] = 60.0 + i;
+        d.MV[i] = 30.0 + i;
+      }
+    }
+  };
   const struct {
     const char* what;
     Place place;
@@ -375,6 +391,19 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
        "HaimenLaySw の値 2", "caisson_given", none, "caisson", none},
       {"passive fill γ -1", knt(K::pp_gamma, {1}), -1, "受働抵抗の埋土の単位体積重量",
        "検討点 Sec.2 γ）", "coverage_cut_fill", none, "coverage", none},
+      {"MikakeKhSw 4", jkn(J::MikakeKhSw, {}), 4, "見かけの震度 k' 4 が範囲 (1～3)",
+       "MikakeKhSw の値 4", "coverage", none, "coverage", no_seismic},
+      {"MikakeKhSw 0", jkn(J::MikakeKhSw, {}), 0, "見かけの震度 k' 0 が範囲 (1～3)",
+       "MikakeKhSw の値 0", "block_wall", none, "block_wall", given_resultants},
+      {"RwlSeisCont 2", jkn(J::RwlSeisCont, {}), 2, "地震時残留水位での土圧強度 2 が範囲 (0～1)",
+       "RwlSeisCont の値 2", "coverage", none, "coverage",
+       [](qlv::Project& p) { p.MikakeKhSw = 2; }},
+      {"SurWRule 3", jkn(J::SurWRule, {}), 3, "上載荷重複数作用時 3 が範囲 (0～2)",
+       "SurWRule の値 3", "block_wall", none, "block_wall", given_resultants},
+      {"DoatsuNegZero 2", jkn(J::DoatsuNegZero, {}), 2, "土圧鉛直力 sin(ψ+δ)<0 の場合 2 が範囲",
+       "DoatsuNegZero の値 2", "block_wall", none, "block_wall", given_resultants},
+      {"MoritsuchiAngleSw -1", jkn(J::MoritsuchiAngleSw, {}), -1, "盛土形状内の崩壊角 -1 が範囲",
+       "MoritsuchiAngleSw の値 -1", "coverage", none, "block_wall", none},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

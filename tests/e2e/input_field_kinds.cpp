@@ -325,6 +325,9 @@ public:
         seismic_on = seismic_on || (s == 1 && on);
       }
     seismic_on_ = seismic_on;
+    // The seismic earth pressure: a seismic case, or the tide-level trial at L.W.L.
+    const bool seismic_state = seismic_on || j.whole(J::TideTrialSw) == 1;
+    const int doatsu_input = j.whole(J::DoatsuInput);
     liquefaction_ = j.whole(J::DosuiRwlSw) == 1 && seismic_on;
     for (int t = 0; t < 3; ++t)
       if (tide_on[t])
@@ -445,7 +448,6 @@ public:
         used = false;
         break;
       case J::Kijun:
-      case J::MikakeKhSw:
       case J::HaimenSw:
       case J::Kl2SurSw:
       case J::JbCnt:
@@ -468,9 +470,6 @@ public:
       case J::MoritsuchiSw:
       case J::MoritsuchiLayCnt:
       case J::DoatsuKeiSw:
-      case J::RwlSeisCont:
-      case J::DoatsuNegZero:
-      case J::SurWRule:
       case J::ZansuiLowSw:
       case J::ENegRev:
       case J::ENegAngleSw:
@@ -482,7 +481,6 @@ public:
       case J::DoatsuInput:
       case J::TideTrialSw:
       case J::KntNameSw:
-      case J::MoritsuchiAngleSw:
       case J::JbFpBearingSw:
       case J::JbNqGammaSw:
       case J::MarumeRuleSw:
@@ -868,6 +866,27 @@ public:
         used = j.whole(J::DosuiRwlSw) == 1;
         lone = true;
         break;
+      // The rules of the computed earth pressure: the vertical component's wherever it is
+      // computed (not given as resultants), the surcharges' ω where the strengths are, the
+      // embankment's angle where its wedges are, k' in the seismic state (the tide-level trial's
+      // too), and the strength at the residual water level where k' is given or by Arai-Yokoi.
+      case J::DoatsuNegZero:
+        used = doatsu_input != 2;
+        break;
+      case J::SurWRule:
+        used = doatsu_input == 0;
+        break;
+      case J::MoritsuchiAngleSw:
+        used = doatsu_input == 0 && moritsuchi_sw == 1;
+        break;
+      case J::MikakeKhSw:
+        used = doatsu_input == 0 && seismic_state;
+        break;
+      case J::RwlSeisCont: {
+        const int mikake = j.whole(J::MikakeKhSw);
+        used = doatsu_input == 0 && seismic_state && (mikake == 1 || mikake == 3);
+        break;
+      }
       }
       // The other forces' records before the full one read last, which replaces them.
       const bool gai = p.id == J::GaiCnt || p.id == J::GaiV || p.id == J::GaiH || p.id == J::GaiX ||
