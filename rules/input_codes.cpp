@@ -25,6 +25,8 @@ std::span<const ItemCode* const> all_item_codes() {
       &e_neg_rev,
       &e_neg_angle_sw,
       &back_angle_sw,
+      &doatsu_kei_sw,
+      &kl2_sur_sw,
       &marume_rule,
       &blk_kind,
       &pu_rule,

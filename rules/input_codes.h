@@ -79,6 +79,12 @@ inline constexpr ItemCode moritsuchi_angle_sw{"盛土形状内の崩壊角", 0, 
 inline constexpr ItemCode e_neg_rev{"偏心量 e<0 の場合の反力", 0, 1};
 inline constexpr ItemCode e_neg_angle_sw{"偏心量 e<0 の場合の分散角", 0, 1};
 inline constexpr ItemCode back_angle_sw{"背面側分散角", 0, 1};
+// The earth pressure's components where they are computed, and in the slope-stability export of
+// an L-shaped block: 0 by cos and sin of the resultant, 1 the strength horizontal and tan.
+inline constexpr ItemCode doatsu_kei_sw{"土圧係数", 0, 1};
+// The slope-stability export of an L-shaped block, which no page sets: 1 writes the first
+// surcharge row, 0 zeros.
+inline constexpr ItemCode kl2_sur_sw{"斜面安定用の上載荷重の出力", 0, 1};
 
 // The conditions file: load cases, tides, water, waves and uplift.
 

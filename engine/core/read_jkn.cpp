@@ -1,7 +1,10 @@
 #include "engine/core/read_jkn.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
+#include "engine/core/blk_vertex.h"
 #include "engine/core/cal_labels.h"
 #include "engine/core/cal_layout.h"
 #include "engine/core/cal_lines.h"
@@ -131,12 +134,19 @@ public:
       in_->check_code_at(pu_rule_at_[0], pu_rule_at_[1], g.pu_rule, code::pu_rule.lo,
                          code::pu_rule.hi, code::pu_rule.name);
     judge_earth_pressure_rules();
+    // The vertical component where it is computed; with given resultants the export alone reads it.
+    if (g.doatsu_input != 2)
+      code_at(kei_at_, g.doatsu_kei_sw, code::doatsu_kei_sw);
   }
 
-private:
   struct At {
     int line = 0, position = 0; // 0: not in the file
   };
+  // The places of the slope-stability export's switches.
+  At kl2_at() const { return kl2_at_; }
+  At kei_at() const { return kei_at_; }
+
+private:
   static At at(const CalSlot& s) { return {s.line(), s.position()}; }
   void code_at(const At& a, int v, const ItemCode& c) const {
     if (a.line > 0)
@@ -198,7 +208,7 @@ private:
   factor_lines lines_;
   int reduction_line_ = 0;
   int pu_rule_at_[2] = {}; // line and position; 0: not in the file
-  At neg_zero_at_, sur_w_at_, mikake_at_, rwl_cont_at_;
+  At neg_zero_at_, sur_w_at_, mikake_at_, rwl_cont_at_, kl2_at_, kei_at_;
   // The line of each other force's factors (0: no such force).
   int psf_line_[kGaiMax][kCaseMax] = {};
 };
@@ -269,7 +279,9 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::HaimenSw:
     s.keep(g.haimen_sw);
     return;
+  // Judged once the study points tell whether an L-shaped block is exported.
   case F::Kl2SurSw:
+    kl2_at_ = at(s);
     s.keep(g.kl2_sur_sw);
     return;
   case F::GammaW:
@@ -575,6 +587,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(g.moritsuchi_lay[i].gamma_w, dom::embankment_gamma, on);
     return;
   case F::DoatsuKeiSw:
+    kei_at_ = at(s);
     s.keep(g.doatsu_kei_sw);
     return;
   // Judged once the input form and the load cases are read.
@@ -967,6 +980,17 @@ void check_ground_gammas(const CalLines& in) {
   }
 }
 
+// The file as read last and the places of the export's switches in it, for the judgement that
+// waits for the study points.
+struct ExportCodes {
+  std::optional<CalLines> in;
+  int kl2[2] = {}, kei[2] = {};
+};
+ExportCodes& export_codes() {
+  static ExportCodes e;
+  return e;
+}
+
 } // namespace
 
 int read_jkn() {
@@ -989,7 +1013,29 @@ int read_jkn() {
   in.end_of_file();
   check_ground_gammas(in);
   check_required_factors(in, b.lines());
+  ExportCodes& e = export_codes();
+  e = ExportCodes{};
+  e.kl2[0] = b.kl2_at().line, e.kl2[1] = b.kl2_at().position;
+  e.kei[0] = b.kei_at().line, e.kei[1] = b.kei_at().position;
+  e.in.emplace(std::move(in));
   return 0;
+}
+
+void judge_slope_export_codes() {
+  const ExportCodes& e = export_codes();
+  if (!e.in)
+    return;
+  bool exported = false;
+  for (int b = 0; b < kBlkMax; ++b)
+    exported = exported || (g.blk_tbl[b].kind == 5 && is_related_block(b));
+  if (!exported)
+    return;
+  if (e.kl2[0] > 0)
+    e.in->check_code_at(e.kl2[0], e.kl2[1], g.kl2_sur_sw, code::kl2_sur_sw.lo,
+                        code::kl2_sur_sw.hi, code::kl2_sur_sw.name);
+  if (e.kei[0] > 0 && g.doatsu_input == 2)
+    e.in->check_code_at(e.kei[0], e.kei[1], g.doatsu_kei_sw, code::doatsu_kei_sw.lo,
+                        code::doatsu_kei_sw.hi, code::doatsu_kei_sw.name);
 }
 
 } // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/core/cal_layout.h"
 #include "engine/core/cal_lines.h"
 #include "engine/core/check_relations.h"
+#include "engine/core/read_jkn.h"
 #include "engine/core/tables.h"
 #include "layouts/knt_layout.h"
 #include "rules/input_codes.h"
@@ -213,6 +214,7 @@ void read_knt() {
   lay::walk_knt(walk);
   b.judge_passive_fills(in);
   in.end_of_file();
+  judge_slope_export_codes();
 }
 
 } // namespace eng

@@ -44,7 +44,8 @@ constexpr Item kZero{Item::Kind::Zero};
 // version wrote: one that ends before a group was cut short and is refused.
 class JknBinding {
 public:
-  JknBinding(Project& p, LayoutIo& io, UserMessages* msg) : p_(p), io_(io), msg_(msg) {}
+  JknBinding(Project& p, LayoutIo& io, UserMessages* msg, JknExportLines* export_lines)
+      : p_(p), io_(io), msg_(msg), export_lines_(export_lines) {}
 
   void bind(JknField id, const lay::Ix& ix, Slot& s);
 
@@ -82,6 +83,12 @@ public:
       mikake_line_ = io_.line_no();
     if (id == JknField::SurWRule)
       earth_rule_line_ = io_.line_no();
+    if (id == JknField::DoatsuKeiSw)
+      kei_line_ = io_.line_no();
+    if (export_lines_ && id == JknField::Kl2SurSw)
+      export_lines_->kl2_sur_sw = io_.line_no();
+    if (export_lines_ && id == JknField::DoatsuKeiSw)
+      export_lines_->doatsu_kei_sw = io_.line_no();
     if (id == JknField::JbFpBearingSw)
       if (int& sw = p_.JbDat[ix[0]].FpBearingSw; sw == 2)
         sw = 1;
@@ -138,6 +145,8 @@ private:
         io_.FailCodeAt(line, v, c, name);
     };
     if (p_.DoatsuInput != 2)
+      code(kei_line_, p_.DoatsuKeiSw, eng::code::doatsu_kei_sw, "DoatsuKeiSw");
+    if (p_.DoatsuInput != 2)
       code(earth_rule_line_, p_.DoatsuNegZero, eng::code::doatsu_neg_zero, "DoatsuNegZero");
     if (p_.DoatsuInput != 0)
       return;
@@ -158,6 +167,8 @@ private:
   int pu_rule_line_ = 0;
   int mikake_line_ = 0;
   int earth_rule_line_ = 0; // the line of the earth pressure's switches (SurWRule's)
+  int kei_line_ = 0;
+  JknExportLines* export_lines_;
 };
 
 void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
@@ -819,8 +830,9 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
 }
 
 // The conditions file's statement walked over the project.
-void WalkJkn(Project& prj, LayoutIo& io, UserMessages* msg) {
-  JknBinding b(prj, io, msg);
+void WalkJkn(Project& prj, LayoutIo& io, UserMessages* msg,
+             JknExportLines* export_lines = nullptr) {
+  JknBinding b(prj, io, msg, export_lines);
   ProjectWalk<JknField, JknBinding> walk(io, b);
   lay::walk_jkn(walk);
   b.Check();
@@ -865,10 +877,10 @@ bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
 }
 
 bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVersion,
-                 std::string_view file_name, UserMessages& msg) {
+                 std::string_view file_name, UserMessages& msg, JknExportLines* export_lines) {
   FileIssue issue;
   bool ok = layout::ReadPass(lines, DatVersion, issue, [&](layout::LayoutIo& io) {
-    WalkJkn(prj, io, &msg);
+    WalkJkn(prj, io, &msg, export_lines);
     DatVersion = io.version();
   });
   prj.LoadedPre2200 = DatVersion < 2200 ? 1 : 0;
@@ -877,6 +889,27 @@ bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVe
   else
     EqualizeGroupedSurcharge(prj, DatVersion, msg);
   return ok;
+}
+
+FileIssue CheckSlopeExportCodes(const Project& prj, const JknExportLines& lines) {
+  bool exported = false;
+  for (int slot = 0; slot < kBlkMax; ++slot)
+    exported = exported ||
+               (prj.BlkDat[slot].Kind == eng::blk_kind::l_shaped &&
+                eng::related_to_a_point(slot, std::clamp(prj.KntCnt, 0, kKntMax),
+                                        [&prj](int k) { return prj.KntDat[k].RelBlk.data(); }));
+  if (!exported)
+    return {};
+  auto outside = [](int v, const eng::ItemCode& c) { return v < c.lo || v > c.hi; };
+  if (lines.kl2_sur_sw > 0 && outside(prj.Kl2SurSw, eng::code::kl2_sur_sw))
+    return {lines.kl2_sur_sw, layout::RangeText("Kl2SurSw", prj.Kl2SurSw, eng::code::kl2_sur_sw.lo,
+                                                eng::code::kl2_sur_sw.hi)};
+  if (lines.doatsu_kei_sw > 0 && prj.DoatsuInput == 2 &&
+      outside(prj.DoatsuKeiSw, eng::code::doatsu_kei_sw))
+    return {lines.doatsu_kei_sw,
+            layout::RangeText("DoatsuKeiSw", prj.DoatsuKeiSw, eng::code::doatsu_kei_sw.lo,
+                              eng::code::doatsu_kei_sw.hi)};
+  return {};
 }
 
 } // namespace qlv

@@ -32,8 +32,18 @@ bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue = nullpt
 // arbitrary-tide columns differ from the L.W.L. ones (a hand-edited or foreign file) is read
 // as the conditions page shows and stores it: the L.W.L. value of each state for every tide,
 // with a notice naming each row, state and value replaced.
+// export_lines, where given, receives the lines of the slope-stability export's switches.
+struct JknExportLines {
+  int kl2_sur_sw = 0, doatsu_kei_sw = 0; // 0: not in the file
+};
 bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVersion,
-                 std::string_view file_name, UserMessages& msg);
+                 std::string_view file_name, UserMessages& msg,
+                 JknExportLines* export_lines = nullptr);
+
+// Once the blocks and study points are read: the switches of the slope-stability export, which a
+// study point that counts an L-shaped block writes, held to their codes as the engine holds them.
+// The conditions file's line and the reason of the first outside its codes; line 0 where none is.
+FileIssue CheckSlopeExportCodes(const Project& prj, const JknExportLines& lines);
 
 // The grouped surcharge layout: the intensity of state s (the L.W.L. case s) for every tide.
 void SpreadStateSurcharge(Arr<double, kCaseCnt>& q);

@@ -224,7 +224,6 @@ const std::set<std::string> kNotYetJudged = {
     "BaseWidthSw",
     "BlkDivDir",
     "CaseSw",
-    "DoatsuKeiSw",
     "DosuiGroundSw",
     "DosuiRwlSw",
     "DosuiSw",
@@ -241,7 +240,6 @@ const std::set<std::string> kNotYetJudged = {
     "JskajyuBearingSw",
     "JskajyuCaseSw",
     "JskajyuStabSw",
-    "Kl2SurSw",
     "KntAnkaSw",
     "KntDat.RelBlk",
     "KntNameSw",
@@ -309,7 +307,8 @@ TEST(InputCodeWalkKinds, EveryCodeInUseIsJudgedWhereItIsInUse) {
 // passes both where none does: the uplift's rule without an uplift computed, the fill's
 // conversion without a tide cutting it, the liquefaction flags without the liquefaction earth
 // pressure, the passive fill's weight in air where every tide lies above its crown, the rules of
-// the computed earth pressure where it is given or no seismic state computes k'.
+// the computed earth pressure where it is given or no seismic state computes k', the
+// slope-stability export's switches without an L-shaped block.
 TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewhere) {
   using J = lay::JknField;
   using K = lay::KntField;
@@ -402,6 +401,13 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
        "SurWRule の値 3", "block_wall", none, "block_wall", given_resultants},
       {"DoatsuNegZero 2", jkn(J::DoatsuNegZero, {}), 2, "土圧鉛直力 sin(ψ+δ)<0 の場合 2 が範囲",
        "DoatsuNegZero の値 2", "block_wall", none, "block_wall", given_resultants},
+      {"DoatsuKeiSw 2", jkn(J::DoatsuKeiSw, {}), 2, "土圧係数 2 が範囲 (0～1)",
+       "DoatsuKeiSw の値 2", "block_wall", none, "block_wall", given_resultants},
+      {"DoatsuKeiSw -1 with given resultants", jkn(J::DoatsuKeiSw, {}), -1,
+       "土圧係数 -1 が範囲 (0～1)", "DoatsuKeiSw の値 -1", "l_block", given_resultants,
+       "block_wall", given_resultants},
+      {"Kl2SurSw 2", jkn(J::Kl2SurSw, {}), 2, "斜面安定用の上載荷重の出力 2 が範囲 (0～1)",
+       "Kl2SurSw の値 2", "l_block", none, "block_wall", none},
       {"MoritsuchiAngleSw -1", jkn(J::MoritsuchiAngleSw, {}), -1, "盛土形状内の崩壊角 -1 が範囲",
        "MoritsuchiAngleSw の値 -1", "coverage", none, "block_wall", none},
   };

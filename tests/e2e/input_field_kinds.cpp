@@ -449,7 +449,6 @@ public:
         break;
       case J::Kijun:
       case J::HaimenSw:
-      case J::Kl2SurSw:
       case J::JbCnt:
       case J::KntCnt:
       case J::SfToeQa:
@@ -469,7 +468,6 @@ public:
       case J::DosuiGroundSw:
       case J::MoritsuchiSw:
       case J::MoritsuchiLayCnt:
-      case J::DoatsuKeiSw:
       case J::ZansuiLowSw:
       case J::ENegRev:
       case J::ENegAngleSw:
@@ -872,6 +870,16 @@ public:
       // too), and the strength at the residual water level where k' is given or by Arai-Yokoi.
       case J::DoatsuNegZero:
         used = doatsu_input != 2;
+        break;
+      // The slope-stability export of an L-shaped block reads these two, the components' switch
+      // also with given resultants (exports_in_use).
+      case J::DoatsuKeiSw:
+        used = doatsu_input != 2;
+        export_kei_ = {f, p.line, p.position};
+        break;
+      case J::Kl2SurSw:
+        used = false;
+        export_kl2_ = {f, p.line, p.position};
         break;
       case J::SurWRule:
         used = doatsu_input == 0;
@@ -1363,6 +1371,15 @@ public:
     }
   }
 
+  // The slope-stability export's switches where a study point counts an L-shaped block.
+  void exports_in_use() {
+    for (int slot = 0; slot < 20; ++slot)
+      if (related_[slot] && kinds_[slot] == 5)
+        for (const FieldKey& key : {export_kl2_, export_kei_})
+          if (std::get<1>(key) > 0)
+            out_.fields[key].used = true;
+  }
+
   // The weights' factors of the conditions file where the wall holds their material: the class
   // of each related block's body and of its fill layers (caisson, cellular, L-shaped), and Sand in
   // the overturning columns where the pull-out check of a related cellular block's fill takes it.
@@ -1403,6 +1420,7 @@ private:
   bool related_[20] = {};    // a study point counts the block
   FieldKey psf_weight_[4][lay::kJknPsfCases]; // the full form's factors of the weights
   FieldKey kh_given_;                         // the given k'
+  FieldKey export_kl2_, export_kei_;          // the slope-stability export's switches
   bool snaka_ = false;                        // the pull-out check switched on
   bool embankment_ = false;                   // the embankment switched on
   bool seismic_on_ = false;                   // a seismic case computed
@@ -1428,6 +1446,7 @@ void build(const std::map<std::string, std::string>& files, FieldKinds& out,
                  jkn.whole(J::HaimenSw));
   b.earth_pressures(files.at("VNQDAP.CAL"), jkn.whole(J::DoatsuInput));
   b.weights_in_use();
+  b.exports_in_use();
 }
 
 } // namespace

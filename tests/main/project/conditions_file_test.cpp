@@ -102,7 +102,7 @@ TEST(ConditionsFile, AnchoredLinesStandWhereTheCountsPutThem) {
   ASSERT_GE(static_cast<int>(lines.size()), a.last);
   auto at = [&](int line) { return lines.at(line - 1); };
   EXPECT_EQ(at(219), "2"); // MoritsuchiLayCnt
-  EXPECT_EQ(at(a.A), "2,1,1,1,1");
+  EXPECT_EQ(at(a.A), "0,1,1,1,1");
   EXPECT_EQ(at(a.A + 6), "1,0.05");
   EXPECT_EQ(at(a.A + 158), "0.55,0.65,1");
   EXPECT_EQ(at(a.B), "12.5");

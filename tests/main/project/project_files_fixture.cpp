@@ -202,7 +202,7 @@ void FillConditions(Project& p) {
   p.JknSpare2 = 4;
   p.JknTopLv = 3.5;
 
-  p.DoatsuKeiSw = 2;
+  p.DoatsuKeiSw = 0;
   p.RwlSeisCont = 1;
   p.DoatsuNegZero = 1;
   p.SurWRule = 1;
