@@ -1031,8 +1031,8 @@ void judge_slope_export_codes() {
   if (!exported)
     return;
   if (e.kl2[0] > 0)
-    e.in->check_code_at(e.kl2[0], e.kl2[1], g.kl2_sur_sw, code::kl2_sur_sw.lo,
-                        code::kl2_sur_sw.hi, code::kl2_sur_sw.name);
+    e.in->check_code_at(e.kl2[0], e.kl2[1], g.kl2_sur_sw, code::kl2_sur_sw.lo, code::kl2_sur_sw.hi,
+                        code::kl2_sur_sw.name);
   if (e.kei[0] > 0 && g.doatsu_input == 2)
     e.in->check_code_at(e.kei[0], e.kei[1], g.doatsu_kei_sw, code::doatsu_kei_sw.lo,
                         code::doatsu_kei_sw.hi, code::doatsu_kei_sw.name);
