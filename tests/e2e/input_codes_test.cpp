@@ -224,18 +224,12 @@ const std::set<std::string> kNotYetJudged = {
     "BackAngleSw",
     "BaseWidthSw",
     "BlkDivDir",
-    "CaseSw",
     "DoatsuKeiSw",
     "DoatsuNegZero",
-    "DosuiGroundSw",
-    "DosuiRwlSw",
-    "DosuiSw",
     "ENegAngleSw",
     "ENegRev",
     "GaiMSw",
     "GaiUse",
-    "HaatsuLowSw",
-    "HaimenSw",
     "Jb2ReactionSw",
     "JbFaiGammaSw",
     "JbFpBearingSw",
@@ -261,15 +255,11 @@ const std::set<std::string> kNotYetJudged = {
     "MoritsuchiAngleSw",
     "MoritsuchiSw",
     "PpShijiSw",
-    "PuRule",
     "RwlSeisCont",
     "SfAlso",
     "ShbMirror",
     "SnakaSw",
     "SurWRule",
-    "TideTrialSw",
-    "WaveLenSw",
-    "ZansuiLowSw",
     "shape Appendix",
     "shape SegFrom",
     "shape SegLine",
@@ -317,7 +307,10 @@ TEST(InputCodeWalkKinds, EveryCodeInUseIsJudgedWhereItIsInUse) {
 // A value just outside its range or domain stops both programs where a calculation reads it and
 // passes both where none does: the uplift's rule without an uplift computed, the fill's
 // conversion without a tide cutting it, the liquefaction flags without the liquefaction earth
-// pressure, the passive fill's weight in air where every tide lies above its crown.
+// pressure, the passive fill's weight in air where every tide lies above its crown, the wave
+// length's switch and the wave pressure's lower end without a receding wave, the hydrodynamic
+// and liquefaction switches without a seismic state (the tide-level trial computes one), the
+// hydrodynamic pressure's ground without the hydrodynamic pressure.
 TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewhere) {
   using J = lay::JknField;
   using K = lay::KntField;
@@ -375,6 +368,24 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
        "HaimenLaySw の値 2", "caisson_given", none, "caisson", none},
       {"passive fill γ -1", knt(K::pp_gamma, {1}), -1, "受働抵抗の埋土の単位体積重量",
        "検討点 Sec.2 γ）", "coverage_cut_fill", none, "coverage", none},
+      {"WaveLenSw 2 of the third tide row", jkn(J::WaveLenSw, {2}), 2, "波長SW 2 が範囲 (0～1)",
+       "WaveLenSw の値 2", "l_block_every_case", none, "l_block_every_case",
+       [](qlv::Project& p) { p.CaseSw[8] = 0; }},
+      {"HaatsuLowSw 2", jkn(J::HaatsuLowSw, {}), 2, "波圧作用下端高 2 が範囲 (0～1)",
+       "HaatsuLowSw の値 2", "l_block", none, "l_block",
+       [](qlv::Project& p) { p.CaseSw[2] = 0; }},
+      {"DosuiSw 3", jkn(J::DosuiSw, {}), 3, "地震時動水圧 3 が範囲 (1～2)", "DosuiSw の値 3",
+       "caisson", none, "caisson", [](qlv::Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }},
+      {"DosuiSw 0 with the tide-level trial alone seismic", jkn(J::DosuiSw, {}), 0,
+       "地震時動水圧 0 が範囲 (1～2)", "DosuiSw の値 0", "caisson_given",
+       [](qlv::Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }, "caisson",
+       [](qlv::Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }},
+      {"DosuiGroundSw 2", jkn(J::DosuiGroundSw, {}), 2, "動水圧 水深Ｈにおける地盤高 2 が範囲 (0～1)",
+       "DosuiGroundSw の値 2", "caisson", none, "caisson",
+       [](qlv::Project& p) { p.DosuiSw = 2; }},
+      {"DosuiRwlSw 2", jkn(J::DosuiRwlSw, {}), 2, "液状化土圧、動水圧 2 が範囲 (0～1)",
+       "DosuiRwlSw の値 2", "caisson", none, "caisson",
+       [](qlv::Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
