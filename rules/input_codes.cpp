@@ -32,6 +32,15 @@ std::span<const ItemCode* const> all_item_codes() {
       &pu_rule,
       &pp_fp_conv,
       &lyr_liq,
+      &case_sw,
+      &tide_trial_sw,
+      &dosui_sw,
+      &dosui_ground_sw,
+      &dosui_rwl_sw,
+      &haimen_sw,
+      &haatsu_low_sw,
+      &zansui_low_sw,
+      &wave_len_sw,
   };
   // clang-format on
   return rows;

@@ -87,6 +87,26 @@ inline constexpr ItemCode doatsu_kei_sw{"土圧係数", 0, 1};
 inline constexpr ItemCode kl2_sur_sw{"斜面安定用の上載荷重の出力", 0, 1};
 
 // The conditions file: load cases, tides, water, waves and uplift.
+// Each load case (3 x tide row + state) computed, 1, or not, 0: read by every run.
+inline constexpr ItemCode case_sw{"検討パターン", 0, 1};
+// The tide-level trial from L.W.L. to H.W.L.: 0 off, 1 on; read by every run.
+inline constexpr ItemCode tide_trial_sw{"L.W.L.からH.W.L.まで検討", 0, 1};
+// The hydrodynamic pressure, where a seismic state is computed: 1 considered, 2 not.
+inline constexpr ItemCode dosui_sw{"地震時動水圧", 1, 2};
+// The ground of its water depth, where it is computed: 0 the wall base, 1 the given level.
+inline constexpr ItemCode dosui_ground_sw{"動水圧 水深Ｈにおける地盤高", 0, 1};
+// The liquefaction earth pressure and hydrodynamic pressure, where a seismic state is computed.
+inline constexpr ItemCode dosui_rwl_sw{"液状化土圧、動水圧", 0, 1};
+// The backfill: 1 a single layer, 2 the layers of each study point; read by every run.
+inline constexpr ItemCode haimen_sw{"背面土の単層／複数層", 1, 2};
+// The lower end of the wave pressure, where a receding wave is computed: 0 the wall base, 1 the
+// given level.
+inline constexpr ItemCode haatsu_low_sw{"波圧作用下端高", 0, 1};
+// The lower end of the residual water pressure: 0 the study plane, 1 the lowest earth-pressure
+// action point; read by every run.
+inline constexpr ItemCode zansui_low_sw{"残留水圧下端", 0, 1};
+// The wave length of a tide row whose receding wave is computed: 0 from the period, 1 given.
+inline constexpr ItemCode wave_len_sw{"波長SW", 0, 1};
 
 // The conditions file: the base, the bearing capacity and its sections.
 

@@ -125,18 +125,27 @@ public:
         in_->judge_at(psf_line_[r][c], 5 + v, f.psf[v], dom::gai_factor);
   }
 
-  // After the walk: whether the earth-pressure reduction factor differs from 1, and the rule of
-  // the uplift's intensity where a receding-wave case computes its uplift.
+  // After the walk: whether the earth-pressure reduction factor differs from 1, and the codes
+  // whose use the load cases read later tell: the wave length's switch of each tide row whose
+  // receding wave is computed, the hydrodynamic pressure's switches where a seismic state is
+  // computed, the rule of the uplift's intensity where a receding-wave case computes its uplift.
   void finish() {
     if (reduction_line_ > 0)
       g.doatsu_red_sw = earth_pressure_reduced(g.doatsu_red) ? 1 : 0;
-    if (pu_rule_at_[0] > 0 && uplift_computed(g.case_sw, g.uplift_off))
-      in_->check_code_at(pu_rule_at_[0], pu_rule_at_[1], g.pu_rule, code::pu_rule.lo,
-                         code::pu_rule.hi, code::pu_rule.name);
     judge_earth_pressure_rules();
     // The vertical component where it is computed; with given resultants the export alone reads it.
     if (g.doatsu_input != 2)
       code_at(kei_at_, g.doatsu_kei_sw, code::doatsu_kei_sw);
+    for (int r = 0; r < kTideUsed; ++r)
+      if (case_on(g.case_sw, r, 2))
+        code_at(wave_len_sw_at_[r], g.wave_len_sw[r], code::wave_len_sw);
+    const bool seismic = seismic_state_computed(g.case_sw, g.tide_trial_sw);
+    if (seismic)
+      code_at(dosui_sw_at_, g.dosui_sw, code::dosui_sw);
+    if (seismic && g.dosui_sw == 1)
+      code_at(dosui_ground_sw_at_, g.dosui_ground_sw, code::dosui_ground_sw);
+    if (uplift_computed(g.case_sw, g.uplift_off))
+      code_at(pu_rule_at_, g.pu_rule, code::pu_rule);
   }
 
   struct At {
@@ -207,7 +216,7 @@ private:
   bool rest_missing_ = false;
   factor_lines lines_;
   int reduction_line_ = 0;
-  int pu_rule_at_[2] = {}; // line and position; 0: not in the file
+  At pu_rule_at_, dosui_sw_at_, dosui_ground_sw_at_, wave_len_sw_at_[kTideUsed];
   At neg_zero_at_, sur_w_at_, mikake_at_, rwl_cont_at_, kl2_at_, kei_at_;
   // The line of each other force's factors (0: no such force).
   int psf_line_[kGaiMax][kCaseMax] = {};
@@ -277,7 +286,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
       return;
     }
   case F::HaimenSw:
-    s.keep(g.haimen_sw);
+    s.keep(g.haimen_sw).code(code::haimen_sw);
     return;
   // Judged once the study points tell whether an L-shaped block is exported.
   case F::Kl2SurSw:
@@ -497,8 +506,11 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::HikiOldTideNm:
   case F::HikiOldName:
     return;
+  // Judged once the load cases tell whose receding wave is computed; row 3 is carried.
   case F::WaveLenSw:
     notes.wave_len_sw_line = s.line();
+    if (i < kTideUsed)
+      wave_len_sw_at_[i] = at(s);
     s.keep(g.wave_len_sw[i]);
     return;
   case F::UpliftOff:
@@ -535,7 +547,9 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(j == 0 ? p.y_front : p.y_rear, dom::toe_point, false);
     return;
   }
+  // Judged once the load cases tell whether a seismic state is computed.
   case F::DosuiSw:
+    dosui_sw_at_ = at(s);
     s.keep(g.dosui_sw);
     return;
   case F::SfClay:
@@ -548,6 +562,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     safety_factor(s, 5, i);
     return;
   case F::DosuiGroundSw:
+    dosui_ground_sw_at_ = at(s);
     s.keep(g.dosui_ground_sw);
     return;
   case F::DosuiGroundLv:
@@ -604,7 +619,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(g.sur_w_rule);
     return;
   case F::ZansuiLowSw:
-    s.keep(g.zansui_low_sw);
+    s.keep(g.zansui_low_sw).code(code::zansui_low_sw);
     return;
   // The base reaction of every computed case reads them.
   case F::ENegRev:
@@ -626,8 +641,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     return;
   // Judged once the load cases tell whether an uplift is computed.
   case F::PuRule:
-    pu_rule_at_[0] = s.line();
-    pu_rule_at_[1] = s.position();
+    pu_rule_at_ = at(s);
     s.keep(g.pu_rule);
     return;
   case F::JknPtnOld:
@@ -646,7 +660,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(g.jkn_top_sw);
     return;
   case F::TideTrialSw:
-    s.keep(g.tide_trial_sw);
+    s.keep(g.tide_trial_sw).code(code::tide_trial_sw);
     return;
   case F::TideTrialPitch:
     notes.tide_pitch_line = s.line();
@@ -765,7 +779,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::CaseSw:
     if (i == 0)
       notes.case_sw_line = s.line();
-    s.keep(g.case_sw[i]);
+    s.keep(g.case_sw[i]).code(code::case_sw);
     return;
   case F::CaseTide:
     notes.case_tide_line = s.line();
@@ -861,8 +875,11 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::JbFaiPhiUse:
     s.keep(sec.fai_phi_use, dom::fai_value);
     return;
+  // Read by the wave pressure of a receding-wave case.
   case F::HaatsuLowSw:
     s.keep(g.hatsu_low_sw);
+    if (state_on(g.case_sw, 2))
+      s.code(code::haatsu_low_sw);
     return;
   case F::HaatsuLowLv:
     s.keep(g.hatsu_low_lv, dom::haatsu_low_lv);
@@ -931,8 +948,11 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::JbRockQa:
     s.keep(sec.rock_qa, dom::rock_qa, in_use);
     return;
+  // Read by the seismic earth and hydrodynamic pressures.
   case F::DosuiRwlSw:
     s.keep(g.dosui_rwl_sw);
+    if (seismic_state_computed(g.case_sw, g.tide_trial_sw))
+      s.code(code::dosui_rwl_sw);
     return;
   case F::DosuiRwlGamma:
     s.keep(g.dosui_rwl_gamma, dom::dosui_rwl_gamma, g.dosui_rwl_sw == 1);

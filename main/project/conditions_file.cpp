@@ -89,6 +89,12 @@ public:
       export_lines_->kl2_sur_sw = io_.line_no();
     if (export_lines_ && id == JknField::DoatsuKeiSw)
       export_lines_->doatsu_kei_sw = io_.line_no();
+    if (id == JknField::WaveLenSw)
+      wave_len_sw_line_ = io_.line_no();
+    if (id == JknField::DosuiSw)
+      dosui_sw_line_ = io_.line_no();
+    if (id == JknField::DosuiGroundSw)
+      dosui_ground_sw_line_ = io_.line_no();
     if (id == JknField::JbFpBearingSw)
       if (int& sw = p_.JbDat[ix[0]].FpBearingSw; sw == 2)
         sw = 1;
@@ -99,7 +105,7 @@ public:
     if (io_.reading() && io_.ok())
       CheckSurchargeFactors();
     if (io_.reading() && io_.ok())
-      CheckUpliftRule();
+      CheckLaterCodes();
     if (io_.reading() && io_.ok())
       CheckEarthPressureRules();
   }
@@ -128,21 +134,42 @@ private:
     }
   }
 
-  // The rule of the uplift's intensity, which no box shows (its page has a button per rule): held
-  // to its rules where a receding-wave case computes an uplift, as the engine holds it.
-  void CheckUpliftRule() {
-    const eng::ItemCode& c = eng::code::pu_rule;
-    if (pu_rule_line_ > 0 && eng::uplift_computed(p_.CaseSw.data(), p_.UpliftOff.data()) &&
-        (p_.PuRule < c.lo || p_.PuRule > c.hi))
-      io_.FailCodeAt(pu_rule_line_, p_.PuRule, c, "PuRule");
+  // The codes no box shows (their pages have a button or a list entry per code) whose use the
+  // load cases read later tell, held to their codes where a calculation reads them, as the
+  // engine holds them: the wave length's switch of each tide row whose receding wave is
+  // computed (an older file's rows as its upgrade took them), the hydrodynamic pressure's
+  // switches where a seismic state is computed, the rule of the uplift's intensity where a
+  // receding-wave case computes an uplift.
+  void CheckLaterCodes() {
+    const int* cases = p_.CaseSw.data();
+    for (int r = 0; r < eng::kTideUsed; ++r)
+      if (eng::case_on(cases, r, 2) && !FitsCode(wave_len_sw_line_, p_.WaveLenSw[r],
+                                                  eng::code::wave_len_sw, "WaveLenSw"))
+        return;
+    const bool seismic = eng::seismic_state_computed(cases, p_.TideTrialSw);
+    if (seismic && !FitsCode(dosui_sw_line_, p_.DosuiSw, eng::code::dosui_sw, "DosuiSw"))
+      return;
+    if (seismic && p_.DosuiSw == 1 &&
+        !FitsCode(dosui_ground_sw_line_, p_.DosuiGroundSw, eng::code::dosui_ground_sw,
+                  "DosuiGroundSw"))
+      return;
+    if (eng::uplift_computed(cases, p_.UpliftOff.data()))
+      FitsCode(pu_rule_line_, p_.PuRule, eng::code::pu_rule, "PuRule");
+  }
+  // A code read from line `line` (0: not in the file) within its codes; else the file is refused.
+  bool FitsCode(int line, int v, const eng::ItemCode& c, const char* name) {
+    if (line == 0 || (v >= c.lo && v <= c.hi))
+      return true;
+    io_.FailCodeAt(line, v, c, name);
+    return false;
   }
 
   // The rules of the computed earth pressure, which no box shows (the page has a button per
   // rule), held to their codes where the calculation reads them, as the engine holds them.
   void CheckEarthPressureRules() {
     auto code = [this](int line, int v, const eng::ItemCode& c, const char* name) {
-      if (line > 0 && io_.ok() && (v < c.lo || v > c.hi))
-        io_.FailCodeAt(line, v, c, name);
+      if (io_.ok())
+        FitsCode(line, v, c, name);
     };
     if (p_.DoatsuInput != 2)
       code(kei_line_, p_.DoatsuKeiSw, eng::code::doatsu_kei_sw, "DoatsuKeiSw");
@@ -164,11 +191,12 @@ private:
   int version_ = kDatVersion;
   // Reading: the line the surcharge's partial factors were read from last.
   int unity_line_ = 0;
-  int pu_rule_line_ = 0;
   int mikake_line_ = 0;
   int earth_rule_line_ = 0; // the line of the earth pressure's switches (SurWRule's)
   int kei_line_ = 0;
   JknExportLines* export_lines_;
+  // Reading: the lines of the codes judged after the walk.
+  int pu_rule_line_ = 0, wave_len_sw_line_ = 0, dosui_sw_line_ = 0, dosui_ground_sw_line_ = 0;
 };
 
 void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
@@ -212,7 +240,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(p.JknKh[i]));
     return;
   case F::HaimenSw:
-    s.Put(I(p.HaimenSw));
+    s.Put(Code(p.HaimenSw, eng::code::haimen_sw, "HaimenSw"));
     return;
   case F::Constant: // a floating 0 too, written the same way
   case F::PsfSlipZero:
@@ -512,7 +540,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(I(p.SurWRule));
     return;
   case F::ZansuiLowSw:
-    s.Put(I(p.ZansuiLowSw));
+    s.Put(Code(p.ZansuiLowSw, eng::code::zansui_low_sw, "ZansuiLowSw"));
     return;
   case F::ENegRev:
     s.Put(Code(p.ENegRev, eng::code::e_neg_rev, "ENegRev"));
@@ -551,7 +579,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(I(p.JknTopSw));
     return;
   case F::TideTrialSw:
-    s.Put(I(p.TideTrialSw));
+    s.Put(Code(p.TideTrialSw, eng::code::tide_trial_sw, "TideTrialSw"));
     return;
   case F::TideTrialPitch:
     s.Put(D(p.TideTrialPitch));
@@ -657,7 +685,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(I(jb.NrNqSw));
     return;
   case F::CaseSw:
-    s.Put(I(p.CaseSw.at(i)));
+    s.Put(Code(p.CaseSw.at(i), eng::code::case_sw, "CaseSw"));
     return;
   case F::CaseTide:
     s.Put(D(p.CaseTide.at(i)));
@@ -740,8 +768,12 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
   case F::JbFaiPhiUse:
     s.Put(D(jb.FaiPhiUse));
     return;
+  // Where the wave pressure of a receding-wave case reads it.
   case F::HaatsuLowSw:
-    s.Put(I(p.HaatsuLowSw));
+    if (io_.reading() && eng::state_on(p.CaseSw.data(), 2))
+      s.Put(Code(p.HaatsuLowSw, eng::code::haatsu_low_sw, "HaatsuLowSw"));
+    else
+      s.Put(I(p.HaatsuLowSw));
     return;
   case F::HaatsuLowLv:
     s.Put(D(p.HaatsuLowLv));
@@ -812,8 +844,12 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
   case F::JbRockQa:
     s.Put(D(jb.RockQa));
     return;
+  // Where the seismic earth and hydrodynamic pressures read it.
   case F::DosuiRwlSw:
-    s.Put(I(p.DosuiRwlSw));
+    if (io_.reading() && eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw))
+      s.Put(Code(p.DosuiRwlSw, eng::code::dosui_rwl_sw, "DosuiRwlSw"));
+    else
+      s.Put(I(p.DosuiRwlSw));
     return;
   case F::DosuiRwlGamma:
     s.Put(D(p.DosuiRwlGamma));

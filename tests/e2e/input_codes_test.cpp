@@ -223,14 +223,8 @@ const std::set<std::string> kNotYetJudged = {
     "AnkaOn",
     "BaseWidthSw",
     "BlkDivDir",
-    "CaseSw",
-    "DosuiGroundSw",
-    "DosuiRwlSw",
-    "DosuiSw",
     "GaiMSw",
     "GaiUse",
-    "HaatsuLowSw",
-    "HaimenSw",
     "Jb2ReactionSw",
     "JbFaiGammaSw",
     "JbFpBearingSw",
@@ -252,13 +246,9 @@ const std::set<std::string> kNotYetJudged = {
     "LbkLyrPsf",
     "LbkShape",
     "PpShijiSw",
-    "PuRule",
     "SfAlso",
     "ShbMirror",
     "SnakaSw",
-    "TideTrialSw",
-    "WaveLenSw",
-    "ZansuiLowSw",
     "shape Appendix",
     "shape SegFrom",
     "shape SegLine",
@@ -308,7 +298,10 @@ TEST(InputCodeWalkKinds, EveryCodeInUseIsJudgedWhereItIsInUse) {
 // conversion without a tide cutting it, the liquefaction flags without the liquefaction earth
 // pressure, the passive fill's weight in air where every tide lies above its crown, the rules of
 // the computed earth pressure where it is given or no seismic state computes k', the
-// slope-stability export's switches without an L-shaped block.
+// slope-stability export's switches without an L-shaped block, the wave length's switch and the
+// wave pressure's lower end without a receding wave, the hydrodynamic and liquefaction switches
+// without a seismic state (the tide-level trial computes one), the hydrodynamic pressure's ground
+// without the hydrodynamic pressure.
 TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewhere) {
   using J = lay::JknField;
   using K = lay::KntField;
@@ -410,6 +403,24 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
        "Kl2SurSw の値 2", "l_block", none, "block_wall", none},
       {"MoritsuchiAngleSw -1", jkn(J::MoritsuchiAngleSw, {}), -1, "盛土形状内の崩壊角 -1 が範囲",
        "MoritsuchiAngleSw の値 -1", "coverage", none, "block_wall", none},
+      {"WaveLenSw 2 of the third tide row", jkn(J::WaveLenSw, {2}), 2, "波長SW 2 が範囲 (0～1)",
+       "WaveLenSw の値 2", "l_block_every_case", none, "l_block_every_case",
+       [](qlv::Project& p) { p.CaseSw[8] = 0; }},
+      {"HaatsuLowSw 2", jkn(J::HaatsuLowSw, {}), 2, "波圧作用下端高 2 が範囲 (0～1)",
+       "HaatsuLowSw の値 2", "l_block", none, "l_block",
+       [](qlv::Project& p) { p.CaseSw[2] = 0; }},
+      {"DosuiSw 3", jkn(J::DosuiSw, {}), 3, "地震時動水圧 3 が範囲 (1～2)", "DosuiSw の値 3",
+       "caisson", none, "caisson", [](qlv::Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }},
+      {"DosuiSw 0 with the tide-level trial alone seismic", jkn(J::DosuiSw, {}), 0,
+       "地震時動水圧 0 が範囲 (1～2)", "DosuiSw の値 0", "caisson_given",
+       [](qlv::Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }, "caisson",
+       [](qlv::Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }},
+      {"DosuiGroundSw 2", jkn(J::DosuiGroundSw, {}), 2, "動水圧 水深Ｈにおける地盤高 2 が範囲 (0～1)",
+       "DosuiGroundSw の値 2", "caisson", none, "caisson",
+       [](qlv::Project& p) { p.DosuiSw = 2; }},
+      {"DosuiRwlSw 2", jkn(J::DosuiRwlSw, {}), 2, "液状化土圧、動水圧 2 が範囲 (0～1)",
+       "DosuiRwlSw の値 2", "caisson", none, "caisson",
+       [](qlv::Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

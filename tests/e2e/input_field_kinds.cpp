@@ -461,11 +461,8 @@ public:
       case J::MoritsuchiCnt:
       case J::SpCnt:
       case J::WaveFormula:
-      case J::WaveLenSw:
       case J::UpliftOff:
       case J::ZansuiOff:
-      case J::DosuiSw:
-      case J::DosuiGroundSw:
       case J::MoritsuchiSw:
       case J::MoritsuchiLayCnt:
       case J::ZansuiLowSw:
@@ -473,7 +470,6 @@ public:
       case J::ENegAngleSw:
       case J::BackAngleSw:
       case J::Jb2ReactionSw:
-      case J::PuRule:
       case J::JskajyuBearingSw:
       case J::JskajyuStabSw:
       case J::DoatsuInput:
@@ -499,7 +495,6 @@ public:
       case J::JbFaiNAvg:
       case J::JbFaiPhiAvg:
       case J::JbFaiPhiUse:
-      case J::HaatsuLowSw:
       case J::SfAlso:
       case J::SnakaSw:
       case J::AnkaOn:
@@ -508,7 +503,27 @@ public:
       case J::JknKhDigits:
       case J::TentoDSw:
       case J::JbRockQa:
+        break;
+      // The switches a calculation reads only where the load cases compute their rule: the wave
+      // length's of a tide row whose receding wave is computed (the fourth row is carried), the
+      // wave pressure's lower end in the receding-wave state, the uplift's rule where a receding
+      // wave computes an uplift, the hydrodynamic and liquefaction switches where a seismic state
+      // is computed (the tide-level trial computes L.W.L.'s).
+      case J::WaveLenSw:
+        used = i < 3 && wave_on[i];
+        break;
+      case J::HaatsuLowSw:
+        used = any_wave;
+        break;
+      case J::PuRule:
+        used = uplift_on;
+        break;
+      case J::DosuiSw:
       case J::DosuiRwlSw:
+        used = seismic_state;
+        break;
+      case J::DosuiGroundSw:
+        used = seismic_state && j.whole(J::DosuiSw) == 1;
         break;
       // Read by no calculation of the engine in any project. The main program reads the data
       // version and the crown's switch (it writes the automatic crown into JknTopLv), and carries

@@ -53,7 +53,6 @@ const std::vector<Owner> kOwners = {
     {"KntAnkaSw", "the study-point page's anchor switch of each point"},
     {"SpCnt", "the section editor's dimension lines"},
     {"Kl2SurSw", "carried as the file holds it: no window sets it"},
-    {"WaveLenSw[3,", "the spare fourth tide row, carried"},
     {"UpliftOff[3,", "the spare fourth tide row, carried"},
     {"ZansuiOff[3,", "the spare fourth tide row, carried"},
 };

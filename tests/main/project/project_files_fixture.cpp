@@ -185,8 +185,10 @@ void FillConditions(Project& p) {
   p.HikiOldCoef = 0.35;
   p.HikiOldSw = 1;
   p.HikiOldName = {"a", "b,c", "e", "d"};
+  // switches: the engine takes 0 or 1 only, and 0 is a new project's; the fourth row is carried
   g.FillInts(p.WaveLenSw);
-  // switches: the engine takes 0 or 1 only, and 0 is a new project's
+  for (int t = 0; t < 3; ++t)
+    p.WaveLenSw[t] = 1;
   p.UpliftOff.fill(1);
   p.ZansuiOff.fill(1);
   for (auto* a : {&p.WaveHd, &p.WaveT, &p.WaveL, &p.WaveZa, &p.WaveZb})
