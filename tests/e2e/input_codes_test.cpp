@@ -222,7 +222,6 @@ TEST(InputCodeWalkKinds, EveryCodeIsJudgedInSomeProjectAndBoundWhereABoxShowsIt)
 const std::set<std::string> kNotYetJudged = {
     "AnkaOn",
     "BackAngleSw",
-    "BaseWidthSw",
     "BlkDivDir",
     "CaseSw",
     "DoatsuKeiSw",
@@ -236,15 +235,6 @@ const std::set<std::string> kNotYetJudged = {
     "GaiUse",
     "HaatsuLowSw",
     "HaimenSw",
-    "Jb2ReactionSw",
-    "JbFaiGammaSw",
-    "JbFpBearingSw",
-    "JbNqGammaSw",
-    "JbNrNqSw",
-    "JbPhiFormula",
-    "JskajyuBearingSw",
-    "JskajyuCaseSw",
-    "JskajyuStabSw",
     "Kl2SurSw",
     "KntAnkaSw",
     "KntDat.RelBlk",
@@ -375,6 +365,25 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
        "HaimenLaySw の値 2", "caisson_given", none, "caisson", none},
       {"passive fill γ -1", knt(K::pp_gamma, {1}), -1, "受働抵抗の埋土の単位体積重量",
        "検討点 Sec.2 γ）", "coverage_cut_fill", none, "coverage", none},
+      // The bearing check's switches: the second layer's reaction on sand over clay, not on
+      // sandy ground alone; the fishing-port method on sandy ground under that standard, not
+      // under the port's; the Nq term's γ where the shoulder width decides, not under the former
+      // method; the sandy formula's factors and φ, not on rock; the table's weights where the
+      // overburden formula takes φ from it, not where φ is typed.
+      {"Jb2ReactionSw 2", jkn(J::Jb2ReactionSw, {}), 2, "２層目の地盤反力の計算方法 2 が範囲 (0～1)",
+       "Jb2ReactionSw の値 2", "coverage", none, "caisson", none},
+      {"FpBearingSw 3", jkn(J::JbFpBearingSw, {0}), 3, "支持力検討方法－漁港基準 3 が範囲 (0～2)",
+       "FpBearingSw の値 3", "l_block", none, "caisson", none},
+      {"NqGammaSw 2", jkn(J::JbNqGammaSw, {0}), 2,
+       "許容支持力式のNq項のγの取り扱い 2 が範囲 (0～1)", "NqGammaSw の値 2", "l_block", none,
+       "l_block", [](qlv::Project& p) { p.JbDat[0].FpBearingSw = 0; }},
+      {"NrNqSw 2", jkn(J::JbNrNqSw, {0}), 2, "Nγ,Nqの算出 2 が範囲 (0～1)", "NrNqSw の値 2",
+       "caisson", none, "block_wall", none},
+      {"PhiFormula 0", jkn(J::JbPhiFormula, {0}), 0, "φを求める式 0 が範囲 (1～7)",
+       "PhiFormula の値 0", "caisson", none, "block_wall", none},
+      {"FaiGammaSw 2", jkn(J::JbFaiGammaSw, {1}), 2, "φ算定の単位体積重量の設定 2 が範囲 (0～1)",
+       "FaiGammaSw の値 2", "coverage_scp", none, "coverage_scp",
+       [](qlv::Project& p) { p.JbDat[1].PhiFormula = 6; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
