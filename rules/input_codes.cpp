@@ -7,6 +7,16 @@ std::span<const ItemCode* const> all_item_codes() {
   // clang-format off
   static const ItemCode* const rows[] = {
       &ground_type,
+      &base_width_sw,
+      &jskajyu_bearing_sw,
+      &jskajyu_stab_sw,
+      &jskajyu_case_sw,
+      &jib2_reaction,
+      &fp_bearing,
+      &nq_gamma,
+      &nr_nq,
+      &phi_formula,
+      &fai_gamma_sw,
       &gai_use,
       &pp_sw,
       &fill_pull_out,

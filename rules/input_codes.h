@@ -109,6 +109,29 @@ inline constexpr ItemCode zansui_low_sw{"残留水圧下端", 0, 1};
 inline constexpr ItemCode wave_len_sw{"波長SW", 0, 1};
 
 // The conditions file: the base, the bearing capacity and its sections.
+// Read by every run: the base width of the reaction (0 the wall's, 1 the given width), the
+// surcharge on the wall also taken in the bearing and in sliding and overturning, and the
+// surcharge table's layout (0 one set per state, 1 per load case) that the conditions report
+// prints.
+inline constexpr ItemCode base_width_sw{"反力計算時底面幅", 0, 1};
+inline constexpr ItemCode jskajyu_bearing_sw{"壁体上の上載荷重を考慮した支持力計算", 0, 1};
+inline constexpr ItemCode jskajyu_stab_sw{"壁体上の上載荷重を考慮した滑動／転倒の計算", 0, 1};
+inline constexpr ItemCode jskajyu_case_sw{"上載荷重の設定方法", 0, 1};
+// Where a section in use lies on sand over clay or SCP: 0 the second layer's reaction from the
+// first's, 1 from the wall base's.
+inline constexpr ItemCode jib2_reaction{"２層目の地盤反力の計算方法", 0, 1};
+// A sandy or clay section under the fishing-port standard: 0 the former method, 1 the shoulder
+// width decides; 2 an older file's code for 1, which both programs take as 1.
+inline constexpr ItemCode fp_bearing{"支持力検討方法－漁港基準", 0, 2};
+// A sandy section of that check: γ of the Nq term with the upper layer finite, 0 the rubble's,
+// 1 the smaller of the rubble's and the ground's.
+inline constexpr ItemCode nq_gamma{"許容支持力式のNq項のγの取り扱い", 0, 1};
+// A section the sandy formula takes: Nγ and Nq 0 as typed, 1 computed from φ; the formula of φ
+// 1 to 5 from N, 6 typed, 7 the overburden formula over the table of N values, whose weights are
+// 0 one for every row, 1 one a row.
+inline constexpr ItemCode nr_nq{"Nγ,Nqの算出", 0, 1};
+inline constexpr ItemCode phi_formula{"φを求める式", 1, 7};
+inline constexpr ItemCode fai_gamma_sw{"φ算定の単位体積重量の設定", 0, 1};
 
 // The conditions file: anchors, other forces, names and the division of the blocks.
 

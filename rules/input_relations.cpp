@@ -1091,6 +1091,22 @@ bool phi_from_fai_table(int formula) {
   return formula < 1 || formula > kPhiFormulaGiven;
 }
 
+bool second_layer_reaction_read(int kind) {
+  return kind == 2 || kind == 4;
+}
+
+bool fp_bearing_read(int kijun, int kind) {
+  return kijun == 2 && (kind == 1 || kind == 3);
+}
+
+bool nq_gamma_read(int kijun, int kind, int fp_bearing_sw) {
+  return fp_bearing_read(kijun, kind) && kind == 1 && fp_bearing_sw != 0;
+}
+
+bool fai_table_read(int kind, int formula) {
+  return sandy_phi_used(kind) && phi_from_fai_table(formula);
+}
+
 bool fai_thickness_fits(double before, double level, double thickness) {
   return std::fabs(before - level - thickness) <= kLengthSumTol + kSumNoise;
 }

@@ -1859,10 +1859,18 @@ int embankment_start(const double* x, const double* y, int n, double x0, double 
 // clay or SCP).
 bool sandy_phi_used(int kind);
 // Whether that φ comes from the table of N values (the overburden formula 7): the bearing report
-// then prints the table, as it does for a formula outside 1 to 6, which only a hand-edited file
-// holds.
+// then prints the table, as it would for a formula outside 1 to 7, which both readers refuse in a
+// section that takes it.
 inline constexpr int kPhiFormulaGiven = 6;
 bool phi_from_fai_table(int formula);
+// Where the bearing check reads a section's switches (each of a section in use): the second
+// layer's reaction on sand over clay or SCP; the fishing-port method on sandy or clay ground
+// under that standard, and the Nq term's γ on the sandy ground it decides by the shoulder width;
+// the weights of the table of N values where the overburden formula takes φ from it.
+bool second_layer_reaction_read(int kind);
+bool fp_bearing_read(int kijun, int kind);
+bool nq_gamma_read(int kijun, int kind, int fp_bearing_sw);
+bool fai_table_read(int kind, int formula);
 // fai_thickness: a layer's thickness against the levels of the row before it and its own, as the
 // table computes it (before - level); within kLengthSumTol.
 bool fai_thickness_fits(double before, double level, double thickness);

@@ -111,6 +111,9 @@ public:
   // Once an element's line is read: the factors of an other force, read with its full record,
   // are judged where a check reads them, which the moments of the line just read tell.
   void after(JknField id, const lay::Ix& ix) {
+    // An older file's 2 is the shoulder-width method, as the main program reads it.
+    if (id == JknField::JbFpBearingSw && g.jib_tbl[ix[0]].fp_bearing_sw == 2)
+      g.jib_tbl[ix[0]].fp_bearing_sw = 1;
     if (id != JknField::GaiMSw)
       return;
     const int r = ix[0], c = ix[1];
@@ -394,6 +397,8 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     return;
   case F::JbPhiFormula:
     s.keep(sec.phi_formula);
+    if (in_use && sandy_phi_used(sec.type))
+      s.code(code::phi_formula);
     return;
   case F::JbClayK:
     s.keep(sec.clay_k, dom::ground_value, in_use);
@@ -633,6 +638,11 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     return;
   case F::Jb2ReactionSw:
     s.keep(g.jib2_reaction_sw);
+    for (int n = 0; n < std::clamp(g.jib_cnt, 0, kJibMax); ++n)
+      if (second_layer_reaction_read(g.jib_tbl[n].type)) {
+        s.code(code::jib2_reaction);
+        break;
+      }
     return;
   case F::HikiRwlRule:
   case F::HikiRwlDigits:
@@ -648,10 +658,10 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(g.jkn_ptn_old[i]);
     return;
   case F::JskajyuBearingSw:
-    s.keep(g.jskajyu_bearing_sw);
+    s.keep(g.jskajyu_bearing_sw).code(code::jskajyu_bearing_sw);
     return;
   case F::JskajyuStabSw:
-    s.keep(g.jskajyu_stab_sw);
+    s.keep(g.jskajyu_stab_sw).code(code::jskajyu_stab_sw);
     return;
   case F::DoatsuInput:
     s.keep(g.doatsu_input).code(0, 2, "土圧の入力方法");
@@ -677,6 +687,8 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     return;
   case F::JbFpBearingSw:
     s.keep(sec.fp_bearing_sw);
+    if (in_use && fp_bearing_read(g.kijun, sec.type))
+      s.code(code::fp_bearing);
     return;
   case F::JbMoundL1:
     s.keep(sec.mound_l1, dom::mound_width, in_use);
@@ -704,6 +716,8 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     return;
   case F::JbNqGammaSw:
     s.keep(sec.nq_gamma_sw);
+    if (in_use && nq_gamma_read(g.kijun, sec.type, sec.fp_bearing_sw))
+      s.code(code::nq_gamma);
     return;
   case F::MarumeRuleSw:
     s.keep(g.marume_rule_sw).code(code::marume_rule);
@@ -768,13 +782,15 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(g.psf_mu[10][i], dom::psf_shallow_rows[1], partial_factor_used(-1 - i, use()));
     return;
   case F::BaseWidthSw:
-    s.keep(g.base_width_sw);
+    s.keep(g.base_width_sw).code(code::base_width_sw);
     return;
   case F::BaseWidth:
     s.keep(g.base_width, dom::base_width, g.base_width_sw == 1);
     return;
   case F::JbNrNqSw:
     s.keep(sec.nr_nq_sw);
+    if (in_use && sandy_phi_used(sec.type))
+      s.code(code::nr_nq);
     return;
   case F::CaseSw:
     if (i == 0)
@@ -827,7 +843,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(g.snaka_q, dom::snaka_q);
     return;
   case F::JskajyuCaseSw:
-    s.keep(g.jskajyu_case_sw);
+    s.keep(g.jskajyu_case_sw).code(code::jskajyu_case_sw);
     return;
   // The table of φ from N values of each ground section in use: (section, row).
   case F::JbFaiCnt:
@@ -854,6 +870,8 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     return;
   case F::JbFaiGammaSw:
     s.keep(sec.fai_gamma_sw);
+    if (in_use && fai_table_read(sec.type, sec.phi_formula))
+      s.code(code::fai_gamma_sw);
     return;
   // The main program's dialog copies the one weight into the rows and sums the columns: no
   // calculation reads these three.

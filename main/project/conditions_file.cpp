@@ -115,6 +115,13 @@ private:
   static Item Code(int& v, const eng::ItemCode& c, const char* name) {
     return Range(v, c.lo, c.hi, name);
   }
+  // A switch of ground section i held to its codes as it is read, where the section is in use
+  // and the bearing check reads it.
+  Item SectionCode(int& v, int i, bool read, const eng::ItemCode& c, const char* name) const {
+    if (io_.reading() && i < Upto(p_.JbCnt, kJbMax) && read)
+      return Code(v, c, name);
+    return I(v);
+  }
 
   // The surcharge's row of the partial-factor table, which no window sets (its dialog stores
   // 1.0): the engine holds it above 0 in the method and the states a run computes, as the other
@@ -354,7 +361,8 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(jb.NAvg));
     return;
   case F::JbPhiFormula:
-    s.Put(I(jb.PhiFormula));
+    s.Put(SectionCode(jb.PhiFormula, i, eng::sandy_phi_used(jb.Type), eng::code::phi_formula,
+                      "PhiFormula"));
     return;
   case F::JbClayK:
     s.Put(D(jb.ClayK));
@@ -551,9 +559,14 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
   case F::BackAngleSw:
     s.Put(Code(p.BackAngleSw, eng::code::back_angle_sw, "BackAngleSw"));
     return;
-  case F::Jb2ReactionSw:
-    s.Put(I(p.Jb2ReactionSw));
+  case F::Jb2ReactionSw: {
+    bool read = false;
+    for (int n = 0; n < Upto(p.JbCnt, kJbMax); ++n)
+      read = read || eng::second_layer_reaction_read(p.JbDat[n].Type);
+    s.Put(io_.reading() && read ? Code(p.Jb2ReactionSw, eng::code::jib2_reaction, "Jb2ReactionSw")
+                                : I(p.Jb2ReactionSw));
     return;
+  }
   case F::HikiRwlRule:
     s.Put(I(p.HikiRwlRule));
     return;
@@ -567,10 +580,10 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(I(p.JknPtnOld.at(i)));
     return;
   case F::JskajyuBearingSw:
-    s.Put(I(p.JskajyuBearingSw));
+    s.Put(Code(p.JskajyuBearingSw, eng::code::jskajyu_bearing_sw, "JskajyuBearingSw"));
     return;
   case F::JskajyuStabSw:
-    s.Put(I(p.JskajyuStabSw));
+    s.Put(Code(p.JskajyuStabSw, eng::code::jskajyu_stab_sw, "JskajyuStabSw"));
     return;
   case F::DoatsuInput:
     s.Put(Range(p.DoatsuInput, 0, 2, "DoatsuInput"));
@@ -595,7 +608,8 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
       s.Put(I(p.MoritsuchiAngleSw));
     return;
   case F::JbFpBearingSw:
-    s.Put(I(jb.FpBearingSw));
+    s.Put(SectionCode(jb.FpBearingSw, i, eng::fp_bearing_read(p.Kijun, jb.Type),
+                      eng::code::fp_bearing, "FpBearingSw"));
     return;
   case F::JbMoundL1:
     s.Put(D(jb.MoundL1));
@@ -622,7 +636,8 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(jb.ExcTs2));
     return;
   case F::JbNqGammaSw:
-    s.Put(I(jb.NqGammaSw));
+    s.Put(SectionCode(jb.NqGammaSw, i, eng::nq_gamma_read(p.Kijun, jb.Type, jb.FpBearingSw),
+                      eng::code::nq_gamma, "NqGammaSw"));
     return;
   case F::MarumeRuleSw:
     s.Put(Code(p.MarumeRuleSw, eng::code::marume_rule, "MarumeRuleSw"));
@@ -676,13 +691,13 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(p.PsfShallowClay.at(i)));
     return;
   case F::BaseWidthSw:
-    s.Put(I(p.BaseWidthSw));
+    s.Put(Code(p.BaseWidthSw, eng::code::base_width_sw, "BaseWidthSw"));
     return;
   case F::BaseWidth:
     s.Put(D(p.BaseWidth));
     return;
   case F::JbNrNqSw:
-    s.Put(I(jb.NrNqSw));
+    s.Put(SectionCode(jb.NrNqSw, i, eng::sandy_phi_used(jb.Type), eng::code::nr_nq, "NrNqSw"));
     return;
   case F::CaseSw:
     s.Put(Code(p.CaseSw.at(i), eng::code::case_sw, "CaseSw"));
@@ -724,7 +739,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(p.SnakaQ));
     return;
   case F::JskajyuCaseSw:
-    s.Put(I(p.JskajyuCaseSw));
+    s.Put(Code(p.JskajyuCaseSw, eng::code::jskajyu_case_sw, "JskajyuCaseSw"));
     return;
   case F::JbFaiCnt:
     s.Put(Named(jb.FaiCnt, "FaiCnt"));
@@ -748,7 +763,8 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(jb.FaiPhi.at(j)));
     return;
   case F::JbFaiGammaSw:
-    s.Put(I(jb.FaiGammaSw));
+    s.Put(SectionCode(jb.FaiGammaSw, i, eng::fai_table_read(jb.Type, jb.PhiFormula),
+                      eng::code::fai_gamma_sw, "FaiGammaSw"));
     return;
   case F::JbFaiGammaAll:
     s.Put(D(jb.FaiGammaAll));

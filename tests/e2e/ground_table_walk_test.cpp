@@ -192,14 +192,6 @@ TEST(GroundTableRelations, ALayerThicknessIsTheFallOfItsLevels) {
          });
        },
        ""},
-      {"a stale table under no formula", eng::rel::fai_thickness, "coverage_scp",
-       [](Project& p) {
-         SectionB(p, [](qlv::JbRec& s) {
-           s.FaiThk[2] = 5.0;
-           s.PhiFormula = 0;
-         });
-       },
-       "  B断面   φ算定 3行目 層厚 = 5.000"},
       // SCP ground alone takes its own φs: the table gives the bearing check nothing.
       {"a stale table in SCP ground", eng::rel::fai_thickness, "coverage_scp",
        [](Project& p) {

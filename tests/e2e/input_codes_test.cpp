@@ -421,6 +421,25 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
       {"DosuiRwlSw 2", jkn(J::DosuiRwlSw, {}), 2, "液状化土圧、動水圧 2 が範囲 (0～1)",
        "DosuiRwlSw の値 2", "caisson", none, "caisson",
        [](qlv::Project& p) { p.CaseSw[1] = p.CaseSw[4] = 0; }},
+      // The bearing check's switches: the second layer's reaction on sand over clay, not on
+      // sandy ground alone; the fishing-port method on sandy ground under that standard, not
+      // under the port's; the Nq term's γ where the shoulder width decides, not under the former
+      // method; the sandy formula's factors and φ, not on rock; the table's weights where the
+      // overburden formula takes φ from it, not where φ is typed.
+      {"Jb2ReactionSw 2", jkn(J::Jb2ReactionSw, {}), 2, "２層目の地盤反力の計算方法 2 が範囲 (0～1)",
+       "Jb2ReactionSw の値 2", "coverage", none, "caisson", none},
+      {"FpBearingSw 3", jkn(J::JbFpBearingSw, {0}), 3, "支持力検討方法－漁港基準 3 が範囲 (0～2)",
+       "FpBearingSw の値 3", "l_block", none, "caisson", none},
+      {"NqGammaSw 2", jkn(J::JbNqGammaSw, {0}), 2,
+       "許容支持力式のNq項のγの取り扱い 2 が範囲 (0～1)", "NqGammaSw の値 2", "l_block", none,
+       "l_block", [](qlv::Project& p) { p.JbDat[0].FpBearingSw = 0; }},
+      {"NrNqSw 2", jkn(J::JbNrNqSw, {0}), 2, "Nγ,Nqの算出 2 が範囲 (0～1)", "NrNqSw の値 2",
+       "caisson", none, "block_wall", none},
+      {"PhiFormula 0", jkn(J::JbPhiFormula, {0}), 0, "φを求める式 0 が範囲 (1～7)",
+       "PhiFormula の値 0", "caisson", none, "block_wall", none},
+      {"FaiGammaSw 2", jkn(J::JbFaiGammaSw, {1}), 2, "φ算定の単位体積重量の設定 2 が範囲 (0～1)",
+       "FaiGammaSw の値 2", "coverage_scp", none, "coverage_scp",
+       [](qlv::Project& p) { p.JbDat[1].PhiFormula = 6; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

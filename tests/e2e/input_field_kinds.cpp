@@ -480,7 +480,6 @@ public:
       case J::MarumeRuleSw:
       case J::PsfMethod:
       case J::BaseWidthSw:
-      case J::JbNrNqSw:
       case J::CaseSw:
       case J::JskajyuQ:
       case J::SnakaK:
@@ -491,7 +490,6 @@ public:
       case J::JbFaiN:
       case J::JbFaiPvo:
       case J::JbFaiPhi:
-      case J::JbFaiGammaSw:
       case J::JbFaiNAvg:
       case J::JbFaiPhiAvg:
       case J::JbFaiPhiUse:
@@ -651,7 +649,6 @@ public:
       case J::JbNq:
       case J::JbPhi:
       case J::JbNAvg:
-      case J::JbPhiFormula:
       case J::JbClayK:
       case J::JbClayC:
       case J::JbScpAlpha:
@@ -665,6 +662,29 @@ public:
       case J::JbScpGamma:
         used = section && (type[i] == 4 || type[i] == 5);
         lone = true;
+        break;
+      // The switches of the bearing check: the second layer's reaction on sand over clay or SCP
+      // (any section); the fishing-port method on sandy or clay ground under that standard, and
+      // the Nq term's γ on sandy ground the shoulder width decides; the sandy formula's Nγ and
+      // Nq and the formula of its φ, whose table's weights where the table gives φ.
+      case J::Jb2ReactionSw:
+        used = false;
+        for (int s = 0; s < jb_cnt; ++s)
+          used = used || type[s] == 2 || type[s] == 4;
+        break;
+      case J::JbFpBearingSw:
+        used = section && j.whole(J::Kijun) == 2 && (type[i] == 1 || type[i] == 3);
+        break;
+      case J::JbNqGammaSw:
+        used = section && j.whole(J::Kijun) == 2 && type[i] == 1 &&
+               j.whole(J::JbFpBearingSw, {i}) != 0;
+        break;
+      case J::JbNrNqSw:
+      case J::JbPhiFormula:
+        used = section && (type[i] == 1 || type[i] == 2 || type[i] == 4);
+        break;
+      case J::JbFaiGammaSw:
+        used = sandy[i];
         break;
       // The other forces, [row, case]: every copy of a row, in use below the case's count.
       case J::GaiCnt:

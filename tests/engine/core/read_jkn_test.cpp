@@ -726,6 +726,38 @@ TEST_F(ReadJkn, CodesOutsideTheirSetStopTheRun) {
   }
 }
 
+// The fishing-port method of a sandy or clay section under that standard: 0 the former method, 1
+// the shoulder width decides, and an older file's 2 read as 1, as the main program reads it;
+// beyond them the run stops. Another standard, or sand over clay, does not read it.
+TEST_F(ReadJkn, TheFishingPortBearingSwitchOfAnOlderFileIsTheShoulderWidthMethod) {
+  const JknFixture probe(JknCounts{.fai = {0}});
+  const int line = probe.at(JknMark::A, 110); // section 0
+  const struct {
+    const char* kijun;
+    const char* type;
+    const char* sw;
+    int kept;         // -99: the run stops
+  } cases[] = {
+      {"2", "1", "2", 1},  {"2", "3", "2", 1},   {"2", "1", "1", 1},   {"2", "1", "0", 0},
+      {"2", "1", "3", -99}, {"2", "3", "-1", -99}, {"1", "1", "3", 3}, {"2", "2", "3", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.kijun) + " " + c.type + " " + c.sw);
+    seams.ui.messages.clear();
+    eng::reset_engine_data();
+    JknFixture f(JknCounts{.fai = {0}});
+    f.set(6, c.kijun).set(42, c.type).set(line, std::string(c.sw) + ",0,0,0,0");
+    if (c.kept == -99) {
+      EXPECT_EQ(stop_message(f), kReadFailed + "\n" + std::to_string(line) +
+                                     " 行目の支持力検討方法－漁港基準 " + c.sw +
+                                     " が範囲 (0～2) を外れています。");
+      continue;
+    }
+    read(f);
+    EXPECT_EQ(g.jib_tbl[0].fp_bearing_sw, c.kept);
+  }
+}
+
 // The receding-wave switch is derived from the load cases and read by the check list alone: any
 // value is kept.
 TEST_F(ReadJkn, TheRecedingWaveSwitchIsKeptWhateverItHolds) {
@@ -843,7 +875,7 @@ const std::vector<Row>& jkn_rows() {
       num(F::JbScpC, {25, 1}, [=](Ix x) { return sec(x).scp_c; }),
       num(F::JbClayCLv, {-1, -1}, [=](Ix x) { return sec(x).clay_c_lv; }),
       num(F::JbScpCLv, {-6, -1}, [=](Ix x) { return sec(x).scp_c_lv; }),
-      num(F::JbFpBearingSw, {1, 1}, [=](Ix x) { return sec(x).fp_bearing_sw; }),
+      num(F::JbFpBearingSw, {1, -1}, [=](Ix x) { return sec(x).fp_bearing_sw; }),
       num(F::JbMoundL1, {1.5, 1}, [=](Ix x) { return sec(x).mound_l1; }),
       num(F::JbMoundS1, {2.25, 1}, [=](Ix x) { return sec(x).mound_s1; }),
       num(F::JbMoundL2, {3.5, 1}, [=](Ix x) { return sec(x).mound_l2; }),
