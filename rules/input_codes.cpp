@@ -21,6 +21,13 @@ std::span<const ItemCode* const> all_item_codes() {
       &pu_rule,
       &pp_fp_conv,
       &lyr_liq,
+      &knt_name_sw,
+      &sf_also,
+      &snaka_sw,
+      &anka_on,
+      &knt_anka_sw,
+      &gai_msw,
+      &blk_div_dir,
   };
   // clang-format on
   return rows;

@@ -84,6 +84,8 @@ struct relation_notes {
   int sho_w_line[kBlkMax] = {};
   // VNQBLK.CAL per slot: the line of its fill layers' weight classes (every slot has one).
   int fill_psf_line[kBlkMax] = {};
+  // VNQJKN.CAL: the line and position of the blocks' division.
+  int blk_div_dir_at[2] = {};
 };
 relation_notes& noted_relations();
 

@@ -394,15 +394,23 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     return;
   case F::GaiUse:
     // 1 considers the force at the study point, 0 not: no other value means either. Judged in
-    // the full record, the last copy.
-    if (group_ == JknGroup::Gai3035 && k < g.knt_cnt)
+    // the full record, the last copy, at the counted points of a computed case.
+    if (group_ == JknGroup::Gai3035 && k < g.knt_cnt &&
+        gai_case_computed(j, g.case_sw, g.tide_trial_sw))
       s.keep(f.use[k]).code(code::gai_use);
     else
       s.keep(f.use[k]);
     return;
-  case F::GaiMSw:
+  // Read where the force counts at a counted point of a computed case.
+  case F::GaiMSw: {
     s.keep(f.msw);
+    bool considered = false;
+    for (int p = 0; p < std::clamp(g.knt_cnt, 0, kKntMax); ++p)
+      considered = considered || f.use[p] != 0;
+    if (considered && gai_case_computed(j, g.case_sw, g.tide_trial_sw))
+      s.code(code::gai_msw);
     return;
+  }
   case F::GaiMV:
     s.keep(f.mv, dom::gai_force, false);
     return;
@@ -605,7 +613,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(g.tide_trial_pitch, dom::tide_pitch, g.tide_trial_sw == 1);
     return;
   case F::KntNameSw:
-    s.keep(g.knt_name_sw);
+    s.keep(g.knt_name_sw).code(code::knt_name_sw);
     return;
   case F::MoritsuchiAngleSw:
     s.keep(g.moritsuchi_angle_sw);
@@ -816,14 +824,17 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::HaatsuLowLv:
     s.keep(g.hatsu_low_lv, dom::haatsu_low_lv);
     return;
+  // Read by the run's writers with the partial-factor method alone, which is read before it.
   case F::SfAlso:
     s.keep(g.sf_also);
+    if (g.psf_method == 1)
+      s.code(code::sf_also);
     return;
   case F::SnakaSw:
-    s.keep(g.snaka_sw);
+    s.keep(g.snaka_sw).code(code::snaka_sw);
     return;
   case F::AnkaOn:
-    s.keep(g.ankar_sw);
+    s.keep(g.ankar_sw).code(code::anka_on);
     return;
   case F::AnkaAlpha:
     s.keep(g.ankar_alpha, dom::ankar_angle, anchored);
@@ -837,7 +848,10 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::AnkaPitch:
     s.keep(g.ankar_pitch, dom::ankar_pitch, anchored);
     return;
+  // Judged once the blocks and the study points tell whether the weight divides a polygon.
   case F::BlkDivDir:
+    notes.blk_div_dir_at[0] = s.line();
+    notes.blk_div_dir_at[1] = s.position();
     s.keep(g.blk_div_dir);
     return;
   case F::AnkaTauA:
@@ -865,8 +879,11 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     reduction_line_ = s.line();
     s.keep(g.doatsu_red, dom::doatsu_red);
     return;
+  // Read at the counted points with the anchor method on.
   case F::KntAnkaSw:
     s.keep(g.ankar_knt_sw[i]);
+    if (anchored && i < g.knt_cnt)
+      s.code(code::knt_anka_sw);
     return;
   case F::AnkaTasFs:
     s.keep(g.ankar_tas_div[i], dom::ankar_tas, anchored);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/blk_vertex.h"
 #include "engine/core/cal_labels.h"
 #include "engine/core/cal_layout.h"
 #include "engine/core/cal_lines.h"
@@ -213,6 +214,15 @@ void read_knt() {
   lay::walk_knt(walk);
   b.judge_passive_fills(in);
   in.end_of_file();
+  // The direction of the blocks' division, read where the weight divides a polygon that a study
+  // point counts.
+  const relation_notes& n = noted_relations();
+  for (int slot = 0; slot < kBlkMax && n.blk_div_dir_at[0] > 0; ++slot)
+    if (outline_division_judged(g.blk_tbl[slot].kind, is_related_block(slot))) {
+      CalLines::check_code_in("VNQJKN.CAL", kJknLabel, n.blk_div_dir_at[0], n.blk_div_dir_at[1],
+                              g.blk_div_dir, code::blk_div_dir);
+      break;
+    }
 }
 
 } // namespace eng

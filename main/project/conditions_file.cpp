@@ -44,7 +44,8 @@ constexpr Item kZero{Item::Kind::Zero};
 // version wrote: one that ends before a group was cut short and is refused.
 class JknBinding {
 public:
-  JknBinding(Project& p, LayoutIo& io, UserMessages* msg) : p_(p), io_(io), msg_(msg) {}
+  JknBinding(Project& p, LayoutIo& io, UserMessages* msg, JknLaterLines* later)
+      : p_(p), io_(io), msg_(msg), later_(later) {}
 
   void bind(JknField id, const lay::Ix& ix, Slot& s);
 
@@ -78,6 +79,8 @@ public:
       unity_line_ = io_.line_no(); // the line just read
     if (id == JknField::PuRule)
       pu_rule_line_ = io_.line_no();
+    if (id == JknField::BlkDivDir && later_)
+      later_->blk_div_dir = io_.line_no();
     if (id == JknField::JbFpBearingSw)
       if (int& sw = p_.JbDat[ix[0]].FpBearingSw; sw == 2)
         sw = 1;
@@ -127,6 +130,7 @@ private:
   Project& p_;
   LayoutIo& io_;
   UserMessages* msg_;
+  JknLaterLines* later_;
   int version_ = kDatVersion;
   // Reading: the line the surcharge's partial factors were read from last.
   int unity_line_ = 0;
@@ -338,9 +342,18 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
   case F::GaiUse:
     s.Put(I(gai.Use.at(k)));
     return;
-  case F::GaiMSw:
-    s.Put(I(gai.MSw));
+  // Read where the force counts at a counted point of a computed case, as the engine reads it;
+  // the page's list stores no other value.
+  case F::GaiMSw: {
+    bool considered = false;
+    for (int n = 0; n < std::clamp(p.KntCnt, 0, kKntMax); ++n)
+      considered = considered || gai.Use.at(n) != 0;
+    if (io_.reading() && considered && eng::gai_case_computed(j, p.CaseSw.data(), p.TideTrialSw))
+      s.Put(Code(gai.MSw, eng::code::gai_msw, "MSw"));
+    else
+      s.Put(I(gai.MSw));
     return;
+  }
   case F::GaiMV:
     s.Put(D(gai.MV));
     return;
@@ -519,7 +532,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(p.TideTrialPitch));
     return;
   case F::KntNameSw:
-    s.Put(I(p.KntNameSw));
+    s.Put(Code(p.KntNameSw, eng::code::knt_name_sw, "KntNameSw"));
     return;
   case F::MoritsuchiAngleSw:
     s.Put(I(p.MoritsuchiAngleSw));
@@ -704,14 +717,18 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
   case F::HaatsuLowLv:
     s.Put(D(p.HaatsuLowLv));
     return;
+  // Read with the partial-factor method alone, as the engine reads it.
   case F::SfAlso:
-    s.Put(I(p.SfAlso));
+    if (io_.reading() && p.PsfMethod == 1)
+      s.Put(Code(p.SfAlso, eng::code::sf_also, "SfAlso"));
+    else
+      s.Put(I(p.SfAlso));
     return;
   case F::SnakaSw:
-    s.Put(I(p.SnakaSw));
+    s.Put(Code(p.SnakaSw, eng::code::snaka_sw, "SnakaSw"));
     return;
   case F::AnkaOn:
-    s.Put(I(p.AnkaOn));
+    s.Put(Code(p.AnkaOn, eng::code::anka_on, "AnkaOn"));
     return;
   case F::AnkaAlpha:
     s.Put(D(p.AnkaAlpha));
@@ -755,8 +772,12 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
   case F::DoatsuRed:
     s.Put(D(p.DoatsuRed));
     return;
+  // Read at the counted points with the anchor method on, as the engine reads it.
   case F::KntAnkaSw:
-    s.Put(I(p.KntAnkaSw.at(i)));
+    if (io_.reading() && p.AnkaOn == 1 && i < std::clamp(p.KntCnt, 0, kKntMax))
+      s.Put(Code(p.KntAnkaSw.at(i), eng::code::knt_anka_sw, "KntAnkaSw"));
+    else
+      s.Put(I(p.KntAnkaSw.at(i)));
     return;
   case F::AnkaTasFs:
     s.Put(D(p.AnkaTasFs.at(i)));
@@ -788,8 +809,8 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
 }
 
 // The conditions file's statement walked over the project.
-void WalkJkn(Project& prj, LayoutIo& io, UserMessages* msg) {
-  JknBinding b(prj, io, msg);
+void WalkJkn(Project& prj, LayoutIo& io, UserMessages* msg, JknLaterLines* later = nullptr) {
+  JknBinding b(prj, io, msg, later);
   ProjectWalk<JknField, JknBinding> walk(io, b);
   lay::walk_jkn(walk);
   b.Check();
@@ -834,10 +855,10 @@ bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
 }
 
 bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVersion,
-                 std::string_view file_name, UserMessages& msg) {
+                 std::string_view file_name, UserMessages& msg, JknLaterLines* later) {
   FileIssue issue;
   bool ok = layout::ReadPass(lines, DatVersion, issue, [&](layout::LayoutIo& io) {
-    WalkJkn(prj, io, &msg);
+    WalkJkn(prj, io, &msg, later);
     DatVersion = io.version();
   });
   prj.LoadedPre2200 = DatVersion < 2200 ? 1 : 0;
@@ -846,6 +867,26 @@ bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVe
   else
     EqualizeGroupedSurcharge(prj, DatVersion, msg);
   return ok;
+}
+
+bool CheckJknAfterBlocks(const Project& prj, const JknLaterLines& later, std::string_view file_name,
+                         UserMessages& msg) {
+  // The division's direction, read where the weight divides a polygon a study point counts.
+  const eng::ItemCode& c = eng::code::blk_div_dir;
+  if (later.blk_div_dir == 0 || (prj.BlkDivDir >= c.lo && prj.BlkDivDir <= c.hi))
+    return true;
+  const int points = std::clamp(prj.KntCnt, 0, kKntMax);
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const bool related = eng::related_to_a_point(
+        slot, points, [&prj](int k) { return prj.KntDat[k].RelBlk.data(); });
+    if (eng::outline_division_judged(prj.BlkDat[slot].Kind, related)) {
+      layout::ShowReadError(
+          FileIssue{later.blk_div_dir, layout::RangeText("BlkDivDir", prj.BlkDivDir, c.lo, c.hi)},
+          "INF", file_name, msg);
+      return false;
+    }
+  }
+  return true;
 }
 
 } // namespace qlv

@@ -21,6 +21,12 @@ namespace qlv {
 // and a line longer than the engine's 254 bytes.
 bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue = nullptr);
 
+// The lines of items whose use the block and study-point files tell (0: not in the file) go to
+// ReadJknFile's *later when given.
+struct JknLaterLines {
+  int blk_div_dir = 0; // the blocks' division
+};
+
 // Reads the conditions file from its lines (raw CP932, as plat::read_lines gives them).
 // DatVersion comes in as 2000 for the current layout (line 1 holds the data version, which is
 // stored into DatVersion) or as 1000 for the legacy layout without line 1 (it may become 1120 or
@@ -33,7 +39,13 @@ bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue = nullpt
 // as the conditions page shows and stores it: the L.W.L. value of each state for every tide,
 // with a notice naming each row, state and value replaced.
 bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVersion,
-                 std::string_view file_name, UserMessages& msg);
+                 std::string_view file_name, UserMessages& msg, JknLaterLines* later = nullptr);
+
+// Once the block and study-point files are read too: the items whose use they tell, held to
+// their codes where the calculation reads them, as the engine holds them. One outside shows
+// "FILE READ ERROR" naming the conditions file's line (caption "INF") and returns false.
+bool CheckJknAfterBlocks(const Project& prj, const JknLaterLines& later, std::string_view file_name,
+                         UserMessages& msg);
 
 // The grouped surcharge layout: the intensity of state s (the L.W.L. case s) for every tide.
 void SpreadStateSurcharge(Arr<double, kCaseCnt>& q);

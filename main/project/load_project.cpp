@@ -71,8 +71,9 @@ bool ReadInto(Project& q, const std::string& path, UserMessages& msg) {
   const fs::path base = fs::path(path).replace_extension();
   int version = current ? 2000 : 1000;
 
+  JknLaterLines later;
   if (!ReadFile(path, "INF", msg, [&](const auto& lines, const std::string& name) {
-        return ReadJknFile(q, lines, version, name, msg);
+        return ReadJknFile(q, lines, version, name, msg, &later);
       }))
     return false;
   q.DatVersion = version;
@@ -108,6 +109,8 @@ bool ReadInto(Project& q, const std::string& path, UserMessages& msg) {
                 [&](const auto& lines, const std::string& name) {
                   return ReadKntFile(q, lines, version, name, msg);
                 }))
+    return false;
+  if (!CheckJknAfterBlocks(q, later, path, msg))
     return false;
 
   UpgradeEarlyVersions(q);
