@@ -51,6 +51,13 @@ std::span<const ItemCode* const> all_item_codes() {
       &haatsu_low_sw,
       &zansui_low_sw,
       &wave_len_sw,
+      &knt_name_sw,
+      &sf_also,
+      &snaka_sw,
+      &anka_on,
+      &knt_anka_sw,
+      &gai_msw,
+      &blk_div_dir,
   };
   // clang-format on
   return rows;

@@ -134,6 +134,21 @@ inline constexpr ItemCode phi_formula{"φを求める式", 1, 7};
 inline constexpr ItemCode fai_gamma_sw{"φ算定の単位体積重量の設定", 0, 1};
 
 // The conditions file: anchors, other forces, names and the division of the blocks.
+// The study points' names in every report: 0 letters, 1 "Sec." and the number.
+inline constexpr ItemCode knt_name_sw{"検討点表記", 0, 1};
+// With the partial-factor method: 1 the safety-factor reports as well.
+inline constexpr ItemCode sf_also{"安全率法の帳票作成", 0, 1};
+// The pull-out check of the fill of cellular blocks: 1 on.
+inline constexpr ItemCode snaka_sw{"セルラー抜け出しの検討", 0, 1};
+// The check with ground anchors: 1 on.
+inline constexpr ItemCode anka_on{"アンカー工法による検討", 0, 1};
+// A counted study point with the anchor method on: 1 the anchor's tension acts there.
+inline constexpr ItemCode knt_anka_sw{"検討点のアンカー張力の考慮", 0, 1};
+// An other force of a computed case considered at a counted study point: 0 its moments computed
+// from its point of action, 1 given (the page's list: 計算値, 入力値).
+inline constexpr ItemCode gai_msw{"他外力のM計算SW", 0, 1};
+// Where the weight divides a polygon block a study point counts: 0 vertical cuts, 1 horizontal.
+inline constexpr ItemCode blk_div_dir{"ブロック分割", 0, 1};
 
 // The block and study-point files.
 

@@ -164,6 +164,10 @@ bool gai_moments_given(int msw) {
   return msw == 1;
 }
 
+bool gai_case_computed(int c, const int* case_sw, int tide_trial_sw) {
+  return case_on(case_sw, c) || (tide_trial_sw == 1 && c < 2);
+}
+
 bool gai_has_values(double v, double h, int msw, double mv, double mh) {
   return std::fabs(v) > kRelationTol || std::fabs(h) > kRelationTol ||
          (gai_moments_given(msw) && (std::fabs(mv) > kRelationTol || std::fabs(mh) > kRelationTol));

@@ -1366,6 +1366,10 @@ BlockWeights block_weights(int kind);
 // The moments of a force are given (M計算SW 1 入力値), as the calculation takes them; any other
 // switch computes them from the point of action.
 bool gai_moments_given(int msw);
+// The calculation reads the forces of case c (each one's study points' flags, and its moments'
+// switch where it is considered at a counted point) where the case is computed: switched on, or
+// L.W.L.'s normal and seismic cases, which the tide-level trial computes at each of its steps.
+bool gai_case_computed(int c, const int* case_sw, int tide_trial_sw);
 // gai_unused: a force the conditions page keeps (a vertical or horizontal force, or a given
 // moment).
 bool gai_has_values(double v, double h, int msw, double mv, double mh);

@@ -21,6 +21,12 @@ std::vector<ReadItem>* item_log = nullptr;
 std::vector<CodeCheck>* code_log = nullptr;
 bool domains_judged = true;
 
+// The detail of a stop on a whole number outside its range.
+std::string whole_outside(int line, std::string_view what, int value, int lo, int hi) {
+  return plat::fmt("%d 行目の%.*s %d が範囲 (%d～%d) を外れています。", line,
+                   static_cast<int>(what.size()), what.data(), value, lo, hi);
+}
+
 } // namespace
 
 void set_read_item_log(std::vector<ReadItem>* log) {
@@ -292,14 +298,21 @@ void CalLines::check_code_at(int line, int position, int value, int lo, int hi,
   judge_whole(line, position, value, lo, hi, what, false);
 }
 
+void CalLines::check_code_in(std::string_view file_name, const std::string& label, int line,
+                             int position, int value, const ItemCode& c) {
+  if (code_log)
+    code_log->push_back({std::string(file_name), line, position, c.name, c.lo, c.hi, value, false});
+  if (value < c.lo || value > c.hi)
+    fatal(label + " の読み込みに失敗しました。\n" + whole_outside(line, c.name, value, c.lo, c.hi));
+}
+
 void CalLines::judge_whole(int line, int position, int value, int lo, int hi, std::string_view what,
                            bool count) const {
   fail_short_line();
   if (code_log)
     code_log->push_back({file_name_, line, position, std::string(what), lo, hi, value, count});
   if (value < lo || value > hi)
-    fail(plat::fmt("%d 行目の%.*s %d が範囲 (%d～%d) を外れています。", line,
-                   static_cast<int>(what.size()), what.data(), value, lo, hi));
+    fail(whole_outside(line, what, value, lo, hi));
 }
 
 void CalLines::judge(double v, const ItemDomain& d, int position) const {

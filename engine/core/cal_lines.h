@@ -155,6 +155,9 @@ public:
   // The same for an item of an earlier line.
   void check_code_at(int line, int position, int value, int lo, int hi,
                      std::string_view what) const;
+  // The same for an item of a file read before this one, whose use this file tells.
+  static void check_code_in(std::string_view file_name, const std::string& label, int line,
+                            int position, int value, const ItemCode& c);
 
   // Item position of the line just read against d: outside it the run stops with
   // "<label> の <line> 行目 <position> 番目の<name>が0以下か数値ではありません。" or the like.

@@ -84,6 +84,11 @@ struct relation_notes {
   int sho_w_line[kBlkMax] = {};
   // VNQBLK.CAL per slot: the line of its fill layers' weight classes (every slot has one).
   int fill_psf_line[kBlkMax] = {};
+  // VNQJKN.CAL: the line and position of the items whose use the blocks and study points tell:
+  // the blocks' division, the slope-stability export's switches.
+  int blk_div_dir_at[2] = {};
+  int kl2_sur_sw_at[2] = {};
+  int doatsu_kei_sw_at[2] = {};
 };
 relation_notes& noted_relations();
 

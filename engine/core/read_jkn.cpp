@@ -1,8 +1,6 @@
 #include "engine/core/read_jkn.h"
 
 #include <algorithm>
-#include <optional>
-#include <utility>
 
 #include "engine/core/blk_vertex.h"
 #include "engine/core/cal_labels.h"
@@ -151,14 +149,10 @@ public:
       code_at(pu_rule_at_, g.pu_rule, code::pu_rule);
   }
 
+private:
   struct At {
     int line = 0, position = 0; // 0: not in the file
   };
-  // The places of the slope-stability export's switches.
-  At kl2_at() const { return kl2_at_; }
-  At kei_at() const { return kei_at_; }
-
-private:
   static At at(const CalSlot& s) { return {s.line(), s.position()}; }
   void code_at(const At& a, int v, const ItemCode& c) const {
     if (a.line > 0)
@@ -220,7 +214,7 @@ private:
   factor_lines lines_;
   int reduction_line_ = 0;
   At pu_rule_at_, dosui_sw_at_, dosui_ground_sw_at_, wave_len_sw_at_[kTideUsed];
-  At neg_zero_at_, sur_w_at_, mikake_at_, rwl_cont_at_, kl2_at_, kei_at_;
+  At neg_zero_at_, sur_w_at_, mikake_at_, rwl_cont_at_, kei_at_;
   // The line of each other force's factors (0: no such force).
   int psf_line_[kGaiMax][kCaseMax] = {};
 };
@@ -293,7 +287,8 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     return;
   // Judged once the study points tell whether an L-shaped block is exported.
   case F::Kl2SurSw:
-    kl2_at_ = at(s);
+    notes.kl2_sur_sw_at[0] = s.line();
+    notes.kl2_sur_sw_at[1] = s.position();
     s.keep(g.kl2_sur_sw);
     return;
   case F::GammaW:
@@ -450,15 +445,23 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     return;
   case F::GaiUse:
     // 1 considers the force at the study point, 0 not: no other value means either. Judged in
-    // the full record, the last copy.
-    if (group_ == JknGroup::Gai3035 && k < g.knt_cnt)
+    // the full record, the last copy, at the counted points of a computed case.
+    if (group_ == JknGroup::Gai3035 && k < g.knt_cnt &&
+        gai_case_computed(j, g.case_sw, g.tide_trial_sw))
       s.keep(f.use[k]).code(code::gai_use);
     else
       s.keep(f.use[k]);
     return;
-  case F::GaiMSw:
+  // Read where the force counts at a counted point of a computed case.
+  case F::GaiMSw: {
     s.keep(f.msw);
+    bool considered = false;
+    for (int p = 0; p < std::clamp(g.knt_cnt, 0, kKntMax); ++p)
+      considered = considered || f.use[p] != 0;
+    if (considered && gai_case_computed(j, g.case_sw, g.tide_trial_sw))
+      s.code(code::gai_msw);
     return;
+  }
   case F::GaiMV:
     s.keep(f.mv, dom::gai_force, false);
     return;
@@ -608,6 +611,8 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     return;
   case F::DoatsuKeiSw:
     kei_at_ = at(s);
+    notes.doatsu_kei_sw_at[0] = s.line();
+    notes.doatsu_kei_sw_at[1] = s.position();
     s.keep(g.doatsu_kei_sw);
     return;
   // Judged once the input form and the load cases are read.
@@ -677,7 +682,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(g.tide_trial_pitch, dom::tide_pitch, g.tide_trial_sw == 1);
     return;
   case F::KntNameSw:
-    s.keep(g.knt_name_sw);
+    s.keep(g.knt_name_sw).code(code::knt_name_sw);
     return;
   // The embankment's wedges of the computed earth pressure read it.
   case F::MoritsuchiAngleSw:
@@ -902,14 +907,17 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::HaatsuLowLv:
     s.keep(g.hatsu_low_lv, dom::haatsu_low_lv);
     return;
+  // Read by the run's writers with the partial-factor method alone, which is read before it.
   case F::SfAlso:
     s.keep(g.sf_also);
+    if (g.psf_method == 1)
+      s.code(code::sf_also);
     return;
   case F::SnakaSw:
-    s.keep(g.snaka_sw);
+    s.keep(g.snaka_sw).code(code::snaka_sw);
     return;
   case F::AnkaOn:
-    s.keep(g.ankar_sw);
+    s.keep(g.ankar_sw).code(code::anka_on);
     return;
   case F::AnkaAlpha:
     s.keep(g.ankar_alpha, dom::ankar_angle, anchored);
@@ -923,7 +931,10 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::AnkaPitch:
     s.keep(g.ankar_pitch, dom::ankar_pitch, anchored);
     return;
+  // Judged once the blocks and the study points tell whether the weight divides a polygon.
   case F::BlkDivDir:
+    notes.blk_div_dir_at[0] = s.line();
+    notes.blk_div_dir_at[1] = s.position();
     s.keep(g.blk_div_dir);
     return;
   case F::AnkaTauA:
@@ -951,8 +962,11 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     reduction_line_ = s.line();
     s.keep(g.doatsu_red, dom::doatsu_red);
     return;
+  // Read at the counted points with the anchor method on.
   case F::KntAnkaSw:
     s.keep(g.ankar_knt_sw[i]);
+    if (anchored && i < g.knt_cnt)
+      s.code(code::knt_anka_sw);
     return;
   case F::AnkaTasFs:
     s.keep(g.ankar_tas_div[i], dom::ankar_tas, anchored);
@@ -1018,17 +1032,6 @@ void check_ground_gammas(const CalLines& in) {
   }
 }
 
-// The file as read last and the places of the export's switches in it, for the judgement that
-// waits for the study points.
-struct ExportCodes {
-  std::optional<CalLines> in;
-  int kl2[2] = {}, kei[2] = {};
-};
-ExportCodes& export_codes() {
-  static ExportCodes e;
-  return e;
-}
-
 } // namespace
 
 int read_jkn() {
@@ -1037,6 +1040,8 @@ int read_jkn() {
   notes.case_sw_line = 0;
   notes.wave_len_sw_line = notes.wave_hd_line = 0;
   notes.moritsuchi_lay_line = 0;
+  for (int* at : {notes.blk_div_dir_at, notes.kl2_sur_sw_at, notes.doatsu_kei_sw_at})
+    at[0] = at[1] = 0;
   for (int& l : notes.haimen_gamma_line)
     l = 0;
   for (auto& s : notes.jib_gamma_line)
@@ -1051,29 +1056,7 @@ int read_jkn() {
   in.end_of_file();
   check_ground_gammas(in);
   check_required_factors(in, b.lines());
-  ExportCodes& e = export_codes();
-  e = ExportCodes{};
-  e.kl2[0] = b.kl2_at().line, e.kl2[1] = b.kl2_at().position;
-  e.kei[0] = b.kei_at().line, e.kei[1] = b.kei_at().position;
-  e.in.emplace(std::move(in));
   return 0;
-}
-
-void judge_slope_export_codes() {
-  const ExportCodes& e = export_codes();
-  if (!e.in)
-    return;
-  bool exported = false;
-  for (int b = 0; b < kBlkMax; ++b)
-    exported = exported || (g.blk_tbl[b].kind == 5 && is_related_block(b));
-  if (!exported)
-    return;
-  if (e.kl2[0] > 0)
-    e.in->check_code_at(e.kl2[0], e.kl2[1], g.kl2_sur_sw, code::kl2_sur_sw.lo, code::kl2_sur_sw.hi,
-                        code::kl2_sur_sw.name);
-  if (e.kei[0] > 0 && g.doatsu_input == 2)
-    e.in->check_code_at(e.kei[0], e.kei[1], g.doatsu_kei_sw, code::doatsu_kei_sw.lo,
-                        code::doatsu_kei_sw.hi, code::doatsu_kei_sw.name);
 }
 
 } // namespace eng

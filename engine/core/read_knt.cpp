@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/blk_vertex.h"
 #include "engine/core/cal_labels.h"
 #include "engine/core/cal_layout.h"
 #include "engine/core/cal_lines.h"
 #include "engine/core/check_relations.h"
-#include "engine/core/read_jkn.h"
 #include "engine/core/tables.h"
 #include "layouts/knt_layout.h"
 #include "rules/input_codes.h"
@@ -214,7 +214,23 @@ void read_knt() {
   lay::walk_knt(walk);
   b.judge_passive_fills(in);
   in.end_of_file();
-  judge_slope_export_codes();
+  // The conditions file's codes whose use the study points tell, in the order of its lines: the
+  // slope-stability export's switches where a point counts an L-shaped block, the blocks'
+  // division where the weight divides a polygon that a point counts.
+  const relation_notes& n = noted_relations();
+  bool divided = false, exported = false;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const bool related = is_related_block(slot);
+    divided = divided || outline_division_judged(g.blk_tbl[slot].kind, related);
+    exported = exported || (g.blk_tbl[slot].kind == blk_kind::l_shaped && related);
+  }
+  auto judge = [](bool read, const int(&at)[2], int value, const ItemCode& c) {
+    if (read && at[0] > 0)
+      CalLines::check_code_in("VNQJKN.CAL", kJknLabel, at[0], at[1], value, c);
+  };
+  judge(exported, n.kl2_sur_sw_at, g.kl2_sur_sw, code::kl2_sur_sw);
+  judge(exported && g.doatsu_input == 2, n.doatsu_kei_sw_at, g.doatsu_kei_sw, code::doatsu_kei_sw);
+  judge(divided, n.blk_div_dir_at, g.blk_div_dir, code::blk_div_dir);
 }
 
 } // namespace eng

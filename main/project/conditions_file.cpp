@@ -44,8 +44,8 @@ constexpr Item kZero{Item::Kind::Zero};
 // version wrote: one that ends before a group was cut short and is refused.
 class JknBinding {
 public:
-  JknBinding(Project& p, LayoutIo& io, UserMessages* msg, JknExportLines* export_lines)
-      : p_(p), io_(io), msg_(msg), export_lines_(export_lines) {}
+  JknBinding(Project& p, LayoutIo& io, UserMessages* msg, JknLaterLines* later)
+      : p_(p), io_(io), msg_(msg), later_(later) {}
 
   void bind(JknField id, const lay::Ix& ix, Slot& s);
 
@@ -85,16 +85,18 @@ public:
       earth_rule_line_ = io_.line_no();
     if (id == JknField::DoatsuKeiSw)
       kei_line_ = io_.line_no();
-    if (export_lines_ && id == JknField::Kl2SurSw)
-      export_lines_->kl2_sur_sw = io_.line_no();
-    if (export_lines_ && id == JknField::DoatsuKeiSw)
-      export_lines_->doatsu_kei_sw = io_.line_no();
+    if (later_ && id == JknField::Kl2SurSw)
+      later_->kl2_sur_sw = io_.line_no();
+    if (later_ && id == JknField::DoatsuKeiSw)
+      later_->doatsu_kei_sw = io_.line_no();
     if (id == JknField::WaveLenSw)
       wave_len_sw_line_ = io_.line_no();
     if (id == JknField::DosuiSw)
       dosui_sw_line_ = io_.line_no();
     if (id == JknField::DosuiGroundSw)
       dosui_ground_sw_line_ = io_.line_no();
+    if (id == JknField::BlkDivDir && later_)
+      later_->blk_div_dir = io_.line_no();
     if (id == JknField::JbFpBearingSw)
       if (int& sw = p_.JbDat[ix[0]].FpBearingSw; sw == 2)
         sw = 1;
@@ -150,8 +152,8 @@ private:
   void CheckLaterCodes() {
     const int* cases = p_.CaseSw.data();
     for (int r = 0; r < eng::kTideUsed; ++r)
-      if (eng::case_on(cases, r, 2) && !FitsCode(wave_len_sw_line_, p_.WaveLenSw[r],
-                                                  eng::code::wave_len_sw, "WaveLenSw"))
+      if (eng::case_on(cases, r, 2) &&
+          !FitsCode(wave_len_sw_line_, p_.WaveLenSw[r], eng::code::wave_len_sw, "WaveLenSw"))
         return;
     const bool seismic = eng::seismic_state_computed(cases, p_.TideTrialSw);
     if (seismic && !FitsCode(dosui_sw_line_, p_.DosuiSw, eng::code::dosui_sw, "DosuiSw"))
@@ -195,13 +197,13 @@ private:
   Project& p_;
   LayoutIo& io_;
   UserMessages* msg_;
+  JknLaterLines* later_;
   int version_ = kDatVersion;
   // Reading: the line the surcharge's partial factors were read from last.
   int unity_line_ = 0;
   int mikake_line_ = 0;
   int earth_rule_line_ = 0; // the line of the earth pressure's switches (SurWRule's)
   int kei_line_ = 0;
-  JknExportLines* export_lines_;
   // Reading: the lines of the codes judged after the walk.
   int pu_rule_line_ = 0, wave_len_sw_line_ = 0, dosui_sw_line_ = 0, dosui_ground_sw_line_ = 0;
 };
@@ -412,9 +414,18 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
   case F::GaiUse:
     s.Put(I(gai.Use.at(k)));
     return;
-  case F::GaiMSw:
-    s.Put(I(gai.MSw));
+  // Read where the force counts at a counted point of a computed case, as the engine reads it;
+  // the page's list stores no other value.
+  case F::GaiMSw: {
+    bool considered = false;
+    for (int n = 0; n < std::clamp(p.KntCnt, 0, kKntMax); ++n)
+      considered = considered || gai.Use.at(n) != 0;
+    if (io_.reading() && considered && eng::gai_case_computed(j, p.CaseSw.data(), p.TideTrialSw))
+      s.Put(Code(gai.MSw, eng::code::gai_msw, "MSw"));
+    else
+      s.Put(I(gai.MSw));
     return;
+  }
   case F::GaiMV:
     s.Put(D(gai.MV));
     return;
@@ -598,7 +609,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     s.Put(D(p.TideTrialPitch));
     return;
   case F::KntNameSw:
-    s.Put(I(p.KntNameSw));
+    s.Put(Code(p.KntNameSw, eng::code::knt_name_sw, "KntNameSw"));
     return;
   // Where the embankment's wedges of the computed earth pressure read it.
   case F::MoritsuchiAngleSw:
@@ -794,14 +805,18 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
   case F::HaatsuLowLv:
     s.Put(D(p.HaatsuLowLv));
     return;
+  // Read with the partial-factor method alone, as the engine reads it.
   case F::SfAlso:
-    s.Put(I(p.SfAlso));
+    if (io_.reading() && p.PsfMethod == 1)
+      s.Put(Code(p.SfAlso, eng::code::sf_also, "SfAlso"));
+    else
+      s.Put(I(p.SfAlso));
     return;
   case F::SnakaSw:
-    s.Put(I(p.SnakaSw));
+    s.Put(Code(p.SnakaSw, eng::code::snaka_sw, "SnakaSw"));
     return;
   case F::AnkaOn:
-    s.Put(I(p.AnkaOn));
+    s.Put(Code(p.AnkaOn, eng::code::anka_on, "AnkaOn"));
     return;
   case F::AnkaAlpha:
     s.Put(D(p.AnkaAlpha));
@@ -845,8 +860,12 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
   case F::DoatsuRed:
     s.Put(D(p.DoatsuRed));
     return;
+  // Read at the counted points with the anchor method on, as the engine reads it.
   case F::KntAnkaSw:
-    s.Put(I(p.KntAnkaSw.at(i)));
+    if (io_.reading() && p.AnkaOn == 1 && i < std::clamp(p.KntCnt, 0, kKntMax))
+      s.Put(Code(p.KntAnkaSw.at(i), eng::code::knt_anka_sw, "KntAnkaSw"));
+    else
+      s.Put(I(p.KntAnkaSw.at(i)));
     return;
   case F::AnkaTasFs:
     s.Put(D(p.AnkaTasFs.at(i)));
@@ -882,9 +901,8 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
 }
 
 // The conditions file's statement walked over the project.
-void WalkJkn(Project& prj, LayoutIo& io, UserMessages* msg,
-             JknExportLines* export_lines = nullptr) {
-  JknBinding b(prj, io, msg, export_lines);
+void WalkJkn(Project& prj, LayoutIo& io, UserMessages* msg, JknLaterLines* later = nullptr) {
+  JknBinding b(prj, io, msg, later);
   ProjectWalk<JknField, JknBinding> walk(io, b);
   lay::walk_jkn(walk);
   b.Check();
@@ -929,10 +947,10 @@ bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue) {
 }
 
 bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVersion,
-                 std::string_view file_name, UserMessages& msg, JknExportLines* export_lines) {
+                 std::string_view file_name, UserMessages& msg, JknLaterLines* later) {
   FileIssue issue;
   bool ok = layout::ReadPass(lines, DatVersion, issue, [&](layout::LayoutIo& io) {
-    WalkJkn(prj, io, &msg, export_lines);
+    WalkJkn(prj, io, &msg, later);
     DatVersion = io.version();
   });
   prj.LoadedPre2200 = DatVersion < 2200 ? 1 : 0;
@@ -943,25 +961,30 @@ bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVe
   return ok;
 }
 
-FileIssue CheckSlopeExportCodes(const Project& prj, const JknExportLines& lines) {
-  bool exported = false;
-  for (int slot = 0; slot < kBlkMax; ++slot)
-    exported = exported ||
-               (prj.BlkDat[slot].Kind == eng::blk_kind::l_shaped &&
-                eng::related_to_a_point(slot, std::clamp(prj.KntCnt, 0, kKntMax),
-                                        [&prj](int k) { return prj.KntDat[k].RelBlk.data(); }));
-  if (!exported)
-    return {};
-  auto outside = [](int v, const eng::ItemCode& c) { return v < c.lo || v > c.hi; };
-  if (lines.kl2_sur_sw > 0 && outside(prj.Kl2SurSw, eng::code::kl2_sur_sw))
-    return {lines.kl2_sur_sw, layout::RangeText("Kl2SurSw", prj.Kl2SurSw, eng::code::kl2_sur_sw.lo,
-                                                eng::code::kl2_sur_sw.hi)};
-  if (lines.doatsu_kei_sw > 0 && prj.DoatsuInput == 2 &&
-      outside(prj.DoatsuKeiSw, eng::code::doatsu_kei_sw))
-    return {lines.doatsu_kei_sw,
-            layout::RangeText("DoatsuKeiSw", prj.DoatsuKeiSw, eng::code::doatsu_kei_sw.lo,
-                              eng::code::doatsu_kei_sw.hi)};
-  return {};
+bool CheckJknAfterBlocks(const Project& prj, const JknLaterLines& later, std::string_view file_name,
+                         UserMessages& msg) {
+  // What the study points count: a polygon the weight divides, an L-shaped block the
+  // slope-stability export writes.
+  const int points = std::clamp(prj.KntCnt, 0, kKntMax);
+  bool divided = false, exported = false;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const int kind = prj.BlkDat[slot].Kind;
+    const bool related = eng::related_to_a_point(
+        slot, points, [&prj](int k) { return prj.KntDat[k].RelBlk.data(); });
+    divided = divided || eng::outline_division_judged(kind, related);
+    exported = exported || (kind == eng::blk_kind::l_shaped && related);
+  }
+  auto fits = [&](bool read, int line, int v, const eng::ItemCode& c, const char* name) {
+    if (!read || line == 0 || (v >= c.lo && v <= c.hi))
+      return true;
+    layout::ShowReadError(FileIssue{line, layout::RangeText(name, v, c.lo, c.hi)}, "INF", file_name,
+                          msg);
+    return false;
+  };
+  return fits(exported, later.kl2_sur_sw, prj.Kl2SurSw, eng::code::kl2_sur_sw, "Kl2SurSw") &&
+         fits(exported && prj.DoatsuInput == 2, later.doatsu_kei_sw, prj.DoatsuKeiSw,
+              eng::code::doatsu_kei_sw, "DoatsuKeiSw") &&
+         fits(divided, later.blk_div_dir, prj.BlkDivDir, eng::code::blk_div_dir, "BlkDivDir");
 }
 
 } // namespace qlv

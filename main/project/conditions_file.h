@@ -21,6 +21,14 @@ namespace qlv {
 // and a line longer than the engine's 254 bytes.
 bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue = nullptr);
 
+// The lines of items whose use the block and study-point files tell (0: not in the file) go to
+// ReadJknFile's *later when given.
+struct JknLaterLines {
+  int blk_div_dir = 0; // the blocks' division
+  // the slope-stability export's switches, which a point counting an L-shaped block writes
+  int kl2_sur_sw = 0, doatsu_kei_sw = 0;
+};
+
 // Reads the conditions file from its lines (raw CP932, as plat::read_lines gives them).
 // DatVersion comes in as 2000 for the current layout (line 1 holds the data version, which is
 // stored into DatVersion) or as 1000 for the legacy layout without line 1 (it may become 1120 or
@@ -32,18 +40,14 @@ bool WriteJknFile(Project& prj, plat::LineWriter& out, FileIssue* issue = nullpt
 // arbitrary-tide columns differ from the L.W.L. ones (a hand-edited or foreign file) is read
 // as the conditions page shows and stores it: the L.W.L. value of each state for every tide,
 // with a notice naming each row, state and value replaced.
-// export_lines, where given, receives the lines of the slope-stability export's switches.
-struct JknExportLines {
-  int kl2_sur_sw = 0, doatsu_kei_sw = 0; // 0: not in the file
-};
 bool ReadJknFile(Project& prj, const std::vector<std::string>& lines, int& DatVersion,
-                 std::string_view file_name, UserMessages& msg,
-                 JknExportLines* export_lines = nullptr);
+                 std::string_view file_name, UserMessages& msg, JknLaterLines* later = nullptr);
 
-// Once the blocks and study points are read: the switches of the slope-stability export, which a
-// study point that counts an L-shaped block writes, held to their codes as the engine holds them.
-// The conditions file's line and the reason of the first outside its codes; line 0 where none is.
-FileIssue CheckSlopeExportCodes(const Project& prj, const JknExportLines& lines);
+// Once the block and study-point files are read too: the items whose use they tell, held to
+// their codes where the calculation reads them, as the engine holds them. One outside shows
+// "FILE READ ERROR" naming the conditions file's line (caption "INF") and returns false.
+bool CheckJknAfterBlocks(const Project& prj, const JknLaterLines& later, std::string_view file_name,
+                         UserMessages& msg);
 
 // The grouped surcharge layout: the intensity of state s (the L.W.L. case s) for every tide.
 void SpreadStateSurcharge(Arr<double, kCaseCnt>& q);

@@ -71,9 +71,9 @@ bool ReadInto(Project& q, const std::string& path, UserMessages& msg) {
   const fs::path base = fs::path(path).replace_extension();
   int version = current ? 2000 : 1000;
 
-  JknExportLines export_lines;
+  JknLaterLines later;
   if (!ReadFile(path, "INF", msg, [&](const auto& lines, const std::string& name) {
-        return ReadJknFile(q, lines, version, name, msg, &export_lines);
+        return ReadJknFile(q, lines, version, name, msg, &later);
       }))
     return false;
   q.DatVersion = version;
@@ -110,10 +110,8 @@ bool ReadInto(Project& q, const std::string& path, UserMessages& msg) {
                   return ReadKntFile(q, lines, version, name, msg);
                 }))
     return false;
-  if (const FileIssue issue = CheckSlopeExportCodes(q, export_lines); issue.line > 0) {
-    layout::ShowReadError(issue, "INF", path, msg);
+  if (!CheckJknAfterBlocks(q, later, path, msg))
     return false;
-  }
 
   UpgradeEarlyVersions(q);
   if (version < 2000) {

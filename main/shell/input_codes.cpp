@@ -39,16 +39,17 @@ std::vector<CodeBinding> MakeBindings() {
                    o.push_back(Stored(Letter('A' + i) + "断面 " + Box(code::ground_type),
                                       p.JbDat[i].Type, code::ground_type));
                }});
-  // 他外力: the rows stored of each case at the study points counted.
+  // 他外力: the rows stored of each computed case at the study points counted.
   b.push_back({&code::gai_use, [](const Project& p, Out& o) {
                  for (int c = 0; c < kCaseCnt; ++c)
-                   for (int r = 0; r < std::clamp(p.GaiCnt[c], 0, kGaiMax); ++r)
-                     for (int k = 0; k < KntCount(p); ++k)
-                       o.push_back(Stored("他外力 " + Box(code::gai_use) + "（" +
-                                              eng::given_table_caption(c) + " No." +
-                                              std::to_string(r + 1) + " 検討点 " +
-                                              KntName(p, k, false) + "）",
-                                          p.GaiDat[r][c].Use[k], code::gai_use));
+                   if (eng::gai_case_computed(c, p.CaseSw.data(), p.TideTrialSw))
+                     for (int r = 0; r < std::clamp(p.GaiCnt[c], 0, kGaiMax); ++r)
+                       for (int k = 0; k < KntCount(p); ++k)
+                         o.push_back(Stored("他外力 " + Box(code::gai_use) + "（" +
+                                                eng::given_table_caption(c) + " No." +
+                                                std::to_string(r + 1) + " 検討点 " +
+                                                KntName(p, k, false) + "）",
+                                            p.GaiDat[r][c].Use[k], code::gai_use));
                }});
   // 受働抵抗: the dialog's cell shows the switch less one.
   b.push_back({&code::pp_sw, [](const Project& p, Out& o) {

@@ -223,6 +223,9 @@ const Stop kStops[] = {
     // lines as it reads them; it writes whole lines of numbers.
     {"core/cal_lines.cpp", "fatal(label_ + \" の読み込みに失敗しました。", 1, Kind::foreseen,
      "code"},
+    // A code of an earlier file whose use a later one tells (the blocks' division).
+    {"core/cal_lines.cpp", "fatal(label + \" の読み込みに失敗しました。", 1, Kind::foreseen,
+     "code"},
     {"core/engine_run.cpp", "exit_with_mode_flg(-1)", 2, Kind::unreachable,
      "the end of every fatal stop, and a question whose asker has gone (a process)"},
     {"core/engine_run.cpp", "fatal(plat::fmt(kProjectBusy", 1, Kind::unreachable,

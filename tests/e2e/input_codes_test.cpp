@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -220,23 +222,7 @@ TEST(InputCodeWalkKinds, EveryCodeIsJudgedInSomeProjectAndBoundWhereABoxShowsIt)
 // place of judgement; an entry fails once it is judged wherever it is in use.
 // clang-format off
 const std::set<std::string> kNotYetJudged = {
-    "AnkaOn",
-    "BaseWidthSw",
-    "BlkDivDir",
-    "GaiMSw",
-    "GaiUse",
-    "Jb2ReactionSw",
-    "JbFaiGammaSw",
-    "JbFpBearingSw",
-    "JbNqGammaSw",
-    "JbNrNqSw",
-    "JbPhiFormula",
-    "JskajyuBearingSw",
-    "JskajyuCaseSw",
-    "JskajyuStabSw",
-    "KntAnkaSw",
     "KntDat.RelBlk",
-    "KntNameSw",
     "KsnHachiDrop",
     "KsnHachiOn",
     "KsnLyrOut",
@@ -246,9 +232,7 @@ const std::set<std::string> kNotYetJudged = {
     "LbkLyrPsf",
     "LbkShape",
     "PpShijiSw",
-    "SfAlso",
     "ShbMirror",
-    "SnakaSw",
     "shape Appendix",
     "shape SegFrom",
     "shape SegLine",
@@ -301,15 +285,19 @@ TEST(InputCodeWalkKinds, EveryCodeInUseIsJudgedWhereItIsInUse) {
 // slope-stability export's switches without an L-shaped block, the wave length's switch and the
 // wave pressure's lower end without a receding wave, the hydrodynamic and liquefaction switches
 // without a seismic state (the tide-level trial computes one), the hydrodynamic pressure's ground
-// without the hydrodynamic pressure.
+// without the hydrodynamic pressure, the safety-factor reports' switch without the
+// partial-factor method, a study point's anchor flag without the anchor method, an other force's
+// switches in a case not computed, the blocks' division without a polygon block to divide.
 TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewhere) {
   using J = lay::JknField;
   using K = lay::KntField;
   // The place of the item in the files.
   using Place = std::function<eng::CodeCheck(const Files&)>;
-  auto jkn = [](J id, lay::Ix ix) -> Place {
-    return [id, ix](const Files& f) {
-      const auto p = input_layout::JknItems(f.at("VNQJKN.CAL")).at(id, ix);
+  // The element's place in the group given, else the first the walk meets.
+  auto jkn = [](J id, lay::Ix ix, std::optional<lay::JknGroup> group = {}) -> Place {
+    return [id, ix, group](const Files& f) {
+      const input_layout::JknItems items(f.at("VNQJKN.CAL"));
+      const auto p = group ? items.at(id, ix, *group) : items.at(id, ix);
       eng::CodeCheck c;
       c.file = "VNQJKN.CAL", c.line = p.line, c.position = p.position;
       return c;
@@ -440,6 +428,19 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
       {"FaiGammaSw 2", jkn(J::JbFaiGammaSw, {1}), 2, "φ算定の単位体積重量の設定 2 が範囲 (0～1)",
        "FaiGammaSw の値 2", "coverage_scp", none, "coverage_scp",
        [](qlv::Project& p) { p.JbDat[1].PhiFormula = 6; }},
+      {"SfAlso 2", jkn(J::SfAlso, {}), 2, "安全率法の帳票作成 2 が範囲 (0～1)", "SfAlso の値 2",
+       "l_block_partial", none, "l_block", none},
+      {"KntAnkaSw -1 of point b", jkn(J::KntAnkaSw, {1}), -1,
+       "検討点のアンカー張力の考慮 -1 が範囲 (0～1)", "KntAnkaSw の値 -1", "coverage", none,
+       "coverage", [](qlv::Project& p) { p.AnkaOn = 0; }},
+      // Case 8 (the arbitrary tide's receding wave) holds a force considered at point a.
+      {"GaiMSw 2", jkn(J::GaiMSw, {0, 8}), 2, "他外力のM計算SW 2 が範囲 (0～1)", "MSw の値 2",
+       "l_block_every_case", none, "l_block_every_case", [](qlv::Project& p) { p.CaseSw[8] = 0; }},
+      {"GaiUse 2", jkn(J::GaiUse, {0, 8, 0}, lay::JknGroup::Gai3035), 2,
+       "他外力の検討点考慮SW 2 が範囲 (0～1)", "他外力 考慮SW（", "l_block_every_case", none,
+       "l_block_every_case", [](qlv::Project& p) { p.CaseSw[8] = 0; }},
+      {"BlkDivDir 2", jkn(J::BlkDivDir, {}), 2, "ブロック分割 2 が範囲 (0～1)", "BlkDivDir の値 2",
+       "coverage", none, "l_block", none},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -380,6 +380,9 @@ public:
                  (phi_formula[s] < 1 || phi_formula[s] > 6);
     }
     const bool snaka = j.whole(J::SnakaSw) == 1, anka = j.whole(J::AnkaOn) == 1;
+    auto case_computed = [&](int c) {
+      return j.whole(J::CaseSw, {c}) == 1 || (j.whole(J::TideTrialSw) == 1 && c < 2);
+    };
     snaka_ = snaka;
     embankment_ = moritsuchi_sw == 1;
     // The depths the bearing formula of each ground type takes: the sand's mound and depth (DS1,
@@ -454,8 +457,6 @@ public:
       case J::SfToeQa:
       case J::HaimenBeta:
       case J::JbType:
-      case J::GaiUse:
-      case J::GaiMSw:
       case J::GaiMV:
       case J::GaiMH:
       case J::MoritsuchiCnt:
@@ -469,14 +470,11 @@ public:
       case J::ENegRev:
       case J::ENegAngleSw:
       case J::BackAngleSw:
-      case J::Jb2ReactionSw:
       case J::JskajyuBearingSw:
       case J::JskajyuStabSw:
       case J::DoatsuInput:
       case J::TideTrialSw:
       case J::KntNameSw:
-      case J::JbFpBearingSw:
-      case J::JbNqGammaSw:
       case J::MarumeRuleSw:
       case J::PsfMethod:
       case J::BaseWidthSw:
@@ -493,11 +491,8 @@ public:
       case J::JbFaiNAvg:
       case J::JbFaiPhiAvg:
       case J::JbFaiPhiUse:
-      case J::SfAlso:
       case J::SnakaSw:
       case J::AnkaOn:
-      case J::BlkDivDir:
-      case J::KntAnkaSw:
       case J::JknKhDigits:
       case J::TentoDSw:
       case J::JbRockQa:
@@ -698,6 +693,19 @@ public:
         used = i < gai_cnt[k];
         here(Stack::force_point, k, i);
         break;
+      // Read in a computed case (the tide-level trial computes L.W.L.'s normal and seismic ones):
+      // the flags at the counted points [row, case, point], the moments' switch [row, case] of a
+      // force considered at one of them.
+      case J::GaiUse:
+        used = p.ix[2] < knt_cnt && case_computed(k);
+        break;
+      case J::GaiMSw: {
+        bool considered = false;
+        for (int n = 0; n < knt_cnt; ++n)
+          considered = considered || j.whole(J::GaiUse, {i, k, n}, JG::Gai3035) != 0;
+        used = considered && case_computed(k);
+        break;
+      }
       case J::GaiPsf:
         what = std::string(kNotJudged) +
                "an other force's factor: the force may hold the wall or push it";
@@ -880,6 +888,18 @@ public:
       case J::AnkaFs:
         used = anka;
         what = kAnchorLength;
+        break;
+      // The weight divides a polygon block that a study point counts with it (weights_in_use).
+      case J::BlkDivDir:
+        blk_div_dir_ = {f, p.line, p.position};
+        break;
+      // The anchor's tension at each counted study point.
+      case J::KntAnkaSw:
+        used = anka && i < knt_cnt;
+        break;
+      // The run writes the safety-factor reports as well only with the partial-factor method.
+      case J::SfAlso:
+        used = fac.partial;
         break;
       case J::AnkaTasFs:
         used = anka;
@@ -1417,13 +1437,15 @@ public:
 
   // The weights' factors of the conditions file where the wall holds their material: the class
   // of each related block's body and of its fill layers (caisson, cellular, L-shaped), and Sand in
-  // the overturning columns where the pull-out check of a related cellular block's fill takes it.
+  // the overturning columns where the pull-out check of a related cellular block's fill takes it;
+  // the blocks' division where the weight divides a related polygon.
   void weights_in_use() {
-    bool present[4] = {}, pull_out = false;
+    bool present[4] = {}, pull_out = false, divided = false;
     for (int slot = 0; slot < 20; ++slot) {
       if (!related_[slot])
         continue;
       const int kind = kinds_[slot];
+      divided = divided || kind == lay::blk_kind::polygon;
       std::vector<int> cls = {body_cls_[slot]};
       if (kind == 2 || kind == 3 || kind == 5)
         for (int j = 0; j < std::clamp(fill_cnt_[slot], 0, 8); ++j)
@@ -1440,6 +1462,8 @@ public:
           f->second.used =
               f->second.used && (present[m] || (m == 2 && (p - 1) % 4 == 1 && pull_out));
       }
+    if (const auto f = out_.fields.find(blk_div_dir_); f != out_.fields.end())
+      f->second.used = f->second.used && divided;
   }
 
 private:
@@ -1456,6 +1480,7 @@ private:
   FieldKey psf_weight_[4][lay::kJknPsfCases]; // the full form's factors of the weights
   FieldKey kh_given_;                         // the given k'
   FieldKey export_kl2_, export_kei_;          // the slope-stability export's switches
+  FieldKey blk_div_dir_;                      // the blocks' division
   bool snaka_ = false;                        // the pull-out check switched on
   bool embankment_ = false;                   // the embankment switched on
   bool seismic_on_ = false;                   // a seismic case computed
