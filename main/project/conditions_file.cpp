@@ -130,8 +130,8 @@ private:
   void CheckLaterCodes() {
     const int* cases = p_.CaseSw.data();
     for (int r = 0; r < eng::kTideUsed; ++r)
-      if (eng::case_on(cases, r, 2) && !FitsCode(wave_len_sw_line_, p_.WaveLenSw[r],
-                                                  eng::code::wave_len_sw, "WaveLenSw"))
+      if (eng::case_on(cases, r, 2) &&
+          !FitsCode(wave_len_sw_line_, p_.WaveLenSw[r], eng::code::wave_len_sw, "WaveLenSw"))
         return;
     const bool seismic = eng::seismic_state_computed(cases, p_.TideTrialSw);
     if (seismic && !FitsCode(dosui_sw_line_, p_.DosuiSw, eng::code::dosui_sw, "DosuiSw"))
