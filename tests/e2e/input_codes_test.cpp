@@ -413,8 +413,9 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
       // under the port's; the Nq term's γ where the shoulder width decides, not under the former
       // method; the sandy formula's factors and φ, not on rock; the table's weights where the
       // overburden formula takes φ from it, not where φ is typed.
-      {"Jb2ReactionSw 2", jkn(J::Jb2ReactionSw, {}), 2, "２層目の地盤反力の計算方法 2 が範囲 (0～1)",
-       "Jb2ReactionSw の値 2", "coverage", none, "caisson", none},
+      {"Jb2ReactionSw 2", jkn(J::Jb2ReactionSw, {}), 2,
+       "２層目の地盤反力の計算方法 2 が範囲 (0～1)", "Jb2ReactionSw の値 2", "coverage", none,
+       "caisson", none},
       {"FpBearingSw 3", jkn(J::JbFpBearingSw, {0}), 3, "支持力検討方法－漁港基準 3 が範囲 (0～2)",
        "FpBearingSw の値 3", "l_block", none, "caisson", none},
       {"NqGammaSw 2", jkn(J::JbNqGammaSw, {0}), 2,

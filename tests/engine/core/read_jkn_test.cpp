@@ -736,9 +736,9 @@ TEST_F(ReadJkn, TheFishingPortBearingSwitchOfAnOlderFileIsTheShoulderWidthMethod
     const char* kijun;
     const char* type;
     const char* sw;
-    int kept;         // -99: the run stops
+    int kept; // -99: the run stops
   } cases[] = {
-      {"2", "1", "2", 1},  {"2", "3", "2", 1},   {"2", "1", "1", 1},   {"2", "1", "0", 0},
+      {"2", "1", "2", 1},   {"2", "3", "2", 1},    {"2", "1", "1", 1}, {"2", "1", "0", 0},
       {"2", "1", "3", -99}, {"2", "3", "-1", -99}, {"1", "1", "3", 3}, {"2", "2", "3", 3},
   };
   for (const auto& c : cases) {
