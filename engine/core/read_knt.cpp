@@ -177,10 +177,10 @@ public:
     }
   }
 
-  // Where a point computes its passive resistance, once the method and every point's switch are
-  // read: the switch of the bearing capacity's; then the fill of each point that computes it: γ where a computed tide weighs the fill above the water with it, γ',
-  // φ, δ, and k' where the seismic state is computed; first the switch of the conversion, where
-  // a computed tide cuts a fill.
+  // Once the method and every point's switch are read: the bearing capacity's switch of the
+  // passive resistance where a point computes one; the switch of the conversion where a computed
+  // tide cuts a fill; then the fill of each point that computes it: γ where a computed tide weighs
+  // the fill above the water with it, γ', φ, δ, and k' where the seismic state is computed.
   void judge_passive_fills(const CalLines& in) const {
     const bool seismic = passive_state_computed(true, g.case_sw, g.tide_trial_sw);
     const std::vector<double> tides =

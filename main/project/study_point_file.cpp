@@ -32,13 +32,12 @@ public:
       shiji_sw_line_ = io_.line_no();
   }
 
-  // Reading, after the walk: the switch of the conversion where a computed tide cuts the fill of
-  // a point that computes its passive resistance, as the engine holds it; no box shows it.
+  // Reading, after the walk, as the engine holds them (no box shows either): the bearing
+  // capacity's switch of the passive resistance where a point computes one, and the switch of the
+  // conversion where a computed tide cuts the fill of a point that computes it.
   void Check() {
     if (!io_.reading() || !io_.ok())
       return;
-    // The bearing capacity's switch where a point computes its passive resistance; no box shows
-    // it (its dialog has a button per value).
     const eng::ItemCode& b = eng::code::pp_shiji_sw;
     if (shiji_sw_line_ > 0 && (p_.PpShijiSw < b.lo || p_.PpShijiSw > b.hi) &&
         eng::passive_resistance_computed(p_.PpMode, StudyPointViews(p_)))
@@ -70,8 +69,7 @@ public:
       return s.Put(Range(Point(x).RelBlkCnt, 0, kBlkMax, "RelBlkCnt"));
     // The flags of a computed point, which the weight and the checks count by 1.
     case KntField::rel_blk:
-      if (io_.reading() &&
-          eng::point_computed(x[0], std::clamp(p.KntCnt, 0, kKntMax), Point(x).No))
+      if (io_.reading() && eng::point_computed(x[0], std::clamp(p.KntCnt, 0, kKntMax), Point(x).No))
         return s.Put(Range(Point(x).RelBlk.at(x[1]), eng::code::rel_blk.lo, eng::code::rel_blk.hi,
                            "RelBlk"));
       return s.Put(I(Point(x).RelBlk.at(x[1])));

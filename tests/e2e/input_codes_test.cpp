@@ -421,8 +421,9 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
       {"the harbour side's slit switch -2", blk(lay::BlkField::ksn_slit_sw, {0, 1}), -2,
        "スリットの有無 -2 が範囲 (-1～1)", "KsnSlit.Sw の値 -2", "coverage", none, "coverage",
        [](qlv::Project& p) { p.BlkDat[0].KsnSideOpt = 1; }},
-      {"a related block's flag 2 of Sec.2", knt(K::rel_blk, {1, 0}), 2, "関連ブロック 2 が範囲 (0～1)",
-       "RelBlk の値 2", "coverage", none, "coverage", [](qlv::Project& p) { p.KntCnt = 1; }},
+      {"a related block's flag 2 of Sec.2", knt(K::rel_blk, {1, 0}), 2,
+       "関連ブロック 2 が範囲 (0～1)", "RelBlk の値 2", "coverage", none, "coverage",
+       [](qlv::Project& p) { p.KntCnt = 1; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
