@@ -58,6 +58,14 @@ std::span<const ItemCode* const> all_item_codes() {
       &knt_anka_sw,
       &gai_msw,
       &blk_div_dir,
+      &lbk_shape,
+      &ksn_side_opt,
+      &ksn_slit_sw,
+      &ksn_hachi_on,
+      &ksn_hachi_drop,
+      &shb_mirror,
+      &rel_blk,
+      &pp_shiji_sw,
   };
   // clang-format on
   return rows;
@@ -65,6 +73,20 @@ std::span<const ItemCode* const> all_item_codes() {
 
 bool block_kind_known(int kind) {
   return kind >= code::blk_kind.lo && kind <= code::blk_kind.hi && kind != 6 && kind != 7;
+}
+
+bool slit_group_read(int side_opt, int group) {
+  switch (group) {
+  case 0:
+    return side_opt != 2;
+  case 1:
+    return side_opt != 1;
+  case 3:
+  case 4:
+    return true;
+  default:
+    return false;
+  }
 }
 
 } // namespace eng

@@ -151,6 +151,23 @@ inline constexpr ItemCode gai_msw{"他外力のM計算SW", 0, 1};
 inline constexpr ItemCode blk_div_dir{"ブロック分割", 0, 1};
 
 // The block and study-point files.
+// An L-shaped block's shape: 1 footing horizontal, 2 footing trapezoidal, 3 front wall inclined,
+// 4 no footing.
+inline constexpr ItemCode lbk_shape{"Ｌ型ブロックの形状", 1, 4};
+// A cellular block's side walls: 0 both, 1 the sea side's alone, 2 the harbour side's alone.
+inline constexpr ItemCode ksn_side_opt{"側壁（港外・港内側）", 0, 2};
+// A slit group of a cellular block where its wall stands: the dialog stores -1 for openings,
+// older data 1; 0 none.
+inline constexpr ItemCode ksn_slit_sw{"スリットの有無", -1, 1};
+// A caisson's top band: 1 it has one; 1 its partitions are lowered (0 without a band).
+inline constexpr ItemCode ksn_hachi_on{"鉢巻き部の有無", 0, 1};
+inline constexpr ItemCode ksn_hachi_drop{"隔壁下げ", 0, 1};
+// A layered wave-absorbing block: 0 facing left, 1 right (mirrored).
+inline constexpr ItemCode shb_mirror{"消波ブロックの向き", 0, 1};
+// A computed study point's flag of each block: 1 related.
+inline constexpr ItemCode rel_blk{"関連ブロック", 0, 1};
+// Where a study point computes its passive resistance: 1 the bearing capacity considers it.
+inline constexpr ItemCode pp_shiji_sw{"受働抵抗の支持力計算での考慮", 0, 1};
 
 } // namespace code
 
@@ -158,5 +175,10 @@ inline constexpr ItemCode blk_div_dir{"ブロック分割", 0, 1};
 std::span<const ItemCode* const> all_item_codes();
 // A block kind the block file can hold: the layout of its record follows from it.
 bool block_kind_known(int kind);
+// Whether the weight reads the switch of slit group `group` of a cellular block whose side option
+// is `side_opt`: the sea side's group 0 unless the harbour side stands alone (2), the harbour
+// side's group 1 unless the sea side does (1), the groups across (3, 4) always; group 2 no dialog
+// offers.
+bool slit_group_read(int side_opt, int group);
 
 } // namespace eng

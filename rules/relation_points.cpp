@@ -74,6 +74,12 @@ std::vector<int> passive_fill_points(int method, const std::vector<PointView>& p
   return out;
 }
 
+bool passive_resistance_computed(int method, const std::vector<PointView>& points) {
+  if (method == 2)
+    return !computed_points(points).empty();
+  return !passive_fill_points(method, points).empty();
+}
+
 std::vector<BackfillLayer> backfill_layers(int haimen_sw, const std::vector<PointView>& points) {
   if (haimen_sw == 1)
     return {{-1, 0}};

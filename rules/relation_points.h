@@ -51,6 +51,9 @@ std::optional<BaseWidthMiss> base_width_miss(const std::vector<BlockOutline>& re
 // The passive_fill_ rows: the computed points whose passive resistance is computed from their fill,
 // where the method (1) takes it point by point.
 std::vector<int> passive_fill_points(int method, const std::vector<PointView>& points);
+// Whether some computed point computes its passive resistance, from its fill (method 1) or as
+// given (method 2): the bearing capacity then reads the switch that takes it in.
+bool passive_resistance_computed(int method, const std::vector<PointView>& points);
 
 // backfill_gamma: the backfill layers the earth pressures weigh, in order: the single layer of
 // the conditions (point -1, layer 0) where it replaces the study points' (haimen_sw 1), else each

@@ -85,8 +85,11 @@ public:
       s.keep(blk(x).kind).code(code::blk_kind);
       return;
     case F::zero:
-    case F::lbk_shape:
       s.keep(*head_of(blk(x)).own);
+      return;
+    // The weight and the outline take an L-shaped block's form from it.
+    case F::lbk_shape:
+      s.keep(*head_of(blk(x)).own).code(code::lbk_shape);
       return;
     case F::footing:
       footing_ = 0;
@@ -370,7 +373,7 @@ public:
       s.keep(blk(x).shb_idx);
       return;
     case F::shb_mirror:
-      s.keep(blk(x).shb_mirror);
+      s.keep(blk(x).shb_mirror).code(code::shb_mirror);
       return;
     case F::shb_filler:
       s.keep(blk(x).shb_fill[x[1]]);
@@ -485,10 +488,13 @@ public:
       s.keep(shape(x).sh_pt_d[x[1]], dom::shape_value, false);
       return;
     case F::ksn_side_opt:
-      s.keep(blk(x).ksn_side_opt);
+      s.keep(blk(x).ksn_side_opt).code(code::ksn_side_opt);
       return;
+    // The weight deducts the openings of a group whose wall the side option keeps.
     case F::ksn_slit_sw:
       s.keep(blk(x).ksn_slit[x[1]].sw);
+      if (slit_group_read(blk(x).ksn_side_opt, x[1]))
+        s.code(code::ksn_slit_sw);
       return;
     case F::ksn_slit_dist:
       s.keep(blk(x).ksn_slit[x[1]].val[0], dom::blk_size, false);
@@ -500,7 +506,7 @@ public:
       s.keep(blk(x).ksn_slit[x[1]].val[2 + x[2]], dom::blk_size, false);
       return;
     case F::ksn_hachi_on:
-      s.keep(blk(x).ksn_hachi_on);
+      s.keep(blk(x).ksn_hachi_on).code(code::ksn_hachi_on);
       return;
     case F::ksn_hachi:
       s.keep(blk(x).ksn_hachi[x[1]], dom::member_size);
@@ -511,8 +517,9 @@ public:
     case F::ksn_pitch:
       s.keep(blk(x).ksn_pitch[x[1]], dom::blk_size, false);
       return;
+    // The weight and the formwork lower the partitions by it; the dialog stores 0 without a band.
     case F::ksn_hachi_drop:
-      s.keep(blk(x).ksn_hachi_drop);
+      s.keep(blk(x).ksn_hachi_drop).code(code::ksn_hachi_drop);
       return;
     case F::shape_seg_line:
       s.keep(shape(x).sh_seg_c[x[1]]);

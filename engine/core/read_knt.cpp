@@ -66,8 +66,11 @@ public:
       notes.knt_rel_line[i] = s.line() + 1; // the line of the blocks' flags
       s.keep(k.rel_blk_cnt);
       return;
+    // The weight and the checks count the blocks flagged 1 of a computed point.
     case KntField::rel_blk:
       s.keep(k.blk_sw[x[1]]);
+      if (point_used(k, i))
+        s.code(code::rel_blk);
       return;
     case KntField::ap_cnt:
       notes.knt_ap_line[i] = s.line();
@@ -102,7 +105,9 @@ public:
     case KntField::pp_mode:
       s.keep(g.uragome_method).code(0, 2, "受働抵抗の扱い");
       return;
+    // Judged once every point's switch tells whether a passive resistance is computed.
     case KntField::pp_shiji_sw:
+      shiji_sw_ = {s.line(), s.position()};
       s.keep(g.sur_react_sw);
       return;
     // Judged once the fills tell whether a tide cuts one.
@@ -173,14 +178,17 @@ public:
     }
   }
 
-  // The fill of each point that computes its passive resistance, once the method and every
-  // point's switch are read: γ where a computed tide weighs the fill above the water with it, γ',
-  // φ, δ, and k' where the seismic state is computed; first the switch of the conversion, where
-  // a computed tide cuts a fill.
+  // Once the method and every point's switch are read: the bearing capacity's switch of the
+  // passive resistance where a point computes one; the switch of the conversion where a computed
+  // tide cuts a fill; then the fill of each point that computes it: γ where a computed tide weighs
+  // the fill above the water with it, γ', φ, δ, and k' where the seismic state is computed.
   void judge_passive_fills(const CalLines& in) const {
     const bool seismic = passive_state_computed(true, g.case_sw, g.tide_trial_sw);
     const std::vector<double> tides =
         passive_tides(g.case_tide, g.case_sw, g.tide_trial_sw, g.tide_trial_pitch);
+    if (passive_resistance_computed(g.uragome_method, point_views()))
+      in.check_code_at(shiji_sw_.line, shiji_sw_.position, g.sur_react_sw, code::pp_shiji_sw.lo,
+                       code::pp_shiji_sw.hi, code::pp_shiji_sw.name);
     const std::vector<int> fills = passive_fill_points(g.uragome_method, point_views());
     for (int k : fills)
       if (passive_fill_cut(tides, g.knt_tbl[k].y_in, g.knt_tbl[k].pp_val[0])) {
@@ -202,6 +210,7 @@ public:
 private:
   Place fill_[kKntMax][5] = {};
   Place fp_conv_;
+  Place shiji_sw_;
 };
 
 } // namespace

@@ -112,7 +112,7 @@ public:
       footing_ = eng::footing_code(Blk(x).KsnFooting);
       return s.Put(I(footing_));
     case F::lbk_shape:
-      return s.Put(I(Blk(x).LbkShape));
+      return s.Put(Code(Blk(x).LbkShape, eng::code::lbk_shape, "LbkShape"));
     case F::psf:
       return s.Put(I(*Head(x).psf));
     case F::name:
@@ -273,7 +273,7 @@ public:
     case F::shb_idx:
       return s.Put(I(Blk(x).ShbIdx));
     case F::shb_mirror:
-      return s.Put(I(Blk(x).ShbMirror));
+      return s.Put(Code(Blk(x).ShbMirror, eng::code::shb_mirror, "ShbMirror"));
 
     case F::blk_no:
       return s.Put(Range(p_.BlkNo.at(x[0]), 0, kBlkMax - 1, "BlkNo"));
@@ -337,8 +337,11 @@ public:
     case F::shape_pt_d:
       return s.Put(F3(Shape(x).PtD.at(x[1])));
     case F::ksn_side_opt:
-      return s.Put(I(Blk(x).KsnSideOpt));
+      return s.Put(Code(Blk(x).KsnSideOpt, eng::code::ksn_side_opt, "KsnSideOpt"));
+    // The switch of a group whose wall the side option keeps, as the engine's weight reads it.
     case F::ksn_slit_sw:
+      if (eng::slit_group_read(Blk(x).KsnSideOpt, x[1]))
+        return s.Put(Code(Blk(x).KsnSlit.at(x[1]).Sw, eng::code::ksn_slit_sw, "KsnSlit.Sw"));
       return s.Put(I(Blk(x).KsnSlit.at(x[1]).Sw));
     case F::ksn_slit_dist:
       return s.Put(D(Blk(x).KsnSlit.at(x[1]).Dist));
@@ -347,7 +350,7 @@ public:
     case F::ksn_slit_width:
       return s.Put(D(Blk(x).KsnSlit.at(x[1]).Width.at(x[2])));
     case F::ksn_hachi_on:
-      return s.Put(I(Blk(x).KsnHachiOn));
+      return s.Put(Code(Blk(x).KsnHachiOn, eng::code::ksn_hachi_on, "KsnHachiOn"));
     case F::ksn_hachi:
       return s.Put(D(Blk(x).KsnHachi.at(x[1])));
     case F::ksn_pitch_cnt:
@@ -355,7 +358,7 @@ public:
     case F::ksn_pitch:
       return s.Put(D(Blk(x).KsnPitch.at(x[1])));
     case F::ksn_hachi_drop:
-      return s.Put(I(Blk(x).KsnHachiDrop));
+      return s.Put(Code(Blk(x).KsnHachiDrop, eng::code::ksn_hachi_drop, "KsnHachiDrop"));
     case F::shape_seg_line:
       return s.Put(I(Shape(x).SegLine.at(x[1])));
     }
@@ -428,6 +431,12 @@ public:
   }
 
 private:
+  // A code no box shows, held to its codes where read as the engine holds it: the file is refused
+  // naming the line. Written as it stands.
+  Item Code(int& v, const eng::ItemCode& c, const char* name) {
+    return io_.reading() ? Range(v, c.lo, c.hi, name) : I(v);
+  }
+
   BlkRec& Blk(const lay::Ix& x) { return p_.BlkDat.at(x[0]); }
   ShbRec& Shape(const lay::Ix& x) { return p_.ShbDat.at(x[0]); }
   BlkHead Head(const lay::Ix& x) { return HeadOf(Blk(x), project_); }

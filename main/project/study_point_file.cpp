@@ -28,12 +28,21 @@ public:
   void after(KntField f, const lay::Ix&) {
     if (io_.reading() && f == KntField::pp_fp_conv)
       fp_conv_line_ = io_.line_no();
+    if (io_.reading() && f == KntField::pp_shiji_sw)
+      shiji_sw_line_ = io_.line_no();
   }
 
-  // Reading, after the walk: the switch of the conversion where a computed tide cuts the fill of
-  // a point that computes its passive resistance, as the engine holds it; no box shows it.
+  // Reading, after the walk, as the engine holds them (no box shows either): the bearing
+  // capacity's switch of the passive resistance where a point computes one, and the switch of the
+  // conversion where a computed tide cuts the fill of a point that computes it.
   void Check() {
-    if (!io_.reading() || !io_.ok() || fp_conv_line_ == 0)
+    if (!io_.reading() || !io_.ok())
+      return;
+    const eng::ItemCode& b = eng::code::pp_shiji_sw;
+    if (shiji_sw_line_ > 0 && (p_.PpShijiSw < b.lo || p_.PpShijiSw > b.hi) &&
+        eng::passive_resistance_computed(p_.PpMode, StudyPointViews(p_)))
+      return io_.FailCodeAt(shiji_sw_line_, p_.PpShijiSw, b, "PpShijiSw");
+    if (fp_conv_line_ == 0)
       return;
     const eng::ItemCode& c = eng::code::pp_fp_conv;
     if (p_.PpFpConv >= c.lo && p_.PpFpConv <= c.hi)
@@ -58,7 +67,11 @@ public:
       return s.Put(D(Point(x).Mu));
     case KntField::rel_blk_cnt:
       return s.Put(Range(Point(x).RelBlkCnt, 0, kBlkMax, "RelBlkCnt"));
+    // The flags of a computed point, which the weight and the checks count by 1.
     case KntField::rel_blk:
+      if (io_.reading() && eng::point_computed(x[0], std::clamp(p.KntCnt, 0, kKntMax), Point(x).No))
+        return s.Put(Range(Point(x).RelBlk.at(x[1]), eng::code::rel_blk.lo, eng::code::rel_blk.hi,
+                           "RelBlk"));
       return s.Put(I(Point(x).RelBlk.at(x[1])));
     case KntField::ap_cnt:
       return s.Put(Named(Point(x).ApCnt, "ApCnt"));
@@ -130,6 +143,7 @@ private:
   Project& p_;
   LayoutIo& io_;
   int fp_conv_line_ = 0;
+  int shiji_sw_line_ = 0;
 };
 
 void RunKnt(Project& p, LayoutIo& io) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/cal_lines.h"
+#include "layouts/blk_layout.h"
 #include "layouts/knt_layout.h"
 #include "main/project/load_project.h"
 #include "main/shell/input_check.h"
@@ -78,6 +79,7 @@ Files Edited(const Files& files, const eng::CodeCheck& c, int v) {
 struct EngineRead {
   std::vector<eng::CodeCheck> judged;
   std::string stopped;
+  std::string finding; // the key of the relation the check found first, where the readers read all
 };
 
 EngineRead ReadInTheEngine(const Files& files) {
@@ -86,7 +88,10 @@ EngineRead ReadInTheEngine(const Files& files) {
     qlv_test::write_text(program.path() / name, bytes);
   EngineRead r;
   eng::set_code_log(&r.judged);
-  r.stopped = qlv_test::check_relations_in_folder(program.path()).stopped;
+  const qlv_test::EngineCheck check = qlv_test::check_relations_in_folder(program.path());
+  r.stopped = check.stopped;
+  if (check.finding)
+    r.finding = check.finding->key;
   eng::set_code_log(nullptr);
   return r;
 }
@@ -222,31 +227,31 @@ TEST(InputCodeWalkKinds, EveryCodeIsJudgedInSomeProjectAndBoundWhereABoxShowsIt)
 // place of judgement; an entry fails once it is judged wherever it is in use.
 // clang-format off
 const std::set<std::string> kNotYetJudged = {
-    "KntDat.RelBlk",
-    "KsnHachiDrop",
-    "KsnHachiOn",
-    "KsnLyrOut",
-    "KsnLyrPsf",
-    "KsnSideOpt",
-    "KsnSlit.Sw",
-    "LbkLyrPsf",
-    "LbkShape",
-    "PpShijiSw",
-    "ShbMirror",
     "shape Appendix",
-    "shape SegFrom",
-    "shape SegLine",
-    "shape SegTo",
-    "weight class",
 };
 // clang-format on
 
+// Codes in use that a relation of the check judges where a calculation reads them, by the
+// statement's name, with the relation and the values just outside the codes that it stops on: the
+// weight classes, which the partial-factor method alone reads, of a related block and of its fill
+// layers in use (0 to 3; -1 is a class never chosen).
+struct ByARelation {
+  const eng::Relation* row;
+  std::vector<int> outside;
+};
+const std::map<std::string, ByARelation> kJudgedByARelation = {
+    {"weight class", {&eng::rel::block_weight_class, {-1, 4}}},
+    {"KsnLyrPsf", {&eng::rel::block_weight_class, {-1, 4}}},
+    {"LbkLyrPsf", {&eng::rel::block_weight_class, {-1, 4}}},
+};
+
 // Every code in use (the kind table's switches, methods and types a calculation reads) is judged
-// by the engine's reader where it is in use, in every walked project: a value outside its codes
+// by the engine's reader where it is in use, in every walked project, or by its relation, which
+// stops on a value just outside at the first place of each project: a value outside its codes
 // would pick a rule no page can choose.
 TEST(InputCodeWalkKinds, EveryCodeInUseIsJudgedWhereItIsInUse) {
   std::map<std::string, std::string> unjudged; // field -> where it was first met
-  std::set<std::string> open_met;
+  std::set<std::string> open_met, relation_met;
   for (const char* id : qlv_test::WalkedIds()) {
     const Files files = qlv_test::walked_input_files(id);
     ASSERT_FALSE(files.empty()) << id;
@@ -260,6 +265,19 @@ TEST(InputCodeWalkKinds, EveryCodeInUseIsJudgedWhereItIsInUse) {
         continue;
       const auto named = names.find(key);
       const std::string name = named == names.end() ? "?" : named->second;
+      if (const auto by = kJudgedByARelation.find(name); by != kJudgedByARelation.end()) {
+        if (!relation_met.insert(std::string(id) + " " + name).second)
+          continue;
+        eng::CodeCheck at;
+        std::tie(at.file, at.line, at.position) = key;
+        for (int v : by->second.outside) {
+          const EngineRead e = ReadInTheEngine(Edited(files, at, v));
+          EXPECT_EQ(e.finding, by->second.row->key)
+              << id << " " << name << " " << v << " at " << at.file << " line " << at.line
+              << " item " << at.position << ": " << e.stopped;
+        }
+        continue;
+      }
       if (kNotYetJudged.count(name)) {
         open_met.insert(name);
         continue;
@@ -287,7 +305,9 @@ TEST(InputCodeWalkKinds, EveryCodeInUseIsJudgedWhereItIsInUse) {
 // without a seismic state (the tide-level trial computes one), the hydrodynamic pressure's ground
 // without the hydrodynamic pressure, the safety-factor reports' switch without the
 // partial-factor method, a study point's anchor flag without the anchor method, an other force's
-// switches in a case not computed, the blocks' division without a polygon block to divide.
+// switches in a case not computed, the blocks' division without a polygon block to divide, the
+// bearing capacity's switch of the passive resistance where no point computes one, a slit group's
+// switch where its side wall is left out, a related block's flag at a point not counted.
 TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewhere) {
   using J = lay::JknField;
   using K = lay::KntField;
@@ -311,6 +331,17 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
       eng::CodeCheck c;
       if (p)
         c.file = "VNQKNT.CAL", c.line = p->line, c.position = p->position;
+      return c;
+    };
+  };
+  auto blk = [](lay::BlkField id, lay::Ix ix) -> Place {
+    return [id, ix](const Files& f) {
+      qlv_test::LayoutPlaces<lay::BlkField> places(plat::split_lines(f.at("VNQBLK.CAL")));
+      lay::walk_blk(places);
+      const auto p = places.find(id, ix);
+      eng::CodeCheck c;
+      if (p)
+        c.file = "VNQBLK.CAL", c.line = p->line, c.position = p->position;
       return c;
     };
   };
@@ -441,6 +472,24 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
        "l_block_every_case", [](qlv::Project& p) { p.CaseSw[8] = 0; }},
       {"BlkDivDir 2", jkn(J::BlkDivDir, {}), 2, "ブロック分割 2 が範囲 (0～1)", "BlkDivDir の値 2",
        "coverage", none, "l_block", none},
+      {"PpShijiSw 2", knt(K::pp_shiji_sw, {}), 2, "受働抵抗の支持力計算での考慮 2 が範囲 (0～1)",
+       "PpShijiSw の値 2", "coverage", none, "caisson", none},
+      {"PpShijiSw -1 with the passive resistance given", knt(K::pp_shiji_sw, {}), -1,
+       "受働抵抗の支持力計算での考慮 -1 が範囲 (0～1)", "PpShijiSw の値 -1",
+       "coverage_given_passive", none, "coverage",
+       [](qlv::Project& p) {
+         for (qlv::PpRec& f : p.PpDat)
+           f.Sw = 1;
+       }},
+      {"the sea side's slit switch 2", blk(lay::BlkField::ksn_slit_sw, {0, 0}), 2,
+       "スリットの有無 2 が範囲 (-1～1)", "KsnSlit.Sw の値 2", "coverage", none, "coverage",
+       [](qlv::Project& p) { p.BlkDat[0].KsnSideOpt = 2; }},
+      {"the harbour side's slit switch -2", blk(lay::BlkField::ksn_slit_sw, {0, 1}), -2,
+       "スリットの有無 -2 が範囲 (-1～1)", "KsnSlit.Sw の値 -2", "coverage", none, "coverage",
+       [](qlv::Project& p) { p.BlkDat[0].KsnSideOpt = 1; }},
+      {"a related block's flag 2 of Sec.2", knt(K::rel_blk, {1, 0}), 2,
+       "関連ブロック 2 が範囲 (0～1)", "RelBlk の値 2", "coverage", none, "coverage",
+       [](qlv::Project& p) { p.KntCnt = 1; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -384,6 +384,7 @@ public:
       return j.whole(J::CaseSw, {c}) == 1 || (j.whole(J::TideTrialSw) == 1 && c < 2);
     };
     snaka_ = snaka;
+    partial_ = fac.partial;
     embankment_ = moritsuchi_sw == 1;
     // The depths the bearing formula of each ground type takes: the sand's mound and depth (DS1,
     // DS2) for sandy ground and SCP, the clay's (DN1, DN2) for clay, all four for sand over clay
@@ -1050,8 +1051,13 @@ public:
         run_at(F::shape_ol_x, {p, i}, 2, K::length, true, n + "OlX, OlY");
       segs[p] = blk_->value(F::shape_seg_cnt, {p});
       put_at(F::shape_seg_cnt, {p}, K::count, true, n + "SegCnt");
-      for (int i = 1; i <= segs[p]; ++i)
+      for (int i = 1; i <= segs[p]; ++i) {
         run_at(F::shape_seg_from, {p, i}, 2, K::code, true, n + "SegFrom, SegTo");
+        for (F end : {F::shape_seg_from, F::shape_seg_to})
+          unread_at(end, {p, i},
+                    "the outline points a segment of the drawings joins: the figures draw the "
+                    "shape by it, no calculation reads it");
+      }
     }
     for (int slot = 0; slot < 20; ++slot) {
       const F cls = kinds[slot] == 2 || kinds[slot] == 3 ? F::ksn_lyr_psf
@@ -1063,9 +1069,14 @@ public:
       run_at(cls, {slot, 0}, 8, cls == F::no_fill_psf ? K::other : K::code, cls != F::no_fill_psf,
              "fill layer weight class");
     }
+    // A cellular block's pull-out switches of the layers in use, which its weight and the
+    // pull-out check read.
     for (int slot = 0; slot < 20; ++slot)
-      run_at(kinds[slot] == 3 ? F::ksn_lyr_out : F::no_lyr_out, {slot, 0}, 8,
-             kinds[slot] == 3 ? K::code : K::other, kinds[slot] == 3, "KsnLyrOut");
+      if (kinds[slot] == 3)
+        for (int j = 0; j < 8; ++j)
+          put_at(F::ksn_lyr_out, {slot, j}, K::code, j < lyr[slot], "KsnLyrOut");
+      else
+        run_at(F::no_lyr_out, {slot, 0}, 8, K::other, false, "KsnLyrOut");
     for (int slot = 0; slot < 20; ++slot)
       if (kinds[slot] == 2 || kinds[slot] == 3) {
         for (int r = 0; r < lyr[slot]; ++r) {
@@ -1085,8 +1096,16 @@ public:
       for (int i = 0; i < points[p]; ++i)
         put_at(F::shape_pt_d, {p, i}, K::other, true, "shape PtD");
     }
+    // A slit group's switch where its wall stands: the sea side's (0) unless the harbour side
+    // stands alone (side option 2), the harbour side's (1) unless the sea side does (1), the
+    // walls across (3, 4) always. No dialog offers group 2.
     auto slit = [&](int slot, int g, const std::string& n) {
-      put_at(F::ksn_slit_sw, {slot, g}, K::code, true, n + "Sw");
+      const int side = item_of(F::ksn_side_opt, {slot});
+      put_at(F::ksn_slit_sw, {slot, g}, K::code,
+             (g == 0 && side != 2) || (g == 1 && side != 1) || g >= 3, n + "Sw");
+      if (g == 2)
+        unread_at(F::ksn_slit_sw, {slot, g},
+                  "a slit group no dialog offers: the weight deducts the other four");
       run_at(F::ksn_slit_dist, {slot, g}, 2, K::length, true, n + "Dist, Height");
       run_at(F::ksn_slit_width, {slot, g, 0}, 8, K::length, true, n + "Width");
     };
@@ -1109,8 +1128,12 @@ public:
       if (kinds[slot] == 3)
         slit(slot, 4, "KsnSlit(4).");
     for (int p = 0; p < shapes; ++p)
-      for (int i = 1; i <= segs[p]; ++i)
+      for (int i = 1; i <= segs[p]; ++i) {
         put_at(F::shape_seg_line, {p, i}, K::code, true, "shape SegLine");
+        unread_at(F::shape_seg_line, {p, i},
+                  "the line style of a segment of the drawings: the figures draw it solid or "
+                  "dotted by it, no calculation reads it");
+      }
   }
 
   int caisson(int kind, int slot, const std::string& n) {
@@ -1294,6 +1317,11 @@ public:
     bool fp_conv = false;
     for (const Point& pt : points)
       fp_conv = fp_conv || (pt.formula && pt.tide_in_fill);
+    // A passive resistance computed at some point, which the bearing capacity may take in: given
+    // at every point counted (method 2), or from the fill of a point that computes it.
+    bool passive = pp_mode == 2 && knt_cnt > 0;
+    for (const Point& pt : points)
+      passive = passive || pt.formula;
     for (const auto& p : places.places()) {
       const Point& pt = points[p.ix[0]];
       const int l = p.ix[1];
@@ -1307,8 +1335,10 @@ public:
         unread = "read by no calculation: the point's number and the count of its flags";
         break;
       case F::pp_mode:
-      case F::pp_shiji_sw:
         used = true;
+        break;
+      case F::pp_shiji_sw:
+        used = passive;
         break;
       // Whether the part of a passive fill above the tide is converted by γ/γ': where a tide
       // cuts a fill that is computed.
@@ -1440,6 +1470,23 @@ public:
   // the overturning columns where the pull-out check of a related cellular block's fill takes it;
   // the blocks' division where the weight divides a related polygon.
   void weights_in_use() {
+    // The classes themselves: the partial-factor method weighs each piece of a related block by
+    // its class's factor, the block's own and each fill layer's in use; nothing else reads them.
+    for (int slot = 0; slot < 20; ++slot) {
+      const bool read = partial_ && related_[slot];
+      const auto body = out_.fields.find(key_of(F::psf, {slot}));
+      if (body != out_.fields.end())
+        body->second.used = body->second.used && read;
+      const int kind = kinds_[slot];
+      if (kind != 2 && kind != 3 && kind != 5)
+        continue;
+      for (int j = 0; j < 8; ++j) {
+        const auto f =
+            out_.fields.find(key_of(kind == 5 ? F::lbk_lyr_psf : F::ksn_lyr_psf, {slot, j}));
+        if (f != out_.fields.end())
+          f->second.used = f->second.used && read && j < fill_cnt_[slot];
+      }
+    }
     bool present[4] = {}, pull_out = false, divided = false;
     for (int slot = 0; slot < 20; ++slot) {
       if (!related_[slot])
@@ -1482,6 +1529,7 @@ private:
   FieldKey export_kl2_, export_kei_;          // the slope-stability export's switches
   FieldKey blk_div_dir_;                      // the blocks' division
   bool snaka_ = false;                        // the pull-out check switched on
+  bool partial_ = false;                      // the partial-factor method
   bool embankment_ = false;                   // the embankment switched on
   bool seismic_on_ = false;                   // a seismic case computed
   bool liquefaction_ = false; // the liquefaction's earth pressure in a computed seismic case

@@ -121,14 +121,15 @@ blk_rec ksn_block(Seq& s, int kind) {
     // The layers in use hold pull-out switches (0 to 3); the others any number.
     for (int j = 0; j < b.ksn_lyr_cnt; ++j)
       b.ksn_lyr_out[j] = static_cast<std::int16_t>((b.ksn_lyr_out[j] + j) % 4);
-    b.ksn_side_opt = s.i16();
+    // The side option and the slit switches hold their codes (0 to 2, -1 to 1).
+    b.ksn_side_opt = static_cast<std::int16_t>(s.i16() % 3);
     for (auto& slit : b.ksn_slit) {
-      slit.sw = s.i16();
+      slit.sw = s.i16() % 3 - 1;
       s.fill(slit.val);
     }
   } else {
-    b.ksn_hachi_on = s.i16();
-    b.ksn_hachi_drop = s.i16();
+    b.ksn_hachi_on = s.i16() % 2;
+    b.ksn_hachi_drop = s.i16() % 2;
     s.fill(b.ksn_hachi);
     b.ksn_pitch_cnt = eng::kKsnPitchMax;
     s.fill(b.ksn_pitch);
@@ -165,7 +166,7 @@ blk_rec sho_block(Seq& s) {
 blk_rec lbk_block(Seq& s) {
   blk_rec b{};
   b.kind = b.lbk_kind = 5;
-  b.lbk_shape = s.i16();
+  b.lbk_shape = static_cast<std::int16_t>(1 + s.i16() % 4); // a shape 1 to 4
   b.lbk_psf = s.i16();
   SET_NAME(b.lbk_name, "L型");
   b.lbk_x = s();
@@ -216,7 +217,7 @@ blk_rec shb_block(Seq& s, int shape) {
   s.fill(b.shb_vtx_y);
   b.shb_vtx_extra = s();
   b.shb_idx = static_cast<std::int16_t>(shape);
-  b.shb_mirror = s.i16();
+  b.shb_mirror = static_cast<std::int16_t>(s.i16() % 2);
   s.fill(b.shb_fill);
   s.fill(b.shb_fill_i);
   return b;
@@ -426,17 +427,17 @@ const std::vector<Row>& blk_rows() {
       num(F::ksn_lyr_psf, {1, 1, 5}, [](Ix x) { return slot_of(x).ksn_lyr_psf[x[1]]; }),
       num(F::ksn_lyr_out, {0, 1, 4}, [](Ix x) { return slot_of(x).ksn_lyr_out[x[1]]; }),
       num(F::ksn_lyr_per_cell, {51, 1}, [](Ix x) { return slot_of(x).ksn_lyr_per_cell; }),
-      num(F::ksn_side_opt, {61, 1}, [](Ix x) { return slot_of(x).ksn_side_opt; }),
-      num(F::ksn_slit_sw, {71, 1}, [](Ix x) { return slot_of(x).ksn_slit[x[1]].sw; }),
+      num(F::ksn_side_opt, {0, 1, 3}, [](Ix x) { return slot_of(x).ksn_side_opt; }),
+      num(F::ksn_slit_sw, {-1, 1, 3}, [](Ix x) { return slot_of(x).ksn_slit[x[1]].sw; }),
       num(F::ksn_slit_dist, {1.5, 0.25}, [](Ix x) { return slot_of(x).ksn_slit[x[1]].val[0]; }),
       num(F::ksn_slit_height, {2.5, 0.25}, [](Ix x) { return slot_of(x).ksn_slit[x[1]].val[1]; }),
       num(F::ksn_slit_width, {0.5, 0.0625},
           [](Ix x) { return slot_of(x).ksn_slit[x[1]].val[2 + x[2]]; }),
-      num(F::ksn_hachi_on, {81, 1}, [](Ix x) { return slot_of(x).ksn_hachi_on; }),
+      num(F::ksn_hachi_on, {1, -1, 2}, [](Ix x) { return slot_of(x).ksn_hachi_on; }),
       num(F::ksn_hachi, {0.5, 0.125}, [](Ix x) { return slot_of(x).ksn_hachi[x[1]]; }),
       num(F::ksn_pitch_cnt, {1, 1}, [](Ix x) { return slot_of(x).ksn_pitch_cnt; }),
       num(F::ksn_pitch, {5.5, 0.5}, [](Ix x) { return slot_of(x).ksn_pitch[x[1]]; }),
-      num(F::ksn_hachi_drop, {91, 1}, [](Ix x) { return slot_of(x).ksn_hachi_drop; }),
+      num(F::ksn_hachi_drop, {0, 1, 2}, [](Ix x) { return slot_of(x).ksn_hachi_drop; }),
 
       num(F::sho_w, {50.5, 1}, [](Ix x) { return slot_of(x).sho_w; }),
       num(F::sho_b, {2.25, 1}, [](Ix x) { return slot_of(x).sho_b; }),
