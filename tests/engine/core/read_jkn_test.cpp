@@ -773,12 +773,15 @@ TEST_F(ReadJkn, TheRecedingWaveSwitchIsKeptWhateverItHolds) {
 }
 
 // The study-point flags of a force (1 considered, 0 not) in its full record, the last copy the
-// engine keeps: another value stops the run at the study points in use; beyond them it is kept.
+// engine keeps: another value stops the run at the study points in use of a computed case (a new
+// project computes L.W.L.'s normal case 0, not H.W.L.'s case 3); elsewhere it is kept.
 TEST_F(ReadJkn, ConsiderFlagsOfAForceOutsideZeroAndOneStopTheRun) {
   JknCounts counts;
+  counts.gai[0] = 1;
   counts.gai[3] = 1;
   const JknFixture probe(counts);
-  const int use_line = probe.gai_count_line(JknGai::Full, 3) + 3;
+  const int use_line = probe.gai_count_line(JknGai::Full, 0) + 3;
+  const int off_line = probe.gai_count_line(JknGai::Full, 3) + 3;
   for (int v : {2, -1, 5}) {
     SCOPED_TRACE(v);
     JknFixture f(counts);
@@ -793,8 +796,10 @@ TEST_F(ReadJkn, ConsiderFlagsOfAForceOutsideZeroAndOneStopTheRun) {
   JknFixture f(counts);
   f.set(20, "2");
   f.set(use_line, "1,0,5," + csv_n(0, 12));
+  f.set(off_line, "1,5," + csv_n(0, 13));
   read(f);
-  EXPECT_EQ(g.gai_tbl[0][3].use[2], 5);
+  EXPECT_EQ(g.gai_tbl[0][0].use[2], 5);
+  EXPECT_EQ(g.gai_tbl[0][3].use[1], 5);
 }
 
 // The conditions file's fields by the statement (layouts/jkn_layout.h): the value every element
