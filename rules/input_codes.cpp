@@ -64,6 +64,7 @@ std::span<const ItemCode* const> all_item_codes() {
       &ksn_hachi_on,
       &ksn_hachi_drop,
       &shb_mirror,
+      &shb_gx_sw,
       &rel_blk,
       &pp_shiji_sw,
   };

@@ -164,6 +164,9 @@ inline constexpr ItemCode ksn_hachi_on{"鉢巻き部の有無", 0, 1};
 inline constexpr ItemCode ksn_hachi_drop{"隔壁下げ", 0, 1};
 // A layered wave-absorbing block: 0 facing left, 1 right (mirrored).
 inline constexpr ItemCode shb_mirror{"消波ブロックの向き", 0, 1};
+// A shape a layered wave-absorbing block uses: the centroid x of its layer table, 0 the shape's
+// for every layer, 1 one per layer (the catalogue's centroid switch).
+inline constexpr ItemCode shb_gx_sw{"ブロック形状の重心位置 X Sw", 0, 1};
 // A computed study point's flag of each block: 1 related.
 inline constexpr ItemCode rel_blk{"関連ブロック", 0, 1};
 // Where a study point computes its passive resistance: 1 the bearing capacity considers it.

@@ -482,6 +482,7 @@ public:
       s.keep(blk(x).nin_m_len, dom::nin_len);
       return;
     case F::shape_appendix:
+      appendix_line_[x[0]] = s.line();
       s.keep(shape(x).sh_i);
       return;
     case F::shape_pt_d:
@@ -547,14 +548,19 @@ public:
       b.nin_kind = b.kind;
   }
 
-  // A layered wave-absorbing block takes its shape from the rows of the table in use. Judged
-  // once every line has read as its layout gives it: a shifted line would name no line.
+  // A layered wave-absorbing block takes its shape from the rows of the table in use, and the
+  // weight and the check list its centroid switch. Judged once every line has read as its layout
+  // gives it: a shifted line would name no line.
   void check_shape_refs() const {
     for (int i = 0; i < kBlkMax; ++i) {
       const blk_rec& b = g.blk_tbl[i];
-      if (b.kind == blk_kind::layered_absorbing)
-        in_.check_code_at(shb_idx_line_[i], 1, b.shb_idx, code::shb_index.lo, g.shb_cnt - 1,
-                          code::shb_index.name);
+      if (b.kind != blk_kind::layered_absorbing)
+        continue;
+      in_.check_code_at(shb_idx_line_[i], 1, b.shb_idx, code::shb_index.lo, g.shb_cnt - 1,
+                        code::shb_index.name);
+      if (appendix_line_[b.shb_idx] > 0)
+        in_.check_code_at(appendix_line_[b.shb_idx], 1, g.shb_tbl[b.shb_idx].sh_i,
+                          code::shb_gx_sw.lo, code::shb_gx_sw.hi, code::shb_gx_sw.name);
     }
   }
 
@@ -565,6 +571,7 @@ private:
   CalLines& in_;
   std::int16_t footing_ = 0;
   int shb_idx_line_[kBlkMax] = {};
+  int appendix_line_[kShbMax] = {};
 };
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/blk_vertex.h"
 #include "engine/core/cal_labels.h"
 #include "engine/core/cal_layout.h"
 #include "engine/core/cal_lines.h"

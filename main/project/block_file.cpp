@@ -374,6 +374,9 @@ public:
     case BlkField::shb_idx:
       shb_idx_line_[x[0]] = io_.line_no(); // the line just read
       return;
+    case BlkField::shape_appendix:
+      appendix_line_[x[0]] = io_.line_no();
+      return;
     case BlkField::lbk_line_cnt:
       return LbkRead(x[0]);
     default:
@@ -484,11 +487,28 @@ private:
     }
   }
 
+public:
+  // The centroid switch of a shape a layered block uses, which the engine's weight and check list
+  // read, held to its codes once the file has read; a file without it holds 0.
+  void CheckShapeSwitches() {
+    const eng::ItemCode& c = eng::code::shb_gx_sw;
+    for (int slot = 0; slot < kBlkMax; ++slot) {
+      const BlkRec& b = p_.BlkDat[slot];
+      if (b.Kind != kKindShb || b.ShbIdx < 0 || b.ShbIdx >= p_.ShbCnt)
+        continue;
+      const int v = p_.ShbDat[b.ShbIdx].Appendix;
+      if (appendix_line_[b.ShbIdx] > 0 && (v < c.lo || v > c.hi))
+        return io_.FailCodeAt(appendix_line_[b.ShbIdx], v, c, "Appendix");
+    }
+  }
+
+private:
   Project& p_;
   LayoutIo& io_;
   const bool project_;
   int footing_ = 0;
   int shb_idx_line_[kBlkMax] = {};
+  int appendix_line_[kShbMax] = {};
 };
 
 void RunBlk(Project& p, LayoutIo& io, BlkFileOf file = BlkFileOf::project) {
@@ -497,6 +517,8 @@ void RunBlk(Project& p, LayoutIo& io, BlkFileOf file = BlkFileOf::project) {
   BlkBinding b(p, io, file);
   ProjectWalk<BlkField, BlkBinding> walk(io, b);
   lay::walk_blk(walk);
+  if (io.reading() && io.ok())
+    b.CheckShapeSwitches();
   // Older files held the submerged unit weight of these blocks otherwise.
   if (file == BlkFileOf::project && io.reading() && io.ok() && io.version() <= 3031)
     for (BlkRec& b : p.BlkDat)

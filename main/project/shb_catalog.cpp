@@ -287,6 +287,10 @@ bool ReadShape(ShbRec& rec, ShapeFileReader& in) {
   auto appendix_int = appendix ? in.Integer(*appendix) : std::nullopt;
   if (!appendix_int)
     return false;
+  // the weight and the check list take 1 as one centroid per layer and 0 as one for all
+  if (*appendix_int != 0 && *appendix_int != 1)
+    return in.FailHere(plat::fmt(
+        "重心位置 X Sw %d が 0（各層一定）でも 1（層毎に設定）でもありません。", *appendix_int));
   rec.Appendix = *appendix_int;
   for (int k = 0; k < rec.PtCnt; ++k) {
     auto d = in.Item();

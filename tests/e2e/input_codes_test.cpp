@@ -226,9 +226,7 @@ TEST(InputCodeWalkKinds, EveryCodeIsJudgedInSomeProjectAndBoundWhereABoxShowsIt)
 // where later lines say may be in use more widely than it is read. Each needs its row and its
 // place of judgement; an entry fails once it is judged wherever it is in use.
 // clang-format off
-const std::set<std::string> kNotYetJudged = {
-    "shape Appendix",
-};
+const std::set<std::string> kNotYetJudged = {};
 // clang-format on
 
 // Codes in use that a relation of the check judges where a calculation reads them, by the
@@ -307,7 +305,8 @@ TEST(InputCodeWalkKinds, EveryCodeInUseIsJudgedWhereItIsInUse) {
 // partial-factor method, a study point's anchor flag without the anchor method, an other force's
 // switches in a case not computed, the blocks' division without a polygon block to divide, the
 // bearing capacity's switch of the passive resistance where no point computes one, a slit group's
-// switch where its side wall is left out, a related block's flag at a point not counted.
+// switch where its side wall is left out, a related block's flag at a point not counted, a shape's
+// centroid switch where no layered block uses the shape.
 TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewhere) {
   using J = lay::JknField;
   using K = lay::KntField;
@@ -323,27 +322,24 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
       return c;
     };
   };
-  auto knt = [](K id, lay::Ix ix) -> Place {
-    return [id, ix](const Files& f) {
-      qlv_test::LayoutPlaces<K> places(plat::split_lines(f.at("VNQKNT.CAL")));
-      lay::walk_knt(places);
+  // The element's place in a file the walk of its layout lays out.
+  auto walked = []<class Field>(const char* file, Field id, lay::Ix ix, auto walk) -> Place {
+    return [file, id, ix, walk](const Files& f) {
+      qlv_test::LayoutPlaces<Field> places(plat::split_lines(f.at(file)));
+      walk(places);
       const auto p = places.find(id, ix);
       eng::CodeCheck c;
       if (p)
-        c.file = "VNQKNT.CAL", c.line = p->line, c.position = p->position;
+        c.file = file, c.line = p->line, c.position = p->position;
       return c;
     };
   };
-  auto blk = [](lay::BlkField id, lay::Ix ix) -> Place {
-    return [id, ix](const Files& f) {
-      qlv_test::LayoutPlaces<lay::BlkField> places(plat::split_lines(f.at("VNQBLK.CAL")));
-      lay::walk_blk(places);
-      const auto p = places.find(id, ix);
-      eng::CodeCheck c;
-      if (p)
-        c.file = "VNQBLK.CAL", c.line = p->line, c.position = p->position;
-      return c;
-    };
+  auto knt = [&](K id, lay::Ix ix) {
+    return walked("VNQKNT.CAL", id, ix, [](qlv_test::LayoutPlaces<K>& w) { lay::walk_knt(w); });
+  };
+  auto blk = [&](lay::BlkField id, lay::Ix ix) {
+    return walked("VNQBLK.CAL", id, ix,
+                  [](qlv_test::LayoutPlaces<lay::BlkField>& w) { lay::walk_blk(w); });
   };
   auto none = [](qlv::Project&) {};
   // No seismic case and no tide-level trial.
@@ -369,6 +365,16 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
         d.MV[i] = 30.0 + i;
       }
     }
+  };
+  // The layered block takes a second shape, which holds one centroid for all layers: the first
+  // is left unused.
+  auto shape_unused = [](qlv::Project& p) {
+    p.ShbDat[1] = p.ShbDat[0];
+    p.ShbDat[1].Appendix = 0;
+    p.ShbCnt = 2;
+    for (qlv::BlkRec& b : p.BlkDat)
+      if (b.Kind == qlv::kKindShb)
+        b.ShbIdx = 1;
   };
   const struct {
     const char* what;
@@ -487,6 +493,13 @@ TEST(InputCodeWalkKinds, AValueIsJudgedWhereACalculationReadsItAndPassesElsewher
       {"the harbour side's slit switch -2", blk(lay::BlkField::ksn_slit_sw, {0, 1}), -2,
        "スリットの有無 -2 が範囲 (-1～1)", "KsnSlit.Sw の値 -2", "coverage", none, "coverage",
        [](qlv::Project& p) { p.BlkDat[0].KsnSideOpt = 1; }},
+      // The centroid switch of the shape the layered block uses, not of one no block uses.
+      {"the shape's centroid switch 2", blk(lay::BlkField::shape_appendix, {0}), 2,
+       "ブロック形状の重心位置 X Sw 2 が範囲 (0～1)", "Appendix の値 2", "coverage", none,
+       "coverage", shape_unused},
+      {"the shape's centroid switch -1", blk(lay::BlkField::shape_appendix, {0}), -1,
+       "ブロック形状の重心位置 X Sw -1 が範囲 (0～1)", "Appendix の値 -1", "coverage", none,
+       "coverage", shape_unused},
       {"a related block's flag 2 of Sec.2", knt(K::rel_blk, {1, 0}), 2,
        "関連ブロック 2 が範囲 (0～1)", "RelBlk の値 2", "coverage", none, "coverage",
        [](qlv::Project& p) { p.KntCnt = 1; }},

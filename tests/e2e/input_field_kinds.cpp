@@ -1092,7 +1092,12 @@ public:
       if (kinds[slot] == 0 || kinds[slot] == 1)
         run_at(F::nin_w_len, {slot}, 2, K::length, true, "NinWLen, NinMLen");
     for (int p = 0; p < shapes; ++p) {
-      put_at(F::shape_appendix, {p}, K::code, true, "shape Appendix");
+      // The centroid switch of a shape a layered block uses, which its weight and the check list
+      // read.
+      bool used = false;
+      for (int slot = 0; slot < 20; ++slot)
+        used = used || (kinds[slot] == 8 && item_of(F::shb_idx, {slot}) == p);
+      put_at(F::shape_appendix, {p}, K::code, used, "shape Appendix");
       for (int i = 0; i < points[p]; ++i)
         put_at(F::shape_pt_d, {p, i}, K::other, true, "shape PtD");
     }

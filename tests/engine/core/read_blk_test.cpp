@@ -228,7 +228,7 @@ ShapeFixture shape(Seq& s, const std::string& name, int pts, int outline, int se
   f.name = plat::sj(name);
   f.text = plat::sj("種別" + name);
   f.b = s(), f.h = s(), f.l = s(), f.v = s(), f.gx = s(), f.gy = s();
-  f.appendix = s.i16();
+  f.appendix = s.i16() % 2; // a centroid switch, judged where a block uses the shape
   for (int i = 0; i < pts; ++i)
     f.pts.push_back({s(), s(), s(), s()});
   for (int i = 0; i < outline; ++i)
@@ -502,7 +502,7 @@ const std::vector<Row>& blk_rows() {
       num(F::shape_pt_b, {20.5, 1}, [](Ix x) { return shape_of(x).sh_pt_b[x[1]]; }),
       num(F::shape_pt_c, {30.5, 1}, [](Ix x) { return shape_of(x).sh_pt_c[x[1]]; }),
       num(F::shape_pt_d, {40.5, 1}, [](Ix x) { return shape_of(x).sh_pt_d[x[1]]; }),
-      num(F::shape_appendix, {141, 1}, [](Ix x) { return shape_of(x).sh_i; }),
+      num(F::shape_appendix, {0, 1}, [](Ix x) { return shape_of(x).sh_i; }),
       // Outline points and segments numbered from 1.
       num(F::shape_ol_cnt, {4, 1}, [](Ix x) { return shape_of(x).sh_ol_cnt; }),
       num(F::shape_ol_x, {0.5, 0.25}, [](Ix x) { return shape_of(x).sh_ol_x[x[1]]; }),
@@ -737,6 +737,32 @@ TEST_F(ReadBlk, CountsBeyondTheTablesEndTheRun) {
     c.change(f);
     f.write(dir.path());
     expect_fatal(eng::read_blk, {"初期条件設定ファイル (VNQBLK.CAL)", c.what}, c.name);
+  }
+}
+
+// The centroid switch of the shape slot 8 uses (0 or 1) ends the run outside its codes; a shape
+// no block uses keeps any value.
+TEST_F(ReadBlk, ShapeCentroidSwitchIsJudgedWhereABlockUsesTheShape) {
+  for (int v : {2, -1}) {
+    eng::reset_engine_data();
+    BlkFixture f = every_kind();
+    f.shapes[1].appendix = v;
+    f.write(dir.path());
+    expect_fatal(eng::read_blk,
+                 {"初期条件設定ファイル (VNQBLK.CAL) の読み込みに失敗しました。\n",
+                  "行目のブロック形状の重心位置 X Sw " + std::to_string(v) +
+                      " が範囲 (0～1) を外れています。"},
+                 "switch " + std::to_string(v));
+  }
+  for (int v : {0, 1}) {
+    eng::reset_engine_data();
+    BlkFixture f = every_kind();
+    f.shapes[1].appendix = v;
+    f.shapes[0].appendix = 7;
+    f.write(dir.path());
+    EXPECT_TRUE(run(eng::read_blk)) << v;
+    EXPECT_EQ(g.shb_tbl[1].sh_i, v);
+    EXPECT_EQ(g.shb_tbl[0].sh_i, 7);
   }
 }
 

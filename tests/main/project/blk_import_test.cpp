@@ -286,7 +286,7 @@ TEST(ImportBreakwaterBlocks, TrailerPartsFollowTheBreakwaterVersions) {
     EXPECT_EQ(cell.KsnLyrT[1][2],
               row.chambers ? bw->BlkDat[3].KsnLyrT[1][2] : bw->BlkDat[3].KsnLyrT[1][0]);
     EXPECT_EQ(p.BlkDat[0].NinWLen, row.lengths ? 2.5 : 1.0);
-    EXPECT_EQ(p.ShbDat[1].Appendix, row.appendix ? 2 : 0);
+    EXPECT_EQ(p.ShbDat[1].Appendix, row.appendix ? 1 : 0);
     EXPECT_EQ(p.ShbDat[1].PtD[2], row.appendix ? bw->ShbDat[1].PtD[2] : 0);
     EXPECT_EQ(cell.KsnSideOpt, row.slits ? 2 : 0);
     EXPECT_EQ(cell.KsnSlit[3].Width[7], row.slits ? bw->BlkDat[3].KsnSlit[3].Width[7] : 0);

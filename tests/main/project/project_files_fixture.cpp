@@ -436,7 +436,7 @@ void FillBlocks(Project& p) {
     s.Text = k == 0 ? "" : "消波ブロック";
     for (double* d : {&s.B, &s.L, &s.H, &s.Gx, &s.Gy, &s.V})
       *d = g.Fixed();
-    s.Appendix = k + 1;
+    s.Appendix = k; // shape 1, which the layered block uses, per layer
     s.PtCnt = 2 + k;
     for (int i = 0; i < s.PtCnt; ++i) {
       s.PtA[i] = g.Fixed();

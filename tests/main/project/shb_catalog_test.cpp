@@ -153,6 +153,16 @@ TEST_F(ShbCatalog, AStrayOrMissingValueIsRefusedOnItsLine) {
          f.tail = {"1", "0.9 x"};
        },
        "19行目: 数値として読めない項目「x」があります。"},
+      {"a centroid switch of 2",
+       [](ShapeFile& f) {
+         f.tail = {"2", "0.9,1.1"};
+       },
+       "18行目: 重心位置 X Sw 2 が 0（各層一定）でも 1（層毎に設定）でもありません。"},
+      {"a centroid switch of -1",
+       [](ShapeFile& f) {
+         f.tail = {"-1", "0.9,1.1"};
+       },
+       "18行目: 重心位置 X Sw -1 が 0（各層一定）でも 1（層毎に設定）でもありません。"},
       {"a trailing item more",
        [](ShapeFile& f) {
          f.tail = {"1", "0.9,1.1,1.3"};
