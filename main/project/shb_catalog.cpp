@@ -10,6 +10,7 @@
 #include "platform/numtext.h"
 #include "platform/record_lines.h"
 #include "platform/text_file.h"
+#include "rules/input_codes.h"
 
 namespace qlv {
 namespace {
@@ -288,7 +289,8 @@ bool ReadShape(ShbRec& rec, ShapeFileReader& in) {
   if (!appendix_int)
     return false;
   // the weight and the check list take 1 as one centroid per layer and 0 as one for all
-  if (*appendix_int != 0 && *appendix_int != 1)
+  const eng::ItemCode& gx_sw = eng::code::shb_gx_sw;
+  if (*appendix_int < gx_sw.lo || *appendix_int > gx_sw.hi)
     return in.FailHere(plat::fmt(
         "重心位置 X Sw %d が 0（各層一定）でも 1（層毎に設定）でもありません。", *appendix_int));
   rec.Appendix = *appendix_int;
