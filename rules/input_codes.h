@@ -19,6 +19,8 @@ struct ItemCode {
   // names it, and the box's label there. nullptr where no box does.
   const char* page = nullptr;
   const char* box = nullptr;
+
+  constexpr bool holds(int v) const { return v >= lo && v <= hi; }
 };
 
 namespace code {

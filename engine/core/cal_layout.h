@@ -35,6 +35,7 @@ public:
 
   int line() const { return line_; }
   int position() const { return position_; }
+  ItemPlace place() const { return {line_, position_}; }
 
   CalSlot& keep(int& v) {
     to_ = To::whole;

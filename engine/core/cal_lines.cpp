@@ -298,12 +298,21 @@ void CalLines::check_code_at(int line, int position, int value, int lo, int hi,
   judge_whole(line, position, value, lo, hi, what, false);
 }
 
-void CalLines::check_code_in(std::string_view file_name, const std::string& label, int line,
-                             int position, int value, const ItemCode& c) {
+void CalLines::check_code_at(const ItemPlace& at, int value, const ItemCode& c) const {
+  if (at.line > 0)
+    check_code_at(at.line, at.position, value, c.lo, c.hi, c.name);
+}
+
+void CalLines::check_code_in(std::string_view file_name, const std::string& label,
+                             const ItemPlace& at, int value, const ItemCode& c) {
+  if (at.line == 0)
+    return;
   if (code_log)
-    code_log->push_back({std::string(file_name), line, position, c.name, c.lo, c.hi, value, false});
-  if (value < c.lo || value > c.hi)
-    fatal(label + " の読み込みに失敗しました。\n" + whole_outside(line, c.name, value, c.lo, c.hi));
+    code_log->push_back(
+        {std::string(file_name), at.line, at.position, c.name, c.lo, c.hi, value, false});
+  if (!c.holds(value))
+    fatal(label + " の読み込みに失敗しました。\n" +
+          whole_outside(at.line, c.name, value, c.lo, c.hi));
 }
 
 void CalLines::judge_whole(int line, int position, int value, int lo, int hi, std::string_view what,

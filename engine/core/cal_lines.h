@@ -14,6 +14,12 @@ class CalLines;
 struct ItemCode;
 struct ItemDomain;
 
+// Where an item judged once later lines or files are read stands: its line (0: not in the file)
+// and its position on it from 1.
+struct ItemPlace {
+  int line = 0, position = 0;
+};
+
 // Test seam: every numeric item the readers meet, in reading order. position counts the items of
 // the line from 1; domain is the row that names a kept real item (nullptr for the others), judged
 // whether the item was held to that row or to its size only.
@@ -155,9 +161,11 @@ public:
   // The same for an item of an earlier line.
   void check_code_at(int line, int position, int value, int lo, int hi,
                      std::string_view what) const;
+  // The same against a code's row; nothing where the item is not in the file.
+  void check_code_at(const ItemPlace& at, int value, const ItemCode& c) const;
   // The same for an item of a file read before this one, whose use this file tells.
-  static void check_code_in(std::string_view file_name, const std::string& label, int line,
-                            int position, int value, const ItemCode& c);
+  static void check_code_in(std::string_view file_name, const std::string& label,
+                            const ItemPlace& at, int value, const ItemCode& c);
 
   // Item position of the line just read against d: outside it the run stops with
   // "<label> の <line> 行目 <position> 番目の<name>が0以下か数値ではありません。" or the like.

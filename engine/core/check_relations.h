@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/cal_lines.h"
 #include "engine/core/tables.h"
 #include "rules/relation_points.h"
 
@@ -86,9 +87,7 @@ struct relation_notes {
   int fill_psf_line[kBlkMax] = {};
   // VNQJKN.CAL: the line and position of the items whose use the blocks and study points tell:
   // the blocks' division, the slope-stability export's switches.
-  int blk_div_dir_at[2] = {};
-  int kl2_sur_sw_at[2] = {};
-  int doatsu_kei_sw_at[2] = {};
+  ItemPlace blk_div_dir_at, kl2_sur_sw_at, doatsu_kei_sw_at;
 };
 relation_notes& noted_relations();
 

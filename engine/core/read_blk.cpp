@@ -482,7 +482,7 @@ public:
       s.keep(blk(x).nin_m_len, dom::nin_len);
       return;
     case F::shape_appendix:
-      appendix_line_[x[0]] = s.line();
+      appendix_at_[x[0]] = s.place();
       s.keep(shape(x).sh_i);
       return;
     case F::shape_pt_d:
@@ -558,9 +558,7 @@ public:
         continue;
       in_.check_code_at(shb_idx_line_[i], 1, b.shb_idx, code::shb_index.lo, g.shb_cnt - 1,
                         code::shb_index.name);
-      if (appendix_line_[b.shb_idx] > 0)
-        in_.check_code_at(appendix_line_[b.shb_idx], 1, g.shb_tbl[b.shb_idx].sh_i,
-                          code::shb_gx_sw.lo, code::shb_gx_sw.hi, code::shb_gx_sw.name);
+      in_.check_code_at(appendix_at_[b.shb_idx], g.shb_tbl[b.shb_idx].sh_i, code::shb_gx_sw);
     }
   }
 
@@ -571,7 +569,7 @@ private:
   CalLines& in_;
   std::int16_t footing_ = 0;
   int shb_idx_line_[kBlkMax] = {};
-  int appendix_line_[kShbMax] = {};
+  ItemPlace appendix_at_[kShbMax] = {};
 };
 
 } // namespace

@@ -149,14 +149,7 @@ public:
   }
 
 private:
-  struct At {
-    int line = 0, position = 0; // 0: not in the file
-  };
-  static At at(const CalSlot& s) { return {s.line(), s.position()}; }
-  void code_at(const At& a, int v, const ItemCode& c) const {
-    if (a.line > 0)
-      in_->check_code_at(a.line, a.position, v, c.lo, c.hi, c.name);
-  }
+  void code_at(const ItemPlace& a, int v, const ItemCode& c) const { in_->check_code_at(a, v, c); }
 
   // The rules of the computed earth pressure, judged once the load cases and the input form are
   // read: the vertical component's where it is computed (not given as resultants), the
@@ -212,8 +205,8 @@ private:
   bool rest_missing_ = false;
   factor_lines lines_;
   int reduction_line_ = 0;
-  At pu_rule_at_, dosui_sw_at_, dosui_ground_sw_at_, wave_len_sw_at_[kTideUsed];
-  At neg_zero_at_, sur_w_at_, mikake_at_, rwl_cont_at_, kei_at_;
+  ItemPlace pu_rule_at_, dosui_sw_at_, dosui_ground_sw_at_, wave_len_sw_at_[kTideUsed];
+  ItemPlace neg_zero_at_, sur_w_at_, mikake_at_, rwl_cont_at_, kei_at_;
   // The line of each other force's factors (0: no such force).
   int psf_line_[kGaiMax][kCaseMax] = {};
 };
@@ -260,7 +253,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     return;
   // Judged once the load cases tell whether the seismic state is computed.
   case F::MikakeKhSw:
-    mikake_at_ = at(s);
+    mikake_at_ = s.place();
     s.keep(g.mikake_kh_sw);
     return;
   case F::JknKh:
@@ -286,8 +279,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     return;
   // Judged once the study points tell whether an L-shaped block is exported.
   case F::Kl2SurSw:
-    notes.kl2_sur_sw_at[0] = s.line();
-    notes.kl2_sur_sw_at[1] = s.position();
+    notes.kl2_sur_sw_at = s.place();
     s.keep(g.kl2_sur_sw);
     return;
   case F::GammaW:
@@ -517,7 +509,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   case F::WaveLenSw:
     notes.wave_len_sw_line = s.line();
     if (i < kTideUsed)
-      wave_len_sw_at_[i] = at(s);
+      wave_len_sw_at_[i] = s.place();
     s.keep(g.wave_len_sw[i]);
     return;
   case F::UpliftOff:
@@ -556,7 +548,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
   }
   // Judged once the load cases tell whether a seismic state is computed.
   case F::DosuiSw:
-    dosui_sw_at_ = at(s);
+    dosui_sw_at_ = s.place();
     s.keep(g.dosui_sw);
     return;
   case F::SfClay:
@@ -569,7 +561,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     safety_factor(s, 5, i);
     return;
   case F::DosuiGroundSw:
-    dosui_ground_sw_at_ = at(s);
+    dosui_ground_sw_at_ = s.place();
     s.keep(g.dosui_ground_sw);
     return;
   case F::DosuiGroundLv:
@@ -609,22 +601,20 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     s.keep(g.moritsuchi_lay[i].gamma_w, dom::embankment_gamma, on);
     return;
   case F::DoatsuKeiSw:
-    kei_at_ = at(s);
-    notes.doatsu_kei_sw_at[0] = s.line();
-    notes.doatsu_kei_sw_at[1] = s.position();
+    kei_at_ = notes.doatsu_kei_sw_at = s.place();
     s.keep(g.doatsu_kei_sw);
     return;
   // Judged once the input form and the load cases are read.
   case F::RwlSeisCont:
-    rwl_cont_at_ = at(s);
+    rwl_cont_at_ = s.place();
     s.keep(g.rwl_seis_cont);
     return;
   case F::DoatsuNegZero:
-    neg_zero_at_ = at(s);
+    neg_zero_at_ = s.place();
     s.keep(g.doatsu_neg_zero);
     return;
   case F::SurWRule:
-    sur_w_at_ = at(s);
+    sur_w_at_ = s.place();
     s.keep(g.sur_w_rule);
     return;
   case F::ZansuiLowSw:
@@ -655,7 +645,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     return;
   // Judged once the load cases tell whether an uplift is computed.
   case F::PuRule:
-    pu_rule_at_ = at(s);
+    pu_rule_at_ = s.place();
     s.keep(g.pu_rule);
     return;
   case F::JknPtnOld:
@@ -932,8 +922,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, CalSlot& s) {
     return;
   // Judged once the blocks and the study points tell whether the weight divides a polygon.
   case F::BlkDivDir:
-    notes.blk_div_dir_at[0] = s.line();
-    notes.blk_div_dir_at[1] = s.position();
+    notes.blk_div_dir_at = s.place();
     s.keep(g.blk_div_dir);
     return;
   case F::AnkaTauA:
@@ -1039,8 +1028,7 @@ int read_jkn() {
   notes.case_sw_line = 0;
   notes.wave_len_sw_line = notes.wave_hd_line = 0;
   notes.moritsuchi_lay_line = 0;
-  for (int* at : {notes.blk_div_dir_at, notes.kl2_sur_sw_at, notes.doatsu_kei_sw_at})
-    at[0] = at[1] = 0;
+  notes.blk_div_dir_at = notes.kl2_sur_sw_at = notes.doatsu_kei_sw_at = {};
   for (int& l : notes.haimen_gamma_line)
     l = 0;
   for (auto& s : notes.jib_gamma_line)

@@ -34,11 +34,6 @@ int layers_used(const knt_rec& k, int i) {
   return point_used(k, i) && g.haimen_sw != 1 ? std::clamp(k.dap_n - 1, 0, kLayMax) : 0;
 }
 
-// The place of an item judged once later lines are read.
-struct Place {
-  int line = 0, position = 0;
-};
-
 // The study points into knt_tbl, the passive resistance's method and given values into g; the
 // lines the relations name are noted as they are read.
 class KntBinding {
@@ -107,12 +102,12 @@ public:
       return;
     // Judged once every point's switch tells whether a passive resistance is computed.
     case KntField::pp_shiji_sw:
-      shiji_sw_ = {s.line(), s.position()};
+      shiji_sw_ = s.place();
       s.keep(g.sur_react_sw);
       return;
     // Judged once the fills tell whether a tide cuts one.
     case KntField::pp_fp_conv:
-      fp_conv_ = {s.line(), s.position()};
+      fp_conv_ = s.place();
       s.keep(g.uragome_sub_sw);
       return;
     case KntField::pp_val:
@@ -139,23 +134,23 @@ public:
       s.keep(k.pp_val[2], dom::pp_value, false);
       return;
     case KntField::pp_gamma:
-      fill_[i][0] = {s.line(), s.position()};
+      fill_[i][0] = s.place();
       s.keep(k.pp_val[3], dom::pp_gamma, false);
       return;
     case KntField::pp_gamma_w:
-      fill_[i][1] = {s.line(), s.position()};
+      fill_[i][1] = s.place();
       s.keep(k.pp_val[4], dom::pp_gamma, false);
       return;
     case KntField::pp_phi:
-      fill_[i][2] = {s.line(), s.position()};
+      fill_[i][2] = s.place();
       s.keep(k.pp_val[5], dom::pp_phi, false);
       return;
     case KntField::pp_delta:
-      fill_[i][3] = {s.line(), s.position()};
+      fill_[i][3] = s.place();
       s.keep(k.pp_val[6], dom::pp_delta, false);
       return;
     case KntField::pp_kd:
-      fill_[i][4] = {s.line(), s.position()};
+      fill_[i][4] = s.place();
       s.keep(k.pp_v3, dom::pp_kd, false);
       return;
     case KntField::pp_spare1:
@@ -187,13 +182,11 @@ public:
     const std::vector<double> tides =
         passive_tides(g.case_tide, g.case_sw, g.tide_trial_sw, g.tide_trial_pitch);
     if (passive_resistance_computed(g.uragome_method, point_views()))
-      in.check_code_at(shiji_sw_.line, shiji_sw_.position, g.sur_react_sw, code::pp_shiji_sw.lo,
-                       code::pp_shiji_sw.hi, code::pp_shiji_sw.name);
+      in.check_code_at(shiji_sw_, g.sur_react_sw, code::pp_shiji_sw);
     const std::vector<int> fills = passive_fill_points(g.uragome_method, point_views());
     for (int k : fills)
       if (passive_fill_cut(tides, g.knt_tbl[k].y_in, g.knt_tbl[k].pp_val[0])) {
-        in.check_code_at(fp_conv_.line, fp_conv_.position, g.uragome_sub_sw, code::pp_fp_conv.lo,
-                         code::pp_fp_conv.hi, code::pp_fp_conv.name);
+        in.check_code_at(fp_conv_, g.uragome_sub_sw, code::pp_fp_conv);
         break;
       }
     static const ItemDomain* const kRows[5] = {&dom::pp_gamma, &dom::pp_gamma, &dom::pp_phi,
@@ -208,9 +201,9 @@ public:
   }
 
 private:
-  Place fill_[kKntMax][5] = {};
-  Place fp_conv_;
-  Place shiji_sw_;
+  ItemPlace fill_[kKntMax][5] = {};
+  ItemPlace fp_conv_;
+  ItemPlace shiji_sw_;
 };
 
 } // namespace
@@ -233,9 +226,9 @@ void read_knt() {
     divided = divided || outline_division_judged(g.blk_tbl[slot].kind, related);
     exported = exported || (g.blk_tbl[slot].kind == blk_kind::l_shaped && related);
   }
-  auto judge = [](bool read, const int(&at)[2], int value, const ItemCode& c) {
-    if (read && at[0] > 0)
-      CalLines::check_code_in("VNQJKN.CAL", kJknLabel, at[0], at[1], value, c);
+  auto judge = [](bool read, const ItemPlace& at, int value, const ItemCode& c) {
+    if (read)
+      CalLines::check_code_in("VNQJKN.CAL", kJknLabel, at, value, c);
   };
   judge(exported, n.kl2_sur_sw_at, g.kl2_sur_sw, code::kl2_sur_sw);
   judge(exported && g.doatsu_input == 2, n.doatsu_kei_sw_at, g.doatsu_kei_sw, code::doatsu_kei_sw);

@@ -496,9 +496,8 @@ public:
       const BlkRec& b = p_.BlkDat[slot];
       if (b.Kind != kKindShb || b.ShbIdx < 0 || b.ShbIdx >= p_.ShbCnt)
         continue;
-      const int v = p_.ShbDat[b.ShbIdx].Appendix;
-      if (appendix_line_[b.ShbIdx] > 0 && (v < c.lo || v > c.hi))
-        return io_.FailCodeAt(appendix_line_[b.ShbIdx], v, c, "Appendix");
+      if (!io_.FitsCodeAt(appendix_line_[b.ShbIdx], p_.ShbDat[b.ShbIdx].Appendix, c, "Appendix"))
+        return;
     }
   }
 

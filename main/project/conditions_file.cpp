@@ -120,9 +120,12 @@ private:
   // A switch of ground section i held to its codes as it is read, where the section is in use
   // and the bearing check reads it.
   Item SectionCode(int& v, int i, bool read, const eng::ItemCode& c, const char* name) const {
-    if (io_.reading() && i < Upto(p_.JbCnt, kJbMax) && read)
-      return Code(v, c, name);
-    return I(v);
+    return CodeWhere(i < Upto(p_.JbCnt, kJbMax) && read, v, c, name);
+  }
+  // A code held to its codes as it is read where a calculation reads it, as the engine reads it;
+  // any value elsewhere.
+  Item CodeWhere(bool read, int& v, const eng::ItemCode& c, const char* name) const {
+    return io_.reading() && read ? Code(v, c, name) : I(v);
   }
 
   // The surcharge's row of the partial-factor table, which no window sets (its dialog stores
@@ -153,24 +156,17 @@ private:
     const int* cases = p_.CaseSw.data();
     for (int r = 0; r < eng::kTideUsed; ++r)
       if (eng::case_on(cases, r, 2) &&
-          !FitsCode(wave_len_sw_line_, p_.WaveLenSw[r], eng::code::wave_len_sw, "WaveLenSw"))
+          !io_.FitsCodeAt(wave_len_sw_line_, p_.WaveLenSw[r], eng::code::wave_len_sw, "WaveLenSw"))
         return;
     const bool seismic = eng::seismic_state_computed(cases, p_.TideTrialSw);
-    if (seismic && !FitsCode(dosui_sw_line_, p_.DosuiSw, eng::code::dosui_sw, "DosuiSw"))
+    if (seismic && !io_.FitsCodeAt(dosui_sw_line_, p_.DosuiSw, eng::code::dosui_sw, "DosuiSw"))
       return;
     if (seismic && p_.DosuiSw == 1 &&
-        !FitsCode(dosui_ground_sw_line_, p_.DosuiGroundSw, eng::code::dosui_ground_sw,
-                  "DosuiGroundSw"))
+        !io_.FitsCodeAt(dosui_ground_sw_line_, p_.DosuiGroundSw, eng::code::dosui_ground_sw,
+                        "DosuiGroundSw"))
       return;
     if (eng::uplift_computed(cases, p_.UpliftOff.data()))
-      FitsCode(pu_rule_line_, p_.PuRule, eng::code::pu_rule, "PuRule");
-  }
-  // A code read from line `line` (0: not in the file) within its codes; else the file is refused.
-  bool FitsCode(int line, int v, const eng::ItemCode& c, const char* name) {
-    if (line == 0 || (v >= c.lo && v <= c.hi))
-      return true;
-    io_.FailCodeAt(line, v, c, name);
-    return false;
+      io_.FitsCodeAt(pu_rule_line_, p_.PuRule, eng::code::pu_rule, "PuRule");
   }
 
   // The rules of the computed earth pressure, which no box shows (the page has a button per
@@ -178,7 +174,7 @@ private:
   void CheckEarthPressureRules() {
     auto code = [this](int line, int v, const eng::ItemCode& c, const char* name) {
       if (io_.ok())
-        FitsCode(line, v, c, name);
+        io_.FitsCodeAt(line, v, c, name);
     };
     if (p_.DoatsuInput != 2)
       code(kei_line_, p_.DoatsuKeiSw, eng::code::doatsu_kei_sw, "DoatsuKeiSw");
@@ -420,10 +416,8 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     bool considered = false;
     for (int n = 0; n < std::clamp(p.KntCnt, 0, kKntMax); ++n)
       considered = considered || gai.Use.at(n) != 0;
-    if (io_.reading() && considered && eng::gai_case_computed(j, p.CaseSw.data(), p.TideTrialSw))
-      s.Put(Code(gai.MSw, eng::code::gai_msw, "MSw"));
-    else
-      s.Put(I(gai.MSw));
+    s.Put(CodeWhere(considered && eng::gai_case_computed(j, p.CaseSw.data(), p.TideTrialSw),
+                    gai.MSw, eng::code::gai_msw, "MSw"));
     return;
   }
   case F::GaiMV:
@@ -574,8 +568,7 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     bool read = false;
     for (int n = 0; n < Upto(p.JbCnt, kJbMax); ++n)
       read = read || eng::second_layer_reaction_read(p.JbDat[n].Type);
-    s.Put(io_.reading() && read ? Code(p.Jb2ReactionSw, eng::code::jib2_reaction, "Jb2ReactionSw")
-                                : I(p.Jb2ReactionSw));
+    s.Put(CodeWhere(read, p.Jb2ReactionSw, eng::code::jib2_reaction, "Jb2ReactionSw"));
     return;
   }
   case F::HikiRwlRule:
@@ -613,10 +606,8 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     return;
   // Where the embankment's wedges of the computed earth pressure read it.
   case F::MoritsuchiAngleSw:
-    if (io_.reading() && p.MoritsuchiSw == 1 && p.DoatsuInput == 0)
-      s.Put(Code(p.MoritsuchiAngleSw, eng::code::moritsuchi_angle_sw, "MoritsuchiAngleSw"));
-    else
-      s.Put(I(p.MoritsuchiAngleSw));
+    s.Put(CodeWhere(p.MoritsuchiSw == 1 && p.DoatsuInput == 0, p.MoritsuchiAngleSw,
+                    eng::code::moritsuchi_angle_sw, "MoritsuchiAngleSw"));
     return;
   case F::JbFpBearingSw:
     s.Put(SectionCode(jb.FpBearingSw, i, eng::fp_bearing_read(p.Kijun, jb.Type),
@@ -797,20 +788,15 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     return;
   // Where the wave pressure of a receding-wave case reads it.
   case F::HaatsuLowSw:
-    if (io_.reading() && eng::state_on(p.CaseSw.data(), 2))
-      s.Put(Code(p.HaatsuLowSw, eng::code::haatsu_low_sw, "HaatsuLowSw"));
-    else
-      s.Put(I(p.HaatsuLowSw));
+    s.Put(CodeWhere(eng::state_on(p.CaseSw.data(), 2), p.HaatsuLowSw, eng::code::haatsu_low_sw,
+                    "HaatsuLowSw"));
     return;
   case F::HaatsuLowLv:
     s.Put(D(p.HaatsuLowLv));
     return;
   // Read with the partial-factor method alone, as the engine reads it.
   case F::SfAlso:
-    if (io_.reading() && p.PsfMethod == 1)
-      s.Put(Code(p.SfAlso, eng::code::sf_also, "SfAlso"));
-    else
-      s.Put(I(p.SfAlso));
+    s.Put(CodeWhere(p.PsfMethod == 1, p.SfAlso, eng::code::sf_also, "SfAlso"));
     return;
   case F::SnakaSw:
     s.Put(Code(p.SnakaSw, eng::code::snaka_sw, "SnakaSw"));
@@ -862,10 +848,8 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     return;
   // Read at the counted points with the anchor method on, as the engine reads it.
   case F::KntAnkaSw:
-    if (io_.reading() && p.AnkaOn == 1 && i < std::clamp(p.KntCnt, 0, kKntMax))
-      s.Put(Code(p.KntAnkaSw.at(i), eng::code::knt_anka_sw, "KntAnkaSw"));
-    else
-      s.Put(I(p.KntAnkaSw.at(i)));
+    s.Put(CodeWhere(p.AnkaOn == 1 && i < std::clamp(p.KntCnt, 0, kKntMax), p.KntAnkaSw.at(i),
+                    eng::code::knt_anka_sw, "KntAnkaSw"));
     return;
   case F::AnkaTasFs:
     s.Put(D(p.AnkaTasFs.at(i)));
@@ -881,10 +865,8 @@ void JknBinding::bind(JknField id, const lay::Ix& ix, Slot& s) {
     return;
   // Where the seismic earth and hydrodynamic pressures read it.
   case F::DosuiRwlSw:
-    if (io_.reading() && eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw))
-      s.Put(Code(p.DosuiRwlSw, eng::code::dosui_rwl_sw, "DosuiRwlSw"));
-    else
-      s.Put(I(p.DosuiRwlSw));
+    s.Put(CodeWhere(eng::seismic_state_computed(p.CaseSw.data(), p.TideTrialSw), p.DosuiRwlSw,
+                    eng::code::dosui_rwl_sw, "DosuiRwlSw"));
     return;
   case F::DosuiRwlGamma:
     s.Put(D(p.DosuiRwlGamma));
@@ -975,7 +957,7 @@ bool CheckJknAfterBlocks(const Project& prj, const JknLaterLines& later, std::st
     exported = exported || (kind == eng::blk_kind::l_shaped && related);
   }
   auto fits = [&](bool read, int line, int v, const eng::ItemCode& c, const char* name) {
-    if (!read || line == 0 || (v >= c.lo && v <= c.hi))
+    if (!read || line == 0 || c.holds(v))
       return true;
     layout::ShowReadError(FileIssue{line, layout::RangeText(name, v, c.lo, c.hi)}, "INF", file_name,
                           msg);

@@ -33,8 +33,11 @@ void LayoutIo::FailAt(int line, std::string reason) {
     w_->Fail(std::move(reason));
 }
 
-void LayoutIo::FailCodeAt(int line, int v, const eng::ItemCode& c, const char* name) {
+bool LayoutIo::FitsCodeAt(int line, int v, const eng::ItemCode& c, const char* name) {
+  if (line == 0 || c.holds(v))
+    return true;
   FailAt(line, RangeText(name, v, c.lo, c.hi));
+  return false;
 }
 
 std::string RangeText(const char* name, int v, int lo, int hi) {

@@ -152,9 +152,10 @@ public:
   // Writing: the writer's failure.
   void FailItem(std::string reason);
   void FailAt(int line, std::string reason);
-  // Reading: a whole number of line `line` outside the range of its code, judged once later lines
-  // told that a calculation reads it; refused as a Range item is.
-  void FailCodeAt(int line, int v, const eng::ItemCode& c, const char* name);
+  // Reading: whether a whole number of line `line` (0: not in the file) lies within the range of
+  // its code, judged once later lines told that a calculation reads it; outside it is refused as
+  // a Range item is.
+  bool FitsCodeAt(int line, int v, const eng::ItemCode& c, const char* name);
   // Reading: the 1-based line the next item comes from; 0 when writing.
   int line_no() const { return reading() ? r_->line_no() : 0; }
   FileIssue issue() const { return reading() ? r_->issue() : w_->issue(); }

@@ -290,7 +290,7 @@ bool ReadShape(ShbRec& rec, ShapeFileReader& in) {
     return false;
   // the weight and the check list take 1 as one centroid per layer and 0 as one for all
   const eng::ItemCode& gx_sw = eng::code::shb_gx_sw;
-  if (*appendix_int < gx_sw.lo || *appendix_int > gx_sw.hi)
+  if (!gx_sw.holds(*appendix_int))
     return in.FailHere(plat::fmt(
         "重心位置 X Sw %d が 0（各層一定）でも 1（層毎に設定）でもありません。", *appendix_int));
   rec.Appendix = *appendix_int;

@@ -38,20 +38,19 @@ public:
   void Check() {
     if (!io_.reading() || !io_.ok())
       return;
-    const eng::ItemCode& b = eng::code::pp_shiji_sw;
-    if (shiji_sw_line_ > 0 && (p_.PpShijiSw < b.lo || p_.PpShijiSw > b.hi) &&
-        eng::passive_resistance_computed(p_.PpMode, StudyPointViews(p_)))
-      return io_.FailCodeAt(shiji_sw_line_, p_.PpShijiSw, b, "PpShijiSw");
-    if (fp_conv_line_ == 0)
+    if (eng::passive_resistance_computed(p_.PpMode, StudyPointViews(p_)) &&
+        !io_.FitsCodeAt(shiji_sw_line_, p_.PpShijiSw, eng::code::pp_shiji_sw, "PpShijiSw"))
       return;
     const eng::ItemCode& c = eng::code::pp_fp_conv;
-    if (p_.PpFpConv >= c.lo && p_.PpFpConv <= c.hi)
+    if (fp_conv_line_ == 0 || c.holds(p_.PpFpConv))
       return;
     const std::vector<double> tides =
         eng::passive_tides(p_.CaseTide.data(), p_.CaseSw.data(), p_.TideTrialSw, p_.TideTrialPitch);
     for (int k : eng::passive_fill_points(p_.PpMode, StudyPointViews(p_)))
-      if (eng::passive_fill_cut(tides, p_.KntDat[k].Y, p_.PpDat[k].TopLv))
-        return io_.FailCodeAt(fp_conv_line_, p_.PpFpConv, c, "PpFpConv");
+      if (eng::passive_fill_cut(tides, p_.KntDat[k].Y, p_.PpDat[k].TopLv)) {
+        io_.FitsCodeAt(fp_conv_line_, p_.PpFpConv, c, "PpFpConv");
+        return;
+      }
   }
 
   void bind(KntField f, const lay::Ix& x, Slot& s) {
