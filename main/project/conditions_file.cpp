@@ -45,7 +45,7 @@ constexpr Item kZero{Item::Kind::Zero};
 class JknBinding {
 public:
   JknBinding(Project& p, LayoutIo& io, UserMessages* msg, JknLaterLines* later)
-      : p_(p), io_(io), msg_(msg), later_(later) {}
+      : p_(p), io_(io), msg_(msg), later_(later ? later : &own_later_) {}
 
   void bind(JknField id, const lay::Ix& ix, Slot& s);
 
@@ -75,28 +75,8 @@ public:
   void after(JknField id, const lay::Ix& ix) {
     if (!io_.reading())
       return;
-    if (id == JknField::PsfUnity)
-      unity_line_ = io_.line_no(); // the line just read
-    if (id == JknField::PuRule)
-      pu_rule_line_ = io_.line_no();
-    if (id == JknField::MikakeKhSw)
-      mikake_line_ = io_.line_no();
-    if (id == JknField::SurWRule)
-      earth_rule_line_ = io_.line_no();
-    if (id == JknField::DoatsuKeiSw)
-      kei_line_ = io_.line_no();
-    if (later_ && id == JknField::Kl2SurSw)
-      later_->kl2_sur_sw = io_.line_no();
-    if (later_ && id == JknField::DoatsuKeiSw)
-      later_->doatsu_kei_sw = io_.line_no();
-    if (id == JknField::WaveLenSw)
-      wave_len_sw_line_ = io_.line_no();
-    if (id == JknField::DosuiSw)
-      dosui_sw_line_ = io_.line_no();
-    if (id == JknField::DosuiGroundSw)
-      dosui_ground_sw_line_ = io_.line_no();
-    if (id == JknField::BlkDivDir && later_)
-      later_->blk_div_dir = io_.line_no();
+    if (int* line = NotedLine(id))
+      *line = io_.line_no(); // the line just read
     if (id == JknField::JbFpBearingSw)
       if (int& sw = p_.JbDat[ix[0]].FpBearingSw; sw == 2)
         sw = 1;
@@ -113,6 +93,34 @@ public:
   }
 
 private:
+  // The line of an item judged once later lines or files are read.
+  int* NotedLine(JknField id) {
+    switch (id) {
+    case JknField::PsfUnity:
+      return &unity_line_;
+    case JknField::PuRule:
+      return &pu_rule_line_;
+    case JknField::MikakeKhSw:
+      return &mikake_line_;
+    case JknField::SurWRule:
+      return &earth_rule_line_;
+    case JknField::DoatsuKeiSw:
+      return &later_->doatsu_kei_sw;
+    case JknField::Kl2SurSw:
+      return &later_->kl2_sur_sw;
+    case JknField::BlkDivDir:
+      return &later_->blk_div_dir;
+    case JknField::WaveLenSw:
+      return &wave_len_sw_line_;
+    case JknField::DosuiSw:
+      return &dosui_sw_line_;
+    case JknField::DosuiGroundSw:
+      return &dosui_ground_sw_line_;
+    default:
+      return nullptr;
+    }
+  }
+
   // A switch no box shows, each value held to the range the engine's reader holds it to.
   static Item Code(int& v, const eng::ItemCode& c, const char* name) {
     return Range(v, c.lo, c.hi, name);
@@ -177,7 +185,7 @@ private:
         io_.FitsCodeAt(line, v, c, name);
     };
     if (p_.DoatsuInput != 2)
-      code(kei_line_, p_.DoatsuKeiSw, eng::code::doatsu_kei_sw, "DoatsuKeiSw");
+      code(later_->doatsu_kei_sw, p_.DoatsuKeiSw, eng::code::doatsu_kei_sw, "DoatsuKeiSw");
     if (p_.DoatsuInput != 2)
       code(earth_rule_line_, p_.DoatsuNegZero, eng::code::doatsu_neg_zero, "DoatsuNegZero");
     if (p_.DoatsuInput != 0)
@@ -193,13 +201,13 @@ private:
   Project& p_;
   LayoutIo& io_;
   UserMessages* msg_;
+  JknLaterLines own_later_; // where the caller takes none
   JknLaterLines* later_;
   int version_ = kDatVersion;
   // Reading: the line the surcharge's partial factors were read from last.
   int unity_line_ = 0;
   int mikake_line_ = 0;
   int earth_rule_line_ = 0; // the line of the earth pressure's switches (SurWRule's)
-  int kei_line_ = 0;
   // Reading: the lines of the codes judged after the walk.
   int pu_rule_line_ = 0, wave_len_sw_line_ = 0, dosui_sw_line_ = 0, dosui_ground_sw_line_ = 0;
 };
