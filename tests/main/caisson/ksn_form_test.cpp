@@ -95,7 +95,20 @@ TEST_F(KsnFormTest, ConfirmRefusesWithTheMessageOfTheFirstFailedCheck) {
       // Three chambers of 2.733 across: the fill between two vertical haunches of 1.37 would be
       // 2.733 - 2.74 long; of 1.36, 0.013.
       {"chambers narrower than two haunches", [](KsnForm& f) { qlv::SetKs2Text(f, 8, "1.37"); }, 0,
-       2, "入力に誤りがあります。(形状寸法)"},
+       2, "入力に誤りがあります。(形状寸法)\r\n横断室1 − 2 × ﾊﾝﾁ 幅 = -0.007 が 0 未満です"},
+      // A cellular block's fill deducts the same corner wedges; its fill is 11 high (no slab).
+      {"cellular chambers narrower than two haunches",
+       [](KsnForm& f) {
+         qlv::SetKs2Text(f, 8, "1.37");
+         f.Dflg_Ks.Commit(1, 2, "10.5");
+       },
+       0, 3, "入力に誤りがあります。(形状寸法)\r\n横断室1 − 2 × ﾊﾝﾁ 幅 = -0.007 が 0 未満です"},
+      {"cellular chambers wider than two haunches",
+       [](KsnForm& f) {
+         qlv::SetKs2Text(f, 8, "1.36");
+         f.Dflg_Ks.Commit(1, 2, "10.5");
+       },
+       0, 3, nullptr},
       {"chambers wider than two haunches", [](KsnForm& f) { qlv::SetKs2Text(f, 8, "1.36"); }, 0, 2,
        nullptr},
       // Height 11, slab 0.8: the layers 9.7 and 0.5 fill 10.2; the lid typed 0.4 or 0.6.
@@ -155,7 +168,14 @@ TEST_F(KsnFormTest, EmptyFillTableFailsWhileTheChambersHaveHeight) {
   f.Dflg_Ks.ClearAll();
   qlv::BuildLayerGrid(f);
   EXPECT_FALSE(qlv::ConfirmKsnForm(f, prj, msg));
-  qlv::SetKs2Text(f, 7, "11"); // slab as high as the caisson: nothing to fill
+  // A slab as high as the caisson: the weight would form walls of its height and no slab.
+  msg.entries.clear();
+  qlv::SetKs2Text(f, 7, "11");
+  EXPECT_FALSE(qlv::ConfirmKsnForm(f, prj, msg));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text,
+            "入力に誤りがあります。(形状寸法)\r\n高さ − 底版厚さ − ﾊﾝﾁ 幅 = 0 が 0.0001 未満です");
+  qlv::SetKs2Text(f, 7, "10.9999"); // walls 0.0001 above it, within the fill's tolerance
   EXPECT_TRUE(qlv::ConfirmKsnForm(f, prj, msg));
 }
 

@@ -277,9 +277,9 @@ TEST(BlockDialogsTyped, EachLabelOfTheRectangleAndTheWaveAbsorbingBlockReadsItsB
        {
            {"txt_RB(1)", W(dom::piece_size, "W"), "150.5"},
            {"txt_RB(2)", W(dom::piece_size, "V"), "6.25"},
-           {"txt_RB(3)", W(dom::piece_size, "B"), "2.5"},
-           {"txt_RB(4)", W(dom::piece_size, "H"), "3.125"},
-           {"txt_RB(5)", W(dom::piece_size, "L"), "1.25"},
+           {"txt_RB(3)", W(dom::piece_length, "B"), "2.5"},
+           {"txt_RB(4)", W(dom::piece_length, "H"), "3.125"},
+           {"txt_RB(5)", W(dom::piece_length, "L"), "1.25"},
            {"txt_RB(6)", W(dom::blk_size, "勾配"), "0.125"},
            {"txt_RB(9)", W(dom::blk_place, "X"), "3.5"},
            {"txt_RB(10)", W(dom::blk_place, "Y"), "-2.25"},
