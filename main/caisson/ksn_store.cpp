@@ -92,10 +92,15 @@ bool RefuseMember(const KsnForm& f, const Project& prj, UserMessages& msg,
     const bool slab_alone = z.on.size() == 1 && z.on.front().item == eng::KsnItem::slab;
     if (slab_alone || !take(z))
       continue;
-    const eng::KsnItem item = z.on.front().item;
-    const char* boxes = item >= eng::KsnItem::band_h      ? "鉢巻き部"
-                        : item >= eng::KsnItem::slit_dist ? "スリット形状"
-                                                          : "形状寸法";
+    // Named by the boxes that hold the member: the band's, the openings', or the shape's.
+    auto among = [&z](eng::KsnItem lo, eng::KsnItem hi) {
+      return std::any_of(z.on.begin(), z.on.end(),
+                         [&](const eng::KsnFault::Ref& r) { return r.item >= lo && r.item <= hi; });
+    };
+    using I = eng::KsnItem;
+    const char* boxes = among(I::band_h, I::band_part)       ? "鉢巻き部"
+                        : among(I::slit_dist, I::slit_width) ? "スリット形状"
+                                                             : "形状寸法";
     // Six decimals hold what the boxes are typed to, without the noise of the differences.
     msg.Warning(std::string("入力に誤りがあります。(") + boxes + ")\r\n" + z.what + " = " +
                 plat::shortest_double(std::round(z.value * 1e6) / 1e6) + " が " + z.rule);

@@ -326,17 +326,7 @@ TEST(BlockDialogRules, SoundNeighboursPass) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    qlv_test::ChangedSample s = qlv_test::build_walked(c.sample, c.change);
-    ASSERT_NE(s.project, nullptr);
-    qlv::MessageRecorder msg;
-    qlv::CheckInputData(*s.project, msg);
-    const auto* box = qlv_test::box_of(msg, c.row);
-    EXPECT_EQ(box, nullptr) << box->text;
-    const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
-    ASSERT_EQ(e.stopped, "");
-    if (e.finding) {
-      EXPECT_NE(e.finding->key, c.row.key) << e.finding->message;
-    }
+    qlv_test::expect_row_quiet(c.row, c.sample, c.change);
   }
 }
 
@@ -349,12 +339,7 @@ TEST(BlockDialogRules, QlvcalStopsOnEachHandEditedFile) {
     const auto& breaches = kBlockDialogRuleBreaches.at(key);
     for (const Breach& b : breaches) {
       SCOPED_TRACE(b.what);
-      qlv_test::ChangedSample s = qlv_test::build_walked(b.sample, b.change);
-      ASSERT_NE(s.project, nullptr);
-      const qlv_test::EngineEnd run = qlv_test::RunEngineOn(s);
-      EXPECT_EQ(run.exit_code, 1) << run.err;
-      EXPECT_NE(run.err.find(b.engine), std::string::npos) << b.engine << "\n" << run.err;
-      EXPECT_FALSE(run.results);
+      qlv_test::expect_qlvcal_ends(b.sample, b.change, b.engine);
     }
   }
 }
@@ -393,11 +378,7 @@ TEST(BlockDialogRules, QlvcalComputesTheNeighboursOfTheNewStops) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    qlv_test::ChangedSample s = qlv_test::build_walked(c.sample, c.change);
-    ASSERT_NE(s.project, nullptr);
-    const qlv_test::EngineEnd run = qlv_test::RunEngineOn(s);
-    EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_TRUE(run.results);
+    qlv_test::expect_qlvcal_ends(c.sample, c.change, "");
   }
 }
 

@@ -195,17 +195,8 @@ const Neighbour kNeighbours[] = {
 TEST(BlockMemberRules, SoundNeighboursPassAndCompute) {
   for (const Neighbour& c : kNeighbours) {
     SCOPED_TRACE(c.what);
-    qlv_test::ChangedSample s = qlv_test::build_walked(c.sample, c.change);
-    ASSERT_NE(s.project, nullptr);
-    qlv::MessageRecorder msg;
-    qlv::CheckInputData(*s.project, msg);
-    const auto* box = qlv_test::box_of(msg, c.row);
-    EXPECT_EQ(box, nullptr) << box->text;
-    const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
-    ASSERT_EQ(e.stopped, "");
-    if (e.finding) {
-      EXPECT_NE(e.finding->key, c.row.key) << e.finding->message;
-    }
+    qlv_test::expect_row_quiet(c.row, c.sample, c.change);
+    qlv_test::expect_qlvcal_ends(c.sample, c.change, "");
   }
 }
 
@@ -216,24 +207,8 @@ TEST(BlockMemberRules, QlvcalStopsOnEachBreachNamingTheMember) {
   for (const auto& [key, breaches] : kBlockMemberBreaches)
     for (const Breach& b : breaches) {
       SCOPED_TRACE(key + ": " + b.what);
-      qlv_test::ChangedSample s = qlv_test::build_walked(b.sample, b.change);
-      ASSERT_NE(s.project, nullptr);
-      const qlv_test::EngineEnd run = qlv_test::RunEngineOn(s);
-      EXPECT_EQ(run.exit_code, 1) << run.err;
-      EXPECT_NE(run.err.find(b.engine), std::string::npos) << b.engine << "\n" << run.err;
-      EXPECT_FALSE(run.results);
+      qlv_test::expect_qlvcal_ends(b.sample, b.change, b.engine);
     }
-}
-
-TEST(BlockMemberRules, QlvcalComputesTheNeighbours) {
-  for (const Neighbour& c : kNeighbours) {
-    SCOPED_TRACE(c.what);
-    qlv_test::ChangedSample s = qlv_test::build_walked(c.sample, c.change);
-    ASSERT_NE(s.project, nullptr);
-    const qlv_test::EngineEnd run = qlv_test::RunEngineOn(s);
-    EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_TRUE(run.results);
-  }
 }
 
 // An edge 0.1 micrometre off the vertical, from a file, is the vertical edge the engine divides:
@@ -299,8 +274,9 @@ TEST(BlockMemberRules, ALengthTheWeightDividesByIsHeldToTheEnginesLeast) {
         named = named || (!e.question && e.text.find(c.box) != std::string::npos &&
                           e.text.find("0.0001以上") != std::string::npos);
       EXPECT_EQ(named, below) << (msg.entries.empty() ? "" : msg.entries[0].text);
-      if (below)
+      if (below) {
         EXPECT_EQ(result, 1);
+      }
       const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
       EXPECT_EQ(e.stopped.empty(), !below) << e.stopped;
     }

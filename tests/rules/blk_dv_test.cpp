@@ -586,13 +586,14 @@ TEST(BlkDv, TheCountOfTheCheckIsTheDivisionsOwn) {
   ASSERT_TRUE(across);
   EXPECT_TRUE(across->fits());
   EXPECT_EQ(static_cast<std::size_t>(across->pieces), divide(saw(57), 1).pieces.size());
-  // What the division stops on otherwise is the other checks' matter: no count, no stop.
-  for (const Outline& o :
-       {Outline{{0, 0}, {2, 0}, {2, 1}, {0, 1}}, Outline{{0, 0}, {0, 1}, {0.0000005, 0}}}) {
-    std::optional<eng::BlkDvCount> c{eng::BlkDvCount{}};
-    c = count(o, 0);
-    EXPECT_FALSE(c);
-  }
+  // What the division stops on otherwise is the other checks' matter: no count, no stop. A sliver
+  // narrower than a cut counts no piece, as the block of no area it is.
+  std::optional<eng::BlkDvCount> ccw{eng::BlkDvCount{}};
+  ccw = count(Outline{{0, 0}, {2, 0}, {2, 1}, {0, 1}}, 0);
+  EXPECT_FALSE(ccw);
+  const std::optional<eng::BlkDvCount> sliver = count(Outline{{0, 0}, {0, 1}, {0.0000005, 0}}, 0);
+  ASSERT_TRUE(sliver);
+  EXPECT_EQ(sliver->pieces, 0);
 }
 
 TEST(BlkDv, PieceAndLineLimits) {

@@ -162,6 +162,72 @@ TEST_F(KsnFormTest, ConfirmRefusesWithTheMessageOfTheFirstFailedCheck) {
   }
 }
 
+// A cellular block's openings (the slit work area) and a caisson's top band are judged against
+// the walls and the chambers they lie in as the block is stored, naming the member. The example
+// has chambers of 2.733, 2.733 and 2.734 across and of 5.45 along, 11 high; a cellular block's
+// fill there is 11 high.
+TEST_F(KsnFormTest, OpeningsAndTheTopBandWithinTheirWallsAndChambers) {
+  struct Case {
+    const char* what;
+    int type;
+    double dist, height, width; // the sea-side wall's openings, first chamber along
+    std::array<const char*, 5> band; // 高さ, ハンチ高さ, 側壁部厚さ, 隔壁部厚さ, 天端から
+    const char* message;             // nullptr: stored
+  };
+  const Case cases[] = {
+      {"opening 5.5 wide in a chamber of 5.45",
+       3,
+       1,
+       2,
+       5.5,
+       {"0", "0", "0", "0", "0"},
+       "入力に誤りがあります。(スリット形状)\r\n縦断室1 − スリット 側壁港外側 開口部の幅1 = -0.05 "
+       "が 0 未満です"},
+      {"opening 5.45 wide", 3, 1, 2, 5.45, {"0", "0", "0", "0", "0"}, nullptr},
+      {"opening 2 high 10 below the top of 11",
+       3,
+       10,
+       2,
+       1,
+       {"0", "0", "0", "0", "0"},
+       "入力に誤りがあります。(スリット形状)\r\n高さ − スリット 側壁港外側（天端からの距離 ＋ 開口"
+       "部の高さ） = -1 が 0 未満です"},
+      {"opening 2 high 9 below the top", 3, 9, 2, 1, {"0", "0", "0", "0", "0"}, nullptr},
+      // Widenings 2.0 and 1.2 in the first chamber across, 2.733 wide.
+      {"band widening 2.0 and 1.2",
+       2,
+       0,
+       0,
+       0,
+       {"1", "0.3", "2.0", "1.2", "0.5"},
+       "入力に誤りがあります。(鉢巻き部)\r\n横断室1 − 2 × ﾊﾝﾁ 幅 − "
+       "鉢巻き部の拡幅（側壁部・隔壁部） "
+       "= -0.467 が 0 未満です"},
+      {"band widening 1.5 and 1.2", 2, 0, 0, 0, {"1", "0.3", "1.5", "1.2", "0.5"}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv::ResetProjectData(prj);
+    f = KsnForm{};
+    msg.entries.clear();
+    Register(c.type);
+    qlv_test::EnterExampleCaisson(f);
+    if (c.type == 3)
+      f.Dflg_Ks.Commit(1, 2, "10.5");
+    qlv::KsnSlitRec& slit = prj.KsnSlitBuf[0];
+    slit = qlv::KsnSlitRec{};
+    slit.Sw = c.width > 0 ? -1 : 0;
+    slit.Dist = c.dist, slit.Height = c.height, slit.Width[0] = c.width;
+    for (int i = 0; i < 5; ++i)
+      f.txt_KSH[i] = c.band[i];
+    EXPECT_EQ(qlv::ConfirmKsnForm(f, prj, msg), c.message == nullptr);
+    if (c.message) {
+      ASSERT_EQ(msg.entries.size(), 1u);
+      EXPECT_EQ(msg.entries[0].text, c.message);
+    }
+  }
+}
+
 TEST_F(KsnFormTest, EmptyFillTableFailsWhileTheChambersHaveHeight) {
   Register();
   qlv_test::EnterExampleCaisson(f);

@@ -507,8 +507,9 @@ TEST(BlockDialogsTyped, EachLabelOfTheCaissonAndCellularBlockReadsItsBox) {
         {"txt_KSH(4)", W(dom::member_size, "鉢巻き部 天端から"), "0.125"},
         {"txt_KSH(0)", W(dom::member_size, "鉢巻き部 高さ"), "1.5"},
         {"txt_KSH(1)", W(dom::member_size, "鉢巻き部 ハンチ高さ"), "0.25"},
-        {"txt_KSH(2)", W(dom::member_size, "鉢巻き部 側壁部厚さ"), "0.625"},
-        {"txt_KSH(3)", W(dom::member_size, "鉢巻き部 隔壁部厚さ"), "0.375"},
+        // Widenings that leave an opening in the narrowest chamber, 1.25 - 2 x 0.3 - 0.3.
+        {"txt_KSH(2)", W(dom::member_size, "鉢巻き部 側壁部厚さ"), "0.175"},
+        {"txt_KSH(3)", W(dom::member_size, "鉢巻き部 隔壁部厚さ"), "0.125"},
         {"txt_KSRot(0)", size("施工ピッチ1"), "10.5"},
         {"txt_KSRot(1)", size("施工ピッチ2"), "10.25"},
         {"txt_KSRot(2)", size("施工ピッチ3"), "9.75"},
