@@ -174,36 +174,23 @@ TEST_F(KsnFormTest, OpeningsAndTheTopBandWithinTheirWallsAndChambers) {
     std::array<const char*, 5> band; // 高さ, ハンチ高さ, 側壁部厚さ, 隔壁部厚さ, 天端から
     const char* message;             // nullptr: stored
   };
+  constexpr std::array<const char*, 5> kNoBand = {"0", "0", "0", "0", "0"};
   const Case cases[] = {
-      {"opening 5.5 wide in a chamber of 5.45",
-       3,
-       1,
-       2,
-       5.5,
-       {"0", "0", "0", "0", "0"},
+      // clang-format off
+      {"opening 5.5 wide in a chamber of 5.45", 3, 1, 2, 5.5, kNoBand,
        "入力に誤りがあります。(スリット形状)\r\n縦断室1 − スリット 側壁港外側 開口部の幅1 = -0.05 "
        "が 0 未満です"},
-      {"opening 5.45 wide", 3, 1, 2, 5.45, {"0", "0", "0", "0", "0"}, nullptr},
-      {"opening 2 high 10 below the top of 11",
-       3,
-       10,
-       2,
-       1,
-       {"0", "0", "0", "0", "0"},
+      {"opening 5.45 wide", 3, 1, 2, 5.45, kNoBand, nullptr},
+      {"opening 2 high 10 below the top of 11", 3, 10, 2, 1, kNoBand,
        "入力に誤りがあります。(スリット形状)\r\n高さ − スリット 側壁港外側（天端からの距離 ＋ 開口"
        "部の高さ） = -1 が 0 未満です"},
-      {"opening 2 high 9 below the top", 3, 9, 2, 1, {"0", "0", "0", "0", "0"}, nullptr},
+      {"opening 2 high 9 below the top", 3, 9, 2, 1, kNoBand, nullptr},
       // Widenings 2.0 and 1.2 in the first chamber across, 2.733 wide.
-      {"band widening 2.0 and 1.2",
-       2,
-       0,
-       0,
-       0,
-       {"1", "0.3", "2.0", "1.2", "0.5"},
-       "入力に誤りがあります。(鉢巻き部)\r\n横断室1 − 2 × ﾊﾝﾁ 幅 − "
-       "鉢巻き部の拡幅（側壁部・隔壁部） "
+      {"band widening 2.0 and 1.2", 2, 0, 0, 0, {"1", "0.3", "2.0", "1.2", "0.5"},
+       "入力に誤りがあります。(鉢巻き部)\r\n横断室1 − 2 × ﾊﾝﾁ 幅 − 鉢巻き部の拡幅（側壁部・隔壁部） "
        "= -0.467 が 0 未満です"},
       {"band widening 1.5 and 1.2", 2, 0, 0, 0, {"1", "0.3", "1.5", "1.2", "0.5"}, nullptr},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
