@@ -20,6 +20,12 @@ std::string fail_text() {
   return kBlkDvFailText + dv_subject;
 }
 
+// An outline too narrow to cut names the block being divided, where there is one.
+std::string stuck_text() {
+  return dv_subject.empty() ? std::string(kBlkDvStuckText)
+                            : std::string(kBlkDvStuckText) + " " + dv_subject;
+}
+
 // An overflow names the block being divided, where there is one, and what to change.
 std::string over_text(const char* text) {
   return (dv_subject.empty() ? std::string(text) : std::string(text) + " " + dv_subject) + "\n" +
@@ -137,7 +143,7 @@ void Division::run(std::span<const double> x, std::span<const double> y, int n) 
     if (cur_.n < 3)
       break;
     if (pass >= kMaxPasses)
-      halt(kBlkDvStuckText, kBlkDvCaption);
+      halt(stuck_text(), kBlkDvCaption);
     int d = first_degenerate();
     if (d >= 0) {
       cur_.removed[d] = true;
@@ -160,7 +166,9 @@ int Division::first_degenerate() const {
   for (int i = 0; i < cur_.n; ++i) {
     Pt p = cur_.p[cur_.prev(i)], q = cur_.p[cur_.next(i)], v = cur_.p[i];
     double dx1 = q.x - p.x, dy1 = q.y - p.y, dx2 = v.x - p.x, dy2 = v.y - p.y;
-    if (std::abs(dx1) < kSame && std::abs(dx2) < kSame)
+    // Three points within kApart of one vertical: the strips are cut at no x between them (a
+    // cap needs a vertex kApart away), so they bound a sliver of no width.
+    if (std::abs(dx1) < kApart && std::abs(dx2) < kApart)
       return i;
     if (std::abs(dy1) < kSame && std::abs(dy2) < kSame)
       return i;
@@ -210,7 +218,7 @@ bool Division::cap_at(int i, bool side_rule) {
   }
   // The original search would run without end here: no vertex lies apart from i in x.
   if (a < 0 || b < 0)
-    halt(kBlkDvStuckText, kBlkDvCaption);
+    halt(stuck_text(), kBlkDvCaption);
 
   const Pt pa = c.p[a], pb = c.p[b];
   const double da = pa.x - xi, db = pb.x - xi;

@@ -35,6 +35,8 @@ std::string domain_violation(double v, const ItemDomain& d) {
     return v >= d.lo && v <= d.hi
                ? std::string()
                : plat::fmt(" %.6g が範囲 (%g 以上 %g 以下) を外れています。", v, d.lo, d.hi);
+  case Domain::at_least:
+    return v >= d.lo ? std::string() : plat::fmt("が%g未満か数値ではありません。", d.lo);
   case Domain::whole_number:
     return v == std::trunc(v) && v >= INT_MIN && v <= INT_MAX ? std::string()
                                                               : "が整数ではありません。";
@@ -60,6 +62,8 @@ std::string domain_words(double v, const ItemDomain& d) {
     return plat::fmt("%gより大きく%g以下の値", d.lo, d.hi);
   case Domain::closed_range:
     return plat::fmt("%g以上%g以下の値", d.lo, d.hi);
+  case Domain::at_least:
+    return plat::fmt("%g以上の値", d.lo);
   case Domain::whole_number:
     return "整数";
   }
@@ -209,6 +213,7 @@ std::span<const ItemDomain* const> all_item_domains() {
         &m_len,
         &nin_len,
         &piece_size,
+        &piece_length,
         &shape_value,
         &knt_point,
         &action_point,

@@ -16,6 +16,8 @@
 #include <span>
 #include <string>
 
+#include "rules/block_members.h"
+
 namespace eng {
 
 enum class Domain {
@@ -27,6 +29,7 @@ enum class Domain {
   open_closed,  // above lo, hi or below
   closed_range, // lo to hi, both included
   whole_number, // a whole number (a mode read as a number)
+  at_least,     // lo or above: a length the calculation divides by, from its least length
 };
 
 struct ItemDomain {
@@ -335,9 +338,14 @@ inline constexpr ItemDomain fill_t{"中詰め層の層厚", Domain::non_negative
                                    kBlockPage,       "中詰め層 層厚"};
 // 0: the caisson's own length.
 inline constexpr ItemDomain m_len{"m換算延長", Domain::non_negative, 0, 0, kBlockPage, "m換算延長"};
-inline constexpr ItemDomain nin_len{"延長", Domain::positive, 0, 0, kBlockPage, "延長"};
+// A block's length along the wall divides its weight to one metre, and the weight stops below
+// kBlockLengthMin; so does a vertical wave-absorbing block's box B·H·L.
+inline constexpr ItemDomain nin_len{"延長", Domain::at_least, kBlockLengthMin,
+                                    0,      kBlockPage,       "延長"};
 inline constexpr ItemDomain piece_size{"ブロックの寸法・重量", Domain::positive, 0, 0, kBlockPage,
                                        "実重量・体積・寸法"};
+inline constexpr ItemDomain piece_length{"ブロックの寸法", Domain::at_least, kBlockLengthMin, 0,
+                                         kBlockPage,       "寸法 B・H・L"};
 inline constexpr ItemDomain shape_value{"ブロック形状の値", Domain::finite};
 
 // Study-point file.

@@ -233,53 +233,6 @@ bool load_row_above_crown(double top, double crown) {
   return top - crown >= kRelationTol;
 }
 
-std::vector<KsnSizeBelowZero> ksn_sizes_below_zero(const KsnSizes& s) {
-  const bool footing = s.footing != Footing::none;
-  const struct {
-    const char* box;
-    double v;
-    int line, position;
-    bool has;
-  } sizes[] = {
-      {"高さ方向 高さ", s.h, 0, 1, true},
-      {"高さ方向 底版厚さ", s.slab, 0, 2, s.caisson},
-      {"ﾌｰﾁﾝｸﾞ 高さ", s.foot_h, 0, 3, footing},
-      {"横断方向 幅", s.b, 1, 1, true},
-      {"ﾌｰﾁﾝｸﾞ 長さ", s.foot_l, 1, 2, footing},
-      {"横断方向 側壁厚さ", s.side_x, 1, 3, true},
-      {"横断方向 隔壁厚さ", s.part_x, 1, 4, s.n_x >= 2},
-      {"縦断方向 長さ", s.l, 2, 1, true},
-      {"縦断方向 側壁厚さ", s.side_y, 2, 2, true},
-      {"縦断方向 隔壁厚さ", s.part_y, 2, 3, s.n_y >= 2},
-      {"ﾊﾝﾁ 幅", s.haunch, 3, 1, true},
-      {"底版ハンチ", s.haunch_b, 3, 2, s.caisson},
-      {"ﾌｰﾁﾝｸﾞ ﾊﾝﾁ", s.foot_haunch, 3, 3, footing},
-  };
-  std::vector<KsnSizeBelowZero> out;
-  for (const auto& z : sizes)
-    if (z.has && z.v < -kMemberSizeNoise)
-      out.push_back({z.box, z.v, z.line, z.position});
-  if (s.caisson && s.h - s.slab < -kRelationTol)
-    out.push_back({"高さ − 底版厚さ", s.h - s.slab, 0, 1});
-  if (!s.caisson)
-    return out;
-  const struct {
-    const char* box;
-    const double* cells;
-    int n, line;
-  } rows[] = {{"横断室", s.cell_x, s.n_x, 4}, {"縦断室", s.cell_y, s.n_y, 5}};
-  for (const auto& r : rows)
-    for (int i = 0; i < std::clamp(r.n, 0, 8); ++i)
-      if (r.cells[i] - 2 * s.haunch < -kMemberSizeNoise)
-        out.push_back({r.box + std::to_string(i + 1) + " − 2 × ﾊﾝﾁ 幅", r.cells[i] - 2 * s.haunch,
-                       r.line, i + 1});
-  return out;
-}
-
-bool footing_below_top(double foot_h, double foot_haunch, double h) {
-  return h - (foot_h + foot_haunch) >= kRelationTol;
-}
-
 bool fill_fits_chamber(double layers, double fill_h) {
   return layers <= fill_h + kLengthSumTol + kSumNoise;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/block_members.h"
 #include "rules/footing_type.h"
 #include "rules/input_domains.h"
 #include "rules/kh_trial_steps.h"
@@ -157,13 +158,16 @@ inline constexpr Relation pull_out_row_above_crown{
     "天端より上の載荷重も中詰めに作用するものとして計算されます。"};
 inline constexpr Relation ksn_member_size{
     "ksn_member_size",
-    "caisson or cellular block: the size of each member it has not below 0 (the footing's where it "
-    "has one, the partitions' where two chambers or more, a caisson's bottom slab, its bottom "
-    "haunch and its walls' height above the slab)",
+    "caisson or cellular block: every member the weight forms of its sizes builds "
+    "(ksn_member_faults: "
+    "no size below 0, chambers that hold their haunches, a footing that holds its haunch, a "
+    "caisson's slab below its top and its top band within its walls and chambers, a cellular "
+    "block's openings within their walls and chambers, a length along the wall to divide by)",
     Judgement::stop,
     dom::kKsnSizePage,
-    "次のブロックの寸法が負の値です。",
-    "負の寸法の部材は重量が負になり、断面が成り立ちません。寸法を確認して下さい。"};
+    "次のブロックの部材の寸法が負か、部材が他の部材に収まりません。",
+    "負の寸法の部材は重量が負になり、収まらない部材は重量が大きく、または部材を欠いて計算され、断面"
+    "が成り立ちません。寸法を確認して下さい。"};
 inline constexpr Relation ksn_footing_height{
     "ksn_footing_height",
     "caisson or cellular footing: its height with the haunch below the block's height",
@@ -291,6 +295,28 @@ inline constexpr Relation given_intensity_levels{
     "土圧強度入力値の区間の標高が検討点の土層の標高と異なります。",
     "土圧強度は区間の順に土層に割り当てられ、入力された標高は使用されません。"};
 // Blocks and their study planes.
+// The sizes of an L-shaped block its dialog refuses, and its members against each other.
+inline constexpr Relation lbk_member_size{
+    "lbk_member_size",
+    "L-shaped block: the sizes its dialog takes and members that fit each other "
+    "(lbk_size_faults, lbk_member_faults: the counterforts one or two, the main sizes above 0, B "
+    "0.0001 or more; the counterfort, the haunches and the footing's haunch within the sizes that "
+    "hold them)",
+    Judgement::stop,
+    "壁体構成：L型ブロック寸法",
+    "次のL型ブロックの部材の寸法が負か、部材が他の部材に収まりません。",
+    "負の寸法の部材は重量が負になり、収まらない部材はブロックの外まで重量が計算され、断面が成り立"
+    "ちません。寸法を確認して下さい。"};
+// A polygon's dialog stores a vertex table of one or two rows; the weight divides no area then.
+inline constexpr Relation block_vertices{
+    "block_vertices",
+    "polygon or rectangular block: an outline the weight divides (a polygon's count of vertices "
+    "three or more, each of them set; an outline that encloses an area)",
+    Judgement::stop,
+    "壁体構成：ブロック形状",
+    "次のブロックの外形線の頂点が足りないか、一直線上に並んでいます。",
+    "頂点が3点未満か一直線上に並ぶ外形線は重量0、未設定の頂点（9999）はその座標の頂点として計算さ"
+    "れます。ブロックの形状で3点以上の頂点を入力して下さい。"};
 inline constexpr Relation lbk_inclined_section{
     "lbk_inclined_section",
     "L-shaped block with an inclined front wall: dimensions that build its section (the front "
@@ -1126,6 +1152,8 @@ inline constexpr const Relation* kRelations[] = {
     // Blocks and their study planes.
     &rel::lbk_inclined_section,
     &rel::lbk_height,
+    &rel::lbk_member_size,
+    &rel::block_vertices,
     &rel::block_outline_crossing,
     &rel::block_outline_winding,
     &rel::block_division_count,
@@ -1413,37 +1441,6 @@ inline constexpr double kSumNoise = 1e-9;
 bool load_rows_overlap(double top_a, double bot_a, double top_b, double bot_b);
 // pull_out_row_above_crown: the row's top above the crown.
 bool load_row_above_crown(double top, double crown);
-// ksn_member_size: a caisson's or cellular block's sizes as its record keeps them, each named by
-// its box of the block dialog and placed in the record: line 0 the heights (H, slab, footing),
-// 1 the widths across (B, footing, side wall, partition), 2 the lengths along (L, side wall,
-// partition), 3 the haunches (vertical, bottom, footing), 4 and 5 the chambers across and along;
-// position from 1. A caisson's fill between the vertical haunches of a chamber is the chamber
-// less two haunches.
-struct KsnSizes {
-  bool caisson = true;
-  Footing footing = Footing::none;
-  int n_x = 1, n_y = 1;
-  double h = 0, slab = 0, foot_h = 0;
-  double b = 0, foot_l = 0, side_x = 0, part_x = 0;
-  double l = 0, side_y = 0, part_y = 0;
-  double haunch = 0, haunch_b = 0, foot_haunch = 0;
-  double cell_x[8] = {}, cell_y[8] = {};
-};
-struct KsnSizeBelowZero {
-  std::string box; // UTF-8
-  double value;
-  int line, position;
-};
-// A member the weight forms is of negative size below this: the float noise of the subtractions
-// that form it stays far above.
-inline constexpr double kMemberSizeNoise = 1e-6;
-// The sizes of members the block has that lie below 0, by kMemberSizeNoise (the walls' height
-// above a caisson's slab,
-// H - slab, below -kRelationTol, the dialog's tolerance on the two figures), in record order;
-// a chamber of a caisson narrower than two haunches at its own place.
-std::vector<KsnSizeBelowZero> ksn_sizes_below_zero(const KsnSizes& s);
-// ksn_footing_height: a footing of height h_f and haunch a_f below the block height h.
-bool footing_below_top(double foot_h, double foot_haunch, double h);
 // The layers of one chamber, summed, no thicker than the height they fill.
 bool fill_fits_chamber(double layers, double fill_h);
 // ksn_fill_depth: the layers of one chamber, summed, fill its height fill_h; tol the block

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/blk_vertex.h"
+#include "engine/core/block_sizes.h"
 #include "engine/core/cal_labels.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
@@ -702,6 +703,75 @@ std::optional<double> placed_top_of(int slot) {
   return std::nullopt;
 }
 
+// A member of the block in slot that its sizes cannot build, named at the line and position of
+// the first size it comes of: "... 番目のブロックAの<member> <value> が<rule>。"
+template <class Item>
+[[nodiscard]] Finding member_stop(const Relation& r, int slot, ItemPlace at,
+                                  const MemberFault<Item>& f, bool value = true) {
+  return found(r, plat::fmt("%s の %d 行目 %d 番目のブロック%cの%s%s が %s。\n%s", kBlkLabel,
+                            at.line, at.position, block_letter(slot), f.what.c_str(),
+                            value ? (" " + plat::fmt("%.6g", f.value)).c_str() : "", f.rule.c_str(),
+                            r.because));
+}
+
+// Where the block file puts a caisson's or cellular block's size.
+ItemPlace ksn_place(int slot, const KsnFault::Ref& r) {
+  using I = KsnItem;
+  const int h = notes.ksn_h_line[slot];
+  const int g = std::clamp(r.i, 0, kKsnSlitMax - 1);
+  switch (r.item) {
+  case I::h:
+    return {h, 1};
+  case I::slab:
+    return {h, 2};
+  case I::foot_h:
+    return {h, 3};
+  case I::b:
+    return {h + 1, 1};
+  case I::foot_l:
+    return {h + 1, 2};
+  case I::side_x:
+    return {h + 1, 3};
+  case I::part_x:
+    return {h + 1, 4};
+  case I::l:
+    return {h + 2, 1};
+  case I::side_y:
+    return {h + 2, 2};
+  case I::part_y:
+    return {h + 2, 3};
+  case I::m_len:
+    return {h + 2, 4};
+  case I::haunch:
+    return {notes.ksn_haunch_line[slot], 1};
+  case I::haunch_b:
+    return {notes.ksn_haunch_line[slot], 2};
+  case I::foot_haunch:
+    return {notes.ksn_haunch_line[slot], 3};
+  case I::cell_x:
+    return {notes.ksn_cell_x_line[slot], r.i + 1};
+  case I::cell_y:
+    return {notes.ksn_cell_y_line[slot], r.i + 1};
+  case I::slit_dist:
+    return {notes.ksn_slit_line[slot][g], 2};
+  case I::slit_height:
+    return {notes.ksn_slit_line[slot][g], 3};
+  case I::slit_width:
+    return {notes.ksn_slit_line[slot][g], 4 + r.j};
+  case I::band_h:
+    return {notes.ksn_band_line[slot], 2};
+  case I::band_haunch:
+    return {notes.ksn_band_line[slot], 3};
+  case I::band_side:
+    return {notes.ksn_band_line[slot], 4};
+  case I::band_part:
+    return {notes.ksn_band_line[slot], 5};
+  case I::band_top:
+    return {notes.ksn_band_top_line[slot], 1};
+  }
+  return {h, 1};
+}
+
 // Caissons and cellular blocks in any slot, as the main program judges them.
 [[nodiscard]] Finding check_ksn_sizes() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
@@ -709,21 +779,9 @@ std::optional<double> placed_top_of(int slot) {
     if (b.kind != 2 && b.kind != 3)
       continue;
     const char c = block_letter(slot);
-    KsnSizes sizes;
-    sizes.caisson = b.kind == 2;
-    sizes.footing = b.ksn_footing;
-    sizes.n_x = b.ksn_cell_cnt_x, sizes.n_y = b.ksn_cell_cnt_y;
-    sizes.h = b.ksn_h[0], sizes.slab = b.ksn_h[1], sizes.foot_h = b.ksn_h[2];
-    sizes.b = b.ksn_b[0], sizes.foot_l = b.ksn_b[1], sizes.side_x = b.ksn_b[2];
-    sizes.part_x = b.ksn_b[3];
-    sizes.l = b.ksn_l[0], sizes.side_y = b.ksn_l[1], sizes.part_y = b.ksn_l[2];
-    sizes.haunch = b.ksn_haunch[0], sizes.haunch_b = b.ksn_haunch[1];
-    sizes.foot_haunch = b.ksn_haunch[2];
-    std::copy(std::begin(b.ksn_cell_x), std::end(b.ksn_cell_x), sizes.cell_x);
-    std::copy(std::begin(b.ksn_cell_y), std::end(b.ksn_cell_y), sizes.cell_y);
-    for (const KsnSizeBelowZero& z : ksn_sizes_below_zero(sizes))
-      return stop(rel::ksn_member_size, kBlkLabel, notes.ksn_h_line[slot] + z.line, z.position,
-                  plat::fmt("ブロック%cの%s", c, z.box.c_str()), z.value, "", 0.0, "未満です");
+    if (const std::vector<KsnFault> f = ksn_member_faults(ksn_sizes_of(b)); !f.empty())
+      return member_stop(rel::ksn_member_size, slot, ksn_place(slot, f.front().on.front()),
+                         f.front());
     const double h = b.ksn_h[0], slab = b.ksn_h[1], foot_h = b.ksn_h[2];
     const double foot_haunch = b.ksn_haunch[2];
     if (b.ksn_footing != Footing::none && !footing_below_top(foot_h, foot_haunch, h))
@@ -1064,6 +1122,53 @@ std::vector<GroundView> ground_views() {
   return std::nullopt;
 }
 
+// Where the block file puts an L-shaped block's size: its rows of dimensions follow one another.
+ItemPlace lbk_place(int slot, const LbkFault::Ref& r) {
+  switch (r.item) {
+  case LbkItem::count:
+    return {notes.lbk_butt_line[slot], 1};
+  case LbkItem::h:
+    return {notes.lbk_dim_line[slot], r.i + 1};
+  case LbkItem::l:
+    return {notes.lbk_dim_line[slot] + 1, r.i + 1};
+  case LbkItem::b:
+    return {notes.lbk_dim_line[slot] + 2, r.i + 1};
+  case LbkItem::s:
+    return {notes.lbk_dim_line[slot] + 3, r.i + 1};
+  }
+  return {notes.lbk_dim_line[slot], 1};
+}
+
+// L-shaped blocks in any slot, as the main program and the weight stage judge them.
+[[nodiscard]] Finding check_lbk_members() {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const blk_rec& b = g.blk_tbl[slot];
+    if (b.kind != blk_kind::l_shaped)
+      continue;
+    const LbkSizes s = lbk_sizes_of(b);
+    std::vector<LbkFault> faults = lbk_size_faults(s);
+    if (faults.empty())
+      faults = lbk_member_faults(s);
+    if (!faults.empty())
+      return member_stop(rel::lbk_member_size, slot, lbk_place(slot, faults.front().on.front()),
+                         faults.front());
+  }
+  return std::nullopt;
+}
+
+// Polygons and rectangles in any slot: the outline the weight divides.
+[[nodiscard]] Finding check_block_vertices() {
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const std::vector<NinFault> faults = nin_faults_of(g.blk_tbl[slot]);
+    if (faults.empty())
+      continue;
+    // Named at the vertex count, which the outline is read by.
+    return member_stop(rel::block_vertices, slot, {notes.nin_vtx_line[slot], 1}, faults.front(),
+                       false);
+  }
+  return std::nullopt;
+}
+
 // L-shaped blocks in any slot, as the main program judges them.
 [[nodiscard]] Finding check_lbk_fill_depths() {
   for (int slot = 0; slot < kBlkMax; ++slot) {
@@ -1163,6 +1268,8 @@ std::optional<RelationFinding> find_input_relations() {
       check_weight_classes,
       check_lbk_sections,
       check_lbk_heights,
+      check_lbk_members,
+      check_block_vertices,
       check_outline_crossings,
       check_outline_windings,
       [&] { return check_block_divisions(blocks); },

@@ -83,6 +83,14 @@ struct relation_notes {
   int lbk_lyr_t_line[kBlkMax] = {};
   int lbk_dim_line[kBlkMax] = {};
   int sho_w_line[kBlkMax] = {};
+  // VNQBLK.CAL per slot: an L-shaped block's counterfort count, a polygon's vertex count, a
+  // cellular block's line of each opening group, a caisson's top band (on, height, haunch and
+  // widenings) and the line of the band's top below the caisson's top.
+  int lbk_butt_line[kBlkMax] = {};
+  int nin_vtx_line[kBlkMax] = {};
+  int ksn_slit_line[kBlkMax][kKsnSlitMax] = {};
+  int ksn_band_line[kBlkMax] = {};
+  int ksn_band_top_line[kBlkMax] = {};
   // VNQBLK.CAL per slot: the line of its fill layers' weight classes (every slot has one).
   int fill_psf_line[kBlkMax] = {};
   // VNQJKN.CAL: the line and position of the items whose use the blocks and study points tell:

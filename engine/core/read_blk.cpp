@@ -143,6 +143,7 @@ public:
       return;
 
     case F::nin_vtx_cnt:
+      notes.nin_vtx_line[slot] = s.line();
       s.keep(blk(x).nin_vtx_cnt).named("多角形ブロックの頂点数");
       return;
     case F::nin_spare2:
@@ -265,13 +266,13 @@ public:
       s.keep(blk(x).sho_w, dom::piece_size);
       return;
     case F::sho_b:
-      s.keep(blk(x).sho_b, dom::piece_size);
+      s.keep(blk(x).sho_b, dom::piece_length);
       return;
     case F::sho_h:
-      s.keep(blk(x).sho_h, dom::piece_size);
+      s.keep(blk(x).sho_h, dom::piece_length);
       return;
     case F::sho_l:
-      s.keep(blk(x).sho_l, dom::piece_size);
+      s.keep(blk(x).sho_l, dom::piece_length);
       return;
     case F::sho_vtx_x:
       s.keep(blk(x).sho_vtx_x[x[1]], dom::blk_vertex, false);
@@ -290,6 +291,7 @@ public:
       return;
 
     case F::lbk_butt_cnt:
+      notes.lbk_butt_line[slot] = s.line();
       s.keep(blk(x).lbk_i1);
       return;
     case F::lbk_spare2:
@@ -357,7 +359,7 @@ public:
       s.keep(blk(x).shb_v[2], dom::piece_size);
       return;
     case F::shb_l:
-      s.keep(blk(x).shb_v[3], dom::piece_size);
+      s.keep(blk(x).shb_v[3], dom::piece_length);
       return;
     case F::shb_vtx_x:
       s.keep(blk(x).shb_vtx_x[x[1]], dom::blk_vertex, false);
@@ -493,6 +495,7 @@ public:
       return;
     // The weight deducts the openings of a group whose wall the side option keeps.
     case F::ksn_slit_sw:
+      notes.ksn_slit_line[slot][x[1]] = s.line();
       s.keep(blk(x).ksn_slit[x[1]].sw);
       if (slit_group_read(blk(x).ksn_side_opt, x[1]))
         s.code(code::ksn_slit_sw);
@@ -507,9 +510,12 @@ public:
       s.keep(blk(x).ksn_slit[x[1]].val[2 + x[2]], dom::blk_size, false);
       return;
     case F::ksn_hachi_on:
+      notes.ksn_band_line[slot] = s.line();
       s.keep(blk(x).ksn_hachi_on).code(code::ksn_hachi_on);
       return;
     case F::ksn_hachi:
+      if (x[1] == 1) // the band's top, on a line of its own
+        notes.ksn_band_top_line[slot] = s.line();
       s.keep(blk(x).ksn_hachi[x[1]], dom::member_size);
       return;
     case F::ksn_pitch_cnt:

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/blk_vertex.h"
+#include "engine/core/block_sizes.h"
 #include "engine/core/engine_run.h"
 #include "engine/core/field_text.h"
 #include "engine/core/marume.h"
@@ -269,6 +271,9 @@ void set_blk_pc(blk_pc_set& set, double level, int mode, int t) {
     for (int b = 0; b < kBlkMax; ++b) {
       if (g.blk_no[b] != i || !is_used_related(b))
         continue;
+      // A member the sizes cannot build would weigh negative, too much or nothing.
+      if (const std::optional<std::string> fault = member_fault_text(b))
+        fatal(*fault);
       const blk_rec& r = g.blk_tbl[b];
       switch (r.kind) {
       case 0:

@@ -290,11 +290,6 @@ int calc_lbk_jijyu(int blk, blk_pc_set& set, double level, int mode) {
   if (r.lbk_shape == 3)
     return calc_lbk_jijyu_keisha(blk, set, level, mode);
   const lbk_dims d = read_dims(r);
-  // A height below the slab gives members of negative size and backfill below the block.
-  if (!lbk_height_sound(d.H, d.Tt))
-    fatal(
-        plat::fmt("ブロック%cのL型ブロックの全高 H が底版厚 Tt より小さく、断面が成り立ちません。",
-                  ksn_letter(blk)));
   const double gam = mode == 0 ? lbk_gamma(r) : lbk_gamma(r) - lbk_gamma_w(r);
   row_list rows(gam, r.lbk_psf);
   body_rows(rows, r, d, level, mode);

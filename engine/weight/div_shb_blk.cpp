@@ -52,9 +52,11 @@ double checked(double v, int blk, const char* what) {
 void div_shb_blk(int blk, blk_pc_set& set, double level, int buoyancy) {
   blk_rec& r = g.blk_tbl[blk];
   const double vb = r.sho_b * r.sho_h * r.sho_l;
-  // An empty box would give an infinite unit weight.
-  if (!(std::fabs(vb) >= kSame))
-    fatal(plat::fmt("ブロック%cの消波ブロックの外形寸法(幅×高さ×延長)が0です。", ksn_letter(blk)));
+  // An empty box would give an infinite unit weight: each size within its domain.
+  if (!sho_box_sized(r.sho_b, r.sho_h, r.sho_l))
+    fatal(plat::fmt("ブロック%cの消波ブロックの外形寸法 B %g、H %g、L %g "
+                    "に0.0001未満の値があります。",
+                    ksn_letter(blk), r.sho_b, r.sho_h, r.sho_l));
   shb_gamma(r) = checked(marume(r.sho_w / vb, 0.001, Round::ordinary), blk, "単位体積重量");
   shb_gamma_sub(r) = checked(marume((r.sho_w - g.gamma_w * r.sho_v) / vb, 0.001, Round::ordinary),
                              blk, "水中単位体積重量");

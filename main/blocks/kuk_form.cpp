@@ -85,8 +85,8 @@ bool CheckSho(const KukForm& f, UserMessages& msg) {
   };
   const Check checks[] = {
       {1, "実重量", eng::dom::piece_size},     {2, "ｺﾝｸﾘｰﾄ体積", eng::dom::piece_size},
-      {3, "横断方向", eng::dom::piece_size},   {4, "高さ方向", eng::dom::piece_size},
-      {5, "縦断方向", eng::dom::piece_size},   {6, "勾配", eng::dom::blk_size},
+      {3, "横断方向", eng::dom::piece_length}, {4, "高さ方向", eng::dom::piece_length},
+      {5, "縦断方向", eng::dom::piece_length}, {6, "勾配", eng::dom::blk_size},
       {7, "ﾌﾞﾛｯｸ重心X", eng::dom::piece_size}, {8, "ﾌﾞﾛｯｸ重心Y", eng::dom::piece_size},
       {9, "基準点X", eng::dom::blk_place},     {10, "基準点Y", eng::dom::blk_place}};
   for (const Check& c : checks)

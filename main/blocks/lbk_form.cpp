@@ -4,11 +4,13 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "main/project/box_domains.h"
 #include "main/project/marume.h"
 #include "platform/input_numbers.h"
 #include "platform/numtext.h"
+#include "rules/block_members.h"
 #include "rules/input_relations.h"
 
 namespace qlv {
@@ -61,24 +63,38 @@ std::string OutOfDomain(const std::string& box, double v, const eng::ItemDomain&
   return Refusal(box, eng::domain_words(v, d) + "を入力して下さい。");
 }
 
-// The dimension boxes: sizes 0 or above, the main members above 0, the footing's height above 0
-// where the shape has a footing.
+// The block as the boxes would store it: the counterfort count typed (0 for one that is not 1 or
+// 2, which the store would not keep as typed).
+eng::LbkSizes SizesOf(const LbkForm& f) {
+  auto v = [&](int i) { return Val(f.txt_LB2[i]); };
+  eng::LbkSizes s;
+  s.shape = f.cbo_LB1 + 1;
+  const double n = Val(f.txt_LB1[3]);
+  s.n = n == 1 || n == 2 ? static_cast<int>(n) : 0;
+  s.h[0] = v(1), s.h[1] = v(4), s.h[2] = v(7), s.h[3] = v(10);
+  s.l[0] = v(0), s.l[1] = v(3), s.l[2] = v(6), s.l[3] = v(9);
+  s.b[0] = v(2), s.b[1] = v(5);
+  s.s[0] = v(8), s.s[1] = v(11);
+  return s;
+}
+
+// The first fault of the statement, as the dialog refuses it: the box and the rule.
+std::string FirstRefusal(const LbkForm& f, const std::vector<eng::LbkFault>& faults) {
+  if (faults.empty())
+    return {};
+  const eng::LbkFault& z = faults.front();
+  return Refusal(z.box < 0 ? std::string("扶壁数") : Caption(f, z.box), z.words);
+}
+
+// The dimension boxes within the size the files hold, then the sizes the statement of the block
+// takes: the counterforts, the main members above 0, B the per-metre length.
 std::string CheckDims(const LbkForm& f) {
-  static constexpr eng::ItemDomain kAbove0{"", eng::Domain::positive};
-  static constexpr eng::ItemDomain kFrom0{"", eng::Domain::non_negative};
-  const bool footing = f.cbo_LB1 <= 1;
   for (int i = 0; i < kLb2Cnt; ++i) {
     const double v = Val(f.txt_LB2[i]);
     if (!eng::in_domain(v, eng::dom::blk_size))
       return OutOfDomain(Caption(f, i), v, eng::dom::blk_size);
-    const bool above0 = i <= 6 || (footing && i == 10);
-    const bool from0 = i == 7 || i == 8 || (footing && (i == 9 || i == 11));
-    if (above0 && !eng::in_domain(v, kAbove0))
-      return OutOfDomain(Caption(f, i), v, kAbove0);
-    if (from0 && !eng::in_domain(v, kFrom0))
-      return OutOfDomain(Caption(f, i), v, kFrom0);
   }
-  return {};
+  return FirstRefusal(f, eng::lbk_size_faults(SizesOf(f)));
 }
 
 // The boxes of page 1 that the store reads as numbers.
@@ -99,13 +115,10 @@ std::string CheckGeneral(const LbkForm& f) {
   return {};
 }
 
-// What the outline and the counterfort placement need: one or two counterforts, a block not
-// lower than its slab (the inclined front's rule is its section's, CheckMembers), and two
-// counterforts that fit the width.
+// What the outline and the counterfort placement need: a block not lower than its slab (the
+// inclined front's rule is its section's, CheckMembers), and two counterforts that fit the width.
 std::string CheckBuildable(const LbkForm& f) {
   const double cf = Val(f.txt_LB1[3]);
-  if (cf != 1 && cf != 2)
-    return Refusal("扶壁数", "1 または 2 を入力して下さい。");
   const std::string H = Caption(f, 1), Tt = Caption(f, 4);
   if (f.cbo_LB1 != kLbkShapeInclined &&
       !eng::lbk_height_sound(Val(f.txt_LB2[1]), Val(f.txt_LB2[4])))
@@ -121,35 +134,17 @@ std::string CheckBuildable(const LbkForm& f) {
   return {};
 }
 
-// The members the weight stage forms from the boxes must not come out negative: the sloping
-// part of the counterfort (L - Tz - Lf wide, H - Tt - Hf high), the haunch across the slab and
-// the haunch strip along the wall between the counterforts. The inclined front is refused where
-// the weight stage would stop on its section, and where the heel deduction reaches below the
-// counterfort.
+// The inclined front where the weight stage would stop on its section, then the members the
+// weight stage forms from the boxes, as the check before a run and the engine judge them.
 std::string CheckMembers(const LbkForm& f) {
   auto v = [&](int i) { return Val(f.txt_LB2[i]); };
-  auto c = [&](int i) { return Caption(f, i); };
-  const double L = v(0), H = v(1), B = v(2), Tz = v(3), Tt = v(4), Tf = v(5), Sh = v(8);
-  const int n = plat::leading_int16(f.txt_LB1[3]);
-  if (B - n * (2 * Sh + Tf) < -kTol)
-    return Refusal(c(2), "扶壁数×（2×" + c(8) + "＋" + c(5) + "）が" + c(2) + "を超えています。");
-  if (f.cbo_LB1 != kLbkShapeInclined) {
-    const double Lf = v(6), Hf = v(7);
-    if (L - Tz - Lf < -kTol)
-      return Refusal(c(0), c(3) + "＋" + c(6) + "が" + c(0) + "を超えています。");
-    if (H - Tt - Hf < -kTol)
-      return Refusal(c(1), c(4) + "＋" + c(7) + "が" + c(1) + "を超えています。");
-    if (L - Tz - Sh < -kTol)
-      return Refusal(c(0), c(3) + "＋" + c(8) + "が" + c(0) + "を超えています。");
-    return {};
+  if (f.cbo_LB1 == kLbkShapeInclined) {
+    const eng::LbkInclinedSection sec =
+        eng::lbk_inclined_section({v(1), v(4), v(7), v(10), v(0), v(3), v(6), v(9), v(8)});
+    if (const std::optional<eng::LbkInclinedWords> w = eng::lbk_inclined_words(sec))
+      return Refusal(Caption(f, w->box), std::string(w->words) + "。");
   }
-  const eng::LbkInclinedSection sec =
-      eng::lbk_inclined_section({H, Tt, v(7), v(10), L, Tz, v(6), v(9), Sh});
-  if (const std::optional<eng::LbkInclinedWords> w = eng::lbk_inclined_words(sec))
-    return Refusal(c(w->box), std::string(w->words) + "。");
-  if (sec.fb > 0 && sec.z4 - sec.fb - Tt < -kTol)
-    return Refusal(c(10), c(10) + "が扶壁の高さ（前壁背面から" + c(4) + "まで）を超えています。");
-  return {};
+  return FirstRefusal(f, eng::lbk_member_faults(SizesOf(f)));
 }
 
 void Store(const LbkForm& f, Project& prj) {
@@ -206,18 +201,9 @@ void Store(const LbkForm& f, Project& prj) {
 } // namespace
 
 std::array<std::string, kLb2Cnt> LbkDimCaptions(int k) {
-  std::array<std::string, kLb2Cnt> c = {
-      " L：全奥行",   " H：全高",      " B：全幅",      "Tz：前壁厚", "Tt：底版厚",
-      "Tf：扶壁厚",   "Lf:扶壁天端長", "Hf:扶壁背面高", "Sh：ﾊﾝﾁ幅",  "La：ﾌｰﾁﾝｸﾞ長",
-      "Ha：ﾌｰﾁﾝｸﾞ高", "Sa：ﾌｰﾁﾝｸﾞﾊﾝﾁ", "Bb：扶壁間隔"};
-  if (k == kLbkShapeInclined) {
-    c[6] = "Lz:前壁水平距離";
-    c[7] = "Ha:前壁鉛直部高";
-    c[9] = "Fa：扶壁控除長さ";
-    c[10] = "Fb：扶壁控除高さ";
-  } else if (k == 3) {
-    c[6] = "Lf:扶壁頂長";
-  }
+  const std::vector<std::string> captions = eng::lbk_box_captions(k + 1);
+  std::array<std::string, kLb2Cnt> c;
+  std::copy_n(captions.begin(), kLb2Cnt, c.begin());
   return c;
 }
 

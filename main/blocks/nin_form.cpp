@@ -7,6 +7,7 @@
 #include "main/project/plane_geometry.h"
 #include "main/section/block_label.h"
 #include "platform/input_numbers.h"
+#include "rules/block_members.h"
 #include "rules/block_planes.h"
 
 namespace qlv {
@@ -206,6 +207,12 @@ bool StoreNinForm(NinForm& f, Project& prj, UserMessages& msg) {
   for (const NinVtx& v : p) {
     outline.x.push_back(v.x);
     outline.y.push_back(v.y);
+  }
+  // One or two rows, or rows on one line, enclose no area: the block would weigh nothing.
+  if (!eng::nin_outline_faults(kKindPolygon, n, outline.x, outline.y).empty()) {
+    msg.Warning("座標データに誤りがあります。\r\n頂点を3点以上、一直線上に並ばないように入力して"
+                "下さい。");
+    return false;
   }
   if (eng::outline_crosses_itself(outline)) {
     msg.Warning(kOutlineCrossingRefusal);

@@ -121,12 +121,15 @@ bool ConfirmShoForm(ShoForm& f, Project& prj, UserMessages& msg) {
       msg.Warning("形状ファイル[" + f.shb_nm + ".CSV]を読めません。\r\n" + issue.Text());
       return false;
     }
-    // The weight per metre is the volume over the length: a shape without size has none.
-    for (double v : {check.B, check.H, check.L, check.V})
-      if (!eng::in_domain(v, eng::dom::piece_size)) {
-        msg.Warning("形状ファイル[" + f.shb_nm + ".CSV]の寸法に誤りがあります。");
-        return false;
-      }
+    // The weight per metre is the volume over the length: a shape without size has none, and the
+    // length divides as any block's length along the wall.
+    if (!eng::in_domain(check.B, eng::dom::piece_size) ||
+        !eng::in_domain(check.H, eng::dom::piece_size) ||
+        !eng::in_domain(check.V, eng::dom::piece_size) ||
+        !eng::in_domain(check.L, eng::dom::piece_length)) {
+      msg.Warning("形状ファイル[" + f.shb_nm + ".CSV]の寸法に誤りがあります。");
+      return false;
+    }
     // The buoyancy of a block that the water level cuts is read from this table: its heights and
     // V, not the ΔV.
     if (const std::optional<eng::ShbLayerFault> fault = ShbLayerTableFault(check);

@@ -1,4 +1,5 @@
 // Page moves, the checks of "終了" and the store of the caisson or cellular block into its slot.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -6,6 +7,8 @@
 #include "main/project/box_domains.h"
 #include "main/project/record_io.h"
 #include "platform/input_numbers.h"
+#include "platform/numtext.h"
+#include "rules/block_members.h"
 #include "rules/input_relations.h"
 
 namespace qlv {
@@ -42,11 +45,8 @@ bool CheckShape(const KsnForm& f) {
   return f.blk_no != 0 || pos(7);
 }
 
-// While the marker file lifts the shape check, a size below 0 is still refused: it would weigh as
-// a negative member. Boxes that the block leaves unused (partitions of a single chamber, the
-// footing of a caisson without one) are not read. The inner height H - slab is a member too, and
-// a caisson's chamber less its two haunches; a slab below 0 has a refusal of its own.
-bool CheckNoNegativeSize(const KsnForm& f) {
+// The block as the boxes, the slit work area and the top band would store it.
+eng::KsnSizes SizesOf(const KsnForm& f, const Project& prj) {
   eng::KsnSizes s;
   s.caisson = f.blk_no == 0;
   s.footing = FootingOfIndex(f.cbo_KS1[0]);
@@ -54,6 +54,7 @@ bool CheckNoNegativeSize(const KsnForm& f) {
   s.n_y = f.cbo_KS1[2] + 1;
   s.b = Val(f.txt_KS2[0]), s.side_x = Val(f.txt_KS2[1]), s.part_x = Val(f.txt_KS2[2]);
   s.l = Val(f.txt_KS2[3]), s.side_y = Val(f.txt_KS2[4]), s.part_y = Val(f.txt_KS2[5]);
+  s.m_len = Val(f.txt_KS1[5]);
   s.h = Val(f.txt_KS2[6]), s.slab = Val(f.txt_KS2[7]);
   s.haunch = s.haunch_b = Val(f.txt_KS2[8]);
   s.foot_h = Val(f.txt_KS2[9]), s.foot_l = Val(f.txt_KS2[10]), s.foot_haunch = Val(f.txt_KS2[11]);
@@ -61,9 +62,50 @@ bool CheckNoNegativeSize(const KsnForm& f) {
     s.cell_x[j] = Val(f.txt_KS2[f.cellx_no + j]);
   for (int j = 0; j < s.n_y && j < 8; ++j)
     s.cell_y[j] = Val(f.txt_KS2[f.celly_no + j]);
-  for (const eng::KsnSizeBelowZero& z : eng::ksn_sizes_below_zero(s))
-    if (z.line != 0 || z.position != 2)
+  s.side_opt = f.side_mode;
+  for (int g = 0; g < eng::kKsnSlitGroups; ++g) {
+    const KsnSlitRec& r = prj.KsnSlitBuf[g];
+    s.slit[g].sw = r.Sw, s.slit[g].dist = r.Dist, s.slit[g].height = r.Height;
+    std::copy(r.Width.begin(), r.Width.begin() + 8, s.slit[g].width);
+  }
+  s.band = std::fabs(Val(f.txt_KSH[0])) >= kTol;
+  s.band_h = Val(f.txt_KSH[0]), s.band_top = Val(f.txt_KSH[4]), s.band_haunch = Val(f.txt_KSH[1]);
+  s.band_side = Val(f.txt_KSH[2]), s.band_part = Val(f.txt_KSH[3]);
+  return s;
+}
+
+// The outer sizes, walls, haunches and footing of the block, which the shape check judges: the
+// chambers, the openings and the top band come after their own boxes are judged.
+bool OfTheShape(const eng::KsnFault& z) {
+  for (const eng::KsnFault::Ref& r : z.on)
+    if (r.item >= eng::KsnItem::cell_x)
       return false;
+  return true;
+}
+
+// The first member of the block that the boxes cannot build among those `take` keeps, refused
+// naming it. While the marker file lifts the shape check, a size below 0 is still refused: it
+// would weigh as a negative member. A slab below 0 has a refusal of its own.
+bool RefuseMember(const KsnForm& f, const Project& prj, UserMessages& msg,
+                  bool (*take)(const eng::KsnFault&)) {
+  for (const eng::KsnFault& z : eng::ksn_member_faults(SizesOf(f, prj))) {
+    const bool slab_alone = z.on.size() == 1 && z.on.front().item == eng::KsnItem::slab;
+    if (slab_alone || !take(z))
+      continue;
+    // Named by the boxes that hold the member: the band's, the openings', or the shape's.
+    auto among = [&z](eng::KsnItem lo, eng::KsnItem hi) {
+      return std::any_of(z.on.begin(), z.on.end(),
+                         [&](const eng::KsnFault::Ref& r) { return r.item >= lo && r.item <= hi; });
+    };
+    using I = eng::KsnItem;
+    const char* boxes = among(I::band_h, I::band_part)       ? "鉢巻き部"
+                        : among(I::slit_dist, I::slit_width) ? "スリット形状"
+                                                             : "形状寸法";
+    // Six decimals hold what the boxes are typed to, without the noise of the differences.
+    msg.Warning(std::string("入力に誤りがあります。(") + boxes + ")\r\n" + z.what + " = " +
+                plat::shortest_double(std::round(z.value * 1e6) / 1e6) + " が " + z.rule);
+    return false;
+  }
   return true;
 }
 
@@ -279,11 +321,12 @@ bool ConfirmKsnForm(KsnForm& f, Project& prj, UserMessages& msg) {
   }
   // The marker file lifts the dimension check for caissons only.
   const bool lifted = f.blk_no == 0 && f.KsnZrOn == 1;
-  if (!CheckShapeSizes(f) ||
-      (lifted ? !CheckNoNegativeSize(f) : !CheckShape(f) || !CheckNoNegativeSize(f))) {
+  if (!CheckShapeSizes(f) || (!lifted && !CheckShape(f))) {
     msg.Warning("入力に誤りがあります。(形状寸法)");
     return false;
   }
+  if (!RefuseMember(f, prj, msg, OfTheShape))
+    return false;
   // The marker admits a slab of 0, never a negative one (it would vanish from the weights).
   if (f.blk_no == 0 && Val(f.txt_KS2[7]) < 0) {
     msg.Warning("入力に誤りがあります。(底版厚さ)");
@@ -313,6 +356,9 @@ bool ConfirmKsnForm(KsnForm& f, Project& prj, UserMessages& msg) {
     msg.Warning("入力に誤りがあります。(鉢巻・施工ピッチ)");
     return false;
   }
+  // Every member the weight forms of the boxes, as the check before a run and the engine judge it.
+  if (!RefuseMember(f, prj, msg, [](const eng::KsnFault&) { return true; }))
+    return false;
   const double length = Val(f.txt_KS2[3]);
   if (!AskLengthOverlap(msg, f.cbo_KS1[3], "縦断方向 長さ", length,
                         eng::ksn_per_metre_length(length, Val(f.txt_KS1[5]))))

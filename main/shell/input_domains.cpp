@@ -886,15 +886,25 @@ void Blocks(std::vector<DomainBinding>& b) {
   add(dom::piece_size, [](Project& p, Out& o) {
     const std::string box = dom::piece_size.box;
     EachBlock(p, kKindSho, kKindSho, [&](BlkRec& b, const std::string& n) {
-      for (auto [name, v] :
-           {std::pair{" W", &b.ShoW}, std::pair{" V", &b.ShoV}, std::pair{" B", &b.ShoB},
-            std::pair{" H", &b.ShoH}, std::pair{" L", &b.ShoL}})
+      for (auto [name, v] : {std::pair{" W", &b.ShoW}, std::pair{" V", &b.ShoV}})
         o.push_back({n + " " + box + name, v});
     });
     EachBlock(p, kKindShb, kKindShb, [&](BlkRec& b, const std::string& n) {
-      for (auto [name, v] : {std::pair{" W", &b.ShbW}, std::pair{" B", &b.ShbB},
-                             std::pair{" H", &b.ShbH}, std::pair{" L", &b.ShbL}})
+      for (auto [name, v] :
+           {std::pair{" W", &b.ShbW}, std::pair{" B", &b.ShbB}, std::pair{" H", &b.ShbH}})
         o.push_back({n + " " + box + name, v});
+    });
+  });
+  // The lengths the weight divides by.
+  add(dom::piece_length, [](Project& p, Out& o) {
+    const std::string box = dom::piece_length.box;
+    EachBlock(p, kKindSho, kKindSho, [&](BlkRec& b, const std::string& n) {
+      for (auto [name, v] :
+           {std::pair{" B", &b.ShoB}, std::pair{" H", &b.ShoH}, std::pair{" L", &b.ShoL}})
+        o.push_back({n + " " + box + name, v});
+    });
+    EachBlock(p, kKindShb, kKindShb, [&](BlkRec& b, const std::string& n) {
+      o.push_back({n + " " + box + " L", &b.ShbL});
     });
   });
 }

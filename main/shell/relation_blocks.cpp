@@ -53,36 +53,173 @@ template <class F> void BlockFinders::EachKsn(F&& f) const {
   }
 }
 
+namespace {
+
+// The sizes a caisson's or cellular block's record keeps, as the weight takes them.
+eng::KsnSizes KsnSizesOf(const BlkRec& b) {
+  eng::KsnSizes s;
+  s.caisson = b.Kind == kKindCaisson;
+  s.footing = b.KsnFooting;
+  s.n_x = b.KsnCellCntX, s.n_y = b.KsnCellCntY;
+  s.h = b.KsnH, s.slab = b.KsnBottom, s.foot_h = b.KsnFootH;
+  s.b = b.KsnB, s.foot_l = b.KsnFootL, s.side_x = b.KsnSideX, s.part_x = b.KsnPartX;
+  s.l = b.KsnL, s.side_y = b.KsnSideY, s.part_y = b.KsnPartY, s.m_len = b.KsnMLen;
+  s.haunch = b.KsnHaunch, s.haunch_b = b.KsnHaunchB, s.foot_haunch = b.KsnFootHaunch;
+  std::copy(b.KsnCellX.begin(), b.KsnCellX.begin() + 8, s.cell_x);
+  std::copy(b.KsnCellY.begin(), b.KsnCellY.begin() + 8, s.cell_y);
+  s.side_opt = b.KsnSideOpt;
+  for (int g = 0; g < eng::kKsnSlitGroups; ++g) {
+    const KsnSlitRec& r = b.KsnSlit[g];
+    s.slit[g].sw = r.Sw, s.slit[g].dist = r.Dist, s.slit[g].height = r.Height;
+    std::copy(r.Width.begin(), r.Width.begin() + 8, s.slit[g].width);
+  }
+  s.band = b.KsnHachiOn == 1;
+  s.band_h = b.KsnHachi[0], s.band_top = b.KsnHachi[1], s.band_haunch = b.KsnHachi[2];
+  s.band_side = b.KsnHachi[3], s.band_part = b.KsnHachi[4];
+  return s;
+}
+
+// The field a size of the statement names.
+Span KsnSizeOn(const BlkRec& b, const eng::KsnFault::Ref& r) {
+  using I = eng::KsnItem;
+  const int i = std::clamp(r.i, 0, 7), j = std::clamp(r.j, 0, 7);
+  const KsnSlitRec& slit = b.KsnSlit[std::clamp(r.i, 0, eng::kKsnSlitGroups - 1)];
+  switch (r.item) {
+  case I::h:
+    return On(b.KsnH);
+  case I::slab:
+    return On(b.KsnBottom);
+  case I::foot_h:
+    return On(b.KsnFootH);
+  case I::b:
+    return On(b.KsnB);
+  case I::foot_l:
+    return On(b.KsnFootL);
+  case I::side_x:
+    return On(b.KsnSideX);
+  case I::part_x:
+    return On(b.KsnPartX);
+  case I::l:
+    return On(b.KsnL);
+  case I::side_y:
+    return On(b.KsnSideY);
+  case I::part_y:
+    return On(b.KsnPartY);
+  case I::m_len:
+    return On(b.KsnMLen);
+  case I::haunch:
+    return On(b.KsnHaunch);
+  case I::haunch_b:
+    return On(b.KsnHaunchB);
+  case I::foot_haunch:
+    return On(b.KsnFootHaunch);
+  case I::cell_x:
+    return On(b.KsnCellX[i]);
+  case I::cell_y:
+    return On(b.KsnCellY[i]);
+  case I::slit_dist:
+    return On(slit.Dist);
+  case I::slit_height:
+    return On(slit.Height);
+  case I::slit_width:
+    return On(slit.Width[j]);
+  case I::band_h:
+    return On(b.KsnHachi[0]);
+  case I::band_top:
+    return On(b.KsnHachi[1]);
+  case I::band_haunch:
+    return On(b.KsnHachi[2]);
+  case I::band_side:
+    return On(b.KsnHachi[3]);
+  case I::band_part:
+    return On(b.KsnHachi[4]);
+  }
+  return On(b);
+}
+
+eng::LbkSizes LbkSizesOf(const BlkRec& b) {
+  eng::LbkSizes s;
+  s.shape = b.LbkShape;
+  s.n = b.LbkButtCnt;
+  std::copy(b.LbkDimH.begin(), b.LbkDimH.begin() + 4, s.h);
+  std::copy(b.LbkDimL.begin(), b.LbkDimL.begin() + 4, s.l);
+  std::copy(b.LbkDimB.begin(), b.LbkDimB.begin() + 2, s.b);
+  std::copy(b.LbkDimS.begin(), b.LbkDimS.begin() + 2, s.s);
+  return s;
+}
+
+Span LbkSizeOn(const BlkRec& b, const eng::LbkFault::Ref& r) {
+  using I = eng::LbkItem;
+  const int i = std::clamp(r.i, 0, 3);
+  switch (r.item) {
+  case I::count:
+    return On(b.LbkButtCnt);
+  case I::h:
+    return On(b.LbkDimH[i]);
+  case I::l:
+    return On(b.LbkDimL[i]);
+  case I::b:
+    return On(b.LbkDimB[std::min(i, 1)]);
+  case I::s:
+    return On(b.LbkDimS[std::min(i, 1)]);
+  }
+  return On(b);
+}
+
+// A fault as the box lists it: the member, its value and the rule it breaks.
+template <class Item, class On>
+Finding FaultLine(const std::string& name, const eng::MemberFault<Item>& f, On&& on) {
+  std::vector<Span> spans;
+  for (const auto& r : f.on)
+    spans.push_back(on(r));
+  const std::string value =
+      f.whole ? std::to_string(static_cast<long long>(f.value)) : FAsTyped(f.value);
+  return {name + f.what + " = " + value + " が " + f.rule, std::move(spans)};
+}
+
+} // namespace
+
 // Every caisson and cellular block in a slot, as the weight forms their members.
 Lines BlockFinders::KsnMemberSizes() const {
   Lines lines;
   EachKsn([&](const BlkRec& b, const std::string& name) {
-    eng::KsnSizes s;
-    s.caisson = b.Kind == kKindCaisson;
-    s.footing = b.KsnFooting;
-    s.n_x = b.KsnCellCntX, s.n_y = b.KsnCellCntY;
-    s.h = b.KsnH, s.slab = b.KsnBottom, s.foot_h = b.KsnFootH;
-    s.b = b.KsnB, s.foot_l = b.KsnFootL, s.side_x = b.KsnSideX, s.part_x = b.KsnPartX;
-    s.l = b.KsnL, s.side_y = b.KsnSideY, s.part_y = b.KsnPartY;
-    s.haunch = b.KsnHaunch, s.haunch_b = b.KsnHaunchB, s.foot_haunch = b.KsnFootHaunch;
-    std::copy(b.KsnCellX.begin(), b.KsnCellX.begin() + 8, s.cell_x);
-    std::copy(b.KsnCellY.begin(), b.KsnCellY.begin() + 8, s.cell_y);
-    // The fields by their place in the record (line, position from 1).
-    const double* const fields[4][4] = {{&b.KsnH, &b.KsnBottom, &b.KsnFootH},
-                                        {&b.KsnB, &b.KsnFootL, &b.KsnSideX, &b.KsnPartX},
-                                        {&b.KsnL, &b.KsnSideY, &b.KsnPartY},
-                                        {&b.KsnHaunch, &b.KsnHaunchB, &b.KsnFootHaunch}};
-    for (const eng::KsnSizeBelowZero& z : eng::ksn_sizes_below_zero(s)) {
-      const int at = z.position - 1;
-      // The walls' height above the slab, at H's place, comes of the slab too; a chamber less
-      // two haunches of the haunch.
-      std::vector<Span> on = z.line == 0 && z.position == 1 ? Ons(b.KsnH, b.KsnBottom)
-                             : z.line == 4                  ? Ons(b.KsnCellX[at], b.KsnHaunch)
-                             : z.line == 5                  ? Ons(b.KsnCellY[at], b.KsnHaunch)
-                                                            : Ons(*fields[z.line][at]);
-      lines.push_back({name + z.box + " = " + F3(z.value), std::move(on)});
-    }
+    for (const eng::KsnFault& f : eng::ksn_member_faults(KsnSizesOf(b)))
+      lines.push_back(
+          FaultLine(name, f, [&b](const eng::KsnFault::Ref& r) { return KsnSizeOn(b, r); }));
   });
+  return lines;
+}
+
+// Every L-shaped block in a slot: the sizes its dialog refuses, then its members. The height
+// against the slab and the inclined front's section have rows of their own.
+Lines BlockFinders::LbkMemberSizes() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    if (b.Kind != kKindLbk)
+      continue;
+    const eng::LbkSizes s = LbkSizesOf(b);
+    std::vector<eng::LbkFault> faults = eng::lbk_size_faults(s);
+    for (eng::LbkFault& f : eng::lbk_member_faults(s))
+      faults.push_back(std::move(f));
+    for (const eng::LbkFault& f : faults)
+      lines.push_back(FaultLine("  " + BlockName(prj_, slot) + "   ", f,
+                                [&b](const eng::LbkFault::Ref& r) { return LbkSizeOn(b, r); }));
+  }
+  return lines;
+}
+
+// Every polygon and rectangle in a slot: the outline the weight divides.
+Lines BlockFinders::BlockVertices() const {
+  Lines lines;
+  for (int slot = 0; slot < kBlkMax; ++slot) {
+    const BlkRec& b = prj_.BlkDat[slot];
+    if (b.Kind != kKindPolygon && b.Kind != kKindRect)
+      continue;
+    for (const eng::NinFault& f :
+         eng::nin_outline_faults(b.Kind, b.NinVtxCnt, b.NinVtxX, b.NinVtxY))
+      lines.push_back({"   " + BlockName(prj_, slot) + "   " + f.what + " が " + f.rule, Ons(b)});
+  }
   return lines;
 }
 

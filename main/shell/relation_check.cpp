@@ -227,6 +227,8 @@ private:
         // Blocks and their study planes.
         {&eng::rel::lbk_inclined_section, By<&BlockFinders::LbkInclinedSections>},
         {&eng::rel::lbk_height, By<&BlockFinders::LbkHeights>},
+        {&eng::rel::lbk_member_size, By<&BlockFinders::LbkMemberSizes>},
+        {&eng::rel::block_vertices, By<&BlockFinders::BlockVertices>},
         {&eng::rel::block_outline_crossing, By<&BlockFinders::OutlineCrossings>},
         {&eng::rel::block_outline_winding, By<&BlockFinders::OutlineWindings>},
         {&eng::rel::block_division_count, By<&BlockFinders::BlockDivisions>},

@@ -143,6 +143,8 @@ public:
   Lines KsnChamberLengths() const;
   Lines OutlineCrossings() const;
   Lines LbkHeights() const;
+  Lines LbkMemberSizes() const;
+  Lines BlockVertices() const;
   Lines OutlineWindings() const;
   Lines BlockDivisions() const;
   Lines Centroids() const;

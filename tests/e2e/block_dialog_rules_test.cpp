@@ -176,7 +176,13 @@ const Breaches kBlockDialogRuleBreaches = {
          p.BlkDat[0].KsnCellY = {3.4, 3.4, 6.41, 0.39};
        },
        "  ブロックA   縦断室4 − 2 × ﾊﾝﾁ 幅 = -0.010",
-       "4 番目のブロックAの縦断室4 − 2 × ﾊﾝﾁ 幅 -0.01 が 0 未満です。"}}},
+       "4 番目のブロックAの縦断室4 − 2 × ﾊﾝﾁ 幅 -0.01 が 0 未満です。"},
+      {"cellular chamber 0.29 along beside haunches of 0.15", "coverage",
+       [](Project& p) {
+         p.BlkDat[0].KsnCellY = {3.61, 0.29};
+       },
+       "  ブロックA   縦断室2 − 2 × ﾊﾝﾁ 幅 = -0.010",
+       "(VNQBLK.CAL) の 20 行目 2 番目のブロックAの縦断室2 − 2 × ﾊﾝﾁ 幅 -0.01 が 0 未満です。"}}},
     {"block_length_overlap",
      {{"caisson 15 long converted per 1.5", "caisson",
        [](Project& p) { p.BlkDat[0].KsnMLen = 1.5; },
@@ -284,16 +290,18 @@ TEST(BlockDialogRules, SoundNeighboursPass) {
        }},
       {"caisson slab 0", eng::rel::ksn_member_size, "caisson",
        [](Project& p) { p.BlkDat[0].KsnBottom = 0.0; }},
-      {"caisson slab 12.5, its walls of height 0", eng::rel::ksn_member_size, "caisson",
-       [](Project& p) { p.BlkDat[0].KsnBottom = 12.5; }},
+      // Walls 0.0001 above the slab's haunch of 0.2, the least the weight forms its slab under.
+      {"caisson slab 12.2999, its walls 0.0001 above its haunch", eng::rel::ksn_member_size,
+       "caisson", [](Project& p) { p.BlkDat[0].KsnBottom = 12.2999; }},
       {"caisson chamber 0.4 along between haunches of 0.2", eng::rel::ksn_member_size, "caisson",
        [](Project& p) {
          p.BlkDat[0].KsnCellY = {3.4, 3.4, 6.4, 0.4};
        }},
-      // A cellular block's fill takes no haunch off its chambers.
-      {"cellular chamber 0.29 along beside haunches of 0.15", eng::rel::ksn_member_size, "coverage",
+      // A cellular block's fill deducts the haunches' wedges from its chambers as a caisson's.
+      {"cellular chamber 0.3 along between haunches of 0.15", eng::rel::ksn_member_size, "coverage",
        [](Project& p) {
-         p.BlkDat[0].KsnCellY = {3.61, 0.29};
+         p.BlkDat[0].KsnCellY = {3.6, 0.3};
+         p.BlkDat[0].KsnSlit[0].Width[1] = 0.3; // the opening within the chamber
        }},
       {"caisson converted per its length 15", eng::rel::block_length_overlap, "caisson",
        [](Project&) {}},
@@ -318,17 +326,7 @@ TEST(BlockDialogRules, SoundNeighboursPass) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    qlv_test::ChangedSample s = qlv_test::build_walked(c.sample, c.change);
-    ASSERT_NE(s.project, nullptr);
-    qlv::MessageRecorder msg;
-    qlv::CheckInputData(*s.project, msg);
-    const auto* box = qlv_test::box_of(msg, c.row);
-    EXPECT_EQ(box, nullptr) << box->text;
-    const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
-    ASSERT_EQ(e.stopped, "");
-    if (e.finding) {
-      EXPECT_NE(e.finding->key, c.row.key) << e.finding->message;
-    }
+    qlv_test::expect_row_quiet(c.row, c.sample, c.change);
   }
 }
 
@@ -341,12 +339,7 @@ TEST(BlockDialogRules, QlvcalStopsOnEachHandEditedFile) {
     const auto& breaches = kBlockDialogRuleBreaches.at(key);
     for (const Breach& b : breaches) {
       SCOPED_TRACE(b.what);
-      qlv_test::ChangedSample s = qlv_test::build_walked(b.sample, b.change);
-      ASSERT_NE(s.project, nullptr);
-      const qlv_test::EngineEnd run = qlv_test::RunEngineOn(s);
-      EXPECT_EQ(run.exit_code, 1) << run.err;
-      EXPECT_NE(run.err.find(b.engine), std::string::npos) << b.engine << "\n" << run.err;
-      EXPECT_FALSE(run.results);
+      qlv_test::expect_qlvcal_ends(b.sample, b.change, b.engine);
     }
   }
 }
@@ -375,20 +368,17 @@ TEST(BlockDialogRules, QlvcalComputesTheNeighboursOfTheNewStops) {
        [](Project& p) {
          p.BlkDat[0].KsnCellY = {3.4, 3.4, 6.4, 0.4};
        }},
-      {"cellular chamber 0.29 along beside haunches of 0.15", "coverage",
+      {"cellular chamber 0.3 along between haunches of 0.15", "coverage",
        [](Project& p) {
-         p.BlkDat[0].KsnCellY = {3.61, 0.29};
+         p.BlkDat[0].KsnCellY = {3.6, 0.3};
+         p.BlkDat[0].KsnSlit[0].Width[1] = 0.3; // the opening within the chamber
        }},
       {"block B's second ΔV alone off, the V standing", "coverage",
        [](Project& p) { ShapeOfB(p).PtB[1] = 1.232; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    qlv_test::ChangedSample s = qlv_test::build_walked(c.sample, c.change);
-    ASSERT_NE(s.project, nullptr);
-    const qlv_test::EngineEnd run = qlv_test::RunEngineOn(s);
-    EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_TRUE(run.results);
+    qlv_test::expect_qlvcal_ends(c.sample, c.change, "");
   }
 }
 

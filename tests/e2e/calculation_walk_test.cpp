@@ -177,6 +177,19 @@ const Variant kVariants[] = {
        p.CaseTide[0] = -1.0, p.CaseRwl[0] = -0.5;
        p.JknTideOld[1] = p.CaseTide[0], p.JknTideOld[2] = p.CaseRwl[0];
      }},
+    // The block wall's rectangle A keeping the vertices of a polygon beside its width and height
+    // (element 0): its kind moved to a polygon weighs the 4 x 2.5 block with its top falling to
+    // 2.0 at its front. A count of the rectangle's own, or its unset vertices, weigh no block.
+    {"block_wall_rect_vertices",
+     "block_wall",
+     {"Kind"},
+     [](qlv::Project& p) {
+       qlv::BlkRec& b = p.BlkDat[0];
+       const double xs[] = {4.0, 4.0, 0.0, 0.0}, ys[] = {2.5, 0.0, 0.0, 2.0};
+       for (int i = 0; i < 4; ++i)
+         b.NinVtxX[i] = xs[i], b.NinVtxY[i] = ys[i];
+       b.NinVtxCnt = 4;
+     }},
     // The catalogue block mirrored, and a second shape in the table with its centroid elsewhere.
     {"coverage_mirrored",
      "coverage",

@@ -131,8 +131,13 @@ const Stop kStops[] = {
     // from several sizes (an L-shaped block's counterfort above its wall) are named.
     {"weight/calc_jijyu.cpp", "fatal(plat::fmt(\n", 1, Kind::named,
      "a member of negative size; the message names the block, the member and the size"},
+    // A polygon's, rectangle's or layered block's length by its domain, a caisson's, cellular
+    // block's or L-shaped block's with its members.
     {"weight/calc_jijyu.cpp", "fatal(plat::fmt(\"ブロック%cのm換算用延長が0です。\"", 1,
-     Kind::foreseen, "domain"},
+     Kind::foreseen, "domain ksn_member_size lbk_member_size"},
+    // Each block kind's members against each other, as the check's rows judge them.
+    {"weight/calc_jijyu.cpp", "fatal(*fault)", 1, Kind::foreseen,
+     "ksn_member_size ksn_footing_height lbk_height lbk_member_size block_vertices"},
     {"weight/div_ksn_blk.cpp", "fatal(plat::fmt(\"ブロック%cの部材「%s」の寸法または重心", 1,
      Kind::unreachable, "finite sizes within their domains give finite members"},
     {"weight/div_shb_blk.cpp", "fatal(plat::fmt(\"ブロック%cの%sが求まりません。\"", 1,
@@ -161,7 +166,6 @@ const Stop kStops[] = {
      "block_weight_class"},
     {"weight/calc_lbk_jijyu.cpp", "fatal(plat::fmt(\"ブロック%cのL型ブロックの部材", 1,
      Kind::unreachable, "finite sizes within their domains give finite members"},
-    {"weight/calc_lbk_jijyu.cpp", "fatal(\n", 1, Kind::foreseen, "lbk_height"},
     {"weight/jijyu_tables.cpp", "fatal(kPcOverText)", 1, Kind::unreachable,
      "20 blocks, a main piece and an added one each"},
     {"weight/jijyu_tables.cpp", "fatal(kPcMemOverText)", 1, Kind::unreachable,
@@ -204,7 +208,7 @@ const Stop kStops[] = {
     // polygon's vertices at 118, below 200, and a part cut at a level keeps k of them and gains a
     // crossing per edge leaving its side, at most k + 2 (118 - k) <= 177.
     {"weight/div_nin_blk.cpp", "fatal(stop->text, stop->caption)", 1, Kind::foreseen,
-     "block_outline_winding block_outline_crossing block_division_count"},
+     "block_outline_winding block_outline_crossing block_division_count block_vertices"},
     // The parts above and below a level together, as one piece of the block.
     {"weight/div_nin_blk.cpp", "fatal(over->text, over->caption)", 1, Kind::foreseen,
      "block_division_count"},

@@ -29,11 +29,6 @@ struct Case {
   const char* file_text = "";
 };
 
-std::string member_stop(const char* kind, const char* member, const char* size, const char* v) {
-  return std::string("<error> ブロックAの") + kind + "の部材「" + member + "」の" + size + " が " +
-         v + " と負になり、断面が成り立ちません。";
-}
-
 std::string size_stop(int line, int position, const char* box, const char* v) {
   return "<error> 初期条件設定ファイル (VNQBLK.CAL) の " + std::to_string(line) + " 行目 " +
          std::to_string(position) + " 番目のブロックAの" + box + " " + v + " が 0 未満です。";
@@ -48,25 +43,34 @@ qlv::BlkRec& ksn(qlv::Project& p) {
 }
 
 const Case kCases[] = {
-    // The counterfort above the slab is H - Tt - Hf high.
+    // The counterfort above the slab is H - Tt - Hf high, which the check of the relations names
+    // on the line of the heights (line 15) before the weight forms the members.
     // A block as high as its slab holds no fill (its layers add up to H - Tt).
     {"L block H = Tt = 0.5 under a haunch of 1", "l_block",
      [](qlv::Project& p) {
-       lbk(p).LbkDimH = {0.5, 0.5, 1.0, 0.0};
+       lbk(p).LbkDimH = {0.5, 0.5, 1.0, 0.4};
        lbk(p).LbkLyrCnt = 0;
      },
-     member_stop("L型ブロック", "扶壁（三角）", "高さ H", "-1.000")},
+     size_stop(15, 1, "H − Tt − Hf", "-1")},
     {"L block haunch 6 on a wall of 5", "l_block",
      [](qlv::Project& p) {
        lbk(p).LbkDimH = {5.0, 0.5, 6.0, 0.4};
      },
-     member_stop("L型ブロック", "扶壁（三角）", "高さ H", "-1.500")},
-    // The counterfort's sloped part is L - Tz - Lf wide.
+     size_stop(15, 1, "H − Tt − Hf", "-1.5")},
+    // The counterfort's sloped part is L - Tz - Lf wide (the lengths on line 16).
     {"L block Lf 3.5 beyond L - Tz", "l_block",
      [](qlv::Project& p) {
        lbk(p).LbkDimL = {3.6, 0.4, 3.5, 0.5};
      },
-     member_stop("L型ブロック", "扶壁（三角）", "幅 B", "-0.300")},
+     size_stop(16, 1, "L − Tz − Lf", "-0.3")},
+    // No slab is no L-shaped block: its dialog takes a slab above 0.
+    {"L block without a slab", "l_block",
+     [](qlv::Project& p) {
+       lbk(p).LbkDimH[1] = 0.0;
+       lbk(p).LbkLyrT[1] = 3.5;
+     },
+     "<error> 初期条件設定ファイル (VNQBLK.CAL) の 15 行目 2 番目のブロックAのTt 0 が 0 "
+     "以下です。"},
     // A caisson's own sizes, which the check of the relations names on their line of the file
     // before the weight forms the members (widths across on line 16: B, footing, side wall).
     {"caisson side wall -0.5", "caisson", [](qlv::Project& p) { ksn(p).KsnSideX = -0.5; },
@@ -93,17 +97,12 @@ const Case kCases[] = {
            k.KsnLyrT[j][c] = k.KsnLyrT[j][0];
      },
      size_stop(19, 3, "横断室3 − 2 × ﾊﾝﾁ 幅", "-0.4")},
-    // The fill reaches down to the base, 0.5 deeper.
-    {"L block without a slab", "l_block",
-     [](qlv::Project& p) {
-       lbk(p).LbkDimH[1] = 0.0;
-       lbk(p).LbkLyrT[1] = 3.5;
-     },
-     ""},
-    // All slab and no fill, as heavy as the wall of concrete it is.
+    // All slab and no fill, as heavy as the wall of concrete it is: no counterfort or haunch above
+    // the slab, the footing and its haunch below its top.
     {"L block H = Tt without a haunch", "l_block",
      [](qlv::Project& p) {
-       lbk(p).LbkDimH = {5.0, 5.0, 0.0, 0.0};
+       lbk(p).LbkDimH = {5.0, 5.0, 0.0, 0.4};
+       lbk(p).LbkDimS[0] = 0.0;
        lbk(p).LbkLyrCnt = 0;
      },
      ""},

@@ -564,6 +564,10 @@ public:
     const Expected gamma = named(kPositive, "単位体積重量"),
                    member = named(kNonNegative, "部材寸法");
     const Expected piece = named(kPositive, "寸法・重量");
+    // A length the weight divides by, from 0.0001 (a block's length along the wall, a vertical
+    // wave-absorbing block's box).
+    const Expected length = named(Expected{Domain::at_least, 0.0001}, "寸法"),
+                   along = named(Expected{Domain::at_least, 0.0001}, "延長");
     for (int slot = 0; slot < 20; ++slot) {
       const int k = places.value(F::kind, {slot});
       put(F::x, {slot}, place);
@@ -592,8 +596,9 @@ public:
         }
       } else if (k == 4) {
         put(F::extra, {slot}, piece);
-        for (F id : {F::sho_w, F::sho_b, F::sho_h, F::sho_l})
-          put(id, {slot}, piece);
+        put(F::sho_w, {slot}, piece);
+        for (F id : {F::sho_b, F::sho_h, F::sho_l})
+          put(id, {slot}, length);
       } else if (k == 5) {
         const int lyr = places.value(F::lbk_lyr_cnt, {slot});
         put_run(F::gamma, slot, 2, gamma);
@@ -604,13 +609,14 @@ public:
         put_run(F::lbk_vtx_y, slot, 74, vertex);
       } else if (k == 8) {
         put_run(F::gamma, slot, 2, gamma);
-        for (F id : {F::shb_w, F::shb_b, F::shb_h, F::shb_l})
+        for (F id : {F::shb_w, F::shb_b, F::shb_h})
           put(id, {slot}, piece);
+        put(F::shb_l, {slot}, length);
       } else {
         if (k == 0 || k == 1) {
           put_run(F::gamma, slot, 3, gamma);
-          put(F::nin_w_len, {slot}, named(kPositive, "延長"));
-          put(F::nin_m_len, {slot}, named(kPositive, "延長"));
+          put(F::nin_w_len, {slot}, along);
+          put(F::nin_m_len, {slot}, along);
         }
         put_run(F::nin_vtx_x, slot, 118, vertex);
         put_run(F::nin_vtx_y, slot, 118, vertex);

@@ -68,5 +68,8 @@ extern const Breaches kWallVerdictBreaches;
 // of the chamber floor, a catalogue shape's table, the two lengths of a block; the road and river
 // standard's overturning factor.
 extern const Breaches kBlockDialogRuleBreaches;
+// Each block kind's members against each other: a caisson's or cellular block's, an L-shaped
+// block's, a polygon's outline.
+extern const Breaches kBlockMemberBreaches;
 
 } // namespace relation_test

@@ -1,5 +1,7 @@
 #include "tests/e2e/relation_finding.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -11,8 +13,10 @@
 #include "engine/core/tables.h"
 #include "engine/core/write_chklst.h"
 #include "engine/run/run_calc.h"
+#include "main/shell/input_check.h"
 #include "platform/numtext.h"
 #include "rules/option_text.h"
+#include "tests/e2e/support/walk_projects.h"
 #include "tests/engine/support/recording_ui.h"
 #include "tests/support/program_folder.h"
 
@@ -161,6 +165,31 @@ const qlv::MessageRecorder::Entry* box_of(const qlv::MessageRecorder& msg, const
       return &msg.entries[i];
     }
   return nullptr;
+}
+
+void expect_row_quiet(const eng::Relation& row, const char* sample,
+                      const std::function<void(qlv::Project&)>& change) {
+  ChangedSample s = build_walked(sample, change);
+  ASSERT_NE(s.project, nullptr);
+  qlv::MessageRecorder msg;
+  qlv::CheckInputData(*s.project, msg);
+  const auto* box = box_of(msg, row);
+  EXPECT_EQ(box, nullptr) << box->text;
+  const EngineCheck e = check_relations_in_process(s);
+  ASSERT_EQ(e.stopped, "");
+  if (e.finding) {
+    EXPECT_NE(e.finding->key, row.key) << e.finding->message;
+  }
+}
+
+void expect_qlvcal_ends(const char* sample, const std::function<void(qlv::Project&)>& change,
+                        const std::string& says) {
+  ChangedSample s = build_walked(sample, change);
+  ASSERT_NE(s.project, nullptr);
+  const EngineEnd run = RunEngineOn(s);
+  EXPECT_EQ(run.exit_code, says.empty() ? 0 : 1) << run.err;
+  EXPECT_NE(run.err.find(says), std::string::npos) << says << "\n" << run.err;
+  EXPECT_EQ(run.results, says.empty());
 }
 
 EngineEnd RunEngineOn(ChangedSample& s) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -66,6 +67,15 @@ struct EngineEnd {
   bool results = false; // VNQRES.DAT written
 };
 EngineEnd RunEngineOn(ChangedSample& s);
+
+// A sound neighbour of a row, the sample changed beside a breach: the check before a run shows no
+// box of the row, and the engine's check in this process finds nothing of it (test expectations).
+void expect_row_quiet(const eng::Relation& row, const char* sample,
+                      const std::function<void(qlv::Project&)>& change);
+// QLVCAL on the changed sample's files, written without the check before a run: it stops with a
+// message holding `says` and writes no results, or (says empty) computes to the end.
+void expect_qlvcal_ends(const char* sample, const std::function<void(qlv::Project&)>& change,
+                        const std::string& says);
 
 // The box of the check before a run that a relation row shows (its caption, its head first), and
 // where it stands among the boxes; none when the row showed none.

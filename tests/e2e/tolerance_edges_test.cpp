@@ -295,7 +295,8 @@ TEST(ToleranceEdges, APolygonCutAtEveryLevelTheRunCutsIt) {
 void LbkSlab(Project& p, double tt) {
   qlv::BlkRec& k = p.BlkDat[0];
   k.LbkDimH[1] = tt;
-  k.LbkDimH[2] = 0.0; // no haunch over the slab
+  k.LbkDimH[2] = 0.0; // no counterfort over the slab, nor haunches
+  k.LbkDimS[0] = 0.0;
   k.LbkLyrCnt = 0;
   qlv::CalcBlkOutline(p, 0);
 }

@@ -586,13 +586,14 @@ TEST(BlkDv, TheCountOfTheCheckIsTheDivisionsOwn) {
   ASSERT_TRUE(across);
   EXPECT_TRUE(across->fits());
   EXPECT_EQ(static_cast<std::size_t>(across->pieces), divide(saw(57), 1).pieces.size());
-  // What the division stops on otherwise is the other checks' matter: no count, no stop.
-  for (const Outline& o :
-       {Outline{{0, 0}, {2, 0}, {2, 1}, {0, 1}}, Outline{{0, 0}, {0, 1}, {0.0000005, 0}}}) {
-    std::optional<eng::BlkDvCount> c{eng::BlkDvCount{}};
-    c = count(o, 0);
-    EXPECT_FALSE(c);
-  }
+  // What the division stops on otherwise is the other checks' matter: no count, no stop. A sliver
+  // narrower than a cut counts no piece, as the block of no area it is.
+  std::optional<eng::BlkDvCount> ccw{eng::BlkDvCount{}};
+  ccw = count(Outline{{0, 0}, {2, 0}, {2, 1}, {0, 1}}, 0);
+  EXPECT_FALSE(ccw);
+  const std::optional<eng::BlkDvCount> sliver = count(Outline{{0, 0}, {0, 1}, {0.0000005, 0}}, 0);
+  ASSERT_TRUE(sliver);
+  EXPECT_EQ(sliver->pieces, 0);
 }
 
 TEST(BlkDv, PieceAndLineLimits) {
@@ -607,11 +608,38 @@ TEST(BlkDv, PieceAndLineLimits) {
               "error blk_dv");
 }
 
-TEST(BlkDv, AnOutlineTooNarrowToDivideStopsInsteadOfLooping) {
-  // Half a micrometre wide: wider than a degenerate vertex, narrower than a cut.
-  const Outline sliver = {{0, 0}, {0, 1}, {0.0000005, 0}};
-  auto stop = division_stop(sliver, 0);
-  expect_stop(stop, "ブロック分割ができません。", "error blk_dv");
+// Three points within a micrometre of one vertical, as within one level, bound a sliver that no
+// cut can reach: it gives no piece rather than a stop, as a block of no area (the check before a
+// run stops on such a block, naming it).
+TEST(BlkDv, AnOutlineNarrowerThanACutGivesNoPiece) {
+  const Outline slivers[] = {{{0, 0}, {0, 1}, {0.0000005, 0}}, {{0, 0}, {0, 1}, {0.0000009, 0}}};
+  for (const Outline& o : slivers)
+    for (int direction : {0, 1})
+      EXPECT_TRUE(divide(o, direction).pieces.empty()) << o[2].first << ", " << direction;
+}
+
+// An edge 0.1 micrometre off the vertical, as a file written by another program may hold it,
+// divides as the vertical edge does: the same pieces, on either side of the block.
+TEST(BlkDv, ANearlyVerticalEdgeDividesAsAVerticalOne) {
+  const Outline vertical = {{0, 0}, {0, 2.5}, {4, 2.5}, {4, 0}};
+  const Outline nearly[] = {{{0, 0}, {0, 2.5}, {4, 2.5}, {4.0000001, 0}},
+                            {{0.0000001, 0}, {0, 2.5}, {4, 2.5}, {4, 0}},
+                            {{0, 0}, {0, 2.5}, {4.0000001, 2.5}, {4, 0}}};
+  for (int direction : {0, 1}) {
+    const Division plain = divide(vertical, direction);
+    for (const Outline& o : nearly) {
+      SCOPED_TRACE(direction);
+      const Division d = divide(o, direction);
+      ASSERT_EQ(d.pieces.size(), plain.pieces.size());
+      for (size_t i = 0; i < d.pieces.size(); ++i) {
+        EXPECT_NEAR(d.pieces[i].cx, plain.pieces[i].cx, 1e-6);
+        EXPECT_NEAR(d.pieces[i].cy, plain.pieces[i].cy, 1e-6);
+        EXPECT_NEAR(d.pieces[i].w, plain.pieces[i].w, 1e-6);
+        EXPECT_NEAR(d.pieces[i].h, plain.pieces[i].h, 1e-6);
+      }
+      EXPECT_NEAR(pieces_area(d), 10.0, 1e-6);
+    }
+  }
 }
 
 TEST(BlkDv, MoreVerticesThanTheWorkAreaHolds) {

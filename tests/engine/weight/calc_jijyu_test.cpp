@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/weight/jijyu_tables.h"
 #include "platform/cp932.h"
 #include "rules/input_relations.h"
+#include "tests/engine/weight/ksn_fixture.h"
 #include "tests/engine/weight/weight_fixture.h"
 
 namespace {
@@ -322,6 +324,47 @@ TEST_F(CalcJijyu, BlocksThatCannotBeWeighedStopTheRun) {
   g.psf_tbl[6][1] = 0.0;
   EXPECT_FALSE(stop_of([] { eng::calc_jijyu(); }));
   EXPECT_NEAR(knt_jf_tbl[0].jijyu[1][0].sum_wd, 20.0, 1e-9);
+}
+
+// Each kind's members against each other, as the check before a run judges them: the stage
+// stops on a related block before it forms a member, naming the block, the member and its size.
+// The caisson sample's caisson (footings 1.0 long, chambers 5.4 across and 3.4 along) computes.
+TEST_F(CalcJijyu, AMemberTheSizesCannotBuildStopsTheStage) {
+  struct Case {
+    const char* what;
+    std::function<void()> build;
+    std::string says; // before "。断面が成り立たないため計算できません。"
+  } cases[] = {
+      {"caisson footing haunch 11", [] { qlv_test::sample_caisson(0).ksn_haunch[2] = 11.0; },
+       "ブロックAのﾌｰﾁﾝｸﾞ 長さ − ﾌｰﾁﾝｸﾞ ﾊﾝﾁ -10 が 0 未満です"},
+      {"caisson footing up to the top", [] { qlv_test::sample_caisson(0).ksn_h[2] = 12.4; },
+       "ブロックAのフーチングの高さ（ハンチ 0.2 を含む） 12.6 が 高さ 12.5 以上です"},
+      {"cellular haunch 2.0",
+       [] {
+         eng::blk_rec& r = qlv_test::sample_caisson(0);
+         r.kind = 3;
+         r.ksn_h[1] = r.ksn_haunch[1] = 0.0;
+         r.ksn_haunch[0] = 2.0;
+       },
+       "ブロックAの縦断室1 − 2 × ﾊﾝﾁ 幅 -0.6 が 0 未満です"},
+      {"polygon of two vertices",
+       [this] {
+         polygon(0, {{0, 0}, {0, 1}}, 20.0, 20.0);
+       },
+       "ブロックAの頂点数 2 が 3 未満です"},
+  };
+  point(0, 0.0, -11.5, {0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.build();
+    const auto stop = stop_of([] { eng::calc_jijyu(); });
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->text,
+              c.says + "。断面が成り立たないため計算できません。\n寸法を確認してください。");
+    EXPECT_EQ(stop->mode_flg, "-1\r\n");
+  }
+  qlv_test::sample_caisson(0);
+  EXPECT_FALSE(stop_of([] { eng::calc_jijyu(); }));
 }
 
 // A member of negative size stops the run naming it: by its own name, else by the family it

@@ -82,25 +82,30 @@ TEST_F(LbkPieces, BodyRowsByShape) {
 }
 
 // A height below the slab thickness gave negative front-wall and counterfort members and put
-// the backfill below the block; shapes 1, 2 and 4 stop as the inclined shape does. A height
-// equal to the slab is still a section (a slab alone).
+// the backfill below the block; the weight stage stops on shapes 1, 2 and 4 as the inclined
+// shape does, before it forms a member. A height equal to the slab, without a counterfort or a
+// haunch above it, is still a section (a slab alone).
 TEST_F(LbkPieces, HeightBelowTheSlabStops) {
+  point(0, 1.0, -3.0, {0});
   for (int shape : {1, 2, 4}) {
     SCOPED_TRACE(shape);
     eng::blk_rec& r = sample();
     r.lbk_shape = static_cast<std::int16_t>(shape);
     r.lbk_dim[0][0] = 0.4; // H below Tt 0.5
-    auto stop = stop_of([&] { pieces(10.0, 0); });
+    auto stop = stop_of([&] { eng::set_jijyu_pc(0); });
     ASSERT_TRUE(stop);
     EXPECT_EQ(stop->exit_code, 1);
     EXPECT_EQ(stop->text,
-              "ブロックAのL型ブロックの全高 H が底版厚 Tt より小さく、断面が成り立ちません。");
+              "ブロックAの全高 H 0.4 が 底版厚 Tt 0.5 より小さくなっています。断面が成り"
+              "立たないため計算できません。\n寸法を確認してください。");
     EXPECT_EQ(stop->mode_flg, "-1\r\n");
   }
   eng::blk_rec& r = sample();
   r.lbk_dim[0][0] = 0.5;
-  r.lbk_dim[0][2] = 0.0; // Hf: no counterfort above the slab
-  EXPECT_FALSE(stop_of([&] { pieces(10.0, 0); }));
+  r.lbk_dim[0][2] = 0.0;                        // Hf: no counterfort above the slab
+  r.lbk_dim[3][0] = 0.0;                        // Sh: nor haunches
+  r.lbk_dim[0][3] = 0.4, r.lbk_dim[3][1] = 0.1; // the footing and its haunch up to the top
+  EXPECT_FALSE(stop_of([&] { eng::set_jijyu_pc(0); }));
 }
 
 // R.W.L. +0.40 on the sample: 裏埋土 2.0 to 0.5 wholly above, 裏込石 0.5 to -2.5 cut into 0.1

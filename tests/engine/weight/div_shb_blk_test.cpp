@@ -133,7 +133,8 @@ TEST_F(ShbPieces, UprightEmptyBoxStops) {
   upright(0).sho_l = 0.0;
   auto stop = stop_of([&] { piece(4, 0.0, eng::kPcSelfWeight); });
   ASSERT_TRUE(stop);
-  EXPECT_EQ(stop->text, "ブロックAの消波ブロックの外形寸法(幅×高さ×延長)が0です。");
+  EXPECT_EQ(stop->text,
+            "ブロックAの消波ブロックの外形寸法 B 2、H 2、L 0 に0.0001未満の値があります。");
 }
 
 // Self weight 7.12 / 2.0 x 22.6 = 80.456 kN/m at x 1.0 + 0.8, or mirrored 1.0 + 2.0 - 0.8.

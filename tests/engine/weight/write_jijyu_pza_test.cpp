@@ -115,9 +115,9 @@ TEST_F(JijyuPza, SectionWithoutSpan) {
   EXPECT_TRUE(none.figures[0].records.empty());
   EXPECT_TRUE(none.figures[0].closed);
 
-  // A block of no height on the water line: the scale comes from its width, 1800 / 4 = 450,
-  // y0 = 450 and the outline lies on it.
-  rectangle(0, 0.0, 0.0, 4.0, 0.0, 24.0, 24.0);
+  // A block 0.05 mm high on the water line (a block of no height weighs nothing and stops the
+  // run): the scale comes from its width, 1800 / 4 = 450, y0 = 450 and the outline lies on it.
+  rectangle(0, 0.0, 0.0, 4.0, 0.00005, 24.0, 24.0);
   point(0, 0.0, 0.0, {0});
   run_stages();
   eng::write_jijyu_pza();

@@ -47,6 +47,11 @@ TEST_F(KukFormTest, ChecksNameTheFirstBadItem) {
        5,
        {{1, "0"}, {3, "0"}},
        "実重量入力に誤りがあります。"},
+      // The box B·H·L divides the weight: each of them 0.0001 or more, as the engine takes it.
+      {"vertical block 0.00009 long",
+       5,
+       {{1, "30"}, {2, "1"}, {3, "2"}, {4, "1.5"}, {5, "0.00009"}},
+       "縦断方向入力に誤りがあります。"},
       // unit weights of every material
       {"rectangle weighing 2.26 wet for 22.6, 12.5 in water",
        1,
@@ -92,6 +97,11 @@ TEST_F(KukFormTest, ChecksNameTheFirstBadItem) {
 TEST_F(KukFormTest, SoundNeighboursStore) {
   qlv::LoadKukForm(f, prj, {0, true, 5});
   f.txt_RB = {"", "200.004", "24", "2", "3", "4", "0", "1", "1", "0", "0"};
+  f.Cbo_RB_GmTp = 1;
+  EXPECT_TRUE(qlv::StoreKukForm(f, prj, msg));
+  // 0.0001 long, its least length; the concrete of 0.0006 m3 in a box of 0.0006.
+  qlv::LoadKukForm(f, prj, {2, true, 5});
+  f.txt_RB = {"", "0.012", "0.0006", "2", "3", "0.0001", "0", "1", "1", "0", "0"};
   f.Cbo_RB_GmTp = 1;
   EXPECT_TRUE(qlv::StoreKukForm(f, prj, msg));
   qlv::LoadKukForm(f, prj, {1, true, 1});

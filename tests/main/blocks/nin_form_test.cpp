@@ -44,20 +44,31 @@ struct NinFormTest : ::testing::Test {
   qlv::MessageRecorder msg;
 };
 
-TEST_F(NinFormTest, NewBlockStoredUntouchedTurnsItsSingleVertex) {
+// A new block's table holds one vertex at (0, 0); one or two vertices, or vertices on one line,
+// enclose no area and weigh nothing: refused before the turn of the outline is judged, nothing
+// stored. Three vertices off a line are stored.
+TEST_F(NinFormTest, OutlinesOfNoAreaAreRefused) {
+  // The first as registered: the one vertex.
+  const std::vector<qlv::NinVtx> refused[] = {{}, {{0, 1}, {1, 1}}, {{0, 1}, {1, 1}, {2, 1}}};
   prj.BlkCnt = 3;
   Register();
+  for (const auto& table : refused) {
+    if (!table.empty())
+      Table(table);
+    EXPECT_FALSE(qlv::StoreNinForm(f, prj, msg));
+  }
+  const std::string no_area =
+      "座標データに誤りがあります。\r\n頂点を3点以上、一直線上に並ばないように入力して下さい。";
+  EXPECT_EQ(Texts(), (std::vector<std::string>(3, no_area)));
+  EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+  EXPECT_EQ(prj.BlkCnt, 3);
+  msg.entries.clear();
+  Table({{0, 1}, {1, 1}, {1, 0}});
   ASSERT_TRUE(qlv::StoreNinForm(f, prj, msg));
-  EXPECT_EQ(Texts(), (std::vector<std::string>{kAtnWarning, kAtnWarning, kTurn}));
-  const qlv::BlkRec& b = prj.BlkDat[0];
-  EXPECT_EQ(b.Kind, qlv::kKindPolygon);
-  EXPECT_EQ(b.NinVtxCnt, 1);
-  EXPECT_DOUBLE_EQ(b.NinVtxX[0], 0);
-  EXPECT_DOUBLE_EQ(b.NinVtxX[1], qlv::kUnset);
-  EXPECT_DOUBLE_EQ(b.NinVtxY[117], qlv::kUnset);
+  EXPECT_TRUE(msg.entries.empty());
+  EXPECT_EQ(prj.BlkDat[0].NinVtxCnt, 3);
+  EXPECT_DOUBLE_EQ(prj.BlkDat[0].NinVtxX[3], qlv::kUnset);
   EXPECT_EQ(prj.BlkCnt, 4);
-  EXPECT_EQ(prj.BlkNo[0], 3);
-  EXPECT_EQ(b.NinPsf, -1);
 }
 
 TEST_F(NinFormTest, OutlinesAreStoredClockwise) {

@@ -95,7 +95,20 @@ TEST_F(KsnFormTest, ConfirmRefusesWithTheMessageOfTheFirstFailedCheck) {
       // Three chambers of 2.733 across: the fill between two vertical haunches of 1.37 would be
       // 2.733 - 2.74 long; of 1.36, 0.013.
       {"chambers narrower than two haunches", [](KsnForm& f) { qlv::SetKs2Text(f, 8, "1.37"); }, 0,
-       2, "入力に誤りがあります。(形状寸法)"},
+       2, "入力に誤りがあります。(形状寸法)\r\n横断室1 − 2 × ﾊﾝﾁ 幅 = -0.007 が 0 未満です"},
+      // A cellular block's fill deducts the same corner wedges; its fill is 11 high (no slab).
+      {"cellular chambers narrower than two haunches",
+       [](KsnForm& f) {
+         qlv::SetKs2Text(f, 8, "1.37");
+         f.Dflg_Ks.Commit(1, 2, "10.5");
+       },
+       0, 3, "入力に誤りがあります。(形状寸法)\r\n横断室1 − 2 × ﾊﾝﾁ 幅 = -0.007 が 0 未満です"},
+      {"cellular chambers wider than two haunches",
+       [](KsnForm& f) {
+         qlv::SetKs2Text(f, 8, "1.36");
+         f.Dflg_Ks.Commit(1, 2, "10.5");
+       },
+       0, 3, nullptr},
       {"chambers wider than two haunches", [](KsnForm& f) { qlv::SetKs2Text(f, 8, "1.36"); }, 0, 2,
        nullptr},
       // Height 11, slab 0.8: the layers 9.7 and 0.5 fill 10.2; the lid typed 0.4 or 0.6.
@@ -149,13 +162,73 @@ TEST_F(KsnFormTest, ConfirmRefusesWithTheMessageOfTheFirstFailedCheck) {
   }
 }
 
+// A cellular block's openings (the slit work area) and a caisson's top band are judged against
+// the walls and the chambers they lie in as the block is stored, naming the member. The example
+// has chambers of 2.733, 2.733 and 2.734 across and of 5.45 along, 11 high; a cellular block's
+// fill there is 11 high.
+TEST_F(KsnFormTest, OpeningsAndTheTopBandWithinTheirWallsAndChambers) {
+  struct Case {
+    const char* what;
+    int type;
+    double dist, height, width; // the sea-side wall's openings, first chamber along
+    std::array<const char*, 5> band; // 高さ, ハンチ高さ, 側壁部厚さ, 隔壁部厚さ, 天端から
+    const char* message;             // nullptr: stored
+  };
+  constexpr std::array<const char*, 5> kNoBand = {"0", "0", "0", "0", "0"};
+  const Case cases[] = {
+      // clang-format off
+      {"opening 5.5 wide in a chamber of 5.45", 3, 1, 2, 5.5, kNoBand,
+       "入力に誤りがあります。(スリット形状)\r\n縦断室1 − スリット 側壁港外側 開口部の幅1 = -0.05 "
+       "が 0 未満です"},
+      {"opening 5.45 wide", 3, 1, 2, 5.45, kNoBand, nullptr},
+      {"opening 2 high 10 below the top of 11", 3, 10, 2, 1, kNoBand,
+       "入力に誤りがあります。(スリット形状)\r\n高さ − スリット 側壁港外側（天端からの距離 ＋ 開口"
+       "部の高さ） = -1 が 0 未満です"},
+      {"opening 2 high 9 below the top", 3, 9, 2, 1, kNoBand, nullptr},
+      // Widenings 2.0 and 1.2 in the first chamber across, 2.733 wide.
+      {"band widening 2.0 and 1.2", 2, 0, 0, 0, {"1", "0.3", "2.0", "1.2", "0.5"},
+       "入力に誤りがあります。(鉢巻き部)\r\n横断室1 − 2 × ﾊﾝﾁ 幅 − 鉢巻き部の拡幅（側壁部・隔壁部） "
+       "= -0.467 が 0 未満です"},
+      {"band widening 1.5 and 1.2", 2, 0, 0, 0, {"1", "0.3", "1.5", "1.2", "0.5"}, nullptr},
+      // clang-format on
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qlv::ResetProjectData(prj);
+    f = KsnForm{};
+    msg.entries.clear();
+    Register(c.type);
+    qlv_test::EnterExampleCaisson(f);
+    if (c.type == 3)
+      f.Dflg_Ks.Commit(1, 2, "10.5");
+    qlv::KsnSlitRec& slit = prj.KsnSlitBuf[0];
+    slit = qlv::KsnSlitRec{};
+    slit.Sw = c.width > 0 ? -1 : 0;
+    slit.Dist = c.dist, slit.Height = c.height, slit.Width[0] = c.width;
+    for (int i = 0; i < 5; ++i)
+      f.txt_KSH[i] = c.band[i];
+    EXPECT_EQ(qlv::ConfirmKsnForm(f, prj, msg), c.message == nullptr);
+    if (c.message) {
+      ASSERT_EQ(msg.entries.size(), 1u);
+      EXPECT_EQ(msg.entries[0].text, c.message);
+    }
+  }
+}
+
 TEST_F(KsnFormTest, EmptyFillTableFailsWhileTheChambersHaveHeight) {
   Register();
   qlv_test::EnterExampleCaisson(f);
   f.Dflg_Ks.ClearAll();
   qlv::BuildLayerGrid(f);
   EXPECT_FALSE(qlv::ConfirmKsnForm(f, prj, msg));
-  qlv::SetKs2Text(f, 7, "11"); // slab as high as the caisson: nothing to fill
+  // A slab as high as the caisson: the weight would form walls of its height and no slab.
+  msg.entries.clear();
+  qlv::SetKs2Text(f, 7, "11");
+  EXPECT_FALSE(qlv::ConfirmKsnForm(f, prj, msg));
+  ASSERT_EQ(msg.entries.size(), 1u);
+  EXPECT_EQ(msg.entries[0].text,
+            "入力に誤りがあります。(形状寸法)\r\n高さ − 底版厚さ − ﾊﾝﾁ 幅 = 0 が 0.0001 未満です");
+  qlv::SetKs2Text(f, 7, "10.9999"); // walls 0.0001 above it, within the fill's tolerance
   EXPECT_TRUE(qlv::ConfirmKsnForm(f, prj, msg));
 }
 

@@ -52,6 +52,8 @@ std::vector<double> OutsideValues(const ItemDomain& d) {
     return {d.lo, d.hi + 0.01, eng::kInputMagnitudeMax};
   case Domain::closed_range:
     return {d.lo - 0.01, d.hi + 0.01};
+  case Domain::at_least:
+    return {d.lo / 2, eng::kInputMagnitudeMax};
   default:
     return {eng::kInputMagnitudeMax};
   }

@@ -113,6 +113,39 @@ TEST_F(BlockDialogsTest, PolygonWithoutUnitWeightsRefused) {
   EXPECT_DOUBLE_EQ(prj.BlkDat[0].NinGamma[0], 18);
 }
 
+// A table of two rows, as one left after deleting a row, or of three on one line, encloses no
+// area: refused naming what to enter; a third vertex off the line is stored.
+TEST_F(BlockDialogsTest, PolygonWithoutAnAreaRefused) {
+  qlv::FrmBlkNin d(prj, msg, {0, true, 0});
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  d.activateWindow();
+  d.Preset(1)->click(); // 鉄筋C
+  const char* pts[][2] = {{"0", "1"}, {"1", "1"}, {"2", "1"}};
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 2; ++c)
+      qlv_test::TypeIntoCell(d.Table(), r + 1, c + 1, pts[r][c]);
+  const std::string refusal = "座標データに誤りがあります。\r\n頂点を3点以上、一直線上に並ばないよ"
+                              "うに入力して下さい。";
+  for (int rows : {2, 3}) {
+    SCOPED_TRACE(rows);
+    if (rows == 3)
+      for (int c = 0; c < 2; ++c)
+        qlv_test::TypeIntoCell(d.Table(), 3, c + 1, pts[2][c]);
+    msg.entries.clear();
+    QTest::mouseClick(d.Cmd(0), Qt::LeftButton);
+    EXPECT_FALSE(d.Stored());
+    ASSERT_EQ(msg.entries.size(), 1u);
+    EXPECT_EQ(msg.entries[0].text, refusal);
+    EXPECT_EQ(prj.BlkDat[0].Kind, qlv::kKindEmpty);
+  }
+  qlv_test::TypeIntoCell(d.Table(), 3, 2, "0");
+  msg.entries.clear();
+  QTest::mouseClick(d.Cmd(0), Qt::LeftButton);
+  ASSERT_TRUE(d.Stored());
+  EXPECT_EQ(prj.BlkDat[0].NinVtxCnt, 3);
+}
+
 TEST_F(BlockDialogsTest, RectangleRefusalThenStore) {
   qlv::FrmBlkKuk d(prj, msg, {0, true, 1});
   d.show();
@@ -389,6 +422,16 @@ TEST_F(BlockDialogsTest, LShapedSectionsThatCannotStandAreRefused) {
       // 5 - 0.65 sin θ = 4.875 (sin θ = 0.85 / √19.645), less Tt.
       {"inclined, every condition held", 2, "1", "3.6 5 4 0.45 0.5 0.35 0.85 0.65 0.2 0.55 0.7 0 0",
        "4.375", true},
+      // A horizontal footing's haunch runs over its length, and stands under the top with it.
+      {"footing haunch Sa 0.6 on La 0.5", 0, "1", "4 5 10 0.6 0.5 0.5 0.4 1 0 0.5 0.5 0.6 0", "4.5",
+       false, "(La：ﾌｰﾁﾝｸﾞ長)\r\nSa：ﾌｰﾁﾝｸﾞﾊﾝﾁがLa：ﾌｰﾁﾝｸﾞ長を超えています。"},
+      {"footing Ha 4.6 and haunch Sa 0.5 under H 5", 0, "1",
+       "4 5 10 0.6 0.5 0.5 0.4 1 0 1 4.6 0.5 0", "4.5", false,
+       "(H：全高)\r\nHa：ﾌｰﾁﾝｸﾞ高＋Sa：ﾌｰﾁﾝｸﾞﾊﾝﾁがH：全高を超えています。"},
+      {"slab haunch Sh 1.6 on Tt 0.5 under H 2", 0, "1", "4 2 10 0.6 0.5 0.5 0.4 1 1.6 1 0.5 0 0",
+       "1.5", false, "(H：全高)\r\nTt：底版厚＋Sh：ﾊﾝﾁ幅がH：全高を超えています。"},
+      {"footing haunch Sa 0.5 on La 0.5, Ha 4.5 under H 5", 0, "1",
+       "4 5 10 0.6 0.5 0.5 0.4 1 0 0.5 4.5 0.5 0", "4.5", true},
       {"H = Tt with Hf 0", 0, "1", "4 0.5 10 0.6 0.5 0.5 0.4 0 0 1 0.5 0 0", nullptr, true},
       {"Lf = L - Tz, Hf = H - Tt", 0, "1", "4 5 10 0.6 0.5 0.5 3.4 4.5 0 1 0.5 0 0", "4.5", true},
       {"haunches filling B", 1, "2", "4 5 6 0.6 0.5 0.5 0.4 2 1.25 1 0.5 0 3", "4.5", true},

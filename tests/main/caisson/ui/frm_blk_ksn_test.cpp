@@ -249,25 +249,48 @@ TEST_F(FrmBlkKsnTest, RefusalKeepsTheDialogOpenWithItsMessage) {
 }
 
 // A size below 0 or beyond the size any wall has is refused also while SETKSNZR.DAT lifts the
-// shape check; a slab of 0 is not.
+// shape check, a member below 0 naming it; a slab of 0 is not. The example is a caisson 11 high
+// on a slab of 0.8, its sea-side footing 1.5 long and 0.6 high with a haunch of 0.3.
 TEST_F(FrmBlkKsnTest, NegativeSizesRefusedWhileTheMarkerLiftsTheShapeCheck) {
   struct Case {
     const char* what;
     int marker;
     std::vector<std::pair<int, const char*>> boxes; // typed over the example
-    bool stored;
+    const char* refusal;                            // nullptr: stored
   };
+  constexpr const char* kShape = "入力に誤りがあります。(形状寸法)";
   const Case cases[] = {
-      {"side wall -0.5", 1, {{1, "-0.5"}}, false},
-      {"footing length -1", 1, {{10, "-1"}}, false},
-      {"haunch -0.2", 1, {{8, "-0.2"}}, false},
-      {"height below the slab", 1, {{6, "0.5"}}, false},
-      {"height below the slab, no marker", 0, {{6, "0.5"}}, false},
-      {"slab 0, inner height kept", 1, {{6, "10.2"}, {7, "0"}}, true},
-      {"footing haunch 0", 1, {{11, "0"}}, true},
+      {"side wall -0.5",
+       1,
+       {{1, "-0.5"}},
+       "入力に誤りがあります。(形状寸法)\r\n横断方向 側壁厚さ = -0.5 が 0 未満です"},
+      {"footing length -1",
+       1,
+       {{10, "-1"}},
+       "入力に誤りがあります。(形状寸法)\r\nﾌｰﾁﾝｸﾞ 長さ = -1 が 0 未満です"},
+      {"haunch -0.2",
+       1,
+       {{8, "-0.2"}},
+       "入力に誤りがあります。(形状寸法)\r\nﾊﾝﾁ 幅 = -0.2 が 0 未満です"},
+      {"height below the slab",
+       1,
+       {{6, "0.5"}},
+       "入力に誤りがあります。(形状寸法)\r\n高さ − 底版厚さ = -0.3 が 0 未満です"},
+      {"height below the slab, no marker",
+       0,
+       {{6, "0.5"}},
+       "入力に誤りがあります。(形状寸法)\r\n高さ − 底版厚さ = -0.3 が 0 未満です"},
+      // A horizontal footing's haunch runs over the footing's length.
+      {"footing haunch 1.6 on a footing of 1.5",
+       0,
+       {{11, "1.6"}},
+       "入力に誤りがあります。(形状寸法)\r\nﾌｰﾁﾝｸﾞ 長さ − ﾌｰﾁﾝｸﾞ ﾊﾝﾁ = -0.1 が 0 未満です"},
+      {"footing haunch 1.5 on a footing of 1.5", 0, {{11, "1.5"}}, nullptr},
+      {"slab 0, inner height kept", 1, {{6, "10.2"}, {7, "0"}}, nullptr},
+      {"footing haunch 0", 1, {{11, "0"}}, nullptr},
       // No wall is this wide; once stored, a stop of the engine named the derived label point.
-      {"width 1e308", 0, {{0, "1e308"}}, false},
-      {"width 1e15 under the marker", 1, {{0, "1e15"}}, false},
+      {"width 1e308", 0, {{0, "1e308"}}, kShape},
+      {"width 1e15 under the marker", 1, {{0, "1e15"}}, kShape},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -282,10 +305,10 @@ TEST_F(FrmBlkKsnTest, NegativeSizesRefusedWhileTheMarkerLiftsTheShapeCheck) {
     for (const auto& [box, text] : c.boxes)
       Type(d.Ks2(box), text);
     d.Cmd(2)->click();
-    EXPECT_EQ(d.Stored(), c.stored) << (m.entries.empty() ? "" : m.entries[0].text);
-    if (!c.stored) {
+    EXPECT_EQ(d.Stored(), c.refusal == nullptr) << (m.entries.empty() ? "" : m.entries[0].text);
+    if (c.refusal) {
       ASSERT_EQ(m.entries.size(), 1u);
-      EXPECT_EQ(m.entries[0].text, "入力に誤りがあります。(形状寸法)");
+      EXPECT_EQ(m.entries[0].text, c.refusal);
     }
   }
 }
