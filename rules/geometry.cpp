@@ -50,6 +50,28 @@ int cross_segment(double x1, double y1, double x2, double y2, double x3, double 
   return code;
 }
 
+int cross_segment_weighted(double x1, double y1, double x2, double y2, double x3, double y3,
+                           double x4, double y4, double& x, double& y) {
+  const double d = cross2d(x1, y1, x2, y2, x3, y3, x4, y4);
+  if (std::abs(d) < kGeomTiny)
+    return -1;
+  const double t = cross2d(x1, y1, x3, y3, x3, y3, x4, y4) / d;
+  const double u = cross2d(x3, y3, x1, y1, x1, y1, x2, y2) / cross2d(x3, y3, x4, y4, x1, y1, x2, y2);
+  if (std::abs(u) < std::abs(t)) {
+    x = (1 - u) * x3 + u * x4;
+    y = (1 - u) * y3 + u * y4;
+  } else {
+    x = (1 - t) * x1 + t * x2;
+    y = (1 - t) * y1 + t * y2;
+  }
+  int code = 0;
+  if (t < 0 || t > 1)
+    code += 1;
+  if (u < 0 || u > 1)
+    code += 2;
+  return code;
+}
+
 int foot_on_line(double x1, double y1, double x2, double y2, double qx, double qy, double& x,
                  double& y) {
   double r = dot2d(x1, y1, x2, y2, x1, y1, x2, y2);
@@ -75,6 +97,17 @@ int extend_segment(double x1, double y1, double x2, double y2, double d, double&
   double f = (len + d) / len;
   x = x1 + f * (x2 - x1);
   y = y1 + f * (y2 - y1);
+  return 0;
+}
+
+int extend_segment_weighted(double x1, double y1, double x2, double y2, double d, double& x,
+                            double& y) {
+  const double len = std::hypot(x2 - x1, y2 - y1);
+  if (len < kGeomTiny)
+    return -1;
+  const double k = (len + d) / len;
+  x = (1 - k) * x1 + k * x2;
+  y = (1 - k) * y1 + k * y2;
   return 0;
 }
 

@@ -426,8 +426,8 @@ inline constexpr Relation unrelated_block_on_related{
 inline constexpr Relation related_block_contact{
     "related_block_contact",
     "related block of a study point: joined by shared edges, through other related blocks of the "
-    "point, to its study plane under the wall (each line a group of blocks joined among "
-    "themselves)",
+    "point, to its study plane (a block standing on the plane is joined, whatever joint lies "
+    "between it and the point; each line a group of blocks joined among themselves)",
     Judgement::question,
     dom::kBlockPlacePage,
     "次の関連ブロックは、検討点で壁体を支える検討面に、同じ検討点の他の関連ブロックを通しても辺で"

@@ -29,10 +29,14 @@ eng::BlockOutline OutlineOf(const Project& prj, int slot, bool filled) {
     o.x.push_back(x);
     o.y.push_back(y);
   };
+  // The outline the sizes and placement give, as the calculation takes it where the stored one
+  // departs (a record set in code; a project read from its files has it already).
+  BlkRec blk = prj.BlkDat[slot];
+  CalcBlkOutlineOf(prj, blk);
   if (filled)
-    ForEachFilledOutlineVertex(prj.BlkDat[slot], add);
+    ForEachFilledOutlineVertex(blk, add);
   else
-    ForEachOutlineVertex(prj.BlkDat[slot], add);
+    ForEachOutlineVertex(blk, add);
   return o;
 }
 
