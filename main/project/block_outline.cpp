@@ -177,7 +177,7 @@ bool CalcLbkOutline(BlkRec& blk, int MarumeRuleSw, int MarumeSw) {
   return CalcBlkOutlineOf(rules, blk);
 }
 
-void RebuildDepartingOutlines(Project& prj, UserMessages& msg) {
+void RebuildDepartingOutlines(Project& prj, UserMessages* msg) {
   for (int slot = 0; slot < kBlkMax; ++slot) {
     BlkRec& b = prj.BlkDat[slot];
     const std::optional<eng::DerivedOutline> d = DerivedOutlineOf(prj, b);
@@ -187,6 +187,9 @@ void RebuildDepartingOutlines(Project& prj, UserMessages& msg) {
         eng::outline_misfit(StoredOutlineOf(b, *d), *d, OutlineSingle(b));
     if (!m)
       continue;
+    CalcBlkOutlineOf(prj, b);
+    if (!msg)
+      continue;
     std::string where = "構成点の数";
     if (m->point >= 0)
       where = "構成点 " + std::to_string(m->point + 1) + " （X = " + Fixed3Text(m->stored_x) +
@@ -194,10 +197,9 @@ void RebuildDepartingOutlines(Project& prj, UserMessages& msg) {
               Fixed3Text(m->derived_x) + " , Y = " + Fixed3Text(m->derived_y) + "）";
     const std::string letter =
         "ブロック" + std::string(1, static_cast<char>('A' + std::clamp(prj.BlkNo[slot], 0, 19)));
-    msg.Info(letter + "の外形線の" + where +
-             "が、ブロックの寸法と配置から求まるものと異なります。外形線を寸法と配置から作り直し"
-             "ました。");
-    CalcBlkOutlineOf(prj, b);
+    msg->Info(letter + "の外形線の" + where +
+              "が、ブロックの寸法と配置から求まるものと異なります。外形線を寸法と配置から作り直し"
+              "ました。");
   }
 }
 

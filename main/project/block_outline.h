@@ -41,8 +41,8 @@ bool OutlineSingle(const BlkRec& blk);
 // Every block whose stored outline departs from the one its sizes and placement give, at the
 // precision the file keeps it, gets the derived outline, with a notice naming the block and the
 // first point that departs: the calculation weighs the block its sizes describe, and both
-// programs judge the planes, corners and base widths on that block.
-void RebuildDepartingOutlines(Project& prj, UserMessages& msg);
+// programs judge the planes, corners and base widths on that block. Without msg, silently.
+void RebuildDepartingOutlines(Project& prj, UserMessages* msg);
 
 // The outline of a block as view fitting and the engine take it, vertex by vertex in absolute
 // coordinates: kind 0 NinVtx 0..NinVtxCnt-1 plus (NinX, NinY), kind 1 NinVtx 10..13, kinds 2

@@ -29,14 +29,10 @@ eng::BlockOutline OutlineOf(const Project& prj, int slot, bool filled) {
     o.x.push_back(x);
     o.y.push_back(y);
   };
-  // The outline the sizes and placement give, as the calculation takes it where the stored one
-  // departs (a record set in code; a project read from its files has it already).
-  BlkRec blk = prj.BlkDat[slot];
-  CalcBlkOutlineOf(prj, blk);
   if (filled)
-    ForEachFilledOutlineVertex(blk, add);
+    ForEachFilledOutlineVertex(prj.BlkDat[slot], add);
   else
-    ForEachOutlineVertex(blk, add);
+    ForEachOutlineVertex(prj.BlkDat[slot], add);
   return o;
 }
 
@@ -239,6 +235,7 @@ private:
         {&eng::rel::shb_layer_table, By<&BlockFinders::ShbLayerTables>},
         {&eng::rel::shb_layer_dv, By<&BlockFinders::ShbLayerDvs>},
         {&eng::rel::block_length_overlap, By<&BlockFinders::BlockLengthOverlaps>},
+        {&eng::rel::block_weight_section, By<&BlockFinders::BlockWeightSections>},
         {&eng::rel::related_block_below, By<&BlockFinders::RelatedBelow>},
         {&eng::rel::study_point_above_blocks, By<&BlockFinders::StudyPointsAboveBlocks>},
         {&eng::rel::related_block_left_out, By<&BlockFinders::RelatedLeftOut>},
@@ -287,6 +284,7 @@ private:
         {&eng::rel::passive_fill_above_crown, By<&GroundFinders::PassiveFillAboveCrown>},
         {&eng::rel::ground_phi_formula, By<&GroundFinders::GroundPhiFormula>},
         {&eng::rel::ground_beta, By<&GroundFinders::GroundBeta>},
+        {&eng::rel::ground_beta_strip, By<&GroundFinders::GroundBetaStrip>},
         {&eng::rel::ground_depth, By<&GroundFinders::GroundDepths>},
         {&eng::rel::ground_cohesion_sign, By<&GroundFinders::GroundCohesionSign>},
         {&eng::rel::ground_cohesion_port, By<&GroundFinders::GroundCohesionPort>},

@@ -79,7 +79,8 @@ void IntervalLevels(Project& p, double rwl) {
 } // namespace
 
 const Breaches kWallVerdictBreaches = {
-    // Each placement edited as a file would carry it, its outline left where the dialog drew it.
+    // Each placement edited as a file would carry it, its outline left where the dialog drew it:
+    // both programs take the outline the placement gives.
     {"related_block_below",
      {{"L-shaped block placed at -10 under point a at -3 (H 5)", "l_block",
        [](Project& p) { p.BlkDat[0].LbkY = -10.0; },
@@ -98,8 +99,14 @@ const Breaches kWallVerdictBreaches = {
        [](Project& p) { p.BlkDat[0].KsnY = -13.0; },
        "   検討 Sec.2   ブロックA   上端 Y = -7.000 ,   検討面 Y = -6.000",
        "(VNQKNT.CAL) の 29 行目の検討点Sec.2の関連ブロックAの上端 -7 が検討面の高さ -6 以下です。"},
+      // Moved whole, its centroid with it, 3 m seaward clear of the tiers below.
       {"vertical wave-absorbing block placed at -3 under point a at 0 (H 2.5)",
-       "block_wall_upright", [](Project& p) { p.BlkDat[2].ShoY = -3.0; },
+       "block_wall_upright",
+       [](Project& p) {
+         qlv::BlkRec& c = p.BlkDat[2];
+         c.ShoX -= 3.0, c.ShoGX -= 3.0;
+         c.ShoY -= 3.0, c.ShoGY -= 3.0;
+       },
        "   検討 a点   ブロックC   上端 Y = -0.500 ,   検討面 Y = 0.000",
        "(VNQKNT.CAL) の 6 行目の検討点aの関連ブロックCの上端 -0.5 が検討面の高さ 0 以下です。"}}},
     {"gai_factor_zero",

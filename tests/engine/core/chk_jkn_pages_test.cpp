@@ -141,6 +141,7 @@ const LineCase kLineCases[] = {
        return Lines{u(" ◎ 水の単位体積重量                       %8.2f (kN/m$U3$Z)", 10.1),
                     u(" ◎ 天端高                                 入力位置を使用  [%+8.3f]", 3.5),
                     u(" ◎ 反力計算時底面幅                       入力幅を使用    [%8.3f] m", 12.25),
+                    u("   入力幅は最下段の検討点、他の検討点は関連ブロックの角から（なければ入力幅）"),
                     u(" ◎ 波圧作用下限高                         自動(壁体底面)")};
      }},
     {"GivenResultantsTideTrialNamingRounding",
