@@ -176,9 +176,15 @@ TEST(WallVerdictRelations, SoundNeighboursPass) {
     const char* sample;
     void (*change)(Project&);
   } cases[] = {
-      // 0.0002 above the plane, beyond the tolerance of 0.0001.
+      // 0.0002 above the plane, beyond the tolerance of 0.0001. Its outline follows the
+      // placement: no corner of it lies on the plane, whose base width is typed.
       {"L-shaped block placed with its top 0.0002 above the plane", eng::rel::related_block_below,
-       "l_block", [](Project& p) { p.BlkDat[0].LbkY = -7.9998; }},
+       "l_block",
+       [](Project& p) {
+         p.BlkDat[0].LbkY = -7.9998;
+         p.BaseWidthSw = 1;
+         p.BaseWidth = 4.0;
+       }},
       {"L-shaped block on its plane", eng::rel::related_block_below, "l_block", [](Project&) {}},
       {"caisson on its plane", eng::rel::related_block_below, "caisson", [](Project&) {}},
       {"cellular and layered blocks on their planes", eng::rel::related_block_below, "coverage",
@@ -233,9 +239,9 @@ TEST(WallVerdictRelations, SoundNeighboursPass) {
 }
 
 // The layered wave-absorbing block, whose weight stands at its shape row's centroid from its
-// placement: placed below its plane, that centroid leaves the outline drawn at the old place, and
-// the engine's check stops on the centroid first (its row comes earlier). Its catalogue row is
-// 2.0 high, the centroid 0.899 up: placed at -3 under Sec.1 at 0, the top is at -1.0.
+// placement: placed below its plane, its outline and centroid go with it, and both programs stop
+// on the block below the plane. Its catalogue row is 2.0 high: placed at -3 under Sec.1 at 0, the
+// top is at -1.0.
 TEST(WallVerdictRelations, ALayeredBlockPlacedBelowItsPlaneStopsBothPrograms) {
   qlv_test::ChangedSample s =
       qlv_test::build_walked("coverage", [](Project& p) { p.BlkDat[1].ShbY = -3.0; });
@@ -249,8 +255,8 @@ TEST(WallVerdictRelations, ALayeredBlockPlacedBelowItsPlaneStopsBothPrograms) {
       << box->text;
   const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
   ASSERT_TRUE(e.finding);
-  EXPECT_EQ(e.finding->key, std::string(eng::rel::block_centroid.key));
-  EXPECT_NE(e.finding->message.find("ブロックBの重心 (1.351, -2.101) がブロックの外にあります。"),
+  EXPECT_EQ(e.finding->key, std::string(eng::rel::related_block_below.key));
+  EXPECT_NE(e.finding->message.find("検討点Sec.1の関連ブロックBの上端 -1 が検討面の高さ 0 以下です。"),
             std::string::npos)
       << e.finding->message;
 }
