@@ -56,7 +56,8 @@ int cross_segment_weighted(double x1, double y1, double x2, double y2, double x3
   if (std::abs(d) < kGeomTiny)
     return -1;
   const double t = cross2d(x1, y1, x3, y3, x3, y3, x4, y4) / d;
-  const double u = cross2d(x3, y3, x1, y1, x1, y1, x2, y2) / cross2d(x3, y3, x4, y4, x1, y1, x2, y2);
+  const double u =
+      cross2d(x3, y3, x1, y1, x1, y1, x2, y2) / cross2d(x3, y3, x4, y4, x1, y1, x2, y2);
   if (std::abs(u) < std::abs(t)) {
     x = (1 - u) * x3 + u * x4;
     y = (1 - u) * y3 + u * y4;

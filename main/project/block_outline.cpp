@@ -193,8 +193,9 @@ void RebuildDepartingOutlines(Project& prj, UserMessages* msg) {
     std::string where = "構成点の数";
     if (m->point >= 0)
       where = "構成点 " + std::to_string(m->point + 1) + " （X = " + Fixed3Text(m->stored_x) +
-              " , Y = " + Fixed3Text(m->stored_y) + "、寸法と配置から X = " +
-              Fixed3Text(m->derived_x) + " , Y = " + Fixed3Text(m->derived_y) + "）";
+              " , Y = " + Fixed3Text(m->stored_y) +
+              "、寸法と配置から X = " + Fixed3Text(m->derived_x) +
+              " , Y = " + Fixed3Text(m->derived_y) + "）";
     const std::string letter =
         "ブロック" + std::string(1, static_cast<char>('A' + std::clamp(prj.BlkNo[slot], 0, 19)));
     msg->Info(letter + "の外形線の" + where +

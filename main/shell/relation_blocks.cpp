@@ -428,8 +428,8 @@ Lines BlockFinders::BlockWeightSections() const {
     if (!v || eng::weight_per_section_sound(*v))
       continue;
     lines.push_back({"   " + BlockName(prj_, slot) + "   1m当り重量 W/L = " + F3(w / l) +
-                         " kN/m ,   断面積 B×H = " + F3(bb * h) + " m² ,   W/L/(B×H) = " +
-                         F3(*v) + " kN/m³ （上限 " + F3(eng::kBlockGammaMax) + "）",
+                         " kN/m ,   断面積 B×H = " + F3(bb * h) + " m² ,   W/L/(B×H) = " + F3(*v) +
+                         " kN/m³ （上限 " + F3(eng::kBlockGammaMax) + "）",
                      a->own ? Ons(b.ShoW, b.ShoB, b.ShoH, b.ShoL)
                             : Ons(b.ShbGamma, b.ShbL, prj_.ShbDat[a->shape_row])});
   }

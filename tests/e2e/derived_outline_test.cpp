@@ -120,8 +120,8 @@ TEST(DerivedOutline, OpeningAProjectRebuildsADepartingOutlineWithANoticeNamingTh
        "0.000）"},
       {"L-shaped block's length 36 for 3.6, its outline left", "l_block", 0,
        [](qlv::BlkRec& b) { b.LbkDimL[0] = 36.0; }, "ブロックAの外形線の構成点 "},
-      {"the chambers' drawn count one short", "coverage", 0,
-       [](qlv::BlkRec& b) { --b.KsnDrawCnt; }, "ブロックAの外形線の構成点の数"},
+      {"the chambers' drawn count one short", "coverage", 0, [](qlv::BlkRec& b) { --b.KsnDrawCnt; },
+       "ブロックAの外形線の構成点の数"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

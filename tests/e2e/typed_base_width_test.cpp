@@ -59,7 +59,8 @@ std::vector<Eccentricity> EccentricitiesOf(const std::string& report) {
   return out;
 }
 
-std::vector<Eccentricity> Computed(const char* sample, const std::function<void(Project&)>& change) {
+std::vector<Eccentricity> Computed(const char* sample,
+                                   const std::function<void(Project&)>& change) {
   qlv_test::ChangedSample s = qlv_test::build_changed_sample(sample, change);
   EXPECT_NE(s.project, nullptr);
   if (!s.project)

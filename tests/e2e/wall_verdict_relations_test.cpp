@@ -256,8 +256,9 @@ TEST(WallVerdictRelations, ALayeredBlockPlacedBelowItsPlaneStopsBothPrograms) {
   const qlv_test::EngineCheck e = qlv_test::check_relations_in_process(s);
   ASSERT_TRUE(e.finding);
   EXPECT_EQ(e.finding->key, std::string(eng::rel::related_block_below.key));
-  EXPECT_NE(e.finding->message.find("検討点Sec.1の関連ブロックBの上端 -1 が検討面の高さ 0 以下です。"),
-            std::string::npos)
+  EXPECT_NE(
+      e.finding->message.find("検討点Sec.1の関連ブロックBの上端 -1 が検討面の高さ 0 以下です。"),
+      std::string::npos)
       << e.finding->message;
 }
 

@@ -1,7 +1,7 @@
 // Blocks against their study planes on small fixtures reasoned by hand: which related blocks lie
 // below the plane, stand on a block the point leaves out, or neither stand on the plane nor reach
-// it through shared edges; where the plane's base under the wall begins; outlines that cross themselves; points on
-// or in an outline.
+// it through shared edges; where the plane's base under the wall begins; outlines that cross
+// themselves; points on or in an outline.
 #include <gtest/gtest.h>
 
 #include <cmath>
