@@ -27,20 +27,27 @@ double cross2d(double x1, double y1, double x2, double y2, double x3, double y3,
   return (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3);
 }
 
-int cross_segment(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                  double y4, double& x, double& y) {
-  double k = cross2d(x1, y1, x2, y2, x3, y3, x4, y4);
+namespace {
+
+// The crossing of P1P2 and P3P4 from the segment whose parameter is smaller in magnitude (less
+// error): P1 + t·(P2 - P1), or the weighted sum (1 - t)·P1 + t·P2.
+int crossing(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+             double& x, double& y, bool weighted) {
+  const double k = cross2d(x1, y1, x2, y2, x3, y3, x4, y4);
   if (std::abs(k) < kGeomTiny)
     return -1;
-  double t = cross2d(x1, y1, x3, y3, x3, y3, x4, y4) / k;
-  double u = cross2d(x3, y3, x1, y1, x1, y1, x2, y2) / (-k);
-  // The point comes from the segment whose parameter is smaller in magnitude: less error.
-  if (std::abs(u) >= std::abs(t)) {
-    x = x1 + t * (x2 - x1);
-    y = y1 + t * (y2 - y1);
+  const double t = cross2d(x1, y1, x3, y3, x3, y3, x4, y4) / k;
+  const double u = cross2d(x3, y3, x1, y1, x1, y1, x2, y2) / (-k);
+  const bool on_first = std::abs(u) >= std::abs(t);
+  const double f = on_first ? t : u;
+  const double ax = on_first ? x1 : x3, ay = on_first ? y1 : y3;
+  const double bx = on_first ? x2 : x4, by = on_first ? y2 : y4;
+  if (weighted) {
+    x = (1 - f) * ax + f * bx;
+    y = (1 - f) * ay + f * by;
   } else {
-    x = x3 + u * (x4 - x3);
-    y = y3 + u * (y4 - y3);
+    x = ax + f * (bx - ax);
+    y = ay + f * (by - ay);
   }
   int code = 0;
   if (t < 0.0 || t > 1.0)
@@ -50,27 +57,16 @@ int cross_segment(double x1, double y1, double x2, double y2, double x3, double 
   return code;
 }
 
+} // namespace
+
+int cross_segment(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                  double y4, double& x, double& y) {
+  return crossing(x1, y1, x2, y2, x3, y3, x4, y4, x, y, false);
+}
+
 int cross_segment_weighted(double x1, double y1, double x2, double y2, double x3, double y3,
                            double x4, double y4, double& x, double& y) {
-  const double d = cross2d(x1, y1, x2, y2, x3, y3, x4, y4);
-  if (std::abs(d) < kGeomTiny)
-    return -1;
-  const double t = cross2d(x1, y1, x3, y3, x3, y3, x4, y4) / d;
-  const double u =
-      cross2d(x3, y3, x1, y1, x1, y1, x2, y2) / cross2d(x3, y3, x4, y4, x1, y1, x2, y2);
-  if (std::abs(u) < std::abs(t)) {
-    x = (1 - u) * x3 + u * x4;
-    y = (1 - u) * y3 + u * y4;
-  } else {
-    x = (1 - t) * x1 + t * x2;
-    y = (1 - t) * y1 + t * y2;
-  }
-  int code = 0;
-  if (t < 0 || t > 1)
-    code += 1;
-  if (u < 0 || u > 1)
-    code += 2;
-  return code;
+  return crossing(x1, y1, x2, y2, x3, y3, x4, y4, x, y, true);
 }
 
 int foot_on_line(double x1, double y1, double x2, double y2, double qx, double qy, double& x,

@@ -90,7 +90,19 @@ struct Derivation {
   bool ok = true;
 };
 
-Derivation Derive(const Project& prj, const BlkRec& b) {
+// What a record's outline takes from its project: the rounding of the points it constructs and
+// the shape table.
+struct OutlineContext {
+  int marume_rule = 0, marume_sw = 0;
+  const ShbRec* shapes = nullptr;
+  int shape_cnt = 0;
+};
+
+OutlineContext ContextOf(const Project& prj) {
+  return {prj.MarumeRuleSw, prj.MarumeSw, prj.ShbDat.data(), std::min(prj.ShbCnt, kShbMax)};
+}
+
+Derivation Derive(const OutlineContext& prj, const BlkRec& b) {
   switch (b.Kind) {
   case kKindRect:
     return {eng::rect_outline(b.NinX, b.NinY, b.NinVtxX[0], b.NinVtxY[0])};
@@ -103,15 +115,15 @@ Derivation Derive(const Project& prj, const BlkRec& b) {
     return {eng::sho_outline(b.ShoX, b.ShoY, b.ShoB, b.ShoH, b.ShoSlope)};
   case kKindLbk: {
     const auto round = [&prj](double v) {
-      return RoundValue(v, 0.001, 0, prj.MarumeRuleSw, prj.MarumeSw);
+      return RoundValue(v, 0.001, 0, prj.marume_rule, prj.marume_sw);
     };
     std::optional<eng::DerivedOutline> d = eng::lbk_outline(LbkSizes(b), round);
     return {d, d.has_value()};
   }
   case kKindShb: {
-    if (b.ShbIdx < 0 || b.ShbIdx >= prj.ShbCnt || b.ShbIdx >= kShbMax)
+    if (b.ShbIdx < 0 || b.ShbIdx >= prj.shape_cnt)
       return {std::nullopt, false};
-    const ShbRec& shape = prj.ShbDat[b.ShbIdx];
+    const ShbRec& shape = prj.shapes[b.ShbIdx];
     double ox[4], oy[4];
     for (int k = 0; k < 4; ++k)
       ox[k] = shape.OlX[k + 1], oy[k] = shape.OlY[k + 1];
@@ -122,10 +134,26 @@ Derivation Derive(const Project& prj, const BlkRec& b) {
   }
 }
 
+// The branches of CalcBlkOutline for one record.
+bool CalcOutline(const OutlineContext& prj, BlkRec& blk) {
+  const Derivation d = Derive(prj, blk);
+  if (!d.ok)
+    return false;
+  if ((blk.Kind == kKindCaisson || blk.Kind == kKindCellular) && blk.KsnCellCntX > 0 &&
+      blk.KsnFooting == Footing::none) {
+    blk.KsnFootH = 0;
+    blk.KsnFootL = 0;
+    blk.KsnFootHaunch = 0;
+  }
+  if (d.outline)
+    Store(blk, *d.outline);
+  return true;
+}
+
 } // namespace
 
 std::optional<eng::DerivedOutline> DerivedOutlineOf(const Project& prj, const BlkRec& blk) {
-  return Derive(prj, blk).outline;
+  return Derive(ContextOf(prj), blk).outline;
 }
 
 eng::DerivedOutline StoredOutlineOf(const BlkRec& blk, const eng::DerivedOutline& like) {
@@ -152,29 +180,15 @@ bool CalcBlkOutline(Project& prj, int slot) {
 }
 
 bool CalcBlkOutlineOf(const Project& prj, BlkRec& blk) {
-  const Derivation d = Derive(prj, blk);
-  if (!d.ok)
-    return false;
-  if ((blk.Kind == kKindCaisson || blk.Kind == kKindCellular) && blk.KsnCellCntX > 0 &&
-      blk.KsnFooting == Footing::none) {
-    blk.KsnFootH = 0;
-    blk.KsnFootL = 0;
-    blk.KsnFootHaunch = 0;
-  }
-  if (d.outline)
-    Store(blk, *d.outline);
-  return true;
+  return CalcOutline(ContextOf(prj), blk);
 }
 
 bool CalcKsnOutline(BlkRec& blk) {
-  return CalcBlkOutlineOf(Project{}, blk);
+  return CalcOutline({}, blk);
 }
 
 bool CalcLbkOutline(BlkRec& blk, int MarumeRuleSw, int MarumeSw) {
-  Project rules;
-  rules.MarumeRuleSw = MarumeRuleSw;
-  rules.MarumeSw = MarumeSw;
-  return CalcBlkOutlineOf(rules, blk);
+  return CalcOutline({MarumeRuleSw, MarumeSw}, blk);
 }
 
 void RebuildDepartingOutlines(Project& prj, UserMessages* msg) {
@@ -187,7 +201,7 @@ void RebuildDepartingOutlines(Project& prj, UserMessages* msg) {
         eng::outline_misfit(StoredOutlineOf(b, *d), *d, OutlineSingle(b));
     if (!m)
       continue;
-    CalcBlkOutlineOf(prj, b);
+    Store(b, *d);
     if (!msg)
       continue;
     std::string where = "構成点の数";

@@ -1284,7 +1284,7 @@ public:
       bool used = in && kind == 0 && v < cnt;
       if (kind == 1) {
         used = v == 0 || (v >= 10 && v <= 13);
-        ky = v == 0 ? K::length : K::level;
+        ky = v >= 10 && v <= 13 ? K::level : K::length;
       }
       put_at(F::nin_vtx_x, {slot, v}, kx, used, m + "NinVtxX");
       put_at(F::nin_vtx_y, {slot, v}, ky, used, m + "NinVtxY");
